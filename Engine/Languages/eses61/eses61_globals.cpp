@@ -35,6 +35,9 @@ const char* const kAliases_chart_start[] = {"chart_start_mark", nullptr};
 const char* const kAliases_cur_char[] = {"input_char", "inp_var", nullptr};
 const char* const kAliases_pause_rate_scale[] = {"duration_stretch", nullptr};
 const char* const kAliases_spell_mode[] = {"spellout_mode", nullptr};
+const char* const kAliases_spell_mode_off[] = {"spell_off", nullptr};
+const char* const kAliases_spell_mode_alnum[] = {"spell_alnum", nullptr};
+const char* const kAliases_spell_mode_tokens[] = {"spell_tokens", nullptr};
 const char* const kAliases_phoneme_count[] = {"phoneme_counter", nullptr};
 const char* const kAliases_chart_end[] = {"chart_end_mark", nullptr};
 const char* const kAliases_text_start_mark[] = {"rvm_start", "rvm_begin", nullptr};
@@ -152,6 +155,10 @@ const rvm::GlobalDecl kGlobals[] = {
     {"reproc_state", rvm::kCodeShort, nullptr, 0, nullptr},
     {"reproc_path", rvm::kCodeShort, nullptr, 0, nullptr},
     {"spell_mode", rvm::kCodeShort, nullptr, 0, kAliases_spell_mode},
+    // The spelling modes: none, an alphanumeric string, a token.
+    {"spell_mode_off", rvm::kCodeShort, nullptr, 0, kAliases_spell_mode_off},
+    {"spell_mode_alnum", rvm::kCodeShort, nullptr, 0, kAliases_spell_mode_alnum},
+    {"spell_mode_tokens", rvm::kCodeShort, nullptr, 0, kAliases_spell_mode_tokens},
     {"slash_before_measure", rvm::kCodeShort, nullptr, 0, kAliases_slash_before_measure},
     {"num_range_hyphen", rvm::kCodeShort, nullptr, 0, nullptr},
     {"abbr_expand_on", rvm::kCodeShort, nullptr, 0, kAliases_abbr_expand_on},
@@ -163,6 +170,12 @@ const rvm::GlobalDecl kGlobals[] = {
     {"digit_count", rvm::kCodeShort, nullptr, 0, nullptr},
     {"last_digit_count", rvm::kCodeShort, nullptr, 0, nullptr},
     {"gender_from_context", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The currencies of the money rules.
+    {"currency_dollar", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"currency_pound", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"currency_peseta", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"currency_euro", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"currency_peso", rvm::kCodeShort, nullptr, 0, nullptr},
     // The word categories and the phrase being built.
     {"category_pass", rvm::kCodeShort, nullptr, 0, kAliases_category_pass},
     {"category_passes", rvm::kCodeShort, nullptr, 0, kAliases_category_passes},

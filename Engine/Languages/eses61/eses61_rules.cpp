@@ -20,15 +20,22 @@
 #include "Engine/Languages/eses61/letters/letters.h"
 #include "Engine/Languages/eses61/numbers/cardinals.h"
 #include "Engine/Languages/eses61/numbers/dates.h"
+#include "Engine/Languages/eses61/numbers/fractions.h"
+#include "Engine/Languages/eses61/numbers/money.h"
+#include "Engine/Languages/eses61/numbers/ordinals.h"
+#include "Engine/Languages/eses61/numbers/plural.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
 #include "Engine/Languages/eses61/phonetic/phonetic.h"
 #include "Engine/Languages/eses61/printouts/printouts.h"
 #include "Engine/Languages/eses61/stress/stress.h"
 #include "Engine/Languages/eses61/syllables/syllables.h"
+#include "Engine/Languages/eses61/text/abbreviations.h"
+#include "Engine/Languages/eses61/text/acronyms.h"
 #include "Engine/Languages/eses61/text/normalize.h"
 #include "Engine/Languages/eses61/text/punctuation.h"
 #include "Engine/Languages/eses61/text/words.h"
 #include "Engine/Languages/eses61/word/word.h"
+#include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 // US English's bodies that the program binds as they are: the entry points
 // and the start, and the rules the stress and number rules share with it.
@@ -101,6 +108,16 @@ RVM_SHARED_DECL(get_indices);
 RVM_SHARED_DECL(run_text_module);
 RVM_SHARED_DECL(reset_endptr);
 RVM_SHARED_DECL(reset_right_endptr);
+RVM_SHARED_DECL(find_previous_word);
+RVM_SHARED_DECL(find_next_word);
+RVM_SHARED_DECL(copy_string);
+RVM_SHARED_DECL(mark_word_stress);
+RVM_SHARED_DECL(spell_out_large_num);
+RVM_SHARED_DECL(spell_out_alphanum);
+RVM_SHARED_DECL(spell_out_sequence);
+RVM_SHARED_DECL(convert_digits);
+RVM_SHARED_DECL(get_number_info);
+RVM_SHARED_DECL(reset_enum_ptr);
 }  // namespace enus61
 
 namespace eses61 {
@@ -159,8 +176,6 @@ namespace eses61 {
   X(todo, eng_hyphenated_word, -) \
   X(todo, find_enclitic_to_left, -) \
   X(todo, process_final_apostrophe, -) \
-  X(todo, spell_out_alphanum, -) \
-  X(todo, spell_out_sequence, -) \
   /* Phonetic printouts. */ \
   X(shared, lang_specific_SPR, ::eses61::printouts::lang_specific_SPR_rule) \
   X(shared, print_after_word_chars, ::eses61::printouts::print_after_word_chars_rule) \
@@ -192,25 +207,25 @@ namespace eses61 {
   X(shared, normalize_letters, ::eses61::text::normalize_letters_rule) \
   X(shared, normalize_span_letters, ::eses61::text::normalize_span_letters_rule) \
   /* Abbreviations. */ \
-  X(todo, abbr, -) \
-  X(todo, abbreviation, -) \
+  X(shared, abbr, ::eses61::text::abbr_rule) \
+  X(shared, abbreviation, ::eses61::text::abbreviation_rule) \
   X(shared, letter_sequence, ::enus61::letter_sequence_rule) \
-  X(todo, span_abbr, -) \
-  X(todo, three_letter_extension, -) \
+  X(shared, span_abbr, ::eses61::text::span_abbr_rule) \
+  X(shared, three_letter_extension, ::eses61::text::three_letter_extension_rule) \
   X(todo, user_abbr_dict, -) \
   /* Acronyms and letter strings. */ \
   X(todo, acronym, -) \
-  X(todo, acrotest, -) \
-  X(todo, is_proper_name, -) \
-  X(todo, span_acrotest, -) \
-  X(todo, span_legal_final_cons, -) \
-  X(todo, span_legal_initial_cons, -) \
+  X(shared, acrotest, ::eses61::text::acrotest_rule) \
+  X(shared, is_proper_name, ::eses61::text::is_proper_name_rule) \
+  X(shared, span_acrotest, ::eses61::text::span_acrotest_rule) \
+  X(shared, span_legal_final_cons, ::eses61::text::span_legal_final_cons_rule) \
+  X(shared, span_legal_initial_cons, ::eses61::text::span_legal_initial_cons_rule) \
   /* Character names and single letters. */ \
   X(shared, char_name, ::eses61::numbers::char_name_rule) \
-  X(todo, mark_word_stress, -) \
+  X(shared, mark_word_stress, ::enus61::mark_word_stress_rule) \
   X(todo, process_hostname, -) \
   X(todo, process_pathname, -) \
-  X(todo, single_letter, -) \
+  X(shared, single_letter, ::eses61::numbers::single_letter_rule) \
   X(shared, span_char_name, ::eses61::numbers::span_char_name_rule) \
   /* Cardinal numbers. */ \
   X(shared, add_gender_to_hundreds, ::eses61::numbers::add_gender_to_hundreds_rule) \
@@ -219,7 +234,7 @@ namespace eses61 {
   X(shared, convert_millions, ::eses61::numbers::convert_millions_rule) \
   X(shared, convert_numbers, ::eses61::numbers::convert_numbers_rule) \
   X(shared, convert_single_digit, ::eses61::numbers::convert_single_digit_rule) \
-  X(todo, convert_span_digits_to_words, -) \
+  X(shared, convert_span_digits_to_words, ::eses61::numbers::convert_span_digits_to_words_rule) \
   X(shared, convert_span_hundreds, ::eses61::numbers::convert_span_hundreds_rule) \
   X(shared, convert_span_millions, ::eses61::numbers::convert_span_millions_rule) \
   X(shared, convert_span_single_digit, ::eses61::numbers::convert_span_single_digit_rule) \
@@ -228,11 +243,11 @@ namespace eses61 {
   X(shared, convert_span_twenties, ::eses61::numbers::convert_span_twenties_rule) \
   X(shared, convert_thousands, ::eses61::numbers::convert_thousands_rule) \
   X(shared, count_digits, ::eses61::numbers::count_digits_rule) \
-  X(todo, determine_span_gender, -) \
-  X(todo, get_number_info, -) \
+  X(shared, determine_span_gender, ::eses61::numbers::determine_span_gender_rule) \
+  X(shared, get_number_info, ::enus61::get_number_info_rule) \
   X(shared, insert_hundreds_ending, ::eses61::numbers::insert_hundreds_ending_rule) \
   X(todo, lang_hyphen_between_nums, -) \
-  X(todo, reset_enum_ptr, -) \
+  X(shared, reset_enum_ptr, ::enus61::reset_enum_ptr_rule) \
   X(shared, span_1, ::eses61::numbers::span_1_rule) \
   X(todo, span_hyphen_between_nums, -) \
   /* Dates. */ \
@@ -240,31 +255,31 @@ namespace eses61 {
   /* Clock times. */ \
   X(shared, convert_span_time, ::eses61::numbers::convert_span_time_rule) \
   /* Two-digit groups, decimal digits and fractions. */ \
-  X(todo, add_gender_to_span_fraction, -) \
+  X(shared, add_gender_to_span_fraction, ::eses61::numbers::add_gender_to_span_fraction_rule) \
   X(shared, add_span_point_digits, ::eses61::numbers::add_span_point_digits_rule) \
   X(shared, convert_double, ::eses61::numbers::convert_double_rule) \
   X(shared, convert_span_double, ::eses61::numbers::convert_span_double_rule) \
-  X(todo, convert_span_fraction, -) \
-  X(todo, process_span_fraction, -) \
+  X(shared, convert_span_fraction, ::eses61::numbers::convert_span_fraction_rule) \
+  X(shared, process_span_fraction, ::eses61::numbers::process_span_fraction_rule) \
   /* Ordinals and Roman numerals. */ \
-  X(todo, add_gend_to_span_roman_num, -) \
-  X(todo, assign_gend_to_span_roman_num, -) \
-  X(todo, convert_roman_num, -) \
-  X(todo, convert_roman_num_to_ordinal, -) \
-  X(todo, convert_span_ordinal, -) \
-  X(todo, convert_span_roman_num, -) \
+  X(shared, add_gend_to_span_roman_num, ::eses61::numbers::add_gend_to_span_roman_num_rule) \
+  X(shared, assign_gend_to_span_roman_num, ::eses61::numbers::assign_gend_to_span_roman_num_rule) \
+  X(shared, convert_roman_num, ::eses61::numbers::convert_roman_num_rule) \
+  X(shared, convert_roman_num_to_ordinal, ::eses61::numbers::convert_roman_num_to_ordinal_rule) \
+  X(shared, convert_span_ordinal, ::eses61::numbers::convert_span_ordinal_rule) \
+  X(shared, convert_span_roman_num, ::eses61::numbers::convert_span_roman_num_rule) \
   /* Money. */ \
-  X(todo, add_span_currency_units, -) \
-  X(todo, add_span_subunits, -) \
-  X(todo, assign_gender_to_currency, -) \
-  X(todo, convert_monetary_exp, -) \
-  X(todo, convert_span_monetary_exp, -) \
-  X(todo, monetary_exp, -) \
-  X(todo, span_monetary_exp, -) \
+  X(shared, add_span_currency_units, ::eses61::numbers::add_span_currency_units_rule) \
+  X(shared, add_span_subunits, ::eses61::numbers::add_span_subunits_rule) \
+  X(shared, assign_gender_to_currency, ::eses61::numbers::assign_gender_to_currency_rule) \
+  X(shared, convert_monetary_exp, ::eses61::numbers::convert_monetary_exp_rule) \
+  X(shared, convert_span_monetary_exp, ::eses61::numbers::convert_span_monetary_exp_rule) \
+  X(shared, monetary_exp, ::eses61::numbers::monetary_exp_rule) \
+  X(shared, span_monetary_exp, ::eses61::numbers::span_monetary_exp_rule) \
   /* Plural agreement after numbers. */ \
-  X(todo, add_span_plural, -) \
-  X(todo, is_span_plural, -) \
-  X(todo, preceding_span_sing, -) \
+  X(shared, add_span_plural, ::eses61::numbers::add_span_plural_rule) \
+  X(shared, is_span_plural, ::eses61::numbers::is_span_plural_rule) \
+  X(shared, preceding_span_sing, ::eses61::numbers::preceding_span_sing_rule) \
   /* Word-category dictionary and content words. */ \
   X(todo, mark_function_word, -) \
   X(todo, mark_nouns, -) \
@@ -680,7 +695,7 @@ namespace eses61 {
   X(todo, URL, -) \
   X(shared, build_phrase_final_structure, ::enus61::build_phrase_final_structure_rule) \
   X(shared, convert_1_or_2_digits, ::enus61::convert_1_or_2_digits_rule) \
-  X(todo, convert_digits, -) \
+  X(shared, convert_digits, ::enus61::convert_digits_rule) \
   X(todo, ellipsis, -) \
   X(todo, email_address, -) \
   X(shared, get_tok, ::enus61::get_tok_rule) \
@@ -696,17 +711,19 @@ namespace eses61 {
   X(shared, process_input, ::enus61::process_input_rule) \
   X(todo, quote_mark, -) \
   X(todo, slash, -) \
-  X(todo, spell_out_large_num, -) \
+  X(shared, spell_out_large_num, ::enus61::spell_out_large_num_rule) \
   X(todo, string_to_short, -) \
   X(shared, text_index, ::enus61::text_index_rule) \
   X(todo, tok_lookup, -) \
   /* Shared with the US English program: letters, abbreviations and phrase building. */ \
   X(todo, delete_inp_from_right, -) \
-  X(todo, find_next_word, -) \
-  X(todo, find_previous_word, -) \
+  X(shared, find_next_word, ::enus61::find_next_word_rule) \
+  X(shared, find_previous_word, ::enus61::find_previous_word_rule) \
   X(todo, insert_phrase, -) \
   X(shared, insert_space, ::enus61::insert_space_rule) \
   X(todo, precedes_number, -) \
+  X(shared, spell_out_alphanum, ::enus61::spell_out_alphanum_rule) \
+  X(shared, spell_out_sequence, ::enus61::spell_out_sequence_rule) \
   X(todo, set_phrase_defaults, -) \
   X(todo, user_dict_error, -) \
   /* Shared with the US English program: part-of-speech tagging. */ \
@@ -721,9 +738,9 @@ namespace eses61 {
   X(todo, init_word_inton_vars, -) \
   /* Shared with the UK English program: module frame and text normalization. */ \
   X(shared, convert_to_lowercase, ::enus61::convert_to_lowercase_rule) \
-  X(todo, count_chars, -) \
+  X(kernel, count_chars, &::rvm::native::count_chars) \
   X(todo, count_input, -) \
-  X(todo, mark_uppercase, -) \
+  X(kernel, mark_uppercase, &::rvm::native::mark_uppercase) \
   X(todo, set_voice_param_constants, -) \
   X(todo, space, -) \
   /* Shared with the UK English program: word categories and phrasing. */ \
@@ -748,8 +765,8 @@ namespace eses61 {
   /* Shared with the French program: module frame, annotations and text normalization. */ \
   X(todo, apostrophe, -) \
   X(todo, convert_digits_to_words, -) \
-  X(todo, convert_roman_nums, -) \
-  X(todo, copy_string, -) \
+  X(shared, convert_roman_nums, ::eses61::numbers::convert_roman_nums_rule) \
+  X(shared, copy_string, ::enus61::copy_string_rule) \
   X(todo, end_of_sentence, -) \
   X(todo, hyphen_between_nums, -) \
   X(todo, is_pathname, -) \

@@ -189,7 +189,11 @@ bool convert_1_or_2_digits(rvm::Rule& r, const OneOrTwoUses& u, rvm::PtrVar from
   return true;
 }
 
-bool copy_string(rvm::Rule& r, const DateUses& u, rvm::PtrVar from, rvm::PtrVar to, rvm::PtrVar copy_start,
+// Copying reads and writes the input alone, so every program binds it.
+#define COPY_USES(X) X(Stream, inp, "inp")
+RVM_USES(CopyUses, COPY_USES);
+
+bool copy_string(rvm::Rule& r, const CopyUses& u, rvm::PtrVar from, rvm::PtrVar to, rvm::PtrVar copy_start,
                  rvm::PtrVar target) {
   // A copy is a day or a year: a longer span is copied in its first 64.
   const int n = std::min(chars_between(r, u.inp, from.get(), to.get(), 64), 64);

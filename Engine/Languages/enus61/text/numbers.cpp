@@ -375,7 +375,16 @@ bool trailing_suffix(rvm::Rule& r, const NumberUses& u, rvm::PtrVar number_end, 
 // ---------------------------------------------------------------------------
 // Cardinal numbers.
 
-bool convert_digits(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+// The reading of a digit span needs only the four steps it runs, so a
+// program with other number words binds it too.
+#define DIGITS_USES(X)                       \
+  X(Rule, count_digits, "count_digits")      \
+  X(Rule, number_info, "get_number_info")    \
+  X(Rule, convert_numbers, "convert_numbers") \
+  X(Rule, reset_enum, "reset_enum_ptr")
+RVM_USES(DigitsUses, DIGITS_USES);
+
+bool convert_digits(rvm::Rule& r, const DigitsUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   r.call(u.count_digits, start, end);
   r.call(u.number_info, start, end);
   r.call(u.convert_numbers, start, end);
@@ -570,7 +579,13 @@ bool insert_single_digit(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, r
   return true;
 }
 
-bool spell_out_large_num(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+#define SPELL_LARGE_USES(X)                            \
+  X(Stream, inp, "inp")                                \
+  X(Value, letter_type, "inp.character_type=letter")   \
+  X(Rule, spell_alphanum, "spell_out_alphanum")
+RVM_USES(SpellLargeUses, SPELL_LARGE_USES);
+
+bool spell_out_large_num(rvm::Rule& r, const SpellLargeUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   uint32_t pos = end.get();
   for (uint32_t c; (c = char_after(r, u.inp, pos)) != 0 && r.token_is(c, u.letter_type);) pos = past(c);
   end.set(r, pos);

@@ -21,4 +21,12 @@ bool spanish_hook(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) 
   return true;
 }
 
+// A test hook: for Castilian the Spanish rule's success or failure; for
+// another language nothing, and success.
+template <class U>
+bool spanish_test_hook(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
+  if (u.lang.get(r) != u.spanish.get(r)) return true;
+  return r.call(u.callee, start, end);
+}
+
 }  // namespace eses61::frame

@@ -47,7 +47,15 @@ bool init_span_vars(rvm::Rule& r, const InitSpanUses& u) {
   X(Short, words_first, "min_phrase_words_first")   \
   X(Short, words_second, "min_phrase_words_second") \
   X(Short, max_priority, "max_brk_priority")        \
-  X(Short, max_stress, "spr_max_stress")
+  X(Short, max_stress, "spr_max_stress")           \
+  X(Short, dollar, "currency_dollar")               \
+  X(Short, pound, "currency_pound")                 \
+  X(Short, peseta, "currency_peseta")               \
+  X(Short, euro, "currency_euro")                   \
+  X(Short, peso, "currency_peso")                   \
+  X(Short, spell_off, "spell_mode_off")             \
+  X(Short, spell_alnum, "spell_mode_alnum")         \
+  X(Short, spell_tokens, "spell_mode_tokens")
 RVM_USES(SpanConstantsUses, SPAN_CONSTANTS_USES);
 
 // Spanish looks for a potential phrase break in shorter phrases than the
@@ -65,6 +73,17 @@ bool set_span_global_constants(rvm::Rule& r, const SpanConstantsUses& u) {
   u.words_second.set(r, int16_t{2});
   u.max_priority.set(r, int16_t{5});
   u.max_stress.set(r, int16_t{1});
+  // The currencies the money rules name; the shared currency-sign rule
+  // hands them over by these numbers.
+  u.dollar.set(r, int16_t{1});
+  u.pound.set(r, int16_t{4});
+  u.peseta.set(r, int16_t{6});
+  u.euro.set(r, int16_t{7});
+  u.peso.set(r, int16_t{13});
+  // The spelling modes the character names test.
+  u.spell_off.set(r, int16_t{0});
+  u.spell_alnum.set(r, int16_t{1});
+  u.spell_tokens.set(r, int16_t{2});
   return true;
 }
 

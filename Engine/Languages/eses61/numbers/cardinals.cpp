@@ -99,8 +99,44 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   return true;
 }
 
+#define DIGIT_TOKEN_USES(X)                            \
+  X(Stream, inp, "inp")                                \
+  X(Value, digit, "inp.character_type=digit")          \
+  X(Text, marker, "numbers.spell_marker")              \
+  X(Rule, money, "convert_span_monetary_exp")          \
+  X(Rule, ordinal, "convert_span_ordinal")             \
+  X(Rule, date, "convert_span_date")                   \
+  X(Rule, time, "convert_span_time")                   \
+  X(Rule, spell, "single_chars")                       \
+  X(Rule, digits, "convert_digits")                    \
+  X(Rule, decimals, "add_span_point_digits")           \
+  X(Rule, fraction, "process_span_fraction")
+RVM_USES(DigitTokenUses, DIGIT_TOKEN_USES);
+
+// A digit token: money, an ordinal, a date or a clock time when it is
+// one; else digits after the marker spelled one by one, or a number; then
+// its decimals or a fraction after it.
+bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar start, PtrVar end) {
+  const rvm::ShortVar currency = r.short_local(0), cents_flag = r.short_local(0);
+  if (r.call(u.money, start, end, currency, cents_flag) || r.call(u.ordinal, start, end) ||
+      r.call(u.date, start, end) || r.call(u.time, start, end))
+    return true;
+  const uint32_t first = r.next_token(start.get(), u.inp);
+  if (first != 0 && r.token_named(first, u.marker)) {
+    uint32_t at = rvm::tok_right(first);
+    for (uint32_t t; (t = r.next_token(at, u.inp)) != 0 && r.token_is(t, u.digit);) at = rvm::tok_right(t);
+    end.set(r, at);
+    r.call(u.spell, start, end);
+  } else {
+    r.call(u.digits, start, end);
+  }
+  if (!r.call(u.decimals, end, end)) r.call(u.fraction, end, end);
+  return true;
+}
+
 }  // namespace
 
+RVM_SHARED_LOCALS(convert_span_digits_to_words, 2);
 RVM_SHARED_AS(convert_lang_digits_to_words, (frame::spanish_hook<LangDigitsUses>));
 RVM_SHARED_AS(convert_single_digit, (frame::spanish_hook<SingleDigitUses>));
 RVM_SHARED_AS(convert_hundreds, (frame::spanish_hook<HundredsUses>));

@@ -1,8 +1,7 @@
 // The readers of cardinal numbers. Each replaces the digits between its
 // marks on the input by the words they read as; the marks stay around the
-// words. Ordinal readings come with the ordinal rules, the only ones that
-// set num_type to the ordinal kind; the readers refuse that kind until
-// then.
+// words. While an ordinal is read (num_type of the ordinal kind) each
+// reader puts the ordinal words in place of the cardinal ones.
 #include "Engine/Languages/eses61/numbers/readers.h"
 
 #include "Engine/Languages/eses61/frame/hooks.h"
@@ -67,12 +66,23 @@ using Text = rvm::use::Text;
   X(Rule, gender, "add_gender_to_hundreds")                \
   X(Rule, ending, "insert_hundreds_ending")                \
   X(Rule, thousands, "convert_span_thousands")             \
-  X(Rule, roman_gender, "add_gend_to_span_roman_num")
+  X(Rule, roman_gender, "add_gend_to_span_roman_num")   \
+  X(Texts, ordinal, "ordinals.unit1..ordinals.unit9")     \
+  X(Texts, ordinal_teen, "ordinals.teen0..ordinals.teen2") \
+  X(Text, ordinal_ten, "ordinals.ten_before")             \
+  X(Texts, ordinal_tens, "ordinals.tens2..ordinals.tens9") \
+  X(Text, ordinal_tens_ending, "ordinals.tens_ending")    \
+  X(Text, ordinal_hundred, "ordinals.hundred")            \
+  X(Text, ordinal_hundreds5, "ordinals.hundreds5")        \
+  X(Text, ordinal_hundreds_suffix, "ordinals.hundreds_suffix") \
+  X(Text, ordinal_thousand, "ordinals.thousand")          \
+  X(Text, ordinal_million, "ordinals.million")
 RVM_USES(ReadersUses, READERS_USES);
 
 #define READER(name, ...) bool name(rvm::Rule& r, const ReadersUses& u, __VA_ARGS__)
 
 int value_of(const rvm::Rule& r, const ReadersUses& u, uint32_t token) { return digit_value(r, u.digit, token); }
+bool ordinal(const rvm::Rule& r, const ReadersUses& u) { return u.num_type.get(r) == kOrdinal; }
 uint32_t token_after(const rvm::Rule& r, const ReadersUses& u, uint32_t mark) { return r.next_token(mark, u.inp); }
 // The token after the token t.
 uint32_t following(const rvm::Rule& r, const ReadersUses& u, uint32_t t) {
@@ -87,16 +97,30 @@ void drop(rvm::Rule& r, const ReadersUses& u, uint32_t from, uint32_t to) {
 }
 
 READER(convert_span_single_digit, PtrVar start, PtrVar end) {
-  if (u.num_type.get(r) == kOrdinal) return false;
+  if (ordinal(r, u)) {
+    // The null digit says nothing in an ordinal (vigésimo, centésimo).
+    const int k = value_of(r, u, token_after(r, u, start.get()));
+    if (k == 0) drop(r, u, start.get(), end.get());
+    else if (k > 0) r.insert(u.ordinal[k], start, end);
+    return true;
+  }
   r.call(u.char_name, start, end);
   return true;
 }
 
 READER(convert_span_teens, PtrVar tens, PtrVar end) {
-  if (u.num_type.get(r) == kOrdinal) return false;
   const int k = value_of(r, u, r.token_before(end.get(), u.inp));
   if (k < 0) return false;
-  r.insert(u.teen[k], tens, end);
+  if (!ordinal(r, u)) {
+    r.insert(u.teen[k], tens, end);
+  } else if (k <= 2) {
+    // décimo, undécimo, duodécimo
+    r.insert(u.ordinal_teen[k], tens, end);
+  } else {
+    // décimo tercero
+    r.insert(u.ordinal[k], tens, end);
+    r.insert_after(u.ordinal_ten, tens);
+  }
   r.call(u.space, tens);
   return true;
 }
@@ -129,7 +153,7 @@ READER(span_1, PtrVar start, PtrVar end) {
   } else if (u.count.get(r) >= 7) {
     return true;
   } else if (kind == kRoman) {
-    r.call(u.roman_gender, start, end);
+    r.call(u.roman_gender, end);
     return true;
   } else {
     const uint32_t next = token_after(r, u, end.get());
@@ -166,14 +190,19 @@ READER(convert_span_double, PtrVar a, PtrVar b) {
     return true;
   }
   if (k == 1) return r.call(u.teens, a, b), true;
-  if (u.num_type.get(r) == kOrdinal) return false;
-  if (k == 2) return r.call(u.twenties, a, c, b), true;
-  if (!r.insert(u.tens[k], a, c)) return false;
+  if (ordinal(r, u)) {
+    // vigésimo, trigésimo ...: the stem and the common ending.
+    if (!r.insert(u.ordinal_tens[k], a, c)) return false;
+    r.insert_before(u.ordinal_tens_ending, c);
+  } else {
+    if (k == 2) return r.call(u.twenties, a, c, b), true;
+    if (!r.insert(u.tens[k], a, c)) return false;
+  }
   if (unit == 0) {
     drop(r, u, c.get(), b.get());
   } else {
     r.insert_before(u.joiner, c);
-    r.insert_before(u.conjunction, c);
+    if (!ordinal(r, u)) r.insert_before(u.conjunction, c);
     r.call(u.single, c, b);
   }
   r.call(u.space, a);
@@ -215,7 +244,6 @@ READER(add_gender_to_hundreds, PtrVar units, PtrVar end, rvm::ShortVar gender) {
 }
 
 READER(convert_span_hundreds, PtrVar start, PtrVar end) {
-  if (u.num_type.get(r) == kOrdinal) return false;
   const uint32_t d1 = token_after(r, u, start.get()), d2 = following(r, u, d1), d3 = following(r, u, d2);
   const int h = value_of(r, u, d1), t = value_of(r, u, d2), n = value_of(r, u, d3);
   if (h < 0 || t < 0 || n < 0) return false;
@@ -226,22 +254,26 @@ READER(convert_span_hundreds, PtrVar start, PtrVar end) {
     r.call(u.two, start, end);
     return true;
   }
-  if (h == 1 && t == 0 && n == 0) {
+  const bool ord = ordinal(r, u);
+  if (h == 1 && t == 0 && n == 0 && !ord) {
     r.insert(u.hundred, start, end);
   } else {
     if (h == 1) {
-      r.insert(u.hundred_and, start, units);
+      r.insert(ord ? u.ordinal_hundred : u.hundred_and, start, units);
     } else {
       if (h == 5) {
-        r.insert(u.hundreds5, start, units);
+        r.insert(ord ? u.ordinal_hundreds5 : u.hundreds5, start, units);
       } else {
         if (h == 7) r.insert(u.hundreds7, start, units);
         else if (h == 9) r.insert(u.hundreds9, start, units);
         else r.call(u.char_name, start, units);
-        r.insert_before(u.hundreds_suffix, units);
+        r.insert_before(ord ? u.ordinal_hundreds_suffix : u.hundreds_suffix, units);
       }
-      const rvm::ShortVar gender = r.short_local(u.num_gender.get(r));
-      r.call(u.gender, units, end, gender);
+      // An ordinal's gender is settled on its last word.
+      if (!ord) {
+        const rvm::ShortVar gender = r.short_local(u.num_gender.get(r));
+        r.call(u.gender, units, end, gender);
+      }
     }
     if (t == 0 && n == 0) {
       drop(r, u, units.get(), end.get());
@@ -298,7 +330,6 @@ bool leading_zeros(const rvm::Rule& r, const ReadersUses& u, uint32_t start) {
 }
 
 READER(convert_span_thousands, PtrVar start, PtrVar end) {
-  if (u.num_type.get(r) == kOrdinal) return false;
   const uint32_t g = digits_back(r, u, end.get(), 1);
   if (g == 0) return false;
   const uint32_t sep = r.token_before(g, u.inp);
@@ -312,14 +343,13 @@ READER(convert_span_thousands, PtrVar start, PtrVar end) {
     if (value_of(r, u, d) == 1) drop(r, u, start.get(), group.get());
     else r.call(u.char_name, start, group);
   }
-  if (!zeros) put_word(r, u, u.thousand, group);
+  if (!zeros) put_word(r, u, ordinal(r, u) ? u.ordinal_thousand : u.thousand, group);
   past_separator(r, u, group.get());
   r.call(u.hundreds, group, end);
   return true;
 }
 
 READER(convert_span_millions, PtrVar start, PtrVar end) {
-  if (u.num_type.get(r) == kOrdinal) return false;
   const uint32_t g = digits_back(r, u, end.get(), 2);
   if (g == 0) return false;
   const uint32_t sep = r.token_before(g, u.inp);
@@ -335,7 +365,9 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   } else if (n == 8) {
     r.call(u.two, start, mgroup);
   } else if (value_of(r, u, token_after(r, u, start.get())) == 1) {
-    r.insert(u.one_short, start, mgroup);
+    // One million reads un millón; an ordinal says only millonésimo.
+    if (ordinal(r, u)) drop(r, u, start.get(), mgroup.get());
+    else r.insert(u.one_short, start, mgroup);
   } else {
     r.call(u.char_name, start, mgroup);
   }
@@ -345,7 +377,7 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
     const uint32_t b3 = b2 == 0 ? 0 : r.token_before(rvm::tok_left(b2), u.inp);
     const bool one = b1 != 0 && b2 != 0 && r.token_name(b2, u.inp) == u.one_short.data()[0] &&
                      r.token_name(b1, u.inp) == u.one_short.data()[1] && (b3 == 0 || r.token_named(b3, u.blank));
-    put_word(r, u, one ? u.million : u.millions, mgroup);
+    put_word(r, u, ordinal(r, u) ? u.ordinal_million : one ? u.million : u.millions, mgroup);
   }
   past_separator(r, u, mgroup.get());
   u.count.set(r, int16_t{6});
@@ -357,7 +389,19 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
 #define CN_NAMES(R, X)                                                                                              \
   R(X, zero) R(X, two) R(X, three) R(X, four) R(X, five) R(X, six) R(X, seven) R(X, eight) R(X, nine) R(X, a)       \
   R(X, b) R(X, c) R(X, d) R(X, e) R(X, f) R(X, g) R(X, h) R(X, i) R(X, j) R(X, k) R(X, l) R(X, m) R(X, n) R(X, enye) \
-  R(X, o) R(X, p) R(X, q) R(X, r) R(X, s) R(X, t) R(X, u) R(X, v) R(X, w) R(X, x) R(X, y) R(X, z)
+  R(X, o) R(X, p) R(X, q) R(X, r) R(X, s) R(X, t) R(X, u) R(X, v) R(X, w) R(X, x) R(X, z)                           \
+  R(X, a_acute) R(X, e_acute) R(X, i_acute) R(X, o_acute) R(X, u_acute) R(X, u_diaeresis) R(X, at) R(X, hash)       \
+  R(X, percent) R(X, ampersand) R(X, plus) R(X, equals) R(X, asterisk) R(X, period) R(X, comma) R(X, colon)        \
+  R(X, semicolon) R(X, question) R(X, question_open) R(X, exclamation) R(X, exclamation_open) R(X, paren_open)     \
+  R(X, paren_close) R(X, bracket_open) R(X, bracket_close) R(X, brace_open) R(X, brace_close) R(X, quote)           \
+  R(X, underscore) R(X, backslash) R(X, less) R(X, greater) R(X, bar) R(X, tilde) R(X, caret) R(X, angle_open)     \
+  R(X, angle_close) R(X, section) R(X, copyright) R(X, registered) R(X, times) R(X, divided) R(X, plus_minus)       \
+  R(X, middle_dot) R(X, half) R(X, quarter) R(X, three_quarters) R(X, yen) R(X, cent)
+// Names said only while a string is spelled: in a text these marks are
+// read otherwise or not at all, and y alone is the conjunction.
+#define CN_SPELLED(R, X) R(X, apostrophe) R(X, ordinal_masculine) R(X, ordinal_feminine) R(X, grave) R(X, y)
+// Names that count: after a number other than one they take the plural.
+#define CN_COUNTED(R, X) R(X, euro) R(X, dollar) R(X, pound) R(X, degree)
 #define CHAR_NAME_USES(X)                           \
   X(Stream, inp, "inp")                             \
   X(Dictionary, names, "char_names")                \
@@ -365,10 +409,21 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Value, digit, "inp.character_type=digit")       \
   X(Value, fraction, "inp.character_type=fraction") \
   X(Short, spell_mode, "spell_mode")                \
+  X(Short, slash_before_measure, "slash_before_measure") \
+  X(Short, range_hyphen, "num_range_hyphen")        \
+  X(Short, num_type, "num_type")                    \
   X(Action, a_one, "char_names:one")                \
+  X(Action, a_slash, "char_names:slash")            \
+  X(Text, n_slash, "char.slash")                    \
+  X(Text, n_slash_measure, "char.slash_measure")    \
+  X(Action, a_hyphen, "char_names:hyphen")          \
+  X(Text, n_hyphen, "char.hyphen")                  \
+  X(Text, n_hyphen_range, "char.hyphen_range")      \
+  X(Text, n_hyphen_dash, "char.hyphen_dash")        \
   X(Rule, space, "insert_space")                    \
   X(Rule, one, "span_1")                            \
-  CN_NAMES(CN_ROW, X)
+  X(Rule, plural, "add_span_plural")                \
+  CN_NAMES(CN_ROW, X) CN_SPELLED(CN_ROW, X) CN_COUNTED(CN_ROW, X)
 RVM_USES(CharNameUses, CHAR_NAME_USES);
 
 // The character between the marks by its name; the digit one by the word
@@ -390,11 +445,30 @@ bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar rig
     return true;
   }
   const Text* name = nullptr;
+  bool counted = false;
 #define CN_CASE(X, n) \
   if (action == u.a_##n) name = &u.n_##n;
   CN_NAMES(CN_CASE, X)
+  if (u.spell_mode.get(r) != 0) {
+    CN_SPELLED(CN_CASE, X)
+  }
 #undef CN_CASE
+#define CN_COUNTED_CASE(X, n)  \
+  if (action == u.a_##n) {     \
+    name = &u.n_##n;           \
+    counted = true;            \
+  }
+  CN_COUNTED(CN_COUNTED_CASE, X)
+#undef CN_COUNTED_CASE
+  // A slash before a unit reads por (km/h); a hyphen between numbers a
+  // (1-5), in a short-dash construct menos.
+  if (action == u.a_slash) name = u.slash_before_measure.get(r) == 1 ? &u.n_slash_measure : &u.n_slash;
+  if (action == u.a_hyphen) {
+    name = u.range_hyphen.get(r) == 1 ? &u.n_hyphen_range : u.num_type.get(r) == kShortDash ? &u.n_hyphen_dash
+                                                                                         : &u.n_hyphen;
+  }
   if (name == nullptr || !r.insert(*name, left, right)) return false;
+  if (counted) r.call(u.plural, left, right);
   r.call(u.space, left);
   return true;
 }
@@ -402,11 +476,22 @@ bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar rig
 #define CHAR_NAME_HOOK_USES(X) SPANISH_HOOK_USES(X, "span_char_name")
 RVM_USES(CharNameHookUses, CHAR_NAME_HOOK_USES);
 
-// The test hook of the shared text rules: for Castilian the name or the
-// failure; for another language nothing.
-bool char_name(rvm::Rule& r, const CharNameHookUses& u, PtrVar left, PtrVar right) {
-  if (u.lang.get(r) != u.spanish.get(r)) return true;
-  return r.call(u.callee, left, right);
+
+#define SINGLE_LETTER_USES(X)                   \
+  X(Stream, inp, "inp")                         \
+  X(Rule, spell, "single_chars")                \
+  X(Rule, trailing_period, "process_trailing_period")
+RVM_USES(SingleLetterUses, SINGLE_LETTER_USES);
+
+// A token of one character is read as that character, with a period
+// after it as its own; any other span is left to the other readings.
+bool single_letter(rvm::Rule& r, const SingleLetterUses& u, PtrVar left, PtrVar right) {
+  const uint32_t t = r.next_token(left.get(), u.inp);
+  if (t == 0 || !r.only_marks_between(rvm::tok_right(t), right.get(), u.inp)) return false;
+  r.call(u.spell, left, right);
+  const PtrVar result = r.ptr_local(right.get());
+  r.call(u.trailing_period, left, right, result);
+  return true;
 }
 
 }  // namespace
@@ -428,6 +513,9 @@ RVM_SHARED(insert_hundreds_ending);
 RVM_SHARED_LOCALS(convert_span_thousands, 10);
 RVM_SHARED_LOCALS(convert_span_millions, 12);
 RVM_SHARED(span_char_name);
-RVM_SHARED(char_name);
+RVM_SHARED_LOCALS(single_letter, 1);
+// The test hook of the shared text rules: for Castilian the name or the
+// failure; for another language nothing.
+RVM_SHARED_AS(char_name, (frame::spanish_test_hook<CharNameHookUses>));
 
 }  // namespace eses61::numbers

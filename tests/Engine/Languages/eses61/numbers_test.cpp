@@ -11,25 +11,8 @@
 
 namespace {
 
-class Numbers : public eses61_test::WordChart {
+class Numbers : public eses61_test::NumberChart {
  protected:
-  void SetUp() override {
-    WordChart::SetUp();
-    set_global("span_lang", 2);
-    set_global("cur_lang", 2);
-    set_global("lang_english", 1);
-    set_global("lang_chinese", 6);
-    set_global("lang_korean", 10);
-    set_global("gn_masc", 1);
-    set_global("gn_fem", 2);
-    set_global("tt_slash", 4);
-  }
-  template <class... P>
-  int32_t run(const char* rule, P... params) {
-    rvm::LangScope scope(&rvm_lang_eses61);
-    const uint32_t words[] = {pvv::ref(in_), static_cast<uint32_t>(params)...};
-    return rvm_run_rule(in_, &eses61::program_rules().rules[eses61::rule_index(rule)], words, sizeof...(P) + 1);
-  }
   // The letters before the mark in cell i.
   int before(int i) const {
     const uint32_t at = pvv::load<uint32_t>(cells_ + 8 * i, 4);
@@ -88,7 +71,7 @@ TEST_F(Numbers, TheCounterSkipsGroupSeparatorsAndStopsAtTheDecimals) {
 
 // The driver hands the number to the reader of its count: cardinals up to
 // twelve digits read in Spanish words, thirteen digits and more go to the
-// speller (not built yet: it names itself).
+// speller, character by character.
 TEST_F(Numbers, CardinalsReadInSpanishWords) {
   const struct {
     const char* digits;
@@ -155,7 +138,11 @@ TEST_F(Numbers, CardinalsReadInSpanishWords) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(run("convert_numbers", ptr_cell(0, rvm::chart(in_)->start_mark), ptr_cell(1, rvm::chart(in_)->end_mark)), 0);
   const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find("the rule spell_out_large_num is not built yet"), std::string::npos) << said;
+  // Spelled character by character in the alphanumeric mode (by the
+  // character reader of the text road), which is left again afterwards.
+  EXPECT_EQ(said.find("the rule spell_out_large_num is not built yet"), std::string::npos) << said;
+  EXPECT_EQ(said.find("the rule spell_out_alphanum is not built yet"), std::string::npos) << said;
+  EXPECT_EQ(global("spell_mode"), 0);
 }
 
 // The decimals after the integer part: the separator's word, then two
@@ -285,6 +272,31 @@ TEST_F(Numbers, ClockTimesReadWithTheirArticleAndPartOfTheDay) {
     const uint32_t a = ptr_cell(0, from), b = ptr_cell(1, rvm::chart(in_)->end_mark);
     EXPECT_EQ(run("convert_span_time", a, b), c.words == nullptr ? pvv::kRuleFailed : 0) << c.text;
     EXPECT_EQ(letters(), c.words == nullptr ? c.text : c.words) << c.text;
+  }
+}
+
+// The digit token goes to the reading of what it is: money, an ordinal,
+// a date, a clock time, else a number with its decimals.
+TEST_F(Numbers, ADigitTokenIsReadAsWhatItIs) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"25 \x80", "veinticinco euros"},
+      {"1.000.000 \x80", "un mill\xf3n de euros"},
+      {"2.\xaa", "segunda"},
+      {"12/10/1492", "el doce de octubre de mil cuatrocientos noventa y dos"},
+      {"13:45", "las trece y cuarenta y cinco"},
+      {"3,14", "tres coma catorce"},
+      {"123", "ciento veintitr\xe9s"},
+  };
+  for (const auto& c : cases) {
+    lay_words(c.text);
+    rvm::LangScope scope(&rvm_lang_eses61);
+    for (const char* g : {"num_type", "num_gender", "num_is_one", "prev_token_type"}) set_global(g, 0);
+    const uint32_t a = ptr_cell(0, rvm::chart(in_)->start_mark), b = ptr_cell(1, rvm::chart(in_)->end_mark);
+    EXPECT_EQ(run("convert_lang_digits_to_words", a, b), 0) << c.text;
+    EXPECT_EQ(letters(), c.words) << c.text;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -217,6 +218,53 @@ class WordRoad : public WordChart {
       x = end;
     }
     return out;
+  }
+};
+
+}  // namespace eses61_test
+
+namespace eses61_test {
+
+// A chart of text as the number rules find it, with the language codes
+// and the constants they compare with, and a rule run on cells of marks.
+class NumberChart : public WordChart {
+ protected:
+  void SetUp() override {
+    WordChart::SetUp();
+    set_global("span_lang", 2);
+    set_global("cur_lang", 2);
+    set_global("lang_english", 1);
+    set_global("lang_chinese", 6);
+    set_global("lang_korean", 10);
+    set_global("gn_masc", 1);
+    set_global("gn_fem", 2);
+    set_global("tt_slash", 4);
+    ASSERT_EQ(run("set_span_global_constants"), 0);
+  }
+  template <class... P>
+  int32_t run(const char* rule, P... params) {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    const uint32_t words[] = {pvv::ref(in_), static_cast<uint32_t>(params)...};
+    return rvm_run_rule(in_, &eses61::program_rules().rules[eses61::rule_index(rule)], words, sizeof...(P) + 1);
+  }
+  // Lays the text with a word token over each run of letters between
+  // blanks, as the words read before a token stand.
+  void lay_words(const std::string& text) {
+    lay(text, false);
+    rvm::LangScope scope(&rvm_lang_eses61);
+    const int16_t one = 1;
+    for (std::size_t i = 0; i < text.size();) {
+      if (text[i] == ' ') {
+        ++i;
+        continue;
+      }
+      const std::size_t j = std::min(text.find(' ', i), text.size());
+      lpta_rpta_loadp(in_, pvv::at(ptr_cell(6, after(static_cast<int>(i)))), pvv::at(ptr_cell(7, after(static_cast<int>(j)))));
+      ASSERT_EQ(insert_2pt_i(in_, eses61::kWord, 1, reinterpret_cast<const uint8_t*>(&one), 0), 0) << text;
+      i = j;
+    }
+    set_ptr("text_start_mark", rvm::chart(in_)->start_mark);
+    set_ptr("input_end", rvm::chart(in_)->end_mark);
   }
 };
 

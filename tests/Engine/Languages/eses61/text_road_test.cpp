@@ -191,8 +191,9 @@ TEST_F(TextRoad, TheTextIsCutIntoSentencesOfWords) {
       {"\xbfVienes?, pregunt\xf3 Ana.", "[vienes pregunt\xf3 ana]"},
       {"Hola, amigo", "[hola amigo]"},
       // The apostrophe, a letter the normalisation deletes, leaves a span
-      // of nothing: the words after it are built when their turn comes.
-      {"'! e :x%", "[e x]"},
+      // of nothing: the words after it are built when their turn comes
+      // (the lone colon and x are read by their names).
+      {"'! e :x%", "[e dos puntos equis]"},
   };
   for (const auto& c : cases) {
     TearDown();

@@ -1,0 +1,226 @@
+// Fractions. A precomposed fraction or a digit, the bar and a digit from
+// two to nine read as the numerator and the denominator's ordinal stem,
+// which agrees with the noun: un cuarto, tres cuartos, una tercera parte.
+// Before a noun of set 50 or at the end the fraction is read where it
+// stands; before any other noun it is read after it (dos horas y media).
+#include "Engine/Languages/eses61/numbers/fractions.h"
+
+#include "Engine/Languages/eses61/numbers/plural.h"
+#include "Engine/Languages/eses61/numbers/readers.h"
+
+namespace eses61::numbers {
+namespace {
+
+using rvm::PtrVar;
+using Text = rvm::use::Text;
+
+#define PROCESS_USES(X)                                  \
+  X(Stream, inp, "inp")                                  \
+  X(Value, fraction, "inp.character_type=fraction")      \
+  X(Value, digit, "inp.character_type=digit")            \
+  X(Short, num_gender, "num_gender")                     \
+  X(Texts, digits, "numbers.digit0..numbers.digit9")     \
+  X(Text, filler, "fractions.filler")                    \
+  X(Text, bar, "fractions.bar")                          \
+  X(Text, joiner, "fractions.joiner")                    \
+  X(Set, in_front, "fractions.in_front")                 \
+  X(Rule, end_of_word, "end_of_word")                    \
+  X(Rule, next, "find_next_word")                        \
+  X(Rule, gender, "determine_span_gender")               \
+  X(Rule, copy, "copy_string")                           \
+  X(Rule, read, "convert_span_fraction")
+RVM_USES(ProcessUses, PROCESS_USES);
+
+bool process_span_fraction(rvm::Rule& r, const ProcessUses& u, PtrVar a, PtrVar b) {
+  u.num_gender.set(r, int16_t{0});
+  uint32_t at = a.get();
+  for (uint32_t t; (t = r.next_token(at, u.inp)) != 0 && r.token_named(t, u.filler);) at = rvm::tok_right(t);
+  const PtrVar f = r.ptr_local(at);
+  const uint32_t first = r.next_token(at, u.inp);
+  uint32_t end = 0;
+  if (first != 0 && r.token_is(first, u.fraction)) {
+    end = rvm::tok_right(first);
+  } else if (first != 0 && r.token_is(first, u.digit)) {
+    const uint32_t bar = r.next_token(rvm::tok_right(first), u.inp);
+    const uint32_t den = bar == 0 || !r.token_named(bar, u.bar) ? 0 : r.next_token(rvm::tok_right(bar), u.inp);
+    // Numerators and denominators of one digit; nothing is over one or zero.
+    if (den != 0 && r.token_is(den, u.digit) && digit_value(r, u.digits, den) > 1) end = rvm::tok_right(den);
+  }
+  if (end == 0) return false;
+  const PtrVar e = r.ptr_local(end);
+  if (!r.call(u.end_of_word, e)) return false;
+  const PtrVar ws = r.ptr_local(), we = r.ptr_local();
+  if (!r.call(u.next, e, ws, we) || r.in_set(u.in_front, u.inp, ws, we)) {
+    r.call(u.read, f, e);
+  } else {
+    // After the noun, in its gender; the fraction before it is said there
+    // and goes from where it stood.
+    r.call(u.gender, ws, we);
+    const PtrVar copy = r.ptr_local();
+    r.call(u.copy, f, e, copy, we);
+    r.insert_before(u.joiner, copy);
+    r.call(u.read, copy, we);
+    // With the gap after it, so that one gap stays before the noun.
+    r.erase(u.inp, f, ws);
+  }
+  return b.set(r, e.get());
+}
+
+constexpr char kDenominators[] = "fractions.stem2 fractions.stem3 fractions.stem4 fractions.stem5 fractions.stem6 "
+                                 "fractions.stem7 fractions.stem8 fractions.stem9";
+
+#define READ_USES(X)                                    \
+  X(Stream, inp, "inp")                                 \
+  X(Value, fraction, "inp.character_type=fraction")     \
+  X(Short, num_is_one, "num_is_one")                    \
+  X(Texts, digits, "numbers.digit0..numbers.digit9")    \
+  X(Text, half, "fractions.half")                       \
+  X(Text, quarter, "fractions.quarter")                 \
+  X(Text, three_quarters, "fractions.three_quarters")   \
+  X(Text, one, "fractions.one")                         \
+  X(Text, three, "fractions.three")                     \
+  X(Text, separator, "fractions.separator")             \
+  X(Text, filler, "fractions.filler")                   \
+  X(Texts, stem, kDenominators)                         \
+  X(Text, connective, "fractions.connective")           \
+  X(Text, connective_word, "fractions.connective_word") \
+  X(Rule, next, "find_next_word")                       \
+  X(Rule, char_name, "span_char_name")                  \
+  X(Rule, agree, "add_gender_to_span_fraction")
+RVM_USES(ReadUses, READ_USES);
+
+bool convert_span_fraction(rvm::Rule& r, const ReadUses& u, PtrVar a, PtrVar b) {
+  const uint32_t first = r.next_token(a.get(), u.inp);
+  const PtrVar n = r.ptr_local(), d = r.ptr_local();
+  if (first != 0 && r.token_is(first, u.fraction)) {
+    // ½ ¼ ¾: numerator, a gap and the denominator's stem.
+    const Text* numerator = nullptr;
+    const Text* den = nullptr;
+    if (r.token_named(first, u.half)) numerator = &u.one, den = &u.stem[0];
+    else if (r.token_named(first, u.quarter)) numerator = &u.one, den = &u.stem[2];
+    else if (r.token_named(first, u.three_quarters)) numerator = &u.three, den = &u.stem[2];
+    if (numerator == nullptr) return true;
+    if (numerator == &u.one) u.num_is_one.set(r, int16_t{1});
+    r.insert(*numerator, a, b);
+    r.insert_before(u.separator, b);
+    r.insert_before(*den, b);
+    // The numerator's end: past its letters from a.
+    uint32_t at = a.get();
+    for (int k = 0; k < numerator->count && at != 0; ++k) {
+      const uint32_t t = r.next_token(at, u.inp);
+      at = t == 0 ? 0 : rvm::tok_right(t);
+    }
+    n.set(r, at);
+  } else {
+    const uint32_t num = first, bar = r.next_token(rvm::tok_right(num), u.inp);
+    const uint32_t den = bar == 0 ? 0 : r.next_token(rvm::tok_right(bar), u.inp);
+    const int k = digit_value(r, u.digits, den);
+    if (k < 2) return true;
+    n.set(r, rvm::tok_right(num));
+    d.set(r, rvm::tok_right(bar));
+    r.insert(u.stem[k - 2], d, b);
+    if (digit_value(r, u.digits, num) == 1) {
+      u.num_is_one.set(r, int16_t{1});
+      r.insert(u.one, a, n);
+    } else {
+      r.call(u.char_name, a, n);
+    }
+    r.insert(u.filler, n, d);
+  }
+  r.call(u.agree, n, b);
+  // de before the word counted (tres cuartos de kilo); none at the end or
+  // where the text has its own.
+  const PtrVar ws = r.ptr_local(), we = r.ptr_local();
+  if (r.call(u.next, b, ws, we) && !spells(r, u.inp, ws.get(), we.get(), u.connective_word))
+    r.insert_after(u.connective, b);
+  return true;
+}
+
+#define AGREE_USES(X)                      \
+  X(Short, num_gender, "num_gender")       \
+  X(Short, num_is_one, "num_is_one")       \
+  X(Short, fem, "gn_fem")                  \
+  X(Text, masculine, "fractions.masculine") \
+  X(Text, feminine, "fractions.feminine")  \
+  X(Text, plural, "fractions.plural")
+RVM_USES(AgreeUses, AGREE_USES);
+
+bool add_gender_to_span_fraction(rvm::Rule& r, const AgreeUses& u, PtrVar numerator_end, PtrVar end) {
+  if (u.num_gender.get(r) == u.fem.get(r)) {
+    r.insert_before(u.feminine, end);
+    if (u.num_is_one.get(r) == 1) {
+      r.insert_before(u.feminine, numerator_end);
+      return true;
+    }
+  } else {
+    r.insert_before(u.masculine, end);
+  }
+  if (u.num_is_one.get(r) != 1) {
+    r.insert_before(u.plural, end);
+    u.num_is_one.set(r, int16_t{0});
+  }
+  return true;
+}
+
+constexpr char kFeminineEndings[] = "gender.end_cion gender.end_sion gender.end_dad gender.end_tad gender.end_tud "
+                                    "gender.end_umbre gender.end_ez";
+
+#define GENDER_WORD_USES(X)                              \
+  X(Stream, inp, "inp")                                  \
+  X(Short, num_gender, "num_gender")                     \
+  X(Short, masc, "gn_masc")                              \
+  X(Short, fem, "gn_fem")                                \
+  X(Short, dialect, "cur_dialect")                       \
+  X(Short, castilian, "castilian_dialect")               \
+  X(Set, feminine, "gender.feminine")                    \
+  X(Set, castilian_feminine, "gender.castilian_feminine") \
+  X(Set, masculine_in_a, "gender.masculine_in_a")        \
+  X(Set, feminine_in_o, "gender.feminine_in_o")          \
+  X(Text, a, "gender.a")                                 \
+  X(Text, o, "gender.o")                                 \
+  X(Texts, feminine_endings, kFeminineEndings)           \
+  X(Rule, plural, "is_span_plural")
+RVM_USES(GenderWordUses, GENDER_WORD_USES);
+
+// The gender of a noun, from its sets and its ending (the singular's: a
+// plural is read by its stem): -a and the abstract endings feminine, -o
+// and the rest masculine.
+bool determine_span_gender(rvm::Rule& r, const GenderWordUses& u, PtrVar start, PtrVar end) {
+  u.num_gender.set(r, int16_t{0});
+  const PtrVar stem = r.ptr_local(end.get());
+  const bool plural = r.call(u.plural, start, stem);
+  // A plural's singular: its stem, or the word without its last letter
+  // (partes: parte).
+  const uint32_t last = r.token_before(end.get(), u.inp);
+  const PtrVar less = r.ptr_local(last == 0 ? end.get() : rvm::tok_left(last));
+  auto in = [&](const rvm::use::Set& set) {
+    return r.in_set(set, u.inp, start, end) ||
+           (plural && (r.in_set(set, u.inp, start, stem) || r.in_set(set, u.inp, start, less)));
+  };
+  // Plurals in -es are read on the word (ciudades: -dad), those in -s on
+  // the stem (horas: -a).
+  auto ending = [&](const Text& t) {
+    return ends_with(r, u.inp, start.get(), stem.get(), t) != 0 || ends_with(r, u.inp, start.get(), end.get(), t) != 0;
+  };
+  bool fem = false;
+  if (in(u.feminine) || (u.dialect.get(r) == u.castilian.get(r) && in(u.castilian_feminine))) {
+    fem = true;
+  } else if (ending(u.a)) {
+    fem = !in(u.masculine_in_a);
+  } else if (ending(u.o)) {
+    fem = in(u.feminine_in_o);
+  } else {
+    for (const Text& t : u.feminine_endings) fem = fem || ending(t);
+  }
+  u.num_gender.set(r, fem ? u.fem.get(r) : u.masc.get(r));
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(determine_span_gender, 3);
+RVM_SHARED_LOCALS(process_span_fraction, 8);
+RVM_SHARED_LOCALS(convert_span_fraction, 6);
+RVM_SHARED(add_gender_to_span_fraction);
+
+}  // namespace eses61::numbers

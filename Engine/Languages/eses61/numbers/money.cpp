@@ -1,0 +1,426 @@
+// Money. An amount of digits, with an optional sign, thousands groups and
+// two digits of cents, and its currency: given by the caller (a sign
+// before the amount, a code in letters) or by a symbol after it. The
+// amount is read with the unit's word after the integer part and the
+// subunit's after the cents, in the currency's gender; one reads un (una
+// for a feminine currency) with a singular unit.
+#include "Engine/Languages/eses61/numbers/money.h"
+
+#include <vector>
+
+#include "Engine/Languages/eses61/frame/hooks.h"
+#include "Engine/Languages/eses61/numbers/plural.h"
+#include "Engine/Languages/eses61/numbers/readers.h"
+
+namespace eses61::numbers {
+namespace {
+
+using rvm::PtrVar;
+using rvm::ShortVar;
+using Text = rvm::use::Text;
+
+#define CURRENCY_USES(X)                  \
+  X(Short, dollar, "currency_dollar")     \
+  X(Short, pound, "currency_pound")       \
+  X(Short, peseta, "currency_peseta")     \
+  X(Short, euro, "currency_euro")         \
+  X(Short, peso, "currency_peso")
+
+#define GENDER_USES(X)                \
+  CURRENCY_USES(X)                    \
+  X(Short, num_gender, "num_gender")  \
+  X(Short, masc, "gn_masc")           \
+  X(Short, fem, "gn_fem")
+RVM_USES(GenderUses, GENDER_USES);
+
+// The pound and the peseta are feminine; the others masculine, so that
+// their hundreds read doscientos and their one un.
+bool assign_gender_to_currency(rvm::Rule& r, const GenderUses& u, ShortVar currency) {
+  const int16_t c = currency.get(r);
+  u.num_gender.set(r, c == u.peseta.get(r) || c == u.pound.get(r) ? u.fem.get(r) : u.masc.get(r));
+  return true;
+}
+
+// The units' and subunits' words, which the reading asks for before it
+// changes anything: a currency without a subunit cannot read cents.
+#define SUBUNIT_USES(X)                    \
+  X(Text, dollar_word, "money.dollar")     \
+  X(Text, pound_word, "money.pound")       \
+  X(Text, peseta_word, "money.peseta")     \
+  X(Text, euro_word, "money.euro")         \
+  X(Text, peso_word, "money.peso")         \
+  X(Text, cent_word, "money.cent")         \
+  X(Text, centavo_word, "money.centavo")
+
+template <class U>
+const Text* unit_word(const rvm::Rule& r, const U& u, int16_t c) {
+  if (c == u.peso.get(r)) return &u.peso_word;
+  if (c == u.euro.get(r)) return &u.euro_word;
+  if (c == u.dollar.get(r)) return &u.dollar_word;
+  if (c == u.peseta.get(r)) return &u.peseta_word;
+  if (c == u.pound.get(r)) return &u.pound_word;
+  return nullptr;
+}
+
+template <class U>
+const Text* subunit_word(const rvm::Rule& r, const U& u, int16_t c) {
+  if (c == u.euro.get(r)) return &u.cent_word;
+  if (c == u.dollar.get(r) || c == u.peso.get(r)) return &u.centavo_word;
+  return nullptr;
+}
+
+#define UNITS_USES(X)                               \
+  CURRENCY_USES(X)                                  \
+  SUBUNIT_USES(X)                                   \
+  X(Stream, inp, "inp")                             \
+  X(Value, letter, "inp.character_type=letter")     \
+  X(Short, num_is_one, "num_is_one")                \
+  X(Short, last_count, "last_digit_count")          \
+  X(Text, million_stem, "money.million_stem")       \
+  X(Text, million_one, "money.million_one")         \
+  X(Text, million_many, "money.million_many")       \
+  X(Text, million_link, "money.million_link")       \
+  X(Text, dollar_plural, "money.dollar_plural")     \
+  X(Text, plural, "money.plural")
+RVM_USES(UnitsUses, UNITS_USES);
+
+// The words just left of x, letters only, end with the word of a million
+// (millón, millones).
+bool after_millions(const rvm::Rule& r, const UnitsUses& u, uint32_t x) {
+  uint32_t at = x;
+  for (int k = 0; k < 64; ++k) {
+    const uint32_t t = r.token_before(at, u.inp);
+    if (t == 0 || r.token_is(t, u.letter)) break;
+    at = rvm::tok_left(t);
+  }
+  for (const Text* ending : {&u.million_one, &u.million_many}) {
+    const uint32_t stem_end = ends_with(r, u.inp, 0, at, *ending);
+    if (stem_end != 0 && ends_with(r, u.inp, 0, stem_end, u.million_stem) != 0) return true;
+  }
+  return false;
+}
+
+bool add_span_currency_units(rvm::Rule& r, const UnitsUses& u, PtrVar x, ShortVar currency) {
+  const int16_t c = currency.get(r);
+  const Text* word = unit_word(r, u, c);
+  if (word == nullptr) return false;
+  // un millón de euros, dos millones de euros
+  if (u.last_count.get(r) >= 7 && after_millions(r, u, x.get())) r.insert_before(u.million_link, x);
+  r.insert_before(*word, x);
+  if (u.num_is_one.get(r) == 0) r.insert_before(c == u.dollar.get(r) ? u.dollar_plural : u.plural, x);
+  return true;
+}
+
+bool add_span_subunits(rvm::Rule& r, const UnitsUses& u, PtrVar x, ShortVar currency) {
+  const Text* word = subunit_word(r, u, currency.get(r));
+  if (word == nullptr) return false;
+  r.insert_before(*word, x);
+  if (u.num_is_one.get(r) == 0) r.insert_before(u.plural, x);
+  return true;
+}
+
+#define MONEY_USES(X)                                   \
+  CURRENCY_USES(X)                                      \
+  SUBUNIT_USES(X)                                       \
+  X(Stream, inp, "inp")                                 \
+  X(Value, digit, "inp.character_type=digit")           \
+  X(Value, letter, "inp.character_type=letter")         \
+  X(Short, num_type, "num_type")                        \
+  X(Short, num_gender, "num_gender")                    \
+  X(Short, num_is_one, "num_is_one")                    \
+  X(Short, prev_token_type, "prev_token_type")          \
+  X(Short, fem, "gn_fem")                               \
+  X(Texts, digits, "numbers.digit0..numbers.digit9")    \
+  X(Text, decimal, "numbers.decimal_separator")         \
+  X(Text, group, "numbers.group_separator")             \
+  X(Text, filler, "money.filler")                       \
+  X(Text, sign, "money.sign")                           \
+  X(Text, sign_word, "money.sign_word")                 \
+  X(Text, prefix_left, "money.prefix_left")             \
+  X(Text, prefix_right, "money.prefix_right")           \
+  X(Text, prefix_more, "money.prefix_more")             \
+  X(Text, euro_symbol, "money.euro_symbol")             \
+  X(Text, peseta_symbol, "money.peseta_symbol")         \
+  X(Text, dollar_symbol, "money.dollar_symbol")         \
+  X(Text, one_word, "money.one")                        \
+  X(Text, feminine, "money.feminine")                   \
+  X(Text, zero_word, "money.zero")                      \
+  X(Text, one_cent, "money.one_cent")                   \
+  X(Text, no_cents, "money.no_cents")                   \
+  X(Text, zero_cents, "money.zero_cents")               \
+  X(Text, connective, "money.connective")               \
+  X(Rule, end_of_word, "end_of_word")                   \
+  X(Rule, digits_reader, "convert_digits")              \
+  X(Rule, two, "convert_span_double")                   \
+  X(Rule, space, "insert_space")                        \
+  X(Rule, gender, "assign_gender_to_currency")          \
+  X(Rule, units, "add_span_currency_units")             \
+  X(Rule, subunits, "add_span_subunits")                \
+  X(Rule, trailing_period, "process_trailing_period")
+RVM_USES(MoneyUses, MONEY_USES);
+
+constexpr int16_t kNumberToken = 3;
+
+// The mark after n digits from at, or 0.
+uint32_t past_digits(const rvm::Rule& r, const MoneyUses& u, uint32_t at, int n) {
+  for (int k = 0; k < n && at != 0; ++k) {
+    const uint32_t t = r.next_token(at, u.inp);
+    if (t == 0 || !r.token_is(t, u.digit)) return 0;
+    at = rvm::tok_right(t);
+  }
+  return at;
+}
+
+bool digit_at(const rvm::Rule& r, const MoneyUses& u, uint32_t at) {
+  const uint32_t t = r.next_token(at, u.inp);
+  return t != 0 && r.token_is(t, u.digit);
+}
+
+// The token's shape, once the integer part's end is chosen.
+struct Shape {
+  uint32_t amount_end = 0, cents = 0, end = 0, code_end = 0;
+  int16_t currency = 0;
+};
+
+bool rest_of_shape(rvm::Rule& r, const MoneyUses& u, Shape& s, int16_t currency, const PtrVar& at) {
+  s.cents = 0;
+  s.end = s.amount_end;
+  for (const Text* sep : {&u.decimal, &u.group}) {
+    const uint32_t c = past_text(r, u.inp, s.amount_end, *sep);
+    const uint32_t e = c == 0 ? 0 : past_digits(r, u, c, 2);
+    if (e != 0 && !digit_at(r, u, e)) {
+      s.cents = c;
+      s.end = e;
+      break;
+    }
+  }
+  s.currency = currency;
+  s.code_end = 0;
+  if (currency == 0) {
+    uint32_t at = s.end;
+    for (uint32_t f; (f = past_text(r, u.inp, at, u.filler)) != 0;) at = f;
+    if (const uint32_t e = past_text(r, u.inp, at, u.euro_symbol); e != 0) {
+      s.currency = u.euro.get(r);
+      s.code_end = e;
+    } else if (const uint32_t p = past_text(r, u.inp, at, u.peseta_symbol); p != 0) {
+      s.currency = u.peseta.get(r);
+      s.code_end = p;
+    } else if (const uint32_t d = past_text(r, u.inp, at, u.dollar_symbol); d != 0) {
+      // The dollar's sign after the amount, as Spanish writes it (3,50 $).
+      s.currency = u.dollar.get(r);
+      s.code_end = d;
+    } else {
+      return false;
+    }
+  }
+  at.set(r, s.code_end != 0 ? s.code_end : s.end);
+  return r.call(u.end_of_word, at);
+}
+
+bool all_digits(const rvm::Rule& r, const MoneyUses& u, uint32_t from, uint32_t to, int value) {
+  bool any = false;
+  for (uint32_t t = r.next_token(from, u.inp); t != 0 && from != to && !r.only_marks_between(from, to, u.inp);
+       t = r.next_token(from, u.inp)) {
+    if (r.token_is(t, u.digit)) {
+      if (digit_value(r, u.digits, t) != value) return false;
+      any = true;
+    }
+    from = rvm::tok_right(t);
+  }
+  return any;
+}
+
+bool convert_span_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar a, PtrVar b, ShortVar currency,
+                               ShortVar cents_flag) {
+  int16_t cur = currency.get(r);
+  uint32_t start = a.get(), prefix = 0;
+  // A letter form of the dollar around the amount's start (U$S 5).
+  if (const uint32_t left = r.token_before(start, u.inp); left != 0 && r.token_named(left, u.prefix_left)) {
+    if (uint32_t e = past_text(r, u.inp, start, u.prefix_right); e != 0) {
+      if (const uint32_t more = past_text(r, u.inp, e, u.prefix_more); more != 0) e = more;
+      prefix = rvm::tok_left(left);
+      start = e;
+      cur = u.dollar.get(r);
+    }
+  }
+  if (const uint32_t f = past_text(r, u.inp, start, u.filler); f != 0) start = f;
+  uint32_t amount = start;
+  const uint32_t signed_at = past_text(r, u.inp, start, u.sign);
+  if (signed_at != 0) amount = signed_at;
+  // The integer part's possible ends, the longest first.
+  std::vector<uint32_t> ends;
+  uint32_t at = amount;
+  while (digit_at(r, u, at)) at = rvm::tok_right(r.next_token(at, u.inp));
+  if (at == amount) return false;
+  ends.push_back(at);
+  for (int guard = 0; guard < 64; ++guard) {
+    uint32_t g = past_text(r, u.inp, at, u.group);
+    if (g == 0) g = past_text(r, u.inp, at, u.filler);
+    const uint32_t e = g == 0 ? 0 : past_digits(r, u, g, 3);
+    if (e == 0 || digit_at(r, u, e)) break;
+    ends.push_back(at = e);
+  }
+  Shape s;
+  bool found = false;
+  const PtrVar word_end = r.ptr_local();
+  for (auto k = ends.size(); k > 0 && !found; --k) {
+    s.amount_end = ends[k - 1];
+    found = rest_of_shape(r, u, s, cur, word_end);
+  }
+  if (!found) return false;
+
+  const PtrVar end = r.ptr_local(s.end);
+  const bool cents_said = s.cents != 0 && !(cents_flag.get(r) == 1 && all_digits(r, u, s.cents, s.end, 0));
+  if (unit_word(r, u, s.currency) == nullptr || (cents_said && subunit_word(r, u, s.currency) == nullptr)) return false;
+  const bool read = r.test([&] {
+    const PtrVar amount_start = r.ptr_local(amount), amount_end = r.ptr_local(s.amount_end);
+    const PtrVar cents = r.ptr_local(s.cents);
+    const ShortVar kind = r.short_local(s.currency);
+    // The currency's own characters are said by its words: the symbol
+    // after the amount and the letter form before it go.
+    if (s.code_end != 0) {
+      const PtrVar code_end = r.ptr_local(s.code_end);
+      r.erase(u.inp, end, code_end);
+    }
+    if (prefix != 0) {
+      const PtrVar p = r.ptr_local(prefix), q = r.ptr_local(start);
+      r.erase(u.inp, p, q);
+    }
+    u.prev_token_type.set(r, kNumberToken);
+    u.num_type.set(r, kMoney);
+    r.call(u.gender, kind);
+    if (signed_at != 0) {
+      const PtrVar sign_start = r.ptr_local(start);
+      r.insert(u.sign_word, sign_start, amount_start);
+    }
+    const bool no_cents = s.cents == 0 || all_digits(r, u, cents.get(), end.get(), 0);
+    const uint32_t first = r.next_token(amount_start.get(), u.inp);
+    bool integer_said = true;
+    if (digit_value(r, u.digits, first) == 1 && rvm::tok_right(first) == amount_end.get()) {
+      u.num_is_one.set(r, int16_t{1});
+      r.insert(u.one_word, amount_start, amount_end);
+      if (u.num_gender.get(r) == u.fem.get(r)) r.insert_before(u.feminine, amount_end);
+    } else if (all_digits(r, u, amount_start.get(), amount_end.get(), 0)) {
+      if (no_cents) r.insert(u.zero_word, amount_start, amount_end);
+      else integer_said = false;
+    } else {
+      r.call(u.digits_reader, amount_start, amount_end);
+    }
+    if (integer_said && !r.call(u.units, amount_end, kind)) return false;
+    u.num_is_one.set(r, int16_t{0});
+    if (s.cents != 0) {
+      const PtrVar sep_start = r.ptr_local(amount_end.get());
+      if (cents_flag.get(r) == 1 && no_cents) {
+        // Cents of none are not said: they go with their separator.
+        r.erase(u.inp, sep_start, end);
+      } else {
+        // The separator is said as the connective (con), or not at all when
+        // no integer part is said; it goes before the cents are read, so that
+        // their word gap follows the connective.
+        if (integer_said) r.insert(u.connective, sep_start, cents);
+        if (spells(r, u.inp, cents.get(), end.get(), u.one_cent)) {
+          u.num_is_one.set(r, int16_t{1});
+          r.insert(u.one_word, cents, end);
+          r.call(u.space, cents);
+        } else if (no_cents) {
+          r.insert(u.zero_cents, cents, end);
+          r.call(u.space, cents);
+        } else {
+          r.call(u.two, cents, end);
+        }
+        if (!r.call(u.subunits, end, kind)) return false;
+        u.num_is_one.set(r, int16_t{0});
+        // Without an integer part the cents open the reading: the zeros, the
+        // separator and the word gap before the cents go.
+        if (!integer_said) {
+          uint32_t lead = r.next_token(amount_start.get(), u.inp);
+          while (lead != 0 && !r.token_is(lead, u.letter)) lead = r.next_token(rvm::tok_right(lead), u.inp);
+          if (lead != 0) {
+            const PtrVar words = r.ptr_local(rvm::tok_left(lead));
+            r.erase(u.inp, amount_start, words);
+          }
+        }
+      }
+    }
+    if (s.code_end != 0 && s.currency == u.peseta.get(r)) r.call(u.trailing_period, amount_start, end);
+    return true;
+  });
+  if (!read) return false;
+  return b.set(r, end.get());
+}
+
+#define CONVERT_HOOK_USES(X)         \
+  X(Short, lang, "cur_lang")         \
+  X(Short, spanish, "span_lang")     \
+  X(Rule, callee, "convert_span_monetary_exp")
+RVM_USES(ConvertHookUses, CONVERT_HOOK_USES);
+
+// The test hook of a currency sign: the Castilian reading or its
+// failure; another language is not read here.
+bool convert_monetary_exp(rvm::Rule& r, const ConvertHookUses& u, PtrVar start, PtrVar end, ShortVar currency,
+                          ShortVar cents_flag) {
+  if (u.lang.get(r) != u.spanish.get(r)) return true;
+  return r.call(u.callee, start, end, currency, cents_flag);
+}
+
+#define LETTER_FORM_USES(X)                      \
+  CURRENCY_USES(X)                               \
+  X(Stream, inp, "inp")                          \
+  X(Value, letter, "inp.character_type=letter")  \
+  X(Text, code, "money.code")                    \
+  X(Text, code_last, "money.code_last")          \
+  X(Text, code_between, "money.code_between")    \
+  X(Text, group, "numbers.group_separator")      \
+  X(Text, prefix_right, "money.prefix_right")    \
+  X(Text, prefix_more, "money.prefix_more")      \
+  X(Text, filler, "money.filler")                \
+  X(Rule, reader, "convert_span_monetary_exp")
+RVM_USES(LetterFormUses, LETTER_FORM_USES);
+
+// A dollar amount led by its code in letters (USD 5, US$ 5).
+bool span_monetary_exp(rvm::Rule& r, const LetterFormUses& u, PtrVar a, PtrVar b) {
+  std::vector<uint32_t> starts;
+  if (const uint32_t c = past_text(r, u.inp, a.get(), u.code); c != 0) {
+    uint32_t last = past_text(r, u.inp, c, u.code_last);
+    if (last == 0) {
+      const uint32_t between = past_text(r, u.inp, c, u.code_between);
+      if (between != 0) last = past_text(r, u.inp, between, u.code_last);
+    }
+    if (last != 0) {
+      const uint32_t g = past_text(r, u.inp, last, u.group);
+      const uint32_t after = g == 0 ? 0 : r.next_token(g, u.inp);
+      if (g != 0 && !(after != 0 && r.token_is(after, u.letter))) starts.push_back(g);
+      starts.push_back(last);
+    }
+  }
+  if (const uint32_t c = past_text(r, u.inp, a.get(), u.prefix_right); c != 0) {
+    uint32_t at = c;
+    if (const uint32_t more = past_text(r, u.inp, at, u.prefix_more); more != 0) at = more;
+    starts.push_back(at);
+  }
+  for (const uint32_t start : starts) {
+    const PtrVar from = r.ptr_local(a.get()), to = r.ptr_local(start), end = r.ptr_local(b.get());
+    const ShortVar kind = r.short_local(u.dollar.get(r)), flag = r.short_local(0);
+    // The reading begins after the code, which it replaces.
+    if (r.test([&] { return r.call(u.reader, to, end, kind, flag); })) {
+      r.erase(u.inp, from, to);
+      return b.set(r, end.get());
+    }
+  }
+  return false;
+}
+
+#define LETTER_HOOK_USES(X) SPANISH_HOOK_USES(X, "span_monetary_exp")
+RVM_USES(LetterHookUses, LETTER_HOOK_USES);
+
+}  // namespace
+
+RVM_SHARED(assign_gender_to_currency);
+RVM_SHARED(add_span_currency_units);
+RVM_SHARED(add_span_subunits);
+RVM_SHARED_LOCALS(convert_span_monetary_exp, 20);
+RVM_SHARED(convert_monetary_exp);
+RVM_SHARED_LOCALS(span_monetary_exp, 30);
+RVM_SHARED_AS(monetary_exp, (frame::spanish_test_hook<LetterHookUses>));
+
+}  // namespace eses61::numbers

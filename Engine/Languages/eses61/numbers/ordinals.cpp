@@ -1,0 +1,107 @@
+// Ordinals: digits (with thousands groups) and an ordinal indicator read
+// by the number readers in ordinal mode, the last word then taking the
+// indicator's gender (primera).
+#include "Engine/Languages/eses61/numbers/ordinals.h"
+
+#include "Engine/Languages/eses61/numbers/readers.h"
+
+namespace eses61::numbers {
+namespace {
+
+using rvm::PtrVar;
+using Text = rvm::use::Text;
+
+#define ORDINAL_USES(X)                                        \
+  X(Stream, inp, "inp")                                        \
+  X(Value, digit, "inp.character_type=digit")                  \
+  X(Value, letter, "inp.character_type=letter")                \
+  X(Value, numbr, "word.reproc=numbr")                         \
+  X(TokenField, reproc, "cur_word.reproc")                     \
+  X(Short, num_type, "num_type")                               \
+  X(Short, num_gender, "num_gender")                           \
+  X(Short, masc, "gn_masc")                                    \
+  X(Short, fem, "gn_fem")                                      \
+  X(Ptr, token_end, "token_end")                               \
+  X(Texts, digits, "numbers.digit0..numbers.digit9")           \
+  X(Text, group, "numbers.group_separator")                    \
+  X(Text, feminine_indicator, "ordinals.feminine_indicator")   \
+  X(Text, masculine_indicator, "ordinals.masculine_indicator") \
+  X(Text, point, "ordinals.point")                             \
+  X(Text, masculine_final, "ordinals.masculine_final")         \
+  X(Text, feminine_final, "ordinals.feminine_final")           \
+  X(Rule, end_of_word, "end_of_word")                          \
+  X(Rule, digits_reader, "convert_digits")
+RVM_USES(OrdinalUses, ORDINAL_USES);
+
+bool is_digit(const rvm::Rule& r, const OrdinalUses& u, uint32_t t) { return t != 0 && r.token_is(t, u.digit); }
+
+bool convert_span_ordinal(rvm::Rule& r, const OrdinalUses& u, PtrVar a, PtrVar b) {
+  // The digits, then groups of a separator and exactly three digits.
+  uint32_t at = a.get();
+  int digits = 0;
+  bool zero = true;
+  for (uint32_t t; is_digit(r, u, t = r.next_token(at, u.inp)); at = rvm::tok_right(t)) {
+    ++digits;
+    if (digit_value(r, u.digits, t) != 0) zero = false;
+  }
+  if (digits == 0) return false;
+  for (int guard = 0; guard < 8; ++guard) {
+    const uint32_t sep = r.next_token(at, u.inp);
+    if (sep == 0 || !r.token_named(sep, u.group)) break;
+    uint32_t g = rvm::tok_right(sep);
+    int k = 0;
+    for (uint32_t t; k < 4 && is_digit(r, u, t = r.next_token(g, u.inp)); g = rvm::tok_right(t)) {
+      ++k;
+      if (digit_value(r, u.digits, t) != 0) zero = false;
+    }
+    if (k != 3) break;
+    at = g;
+  }
+  const PtrVar n = r.ptr_local(at);
+  // The indicator, after the abbreviation point that may stand before it.
+  uint32_t ind = r.next_token(at, u.inp);
+  if (r.token_named(ind, u.point)) ind = r.next_token(rvm::tok_right(ind), u.inp);
+  const bool fem = r.token_named(ind, u.feminine_indicator);
+  if (!fem && !r.token_named(ind, u.masculine_indicator)) return false;
+  const PtrVar end = r.ptr_local(rvm::tok_right(ind));
+  if (!r.call(u.end_of_word, end)) return false;
+  // Nothing is zeroth.
+  if (zero) return false;
+  u.token_end.set(r, end.get());
+  u.num_type.set(r, kOrdinal);
+  u.num_gender.set(r, fem ? u.fem.get(r) : u.masc.get(r));
+  r.call(u.digits_reader, a, n);
+  // The indicator and its point are said by the words: they go.
+  r.erase(u.inp, n, end);
+  // A feminine ordinal: each of its words ends in the feminine letter
+  // (vigésima primera, not vigésimo primera).
+  if (fem) {
+    bool changed = false;
+    uint32_t at = n.get();
+    const PtrVar from = r.ptr_local(), to = r.ptr_local();
+    for (int guard = 0; guard < 256 && at != a.get(); ++guard) {
+      const uint32_t t = r.token_before(at, u.inp);
+      if (t == 0) break;
+      const uint32_t after = r.next_token(rvm::tok_right(t), u.inp);
+      const bool word_end = after == 0 || !r.token_is(after, u.letter);
+      if (r.token_is(t, u.letter) && word_end && r.token_named(t, u.masculine_final)) {
+        from.set(r, rvm::tok_left(t));
+        to.set(r, rvm::tok_right(t));
+        r.insert(u.feminine_final, from, to);
+        changed = true;
+        at = from.get();
+      } else {
+        at = rvm::tok_left(t);
+      }
+    }
+    if (!changed) return false;
+  }
+  u.reproc.set(r, u.numbr.value);
+  return b.set(r, end.get());
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(convert_span_ordinal, 4);
+
+}  // namespace eses61::numbers

@@ -1,0 +1,135 @@
+// Plural agreement after numbers. A word expanded after a number (a unit,
+// a character's name) is plural unless the word before it reads a
+// singular number: un, or uno after nothing that makes it part of a
+// larger number (ciento uno, mil uno, treinta y uno count many).
+#include "Engine/Languages/eses61/numbers/plural.h"
+
+namespace eses61::numbers {
+namespace {
+
+using rvm::PtrVar;
+
+constexpr char kStems[] = "plural.tens_stem3 plural.tens_stem4 plural.tens_stem5 plural.tens_stem6 "
+                          "plural.tens_stem7 plural.tens_stem8 plural.tens_stem9";
+
+#define SING_USES(X)                                  \
+  X(Stream, inp, "inp")                               \
+  X(Texts, singular, "plural.one plural.one_capital") \
+  X(Texts, one_stem, "plural.one plural.one_capital") \
+  X(Text, one_final, "plural.one_final")              \
+  X(Texts, blocking, "plural.hundred plural.thousand") \
+  X(Text, link, "plural.link")                        \
+  X(Texts, tens_stem, kStems)                         \
+  X(Text, tens_ending, "plural.tens_ending")          \
+  X(Rule, previous, "find_previous_word")
+RVM_USES(SingUses, SING_USES);
+
+bool spells_any(const rvm::Rule& r, const SingUses& u, const PtrVar& a, const PtrVar& b, const rvm::use::Texts& list) {
+  for (const rvm::use::Text& t : list)
+    if (spells(r, u.inp, a.get(), b.get(), t)) return true;
+  return false;
+}
+
+// A stem from the list followed by the ending, and nothing more.
+bool stem_and_ending(const rvm::Rule& r, const SingUses& u, uint32_t a, uint32_t b) {
+  for (const rvm::use::Text& stem : u.tens_stem) {
+    const uint32_t at = past_text(r, u.inp, a, stem);
+    if (at != 0 && spells(r, u.inp, at, b, u.tens_ending)) return true;
+  }
+  return false;
+}
+
+// Succeeds when the word before x reads a singular number, or there is
+// no word before it.
+bool preceding_span_sing(rvm::Rule& r, const SingUses& u, PtrVar x) {
+  const PtrVar ws = r.ptr_local(), we = r.ptr_local();
+  if (!r.call(u.previous, ws, we, x)) return true;
+  if (spells_any(r, u, ws, we, u.singular)) return true;
+  // uno: the stem and the final letter.
+  const uint32_t last = r.token_before(we.get(), u.inp);
+  if (last == 0 || !r.token_named(last, u.one_final)) return false;
+  const PtrVar stem_end = r.ptr_local(rvm::tok_left(last));
+  if (!spells_any(r, u, ws, stem_end, u.one_stem)) return false;
+  const PtrVar ps = r.ptr_local(), pe = r.ptr_local();
+  if (!r.call(u.previous, ps, pe, ws)) return true;
+  if (spells_any(r, u, ps, pe, u.blocking)) return false;
+  if (spells(r, u.inp, ps.get(), pe.get(), u.link)) {
+    const PtrVar ts = r.ptr_local(), te = r.ptr_local();
+    if (r.call(u.previous, ts, te, ps) && stem_and_ending(r, u, ts.get(), te.get())) return false;
+  }
+  return true;
+}
+
+#define PLURAL_USES(X)                         \
+  X(Stream, inp, "inp")                        \
+  X(Value, vowel, "inp.letter_type=vow")       \
+  X(Text, after_vowel, "plural.after_vowel")   \
+  X(Text, after_other, "plural.after_other")   \
+  X(Rule, singular, "preceding_span_sing")
+RVM_USES(PluralUses, PLURAL_USES);
+
+// The plural ending by the word's last letter, unless the number before
+// the word is singular.
+bool add_span_plural(rvm::Rule& r, const PluralUses& u, PtrVar a, PtrVar b) {
+  if (r.call(u.singular, a)) return true;
+  const uint32_t last = r.token_before(b.get(), u.inp);
+  if (last == 0) return true;
+  r.insert_before(r.token_is(last, u.vowel) ? u.after_vowel : u.after_other, b);
+  return true;
+}
+
+#define IS_PLURAL_USES(X)                             \
+  X(Stream, inp, "inp")                               \
+  X(Text, singular_ending, "plural.singular_ending")  \
+  X(Text, never_plural, "plural.never_plural")        \
+  X(Set, singular_words, "plural.singular_words")     \
+  X(Text, letter, "plural.letter")                    \
+  X(Text, before_letter, "plural.before_letter")
+RVM_USES(IsPluralUses, IS_PLURAL_USES);
+
+// A plural form: b comes back at the end of its stem.
+bool is_span_plural(rvm::Rule& r, const IsPluralUses& u, PtrVar a, PtrVar b) {
+  if (ends_with(r, u.inp, a.get(), b.get(), u.singular_ending) != 0 && r.in_set(u.singular_words, u.inp, a, b))
+    return false;
+  if (ends_with(r, u.inp, a.get(), b.get(), u.never_plural) != 0) return false;
+  uint32_t stem = ends_with(r, u.inp, a.get(), b.get(), u.letter);
+  if (stem == 0) return false;
+  if (const uint32_t before = ends_with(r, u.inp, a.get(), stem, u.before_letter); before != 0) stem = before;
+  // A plural has a stem: s or es alone is no plural form.
+  if (stem == a.get() || r.only_marks_between(a.get(), stem, u.inp)) return false;
+  return b.set(r, stem);
+}
+
+}  // namespace
+
+uint32_t ends_with(const rvm::Rule& r, int32_t inp, uint32_t a, uint32_t b, const rvm::use::Text& t) {
+  uint32_t at = b;
+  for (int k = t.count - 1; k >= 0; --k) {
+    if (a != 0 && (at == a || r.only_marks_between(a, at, inp))) return 0;
+    const uint32_t tok = r.token_before(at, inp);
+    if (tok == 0 || r.token_name(tok, inp) != t.data()[k]) return 0;
+    at = rvm::tok_left(tok);
+  }
+  return at;
+}
+
+uint32_t past_text(const rvm::Rule& r, int32_t inp, uint32_t at, const rvm::use::Text& t) {
+  for (int k = 0; k < t.count && at != 0; ++k) {
+    const uint32_t tok = r.next_token(at, inp);
+    if (tok == 0 || r.token_name(tok, inp) != t.data()[k]) return 0;
+    at = rvm::tok_right(tok);
+  }
+  return at;
+}
+
+bool spells(const rvm::Rule& r, int32_t inp, uint32_t from, uint32_t to, const rvm::use::Text& t) {
+  if (from == 0 || to == 0) return false;
+  const uint32_t at = past_text(r, inp, from, t);
+  return at != 0 && (at == to || r.only_marks_between(at, to, inp));
+}
+
+RVM_SHARED_LOCALS(preceding_span_sing, 10);
+RVM_SHARED(add_span_plural);
+RVM_SHARED(is_span_plural);
+
+}  // namespace eses61::numbers

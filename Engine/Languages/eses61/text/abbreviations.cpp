@@ -1,0 +1,172 @@
+// Abbreviations. The table (action dictionary 1) names an action per
+// abbreviation; each action replaces the letters by its expansion and
+// ends in one of three ways: plainly, keeping a period after it from
+// ending the sentence (titles: Sr., Dra.), or with the plural after a
+// number (5 km). Single letters that are units (m, g, l, h) are expanded
+// only after a number. A capital first letter is kept on the expansion.
+#include "Engine/Languages/eses61/text/abbreviations.h"
+
+namespace eses61::text {
+namespace {
+
+using rvm::PtrVar;
+using Text = rvm::use::Text;
+
+#define ABBR_PLAIN(R, X) R(X, ud) R(X, uds) R(X, etc) R(X, aprox) R(X, pag) R(X, tel) R(X, avda) R(X, admon) R(X, dpto)
+#define ABBR_TITLE(R, X) \
+  R(X, sr) R(X, sra) R(X, srta) R(X, dr) R(X, dra) R(X, dona) R(X, lic) R(X, ing) R(X, prof) R(X, sto) R(X, sta)
+#define ABBR_PLURAL(R, X) \
+  R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh)
+#define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour)
+#define ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
+
+#define SPAN_ABBR_USES(X)                               \
+  X(Stream, inp, "inp")                                 \
+  X(Dictionary, table, "abbreviations")                 \
+  X(Value, upper, "inp.letcase=upper")                  \
+  X(Short, last_token_type, "last_token_type")          \
+  X(Short, number_token, "tt_number")                   \
+  X(Short, no_sentence_end, "abbr_no_sentence_end")     \
+  X(Rule, plural, "add_span_plural")                    \
+  X(Rule, uppercase, "mark_uppercase")                  \
+  ABBR_PLAIN(ABBR_ROW, X) ABBR_TITLE(ABBR_ROW, X) ABBR_PLURAL(ABBR_ROW, X) ABBR_AFTER_NUMBER(ABBR_ROW, X)
+RVM_USES(SpanAbbrUses, SPAN_ABBR_USES);
+
+enum class Ending { none, plain, title, plural };
+
+bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
+  const int32_t action = r.lookup(u.table, left, right);
+  if (action < 0) return false;
+  const uint32_t first = r.next_token(left.get(), u.inp);
+  const rvm::ShortVar capital = r.short_local(first != 0 && r.token_is(first, u.upper) ? 1 : 0);
+  const Text* expansion = nullptr;
+  Ending ending = Ending::none;
+#define ABBR_CASE(X, n)          \
+  if (action == u.a_##n) {       \
+    expansion = &u.e_##n;        \
+    ending = kind;               \
+  }
+  {
+    Ending kind = Ending::plain;
+    ABBR_PLAIN(ABBR_CASE, X)
+    kind = Ending::title;
+    ABBR_TITLE(ABBR_CASE, X)
+    kind = Ending::plural;
+    ABBR_PLURAL(ABBR_CASE, X)
+    // A lone unit letter is a unit only after a number.
+    if (u.last_token_type.get(r) == u.number_token.get(r)) ABBR_AFTER_NUMBER(ABBR_CASE, X)
+  }
+#undef ABBR_CASE
+  if (expansion == nullptr || !r.insert(*expansion, left, right)) return false;
+  if (ending == Ending::title) u.no_sentence_end.set(r, int16_t{1});
+  if (ending == Ending::plural) r.call(u.plural, left, right);
+  r.call(u.uppercase, left, capital);
+  return true;
+}
+
+#define ABBR_HOOK_USES(X)        \
+  X(Short, lang, "cur_lang")     \
+  X(Short, spanish, "span_lang") \
+  X(Rule, callee, "span_abbr")
+RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
+
+// The language hook: the Castilian table, or nothing for another
+// language.
+bool abbr(rvm::Rule& r, const AbbrHookUses& u, PtrVar left, PtrVar right, PtrVar) {
+  if (u.lang.get(r) != u.spanish.get(r)) return true;
+  return r.call(u.callee, left, right);
+}
+
+#define ABBREVIATION_USES(X)                               \
+  X(Stream, inp, "inp")                                    \
+  X(Value, letter, "inp.character_type=letter")            \
+  X(Short, expand_on, "abbr_expand_on")                    \
+  X(Short, reproc_state, "reproc_state")                   \
+  X(Short, reproc_path, "reproc_path")                     \
+  X(Short, char_count, "token_char_count")                 \
+  X(Short, user_dict_bad, "user_dict_bad")                 \
+  X(Short, reading, "letter_seq_reading")                  \
+  X(Texts, inner, "abbr.inner_period abbr.inner_hyphen")   \
+  X(Rule, count_chars, "count_chars")                      \
+  X(Rule, end_of_word, "end_of_word")                      \
+  X(Rule, user_dict, "user_abbr_dict")                     \
+  X(Rule, hook, "abbr")                                    \
+  X(Rule, trailing_period, "process_trailing_period")
+RVM_USES(AbbreviationUses, ABBREVIATION_USES);
+
+// Whether the letter token is an abbreviation, by the user's dictionary
+// first and the table second; the candidate end runs on over letters and
+// the inner marks of an abbreviation (EE.UU, c-e).
+bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar left, PtrVar right, PtrVar result) {
+  if (u.expand_on.get(r) == 0 || u.reproc_state.get(r) == u.reproc_path.get(r)) return false;
+  const rvm::ShortVar count = r.short_local(0);
+  r.call(u.count_chars, left, right, count);
+  u.char_count.set(r, count.get(r));
+  uint32_t at = left.get();
+  for (int k = 0; k < 256; ++k) {
+    const uint32_t t = r.next_token(at, u.inp);
+    bool inner = false;
+    for (const Text& l : u.inner) inner = inner || r.token_named(t, l);
+    if (t == 0 || !(r.token_is(t, u.letter) || inner)) break;
+    at = rvm::tok_right(t);
+  }
+  const PtrVar candidate = r.ptr_local(at), end = r.ptr_local(right.get());
+  if (!r.call(u.end_of_word, candidate)) return false;
+  bool found = r.call(u.user_dict, left, end);
+  if (!found && candidate.get() != end.get() && r.call(u.user_dict, left, candidate)) {
+    end.set(r, candidate.get());
+    found = true;
+  }
+  if (!found) {
+    if (u.user_dict_bad.get(r) == 1) {
+      const uint32_t t = r.token_before(candidate.get(), u.inp);
+      if (t != 0) end.set(r, rvm::tok_left(t));
+    }
+    if (!r.call(u.hook, left, end, candidate)) return false;
+  }
+  r.call(u.trailing_period, left, end, result);
+  u.reading.set(r, int16_t{2});
+  right.set(r, end.get());
+  return true;
+}
+
+#define EXTENSION_USES(X)                            \
+  X(Stream, inp, "inp")                              \
+  X(Value, letter, "inp.character_type=letter")      \
+  X(Short, spell_mode, "spell_mode")                 \
+  X(Short, reproc_state, "reproc_state")             \
+  X(Short, reproc_path, "reproc_path")               \
+  X(Ptr, ext_mark, "ext_mark")                       \
+  X(Text, dot, "abbr.extension_dot")                 \
+  X(Text, never, "abbr.extension_never")             \
+  X(Rule, end_of_word, "end_of_word")
+RVM_USES(ExtensionUses, EXTENSION_USES);
+
+// A file's extension after its point (informe.pdf): three letters, none
+// of them the one no extension holds, and the word's end; the token is a
+// path then and no abbreviation.
+bool three_letter_extension(rvm::Rule& r, const ExtensionUses& u, PtrVar left, PtrVar) {
+  if (u.spell_mode.get(r) != 0) return false;
+  const uint32_t dot = r.next_token(left.get(), u.inp);
+  if (dot == 0 || !r.token_named(dot, u.dot)) return false;
+  uint32_t at = rvm::tok_right(dot);
+  for (int k = 0; k < 3; ++k) {
+    const uint32_t t = r.next_token(at, u.inp);
+    if (t == 0 || !r.token_is(t, u.letter) || r.token_named(t, u.never)) return false;
+    at = rvm::tok_right(t);
+  }
+  const PtrVar end = r.ptr_local(at);
+  if (!r.call(u.end_of_word, end)) return false;
+  u.ext_mark.set(r, end.get());
+  u.reproc_state.set(r, u.reproc_path.get(r));
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(abbreviation, 4);
+RVM_SHARED_LOCALS(three_letter_extension, 2);
+RVM_SHARED_LOCALS(span_abbr, 2);
+RVM_SHARED(abbr);
+
+}  // namespace eses61::text

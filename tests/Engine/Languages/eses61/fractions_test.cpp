@@ -1,0 +1,69 @@
+// Fractions and the gender a noun gives a number: a fraction read in
+// place at the end or before a word of set 50, after any other noun in
+// its gender; numerator one keeps the denominator singular.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Engine/Runtime/memory/pvv_frames.h"
+
+#include "tests/Engine/Languages/eses61/program.h"
+
+namespace {
+
+class Fractions : public eses61_test::NumberChart {};
+
+TEST_F(Fractions, AFractionReadsInPlaceOrAfterItsNoun) {
+  const struct {
+    const char* text;
+    const char* words;  // null: no fraction, nothing changed
+  } cases[] = {
+      {"1/2", "un medio"},
+      {"3/4", "tres cuartos"},
+      {"\xbe", "tres cuartos"},
+      {"\xbd", "un medio"},
+      {"5/8", "cinco octavos"},
+      {"3/4 de kilo", "tres cuartos de kilo"},
+      {"3/4 kilo", "tres cuartos de kilo"},
+      // After a feminine noun: the noun's gender, singular after one.
+      {"1/2 hora", "hora y una media"},
+      {"3/4 hora", "hora y tres cuartas"},
+      {"2/5 pizza", "pizza y dos quintas"},
+      // Over zero or one, two digits, no word end: no fraction.
+      {"1/0", nullptr},
+      {"1/1", nullptr},
+      {"12/3", nullptr},
+      {"1/2x", nullptr},
+  };
+  for (const auto& c : cases) {
+    lay_words(c.text);
+    rvm::LangScope scope(&rvm_lang_eses61);
+    for (const char* g : {"num_type", "num_gender", "num_is_one"}) set_global(g, 0);
+    const uint32_t a = ptr_cell(0, rvm::chart(in_)->start_mark), b = ptr_cell(1, rvm::chart(in_)->start_mark);
+    EXPECT_EQ(run("process_span_fraction", a, b), c.words == nullptr ? pvv::kRuleFailed : 0) << c.text;
+    EXPECT_EQ(letters(), c.words == nullptr ? c.text : c.words) << c.text;
+  }
+}
+
+TEST_F(Fractions, ANounsGenderComesFromItsSetsAndItsEnding) {
+  const struct {
+    const char* word;
+    int gender;  // 1 masculine, 2 feminine
+  } cases[] = {
+      {"casa", 2},   {"casas", 2},   {"libro", 1},  {"libros", 1}, {"d\xeda", 1},  {"mano", 2},
+      {"canci\xf3n", 2}, {"ciudades", 2}, {"noche", 2}, {"partes", 2}, {"coche", 1}, {"sart\xe9n", 2},
+  };
+  for (const auto& c : cases) {
+    lay_words(c.word);
+    const int n = static_cast<int>(std::string(c.word).size());
+    EXPECT_EQ(run("determine_span_gender", ptr_cell(0, after(0)), ptr_cell(1, after(n))), 0) << c.word;
+    EXPECT_EQ(global("num_gender"), c.gender) << c.word;
+  }
+  // Feminine in Castilian alone.
+  lay_words("sart\xe9n");
+  set_global("cur_dialect", global("mexican_dialect"));
+  EXPECT_EQ(run("determine_span_gender", ptr_cell(0, after(0)), ptr_cell(1, after(6))), 0);
+  EXPECT_EQ(global("num_gender"), 1);
+}
+
+}  // namespace
