@@ -84,6 +84,8 @@ RVM_SHARED_DECL(shortdash);
 RVM_SHARED_DECL(in_quotes);
 RVM_SHARED_DECL(slash);
 RVM_SHARED_DECL(three_letter_extension);
+RVM_SHARED_DECL(process_hostname);
+RVM_SHARED_DECL(process_pathname);
 RVM_SHARED_DECL(misc_chars);
 RVM_SHARED_DECL(single_letter);
 RVM_SHARED_DECL(preceding_disk_word);
