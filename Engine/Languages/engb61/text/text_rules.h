@@ -86,6 +86,7 @@ RVM_SHARED_DECL(slash);
 RVM_SHARED_DECL(three_letter_extension);
 RVM_SHARED_DECL(process_hostname);
 RVM_SHARED_DECL(process_pathname);
+RVM_SHARED_DECL(eng_tok_dict);
 RVM_SHARED_DECL(misc_chars);
 RVM_SHARED_DECL(single_letter);
 RVM_SHARED_DECL(preceding_disk_word);
