@@ -1,4 +1,5 @@
-# pv_embed_data(<target> <folder> <symbol> [PATTERN <glob>] [RECURSE])
+# pv_embed_data(<target> <folder> <symbol> [PATTERN <glob>] [RECURSE]
+#               [SHARED <file>...])
 #
 # Embeds every *.data file (or every file matching PATTERN) of a rule
 # program's folder (module data texts,
@@ -10,8 +11,11 @@
 # a record with a null name. The program's binder finds its files by name
 # (rvm::find_embedded) and parses them. Adding, removing or editing a data
 # file re-runs the configuration, so the embedded texts never go stale.
+# SHARED names data files that several programs read from a common folder
+# (Engine/Languages/english): they follow the folder's own files, in the
+# order given, named by their path from the folder ("../english/...").
 function(pv_embed_data target folder symbol)
-  cmake_parse_arguments(PARSE_ARGV 3 EMBED "RECURSE" "PATTERN" "")
+  cmake_parse_arguments(PARSE_ARGV 3 EMBED "RECURSE" "PATTERN" "SHARED")
   if(NOT EMBED_PATTERN)
     set(EMBED_PATTERN "*.data")
   endif()
@@ -21,6 +25,7 @@ function(pv_embed_data target folder symbol)
     file(GLOB files CONFIGURE_DEPENDS ${folder}/${EMBED_PATTERN})
   endif()
   list(SORT files)
+  list(APPEND files ${EMBED_SHARED})
   set(arrays "")
   set(records "")
   set(index 0)

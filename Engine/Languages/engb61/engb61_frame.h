@@ -11,6 +11,7 @@ RVM_SHARED_DECL(size_filter);
 RVM_SHARED_DECL(set_voice_param_constants);
 RVM_SHARED_DECL(UK_except_stress);
 RVM_SHARED_DECL(word_final_flap);
+RVM_SHARED_DECL(UK_ph_x);
 }  // namespace engb61
 
 // US English's bodies that the declaration list binds as they are.

@@ -15,8 +15,6 @@
 extern const rvm::EmbeddedFile engb61_data_files[];
 // US English's content-word sets and category-disambiguation data, which
 // both programs read.
-extern const rvm::EmbeddedFile engb61_shared_word_files[];
-extern const rvm::EmbeddedFile engb61_shared_disambiguation_files[];
 
 namespace engb61 {
 

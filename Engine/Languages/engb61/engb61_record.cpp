@@ -10,11 +10,10 @@
 namespace engb61 {
 
 const ProgramData& program_data() {
-  // Every data file of the folder, in name order, into one store, read
-  // against the streams the program shares with US English; US English's
-  // word sets that serve both programs come after them.
-  static const ProgramData d = rvm::read_data_files(
-      {engb61_data_files, engb61_shared_word_files, engb61_shared_disambiguation_files}, enus61::kStreams);
+  // Every data file of the folder, in name order, then those it reads from
+  // other folders, into one store, read against the streams the program
+  // shares with US English.
+  static const ProgramData d = rvm::read_data_files(engb61_data_files, enus61::kStreams);
   return d;
 }
 

@@ -61,13 +61,18 @@ std::mutex g_registry_lock;
 Registered g_registry[kMaxRegistered];
 std::atomic<int> g_registered{0};
 
-int32_t place_of(const Manifest& m, int index) {
+// chart: the record's stream table, whose record sizes a token variable
+// without a size of its own takes, as the instance lays it out; null when
+// the program has no such variable or no record is bound from m.
+int32_t place_of(const Manifest& m, int index, const rvm_stream_decl* chart) {
   std::size_t pos = kGlobalsStart;
   for (int i = 0; i < m.global_count; ++i) {
     const GlobalDecl& g = m.globals[i];
     // Only a compound's cell depends on its stream.
     const bool compound = g.code == kCodeCompound;
-    rvm_compound c{compound ? stream_number(m, g.stream) : -1, g.size};
+    const int s = compound ? stream_number(m, g.stream) : -1;
+    const int32_t size = compound && g.size == 0 && chart != nullptr && s >= 0 ? chart[s].data_length : g.size;
+    rvm_compound c{s, size};
     const CellPlace place = place_cell(pos, g.code, compound ? &c : nullptr);
     if (i == index) return static_cast<int32_t>(place.at - kGlobalsStart);
     pos = place.at + place.bytes;
@@ -97,7 +102,8 @@ const char* code_name(uint8_t code) {
 }
 
 // Resolves one name; appends the fault to missing.
-uint32_t resolve(const Manifest& m, const char* role, const char* name, uint8_t code, std::string* missing) {
+uint32_t resolve(const Manifest& m, const rvm_stream_decl* chart, const char* role, const char* name, uint8_t code,
+                 std::string* missing) {
   const int i = index_of(m, name);
   std::string fault;
   if (i < 0)
@@ -109,7 +115,7 @@ uint32_t resolve(const Manifest& m, const char* role, const char* name, uint8_t 
     *missing += (missing->empty() ? "" : "; ") + fault;
     return 0;
   }
-  return static_cast<uint32_t>(place_of(m, i));
+  return static_cast<uint32_t>(place_of(m, i, chart));
 }
 
 }  // namespace
@@ -137,16 +143,18 @@ const KernelLayoutDecl kFricationWrapperLayouts = {
 
 int32_t global_offset(const Manifest& m, const char* name) {
   const int i = index_of(m, name);
-  return i < 0 ? -1 : place_of(m, i);
+  const rvm_lang* record = program_record(m);
+  return i < 0 ? -1 : place_of(m, i, record == nullptr ? nullptr : static_cast<const rvm_stream_decl*>(record->stream_table));
 }
 
 bool bind_kernel_layouts(const Manifest& m, rvm_lang* record, const KernelLayoutDecl& decl, KernelLayouts* out,
                          std::string* error) {
   std::string missing;
+  const auto* chart = static_cast<const rvm_stream_decl*>(record->stream_table);
   *out = KernelLayouts{};
   for (int e = 0; e < kInputEntries; ++e)
     if (decl.input[e].global != nullptr)
-      out->input.entry[e] = resolve(m, ("input layout entry " + std::to_string(e)).c_str(), decl.input[e].global,
+      out->input.entry[e] = resolve(m, chart, ("input layout entry " + std::to_string(e)).c_str(), decl.input[e].global,
                                     decl.input[e].code, &missing);
   // The voicing test selects field 6 of its token variable: the variable's
   // stream must have it.
@@ -161,7 +169,7 @@ bool bind_kernel_layouts(const Manifest& m, rvm_lang* record, const KernelLayout
   }
   for (int e = 0; e < kSegPhoneBytes; ++e) {
     if (decl.segment[e].global == nullptr) continue;
-    const uint32_t off = resolve(m, ("segment layout entry " + std::to_string(e)).c_str(), decl.segment[e].global,
+    const uint32_t off = resolve(m, chart, ("segment layout entry " + std::to_string(e)).c_str(), decl.segment[e].global,
                                  decl.segment[e].code, &missing);
     // The segment record holds 16-bit offsets.
     if (off > 0xFFFF) missing += (missing.empty() ? "" : "; ") + std::string(decl.segment[e].global) + " lies beyond the segment layout's reach";
@@ -176,7 +184,7 @@ bool bind_kernel_layouts(const Manifest& m, rvm_lang* record, const KernelLayout
                 {decl.accent_start, &out->accent_start},
                 {decl.accent_result, &out->accent_result}};
   for (const auto& p : places)
-    if (p.name != nullptr) *p.slot = resolve(m, "kernel place", p.name, kCodePointer, &missing);
+    if (p.name != nullptr) *p.slot = resolve(m, chart, "kernel place", p.name, kCodePointer, &missing);
   if (!missing.empty()) {
     record->id = 0;
     record->instance_size = 0;

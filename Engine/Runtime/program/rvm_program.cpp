@@ -647,4 +647,11 @@ const Manifest* program_manifest(const rvm_lang* record) {
   return it == manifests().end() ? nullptr : &it->second;
 }
 
+const rvm_lang* program_record(const Manifest& m) {
+  const std::lock_guard<std::mutex> lock(g_manifests_mu);
+  for (const auto& [record, bound] : manifests())
+    if (bound.globals == m.globals && bound.global_count == m.global_count) return record;
+  return nullptr;
+}
+
 }  // namespace rvm

@@ -309,6 +309,8 @@ bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& tables, st
 // record that is not bound. The manifest's tables are the program's own
 // and live as long as it.
 const Manifest* program_manifest(const rvm_lang* record);
+// The record last bound from a manifest with m's globals; null when none is.
+const rvm_lang* program_record(const Manifest& m);
 
 // The manifest's view of a chart stream table: stream names, field names
 // and the value names of enumerated fields, so a program declares its

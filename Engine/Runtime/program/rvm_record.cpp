@@ -36,22 +36,19 @@ std::string configuration_text(std::span<const char* const> section, std::span<c
   return t;
 }
 
-ProgramData read_data_files(std::initializer_list<const EmbeddedFile*> lists, const ProgramStreams& streams,
-                            TextNarrowing narrow) {
+ProgramData read_data_files(const EmbeddedFile* files, const ProgramStreams& streams, TextNarrowing narrow) {
   ProgramData d;
   d.ok = true;
   std::string narrowed;
-  for (const EmbeddedFile* files : lists) {
-    for (const EmbeddedFile* f = files; d.ok && f->name != nullptr; ++f) {
-      const char* text = f->text;
-      std::size_t size = f->size;
-      if (narrow != nullptr) {
-        d.ok = narrow(f->text, f->size, f->name, &narrowed, &d.error);
-        text = narrowed.data();
-        size = narrowed.size();
-      }
-      d.ok = d.ok && parse_data(text, size, &d.store, &d.error, streams.manifest, streams.count, f->name);
+  for (const EmbeddedFile* f = files; d.ok && f->name != nullptr; ++f) {
+    const char* text = f->text;
+    std::size_t size = f->size;
+    if (narrow != nullptr) {
+      d.ok = narrow(f->text, f->size, f->name, &narrowed, &d.error);
+      text = narrowed.data();
+      size = narrowed.size();
     }
+    d.ok = d.ok && parse_data(text, size, &d.store, &d.error, streams.manifest, streams.count, f->name);
   }
   data_tables(d.store, &d.tables);
   return d;

@@ -13,7 +13,6 @@
 #pragma once
 
 #include <cstddef>
-#include <initializer_list>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -100,16 +99,11 @@ struct ProgramData {
 using TextNarrowing = bool (*)(const char* text, std::size_t size, const char* file, std::string* out,
                                std::string* error);
 
-// Parses every file of the lists (each ended by a null name), in their
-// order, into one store against the streams, each narrowed first where
-// narrow is given; the first bad file ends the reading. A program whose
-// data includes another program's files lists those after its own.
-ProgramData read_data_files(std::initializer_list<const EmbeddedFile*> lists, const ProgramStreams& streams,
+// Parses every file of the list (ended by a null name), in its order, into
+// one store against the streams, each narrowed first where narrow is given;
+// the first bad file ends the reading.
+ProgramData read_data_files(const EmbeddedFile* files, const ProgramStreams& streams,
                             TextNarrowing narrow = nullptr);
-inline ProgramData read_data_files(const EmbeddedFile* files, const ProgramStreams& streams,
-                                   TextNarrowing narrow = nullptr) {
-  return read_data_files({files}, streams, narrow);
-}
 
 // ---------------------------------------------------------------------------
 // A program's record.

@@ -41,6 +41,8 @@ using namespace ::enus61::numbers;
   X(Short, prev_kind, "prev_token_kind")                    \
   X(Short, tk_number, "tk_number")                          \
   X(Short, dialect, "dialect")                              \
+  X(Short, reproc_active, "reproc_active")                  \
+  X(Short, reproc_address, "reproc_address")                \
   X(Short, british, "dialect_other")                        \
   X(Set, counted, "number_sign_words")                      \
   X(Text, sep, "char_name.separator")                       \
@@ -178,7 +180,10 @@ bool eng_char_name(rvm::Rule& r, const CharNameUses& u, rvm::PtrVar from, rvm::P
       spaced = false;
     }
   } else if (action == u.a_point) {
-    name = r.call(u.extension, to) ? &u.n2_point : &u.n_point;
+    // A point in a web or e-mail address being read is its dot, as it is
+    // before a file-name extension; elsewhere it is a full stop.
+    const bool address = u.reproc_active.get(r) == u.reproc_address.get(r);
+    name = address || r.call(u.extension, to) ? &u.n2_point : &u.n_point;
   } else if (action == u.a_hyphen) {
     name = u.hyphen_use.get(r) == u.between_numbers.get(r) ? &u.n2_hyphen
            : u.number_kind.get(r) == u.dash_kind.get(r)    ? &u.n3_hyphen

@@ -136,6 +136,7 @@ bool process_hostname(rvm::Rule& r, const HostnameUses& u, rvm::PtrVar start, rv
   X(Text, separator, "address.scheme_separator")    \
   X(Text, spoken, "address.scheme_separator_spoken") \
   X(Text, prefix, "address.host_prefix")            \
+  X(Ptr, reproc_end, "reproc_end")                  \
   X(Short, reproc_active, "reproc_active")          \
   X(Short, reproc_address, "reproc_address")        \
   X(Rule, end_of_word, "end_of_word")               \
@@ -186,6 +187,11 @@ bool URL(rvm::Rule& r, const UrlUses& u, rvm::PtrVar tok) {
     }
   }
   if (!found) return false;
+  // The walk reads the address again from its start: the handlers are held
+  // off up to its end before anything is rewritten, so that a host whose
+  // rewriting fails is not taken for a new address on every pass.
+  u.reproc_end.set(r, hostend.get());
+  u.reproc_active.set(r, u.reproc_address.get(r));
   if (sepstart.get() != 0) r.insert(u.spoken, sepstart, host);
   r.call(u.hostname, host, hostend);
   // The path: from the first slash on, path characters and slashes.
@@ -206,6 +212,7 @@ bool URL(rvm::Rule& r, const UrlUses& u, rvm::PtrVar tok) {
   X(Value, undefined, "inp.character_type=undefined")     \
   X(Text, name_break, "address.name_break")               \
   X(Text, sign_lead_in, "address.address_sign_lead_in")   \
+  X(Ptr, reproc_end, "reproc_end")                        \
   X(Short, reproc_active, "reproc_active")                \
   X(Short, reproc_address, "reproc_address")              \
   X(Rule, end_of_word, "end_of_word")                     \
@@ -247,6 +254,10 @@ bool email_address(rvm::Rule& r, const EmailUses& u, rvm::PtrVar tok) {
     decided = true;
   }
   if (!decided || !r.call(u.end_of_word, domainend)) return false;
+  // Held off up to the domain's end before the rewriting, as for a web
+  // address.
+  u.reproc_end.set(r, domainend.get());
+  u.reproc_active.set(r, u.reproc_address.get(r));
   const rvm::PtrVar p = r.ptr_local(), q = r.ptr_local(), c = r.ptr_local();
   if (next_is(r, u, domainend, u.trailer) && past_one(r, u, domainend, q)) r.mark(u.undefined, domainend, q);
   // The local part piece by piece: a letter run (cut where lower case

@@ -169,6 +169,8 @@ bool divide_char_count_token(rvm::Rule& r, const DivideCountUses& u, rvm::PtrVar
   X(Short, measure, "slash_use_measure")             \
   X(Short, variant, "pron_variant")                  \
   X(Short, variant_base, "pron_variant_base")        \
+  X(Short, reproc_active, "reproc_active")           \
+  X(Short, reproc_address, "reproc_address")         \
   X(Set, counted, "number_sign_words")               \
   X(Text, gap, "char_name.number_gap")               \
   X(Rule, space, "insert_space")                     \
@@ -207,6 +209,10 @@ const rvm::use::Text* choose_name(rvm::Rule& r, const CharNameUses& u, int32_t a
   }
   if (action == u.a_dot) {
     if (mode == u.spell_three.get(r)) return &u.n3_dot;
+    // A dot of an address being read is its dot: the extension reader,
+    // which rewrites what follows, would spell the next label once more
+    // than the address reader does.
+    if (u.reproc_active.get(r) == u.reproc_address.get(r)) return &u.n_dot;
     return r.call(u.extension, start, end) ? &u.n2_dot : &u.n_dot;
   }
   if (action == u.a_hyphen) {

@@ -325,6 +325,52 @@ TEST_F(Frame, AWordFinalTOrDBecomesAFlapBeforeAVowel) {
   }
 }
 
+// The central vowel x that ends a nucleus takes its first two formants
+// from the phones before it in the nucleus: front after I or E, a little
+// back after a y, further back after U or a w (and then no phrase end
+// opens it); at an intonation phrase's end its F1 starts at 575. A vowel
+// that does not end the nucleus, before no phrase end, keeps its targets.
+TEST_F(Frame, TheCentralVowelTakesItsTargetsFromItsNucleus) {
+  const struct {
+    std::vector<const char*> phones;
+    int nucleus_start, segment, nucleus_end;
+    bool phrase_end;
+    std::vector<int16_t> f1_f2;  // F1 start, F1 end, F2 start, F2 end
+  } cases[] = {
+      {{"n", "I", "x"}, 1, 2, 3, false, {575, 575, 1600, 1600}},
+      {{"s", "E", "x"}, 1, 2, 3, false, {575, 575, 1600, 1600}},
+      {{"f", "a", "y", "x"}, 1, 3, 4, false, {575, 575, 1400, 1400}},
+      {{"f", "a", "y", "x", "z"}, 2, 3, 4, false, {100, 200, 300, 400}},  // the pair must open the nucleus
+      {{"k", "U", "x"}, 1, 2, 3, true, {550, 550, 1300, 1300}},
+      {{"h", "a", "w", "x"}, 1, 3, 4, true, {550, 550, 1300, 1300}},
+      {{"b", "I", "x", "d"}, 1, 2, 2, false, {100, 200, 300, 400}},
+      {{"b", "I", "x", "d"}, 1, 2, 2, true, {575, 200, 300, 400}},
+      {{"d", "A", "x"}, 1, 2, 3, true, {575, 200, 300, 400}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.phones.size() << " phones, segment " << c.segment);
+    TearDown();
+    SetUp();
+    std::vector<std::vector<const char*>> each;
+    for (const char* p : c.phones) each.push_back({p});
+    const std::vector<uint32_t> m = words(each);
+    auto put = [&](const char* name, uint32_t mark) { rvm::set_int(in_, handle(name), static_cast<int32_t>(mark)); };
+    put("nucleus_start_ptr", m[c.nucleus_start]);
+    put("nucleus_end_ptr", m[c.nucleus_end]);
+    put("seg_start", m[c.segment]);
+    put("seg_end", m[c.segment + 1]);
+    if (c.phrase_end) {
+      ASSERT_EQ(vdef_proj(in_, m[c.segment + 1], rvm::stream_number(engb61::manifest(), "inton_phr")), 1);
+    }
+    const char* const targets[] = {"nuc_f1_start", "nuc_f1_end", "nuc_f2_start", "nuc_f2_end"};
+    for (int i = 0; i < 4; ++i) set(targets[i], static_cast<int16_t>(100 * (i + 1)));
+    EXPECT_EQ(run("UK_ph_x"), pvv::kRuleSucceeded);
+    std::vector<int16_t> got;
+    for (const char* t : targets) got.push_back(get(t));
+    EXPECT_EQ(got, c.f1_f2);
+  }
+}
+
 // A single hyphen makes a hyphenated prefix, at the input's end too; two
 // in a row do not.
 TEST_F(Frame, AHyphenatedPrefixHasOneHyphen) {

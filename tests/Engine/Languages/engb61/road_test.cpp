@@ -252,3 +252,34 @@ TEST_F(Road, ARunCutShortByARuleErrorIsAFailure) {
 }
 
 }  // namespace
+
+namespace {
+
+// The counting kernels read the program's globals through layouts bound
+// by name: each entry is the cell its global holds in an instance, also
+// past the program's voice variables, which take their stream's record
+// size (the UK program's counts read other cells before, so its sentences
+// were never cut at their length limit).
+TEST_F(Road, TheCountingKernelsReadTheProgramsOwnCells) {
+  for (rvm_lang* lang : {&rvm_lang_enus61, &rvm_lang_engb61}) {
+    SCOPED_TRACE(lang->module_name);
+    const rvm::Manifest& m = *rvm::program_manifest(lang);
+    const rvm::KernelLayouts* layouts = rvm::kernel_layouts(lang);
+    ASSERT_NE(layouts, nullptr);
+    EXPECT_EQ(layouts->input.entry[rvm::kInCurrent], static_cast<uint32_t>(rvm::global_offset(m, "sentence_start")));
+    EXPECT_EQ(layouts->input_end, static_cast<uint32_t>(rvm::global_offset(m, "input_end")));
+    {
+      Started probe(lang);
+      for (const char* name : {"sentence_start", "count_mark", "input_end"}) {
+        const uint32_t off = static_cast<uint32_t>(rvm::global_offset(m, name));
+        const int32_t h = rvm::global_handle(m, name);
+        const int32_t was = rvm::get_int(probe.in(), h);
+        rvm::set_int(probe.in(), h, 0x1234);
+        EXPECT_EQ(rvm::global_pointer(probe.in(), off), 0x1234u) << name;
+        rvm::set_int(probe.in(), h, was);
+      }
+    }
+  }
+}
+
+}  // namespace
