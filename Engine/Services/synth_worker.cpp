@@ -334,6 +334,7 @@ int32_t stw_addTextToEngine(SynthThread* t, const char* sentence, int32_t k) {
     t->pending += chars;
   }
   if (t->wrapper == nullptr || t->wrapper->ops->processSentences(t->wrapper, text) != 0) stb_postEngineError(t);
+  kavro61_piece_read(t->wrapper != nullptr ? ew_machine(t->wrapper) : nullptr);
   if (t->phonemeBuffer != nullptr) stb_sendPhonemesToUser(t);
   cpp_delete(shortened);
   cpp_delete(copy);

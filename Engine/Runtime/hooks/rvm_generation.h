@@ -139,6 +139,15 @@ struct kavro61_generation {
   void* phoneme_text_data;
   int32_t bank_clock_restart;
   int32_t greek_digits;  // a Greek text holds a backquote followed by 0, 1 or 2
+  // The rules count a blank after every piece of text the engine hands
+  // them that does not end in one; no byte of the request stands for it.
+  // The counts reported so far, and the count at which each such blank
+  // lies that the reports have not passed yet.
+  uint64_t counts_reported;
+  uint64_t piece_blanks[64];
+  uint32_t blank_first;
+  uint32_t blank_count;
+  int32_t parameter_piece;  // the piece being read is parameter text
 };
 
 // The part of delta characters the rules report consumed that is the
@@ -149,11 +158,47 @@ inline uint64_t kavro61_text_part(uint64_t skip_count, int32_t delta) {
   const uint64_t d = delta > 0 ? static_cast<uint64_t>(delta) : 0;
   return d > skip_count ? d - skip_count : 0;
 }
-inline uint64_t kavro61_take_skip(kavro61_generation* g, int32_t delta) {
-  const uint64_t text = kavro61_text_part(g->skip_count, delta);
+// How many of the pieces' blanks lie within the next delta counts.
+inline uint64_t kavro61_blanks_within(const kavro61_generation* g, int32_t delta) {
   const uint64_t d = delta > 0 ? static_cast<uint64_t>(delta) : 0;
-  g->skip_count -= d - text;
+  uint64_t n = 0;
+  for (uint32_t i = 0; i < g->blank_count; ++i) {
+    if (g->piece_blanks[(g->blank_first + i) % 64] > g->counts_reported + d) break;
+    ++n;
+  }
+  return n;
+}
+// The bytes of the request's text among the next delta counts: the
+// parameter text's and the pieces' blanks left out.
+inline uint64_t kavro61_text_of(const kavro61_generation* g, int32_t delta) {
+  const uint64_t text = kavro61_text_part(g->skip_count, delta);
+  const uint64_t blanks = kavro61_blanks_within(g, delta);
+  return text > blanks ? text - blanks : 0;
+}
+inline uint64_t kavro61_take_skip(kavro61_generation* g, int32_t delta) {
+  const uint64_t text = kavro61_text_of(g, delta);
+  const uint64_t d = delta > 0 ? static_cast<uint64_t>(delta) : 0;
+  const uint64_t blanks = kavro61_blanks_within(g, delta);
+  g->skip_count -= d - kavro61_text_part(g->skip_count, delta);
+  g->blank_first = static_cast<uint32_t>((g->blank_first + blanks) % 64);
+  g->blank_count -= static_cast<uint32_t>(blanks);
+  g->counts_reported += d;
   return text;
+}
+// The rules counted a blank of their own ahead counts past what they have
+// reported.
+inline void kavro61_blank_ahead(kavro61_generation* g, int32_t ahead) {
+  if (ahead <= 0) return;
+  const uint64_t at = g->counts_reported + static_cast<uint64_t>(ahead);
+  if (g->blank_count > 0 && g->piece_blanks[(g->blank_first + g->blank_count - 1) % 64] >= at) return;
+  if (g->blank_count == 64) {
+    // Far more pieces read than reported: the oldest blank is let go
+    // uncounted rather than a later one misplaced.
+    g->blank_first = (g->blank_first + 1) % 64;
+    --g->blank_count;
+  }
+  g->piece_blanks[(g->blank_first + g->blank_count) % 64] = at;
+  ++g->blank_count;
 }
 
 constexpr int32_t kavro61_not_word_mark = -2;

@@ -27,7 +27,20 @@ const kavro61_generation* running(void* instance) {
 
 extern "C" void kavro61_parameter_begin(void* instance, int32_t length) {
   auto* g = const_cast<kavro61_generation*>(rvm_hooks::running(instance));
-  if (g != nullptr && length > 0) g->skip_count += static_cast<uint64_t>(length);
+  if (g == nullptr || length <= 0) return;
+  g->skip_count += static_cast<uint64_t>(length);
+  // The skip takes in the blank the rules end the parameter text with.
+  g->parameter_piece = 1;
+}
+
+extern "C" void kavro61_piece_read(void* instance) {
+  if (auto* g = const_cast<kavro61_generation*>(rvm_hooks::running(instance))) g->parameter_piece = 0;
+}
+
+extern "C" void kavro61_piece_blank(void* instance, int32_t ahead) {
+  auto* g = const_cast<kavro61_generation*>(rvm_hooks::running(instance));
+  if (g == nullptr || g->parameter_piece != 0) return;
+  kavro61_blank_ahead(g, ahead);
 }
 
 extern "C" void kavro61_text_consumed(void* instance, int32_t chars) {
@@ -42,7 +55,7 @@ extern "C" void kavro61_text_consumed(void* instance, int32_t chars) {
 extern "C" int64_t kavro61_text_position_at(void* instance, int32_t delta) {
   const kavro61_generation* g = rvm_hooks::running(instance);
   if (g == nullptr || g->request->phoneme_mode != 0) return -1;
-  return static_cast<int64_t>(g->text_position + kavro61_text_part(g->skip_count, delta));
+  return static_cast<int64_t>(g->text_position + kavro61_text_of(g, delta));
 }
 
 extern "C" void kavro61_source_begin(void* instance) {

@@ -37,6 +37,13 @@ extern "C" {
 // instance: parameter text of this many bytes follows (the word hook skips
 // it), and source text begins. Nothing without a running generation.
 void kavro61_parameter_begin(void* instance, int32_t length);
+// The rules have read the piece of text the engine handed them.
+void kavro61_piece_read(void* instance);
+// The rules ended the piece they read with a blank of their own, which
+// they count, ahead counts past what they have reported: the generation's
+// place in the request's text leaves it out (a parameter text's blank is
+// in its skip already).
+void kavro61_piece_blank(void* instance, int32_t ahead);
 void kavro61_source_begin(void* instance);
 // The rules consumed this many characters without reporting a word (a
 // piece of text that held no word): the parameter text among them is

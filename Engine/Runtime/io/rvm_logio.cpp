@@ -276,6 +276,11 @@ int end_line(DynaBuf* line) {
   return dynaBufAddChar(line, '\n', 0);
 }
 
+bool input_blank_added(void* instance, int file) {
+  rvm_lfile* e = entry_at(logio_of(instance), file);
+  return e != nullptr && e->mode == 1 && e->current != nullptr && is_link_blank_added(&e->current->cls);
+}
+
 }  // namespace rvm
 
 extern "C" {

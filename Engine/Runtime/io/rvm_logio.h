@@ -113,6 +113,10 @@ struct rvm_logio {
 struct rvm_spk_link {
   DynaBuf* input;
   DynaBuf* output;
+  // The last line read ended the engine's text without a line feed, and the
+  // blank that ends every line was added: no character of the text stands
+  // for it.
+  int32_t blank_added;
 };
 
 typedef void (*rvm_generic_fn)();
@@ -181,6 +185,11 @@ int end_line(DynaBuf* line);
 // The dialog class owns the buffer it makes; whoever frees a physical file
 // of that class frees the buffer too.
 bool is_dialog_class(const rvm_io_class* cls);
+bool is_link_blank_added(const rvm_io_class* cls);
+
+// Whether the blank that ends the line a logical file read last was added
+// by a link (the engine's text ended there without one).
+bool input_blank_added(void* instance, int file);
 
 }  // namespace rvm
 

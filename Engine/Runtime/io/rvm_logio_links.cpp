@@ -24,14 +24,22 @@ int link_read(rvm_io_handle* h, DynaBuf* line, const char* /*prompt*/) {
   DynaBuf* in = link->input;
   if (dynaBufAtEnd(in)) return 0;
   const uint32_t start = in->position;
+  bool line_feed = false;
   for (;;) {
     const int c = dynaBufCurrentChar(in, 0);
     if (c == 0) break;
     dynaBufCurrentChar(in, 1);
-    if (c == '\n') break;
+    if (c == '\n') {
+      line_feed = true;
+      break;
+    }
     if (!dynaBufAddChar(line, c, 0)) return 0;
   }
+  const uint32_t before = dynaBufLength(line);
   const int ended = rvm::end_line(line);
+  // end_line adds a blank only where the line has none; after a line feed
+  // it stands for the line feed, at the end of the text for nothing.
+  link->blank_added = !line_feed && dynaBufLength(line) == before + 2 ? 1 : 0;
   if (dynaBufAtEnd(in)) {
     dynaBufReset(in);
   } else {
@@ -93,6 +101,12 @@ void delete_links(rvm_linkbuf* lb) {
 namespace rvm {
 
 bool is_dialog_class(const rvm_io_class* cls) { return cls != nullptr && cls->open == dialog_open; }
+
+bool is_link_blank_added(const rvm_io_class* cls) {
+  if (cls == nullptr || cls->read != link_read) return false;
+  const auto* link = static_cast<const rvm_spk_link*>(cls->h.handle);
+  return link != nullptr && link->blank_added != 0;
+}
 
 }  // namespace rvm
 

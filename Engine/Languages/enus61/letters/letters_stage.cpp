@@ -137,11 +137,18 @@ struct LetterEntry {
   const rvm::use::Text* phone;  // null for a letter with a rule
 };
 
-bool phones_repeat(const rvm::Rule& r, int32_t phone, uint32_t at, uint32_t* before_b) {
-  if (at == 0 || !r.on_stream(at, phone)) return false;
+// The first phone right of a point of the phone stream, over the points
+// between; 0 when there is none.
+uint32_t phone_after(const rvm::Rule& r, int32_t phone, uint32_t at) {
+  if (at == 0 || !r.on_stream(at, phone)) return 0;
   uint32_t a = r.step(at, phone);
   while (rvm::is_mark(a)) a = r.step(a, phone);
-  if (!rvm::is_token(a)) return false;
+  return rvm::is_token(a) ? a : 0;
+}
+
+bool phones_repeat(const rvm::Rule& r, int32_t phone, uint32_t at, uint32_t* before_b) {
+  const uint32_t a = phone_after(r, phone, at);
+  if (a == 0) return false;
   const uint32_t b = r.step(at, phone, rvm::leftwards);
   if (!rvm::is_token(b)) return false;
   const int32_t n = rvm::stream_decl(phone)->data_length;
@@ -232,12 +239,15 @@ bool generate_diaphones(rvm::Rule& r, const StageUses& u, rvm::PtrVar word, rvm:
   };
   // A doubled consonant spelling is spoken once: the phone before the
   // letter's goes, and the remaining one belongs to the letter.
-  auto repeated_phone = [&] {
+  auto repeated_phone = [&](uint32_t next_before) {
     // The phone before the morph's first letter is another morph's (a
     // prefix's, a compound's first part): taking it out would remove the
     // point the two morphs share, and the chart's streams would no longer
     // meet there.
     if (r.same(u.letter_start, u.root_start)) return;
+    // A silent letter (the h of wh) spoke nothing: the phone after it is
+    // a later letter's or the next root's (whi|wind), and repeats nothing.
+    if (phone_after(r, u.phone, u.letter_start.get(r)) == next_before) return;
     uint32_t mark = 0;
     if (!phones_repeat(r, u.phone, u.letter_start.get(r), &mark)) return;
     before_b.set(r, mark);
@@ -273,8 +283,9 @@ bool generate_diaphones(rvm::Rule& r, const StageUses& u, rvm::PtrVar word, rvm:
       if (r.scan(u.letter_start, u.inp, rvm::rightwards, rvm::Fencing::fenced) && r.is(u.vow)) {
         dispatch(vowels);
       } else {
+        const uint32_t next_before = phone_after(r, u.phone, u.letter_start.get(r));
         dispatch(consonants);
-        repeated_phone();
+        repeated_phone(next_before);
       }
       if (r.same(u.letter_end, u.root_end)) break;
       u.letter_start.set(r, u.letter_end.get(r));

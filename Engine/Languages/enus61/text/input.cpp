@@ -14,6 +14,7 @@
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
 #include "Engine/Runtime/hooks/rvm_rule_hooks.h"
+#include "Engine/Runtime/io/rvm_logio.h"
 #include "Engine/Runtime/io/rvm_print.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
@@ -82,6 +83,7 @@ bool text_index(rvm::Rule& r, const TextIndexUses& u, rvm::PtrVar p) {
   X(Short, cut, "token_cut")                       \
   X(Short, max_chars, "max_token_chars")           \
   X(Short, char_pending, "char_pending")           \
+  X(Short, reported, "reported_char_count")        \
   X(Ptr, token_start, "token_start")               \
   X(Ptr, token_end, "token_end")                   \
   X(Ptr, input_end, "input_end")                   \
@@ -107,7 +109,14 @@ bool gettok(rvm::Rule& r, const GettokUses& u) {
     u.chars.set(r, static_cast<int16_t>(std::clamp<int32_t>(u.chars.get(r) + delta, INT16_MIN, INT16_MAX)));
   };
   auto read = [&] {
-    if (!r.read_token(kFileWordsin, ch)) set_field(r, ch, u.inp_name, rvm::kTypeShort, u.end_value.value);
+    const bool after_end = name() == u.end_value.value;
+    if (r.read_token(kFileWordsin, ch)) return;
+    set_field(r, ch, u.inp_name, rvm::kTypeShort, u.end_value.value);
+    // The engine's piece of text ends here. Where it ended without a
+    // blank, the blank just counted is the reader's: the engine leaves it
+    // out of its place in the caller's text when the reports pass it.
+    if (!after_end && rvm::input_blank_added(r.instance(), kFileWordsin))
+      kavro61_piece_blank(r.instance(), u.chars.get(r) - u.reported.get(r));
   };
   // Puts the separator before the input's end; the left pointer is left
   // before it.

@@ -277,8 +277,11 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar tok, rvm::PtrVa
   };
   if (next_is(r, u, next, u.digit)) {
     // A word boundary right before it: a sign the number reader does not
-    // want; otherwise the dash is named as one inside a number.
-    if (r.on_stream(tok.get(), u.word)) return true;
+    // want; otherwise the dash is named as one inside a number. The start
+    // of the sentence is a boundary of every stream, but with no word
+    // before it the dash is the number's minus ("-3.75 degrees").
+    if (r.on_stream(tok.get(), u.word) && r.context(tok.get(), u.word, rvm::leftwards) != u.rvm_start.get(r))
+      return true;
     u.number_kind.set(r, u.dash_number.get(r));
     return r.call(u.by_name, tok, next);
   }

@@ -74,7 +74,8 @@ using rvm::Rule;
   R(X, torment, 1, 12) \
   R(X, transfer, 1, 10) \
   R(X, transport, 1, 10) \
-  R(X, use, 1, 1)
+  R(X, use, 1, 1) \
+  R(X, wind, 1, 1)
 #define VERB_ADJ_ROOTS(R, X) \
   R(X, alternate, 102, 100) \
   R(X, appropriate, 102, 100) \

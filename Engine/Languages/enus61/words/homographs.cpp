@@ -57,7 +57,7 @@ using rvm::Rule;
 
 // The letters after the span (a root before its suffix or a compound's
 // second part) are the word's literal: P, else Q.
-#define FOLLOWING_ROWS(R, X) R(X, wind)
+#define FOLLOWING_ROWS(R, X)
 
 #define HOMOGRAPH_ROWS(R, X)                                                                                 \
   US_ONLY_ROWS(R, X) US_READING_ROWS(R, X) US_STRESS_ROWS(R, X) TWO_PIECE_ROWS(R, X) CATEGORY_ROWS(R, X)          \

@@ -211,6 +211,11 @@ TEST(PhoneticBlocks, TheByteNamedIsWhereTheBlockBegins) {
   EXPECT_EQ(near, 28);
   EXPECT_EQ(far, 34);
   EXPECT_EQ(first, 0);
+  // The engine hands the text over a sentence at a time, and the rules
+  // end each piece with a blank of their own: none of them is a byte of
+  // the text.
+  EXPECT_EQ(byte_named("One two. Three `[U;T] there."), 15);
+  EXPECT_EQ(byte_named("One. Two. Three. Four `[U;T] there."), 22);
 }
 
 }  // namespace

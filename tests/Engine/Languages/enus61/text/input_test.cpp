@@ -3,6 +3,8 @@
 // per-sentence and per-token resets.
 #include <algorithm>
 
+#include "Engine/Runtime/acoustic/rvm_synth.h"
+#include "Engine/Runtime/hooks/rvm_generation.h"
 #include "tests/Engine/Languages/enus61/program_fixture.h"
 
 namespace {
@@ -188,6 +190,65 @@ TEST_F(Reports, TheSeparatorOfAHundredCharacterCutIsNotCounted) {
     ASSERT_FALSE(reached.empty()) << c.text.substr(0, 8);
     EXPECT_NE(std::find(ends.begin(), ends.end(), reached.back()), ends.end())
         << c.text.substr(0, 8) << ": a report ending inside a token, at " << reached.back();
+    TearDown();
+  }
+  SetUp();
+}
+
+// A generation of the engine's driver over the program: where the
+// caller's text stands after each word report, as the driver keeps it.
+std::vector<uint64_t> places_in_text;
+int32_t keep_place(void* context, int32_t delta) {
+  auto* g = static_cast<kavro61_generation*>(context);
+  const uint64_t text = kavro61_take_skip(g, delta);
+  if (delta != 0) places_in_text.push_back((places_in_text.empty() ? 0 : places_in_text.back()) + text);
+  return 0;
+}
+int32_t take_frame(void*, const int32_t*, int32_t) { return 0; }
+const rvm_generation_hooks kPlaceHooks = {nullptr, nullptr, nullptr, nullptr,
+                                          nullptr, &keep_place, nullptr, &take_frame};
+
+// The engine hands a text over in pieces (cut at its indices), and the
+// reader ends each piece that has no blank at its end with one of its own,
+// which the rules count: "Go " and fifty a's, then " end now." report 2,
+// 54, 58 and 64. The places in the caller's text leave those blanks out; a
+// blank or a line feed that ends a piece is the text's own.
+TEST_F(Reports, ThePlacesOfATextHandedOverInPiecesAreThoseOfTheText) {
+  struct Case {
+    std::vector<std::string> pieces;
+    std::vector<uint64_t> places;
+  } cases[] = {
+      {{"Go " + std::string(50, 'a'), " end now."}, {2, 53, 57, 62}},
+      {{"Go " + std::string(50, 'a') + " end now."}, {2, 53, 57, 62}},
+      {{"Hello there.", " Next one."}, {5, 12, 17, 22}},
+      {{"One", " two", " three four."}, {3, 7, 13, 19}},
+      {{"Go on ", "now."}, {2, 6, 10}},
+      {{"Go on\n", "now."}, {2, 6, 10}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    kavro61_request request{};
+    request.dialect = 0x10000;
+    kavro61_result result{};
+    kavro61_generation g{};
+    g.request = &request;
+    g.result = &result;
+    rvm_synth* synth = rvm_synth_layer::synth_of(in_);
+    ASSERT_NE(synth, nullptr);
+    synth->frame_hook = take_frame;
+    synth->hook_context = &g;
+    rvm_set_generation_hooks(&kPlaceHooks);
+    places_in_text.clear();
+    testing::internal::CaptureStderr();
+    for (std::size_t i = 0; i < c.pieces.size(); ++i) {
+      write_input(c.pieces[i].c_str());
+      run("process_input", short_cell(0, i + 1 < c.pieces.size() ? 3 : 0));
+    }
+    testing::internal::GetCapturedStderr();
+    rvm_set_generation_hooks(nullptr);
+    synth->frame_hook = nullptr;
+    synth->hook_context = nullptr;
+    EXPECT_EQ(places_in_text, c.places) << c.pieces[0].substr(0, 8);
     TearDown();
   }
   SetUp();

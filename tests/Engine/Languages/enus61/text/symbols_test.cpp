@@ -351,6 +351,7 @@ TEST_F(Symbols, WhatADashDoes) {
       {"rock-and", 4, 4, 5, 0, 0, 0},     // in a compound: dropped
       {"x-5", 0, 1, 10, 0, 2, 6},         // in a number: named with its number name, split from it ("x  minus  5")
       {"x -5", 2, 2, 3, 0, 0, 0},         // a sign right where a word ends: left to the number
+      {"-5", 0, 0, 7, 0, 2, 6},           // opening the sentence, no word before: the number's minus
       {"a - 5", 1, 2, 8, 0, 2, 0},        // before a spaced number: named ("a hyphen 5")
       {"a -\"", 1, 2, 3, 1, 13, 0},       // before a quote: a break
       {"a - b", 0, 2, 3, 0, 0, 0},        // before the sentence's first word: dropped

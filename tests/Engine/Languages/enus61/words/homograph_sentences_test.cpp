@@ -56,6 +56,11 @@ TEST(HomographSentences, EachHomographGetsTheReadingItsSentenceDecides) {
       {"They live here.", {{1, ".1lIv"}}},
       {"They saw a live show.", {{3, ".1lYv"}}},
       {"I read it yesterday.", {{1, ".1rEF"}}},
+      // wind: the noun, and the verb after a modal and before -ing; the
+      // noun inside a compound.
+      {"The wind will wind down.", {{1, ".1wInd"}, {3, ".1wYnd"}}},
+      {"The winding road.", {{1, ".1wYn.0dXG"}}},
+      {"A whirlwind came.", {{1, ".1wRl.2wInd"}}},
       // does: the auxiliary, or the plural of doe. The auxiliary before
       // its subject pronoun is unstressed at 0 and keeps its full vowel.
       {"Does he know how many does?", {{0, ".1dHz"}, {5, ".1doz"}}},

@@ -166,23 +166,6 @@ TEST_F(Homographs, ReadingsInContext) {
   for (const Case& c : cases) check(c);
 }
 
-// The letters after a span (a root before its ending): winding, and the
-// word alone. dove, record, live and read are homograph roots, decided by
-// their category (homograph_sentences_test.cpp): no longer keys here.
-TEST_F(Homographs, LettersAfterTheSpan) {
-  const struct {
-    const char* text;
-    const char* phones;
-  } cases[] = {{"winding", "w Y n d"}, {"wind", "w I n d"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    restart();
-    lay(c.text);
-    EXPECT_EQ(pronounce_span(0, 4), 0);
-    EXPECT_EQ(phones(), c.phones);
-  }
-}
-
 // Phrase boundaries ('|'): the fenced tests on the previous word do not
 // look into the phrase before; the unfenced ones, and the test on the
 // next word ("Rouge"), look across.
