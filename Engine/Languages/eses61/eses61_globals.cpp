@@ -28,7 +28,8 @@ const char* const kAliases_mood_conditional[] = {"mood_condit", nullptr};
 const char* const kAliases_mood_subjunctive[] = {"mood_subjunct", nullptr};
 const char* const kAliases_zero_stress[] = {"stress_level_0", nullptr};
 const char* const kAliases_stress_reduced[] = {"stress_level_m1", nullptr};
-const char* const kAliases_category_pass[] = {"gcat_pass", nullptr};
+const char* const kAliases_category_pass[] = {"gcat_pass", "gcat_mode", nullptr};
+const char* const kAliases_lang_english[] = {"english", nullptr};
 const char* const kAliases_category_passes[] = {"gcat_npasses", nullptr};
 const char* const kAliases_empty_mark[] = {"null_mark", "null_ptr", nullptr};
 const char* const kAliases_chart_start[] = {"chart_start_mark", nullptr};
@@ -53,7 +54,7 @@ const rvm::GlobalDecl kGlobals[] = {
     // which the shared rules compare with.
     {"cur_lang", rvm::kCodeShort, nullptr, 0, kAliases_cur_lang},
     {"span_lang", rvm::kCodeShort, nullptr, 0, kAliases_span_lang},
-    {"lang_english", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"lang_english", rvm::kCodeShort, nullptr, 0, kAliases_lang_english},
     {"lang_french", rvm::kCodeShort, nullptr, 0, nullptr},
     {"lang_german", rvm::kCodeShort, nullptr, 0, nullptr},
     {"lang_italian", rvm::kCodeShort, nullptr, 0, nullptr},
@@ -132,6 +133,9 @@ const rvm::GlobalDecl kGlobals[] = {
     // The word categories and the phrase being built.
     {"category_pass", rvm::kCodeShort, nullptr, 0, kAliases_category_pass},
     {"category_passes", rvm::kCodeShort, nullptr, 0, kAliases_category_passes},
+    // The modes of the shared category set-up, which only English reads.
+    {"gcat_morph_mode", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"gcat_dict_flag", rvm::kCodeShort, nullptr, 0, nullptr},
     {"phr_pause_kind", rvm::kCodeShort, nullptr, 0, nullptr},
     {"pause_dur_50", rvm::kCodeShort, nullptr, 0, nullptr},
     // Annotations and phonetic blocks.
@@ -168,6 +172,10 @@ const rvm::GlobalDecl kGlobals[] = {
     {"word_start_mark", rvm::kCodePointer, nullptr, 0, nullptr},
     {"sent_text_start", rvm::kCodePointer, nullptr, 0, nullptr},
     {"major_phrase_start", rvm::kCodePointer, nullptr, 0, nullptr},
+    // The first word's start and the last word's end of the stretch the
+    // category stage walks.
+    {"sent_left_word", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"sent_last_word", rvm::kCodePointer, nullptr, 0, nullptr},
     {"major_phrase_end", rvm::kCodePointer, nullptr, 0, nullptr},
     {"token_sync", rvm::kCodePointer, nullptr, 0, nullptr},
     {"gettok_start", rvm::kCodePointer, nullptr, 0, nullptr},

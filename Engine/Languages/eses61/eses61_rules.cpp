@@ -3,7 +3,9 @@
 //
 // The module variables' hooks and rules, the letter normalisation, the
 // digit counter and the number driver with their hooks, and the word road (the word-level
-// driver, the letter rules, the syllables and the word stress) are written; every other row is
+// driver, the letter rules, the syllables and the word stress) and the first share of the word
+// categories (the category driver and its hooks, the function words, the category dictionary,
+// the content words, the nouns, and a word's gender and number) are written; every other row is
 // declared and not written yet: it fails, says so and is counted. The
 // rules the program shares with other programs are `todo` here until the
 // issue that binds them names their bodies (a `shared` row naming the
@@ -12,6 +14,7 @@
 
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/eses61/annotations/emphasis.h"
+#include "Engine/Languages/eses61/categories/categories.h"
 #include "Engine/Languages/eses61/eses61_program.h"
 #include "Engine/Languages/eses61/frame/module_vars.h"
 #include "Engine/Languages/eses61/letters/letters.h"
@@ -42,6 +45,9 @@ RVM_SHARED_DECL(register_eng_phones);
 RVM_SHARED_DECL(insert_stress);
 RVM_SHARED_DECL(insert_space);
 RVM_SHARED_DECL(convert_1_or_2_digits);
+RVM_SHARED_DECL(init_gcat_vars);
+RVM_SHARED_DECL(is_spr);
+RVM_SHARED_DECL(in_quotes);
 }  // namespace enus61
 
 namespace eses61 {
@@ -120,7 +126,7 @@ namespace eses61 {
   X(todo, span_legal_initial_cons, -) \
   /* Character names and single letters. */ \
   X(shared, char_name, ::eses61::numbers::char_name_rule) \
-  X(todo, mark_word_stress, -) \
+  X(shared, mark_word_stress, ::eses61::categories::mark_word_stress_rule) \
   X(todo, process_hostname, -) \
   X(todo, process_pathname, -) \
   X(todo, single_letter, -) \
@@ -179,16 +185,16 @@ namespace eses61 {
   X(todo, is_span_plural, -) \
   X(todo, preceding_span_sing, -) \
   /* Word-category dictionary and content words. */ \
-  X(todo, mark_function_word, -) \
-  X(todo, mark_nouns, -) \
-  X(todo, mark_span_content_word, -) \
-  X(todo, odd_gender_nouns, -) \
-  X(todo, word_category_dictionary, -) \
+  X(shared, mark_function_word, ::eses61::categories::mark_function_word_rule) \
+  X(shared, mark_nouns, ::eses61::categories::mark_nouns_rule) \
+  X(shared, mark_span_content_word, ::eses61::categories::mark_span_content_word_rule) \
+  X(shared, odd_gender_nouns, ::eses61::categories::odd_gender_nouns_rule) \
+  X(shared, word_category_dictionary, ::eses61::categories::word_category_dictionary_rule) \
   /* Category disambiguation. */ \
   X(todo, compare_gender, -) \
   X(todo, compare_number, -) \
   X(todo, disambig_past_part, -) \
-  X(todo, disambiguate_functword, -) \
+  X(shared, disambiguate_functword, ::eses61::categories::disambiguate_functword_rule) \
   X(todo, disambiguate_para, -) \
   X(todo, disambiguate_si, -) \
   X(todo, disambiguate_sobre, -) \
@@ -199,7 +205,7 @@ namespace eses61 {
   X(todo, mark_clitics, -) \
   X(todo, spot_clitic, -) \
   /* Verb recognition. */ \
-  X(todo, get_gender_number, -) \
+  X(shared, get_gender_number, ::eses61::categories::get_gender_number_rule) \
   X(todo, is_ar_verb, -) \
   X(todo, is_ar_verb_ending, -) \
   X(todo, is_er_verb, -) \
@@ -254,7 +260,7 @@ namespace eses61 {
   X(todo, insert_unpuncted_phrases, -) \
   X(todo, inside_orig_inp_token, -) \
   X(todo, lang_non_phrasal_comma, -) \
-  X(todo, phrase_level_printouts, -) \
+  X(empty, phrase_level_printouts, -) \
   X(todo, print_normalized_inp, -) \
   /* Phrase-level accent and stress adjustment. */ \
   X(todo, adjust_lg_specific_accents, -) \
@@ -264,20 +270,20 @@ namespace eses61 {
   X(todo, build_phrases, -) \
   X(todo, disambig_span_content_word, -) \
   X(todo, disambig_span_functword, -) \
-  X(todo, disambiguate_content_word, -) \
-  X(todo, init_gcat_vars, -) \
-  X(todo, init_word_ptrs, -) \
-  X(todo, is_spr, -) \
-  X(todo, mark_content_word, -) \
+  X(shared, disambiguate_content_word, ::eses61::categories::disambiguate_content_word_rule) \
+  X(shared, init_gcat_vars, ::enus61::init_gcat_vars_rule) \
+  X(shared, init_word_ptrs, ::eses61::categories::init_word_ptrs_rule) \
+  X(shared, is_spr, ::enus61::is_spr_rule) \
+  X(shared, mark_content_word, ::eses61::categories::mark_content_word_rule) \
   X(todo, mark_span_subcategory, -) \
-  X(todo, mark_subcategory, -) \
-  X(todo, mark_word_categories, -) \
-  X(todo, span_funct_words, -) \
+  X(shared, mark_subcategory, ::eses61::categories::mark_subcategory_rule) \
+  X(shared, mark_word_categories, ::eses61::categories::mark_word_categories_rule) \
+  X(shared, span_funct_words, ::eses61::categories::span_funct_words_rule) \
   /* Function words. */ \
-  X(todo, in_quotes, -) \
-  X(todo, mark_gender_number, -) \
-  X(todo, process_function_successes, -) \
-  X(todo, span_funct_dict, -) \
+  X(shared, in_quotes, ::enus61::in_quotes_rule) \
+  X(shared, mark_gender_number, ::eses61::categories::mark_gender_number_rule) \
+  X(shared, process_function_successes, ::eses61::categories::process_function_successes_rule) \
+  X(shared, span_funct_dict, ::eses61::categories::span_funct_dict_rule) \
   /* Disambiguation dispatch. */ \
   X(todo, aux_vs_verb, -) \
   X(todo, det_vs_pro, -) \
@@ -387,7 +393,7 @@ namespace eses61 {
   X(todo, question_phrase, -) \
   X(todo, set_min_token_vals, -) \
   /* Gender and number of words. */ \
-  X(todo, get_number, -) \
+  X(shared, get_number, ::eses61::categories::get_number_rule) \
   /* Gender agreement of number words and ordinals. */ \
   X(todo, adjust_num_in_ordinal, -) \
   X(todo, adjust_num_in_span_ordinal, -) \

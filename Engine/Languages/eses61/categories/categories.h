@@ -1,0 +1,25 @@
+// The word categories: the category driver and its language hooks, the
+// function words, the category dictionary and the content words, and the
+// gender and number of a word.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace eses61::categories {
+
+// Whether the word's first k letters end in the literal.
+bool ends_with(const rvm::Rule& r, int32_t inp, const std::vector<uint32_t>& letters, std::size_t k,
+               const rvm::use::Text& t);
+// The mark after the word's first k letters (the word's start for none).
+uint32_t mark_after(const std::vector<uint32_t>& letters, std::size_t k, uint32_t start);
+
+extern const rvm::SharedRule mark_word_categories_rule, init_word_ptrs_rule, mark_function_word_rule,
+    mark_content_word_rule, disambiguate_content_word_rule, disambiguate_functword_rule, mark_subcategory_rule,
+    span_funct_words_rule, span_funct_dict_rule, process_function_successes_rule, word_category_dictionary_rule,
+    mark_span_content_word_rule, mark_nouns_rule, odd_gender_nouns_rule, get_number_rule, get_gender_number_rule,
+    mark_gender_number_rule, mark_word_stress_rule;
+
+}  // namespace eses61::categories

@@ -1,0 +1,317 @@
+// The word categories on a small Castilian chart: the function words, the
+// category dictionary, the content-word classes, the noun recogniser, the
+// gender and number of a word, and the two passes of the driver. The
+// recognisers of verbs, adjectives, adverbs and clitics and the
+// disambiguators are not built yet: they fail and say so, and the words
+// only they would decide stay "undef".
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/rules/rvm_values.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
+#include "tests/Engine/Languages/eses61/program.h"
+
+namespace {
+
+class Categories : public eses61_test::WordChart {
+ protected:
+  // The constants and the language in force, as the start gives them.
+  void SetUp() override {
+    WordChart::SetUp();
+    // The voice constants are not built yet and say so.
+    testing::internal::CaptureStderr();
+    const int32_t constants = run("set_global_constants");
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(constants, 0);
+    ASSERT_EQ(run("init_lang_vars"), 0);
+  }
+  // The sentence's letters on inp and a word token over each of its
+  // blank-separated words; the stretch the driver walks, the major phrase
+  // and the sentence's start set to the first and last word.
+  void sentence(const std::string& text) {
+    lay(text, false);
+    rvm::LangScope scope(&rvm_lang_eses61);
+    words_.clear();
+    std::size_t i = 0;
+    while (i < text.size()) {
+      while (i < text.size() && (text[i] == ' ' || quote(text[i]))) ++i;
+      std::size_t j = i;
+      while (j < text.size() && text[j] != ' ' && !quote(text[j])) ++j;
+      if (j > i) words_.push_back({static_cast<int>(i), static_cast<int>(j)});
+      i = j;
+    }
+    const int16_t one = 1;
+    for (const auto& [a, b] : words_) {
+      lpta_rpta_loadp(in_, pvv::at(ptr_cell(6, after(a))), pvv::at(ptr_cell(7, after(b))));
+      ASSERT_EQ(insert_2pt_i(in_, eses61::kWord, 1, reinterpret_cast<const uint8_t*>(&one), 0), 0) << text;
+    }
+    const uint32_t first = start(0), last = end(static_cast<int>(words_.size()) - 1);
+    for (const char* g : {"sent_left_word", "major_phrase_start", "word_start_mark"}) set_ptr(g, first);
+    for (const char* g : {"sent_last_word", "major_phrase_end"}) set_ptr(g, last);
+  }
+  static bool quote(char c) { return c == '\253' || c == '\273'; }
+  // A word's start and end marks: those of its first and last letter.
+  uint32_t start(int w) const { return after(words_[w].first); }
+  uint32_t end(int w) const { return after(words_[w].second); }
+  // A word token's field by its number in the stream's field list.
+  int32_t field(int w, int f) const {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    const rvm_stream_decl& d = eses61::kStreamTable[eses61::kWord];
+    uint32_t x = start(w), t = 0;
+    for (int n = 0; n < 100 && x != 0; ++n) {
+      t = rvm::right(in_, x, eses61::kWord);
+      if (t == 0 || !rvm::is_mark(t)) break;
+      x = t;
+    }
+    if (t == 0) return -999;
+    return rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[f], d.fields[f].type);
+  }
+  std::string name_of(int f, int32_t v) const {
+    const rvm_stream_decl& d = eses61::kStreamTable[eses61::kWord];
+    return v >= 0 && v < static_cast<int32_t>(d.fields[f].value_count) ? d.fields[f].value_names[v] : "?";
+  }
+  // "category subcat gender number stress" of word w.
+  std::string reading(int w) const {
+    return name_of(1, field(w, 1)) + ' ' + name_of(2, field(w, 2)) + ' ' + name_of(5, field(w, 5)) + ' ' +
+           name_of(4, field(w, 4)) + ' ' + std::to_string(field(w, 6));
+  }
+  void set_field(int w, int f, int32_t v) {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    const rvm_stream_decl& d = eses61::kStreamTable[eses61::kWord];
+    uint32_t x = start(w), t = 0;
+    for (int n = 0; n < 100 && x != 0; ++n) {
+      t = rvm::right(in_, x, eses61::kWord);
+      if (t == 0 || !rvm::is_mark(t)) break;
+      x = t;
+    }
+    unsigned char* data = rvm::tok_data(t) + d.field_offsets[f];
+    if (d.fields[f].type == rvm::kTypeShort) pvv::store<int16_t>(data, static_cast<int16_t>(v));
+    else *data = static_cast<unsigned char>(v);
+  }
+  int32_t categorise() {
+    testing::internal::CaptureStderr();
+    const int32_t rc = run("mark_word_categories");
+    said_ = testing::internal::GetCapturedStderr();
+    return rc;
+  }
+  uint32_t int_cell(int i, int32_t v) {
+    unsigned char* c = cells_ + 8 * i;
+    rvm::set_var_type(c, rvm::kTypeInt);
+    pvv::store<int32_t>(c, 4, v);
+    return pvv::ref(c);
+  }
+  int32_t int_of(uint32_t cell) const { return pvv::load<int32_t>(static_cast<unsigned char*>(pvv::at(cell)), 4); }
+  // Runs a rule of the program on the arguments' cells.
+  int32_t call(const char* rule, std::vector<uint32_t> args) {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    args.insert(args.begin(), pvv::ref(in_));
+    testing::internal::CaptureStderr();
+    const int32_t rc = rvm_run_rule(in_, &eses61::program_rules().rules[eses61::rule_index(rule)], args.data(),
+                                    static_cast<int32_t>(args.size()));
+    said_ = testing::internal::GetCapturedStderr();
+    return rc;
+  }
+  std::vector<std::pair<int, int>> words_;
+  std::string said_;
+};
+
+TEST_F(Categories, TheFirstPassReadsFunctionWordsTheDictionaryAndTheWordClasses) {
+  struct Case {
+    const char* sentence;
+    int word;
+    const char* reading;
+  };
+  const Case cases[] = {
+      // Fixed readings of the function-word dictionary.
+      {"no voy", 0, "neg undefined NA nonapp -1"},
+      {"vamos al cine", 1, "prep a masc sg -1"},
+      {"dentro del coche", 1, "prep de masc sg -1"},
+      {"hay pan", 0, "verb hay unknown unknown 1"},
+      {"es muy alto", 1, "adv muy NA nonapp -1"},
+      {"come m\341s pan", 1, "adv comparative NA nonapp 1"},
+      // The sets: an article or pronoun left to the passes, with the
+      // gender and number of its letters.
+      {"veo la casa", 1, "undef undefined fem sg -1"},
+      {"veo los gatos", 1, "undef undefined masc pl -1"},
+      {"vive en Madrid", 1, "prep short NA nonapp -1"},
+      {"viene desde lejos", 1, "prep undefined NA nonapp -1"},
+      {"viene excepto Ana", 1, "prep undefined NA nonapp 1"},
+      {"pan y vino", 1, "conj coord NA nonapp -1"},
+      {"dice que viene", 1, "conj subord NA nonapp -1"},
+      {"nos vemos", 0, "pro obj unknown pl -1"},
+      {"me voy", 0, "pro obj unknown sg -1"},
+      {"veo mis libros", 1, "det poss ambig pl -1"},
+      {"veo esta casa", 1, "det demonst fem sg 0"},
+      {"el hombre cuyo perro", 2, "relpro undefined NA nonapp -1"},
+      // The category dictionary.
+      {"voy a casa", 0, "aux_verb ir NA sg 0"},
+      {"no es verdad", 1, "aux ser NA sg 0"},
+      {"quiero ir", 1, "verb inf NA nonapp 0"},
+      {"d\363nde vives", 0, "adv interrog NA nonapp 0"},
+      {"cu\341ntas casas", 0, "adj interrog fem pl 0"},
+      {"el estado", 1, "noun undefined masc sg 0"},
+      {"ha estado", 1, "verb past_part NA nonapp 0"},
+      {"hemos comido", 0, "aux haber NA pl 0"},
+      // The word classes and the inflecting words.
+      {"yo canto", 0, "pro subj ambig sg 0"},
+      {"\351l canta", 0, "pro subj masc sg 0"},
+      {"ellas cantan", 0, "pro subj fem pl 0"},
+      {"para m\355", 1, "pro prepobj unknown sg 0"},
+      {"alguien viene", 0, "pro indef masc sg 0"},
+      {"otros vienen", 0, "pro_det indef masc pl 0"},
+      {"quiz\341 venga", 0, "adv indef NA nonapp 0"},
+      {"ay de m\355", 0, "interj undefined NA nonapp 0"},
+      {"tengo muchos libros", 1, "undef mucho masc pl 0"},
+      {"s\355 mismas", 1, "pro refl fem pl 0"},
+      {"todas las casas", 0, "noun_adj todo fem pl 0"},
+      {"es mejor", 1, "adv comparative masc sg 0"},
+      {"tres casas", 0, "noun_adj num ambig pl 0"},
+      {"doscientas casas", 0, "noun_adj num fem pl 0"},
+      // Feminine until the agreement pass gives it the noun's gender.
+      {"doscientos libros", 0, "noun_adj num fem pl 0"},
+      // A capital in mid-sentence makes a name; at the start it does not.
+      {"vive con Ana", 2, "noun_adj prop_name fem sg 0"},
+      // Nouns by the noun recogniser.
+      {"el d\355a", 1, "noun undefined masc sg 0"},
+      {"las manos", 1, "noun undefined fem pl 0"},
+      {"las flores", 1, "noun undefined fem pl 0"},
+      {"los pa\355ses", 1, "noun undefined masc pl 0"},
+      {"las costumbres", 1, "noun undefined fem pl 0"},
+      {"la ciencia", 1, "noun undefined fem sg 0"},
+      {"los movimientos", 1, "noun undefined masc pl 0"},
+  };
+  for (const Case& c : cases) {
+    sentence(c.sentence);
+    ASSERT_EQ(categorise(), 0) << c.sentence;
+    EXPECT_EQ(reading(c.word), c.reading) << c.sentence << " word " << c.word;
+  }
+}
+
+TEST_F(Categories, TheSentencesFirstWordAndOneWordPhrases) {
+  // Ana at the start of the sentence is no name.
+  sentence("Ana vive");
+  ASSERT_EQ(categorise(), 0);
+  EXPECT_NE(reading(0).substr(0, 8), "noun_adj");
+  // A one-word phrase that does not begin the sentence is a noun, even a
+  // word of a set.
+  sentence("casa nada");
+  set_ptr("major_phrase_start", start(1));
+  set_ptr("sent_left_word", start(1));
+  ASSERT_EQ(categorise(), 0);
+  EXPECT_EQ(reading(1), "noun undefined fem sg 0");
+  // Sandwiched in quotation marks a function word is named, not used: it
+  // keeps its default reading and its stress.
+  sentence("dice \253la\273 bien");
+  ASSERT_EQ(categorise(), 0);
+  EXPECT_EQ(reading(1), "undef undefined fem sg 0");
+  // A demonstrative written with a capital stays for the passes, with the
+  // stress of a content word.
+  sentence("Este libro");
+  ASSERT_EQ(categorise(), 0);
+  EXPECT_EQ(field(0, 6), 0);
+}
+
+TEST_F(Categories, TheDriverRunsTwoPassesExceptOverOneWord) {
+  sentence("la casa");
+  ASSERT_EQ(categorise(), 0);
+  EXPECT_EQ(global("gcat_pass"), 3);
+  // The disambiguators are not built yet: the passes reach them.
+  EXPECT_NE(said_.find("disambig_span_functword is not built yet"), std::string::npos) << said_;
+  EXPECT_NE(said_.find("mark_span_subcategory is not built yet"), std::string::npos) << said_;
+  sentence("no");
+  ASSERT_EQ(categorise(), 0);
+  EXPECT_EQ(global("gcat_pass"), 0);
+  EXPECT_EQ(reading(0), "neg undefined NA nonapp 0") << "a one-word sentence keeps its stress level";
+  // A word with a category keeps it through the first pass.
+  sentence("el no");
+  set_field(1, 1, value(eses61::kWord, "category", "noun"));
+  ASSERT_EQ(categorise(), 0);
+  EXPECT_EQ(reading(1).substr(0, 5), "noun ");
+}
+
+TEST_F(Categories, GenderAndNumberFromFieldsThenLetters) {
+  struct Case {
+    const char* word;
+    int32_t gender, number;
+  };
+  const Case cases[] = {
+      {"gatos", 1, 2}, {"casa", 2, 1}, {"ciudades", 2, 2}, {"canciones", 2, 2},
+      // The singular keeps the e: the stem ends before the s alone.
+      {"clases", 5, 2},
+      {"papel", 1, 1}, {"lunes", 5, 2}, {"tribu", 5, 1},
+  };
+  for (const Case& c : cases) {
+    sentence(c.word);
+    const uint32_t g = int_cell(0, 0), n = int_cell(1, 0);
+    ASSERT_EQ(call("get_gender_number", {ptr_cell(2, start(0)), ptr_cell(3, end(0)), g, n}), 0) << c.word;
+    EXPECT_EQ(int_of(g), c.gender) << c.word;
+    EXPECT_EQ(int_of(n), c.number) << c.word;
+  }
+  // The fields win over the letters; 9 leaves a code alone.
+  sentence("gato");
+  set_field(0, 5, value(eses61::kWord, "gender", "fem"));
+  uint32_t g = int_cell(0, 0), n = int_cell(1, 0);
+  ASSERT_EQ(call("get_gender_number", {ptr_cell(2, start(0)), ptr_cell(3, end(0)), g, n}), 0);
+  EXPECT_EQ(int_of(g), 2);
+  g = int_cell(0, 9);
+  ASSERT_EQ(call("get_gender_number", {ptr_cell(2, start(0)), ptr_cell(3, end(0)), g, n}), 0);
+  EXPECT_EQ(int_of(g), 9);
+  // The stem of the plural.
+  for (const auto& [word, stem] : std::vector<std::pair<std::string, int>>{{"flores", 4}, {"clases", 5}, {"casa", 4}}) {
+    sentence(word);
+    const uint32_t stem_end = ptr_cell(4, 0), k = int_cell(1, 0);
+    ASSERT_EQ(call("get_number", {ptr_cell(2, start(0)), ptr_cell(3, end(0)), stem_end, k}), 0);
+    EXPECT_EQ(pvv::load<uint32_t>(static_cast<unsigned char*>(pvv::at(stem_end)), 4), after(stem)) << word;
+  }
+}
+
+TEST_F(Categories, MarkingGenderAndNumberFillsOnlyWhatIsOpen) {
+  struct Case {
+    const char* gender_before;
+    int32_t gender, number;
+    const char* reading;
+  };
+  const Case cases[] = {
+      {"unknown", 5, 1, "undef undefined ambig sg 0"},
+      {"masc", 5, 2, "undef undefined masc pl 0"},
+      {"ambig", 2, 3, "undef undefined fem nonapp 0"},
+      {"unknown", 9, 9, "undef undefined unknown unknown 0"},
+      {"unknown", 0, 0, "undef undefined unknown unknown 0"},
+  };
+  for (const Case& c : cases) {
+    sentence("gato");
+    set_field(0, 5, value(eses61::kWord, "gender", c.gender_before));
+    ASSERT_EQ(call("mark_gender_number",
+                   {ptr_cell(2, start(0)), ptr_cell(3, end(0)), int_cell(0, c.gender), int_cell(1, c.number)}),
+              0);
+    EXPECT_EQ(reading(0), c.reading) << c.gender_before << ' ' << c.gender << ' ' << c.number;
+  }
+  // A number already set stays.
+  sentence("gato");
+  set_field(0, 4, value(eses61::kWord, "number", "pl"));
+  ASSERT_EQ(call("mark_gender_number", {ptr_cell(2, start(0)), ptr_cell(3, end(0)), int_cell(0, 0), int_cell(1, 1)}),
+            0);
+  EXPECT_EQ(reading(0), "undef undefined unknown pl 0");
+}
+
+TEST_F(Categories, AStressGivenByTheUserStays) {
+  sentence("la casa");
+  set_field(0, 9, value(eses61::kWord, "annot", "str"));
+  set_field(0, 6, 2);
+  ASSERT_EQ(categorise(), 0);
+  EXPECT_EQ(field(0, 6), 2);
+  ASSERT_EQ(call("mark_word_stress", {ptr_cell(2, start(0)), int_cell(0, 0)}), 0);
+  EXPECT_EQ(field(0, 6), 2);
+  ASSERT_EQ(call("mark_word_stress", {ptr_cell(2, start(1)), int_cell(0, 3)}), 0);
+  EXPECT_EQ(field(1, 6), 3);
+  // No word: nothing changes, and the rule holds.
+  EXPECT_EQ(call("mark_word_stress", {ptr_cell(2, 0), int_cell(0, 3)}), 0);
+}
+
+}  // namespace
