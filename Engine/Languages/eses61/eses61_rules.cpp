@@ -191,8 +191,8 @@ namespace eses61 {
   X(shared, odd_gender_nouns, ::eses61::categories::odd_gender_nouns_rule) \
   X(shared, word_category_dictionary, ::eses61::categories::word_category_dictionary_rule) \
   /* Category disambiguation. */ \
-  X(todo, compare_gender, -) \
-  X(todo, compare_number, -) \
+  X(shared, compare_gender, ::eses61::categories::compare_gender_rule) \
+  X(shared, compare_number, ::eses61::categories::compare_number_rule) \
   X(todo, disambig_past_part, -) \
   X(shared, disambiguate_functword, ::eses61::categories::disambiguate_functword_rule) \
   X(todo, disambiguate_para, -) \
@@ -268,8 +268,8 @@ namespace eses61 {
   X(todo, adjust_word_stress, -) \
   /* Word-category driver. */ \
   X(todo, build_phrases, -) \
-  X(todo, disambig_span_content_word, -) \
-  X(todo, disambig_span_functword, -) \
+  X(shared, disambig_span_content_word, ::eses61::categories::disambig_span_content_word_rule) \
+  X(shared, disambig_span_functword, ::eses61::categories::disambig_span_functword_rule) \
   X(shared, disambiguate_content_word, ::eses61::categories::disambiguate_content_word_rule) \
   X(shared, init_gcat_vars, ::enus61::init_gcat_vars_rule) \
   X(shared, init_word_ptrs, ::eses61::categories::init_word_ptrs_rule) \
@@ -285,21 +285,21 @@ namespace eses61 {
   X(shared, process_function_successes, ::eses61::categories::process_function_successes_rule) \
   X(shared, span_funct_dict, ::eses61::categories::span_funct_dict_rule) \
   /* Disambiguation dispatch. */ \
-  X(todo, aux_vs_verb, -) \
-  X(todo, det_vs_pro, -) \
+  X(shared, aux_vs_verb, ::eses61::categories::aux_vs_verb_rule) \
+  X(shared, det_vs_pro, ::eses61::categories::det_vs_pro_rule) \
   X(todo, disambig_inf, -) \
   X(todo, disambiguate_algo, -) \
   X(todo, disambiguate_como, -) \
   X(todo, disambiguate_contra, -) \
   X(todo, disambiguate_fuera, -) \
-  X(todo, disambiguate_mucho, -) \
+  X(shared, disambiguate_mucho, ::eses61::categories::disambiguate_mucho_rule) \
   X(todo, disambiguate_segun, -) \
   X(todo, disambiguate_tanto, -) \
   X(todo, is_adj, -) \
   X(todo, is_noun, -) \
   X(todo, noun_vs_adj, -) \
   /* Noun or adjective. */ \
-  X(todo, match_gender_number, -) \
+  X(shared, match_gender_number, ::eses61::categories::match_gender_number_rule) \
   /* Adjective and adverb endings, ambiguous gender. */ \
   X(todo, get_context_gender, -) \
   X(todo, mark_adjs, -) \

@@ -94,6 +94,13 @@ class Categories : public eses61_test::WordChart {
     if (d.fields[f].type == rvm::kTypeShort) pvv::store<int16_t>(data, static_cast<int16_t>(v));
     else *data = static_cast<unsigned char>(v);
   }
+  // The first pass alone: no disambiguation pass follows it.
+  int32_t first_pass() {
+    set_global("gcat_npasses", 0);
+    const int32_t rc = categorise();
+    set_global("gcat_npasses", 2);
+    return rc;
+  }
   int32_t categorise() {
     testing::internal::CaptureStderr();
     const int32_t rc = run("mark_word_categories");
@@ -188,7 +195,7 @@ TEST_F(Categories, TheFirstPassReadsFunctionWordsTheDictionaryAndTheWordClasses)
   };
   for (const Case& c : cases) {
     sentence(c.sentence);
-    ASSERT_EQ(categorise(), 0) << c.sentence;
+    ASSERT_EQ(first_pass(), 0) << c.sentence;
     EXPECT_EQ(reading(c.word), c.reading) << c.sentence << " word " << c.word;
   }
 }
@@ -196,24 +203,24 @@ TEST_F(Categories, TheFirstPassReadsFunctionWordsTheDictionaryAndTheWordClasses)
 TEST_F(Categories, TheSentencesFirstWordAndOneWordPhrases) {
   // Ana at the start of the sentence is no name.
   sentence("Ana vive");
-  ASSERT_EQ(categorise(), 0);
+  ASSERT_EQ(first_pass(), 0);
   EXPECT_NE(reading(0).substr(0, 8), "noun_adj");
   // A one-word phrase that does not begin the sentence is a noun, even a
   // word of a set.
   sentence("casa nada");
   set_ptr("major_phrase_start", start(1));
   set_ptr("sent_left_word", start(1));
-  ASSERT_EQ(categorise(), 0);
+  ASSERT_EQ(first_pass(), 0);
   EXPECT_EQ(reading(1), "noun undefined fem sg 0");
   // Sandwiched in quotation marks a function word is named, not used: it
   // keeps its default reading and its stress.
   sentence("dice \253la\273 bien");
-  ASSERT_EQ(categorise(), 0);
+  ASSERT_EQ(first_pass(), 0);
   EXPECT_EQ(reading(1), "undef undefined fem sg 0");
   // A demonstrative written with a capital stays for the passes, with the
   // stress of a content word.
   sentence("Este libro");
-  ASSERT_EQ(categorise(), 0);
+  ASSERT_EQ(first_pass(), 0);
   EXPECT_EQ(field(0, 6), 0);
 }
 
@@ -222,7 +229,7 @@ TEST_F(Categories, TheDriverRunsTwoPassesExceptOverOneWord) {
   ASSERT_EQ(categorise(), 0);
   EXPECT_EQ(global("gcat_pass"), 3);
   // The disambiguators are not built yet: the passes reach them.
-  EXPECT_NE(said_.find("disambig_span_functword is not built yet"), std::string::npos) << said_;
+  EXPECT_NE(said_.find("is_noun is not built yet"), std::string::npos) << said_;
   EXPECT_NE(said_.find("mark_span_subcategory is not built yet"), std::string::npos) << said_;
   sentence("no");
   ASSERT_EQ(categorise(), 0);
@@ -233,6 +240,60 @@ TEST_F(Categories, TheDriverRunsTwoPassesExceptOverOneWord) {
   set_field(1, 1, value(eses61::kWord, "category", "noun"));
   ASSERT_EQ(categorise(), 0);
   EXPECT_EQ(reading(1).substr(0, 5), "noun ");
+}
+
+TEST_F(Categories, ThePassesTellDeterminersFromPronounsAndAuxiliariesFromVerbs) {
+  struct Case {
+    const char* sentence;
+    int word;
+    const char* reading;
+  };
+  const Case cases[] = {
+      // A word no class took is a noun or adjective with its letters'
+      // gender and number; an article agreeing with it is a determiner.
+      {"la casa", 1, "noun_adj undefined fem sg 0"},
+      {"la casa", 0, "det undefined fem sg -1"},
+      // Before a word it does not agree with, in the last pass, an
+      // unstressed form is a clitic pronoun.
+      {"la veo", 0, "pro obj fem sg -1"},
+      // A form of another shape keeps its category.
+      {"lo veo", 0, "undef undefined masc sg -1"},
+      // A pronoun or determiner: a stressed pronoun at the sentence's end,
+      // a determiner before an agreeing noun.
+      {"quiero otros", 1, "pro indef masc pl 1"},
+      {"otros libros", 0, "det indef masc pl 0"},
+      {"otras libros", 0, "pro indef fem pl 0"},
+      // ir + a + infinitive is an auxiliary (stressed at the sentence's
+      // start); ir at the end is a stressed verb.
+      {"voy a ser", 0, "aux ir NA sg 1"},
+      {"ya voy", 1, "verb ir NA sg 1"},
+      {"ahora estamos siendo", 1, "aux estar NA pl 0"},
+      {"ellos son buenos", 1, "verb ser NA pl 0"},
+  };
+  for (const Case& c : cases) {
+    sentence(c.sentence);
+    ASSERT_EQ(categorise(), 0) << c.sentence;
+    EXPECT_EQ(reading(c.word), c.reading) << c.sentence << " word " << c.word;
+  }
+}
+
+TEST_F(Categories, AgreementOfTwoWords) {
+  struct Case {
+    const char* words;
+    int32_t gender, number;  // the common codes, or -1 for no agreement
+  };
+  const Case cases[] = {
+      {"la casa", 2, 1}, {"los gatos", 1, 2}, {"mis casas", 2, 2}, {"la gatos", -1, -1}, {"las casa", -1, -1},
+  };
+  for (const Case& c : cases) {
+    sentence(c.words);
+    const uint32_t g = int_cell(0, 7), n = int_cell(1, 7);
+    const int32_t rc = call("match_gender_number",
+                            {ptr_cell(2, start(0)), ptr_cell(3, end(0)), ptr_cell(4, start(1)), ptr_cell(5, end(1)), g, n});
+    EXPECT_EQ(rc == 0, c.gender != -1) << c.words;
+    EXPECT_EQ(int_of(g), c.gender == -1 ? 7 : c.gender) << c.words;
+    EXPECT_EQ(int_of(n), c.number == -1 ? 7 : c.number) << c.words;
+  }
 }
 
 TEST_F(Categories, GenderAndNumberFromFieldsThenLetters) {
