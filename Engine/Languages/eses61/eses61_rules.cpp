@@ -275,7 +275,7 @@ namespace eses61 {
   X(shared, init_word_ptrs, ::eses61::categories::init_word_ptrs_rule) \
   X(shared, is_spr, ::enus61::is_spr_rule) \
   X(shared, mark_content_word, ::eses61::categories::mark_content_word_rule) \
-  X(todo, mark_span_subcategory, -) \
+  X(shared, mark_span_subcategory, ::eses61::categories::mark_span_subcategory_rule) \
   X(shared, mark_subcategory, ::eses61::categories::mark_subcategory_rule) \
   X(shared, mark_word_categories, ::eses61::categories::mark_word_categories_rule) \
   X(shared, span_funct_words, ::eses61::categories::span_funct_words_rule) \
@@ -301,9 +301,9 @@ namespace eses61 {
   /* Noun or adjective. */ \
   X(shared, match_gender_number, ::eses61::categories::match_gender_number_rule) \
   /* Adjective and adverb endings, ambiguous gender. */ \
-  X(todo, get_context_gender, -) \
-  X(todo, mark_adjs, -) \
-  X(todo, mark_adverbs, -) \
+  X(shared, get_context_gender, ::eses61::categories::get_context_gender_rule) \
+  X(shared, mark_adjs, ::eses61::categories::mark_adjs_rule) \
+  X(shared, mark_adverbs, ::eses61::categories::mark_adverbs_rule) \
   /* Verb marking and regular verb stems and endings. */ \
   X(todo, is_ar_verb_stem, -) \
   X(todo, is_er_verb_stem, -) \

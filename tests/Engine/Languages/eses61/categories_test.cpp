@@ -192,6 +192,17 @@ TEST_F(Categories, TheFirstPassReadsFunctionWordsTheDictionaryAndTheWordClasses)
       {"las costumbres", 1, "noun undefined fem pl 0"},
       {"la ciencia", 1, "noun undefined fem sg 0"},
       {"los movimientos", 1, "noun undefined masc pl 0"},
+      // Adjectives by their endings, words and stems; the ordinals among
+      // them; words that only look like adjectives.
+      {"muy amable", 1, "adj undefined ambig sg 0"},
+      {"un caso negativo", 2, "adj undefined masc sg 0"},
+      {"es grande", 1, "adj undefined ambig sg 0"},
+      {"casas bonitas", 1, "adj undefined fem pl 0"},
+      {"el primer paso", 1, "adj num masc sg 0"},
+      {"el cable", 1, "undef undefined unknown unknown 0"},
+      // Adverbs by their ending, but not a word that only ends so.
+      {"habla claramente", 1, "adv undefined NA nonapp 0"},
+      {"un hombre demente", 2, "undef undefined unknown unknown 0"},
   };
   for (const Case& c : cases) {
     sentence(c.sentence);
@@ -230,7 +241,6 @@ TEST_F(Categories, TheDriverRunsTwoPassesExceptOverOneWord) {
   EXPECT_EQ(global("gcat_pass"), 3);
   // The disambiguators are not built yet: the passes reach them.
   EXPECT_NE(said_.find("is_noun is not built yet"), std::string::npos) << said_;
-  EXPECT_NE(said_.find("mark_span_subcategory is not built yet"), std::string::npos) << said_;
   sentence("no");
   ASSERT_EQ(categorise(), 0);
   EXPECT_EQ(global("gcat_pass"), 0);
@@ -269,6 +279,11 @@ TEST_F(Categories, ThePassesTellDeterminersFromPronounsAndAuxiliariesFromVerbs) 
       {"ya voy", 1, "verb ir NA sg 1"},
       {"ahora estamos siendo", 1, "aux estar NA pl 0"},
       {"ellos son buenos", 1, "verb ser NA pl 0"},
+      // A gender the letters leave open is the determiner's, when the
+      // numbers agree.
+      {"el estudiante", 1, "noun_adj undefined masc sg 0"},
+      {"la estudiante", 1, "noun_adj undefined fem sg 0"},
+      {"los estudiante", 1, "noun_adj undefined ambig sg 0"},
   };
   for (const Case& c : cases) {
     sentence(c.sentence);
