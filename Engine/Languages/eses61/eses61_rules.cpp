@@ -206,18 +206,18 @@ namespace eses61 {
   X(todo, spot_clitic, -) \
   /* Verb recognition. */ \
   X(shared, get_gender_number, ::eses61::categories::get_gender_number_rule) \
-  X(todo, is_ar_verb, -) \
-  X(todo, is_ar_verb_ending, -) \
-  X(todo, is_er_verb, -) \
-  X(todo, is_er_verb_ending, -) \
+  X(shared, is_ar_verb, ::eses61::categories::is_ar_verb_rule) \
+  X(shared, is_ar_verb_ending, ::eses61::categories::is_ar_verb_ending_rule) \
+  X(shared, is_er_verb, ::eses61::categories::is_er_verb_rule) \
+  X(shared, is_er_verb_ending, ::eses61::categories::is_er_verb_ending_rule) \
   X(todo, is_imperative, -) \
   X(todo, is_inf, -) \
-  X(todo, is_ir_verb, -) \
-  X(todo, is_ir_verb_ending, -) \
-  X(todo, is_ir_verb_stem, -) \
+  X(shared, is_ir_verb, ::eses61::categories::is_ir_verb_rule) \
+  X(shared, is_ir_verb_ending, ::eses61::categories::is_ir_verb_ending_rule) \
+  X(shared, is_ir_verb_stem, ::eses61::categories::is_ir_verb_stem_rule) \
   X(todo, is_irregular_verb, -) \
-  X(todo, mark_past_part, -) \
-  X(todo, mark_verbs, -) \
+  X(shared, mark_past_part, ::eses61::categories::mark_past_part_rule) \
+  X(shared, mark_verbs, ::eses61::categories::mark_verbs_rule) \
   /* Letter to sound. */ \
   X(shared, apply_span_c_cedilla_rules, ::eses61::letters::apply_span_c_cedilla_rules_rule) \
   X(shared, apply_span_c_rules, ::eses61::letters::apply_span_c_rules_rule) \
@@ -305,8 +305,8 @@ namespace eses61 {
   X(shared, mark_adjs, ::eses61::categories::mark_adjs_rule) \
   X(shared, mark_adverbs, ::eses61::categories::mark_adverbs_rule) \
   /* Verb marking and regular verb stems and endings. */ \
-  X(todo, is_ar_verb_stem, -) \
-  X(todo, is_er_verb_stem, -) \
+  X(shared, is_ar_verb_stem, ::eses61::categories::is_ar_verb_stem_rule) \
+  X(shared, is_er_verb_stem, ::eses61::categories::is_er_verb_stem_rule) \
   /* Irregular verb forms. */ \
   X(todo, is_ir_go_verb, -) \
   X(todo, is_span_ar_irregular, -) \

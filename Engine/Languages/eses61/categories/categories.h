@@ -22,6 +22,9 @@ extern const rvm::SharedRule mark_word_categories_rule, init_word_ptrs_rule, mar
     mark_span_content_word_rule, mark_nouns_rule, odd_gender_nouns_rule, get_number_rule, get_gender_number_rule,
     mark_gender_number_rule, mark_word_stress_rule, disambig_span_content_word_rule, disambig_span_functword_rule,
     det_vs_pro_rule, aux_vs_verb_rule, match_gender_number_rule, compare_gender_rule, compare_number_rule,
-    disambiguate_mucho_rule, mark_adjs_rule, mark_adverbs_rule, get_context_gender_rule, mark_span_subcategory_rule;
+    disambiguate_mucho_rule, mark_adjs_rule, mark_adverbs_rule, get_context_gender_rule, mark_span_subcategory_rule,
+    is_ar_verb_rule, is_er_verb_rule, is_ir_verb_rule, is_ar_verb_ending_rule, is_er_verb_ending_rule,
+    is_ir_verb_ending_rule, is_ar_verb_stem_rule, is_er_verb_stem_rule, is_ir_verb_stem_rule, mark_verbs_rule,
+    mark_past_part_rule;
 
 }  // namespace eses61::categories

@@ -364,10 +364,10 @@ bool mark_span_content_word(rvm::Rule& r, const ContentWordUses& u, PtrVar start
     number.set(r, u.na_code.get(r));
     return mark(u.inf) && finish_mark();
   }
-  if (r.call(u.mark_past_part, start, end)) return finish_mark();
+  if (r.call(u.mark_past_part, start, end, gender, number)) return finish_mark();
   if (r.call(u.mark_adjs, start, end, gender, number)) return finish_mark();
   if (r.call(u.mark_nouns, start, end, gender, number)) return finish_mark();
-  if (r.call(u.mark_verbs, start, end)) return finish_mark();
+  if (r.call(u.mark_verbs, start, end, number)) return finish_mark();
   return r.call(u.mark_clitics, start, end);
 }
 

@@ -200,6 +200,31 @@ TEST_F(Categories, TheFirstPassReadsFunctionWordsTheDictionaryAndTheWordClasses)
       {"casas bonitas", 1, "adj undefined fem pl 0"},
       {"el primer paso", 1, "adj num masc sg 0"},
       {"el cable", 1, "undef undefined unknown unknown 0"},
+      // Verbs by ending and stem: number and mood from the ending, a form
+      // that may be a noun too, the spellings the stems change to.
+      {"ellos hablan", 1, "verb indic NA pl 0"},
+      {"yo hablaba", 1, "verb indic NA sg 0"},
+      {"que hablen", 1, "verb subjunct NA pl 0"},
+      {"nosotros comeremos", 1, "verb indic NA pl 0"},
+      {"ellos vivir\355an", 1, "verb condit NA pl 0"},
+      {"\351l habla", 1, "noun_verb indic unknown unknown 0"},
+      {"yo pagu\351", 1, "verb indic NA sg 0"},
+      {"yo busqu\351", 1, "verb indic NA sg 0"},
+      {"yo empec\351", 1, "verb indic NA sg 0"},
+      {"\351l env\355a", 1, "noun_verb indic unknown unknown 0"},
+      {"ellos construyen", 1, "verb indic NA pl 0"},
+      {"yo produzco", 1, "noun_verb indic unknown unknown 0"},
+      // Forms the endings do not give, and a word that is never a verb.
+      {"yo tengo", 1, "verb indic NA sg 0"},
+      {"que tenga", 1, "verb subjunct NA sg 0"},
+      {"una cosa", 1, "undef undefined unknown unknown 0"},
+      // Participles keep their category for the passes; a word that only
+      // looks like one is none.
+      {"ha hablado", 1, "undef past_part masc sg 0"},
+      {"ha le\355do", 1, "undef past_part masc sg 0"},
+      {"las comidas", 1, "undef past_part fem pl 0"},
+      {"ha hecho", 1, "undef past_part masc sg 0"},
+      {"el lado", 1, "undef undefined unknown unknown 0"},
       // Adverbs by their ending, but not a word that only ends so.
       {"habla claramente", 1, "adv undefined NA nonapp 0"},
       {"un hombre demente", 2, "undef undefined unknown unknown 0"},
