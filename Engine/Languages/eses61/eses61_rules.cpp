@@ -210,8 +210,8 @@ namespace eses61 {
   X(shared, is_ar_verb_ending, ::eses61::categories::is_ar_verb_ending_rule) \
   X(shared, is_er_verb, ::eses61::categories::is_er_verb_rule) \
   X(shared, is_er_verb_ending, ::eses61::categories::is_er_verb_ending_rule) \
-  X(todo, is_imperative, -) \
-  X(todo, is_inf, -) \
+  X(shared, is_imperative, ::eses61::categories::is_imperative_rule) \
+  X(shared, is_inf, ::eses61::categories::is_inf_rule) \
   X(shared, is_ir_verb, ::eses61::categories::is_ir_verb_rule) \
   X(shared, is_ir_verb_ending, ::eses61::categories::is_ir_verb_ending_rule) \
   X(shared, is_ir_verb_stem, ::eses61::categories::is_ir_verb_stem_rule) \
@@ -287,7 +287,7 @@ namespace eses61 {
   /* Disambiguation dispatch. */ \
   X(shared, aux_vs_verb, ::eses61::categories::aux_vs_verb_rule) \
   X(shared, det_vs_pro, ::eses61::categories::det_vs_pro_rule) \
-  X(todo, disambig_inf, -) \
+  X(shared, disambig_inf, ::eses61::categories::disambig_inf_rule) \
   X(todo, disambiguate_algo, -) \
   X(todo, disambiguate_como, -) \
   X(todo, disambiguate_contra, -) \
@@ -314,7 +314,7 @@ namespace eses61 {
   X(todo, is_span_ir_irregular, -) \
   /* Imperatives, infinitives and present participles. */ \
   X(todo, is_cliticizable_stem, -) \
-  X(todo, is_pres_part, -) \
+  X(shared, is_pres_part, ::eses61::categories::is_pres_part_rule) \
   /* Verb stems before enclitics and written-accent changes. */ \
   X(todo, deaccent_vowel, -) \
   X(todo, reaccent_vowel, -) \

@@ -277,7 +277,7 @@ bool mark_span_content_word(rvm::Rule& r, const ContentWordUses& u, PtrVar start
   // A phrase of one word.
   if (enus61::one_word_phrase(r, u.word, u.phrase_start, u.phrase_end)) {
     if (u.phrase_start.get(r) != u.sentence_start.get(r)) return mark(u.noun) && finish_get();
-    if (r.call(u.is_imperative, start, end)) return mark(u.verb) && mark(u.imperat) && finish_mark();
+    if (r.call(u.is_imperative, start, end, number)) return mark(u.verb) && mark(u.imperat) && finish_mark();
     if (r.call(u.mark_clitics, start, end)) return finish_mark();
     return mark(u.noun) && finish_get();
   }

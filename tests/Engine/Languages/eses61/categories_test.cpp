@@ -214,6 +214,10 @@ TEST_F(Categories, TheFirstPassReadsFunctionWordsTheDictionaryAndTheWordClasses)
       {"\351l env\355a", 1, "noun_verb indic unknown unknown 0"},
       {"ellos construyen", 1, "verb indic NA pl 0"},
       {"yo produzco", 1, "noun_verb indic unknown unknown 0"},
+      // Present participles and infinitives, not the words that only end so.
+      {"sigue hablando", 1, "verb pres_part NA nonapp 0"},
+      {"dice cuando", 1, "undef undefined unknown unknown 0"},
+      {"quiero cantar", 1, "undef inf unknown nonapp 0"},
       // Forms the endings do not give, and a word that is never a verb.
       {"yo tengo", 1, "verb indic NA sg 0"},
       {"que tenga", 1, "verb subjunct NA sg 0"},
@@ -253,6 +257,13 @@ TEST_F(Categories, TheSentencesFirstWordAndOneWordPhrases) {
   sentence("dice \253la\273 bien");
   ASSERT_EQ(first_pass(), 0);
   EXPECT_EQ(reading(1), "undef undefined fem sg 0");
+  // A sentence of one imperative; an indicative plural is none.
+  sentence("habla");
+  ASSERT_EQ(first_pass(), 0);
+  EXPECT_EQ(reading(0), "verb imperat unknown unknown 0");
+  sentence("hablan");
+  ASSERT_EQ(first_pass(), 0);
+  EXPECT_EQ(reading(0), "noun undefined ambig sg 0");
   // A demonstrative written with a capital stays for the passes, with the
   // stress of a content word.
   sentence("Este libro");
@@ -304,6 +315,12 @@ TEST_F(Categories, ThePassesTellDeterminersFromPronounsAndAuxiliariesFromVerbs) 
       {"ya voy", 1, "verb ir NA sg 1"},
       {"ahora estamos siendo", 1, "aux estar NA pl 0"},
       {"ellos son buenos", 1, "verb ser NA pl 0"},
+      // An infinitive after a masculine article is a noun; after que, a
+      // verb, or with nothing to decide it in the last pass, a verb.
+      {"el cantar", 1, "noun inf masc sg 0"},
+      {"tengo que cantar", 2, "verb inf NA nonapp 0"},
+      {"quiero cantar", 1, "verb inf NA nonapp 0"},
+      {"para cantar", 1, "verb inf NA nonapp 0"},
       // A gender the letters leave open is the determiner's, when the
       // numbers agree.
       {"el estudiante", 1, "noun_adj undefined masc sg 0"},
