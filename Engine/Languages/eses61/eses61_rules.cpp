@@ -202,8 +202,8 @@ namespace eses61 {
   X(todo, pro_vs_content, -) \
   X(todo, verb_matches_prep, -) \
   /* Clitics. */ \
-  X(todo, mark_clitics, -) \
-  X(todo, spot_clitic, -) \
+  X(shared, mark_clitics, ::eses61::categories::mark_clitics_rule) \
+  X(shared, spot_clitic, ::eses61::categories::spot_clitic_rule) \
   /* Verb recognition. */ \
   X(shared, get_gender_number, ::eses61::categories::get_gender_number_rule) \
   X(shared, is_ar_verb, ::eses61::categories::is_ar_verb_rule) \
@@ -313,11 +313,11 @@ namespace eses61 {
   X(todo, is_span_er_irregular, -) \
   X(todo, is_span_ir_irregular, -) \
   /* Imperatives, infinitives and present participles. */ \
-  X(todo, is_cliticizable_stem, -) \
+  X(shared, is_cliticizable_stem, ::eses61::categories::is_cliticizable_stem_rule) \
   X(shared, is_pres_part, ::eses61::categories::is_pres_part_rule) \
   /* Verb stems before enclitics and written-accent changes. */ \
-  X(todo, deaccent_vowel, -) \
-  X(todo, reaccent_vowel, -) \
+  X(shared, deaccent_vowel, ::eses61::categories::deaccent_vowel_rule) \
+  X(shared, reaccent_vowel, ::eses61::categories::reaccent_vowel_rule) \
   /* Verbs of saying and exclaiming. */ \
   X(todo, is_exclam_verb, -) \
   X(todo, is_quot_verb, -) \

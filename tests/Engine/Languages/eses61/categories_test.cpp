@@ -353,6 +353,36 @@ TEST_F(Categories, AgreementOfTwoWords) {
   }
 }
 
+TEST_F(Categories, PronounsWrittenOntoAVerb) {
+  struct Case {
+    const char* sentence;
+    int word;
+    const char* reading;  // nullptr: no clitic reading
+  };
+  const Case cases[] = {
+      {"quiero hablarte", 1, "undef inf unknown nonapp 0"},
+      // The accent the pronouns give the stem is taken off to test it.
+      {"sigue comi\351ndolo", 1, "verb pres_part NA nonapp 0"},
+      {"sigue cant\341ndoselo", 1, "verb pres_part NA nonapp 0"},
+      {"d\341melo", 0, "verb imperat NA unknown 0"},
+      // Three pronouns are one too many; a word that only ends so is none.
+      {"d\341meselo ya", 0, nullptr},
+      {"la noche", 1, nullptr},
+  };
+  for (const Case& c : cases) {
+    sentence(c.sentence);
+    ASSERT_EQ(first_pass(), 0) << c.sentence;
+    if (c.reading != nullptr) {
+      EXPECT_EQ(reading(c.word), c.reading) << c.sentence;
+      EXPECT_EQ(field(c.word, 3), value(eses61::kWord, "clitic", "object")) << c.sentence;
+    } else {
+      EXPECT_NE(field(c.word, 3), value(eses61::kWord, "clitic", "object")) << c.sentence;
+    }
+    // The letters are as they were, accents and all.
+    EXPECT_EQ(letters(), c.sentence);
+  }
+}
+
 TEST_F(Categories, GenderAndNumberFromFieldsThenLetters) {
   struct Case {
     const char* word;
