@@ -319,8 +319,8 @@ namespace eses61 {
   X(shared, deaccent_vowel, ::eses61::categories::deaccent_vowel_rule) \
   X(shared, reaccent_vowel, ::eses61::categories::reaccent_vowel_rule) \
   /* Verbs of saying and exclaiming. */ \
-  X(todo, is_exclam_verb, -) \
-  X(todo, is_quot_verb, -) \
+  X(shared, is_exclam_verb, ::eses61::categories::is_exclam_verb_rule) \
+  X(shared, is_quot_verb, ::eses61::categories::is_quot_verb_rule) \
   X(todo, span_said_phrase, -) \
   /* Sentence and phrase-building driver. */ \
   X(todo, adjust_words_in_phrase, -) \

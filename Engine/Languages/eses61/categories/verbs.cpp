@@ -334,8 +334,34 @@ bool mark_past_part(rvm::Rule& r, const PastPartUses& u, PtrVar start, PtrVar en
   return r.mark(u.past_part, start, end);
 }
 
+#define SAYING_USES(X, set_name)        \
+  X(Streams, fence, "categories.fence") \
+  X(Stream, inp, "inp")                 \
+  X(Set, stems, set_name)
+#define QUOT_USES(X) SAYING_USES(X, "verbs.saying_stems")
+#define EXCLAM_USES(X) SAYING_USES(X, "verbs.exclaiming_stems")
+RVM_USES(QuotUses, QUOT_USES);
+RVM_USES(ExclamUses, EXCLAM_USES);
+
+// A verb of saying (or exclaiming) by its stem, whatever follows it: the
+// longest stem of three letters or more before at least one more letter.
+template <class U>
+bool is_said_verb(rvm::Rule& r, const U& u, PtrVar start, PtrVar end) {
+  r.clear_fence();
+  r.fence(u.fence);
+  const std::vector<uint32_t> letters = tokens_between(r, u.inp, start.get(), end.get());
+  const PtrVar cut = r.ptr_local();
+  for (std::size_t k = letters.size(); k-- > 3;) {
+    cut.set(r, rvm::tok_right(letters[k - 1]));
+    if (r.in_set(u.stems, u.inp, start, cut)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
+RVM_SHARED_AS(is_quot_verb, is_said_verb<QuotUses>);
+RVM_SHARED_AS(is_exclam_verb, is_said_verb<ExclamUses>);
 RVM_SHARED_AS(is_ar_verb_ending, verb_ending<ArEndingUses>);
 RVM_SHARED_AS(is_er_verb_ending, verb_ending<ErEndingUses>);
 RVM_SHARED_AS(is_ir_verb_ending, verb_ending<IrEndingUses>);

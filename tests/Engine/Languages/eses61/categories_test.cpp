@@ -383,6 +383,24 @@ TEST_F(Categories, PronounsWrittenOntoAVerb) {
   }
 }
 
+TEST_F(Categories, VerbsOfSayingByTheirStem) {
+  struct Case {
+    const char* word;
+    const char* rule;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"dijo", "is_quot_verb", true},         {"pregunt\363", "is_quot_verb", true},
+      {"contestaban", "is_quot_verb", true},  {"grit\363", "is_exclam_verb", true},
+      {"grit\363", "is_quot_verb", false},   {"dij", "is_quot_verb", false},
+      {"dec", "is_quot_verb", false},          {"cantaba", "is_quot_verb", false},
+  };
+  for (const Case& c : cases) {
+    sentence(c.word);
+    EXPECT_EQ(call(c.rule, {ptr_cell(2, start(0)), ptr_cell(3, end(0))}) == 0, c.holds) << c.word << ' ' << c.rule;
+  }
+}
+
 TEST_F(Categories, GenderAndNumberFromFieldsThenLetters) {
   struct Case {
     const char* word;
