@@ -121,19 +121,8 @@ RVM_USES(DeaccentUses, DEACCENT_USES);
 bool deaccent_vowel(rvm::Rule& r, const DeaccentUses& u, PtrVar stem_end, PtrVar vowel) {
   r.clear_fence();
   r.fence(u.fence);
-  // The stem's letters, back to the word's start (the fence's stream).
-  const int32_t word = u.fence.data()[0];
-  std::vector<uint32_t> letters;
-  for (uint32_t x = stem_end.get(); letters.size() < 4096;) {
-    const uint32_t t = r.token_before(x, u.inp);
-    if (t == 0) break;
-    letters.insert(letters.begin(), t);
-    x = rvm::tok_left(t);
-    bool edge = false;
-    for (uint32_t m = x; !edge && m != 0 && rvm::is_mark(m); m = r.step(m, u.inp, rvm::leftwards))
-      edge = r.on_stream(m, word);
-    if (edge) break;
-  }
+  // The stem's letters (the fence's stream is the word's).
+  const std::vector<uint32_t> letters = letters_back_to_word(r, u.inp, u.fence.data()[0], stem_end.get());
   static const std::regex shape("V?C(C?VV?C?)?");
   std::string tail;
   for (std::size_t i = letters.size(); i-- > 0;) {

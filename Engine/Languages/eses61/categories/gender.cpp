@@ -18,6 +18,23 @@ bool ends_with(const rvm::Rule& r, int32_t inp, const std::vector<uint32_t>& let
   return true;
 }
 
+std::vector<uint32_t> letters_back_to_word(const rvm::Rule& r, int32_t inp, int32_t word, uint32_t mark) {
+  auto word_edge = [&](uint32_t x) {
+    for (int steps = 0; x != 0 && rvm::is_mark(x) && steps < 4096; x = r.step(x, inp, rvm::leftwards), ++steps)
+      if (r.on_stream(x, word)) return true;
+    return false;
+  };
+  std::vector<uint32_t> letters;
+  for (uint32_t x = mark; letters.size() < 4096;) {
+    const uint32_t t = r.token_before(x, inp);
+    if (t == 0) break;
+    letters.insert(letters.begin(), t);
+    x = rvm::tok_left(t);
+    if (word_edge(x)) break;
+  }
+  return letters;
+}
+
 uint32_t mark_after(const std::vector<uint32_t>& letters, std::size_t k, uint32_t start) {
   return k == 0 ? start : rvm::tok_right(letters[k - 1]);
 }

@@ -57,22 +57,8 @@ template <class U>
 bool verb_ending(rvm::Rule& r, const U& u, PtrVar stem_end, PtrVar end, IntVar number, IntVar mood, IntVar noun) {
   r.clear_fence();
   r.fence(u.fence);
-  // The word's letters, back to its start: the first mark of the fence's
-  // stream (the word's) met going left.
-  const int32_t word = u.fence.data()[0];
-  auto word_edge = [&](uint32_t x) {
-    for (int steps = 0; x != 0 && rvm::is_mark(x) && steps < 4096; x = r.step(x, u.inp, rvm::leftwards), ++steps)
-      if (r.on_stream(x, word)) return true;
-    return false;
-  };
-  std::vector<uint32_t> letters;
-  for (uint32_t x = end.get(); letters.size() < 4096;) {
-    const uint32_t t = r.token_before(x, u.inp);
-    if (t == 0) break;
-    letters.insert(letters.begin(), t);
-    x = rvm::tok_left(t);
-    if (word_edge(x)) break;
-  }
+  // The fence's stream is the word's.
+  const std::vector<uint32_t> letters = letters_back_to_word(r, u.inp, u.fence.data()[0], end.get());
   const std::size_t n = letters.size();
   int k = 0;
   for (const Text& e : u.ending) {

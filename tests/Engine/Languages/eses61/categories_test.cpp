@@ -63,12 +63,7 @@ class Categories : public eses61_test::WordChart {
   int32_t field(int w, int f) const {
     rvm::LangScope scope(&rvm_lang_eses61);
     const rvm_stream_decl& d = eses61::kStreamTable[eses61::kWord];
-    uint32_t x = start(w), t = 0;
-    for (int n = 0; n < 100 && x != 0; ++n) {
-      t = rvm::right(in_, x, eses61::kWord);
-      if (t == 0 || !rvm::is_mark(t)) break;
-      x = t;
-    }
+    const uint32_t t = word_token(w);
     if (t == 0) return -999;
     return rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[f], d.fields[f].type);
   }
@@ -84,12 +79,8 @@ class Categories : public eses61_test::WordChart {
   void set_field(int w, int f, int32_t v) {
     rvm::LangScope scope(&rvm_lang_eses61);
     const rvm_stream_decl& d = eses61::kStreamTable[eses61::kWord];
-    uint32_t x = start(w), t = 0;
-    for (int n = 0; n < 100 && x != 0; ++n) {
-      t = rvm::right(in_, x, eses61::kWord);
-      if (t == 0 || !rvm::is_mark(t)) break;
-      x = t;
-    }
+    const uint32_t t = word_token(w);
+    ASSERT_NE(t, 0u);
     unsigned char* data = rvm::tok_data(t) + d.field_offsets[f];
     if (d.fields[f].type == rvm::kTypeShort) pvv::store<int16_t>(data, static_cast<int16_t>(v));
     else *data = static_cast<unsigned char>(v);
@@ -124,17 +115,36 @@ class Categories : public eses61_test::WordChart {
     said_ = testing::internal::GetCapturedStderr();
     return rc;
   }
+  // A table of sentences, a word of each and its reading after the first
+  // pass alone or after the passes too.
+  struct Reading {
+    const char* sentence;
+    int word;
+    const char* reading;
+  };
+  void expect_readings(const std::vector<Reading>& cases, bool passes) {
+    for (const Reading& c : cases) {
+      sentence(c.sentence);
+      ASSERT_EQ(passes ? categorise() : first_pass(), 0) << c.sentence;
+      EXPECT_EQ(reading(c.word), c.reading) << c.sentence << " word " << c.word;
+    }
+  }
+  // The word token whose start mark is that of word w.
+  uint32_t word_token(int w) const {
+    uint32_t x = start(w), t = 0;
+    for (int n = 0; n < 100 && x != 0; ++n) {
+      t = rvm::right(in_, x, eses61::kWord);
+      if (t == 0 || !rvm::is_mark(t)) break;
+      x = t;
+    }
+    return t;
+  }
   std::vector<std::pair<int, int>> words_;
   std::string said_;
 };
 
 TEST_F(Categories, TheFirstPassReadsFunctionWordsTheDictionaryAndTheWordClasses) {
-  struct Case {
-    const char* sentence;
-    int word;
-    const char* reading;
-  };
-  const Case cases[] = {
+  expect_readings({
       // Fixed readings of the function-word dictionary.
       {"no voy", 0, "neg undefined NA nonapp -1"},
       {"vamos al cine", 1, "prep a masc sg -1"},
@@ -232,12 +242,7 @@ TEST_F(Categories, TheFirstPassReadsFunctionWordsTheDictionaryAndTheWordClasses)
       // Adverbs by their ending, but not a word that only ends so.
       {"habla claramente", 1, "adv undefined NA nonapp 0"},
       {"un hombre demente", 2, "undef undefined unknown unknown 0"},
-  };
-  for (const Case& c : cases) {
-    sentence(c.sentence);
-    ASSERT_EQ(first_pass(), 0) << c.sentence;
-    EXPECT_EQ(reading(c.word), c.reading) << c.sentence << " word " << c.word;
-  }
+  }, false);
 }
 
 TEST_F(Categories, TheSentencesFirstWordAndOneWordPhrases) {
@@ -289,12 +294,7 @@ TEST_F(Categories, TheDriverRunsTwoPassesExceptOverOneWord) {
 }
 
 TEST_F(Categories, ThePassesTellDeterminersFromPronounsAndAuxiliariesFromVerbs) {
-  struct Case {
-    const char* sentence;
-    int word;
-    const char* reading;
-  };
-  const Case cases[] = {
+  expect_readings({
       // A word no class took is a noun or adjective with its letters'
       // gender and number; an article agreeing with it is a determiner.
       {"la casa", 1, "noun_adj undefined fem sg 0"},
@@ -326,12 +326,7 @@ TEST_F(Categories, ThePassesTellDeterminersFromPronounsAndAuxiliariesFromVerbs) 
       {"el estudiante", 1, "noun_adj undefined masc sg 0"},
       {"la estudiante", 1, "noun_adj undefined fem sg 0"},
       {"los estudiante", 1, "noun_adj undefined ambig sg 0"},
-  };
-  for (const Case& c : cases) {
-    sentence(c.sentence);
-    ASSERT_EQ(categorise(), 0) << c.sentence;
-    EXPECT_EQ(reading(c.word), c.reading) << c.sentence << " word " << c.word;
-  }
+  }, true);
 }
 
 TEST_F(Categories, AgreementOfTwoWords) {
