@@ -215,7 +215,7 @@ namespace eses61 {
   X(shared, is_ir_verb, ::eses61::categories::is_ir_verb_rule) \
   X(shared, is_ir_verb_ending, ::eses61::categories::is_ir_verb_ending_rule) \
   X(shared, is_ir_verb_stem, ::eses61::categories::is_ir_verb_stem_rule) \
-  X(todo, is_irregular_verb, -) \
+  X(shared, is_irregular_verb, ::eses61::categories::is_irregular_verb_rule) \
   X(shared, mark_past_part, ::eses61::categories::mark_past_part_rule) \
   X(shared, mark_verbs, ::eses61::categories::mark_verbs_rule) \
   /* Letter to sound. */ \
@@ -309,9 +309,9 @@ namespace eses61 {
   X(shared, is_er_verb_stem, ::eses61::categories::is_er_verb_stem_rule) \
   /* Irregular verb forms. */ \
   X(todo, is_ir_go_verb, -) \
-  X(todo, is_span_ar_irregular, -) \
-  X(todo, is_span_er_irregular, -) \
-  X(todo, is_span_ir_irregular, -) \
+  X(shared, is_span_ar_irregular, ::eses61::categories::is_span_ar_irregular_rule) \
+  X(shared, is_span_er_irregular, ::eses61::categories::is_span_er_irregular_rule) \
+  X(shared, is_span_ir_irregular, ::eses61::categories::is_span_ir_irregular_rule) \
   /* Imperatives, infinitives and present participles. */ \
   X(shared, is_cliticizable_stem, ::eses61::categories::is_cliticizable_stem_rule) \
   X(shared, is_pres_part, ::eses61::categories::is_pres_part_rule) \

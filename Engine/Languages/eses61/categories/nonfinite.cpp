@@ -57,8 +57,8 @@ bool is_imperative(rvm::Rule& r, const ImperativeUses& u, PtrVar start, PtrVar e
   X(Stream, inp, "inp")                           \
   X(Set, infinitives, "verbs.infinitives")        \
   X(Set, ar_stems, "verbs.ado_stems")             \
-  X(Set, er_stems, "verbs.er_inf_stems")          \
-  X(Set, ir_stems, "verbs.ir_inf_stems")          \
+  X(Set, er_stems, "verbs.irregular_er_stems")          \
+  X(Set, ir_stems, "verbs.irregular_ir_stems")          \
   X(Text, ar, "verbs.inf_ar")                     \
   X(Text, er, "verbs.inf_er")                     \
   X(Text, ir, "verbs.inf_ir")                     \

@@ -320,6 +320,65 @@ bool mark_past_part(rvm::Rule& r, const PastPartUses& u, PtrVar start, PtrVar en
   return r.mark(u.past_part, start, end);
 }
 
+constexpr char kIrregularEndings[] =
+    "verbs.irregular_01 verbs.irregular_02 verbs.irregular_03 verbs.irregular_04 verbs.irregular_05 verbs.irregular_06 verbs.irregular_07 verbs.irregular_08 verbs.irregular_09 verbs.irregular_10 verbs.irregular_11 verbs.irregular_12 verbs.irregular_13 verbs.irregular_14 verbs.irregular_15 verbs.irregular_16 verbs.irregular_17 verbs.irregular_18 verbs.irregular_19 verbs.irregular_20 verbs.irregular_21 verbs.irregular_22 verbs.irregular_23 verbs.irregular_24 verbs.irregular_25 verbs.irregular_26 verbs.irregular_27 verbs.irregular_28";
+
+// An irregular verb's conjugation: the shared ending table and the
+// conjugation's stems.
+#define IRREGULAR_USES(X, stem_set)               \
+  X(Streams, fence, "categories.fence")           \
+  X(Stream, inp, "inp")                           \
+  X(Texts, ending, kIrregularEndings)             \
+  X(Text, classes, "verbs.irregular_classes")     \
+  X(Set, stems, stem_set)                         \
+  X(Short, sg, "number_sg")                       \
+  X(Short, pl, "number_pl")                       \
+  X(Short, indicative, "mood_indicative")         \
+  X(Short, conditional, "mood_conditional")       \
+  X(Short, subjunctive, "mood_subjunctive")
+#define AR_IRREGULAR_USES(X) IRREGULAR_USES(X, "verbs.ado_stems")
+#define ER_IRREGULAR_USES(X) IRREGULAR_USES(X, "verbs.irregular_er_stems")
+#define IR_IRREGULAR_USES(X) IRREGULAR_USES(X, "verbs.irregular_ir_stems")
+RVM_USES(ArIrregularUses, AR_IRREGULAR_USES);
+RVM_USES(ErIrregularUses, ER_IRREGULAR_USES);
+RVM_USES(IrIrregularUses, IR_IRREGULAR_USES);
+
+// The first ending that closes the word after a letter decides: its stem
+// must be one of the conjugation's irregular stems.
+template <class U>
+bool irregular(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, IntVar number, IntVar mood) {
+  r.clear_fence();
+  r.fence(u.fence);
+  const std::vector<uint32_t> letters = tokens_between(r, u.inp, start.get(), end.get());
+  const std::size_t n = letters.size();
+  const PtrVar stem_end = r.ptr_local();
+  int k = 0;
+  for (const Text& e : u.ending) {
+    const int cls = u.classes.data()[k++];
+    if (n <= static_cast<std::size_t>(e.count) || !ends_with(r, u.inp, letters, n, e)) continue;
+    stem_end.set(r, rvm::tok_left(letters[n - e.count]));
+    if (!r.in_set(u.stems, u.inp, start, stem_end)) return false;
+    number.set(r, cls % 2 == 0 ? u.pl.get(r) : u.sg.get(r));
+    mood.set(r, (cls <= 2 ? u.indicative : cls <= 4 ? u.conditional : u.subjunctive).get(r));
+    return true;
+  }
+  return false;
+}
+
+#define IS_IRREGULAR_USES(X)                  \
+  X(Streams, fence, "categories.fence")       \
+  X(Rule, er, "is_span_er_irregular")         \
+  X(Rule, ar, "is_span_ar_irregular")         \
+  X(Rule, ir, "is_span_ir_irregular")
+RVM_USES(IsIrregularUses, IS_IRREGULAR_USES);
+
+bool is_irregular_verb(rvm::Rule& r, const IsIrregularUses& u, PtrVar start, PtrVar end, IntVar number, IntVar mood) {
+  r.clear_fence();
+  r.fence(u.fence);
+  return r.call(u.er, start, end, number, mood) || r.call(u.ar, start, end, number, mood) ||
+         r.call(u.ir, start, end, number, mood);
+}
+
 #define SAYING_USES(X, set_name)        \
   X(Streams, fence, "categories.fence") \
   X(Stream, inp, "inp")                 \
@@ -346,6 +405,10 @@ bool is_said_verb(rvm::Rule& r, const U& u, PtrVar start, PtrVar end) {
 
 }  // namespace
 
+RVM_SHARED_AS(is_span_ar_irregular, irregular<ArIrregularUses>);
+RVM_SHARED_AS(is_span_er_irregular, irregular<ErIrregularUses>);
+RVM_SHARED_AS(is_span_ir_irregular, irregular<IrIrregularUses>);
+RVM_SHARED(is_irregular_verb);
 RVM_SHARED_AS(is_quot_verb, is_said_verb<QuotUses>);
 RVM_SHARED_AS(is_exclam_verb, is_said_verb<ExclamUses>);
 RVM_SHARED_AS(is_ar_verb_ending, verb_ending<ArEndingUses>);

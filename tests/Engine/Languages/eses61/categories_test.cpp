@@ -228,6 +228,13 @@ TEST_F(Categories, TheFirstPassReadsFunctionWordsTheDictionaryAndTheWordClasses)
       {"sigue hablando", 1, "verb pres_part NA nonapp 0"},
       {"dice cuando", 1, "undef undefined unknown unknown 0"},
       {"quiero cantar", 1, "undef inf unknown nonapp 0"},
+      // Irregular stems with their endings: indicative, conditional and
+      // subjunctive, and a stem that changes (pienso).
+      {"t\372 tienes", 1, "verb indic NA sg 0"},
+      {"ellos hicieron", 1, "verb indic NA pl 0"},
+      {"yo tendr\355a", 1, "verb condit NA sg 0"},
+      {"que hagamos", 1, "verb subjunct NA pl 0"},
+      {"yo pienso", 1, "verb indic NA sg 0"},
       // Forms the endings do not give, and a word that is never a verb.
       {"yo tengo", 1, "verb indic NA sg 0"},
       {"que tenga", 1, "verb subjunct NA sg 0"},
