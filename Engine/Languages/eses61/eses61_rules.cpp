@@ -295,9 +295,9 @@ namespace eses61 {
   X(shared, disambiguate_mucho, ::eses61::categories::disambiguate_mucho_rule) \
   X(todo, disambiguate_segun, -) \
   X(todo, disambiguate_tanto, -) \
-  X(todo, is_adj, -) \
-  X(todo, is_noun, -) \
-  X(todo, noun_vs_adj, -) \
+  X(shared, is_adj, ::eses61::categories::is_adj_rule) \
+  X(shared, is_noun, ::eses61::categories::is_noun_rule) \
+  X(shared, noun_vs_adj, ::eses61::categories::noun_vs_adj_rule) \
   /* Noun or adjective. */ \
   X(shared, match_gender_number, ::eses61::categories::match_gender_number_rule) \
   /* Adjective and adverb endings, ambiguous gender. */ \

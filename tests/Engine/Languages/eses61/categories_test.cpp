@@ -287,8 +287,6 @@ TEST_F(Categories, TheDriverRunsTwoPassesExceptOverOneWord) {
   sentence("la casa");
   ASSERT_EQ(categorise(), 0);
   EXPECT_EQ(global("gcat_pass"), 3);
-  // The disambiguators are not built yet: the passes reach them.
-  EXPECT_NE(said_.find("is_noun is not built yet"), std::string::npos) << said_;
   sentence("no");
   ASSERT_EQ(categorise(), 0);
   EXPECT_EQ(global("gcat_pass"), 0);
@@ -303,8 +301,9 @@ TEST_F(Categories, TheDriverRunsTwoPassesExceptOverOneWord) {
 TEST_F(Categories, ThePassesTellDeterminersFromPronounsAndAuxiliariesFromVerbs) {
   expect_readings({
       // A word no class took is a noun or adjective with its letters'
-      // gender and number; an article agreeing with it is a determiner.
-      {"la casa", 1, "noun_adj undefined fem sg 0"},
+      // gender and number, here a noun after the article that agrees with
+      // it and is its determiner.
+      {"la casa", 1, "noun undefined fem sg 0"},
       {"la casa", 0, "det undefined fem sg -1"},
       // Before a word it does not agree with, in the last pass, an
       // unstressed form is a clitic pronoun.
@@ -330,9 +329,21 @@ TEST_F(Categories, ThePassesTellDeterminersFromPronounsAndAuxiliariesFromVerbs) 
       {"para cantar", 1, "verb inf NA nonapp 0"},
       // A gender the letters leave open is the determiner's, when the
       // numbers agree.
-      {"el estudiante", 1, "noun_adj undefined masc sg 0"},
-      {"la estudiante", 1, "noun_adj undefined fem sg 0"},
-      {"los estudiante", 1, "noun_adj undefined ambig sg 0"},
+      {"el estudiante", 1, "noun undefined masc sg 0"},
+      {"la estudiante", 1, "noun undefined fem sg 0"},
+      {"los estudiante", 1, "noun undefined ambig sg 0"},
+      // Noun or adjective: a noun after a preposition, an adjective after
+      // a noun it agrees with, else in the last pass a noun.
+      {"con cuidado", 1, "noun undefined masc sg 0"},
+      {"la casa amarilla", 2, "adj undefined fem sg 0"},
+      {"la casa amarillos", 2, "noun undefined masc pl 0"},
+      // todo before a verb is a noun, before a determiner and a noun an
+      // adjective; a number word before a noun is an adjective that takes
+      // its gender.
+      {"todo cambi\363", 0, "noun todo masc sg 0"},
+      {"todos los d\355as", 0, "adj todo masc pl 0"},
+      {"dos casas", 0, "adj num fem pl 0"},
+      {"dos casas", 1, "noun undefined fem pl 0"},
   }, true);
 }
 
