@@ -314,18 +314,26 @@ bool match_gender_number(rvm::Rule& r, const MatchUses& u, PtrVar s1, PtrVar e1,
   return r.call(u.compare_number, number, n2) && r.call(u.compare_gender, g1, g2, gender);
 }
 
-// Equal numbers agree; an unknown first number agrees with nothing.
-bool compare_number(rvm::Rule&, const rvm::NoUses&, IntVar a, IntVar b) { return a.get() != 0 && a.get() == b.get(); }
+#define COMPARE_NUMBER_USES(X) X(Short, na, "gn_not_applicable")
+RVM_USES(CompareNumberUses, COMPARE_NUMBER_USES);
 
-#define COMPARE_GENDER_USES(X) X(Short, either, "gender_ambig")
+// Equal numbers agree; an unknown first number, or one that does not
+// apply, agrees with nothing.
+bool compare_number(rvm::Rule& r, const CompareNumberUses& u, IntVar a, IntVar b) {
+  return a.get() != 0 && a.get() != u.na.get(r) && a.get() == b.get();
+}
+
+#define COMPARE_GENDER_USES(X) X(Short, either, "gn_either") X(Short, na, "gn_not_applicable")
 RVM_USES(CompareGenderUses, COMPARE_GENDER_USES);
 
-// Equal genders agree, and either gender agrees with any: the common
-// gender is the second, or the first when the second is either.
+// Equal genders agree, and either gender agrees with any; an unknown
+// gender, or one that does not apply, agrees with none. The common gender
+// is the first, or the second when the first is either.
 bool compare_gender(rvm::Rule& r, const CompareGenderUses& u, IntVar a, IntVar b, IntVar common) {
-  const int32_t either = u.either.get(r);
+  const int32_t either = u.either.get(r), na = u.na.get(r);
+  if (a.get() == 0 || b.get() == 0 || a.get() == na || b.get() == na) return false;
   if (a.get() != b.get() && a.get() != either && b.get() != either) return false;
-  return common.set(r, b.get() == either ? a.get() : b.get());
+  return common.set(r, a.get() == either ? b.get() : a.get());
 }
 
 // The words it is sent wait for the noun and adjective rules.

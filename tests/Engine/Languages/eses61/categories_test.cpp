@@ -366,6 +366,26 @@ TEST_F(Categories, AgreementOfTwoWords) {
   }
 }
 
+TEST_F(Categories, NumbersAndGendersAgree) {
+  struct Case {
+    const char* rule;
+    int32_t a, b, common;  // common: -1 when they do not agree
+  };
+  const Case cases[] = {
+      {"compare_gender", 5, 2, 2}, {"compare_gender", 1, 5, 1}, {"compare_gender", 1, 2, -1},
+      {"compare_gender", 2, 2, 2}, {"compare_gender", 0, 5, -1}, {"compare_gender", 3, 3, -1},
+      {"compare_number", 2, 2, 0}, {"compare_number", 1, 2, -1}, {"compare_number", 3, 3, -1},
+      {"compare_number", 0, 0, -1},
+  };
+  for (const Case& c : cases) {
+    const uint32_t result = int_cell(2, 7);
+    std::vector<uint32_t> args{int_cell(0, c.a), int_cell(1, c.b)};
+    if (std::string(c.rule) == "compare_gender") args.push_back(result);
+    EXPECT_EQ(call(c.rule, args) == 0, c.common != -1) << c.rule << ' ' << c.a << ' ' << c.b;
+    if (std::string(c.rule) == "compare_gender") EXPECT_EQ(int_of(result), c.common == -1 ? 7 : c.common);
+  }
+}
+
 TEST_F(Categories, PronounsWrittenOntoAVerb) {
   struct Case {
     const char* sentence;
