@@ -195,11 +195,11 @@ namespace eses61 {
   X(shared, compare_number, ::eses61::categories::compare_number_rule) \
   X(todo, disambig_past_part, -) \
   X(shared, disambiguate_functword, ::eses61::categories::disambiguate_functword_rule) \
-  X(todo, disambiguate_para, -) \
-  X(todo, disambiguate_si, -) \
-  X(todo, disambiguate_sobre, -) \
+  X(shared, disambiguate_para, ::eses61::categories::disambiguate_para_rule) \
+  X(shared, disambiguate_si, ::eses61::categories::disambiguate_si_rule) \
+  X(shared, disambiguate_sobre, ::eses61::categories::disambiguate_sobre_rule) \
   X(todo, noun_vs_verb, -) \
-  X(todo, pro_vs_content, -) \
+  X(shared, pro_vs_content, ::eses61::categories::pro_vs_content_rule) \
   X(todo, verb_matches_prep, -) \
   /* Clitics. */ \
   X(shared, mark_clitics, ::eses61::categories::mark_clitics_rule) \
@@ -288,13 +288,13 @@ namespace eses61 {
   X(shared, aux_vs_verb, ::eses61::categories::aux_vs_verb_rule) \
   X(shared, det_vs_pro, ::eses61::categories::det_vs_pro_rule) \
   X(shared, disambig_inf, ::eses61::categories::disambig_inf_rule) \
-  X(todo, disambiguate_algo, -) \
-  X(todo, disambiguate_como, -) \
-  X(todo, disambiguate_contra, -) \
-  X(todo, disambiguate_fuera, -) \
+  X(shared, disambiguate_algo, ::eses61::categories::disambiguate_algo_rule) \
+  X(shared, disambiguate_como, ::eses61::categories::disambiguate_como_rule) \
+  X(shared, disambiguate_contra, ::eses61::categories::disambiguate_contra_rule) \
+  X(shared, disambiguate_fuera, ::eses61::categories::disambiguate_fuera_rule) \
   X(shared, disambiguate_mucho, ::eses61::categories::disambiguate_mucho_rule) \
   X(todo, disambiguate_segun, -) \
-  X(todo, disambiguate_tanto, -) \
+  X(shared, disambiguate_tanto, ::eses61::categories::disambiguate_tanto_rule) \
   X(shared, is_adj, ::eses61::categories::is_adj_rule) \
   X(shared, is_noun, ::eses61::categories::is_noun_rule) \
   X(shared, noun_vs_adj, ::eses61::categories::noun_vs_adj_rule) \

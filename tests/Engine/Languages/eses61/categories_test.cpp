@@ -327,6 +327,19 @@ TEST_F(Categories, ThePassesTellDeterminersFromPronounsAndAuxiliariesFromVerbs) 
       {"tengo que cantar", 2, "verb inf NA nonapp 0"},
       {"quiero cantar", 1, "verb inf NA nonapp 0"},
       {"para cantar", 1, "verb inf NA nonapp 0"},
+      // The words with a rule of their own.
+      {"el sobre", 1, "noun undefined masc sg 0"},
+      {"sobre la mesa", 0, "prep undefined NA nonapp -1"},
+      {"para ti", 0, "prep short unknown unknown -1"},
+      {"si vienes", 0, "adv indef unknown unknown 0"},
+      {"quiero algo", 1, "pro undefined masc sg 1"},
+      {"algo bonito", 0, "adv undefined NA nonapp 0"},
+      {"la contra", 1, "noun undefined fem sg 0"},
+      {"luchan contra ellos", 1, "prep undefined NA nonapp 0"},
+      {"fuera de casa", 0, "prep undefined NA nonapp 0"},
+      {"tantas casas", 0, "adj undefined fem pl 0"},
+      {"yo como pan", 1, "verb indic NA sg 0"},
+      {"como t\372", 0, "prep undefined NA nonapp -1"},
       // A gender the letters leave open is the determiner's, when the
       // numbers agree.
       {"el estudiante", 1, "noun undefined masc sg 0"},
