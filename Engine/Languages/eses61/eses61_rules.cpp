@@ -193,14 +193,14 @@ namespace eses61 {
   /* Category disambiguation. */ \
   X(shared, compare_gender, ::eses61::categories::compare_gender_rule) \
   X(shared, compare_number, ::eses61::categories::compare_number_rule) \
-  X(todo, disambig_past_part, -) \
+  X(shared, disambig_past_part, ::eses61::categories::disambig_past_part_rule) \
   X(shared, disambiguate_functword, ::eses61::categories::disambiguate_functword_rule) \
   X(shared, disambiguate_para, ::eses61::categories::disambiguate_para_rule) \
   X(shared, disambiguate_si, ::eses61::categories::disambiguate_si_rule) \
   X(shared, disambiguate_sobre, ::eses61::categories::disambiguate_sobre_rule) \
-  X(todo, noun_vs_verb, -) \
+  X(shared, noun_vs_verb, ::eses61::categories::noun_vs_verb_rule) \
   X(shared, pro_vs_content, ::eses61::categories::pro_vs_content_rule) \
-  X(todo, verb_matches_prep, -) \
+  X(shared, verb_matches_prep, ::eses61::categories::verb_matches_prep_rule) \
   /* Clitics. */ \
   X(shared, mark_clitics, ::eses61::categories::mark_clitics_rule) \
   X(shared, spot_clitic, ::eses61::categories::spot_clitic_rule) \

@@ -327,6 +327,17 @@ TEST_F(Categories, ThePassesTellDeterminersFromPronounsAndAuxiliariesFromVerbs) 
       {"tengo que cantar", 2, "verb inf NA nonapp 0"},
       {"quiero cantar", 1, "verb inf NA nonapp 0"},
       {"para cantar", 1, "verb inf NA nonapp 0"},
+      // Noun or verb: a noun after an agreeing determiner, a verb after a
+      // subject or at the sentence's start.
+      {"el trabajo", 1, "noun undefined masc sg 0"},
+      {"mi trabajo", 1, "noun undefined masc sg 0"},
+      {"yo trabajo", 1, "verb undefined NA sg 0"},
+      {"\351l habla", 1, "verb indic NA sg 0"},
+      {"trabajo duro", 0, "verb undefined NA sg 0"},
+      // A participle after an auxiliary; an adjective after an agreeing
+      // noun.
+      {"ha hablado", 1, "verb past_part NA nonapp 0"},
+      {"ni\361os cansados", 1, "adj past_part masc pl 0"},
       // The words with a rule of their own.
       {"el sobre", 1, "noun undefined masc sg 0"},
       {"sobre la mesa", 0, "prep undefined NA nonapp -1"},
