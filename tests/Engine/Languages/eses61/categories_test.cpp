@@ -6,6 +6,10 @@
 // only they would decide stay "undef".
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -535,6 +539,58 @@ TEST_F(Categories, AStressGivenByTheUserStays) {
   EXPECT_EQ(field(1, 6), 3);
   // No word: nothing changes, and the rule holds.
   EXPECT_EQ(call("mark_word_stress", {ptr_cell(2, 0), int_cell(0, 3)}), 0);
+}
+
+// UTF-8 text of the Latin-1 range as the program's single bytes.
+std::string narrow(const std::string& in) {
+  std::string out;
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(in[i]);
+    if ((c & 0xE0) == 0xC0 && i + 1 < in.size()) {
+      out += static_cast<char>(((c & 0x1F) << 6) | (static_cast<unsigned char>(in[i + 1]) & 0x3F));
+      ++i;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+// The share of words of the hand-tagged sentences that get their category;
+// a test fails when it falls more than a point below the recorded figure.
+TEST_F(Categories, TheHandTaggedSentencesKeepTheirFigure) {
+  std::ifstream table(std::string(PV_ESES61_TEST_DATA) + "/category_sentences.tsv");
+  ASSERT_TRUE(table) << "category_sentences.tsv";
+  int words = 0, right = 0;
+  std::string misses;
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t tab = line.find('\t');
+    ASSERT_NE(tab, std::string::npos) << line;
+    const std::string text = narrow(line.substr(0, tab));
+    sentence(text);
+    ASSERT_EQ(categorise(), 0) << text;
+    std::istringstream gold(line.substr(tab + 1));
+    int w = 0;
+    for (std::string want; gold >> want; ++w) {
+      ASSERT_LT(w, static_cast<int>(words_.size())) << line;
+      const std::string got = name_of(1, field(w, 1));
+      ++words;
+      if (got == want) ++right;
+      else misses += "  " + line.substr(0, tab) + " [" + std::to_string(w) + "] " + got + " for " + want + "\n";
+    }
+  }
+  ASSERT_GT(words, 0);
+  const double share = 100.0 * right / words;
+  std::ifstream figures(std::string(PV_ESES61_TEST_DATA) + "/category_figures.txt");
+  double recorded = -1;
+  for (std::string key; figures >> key;)
+    if (key == "categories_right") figures >> recorded;
+    else if (key[0] == '#') std::getline(figures, key);
+  std::printf("categories right %.2f%% (%d of %d words; recorded %.2f)\n", share, right, words, recorded);
+  if (std::getenv("PV_CATEGORY_MISSES") != nullptr) std::printf("%s", misses.c_str());
+  ASSERT_GE(recorded, 0) << "category_figures.txt";
+  EXPECT_GE(share, recorded - 1.0) << misses;
 }
 
 }  // namespace
