@@ -16,6 +16,10 @@ bool ends_with(const rvm::Rule& r, int32_t inp, const std::vector<uint32_t>& let
 // The letters before the mark back to the word's start: the first mark
 // of the word stream met going left.
 std::vector<uint32_t> letters_back_to_word(const rvm::Rule& r, int32_t inp, int32_t word, uint32_t mark);
+// Whether one of the marks at the position (either way along the word
+// stream) is a mark of the stream: a word begins or ends a stretch of it
+// there.
+bool at_boundary(const rvm::Rule& r, int32_t word, int32_t stream, uint32_t mark);
 // The mark after the word's first k letters (the word's start for none).
 uint32_t mark_after(const std::vector<uint32_t>& letters, std::size_t k, uint32_t start);
 

@@ -32,17 +32,6 @@ Neighbours neighbours(const rvm::Rule& r, int32_t word, uint32_t start, uint32_t
   return n;
 }
 
-// Whether one of the marks at the position is a mark of the stream: the
-// word ends (or begins) a phrase there.
-bool at_boundary(const rvm::Rule& r, int32_t word, int32_t stream, uint32_t mark) {
-  for (const rvm::Dir d : {rvm::rightwards, rvm::leftwards}) {
-    int steps = 0;
-    for (uint32_t x = mark; x != 0 && rvm::is_mark(x) && steps < 4096; x = r.step(x, word, d), ++steps)
-      if (r.on_stream(x, stream)) return true;
-  }
-  return false;
-}
-
 // The word's letters are the literal's, and nothing more.
 bool spelled(const rvm::Rule& r, int32_t inp, const std::vector<uint32_t>& letters, const rvm::use::Text& t) {
   return letters.size() == static_cast<std::size_t>(t.count) && ends_with(r, inp, letters, letters.size(), t);

@@ -35,6 +35,15 @@ std::vector<uint32_t> letters_back_to_word(const rvm::Rule& r, int32_t inp, int3
   return letters;
 }
 
+bool at_boundary(const rvm::Rule& r, int32_t word, int32_t stream, uint32_t mark) {
+  for (const rvm::Dir d : {rvm::rightwards, rvm::leftwards}) {
+    int steps = 0;
+    for (uint32_t x = mark; x != 0 && rvm::is_mark(x) && steps < 4096; x = r.step(x, word, d), ++steps)
+      if (r.on_stream(x, stream)) return true;
+  }
+  return false;
+}
+
 uint32_t mark_after(const std::vector<uint32_t>& letters, std::size_t k, uint32_t start) {
   return k == 0 ? start : rvm::tok_right(letters[k - 1]);
 }

@@ -52,16 +52,6 @@ using rvm::use::Value;
   X(Rule, match, "match_gender_number")              \
   X(Rule, mark_gender_number, "mark_gender_number")
 
-// Whether one of the marks at the position is a mark of the stream.
-bool opens_stretch(const rvm::Rule& r, int32_t word, int32_t stream, uint32_t mark) {
-  for (const rvm::Dir d : {rvm::leftwards, rvm::rightwards}) {
-    int steps = 0;
-    for (uint32_t x = mark; x != 0 && rvm::is_mark(x) && steps < 4096; x = r.step(x, word, d), ++steps)
-      if (r.on_stream(x, stream)) return true;
-  }
-  return false;
-}
-
 #define NOUN_VS_VERB_USES(X)                          \
   NOUN_VERB_VALUES(X)                                 \
   X(Text, vale, "disambiguation.after_preposition")   \
@@ -126,7 +116,7 @@ bool noun_vs_verb(rvm::Rule& r, const NounVsVerbUses& u, PtrVar start, PtrVar en
   if ((is(w, u.indic) && is(prev, u.conj) && is(prev, u.coord) && nominal_before) ||
       (is(next, u.conj) && is(next, u.coord) && (is(after_next, u.adj) || is(after_next, u.noun_adj))))
     return noun(true);
-  if (opens_stretch(r, u.word, u.boundary.data()[0], start.get())) return verb();
+  if (at_boundary(r, u.word, u.boundary.data()[0], start.get())) return verb();
   if ((is(prev, u.noun) || is(prev, u.noun_adj)) && agrees(prev)) return noun(false);
   if (is(next, u.relpro)) {
     uint32_t t = prev;
@@ -185,7 +175,7 @@ bool disambig_past_part(rvm::Rule& r, const PastPartReadingUses& u, PtrVar start
     return reading(u.noun);
   if ((is(prev, u.noun) || is(prev, u.noun_adj)) && r.call(u.match, a, b, start, end, gender, number))
     return reading(u.adj);
-  if (opens_stretch(r, u.word, u.boundary.data()[0], start.get())) return participle();
+  if (at_boundary(r, u.word, u.boundary.data()[0], start.get())) return participle();
   if (u.pass.get(r) != u.passes.get(r)) return false;
   if (is(next, u.verb)) return reading(u.adj);
   return participle();
