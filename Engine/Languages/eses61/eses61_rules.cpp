@@ -293,7 +293,7 @@ namespace eses61 {
   X(shared, disambiguate_contra, ::eses61::categories::disambiguate_contra_rule) \
   X(shared, disambiguate_fuera, ::eses61::categories::disambiguate_fuera_rule) \
   X(shared, disambiguate_mucho, ::eses61::categories::disambiguate_mucho_rule) \
-  X(todo, disambiguate_segun, -) \
+  X(shared, disambiguate_segun, ::eses61::categories::disambiguate_segun_rule) \
   X(shared, disambiguate_tanto, ::eses61::categories::disambiguate_tanto_rule) \
   X(shared, is_adj, ::eses61::categories::is_adj_rule) \
   X(shared, is_noun, ::eses61::categories::is_noun_rule) \

@@ -1,5 +1,5 @@
 // The words whose category their context decides, each by a rule of its
-// own (como, algo, contra, fuera, tanto, para, sobre, si), and a name that
+// own (como, según, algo, contra, fuera, tanto, para, sobre, si), and a name that
 // may be a pronoun or a content word. A rule that cannot decide in the
 // first pass fails and the word waits for the last pass's default.
 #include <vector>
@@ -237,6 +237,41 @@ bool disambiguate_como(rvm::Rule& r, const ComoUses& u, PtrVar start, PtrVar end
   return false;
 }
 
+#define SEGUN_USES(X)                       \
+  WORD_SPECIFIC_VALUES(X)                   \
+  X(Streams, boundary, "disambiguation.fence") \
+  X(Value, relpro, "word.category=relpro")  \
+  X(Value, s_coord, "word.subcat=coord")    \
+  X(Text, co, "disambiguation.co")          \
+  X(Text, nforme, "disambiguation.nforme")  \
+  X(Text, mo, "disambiguation.mo")
+RVM_USES(SegunUses, SEGUN_USES);
+// según y como, según y conforme, según lo que: a relative; según before
+// a finite verb: an adverb; otherwise, at a phrase's start or by default,
+// the preposition.
+bool disambiguate_segun(rvm::Rule& r, const SegunUses& u, PtrVar, PtrVar, PtrVar start, PtrVar end, PtrVar, PtrVar) {
+  Context c(r, u, start, end);
+  auto decide = [&](const Value& v) { return c.mark({&v, &u.na, &u.nonapp}); };
+  if (c.is(c.next, u.conj) && c.is(c.next, u.s_coord) && c.after_next != 0) {
+    const std::vector<uint32_t> letters =
+        tokens_between(r, u.inp, rvm::tok_left(c.after_next), rvm::tok_right(c.after_next));
+    const std::size_t k = static_cast<std::size_t>(u.co.count);
+    const bool co = ends_with(r, u.inp, letters, k, u.co);
+    if (co && (ends_with(r, u.inp, letters, k + u.nforme.count, u.nforme) ||
+               ends_with(r, u.inp, letters, k + u.mo.count, u.mo)))
+      return decide(u.relpro);
+  }
+  if (c.is(c.next, u.relpro)) return decide(u.relpro);
+  if ((c.is(c.next, u.verb) || c.is(c.next, u.aux)) && c.is(c.next, u.s_indic)) return decide(u.adv);
+  if (at_boundary(r, u.word, u.boundary.data()[0], start.get())) return decide(u.prep);
+  if (c.last_pass()) {
+    if (!decide(u.prep)) return false;
+    c.stress(-1);
+    return true;
+  }
+  return false;
+}
+
 #define PRO_VS_CONTENT_USES(X)                \
   WORD_SPECIFIC_VALUES(X)                     \
   X(Rule, mark_nouns, "mark_nouns")           \
@@ -271,6 +306,7 @@ RVM_SHARED(disambiguate_contra);
 RVM_SHARED(disambiguate_fuera);
 RVM_SHARED(disambiguate_tanto);
 RVM_SHARED(disambiguate_como);
+RVM_SHARED(disambiguate_segun);
 RVM_SHARED(pro_vs_content);
 
 }  // namespace eses61::categories

@@ -154,6 +154,7 @@ TEST_F(Categories, TheFirstPassReadsFunctionWordsTheDictionaryAndTheWordClasses)
       {"vamos al cine", 1, "prep a masc sg -1"},
       {"dentro del coche", 1, "prep de masc sg -1"},
       {"hay pan", 0, "verb hay unknown unknown 1"},
+      {"uno versus otro", 1, "prep short NA nonapp 1"},
       {"es muy alto", 1, "adv muy NA nonapp -1"},
       {"come m\341s pan", 1, "adv comparative NA nonapp 1"},
       // The sets: an article or pronoun left to the passes, with the
@@ -355,6 +356,9 @@ TEST_F(Categories, ThePassesTellDeterminersFromPronounsAndAuxiliariesFromVerbs) 
       {"tantas casas", 0, "adj undefined fem pl 0"},
       {"yo como pan", 1, "verb indic NA sg 0"},
       {"como t\372", 0, "prep undefined NA nonapp -1"},
+      {"seg\372n y como", 0, "relpro undefined NA nonapp 0"},
+      {"seg\372n dice", 0, "adv undefined NA nonapp 0"},
+      {"seg\372n ella", 0, "prep undefined NA nonapp 0"},
       // A gender the letters leave open is the determiner's, when the
       // numbers agree.
       {"el estudiante", 1, "noun undefined masc sg 0"},
