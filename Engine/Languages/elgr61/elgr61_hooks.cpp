@@ -46,9 +46,6 @@ void piece_rule(kavro61_greek_run_entry* e, int32_t n) {
   }
 }
 
-// Streams of the Castilian Spanish program that the stress pass reads.
-constexpr int kWordStream = 2;
-constexpr int kPhoneStream = 4;
 constexpr int kMaxWords = 255;
 constexpr int kMaxPhones = 1024;
 constexpr std::size_t kMaxPhoneString = 63;
@@ -88,6 +85,17 @@ Field field(int s, const char* name) {
   return f;
 }
 
+// The stream of the language in force of that name, or -1: the pass reads
+// the words and their phones wherever the program keeps them.
+int stream_named(void* instance, const char* name) {
+  const int n = rvm::streams(instance);
+  for (int s = 0; s < n; ++s) {
+    const rvm_stream_decl* d = rvm::stream_decl(s);
+    if (d->name != nullptr && std::strcmp(d->name, name) == 0) return s;
+  }
+  return -1;
+}
+
 bool one_of(const std::string& s, std::initializer_list<const char*> words) {
   for (const char* w : words)
     if (s == w) return true;
@@ -96,13 +104,13 @@ bool one_of(const std::string& s, std::initializer_list<const char*> words) {
 
 // The position of a pointer variable moved right over the marks of the
 // word stream to the last mark before a token; 0 when there is none.
-uint32_t word_position(void* instance, const void* variable) {
+uint32_t word_position(void* instance, int word_stream, const void* variable) {
   if (variable == nullptr || rvm::var_type(variable) != rvm::kTypePointer) return 0;
   uint32_t at = rvm::var_pointer(variable);
-  if (at == 0 || !rvm::in_stream(instance, at, kWordStream)) return at;
+  if (at == 0 || !rvm::in_stream(instance, at, word_stream)) return at;
   rvm::Walk walk(instance);
-  for (uint32_t next = rvm::right(instance, at, kWordStream); rvm::is_mark(next);
-       next = rvm::right(instance, at, kWordStream)) {
+  for (uint32_t next = rvm::right(instance, at, word_stream); rvm::is_mark(next);
+       next = rvm::right(instance, at, word_stream)) {
     at = next;
     walk.step();
   }
@@ -143,15 +151,17 @@ void greek_finish_unstressed_run(kavro61_greek_run_entry* entries, int32_t count
 }
 
 void kavro61_greek_adjust_word_stress(void* instance, const void* from_variable, const void* to_variable) {
-  if (!greek_request(instance) || rvm::streams(instance) <= kPhoneStream) return;
-  const uint32_t from = word_position(instance, from_variable);
-  const uint32_t to = word_position(instance, to_variable);
+  if (!greek_request(instance)) return;
+  const int word_stream = stream_named(instance, "word"), phone_stream = stream_named(instance, "phone");
+  if (word_stream < 0 || phone_stream < 0) return;
+  const uint32_t from = word_position(instance, word_stream, from_variable);
+  const uint32_t to = word_position(instance, word_stream, to_variable);
   if (from == 0 || to == 0 || from == to) return;
-  const Field stress_level = field(kWordStream, "stress_level");
-  const Field annot = field(kWordStream, "annot");
-  const Field phone_name = field(kPhoneStream, "name");
-  const Field phone_class = field(kPhoneStream, "class");
-  const Field phone_stress = field(kPhoneStream, "stress");
+  const Field stress_level = field(word_stream, "stress_level");
+  const Field annot = field(word_stream, "annot");
+  const Field phone_name = field(phone_stream, "name");
+  const Field phone_class = field(phone_stream, "class");
+  const Field phone_stress = field(phone_stream, "stress");
   if (!stress_level.found() || !annot.found() || !phone_name.found() || !phone_class.found() ||
       !phone_stress.found())
     return;
@@ -165,7 +175,7 @@ void kavro61_greek_adjust_word_stress(void* instance, const void* from_variable,
   int words = 0;
   rvm::Walk walk(instance);
   for (uint32_t at = from; at != 0 && at != to && words < kMaxWords;) {
-    const uint32_t node = rvm::right(instance, at, kWordStream);
+    const uint32_t node = rvm::right(instance, at, word_stream);
     if (node == 0) break;
     walk.step();
     if (rvm::is_mark(node)) {
@@ -186,11 +196,11 @@ void kavro61_greek_adjust_word_stress(void* instance, const void* from_variable,
     std::string phones;
     int32_t vowels = 0;
     bool stressed = false;
-    const uint32_t end = vgetsc(instance, 0, 1, rvm::tok_right(node), kPhoneStream);
+    const uint32_t end = vgetsc(instance, 0, 1, rvm::tok_right(node), phone_stream);
     uint32_t x = rvm::tok_left(node);
-    if (!rvm::in_stream(instance, x, kPhoneStream)) x = vgetsc(instance, 0, 1, x, kPhoneStream);
+    if (!rvm::in_stream(instance, x, phone_stream)) x = vgetsc(instance, 0, 1, x, phone_stream);
     for (int seen = 0; x != 0 && x != end && seen < kMaxPhones;) {
-      const uint32_t p = rvm::right(instance, x, kPhoneStream);
+      const uint32_t p = rvm::right(instance, x, phone_stream);
       if (p == 0) break;
       if (rvm::is_mark(p)) {
         x = p;

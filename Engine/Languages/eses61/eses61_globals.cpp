@@ -28,7 +28,7 @@ const char* const kAliases_mood_conditional[] = {"mood_condit", nullptr};
 const char* const kAliases_mood_subjunctive[] = {"mood_subjunct", nullptr};
 const char* const kAliases_zero_stress[] = {"stress_level_0", nullptr};
 const char* const kAliases_stress_reduced[] = {"stress_level_m1", nullptr};
-const char* const kAliases_category_pass[] = {"gcat_pass", nullptr};
+const char* const kAliases_category_pass[] = {"gcat_pass", "gcat_mode", nullptr};
 const char* const kAliases_category_passes[] = {"gcat_npasses", nullptr};
 const char* const kAliases_empty_mark[] = {"null_mark", "null_ptr", nullptr};
 const char* const kAliases_chart_start[] = {"chart_start_mark", nullptr};
@@ -179,6 +179,9 @@ const rvm::GlobalDecl kGlobals[] = {
     // The word categories and the phrase being built.
     {"category_pass", rvm::kCodeShort, nullptr, 0, kAliases_category_pass},
     {"category_passes", rvm::kCodeShort, nullptr, 0, kAliases_category_passes},
+    // The modes of the shared category set-up, which only English reads.
+    {"gcat_morph_mode", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"gcat_dict_flag", rvm::kCodeShort, nullptr, 0, nullptr},
     {"phr_pause_kind", rvm::kCodeShort, nullptr, 0, nullptr},
     {"pause_dur_50", rvm::kCodeShort, nullptr, 0, nullptr},
     // Annotations and phonetic blocks.

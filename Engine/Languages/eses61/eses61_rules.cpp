@@ -7,6 +7,11 @@
 // word loop and the word-level driver, the letter rules, the syllables and
 // the word stress) are written, and the sentence loop binds US English's
 // bodies; every other row is
+// The module variables' hooks and rules, the letter normalisation, the
+// digit counter and the number driver with their hooks, and the word road (the word-level
+// driver, the letter rules, the syllables and the word stress) and the first share of the word
+// categories (the category driver and its hooks, the function words, the category dictionary,
+// the content words, the nouns, and a word's gender and number) are written; every other row is
 // declared and not written yet: it fails, says so and is counted. The
 // rules the program shares with other programs are `todo` here until the
 // issue that binds them names their bodies (a `shared` row naming the
@@ -15,6 +20,7 @@
 
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/eses61/annotations/emphasis.h"
+#include "Engine/Languages/eses61/categories/categories.h"
 #include "Engine/Languages/eses61/eses61_program.h"
 #include "Engine/Languages/eses61/frame/module_vars.h"
 #include "Engine/Languages/eses61/letters/letters.h"
@@ -111,13 +117,13 @@ RVM_SHARED_DECL(reset_right_endptr);
 RVM_SHARED_DECL(find_previous_word);
 RVM_SHARED_DECL(find_next_word);
 RVM_SHARED_DECL(copy_string);
-RVM_SHARED_DECL(mark_word_stress);
 RVM_SHARED_DECL(spell_out_large_num);
 RVM_SHARED_DECL(spell_out_alphanum);
 RVM_SHARED_DECL(spell_out_sequence);
 RVM_SHARED_DECL(convert_digits);
 RVM_SHARED_DECL(get_number_info);
 RVM_SHARED_DECL(reset_enum_ptr);
+RVM_SHARED_DECL(init_gcat_vars);
 }  // namespace enus61
 
 namespace eses61 {
@@ -222,7 +228,7 @@ namespace eses61 {
   X(shared, span_legal_initial_cons, ::eses61::text::span_legal_initial_cons_rule) \
   /* Character names and single letters. */ \
   X(shared, char_name, ::eses61::numbers::char_name_rule) \
-  X(shared, mark_word_stress, ::enus61::mark_word_stress_rule) \
+  X(shared, mark_word_stress, ::eses61::categories::mark_word_stress_rule) \
   X(todo, process_hostname, -) \
   X(todo, process_pathname, -) \
   X(shared, single_letter, ::eses61::numbers::single_letter_rule) \
@@ -281,39 +287,39 @@ namespace eses61 {
   X(shared, is_span_plural, ::eses61::numbers::is_span_plural_rule) \
   X(shared, preceding_span_sing, ::eses61::numbers::preceding_span_sing_rule) \
   /* Word-category dictionary and content words. */ \
-  X(todo, mark_function_word, -) \
-  X(todo, mark_nouns, -) \
-  X(todo, mark_span_content_word, -) \
-  X(todo, odd_gender_nouns, -) \
-  X(todo, word_category_dictionary, -) \
+  X(shared, mark_function_word, ::eses61::categories::mark_function_word_rule) \
+  X(shared, mark_nouns, ::eses61::categories::mark_nouns_rule) \
+  X(shared, mark_span_content_word, ::eses61::categories::mark_span_content_word_rule) \
+  X(shared, odd_gender_nouns, ::eses61::categories::odd_gender_nouns_rule) \
+  X(shared, word_category_dictionary, ::eses61::categories::word_category_dictionary_rule) \
   /* Category disambiguation. */ \
-  X(todo, compare_gender, -) \
-  X(todo, compare_number, -) \
-  X(todo, disambig_past_part, -) \
-  X(todo, disambiguate_functword, -) \
-  X(todo, disambiguate_para, -) \
-  X(todo, disambiguate_si, -) \
-  X(todo, disambiguate_sobre, -) \
-  X(todo, noun_vs_verb, -) \
-  X(todo, pro_vs_content, -) \
-  X(todo, verb_matches_prep, -) \
+  X(shared, compare_gender, ::eses61::categories::compare_gender_rule) \
+  X(shared, compare_number, ::eses61::categories::compare_number_rule) \
+  X(shared, disambig_past_part, ::eses61::categories::disambig_past_part_rule) \
+  X(shared, disambiguate_functword, ::eses61::categories::disambiguate_functword_rule) \
+  X(shared, disambiguate_para, ::eses61::categories::disambiguate_para_rule) \
+  X(shared, disambiguate_si, ::eses61::categories::disambiguate_si_rule) \
+  X(shared, disambiguate_sobre, ::eses61::categories::disambiguate_sobre_rule) \
+  X(shared, noun_vs_verb, ::eses61::categories::noun_vs_verb_rule) \
+  X(shared, pro_vs_content, ::eses61::categories::pro_vs_content_rule) \
+  X(shared, verb_matches_prep, ::eses61::categories::verb_matches_prep_rule) \
   /* Clitics. */ \
-  X(todo, mark_clitics, -) \
-  X(todo, spot_clitic, -) \
+  X(shared, mark_clitics, ::eses61::categories::mark_clitics_rule) \
+  X(shared, spot_clitic, ::eses61::categories::spot_clitic_rule) \
   /* Verb recognition. */ \
-  X(todo, get_gender_number, -) \
-  X(todo, is_ar_verb, -) \
-  X(todo, is_ar_verb_ending, -) \
-  X(todo, is_er_verb, -) \
-  X(todo, is_er_verb_ending, -) \
-  X(todo, is_imperative, -) \
-  X(todo, is_inf, -) \
-  X(todo, is_ir_verb, -) \
-  X(todo, is_ir_verb_ending, -) \
-  X(todo, is_ir_verb_stem, -) \
-  X(todo, is_irregular_verb, -) \
-  X(todo, mark_past_part, -) \
-  X(todo, mark_verbs, -) \
+  X(shared, get_gender_number, ::eses61::categories::get_gender_number_rule) \
+  X(shared, is_ar_verb, ::eses61::categories::is_ar_verb_rule) \
+  X(shared, is_ar_verb_ending, ::eses61::categories::is_ar_verb_ending_rule) \
+  X(shared, is_er_verb, ::eses61::categories::is_er_verb_rule) \
+  X(shared, is_er_verb_ending, ::eses61::categories::is_er_verb_ending_rule) \
+  X(shared, is_imperative, ::eses61::categories::is_imperative_rule) \
+  X(shared, is_inf, ::eses61::categories::is_inf_rule) \
+  X(shared, is_ir_verb, ::eses61::categories::is_ir_verb_rule) \
+  X(shared, is_ir_verb_ending, ::eses61::categories::is_ir_verb_ending_rule) \
+  X(shared, is_ir_verb_stem, ::eses61::categories::is_ir_verb_stem_rule) \
+  X(shared, is_irregular_verb, ::eses61::categories::is_irregular_verb_rule) \
+  X(shared, mark_past_part, ::eses61::categories::mark_past_part_rule) \
+  X(shared, mark_verbs, ::eses61::categories::mark_verbs_rule) \
   /* Letter to sound. */ \
   X(shared, apply_span_c_cedilla_rules, ::eses61::letters::apply_span_c_cedilla_rules_rule) \
   X(shared, apply_span_c_rules, ::eses61::letters::apply_span_c_rules_rule) \
@@ -356,7 +362,7 @@ namespace eses61 {
   X(todo, insert_unpuncted_phrases, -) \
   X(todo, inside_orig_inp_token, -) \
   X(todo, lang_non_phrasal_comma, -) \
-  X(todo, phrase_level_printouts, -) \
+  X(empty, phrase_level_printouts, -) \
   X(todo, print_normalized_inp, -) \
   /* Phrase-level accent and stress adjustment. */ \
   X(todo, adjust_lg_specific_accents, -) \
@@ -364,59 +370,60 @@ namespace eses61 {
   X(todo, adjust_word_stress, -) \
   /* Word-category driver. */ \
   X(shared, build_phrases, ::enus61::build_phrases_rule) \
-  X(todo, disambig_span_content_word, -) \
-  X(todo, disambig_span_functword, -) \
-  X(todo, disambiguate_content_word, -) \
-  X(todo, init_gcat_vars, -) \
-  X(todo, init_word_ptrs, -) \
+  X(shared, disambig_span_content_word, ::eses61::categories::disambig_span_content_word_rule) \
+  X(shared, disambig_span_functword, ::eses61::categories::disambig_span_functword_rule) \
+  X(shared, disambiguate_content_word, ::eses61::categories::disambiguate_content_word_rule) \
+  X(shared, init_gcat_vars, ::enus61::init_gcat_vars_rule) \
+  X(shared, init_word_ptrs, ::eses61::categories::init_word_ptrs_rule) \
   X(shared, is_spr, ::enus61::is_spr_rule) \
-  X(todo, mark_content_word, -) \
-  X(todo, mark_span_subcategory, -) \
-  X(todo, mark_subcategory, -) \
-  X(todo, mark_word_categories, -) \
-  X(todo, span_funct_words, -) \
+  X(shared, mark_content_word, ::eses61::categories::mark_content_word_rule) \
+  X(shared, mark_span_subcategory, ::eses61::categories::mark_span_subcategory_rule) \
+  X(shared, mark_subcategory, ::eses61::categories::mark_subcategory_rule) \
+  X(shared, mark_word_categories, ::eses61::categories::mark_word_categories_rule) \
+  X(shared, span_funct_words, ::eses61::categories::span_funct_words_rule) \
   /* Function words. */ \
   X(shared, in_quotes, ::enus61::in_quotes_rule) \
-  X(todo, mark_gender_number, -) \
-  X(todo, process_function_successes, -) \
-  X(todo, span_funct_dict, -) \
+  X(shared, mark_gender_number, ::eses61::categories::mark_gender_number_rule) \
+  X(shared, process_function_successes, ::eses61::categories::process_function_successes_rule) \
+  X(shared, span_funct_dict, ::eses61::categories::span_funct_dict_rule) \
+  /* Function words. */ \
   /* Disambiguation dispatch. */ \
-  X(todo, aux_vs_verb, -) \
-  X(todo, det_vs_pro, -) \
-  X(todo, disambig_inf, -) \
-  X(todo, disambiguate_algo, -) \
-  X(todo, disambiguate_como, -) \
-  X(todo, disambiguate_contra, -) \
-  X(todo, disambiguate_fuera, -) \
-  X(todo, disambiguate_mucho, -) \
-  X(todo, disambiguate_segun, -) \
-  X(todo, disambiguate_tanto, -) \
-  X(todo, is_adj, -) \
-  X(todo, is_noun, -) \
-  X(todo, noun_vs_adj, -) \
+  X(shared, aux_vs_verb, ::eses61::categories::aux_vs_verb_rule) \
+  X(shared, det_vs_pro, ::eses61::categories::det_vs_pro_rule) \
+  X(shared, disambig_inf, ::eses61::categories::disambig_inf_rule) \
+  X(shared, disambiguate_algo, ::eses61::categories::disambiguate_algo_rule) \
+  X(shared, disambiguate_como, ::eses61::categories::disambiguate_como_rule) \
+  X(shared, disambiguate_contra, ::eses61::categories::disambiguate_contra_rule) \
+  X(shared, disambiguate_fuera, ::eses61::categories::disambiguate_fuera_rule) \
+  X(shared, disambiguate_mucho, ::eses61::categories::disambiguate_mucho_rule) \
+  X(shared, disambiguate_segun, ::eses61::categories::disambiguate_segun_rule) \
+  X(shared, disambiguate_tanto, ::eses61::categories::disambiguate_tanto_rule) \
+  X(shared, is_adj, ::eses61::categories::is_adj_rule) \
+  X(shared, is_noun, ::eses61::categories::is_noun_rule) \
+  X(shared, noun_vs_adj, ::eses61::categories::noun_vs_adj_rule) \
   /* Noun or adjective. */ \
-  X(todo, match_gender_number, -) \
+  X(shared, match_gender_number, ::eses61::categories::match_gender_number_rule) \
   /* Adjective and adverb endings, ambiguous gender. */ \
-  X(todo, get_context_gender, -) \
-  X(todo, mark_adjs, -) \
-  X(todo, mark_adverbs, -) \
+  X(shared, get_context_gender, ::eses61::categories::get_context_gender_rule) \
+  X(shared, mark_adjs, ::eses61::categories::mark_adjs_rule) \
+  X(shared, mark_adverbs, ::eses61::categories::mark_adverbs_rule) \
   /* Verb marking and regular verb stems and endings. */ \
-  X(todo, is_ar_verb_stem, -) \
-  X(todo, is_er_verb_stem, -) \
+  X(shared, is_ar_verb_stem, ::eses61::categories::is_ar_verb_stem_rule) \
+  X(shared, is_er_verb_stem, ::eses61::categories::is_er_verb_stem_rule) \
   /* Irregular verb forms. */ \
   X(todo, is_ir_go_verb, -) \
-  X(todo, is_span_ar_irregular, -) \
-  X(todo, is_span_er_irregular, -) \
-  X(todo, is_span_ir_irregular, -) \
+  X(shared, is_span_ar_irregular, ::eses61::categories::is_span_ar_irregular_rule) \
+  X(shared, is_span_er_irregular, ::eses61::categories::is_span_er_irregular_rule) \
+  X(shared, is_span_ir_irregular, ::eses61::categories::is_span_ir_irregular_rule) \
   /* Imperatives, infinitives and present participles. */ \
-  X(todo, is_cliticizable_stem, -) \
-  X(todo, is_pres_part, -) \
+  X(shared, is_cliticizable_stem, ::eses61::categories::is_cliticizable_stem_rule) \
+  X(shared, is_pres_part, ::eses61::categories::is_pres_part_rule) \
   /* Verb stems before enclitics and written-accent changes. */ \
-  X(todo, deaccent_vowel, -) \
-  X(todo, reaccent_vowel, -) \
+  X(shared, deaccent_vowel, ::eses61::categories::deaccent_vowel_rule) \
+  X(shared, reaccent_vowel, ::eses61::categories::reaccent_vowel_rule) \
   /* Verbs of saying and exclaiming. */ \
-  X(todo, is_exclam_verb, -) \
-  X(todo, is_quot_verb, -) \
+  X(shared, is_exclam_verb, ::eses61::categories::is_exclam_verb_rule) \
+  X(shared, is_quot_verb, ::eses61::categories::is_quot_verb_rule) \
   X(todo, span_said_phrase, -) \
   /* Sentence and phrase-building driver. */ \
   X(todo, adjust_words_in_phrase, -) \
@@ -489,7 +496,7 @@ namespace eses61 {
   X(todo, question_phrase, -) \
   X(todo, set_min_token_vals, -) \
   /* Gender and number of words. */ \
-  X(todo, get_number, -) \
+  X(shared, get_number, ::eses61::categories::get_number_rule) \
   /* Gender agreement of number words and ordinals. */ \
   X(todo, adjust_num_in_ordinal, -) \
   X(todo, adjust_num_in_span_ordinal, -) \

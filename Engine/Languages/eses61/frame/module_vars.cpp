@@ -117,6 +117,7 @@ bool reset_lang_sent_vars(rvm::Rule& r, const ResetLangUses& u) {
   X(Short, tt_slash, "tt_slash")                      \
   X(Short, zero_stress, "zero_stress")                \
   X(Short, stress_reduced, "stress_reduced")          \
+  X(Short, stressed, "stress_level_1")                \
   X(Short, masc, "gn_masc")                           \
   X(Short, fem, "gn_fem")                             \
   X(Short, sg, "gn_sg")                               \
@@ -161,6 +162,7 @@ bool set_global_constants(rvm::Rule& r, const GlobalConstantsUses& u) {
   u.tt_slash.set(r, int16_t{4});
   u.zero_stress.set(r, int16_t{0});
   u.stress_reduced.set(r, int16_t{-1});
+  u.stressed.set(r, int16_t{1});
   u.masc.set(r, int16_t{1});
   u.fem.set(r, int16_t{2});
   u.sg.set(r, int16_t{1});

@@ -172,10 +172,10 @@ constexpr char kFeminineEndings[] = "gender.end_cion gender.end_sion gender.end_
   X(Short, fem, "gn_fem")                                \
   X(Short, dialect, "cur_dialect")                       \
   X(Short, castilian, "castilian_dialect")               \
-  X(Set, feminine, "gender.feminine")                    \
-  X(Set, castilian_feminine, "gender.castilian_feminine") \
-  X(Set, masculine_in_a, "gender.masculine_in_a")        \
-  X(Set, feminine_in_o, "gender.feminine_in_o")          \
+  X(Set, feminine, "nouns.feminine")                    \
+  X(Set, castilian_feminine, "nouns.feminine_castilian") \
+  X(Set, masculine_in_a, "nouns.masculine_exceptions")        \
+  X(Set, feminine_in_o, "nouns.feminine_exceptions")          \
   X(Text, a, "gender.a")                                 \
   X(Text, o, "gender.o")                                 \
   X(Texts, feminine_endings, kFeminineEndings)           \

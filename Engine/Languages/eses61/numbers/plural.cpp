@@ -82,7 +82,7 @@ bool add_span_plural(rvm::Rule& r, const PluralUses& u, PtrVar a, PtrVar b) {
   X(Stream, inp, "inp")                               \
   X(Text, singular_ending, "plural.singular_ending")  \
   X(Text, never_plural, "plural.never_plural")        \
-  X(Set, singular_words, "plural.singular_words")     \
+  X(Set, singular_words, "nouns.masculine_singular")     \
   X(Text, letter, "plural.letter")                    \
   X(Text, before_letter, "plural.before_letter")
 RVM_USES(IsPluralUses, IS_PLURAL_USES);

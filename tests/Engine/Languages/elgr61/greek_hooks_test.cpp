@@ -1,5 +1,6 @@
 // The Greek stress pass over a chart laid out as the Castilian Spanish
-// program lays it out: words in stream 2, their phones in stream 4.
+// program lays it out (words in stream 2, their phones in stream 4), and
+// over one that keeps them elsewhere.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,9 +13,6 @@
 #include "tests/Engine/Runtime/hook_fixture.h"
 
 namespace {
-
-constexpr int kWord = 2;
-constexpr int kPhone = 4;
 
 void set_byte(void* data, const void* value) { std::memcpy(data, value, 1); }
 void set_short(void* data, const void* value) { std::memcpy(data, value, 2); }
@@ -49,6 +47,9 @@ const rvm_stream_decl kStreams[7] = {
     FILLER("s5"),
     FILLER("s6"),
 };
+// The same streams with the word and the phone streams one further on.
+const rvm_stream_decl kShifted[7] = {kStreams[0], kStreams[1], kStreams[3], kStreams[2],
+                                     kStreams[5], kStreams[4], kStreams[6]};
 #undef FILLER
 
 // A word of the fixture: its phones (names separated by blanks; a phone
@@ -61,7 +62,8 @@ struct Word {
 
 class GreekStressPass : public hookfx::HookChart {
  protected:
-  GreekStressPass() : HookChart(kStreams) {}
+  explicit GreekStressPass(const rvm_stream_decl* streams = kStreams, int word = 2, int phone = 4)
+      : HookChart(streams), kWord(word), kPhone(phone) {}
   void SetUp() override {
     HookChart::SetUp();
     request_.dialect = kavro61_greek;
@@ -123,7 +125,13 @@ class GreekStressPass : public hookfx::HookChart {
     return out;
   }
 
+  const int kWord, kPhone;
   std::vector<uint32_t> tokens_;
+};
+
+class GreekStressPassShifted : public GreekStressPass {
+ protected:
+  GreekStressPassShifted() : GreekStressPass(kShifted, 3, 5) {}
 };
 
 // Content words: "spiti", "neros", "kalos" with a stressed vowel.
@@ -139,6 +147,11 @@ TEST_F(GreekStressPass, AConjunctionPassesTheStressToTheNextWord) {
 }
 
 TEST_F(GreekStressPass, OfThreeWordsTheSecondIsStressed) {
+  EXPECT_EQ(pass({kSpiti, kNeros, kKalos}), "010");
+}
+
+// The pass finds the word and phone streams by their names.
+TEST_F(GreekStressPassShifted, TheStreamsAreFoundByTheirNames) {
   EXPECT_EQ(pass({kSpiti, kNeros, kKalos}), "010");
 }
 

@@ -217,12 +217,13 @@ TEST_F(TextRoad, CommasAndInvertedMarksEndPhrasesInsideTheSentence) {
 // The printout writes each word in the phonetic blocks' notation: its
 // stress mark (none for the only word of its phrase), its syllables with
 // their stress values, its phones (the affricate as one symbol), then the
-// punctuation after it.
+// punctuation after it. A form of estar has the light stress (1) the
+// category stage gives it.
 TEST_F(TextRoad, ThePrintoutWritesEachWordInTheBlocksNotation) {
   const std::vector<Sentence> s = read("Mucho, chico. \xbf" "C\xf3mo est\xe1s?");
   ASSERT_EQ(s.size(), 2u);
   EXPECT_EQ(s[0].printout, " `[.1mu.0Co], `[.1Ci.0ko].");
-  EXPECT_EQ(s[1].printout, " `3 `[.1ko.0mo] `3 `[.0e.1stas]?");
+  EXPECT_EQ(s[1].printout, " `3 `[.1ko.0mo] `1 `[.0e.1stas]?");
 }
 
 // A spaced dash or a run of dashes is a pause, and so is a parenthesis;
