@@ -107,38 +107,8 @@ __attribute__((target("avx"))) int tract_ratio_avx(const TractGrid* grid, const 
 }
 #endif
 
-// Tract fits already made on this thread, by their key: a vowel or steady
-// state met again (the same formants, bandwidths and pairs bit for bit)
-// takes its taps from here instead of a fresh fit. The key holds every
-// input of the fit, so the taps are the ones the fit would make. Direct
-// mapped by a hash of the key; a slot's fit gives way to the next that maps
-// there.
 constexpr int kTractKeyFloats = 29;
-
-struct TractFits {
-  static constexpr int kSlots = 2048;
-  struct Slot {
-    bool used;
-    float key[kTractKeyFloats];
-    float taps[kTaps];
-  };
-  Slot slot[kSlots];
-};
-
-TractFits::Slot& tract_fit_slot(const float* key) {
-  thread_local std::unique_ptr<TractFits> fits;
-  if (!fits) {
-    // Only the flags need clearing: a slot's key and taps are read once it
-    // is used.
-    fits.reset(new TractFits);
-    for (TractFits::Slot& s : fits->slot) s.used = false;
-  }
-  uint32_t words[kTractKeyFloats];
-  std::memcpy(words, key, sizeof(words));
-  uint64_t h = 14695981039346656037ull;  // FNV-1a over the key's words
-  for (uint32_t w : words) h = (h ^ w) * 1099511628211ull;
-  return fits->slot[(h ^ (h >> 29)) % TractFits::kSlots];
-}
+using TractFits = FitMemo<kTractKeyFloats, 2048>;
 
 bool same_pair(const kavro_core_pair& a, const kavro_core_pair& b) {
   return std::memcmp(&a, &b, sizeof(kavro_core_pair)) == 0;
@@ -368,17 +338,17 @@ extern "C" void kavro_rate_transfer_prepare(kavro_rate_transfer_state* tract, co
   key[28] = 0.0f;
   if (tract->active && std::memcmp(key, tract->fit_key, sizeof(key)) == 0) return;
   std::memcpy(tract->fit_key, key, sizeof(key));
-  TractFits::Slot& made = tract_fit_slot(key);
-  if (made.used && std::memcmp(made.key, key, sizeof(key)) == 0) {
+  uint32_t words[kTractKeyFloats];
+  std::memcpy(words, key, sizeof(words));
+  TractFits::Slot& made = TractFits::slot_for(words);
+  if (made.holds(words)) {
     tract->tap_count = 129;
     std::memcpy(tract->taps_target, made.taps, sizeof(made.taps));
     ramp_start(tract, ramp_1ms(output_rate));
     return;
   }
   fit_tract(tract, cascade, count, output_rate, classic_rate);
-  made.used = true;
-  std::memcpy(made.key, key, sizeof(key));
-  std::memcpy(made.taps, tract->taps_target, sizeof(made.taps));
+  made.keep(words, tract->taps_target, 1);
 }
 
 namespace {
