@@ -162,11 +162,32 @@ __attribute__((target("avx"))) inline __m256d twiddle_avx(const double* w, __m25
   return _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(w), b), _mm256_mul_pd(_mm256_loadu_pd(w + 4), _mm256_permute_pd(b, 0x5)));
 }
 
-__attribute__((target("avx"))) void stages_avx(const TransformTables& t, double* z, int n) {
+__attribute__((target("avx"))) void stages_avx(const TransformTables& t, double* z, int n, int keep) {
   int h = 4;
   for (; 2 * h < n; h <<= 2) {
     const double* wh = t.stage_pairs + 4 * h;
     const double* w2h = t.stage_pairs + 8 * h;
+    if (4 * h == n && keep <= 2 * h) {
+      // The last pair of stages, of whose outputs only the first `keep`
+      // are wanted: the outputs at k + 2h and k + 3h are not made, nor
+      // those at k + h past the wanted ones.
+      double* p0 = z;
+      double* p1 = p0 + 2 * h;
+      double* p2 = p1 + 2 * h;
+      double* p3 = p2 + 2 * h;
+      for (int k = 0; k < h; k += 2) {
+        const __m256d a0 = _mm256_loadu_pd(p0 + 2 * k), a1 = _mm256_loadu_pd(p1 + 2 * k);
+        const __m256d a2 = _mm256_loadu_pd(p2 + 2 * k), a3 = _mm256_loadu_pd(p3 + 2 * k);
+        const __m256d t1 = twiddle_avx(wh + 4 * k, a1), t3 = twiddle_avx(wh + 4 * k, a3);
+        const __m256d b0 = _mm256_add_pd(a0, t1), b2 = _mm256_add_pd(a2, t3);
+        _mm256_storeu_pd(p0 + 2 * k, _mm256_add_pd(b0, twiddle_avx(w2h + 4 * k, b2)));
+        if (h + k < keep) {
+          const __m256d b1 = _mm256_sub_pd(a0, t1), b3 = _mm256_sub_pd(a2, t3);
+          _mm256_storeu_pd(p1 + 2 * k, _mm256_add_pd(b1, twiddle_avx(w2h + 4 * (k + h), b3)));
+        }
+      }
+      return;
+    }
     for (int start = 0; start < n; start += 4 * h) {
       double* p0 = z + 2 * start;
       double* p1 = p0 + 2 * h;
@@ -202,8 +223,13 @@ __attribute__((target("avx"))) void stages_avx(const TransformTables& t, double*
 
 // In-place forward complex DFT of n = 128 or 256 points z (real and
 // imaginary parts interleaved): bit-reversal swaps from the table, then
-// radix-2 stages.
-void complex_transform(const TransformTables& t, double* z, int n, bool reversed = false) {
+// radix-2 stages. Only the first `keep` outputs are sure to be made (the
+// others may be left part way); each is made with the same operations
+// whatever `keep` is.
+// The first pass (h = 1 and 2) runs over the points below `first_end`
+// alone; a caller that gives less has made the others itself.
+void complex_transform(const TransformTables& t, double* z, int n, bool reversed = false, int keep = kHalf,
+                       int first_end = kHalf) {
   const bool full = n == kHalf;
   const uint16_t* from = full ? t.swap_from : t.swap128_from;
   const uint16_t* to = full ? t.swap_to : t.swap128_to;
@@ -226,7 +252,7 @@ void complex_transform(const TransformTables& t, double* z, int n, bool reversed
   };
   {
     const double* w2 = t.stage_vectors + 4 * 2;
-    for (int start = 0; start < n; start += 4) {  // h = 1 (w = 1), then h = 2
+    for (int start = 0; start < std::min(n, first_end); start += 4) {  // h = 1 (w = 1), then h = 2
       double* p = z + 2 * start;
       const __m128d a0 = _mm_load_pd(p), a1 = _mm_load_pd(p + 2);
       const __m128d a2 = _mm_load_pd(p + 4), a3 = _mm_load_pd(p + 6);
@@ -241,7 +267,7 @@ void complex_transform(const TransformTables& t, double* z, int n, bool reversed
   }
 #if defined(__x86_64__)
   if (wide_lanes()) {
-    stages_avx(t, z, n);
+    stages_avx(t, z, n, keep);
     return;
   }
 #endif
@@ -249,6 +275,26 @@ void complex_transform(const TransformTables& t, double* z, int n, bool reversed
   for (; 2 * h < n; h <<= 2) {
     const double* wh = t.stage_vectors + 4 * h;
     const double* w2h = t.stage_vectors + 8 * h;
+    if (4 * h == n && keep <= 2 * h) {
+      // The last pair of stages with the wanted outputs alone, as in the
+      // 256-bit form.
+      double* p0 = z;
+      double* p1 = p0 + 2 * h;
+      double* p2 = p1 + 2 * h;
+      double* p3 = p2 + 2 * h;
+      for (int k = 0; k < h; ++k) {
+        const __m128d a0 = _mm_load_pd(p0 + 2 * k), a1 = _mm_load_pd(p1 + 2 * k);
+        const __m128d a2 = _mm_load_pd(p2 + 2 * k), a3 = _mm_load_pd(p3 + 2 * k);
+        const __m128d t1 = twiddle(wh + 4 * k, a1), t3 = twiddle(wh + 4 * k, a3);
+        const __m128d b0 = _mm_add_pd(a0, t1), b2 = _mm_add_pd(a2, t3);
+        _mm_store_pd(p0 + 2 * k, _mm_add_pd(b0, twiddle(w2h + 4 * k, b2)));
+        if (h + k < keep) {
+          const __m128d b1 = _mm_sub_pd(a0, t1), b3 = _mm_sub_pd(a2, t3);
+          _mm_store_pd(p1 + 2 * k, _mm_add_pd(b1, twiddle(w2h + 4 * (k + h), b3)));
+        }
+      }
+      return;
+    }
     for (int start = 0; start < n; start += 4 * h) {
       double* p0 = z + 2 * start;
       double* p1 = p0 + 2 * h;
@@ -398,6 +444,36 @@ void real_transform_bins(double* re, double* im) {
   split_bins(z, kHalf, t.cos256, t.sin256, re, im);
 }
 
+void taps_transform_bins(const float* taps, double* re, double* im) {
+  const TransformTables& t = transform_tables();
+#if defined(__SSE2__)
+  // The taps are the first 129 of 512 samples, so of the 256 complex points
+  // only 0..64 are not zero, and in bit-reversed order they lie at the
+  // multiples of four (point 64 at 2). A group of four whose first point
+  // alone is not zero leaves the first pass with that point in all four
+  // places (x + 0 and x - 0 are x; a zero's sign cannot reach a bin's
+  // power), so only the first group goes through it.
+  alignas(16) double z[kPoints] = {};
+  for (int m = 0; m <= 64; ++m) {
+    const int at = t.place256[m];
+    z[at] = 2 * m < kTaps ? taps[2 * m] : 0.0;
+    z[at + 1] = 2 * m + 1 < kTaps ? taps[2 * m + 1] : 0.0;
+  }
+  for (int g = 4; g < kHalf; g += 4) {
+    double* p = z + 2 * g;
+    p[2] = p[4] = p[6] = p[0];
+    p[3] = p[5] = p[7] = p[1];
+  }
+  complex_transform(t, z, kHalf, true, kHalf, 4);
+  split_bins(z, kHalf, t.cos256, t.sin256, re, im);
+#else
+  alignas(16) double x[kPoints] = {};
+  for (int n = 0; n < kTaps; ++n) x[n] = taps[n];
+  std::memcpy(re, x, sizeof(x));
+  real_transform_bins(re, im);
+#endif
+}
+
 void real_transform(double* re, double* im) {
   real_transform_bins(re, im);
   for (int k = 1; k < kHalf; ++k) {
@@ -444,7 +520,7 @@ void inverse_real_transform(const double* re, const double* im, double* out, int
     z[t.place256[k]] = sr - ti;
     z[t.place256[k] + 1] = -(si + tr);
   }
-  complex_transform(t, z, kHalf, true);  // z was written in bit-reversed order
+  complex_transform(t, z, kHalf, true, (samples + 1) / 2);  // z was written in bit-reversed order
   for (int n = 0; n < samples; n += 2) {
     out[n] = z[n];
     out[n + 1] = -z[n + 1];

@@ -110,9 +110,8 @@ double high_band_amount(const kavro_rate_transfer_state* record, double fs, doub
 // sum over the bins of w(k) |X(k)|^2 P(k), X the 512-point transform of the
 // record's target taps.
 double filtered_power(const kavro_rate_transfer_state* record, const double* power) {
-  double re[kPoints] = {}, im[kPoints];
-  for (int n = 0; n < kTaps; ++n) re[n] = record->taps_target[n];
-  real_transform_bins(re, im);
+  double re[kPoints], im[kPoints];
+  taps_transform_bins(record->taps_target, re, im);
   double v = 0.0;
   for (int k = 0; k < kBins; ++k) v += bin_weight(k) * (re[k] * re[k] + im[k] * im[k]) * power[k];
   return v;

@@ -86,6 +86,9 @@ struct FitMemo {
 void real_transform(double* re, double* im);
 // The same for the bins 0..256 only (the rest of re and im is left as it is).
 void real_transform_bins(double* re, double* im);
+// Bins 0..256 of the transform of 129 taps followed by zeros, as
+// real_transform_bins gives them (up to the sign of a zero).
+void taps_transform_bins(const float* taps, double* re, double* im);
 // Its inverse without the 1/512: out(n) = sum over all 512 bins of
 // X(k) e^(2 pi i k n / 512), from the bins k = 0..256 of a real signal;
 // only the first `samples` (even) are written.
