@@ -482,6 +482,44 @@ void real_transform(double* re, double* im) {
   }
 }
 
+#if defined(__x86_64__)
+namespace {
+
+// The four lanes in reverse order.
+__attribute__((target("avx"))) inline __m256d reversed(__m256d v) {
+  return _mm256_permute_pd(_mm256_permute2f128_pd(v, v, 1), 0x5);
+}
+
+// The split step undone for bins k..k+3 at a time with 256-bit vectors, lane
+// by lane the operations of the SSE2 form in inverse_real_transform;
+// answers the next k.
+__attribute__((target("avx"))) int unsplit_quads_avx(const TransformTables& t, const double* re, const double* im,
+                                                     double* z) {
+  const __m256d negate = _mm256_set1_pd(-0.0);
+  int k = 0;
+  for (; k < kHalf; k += 4) {
+    const int m = kHalf - k;  // the mirrors of k..k+3 are m..m-3
+    const __m256d ar = _mm256_loadu_pd(re + k), ai = _mm256_loadu_pd(im + k);
+    const __m256d br = reversed(_mm256_loadu_pd(re + m - 3));
+    const __m256d bi = _mm256_xor_pd(reversed(_mm256_loadu_pd(im + m - 3)), negate);
+    const __m256d sr = _mm256_add_pd(ar, br), si = _mm256_add_pd(ai, bi);
+    const __m256d dr = _mm256_sub_pd(ar, br), di = _mm256_sub_pd(ai, bi);
+    const __m256d c = _mm256_loadu_pd(t.cos256 + k), sn = _mm256_loadu_pd(t.sin256 + k);
+    const __m256d tr = _mm256_sub_pd(_mm256_mul_pd(c, dr), _mm256_mul_pd(sn, di));
+    const __m256d ti = _mm256_add_pd(_mm256_mul_pd(c, di), _mm256_mul_pd(sn, dr));
+    const __m256d zr = _mm256_sub_pd(sr, ti), zi = _mm256_xor_pd(_mm256_add_pd(si, tr), negate);
+    const __m256d even = _mm256_unpacklo_pd(zr, zi), odd = _mm256_unpackhi_pd(zr, zi);
+    _mm_store_pd(z + t.place256[k], _mm256_castpd256_pd128(even));
+    _mm_store_pd(z + t.place256[k + 1], _mm256_castpd256_pd128(odd));
+    _mm_store_pd(z + t.place256[k + 2], _mm256_extractf128_pd(even, 1));
+    _mm_store_pd(z + t.place256[k + 3], _mm256_extractf128_pd(odd, 1));
+  }
+  return k;
+}
+
+}  // namespace
+#endif
+
 void inverse_real_transform(const double* re, const double* im, double* out, int samples) {
   const TransformTables& t = transform_tables();
   // The split step undone: with X(k) the bins and X(256 - k)* their
@@ -490,6 +528,9 @@ void inverse_real_transform(const double* re, const double* im, double* out, int
   // conjugate of the forward transform of the conjugate, gives the samples.
   alignas(16) double z[kPoints];
   int k = 0;
+#if defined(__x86_64__)
+  if (wide_lanes()) k = unsplit_quads_avx(t, re, im, z);
+#endif
 #if defined(__SSE2__)
   // Two bins at a time, each lane with the scalar operations below.
   const __m128d negate = _mm_set1_pd(-0.0);
