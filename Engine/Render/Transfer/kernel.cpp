@@ -699,8 +699,10 @@ __attribute__((target("avx"))) inline void sincos_quad(__m256d x, __m256d* sin_o
   const __m256d minus = _mm256_set1_pd(-0.0);
   const __m256d sin_sign = _mm256_and_pd(_mm256_or_pd(q2, q3), minus);
   const __m256d cos_sign = _mm256_and_pd(_mm256_or_pd(q1, q2), minus);
-  *sin_out = _mm256_xor_pd(_mm256_blendv_pd(sn, cs, swap), sin_sign);
-  *cos_out = _mm256_xor_pd(_mm256_blendv_pd(cs, sn, swap), cos_sign);
+  // The choice by masks (a blend of a comparison's mask is turned into
+  // branches lane by lane by the compiler).
+  *sin_out = _mm256_xor_pd(_mm256_or_pd(_mm256_and_pd(swap, cs), _mm256_andnot_pd(swap, sn)), sin_sign);
+  *cos_out = _mm256_xor_pd(_mm256_or_pd(_mm256_and_pd(swap, sn), _mm256_andnot_pd(swap, cs)), cos_sign);
 }
 
 // The kernel's logarithms (k = 0..259) and rotations with them. A tract
