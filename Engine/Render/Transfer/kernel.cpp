@@ -16,6 +16,9 @@
 
 namespace kavro::transfer {
 
+// The loops over bins and taps marked "unroll 4" have short bodies, of which
+// the loop's own counting and branch were a good part.
+
 namespace {
 
 constexpr int kHalf = kPoints / 2;  // the complex transform's length
@@ -357,6 +360,7 @@ __attribute__((target("avx"))) int split_pairs_avx(const double* z, int n, const
                                                    double* re, double* im) {
   const __m256d half = _mm256_set1_pd(0.5), conj = _mm256_setr_pd(0.0, -0.0, 0.0, -0.0);
   int k = 1;
+#pragma GCC unroll 4
   for (; k + 1 < n; k += 2) {
     const __m256d za = _mm256_loadu_pd(z + 2 * k);
     const __m256d zm = _mm256_loadu_pd(z + 2 * (n - k - 1));  // Z(n-k-1), Z(n-k)
@@ -497,6 +501,7 @@ __attribute__((target("avx"))) int unsplit_quads_avx(const TransformTables& t, c
                                                      double* z) {
   const __m256d negate = _mm256_set1_pd(-0.0);
   int k = 0;
+#pragma GCC unroll 4
   for (; k < kHalf; k += 4) {
     const int m = kHalf - k;  // the mirrors of k..k+3 are m..m-3
     const __m256d ar = _mm256_loadu_pd(re + k), ai = _mm256_loadu_pd(im + k);
@@ -562,6 +567,7 @@ void inverse_real_transform(const double* re, const double* im, double* out, int
     z[t.place256[k] + 1] = -(si + tr);
   }
   complex_transform(t, z, kHalf, true, (samples + 1) / 2);  // z was written in bit-reversed order
+#pragma GCC unroll 4
   for (int n = 0; n < samples; n += 2) {
     out[n] = z[n];
     out[n + 1] = -z[n + 1];
@@ -710,6 +716,7 @@ __attribute__((target("avx"))) inline void sincos_quad(__m256d x, __m256d* sin_o
 // higher rates), so four unit magnitudes store their zeros without the
 // series.
 __attribute__((target("avx"))) void logs_avx(const double* mag, double* logs) {
+#pragma GCC unroll 4
   for (int k = 0; k < kBins + 3; k += 4) {
     const __m256d m = _mm256_loadu_pd(mag + k);
     const __m256d unit = _mm256_cmp_pd(m, _mm256_set1_pd(1.0), _CMP_EQ_OQ);
@@ -722,6 +729,7 @@ __attribute__((target("avx"))) void logs_avx(const double* mag, double* logs) {
 }
 
 __attribute__((target("avx"))) void rotations_avx(const double* mag, const double* phase, double* hr, double* hi) {
+#pragma GCC unroll 4
   for (int k = 0; k < kBins + 3; k += 4) {
     __m256d sn, cs;
     sincos_quad(_mm256_loadu_pd(phase + k), &sn, &cs);
@@ -745,6 +753,7 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   int floored = 0;
 #if defined(__SSE2__)
   // max(1e-12, x) keeps x when x is not a number, as std::max(x, 1e-12) does.
+#pragma GCC unroll 4
   for (; floored + 2 <= kBins; floored += 2)
     _mm_store_pd(mag + floored, _mm_max_pd(_mm_set1_pd(1e-12), _mm_loadu_pd(work + floored)));
 #endif
@@ -784,6 +793,7 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
 #if defined(__SSE2__)
   // j and j + 1 with their mirrors on two lanes, the sum of odd taken in
   // order.
+#pragma GCC unroll 4
   for (; j + 1 < kQuarter; j += 2) {
     const __m128d x = _mm_loadu_pd(logs + j), mirror = _mm_loadu_pd(logs + kHalf - j - 1);
     const __m128d y = _mm_shuffle_pd(mirror, mirror, 1);
@@ -808,6 +818,7 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   half_real_transform(t, u, ure, uim);
   cep[0] = ure[0];
   cep[1] = odd;
+#pragma GCC unroll 4
   for (int m = 1; m < kQuarter; ++m) {
     cep[2 * m] = ure[m];
     cep[2 * m + 1] = cep[2 * m - 1] - uim[m];
@@ -825,6 +836,7 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   u[at[kQuarter]] = 2.0 * cep[kQuarter] * kFold;
   j = 1;
 #if defined(__SSE2__)
+#pragma GCC unroll 4
   for (; j + 1 < kQuarter; j += 2) {
     const __m128d fold = _mm_set1_pd(kFold);
     const __m128d y1 = _mm_mul_pd(_mm_loadu_pd(cep + j), fold);
@@ -850,6 +862,7 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   double sine = 0.5 * ure[0];
   phase[0] = uim[0];
   phase[1] = -sine;
+#pragma GCC unroll 4
   for (int m = 1; m < kQuarter; ++m) {
     sine += ure[m];
     phase[2 * m] = uim[m];
@@ -887,6 +900,7 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   constexpr double kScale = 1.0 / kPoints;
   int n = 0;
 #if defined(__SSE2__)
+#pragma GCC unroll 4
   for (; window != nullptr && n + 2 <= kTaps; n += 2) {
     const __m128d h = _mm_mul_pd(_mm_loadu_pd(work + n), _mm_set1_pd(kScale));
     _mm_storeu_pd(work + n, h);
@@ -902,6 +916,7 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
 
   if (normalise) {
     double sum = 0.0;
+#pragma GCC unroll 4
     for (int k = 0; k < kTaps; ++k) sum += record->taps_target[k];
     if (std::fabs(sum) > 1e-12) {
       const float s = static_cast<float>(sum);

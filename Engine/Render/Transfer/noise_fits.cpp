@@ -15,6 +15,9 @@
 
 namespace kavro::transfer {
 
+// The loops over bins and taps marked "unroll 4" have short bodies, of which
+// the loop's own counting and branch were a good part.
+
 namespace {
 
 constexpr float kClassicMarker = -11026.0f;
@@ -113,6 +116,7 @@ double filtered_power(const kavro_rate_transfer_state* record, const double* pow
   double re[kPoints], im[kPoints];
   taps_transform_bins(record->taps_target, re, im);
   double v = 0.0;
+#pragma GCC unroll 4
   for (int k = 0; k < kBins; ++k) v += bin_weight(k) * (re[k] * re[k] + im[k] * im[k]) * power[k];
   return v;
 }
@@ -186,6 +190,7 @@ int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel
   }
   const NoiseTable* table = noise_table_for(profile, output_rate);
   double power[kBins];
+#pragma GCC unroll 4
   for (int k = 0; k < kBins; ++k)
     power[k] = table ? table->power[k] : profile_power(profile, fs * k / kPoints);
 
@@ -233,6 +238,7 @@ int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel
 
   double hb[kBins];
   double shb = 0.0;
+#pragma GCC unroll 4
   for (int k = 0; k < kBins; ++k) {
     if (amount_high == 0.0) {
       hb[k] = 0.0;
@@ -257,6 +263,7 @@ int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel
     target[k] = pc[k] + scale * hb[k];
     work[k] = std::min(std::max(std::sqrt(target[k] / std::max(po[k], floor)), 0.0001), 4.0);
   }
+#pragma GCC unroll 4
   for (k = 0; k < kBins; ++k) {
     sc_all += bin_weight(k) * pc[k];
     st += bin_weight(k) * target[k];
@@ -268,6 +275,7 @@ int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel
   if (v > 0.0) l = std::sqrt((fs >= 22050.0 ? sc_all : st) / v);
   if (record->noise_attenuation_db > 0.0f) l *= std::pow(10.0, -record->noise_attenuation_db / 20.0);
   const float lf = static_cast<float>(l);
+#pragma GCC unroll 4
   for (float& t : record->taps_target) t *= lf;
   ramp_start(record, ramp_3ms(output_rate));
   return 1;
@@ -293,6 +301,7 @@ int32_t fit_noise_mix(kavro_rate_transfer_state* record, const kavro_core_parall
   };
   weighted(bank_a, clock.below_nyquist, clock.z_11025, a_power);
   weighted(bank_b, clock.high_band, clock.z_22050, b_power);
+#pragma GCC unroll 4
   for (int k = 0; k < kBins; ++k) {
     po[k] = output_power[k] / s2 * table->power[k];
     double ref = 0.0;
@@ -307,6 +316,7 @@ int32_t fit_noise_mix(kavro_rate_transfer_state* record, const kavro_core_parall
 
   double work[kPoints];
   const double floor = 1e-8 * pmax;
+#pragma GCC unroll 4
   for (int k = 0; k < kBins; ++k) {
     const double h = unshelved ? 1.0 : clock.shelf[k];
     const double target = h * h * (po[k] * (1.0 - c) + o * pr[k] * c / rs);

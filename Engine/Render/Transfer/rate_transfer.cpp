@@ -299,6 +299,7 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
   }
   const int fade_from =
       static_cast<int>(std::upper_bound(grid->frequency, grid->frequency + below, lo) - grid->frequency);
+#pragma GCC unroll 4
   for (k = 0; k < fade_from; ++k)
     if (!std::isfinite(work[k])) work[k] = 1.0;
   for (; k < below; ++k) {
