@@ -224,6 +224,29 @@ __attribute__((target("avx"))) void stages_avx(const TransformTables& t, double*
 }
 #endif
 
+#if defined(__x86_64__)
+// The first pass (h = 1, then h = 2) over the groups of four points below
+// `end` with 256-bit vectors, a group's points 0, 1 and 2, 3 on one vector
+// each: lane by lane the operations of the SSE2 form. Answers the next
+// group's start.
+__attribute__((target("avx"))) int first_pass_avx(const TransformTables& t, double* z, int end) {
+  const __m256d w1 = _mm256_load_pd(t.stage_pairs + 8), w2 = _mm256_load_pd(t.stage_pairs + 12);
+  int start = 0;
+  for (; start < end; start += 4) {
+    double* p = z + 2 * start;
+    const __m256d a01 = _mm256_loadu_pd(p), a23 = _mm256_loadu_pd(p + 4);
+    const __m256d a10 = _mm256_permute2f128_pd(a01, a01, 1), a32 = _mm256_permute2f128_pd(a23, a23, 1);
+    // (a0 + a1, a0 - a1) and (a2 + a3, a2 - a3).
+    const __m256d b01 = _mm256_blend_pd(_mm256_add_pd(a01, a10), _mm256_sub_pd(a10, a01), 0xC);
+    const __m256d b23 = _mm256_blend_pd(_mm256_add_pd(a23, a32), _mm256_sub_pd(a32, a23), 0xC);
+    const __m256d t23 = _mm256_add_pd(_mm256_mul_pd(w1, b23), _mm256_mul_pd(w2, _mm256_permute_pd(b23, 0x5)));
+    _mm256_storeu_pd(p, _mm256_add_pd(b01, t23));
+    _mm256_storeu_pd(p + 4, _mm256_sub_pd(b01, t23));
+  }
+  return start;
+}
+#endif
+
 // In-place forward complex DFT of n = 128 or 256 points z (real and
 // imaginary parts interleaved): bit-reversal swaps from the table, then
 // radix-2 stages. Only the first `keep` outputs are sure to be made (the
@@ -255,7 +278,11 @@ void complex_transform(const TransformTables& t, double* z, int n, bool reversed
   };
   {
     const double* w2 = t.stage_vectors + 4 * 2;
-    for (int start = 0; start < std::min(n, first_end); start += 4) {  // h = 1 (w = 1), then h = 2
+    int start = 0;
+#if defined(__x86_64__)
+    if (wide_lanes()) start = first_pass_avx(t, z, std::min(n, first_end));
+#endif
+    for (; start < std::min(n, first_end); start += 4) {  // h = 1 (w = 1), then h = 2
       double* p = z + 2 * start;
       const __m128d a0 = _mm_load_pd(p), a1 = _mm_load_pd(p + 2);
       const __m128d a2 = _mm_load_pd(p + 4), a3 = _mm_load_pd(p + 6);
