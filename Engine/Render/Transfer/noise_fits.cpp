@@ -189,10 +189,10 @@ int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel
     clock = &local_clock;
   }
   const NoiseTable* table = noise_table_for(profile, output_rate);
-  double power[kBins];
-#pragma GCC unroll 4
-  for (int k = 0; k < kBins; ++k)
-    power[k] = table ? table->power[k] : profile_power(profile, fs * k / kPoints);
+  double own_power[kBins];
+  if (table == nullptr)
+    for (int k = 0; k < kBins; ++k) own_power[k] = profile_power(profile, fs * k / kPoints);
+  const double* power = table != nullptr ? table->power : own_power;
 
   const double s2 = level * level;
   double po[kBins], pc[kBins];
@@ -238,15 +238,19 @@ int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel
 
   double hb[kBins];
   double shb = 0.0;
-#pragma GCC unroll 4
-  for (int k = 0; k < kBins; ++k) {
-    if (amount_high == 0.0) {
-      hb[k] = 0.0;
-      continue;
+  if (amount_high == 0.0) {
+    std::fill(hb, hb + kBins, 0.0);
+  } else {
+    // roll * (c46 / o46) * amount_high * taper * po, a roll of 1 where the
+    // high band is not limited.
+    const double share = c46 / o46;
+    if (record->high_band_limit) {
+      for (int k = 0; k < kBins; ++k) hb[k] = clock->rolloff[k] * share * amount_high * clock->taper[k] * po[k];
+    } else {
+      for (int k = 0; k < kBins; ++k) hb[k] = 1.0 * share * amount_high * clock->taper[k] * po[k];
     }
-    const double roll = record->high_band_limit ? clock->rolloff[k] : 1.0;
-    hb[k] = roll * (c46 / o46) * amount_high * clock->taper[k] * po[k];
-    shb += bin_weight(k) * hb[k];
+#pragma GCC unroll 4
+    for (int k = 0; k < kBins; ++k) shb += bin_weight(k) * hb[k];
   }
   const double cap = fs >= 48000.0 ? 0.2 : fs >= 44100.0 ? 0.18 : fs >= 32000.0 ? 0.14 : fs >= 22050.0 ? 0.08 : 0.0;
   const double limit = c46 * amount * cap;
