@@ -769,6 +769,63 @@ __attribute__((target("avx"))) void rotations_avx(const double* mag, const doubl
 
 }  // namespace
 
+#if defined(__x86_64__)
+namespace {
+
+// Lane q of v stored at p[at[q]], for scattered places.
+__attribute__((target("avx"))) inline void scatter4(double* p, const uint8_t* at, int i0, int i1, int i2, int i3,
+                                                    __m256d v) {
+  const __m128d lo = _mm256_castpd256_pd128(v), hi = _mm256_extractf128_pd(v, 1);
+  _mm_storel_pd(p + at[i0], lo);
+  _mm_storeh_pd(p + at[i1], lo);
+  _mm_storel_pd(p + at[i2], hi);
+  _mm_storeh_pd(p + at[i3], hi);
+}
+
+// The cepstrum's input for j = 1.. four at a time with their mirrors (see
+// causal_kernel), lane by lane the operations of the two-lane form and the
+// sum of odd taken in order; answers the next j.
+__attribute__((target("avx"))) int cepstrum_input_avx(const TransformTables& t, const double* logs, double* u,
+                                                      double* odd) {
+  const uint8_t* at = t.place128;
+  int j = 1;
+  for (; j + 3 < kHalf / 2; j += 4) {
+    const __m256d x = _mm256_loadu_pd(logs + j), y = reversed(_mm256_loadu_pd(logs + kHalf - j - 3));
+    const __m256d a = _mm256_mul_pd(_mm256_set1_pd(0.5), _mm256_add_pd(x, y)), b = _mm256_sub_pd(x, y);
+    const __m256d sb = _mm256_mul_pd(_mm256_loadu_pd(t.sin256 + j), b);
+    scatter4(u, at, j, j + 1, j + 2, j + 3, _mm256_sub_pd(a, sb));
+    scatter4(u, at, kHalf - j, kHalf - j - 1, kHalf - j - 2, kHalf - j - 3, _mm256_add_pd(a, sb));
+    alignas(32) double cb[4];
+    _mm256_store_pd(cb, _mm256_mul_pd(_mm256_loadu_pd(t.cos256 + j), b));
+    *odd += cb[0];
+    *odd += cb[1];
+    *odd += cb[2];
+    *odd += cb[3];
+  }
+  return j;
+}
+
+// The sine transform's input for j = 1.. four at a time (see causal_kernel),
+// lane by lane the operations of the two-lane form; answers the next j.
+__attribute__((target("avx"))) int phase_input_avx(const TransformTables& t, const double* cep, double fold_by,
+                                                   double* u) {
+  const uint8_t* at = t.place128;
+  const __m256d fold = _mm256_set1_pd(fold_by);
+  int j = 1;
+  for (; j + 3 < kHalf / 2; j += 4) {
+    const __m256d y1 = _mm256_mul_pd(_mm256_loadu_pd(cep + j), fold);
+    const __m256d y2 = _mm256_mul_pd(reversed(_mm256_loadu_pd(cep + kHalf - j - 3)), fold);
+    const __m256d a = _mm256_mul_pd(_mm256_loadu_pd(t.sin256 + j), _mm256_add_pd(y1, y2));
+    const __m256d b = _mm256_mul_pd(_mm256_set1_pd(0.5), _mm256_sub_pd(y1, y2));
+    scatter4(u, at, j, j + 1, j + 2, j + 3, _mm256_add_pd(a, b));
+    scatter4(u, at, kHalf - j, kHalf - j - 1, kHalf - j - 2, kHalf - j - 3, _mm256_sub_pd(a, b));
+  }
+  return j;
+}
+
+}  // namespace
+#endif
+
 void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalise) {
   const TransformTables& t = transform_tables();
   constexpr int kQuarter = kHalf / 2;
@@ -817,6 +874,9 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   u[at[kQuarter]] = logs[kQuarter];
   double odd = 0.5 * (logs[0] - logs[kHalf]);
   int j = 1;
+#if defined(__x86_64__)
+  if (avx) j = cepstrum_input_avx(t, logs, u, &odd);
+#endif
 #if defined(__SSE2__)
   // j and j + 1 with their mirrors on two lanes, the sum of odd taken in
   // order.
@@ -862,6 +922,9 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   u[at[0]] = 0.0;
   u[at[kQuarter]] = 2.0 * cep[kQuarter] * kFold;
   j = 1;
+#if defined(__x86_64__)
+  if (avx) j = phase_input_avx(t, cep, kFold, u);
+#endif
 #if defined(__SSE2__)
 #pragma GCC unroll 4
   for (; j + 1 < kQuarter; j += 2) {
