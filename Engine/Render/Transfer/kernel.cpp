@@ -165,50 +165,46 @@ __attribute__((target("avx"))) inline __m256d twiddle_avx(const double* w, __m25
   return _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(w), b), _mm256_mul_pd(_mm256_loadu_pd(w + 4), _mm256_permute_pd(b, 0x5)));
 }
 
+// One pass of the paired stages (h, 2h) over the blocks of 4h points.
+// Pruned: the last pass of a transform of which only the first `keep`
+// (at most 2h) outputs are wanted; the outputs at k + 2h and k + 3h are
+// not made, nor those at k + h past the wanted ones.
+template <bool Pruned>
+__attribute__((target("avx"))) inline void paired_pass_avx(const double* wh, const double* w2h, double* z, int n, int h,
+                                                          int keep) {
+  for (int start = 0; start < n; start += 4 * h) {
+    double* p0 = z + 2 * start;
+    double* p1 = p0 + 2 * h;
+    double* p2 = p1 + 2 * h;
+    double* p3 = p2 + 2 * h;
+    for (int k = 0; k < h; k += 2) {
+      const __m256d a0 = _mm256_loadu_pd(p0 + 2 * k), a1 = _mm256_loadu_pd(p1 + 2 * k);
+      const __m256d a2 = _mm256_loadu_pd(p2 + 2 * k), a3 = _mm256_loadu_pd(p3 + 2 * k);
+      const __m256d t1 = twiddle_avx(wh + 4 * k, a1), t3 = twiddle_avx(wh + 4 * k, a3);
+      const __m256d b0 = _mm256_add_pd(a0, t1), b2 = _mm256_add_pd(a2, t3);
+      const __m256d u2 = twiddle_avx(w2h + 4 * k, b2);
+      _mm256_storeu_pd(p0 + 2 * k, _mm256_add_pd(b0, u2));
+      if (!Pruned) _mm256_storeu_pd(p2 + 2 * k, _mm256_sub_pd(b0, u2));
+      if (!Pruned || h + k < keep) {
+        const __m256d b1 = _mm256_sub_pd(a0, t1), b3 = _mm256_sub_pd(a2, t3);
+        const __m256d u3 = twiddle_avx(w2h + 4 * (k + h), b3);
+        _mm256_storeu_pd(p1 + 2 * k, _mm256_add_pd(b1, u3));
+        if (!Pruned) _mm256_storeu_pd(p3 + 2 * k, _mm256_sub_pd(b1, u3));
+      }
+    }
+  }
+}
+
 __attribute__((target("avx"))) void stages_avx(const TransformTables& t, double* z, int n, int keep) {
   int h = 4;
   for (; 2 * h < n; h <<= 2) {
     const double* wh = t.stage_pairs + 4 * h;
     const double* w2h = t.stage_pairs + 8 * h;
     if (4 * h == n && keep <= 2 * h) {
-      // The last pair of stages, of whose outputs only the first `keep`
-      // are wanted: the outputs at k + 2h and k + 3h are not made, nor
-      // those at k + h past the wanted ones.
-      double* p0 = z;
-      double* p1 = p0 + 2 * h;
-      double* p2 = p1 + 2 * h;
-      double* p3 = p2 + 2 * h;
-      for (int k = 0; k < h; k += 2) {
-        const __m256d a0 = _mm256_loadu_pd(p0 + 2 * k), a1 = _mm256_loadu_pd(p1 + 2 * k);
-        const __m256d a2 = _mm256_loadu_pd(p2 + 2 * k), a3 = _mm256_loadu_pd(p3 + 2 * k);
-        const __m256d t1 = twiddle_avx(wh + 4 * k, a1), t3 = twiddle_avx(wh + 4 * k, a3);
-        const __m256d b0 = _mm256_add_pd(a0, t1), b2 = _mm256_add_pd(a2, t3);
-        _mm256_storeu_pd(p0 + 2 * k, _mm256_add_pd(b0, twiddle_avx(w2h + 4 * k, b2)));
-        if (h + k < keep) {
-          const __m256d b1 = _mm256_sub_pd(a0, t1), b3 = _mm256_sub_pd(a2, t3);
-          _mm256_storeu_pd(p1 + 2 * k, _mm256_add_pd(b1, twiddle_avx(w2h + 4 * (k + h), b3)));
-        }
-      }
+      paired_pass_avx<true>(wh, w2h, z, n, h, keep);
       return;
     }
-    for (int start = 0; start < n; start += 4 * h) {
-      double* p0 = z + 2 * start;
-      double* p1 = p0 + 2 * h;
-      double* p2 = p1 + 2 * h;
-      double* p3 = p2 + 2 * h;
-      for (int k = 0; k < h; k += 2) {
-        const __m256d a0 = _mm256_loadu_pd(p0 + 2 * k), a1 = _mm256_loadu_pd(p1 + 2 * k);
-        const __m256d a2 = _mm256_loadu_pd(p2 + 2 * k), a3 = _mm256_loadu_pd(p3 + 2 * k);
-        const __m256d t1 = twiddle_avx(wh + 4 * k, a1), t3 = twiddle_avx(wh + 4 * k, a3);
-        const __m256d b0 = _mm256_add_pd(a0, t1), b1 = _mm256_sub_pd(a0, t1);
-        const __m256d b2 = _mm256_add_pd(a2, t3), b3 = _mm256_sub_pd(a2, t3);
-        const __m256d u2 = twiddle_avx(w2h + 4 * k, b2), u3 = twiddle_avx(w2h + 4 * (k + h), b3);
-        _mm256_storeu_pd(p0 + 2 * k, _mm256_add_pd(b0, u2));
-        _mm256_storeu_pd(p2 + 2 * k, _mm256_sub_pd(b0, u2));
-        _mm256_storeu_pd(p1 + 2 * k, _mm256_add_pd(b1, u3));
-        _mm256_storeu_pd(p3 + 2 * k, _mm256_sub_pd(b1, u3));
-      }
-    }
+    paired_pass_avx<false>(wh, w2h, z, n, h, keep);
   }
   if (h < n) {
     const double* wh = t.stage_pairs + 4 * h;
@@ -247,6 +243,39 @@ __attribute__((target("avx"))) int first_pass_avx(const TransformTables& t, doub
 }
 #endif
 
+#if defined(__SSE2__)
+// w z for one point with its twiddle as the pairs (wr, wr), (-wi, wi).
+inline __m128d twiddle_pair(const double* w, __m128d b) {
+  return _mm_add_pd(_mm_mul_pd(_mm_load_pd(w), b), _mm_mul_pd(_mm_load_pd(w + 2), _mm_shuffle_pd(b, b, 1)));
+}
+
+// paired_pass_avx on 128-bit vectors, one point at a time.
+template <bool Pruned>
+inline void paired_pass(const double* wh, const double* w2h, double* z, int n, int h, int keep) {
+  for (int start = 0; start < n; start += 4 * h) {
+    double* p0 = z + 2 * start;
+    double* p1 = p0 + 2 * h;
+    double* p2 = p1 + 2 * h;
+    double* p3 = p2 + 2 * h;
+    for (int k = 0; k < h; ++k) {
+      const __m128d a0 = _mm_load_pd(p0 + 2 * k), a1 = _mm_load_pd(p1 + 2 * k);
+      const __m128d a2 = _mm_load_pd(p2 + 2 * k), a3 = _mm_load_pd(p3 + 2 * k);
+      const __m128d t1 = twiddle_pair(wh + 4 * k, a1), t3 = twiddle_pair(wh + 4 * k, a3);
+      const __m128d b0 = _mm_add_pd(a0, t1), b2 = _mm_add_pd(a2, t3);
+      const __m128d u2 = twiddle_pair(w2h + 4 * k, b2);
+      _mm_store_pd(p0 + 2 * k, _mm_add_pd(b0, u2));
+      if (!Pruned) _mm_store_pd(p2 + 2 * k, _mm_sub_pd(b0, u2));
+      if (!Pruned || h + k < keep) {
+        const __m128d b1 = _mm_sub_pd(a0, t1), b3 = _mm_sub_pd(a2, t3);
+        const __m128d u3 = twiddle_pair(w2h + 4 * (k + h), b3);
+        _mm_store_pd(p1 + 2 * k, _mm_add_pd(b1, u3));
+        if (!Pruned) _mm_store_pd(p3 + 2 * k, _mm_sub_pd(b1, u3));
+      }
+    }
+  }
+}
+#endif
+
 // In-place forward complex DFT of n = 128 or 256 points z (real and
 // imaginary parts interleaved): bit-reversal swaps from the table, then
 // radix-2 stages. Only the first `keep` outputs are sure to be made (the
@@ -273,9 +302,6 @@ void complex_transform(const TransformTables& t, double* z, int n, bool reversed
   // Stages go in pairs (h, 2h) over groups of four points, each butterfly
   // with its own twiddle as in the one-stage form: the same operations, with
   // half the loads and stores.
-  auto twiddle = [](const double* w, __m128d b) {
-    return _mm_add_pd(_mm_mul_pd(_mm_load_pd(w), b), _mm_mul_pd(_mm_load_pd(w + 2), _mm_shuffle_pd(b, b, 1)));
-  };
   {
     const double* w2 = t.stage_vectors + 4 * 2;
     int start = 0;
@@ -288,7 +314,7 @@ void complex_transform(const TransformTables& t, double* z, int n, bool reversed
       const __m128d a2 = _mm_load_pd(p + 4), a3 = _mm_load_pd(p + 6);
       const __m128d b0 = _mm_add_pd(a0, a1), b1 = _mm_sub_pd(a0, a1);
       const __m128d b2 = _mm_add_pd(a2, a3), b3 = _mm_sub_pd(a2, a3);
-      const __m128d t2 = twiddle(w2, b2), t3 = twiddle(w2 + 4, b3);
+      const __m128d t2 = twiddle_pair(w2, b2), t3 = twiddle_pair(w2 + 4, b3);
       _mm_store_pd(p, _mm_add_pd(b0, t2));
       _mm_store_pd(p + 4, _mm_sub_pd(b0, t2));
       _mm_store_pd(p + 2, _mm_add_pd(b1, t3));
@@ -306,43 +332,10 @@ void complex_transform(const TransformTables& t, double* z, int n, bool reversed
     const double* wh = t.stage_vectors + 4 * h;
     const double* w2h = t.stage_vectors + 8 * h;
     if (4 * h == n && keep <= 2 * h) {
-      // The last pair of stages with the wanted outputs alone, as in the
-      // 256-bit form.
-      double* p0 = z;
-      double* p1 = p0 + 2 * h;
-      double* p2 = p1 + 2 * h;
-      double* p3 = p2 + 2 * h;
-      for (int k = 0; k < h; ++k) {
-        const __m128d a0 = _mm_load_pd(p0 + 2 * k), a1 = _mm_load_pd(p1 + 2 * k);
-        const __m128d a2 = _mm_load_pd(p2 + 2 * k), a3 = _mm_load_pd(p3 + 2 * k);
-        const __m128d t1 = twiddle(wh + 4 * k, a1), t3 = twiddle(wh + 4 * k, a3);
-        const __m128d b0 = _mm_add_pd(a0, t1), b2 = _mm_add_pd(a2, t3);
-        _mm_store_pd(p0 + 2 * k, _mm_add_pd(b0, twiddle(w2h + 4 * k, b2)));
-        if (h + k < keep) {
-          const __m128d b1 = _mm_sub_pd(a0, t1), b3 = _mm_sub_pd(a2, t3);
-          _mm_store_pd(p1 + 2 * k, _mm_add_pd(b1, twiddle(w2h + 4 * (k + h), b3)));
-        }
-      }
+      paired_pass<true>(wh, w2h, z, n, h, keep);
       return;
     }
-    for (int start = 0; start < n; start += 4 * h) {
-      double* p0 = z + 2 * start;
-      double* p1 = p0 + 2 * h;
-      double* p2 = p1 + 2 * h;
-      double* p3 = p2 + 2 * h;
-      for (int k = 0; k < h; ++k) {
-        const __m128d a0 = _mm_load_pd(p0 + 2 * k), a1 = _mm_load_pd(p1 + 2 * k);
-        const __m128d a2 = _mm_load_pd(p2 + 2 * k), a3 = _mm_load_pd(p3 + 2 * k);
-        const __m128d t1 = twiddle(wh + 4 * k, a1), t3 = twiddle(wh + 4 * k, a3);
-        const __m128d b0 = _mm_add_pd(a0, t1), b1 = _mm_sub_pd(a0, t1);
-        const __m128d b2 = _mm_add_pd(a2, t3), b3 = _mm_sub_pd(a2, t3);
-        const __m128d u2 = twiddle(w2h + 4 * k, b2), u3 = twiddle(w2h + 4 * (k + h), b3);
-        _mm_store_pd(p0 + 2 * k, _mm_add_pd(b0, u2));
-        _mm_store_pd(p2 + 2 * k, _mm_sub_pd(b0, u2));
-        _mm_store_pd(p1 + 2 * k, _mm_add_pd(b1, u3));
-        _mm_store_pd(p3 + 2 * k, _mm_sub_pd(b1, u3));
-      }
-    }
+    paired_pass<false>(wh, w2h, z, n, h, keep);
   }
   if (h < n) {  // an odd number of stages: the last one alone
     const double* wh = t.stage_vectors + 4 * h;
@@ -350,7 +343,7 @@ void complex_transform(const TransformTables& t, double* z, int n, bool reversed
     double* q = z + 2 * h;
     for (int k = 0; k < h; ++k) {
       const __m128d a = _mm_load_pd(p + 2 * k);
-      const __m128d b = twiddle(wh + 4 * k, _mm_load_pd(q + 2 * k));
+      const __m128d b = twiddle_pair(wh + 4 * k, _mm_load_pd(q + 2 * k));
       _mm_store_pd(p + 2 * k, _mm_add_pd(a, b));
       _mm_store_pd(q + 2 * k, _mm_sub_pd(a, b));
     }

@@ -98,6 +98,18 @@ struct NoiseKey {
   }
 };
 
+// A fit the memo holds for these inputs: its taps, if it made any, start
+// their ramp as the fit's own would. False when the slot holds another fit.
+bool from_memo(kavro_rate_transfer_state* record, const NoiseFits::Slot& made, const NoiseKey& inputs,
+               float output_rate) {
+  if (!made.holds(inputs.word)) return false;
+  if (made.result != 0) {
+    std::memcpy(record->taps_target, made.taps, sizeof(made.taps));
+    ramp_start(record, ramp_3ms(output_rate));
+  }
+  return true;
+}
+
 // Share of the output-rate high band let through: more at higher rates, less
 // for a frame whose frication is limited to the high band.
 double high_band_amount(const kavro_rate_transfer_state* record, double fs, double amount) {
@@ -407,13 +419,7 @@ extern "C" int32_t kavro_rate_transfer_prepare_classic_bandwidth(kavro_rate_tran
   inputs.put_bank(classic);
   inputs.put_bank(output);
   NoiseFits::Slot& made = NoiseFits::slot_for(inputs.word);
-  if (made.holds(inputs.word)) {
-    if (made.result != 0) {
-      std::memcpy(record->taps_target, made.taps, sizeof(made.taps));
-      ramp_start(record, ramp_3ms(output_rate));
-    }
-    return made.result;
-  }
+  if (from_memo(record, made, inputs, output_rate)) return made.result;
   const int32_t fitted = fit_classic(record, classic, output, profile, output_rate, amount, amount_high, s);
   made.keep(inputs.word, record->taps_target, fitted);
   return fitted;
@@ -462,13 +468,7 @@ extern "C" void kavro_rate_transfer_prepare_noise_mix_profile(kavro_rate_transfe
   inputs.put_bank(bank_b);
   inputs.put_bank(output);
   NoiseFits::Slot& made = NoiseFits::slot_for(inputs.word);
-  if (made.holds(inputs.word)) {
-    if (made.result != 0) {
-      std::memcpy(record->taps_target, made.taps, sizeof(made.taps));
-      ramp_start(record, ramp_3ms(output_rate));
-    }
-    return;
-  }
+  if (from_memo(record, made, inputs, output_rate)) return;
   const int32_t fitted = mix_fit(record, bank_a, bank_b, output, profile, unshelved, output_rate, c, s);
   made.keep(inputs.word, record->taps_target, fitted);
 }
