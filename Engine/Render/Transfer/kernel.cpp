@@ -816,6 +816,26 @@ __attribute__((target("avx"))) int phase_input_avx(const TransformTables& t, con
   return j;
 }
 
+// The floored magnitudes, four at a time; answers the next bin.
+__attribute__((target("avx"))) int floor_magnitudes_avx(const double* work, double* mag) {
+  int k = 0;
+  for (; k + 4 <= kBins; k += 4)
+    _mm256_storeu_pd(mag + k, _mm256_max_pd(_mm256_set1_pd(1e-12), _mm256_loadu_pd(work + k)));
+  return k;
+}
+
+// The first taps scaled and windowed, four at a time, as the two-lane form
+// does; answers the next tap.
+__attribute__((target("avx"))) int window_taps_avx(double* work, const double* window, double scale, float* taps) {
+  int n = 0;
+  for (; n + 4 <= kTaps; n += 4) {
+    const __m256d h = _mm256_mul_pd(_mm256_loadu_pd(work + n), _mm256_set1_pd(scale));
+    _mm256_storeu_pd(work + n, h);
+    _mm_storeu_ps(taps + n, _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_loadu_pd(window + n), h)));
+  }
+  return n;
+}
+
 }  // namespace
 #endif
 
@@ -828,6 +848,9 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   constexpr int kPadded = kBins + 3;  // room for groups of four
   alignas(16) double mag[kPadded], logs[kPadded];
   int floored = 0;
+#if defined(__x86_64__)
+  if (wide_lanes()) floored = floor_magnitudes_avx(work, mag);
+#endif
 #if defined(__SSE2__)
   // max(1e-12, x) keeps x when x is not a number, as std::max(x, 1e-12) does.
 #pragma GCC unroll 4
@@ -982,6 +1005,9 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   // The 1/512 is a power of two, so multiplying by its reciprocal is exact.
   constexpr double kScale = 1.0 / kPoints;
   int n = 0;
+#if defined(__x86_64__)
+  if (avx && window != nullptr) n = window_taps_avx(work, window, kScale, record->taps_target);
+#endif
 #if defined(__SSE2__)
 #pragma GCC unroll 4
   for (; window != nullptr && n + 2 <= kTaps; n += 2) {
