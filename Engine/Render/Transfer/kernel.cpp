@@ -16,6 +16,9 @@
 
 namespace kavro::transfer {
 
+// The loops over bins and taps marked "unroll 4" have short bodies, of which
+// the loop's own counting and branch were a good part.
+
 namespace {
 
 constexpr int kHalf = kPoints / 2;  // the complex transform's length
@@ -162,29 +165,46 @@ __attribute__((target("avx"))) inline __m256d twiddle_avx(const double* w, __m25
   return _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(w), b), _mm256_mul_pd(_mm256_loadu_pd(w + 4), _mm256_permute_pd(b, 0x5)));
 }
 
-__attribute__((target("avx"))) void stages_avx(const TransformTables& t, double* z, int n) {
+// One pass of the paired stages (h, 2h) over the blocks of 4h points.
+// Pruned: the last pass of a transform of which only the first `keep`
+// (at most 2h) outputs are wanted; the outputs at k + 2h and k + 3h are
+// not made, nor those at k + h past the wanted ones.
+template <bool Pruned>
+__attribute__((target("avx"))) inline void paired_pass_avx(const double* wh, const double* w2h, double* z, int n, int h,
+                                                          int keep) {
+  for (int start = 0; start < n; start += 4 * h) {
+    double* p0 = z + 2 * start;
+    double* p1 = p0 + 2 * h;
+    double* p2 = p1 + 2 * h;
+    double* p3 = p2 + 2 * h;
+    for (int k = 0; k < h; k += 2) {
+      const __m256d a0 = _mm256_loadu_pd(p0 + 2 * k), a1 = _mm256_loadu_pd(p1 + 2 * k);
+      const __m256d a2 = _mm256_loadu_pd(p2 + 2 * k), a3 = _mm256_loadu_pd(p3 + 2 * k);
+      const __m256d t1 = twiddle_avx(wh + 4 * k, a1), t3 = twiddle_avx(wh + 4 * k, a3);
+      const __m256d b0 = _mm256_add_pd(a0, t1), b2 = _mm256_add_pd(a2, t3);
+      const __m256d u2 = twiddle_avx(w2h + 4 * k, b2);
+      _mm256_storeu_pd(p0 + 2 * k, _mm256_add_pd(b0, u2));
+      if (!Pruned) _mm256_storeu_pd(p2 + 2 * k, _mm256_sub_pd(b0, u2));
+      if (!Pruned || h + k < keep) {
+        const __m256d b1 = _mm256_sub_pd(a0, t1), b3 = _mm256_sub_pd(a2, t3);
+        const __m256d u3 = twiddle_avx(w2h + 4 * (k + h), b3);
+        _mm256_storeu_pd(p1 + 2 * k, _mm256_add_pd(b1, u3));
+        if (!Pruned) _mm256_storeu_pd(p3 + 2 * k, _mm256_sub_pd(b1, u3));
+      }
+    }
+  }
+}
+
+__attribute__((target("avx"))) void stages_avx(const TransformTables& t, double* z, int n, int keep) {
   int h = 4;
   for (; 2 * h < n; h <<= 2) {
     const double* wh = t.stage_pairs + 4 * h;
     const double* w2h = t.stage_pairs + 8 * h;
-    for (int start = 0; start < n; start += 4 * h) {
-      double* p0 = z + 2 * start;
-      double* p1 = p0 + 2 * h;
-      double* p2 = p1 + 2 * h;
-      double* p3 = p2 + 2 * h;
-      for (int k = 0; k < h; k += 2) {
-        const __m256d a0 = _mm256_loadu_pd(p0 + 2 * k), a1 = _mm256_loadu_pd(p1 + 2 * k);
-        const __m256d a2 = _mm256_loadu_pd(p2 + 2 * k), a3 = _mm256_loadu_pd(p3 + 2 * k);
-        const __m256d t1 = twiddle_avx(wh + 4 * k, a1), t3 = twiddle_avx(wh + 4 * k, a3);
-        const __m256d b0 = _mm256_add_pd(a0, t1), b1 = _mm256_sub_pd(a0, t1);
-        const __m256d b2 = _mm256_add_pd(a2, t3), b3 = _mm256_sub_pd(a2, t3);
-        const __m256d u2 = twiddle_avx(w2h + 4 * k, b2), u3 = twiddle_avx(w2h + 4 * (k + h), b3);
-        _mm256_storeu_pd(p0 + 2 * k, _mm256_add_pd(b0, u2));
-        _mm256_storeu_pd(p2 + 2 * k, _mm256_sub_pd(b0, u2));
-        _mm256_storeu_pd(p1 + 2 * k, _mm256_add_pd(b1, u3));
-        _mm256_storeu_pd(p3 + 2 * k, _mm256_sub_pd(b1, u3));
-      }
+    if (4 * h == n && keep <= 2 * h) {
+      paired_pass_avx<true>(wh, w2h, z, n, h, keep);
+      return;
     }
+    paired_pass_avx<false>(wh, w2h, z, n, h, keep);
   }
   if (h < n) {
     const double* wh = t.stage_pairs + 4 * h;
@@ -200,10 +220,71 @@ __attribute__((target("avx"))) void stages_avx(const TransformTables& t, double*
 }
 #endif
 
+#if defined(__x86_64__)
+// The first pass (h = 1, then h = 2) over the groups of four points below
+// `end` with 256-bit vectors, a group's points 0, 1 and 2, 3 on one vector
+// each: lane by lane the operations of the SSE2 form. Answers the next
+// group's start.
+__attribute__((target("avx"))) int first_pass_avx(const TransformTables& t, double* z, int end) {
+  const __m256d w1 = _mm256_load_pd(t.stage_pairs + 8), w2 = _mm256_load_pd(t.stage_pairs + 12);
+  int start = 0;
+  for (; start < end; start += 4) {
+    double* p = z + 2 * start;
+    const __m256d a01 = _mm256_loadu_pd(p), a23 = _mm256_loadu_pd(p + 4);
+    const __m256d a10 = _mm256_permute2f128_pd(a01, a01, 1), a32 = _mm256_permute2f128_pd(a23, a23, 1);
+    // (a0 + a1, a0 - a1) and (a2 + a3, a2 - a3).
+    const __m256d b01 = _mm256_blend_pd(_mm256_add_pd(a01, a10), _mm256_sub_pd(a10, a01), 0xC);
+    const __m256d b23 = _mm256_blend_pd(_mm256_add_pd(a23, a32), _mm256_sub_pd(a32, a23), 0xC);
+    const __m256d t23 = _mm256_add_pd(_mm256_mul_pd(w1, b23), _mm256_mul_pd(w2, _mm256_permute_pd(b23, 0x5)));
+    _mm256_storeu_pd(p, _mm256_add_pd(b01, t23));
+    _mm256_storeu_pd(p + 4, _mm256_sub_pd(b01, t23));
+  }
+  return start;
+}
+#endif
+
+#if defined(__SSE2__)
+// w z for one point with its twiddle as the pairs (wr, wr), (-wi, wi).
+inline __m128d twiddle_pair(const double* w, __m128d b) {
+  return _mm_add_pd(_mm_mul_pd(_mm_load_pd(w), b), _mm_mul_pd(_mm_load_pd(w + 2), _mm_shuffle_pd(b, b, 1)));
+}
+
+// paired_pass_avx on 128-bit vectors, one point at a time.
+template <bool Pruned>
+inline void paired_pass(const double* wh, const double* w2h, double* z, int n, int h, int keep) {
+  for (int start = 0; start < n; start += 4 * h) {
+    double* p0 = z + 2 * start;
+    double* p1 = p0 + 2 * h;
+    double* p2 = p1 + 2 * h;
+    double* p3 = p2 + 2 * h;
+    for (int k = 0; k < h; ++k) {
+      const __m128d a0 = _mm_load_pd(p0 + 2 * k), a1 = _mm_load_pd(p1 + 2 * k);
+      const __m128d a2 = _mm_load_pd(p2 + 2 * k), a3 = _mm_load_pd(p3 + 2 * k);
+      const __m128d t1 = twiddle_pair(wh + 4 * k, a1), t3 = twiddle_pair(wh + 4 * k, a3);
+      const __m128d b0 = _mm_add_pd(a0, t1), b2 = _mm_add_pd(a2, t3);
+      const __m128d u2 = twiddle_pair(w2h + 4 * k, b2);
+      _mm_store_pd(p0 + 2 * k, _mm_add_pd(b0, u2));
+      if (!Pruned) _mm_store_pd(p2 + 2 * k, _mm_sub_pd(b0, u2));
+      if (!Pruned || h + k < keep) {
+        const __m128d b1 = _mm_sub_pd(a0, t1), b3 = _mm_sub_pd(a2, t3);
+        const __m128d u3 = twiddle_pair(w2h + 4 * (k + h), b3);
+        _mm_store_pd(p1 + 2 * k, _mm_add_pd(b1, u3));
+        if (!Pruned) _mm_store_pd(p3 + 2 * k, _mm_sub_pd(b1, u3));
+      }
+    }
+  }
+}
+#endif
+
 // In-place forward complex DFT of n = 128 or 256 points z (real and
 // imaginary parts interleaved): bit-reversal swaps from the table, then
-// radix-2 stages.
-void complex_transform(const TransformTables& t, double* z, int n, bool reversed = false) {
+// radix-2 stages. Only the first `keep` outputs are sure to be made (the
+// others may be left part way); each is made with the same operations
+// whatever `keep` is.
+// The first pass (h = 1 and 2) runs over the points below `first_end`
+// alone; a caller that gives less has made the others itself.
+void complex_transform(const TransformTables& t, double* z, int n, bool reversed = false, int keep = kHalf,
+                       int first_end = kHalf) {
   const bool full = n == kHalf;
   const uint16_t* from = full ? t.swap_from : t.swap128_from;
   const uint16_t* to = full ? t.swap_to : t.swap128_to;
@@ -221,18 +302,19 @@ void complex_transform(const TransformTables& t, double* z, int n, bool reversed
   // Stages go in pairs (h, 2h) over groups of four points, each butterfly
   // with its own twiddle as in the one-stage form: the same operations, with
   // half the loads and stores.
-  auto twiddle = [](const double* w, __m128d b) {
-    return _mm_add_pd(_mm_mul_pd(_mm_load_pd(w), b), _mm_mul_pd(_mm_load_pd(w + 2), _mm_shuffle_pd(b, b, 1)));
-  };
   {
     const double* w2 = t.stage_vectors + 4 * 2;
-    for (int start = 0; start < n; start += 4) {  // h = 1 (w = 1), then h = 2
+    int start = 0;
+#if defined(__x86_64__)
+    if (wide_lanes()) start = first_pass_avx(t, z, std::min(n, first_end));
+#endif
+    for (; start < std::min(n, first_end); start += 4) {  // h = 1 (w = 1), then h = 2
       double* p = z + 2 * start;
       const __m128d a0 = _mm_load_pd(p), a1 = _mm_load_pd(p + 2);
       const __m128d a2 = _mm_load_pd(p + 4), a3 = _mm_load_pd(p + 6);
       const __m128d b0 = _mm_add_pd(a0, a1), b1 = _mm_sub_pd(a0, a1);
       const __m128d b2 = _mm_add_pd(a2, a3), b3 = _mm_sub_pd(a2, a3);
-      const __m128d t2 = twiddle(w2, b2), t3 = twiddle(w2 + 4, b3);
+      const __m128d t2 = twiddle_pair(w2, b2), t3 = twiddle_pair(w2 + 4, b3);
       _mm_store_pd(p, _mm_add_pd(b0, t2));
       _mm_store_pd(p + 4, _mm_sub_pd(b0, t2));
       _mm_store_pd(p + 2, _mm_add_pd(b1, t3));
@@ -241,7 +323,7 @@ void complex_transform(const TransformTables& t, double* z, int n, bool reversed
   }
 #if defined(__x86_64__)
   if (wide_lanes()) {
-    stages_avx(t, z, n);
+    stages_avx(t, z, n, keep);
     return;
   }
 #endif
@@ -249,24 +331,11 @@ void complex_transform(const TransformTables& t, double* z, int n, bool reversed
   for (; 2 * h < n; h <<= 2) {
     const double* wh = t.stage_vectors + 4 * h;
     const double* w2h = t.stage_vectors + 8 * h;
-    for (int start = 0; start < n; start += 4 * h) {
-      double* p0 = z + 2 * start;
-      double* p1 = p0 + 2 * h;
-      double* p2 = p1 + 2 * h;
-      double* p3 = p2 + 2 * h;
-      for (int k = 0; k < h; ++k) {
-        const __m128d a0 = _mm_load_pd(p0 + 2 * k), a1 = _mm_load_pd(p1 + 2 * k);
-        const __m128d a2 = _mm_load_pd(p2 + 2 * k), a3 = _mm_load_pd(p3 + 2 * k);
-        const __m128d t1 = twiddle(wh + 4 * k, a1), t3 = twiddle(wh + 4 * k, a3);
-        const __m128d b0 = _mm_add_pd(a0, t1), b1 = _mm_sub_pd(a0, t1);
-        const __m128d b2 = _mm_add_pd(a2, t3), b3 = _mm_sub_pd(a2, t3);
-        const __m128d u2 = twiddle(w2h + 4 * k, b2), u3 = twiddle(w2h + 4 * (k + h), b3);
-        _mm_store_pd(p0 + 2 * k, _mm_add_pd(b0, u2));
-        _mm_store_pd(p2 + 2 * k, _mm_sub_pd(b0, u2));
-        _mm_store_pd(p1 + 2 * k, _mm_add_pd(b1, u3));
-        _mm_store_pd(p3 + 2 * k, _mm_sub_pd(b1, u3));
-      }
+    if (4 * h == n && keep <= 2 * h) {
+      paired_pass<true>(wh, w2h, z, n, h, keep);
+      return;
     }
+    paired_pass<false>(wh, w2h, z, n, h, keep);
   }
   if (h < n) {  // an odd number of stages: the last one alone
     const double* wh = t.stage_vectors + 4 * h;
@@ -274,7 +343,7 @@ void complex_transform(const TransformTables& t, double* z, int n, bool reversed
     double* q = z + 2 * h;
     for (int k = 0; k < h; ++k) {
       const __m128d a = _mm_load_pd(p + 2 * k);
-      const __m128d b = twiddle(wh + 4 * k, _mm_load_pd(q + 2 * k));
+      const __m128d b = twiddle_pair(wh + 4 * k, _mm_load_pd(q + 2 * k));
       _mm_store_pd(p + 2 * k, _mm_add_pd(a, b));
       _mm_store_pd(q + 2 * k, _mm_sub_pd(a, b));
     }
@@ -311,6 +380,7 @@ __attribute__((target("avx"))) int split_pairs_avx(const double* z, int n, const
                                                    double* re, double* im) {
   const __m256d half = _mm256_set1_pd(0.5), conj = _mm256_setr_pd(0.0, -0.0, 0.0, -0.0);
   int k = 1;
+#pragma GCC unroll 4
   for (; k + 1 < n; k += 2) {
     const __m256d za = _mm256_loadu_pd(z + 2 * k);
     const __m256d zm = _mm256_loadu_pd(z + 2 * (n - k - 1));  // Z(n-k-1), Z(n-k)
@@ -398,6 +468,36 @@ void real_transform_bins(double* re, double* im) {
   split_bins(z, kHalf, t.cos256, t.sin256, re, im);
 }
 
+void taps_transform_bins(const float* taps, double* re, double* im) {
+  const TransformTables& t = transform_tables();
+#if defined(__SSE2__)
+  // The taps are the first 129 of 512 samples, so of the 256 complex points
+  // only 0..64 are not zero, and in bit-reversed order they lie at the
+  // multiples of four (point 64 at 2). A group of four whose first point
+  // alone is not zero leaves the first pass with that point in all four
+  // places (x + 0 and x - 0 are x; a zero's sign cannot reach a bin's
+  // power), so only the first group goes through it.
+  alignas(16) double z[kPoints] = {};
+  for (int m = 0; m <= 64; ++m) {
+    const int at = t.place256[m];
+    z[at] = 2 * m < kTaps ? taps[2 * m] : 0.0;
+    z[at + 1] = 2 * m + 1 < kTaps ? taps[2 * m + 1] : 0.0;
+  }
+  for (int g = 4; g < kHalf; g += 4) {
+    double* p = z + 2 * g;
+    p[2] = p[4] = p[6] = p[0];
+    p[3] = p[5] = p[7] = p[1];
+  }
+  complex_transform(t, z, kHalf, true, kHalf, 4);
+  split_bins(z, kHalf, t.cos256, t.sin256, re, im);
+#else
+  alignas(16) double x[kPoints] = {};
+  for (int n = 0; n < kTaps; ++n) x[n] = taps[n];
+  std::memcpy(re, x, sizeof(x));
+  real_transform_bins(re, im);
+#endif
+}
+
 void real_transform(double* re, double* im) {
   real_transform_bins(re, im);
   for (int k = 1; k < kHalf; ++k) {
@@ -405,6 +505,45 @@ void real_transform(double* re, double* im) {
     im[kPoints - k] = -im[k];
   }
 }
+
+#if defined(__x86_64__)
+namespace {
+
+// The four lanes in reverse order.
+__attribute__((target("avx"))) inline __m256d reversed(__m256d v) {
+  return _mm256_permute_pd(_mm256_permute2f128_pd(v, v, 1), 0x5);
+}
+
+// The split step undone for bins k..k+3 at a time with 256-bit vectors, lane
+// by lane the operations of the SSE2 form in inverse_real_transform;
+// answers the next k.
+__attribute__((target("avx"))) int unsplit_quads_avx(const TransformTables& t, const double* re, const double* im,
+                                                     double* z) {
+  const __m256d negate = _mm256_set1_pd(-0.0);
+  int k = 0;
+#pragma GCC unroll 4
+  for (; k < kHalf; k += 4) {
+    const int m = kHalf - k;  // the mirrors of k..k+3 are m..m-3
+    const __m256d ar = _mm256_loadu_pd(re + k), ai = _mm256_loadu_pd(im + k);
+    const __m256d br = reversed(_mm256_loadu_pd(re + m - 3));
+    const __m256d bi = _mm256_xor_pd(reversed(_mm256_loadu_pd(im + m - 3)), negate);
+    const __m256d sr = _mm256_add_pd(ar, br), si = _mm256_add_pd(ai, bi);
+    const __m256d dr = _mm256_sub_pd(ar, br), di = _mm256_sub_pd(ai, bi);
+    const __m256d c = _mm256_loadu_pd(t.cos256 + k), sn = _mm256_loadu_pd(t.sin256 + k);
+    const __m256d tr = _mm256_sub_pd(_mm256_mul_pd(c, dr), _mm256_mul_pd(sn, di));
+    const __m256d ti = _mm256_add_pd(_mm256_mul_pd(c, di), _mm256_mul_pd(sn, dr));
+    const __m256d zr = _mm256_sub_pd(sr, ti), zi = _mm256_xor_pd(_mm256_add_pd(si, tr), negate);
+    const __m256d even = _mm256_unpacklo_pd(zr, zi), odd = _mm256_unpackhi_pd(zr, zi);
+    _mm_store_pd(z + t.place256[k], _mm256_castpd256_pd128(even));
+    _mm_store_pd(z + t.place256[k + 1], _mm256_castpd256_pd128(odd));
+    _mm_store_pd(z + t.place256[k + 2], _mm256_extractf128_pd(even, 1));
+    _mm_store_pd(z + t.place256[k + 3], _mm256_extractf128_pd(odd, 1));
+  }
+  return k;
+}
+
+}  // namespace
+#endif
 
 void inverse_real_transform(const double* re, const double* im, double* out, int samples) {
   const TransformTables& t = transform_tables();
@@ -414,6 +553,9 @@ void inverse_real_transform(const double* re, const double* im, double* out, int
   // conjugate of the forward transform of the conjugate, gives the samples.
   alignas(16) double z[kPoints];
   int k = 0;
+#if defined(__x86_64__)
+  if (wide_lanes()) k = unsplit_quads_avx(t, re, im, z);
+#endif
 #if defined(__SSE2__)
   // Two bins at a time, each lane with the scalar operations below.
   const __m128d negate = _mm_set1_pd(-0.0);
@@ -444,7 +586,8 @@ void inverse_real_transform(const double* re, const double* im, double* out, int
     z[t.place256[k]] = sr - ti;
     z[t.place256[k] + 1] = -(si + tr);
   }
-  complex_transform(t, z, kHalf, true);  // z was written in bit-reversed order
+  complex_transform(t, z, kHalf, true, (samples + 1) / 2);  // z was written in bit-reversed order
+#pragma GCC unroll 4
   for (int n = 0; n < samples; n += 2) {
     out[n] = z[n];
     out[n + 1] = -z[n + 1];
@@ -582,8 +725,10 @@ __attribute__((target("avx"))) inline void sincos_quad(__m256d x, __m256d* sin_o
   const __m256d minus = _mm256_set1_pd(-0.0);
   const __m256d sin_sign = _mm256_and_pd(_mm256_or_pd(q2, q3), minus);
   const __m256d cos_sign = _mm256_and_pd(_mm256_or_pd(q1, q2), minus);
-  *sin_out = _mm256_xor_pd(_mm256_blendv_pd(sn, cs, swap), sin_sign);
-  *cos_out = _mm256_xor_pd(_mm256_blendv_pd(cs, sn, swap), cos_sign);
+  // The choice by masks (a blend of a comparison's mask is turned into
+  // branches lane by lane by the compiler).
+  *sin_out = _mm256_xor_pd(_mm256_or_pd(_mm256_and_pd(swap, cs), _mm256_andnot_pd(swap, sn)), sin_sign);
+  *cos_out = _mm256_xor_pd(_mm256_or_pd(_mm256_and_pd(swap, sn), _mm256_andnot_pd(swap, cs)), cos_sign);
 }
 
 // The kernel's logarithms (k = 0..259) and rotations with them. A tract
@@ -591,6 +736,7 @@ __attribute__((target("avx"))) inline void sincos_quad(__m256d x, __m256d* sin_o
 // higher rates), so four unit magnitudes store their zeros without the
 // series.
 __attribute__((target("avx"))) void logs_avx(const double* mag, double* logs) {
+#pragma GCC unroll 4
   for (int k = 0; k < kBins + 3; k += 4) {
     const __m256d m = _mm256_loadu_pd(mag + k);
     const __m256d unit = _mm256_cmp_pd(m, _mm256_set1_pd(1.0), _CMP_EQ_OQ);
@@ -603,6 +749,7 @@ __attribute__((target("avx"))) void logs_avx(const double* mag, double* logs) {
 }
 
 __attribute__((target("avx"))) void rotations_avx(const double* mag, const double* phase, double* hr, double* hi) {
+#pragma GCC unroll 4
   for (int k = 0; k < kBins + 3; k += 4) {
     __m256d sn, cs;
     sincos_quad(_mm256_loadu_pd(phase + k), &sn, &cs);
@@ -615,6 +762,83 @@ __attribute__((target("avx"))) void rotations_avx(const double* mag, const doubl
 
 }  // namespace
 
+#if defined(__x86_64__)
+namespace {
+
+// Lane q of v stored at p[at[q]], for scattered places.
+__attribute__((target("avx"))) inline void scatter4(double* p, const uint8_t* at, int i0, int i1, int i2, int i3,
+                                                    __m256d v) {
+  const __m128d lo = _mm256_castpd256_pd128(v), hi = _mm256_extractf128_pd(v, 1);
+  _mm_storel_pd(p + at[i0], lo);
+  _mm_storeh_pd(p + at[i1], lo);
+  _mm_storel_pd(p + at[i2], hi);
+  _mm_storeh_pd(p + at[i3], hi);
+}
+
+// The cepstrum's input for j = 1.. four at a time with their mirrors (see
+// causal_kernel), lane by lane the operations of the two-lane form and the
+// sum of odd taken in order; answers the next j.
+__attribute__((target("avx"))) int cepstrum_input_avx(const TransformTables& t, const double* logs, double* u,
+                                                      double* odd) {
+  const uint8_t* at = t.place128;
+  int j = 1;
+  for (; j + 3 < kHalf / 2; j += 4) {
+    const __m256d x = _mm256_loadu_pd(logs + j), y = reversed(_mm256_loadu_pd(logs + kHalf - j - 3));
+    const __m256d a = _mm256_mul_pd(_mm256_set1_pd(0.5), _mm256_add_pd(x, y)), b = _mm256_sub_pd(x, y);
+    const __m256d sb = _mm256_mul_pd(_mm256_loadu_pd(t.sin256 + j), b);
+    scatter4(u, at, j, j + 1, j + 2, j + 3, _mm256_sub_pd(a, sb));
+    scatter4(u, at, kHalf - j, kHalf - j - 1, kHalf - j - 2, kHalf - j - 3, _mm256_add_pd(a, sb));
+    alignas(32) double cb[4];
+    _mm256_store_pd(cb, _mm256_mul_pd(_mm256_loadu_pd(t.cos256 + j), b));
+    *odd += cb[0];
+    *odd += cb[1];
+    *odd += cb[2];
+    *odd += cb[3];
+  }
+  return j;
+}
+
+// The sine transform's input for j = 1.. four at a time (see causal_kernel),
+// lane by lane the operations of the two-lane form; answers the next j.
+__attribute__((target("avx"))) int phase_input_avx(const TransformTables& t, const double* cep, double fold_by,
+                                                   double* u) {
+  const uint8_t* at = t.place128;
+  const __m256d fold = _mm256_set1_pd(fold_by);
+  int j = 1;
+  for (; j + 3 < kHalf / 2; j += 4) {
+    const __m256d y1 = _mm256_mul_pd(_mm256_loadu_pd(cep + j), fold);
+    const __m256d y2 = _mm256_mul_pd(reversed(_mm256_loadu_pd(cep + kHalf - j - 3)), fold);
+    const __m256d a = _mm256_mul_pd(_mm256_loadu_pd(t.sin256 + j), _mm256_add_pd(y1, y2));
+    const __m256d b = _mm256_mul_pd(_mm256_set1_pd(0.5), _mm256_sub_pd(y1, y2));
+    scatter4(u, at, j, j + 1, j + 2, j + 3, _mm256_add_pd(a, b));
+    scatter4(u, at, kHalf - j, kHalf - j - 1, kHalf - j - 2, kHalf - j - 3, _mm256_sub_pd(a, b));
+  }
+  return j;
+}
+
+// The floored magnitudes, four at a time; answers the next bin.
+__attribute__((target("avx"))) int floor_magnitudes_avx(const double* work, double* mag) {
+  int k = 0;
+  for (; k + 4 <= kBins; k += 4)
+    _mm256_storeu_pd(mag + k, _mm256_max_pd(_mm256_set1_pd(1e-12), _mm256_loadu_pd(work + k)));
+  return k;
+}
+
+// The first taps scaled and windowed, four at a time, as the two-lane form
+// does; answers the next tap.
+__attribute__((target("avx"))) int window_taps_avx(double* work, const double* window, double scale, float* taps) {
+  int n = 0;
+  for (; n + 4 <= kTaps; n += 4) {
+    const __m256d h = _mm256_mul_pd(_mm256_loadu_pd(work + n), _mm256_set1_pd(scale));
+    _mm256_storeu_pd(work + n, h);
+    _mm_storeu_ps(taps + n, _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_loadu_pd(window + n), h)));
+  }
+  return n;
+}
+
+}  // namespace
+#endif
+
 void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalise) {
   const TransformTables& t = transform_tables();
   constexpr int kQuarter = kHalf / 2;
@@ -624,8 +848,12 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   constexpr int kPadded = kBins + 3;  // room for groups of four
   alignas(16) double mag[kPadded], logs[kPadded];
   int floored = 0;
+#if defined(__x86_64__)
+  if (wide_lanes()) floored = floor_magnitudes_avx(work, mag);
+#endif
 #if defined(__SSE2__)
   // max(1e-12, x) keeps x when x is not a number, as std::max(x, 1e-12) does.
+#pragma GCC unroll 4
   for (; floored + 2 <= kBins; floored += 2)
     _mm_store_pd(mag + floored, _mm_max_pd(_mm_set1_pd(1e-12), _mm_loadu_pd(work + floored)));
 #endif
@@ -662,9 +890,13 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   u[at[kQuarter]] = logs[kQuarter];
   double odd = 0.5 * (logs[0] - logs[kHalf]);
   int j = 1;
+#if defined(__x86_64__)
+  if (avx) j = cepstrum_input_avx(t, logs, u, &odd);
+#endif
 #if defined(__SSE2__)
   // j and j + 1 with their mirrors on two lanes, the sum of odd taken in
   // order.
+#pragma GCC unroll 4
   for (; j + 1 < kQuarter; j += 2) {
     const __m128d x = _mm_loadu_pd(logs + j), mirror = _mm_loadu_pd(logs + kHalf - j - 1);
     const __m128d y = _mm_shuffle_pd(mirror, mirror, 1);
@@ -689,6 +921,7 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   half_real_transform(t, u, ure, uim);
   cep[0] = ure[0];
   cep[1] = odd;
+#pragma GCC unroll 4
   for (int m = 1; m < kQuarter; ++m) {
     cep[2 * m] = ure[m];
     cep[2 * m + 1] = cep[2 * m - 1] - uim[m];
@@ -705,7 +938,11 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   u[at[0]] = 0.0;
   u[at[kQuarter]] = 2.0 * cep[kQuarter] * kFold;
   j = 1;
+#if defined(__x86_64__)
+  if (avx) j = phase_input_avx(t, cep, kFold, u);
+#endif
 #if defined(__SSE2__)
+#pragma GCC unroll 4
   for (; j + 1 < kQuarter; j += 2) {
     const __m128d fold = _mm_set1_pd(kFold);
     const __m128d y1 = _mm_mul_pd(_mm_loadu_pd(cep + j), fold);
@@ -731,6 +968,7 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   double sine = 0.5 * ure[0];
   phase[0] = uim[0];
   phase[1] = -sine;
+#pragma GCC unroll 4
   for (int m = 1; m < kQuarter; ++m) {
     sine += ure[m];
     phase[2 * m] = uim[m];
@@ -767,7 +1005,11 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   // The 1/512 is a power of two, so multiplying by its reciprocal is exact.
   constexpr double kScale = 1.0 / kPoints;
   int n = 0;
+#if defined(__x86_64__)
+  if (avx && window != nullptr) n = window_taps_avx(work, window, kScale, record->taps_target);
+#endif
 #if defined(__SSE2__)
+#pragma GCC unroll 4
   for (; window != nullptr && n + 2 <= kTaps; n += 2) {
     const __m128d h = _mm_mul_pd(_mm_loadu_pd(work + n), _mm_set1_pd(kScale));
     _mm_storeu_pd(work + n, h);
@@ -783,6 +1025,7 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
 
   if (normalise) {
     double sum = 0.0;
+#pragma GCC unroll 4
     for (int k = 0; k < kTaps; ++k) sum += record->taps_target[k];
     if (std::fabs(sum) > 1e-12) {
       const float s = static_cast<float>(sum);

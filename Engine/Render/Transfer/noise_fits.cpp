@@ -15,6 +15,9 @@
 
 namespace kavro::transfer {
 
+// The loops over bins and taps marked "unroll 4" have short bodies, of which
+// the loop's own counting and branch were a good part.
+
 namespace {
 
 constexpr float kClassicMarker = -11026.0f;
@@ -43,6 +46,70 @@ float* key_bank(float* key, const kavro_core_parallel_bank* bank, double s) {
   return key;
 }
 
+// The key of a noise fit in the memo: every input the fits read, as words.
+// A bank gives its count, bypass, low-pass design and the resonators it
+// uses (the others are not read and key as zeros); the profile its
+// targets.
+constexpr int kBankKeyWords = 51, kProfileKeyWords = 64;
+constexpr int kNoiseKeyWords = 4 + kProfileKeyWords + 3 * kBankKeyWords;  // the mix fit's, the longer
+using NoiseFits = FitMemo<kNoiseKeyWords, 512>;
+
+struct NoiseKey {
+  uint32_t word[kNoiseKeyWords] = {};
+  int at = 0;
+  template <class T>
+  void put(T v) {
+    static_assert(sizeof(T) % 4 == 0);
+    std::memcpy(word + at, &v, sizeof(v));
+    at += static_cast<int>(sizeof(v) / 4);
+  }
+  void put_bank(const kavro_core_parallel_bank* bank) {
+    put(bank != nullptr ? 1 : 0);
+    if (bank == nullptr) {
+      at += kBankKeyWords - 1;
+      return;
+    }
+    put(bank->count);
+    put(bank->bypass_gain);
+    put(bank->colour_rate);
+    put(bank->designed_rate);
+    put(bank->lowpass_norm);
+    for (const kavro_core_biquad& q : bank->lowpass) {
+      put(q.b0);
+      put(q.b1);
+      put(q.b2);
+      put(q.a1);
+      put(q.a2);
+    }
+    const int n = std::clamp(bank->count, 0, 8);
+    for (int i = 0; i < n; ++i) {
+      put(bank->resonators[i].a);
+      put(bank->resonators[i].b);
+      put(bank->resonators[i].c);
+    }
+    at += 3 * (8 - n);
+  }
+  void put_profile(const kavro_noise_profile* p) {
+    put(p->rate);
+    put(p->fricative_class);
+    put(p->mix_target);
+    for (const auto& section : p->sections_target)
+      for (double q : section) put(q);
+  }
+};
+
+// A fit the memo holds for these inputs: its taps, if it made any, start
+// their ramp as the fit's own would. False when the slot holds another fit.
+bool from_memo(kavro_rate_transfer_state* record, const NoiseFits::Slot& made, const NoiseKey& inputs,
+               float output_rate) {
+  if (!made.holds(inputs.word)) return false;
+  if (made.result != 0) {
+    std::memcpy(record->taps_target, made.taps, sizeof(made.taps));
+    ramp_start(record, ramp_3ms(output_rate));
+  }
+  return true;
+}
+
 // Share of the output-rate high band let through: more at higher rates, less
 // for a frame whose frication is limited to the high band.
 double high_band_amount(const kavro_rate_transfer_state* record, double fs, double amount) {
@@ -58,10 +125,10 @@ double high_band_amount(const kavro_rate_transfer_state* record, double fs, doub
 // sum over the bins of w(k) |X(k)|^2 P(k), X the 512-point transform of the
 // record's target taps.
 double filtered_power(const kavro_rate_transfer_state* record, const double* power) {
-  double re[kPoints] = {}, im[kPoints];
-  for (int n = 0; n < kTaps; ++n) re[n] = record->taps_target[n];
-  real_transform_bins(re, im);
+  double re[kPoints], im[kPoints];
+  taps_transform_bins(record->taps_target, re, im);
   double v = 0.0;
+#pragma GCC unroll 4
   for (int k = 0; k < kBins; ++k) v += bin_weight(k) * (re[k] * re[k] + im[k] * im[k]) * power[k];
   return v;
 }
@@ -134,9 +201,10 @@ int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel
     clock = &local_clock;
   }
   const NoiseTable* table = noise_table_for(profile, output_rate);
-  double power[kBins];
-  for (int k = 0; k < kBins; ++k)
-    power[k] = table ? table->power[k] : profile_power(profile, fs * k / kPoints);
+  double own_power[kBins];
+  if (table == nullptr)
+    for (int k = 0; k < kBins; ++k) own_power[k] = profile_power(profile, fs * k / kPoints);
+  const double* power = table != nullptr ? table->power : own_power;
 
   const double s2 = level * level;
   double po[kBins], pc[kBins];
@@ -182,14 +250,19 @@ int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel
 
   double hb[kBins];
   double shb = 0.0;
-  for (int k = 0; k < kBins; ++k) {
-    if (amount_high == 0.0) {
-      hb[k] = 0.0;
-      continue;
+  if (amount_high == 0.0) {
+    std::fill(hb, hb + kBins, 0.0);
+  } else {
+    // roll * (c46 / o46) * amount_high * taper * po, a roll of 1 where the
+    // high band is not limited.
+    const double share = c46 / o46;
+    if (record->high_band_limit) {
+      for (int k = 0; k < kBins; ++k) hb[k] = clock->rolloff[k] * share * amount_high * clock->taper[k] * po[k];
+    } else {
+      for (int k = 0; k < kBins; ++k) hb[k] = 1.0 * share * amount_high * clock->taper[k] * po[k];
     }
-    const double roll = record->high_band_limit ? clock->rolloff[k] : 1.0;
-    hb[k] = roll * (c46 / o46) * amount_high * clock->taper[k] * po[k];
-    shb += bin_weight(k) * hb[k];
+#pragma GCC unroll 4
+    for (int k = 0; k < kBins; ++k) shb += bin_weight(k) * hb[k];
   }
   const double cap = fs >= 48000.0 ? 0.2 : fs >= 44100.0 ? 0.18 : fs >= 32000.0 ? 0.14 : fs >= 22050.0 ? 0.08 : 0.0;
   const double limit = c46 * amount * cap;
@@ -206,6 +279,7 @@ int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel
     target[k] = pc[k] + scale * hb[k];
     work[k] = std::min(std::max(std::sqrt(target[k] / std::max(po[k], floor)), 0.0001), 4.0);
   }
+#pragma GCC unroll 4
   for (k = 0; k < kBins; ++k) {
     sc_all += bin_weight(k) * pc[k];
     st += bin_weight(k) * target[k];
@@ -217,6 +291,7 @@ int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel
   if (v > 0.0) l = std::sqrt((fs >= 22050.0 ? sc_all : st) / v);
   if (record->noise_attenuation_db > 0.0f) l *= std::pow(10.0, -record->noise_attenuation_db / 20.0);
   const float lf = static_cast<float>(l);
+#pragma GCC unroll 4
   for (float& t : record->taps_target) t *= lf;
   ramp_start(record, ramp_3ms(output_rate));
   return 1;
@@ -224,7 +299,7 @@ int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel
 
 }  // namespace
 
-void fit_noise_mix(kavro_rate_transfer_state* record, const kavro_core_parallel_bank* bank_a,
+int32_t fit_noise_mix(kavro_rate_transfer_state* record, const kavro_core_parallel_bank* bank_a,
                    const kavro_core_parallel_bank* bank_b, const kavro_core_parallel_bank* output,
                    const NoiseTable* table, int32_t unshelved, float output_rate, float c, double level) {
   const NoiseClock& clock = *table->clock;
@@ -242,6 +317,7 @@ void fit_noise_mix(kavro_rate_transfer_state* record, const kavro_core_parallel_
   };
   weighted(bank_a, clock.below_nyquist, clock.z_11025, a_power);
   weighted(bank_b, clock.high_band, clock.z_22050, b_power);
+#pragma GCC unroll 4
   for (int k = 0; k < kBins; ++k) {
     po[k] = output_power[k] / s2 * table->power[k];
     double ref = 0.0;
@@ -252,10 +328,11 @@ void fit_noise_mix(kavro_rate_transfer_state* record, const kavro_core_parallel_
     rs += bin_weight(k) * pr[k];
     pmax = std::max(pmax, po[k]);
   }
-  if (!(o > 0.0) || !(rs > 0.0)) return;
+  if (!(o > 0.0) || !(rs > 0.0)) return 0;
 
   double work[kPoints];
   const double floor = 1e-8 * pmax;
+#pragma GCC unroll 4
   for (int k = 0; k < kBins; ++k) {
     const double h = unshelved ? 1.0 : clock.shelf[k];
     const double target = h * h * (po[k] * (1.0 - c) + o * pr[k] * c / rs);
@@ -267,24 +344,38 @@ void fit_noise_mix(kavro_rate_transfer_state* record, const kavro_core_parallel_
   const float l = v > 0.0 ? static_cast<float>(std::sqrt(o / v)) : 1.0f;
   for (float& t : record->taps_target) t *= l;
   ramp_start(record, ramp_3ms(output_rate));
+  return 1;
 }
 
-void fit_noise_profile(kavro_rate_transfer_state* record, const kavro_core_parallel_bank* bank_a,
+int32_t fit_noise_profile(kavro_rate_transfer_state* record, const kavro_core_parallel_bank* bank_a,
                        const kavro_core_parallel_bank* bank_b, const kavro_core_parallel_bank* output,
                        const kavro_noise_profile* profile, const NoiseClock* clock, int32_t unshelved,
                        float output_rate, float c, double level) {
   NoiseTable table;
   fill_noise_table(&table, profile, clock, output_rate);
-  fit_noise_mix(record, bank_a, bank_b, output, &table, unshelved, output_rate, c, level);
+  return fit_noise_mix(record, bank_a, bank_b, output, &table, unshelved, output_rate, c, level);
 }
 
-void fit_noise_clock(kavro_rate_transfer_state* record, const kavro_core_parallel_bank* bank_a,
+int32_t fit_noise_clock(kavro_rate_transfer_state* record, const kavro_core_parallel_bank* bank_a,
                      const kavro_core_parallel_bank* bank_b, const kavro_core_parallel_bank* output,
                      const kavro_noise_profile* profile, int32_t unshelved, float output_rate, float c,
                      double level) {
   NoiseClock clock;
   fill_noise_clock(&clock, output_rate);
-  fit_noise_profile(record, bank_a, bank_b, output, profile, &clock, unshelved, output_rate, c, level);
+  return fit_noise_profile(record, bank_a, bank_b, output, profile, &clock, unshelved, output_rate, c, level);
+}
+
+// The mix-profile fit with the rate's clock and, where it matches, the
+// profile's cached table.
+int32_t mix_fit(kavro_rate_transfer_state* record, const kavro_core_parallel_bank* bank_a,
+                const kavro_core_parallel_bank* bank_b, const kavro_core_parallel_bank* output,
+                const kavro_noise_profile* profile, int32_t unshelved, float output_rate, float c, double s) {
+  const int r = rate_index(output_rate);
+  if (r < 0) return fit_noise_clock(record, bank_a, bank_b, output, profile, unshelved, output_rate, c, s);
+  const NoiseClock* clock = &noise_clock(r);
+  if (const NoiseTable* table = noise_table_for(profile, output_rate))
+    return fit_noise_mix(record, bank_a, bank_b, output, table, unshelved, output_rate, c, s);
+  return fit_noise_profile(record, bank_a, bank_b, output, profile, clock, unshelved, output_rate, c, s);
 }
 
 }  // namespace kavro::transfer
@@ -317,7 +408,21 @@ extern "C" int32_t kavro_rate_transfer_prepare_classic_bandwidth(kavro_rate_tran
   if (record->active && keys_close(key, record->fit_key, 58)) return 1;
   std::memcpy(record->fit_key, key, sizeof(key));
   record->tap_count = 129;
-  return fit_classic(record, classic, output, profile, output_rate, amount, amount_high, s);
+
+  NoiseKey inputs;
+  inputs.put(1);
+  inputs.put(output_rate);
+  inputs.put(amount);
+  inputs.put(record->high_band_limit);
+  inputs.put(record->noise_attenuation_db);
+  inputs.put_profile(profile);
+  inputs.put_bank(classic);
+  inputs.put_bank(output);
+  NoiseFits::Slot& made = NoiseFits::slot_for(inputs.word);
+  if (from_memo(record, made, inputs, output_rate)) return made.result;
+  const int32_t fitted = fit_classic(record, classic, output, profile, output_rate, amount, amount_high, s);
+  made.keep(inputs.word, record->taps_target, fitted);
+  return fitted;
 }
 
 extern "C" void kavro_rate_transfer_prepare_noise_mix_profile(kavro_rate_transfer_state* record,
@@ -353,15 +458,17 @@ extern "C" void kavro_rate_transfer_prepare_noise_mix_profile(kavro_rate_transfe
   if (record->active && keys_close(key, record->fit_key, 82)) return;
   std::memcpy(record->fit_key, key, sizeof(key));
 
-  const int r = rate_index(output_rate);
-  if (r < 0) {
-    fit_noise_clock(record, bank_a, bank_b, output, profile, unshelved, output_rate, c, s);
-    return;
-  }
-  const NoiseClock* clock = &noise_clock(r);
-  if (const NoiseTable* table = noise_table_for(profile, output_rate)) {
-    fit_noise_mix(record, bank_a, bank_b, output, table, unshelved, output_rate, c, s);
-    return;
-  }
-  fit_noise_profile(record, bank_a, bank_b, output, profile, clock, unshelved, output_rate, c, s);
+  NoiseKey inputs;
+  inputs.put(2);
+  inputs.put(output_rate);
+  inputs.put(c);
+  inputs.put(unshelved);
+  inputs.put_profile(profile);
+  inputs.put_bank(bank_a);
+  inputs.put_bank(bank_b);
+  inputs.put_bank(output);
+  NoiseFits::Slot& made = NoiseFits::slot_for(inputs.word);
+  if (from_memo(record, made, inputs, output_rate)) return;
+  const int32_t fitted = mix_fit(record, bank_a, bank_b, output, profile, unshelved, output_rate, c, s);
+  made.keep(inputs.word, record->taps_target, fitted);
 }

@@ -173,6 +173,13 @@ __attribute__((target("avx"))) int noise_power_avx(const kavro_core_parallel_ban
                                                     const cplx* bypass_at, double* power) {
   const int n = std::clamp(bank->count, 0, 8);
   const bool bypass = bank->bypass_gain != 0.0f;
+  // Each resonator's coefficients on every lane, once for all the points.
+  __m256d ra[8], rb[8], rc[8];
+  for (int i = 0; i < n; ++i) {
+    ra[i] = _mm256_set1_pd(static_cast<double>(bank->resonators[i].a));
+    rb[i] = _mm256_set1_pd(bank->resonators[i].b);
+    rc[i] = _mm256_set1_pd(bank->resonators[i].c);
+  }
   int k = 0;
   for (; k + 4 <= count; k += 4) {
     // (re0, im0, re1, im1) and (re2, im2, re3, im3) to real and imaginary parts.
@@ -189,13 +196,12 @@ __attribute__((target("avx"))) int noise_power_avx(const kavro_core_parallel_ban
       hi_ = _mm256_add_pd(hi_, _mm256_setr_pd(h[0].imag(), h[1].imag(), h[2].imag(), h[3].imag()));
     }
     for (int i = 0; i < n; ++i) {
-      const kavro_core_resonator& r = bank->resonators[i];
-      const __m256d b = _mm256_set1_pd(r.b), c = _mm256_set1_pd(r.c);
+      const __m256d b = rb[i], c = rc[i];
       const __m256d dr = _mm256_sub_pd(_mm256_sub_pd(_mm256_set1_pd(1.0), _mm256_mul_pd(b, zr)), _mm256_mul_pd(c, z2r));
       const __m256d di =
           _mm256_sub_pd(_mm256_xor_pd(_mm256_mul_pd(b, zi), _mm256_set1_pd(-0.0)), _mm256_mul_pd(c, z2i));
-      const __m256d scale = _mm256_div_pd(_mm256_set1_pd(static_cast<double>(r.a)),
-                                          _mm256_add_pd(_mm256_mul_pd(dr, dr), _mm256_mul_pd(di, di)));
+      const __m256d scale =
+          _mm256_div_pd(ra[i], _mm256_add_pd(_mm256_mul_pd(dr, dr), _mm256_mul_pd(di, di)));
       hr = _mm256_add_pd(hr, _mm256_mul_pd(scale, dr));
       hi_ = _mm256_sub_pd(hi_, _mm256_mul_pd(scale, di));
     }

@@ -78,67 +78,49 @@ struct Factors {
 };
 
 #if defined(__x86_64__)
+// The denominator at four bins; `k` holds a factor's k0, k1 and k2 on every
+// lane.
+__attribute__((target("avx"))) inline __m256d denominator_quad(const __m256d* k, __m256d c1, __m256d c2) {
+  const __m256d d = _mm256_add_pd(_mm256_add_pd(k[0], _mm256_mul_pd(k[1], c1)), _mm256_mul_pd(k[2], c2));
+  return _mm256_max_pd(_mm256_set1_pd(1e-30), d);
+}
+
 // The squared gains of bins k..below four at a time with 256-bit vectors,
 // lane by lane the operations of the SSE2 and plain forms; answers the next
 // bin.
-__attribute__((target("avx"))) inline __m256d denominator_quad(const Power& p, __m256d c1, __m256d c2) {
-  const __m256d d = _mm256_add_pd(_mm256_add_pd(_mm256_set1_pd(p.k0), _mm256_mul_pd(_mm256_set1_pd(p.k1), c1)),
-                                  _mm256_mul_pd(_mm256_set1_pd(p.k2), c2));
-  return _mm256_max_pd(_mm256_set1_pd(1e-30), d);
-}
 
 __attribute__((target("avx"))) int tract_ratio_avx(const TractGrid* grid, const Factors& over_c,
                                                     const Factors& over_o, const Factors& under_c,
                                                     const Factors& under_o, double scale, int k, int below,
                                                     double* work) {
   const __m256d one = _mm256_set1_pd(1.0);
+  // Every factor's three constants on every lane, once for all the bins:
+  // over the line the classic then the output factors, under it likewise.
+  const Factors* sides[4] = {&over_c, &over_o, &under_c, &under_o};
+  __m256d lanes[4][10][3];
+  for (int f = 0; f < 4; ++f)
+    for (int i = 0; i < sides[f]->n; ++i) {
+      lanes[f][i][0] = _mm256_set1_pd(sides[f]->p[i].k0);
+      lanes[f][i][1] = _mm256_set1_pd(sides[f]->p[i].k1);
+      lanes[f][i][2] = _mm256_set1_pd(sides[f]->p[i].k2);
+    }
   for (; k + 4 <= below; k += 4) {
     const __m256d cc1 = _mm256_loadu_pd(grid->classic_re + k), oc1 = _mm256_loadu_pd(grid->output_re + k);
     const __m256d cc2 = _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(cc1, cc1), _mm256_mul_pd(cc1, cc1)), one);
     const __m256d oc2 = _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(oc1, oc1), _mm256_mul_pd(oc1, oc1)), one);
     __m256d num = _mm256_set1_pd(scale), d = one;
-    for (int i = 0; i < over_c.n; ++i) num = _mm256_mul_pd(num, denominator_quad(over_c.p[i], cc1, cc2));
-    for (int i = 0; i < over_o.n; ++i) num = _mm256_mul_pd(num, denominator_quad(over_o.p[i], oc1, oc2));
-    for (int i = 0; i < under_c.n; ++i) d = _mm256_mul_pd(d, denominator_quad(under_c.p[i], cc1, cc2));
-    for (int i = 0; i < under_o.n; ++i) d = _mm256_mul_pd(d, denominator_quad(under_o.p[i], oc1, oc2));
+    for (int i = 0; i < over_c.n; ++i) num = _mm256_mul_pd(num, denominator_quad(lanes[0][i], cc1, cc2));
+    for (int i = 0; i < over_o.n; ++i) num = _mm256_mul_pd(num, denominator_quad(lanes[1][i], oc1, oc2));
+    for (int i = 0; i < under_c.n; ++i) d = _mm256_mul_pd(d, denominator_quad(lanes[2][i], cc1, cc2));
+    for (int i = 0; i < under_o.n; ++i) d = _mm256_mul_pd(d, denominator_quad(lanes[3][i], oc1, oc2));
     _mm256_storeu_pd(work + k, _mm256_sqrt_pd(_mm256_div_pd(num, d)));
   }
   return k;
 }
 #endif
 
-// Tract fits already made on this thread, by their key: a vowel or steady
-// state met again (the same formants, bandwidths and pairs bit for bit)
-// takes its taps from here instead of a fresh fit. The key holds every
-// input of the fit, so the taps are the ones the fit would make. Direct
-// mapped by a hash of the key; a slot's fit gives way to the next that maps
-// there.
 constexpr int kTractKeyFloats = 29;
-
-struct TractFits {
-  static constexpr int kSlots = 2048;
-  struct Slot {
-    bool used;
-    float key[kTractKeyFloats];
-    float taps[kTaps];
-  };
-  Slot slot[kSlots];
-};
-
-TractFits::Slot& tract_fit_slot(const float* key) {
-  thread_local std::unique_ptr<TractFits> fits;
-  if (!fits) {
-    // Only the flags need clearing: a slot's key and taps are read once it
-    // is used.
-    fits.reset(new TractFits);
-    for (TractFits::Slot& s : fits->slot) s.used = false;
-  }
-  uint32_t words[kTractKeyFloats];
-  std::memcpy(words, key, sizeof(words));
-  uint64_t h = 14695981039346656037ull;  // FNV-1a over the key's words
-  for (uint32_t w : words) h = (h ^ w) * 1099511628211ull;
-  return fits->slot[(h ^ (h >> 29)) % TractFits::kSlots];
-}
+using TractFits = FitMemo<kTractKeyFloats, 2048>;
 
 bool same_pair(const kavro_core_pair& a, const kavro_core_pair& b) {
   return std::memcmp(&a, &b, sizeof(kavro_core_pair)) == 0;
@@ -317,6 +299,7 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
   }
   const int fade_from =
       static_cast<int>(std::upper_bound(grid->frequency, grid->frequency + below, lo) - grid->frequency);
+#pragma GCC unroll 4
   for (k = 0; k < fade_from; ++k)
     if (!std::isfinite(work[k])) work[k] = 1.0;
   for (; k < below; ++k) {
@@ -368,17 +351,17 @@ extern "C" void kavro_rate_transfer_prepare(kavro_rate_transfer_state* tract, co
   key[28] = 0.0f;
   if (tract->active && std::memcmp(key, tract->fit_key, sizeof(key)) == 0) return;
   std::memcpy(tract->fit_key, key, sizeof(key));
-  TractFits::Slot& made = tract_fit_slot(key);
-  if (made.used && std::memcmp(made.key, key, sizeof(key)) == 0) {
+  uint32_t words[kTractKeyFloats];
+  std::memcpy(words, key, sizeof(words));
+  TractFits::Slot& made = TractFits::slot_for(words);
+  if (made.holds(words)) {
     tract->tap_count = 129;
     std::memcpy(tract->taps_target, made.taps, sizeof(made.taps));
     ramp_start(tract, ramp_1ms(output_rate));
     return;
   }
   fit_tract(tract, cascade, count, output_rate, classic_rate);
-  made.used = true;
-  std::memcpy(made.key, key, sizeof(key));
-  std::memcpy(made.taps, tract->taps_target, sizeof(made.taps));
+  made.keep(words, tract->taps_target, 1);
 }
 
 namespace {

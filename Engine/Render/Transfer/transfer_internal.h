@@ -6,6 +6,8 @@
 #include <atomic>
 #include <complex>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 
 #include "Engine/Render/Transfer/kavro_transfer.h"
 
@@ -43,11 +45,50 @@ const Entry& lazy_build(Entry& entry, Fill&& fill) {
   return entry;
 }
 
+// Fits already made on this thread, by their key: a key holds every input
+// a fit reads, so a fit met again (a vowel, a steady state or a fricative
+// said again, the same inputs bit for bit) takes its taps from here instead
+// of a fresh fit, and they are the taps the fit would make. Direct mapped by
+// a hash of the key; a slot's fit gives way to the next that maps there.
+template <int KeyWords, int Slots>
+struct FitMemo {
+  struct Slot {
+    bool used;
+    int32_t result;  // what the fit answered
+    uint32_t key[KeyWords];
+    float taps[kTaps];
+    bool holds(const uint32_t* k) const { return used && std::memcmp(key, k, sizeof(key)) == 0; }
+    void keep(const uint32_t* k, const float* t, int32_t r) {
+      used = true;
+      result = r;
+      std::memcpy(key, k, sizeof(key));
+      std::memcpy(taps, t, sizeof(taps));
+    }
+  };
+  Slot slot[Slots];
+
+  static Slot& slot_for(const uint32_t* key) {
+    thread_local std::unique_ptr<FitMemo> memo;
+    if (!memo) {
+      // Only the flags need clearing: a slot's key and taps are read once
+      // it is used.
+      memo.reset(new FitMemo);
+      for (Slot& s : memo->slot) s.used = false;
+    }
+    uint64_t h = 14695981039346656037ull;  // FNV-1a over the key's words
+    for (int i = 0; i < KeyWords; ++i) h = (h ^ key[i]) * 1099511628211ull;
+    return memo->slot[(h ^ (h >> 29)) % Slots];
+  }
+};
+
 // 512-point forward DFT of real values, X(k) = sum x(n) e^(-2 pi i k n / 512);
 // on return `re` and `im` hold all 512 bins.
 void real_transform(double* re, double* im);
 // The same for the bins 0..256 only (the rest of re and im is left as it is).
 void real_transform_bins(double* re, double* im);
+// Bins 0..256 of the transform of 129 taps followed by zeros, as
+// real_transform_bins gives them (up to the sign of a zero).
+void taps_transform_bins(const float* taps, double* re, double* im);
 // Its inverse without the 1/512: out(n) = sum over all 512 bins of
 // X(k) e^(2 pi i k n / 512), from the bins k = 0..256 of a real signal;
 // only the first `samples` (even) are written.
@@ -151,14 +192,16 @@ const NoiseTable* noise_table_for(const kavro_noise_profile* profile, float outp
 
 // The mix-profile fit proper, with a noise table; the two others build a
 // private table (and clock) first. `level` is the output bank's gain sum.
-void fit_noise_mix(kavro_rate_transfer_state* record, const kavro_core_parallel_bank* bank_a,
+// 1 when the taps were fitted, 0 when the spectra had no power to fit
+// (the taps and their ramp are then left as they were).
+int32_t fit_noise_mix(kavro_rate_transfer_state* record, const kavro_core_parallel_bank* bank_a,
                    const kavro_core_parallel_bank* bank_b, const kavro_core_parallel_bank* output,
                    const NoiseTable* table, int32_t unshelved, float output_rate, float c, double level);
-void fit_noise_profile(kavro_rate_transfer_state* record, const kavro_core_parallel_bank* bank_a,
+int32_t fit_noise_profile(kavro_rate_transfer_state* record, const kavro_core_parallel_bank* bank_a,
                        const kavro_core_parallel_bank* bank_b, const kavro_core_parallel_bank* output,
                        const kavro_noise_profile* profile, const NoiseClock* clock, int32_t unshelved,
                        float output_rate, float c, double level);
-void fit_noise_clock(kavro_rate_transfer_state* record, const kavro_core_parallel_bank* bank_a,
+int32_t fit_noise_clock(kavro_rate_transfer_state* record, const kavro_core_parallel_bank* bank_a,
                      const kavro_core_parallel_bank* bank_b, const kavro_core_parallel_bank* output,
                      const kavro_noise_profile* profile, int32_t unshelved, float output_rate, float c,
                      double level);

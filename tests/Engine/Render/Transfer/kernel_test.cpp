@@ -58,6 +58,52 @@ TEST(RealTransform, InverseGivesBackTheSamplesTimes512) {
   for (int n = 1; n < 512; ++n) ASSERT_EQ(back[n], 0.0) << n;
 }
 
+TEST(RealTransform, ShortFormsGiveTheFullFormsBits) {
+  // The inverse that makes only the first samples, and the transform of 129
+  // taps followed by zeros, skip work whose results they do not need or
+  // know beforehand: what they give must be the full transform's bits, on
+  // every form of the butterflies.
+  std::mt19937 gen(17);
+  std::uniform_real_distribution<double> dist(-1.0, 1.0);
+  std::vector<FirPath> paths{FirPath::sse2};
+  if (fir_path_available(FirPath::avx)) paths.push_back(FirPath::avx);
+  for (FirPath path : paths) {
+    set_fir_path(path);
+    for (int round = 0; round < 4; ++round) {
+      double re[512], im[512];
+      for (int k = 0; k < 257; ++k) {
+        re[k] = dist(gen);
+        im[k] = k == 0 || k == 256 ? 0.0 : dist(gen);
+      }
+      double full[512], part[512];
+      inverse_real_transform(re, im, full);
+      for (const int samples : {130, 66, 2}) {
+        std::fill(part, part + 512, -7.0);
+        inverse_real_transform(re, im, part, samples);
+        EXPECT_EQ(std::memcmp(full, part, samples * sizeof(double)), 0) << samples << " samples";
+      }
+
+      float taps[129];
+      for (float& t : taps) t = static_cast<float>(dist(gen));
+      if (round == 1) std::fill(taps + 40, taps + 129, 0.0f);  // zeros among the taps
+      double x[512] = {}, xi[512], tr[512], ti[512];
+      for (int n = 0; n < 129; ++n) x[n] = taps[n];
+      real_transform_bins(x, xi);
+      taps_transform_bins(taps, tr, ti);
+      for (int k = 0; k < 257; ++k) {
+        ASSERT_EQ(x[k] * x[k] + xi[k] * xi[k], tr[k] * tr[k] + ti[k] * ti[k]) << "bin " << k;
+        if (x[k] != 0.0) {
+          ASSERT_EQ(x[k], tr[k]) << "bin " << k;
+        }
+        if (xi[k] != 0.0) {
+          ASSERT_EQ(xi[k], ti[k]) << "bin " << k;
+        }
+      }
+    }
+  }
+  reset_fir_path();
+}
+
 std::vector<float> kernel(const std::vector<double>& grid, int normalise, uint32_t tap_count = 129) {
   auto r = transfer_test::record();
   r->tap_count = tap_count;
