@@ -516,7 +516,10 @@ class Rule {
     proj_r(in_, stream);
   }
   // Sets the field of every token of its stream between the two pointers:
-  // to the value (a one-byte field), or to n (a field of any width).
+  // to the value (a one-byte field), or to n. The integer form writes only
+  // a 16-bit field: a field of another width is left as it is and the mark
+  // still succeeds, as the runtime's integer mark is defined; write a
+  // one-byte field by its value.
   template <class P, class Q>
   bool mark(const use::Value& v, const P& from, const Q& to, int32_t mode = 0) {
     lpta_rpta_loadp(in_, from.cell(in_), to.cell(in_));
