@@ -100,20 +100,28 @@ class Client:
         self.c.set_language("en-US")
         self.events = []
         self.done = threading.Event()
+        self.begun = threading.Event()
 
     def callback(self, kind, index_mark=None):
         self.events.append(index_mark if kind == self.speechd.CallbackType.INDEX_MARK else kind)
+        if kind == self.speechd.CallbackType.BEGIN:
+            self.begun.set()
         if kind in (self.speechd.CallbackType.END, self.speechd.CallbackType.CANCEL):
             self.done.set()
 
     def say(self, text, ssml=False, stop_after=None, stop_with="stop"):
         self.events = []
         self.done.clear()
+        self.begun.clear()
         self.c.set_data_mode(self.speechd.DataMode.SSML if ssml else self.speechd.DataMode.TEXT)
         ct = self.speechd.CallbackType
         self.c.speak(text, callback=self.callback,
                              event_types=(ct.BEGIN, ct.END, ct.CANCEL, ct.INDEX_MARK))
         if stop_after is not None:
+            # Counted from the speech's beginning: a slow build (the thread
+            # checker's) may take longer than the delay to begin, and a stop
+            # before the beginning is another case.
+            self.begun.wait(30)
             time.sleep(stop_after)
             getattr(self.c, stop_with)()
         self.done.wait(30)
