@@ -116,6 +116,7 @@ RVM_SHARED_DECL(spell_out_large_num);
 RVM_SHARED_DECL(spell_out_alphanum);
 RVM_SHARED_DECL(spell_out_sequence);
 RVM_SHARED_DECL(convert_digits);
+RVM_SHARED_DECL(convert_digits_to_words);
 RVM_SHARED_DECL(get_number_info);
 RVM_SHARED_DECL(reset_enum_ptr);
 }  // namespace enus61
@@ -696,6 +697,7 @@ namespace eses61 {
   X(shared, build_phrase_final_structure, ::enus61::build_phrase_final_structure_rule) \
   X(shared, convert_1_or_2_digits, ::enus61::convert_1_or_2_digits_rule) \
   X(shared, convert_digits, ::enus61::convert_digits_rule) \
+  X(todo, process_trailing_letters, -) \
   X(todo, ellipsis, -) \
   X(todo, email_address, -) \
   X(shared, get_tok, ::enus61::get_tok_rule) \
@@ -764,7 +766,7 @@ namespace eses61 {
   X(todo, insert_transitions, -) \
   /* Shared with the French program: module frame, annotations and text normalization. */ \
   X(todo, apostrophe, -) \
-  X(todo, convert_digits_to_words, -) \
+  X(shared, convert_digits_to_words, ::enus61::convert_digits_to_words_rule) \
   X(shared, convert_roman_nums, ::eses61::numbers::convert_roman_nums_rule) \
   X(shared, copy_string, ::enus61::copy_string_rule) \
   X(todo, end_of_sentence, -) \

@@ -254,4 +254,30 @@ TEST_F(TextRoad, DashesParenthesesAndBracketsPauseOrJoin) {
   }
 }
 
+// Digit tokens and currency codes reach their readers on the road: the
+// words each sentence is read with.
+TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
+  const struct {
+    const char* text;  // Windows-1252
+    const char* sentences;
+  } cases[] = {
+      {"Tengo 25 euros y 3 gatos.", "[tengo veinticinco euros y tres gatos]"},
+      {"Pi es 3,14.", "[pi es tres coma catorce]"},
+      {"El 1.\xba y la 2.\xaa.", "[el primero y la segunda]"},
+      {"Fue 12/10/1492 a las 13:45.",
+       "[fue el doce de octubre de mil cuatrocientos noventa y dos a las trece y cuarenta y cinco]"},
+      {"Llega a las 10:30.", "[llega a las diez y media]"},
+      {"Cuesta 25 \x80 o 1.000.000 \x80.", "[cuesta veinticinco euros o un mill\xf3n de euros]"},
+      // A currency's code before the amount is read by the letters' money
+      // reading.
+      {"Son USD 5,25 hoy.", "[son cinco d\xf3lares con veinticinco centavos hoy]"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(words_of(read(c.text)), c.sentences) << c.text;
+  }
+}
+
 }  // namespace
