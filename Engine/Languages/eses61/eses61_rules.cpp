@@ -69,7 +69,7 @@ RVM_SHARED_DECL(create_final_sync);
 RVM_SHARED_DECL(build_words);
 RVM_SHARED_DECL(insert_word);
 RVM_SHARED_DECL(reset_word_vals);
-RVM_SHARED_DECL(letter_sequence);
+RVM_SHARED_DECL(letter_sequence_with_roman);
 RVM_SHARED_DECL(convert_to_lowercase);
 RVM_SHARED_DECL(skip_delimiters);
 RVM_SHARED_DECL(skip_punct_and_delimiters);
@@ -210,7 +210,7 @@ namespace eses61 {
   /* Abbreviations. */ \
   X(shared, abbr, ::eses61::text::abbr_rule) \
   X(shared, abbreviation, ::eses61::text::abbreviation_rule) \
-  X(shared, letter_sequence, ::enus61::letter_sequence_rule) \
+  X(shared, letter_sequence, ::enus61::letter_sequence_with_roman_rule) \
   X(shared, span_abbr, ::eses61::text::span_abbr_rule) \
   X(shared, three_letter_extension, ::eses61::text::three_letter_extension_rule) \
   X(todo, user_abbr_dict, -) \

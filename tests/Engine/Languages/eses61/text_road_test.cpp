@@ -254,8 +254,8 @@ TEST_F(TextRoad, DashesParenthesesAndBracketsPauseOrJoin) {
   }
 }
 
-// Digit tokens and currency codes reach their readers on the road: the
-// words each sentence is read with.
+// Digit tokens, Roman numerals and currency codes reach their readers on
+// the road: the words each sentence is read with.
 TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
   const struct {
     const char* text;  // Windows-1252
@@ -271,6 +271,11 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // A currency's code before the amount is read by the letters' money
       // reading.
       {"Son USD 5,25 hoy.", "[son cinco d\xf3lares con veinticinco centavos hoy]"},
+      // Capitals that form a numeral: an ordinal after a name or before
+      // the noun it numbers, a cardinal from eleven up.
+      {"El siglo XXI empez\xf3.", "[el siglo veintiuno empez\xf3]"},
+      {"Felipe II y la V edici\xf3n.", "[felipe segundo y la quinta edici\xf3n]"},
+      {"Luis XIV fue rey.", "[luis catorce fue rey]"},
   };
   for (const auto& c : cases) {
     TearDown();
