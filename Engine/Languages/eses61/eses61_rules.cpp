@@ -117,6 +117,7 @@ RVM_SHARED_DECL(spell_out_alphanum);
 RVM_SHARED_DECL(spell_out_sequence);
 RVM_SHARED_DECL(convert_digits);
 RVM_SHARED_DECL(convert_digits_to_words);
+RVM_SHARED_DECL(process_flagged_trailing_period);
 RVM_SHARED_DECL(get_number_info);
 RVM_SHARED_DECL(reset_enum_ptr);
 }  // namespace enus61
@@ -754,7 +755,7 @@ namespace eses61 {
   X(todo, insert_burst_dur, -) \
   /* Shared with the German program: module frame, annotations and text normalization. */ \
   X(todo, isLegalWord, -) \
-  X(todo, process_trailing_period, -) \
+  X(shared, process_trailing_period, ::enus61::process_flagged_trailing_period_rule) \
   X(todo, register_SAPI_voices, -) \
   X(todo, register_voices, -) \
   X(shared, reset_sent_vars, ::enus61::reset_sent_vars_rule) \

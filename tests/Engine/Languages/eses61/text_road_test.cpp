@@ -254,8 +254,8 @@ TEST_F(TextRoad, DashesParenthesesAndBracketsPauseOrJoin) {
   }
 }
 
-// Digit tokens, Roman numerals and currency codes reach their readers on
-// the road: the words each sentence is read with.
+// Digit tokens, Roman numerals, currency codes and abbreviations reach
+// their readers on the road: the words each sentence is read with.
 TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
   const struct {
     const char* text;  // Windows-1252
@@ -276,6 +276,12 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"El siglo XXI empez\xf3.", "[el siglo veintiuno empez\xf3]"},
       {"Felipe II y la V edici\xf3n.", "[felipe segundo y la quinta edici\xf3n]"},
       {"Luis XIV fue rey.", "[luis catorce fue rey]"},
+      {"La ONU y el Sr. Garc\xed" "a pagaron 3,50 $.",
+       "[la onu y el se\xf1or garc\xed" "a pagaron tres d\xf3lares con cincuenta centavos]"},
+      // A title's period ends no sentence; the period after a name, or
+      // after a unit, does.
+      {"Vino la Dra. P\xe9rez. Luego se fue.", "[vino la doctora p\xe9rez][luego se fue]"},
+      {"Son 5 km. Nada m\xe1s.", "[son cinco kil\xf3metros][nada m\xe1s]"},
   };
   for (const auto& c : cases) {
     TearDown();
