@@ -1,6 +1,7 @@
 // The text road: a Castilian text read through the sentence loop (the
 // tokenizer, the normalization with its punctuation, the words and the
 // phrase driver) into its sentences, each with its words and phrases.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@ namespace {
 struct Sentence {
   std::string words, phrases, printout;
 };
+
+std::string words_of(const std::vector<Sentence>& v) {
+  std::string out;
+  for (const Sentence& s : v) out += "[" + s.words + "]";
+  return out;
+}
 
 class TextRoad : public eses61_test::Instance {
  protected:
@@ -45,6 +52,20 @@ class TextRoad : public eses61_test::Instance {
     }
     testing::internal::GetCapturedStderr();
     return out_;
+  }
+
+  // Each text, on a fresh instance, read into its sentences' words.
+  struct Reading {
+    const char* text;  // Windows-1252
+    const char* sentences;
+  };
+  void expect_sentences(std::initializer_list<Reading> cases) {
+    for (const Reading& c : cases) {
+      TearDown();
+      SetUp();
+      if (HasFatalFailure()) return;
+      EXPECT_EQ(words_of(read(c.text)), c.sentences) << c.text;
+    }
   }
 
  private:
@@ -170,20 +191,11 @@ class TextRoad : public eses61_test::Instance {
   std::vector<Sentence> out_;
 };
 
-std::string words_of(const std::vector<Sentence>& v) {
-  std::string out;
-  for (const Sentence& s : v) out += "[" + s.words + "]";
-  return out;
-}
-
 // Sentences end at a period, a question or exclamation, a semicolon and a
 // colon; a question followed by a comma, and a comma, go on. Each
 // sentence's words are built from its letters, lowered.
 TEST_F(TextRoad, TheTextIsCutIntoSentencesOfWords) {
-  const struct {
-    const char* text;  // Windows-1252
-    const char* sentences;
-  } cases[] = {
+  expect_sentences({
       {"Hola. \xbf" "C\xf3mo est\xe1s? Bien, gracias.", "[hola][c\xf3mo est\xe1s][bien gracias]"},
       {"\xa1Qu\xe9 bien! Ya voy.", "[qu\xe9 bien][ya voy]"},
       {"\xa1\xa1Ya!! \xbfY t\xfa??? Nada.", "[ya][y t\xfa][nada]"},
@@ -194,13 +206,7 @@ TEST_F(TextRoad, TheTextIsCutIntoSentencesOfWords) {
       // of nothing: the words after it are built when their turn comes
       // (the lone colon and x are read by their names).
       {"'! e :x%", "[e dos puntos equis]"},
-  };
-  for (const auto& c : cases) {
-    TearDown();
-    SetUp();
-    if (HasFatalFailure()) return;
-    EXPECT_EQ(words_of(read(c.text)), c.sentences) << c.text;
-  }
+  });
 }
 
 // A comma ends a phrase inside its sentence; the inverted marks open one
@@ -257,10 +263,7 @@ TEST_F(TextRoad, DashesParenthesesAndBracketsPauseOrJoin) {
 // Digit tokens, Roman numerals, currency codes and abbreviations reach
 // their readers on the road: the words each sentence is read with.
 TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
-  const struct {
-    const char* text;  // Windows-1252
-    const char* sentences;
-  } cases[] = {
+  expect_sentences({
       {"Tengo 25 euros y 3 gatos.", "[tengo veinticinco euros y tres gatos]"},
       {"Pi es 3,14.", "[pi es tres coma catorce]"},
       {"El 1.\xba y la 2.\xaa.", "[el primero y la segunda]"},
@@ -282,13 +285,7 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // after a unit, does.
       {"Vino la Dra. P\xe9rez. Luego se fue.", "[vino la doctora p\xe9rez][luego se fue]"},
       {"Son 5 km. Nada m\xe1s.", "[son cinco kil\xf3metros][nada m\xe1s]"},
-  };
-  for (const auto& c : cases) {
-    TearDown();
-    SetUp();
-    if (HasFatalFailure()) return;
-    EXPECT_EQ(words_of(read(c.text)), c.sentences) << c.text;
-  }
+  });
 }
 
 }  // namespace
