@@ -270,6 +270,9 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Fue 12/10/1492 a las 13:45.",
        "[fue el doce de octubre de mil cuatrocientos noventa y dos a las trece y cuarenta y cinco]"},
       {"Llega a las 10:30.", "[llega a las diez y media]"},
+      // Thirteen digits or more are spelled, one as its own name.
+      {"Tengo 1234567890123 cosas.",
+       "[tengo uno dos tres cuatro cinco seis siete ocho nueve cero uno dos tres cosas]"},
       {"Cuesta 25 \x80 o 1.000.000 \x80.", "[cuesta veinticinco euros o un mill\xf3n de euros]"},
       // A currency's code before the amount is read by the letters' money
       // reading.
