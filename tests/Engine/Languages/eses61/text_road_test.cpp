@@ -269,6 +269,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"El 1.\xba y la 2.\xaa.", "[el primero y la segunda]"},
       {"Fue 12/10/1492 a las 13:45.",
        "[fue el doce de octubre de mil cuatrocientos noventa y dos a las trece y cuarenta y cinco]"},
+      // A date after its article, in the text or at the sentence's start,
+      // is not given a second one; "el" inside a word is no article.
+      {"El 05/03/2024 llueve.", "[el cinco de marzo de dos mil veinticuatro llueve]"},
+      {"Hotel 1/1/2001.", "[hotel el primero de enero de dos mil uno]"},
       {"Llega a las 10:30.", "[llega a las diez y media]"},
       // Thirteen digits or more are spelled, one as its own name.
       {"Tengo 1234567890123 cosas.",
