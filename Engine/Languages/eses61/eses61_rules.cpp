@@ -340,8 +340,8 @@ namespace eses61 {
   X(shared, span_symbolic_rules, ::eses61::word::span_symbolic_rules_rule) \
   /* Word dictionary. */ \
   X(todo, insert_userdict_root, -) \
-  X(todo, internal_dict_lookup, -) \
-  X(todo, span_words, -) \
+  X(shared, internal_dict_lookup, ::eses61::word::internal_dict_lookup_rule) \
+  X(shared, span_words, ::eses61::word::span_words_rule) \
   /* Phrase building. */ \
   X(todo, adjust_prev_phr_pause, -) \
   X(todo, begins_verb_phrase, -) \
