@@ -7,6 +7,7 @@
 
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/eses61/eses61_chart.h"
+#include "Engine/Languages/eses61/frame/hooks.h"
 
 namespace eses61::word {
 namespace {
@@ -338,15 +339,13 @@ bool span_words(rvm::Rule& r, const SpanWordsUses& u, PtrVar left, PtrVar right)
   return true;
 }
 
-#define INTERNAL_LOOKUP_USES(X)   \
-  X(Short, lang, "cur_lang")      \
-  X(Short, spanish, "span_lang")  \
-  X(Rule, words, "span_words")
+#define INTERNAL_LOOKUP_USES(X) SPANISH_HOOK_USES(X, "span_words")
 RVM_USES(InternalLookupUses, INTERNAL_LOOKUP_USES);
 
-// A user's root entry consults the same dictionary, in Castilian only.
+// A user's root entry consults the same dictionary, in Castilian only:
+// unlike the hooks, another language finds nothing here.
 bool internal_dict_lookup(rvm::Rule& r, const InternalLookupUses& u, PtrVar left, PtrVar right) {
-  return u.lang.get(r) == u.spanish.get(r) && r.call(u.words, left, right);
+  return u.lang.get(r) == u.spanish.get(r) && r.call(u.callee, left, right);
 }
 
 }  // namespace
