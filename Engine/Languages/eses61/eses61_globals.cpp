@@ -74,6 +74,9 @@ const char* const kAliases_default_word[] = {"word_var_2", "word_start_template"
 const char* const kAliases_cur_voice[] = {"klatt_var", "klatt_template", nullptr};
 const char* const kAliases_spr_word_pending[] = {"spr_pending", nullptr};
 const char* const kAliases_user_dict_bad[] = {"user_dict_error_seen", nullptr};
+// The token reset clears it under the shared name of the abbreviation's
+// kind, so that a title's flag does not outlive its token.
+const char* const kAliases_abbr_no_sentence_end[] = {"abbr_mode", nullptr};
 const char* const kAliases_letter_seq_reading[] = {"letters_done", "letter_reading", nullptr};
 const char* const kAliases_slash_before_measure[] = {"slash_before_measure_seen", nullptr};
 const char* const kAliases_output_mode[] = {"environment_mode", nullptr};
@@ -151,7 +154,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"token_char_count", rvm::kCodeShort, nullptr, 0, nullptr},
     {"user_dict_bad", rvm::kCodeShort, nullptr, 0, kAliases_user_dict_bad},
     {"letter_seq_reading", rvm::kCodeShort, nullptr, 0, kAliases_letter_seq_reading},
-    {"abbr_no_sentence_end", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"abbr_no_sentence_end", rvm::kCodeShort, nullptr, 0, kAliases_abbr_no_sentence_end},
     {"reproc_state", rvm::kCodeShort, nullptr, 0, nullptr},
     {"reproc_path", rvm::kCodeShort, nullptr, 0, nullptr},
     {"spell_mode", rvm::kCodeShort, nullptr, 0, kAliases_spell_mode},
@@ -226,7 +229,6 @@ const rvm::GlobalDecl kGlobals[] = {
     {"vowel_hiatus_carry", rvm::kCodeShort, nullptr, 0, nullptr},
     {"reproc_active", rvm::kCodeShort, nullptr, 0, nullptr},
     {"abbr_entry_rejected", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"abbr_mode", rvm::kCodeShort, nullptr, 0, nullptr},
     {"hyphen_reading", rvm::kCodeShort, nullptr, 0, nullptr},
     {"lone_digit_mark", rvm::kCodeShort, nullptr, 0, nullptr},
     {"lone_digit_pending", rvm::kCodeShort, nullptr, 0, nullptr},

@@ -75,7 +75,7 @@ RVM_SHARED_DECL(create_final_sync);
 RVM_SHARED_DECL(build_words);
 RVM_SHARED_DECL(insert_word);
 RVM_SHARED_DECL(reset_word_vals);
-RVM_SHARED_DECL(letter_sequence);
+RVM_SHARED_DECL(letter_sequence_with_roman);
 RVM_SHARED_DECL(convert_to_lowercase);
 RVM_SHARED_DECL(skip_delimiters);
 RVM_SHARED_DECL(skip_punct_and_delimiters);
@@ -121,6 +121,8 @@ RVM_SHARED_DECL(spell_out_large_num);
 RVM_SHARED_DECL(spell_out_alphanum);
 RVM_SHARED_DECL(spell_out_sequence);
 RVM_SHARED_DECL(convert_digits);
+RVM_SHARED_DECL(convert_digits_to_words);
+RVM_SHARED_DECL(process_flagged_trailing_period);
 RVM_SHARED_DECL(get_number_info);
 RVM_SHARED_DECL(reset_enum_ptr);
 RVM_SHARED_DECL(init_gcat_vars);
@@ -215,7 +217,7 @@ namespace eses61 {
   /* Abbreviations. */ \
   X(shared, abbr, ::eses61::text::abbr_rule) \
   X(shared, abbreviation, ::eses61::text::abbreviation_rule) \
-  X(shared, letter_sequence, ::enus61::letter_sequence_rule) \
+  X(shared, letter_sequence, ::enus61::letter_sequence_with_roman_rule) \
   X(shared, span_abbr, ::eses61::text::span_abbr_rule) \
   X(shared, three_letter_extension, ::eses61::text::three_letter_extension_rule) \
   X(todo, user_abbr_dict, -) \
@@ -344,8 +346,8 @@ namespace eses61 {
   X(shared, span_symbolic_rules, ::eses61::word::span_symbolic_rules_rule) \
   /* Word dictionary. */ \
   X(todo, insert_userdict_root, -) \
-  X(todo, internal_dict_lookup, -) \
-  X(todo, span_words, -) \
+  X(shared, internal_dict_lookup, ::eses61::word::internal_dict_lookup_rule) \
+  X(shared, span_words, ::eses61::word::span_words_rule) \
   /* Phrase building. */ \
   X(todo, adjust_prev_phr_pause, -) \
   X(todo, begins_verb_phrase, -) \
@@ -703,6 +705,7 @@ namespace eses61 {
   X(shared, build_phrase_final_structure, ::enus61::build_phrase_final_structure_rule) \
   X(shared, convert_1_or_2_digits, ::enus61::convert_1_or_2_digits_rule) \
   X(shared, convert_digits, ::enus61::convert_digits_rule) \
+  X(todo, process_trailing_letters, -) \
   X(todo, ellipsis, -) \
   X(todo, email_address, -) \
   X(shared, get_tok, ::enus61::get_tok_rule) \
@@ -759,7 +762,7 @@ namespace eses61 {
   X(todo, insert_burst_dur, -) \
   /* Shared with the German program: module frame, annotations and text normalization. */ \
   X(todo, isLegalWord, -) \
-  X(todo, process_trailing_period, -) \
+  X(shared, process_trailing_period, ::enus61::process_flagged_trailing_period_rule) \
   X(todo, register_SAPI_voices, -) \
   X(todo, register_voices, -) \
   X(shared, reset_sent_vars, ::enus61::reset_sent_vars_rule) \
@@ -771,7 +774,7 @@ namespace eses61 {
   X(todo, insert_transitions, -) \
   /* Shared with the French program: module frame, annotations and text normalization. */ \
   X(todo, apostrophe, -) \
-  X(todo, convert_digits_to_words, -) \
+  X(shared, convert_digits_to_words, ::enus61::convert_digits_to_words_rule) \
   X(shared, convert_roman_nums, ::eses61::numbers::convert_roman_nums_rule) \
   X(shared, copy_string, ::enus61::copy_string_rule) \
   X(todo, end_of_sentence, -) \

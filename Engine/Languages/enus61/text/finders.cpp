@@ -408,29 +408,47 @@ bool end_of_sentence(rvm::Rule& r, const EndOfSentenceUses& u, rvm::PtrVar p) {
   X(Rule, delete_left, "delete_inp_from_left")      \
   X(Rule, enclitic_right, "find_enclitic_to_right")
 RVM_USES(TrailingPeriodUses, TRAILING_PERIOD_USES);
+// A program whose abbreviations say by themselves whether a period after
+// them may end the sentence (a title's may not: Sr. García) reads only
+// that flag; the English tests of the period's context are not its own.
+#define FLAGGED_PERIOD_USES(X)                      \
+  X(Stream, inp, "inp")                             \
+  X(Text, period, "period")                         \
+  X(Text, keep, "sentence.keep_period")             \
+  X(Short, no_sentence_end, "abbr_no_sentence_end")
+RVM_USES(FlaggedPeriodUses, FLAGGED_PERIOD_USES);
 
-bool process_trailing_period(rvm::Rule& r, const TrailingPeriodUses& u, rvm::PtrVar start, rvm::PtrVar at,
-                             rvm::PtrVar other) {
+template <class U>
+bool process_trailing_period(rvm::Rule& r, const U& u, [[maybe_unused]] rvm::PtrVar start, rvm::PtrVar at,
+                             [[maybe_unused]] rvm::PtrVar other) {
   const rvm::PtrVar t = r.ptr_local();
   if (!(r.scan(at, u.inp, rvm::rightwards) && r.text(u.period) && r.keep_scan(t))) return false;
   if (r.scan(t, u.inp, rvm::rightwards) && r.text(u.keep)) return true;
-  const int16_t language = u.language.get(r);
-  if ((language == u.english.get(r) || language == u.chinese.get(r)) && u.abbr_kind.get(r) == u.state.get(r)) {
-    // A state abbreviation over more than one input token keeps its period.
-    const rvm::PtrVar from = r.ptr_local(), to = r.ptr_local();
-    r.pointer_to_context(start, u.char_count, rvm::leftwards, from);
-    r.pointer_to_context(at, u.char_count, rvm::rightwards, to);
-    int tokens = 0;
-    if (r.scan(from, u.char_count, rvm::rightwards, rvm::unfenced))
-      for (int steps = 0; steps < kMaxRun && !r.at(to) && r.token_next(u.char_count) && r.over_token(); ++steps)
-        ++tokens;
-    if (tokens != 1) return true;
+  if constexpr (requires { u.no_sentence_end; }) {
+    // The period is the abbreviation's own: its character goes, so that
+    // the punctuation does not end the sentence at it; any other period is
+    // left to the punctuation.
+    if (u.no_sentence_end.get(r) == 1) r.erase(u.inp, at, t);
+    return true;
+  } else {
+    const int16_t language = u.language.get(r);
+    if ((language == u.english.get(r) || language == u.chinese.get(r)) && u.abbr_kind.get(r) == u.state.get(r)) {
+      // A state abbreviation over more than one input token keeps its period.
+      const rvm::PtrVar from = r.ptr_local(), to = r.ptr_local();
+      r.pointer_to_context(start, u.char_count, rvm::leftwards, from);
+      r.pointer_to_context(at, u.char_count, rvm::rightwards, to);
+      int tokens = 0;
+      if (r.scan(from, u.char_count, rvm::rightwards, rvm::unfenced))
+        for (int steps = 0; steps < kMaxRun && !r.at(to) && r.token_next(u.char_count) && r.over_token(); ++steps)
+          ++tokens;
+      if (tokens != 1) return true;
+    }
+    if (r.call(u.end_of_sentence, at)) return true;
+    if (language != u.english.get(r)) return true;
+    const rvm::PtrVar enclitic_end = r.ptr_local();
+    if (other.get() != 0 || r.call(u.enclitic_right, t, enclitic_end)) r.call(u.delete_left, at, t);
+    return true;
   }
-  if (r.call(u.end_of_sentence, at)) return true;
-  if (language != u.english.get(r)) return true;
-  const rvm::PtrVar enclitic_end = r.ptr_local();
-  if (other.get() != 0 || r.call(u.enclitic_right, t, enclitic_end)) r.call(u.delete_left, at, t);
-  return true;
 }
 
 }  // namespace
@@ -445,6 +463,9 @@ RVM_SHARED(find_eng_enclitic_to_right);
 RVM_SHARED(find_eng_enclitic_to_left);
 RVM_SHARED(separate_tokens);
 RVM_SHARED(end_of_sentence);
-RVM_SHARED(process_trailing_period);
+RVM_SHARED_AS(process_trailing_period, process_trailing_period<TrailingPeriodUses>);
+RVM_SHARED_DECL(process_flagged_trailing_period);
+constexpr ::rvm::SharedRule process_flagged_trailing_period_rule =
+    ::rvm::shared_rule<process_trailing_period<FlaggedPeriodUses>>("process_trailing_period");
 
 }  // namespace enus61

@@ -71,8 +71,13 @@ bool each_char(rvm::Rule& r, int32_t inp, const rvm::PtrVar& start, const rvm::P
   X(Rule, reset_right, "reset_right_endptr")            \
   X(Rule, separate, "separate_tokens")
 RVM_USES(LetterSequenceUses, LETTER_SEQUENCE_USES);
+// A program that reads Roman numerals (siglo XXI, Felipe II) names its
+// reader too; the English programs have none.
+#define ROMAN_LETTER_SEQUENCE_USES(X) LETTER_SEQUENCE_USES(X) X(Rule, roman, "convert_roman_num")
+RVM_USES(RomanLetterSequenceUses, ROMAN_LETTER_SEQUENCE_USES);
 
-bool letter_sequence(rvm::Rule& r, const LetterSequenceUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+template <class U>
+bool letter_sequence(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
   const int16_t language = u.language.get(r);
   auto is = [&](const rvm::use::Short& l) { return language == l.get(r); };
   if (is(u.chinese) || is(u.korean)) return false;
@@ -94,6 +99,11 @@ bool letter_sequence(rvm::Rule& r, const LetterSequenceUses& u, rvm::PtrVar star
         r.call(u.alphanum, start, end);
         return;
       }
+    }
+    // Capitals that form a numeral are its number, before they could be
+    // taken for an abbreviation or spelled as an acronym.
+    if constexpr (requires { u.roman; }) {
+      if (r.call(u.roman, start, end)) return;
     }
     if (!is(u.korean) && r.call(u.abbreviation, start, end, encl_end)) return;
     if (!is(u.korean) && u.rejected.get(r) == 1) r.call(u.reset_end, start, end, u.char_count);
@@ -354,7 +364,10 @@ bool user_dict_error(rvm::Rule& r, const UserDictErrorUses& u, rvm::PtrVar start
 
 }  // namespace
 
-RVM_SHARED(letter_sequence);
+RVM_SHARED_AS(letter_sequence, letter_sequence<LetterSequenceUses>);
+RVM_SHARED_DECL(letter_sequence_with_roman);
+constexpr ::rvm::SharedRule letter_sequence_with_roman_rule =
+    ::rvm::shared_rule<letter_sequence<RomanLetterSequenceUses>>("letter_sequence");
 RVM_SHARED(reset_right_endptr);
 RVM_SHARED(reset_endptr);
 RVM_SHARED(normalize_letters);

@@ -206,7 +206,21 @@ bool common_suffix_at(const rvm::Rule& r, const NumberUses& u, uint32_t pos) {
 // ---------------------------------------------------------------------------
 // The entry and the order of readings.
 
-bool convert_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+// The entry names only what it reads, so that a program whose own digit
+// readers stand behind the hook binds it without the English readers'
+// names.
+#define DIGITS_TO_WORDS_USES(X)                           \
+  X(Stream, inp, "inp")                                   \
+  X(Value, digit_type, "inp.character_type=digit")        \
+  X(Short, kind, "token_kind")                            \
+  X(Short, tk_number, "tk_number")                        \
+  X(Rule, lang_digits, "convert_lang_digits_to_words")    \
+  X(Rule, hyphen_between, "hyphen_between_nums")          \
+  X(Rule, trailing_letters, "process_trailing_letters")   \
+  X(Rule, separate, "separate_tokens")
+RVM_USES(DigitsToWordsUses, DIGITS_TO_WORDS_USES);
+
+bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const uint32_t first = char_after(r, u.inp, start.get());
   if (first == 0 || !r.token_is(first, u.digit_type) || char_after(r, u.inp, past(first)) == 0) return false;
   u.kind.set(r, u.tk_number.get(r));

@@ -23,6 +23,9 @@ using rvm::PtrVar;
   X(Text, slash, "dates.slash")                       \
   X(Text, first_day, "dates.first_day")               \
   X(Text, article, "dates.article")                   \
+  X(Text, article_before, "dates.article_before")     \
+  X(Text, blank, "blank")                             \
+  X(Ptr, text_start, "text_start_mark")               \
   X(Text, link, "dates.link")                         \
   X(Texts, month, "dates.month1..dates.month12")      \
   X(Text, year_word, "dates.year_word")               \
@@ -47,6 +50,22 @@ struct Tokens {
   int val(std::size_t i) const { return i < t.size() ? digit_value(r, digits, t[i]) : -1; }
   bool named(std::size_t i, const rvm::use::Text& x) const { return i < t.size() && r.token_named(t[i], x); }
 };
+
+// The text has the article before the digits: a gap before them, and
+// before the gap the article's letters as a word of their own.
+bool article_before(const rvm::Rule& r, int32_t inp, const rvm::use::Text& blank, const rvm::use::Text& article,
+                    uint32_t text_start, uint32_t start) {
+  const uint32_t gap = r.token_before(start, inp);
+  if (gap == 0 || !r.token_named(gap, blank)) return false;
+  uint32_t m = rvm::tok_left(gap);
+  for (int k = article.count - 1; k >= 0; --k) {
+    const uint32_t c = r.token_before(m, inp);
+    if (c == 0 || r.token_name(c, inp) != article.data()[k]) return false;
+    m = rvm::tok_left(c);
+  }
+  const uint32_t left = r.token_before(m, inp);
+  return left == 0 || r.token_named(left, blank) || r.only_marks_between(text_start, m, inp);
+}
 
 struct Shape {
   int day = 0, month = 0, year = 0;  // their digits
@@ -96,7 +115,8 @@ bool convert_span_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end
   const bool first = (s.day == 1 && val(0) == 1) || (s.day == 2 && val(0) == 0 && val(1) == 1);
   if (first) r.insert(u.first_day, start, day_end);
   else r.call(u.one_or_two, start, day_end);
-  r.insert_after(u.article, start);
+  if (!article_before(r, u.inp, u.blank, u.article_before, u.text_start.get(r), start.get()))
+    r.insert_after(u.article, start);
   r.insert(u.link, day_end, month_start);
   // The month's name replaces its digits and the second separator, a
   // leading zero included: left out, the zero would be read as a digit.
@@ -177,21 +197,7 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
   else if (hour == 1) r.call(u.single, start, hour_end);
   else r.call(u.two, start, hour_end);
   // The article, unless the text has it before the time.
-  bool said = false;
-  const uint32_t gap = r.token_before(start.get(), u.inp);
-  if (gap != 0 && r.token_named(gap, u.blank)) {
-    // The letters before the gap spell the article, a word of its own.
-    uint32_t m = rvm::tok_left(gap);
-    said = true;
-    for (int k = u.article_before.count - 1; k >= 0 && said; --k) {
-      const uint32_t c = r.token_before(m, u.inp);
-      said = c != 0 && r.token_name(c, u.inp) == u.article_before.data()[k];
-      if (said) m = rvm::tok_left(c);
-    }
-    const uint32_t left = said ? r.token_before(m, u.inp) : 0;
-    said = said && (left == 0 || r.token_named(left, u.blank) || r.only_marks_between(u.text_start.get(r), m, u.inp));
-  }
-  if (!said) {
+  if (!article_before(r, u.inp, u.blank, u.article_before, u.text_start.get(r), start.get())) {
     r.insert_after(u.is_one.get(r) == 1 ? u.article_one : u.article, start);
     u.is_one.set(r, int16_t{0});
   }

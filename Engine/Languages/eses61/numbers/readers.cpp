@@ -150,7 +150,9 @@ READER(span_1, PtrVar start, PtrVar end) {
     gender = u.fem.get(r);
   } else if (kind == kDate || kind == kDecimal) {
     gender = 0;
-  } else if (u.count.get(r) >= 7) {
+  } else if (u.count.get(r) >= 7 && u.count.get(r) <= 12) {
+    // Inside the millions the short form stands (un millón, veintiún
+    // millones); a longer number is spelled, and its ones are said whole.
     return true;
   } else if (kind == kRoman) {
     r.call(u.roman_gender, end);

@@ -7,6 +7,7 @@
 
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/eses61/eses61_chart.h"
+#include "Engine/Languages/eses61/frame/hooks.h"
 
 namespace eses61::word {
 namespace {
@@ -274,6 +275,79 @@ bool word_level_rules(rvm::Rule& r, const WordLevelUses& u, rvm::PtrVar first, r
   return true;
 }
 
+// The word dictionary (action dictionary 4): words the letter rules read
+// wrongly, each naming its action. An action's pronunciation is the phones
+// before the stressed vowel, the vowel and the phones after it; a side
+// that is empty has no literal (the row says which it has).
+#define WORDS_BOTH(R, X) \
+  R(X, pizza) R(X, jazz) R(X, hockey) R(X, software) R(X, show) R(X, iceberg)
+#define WORDS_BEFORE_ONLY(R, X) R(X, ballet)
+#define WORDS_AFTER_ONLY(R, X) R(X, out)
+#define WORD_ACTION(X, n) X(Action, a_##n, "words:" #n) X(Text, v_##n, "words." #n ".vowel")
+#define WORD_BEFORE(X, n) X(Text, b_##n, "words." #n ".before")
+#define WORD_AFTER(X, n) X(Text, f_##n, "words." #n ".after")
+
+#define SPAN_WORDS_USES(X)                                                                        \
+  X(Stream, phone, "phone")                                                                       \
+  X(Dictionary, table, "words")                                                                   \
+  X(Field, stress, "phone.stress")                                                                \
+  X(Short, dict, "dict_word_found")                                                               \
+  X(Short, dict_stress, "dict_stress_found")                                                      \
+  X(Text, root, "word.root_morph")                                                                \
+  WORDS_BOTH(WORD_ACTION, X) WORDS_BEFORE_ONLY(WORD_ACTION, X) WORDS_AFTER_ONLY(WORD_ACTION, X)   \
+  WORDS_BOTH(WORD_BEFORE, X) WORDS_BEFORE_ONLY(WORD_BEFORE, X)                                    \
+  WORDS_BOTH(WORD_AFTER, X) WORDS_AFTER_ONLY(WORD_AFTER, X)
+RVM_USES(SpanWordsUses, SPAN_WORDS_USES);
+
+// A word of the dictionary gets its whole pronunciation, its stressed vowel
+// marked, and one root morph; the flags tell the later word rules that
+// its phones and its stress are given.
+bool span_words(rvm::Rule& r, const SpanWordsUses& u, PtrVar left, PtrVar right) {
+  const int32_t action = r.lookup(u.table, left, right);
+  if (action < 0) return false;
+  const rvm::use::Text *before = nullptr, *vowel = nullptr, *after = nullptr;
+#define WORD_CASE_BOTH(X, n) \
+  if (action == u.a_##n) before = &u.b_##n, vowel = &u.v_##n, after = &u.f_##n;
+#define WORD_CASE_BEFORE(X, n) \
+  if (action == u.a_##n) before = &u.b_##n, vowel = &u.v_##n;
+#define WORD_CASE_AFTER(X, n) \
+  if (action == u.a_##n) vowel = &u.v_##n, after = &u.f_##n;
+  WORDS_BOTH(WORD_CASE_BOTH, X)
+  WORDS_BEFORE_ONLY(WORD_CASE_BEFORE, X)
+  WORDS_AFTER_ONLY(WORD_CASE_AFTER, X)
+#undef WORD_CASE_BOTH
+#undef WORD_CASE_BEFORE
+#undef WORD_CASE_AFTER
+  if (vowel == nullptr) return false;
+  // One root morph over the word, as any word has, then its phones.
+  if (!r.insert(u.root, left, right)) return false;
+  // The phones in reading order, the first part, the vowel and the
+  // second part, replace what stood between the marks.
+  std::vector<uint8_t> names;
+  for (const rvm::use::Text* part : {before, vowel, after})
+    if (part != nullptr) names.insert(names.end(), part->data(), part->data() + part->count);
+  if (!r.insert(u.phone, static_cast<int32_t>(names.size()), names.data(), left, right)) return false;
+  // The vowel is the phone after the first part's.
+  const PtrVar v = r.ptr_local(left.get()), w = r.ptr_local();
+  const int skip = before == nullptr ? 0 : before->count;
+  bool at_vowel = r.scan(v, u.phone, rvm::rightwards);
+  for (int k = 0; k < skip && at_vowel; ++k) at_vowel = r.token_next(u.phone) && r.over_token();
+  if (at_vowel && r.keep_scan(v) && r.scan(v, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.over_token() &&
+      r.keep_scan(w) && r.mark(u.stress, 1, v, w))
+    u.dict_stress.set(r, int16_t{1});
+  u.dict.set(r, int16_t{1});
+  return true;
+}
+
+#define INTERNAL_LOOKUP_USES(X) SPANISH_HOOK_USES(X, "span_words")
+RVM_USES(InternalLookupUses, INTERNAL_LOOKUP_USES);
+
+// A user's root entry consults the same dictionary, in Castilian only:
+// unlike the hooks, another language finds nothing here.
+bool internal_dict_lookup(rvm::Rule& r, const InternalLookupUses& u, PtrVar left, PtrVar right) {
+  return u.lang.get(r) == u.spanish.get(r) && r.call(u.callee, left, right);
+}
+
 }  // namespace
 
 RVM_SHARED(symbolic_rules);
@@ -284,5 +358,7 @@ RVM_SHARED_LOCALS(assign_span_suffix_stress, 2);
 RVM_SHARED_LOCALS(assign_user_stress, 2);
 RVM_SHARED(break_into_cast_phones);
 RVM_SHARED_LOCALS(word_level_rules, 1);
+RVM_SHARED_LOCALS(span_words, 2);
+RVM_SHARED(internal_dict_lookup);
 
 }  // namespace eses61::word

@@ -100,8 +100,10 @@ TEST_F(Abbreviations, TheDriverExpandsWhenSwitchedOnAndOutsideAPath) {
   EXPECT_EQ(drive("Sr", 2), pvv::kRuleFailed);
   EXPECT_EQ(letters(), "Sr");
   set_global("reproc_state", 0);
+  // A title's period is its own: it goes with the letters, so that it
+  // ends no sentence.
   EXPECT_EQ(drive("Sr.", 2), 0);
-  EXPECT_EQ(letters(), "se\xf1or.");
+  EXPECT_EQ(letters(), "se\xf1or");
   EXPECT_EQ(global("token_char_count"), 2);
   EXPECT_EQ(global("letter_seq_reading"), 2);
   // The candidate end must end the word.

@@ -175,8 +175,9 @@ class WordChart : public Instance {
 namespace eses61_test {
 
 // The word in hand through the word road: morphs, letters, syllables,
-// stress and the Castilian phones. The dictionaries it asks first are not
-// built yet and say so on standard error, which is kept from the output.
+// stress and the Castilian phones. The user's root dictionary it asks
+// first is not built yet and says so on standard error, which is kept from
+// the output.
 class WordRoad : public WordChart {
  protected:
   int32_t road() {

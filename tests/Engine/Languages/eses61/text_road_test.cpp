@@ -1,6 +1,7 @@
 // The text road: a Castilian text read through the sentence loop (the
 // tokenizer, the normalization with its punctuation, the words and the
 // phrase driver) into its sentences, each with its words and phrases.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@ namespace {
 struct Sentence {
   std::string words, phrases, printout;
 };
+
+std::string words_of(const std::vector<Sentence>& v) {
+  std::string out;
+  for (const Sentence& s : v) out += "[" + s.words + "]";
+  return out;
+}
 
 class TextRoad : public eses61_test::Instance {
  protected:
@@ -45,6 +52,20 @@ class TextRoad : public eses61_test::Instance {
     }
     testing::internal::GetCapturedStderr();
     return out_;
+  }
+
+  // Each text, on a fresh instance, read into its sentences' words.
+  struct Reading {
+    const char* text;  // Windows-1252
+    const char* sentences;
+  };
+  void expect_sentences(std::initializer_list<Reading> cases) {
+    for (const Reading& c : cases) {
+      TearDown();
+      SetUp();
+      if (HasFatalFailure()) return;
+      EXPECT_EQ(words_of(read(c.text)), c.sentences) << c.text;
+    }
   }
 
  private:
@@ -170,20 +191,11 @@ class TextRoad : public eses61_test::Instance {
   std::vector<Sentence> out_;
 };
 
-std::string words_of(const std::vector<Sentence>& v) {
-  std::string out;
-  for (const Sentence& s : v) out += "[" + s.words + "]";
-  return out;
-}
-
 // Sentences end at a period, a question or exclamation, a semicolon and a
 // colon; a question followed by a comma, and a comma, go on. Each
 // sentence's words are built from its letters, lowered.
 TEST_F(TextRoad, TheTextIsCutIntoSentencesOfWords) {
-  const struct {
-    const char* text;  // Windows-1252
-    const char* sentences;
-  } cases[] = {
+  expect_sentences({
       {"Hola. \xbf" "C\xf3mo est\xe1s? Bien, gracias.", "[hola][c\xf3mo est\xe1s][bien gracias]"},
       {"\xa1Qu\xe9 bien! Ya voy.", "[qu\xe9 bien][ya voy]"},
       {"\xa1\xa1Ya!! \xbfY t\xfa??? Nada.", "[ya][y t\xfa][nada]"},
@@ -194,13 +206,7 @@ TEST_F(TextRoad, TheTextIsCutIntoSentencesOfWords) {
       // of nothing: the words after it are built when their turn comes
       // (the lone colon and x are read by their names).
       {"'! e :x%", "[e dos puntos equis]"},
-  };
-  for (const auto& c : cases) {
-    TearDown();
-    SetUp();
-    if (HasFatalFailure()) return;
-    EXPECT_EQ(words_of(read(c.text)), c.sentences) << c.text;
-  }
+  });
 }
 
 // A comma ends a phrase inside its sentence; the inverted marks open one
@@ -253,6 +259,41 @@ TEST_F(TextRoad, DashesParenthesesAndBracketsPauseOrJoin) {
     EXPECT_EQ(s[0].words, c.words) << c.text;
     EXPECT_EQ(s[0].phrases, c.phrases) << c.text;
   }
+}
+
+// Digit tokens, Roman numerals, currency codes and abbreviations reach
+// their readers on the road: the words each sentence is read with.
+TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
+  expect_sentences({
+      {"Tengo 25 euros y 3 gatos.", "[tengo veinticinco euros y tres gatos]"},
+      {"Pi es 3,14.", "[pi es tres coma catorce]"},
+      {"El 1.\xba y la 2.\xaa.", "[el primero y la segunda]"},
+      {"Fue 12/10/1492 a las 13:45.",
+       "[fue el doce de octubre de mil cuatrocientos noventa y dos a las trece y cuarenta y cinco]"},
+      // A date after its article, in the text or at the sentence's start,
+      // is not given a second one; "el" inside a word is no article.
+      {"El 05/03/2024 llueve.", "[el cinco de marzo de dos mil veinticuatro llueve]"},
+      {"Hotel 1/1/2001.", "[hotel el primero de enero de dos mil uno]"},
+      {"Llega a las 10:30.", "[llega a las diez y media]"},
+      // Thirteen digits or more are spelled, one as its own name.
+      {"Tengo 1234567890123 cosas.",
+       "[tengo uno dos tres cuatro cinco seis siete ocho nueve cero uno dos tres cosas]"},
+      {"Cuesta 25 \x80 o 1.000.000 \x80.", "[cuesta veinticinco euros o un mill\xf3n de euros]"},
+      // A currency's code before the amount is read by the letters' money
+      // reading.
+      {"Son USD 5,25 hoy.", "[son cinco d\xf3lares con veinticinco centavos hoy]"},
+      // Capitals that form a numeral: an ordinal after a name or before
+      // the noun it numbers, a cardinal from eleven up.
+      {"El siglo XXI empez\xf3.", "[el siglo veintiuno empez\xf3]"},
+      {"Felipe II y la V edici\xf3n.", "[felipe segundo y la quinta edici\xf3n]"},
+      {"Luis XIV fue rey.", "[luis catorce fue rey]"},
+      {"La ONU y el Sr. Garc\xed" "a pagaron 3,50 $.",
+       "[la onu y el se\xf1or garc\xed" "a pagaron tres d\xf3lares con cincuenta centavos]"},
+      // A title's period ends no sentence; the period after a name, or
+      // after a unit, does.
+      {"Vino la Dra. P\xe9rez. Luego se fue.", "[vino la doctora p\xe9rez][luego se fue]"},
+      {"Son 5 km. Nada m\xe1s.", "[son cinco kil\xf3metros][nada m\xe1s]"},
+  });
 }
 
 }  // namespace

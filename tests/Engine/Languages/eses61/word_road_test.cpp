@@ -16,14 +16,39 @@ TEST_F(Road, AWordNoDictionaryKnowsGetsOneRootMorphAndItsLettersPhones) {
   testing::internal::CaptureStderr();
   ASSERT_EQ(run("symbolic_rules"), 0);
   const std::string said = testing::internal::GetCapturedStderr();
-  // The dictionaries asked first are not built yet: they say so and fail,
-  // and the word goes on to the letter rules.
-  EXPECT_NE(said.find("eses61: the rule span_words is not built yet"), std::string::npos) << said;
+  // The user's root dictionary, asked first, is not built yet: it says so
+  // and fails; the word dictionary has no entry, and the word goes on to
+  // the letter rules.
+  EXPECT_NE(said.find("eses61: the rule user_rootdict is not built yet"), std::string::npos) << said;
+  EXPECT_EQ(said.find("span_words"), std::string::npos) << said;
   const std::vector<int32_t> morphs = names(eses61::kMorph);
   ASSERT_EQ(morphs.size(), 1u);
   EXPECT_EQ(morphs[0], value(eses61::kMorph, "name", "root"));
   EXPECT_EQ(phones(), "g a t o");
   EXPECT_EQ(shown(), "'ga.to");
+}
+
+// A word of the dictionary is its pronunciation: its phones, the stressed
+// vowel's stress and one root morph, with no letter rules; it is cut into
+// syllables as any word. The stressed vowel may open it or close it.
+TEST_F(Road, ADictionaryWordIsItsStoredPronunciation) {
+  const struct {
+    const char* word;
+    const char* phones;
+    const char* shown;
+  } cases[] = {
+      {"pizza", "p i t s a", "'pit.sa"},
+      {"software", "s o f w e r", "'so.fwer"},
+      {"iceberg", "a y s b e r g", "ays.'berg"},
+      {"out", "a w t", "'awt"},
+      {"ballet", "b a l e", "ba.'le"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(syllables(c.word), c.shown) << c.word;
+    EXPECT_EQ(phones(), c.phones) << c.word;
+    EXPECT_EQ(names(eses61::kMorph).size(), 1u) << c.word;
+    EXPECT_EQ(global("dict_stress_found"), 1) << c.word;
+  }
 }
 
 TEST_F(Road, AnAdverbsEndingIsStressedBesideItsStem) {
