@@ -267,6 +267,9 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
   expect_sentences({
       {"Tengo 25 euros y 3 gatos.", "[tengo veinticinco euros y tres gatos]"},
       {"Pi es 3,14.", "[pi es tres coma catorce]"},
+      // A fraction standing alone is one, not two numbers.
+      {"Com\xed 1/2.", "[com\xed un medio]"},
+      {"Faltan 3/4 de kilo.", "[faltan tres cuartos de kilo]"},
       {"El 1.\xba y la 2.\xaa.", "[el primero y la segunda]"},
       {"Fue 12/10/1492 a las 13:45.",
        "[fue el doce de octubre de mil cuatrocientos noventa y dos a las trece y cuarenta y cinco]"},
