@@ -415,8 +415,20 @@ RVM_USES(TrailingPeriodUses, TRAILING_PERIOD_USES);
   X(Stream, inp, "inp")                             \
   X(Text, period, "period")                         \
   X(Text, keep, "sentence.keep_period")             \
-  X(Short, no_sentence_end, "abbr_no_sentence_end")
+  X(Short, no_sentence_end, "abbr_no_sentence_end") \
+  X(Value, blank, "inp.name= ")                     \
+  X(Value, lower, "inp.letcase=lower")              \
+  X(Value, digit, "inp.character_type=digit")
 RVM_USES(FlaggedPeriodUses, FLAGGED_PERIOD_USES);
+
+// After any other abbreviation the sentence goes on where the next word
+// cannot open one: a small letter or a number ("la pág. 5 ayer").
+bool sentence_goes_on(rvm::Rule& r, const FlaggedPeriodUses& u, rvm::PtrVar past_period) {
+  if (!r.scan(past_period, u.inp, rvm::rightwards)) return false;
+  int blanks = 0;
+  while (blanks < kMaxRun && r.token_next(u.inp) && r.is(u.blank) && r.over_token()) ++blanks;
+  return blanks > 0 && r.token_next(u.inp) && (r.is(u.lower) || r.is(u.digit));
+}
 
 template <class U>
 bool process_trailing_period(rvm::Rule& r, const U& u, [[maybe_unused]] rvm::PtrVar start, rvm::PtrVar at,
@@ -425,10 +437,11 @@ bool process_trailing_period(rvm::Rule& r, const U& u, [[maybe_unused]] rvm::Ptr
   if (!(r.scan(at, u.inp, rvm::rightwards) && r.text(u.period) && r.keep_scan(t))) return false;
   if (r.scan(t, u.inp, rvm::rightwards) && r.text(u.keep)) return true;
   if constexpr (requires { u.no_sentence_end; }) {
-    // The period is the abbreviation's own: its character goes, so that
-    // the punctuation does not end the sentence at it; any other period is
-    // left to the punctuation.
-    if (u.no_sentence_end.get(r) == 1) r.erase(u.inp, at, t);
+    // A title's period, or one the sentence goes on after, is the
+    // abbreviation's own: its character goes, so that the punctuation does
+    // not end the sentence at it; any other period is left to the
+    // punctuation.
+    if (u.no_sentence_end.get(r) == 1 || sentence_goes_on(r, u, t)) r.erase(u.inp, at, t);
     return true;
   } else {
     const int16_t language = u.language.get(r);

@@ -102,6 +102,7 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
 #define DIGIT_TOKEN_USES(X)                            \
   X(Stream, inp, "inp")                                \
   X(Value, digit, "inp.character_type=digit")          \
+  X(Short, num_gender, "num_gender")                   \
   X(Text, marker, "numbers.spell_marker")              \
   X(Rule, money, "convert_span_monetary_exp")          \
   X(Rule, ordinal, "convert_span_ordinal")             \
@@ -113,14 +114,21 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Rule, fraction, "process_span_fraction")
 RVM_USES(DigitTokenUses, DIGIT_TOKEN_USES);
 
-// A digit token: money, an ordinal, a date or a clock time when it is
-// one; else digits after the marker spelled one by one, or a number; then
+// A digit token: money, an ordinal, a date, a clock time or a fraction
+// when it is one; else digits after the marker spelled one by one, or a number; then
 // its decimals or a fraction after it.
 bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar start, PtrVar end) {
   const rvm::ShortVar currency = r.short_local(0), cents_flag = r.short_local(0);
   if (r.call(u.money, start, end, currency, cents_flag) || r.call(u.ordinal, start, end) ||
       r.call(u.date, start, end) || r.call(u.time, start, end))
     return true;
+  // A fraction standing alone (1/2, 3/4): without it the digits on either
+  // side of the bar would be read as two numbers.
+  // The fraction reader clears the gender even when it finds none; the
+  // number read instead keeps the one it was given.
+  const int16_t gender = u.num_gender.get(r);
+  if (r.call(u.fraction, start, end)) return true;
+  u.num_gender.set(r, gender);
   const uint32_t first = r.next_token(start.get(), u.inp);
   if (first != 0 && r.token_named(first, u.marker)) {
     uint32_t at = rvm::tok_right(first);

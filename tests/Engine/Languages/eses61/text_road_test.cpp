@@ -267,6 +267,9 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
   expect_sentences({
       {"Tengo 25 euros y 3 gatos.", "[tengo veinticinco euros y tres gatos]"},
       {"Pi es 3,14.", "[pi es tres coma catorce]"},
+      // A fraction standing alone is one, not two numbers.
+      {"Com\xed 1/2.", "[com\xed un medio]"},
+      {"Faltan 3/4 de kilo.", "[faltan tres cuartos de kilo]"},
       {"El 1.\xba y la 2.\xaa.", "[el primero y la segunda]"},
       {"Fue 12/10/1492 a las 13:45.",
        "[fue el doce de octubre de mil cuatrocientos noventa y dos a las trece y cuarenta y cinco]"},
@@ -293,6 +296,11 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // after a unit, does.
       {"Vino la Dra. P\xe9rez. Luego se fue.", "[vino la doctora p\xe9rez][luego se fue]"},
       {"Son 5 km. Nada m\xe1s.", "[son cinco kil\xf3metros][nada m\xe1s]"},
+      // Any other abbreviation's period ends the sentence only where a
+      // capital follows it.
+      {"Vimos la p\xe1g. 5 ayer.", "[vimos la p\xe1gina cinco ayer]"},
+      {"Trae pan, leche, etc. y vuelve.", "[trae pan leche etc\xe9tera y vuelve]"},
+      {"Trae pan, leche, etc. Luego vuelve.", "[trae pan leche etc\xe9tera][luego vuelve]"},
   });
 }
 
