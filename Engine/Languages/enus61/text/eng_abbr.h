@@ -43,7 +43,10 @@ enum class Kind {
   measure_sg_or_pl,
   two_words,
   before_number_period,
-  after_number
+  after_number,
+  mode3,
+  capital_letter,
+  before_year
 };
 
 struct Entry {
@@ -57,6 +60,23 @@ struct Entry {
 // No run of capitals before a code mark is this long: a walk that gets
 // this far is a fault of the chart and stops.
 constexpr int kMaxRun = 1000;
+
+// The kind of a word that closes a name (Jones & Co, Ltd): no constant of
+// the program's globals holds it, since only the reader sets and reads it.
+constexpr int16_t kMode3 = 3;
+
+// Four digits after the blanks that follow the abbreviation (c. 1850).
+template <class U>
+bool before_year(rvm::Rule& r, const U& u, const rvm::PtrVar& after) {
+  const rvm::PtrVar p = r.ptr_local();
+  p.set(r, after.get());
+  for (int n = 0; n < kMaxRun && r.consume(u.gap, p); ++n) {
+  }
+  if (!r.scan(p, u.inp, rvm::rightwards)) return false;
+  for (int n = 0; n < 4; ++n)
+    if (!(r.token_next(u.inp) && r.is(u.digit) && r.over_token())) return false;
+  return true;
+}
 
 inline bool next_is(rvm::Rule& r, int32_t inp, const rvm::PtrVar& at, const rvm::use::Value& v) {
   return r.scan(at, inp, rvm::rightwards) && r.token_next(inp) && r.is(v);
@@ -106,6 +126,13 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       const int16_t number_kind = u.number_kind.get(r);
       return u.token_kind.get(r) == number_kind || u.prev_token_kind.get(r) == number_kind ? e.first : nullptr;
     }
+    case Kind::mode3:
+      u.abbr_kind.set(r, kMode3);
+      return e.first;
+    case Kind::capital_letter:
+      return e.first;
+    case Kind::before_year:
+      return before_year(r, u, ext_end) ? e.first : nullptr;
     case Kind::weekday:
       return r.call(u.is_day, start, end, extension, number) ? e.first : nullptr;
     case Kind::month:
@@ -176,6 +203,13 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
     r.insert_before(*entry->second, u.span_end);
     return true;
   }
+  if (entry->kind == Kind::capital_letter) {
+    // The letter stays a capital, read as the letter it is (Xmas: the
+    // letter X, then mas), whatever the case of the abbreviation.
+    const rvm::IntVar upper = r.int_local(1);
+    r.native(kavro61_input_uppercase, u.span_start.offset(r), upper.offset());
+    r.insert_before(*entry->second, u.span_end);
+  }
   // The common tail: a capital stays a capital, a state takes its zip
   // code and loses the comma boundary before it, and the span reaches as
   // far as a test read.
@@ -185,6 +219,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
       u.span_end.set(r, extension.get());
     else
       r.call(u.zip, u.span_end, u.span_end);
+    r.call(u.comma_sync, u.span_start);
+  } else if (u.abbr_kind.get(r) == kMode3) {
     r.call(u.comma_sync, u.span_start);
   } else if (extension.get() != u.nil.get(r)) {
     u.span_end.set(r, extension.get());
@@ -218,6 +254,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Rule, plural, "add_eng_plural")                \
   X(Rule, singular, "is_sg_abbr")                  \
   X(Text, blank, "blank")                          \
+  X(Text, gap, "abbr.gap")                         \
   X(Rule, is_title, "is_title_abbr")               \
   X(Rule, is_direction, "is_direction_abbr")       \
   X(Rule, is_day, "is_day_of_week_abbr")           \
