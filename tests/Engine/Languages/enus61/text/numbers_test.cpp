@@ -105,6 +105,8 @@ TEST_F(Numbers, WrittenFormsAndTheWordsTheyBecome) {
       {"Add 2 3/2 cups.", "Add <2> and <3> halves cups"},
       {"Add 2 1/3 cups.", "Add <2> and <1> third cups"},
       {"Add 2 \xbd cups.", "Add <2> and a half cups"},
+      // With no blank before it, a written fraction is no fraction.
+      {"Use 3/4 now.", "Use <3> slash <4> now"},
       // A leading zero: digit by digit.
       {"Agent 007 is here.", "Agent <0> <0> <7> is here"},
       // Money: units, then cents; one is singular; pounds, euros, codes.
@@ -127,6 +129,12 @@ TEST_F(Numbers, WrittenFormsAndTheWordsTheyBecome) {
       {"Call 555 123-4567 now.", "Call <5> <5> <5> <1> <2> <3> <4> <5> <6> <7> now"},
       {"Call 1-800-555-1234 now.", "Call <1> <8> hundred 00 <5> <5> <5> <1> <2> <3> <4> now"},
       {"Call 555-1234 ext 12 now.", "Call <5> <5> <5> <1> <2> <3> <4> extension <1> <2> now"},
+      // A hyphen between numbers is a range after "from" or "pages", before
+      // a unit, or after a month; else it is named.
+      {"Pages 3-5 are torn.", "Pages <3> to <5> are torn"},
+      {"Read from 3-5 now.", "Read from <3> to <5> now"},
+      {"It took 3-5 days.", "It took <3> to <5> days"},
+      {"Rows 3-5 are torn.", "Rows <3> hyphen <5> are torn"},
       // A further separator: no telephone number, but numbers and a year.
       {"Call 555-1234-5 now.", "Call <5> hundred fifty <5> hyphen twelve thirty <4> hyphen <5> now"},
       {"Her number is 123-45-6789 here.", "Her number is <1> <2> <3> <4> <5> <6> <7> <8> <9> here"},
