@@ -59,6 +59,14 @@ class SettingsServerTest : public ::testing::Test {
     return r->status;
   }
   httplib::Headers origin() { return {{"Origin", "http://" + host_}}; }
+  // The count as the main loop, which the actions change, has it: the
+  // answer reaches the test over a socket, which orders nothing for the
+  // thread checker.
+  int count() {
+    int c = 0;
+    main_.sync([&] { c = count_; });
+    return c;
+  }
 
   platform::SerialQueue main_{"server-main"};
   int count_ = 0;
@@ -103,7 +111,7 @@ TEST_F(SettingsServerTest, ChangesNeedOurOriginAndAWellFormedAction) {
   EXPECT_EQ(post(R"({"action":"add"})", {}), 403) << "no Origin";
   EXPECT_EQ(post(R"({"action":"add"})", {{"Origin", "http://evil.example"}}), 403);
   EXPECT_EQ(post(R"({"action":"add"})", {{"Origin", "http://127.0.0.1:1"}}), 403);
-  EXPECT_EQ(count_, 0);
+  EXPECT_EQ(count(), 0);
   EXPECT_EQ(post(R"({"action":"add"})", origin(), &reply), 200);
   EXPECT_EQ(json::parse(reply)["count"], 1);
   EXPECT_EQ(post("{not json", origin(), &reply), 400);
@@ -111,7 +119,7 @@ TEST_F(SettingsServerTest, ChangesNeedOurOriginAndAWellFormedAction) {
   EXPECT_EQ(post(R"({"action":"fly"})", origin(), &reply), 400);
   EXPECT_EQ(post(R"({"action":"missing"})", origin(), &reply), 404);
   EXPECT_EQ(json::parse(reply)["error"], "no such voice");
-  EXPECT_EQ(count_, 1);
+  EXPECT_EQ(count(), 1);
 }
 
 TEST_F(SettingsServerTest, ActionsFromTwoPagesEachLandWhole) {
@@ -124,7 +132,7 @@ TEST_F(SettingsServerTest, ActionsFromTwoPagesEachLandWhole) {
   for (auto& t : pages) t.join();
   for (const auto& page : statuses)
     for (int status : page) EXPECT_EQ(status, 200);
-  EXPECT_EQ(count_, 80);
+  EXPECT_EQ(count(), 80);
 }
 
 TEST_F(SettingsServerTest, EventsReachAnOpenStream) {
