@@ -13,9 +13,9 @@ namespace {
 
 const char* const kAliases_cur_lang[] = {"current_language", "curr_lang", "language", nullptr};
 const char* const kAliases_cur_dialect[] = {"span_dialect", "dialect", nullptr};
-const char* const kAliases_span_lang[] = {"spanish", "lang_spanish", nullptr};
-const char* const kAliases_castilian_dialect[] = {"cast_dialect_val", nullptr};
-const char* const kAliases_mexican_dialect[] = {"mex_dialect_val", nullptr};
+const char* const kAliases_span_lang[] = {"spanish", "lang_spanish", "spanish_lang", nullptr};
+const char* const kAliases_castilian_dialect[] = {"cast_dialect_val", "cast_dialect", nullptr};
+const char* const kAliases_mexican_dialect[] = {"mex_dialect_val", "mex_dialect", nullptr};
 const char* const kAliases_gn_not_applicable[] = {"gn_not_applic", nullptr};
 const char* const kAliases_gn_none[] = {"gn_keep", nullptr};
 const char* const kAliases_gn_masc[] = {"gender_masc", nullptr};
@@ -71,7 +71,7 @@ const char* const kAliases_major_phrase_start[] = {"sentence_end", nullptr};
 const char* const kAliases_token_end[] = {"sentence_limit", "block_end_ptr", nullptr};
 const char* const kAliases_cur_word[] = {"word_var", "word_template", nullptr};
 const char* const kAliases_default_word[] = {"word_var_2", "word_start_template", nullptr};
-const char* const kAliases_cur_voice[] = {"klatt_var", "klatt_template", nullptr};
+const char* const kAliases_cur_voice[] = {"klatt_var", "klatt_template", "klatt_tok", nullptr};
 const char* const kAliases_spr_word_pending[] = {"spr_pending", nullptr};
 const char* const kAliases_user_dict_bad[] = {"user_dict_error_seen", nullptr};
 // The token reset clears it under the shared name of the abbreviation's
@@ -351,6 +351,60 @@ const rvm::GlobalDecl kGlobals[] = {
     {"user_dict_abbr", rvm::kCodeShort, nullptr, 0, nullptr},
     // The length of a pause annotation's piece.
     {"ms_var", rvm::kCodeCompound, "Ms", 0, nullptr},
+    // acoustic-stage variables: the consonant in hand, its formant edges
+    // (-1 none, -2 derived from the neighbour), its bandwidth, source,
+    // frication, burst and release targets, the word's voice defaults
+    // they start from, and the synthesizer's formant count and voice.
+    {"f1_left", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"f1_right", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"f2_left", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"f2_right", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"f3_left", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"f3_right", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"f4_left", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"f4_right", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"f5_left", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"f5_right", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"b1_val", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"b2_val", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"b3_val", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"b4_val", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"b5_val", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"default_b1", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"default_b2", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"default_b3", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"default_ah", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"default_tl", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"av_val", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"ah_val", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"af_val", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"tl_val", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"fnp_val", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"fnz_val", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"a1f_val", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"a2f_val", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"a3f_val", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"a4f_val", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"a5f_val", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"ab_val", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"burst_af", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"burst_a1f", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"burst_a2f", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"burst_a3f", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"burst_a4f", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"burst_a5f", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"burst_ab", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"rel_ah", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"rel_av", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"nas_av_set", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"vocal_tract_flag", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"num_formants", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"seg_dur", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"voicing_time", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"seg_start", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"seg_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"next_seg_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"sp_word_end", rvm::kCodePointer, nullptr, 0, nullptr},
 };
 
 }  // namespace

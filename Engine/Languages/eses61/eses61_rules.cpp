@@ -21,9 +21,11 @@
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/eses61/annotations/emphasis.h"
 #include "Engine/Languages/eses61/categories/categories.h"
+#include "Engine/Languages/eses61/consonants/castilian_targets.h"
 #include "Engine/Languages/eses61/eses61_program.h"
 #include "Engine/Languages/eses61/frame/module_vars.h"
 #include "Engine/Languages/eses61/letters/letters.h"
+#include "Engine/Languages/eses61/loci/loci.h"
 #include "Engine/Languages/eses61/numbers/cardinals.h"
 #include "Engine/Languages/eses61/numbers/dates.h"
 #include "Engine/Languages/eses61/numbers/fractions.h"
@@ -606,51 +608,54 @@ namespace eses61 {
   X(todo, addStreamArrayPtVal, -) \
   X(todo, addStreamArraySsVal, -) \
   X(todo, doAF, -) \
+  X(todo, do_span_voice_bar, -) \
   X(todo, do_voice_bar, -) \
   X(todo, span_ph_r, -) \
   /* Consonant target dispatcher. */ \
   X(todo, adjust_AH_AF_for_TLv_w, -) \
-  X(todo, con_vals, -) \
+  X(shared, con_vals, ::eses61::consonants::con_vals_rule) \
   X(todo, insert_acoustic_vals, -) \
   X(todo, span_con_vals, -) \
   X(todo, span_ph_B, -) \
   X(todo, span_ph_D, -) \
-  X(todo, span_ph_G, -) \
-  X(todo, span_ph_L, -) \
-  X(todo, span_ph_N, -) \
+  X(shared, span_ph_G, ::eses61::consonants::span_ph_G_rule) \
+  X(shared, span_ph_L, ::eses61::consonants::span_ph_L_rule) \
+  X(shared, span_ph_N, ::eses61::consonants::span_ph_N_rule) \
   X(todo, span_ph_R, -) \
   X(todo, span_ph_S, -) \
   X(todo, span_ph_T, -) \
-  X(todo, span_ph_Y, -) \
+  X(shared, span_ph_Y, ::eses61::consonants::span_ph_Y_rule) \
   X(todo, span_ph_Z, -) \
-  X(todo, span_ph_b, -) \
+  X(shared, span_ph_b, ::eses61::consonants::span_ph_b_rule) \
   X(todo, span_ph_d, -) \
   X(todo, span_ph_f, -) \
-  X(todo, span_ph_g, -) \
+  X(shared, span_ph_g, ::eses61::consonants::span_ph_g_rule) \
   X(todo, span_ph_j, -) \
-  X(todo, span_ph_k, -) \
-  X(todo, span_ph_l, -) \
-  X(todo, span_ph_m, -) \
+  X(shared, span_ph_k, ::eses61::consonants::span_ph_k_rule) \
+  X(shared, span_ph_l, ::eses61::consonants::span_ph_l_rule) \
+  X(shared, span_ph_m, ::eses61::consonants::span_ph_m_rule) \
   X(todo, span_ph_n, -) \
-  X(todo, span_ph_ng, -) \
-  X(todo, span_ph_p, -) \
+  X(shared, span_ph_ng, ::eses61::consonants::span_ph_ng_rule) \
+  X(shared, span_ph_p, ::eses61::consonants::span_ph_p_rule) \
   X(todo, span_ph_s, -) \
   X(todo, span_ph_t, -) \
-  X(todo, span_ph_w, -) \
+  X(shared, span_ph_w, ::eses61::consonants::span_ph_w_rule) \
   X(todo, span_ph_y, -) \
   X(todo, span_ph_z, -) \
   /* Fricative and palatal approximant targets. */ \
-  X(todo, cast_ph_j, -) \
-  X(todo, cast_ph_s, -) \
+  X(shared, cast_ph_L, ::eses61::consonants::cast_ph_L_rule) \
+  X(shared, cast_ph_j, ::eses61::consonants::cast_ph_j_rule) \
+  X(shared, cast_ph_s, ::eses61::consonants::cast_ph_s_rule) \
   X(todo, do_non_son_amps, -) \
-  X(todo, mex_ph_j, -) \
+  X(shared, mex_ph_L, ::eses61::consonants::mex_ph_L_rule) \
+  X(shared, mex_ph_j, ::eses61::consonants::mex_ph_j_rule) \
   X(todo, modulate_noise, -) \
-  X(todo, span_dental_Fv, -) \
-  X(todo, span_high_pal_Fv, -) \
-  X(todo, span_intd_Fv, -) \
+  X(shared, span_dental_Fv, ::eses61::loci::span_dental_Fv_rule) \
+  X(shared, span_high_pal_Fv, ::eses61::loci::span_high_pal_Fv_rule) \
+  X(shared, span_intd_Fv, ::eses61::loci::span_intd_Fv_rule) \
   X(todo, span_labial_Fv, -) \
   X(todo, span_pal_Fv, -) \
-  X(todo, span_velar_Fv, -) \
+  X(shared, span_velar_Fv, ::eses61::loci::span_velar_Fv_rule) \
   X(todo, stanspan_ph_y, -) \
   /* Dental stop and approximant targets. */ \
   X(todo, doAV, -) \
@@ -658,9 +663,9 @@ namespace eses61 {
   /* Trill, tap and dental nasal targets. */ \
   X(todo, add_TL_to_trill, -) \
   X(todo, modulate_nas_AV, -) \
-  X(todo, span_trill_Fv, -) \
+  X(shared, span_trill_Fv, ::eses61::loci::span_trill_Fv_rule) \
   /* Labial and palatal formant loci. */ \
-  X(todo, span_coart_Fv, -) \
+  X(shared, span_coart_Fv, ::eses61::loci::span_coart_Fv_rule) \
   /* Non-sonorant source amplitudes. */ \
   X(todo, do_fric_amps, -) \
   X(todo, do_pt_voicing, -) \
