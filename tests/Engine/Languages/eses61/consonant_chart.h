@@ -121,6 +121,16 @@ class ConsonantChart : public Instance {
     }
     return o.str();
   }
+  // A field of the voice in force (klatt_tok).
+  void set_voice(const char* field, int16_t v) {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    void* cell = rvm::global_value(in_, handle("klatt_tok"));
+    rvm::set_var_selector(cell, static_cast<int16_t>(rvm::field_number(eses61::manifest(), "klatt", field)));
+    rvm_value_ref ref{};
+    vinitloc_new(&ref, cell);
+    rvm::set_var_selector(cell, rvm::kNoSelector);
+    pvv::store<int16_t>(ref.data, v);
+  }
   int32_t handle(const char* name) {
     const int32_t h = rvm::global_handle(eses61::manifest(), name);
     EXPECT_NE(h, -1) << name;

@@ -104,8 +104,16 @@ TEST_F(Chart, TheDentalLociAndTheNoiseOfTheSibilantsAndStops) {
     EXPECT_EQ(global("burst_a4f"), c.burst_a4f) << c.chart;
     EXPECT_EQ(global("burst_a5f"), c.burst_a5f) << c.chart;
   }
+  // At 8000 Hz the upper formants move: F4 3800 on the left, and F5 4000
+  // for a female tract.
+  chart("a *t a");
+  set_voice("sr", 8000);
+  set_global("vocal_tract_flag", 1);
+  ASSERT_EQ(run("span_dental_Fv"), 0);
+  EXPECT_EQ(edges(), "-1/-1 1600/1600 3100/3100 3800/-1 4000/-1");
   // Three formants: the frication on A3F alone and F3 at 3800 on the left.
   chart("a *s a");
+  set_voice("sr", 11025);
   set_global("num_formants", 3);
   ASSERT_EQ(run("span_dental_Fv"), 0);
   EXPECT_EQ(edges(), "-1/-1 1600/1600 3800/3100 3300/-1 3850/-1");
@@ -298,6 +306,41 @@ TEST_F(Targets, TheVelarFricativeByDialect) {
   EXPECT_EQ(after("mex_ph_j", "a *j o", {"a2f_val", "a3f_val", "a4f_val"}),
             "-1/-1 -1/-1 -1/-1 3300/-1 3850/-1 a2f_val=60 a3f_val=35 a4f_val=0");
   EXPECT_EQ(after("mex_ph_j", "a *j e", {"a3f_val", "a4f_val"}), "-1/-1 -1/-1 -1/-1 3300/-1 3850/-1 a3f_val=0 a4f_val=35");
+}
+
+// The labial stops and the s noise set their own targets, then call the
+// labial locus and the noise writer of the consonant stage, which are
+// looked at where they are written; so the rules' answers are not.
+TEST_F(Targets, LabialStopsAndTheSibilantNoiseSetTheirOwnTargets) {
+  const struct {
+    const char* rule;
+    const char* chart;
+    std::initializer_list<std::pair<const char*, int>> set;
+  } cases[] = {
+      {"span_ph_p", "a *p a", {{"f1_left", 225}, {"f1_right", 275}, {"burst_ab", 60}, {"burst_af", 57}, {"rel_ah", 0}}},
+      {"span_ph_p", "a *p #", {{"burst_af", 50}, {"rel_ah", 40}}},
+      // b between vowels, after a consonant that is no nasal, and at the
+      // end of its word is lenited; phrase-initially or after m it is a stop.
+      {"span_ph_b", "a *b a", {{"f1_left", 200}, {"av_val", 43}, {"tl_val", 30}, {"b1_val", 200}, {"b3_val", 300},
+                               {"b5_val", 350}, {"burst_af", 60}, {"burst_ab", 60}}},
+      {"span_ph_b", "s *b a", {{"av_val", 43}}},
+      {"span_ph_b", "a *b | n a", {{"av_val", 43}}},
+      {"span_ph_b", "*b a", {{"av_val", 48}, {"tl_val", 35}, {"b1_val", 0}, {"burst_af", 60}}},
+      {"span_ph_b", "a ! *b a", {{"av_val", 48}}},
+      {"span_ph_b", "m *b a", {{"av_val", 48}}},
+      {"cast_ph_s", "a *s a", {{"af_val", 60}, {"ab_val", 60}}},
+      {"cast_ph_s", "a *s ! a", {{"af_val", 50}}},
+  };
+  for (const auto& c : cases) {
+    testing::internal::CaptureStderr();
+    chart(c.chart);
+    set_global("b1_val", 0);
+    set_global("b3_val", 0);
+    set_global("b5_val", 0);
+    run(c.rule);
+    testing::internal::GetCapturedStderr();
+    for (const auto& [name, v] : c.set) EXPECT_EQ(global(name), v) << c.rule << " " << c.chart << " " << name;
+  }
 }
 
 // The consonant hook hands a consonant to the dispatcher only while
