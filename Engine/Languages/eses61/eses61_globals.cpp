@@ -89,6 +89,38 @@ const char* const kAliases_sentence_complete[] = {"sent_delimited", nullptr};
 const char* const kAliases_letters_kind[] = {"tk_letters", nullptr};
 const char* const kAliases_tt_number[] = {"tk_number", nullptr};
 const char* const kAliases_single_char_kind[] = {"tk_single_char", "spelled_kind", nullptr};
+// Consonant targets: the segment's targets under the other names the
+// rules use for them.
+const char* const kAliases_F1_onset[] = {"f1_left", nullptr};
+const char* const kAliases_F1_offset[] = {"f1_right", nullptr};
+const char* const kAliases_F2_onset[] = {"f2_left", nullptr};
+const char* const kAliases_F2_offset[] = {"f2_right", nullptr};
+const char* const kAliases_F3_onset[] = {"f3_left", nullptr};
+const char* const kAliases_F3_offset[] = {"f3_right", nullptr};
+const char* const kAliases_F4_onset[] = {"f4_left", nullptr};
+const char* const kAliases_F4_offset[] = {"f4_right", nullptr};
+const char* const kAliases_F5_onset[] = {"f5_left", nullptr};
+const char* const kAliases_F5_offset[] = {"f5_right", nullptr};
+const char* const kAliases_B1_target[] = {"b1_val", nullptr};
+const char* const kAliases_B2_target[] = {"b2_val", nullptr};
+const char* const kAliases_B3_target[] = {"b3_val", nullptr};
+const char* const kAliases_B4_target[] = {"b4_val", nullptr};
+const char* const kAliases_B5_target[] = {"b5_val", nullptr};
+const char* const kAliases_AV_target[] = {"av_val", nullptr};
+const char* const kAliases_AH_target[] = {"ah_val", nullptr};
+const char* const kAliases_AF_target[] = {"af_val", nullptr};
+const char* const kAliases_TL_target[] = {"tl_val", nullptr};
+const char* const kAliases_AB_target[] = {"ab_val", nullptr};
+const char* const kAliases_FNP_target[] = {"fnp_val", nullptr};
+const char* const kAliases_FNZ_target[] = {"fnz_val", nullptr};
+const char* const kAliases_rel_AH[] = {"rel_ah", nullptr};
+const char* const kAliases_rel_AV[] = {"rel_av", nullptr};
+const char* const kAliases_voice_TL[] = {"default_tl", nullptr};
+const char* const kAliases_voice_AH[] = {"default_ah", nullptr};
+const char* const kAliases_B1_default[] = {"default_b1", nullptr};
+const char* const kAliases_B2_default[] = {"default_b2", nullptr};
+const char* const kAliases_B3_default[] = {"default_b3", nullptr};
+
 const rvm::GlobalDecl kGlobals[] = {
     // The language in force, the Spanish code and the other languages' codes,
     // which the shared rules compare with.
@@ -351,6 +383,96 @@ const rvm::GlobalDecl kGlobals[] = {
     {"user_dict_abbr", rvm::kCodeShort, nullptr, 0, nullptr},
     // The length of a pause annotation's piece.
     {"ms_var", rvm::kCodeCompound, "Ms", 0, nullptr},
+    // Consonant targets. The segment's targets, which the acoustic stage
+    // resets before each phone: formant edges (Hz; -1 unset, -2 left to the
+    // neighbour), bandwidths, source and parallel amplitudes (dB), nasal
+    // pole and zero, open quotient and diplophonia (-1: the voice's).
+    {"F1_onset", rvm::kCodeShort, nullptr, 0, kAliases_F1_onset},
+    {"F1_offset", rvm::kCodeShort, nullptr, 0, kAliases_F1_offset},
+    {"F2_onset", rvm::kCodeShort, nullptr, 0, kAliases_F2_onset},
+    {"F2_offset", rvm::kCodeShort, nullptr, 0, kAliases_F2_offset},
+    {"F3_onset", rvm::kCodeShort, nullptr, 0, kAliases_F3_onset},
+    {"F3_offset", rvm::kCodeShort, nullptr, 0, kAliases_F3_offset},
+    {"F4_onset", rvm::kCodeShort, nullptr, 0, kAliases_F4_onset},
+    {"F4_offset", rvm::kCodeShort, nullptr, 0, kAliases_F4_offset},
+    {"F5_onset", rvm::kCodeShort, nullptr, 0, kAliases_F5_onset},
+    {"F5_offset", rvm::kCodeShort, nullptr, 0, kAliases_F5_offset},
+    {"B1_target", rvm::kCodeShort, nullptr, 0, kAliases_B1_target},
+    {"B2_target", rvm::kCodeShort, nullptr, 0, kAliases_B2_target},
+    {"B3_target", rvm::kCodeShort, nullptr, 0, kAliases_B3_target},
+    {"B4_target", rvm::kCodeShort, nullptr, 0, kAliases_B4_target},
+    {"B5_target", rvm::kCodeShort, nullptr, 0, kAliases_B5_target},
+    {"AV_target", rvm::kCodeShort, nullptr, 0, kAliases_AV_target},
+    {"AH_target", rvm::kCodeShort, nullptr, 0, kAliases_AH_target},
+    {"AF_target", rvm::kCodeShort, nullptr, 0, kAliases_AF_target},
+    {"TL_target", rvm::kCodeShort, nullptr, 0, kAliases_TL_target},
+    {"A2F_target", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"A3F_target", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"A4F_target", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"A5F_target", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"A6F_target", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"AB_target", rvm::kCodeShort, nullptr, 0, kAliases_AB_target},
+    {"FNP_target", rvm::kCodeShort, nullptr, 0, kAliases_FNP_target},
+    {"FNZ_target", rvm::kCodeShort, nullptr, 0, kAliases_FNZ_target},
+    {"OQ_target", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"DI_target", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The release burst (burst_AF 0: none), the release's voicing and
+    // aspiration, and the frication written over the stretch after the
+    // segment (edge_AF -1: none) and before it (edge_flag -1: none).
+    {"burst_AF", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"burst_A2F", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"burst_A3F", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"burst_A4F", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"burst_A5F", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"burst_A6F", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"burst_AB", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"rel_AV", rvm::kCodeShort, nullptr, 0, kAliases_rel_AV},
+    {"rel_AH", rvm::kCodeShort, nullptr, 0, kAliases_rel_AH},
+    {"edge_flag", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"edge_AF", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"edge_A2F", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"edge_A3F", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"edge_A4F", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"edge_A5F", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"edge_A6F", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"edge_AB", rvm::kCodeShort, nullptr, 0, nullptr},
+    // Partial voicing: the time voicing stops (0: voiced throughout) and
+    // whether it stays off to the phone's end; the flags of the source
+    // tracks a phone rule wrote itself.
+    {"voicing_end_time", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"devoice_after_flag", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voicing_done", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"AH_done", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"fric_done", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"TL_done", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The word's voice values and the voice's tract flag.
+    {"voice_TL", rvm::kCodeShort, nullptr, 0, kAliases_voice_TL},
+    {"voice_AH", rvm::kCodeShort, nullptr, 0, kAliases_voice_AH},
+    {"OQ_default", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"B1_default", rvm::kCodeShort, nullptr, 0, kAliases_B1_default},
+    {"B2_default", rvm::kCodeShort, nullptr, 0, kAliases_B2_default},
+    {"B3_default", rvm::kCodeShort, nullptr, 0, kAliases_B3_default},
+    {"vt_flag", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The parameter tracks the segment's own writes go to.
+    {"AH_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"TL_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"OQ_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"DI_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"A4F_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"A5F_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The segment's times (ms) and duration, and the marks around it: the
+    // sentence's start, the speech word's end, the gap before the segment,
+    // the next phone's end and the start of the burst.
+    {"seg_dur", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"prev_end_time", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"curr_start_time", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"curr_end_time", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"next_end_time", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"sent_start_mark", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"speech_word_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"gap_start_mark", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"next_phone_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"burst_mark", rvm::kCodePointer, nullptr, 0, nullptr},
 };
 
 }  // namespace

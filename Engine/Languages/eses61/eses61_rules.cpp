@@ -18,9 +18,11 @@
 // body where it lives, never a copy).
 #include <string_view>
 
+#include "Engine/Languages/elgr61/elgr61_targets.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/eses61/annotations/emphasis.h"
 #include "Engine/Languages/eses61/categories/categories.h"
+#include "Engine/Languages/eses61/consonants/consonants.h"
 #include "Engine/Languages/eses61/eses61_program.h"
 #include "Engine/Languages/eses61/frame/module_vars.h"
 #include "Engine/Languages/eses61/letters/letters.h"
@@ -607,53 +609,54 @@ namespace eses61 {
   X(todo, addStreamArraySsVal, -) \
   X(todo, doAF, -) \
   X(todo, do_voice_bar, -) \
-  X(todo, span_ph_r, -) \
+  X(shared, span_ph_r, ::eses61::consonants::span_ph_r_rule) \
   /* Consonant target dispatcher. */ \
   X(todo, adjust_AH_AF_for_TLv_w, -) \
   X(todo, con_vals, -) \
   X(todo, insert_acoustic_vals, -) \
-  X(todo, span_con_vals, -) \
-  X(todo, span_ph_B, -) \
-  X(todo, span_ph_D, -) \
+  X(shared, span_con_vals, ::eses61::consonants::span_con_vals_rule) \
+  X(shared, span_ph_B, ::eses61::consonants::span_ph_B_rule) \
+  X(shared, span_ph_D, ::eses61::consonants::span_ph_D_rule) \
   X(todo, span_ph_G, -) \
   X(todo, span_ph_L, -) \
   X(todo, span_ph_N, -) \
-  X(todo, span_ph_R, -) \
-  X(todo, span_ph_S, -) \
-  X(todo, span_ph_T, -) \
+  X(shared, span_ph_R, ::eses61::consonants::span_ph_R_rule) \
+  X(shared, span_ph_S, ::eses61::consonants::span_ph_S_rule) \
+  X(shared, span_ph_T, ::eses61::consonants::span_ph_T_rule) \
   X(todo, span_ph_Y, -) \
-  X(todo, span_ph_Z, -) \
+  X(shared, span_ph_Z, ::eses61::consonants::span_ph_Z_rule) \
   X(todo, span_ph_b, -) \
-  X(todo, span_ph_d, -) \
-  X(todo, span_ph_f, -) \
+  X(shared, span_ph_d, ::eses61::consonants::span_ph_d_rule) \
+  X(shared, span_ph_f, ::eses61::consonants::span_ph_f_rule) \
   X(todo, span_ph_g, -) \
-  X(todo, span_ph_j, -) \
+  X(shared, span_ph_j, ::eses61::consonants::span_ph_j_rule) \
   X(todo, span_ph_k, -) \
   X(todo, span_ph_l, -) \
   X(todo, span_ph_m, -) \
-  X(todo, span_ph_n, -) \
+  X(shared, span_ph_n, ::eses61::consonants::span_ph_n_rule) \
   X(todo, span_ph_ng, -) \
   X(todo, span_ph_p, -) \
-  X(todo, span_ph_s, -) \
-  X(todo, span_ph_t, -) \
+  X(shared, span_ph_s, ::eses61::consonants::span_ph_s_rule) \
+  X(shared, span_ph_t, ::eses61::consonants::span_ph_t_rule) \
   X(todo, span_ph_w, -) \
-  X(todo, span_ph_y, -) \
-  X(todo, span_ph_z, -) \
+  X(shared, span_ph_y, ::eses61::consonants::span_ph_y_rule) \
+  X(shared, span_ph_z, ::eses61::consonants::span_ph_z_rule) \
   /* Fricative and palatal approximant targets. */ \
   X(todo, cast_ph_j, -) \
   X(todo, cast_ph_s, -) \
-  X(todo, do_non_son_amps, -) \
+  X(shared, do_non_son_amps, ::eses61::consonants::do_non_son_amps_rule) \
   X(todo, mex_ph_j, -) \
   X(todo, modulate_noise, -) \
   X(todo, span_dental_Fv, -) \
   X(todo, span_high_pal_Fv, -) \
   X(todo, span_intd_Fv, -) \
-  X(todo, span_labial_Fv, -) \
-  X(todo, span_pal_Fv, -) \
+  X(shared, span_labial_Fv, ::eses61::consonants::span_labial_Fv_rule) \
+  X(shared, span_pal_Fv, ::eses61::consonants::span_pal_Fv_rule) \
   X(todo, span_velar_Fv, -) \
   X(todo, stanspan_ph_y, -) \
   /* Dental stop and approximant targets. */ \
   X(todo, doAV, -) \
+  X(shared, elgr61_v_targets, ::elgr61::elgr61_v_targets_rule) \
   X(todo, final_voiced_release, -) \
   /* Trill, tap and dental nasal targets. */ \
   X(todo, add_TL_to_trill, -) \

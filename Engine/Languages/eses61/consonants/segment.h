@@ -1,0 +1,89 @@
+// The consonant in hand as its target rules see it: the phone between
+// curr_phone_start and curr_phone_end, its neighbours on the phone stream,
+// and the rows of the target tables (consonants.data) applied to the
+// segment's targets.
+#pragma once
+
+#include <cstdint>
+
+#include "Engine/Languages/enus61/acoustic/targets.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_lang.h"
+#include "Engine/Runtime/hooks/rvm_generation.h"
+#include "Engine/Runtime/rules/rvm_real.h"
+
+namespace eses61::consonants {
+
+// The table columns a row may change: each is a segment target, a global
+// of the same name in the view of the rule that applies the row.
+#define ESES61_CON_TARGETS(T)                                                                                  \
+  T(F1_onset) T(F1_offset) T(F2_onset) T(F2_offset) T(F3_onset) T(F3_offset) T(F4_onset) T(F4_offset)          \
+  T(F5_onset) T(F5_offset) T(AV_target) T(AF_target) T(AB_target) T(A3F_target) T(A4F_target) T(A5F_target)    \
+  T(burst_AF) T(burst_A3F) T(burst_A4F) T(burst_A5F) T(burst_A6F) T(burst_AB) T(rel_AH) T(edge_AF) T(edge_A5F) \
+  T(edge_A6F)
+
+// The phone stream and the segment's edges, which every view names.
+#define ESES61_CON_SEGMENT(X)         \
+  X(Stream, phone, "phone")           \
+  X(Ptr, start, "curr_phone_start")   \
+  X(Ptr, end, "curr_phone_end")
+
+// The language in force is Greek, which this program speaks too.
+inline bool greek_in_force() {
+  const rvm_lang* l = rvm_lang_in_force();
+  return l != nullptr && l->id == kavro61_greek;
+}
+
+// U is the rule's view: it has the phone stream (phone), the segment's
+// edges (start, end), and the targets its rows change.
+template <class U>
+class Seg {
+ public:
+  Seg(rvm::Rule& r, const U& u) : r_(r), u_(u) {}
+
+  // The phone itself, the one before it and the one after it (0: none).
+  uint32_t self() const { return r_.next_token(u_.start.get(r_), u_.phone); }
+  uint32_t prev() const { return r_.token_before(u_.start.get(r_), u_.phone); }
+  uint32_t next() const { return r_.next_token(u_.end.get(r_), u_.phone); }
+  uint32_t after(uint32_t t) const { return t == 0 ? 0 : r_.next_token(rvm::tok_right(t), u_.phone); }
+
+  // The token (none: false) has the value, spells the one-phone literal.
+  bool is(uint32_t t, const rvm::use::Value& v) const { return r_.token_is(t, v); }
+  bool named(uint32_t t, const rvm::use::Text& lit) const { return t != 0 && r_.token_named(t, lit); }
+  template <class... L>
+  bool named_any(uint32_t t, const L&... lits) const {
+    return (named(t, lits) || ...);
+  }
+  int32_t field(uint32_t t, const rvm::use::Field& f) const { return t == 0 ? -1 : r_.field(t, f); }
+
+  // A row of a target table: each of its columns changes the target of
+  // that name (a number sets it, add(n) moves it, "-" leaves it).
+  template <class V>
+  void apply(const V& v) const {
+#define ESES61_CON_APPLY_(name)                                                                  \
+  if constexpr (requires { v.name; }) {                                                          \
+    static_assert(requires { u_.name; }, "the rule's view lacks the target " #name);             \
+    if (v.name.op != ::rvm::CellOp::none)                                                        \
+      u_.name.set(r_, ::enus61::acoustic::changed(static_cast<int16_t>(u_.name.get(r_)), v.name)); \
+  }
+    ESES61_CON_TARGETS(ESES61_CON_APPLY_)
+#undef ESES61_CON_APPLY_
+  }
+
+ private:
+  rvm::Rule& r_;
+  const U& u_;
+};
+
+// The mark held by a is the position held by b (an unset b is nowhere).
+template <class A, class B>
+bool at(rvm::Rule& r, const A& a, const B& b) {
+  return a.get(r) != 0 && b.get(r) != 0 && r.same(a, b);
+}
+
+// The time t + d x share, the product rounded to the nearest unit.
+inline rvm::Real at_share(rvm::Real t, rvm::Real d, int32_t ten_thousandths) {
+  return t + d * rvm::Real::raw(ten_thousandths);
+}
+
+}  // namespace eses61::consonants
