@@ -231,14 +231,8 @@ bool span_ph_B(rvm::Rule& r, const PhBUses& u) {
   if (s.named(n, u.A)) {
     const rvm::ShortVar av = r.short_local(20), ah = r.short_local(38);
     r.call(u.release, av, ah);
-  } else if (const Real d = u.seg_dur.get(r); d <= Real(80)) {
-    u.voicing_end.set(r, at_share(u.start_time.get(r), d, 5000));
   } else {
-    if (s.is(p, u.son) || s.is(p, u.nas)) {
-      u.voicing_end.set(r, u.start_time.get(r) + Real(40));
-      if (s.named(n, u.A)) u.devoice_after.set(r, int16_t{1});
-    }
-    if (s.is(n, u.son)) u.voicing_end.set(r, u.end_time.get(r) - Real(40));
+    partial_voicing(r, u, s, p, n);
   }
   r.call(u.labial);
   for (const rvm::use::Short* f2 : {&u.F2_onset, &u.F2_offset})

@@ -102,16 +102,7 @@ bool span_ph_z(rvm::Rule& r, const PhZUses& u) {
     u.AV_target.set(r, int16_t{0});
   } else {
     u.AV_target.set(r, int16_t{37});
-    const Real d = u.seg_dur.get(r);
-    if (d <= Real(80)) {
-      u.voicing_end.set(r, at_share(u.start_time.get(r), d, 5000));
-    } else {
-      if (s.is(p, u.son) || s.is(p, u.nas)) {
-        u.voicing_end.set(r, u.start_time.get(r) + Real(40));
-        if (s.named(n, u.A)) u.devoice_after.set(r, int16_t{1});
-      }
-      if (s.is(n, u.son)) u.voicing_end.set(r, u.end_time.get(r) - Real(40));
-    }
+    partial_voicing(r, u, s, p, n);
   }
   r.call(u.locus);
   return true;

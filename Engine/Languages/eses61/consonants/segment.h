@@ -81,6 +81,26 @@ bool at(rvm::Rule& r, const A& a, const B& b) {
   return a.get(r) != 0 && b.get(r) != 0 && r.same(a, b);
 }
 
+// The voicing of a partly devoiced fricative or approximant (z, B): to
+// the middle of a short segment; in a longer one from 40 ms after a
+// sonorant or nasal before it (and off to the end before the pause) up to
+// 40 ms before a sonorant after it. The view has seg_dur, start_time,
+// end_time, voicing_end, devoice_after, the values son and nas and the
+// pause literal A.
+template <class U>
+void partial_voicing(rvm::Rule& r, const U& u, const Seg<U>& s, uint32_t prev, uint32_t next) {
+  const rvm::Real d = u.seg_dur.get(r);
+  if (d <= rvm::Real(80)) {
+    u.voicing_end.set(r, u.start_time.get(r) + d * rvm::Real::raw(5000));
+    return;
+  }
+  if (s.is(prev, u.son) || s.is(prev, u.nas)) {
+    u.voicing_end.set(r, u.start_time.get(r) + rvm::Real(40));
+    if (s.named(next, u.A)) u.devoice_after.set(r, int16_t{1});
+  }
+  if (s.is(next, u.son)) u.voicing_end.set(r, u.end_time.get(r) - rvm::Real(40));
+}
+
 // The time t + d x share, the product rounded to the nearest unit.
 inline rvm::Real at_share(rvm::Real t, rvm::Real d, int32_t ten_thousandths) {
   return t + d * rvm::Real::raw(ten_thousandths);
