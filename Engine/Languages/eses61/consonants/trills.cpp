@@ -4,11 +4,66 @@
 // alone), and the dental nasal n with its nasal pole and zero.
 #include "Engine/Languages/eses61/consonants/consonants.h"
 #include "Engine/Languages/eses61/consonants/segment.h"
+#include "Engine/Languages/eses61/consonants/trills.h"
 
 namespace eses61::consonants {
 namespace {
 
 using rvm::Real;
+
+constexpr Real kMs = Real(1);
+
+}  // namespace
+
+int16_t closure_aspiration(int16_t voice_TL) {
+  return static_cast<int16_t>(voice_TL < 1 ? 20 : (40 - voice_TL) / 2);
+}
+
+std::vector<Phase> trill_phases(Real s, Real e, Real d, bool three, int16_t voice, int16_t closure) {
+  if (three) {
+    const Real a = at_share(Real(), d, 3200), b = at_share(Real(), d, 1600);
+    const Real t1 = s + a, t2 = t1 + kMs + b, t3 = t2 + kMs + a;
+    std::vector<Phase> p{{s, t1, 45, voice}, {t1 + kMs, t2, 35, closure}, {t2 + kMs, t3, 45, voice}};
+    if (t3 + kMs + kMs <= e) p.push_back({t3 + kMs, e, 40, closure});
+    return p;
+  }
+  const Real a = at_share(Real(), d, 3200);
+  const Real t1 = s + a, t2 = t1 + kMs + a;
+  return {{s, t1, 30, closure}, {t1 + kMs, t2, 50, voice}, {t2 + kMs, e, 30, closure}};
+}
+
+std::vector<Phase> tap_phases(TapContext c, Real s, Real e, Real d, int16_t x, int16_t voice) {
+  const auto level = [x](int base) { return static_cast<int16_t>(base - x); };
+  switch (c) {
+    case TapContext::after_fricative: {
+      const Real t1 = at_share(s, d, 6000);
+      return {{s, t1, 45, level(50)}, {t1 + kMs, e, 35, level(40)}};
+    }
+    case TapContext::after_obstruent: {
+      const Real t1 = at_share(s, d, 6000);
+      return {{s, t1, 50, voice}, {t1 + kMs, e, 40, level(20)}};
+    }
+    case TapContext::before_voiceless: {
+      // The closure's frication is silent; the opening is fricated.
+      const Real t1 = at_share(s, d, 4000);
+      return {{s, t1, 20, 0, true, 0}, {t1 + kMs, e, 40, 0, true, level(55), 65, 45}};
+    }
+    case TapContext::before_voiced: {
+      const Real t1 = at_share(s, d, 4000);
+      return {{s, t1, 40, level(30)}, {t1 + kMs, e, 50, voice}};
+    }
+    case TapContext::before_pause: {
+      // Nothing is written between the second phase and the last.
+      const Real t1 = at_share(s, d, 1900), t2 = at_share(t1 + kMs, d, 1300), t3 = at_share(t2, d, 6300);
+      return {{s, t1, 20, level(25)}, {t1 + kMs, t2, 35, level(45)}, {t3, e, 5, level(35)}};
+    }
+    case TapContext::between:
+      break;
+  }
+  return {{s, e, 30, level(20)}};
+}
+
+namespace {
 
 // What a phase writer needs of the view.
 #define PHASE_USES(X)                                  \
@@ -48,31 +103,13 @@ class Phases {
   Real start() const { return u_.start_time.get(r_); }
   Real end() const { return u_.end_time.get(r_); }
   Real duration() const { return u_.seg_dur.get(r_); }
-  // The aspiration of the voice, and the aspiration of a closure.
+  // The aspiration of the voice.
   int16_t voice_aspiration() const {
     return static_cast<int16_t>(u_.breathi.get(r_) == 100 ? u_.voice_AH.get(r_) : 0);
   }
-  int16_t closure_aspiration() const {
-    const int16_t tl = u_.voice_TL.get(r_);
-    return static_cast<int16_t>(tl < 1 ? 20 : (40 - tl) / 2);
-  }
 
-  // A fricated phase's AF, A4F and A5F (kNoValue: not written).
-  struct Fricated {
-    int16_t AF, A4F, A5F;
-  };
-  void phase(Real from, Real to, int16_t av, int16_t ah, const Fricated* f = nullptr) const {
-    from_.set(r_, from), to_.set(r_, to);
-    left_.set(r_, from == start() ? u_.start.get(r_) : 0u);
-    right_.set(r_, to == end() ? u_.end.get(r_) : 0u);
-    value_.set(r_, av);
-    r_.call(u_.doAV, value_, from_, to_, left_, right_);
-    on_track(u_.AH_track, ah);
-    if (f == nullptr) return;
-    value_.set(r_, f->AF);
-    r_.call(u_.doAF, value_, from_, to_, left_, right_);
-    if (f->A4F != rvm::kNoValue) on_track(u_.A4F_track, f->A4F);
-    if (f->A5F != rvm::kNoValue) on_track(u_.A5F_track, f->A5F);
+  void write(const std::vector<Phase>& phases) const {
+    for (const Phase& p : phases) phase(p);
   }
   // The phases wrote the segment's voicing and aspiration.
   void done() const {
@@ -81,6 +118,19 @@ class Phases {
   }
 
  private:
+  void phase(const Phase& p) const {
+    from_.set(r_, p.from), to_.set(r_, p.to);
+    left_.set(r_, p.from == start() ? u_.start.get(r_) : 0u);
+    right_.set(r_, p.to == end() ? u_.end.get(r_) : 0u);
+    value_.set(r_, p.AV);
+    r_.call(u_.doAV, value_, from_, to_, left_, right_);
+    on_track(u_.AH_track, p.AH);
+    if (!p.fricated) return;
+    value_.set(r_, p.AF);
+    r_.call(u_.doAF, value_, from_, to_, left_, right_);
+    if (p.A4F != rvm::kNoValue) on_track(u_.A4F_track, p.A4F);
+    if (p.A5F != rvm::kNoValue) on_track(u_.A5F_track, p.A5F);
+  }
   void on_track(const rvm::use::Short& track, int16_t v) const {
     track_.set(r_, track.get(r_));
     value_.set(r_, v);
@@ -92,8 +142,6 @@ class Phases {
   rvm::PtrVar left_, right_;
   rvm::ShortVar value_, track_;
 };
-
-constexpr Real kMs = Real(1);
 
 #define PH_R_USES(X)                             \
   ESES61_CON_SEGMENT(X) PHASE_USES(X)            \
@@ -117,23 +165,10 @@ bool span_ph_R(rvm::Rule& r, const PhRUses& u) {
   u.B4.set(r, int16_t{100});
   r.call(u.locus);
   const Phases ph(r, u);
-  const Real d = ph.duration(), st = ph.start(), e = ph.end();
   const uint32_t p = s.prev();
-  const int16_t voice = ph.voice_aspiration(), closure = ph.closure_aspiration();
-  if (d > Real(7) && (r.synced(u.start, u.list1) || (p != 0 && !s.is(p, u.voic)))) {
-    const Real a = at_share(Real(), d, 3200), b = at_share(Real(), d, 1600);
-    const Real t1 = st + a, t2 = t1 + kMs + b, t3 = t2 + kMs + a;
-    ph.phase(st, t1, 45, voice);
-    ph.phase(t1 + kMs, t2, 35, closure);
-    ph.phase(t2 + kMs, t3, 45, voice);
-    if (t3 + kMs + kMs <= e) ph.phase(t3 + kMs, e, 40, closure);
-  } else {
-    const Real a = at_share(Real(), d, 3200);
-    const Real t1 = st + a, t2 = t1 + kMs + a;
-    ph.phase(st, t1, 30, closure);
-    ph.phase(t1 + kMs, t2, 50, voice);
-    ph.phase(t2 + kMs, e, 30, closure);
-  }
+  const bool three = ph.duration() > Real(7) && (r.synced(u.start, u.list1) || (p != 0 && !s.is(p, u.voic)));
+  ph.write(trill_phases(ph.start(), ph.end(), ph.duration(), three, ph.voice_aspiration(),
+                        closure_aspiration(u.voice_TL.get(r))));
   ph.done();
   if (s.is(p, u.con) && !s.is(p, u.glid))
     for (const rvm::use::Short* f : {&u.F1_onset, &u.F2_onset, &u.F3_onset, &u.F4_onset}) f->set(r, int16_t{-2});
@@ -173,43 +208,21 @@ RVM_USES(PhTapUses, PH_TAP_USES);
 // is fricated), or the pause after it (it fades out).
 bool span_ph_r(rvm::Rule& r, const PhTapUses& u) {
   const Seg s(r, u);
-  const int16_t x = static_cast<int16_t>(u.voice_TL.get(r) / 2);
-  const auto level = [x](int base) { return static_cast<int16_t>(base - x); };
   u.B4.set(r, int16_t{100});
   r.call(u.locus);
   const Phases ph(r, u);
-  const Real d = ph.duration(), st = ph.start(), e = ph.end();
-  const int16_t voice = ph.voice_aspiration();
   const uint32_t p = s.prev(), n = s.next();
-  if (s.is(p, u.con) && !s.is(p, u.son)) {
-    const Real t1 = at_share(st, d, 6000);
-    if (!s.is(p, u.voic) && !s.named_any(p, u.con_p, u.con_t, u.con_k)) {
-      ph.phase(st, t1, 45, level(50));
-      ph.phase(t1 + kMs, e, 35, level(40));
-    } else {
-      ph.phase(st, t1, 50, voice);
-      ph.phase(t1 + kMs, e, 40, level(20));
-    }
-  } else if (s.is(n, u.con) && !s.is(n, u.glid)) {
-    const Real t1 = at_share(st, d, 4000);
-    if (!s.is(n, u.voic) && !s.is(n, u.j)) {
-      // The closure's frication is silent; the opening is fricated.
-      const Phases<PhTapUses>::Fricated silent{0, rvm::kNoValue, rvm::kNoValue}, fricated{level(55), 65, 45};
-      ph.phase(st, t1, 20, 0, &silent);
-      ph.phase(t1 + kMs, e, 40, 0, &fricated);
-      u.fric_done.set(r, int16_t{1});
-    } else {
-      ph.phase(st, t1, 40, level(30));
-      ph.phase(t1 + kMs, e, 50, voice);
-    }
-  } else if (s.named(n, u.A)) {
-    const Real t1 = at_share(st, d, 1900), t2 = at_share(t1 + kMs, d, 1300), t3 = at_share(t2, d, 6300);
-    ph.phase(st, t1, 20, level(25));
-    ph.phase(t1 + kMs, t2, 35, level(45));
-    ph.phase(t3, e, 5, level(35));
-  } else {
-    ph.phase(st, e, 30, level(20));
-  }
+  TapContext c = TapContext::between;
+  if (s.is(p, u.con) && !s.is(p, u.son))
+    c = !s.is(p, u.voic) && !s.named_any(p, u.con_p, u.con_t, u.con_k) ? TapContext::after_fricative
+                                                                        : TapContext::after_obstruent;
+  else if (s.is(n, u.con) && !s.is(n, u.glid))
+    c = !s.is(n, u.voic) && !s.is(n, u.j) ? TapContext::before_voiceless : TapContext::before_voiced;
+  else if (s.named(n, u.A))
+    c = TapContext::before_pause;
+  ph.write(tap_phases(c, ph.start(), ph.end(), ph.duration(), static_cast<int16_t>(u.voice_TL.get(r) / 2),
+                      ph.voice_aspiration()));
+  if (c == TapContext::before_voiceless) u.fric_done.set(r, int16_t{1});
   ph.done();
   if (s.is(n, u.low)) {
     u.F1_offset.set(r, int16_t{550});

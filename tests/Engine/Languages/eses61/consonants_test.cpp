@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/Languages/elgr61/elgr61_hooks.h"
+#include "Engine/Languages/eses61/consonants/trills.h"
 #include "Engine/Runtime/program/rvm_data.h"
 #include "tests/Engine/Languages/eses61/consonant_chart.h"
 
@@ -255,6 +256,53 @@ TEST_F(ConsonantTargets, TrillAndTap) {
   ASSERT_EQ(run("span_ph_r"), 0);
   ASSERT_GE(get_short("F1_onset"), 1);
   EXPECT_EQ(get_short("F1_offset"), get_short("F1_onset") + 50);
+}
+
+// The phases of the trill and the tap: intervals in ms x 10000 and their
+// voicing, aspiration and frication.
+std::string show(const std::vector<eses61::consonants::Phase>& phases) {
+  std::string out;
+  for (const auto& p : phases) {
+    out += "[" + std::to_string(p.from.word()) + "," + std::to_string(p.to.word()) + "] AV " + std::to_string(p.AV) +
+           " AH " + std::to_string(p.AH);
+    if (p.fricated) out += " AF " + std::to_string(p.AF) + " A4F " + std::to_string(p.A4F) + " A5F " + std::to_string(p.A5F);
+    out += "; ";
+  }
+  return out;
+}
+
+TEST(ConsonantPhases, TrillAndTap) {
+  using namespace eses61::consonants;
+  using rvm::Real;
+  const Real zero;
+  EXPECT_EQ(closure_aspiration(5), 17);
+  EXPECT_EQ(closure_aspiration(0), 20);
+  const int16_t voice = 7, closure = 17;
+  EXPECT_EQ(show(trill_phases(zero, Real(80), Real(80), true, voice, closure)),
+            "[0,256000] AV 45 AH 7; [266000,394000] AV 35 AH 17; [404000,660000] AV 45 AH 7; "
+            "[670000,800000] AV 40 AH 17; ");
+  // Too short for the last closure.
+  EXPECT_EQ(show(trill_phases(zero, Real(10), Real(10), true, voice, closure)),
+            "[0,32000] AV 45 AH 7; [42000,58000] AV 35 AH 17; [68000,100000] AV 45 AH 7; ");
+  EXPECT_EQ(show(trill_phases(zero, Real(50), Real(50), false, voice, closure)),
+            "[0,160000] AV 30 AH 17; [170000,330000] AV 50 AH 7; [340000,500000] AV 30 AH 17; ");
+  const Real d = Real(50);
+  const struct {
+    TapContext context;
+    Real duration;
+    const char* phases;
+  } taps[] = {
+      {TapContext::between, d, "[0,500000] AV 30 AH 18; "},
+      {TapContext::after_fricative, d, "[0,300000] AV 45 AH 48; [310000,500000] AV 35 AH 38; "},
+      {TapContext::after_obstruent, d, "[0,300000] AV 50 AH 7; [310000,500000] AV 40 AH 18; "},
+      {TapContext::before_voiceless, d,
+       "[0,200000] AV 20 AH 0 AF 0 A4F -32768 A5F -32768; [210000,500000] AV 40 AH 0 AF 53 A4F 65 A5F 45; "},
+      {TapContext::before_voiced, d, "[0,200000] AV 40 AH 28; [210000,500000] AV 50 AH 7; "},
+      {TapContext::before_pause, Real(100), "[0,190000] AV 20 AH 23; [200000,330000] AV 35 AH 43; [960000,1000000] AV 5 AH 33; "},
+  };
+  for (const auto& t : taps)
+    EXPECT_EQ(show(tap_phases(t.context, zero, t.duration, t.duration, 2, voice)), t.phases)
+        << static_cast<int>(t.context);
 }
 
 TEST_F(ConsonantTargets, DentalNasal) {
