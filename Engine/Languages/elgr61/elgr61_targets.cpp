@@ -35,7 +35,7 @@ bool elgr61_v_targets(rvm::Rule& r, const VTargetsUses& u) {
   u.F1_onset.set(r, int16_t{300}), u.F1_offset.set(r, int16_t{300});
   u.AF.set(r, int16_t{40}), u.AB.set(r, int16_t{60});
   u.B2.set(r, int16_t{95}), u.B3.set(r, int16_t{125});
-  u.AV.set(r, int16_t{r.token_is(next, u.high) ? 50 : 45});
+  u.AV.set(r, static_cast<int16_t>(r.token_is(next, u.high) ? 50 : 45));
   const Real d = u.seg_dur.get(r);
   if (d > Real(80)) {
     if (r.token_is(prev, u.son)) u.voicing_end.set(r, u.start_time.get(r) + Real(40));

@@ -49,14 +49,18 @@ RVM_USES(PhTUses, PH_T_USES);
 bool span_ph_t(rvm::Rule& r, const PhTUses& u) {
   const Seg s(r, u);
   u.F1_onset.set(r, int16_t{300}), u.F1_offset.set(r, int16_t{300});
-  const uint32_t self = s.self(), n = s.next();
-  const TBursts::Row row = s.named_any(n, u.B, u.con_y) ? TBursts::before_B_or_y
-                           : s.named(n, u.con_S)        ? TBursts::before_S
-                           : s.is(self, u.tvoic)        ? TBursts::tvoic
-                           : s.named(n, u.C)            ? TBursts::before_C
-                           : s.named(n, u.A)            ? TBursts::before_A
-                                                        : TBursts::otherwise;
-  s.apply(u.bursts[row]);
+  const uint32_t self = s.self();
+  using rvm::named;
+  const rvm::Pred own_voiced_transition([&](rvm::Rule&, const rvm::Place&) { return s.is(self, u.tvoic); });
+  const rvm::Row<TBursts::Row> bursts[] = {
+      {named(u.B) || named(u.con_y), TBursts::before_B_or_y},
+      {named(u.con_S), TBursts::before_S},
+      {own_voiced_transition, TBursts::tvoic},
+      {named(u.C), TBursts::before_C},
+      {named(u.A), TBursts::before_A},
+      {rvm::otherwise, TBursts::otherwise},
+  };
+  s.first(u.bursts, bursts, s.behind());
   r.call(s.is(self, u.affricate) ? u.palatal : u.dental);
   return true;
 }
@@ -150,7 +154,7 @@ bool span_ph_D(rvm::Rule& r, const PhDhUses& u) {
   const Seg s(r, u);
   u.F5_onset.set(r, int16_t{4240}), u.F1_onset.set(r, int16_t{400});
   const uint32_t n = s.next();
-  u.AF.set(r, int16_t{n != 0 && r.synced(u.end, u.list3) ? 48 : 52});
+  u.AF.set(r, static_cast<int16_t>(n != 0 && r.synced(u.end, u.list3) ? 48 : 52));
   u.AB.set(r, int16_t{60});
   const bool before_pause = s.named(n, u.A);
   const auto lower = [&](const rvm::use::Short& v, int by) { v.set(r, static_cast<int16_t>(v.get(r) - by)); };
@@ -222,12 +226,12 @@ bool span_ph_B(rvm::Rule& r, const PhBUses& u) {
   }
   const Seg s(r, u);
   const uint32_t p = s.prev(), n = s.next();
-  u.F1_onset.set(r, int16_t{s.named_any(p, u.C, u.B) ? 260 : 300});
-  u.AH.set(r, int16_t{s.named_any(n, u.B, u.con_y, u.C) ? 30 : s.named(n, u.A) ? 45 : 0});
-  u.AV.set(r, int16_t{s.is(n, u.high) ? 48 : 45});
+  u.F1_onset.set(r, static_cast<int16_t>(s.named_any(p, u.C, u.B) ? 260 : 300));
+  u.AH.set(r, static_cast<int16_t>(s.named_any(n, u.B, u.con_y, u.C) ? 30 : s.named(n, u.A) ? 45 : 0));
+  u.AV.set(r, static_cast<int16_t>(s.is(n, u.high) ? 48 : 45));
   u.B1.set(r, int16_t{120}), u.B2.set(r, int16_t{200}), u.B3.set(r, int16_t{300});
   u.B4.set(r, int16_t{330}), u.B5.set(r, int16_t{350});
-  u.TL.set(r, int16_t{s.named_any(p, u.D, u.E) && s.named_any(n, u.D, u.E, u.C) ? 10 : 30});
+  u.TL.set(r, static_cast<int16_t>(s.named_any(p, u.D, u.E) && s.named_any(n, u.D, u.E, u.C) ? 10 : 30));
   if (s.named(n, u.A)) {
     const rvm::ShortVar av = r.short_local(20), ah = r.short_local(38);
     r.call(u.release, av, ah);

@@ -146,10 +146,13 @@ bool span_ph_T(rvm::Rule& r, const PhThUses& u) {
   const bool high_front_next = s.is(n, u.i) || s.is(n, u.y);
   if (high_front_next) u.F1_onset.set(r, int16_t{300}), u.F1_offset.set(r, int16_t{200});
   if (s.is(p, u.i) || s.is(p, u.y)) u.F1_onset.set(r, int16_t{200});
-  const TAmplitudes::Row row = high_front_next                       ? TAmplitudes::before_i_or_y
-                               : n != 0 && r.synced(u.end, u.list1)  ? TAmplitudes::at_boundary
-                                                                     : TAmplitudes::otherwise;
-  s.apply(u.amplitudes[row]);
+  const rvm::Pred at_word_edge([&](rvm::Rule&, const rvm::Place& at) { return at() && r.synced(u.end, u.list1); });
+  const rvm::Row<TAmplitudes::Row> amplitudes[] = {
+      {rvm::is(u.i) || rvm::is(u.y), TAmplitudes::before_i_or_y},
+      {at_word_edge, TAmplitudes::at_boundary},
+      {rvm::otherwise, TAmplitudes::otherwise},
+  };
+  s.first(u.amplitudes, amplitudes, s.behind());
   if ((s.is(n, u.vow) && s.field(n, u.stress) == 0) || s.is(n, u.y) || s.is(n, u.w))
     u.AF_target.set(r, static_cast<int16_t>(u.AF_target.get(r) - 3));
   r.call(u.locus);

@@ -54,28 +54,29 @@ bool span_labial_Fv(rvm::Rule& r, const LabialUses& u) {
   using L = LabialLoci;
   const Seg s(r, u);
   s.apply(u.loci[L::base]);
-  const auto any = [&](uint32_t t, auto... v) { return (s.is(t, v) || ...); };
-  const uint32_t p = s.prev(), n = s.next();
-  // The onset side: the first row that holds of the phone before.
-  const L::Row onset = s.is(p, u.lab)                             ? L::after_labial
-                       : s.named(p, u.con_r)                      ? L::after_r
-                       : any(p, u.a, u.alv)                       ? L::after_a_or_alveolar
-                       : any(p, u.i, u.y, u.N, u.L)               ? L::after_i_y_N_L
-                       : any(p, u.e, u.pal)                       ? L::after_e_or_palatal
-                       : any(p, u.u, u.w)                         ? L::after_u_or_w
-                       : any(p, u.o)                              ? L::after_o
-                                                                  : L::base;
-  if (onset != L::base) s.apply(u.loci[onset]);
-  // The offset side: a w after the labial is not left to it.
-  const L::Row offset = s.is(n, u.lab) && !s.is(n, u.w)           ? L::before_labial
-                        : s.named(n, u.con_r)                     ? L::before_r
-                        : any(n, u.i, u.y, u.N, u.L)              ? L::before_i_y_N_L
-                        : any(n, u.e, u.pal)                      ? L::before_e_or_palatal
-                        : any(n, u.a, u.alv)                      ? L::before_a_or_alveolar
-                        : any(n, u.u, u.w)                        ? L::before_u_or_w
-                        : any(n, u.o, u.lab)                      ? L::before_o_or_labial
-                                                                  : L::base;
-  if (offset != L::base) s.apply(u.loci[offset]);
+  using rvm::is;
+  // The first row that holds of the phone before, and of the phone after;
+  // a w after the labial is not left to it.
+  const rvm::Row<L::Row> onsets[] = {
+      {is(u.lab), L::after_labial},
+      {rvm::named(u.con_r), L::after_r},
+      {is(u.a) || is(u.alv), L::after_a_or_alveolar},
+      {is(u.i) || is(u.y) || is(u.N) || is(u.L), L::after_i_y_N_L},
+      {is(u.e) || is(u.pal), L::after_e_or_palatal},
+      {is(u.u) || is(u.w), L::after_u_or_w},
+      {is(u.o), L::after_o},
+  };
+  const rvm::Row<L::Row> offsets[] = {
+      {is(u.lab) && !is(u.w), L::before_labial},
+      {rvm::named(u.con_r), L::before_r},
+      {is(u.i) || is(u.y) || is(u.N) || is(u.L), L::before_i_y_N_L},
+      {is(u.e) || is(u.pal), L::before_e_or_palatal},
+      {is(u.a) || is(u.alv), L::before_a_or_alveolar},
+      {is(u.u) || is(u.w), L::before_u_or_w},
+      {is(u.o) || is(u.lab), L::before_o_or_labial},
+  };
+  s.first(u.loci, onsets, s.before());
+  s.first(u.loci, offsets, s.behind());
   r.call(u.coarticulation);
   return true;
 }
@@ -118,24 +119,27 @@ bool span_pal_Fv(rvm::Rule& r, const PalatalUses& u) {
   using P = PalatalLoci;
   const Seg s(r, u);
   s.apply(u.loci[P::base]);
-  const uint32_t p = s.prev(), n = s.next();
-  const P::Row onset = s.is(p, u.affricate)                                   ? P::after_affricate
-                       : s.named(p, u.E)                                      ? P::after_E
-                       : s.named(p, u.C)                                      ? P::after_C
-                       : s.named(p, u.B)                                      ? P::after_B
-                       : s.named(p, u.F)                                      ? P::after_F
-                       : s.named(p, u.D)                                      ? P::after_D
-                       : s.is(p, u.alv) || s.is(p, u.pal) || s.is(p, u.lab)   ? P::after_alv_pal_lab
-                                                                              : P::base;
-  if (onset != P::base) s.apply(u.loci[onset]);
-  const P::Row offset = s.is(n, u.affricate) ? P::before_affricate
-                        : s.named(n, u.D)    ? P::before_D
-                        : s.named(n, u.B)    ? P::before_B
-                        : s.named(n, u.F)    ? P::before_F
-                        : s.named(n, u.E)    ? P::before_E
-                        : s.named(n, u.C)    ? P::before_C
-                                             : P::base;
-  if (offset != P::base) s.apply(u.loci[offset]);
+  using rvm::is;
+  using rvm::named;
+  const rvm::Row<P::Row> onsets[] = {
+      {is(u.affricate), P::after_affricate},
+      {named(u.E), P::after_E},
+      {named(u.C), P::after_C},
+      {named(u.B), P::after_B},
+      {named(u.F), P::after_F},
+      {named(u.D), P::after_D},
+      {is(u.alv) || is(u.pal) || is(u.lab), P::after_alv_pal_lab},
+  };
+  const rvm::Row<P::Row> offsets[] = {
+      {is(u.affricate), P::before_affricate},
+      {named(u.D), P::before_D},
+      {named(u.B), P::before_B},
+      {named(u.F), P::before_F},
+      {named(u.E), P::before_E},
+      {named(u.C), P::before_C},
+  };
+  s.first(u.loci, onsets, s.before());
+  s.first(u.loci, offsets, s.behind());
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "Engine/Languages/enus61/acoustic/targets.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_lang.h"
+#include "Engine/Runtime/program/rvm_table.h"
 #include "Engine/Runtime/hooks/rvm_generation.h"
 #include "Engine/Runtime/rules/rvm_real.h"
 
@@ -46,6 +47,21 @@ class Seg {
   uint32_t prev() const { return r_.token_before(u_.start.get(r_), u_.phone); }
   uint32_t next() const { return r_.next_token(u_.end.get(r_), u_.phone); }
   uint32_t after(uint32_t t) const { return t == 0 ? 0 : r_.next_token(rvm::tok_right(t), u_.phone); }
+
+  // The phones before and after it as places of a decision table's rows
+  // (rvm_table.h): each puts the scan next to its phone.
+  rvm::Place before() const {
+    return [this] { return r_.scan(u_.start, u_.phone, rvm::leftwards) && r_.token_next(u_.phone); };
+  }
+  rvm::Place behind() const {
+    return [this] { return r_.scan(u_.end, u_.phone, rvm::rightwards) && r_.token_next(u_.phone); };
+  }
+  // The first row of the table that holds at the place applies its value
+  // row; none may hold.
+  template <class T, class Row, std::size_t N>
+  void first(const T& table, const rvm::Row<Row> (&rows)[N], const rvm::Place& at) const {
+    if (const rvm::Row<Row>* row = rvm::first_row(r_, rows, at)) apply(table[row->value]);
+  }
 
   // The token (none: false) has the value, spells the one-phone literal.
   bool is(uint32_t t, const rvm::use::Value& v) const { return r_.token_is(t, v); }
