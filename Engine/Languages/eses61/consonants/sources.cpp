@@ -4,6 +4,7 @@
 // and its release burst in the last milliseconds of the segment.
 #include "Engine/Languages/eses61/consonants/consonants.h"
 #include "Engine/Languages/eses61/consonants/segment.h"
+#include "Engine/Languages/eses61/consonants/sources.h"
 
 namespace eses61::consonants {
 namespace {
@@ -82,78 +83,120 @@ struct Cells {
 
 bool do_non_son_amps(rvm::Rule& r, const NonSonUses& u) {
   r.clear_fence();
-  const Cells c(r);
-  const auto span = [&](Real from, Real to, uint32_t a, uint32_t b) {
-    c.t0.set(r, from), c.t1.set(r, to), c.m0.set(r, a), c.m1.set(r, b);
-  };
-  // The seven frication values (A2F .. A6F, AB, then AF) over the span.
-  const auto frication = [&](std::initializer_list<const rvm::use::Short*> values) {
-    int i = 0;
-    for (const rvm::use::Short* v : values) c.v[i++].set(r, v->get(r));
-    return r.call(u.fric_amps, c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5], c.v[6], c.t0, c.t1, c.m0, c.m1);
-  };
-  const auto track = [&](const rvm::use::Short& t, int16_t value) {
-    c.track.set(r, t.get(r)), c.v[0].set(r, value);
-    return r.call(u.put, c.track, c.v[0], c.t0, c.t1);
-  };
-  const auto voicing = [&](int16_t value) {
-    c.v[0].set(r, value);
-    return r.call(u.doAV, c.v[0], c.t0, c.t1, c.m0, c.m1);
-  };
-
   const Seg s(r, u);
   const uint32_t self = s.self();
+  const auto set = [&](int16_t (&into)[7], std::initializer_list<const rvm::use::Short*> from) {
+    int i = 0;
+    for (const rvm::use::Short* v : from) into[i++] = v->get(r);
+  };
+  ObstruentSource src;
+  set(src.body, {&u.A2F, &u.A3F, &u.A4F, &u.A5F, &u.A6F, &u.AB, &u.AF});
+  set(src.burst, {&u.burst_A2F, &u.burst_A3F, &u.burst_A4F, &u.burst_A5F, &u.burst_A6F, &u.burst_AB, &u.burst_AF});
+  set(src.edge, {&u.edge_A2F, &u.edge_A3F, &u.edge_A4F, &u.edge_A5F, &u.edge_A6F, &u.edge_AB, &u.edge_AF});
+  src.edge_flag = u.edge_flag.get(r);
+  src.AV = u.AV.get(r), src.AH = u.AH.get(r), src.TL = u.TL.get(r);
+  src.OQ = u.OQ.get(r), src.OQ_default = u.OQ_default.get(r), src.DI = u.DI.get(r);
+  src.diplo = static_cast<int16_t>(u.diplo.get(r));
+  src.voicing_done = u.voicing_done.get(r) == 1, src.AH_done = u.AH_done.get(r) == 1;
+  src.fric_done = u.fric_done.get(r) == 1, src.TL_done = u.TL_done.get(r) == 1;
+  src.aspirated = s.is(self, u.asp);
+  src.duration = self == 0 ? 0 : r.field(self, u.duration);
+  src.prev_end = u.prev_end_time.get(r), src.start = u.start_time.get(r), src.end = u.end_time.get(r);
+  src.seg_dur = u.seg_dur.get(r), src.voicing_end = u.voicing_end.get(r);
+  const SourcePlan plan = plan_obstruent_source(src);
+  if (u.burst_AF.get(r) != 0 && !plan.burst) u.burst_AF.set(r, int16_t{0});
+
+  // Each write as its own step: one that fails leaves the others.
+  const Cells c(r);
   const uint32_t start = u.start.get(r), end = u.end.get(r);
-  const Real st = u.start_time.get(r), e = u.end_time.get(r);
-  // The release time: the burst takes the last milliseconds the phone's
-  // duration field gives it; a burst without one is dropped.
-  Real release = e;
-  int32_t burst_ms = 0;
-  if (u.burst_AF.get(r) != 0) {
-    const int32_t d = self == 0 ? 0 : r.field(self, u.duration);
-    if (d != 0) {
-      burst_ms = d;
-      release = st + u.seg_dur.get(r) - Real(d);
-    } else {
-      u.burst_AF.set(r, int16_t{0});
+  for (const SourceWrite& w : plan.writes) {
+    c.t0.set(r, w.from), c.t1.set(r, w.to);
+    switch (w.marks) {
+      case SourceWrite::before: c.m0.set(r, u.gap_start.get(r)), c.m1.set(r, start); break;
+      case SourceWrite::body: c.m0.set(r, start), c.m1.set(r, 0u); break;
+      case SourceWrite::burst: c.m0.set(r, u.burst_mark.get(r)), c.m1.set(r, end); break;
+      case SourceWrite::after: c.m0.set(r, end), c.m1.set(r, u.next_end.get(r)); break;
     }
-  }
-  if (u.edge_flag.get(r) != -1) {
-    span(u.prev_end_time.get(r), st, u.gap_start.get(r), start);
-    frication({&u.edge_A2F, &u.edge_A3F, &u.edge_A4F, &u.edge_A5F, &u.edge_A6F, &u.edge_AB, &u.edge_AF});
-  }
-  span(st, release, start, 0);
-  if (u.fric_done.get(r) != 1) frication({&u.A2F, &u.A3F, &u.A4F, &u.A5F, &u.A6F, &u.AB, &u.AF});
-  if (u.voicing_done.get(r) != 1) {
-    if (u.voicing_end.get(r) == Real())
-      voicing(u.AV.get(r));
-    else
-      r.call(u.pt_voicing);
-  }
-  if (u.AH_done.get(r) != 1) track(u.AH_track, u.AH.get(r));
-  if (u.TL_done.get(r) != 1) track(u.TL_track, u.TL.get(r));
-  track(u.OQ_track, u.OQ.get(r) == -1 ? u.OQ_default.get(r) : u.OQ.get(r));
-  track(u.DI_track, static_cast<int16_t>(u.DI.get(r) == -1 ? u.diplo.get(r) : u.DI.get(r)));
-  if (u.burst_AF.get(r) != 0) {
-    if (burst_ms >= 16 && !s.is(self, u.asp)) {
-      c.t0.set(r, release);
-      r.call(u.burst, c.t0);
-    } else if (u.fric_done.get(r) != 1) {
-      span(release, e, u.burst_mark.get(r), end);
-      frication({&u.burst_A2F, &u.burst_A3F, &u.burst_A4F, &u.burst_A5F, &u.burst_A6F, &u.burst_AB, &u.burst_AF});
-      voicing(0);
-      track(u.AH_track, 0);
-      track(u.TL_track, 0);
+    for (int i = 0; i < 7; ++i) c.v[i].set(r, w.values[i]);
+    const auto track = [&](const rvm::use::Short& t) {
+      c.track.set(r, t.get(r));
+      r.call(u.put, c.track, c.v[0], c.t0, c.t1);
+    };
+    switch (w.kind) {
+      case SourceWrite::frication:
+        r.call(u.fric_amps, c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5], c.v[6], c.t0, c.t1, c.m0, c.m1);
+        break;
+      case SourceWrite::voicing: r.call(u.doAV, c.v[0], c.t0, c.t1, c.m0, c.m1); break;
+      case SourceWrite::partial_voicing: r.call(u.pt_voicing); break;
+      case SourceWrite::AH: track(u.AH_track); break;
+      case SourceWrite::TL: track(u.TL_track); break;
+      case SourceWrite::OQ: track(u.OQ_track); break;
+      case SourceWrite::DI: track(u.DI_track); break;
+      case SourceWrite::shaped_burst: r.call(u.burst, c.t0); break;
     }
-  }
-  if (u.edge_AF.get(r) != -1) {
-    span(e, e, end, u.next_end.get(r));
-    frication({&u.edge_A2F, &u.edge_A3F, &u.edge_A4F, &u.edge_A5F, &u.edge_A6F, &u.edge_AB, &u.edge_AF});
   }
   return true;
 }
 
 }  // namespace
+
+SourcePlan plan_obstruent_source(const ObstruentSource& s) {
+  SourcePlan p;
+  const auto add = [&](SourceWrite::Kind k, SourceWrite::Marks m, Real from, Real to, const int16_t* values, int n) {
+    SourceWrite w{k, m, from, to};
+    for (int i = 0; i < n; ++i) w.values[i] = values[i];
+    p.writes.push_back(w);
+  };
+  const auto one = [&](SourceWrite::Kind k, SourceWrite::Marks m, Real from, Real to, int16_t v) {
+    add(k, m, from, to, &v, 1);
+  };
+  // The release time: the burst takes the last milliseconds of the
+  // segment that the phone's duration gives it; a burst without a length
+  // is dropped rather than given none.
+  Real release = s.end;
+  p.burst = s.burst[6] != 0 && s.duration != 0;
+  if (p.burst) release = s.start + s.seg_dur - Real(s.duration);
+  if (s.edge_flag != -1) add(SourceWrite::frication, SourceWrite::before, s.prev_end, s.start, s.edge, 7);
+  if (!s.fric_done) add(SourceWrite::frication, SourceWrite::body, s.start, release, s.body, 7);
+  if (!s.voicing_done) {
+    if (s.voicing_end == Real())
+      one(SourceWrite::voicing, SourceWrite::body, s.start, release, s.AV);
+    else
+      one(SourceWrite::partial_voicing, SourceWrite::body, s.start, release, 0);
+  }
+  if (!s.AH_done) one(SourceWrite::AH, SourceWrite::body, s.start, release, s.AH);
+  if (!s.TL_done) one(SourceWrite::TL, SourceWrite::body, s.start, release, s.TL);
+  one(SourceWrite::OQ, SourceWrite::body, s.start, release, s.OQ == -1 ? s.OQ_default : s.OQ);
+  one(SourceWrite::DI, SourceWrite::body, s.start, release, s.DI == -1 ? s.diplo : s.DI);
+  if (p.burst) {
+    // A long burst is shaped from the release on; a short one, or an
+    // aspirated one, is written as it stands, silent but for its frication.
+    if (s.duration >= 16 && !s.aspirated) {
+      one(SourceWrite::shaped_burst, SourceWrite::body, release, release, 0);
+    } else if (!s.fric_done) {
+      add(SourceWrite::frication, SourceWrite::burst, release, s.end, s.burst, 7);
+      one(SourceWrite::voicing, SourceWrite::burst, release, s.end, 0);
+      one(SourceWrite::AH, SourceWrite::burst, release, s.end, 0);
+      one(SourceWrite::TL, SourceWrite::burst, release, s.end, 0);
+    }
+  }
+  if (s.edge[6] != -1) add(SourceWrite::frication, SourceWrite::after, s.end, s.end, s.edge, 7);
+  return p;
+}
+
+std::string show(const SourcePlan& p) {
+  static const char* const kinds[] = {"fric", "AV", "pt_AV", "AH", "TL", "OQ", "DI", "burst"};
+  static const char* const marks[] = {"before", "body", "burst", "after"};
+  std::string out;
+  for (const SourceWrite& w : p.writes) {
+    out += std::string(kinds[w.kind]) + " " + marks[w.marks] + " [" + std::to_string(w.from.word() / 10000) + "," +
+           std::to_string(w.to.word() / 10000) + "]";
+    const int n = w.kind == SourceWrite::frication ? 7 : w.kind == SourceWrite::shaped_burst || w.kind == SourceWrite::partial_voicing ? 0 : 1;
+    for (int i = 0; i < n; ++i) out += " " + std::to_string(w.values[i]);
+    out += "; ";
+  }
+  return out;
+}
 
 RVM_SHARED_LOCALS(do_non_son_amps, 16);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/Languages/elgr61/elgr61_hooks.h"
+#include "Engine/Languages/eses61/consonants/sources.h"
 #include "Engine/Languages/eses61/consonants/trills.h"
 #include "Engine/Runtime/program/rvm_data.h"
 #include "tests/Engine/Languages/eses61/consonant_chart.h"
@@ -341,6 +342,58 @@ TEST_F(ConsonantTargets, GreekHooks) {
   expect("elgr61_v_targets", {"F1_onset", "F1_offset", "AF_target", "AB_target", "B2_target", "B3_target", "AV_target"},
          {{"a *B i", {300, 300, 40, 60, 95, 125, 50}}, {"a *B a", {300, 300, 40, 60, 95, 125, 45}}});
   EXPECT_EQ(get_word("voicing_end_time"), 320000);
+}
+
+// The source of an obstruent of 80 ms as the writes it makes.
+TEST(ConsonantSources, ObstruentPlan) {
+  using namespace eses61::consonants;
+  using rvm::Real;
+  ObstruentSource stop;
+  stop.end = stop.seg_dur = Real(80);
+  stop.AV = 0, stop.TL = 10, stop.OQ_default = 50, stop.diplo = 3;
+  stop.burst[6] = 55, stop.burst[3] = 45, stop.duration = 12;
+  // A 12 ms burst: the body stops 12 ms before the end; the burst is
+  // written as it stands, silent but for its frication.
+  EXPECT_EQ(show(plan_obstruent_source(stop)),
+            "fric body [0,68] 0 0 0 0 0 0 0; AV body [0,68] 0; AH body [0,68] 0; TL body [0,68] 10; "
+            "OQ body [0,68] 50; DI body [0,68] 3; fric burst [68,80] 0 0 0 45 0 0 55; AV burst [68,80] 0; "
+            "AH burst [68,80] 0; TL burst [68,80] 0; ");
+  // A 20 ms burst is shaped from the release, unless it is aspirated.
+  stop.duration = 20;
+  EXPECT_EQ(show(plan_obstruent_source(stop)),
+            "fric body [0,60] 0 0 0 0 0 0 0; AV body [0,60] 0; AH body [0,60] 0; TL body [0,60] 10; "
+            "OQ body [0,60] 50; DI body [0,60] 3; burst body [60,60]; ");
+  stop.aspirated = true;
+  EXPECT_NE(show(plan_obstruent_source(stop)).find("fric burst [60,80]"), std::string::npos);
+  // A burst without a length is dropped: the source runs to the end.
+  stop.duration = 0;
+  const SourcePlan dropped = plan_obstruent_source(stop);
+  EXPECT_FALSE(dropped.burst);
+  EXPECT_EQ(show(dropped).find("[0,60]"), std::string::npos);
+
+  // A fricative: every source value over the whole segment; the phone
+  // rule's own voicing, aspiration, frication and tilt are left alone;
+  // the target open quotient and diplophonia over the voice's.
+  ObstruentSource fricative;
+  fricative.end = fricative.seg_dur = Real(80);
+  fricative.body[6] = 56, fricative.body[5] = 55, fricative.AV = 30;
+  fricative.OQ = 40, fricative.DI = 0, fricative.diplo = 3;
+  EXPECT_EQ(show(plan_obstruent_source(fricative)),
+            "fric body [0,80] 0 0 0 0 0 55 56; AV body [0,80] 30; AH body [0,80] 0; TL body [0,80] 0; "
+            "OQ body [0,80] 40; DI body [0,80] 0; ");
+  fricative.voicing_done = fricative.AH_done = fricative.fric_done = fricative.TL_done = true;
+  EXPECT_EQ(show(plan_obstruent_source(fricative)), "OQ body [0,80] 40; DI body [0,80] 0; ");
+  fricative.voicing_done = false;
+  fricative.voicing_end = Real(40);
+  EXPECT_EQ(show(plan_obstruent_source(fricative)), "pt_AV body [0,80]; OQ body [0,80] 40; DI body [0,80] 0; ");
+
+  // Frication before the segment, and after it (a t before the pause).
+  ObstruentSource edges;
+  edges.prev_end = Real(-10), edges.end = edges.seg_dur = Real(80);
+  edges.voicing_done = edges.AH_done = edges.fric_done = edges.TL_done = true;
+  edges.edge_flag = 1, edges.edge[6] = 53, edges.edge[3] = 44, edges.edge[4] = 45;
+  EXPECT_EQ(show(plan_obstruent_source(edges)),
+            "fric before [-10,0] 0 0 0 44 45 0 53; OQ body [0,80] 0; DI body [0,80] 0; fric after [80,80] 0 0 0 44 45 0 53; ");
 }
 
 // The burst takes the last milliseconds of the phone's duration field; a
