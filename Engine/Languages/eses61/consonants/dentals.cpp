@@ -14,33 +14,32 @@ using rvm::Real;
 #define T_BURST_COLUMNS(C)                                                                                      \
   C(cell, burst_AF) C(cell, burst_A3F) C(cell, burst_A4F) C(cell, burst_A5F) C(cell, burst_A6F) C(cell, rel_AH) \
   C(cell, edge_AF) C(cell, edge_A5F) C(cell, edge_A6F)
-#define T_BURST_ROWS(R)                                                                                        \
-  R(before_B_or_y, "before_B_or_y") R(before_S, "before_S") R(tvoic, "tvoic") R(before_C, "before_C")          \
+#define T_BURST_ROWS(R)                                                                               \
+  R(before_B_or_y, "before_B_or_y") R(before_S, "before_S") R(tvoic, "tvoic") R(before_C, "before_C") \
   R(before_A, "before_A") R(otherwise, "otherwise")
 RVM_TABLE(TBursts, T_BURST_COLUMNS, T_BURST_ROWS);
 
-#define PH_T_USES(X)                              \
-  ESES61_CON_SEGMENT(X)                                \
-  X(Value, tvoic, "phone.transition=tvoic")       \
-  X(Value, affricate, "phone.diaph_ghost=+C")     \
-  X(Text, A, "consonants.lit_A")                  \
-  X(Text, B, "consonants.lit_B")                  \
-  X(Text, C, "consonants.lit_C")                  \
-  X(Text, con_y, "consonants.y")                  \
-  X(Text, con_S, "consonants.S")                  \
-  X(Short, F1_onset, "F1_onset")                  \
-  X(Short, F1_offset, "F1_offset")                \
-  X(Short, burst_AF, "burst_AF")                  \
-  X(Short, burst_A3F, "burst_A3F")                \
-  X(Short, burst_A4F, "burst_A4F")                \
-  X(Short, burst_A5F, "burst_A5F")                \
-  X(Short, burst_A6F, "burst_A6F")                \
-  X(Short, rel_AH, "rel_AH")                      \
-  X(Short, edge_AF, "edge_AF")                    \
-  X(Short, edge_A5F, "edge_A5F")                  \
-  X(Short, edge_A6F, "edge_A6F")                  \
-  X(Table<TBursts>, bursts, "t_bursts")           \
-  X(Rule, palatal, "span_pal_Fv")                 \
+#define PH_T_USES(X)                          \
+  ESES61_CON_SEGMENT(X)                       \
+  ESES61_CON_FORMANTS(X)                      \
+  X(Value, tvoic, "phone.transition=tvoic")   \
+  X(Value, affricate, "phone.diaph_ghost=+C") \
+  X(Text, A, "consonants.lit_A")              \
+  X(Text, B, "consonants.lit_B")              \
+  X(Text, C, "consonants.lit_C")              \
+  X(Text, con_y, "consonants.y")              \
+  X(Text, con_S, "consonants.S")              \
+  X(Short, burst_AF, "burst_AF")              \
+  X(Short, burst_A3F, "burst_A3F")            \
+  X(Short, burst_A4F, "burst_A4F")            \
+  X(Short, burst_A5F, "burst_A5F")            \
+  X(Short, burst_A6F, "burst_A6F")            \
+  X(Short, rel_AH, "rel_AH")                  \
+  X(Short, edge_AF, "edge_AF")                \
+  X(Short, edge_A5F, "edge_A5F")              \
+  X(Short, edge_A6F, "edge_A6F")              \
+  X(Table<TBursts>, bursts, "t_bursts")       \
+  X(Rule, palatal, "span_pal_Fv")             \
   X(Rule, dental, "span_dental_Fv")
 RVM_USES(PhTUses, PH_T_USES);
 
@@ -65,29 +64,28 @@ bool span_ph_t(rvm::Rule& r, const PhTUses& u) {
   return true;
 }
 
-#define PH_D_USES(X)                              \
-  ESES61_CON_SEGMENT(X)                                \
-  X(Value, vow, "phone.class=vow")                \
-  X(Value, con, "phone.class=con")                \
-  X(Value, glid, "phone.manner_of_artic=glid")    \
-  X(Value, nas, "phone.manner_of_artic=nas")      \
-  X(Value, pal, "phone.place_of_artic=pal")       \
-  X(Value, voic, "phone.voicing=voic")            \
-  X(Value, r_name, "phone.name=r")                \
-  X(Text, A, "consonants.lit_A")                  \
-  X(Text, con_l, "consonants.l")                  \
-  X(Streams, list1, "consonants.list1")           \
-  X(Ptr, word_end, "speech_word_end")             \
-  X(Ptr, text_start, "text_start_mark")           \
-  X(Short, F1_onset, "F1_onset")                  \
-  X(Short, F1_offset, "F1_offset")                \
-  X(Short, burst_AF, "burst_AF")                  \
-  X(Short, AV, "AV_target")                       \
-  X(Short, AF, "AF_target")                       \
-  X(Short, AB, "AB_target")                       \
-  X(Short, AH, "AH_target")                       \
-  X(Short, TL, "TL_target")                       \
-  X(Rule, high_palatal, "span_high_pal_Fv")       \
+#define PH_D_USES(X)                           \
+  ESES61_CON_SEGMENT(X)                        \
+  ESES61_CON_FORMANTS(X)                       \
+  X(Value, vow, "phone.class=vow")             \
+  X(Value, con, "phone.class=con")             \
+  X(Value, glid, "phone.manner_of_artic=glid") \
+  X(Value, nas, "phone.manner_of_artic=nas")   \
+  X(Value, pal, "phone.place_of_artic=pal")    \
+  X(Value, voic, "phone.voicing=voic")         \
+  X(Value, r_name, "phone.name=r")             \
+  X(Text, A, "consonants.lit_A")               \
+  X(Text, con_l, "consonants.l")               \
+  X(Streams, list1, "consonants.list1")        \
+  X(Ptr, word_end, "speech_word_end")          \
+  X(Ptr, text_start, "text_start_mark")        \
+  X(Short, burst_AF, "burst_AF")               \
+  X(Short, AV, "AV_target")                    \
+  X(Short, AF, "AF_target")                    \
+  X(Short, AB, "AB_target")                    \
+  X(Short, AH, "AH_target")                    \
+  X(Short, TL, "TL_target")                    \
+  X(Rule, high_palatal, "span_high_pal_Fv")    \
   X(Rule, dental, "span_dental_Fv")
 RVM_USES(PhDUses, PH_D_USES);
 
@@ -127,23 +125,20 @@ bool span_ph_d(rvm::Rule& r, const PhDUses& u) {
   return true;
 }
 
-#define PH_DH_USES(X)                             \
-  ESES61_CON_SEGMENT(X)                                \
-  X(Field, stress, "phone.stress")                \
-  X(Text, A, "consonants.lit_A")                  \
-  X(Streams, list3, "consonants.list3")           \
-  X(Real, end_time, "curr_end_time")              \
-  X(Short, voice_TL, "voice_TL")                  \
-  X(Short, F1_onset, "F1_onset")                  \
-  X(Short, F2_onset, "F2_onset")                  \
-  X(Short, F2_offset, "F2_offset")                \
-  X(Short, F5_onset, "F5_onset")                  \
-  X(Short, AV, "AV_target")                       \
-  X(Short, AF, "AF_target")                       \
-  X(Short, AB, "AB_target")                       \
-  X(Short, TL, "TL_target")                       \
-  X(Short, voicing_done, "voicing_done")          \
-  X(Rule, doAV, "doAV")                           \
+#define PH_DH_USES(X)                    \
+  ESES61_CON_SEGMENT(X)                  \
+  ESES61_CON_FORMANTS(X)                 \
+  X(Field, stress, "phone.stress")       \
+  X(Text, A, "consonants.lit_A")         \
+  X(Streams, list3, "consonants.list3")  \
+  X(Real, end_time, "curr_end_time")     \
+  X(Short, voice_TL, "voice_TL")         \
+  X(Short, AV, "AV_target")              \
+  X(Short, AF, "AF_target")              \
+  X(Short, AB, "AB_target")              \
+  X(Short, TL, "TL_target")              \
+  X(Short, voicing_done, "voicing_done") \
+  X(Rule, doAV, "doAV")                  \
   X(Rule, interdental, "span_intd_Fv")
 RVM_USES(PhDhUses, PH_DH_USES);
 
@@ -178,41 +173,35 @@ bool span_ph_D(rvm::Rule& r, const PhDhUses& u) {
   return true;
 }
 
-#define PH_B_USES(X)                              \
-  ESES61_CON_SEGMENT(X)                                \
-  X(Value, high, "phone.height=high")             \
-  X(Value, son, "phone.sonority=son")             \
-  X(Value, nas, "phone.manner_of_artic=nas")      \
-  X(Value, vow, "phone.class=vow")                \
-  X(Field, stress, "phone.stress")                \
-  X(Text, A, "consonants.lit_A")                  \
-  X(Text, B, "consonants.lit_B")                  \
-  X(Text, C, "consonants.lit_C")                  \
-  X(Text, D, "consonants.lit_D")                  \
-  X(Text, E, "consonants.lit_E")                  \
-  X(Text, con_y, "consonants.y")                  \
-  X(Real, seg_dur, "seg_dur")                     \
-  X(Real, start_time, "curr_start_time")          \
-  X(Real, end_time, "curr_end_time")              \
-  X(Real, voicing_end, "voicing_end_time")        \
-  X(Short, devoice_after, "devoice_after_flag")   \
-  X(Short, F1_onset, "F1_onset")                  \
-  X(Short, F2_onset, "F2_onset")                  \
-  X(Short, F2_offset, "F2_offset")                \
-  X(Short, F3_onset, "F3_onset")                  \
-  X(Short, F3_offset, "F3_offset")                \
-  X(Short, F4_onset, "F4_onset")                  \
-  X(Short, F4_offset, "F4_offset")                \
-  X(Short, B1, "B1_target")                       \
-  X(Short, B2, "B2_target")                       \
-  X(Short, B3, "B3_target")                       \
-  X(Short, B4, "B4_target")                       \
-  X(Short, B5, "B5_target")                       \
-  X(Short, AV, "AV_target")                       \
-  X(Short, AH, "AH_target")                       \
-  X(Short, TL, "TL_target")                       \
-  X(Rule, greek_v, "elgr61_v_targets")            \
-  X(Rule, release, "final_voiced_release")        \
+#define PH_B_USES(X)                            \
+  ESES61_CON_SEGMENT(X)                         \
+  ESES61_CON_FORMANTS(X)                        \
+  X(Value, high, "phone.height=high")           \
+  X(Value, son, "phone.sonority=son")           \
+  X(Value, nas, "phone.manner_of_artic=nas")    \
+  X(Value, vow, "phone.class=vow")              \
+  X(Field, stress, "phone.stress")              \
+  X(Text, A, "consonants.lit_A")                \
+  X(Text, B, "consonants.lit_B")                \
+  X(Text, C, "consonants.lit_C")                \
+  X(Text, D, "consonants.lit_D")                \
+  X(Text, E, "consonants.lit_E")                \
+  X(Text, con_y, "consonants.y")                \
+  X(Real, seg_dur, "seg_dur")                   \
+  X(Real, start_time, "curr_start_time")        \
+  X(Real, end_time, "curr_end_time")            \
+  X(Real, voicing_end, "voicing_end_time")      \
+  X(Short, devoice_after, "devoice_after_flag") \
+  X(Short, B1, "B1_target")                     \
+  X(Short, B2, "B2_target")                     \
+  X(Short, B3, "B3_target")                     \
+  X(Short, B4, "B4_target")                     \
+  X(Short, B5, "B5_target")                     \
+  X(Short, AV, "AV_target")                     \
+  X(Short, AH, "AH_target")                     \
+  X(Short, TL, "TL_target")                     \
+  X(Rule, greek_v, "elgr61_v_targets")          \
+  X(Rule, release, "final_voiced_release")      \
   X(Rule, labial, "span_labial_Fv")
 RVM_USES(PhBUses, PH_B_USES);
 

@@ -13,15 +13,15 @@ namespace {
   ROW_(V_, f) ROW_(V_, s) ROW_(V_, z) ROW_(V_, j) ROW_(V_, S) ROW_(V_, Z) ROW_(V_, T) ROW_(V_, B) ROW_(V_, D) ROW_(V_, G) ROW_(V_, n) ROW_(V_, m) ROW_(V_, N) ROW_(V_, ng)
 #define CON_LITERAL_(X, c) X(Text, lit_##c, "consonants." #c)
 #define CON_RULE_(X, c) X(Rule, rule_##c, "span_ph_" #c)
-#define CON_VALS_USES(X)                        \
-  ESES61_CON_SEGMENT(X)                         \
-  X(Short, dialect, "span_dialect")             \
-  X(Short, castilian, "cast_dialect_val")       \
-  X(Short, voice_TL, "voice_TL")                \
-  X(Short, AF, "AF_target")                     \
-  X(Short, rel_AH, "rel_AH")                    \
-  X(Rule, tilt, "adjust_AH_AF_for_TLv_w")       \
-  X(Rule, emit, "insert_acoustic_vals")         \
+#define CON_VALS_USES(X)                  \
+  ESES61_CON_SEGMENT(X)                   \
+  X(Short, dialect, "span_dialect")       \
+  X(Short, castilian, "cast_dialect_val") \
+  X(Short, voice_TL, "voice_TL")          \
+  X(Short, AF, "AF_target")               \
+  X(Short, rel_AH, "rel_AH")              \
+  X(Rule, tilt, "adjust_AH_AF_for_TLv_w") \
+  X(Rule, emit, "insert_acoustic_vals")   \
   CON_ROWS(CON_LITERAL_, X) CON_ROWS(CON_RULE_, X)
 RVM_USES(ConValsUses, CON_VALS_USES);
 

@@ -11,22 +11,21 @@ namespace {
 
 using rvm::Real;
 
-#define FRICATIVE_COLUMNS(C)                                                                                    \
+#define FRICATIVE_COLUMNS(C)                                                                                        \
   C(cell, F1_onset) C(cell, F1_offset) C(cell, AV_target) C(cell, AF_target) C(cell, AB_target) C(cell, A3F_target) \
   C(cell, A4F_target) C(cell, A5F_target)
 #define FRICATIVE_ROWS(R) R(f, "f") R(s, "s") R(z, "z") R(S, "S") R(y, "y")
 RVM_TABLE(Fricatives, FRICATIVE_COLUMNS, FRICATIVE_ROWS);
 
 // The targets the table's rows may change.
-#define FRICATIVE_TARGETS(X)            \
-  X(Short, F1_onset, "F1_onset")        \
-  X(Short, F1_offset, "F1_offset")      \
-  X(Short, AV_target, "AV_target")      \
-  X(Short, AF_target, "AF_target")      \
-  X(Short, AB_target, "AB_target")      \
-  X(Short, A3F_target, "A3F_target")    \
-  X(Short, A4F_target, "A4F_target")    \
-  X(Short, A5F_target, "A5F_target")    \
+#define FRICATIVE_TARGETS(X)         \
+  X(Short, AV_target, "AV_target")   \
+  ESES61_CON_FORMANTS(X)             \
+  X(Short, AF_target, "AF_target")   \
+  X(Short, AB_target, "AB_target")   \
+  X(Short, A3F_target, "A3F_target") \
+  X(Short, A4F_target, "A4F_target") \
+  X(Short, A5F_target, "A5F_target") \
   X(Table<Fricatives>, table, "fricative_targets")
 
 #define PH_F_USES(X) ESES61_CON_SEGMENT(X) FRICATIVE_TARGETS(X) X(Rule, locus, "span_labial_Fv")
@@ -38,11 +37,11 @@ bool span_ph_f(rvm::Rule& r, const PhFUses& u) {
   return true;
 }
 
-#define PH_S_USES(X)                      \
-  ESES61_CON_SEGMENT(X) FRICATIVE_TARGETS(X)   \
-  X(Short, dialect, "span_dialect")       \
-  X(Short, castilian, "cast_dialect_val") \
-  X(Rule, locus, "span_dental_Fv")        \
+#define PH_S_USES(X)                         \
+  ESES61_CON_SEGMENT(X) FRICATIVE_TARGETS(X) \
+  X(Short, dialect, "span_dialect")          \
+  X(Short, castilian, "cast_dialect_val")    \
+  X(Rule, locus, "span_dental_Fv")           \
   X(Rule, castilian_s, "cast_ph_s")
 RVM_USES(PhSUses, PH_S_USES);
 
@@ -73,20 +72,20 @@ bool span_ph_y(rvm::Rule& r, const PhYUses& u) {
   return true;
 }
 
-#define PH_Z_USES(X)                                  \
-  ESES61_CON_SEGMENT(X) FRICATIVE_TARGETS(X)               \
-  X(Value, voic, "phone.voicing=voic")                \
-  X(Value, fric, "phone.manner_of_artic=fric")        \
-  X(Value, stop, "phone.manner_of_artic=stop")        \
-  X(Value, nas, "phone.manner_of_artic=nas")          \
-  X(Value, son, "phone.sonority=son")                 \
-  X(Text, A, "consonants.lit_A")                      \
-  X(Streams, list2, "consonants.list2")               \
-  X(Real, seg_dur, "seg_dur")                         \
-  X(Real, start_time, "curr_start_time")              \
-  X(Real, end_time, "curr_end_time")                  \
-  X(Real, voicing_end, "voicing_end_time")            \
-  X(Short, devoice_after, "devoice_after_flag")       \
+#define PH_Z_USES(X)                            \
+  ESES61_CON_SEGMENT(X) FRICATIVE_TARGETS(X)    \
+  X(Value, voic, "phone.voicing=voic")          \
+  X(Value, fric, "phone.manner_of_artic=fric")  \
+  X(Value, stop, "phone.manner_of_artic=stop")  \
+  X(Value, nas, "phone.manner_of_artic=nas")    \
+  X(Value, son, "phone.sonority=son")           \
+  X(Text, A, "consonants.lit_A")                \
+  X(Streams, list2, "consonants.list2")         \
+  X(Real, seg_dur, "seg_dur")                   \
+  X(Real, start_time, "curr_start_time")        \
+  X(Real, end_time, "curr_end_time")            \
+  X(Real, voicing_end, "voicing_end_time")      \
+  X(Short, devoice_after, "devoice_after_flag") \
   X(Rule, locus, "span_dental_Fv")
 RVM_USES(PhZUses, PH_Z_USES);
 
@@ -112,24 +111,19 @@ bool span_ph_z(rvm::Rule& r, const PhZUses& u) {
 #define T_AMP_ROWS(R) R(before_i_or_y, "before_i_or_y") R(at_boundary, "at_boundary") R(otherwise, "otherwise")
 RVM_TABLE(TAmplitudes, T_AMP_COLUMNS, T_AMP_ROWS);
 
-#define PH_T_USES(X)                             \
-  ESES61_CON_SEGMENT(X)                               \
-  X(Value, i, "phone.name=i")                    \
-  X(Value, y, "phone.name=y")                    \
-  X(Value, w, "phone.name=w")                    \
-  X(Value, vow, "phone.class=vow")               \
-  X(Field, stress, "phone.stress")               \
-  X(Streams, list1, "consonants.list1")          \
-  X(Short, F1_onset, "F1_onset")                 \
-  X(Short, F1_offset, "F1_offset")               \
-  X(Short, F2_onset, "F2_onset")                 \
-  X(Short, F2_offset, "F2_offset")               \
-  X(Short, F3_onset, "F3_onset")                 \
-  X(Short, F3_offset, "F3_offset")               \
-  X(Short, AF_target, "AF_target")               \
-  X(Short, AB_target, "AB_target")               \
-  X(Short, burst_AF, "burst_AF")                 \
-  X(Short, burst_AB, "burst_AB")                 \
+#define PH_T_USES(X)                                \
+  ESES61_CON_SEGMENT(X)                             \
+  ESES61_CON_FORMANTS(X)                            \
+  X(Value, i, "phone.name=i")                       \
+  X(Value, y, "phone.name=y")                       \
+  X(Value, w, "phone.name=w")                       \
+  X(Value, vow, "phone.class=vow")                  \
+  X(Field, stress, "phone.stress")                  \
+  X(Streams, list1, "consonants.list1")             \
+  X(Short, AF_target, "AF_target")                  \
+  X(Short, AB_target, "AB_target")                  \
+  X(Short, burst_AF, "burst_AF")                    \
+  X(Short, burst_AB, "burst_AB")                    \
   X(Table<TAmplitudes>, amplitudes, "T_amplitudes") \
   X(Rule, locus, "span_intd_Fv")
 RVM_USES(PhThUses, PH_T_USES);
@@ -159,21 +153,13 @@ bool span_ph_T(rvm::Rule& r, const PhThUses& u) {
   return true;
 }
 
-#define PH_ZH_USES(X)                        \
-  ESES61_CON_SEGMENT(X)                           \
-  X(Value, tvoic, "phone.transition=tvoic")  \
-  X(Short, F1_onset, "F1_onset")             \
-  X(Short, F1_offset, "F1_offset")           \
-  X(Short, F2_onset, "F2_onset")             \
-  X(Short, F2_offset, "F2_offset")           \
-  X(Short, F3_onset, "F3_onset")             \
-  X(Short, F3_offset, "F3_offset")           \
-  X(Short, F4_onset, "F4_onset")             \
-  X(Short, F4_offset, "F4_offset")           \
-  X(Short, F5_onset, "F5_onset")             \
-  X(Short, AF_target, "AF_target")           \
-  X(Short, AV_target, "AV_target")           \
-  X(Short, A4F_target, "A4F_target")         \
+#define PH_ZH_USES(X)                       \
+  ESES61_CON_SEGMENT(X)                     \
+  ESES61_CON_FORMANTS(X)                    \
+  X(Value, tvoic, "phone.transition=tvoic") \
+  X(Short, AF_target, "AF_target")          \
+  X(Short, AV_target, "AV_target")          \
+  X(Short, A4F_target, "A4F_target")        \
   X(Short, A5F_target, "A5F_target")
 RVM_USES(PhZhUses, PH_ZH_USES);
 
@@ -193,26 +179,21 @@ bool span_ph_Z(rvm::Rule& r, const PhZhUses& u) {
   return true;
 }
 
-#define PH_J_USES(X)                             \
-  ESES61_CON_SEGMENT(X)                               \
-  X(Value, low, "phone.height=low")              \
-  X(Value, front, "phone.backness=front")        \
-  X(Value, y, "phone.name=y")                    \
-  X(Value, pause, "phone.name=#")                \
-  X(Text, A, "consonants.lit_A")                 \
-  X(Ptr, sent_start, "sent_start_mark")          \
-  X(Short, dialect, "span_dialect")              \
-  X(Short, castilian, "cast_dialect_val")        \
-  X(Short, vt_flag, "vt_flag")                   \
-  X(Short, F1_onset, "F1_onset")                 \
-  X(Short, F1_offset, "F1_offset")               \
-  X(Short, F2_onset, "F2_onset")                 \
-  X(Short, F2_offset, "F2_offset")               \
-  X(Short, F4_onset, "F4_onset")                 \
-  X(Short, F4_offset, "F4_offset")               \
-  X(Short, AF_target, "AF_target")               \
-  X(Rule, castilian_j, "cast_ph_j")              \
-  X(Rule, fronted_j, "mex_ph_j")                 \
+#define PH_J_USES(X)                      \
+  ESES61_CON_SEGMENT(X)                   \
+  ESES61_CON_FORMANTS(X)                  \
+  X(Value, low, "phone.height=low")       \
+  X(Value, front, "phone.backness=front") \
+  X(Value, y, "phone.name=y")             \
+  X(Value, pause, "phone.name=#")         \
+  X(Text, A, "consonants.lit_A")          \
+  X(Ptr, sent_start, "sent_start_mark")   \
+  X(Short, dialect, "span_dialect")       \
+  X(Short, castilian, "cast_dialect_val") \
+  X(Short, vt_flag, "vt_flag")            \
+  X(Short, AF_target, "AF_target")        \
+  X(Rule, castilian_j, "cast_ph_j")       \
+  X(Rule, fronted_j, "mex_ph_j")          \
   X(Rule, locus, "span_velar_Fv")
 RVM_USES(PhJUses, PH_J_USES);
 

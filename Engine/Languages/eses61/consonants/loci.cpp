@@ -9,44 +9,35 @@
 namespace eses61::consonants {
 namespace {
 
-#define LABIAL_COLUMNS(C)                                                                                   \
+#define LABIAL_COLUMNS(C)                                                                                        \
   C(cell, F2_onset) C(cell, F2_offset) C(cell, F3_onset) C(cell, F3_offset) C(cell, F4_onset) C(cell, F4_offset) \
   C(cell, F5_onset) C(cell, F5_offset)
-#define LABIAL_ROWS(R)                                                                                     \
-  R(base, "base") R(after_labial, "after_labial") R(after_r, "after_r")                                    \
-  R(after_a_or_alveolar, "after_a_or_alveolar") R(after_i_y_N_L, "after_i_y_N_L")                          \
-  R(after_e_or_palatal, "after_e_or_palatal") R(after_u_or_w, "after_u_or_w") R(after_o, "after_o")        \
-  R(before_labial, "before_labial") R(before_r, "before_r") R(before_i_y_N_L, "before_i_y_N_L")            \
-  R(before_e_or_palatal, "before_e_or_palatal") R(before_a_or_alveolar, "before_a_or_alveolar")            \
+#define LABIAL_ROWS(R)                                                                              \
+  R(base, "base") R(after_labial, "after_labial") R(after_r, "after_r")                             \
+  R(after_a_or_alveolar, "after_a_or_alveolar") R(after_i_y_N_L, "after_i_y_N_L")                   \
+  R(after_e_or_palatal, "after_e_or_palatal") R(after_u_or_w, "after_u_or_w") R(after_o, "after_o") \
+  R(before_labial, "before_labial") R(before_r, "before_r") R(before_i_y_N_L, "before_i_y_N_L")     \
+  R(before_e_or_palatal, "before_e_or_palatal") R(before_a_or_alveolar, "before_a_or_alveolar")     \
   R(before_u_or_w, "before_u_or_w") R(before_o_or_labial, "before_o_or_labial")
 RVM_TABLE(LabialLoci, LABIAL_COLUMNS, LABIAL_ROWS);
 
-#define LABIAL_USES(X)                        \
-  X(Stream, phone, "phone")                   \
-  X(Ptr, start, "curr_phone_start")           \
-  X(Ptr, end, "curr_phone_end")               \
-  X(Value, lab, "phone.place_of_artic=lab")   \
-  X(Value, alv, "phone.place_of_artic=alv")   \
-  X(Value, pal, "phone.place_of_artic=pal")   \
-  X(Value, a, "phone.name=a")                 \
-  X(Value, e, "phone.name=e")                 \
-  X(Value, i, "phone.name=i")                 \
-  X(Value, o, "phone.name=o")                 \
-  X(Value, u, "phone.name=u")                 \
-  X(Value, w, "phone.name=w")                 \
-  X(Value, y, "phone.name=y")                 \
-  X(Value, N, "phone.name=N")                 \
-  X(Value, L, "phone.name=L")                 \
-  X(Text, con_r, "consonants.r")              \
-  X(Short, F2_onset, "F2_onset")              \
-  X(Short, F2_offset, "F2_offset")            \
-  X(Short, F3_onset, "F3_onset")              \
-  X(Short, F3_offset, "F3_offset")            \
-  X(Short, F4_onset, "F4_onset")              \
-  X(Short, F4_offset, "F4_offset")            \
-  X(Short, F5_onset, "F5_onset")              \
-  X(Short, F5_offset, "F5_offset")            \
-  X(Rule, coarticulation, "span_coart_Fv")    \
+#define LABIAL_USES(X)                      \
+  ESES61_CON_SEGMENT(X)                     \
+  ESES61_CON_FORMANTS(X)                    \
+  X(Value, lab, "phone.place_of_artic=lab") \
+  X(Value, alv, "phone.place_of_artic=alv") \
+  X(Value, pal, "phone.place_of_artic=pal") \
+  X(Value, a, "phone.name=a")               \
+  X(Value, e, "phone.name=e")               \
+  X(Value, i, "phone.name=i")               \
+  X(Value, o, "phone.name=o")               \
+  X(Value, u, "phone.name=u")               \
+  X(Value, w, "phone.name=w")               \
+  X(Value, y, "phone.name=y")               \
+  X(Value, N, "phone.name=N")               \
+  X(Value, L, "phone.name=L")               \
+  X(Text, con_r, "consonants.r")            \
+  X(Rule, coarticulation, "span_coart_Fv")  \
   X(Table<LabialLoci>, loci, "labial_loci")
 RVM_USES(LabialUses, LABIAL_USES);
 
@@ -83,33 +74,25 @@ bool span_labial_Fv(rvm::Rule& r, const LabialUses& u) {
 
 #define PALATAL_COLUMNS(C) \
   C(cell, F2_onset) C(cell, F2_offset) C(cell, F3_onset) C(cell, F3_offset) C(cell, F4_onset) C(cell, F4_offset) C(cell, F5_onset)
-#define PALATAL_ROWS(R)                                                                                     \
-  R(base, "base") R(after_affricate, "after_affricate") R(after_E, "after_E") R(after_C, "after_C")         \
+#define PALATAL_ROWS(R)                                                                                       \
+  R(base, "base") R(after_affricate, "after_affricate") R(after_E, "after_E") R(after_C, "after_C")           \
   R(after_B, "after_B") R(after_F, "after_F") R(after_D, "after_D") R(after_alv_pal_lab, "after_alv_pal_lab") \
-  R(before_affricate, "before_affricate") R(before_D, "before_D") R(before_B, "before_B")                   \
+  R(before_affricate, "before_affricate") R(before_D, "before_D") R(before_B, "before_B")                     \
   R(before_F, "before_F") R(before_E, "before_E") R(before_C, "before_C")
 RVM_TABLE(PalatalLoci, PALATAL_COLUMNS, PALATAL_ROWS);
 
-#define PALATAL_USES(X)                         \
-  X(Stream, phone, "phone")                     \
-  X(Ptr, start, "curr_phone_start")             \
-  X(Ptr, end, "curr_phone_end")                 \
-  X(Value, affricate, "phone.diaph_ghost=+C")   \
-  X(Value, lab, "phone.place_of_artic=lab")     \
-  X(Value, alv, "phone.place_of_artic=alv")     \
-  X(Value, pal, "phone.place_of_artic=pal")     \
-  X(Text, B, "consonants.lit_B")                \
-  X(Text, C, "consonants.lit_C")                \
-  X(Text, D, "consonants.lit_D")                \
-  X(Text, E, "consonants.lit_E")                \
-  X(Text, F, "consonants.lit_F")                \
-  X(Short, F2_onset, "F2_onset")                \
-  X(Short, F2_offset, "F2_offset")              \
-  X(Short, F3_onset, "F3_onset")                \
-  X(Short, F3_offset, "F3_offset")              \
-  X(Short, F4_onset, "F4_onset")                \
-  X(Short, F4_offset, "F4_offset")              \
-  X(Short, F5_onset, "F5_onset")                \
+#define PALATAL_USES(X)                       \
+  ESES61_CON_SEGMENT(X)                       \
+  ESES61_CON_FORMANTS(X)                      \
+  X(Value, affricate, "phone.diaph_ghost=+C") \
+  X(Value, lab, "phone.place_of_artic=lab")   \
+  X(Value, alv, "phone.place_of_artic=alv")   \
+  X(Value, pal, "phone.place_of_artic=pal")   \
+  X(Text, B, "consonants.lit_B")              \
+  X(Text, C, "consonants.lit_C")              \
+  X(Text, D, "consonants.lit_D")              \
+  X(Text, E, "consonants.lit_E")              \
+  X(Text, F, "consonants.lit_F")              \
   X(Table<PalatalLoci>, loci, "palatal_loci")
 RVM_USES(PalatalUses, PALATAL_USES);
 

@@ -24,10 +24,17 @@ namespace eses61::consonants {
   T(edge_A6F)
 
 // The phone stream and the segment's edges, which every view names.
-#define ESES61_CON_SEGMENT(X)         \
-  X(Stream, phone, "phone")           \
-  X(Ptr, start, "curr_phone_start")   \
+#define ESES61_CON_SEGMENT(X)       \
+  X(Stream, phone, "phone")         \
+  X(Ptr, start, "curr_phone_start") \
   X(Ptr, end, "curr_phone_end")
+
+// The segment's formant edges.
+#define ESES61_CON_FORMANTS(X)                                                                     \
+  X(Short, F1_onset, "F1_onset") X(Short, F1_offset, "F1_offset") X(Short, F2_onset, "F2_onset")   \
+  X(Short, F2_offset, "F2_offset") X(Short, F3_onset, "F3_onset") X(Short, F3_offset, "F3_offset") \
+  X(Short, F4_onset, "F4_onset") X(Short, F4_offset, "F4_offset") X(Short, F5_onset, "F5_onset")   \
+  X(Short, F5_offset, "F5_offset")
 
 // The language in force is Greek, which this program speaks too.
 inline bool greek_in_force() {
@@ -76,10 +83,10 @@ class Seg {
   // that name (a number sets it, add(n) moves it, "-" leaves it).
   template <class V>
   void apply(const V& v) const {
-#define ESES61_CON_APPLY_(name)                                                                  \
-  if constexpr (requires { v.name; }) {                                                          \
-    static_assert(requires { u_.name; }, "the rule's view lacks the target " #name);             \
-    if (v.name.op != ::rvm::CellOp::none)                                                        \
+#define ESES61_CON_APPLY_(name)                                                                    \
+  if constexpr (requires { v.name; }) {                                                            \
+    static_assert(requires { u_.name; }, "the rule's view lacks the target " #name);               \
+    if (v.name.op != ::rvm::CellOp::none)                                                          \
       u_.name.set(r_, ::enus61::acoustic::changed(static_cast<int16_t>(u_.name.get(r_)), v.name)); \
   }
     ESES61_CON_TARGETS(ESES61_CON_APPLY_)

@@ -11,56 +11,56 @@ namespace {
 
 using rvm::Real;
 
-#define FRICATION_SET_(X, p)                     \
-  X(Short, p##A2F, #p "A2F")                     \
-  X(Short, p##A3F, #p "A3F")                     \
-  X(Short, p##A4F, #p "A4F")                     \
-  X(Short, p##A5F, #p "A5F")                     \
-  X(Short, p##A6F, #p "A6F")                     \
-  X(Short, p##AB, #p "AB")                       \
+#define FRICATION_SET_(X, p) \
+  X(Short, p##A2F, #p "A2F") \
+  X(Short, p##A3F, #p "A3F") \
+  X(Short, p##A4F, #p "A4F") \
+  X(Short, p##A5F, #p "A5F") \
+  X(Short, p##A6F, #p "A6F") \
+  X(Short, p##AB, #p "AB")   \
   X(Short, p##AF, #p "AF")
 
-#define NON_SON_USES(X)                             \
-  ESES61_CON_SEGMENT(X)                             \
-  X(Field, duration, "phone.duration")              \
-  X(Value, asp, "phone.transition=asp")             \
-  X(Ptr, gap_start, "gap_start_mark")               \
-  X(Ptr, next_end, "next_phone_end")                \
-  X(Ptr, burst_mark, "burst_mark")                  \
-  X(Real, prev_end_time, "prev_end_time")           \
-  X(Real, start_time, "curr_start_time")            \
-  X(Real, end_time, "curr_end_time")                \
-  X(Real, seg_dur, "seg_dur")                       \
-  X(Real, voicing_end, "voicing_end_time")          \
-  X(Short, A2F, "A2F_target")                       \
-  X(Short, A3F, "A3F_target")                       \
-  X(Short, A4F, "A4F_target")                       \
-  X(Short, A5F, "A5F_target")                       \
-  X(Short, A6F, "A6F_target")                       \
-  X(Short, AB, "AB_target")                         \
-  X(Short, AF, "AF_target")                         \
-  FRICATION_SET_(X, burst_)                         \
-  FRICATION_SET_(X, edge_)                          \
-  X(Short, edge_flag, "edge_flag")                  \
-  X(Short, AV, "AV_target")                         \
-  X(Short, AH, "AH_target")                         \
-  X(Short, TL, "TL_target")                         \
-  X(Short, OQ, "OQ_target")                         \
-  X(Short, OQ_default, "OQ_default")                \
-  X(Short, DI, "DI_target")                         \
-  X(TokenField, diplo, "cur_voice.diplo")           \
-  X(Short, voicing_done, "voicing_done")            \
-  X(Short, AH_done, "AH_done")                      \
-  X(Short, fric_done, "fric_done")                  \
-  X(Short, TL_done, "TL_done")                      \
-  X(Short, AH_track, "AH_track")                    \
-  X(Short, TL_track, "TL_track")                    \
-  X(Short, OQ_track, "OQ_track")                    \
-  X(Short, DI_track, "DI_track")                    \
-  X(Rule, fric_amps, "do_fric_amps")                \
-  X(Rule, doAV, "doAV")                             \
-  X(Rule, pt_voicing, "do_pt_voicing")              \
-  X(Rule, put, "addStreamArraySsVal")               \
+#define NON_SON_USES(X)                    \
+  ESES61_CON_SEGMENT(X)                    \
+  X(Field, duration, "phone.duration")     \
+  X(Value, asp, "phone.transition=asp")    \
+  X(Ptr, gap_start, "gap_start_mark")      \
+  X(Ptr, next_end, "next_phone_end")       \
+  X(Ptr, burst_mark, "burst_mark")         \
+  X(Real, prev_end_time, "prev_end_time")  \
+  X(Real, start_time, "curr_start_time")   \
+  X(Real, end_time, "curr_end_time")       \
+  X(Real, seg_dur, "seg_dur")              \
+  X(Real, voicing_end, "voicing_end_time") \
+  X(Short, A2F, "A2F_target")              \
+  X(Short, A3F, "A3F_target")              \
+  X(Short, A4F, "A4F_target")              \
+  X(Short, A5F, "A5F_target")              \
+  X(Short, A6F, "A6F_target")              \
+  X(Short, AB, "AB_target")                \
+  X(Short, AF, "AF_target")                \
+  FRICATION_SET_(X, burst_)                \
+  FRICATION_SET_(X, edge_)                 \
+  X(Short, edge_flag, "edge_flag")         \
+  X(Short, AV, "AV_target")                \
+  X(Short, AH, "AH_target")                \
+  X(Short, TL, "TL_target")                \
+  X(Short, OQ, "OQ_target")                \
+  X(Short, OQ_default, "OQ_default")       \
+  X(Short, DI, "DI_target")                \
+  X(TokenField, diplo, "cur_voice.diplo")  \
+  X(Short, voicing_done, "voicing_done")   \
+  X(Short, AH_done, "AH_done")             \
+  X(Short, fric_done, "fric_done")         \
+  X(Short, TL_done, "TL_done")             \
+  X(Short, AH_track, "AH_track")           \
+  X(Short, TL_track, "TL_track")           \
+  X(Short, OQ_track, "OQ_track")           \
+  X(Short, DI_track, "DI_track")           \
+  X(Rule, fric_amps, "do_fric_amps")       \
+  X(Rule, doAV, "doAV")                    \
+  X(Rule, pt_voicing, "do_pt_voicing")     \
+  X(Rule, put, "addStreamArraySsVal")      \
   X(Rule, burst, "modulate_burst")
 RVM_USES(NonSonUses, NON_SON_USES);
 #undef FRICATION_SET_

@@ -66,20 +66,20 @@ std::vector<Phase> tap_phases(TapContext c, Real s, Real e, Real d, int16_t x, i
 namespace {
 
 // What a phase writer needs of the view.
-#define PHASE_USES(X)                                  \
-  X(Real, seg_dur, "seg_dur")                          \
-  X(Real, start_time, "curr_start_time")               \
-  X(Real, end_time, "curr_end_time")                   \
-  X(Short, voice_TL, "voice_TL")                       \
-  X(Short, voice_AH, "voice_AH")                       \
-  X(TokenField, breathi, "cur_voice.breathi")          \
-  X(Short, AH_track, "AH_track")                       \
-  X(Short, A4F_track, "A4F_track")                     \
-  X(Short, A5F_track, "A5F_track")                     \
-  X(Short, voicing_done, "voicing_done")               \
-  X(Short, AH_done, "AH_done")                         \
-  X(Rule, doAV, "doAV")                                \
-  X(Rule, doAF, "doAF")                                \
+#define PHASE_USES(X)                         \
+  X(Real, seg_dur, "seg_dur")                 \
+  X(Real, start_time, "curr_start_time")      \
+  X(Real, end_time, "curr_end_time")          \
+  X(Short, voice_TL, "voice_TL")              \
+  X(Short, voice_AH, "voice_AH")              \
+  X(TokenField, breathi, "cur_voice.breathi") \
+  X(Short, AH_track, "AH_track")              \
+  X(Short, A4F_track, "A4F_track")            \
+  X(Short, A5F_track, "A5F_track")            \
+  X(Short, voicing_done, "voicing_done")      \
+  X(Short, AH_done, "AH_done")                \
+  X(Rule, doAV, "doAV")                       \
+  X(Rule, doAF, "doAF")                       \
   X(Rule, put, "addStreamArraySsVal")
 
 // The phases of a segment: each writes its voicing through doAV and its
@@ -143,18 +143,15 @@ class Phases {
   rvm::ShortVar value_, track_;
 };
 
-#define PH_R_USES(X)                             \
-  ESES61_CON_SEGMENT(X) PHASE_USES(X)            \
-  X(Value, voic, "phone.voicing=voic")           \
-  X(Value, con, "phone.class=con")               \
-  X(Value, glid, "phone.manner_of_artic=glid")   \
-  X(Streams, list1, "consonants.list1")          \
-  X(Short, B4, "B4_target")                      \
-  X(Short, F1_onset, "F1_onset")                 \
-  X(Short, F2_onset, "F2_onset")                 \
-  X(Short, F3_onset, "F3_onset")                 \
-  X(Short, F4_onset, "F4_onset")                 \
-  X(Rule, locus, "span_trill_Fv")                \
+#define PH_R_USES(X)                           \
+  ESES61_CON_SEGMENT(X) PHASE_USES(X)          \
+  ESES61_CON_FORMANTS(X)                       \
+  X(Value, voic, "phone.voicing=voic")         \
+  X(Value, con, "phone.class=con")             \
+  X(Value, glid, "phone.manner_of_artic=glid") \
+  X(Streams, list1, "consonants.list1")        \
+  X(Short, B4, "B4_target")                    \
+  X(Rule, locus, "span_trill_Fv")              \
   X(Rule, tilt, "add_TL_to_trill")
 RVM_USES(PhRUses, PH_R_USES);
 
@@ -176,30 +173,23 @@ bool span_ph_R(rvm::Rule& r, const PhRUses& u) {
   return true;
 }
 
-#define PH_TAP_USES(X)                           \
-  ESES61_CON_SEGMENT(X) PHASE_USES(X)            \
-  X(Value, voic, "phone.voicing=voic")           \
-  X(Value, son, "phone.sonority=son")            \
-  X(Value, con, "phone.class=con")               \
-  X(Value, glid, "phone.manner_of_artic=glid")   \
-  X(Value, low, "phone.height=low")              \
-  X(Value, high, "phone.height=high")            \
-  X(Value, j, "phone.name=j")                    \
-  X(Text, A, "consonants.lit_A")                 \
-  X(Text, con_p, "consonants.p")                 \
-  X(Text, con_t, "consonants.t")                 \
-  X(Text, con_k, "consonants.k")                 \
-  X(Short, fric_done, "fric_done")               \
-  X(Short, B4, "B4_target")                      \
-  X(Short, F1_onset, "F1_onset")                 \
-  X(Short, F2_onset, "F2_onset")                 \
-  X(Short, F3_onset, "F3_onset")                 \
-  X(Short, F4_onset, "F4_onset")                 \
-  X(Short, F1_offset, "F1_offset")               \
-  X(Short, F2_offset, "F2_offset")               \
-  X(Short, F3_offset, "F3_offset")               \
-  X(Short, F4_offset, "F4_offset")               \
-  X(Rule, locus, "span_trill_Fv")                \
+#define PH_TAP_USES(X)                         \
+  ESES61_CON_SEGMENT(X) PHASE_USES(X)          \
+  ESES61_CON_FORMANTS(X)                       \
+  X(Value, voic, "phone.voicing=voic")         \
+  X(Value, son, "phone.sonority=son")          \
+  X(Value, con, "phone.class=con")             \
+  X(Value, glid, "phone.manner_of_artic=glid") \
+  X(Value, low, "phone.height=low")            \
+  X(Value, high, "phone.height=high")          \
+  X(Value, j, "phone.name=j")                  \
+  X(Text, A, "consonants.lit_A")               \
+  X(Text, con_p, "consonants.p")               \
+  X(Text, con_t, "consonants.t")               \
+  X(Text, con_k, "consonants.k")               \
+  X(Short, fric_done, "fric_done")             \
+  X(Short, B4, "B4_target")                    \
+  X(Rule, locus, "span_trill_Fv")              \
   X(Rule, tilt, "add_TL_to_trill")
 RVM_USES(PhTapUses, PH_TAP_USES);
 
@@ -241,31 +231,29 @@ bool span_ph_r(rvm::Rule& r, const PhTapUses& u) {
   return true;
 }
 
-#define PH_N_USES(X)                               \
-  ESES61_CON_SEGMENT(X)                            \
-  X(Value, son, "phone.sonority=son")              \
-  X(Value, voic, "phone.voicing=voic")             \
-  X(Value, con, "phone.class=con")                 \
-  X(Value, pause, "phone.name=#")                  \
-  X(Value, n_name, "phone.name=n")                 \
-  X(Field, stress, "phone.stress")                 \
-  X(Text, A, "consonants.lit_A")                   \
-  X(TokenField, tract, "cur_voice.vocal_tract")    \
-  X(Short, voice_TL, "voice_TL")                   \
-  X(Short, B2_default, "B2_default")               \
-  X(Short, B3_default, "B3_default")               \
-  X(Short, F1_onset, "F1_onset")                   \
-  X(Short, F3_onset, "F3_onset")                   \
-  X(Short, F3_offset, "F3_offset")                 \
-  X(Short, AV, "AV_target")                        \
-  X(Short, TL, "TL_target")                        \
-  X(Short, FNP, "FNP_target")                      \
-  X(Short, FNZ, "FNZ_target")                      \
-  X(Short, B2, "B2_target")                        \
-  X(Short, B3, "B3_target")                        \
-  X(Short, voicing_done, "voicing_done")           \
-  X(Rule, locus, "span_dental_Fv")                 \
-  X(Rule, nasal_voicing, "modulate_nas_AV")        \
+#define PH_N_USES(X)                            \
+  ESES61_CON_SEGMENT(X)                         \
+  ESES61_CON_FORMANTS(X)                        \
+  X(Value, son, "phone.sonority=son")           \
+  X(Value, voic, "phone.voicing=voic")          \
+  X(Value, con, "phone.class=con")              \
+  X(Value, pause, "phone.name=#")               \
+  X(Value, n_name, "phone.name=n")              \
+  X(Field, stress, "phone.stress")              \
+  X(Text, A, "consonants.lit_A")                \
+  X(TokenField, tract, "cur_voice.vocal_tract") \
+  X(Short, voice_TL, "voice_TL")                \
+  X(Short, B2_default, "B2_default")            \
+  X(Short, B3_default, "B3_default")            \
+  X(Short, AV, "AV_target")                     \
+  X(Short, TL, "TL_target")                     \
+  X(Short, FNP, "FNP_target")                   \
+  X(Short, FNZ, "FNZ_target")                   \
+  X(Short, B2, "B2_target")                     \
+  X(Short, B3, "B3_target")                     \
+  X(Short, voicing_done, "voicing_done")        \
+  X(Rule, locus, "span_dental_Fv")              \
+  X(Rule, nasal_voicing, "modulate_nas_AV")     \
   X(Rule, release, "final_voiced_release")
 RVM_USES(PhNUses, PH_N_USES);
 
