@@ -113,8 +113,12 @@ const char* const kAliases_TL_target[] = {"tl_val", nullptr};
 const char* const kAliases_AB_target[] = {"ab_val", nullptr};
 const char* const kAliases_FNP_target[] = {"fnp_val", nullptr};
 const char* const kAliases_FNZ_target[] = {"fnz_val", nullptr};
-const char* const kAliases_rel_AH[] = {"rel_ah", nullptr};
-const char* const kAliases_rel_AV[] = {"rel_av", nullptr};
+const char* const kAliases_rel_AH[] = {"rel_ah", "AH_aspiration", nullptr};
+const char* const kAliases_rel_AV[] = {"rel_av", "release_AV", nullptr};
+const char* const kAliases_release_time[] = {"release_end_time", nullptr};
+const char* const kAliases_seg_start_time[] = {"curr_start_time", nullptr};
+const char* const kAliases_curr_end_time[] = {"seg_end_time", nullptr};
+const char* const kAliases_next_end_time[] = {"next_seg_end_time", nullptr};
 const char* const kAliases_voice_TL[] = {"default_tl", nullptr};
 const char* const kAliases_voice_AH[] = {"default_ah", nullptr};
 const char* const kAliases_B1_default[] = {"default_b1", nullptr};
@@ -268,7 +272,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"singular_amount", rvm::kCodeShort, nullptr, 0, nullptr},
     // The times of the sentence's speech, which the sentence reset clears.
     {"prev_time_ref", rvm::kCodeReal, nullptr, 0, nullptr},
-    {"seg_start_time", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"seg_start_time", rvm::kCodeReal, nullptr, 0, kAliases_seg_start_time},
     {"time_ref", rvm::kCodeReal, nullptr, 0, nullptr},
     {"seg_trans_end_time", rvm::kCodeReal, nullptr, 0, nullptr},
     {"syll_start_time", rvm::kCodeReal, nullptr, 0, nullptr},
@@ -428,6 +432,8 @@ const rvm::GlobalDecl kGlobals[] = {
     {"burst_AB", rvm::kCodeShort, nullptr, 0, nullptr},
     {"rel_AV", rvm::kCodeShort, nullptr, 0, kAliases_rel_AV},
     {"rel_AH", rvm::kCodeShort, nullptr, 0, kAliases_rel_AH},
+    // The time the release after a final voiced phone ends.
+    {"release_time", rvm::kCodeReal, nullptr, 0, kAliases_release_time},
     {"edge_flag", rvm::kCodeShort, nullptr, 0, nullptr},
     {"edge_AF", rvm::kCodeShort, nullptr, 0, nullptr},
     {"edge_A2F", rvm::kCodeShort, nullptr, 0, nullptr},
@@ -460,14 +466,14 @@ const rvm::GlobalDecl kGlobals[] = {
     {"DI_track", rvm::kCodeShort, nullptr, 0, nullptr},
     {"A4F_track", rvm::kCodeShort, nullptr, 0, nullptr},
     {"A5F_track", rvm::kCodeShort, nullptr, 0, nullptr},
-    // The segment's times (ms) and duration, and the marks around it: the
-    // sentence's start, the speech word's end, the gap before the segment,
-    // the next phone's end and the start of the burst.
+    // The segment's duration and times (ms; its start is seg_start_time),
+    // and the marks around it: the sentence's start, the speech word's end,
+    // the gap before the segment, the next phone's end and the start of the
+    // burst.
     {"seg_dur", rvm::kCodeReal, nullptr, 0, nullptr},
     {"prev_end_time", rvm::kCodeReal, nullptr, 0, nullptr},
-    {"curr_start_time", rvm::kCodeReal, nullptr, 0, nullptr},
-    {"curr_end_time", rvm::kCodeReal, nullptr, 0, nullptr},
-    {"next_end_time", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"curr_end_time", rvm::kCodeReal, nullptr, 0, kAliases_curr_end_time},
+    {"next_end_time", rvm::kCodeReal, nullptr, 0, kAliases_next_end_time},
     {"sent_start_mark", rvm::kCodePointer, nullptr, 0, nullptr},
     {"speech_word_end", rvm::kCodePointer, nullptr, 0, nullptr},
     {"gap_start_mark", rvm::kCodePointer, nullptr, 0, nullptr},

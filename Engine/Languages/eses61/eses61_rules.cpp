@@ -128,6 +128,7 @@ RVM_SHARED_DECL(process_flagged_trailing_period);
 RVM_SHARED_DECL(get_number_info);
 RVM_SHARED_DECL(reset_enum_ptr);
 RVM_SHARED_DECL(init_gcat_vars);
+RVM_SHARED_DECL(final_voiced_release);
 }  // namespace enus61
 
 namespace eses61 {
@@ -657,7 +658,7 @@ namespace eses61 {
   /* Dental stop and approximant targets. */ \
   X(todo, doAV, -) \
   X(shared, elgr61_v_targets, ::elgr61::elgr61_v_targets_rule) \
-  X(todo, final_voiced_release, -) \
+  X(shared, final_voiced_release, ::enus61::final_voiced_release_rule) \
   /* Trill, tap and dental nasal targets. */ \
   X(todo, add_TL_to_trill, -) \
   X(todo, modulate_nas_AV, -) \

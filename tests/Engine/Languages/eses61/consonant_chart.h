@@ -133,7 +133,7 @@ class ConsonantChart : public Instance {
     for (const char* t : {"AV_target", "AH_target", "AF_target", "TL_target", "AB_target", "A2F_target", "A3F_target",
                           "A4F_target", "A5F_target", "A6F_target", "burst_AF", "burst_A3F", "burst_A4F", "burst_A5F",
                           "burst_A6F", "burst_AB", "rel_AH", "edge_A5F", "edge_A6F", "voicing_done", "AH_done", "fric_done", "TL_done",
-                          "devoice_after_flag", "voice_TL", "vt_flag"})
+                          "devoice_after_flag", "voice_TL", "vt_flag", "rel_AV"})
       set_short(t, 0);
     set_short("B2_default", 110);
     set_short("B3_default", 126);
@@ -142,6 +142,8 @@ class ConsonantChart : public Instance {
     set_ms("curr_start_time", 0);
     set_ms("curr_end_time", 80 * 10000);
     set_ms("voicing_end_time", 0);
+    set_ms("next_end_time", 160 * 10000);
+    set_ms("release_time", 0);
   }
   uint32_t mark(int i) const { return marks_[static_cast<std::size_t>(i)]; }
   uint32_t current_end() const { return marks_[static_cast<std::size_t>(current_ + 1)]; }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Engine/Languages/elgr61/elgr61_hooks.h"
@@ -220,6 +221,17 @@ TEST_F(ConsonantTargets, BilabialApproximant) {
           {"a *B u'1", {300, 30, 48, 40, 120, 350, 3000, 3000}},
           {"o *B #", {300, 45, 45, 50, 120, 350, 3000, 3000}}});
   expect("span_ph_B", {"F2_onset", "F2_offset", "F3_onset", "F3_offset"}, {{"s *B e", {1050, 1100, 2380, 2250}}});
+  // Before the pause B and n are released, for half the pause up to 30 ms.
+  for (const auto& [rule, line, next_ms, release_ms, rel_AV, rel_AH] :
+       {std::tuple<const char*, const char*, int32_t, int32_t, int16_t, int16_t>{"span_ph_B", "o *B #", 100, 90, 20, 38},
+        {"span_ph_B", "o *B #", 200, 110, 20, 38},
+        {"span_ph_n", "a *n'1 #", 100, 90, 40, 38}}) {
+    chart(line);
+    set_ms("next_end_time", next_ms * 10000);
+    ASSERT_EQ(run(rule), 0);
+    EXPECT_EQ(get_word("release_time"), release_ms * 10000) << rule << " " << line;
+    EXPECT_EQ(shorts({"rel_AV", "rel_AH"}), (V{rel_AV, rel_AH})) << rule << " " << line;
+  }
   struct BCase {
     const char* line;
     int32_t duration;
