@@ -123,6 +123,24 @@ extern "C" {
 
 int32_t kavro61_greek_keep_lexical_duration(void* instance) { return greek_request(instance) ? 1 : 0; }
 
+int32_t kavro61_greek_front_chi(void* instance, uint32_t mark) {
+  const int phone = stream_named(instance, "phone");
+  if (phone < 0 || mark == 0 || !rvm::in_stream(instance, mark, phone)) return 0;
+  const Field name = field(phone, "name");
+  if (!name.found()) return 0;
+  rvm::Walk walk(instance);
+  uint32_t at = mark;
+  for (uint32_t next = rvm::right(instance, at, phone); next != 0; next = rvm::right(instance, at, phone)) {
+    if (!rvm::is_mark(next)) {
+      const char* n = name.name_of(name.read(next));
+      return n != nullptr && one_of(n, {"e", "i", "y"}) ? 1 : 0;
+    }
+    at = next;
+    walk.step();
+  }
+  return 0;
+}
+
 void greek_finish_unstressed_run(kavro61_greek_run_entry* entries, int32_t count, int32_t level) {
   if (entries == nullptr || count <= 0) return;
   if (count == 1) {

@@ -13,6 +13,11 @@ extern "C" {
 // True for such a Greek request: the word keeps its lexical durations.
 int32_t kavro61_greek_keep_lexical_duration(void* instance);
 
+// Non-zero when the phone just right of the mark (a mark of the phone
+// stream) is e, i or y, before which the velar fricative is fronted; zero
+// otherwise, also when there is no such phone. Reads the chart only.
+int32_t kavro61_greek_front_chi(void* instance, uint32_t mark);
+
 }  // extern "C"
 
 // One stress candidate word of the Greek stress pass.

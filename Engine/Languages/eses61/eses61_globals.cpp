@@ -89,6 +89,40 @@ const char* const kAliases_sentence_complete[] = {"sent_delimited", nullptr};
 const char* const kAliases_letters_kind[] = {"tk_letters", nullptr};
 const char* const kAliases_tt_number[] = {"tk_number", nullptr};
 const char* const kAliases_single_char_kind[] = {"tk_single_char", "spelled_kind", nullptr};
+const char* const kAliases_seg_start_time[] = {"curr_start_time", nullptr};
+const char* const kAliases_f1_left[] = {"F1_onset", nullptr};
+const char* const kAliases_f1_right[] = {"F1_offset", nullptr};
+const char* const kAliases_f2_left[] = {"F2_onset", nullptr};
+const char* const kAliases_f2_right[] = {"F2_offset", nullptr};
+const char* const kAliases_f3_left[] = {"F3_onset", nullptr};
+const char* const kAliases_f3_right[] = {"F3_offset", nullptr};
+const char* const kAliases_f4_left[] = {"F4_onset", nullptr};
+const char* const kAliases_f4_right[] = {"F4_offset", nullptr};
+const char* const kAliases_f5_left[] = {"F5_onset", nullptr};
+const char* const kAliases_f5_right[] = {"F5_offset", nullptr};
+const char* const kAliases_b1_val[] = {"B1_target", nullptr};
+const char* const kAliases_b2_val[] = {"B2_target", nullptr};
+const char* const kAliases_b3_val[] = {"B3_target", nullptr};
+const char* const kAliases_b4_val[] = {"B4_target", nullptr};
+const char* const kAliases_b5_val[] = {"B5_target", nullptr};
+const char* const kAliases_default_b1[] = {"B1_default", nullptr};
+const char* const kAliases_default_b2[] = {"B2_default", nullptr};
+const char* const kAliases_default_b3[] = {"B3_default", nullptr};
+const char* const kAliases_default_ah[] = {"voice_AH", nullptr};
+const char* const kAliases_default_tl[] = {"voice_TL", nullptr};
+const char* const kAliases_av_val[] = {"AV_target", nullptr};
+const char* const kAliases_ah_val[] = {"AH_target", nullptr};
+const char* const kAliases_af_val[] = {"AF_target", nullptr};
+const char* const kAliases_tl_val[] = {"TL_target", nullptr};
+const char* const kAliases_fnp_val[] = {"FNP_target", nullptr};
+const char* const kAliases_fnz_val[] = {"FNZ_target", nullptr};
+const char* const kAliases_ab_val[] = {"AB_target", nullptr};
+const char* const kAliases_rel_ah[] = {"AH_aspiration", "rel_AH", nullptr};
+const char* const kAliases_rel_av[] = {"rel_AV", "release_AV", nullptr};
+const char* const kAliases_release_time[] = {"release_end_time", nullptr};
+const char* const kAliases_curr_end_time[] = {"seg_end_time", nullptr};
+const char* const kAliases_next_end_time[] = {"next_seg_end_time", nullptr};
+
 const rvm::GlobalDecl kGlobals[] = {
     // The language in force, the Spanish code and the other languages' codes,
     // which the shared rules compare with.
@@ -236,7 +270,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"singular_amount", rvm::kCodeShort, nullptr, 0, nullptr},
     // The times of the sentence's speech, which the sentence reset clears.
     {"prev_time_ref", rvm::kCodeReal, nullptr, 0, nullptr},
-    {"seg_start_time", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"seg_start_time", rvm::kCodeReal, nullptr, 0, kAliases_seg_start_time},
     {"time_ref", rvm::kCodeReal, nullptr, 0, nullptr},
     {"seg_trans_end_time", rvm::kCodeReal, nullptr, 0, nullptr},
     {"syll_start_time", rvm::kCodeReal, nullptr, 0, nullptr},
@@ -355,38 +389,38 @@ const rvm::GlobalDecl kGlobals[] = {
     // (-1 none, -2 derived from the neighbour), its bandwidth, source,
     // frication, burst and release targets, the word's voice defaults
     // they start from, and the synthesizer's formant count and voice.
-    {"f1_left", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"f1_right", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"f2_left", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"f2_right", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"f3_left", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"f3_right", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"f4_left", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"f4_right", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"f5_left", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"f5_right", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"b1_val", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"b2_val", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"b3_val", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"b4_val", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"b5_val", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"default_b1", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"default_b2", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"default_b3", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"default_ah", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"default_tl", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"av_val", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"ah_val", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"af_val", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"tl_val", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"fnp_val", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"fnz_val", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"f1_left", rvm::kCodeShort, nullptr, 0, kAliases_f1_left},
+    {"f1_right", rvm::kCodeShort, nullptr, 0, kAliases_f1_right},
+    {"f2_left", rvm::kCodeShort, nullptr, 0, kAliases_f2_left},
+    {"f2_right", rvm::kCodeShort, nullptr, 0, kAliases_f2_right},
+    {"f3_left", rvm::kCodeShort, nullptr, 0, kAliases_f3_left},
+    {"f3_right", rvm::kCodeShort, nullptr, 0, kAliases_f3_right},
+    {"f4_left", rvm::kCodeShort, nullptr, 0, kAliases_f4_left},
+    {"f4_right", rvm::kCodeShort, nullptr, 0, kAliases_f4_right},
+    {"f5_left", rvm::kCodeShort, nullptr, 0, kAliases_f5_left},
+    {"f5_right", rvm::kCodeShort, nullptr, 0, kAliases_f5_right},
+    {"b1_val", rvm::kCodeShort, nullptr, 0, kAliases_b1_val},
+    {"b2_val", rvm::kCodeShort, nullptr, 0, kAliases_b2_val},
+    {"b3_val", rvm::kCodeShort, nullptr, 0, kAliases_b3_val},
+    {"b4_val", rvm::kCodeShort, nullptr, 0, kAliases_b4_val},
+    {"b5_val", rvm::kCodeShort, nullptr, 0, kAliases_b5_val},
+    {"default_b1", rvm::kCodeShort, nullptr, 0, kAliases_default_b1},
+    {"default_b2", rvm::kCodeShort, nullptr, 0, kAliases_default_b2},
+    {"default_b3", rvm::kCodeShort, nullptr, 0, kAliases_default_b3},
+    {"default_ah", rvm::kCodeShort, nullptr, 0, kAliases_default_ah},
+    {"default_tl", rvm::kCodeShort, nullptr, 0, kAliases_default_tl},
+    {"av_val", rvm::kCodeShort, nullptr, 0, kAliases_av_val},
+    {"ah_val", rvm::kCodeShort, nullptr, 0, kAliases_ah_val},
+    {"af_val", rvm::kCodeShort, nullptr, 0, kAliases_af_val},
+    {"tl_val", rvm::kCodeShort, nullptr, 0, kAliases_tl_val},
+    {"fnp_val", rvm::kCodeShort, nullptr, 0, kAliases_fnp_val},
+    {"fnz_val", rvm::kCodeShort, nullptr, 0, kAliases_fnz_val},
     {"a1f_val", rvm::kCodeShort, nullptr, 0, nullptr},
     {"a2f_val", rvm::kCodeShort, nullptr, 0, nullptr},
     {"a3f_val", rvm::kCodeShort, nullptr, 0, nullptr},
     {"a4f_val", rvm::kCodeShort, nullptr, 0, nullptr},
     {"a5f_val", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"ab_val", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"ab_val", rvm::kCodeShort, nullptr, 0, kAliases_ab_val},
     {"burst_af", rvm::kCodeShort, nullptr, 0, nullptr},
     {"burst_a1f", rvm::kCodeShort, nullptr, 0, nullptr},
     {"burst_a2f", rvm::kCodeShort, nullptr, 0, nullptr},
@@ -394,8 +428,8 @@ const rvm::GlobalDecl kGlobals[] = {
     {"burst_a4f", rvm::kCodeShort, nullptr, 0, nullptr},
     {"burst_a5f", rvm::kCodeShort, nullptr, 0, nullptr},
     {"burst_ab", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"rel_ah", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"rel_av", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"rel_ah", rvm::kCodeShort, nullptr, 0, kAliases_rel_ah},
+    {"rel_av", rvm::kCodeShort, nullptr, 0, kAliases_rel_av},
     {"nas_av_set", rvm::kCodeShort, nullptr, 0, nullptr},
     {"vocal_tract_flag", rvm::kCodeShort, nullptr, 0, nullptr},
     {"num_formants", rvm::kCodeShort, nullptr, 0, nullptr},
@@ -405,6 +439,59 @@ const rvm::GlobalDecl kGlobals[] = {
     {"seg_end", rvm::kCodePointer, nullptr, 0, nullptr},
     {"next_seg_end", rvm::kCodePointer, nullptr, 0, nullptr},
     {"sp_word_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"A2F_target", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"A3F_target", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"A4F_target", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"A5F_target", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"A6F_target", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"OQ_target", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"DI_target", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The release burst (burst_AF 0: none), the release's voicing and
+    // aspiration, and the frication written over the stretch after the
+    // segment (edge_AF -1: none) and before it (edge_flag -1: none).
+    {"burst_AF", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"burst_A2F", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"burst_A3F", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"burst_A4F", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"burst_A5F", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"burst_A6F", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"burst_AB", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The time the release after a final voiced phone ends.
+    {"release_time", rvm::kCodeReal, nullptr, 0, kAliases_release_time},
+    {"edge_flag", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"edge_AF", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"edge_A2F", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"edge_A3F", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"edge_A4F", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"edge_A5F", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"edge_A6F", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"edge_AB", rvm::kCodeShort, nullptr, 0, nullptr},
+    // Partial voicing: the time voicing stops (0: voiced throughout) and
+    // whether it stays off to the phone's end; the flags of the source
+    // tracks a phone rule wrote itself.
+    {"voicing_end_time", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"devoice_after_flag", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voicing_done", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"AH_done", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"fric_done", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"TL_done", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"OQ_default", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"vt_flag", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The parameter tracks the segment's own writes go to.
+    {"AH_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"TL_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"OQ_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"DI_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"A4F_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"A5F_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"prev_end_time", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"curr_end_time", rvm::kCodeReal, nullptr, 0, kAliases_curr_end_time},
+    {"next_end_time", rvm::kCodeReal, nullptr, 0, kAliases_next_end_time},
+    {"sent_start_mark", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"speech_word_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"gap_start_mark", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"next_phone_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"burst_mark", rvm::kCodePointer, nullptr, 0, nullptr},
 };
 
 }  // namespace

@@ -11,17 +11,20 @@
 // digit counter and the number driver with their hooks, and the word road (the word-level
 // driver, the letter rules, the syllables and the word stress) and the first share of the word
 // categories (the category driver and its hooks, the function words, the category dictionary,
-// the content words, the nouns, and a word's gender and number) are written; every other row is
+// the content words, the nouns, and a word's gender and number) and the consonant targets of the
+// acoustic stage are written; every other row is
 // declared and not written yet: it fails, says so and is counted. The
 // rules the program shares with other programs are `todo` here until the
 // issue that binds them names their bodies (a `shared` row naming the
 // body where it lives, never a copy).
 #include <string_view>
 
+#include "Engine/Languages/elgr61/elgr61_targets.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/eses61/annotations/emphasis.h"
 #include "Engine/Languages/eses61/categories/categories.h"
 #include "Engine/Languages/eses61/consonants/castilian_targets.h"
+#include "Engine/Languages/eses61/consonants/consonants.h"
 #include "Engine/Languages/eses61/eses61_program.h"
 #include "Engine/Languages/eses61/frame/module_vars.h"
 #include "Engine/Languages/eses61/letters/letters.h"
@@ -128,6 +131,7 @@ RVM_SHARED_DECL(process_flagged_trailing_period);
 RVM_SHARED_DECL(get_number_info);
 RVM_SHARED_DECL(reset_enum_ptr);
 RVM_SHARED_DECL(init_gcat_vars);
+RVM_SHARED_DECL(final_voiced_release);
 }  // namespace enus61
 
 namespace eses61 {
@@ -610,56 +614,58 @@ namespace eses61 {
   X(todo, doAF, -) \
   X(todo, do_span_voice_bar, -) \
   X(todo, do_voice_bar, -) \
-  X(todo, span_ph_r, -) \
+  X(shared, span_ph_r, ::eses61::consonants::span_ph_r_rule) \
   /* Consonant target dispatcher. */ \
   X(todo, adjust_AH_AF_for_TLv_w, -) \
   X(shared, con_vals, ::eses61::consonants::con_vals_rule) \
   X(todo, insert_acoustic_vals, -) \
-  X(todo, span_con_vals, -) \
-  X(todo, span_ph_B, -) \
-  X(todo, span_ph_D, -) \
+  X(shared, span_con_vals, ::eses61::consonants::span_con_vals_rule) \
+  X(shared, span_ph_B, ::eses61::consonants::span_ph_B_rule) \
+  X(shared, span_ph_D, ::eses61::consonants::span_ph_D_rule) \
   X(shared, span_ph_G, ::eses61::consonants::span_ph_G_rule) \
   X(shared, span_ph_L, ::eses61::consonants::span_ph_L_rule) \
   X(shared, span_ph_N, ::eses61::consonants::span_ph_N_rule) \
-  X(todo, span_ph_R, -) \
-  X(todo, span_ph_S, -) \
-  X(todo, span_ph_T, -) \
+  X(shared, span_ph_R, ::eses61::consonants::span_ph_R_rule) \
+  X(shared, span_ph_S, ::eses61::consonants::span_ph_S_rule) \
+  X(shared, span_ph_T, ::eses61::consonants::span_ph_T_rule) \
   X(shared, span_ph_Y, ::eses61::consonants::span_ph_Y_rule) \
-  X(todo, span_ph_Z, -) \
+  X(shared, span_ph_Z, ::eses61::consonants::span_ph_Z_rule) \
   X(shared, span_ph_b, ::eses61::consonants::span_ph_b_rule) \
-  X(todo, span_ph_d, -) \
-  X(todo, span_ph_f, -) \
+  X(shared, span_ph_d, ::eses61::consonants::span_ph_d_rule) \
+  X(shared, span_ph_f, ::eses61::consonants::span_ph_f_rule) \
   X(shared, span_ph_g, ::eses61::consonants::span_ph_g_rule) \
-  X(todo, span_ph_j, -) \
+  X(shared, span_ph_j, ::eses61::consonants::span_ph_j_rule) \
   X(shared, span_ph_k, ::eses61::consonants::span_ph_k_rule) \
   X(shared, span_ph_l, ::eses61::consonants::span_ph_l_rule) \
   X(shared, span_ph_m, ::eses61::consonants::span_ph_m_rule) \
-  X(todo, span_ph_n, -) \
+  X(shared, span_ph_n, ::eses61::consonants::span_ph_n_rule) \
   X(shared, span_ph_ng, ::eses61::consonants::span_ph_ng_rule) \
   X(shared, span_ph_p, ::eses61::consonants::span_ph_p_rule) \
-  X(todo, span_ph_s, -) \
-  X(todo, span_ph_t, -) \
+  X(shared, span_ph_s, ::eses61::consonants::span_ph_s_rule) \
+  X(shared, span_ph_t, ::eses61::consonants::span_ph_t_rule) \
   X(shared, span_ph_w, ::eses61::consonants::span_ph_w_rule) \
-  X(todo, span_ph_y, -) \
-  X(todo, span_ph_z, -) \
+  X(shared, span_ph_y, ::eses61::consonants::span_ph_y_rule) \
+  X(shared, span_ph_z, ::eses61::consonants::span_ph_z_rule) \
   /* Fricative and palatal approximant targets. */ \
   X(shared, cast_ph_L, ::eses61::consonants::cast_ph_L_rule) \
   X(shared, cast_ph_j, ::eses61::consonants::cast_ph_j_rule) \
   X(shared, cast_ph_s, ::eses61::consonants::cast_ph_s_rule) \
-  X(todo, do_non_son_amps, -) \
+  X(shared, do_non_son_amps, ::eses61::consonants::do_non_son_amps_rule) \
   X(shared, mex_ph_L, ::eses61::consonants::mex_ph_L_rule) \
   X(shared, mex_ph_j, ::eses61::consonants::mex_ph_j_rule) \
   X(todo, modulate_noise, -) \
   X(shared, span_dental_Fv, ::eses61::loci::span_dental_Fv_rule) \
   X(shared, span_high_pal_Fv, ::eses61::loci::span_high_pal_Fv_rule) \
   X(shared, span_intd_Fv, ::eses61::loci::span_intd_Fv_rule) \
-  X(todo, span_labial_Fv, -) \
-  X(todo, span_pal_Fv, -) \
+  X(shared, span_labial_Fv, ::eses61::consonants::span_labial_Fv_rule) \
+  X(shared, span_pal_Fv, ::eses61::consonants::span_pal_Fv_rule) \
   X(shared, span_velar_Fv, ::eses61::loci::span_velar_Fv_rule) \
+  /* Fricative and palatal approximant targets. */ \
   X(todo, stanspan_ph_y, -) \
   /* Dental stop and approximant targets. */ \
   X(todo, doAV, -) \
-  X(todo, final_voiced_release, -) \
+  X(shared, elgr61_v_targets, ::elgr61::elgr61_v_targets_rule) \
+  X(shared, final_voiced_release, ::enus61::final_voiced_release_rule) \
   /* Trill, tap and dental nasal targets. */ \
   X(todo, add_TL_to_trill, -) \
   X(todo, modulate_nas_AV, -) \

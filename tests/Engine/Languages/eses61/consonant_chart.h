@@ -1,21 +1,15 @@
-// A started Castilian instance with a phone chart written as a line of
-// phone names, for the consonant target and locus rules: the chart's
-// syllable, word and phrase edges, the consonant in hand, and its targets
-// as the segment reset leaves them.
+// A started Castilian Spanish instance whose chart holds a line of phones,
+// for the consonant target rules: the words and syllables over them, the
+// current phone's edges, and the segment's targets at their defaults.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "Engine/Runtime/chart/rvm_access.h"
-#include "Engine/Runtime/chart/rvm_chart.h"
-#include "Engine/Runtime/chart/rvm_edit.h"
-#include "Engine/Runtime/chart/rvm_pointers.h"
-#include "Engine/Runtime/memory/pvv_arena.h"
-#include "Engine/Runtime/rules/rvm_values.h"
 #include "tests/Engine/Languages/eses61/program.h"
 #include "tests/Engine/Runtime/var_cells.h"
 
@@ -32,133 +26,173 @@ class ConsonantChart : public Instance {
     Instance::TearDown();
   }
 
-  // A chart from a line of phone names separated by blanks: "!" ends an
-  // intonation phrase (and its word and syllable), "|" a word (and its
-  // syllable), "." a syllable. The consonant in hand is written "*name";
-  // "'1" after a phone gives it stress 1. Every target starts as the
-  // segment reset leaves it: formant edges -1 (F4 and F5 left at the
-  // voice's 3300 and 3850), amplitudes 0, the nasal pole and zero 200.
-  void chart(const std::string& line) {
-    rvm::LangScope scope(&rvm_lang_eses61);
-    initrvm(in_, 0, nullptr);
-    const int phone = eses61::kPhone;
-    std::vector<uint8_t> names;
-    std::vector<std::pair<std::size_t, int16_t>> stresses;
-    std::vector<std::pair<std::size_t, char>> edges;
-    int self = -1;
-    std::istringstream in(line);
-    for (std::string w; in >> w;) {
-      if (w == "!" || w == "|" || w == ".") {
-        edges.push_back({names.size(), w[0]});
-        continue;
-      }
-      if (w[0] == '*') {
-        self = static_cast<int>(names.size());
-        w.erase(0, 1);
-      }
-      if (const std::size_t at = w.find('\''); at != std::string::npos) {
-        stresses.push_back({names.size(), static_cast<int16_t>(w[at + 1] - '0')});
-        w.erase(at);
-      }
-      const int v = rvm::value_number(eses61::manifest(), "phone", "name", w.c_str());
-      ASSERT_GE(v, 0) << w;
-      names.push_back(static_cast<uint8_t>(v));
-    }
-    ASSERT_GE(self, 0) << line;
-    const rvm_chart_state* c = rvm::chart(in_);
-    load(c->start_mark, c->end_mark);
-    ASSERT_EQ(insert_2pt_s(in_, phone, static_cast<int32_t>(names.size()), names.data(), 0), 0);
-    marks_ = marks(phone);
-    ASSERT_EQ(marks_.size(), names.size() + 1);
-    const int stress = rvm::field_number(eses61::manifest(), "phone", "stress");
-    for (const auto& [at, s] : stresses) ASSERT_EQ(vmark(in_, phone, stress, marks_[at], marks_[at + 1], &s), 1);
-    auto units = [&](int s, const std::string& ends) {
-      std::size_t from = 0;
-      auto all = edges;
-      all.push_back({names.size(), 'e'});
-      for (const auto& [at, kind] : all) {
-        if ((kind != 'e' && ends.find(kind) == std::string::npos) || at == from) continue;
-        load(marks_[from], marks_[at]);
-        const int16_t one = 1;
-        ASSERT_EQ(insert_2pt_i(in_, s, 1, reinterpret_cast<const uint8_t*>(&one), 0), 0) << s;
-        from = at;
-      }
-    };
-    units(eses61::kWord, "!|");
-    units(eses61::kSyllable, "!|.");
-    units(eses61::kIntonPhr, "!");
-    set_ptr("seg_start", marks_[self]);
-    set_ptr("seg_end", marks_[self + 1]);
-    set_ptr("sp_word_end", 0);
-    for (std::size_t i = self + 1; i < names.size(); ++i) {
-      bool word_end = false;
-      for (const auto& [at, kind] : edges) word_end = word_end || (at == i && kind != '.');
-      if (word_end) {
-        set_ptr("sp_word_end", marks_[i]);
-        break;
-      }
-    }
-    if (rvm::get_int(in_, handle("sp_word_end")) == 0) set_ptr("sp_word_end", marks_.back());
-    for (const char* f : {"f1_left", "f1_right", "f2_left", "f2_right", "f3_left", "f3_right", "f4_right", "f5_right"})
-      set_global(f, -1);
-    set_global("f4_left", 3300);
-    set_global("f5_left", 3850);
-    for (const char* a : {"av_val", "ah_val", "af_val", "tl_val", "a1f_val", "a2f_val", "a3f_val", "a4f_val", "a5f_val",
-                          "ab_val", "burst_af", "burst_a1f", "burst_a2f", "burst_a3f", "burst_a4f", "burst_a5f",
-                          "burst_ab", "rel_ah", "rel_av", "nas_av_set"})
-      set_global(a, 0);
-    set_global("fnp_val", 200);
-    set_global("fnz_val", 200);
-    set_global("num_formants", 5);
-    set_real("seg_dur", 80);
-  }
-  // The formant edges: F1 to F5, left/right.
-  std::string edges() {
-    std::ostringstream o;
-    for (int f = 1; f <= 5; ++f) {
-      const std::string n = std::to_string(f);
-      o << (f > 1 ? " " : "") << global(("f" + n + "_left").c_str()) << "/" << global(("f" + n + "_right").c_str());
-    }
-    return o.str();
-  }
-  // A field of the voice in force (klatt_tok).
-  void set_voice(const char* field, int16_t v) {
-    rvm::LangScope scope(&rvm_lang_eses61);
-    void* cell = rvm::global_value(in_, handle("klatt_tok"));
-    rvm::set_var_selector(cell, static_cast<int16_t>(rvm::field_number(eses61::manifest(), "klatt", field)));
-    rvm_value_ref ref{};
-    vinitloc_new(&ref, cell);
-    rvm::set_var_selector(cell, rvm::kNoSelector);
-    pvv::store<int16_t>(ref.data, v);
-  }
   int32_t handle(const char* name) {
     const int32_t h = rvm::global_handle(eses61::manifest(), name);
     EXPECT_NE(h, -1) << name;
     return h;
   }
+  int value(int s, const char* field, const char* v) {
+    return rvm::value_number(eses61::manifest(), eses61::kStreamTable[s].name, field, v);
+  }
+  int field(const char* f) { return rvm::field_number(eses61::manifest(), "phone", f); }
+  void set_short(const char* name, int16_t v) { rvm::set_short(in_, handle(name), v); }
+  int16_t get_short(const char* name) { return rvm::get_short(in_, handle(name)); }
+  void set_ms(const char* name, int32_t tenths_of_ms_units) { rvm::set_int(in_, handle(name), tenths_of_ms_units); }
+  int32_t get_word(const char* name) { return rvm::get_int(in_, handle(name)); }
   void set_ptr(const char* name, uint32_t mark) { rvm::set_int(in_, handle(name), static_cast<int32_t>(mark)); }
-  void set_real(const char* name, int32_t units) { rvm::set_int(in_, handle(name), units * 10000); }
-  int32_t real_units(const char* name) { return rvm::get_int(in_, handle(name)); }
 
+  // A chart from a line of phone names: "|" ends a word (and its
+  // syllable), "." a syllable; the current phone is written "*name". After
+  // a name, "'n" gives it stress n, "^C" marks it the stop of the affricate
+  // (+C), "^p" palatalises it, "^v" gives it a voiced transition, "^a" an
+  // aspirated one.
+  void chart(const std::string& line) {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    initrvm(in_, 0, nullptr);
+    struct Phone {
+      uint8_t name = 0;
+      int stress = -1;
+      const char* transition = nullptr;
+      bool affricate = false, palatal = false;
+    };
+    std::vector<Phone> phones;
+    std::vector<std::pair<int, char>> edges;
+    int current = -1;
+    std::istringstream words(line);
+    for (std::string w; words >> w;) {
+      if (w == "|" || w == ".") {
+        edges.push_back({static_cast<int>(phones.size()), w[0]});
+        continue;
+      }
+      Phone p;
+      if (w[0] == '*') current = static_cast<int>(phones.size()), w.erase(0, 1);
+      for (std::size_t at; (at = w.find('\'')) != std::string::npos;) p.stress = w[at + 1] - '0', w.erase(at, 2);
+      for (std::size_t at; (at = w.find('^')) != std::string::npos;) {
+        const char k = w[at + 1];
+        if (k == 'C') p.affricate = true;
+        if (k == 'v') p.transition = "tvoic";
+        if (k == 'a') p.transition = "asp";
+        if (k == 'p') p.palatal = true;
+        w.erase(at, 2);
+      }
+      const int v = value(eses61::kPhone, "name", w.c_str());
+      ASSERT_GE(v, 0) << w;
+      p.name = static_cast<uint8_t>(v);
+      phones.push_back(p);
+    }
+    ASSERT_GE(current, 0) << line;
+    std::vector<uint8_t> names;
+    for (const Phone& p : phones) names.push_back(p.name);
+    const rvm_chart_state* c = rvm::chart(in_);
+    load(c->start_mark, c->end_mark);
+    ASSERT_EQ(insert_2pt_s(in_, eses61::kPhone, static_cast<int32_t>(names.size()), names.data(), 0), 0);
+    marks_ = marks();
+    ASSERT_EQ(marks_.size(), phones.size() + 1);
+    for (std::size_t i = 0; i < phones.size(); ++i) {
+      if (phones[i].stress >= 0) {
+        const int16_t s = static_cast<int16_t>(phones[i].stress);
+        ASSERT_EQ(vmark(in_, eses61::kPhone, field("stress"), marks_[i], marks_[i + 1], &s), 1);
+      }
+      if (phones[i].transition != nullptr) {
+        const uint8_t t = static_cast<uint8_t>(value(eses61::kPhone, "transition", phones[i].transition));
+        ASSERT_EQ(vmark(in_, eses61::kPhone, field("transition"), marks_[i], marks_[i + 1], &t), 1);
+      }
+      if (phones[i].palatal) {
+        const uint8_t g = static_cast<uint8_t>(value(eses61::kPhone, "place_of_artic", "pal"));
+        ASSERT_EQ(vmark(in_, eses61::kPhone, field("place_of_artic"), marks_[i], marks_[i + 1], &g), 1);
+      }
+      if (phones[i].affricate) {
+        const uint8_t g = static_cast<uint8_t>(value(eses61::kPhone, "diaph_ghost", "+C"));
+        ASSERT_EQ(vmark(in_, eses61::kPhone, field("diaph_ghost"), marks_[i], marks_[i + 1], &g), 1);
+      }
+    }
+    auto units = [&](int s, const std::string& ends) {
+      int from = 0;
+      std::vector<std::pair<int, char>> all = edges;
+      all.push_back({static_cast<int>(phones.size()), 'e'});
+      for (const auto& [at, kind] : all) {
+        if ((kind != 'e' && ends.find(kind) == std::string::npos) || at == from) continue;
+        token(s, marks_[from], marks_[at]);
+        from = at;
+      }
+    };
+    units(eses61::kWord, "|");
+    units(eses61::kSyllable, "|.");
+    current_ = current;
+    set_ptr("curr_phone_start", marks_[current]);
+    set_ptr("curr_phone_end", marks_[current + 1]);
+    set_ptr("sent_start_mark", marks_[0]);
+    set_ptr("text_start_mark", marks_[0]);
+    set_ptr("speech_word_end", 0);
+    // The segment's targets as the acoustic stage's reset leaves them.
+    for (const char* t : {"F1_onset", "F1_offset", "F2_onset", "F2_offset", "F3_onset", "F3_offset", "F4_offset",
+                          "F5_offset", "OQ_target", "DI_target", "edge_flag", "edge_AF"})
+      set_short(t, -1);
+    set_short("F4_onset", 3300);
+    set_short("F5_onset", 3850);
+    for (const char* t : {"AV_target", "AH_target", "AF_target", "TL_target", "AB_target", "A2F_target", "A3F_target",
+                          "A4F_target", "A5F_target", "A6F_target", "burst_AF", "burst_A3F", "burst_A4F", "burst_A5F",
+                          "burst_A6F", "burst_AB", "rel_AH", "edge_A5F", "edge_A6F", "voicing_done", "AH_done", "fric_done", "TL_done",
+                          "devoice_after_flag", "voice_TL", "vt_flag", "rel_AV"})
+      set_short(t, 0);
+    set_short("B2_default", 110);
+    set_short("B3_default", 126);
+    set_short("FNP_target", 270);
+    set_ms("seg_dur", 80 * 10000);
+    set_ms("curr_start_time", 0);
+    set_ms("curr_end_time", 80 * 10000);
+    set_ms("voicing_end_time", 0);
+    set_ms("next_end_time", 160 * 10000);
+    set_ms("release_time", 0);
+  }
+  uint32_t mark(int i) const { return marks_[static_cast<std::size_t>(i)]; }
+  uint32_t current_end() const { return marks_[static_cast<std::size_t>(current_ + 1)]; }
+
+  int32_t run(const char* rule) {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    return Instance::run(rule);
+  }
+  // The chart made and the rule run on its current phone.
+  void on(const char* rule, const std::string& line) {
+    chart(line);
+    EXPECT_EQ(run(rule), 0) << rule << " on " << line;
+  }
+  std::vector<int16_t> shorts(std::initializer_list<const char*> names) {
+    std::vector<int16_t> v;
+    for (const char* n : names) v.push_back(get_short(n));
+    return v;
+  }
+
+ private:
+  void token(int s, uint32_t from, uint32_t to) {
+    load(from, to);
+    if (eses61::kStreamTable[s].fields[0].type == -1) {
+      const uint8_t one = 1;
+      ASSERT_EQ(insert_2pt_s(in_, s, 1, &one, 0), 0) << s;
+    } else {
+      const int16_t one = 1;
+      ASSERT_EQ(insert_2pt_i(in_, s, 1, reinterpret_cast<const uint8_t*>(&one), 0), 0) << s;
+    }
+  }
   void load(uint32_t from, uint32_t to) {
     const uint32_t a = varfx::cell(cells_, 0, rvm::kTypePointer, static_cast<int32_t>(from));
     const uint32_t b = varfx::cell(cells_, 1, rvm::kTypePointer, static_cast<int32_t>(to));
     lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
   }
-  std::vector<uint32_t> marks(int s) {
+  std::vector<uint32_t> marks() {
     const rvm_chart_state* c = rvm::chart(in_);
     std::vector<uint32_t> m{c->start_mark};
     for (uint32_t x = c->start_mark; x != 0 && m.size() < 100;) {
-      const uint32_t n = rvm::right(in_, x, s);
+      const uint32_t n = rvm::right(in_, x, eses61::kPhone);
       if (n == 0) break;
       if (!rvm::is_mark(n)) m.push_back(rvm::tok_right(n));
       x = rvm::is_mark(n) ? n : rvm::tok_right(n);
     }
     return m;
   }
-
-  std::vector<uint32_t> marks_;
   unsigned char* cells_ = nullptr;
+  std::vector<uint32_t> marks_;
+  int current_ = 0;
 };
 
 }  // namespace eses61_test

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "Engine/Runtime/program/rvm_data.h"
-#include "tests/Engine/Languages/eses61/consonant_chart.h"
+#include "tests/Engine/Languages/eses61/locus_chart.h"
 
 namespace {
 
-using Chart = eses61_test::ConsonantChart;
+using Chart = eses61_test::LocusChart;
 
 // The locus tables hold one row per case of their rules, and the
 // literals name one phone each (FV14 two).

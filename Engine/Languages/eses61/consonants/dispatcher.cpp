@@ -1,0 +1,55 @@
+// The consonant branch of the acoustic stage: the one rule that sets the
+// consonant's targets, chosen by the first literal its phone spells, then
+// the tilt correction of its aspiration and frication, then the emitter.
+#include "Engine/Languages/eses61/consonants/consonants.h"
+#include "Engine/Languages/eses61/consonants/segment.h"
+
+namespace eses61::consonants {
+namespace {
+
+// Each row: the literal of the phone its rule is named for, and the rule.
+#define CON_ROWS(ROW_, V_)                                                                              \
+  ROW_(V_, p) ROW_(V_, t) ROW_(V_, k) ROW_(V_, b) ROW_(V_, d) ROW_(V_, g) ROW_(V_, w) ROW_(V_, y) ROW_(V_, Y) ROW_(V_, L) ROW_(V_, l) ROW_(V_, r) ROW_(V_, R) \
+  ROW_(V_, f) ROW_(V_, s) ROW_(V_, z) ROW_(V_, j) ROW_(V_, S) ROW_(V_, Z) ROW_(V_, T) ROW_(V_, B) ROW_(V_, D) ROW_(V_, G) ROW_(V_, n) ROW_(V_, m) ROW_(V_, N) ROW_(V_, ng)
+#define CON_LITERAL_(X, c) X(Text, lit_##c, "consonants." #c)
+#define CON_RULE_(X, c) X(Rule, rule_##c, "span_ph_" #c)
+#define CON_VALS_USES(X)                  \
+  ESES61_CON_SEGMENT(X)                   \
+  X(Short, dialect, "span_dialect")       \
+  X(Short, castilian, "cast_dialect_val") \
+  X(Short, voice_TL, "voice_TL")          \
+  X(Short, AF, "AF_target")               \
+  X(Short, rel_AH, "rel_AH")              \
+  X(Rule, tilt, "adjust_AH_AF_for_TLv_w") \
+  X(Rule, emit, "insert_acoustic_vals")   \
+  CON_ROWS(CON_LITERAL_, X) CON_ROWS(CON_RULE_, X)
+RVM_USES(ConValsUses, CON_VALS_USES);
+
+bool span_con_vals(rvm::Rule& r, const ConValsUses& u) {
+  r.clear_fence();
+  const Seg s(r, u);
+  const uint32_t self = s.self();
+  struct Row {
+    const rvm::use::Text& phone;
+    const rvm::use::Rule& rule;
+  };
+#define CON_ROW_(X, c) Row{u.lit_##c, u.rule_##c},
+  const Row rows[] = {CON_ROWS(CON_ROW_, -)};
+#undef CON_ROW_
+  for (const Row& row : rows) {
+    if (!s.named(self, row.phone)) continue;
+    // The palatal Y has a rule of its own only in Castilian; elsewhere it
+    // keeps the defaults, and no later row is tried.
+    if (&row.phone != &u.lit_Y || u.dialect.get(r) == u.castilian.get(r)) r.call(row.rule);
+    break;
+  }
+  if (u.voice_TL.get(r) >= 1 && (u.AF.get(r) > 0 || u.rel_AH.get(r) > 0)) r.call(u.tilt);
+  r.call(u.emit);
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED(span_con_vals);
+
+}  // namespace eses61::consonants
