@@ -51,6 +51,67 @@ const char* const kAliases_cur_word_end[] = {"curr_word_end", nullptr};
 const char* const kAliases_phr_vals[] = {"phr_var", "currPhr", nullptr};
 const char* const kAliases_pending_phrase_break[] = {"phrase_end_class", "punct_type", "pending_phr_type", nullptr};
 
+// The acoustic stage's vowel targets, nucleus voicing and sources: the
+// segment in hand and its times, as the Castilian rules and the bodies
+// they bind from US English name them.
+const char* const kAliases_curr_phone_start[] = {"seg_left_ptr", "seg_start", "phone_start_ptr", "segment_start", nullptr};
+const char* const kAliases_curr_phone_end[] = {"seg_right_ptr", "seg_end", "phone_end_ptr", "segment_end", "fric_ref_position", nullptr};
+const char* const kAliases_time_ref[] = {"seg_end_time", "curr_end_time", "time_ref_ms", "fric_point_time", nullptr};
+const char* const kAliases_prev_time_ref[] = {"prev_seg_end_time", "prev_end_time", nullptr};
+const char* const kAliases_seg_trans_end_time[] = {"next_seg_end_time", "next_end_time", nullptr};
+const char* const kAliases_seg_duration[] = {"seg_dur", "cons_dur", nullptr};
+const char* const kAliases_nuc_start[] = {"syll_nuc_start", nullptr};
+const char* const kAliases_nuc_end[] = {"syll_nuc_end", nullptr};
+const char* const kAliases_F1_start[] = {"F1_onset", "f1_left", "f1_on_val", "target_f1_start", nullptr};
+const char* const kAliases_F1_end[] = {"F1_offset", "f1_right", "f1_off_val", nullptr};
+const char* const kAliases_F2_start[] = {"F2_onset", "f2_left", "f2_on_val", nullptr};
+const char* const kAliases_F2_end[] = {"F2_offset", "f2_right", "f2_off_val", nullptr};
+const char* const kAliases_F3_start[] = {"F3_onset", "f3_left", nullptr};
+const char* const kAliases_F3_end[] = {"F3_offset", "f3_right", nullptr};
+const char* const kAliases_F4_start[] = {"F4_onset", "f4_left", "target_f4_start", nullptr};
+const char* const kAliases_F4_end[] = {"F4_offset", "f4_right", "target_f4_end", nullptr};
+const char* const kAliases_F5_start[] = {"F5_onset", "f5_left", "target_f5_start", nullptr};
+const char* const kAliases_F5_end[] = {"F5_offset", "f5_right", "target_f5_end", nullptr};
+const char* const kAliases_B1_target[] = {"b1_val", "target_b1", nullptr};
+const char* const kAliases_B2_target[] = {"b2_val", nullptr};
+const char* const kAliases_B3_target[] = {"b3_val", nullptr};
+const char* const kAliases_B4_target[] = {"b4_val", nullptr};
+const char* const kAliases_B1_word_default[] = {"B1_default", "default_b1", "word_b1", nullptr};
+const char* const kAliases_AH_word_default[] = {"voice_AH", "default_ah", nullptr};
+const char* const kAliases_TL_word_default[] = {"voice_TL", "default_tl", nullptr};
+const char* const kAliases_nasal_pole_target[] = {"FNP_target", "fnp_val", nullptr};
+const char* const kAliases_nasal_zero_target[] = {"FNZ_target", "fnz_val", "target_fnz", nullptr};
+const char* const kAliases_AV_target[] = {"av_val", "cons_av_val", nullptr};
+const char* const kAliases_AH_target[] = {"ah_val", nullptr};
+const char* const kAliases_AF_target[] = {"af_val", nullptr};
+const char* const kAliases_TL_target[] = {"tl_val", nullptr};
+const char* const kAliases_A1F_target[] = {"A2F_target", "a1f_val", nullptr};
+const char* const kAliases_A2F_target[] = {"A3F_target", "a2f_val", nullptr};
+const char* const kAliases_A3F_target[] = {"A4F_target", "a3f_val", nullptr};
+const char* const kAliases_A4F_target[] = {"A5F_target", "a4f_val", nullptr};
+const char* const kAliases_A5F_target[] = {"A6F_target", "a5f_val", nullptr};
+const char* const kAliases_AB_target[] = {"ab_val", nullptr};
+const char* const kAliases_AV_nucleus[] = {"nuc_AV", "nuc_av", "nuc_av_start", nullptr};
+const char* const kAliases_AV_nucleus_adjust[] = {"nuc_AV2", "nuc_av_end", nullptr};
+const char* const kAliases_breathy_AH_done[] = {"ah_set", "AH_done", "ah_flag", nullptr};
+const char* const kAliases_breathy_TL_done[] = {"tl_set", "TL_done", "tl_flag", nullptr};
+const char* const kAliases_nas_AV_done[] = {"nas_av_set", "voicing_done", "nas_av_flag", nullptr};
+const char* const kAliases_noise_done[] = {"fric_done", "noise_mod_flag", nullptr};
+const char* const kAliases_AH_aspiration[] = {"rel_AH", "rel_ah", "rel_ah_val", nullptr};
+const char* const kAliases_release_AV[] = {"rel_AV", "rel_av", "rel_av_val", nullptr};
+const char* const kAliases_release_end_time[] = {"rel_end_time", nullptr};
+const char* const kAliases_pt_voicing_time[] = {"voicing_end_time", "voicing_point_flag", "pt_voicing_val", nullptr};
+const char* const kAliases_voiced_fric_flag[] = {"devoice_after_flag", "devoice_end", "pt_devoice", nullptr};
+const char* const kAliases_pause_switch[] = {"voicing_enable", nullptr};
+const char* const kAliases_last_syll_in_phr[] = {"phrase_final_syll", nullptr};
+const char* const kAliases_phr_type_code[] = {"phrase_type", nullptr};
+const char* const kAliases_syll_unstressed[] = {"syll_unstr", nullptr};
+const char* const kAliases_size_filter_offset[] = {"head_size_scale", nullptr};
+const char* const kAliases_AV_track[] = {"av_track", nullptr};
+const char* const kAliases_AF_track[] = {"af_track", nullptr};
+const char* const kAliases_FNP_track[] = {"fnp_track", nullptr};
+const char* const kAliases_FNZ_track[] = {"fnz_track", nullptr};
+
 const char* const kAliases_lang_english[] = {"english", nullptr};
 const char* const kAliases_lang_french[] = {"french", nullptr};
 const char* const kAliases_lang_german[] = {"german", nullptr};
@@ -71,7 +132,7 @@ const char* const kAliases_major_phrase_start[] = {"sentence_end", nullptr};
 const char* const kAliases_token_end[] = {"sentence_limit", "block_end_ptr", nullptr};
 const char* const kAliases_cur_word[] = {"word_var", "word_template", nullptr};
 const char* const kAliases_default_word[] = {"word_var_2", "word_start_template", nullptr};
-const char* const kAliases_cur_voice[] = {"klatt_var", "klatt_template", nullptr};
+const char* const kAliases_cur_voice[] = {"klatt_var", "klatt_template", "klatt_settings", "klatt_tok", nullptr};
 const char* const kAliases_spr_word_pending[] = {"spr_pending", nullptr};
 const char* const kAliases_user_dict_bad[] = {"user_dict_error_seen", nullptr};
 // The token reset clears it under the shared name of the abbreviation's
@@ -235,10 +296,10 @@ const rvm::GlobalDecl kGlobals[] = {
     {"number_kind", rvm::kCodeShort, nullptr, 0, nullptr},
     {"singular_amount", rvm::kCodeShort, nullptr, 0, nullptr},
     // The times of the sentence's speech, which the sentence reset clears.
-    {"prev_time_ref", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"prev_time_ref", rvm::kCodeReal, nullptr, 0, kAliases_prev_time_ref},
     {"seg_start_time", rvm::kCodeReal, nullptr, 0, nullptr},
-    {"time_ref", rvm::kCodeReal, nullptr, 0, nullptr},
-    {"seg_trans_end_time", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"time_ref", rvm::kCodeReal, nullptr, 0, kAliases_time_ref},
+    {"seg_trans_end_time", rvm::kCodeReal, nullptr, 0, kAliases_seg_trans_end_time},
     {"syll_start_time", rvm::kCodeReal, nullptr, 0, nullptr},
     {"syll_end_time", rvm::kCodeReal, nullptr, 0, nullptr},
     {"last_f0_time", rvm::kCodeReal, nullptr, 0, nullptr},
@@ -318,8 +379,8 @@ const rvm::GlobalDecl kGlobals[] = {
     {"root_start", rvm::kCodePointer, nullptr, 0, kAliases_root_start},
     {"root_end", rvm::kCodePointer, nullptr, 0, kAliases_root_end},
     // The phone in hand of the Castilian phone conversion.
-    {"curr_phone_start", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"curr_phone_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"curr_phone_start", rvm::kCodePointer, nullptr, 0, kAliases_curr_phone_start},
+    {"curr_phone_end", rvm::kCodePointer, nullptr, 0, kAliases_curr_phone_end},
     {"tmp_ptr1", rvm::kCodePointer, nullptr, 0, nullptr},
     {"tmp_ptr2", rvm::kCodePointer, nullptr, 0, nullptr},
     {"spr_pos", rvm::kCodePointer, nullptr, 0, nullptr},
@@ -351,6 +412,93 @@ const rvm::GlobalDecl kGlobals[] = {
     {"user_dict_abbr", rvm::kCodeShort, nullptr, 0, nullptr},
     // The length of a pause annotation's piece.
     {"ms_var", rvm::kCodeCompound, "Ms", 0, nullptr},
+    // The acoustic stage's vowel targets, nucleus voicing and sources: the
+    // segment's length, the current syllable's nucleus, its targets (Hz,
+    // dB; -1 none of its own, -2 from the neighbours), the word's voice
+    // defaults, the flags that say a source value is already chosen, the
+    // release, and the parameter tracks' numbers.
+    {"seg_duration", rvm::kCodeReal, nullptr, 0, kAliases_seg_duration},
+    {"release_end_time", rvm::kCodeReal, nullptr, 0, kAliases_release_end_time},
+    {"pt_voicing_time", rvm::kCodeReal, nullptr, 0, kAliases_pt_voicing_time},
+    {"nuc_start", rvm::kCodePointer, nullptr, 0, kAliases_nuc_start},
+    {"nuc_end", rvm::kCodePointer, nullptr, 0, kAliases_nuc_end},
+    {"F1_start", rvm::kCodeShort, nullptr, 0, kAliases_F1_start},
+    {"F1_end", rvm::kCodeShort, nullptr, 0, kAliases_F1_end},
+    {"F2_start", rvm::kCodeShort, nullptr, 0, kAliases_F2_start},
+    {"F2_end", rvm::kCodeShort, nullptr, 0, kAliases_F2_end},
+    {"F3_start", rvm::kCodeShort, nullptr, 0, kAliases_F3_start},
+    {"F3_end", rvm::kCodeShort, nullptr, 0, kAliases_F3_end},
+    {"F4_start", rvm::kCodeShort, nullptr, 0, kAliases_F4_start},
+    {"F4_end", rvm::kCodeShort, nullptr, 0, kAliases_F4_end},
+    {"F5_start", rvm::kCodeShort, nullptr, 0, kAliases_F5_start},
+    {"F5_end", rvm::kCodeShort, nullptr, 0, kAliases_F5_end},
+    {"B1_target", rvm::kCodeShort, nullptr, 0, kAliases_B1_target},
+    {"B2_target", rvm::kCodeShort, nullptr, 0, kAliases_B2_target},
+    {"B3_target", rvm::kCodeShort, nullptr, 0, kAliases_B3_target},
+    {"B4_target", rvm::kCodeShort, nullptr, 0, kAliases_B4_target},
+    {"B1_word_default", rvm::kCodeShort, nullptr, 0, kAliases_B1_word_default},
+    {"AH_word_default", rvm::kCodeShort, nullptr, 0, kAliases_AH_word_default},
+    {"TL_word_default", rvm::kCodeShort, nullptr, 0, kAliases_TL_word_default},
+    {"tl_override", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"ah_override", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"nasal_pole_target", rvm::kCodeShort, nullptr, 0, kAliases_nasal_pole_target},
+    {"nasal_zero_target", rvm::kCodeShort, nullptr, 0, kAliases_nasal_zero_target},
+    {"AV_target", rvm::kCodeShort, nullptr, 0, kAliases_AV_target},
+    {"AH_target", rvm::kCodeShort, nullptr, 0, kAliases_AH_target},
+    {"AF_target", rvm::kCodeShort, nullptr, 0, kAliases_AF_target},
+    {"TL_target", rvm::kCodeShort, nullptr, 0, kAliases_TL_target},
+    {"A1F_target", rvm::kCodeShort, nullptr, 0, kAliases_A1F_target},
+    {"A2F_target", rvm::kCodeShort, nullptr, 0, kAliases_A2F_target},
+    {"A3F_target", rvm::kCodeShort, nullptr, 0, kAliases_A3F_target},
+    {"A4F_target", rvm::kCodeShort, nullptr, 0, kAliases_A4F_target},
+    {"A5F_target", rvm::kCodeShort, nullptr, 0, kAliases_A5F_target},
+    {"AB_target", rvm::kCodeShort, nullptr, 0, kAliases_AB_target},
+    {"AV_nucleus", rvm::kCodeShort, nullptr, 0, kAliases_AV_nucleus},
+    {"AV_nucleus_adjust", rvm::kCodeShort, nullptr, 0, kAliases_AV_nucleus_adjust},
+    {"breathy_AH_done", rvm::kCodeShort, nullptr, 0, kAliases_breathy_AH_done},
+    {"breathy_TL_done", rvm::kCodeShort, nullptr, 0, kAliases_breathy_TL_done},
+    {"nas_AV_done", rvm::kCodeShort, nullptr, 0, kAliases_nas_AV_done},
+    {"noise_done", rvm::kCodeShort, nullptr, 0, kAliases_noise_done},
+    {"AH_aspiration", rvm::kCodeShort, nullptr, 0, kAliases_AH_aspiration},
+    {"release_AV", rvm::kCodeShort, nullptr, 0, kAliases_release_AV},
+    {"voiced_fric_flag", rvm::kCodeShort, nullptr, 0, kAliases_voiced_fric_flag},
+    {"pause_switch", rvm::kCodeShort, nullptr, 0, kAliases_pause_switch},
+    {"num_formants", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The frication values the AF track refused this run.
+    {"af_refused", rvm::kCodeInteger, nullptr, 0, nullptr},
+    {"size_filter_offset", rvm::kCodeShort, nullptr, 0, kAliases_size_filter_offset},
+    {"syll_unstressed", rvm::kCodeShort, nullptr, 0, kAliases_syll_unstressed},
+    {"syll_stress", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"last_syll_in_phr", rvm::kCodeShort, nullptr, 0, kAliases_last_syll_in_phr},
+    {"phr_type_code", rvm::kCodeShort, nullptr, 0, kAliases_phr_type_code},
+    {"F0_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"F1_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"F2_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"F3_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"F4_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"F5_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"B1_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"B2_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"B3_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"B4_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"B5_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"FNP_track", rvm::kCodeShort, nullptr, 0, kAliases_FNP_track},
+    {"FNZ_track", rvm::kCodeShort, nullptr, 0, kAliases_FNZ_track},
+    {"FTP_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"FTZ_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"TL_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"OQ_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"FL_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"DI_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"AV_track", rvm::kCodeShort, nullptr, 0, kAliases_AV_track},
+    {"AH_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"AF_track", rvm::kCodeShort, nullptr, 0, kAliases_AF_track},
+    {"A1F_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"A2F_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"A3F_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"A4F_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"A5F_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"AB_track", rvm::kCodeShort, nullptr, 0, nullptr},
 };
 
 }  // namespace
