@@ -1,0 +1,224 @@
+// The acoustic stage's vowel targets, nucleus voicing and source rules on
+// a chart of phones the test lays: the segment marks set round one phone,
+// the segment globals set, the rule run by name.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/Engine/Languages/eses61/program.h"
+
+namespace {
+
+using eses61_test::WordChart;
+
+class PhoneChart : public WordChart {
+ protected:
+  // Lays the phones (blank-separated; a stressed phone written with a
+  // trailing ', as e'), with a word token over each run between " | ".
+  void lay_phones(const std::string& text) {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    initrvm(in_, 0, nullptr);
+    std::vector<uint8_t> names;
+    std::vector<int16_t> stress;
+    std::vector<int> word_ends;
+    std::istringstream in(text);
+    for (std::string p; in >> p;) {
+      if (p == "|") {
+        word_ends.push_back(static_cast<int>(names.size()));
+        continue;
+      }
+      const bool stressed = p.size() > 1 && p.back() == '\'';
+      if (stressed) p.pop_back();
+      names.push_back(static_cast<uint8_t>(value(eses61::kPhone, "name", p)));
+      stress.push_back(stressed ? 1 : 0);
+    }
+    word_ends.push_back(static_cast<int>(names.size()));
+    const uint32_t start = rvm::chart(in_)->start_mark, end = rvm::chart(in_)->end_mark;
+    lpta_rpta_loadp(in_, pvv::at(ptr_cell(6, start)), pvv::at(ptr_cell(7, end)));
+    ASSERT_EQ(insert_2pt_s(in_, eses61::kPhone, static_cast<int32_t>(names.size()), names.data(), 0), 0);
+    tokens_.clear();
+    for (uint32_t x = start; x != 0;) {
+      const uint32_t n = rvm::right(in_, x, eses61::kPhone);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      tokens_.push_back(n);
+      x = rvm::tok_right(n);
+    }
+    ASSERT_EQ(tokens_.size(), names.size());
+    const rvm_stream_decl& ph = eses61::kStreamTable[eses61::kPhone];
+    for (std::size_t i = 0; i < tokens_.size(); ++i)
+      pvv::store<int16_t>(rvm::tok_data(tokens_[i]) + ph.field_offsets[8], stress[i]);
+    const int16_t one = 1;
+    int from = 0;
+    for (int to : word_ends) {
+      lpta_rpta_loadp(in_, pvv::at(ptr_cell(6, before(from))), pvv::at(ptr_cell(7, before(to))));
+      ASSERT_EQ(insert_2pt_i(in_, eses61::kWord, 1, reinterpret_cast<const uint8_t*>(&one), 0), 0);
+      from = to;
+    }
+    set_ptr("chart_start_mark", start);
+    set_ptr("chart_end_mark", end);
+  }
+  // The mark before phone k (after the last one when k is their count).
+  uint32_t before(int k) const {
+    return k < static_cast<int>(tokens_.size()) ? rvm::tok_left(tokens_[k]) : rvm::tok_right(tokens_.back());
+  }
+  // The segment is phone k, of duration ms, in a syllable stressed or not.
+  void segment(int k, bool unstressed, int ms = 80) {
+    set_ptr("curr_phone_start", before(k));
+    set_ptr("curr_phone_end", before(k + 1));
+    set_ptr("nuc_start", before(k));
+    set_ptr("nuc_end", before(k + 1));
+    set_global("syll_unstressed", unstressed ? 1 : 0);
+    rvm::set_int(in_, rvm::global_handle(eses61::manifest(), "seg_dur"), ms * 10000);
+  }
+  std::vector<int16_t> targets() {
+    std::vector<int16_t> out;
+    for (const char* g : {"F1_onset", "F2_onset", "F2_offset", "F3_onset", "F3_offset"}) out.push_back(global(g));
+    return out;
+  }
+  std::vector<uint32_t> tokens_;
+};
+
+struct VowelCase {
+  const char* phones;
+  int vowel;
+  bool unstressed;
+  int ms;
+  std::vector<int16_t> f;  // F1 onset, F2 onset and offset, F3 onset and offset
+};
+
+// Each vowel's worked targets: its base, a context of each chain and the
+// unstressed step (-2 from the neighbours, -1 none of its own).
+TEST_F(PhoneChart, VowelTargetsFollowTheirContextChains) {
+  const std::pair<const char*, VowelCase> cases[] = {
+      {"stanspan_ph_a", {"a", 0, false, 80, {660, 1400, 1400, 2450, 2450}}},
+      {"stanspan_ph_a", {"a #", 0, false, 80, {660, 1400, 1350, 2450, 2450}}},
+      {"stanspan_ph_a", {"p a", 1, false, 80, {660, 1200, 1400, 2450, 2450}}},
+      // Before a labial the F3 onset, not the offset, falls.
+      {"stanspan_ph_a", {"a p", 0, false, 80, {660, 1400, 1200, 2400, 2450}}},
+      {"stanspan_ph_a", {"t a t", 1, true, 30, {650, 1500, 1500, 2550, 2550}}},
+      // Short and unstressed: one merged F2 (the mean of 1400 and 1500, + 50).
+      {"stanspan_ph_a", {"a s", 0, true, 15, {650, 1500, -1, 2450, 2550}}},
+      {"stanspan_ph_a", {"a o", 0, true, 15, {650, 1400, -2, 2450, -2}}},
+      {"stanspan_ph_o", {"p o", 1, false, 80, {480, 900, 900, 2500, 2500}}},
+      {"stanspan_ph_o", {"p o", 1, true, 80, {480, -2, 900, -2, 2500}}},
+      {"stanspan_ph_o", {"t o n", 1, true, 80, {480, 1125, -1, 2500, -1}}},
+      {"stanspan_ph_o", {"o", 0, true, 80, {480, 970, -1, 2500, -1}}},
+      {"stanspan_ph_o", {"e r o", 2, false, 80, {510, 1030, 900, -2, 2500}}},
+      // i between a labial and an alveolar: the alveolar lowers the left F2.
+      {"stanspan_ph_i", {"p i s", 1, false, 80, {280, 1800, 2100, 2700, 2800}}},
+      {"stanspan_ph_i", {"t i a", 1, true, 80, {350, -2, 2000, 2800, 2750}}},
+      {"stanspan_ph_e", {"p e t", 1, true, 80, {480, 1600, -1, 2570, 2650}}},
+      {"stanspan_ph_u", {"l u n", 1, true, 80, {300, 1175, -1, 2600, 2600}}},
+  };
+  for (const auto& [rule, c] : cases) {
+    lay_phones(c.phones);
+    segment(c.vowel, c.unstressed, c.ms);
+    for (const char* g : {"F1_onset", "F1_offset", "F2_onset", "F2_offset", "F3_onset", "F3_offset"}) set_global(g, -1);
+    ASSERT_EQ(run(rule), 0) << rule << " " << c.phones;
+    EXPECT_EQ(targets(), c.f) << rule << " " << c.phones << (c.unstressed ? " unstressed" : "");
+    EXPECT_EQ(global("F1_offset"), -1) << "the vowel rules leave F1's offset alone";
+  }
+}
+
+struct VoicingCase {
+  const char* phones;
+  int vowel;
+  bool unstressed;
+  bool last_of_statement;
+  int16_t syll_stress;
+  int16_t av, av2;
+};
+
+TEST_F(PhoneChart, NucleusVoicingByStressVowelAndPlace) {
+  const VoicingCase cases[] = {
+      {"p a", 1, true, false, 0, 50, 48},
+      {"p o", 1, true, false, 0, 53, 51},
+      {"p i'", 1, false, false, 1, 56, 54},
+      {"# i'", 1, false, false, 1, 53, 51},
+      {"p e'", 1, false, false, 1, 55, 53},
+      // A stressed syllable whose vowel has no primary stress.
+      {"p a", 1, false, false, 1, 55, 53},
+      // The last, unstressed syllable of a two-word statement; a one-word one
+      // keeps its levels.
+      {"s e | p e", 3, true, true, 0, 51, 47},
+      {"p e", 1, true, true, 0, 53, 51},
+      {"s e | p e'", 3, false, true, 1, 55, 50},
+      // A nasal and a stop after the nucleus lower its second level; a nasal
+      // and a vowel do not.
+      {"a n t", 0, true, false, 0, 50, 47},
+      {"a n a", 0, true, false, 0, 50, 48},
+  };
+  for (const VoicingCase& c : cases) {
+    lay_phones(c.phones);
+    segment(c.vowel, c.unstressed);
+    set_global("nuc_AV", -1);
+    set_global("syll_stress", c.syll_stress);
+    set_global("last_syll_in_phr", c.last_of_statement ? 1 : 0);
+    set_global("phr_type_code", 13);
+    ASSERT_EQ(run("get_stanspan_nuc_AV"), 0) << c.phones;
+    EXPECT_EQ(global("nuc_AV"), c.av) << c.phones;
+    EXPECT_EQ(global("nuc_AV2"), c.av2) << c.phones;
+  }
+  // A nucleus that matches no vowel keeps the level it had.
+  lay_phones("p l");
+  segment(1, true);
+  set_global("nuc_AV", -1);
+  set_global("last_syll_in_phr", 0);
+  ASSERT_EQ(run("get_nuc_AV"), 0);
+  EXPECT_EQ(global("nuc_AV"), -1);
+  EXPECT_EQ(global("nuc_AV2"), -3);
+}
+
+TEST_F(PhoneChart, VoiceBarByItsNeighbours) {
+  struct Case {
+    const char* phones;
+    int at;
+    int16_t formants;
+    int16_t tl, av;  // -7: unchanged
+  } cases[] = {
+      {"d a", 0, 5, 35, 20},  {"d a", 0, 3, 35, 35},  {"a d a", 1, 5, 35, 20}, {"m d a", 1, 5, 35, 35},
+      {"b d a", 1, 5, 35, 20}, {"C d a", 1, 5, 35, 20}, {"s d a", 1, 5, -7, -7}, {"t d a", 1, 5, -7, -7},
+      {"a d s", 1, 5, -7, -7}, {"n d a", 1, 5, -7, -7},
+      // The pair stands far before the phone in hand.
+      {"n d a l a b a", 5, 5, -7, -7},
+  };
+  for (const Case& c : cases) {
+    lay_phones(c.phones);
+    segment(c.at, false);
+    set_global("num_formants", c.formants);
+    set_global("TL_target", -7);
+    set_global("AV_target", -7);
+    ASSERT_EQ(run("do_voice_bar"), 0) << c.phones;
+    EXPECT_EQ(global("TL_target"), c.tl) << c.phones;
+    EXPECT_EQ(global("AV_target"), c.av) << c.phones;
+  }
+}
+
+TEST_F(PhoneChart, TrillTiltByItsF4) {
+  const std::pair<int16_t, int16_t> cases[] = {{3001, 10}, {3400, 10}, {3401, 20}, {-1, 20}, {3000, 0}};
+  // The set-up numbers the tracks; the voice constants it calls are not
+  // built yet and say so on standard error, which is kept from the output.
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(run("set_global_constants"), 0);
+  testing::internal::GetCapturedStderr();
+  for (const auto& [f4, added] : cases) {
+    lay_phones("a r a");
+    segment(1, false);
+    set_global("default_tl", 5);
+    set_global("f4_left", f4);
+    set_global("tl_set", 0);
+    rvm::set_int(in_, rvm::global_handle(eses61::manifest(), "seg_start_time"), 1000 * 10000);
+    rvm::set_int(in_, rvm::global_handle(eses61::manifest(), "time_ref_ms"), 1060 * 10000);
+    ASSERT_EQ(run("add_TL_to_trill"), 0) << f4;
+    EXPECT_EQ(global("tl_val"), 5 + added) << f4;
+    EXPECT_EQ(global("tl_set"), 1);
+  }
+}
+
+}  // namespace
