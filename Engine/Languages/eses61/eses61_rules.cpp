@@ -613,8 +613,8 @@ namespace eses61 {
   /* Phrase-initial F0. */ \
   X(todo, span_phr_initial_F0, -) \
   /* Voice bar and frication amplitude. */ \
-  X(kernel, addStreamArrayPtVal, &::rvm::native::addStreamArrayPtVal) \
-  X(kernel, addStreamArraySsVal, &::rvm::native::addStreamArraySsVal) \
+  X(kernel, addStreamArrayPtVal, &::rvm::native::addStreamArrayPtValReporting) \
+  X(kernel, addStreamArraySsVal, &::rvm::native::addStreamArraySsValReporting) \
   X(shared, doAF, ::eses61::sources::doAF_rule) \
   X(shared, do_voice_bar, ::eses61::sources::do_voice_bar_rule) \
   X(todo, span_ph_r, -) \

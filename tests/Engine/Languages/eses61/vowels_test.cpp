@@ -200,24 +200,114 @@ TEST_F(PhoneChart, VoiceBarByItsNeighbours) {
   }
 }
 
-TEST_F(PhoneChart, TrillTiltByItsF4) {
-  const std::pair<int16_t, int16_t> cases[] = {{3001, 10}, {3400, 10}, {3401, 20}, {-1, 20}, {3000, 0}};
-  // The set-up numbers the tracks; the voice constants it calls are not
-  // built yet and say so on standard error, which is kept from the output.
+}  // namespace
+
+#include "Engine/Runtime/acoustic/rvm_stream_array.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace {
+
+using Points = std::vector<std::pair<int32_t, int32_t>>;
+
+// The writers of the parameter tracks on a chart: what they put on the
+// tracks, and what becomes of a value a track refuses.
+class Writers : public PhoneChart {
+ protected:
+  void SetUp() override {
+    PhoneChart::SetUp();
+    ASSERT_EQ(stmarray_new(in_), 0);
+    ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(run("set_global_constants"), 0);
+    testing::internal::GetCapturedStderr();
+    lay_phones("a s a");
+    segment(1, false, 100);
+    set_real("seg_start_time", 100);
+    set_real("curr_end_time", 200);
+  }
+  void set_real(const char* name, int32_t ms) {
+    rvm::set_int(in_, rvm::global_handle(eses61::manifest(), name), ms * 10000);
+  }
+  uint32_t short_cell(int i, int16_t v) {
+    unsigned char* c = cells_ + 8 * i;
+    rvm::set_var_type(c, rvm::kTypeShort);
+    rvm::set_var_short(c, v);
+    return pvv::ref(c);
+  }
+  uint32_t real_cell(int i, int32_t ms) {
+    unsigned char* c = cells_ + 8 * i;
+    rvm::set_var_type(c, rvm::kTypeReal);
+    pvv::store<int32_t>(c, 4, ms * 10000);
+    return pvv::ref(c);
+  }
+  // doAF(value, start, end, from, to), the marks before phones from and to.
+  int32_t do_af(int16_t value, int32_t start, int32_t end, int from, int to) {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    const uint32_t words[] = {pvv::ref(in_), short_cell(0, value), real_cell(1, start), real_cell(2, end),
+                              ptr_cell(3, before(from)), ptr_cell(4, before(to))};
+    return rvm_run_rule(in_, &eses61::program_rules().rules[eses61::rule_index("doAF")], words, 6);
+  }
+  Points track(int index) {
+    Points got;
+    int32_t time = 0, value = 0;
+    while (arrayStreamNextVal(in_, index, &time, &value) == 1) got.emplace_back(time, value);
+    return got;
+  }
+};
+
+// Both marks at the end of the phone in hand: one point at its end time,
+// whatever the times given; any other marks: the value over the times.
+TEST_F(Writers, FricationIsAPointAtThePhonesEndOrAnInterval) {
+  EXPECT_EQ(do_af(50, 110, 140, 2, 2), 0);
+  EXPECT_EQ(do_af(55, 210, 240, 1, 1), 0);
+  EXPECT_EQ(track(rvm_tracks::AF), (Points{{200, 50}, {210, 55}, {240, 55}}));
+  EXPECT_EQ(global("af_refused"), 0);
+}
+
+// A value the track refuses (a time before its last point) still answers
+// success, as the callers expect; it is counted, and named once a run.
+TEST_F(Writers, ARefusedFricationValueIsCountedAndNamedOncePerRun) {
+  ASSERT_EQ(do_af(50, 150, 180, 0, 1), 0);
   testing::internal::CaptureStderr();
-  ASSERT_EQ(run("set_global_constants"), 0);
-  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(do_af(60, 120, 130, 0, 1), 0);
+  EXPECT_EQ(do_af(60, 100, 110, 0, 1), 0);
+  const std::string first = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(global("af_refused"), 2);
+  EXPECT_EQ(first, "eses61: a frication value the AF track refused was lost\n");
+  rvm::new_run(in_);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(do_af(60, 100, 110, 0, 1), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), first);
+  EXPECT_EQ(global("af_refused"), 3);
+  EXPECT_EQ(track(rvm_tracks::AF), (Points{{150, 50}, {180, 50}}));
+}
+
+// The noise of a fricative rises to its middle and falls, through doAF,
+// and holds the parallel amplitudes over the segment.
+TEST_F(Writers, NoiseModulationGoesThroughTheFricationWriter) {
+  set_global("AF_target", 60);
+  set_global("A3F_target", 48);
+  set_global("noise_done", 0);
+  ASSERT_EQ(run("modulate_noise"), 0);
+  EXPECT_EQ(track(rvm_tracks::AF), (Points{{100, 55}, {150, 65}, {200, 55}}));
+  EXPECT_EQ(track(rvm_tracks::A3F), (Points{{100, 48}, {200, 48}}));
+  EXPECT_EQ(global("fric_done"), 1);
+}
+
+// A trill's tilt over the word's by its F4, held over the segment.
+TEST_F(Writers, TrillTiltByItsF4) {
+  const std::pair<int16_t, int16_t> cases[] = {{3001, 10}, {3400, 10}, {3401, 20}, {-1, 20}, {3000, 0}};
+  lay_phones("a r a");
+  segment(1, false);
   for (const auto& [f4, added] : cases) {
-    lay_phones("a r a");
-    segment(1, false);
+    ASSERT_EQ(resetStreamArrayC(in_), 0);
     set_global("default_tl", 5);
     set_global("f4_left", f4);
     set_global("tl_set", 0);
-    rvm::set_int(in_, rvm::global_handle(eses61::manifest(), "seg_start_time"), 1000 * 10000);
-    rvm::set_int(in_, rvm::global_handle(eses61::manifest(), "time_ref_ms"), 1060 * 10000);
     ASSERT_EQ(run("add_TL_to_trill"), 0) << f4;
     EXPECT_EQ(global("tl_val"), 5 + added) << f4;
     EXPECT_EQ(global("tl_set"), 1);
+    EXPECT_EQ(track(rvm_tracks::TL), (Points{{100, 5 + added}, {200, 5 + added}})) << f4;
   }
 }
 
