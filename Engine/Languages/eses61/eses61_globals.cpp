@@ -439,6 +439,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"B1_word_default", rvm::kCodeShort, nullptr, 0, kAliases_B1_word_default},
     {"AH_word_default", rvm::kCodeShort, nullptr, 0, kAliases_AH_word_default},
     {"TL_word_default", rvm::kCodeShort, nullptr, 0, kAliases_TL_word_default},
+    {"OQ_default", rvm::kCodeShort, nullptr, 0, nullptr},
     {"tl_override", rvm::kCodeShort, nullptr, 0, nullptr},
     {"ah_override", rvm::kCodeShort, nullptr, 0, nullptr},
     {"nasal_pole_target", rvm::kCodeShort, nullptr, 0, kAliases_nasal_pole_target},

@@ -766,8 +766,8 @@ namespace eses61 {
   /* Shared with the UK English program: word categories and phrasing. */ \
   X(todo, num_tokens_in_range, -) \
   /* Shared with the UK English program: durations, intonation and acoustics. */ \
-  X(todo, do_release, -) \
-  X(todo, do_son_amps, -) \
+  X(shared, do_release, ::eses61::sources::do_release_rule) \
+  X(shared, do_son_amps, ::eses61::sources::do_son_amps_rule) \
   X(kernel, doFNP, &::rvm::native::doFNP<&::enus61::acoustic::filter_endpoint_fn>) \
   X(kernel, doFNZ, &::rvm::native::doFNZ<&::enus61::acoustic::filter_endpoint_fn>) \
   X(todo, init_phrase_inton_vars, -) \

@@ -1,5 +1,6 @@
 // The source rules of the acoustic stage: the frication amplitude of a
-// segment, the voice bar of a closure and the tilt of a trill.
+// segment, the voice bar of a closure, the tilt of a trill, and the
+// source of a sonorant and of a release.
 #include <cstdint>
 #include <string>
 
@@ -105,11 +106,113 @@ bool add_TL_to_trill(rvm::Rule& r, const TrillUses& u) {
   return u.tl_set.set(r, 1);
 }
 
+
+// ---------------------------------------------------------------------------
+// The source of a sonorant and of a release.
+
+#define VOICING_ONSET_COLUMNS(C) C(value, delay)
+#define VOICING_ONSET_ROWS(R) R(after_voiced_stop, "after_voiced_stop") R(after_voiceless_stop, "after_voiceless_stop") \
+  R(after_aspirated_stop, "after_aspirated_stop")
+RVM_TABLE(VoicingOnset, VOICING_ONSET_COLUMNS, VOICING_ONSET_ROWS);
+
+#define SON_AMPS_USES(X)                                                                                          \
+  X(Stream, phone, "phone") X(Ptr, left, "seg_start") X(Ptr, right, "seg_end") X(Ptr, nuc_start, "nuc_start")   \
+  X(Value, stop, "phone.manner_of_artic=stop") X(Value, voiced, "phone.voicing=voic")                          \
+  X(Value, asp, "phone.transition=asp") X(Value, tvoic, "phone.transition=tvoic") X(Value, con, "phone.class=con") \
+  X(Real, start, "seg_start_time") X(Real, end, "time_ref_ms") X(Real, next_end, "next_seg_end_time")          \
+  X(Short, language, "language") X(Short, spanish, "span_lang") X(TokenField, breathi, "klatt_tok.breathi")    \
+  X(TokenField, diplo, "klatt_tok.diplo") X(Short, av, "nuc_av") X(Short, av_end, "nuc_av_end")                \
+  X(Short, cons_av, "av_val") X(Short, tl, "tl_val") X(Short, ah, "ah_val") X(Short, tl_set, "tl_set")           \
+  X(Short, ah_set, "ah_set") X(Short, default_tl, "default_tl") X(Short, default_ah, "default_ah")               \
+  X(Short, default_oq, "OQ_default") X(Short, nas_done, "nas_av_set") X(Short, a1f, "a1f_val")                  \
+  X(Short, a2f, "a2f_val") X(Short, a3f, "a3f_val") X(Short, a4f, "a4f_val") X(Short, a5f, "a5f_val")           \
+  X(Short, ab, "ab_val") X(Short, af, "af_val") X(Short, TL_track, "TL_track") X(Short, AH_track, "AH_track")     \
+  X(Short, DI_track, "DI_track") X(Short, OQ_track, "OQ_track") X(Rule, nuc_AV, "get_nuc_AV")                    \
+  X(Rule, doAV, "doAV") X(Rule, interval, "addStreamArraySsVal") X(Rule, fric_amps, "do_fric_amps")              \
+  X(Table<VoicingOnset>, onset, "voicing_onset")
+RVM_USES(SonAmpsUses, SON_AMPS_USES);
+
+// The voicing, tilt and aspiration of a sonorant: a nucleus voiced from its
+// onset (later after a voiceless or aspirated stop) to its end, another
+// sonorant over the segment; then its frication, diplophonia and open
+// quotient over the segment.
+bool do_son_amps(rvm::Rule& r, const SonAmpsUses& u) {
+  if (u.language.get(r) != u.spanish.get(r)) return true;
+  const rvm::RealVar from = r.real_local(u.start.get(r)), to = r.real_local(u.end.get(r));
+  const rvm::ShortVar value = r.short_local();
+  const auto put = [&](const rvm::use::Short& track, int16_t v, const rvm::RealVar& a, const rvm::RealVar& b) {
+    value.set(r, v);
+    return r.call(u.interval, track, value, a, b);
+  };
+  bool ok = true;
+  if (u.left.get(r) != 0 && u.left.get(r) == u.nuc_start.get(r)) {
+    if (u.av.get(r) != 0) r.call(u.nuc_AV);
+    const uint32_t prev = r.token_before(u.left.get(r), u.phone.number);
+    if (r.token_is(prev, u.stop)) {
+      using V = VoicingOnset;
+      const V::Row row = r.token_is(prev, u.asp)       ? V::after_aspirated_stop
+                         : r.token_is(prev, u.voiced) ? V::after_voiced_stop
+                                                      : V::after_voiceless_stop;
+      const rvm::Real onset = u.start.get(r) + rvm::Real(u.onset[row].delay);
+      from.set(r, onset.word() < u.end.get(r).word() ? onset : u.end.get(r));
+    }
+    if (u.breathi.get(r) != 100) {
+      value.set(r, u.av.get(r));
+      ok = r.call(u.doAV, value, from, from, u.left, u.left) && ok;
+      value.set(r, u.av_end.get(r));
+      ok = r.call(u.doAV, value, to, to, u.right, u.right) && ok;
+    }
+  } else if (u.nas_done.get(r) == 0) {
+    // Voicing carried into the next segment runs to that segment's end.
+    const bool carried = r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.con) &&
+                         r.is(u.tvoic) && u.next_end.get(r).word() > u.end.get(r).word();
+    const rvm::RealVar until = r.real_local(carried ? u.next_end.get(r) : u.end.get(r));
+    value.set(r, u.cons_av.get(r));
+    ok = r.call(u.doAV, value, from, until, u.left, u.right) && ok;
+  }
+  ok = put(u.TL_track, u.tl_set.get(r) == 1 ? u.tl.get(r) : u.default_tl.get(r), from, to) && ok;
+  ok = put(u.AH_track, u.ah_set.get(r) == 1 ? u.ah.get(r) : u.default_ah.get(r), from, to) && ok;
+  const rvm::RealVar seg_from = r.real_local(u.start.get(r));
+  ok = r.call(u.fric_amps, u.a1f, u.a2f, u.a3f, u.a4f, u.a5f, u.ab, u.af, seg_from, to, u.left, u.right) && ok;
+  ok = put(u.DI_track, static_cast<int16_t>(u.diplo.get(r)), seg_from, to) && ok;
+  return put(u.OQ_track, u.default_oq.get(r), seg_from, to) && ok;
+}
+
+#define RELEASE_USES(X)                                                                                           \
+  X(Ptr, right, "seg_end") X(Real, end, "time_ref_ms") X(Real, release_end, "release_end_time")                 \
+  X(Real, next_end, "next_seg_end_time") X(Short, rel_ah, "rel_ah") X(Short, rel_av, "rel_av")                   \
+  X(Short, default_tl, "default_tl") X(Short, TL_track, "TL_track") X(Short, AH_track, "AH_track")               \
+  X(Rule, doAV, "doAV") X(Rule, interval, "addStreamArraySsVal")
+RVM_USES(ReleaseUses, RELEASE_USES);
+
+// A release from the end of the segment: to the end a final voiced release
+// set, else over the next segment; voicing and aspiration when it is
+// aspirated, the word's tilt in every case.
+bool do_release(rvm::Rule& r, const ReleaseUses& u) {
+  const rvm::Real end = u.end.get(r);
+  const rvm::Real until = u.release_end.get(r).word() > end.word() ? u.release_end.get(r)
+                          : u.next_end.get(r).word() > end.word()  ? u.next_end.get(r)
+                                                                   : end;
+  const rvm::RealVar from = r.real_local(end), to = r.real_local(until);
+  const rvm::ShortVar value = r.short_local();
+  bool ok = true;
+  if (u.rel_ah.get(r) != 0) {
+    value.set(r, u.rel_av.get(r));
+    ok = r.call(u.doAV, value, from, to, u.right, u.right) && ok;
+    value.set(r, u.rel_ah.get(r));
+    ok = r.call(u.interval, u.AH_track, value, from, to) && ok;
+  }
+  value.set(r, u.default_tl.get(r));
+  return r.call(u.interval, u.TL_track, value, from, to) && ok;
+}
+
 }  // namespace
 
 RVM_SHARED_LOCALS(doAF, 2);
 RVM_SHARED(do_voice_bar);
 RVM_SHARED(do_span_voice_bar);
 RVM_SHARED(add_TL_to_trill);
+RVM_SHARED_LOCALS(do_son_amps, 8);
+RVM_SHARED_LOCALS(do_release, 4);
 
 }  // namespace eses61::sources

@@ -5,6 +5,7 @@
 
 namespace eses61::sources {
 
-extern const rvm::SharedRule doAF_rule, do_voice_bar_rule, do_span_voice_bar_rule, add_TL_to_trill_rule;
+extern const rvm::SharedRule doAF_rule, do_voice_bar_rule, do_span_voice_bar_rule, add_TL_to_trill_rule,
+    do_son_amps_rule, do_release_rule;
 
 }  // namespace eses61::sources

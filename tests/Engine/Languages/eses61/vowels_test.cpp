@@ -247,6 +247,14 @@ class Writers : public PhoneChart {
                               ptr_cell(3, before(from)), ptr_cell(4, before(to))};
     return rvm_run_rule(in_, &eses61::program_rules().rules[eses61::rule_index("doAF")], words, 6);
   }
+  void voice(const char* field, int16_t v) {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    const rvm::Manifest& m = eses61::manifest();
+    const rvm_stream_decl* d = rvm::stream_decl(rvm::stream_number(m, "klatt"));
+    auto* record = rvm::var_data(
+        static_cast<unsigned char*>(rvm::global_value(in_, rvm::global_handle(m, "cur_voice"))));
+    pvv::store<int16_t>(record + d->field_offsets[rvm::field_number(m, "klatt", field)], v);
+  }
   Points track(int index) {
     Points got;
     int32_t time = 0, value = 0;
@@ -308,6 +316,51 @@ TEST_F(Writers, TrillTiltByItsF4) {
     EXPECT_EQ(global("tl_val"), 5 + added) << f4;
     EXPECT_EQ(global("tl_set"), 1);
     EXPECT_EQ(track(rvm_tracks::TL), (Points{{100, 5 + added}, {200, 5 + added}})) << f4;
+  }
+}
+
+// A nucleus after a voiceless stop is voiced from a little after its start
+// to its end, at the two levels of its vowel, with the word's tilt and
+// aspiration unless a rule chose its own; a voice of breathiness 100 has no
+// voicing.
+TEST_F(Writers, SonorantSourceOfANucleus) {
+  lay_phones("p a");
+  segment(1, false, 100);
+  set_global("language", 2);
+  for (int16_t breathi : {50, 100}) {
+    ASSERT_EQ(resetStreamArrayC(in_), 0);
+    voice("breathi", breathi);
+    set_global("nuc_AV", -1);
+    set_global("last_syll_in_phr", 0);
+    set_global("default_tl", 3);
+    set_global("default_ah", 40);
+    set_global("ah_val", 44);
+    set_global("ah_set", 1);
+    set_global("tl_set", 0);
+    set_global("OQ_default", 50);
+    ASSERT_EQ(run("do_son_amps"), 0);
+    EXPECT_EQ(track(rvm_tracks::AV), breathi == 100 ? Points{} : (Points{{110, 55}, {200, 53}})) << breathi;
+    EXPECT_EQ(track(rvm_tracks::TL), (Points{{110, 3}, {200, 3}}));
+    EXPECT_EQ(track(rvm_tracks::AH), (Points{{110, 44}, {200, 44}}));
+    EXPECT_EQ(track(rvm_tracks::OQ), (Points{{100, 50}, {200, 50}}));
+  }
+}
+
+// A release runs over the next segment: voiced and aspirated when it is
+// aspirated, with the word's tilt in every case.
+TEST_F(Writers, ReleaseOverTheNextSegment) {
+  lay_phones("t a");
+  segment(0, false, 100);
+  set_real("next_seg_end_time", 230);
+  set_global("default_tl", 4);
+  for (int16_t ah : {0, 52}) {
+    ASSERT_EQ(resetStreamArrayC(in_), 0);
+    set_global("rel_ah", ah);
+    set_global("rel_av", 30);
+    ASSERT_EQ(run("do_release"), 0);
+    EXPECT_EQ(track(rvm_tracks::TL), (Points{{200, 4}, {230, 4}})) << ah;
+    EXPECT_EQ(track(rvm_tracks::AH), ah == 0 ? Points{} : (Points{{200, 52}, {230, 52}}));
+    EXPECT_EQ(track(rvm_tracks::AV), ah == 0 ? Points{} : (Points{{200, 30}, {230, 30}}));
   }
 }
 
