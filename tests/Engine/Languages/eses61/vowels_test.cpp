@@ -126,6 +126,52 @@ TEST_F(PhoneChart, VowelTargetsFollowTheirContextChains) {
   }
 }
 
+// Before a nasal of its word a vowel's B1 widens; a front vowel's less, a
+// back vowel's more with B2; the exempt u only widens.
+TEST_F(PhoneChart, BandwidthsBeforeANasal) {
+  const struct {
+    const char* phones;
+    int16_t b1, b2, b4;
+  } cases[] = {{"a n", 210, 100, 300}, {"e n", 160, 100, 300}, {"o n", 260, 200, 250},
+               {"u n", 210, 100, 300}, {"e | n a", 60, 100, 300}};
+  for (const auto& c : cases) {
+    lay_phones(c.phones);
+    segment(0, false);
+    set_global("default_b1", 60);
+    set_global("b1_val", 60);
+    set_global("b2_val", 100);
+    set_global("b4_val", 300);
+    ASSERT_EQ(run("nasalize_vow"), 0) << c.phones;
+    EXPECT_EQ(global("b1_val"), c.b1) << c.phones;
+    EXPECT_EQ(global("b2_val"), c.b2) << c.phones;
+    EXPECT_EQ(global("b4_val"), c.b4) << c.phones;
+  }
+}
+
+// A female voice's tilt and aspiration by the vowel's class, then its
+// stress (dB over the word's tilt 5 and aspiration 10).
+TEST_F(PhoneChart, FemaleBreathinessByVowelClassAndStress) {
+  const struct {
+    const char* phones;
+    int16_t tl, ah, av;
+  } cases[] = {{"o'", 4, 13, 54}, {"o", 5, 16, 54}, {"a'", 6, 2, 55}, {"e'", 6, 5, 55}, {"l", 0, 13, 55}};
+  for (const auto& c : cases) {
+    lay_phones(c.phones);
+    segment(0, false);
+    set_global("default_tl", 5);
+    set_global("default_ah", 10);
+    set_global("nuc_av", 55);
+    set_global("tl_set", 0);
+    set_global("ah_set", 0);
+    ASSERT_EQ(run("modify_breathiness_for_femV"), 0) << c.phones;
+    EXPECT_EQ(global("tl_val"), c.tl) << c.phones;
+    EXPECT_EQ(global("ah_val"), c.ah) << c.phones;
+    EXPECT_EQ(global("nuc_av"), c.av) << c.phones;
+    EXPECT_EQ(global("tl_set"), 1);
+    EXPECT_EQ(global("ah_set"), 1);
+  }
+}
+
 struct VoicingCase {
   const char* phones;
   int vowel;
@@ -362,6 +408,45 @@ TEST_F(Writers, ReleaseOverTheNextSegment) {
     EXPECT_EQ(track(rvm_tracks::AH), ah == 0 ? Points{} : (Points{{200, 52}, {230, 52}}));
     EXPECT_EQ(track(rvm_tracks::AV), ah == 0 ? Points{} : (Points{{200, 30}, {230, 30}}));
   }
+}
+
+}  // namespace
+
+#include <fstream>
+#include <map>
+
+namespace {
+
+// The rows of each value table of a data file of the program's folder.
+std::map<std::string, int> table_rows(const std::string& file) {
+  std::ifstream in(std::string(PV_ESES61_SOURCE_DIR) + "/" + file);
+  std::map<std::string, int> rows;
+  std::string table;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string kind, name;
+    words >> kind >> name;
+    if (kind == "table") table = name, rows[table] = 0;
+    if (kind == "row") ++rows[table];
+  }
+  return rows;
+}
+
+// Each vowel table holds its base row, one row per context of the Parts'
+// chains that changes a target (a row that only stops a chain is none; o's
+// rhotic rows with their three alternatives are one each) and its
+// unstressed row: a 1 + 9 + 14 + 1, o 1 + 9 + 11 + 1, i 1 + 5 + 5 + 1,
+// e 1 + 5 + 5 + 1 (its nasal row) + 1, u 1 + 7 + 7 + 1.
+TEST(VowelTables, RowsAsTheContextChainsHaveThem) {
+  const std::map<std::string, int> vowels = table_rows("vowels/vowels.data");
+  const std::map<std::string, int> expected = {
+      {"vowel_a", 25}, {"vowel_o", 22}, {"vowel_i", 12}, {"vowel_e", 13}, {"vowel_u", 16},
+      {"vowel_y", 1}, {"vowel_w", 2}, {"female_breathiness", 4}, {"female_breathiness_steps", 3},
+      {"nasal_bandwidths", 4}, {"nucleus_av", 5}, {"nucleus_av_drops", 4}};
+  EXPECT_EQ(vowels, expected);
+  const std::map<std::string, int> sources = table_rows("sources/sources.data");
+  EXPECT_EQ(sources, (std::map<std::string, int>{
+                         {"voice_bar", 3}, {"trill_tilt", 2}, {"frication_point", 1}, {"voicing_onset", 3}}));
 }
 
 }  // namespace
