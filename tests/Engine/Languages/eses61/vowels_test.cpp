@@ -392,6 +392,28 @@ TEST_F(Writers, SonorantSourceOfANucleus) {
   }
 }
 
+// The dispatcher gives a vowel its rule's targets, and only a female
+// voice whose breathiness is not 100 its breathiness. The segment's
+// emission after it is another stage's, not looked at here.
+TEST_F(Writers, TheDispatcherChoosesTheVowelsRuleAndTheFemaleSource) {
+  lay_phones("p a");
+  segment(1, false);
+  const struct {
+    int16_t tract, breathi, tl_set;
+  } cases[] = {{0, 50, 0}, {1, 50, 1}, {1, 100, 0}};
+  for (const auto& c : cases) {
+    voice("vocal_tract", c.tract);
+    voice("breathi", c.breathi);
+    set_global("tl_set", 0);
+    set_global("F1_onset", -1);
+    testing::internal::CaptureStderr();
+    run("stanspan_vals");
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(global("F1_onset"), 660);
+    EXPECT_EQ(global("tl_set"), c.tl_set) << c.tract << " " << c.breathi;
+  }
+}
+
 // A release runs over the next segment: voiced and aspirated when it is
 // aspirated, with the word's tilt in every case.
 TEST_F(Writers, ReleaseOverTheNextSegment) {
