@@ -71,7 +71,7 @@ const char* const kAliases_major_phrase_start[] = {"sentence_end", nullptr};
 const char* const kAliases_token_end[] = {"sentence_limit", "block_end_ptr", nullptr};
 const char* const kAliases_cur_word[] = {"word_var", "word_template", nullptr};
 const char* const kAliases_default_word[] = {"word_var_2", "word_start_template", nullptr};
-const char* const kAliases_cur_voice[] = {"klatt_var", "klatt_template", "klatt_tok", nullptr};
+const char* const kAliases_cur_voice[] = {"klatt_var", "klatt_template", "klatt_tok", "klatt_settings", nullptr};
 const char* const kAliases_spr_word_pending[] = {"spr_pending", nullptr};
 const char* const kAliases_user_dict_bad[] = {"user_dict_error_seen", nullptr};
 // The token reset clears it under the shared name of the abbreviation's
@@ -90,39 +90,75 @@ const char* const kAliases_letters_kind[] = {"tk_letters", nullptr};
 const char* const kAliases_tt_number[] = {"tk_number", nullptr};
 const char* const kAliases_single_char_kind[] = {"tk_single_char", "spelled_kind", nullptr};
 const char* const kAliases_seg_start_time[] = {"curr_start_time", nullptr};
-const char* const kAliases_f1_left[] = {"F1_onset", nullptr};
-const char* const kAliases_f1_right[] = {"F1_offset", nullptr};
-const char* const kAliases_f2_left[] = {"F2_onset", nullptr};
-const char* const kAliases_f2_right[] = {"F2_offset", nullptr};
-const char* const kAliases_f3_left[] = {"F3_onset", nullptr};
-const char* const kAliases_f3_right[] = {"F3_offset", nullptr};
-const char* const kAliases_f4_left[] = {"F4_onset", nullptr};
-const char* const kAliases_f4_right[] = {"F4_offset", nullptr};
-const char* const kAliases_f5_left[] = {"F5_onset", nullptr};
-const char* const kAliases_f5_right[] = {"F5_offset", nullptr};
-const char* const kAliases_b1_val[] = {"B1_target", nullptr};
+const char* const kAliases_f1_left[] = {"F1_onset", "F1_start", "f1_on_val", "target_f1_start", nullptr};
+const char* const kAliases_f1_right[] = {"F1_offset", "F1_end", "f1_off_val", nullptr};
+const char* const kAliases_f2_left[] = {"F2_onset", "F2_start", "f2_on_val", nullptr};
+const char* const kAliases_f2_right[] = {"F2_offset", "F2_end", "f2_off_val", nullptr};
+const char* const kAliases_f3_left[] = {"F3_onset", "F3_start", nullptr};
+const char* const kAliases_f3_right[] = {"F3_offset", "F3_end", nullptr};
+const char* const kAliases_f4_left[] = {"F4_onset", "F4_start", "target_f4_start", nullptr};
+const char* const kAliases_f4_right[] = {"F4_offset", "F4_end", "target_f4_end", nullptr};
+const char* const kAliases_f5_left[] = {"F5_onset", "F5_start", "target_f5_start", nullptr};
+const char* const kAliases_f5_right[] = {"F5_offset", "F5_end", "target_f5_end", nullptr};
+const char* const kAliases_b1_val[] = {"B1_target", "target_b1", nullptr};
 const char* const kAliases_b2_val[] = {"B2_target", nullptr};
 const char* const kAliases_b3_val[] = {"B3_target", nullptr};
 const char* const kAliases_b4_val[] = {"B4_target", nullptr};
 const char* const kAliases_b5_val[] = {"B5_target", nullptr};
-const char* const kAliases_default_b1[] = {"B1_default", nullptr};
+const char* const kAliases_default_b1[] = {"B1_default", "B1_word_default", "word_b1", nullptr};
 const char* const kAliases_default_b2[] = {"B2_default", nullptr};
 const char* const kAliases_default_b3[] = {"B3_default", nullptr};
-const char* const kAliases_default_ah[] = {"voice_AH", nullptr};
-const char* const kAliases_default_tl[] = {"voice_TL", nullptr};
-const char* const kAliases_av_val[] = {"AV_target", nullptr};
+const char* const kAliases_default_ah[] = {"voice_AH", "AH_word_default", nullptr};
+const char* const kAliases_default_tl[] = {"voice_TL", "TL_word_default", nullptr};
+const char* const kAliases_av_val[] = {"AV_target", "cons_av_val", nullptr};
 const char* const kAliases_ah_val[] = {"AH_target", nullptr};
 const char* const kAliases_af_val[] = {"AF_target", nullptr};
 const char* const kAliases_tl_val[] = {"TL_target", nullptr};
-const char* const kAliases_fnp_val[] = {"FNP_target", nullptr};
-const char* const kAliases_fnz_val[] = {"FNZ_target", nullptr};
+const char* const kAliases_fnp_val[] = {"FNP_target", "nasal_pole_target", nullptr};
+const char* const kAliases_fnz_val[] = {"FNZ_target", "nasal_zero_target", "target_fnz", nullptr};
 const char* const kAliases_ab_val[] = {"AB_target", nullptr};
-const char* const kAliases_rel_ah[] = {"AH_aspiration", "rel_AH", nullptr};
-const char* const kAliases_rel_av[] = {"rel_AV", "release_AV", nullptr};
-const char* const kAliases_release_time[] = {"release_end_time", nullptr};
-const char* const kAliases_curr_end_time[] = {"seg_end_time", nullptr};
-const char* const kAliases_next_end_time[] = {"next_seg_end_time", nullptr};
+const char* const kAliases_rel_ah[] = {"AH_aspiration", "rel_AH", "rel_ah_val", nullptr};
+const char* const kAliases_rel_av[] = {"rel_AV", "release_AV", "rel_av_val", nullptr};
+const char* const kAliases_release_time[] = {"release_end_time", "rel_end_time", nullptr};
 
+const char* const kAliases_prev_time_ref[] = {"prev_end_time", "prev_seg_end_time", nullptr};
+const char* const kAliases_time_ref[] = {"curr_end_time", "fric_point_time", "seg_end_time", "time_ref_ms", nullptr};
+const char* const kAliases_seg_trans_end_time[] = {"next_end_time", "next_seg_end_time", nullptr};
+const char* const kAliases_curr_phone_start[] = {"phone_start_ptr", "seg_left_ptr", "seg_start", "segment_start", nullptr};
+const char* const kAliases_curr_phone_end[] = {"fric_ref_position", "phone_end_ptr", "seg_end", "seg_right_ptr", "segment_end", nullptr};
+const char* const kAliases_a1f_val[] = {"A1F_target", nullptr};
+const char* const kAliases_a2f_val[] = {"A2F_target", nullptr};
+const char* const kAliases_a3f_val[] = {"A3F_target", nullptr};
+const char* const kAliases_a4f_val[] = {"A4F_target", nullptr};
+const char* const kAliases_a5f_val[] = {"A5F_target", nullptr};
+const char* const kAliases_nas_av_set[] = {"nas_AV_done", "nas_av_flag", "voicing_done", nullptr};
+const char* const kAliases_seg_dur[] = {"cons_dur", "seg_duration", nullptr};
+const char* const kAliases_voicing_end_time[] = {"pt_voicing_time", "pt_voicing_val", "voicing_point_flag", nullptr};
+const char* const kAliases_devoice_after_flag[] = {"devoice_end", "pt_devoice", "voiced_fric_flag", nullptr};
+const char* const kAliases_AH_done[] = {"ah_flag", "ah_set", "breathy_AH_done", nullptr};
+const char* const kAliases_fric_done[] = {"noise_done", "noise_mod_flag", nullptr};
+const char* const kAliases_TL_done[] = {"breathy_TL_done", "tl_flag", "tl_set", nullptr};
+const char* const kAliases_nuc_start[] = {"syll_nuc_start", nullptr};
+const char* const kAliases_nuc_end[] = {"syll_nuc_end", nullptr};
+const char* const kAliases_AV_nucleus[] = {"nuc_AV", "nuc_av", "nuc_av_start", nullptr};
+const char* const kAliases_AV_nucleus_adjust[] = {"nuc_AV2", "nuc_av_end", nullptr};
+const char* const kAliases_pause_switch[] = {"voicing_enable", nullptr};
+const char* const kAliases_size_filter_offset[] = {"head_size_scale", nullptr};
+const char* const kAliases_syll_unstressed[] = {"syll_unstr", nullptr};
+const char* const kAliases_last_syll_in_phr[] = {"phrase_final_syll", nullptr};
+const char* const kAliases_phr_type_code[] = {"phrase_type", nullptr};
+const char* const kAliases_FNP_track[] = {"fnp_track", nullptr};
+const char* const kAliases_FNZ_track[] = {"fnz_track", nullptr};
+const char* const kAliases_AV_track[] = {"av_track", nullptr};
+const char* const kAliases_AF_track[] = {"af_track", nullptr};
+
+const char* const kAliases_burst_af[] = {"burst_AF", nullptr};
+const char* const kAliases_burst_a1f[] = {"burst_A1F", nullptr};
+const char* const kAliases_burst_a2f[] = {"burst_A2F", nullptr};
+const char* const kAliases_burst_a3f[] = {"burst_A3F", nullptr};
+const char* const kAliases_burst_a4f[] = {"burst_A4F", nullptr};
+const char* const kAliases_burst_a5f[] = {"burst_A5F", nullptr};
+const char* const kAliases_burst_ab[] = {"burst_AB", nullptr};
 const rvm::GlobalDecl kGlobals[] = {
     // The language in force, the Spanish code and the other languages' codes,
     // which the shared rules compare with.
@@ -269,10 +305,10 @@ const rvm::GlobalDecl kGlobals[] = {
     {"number_kind", rvm::kCodeShort, nullptr, 0, nullptr},
     {"singular_amount", rvm::kCodeShort, nullptr, 0, nullptr},
     // The times of the sentence's speech, which the sentence reset clears.
-    {"prev_time_ref", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"prev_time_ref", rvm::kCodeReal, nullptr, 0, kAliases_prev_time_ref},
     {"seg_start_time", rvm::kCodeReal, nullptr, 0, kAliases_seg_start_time},
-    {"time_ref", rvm::kCodeReal, nullptr, 0, nullptr},
-    {"seg_trans_end_time", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"time_ref", rvm::kCodeReal, nullptr, 0, kAliases_time_ref},
+    {"seg_trans_end_time", rvm::kCodeReal, nullptr, 0, kAliases_seg_trans_end_time},
     {"syll_start_time", rvm::kCodeReal, nullptr, 0, nullptr},
     {"syll_end_time", rvm::kCodeReal, nullptr, 0, nullptr},
     {"last_f0_time", rvm::kCodeReal, nullptr, 0, nullptr},
@@ -352,8 +388,8 @@ const rvm::GlobalDecl kGlobals[] = {
     {"root_start", rvm::kCodePointer, nullptr, 0, kAliases_root_start},
     {"root_end", rvm::kCodePointer, nullptr, 0, kAliases_root_end},
     // The phone in hand of the Castilian phone conversion.
-    {"curr_phone_start", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"curr_phone_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"curr_phone_start", rvm::kCodePointer, nullptr, 0, kAliases_curr_phone_start},
+    {"curr_phone_end", rvm::kCodePointer, nullptr, 0, kAliases_curr_phone_end},
     {"tmp_ptr1", rvm::kCodePointer, nullptr, 0, nullptr},
     {"tmp_ptr2", rvm::kCodePointer, nullptr, 0, nullptr},
     {"spr_pos", rvm::kCodePointer, nullptr, 0, nullptr},
@@ -415,66 +451,51 @@ const rvm::GlobalDecl kGlobals[] = {
     {"tl_val", rvm::kCodeShort, nullptr, 0, kAliases_tl_val},
     {"fnp_val", rvm::kCodeShort, nullptr, 0, kAliases_fnp_val},
     {"fnz_val", rvm::kCodeShort, nullptr, 0, kAliases_fnz_val},
-    {"a1f_val", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"a2f_val", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"a3f_val", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"a4f_val", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"a5f_val", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"a1f_val", rvm::kCodeShort, nullptr, 0, kAliases_a1f_val},
+    {"a2f_val", rvm::kCodeShort, nullptr, 0, kAliases_a2f_val},
+    {"a3f_val", rvm::kCodeShort, nullptr, 0, kAliases_a3f_val},
+    {"a4f_val", rvm::kCodeShort, nullptr, 0, kAliases_a4f_val},
+    {"a5f_val", rvm::kCodeShort, nullptr, 0, kAliases_a5f_val},
     {"ab_val", rvm::kCodeShort, nullptr, 0, kAliases_ab_val},
-    {"burst_af", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"burst_a1f", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"burst_a2f", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"burst_a3f", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"burst_a4f", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"burst_a5f", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"burst_ab", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"burst_af", rvm::kCodeShort, nullptr, 0, kAliases_burst_af},
+    {"burst_a1f", rvm::kCodeShort, nullptr, 0, kAliases_burst_a1f},
+    {"burst_a2f", rvm::kCodeShort, nullptr, 0, kAliases_burst_a2f},
+    {"burst_a3f", rvm::kCodeShort, nullptr, 0, kAliases_burst_a3f},
+    {"burst_a4f", rvm::kCodeShort, nullptr, 0, kAliases_burst_a4f},
+    {"burst_a5f", rvm::kCodeShort, nullptr, 0, kAliases_burst_a5f},
+    {"burst_ab", rvm::kCodeShort, nullptr, 0, kAliases_burst_ab},
     {"rel_ah", rvm::kCodeShort, nullptr, 0, kAliases_rel_ah},
     {"rel_av", rvm::kCodeShort, nullptr, 0, kAliases_rel_av},
-    {"nas_av_set", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"nas_av_set", rvm::kCodeShort, nullptr, 0, kAliases_nas_av_set},
     {"vocal_tract_flag", rvm::kCodeShort, nullptr, 0, nullptr},
     {"num_formants", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"seg_dur", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"seg_dur", rvm::kCodeReal, nullptr, 0, kAliases_seg_dur},
     {"voicing_time", rvm::kCodeReal, nullptr, 0, nullptr},
-    {"seg_start", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"seg_end", rvm::kCodePointer, nullptr, 0, nullptr},
     {"next_seg_end", rvm::kCodePointer, nullptr, 0, nullptr},
     {"sp_word_end", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"A2F_target", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"A3F_target", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"A4F_target", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"A5F_target", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"A6F_target", rvm::kCodeShort, nullptr, 0, nullptr},
     {"OQ_target", rvm::kCodeShort, nullptr, 0, nullptr},
     {"DI_target", rvm::kCodeShort, nullptr, 0, nullptr},
     // The release burst (burst_AF 0: none), the release's voicing and
     // aspiration, and the frication written over the stretch after the
     // segment (edge_AF -1: none) and before it (edge_flag -1: none).
-    {"burst_AF", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"burst_A2F", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"burst_A3F", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"burst_A4F", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"burst_A5F", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"burst_A6F", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"burst_AB", rvm::kCodeShort, nullptr, 0, nullptr},
     // The time the release after a final voiced phone ends.
     {"release_time", rvm::kCodeReal, nullptr, 0, kAliases_release_time},
     {"edge_flag", rvm::kCodeShort, nullptr, 0, nullptr},
     {"edge_AF", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"edge_A1F", rvm::kCodeShort, nullptr, 0, nullptr},
     {"edge_A2F", rvm::kCodeShort, nullptr, 0, nullptr},
     {"edge_A3F", rvm::kCodeShort, nullptr, 0, nullptr},
     {"edge_A4F", rvm::kCodeShort, nullptr, 0, nullptr},
     {"edge_A5F", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"edge_A6F", rvm::kCodeShort, nullptr, 0, nullptr},
     {"edge_AB", rvm::kCodeShort, nullptr, 0, nullptr},
     // Partial voicing: the time voicing stops (0: voiced throughout) and
     // whether it stays off to the phone's end; the flags of the source
     // tracks a phone rule wrote itself.
-    {"voicing_end_time", rvm::kCodeReal, nullptr, 0, nullptr},
-    {"devoice_after_flag", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"voicing_done", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"AH_done", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"fric_done", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"TL_done", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voicing_end_time", rvm::kCodeReal, nullptr, 0, kAliases_voicing_end_time},
+    {"devoice_after_flag", rvm::kCodeShort, nullptr, 0, kAliases_devoice_after_flag},
+    {"AH_done", rvm::kCodeShort, nullptr, 0, kAliases_AH_done},
+    {"fric_done", rvm::kCodeShort, nullptr, 0, kAliases_fric_done},
+    {"TL_done", rvm::kCodeShort, nullptr, 0, kAliases_TL_done},
     {"OQ_default", rvm::kCodeShort, nullptr, 0, nullptr},
     {"vt_flag", rvm::kCodeShort, nullptr, 0, nullptr},
     // The parameter tracks the segment's own writes go to.
@@ -482,16 +503,49 @@ const rvm::GlobalDecl kGlobals[] = {
     {"TL_track", rvm::kCodeShort, nullptr, 0, nullptr},
     {"OQ_track", rvm::kCodeShort, nullptr, 0, nullptr},
     {"DI_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"A3F_track", rvm::kCodeShort, nullptr, 0, nullptr},
     {"A4F_track", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"A5F_track", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"prev_end_time", rvm::kCodeReal, nullptr, 0, nullptr},
-    {"curr_end_time", rvm::kCodeReal, nullptr, 0, kAliases_curr_end_time},
-    {"next_end_time", rvm::kCodeReal, nullptr, 0, kAliases_next_end_time},
     {"sent_start_mark", rvm::kCodePointer, nullptr, 0, nullptr},
     {"speech_word_end", rvm::kCodePointer, nullptr, 0, nullptr},
     {"gap_start_mark", rvm::kCodePointer, nullptr, 0, nullptr},
     {"next_phone_end", rvm::kCodePointer, nullptr, 0, nullptr},
     {"burst_mark", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"nuc_start", rvm::kCodePointer, nullptr, 0, kAliases_nuc_start},
+    {"nuc_end", rvm::kCodePointer, nullptr, 0, kAliases_nuc_end},
+    {"tl_override", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"ah_override", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"AV_nucleus", rvm::kCodeShort, nullptr, 0, kAliases_AV_nucleus},
+    {"AV_nucleus_adjust", rvm::kCodeShort, nullptr, 0, kAliases_AV_nucleus_adjust},
+    {"pause_switch", rvm::kCodeShort, nullptr, 0, kAliases_pause_switch},
+    // The frication values the AF track refused this run.
+    {"af_refused", rvm::kCodeInteger, nullptr, 0, nullptr},
+    {"size_filter_offset", rvm::kCodeShort, nullptr, 0, kAliases_size_filter_offset},
+    {"syll_unstressed", rvm::kCodeShort, nullptr, 0, kAliases_syll_unstressed},
+    {"syll_stress", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"last_syll_in_phr", rvm::kCodeShort, nullptr, 0, kAliases_last_syll_in_phr},
+    {"phr_type_code", rvm::kCodeShort, nullptr, 0, kAliases_phr_type_code},
+    {"F0_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"F1_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"F2_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"F3_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"F4_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"F5_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"B1_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"B2_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"B3_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"B4_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"B5_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"FNP_track", rvm::kCodeShort, nullptr, 0, kAliases_FNP_track},
+    {"FNZ_track", rvm::kCodeShort, nullptr, 0, kAliases_FNZ_track},
+    {"FTP_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"FTZ_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"FL_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"AV_track", rvm::kCodeShort, nullptr, 0, kAliases_AV_track},
+    {"AF_track", rvm::kCodeShort, nullptr, 0, kAliases_AF_track},
+    {"A1F_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"A2F_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"A5F_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"AB_track", rvm::kCodeShort, nullptr, 0, nullptr},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Languages/eses61/eses61.h"
 #include "Engine/Languages/eses61/eses61_program.h"
+#include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Runtime/program/rvm_record.h"
 #include "Engine/Text/cp1252.h"
 
@@ -47,6 +48,10 @@ const ProgramData& program_data() {
   return d;
 }
 
+namespace frame {
+extern const rvm::KernelLayoutDecl kKernelLayouts;
+}
+
 constinit const rvm::ProgramRecord kRecord{
     .module = "eses61",
     .dialect = kDialect,
@@ -65,6 +70,8 @@ constinit const rvm::ProgramRecord kRecord{
     .data = program_data,
     .ini_text = ini_text,
     .dictionary_file = "esp.ddl",
+    // The segment kernels' layouts (frame/kernel_layouts.cpp).
+    .layouts = &frame::kKernelLayouts,
 };
 
 const rvm::Manifest& manifest() { return rvm::manifest_of<kRecord>(); }

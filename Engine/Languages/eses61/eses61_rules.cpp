@@ -20,7 +20,9 @@
 #include <string_view>
 
 #include "Engine/Languages/elgr61/elgr61_targets.h"
+#include "Engine/Languages/enus61/acoustic/tracks.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Languages/eses61/annotations/emphasis.h"
 #include "Engine/Languages/eses61/categories/categories.h"
 #include "Engine/Languages/eses61/consonants/castilian_targets.h"
@@ -45,6 +47,8 @@
 #include "Engine/Languages/eses61/text/normalize.h"
 #include "Engine/Languages/eses61/text/punctuation.h"
 #include "Engine/Languages/eses61/text/words.h"
+#include "Engine/Languages/eses61/sources/sources.h"
+#include "Engine/Languages/eses61/vowels/vowels.h"
 #include "Engine/Languages/eses61/word/word.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
@@ -132,6 +136,12 @@ RVM_SHARED_DECL(get_number_info);
 RVM_SHARED_DECL(reset_enum_ptr);
 RVM_SHARED_DECL(init_gcat_vars);
 RVM_SHARED_DECL(final_voiced_release);
+// The acoustic stage's writers.
+RVM_SHARED_DECL(final_voiced_release);
+RVM_SHARED_DECL(modulate_nas_AV);
+RVM_SHARED_DECL(modulate_noise);
+RVM_SHARED_DECL(do_fric_amps);
+RVM_SHARED_DECL(do_FTZ_FTP);
 }  // namespace enus61
 
 namespace eses61 {
@@ -609,11 +619,10 @@ namespace eses61 {
   /* Phrase-initial F0. */ \
   X(todo, span_phr_initial_F0, -) \
   /* Voice bar and frication amplitude. */ \
-  X(todo, addStreamArrayPtVal, -) \
-  X(todo, addStreamArraySsVal, -) \
-  X(todo, doAF, -) \
-  X(todo, do_span_voice_bar, -) \
-  X(todo, do_voice_bar, -) \
+  X(kernel, addStreamArrayPtVal, &::rvm::native::addStreamArrayPtValReporting) \
+  X(kernel, addStreamArraySsVal, &::rvm::native::addStreamArraySsValReporting) \
+  X(shared, doAF, ::eses61::sources::doAF_rule) \
+  X(shared, do_voice_bar, ::eses61::sources::do_voice_bar_rule) \
   X(shared, span_ph_r, ::eses61::consonants::span_ph_r_rule) \
   /* Consonant target dispatcher. */ \
   X(todo, adjust_AH_AF_for_TLv_w, -) \
@@ -653,7 +662,7 @@ namespace eses61 {
   X(shared, do_non_son_amps, ::eses61::consonants::do_non_son_amps_rule) \
   X(shared, mex_ph_L, ::eses61::consonants::mex_ph_L_rule) \
   X(shared, mex_ph_j, ::eses61::consonants::mex_ph_j_rule) \
-  X(todo, modulate_noise, -) \
+  X(shared, modulate_noise, ::enus61::modulate_noise_rule) \
   X(shared, span_dental_Fv, ::eses61::loci::span_dental_Fv_rule) \
   X(shared, span_high_pal_Fv, ::eses61::loci::span_high_pal_Fv_rule) \
   X(shared, span_intd_Fv, ::eses61::loci::span_intd_Fv_rule) \
@@ -661,20 +670,22 @@ namespace eses61 {
   X(shared, span_pal_Fv, ::eses61::consonants::span_pal_Fv_rule) \
   X(shared, span_velar_Fv, ::eses61::loci::span_velar_Fv_rule) \
   /* Fricative and palatal approximant targets. */ \
-  X(todo, stanspan_ph_y, -) \
+  X(shared, stanspan_ph_y, ::eses61::vowels::stanspan_ph_y_rule) \
   /* Dental stop and approximant targets. */ \
-  X(todo, doAV, -) \
+  X(kernel, doAV, &::rvm::native::doAV) \
   X(shared, elgr61_v_targets, ::elgr61::elgr61_v_targets_rule) \
   X(shared, final_voiced_release, ::enus61::final_voiced_release_rule) \
   /* Trill, tap and dental nasal targets. */ \
-  X(todo, add_TL_to_trill, -) \
-  X(todo, modulate_nas_AV, -) \
+  X(shared, add_TL_to_trill, ::eses61::sources::add_TL_to_trill_rule) \
+  X(shared, modulate_nas_AV, ::enus61::modulate_nas_AV_rule) \
   X(shared, span_trill_Fv, ::eses61::loci::span_trill_Fv_rule) \
+  /* Dental stop and approximant targets. */ \
+  /* Trill, tap and dental nasal targets. */ \
   /* Labial and palatal formant loci. */ \
   X(shared, span_coart_Fv, ::eses61::loci::span_coart_Fv_rule) \
   /* Non-sonorant source amplitudes. */ \
-  X(todo, do_fric_amps, -) \
-  X(todo, do_pt_voicing, -) \
+  X(shared, do_fric_amps, ::enus61::do_fric_amps_rule) \
+  X(shared, do_pt_voicing, ::enus61::speech::do_pt_voicing_rule) \
   X(todo, modulate_burst, -) \
   /* Lenition and double-phone removal. */ \
   X(todo, lenition, -) \
@@ -750,7 +761,7 @@ namespace eses61 {
   /* Shared with the US English program: part-of-speech tagging. */ \
   X(todo, print_interword_chars, -) \
   /* Shared with the US English program: durations and intonation. */ \
-  X(todo, adjust_AV_for_fem_voice, -) \
+  X(shared, adjust_AV_for_fem_voice, ::enus61::speech::adjust_AV_for_fem_voice_rule) \
   X(todo, first_postnucl_accent, -) \
   X(todo, generate_intonation, -) \
   X(todo, init_nuclwrd_vars, -) \
@@ -767,8 +778,10 @@ namespace eses61 {
   /* Shared with the UK English program: word categories and phrasing. */ \
   X(todo, num_tokens_in_range, -) \
   /* Shared with the UK English program: durations, intonation and acoustics. */ \
-  X(todo, do_release, -) \
-  X(todo, do_son_amps, -) \
+  X(shared, do_release, ::eses61::sources::do_release_rule) \
+  X(shared, do_son_amps, ::eses61::sources::do_son_amps_rule) \
+  X(kernel, doFNP, &::rvm::native::doFNP<&::enus61::acoustic::filter_endpoint_fn>) \
+  X(kernel, doFNZ, &::rvm::native::doFNZ<&::enus61::acoustic::filter_endpoint_fn>) \
   X(todo, init_phrase_inton_vars, -) \
   X(todo, insert_burst_dur, -) \
   /* Shared with the German program: module frame, annotations and text normalization. */ \
@@ -808,8 +821,8 @@ namespace eses61 {
   X(todo, find_unpuncted_phrases, -) \
   /* The drivers of the program's own stages: durations, intonation and acoustic parameters. */ \
   X(todo, cast_shorten_unstress, -) \
-  X(todo, get_nuc_AV, -) \
-  X(todo, get_stanspan_nuc_AV, -) \
+  X(shared, get_nuc_AV, ::eses61::vowels::get_nuc_AV_rule) \
+  X(shared, get_stanspan_nuc_AV, ::eses61::vowels::get_stanspan_nuc_AV_rule) \
   X(todo, high_tone, -) \
   X(todo, init_syll_vars, -) \
   X(todo, init_word_vars, -) \
@@ -826,9 +839,19 @@ namespace eses61 {
   X(todo, span_nucl_high_star_low_tone, -) \
   X(todo, span_nucl_low_tone, -) \
   X(todo, span_postnucl_f0, -) \
-  X(todo, stanspan_ph_a, -) \
-  X(todo, stanspan_ph_o, -) \
-  X(todo, stanspan_vals, -) \
+  X(shared, stanspan_ph_a, ::eses61::vowels::stanspan_ph_a_rule) \
+  X(shared, stanspan_ph_o, ::eses61::vowels::stanspan_ph_o_rule) \
+  X(shared, stanspan_vals, ::eses61::vowels::stanspan_vals_rule) \
+  /* Castilian vowel targets. */ \
+  X(shared, stanspan_ph_i, ::eses61::vowels::stanspan_ph_i_rule) \
+  X(shared, stanspan_ph_e, ::eses61::vowels::stanspan_ph_e_rule) \
+  X(shared, stanspan_ph_u, ::eses61::vowels::stanspan_ph_u_rule) \
+  X(shared, stanspan_ph_w, ::eses61::vowels::stanspan_ph_w_rule) \
+  X(shared, modify_breathiness_for_femV, ::eses61::vowels::modify_breathiness_for_femV_rule) \
+  X(shared, nasalize_vow, ::eses61::vowels::nasalize_vow_rule) \
+  /* Castilian source and amplitude rules. */ \
+  X(shared, do_span_voice_bar, ::eses61::sources::do_span_voice_bar_rule) \
+  X(shared, do_FTZ_FTP, ::enus61::do_FTZ_FTP_rule) \
   /* Shared with the Brazilian Portuguese program: module frame, text normalization and letter to sound. */ \
   X(todo, print_prompt, -)
 RVM_PROGRAM(EsEs, ESES61_RULES);

@@ -329,11 +329,20 @@ int32_t kavro61_input_inside(void* instance, uint32_t position_var);
 int32_t kavro61_input_uppercase(void* instance, uint32_t position_var, uint32_t flag_var);
 
 // ---- Parameter tracks --------------------------------------------------------
-void kavro61_submit_interval(void* instance, int32_t track, int32_t value, int32_t t1, int32_t t2);
+// The value on the track at t1 (a point when t2 is t1), else from t1 to
+// t2: 0 written, 1 refused (no such track, a time before the track's last
+// one, or no room).
+int32_t kavro61_submit_interval(void* instance, int32_t track, int32_t value, int32_t t1, int32_t t2);
 int32_t append_interval(void* instance, uint32_t track_var, uint32_t value_var, uint32_t t1_var, uint32_t t2_var,
                         kavro61_filter_fn filter);
 int32_t kavro61_segment_point(void* instance, uint32_t track_var, uint32_t value_var, uint32_t time_var,
                               uint32_t fourth_var, uint32_t fifth);
+// The same two writers failing (kKernelFail) when the track refuses the
+// value, for the programs whose stream-array rules answer a refusal.
+int32_t append_interval_reporting(void* instance, uint32_t track_var, uint32_t value_var, uint32_t t1_var,
+                                  uint32_t t2_var);
+int32_t kavro61_segment_point_reporting(void* instance, uint32_t track_var, uint32_t value_var, uint32_t time_var,
+                                        uint32_t fourth_var, uint32_t fifth);
 int32_t kavro61_segment_voicing_custom(void* instance, const rvm_segment_layout* layout, uint32_t value_var,
                                        uint32_t t1_var, uint32_t t2_var, uint32_t a_var, uint32_t b_var,
                                        int32_t extra, kavro61_filter_fn filter);

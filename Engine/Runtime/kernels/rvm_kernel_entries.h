@@ -46,6 +46,15 @@ inline int32_t addStreamArrayPtVal(void* in, uint32_t, uint32_t track, uint32_t 
                                    uint32_t fifth) {
   return kavro61_segment_point(in, track, value, time, fourth, fifth);
 }
+// The same two answering a value the track refuses with a failure.
+inline int32_t addStreamArraySsValReporting(void* in, uint32_t, uint32_t track, uint32_t value, uint32_t t1,
+                                            uint32_t t2) {
+  return append_interval_reporting(in, track, value, t1, t2);
+}
+inline int32_t addStreamArrayPtValReporting(void* in, uint32_t, uint32_t track, uint32_t value, uint32_t time,
+                                            uint32_t fourth, uint32_t fifth) {
+  return kavro61_segment_point_reporting(in, track, value, time, fourth, fifth);
+}
 inline int32_t doAV(void* in, uint32_t, uint32_t value, uint32_t t1, uint32_t t2, uint32_t a, uint32_t b) {
   const KernelLayouts* l = layouts_of(in);
   return l == nullptr ? kKernelFail : kavro61_segment_voicing_custom(in, &l->segment, value, t1, t2, a, b, 0, nullptr);

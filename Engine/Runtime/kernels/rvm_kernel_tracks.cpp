@@ -41,17 +41,20 @@ bool same_place(void* in, uint32_t x, uint32_t y) {
 
 extern "C" {
 
-void kavro61_submit_interval(void* instance, int32_t track, int32_t value, int32_t t1, int32_t t2) {
+int32_t kavro61_submit_interval(void* instance, int32_t track, int32_t value, int32_t t1, int32_t t2) {
   const auto v = static_cast<int16_t>(value);
   const auto a = static_cast<int16_t>(track);
-  if (t1 == t2)
-    addStreamArrayPtValTyped(instance, a, v, kTypeReal, t1);
-  else
-    addStreamArraySsValTyped(instance, a, v, kTypeReal, t1, kTypeReal, t2);
+  if (t1 == t2) return addStreamArrayPtValTyped(instance, a, v, kTypeReal, t1) == 0 ? 0 : 1;
+  return addStreamArraySsValTyped(instance, a, v, kTypeReal, t1, kTypeReal, t2) == 0 ? 0 : 1;
 }
 
-int32_t append_interval(void* instance, uint32_t track_var, uint32_t value_var, uint32_t t1_var, uint32_t t2_var,
-                        kavro61_filter_fn filter) {
+}  // extern "C"
+
+namespace {
+
+// The interval writer; with reporting a refused value fails the kernel.
+int32_t interval(void* instance, uint32_t track_var, uint32_t value_var, uint32_t t1_var, uint32_t t2_var,
+                 kavro61_filter_fn filter, bool reporting) {
   KernelFrame frame(instance);
   if (!frame.ok()) return kKernelFail;
   if (track_var == 0 || value_var == 0 || t1_var == 0 || t2_var == 0) return kKernelFail;
@@ -60,12 +63,12 @@ int32_t append_interval(void* instance, uint32_t track_var, uint32_t value_var, 
       !arg_real(instance, t1_var, &t1) || !arg_real(instance, t2_var, &t2))
     return kKernelFail;
   if (filter != nullptr) value = filter(instance, track, value, kTypeReal, static_cast<int32_t>(t2_var));
-  kavro61_submit_interval(instance, track, value, t1, t2);
-  return 0;
+  const int32_t refused = kavro61_submit_interval(instance, track, value, t1, t2);
+  return reporting && refused != 0 ? kKernelFail : 0;
 }
 
-int32_t kavro61_segment_point(void* instance, uint32_t track_var, uint32_t value_var, uint32_t time_var,
-                              uint32_t fourth_var, uint32_t fifth) {
+int32_t point(void* instance, uint32_t track_var, uint32_t value_var, uint32_t time_var, uint32_t fourth_var,
+              uint32_t fifth, bool reporting) {
   KernelFrame frame(instance);
   if (!frame.ok()) return kKernelFail;
   if (track_var == 0 || value_var == 0 || time_var == 0 || fourth_var == 0 || fifth == 0) return kKernelFail;
@@ -73,8 +76,32 @@ int32_t kavro61_segment_point(void* instance, uint32_t track_var, uint32_t value
   if (!arg_int(instance, track_var, &track) || !arg_int(instance, value_var, &value) ||
       !arg_real(instance, time_var, &time) || !arg_int(instance, fourth_var, &fourth))
     return kKernelFail;
-  kavro61_submit_interval(instance, track, value, time, time);
-  return 0;
+  const int32_t refused = kavro61_submit_interval(instance, track, value, time, time);
+  return reporting && refused != 0 ? kKernelFail : 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t append_interval(void* instance, uint32_t track_var, uint32_t value_var, uint32_t t1_var, uint32_t t2_var,
+                        kavro61_filter_fn filter) {
+  return interval(instance, track_var, value_var, t1_var, t2_var, filter, false);
+}
+
+int32_t append_interval_reporting(void* instance, uint32_t track_var, uint32_t value_var, uint32_t t1_var,
+                                  uint32_t t2_var) {
+  return interval(instance, track_var, value_var, t1_var, t2_var, nullptr, true);
+}
+
+int32_t kavro61_segment_point(void* instance, uint32_t track_var, uint32_t value_var, uint32_t time_var,
+                              uint32_t fourth_var, uint32_t fifth) {
+  return point(instance, track_var, value_var, time_var, fourth_var, fifth, false);
+}
+
+int32_t kavro61_segment_point_reporting(void* instance, uint32_t track_var, uint32_t value_var, uint32_t time_var,
+                                        uint32_t fourth_var, uint32_t fifth) {
+  return point(instance, track_var, value_var, time_var, fourth_var, fifth, true);
 }
 
 int32_t kavro61_segment_voicing_custom(void* instance, const rvm_segment_layout* layout, uint32_t value_var,

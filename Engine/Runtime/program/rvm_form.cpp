@@ -19,6 +19,9 @@ std::mutex g_reports_mu;
 // Per instance, the rows not written yet that its current run has named;
 // under g_reports_mu, made by the first report and never freed.
 std::unordered_map<const void*, std::vector<bool>>* g_reported = nullptr;
+// Per instance, the faults its current run has named (note_once); under
+// g_reports_mu, made by the first note and never freed.
+std::unordered_map<const void*, std::vector<std::string>>* g_noted = nullptr;
 
 // The program's error log, once its rule I/O has opened it for output
 // ("errorout", mode 2); -1 before.
@@ -81,8 +84,22 @@ std::string program_line(void* instance, const std::string& text) {
   return std::string(lang != nullptr && lang->module_name != nullptr ? lang->module_name : "?") + ": " + text + "\n";
 }
 
+bool note_once(void* instance, const std::string& text) {
+  {
+    std::lock_guard<std::mutex> lock(g_reports_mu);
+    if (g_noted == nullptr) g_noted = new std::unordered_map<const void*, std::vector<std::string>>;
+    std::vector<std::string>& seen = (*g_noted)[instance];
+    for (const std::string& t : seen)
+      if (t == text) return false;
+    seen.push_back(text);
+  }
+  note_line(instance, text);
+  return true;
+}
+
 void new_run(const void* instance) {
   std::lock_guard<std::mutex> lock(g_reports_mu);
+  if (g_noted != nullptr) g_noted->erase(instance);
   if (g_reported == nullptr) return;
   if (auto it = g_reported->find(instance); it != g_reported->end()) it->second.assign(it->second.size(), false);
 }
@@ -90,6 +107,7 @@ void new_run(const void* instance) {
 void forget_runs(const void* instance) {
   std::lock_guard<std::mutex> lock(g_reports_mu);
   if (g_reported != nullptr) g_reported->erase(instance);
+  if (g_noted != nullptr) g_noted->erase(instance);
 }
 
 bool rule_envelope(void* instance) {

@@ -292,6 +292,9 @@ std::string program_line(void* instance, const std::string& text);
 // Writes that line where the rules not built yet are named: on the
 // program's error log once it is open for output, on standard error before.
 void note_line(void* instance, const std::string& text);
+// Writes that line the first time the instance's current run says it;
+// true when it was written.
+bool note_once(void* instance, const std::string& text);
 // A new run of the instance begins (an entry point of the engine runs it):
 // the rules not written yet that it reaches name themselves again.
 void new_run(const void* instance);

@@ -12,8 +12,8 @@ using rvm::Real;
 
 
 #define T_BURST_COLUMNS(C)                                                                                      \
-  C(cell, burst_AF) C(cell, burst_A3F) C(cell, burst_A4F) C(cell, burst_A5F) C(cell, burst_A6F) C(cell, rel_AH) \
-  C(cell, edge_AF) C(cell, edge_A5F) C(cell, edge_A6F)
+  C(cell, burst_AF) C(cell, burst_A2F) C(cell, burst_A3F) C(cell, burst_A4F) C(cell, burst_A5F) C(cell, rel_AH) \
+  C(cell, edge_AF) C(cell, edge_A4F) C(cell, edge_A5F)
 #define T_BURST_ROWS(R)                                                                               \
   R(before_B_or_y, "before_B_or_y") R(before_S, "before_S") R(tvoic, "tvoic") R(before_C, "before_C") \
   R(before_A, "before_A") R(otherwise, "otherwise")
@@ -30,14 +30,14 @@ RVM_TABLE(TBursts, T_BURST_COLUMNS, T_BURST_ROWS);
   X(Text, con_y, "consonants.y")              \
   X(Text, con_S, "consonants.S")              \
   X(Short, burst_AF, "burst_AF")              \
+  X(Short, burst_A2F, "burst_A2F")            \
   X(Short, burst_A3F, "burst_A3F")            \
   X(Short, burst_A4F, "burst_A4F")            \
   X(Short, burst_A5F, "burst_A5F")            \
-  X(Short, burst_A6F, "burst_A6F")            \
   X(Short, rel_AH, "rel_AH")                  \
   X(Short, edge_AF, "edge_AF")                \
+  X(Short, edge_A4F, "edge_A4F")              \
   X(Short, edge_A5F, "edge_A5F")              \
-  X(Short, edge_A6F, "edge_A6F")              \
   X(Table<TBursts>, bursts, "t_bursts")       \
   X(Rule, palatal, "span_pal_Fv")             \
   X(Rule, dental, "span_dental_Fv")

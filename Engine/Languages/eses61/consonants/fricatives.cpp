@@ -12,8 +12,8 @@ namespace {
 using rvm::Real;
 
 #define FRICATIVE_COLUMNS(C)                                                                                        \
-  C(cell, F1_onset) C(cell, F1_offset) C(cell, AV_target) C(cell, AF_target) C(cell, AB_target) C(cell, A3F_target) \
-  C(cell, A4F_target) C(cell, A5F_target)
+  C(cell, F1_onset) C(cell, F1_offset) C(cell, AV_target) C(cell, AF_target) C(cell, AB_target) C(cell, A2F_target) \
+  C(cell, A3F_target) C(cell, A4F_target)
 #define FRICATIVE_ROWS(R) R(f, "f") R(s, "s") R(z, "z") R(S, "S") R(y, "y")
 RVM_TABLE(Fricatives, FRICATIVE_COLUMNS, FRICATIVE_ROWS);
 
@@ -23,9 +23,9 @@ RVM_TABLE(Fricatives, FRICATIVE_COLUMNS, FRICATIVE_ROWS);
   ESES61_CON_FORMANTS(X)             \
   X(Short, AF_target, "AF_target")   \
   X(Short, AB_target, "AB_target")   \
+  X(Short, A2F_target, "A2F_target") \
   X(Short, A3F_target, "A3F_target") \
   X(Short, A4F_target, "A4F_target") \
-  X(Short, A5F_target, "A5F_target") \
   X(Table<Fricatives>, table, "fricative_targets")
 
 #define PH_F_USES(X) ESES61_CON_SEGMENT(X) FRICATIVE_TARGETS(X) X(Rule, locus, "span_labial_Fv")
@@ -159,8 +159,8 @@ bool span_ph_T(rvm::Rule& r, const PhThUses& u) {
   X(Value, tvoic, "phone.transition=tvoic") \
   X(Short, AF_target, "AF_target")          \
   X(Short, AV_target, "AV_target")          \
-  X(Short, A4F_target, "A4F_target")        \
-  X(Short, A5F_target, "A5F_target")
+  X(Short, A3F_target, "A3F_target")        \
+  X(Short, A4F_target, "A4F_target")
 RVM_USES(PhZhUses, PH_ZH_USES);
 
 // The voiced palato-alveolar: its own loci, voiced after a voiced
@@ -174,8 +174,8 @@ bool span_ph_Z(rvm::Rule& r, const PhZhUses& u) {
   u.F5_onset.set(r, int16_t{4300});
   u.AF_target.set(r, int16_t{50});
   if (s.is(s.prev(), u.tvoic) || s.is(s.self(), u.tvoic)) u.AV_target.set(r, int16_t{40});
-  u.A4F_target.set(r, int16_t{65});
-  u.A5F_target.set(r, int16_t{50});
+  u.A3F_target.set(r, int16_t{65});
+  u.A4F_target.set(r, int16_t{50});
   return true;
 }
 

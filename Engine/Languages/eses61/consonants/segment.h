@@ -19,9 +19,9 @@ namespace eses61::consonants {
 // of the same name in the view of the rule that applies the row.
 #define ESES61_CON_TARGETS(T)                                                                                  \
   T(F1_onset) T(F1_offset) T(F2_onset) T(F2_offset) T(F3_onset) T(F3_offset) T(F4_onset) T(F4_offset)          \
-  T(F5_onset) T(F5_offset) T(AV_target) T(AF_target) T(AB_target) T(A3F_target) T(A4F_target) T(A5F_target)    \
-  T(burst_AF) T(burst_A3F) T(burst_A4F) T(burst_A5F) T(burst_A6F) T(burst_AB) T(rel_AH) T(edge_AF) T(edge_A5F) \
-  T(edge_A6F)
+  T(F5_onset) T(F5_offset) T(AV_target) T(AF_target) T(AB_target) T(A2F_target) T(A3F_target) T(A4F_target)    \
+  T(burst_AF) T(burst_A2F) T(burst_A3F) T(burst_A4F) T(burst_A5F) T(burst_AB) T(rel_AH) T(edge_AF) T(edge_A4F) \
+  T(edge_A5F)
 
 // The phone stream and the segment's edges, which every view names.
 #define ESES61_CON_SEGMENT(X)       \

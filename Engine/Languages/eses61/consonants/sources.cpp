@@ -12,11 +12,11 @@ namespace {
 using rvm::Real;
 
 #define FRICATION_SET_(X, p) \
+  X(Short, p##A1F, #p "A1F") \
   X(Short, p##A2F, #p "A2F") \
   X(Short, p##A3F, #p "A3F") \
   X(Short, p##A4F, #p "A4F") \
   X(Short, p##A5F, #p "A5F") \
-  X(Short, p##A6F, #p "A6F") \
   X(Short, p##AB, #p "AB")   \
   X(Short, p##AF, #p "AF")
 
@@ -32,11 +32,11 @@ using rvm::Real;
   X(Real, end_time, "curr_end_time")       \
   X(Real, seg_dur, "seg_dur")              \
   X(Real, voicing_end, "voicing_end_time") \
+  X(Short, A1F, "A1F_target")              \
   X(Short, A2F, "A2F_target")              \
   X(Short, A3F, "A3F_target")              \
   X(Short, A4F, "A4F_target")              \
   X(Short, A5F, "A5F_target")              \
-  X(Short, A6F, "A6F_target")              \
   X(Short, AB, "AB_target")                \
   X(Short, AF, "AF_target")                \
   FRICATION_SET_(X, burst_)                \
@@ -90,9 +90,9 @@ bool do_non_son_amps(rvm::Rule& r, const NonSonUses& u) {
     for (const rvm::use::Short* v : from) into[i++] = v->get(r);
   };
   ObstruentSource src;
-  set(src.body, {&u.A2F, &u.A3F, &u.A4F, &u.A5F, &u.A6F, &u.AB, &u.AF});
-  set(src.burst, {&u.burst_A2F, &u.burst_A3F, &u.burst_A4F, &u.burst_A5F, &u.burst_A6F, &u.burst_AB, &u.burst_AF});
-  set(src.edge, {&u.edge_A2F, &u.edge_A3F, &u.edge_A4F, &u.edge_A5F, &u.edge_A6F, &u.edge_AB, &u.edge_AF});
+  set(src.body, {&u.A1F, &u.A2F, &u.A3F, &u.A4F, &u.A5F, &u.AB, &u.AF});
+  set(src.burst, {&u.burst_A1F, &u.burst_A2F, &u.burst_A3F, &u.burst_A4F, &u.burst_A5F, &u.burst_AB, &u.burst_AF});
+  set(src.edge, {&u.edge_A1F, &u.edge_A2F, &u.edge_A3F, &u.edge_A4F, &u.edge_A5F, &u.edge_AB, &u.edge_AF});
   src.edge_flag = u.edge_flag.get(r);
   src.AV = u.AV.get(r), src.AH = u.AH.get(r), src.TL = u.TL.get(r);
   src.OQ = u.OQ.get(r), src.OQ_default = u.OQ_default.get(r), src.DI = u.DI.get(r);

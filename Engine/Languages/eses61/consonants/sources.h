@@ -11,7 +11,7 @@
 
 namespace eses61::consonants {
 
-// The segment's source targets: the frication sets (A2F .. A6F, AB, then
+// The segment's source targets: the frication sets (A1F .. A5F, AB, then
 // AF) of the body, the burst and the stretches next to the segment, and
 // the rest of the source, at the segment's defaults (no frication next to
 // the segment: edge_flag and the edge AF -1).

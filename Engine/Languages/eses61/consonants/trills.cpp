@@ -74,8 +74,8 @@ namespace {
   X(Short, voice_AH, "voice_AH")              \
   X(TokenField, breathi, "cur_voice.breathi") \
   X(Short, AH_track, "AH_track")              \
+  X(Short, A3F_track, "A3F_track")            \
   X(Short, A4F_track, "A4F_track")            \
-  X(Short, A5F_track, "A5F_track")            \
   X(Short, voicing_done, "voicing_done")      \
   X(Short, AH_done, "AH_done")                \
   X(Rule, doAV, "doAV")                       \
@@ -84,7 +84,7 @@ namespace {
 
 // The phases of a segment: each writes its voicing through doAV and its
 // aspiration on the AH track, and where it is fricated its frication
-// through doAF and A4F and A5F on their tracks. A phase from the segment's
+// through doAF and A3F and A4F on their tracks. A phase from the segment's
 // start passes its start mark, one to its end its end mark; its other mark
 // is unset. The cells are taken once per run.
 template <class U>
@@ -128,8 +128,8 @@ class Phases {
     if (!p.fricated) return;
     value_.set(r_, p.AF);
     r_.call(u_.doAF, value_, from_, to_, left_, right_);
+    if (p.A3F != rvm::kNoValue) on_track(u_.A3F_track, p.A3F);
     if (p.A4F != rvm::kNoValue) on_track(u_.A4F_track, p.A4F);
-    if (p.A5F != rvm::kNoValue) on_track(u_.A5F_track, p.A5F);
   }
   void on_track(const rvm::use::Short& track, int16_t v) const {
     track_.set(r_, track.get(r_));

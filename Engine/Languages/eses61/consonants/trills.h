@@ -14,9 +14,9 @@ namespace eses61::consonants {
 struct Phase {
   rvm::Real from, to;
   int16_t AV, AH;
-  // A fricated phase's AF, A4F and A5F (kNoValue: not written).
+  // A fricated phase's AF, A3F and A4F (kNoValue: not written).
   bool fricated = false;
-  int16_t AF = rvm::kNoValue, A4F = rvm::kNoValue, A5F = rvm::kNoValue;
+  int16_t AF = rvm::kNoValue, A3F = rvm::kNoValue, A4F = rvm::kNoValue;
 };
 
 // The aspiration of a closure in a voice of that tilt.

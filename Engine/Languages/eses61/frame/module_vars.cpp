@@ -150,6 +150,34 @@ bool reset_lang_sent_vars(rvm::Rule& r, const ResetLangUses& u) {
   X(Short, spell_token, "spell_mode_2")               \
   X(Short, stress_high, "stress_high")                \
   X(Short, true_value, "true_value")                  \
+  X(Short, track_F0, "F0_track") \
+  X(Short, track_F1, "F1_track") \
+  X(Short, track_F2, "F2_track") \
+  X(Short, track_F3, "F3_track") \
+  X(Short, track_F4, "F4_track") \
+  X(Short, track_F5, "F5_track") \
+  X(Short, track_B1, "B1_track") \
+  X(Short, track_B2, "B2_track") \
+  X(Short, track_B3, "B3_track") \
+  X(Short, track_B4, "B4_track") \
+  X(Short, track_B5, "B5_track") \
+  X(Short, track_FNP, "FNP_track") \
+  X(Short, track_FNZ, "FNZ_track") \
+  X(Short, track_FTP, "FTP_track") \
+  X(Short, track_FTZ, "FTZ_track") \
+  X(Short, track_TL, "TL_track") \
+  X(Short, track_OQ, "OQ_track") \
+  X(Short, track_FL, "FL_track") \
+  X(Short, track_DI, "DI_track") \
+  X(Short, track_AV, "AV_track") \
+  X(Short, track_AH, "AH_track") \
+  X(Short, track_AF, "AF_track") \
+  X(Short, track_A1F, "A1F_track") \
+  X(Short, track_A2F, "A2F_track") \
+  X(Short, track_A3F, "A3F_track") \
+  X(Short, track_A4F, "A4F_track") \
+  X(Short, track_A5F, "A5F_track") \
+  X(Short, track_AB, "AB_track") \
   X(Rule, voice_constants, "set_voice_param_constants") \
   X(Rule, lang, "set_lang_global_constants")
 RVM_USES(GlobalConstantsUses, GLOBAL_CONSTANTS_USES);
@@ -202,6 +230,10 @@ bool set_global_constants(rvm::Rule& r, const GlobalConstantsUses& u) {
   // lower; the set-up's switches are turned on with the true value.
   u.stress_high.set(r, int16_t{3});
   u.true_value.set(r, int16_t{1});
+  // The parameter tracks, numbered in the synthesizer's frame order: the
+  // writers of the acoustic stage name a track by its global.
+  const rvm::use::Short* tracks[] = {&u.track_F0, &u.track_F1, &u.track_F2, &u.track_F3, &u.track_F4, &u.track_F5, &u.track_B1, &u.track_B2, &u.track_B3, &u.track_B4, &u.track_B5, &u.track_FNP, &u.track_FNZ, &u.track_FTP, &u.track_FTZ, &u.track_TL, &u.track_OQ, &u.track_FL, &u.track_DI, &u.track_AV, &u.track_AH, &u.track_AF, &u.track_A1F, &u.track_A2F, &u.track_A3F, &u.track_A4F, &u.track_A5F, &u.track_AB};
+  for (int16_t k = 0; k < 28; ++k) tracks[k]->set(r, k);
   r.call(u.voice_constants);
   r.call(u.lang);
   u.min_words.set(r, static_cast<int16_t>(u.words_first.get(r) + u.words_second.get(r)));

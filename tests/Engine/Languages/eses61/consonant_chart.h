@@ -130,9 +130,9 @@ class ConsonantChart : public Instance {
       set_short(t, -1);
     set_short("F4_onset", 3300);
     set_short("F5_onset", 3850);
-    for (const char* t : {"AV_target", "AH_target", "AF_target", "TL_target", "AB_target", "A2F_target", "A3F_target",
-                          "A4F_target", "A5F_target", "A6F_target", "burst_AF", "burst_A3F", "burst_A4F", "burst_A5F",
-                          "burst_A6F", "burst_AB", "rel_AH", "edge_A5F", "edge_A6F", "voicing_done", "AH_done", "fric_done", "TL_done",
+    for (const char* t : {"AV_target", "AH_target", "AF_target", "TL_target", "AB_target", "A1F_target", "A2F_target",
+                          "A3F_target", "A4F_target", "A5F_target", "burst_AF", "burst_A2F", "burst_A3F", "burst_A4F",
+                          "burst_A5F", "burst_AB", "rel_AH", "edge_A4F", "edge_A5F", "voicing_done", "AH_done", "fric_done", "TL_done",
                           "devoice_after_flag", "voice_TL", "vt_flag", "rel_AV"})
       set_short(t, 0);
     set_short("B2_default", 110);

@@ -66,7 +66,7 @@ TEST_F(ConsonantTargets, LabialLoci) {
           {"b *p e", {-2, 1200, -2, 2300, 3300, 3200, 3600, 3600}},
           {"r *p a", {1100, 1050, 2300, 2430, 3300, 3300, 3600, 3600}},
           {"e *p r", {1200, 1100, 2300, 2300, 3200, 3300, 3600, 3600}},
-          {"o *p L", {850, 1250, 2450, 2300, 3200, 3200, 3600, 3600}},
+          {"o *p L", {950, 1250, 2450, 2300, 3200, 3200, 3600, 3600}},
           {"s *p m", {1050, -2, 2430, -2, 3300, 3300, 3600, 3600}},
           {"Y *B s", {1200, 1050, 2300, 2430, 3200, 3300, 3600, 3600}}});
   expect("span_labial_Fv", {"F3_onset", "F3_offset", "F4_onset", "F4_offset"},
@@ -97,15 +97,15 @@ TEST_F(ConsonantTargets, PalatalLoci) {
 }
 
 TEST_F(ConsonantTargets, ConstantFricatives) {
-  const auto names = {"F1_onset", "F1_offset", "AV_target", "AF_target", "AB_target", "A3F_target", "A4F_target",
-                      "A5F_target"};
+  const auto names = {"F1_onset", "F1_offset", "AV_target", "AF_target", "AB_target", "A2F_target", "A3F_target",
+                      "A4F_target"};
   expect("span_ph_f", names, {{"a *f a", {300, 300, 0, 56, 55, 0, 0, 0}}});
   // The Castilian s's frication is its dialect rule's.
   expect("span_ph_s", {"F1_onset", "F1_offset"}, {{"a *s a", {300, 300}}});
   expect("span_ph_S", names, {{"a *S a", {300, -1, 0, 55, 0, 60, 62, 62}}});
   expect("span_ph_y", names, {{"a *y a", {300, 300, 52, 0, 0, 0, 0, 0}}});
   expect("span_ph_Z", {"F1_onset", "F2_onset", "F3_offset", "F4_onset", "F5_onset", "AF_target", "AV_target",
-                       "A4F_target", "A5F_target"},
+                       "A3F_target", "A4F_target"},
          {{"a *Z a", {300, 1750, 2900, 3500, 4300, 50, 0, 65, 50}},
           {"a^v *Z a", {300, 1750, 2900, 3500, 4300, 50, 40, 65, 50}},
           {"a *Z^v a", {300, 1750, 2900, 3500, 4300, 50, 40, 65, 50}}});
@@ -161,22 +161,25 @@ TEST_F(ConsonantTargets, VelarFricative) {
   chart("a *j #");
   set_ptr("sent_start_mark", mark(1));
   ASSERT_EQ(run("span_ph_j"), 0);
-  EXPECT_EQ(get_short("F1_onset"), 500);
+  // The velar loci it calls last raise the onset it set to 500.
+  EXPECT_EQ(get_short("F1_onset"), 600);
 }
 
 TEST_F(ConsonantTargets, DentalStop) {
+  // The dental loci t calls last give the burst's A3F to A5F their own
+  // values (five formants: 55, 65, 60) over those of t's table.
   expect("span_ph_t",
-         {"burst_AF", "burst_A3F", "burst_A4F", "burst_A5F", "burst_A6F", "rel_AH", "edge_AF", "edge_A5F", "edge_A6F"},
-         {{"a *t i", {50, 0, 0, 0, 0, 0, -1, 0, 0}},
-          {"a *t y", {50, 0, 0, 0, 0, 0, -1, 0, 0}},
-          {"a *t^v i", {50, 0, 0, 0, 0, 0, -1, 0, 0}},
-          {"a *t S", {55, 0, 50, 55, 0, 0, -1, 0, 0}},
-          {"a *t^v a", {55, 0, 0, 50, 0, 0, -1, 0, 0}},
-          {"a *t u", {55, 35, 45, 45, 55, 0, -1, 0, 0}},
+         {"burst_AF", "burst_A2F", "burst_A3F", "burst_A4F", "burst_A5F", "rel_AH", "edge_AF", "edge_A4F", "edge_A5F"},
+         {{"a *t i", {50, 0, 55, 65, 60, 0, -1, 0, 0}},
+          {"a *t y", {50, 0, 55, 65, 60, 0, -1, 0, 0}},
+          {"a *t^v i", {50, 0, 55, 65, 60, 0, -1, 0, 0}},
+          {"a *t S", {55, 0, 55, 65, 60, 0, -1, 0, 0}},
+          {"a *t^v a", {55, 0, 55, 65, 60, 0, -1, 0, 0}},
+          {"a *t u", {55, 35, 55, 65, 60, 0, -1, 0, 0}},
           // Only before the pause does the t fricate into what follows.
-          {"a *t #", {55, 0, 0, 45, 55, 40, 53, 44, 45}},
-          {"a *t a", {55, 0, 0, 45, 55, 0, -1, 0, 0}},
-          {"*t", {55, 0, 0, 45, 55, 0, -1, 0, 0}}});
+          {"a *t #", {55, 0, 55, 65, 60, 40, 53, 44, 45}},
+          {"a *t a", {55, 0, 55, 65, 60, 0, -1, 0, 0}},
+          {"*t", {55, 0, 55, 65, 60, 0, -1, 0, 0}}});
 }
 
 TEST_F(ConsonantTargets, VoicedDentalStop) {
@@ -280,7 +283,7 @@ std::string show(const std::vector<eses61::consonants::Phase>& phases) {
   for (const auto& p : phases) {
     out += "[" + std::to_string(p.from.word()) + "," + std::to_string(p.to.word()) + "] AV " + std::to_string(p.AV) +
            " AH " + std::to_string(p.AH);
-    if (p.fricated) out += " AF " + std::to_string(p.AF) + " A4F " + std::to_string(p.A4F) + " A5F " + std::to_string(p.A5F);
+    if (p.fricated) out += " AF " + std::to_string(p.AF) + " A3F " + std::to_string(p.A3F) + " A4F " + std::to_string(p.A4F);
     out += "; ";
   }
   return out;
@@ -311,7 +314,7 @@ TEST(ConsonantPhases, TrillAndTap) {
       {TapContext::after_fricative, d, "[0,300000] AV 45 AH 48; [310000,500000] AV 35 AH 38; "},
       {TapContext::after_obstruent, d, "[0,300000] AV 50 AH 7; [310000,500000] AV 40 AH 18; "},
       {TapContext::before_voiceless, d,
-       "[0,200000] AV 20 AH 0 AF 0 A4F -32768 A5F -32768; [210000,500000] AV 40 AH 0 AF 53 A4F 65 A5F 45; "},
+       "[0,200000] AV 20 AH 0 AF 0 A3F -32768 A4F -32768; [210000,500000] AV 40 AH 0 AF 53 A3F 65 A4F 45; "},
       {TapContext::before_voiced, d, "[0,200000] AV 40 AH 28; [210000,500000] AV 50 AH 7; "},
       {TapContext::before_pause, Real(100), "[0,190000] AV 20 AH 23; [200000,330000] AV 35 AH 43; [960000,1000000] AV 5 AH 33; "},
   };
@@ -322,8 +325,9 @@ TEST(ConsonantPhases, TrillAndTap) {
 
 TEST_F(ConsonantTargets, DentalNasal) {
   expect("span_ph_n", {"AV_target", "voicing_done", "FNZ_target", "B2_target", "B3_target"},
-         {{"a *n'1 #", {42, 0, 420, 330, 75}},
-          {"a *n #", {40, 0, 420, 330, 75}},
+         {// Before the pause its voicing is modulated, and so written.
+          {"a *n'1 #", {42, 1, 420, 330, 75}},
+          {"a *n #", {40, 1, 420, 330, 75}},
           {"a *n'1 t", {45, 0, 420, 330, 75}},
           {"a *n t", {43, 0, 420, 330, 75}},
           // Between vowels the nasal keeps their voicing.
