@@ -33,6 +33,7 @@ RVM_SHARED_DECL(generate_durations);
 RVM_SHARED_DECL(find_nucleus);
 RVM_SHARED_DECL(find_eng_nucleus);
 RVM_SHARED_DECL(find_acoustic_nuc);
+RVM_SHARED_DECL(find_acoustic_nuc_any_stress);
 RVM_SHARED_DECL(scale_word_final_trans);
 RVM_SHARED_DECL(scale_transdur);
 RVM_SHARED_DECL(assign_phone_durs);
