@@ -182,3 +182,184 @@ TEST_F(Speech, ThePhrasesPhonesAreAdjustedAcrossTheirWords) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string shown(const std::vector<Syll>& v) {
+  std::string out;
+  for (const Syll& y : v)
+    out += "[" + y.phones + " nuc=" + y.nucleus + " " + std::to_string(y.phrase_initial) +
+           std::to_string(y.phrase_final_word) + " w" + std::to_string(y.word_stress) + " s" +
+           std::to_string(y.syll_stress) + " p" + std::to_string(y.pos) + " " + std::to_string(y.word_final) +
+           std::to_string(y.phrase_final) + "]";
+  return out;
+}
+
+// Per syllable: its phones, its nucleus, the word's phrase-initial and
+// phrase-final flags, the word's and the syllable's stress, the place
+// relative to the word's most stressed syllable (0 before, 1 just before,
+// 2 at, 3 just after, 4 after), and the word-final and phrase-final flags.
+TEST_F(Speech, EachWordAndSyllableHasItsPlaceAndStress) {
+  speak_text("Mi casa es bonita.");
+  EXPECT_EQ(shown(walk_speech()),
+            // A destressed word keeps no most stressed syllable.
+            "[m i nuc=i 10 w-1 s0 p0 10]"
+            // Stressed on its first syllable: at it from the start.
+            "[k a nuc=a 00 w3 s1 p2 00][s a nuc=a 00 w3 s0 p3 10]"
+            "[e s nuc=e 00 w0 s1 p2 10]"
+            // The syllable before the stressed one is just before it; the
+            // last syllable of the phrase-final word ends the phrase.
+            "[B o nuc=o 01 w3 s0 p1 00][n i nuc=i 01 w3 s1 p2 00][t a nuc=a 01 w3 s0 p3 11]");
+}
+
+TEST_F(Speech, AOneWordPhraseBeginsAndEndsIt) {
+  speak_text("Hola.");
+  EXPECT_EQ(shown(walk_speech()), "[o nuc=o 11 w3 s1 p2 00][l a nuc=a 11 w3 s0 p3 11]");
+}
+
+// The nucleus is the syllable's first vowel with the one glide after it;
+// a glide before the vowel is not in it.
+TEST_F(Speech, TheNucleusIsTheVowelAndTheGlideAfterIt) {
+  const struct {
+    const char* text;
+    const char* nuclei;
+  } cases[] = {
+      {"rey.", "e y"},
+      {"causa.", "a w|a"},
+      {"pie.", "e"},
+      {"Uruguay.", "u|u|a y"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    speak_text(c.text);
+    std::string nuclei;
+    for (const Syll& y : walk_speech()) nuclei += (nuclei.empty() ? "" : "|") + y.nucleus;
+    EXPECT_EQ(nuclei, c.nuclei) << c.text;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A phrase token over the chart with the type, tones and break index,
+// and the codes the speech stage makes of it.
+class PhraseCodes : public eses61_test::NumberChart {
+ protected:
+  void phrase(const char* type, const char* phr_tone, const char* bound_tone, int16_t bk_index) {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    const uint32_t start = rvm::chart(in_)->start_mark, end = rvm::chart(in_)->end_mark;
+    const int16_t name = 0;
+    lpta_rpta_loadp(in_, pvv::at(ptr_cell(6, start)), pvv::at(ptr_cell(7, end)));
+    ASSERT_EQ(insert_2pt_i(in_, eses61::kIntonPhr, 1, reinterpret_cast<const uint8_t*>(&name), 0), 0);
+    const uint32_t t = rvm::right(in_, start, eses61::kIntonPhr);
+    ASSERT_TRUE(rvm::is_token(t));
+    const rvm_stream_decl& d = eses61::kStreamTable[eses61::kIntonPhr];
+    unsigned char* data = rvm::tok_data(t);
+    data[d.field_offsets[1]] = static_cast<unsigned char>(value(eses61::kIntonPhr, "type", type));
+    data[d.field_offsets[3]] = static_cast<unsigned char>(value(eses61::kIntonPhr, "phr_tone", phr_tone));
+    data[d.field_offsets[4]] = static_cast<unsigned char>(value(eses61::kIntonPhr, "bound_tone", bound_tone));
+    pvv::store<int16_t>(data + d.field_offsets[5], bk_index);
+    set_ptr("phr_start_mark", start);
+  }
+  std::string codes() {
+    EXPECT_EQ(run("init_phr_feature_vars"), 0);
+    return std::to_string(global("phr_type_code")) + " " + std::to_string(global("phr_tone_code")) + " " +
+           std::to_string(global("bound_tone_code")) + " " + std::to_string(global("phr_bk_index"));
+  }
+};
+
+TEST_F(PhraseCodes, EachPhraseTypeHasItsCode) {
+  ASSERT_EQ(run("set_global_constants"), 0);
+  const struct {
+    const char* type;
+    int code;
+  } cases[] = {
+      {",", 1}, {"wh?", 26}, {"alt?", 13}, {".", 13}, {";", 13}, {"?", 14}, {"??", 14}, {"!", 16}, {"!!", 16},
+  };
+  for (const auto& c : cases) {
+    lay("a");
+    set_global("phr_type_code", -5);
+    phrase(c.type, "h", "lb", 3);
+    EXPECT_EQ(codes(), std::to_string(c.code) + " 2 3 3") << c.type;
+  }
+  // A parenthesis keeps the code of the phrase before it; the tones' codes
+  // are the phrase's own.
+  lay("a");
+  set_global("phr_type_code", 14);
+  phrase(")", "l", "hb", 0);
+  EXPECT_EQ(codes(), "14 3 2 0");
+}
+
+// The position of each word relative to the phrase's nuclear word: 0
+// before it, 2 on it, 4 after it.
+TEST_F(PhraseCodes, TheWordsRunUpToTheNuclearWordAndPastIt) {
+  lay_words("uno dos tres cuatro");
+  const uint32_t starts[] = {after(0), after(4), after(8), after(13)};
+  set_ptr("nucl_word_mark", starts[1]);
+  set_global("word_inton_pos", 0);
+  std::string seen;
+  for (uint32_t s : starts) {
+    set_ptr("tm_word", s);
+    ASSERT_EQ(run("init_word_inton_vars"), 0);
+    seen += std::to_string(global("word_inton_pos"));
+  }
+  EXPECT_EQ(seen, "0244");
+}
+
+// The syllables of a stretch of text, estimated from its letters.
+TEST_F(PhraseCodes, TheSyllablesOfTextAreEstimatedFromItsVowels) {
+  const struct {
+    const char* text;
+    int count;
+  } cases[] = {
+      {"casa", 2},       {"que", 1},  {"guerra", 2}, {"ciudad", 2}, {"aire", 2},
+      {"l\355nea", 3},   {"pa\355s", 2}, {"hoy", 1},  {"la casa", 3},
+  };
+  for (const auto& c : cases) {
+    lay(c.text, false);
+    unsigned char* n = cells_ + 8 * 5;
+    rvm::set_var_type(n, rvm::kTypeInt);
+    pvv::store<int32_t>(n, 4, -1);
+    ASSERT_EQ(run("estimate_lang_nsylls", pvv::ref(n), ptr_cell(0, rvm::chart(in_)->start_mark),
+                  ptr_cell(1, rvm::chart(in_)->end_mark)),
+              0);
+    EXPECT_EQ(pvv::load<int32_t>(n, 4), c.count) << c.text;
+  }
+}
+
+// Syneresis joins two vowels of a word whose second is unstressed; a
+// phrase boundary stops the phrase-level rules; the Mexican dialect has
+// no lenition.
+TEST_F(Speech, VowelsJoinInsideAWordAndBoundariesAndDialectsStopTheRules) {
+  const struct {
+    const char* text;
+    const char* syllables;
+  } cases[] = {
+      {"l\355nea.", "li.nea"},
+      {"h\351roe.", "e.roe"},
+      {"pa\355s.", "pa.is"},
+      {"leer.", "le.er"},
+      // Vowels of two words keep their syllables.
+      {"la amiga.", "la a.mi.Ga"},
+      // A comma's phrase boundary: a doubled consonant across it stays and
+      // a stop after it is a stop.
+      {"los, sapos.", "los sa.pos"},
+      {"la, boca.", "la bo.ka"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    speak_text(c.text);
+    EXPECT_EQ(syllables(), c.syllables) << c.text;
+  }
+  TearDown();
+  SetUp();
+  ASSERT_EQ(run("init_span_vars"), 0);
+  set_global("cur_dialect", 1);
+  speak_text("la boca.");
+  EXPECT_EQ(syllables(), "la bo.ka");
+}
+
+}  // namespace
