@@ -172,6 +172,8 @@ TEST_F(Speech, ThePhrasesPhonesAreAdjustedAcrossTheirWords) {
       {"el lado.", "e la.Do"},
       // But an m written n stays before an m.
       {"inmenso.", "im.men.so"},
+      // And the n of a phrase's first en before an n.
+      {"En nada.", "en na.Da"},
   };
   for (const auto& c : cases) {
     TearDown();
@@ -360,6 +362,51 @@ TEST_F(Speech, VowelsJoinInsideAWordAndBoundariesAndDialectsStopTheRules) {
   set_global("cur_dialect", 1);
   speak_text("la boca.");
   EXPECT_EQ(syllables(), "la bo.ka");
+}
+
+}  // namespace
+
+namespace {
+
+// A voiceless fricative takes the voicing of the voiced consonant after
+// it; its name stays.
+TEST_F(Speech, SIsVoicedBeforeAVoicedConsonant) {
+  speak_text("los dos.");
+  std::string voicing;
+  for (uint32_t p : tokens(eses61::kPhone, rvm::chart(in_)->start_mark, 0))
+    voicing += phone_name(p) + (phone_field(p, 2) == value(eses61::kPhone, "voicing", "voic") ? "+ " : "- ");
+  EXPECT_EQ(voicing, "l+ o+ s+ D+ o+ s- ");
+}
+
+// The speech driver takes each word's syllables in turn; the duration and
+// intonation rules of the other stages are called by name, and while they
+// are not written they say so and the sentence goes on to its end.
+TEST_F(Speech, TheDriverTakesEverySyllableAndCallsTheOtherStagesByName) {
+  speak_text("Mi casa es bonita.");
+  rvm::LangScope scope(&rvm_lang_eses61);
+  const int64_t before = rvm::unwritten_rule_runs();
+  for (uint32_t w : word_tokens()) {
+    set_ptr("tm_word", rvm::tok_left(w));
+    set_ptr("tm_word_end", rvm::tok_right(w));
+    EXPECT_EQ(run("run_speech_module"), 0);
+  }
+  // Each of the seven syllables runs at least the five rules below.
+  EXPECT_GE(rvm::unwritten_rule_runs(), before + 7 * 5);
+  // The program's error log, open since the start.
+  std::string log;
+  char buffer[4096];
+  for (uint32_t count = 1; count != 0;) {
+    count = 0;
+    spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_b, buffer, sizeof buffer - 1, &count);
+    log.append(buffer, count);
+  }
+  for (const char* name : {"insert_transitions", "insert_pause_durs", "assign_cons_durs", "assign_nuc_durs",
+                           "generate_intonation"})
+    EXPECT_NE(log.find(std::string("the rule ") + name + " is not built yet"), std::string::npos) << name;
+  EXPECT_EQ(rvmErrorThrown(in_), 0);
+  EXPECT_EQ(global("phrase_syll_count"), 7);
+  EXPECT_EQ(global("phrase_final_syll"), 1);
+  EXPECT_NE(ptr("nuc_start"), 0u);
 }
 
 }  // namespace
