@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine/Languages/eses61/eses61_chart.h"
+#include "Engine/Languages/eses61/frame/hooks.h"
 #include "Engine/Languages/eses61/speech/speech.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/rules/rvm_values.h"
@@ -13,24 +14,11 @@ namespace {
 
 using rvm::PtrVar;
 
-// A hook of the shared speech rules: the Spanish rule behind it while
-// Spanish is in force.
-#define FIND_NUCLEUS_USES(X)     \
-  X(Short, lang, "cur_lang")     \
-  X(Short, spanish, "span_lang") \
-  X(Rule, callee, "find_span_nucleus")
+// Hooks of the shared speech rules: the Spanish rule behind each.
+#define FIND_NUCLEUS_USES(X) SPANISH_HOOK_USES(X, "find_span_nucleus")
 RVM_USES(FindNucleusUses, FIND_NUCLEUS_USES);
-#define WHICH_NON_VOWELS_USES(X) \
-  X(Short, lang, "cur_lang")     \
-  X(Short, spanish, "span_lang") \
-  X(Rule, callee, "get_stanspan_non_vowels")
+#define WHICH_NON_VOWELS_USES(X) SPANISH_HOOK_USES(X, "get_stanspan_non_vowels")
 RVM_USES(WhichNonVowelsUses, WHICH_NON_VOWELS_USES);
-
-template <class U>
-bool spanish_hook(rvm::Rule& r, const U& u) {
-  if (u.lang.get(r) == u.spanish.get(r)) r.call(u.callee);
-  return true;
-}
 
 #define SPAN_NUCLEUS_USES(X)                   \
   X(Stream, phone, "phone")                    \
@@ -112,15 +100,6 @@ bool estimate_lang_nsylls(rvm::Rule& r, const EstimateLangUses& u, rvm::IntVar c
   X(Text, before_silent_u, "nsylls.before_silent_u")
 RVM_USES(EstimateSpanUses, ESTIMATE_SPAN_USES);
 
-// The character's letter is one of the literal's.
-bool one_of(const rvm::Rule& r, uint32_t token, const rvm::use::Text& t) {
-  if (token == 0) return false;
-  const int name = r.token_name(token, t.stream);
-  for (int i = 0; i < t.count; ++i)
-    if (t.data()[i] == name) return true;
-  return false;
-}
-
 // estimate_span_nsylls(count, from, to): one syllable per vowel that
 // begins one: a vowel after another vowel joins its syllable when either
 // of the two is an unaccented i or u (a diphthong), a glide letter (y
@@ -145,11 +124,11 @@ bool estimate_span_nsylls(rvm::Rule& r, const EstimateSpanUses& u, rvm::IntVar c
     }
     x = rvm::tok_right(t);
     const bool vowel = r.token_is(t, u.vowel);
-    const bool silent_u = r.token_named(t, u.u_letter) && one_of(r, prev, u.before_silent_u);
+    const bool silent_u = r.token_named(t, u.u_letter) && named_one_of(r, prev, u.before_silent_u);
     if (vowel && !silent_u) {
       const bool after_vowel = r.token_is(prev, u.vowel);
-      const bool weak_here = one_of(r, t, u.weak) && !r.token_is(t, u.accented);
-      const bool weak_before = one_of(r, prev, u.weak) && !r.token_is(prev, u.accented);
+      const bool weak_here = named_one_of(r, t, u.weak) && !r.token_is(t, u.accented);
+      const bool weak_before = named_one_of(r, prev, u.weak) && !r.token_is(prev, u.accented);
       if (!(after_vowel && (weak_here || weak_before))) ++n;
     }
     prev = silent_u ? 0 : t;
@@ -160,8 +139,8 @@ bool estimate_span_nsylls(rvm::Rule& r, const EstimateSpanUses& u, rvm::IntVar c
 
 }  // namespace
 
-RVM_SHARED_AS(find_nucleus, spanish_hook<FindNucleusUses>);
-RVM_SHARED_AS(which_get_non_vowels, spanish_hook<WhichNonVowelsUses>);
+RVM_SHARED_AS(find_nucleus, frame::spanish_hook_no_marks<FindNucleusUses>);
+RVM_SHARED_AS(which_get_non_vowels, frame::spanish_hook_no_marks<WhichNonVowelsUses>);
 RVM_SHARED(find_span_nucleus);
 RVM_SHARED_LOCALS(get_stanspan_non_vowels, 4);
 RVM_SHARED(estimate_lang_nsylls);

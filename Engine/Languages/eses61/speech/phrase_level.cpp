@@ -6,6 +6,7 @@
 
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/eses61/eses61_chart.h"
+#include "Engine/Languages/eses61/frame/hooks.h"
 #include "Engine/Languages/eses61/speech/speech.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/program/rvm_table.h"
@@ -15,15 +16,6 @@ namespace eses61::speech {
 namespace {
 
 using rvm::PtrVar;
-
-// The token's name is one of the phones of the string.
-bool in_string(const rvm::Rule& r, uint32_t token, const rvm::use::Text& t) {
-  if (token == 0) return false;
-  const int name = r.token_name(token, t.stream);
-  for (int i = 0; i < t.count; ++i)
-    if (t.data()[i] == name) return true;
-  return false;
-}
 
 // A mark of one of the listed streams is reached from the mark over marks
 // of the walked stream, in the direction (the mark itself counts).
@@ -52,16 +44,8 @@ bool phrase_level_rules(rvm::Rule& r, const PhraseLevelUses& u, PtrVar first, Pt
   return true;
 }
 
-#define LANG_PHRASE_LEVEL_USES(X)   \
-  X(Short, lang, "cur_lang")        \
-  X(Short, spanish, "span_lang")    \
-  X(Rule, span, "span_phrase_level_rules")
+#define LANG_PHRASE_LEVEL_USES(X) SPANISH_HOOK_USES(X, "span_phrase_level_rules")
 RVM_USES(LangPhraseLevelUses, LANG_PHRASE_LEVEL_USES);
-
-bool lang_phrase_level_rules(rvm::Rule& r, const LangPhraseLevelUses& u, PtrVar first, PtrVar last) {
-  if (u.lang.get(r) == u.spanish.get(r)) r.call(u.span, first, last);
-  return true;
-}
 
 #define SPAN_PHRASE_LEVEL_USES(X)                    \
   X(Stream, phone, "phone")                          \
@@ -124,7 +108,7 @@ bool span_phrase_level_rules(rvm::Rule& r, const SpanPhraseLevelUses& u, PtrVar 
     hold(p);
     // A voiceless fricative before a voiced consonant is voiced (desde,
     // los mismos).
-    if (in_string(r, p, u.voiceless) && r.token_is(next, u.voic)) {
+    if (named_one_of(r, p, u.voiceless) && r.token_is(next, u.voic)) {
       r.mark(u.voic, u.at, u.after);
       continue;
     }
@@ -332,7 +316,7 @@ bool no_span_double_phone(rvm::Rule& r, const DoublePhoneUses& u, PtrVar first, 
 }  // namespace
 
 RVM_SHARED(phrase_level_rules);
-RVM_SHARED(lang_phrase_level_rules);
+RVM_SHARED_AS(lang_phrase_level_rules, frame::spanish_hook<LangPhraseLevelUses>);
 RVM_SHARED(span_phrase_level_rules);
 RVM_SHARED(lenition);
 RVM_SHARED_LOCALS(syneresis, 2);
