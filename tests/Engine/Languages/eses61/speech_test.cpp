@@ -8,9 +8,11 @@
 
 #include "Engine/Runtime/chart/rvm_access.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_dur.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/io/rvm_logio.h"
+#include "Engine/Runtime/program/rvm_instance.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 #include "tests/Engine/Languages/eses61/program.h"
@@ -407,6 +409,92 @@ TEST_F(Speech, TheDriverTakesEverySyllableAndCallsTheOtherStagesByName) {
   EXPECT_EQ(global("phrase_syll_count"), 7);
   EXPECT_EQ(global("phrase_final_syll"), 1);
   EXPECT_NE(ptr("nuc_start"), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Two vowels of two syllables with a voiced transition between them, laid
+// on an empty chart: the first vowel, the transition's empty span of the
+// phone stream, the second vowel, each with its Ms duration.
+class AcousticNucleus : public eses61_test::NumberChart {
+ protected:
+  uint32_t mark_after(int s, uint32_t m) { return pvv::ref(vins_sync(in_, s, m, rvm::chart(in_)->end_mark)); }
+  uint32_t token(int s, uint32_t l, uint32_t r, int16_t v) {
+    unsigned char buf[2];
+    if (rvm::field_type(s, 0) == rvm::kTypeEnum8)
+      buf[0] = static_cast<unsigned char>(v);
+    else
+      pvv::store<int16_t>(buf, v);
+    const rvm_value_ref ref{buf, rvm::field_type(s, 0), 0};
+    EXPECT_EQ(vins_tok(in_, s, l, r, &ref), 1);
+    return rvm::right(in_, l, s);
+  }
+  // A phone (or, named " ", an empty span) of the given stress and Ms
+  // length after the mark; answers the mark after it.
+  uint32_t phone(uint32_t at, const char* name, int16_t stress, int16_t ms, bool voiced_transition = false) {
+    const rvm_stream_decl& d = eses61::kStreamTable[eses61::kPhone];
+    const uint32_t m = mark_after(eses61::kPhone, at);
+    if (std::string(name) != " ") {
+      const int code = value(eses61::kPhone, "name", name);
+      unsigned char* data = rvm::tok_data(token(eses61::kPhone, at, m, static_cast<int16_t>(code)));
+      const auto* features = static_cast<const unsigned char*>(d.feature_table) + d.feature_row_size * code;
+      for (int i = 0; i < 7; ++i) data[d.field_offsets[1 + i]] = features[i];
+      pvv::store<int16_t>(data + d.field_offsets[8], stress);
+      if (voiced_transition) data[d.field_offsets[9]] = static_cast<unsigned char>(value(eses61::kPhone, "transition", "tvoic"));
+    }
+    EXPECT_EQ(vdef_proj(in_, at, eses61::kMs), 1);
+    EXPECT_EQ(vdef_proj(in_, m, eses61::kMs), 1);
+    token(eses61::kMs, at, m, ms);
+    return m;
+  }
+  uint32_t ptr(const char* name) const {
+    return static_cast<uint32_t>(rvm::get_int(in_, rvm::global_handle(eses61::manifest(), name)));
+  }
+  // The Ms duration from one mark to another.
+  int32_t ms(uint32_t from, uint32_t to) {
+    unsigned char* c = cells_ + 8 * 5;
+    rvm::set_var_type(c, rvm::kTypeInt);
+    pvv::store<int32_t>(c, 4, 0);
+    lpta_rpta_loadp(in_, pvv::at(ptr_cell(6, from)), pvv::at(ptr_cell(7, to)));
+    dur_expr(in_, eses61::kMs, c);
+    return pvv::load<int32_t>(c, 4);
+  }
+};
+
+// The transition between a stressed and an unstressed vowel is shared at
+// its midpoint, rounded down (US English shares it only between vowels of
+// like stress); a transition under 2 ms is not split.
+TEST_F(AcousticNucleus, AVoicedTransitionBetweenTwoVowelsIsSharedAtItsMidpoint) {
+  const struct {
+    int16_t transition;
+    int into;
+  } cases[] = {{40, 20}, {15, 7}, {1, 0}};
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    rvm::LangScope scope(&rvm_lang_eses61);
+    rvm::reset_compounds(in_);
+    const uint32_t a0 = rvm::chart(in_)->start_mark;
+    const uint32_t a1 = phone(a0, "a", 1, 100, true);
+    const uint32_t gap = phone(a1, " ", 0, c.transition);
+    const uint32_t e1 = phone(gap, "e", 0, 100);
+    set_ptr("syll_nuc_start", a0);
+    set_ptr("syll_nuc_end", a1);
+    set_global("vv_split_pending", 0);
+    ASSERT_EQ(run("find_acoustic_nuc"), 0);
+    EXPECT_EQ(ptr("next_phone_end"), gap);
+    EXPECT_EQ(ms(a1, ptr("acoustic_nuc_end_mark")), c.into) << c.transition;
+    // The next syllable's acoustic nucleus starts where this one ends.
+    EXPECT_EQ(global("vv_split_pending"), 1);
+    set_ptr("prev_acoustic_nuc_end", ptr("acoustic_nuc_end_mark"));
+    set_ptr("syll_nuc_start", gap);
+    set_ptr("syll_nuc_end", e1);
+    ASSERT_EQ(run("find_acoustic_nuc"), 0);
+    EXPECT_EQ(global("vv_split_pending"), 0);
+    EXPECT_EQ(ms(ptr("acoustic_nuc_start_mark"), gap), c.transition - c.into) << c.transition;
+  }
 }
 
 }  // namespace
