@@ -191,7 +191,8 @@ bool lenition(rvm::Rule& r, const LenitionUses& u, PtrVar first, PtrVar last) {
 // The syllable stress pairs of two neighbouring vowels that make one
 // syllable: the first vowel's syllable's stress, the second's.
 #define SYNERESIS_COLUMNS(C) C(value, first) C(value, second)
-#define SYNERESIS_ROWS(R) R(unstressed, "unstressed") R(stressed_first, "stressed_first") R(secondary_first, "secondary_first")
+#define SYNERESIS_ROWS(R) \
+  R(unstressed, "unstressed") R(secondary_first, "secondary_first") R(secondary_second, "secondary_second")
 RVM_TABLE(SyneresisPairs, SYNERESIS_COLUMNS, SYNERESIS_ROWS);
 
 #define SYNERESIS_USES(X)                               \
@@ -206,9 +207,9 @@ RVM_USES(SyneresisUses, SYNERESIS_USES);
 
 // syneresis(first, last): two vowels side by side in two syllables of one
 // word are said in one when their syllables' stress is a pair of the
-// table; the one syllable keeps the greater stress. The second vowel of
-// each pair is unstressed, so a hiatus that the written accent keeps
-// apart (país, reúne) stays two syllables. Two words' vowels keep their
+// table; the one syllable keeps the greater stress. No pair holds a
+// primary stress, so a hiatus with a stressed vowel, which the written
+// accent often marks (día, país, reúne, leer), stays two syllables. Two words' vowels keep their
 // syllables: the speech stage takes a word's syllables between the word's
 // own marks, and a syllable across two words would be no word's.
 bool syneresis(rvm::Rule& r, const SyneresisUses& u, PtrVar first, PtrVar last) {
@@ -234,7 +235,8 @@ bool syneresis(rvm::Rule& r, const SyneresisUses& u, PtrVar first, PtrVar last) 
     if (!rvm::is_token(s1) || !rvm::is_token(s2)) continue;
     const int16_t a = pvv::load<int16_t>(rvm::tok_data(s1)), b = pvv::load<int16_t>(rvm::tok_data(s2));
     bool listed = false;
-    for (const auto row : {SyneresisPairs::unstressed, SyneresisPairs::stressed_first, SyneresisPairs::secondary_first})
+    for (const auto row :
+         {SyneresisPairs::unstressed, SyneresisPairs::secondary_first, SyneresisPairs::secondary_second})
       listed = listed || (u.pairs[row].first == a && u.pairs[row].second == b);
     if (!listed) continue;
     const uint32_t from = rvm::tok_left(s1), to = rvm::tok_right(s2);

@@ -112,7 +112,8 @@ class Speech : public eses61_test::NumberChart {
   }
 
   // The speech stage's set-up over the sentence, word by word and
-  // syllable by syllable, as its driver runs it, with the nucleus of each.
+  // syllable by syllable, as its driver runs it, with the nucleus and the
+  // acoustic nucleus of each.
   std::vector<Syll> walk_speech() {
     rvm::LangScope scope(&rvm_lang_eses61);
     std::vector<Syll> out;
@@ -126,6 +127,7 @@ class Speech : public eses61_test::NumberChart {
         set_ptr("syll_end", rvm::tok_right(s));
         EXPECT_EQ(run("init_syll_vars"), 0);
         EXPECT_EQ(run("find_nucleus"), 0);
+        EXPECT_EQ(run("find_acoustic_nuc"), 0);
         Syll y{word,
                phones_between(rvm::tok_left(s), rvm::tok_right(s)),
                ptr("nuc_start") != 0 ? phones_between(ptr("nuc_start"), ptr("nuc_end")) : "-",
@@ -333,7 +335,7 @@ TEST_F(PhraseCodes, TheSyllablesOfTextAreEstimatedFromItsVowels) {
   }
 }
 
-// Syneresis joins two vowels of a word whose second is unstressed; a
+// Syneresis joins two unstressed vowels of a word; a
 // phrase boundary stops the phrase-level rules; the Mexican dialect has
 // no lenition.
 TEST_F(Speech, VowelsJoinInsideAWordAndBoundariesAndDialectsStopTheRules) {
@@ -345,6 +347,7 @@ TEST_F(Speech, VowelsJoinInsideAWordAndBoundariesAndDialectsStopTheRules) {
       {"h\351roe.", "e.roe"},
       {"pa\355s.", "pa.is"},
       {"leer.", "le.er"},
+      {"d\355as.", "di.as"},
       // Vowels of two words keep their syllables.
       {"la amiga.", "la a.mi.Ga"},
       // A comma's phrase boundary: a doubled consonant across it stays and
@@ -494,6 +497,33 @@ TEST_F(AcousticNucleus, AVoicedTransitionBetweenTwoVowelsIsSharedAtItsMidpoint) 
     ASSERT_EQ(run("find_acoustic_nuc"), 0);
     EXPECT_EQ(global("vv_split_pending"), 0);
     EXPECT_EQ(ms(ptr("acoustic_nuc_start_mark"), gap), c.transition - c.into) << c.transition;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A comma's phrase: the word before it ends a phrase, the word after it
+// begins one.
+TEST_F(Speech, AfterACommaAPhraseBeginsAgain) {
+  speak_text("Hola, buenos d\355as.");
+  EXPECT_EQ(shown(walk_speech()),
+            "[o nuc=o 11 w3 s1 p2 00][l a nuc=a 11 w3 s0 p3 11]"
+            "[b w e nuc=e 10 w3 s1 p2 00][n o s nuc=o 10 w3 s0 p3 10]"
+            "[D i nuc=i 01 w3 s1 p2 00][a s nuc=a 01 w3 s0 p3 11]");
+}
+
+// Castilian keeps a word's first acoustic nucleus when the second
+// syllable begins; the Mexican dialect does not.
+TEST_F(Speech, OnlyCastilianKeepsTheFirstSyllablesAcousticNucleus) {
+  for (int16_t dialect : {0, 1}) {
+    TearDown();
+    SetUp();
+    speak_text("casa.");
+    set_global("cur_dialect", dialect);
+    walk_speech();
+    EXPECT_EQ(ptr("prev_syll_mark_a") != 0, dialect == 0) << dialect;
   }
 }
 
