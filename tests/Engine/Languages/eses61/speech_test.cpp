@@ -528,3 +528,58 @@ TEST_F(Speech, OnlyCastilianKeepsTheFirstSyllablesAcousticNucleus) {
 }
 
 }  // namespace
+
+namespace {
+
+// The duration pass of one syllable: the steps of the other stages are
+// called by name and fail while they are not written; the nucleus is
+// found and the syllable's times are counted from the time reference.
+TEST_F(AcousticNucleus, TheDurationPassFindsTheNucleusAndTimesTheSyllable) {
+  rvm::LangScope scope(&rvm_lang_eses61);
+  rvm::reset_compounds(in_);
+  ASSERT_EQ(run("set_global_constants"), 0);
+  const uint32_t s0 = rvm::chart(in_)->start_mark;
+  const uint32_t b = phone(s0, "b", 0, 30);
+  const uint32_t a = phone(b, "a", 1, 100);
+  ASSERT_EQ(vdef_proj(in_, s0, eses61::kSyllable), 1);
+  ASSERT_EQ(vdef_proj(in_, a, eses61::kSyllable), 1);
+  token(eses61::kSyllable, s0, a, 1);
+  set_ptr("syll_start", s0);
+  set_ptr("syll_end", a);
+  set_ptr("time_ref_ptr", s0);
+  rvm::set_int(in_, rvm::global_handle(eses61::manifest(), "time_ref"), rvm::Real(250).word());
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("generate_durations"), 0);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("the rule insert_transitions is not built yet"), std::string::npos) << said;
+  EXPECT_EQ(ptr("syll_nuc_start"), b);
+  EXPECT_EQ(ptr("syll_nuc_end"), a);
+  EXPECT_EQ(rvm::get_int(in_, rvm::global_handle(eses61::manifest(), "syll_start_time")), rvm::Real(250).word());
+  EXPECT_EQ(rvm::get_int(in_, rvm::global_handle(eses61::manifest(), "syll_end_time")), rvm::Real(380).word());
+}
+
+// Of two glides after the vowel only the first is in the nucleus; a vowel
+// that ends the chart ends its nucleus; a syllable without a vowel leaves
+// the nucleus as it was.
+TEST_F(AcousticNucleus, TheNucleusTakesOneGlideAndStaysInsideItsSyllable) {
+  rvm::LangScope scope(&rvm_lang_eses61);
+  const uint32_t s0 = rvm::chart(in_)->start_mark;
+  const uint32_t a = phone(s0, "a", 1, 100), y1 = phone(a, "y", 0, 30), y2 = phone(y1, "w", 0, 30);
+  const uint32_t s = phone(y2, "s", 0, 60);
+  const uint32_t o = phone(s, "o", 0, 100);
+  for (uint32_t m : {s0, y2, s, o}) ASSERT_EQ(vdef_proj(in_, m, eses61::kSyllable), 1);
+  token(eses61::kSyllable, s0, y2, 1);
+  token(eses61::kSyllable, y2, s, 0);
+  token(eses61::kSyllable, s, o, 0);
+  auto nucleus = [&](uint32_t from, uint32_t to) {
+    set_ptr("syll_start", from);
+    set_ptr("syll_end", to);
+    EXPECT_EQ(run("find_span_nucleus"), 0);
+    return std::pair{ptr("syll_nuc_start"), ptr("syll_nuc_end")};
+  };
+  EXPECT_EQ(nucleus(s0, y2), (std::pair{s0, y1}));
+  EXPECT_EQ(nucleus(s, o), (std::pair{s, o}));
+  EXPECT_EQ(nucleus(y2, s), (std::pair{s, o}));  // the s alone: unchanged
+}
+
+}  // namespace
