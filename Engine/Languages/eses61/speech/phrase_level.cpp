@@ -272,7 +272,7 @@ RVM_USES(DoublePhoneUses, DOUBLE_PHONE_USES);
 // reaches up to it.
 bool no_span_double_phone(rvm::Rule& r, const DoublePhoneUses& u, PtrVar first, PtrVar last) {
   if (first.get() == 0 || last.get() == 0) return true;
-  const uint32_t stop = r.last_mark(r.context(last.get(), u.phone), u.phone);
+  uint32_t stop = r.last_mark(r.context(last.get(), u.phone), u.phone);
   const PtrVar n = r.ptr_local(), p = r.ptr_local();
   rvm::Walk walk = r.walk();
   for (uint32_t x = r.context(first.get(), u.phone); x != 0 && x != stop;) {
@@ -309,6 +309,9 @@ bool no_span_double_phone(rvm::Rule& r, const DoublePhoneUses& u, PtrVar first, 
         r.remove_mark(u.syllable, p.get());
       }
       if (!enus61::delete_range(r, u.phone, n, p, false)) continue;
+      // The stretch's end, when it was the mark that went, is where the
+      // remaining consonant now begins.
+      if (stop == p.get()) stop = n.get();
       x = n.get();
     }
   }
