@@ -583,3 +583,27 @@ TEST_F(AcousticNucleus, TheNucleusTakesOneGlideAndStaysInsideItsSyllable) {
 }
 
 }  // namespace
+
+namespace {
+
+// A glide that ends the nucleus is handed to the duration rule with 30 ms
+// of its own; a nucleus that is a vowel alone hands nothing over.
+TEST_F(AcousticNucleus, OnlyAGlideEndingTheNucleusIsTimedApart) {
+  rvm::LangScope scope(&rvm_lang_eses61);
+  ASSERT_EQ(run("set_global_constants"), 0);
+  const uint32_t s0 = rvm::chart(in_)->start_mark;
+  const uint32_t e = phone(s0, "e", 1, 100), y = phone(e, "y", 0, 0), s = phone(y, "s", 0, 60);
+  const uint32_t a = phone(s, "a", 0, 100);
+  testing::internal::CaptureStderr();
+  for (const auto& [end, calls] : {std::pair{y, 1}, std::pair{a, 0}}) {
+    set_ptr("syll_nuc_end", end);
+    const int64_t before = rvm::unwritten_rule_runs();
+    EXPECT_EQ(run("which_get_non_vowels"), 0);
+    // The duration rule is not written yet: it is called and counted.
+    EXPECT_EQ(rvm::unwritten_rule_runs() - before, calls);
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("the rule insert_dur is not built yet"), std::string::npos) << said;
+}
+
+}  // namespace
