@@ -5,6 +5,7 @@
 // intonation pass its place relative to the nuclear word.
 #include <utility>
 
+#include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Languages/eses61/speech/speech.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/program/rvm_table.h"
@@ -179,22 +180,8 @@ bool init_syll_vars(rvm::Rule& r, const SyllVarsUses& u) {
   u.syll_stress.set(r, stress);
   u.unstressed.set(r, stress == 0 || u.stress_copy.get(r) < 0 ? yes : no);
   // 6. where it stands relative to the word's most stressed syllable
-  if (u.language.get(r) != u.chinese.get(r) && u.word_stress.get(r) >= 0) {
-    const int16_t pos = u.pos.get(r);
-    if (pos == u.just_after.get(r)) {
-      u.pos.set(r, u.after.get(r));
-    } else if (pos == u.at.get(r)) {
-      u.pos.set(r, u.just_after.get(r));
-    } else if (pos == u.just_before.get(r)) {
-      u.pos.set(r, u.at.get(r));
-      put(r, u.stressed, start);
-    } else if (pos == u.before.get(r)) {
-      if (end != 0 && r.same(u.syll_end, u.stressed))
-        u.pos.set(r, u.just_before.get(r));
-      else if (start != 0 && r.same(u.syll_start, u.stressed))
-        u.pos.set(r, u.at.get(r));
-    }
-  }
+  if (u.language.get(r) != u.chinese.get(r) && u.word_stress.get(r) >= 0)
+    enus61::speech::advance_stress_position(r, u, u.stressed, start, end);
   return true;
 }
 
