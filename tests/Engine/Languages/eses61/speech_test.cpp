@@ -607,3 +607,30 @@ TEST_F(AcousticNucleus, OnlyAGlideEndingTheNucleusIsTimedApart) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run of like consonants shrinks to one; two like glides both stay.
+TEST_F(AcousticNucleus, ARunOfLikeConsonantsShrinksToOneButGlidesStay) {
+  const struct {
+    std::vector<const char*> phones;
+    const char* left;
+  } cases[] = {
+      {{"a", "s", "s", "s", "a"}, "a s a"},
+      {{"a", "y", "y", "a"}, "a y y a"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    rvm::LangScope scope(&rvm_lang_eses61);
+    uint32_t at = rvm::chart(in_)->start_mark;
+    for (const char* p : c.phones) at = phone(at, p, 0, 50);
+    ASSERT_EQ(run("no_span_double_phone", ptr_cell(0, rvm::chart(in_)->start_mark), ptr_cell(1, at)), 0);
+    std::string left;
+    for (int32_t v : names(eses61::kPhone))
+      left += (left.empty() ? "" : " ") + std::string(eses61::kStreamTable[eses61::kPhone].fields[0].value_names[v]);
+    EXPECT_EQ(left, c.left);
+  }
+}
+
+}  // namespace
