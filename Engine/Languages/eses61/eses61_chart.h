@@ -25,4 +25,14 @@ inline std::vector<uint32_t> tokens_between(const rvm::Rule& r, int32_t stream, 
   return out;
 }
 
+// The token's name (field 0, one byte) is one of the literal's values: a
+// literal read as a set of phones or letters.
+inline bool named_one_of(const rvm::Rule& r, uint32_t token, const rvm::use::Text& t) {
+  if (token == 0) return false;
+  const int name = r.token_name(token, t.stream);
+  for (int i = 0; i < t.count; ++i)
+    if (t.data()[i] == name) return true;
+  return false;
+}
+
 }  // namespace eses61

@@ -41,7 +41,7 @@ const char* const kAliases_spell_mode_tokens[] = {"spell_tokens", nullptr};
 const char* const kAliases_phoneme_count[] = {"phoneme_counter", nullptr};
 const char* const kAliases_chart_end[] = {"chart_end_mark", nullptr};
 const char* const kAliases_text_start_mark[] = {"rvm_start", "rvm_begin", nullptr};
-const char* const kAliases_word_syll_count[] = {"num_sylls", nullptr};
+const char* const kAliases_word_syll_count[] = {"num_sylls", "syll_num_in_word", nullptr};
 const char* const kAliases_dict_word_found[] = {"dict_word_flag", nullptr};
 const char* const kAliases_dict_stress_found[] = {"dict_stress_flag", nullptr};
 const char* const kAliases_root_start[] = {"sym_word_start", nullptr};
@@ -66,7 +66,7 @@ const char* const kAliases_sentence_has_chars[] = {"token_pending", nullptr};
 const char* const kAliases_token_ended[] = {"token_continues", nullptr};
 const char* const kAliases_prev_token_type[] = {"token_kind", nullptr};
 const char* const kAliases_last_token_type[] = {"prev_token_kind", nullptr};
-const char* const kAliases_sent_text_start[] = {"sentence_origin", nullptr};
+const char* const kAliases_sent_text_start[] = {"sentence_origin", "sent_start_ptr", nullptr};
 const char* const kAliases_major_phrase_start[] = {"sentence_end", nullptr};
 const char* const kAliases_token_end[] = {"sentence_limit", "block_end_ptr", nullptr};
 const char* const kAliases_cur_word[] = {"word_var", "word_template", nullptr};
@@ -79,7 +79,7 @@ const char* const kAliases_user_dict_bad[] = {"user_dict_error_seen", nullptr};
 const char* const kAliases_abbr_no_sentence_end[] = {"abbr_mode", nullptr};
 const char* const kAliases_letter_seq_reading[] = {"letters_done", "letter_reading", nullptr};
 const char* const kAliases_slash_before_measure[] = {"slash_before_measure_seen", nullptr};
-const char* const kAliases_output_mode[] = {"environment_mode", nullptr};
+const char* const kAliases_output_mode[] = {"environment_mode", "speech_output", nullptr};
 const char* const kAliases_input_char_count[] = {"chars_read", nullptr};
 const char* const kAliases_pe_sentence_min[] = {"sent_punct_min", nullptr};
 const char* const kAliases_sent_left_word[] = {"phrase_start", "span_mark", nullptr};
@@ -138,15 +138,15 @@ const char* const kAliases_devoice_after_flag[] = {"devoice_end", "pt_devoice", 
 const char* const kAliases_AH_done[] = {"ah_flag", "ah_set", "breathy_AH_done", nullptr};
 const char* const kAliases_fric_done[] = {"noise_done", "noise_mod_flag", nullptr};
 const char* const kAliases_TL_done[] = {"breathy_TL_done", "tl_flag", "tl_set", nullptr};
-const char* const kAliases_nuc_start[] = {"syll_nuc_start", nullptr};
-const char* const kAliases_nuc_end[] = {"syll_nuc_end", nullptr};
+const char* const kAliases_nuc_start[] = {"syll_nuc_start", "nuc_start_ptr", nullptr};
+const char* const kAliases_nuc_end[] = {"syll_nuc_end", "nuc_end_ptr", nullptr};
 const char* const kAliases_AV_nucleus[] = {"nuc_AV", "nuc_av", "nuc_av_start", nullptr};
 const char* const kAliases_AV_nucleus_adjust[] = {"nuc_AV2", "nuc_av_end", nullptr};
 const char* const kAliases_pause_switch[] = {"voicing_enable", nullptr};
 const char* const kAliases_size_filter_offset[] = {"head_size_scale", nullptr};
-const char* const kAliases_syll_unstressed[] = {"syll_unstr", nullptr};
-const char* const kAliases_last_syll_in_phr[] = {"phrase_final_syll", nullptr};
-const char* const kAliases_phr_type_code[] = {"phrase_type", nullptr};
+const char* const kAliases_syll_unstressed[] = {"syll_unstr", "unstressed_syll", nullptr};
+const char* const kAliases_last_syll_in_phr[] = {"phrase_final_syll", "phr_final_syll", nullptr};
+const char* const kAliases_phr_type_code[] = {"phrase_type", "phrase_class", nullptr};
 const char* const kAliases_FNP_track[] = {"fnp_track", nullptr};
 const char* const kAliases_FNZ_track[] = {"fnz_track", nullptr};
 const char* const kAliases_AV_track[] = {"av_track", nullptr};
@@ -159,6 +159,46 @@ const char* const kAliases_burst_a3f[] = {"burst_A3F", nullptr};
 const char* const kAliases_burst_a4f[] = {"burst_A4F", nullptr};
 const char* const kAliases_burst_a5f[] = {"burst_A5F", nullptr};
 const char* const kAliases_burst_ab[] = {"burst_AB", nullptr};
+const char* const kAliases_pe_comma[] = {"comma_type", "phr_class_comma", nullptr};
+const char* const kAliases_pe_period[] = {"period_type", "phr_class_period", nullptr};
+const char* const kAliases_vowel_hiatus_carry[] = {"vv_split_pending", nullptr};
+const char* const kAliases_tm_word[] = {"sp_word_ptr", "speech_word_start", "word_start_ptr", nullptr};
+const char* const kAliases_tm_word_end[] = {"speech_word_end", "word_end_ptr", nullptr};
+const char* const kAliases_next_phone_end[] = {"trans_end_ptr", nullptr};
+const char* const kAliases_question_type[] = {"phr_class_question", nullptr};
+const char* const kAliases_exclam_type[] = {"phr_class_exclam", nullptr};
+const char* const kAliases_kind_segment[] = {"seg_kind_plain", nullptr};
+const char* const kAliases_speech_word_syll_start[] = {"syll_word_start_ptr", nullptr};
+const char* const kAliases_speech_word_syll_end[] = {"syll_word_end_ptr", nullptr};
+const char* const kAliases_stressed_syll_ptr[] = {"last_accent_ptr", nullptr};
+const char* const kAliases_phrase_initial_word[] = {"phr_initial_word", "first_word_in_phr", nullptr};
+const char* const kAliases_phrase_final_word[] = {"phr_final_word", "word_phrase_final", nullptr};
+const char* const kAliases_word_end_match[] = {"pause_after_word", nullptr};
+const char* const kAliases_word_stress[] = {"word_stress_level", nullptr};
+const char* const kAliases_prev_voice[] = {"klatt_tok_prev", nullptr};
+const char* const kAliases_next_voice[] = {"klatt_tok_next", nullptr};
+const char* const kAliases_stretch_at_start[] = {"cur_stretch_fac", nullptr};
+const char* const kAliases_stretch_at_end[] = {"next_stretch_fac", nullptr};
+const char* const kAliases_syll_start[] = {"syll_start_ptr", nullptr};
+const char* const kAliases_syll_end[] = {"syll_end_ptr", nullptr};
+const char* const kAliases_phrase_syll_count[] = {"syll_num_in_phrase", nullptr};
+const char* const kAliases_word_final_syll[] = {"last_syll_in_word", nullptr};
+const char* const kAliases_word_end_match_syll[] = {"pause_after_syll", "pause_due", nullptr};
+const char* const kAliases_syll_word_pos[] = {"focus_state", "accent_syll_pos", nullptr};
+const char* const kAliases_acoustic_nuc_start_mark[] = {"ac_nuc_start_ptr", nullptr};
+const char* const kAliases_acoustic_nuc_end_mark[] = {"ac_nuc_end_ptr", nullptr};
+const char* const kAliases_prev_acoustic_nuc_start[] = {"prev_ac_nuc_start_ptr", nullptr};
+const char* const kAliases_prev_acoustic_nuc_end[] = {"prev_ac_nuc_end_ptr", nullptr};
+const char* const kAliases_prev_nuc_end[] = {"prev_nuc_end_ptr", nullptr};
+const char* const kAliases_speed_anno_applied[] = {"rescale_final_trans", nullptr};
+const char* const kAliases_phr_start_mark[] = {"phrase_start_ptr", nullptr};
+const char* const kAliases_phr_end_mark[] = {"phrase_end_ptr", nullptr};
+const char* const kAliases_t3_mark[] = {"t3_target_ptr", nullptr};
+const char* const kAliases_nucl_word_mark[] = {"nuc_word_ptr", nullptr};
+const char* const kAliases_phr_tone_code[] = {"phrase_tone", "phr_tone_class", nullptr};
+const char* const kAliases_bound_tone_code[] = {"bound_tone", "bound_tone_class", nullptr};
+const char* const kAliases_phr_bk_index[] = {"break_index", nullptr};
+
 const rvm::GlobalDecl kGlobals[] = {
     // The language in force, the Spanish code and the other languages' codes,
     // which the shared rules compare with.
@@ -278,8 +318,8 @@ const rvm::GlobalDecl kGlobals[] = {
     // sentence lengths at which it stops reading and cuts, the kind of a
     // span of letters and its reading as a word, the output switches, and
     // the per-token and per-sentence state of the shared input rules.
-    {"pe_comma", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"pe_period", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pe_comma", rvm::kCodeShort, nullptr, 0, kAliases_pe_comma},
+    {"pe_period", rvm::kCodeShort, nullptr, 0, kAliases_pe_period},
     {"pe_sentence_min", rvm::kCodeShort, nullptr, 0, kAliases_pe_sentence_min},
     {"max_sentence_chars", rvm::kCodeShort, nullptr, 0, nullptr},
     {"forced_sentence_chars", rvm::kCodeShort, nullptr, 0, nullptr},
@@ -296,7 +336,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"counted_chars", rvm::kCodeShort, nullptr, 0, nullptr},
     {"pause_only", rvm::kCodeShort, nullptr, 0, nullptr},
     {"output_file_number", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"vowel_hiatus_carry", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"vowel_hiatus_carry", rvm::kCodeShort, nullptr, 0, kAliases_vowel_hiatus_carry},
     {"reproc_active", rvm::kCodeShort, nullptr, 0, nullptr},
     {"abbr_entry_rejected", rvm::kCodeShort, nullptr, 0, nullptr},
     {"hyphen_reading", rvm::kCodeShort, nullptr, 0, nullptr},
@@ -369,8 +409,8 @@ const rvm::GlobalDecl kGlobals[] = {
     {"closing_stretch_start", rvm::kCodePointer, nullptr, 0, nullptr},
     {"closing_stretch_end", rvm::kCodePointer, nullptr, 0, nullptr},
     {"reproc_end", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"tm_word", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"tm_word_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"tm_word", rvm::kCodePointer, nullptr, 0, kAliases_tm_word},
+    {"tm_word_end", rvm::kCodePointer, nullptr, 0, kAliases_tm_word_end},
     {"chunk_end_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
     {"word_rules_start", rvm::kCodePointer, nullptr, 0, nullptr},
     {"word_rules_end", rvm::kCodePointer, nullptr, 0, nullptr},
@@ -506,9 +546,8 @@ const rvm::GlobalDecl kGlobals[] = {
     {"A3F_track", rvm::kCodeShort, nullptr, 0, nullptr},
     {"A4F_track", rvm::kCodeShort, nullptr, 0, nullptr},
     {"sent_start_mark", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"speech_word_end", rvm::kCodePointer, nullptr, 0, nullptr},
     {"gap_start_mark", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"next_phone_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"next_phone_end", rvm::kCodePointer, nullptr, 0, kAliases_next_phone_end},
     {"burst_mark", rvm::kCodePointer, nullptr, 0, nullptr},
     {"nuc_start", rvm::kCodePointer, nullptr, 0, kAliases_nuc_start},
     {"nuc_end", rvm::kCodePointer, nullptr, 0, kAliases_nuc_end},
@@ -546,6 +585,69 @@ const rvm::GlobalDecl kGlobals[] = {
     {"A2F_track", rvm::kCodeShort, nullptr, 0, nullptr},
     {"A5F_track", rvm::kCodeShort, nullptr, 0, nullptr},
     {"AB_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    // speech-stage variables: the boolean and position constants, the
+    // phrase types the tone rules compare with, the synthesis output mode
+    // and the ordinary duration kind.
+    {"yes", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"no", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pos_before", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pos_just_before", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pos_at", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pos_just_after", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pos_after", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"question_type", rvm::kCodeShort, nullptr, 0, kAliases_question_type},
+    {"exclam_type", rvm::kCodeShort, nullptr, 0, kAliases_exclam_type},
+    {"wh_question_type", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"tone_none", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"tone_H", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"tone_L", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"speech_output_synth", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"kind_segment", rvm::kCodeShort, nullptr, 0, kAliases_kind_segment},
+    // speech-stage variables: the word in hand, its syllables and voices.
+    {"speech_word_syll_start", rvm::kCodePointer, nullptr, 0, kAliases_speech_word_syll_start},
+    {"speech_word_syll_end", rvm::kCodePointer, nullptr, 0, kAliases_speech_word_syll_end},
+    {"stressed_syll_ptr", rvm::kCodePointer, nullptr, 0, kAliases_stressed_syll_ptr},
+    {"phrase_initial_word", rvm::kCodeShort, nullptr, 0, kAliases_phrase_initial_word},
+    {"phrase_final_word", rvm::kCodeShort, nullptr, 0, kAliases_phrase_final_word},
+    {"sent_initial_word", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"word_end_match", rvm::kCodeShort, nullptr, 0, kAliases_word_end_match},
+    {"word_stress", rvm::kCodeShort, nullptr, 0, kAliases_word_stress},
+    {"word_stress_copy", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"klatt_lookup_done", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"prev_voice", rvm::kCodeCompound, "klatt", 0, kAliases_prev_voice},
+    {"next_voice", rvm::kCodeCompound, "klatt", 0, kAliases_next_voice},
+    {"stretch_at_start", rvm::kCodeReal, nullptr, 0, kAliases_stretch_at_start},
+    {"stretch_at_end", rvm::kCodeReal, nullptr, 0, kAliases_stretch_at_end},
+    // speech-stage variables: the syllable in hand, its place in its word
+    // and phrase, and the two marks the Castilian dialect keeps from a
+    // word's first syllable.
+    {"syll_start", rvm::kCodePointer, nullptr, 0, kAliases_syll_start},
+    {"syll_end", rvm::kCodePointer, nullptr, 0, kAliases_syll_end},
+    {"prev_syll_mark_a", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"prev_syll_mark_b", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"phrase_syll_count", rvm::kCodeShort, nullptr, 0, kAliases_phrase_syll_count},
+    {"word_final_syll", rvm::kCodeShort, nullptr, 0, kAliases_word_final_syll},
+    {"word_end_match_syll", rvm::kCodeShort, nullptr, 0, kAliases_word_end_match_syll},
+    {"syll_word_pos", rvm::kCodeShort, nullptr, 0, kAliases_syll_word_pos},
+    {"acoustic_nuc_start_mark", rvm::kCodePointer, nullptr, 0, kAliases_acoustic_nuc_start_mark},
+    {"acoustic_nuc_end_mark", rvm::kCodePointer, nullptr, 0, kAliases_acoustic_nuc_end_mark},
+    {"prev_acoustic_nuc_start", rvm::kCodePointer, nullptr, 0, kAliases_prev_acoustic_nuc_start},
+    {"prev_acoustic_nuc_end", rvm::kCodePointer, nullptr, 0, kAliases_prev_acoustic_nuc_end},
+    {"prev_nuc_end", rvm::kCodePointer, nullptr, 0, kAliases_prev_nuc_end},
+    {"speed_anno_applied", rvm::kCodeShort, nullptr, 0, kAliases_speed_anno_applied},
+    // speech-stage variables: the phrase in hand, its codes and the word
+    // and position of its nuclear accent.
+    {"phr_start_mark", rvm::kCodePointer, nullptr, 0, kAliases_phr_start_mark},
+    {"phr_end_mark", rvm::kCodePointer, nullptr, 0, kAliases_phr_end_mark},
+    {"t3_mark", rvm::kCodePointer, nullptr, 0, kAliases_t3_mark},
+    {"nucl_word_mark", rvm::kCodePointer, nullptr, 0, kAliases_nucl_word_mark},
+    {"phr_nwords", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"phr_tone_code", rvm::kCodeShort, nullptr, 0, kAliases_phr_tone_code},
+    {"bound_tone_code", rvm::kCodeShort, nullptr, 0, kAliases_bound_tone_code},
+    {"phr_bk_index", rvm::kCodeShort, nullptr, 0, kAliases_phr_bk_index},
+    {"phr_token", rvm::kCodeCompound, "inton_phr", 0, nullptr},
+    {"word_inton_pos", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"syll_son_amp_flag", rvm::kCodeShort, nullptr, 0, nullptr},
 };
 
 }  // namespace

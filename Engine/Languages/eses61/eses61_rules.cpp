@@ -21,6 +21,7 @@
 
 #include "Engine/Languages/elgr61/elgr61_targets.h"
 #include "Engine/Languages/enus61/acoustic/tracks.h"
+#include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Languages/eses61/annotations/emphasis.h"
@@ -40,6 +41,7 @@
 #include "Engine/Languages/eses61/numbers/readers.h"
 #include "Engine/Languages/eses61/phonetic/phonetic.h"
 #include "Engine/Languages/eses61/printouts/printouts.h"
+#include "Engine/Languages/eses61/speech/speech.h"
 #include "Engine/Languages/eses61/stress/stress.h"
 #include "Engine/Languages/eses61/syllables/syllables.h"
 #include "Engine/Languages/eses61/text/abbreviations.h"
@@ -192,8 +194,8 @@ namespace eses61 {
   X(todo, handle_pause, -) \
   X(shared, init_symbolic_vars, ::enus61::init_symbolic_vars_rule) \
   X(shared, init_tm_vars, ::enus61::init_tm_vars_rule) \
-  X(todo, phrase_level_rules, -) \
-  X(todo, run_speech_module, -) \
+  X(shared, phrase_level_rules, ::eses61::speech::phrase_level_rules_rule) \
+  X(shared, run_speech_module, ::enus61::speech::run_speech_module_rule) \
   X(todo, divide_char_count_token, -) \
   X(todo, set_specific_word_stress, -) \
   /* The shared letter-sequence reader's other readings (the English ones never reached here). */ \
@@ -568,7 +570,7 @@ namespace eses61 {
   X(todo, cast_conext_adjust, -) \
   X(todo, conext_adjust, -) \
   X(todo, distribute_nucdur, -) \
-  X(todo, find_span_nucleus, -) \
+  X(shared, find_span_nucleus, ::eses61::speech::find_span_nucleus_rule) \
   X(todo, phrase_final_dur, -) \
   X(todo, secondary_stress_short, -) \
   X(todo, setdur, -) \
@@ -578,6 +580,7 @@ namespace eses61 {
   X(todo, word_stress_adjust_dur, -) \
   X(todo, word_syll_adjust, -) \
   /* Consonant duration rules. */ \
+  X(todo, assign_cons_durs, -) \
   X(todo, span_cons_durs, -) \
   X(todo, span_ph, -) \
   X(todo, span_ph_B_dur, -) \
@@ -608,11 +611,15 @@ namespace eses61 {
   X(todo, get_trans_dur, -) \
   X(todo, span_trans_features, -) \
   /* Nucleus and acoustic nucleus of the syllable. */ \
-  X(todo, find_acoustic_nuc, -) \
-  X(todo, find_nucleus, -) \
-  X(todo, get_stanspan_non_vowels, -) \
-  X(todo, scale_word_final_trans, -) \
-  X(todo, which_get_non_vowels, -) \
+  X(shared, find_acoustic_nuc, ::enus61::speech::find_acoustic_nuc_any_stress_rule) \
+  X(shared, find_nucleus, ::eses61::speech::find_nucleus_rule) \
+  X(shared, get_stanspan_non_vowels, ::eses61::speech::get_stanspan_non_vowels_rule) \
+  X(shared, scale_word_final_trans, ::enus61::speech::scale_word_final_trans_rule) \
+  X(shared, which_get_non_vowels, ::eses61::speech::which_get_non_vowels_rule) \
+  /* Syllable counts and syllable times. */ \
+  X(shared, estimate_lang_nsylls, ::eses61::speech::estimate_lang_nsylls_rule) \
+  X(shared, estimate_span_nsylls, ::eses61::speech::estimate_span_nsylls_rule) \
+  X(shared, set_syll_offset_vals, ::enus61::speech::set_syll_offset_vals_rule) \
   /* Tone rules and F0 target values. */ \
   X(todo, span_first_postnucl_accent, -) \
   X(todo, span_postnucl_high_tone, -) \
@@ -688,10 +695,12 @@ namespace eses61 {
   X(shared, do_pt_voicing, ::enus61::speech::do_pt_voicing_rule) \
   X(todo, modulate_burst, -) \
   /* Lenition and double-phone removal. */ \
-  X(todo, lenition, -) \
-  X(todo, no_span_double_phone, -) \
-  X(todo, span_phrase_level_rules, -) \
-  X(todo, syneresis, -) \
+  X(shared, lenition, ::eses61::speech::lenition_rule) \
+  X(shared, no_span_double_phone, ::eses61::speech::no_span_double_phone_rule) \
+  X(shared, span_phrase_level_rules, ::eses61::speech::span_phrase_level_rules_rule) \
+  X(shared, syneresis, ::eses61::speech::syneresis_rule) \
+  /* Phrase-level rules and speech-stage variables. */ \
+  X(shared, lang_phrase_level_rules, ::eses61::speech::lang_phrase_level_rules_rule) \
   /* Shared with the US English program: module frame, control and annotations. */ \
   X(shared, close_platform, ::enus61::close_platform_rule) \
   X(shared, init_rvm, ::enus61::init_rvm_rule) \
@@ -765,9 +774,12 @@ namespace eses61 {
   X(todo, first_postnucl_accent, -) \
   X(todo, generate_intonation, -) \
   X(todo, init_nuclwrd_vars, -) \
-  X(todo, init_phr_feature_vars, -) \
-  X(todo, init_phrase_vars, -) \
-  X(todo, init_word_inton_vars, -) \
+  X(shared, init_phr_feature_vars, ::eses61::speech::init_phr_feature_vars_rule) \
+  X(shared, init_phrase_vars, ::enus61::speech::init_phrase_vars_rule) \
+  X(shared, init_word_inton_vars, ::eses61::speech::init_word_inton_vars_rule) \
+  X(shared, copy_stress_to_phones, ::enus61::speech::copy_stress_to_phones_rule) \
+  X(shared, assign_phone_durs, ::enus61::speech::assign_phone_durs_rule) \
+  X(shared, scale_transdur, ::enus61::speech::scale_transdur_rule) \
   /* Shared with the UK English program: module frame and text normalization. */ \
   X(shared, convert_to_lowercase, ::enus61::convert_to_lowercase_rule) \
   X(kernel, count_chars, &::rvm::native::count_chars) \
@@ -784,6 +796,8 @@ namespace eses61 {
   X(kernel, doFNZ, &::rvm::native::doFNZ<&::enus61::acoustic::filter_endpoint_fn>) \
   X(todo, init_phrase_inton_vars, -) \
   X(todo, insert_burst_dur, -) \
+  X(shared, set_syll_stream_word_ptrs, ::enus61::speech::set_syll_stream_word_ptrs_rule) \
+  X(shared, find_most_stressed_syll, ::lang_common::speech::find_most_stressed_syll_rule) \
   /* Shared with the German program: module frame, annotations and text normalization. */ \
   X(todo, isLegalWord, -) \
   X(shared, process_trailing_period, ::enus61::process_flagged_trailing_period_rule) \
@@ -794,7 +808,7 @@ namespace eses61 {
   X(shared, set_global_constants, ::eses61::frame::set_global_constants_rule) \
   X(todo, setup_lang_reg, -) \
   /* Shared with the German program: durations, pauses and intonation. */ \
-  X(todo, generate_durations, -) \
+  X(shared, generate_durations, ::lang_common::speech::generate_durations_rule) \
   X(todo, insert_transitions, -) \
   /* Shared with the French program: module frame, annotations and text normalization. */ \
   X(todo, apostrophe, -) \
@@ -824,8 +838,9 @@ namespace eses61 {
   X(shared, get_nuc_AV, ::eses61::vowels::get_nuc_AV_rule) \
   X(shared, get_stanspan_nuc_AV, ::eses61::vowels::get_stanspan_nuc_AV_rule) \
   X(todo, high_tone, -) \
-  X(todo, init_syll_vars, -) \
-  X(todo, init_word_vars, -) \
+  X(shared, init_syll_vars, ::eses61::speech::init_syll_vars_rule) \
+  X(shared, init_word_vars, ::eses61::speech::init_word_vars_rule) \
+  X(shared, init_syll_acoustic_vars, ::eses61::speech::init_syll_acoustic_vars_rule) \
   X(todo, insert_target_t3, -) \
   X(todo, nucl_f0, -) \
   X(todo, nucl_low_star_high_tone, -) \

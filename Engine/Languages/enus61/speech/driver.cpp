@@ -87,22 +87,8 @@ bool init_syll_vars(rvm::Rule& r, const SyllVarsUses& u) {
   const int16_t none = u.no_stress.get(r);
   u.unstressed.set(r, stress == 0 || u.word_stress.get(r) < none ? u.yes.get(r) : u.no.get(r));
   // 6. where the syllable stands relative to the accented one
-  if (u.language.get(r) != u.chinese.get(r) && u.level.get(r) >= none) {
-    const int16_t pos = u.pos.get(r);
-    if (pos == u.just_after.get(r)) {
-      u.pos.set(r, u.after.get(r));
-    } else if (pos == u.at.get(r)) {
-      u.pos.set(r, u.just_after.get(r));
-    } else if (pos == u.just_before.get(r)) {
-      u.pos.set(r, u.at.get(r));
-      put(u.last_accent, start);
-    } else if (pos == u.before.get(r)) {
-      if (mark(u.syll_end) == mark(u.last_accent))
-        u.pos.set(r, u.just_before.get(r));
-      else if (start == mark(u.last_accent))
-        u.pos.set(r, u.at.get(r));
-    }
-  }
+  if (u.language.get(r) != u.chinese.get(r) && u.level.get(r) >= none)
+    advance_stress_position(r, u, u.last_accent, start, mark(u.syll_end));
   return true;
 }
 RVM_SHARED(init_syll_vars);

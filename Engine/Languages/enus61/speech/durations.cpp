@@ -154,7 +154,8 @@ RVM_SHARED_LOCALS(find_eng_nucleus, 2);
 
 // find_acoustic_nuc(): the nucleus widened over the voiced transitions on
 // either side; between two vowels the transition is shared when both are
-// stressed or both unstressed.
+// stressed or both unstressed (in English; with kShareAlways, as the
+// Spanish programs bind it, between any two vowels).
 #define ACOUSTIC_USES(X)                         \
   X(Stream, phone, "phone")                      \
   X(Stream, ms, "Ms")                            \
@@ -172,6 +173,7 @@ RVM_SHARED_LOCALS(find_eng_nucleus, 2);
   X(Rule, scale_final, "scale_word_final_trans")
 RVM_USES(AcousticUses, ACOUSTIC_USES);
 
+template <bool kShareAlways>
 bool find_acoustic_nuc(rvm::Rule& r, const AcousticUses& u) {
   const rvm::PtrVar at = r.ptr_local();
   auto copy = [&](const rvm::use::Ptr& to, const auto& from) {
@@ -198,7 +200,7 @@ bool find_acoustic_nuc(rvm::Rule& r, const AcousticUses& u) {
       const bool stressed = r.scan(u.nuc_start, u.phone, rvm::rightwards) && r.token_next(u.phone) && !r.field_eq(u.stress, 0);
       const rvm::IntVar ms = r.int_local();
       r.duration(u.ms, u.nuc_end, u.trans_end, ms);
-      if (stressed == next_stressed && ms.get() >= 2) {
+      if ((kShareAlways || stressed == next_stressed) && ms.get() >= 2) {
         ms.set(r, ms.get() / 2);
         r.load_left(u.nuc_end);
         r.native(lpta_loadv, u.ms, ms.at);
@@ -211,7 +213,11 @@ bool find_acoustic_nuc(rvm::Rule& r, const AcousticUses& u) {
   if (u.rescale.get(r) == 1) r.call(u.scale_final);
   return true;
 }
-RVM_SHARED_LOCALS(find_acoustic_nuc, 2);
+RVM_SHARED_DECL(find_acoustic_nuc);
+constexpr ::rvm::SharedRule find_acoustic_nuc_rule = ::rvm::shared_rule<find_acoustic_nuc<false>, 2>("find_acoustic_nuc");
+RVM_SHARED_DECL(find_acoustic_nuc_any_stress);
+constexpr ::rvm::SharedRule find_acoustic_nuc_any_stress_rule =
+    ::rvm::shared_rule<find_acoustic_nuc<true>, 2>("find_acoustic_nuc");
 
 // scale_transdur(from, to, factor): the span's duration times factor
 // percent, whole ms, at least 1, assigned to the span in proportion.

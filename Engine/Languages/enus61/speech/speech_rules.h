@@ -6,6 +6,7 @@
 #include "Engine/Languages/english/intonation/intonation_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_table.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace enus61::speech {
 
@@ -18,6 +19,31 @@ bool over_marks(rvm::Rule& r, const P& v, int32_t stream) {
   for (int i = 0; i < 4096 && r.over_mark(); ++i) {
   }
   return r.keep_scan(v);
+}
+
+// The syllable's place relative to its word's most stressed syllable, one
+// syllable on: just after becomes after, at just after, just before at
+// (the most stressed syllable then starts at the syllable's start), and
+// before becomes just before when the syllable ends where the most
+// stressed one starts, or at when it starts there. The use list names the
+// place and the five places' constants.
+template <class U>
+void advance_stress_position(rvm::Rule& r, const U& u, const rvm::use::Ptr& most_stressed, uint32_t start,
+                             uint32_t end) {
+  const int16_t pos = u.pos.get(r);
+  if (pos == u.just_after.get(r)) {
+    u.pos.set(r, u.after.get(r));
+  } else if (pos == u.at.get(r)) {
+    u.pos.set(r, u.just_after.get(r));
+  } else if (pos == u.just_before.get(r)) {
+    u.pos.set(r, u.at.get(r));
+    rvm::set_var_word(most_stressed.cell(r), static_cast<int32_t>(start));
+  } else if (pos == u.before.get(r)) {
+    if (end == most_stressed.get(r))
+      u.pos.set(r, u.just_before.get(r));
+    else if (start == most_stressed.get(r))
+      u.pos.set(r, u.at.get(r));
+  }
 }
 
 // The driver and the stage's state per word, phrase and syllable.
@@ -33,6 +59,7 @@ RVM_SHARED_DECL(generate_durations);
 RVM_SHARED_DECL(find_nucleus);
 RVM_SHARED_DECL(find_eng_nucleus);
 RVM_SHARED_DECL(find_acoustic_nuc);
+RVM_SHARED_DECL(find_acoustic_nuc_any_stress);
 RVM_SHARED_DECL(scale_word_final_trans);
 RVM_SHARED_DECL(scale_transdur);
 RVM_SHARED_DECL(assign_phone_durs);

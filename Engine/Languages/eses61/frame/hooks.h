@@ -21,6 +21,13 @@ bool spanish_hook(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) 
   return true;
 }
 
+// A hook of a rule without parameters.
+template <class U>
+bool spanish_hook_no_marks(rvm::Rule& r, const U& u) {
+  if (u.lang.get(r) == u.spanish.get(r)) r.call(u.callee);
+  return true;
+}
+
 // A test hook: for Castilian the Spanish rule's success or failure; for
 // another language nothing, and success.
 template <class U>
