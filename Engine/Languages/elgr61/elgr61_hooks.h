@@ -13,6 +13,11 @@ extern "C" {
 // True for such a Greek request: the word keeps its lexical durations.
 int32_t kavro61_greek_keep_lexical_duration(void* instance);
 
+// The Greek duration (ms) of the phone B, the Greek v, which the Castilian
+// duration rule of B hands over: shorter next to a consonant (non-zero
+// prev_consonant or next_consonant: the phone before or after it is one).
+int32_t kavro_elgr61_v_duration(int32_t prev_consonant, int32_t next_consonant);
+
 }  // extern "C"
 
 // One stress candidate word of the Greek stress pass.

@@ -11,6 +11,24 @@
 namespace eses61 {
 namespace {
 
+// duration-stage variables
+const char* const kAliases_curr_phone_start[] = {"seg_start", "phone_start_ptr", nullptr};
+const char* const kAliases_curr_phone_end[] = {"seg_end", "phone_end_ptr", nullptr};
+const char* const kAliases_next_phone_end[] = {"next_seg_end", nullptr};
+const char* const kAliases_speech_word_end[] = {"sp_word_end", nullptr};
+const char* const kAliases_speech_word_syll_end[] = {"syll_word_end_ptr", nullptr};
+const char* const kAliases_syll_start[] = {"syll_start_ptr", nullptr};
+const char* const kAliases_syll_end[] = {"syll_end_ptr", nullptr};
+const char* const kAliases_syll_nuc_start[] = {"nuc_start", "nuc_start_ptr", nullptr};
+const char* const kAliases_syll_nuc_end[] = {"nuc_end", "nuc_end_ptr", nullptr};
+const char* const kAliases_nuc_dur[] = {"dur", "seg_dur", "current_duration", nullptr};
+const char* const kAliases_word_stress_level[] = {"word_stress", nullptr};
+const char* const kAliases_pause_due[] = {"pause_after_syll", nullptr};
+const char* const kAliases_vc_min_pause[] = {"short_pause_dur", nullptr};
+const char* const kAliases_kind_segment[] = {"seg_kind_plain", nullptr};
+const char* const kAliases_kind_burst[] = {"seg_kind_burst", nullptr};
+const char* const kAliases_kind_transition[] = {"seg_kind_trans", nullptr};
+
 const char* const kAliases_cur_lang[] = {"current_language", "curr_lang", "language", nullptr};
 const char* const kAliases_cur_dialect[] = {"span_dialect", "dialect", nullptr};
 const char* const kAliases_span_lang[] = {"spanish", "lang_spanish", nullptr};
@@ -318,8 +336,8 @@ const rvm::GlobalDecl kGlobals[] = {
     {"root_start", rvm::kCodePointer, nullptr, 0, kAliases_root_start},
     {"root_end", rvm::kCodePointer, nullptr, 0, kAliases_root_end},
     // The phone in hand of the Castilian phone conversion.
-    {"curr_phone_start", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"curr_phone_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"curr_phone_start", rvm::kCodePointer, nullptr, 0, kAliases_curr_phone_start},
+    {"curr_phone_end", rvm::kCodePointer, nullptr, 0, kAliases_curr_phone_end},
     {"tmp_ptr1", rvm::kCodePointer, nullptr, 0, nullptr},
     {"tmp_ptr2", rvm::kCodePointer, nullptr, 0, nullptr},
     {"spr_pos", rvm::kCodePointer, nullptr, 0, nullptr},
@@ -351,6 +369,53 @@ const rvm::GlobalDecl kGlobals[] = {
     {"user_dict_abbr", rvm::kCodeShort, nullptr, 0, nullptr},
     // The length of a pause annotation's piece.
     {"ms_var", rvm::kCodeCompound, "Ms", 0, nullptr},
+    // duration-stage variables: the phone in hand's transition end, the
+    // word, syllable and nucleus being timed, the phrase they lie in, the
+    // duration being built (one global for a consonant and a nucleus) and
+    // the burst's, the stress and position values the rules read, and the
+    // constants of the Ms intervals and pauses.
+    {"next_phone_end", rvm::kCodePointer, nullptr, 0, kAliases_next_phone_end},
+    {"speech_word_start", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"speech_word_end", rvm::kCodePointer, nullptr, 0, kAliases_speech_word_end},
+    {"speech_word_syll_end", rvm::kCodePointer, nullptr, 0, kAliases_speech_word_syll_end},
+    {"syll_start", rvm::kCodePointer, nullptr, 0, kAliases_syll_start},
+    {"syll_end", rvm::kCodePointer, nullptr, 0, kAliases_syll_end},
+    {"syll_nuc_start", rvm::kCodePointer, nullptr, 0, kAliases_syll_nuc_start},
+    {"syll_nuc_end", rvm::kCodePointer, nullptr, 0, kAliases_syll_nuc_end},
+    {"phrase_start_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"phrase_end_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"sp_word_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"burst_start_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"nuc_dur", rvm::kCodeReal, nullptr, 0, kAliases_nuc_dur},
+    {"burst_dur", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"syll_stress", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"syll_unstressed", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"word_stress_level", rvm::kCodeShort, nullptr, 0, kAliases_word_stress_level},
+    {"word_phrase_final", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"focus_state", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pause_due", rvm::kCodeShort, nullptr, 0, kAliases_pause_due},
+    {"syll_word_pos", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"word_final_syll", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"phrase_final_syll", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"phrase_type", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pos_before", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pos_just_before", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pos_at", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pos_just_after", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pos_after", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"final_mark", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"comma_type", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"quest_type", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"wh_quest_type", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"yes", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"no", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"vc_pause_dur", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"vc_min_pause", rvm::kCodeShort, nullptr, 0, kAliases_vc_min_pause},
+    {"seg_min_dur", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"trans_min_dur", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"kind_segment", rvm::kCodeShort, nullptr, 0, kAliases_kind_segment},
+    {"kind_burst", rvm::kCodeShort, nullptr, 0, kAliases_kind_burst},
+    {"kind_transition", rvm::kCodeShort, nullptr, 0, kAliases_kind_transition},
 };
 
 }  // namespace

@@ -1,0 +1,452 @@
+// The transition after a phone: its feature (an aspirated release, or a
+// voiced transition the acoustic nucleus may reach over) and its duration,
+// which the rule of the phone's class gives. X is the phone the transition
+// leaves (it ends at curr_phone_end), Y the phone it leads to (the first
+// after curr_phone_end, over empty spans) and Z the phone after Y; a test
+// on a phone that is not there does not hold. The durations are the value
+// tables of transitions.data.
+#include "Engine/Languages/eses61/durations/durations.h"
+#include "Engine/Languages/eses61/durations/transitions.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
+
+namespace eses61::durations {
+namespace {
+
+template <class U>
+struct Sides {
+  rvm::Rule& r;
+  const U& u;
+  bool X() const { return r.scan(u.phone_end, u.phone, rvm::leftwards, rvm::unfenced) && r.token_next(u.phone); }
+  // Over the empty spans from the scan to the next phone.
+  bool to_phone() const {
+    for (int i = 0; i < 64; ++i) {
+      if (r.token_next(u.phone)) return true;
+      if (!r.over_mark()) return false;
+    }
+    return false;
+  }
+  bool Y() const { return r.scan(u.phone_end, u.phone, rvm::rightwards, rvm::unfenced) && to_phone(); }
+  bool Z() const { return Y() && r.over_token() && to_phone(); }
+  template <class F>
+  bool x(F f) const { return X() && f(); }
+  bool x_is(const rvm::use::Value& v) const { return X() && r.is(v); }
+  bool y_is(const rvm::use::Value& v) const { return Y() && r.is(v); }
+  bool z_is(const rvm::use::Value& v) const { return Z() && r.is(v); }
+  bool x_named(const rvm::use::Text& t) const { return X() && r.text(t); }
+  bool y_named(const rvm::use::Text& t) const { return Y() && r.text(t); }
+  bool z_named(const rvm::use::Text& t) const { return Z() && r.text(t); }
+  bool y_stress(int32_t n) const { return Y() && r.field_eq(u.stress, n); }
+  bool z_stress(int32_t n) const { return Z() && r.field_eq(u.stress, n); }
+  int32_t name_of(bool there) const { return there ? r.token_name(r.token_at_scan(u.phone), u.phone) : -1; }
+};
+template <class U>
+Sides(rvm::Rule&, const U&) -> Sides<U>;
+
+}  // namespace
+
+// get_trans_dur(dur): the Spanish rule while the language is Spanish.
+#define TRANS_DUR_USES(X)               \
+  X(Short, language, "curr_lang")       \
+  X(Short, spanish, "lang_spanish")     \
+  X(Rule, span, "get_span_trans_dur")
+RVM_USES(TransDurUses, TRANS_DUR_USES);
+
+bool get_trans_dur(rvm::Rule& r, const TransDurUses& u, rvm::IntVar dur) {
+  const rvm::IntVar d = r.int_local(dur.get());
+  if (u.language.get(r) == u.spanish.get(r)) r.call(u.span, d);
+  return dur.set(r, d.get());
+}
+RVM_SHARED_LOCALS(get_trans_dur, 1);
+
+// span_trans_features(): the first case that holds decides.
+#define FEATURES_USES(X)                         \
+  X(Stream, phone, "phone")                      \
+  X(Field, stress, "phone.stress")               \
+  X(Value, voic, "phone.voicing=voic")           \
+  X(Value, stop, "phone.manner_of_artic=stop")   \
+  X(Value, fric, "phone.manner_of_artic=fric")   \
+  X(Value, nas, "phone.manner_of_artic=nas")     \
+  X(Value, asp, "phone.transition=asp")          \
+  X(Value, tvoic, "phone.transition=tvoic")      \
+  X(Ptr, phone_start, "curr_phone_start")        \
+  X(Ptr, phone_end, "curr_phone_end")            \
+  X(Text, f1, "durations.f1")                    \
+  X(Text, f2, "durations.f2")                    \
+  X(Text, f3, "durations.f3")                    \
+  X(Text, f4, "durations.f4")
+RVM_USES(FeaturesUses, FEATURES_USES);
+
+bool span_trans_features(rvm::Rule& r, const FeaturesUses& u) {
+  const Sides s{r, u};
+  auto set = [&](const rvm::use::Value& v) {
+    r.mark(v, u.phone_start, u.phone_end);
+    return true;
+  };
+  const bool y_f4 = s.y_named(u.f4);
+  if ((s.x_named(u.f1) || s.x_named(u.f2) || s.x_named(u.f3)) && y_f4) return set(u.asp);            // 1
+  if (s.X() && !s.x_is(u.voic) && s.Y() && !s.y_is(u.voic)) return true;                            // 2
+  if (s.x_named(u.f4) || y_f4) return true;                                                          // 3
+  auto closure = [&](bool there) { return there && (r.is(u.nas) || r.is(u.stop) || r.is(u.fric)); };
+  if (closure(s.X()) && closure(s.Y())) return true;                                                 // 4
+  return set(u.tvoic);                                                                               // 5
+}
+RVM_SHARED(span_trans_features);
+
+// get_span_trans_dur(dur): the features, then the rule of X's class; 30 ms
+// when none takes it.
+#define SPAN_TRANS_USES(X)                       \
+  X(Stream, phone, "phone")                      \
+  X(Field, stress, "phone.stress")               \
+  X(Value, vow, "phone.class=vow")               \
+  X(Value, son, "phone.sonority=son")            \
+  X(Value, stop, "phone.manner_of_artic=stop")   \
+  X(Value, fric, "phone.manner_of_artic=fric")   \
+  X(Value, nas, "phone.manner_of_artic=nas")     \
+  X(Ptr, phone_end, "curr_phone_end")            \
+  X(Text, phone_L, "durations.L")                \
+  X(Text, phone_N, "durations.N")                \
+  X(Text, phone_r, "durations.r")                \
+  X(Text, phone_R, "durations.R")                \
+  X(Text, p1, "durations.p1")                    \
+  X(Table<TransDefault>, ms, "trans_default_ms") \
+  X(Rule, features, "span_trans_features")       \
+  X(Rule, vowel_rule, "get_span_vow_trans_dur")         \
+  X(Rule, palatal, "get_spanl_high_pal_trans_dur") \
+  X(Rule, nasal, "get_span_nas_trans_dur")       \
+  X(Rule, trill, "get_span_trill_trans_dur")     \
+  X(Rule, fricative, "get_span_fric_trans_dur")  \
+  X(Rule, stopr, "get_span_stop_trans_dur")      \
+  X(Rule, sonorant, "get_span_son_trans_dur")    \
+  X(Rule, pause, "get_pause_trans_dur")
+RVM_USES(SpanTransUses, SPAN_TRANS_USES);
+
+bool get_span_trans_dur(rvm::Rule& r, const SpanTransUses& u, rvm::IntVar dur) {
+  const Sides s{r, u};
+  r.call(u.features);
+  const rvm::IntVar d = r.int_local(u.ms[TransDefault::otherwise].ms);
+  const rvm::use::Rule* rule = s.x_is(u.vow)                                    ? &u.vowel_rule
+                               : s.x_named(u.phone_L) || s.x_named(u.phone_N)   ? &u.palatal
+                               : s.x_is(u.nas)                                  ? &u.nasal
+                               : s.x_named(u.phone_r) || s.x_named(u.phone_R)   ? &u.trill
+                               : s.x_is(u.fric)                                 ? &u.fricative
+                               : s.x_is(u.stop)                                 ? &u.stopr
+                               : s.x_is(u.son)                                  ? &u.sonorant
+                               : s.x_named(u.p1)                                ? &u.pause
+                                                                                : nullptr;
+  if (rule != nullptr) r.call(*rule, d);
+  return dur.set(r, d.get());
+}
+RVM_SHARED_LOCALS(get_span_trans_dur, 1);
+
+// get_span_trill_trans_dur(dur): after the tap and the trill.
+#define TRILL_USES(X)                            \
+  X(Stream, phone, "phone")                      \
+  X(Field, stress, "phone.stress")               \
+  X(Value, con, "phone.class=con")               \
+  X(Ptr, phone_end, "curr_phone_end")            \
+  X(Text, t1, "durations.t1")                    \
+  X(Table<TrillTrans>, ms, "trill_trans_ms")
+RVM_USES(TrillUses, TRILL_USES);
+
+bool get_span_trill_trans_dur(rvm::Rule& r, const TrillUses& u, rvm::IntVar dur) {
+  const Sides s{r, u};
+  return dur.set(r, s.y_is(u.con) || s.y_named(u.t1) ? u.ms[TrillTrans::before_consonant_or_t1].ms
+                                                     : u.ms[TrillTrans::otherwise].ms);
+}
+RVM_SHARED(get_span_trill_trans_dur);
+
+// get_spanl_high_pal_trans_dur(dur): after the palatal lateral and nasal.
+#define PALATAL_USES(X)                          \
+  X(Stream, phone, "phone")                      \
+  X(Field, stress, "phone.stress")               \
+  X(Value, con, "phone.class=con")               \
+  X(Value, son, "phone.sonority=son")            \
+  X(Value, back, "phone.backness=back")          \
+  X(Value, front, "phone.backness=front")        \
+  X(Ptr, phone_end, "curr_phone_end")            \
+  X(Text, phone_a, "durations.a")                \
+  X(Text, t1, "durations.t1")                    \
+  X(Text, t2, "durations.t2")                    \
+  X(Streams, b3, "durations.b3")                 \
+  X(Table<PalatalTrans>, ms, "palatal_trans_ms")
+RVM_USES(PalatalUses, PALATAL_USES);
+
+bool get_spanl_high_pal_trans_dur(rvm::Rule& r, const PalatalUses& u, rvm::IntVar dur) {
+  const Sides s{r, u};
+  const auto& V = u.ms;
+  using W = PalatalTrans;
+  const int32_t ms = s.y_is(u.back) || s.y_named(u.phone_a)                              ? V[W::back_or_a].ms
+                     : s.z_is(u.front)                                                  ? V[W::then_front].ms
+                     : !r.synced(u.phone_end, u.b3) && (s.y_named(u.t1) || s.y_named(u.t2)) ? V[W::inside_before_t1_or_t2].ms
+                     : s.z_named(u.t1)                                                  ? V[W::then_t1].ms
+                     : s.z_named(u.t2)                                                  ? V[W::then_t2].ms
+                     : s.z_is(u.son) && s.z_stress(0)                                   ? V[W::then_unstressed_sonorant].ms
+                     : s.z_is(u.son)                                                    ? V[W::then_sonorant].ms
+                     : s.z_is(u.con)                                                    ? V[W::then_consonant].ms
+                                                                                        : V[W::otherwise].ms;
+  return dur.set(r, ms);
+}
+RVM_SHARED(get_spanl_high_pal_trans_dur);
+
+// get_span_nas_trans_dur(dur): after a nasal other than L and N.
+#define NAS_TRANS_USES(X)                        \
+  X(Stream, phone, "phone")                      \
+  X(Field, stress, "phone.stress")               \
+  X(Value, stop, "phone.manner_of_artic=stop")   \
+  X(Value, fric, "phone.manner_of_artic=fric")   \
+  X(Value, nas, "phone.manner_of_artic=nas")     \
+  X(Value, pal, "phone.place_of_artic=pal")      \
+  X(Value, back, "phone.backness=back")          \
+  X(Value, front, "phone.backness=front")        \
+  X(Ptr, phone_end, "curr_phone_end")            \
+  X(Text, phone_a, "durations.a")                \
+  X(Text, p2, "durations.p2")                    \
+  X(Text, p3, "durations.p3")                    \
+  X(Table<NasTrans>, ms, "nas_trans_ms")
+RVM_USES(NasTransUses, NAS_TRANS_USES);
+
+bool get_span_nas_trans_dur(rvm::Rule& r, const NasTransUses& u, rvm::IntVar dur) {
+  const Sides s{r, u};
+  const auto& V = u.ms;
+  using W = NasTrans;
+  int32_t ms = V[W::otherwise].ms;
+  if (s.y_is(u.stop) || s.y_is(u.nas)) ms = V[W::before_stop_or_nasal].ms;
+  else if (s.y_is(u.fric)) ms = V[W::before_fricative].ms;
+  else if (s.x_is(u.pal)) ms = V[W::palatal].ms;
+  else if (s.x_named(u.p2))
+    ms = s.y_is(u.back) ? V[W::p2_back].ms : s.y_is(u.front) || s.y_named(u.phone_a) ? V[W::p2_front_or_a].ms : V[W::otherwise].ms;
+  else if (s.x_named(u.p3))
+    ms = s.y_is(u.back) || s.y_named(u.phone_a) ? V[W::p3_back_or_a].ms : V[W::otherwise].ms;
+  return dur.set(r, ms);
+}
+RVM_SHARED(get_span_nas_trans_dur);
+
+// get_span_stop_trans_dur(dur): after a stop.
+#define STOP_TRANS_USES(X)                       \
+  X(Stream, phone, "phone")                      \
+  X(Field, stress, "phone.stress")               \
+  X(Value, voic, "phone.voicing=voic")           \
+  X(Value, stop, "phone.manner_of_artic=stop")   \
+  X(Value, fric, "phone.manner_of_artic=fric")   \
+  X(Value, nas, "phone.manner_of_artic=nas")     \
+  X(Value, lab, "phone.place_of_artic=lab")      \
+  X(Value, dent, "phone.place_of_artic=dent")    \
+  X(Value, intd, "phone.place_of_artic=intd")    \
+  X(Value, back, "phone.backness=back")          \
+  X(Value, front, "phone.backness=front")        \
+  X(Ptr, phone_end, "curr_phone_end")            \
+  X(Text, phone_y, "durations.y")                \
+  X(Text, phone_i, "durations.i")                \
+  X(Text, phone_e, "durations.e")                \
+  X(Text, phone_w, "durations.w")                \
+  X(Text, p1, "durations.p1")                    \
+  X(Text, p4, "durations.p4")                    \
+  X(Text, p5, "durations.p5")                    \
+  X(Text, p6, "durations.p6")                    \
+  X(Table<StopTrans>, ms, "stop_trans_ms")
+RVM_USES(StopTransUses, STOP_TRANS_USES);
+
+bool get_span_stop_trans_dur(rvm::Rule& r, const StopTransUses& u, rvm::IntVar dur) {
+  const Sides s{r, u};
+  const auto& V = u.ms;
+  using W = StopTrans;
+  const bool yi = s.y_named(u.phone_y) || s.y_named(u.phone_i);
+  int32_t ms = V[W::otherwise].ms;
+  if (s.z_is(u.stop) || s.z_is(u.nas) || s.z_is(u.fric)) ms = V[W::before_closure].ms;
+  else if (s.y_named(u.p1)) ms = V[W::before_p1].ms;
+  else if (s.y_named(u.p4) || (s.X() && !s.x_is(u.voic) && s.y_named(u.p5))) ms = V[W::before_p4].ms;
+  else if (s.x_is(u.lab))
+    ms = yi ? V[W::labial_before_y_or_i].ms : s.y_is(u.front) ? V[W::labial_before_front].ms
+         : s.y_is(u.back) ? V[W::labial_before_back].ms : s.y_named(u.phone_w) ? V[W::labial_before_w].ms
+         : V[W::otherwise].ms;
+  else if (s.x_is(u.dent) || s.x_is(u.intd))
+    ms = yi ? V[W::dental_before_y_or_i].ms : s.y_named(u.phone_e) ? V[W::dental_before_e].ms
+         : s.y_named(u.p6) ? V[W::dental_before_p6].ms : s.y_is(u.back) ? V[W::dental_before_back].ms
+         : V[W::otherwise].ms;
+  return dur.set(r, ms);
+}
+RVM_SHARED(get_span_stop_trans_dur);
+
+// get_span_fric_trans_dur(dur): after a fricative.
+#define FRIC_TRANS_USES(X)                       \
+  X(Stream, phone, "phone")                      \
+  X(Field, stress, "phone.stress")               \
+  X(Value, stop, "phone.manner_of_artic=stop")   \
+  X(Value, fric, "phone.manner_of_artic=fric")   \
+  X(Value, nas, "phone.manner_of_artic=nas")     \
+  X(Value, lab, "phone.place_of_artic=lab")      \
+  X(Value, alv, "phone.place_of_artic=alv")      \
+  X(Value, intd, "phone.place_of_artic=intd")    \
+  X(Value, back, "phone.backness=back")          \
+  X(Value, front, "phone.backness=front")        \
+  X(Ptr, phone_end, "curr_phone_end")            \
+  X(Text, phone_y, "durations.y")                \
+  X(Text, phone_i, "durations.i")                \
+  X(Text, phone_e, "durations.e")                \
+  X(Text, phone_w, "durations.w")                \
+  X(Text, p1, "durations.p1")                    \
+  X(Text, p4, "durations.p4")                    \
+  X(Text, p6, "durations.p6")                    \
+  X(Text, p7, "durations.p7")                    \
+  X(Text, p8, "durations.p8")                    \
+  X(Text, p9, "durations.p9")                    \
+  X(Text, p10, "durations.p10")                  \
+  X(Table<FricTrans>, ms, "fric_trans_ms")
+RVM_USES(FricTransUses, FRIC_TRANS_USES);
+
+bool get_span_fric_trans_dur(rvm::Rule& r, const FricTransUses& u, rvm::IntVar dur) {
+  const Sides s{r, u};
+  const auto& V = u.ms;
+  using W = FricTrans;
+  const bool yi = s.y_named(u.phone_y) || s.y_named(u.phone_i);
+  int32_t ms = V[W::otherwise].ms;
+  if (s.z_is(u.stop) || s.z_is(u.nas) || s.z_is(u.fric)) ms = V[W::before_closure].ms;
+  else if (s.z_named(u.p4) || s.z_named(u.p7)) ms = V[W::then_p4_or_p7].ms;
+  else if ((s.x_named(u.p8) || s.x_named(u.p9) || s.x_named(u.p10)) && s.y_named(u.p1)) ms = V[W::before_p1].ms;
+  else if (s.x_is(u.lab))
+    ms = yi ? (s.x_named(u.p8) ? V[W::p8_before_y_or_i].ms : V[W::labial_before_y_or_i].ms)
+         : s.y_is(u.front) ? V[W::labial_before_front].ms : s.y_is(u.back) ? V[W::labial_before_back].ms
+         : s.y_named(u.phone_w) ? V[W::labial_before_w].ms : V[W::otherwise].ms;
+  else if (s.x_is(u.alv) || s.x_is(u.intd))
+    ms = yi ? V[W::alveolar_before_y_or_i].ms : s.y_named(u.phone_e) ? V[W::alveolar_before_e].ms
+         : s.y_named(u.p6) ? V[W::alveolar_before_p6].ms : s.y_is(u.back) ? V[W::alveolar_before_back].ms
+         : V[W::otherwise].ms;
+  return dur.set(r, ms);
+}
+RVM_SHARED(get_span_fric_trans_dur);
+
+// get_span_son_trans_dur(dur): after a sonorant that is no vowel, nasal,
+// palatal lateral, tap or trill.
+#define SON_TRANS_USES(X)                        \
+  X(Stream, phone, "phone")                      \
+  X(Field, stress, "phone.stress")               \
+  X(Value, vow, "phone.class=vow")               \
+  X(Value, con, "phone.class=con")               \
+  X(Value, son, "phone.sonority=son")            \
+  X(Value, stop, "phone.manner_of_artic=stop")   \
+  X(Value, fric, "phone.manner_of_artic=fric")   \
+  X(Value, nas, "phone.manner_of_artic=nas")     \
+  X(Value, glid, "phone.manner_of_artic=glid")   \
+  X(Value, lab, "phone.place_of_artic=lab")      \
+  X(Value, alv, "phone.place_of_artic=alv")      \
+  X(Value, pal, "phone.place_of_artic=pal")      \
+  X(Value, front, "phone.backness=front")        \
+  X(Ptr, phone_end, "curr_phone_end")            \
+  X(Streams, syllable, "durations.syllable")     \
+  X(Text, p3, "durations.p3")                    \
+  X(Text, p4, "durations.p4")                    \
+  X(Text, p5, "durations.p5")                    \
+  X(Text, p6, "durations.p6")                    \
+  X(Text, p7, "durations.p7")                    \
+  X(Text, p11, "durations.p11")                  \
+  X(Text, p12, "durations.p12")                  \
+  X(Table<SonTrans>, ms, "son_trans_ms")
+RVM_USES(SonTransUses, SON_TRANS_USES);
+
+bool get_span_son_trans_dur(rvm::Rule& r, const SonTransUses& u, rvm::IntVar dur) {
+  const Sides s{r, u};
+  const auto& V = u.ms;
+  using W = SonTrans;
+  const bool inside = !r.synced(u.phone_end, u.syllable);
+  int32_t ms = V[W::otherwise].ms;
+  if (s.x_named(u.p6)) {
+    if (inside && s.y_named(u.p3)) ms = V[W::p6_inside_before_p3].ms;
+    else if (inside && s.y_named(u.p4)) ms = V[W::p6_inside_before_p4].ms;
+    else if (s.z_is(u.con)) ms = s.z_is(u.alv) || s.z_is(u.pal) ? (s.z_is(u.front) ? V[W::p6_front].ms : V[W::p6].ms)
+                                                                   : V[W::p6_then_consonant].ms;
+    else ms = s.z_is(u.front) ? V[W::p6_front].ms : V[W::p6].ms;
+  } else if (s.x_named(u.p11)) {
+    if (s.y_named(u.p12)) ms = V[W::p11_before_p12].ms;
+    else if (s.z_is(u.front)) ms = V[W::p11_then_front].ms;
+    else if (inside && (s.y_named(u.p5) || s.y_named(u.p4))) ms = V[W::p11_inside_before_p5_or_p4].ms;
+    else ms = s.z_named(u.p5) ? V[W::p11_then_p5].ms : s.z_named(u.p4) ? V[W::p11_then_p4].ms
+              : s.z_is(u.son) && s.z_stress(0) ? V[W::p11_then_unstressed_sonorant].ms
+              : s.z_is(u.son) && s.z_stress(1) ? V[W::p11_then_stressed_sonorant].ms
+              : s.z_is(u.lab) ? V[W::p11_then_labial].ms : s.z_is(u.con) ? V[W::p11_then_consonant].ms
+              : V[W::otherwise].ms;
+  } else if (s.x_named(u.p5)) {
+    ms = s.z_is(u.nas) || s.z_is(u.stop) || s.z_is(u.fric) ? V[W::p5_then_closure].ms
+         : s.z_named(u.p5) ? V[W::p5_then_p5].ms
+         : s.z_is(u.glid) && s.z_stress(1) ? V[W::p5_then_stressed_glide].ms
+         : s.z_is(u.glid) && s.z_stress(0) ? V[W::p5_then_unstressed_glide].ms
+         : s.z_is(u.vow) ? V[W::p5_then_vowel].ms
+         : s.z_named(u.p4) || s.z_named(u.p7) ? V[W::p5_then_p4_or_p7].ms
+         : V[W::otherwise].ms;
+  }
+  return dur.set(r, ms);
+}
+RVM_SHARED(get_span_son_trans_dur);
+
+// get_span_vow_trans_dur(dur): after a vowel, by Y and the phone after it;
+// the lists of a back and a front vowel serve both kinds of Y.
+#define VOW_TRANS_USES(X)                        \
+  X(Stream, phone, "phone")                      \
+  X(Field, stress, "phone.stress")               \
+  X(Value, glid, "phone.manner_of_artic=glid")   \
+  X(Value, lab, "phone.place_of_artic=lab")      \
+  X(Value, dent, "phone.place_of_artic=dent")    \
+  X(Value, intd, "phone.place_of_artic=intd")    \
+  X(Value, alv, "phone.place_of_artic=alv")      \
+  X(Value, pal, "phone.place_of_artic=pal")      \
+  X(Value, vel, "phone.place_of_artic=vel")      \
+  X(Value, x_back, "phone.backness=back")        \
+  X(Value, front, "phone.backness=front")        \
+  X(Value, cent, "phone.backness=cent")          \
+  X(Value, ghost_c, "phone.diaph_ghost=+C")      \
+  X(Ptr, phone_end, "curr_phone_end")            \
+  X(Text, phone_a, "durations.a")                \
+  X(Text, phone_n, "durations.n")                \
+  X(Text, phone_m, "durations.m")                \
+  X(Text, phone_w, "durations.w")                \
+  X(Text, phone_y, "durations.y")                \
+  X(Text, phone_r, "durations.r")                \
+  X(Text, phone_R, "durations.R")                \
+  X(Text, phone_L, "durations.L")                \
+  X(Text, phone_N, "durations.N")                \
+  X(Text, p1, "durations.p1")                    \
+  X(Texts, vt, "durations.vt1..durations.vt6")                   \
+  X(Table<VowTrans>, ms, "vow_trans_ms")
+RVM_USES(VowTransUses, VOW_TRANS_USES);
+
+bool get_span_vow_trans_dur(rvm::Rule& r, const VowTransUses& u, rvm::IntVar dur) {
+  const Sides s{r, u};
+  const auto& V = u.ms;
+  using W = VowTrans;
+  auto z = [&](const rvm::use::Value& v) { return s.z_is(v); };
+  auto zn = [&](const rvm::use::Text& t) { return s.z_named(t); };
+  auto back_list = [&] {
+    return z(u.vel) ? V[W::back_velar].ms : zn(u.vt[2]) ? V[W::back_vt2].ms : zn(u.phone_w) ? V[W::back_w].ms
+           : z(u.lab) ? V[W::back_labial].ms : zn(u.vt[3]) ? V[W::back_vt3].ms : zn(u.vt[4]) ? V[W::back_vt4].ms
+           : zn(u.vt[5]) ? V[W::back_vt5].ms : zn(u.phone_y) ? V[W::back_y].ms : z(u.pal) ? V[W::back_palatal].ms
+           : z(u.ghost_c) ? V[W::back_ghost_c].ms : z(u.dent) || z(u.intd) || z(u.alv) ? V[W::back_coronal].ms
+           : z(u.front) ? V[W::back_front].ms : V[W::otherwise].ms;
+  };
+  auto front_list = [&] {
+    return z(u.vel) ? V[W::front_velar].ms : zn(u.vt[2]) ? V[W::front_vt2].ms : zn(u.phone_w) ? V[W::front_w].ms
+           : z(u.lab) ? V[W::front_labial].ms : zn(u.vt[4]) || zn(u.vt[5]) || zn(u.vt[6]) ? V[W::front_vt4_5_6].ms
+           : z(u.x_back) ? V[W::front_back].ms : V[W::otherwise].ms;
+  };
+  auto central_list = [&](bool taps) {
+    return z(u.front) ? V[W::cent_front].ms : z(u.x_back) ? V[W::cent_back].ms : z(u.glid) ? V[W::cent_glide].ms
+           : zn(u.phone_N) || zn(u.phone_L) ? V[W::cent_palatal].ms
+           : taps && (zn(u.phone_R) || zn(u.phone_r)) ? V[W::cent_tap].ms : V[W::otherwise].ms;
+  };
+  auto by_vowel = [&](bool taps) {
+    return s.x_is(u.x_back) ? back_list() : s.x_is(u.front) ? front_list() : s.x_is(u.cent) ? central_list(taps)
+                                                                              : V[W::otherwise].ms;
+  };
+  int32_t ms = V[W::otherwise].ms;
+  const int32_t y_name = s.name_of(s.Y()), z_name = s.name_of(s.Z());
+  if (zn(u.p1)) ms = V[W::then_p1].ms;
+  else if (y_name >= 0 && y_name == z_name) ms = V[W::doubled].ms;
+  else if (s.y_named(u.phone_a))
+    ms = zn(u.phone_n) || zn(u.phone_m) ? V[W::then_nasal].ms : zn(u.vt[1]) ? V[W::then_vt1].ms : by_vowel(true);
+  else if (s.Y())
+    ms = zn(u.phone_r) || zn(u.phone_R) ? V[W::other_then_tap].ms : zn(u.phone_n) || zn(u.phone_m) ? V[W::then_nasal].ms
+         : zn(u.vt[1]) ? V[W::then_vt1].ms : by_vowel(false);
+  return dur.set(r, ms);
+}
+RVM_SHARED(get_span_vow_trans_dur);
+
+}  // namespace eses61::durations
