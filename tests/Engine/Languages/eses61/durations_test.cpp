@@ -518,4 +518,140 @@ TEST_F(Durations, TheSequenceRunsItsStepsInOrder) {
   EXPECT_EQ(ms_between(m[1], m[2]), 97);
 }
 
+
+// One step of the sequence on a syllable: the phones, the nucleus and the
+// syllable (indices of marks), the globals the step reads, the value it
+// starts from and the value it leaves.
+struct Step {
+  const char* what;
+  const char* rule;
+  std::vector<std::string> phones;
+  int nuc_start, nuc_end, syll_start, syll_end;
+  std::vector<std::pair<const char*, int16_t>> globals;
+  double start, ms;
+  std::vector<int> phrase_marks = {};
+  std::vector<int16_t> stress = {};
+};
+
+class NucleusSteps : public Durations {
+ protected:
+  void check(const Step& c) {
+    fresh();
+    set_global("final_mark", 1);
+    set_global("comma_type", 1);
+    set_global("quest_type", 3);
+    set_global("wh_quest_type", 9);
+    set_global("phrase_type", 0);
+    set_global("syll_word_pos", 0);
+    set_global("word_syll_count", 0);
+    set_global("word_final_syll", 0);
+    set_global("phrase_final_syll", 0);
+    const std::vector<uint32_t> m = phones(c.phones);
+    auto at = [&](int i) { return m[static_cast<std::size_t>(i)]; };
+    for (std::size_t i = 0; i < c.stress.size(); ++i)
+      if (c.stress[i] != 0) pvv::store<int16_t>(phone_at(m[i]) + kStressAt, c.stress[i]);
+    for (int p : c.phrase_marks) project(at(p), kPhrase);
+    span(kSyll, at(c.syll_start), at(c.syll_end), 1);
+    set_ptr("syll_start", at(c.syll_start));
+    set_ptr("syll_end", at(c.syll_end));
+    set_ptr("syll_nuc_start", at(c.nuc_start));
+    set_ptr("syll_nuc_end", at(c.nuc_end));
+    set_ptr("speech_word_start", m.front());
+    set_ptr("speech_word_end", m.back());
+    set_ptr("phrase_start_ptr", at(c.syll_start));
+    for (const auto& [name, v] : c.globals) set_global(name, v);
+    set_real("nuc_dur", c.start);
+    ASSERT_EQ(run(c.rule), 0) << c.what;
+    EXPECT_EQ(real("nuc_dur"), c.ms) << c.what;
+  }
+};
+
+TEST_F(NucleusSteps, EachStepScalesOrShiftsTheNucleusByItsContext) {
+  const Step steps[] = {
+      // Unstressed nuclei: a reduced word by its vowel, the last resort 0.65.
+      {"reduced word, a", "cast_shorten_unstress", {"t", "a"}, 1, 2, 0, 2, {{"syll_unstressed", 1}, {"word_stress_level", -1}}, 100, 55},
+      {"reduced word, u", "cast_shorten_unstress", {"t", "u"}, 1, 2, 0, 2, {{"syll_unstressed", 1}, {"word_stress_level", -1}}, 100, 70},
+      {"reduced word, a vowel of no row", "cast_shorten_unstress", {"t", "y"}, 1, 2, 0, 2, {{"syll_unstressed", 1}, {"word_stress_level", -1}}, 100, 65},
+      {"reduced word, floor 20", "cast_shorten_unstress", {"t", "a"}, 1, 2, 0, 2, {{"syll_unstressed", 1}, {"word_stress_level", -1}}, 30, 20},
+      {"first syllable before the accent, after a voiced obstruent, before a voiced phone", "cast_shorten_unstress",
+       {"b", "e", "n"}, 1, 2, 0, 2, {{"syll_unstressed", 1}, {"word_syll_count", 1}, {"syll_word_pos", 1}}, 100, 83},
+      {"first syllable before the accent, after a voiceless phone", "cast_shorten_unstress", {"t", "e", "n"}, 1, 2, 0, 2,
+       {{"syll_unstressed", 1}, {"word_syll_count", 1}, {"syll_word_pos", 1}}, 100, 75},
+      {"just before the accent, not first", "cast_shorten_unstress", {"t", "i"}, 1, 2, 0, 2,
+       {{"syll_unstressed", 1}, {"word_syll_count", 2}, {"syll_word_pos", 1}}, 100, 75},
+      {"word-final just after the accent, after a voiced obstruent", "cast_shorten_unstress", {"d", "o"}, 1, 2, 0, 2,
+       {{"syll_unstressed", 1}, {"syll_word_pos", 3}, {"word_final_syll", 1}}, 100, 75},
+      {"the same at the phrase's end: falls to the other cases", "cast_shorten_unstress", {"d", "o"}, 1, 2, 0, 2,
+       {{"syll_unstressed", 1}, {"syll_word_pos", 3}, {"word_final_syll", 1}}, 100, 60, {2}},
+      {"reduced word, a before an unstressed a: both factors", "cast_shorten_unstress", {"t", "a", "a"}, 1, 2, 0, 2,
+       {{"syll_unstressed", 1}, {"word_stress_level", -1}}, 100, 27.5},
+      {"the stressed syllable of an unstressed word, floor 60", "cast_shorten_unstress", {"t", "a"}, 1, 2, 0, 2,
+       {{"syll_stress", 1}}, 100, 90},
+      {"the same near its floor", "cast_shorten_unstress", {"t", "a"}, 1, 2, 0, 2, {{"syll_stress", 1}}, 62, 60},
+      // Syllable size and coda.
+      {"one phone, inside the word", "syll_phone_adjust", {"t", "a", "a"}, 2, 3, 2, 3, {}, 100, 110},
+      {"one phone at the word's start: no factor", "syll_phone_adjust", {"a", "t"}, 0, 1, 0, 1, {}, 100, 100},
+      {"two phones: no factor", "syll_phone_adjust", {"t", "a"}, 1, 2, 0, 2, {}, 100, 100},
+      {"three phones ending in a nasal: only the coda's rule, which a nasal is not", "syll_phone_adjust", {"t", "a", "n"}, 1, 2, 0, 3, {}, 100, 100},
+      {"three phones, an obstruent coda: both", "syll_phone_adjust", {"t", "a", "s"}, 1, 2, 0, 3, {}, 100, 85.5},
+      {"four phones, open", "syll_phone_adjust", {"t", "r", "a", "y"}, 2, 3, 0, 4, {}, 100, 90},
+      // Word stress: emphasis lengthens, capped at 500; an unstressed word's stressed syllable shortens.
+      {"emphasised", "word_stress_adjust_dur", {"t", "a"}, 1, 2, 0, 2, {{"word_stress_level", 3}}, 100, 110},
+      {"emphasised, capped", "word_stress_adjust_dur", {"t", "a"}, 1, 2, 0, 2, {{"word_stress_level", 3}}, 480, 500},
+      {"unstressed word, stressed syllable", "word_stress_adjust_dur", {"t", "a"}, 1, 2, 0, 2, {{"syll_stress", 1}}, 100, 90},
+      // The phrase's last syllable.
+      {"a continuation, the accent's syllable ending the phrase", "phrase_final_dur", {"t", "a"}, 1, 2, 0, 2,
+       {{"phrase_final_syll", 1}, {"phrase_type", 1}, {"syll_word_pos", 2}}, 100, 130},
+      {"a question, just after the accent", "phrase_final_dur", {"t", "a"}, 1, 2, 0, 2,
+       {{"phrase_final_syll", 1}, {"phrase_type", 3}, {"syll_word_pos", 3}}, 100, 160},
+      {"a question, before the accent: no change", "phrase_final_dur", {"t", "a"}, 1, 2, 0, 2,
+       {{"phrase_final_syll", 1}, {"phrase_type", 3}, {"syll_word_pos", 0}}, 100, 100},
+      {"a statement, stressed", "phrase_final_dur", {"t", "a"}, 1, 2, 0, 2,
+       {{"phrase_final_syll", 1}, {"syll_stress", 1}}, 100, 120},
+      {"a statement, a reduced word: no change", "phrase_final_dur", {"t", "a"}, 1, 2, 0, 2,
+       {{"phrase_final_syll", 1}, {"syll_stress", 1}, {"word_stress_level", -1}}, 100, 100},
+      {"not the phrase's last syllable", "phrase_final_dur", {"t", "a"}, 1, 2, 0, 2, {{"syll_stress", 1}}, 100, 100},
+      // Milliseconds added or taken.
+      {"a diphthong", "add_cast_dur", {"t", "a", "y"}, 1, 3, 0, 3, {}, 100, 130},
+      {"a stressed diphthong at the phrase's end", "add_cast_dur", {"t", "a", "y"}, 1, 3, 0, 3, {{"syll_stress", 1}}, 100, 165, {3}},
+      {"stressed before the pause", "add_cast_dur", {"t", "a", "#"}, 1, 2, 0, 2, {{"syll_stress", 1}}, 100, 130},
+      {"a glide opening the next syllable", "add_cast_dur", {"t", "a", "y", "a"}, 1, 2, 0, 2, {}, 100, 80},
+      {"after a voiceless stop and the tap", "add_cast_dur", {"t", "r", "a"}, 2, 3, 0, 3, {}, 100, 80},
+      // A stressed syllable before another stress of its word.
+      {"nothing follows in the word", "secondary_stress_short", {"t", "a"}, 1, 2, 0, 2, {}, 100, 100},
+  };
+  for (const Step& c : steps) check(c);
+}
+
+TEST_F(NucleusSteps, AStressedSyllableBeforeAnotherStressOfItsWordShortens) {
+  struct Secondary {
+    std::vector<int16_t> values;  // the word's syllables; the first is in hand
+    double ms;
+  } cases[] = {{{1, 0, 1}, 80}, {{1, 1}, 75}, {{1, 0, 0}, 100}, {{0, 1}, 100}};
+  for (const Secondary& c : cases) {
+    fresh();
+    std::vector<std::string> names(c.values.size(), "a");
+    const std::vector<uint32_t> m = phones(names);
+    project(m.front(), kWord);
+    project(m.back(), kWord);
+    for (std::size_t i = 0; i < c.values.size(); ++i) span(kSyll, m[i], m[i + 1], c.values[i]);
+    set_ptr("syll_start", m[0]);
+    set_real("nuc_dur", 100);
+    ASSERT_EQ(run("secondary_stress_short"), 0);
+    EXPECT_EQ(real("nuc_dur"), c.ms) << c.values.size();
+  }
+}
+
+TEST_F(NucleusSteps, APhraseOfOneSyllableLengthensByHowItsNucleusEnds) {
+  const Step steps[] = {
+      {"ending in a glide", "adjust_single_word", {"a", "y"}, 0, 2, 0, 2, {{"phrase_final_syll", 1}}, 100, 135},
+      {"before R", "adjust_single_word", {"a", "R"}, 0, 1, 0, 2, {{"phrase_final_syll", 1}}, 100, 115},
+      {"before another consonant", "adjust_single_word", {"a", "s"}, 0, 1, 0, 2, {{"phrase_final_syll", 1}}, 100, 130},
+      {"open", "adjust_single_word", {"t", "a"}, 1, 2, 0, 2, {{"phrase_final_syll", 1}}, 100, 115},
+  };
+  for (const Step& c : steps) {
+    NucleusSteps::check(c);
+  }
+}
+
 }  // namespace
