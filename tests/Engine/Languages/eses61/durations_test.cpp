@@ -654,4 +654,63 @@ TEST_F(NucleusSteps, APhraseOfOneSyllableLengthensByHowItsNucleusEnds) {
   }
 }
 
+// The pauses after a word: each pause phone is timed by its own duration,
+// and a voice-change pause by the pauses around it.
+TEST_F(Durations, AVoiceChangePauseIsTimedByThePausesAroundIt) {
+  struct Pause {
+    const char* manner;  // "" an ordinary pause
+    int16_t ms;
+  };
+  struct PauseCase {
+    const char* what;
+    std::vector<Pause> pauses;
+    std::vector<int> ms;  // each pause's interval, -1 when it is gone
+    std::vector<int16_t> fields = {};  // the pauses' duration fields afterwards, when looked at
+  } cases[] = {
+      {"a voice-change pause alone", {{"VC", 0}}, {50}},
+      {"after a 10 ms pause", {{"", 10}, {"VC", 0}}, {10, 15}},
+      {"after a 40 ms pause: deleted", {{"", 40}, {"VC", 0}}, {40, -1}},
+      {"before a 10 ms pause: that one lasts 25", {{"VC", 0}, {"", 10}}, {-1, 25}, {25}},
+      {"before an annotation's pause: deleted, the other unchanged", {{"VC", 0}, {"AP", 10}}, {-1, 10}, {10}},
+  };
+  for (const PauseCase& c : cases) {
+    fresh();
+    std::vector<std::string> names{"a"};
+    for (std::size_t i = 0; i < c.pauses.size(); ++i) names.push_back("#");
+    names.push_back("b");
+    const std::vector<uint32_t> m = phones(names);
+    const std::size_t n = c.pauses.size();
+    span(kWord, m[0], m[1]);
+    span(kWord, m[n + 1], m[n + 2]);
+    for (std::size_t i = 0; i < n; ++i) {
+      unsigned char* d = phone_at(m[i + 1]);
+      if (*c.pauses[i].manner != 0) d[3] = static_cast<unsigned char>(value(kPhone, "manner_of_artic", c.pauses[i].manner));
+      pvv::store<int16_t>(d + kDurationAt, c.pauses[i].ms);
+    }
+    set_global("pause_due", 1);
+    set_ptr("speech_word_syll_end", m[1]);
+    ASSERT_EQ(run("insert_pause_durs"), 0) << c.what;
+    // The pauses left on the phone stream, and the intervals of the kept ones.
+    int left = 0, kept = 0;
+    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0;) {
+      const uint32_t t = rvm::right(in_, x, kPhone);
+      if (t == 0) break;
+      if (rvm::is_token(t)) {
+        if (rvm::tok_data(t)[kNameAt] == value(kPhone, "name", "#")) ++left;
+        x = rvm::tok_right(t);
+      } else {
+        x = t;
+      }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      if (c.ms[i] < 0) continue;
+      ++kept;
+      EXPECT_EQ(ms_after(m[i + 1]), c.ms[i]) << c.what << ": pause " << i;
+    }
+    EXPECT_EQ(left, kept) << c.what;
+    for (std::size_t k = 0; k < c.fields.size(); ++k)
+      EXPECT_EQ(pvv::load<int16_t>(phone_at(m[n]) + kDurationAt), c.fields[k]) << c.what;
+  }
+}
+
 }  // namespace
