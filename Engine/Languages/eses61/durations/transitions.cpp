@@ -45,6 +45,30 @@ Sides(rvm::Rule&, const U&) -> Sides<U>;
 
 }  // namespace
 
+// The handles the transition rules share.
+#define TRANS_CONTEXT(X)                         \
+  X(Stream, phone, "phone")                      \
+  X(Field, stress, "phone.stress")               \
+  X(Ptr, phone_end, "curr_phone_end")
+#define TRANS_CLOSURES(X)                        \
+  X(Value, stop, "phone.manner_of_artic=stop")   \
+  X(Value, fric, "phone.manner_of_artic=fric")   \
+  X(Value, nas, "phone.manner_of_artic=nas")
+#define TRANS_FRONT_BACK(X)                      \
+  X(Value, back, "phone.backness=back")          \
+  X(Value, front, "phone.backness=front")
+// What the stop and fricative rules read of Y.
+#define TRANS_OBSTRUENT_Y(X)                     \
+  X(Value, lab, "phone.place_of_artic=lab")      \
+  X(Value, intd, "phone.place_of_artic=intd")    \
+  X(Text, phone_y, "durations.y")                \
+  X(Text, phone_i, "durations.i")                \
+  X(Text, phone_e, "durations.e")                \
+  X(Text, phone_w, "durations.w")                \
+  X(Text, p1, "durations.p1")                    \
+  X(Text, p4, "durations.p4")                    \
+  X(Text, p6, "durations.p6")
+
 // get_trans_dur(dur): the Spanish rule while the language is Spanish.
 #define TRANS_DUR_USES(X)               \
   X(Short, language, "curr_lang")       \
@@ -140,11 +164,8 @@ bool get_span_trans_dur(rvm::Rule& r, const SpanTransUses& u, rvm::IntVar dur) {
 RVM_SHARED_LOCALS(get_span_trans_dur, 1);
 
 // get_span_trill_trans_dur(dur): after the tap and the trill.
-#define TRILL_USES(X)                            \
-  X(Stream, phone, "phone")                      \
-  X(Field, stress, "phone.stress")               \
+#define TRILL_USES(X) TRANS_CONTEXT(X) \
   X(Value, con, "phone.class=con")               \
-  X(Ptr, phone_end, "curr_phone_end")            \
   X(Text, t1, "durations.t1")                    \
   X(Table<TrillTrans>, ms, "trill_trans_ms")
 RVM_USES(TrillUses, TRILL_USES);
@@ -157,14 +178,9 @@ bool get_span_trill_trans_dur(rvm::Rule& r, const TrillUses& u, rvm::IntVar dur)
 RVM_SHARED(get_span_trill_trans_dur);
 
 // get_spanl_high_pal_trans_dur(dur): after the palatal lateral and nasal.
-#define PALATAL_USES(X)                          \
-  X(Stream, phone, "phone")                      \
-  X(Field, stress, "phone.stress")               \
+#define PALATAL_USES(X) TRANS_CONTEXT(X) TRANS_FRONT_BACK(X) \
   X(Value, con, "phone.class=con")               \
   X(Value, son, "phone.sonority=son")            \
-  X(Value, back, "phone.backness=back")          \
-  X(Value, front, "phone.backness=front")        \
-  X(Ptr, phone_end, "curr_phone_end")            \
   X(Text, phone_a, "durations.a")                \
   X(Text, t1, "durations.t1")                    \
   X(Text, t2, "durations.t2")                    \
@@ -190,16 +206,8 @@ bool get_spanl_high_pal_trans_dur(rvm::Rule& r, const PalatalUses& u, rvm::IntVa
 RVM_SHARED(get_spanl_high_pal_trans_dur);
 
 // get_span_nas_trans_dur(dur): after a nasal other than L and N.
-#define NAS_TRANS_USES(X)                        \
-  X(Stream, phone, "phone")                      \
-  X(Field, stress, "phone.stress")               \
-  X(Value, stop, "phone.manner_of_artic=stop")   \
-  X(Value, fric, "phone.manner_of_artic=fric")   \
-  X(Value, nas, "phone.manner_of_artic=nas")     \
+#define NAS_TRANS_USES(X) TRANS_CONTEXT(X) TRANS_CLOSURES(X) TRANS_FRONT_BACK(X) \
   X(Value, pal, "phone.place_of_artic=pal")      \
-  X(Value, back, "phone.backness=back")          \
-  X(Value, front, "phone.backness=front")        \
-  X(Ptr, phone_end, "curr_phone_end")            \
   X(Text, phone_a, "durations.a")                \
   X(Text, p2, "durations.p2")                    \
   X(Text, p3, "durations.p3")                    \
@@ -223,27 +231,10 @@ bool get_span_nas_trans_dur(rvm::Rule& r, const NasTransUses& u, rvm::IntVar dur
 RVM_SHARED(get_span_nas_trans_dur);
 
 // get_span_stop_trans_dur(dur): after a stop.
-#define STOP_TRANS_USES(X)                       \
-  X(Stream, phone, "phone")                      \
-  X(Field, stress, "phone.stress")               \
+#define STOP_TRANS_USES(X) TRANS_CONTEXT(X) TRANS_CLOSURES(X) TRANS_FRONT_BACK(X) TRANS_OBSTRUENT_Y(X) \
   X(Value, voic, "phone.voicing=voic")           \
-  X(Value, stop, "phone.manner_of_artic=stop")   \
-  X(Value, fric, "phone.manner_of_artic=fric")   \
-  X(Value, nas, "phone.manner_of_artic=nas")     \
-  X(Value, lab, "phone.place_of_artic=lab")      \
   X(Value, dent, "phone.place_of_artic=dent")    \
-  X(Value, intd, "phone.place_of_artic=intd")    \
-  X(Value, back, "phone.backness=back")          \
-  X(Value, front, "phone.backness=front")        \
-  X(Ptr, phone_end, "curr_phone_end")            \
-  X(Text, phone_y, "durations.y")                \
-  X(Text, phone_i, "durations.i")                \
-  X(Text, phone_e, "durations.e")                \
-  X(Text, phone_w, "durations.w")                \
-  X(Text, p1, "durations.p1")                    \
-  X(Text, p4, "durations.p4")                    \
   X(Text, p5, "durations.p5")                    \
-  X(Text, p6, "durations.p6")                    \
   X(Table<StopTrans>, ms, "stop_trans_ms")
 RVM_USES(StopTransUses, STOP_TRANS_USES);
 
@@ -269,25 +260,8 @@ bool get_span_stop_trans_dur(rvm::Rule& r, const StopTransUses& u, rvm::IntVar d
 RVM_SHARED(get_span_stop_trans_dur);
 
 // get_span_fric_trans_dur(dur): after a fricative.
-#define FRIC_TRANS_USES(X)                       \
-  X(Stream, phone, "phone")                      \
-  X(Field, stress, "phone.stress")               \
-  X(Value, stop, "phone.manner_of_artic=stop")   \
-  X(Value, fric, "phone.manner_of_artic=fric")   \
-  X(Value, nas, "phone.manner_of_artic=nas")     \
-  X(Value, lab, "phone.place_of_artic=lab")      \
+#define FRIC_TRANS_USES(X) TRANS_CONTEXT(X) TRANS_CLOSURES(X) TRANS_FRONT_BACK(X) TRANS_OBSTRUENT_Y(X) \
   X(Value, alv, "phone.place_of_artic=alv")      \
-  X(Value, intd, "phone.place_of_artic=intd")    \
-  X(Value, back, "phone.backness=back")          \
-  X(Value, front, "phone.backness=front")        \
-  X(Ptr, phone_end, "curr_phone_end")            \
-  X(Text, phone_y, "durations.y")                \
-  X(Text, phone_i, "durations.i")                \
-  X(Text, phone_e, "durations.e")                \
-  X(Text, phone_w, "durations.w")                \
-  X(Text, p1, "durations.p1")                    \
-  X(Text, p4, "durations.p4")                    \
-  X(Text, p6, "durations.p6")                    \
   X(Text, p7, "durations.p7")                    \
   X(Text, p8, "durations.p8")                    \
   X(Text, p9, "durations.p9")                    \
@@ -318,21 +292,15 @@ RVM_SHARED(get_span_fric_trans_dur);
 
 // get_span_son_trans_dur(dur): after a sonorant that is no vowel, nasal,
 // palatal lateral, tap or trill.
-#define SON_TRANS_USES(X)                        \
-  X(Stream, phone, "phone")                      \
-  X(Field, stress, "phone.stress")               \
+#define SON_TRANS_USES(X) TRANS_CONTEXT(X) TRANS_CLOSURES(X) \
   X(Value, vow, "phone.class=vow")               \
   X(Value, con, "phone.class=con")               \
   X(Value, son, "phone.sonority=son")            \
-  X(Value, stop, "phone.manner_of_artic=stop")   \
-  X(Value, fric, "phone.manner_of_artic=fric")   \
-  X(Value, nas, "phone.manner_of_artic=nas")     \
   X(Value, glid, "phone.manner_of_artic=glid")   \
   X(Value, lab, "phone.place_of_artic=lab")      \
   X(Value, alv, "phone.place_of_artic=alv")      \
   X(Value, pal, "phone.place_of_artic=pal")      \
   X(Value, front, "phone.backness=front")        \
-  X(Ptr, phone_end, "curr_phone_end")            \
   X(Streams, syllable, "durations.syllable")     \
   X(Text, p3, "durations.p3")                    \
   X(Text, p4, "durations.p4")                    \
@@ -380,9 +348,7 @@ RVM_SHARED(get_span_son_trans_dur);
 
 // get_span_vow_trans_dur(dur): after a vowel, by Y and the phone after it;
 // the lists of a back and a front vowel serve both kinds of Y.
-#define VOW_TRANS_USES(X)                        \
-  X(Stream, phone, "phone")                      \
-  X(Field, stress, "phone.stress")               \
+#define VOW_TRANS_USES(X) TRANS_CONTEXT(X) \
   X(Value, glid, "phone.manner_of_artic=glid")   \
   X(Value, lab, "phone.place_of_artic=lab")      \
   X(Value, dent, "phone.place_of_artic=dent")    \
@@ -394,7 +360,6 @@ RVM_SHARED(get_span_son_trans_dur);
   X(Value, front, "phone.backness=front")        \
   X(Value, cent, "phone.backness=cent")          \
   X(Value, ghost_c, "phone.diaph_ghost=+C")      \
-  X(Ptr, phone_end, "curr_phone_end")            \
   X(Text, phone_a, "durations.a")                \
   X(Text, phone_n, "durations.n")                \
   X(Text, phone_m, "durations.m")                \
