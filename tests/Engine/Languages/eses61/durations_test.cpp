@@ -713,4 +713,49 @@ TEST_F(Durations, AVoiceChangePauseIsTimedByThePausesAroundIt) {
   }
 }
 
+// An interval: the focus stretch, half a millisecond for the truncation,
+// the kind's least length, and the burst's length kept.
+TEST_F(Durations, AnIntervalIsStretchedRoundedAndHeldAtItsKindsLeast) {
+  struct Interval {
+    const char* what;
+    double value;
+    const char* kind;
+    int16_t level;
+    int ms;
+  } cases[] = {
+      {"rounded", 34.5, "kind_segment", 1, 35},
+      {"a segment of 1 ms lasts 3", 1, "kind_segment", 1, 3},
+      {"a transition of 0.2 ms lasts 1", 0.2, "kind_transition", 1, 1},
+      {"a transition of 2 ms keeps them", 2, "kind_transition", 1, 2},
+      {"in the emphasised syllable", 100, "kind_segment", 3, 110},
+      {"a burst", 12.6, "kind_burst", 1, 13},
+  };
+  for (const Interval& c : cases) {
+    fresh();
+    const std::vector<uint32_t> m = phones({"t", "a"});
+    set_global("word_stress_level", c.level);
+    set_global("focus_state", 2);
+    set_global("burst_dur", 0);
+    rvm::LangScope scope(&rvm_lang_eses61);
+    unsigned char* v = cells_ + 32;
+    rvm::set_var_type(v, rvm::kTypeReal);
+    rvm::set_var_word(v, static_cast<int32_t>(std::llround(c.value * 10000)));
+    for (int i : {0, 1}) {
+      unsigned char* p = cells_ + 8 * i;
+      rvm::set_var_type(p, rvm::kTypePointer);
+      rvm::set_var_word(p, static_cast<int32_t>(m[static_cast<std::size_t>(i)]));
+    }
+    unsigned char* k = cells_ + 40;
+    rvm::set_var_type(k, rvm::kTypeInt);
+    rvm::set_var_word(k, global(c.kind));
+    const uint32_t words[] = {pvv::ref(in_), pvv::ref(v), pvv::ref(cells_), pvv::ref(cells_ + 8), pvv::ref(k)};
+    testing::internal::CaptureStderr();  // the speed rule is not built yet
+    EXPECT_EQ(rvm_run_rule(in_, &eses61::program_rules().rules[eses61::rule_index("insert_dur")], words, 5), 0) << c.what;
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ms_after(m[0]), c.ms) << c.what;
+    EXPECT_EQ(rvm::var_word(v), static_cast<int32_t>(std::llround(c.value * 10000))) << c.what << ": the caller's value";
+    if (std::string(c.kind) == "kind_burst") EXPECT_EQ(global("burst_dur"), c.ms);
+  }
+}
+
 }  // namespace
