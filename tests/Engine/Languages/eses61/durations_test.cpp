@@ -758,4 +758,53 @@ TEST_F(Durations, AnIntervalIsStretchedRoundedAndHeldAtItsKindsLeast) {
   }
 }
 
+// A word through the Castilian road, then its consonants timed: the
+// worked durations of d, first in its word and between vowels.
+class RoadDurations : public eses61_test::WordRoad {
+ protected:
+  void SetUp() override {
+    WordRoad::SetUp();
+    rvm::LangScope scope(&rvm_lang_eses61);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(rvm_lang_eses61.proc_start(in_), 0);
+    testing::internal::GetCapturedStderr();
+  }
+  // The marks of the phone stream from the chart's start, one per phone
+  // boundary (the first one included).
+  std::vector<uint32_t> phone_marks() const {
+    std::vector<uint32_t> out{rvm::chart(in_)->start_mark};
+    for (uint32_t x = out[0]; x != 0;) {
+      const uint32_t n = rvm::right(in_, x, kPhone);
+      if (n == 0) break;
+      x = rvm::is_mark(n) ? n : rvm::tok_right(n);
+      if (!rvm::is_mark(n)) out.push_back(x);
+    }
+    return out;
+  }
+  int ms_after(uint32_t mark) const {
+    const uint32_t t = rvm::right(in_, mark, kMs);
+    return rvm::is_token(t) ? pvv::load<int16_t>(rvm::tok_data(t)) : -1;
+  }
+};
+
+TEST_F(RoadDurations, TheWordsConsonantsGetTheirDurationsAndBursts) {
+  lay("dado");
+  ASSERT_EQ(road(), 0);
+  ASSERT_EQ(phones(), "d a d o");
+  const std::vector<uint32_t> m = phone_marks();
+  ASSERT_EQ(m.size(), 5u);
+  set_global("syll_stress", 1);
+  rvm::LangScope scope(&rvm_lang_eses61);
+  const uint32_t words[] = {pvv::ref(in_), ptr_cell(0, m[0]), ptr_cell(1, m[4])};
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(rvm_run_rule(in_, &eses61::program_rules().rules[eses61::rule_index("span_cons_durs")], words, 3), 0);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(ms_after(m[0]), 50) << "d opening the word, before a, not C3";
+  EXPECT_EQ(ms_after(m[2]), 35) << "d between vowels, inside the word";
+  const rvm_stream_decl& ph = kStreamTable[kPhone];
+  for (int i : {0, 2})
+    EXPECT_EQ(pvv::load<int16_t>(rvm::tok_data(rvm::right(in_, m[static_cast<std::size_t>(i)], kPhone)) + ph.field_offsets[11]), 5)
+        << "the burst of the d at " << i;
+}
+
 }  // namespace
