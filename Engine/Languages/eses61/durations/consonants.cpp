@@ -8,6 +8,7 @@
 #include "Engine/Languages/eses61/durations/durations.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/hooks/rvm_generation.h"
+#include "Engine/Runtime/hooks/rvm_rule_hooks.h"
 #include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
@@ -60,8 +61,14 @@ struct Cons : enus61::speech::Around<U> {
 template <class U>
 Cons(rvm::Rule&, const U&) -> Cons<U>;
 
-template <class Row>
-int32_t ms(const Row& row) { return row.ms; }
+// Greek, which this program speaks: the Greek record is in force, or the
+// request being spoken is a Greek one.
+bool greek(rvm::Rule& r) {
+  const rvm_lang* lang = rvm_lang_in_force();
+  if (lang != nullptr && lang->id == kavro61_greek) return true;
+  const kavro61_generation* g = rvm_hooks::running(r.instance());
+  return g != nullptr && g->request != nullptr && g->request->dialect == kavro61_greek;
+}
 
 }  // namespace
 
@@ -222,8 +229,7 @@ RVM_USES(BBUses, BB_USES);
 
 bool span_ph_B_dur(rvm::Rule& r, const BBUses& u) {
   const Cons a{r, u};
-  const rvm_lang* lang = rvm_lang_in_force();
-  if (lang != nullptr && lang->id == kavro61_greek)
+  if (greek(r))
     return a.set(kavro_elgr61_v_duration(a.consonant(kP), a.consonant(kN)));
   return a.set(a.is(kP, u.vow) && a.is(kN, u.glid) ? u.ms[BBDur::vowel_glide].ms : u.ms[BBDur::otherwise].ms);
 }

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Runtime/acoustic/rvm_synth.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/hooks/rvm_generation.h"
 #include "Engine/Runtime/chart/rvm_dur.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
@@ -805,6 +807,55 @@ TEST_F(RoadDurations, TheWordsConsonantsGetTheirDurationsAndBursts) {
   for (int i : {0, 2})
     EXPECT_EQ(pvv::load<int16_t>(rvm::tok_data(rvm::right(in_, m[static_cast<std::size_t>(i)], kPhone)) + ph.field_offsets[11]), 5)
         << "the burst of the d at " << i;
+}
+
+// A Greek request: B takes the Greek durations, and a stressed syllable of
+// an unstressed word keeps its length, only capped.
+class GreekRequest : public Durations {
+ protected:
+  static int32_t frame_hook(void*, const int32_t*, int32_t) { return 1; }
+  void SetUp() override {
+    Durations::SetUp();
+    request_.dialect = kavro61_greek;
+    context_.request = &request_;
+    context_.result = &result_;
+    rvm_synth* synth = rvm_synth_layer::synth_of(in_);
+    ASSERT_NE(synth, nullptr);
+    synth->frame_hook = frame_hook;
+    synth->hook_context = &context_;
+    rvm_set_generation_hooks(&kHooks);
+  }
+  void TearDown() override {
+    rvm_set_generation_hooks(nullptr);
+    Durations::TearDown();
+  }
+  static constexpr rvm_generation_hooks kHooks = {nullptr, nullptr, nullptr, nullptr,
+                                                  nullptr, nullptr, nullptr, &frame_hook};
+  kavro61_request request_{};
+  kavro61_result result_{};
+  kavro61_generation context_{};
+};
+
+// (Between a vowel and a glide, where Castilian gives 15 ms, Greek gives 50:
+// the glide is a consonant of the phone table.)
+TEST_F(GreekRequest, BTakesTheGreekDurationsAndTheLexicalDurationIsKept) {
+  const std::pair<std::vector<std::string>, double> cases[] = {
+      {{"a", "B", "y"}, 50}, {{"a", "B", "a"}, 60}, {{"s", "B", "a"}, 50}, {{"a", "B", "s"}, 50}};
+  for (const auto& [names, ms] : cases) {
+    fresh();
+    const std::vector<uint32_t> m = phones(names);
+    set_ptr("curr_phone_start", m[1]);
+    set_ptr("curr_phone_end", m[2]);
+    ASSERT_EQ(run("span_ph_B_dur"), 0);
+    EXPECT_EQ(real("seg_dur"), ms) << names[0] << " B " << names[2];
+  }
+  set_global("word_stress_level", 0);
+  set_global("syll_stress", 1);
+  for (const auto& [start, ms] : {std::pair{70.0, 70.0}, std::pair{100.0, 80.0}}) {
+    set_real("nuc_dur", start);
+    ASSERT_EQ(run("word_stress_adjust_dur"), 0);
+    EXPECT_EQ(real("nuc_dur"), ms) << start;
+  }
 }
 
 }  // namespace
