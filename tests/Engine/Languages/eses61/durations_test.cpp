@@ -407,6 +407,11 @@ TEST_F(Durations, TheTransitionsOfASyllableAreIntervalsOfTheirOwn) {
   ASSERT_TRUE(rvm::is_mark(after_a));
   EXPECT_EQ(ms_after(m[2]), 30) << "a before n";
   EXPECT_EQ(ms_after(m[3]), 1) << "n before the stop t, outside the syllable";
+  // The span after the syllable's last phone lies inside the syllable: the
+  // next one starts after it.
+  const uint32_t after_n = rvm::right(in_, m[3], kPhone);
+  ASSERT_TRUE(rvm::is_mark(after_n));
+  EXPECT_TRUE(rvm::in_stream(in_, after_n, kSyll));
 }
 
 // ---- Pauses and focus -------------------------------------------------
