@@ -20,6 +20,8 @@ using enus61::speech::kN;
 using enus61::speech::kN1;
 using enus61::speech::kP;
 using enus61::speech::over_marks;
+using enus61::speech::pick;
+using enus61::speech::when;
 
 // What every consonant rule reads: the consonant between curr_phone_start
 // and curr_phone_end, its neighbours and the duration it writes.
@@ -214,10 +216,12 @@ bool span_ph_T_dur(rvm::Rule& r, const TUses& u) {
   const Cons a{r, u};
   const auto& V = u.ms;
   using W = TDur;
-  a.set(a.named(kN, u.c1)             ? V[W::before_c1].ms
-        : a.consonant(kN)             ? V[W::before_consonant].ms
-        : a.consonant(kP)             ? V[W::after_consonant].ms
-                                      : V[W::otherwise].ms);
+  a.set(pick(r, {
+      {when([&] { return a.named(kN, u.c1); }), V[W::before_c1].ms},
+      {when([&] { return a.consonant(kN); }), V[W::before_consonant].ms},
+      {when([&] { return a.consonant(kP); }), V[W::after_consonant].ms},
+      {rvm::otherwise, V[W::otherwise].ms},
+  }));
   return a.burst(V[W::burst].ms);
 }
 RVM_SHARED(span_ph_T_dur);
@@ -231,7 +235,10 @@ bool span_ph_B_dur(rvm::Rule& r, const BBUses& u) {
   const Cons a{r, u};
   if (greek(r))
     return a.set(kavro_elgr61_v_duration(a.consonant(kP), a.consonant(kN)));
-  return a.set(a.is(kP, u.vow) && a.is(kN, u.glid) ? u.ms[BBDur::vowel_glide].ms : u.ms[BBDur::otherwise].ms);
+  return a.set(pick(r, {
+      {when([&] { return a.is(kP, u.vow) && a.is(kN, u.glid); }), u.ms[BBDur::vowel_glide].ms},
+      {rvm::otherwise, u.ms[BBDur::otherwise].ms},
+  }));
 }
 RVM_SHARED(span_ph_B_dur);
 
@@ -241,7 +248,10 @@ RVM_USES(NgUses, NG_USES);
 
 bool span_ph_ng_dur(rvm::Rule& r, const NgUses& u) {
   const Cons a{r, u};
-  return a.set(a.voiced_stop(kN) ? u.ms[NgDur::before_voiced_stop].ms : u.ms[NgDur::otherwise].ms);
+  return a.set(pick(r, {
+      {when([&] { return a.voiced_stop(kN); }), u.ms[NgDur::before_voiced_stop].ms},
+      {rvm::otherwise, u.ms[NgDur::otherwise].ms},
+  }));
 }
 RVM_SHARED(span_ph_ng_dur);
 
@@ -263,13 +273,15 @@ bool span_ph_d_dur(rvm::Rule& r, const DUses& u) {
   using W = DDur;
   const bool between = a.P() && !a.starts_on(u.b1) && (a.is(kP, u.vow) || a.is(kP, u.glid)) &&
                        (a.is(kN, u.vow) || a.is(kN, u.glid) || a.named(kN, u.phone_r));
-  a.set(between                                         ? V[W::between_vowels].ms
-        : a.consonant(kP) && a.is_not(kP, u.nas)        ? V[W::after_consonant].ms
-        : r.same(u.phone_end, u.word_end)               ? V[W::word_final].ms
-        : a.named(kN, u.c3)                             ? V[W::before_c3].ms
-        : a.is(kP, u.nas)                               ? V[W::after_nasal].ms
-        : a.named(kP, u.c2)                             ? V[W::after_c2].ms
-                                                        : V[W::otherwise].ms);
+  a.set(pick(r, {
+      {when([&] { return between; }), V[W::between_vowels].ms},
+      {when([&] { return a.consonant(kP) && a.is_not(kP, u.nas); }), V[W::after_consonant].ms},
+      {when([&] { return r.same(u.phone_end, u.word_end); }), V[W::word_final].ms},
+      {when([&] { return a.named(kN, u.c3); }), V[W::before_c3].ms},
+      {when([&] { return a.is(kP, u.nas); }), V[W::after_nasal].ms},
+      {when([&] { return a.named(kP, u.c2); }), V[W::after_c2].ms},
+      {rvm::otherwise, V[W::otherwise].ms},
+  }));
   if (a.named(kN, u.c4)) return a.burst(V[W::burst_before_c4].ms);
   if (a.obstruent(kN)) return true;
   return a.burst(V[W::burst].ms);
@@ -282,9 +294,11 @@ RVM_USES(GGUses, GG_USES);
 
 bool span_ph_G_dur(rvm::Rule& r, const GGUses& u) {
   const Cons a{r, u};
-  return a.set(a.named(kN, u.c2) ? u.ms[GGDur::before_c2].ms
-               : a.syll() == 1   ? u.ms[GGDur::stressed].ms
-                                 : u.ms[GGDur::otherwise].ms);
+  return a.set(pick(r, {
+      {when([&] { return a.named(kN, u.c2); }), u.ms[GGDur::before_c2].ms},
+      {when([&] { return a.syll() == 1; }), u.ms[GGDur::stressed].ms},
+      {rvm::otherwise, u.ms[GGDur::otherwise].ms},
+  }));
 }
 RVM_SHARED(span_ph_G_dur);
 
@@ -297,10 +311,15 @@ bool span_ph_m_dur(rvm::Rule& r, const MUses& u) {
   const auto& V = u.ms;
   using W = MDur;
   if (a.is(kP, u.nas) && !a.starts_on(u.b2))
-    return a.set(a.syll() == 0 ? V[W::after_nasal_unstressed].ms : V[W::after_nasal].ms);
-  return a.set(a.voiced_stop(kN) && !a.ends_on(u.b2)   ? V[W::before_voiced_stop].ms
-               : a.ends_on(u.b2) && a.is(kN, u.nas)    ? V[W::word_final_before_nasal].ms
-                                                      : V[W::otherwise].ms);
+    return a.set(pick(r, {
+        {when([&] { return a.syll() == 0; }), V[W::after_nasal_unstressed].ms},
+        {rvm::otherwise, V[W::after_nasal].ms},
+    }));
+  return a.set(pick(r, {
+      {when([&] { return a.voiced_stop(kN) && !a.ends_on(u.b2); }), V[W::before_voiced_stop].ms},
+      {when([&] { return a.ends_on(u.b2) && a.is(kN, u.nas); }), V[W::word_final_before_nasal].ms},
+      {rvm::otherwise, V[W::otherwise].ms},
+  }));
 }
 RVM_SHARED(span_ph_m_dur);
 
@@ -321,13 +340,15 @@ bool span_ph_p_dur(rvm::Rule& r, const PUses& u) {
   const Cons a{r, u};
   const auto& V = u.ms;
   using W = PDur;
-  a.set(a.start_on(u.phrase)                                           ? V[W::phrase_initial].ms
-        : a.is(kP, u.vow) && a.stress(kC, 1) && a.is(kN, u.vow)         ? V[W::stressed_between_vowels].ms
-        : a.named(kP, u.phone_m)                                       ? V[W::after_m].ms
-        : a.consonant(kP)                                              ? V[W::after_consonant].ms
-        : a.syll() == 0                                                ? V[W::unstressed].ms
-        : a.consonant(kN)                                              ? V[W::before_consonant].ms
-                                                                       : V[W::otherwise].ms);
+  a.set(pick(r, {
+      {when([&] { return a.start_on(u.phrase); }), V[W::phrase_initial].ms},
+      {when([&] { return a.is(kP, u.vow) && a.stress(kC, 1) && a.is(kN, u.vow); }), V[W::stressed_between_vowels].ms},
+      {when([&] { return a.named(kP, u.phone_m); }), V[W::after_m].ms},
+      {when([&] { return a.consonant(kP); }), V[W::after_consonant].ms},
+      {when([&] { return a.syll() == 0; }), V[W::unstressed].ms},
+      {when([&] { return a.consonant(kN); }), V[W::before_consonant].ms},
+      {rvm::otherwise, V[W::otherwise].ms},
+  }));
   if (a.named(kN, u.c1)) {
     const auto& s = u.scale[PScale::before_c1];
     return u.cons_dur.set(r, u.cons_dur.get(r) * rvm::Real(s.times) / rvm::Real(s.over));
@@ -352,15 +373,19 @@ bool span_ph_l_dur(rvm::Rule& r, const LUses& u) {
   const auto& V = u.ms;
   using W = LDurEs;
   const bool next_unstressed_vowel = a.is(kN, u.vow) && a.stress(kN, 0);
-  return a.set(a.is(kP, u.vow) && a.stress(kP, 0) && next_unstressed_vowel ? V[W::between_unstressed_vowels].ms
-               : a.is(kP, u.vow) && next_unstressed_vowel                  ? V[W::before_unstressed_vowel].ms
-               : a.is(kP, u.nas) && a.consonant(kP)                         ? V[W::after_nasal].ms
-               : a.named(kP, u.c4)                                          ? V[W::after_c4].ms
-               : a.obstruent(kP)                                            ? V[W::after_obstruent].ms
-               : a.named(kN, u.c5)                                          ? V[W::before_c5].ms
-               : a.named(kN, u.c1)                                          ? V[W::before_c1].ms
-               : a.consonant(kN) ? (a.syll() == 0 ? V[W::before_consonant_unstressed].ms : V[W::before_consonant].ms)
-                                 : V[W::otherwise].ms);
+  return a.set(pick(r, {
+      {when([&] { return a.is(kP, u.vow) && a.stress(kP, 0) && next_unstressed_vowel; }), V[W::between_unstressed_vowels].ms},
+      {when([&] { return a.is(kP, u.vow) && next_unstressed_vowel; }), V[W::before_unstressed_vowel].ms},
+      {when([&] { return a.is(kP, u.nas) && a.consonant(kP); }), V[W::after_nasal].ms},
+      {when([&] { return a.named(kP, u.c4); }), V[W::after_c4].ms},
+      {when([&] { return a.obstruent(kP); }), V[W::after_obstruent].ms},
+      {when([&] { return a.named(kN, u.c5); }), V[W::before_c5].ms},
+      {when([&] { return a.named(kN, u.c1); }), V[W::before_c1].ms},
+      {when([&] { return a.consonant(kN); }), 0,
+       {{when([&] { return a.syll() == 0; }), V[W::before_consonant_unstressed].ms},
+        {rvm::otherwise, V[W::before_consonant].ms}}},
+      {rvm::otherwise, V[W::otherwise].ms},
+  }));
 }
 RVM_SHARED(span_ph_l_dur);
 
@@ -370,7 +395,10 @@ RVM_USES(BUses, B_USES);
 
 bool span_ph_b_dur(rvm::Rule& r, const BUses& u) {
   const Cons a{r, u};
-  a.set(a.is(kP, u.nas) ? u.ms[BDur::after_nasal].ms : u.ms[BDur::otherwise].ms);
+  a.set(pick(r, {
+      {when([&] { return a.is(kP, u.nas); }), u.ms[BDur::after_nasal].ms},
+      {rvm::otherwise, u.ms[BDur::otherwise].ms},
+  }));
   if (a.consonant(kN)) return true;
   return a.burst(u.ms[BDur::burst].ms);
 }
@@ -398,7 +426,10 @@ bool span_ph_s_dur(rvm::Rule& r, const SUses& u) {
   const auto& V = u.ms;
   using W = SDur;
   if (a.named(kN, u.pause)) return a.set(V[W::before_pause].ms);
-  if (a.named(kN, u.c8)) return a.set(a.syll() == 0 ? V[W::before_c8_unstressed].ms : V[W::before_c8].ms);
+  if (a.named(kN, u.c8)) return a.set(pick(r, {
+      {when([&] { return a.syll() == 0; }), V[W::before_c8_unstressed].ms},
+      {rvm::otherwise, V[W::before_c8].ms},
+  }));
   if (a.named(kN, u.c7) || a.named(kN, u.c9)) return a.set(V[W::before_c7_or_c9].ms);
   if (a.named(kP, u.c10)) return a.set(V[W::after_c10].ms);
   if (a.is(kN, u.voic) && a.is_not(kN, u.son) && !a.named(kN, u.phone_l) && !a.named(kN, u.phone_r)) {
@@ -407,8 +438,14 @@ bool span_ph_s_dur(rvm::Rule& r, const SUses& u) {
   }
   if (a.obstruent(kN)) return a.set(V[W::before_obstruent].ms);
   if (a.consonant(kP))
-    return a.set(a.consonant(kN) && a.is_not(kN, u.nas) ? V[W::cluster].ms : V[W::after_consonant].ms);
-  return a.set(u.unstressed.get(r) == 1 ? V[W::unstressed].ms : V[W::otherwise].ms);
+    return a.set(pick(r, {
+        {when([&] { return a.consonant(kN) && a.is_not(kN, u.nas); }), V[W::cluster].ms},
+        {rvm::otherwise, V[W::after_consonant].ms},
+    }));
+  return a.set(pick(r, {
+      {when([&] { return u.unstressed.get(r) == 1; }), V[W::unstressed].ms},
+      {rvm::otherwise, V[W::otherwise].ms},
+  }));
 }
 RVM_SHARED(span_ph_s_dur);
 
@@ -420,10 +457,12 @@ bool span_ph_w_dur(rvm::Rule& r, const WUses& u) {
   const Cons a{r, u};
   const auto& V = u.ms;
   using W = WDurEs;
-  return a.set(a.obstruent(kP)         ? V[W::after_obstruent].ms
-               : !a.P()                ? V[W::first].ms
-               : a.starts_on(u.b1)     ? V[W::word_initial].ms
-                                       : V[W::otherwise].ms);
+  return a.set(pick(r, {
+      {when([&] { return a.obstruent(kP); }), V[W::after_obstruent].ms},
+      {when([&] { return !a.P(); }), V[W::first].ms},
+      {when([&] { return a.starts_on(u.b1); }), V[W::word_initial].ms},
+      {rvm::otherwise, V[W::otherwise].ms},
+  }));
 }
 RVM_SHARED(span_ph_w_dur);
 
@@ -458,12 +497,14 @@ bool span_ph_r_dur(rvm::Rule& r, const RRUses& u) {
   const Cons a{r, u};
   const auto& V = u.ms;
   using W = RDurEs;
-  return a.set(a.named(kN, u.c1)                                        ? V[W::before_c1].ms
-               : a.consonant(kP) && a.is_not(kP, u.voic)                 ? V[W::after_voiceless].ms
-               : a.named_any(kP, {&u.c7, &u.c8, &u.c9})                  ? V[W::after_c7_c8_c9].ms
-               : a.consonant(kP) && a.is(kP, u.voic)                     ? V[W::after_voiced].ms
-               : a.obstruent(kN)                                        ? V[W::before_obstruent].ms
-                                                                        : V[W::otherwise].ms);
+  return a.set(pick(r, {
+      {when([&] { return a.named(kN, u.c1); }), V[W::before_c1].ms},
+      {when([&] { return a.consonant(kP) && a.is_not(kP, u.voic); }), V[W::after_voiceless].ms},
+      {when([&] { return a.named_any(kP, {&u.c7, &u.c8, &u.c9}); }), V[W::after_c7_c8_c9].ms},
+      {when([&] { return a.consonant(kP) && a.is(kP, u.voic); }), V[W::after_voiced].ms},
+      {when([&] { return a.obstruent(kN); }), V[W::before_obstruent].ms},
+      {rvm::otherwise, V[W::otherwise].ms},
+  }));
 }
 RVM_SHARED(span_ph_r_dur);
 
@@ -481,10 +522,15 @@ bool span_ph_n_dur(rvm::Rule& r, const NUses& u) {
   using W = NDur;
   if (a.named(kN, u.c1)) return a.set(V[W::before_c1].ms);
   if (a.consonant(kN) && !a.ends_on(u.b2))
-    return a.set(a.voiced_stop(kN) ? V[W::before_voiced_stop].ms : V[W::before_consonant].ms);
-  return a.set(a.syll() != 0                   ? V[W::stressed].ms
-               : u.phrase_final.get(r) == 1     ? V[W::phrase_final].ms
-                                               : V[W::otherwise].ms);
+    return a.set(pick(r, {
+        {when([&] { return a.voiced_stop(kN); }), V[W::before_voiced_stop].ms},
+        {rvm::otherwise, V[W::before_consonant].ms},
+    }));
+  return a.set(pick(r, {
+      {when([&] { return a.syll() != 0; }), V[W::stressed].ms},
+      {when([&] { return u.phrase_final.get(r) == 1; }), V[W::phrase_final].ms},
+      {rvm::otherwise, V[W::otherwise].ms},
+  }));
 }
 RVM_SHARED(span_ph_n_dur);
 
@@ -504,24 +550,21 @@ bool span_ph_k_dur(rvm::Rule& r, const KUses& u) {
   const Cons a{r, u};
   const auto& V = u.ms;
   using W = KDur;
-  int32_t closure = 0;
-  if (a.start_on(u.phrase)) {
-    closure = V[W::phrase_initial].ms;
-  } else if (a.named(kN, u.phone_s)) {
-    closure = !a.consonant(kN1)       ? V[W::before_s].ms
-              : a.is(kN1, u.glid)     ? V[W::before_s_glide].ms
-                                      : V[W::before_s_consonant].ms;
-  } else if (a.syll() == 0) {
-    closure = a.consonant(kP)          ? V[W::unstressed_after_consonant].ms
-              : a.stress(kP, 1)        ? V[W::unstressed_after_stressed].ms
-                                       : V[W::unstressed].ms;
-  } else {
-    closure = a.named(kP, u.phone_ng)  ? V[W::after_ng].ms
-              : a.consonant(kN)        ? V[W::before_consonant].ms
-              : a.consonant(kP)        ? V[W::after_consonant].ms
-                                       : V[W::otherwise].ms;
-  }
-  a.set(closure);
+  a.set(pick(r, {
+      {when([&] { return a.start_on(u.phrase); }), V[W::phrase_initial].ms},
+      {when([&] { return a.named(kN, u.phone_s); }), 0,
+       {{when([&] { return !a.consonant(kN1); }), V[W::before_s].ms},
+        {when([&] { return a.is(kN1, u.glid); }), V[W::before_s_glide].ms},
+        {rvm::otherwise, V[W::before_s_consonant].ms}}},
+      {when([&] { return a.syll() == 0; }), 0,
+       {{when([&] { return a.consonant(kP); }), V[W::unstressed_after_consonant].ms},
+        {when([&] { return a.stress(kP, 1); }), V[W::unstressed_after_stressed].ms},
+        {rvm::otherwise, V[W::unstressed].ms}}},
+      {when([&] { return a.named(kP, u.phone_ng); }), V[W::after_ng].ms},
+      {when([&] { return a.consonant(kN); }), V[W::before_consonant].ms},
+      {when([&] { return a.consonant(kP); }), V[W::after_consonant].ms},
+      {rvm::otherwise, V[W::otherwise].ms},
+  }));
   if (a.is(kN, u.stop) || a.is(kN, u.fric)) return true;
   if (a.stress(kC, 1) && a.named_any(kN, {&u.phone_i, &u.phone_y, &u.phone_w}))
     return a.burst(V[W::burst_stressed_before_front_glide].ms);
@@ -546,18 +589,22 @@ bool span_ph_t_dur(rvm::Rule& r, const TtUses& u) {
   const Cons a{r, u};
   const auto& V = u.ms;
   using W = TtDur;
-  a.set(a.start_on(u.phrase)         ? V[W::phrase_initial].ms
-        : a.named(kP, u.phone_n)     ? V[W::after_n].ms
-        : a.named(kP, u.phone_s)     ? V[W::after_s].ms
-        : a.is(kP, u.stop)           ? V[W::after_stop].ms
-        : a.named(kN, u.phone_S)     ? V[W::before_S].ms
-        : a.consonant(kN)            ? V[W::before_consonant].ms
-        : a.syll() == 0              ? V[W::unstressed].ms
-                                     : V[W::otherwise].ms);
-  return a.burst(a.named(kN, u.phone_w)                                                   ? V[W::burst_before_w].ms
-                 : a.stress(kC, 1) && a.named_any(kN, {&u.t_release, &u.phone_y})         ? V[W::burst_stressed_before_front].ms
-                 : a.named(kN, u.phone_r)                                                 ? V[W::burst_before_r].ms
-                                                                                          : V[W::burst].ms);
+  a.set(pick(r, {
+      {when([&] { return a.start_on(u.phrase); }), V[W::phrase_initial].ms},
+      {when([&] { return a.named(kP, u.phone_n); }), V[W::after_n].ms},
+      {when([&] { return a.named(kP, u.phone_s); }), V[W::after_s].ms},
+      {when([&] { return a.is(kP, u.stop); }), V[W::after_stop].ms},
+      {when([&] { return a.named(kN, u.phone_S); }), V[W::before_S].ms},
+      {when([&] { return a.consonant(kN); }), V[W::before_consonant].ms},
+      {when([&] { return a.syll() == 0; }), V[W::unstressed].ms},
+      {rvm::otherwise, V[W::otherwise].ms},
+  }));
+  return a.burst(pick(r, {
+      {when([&] { return a.named(kN, u.phone_w); }), V[W::burst_before_w].ms},
+      {when([&] { return a.stress(kC, 1) && a.named_any(kN, {&u.t_release, &u.phone_y}); }), V[W::burst_stressed_before_front].ms},
+      {when([&] { return a.named(kN, u.phone_r); }), V[W::burst_before_r].ms},
+      {rvm::otherwise, V[W::burst].ms},
+  }));
 }
 RVM_SHARED(span_ph_t_dur);
 
@@ -577,11 +624,15 @@ bool span_ph_g_dur(rvm::Rule& r, const GUses& u) {
   const bool word_final = r.same(u.phone_end, u.word_end);
   const bool between = !a.start_on(u.phrase) && (a.is(kP, u.vow) || a.is(kP, u.glid)) &&
                        (a.is(kN, u.vow) || a.is(kN, u.glid) || a.named(kN, u.phone_r));
-  a.set(between                   ? V[W::between_vowels].ms
-        : a.consonant(kP)         ? (a.is(kP, u.nas) && !word_final ? V[W::after_nasal].ms : V[W::after_consonant].ms)
-        : word_final              ? V[W::word_final].ms
-        : a.named(kN, u.phone_l)  ? V[W::before_l].ms
-                                  : V[W::otherwise].ms);
+  a.set(pick(r, {
+      {when([&] { return between; }), V[W::between_vowels].ms},
+      {when([&] { return a.consonant(kP); }), 0,
+       {{when([&] { return a.is(kP, u.nas) && !word_final; }), V[W::after_nasal].ms},
+        {rvm::otherwise, V[W::after_consonant].ms}}},
+      {when([&] { return word_final; }), V[W::word_final].ms},
+      {when([&] { return a.named(kN, u.phone_l); }), V[W::before_l].ms},
+      {rvm::otherwise, V[W::otherwise].ms},
+  }));
   return a.burst(V[W::burst].ms);
 }
 RVM_SHARED(span_ph_g_dur);
@@ -597,11 +648,13 @@ bool span_ph_D_dur(rvm::Rule& r, const DDUses& u) {
   const Cons a{r, u};
   const auto& V = u.ms;
   using W = DDDur;
-  return a.set(a.named(kN, u.c1)                                    ? V[W::before_c1].ms
-               : u.word_stress.get(r) < 0                           ? V[W::reduced_word].ms
-               : a.is(kP, u.vow) && a.is(kN, u.vow) && a.stress(kN, 0) ? V[W::before_unstressed_vowel].ms
-               : a.syll() == 1                                      ? V[W::stressed].ms
-                                                                    : V[W::otherwise].ms);
+  return a.set(pick(r, {
+      {when([&] { return a.named(kN, u.c1); }), V[W::before_c1].ms},
+      {when([&] { return u.word_stress.get(r) < 0; }), V[W::reduced_word].ms},
+      {when([&] { return a.is(kP, u.vow) && a.is(kN, u.vow) && a.stress(kN, 0); }), V[W::before_unstressed_vowel].ms},
+      {when([&] { return a.syll() == 1; }), V[W::stressed].ms},
+      {rvm::otherwise, V[W::otherwise].ms},
+  }));
 }
 RVM_SHARED(span_ph_D_dur);
 
@@ -619,13 +672,15 @@ bool span_ph_y_dur(rvm::Rule& r, const YUses& u) {
   using W = YDurEs;
   const bool next_vowel = a.is(kN, u.vow), next_stressed = next_vowel && a.stress(kN, 1);
   const bool prev_voiceless = a.P() && a.is_not(kP, u.voic);
-  return a.set(a.is(kP, u.vow) && next_vowel                                     ? V[W::between_vowels].ms
-               : a.named(kP, u.phone_l)                                         ? V[W::after_l].ms
-               : a.named(kP, u.phone_r)                                         ? V[W::after_r].ms
-               : next_stressed && a.is(kP, u.voic) && a.is_not(kP, u.son)        ? V[W::stressed_after_voiced_obstruent].ms
-               : next_stressed && prev_voiceless && a.is(kP, u.asp)              ? V[W::stressed_after_aspirated].ms
-               : next_vowel && prev_voiceless && !a.is(kP, u.asp)                ? V[W::after_voiceless].ms
-                                                                                : V[W::otherwise].ms);
+  return a.set(pick(r, {
+      {when([&] { return a.is(kP, u.vow) && next_vowel; }), V[W::between_vowels].ms},
+      {when([&] { return a.named(kP, u.phone_l); }), V[W::after_l].ms},
+      {when([&] { return a.named(kP, u.phone_r); }), V[W::after_r].ms},
+      {when([&] { return next_stressed && a.is(kP, u.voic) && a.is_not(kP, u.son); }), V[W::stressed_after_voiced_obstruent].ms},
+      {when([&] { return next_stressed && prev_voiceless && a.is(kP, u.asp); }), V[W::stressed_after_aspirated].ms},
+      {when([&] { return next_vowel && prev_voiceless && !a.is(kP, u.asp); }), V[W::after_voiceless].ms},
+      {rvm::otherwise, V[W::otherwise].ms},
+  }));
 }
 RVM_SHARED(span_ph_y_dur);
 
@@ -637,10 +692,12 @@ bool span_ph_z_dur(rvm::Rule& r, const ZUses& u) {
   const Cons a{r, u};
   const auto& V = u.ms;
   using W = ZDur;
-  return a.set(a.syll() == 0                                   ? V[W::unstressed].ms
-               : a.is(kN, u.voic) && a.is(kN, u.son)           ? V[W::before_sonorant].ms
-               : a.is(kN, u.voic) && a.is_not(kN, u.son)       ? V[W::before_voiced_obstruent].ms
-                                                              : V[W::otherwise].ms);
+  return a.set(pick(r, {
+      {when([&] { return a.syll() == 0; }), V[W::unstressed].ms},
+      {when([&] { return a.is(kN, u.voic) && a.is(kN, u.son); }), V[W::before_sonorant].ms},
+      {when([&] { return a.is(kN, u.voic) && a.is_not(kN, u.son); }), V[W::before_voiced_obstruent].ms},
+      {rvm::otherwise, V[W::otherwise].ms},
+  }));
 }
 RVM_SHARED(span_ph_z_dur);
 
@@ -650,9 +707,11 @@ RVM_USES(FUses, F_USES);
 
 bool span_ph_f_dur(rvm::Rule& r, const FUses& u) {
   const Cons a{r, u};
-  return a.set(a.start_on(u.phrase) ? u.ms[FDur::phrase_initial].ms
-               : a.consonant(kN)    ? u.ms[FDur::before_consonant].ms
-                                    : u.ms[FDur::otherwise].ms);
+  return a.set(pick(r, {
+      {when([&] { return a.start_on(u.phrase); }), u.ms[FDur::phrase_initial].ms},
+      {when([&] { return a.consonant(kN); }), u.ms[FDur::before_consonant].ms},
+      {rvm::otherwise, u.ms[FDur::otherwise].ms},
+  }));
 }
 RVM_SHARED(span_ph_f_dur);
 
@@ -664,8 +723,10 @@ RVM_USES(SSUses, SS_USES);
 
 bool span_ph_S_dur(rvm::Rule& r, const SSUses& u) {
   const Cons a{r, u};
-  return a.set(a.named(kP, u.phone_t) && !a.starts_on(u.syllable) ? u.ms[SSDur::after_t_in_syllable].ms
-                                                                  : u.ms[SSDur::otherwise].ms);
+  return a.set(pick(r, {
+      {when([&] { return a.named(kP, u.phone_t) && !a.starts_on(u.syllable); }), u.ms[SSDur::after_t_in_syllable].ms},
+      {rvm::otherwise, u.ms[SSDur::otherwise].ms},
+  }));
 }
 RVM_SHARED(span_ph_S_dur);
 
