@@ -5,6 +5,8 @@
 // after curr_phone_end, over empty spans) and Z the phone after Y; a test
 // on a phone that is not there does not hold. The durations are the value
 // tables of transitions.data.
+#include <vector>
+
 #include "Engine/Languages/eses61/durations/durations.h"
 #include "Engine/Languages/eses61/durations/transitions.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
@@ -12,6 +14,9 @@
 
 namespace eses61::durations {
 namespace {
+
+using enus61::speech::pick;
+using enus61::speech::when;
 
 template <class U>
 struct Sides {
@@ -172,8 +177,11 @@ RVM_USES(TrillUses, TRILL_USES);
 
 bool get_span_trill_trans_dur(rvm::Rule& r, const TrillUses& u, rvm::IntVar dur) {
   const Sides s{r, u};
-  return dur.set(r, s.y_is(u.con) || s.y_named(u.t1) ? u.ms[TrillTrans::before_consonant_or_t1].ms
-                                                     : u.ms[TrillTrans::otherwise].ms);
+  return dur.set(r, pick(r, {
+      {when([&] { return s.y_is(u.con); }), u.ms[TrillTrans::before_consonant_or_t1].ms},
+      {when([&] { return s.y_named(u.t1); }), u.ms[TrillTrans::before_consonant_or_t1].ms},
+      {rvm::otherwise, u.ms[TrillTrans::otherwise].ms},
+  }));
 }
 RVM_SHARED(get_span_trill_trans_dur);
 
@@ -192,16 +200,18 @@ bool get_spanl_high_pal_trans_dur(rvm::Rule& r, const PalatalUses& u, rvm::IntVa
   const Sides s{r, u};
   const auto& V = u.ms;
   using W = PalatalTrans;
-  const int32_t ms = s.y_is(u.back) || s.y_named(u.phone_a)                              ? V[W::back_or_a].ms
-                     : s.z_is(u.front)                                                  ? V[W::then_front].ms
-                     : !r.synced(u.phone_end, u.b3) && (s.y_named(u.t1) || s.y_named(u.t2)) ? V[W::inside_before_t1_or_t2].ms
-                     : s.z_named(u.t1)                                                  ? V[W::then_t1].ms
-                     : s.z_named(u.t2)                                                  ? V[W::then_t2].ms
-                     : s.z_is(u.son) && s.z_stress(0)                                   ? V[W::then_unstressed_sonorant].ms
-                     : s.z_is(u.son)                                                    ? V[W::then_sonorant].ms
-                     : s.z_is(u.con)                                                    ? V[W::then_consonant].ms
-                                                                                        : V[W::otherwise].ms;
-  return dur.set(r, ms);
+  return dur.set(r, pick(r, {
+      {when([&] { return s.y_is(u.back) || s.y_named(u.phone_a); }), V[W::back_or_a].ms},                         // 1
+      {when([&] { return s.z_is(u.front); }), V[W::then_front].ms},                                               // 2
+      {when([&] { return !r.synced(u.phone_end, u.b3) && (s.y_named(u.t1) || s.y_named(u.t2)); }),                // 3
+       V[W::inside_before_t1_or_t2].ms},
+      {when([&] { return s.z_named(u.t1); }), V[W::then_t1].ms},                                                  // 4
+      {when([&] { return s.z_named(u.t2); }), V[W::then_t2].ms},                                                  // 5
+      {when([&] { return s.z_is(u.son) && s.z_stress(0); }), V[W::then_unstressed_sonorant].ms},                  // 6
+      {when([&] { return s.z_is(u.son); }), V[W::then_sonorant].ms},                                              // 7
+      {when([&] { return s.z_is(u.con); }), V[W::then_consonant].ms},                                             // 8
+      {rvm::otherwise, V[W::otherwise].ms},                                                                       // 9
+  }));
 }
 RVM_SHARED(get_spanl_high_pal_trans_dur);
 
@@ -218,15 +228,19 @@ bool get_span_nas_trans_dur(rvm::Rule& r, const NasTransUses& u, rvm::IntVar dur
   const Sides s{r, u};
   const auto& V = u.ms;
   using W = NasTrans;
-  int32_t ms = V[W::otherwise].ms;
-  if (s.y_is(u.stop) || s.y_is(u.nas)) ms = V[W::before_stop_or_nasal].ms;
-  else if (s.y_is(u.fric)) ms = V[W::before_fricative].ms;
-  else if (s.x_is(u.pal)) ms = V[W::palatal].ms;
-  else if (s.x_named(u.p2))
-    ms = s.y_is(u.back) ? V[W::p2_back].ms : s.y_is(u.front) || s.y_named(u.phone_a) ? V[W::p2_front_or_a].ms : V[W::otherwise].ms;
-  else if (s.x_named(u.p3))
-    ms = s.y_is(u.back) || s.y_named(u.phone_a) ? V[W::p3_back_or_a].ms : V[W::otherwise].ms;
-  return dur.set(r, ms);
+  return dur.set(r, pick(r, {
+      {when([&] { return s.y_is(u.stop) || s.y_is(u.nas); }), V[W::before_stop_or_nasal].ms},                     // 1
+      {when([&] { return s.y_is(u.fric); }), V[W::before_fricative].ms},                                          // 2
+      {when([&] { return s.x_is(u.pal); }), V[W::palatal].ms},                                                    // 3
+      {when([&] { return s.x_named(u.p2); }), 0,                                                                  // 4
+       {{when([&] { return s.y_is(u.back); }), V[W::p2_back].ms},
+        {when([&] { return s.y_is(u.front) || s.y_named(u.phone_a); }), V[W::p2_front_or_a].ms},
+        {rvm::otherwise, V[W::otherwise].ms}}},
+      {when([&] { return s.x_named(u.p3); }), 0,                                                                  // 5
+       {{when([&] { return s.y_is(u.back) || s.y_named(u.phone_a); }), V[W::p3_back_or_a].ms},
+        {rvm::otherwise, V[W::otherwise].ms}}},
+      {rvm::otherwise, V[W::otherwise].ms},                                                                       // 6
+  }));
 }
 RVM_SHARED(get_span_nas_trans_dur);
 
@@ -242,20 +256,25 @@ bool get_span_stop_trans_dur(rvm::Rule& r, const StopTransUses& u, rvm::IntVar d
   const Sides s{r, u};
   const auto& V = u.ms;
   using W = StopTrans;
-  const bool yi = s.y_named(u.phone_y) || s.y_named(u.phone_i);
-  int32_t ms = V[W::otherwise].ms;
-  if (s.z_is(u.stop) || s.z_is(u.nas) || s.z_is(u.fric)) ms = V[W::before_closure].ms;
-  else if (s.y_named(u.p1)) ms = V[W::before_p1].ms;
-  else if (s.y_named(u.p4) || (s.X() && !s.x_is(u.voic) && s.y_named(u.p5))) ms = V[W::before_p4].ms;
-  else if (s.x_is(u.lab))
-    ms = yi ? V[W::labial_before_y_or_i].ms : s.y_is(u.front) ? V[W::labial_before_front].ms
-         : s.y_is(u.back) ? V[W::labial_before_back].ms : s.y_named(u.phone_w) ? V[W::labial_before_w].ms
-         : V[W::otherwise].ms;
-  else if (s.x_is(u.dent) || s.x_is(u.intd))
-    ms = yi ? V[W::dental_before_y_or_i].ms : s.y_named(u.phone_e) ? V[W::dental_before_e].ms
-         : s.y_named(u.p6) ? V[W::dental_before_p6].ms : s.y_is(u.back) ? V[W::dental_before_back].ms
-         : V[W::otherwise].ms;
-  return dur.set(r, ms);
+  auto yi = [&] { return s.y_named(u.phone_y) || s.y_named(u.phone_i); };
+  return dur.set(r, pick(r, {
+      {when([&] { return s.z_is(u.stop) || s.z_is(u.nas) || s.z_is(u.fric); }), V[W::before_closure].ms},        // 1
+      {when([&] { return s.y_named(u.p1); }), V[W::before_p1].ms},                                                // 2
+      {when([&] { return s.y_named(u.p4) || (s.X() && !s.x_is(u.voic) && s.y_named(u.p5)); }), V[W::before_p4].ms},  // 3
+      {when([&] { return s.x_is(u.lab); }), 0,                                                                    // 4
+       {{when(yi), V[W::labial_before_y_or_i].ms},
+        {when([&] { return s.y_is(u.front); }), V[W::labial_before_front].ms},
+        {when([&] { return s.y_is(u.back); }), V[W::labial_before_back].ms},
+        {when([&] { return s.y_named(u.phone_w); }), V[W::labial_before_w].ms},
+        {rvm::otherwise, V[W::otherwise].ms}}},
+      {when([&] { return s.x_is(u.dent) || s.x_is(u.intd); }), 0,
+       {{when(yi), V[W::dental_before_y_or_i].ms},
+        {when([&] { return s.y_named(u.phone_e); }), V[W::dental_before_e].ms},
+        {when([&] { return s.y_named(u.p6); }), V[W::dental_before_p6].ms},
+        {when([&] { return s.y_is(u.back); }), V[W::dental_before_back].ms},
+        {rvm::otherwise, V[W::otherwise].ms}}},
+      {rvm::otherwise, V[W::otherwise].ms},
+  }));
 }
 RVM_SHARED(get_span_stop_trans_dur);
 
@@ -273,20 +292,27 @@ bool get_span_fric_trans_dur(rvm::Rule& r, const FricTransUses& u, rvm::IntVar d
   const Sides s{r, u};
   const auto& V = u.ms;
   using W = FricTrans;
-  const bool yi = s.y_named(u.phone_y) || s.y_named(u.phone_i);
-  int32_t ms = V[W::otherwise].ms;
-  if (s.z_is(u.stop) || s.z_is(u.nas) || s.z_is(u.fric)) ms = V[W::before_closure].ms;
-  else if (s.z_named(u.p4) || s.z_named(u.p7)) ms = V[W::then_p4_or_p7].ms;
-  else if ((s.x_named(u.p8) || s.x_named(u.p9) || s.x_named(u.p10)) && s.y_named(u.p1)) ms = V[W::before_p1].ms;
-  else if (s.x_is(u.lab))
-    ms = yi ? (s.x_named(u.p8) ? V[W::p8_before_y_or_i].ms : V[W::labial_before_y_or_i].ms)
-         : s.y_is(u.front) ? V[W::labial_before_front].ms : s.y_is(u.back) ? V[W::labial_before_back].ms
-         : s.y_named(u.phone_w) ? V[W::labial_before_w].ms : V[W::otherwise].ms;
-  else if (s.x_is(u.alv) || s.x_is(u.intd))
-    ms = yi ? V[W::alveolar_before_y_or_i].ms : s.y_named(u.phone_e) ? V[W::alveolar_before_e].ms
-         : s.y_named(u.p6) ? V[W::alveolar_before_p6].ms : s.y_is(u.back) ? V[W::alveolar_before_back].ms
-         : V[W::otherwise].ms;
-  return dur.set(r, ms);
+  auto yi = [&] { return s.y_named(u.phone_y) || s.y_named(u.phone_i); };
+  return dur.set(r, pick(r, {
+      {when([&] { return s.z_is(u.stop) || s.z_is(u.nas) || s.z_is(u.fric); }), V[W::before_closure].ms},        // 1
+      {when([&] { return s.z_named(u.p4) || s.z_named(u.p7); }), V[W::then_p4_or_p7].ms},                         // 2
+      {when([&] { return (s.x_named(u.p8) || s.x_named(u.p9) || s.x_named(u.p10)) && s.y_named(u.p1); }),         // 3
+       V[W::before_p1].ms},
+      {when([&] { return s.x_is(u.lab); }), 0,                                                                    // 4
+       {{when([&] { return yi() && s.x_named(u.p8); }), V[W::p8_before_y_or_i].ms},
+        {when(yi), V[W::labial_before_y_or_i].ms},
+        {when([&] { return s.y_is(u.front); }), V[W::labial_before_front].ms},
+        {when([&] { return s.y_is(u.back); }), V[W::labial_before_back].ms},
+        {when([&] { return s.y_named(u.phone_w); }), V[W::labial_before_w].ms},
+        {rvm::otherwise, V[W::otherwise].ms}}},
+      {when([&] { return s.x_is(u.alv) || s.x_is(u.intd); }), 0,
+       {{when(yi), V[W::alveolar_before_y_or_i].ms},
+        {when([&] { return s.y_named(u.phone_e); }), V[W::alveolar_before_e].ms},
+        {when([&] { return s.y_named(u.p6); }), V[W::alveolar_before_p6].ms},
+        {when([&] { return s.y_is(u.back); }), V[W::alveolar_before_back].ms},
+        {rvm::otherwise, V[W::otherwise].ms}}},
+      {rvm::otherwise, V[W::otherwise].ms},
+  }));
 }
 RVM_SHARED(get_span_fric_trans_dur);
 
@@ -316,33 +342,37 @@ bool get_span_son_trans_dur(rvm::Rule& r, const SonTransUses& u, rvm::IntVar dur
   const Sides s{r, u};
   const auto& V = u.ms;
   using W = SonTrans;
-  const bool inside = !r.synced(u.phone_end, u.syllable);
-  int32_t ms = V[W::otherwise].ms;
-  if (s.x_named(u.p6)) {
-    if (inside && s.y_named(u.p3)) ms = V[W::p6_inside_before_p3].ms;
-    else if (inside && s.y_named(u.p4)) ms = V[W::p6_inside_before_p4].ms;
-    else if (s.z_is(u.con)) ms = s.z_is(u.alv) || s.z_is(u.pal) ? (s.z_is(u.front) ? V[W::p6_front].ms : V[W::p6].ms)
-                                                                   : V[W::p6_then_consonant].ms;
-    else ms = s.z_is(u.front) ? V[W::p6_front].ms : V[W::p6].ms;
-  } else if (s.x_named(u.p11)) {
-    if (s.y_named(u.p12)) ms = V[W::p11_before_p12].ms;
-    else if (s.z_is(u.front)) ms = V[W::p11_then_front].ms;
-    else if (inside && (s.y_named(u.p5) || s.y_named(u.p4))) ms = V[W::p11_inside_before_p5_or_p4].ms;
-    else ms = s.z_named(u.p5) ? V[W::p11_then_p5].ms : s.z_named(u.p4) ? V[W::p11_then_p4].ms
-              : s.z_is(u.son) && s.z_stress(0) ? V[W::p11_then_unstressed_sonorant].ms
-              : s.z_is(u.son) && s.z_stress(1) ? V[W::p11_then_stressed_sonorant].ms
-              : s.z_is(u.lab) ? V[W::p11_then_labial].ms : s.z_is(u.con) ? V[W::p11_then_consonant].ms
-              : V[W::otherwise].ms;
-  } else if (s.x_named(u.p5)) {
-    ms = s.z_is(u.nas) || s.z_is(u.stop) || s.z_is(u.fric) ? V[W::p5_then_closure].ms
-         : s.z_named(u.p5) ? V[W::p5_then_p5].ms
-         : s.z_is(u.glid) && s.z_stress(1) ? V[W::p5_then_stressed_glide].ms
-         : s.z_is(u.glid) && s.z_stress(0) ? V[W::p5_then_unstressed_glide].ms
-         : s.z_is(u.vow) ? V[W::p5_then_vowel].ms
-         : s.z_named(u.p4) || s.z_named(u.p7) ? V[W::p5_then_p4_or_p7].ms
-         : V[W::otherwise].ms;
-  }
-  return dur.set(r, ms);
+  auto inside = [&] { return !r.synced(u.phone_end, u.syllable); };
+  return dur.set(r, pick(r, {
+      {when([&] { return s.x_named(u.p6); }), 0,                                                                  // 1
+       {{when([&] { return inside() && s.y_named(u.p3); }), V[W::p6_inside_before_p3].ms},
+        {when([&] { return inside() && s.y_named(u.p4); }), V[W::p6_inside_before_p4].ms},
+        {when([&] { return s.z_is(u.con) && (s.z_is(u.alv) || s.z_is(u.pal)) && s.z_is(u.front); }), V[W::p6_front].ms},
+        {when([&] { return s.z_is(u.con) && (s.z_is(u.alv) || s.z_is(u.pal)); }), V[W::p6].ms},
+        {when([&] { return s.z_is(u.con); }), V[W::p6_then_consonant].ms},
+        {when([&] { return s.z_is(u.front); }), V[W::p6_front].ms},
+        {rvm::otherwise, V[W::p6].ms}}},
+      {when([&] { return s.x_named(u.p11); }), 0,                                                                 // 2
+       {{when([&] { return s.y_named(u.p12); }), V[W::p11_before_p12].ms},
+        {when([&] { return s.z_is(u.front); }), V[W::p11_then_front].ms},
+        {when([&] { return inside() && (s.y_named(u.p5) || s.y_named(u.p4)); }), V[W::p11_inside_before_p5_or_p4].ms},
+        {when([&] { return s.z_named(u.p5); }), V[W::p11_then_p5].ms},
+        {when([&] { return s.z_named(u.p4); }), V[W::p11_then_p4].ms},
+        {when([&] { return s.z_is(u.son) && s.z_stress(0); }), V[W::p11_then_unstressed_sonorant].ms},
+        {when([&] { return s.z_is(u.son) && s.z_stress(1); }), V[W::p11_then_stressed_sonorant].ms},
+        {when([&] { return s.z_is(u.lab); }), V[W::p11_then_labial].ms},
+        {when([&] { return s.z_is(u.con); }), V[W::p11_then_consonant].ms},
+        {rvm::otherwise, V[W::otherwise].ms}}},
+      {when([&] { return s.x_named(u.p5); }), 0,                                                                  // 3
+       {{when([&] { return s.z_is(u.nas) || s.z_is(u.stop) || s.z_is(u.fric); }), V[W::p5_then_closure].ms},
+        {when([&] { return s.z_named(u.p5); }), V[W::p5_then_p5].ms},
+        {when([&] { return s.z_is(u.glid) && s.z_stress(1); }), V[W::p5_then_stressed_glide].ms},
+        {when([&] { return s.z_is(u.glid) && s.z_stress(0); }), V[W::p5_then_unstressed_glide].ms},
+        {when([&] { return s.z_is(u.vow); }), V[W::p5_then_vowel].ms},
+        {when([&] { return s.z_named(u.p4) || s.z_named(u.p7); }), V[W::p5_then_p4_or_p7].ms},
+        {rvm::otherwise, V[W::otherwise].ms}}},
+      {rvm::otherwise, V[W::otherwise].ms},                                                                       // 4
+  }));
 }
 RVM_SHARED(get_span_son_trans_dur);
 
@@ -378,39 +408,78 @@ bool get_span_vow_trans_dur(rvm::Rule& r, const VowTransUses& u, rvm::IntVar dur
   const Sides s{r, u};
   const auto& V = u.ms;
   using W = VowTrans;
-  auto z = [&](const rvm::use::Value& v) { return s.z_is(v); };
-  auto zn = [&](const rvm::use::Text& t) { return s.z_named(t); };
+  // The tests on Z, the phone after Y.
+  auto z = [&](const rvm::use::Value& v) { return when([&s, &v] { return s.z_is(v); }); };
+  auto zn = [&](std::initializer_list<const rvm::use::Text*> names) {
+    return when([&s, ts = std::vector<const rvm::use::Text*>(names)] {
+      for (const rvm::use::Text* t : ts)
+        if (s.z_named(*t)) return true;
+      return false;
+    });
+  };
   auto back_list = [&] {
-    return z(u.vel) ? V[W::back_velar].ms : zn(u.vt[2]) ? V[W::back_vt2].ms : zn(u.phone_w) ? V[W::back_w].ms
-           : z(u.lab) ? V[W::back_labial].ms : zn(u.vt[3]) ? V[W::back_vt3].ms : zn(u.vt[4]) ? V[W::back_vt4].ms
-           : zn(u.vt[5]) ? V[W::back_vt5].ms : zn(u.phone_y) ? V[W::back_y].ms : z(u.pal) ? V[W::back_palatal].ms
-           : z(u.ghost_c) ? V[W::back_ghost_c].ms : z(u.dent) || z(u.intd) || z(u.alv) ? V[W::back_coronal].ms
-           : z(u.front) ? V[W::back_front].ms : V[W::otherwise].ms;
+    return pick(r, {
+        {z(u.vel), V[W::back_velar].ms},
+        {zn({&u.vt[2]}), V[W::back_vt2].ms},
+        {zn({&u.phone_w}), V[W::back_w].ms},
+        {z(u.lab), V[W::back_labial].ms},
+        {zn({&u.vt[3]}), V[W::back_vt3].ms},
+        {zn({&u.vt[4]}), V[W::back_vt4].ms},
+        {zn({&u.vt[5]}), V[W::back_vt5].ms},
+        {zn({&u.phone_y}), V[W::back_y].ms},
+        {z(u.pal), V[W::back_palatal].ms},
+        {z(u.ghost_c), V[W::back_ghost_c].ms},
+        {z(u.dent) || z(u.intd) || z(u.alv), V[W::back_coronal].ms},
+        {z(u.front), V[W::back_front].ms},
+        {rvm::otherwise, V[W::otherwise].ms},
+    });
   };
   auto front_list = [&] {
-    return z(u.vel) ? V[W::front_velar].ms : zn(u.vt[2]) ? V[W::front_vt2].ms : zn(u.phone_w) ? V[W::front_w].ms
-           : z(u.lab) ? V[W::front_labial].ms : zn(u.vt[4]) || zn(u.vt[5]) || zn(u.vt[6]) ? V[W::front_vt4_5_6].ms
-           : z(u.x_back) ? V[W::front_back].ms : V[W::otherwise].ms;
+    return pick(r, {
+        {z(u.vel), V[W::front_velar].ms},
+        {zn({&u.vt[2]}), V[W::front_vt2].ms},
+        {zn({&u.phone_w}), V[W::front_w].ms},
+        {z(u.lab), V[W::front_labial].ms},
+        {zn({&u.vt[4], &u.vt[5], &u.vt[6]}), V[W::front_vt4_5_6].ms},
+        {z(u.x_back), V[W::front_back].ms},
+        {rvm::otherwise, V[W::otherwise].ms},
+    });
   };
+  // After a central vowel; the taps have a row only when Y is a.
   auto central_list = [&](bool taps) {
-    return z(u.front) ? V[W::cent_front].ms : z(u.x_back) ? V[W::cent_back].ms : z(u.glid) ? V[W::cent_glide].ms
-           : zn(u.phone_N) || zn(u.phone_L) ? V[W::cent_palatal].ms
-           : taps && (zn(u.phone_R) || zn(u.phone_r)) ? V[W::cent_tap].ms : V[W::otherwise].ms;
+    return pick(r, {
+        {z(u.front), V[W::cent_front].ms},
+        {z(u.x_back), V[W::cent_back].ms},
+        {z(u.glid), V[W::cent_glide].ms},
+        {zn({&u.phone_N, &u.phone_L}), V[W::cent_palatal].ms},
+        {when([&] { return taps; }) && zn({&u.phone_R, &u.phone_r}), V[W::cent_tap].ms},
+        {rvm::otherwise, V[W::otherwise].ms},
+    });
   };
   auto by_vowel = [&](bool taps) {
-    return s.x_is(u.x_back) ? back_list() : s.x_is(u.front) ? front_list() : s.x_is(u.cent) ? central_list(taps)
-                                                                              : V[W::otherwise].ms;
+    if (s.x_is(u.x_back)) return back_list();
+    if (s.x_is(u.front)) return front_list();
+    if (s.x_is(u.cent)) return central_list(taps);
+    return int32_t{V[W::otherwise].ms};
   };
-  int32_t ms = V[W::otherwise].ms;
-  const int32_t y_name = s.name_of(s.Y()), z_name = s.name_of(s.Z());
-  if (zn(u.p1)) ms = V[W::then_p1].ms;
-  else if (y_name >= 0 && y_name == z_name) ms = V[W::doubled].ms;
-  else if (s.y_named(u.phone_a))
-    ms = zn(u.phone_n) || zn(u.phone_m) ? V[W::then_nasal].ms : zn(u.vt[1]) ? V[W::then_vt1].ms : by_vowel(true);
-  else if (s.Y())
-    ms = zn(u.phone_r) || zn(u.phone_R) ? V[W::other_then_tap].ms : zn(u.phone_n) || zn(u.phone_m) ? V[W::then_nasal].ms
-         : zn(u.vt[1]) ? V[W::then_vt1].ms : by_vowel(false);
-  return dur.set(r, ms);
+  auto doubled = [&] {
+    const int32_t y = s.name_of(s.Y()), z_name = s.name_of(s.Z());
+    return y >= 0 && y == z_name;
+  };
+  return dur.set(r, pick(r, {
+      {zn({&u.p1}), V[W::then_p1].ms},                                                                             // 1
+      {when(doubled), V[W::doubled].ms},                                                                           // 2
+      {when([&] { return s.y_named(u.phone_a); }), 0,                                                             // 3
+       {{zn({&u.phone_n, &u.phone_m}), V[W::then_nasal].ms},
+        {zn({&u.vt[1]}), V[W::then_vt1].ms},
+        {rvm::otherwise, by_vowel(true)}}},
+      {when([&] { return s.Y(); }), 0,                                                                             // 4
+       {{zn({&u.phone_r, &u.phone_R}), V[W::other_then_tap].ms},
+        {zn({&u.phone_n, &u.phone_m}), V[W::then_nasal].ms},
+        {zn({&u.vt[1]}), V[W::then_vt1].ms},
+        {rvm::otherwise, by_vowel(false)}}},
+      {rvm::otherwise, V[W::otherwise].ms},
+  }));
 }
 RVM_SHARED(get_span_vow_trans_dur);
 
