@@ -863,4 +863,24 @@ TEST_F(GreekRequest, BTakesTheGreekDurationsAndTheLexicalDurationIsKept) {
   }
 }
 
+// The hooks run the Spanish rules only while Spanish is in force.
+TEST_F(Durations, AnotherLanguageInForceLeavesTheHooksAlone) {
+  const std::vector<uint32_t> m = phones({"a", "s", "#"});
+  set_ptr("curr_phone_start", m[0]);
+  set_ptr("curr_phone_end", m[1]);
+  set_ptr("next_phone_end", m[1]);
+  set_global("curr_lang", global("lang_english"));
+  EXPECT_EQ(run_int("get_trans_dur", 17), 17);
+  ASSERT_EQ(run_with_two("assign_cons_durs", m[0], m[3]), 0);
+  EXPECT_EQ(ms_after(m[1]), -1);
+  set_real("nuc_dur", 77);
+  set_ptr("syll_nuc_start", m[0]);
+  ASSERT_EQ(run("assign_nuc_durs"), 0);
+  EXPECT_EQ(real("nuc_dur"), 77);
+  set_global("curr_lang", global("lang_spanish"));
+  EXPECT_EQ(run_int("get_trans_dur", 17), 60) << "a before s, then the pause";
+  ASSERT_EQ(run_with_two("assign_cons_durs", m[0], m[3]), 0);
+  EXPECT_EQ(ms_after(m[1]), 120);
+}
+
 }  // namespace
