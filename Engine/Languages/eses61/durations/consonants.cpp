@@ -76,15 +76,11 @@ bool greek(rvm::Rule& r) {
 
 // assign_cons_durs(first, last): the Spanish consonant driver while the
 // language in force is Spanish.
-#define ASSIGN_CONS_USES(X)           \
-  X(Short, language, "curr_lang")     \
-  X(Short, spanish, "lang_spanish")   \
-  X(Rule, cons, "span_cons_durs")
+#define ASSIGN_CONS_USES(X) SPANISH_HOOK_USES(X, "span_cons_durs")
 RVM_USES(AssignConsUses, ASSIGN_CONS_USES);
 
 bool assign_cons_durs(rvm::Rule& r, const AssignConsUses& u, rvm::PtrVar first, rvm::PtrVar last) {
-  if (u.language.get(r) == u.spanish.get(r)) r.call(u.cons, first, last);
-  return true;
+  return spanish_hook(r, u, first, last);
 }
 RVM_SHARED(assign_cons_durs);
 

@@ -104,6 +104,18 @@ RVM_TABLE(LLDur, ESES_MS_COLUMN, LL_DUR_ROWS);
 #define SETDUR_COLUMNS(C) C(value, factor) C(value, limit)
 RVM_TABLE(ConsSize, SETDUR_COLUMNS, SIZE_ROWS);
 
+// A language hook of the stage: the Spanish rule (the view's callee) while
+// the language in force is Spanish; it succeeds either way.
+#define SPANISH_HOOK_USES(X, rule_name) \
+  X(Short, language, "curr_lang")     \
+  X(Short, spanish, "lang_spanish")   \
+  X(Rule, callee, rule_name)
+template <class U, class... A>
+bool spanish_hook(rvm::Rule& r, const U& u, A... args) {
+  if (u.language.get(r) == u.spanish.get(r)) r.call(u.callee, args...);
+  return true;
+}
+
 // The consonants' rules: the driver and one rule per consonant.
 extern const rvm::SharedRule assign_cons_durs_rule, span_cons_durs_rule, cons_syll_phone_adjust_rule,
     span_ph_p_dur_rule, span_ph_t_dur_rule, span_ph_k_dur_rule, span_ph_b_dur_rule, span_ph_B_dur_rule,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Languages/elgr61/elgr61_hooks.h"
+#include "Engine/Languages/eses61/durations/durations.h"
 #include "Engine/Languages/eses61/durations/nucleus.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
@@ -56,16 +57,10 @@ Nucleus(rvm::Rule&, const U&) -> Nucleus<U>;
 }  // namespace
 
 // assign_nuc_durs(): the Spanish sequence while the language is Spanish.
-#define ASSIGN_NUC_USES(X)            \
-  X(Short, language, "curr_lang")     \
-  X(Short, spanish, "lang_spanish")   \
-  X(Rule, span, "assign_span_nuc_durs")
+#define ASSIGN_NUC_USES(X) SPANISH_HOOK_USES(X, "assign_span_nuc_durs")
 RVM_USES(AssignNucUses, ASSIGN_NUC_USES);
 
-bool assign_nuc_durs(rvm::Rule& r, const AssignNucUses& u) {
-  if (u.language.get(r) == u.spanish.get(r)) r.call(u.span);
-  return true;
-}
+bool assign_nuc_durs(rvm::Rule& r, const AssignNucUses& u) { return spanish_hook(r, u); }
 RVM_SHARED(assign_nuc_durs);
 
 // assign_span_nuc_durs(): the sequence, once each and in this order; the
