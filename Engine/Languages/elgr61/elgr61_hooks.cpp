@@ -266,3 +266,7 @@ void kavro61_greek_adjust_word_stress(void* instance, const void* from_variable,
 }
 
 }  // extern "C"
+
+extern "C" int32_t kavro_elgr61_v_duration(int32_t prev_consonant, int32_t next_consonant) {
+  return prev_consonant != 0 || next_consonant != 0 ? 50 : 60;
+}

@@ -17,6 +17,10 @@ int32_t kavro61_greek_keep_lexical_duration(void* instance);
 // stream) is e, i or y, before which the velar fricative is fronted; zero
 // otherwise, also when there is no such phone. Reads the chart only.
 int32_t kavro61_greek_front_chi(void* instance, uint32_t mark);
+// The Greek duration (ms) of the phone B, the Greek v, which the Castilian
+// duration rule of B hands over: shorter next to a consonant (non-zero
+// prev_consonant or next_consonant: the phone before or after it is one).
+int32_t kavro_elgr61_v_duration(int32_t prev_consonant, int32_t next_consonant);
 
 }  // extern "C"
 

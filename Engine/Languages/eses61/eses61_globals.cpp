@@ -132,7 +132,7 @@ const char* const kAliases_a3f_val[] = {"A3F_target", nullptr};
 const char* const kAliases_a4f_val[] = {"A4F_target", nullptr};
 const char* const kAliases_a5f_val[] = {"A5F_target", nullptr};
 const char* const kAliases_nas_av_set[] = {"nas_AV_done", "nas_av_flag", "voicing_done", nullptr};
-const char* const kAliases_seg_dur[] = {"cons_dur", "seg_duration", nullptr};
+const char* const kAliases_seg_dur[] = {"cons_dur", "seg_duration", "current_duration", "dur", "nuc_dur", nullptr};
 const char* const kAliases_voicing_end_time[] = {"pt_voicing_time", "pt_voicing_val", "voicing_point_flag", nullptr};
 const char* const kAliases_devoice_after_flag[] = {"devoice_end", "pt_devoice", "voiced_fric_flag", nullptr};
 const char* const kAliases_AH_done[] = {"ah_flag", "ah_set", "breathy_AH_done", nullptr};
@@ -163,8 +163,7 @@ const char* const kAliases_pe_comma[] = {"comma_type", "phr_class_comma", nullpt
 const char* const kAliases_pe_period[] = {"period_type", "phr_class_period", nullptr};
 const char* const kAliases_vowel_hiatus_carry[] = {"vv_split_pending", nullptr};
 const char* const kAliases_tm_word[] = {"sp_word_ptr", "speech_word_start", "word_start_ptr", nullptr};
-const char* const kAliases_tm_word_end[] = {"speech_word_end", "word_end_ptr", nullptr};
-const char* const kAliases_next_phone_end[] = {"trans_end_ptr", nullptr};
+const char* const kAliases_tm_word_end[] = {"speech_word_end", "word_end_ptr", "sp_word_end", nullptr};
 const char* const kAliases_question_type[] = {"phr_class_question", nullptr};
 const char* const kAliases_exclam_type[] = {"phr_class_exclam", nullptr};
 const char* const kAliases_kind_segment[] = {"seg_kind_plain", nullptr};
@@ -198,6 +197,11 @@ const char* const kAliases_nucl_word_mark[] = {"nuc_word_ptr", nullptr};
 const char* const kAliases_phr_tone_code[] = {"phrase_tone", "phr_tone_class", nullptr};
 const char* const kAliases_bound_tone_code[] = {"bound_tone", "bound_tone_class", nullptr};
 const char* const kAliases_phr_bk_index[] = {"break_index", nullptr};
+
+const char* const kAliases_next_seg_end[] = {"next_phone_end", "trans_end_ptr", nullptr};
+const char* const kAliases_vc_min_pause[] = {"short_pause_dur", nullptr};
+const char* const kAliases_kind_burst[] = {"seg_kind_burst", nullptr};
+const char* const kAliases_kind_transition[] = {"seg_kind_trans", nullptr};
 
 const rvm::GlobalDecl kGlobals[] = {
     // The language in force, the Spanish code and the other languages' codes,
@@ -511,8 +515,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"num_formants", rvm::kCodeShort, nullptr, 0, nullptr},
     {"seg_dur", rvm::kCodeReal, nullptr, 0, kAliases_seg_dur},
     {"voicing_time", rvm::kCodeReal, nullptr, 0, nullptr},
-    {"next_seg_end", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"sp_word_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"next_seg_end", rvm::kCodePointer, nullptr, 0, kAliases_next_seg_end},
     {"OQ_target", rvm::kCodeShort, nullptr, 0, nullptr},
     {"DI_target", rvm::kCodeShort, nullptr, 0, nullptr},
     // The release burst (burst_AF 0: none), the release's voicing and
@@ -547,7 +550,6 @@ const rvm::GlobalDecl kGlobals[] = {
     {"A4F_track", rvm::kCodeShort, nullptr, 0, nullptr},
     {"sent_start_mark", rvm::kCodePointer, nullptr, 0, nullptr},
     {"gap_start_mark", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"next_phone_end", rvm::kCodePointer, nullptr, 0, kAliases_next_phone_end},
     {"burst_mark", rvm::kCodePointer, nullptr, 0, nullptr},
     {"nuc_start", rvm::kCodePointer, nullptr, 0, kAliases_nuc_start},
     {"nuc_end", rvm::kCodePointer, nullptr, 0, kAliases_nuc_end},
@@ -648,6 +650,17 @@ const rvm::GlobalDecl kGlobals[] = {
     {"phr_token", rvm::kCodeCompound, "inton_phr", 0, nullptr},
     {"word_inton_pos", rvm::kCodeShort, nullptr, 0, nullptr},
     {"syll_son_amp_flag", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"burst_start_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"burst_dur", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"final_mark", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"quest_type", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"wh_quest_type", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"vc_pause_dur", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"vc_min_pause", rvm::kCodeShort, nullptr, 0, kAliases_vc_min_pause},
+    {"seg_min_dur", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"trans_min_dur", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"kind_burst", rvm::kCodeShort, nullptr, 0, kAliases_kind_burst},
+    {"kind_transition", rvm::kCodeShort, nullptr, 0, kAliases_kind_transition},
 };
 
 }  // namespace

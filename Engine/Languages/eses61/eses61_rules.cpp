@@ -28,6 +28,13 @@
 #include "Engine/Languages/eses61/categories/categories.h"
 #include "Engine/Languages/eses61/consonants/castilian_targets.h"
 #include "Engine/Languages/eses61/consonants/consonants.h"
+#include "Engine/Languages/common/durations/durations_rules.h"
+#include "Engine/Languages/enus61/speech/speech_rules.h"
+#include "Engine/Languages/eses61/annotations/emphasis.h"
+#include "Engine/Languages/eses61/categories/categories.h"
+#include "Engine/Languages/eses61/durations/durations.h"
+#include "Engine/Languages/eses61/durations/nucleus.h"
+#include "Engine/Languages/eses61/durations/transitions.h"
 #include "Engine/Languages/eses61/eses61_program.h"
 #include "Engine/Languages/eses61/frame/module_vars.h"
 #include "Engine/Languages/eses61/letters/letters.h"
@@ -560,56 +567,79 @@ namespace eses61 {
   /* Word stress. */ \
   X(shared, span_dictassigned_stress, ::eses61::stress::span_dictassigned_stress_rule) \
   /* Nucleus duration assignment. */ \
-  X(todo, add_cast_dur, -) \
-  X(todo, add_dur, -) \
-  X(todo, adjust_single_word, -) \
-  X(todo, assign_cast_start_dur, -) \
-  X(todo, assign_nuc_durs, -) \
-  X(todo, assign_span_nuc_durs, -) \
-  X(todo, assign_span_start_dur, -) \
-  X(todo, cast_conext_adjust, -) \
-  X(todo, conext_adjust, -) \
-  X(todo, distribute_nucdur, -) \
+  X(shared, add_cast_dur, ::eses61::durations::add_cast_dur_rule) \
+  X(shared, add_dur, ::eses61::durations::add_dur_rule) \
+  X(shared, adjust_single_word, ::eses61::durations::adjust_single_word_rule) \
+  X(shared, assign_cast_start_dur, ::eses61::durations::assign_cast_start_dur_rule) \
+  X(shared, assign_nuc_durs, ::eses61::durations::assign_nuc_durs_rule) \
+  X(shared, assign_span_nuc_durs, ::eses61::durations::assign_span_nuc_durs_rule) \
+  X(shared, assign_span_start_dur, ::eses61::durations::assign_span_start_dur_rule) \
+  X(shared, cast_conext_adjust, ::eses61::durations::cast_conext_adjust_rule) \
+  X(shared, conext_adjust, ::eses61::durations::conext_adjust_rule) \
+  X(shared, distribute_nucdur, ::lang_common::durations::distribute_nucdur_rule) \
   X(shared, find_span_nucleus, ::eses61::speech::find_span_nucleus_rule) \
-  X(todo, phrase_final_dur, -) \
-  X(todo, secondary_stress_short, -) \
-  X(todo, setdur, -) \
-  X(todo, shorten_unstress, -) \
-  X(todo, spec_adjust_dur, -) \
-  X(todo, syll_phone_adjust, -) \
-  X(todo, word_stress_adjust_dur, -) \
-  X(todo, word_syll_adjust, -) \
+  X(shared, phrase_final_dur, ::eses61::durations::phrase_final_dur_rule) \
+  X(shared, secondary_stress_short, ::eses61::durations::secondary_stress_short_rule) \
+  X(shared, setdur, ::enus61::setdur_rule, nostub) \
+  X(shared, shorten_unstress, ::eses61::durations::shorten_unstress_rule) \
+  X(shared, spec_adjust_dur, ::eses61::durations::spec_adjust_dur_rule) \
+  X(shared, syll_phone_adjust, ::eses61::durations::syll_phone_adjust_rule) \
+  X(shared, word_stress_adjust_dur, ::eses61::durations::word_stress_adjust_dur_rule) \
+  X(shared, word_syll_adjust, ::eses61::durations::word_syll_adjust_rule) \
   /* Consonant duration rules. */ \
-  X(todo, assign_cons_durs, -) \
-  X(todo, span_cons_durs, -) \
+  X(shared, assign_cons_durs, ::eses61::durations::assign_cons_durs_rule) \
+  X(shared, span_cons_durs, ::eses61::durations::span_cons_durs_rule) \
+  /* Consonant duration rules. */ \
+  X(shared, assign_phone_durs, ::enus61::speech::assign_phone_durs_rule) \
+  X(shared, cons_syll_phone_adjust, ::eses61::durations::cons_syll_phone_adjust_rule) \
   X(todo, span_ph, -) \
-  X(todo, span_ph_B_dur, -) \
-  X(todo, span_ph_G_dur, -) \
-  X(todo, span_ph_R_dur, -) \
-  X(todo, span_ph_T_dur, -) \
-  X(todo, span_ph_b_dur, -) \
-  X(todo, span_ph_d_dur, -) \
-  X(todo, span_ph_glot_dur, -) \
-  X(todo, span_ph_l_dur, -) \
-  X(todo, span_ph_m_dur, -) \
-  X(todo, span_ph_n_dur, -) \
-  X(todo, span_ph_ng_dur, -) \
-  X(todo, span_ph_p_dur, -) \
-  X(todo, span_ph_r_dur, -) \
-  X(todo, span_ph_s_dur, -) \
-  X(todo, span_ph_w_dur, -) \
-  X(todo, span_ph_z_dur, -) \
+  X(shared, span_ph_B_dur, ::eses61::durations::span_ph_B_dur_rule) \
+  X(shared, span_ph_G_dur, ::eses61::durations::span_ph_G_dur_rule) \
+  X(shared, span_ph_R_dur, ::eses61::durations::span_ph_R_dur_rule) \
+  X(shared, span_ph_T_dur, ::eses61::durations::span_ph_T_dur_rule) \
+  X(shared, span_ph_b_dur, ::eses61::durations::span_ph_b_dur_rule) \
+  X(shared, span_ph_d_dur, ::eses61::durations::span_ph_d_dur_rule) \
+  X(shared, span_ph_glot_dur, ::eses61::durations::span_ph_glot_dur_rule) \
+  X(shared, span_ph_l_dur, ::eses61::durations::span_ph_l_dur_rule) \
+  X(shared, span_ph_m_dur, ::eses61::durations::span_ph_m_dur_rule) \
+  X(shared, span_ph_n_dur, ::eses61::durations::span_ph_n_dur_rule) \
+  X(shared, span_ph_ng_dur, ::eses61::durations::span_ph_ng_dur_rule) \
+  X(shared, span_ph_p_dur, ::eses61::durations::span_ph_p_dur_rule) \
+  X(shared, span_ph_r_dur, ::eses61::durations::span_ph_r_dur_rule) \
+  X(shared, span_ph_s_dur, ::eses61::durations::span_ph_s_dur_rule) \
+  X(shared, span_ph_w_dur, ::eses61::durations::span_ph_w_dur_rule) \
+  X(shared, span_ph_z_dur, ::eses61::durations::span_ph_z_dur_rule) \
+  X(shared, span_ph_D_dur, ::eses61::durations::span_ph_D_dur_rule) \
+  X(shared, span_ph_L_dur, ::eses61::durations::span_ph_L_dur_rule) \
+  X(shared, span_ph_N_dur, ::eses61::durations::span_ph_N_dur_rule) \
+  X(shared, span_ph_S_dur, ::eses61::durations::span_ph_S_dur_rule) \
+  X(shared, span_ph_Y_dur, ::eses61::durations::span_ph_Y_dur_rule) \
+  X(shared, span_ph_Z_dur, ::eses61::durations::span_ph_Z_dur_rule) \
+  X(shared, span_ph_f_dur, ::eses61::durations::span_ph_f_dur_rule) \
+  X(shared, span_ph_g_dur, ::eses61::durations::span_ph_g_dur_rule) \
+  X(shared, span_ph_k_dur, ::eses61::durations::span_ph_k_dur_rule) \
+  X(shared, span_ph_t_dur, ::eses61::durations::span_ph_t_dur_rule) \
+  X(shared, span_ph_y_dur, ::eses61::durations::span_ph_y_dur_rule) \
+  X(shared, span_ph_j_dur, ::eses61::durations::span_ph_R_dur_rule) \
   /* Pause durations and focus stretching. */ \
-  X(todo, delete_voice_change_pause, -) \
-  X(todo, insert_dur, -) \
-  X(todo, insert_pause_durs, -) \
-  X(todo, stretch_focus, -) \
+  X(shared, delete_voice_change_pause, ::enus61::speech::delete_voice_change_pause_rule) \
+  X(shared, insert_dur, ::lang_common::durations::insert_dur_rule) \
+  X(shared, insert_pause_durs, ::enus61::speech::insert_pause_durs_rule) \
+  X(shared, delete_phone_from_left, ::enus61::speech::delete_phone_from_left_rule) \
+  X(todo, apply_speed_anno, -) \
+  X(shared, stretch_focus, ::eses61::durations::stretch_focus_rule) \
   /* Transition durations and transition features. */ \
-  X(todo, get_span_trans_dur, -) \
-  X(todo, get_span_trill_trans_dur, -) \
-  X(todo, get_spanl_high_pal_trans_dur, -) \
-  X(todo, get_trans_dur, -) \
-  X(todo, span_trans_features, -) \
+  X(shared, get_span_trans_dur, ::eses61::durations::get_span_trans_dur_rule) \
+  X(shared, get_span_trill_trans_dur, ::eses61::durations::get_span_trill_trans_dur_rule) \
+  X(shared, get_spanl_high_pal_trans_dur, ::eses61::durations::get_spanl_high_pal_trans_dur_rule) \
+  X(shared, get_trans_dur, ::eses61::durations::get_trans_dur_rule) \
+  X(shared, get_span_vow_trans_dur, ::eses61::durations::get_span_vow_trans_dur_rule) \
+  X(shared, get_span_nas_trans_dur, ::eses61::durations::get_span_nas_trans_dur_rule) \
+  X(shared, get_span_stop_trans_dur, ::eses61::durations::get_span_stop_trans_dur_rule) \
+  X(shared, get_span_fric_trans_dur, ::eses61::durations::get_span_fric_trans_dur_rule) \
+  X(shared, get_span_son_trans_dur, ::eses61::durations::get_span_son_trans_dur_rule) \
+  X(shared, get_pause_trans_dur, ::enus61::speech::get_pause_trans_dur_rule) \
+  X(shared, span_trans_features, ::eses61::durations::span_trans_features_rule) \
   /* Nucleus and acoustic nucleus of the syllable. */ \
   X(shared, find_acoustic_nuc, ::enus61::speech::find_acoustic_nuc_any_stress_rule) \
   X(shared, find_nucleus, ::eses61::speech::find_nucleus_rule) \
@@ -778,7 +808,6 @@ namespace eses61 {
   X(shared, init_phrase_vars, ::enus61::speech::init_phrase_vars_rule) \
   X(shared, init_word_inton_vars, ::eses61::speech::init_word_inton_vars_rule) \
   X(shared, copy_stress_to_phones, ::enus61::speech::copy_stress_to_phones_rule) \
-  X(shared, assign_phone_durs, ::enus61::speech::assign_phone_durs_rule) \
   X(shared, scale_transdur, ::enus61::speech::scale_transdur_rule) \
   /* Shared with the UK English program: module frame and text normalization. */ \
   X(shared, convert_to_lowercase, ::enus61::convert_to_lowercase_rule) \
@@ -795,7 +824,7 @@ namespace eses61 {
   X(kernel, doFNP, &::rvm::native::doFNP<&::enus61::acoustic::filter_endpoint_fn>) \
   X(kernel, doFNZ, &::rvm::native::doFNZ<&::enus61::acoustic::filter_endpoint_fn>) \
   X(todo, init_phrase_inton_vars, -) \
-  X(todo, insert_burst_dur, -) \
+  X(shared, insert_burst_dur, ::enus61::speech::insert_burst_dur_rule) \
   X(shared, set_syll_stream_word_ptrs, ::enus61::speech::set_syll_stream_word_ptrs_rule) \
   X(shared, find_most_stressed_syll, ::lang_common::speech::find_most_stressed_syll_rule) \
   /* Shared with the German program: module frame, annotations and text normalization. */ \
@@ -809,7 +838,7 @@ namespace eses61 {
   X(todo, setup_lang_reg, -) \
   /* Shared with the German program: durations, pauses and intonation. */ \
   X(shared, generate_durations, ::lang_common::speech::generate_durations_rule) \
-  X(todo, insert_transitions, -) \
+  X(shared, insert_transitions, ::lang_common::durations::insert_transitions_rule) \
   /* Shared with the French program: module frame, annotations and text normalization. */ \
   X(todo, apostrophe, -) \
   X(shared, convert_digits_to_words, ::enus61::convert_digits_to_words_rule) \
@@ -834,7 +863,7 @@ namespace eses61 {
   X(todo, adjust_span_accents, -) \
   X(todo, find_unpuncted_phrases, -) \
   /* The drivers of the program's own stages: durations, intonation and acoustic parameters. */ \
-  X(todo, cast_shorten_unstress, -) \
+  X(shared, cast_shorten_unstress, ::eses61::durations::cast_shorten_unstress_rule) \
   X(shared, get_nuc_AV, ::eses61::vowels::get_nuc_AV_rule) \
   X(shared, get_stanspan_nuc_AV, ::eses61::vowels::get_stanspan_nuc_AV_rule) \
   X(todo, high_tone, -) \

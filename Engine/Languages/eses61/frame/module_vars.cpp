@@ -55,7 +55,22 @@ bool init_span_vars(rvm::Rule& r, const InitSpanUses& u) {
   X(Short, peso, "currency_peso")                   \
   X(Short, spell_off, "spell_mode_off")             \
   X(Short, spell_alnum, "spell_mode_alnum")         \
-  X(Short, spell_tokens, "spell_mode_tokens")
+  X(Short, spell_tokens, "spell_mode_tokens")       \
+  X(Short, seg_min, "seg_min_dur")                  \
+  X(Short, trans_min, "trans_min_dur")              \
+  X(Short, kind_segment, "kind_segment")            \
+  X(Short, kind_burst, "kind_burst")                \
+  X(Short, kind_transition, "kind_transition")      \
+  X(Short, vc_pause, "vc_pause_dur")                \
+  X(Short, vc_min, "vc_min_pause")                  \
+  X(Short, yes, "yes")                              \
+  X(Short, no, "no")                                \
+  X(Short, pos_before, "pos_before")                \
+  X(Short, pos_just_before, "pos_just_before")      \
+  X(Short, pos_at, "pos_at")                        \
+  X(Short, pos_just_after, "pos_just_after")        \
+  X(Short, pos_after, "pos_after")                  \
+  X(Short, stress_2, "stress_level_2")
 RVM_USES(SpanConstantsUses, SPAN_CONSTANTS_USES);
 
 // Spanish looks for a potential phrase break in shorter phrases than the
@@ -84,6 +99,26 @@ bool set_span_global_constants(rvm::Rule& r, const SpanConstantsUses& u) {
   u.spell_off.set(r, int16_t{0});
   u.spell_alnum.set(r, int16_t{1});
   u.spell_tokens.set(r, int16_t{2});
+  // The duration stage: the least interval of a segment and of a
+  // transition (ms), the kinds of Ms interval, the voice-change pause and
+  // the least pause at a voice change (ms), and the position of a
+  // syllable to its word's accent.
+  u.seg_min.set(r, int16_t{3});
+  u.trans_min.set(r, int16_t{1});
+  u.kind_segment.set(r, int16_t{0});
+  u.kind_burst.set(r, int16_t{1});
+  u.kind_transition.set(r, int16_t{3});
+  u.vc_pause.set(r, int16_t{50});
+  u.vc_min.set(r, int16_t{25});
+  u.yes.set(r, int16_t{1});
+  u.no.set(r, int16_t{0});
+  u.pos_before.set(r, int16_t{0});
+  u.pos_just_before.set(r, int16_t{1});
+  u.pos_at.set(r, int16_t{2});
+  u.pos_just_after.set(r, int16_t{3});
+  u.pos_after.set(r, int16_t{4});
+  // The level above which a word is emphasised and its focus stretched.
+  u.stress_2.set(r, int16_t{2});
   return true;
 }
 

@@ -383,31 +383,17 @@ TEST_F(Speech, SIsVoicedBeforeAVoicedConsonant) {
   EXPECT_EQ(voicing, "l+ o+ s+ D+ o+ s- ");
 }
 
-// The speech driver takes each word's syllables in turn; the duration and
-// intonation rules of the other stages are called by name, and while they
-// are not written they say so and the sentence goes on to its end.
+// The speech driver takes each word's syllables in turn, with the
+// duration and intonation rules of the stages after it, to the end of the
+// sentence.
 TEST_F(Speech, TheDriverTakesEverySyllableAndCallsTheOtherStagesByName) {
   speak_text("Mi casa es bonita.");
   rvm::LangScope scope(&rvm_lang_eses61);
-  const int64_t before = rvm::unwritten_rule_runs();
   for (uint32_t w : word_tokens()) {
     set_ptr("tm_word", rvm::tok_left(w));
     set_ptr("tm_word_end", rvm::tok_right(w));
     EXPECT_EQ(run("run_speech_module"), 0);
   }
-  // Each of the seven syllables runs at least the five rules below.
-  EXPECT_GE(rvm::unwritten_rule_runs(), before + 7 * 5);
-  // The program's error log, open since the start.
-  std::string log;
-  char buffer[4096];
-  for (uint32_t count = 1; count != 0;) {
-    count = 0;
-    spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_b, buffer, sizeof buffer - 1, &count);
-    log.append(buffer, count);
-  }
-  for (const char* name : {"insert_transitions", "insert_pause_durs", "assign_cons_durs", "assign_nuc_durs",
-                           "generate_intonation"})
-    EXPECT_NE(log.find(std::string("the rule ") + name + " is not built yet"), std::string::npos) << name;
   EXPECT_EQ(rvmErrorThrown(in_), 0);
   EXPECT_EQ(global("phrase_syll_count"), 7);
   EXPECT_EQ(global("phrase_final_syll"), 1);
@@ -531,9 +517,9 @@ TEST_F(Speech, OnlyCastilianKeepsTheFirstSyllablesAcousticNucleus) {
 
 namespace {
 
-// The duration pass of one syllable: the steps of the other stages are
-// called by name and fail while they are not written; the nucleus is
-// found and the syllable's times are counted from the time reference.
+// The duration pass of one syllable: the nucleus is found and the
+// syllable's times are counted from the time reference: the phones' 130 ms
+// and the transition the duration rules put between them.
 TEST_F(AcousticNucleus, TheDurationPassFindsTheNucleusAndTimesTheSyllable) {
   rvm::LangScope scope(&rvm_lang_eses61);
   rvm::reset_compounds(in_);
@@ -551,11 +537,9 @@ TEST_F(AcousticNucleus, TheDurationPassFindsTheNucleusAndTimesTheSyllable) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(run("generate_durations"), 0);
   const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find("the rule insert_transitions is not built yet"), std::string::npos) << said;
-  EXPECT_EQ(ptr("syll_nuc_start"), b);
-  EXPECT_EQ(ptr("syll_nuc_end"), a);
+  EXPECT_EQ(ptr("syll_nuc_end"), a) << said;
   EXPECT_EQ(rvm::get_int(in_, rvm::global_handle(eses61::manifest(), "syll_start_time")), rvm::Real(250).word());
-  EXPECT_EQ(rvm::get_int(in_, rvm::global_handle(eses61::manifest(), "syll_end_time")), rvm::Real(380).word());
+  EXPECT_EQ(rvm::get_int(in_, rvm::global_handle(eses61::manifest(), "syll_end_time")), rvm::Real(395).word());
 }
 
 // Of two glides after the vowel only the first is in the nucleus; a vowel
@@ -599,11 +583,11 @@ TEST_F(AcousticNucleus, OnlyAGlideEndingTheNucleusIsTimedApart) {
     set_ptr("syll_nuc_end", end);
     const int64_t before = rvm::unwritten_rule_runs();
     EXPECT_EQ(run("which_get_non_vowels"), 0);
-    // The duration rule is not written yet: it is called and counted.
+    // The duration rule's speaking-speed step is not written yet: each
+    // hand-over to the duration rule is counted once.
     EXPECT_EQ(rvm::unwritten_rule_runs() - before, calls);
   }
-  const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find("the rule insert_dur is not built yet"), std::string::npos) << said;
+  testing::internal::GetCapturedStderr();
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+// The duration bodies several languages' programs bind.
+#pragma once
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace lang_common::durations {
+
+extern const rvm::SharedRule insert_dur_rule, insert_transitions_rule, distribute_nucdur_rule;
+
+}  // namespace lang_common::durations

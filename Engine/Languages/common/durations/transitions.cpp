@@ -1,0 +1,69 @@
+// insert_transitions(): the transition after each phone of the syllable.
+#include "Engine/Languages/common/durations/durations_rules.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
+
+namespace lang_common::durations {
+namespace {
+
+#define INSERT_TRANSITIONS_USES(X)             \
+  X(Stream, phone, "phone")                    \
+  X(Stream, syllable, "syllable")              \
+  X(Ptr, syll_start, "syll_start")             \
+  X(Ptr, syll_end, "syll_end")                 \
+  X(Ptr, phone_start, "curr_phone_start")      \
+  X(Ptr, phone_end, "curr_phone_end")          \
+  X(Ptr, next_end, "next_phone_end")           \
+  X(Short, kind, "kind_transition")            \
+  X(Rule, trans_dur, "get_trans_dur")          \
+  X(Rule, insert_dur, "insert_dur")
+RVM_USES(InsertTransitionsUses, INSERT_TRANSITIONS_USES);
+
+// After each phone an empty span of the phone stream: the one already
+// there, or a new one. The span after the syllable's last phone lies
+// between two syllable boundaries, so that the next syllable starts after
+// it.
+bool insert_transitions(rvm::Rule& r, const InsertTransitionsUses& u) {
+  const rvm::PtrVar at = r.ptr_local(), limit = r.ptr_local();
+  const rvm::IntVar d = r.int_local();
+  const rvm::RealVar ms = r.real_local();
+  auto copy = [&](const auto& v, const auto& p) { rvm::set_var_word(v.cell(r), static_cast<int32_t>(p.get(r))); };
+  // From v over the empty spans to where the next phone starts, short of
+  // the limit; false when no phone comes first.
+  auto to_phone = [&](const rvm::PtrVar& v) {
+    for (int i = 0; i < 256; ++i) {
+      if (r.same(v, limit) || !r.scan(v, u.phone, rvm::rightwards, rvm::unfenced)) return false;
+      if (r.token_next(u.phone)) return true;
+      if (!(r.over_mark() && r.keep_scan(v))) return false;
+    }
+    return false;
+  };
+  copy(at, u.syll_start);
+  copy(limit, u.syll_end);
+  for (int guard = 0; guard < 256 && to_phone(at); ++guard) {
+    copy(u.phone_start, at);
+    if (!(r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.over_token() && r.keep_scan(u.phone_end))) break;
+    if (r.scan(u.phone_end, u.phone, rvm::rightwards, rvm::unfenced) && r.over_mark()) {
+      r.keep_scan(u.next_end);
+    } else {
+      r.new_mark_after(u.phone, u.phone_end, u.next_end);
+      if (r.same(u.phone_end, u.syll_end)) {
+        r.add_mark_after(u.syllable, u.next_end, u.phone_end);
+      }
+    }
+    d.set(r, 0);
+    r.call(u.trans_dur, d);
+    ms.set(r, rvm::Real(d.get()));
+    r.call(u.insert_dur, ms, u.phone_end, u.next_end, u.kind);
+    if (r.same(u.phone_end, limit)) break;
+    copy(at, u.next_end);
+  }
+  return true;
+}
+
+}  // namespace
+
+extern const rvm::SharedRule insert_transitions_rule = rvm::shared_rule<insert_transitions, 4>("insert_transitions");
+
+}  // namespace lang_common::durations
