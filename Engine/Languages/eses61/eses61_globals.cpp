@@ -30,7 +30,7 @@ const char* const kAliases_zero_stress[] = {"stress_level_0", nullptr};
 const char* const kAliases_stress_reduced[] = {"stress_level_m1", nullptr};
 const char* const kAliases_category_pass[] = {"gcat_pass", "gcat_mode", nullptr};
 const char* const kAliases_category_passes[] = {"gcat_npasses", nullptr};
-const char* const kAliases_empty_mark[] = {"null_mark", "null_ptr", nullptr};
+const char* const kAliases_empty_mark[] = {"null_mark", "null_ptr", "nil_ptr", nullptr};
 const char* const kAliases_chart_start[] = {"chart_start_mark", nullptr};
 const char* const kAliases_cur_char[] = {"input_char", "inp_var", nullptr};
 const char* const kAliases_pause_rate_scale[] = {"duration_stretch", nullptr};
@@ -89,6 +89,45 @@ const char* const kAliases_sentence_complete[] = {"sent_delimited", nullptr};
 const char* const kAliases_letters_kind[] = {"tk_letters", nullptr};
 const char* const kAliases_tt_number[] = {"tk_number", nullptr};
 const char* const kAliases_single_char_kind[] = {"tk_single_char", "spelled_kind", nullptr};
+// intonation-stage variables: the names the tone rules and the shared
+// intonation bodies read for the same roles.
+const char* const kAliases_tone_t1[] = {"t1_mark", "t1_target_ptr", nullptr};
+const char* const kAliases_tone_t2[] = {"t2_mark", "t2_target_ptr", nullptr};
+const char* const kAliases_tone_t3[] = {"t3_mark", "t3_target_ptr", nullptr};
+const char* const kAliases_t3_time[] = {"t3_target_time", nullptr};
+const char* const kAliases_t3_value[] = {"t3_level", "t3_target_level", nullptr};
+const char* const kAliases_speech_word_start[] = {"sp_word_ptr", "word_start_ptr", nullptr};
+const char* const kAliases_speech_word_end[] = {"word_end_ptr", nullptr};
+const char* const kAliases_syll_start[] = {"syll_start_ptr", nullptr};
+const char* const kAliases_syll_end[] = {"syll_end_ptr", nullptr};
+const char* const kAliases_nuc_start[] = {"syll_nuc_start", "nuc_start_ptr", nullptr};
+const char* const kAliases_nuc_end[] = {"syll_nuc_end", "nuc_end_ptr", nullptr};
+const char* const kAliases_acoustic_nuc_end_mark[] = {"ac_nuc_end_ptr", nullptr};
+const char* const kAliases_phr_start_mark[] = {"phrase_start_ptr", nullptr};
+const char* const kAliases_phr_end_mark[] = {"phrase_end_ptr", nullptr};
+const char* const kAliases_nucl_word_mark[] = {"nuc_word_ptr", nullptr};
+const char* const kAliases_phr_type_code[] = {"phrase_type", "phrase_class", nullptr};
+const char* const kAliases_phr_tone_code[] = {"phrase_tone", "phr_tone_class", nullptr};
+const char* const kAliases_bound_tone_code[] = {"bound_tone", "bound_tone_class", nullptr};
+const char* const kAliases_phr_bk_index[] = {"break_index", nullptr};
+const char* const kAliases_nucl_acc_code[] = {"phrase_nuc_tone", "nuc_tone_class", nullptr};
+const char* const kAliases_word_inton_pos[] = {"nuc_word_pos", nullptr};
+const char* const kAliases_syll_inton_pos[] = {"syll_phrase_pos", "nuc_syll_pos", nullptr};
+const char* const kAliases_syll_word_pos[] = {"accent_syll_pos", nullptr};
+const char* const kAliases_word_stress_level[] = {"word_stress", nullptr};
+const char* const kAliases_first_word_in_phr[] = {"phrase_initial_word", "phr_initial_word", nullptr};
+const char* const kAliases_word_phrase_final[] = {"phrase_final_word", "phr_final_word", nullptr};
+const char* const kAliases_last_syll_in_word[] = {"word_final_syll", nullptr};
+const char* const kAliases_last_syll_in_phr[] = {"phrase_final_syll", "phr_final_syll", nullptr};
+const char* const kAliases_syll_num_in_phrase[] = {"phrase_syll_count", nullptr};
+const char* const kAliases_postnuc_base[] = {"first_postnuc_level", "postnuc_level", nullptr};
+const char* const kAliases_postnuc_range[] = {"postnuc_span", nullptr};
+const char* const kAliases_first_high_tone[] = {"prenuc_accent_state", nullptr};
+const char* const kAliases_peak_boosted[] = {"level_raised", nullptr};
+const char* const kAliases_excl_type[] = {"pe_exclamation", nullptr};
+const char* const kAliases_prev_voice[] = {"klatt_tok_prev", nullptr};
+const char* const kAliases_next_voice[] = {"klatt_tok_next", nullptr};
+const char* const kAliases_nuc_syll_end_ptr[] = {"last_nuc_end", nullptr};
 const rvm::GlobalDecl kGlobals[] = {
     // The language in force, the Spanish code and the other languages' codes,
     // which the shared rules compare with.
@@ -306,7 +345,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"word_rules_end", rvm::kCodePointer, nullptr, 0, nullptr},
     {"phrase_rules_start", rvm::kCodePointer, nullptr, 0, nullptr},
     {"phrase_rules_end", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"nuc_syll_end_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"nuc_syll_end_ptr", rvm::kCodePointer, nullptr, 0, kAliases_nuc_syll_end_ptr},
     {"phrase_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
     {"time_ref_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
     {"sentence_final_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
@@ -349,6 +388,94 @@ const rvm::GlobalDecl kGlobals[] = {
     {"user_dict_main", rvm::kCodeShort, nullptr, 0, nullptr},
     {"user_dict_root", rvm::kCodeShort, nullptr, 0, nullptr},
     {"user_dict_abbr", rvm::kCodeShort, nullptr, 0, nullptr},
+    // intonation-stage variables: the tone's three anchors and the target
+    // left for the third, the word, syllable and nucleus in hand, the
+    // phrase in hand with its codes and its nuclear word, where the word and
+    // the syllable stand towards the nucleus, the phrase's post-nuclear
+    // level and scale, its first high tone and raised peak, and the
+    // sentence's edges a phrase's start compares with.
+    {"tone_t1", rvm::kCodePointer, nullptr, 0, kAliases_tone_t1},
+    {"tone_t2", rvm::kCodePointer, nullptr, 0, kAliases_tone_t2},
+    {"tone_t3", rvm::kCodePointer, nullptr, 0, kAliases_tone_t3},
+    {"t3_time", rvm::kCodeShort, nullptr, 0, kAliases_t3_time},
+    {"t3_value", rvm::kCodeShort, nullptr, 0, kAliases_t3_value},
+    {"t3_done", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"speech_word_start", rvm::kCodePointer, nullptr, 0, kAliases_speech_word_start},
+    {"speech_word_end", rvm::kCodePointer, nullptr, 0, kAliases_speech_word_end},
+    {"syll_start", rvm::kCodePointer, nullptr, 0, kAliases_syll_start},
+    {"syll_end", rvm::kCodePointer, nullptr, 0, kAliases_syll_end},
+    {"nuc_start", rvm::kCodePointer, nullptr, 0, kAliases_nuc_start},
+    {"nuc_end", rvm::kCodePointer, nullptr, 0, kAliases_nuc_end},
+    {"acoustic_nuc_end_mark", rvm::kCodePointer, nullptr, 0, kAliases_acoustic_nuc_end_mark},
+    {"phr_start_mark", rvm::kCodePointer, nullptr, 0, kAliases_phr_start_mark},
+    {"phr_end_mark", rvm::kCodePointer, nullptr, 0, kAliases_phr_end_mark},
+    {"nucl_word_mark", rvm::kCodePointer, nullptr, 0, kAliases_nucl_word_mark},
+    {"sent_start_mark", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"sent_end_mark", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"phr_type_code", rvm::kCodeShort, nullptr, 0, kAliases_phr_type_code},
+    {"phr_tone_code", rvm::kCodeShort, nullptr, 0, kAliases_phr_tone_code},
+    {"bound_tone_code", rvm::kCodeShort, nullptr, 0, kAliases_bound_tone_code},
+    {"phr_bk_index", rvm::kCodeShort, nullptr, 0, kAliases_phr_bk_index},
+    {"nucl_acc_code", rvm::kCodeShort, nullptr, 0, kAliases_nucl_acc_code},
+    {"word_inton_pos", rvm::kCodeShort, nullptr, 0, kAliases_word_inton_pos},
+    {"syll_inton_pos", rvm::kCodeShort, nullptr, 0, kAliases_syll_inton_pos},
+    {"syll_word_pos", rvm::kCodeShort, nullptr, 0, kAliases_syll_word_pos},
+    {"word_stress_level", rvm::kCodeShort, nullptr, 0, kAliases_word_stress_level},
+    {"first_word_in_phr", rvm::kCodeShort, nullptr, 0, kAliases_first_word_in_phr},
+    {"word_phrase_final", rvm::kCodeShort, nullptr, 0, kAliases_word_phrase_final},
+    {"last_syll_in_word", rvm::kCodeShort, nullptr, 0, kAliases_last_syll_in_word},
+    {"last_syll_in_phr", rvm::kCodeShort, nullptr, 0, kAliases_last_syll_in_phr},
+    {"syll_stress", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"focus_state", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"syll_num_in_word", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"syll_num_in_phrase", rvm::kCodeShort, nullptr, 0, kAliases_syll_num_in_phrase},
+    {"postnuc_base", rvm::kCodeShort, nullptr, 0, kAliases_postnuc_base},
+    {"postnuc_range", rvm::kCodeShort, nullptr, 0, kAliases_postnuc_range},
+    {"first_high_tone", rvm::kCodeShort, nullptr, 0, kAliases_first_high_tone},
+    {"peak_boosted", rvm::kCodeShort, nullptr, 0, kAliases_peak_boosted},
+    // The positions towards the nucleus, the flags' values, the tone codes
+    // (no nucleus is 0), the stress a nuclear word has at least, the phrase
+    // types' codes and the F0 track's number.
+    {"pos_before", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pos_just_before", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pos_at", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pos_just_after", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pos_after", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"yes", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"no", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"final_mark", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"tone_none", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"tone_H", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"tone_L", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"tone_LSH", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"tone_LHS", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"tone_HSL", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"tone_HLS", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"accent_stress_level", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"continuation_type", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"period_type", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"question_type", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"excl_type", rvm::kCodeShort, nullptr, 0, kAliases_excl_type},
+    {"wh_question_type", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"parm_f0", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The pitch window: its base and size, their declination over the
+    // phrase's estimated syllables, its floor, and the last target's level
+    // and time.
+    {"f0_base", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"f0_wind", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"base_decl_rate", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"wind_decl_rate", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"f0_time", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"f0_floor", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"est_nsylls", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"base_decl_level", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"base_decl_scale", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"wind_decl_level", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"wind_decl_scale", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"last_f0_level", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The voices of the word before and after the word in hand.
+    {"prev_voice", rvm::kCodeCompound, "klatt", 0, kAliases_prev_voice},
+    {"next_voice", rvm::kCodeCompound, "klatt", 0, kAliases_next_voice},
     // The length of a pause annotation's piece.
     {"ms_var", rvm::kCodeCompound, "Ms", 0, nullptr},
 };

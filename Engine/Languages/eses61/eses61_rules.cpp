@@ -18,11 +18,14 @@
 // body where it lives, never a copy).
 #include <string_view>
 
+#include "Engine/Languages/common/intonation/intonation_rules.h"
+#include "Engine/Languages/english/intonation/intonation_rules.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/eses61/annotations/emphasis.h"
 #include "Engine/Languages/eses61/categories/categories.h"
 #include "Engine/Languages/eses61/eses61_program.h"
 #include "Engine/Languages/eses61/frame/module_vars.h"
+#include "Engine/Languages/eses61/intonation/intonation.h"
 #include "Engine/Languages/eses61/letters/letters.h"
 #include "Engine/Languages/eses61/numbers/cardinals.h"
 #include "Engine/Languages/eses61/numbers/dates.h"
@@ -598,10 +601,29 @@ namespace eses61 {
   X(todo, scale_word_final_trans, -) \
   X(todo, which_get_non_vowels, -) \
   /* Tone rules and F0 target values. */ \
-  X(todo, span_first_postnucl_accent, -) \
-  X(todo, span_postnucl_high_tone, -) \
+  X(shared, span_first_postnucl_accent, ::eses61::intonation::span_first_postnucl_accent_rule) \
+  X(shared, span_postnucl_high_tone, ::eses61::intonation::span_postnucl_high_tone_rule) \
+  X(shared, span_high_tone, ::eses61::intonation::span_high_tone_rule) \
+  X(shared, calculate_values, ::eses61::intonation::calculate_values_rule) \
+  X(shared, cast_high_tone, ::eses61::intonation::cast_high_tone_rule) \
+  X(shared, span_nucl_high_tone, ::eses61::intonation::span_nucl_high_tone_rule) \
+  X(shared, span_phrase_tone, ::eses61::intonation::span_phrase_tone_rule) \
+  X(shared, low_tone, ::eses61::intonation::low_tone_rule) \
+  X(shared, low_high_star_tone, ::eses61::intonation::low_high_star_tone_rule) \
+  X(shared, high_star_low_tone, ::eses61::intonation::low_high_star_tone_rule) \
+  X(shared, span_high_star_low_tone, ::eses61::intonation::span_high_star_low_tone_rule) \
+  X(shared, span_low_high_star_tone, ::eses61::intonation::span_high_star_low_tone_rule) \
+  X(shared, high_low_star_tone, ::eses61::intonation::low_star_high_tone_rule) \
+  X(shared, low_star_high_tone, ::eses61::intonation::low_star_high_tone_rule) \
+  X(shared, span_high_low_star_tone, ::eses61::intonation::span_low_star_high_tone_rule) \
+  X(shared, span_low_star_high_tone, ::eses61::intonation::span_low_star_high_tone_rule) \
+  X(shared, nucl_high_tone, ::eses61::intonation::nucl_high_tone_rule) \
+  X(shared, nucl_low_tone, ::eses61::intonation::nucl_low_tone_rule) \
+  X(shared, span_nucl_low_star_high_tone, ::eses61::intonation::span_nucl_low_star_high_tone_rule) \
+  X(shared, span_nucl_high_low_star_tone, ::eses61::intonation::span_nucl_low_star_high_tone_rule) \
   /* Phrase-initial F0. */ \
-  X(todo, span_phr_initial_F0, -) \
+  X(shared, span_phr_initial_F0, ::eses61::intonation::span_phr_initial_F0_rule) \
+  X(shared, cast_phr_initial_F0, ::eses61::intonation::cast_phr_initial_F0_rule) \
   /* Voice bar and frication amplitude. */ \
   X(todo, addStreamArrayPtVal, -) \
   X(todo, addStreamArraySsVal, -) \
@@ -740,12 +762,22 @@ namespace eses61 {
   X(todo, print_interword_chars, -) \
   /* Shared with the US English program: durations and intonation. */ \
   X(todo, adjust_AV_for_fem_voice, -) \
-  X(todo, first_postnucl_accent, -) \
-  X(todo, generate_intonation, -) \
-  X(todo, init_nuclwrd_vars, -) \
+  X(shared, first_postnucl_accent, ::eses61::intonation::first_postnucl_accent_rule) \
+  X(shared, generate_intonation, ::enus61::speech::generate_intonation_rule) \
+  X(shared, init_nuclwrd_vars, ::enus61::speech::init_nuclwrd_vars_rule) \
   X(todo, init_phr_feature_vars, -) \
   X(todo, init_phrase_vars, -) \
   X(todo, init_word_inton_vars, -) \
+  X(shared, init_syll_inton_vars, ::enus61::speech::init_syll_inton_vars_rule) \
+  X(shared, init_voice_vars, ::enus61::speech::init_voice_vars_rule) \
+  X(shared, set_f0_wind_and_base, ::enus61::speech::set_f0_wind_and_base_rule) \
+  X(shared, f0_step, ::enus61::speech::f0_step_rule) \
+  X(shared, add_f0_for_new_voice, ::enus61::speech::add_f0_for_new_voice_rule) \
+  X(shared, add_f0_for_next_voice, ::enus61::speech::add_f0_for_next_voice_rule) \
+  X(shared, modulate_pwind, ::enus61::speech::modulate_pwind_rule) \
+  X(shared, valid_f0_posn, ::enus61::speech::valid_f0_posn_rule) \
+  X(shared, nucl_f0, ::enus61::speech::nucl_f0_rule) \
+  X(shared, realize_prenucl_tone, ::enus61::speech::realize_prenucl_tone_rule) \
   /* Shared with the UK English program: module frame and text normalization. */ \
   X(shared, convert_to_lowercase, ::enus61::convert_to_lowercase_rule) \
   X(kernel, count_chars, &::rvm::native::count_chars) \
@@ -758,7 +790,8 @@ namespace eses61 {
   /* Shared with the UK English program: durations, intonation and acoustics. */ \
   X(todo, do_release, -) \
   X(todo, do_son_amps, -) \
-  X(todo, init_phrase_inton_vars, -) \
+  X(shared, init_phrase_inton_vars, ::common::intonation::init_phrase_inton_vars_rule) \
+  X(kernel, in_syllable, &::rvm::native::in_syllable) \
   X(todo, insert_burst_dur, -) \
   /* Shared with the German program: module frame, annotations and text normalization. */ \
   X(todo, isLegalWord, -) \
@@ -788,8 +821,9 @@ namespace eses61 {
   X(shared, skip_punct_and_delimiters, ::enus61::skip_punct_and_delimiters_rule) \
   X(function, token_to_number, &::enus61::token_to_number) \
   /* Shared with the French program: durations and intonation. */ \
-  X(todo, insert_f0, -) \
-  X(todo, num_words_in_range, -) \
+  X(shared, insert_f0, ::enus61::speech::insert_f0_rule) \
+  X(shared, num_words_in_range, ::common::intonation::num_words_in_range_rule) \
+  X(shared, set_f0_range_ptrs, ::eses61::intonation::set_f0_range_ptrs_rule) \
   /* Shared with the French program: acoustic parameters. */ \
   X(todo, generate_acoustic_vals, -) \
   /* The drivers of the program's own stages: word categories, phrasing, stress and letter to sound. */ \
@@ -799,22 +833,31 @@ namespace eses61 {
   X(todo, cast_shorten_unstress, -) \
   X(todo, get_nuc_AV, -) \
   X(todo, get_stanspan_nuc_AV, -) \
-  X(todo, high_tone, -) \
+  X(shared, high_tone, ::eses61::intonation::high_tone_rule) \
   X(todo, init_syll_vars, -) \
   X(todo, init_word_vars, -) \
-  X(todo, insert_target_t3, -) \
-  X(todo, nucl_f0, -) \
-  X(todo, nucl_low_star_high_tone, -) \
-  X(todo, phr_initial_F0, -) \
-  X(todo, phrase_tone, -) \
-  X(todo, position_t_ptrs, -) \
-  X(todo, realize_prenucl_tone, -) \
-  X(todo, set_first_postnuc_value, -) \
-  X(todo, span_boundary_tone, -) \
-  X(todo, span_low_tone, -) \
-  X(todo, span_nucl_high_star_low_tone, -) \
-  X(todo, span_nucl_low_tone, -) \
-  X(todo, span_postnucl_f0, -) \
+  X(shared, insert_target_t3, ::eses61::intonation::insert_target_t3_rule) \
+  X(shared, nucl_low_star_high_tone, ::eses61::intonation::nucl_low_star_high_tone_rule) \
+  X(shared, nucl_high_low_star_tone, ::eses61::intonation::nucl_low_star_high_tone_rule) \
+  X(shared, nucl_low_high_star_tone, ::eses61::intonation::nucl_low_high_star_tone_rule) \
+  X(shared, nucl_high_star_low_tone, ::eses61::intonation::nucl_high_star_low_tone_rule) \
+  X(shared, phr_initial_F0, ::eses61::intonation::phr_initial_F0_rule) \
+  X(shared, phrase_tone, ::eses61::intonation::phrase_tone_rule) \
+  X(shared, position_t_ptrs, ::eses61::intonation::position_t_ptrs_rule) \
+  X(shared, span_position_t_ptrs, ::eses61::intonation::span_position_t_ptrs_rule) \
+  X(shared, cast_position_t_ptrs, ::eses61::intonation::cast_position_t_ptrs_rule) \
+  X(shared, set_first_postnuc_value, ::eses61::intonation::set_first_postnuc_value_rule) \
+  X(shared, span_boundary_tone, ::eses61::intonation::span_boundary_tone_rule) \
+  X(shared, span_low_tone, ::eses61::intonation::span_low_tone_rule) \
+  X(shared, span_nucl_high_star_low_tone, ::eses61::intonation::span_nucl_high_star_low_tone_rule) \
+  X(shared, span_nucl_low_tone, ::eses61::intonation::span_nucl_low_tone_rule) \
+  X(shared, span_nucl_low_high_star_tone, ::eses61::intonation::span_nucl_low_high_star_tone_rule) \
+  X(shared, span_postnucl_f0, ::eses61::intonation::span_postnucl_f0_rule) \
+  X(shared, prenucl_f0, ::eses61::intonation::prenucl_f0_rule) \
+  X(shared, postnucl_f0, ::eses61::intonation::postnucl_f0_rule) \
+  X(shared, span_prenucl_f0, ::eses61::intonation::span_prenucl_f0_rule) \
+  X(shared, is_target_syll, ::eses61::intonation::is_target_syll_rule) \
+  X(shared, insert_phrase_final_tones, ::eses61::intonation::insert_phrase_final_tones_rule) \
   X(todo, stanspan_ph_a, -) \
   X(todo, stanspan_ph_o, -) \
   X(todo, stanspan_vals, -) \

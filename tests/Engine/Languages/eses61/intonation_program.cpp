@@ -1,0 +1,142 @@
+#include "tests/Engine/Languages/eses61/intonation_program.h"
+
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "Engine/Languages/common/intonation/intonation_rules.h"
+#include "Engine/Languages/english/intonation/intonation_rules.h"
+#include "Engine/Languages/eses61/intonation/intonation.h"
+#include "Engine/Runtime/kernels/rvm_kernel_entries.h"
+#include "Engine/Runtime/program/rvm_data.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "tests/Engine/Runtime/testlang/tst_lang.h"
+
+namespace tstt {
+
+std::vector<Target> targets;
+
+namespace {
+
+int32_t value_of(uint32_t var) {
+  const void* v = pvv::at(var);
+  return rvm::var_type(v) == rvm::kTypeShort ? rvm::var_short(v) : rvm::var_word(v);
+}
+
+// insert_f0(anchor, time, level): records the target.
+int32_t record(void* in, uint32_t, uint32_t at, uint32_t time, uint32_t level) {
+  if (in == nullptr || at == 0 || time == 0 || level == 0) return pvv::kRuleFailed;
+  targets.push_back({rvm::var_pointer(pvv::at(at)), value_of(time), value_of(level)});
+  return pvv::kRuleSucceeded;
+}
+
+#define I(X, name) X(shared, name, ::eses61::intonation::name##_rule)
+#define IA(X, name, body) X(shared, name, ::eses61::intonation::body##_rule)
+#define US(X, name) X(shared, name, ::enus61::speech::name##_rule)
+#define COMMON(X, name) X(shared, name, ::common::intonation::name##_rule)
+#define TSTT_RULES(X)                                                                                           \
+  I(X, prenucl_f0) I(X, postnucl_f0) I(X, phr_initial_F0) I(X, position_t_ptrs) I(X, span_position_t_ptrs) I(X, phrase_tone)      \
+  I(X, high_tone) I(X, low_tone) I(X, low_high_star_tone) IA(X, high_star_low_tone, low_high_star_tone)                     \
+  I(X, low_star_high_tone) IA(X, high_low_star_tone, low_star_high_tone) I(X, span_high_star_low_tone)                    \
+  IA(X, span_low_high_star_tone, span_high_star_low_tone) I(X, span_low_star_high_tone)                                \
+  IA(X, span_high_low_star_tone, span_low_star_high_tone) I(X, nucl_high_tone) I(X, nucl_low_tone)                        \
+  I(X, nucl_low_high_star_tone) I(X, nucl_high_star_low_tone) I(X, nucl_low_star_high_tone)                               \
+  IA(X, nucl_high_low_star_tone, nucl_low_star_high_tone) I(X, span_nucl_high_star_low_tone)                           \
+  I(X, span_nucl_low_star_high_tone) IA(X, span_nucl_high_low_star_tone, span_nucl_low_star_high_tone)                \
+  I(X, span_phr_initial_F0) I(X, first_postnucl_accent) I(X, is_target_syll) I(X, span_prenucl_f0) I(X, span_postnucl_f0)       \
+  I(X, insert_phrase_final_tones) I(X, span_high_tone) I(X, calculate_values) I(X, cast_high_tone) I(X, span_nucl_high_tone)     \
+  I(X, span_low_tone) I(X, span_nucl_low_tone) I(X, span_nucl_low_high_star_tone) I(X, span_postnucl_high_tone)              \
+  I(X, span_first_postnucl_accent) I(X, set_first_postnuc_value) I(X, span_phrase_tone) I(X, span_boundary_tone)              \
+  I(X, cast_phr_initial_F0) I(X, insert_target_t3) I(X, cast_position_t_ptrs) I(X, set_f0_range_ptrs) US(X, nucl_f0)           \
+  US(X, realize_prenucl_tone) US(X, modulate_pwind) US(X, add_f0_for_new_voice) US(X, init_voice_vars)                       \
+  US(X, set_f0_wind_and_base) US(X, f0_step) US(X, init_nuclwrd_vars) COMMON(X, init_phrase_inton_vars)                      \
+  COMMON(X, num_words_in_range) X(kernel, insert_f0, &record) X(kernel, in_syllable, &::rvm::native::in_syllable)
+RVM_PROGRAM(ProgT, TSTT_RULES);
+
+struct Program {
+  rvm::DataStore store;
+  rvm::DataTables data;
+  rvm::Manifest manifest{};
+  rvm::ProgramTables tables;
+  std::string error;
+  bool ok = false;
+  uint32_t* symbols = nullptr;
+};
+
+Program& program() {
+  static Program p;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    const char* file = "intonation/intonation.data";
+    const rvm::EmbeddedFile* f = rvm::find_embedded(eses61_data_files, file);
+    p.ok = f != nullptr && rvm::parse_data(f->text, f->size, &p.store, &p.error, eses61::kManifestStreams,
+                                           eses61::kStreamCount, file);
+    if (f == nullptr) p.error = std::string("no data file ") + file;
+    rvm::data_tables(p.store, &p.data);
+    rvm::Manifest m{};
+    m.id = 0x20006;
+    m.library_name = "Parlandor Test T";
+    m.instance_size = eses61::kInstanceSize;
+    m.streams = eses61::kManifestStreams;
+    m.stream_count = eses61::kStreamCount;
+    m.globals = eses61::globals();
+    m.global_count = eses61::global_count();
+    m.symbols = p.data.symbols.data();
+    m.symbol_count = static_cast<int>(p.data.symbols.size());
+    m.numbers = p.data.numbers.data();
+    m.number_count = static_cast<int>(p.data.numbers.size());
+    m.tables = p.data.tables.data();
+    m.table_count = static_cast<int>(p.data.tables.size());
+    p.manifest = rvm::with_rules(m, ProgT_program);
+  });
+  return p;
+}
+
+int link_new(void* instance) { return tst::module_link_new(instance, static_cast<uint8_t>(eses61::kStreamCount)); }
+int set_dict_new(void* instance) { return rvm::install_tables(instance, program().store); }
+
+}  // namespace
+
+rvm_lang lang{};
+
+int rule(const char* name) {
+  for (int i = 0; ProgT_decl::names[i] != nullptr; ++i)
+    if (std::string_view(ProgT_decl::names[i]) == name) return i;
+  return -1;
+}
+
+const rvm::Manifest& manifest() { return program().manifest; }
+
+const rvm::TableDecl* table(const char* name) {
+  for (const rvm::TableDecl& t : program().data.tables)
+    if (std::strcmp(t.name, name) == 0) return &t;
+  return nullptr;
+}
+
+bool bind_program() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    Program& p = program();
+    lang.module_name = "tstt";
+    lang.display_name = "tstt";
+    lang.symbol_ref = &p.symbols;
+    lang.link_new = link_new;
+    lang.link_delete = tst::module_link_delete;
+    lang.set_dict_new = set_dict_new;
+    lang.set_dict_delete = rvm::remove_tables;
+    lang.stream_table = eses61::kStreamTable;
+    lang.send_changed = 1;
+    if (!p.ok) {
+      std::fprintf(stderr, "test program tstt has bad data: %s\n", p.error.c_str());
+      return;
+    }
+    lang.authored_stores = p.data.stores;
+    if (!rvm::bind_program(p.manifest, &lang, p.tables, &p.error))
+      std::fprintf(stderr, "test program tstt was not bound: %s\n", p.error.c_str());
+  });
+  return lang.id != 0;
+}
+
+}  // namespace tstt

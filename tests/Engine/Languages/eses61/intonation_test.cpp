@@ -1,0 +1,199 @@
+// The Castilian tone rules on phrases laid by hand: the targets (anchor,
+// time and level) of a statement, a yes/no question, an exclamation and a
+// continuation, the phrase-initial targets, the boundary tone, the
+// post-nuclear level and a prenuclear high tone's peaks.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/Engine/Languages/eses61/intonation_program.h"
+
+namespace {
+
+using Tones = eses61_test::ToneChart;
+constexpr int16_t kBefore = 0, kAt = 2, kJustAfter = 3;
+
+
+// "casa": the stressed ka and the unstressed sa.
+Tones::Word casa(int16_t level = 2) { return {{{{"k"}, {"a"}, {}, 1}, {{"s"}, {"a"}, {}, 0}}, level, "h"}; }
+Tones::Word la() { return {{{{"l"}, {"a"}, {}, 0}}, -1, "undefined"}; }
+Tones::Word mira() { return {{{{"m"}, {"i"}, {}, 1}, {{"r"}, {"a"}, {}, 0}}, 1, "h"}; }
+
+// A statement's nuclear H peaks in the vowel of the stressed syllable, and
+// its phrase falls below the window to a low boundary.
+TEST_F(Tones, AStatementPeaksAtTheNucleusAndFallsToItsEnd) {
+  lay({la(), casa()}, {".", "H", "l", "lb", 4});
+  nucleus(1);
+  at(1, 0, kAt);
+  set("syll_stress", 1);
+  ASSERT_EQ(run("nucl_f0"), 0);
+  const auto& ka = words_[1].sylls[0];
+  // The word begins at the first anchor: its target comes at the end of
+  // the onset; the peak is lowered by the strong break after the phrase.
+  EXPECT_EQ(take(), (std::vector<tstt::Target>{{ka.start, 98, 50}, {ka.nuc_start, 50, 60}}));
+  EXPECT_EQ(ptr("last_nuc_end"), ka.end);
+
+  const auto& sa = words_[1].sylls[1];
+  at(1, 1, kJustAfter);
+  set("syll_stress", 0);
+  ASSERT_EQ(run("phrase_tone"), 0);
+  EXPECT_EQ(take(), (std::vector<tstt::Target>{{sa.nuc_start, 30, -25}, {sa.nuc_start, 99, -65}}));
+}
+
+// A yes/no question: a low nucleus and a phrase tone high above the window,
+// the boundary higher still.
+TEST_F(Tones, AQuestionRisesFromALowNucleus) {
+  lay({casa()}, {"?", "L", "h", "hb", 4});
+  nucleus(0, 3);
+  at(0, 0, kAt);
+  ASSERT_EQ(run("nucl_f0"), 0);
+  const auto& ka = words_[0].sylls[0];
+  EXPECT_EQ(take(), (std::vector<tstt::Target>{{ka.start, 98, 25}, {ka.nuc_start, 15, 25}}));
+  const auto& sa = words_[0].sylls[1];
+  at(0, 1, kJustAfter);
+  ASSERT_EQ(run("phrase_tone"), 0);
+  EXPECT_EQ(take(), (std::vector<tstt::Target>{{sa.nuc_start, 70, 170}, {sa.nuc_start, 99, 190}}));
+}
+
+// An exclamation: a prenuclear high tone leaves a level 40 above the one
+// its peaks were taken from; its phrase tone is a little below the window.
+TEST_F(Tones, AnExclamationRaisesItsHighToneAndEndsJustBelowTheWindow) {
+  lay({mira(), casa()}, {"!", "H", "l", "lb", 2});
+  nucleus(1);
+  at(0, 0, kBefore);
+  ASSERT_EQ(run("prenucl_f0"), 0);
+  const auto& mi = words_[0].sylls[0];
+  // The first high tone, on the word before the phrase's last: 120, the
+  // peaks 100 below it.
+  EXPECT_EQ(take(), (std::vector<tstt::Target>{{mi.start, 0, 20}, {mi.nuc_start, 0, 20}}));
+  EXPECT_EQ(get("t3_value"), 160);
+  EXPECT_EQ(get("t3_time"), 0);
+  EXPECT_EQ(get("first_high_tone"), 0);
+  EXPECT_EQ(ptr("tone_t3"), mi.nuc_end);
+
+  const auto& sa = words_[1].sylls[1];
+  at(1, 1, kJustAfter);
+  ASSERT_EQ(run("phrase_tone"), 0);
+  EXPECT_EQ(take(), (std::vector<tstt::Target>{{sa.nuc_start, 70, -10}, {sa.nuc_start, 99, -50}}));
+}
+
+// A continuation phrase keeps its high phrase tone at 120.
+TEST_F(Tones, AContinuationPhraseHoldsItsToneAt120) {
+  lay({casa()}, {",", "H", "h", "hb", 2});
+  nucleus(0);
+  const auto& sa = words_[0].sylls[1];
+  at(0, 1, kJustAfter);
+  ASSERT_EQ(run("phrase_tone"), 0);
+  EXPECT_EQ(take(), (std::vector<tstt::Target>{{sa.nuc_start, 70, 120}, {sa.nuc_start, 99, 140}}));
+  // On a syllable that does not end its word the rule fails and places
+  // nothing; the generic name ignores that.
+  at(0, 0, kAt);
+  EXPECT_NE(run("span_phrase_tone"), 0);
+  EXPECT_EQ(run("phrase_tone"), 0);
+  EXPECT_TRUE(take().empty());
+}
+
+TEST_F(Tones, APhraseStartsByItsNucleusAndItsFirstWordsStress) {
+  // No nucleus: one target at the first syllable's start, at the
+  // post-nuclear level's 70 % (-25 before a strong break).
+  lay({la(), casa()}, {".", "noneZero", "l", "lb", 4});
+  nucleus(-1, 0);
+  at(0, 0, 4);
+  ASSERT_EQ(run("phr_initial_F0"), 0);
+  EXPECT_EQ(take(), (std::vector<tstt::Target>{{words_[0].sylls[0].start, 0, -7}}));
+  EXPECT_EQ(get("postnuc_base"), -25);
+
+  // An unstressed first word in the utterance's first phrase: from 50 up
+  // to 100 before a voiceless phone, the second target before the word's
+  // last phone since its syllable ends the word.
+  nucleus(1);
+  at(0, 0, kBefore);
+  ASSERT_EQ(run("phr_initial_F0"), 0);
+  const auto& l = words_[0].sylls[0];
+  EXPECT_EQ(take(), (std::vector<tstt::Target>{{l.start, 0, 50}, {l.nuc_start, 97, 100}}));
+}
+
+TEST_F(Tones, AStressedFirstWordStartsHighOnlyBeforeItsStressedSyllable) {
+  lay({casa(1), casa()}, {".", "H", "l", "lb", 4});
+  nucleus(1);
+  at(0, 0, kBefore);
+  set("focus_state", 0);
+  ASSERT_EQ(run("phr_initial_F0"), 0);
+  EXPECT_EQ(take(), (std::vector<tstt::Target>{{words_[0].sylls[0].nuc_start, 0, 70}}));
+  set("focus_state", 1);
+  ASSERT_EQ(run("phr_initial_F0"), 0);
+  EXPECT_TRUE(take().empty());
+}
+
+// The boundary tone from a phrase tone of 50, at the phrase's last phone.
+TEST_F(Tones, TheBoundaryToneMovesByItsToneAndTheBreak) {
+  const struct {
+    const char* bound;
+    int16_t bk, level;
+  } cases[] = {{"hb", 1, 60}, {"hb", 2, 70}, {"lb", 1, 30}, {"lb", 2, 10}};
+  for (const auto& c : cases) {
+    lay({casa()}, {".", "H", "l", c.bound, c.bk});
+    ASSERT_EQ(run("span_boundary_tone", {short_cell(0, 50)}), 0);
+    EXPECT_EQ(cell_short(0), c.level) << c.bound << " " << c.bk;
+    EXPECT_EQ(take(), (std::vector<tstt::Target>{{words_[0].sylls[1].nuc_start, 99, c.level}})) << c.bound;
+    fresh();
+  }
+}
+
+TEST_F(Tones, TheLevelAfterTheNucleusFollowsThePhraseToneAndTheBreak) {
+  const struct {
+    const char* type;
+    const char* phr_tone;
+    int16_t bk, level;
+    int words;
+  } cases[] = {
+      // A high phrase tone, whatever the break.
+      {".", "h", 1, 70, 1}, {".", "h", 4, 70, 1},
+      // Below the window before a strong break; raised in an exclamation
+      // that goes on past its nucleus.
+      {".", "l", 3, -25, 1}, {"!", "l", 1, 45, 2}, {"!", "l", 1, 25, 1},
+      // Before a break of 2: higher when four words follow the nucleus.
+      {".", "l", 2, 5, 2}, {".", "l", 2, 15, 5}, {".", "l", 1, 25, 2},
+  };
+  for (const auto& c : cases) {
+    std::vector<Tones::Word> words(c.words, casa(0));
+    words[0].level = 2;
+    lay(words, {c.type, "H", c.phr_tone, "lb", c.bk});
+    nucleus(0);
+    ASSERT_EQ(run("set_first_postnuc_value", {short_cell(0, 0)}), 0);
+    EXPECT_EQ(cell_short(0), c.level) << c.type << " " << c.phr_tone << " " << c.bk << " " << c.words;
+    fresh();
+  }
+}
+
+// The first high tone of a phrase stays low on the word before its last
+// when only destressed words stand between; a stressed word between gives
+// the stress-level branch.
+TEST_F(Tones, TheFirstHighToneBeforeTheLastWordStaysLow) {
+  const struct {
+    std::vector<Tones::Word> words;
+    int16_t t3;
+  } cases[] = {{{mira(), la(), casa()}, 120}, {{mira(), mira(), casa()}, 180}};
+  for (const auto& c : cases) {
+    lay(c.words, {".", "H", "l", "lb", 4});
+    nucleus(2);
+    at(0, 0, kBefore);
+    ASSERT_EQ(run("calculate_values", {short_cell(0, 0), short_cell(1, 0)}), 0);
+    EXPECT_EQ(get("t3_value"), c.t3);
+    EXPECT_EQ(cell_short(0), c.t3 - 100);
+    fresh();
+  }
+}
+
+// The phrase tone's times and levels are transcribed whole.
+TEST(ToneData, ThePhraseToneTablesHaveEveryCase) {
+  ASSERT_TRUE(tstt::bind_program());
+  const rvm::TableDecl* times = tstt::table("span_phrase_tone_times");
+  const rvm::TableDecl* levels = tstt::table("span_phrase_tone_levels");
+  ASSERT_NE(times, nullptr);
+  ASSERT_NE(levels, nullptr);
+  EXPECT_EQ(times->row_count, 6);
+  EXPECT_EQ(levels->row_count, 10);
+}
+
+}  // namespace
