@@ -412,6 +412,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"nucl_word_mark", rvm::kCodePointer, nullptr, 0, kAliases_nucl_word_mark},
     {"sent_start_mark", rvm::kCodePointer, nullptr, 0, nullptr},
     {"sent_end_mark", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"stressed_syll_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
     {"phr_type_code", rvm::kCodeShort, nullptr, 0, kAliases_phr_type_code},
     {"phr_tone_code", rvm::kCodeShort, nullptr, 0, kAliases_phr_tone_code},
     {"bound_tone_code", rvm::kCodeShort, nullptr, 0, kAliases_bound_tone_code},

@@ -765,9 +765,9 @@ namespace eses61 {
   X(shared, first_postnucl_accent, ::eses61::intonation::first_postnucl_accent_rule) \
   X(shared, generate_intonation, ::enus61::speech::generate_intonation_rule) \
   X(shared, init_nuclwrd_vars, ::enus61::speech::init_nuclwrd_vars_rule) \
-  X(todo, init_phr_feature_vars, -) \
+  X(shared, init_phr_feature_vars, ::eses61::intonation::init_phr_feature_vars_rule) \
   X(todo, init_phrase_vars, -) \
-  X(todo, init_word_inton_vars, -) \
+  X(shared, init_word_inton_vars, ::enus61::speech::init_word_inton_vars_rule) \
   X(shared, init_syll_inton_vars, ::enus61::speech::init_syll_inton_vars_rule) \
   X(shared, init_voice_vars, ::enus61::speech::init_voice_vars_rule) \
   X(shared, set_f0_wind_and_base, ::enus61::speech::set_f0_wind_and_base_rule) \
@@ -792,6 +792,7 @@ namespace eses61 {
   X(todo, do_son_amps, -) \
   X(shared, init_phrase_inton_vars, ::common::intonation::init_phrase_inton_vars_rule) \
   X(kernel, in_syllable, &::rvm::native::in_syllable) \
+  X(shared, find_most_stressed_syll, ::common::intonation::find_most_stressed_syll_rule) \
   X(todo, insert_burst_dur, -) \
   /* Shared with the German program: module frame, annotations and text normalization. */ \
   X(todo, isLegalWord, -) \

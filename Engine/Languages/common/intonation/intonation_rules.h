@@ -7,5 +7,6 @@ namespace common::intonation {
 
 RVM_SHARED_DECL(init_phrase_inton_vars);
 RVM_SHARED_DECL(num_words_in_range);
+RVM_SHARED_DECL(find_most_stressed_syll);
 
 }  // namespace common::intonation

@@ -63,6 +63,9 @@ RVM_SHARED_DECL(insert_target_t3);
 RVM_SHARED_DECL(cast_position_t_ptrs);
 RVM_SHARED_DECL(set_f0_range_ptrs);
 
+// The phrase's codes.
+RVM_SHARED_DECL(init_phr_feature_vars);
+
 // A level above a base: base + range x r / over, in the program's fixed
 // point, made an integer as the program makes one (a ten-thousandth away
 // from zero, then truncated).

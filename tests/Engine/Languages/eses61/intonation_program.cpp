@@ -49,10 +49,10 @@ int32_t record(void* in, uint32_t, uint32_t at, uint32_t time, uint32_t level) {
   I(X, insert_phrase_final_tones) I(X, span_high_tone) I(X, calculate_values) I(X, cast_high_tone) I(X, span_nucl_high_tone)     \
   I(X, span_low_tone) I(X, span_nucl_low_tone) I(X, span_nucl_low_high_star_tone) I(X, span_postnucl_high_tone)              \
   I(X, span_first_postnucl_accent) I(X, set_first_postnuc_value) I(X, span_phrase_tone) I(X, span_boundary_tone)              \
-  I(X, cast_phr_initial_F0) I(X, insert_target_t3) I(X, cast_position_t_ptrs) I(X, set_f0_range_ptrs) US(X, nucl_f0)           \
+  I(X, cast_phr_initial_F0) I(X, init_phr_feature_vars) I(X, insert_target_t3) I(X, cast_position_t_ptrs) I(X, set_f0_range_ptrs) US(X, nucl_f0)           \
   US(X, realize_prenucl_tone) US(X, modulate_pwind) US(X, add_f0_for_new_voice) US(X, init_voice_vars)                       \
   US(X, set_f0_wind_and_base) US(X, f0_step) US(X, init_nuclwrd_vars) COMMON(X, init_phrase_inton_vars)                      \
-  COMMON(X, num_words_in_range) X(kernel, insert_f0, &record) X(kernel, in_syllable, &::rvm::native::in_syllable)
+  COMMON(X, num_words_in_range) COMMON(X, find_most_stressed_syll) US(X, init_word_inton_vars) X(kernel, insert_f0, &record) X(kernel, in_syllable, &::rvm::native::in_syllable)
 RVM_PROGRAM(ProgT, TSTT_RULES);
 
 struct Program {

@@ -185,6 +185,56 @@ TEST_F(Tones, TheFirstHighToneBeforeTheLastWordStaysLow) {
   }
 }
 
+// The phrase's codes from its token: an alternative question is coded
+// like a statement, a closing parenthesis keeps the code before it.
+TEST_F(Tones, ThePhrasesTokenGivesItsCodes) {
+  const struct {
+    const char* type;
+    const char* phr_tone;
+    const char* bound_tone;
+    int16_t bk, before, code, phr, bound;
+  } cases[] = {{".", "l", "lb", 4, 0, 13, 3, 3},  {",", "h", "hb", 2, 0, 1, 2, 2},   {"alt?", "l", "lb", 4, 0, 13, 3, 3},
+               {"wh?", "l", "hb", 3, 0, 26, 3, 2}, {"??", "h", "hb", 4, 0, 14, 2, 2}, {"!!", "l", "lb", 4, 0, 16, 3, 3},
+               {")", "l", "lb", 1, 14, 14, 3, 3}};
+  for (const auto& c : cases) {
+    lay({casa()}, {c.type, "H", c.phr_tone, c.bound_tone, c.bk});
+    for (const char* g : {"phr_tone_code", "bound_tone_code", "phr_bk_index"}) set(g, -5);
+    set("phr_type_code", c.before);
+    ASSERT_EQ(run("init_phr_feature_vars"), 0);
+    EXPECT_EQ(get("phr_type_code"), c.code) << c.type;
+    EXPECT_EQ(get("phr_tone_code"), c.phr) << c.type;
+    EXPECT_EQ(get("bound_tone_code"), c.bound) << c.type;
+    EXPECT_EQ(get("phr_bk_index"), c.bk) << c.type;
+    fresh();
+  }
+}
+
+// A nuclear first word is the nuclear word, every later one after it; the
+// word's most stressed syllable is its primary-stressed one.
+TEST_F(Tones, TheWordsPlaceTowardsTheNucleusAndItsStressedSyllable) {
+  lay({casa(), la(), casa(0)}, {".", "H", "l", "lb", 4});
+  nucleus(0);
+  set("word_inton_pos", 0);
+  std::vector<int16_t> seen;
+  for (int w = 0; w < 3; ++w) {
+    set_ptr("speech_word_start", words_[w].start);
+    ASSERT_EQ(run("init_word_inton_vars"), 0);
+    seen.push_back(get("word_inton_pos"));
+  }
+  EXPECT_EQ(seen, (std::vector<int16_t>{2, 4, 4}));
+  set_ptr("speech_word_start", words_[0].start);
+  set_ptr("speech_word_end", words_[0].end);
+  ASSERT_EQ(run("find_most_stressed_syll"), 0);
+  EXPECT_EQ(ptr("stressed_syll_ptr"), words_[0].sylls[0].start);
+  const Tones::Word pero{{{{"p"}, {"e"}, {}, 0}, {{"r"}, {"o"}, {}, 1}}, 1, "h"};
+  fresh();
+  lay({pero}, {".", "H", "l", "lb", 4});
+  set_ptr("speech_word_start", words_[0].start);
+  set_ptr("speech_word_end", words_[0].end);
+  ASSERT_EQ(run("find_most_stressed_syll"), 0);
+  EXPECT_EQ(ptr("stressed_syll_ptr"), words_[0].sylls[1].start);
+}
+
 // The phrase tone's times and levels are transcribed whole.
 TEST(ToneData, ThePhraseToneTablesHaveEveryCase) {
   ASSERT_TRUE(tstt::bind_program());
@@ -194,6 +244,9 @@ TEST(ToneData, ThePhraseToneTablesHaveEveryCase) {
   ASSERT_NE(levels, nullptr);
   EXPECT_EQ(times->row_count, 6);
   EXPECT_EQ(levels->row_count, 10);
+  const rvm::TableDecl* codes = tstt::table("phrase_type_codes");
+  ASSERT_NE(codes, nullptr);
+  EXPECT_EQ(codes->row_count, 10);
 }
 
 }  // namespace
