@@ -52,7 +52,7 @@ int32_t record(void* in, uint32_t, uint32_t at, uint32_t time, uint32_t level) {
   I(X, cast_phr_initial_F0) I(X, init_phr_feature_vars) I(X, insert_target_t3) I(X, cast_position_t_ptrs) I(X, set_f0_range_ptrs) US(X, nucl_f0)           \
   US(X, realize_prenucl_tone) US(X, modulate_pwind) US(X, add_f0_for_new_voice) US(X, init_voice_vars)                       \
   US(X, set_f0_wind_and_base) US(X, f0_step) US(X, init_nuclwrd_vars) COMMON(X, init_phrase_inton_vars)                      \
-  COMMON(X, num_words_in_range) COMMON(X, find_most_stressed_syll) US(X, init_word_inton_vars) X(kernel, insert_f0, &record) X(kernel, in_syllable, &::rvm::native::in_syllable)
+  COMMON(X, num_words_in_range) COMMON(X, find_most_stressed_syll) US(X, init_word_inton_vars) US(X, generate_intonation) US(X, init_syll_inton_vars) US(X, add_f0_for_next_voice) X(kernel, insert_f0, &record) X(kernel, in_syllable, &::rvm::native::in_syllable)
 RVM_PROGRAM(ProgT, TSTT_RULES);
 
 struct Program {
