@@ -12,6 +12,7 @@
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 #include "Engine/Runtime/program/rvm_data.h"
 #include "Engine/Runtime/program/rvm_form.h"
+#include "tests/Engine/Languages/enus61/speech/stage_program.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 
 namespace tstt {
@@ -55,46 +56,27 @@ int32_t record(void* in, uint32_t, uint32_t at, uint32_t time, uint32_t level) {
   COMMON(X, num_words_in_range) COMMON(X, find_most_stressed_syll) US(X, init_word_inton_vars) US(X, generate_intonation) US(X, init_syll_inton_vars) US(X, add_f0_for_next_voice) X(kernel, insert_f0, &record) X(kernel, in_syllable, &::rvm::native::in_syllable)
 RVM_PROGRAM(ProgT, TSTT_RULES);
 
-struct Program {
-  rvm::DataStore store;
-  rvm::DataTables data;
-  rvm::Manifest manifest{};
-  rvm::ProgramTables tables;
-  std::string error;
-  bool ok = false;
-  uint32_t* symbols = nullptr;
-};
+int link_new(void* instance) { return tst::module_link_new(instance, static_cast<uint8_t>(eses61::kStreamCount)); }
 
-Program& program() {
-  static Program p;
+// The test program has the Castilian program's streams, globals and
+// intonation data.
+const enus61_test::ProgramShape& shape() {
+  static const enus61_test::ProgramShape s{eses61_data_files,    eses61::kManifestStreams, eses61::kStreamCount,
+                                           eses61::kInstanceSize, eses61::globals(),        eses61::global_count(),
+                                           eses61::kStreamTable,  link_new};
+  return s;
+}
+
+enus61_test::StageProgram& program() {
+  static enus61_test::StageProgram p;
   static std::once_flag once;
   std::call_once(once, [] {
-    const char* file = "intonation/intonation.data";
-    const rvm::EmbeddedFile* f = rvm::find_embedded(eses61_data_files, file);
-    p.ok = f != nullptr && rvm::parse_data(f->text, f->size, &p.store, &p.error, eses61::kManifestStreams,
-                                           eses61::kStreamCount, file);
-    if (f == nullptr) p.error = std::string("no data file ") + file;
-    rvm::data_tables(p.store, &p.data);
-    rvm::Manifest m{};
-    m.id = 0x20006;
-    m.library_name = "Parlandor Test T";
-    m.instance_size = eses61::kInstanceSize;
-    m.streams = eses61::kManifestStreams;
-    m.stream_count = eses61::kStreamCount;
-    m.globals = eses61::globals();
-    m.global_count = eses61::global_count();
-    m.symbols = p.data.symbols.data();
-    m.symbol_count = static_cast<int>(p.data.symbols.size());
-    m.numbers = p.data.numbers.data();
-    m.number_count = static_cast<int>(p.data.numbers.size());
-    m.tables = p.data.tables.data();
-    m.table_count = static_cast<int>(p.data.tables.size());
-    p.manifest = rvm::with_rules(m, ProgT_program);
+    enus61_test::read_stage_program(p, {"intonation/intonation.data"}, 0x20006, "Parlandor Test T", ProgT_program,
+                                    shape());
   });
   return p;
 }
 
-int link_new(void* instance) { return tst::module_link_new(instance, static_cast<uint8_t>(eses61::kStreamCount)); }
 int set_dict_new(void* instance) { return rvm::install_tables(instance, program().store); }
 
 }  // namespace
@@ -117,25 +99,7 @@ const rvm::TableDecl* table(const char* name) {
 
 bool bind_program() {
   static std::once_flag once;
-  std::call_once(once, [] {
-    Program& p = program();
-    lang.module_name = "tstt";
-    lang.display_name = "tstt";
-    lang.symbol_ref = &p.symbols;
-    lang.link_new = link_new;
-    lang.link_delete = tst::module_link_delete;
-    lang.set_dict_new = set_dict_new;
-    lang.set_dict_delete = rvm::remove_tables;
-    lang.stream_table = eses61::kStreamTable;
-    lang.send_changed = 1;
-    if (!p.ok) {
-      std::fprintf(stderr, "test program tstt has bad data: %s\n", p.error.c_str());
-      return;
-    }
-    lang.authored_stores = p.data.stores;
-    if (!rvm::bind_program(p.manifest, &lang, p.tables, &p.error))
-      std::fprintf(stderr, "test program tstt was not bound: %s\n", p.error.c_str());
-  });
+  std::call_once(once, [] { enus61_test::bind_stage_program(program(), lang, "tstt", set_dict_new, shape()); });
   return lang.id != 0;
 }
 
