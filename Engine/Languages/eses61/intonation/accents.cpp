@@ -31,7 +31,7 @@ RVM_SHARED_LOCALS(span_high_tone, 2);
 // syllable across a word edge; an exclamation raises that level by 40.
 #define CALCULATE_VALUES_USES(X)                                                                   \
   X(Stream, word, "word") X(Stream, syllable, "syllable") X(Field, level, "word.stress_level")    \
-  X(Field, syll_value, "syllable.name") X(Streams, fence, "intonation.phrase_edge")               \
+  X(Field, syll_value, "syllable.name") X(Fences, fence, "intonation.phrase_edge")               \
   X(Streams, word_edge, "intonation.word_edge") X(Ptr, word_end, "speech_word_end")               \
   X(Ptr, syll_start, "syll_start") X(Short, t3_time, "t3_time") X(Short, t3_value, "t3_value")    \
   X(Short, first_high, "first_high_tone") X(Short, boosted, "peak_boosted")                        \
@@ -40,7 +40,6 @@ RVM_SHARED_LOCALS(span_high_tone, 2);
 RVM_USES(CalculateValuesUses, CALCULATE_VALUES_USES);
 
 bool calculate_values(rvm::Rule& r, const CalculateValuesUses& u, rvm::ShortVar peak1, rvm::ShortVar peak2) {
-  r.fence(u.fence);
   int16_t t3 = 140;
   const int16_t level = u.word_level.get(r);
   const bool final_word = u.phrase_final.get(r) == 1;

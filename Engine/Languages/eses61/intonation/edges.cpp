@@ -68,7 +68,6 @@ bool unstressed_last_word(rvm::Rule& r, const U& u) {
 }  // namespace
 
 bool span_phrase_tone(rvm::Rule& r, const SpanPhraseToneUses& u) {
-  r.clear_fence();
   if (u.word_final.get(r) == 0) return false;
   const bool nuclear_word = u.word_pos.get(r) == u.at.get(r);
   const int16_t type = u.phr_type.get(r), bk = u.bk.get(r);

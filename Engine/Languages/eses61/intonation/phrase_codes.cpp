@@ -30,7 +30,6 @@ RVM_USES(PhrFeatureUses, PHR_FEATURE_USES);
 // init_phr_feature_vars(): a phrase token missing leaves the codes as
 // they were.
 bool init_phr_feature_vars(rvm::Rule& r, const PhrFeatureUses& u) {
-  r.clear_fence();
   const uint32_t t = u.phrase_start.get(r) == 0 ? 0 : r.token_after(u.phrase_start.get(r), u.phrase);
   if (t == 0) return true;
   using T = PhraseTypeCodes;

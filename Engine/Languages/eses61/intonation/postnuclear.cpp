@@ -43,14 +43,13 @@ RVM_SHARED(insert_phrase_final_tones);
 // near the bottom before a break of 2 (less near it when four words or
 // more follow the nucleus).
 #define FIRST_POSTNUC_USES(X)                                                                  \
-  X(Stream, word, "word") X(Streams, fence, "intonation.phrase_edge")                          \
+  X(Stream, word, "word") X(Fences, fence, "intonation.phrase_edge")                          \
   X(Short, phr_tone, "phr_tone_code") X(Short, tone_h, "tone_H") X(Short, bk, "phr_bk_index")  \
   X(Short, phr_type, "phr_type_code") X(Short, exclamation, "excl_type")                       \
   X(Ptr, nuc_word, "nucl_word_mark")
 RVM_USES(FirstPostnucUses, FIRST_POSTNUC_USES);
 
 bool set_first_postnuc_value(rvm::Rule& r, const FirstPostnucUses& u, rvm::ShortVar v) {
-  r.fence(u.fence);
   const int16_t bk = u.bk.get(r);
   if (u.phr_tone.get(r) == u.tone_h.get(r)) return v.set(r, 70);
   if (bk > 2) return v.set(r, -25);
@@ -65,7 +64,7 @@ RVM_SHARED(set_first_postnuc_value);
 // phrase tone it comes at once, in an exclamation late in a nuclear word
 // that ends the phrase.
 #define SPAN_FIRST_POSTNUCL_USES(X)                                                              \
-  X(Streams, fence, "intonation.phrase_edge") X(Short, phr_tone, "phr_tone_code")               \
+  X(Fences, fence, "intonation.phrase_edge") X(Short, phr_tone, "phr_tone_code")               \
   X(Short, tone_h, "tone_H") X(Short, phr_type, "phr_type_code") X(Short, exclamation, "excl_type") \
   X(Short, word_pos, "word_inton_pos") X(Short, at, "pos_at") X(Short, final, "word_phrase_final") \
   X(Short, base, "postnuc_base") X(Ptr, nuc_end, "nuc_end") X(Rule, value, "set_first_postnuc_value") \
@@ -73,7 +72,6 @@ RVM_SHARED(set_first_postnuc_value);
 RVM_USES(SpanFirstPostnuclUses, SPAN_FIRST_POSTNUCL_USES);
 
 bool span_first_postnucl_accent(rvm::Rule& r, const SpanFirstPostnuclUses& u) {
-  r.fence(u.fence);
   int16_t time = 50;
   if (u.phr_tone.get(r) == u.tone_h.get(r))
     time = 7;
@@ -92,7 +90,7 @@ RVM_SHARED_LOCALS(span_first_postnucl_accent, 4);
 // its end, below that level in the phrase's last word. A long phrase
 // without a nucleus narrows the scale and doubles the step.
 #define SPAN_POSTNUCL_HIGH_USES(X)                                                                   \
-  X(Streams, fence, "intonation.phrase_edge") X(Short, t3_time, "t3_time") X(Short, t3_value, "t3_value") \
+  X(Fences, fence, "intonation.phrase_edge") X(Short, t3_time, "t3_time") X(Short, t3_value, "t3_value") \
   X(Short, tone, "nucl_acc_code") X(Short, none, "tone_none") X(Short, base, "postnuc_base")           \
   X(Short, range, "postnuc_range") X(Short, final, "word_phrase_final") X(Ptr, t2, "tone_t2")         \
   X(Ptr, nuc_start, "nuc_start") X(Ptr, phrase_start, "phr_start_mark") X(Ptr, phrase_end, "phr_end_mark") \
@@ -100,7 +98,6 @@ RVM_SHARED_LOCALS(span_first_postnucl_accent, 4);
 RVM_USES(SpanPostnuclHighUses, SPAN_POSTNUCL_HIGH_USES);
 
 bool span_postnucl_high_tone(rvm::Rule& r, const SpanPostnuclHighUses& u) {
-  r.fence(u.fence);
   u.t3_value.set(r, 10);
   u.t3_time.set(r, 0);
   const bool no_nucleus = u.tone.get(r) == u.none.get(r);
@@ -143,12 +140,17 @@ namespace {
 template <class U>
 bool two_words_ending_on_first_syllable(rvm::Rule& r, const U& u) {
   r.fence(u.fence);
-  if (words_after(r, u.word, u.phrase_start, 3) != 2) return false;
-  if (!(r.scan(u.phrase_start, u.word, rvm::rightwards) && to_next_token(r, u.word) &&
-        field_at_scan(r, u.level_field) > 0))
+  const bool two_words = words_after(r, u.word, u.phrase_start, 3) == 2 &&
+                         r.scan(u.phrase_start, u.word, rvm::rightwards) && to_next_token(r, u.word) &&
+                         field_at_scan(r, u.level_field) > 0;
+  if (!two_words) {
+    r.clear_fence();
     return false;
-  return r.scan(u.word_start, u.syllable, rvm::rightwards) && to_next_token(r, u.syllable) && r.over_token() &&
-         enus61::speech::over_marks_to(r, u.syllable, u.phrase_end);
+  }
+  const bool ends = r.scan(u.word_start, u.syllable, rvm::rightwards) && to_next_token(r, u.syllable) &&
+                    r.over_token() && enus61::speech::over_marks_to(r, u.syllable, u.phrase_end);
+  r.clear_fence();
+  return ends;
 }
 }  // namespace
 

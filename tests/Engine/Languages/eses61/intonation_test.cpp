@@ -185,6 +185,48 @@ TEST_F(Tones, TheFirstHighToneBeforeTheLastWordStaysLow) {
   }
 }
 
+// Later high tones of a phrase fall after a boosted peak unless their own
+// word is strongly stressed.
+TEST_F(Tones, LaterHighTonesFallAfterABoostedPeak) {
+  const struct {
+    int16_t level;
+    int w, t3;
+  } cases[] = {{1, 1, 70}, {3, 1, 200}, {2, 1, 180}, {2, 2, 70}};
+  for (const auto& c : cases) {
+    std::vector<Tones::Word> words{mira(), mira(), casa()};
+    lay(words, {".", "H", "l", "lb", 4});
+    set("first_high_tone", 0);
+    set("peak_boosted", 1);
+    at(c.w, 0, kBefore);
+    set("word_stress_level", c.level);
+    ASSERT_EQ(run("calculate_values", {short_cell(0, 0), short_cell(1, 0)}), 0);
+    EXPECT_EQ(get("t3_value"), c.t3) << c.level << " " << c.w;
+    fresh();
+  }
+}
+
+// A stressed word after the nucleus: a little above the post-nuclear
+// level at its vowel, and a level left for its end; a phrase of six words
+// or more without a nucleus narrows the scale to 20 and doubles the step.
+TEST_F(Tones, HighTargetsAfterTheNucleusStayNearItsLevel) {
+  const struct {
+    int words, w;
+    int16_t level, t3, range;
+  } cases[] = {{6, 1, 33, 29, 20}, {2, 0, 30, 27, 25}, {2, 1, 30, 22, 25}};
+  for (const auto& c : cases) {
+    lay(std::vector<Tones::Word>(c.words, casa(1)), {".", "noneZero", "l", "lb", 4});
+    nucleus(-1, 0);
+    set("postnuc_base", 25);
+    at(c.w, 0, 4);
+    ASSERT_EQ(run("cast_position_t_ptrs"), 0);
+    ASSERT_EQ(run("span_postnucl_high_tone"), 0);
+    EXPECT_EQ(take(), (std::vector<tstt::Target>{{words_[c.w].sylls[0].nuc_start, 99, c.level}})) << c.words;
+    EXPECT_EQ(get("t3_value"), c.t3) << c.words << " " << c.w;
+    EXPECT_EQ(get("postnuc_range"), c.range) << c.words;
+    fresh();
+  }
+}
+
 // The phrase's codes from its token: an alternative question is coded
 // like a statement, a closing parenthesis keeps the code before it.
 TEST_F(Tones, ThePhrasesTokenGivesItsCodes) {
