@@ -275,17 +275,17 @@ bool cast_position_t_ptrs(rvm::Rule& r, const CastPositionsUses& u) {
 RVM_SHARED(cast_position_t_ptrs);
 
 // set_f0_range_ptrs(position, start, end, syllable): the stretch a
-// target's time divides: the phone after the position inside its
-// syllable (its vowel, for a target at the vowel), else the phone before
-// it (a target at the end of a syllable or of the phrase).
-#define RANGE_USES(X) X(Stream, phone, "phone") X(Ptr, syll_end, "syll_end")
+// target's time divides: the phone after the position (so a target at
+// the end of a syllable's voiced part lies in what follows it, and one at
+// 50 halfway into a vowel there), else, at the end of the speech, the
+// phone before it.
+#define RANGE_USES(X) X(Stream, phone, "phone")
 RVM_USES(RangeUses, RANGE_USES);
 
 bool set_f0_range_ptrs(rvm::Rule& r, const RangeUses& u, rvm::PtrVar p, rvm::PtrVar start, rvm::PtrVar end,
                        rvm::ShortVar) {
   if (p.get() == 0) return false;
-  const rvm::Dir d = same_mark(r, p, u.syll_end) ? rvm::leftwards : rvm::rightwards;
-  for (const rvm::Dir dir : {d, rvm::leftwards}) {
+  for (const rvm::Dir dir : {rvm::rightwards, rvm::leftwards}) {
     if (!(r.scan(p, u.phone, dir) && to_next_token(r, u.phone) && r.over_token())) continue;
     rvm::set_var_word((dir == rvm::rightwards ? start : end).at, static_cast<int32_t>(p.get()));
     r.keep_scan(dir == rvm::rightwards ? end : start);

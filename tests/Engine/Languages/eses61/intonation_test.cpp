@@ -227,6 +227,32 @@ TEST_F(Tones, HighTargetsAfterTheNucleusStayNearItsLevel) {
   }
 }
 
+// A target's time divides the phone after its anchor, or the one before
+// it where the speech ends.
+TEST_F(Tones, ATargetsTimeDividesThePhoneAfterItsAnchor) {
+  lay({casa()}, {".", "H", "l", "lb", 4});
+  const auto& ka = words_[0].sylls[0];
+  const auto& sa = words_[0].sylls[1];
+  const struct {
+    uint32_t at, start, end;
+  } cases[] = {{ka.start, ka.start, ka.nuc_start}, {ka.nuc_start, ka.nuc_start, ka.end},
+               {ka.end, ka.end, sa.nuc_start}, {sa.end, sa.nuc_start, sa.end}};
+  for (const auto& c : cases) {
+    const uint32_t cells[] = {pvv::ref(cells_), pvv::ref(cells_ + 8), pvv::ref(cells_ + 16), short_cell(3, 0)};
+    for (int i = 0; i < 3; ++i) {
+      rvm::set_var_type(cells_ + 8 * i, rvm::kTypePointer);
+      rvm::set_var_word(cells_ + 8 * i, 0);
+    }
+    rvm::set_var_word(cells_, static_cast<int32_t>(c.at));
+    ASSERT_EQ(run("set_f0_range_ptrs", {cells[0], cells[1], cells[2], cells[3]}), 0);
+    EXPECT_EQ(static_cast<uint32_t>(rvm::var_word(cells_ + 8)), c.start);
+    EXPECT_EQ(static_cast<uint32_t>(rvm::var_word(cells_ + 16)), c.end);
+  }
+  // No anchor: no stretch.
+  rvm::set_var_word(cells_, 0);
+  EXPECT_NE(run("set_f0_range_ptrs", {pvv::ref(cells_), pvv::ref(cells_ + 8), pvv::ref(cells_ + 16), short_cell(3, 0)}), 0);
+}
+
 // The phrase's codes from its token: an alternative question is coded
 // like a statement, a closing parenthesis keeps the code before it.
 TEST_F(Tones, ThePhrasesTokenGivesItsCodes) {
