@@ -11,7 +11,8 @@
 // digit counter and the number driver with their hooks, and the word road (the word-level
 // driver, the letter rules, the syllables and the word stress) and the first share of the word
 // categories (the category driver and its hooks, the function words, the category dictionary,
-// the content words, the nouns, and a word's gender and number) are written; every other row is
+// the content words, the nouns, and a word's gender and number) and the intonation (the tone
+// rules, their forwards and US English's intonation bodies) are written; every other row is
 // declared and not written yet: it fails, says so and is counted. The
 // rules the program shares with other programs are `todo` here until the
 // issue that binds them names their bodies (a `shared` row naming the
