@@ -9,12 +9,14 @@ namespace common::intonation {
 
 // init_phrase_inton_vars(): every flag a phrase's tone rules keep is
 // started again, so that no raised peak or post-nuclear level carries
-// over from the phrase before; then the phrase's nucleus is found.
+// over from the phrase before; the pitch window is set from the voice in
+// force (the first phrase's first word has no voice before it to change
+// from); then the phrase's nucleus is found.
 #define PHRASE_INTON_USES(X)                                                                       \
   X(Short, word_pos, "word_inton_pos") X(Short, syll_pos, "syll_inton_pos")                       \
   X(Short, before, "pos_before") X(Short, postnuc_base, "postnuc_base")                           \
   X(Short, postnuc_range, "postnuc_range") X(Short, first_high, "first_high_tone")                \
-  X(Short, raised, "peak_boosted") X(Rule, nucleus, "init_nuclwrd_vars")
+  X(Short, raised, "peak_boosted") X(Rule, window, "init_voice_vars") X(Rule, nucleus, "init_nuclwrd_vars")
 RVM_USES(PhraseIntonUses, PHRASE_INTON_USES);
 
 bool init_phrase_inton_vars(rvm::Rule& r, const PhraseIntonUses& u) {
@@ -24,6 +26,7 @@ bool init_phrase_inton_vars(rvm::Rule& r, const PhraseIntonUses& u) {
   u.postnuc_range.set(r, 25);
   u.first_high.set(r, 1);
   u.raised.set(r, 0);
+  r.call(u.window);
   r.call(u.nucleus);
   return true;
 }

@@ -25,11 +25,13 @@
 
 namespace tstt {
 
-extern rvm_lang lang;
+// The program with insert_f0 recorded, and the one with its own insert_f0
+// and the F0 track's points recorded ("tstf").
+extern rvm_lang lang, lang_full;
 // Binds the program once; false, saying why on standard error, if it
 // could not.
-bool bind_program();
-int rule(const char* name);
+bool bind_program(bool full = false);
+int rule(const char* name, bool full = false);
 const rvm::Manifest& manifest();
 // A value table of the program's intonation data, by name (null if none).
 const rvm::TableDecl* table(const char* name);
@@ -40,6 +42,12 @@ struct Target {
   int32_t time, level;
 };
 extern std::vector<Target> targets;
+// A point of the F0 track: its track, value (Hz) and time (ms).
+struct Point {
+  int32_t track, value;
+  rvm::Real time;
+};
+extern std::vector<Point> points;
 inline bool operator==(const Target& a, const Target& b) {
   return a.at == b.at && a.time == b.time && a.level == b.level;
 }
@@ -74,6 +82,14 @@ class ToneChart : public ::testing::Test {
   // The marks of one syllable.
   struct SyllMarks {
     uint32_t start, nuc_start, nuc_end, end;
+    int32_t start_time;
+  };
+  // A syllable as the speech stage visits it: its word and place in it,
+  // its number in its word and in the phrase, its stress and its place
+  // towards its word's stressed syllable.
+  struct Visit {
+    int w, s;
+    int16_t in_word, in_phrase, stress, word_pos;
   };
   struct WordMarks {
     uint32_t start, end;
@@ -83,8 +99,8 @@ class ToneChart : public ::testing::Test {
 
  protected:
   void SetUp() override {
-    ASSERT_TRUE(tstt::bind_program());
-    scope_ = std::make_unique<rvm::LangScope>(&tstt::lang);
+    ASSERT_TRUE(tstt::bind_program(full_));
+    scope_ = std::make_unique<rvm::LangScope>(full_ ? &tstt::lang_full : &tstt::lang);
     cells_ = static_cast<unsigned char*>(pvv_arena_calloc(1, 64));
     fresh();
   }
@@ -97,6 +113,7 @@ class ToneChart : public ::testing::Test {
     constants();
     nuclear_ = -1;
     tstt::targets.clear();
+    tstt::points.clear();
   }
   void TearDown() override {
     if (in_ != nullptr) rvm_delete(in_);
@@ -131,11 +148,12 @@ class ToneChart : public ::testing::Test {
   }
 
   int32_t run(const char* rule, std::vector<uint32_t> params = {}) {
-    const int index = tstt::rule(rule);
+    const int index = tstt::rule(rule, full_);
     EXPECT_GE(index, 0) << rule;
     std::vector<uint32_t> words{pvv::ref(in_)};
     words.insert(words.end(), params.begin(), params.end());
-    return rvm_run_rule(in_, &tstt::lang.rules[index], words.data(), static_cast<int32_t>(words.size()));
+    const rvm_lang& l = full_ ? tstt::lang_full : tstt::lang;
+    return rvm_run_rule(in_, &l.rules[index], words.data(), static_cast<int32_t>(words.size()));
   }
   uint32_t short_cell(int i, int16_t v) {
     unsigned char* c = cells_ + 8 * i;
@@ -175,6 +193,10 @@ class ToneChart : public ::testing::Test {
     const auto* features = static_cast<const unsigned char*>(decl.feature_table) + decl.feature_row_size * code;
     for (int i = 0; i < 7; ++i) d[i] = features[i];
     pvv::store<int16_t>(d, 8, stress);
+    // Its duration: a vowel 80 ms, any other phone 60.
+    const int16_t ms = d[0] == static_cast<unsigned char>(value("phone", "class", "vow")) ? 80 : 60;
+    span(eses61::kMs, last_, m, ms);
+    time_ += ms;
     last_ = m;
     return m;
   }
@@ -182,12 +204,13 @@ class ToneChart : public ::testing::Test {
   // kept for at().
   void lay(const std::vector<Word>& words, const Phrase& p) {
     last_ = rvm::chart(in_)->start_mark;
+    time_ = 0;
     const uint32_t phrase_start = last_;
     words_.clear();
     for (const Word& w : words) {
       WordMarks wm{last_, 0, {}, w.level};
       for (const Syllable& s : w.syllables) {
-        SyllMarks sm{last_, 0, 0, 0};
+        SyllMarks sm{last_, 0, 0, 0, time_};
         for (const auto& n : s.onset) phone(n, s.stress);
         sm.nuc_start = last_;
         for (const auto& n : s.nucleus) phone(n, s.stress);
@@ -235,6 +258,7 @@ class ToneChart : public ::testing::Test {
     set_ptr("nuc_start", sm.nuc_start);
     set_ptr("nuc_end", sm.nuc_end);
     set_ptr("acoustic_nuc_end_mark", sm.nuc_end);
+    rvm::set_int(in_, handle("syll_start_time"), rvm::Real(sm.start_time).word());
     set("word_stress_level", wm.level);
     set("first_word_in_phr", w == 0 ? 1 : 0);
     const bool final_word = w + 1 == static_cast<int>(words_.size());
@@ -252,6 +276,23 @@ class ToneChart : public ::testing::Test {
     set_ptr("nucl_word_mark", w < 0 ? 0u : words_[w].start);
     set("nucl_acc_code", tone);
   }
+  // Runs the driver on each syllable with the variables the speech stage
+  // sets; the driver's own state stays as the syllable before left it.
+  std::vector<std::vector<tstt::Target>> drive(const std::vector<Visit>& visits) {
+    std::vector<std::vector<tstt::Target>> placed;
+    for (const Visit& y : visits) {
+      const int16_t syll_pos = get("syll_inton_pos"), word_pos = get("word_inton_pos");
+      at(y.w, y.s, syll_pos);
+      set("word_inton_pos", word_pos);
+      set("syll_num_in_word", y.in_word);
+      set("syll_num_in_phrase", y.in_phrase);
+      set("syll_stress", y.stress);
+      set("syll_word_pos", y.word_pos);
+      EXPECT_EQ(run("generate_intonation"), 0);
+      placed.push_back(take());
+    }
+    return placed;
+  }
   std::vector<tstt::Target> take() {
     std::vector<tstt::Target> t = tstt::targets;
     tstt::targets.clear();
@@ -260,7 +301,21 @@ class ToneChart : public ::testing::Test {
 
   void* in_ = nullptr;
   unsigned char* cells_ = nullptr;
+  // A voice of the given midline and range as the voice in force and the
+  // next word's (no change of voice after a word); the previous word's is
+  // unset, so the first word sets the window.
+  void set_voice(int32_t midline, int16_t range) {
+    for (const char* v : {"cur_voice", "next_voice"}) {
+      auto* d = static_cast<unsigned char*>(rvm::var_data(rvm::global_value(in_, handle(v))));
+      pvv::store<int16_t>(d, 24, range);
+      pvv::store<int32_t>(d, 32, rvm::Real(midline).word());
+      for (int off = 40; off <= 46; off += 2) pvv::store<int16_t>(d, off, -9999);
+    }
+  }
+
+  bool full_ = false;
   uint32_t last_ = 0;
+  int32_t time_ = 0;
   int nuclear_ = -1;
   std::vector<WordMarks> words_;
   std::unique_ptr<rvm::LangScope> scope_;

@@ -303,37 +303,52 @@ TEST_F(Tones, TheWordsPlaceTowardsTheNucleusAndItsStressedSyllable) {
   EXPECT_EQ(ptr("stressed_syll_ptr"), words_[0].sylls[1].start);
 }
 
-// The driver over a statement, syllable by syllable, with the syllable
-// variables the speech stage sets: the phrase starts low on its
-// unstressed first word, peaks at the nucleus and falls to its end.
+// The syllables of "la casa." as the speech stage visits them: the word
+// and syllable, the syllable's number in its word and in the phrase, its
+// stress and its place towards its word's stressed syllable.
+const std::vector<Tones::Visit> kLaCasa = {{0, 0, 1, 1, 0, 0}, {1, 0, 1, 2, 1, 2}, {1, 1, 2, 3, 0, 3}};
+
+// The driver over a statement: the phrase starts low on its unstressed
+// first word, peaks at the nucleus and falls to its end.
 TEST_F(Tones, TheDriverPlacesAStatementsTargetsInTurn) {
   lay({la(), casa()}, {".", "H", "l", "lb", 4});
-  const struct {
-    int w, s;
-    int16_t in_word, in_phrase, stress, word_pos;
-  } sylls[] = {{0, 0, 1, 1, 0, 0}, {1, 0, 1, 2, 1, 2}, {1, 1, 2, 3, 0, 3}};
-  std::vector<std::vector<tstt::Target>> placed;
-  for (const auto& y : sylls) {
-    // The driver's own state stays as the syllable before left it.
-    const int16_t syll_pos = get("syll_inton_pos"), word_pos = get("word_inton_pos");
-    at(y.w, y.s, syll_pos);
-    set("word_inton_pos", word_pos);
-    set("syll_num_in_word", y.in_word);
-    set("syll_num_in_phrase", y.in_phrase);
-    set("syll_stress", y.stress);
-    set("syll_word_pos", y.word_pos);
-    ASSERT_EQ(run("generate_intonation"), 0);
-    placed.push_back(take());
-  }
+  const auto placed = drive(kLaCasa);
   const auto& l = words_[0].sylls[0];
   const auto& ka = words_[1].sylls[0];
   const auto& sa = words_[1].sylls[1];
   EXPECT_EQ(ptr("nucl_word_mark"), words_[1].start);
+  ASSERT_EQ(placed.size(), 3u);
   EXPECT_EQ(placed[0], (std::vector<tstt::Target>{{l.start, 0, 50}, {l.nuc_start, 97, 100}}));
   // The nuclear tone rules leave no level of their own for the end of the
   // syllable: its trailing target is at the bottom of the window.
   EXPECT_EQ(placed[1], (std::vector<tstt::Target>{{ka.start, 98, 50}, {ka.nuc_start, 50, 60}, {ka.nuc_end, 0, 0}}));
   EXPECT_EQ(placed[2], (std::vector<tstt::Target>{{sa.nuc_start, 30, -25}, {sa.nuc_start, 99, -65}}));
+}
+
+// The same statement through the program's own insert_f0: every target
+// becomes a point of the F0 track, in time order, over the window of a
+// voice of midline 120 and range 50 (base 66 Hz, 60 Hz for each 100 of
+// level, no lower than the floor of 60).
+class F0Track : public Tones {
+ protected:
+  F0Track() { full_ = true; }
+};
+
+TEST_F(F0Track, AStatementsTargetsBecomeTheF0TrackInTimeOrder) {
+  lay({la(), casa()}, {".", "H", "l", "lb", 4});
+  set_voice(120, 50);
+  drive(kLaCasa);
+  std::vector<std::pair<int32_t, int32_t>> track;
+  for (const tstt::Point& p : tstt::points) {
+    EXPECT_EQ(p.track, 0);
+    track.push_back({p.time.to_int(), p.value});
+  }
+  // l a | k a | s a of 60 and 80 ms: the start (a time of 0 is taken as
+  // 3 % of the first phone), the rise to the end of the first word, the
+  // peak in the nucleus after its onset, the trailing target at the start
+  // of the next onset, the phrase tone and the boundary at the floor.
+  EXPECT_EQ(track, (std::vector<std::pair<int32_t, int32_t>>{
+                       {1, 96}, {137, 126}, {198, 96}, {240, 102}, {281, 66}, {364, 60}, {419, 60}}));
 }
 
 // The phrase tone's times and levels are transcribed whole.
