@@ -351,6 +351,22 @@ TEST_F(F0Track, AStatementsTargetsBecomeTheF0TrackInTimeOrder) {
                        {1, 96}, {137, 126}, {198, 96}, {240, 102}, {281, 66}, {364, 60}, {419, 60}}));
 }
 
+// An exclamation with a prenuclear high tone: the phrase starts at 70 at
+// the stressed first word's vowel (the high tone's peaks at the same
+// anchors come later in the run and do not go back in time), rises to the
+// tone's level, 40 higher in an exclamation, at the end of its syllable,
+// peaks again at the nucleus and ends just below the window.
+TEST_F(F0Track, AnExclamationRisesToItsFirstAccentAndEndsLow) {
+  lay({mira(), casa()}, {"!", "H", "l", "lb", 2});
+  set_voice(120, 50);
+  drive({{0, 0, 1, 1, 1, 2}, {0, 1, 2, 2, 0, 3}, {1, 0, 1, 3, 1, 2}, {1, 1, 2, 4, 0, 3}});
+  std::vector<std::pair<int32_t, int32_t>> track;
+  for (const tstt::Point& p : tstt::points) track.push_back({p.time.to_int(), p.value});
+  // m i | r a | k a | s a of 60 and 80 ms.
+  EXPECT_EQ(track, (std::vector<std::pair<int32_t, int32_t>>{
+                       {62, 108}, {141, 162}, {338, 96}, {380, 108}, {421, 66}, {536, 60}, {559, 60}}));
+}
+
 // The phrase tone's times and levels are transcribed whole.
 TEST(ToneData, ThePhraseToneTablesHaveEveryCase) {
   ASSERT_TRUE(tstt::bind_program());
