@@ -185,6 +185,37 @@ TEST_F(Tones, TheFirstHighToneBeforeTheLastWordStaysLow) {
   }
 }
 
+// The nuclear rise L+H*: from low at the vowel's start to a peak inside
+// it, higher in an exclamation, lower before a strong break.
+TEST_F(Tones, TheNuclearRiseGoesHigherInAnExclamation) {
+  const struct {
+    const char* type;
+    int16_t bk, low, peak;
+  } cases[] = {{".", 1, 30, 130}, {"!", 1, 50, 170}, {".", 3, 30, 60}};
+  for (const auto& c : cases) {
+    lay({casa()}, {c.type, "LHS", "l", "lb", c.bk});
+    nucleus(0, 5);
+    at(0, 0, kAt);
+    ASSERT_EQ(run("nucl_f0"), 0);
+    const uint32_t vowel = words_[0].sylls[0].nuc_start;
+    // A word both first and last in its phrase peaks at 35.
+    EXPECT_EQ(take(), (std::vector<tstt::Target>{{vowel, 0, c.low}, {vowel, 35, c.peak}})) << c.type << c.bk;
+    fresh();
+  }
+}
+
+// A high tone's peaks go to its first anchor only where it is set, and to
+// its second only where that is not its third.
+TEST_F(Tones, AHighTonesPeaksSkipAnchorsItDoesNotHave) {
+  lay({mira(), casa()}, {".", "H", "l", "lb", 4});
+  at(0, 0, kBefore);
+  ASSERT_EQ(run("cast_position_t_ptrs"), 0);
+  set_ptr("tone_t1", 0);
+  set_ptr("tone_t2", ptr("tone_t3"));
+  ASSERT_EQ(run("cast_high_tone", {short_cell(0, 20), short_cell(1, 20)}), 0);
+  EXPECT_TRUE(take().empty());
+}
+
 // Later high tones of a phrase fall after a boosted peak unless their own
 // word is strongly stressed.
 TEST_F(Tones, LaterHighTonesFallAfterABoostedPeak) {
