@@ -30,7 +30,7 @@ const char* const kAliases_zero_stress[] = {"stress_level_0", nullptr};
 const char* const kAliases_stress_reduced[] = {"stress_level_m1", nullptr};
 const char* const kAliases_category_pass[] = {"gcat_pass", "gcat_mode", nullptr};
 const char* const kAliases_category_passes[] = {"gcat_npasses", nullptr};
-const char* const kAliases_empty_mark[] = {"null_mark", "null_ptr", nullptr};
+const char* const kAliases_empty_mark[] = {"null_mark", "null_ptr", "nil_ptr", nullptr};
 const char* const kAliases_chart_start[] = {"chart_start_mark", nullptr};
 const char* const kAliases_cur_char[] = {"input_char", "inp_var", nullptr};
 const char* const kAliases_pause_rate_scale[] = {"duration_stretch", nullptr};
@@ -159,13 +159,13 @@ const char* const kAliases_burst_a3f[] = {"burst_A3F", nullptr};
 const char* const kAliases_burst_a4f[] = {"burst_A4F", nullptr};
 const char* const kAliases_burst_a5f[] = {"burst_A5F", nullptr};
 const char* const kAliases_burst_ab[] = {"burst_AB", nullptr};
-const char* const kAliases_pe_comma[] = {"comma_type", "phr_class_comma", nullptr};
+const char* const kAliases_pe_comma[] = {"comma_type", "phr_class_comma", "continuation_type", nullptr};
 const char* const kAliases_pe_period[] = {"period_type", "phr_class_period", nullptr};
 const char* const kAliases_vowel_hiatus_carry[] = {"vv_split_pending", nullptr};
 const char* const kAliases_tm_word[] = {"sp_word_ptr", "speech_word_start", "word_start_ptr", nullptr};
 const char* const kAliases_tm_word_end[] = {"speech_word_end", "word_end_ptr", "sp_word_end", nullptr};
-const char* const kAliases_question_type[] = {"phr_class_question", nullptr};
-const char* const kAliases_exclam_type[] = {"phr_class_exclam", nullptr};
+const char* const kAliases_question_type[] = {"phr_class_question", "quest_type", nullptr};
+const char* const kAliases_exclam_type[] = {"phr_class_exclam", "excl_type", "pe_exclamation", nullptr};
 const char* const kAliases_kind_segment[] = {"seg_kind_plain", nullptr};
 const char* const kAliases_speech_word_syll_start[] = {"syll_word_start_ptr", nullptr};
 const char* const kAliases_speech_word_syll_end[] = {"syll_word_end_ptr", nullptr};
@@ -192,7 +192,7 @@ const char* const kAliases_prev_nuc_end[] = {"prev_nuc_end_ptr", nullptr};
 const char* const kAliases_speed_anno_applied[] = {"rescale_final_trans", nullptr};
 const char* const kAliases_phr_start_mark[] = {"phrase_start_ptr", nullptr};
 const char* const kAliases_phr_end_mark[] = {"phrase_end_ptr", nullptr};
-const char* const kAliases_t3_mark[] = {"t3_target_ptr", nullptr};
+const char* const kAliases_t3_mark[] = {"t3_target_ptr", "tone_t3", nullptr};
 const char* const kAliases_nucl_word_mark[] = {"nuc_word_ptr", nullptr};
 const char* const kAliases_phr_tone_code[] = {"phrase_tone", "phr_tone_class", nullptr};
 const char* const kAliases_bound_tone_code[] = {"bound_tone", "bound_tone_class", nullptr};
@@ -203,6 +203,20 @@ const char* const kAliases_vc_min_pause[] = {"short_pause_dur", nullptr};
 const char* const kAliases_kind_burst[] = {"seg_kind_burst", nullptr};
 const char* const kAliases_kind_transition[] = {"seg_kind_trans", nullptr};
 
+const char* const kAliases_nuc_syll_end_ptr[] = {"last_nuc_end", nullptr};
+const char* const kAliases_word_inton_pos[] = {"nuc_word_pos", nullptr};
+const char* const kAliases_tone_t1[] = {"t1_mark", "t1_target_ptr", nullptr};
+const char* const kAliases_tone_t2[] = {"t2_mark", "t2_target_ptr", nullptr};
+const char* const kAliases_t3_time[] = {"t3_target_time", nullptr};
+const char* const kAliases_t3_value[] = {"t3_level", "t3_target_level", nullptr};
+const char* const kAliases_nucl_acc_code[] = {"phrase_nuc_tone", "nuc_tone_class", nullptr};
+const char* const kAliases_syll_inton_pos[] = {"syll_phrase_pos", "nuc_syll_pos", nullptr};
+const char* const kAliases_postnuc_base[] = {"first_postnuc_level", "postnuc_level", nullptr};
+const char* const kAliases_postnuc_range[] = {"postnuc_span", nullptr};
+const char* const kAliases_first_high_tone[] = {"prenuc_accent_state", nullptr};
+const char* const kAliases_peak_boosted[] = {"level_raised", nullptr};
+
+const char* const kAliases_wh_question_type[] = {"wh_quest_type", nullptr};
 const rvm::GlobalDecl kGlobals[] = {
     // The language in force, the Spanish code and the other languages' codes,
     // which the shared rules compare with.
@@ -420,7 +434,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"word_rules_end", rvm::kCodePointer, nullptr, 0, nullptr},
     {"phrase_rules_start", rvm::kCodePointer, nullptr, 0, nullptr},
     {"phrase_rules_end", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"nuc_syll_end_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"nuc_syll_end_ptr", rvm::kCodePointer, nullptr, 0, kAliases_nuc_syll_end_ptr},
     {"phrase_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
     {"time_ref_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
     {"sentence_final_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
@@ -599,7 +613,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"pos_after", rvm::kCodeShort, nullptr, 0, nullptr},
     {"question_type", rvm::kCodeShort, nullptr, 0, kAliases_question_type},
     {"exclam_type", rvm::kCodeShort, nullptr, 0, kAliases_exclam_type},
-    {"wh_question_type", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"wh_question_type", rvm::kCodeShort, nullptr, 0, kAliases_wh_question_type},
     {"tone_none", rvm::kCodeShort, nullptr, 0, nullptr},
     {"tone_H", rvm::kCodeShort, nullptr, 0, nullptr},
     {"tone_L", rvm::kCodeShort, nullptr, 0, nullptr},
@@ -648,19 +662,56 @@ const rvm::GlobalDecl kGlobals[] = {
     {"bound_tone_code", rvm::kCodeShort, nullptr, 0, kAliases_bound_tone_code},
     {"phr_bk_index", rvm::kCodeShort, nullptr, 0, kAliases_phr_bk_index},
     {"phr_token", rvm::kCodeCompound, "inton_phr", 0, nullptr},
-    {"word_inton_pos", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"word_inton_pos", rvm::kCodeShort, nullptr, 0, kAliases_word_inton_pos},
     {"syll_son_amp_flag", rvm::kCodeShort, nullptr, 0, nullptr},
     {"burst_start_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
     {"burst_dur", rvm::kCodeShort, nullptr, 0, nullptr},
     {"final_mark", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"quest_type", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"wh_quest_type", rvm::kCodeShort, nullptr, 0, nullptr},
     {"vc_pause_dur", rvm::kCodeShort, nullptr, 0, nullptr},
     {"vc_min_pause", rvm::kCodeShort, nullptr, 0, kAliases_vc_min_pause},
     {"seg_min_dur", rvm::kCodeShort, nullptr, 0, nullptr},
     {"trans_min_dur", rvm::kCodeShort, nullptr, 0, nullptr},
     {"kind_burst", rvm::kCodeShort, nullptr, 0, kAliases_kind_burst},
     {"kind_transition", rvm::kCodeShort, nullptr, 0, kAliases_kind_transition},
+    // intonation-stage variables: the tone's three anchors and the target
+    // left for the third, the word, syllable and nucleus in hand, the
+    // phrase in hand with its codes and its nuclear word, where the word and
+    // the syllable stand towards the nucleus, the phrase's post-nuclear
+    // level and scale, its first high tone and raised peak, and the
+    // sentence's edges a phrase's start compares with.
+    {"tone_t1", rvm::kCodePointer, nullptr, 0, kAliases_tone_t1},
+    {"tone_t2", rvm::kCodePointer, nullptr, 0, kAliases_tone_t2},
+    {"t3_time", rvm::kCodeShort, nullptr, 0, kAliases_t3_time},
+    {"t3_value", rvm::kCodeShort, nullptr, 0, kAliases_t3_value},
+    {"t3_done", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"sent_end_mark", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"nucl_acc_code", rvm::kCodeShort, nullptr, 0, kAliases_nucl_acc_code},
+    {"syll_inton_pos", rvm::kCodeShort, nullptr, 0, kAliases_syll_inton_pos},
+    {"postnuc_base", rvm::kCodeShort, nullptr, 0, kAliases_postnuc_base},
+    {"postnuc_range", rvm::kCodeShort, nullptr, 0, kAliases_postnuc_range},
+    {"first_high_tone", rvm::kCodeShort, nullptr, 0, kAliases_first_high_tone},
+    {"peak_boosted", rvm::kCodeShort, nullptr, 0, kAliases_peak_boosted},
+    {"tone_LSH", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"tone_LHS", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"tone_HSL", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"tone_HLS", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"accent_stress_level", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"parm_f0", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The pitch window: its base and size, their declination over the
+    // phrase's estimated syllables, its floor, and the last target's level
+    // and time.
+    {"f0_base", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"f0_wind", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"base_decl_rate", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"wind_decl_rate", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"f0_time", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"f0_floor", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"est_nsylls", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"base_decl_level", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"base_decl_scale", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"wind_decl_level", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"wind_decl_scale", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"last_f0_level", rvm::kCodeShort, nullptr, 0, nullptr},
 };
 
 }  // namespace

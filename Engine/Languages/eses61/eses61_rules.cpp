@@ -13,6 +13,8 @@
 // categories (the category driver and its hooks, the function words, the category dictionary,
 // the content words, the nouns, and a word's gender and number) and the consonant targets of the
 // acoustic stage are written; every other row is
+// the content words, the nouns, and a word's gender and number) and the intonation (the tone
+// rules, their forwards and US English's intonation bodies) are written; every other row is
 // declared and not written yet: it fails, says so and is counted. The
 // rules the program shares with other programs are `todo` here until the
 // issue that binds them names their bodies (a `shared` row naming the
@@ -22,6 +24,8 @@
 #include "Engine/Languages/elgr61/elgr61_targets.h"
 #include "Engine/Languages/enus61/acoustic/tracks.h"
 #include "Engine/Languages/common/speech/speech_rules.h"
+#include "Engine/Languages/common/intonation/intonation_rules.h"
+#include "Engine/Languages/english/intonation/intonation_rules.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Languages/eses61/annotations/emphasis.h"
@@ -37,6 +41,7 @@
 #include "Engine/Languages/eses61/durations/transitions.h"
 #include "Engine/Languages/eses61/eses61_program.h"
 #include "Engine/Languages/eses61/frame/module_vars.h"
+#include "Engine/Languages/eses61/intonation/intonation.h"
 #include "Engine/Languages/eses61/letters/letters.h"
 #include "Engine/Languages/eses61/loci/loci.h"
 #include "Engine/Languages/eses61/numbers/cardinals.h"
@@ -651,10 +656,29 @@ namespace eses61 {
   X(shared, estimate_span_nsylls, ::eses61::speech::estimate_span_nsylls_rule) \
   X(shared, set_syll_offset_vals, ::enus61::speech::set_syll_offset_vals_rule) \
   /* Tone rules and F0 target values. */ \
-  X(todo, span_first_postnucl_accent, -) \
-  X(todo, span_postnucl_high_tone, -) \
+  X(shared, span_first_postnucl_accent, ::eses61::intonation::span_first_postnucl_accent_rule) \
+  X(shared, span_postnucl_high_tone, ::eses61::intonation::span_postnucl_high_tone_rule) \
+  X(shared, span_high_tone, ::eses61::intonation::span_high_tone_rule) \
+  X(shared, calculate_values, ::eses61::intonation::calculate_values_rule) \
+  X(shared, cast_high_tone, ::eses61::intonation::cast_high_tone_rule) \
+  X(shared, span_nucl_high_tone, ::eses61::intonation::span_nucl_high_tone_rule) \
+  X(shared, span_phrase_tone, ::eses61::intonation::span_phrase_tone_rule) \
+  X(shared, low_tone, ::eses61::intonation::low_tone_rule) \
+  X(shared, low_high_star_tone, ::eses61::intonation::low_high_star_tone_rule) \
+  X(shared, high_star_low_tone, ::eses61::intonation::low_high_star_tone_rule) \
+  X(shared, span_high_star_low_tone, ::eses61::intonation::span_high_star_low_tone_rule) \
+  X(shared, span_low_high_star_tone, ::eses61::intonation::span_high_star_low_tone_rule) \
+  X(shared, high_low_star_tone, ::eses61::intonation::low_star_high_tone_rule) \
+  X(shared, low_star_high_tone, ::eses61::intonation::low_star_high_tone_rule) \
+  X(shared, span_high_low_star_tone, ::eses61::intonation::span_low_star_high_tone_rule) \
+  X(shared, span_low_star_high_tone, ::eses61::intonation::span_low_star_high_tone_rule) \
+  X(shared, nucl_high_tone, ::eses61::intonation::nucl_high_tone_rule) \
+  X(shared, nucl_low_tone, ::eses61::intonation::nucl_low_tone_rule) \
+  X(shared, span_nucl_low_star_high_tone, ::eses61::intonation::span_nucl_low_star_high_tone_rule) \
+  X(shared, span_nucl_high_low_star_tone, ::eses61::intonation::span_nucl_low_star_high_tone_rule) \
   /* Phrase-initial F0. */ \
-  X(todo, span_phr_initial_F0, -) \
+  X(shared, span_phr_initial_F0, ::eses61::intonation::span_phr_initial_F0_rule) \
+  X(shared, cast_phr_initial_F0, ::eses61::intonation::cast_phr_initial_F0_rule) \
   /* Voice bar and frication amplitude. */ \
   X(kernel, addStreamArrayPtVal, &::rvm::native::addStreamArrayPtValReporting) \
   X(kernel, addStreamArraySsVal, &::rvm::native::addStreamArraySsValReporting) \
@@ -801,14 +825,24 @@ namespace eses61 {
   X(todo, print_interword_chars, -) \
   /* Shared with the US English program: durations and intonation. */ \
   X(shared, adjust_AV_for_fem_voice, ::enus61::speech::adjust_AV_for_fem_voice_rule) \
-  X(todo, first_postnucl_accent, -) \
-  X(todo, generate_intonation, -) \
-  X(todo, init_nuclwrd_vars, -) \
+  X(shared, first_postnucl_accent, ::eses61::intonation::first_postnucl_accent_rule) \
+  X(shared, generate_intonation, ::enus61::speech::generate_intonation_rule) \
+  X(shared, init_nuclwrd_vars, ::enus61::speech::init_nuclwrd_vars_rule) \
   X(shared, init_phr_feature_vars, ::eses61::speech::init_phr_feature_vars_rule) \
   X(shared, init_phrase_vars, ::enus61::speech::init_phrase_vars_rule) \
   X(shared, init_word_inton_vars, ::eses61::speech::init_word_inton_vars_rule) \
   X(shared, copy_stress_to_phones, ::enus61::speech::copy_stress_to_phones_rule) \
   X(shared, scale_transdur, ::enus61::speech::scale_transdur_rule) \
+  X(shared, init_syll_inton_vars, ::enus61::speech::init_syll_inton_vars_rule) \
+  X(shared, init_voice_vars, ::enus61::speech::init_voice_vars_rule) \
+  X(shared, set_f0_wind_and_base, ::enus61::speech::set_f0_wind_and_base_rule) \
+  X(shared, f0_step, ::enus61::speech::f0_step_rule) \
+  X(shared, add_f0_for_new_voice, ::enus61::speech::add_f0_for_new_voice_rule) \
+  X(shared, add_f0_for_next_voice, ::enus61::speech::add_f0_for_next_voice_rule) \
+  X(shared, modulate_pwind, ::enus61::speech::modulate_pwind_rule) \
+  X(shared, valid_f0_posn, ::enus61::speech::valid_f0_posn_rule) \
+  X(shared, nucl_f0, ::enus61::speech::nucl_f0_rule) \
+  X(shared, realize_prenucl_tone, ::enus61::speech::realize_prenucl_tone_rule) \
   /* Shared with the UK English program: module frame and text normalization. */ \
   X(shared, convert_to_lowercase, ::enus61::convert_to_lowercase_rule) \
   X(kernel, count_chars, &::rvm::native::count_chars) \
@@ -823,10 +857,11 @@ namespace eses61 {
   X(shared, do_son_amps, ::eses61::sources::do_son_amps_rule) \
   X(kernel, doFNP, &::rvm::native::doFNP<&::enus61::acoustic::filter_endpoint_fn>) \
   X(kernel, doFNZ, &::rvm::native::doFNZ<&::enus61::acoustic::filter_endpoint_fn>) \
-  X(todo, init_phrase_inton_vars, -) \
+  X(shared, init_phrase_inton_vars, ::common::intonation::init_phrase_inton_vars_rule) \
   X(shared, insert_burst_dur, ::enus61::speech::insert_burst_dur_rule) \
   X(shared, set_syll_stream_word_ptrs, ::enus61::speech::set_syll_stream_word_ptrs_rule) \
   X(shared, find_most_stressed_syll, ::lang_common::speech::find_most_stressed_syll_rule) \
+  X(kernel, in_syllable, &::rvm::native::in_syllable) \
   /* Shared with the German program: module frame, annotations and text normalization. */ \
   X(todo, isLegalWord, -) \
   X(shared, process_trailing_period, ::enus61::process_flagged_trailing_period_rule) \
@@ -855,8 +890,9 @@ namespace eses61 {
   X(shared, skip_punct_and_delimiters, ::enus61::skip_punct_and_delimiters_rule) \
   X(function, token_to_number, &::enus61::token_to_number) \
   /* Shared with the French program: durations and intonation. */ \
-  X(todo, insert_f0, -) \
-  X(todo, num_words_in_range, -) \
+  X(shared, insert_f0, ::enus61::speech::insert_f0_rule) \
+  X(shared, num_words_in_range, ::common::intonation::num_words_in_range_rule) \
+  X(shared, set_f0_range_ptrs, ::eses61::intonation::set_f0_range_ptrs_rule) \
   /* Shared with the French program: acoustic parameters. */ \
   X(todo, generate_acoustic_vals, -) \
   /* The drivers of the program's own stages: word categories, phrasing, stress and letter to sound. */ \
@@ -866,23 +902,21 @@ namespace eses61 {
   X(shared, cast_shorten_unstress, ::eses61::durations::cast_shorten_unstress_rule) \
   X(shared, get_nuc_AV, ::eses61::vowels::get_nuc_AV_rule) \
   X(shared, get_stanspan_nuc_AV, ::eses61::vowels::get_stanspan_nuc_AV_rule) \
-  X(todo, high_tone, -) \
+  X(shared, high_tone, ::eses61::intonation::high_tone_rule) \
   X(shared, init_syll_vars, ::eses61::speech::init_syll_vars_rule) \
   X(shared, init_word_vars, ::eses61::speech::init_word_vars_rule) \
   X(shared, init_syll_acoustic_vars, ::eses61::speech::init_syll_acoustic_vars_rule) \
-  X(todo, insert_target_t3, -) \
-  X(todo, nucl_f0, -) \
-  X(todo, nucl_low_star_high_tone, -) \
-  X(todo, phr_initial_F0, -) \
-  X(todo, phrase_tone, -) \
-  X(todo, position_t_ptrs, -) \
-  X(todo, realize_prenucl_tone, -) \
-  X(todo, set_first_postnuc_value, -) \
-  X(todo, span_boundary_tone, -) \
-  X(todo, span_low_tone, -) \
-  X(todo, span_nucl_high_star_low_tone, -) \
-  X(todo, span_nucl_low_tone, -) \
-  X(todo, span_postnucl_f0, -) \
+  X(shared, insert_target_t3, ::eses61::intonation::insert_target_t3_rule) \
+  X(shared, nucl_low_star_high_tone, ::eses61::intonation::nucl_low_star_high_tone_rule) \
+  X(shared, phr_initial_F0, ::eses61::intonation::phr_initial_F0_rule) \
+  X(shared, phrase_tone, ::eses61::intonation::phrase_tone_rule) \
+  X(shared, position_t_ptrs, ::eses61::intonation::position_t_ptrs_rule) \
+  X(shared, set_first_postnuc_value, ::eses61::intonation::set_first_postnuc_value_rule) \
+  X(shared, span_boundary_tone, ::eses61::intonation::span_boundary_tone_rule) \
+  X(shared, span_low_tone, ::eses61::intonation::span_low_tone_rule) \
+  X(shared, span_nucl_high_star_low_tone, ::eses61::intonation::span_nucl_high_star_low_tone_rule) \
+  X(shared, span_nucl_low_tone, ::eses61::intonation::span_nucl_low_tone_rule) \
+  X(shared, span_postnucl_f0, ::eses61::intonation::span_postnucl_f0_rule) \
   X(shared, stanspan_ph_a, ::eses61::vowels::stanspan_ph_a_rule) \
   X(shared, stanspan_ph_o, ::eses61::vowels::stanspan_ph_o_rule) \
   X(shared, stanspan_vals, ::eses61::vowels::stanspan_vals_rule) \
@@ -896,6 +930,17 @@ namespace eses61 {
   /* Castilian source and amplitude rules. */ \
   X(shared, do_span_voice_bar, ::eses61::sources::do_span_voice_bar_rule) \
   X(shared, do_FTZ_FTP, ::enus61::do_FTZ_FTP_rule) \
+  X(shared, nucl_high_low_star_tone, ::eses61::intonation::nucl_low_star_high_tone_rule) \
+  X(shared, nucl_low_high_star_tone, ::eses61::intonation::nucl_low_high_star_tone_rule) \
+  X(shared, nucl_high_star_low_tone, ::eses61::intonation::nucl_high_star_low_tone_rule) \
+  X(shared, span_position_t_ptrs, ::eses61::intonation::span_position_t_ptrs_rule) \
+  X(shared, cast_position_t_ptrs, ::eses61::intonation::cast_position_t_ptrs_rule) \
+  X(shared, span_nucl_low_high_star_tone, ::eses61::intonation::span_nucl_low_high_star_tone_rule) \
+  X(shared, prenucl_f0, ::eses61::intonation::prenucl_f0_rule) \
+  X(shared, postnucl_f0, ::eses61::intonation::postnucl_f0_rule) \
+  X(shared, span_prenucl_f0, ::eses61::intonation::span_prenucl_f0_rule) \
+  X(shared, is_target_syll, ::eses61::intonation::is_target_syll_rule) \
+  X(shared, insert_phrase_final_tones, ::eses61::intonation::insert_phrase_final_tones_rule) \
   /* Shared with the Brazilian Portuguese program: module frame, text normalization and letter to sound. */ \
   X(todo, print_prompt, -)
 RVM_PROGRAM(EsEs, ESES61_RULES);

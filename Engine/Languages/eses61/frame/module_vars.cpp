@@ -36,6 +36,17 @@ bool init_span_vars(rvm::Rule& r, const InitSpanUses& u) {
   return true;
 }
 
+// The intonation's constants: the positions towards the nucleus, the
+// flags' values, the tone codes, the least stress of a nuclear word, the
+// phrase types' codes and the F0 track.
+#define INTONATION_CONSTANTS_USES(X)                                                                        \
+  X(Short, final_mark, "final_mark") X(Short, tone_none, "tone_none")                    \
+  X(Short, tone_h, "tone_H") X(Short, tone_l, "tone_L") X(Short, tone_lsh, "tone_LSH")                      \
+  X(Short, tone_lhs, "tone_LHS") X(Short, tone_hsl, "tone_HSL") X(Short, tone_hls, "tone_HLS")              \
+  X(Short, accent_level, "accent_stress_level") X(Short, continuation, "continuation_type")                 \
+  X(Short, period, "period_type") X(Short, question, "question_type") X(Short, exclamation, "excl_type")    \
+  X(Short, wh_question, "wh_question_type") X(Short, parm_f0, "parm_f0")
+
 #define SPAN_CONSTANTS_USES(X)                      \
   X(Short, castilian, "castilian_dialect")          \
   X(Short, mexican, "mexican_dialect")              \
@@ -70,7 +81,8 @@ bool init_span_vars(rvm::Rule& r, const InitSpanUses& u) {
   X(Short, pos_at, "pos_at")                        \
   X(Short, pos_just_after, "pos_just_after")        \
   X(Short, pos_after, "pos_after")                  \
-  X(Short, stress_2, "stress_level_2")
+  X(Short, stress_2, "stress_level_2")             \
+  INTONATION_CONSTANTS_USES(X)
 RVM_USES(SpanConstantsUses, SPAN_CONSTANTS_USES);
 
 // Spanish looks for a potential phrase break in shorter phrases than the
@@ -119,6 +131,20 @@ bool set_span_global_constants(rvm::Rule& r, const SpanConstantsUses& u) {
   u.pos_after.set(r, int16_t{4});
   // The level above which a word is emphasised and its focus stretched.
   u.stress_2.set(r, int16_t{2});
+  // The intonation's: a phrase tone or boundary tone h is 2 and l is 3,
+  // as the phrase codes give them; a nucleus is a word of stress 2 or more.
+  u.final_mark.set(r, int16_t{1});
+  const rvm::use::Short* tones[] = {&u.tone_none, nullptr, &u.tone_h, &u.tone_l,
+                                    &u.tone_lsh,  &u.tone_lhs, &u.tone_hsl, &u.tone_hls};
+  for (int16_t k = 0; k < 8; ++k)
+    if (tones[k] != nullptr) tones[k]->set(r, k);
+  u.accent_level.set(r, int16_t{2});
+  u.continuation.set(r, int16_t{1});
+  u.period.set(r, int16_t{13});
+  u.question.set(r, int16_t{14});
+  u.exclamation.set(r, int16_t{16});
+  u.wh_question.set(r, int16_t{26});
+  u.parm_f0.set(r, int16_t{0});
   return true;
 }
 

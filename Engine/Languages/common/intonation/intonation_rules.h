@@ -1,0 +1,11 @@
+// Intonation bodies several program families bind.
+#pragma once
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace common::intonation {
+
+RVM_SHARED_DECL(init_phrase_inton_vars);
+RVM_SHARED_DECL(num_words_in_range);
+
+}  // namespace common::intonation

@@ -1,0 +1,75 @@
+// The Castilian Spanish intonation: the tone rules that turn a syllable's
+// accent (prenuclear, nuclear, the first one after the nucleus, the phrase
+// tone and the boundary) into F0 targets, the phrase-initial targets, the
+// anchors of a tone's targets and the stretch a target's time divides.
+#pragma once
+
+#include <cstdint>
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace eses61::intonation {
+
+// The forwards: a generic tone name runs its Spanish rule, a Spanish one
+// its Castilian rule.
+RVM_SHARED_DECL(prenucl_f0);
+RVM_SHARED_DECL(postnucl_f0);
+RVM_SHARED_DECL(phr_initial_F0);
+RVM_SHARED_DECL(position_t_ptrs);
+RVM_SHARED_DECL(span_position_t_ptrs);
+RVM_SHARED_DECL(phrase_tone);
+RVM_SHARED_DECL(high_tone);
+RVM_SHARED_DECL(low_tone);
+RVM_SHARED_DECL(low_high_star_tone);
+RVM_SHARED_DECL(low_star_high_tone);
+RVM_SHARED_DECL(span_high_star_low_tone);
+RVM_SHARED_DECL(span_low_star_high_tone);
+RVM_SHARED_DECL(nucl_high_tone);
+RVM_SHARED_DECL(nucl_low_tone);
+RVM_SHARED_DECL(nucl_low_high_star_tone);
+RVM_SHARED_DECL(nucl_high_star_low_tone);
+RVM_SHARED_DECL(nucl_low_star_high_tone);
+RVM_SHARED_DECL(span_nucl_high_star_low_tone);
+RVM_SHARED_DECL(span_nucl_low_star_high_tone);
+RVM_SHARED_DECL(span_phr_initial_F0);
+RVM_SHARED_DECL(first_postnucl_accent);
+
+// Which syllables take an accent, the nuclear one's tone, the prenuclear
+// ones' tone, and the tones after the nucleus.
+RVM_SHARED_DECL(is_target_syll);
+RVM_SHARED_DECL(nucl_f0);
+RVM_SHARED_DECL(span_prenucl_f0);
+RVM_SHARED_DECL(realize_prenucl_tone);
+RVM_SHARED_DECL(span_postnucl_f0);
+RVM_SHARED_DECL(insert_phrase_final_tones);
+
+// The accents' targets.
+RVM_SHARED_DECL(span_high_tone);
+RVM_SHARED_DECL(calculate_values);
+RVM_SHARED_DECL(cast_high_tone);
+RVM_SHARED_DECL(span_nucl_high_tone);
+RVM_SHARED_DECL(span_low_tone);
+RVM_SHARED_DECL(span_nucl_low_tone);
+RVM_SHARED_DECL(span_nucl_low_high_star_tone);
+RVM_SHARED_DECL(span_postnucl_high_tone);
+RVM_SHARED_DECL(span_first_postnucl_accent);
+RVM_SHARED_DECL(set_first_postnuc_value);
+
+// The phrase's edges, the trailing target, the anchors and the stretch.
+RVM_SHARED_DECL(span_phrase_tone);
+RVM_SHARED_DECL(span_boundary_tone);
+RVM_SHARED_DECL(cast_phr_initial_F0);
+RVM_SHARED_DECL(insert_target_t3);
+RVM_SHARED_DECL(cast_position_t_ptrs);
+RVM_SHARED_DECL(set_f0_range_ptrs);
+
+// The phrase's codes.
+
+// A level above a base: base + range x r / over, in the program's fixed
+// point, made an integer as the program makes one (a ten-thousandth away
+// from zero, then truncated).
+inline int16_t scaled_level(int32_t base, int32_t range, int32_t r, int32_t over) {
+  return static_cast<int16_t>((rvm::Real(base) + rvm::Real(range) * rvm::Real(r) / over).to_int());
+}
+
+}  // namespace eses61::intonation
