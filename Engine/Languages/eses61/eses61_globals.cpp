@@ -13,7 +13,10 @@ namespace {
 
 const char* const kAliases_cur_lang[] = {"current_language", "curr_lang", "language", nullptr};
 const char* const kAliases_cur_dialect[] = {"span_dialect", "dialect", nullptr};
-const char* const kAliases_span_lang[] = {"spanish", "lang_spanish", nullptr};
+// The end of the sentence in hand, as the sentence loop placed it; the
+// acoustic stage tells the range that closes it by it.
+const char* const kAliases_sentence_final_ptr[] = {"sent_delim_end", nullptr};
+const char* const kAliases_span_lang[] = {"spanish", "lang_spanish", "spanish_lang", nullptr};
 const char* const kAliases_castilian_dialect[] = {"cast_dialect_val", nullptr};
 const char* const kAliases_mexican_dialect[] = {"mex_dialect_val", nullptr};
 const char* const kAliases_gn_not_applicable[] = {"gn_not_applic", nullptr};
@@ -51,6 +54,52 @@ const char* const kAliases_cur_word_end[] = {"curr_word_end", nullptr};
 const char* const kAliases_phr_vals[] = {"phr_var", "currPhr", nullptr};
 const char* const kAliases_pending_phrase_break[] = {"phrase_end_class", "punct_type", "pending_phr_type", nullptr};
 
+// acoustic-stage variables
+const char* const kAliases_f1_left[] = {"F1_onset", "F1_start", nullptr};
+const char* const kAliases_f1_right[] = {"F1_offset", "F1_end", nullptr};
+const char* const kAliases_f2_left[] = {"F2_onset", "F2_start", nullptr};
+const char* const kAliases_f2_right[] = {"F2_offset", "F2_end", nullptr};
+const char* const kAliases_f3_left[] = {"F3_onset", "F3_start", nullptr};
+const char* const kAliases_f3_right[] = {"F3_offset", "F3_end", nullptr};
+const char* const kAliases_f4_left[] = {"F4_onset", "F4_start", nullptr};
+const char* const kAliases_f4_right[] = {"F4_offset", "F4_end", nullptr};
+const char* const kAliases_f5_left[] = {"F5_onset", "F5_start", nullptr};
+const char* const kAliases_f5_right[] = {"F5_offset", "F5_end", nullptr};
+const char* const kAliases_b1_val[] = {"B1_target", nullptr};
+const char* const kAliases_b2_val[] = {"B2_target", nullptr};
+const char* const kAliases_b3_val[] = {"B3_target", nullptr};
+const char* const kAliases_b4_val[] = {"B4_target", nullptr};
+const char* const kAliases_b5_val[] = {"B5_target", nullptr};
+const char* const kAliases_default_b1[] = {"B1_word_default", nullptr};
+const char* const kAliases_default_b2[] = {"B2_word_default", nullptr};
+const char* const kAliases_default_b3[] = {"B3_word_default", nullptr};
+const char* const kAliases_default_b4[] = {"B4_word_default", nullptr};
+const char* const kAliases_default_b5[] = {"B5_word_default", nullptr};
+const char* const kAliases_default_f4[] = {"F4_word_default", nullptr};
+const char* const kAliases_default_f5[] = {"F5_word_default", nullptr};
+const char* const kAliases_fnp_val[] = {"FNP_target", "nasal_pole_target", nullptr};
+const char* const kAliases_fnz_val[] = {"FNZ_target", "nasal_zero_target", nullptr};
+const char* const kAliases_av_val[] = {"AV_target", nullptr};
+const char* const kAliases_ah_val[] = {"AH_target", nullptr};
+const char* const kAliases_af_val[] = {"AF_target", nullptr};
+const char* const kAliases_a1f_val[] = {"A1F_target", nullptr};
+const char* const kAliases_a2f_val[] = {"A2F_target", nullptr};
+const char* const kAliases_a3f_val[] = {"A3F_target", nullptr};
+const char* const kAliases_a4f_val[] = {"A4F_target", nullptr};
+const char* const kAliases_a5f_val[] = {"A5F_target", nullptr};
+const char* const kAliases_ab_val[] = {"AB_target", nullptr};
+const char* const kAliases_tl_val[] = {"TL_target", nullptr};
+const char* const kAliases_rel_ah[] = {"rel_AH", nullptr};
+const char* const kAliases_rel_av[] = {"rel_AV", nullptr};
+const char* const kAliases_burst_af[] = {"AF_burst", nullptr};
+const char* const kAliases_burst_a1f[] = {"A1F_burst", nullptr};
+const char* const kAliases_burst_a2f[] = {"A2F_burst", nullptr};
+const char* const kAliases_burst_a3f[] = {"A3F_burst", nullptr};
+const char* const kAliases_burst_a4f[] = {"A4F_burst", nullptr};
+const char* const kAliases_burst_a5f[] = {"A5F_burst", nullptr};
+const char* const kAliases_burst_ab[] = {"AB_burst", nullptr};
+const char* const kAliases_devoice_end[] = {"devoice_after_flag", nullptr};
+
 const char* const kAliases_lang_english[] = {"english", nullptr};
 const char* const kAliases_lang_french[] = {"french", nullptr};
 const char* const kAliases_lang_german[] = {"german", nullptr};
@@ -71,7 +120,7 @@ const char* const kAliases_major_phrase_start[] = {"sentence_end", nullptr};
 const char* const kAliases_token_end[] = {"sentence_limit", "block_end_ptr", nullptr};
 const char* const kAliases_cur_word[] = {"word_var", "word_template", nullptr};
 const char* const kAliases_default_word[] = {"word_var_2", "word_start_template", nullptr};
-const char* const kAliases_cur_voice[] = {"klatt_var", "klatt_template", nullptr};
+const char* const kAliases_cur_voice[] = {"klatt_var", "klatt_template", "klatt_settings", "current_voice", "voice_klatt_tok", nullptr};
 const char* const kAliases_spr_word_pending[] = {"spr_pending", nullptr};
 const char* const kAliases_user_dict_bad[] = {"user_dict_error_seen", nullptr};
 // The token reset clears it under the shared name of the abbreviation's
@@ -189,7 +238,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"pause_dur_50", rvm::kCodeShort, nullptr, 0, nullptr},
     // Annotations and phonetic blocks.
     {"pause_min_fill", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"anno_number", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"anno_number", rvm::kCodeInteger, nullptr, 0, nullptr},
     {"spr_max_stress", rvm::kCodeShort, nullptr, 0, nullptr},
     {"spr_from_dictionary", rvm::kCodeShort, nullptr, 0, nullptr},
     {"spr_from_annotation", rvm::kCodeShort, nullptr, 0, nullptr},
@@ -309,7 +358,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"nuc_syll_end_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
     {"phrase_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
     {"time_ref_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"sentence_final_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"sentence_final_ptr", rvm::kCodePointer, nullptr, 0, kAliases_sentence_final_ptr},
     // The word in hand, its stress domain, scratch marks and the phonetic printout.
     {"cur_word_start", rvm::kCodePointer, nullptr, 0, kAliases_cur_word_start},
     {"cur_word_end", rvm::kCodePointer, nullptr, 0, kAliases_cur_word_end},
@@ -349,6 +398,151 @@ const rvm::GlobalDecl kGlobals[] = {
     {"user_dict_main", rvm::kCodeShort, nullptr, 0, nullptr},
     {"user_dict_root", rvm::kCodeShort, nullptr, 0, nullptr},
     {"user_dict_abbr", rvm::kCodeShort, nullptr, 0, nullptr},
+    // acoustic-stage variables: the targets of the segment in hand, reset
+    // before each phone (formant edges in Hz, -1 none of its own, -2 taken
+    // from the neighbour; bandwidths; nasal pole and zero; amplitudes in dB;
+    // release and burst), the flags of the sources a phone rule wrote, and
+    // the voice values of the word they start from.
+    {"f1_left", rvm::kCodeShort, nullptr, 0, kAliases_f1_left},
+    {"f1_right", rvm::kCodeShort, nullptr, 0, kAliases_f1_right},
+    {"f2_left", rvm::kCodeShort, nullptr, 0, kAliases_f2_left},
+    {"f2_right", rvm::kCodeShort, nullptr, 0, kAliases_f2_right},
+    {"f3_left", rvm::kCodeShort, nullptr, 0, kAliases_f3_left},
+    {"f3_right", rvm::kCodeShort, nullptr, 0, kAliases_f3_right},
+    {"f4_left", rvm::kCodeShort, nullptr, 0, kAliases_f4_left},
+    {"f4_right", rvm::kCodeShort, nullptr, 0, kAliases_f4_right},
+    {"f5_left", rvm::kCodeShort, nullptr, 0, kAliases_f5_left},
+    {"f5_right", rvm::kCodeShort, nullptr, 0, kAliases_f5_right},
+    {"b1_val", rvm::kCodeShort, nullptr, 0, kAliases_b1_val},
+    {"b2_val", rvm::kCodeShort, nullptr, 0, kAliases_b2_val},
+    {"b3_val", rvm::kCodeShort, nullptr, 0, kAliases_b3_val},
+    {"b4_val", rvm::kCodeShort, nullptr, 0, kAliases_b4_val},
+    {"b5_val", rvm::kCodeShort, nullptr, 0, kAliases_b5_val},
+    {"default_b1", rvm::kCodeShort, nullptr, 0, kAliases_default_b1},
+    {"default_b2", rvm::kCodeShort, nullptr, 0, kAliases_default_b2},
+    {"default_b3", rvm::kCodeShort, nullptr, 0, kAliases_default_b3},
+    {"default_b4", rvm::kCodeShort, nullptr, 0, kAliases_default_b4},
+    {"default_b5", rvm::kCodeShort, nullptr, 0, kAliases_default_b5},
+    {"default_f4", rvm::kCodeShort, nullptr, 0, kAliases_default_f4},
+    {"default_f5", rvm::kCodeShort, nullptr, 0, kAliases_default_f5},
+    {"fnp_val", rvm::kCodeShort, nullptr, 0, kAliases_fnp_val},
+    {"fnz_val", rvm::kCodeShort, nullptr, 0, kAliases_fnz_val},
+    {"av_val", rvm::kCodeShort, nullptr, 0, kAliases_av_val},
+    {"ah_val", rvm::kCodeShort, nullptr, 0, kAliases_ah_val},
+    {"af_val", rvm::kCodeShort, nullptr, 0, kAliases_af_val},
+    {"a1f_val", rvm::kCodeShort, nullptr, 0, kAliases_a1f_val},
+    {"a2f_val", rvm::kCodeShort, nullptr, 0, kAliases_a2f_val},
+    {"a3f_val", rvm::kCodeShort, nullptr, 0, kAliases_a3f_val},
+    {"a4f_val", rvm::kCodeShort, nullptr, 0, kAliases_a4f_val},
+    {"a5f_val", rvm::kCodeShort, nullptr, 0, kAliases_a5f_val},
+    {"ab_val", rvm::kCodeShort, nullptr, 0, kAliases_ab_val},
+    {"tl_val", rvm::kCodeShort, nullptr, 0, kAliases_tl_val},
+    {"rel_ah", rvm::kCodeShort, nullptr, 0, kAliases_rel_ah},
+    {"rel_av", rvm::kCodeShort, nullptr, 0, kAliases_rel_av},
+    {"burst_af", rvm::kCodeShort, nullptr, 0, kAliases_burst_af},
+    {"burst_a1f", rvm::kCodeShort, nullptr, 0, kAliases_burst_a1f},
+    {"burst_a2f", rvm::kCodeShort, nullptr, 0, kAliases_burst_a2f},
+    {"burst_a3f", rvm::kCodeShort, nullptr, 0, kAliases_burst_a3f},
+    {"burst_a4f", rvm::kCodeShort, nullptr, 0, kAliases_burst_a4f},
+    {"burst_a5f", rvm::kCodeShort, nullptr, 0, kAliases_burst_a5f},
+    {"burst_ab", rvm::kCodeShort, nullptr, 0, kAliases_burst_ab},
+    {"nas_av_set", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"devoice_end", rvm::kCodeShort, nullptr, 0, kAliases_devoice_end},
+    {"ah_set", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"tl_set", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The voices: the voice table the presets are read from (ten rows of
+    // eight, in order: the preset lookup finds a cell by its place), the
+    // dials' mapping, the gain and midline they set, and the digit and
+    // number of a voice annotation.
+    {"voice_1_1", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_1_2", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_1_3", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_1_4", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_1_5", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_1_6", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_1_7", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_1_8", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_2_1", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_2_2", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_2_3", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_2_4", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_2_5", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_2_6", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_2_7", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_2_8", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_3_1", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_3_2", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_3_3", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_3_4", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_3_5", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_3_6", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_3_7", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_3_8", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_4_1", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_4_2", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_4_3", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_4_4", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_4_5", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_4_6", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_4_7", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_4_8", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_5_1", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_5_2", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_5_3", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_5_4", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_5_5", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_5_6", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_5_7", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_5_8", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_6_1", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_6_2", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_6_3", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_6_4", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_6_5", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_6_6", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_6_7", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_6_8", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_7_1", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_7_2", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_7_3", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_7_4", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_7_5", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_7_6", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_7_7", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_7_8", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_8_1", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_8_2", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_8_3", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_8_4", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_8_5", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_8_6", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_8_7", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_8_8", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_9_1", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_9_2", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_9_3", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_9_4", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_9_5", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_9_6", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_9_7", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_9_8", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_10_1", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_10_2", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_10_3", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_10_4", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_10_5", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_10_6", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_10_7", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_10_8", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pitch_midline", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"pitch_floor", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"pitch_slope", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"pitch_scale", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"loudness_ceiling", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"voice_gain", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"normal_rate", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"anno_digit", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"preset_digit", rvm::kCodeCompound, "inp", 0, nullptr},
     // The length of a pause annotation's piece.
     {"ms_var", rvm::kCodeCompound, "Ms", 0, nullptr},
 };

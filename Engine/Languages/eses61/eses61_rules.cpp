@@ -18,7 +18,9 @@
 // body where it lives, never a copy).
 #include <string_view>
 
+#include "Engine/Languages/common/acoustic/segment_defaults.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/eses61/acoustic/acoustic.h"
 #include "Engine/Languages/eses61/annotations/emphasis.h"
 #include "Engine/Languages/eses61/categories/categories.h"
 #include "Engine/Languages/eses61/eses61_program.h"
@@ -126,6 +128,23 @@ RVM_SHARED_DECL(process_flagged_trailing_period);
 RVM_SHARED_DECL(get_number_info);
 RVM_SHARED_DECL(reset_enum_ptr);
 RVM_SHARED_DECL(init_gcat_vars);
+RVM_SHARED_DECL(get_formant_voice_vals);
+RVM_SHARED_DECL(register_voices);
+RVM_SHARED_DECL(apply_vocal_tract_val);
+RVM_SHARED_DECL(apply_head_size_val);
+RVM_SHARED_DECL(apply_pitch_fluct_val);
+RVM_SHARED_DECL(apply_breathiness_val);
+RVM_SHARED_DECL(apply_roughness_val);
+RVM_SHARED_DECL(apply_pitch_baseline_val);
+RVM_SHARED_DECL(apply_volume_val);
+RVM_SHARED_DECL(apply_speed_val);
+RVM_SHARED_DECL(assign_prestored_voice_vals);
+RVM_SHARED_DECL(insert_voice_change_pause);
+RVM_SHARED_DECL(voice_anno);
+RVM_SHARED_DECL(prestored_voice_anno);
+RVM_SHARED_DECL(vocal_tract_anno);
+RVM_SHARED_DECL(voice_feature_anno);
+RVM_SHARED_DECL(wpm_anno);
 }  // namespace enus61
 
 namespace eses61 {
@@ -154,7 +173,7 @@ namespace eses61 {
   X(shared, set_span_global_constants, ::eses61::frame::set_span_global_constants_rule) \
   /* Voice, emphasis and pause annotations. */ \
   X(shared, emphasis_anno, ::eses61::annotations::emphasis_anno_rule) \
-  X(todo, insert_voice_change_pause, -) \
+  X(shared, insert_voice_change_pause, ::enus61::insert_voice_change_pause_rule) \
   X(shared, pause_anno, ::enus61::pause_anno_rule) \
   /* Phonetic input. */ \
   X(shared, handle_SPR, ::eses61::phonetic::handle_SPR_rule) \
@@ -610,7 +629,7 @@ namespace eses61 {
   X(todo, span_ph_r, -) \
   /* Consonant target dispatcher. */ \
   X(todo, adjust_AH_AF_for_TLv_w, -) \
-  X(todo, con_vals, -) \
+  X(shared, con_vals, ::eses61::acoustic::con_vals_rule) \
   X(todo, insert_acoustic_vals, -) \
   X(todo, span_con_vals, -) \
   X(todo, span_ph_B, -) \
@@ -683,11 +702,11 @@ namespace eses61 {
   X(todo, phr_prediction_anno, -) \
   X(todo, textnorm_anno, -) \
   X(todo, environment_anno, -) \
-  X(todo, voice_anno, -) \
+  X(shared, voice_anno, ::enus61::voice_anno_rule) \
   X(todo, word_accent_anno, -) \
   X(todo, dict_anno, -) \
-  X(todo, apply_speed_val, -) \
-  X(todo, assign_prestored_voice_vals, -) \
+  X(shared, apply_speed_val, ::enus61::apply_speed_val_rule) \
+  X(shared, assign_prestored_voice_vals, ::enus61::assign_prestored_voice_vals_rule) \
   X(todo, between_proper_names, -) \
   X(shared, delete_invalid_SPR, ::enus61::delete_invalid_SPR_rule) \
   X(shared, find_pair_of_single_quotes, ::enus61::find_pair_of_single_quotes_rule) \
@@ -697,9 +716,18 @@ namespace eses61 {
   X(shared, mark_spr_syll_vals, ::enus61::mark_spr_syll_vals_rule) \
   X(shared, process_annotation, ::enus61::process_annotation_rule) \
   X(shared, string_to_number, ::enus61::string_to_number_rule) \
-  X(todo, vocal_tract_anno, -) \
-  X(todo, voice_feature_anno, -) \
-  X(todo, wpm_anno, -) \
+  X(shared, vocal_tract_anno, ::enus61::vocal_tract_anno_rule) \
+  X(shared, voice_feature_anno, ::enus61::voice_feature_anno_rule) \
+  X(shared, wpm_anno, ::enus61::wpm_anno_rule) \
+  X(shared, prestored_voice_anno, ::enus61::prestored_voice_anno_rule) \
+  X(shared, get_formant_voice_vals, ::enus61::get_formant_voice_vals_rule) \
+  X(shared, apply_vocal_tract_val, ::enus61::apply_vocal_tract_val_rule) \
+  X(shared, apply_head_size_val, ::enus61::apply_head_size_val_rule) \
+  X(shared, apply_pitch_fluct_val, ::enus61::apply_pitch_fluct_val_rule) \
+  X(shared, apply_breathiness_val, ::enus61::apply_breathiness_val_rule) \
+  X(shared, apply_roughness_val, ::enus61::apply_roughness_val_rule) \
+  X(shared, apply_pitch_baseline_val, ::enus61::apply_pitch_baseline_val_rule) \
+  X(shared, apply_volume_val, ::enus61::apply_volume_val_rule) \
   /* Shared with the US English program: input, tokens and numbers. */ \
   X(todo, URL, -) \
   X(shared, build_phrase_final_structure, ::enus61::build_phrase_final_structure_rule) \
@@ -738,6 +766,10 @@ namespace eses61 {
   X(todo, user_dict_error, -) \
   /* Shared with the US English program: part-of-speech tagging. */ \
   X(todo, print_interword_chars, -) \
+  /* Shared with the US English program: acoustic parameters. */ \
+  X(todo, assign_acoustic_vals, -) \
+  X(todo, set_word_default_acoustic_vals, -) \
+  X(todo, synthesizeRange, -) \
   /* Shared with the US English program: durations and intonation. */ \
   X(todo, adjust_AV_for_fem_voice, -) \
   X(todo, first_postnucl_accent, -) \
@@ -751,7 +783,7 @@ namespace eses61 {
   X(kernel, count_chars, &::rvm::native::count_chars) \
   X(todo, count_input, -) \
   X(kernel, mark_uppercase, &::rvm::native::mark_uppercase) \
-  X(todo, set_voice_param_constants, -) \
+  X(shared, set_voice_param_constants, ::eses61::acoustic::set_voice_param_constants_rule) \
   X(todo, space, -) \
   /* Shared with the UK English program: word categories and phrasing. */ \
   X(todo, num_tokens_in_range, -) \
@@ -764,7 +796,7 @@ namespace eses61 {
   X(todo, isLegalWord, -) \
   X(shared, process_trailing_period, ::enus61::process_flagged_trailing_period_rule) \
   X(todo, register_SAPI_voices, -) \
-  X(todo, register_voices, -) \
+  X(shared, register_voices, ::enus61::register_voices_rule) \
   X(shared, reset_sent_vars, ::enus61::reset_sent_vars_rule) \
   X(shared, reset_word_vals, ::enus61::reset_word_vals_rule) \
   X(shared, set_global_constants, ::eses61::frame::set_global_constants_rule) \
@@ -792,6 +824,7 @@ namespace eses61 {
   X(todo, num_words_in_range, -) \
   /* Shared with the French program: acoustic parameters. */ \
   X(todo, generate_acoustic_vals, -) \
+  X(shared, set_seg_default_acoustic_vals, ::lang_common::acoustic::set_seg_default_acoustic_vals_rule) \
   /* The drivers of the program's own stages: word categories, phrasing, stress and letter to sound. */ \
   X(todo, adjust_span_accents, -) \
   X(todo, find_unpuncted_phrases, -) \
@@ -818,6 +851,9 @@ namespace eses61 {
   X(todo, stanspan_ph_a, -) \
   X(todo, stanspan_ph_o, -) \
   X(todo, stanspan_vals, -) \
+  /* The acoustic stage's frame: the segment rules' entries and the phoneme index. */ \
+  X(shared, nucleus_vals, ::eses61::acoustic::nucleus_vals_rule) \
+  X(shared, PhonemeIndex, ::eses61::acoustic::PhonemeIndex_rule) \
   /* Shared with the Brazilian Portuguese program: module frame, text normalization and letter to sound. */ \
   X(todo, print_prompt, -)
 RVM_PROGRAM(EsEs, ESES61_RULES);

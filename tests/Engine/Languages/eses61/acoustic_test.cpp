@@ -1,0 +1,169 @@
+// The acoustic stage's frame: a nucleus and a consonant reach the Spanish
+// target rules only while Spanish is in force, and each range handed to
+// synthesis reports its first phone, the range that closes the sentence
+// the sentence-end marker after it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Runtime/acoustic/rvm_acoustic.h"
+#include "Engine/Runtime/acoustic/rvm_synth.h"
+#include "Engine/Runtime/io/rvm_logio.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "tests/Engine/Languages/eses61/program.h"
+
+namespace {
+
+std::vector<std::pair<std::string, int32_t>> g_reported;
+
+// Prints a token variable as the engine's printer does: its name field by
+// the value names of its stream.
+bool print_name(void*, const void* token, char* buffer, int size) {
+  const int16_t stream = pvv::load<int16_t>(token);
+  if (stream < 0 || stream >= eses61::kStreamCount) return false;
+  const rvm_stream_decl& d = eses61::kStreamTable[stream];
+  const int32_t v = rvm::read_scalar(static_cast<const unsigned char*>(token) + 4 + d.field_offsets[0], d.fields[0].type);
+  const std::string name = d.fields[0].value_names[v];
+  if (static_cast<int>(name.size()) >= size) return false;
+  std::copy(name.begin(), name.end(), buffer);
+  return true;
+}
+
+class PhonemeIndex : public eses61_test::WordChart {
+ protected:
+  void SetUp() override {
+    WordChart::SetUp();
+    g_reported.clear();
+    rvm::LangScope scope(&rvm_lang_eses61);
+    if (rvm_synth_layer::synth_of(in_) == nullptr) {
+      ASSERT_EQ(initStreamArrays(in_), 1);
+    }
+    ASSERT_EQ(registerPhonemeCallback(
+        in_,
+        [](int32_t packed, int32_t at, void*) {
+          std::string text;
+          for (int i = 0; i < 4 && ((packed >> (8 * i)) & 0xff) != 0; ++i) text += static_cast<char>((packed >> (8 * i)) & 0xff);
+          g_reported.emplace_back(text, at);
+        },
+        nullptr), 1);
+    rvm::linkbuf_of(in_)->want_phoneme_indices = 1;
+    rvm_acoustic::set_token_printer(print_name);
+  }
+  void TearDown() override {
+    rvm_acoustic::set_token_printer(nullptr);
+    WordChart::TearDown();
+  }
+  // The phones on the chart, with the mark after each.
+  std::vector<uint32_t> lay_phones(const std::vector<std::string>& phones) {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    initrvm(in_, 0, nullptr);
+    const uint32_t start = rvm::chart(in_)->start_mark, end = rvm::chart(in_)->end_mark;
+    std::vector<uint8_t> names;
+    for (const std::string& p : phones) names.push_back(static_cast<uint8_t>(value(eses61::kPhone, "name", p)));
+    lpta_rpta_loadp(in_, pvv::at(ptr_cell(6, start)), pvv::at(ptr_cell(7, end)));
+    EXPECT_EQ(insert_2pt_s(in_, eses61::kPhone, static_cast<int32_t>(names.size()), names.data(), 0), 0);
+    // The mark before each phone and after the last (the chart's empty
+    // phone before them left out).
+    std::vector<uint32_t> marks;
+    const int32_t gap = value(eses61::kPhone, "name", "GAP");
+    const rvm_stream_decl& d = eses61::kStreamTable[eses61::kPhone];
+    for (uint32_t x = start; x != 0;) {
+      const uint32_t n = rvm::right(in_, x, eses61::kPhone);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      if (rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[0], d.fields[0].type) != gap) {
+        if (marks.empty()) marks.push_back(rvm::tok_left(n));
+        marks.push_back(rvm::tok_right(n));
+      }
+      x = rvm::tok_right(n);
+    }
+    return marks;
+  }
+  int32_t index(uint32_t from, uint32_t to) {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    const uint32_t words[] = {pvv::ref(in_), ptr_cell(0, from), ptr_cell(1, to)};
+    return rvm_run_rule(in_, &eses61::program_rules().rules[eses61::rule_index("PhonemeIndex")], words, 3);
+  }
+};
+
+TEST_F(PhonemeIndex, EachRangeReportsItsFirstPhoneAndTheLastTheSentenceEnd) {
+  const std::vector<uint32_t> m = lay_phones({"o", "l", "a", "#"});
+  ASSERT_EQ(m.size(), 5u);
+  set_ptr("sent_delim_end", m[3]);
+  // A range inside the sentence: its first phone only, at its start.
+  EXPECT_EQ(index(m[0], m[1]), 0);
+  EXPECT_EQ(index(m[1], m[2]), 0);
+  // The range that ends where the sentence does: its phone, then the marker.
+  EXPECT_EQ(index(m[2], m[3]), 0);
+  const std::vector<std::pair<std::string, int32_t>> want = {{"o", 0}, {"l", 0}, {"a", 0}, {".", 0}};
+  EXPECT_EQ(g_reported, want);
+}
+
+// A range with no phone after its start reports none, and still the
+// sentence's end when it closes the sentence; without the caller's asking
+// nothing is reported. The rule succeeds in every case: a range is spoken
+// whatever its report.
+TEST_F(PhonemeIndex, ARangeWithoutAPhoneReportsOnlyTheSentenceEnd) {
+  const std::vector<uint32_t> m = lay_phones({"a"});
+  set_ptr("sent_delim_end", m[1]);
+  EXPECT_EQ(index(m[1], m[1]), 0);
+  const std::vector<std::pair<std::string, int32_t>> end_only = {{".", 0}};
+  EXPECT_EQ(g_reported, end_only);
+  rvm::linkbuf_of(in_)->want_phoneme_indices = 0;
+  EXPECT_EQ(index(m[0], m[1]), 0);
+  EXPECT_EQ(g_reported, end_only);
+}
+
+using Dispatch = eses61_test::Instance;
+
+// A nucleus goes to the vowel targets and a consonant to the consonant
+// dispatcher (neither written on this branch: each run is counted) only
+// while Spanish is in force.
+TEST_F(Dispatch, SegmentsReachTheSpanishRulesOnlyForSpanish) {
+  for (const char* rule : {"nucleus_vals", "con_vals"}) {
+    set_global("span_lang", 2);
+    set_global("cur_lang", 2);
+    testing::internal::CaptureStderr();
+    int64_t before = rvm::unwritten_rule_runs();
+    EXPECT_EQ(run(rule), 0) << rule;
+    EXPECT_EQ(rvm::unwritten_rule_runs(), before + 1) << rule;
+    set_global("cur_lang", 1);
+    before = rvm::unwritten_rule_runs();
+    EXPECT_EQ(run(rule), 0) << rule;
+    EXPECT_EQ(rvm::unwritten_rule_runs(), before) << rule;
+    testing::internal::GetCapturedStderr();
+  }
+}
+
+using Segment = eses61_test::Instance;
+
+// Every phone starts from the word's voice values and nothing of the phone
+// before it: a target, flag or release left set would leak into the next
+// phone's parameters.
+TEST_F(Segment, EachPhoneStartsFromTheVoiceAndNothingOfThePhoneBefore) {
+  const char* const left_over[] = {"f1_left", "f2_right", "f3_left", "f4_right", "f5_right", "av_val", "ah_val",
+                                   "af_val", "a1f_val", "a5f_val", "ab_val", "tl_val", "rel_ah", "rel_av",
+                                   "burst_af", "burst_a3f", "burst_ab", "nas_av_set", "devoice_end", "ah_set",
+                                   "tl_set", "fnp_val", "fnz_val", "b2_val", "f4_left"};
+  for (const char* g : left_over) set_global(g, 77);
+  const std::pair<const char*, int16_t> voice[] = {{"default_b1", 60}, {"default_b2", 90},  {"default_b3", 150},
+                                                   {"default_b4", 200}, {"default_b5", 250}, {"default_f4", 3300},
+                                                   {"default_f5", 3850}};
+  for (const auto& [g, v] : voice) set_global(g, v);
+  ASSERT_EQ(run("set_seg_default_acoustic_vals"), 0);
+  const std::pair<const char*, int16_t> want[] = {
+      {"f1_left", -1}, {"f1_right", -1}, {"f2_left", -1}, {"f2_right", -1}, {"f3_left", -1}, {"f3_right", -1},
+      {"f4_left", 3300}, {"f4_right", -1}, {"f5_left", 3850}, {"f5_right", -1}, {"b1_val", 60}, {"b2_val", 90},
+      {"b3_val", 150}, {"b4_val", 200}, {"b5_val", 250}, {"fnp_val", 200}, {"fnz_val", 200}, {"av_val", 0},
+      {"ah_val", 0}, {"af_val", 0}, {"a1f_val", 0}, {"a5f_val", 0}, {"ab_val", 0}, {"tl_val", 0}, {"rel_ah", 0},
+      {"rel_av", 0}, {"burst_af", 0}, {"burst_a3f", 0}, {"burst_ab", 0}, {"nas_av_set", 0}, {"devoice_end", 0},
+      {"ah_set", 0}, {"tl_set", 0}};
+  for (const auto& [g, v] : want) EXPECT_EQ(global(g), v) << g;
+}
+
+}  // namespace
