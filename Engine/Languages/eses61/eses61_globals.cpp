@@ -55,6 +55,14 @@ const char* const kAliases_phr_vals[] = {"phr_var", "currPhr", nullptr};
 const char* const kAliases_pending_phrase_break[] = {"phrase_end_class", "punct_type", "pending_phr_type", nullptr};
 
 // acoustic-stage variables
+// The phone in hand of the Castilian phone conversion is the segment in
+// hand of the speech and acoustic stages.
+const char* const kAliases_curr_phone_start[] = {"seg_start", "seg_left_ptr", nullptr};
+const char* const kAliases_curr_phone_end[] = {"seg_end", "seg_right_ptr", nullptr};
+const char* const kAliases_nuc_start[] = {"syll_nuc_start", "nucleus_start_ptr", nullptr};
+const char* const kAliases_nuc_end[] = {"syll_nuc_end", "nucleus_end_ptr", nullptr};
+const char* const kAliases_prev_seg_end[] = {"prev_seg_right_ptr", nullptr};
+const char* const kAliases_synth_time_limit[] = {"range_tail", nullptr};
 const char* const kAliases_f1_left[] = {"F1_onset", "F1_start", nullptr};
 const char* const kAliases_f1_right[] = {"F1_offset", "F1_end", nullptr};
 const char* const kAliases_f2_left[] = {"F2_onset", "F2_start", nullptr};
@@ -367,8 +375,8 @@ const rvm::GlobalDecl kGlobals[] = {
     {"root_start", rvm::kCodePointer, nullptr, 0, kAliases_root_start},
     {"root_end", rvm::kCodePointer, nullptr, 0, kAliases_root_end},
     // The phone in hand of the Castilian phone conversion.
-    {"curr_phone_start", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"curr_phone_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"curr_phone_start", rvm::kCodePointer, nullptr, 0, kAliases_curr_phone_start},
+    {"curr_phone_end", rvm::kCodePointer, nullptr, 0, kAliases_curr_phone_end},
     {"tmp_ptr1", rvm::kCodePointer, nullptr, 0, nullptr},
     {"tmp_ptr2", rvm::kCodePointer, nullptr, 0, nullptr},
     {"spr_pos", rvm::kCodePointer, nullptr, 0, nullptr},
@@ -450,6 +458,39 @@ const rvm::GlobalDecl kGlobals[] = {
     {"devoice_end", rvm::kCodeShort, nullptr, 0, kAliases_devoice_end},
     {"ah_set", rvm::kCodeShort, nullptr, 0, nullptr},
     {"tl_set", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The segment before the one in hand and the nucleus of the syllable;
+    // where a phone lies against the nucleus, and the three places.
+    {"prev_seg_end", rvm::kCodePointer, nullptr, 0, kAliases_prev_seg_end},
+    {"nuc_start", rvm::kCodePointer, nullptr, 0, kAliases_nuc_start},
+    {"nuc_end", rvm::kCodePointer, nullptr, 0, kAliases_nuc_end},
+    {"syll_position", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pre_nucleus", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"in_nucleus", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"post_nucleus", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The hand-off of a range to the synthesizer: the switches that keep
+    // it silent, the mode and time limit, and the voice's synthesizer
+    // settings (rate, formant count, gains, source levels, diplophonia and
+    // the constant parameters it overrides).
+    {"synthesis_off_a", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"synthesis_off_b", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"synth_mode", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"synth_time_limit", rvm::kCodeReal, nullptr, 0, kAliases_synth_time_limit},
+    {"synthesis_flag", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"sample_rate", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"num_formants", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"gain_factor", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"female_voice", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"small_female_head", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"diplo_setting", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"overall_gain", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"source_level_a", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"source_level_b", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"source_level_c", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"df1_setting", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"btz_setting", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"b3f_setting", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"b4f_setting", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"b5f_setting", rvm::kCodeReal, nullptr, 0, nullptr},
     // The voices: the voice table the presets are read from (ten rows of
     // eight, in order: the preset lookup finds a cell by its place), the
     // dials' mapping, the gain and midline they set, and the digit and

@@ -128,6 +128,11 @@ RVM_SHARED_DECL(process_flagged_trailing_period);
 RVM_SHARED_DECL(get_number_info);
 RVM_SHARED_DECL(reset_enum_ptr);
 RVM_SHARED_DECL(init_gcat_vars);
+RVM_SHARED_DECL(assign_acoustic_vals);
+RVM_SHARED_DECL(synthesizeRange);
+RVM_SHARED_DECL(callInternalSynthesizer);
+RVM_SHARED_DECL(set_klattparms);
+RVM_SHARED_DECL(set_num_formants);
 RVM_SHARED_DECL(get_formant_voice_vals);
 RVM_SHARED_DECL(register_voices);
 RVM_SHARED_DECL(apply_vocal_tract_val);
@@ -767,9 +772,12 @@ namespace eses61 {
   /* Shared with the US English program: part-of-speech tagging. */ \
   X(todo, print_interword_chars, -) \
   /* Shared with the US English program: acoustic parameters. */ \
-  X(todo, assign_acoustic_vals, -) \
+  X(shared, assign_acoustic_vals, ::enus61::assign_acoustic_vals_rule) \
   X(todo, set_word_default_acoustic_vals, -) \
-  X(todo, synthesizeRange, -) \
+  X(shared, synthesizeRange, ::enus61::synthesizeRange_rule) \
+  X(shared, callInternalSynthesizer, ::enus61::callInternalSynthesizer_rule) \
+  X(shared, set_klattparms, ::enus61::set_klattparms_rule) \
+  X(shared, set_num_formants, ::enus61::set_num_formants_rule) \
   /* Shared with the US English program: durations and intonation. */ \
   X(todo, adjust_AV_for_fem_voice, -) \
   X(todo, first_postnucl_accent, -) \

@@ -55,7 +55,11 @@ bool init_span_vars(rvm::Rule& r, const InitSpanUses& u) {
   X(Short, peso, "currency_peso")                   \
   X(Short, spell_off, "spell_mode_off")             \
   X(Short, spell_alnum, "spell_mode_alnum")         \
-  X(Short, spell_tokens, "spell_mode_tokens")
+  X(Short, spell_tokens, "spell_mode_tokens")       \
+  X(Short, synthesis_flag, "synthesis_flag")        \
+  X(Short, pre_nucleus, "pre_nucleus")              \
+  X(Short, in_nucleus, "in_nucleus")                \
+  X(Short, post_nucleus, "post_nucleus")
 RVM_USES(SpanConstantsUses, SPAN_CONSTANTS_USES);
 
 // Spanish looks for a potential phrase break in shorter phrases than the
@@ -84,6 +88,13 @@ bool set_span_global_constants(rvm::Rule& r, const SpanConstantsUses& u) {
   u.spell_off.set(r, int16_t{0});
   u.spell_alnum.set(r, int16_t{1});
   u.spell_tokens.set(r, int16_t{2});
+  // The acoustic stage's constants: ranges are handed to the synthesizer
+  // frame by frame, and a phone lies before, in or after its syllable's
+  // nucleus.
+  u.synthesis_flag.set(r, int16_t{1});
+  u.pre_nucleus.set(r, int16_t{0});
+  u.in_nucleus.set(r, int16_t{1});
+  u.post_nucleus.set(r, int16_t{2});
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/Runtime/acoustic/rvm_acoustic.h"
+#include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/acoustic/rvm_synth.h"
 #include "Engine/Runtime/io/rvm_logio.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -37,9 +38,7 @@ class PhonemeIndex : public eses61_test::WordChart {
     WordChart::SetUp();
     g_reported.clear();
     rvm::LangScope scope(&rvm_lang_eses61);
-    if (rvm_synth_layer::synth_of(in_) == nullptr) {
-      ASSERT_EQ(initStreamArrays(in_), 1);
-    }
+    ASSERT_EQ(initStreamArrays(in_), 1);
     ASSERT_EQ(registerPhonemeCallback(
         in_,
         [](int32_t packed, int32_t at, void*) {
@@ -117,6 +116,73 @@ TEST_F(PhonemeIndex, ARangeWithoutAPhoneReportsOnlyTheSentenceEnd) {
   rvm::linkbuf_of(in_)->want_phoneme_indices = 0;
   EXPECT_EQ(index(m[0], m[1]), 0);
   EXPECT_EQ(g_reported, end_only);
+}
+
+// A range handed to synthesis: its phone is reported first, then its
+// parameter tracks become frames for the renderer, with the voice's
+// settings; with synthesis switched off only the report is made.
+class Synthesis : public PhonemeIndex {
+ protected:
+  static int32_t take(void* ctx, const int32_t* frame, int32_t) {
+    static_cast<std::vector<std::vector<int32_t>>*>(ctx)->emplace_back(frame, frame + 62);
+    return 1;
+  }
+  void SetUp() override {
+    PhonemeIndex::SetUp();
+    rvm::LangScope scope(&rvm_lang_eses61);
+    rvm_synth* synth = rvm_synth_layer::synth_of(in_);
+    synth->frame_hook = take;
+    synth->hook_context = &frames_;
+  }
+  void* cell(int i, int16_t type, int32_t word) {
+    unsigned char* c = cells_ + 8 * i;
+    rvm::set_var_type(c, type);
+    pvv::store<int32_t>(c, 4, word);
+    return c;
+  }
+  int32_t synthesize(uint32_t from, uint32_t to, int32_t start_ms, int32_t end_ms) {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    unsigned char* mode = static_cast<unsigned char*>(cell(2, rvm::kTypeShort, 0));
+    pvv::store<int16_t>(mode, 2, 0);
+    const uint32_t words[] = {pvv::ref(in_),
+                              pvv::ref(mode),
+                              ptr_cell(0, from),
+                              ptr_cell(1, to),
+                              pvv::ref(cell(3, rvm::kTypeReal, start_ms * 10000)),
+                              pvv::ref(cell(4, rvm::kTypeReal, end_ms * 10000)),
+                              pvv::ref(cell(5, rvm::kTypeReal, 0))};
+    return rvm_run_rule(in_, &eses61::program_rules().rules[eses61::rule_index("synthesizeRange")], words, 7);
+  }
+  std::vector<std::vector<int32_t>> frames_;
+};
+
+TEST_F(Synthesis, TheRangeIsReportedThenItsFramesReachTheRenderer) {
+  const std::vector<uint32_t> m = lay_phones({"a"});
+  set_ptr("sent_delim_end", 0);
+  // The voice in force at 11025 Hz, as a request sets it.
+  {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    auto* voice = static_cast<unsigned char*>(rvm::global_value(in_, rvm::global_handle(eses61::manifest(), "cur_voice")));
+    pvv::store<int16_t>(voice, 4 + eses61::kStreamTable[eses61::kKlatt].field_offsets[3], 11025);
+  }
+  ASSERT_EQ(run("set_klattparms"), 0);
+  EXPECT_EQ(global("sample_rate"), 11025);
+  EXPECT_GT(global("num_formants"), 0);
+  // Voicing on the AV track over the range's 30 ms.
+  ASSERT_EQ(addStreamArrayPtValTyped(in_, 19, 50, -3, 0), 0);
+  ASSERT_EQ(addStreamArrayPtValTyped(in_, 19, 50, -3, 30), 0);
+  ASSERT_EQ(synthesize(m[0], m[1], 0, 30), 0);
+  const std::vector<std::pair<std::string, int32_t>> a = {{"a", 0}};
+  EXPECT_EQ(g_reported, a);
+  ASSERT_FALSE(frames_.empty());
+  EXPECT_EQ(frames_.front()[2], 50) << "the voicing amplitude reaches the frame";
+
+  frames_.clear();
+  g_reported.clear();
+  set_global("synthesis_off_a", 1);
+  EXPECT_EQ(synthesize(m[0], m[1], 30, 60), 0);
+  EXPECT_EQ(g_reported, a);
+  EXPECT_TRUE(frames_.empty());
 }
 
 using Dispatch = eses61_test::Instance;
