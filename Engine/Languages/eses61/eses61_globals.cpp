@@ -55,6 +55,15 @@ const char* const kAliases_phr_vals[] = {"phr_var", "currPhr", nullptr};
 const char* const kAliases_pending_phrase_break[] = {"phrase_end_class", "punct_type", "pending_phr_type", nullptr};
 
 // acoustic-stage variables
+// The times of the segment in hand: the end of the one before, its end
+// and the end of the stretch after it.
+const char* const kAliases_prev_time_ref[] = {"prev_seg_end_time", "prev_end_time", nullptr};
+const char* const kAliases_time_ref[] = {"seg_end_time", "time_ref_ms", "curr_end_time", nullptr};
+const char* const kAliases_seg_trans_end_time[] = {"next_seg_end_time", "next_end_time", nullptr};
+const char* const kAliases_next_seg_end[] = {"next_seg_right_ptr", "next_phone_end", nullptr};
+const char* const kAliases_seg_dur[] = {"seg_duration", nullptr};
+const char* const kAliases_syll_start[] = {"syll_left_ptr", nullptr};
+const char* const kAliases_syll_end[] = {"syll_right_ptr", nullptr};
 // The phone in hand of the Castilian phone conversion is the segment in
 // hand of the speech and acoustic stages.
 const char* const kAliases_curr_phone_start[] = {"seg_start", "seg_left_ptr", nullptr};
@@ -292,10 +301,10 @@ const rvm::GlobalDecl kGlobals[] = {
     {"number_kind", rvm::kCodeShort, nullptr, 0, nullptr},
     {"singular_amount", rvm::kCodeShort, nullptr, 0, nullptr},
     // The times of the sentence's speech, which the sentence reset clears.
-    {"prev_time_ref", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"prev_time_ref", rvm::kCodeReal, nullptr, 0, kAliases_prev_time_ref},
     {"seg_start_time", rvm::kCodeReal, nullptr, 0, nullptr},
-    {"time_ref", rvm::kCodeReal, nullptr, 0, nullptr},
-    {"seg_trans_end_time", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"time_ref", rvm::kCodeReal, nullptr, 0, kAliases_time_ref},
+    {"seg_trans_end_time", rvm::kCodeReal, nullptr, 0, kAliases_seg_trans_end_time},
     {"syll_start_time", rvm::kCodeReal, nullptr, 0, nullptr},
     {"syll_end_time", rvm::kCodeReal, nullptr, 0, nullptr},
     {"last_f0_time", rvm::kCodeReal, nullptr, 0, nullptr},
@@ -458,6 +467,41 @@ const rvm::GlobalDecl kGlobals[] = {
     {"devoice_end", rvm::kCodeShort, nullptr, 0, kAliases_devoice_end},
     {"ah_set", rvm::kCodeShort, nullptr, 0, nullptr},
     {"tl_set", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The syllable in hand, the stretch after the segment in hand and the
+    // segment's duration.
+    {"syll_start", rvm::kCodePointer, nullptr, 0, kAliases_syll_start},
+    {"syll_end", rvm::kCodePointer, nullptr, 0, kAliases_syll_end},
+    {"next_seg_end", rvm::kCodePointer, nullptr, 0, kAliases_next_seg_end},
+    {"seg_dur", rvm::kCodeReal, nullptr, 0, kAliases_seg_dur},
+    // The parameter streams by number.
+    {"F0_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"F1_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"F2_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"F3_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"F4_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"F5_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"B1_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"B2_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"B3_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"B4_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"B5_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"FNP_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"FNZ_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"FTP_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"FTZ_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"TL_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"OQ_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"FL_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"DI_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"AV_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"AH_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"AF_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"A1F_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"A2F_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"A3F_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"A4F_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"A5F_track", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"AB_track", rvm::kCodeShort, nullptr, 0, nullptr},
     // The segment before the one in hand and the nucleus of the syllable;
     // where a phone lies against the nucleus, and the three places.
     {"prev_seg_end", rvm::kCodePointer, nullptr, 0, kAliases_prev_seg_end},

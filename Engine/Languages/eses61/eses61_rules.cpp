@@ -18,6 +18,7 @@
 // body where it lives, never a copy).
 #include <string_view>
 
+#include "Engine/Languages/common/acoustic/driver.h"
 #include "Engine/Languages/common/acoustic/segment_defaults.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/eses61/acoustic/acoustic.h"
@@ -128,6 +129,9 @@ RVM_SHARED_DECL(process_flagged_trailing_period);
 RVM_SHARED_DECL(get_number_info);
 RVM_SHARED_DECL(reset_enum_ptr);
 RVM_SHARED_DECL(init_gcat_vars);
+RVM_SHARED_DECL(set_phone_offset_vals);
+RVM_SHARED_DECL(insert_acoustic_vals);
+RVM_SHARED_DECL(doF);
 RVM_SHARED_DECL(assign_acoustic_vals);
 RVM_SHARED_DECL(synthesizeRange);
 RVM_SHARED_DECL(callInternalSynthesizer);
@@ -635,7 +639,7 @@ namespace eses61 {
   /* Consonant target dispatcher. */ \
   X(todo, adjust_AH_AF_for_TLv_w, -) \
   X(shared, con_vals, ::eses61::acoustic::con_vals_rule) \
-  X(todo, insert_acoustic_vals, -) \
+  X(shared, insert_acoustic_vals, ::enus61::insert_acoustic_vals_rule) \
   X(todo, span_con_vals, -) \
   X(todo, span_ph_B, -) \
   X(todo, span_ph_D, -) \
@@ -778,6 +782,8 @@ namespace eses61 {
   X(shared, callInternalSynthesizer, ::enus61::callInternalSynthesizer_rule) \
   X(shared, set_klattparms, ::enus61::set_klattparms_rule) \
   X(shared, set_num_formants, ::enus61::set_num_formants_rule) \
+  X(shared, set_phone_offset_vals, ::enus61::set_phone_offset_vals_rule) \
+  X(shared, doF, ::enus61::doF_rule) \
   /* Shared with the US English program: durations and intonation. */ \
   X(todo, adjust_AV_for_fem_voice, -) \
   X(todo, first_postnucl_accent, -) \
@@ -831,7 +837,7 @@ namespace eses61 {
   X(todo, insert_f0, -) \
   X(todo, num_words_in_range, -) \
   /* Shared with the French program: acoustic parameters. */ \
-  X(todo, generate_acoustic_vals, -) \
+  X(shared, generate_acoustic_vals, ::lang_common::acoustic::generate_acoustic_vals_rule) \
   X(shared, set_seg_default_acoustic_vals, ::lang_common::acoustic::set_seg_default_acoustic_vals_rule) \
   /* The drivers of the program's own stages: word categories, phrasing, stress and letter to sound. */ \
   X(todo, adjust_span_accents, -) \
@@ -861,6 +867,8 @@ namespace eses61 {
   X(todo, stanspan_vals, -) \
   /* The acoustic stage's frame: the segment rules' entries and the phoneme index. */ \
   X(shared, nucleus_vals, ::eses61::acoustic::nucleus_vals_rule) \
+  X(todo, init_syll_acoustic_vars, -) \
+  X(todo, do_FTZ_FTP, -) \
   X(shared, PhonemeIndex, ::eses61::acoustic::PhonemeIndex_rule) \
   /* Shared with the Brazilian Portuguese program: module frame, text normalization and letter to sound. */ \
   X(todo, print_prompt, -)

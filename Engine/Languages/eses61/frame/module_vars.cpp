@@ -59,7 +59,35 @@ bool init_span_vars(rvm::Rule& r, const InitSpanUses& u) {
   X(Short, synthesis_flag, "synthesis_flag")        \
   X(Short, pre_nucleus, "pre_nucleus")              \
   X(Short, in_nucleus, "in_nucleus")                \
-  X(Short, post_nucleus, "post_nucleus")
+  X(Short, post_nucleus, "post_nucleus")            \
+  X(Short, track_f0, "F0_track")                    \
+  X(Short, track_f1, "F1_track")                    \
+  X(Short, track_f2, "F2_track")                    \
+  X(Short, track_f3, "F3_track")                    \
+  X(Short, track_f4, "F4_track")                    \
+  X(Short, track_f5, "F5_track")                    \
+  X(Short, track_b1, "B1_track")                    \
+  X(Short, track_b2, "B2_track")                    \
+  X(Short, track_b3, "B3_track")                    \
+  X(Short, track_b4, "B4_track")                    \
+  X(Short, track_b5, "B5_track")                    \
+  X(Short, track_fnp, "FNP_track")                  \
+  X(Short, track_fnz, "FNZ_track")                  \
+  X(Short, track_ftp, "FTP_track")                  \
+  X(Short, track_ftz, "FTZ_track")                  \
+  X(Short, track_tl, "TL_track")                    \
+  X(Short, track_oq, "OQ_track")                    \
+  X(Short, track_fl, "FL_track")                    \
+  X(Short, track_di, "DI_track")                    \
+  X(Short, track_av, "AV_track")                    \
+  X(Short, track_ah, "AH_track")                    \
+  X(Short, track_af, "AF_track")                    \
+  X(Short, track_a1f, "A1F_track")                  \
+  X(Short, track_a2f, "A2F_track")                  \
+  X(Short, track_a3f, "A3F_track")                  \
+  X(Short, track_a4f, "A4F_track")                  \
+  X(Short, track_a5f, "A5F_track")                  \
+  X(Short, track_ab, "AB_track")
 RVM_USES(SpanConstantsUses, SPAN_CONSTANTS_USES);
 
 // Spanish looks for a potential phrase break in shorter phrases than the
@@ -95,6 +123,9 @@ bool set_span_global_constants(rvm::Rule& r, const SpanConstantsUses& u) {
   u.pre_nucleus.set(r, int16_t{0});
   u.in_nucleus.set(r, int16_t{1});
   u.post_nucleus.set(r, int16_t{2});
+  // The parameter streams by number, in the synthesizer's order.
+  const rvm::use::Short* tracks[] = {&u.track_f0, &u.track_f1, &u.track_f2, &u.track_f3, &u.track_f4, &u.track_f5, &u.track_b1, &u.track_b2, &u.track_b3, &u.track_b4, &u.track_b5, &u.track_fnp, &u.track_fnz, &u.track_ftp, &u.track_ftz, &u.track_tl, &u.track_oq, &u.track_fl, &u.track_di, &u.track_av, &u.track_ah, &u.track_af, &u.track_a1f, &u.track_a2f, &u.track_a3f, &u.track_a4f, &u.track_a5f, &u.track_ab};
+  for (int16_t k = 0; k < static_cast<int16_t>(sizeof tracks / sizeof tracks[0]); ++k) tracks[k]->set(r, k);
   return true;
 }
 

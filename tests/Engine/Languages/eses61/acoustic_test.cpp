@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -183,6 +184,48 @@ TEST_F(Synthesis, TheRangeIsReportedThenItsFramesReachTheRenderer) {
   EXPECT_EQ(synthesize(m[0], m[1], 30, 60), 0);
   EXPECT_EQ(g_reported, a);
   EXPECT_TRUE(frames_.empty());
+}
+
+// A syllable through the acoustic stage: each phone is timed from the
+// durations on the chart, reported at the start of its own audio, and its
+// range handed to the renderer, the last one closing the sentence. The
+// target rules are other stages' (not written on this branch), so the
+// frames carry the synthesizer's defaults.
+TEST_F(Synthesis, ASyllableIsSpokenPhoneByPhone) {
+  const std::vector<uint32_t> m = lay_phones({"s", "a"});
+  ASSERT_EQ(m.size(), 3u);
+  rvm::LangScope scope(&rvm_lang_eses61);
+  auto* voice = static_cast<unsigned char*>(rvm::global_value(in_, rvm::global_handle(eses61::manifest(), "cur_voice")));
+  pvv::store<int16_t>(voice, 4 + eses61::kStreamTable[eses61::kKlatt].field_offsets[3], 11025);
+  // 60 ms of s, then 100 ms of a, under one word.
+  for (const auto& [from, to, ms] : {std::tuple{m[0], m[1], int16_t{60}}, std::tuple{m[1], m[2], int16_t{100}}}) {
+    lpta_rpta_loadp(in_, pvv::at(ptr_cell(6, from)), pvv::at(ptr_cell(7, to)));
+    ASSERT_EQ(insert_2pt_i(in_, eses61::kMs, 1, reinterpret_cast<const uint8_t*>(&ms), 0), 0);
+  }
+  const int16_t one = 1;
+  lpta_rpta_loadp(in_, pvv::at(ptr_cell(6, m[0])), pvv::at(ptr_cell(7, m[2])));
+  ASSERT_EQ(insert_2pt_i(in_, eses61::kWord, 1, reinterpret_cast<const uint8_t*>(&one), 0), 0);
+  set_ptr("syll_start", m[0]);
+  set_ptr("syll_end", m[2]);
+  set_ptr("nuc_start", m[1]);
+  set_ptr("nuc_end", m[2]);
+  set_ptr("sent_delim_end", m[2]);
+  testing::internal::CaptureStderr();  // the target rules say they are not built yet
+  const int64_t before = rvm::unwritten_rule_runs();
+  EXPECT_EQ(run("generate_acoustic_vals"), 0);
+  const int64_t unwritten = rvm::unwritten_rule_runs() - before;
+  testing::internal::GetCapturedStderr();
+  // The word's defaults, the syllable's set-up, the consonant's and the
+  // vowel's targets.
+  EXPECT_EQ(unwritten, 4);
+  EXPECT_EQ(global("sample_rate"), 11025);
+  const std::vector<std::pair<std::string, int32_t>> want = {{"s", 0}, {"a", 0}, {".", 0}};
+  EXPECT_EQ(g_reported, want);
+  const int32_t end = rvm::get_int(in_, rvm::global_handle(eses61::manifest(), "time_ref"));
+  EXPECT_EQ(end, 160 * 10000);
+  // A frame every 5 ms, about 160 ms of them.
+  EXPECT_GE(frames_.size(), 30u);
+  EXPECT_LE(frames_.size(), 34u);
 }
 
 using Dispatch = eses61_test::Instance;
