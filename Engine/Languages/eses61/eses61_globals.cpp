@@ -515,6 +515,12 @@ const rvm::GlobalDecl kGlobals[] = {
     // it silent, the mode and time limit, and the voice's synthesizer
     // settings (rate, formant count, gains, source levels, diplophonia and
     // the constant parameters it overrides).
+    // The voice's word values: its voicing level, the breath it adds to
+    // the source, and the offset of its head size's formant scaling.
+    {"AV_word_default", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"breath_factor", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"breath_level", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"size_filter_offset", rvm::kCodeShort, nullptr, 0, nullptr},
     {"synthesis_off_a", rvm::kCodeShort, nullptr, 0, nullptr},
     {"synthesis_off_b", rvm::kCodeShort, nullptr, 0, nullptr},
     {"synth_mode", rvm::kCodeShort, nullptr, 0, nullptr},

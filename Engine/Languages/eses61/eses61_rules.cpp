@@ -129,6 +129,7 @@ RVM_SHARED_DECL(process_flagged_trailing_period);
 RVM_SHARED_DECL(get_number_info);
 RVM_SHARED_DECL(reset_enum_ptr);
 RVM_SHARED_DECL(init_gcat_vars);
+RVM_SHARED_DECL(set_word_default_acoustic_vals);
 RVM_SHARED_DECL(set_phone_offset_vals);
 RVM_SHARED_DECL(insert_acoustic_vals);
 RVM_SHARED_DECL(doF);
@@ -777,7 +778,7 @@ namespace eses61 {
   X(todo, print_interword_chars, -) \
   /* Shared with the US English program: acoustic parameters. */ \
   X(shared, assign_acoustic_vals, ::enus61::assign_acoustic_vals_rule) \
-  X(todo, set_word_default_acoustic_vals, -) \
+  X(shared, set_word_default_acoustic_vals, ::enus61::set_word_default_acoustic_vals_rule) \
   X(shared, synthesizeRange, ::enus61::synthesizeRange_rule) \
   X(shared, callInternalSynthesizer, ::enus61::callInternalSynthesizer_rule) \
   X(shared, set_klattparms, ::enus61::set_klattparms_rule) \

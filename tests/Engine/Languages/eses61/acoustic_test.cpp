@@ -215,10 +215,14 @@ TEST_F(Synthesis, ASyllableIsSpokenPhoneByPhone) {
   EXPECT_EQ(run("generate_acoustic_vals"), 0);
   const int64_t unwritten = rvm::unwritten_rule_runs() - before;
   testing::internal::GetCapturedStderr();
-  // The word's defaults, the syllable's set-up, the consonant's and the
-  // vowel's targets.
-  EXPECT_EQ(unwritten, 4);
+  // The syllable's set-up, the consonant's and the vowel's targets.
+  EXPECT_EQ(unwritten, 3);
   EXPECT_EQ(global("sample_rate"), 11025);
+  // The voice's word values (a male tract) are where each segment starts.
+  EXPECT_EQ(global("b1_val"), 120);
+  EXPECT_EQ(global("b5_val"), 260);
+  EXPECT_EQ(global("f4_left"), 3600);
+  EXPECT_EQ(global("f5_left"), 3900);
   const std::vector<std::pair<std::string, int32_t>> want = {{"s", 0}, {"a", 0}, {".", 0}};
   EXPECT_EQ(g_reported, want);
   const int32_t end = rvm::get_int(in_, rvm::global_handle(eses61::manifest(), "time_ref"));
