@@ -134,6 +134,11 @@ class Synthesis : public PhonemeIndex {
     rvm_synth* synth = rvm_synth_layer::synth_of(in_);
     synth->frame_hook = take;
     synth->hook_context = &frames_;
+    // The constants of the start: the parameter streams by number among them.
+    testing::internal::CaptureStderr();
+    run("set_global_constants");
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(global("AB_track"), 27);
   }
   void* cell(int i, int16_t type, int32_t word) {
     unsigned char* c = cells_ + 8 * i;
@@ -210,6 +215,7 @@ TEST_F(Synthesis, ASyllableIsSpokenPhoneByPhone) {
   set_ptr("nuc_start", m[1]);
   set_ptr("nuc_end", m[2]);
   set_ptr("sent_delim_end", m[2]);
+  set_global("cur_lang", global("span_lang"));
   testing::internal::CaptureStderr();  // the target rules say they are not built yet
   const int64_t before = rvm::unwritten_rule_runs();
   EXPECT_EQ(run("generate_acoustic_vals"), 0);
@@ -227,9 +233,45 @@ TEST_F(Synthesis, ASyllableIsSpokenPhoneByPhone) {
   EXPECT_EQ(g_reported, want);
   const int32_t end = rvm::get_int(in_, rvm::global_handle(eses61::manifest(), "time_ref"));
   EXPECT_EQ(end, 160 * 10000);
-  // A frame every 5 ms, about 160 ms of them.
-  EXPECT_GE(frames_.size(), 30u);
-  EXPECT_LE(frames_.size(), 34u);
+  // A frame every millisecond, 160 ms of them.
+  EXPECT_GE(frames_.size(), 158u);
+  EXPECT_LE(frames_.size(), 162u);
+}
+
+// A segment's targets become its frames: a held F1, an F2 that moves from
+// its left edge to its right, and the bandwidth over the whole segment,
+// each through the voice's filter (a head of middle size leaves them
+// nearly as they are).
+TEST_F(Synthesis, ASegmentsTargetsBecomeItsFrames) {
+  const std::vector<uint32_t> m = lay_phones({"a"});
+  rvm::LangScope scope(&rvm_lang_eses61);
+  auto* voice = static_cast<unsigned char*>(rvm::global_value(in_, rvm::global_handle(eses61::manifest(), "cur_voice")));
+  const rvm_stream_decl& klatt = eses61::kStreamTable[eses61::kKlatt];
+  pvv::store<int16_t>(voice, 4 + klatt.field_offsets[3], 11025);
+  pvv::store<int16_t>(voice, 4 + klatt.field_offsets[5], 50);
+  ASSERT_EQ(run("set_klattparms"), 0);
+  ASSERT_EQ(run("set_word_default_acoustic_vals"), 0);
+  set_ptr("seg_start", m[0]);
+  set_ptr("seg_end", m[1]);
+  for (const auto& [g, ms] : {std::pair{"seg_start_time", 0}, std::pair{"time_ref", 40}, std::pair{"seg_dur", 40}})
+    rvm::set_int(in_, rvm::global_handle(eses61::manifest(), g), ms * 10000);
+  ASSERT_EQ(run("set_seg_default_acoustic_vals"), 0);
+  set_global("f1_left", 700);
+  set_global("f2_left", 1200);
+  set_global("f2_right", 1400);
+  set_global("b1_val", 90);
+  testing::internal::CaptureStderr();  // the source rules are not built yet
+  EXPECT_EQ(run("insert_acoustic_vals"), 0);
+  testing::internal::GetCapturedStderr();
+  ASSERT_EQ(synthesize(m[0], m[1], 0, 40), 0);
+  ASSERT_GE(frames_.size(), 6u);
+  constexpr int kF1 = 9, kB1 = 10, kF2 = 13;
+  for (const auto& f : frames_) {
+    EXPECT_NEAR(f[kF1], 700, 70);
+    EXPECT_NEAR(f[kB1], 90, 20);
+  }
+  EXPECT_NEAR(frames_.front()[kF2], 1200, 120);
+  EXPECT_GT(frames_.back()[kF2], frames_.front()[kF2] + 100);
 }
 
 using Dispatch = eses61_test::Instance;
