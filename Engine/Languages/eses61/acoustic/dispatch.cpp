@@ -7,31 +7,22 @@
 namespace eses61::acoustic {
 namespace {
 
-#define NUCLEUS_VALS_USES(X) \
+#define SPANISH_TARGETS_USES(X) \
   X(Short, language, "language") \
   X(Short, spanish, "spanish_lang") \
-  X(Rule, stanspan_vals, "stanspan_vals")
-RVM_USES(NucleusValsUses, NUCLEUS_VALS_USES);
+  X(Rule, vowels, "stanspan_vals") \
+  X(Rule, consonants, "span_con_vals")
+RVM_USES(SpanishTargetsUses, SPANISH_TARGETS_USES);
 
-bool nucleus_vals(rvm::Rule& r, const NucleusValsUses& u) {
-  if (u.language.get(r) == u.spanish.get(r)) r.call(u.stanspan_vals);
-  return true;
-}
-
-#define CON_VALS_USES(X) \
-  X(Short, language, "language") \
-  X(Short, spanish, "spanish_lang") \
-  X(Rule, span_con_vals, "span_con_vals")
-RVM_USES(ConValsUses, CON_VALS_USES);
-
-bool con_vals(rvm::Rule& r, const ConValsUses& u) {
-  if (u.language.get(r) == u.spanish.get(r)) r.call(u.span_con_vals);
+template <rvm::use::Rule SpanishTargetsUses::*Targets>
+bool spanish_targets(rvm::Rule& r, const SpanishTargetsUses& u) {
+  if (u.language.get(r) == u.spanish.get(r)) r.call(u.*Targets);
   return true;
 }
 
 }  // namespace
 
-RVM_SHARED(nucleus_vals);
-RVM_SHARED(con_vals);
+RVM_SHARED_AS(nucleus_vals, (spanish_targets<&SpanishTargetsUses::vowels>));
+RVM_SHARED_AS(con_vals, (spanish_targets<&SpanishTargetsUses::consonants>));
 
 }  // namespace eses61::acoustic
