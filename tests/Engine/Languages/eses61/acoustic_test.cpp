@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Runtime/acoustic/rvm_acoustic.h"
 #include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/acoustic/rvm_synth.h"
 #include "Engine/Runtime/io/rvm_logio.h"
@@ -19,19 +18,6 @@
 namespace {
 
 std::vector<std::pair<std::string, int32_t>> g_reported;
-
-// Prints a token variable as the engine's printer does: its name field by
-// the value names of its stream.
-bool print_name(void*, const void* token, char* buffer, int size) {
-  const int16_t stream = pvv::load<int16_t>(token);
-  if (stream < 0 || stream >= eses61::kStreamCount) return false;
-  const rvm_stream_decl& d = eses61::kStreamTable[stream];
-  const int32_t v = rvm::read_scalar(static_cast<const unsigned char*>(token) + 4 + d.field_offsets[0], d.fields[0].type);
-  const std::string name = d.fields[0].value_names[v];
-  if (static_cast<int>(name.size()) >= size) return false;
-  std::copy(name.begin(), name.end(), buffer);
-  return true;
-}
 
 class PhonemeIndex : public eses61_test::WordChart {
  protected:
@@ -48,12 +34,8 @@ class PhonemeIndex : public eses61_test::WordChart {
           g_reported.emplace_back(text, at);
         },
         nullptr), 1);
+    // The engine's own printer names the phones.
     rvm::linkbuf_of(in_)->want_phoneme_indices = 1;
-    rvm_acoustic::set_token_printer(print_name);
-  }
-  void TearDown() override {
-    rvm_acoustic::set_token_printer(nullptr);
-    WordChart::TearDown();
   }
   // The phones on the chart, with the mark after each.
   std::vector<uint32_t> lay_phones(const std::vector<std::string>& phones) {
