@@ -12,14 +12,18 @@
 #
 # BUILD_DIR is a tree configured with -DPV_BUILD_BENCH=ON (default
 # build/bench); the rates default to 22050 and 48000. Times are wall
-# times on a shared machine: indications only.
+# times on a shared machine: indications only. Another program's pipeline
+# bench runs this script with its own tool, one-word text and voice
+# (PV_BENCH_TOOL, PV_BENCH_WORD, PV_BENCH_VOICE).
 set -euo pipefail
 
 build=${1:-build/bench}
 shift || true
 rates=("$@")
 [ ${#rates[@]} -gt 0 ] || rates=(22050 48000)
-tool="$build/bench/enus61_pipeline/enus61_pipeline_bench"
+tool="$build/${PV_BENCH_TOOL:-bench/enus61_pipeline/enus61_pipeline_bench}"
+word=${PV_BENCH_WORD:-Hello.}
+voice=${PV_BENCH_VOICE:-enus}
 speak="$build/tools/speak/parlandor-speak"
 [ -x "$tool" ] || { echo "cost.sh: no $tool (configure with -DPV_BUILD_BENCH=ON and build it)" >&2; exit 1; }
 command -v valgrind >/dev/null || { echo "cost.sh: valgrind is needed" >&2; exit 1; }
@@ -51,7 +55,7 @@ count() {
 
 for rate in "${rates[@]}"; do
   read -r long_i long_s long_r long_t long_n < <(count --rate "$rate")
-  read -r short_i short_s short_r short_t short_n < <(count --rate "$rate" --text "Hello.")
+  read -r short_i short_s short_r short_t short_n < <(count --rate "$rate" --text "$word")
   awk -v li="$long_i" -v ls="$long_s" -v lr="$long_r" -v lt="$long_t" -v ln="$long_n" \
       -v si="$short_i" -v ss="$short_s" -v sr="$short_r" -v st="$short_t" -v sn="$short_n" \
       -v rate="$rate" 'BEGIN {
@@ -66,10 +70,10 @@ done
 
 # One word through the command-line tool, as a user starts it.
 if [ -x "$speak" ]; then
-  valgrind --tool=callgrind --callgrind-out-file="$work/speak.out" "$speak" -w "$work/x.wav" -- "Hello." \
+  valgrind --tool=callgrind --callgrind-out-file="$work/speak.out" "$speak" -v "$voice" -w "$work/x.wav" -- "$word" \
     >"$work/speak.log" 2>&1 || { cat "$work/speak.log" >&2; exit 1; }
-  awk '/^(summary|totals):/ { printf "one-word process (parlandor-speak -w x.wav -- \"Hello.\"): %.1f M instructions\n", $2 / 1e6; exit }' \
-    "$work/speak.out"
+  awk '/^(summary|totals):/ { printf "one-word process (parlandor-speak -v %s -w x.wav -- \"%s\"): %.1f M instructions\n", voice, word, $2 / 1e6; exit }' \
+    voice="$voice" word="$word" "$work/speak.out"
 fi
 
 # Wall times and memory of native runs at the first rate.
@@ -79,13 +83,13 @@ awk '/^run 1:/ { sub(/.*first audio after /, ""); first = $1 } /^run 2:/ { sub(/
      END { printf "first audio in process: %s ms on a voice'"'"'s first call (binding included), %s ms later\npeak resident: %s\n", first, later, peak }' \
   "$work/native.log"
 if [ -x "$speak" ] && command -v python3 >/dev/null; then
-  python3 - "$speak" "${rates[0]}" <<'PY'
+  python3 - "$speak" "${rates[0]}" "$voice" "$word" <<'PY'
 import statistics, subprocess, sys, time
-speak, rate = sys.argv[1], sys.argv[2]
+speak, rate, voice, word = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
 runs = []
 for _ in range(15):
     start = time.perf_counter()
-    p = subprocess.Popen([speak, "--stdout", "--sample-rate", rate, "--", "Hello."],
+    p = subprocess.Popen([speak, "-v", voice, "--stdout", "--sample-rate", rate, "--", word],
                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     got = 0
     while got < 46:  # the 44-byte header and a first sample

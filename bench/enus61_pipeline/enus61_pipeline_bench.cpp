@@ -15,6 +15,9 @@
 // counts run bench/enus61_pipeline/cost.sh, which runs this program under
 // callgrind with a paragraph and with a one-word text and takes the
 // difference per second of audio.
+//
+// Another program's pipeline bench builds this source with its own dialect,
+// name and paragraph (PV_DIALECT, PV_BENCH_NAME, PV_PARAGRAPH_FILE).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +28,13 @@
 #include <vector>
 
 #include "Shared/Bridge/pv_bridge.h"
+
+#ifndef PV_DIALECT
+#define PV_DIALECT 0x10000
+#endif
+#ifndef PV_BENCH_NAME
+#define PV_BENCH_NAME "enus61_pipeline_bench"
+#endif
 
 namespace {
 
@@ -60,7 +70,7 @@ long peak_kib() {
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 int usage() {
-  std::fputs("usage: enus61_pipeline_bench [--rate HZ] [--runs N] [--prime] [--text TEXT | --file FILE]\n", stderr);
+  std::fputs("usage: " PV_BENCH_NAME " [--rate HZ] [--runs N] [--prime] [--text TEXT | --file FILE]\n", stderr);
   return 2;
 }
 
@@ -95,7 +105,7 @@ int main(int argc, char** argv) {
   if (text.empty()) {
     std::ifstream in(file);
     if (!in) {
-      std::fprintf(stderr, "enus61_pipeline_bench: cannot read %s\n", file.c_str());
+      std::fprintf(stderr, PV_BENCH_NAME ": cannot read %s\n", file.c_str());
       return 1;
     }
     std::string line;
@@ -103,14 +113,14 @@ int main(int argc, char** argv) {
   }
 
   const long before_kib = peak_kib();
-  pv_voice* voice = pv_voice_open_lang(1, 0x10000);
+  pv_voice* voice = pv_voice_open_lang(1, PV_DIALECT);
   if (voice == nullptr) {
-    std::fputs("enus61_pipeline_bench: the engine opened no US English voice\n", stderr);
+    std::fprintf(stderr, PV_BENCH_NAME ": the engine opened no voice of dialect 0x%x\n", PV_DIALECT);
     return 1;
   }
   pv_request request{};
   if (pv_voice_preset_params(voice, &request.voice) != 0) {
-    std::fputs("enus61_pipeline_bench: no preset parameters\n", stderr);
+    std::fputs(PV_BENCH_NAME ": no preset parameters\n", stderr);
     pv_voice_close(voice);
     return 1;
   }

@@ -4,7 +4,8 @@
 // globals and data; its other rules are declared and not written yet.
 // Until it speaks, the engine library does not register it: a Spanish
 // request keeps being answered as before, and only code that asks for the
-// program (its tests and tools) registers it.
+// program (its tests and tools) registers it. The build option
+// PV_ESES61_REGISTERED has the engine library register it.
 #pragma once
 
 #include "Engine/Runtime/program/rvm_lang.h"

@@ -71,7 +71,9 @@ const char* const kAliases_major_phrase_start[] = {"sentence_end", nullptr};
 const char* const kAliases_token_end[] = {"sentence_limit", "block_end_ptr", nullptr};
 const char* const kAliases_cur_word[] = {"word_var", "word_template", nullptr};
 const char* const kAliases_default_word[] = {"word_var_2", "word_start_template", nullptr};
-const char* const kAliases_cur_voice[] = {"klatt_var", "klatt_template", "klatt_tok", "klatt_settings", nullptr};
+const char* const kAliases_pause_only[] = {"no_words", "input_ended", nullptr};
+const char* const kAliases_synth_mode[] = {"synth_range_mode", nullptr};
+const char* const kAliases_cur_voice[] = {"input_voice", "klatt_var", "klatt_template", "klatt_tok", "klatt_settings", "current_voice", "voice_klatt_tok", nullptr};
 const char* const kAliases_spr_word_pending[] = {"spr_pending", nullptr};
 const char* const kAliases_user_dict_bad[] = {"user_dict_error_seen", nullptr};
 // The token reset clears it under the shared name of the abbreviation's
@@ -106,8 +108,8 @@ const char* const kAliases_b3_val[] = {"B3_target", nullptr};
 const char* const kAliases_b4_val[] = {"B4_target", nullptr};
 const char* const kAliases_b5_val[] = {"B5_target", nullptr};
 const char* const kAliases_default_b1[] = {"B1_default", "B1_word_default", "word_b1", nullptr};
-const char* const kAliases_default_b2[] = {"B2_default", nullptr};
-const char* const kAliases_default_b3[] = {"B3_default", nullptr};
+const char* const kAliases_default_b2[] = {"B2_default", "B2_word_default", nullptr};
+const char* const kAliases_default_b3[] = {"B3_default", "B3_word_default", nullptr};
 const char* const kAliases_default_ah[] = {"voice_AH", "AH_word_default", nullptr};
 const char* const kAliases_default_tl[] = {"voice_TL", "TL_word_default", nullptr};
 const char* const kAliases_av_val[] = {"AV_target", "cons_av_val", nullptr};
@@ -138,8 +140,8 @@ const char* const kAliases_devoice_after_flag[] = {"devoice_end", "pt_devoice", 
 const char* const kAliases_AH_done[] = {"ah_flag", "ah_set", "breathy_AH_done", nullptr};
 const char* const kAliases_fric_done[] = {"noise_done", "noise_mod_flag", nullptr};
 const char* const kAliases_TL_done[] = {"breathy_TL_done", "tl_flag", "tl_set", nullptr};
-const char* const kAliases_nuc_start[] = {"syll_nuc_start", "nuc_start_ptr", nullptr};
-const char* const kAliases_nuc_end[] = {"syll_nuc_end", "nuc_end_ptr", nullptr};
+const char* const kAliases_nuc_start[] = {"syll_nuc_start", "nuc_start_ptr", "nucleus_start_ptr", nullptr};
+const char* const kAliases_nuc_end[] = {"syll_nuc_end", "nuc_end_ptr", "nucleus_end_ptr", nullptr};
 const char* const kAliases_AV_nucleus[] = {"nuc_AV", "nuc_av", "nuc_av_start", nullptr};
 const char* const kAliases_AV_nucleus_adjust[] = {"nuc_AV2", "nuc_av_end", nullptr};
 const char* const kAliases_pause_switch[] = {"voicing_enable", nullptr};
@@ -152,13 +154,13 @@ const char* const kAliases_FNZ_track[] = {"fnz_track", nullptr};
 const char* const kAliases_AV_track[] = {"av_track", nullptr};
 const char* const kAliases_AF_track[] = {"af_track", nullptr};
 
-const char* const kAliases_burst_af[] = {"burst_AF", nullptr};
-const char* const kAliases_burst_a1f[] = {"burst_A1F", nullptr};
-const char* const kAliases_burst_a2f[] = {"burst_A2F", nullptr};
-const char* const kAliases_burst_a3f[] = {"burst_A3F", nullptr};
-const char* const kAliases_burst_a4f[] = {"burst_A4F", nullptr};
-const char* const kAliases_burst_a5f[] = {"burst_A5F", nullptr};
-const char* const kAliases_burst_ab[] = {"burst_AB", nullptr};
+const char* const kAliases_burst_af[] = {"burst_AF", "AF_burst", nullptr};
+const char* const kAliases_burst_a1f[] = {"burst_A1F", "A1F_burst", nullptr};
+const char* const kAliases_burst_a2f[] = {"burst_A2F", "A2F_burst", nullptr};
+const char* const kAliases_burst_a3f[] = {"burst_A3F", "A3F_burst", nullptr};
+const char* const kAliases_burst_a4f[] = {"burst_A4F", "A4F_burst", nullptr};
+const char* const kAliases_burst_a5f[] = {"burst_A5F", "A5F_burst", nullptr};
+const char* const kAliases_burst_ab[] = {"burst_AB", "AB_burst", nullptr};
 const char* const kAliases_pe_comma[] = {"comma_type", "phr_class_comma", "continuation_type", nullptr};
 const char* const kAliases_pe_period[] = {"period_type", "phr_class_period", nullptr};
 const char* const kAliases_vowel_hiatus_carry[] = {"vv_split_pending", nullptr};
@@ -178,8 +180,8 @@ const char* const kAliases_prev_voice[] = {"klatt_tok_prev", nullptr};
 const char* const kAliases_next_voice[] = {"klatt_tok_next", nullptr};
 const char* const kAliases_stretch_at_start[] = {"cur_stretch_fac", nullptr};
 const char* const kAliases_stretch_at_end[] = {"next_stretch_fac", nullptr};
-const char* const kAliases_syll_start[] = {"syll_start_ptr", nullptr};
-const char* const kAliases_syll_end[] = {"syll_end_ptr", nullptr};
+const char* const kAliases_syll_start[] = {"syll_start_ptr", "syll_left_ptr", nullptr};
+const char* const kAliases_syll_end[] = {"syll_end_ptr", "syll_right_ptr", nullptr};
 const char* const kAliases_phrase_syll_count[] = {"syll_num_in_phrase", nullptr};
 const char* const kAliases_word_final_syll[] = {"last_syll_in_word", nullptr};
 const char* const kAliases_word_end_match_syll[] = {"pause_after_syll", "pause_due", nullptr};
@@ -198,7 +200,7 @@ const char* const kAliases_phr_tone_code[] = {"phrase_tone", "phr_tone_class", n
 const char* const kAliases_bound_tone_code[] = {"bound_tone", "bound_tone_class", nullptr};
 const char* const kAliases_phr_bk_index[] = {"break_index", nullptr};
 
-const char* const kAliases_next_seg_end[] = {"next_phone_end", "trans_end_ptr", nullptr};
+const char* const kAliases_next_seg_end[] = {"next_phone_end", "trans_end_ptr", "next_seg_right_ptr", nullptr};
 const char* const kAliases_vc_min_pause[] = {"short_pause_dur", nullptr};
 const char* const kAliases_kind_burst[] = {"seg_kind_burst", nullptr};
 const char* const kAliases_kind_transition[] = {"seg_kind_trans", nullptr};
@@ -217,6 +219,14 @@ const char* const kAliases_first_high_tone[] = {"prenuc_accent_state", nullptr};
 const char* const kAliases_peak_boosted[] = {"level_raised", nullptr};
 
 const char* const kAliases_wh_question_type[] = {"wh_quest_type", nullptr};
+const char* const kAliases_range_tail[] = {"synth_time_limit", nullptr};
+const char* const kAliases_sentence_final_ptr[] = {"sent_delim_end", nullptr};
+const char* const kAliases_default_b4[] = {"B4_word_default", nullptr};
+const char* const kAliases_default_b5[] = {"B5_word_default", nullptr};
+const char* const kAliases_default_f4[] = {"F4_word_default", nullptr};
+const char* const kAliases_default_f5[] = {"F5_word_default", nullptr};
+const char* const kAliases_prev_seg_end[] = {"prev_seg_right_ptr", nullptr};
+
 const rvm::GlobalDecl kGlobals[] = {
     // The language in force, the Spanish code and the other languages' codes,
     // which the shared rules compare with.
@@ -317,7 +327,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"pause_dur_50", rvm::kCodeShort, nullptr, 0, nullptr},
     // Annotations and phonetic blocks.
     {"pause_min_fill", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"anno_number", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"anno_number", rvm::kCodeInteger, nullptr, 0, nullptr},
     {"spr_max_stress", rvm::kCodeShort, nullptr, 0, nullptr},
     {"spr_from_dictionary", rvm::kCodeShort, nullptr, 0, nullptr},
     {"spr_from_annotation", rvm::kCodeShort, nullptr, 0, nullptr},
@@ -352,7 +362,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"forced_syn_request", rvm::kCodeShort, nullptr, 0, nullptr},
     {"sentence_char_total", rvm::kCodeShort, nullptr, 0, nullptr},
     {"counted_chars", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"pause_only", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pause_only", rvm::kCodeShort, nullptr, 0, kAliases_pause_only},
     {"output_file_number", rvm::kCodeShort, nullptr, 0, nullptr},
     {"vowel_hiatus_carry", rvm::kCodeShort, nullptr, 0, kAliases_vowel_hiatus_carry},
     {"reproc_active", rvm::kCodeShort, nullptr, 0, nullptr},
@@ -370,7 +380,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"syll_start_time", rvm::kCodeReal, nullptr, 0, nullptr},
     {"syll_end_time", rvm::kCodeReal, nullptr, 0, nullptr},
     {"last_f0_time", rvm::kCodeReal, nullptr, 0, nullptr},
-    {"range_tail", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"range_tail", rvm::kCodeReal, nullptr, 0, kAliases_range_tail},
     // The set-up's start values: the stress a new word starts with (the
     // high level), the year reading, the true value and the switches
     // init_vars turns on, and the values it starts at zero.
@@ -437,7 +447,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"nuc_syll_end_ptr", rvm::kCodePointer, nullptr, 0, kAliases_nuc_syll_end_ptr},
     {"phrase_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
     {"time_ref_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"sentence_final_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"sentence_final_ptr", rvm::kCodePointer, nullptr, 0, kAliases_sentence_final_ptr},
     // The word in hand, its stress domain, scratch marks and the phonetic printout.
     {"cur_word_start", rvm::kCodePointer, nullptr, 0, kAliases_cur_word_start},
     {"cur_word_end", rvm::kCodePointer, nullptr, 0, kAliases_cur_word_end},
@@ -712,6 +722,137 @@ const rvm::GlobalDecl kGlobals[] = {
     {"wind_decl_level", rvm::kCodeShort, nullptr, 0, nullptr},
     {"wind_decl_scale", rvm::kCodeShort, nullptr, 0, nullptr},
     {"last_f0_level", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"default_b4", rvm::kCodeShort, nullptr, 0, kAliases_default_b4},
+    {"default_b5", rvm::kCodeShort, nullptr, 0, kAliases_default_b5},
+    {"default_f4", rvm::kCodeShort, nullptr, 0, kAliases_default_f4},
+    {"default_f5", rvm::kCodeShort, nullptr, 0, kAliases_default_f5},
+    // The segment before the one in hand and the nucleus of the syllable;
+    // where a phone lies against the nucleus, and the three places.
+    {"prev_seg_end", rvm::kCodePointer, nullptr, 0, kAliases_prev_seg_end},
+    {"syll_position", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pre_nucleus", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"in_nucleus", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"post_nucleus", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The hand-off of a range to the synthesizer: the switches that keep
+    // it silent, the mode and time limit, and the voice's synthesizer
+    // settings (rate, formant count, gains, source levels, diplophonia and
+    // the constant parameters it overrides).
+    // The voice's word values: its voicing level, the breath it adds to
+    // the source, and the offset of its head size's formant scaling.
+    {"AV_word_default", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"breath_factor", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"breath_level", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"synthesis_off_a", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"synthesis_off_b", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"synth_mode", rvm::kCodeShort, nullptr, 0, kAliases_synth_mode},
+    {"synthesis_flag", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"sample_rate", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"gain_factor", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"female_voice", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"small_female_head", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"diplo_setting", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"overall_gain", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"source_level_a", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"source_level_b", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"source_level_c", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"df1_setting", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"btz_setting", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"b3f_setting", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"b4f_setting", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"b5f_setting", rvm::kCodeReal, nullptr, 0, nullptr},
+    // The voices: the voice table the presets are read from (ten rows of
+    // eight, in order: the preset lookup finds a cell by its place), the
+    // dials' mapping, the gain and midline they set, and the digit and
+    // number of a voice annotation.
+    {"voice_1_1", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_1_2", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_1_3", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_1_4", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_1_5", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_1_6", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_1_7", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_1_8", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_2_1", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_2_2", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_2_3", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_2_4", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_2_5", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_2_6", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_2_7", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_2_8", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_3_1", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_3_2", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_3_3", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_3_4", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_3_5", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_3_6", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_3_7", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_3_8", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_4_1", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_4_2", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_4_3", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_4_4", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_4_5", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_4_6", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_4_7", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_4_8", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_5_1", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_5_2", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_5_3", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_5_4", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_5_5", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_5_6", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_5_7", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_5_8", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_6_1", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_6_2", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_6_3", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_6_4", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_6_5", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_6_6", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_6_7", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_6_8", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_7_1", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_7_2", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_7_3", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_7_4", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_7_5", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_7_6", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_7_7", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_7_8", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_8_1", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_8_2", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_8_3", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_8_4", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_8_5", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_8_6", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_8_7", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_8_8", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_9_1", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_9_2", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_9_3", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_9_4", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_9_5", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_9_6", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_9_7", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_9_8", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_10_1", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_10_2", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_10_3", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_10_4", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_10_5", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_10_6", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_10_7", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"voice_10_8", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pitch_midline", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"pitch_floor", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"pitch_slope", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"pitch_scale", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"loudness_ceiling", rvm::kCodeReal, nullptr, 0, nullptr},
+    {"voice_gain", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"normal_rate", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"anno_digit", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"preset_digit", rvm::kCodeCompound, "inp", 0, nullptr},
 };
 
 }  // namespace

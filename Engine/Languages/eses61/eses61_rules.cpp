@@ -28,6 +28,10 @@
 #include "Engine/Languages/english/intonation/intonation_rules.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/speech/speech_rules.h"
+#include "Engine/Languages/common/acoustic/driver.h"
+#include "Engine/Languages/common/acoustic/segment_defaults.h"
+#include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/eses61/acoustic/acoustic.h"
 #include "Engine/Languages/eses61/annotations/emphasis.h"
 #include "Engine/Languages/eses61/categories/categories.h"
 #include "Engine/Languages/eses61/consonants/castilian_targets.h"
@@ -156,6 +160,32 @@ RVM_SHARED_DECL(modulate_nas_AV);
 RVM_SHARED_DECL(modulate_noise);
 RVM_SHARED_DECL(do_fric_amps);
 RVM_SHARED_DECL(do_FTZ_FTP);
+RVM_SHARED_DECL(set_word_default_acoustic_vals);
+RVM_SHARED_DECL(set_phone_offset_vals);
+RVM_SHARED_DECL(insert_acoustic_vals);
+RVM_SHARED_DECL(doF);
+RVM_SHARED_DECL(assign_acoustic_vals);
+RVM_SHARED_DECL(synthesizeRange);
+RVM_SHARED_DECL(callInternalSynthesizer);
+RVM_SHARED_DECL(set_klattparms);
+RVM_SHARED_DECL(set_num_formants);
+RVM_SHARED_DECL(get_formant_voice_vals);
+RVM_SHARED_DECL(register_voices);
+RVM_SHARED_DECL(apply_vocal_tract_val);
+RVM_SHARED_DECL(apply_head_size_val);
+RVM_SHARED_DECL(apply_pitch_fluct_val);
+RVM_SHARED_DECL(apply_breathiness_val);
+RVM_SHARED_DECL(apply_roughness_val);
+RVM_SHARED_DECL(apply_pitch_baseline_val);
+RVM_SHARED_DECL(apply_volume_val);
+RVM_SHARED_DECL(apply_speed_val);
+RVM_SHARED_DECL(assign_prestored_voice_vals);
+RVM_SHARED_DECL(insert_voice_change_pause);
+RVM_SHARED_DECL(voice_anno);
+RVM_SHARED_DECL(prestored_voice_anno);
+RVM_SHARED_DECL(vocal_tract_anno);
+RVM_SHARED_DECL(voice_feature_anno);
+RVM_SHARED_DECL(wpm_anno);
 }  // namespace enus61
 
 namespace eses61 {
@@ -184,7 +214,7 @@ namespace eses61 {
   X(shared, set_span_global_constants, ::eses61::frame::set_span_global_constants_rule) \
   /* Voice, emphasis and pause annotations. */ \
   X(shared, emphasis_anno, ::eses61::annotations::emphasis_anno_rule) \
-  X(todo, insert_voice_change_pause, -) \
+  X(shared, insert_voice_change_pause, ::enus61::insert_voice_change_pause_rule) \
   X(shared, pause_anno, ::enus61::pause_anno_rule) \
   /* Phonetic input. */ \
   X(shared, handle_SPR, ::eses61::phonetic::handle_SPR_rule) \
@@ -203,7 +233,9 @@ namespace eses61 {
   X(shared, run_text_module, ::enus61::run_text_module_rule) \
   X(shared, reset_endptr, ::enus61::reset_endptr_rule) \
   X(shared, reset_right_endptr, ::enus61::reset_right_endptr_rule) \
-  X(todo, handle_pause, -) \
+  X(shared, handle_pause, ::enus61::speech::handle_pause_rule) \
+  X(shared, set_end_of_pause_trans, ::enus61::speech::set_end_of_pause_trans_rule) \
+  X(shared, define_all_params_for_silence, ::enus61::speech::define_all_params_for_silence_rule) \
   X(shared, init_symbolic_vars, ::enus61::init_symbolic_vars_rule) \
   X(shared, init_tm_vars, ::enus61::init_tm_vars_rule) \
   X(shared, phrase_level_rules, ::eses61::speech::phrase_level_rules_rule) \
@@ -687,8 +719,8 @@ namespace eses61 {
   X(shared, span_ph_r, ::eses61::consonants::span_ph_r_rule) \
   /* Consonant target dispatcher. */ \
   X(todo, adjust_AH_AF_for_TLv_w, -) \
-  X(shared, con_vals, ::eses61::consonants::con_vals_rule) \
-  X(todo, insert_acoustic_vals, -) \
+  X(shared, con_vals, ::eses61::acoustic::con_vals_rule) \
+  X(shared, insert_acoustic_vals, ::enus61::insert_acoustic_vals_rule) \
   X(shared, span_con_vals, ::eses61::consonants::span_con_vals_rule) \
   X(shared, span_ph_B, ::eses61::consonants::span_ph_B_rule) \
   X(shared, span_ph_D, ::eses61::consonants::span_ph_D_rule) \
@@ -768,11 +800,11 @@ namespace eses61 {
   X(todo, phr_prediction_anno, -) \
   X(todo, textnorm_anno, -) \
   X(todo, environment_anno, -) \
-  X(todo, voice_anno, -) \
+  X(shared, voice_anno, ::enus61::voice_anno_rule) \
   X(todo, word_accent_anno, -) \
   X(todo, dict_anno, -) \
-  X(todo, apply_speed_val, -) \
-  X(todo, assign_prestored_voice_vals, -) \
+  X(shared, apply_speed_val, ::enus61::apply_speed_val_rule) \
+  X(shared, assign_prestored_voice_vals, ::enus61::assign_prestored_voice_vals_rule) \
   X(todo, between_proper_names, -) \
   X(shared, delete_invalid_SPR, ::enus61::delete_invalid_SPR_rule) \
   X(shared, find_pair_of_single_quotes, ::enus61::find_pair_of_single_quotes_rule) \
@@ -782,9 +814,18 @@ namespace eses61 {
   X(shared, mark_spr_syll_vals, ::enus61::mark_spr_syll_vals_rule) \
   X(shared, process_annotation, ::enus61::process_annotation_rule) \
   X(shared, string_to_number, ::enus61::string_to_number_rule) \
-  X(todo, vocal_tract_anno, -) \
-  X(todo, voice_feature_anno, -) \
-  X(todo, wpm_anno, -) \
+  X(shared, vocal_tract_anno, ::enus61::vocal_tract_anno_rule) \
+  X(shared, voice_feature_anno, ::enus61::voice_feature_anno_rule) \
+  X(shared, wpm_anno, ::enus61::wpm_anno_rule) \
+  X(shared, prestored_voice_anno, ::enus61::prestored_voice_anno_rule) \
+  X(shared, get_formant_voice_vals, ::enus61::get_formant_voice_vals_rule) \
+  X(shared, apply_vocal_tract_val, ::enus61::apply_vocal_tract_val_rule) \
+  X(shared, apply_head_size_val, ::enus61::apply_head_size_val_rule) \
+  X(shared, apply_pitch_fluct_val, ::enus61::apply_pitch_fluct_val_rule) \
+  X(shared, apply_breathiness_val, ::enus61::apply_breathiness_val_rule) \
+  X(shared, apply_roughness_val, ::enus61::apply_roughness_val_rule) \
+  X(shared, apply_pitch_baseline_val, ::enus61::apply_pitch_baseline_val_rule) \
+  X(shared, apply_volume_val, ::enus61::apply_volume_val_rule) \
   /* Shared with the US English program: input, tokens and numbers. */ \
   X(todo, URL, -) \
   X(shared, build_phrase_final_structure, ::enus61::build_phrase_final_structure_rule) \
@@ -823,6 +864,15 @@ namespace eses61 {
   X(todo, user_dict_error, -) \
   /* Shared with the US English program: part-of-speech tagging. */ \
   X(todo, print_interword_chars, -) \
+  /* Shared with the US English program: acoustic parameters. */ \
+  X(shared, assign_acoustic_vals, ::enus61::assign_acoustic_vals_rule) \
+  X(shared, set_word_default_acoustic_vals, ::enus61::set_word_default_acoustic_vals_rule) \
+  X(shared, synthesizeRange, ::enus61::synthesizeRange_rule) \
+  X(shared, callInternalSynthesizer, ::enus61::callInternalSynthesizer_rule) \
+  X(shared, set_klattparms, ::enus61::set_klattparms_rule) \
+  X(shared, set_num_formants, ::enus61::set_num_formants_rule) \
+  X(shared, set_phone_offset_vals, ::enus61::set_phone_offset_vals_rule) \
+  X(shared, doF, ::enus61::doF_rule) \
   /* Shared with the US English program: durations and intonation. */ \
   X(shared, adjust_AV_for_fem_voice, ::enus61::speech::adjust_AV_for_fem_voice_rule) \
   X(shared, first_postnucl_accent, ::eses61::intonation::first_postnucl_accent_rule) \
@@ -848,7 +898,7 @@ namespace eses61 {
   X(kernel, count_chars, &::rvm::native::count_chars) \
   X(todo, count_input, -) \
   X(kernel, mark_uppercase, &::rvm::native::mark_uppercase) \
-  X(todo, set_voice_param_constants, -) \
+  X(shared, set_voice_param_constants, ::eses61::acoustic::set_voice_param_constants_rule) \
   X(todo, space, -) \
   /* Shared with the UK English program: word categories and phrasing. */ \
   X(todo, num_tokens_in_range, -) \
@@ -866,7 +916,7 @@ namespace eses61 {
   X(todo, isLegalWord, -) \
   X(shared, process_trailing_period, ::enus61::process_flagged_trailing_period_rule) \
   X(todo, register_SAPI_voices, -) \
-  X(todo, register_voices, -) \
+  X(shared, register_voices, ::enus61::register_voices_rule) \
   X(shared, reset_sent_vars, ::enus61::reset_sent_vars_rule) \
   X(shared, reset_word_vals, ::enus61::reset_word_vals_rule) \
   X(shared, set_global_constants, ::eses61::frame::set_global_constants_rule) \
@@ -894,7 +944,8 @@ namespace eses61 {
   X(shared, num_words_in_range, ::common::intonation::num_words_in_range_rule) \
   X(shared, set_f0_range_ptrs, ::eses61::intonation::set_f0_range_ptrs_rule) \
   /* Shared with the French program: acoustic parameters. */ \
-  X(todo, generate_acoustic_vals, -) \
+  X(shared, generate_acoustic_vals, ::lang_common::acoustic::generate_acoustic_vals_rule) \
+  X(shared, set_seg_default_acoustic_vals, ::lang_common::acoustic::set_seg_default_acoustic_vals_rule) \
   /* The drivers of the program's own stages: word categories, phrasing, stress and letter to sound. */ \
   X(todo, adjust_span_accents, -) \
   X(todo, find_unpuncted_phrases, -) \
@@ -941,6 +992,9 @@ namespace eses61 {
   X(shared, span_prenucl_f0, ::eses61::intonation::span_prenucl_f0_rule) \
   X(shared, is_target_syll, ::eses61::intonation::is_target_syll_rule) \
   X(shared, insert_phrase_final_tones, ::eses61::intonation::insert_phrase_final_tones_rule) \
+  /* The acoustic stage's frame: the segment rules' entries and the phoneme index. */ \
+  X(shared, nucleus_vals, ::eses61::acoustic::nucleus_vals_rule) \
+  X(shared, PhonemeIndex, ::eses61::acoustic::PhonemeIndex_rule) \
   /* Shared with the Brazilian Portuguese program: module frame, text normalization and letter to sound. */ \
   X(todo, print_prompt, -)
 RVM_PROGRAM(EsEs, ESES61_RULES);

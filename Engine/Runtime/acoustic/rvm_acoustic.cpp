@@ -13,6 +13,7 @@
 #include "Engine/Runtime/io/rvm_logio.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/rules/rvm_values.h"
 
 namespace {
 
@@ -265,7 +266,26 @@ bool stream_value(void* instance, rvm_stream_cursor& c, int s, int ms, int32_t t
   return true;
 }
 
-std::atomic<rvm_acoustic::TokenPrinter> g_printer{nullptr};
+// The engine's printer: the name of the token's first field, an
+// enumeration, by the stream declarations of the language in force. The
+// empty token (the undefined value) and a value outside the list have no
+// text to report.
+bool print_token_name(void* instance, const void* token, char* buffer, int size) {
+  if (instance == nullptr || token == nullptr || rvm_lang_in_force() == nullptr) return false;
+  const int16_t stream = pvv::load<int16_t>(token);
+  if (stream < 0 || stream >= rvm::header(instance)->stream_count) return false;
+  const rvm_stream_decl* d = rvm::stream_decl(stream);
+  const rvm_field_decl& name = d->fields[0];
+  if (name.value_names == nullptr) return false;
+  const int32_t value = rvm::read_scalar(static_cast<const unsigned char*>(token) + 4 + d->field_offsets[0], name.type);
+  if (value < 0 || value >= name.value_count || (value == 0 && name.gap != 0)) return false;
+  const char* text = name.value_names[value];
+  if (text == nullptr || static_cast<int>(std::strlen(text)) >= size) return false;
+  std::strcpy(buffer, text);
+  return true;
+}
+
+std::atomic<rvm_acoustic::TokenPrinter> g_printer{&print_token_name};
 
 int16_t short_of(const void* variable) {
   return variable == nullptr ? 0 : pvv::load<int16_t>(static_cast<const unsigned char*>(variable) + 2);
@@ -570,7 +590,9 @@ int32_t placePhonemeText(void* instance, const void* token, const void* time, co
 
 namespace rvm_acoustic {
 
-void set_token_printer(TokenPrinter printer) { g_printer.store(printer, std::memory_order_release); }
+void set_token_printer(TokenPrinter printer) {
+  g_printer.store(printer != nullptr ? printer : &print_token_name, std::memory_order_release);
+}
 
 bool chart_time(void* instance, uint32_t mark, int32_t time_stream, int32_t* time) {
   const rvm_chart_state* chart = rvm::chart(instance);

@@ -131,8 +131,10 @@ int32_t placePhonemeText(void* instance, const void* token, const void* time, co
 namespace rvm_acoustic {
 
 // The display text of a token's first field, written into a zeroed buffer
-// of size bytes; true when the token could be printed. Installed by the
-// rule-language printer; without one placePhoneme cannot report.
+// of size bytes; true when the token could be printed. The engine's own
+// prints the value's name by the stream declarations of the language in
+// force (nothing for the empty token); a test may install another, and
+// null puts the engine's back.
 using TokenPrinter = bool (*)(void* instance, const void* token, char* buffer, int size);
 void set_token_printer(TokenPrinter printer);
 

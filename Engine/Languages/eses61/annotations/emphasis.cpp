@@ -17,7 +17,7 @@ using rvm::Rule;
   X(Text, close, "anno.close")                 \
   X(Text, reduced, "anno.reduced")             \
   X(Token, digit_token, "anno_token")          \
-  X(Short, number, "anno_number")              \
+  X(Short, number, "anno_digit")               \
   X(Token, word, "cur_word")                   \
   X(Field, stress, "word.stress_level")        \
   X(Field, d_step, "word.d_step")              \

@@ -77,7 +77,6 @@ RVM_TABLE(LateralLocus, LATERAL_COLUMNS, LATERAL_ROWS);
   X(Short, nas_av_set, "nas_av_set")                       \
   X(Streams, phrase_edge, "loci.phrase_edge")              \
   X(Table<LateralLocus>, lateral, "locus_lateral")         \
-  X(Rule, span_con_vals, "span_con_vals")                  \
   X(Rule, velar_loci, "span_velar_Fv")                     \
   X(Rule, labial_loci, "span_labial_Fv")                   \
   X(Rule, high_palatal_loci, "span_high_pal_Fv")           \
@@ -142,12 +141,6 @@ rvm::Pred i_y_N_L(const TargetUses& u) { return rvm::is(u.i) || rvm::is(u.y) || 
 rvm::Pred front_or_y(const TargetUses& u) { return rvm::is(u.front) || rvm::is(u.y); }
 
 }  // namespace
-
-bool con_vals(rvm::Rule& r, const TargetUses& u) {
-  if (u.language.get(r) != u.spanish.get(r)) return true;
-  return r.call(u.span_con_vals);
-}
-RVM_SHARED(con_vals);
 
 // The voiceless velar stop: a low vowel or a liquid before it in its
 // syllable opens its onset's F1; its burst lies higher before i and y.

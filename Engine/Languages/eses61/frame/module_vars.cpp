@@ -82,7 +82,11 @@ bool init_span_vars(rvm::Rule& r, const InitSpanUses& u) {
   X(Short, pos_just_after, "pos_just_after")        \
   X(Short, pos_after, "pos_after")                  \
   X(Short, stress_2, "stress_level_2")             \
-  INTONATION_CONSTANTS_USES(X)
+  INTONATION_CONSTANTS_USES(X)                      \
+  X(Short, synthesis_flag, "synthesis_flag")        \
+  X(Short, pre_nucleus, "pre_nucleus")              \
+  X(Short, in_nucleus, "in_nucleus")                \
+  X(Short, post_nucleus, "post_nucleus")
 RVM_USES(SpanConstantsUses, SPAN_CONSTANTS_USES);
 
 // Spanish looks for a potential phrase break in shorter phrases than the
@@ -145,6 +149,13 @@ bool set_span_global_constants(rvm::Rule& r, const SpanConstantsUses& u) {
   u.exclamation.set(r, int16_t{16});
   u.wh_question.set(r, int16_t{26});
   u.parm_f0.set(r, int16_t{0});
+  // The acoustic stage's constants: ranges are handed to the synthesizer
+  // frame by frame, and a phone lies before, in or after its syllable's
+  // nucleus.
+  u.synthesis_flag.set(r, int16_t{1});
+  u.pre_nucleus.set(r, int16_t{0});
+  u.in_nucleus.set(r, int16_t{1});
+  u.post_nucleus.set(r, int16_t{2});
   return true;
 }
 

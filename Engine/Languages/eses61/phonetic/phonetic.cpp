@@ -71,7 +71,7 @@ bool insert_spr_phone(Rule& r, const SprHookUses& u, PtrVar from, PtrVar to) {
   X(Short, from_dictionary, "spr_from_dictionary") \
   X(Short, vowel_count, "spr_vowel_count")         \
   X(Short, word_pending, "spr_word_pending")       \
-  X(Short, number, "anno_number")                  \
+  X(Short, number, "anno_digit")                   \
   X(Token, scratch, "anno_token")                  \
   X(Ptr, vowel_start, "tmp_ptr1")                  \
   X(Ptr, vowel_end, "tmp_ptr2")                    \

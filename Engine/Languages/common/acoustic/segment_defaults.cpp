@@ -1,0 +1,89 @@
+// The targets every phone of the acoustic stage starts from, so that a
+// phone rule sets only what its phone has of its own and nothing is left
+// over from the phone before: no formant edge of its own (the voice's F4
+// and F5 at the left edge), the word's bandwidths, the nasal pole and zero
+// at rest, no source, no release, no burst, and none of the segment's
+// sources written yet.
+#include "Engine/Languages/common/acoustic/segment_defaults.h"
+
+#include <utility>
+
+namespace lang_common::acoustic {
+namespace {
+
+// The nasal pole and zero at rest cancel each other.
+constexpr int16_t kNasalRest = 200;
+
+#define SEG_DEFAULTS_USES(X) \
+  X(Short, f1_left, "f1_left") \
+  X(Short, f1_right, "f1_right") \
+  X(Short, f2_left, "f2_left") \
+  X(Short, f2_right, "f2_right") \
+  X(Short, f3_left, "f3_left") \
+  X(Short, f3_right, "f3_right") \
+  X(Short, f4_left, "f4_left") \
+  X(Short, f4_right, "f4_right") \
+  X(Short, f5_left, "f5_left") \
+  X(Short, f5_right, "f5_right") \
+  X(Short, voice_f4, "default_f4") \
+  X(Short, voice_f5, "default_f5") \
+  X(Short, b1, "b1_val") \
+  X(Short, b2, "b2_val") \
+  X(Short, b3, "b3_val") \
+  X(Short, b4, "b4_val") \
+  X(Short, b5, "b5_val") \
+  X(Short, default_b1, "default_b1") \
+  X(Short, default_b2, "default_b2") \
+  X(Short, default_b3, "default_b3") \
+  X(Short, default_b4, "default_b4") \
+  X(Short, default_b5, "default_b5") \
+  X(Short, fnp, "fnp_val") \
+  X(Short, fnz, "fnz_val") \
+  X(Short, av, "av_val") \
+  X(Short, ah, "ah_val") \
+  X(Short, af, "af_val") \
+  X(Short, a1f, "a1f_val") \
+  X(Short, a2f, "a2f_val") \
+  X(Short, a3f, "a3f_val") \
+  X(Short, a4f, "a4f_val") \
+  X(Short, a5f, "a5f_val") \
+  X(Short, ab, "ab_val") \
+  X(Short, tl, "tl_val") \
+  X(Short, rel_ah, "rel_ah") \
+  X(Short, rel_av, "rel_av") \
+  X(Short, burst_af, "burst_af") \
+  X(Short, burst_a1f, "burst_a1f") \
+  X(Short, burst_a2f, "burst_a2f") \
+  X(Short, burst_a3f, "burst_a3f") \
+  X(Short, burst_a4f, "burst_a4f") \
+  X(Short, burst_a5f, "burst_a5f") \
+  X(Short, burst_ab, "burst_ab") \
+  X(Short, nas_av_set, "nas_av_set") \
+  X(Short, devoice_end, "devoice_end") \
+  X(Short, ah_set, "ah_set") \
+  X(Short, tl_set, "tl_set")
+RVM_USES(SegDefaultsUses, SEG_DEFAULTS_USES);
+
+bool set_seg_default_acoustic_vals(rvm::Rule& r, const SegDefaultsUses& u) {
+  for (const auto* edge : {&u.f1_left, &u.f1_right, &u.f2_left, &u.f2_right, &u.f3_left, &u.f3_right, &u.f4_right,
+                           &u.f5_right})
+    edge->set(r, -1);
+  u.f4_left.set(r, u.voice_f4.get(r));
+  u.f5_left.set(r, u.voice_f5.get(r));
+  const std::pair<const rvm::use::Short*, const rvm::use::Short*> bandwidths[] = {
+      {&u.b1, &u.default_b1}, {&u.b2, &u.default_b2}, {&u.b3, &u.default_b3}, {&u.b4, &u.default_b4}, {&u.b5, &u.default_b5}};
+  for (const auto& [target, voice] : bandwidths) target->set(r, voice->get(r));
+  u.fnp.set(r, kNasalRest);
+  u.fnz.set(r, kNasalRest);
+  for (const auto* zero : {&u.av, &u.ah, &u.af, &u.a1f, &u.a2f, &u.a3f, &u.a4f, &u.a5f, &u.ab, &u.tl, &u.rel_ah,
+                           &u.rel_av, &u.burst_af, &u.burst_a1f, &u.burst_a2f, &u.burst_a3f, &u.burst_a4f,
+                           &u.burst_a5f, &u.burst_ab, &u.nas_av_set, &u.devoice_end, &u.ah_set, &u.tl_set})
+    zero->set(r, 0);
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED(set_seg_default_acoustic_vals);
+
+}  // namespace lang_common::acoustic
