@@ -16,8 +16,11 @@ namespace {
 
 // What the loop made of one sentence: its words, blank-separated, and its
 // input with "|" at every phrase boundary inside it.
+// Its intonation phrases: each "{type nuc_tone phr_tone bound_tone:
+// words}", the nucleus (stress 2 or more) marked "*"; and each word's
+// stress level, gender and reprocessing state, shown when a case fails.
 struct Sentence {
-  std::string words, phrases, printout;
+  std::string words, phrases, printout, intonation, fields;
 };
 
 std::string words_of(const std::vector<Sentence>& v) {
@@ -64,7 +67,8 @@ class TextRoad : public eses61_test::Instance {
       TearDown();
       SetUp();
       if (HasFatalFailure()) return;
-      EXPECT_EQ(words_of(read(c.text)), c.sentences) << c.text;
+      const std::vector<Sentence> got = read(c.text);
+    EXPECT_EQ(words_of(got), c.sentences) << c.text << (got.empty() ? "" : " fields " + got[0].fields);
     }
   }
 
@@ -173,6 +177,62 @@ class TextRoad : public eses61_test::Instance {
       s.words += (s.words.empty() ? "" : " ") + chars(rvm::tok_left(n), rvm::tok_right(n));
       x = rvm::tok_right(n);
     }
+    const rvm_stream_decl& ph = eses61::kStreamTable[eses61::kIntonPhr];
+    const rvm_stream_decl& wd = eses61::kStreamTable[eses61::kWord];
+    auto value = [](const rvm_stream_decl& d, uint32_t t, int f) {
+      return rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[f], d.fields[f].type);
+    };
+    for (uint32_t x = start; x != 0 && x != end;) {
+      const uint32_t n = rvm::right(in_, x, eses61::kIntonPhr);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      std::string p = "{";
+      for (int f = 1; f <= 4; ++f) p += std::string(f > 1 ? " " : "") + ph.fields[f].value_names[value(ph, n, f)];
+      p += ":";
+      uint32_t y = rvm::tok_left(n);
+      for (int steps = 0; y != 0 && !rvm::in_stream(in_, y, eses61::kWord) && steps < 100000; ++steps)
+        y = rvm::spine_right(in_, y);
+      for (int steps = 0; y != 0 && steps < 100000; ++steps) {
+        if (rvm::in_stream(in_, rvm::tok_right(n), eses61::kWord) && y == rvm::tok_right(n)) break;
+        const uint32_t w = rvm::right(in_, y, eses61::kWord);
+        if (w == 0) break;
+        if (rvm::is_mark(w)) {
+          y = w;
+          continue;
+        }
+        const int32_t level = value(wd, w, 6);
+        p += " " + chars(rvm::tok_left(w), rvm::tok_right(w)) + (level >= 2 ? "*" : "");
+        y = rvm::tok_right(w);
+        if (!rvm::in_stream(in_, rvm::tok_right(n), eses61::kWord) && rvm::tok_right(n) != 0) {
+          // The phrase ends at the last word boundary before its mark.
+          uint32_t z = y;
+          bool inside = false;
+          for (int k = 0; z != 0 && k < 100000; ++k, z = rvm::spine_right(in_, z)) {
+            if (z == rvm::tok_right(n)) break;
+            if (rvm::in_stream(in_, z, eses61::kWord) && rvm::is_token(rvm::right(in_, z, eses61::kWord))) {
+              inside = true;
+              break;
+            }
+          }
+          if (!inside) break;
+        }
+      }
+      s.intonation += p + "}";
+      x = rvm::tok_right(n);
+    }
+    for (uint32_t x = start; x != 0 && x != end;) {
+      const uint32_t n = rvm::right(in_, x, eses61::kWord);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      s.fields += (s.fields.empty() ? "" : " ") + std::to_string(value(wd, n, 6)) + "/" + wd.fields[5].value_names[value(wd, n, 5)] + "/" + wd.fields[11].value_names[value(wd, n, 11)];
+      x = rvm::tok_right(n);
+    }
     for (uint32_t x = start; x != 0 && x != end;) {
       if (x != start && rvm::in_stream(in_, x, eses61::kIntonPhr)) s.phrases += "|";
       const uint32_t n = rvm::right(in_, x, eses61::kInp);
@@ -223,13 +283,13 @@ TEST_F(TextRoad, CommasAndInvertedMarksEndPhrasesInsideTheSentence) {
 // The printout writes each word in the phonetic blocks' notation: its
 // stress mark (none for the only word of its phrase), its syllables with
 // their stress values, its phones (the affricate as one symbol), then the
-// punctuation after it. A form of estar has the light stress (1) the
-// category stage gives it.
+// punctuation after it. A content word is stressed (1); the last one of
+// its phrase is the nucleus (2).
 TEST_F(TextRoad, ThePrintoutWritesEachWordInTheBlocksNotation) {
   const std::vector<Sentence> s = read("Mucho, chico. \xbf" "C\xf3mo est\xe1s?");
   ASSERT_EQ(s.size(), 2u);
   EXPECT_EQ(s[0].printout, " `[.1mu.0Co], `[.1Ci.0ko].");
-  EXPECT_EQ(s[1].printout, " `3 `[.1ko.0mo] `1 `[.0e.1stas]?");
+  EXPECT_EQ(s[1].printout, " `1 `[.1ko.0mo] `2 `[.0e.1stas]?");
 }
 
 // A spaced dash or a run of dashes is a pause, and so is a parenthesis;
@@ -301,6 +361,66 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Vimos la p\xe1g. 5 ayer.", "[vimos la p\xe1gina cinco ayer]"},
       {"Trae pan, leche, etc. y vuelve.", "[trae pan leche etc\xe9tera y vuelve]"},
       {"Trae pan, leche, etc. Luego vuelve.", "[trae pan leche etc\xe9tera][luego vuelve]"},
+  });
+}
+
+// Each sentence's intonation phrases with their type and tones and its
+// nucleus: a comma phrase, a question by its kind (wh, alternative, yes or
+// no), a sentence-initial imperative, a tag, a reporting clause (and the
+// fall of the phrase it reports), a comma after a lone interjection that
+// makes no break.
+TEST_F(TextRoad, PhrasesGetTheirKindTonesAndNucleus) {
+  const struct {
+    const char* text;  // Windows-1252
+    const char* intonation;
+  } cases[] = {
+      {"Los ni\xf1os juegan.", "{. H l lb: los ni\xf1os juegan*}"},
+      {"Bien, gracias.", "{, H l lb: bien*}{. H l lb: gracias*}"},
+      {"\xbf" "D\xf3nde vives?", "{wh? H l lb: d\xf3nde vives*}"},
+      {"\xbfVienes o te quedas?", "{alt? L l lb: vienes o te quedas*}"},
+      // A yes-no question rises; the stressed word before its nucleus
+      // gives way.
+      {"\xbfVienes ma\xf1" "ana?", "{? L h hb: vienes ma\xf1" "ana*}"},
+      {"Vienes, \xbfverdad?", "{, H l lb: vienes*}{? L l hb: verdad*}"},
+      // A reporting clause has no nucleus of its own, the subject after
+      // the verb or before it, a prepositional group after it.
+      {"Ya voy, dijo Ana.", "{, H l lb: ya voy*}{. none l lb: dijo ana}"},
+      {"Ya voy, Ana dijo.", "{, H l lb: ya voy*}{. none l lb: ana dijo}"},
+      {"Vino, dijo el ni\xf1o a su madre.", "{, H l lb: vino*}{. none l lb: dijo el ni\xf1o a su madre}"},
+      // A comma that ends the sentence's last phrase but one and a clause
+      // whose verb is not one of saying: an ordinary comma phrase.
+      {"Ya voy, vino Ana.", "{, H l lb: ya voy*}{. H l lb: vino ana*}"},
+      // Unpunctuated breaks: before a subordinator, before a coordinated
+      // clause, before a determiner after a noun.
+      {"Los ni\xf1os que juegan en el parque est\xe1n contentos.",
+       "{, H l lb: los ni\xf1os*}{. H l lb: que juegan en el parque est\xe1n contentos*}"},
+      {"El perro de mi vecino come carne y el gato de la vecina bebe leche todos los d\xed" "as del a\xf1o.",
+       "{, H l lb: el perro de mi vecino come carne*}{, H l lb: y el gato de la vecina bebe leche*}"
+       "{. H l lb: todos los d\xed" "as del a\xf1o*}"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    if (HasFatalFailure()) return;
+    const std::vector<Sentence> s = read(c.text);
+    ASSERT_EQ(s.size(), 1u) << c.text;
+    EXPECT_EQ(s[0].intonation, c.intonation) << c.text << " fields " << s[0].fields;
+  }
+}
+
+// Number words and ordinals agree with the noun after them.
+TEST_F(TextRoad, NumberWordsAndOrdinalsAgreeWithTheirNoun) {
+  expect_sentences({
+      {"Hay 200 casas.", "[hay doscientas casas]"},
+      {"Hay 200 libros.", "[hay doscientos libros]"},
+      {"Le\xed 21 p\xe1ginas.", "[le\xed veintiuna p\xe1ginas]"},
+      {"Tengo 1 casa.", "[tengo una casa]"},
+      {"Las 1.\xaa veces.", "[las primeras veces]"},
+      {"El 1.\xba d\xed" "a.", "[el primer d\xed" "a]"},
+      {"El 3.\xba piso.", "[el tercer piso]"},
+      // The short form only before a noun, the plural only before a plural.
+      {"Es el 1.\xba.", "[es el primero]"},
+      {"El 2.\xba d\xed" "a.", "[el segundo d\xed" "a]"},
   });
 }
 
