@@ -18,9 +18,10 @@ namespace {
 // input with "|" at every phrase boundary inside it.
 // Its intonation phrases: each "{type nuc_tone phr_tone bound_tone:
 // words}", the nucleus (stress 2 or more) marked "*"; and each word's
-// stress level, gender and reprocessing state, shown when a case fails.
+// stress level, gender and reprocessing state, shown when a case fails,
+// and its stress level alone.
 struct Sentence {
-  std::string words, phrases, printout, intonation, fields;
+  std::string words, phrases, printout, intonation, fields, levels;
 };
 
 std::string words_of(const std::vector<Sentence>& v) {
@@ -230,6 +231,7 @@ class TextRoad : public eses61_test::Instance {
         x = n;
         continue;
       }
+      s.levels += (s.levels.empty() ? "" : " ") + std::to_string(value(wd, n, 6));
       s.fields += (s.fields.empty() ? "" : " ") + std::to_string(value(wd, n, 6)) + "/" + wd.fields[5].value_names[value(wd, n, 5)] + "/" + wd.fields[11].value_names[value(wd, n, 11)];
       x = rvm::tok_right(n);
     }
@@ -405,6 +407,30 @@ TEST_F(TextRoad, PhrasesGetTheirKindTonesAndNucleus) {
     const std::vector<Sentence> s = read(c.text);
     ASSERT_EQ(s.size(), 1u) << c.text;
     EXPECT_EQ(s[0].intonation, c.intonation) << c.text << " fields " << s[0].fields;
+  }
+}
+
+// The phrase's own stress: a negation and verb that open it are stressed;
+// the first of two numbers leans on the second; a noun phrase of three
+// content words or more keeps only its outer stresses; a function word
+// stays unstressed; the last stressed word is the nucleus.
+TEST_F(TextRoad, PhraseStressKeepsTheOuterAccents) {
+  const struct {
+    const char* text;
+    const char* levels;
+  } cases[] = {
+      {"Tengo 32 a\xf1os.", "1 0 -1 1 2"},
+      {"No quiero que vengas.", "1 1 -1 2"},
+      {"La casa blanca grande de mi madre.", "-1 1 0 0 -1 -1 2"},
+      {"La casa blanca.", "-1 1 2"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    if (HasFatalFailure()) return;
+    const std::vector<Sentence> s = read(c.text);
+    ASSERT_EQ(s.size(), 1u) << c.text;
+    EXPECT_EQ(s[0].levels, c.levels) << c.text;
   }
 }
 
