@@ -1,7 +1,11 @@
 // The text road: a Castilian text read through the sentence loop (the
 // tokenizer, the normalization with its punctuation, the words and the
 // phrase driver) into its sentences, each with its words and phrases.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,9 +23,9 @@ namespace {
 // Its intonation phrases: each "{type nuc_tone phr_tone bound_tone:
 // words}", the nucleus (stress 2 or more) marked "*"; and each word's
 // stress level, gender and reprocessing state, shown when a case fails,
-// and its stress level alone.
+// its stress level alone, and its words with "|" between its phrases.
 struct Sentence {
-  std::string words, phrases, printout, intonation, fields, levels;
+  std::string words, phrases, printout, intonation, fields, levels, split;
 };
 
 std::string words_of(const std::vector<Sentence>& v) {
@@ -190,6 +194,7 @@ class TextRoad : public eses61_test::Instance {
         x = n;
         continue;
       }
+      if (!s.split.empty()) s.split += " |";
       std::string p = "{";
       for (int f = 1; f <= 4; ++f) p += std::string(f > 1 ? " " : "") + ph.fields[f].value_names[value(ph, n, f)];
       p += ":";
@@ -206,6 +211,7 @@ class TextRoad : public eses61_test::Instance {
         }
         const int32_t level = value(wd, w, 6);
         p += " " + chars(rvm::tok_left(w), rvm::tok_right(w)) + (level >= 2 ? "*" : "");
+        s.split += (s.split.empty() ? "" : " ") + chars(rvm::tok_left(w), rvm::tok_right(w));
         y = rvm::tok_right(w);
         if (!rvm::in_stream(in_, rvm::tok_right(n), eses61::kWord) && rvm::tok_right(n) != 0) {
           // The phrase ends at the last word boundary before its mark.
@@ -432,6 +438,68 @@ TEST_F(TextRoad, PhraseStressKeepsTheOuterAccents) {
     ASSERT_EQ(s.size(), 1u) << c.text;
     EXPECT_EQ(s[0].levels, c.levels) << c.text;
   }
+}
+
+// The share of the word gaps of the hand-marked sentences where the road
+// breaks exactly when the table does, and of the table's breaks it makes;
+// a test fails when the first falls more than a point below the recorded
+// figure.
+TEST_F(TextRoad, TheHandMarkedBreaksKeepTheirFigure) {
+  std::ifstream table(std::string(PV_ESES61_TEST_DATA) + "/phrase_breaks.tsv");
+  ASSERT_TRUE(table) << "phrase_breaks.tsv";
+  int gaps = 0, right = 0, breaks = 0, found = 0;
+  std::string misses;
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    // The sentence without its marks, in Windows-1252, and each gap's mark.
+    std::string text;
+    std::vector<bool> gold;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(line[i]);
+      if (c == '|') {
+        gold.back() = true;
+        ++i;
+        continue;
+      }
+      if (c == ' ') gold.push_back(false);
+      if (c == 0xc3 && i + 1 < line.size()) {
+        text += static_cast<char>(0x40 + static_cast<unsigned char>(line[++i]));
+        continue;
+      }
+      text += static_cast<char>(c);
+    }
+    TearDown();
+    SetUp();
+    if (HasFatalFailure()) return;
+    const std::vector<Sentence> s = read(text);
+    ASSERT_EQ(s.size(), 1u) << line;
+    std::vector<bool> got;
+    std::istringstream split(s[0].split);
+    for (std::string w; split >> w;) {
+      if (w == "|") got.back() = true;
+      else got.push_back(false);
+    }
+    if (!got.empty()) got.pop_back();
+    ASSERT_EQ(got.size(), gold.size()) << line << " read " << s[0].split;
+    for (std::size_t k = 0; k < gold.size(); ++k) {
+      ++gaps;
+      if (got[k] == gold[k]) ++right;
+      if (gold[k]) ++breaks, found += got[k] ? 1 : 0;
+    }
+    if (got != gold) misses += "  " + s[0].split + "\n";
+  }
+  ASSERT_GT(gaps, 0);
+  const double share = 100.0 * right / gaps, recall = 100.0 * found / breaks;
+  std::ifstream figures(std::string(PV_ESES61_TEST_DATA) + "/phrase_break_figures.txt");
+  double recorded = -1;
+  for (std::string key; figures >> key;)
+    if (key == "gaps_right") figures >> recorded;
+    else std::getline(figures, key);
+  std::printf("phrase breaks: gaps right %.2f%% (%d of %d), breaks made %.2f%% (%d of %d); recorded %.2f\n", share,
+              right, gaps, recall, found, breaks, recorded);
+  if (std::getenv("PV_BREAK_MISSES") != nullptr) std::printf("%s", misses.c_str());
+  ASSERT_GE(recorded, 0) << "phrase_break_figures.txt";
+  EXPECT_GE(share, recorded - 1.0) << misses;
 }
 
 // Number words and ordinals agree with the noun after them.
