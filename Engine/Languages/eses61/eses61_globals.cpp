@@ -11,7 +11,7 @@
 namespace eses61 {
 namespace {
 
-const char* const kAliases_cur_lang[] = {"current_language", "curr_lang", "language", nullptr};
+const char* const kAliases_cur_lang[] = {"current_language", "curr_lang", "language", "cur_language", nullptr};
 const char* const kAliases_cur_dialect[] = {"span_dialect", "dialect", nullptr};
 const char* const kAliases_span_lang[] = {"spanish", "lang_spanish", nullptr};
 const char* const kAliases_castilian_dialect[] = {"cast_dialect_val", nullptr};

@@ -152,6 +152,7 @@ RVM_SHARED_DECL(assign_wh_quest_features);
 RVM_SHARED_DECL(assign_default_quest_features);
 RVM_SHARED_DECL(set_window_size);
 RVM_SHARED_DECL(precedes_end_quote);
+RVM_SHARED_DECL(get_nuclear_accent);
 RVM_SHARED_DECL(same_inp);
 RVM_SHARED_DECL(mark_potential_phrase_breaks);
 RVM_SHARED_DECL(insert_unpuncted_phrases);
@@ -512,7 +513,7 @@ namespace eses61 {
   /* Phrase-level word stress and nuclear accent. */ \
   X(shared, adjust_accents, ::eses61::phrasing::adjust_accents_rule) \
   X(shared, demote_word, ::enus61::demote_word_rule) \
-  X(shared, get_nuclear_accent, ::eses61::phrasing::get_nuclear_accent_rule) \
+  X(shared, get_nuclear_accent, ::enus61::get_nuclear_accent_rule) \
   X(shared, mark_nuclear_accent, ::eses61::phrasing::mark_nuclear_accent_rule) \
   /* Destressing rules of the phrase. */ \
   X(shared, adjust_span_word_stress, ::eses61::phrasing::adjust_span_word_stress_rule) \

@@ -48,28 +48,6 @@ uint32_t phrase_at(const rvm::Rule& r, int32_t phrase, uint32_t mark) {
   return mark == 0 ? 0 : r.next_token(r.context(mark, phrase), phrase);
 }
 
-#define NUCLEAR_USES(X)                                \
-  X(Stream, word, "word")                              \
-  X(Stream, phrase, "inton_phr")                       \
-  X(Value, none, "inton_phr.nuc_tone=none")            \
-  X(Value, none_zero, "inton_phr.nuc_tone=noneZero")   \
-  X(Short, lang, "cur_lang")                           \
-  X(Short, french, "lang_french")                      \
-  X(Rule, mark, "mark_nuclear_accent")
-RVM_USES(NuclearUses, NUCLEAR_USES);
-
-bool get_nuclear_accent(rvm::Rule& r, const NuclearUses& u, PtrVar start, PtrVar end, PtrVar nuc_start,
-                        PtrVar nuc_end) {
-  if (u.lang.get(r) != u.french.get(r)) {
-    const uint32_t p = phrase_at(r, u.phrase, start.get());
-    if (r.token_is_any(p, u.none, u.none_zero)) return false;
-  }
-  nuc_end.set(r, end.get());
-  if (const uint32_t last = word_before(r, u.word, end.get()); last != 0) nuc_start.set(r, rvm::tok_left(last));
-  r.call(u.mark, start, end, nuc_start, nuc_end);
-  return true;
-}
-
 #define MARK_NUCLEAR_USES(X)                          \
   X(Stream, word, "word")                             \
   X(Fence, phrase, "inton_phr")                       \
@@ -277,7 +255,6 @@ bool adjust_lg_specific_accents(rvm::Rule& r, const SpecificAccentsUses& u, PtrV
 }  // namespace
 
 RVM_SHARED_LOCALS(adjust_words_in_phrase, 2);
-RVM_SHARED(get_nuclear_accent);
 RVM_SHARED_LOCALS(mark_nuclear_accent, 2);
 RVM_SHARED_LOCALS(adjust_accents, 6);
 RVM_SHARED(adjust_word_stress);

@@ -63,7 +63,7 @@ inline bool spelled(const rvm::Rule& r, const std::vector<uint32_t>& letters, co
   return letters.size() == static_cast<std::size_t>(t.count) && spells_at(r, letters, 0, t);
 }
 
-extern const rvm::SharedRule adjust_words_in_phrase_rule, get_nuclear_accent_rule, mark_nuclear_accent_rule,
+extern const rvm::SharedRule adjust_words_in_phrase_rule, mark_nuclear_accent_rule,
     adjust_accents_rule, adjust_word_stress_rule, adjust_lg_specific_accents_rule, adjust_span_word_stress_rule,
     stress_phr_init_verbs_rule, destress_number_pairs_rule, destress_city_names_rule, destress_nps_rule,
     get_end_of_noun_series_rule, span_specific_word_cases_rule, assign_currPhr_vals_rule,
