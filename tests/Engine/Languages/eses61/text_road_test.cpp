@@ -62,6 +62,17 @@ class TextRoad : public eses61_test::Instance {
     return out_;
   }
 
+  // The text on a fresh instance, read into its one sentence (an empty one
+  // when it reads into another number of sentences).
+  Sentence fresh_sentence(const std::string& text) {
+    TearDown();
+    SetUp();
+    if (HasFatalFailure()) return {};
+    const std::vector<Sentence> s = read(text);
+    EXPECT_EQ(s.size(), 1u) << text;
+    return s.size() == 1 ? s[0] : Sentence{};
+  }
+
   // Each text, on a fresh instance, read into its sentences' words.
   struct Reading {
     const char* text;  // Windows-1252
@@ -407,12 +418,8 @@ TEST_F(TextRoad, PhrasesGetTheirKindTonesAndNucleus) {
        "{. H l lb: todos los d\xed" "as del a\xf1o*}"},
   };
   for (const auto& c : cases) {
-    TearDown();
-    SetUp();
-    if (HasFatalFailure()) return;
-    const std::vector<Sentence> s = read(c.text);
-    ASSERT_EQ(s.size(), 1u) << c.text;
-    EXPECT_EQ(s[0].intonation, c.intonation) << c.text << " fields " << s[0].fields;
+    const Sentence s = fresh_sentence(c.text);
+    EXPECT_EQ(s.intonation, c.intonation) << c.text << " fields " << s.fields;
   }
 }
 
@@ -430,14 +437,7 @@ TEST_F(TextRoad, PhraseStressKeepsTheOuterAccents) {
       {"La casa blanca grande de mi madre.", "-1 1 0 0 -1 -1 2"},
       {"La casa blanca.", "-1 1 2"},
   };
-  for (const auto& c : cases) {
-    TearDown();
-    SetUp();
-    if (HasFatalFailure()) return;
-    const std::vector<Sentence> s = read(c.text);
-    ASSERT_EQ(s.size(), 1u) << c.text;
-    EXPECT_EQ(s[0].levels, c.levels) << c.text;
-  }
+  for (const auto& c : cases) EXPECT_EQ(fresh_sentence(c.text).levels, c.levels) << c.text;
 }
 
 // The share of the word gaps of the hand-marked sentences where the road
@@ -468,25 +468,21 @@ TEST_F(TextRoad, TheHandMarkedBreaksKeepTheirFigure) {
       }
       text += static_cast<char>(c);
     }
-    TearDown();
-    SetUp();
-    if (HasFatalFailure()) return;
-    const std::vector<Sentence> s = read(text);
-    ASSERT_EQ(s.size(), 1u) << line;
+    const Sentence s = fresh_sentence(text);
     std::vector<bool> got;
-    std::istringstream split(s[0].split);
+    std::istringstream split(s.split);
     for (std::string w; split >> w;) {
       if (w == "|") got.back() = true;
       else got.push_back(false);
     }
     if (!got.empty()) got.pop_back();
-    ASSERT_EQ(got.size(), gold.size()) << line << " read " << s[0].split;
+    ASSERT_EQ(got.size(), gold.size()) << line << " read " << s.split;
     for (std::size_t k = 0; k < gold.size(); ++k) {
       ++gaps;
       if (got[k] == gold[k]) ++right;
       if (gold[k]) ++breaks, found += got[k] ? 1 : 0;
     }
-    if (got != gold) misses += "  " + s[0].split + "\n";
+    if (got != gold) misses += "  " + s.split + "\n";
   }
   ASSERT_GT(gaps, 0);
   const double share = 100.0 * right / gaps, recall = 100.0 * found / breaks;
