@@ -389,7 +389,7 @@ namespace eses61 {
   X(shared, mark_potential_phrase_breaks, ::enus61::mark_potential_phrase_breaks_rule) \
   X(todo, paren_phrase, -) \
   X(todo, prep_phrase, -) \
-  X(todo, vocative_phrase, -) \
+  X(shared, vocative_phrase, ::eses61::phrasing::vocative_phrase_rule) \
   /* Commas and unpunctuated phrases. */ \
   X(todo, comma_before_conj, -) \
   X(todo, delete_comma_sync, -) \

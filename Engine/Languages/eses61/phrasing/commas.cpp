@@ -2,7 +2,8 @@
 // a short adverbial after it, a closing quotation before it), the commas
 // that make no break (after a lone interjection), the obligatory break
 // before a coordinator that stands alone, and the special phrases after a
-// comma: a tag, a vocative, a reporting clause ("dijo Ana").
+// comma: a tag, a vocative ("gracias, señora"), a reporting clause ("dijo
+// Ana").
 #include "Engine/Languages/eses61/phrasing/phrasing.h"
 
 namespace eses61::phrasing {
@@ -198,6 +199,40 @@ bool span_post_comma_phrase(rvm::Rule& r, const SpanPostCommaUses& u, PtrVar sta
   return r.call(u.tag, start, end) || r.call(u.vocative, start, end) || r.call(u.said, start, end, comma);
 }
 
+#define VOCATIVE_USES(X)                           \
+  X(Stream, inp, "inp")                            \
+  X(Stream, word, "word")                          \
+  X(Ptr, last_word, "sent_last_word")              \
+  X(Short, kind, "phr_kind")                       \
+  X(Set, one_word, "phrasing.vocatives")           \
+  X(Set, after_mi, "phrasing.vocatives_after_mi")  \
+  X(Text, mi, "phrasing.vocative_mi")              \
+  X(Rule, adjust_pause, "adjust_prev_phr_pause")
+RVM_USES(VocativeUses, VOCATIVE_USES);
+
+// "Gracias, señora.", "Ven, mi amor.": a form of address closing the
+// sentence after a comma, with a short pause before it.
+bool vocative_phrase(rvm::Rule& r, const VocativeUses& u, PtrVar start, PtrVar end) {
+  if (r.context(end.get(), u.word) != r.context(u.last_word.get(r), u.word)) return false;
+  const std::vector<uint32_t> words = words_in(r, u.word, start.get(), end.get());
+  const PtrVar from = r.ptr_local(), to = r.ptr_local();
+  bool found = false;
+  if (words.size() == 1) {
+    from.set(r, rvm::tok_left(words[0]));
+    to.set(r, rvm::tok_right(words[0]));
+    found = r.in_set(u.one_word, u.inp, from, to);
+  } else if (words.size() == 2 && spelled(r, letters_of(r, u.inp, words[0]), u.mi)) {
+    from.set(r, rvm::tok_left(words[1]));
+    to.set(r, rvm::tok_right(words[1]));
+    found = r.in_set(u.after_mi, u.inp, from, to);
+  }
+  if (!found) return false;
+  u.kind.set(r, int16_t{3});
+  const rvm::ShortVar pause = r.short_local(50);
+  r.call(u.adjust_pause, start, pause);
+  return true;
+}
+
 #define SAID_USES(X)                        \
   X(Short, kind, "phr_kind")                \
   X(Rule, span, "span_said_phrase")         \
@@ -343,6 +378,7 @@ RVM_SHARED(find_lang_obligatory_phrase);
 RVM_SHARED(find_span_obligatory_phrase);
 RVM_SHARED(post_comma_phrase);
 RVM_SHARED(span_post_comma_phrase);
+RVM_SHARED_LOCALS(vocative_phrase, 3);
 RVM_SHARED(said_phrase);
 RVM_SHARED_LOCALS(span_said_phrase, 4);
 RVM_SHARED(is_noun_phrase);

@@ -401,6 +401,10 @@ TEST_F(TextRoad, PhrasesGetTheirKindTonesAndNucleus) {
       // gives way.
       {"\xbfVienes ma\xf1" "ana?", "{? L h hb: vienes ma\xf1" "ana*}"},
       {"Vienes, \xbfverdad?", "{, H l lb: vienes*}{? L l hb: verdad*}"},
+      // A vocative closing the sentence has no nucleus and rises.
+      {"Gracias, se\xf1ora.", "{, H l lb: gracias*}{. none l hb: se\xf1ora}"},
+      {"Ven, mi amor.", "{, H l lb: ven*}{. none l hb: mi amor}"},
+      {"Ven, mi casa.", "{, H l lb: ven*}{. H l lb: mi casa*}"},
       // A reporting clause has no nucleus of its own, the subject after
       // the verb or before it, a prepositional group after it.
       {"Ya voy, dijo Ana.", "{, H l lb: ya voy*}{. none l lb: dijo ana}"},
