@@ -25,7 +25,7 @@ namespace {
 // stress level, gender and reprocessing state, shown when a case fails,
 // its stress level alone, and its words with "|" between its phrases.
 struct Sentence {
-  std::string words, phrases, printout, intonation, fields, levels, split;
+  std::string words, phrases, printout, intonation, fields, levels, split, pauses;
 };
 
 std::string words_of(const std::vector<Sentence>& v) {
@@ -252,6 +252,21 @@ class TextRoad : public eses61_test::Instance {
       s.fields += (s.fields.empty() ? "" : " ") + std::to_string(value(wd, n, 6)) + "/" + wd.fields[5].value_names[value(wd, n, 5)] + "/" + wd.fields[11].value_names[value(wd, n, 11)];
       x = rvm::tok_right(n);
     }
+    const rvm_stream_decl& pd = eses61::kStreamTable[eses61::kPhone];
+    for (uint32_t x = start; x != 0 && x != end;) {
+      const uint32_t n = rvm::right(in_, x, eses61::kPhone);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      if (std::string(pd.fields[0].value_names[value(pd, n, 0)]) == "#") {
+        int f = 0;
+        while (std::string(pd.fields[f].name) != "duration") ++f;
+        s.pauses += (s.pauses.empty() ? "" : " ") + std::to_string(value(pd, n, f));
+      }
+      x = rvm::tok_right(n);
+    }
     for (uint32_t x = start; x != 0 && x != end;) {
       if (x != start && rvm::in_stream(in_, x, eses61::kIntonPhr)) s.phrases += "|";
       const uint32_t n = rvm::right(in_, x, eses61::kInp);
@@ -383,8 +398,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
   });
 }
 
-// Each sentence's intonation phrases with their type and tones and its
-// nucleus: a comma phrase, a question by its kind (wh, alternative, yes or
+// Each sentence's intonation phrases with their type and tones, its
+// nucleus and the pauses after its phrases (150 ms after a comma, 50
+// before a tag, a vocative or a reporting clause and at a strong
+// unpunctuated break, 1 at a weaker one, 400 at the sentence's end): a comma phrase, a question by its kind (wh, alternative, yes or
 // no), a sentence-initial imperative, a tag, a reporting clause (and the
 // fall of the phrase it reports), a comma after a lone interjection that
 // makes no break.
@@ -392,38 +409,40 @@ TEST_F(TextRoad, PhrasesGetTheirKindTonesAndNucleus) {
   const struct {
     const char* text;  // Windows-1252
     const char* intonation;
+    const char* pauses;  // ms, of each pause after a phrase
   } cases[] = {
-      {"Los ni\xf1os juegan.", "{. H l lb: los ni\xf1os juegan*}"},
-      {"Bien, gracias.", "{, H l lb: bien*}{. H l lb: gracias*}"},
-      {"\xbf" "D\xf3nde vives?", "{wh? H l lb: d\xf3nde vives*}"},
-      {"\xbfVienes o te quedas?", "{alt? L l lb: vienes o te quedas*}"},
+      {"Los ni\xf1os juegan.", "{. H l lb: los ni\xf1os juegan*}", "400"},
+      {"Bien, gracias.", "{, H l lb: bien*}{. H l lb: gracias*}", "150 400"},
+      {"\xbf" "D\xf3nde vives?", "{wh? H l lb: d\xf3nde vives*}", "400"},
+      {"\xbfVienes o te quedas?", "{alt? L l lb: vienes o te quedas*}", "400"},
       // A yes-no question rises; the stressed word before its nucleus
       // gives way.
-      {"\xbfVienes ma\xf1" "ana?", "{? L h hb: vienes ma\xf1" "ana*}"},
-      {"Vienes, \xbfverdad?", "{, H l lb: vienes*}{? L l hb: verdad*}"},
+      {"\xbfVienes ma\xf1" "ana?", "{? L h hb: vienes ma\xf1" "ana*}", "400"},
+      {"Vienes, \xbfverdad?", "{, H l lb: vienes*}{? L l hb: verdad*}", "50 400"},
       // A vocative closing the sentence has no nucleus and rises.
-      {"Gracias, se\xf1ora.", "{, H l lb: gracias*}{. none l hb: se\xf1ora}"},
-      {"Ven, mi amor.", "{, H l lb: ven*}{. none l hb: mi amor}"},
-      {"Ven, mi casa.", "{, H l lb: ven*}{. H l lb: mi casa*}"},
+      {"Gracias, se\xf1ora.", "{, H l lb: gracias*}{. none l hb: se\xf1ora}", "50 400"},
+      {"Ven, mi amor.", "{, H l lb: ven*}{. none l hb: mi amor}", "50 400"},
+      {"Ven, mi casa.", "{, H l lb: ven*}{. H l lb: mi casa*}", "150 400"},
       // A reporting clause has no nucleus of its own, the subject after
       // the verb or before it, a prepositional group after it.
-      {"Ya voy, dijo Ana.", "{, H l lb: ya voy*}{. none l lb: dijo ana}"},
-      {"Ya voy, Ana dijo.", "{, H l lb: ya voy*}{. none l lb: ana dijo}"},
-      {"Vino, dijo el ni\xf1o a su madre.", "{, H l lb: vino*}{. none l lb: dijo el ni\xf1o a su madre}"},
-      // A comma that ends the sentence's last phrase but one and a clause
-      // whose verb is not one of saying: an ordinary comma phrase.
-      {"Ya voy, vino Ana.", "{, H l lb: ya voy*}{. H l lb: vino ana*}"},
+      {"Ya voy, dijo Ana.", "{, H l lb: ya voy*}{. none l lb: dijo ana}", "50 400"},
+      {"Ya voy, Ana dijo.", "{, H l lb: ya voy*}{. none l lb: ana dijo}", "50 400"},
+      {"Vino, dijo el ni\xf1o a su madre.", "{, H l lb: vino*}{. none l lb: dijo el ni\xf1o a su madre}", "50 400"},
+      // After a comma, a clause whose verb is not one of saying: an
+      // ordinary comma phrase.
+      {"Ya voy, vino Ana.", "{, H l lb: ya voy*}{. H l lb: vino ana*}", "150 400"},
       // Unpunctuated breaks: before a subordinator, before a coordinated
       // clause, before a determiner after a noun.
       {"Los ni\xf1os que juegan en el parque est\xe1n contentos.",
-       "{, H l lb: los ni\xf1os*}{. H l lb: que juegan en el parque est\xe1n contentos*}"},
+       "{, H l lb: los ni\xf1os*}{. H l lb: que juegan en el parque est\xe1n contentos*}", "50 400"},
       {"El perro de mi vecino come carne y el gato de la vecina bebe leche todos los d\xed" "as del a\xf1o.",
        "{, H l lb: el perro de mi vecino come carne*}{, H l lb: y el gato de la vecina bebe leche*}"
-       "{. H l lb: todos los d\xed" "as del a\xf1o*}"},
+       "{. H l lb: todos los d\xed" "as del a\xf1o*}", "50 1 400"},
   };
   for (const auto& c : cases) {
     const Sentence s = fresh_sentence(c.text);
     EXPECT_EQ(s.intonation, c.intonation) << c.text << " fields " << s.fields;
+    EXPECT_EQ(s.pauses, c.pauses) << c.text;
   }
 }
 
