@@ -463,6 +463,27 @@ TEST_F(TextRoad, PhraseStressKeepsTheOuterAccents) {
   for (const auto& c : cases) EXPECT_EQ(fresh_sentence(c.text).levels, c.levels) << c.text;
 }
 
+// Where an unpunctuated stretch breaks: not inside two coordinated noun
+// phrases nor between two names joined by y; before a coordinated clause,
+// a verb after its subject, a determiner after a noun; before a relative
+// pronoun with its preposition, and before the verb group after the
+// relative clause.
+TEST_F(TextRoad, UnpunctuatedStretchesBreakWhereTheDetectorsPutThem) {
+  const struct {
+    const char* text;  // Windows-1252
+    const char* split;
+  } cases[] = {
+      {"Mi hermano compr\xf3 la casa y el jard\xedn de sus abuelos el verano pasado.",
+       "mi hermano compr\xf3 la casa y el jard\xedn de sus abuelos | el verano pasado"},
+      {"El ni\xf1o es muy alto y su hermana es muy baja.", "el ni\xf1o es muy alto | y su hermana es muy baja"},
+      {"Juan y Mar\xed" "a viven en la casa grande de la esquina del pueblo.",
+       "juan y mar\xed" "a | viven en la casa grande de la esquina del pueblo"},
+      {"El hombre con quien habl\xe9 ayer es el nuevo director del colegio.",
+       "el hombre | con quien habl\xe9 ayer | es el nuevo director del colegio"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fresh_sentence(c.text).split, c.split) << c.text;
+}
+
 // The share of the word gaps of the hand-marked sentences where the road
 // breaks exactly when the table does, and of the table's breaks it makes;
 // a test fails when the first falls more than a point below the recorded
