@@ -153,6 +153,48 @@ TEST_F(PhraseChart, AnnotatedStressAndAccentStay) {
   EXPECT_EQ(levels(), (std::vector<int32_t>{1, 1, 1}));
 }
 
+// The comma rules that look at both sides of a comma inside one major
+// phrase: a lone interjection before it loses the comma's boundary, any
+// other word keeps it; a coordinator that closes its stretch (alone or
+// with a relative pronoun) has the obligatory break.
+TEST_F(PhraseChart, CommaRulesInsideAMajorPhrase) {
+  const uint32_t category = 1, subcat = 2;
+  auto lay = [&](const std::string& text, const std::vector<std::pair<const char*, const char*>>& cats,
+                 std::vector<int> boundaries) {
+    lay_words(text);
+    rvm::LangScope scope(&rvm_lang_eses61);
+    const std::vector<uint32_t> w = words();
+    for (std::size_t i = 0; i < w.size() && i < cats.size(); ++i) {
+      write(w[i], eses61::kWord, category, value(eses61::kWord, "category", cats[i].first));
+      write(w[i], eses61::kWord, subcat, value(eses61::kWord, "subcat", cats[i].second));
+    }
+    for (int k : boundaries) vdef_proj(in_, after(k), eses61::kIntonPhr);
+  };
+  lay("oh que bien", {{"interj", "undefined"}, {"pro", "interrog"}, {"adv", "undefined"}}, {0, 2, 11});
+  EXPECT_EQ(run("span_non_phrasal_comma", ptr_cell(2, after(2))), 0);
+  EXPECT_FALSE(rvm::in_stream(in_, after(2), eses61::kIntonPhr));
+  lay("ya que bien", {{"adv", "undefined"}, {"pro", "interrog"}, {"adv", "undefined"}}, {0, 2, 11});
+  EXPECT_NE(run("span_non_phrasal_comma", ptr_cell(2, after(2))), 0);
+  EXPECT_TRUE(rvm::in_stream(in_, after(2), eses61::kIntonPhr));
+  // "pan y", "pan y que": the coordinator before the stretch's end.
+  const struct {
+    const char* text;
+    int stretch_end;
+    bool obligatory;
+  } breaks[] = {{"pan y", 5, true}, {"pan y que", 9, true}, {"pan y vino", 10, false}};
+  for (const auto& c : breaks) {
+    lay(c.text, {{"noun", "undefined"}, {"conj", "coord"}, {c.stretch_end == 9 ? "relpro" : "noun", "undefined"}},
+        {0, c.stretch_end});
+    unsigned char* prio = cells_;
+    rvm::set_var_type(prio, rvm::kTypeShort);
+    rvm::set_var_short(prio, 0);
+    const int32_t rc =
+        run("find_span_obligatory_phrase", ptr_cell(2, after(4)), ptr_cell(3, after(5)), pvv::ref(prio));
+    EXPECT_EQ(rc == 0, c.obligatory) << c.text;
+    EXPECT_EQ(rvm::var_short(prio), c.obligatory ? 1 : 0) << c.text;
+  }
+}
+
 // The sizes a phrase must keep either side of an unpunctuated break, by
 // the number of words it would have.
 TEST_F(PhraseChart, UnpunctuatedBreaksKeepTheirMinimumSizes) {
