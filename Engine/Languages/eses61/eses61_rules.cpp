@@ -394,7 +394,7 @@ namespace eses61 {
   X(todo, comma_before_conj, -) \
   X(todo, delete_comma_sync, -) \
   X(shared, insert_unpuncted_phrases, ::enus61::insert_unpuncted_phrases_rule) \
-  X(todo, inside_orig_inp_token, -) \
+  X(shared, inside_orig_inp_token, ::common::phrasing::inside_orig_inp_token_rule) \
   X(shared, lang_non_phrasal_comma, ::eses61::phrasing::lang_non_phrasal_comma_rule) \
   X(empty, phrase_level_printouts, -) \
   X(todo, print_normalized_inp, -) \

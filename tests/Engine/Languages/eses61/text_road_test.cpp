@@ -467,7 +467,7 @@ TEST_F(TextRoad, PhraseStressKeepsTheOuterAccents) {
 // phrases nor between two names joined by y; before a coordinated clause,
 // a verb after its subject, a determiner after a noun; before a relative
 // pronoun with its preposition, and before the verb group after the
-// relative clause.
+// relative clause; never inside one token of the input.
 TEST_F(TextRoad, UnpunctuatedStretchesBreakWhereTheDetectorsPutThem) {
   const struct {
     const char* text;  // Windows-1252
@@ -480,6 +480,9 @@ TEST_F(TextRoad, UnpunctuatedStretchesBreakWhereTheDetectorsPutThem) {
        "juan y mar\xed" "a | viven en la casa grande de la esquina del pueblo"},
       {"El hombre con quien habl\xe9 ayer es el nuevo director del colegio.",
        "el hombre | con quien habl\xe9 ayer | es el nuevo director del colegio"},
+      // No break between the words a number was read into.
+      {"Tengo 241 casas rojas en el pueblo de mis abuelos maternos.",
+       "tengo doscientas cuarenta y una casas rojas en el pueblo de mis abuelos maternos"},
   };
   for (const auto& c : cases) EXPECT_EQ(fresh_sentence(c.text).split, c.split) << c.text;
 }
@@ -552,6 +555,7 @@ TEST_F(TextRoad, NumberWordsAndOrdinalsAgreeWithTheirNoun) {
       {"Las 1.\xaa veces.", "[las primeras veces]"},
       {"El 1.\xba d\xed" "a.", "[el primer d\xed" "a]"},
       {"El 3.\xba piso.", "[el tercer piso]"},
+      {"Tengo 241 casas.", "[tengo doscientas cuarenta y una casas]"},
       // The short form only before a noun, the plural only before a plural.
       {"Es el 1.\xba.", "[es el primero]"},
       {"El 2.\xba d\xed" "a.", "[el segundo d\xed" "a]"},
