@@ -162,49 +162,41 @@ class TextRoad : public eses61_test::Instance {
     const rvm_stream_decl& d = eses61::kStreamTable[eses61::kInp];
     return d.fields[0].value_names[rvm::read_scalar(rvm::tok_data(token) + d.field_offsets[0], d.fields[0].type)];
   }
+  // Visits each token of stream s from one mark to the other.
+  template <class Visit>
+  void each_token(int s, uint32_t from, uint32_t to, Visit visit) const {
+    for (uint32_t x = from; x != 0 && x != to;) {
+      const uint32_t n = rvm::right(in_, x, s);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      visit(n);
+      x = rvm::tok_right(n);
+    }
+  }
   // The input's characters from one mark to another; a mark off the input
   // stream starts at the first input mark after it.
   std::string chars(uint32_t from, uint32_t to) const {
     for (int steps = 0; from != 0 && from != to && !rvm::in_stream(in_, from, eses61::kInp) && steps < 100000; ++steps)
       from = rvm::spine_right(in_, from);
     std::string out;
-    for (uint32_t x = from; x != 0 && x != to;) {
-      const uint32_t n = rvm::right(in_, x, eses61::kInp);
-      if (n == 0) break;
-      if (rvm::is_mark(n)) {
-        x = n;
-        continue;
-      }
-      out += name_of(n);
-      x = rvm::tok_right(n);
-    }
+    each_token(eses61::kInp, from, to, [&](uint32_t n) { out += name_of(n); });
     return out;
   }
   Sentence chart() const {
     Sentence s;
     const uint32_t start = ptr("chart_start"), end = ptr("input_end");
-    for (uint32_t x = start; x != 0 && x != end;) {
-      const uint32_t n = rvm::right(in_, x, eses61::kWord);
-      if (n == 0) break;
-      if (rvm::is_mark(n)) {
-        x = n;
-        continue;
-      }
+    each_token(eses61::kWord, start, end, [&](uint32_t n) {
       s.words += (s.words.empty() ? "" : " ") + chars(rvm::tok_left(n), rvm::tok_right(n));
-      x = rvm::tok_right(n);
-    }
+    });
     const rvm_stream_decl& ph = eses61::kStreamTable[eses61::kIntonPhr];
     const rvm_stream_decl& wd = eses61::kStreamTable[eses61::kWord];
     auto value = [](const rvm_stream_decl& d, uint32_t t, int f) {
       return rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[f], d.fields[f].type);
     };
-    for (uint32_t x = start; x != 0 && x != end;) {
-      const uint32_t n = rvm::right(in_, x, eses61::kIntonPhr);
-      if (n == 0) break;
-      if (rvm::is_mark(n)) {
-        x = n;
-        continue;
-      }
+    each_token(eses61::kIntonPhr, start, end, [&](uint32_t n) {
       if (!s.split.empty()) s.split += " |";
       std::string p = "{";
       for (int f = 1; f <= 4; ++f) p += std::string(f > 1 ? " " : "") + ph.fields[f].value_names[value(ph, n, f)];
@@ -239,34 +231,19 @@ class TextRoad : public eses61_test::Instance {
         }
       }
       s.intonation += p + "}";
-      x = rvm::tok_right(n);
-    }
-    for (uint32_t x = start; x != 0 && x != end;) {
-      const uint32_t n = rvm::right(in_, x, eses61::kWord);
-      if (n == 0) break;
-      if (rvm::is_mark(n)) {
-        x = n;
-        continue;
-      }
+    });
+    each_token(eses61::kWord, start, end, [&](uint32_t n) {
       s.levels += (s.levels.empty() ? "" : " ") + std::to_string(value(wd, n, 6));
-      s.fields += (s.fields.empty() ? "" : " ") + std::to_string(value(wd, n, 6)) + "/" + wd.fields[5].value_names[value(wd, n, 5)] + "/" + wd.fields[11].value_names[value(wd, n, 11)];
-      x = rvm::tok_right(n);
-    }
+      s.fields += (s.fields.empty() ? "" : " ") + std::to_string(value(wd, n, 6)) + "/" +
+                  wd.fields[5].value_names[value(wd, n, 5)] + "/" + wd.fields[11].value_names[value(wd, n, 11)];
+    });
     const rvm_stream_decl& pd = eses61::kStreamTable[eses61::kPhone];
-    for (uint32_t x = start; x != 0 && x != end;) {
-      const uint32_t n = rvm::right(in_, x, eses61::kPhone);
-      if (n == 0) break;
-      if (rvm::is_mark(n)) {
-        x = n;
-        continue;
-      }
-      if (std::string(pd.fields[0].value_names[value(pd, n, 0)]) == "#") {
-        int f = 0;
-        while (std::string(pd.fields[f].name) != "duration") ++f;
-        s.pauses += (s.pauses.empty() ? "" : " ") + std::to_string(value(pd, n, f));
-      }
-      x = rvm::tok_right(n);
-    }
+    each_token(eses61::kPhone, start, end, [&](uint32_t n) {
+      if (std::string(pd.fields[0].value_names[value(pd, n, 0)]) != "#") return;
+      int f = 0;
+      while (std::string(pd.fields[f].name) != "duration") ++f;
+      s.pauses += (s.pauses.empty() ? "" : " ") + std::to_string(value(pd, n, f));
+    });
     for (uint32_t x = start; x != 0 && x != end;) {
       if (x != start && rvm::in_stream(in_, x, eses61::kIntonPhr)) s.phrases += "|";
       const uint32_t n = rvm::right(in_, x, eses61::kInp);
