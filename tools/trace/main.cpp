@@ -21,7 +21,9 @@
 //   --words    the words: their characters, number, category, subcategory
 //              and stress level
 //   --phrases  the normalized characters with "|" at intonation-phrase
-//              boundaries ("§" is the phrase-end marker)
+//              boundaries ("§" is the phrase-end marker), then each
+//              intonation phrase's characters with its type, nuclear
+//              tone, phrase tone and boundary tone
 //   --timing   after the speech stage: each phone with its start and end
 //              time in ms (the Ms stream summed from the chart's start),
 //              and the points of the F0, F1, F2, AV and AF tracks
@@ -92,8 +94,8 @@ void usage(std::FILE* to) {
       "                       [--phonemes] [--ipa] [--no-spr] TEXT\n"
       "Runs the rule program of VOICE's language (named as parlandor-speak names it;\n"
       "default enus:1) over TEXT and prints, per sentence, its phonetic printout, and\n"
-      "with the options the input tokens, the words, the intonation-phrase boundaries,\n"
-      "the phones' times and the F0, F1, F2, AV and AF tracks, the printout's phones in\n"
+      "with the options the input tokens, the words, the intonation-phrase boundaries\n"
+      "and each phrase's type and tones, the phones' times and the F0, F1, F2, AV and AF tracks, the printout's phones in\n"
       "the program's notation and in IPA, and the program's error log. TEXT reaches the\n"
       "program as a voice of the engine hands it over.\n"
       "Exit status: 0 traced, 1 the program could not start or phones have no IPA,\n"
@@ -421,6 +423,13 @@ class Trace {
           },
           [&](uint32_t t) { out += field_text(inp, t, "name"); });
       std::printf("phrases: %s\n", shown(out).c_str());
+      // Each intonation phrase with its type and tones.
+      std::printf("intonation:");
+      for (uint32_t t : tokens(phrase))
+        std::printf(" [%s] %s/%s/%s/%s", shown(chars(rvm::tok_left(t), rvm::tok_right(t))).c_str(),
+                    field_text(phrase, t, "type").c_str(), field_text(phrase, t, "nuc_tone").c_str(),
+                    field_text(phrase, t, "phr_tone").c_str(), field_text(phrase, t, "bound_tone").c_str());
+      std::printf("\n");
     }
   }
 

@@ -11,7 +11,7 @@
 namespace eses61 {
 namespace {
 
-const char* const kAliases_cur_lang[] = {"current_language", "curr_lang", "language", nullptr};
+const char* const kAliases_cur_lang[] = {"current_language", "curr_lang", "language", "cur_language", nullptr};
 const char* const kAliases_cur_dialect[] = {"span_dialect", "dialect", nullptr};
 const char* const kAliases_span_lang[] = {"spanish", "lang_spanish", "spanish_lang", nullptr};
 const char* const kAliases_castilian_dialect[] = {"cast_dialect_val", "cast_dialect", nullptr};
@@ -55,7 +55,7 @@ const char* const kAliases_lang_english[] = {"english", nullptr};
 const char* const kAliases_lang_french[] = {"french", nullptr};
 const char* const kAliases_lang_german[] = {"german", nullptr};
 const char* const kAliases_lang_italian[] = {"italian", nullptr};
-const char* const kAliases_lang_chinese[] = {"chinese", nullptr};
+const char* const kAliases_lang_chinese[] = {"chinese", "lang_code_6", nullptr};
 const char* const kAliases_lang_portuguese[] = {"portuguese", nullptr};
 const char* const kAliases_lang_japanese[] = {"japanese", nullptr};
 const char* const kAliases_lang_finnish[] = {"finnish", nullptr};
@@ -66,7 +66,7 @@ const char* const kAliases_sentence_has_chars[] = {"token_pending", nullptr};
 const char* const kAliases_token_ended[] = {"token_continues", nullptr};
 const char* const kAliases_prev_token_type[] = {"token_kind", nullptr};
 const char* const kAliases_last_token_type[] = {"prev_token_kind", nullptr};
-const char* const kAliases_sent_text_start[] = {"sentence_origin", "sent_start_ptr", nullptr};
+const char* const kAliases_sent_text_start[] = {"sentence_origin", "sent_start_ptr", "sent_start_mark", nullptr};
 const char* const kAliases_major_phrase_start[] = {"sentence_end", nullptr};
 const char* const kAliases_token_end[] = {"sentence_limit", "block_end_ptr", nullptr};
 const char* const kAliases_cur_word[] = {"word_var", "word_template", nullptr};
@@ -161,13 +161,13 @@ const char* const kAliases_burst_a3f[] = {"burst_A3F", "A3F_burst", nullptr};
 const char* const kAliases_burst_a4f[] = {"burst_A4F", "A4F_burst", nullptr};
 const char* const kAliases_burst_a5f[] = {"burst_A5F", "A5F_burst", nullptr};
 const char* const kAliases_burst_ab[] = {"burst_AB", "AB_burst", nullptr};
-const char* const kAliases_pe_comma[] = {"comma_type", "phr_class_comma", "continuation_type", nullptr};
-const char* const kAliases_pe_period[] = {"period_type", "phr_class_period", nullptr};
+const char* const kAliases_pe_comma[] = {"comma_type", "phr_class_comma", "continuation_type", "comma_punct", nullptr};
+const char* const kAliases_pe_period[] = {"period_type", "phr_class_period", "period_punct", nullptr};
 const char* const kAliases_vowel_hiatus_carry[] = {"vv_split_pending", nullptr};
 const char* const kAliases_tm_word[] = {"sp_word_ptr", "speech_word_start", "word_start_ptr", nullptr};
 const char* const kAliases_tm_word_end[] = {"speech_word_end", "word_end_ptr", "sp_word_end", nullptr};
 const char* const kAliases_question_type[] = {"phr_class_question", "quest_type", nullptr};
-const char* const kAliases_exclam_type[] = {"phr_class_exclam", "excl_type", "pe_exclamation", nullptr};
+const char* const kAliases_exclam_type[] = {"phr_class_exclam", "excl_type", "pe_exclamation", "exclam_punct", nullptr};
 const char* const kAliases_kind_segment[] = {"seg_kind_plain", nullptr};
 const char* const kAliases_speech_word_syll_start[] = {"syll_word_start_ptr", nullptr};
 const char* const kAliases_speech_word_syll_end[] = {"syll_word_end_ptr", nullptr};
@@ -227,6 +227,27 @@ const char* const kAliases_default_f4[] = {"F4_word_default", nullptr};
 const char* const kAliases_default_f5[] = {"F5_word_default", nullptr};
 const char* const kAliases_prev_seg_end[] = {"prev_seg_right_ptr", nullptr};
 
+const char* const kAliases_phrase_break_min_words[] = {"min_words_for_brks", nullptr};
+const char* const kAliases_phrase_break_min_after[] = {"min_words_from_brk", nullptr};
+const char* const kAliases_max_brk_priority[] = {"max_brk_level", nullptr};
+const char* const kAliases_pause_dur_50[] = {"pause_50", nullptr};
+const char* const kAliases_phr_prediction[] = {"phrase_prediction", nullptr};
+const char* const kAliases_phr_var_2[] = {"comma_phr_defaults", nullptr};
+const char* const kAliases_pe_inner_question[] = {"inner_quest_punct", nullptr};
+const char* const kAliases_pe_inner_exclamation[] = {"inner_exclam_punct", nullptr};
+const char* const kAliases_pe_semicolon[] = {"semicolon_punct", nullptr};
+const char* const kAliases_pe_question[] = {"quest_punct", nullptr};
+const char* const kAliases_pe_multi_question[] = {"quest2_punct", nullptr};
+const char* const kAliases_pe_multi_exclamation[] = {"exclam2_punct", nullptr};
+const char* const kAliases_said_phr_kind[] = {"eq_plain", nullptr};
+const char* const kAliases_said_quest_phr_kind[] = {"eq_yes_no", nullptr};
+const char* const kAliases_quest_wh[] = {"wh_quest_code", nullptr};
+const char* const kAliases_phr_kind[] = {"curr_phr_kind", nullptr};
+const char* const kAliases_next_phr_kind[] = {"end_quote_class", nullptr};
+const char* const kAliases_prev_phr_name[] = {"last_phr_num", nullptr};
+const char* const kAliases_phr_pause_dur[] = {"phr_pause", "phrase_pause", nullptr};
+const char* const kAliases_phr_final_anno_code[] = {"phr_final_value", nullptr};
+
 const rvm::GlobalDecl kGlobals[] = {
     // The language in force, the Spanish code and the other languages' codes,
     // which the shared rules compare with.
@@ -267,9 +288,9 @@ const rvm::GlobalDecl kGlobals[] = {
     // Phrase lengths and break levels.
     {"min_phrase_words_first", rvm::kCodeShort, nullptr, 0, nullptr},
     {"min_phrase_words_second", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"phrase_break_min_words", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"phrase_break_min_after", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"max_brk_priority", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"phrase_break_min_words", rvm::kCodeShort, nullptr, 0, kAliases_phrase_break_min_words},
+    {"phrase_break_min_after", rvm::kCodeShort, nullptr, 0, kAliases_phrase_break_min_after},
+    {"max_brk_priority", rvm::kCodeShort, nullptr, 0, kAliases_max_brk_priority},
     {"unpuncted_phrasing", rvm::kCodeShort, nullptr, 0, nullptr},
     // The registration's running phoneme number.
     {"phoneme_count", rvm::kCodeShort, nullptr, 0, kAliases_phoneme_count},
@@ -324,7 +345,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"gcat_morph_mode", rvm::kCodeShort, nullptr, 0, nullptr},
     {"gcat_dict_flag", rvm::kCodeShort, nullptr, 0, nullptr},
     {"phr_pause_kind", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"pause_dur_50", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pause_dur_50", rvm::kCodeShort, nullptr, 0, kAliases_pause_dur_50},
     // Annotations and phonetic blocks.
     {"pause_min_fill", rvm::kCodeShort, nullptr, 0, nullptr},
     {"anno_number", rvm::kCodeInteger, nullptr, 0, nullptr},
@@ -389,7 +410,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"true_value", rvm::kCodeShort, nullptr, 0, nullptr},
     {"year_mode", rvm::kCodeShort, nullptr, 0, nullptr},
     {"start_flag_one", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"phr_prediction", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"phr_prediction", rvm::kCodeShort, nullptr, 0, kAliases_phr_prediction},
     {"start_switch", rvm::kCodeShort, nullptr, 0, nullptr},
     {"user_dict_switch", rvm::kCodeShort, nullptr, 0, nullptr},
     {"start_four", rvm::kCodeShort, nullptr, 0, nullptr},
@@ -471,7 +492,7 @@ const rvm::GlobalDecl kGlobals[] = {
     // The phrase being built.
     {"phr_vals", rvm::kCodeCompound, "inton_phr", 0, kAliases_phr_vals},
     // A phrase at the values the set-up starts every phrase with.
-    {"phr_var_2", rvm::kCodeCompound, "inton_phr", 0, nullptr},
+    {"phr_var_2", rvm::kCodeCompound, "inton_phr", 0, kAliases_phr_var_2},
     // The voice in force.
     {"cur_voice", rvm::kCodeCompound, "klatt", 0, kAliases_cur_voice},
     // The syllable the stress rules put in place of a syllable.
@@ -572,7 +593,6 @@ const rvm::GlobalDecl kGlobals[] = {
     {"DI_track", rvm::kCodeShort, nullptr, 0, nullptr},
     {"A3F_track", rvm::kCodeShort, nullptr, 0, nullptr},
     {"A4F_track", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"sent_start_mark", rvm::kCodePointer, nullptr, 0, nullptr},
     {"gap_start_mark", rvm::kCodePointer, nullptr, 0, nullptr},
     {"burst_mark", rvm::kCodePointer, nullptr, 0, nullptr},
     {"nuc_start", rvm::kCodePointer, nullptr, 0, kAliases_nuc_start},
@@ -853,6 +873,35 @@ const rvm::GlobalDecl kGlobals[] = {
     {"normal_rate", rvm::kCodeShort, nullptr, 0, nullptr},
     {"anno_digit", rvm::kCodeShort, nullptr, 0, nullptr},
     {"preset_digit", rvm::kCodeCompound, "inp", 0, nullptr},
+    // The phrasing: the pending break's other kinds (a question or an
+    // exclamation the sentence goes on after, then those that end it, one
+    // and several marks), the kinds of special phrase (a reporting clause,
+    // a tag, a vocative, a reporting clause after a question) and of
+    // question, the pauses after a phrase (ms), the phrase being built and
+    // the one before it, and the trace's level.
+    {"pe_inner_question", rvm::kCodeShort, nullptr, 0, kAliases_pe_inner_question},
+    {"pe_inner_exclamation", rvm::kCodeShort, nullptr, 0, kAliases_pe_inner_exclamation},
+    {"pe_semicolon", rvm::kCodeShort, nullptr, 0, kAliases_pe_semicolon},
+    {"pe_question", rvm::kCodeShort, nullptr, 0, kAliases_pe_question},
+    {"pe_multi_question", rvm::kCodeShort, nullptr, 0, kAliases_pe_multi_question},
+    {"pe_multi_exclamation", rvm::kCodeShort, nullptr, 0, kAliases_pe_multi_exclamation},
+    {"said_phr_kind", rvm::kCodeShort, nullptr, 0, kAliases_said_phr_kind},
+    {"tag_phr_kind", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"vocative_phr_kind", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"said_quest_phr_kind", rvm::kCodeShort, nullptr, 0, kAliases_said_quest_phr_kind},
+    {"quest_wh", rvm::kCodeShort, nullptr, 0, kAliases_quest_wh},
+    {"quest_alt", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pause_150", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pause_250", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pause_400", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"pause_750", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"phr_kind", rvm::kCodeShort, nullptr, 0, kAliases_phr_kind},
+    {"next_phr_kind", rvm::kCodeShort, nullptr, 0, kAliases_next_phr_kind},
+    {"prev_phr_name", rvm::kCodeShort, nullptr, 0, kAliases_prev_phr_name},
+    {"phr_pause_dur", rvm::kCodeShort, nullptr, 0, kAliases_phr_pause_dur},
+    {"phr_final_anno_code", rvm::kCodeShort, nullptr, 0, kAliases_phr_final_anno_code},
+    {"trace_level", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"phr_defaults", rvm::kCodeCompound, "inton_phr", 0, nullptr},
 };
 
 }  // namespace

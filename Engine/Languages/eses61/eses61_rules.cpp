@@ -26,6 +26,7 @@
 #include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Languages/english/intonation/intonation_rules.h"
+#include "Engine/Languages/common/phrasing/words.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Languages/common/acoustic/driver.h"
@@ -56,6 +57,7 @@
 #include "Engine/Languages/eses61/numbers/plural.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
 #include "Engine/Languages/eses61/phonetic/phonetic.h"
+#include "Engine/Languages/eses61/phrasing/phrasing.h"
 #include "Engine/Languages/eses61/printouts/printouts.h"
 #include "Engine/Languages/eses61/speech/speech.h"
 #include "Engine/Languages/eses61/stress/stress.h"
@@ -186,6 +188,36 @@ RVM_SHARED_DECL(prestored_voice_anno);
 RVM_SHARED_DECL(vocal_tract_anno);
 RVM_SHARED_DECL(voice_feature_anno);
 RVM_SHARED_DECL(wpm_anno);
+RVM_SHARED_DECL(apply_comma_phr_rules);
+RVM_SHARED_DECL(handle_non_phrasal_commas);
+RVM_SHARED_DECL(insert_comma_phrase);
+RVM_SHARED_DECL(insert_phrase);
+RVM_SHARED_DECL(reset_phrase_vars);
+RVM_SHARED_DECL(set_phrase_defaults);
+RVM_SHARED_DECL(adjust_prev_phr_pause);
+RVM_SHARED_DECL(assign_major_phr_features);
+RVM_SHARED_DECL(period_phrase);
+RVM_SHARED_DECL(question_phrase);
+RVM_SHARED_DECL(assign_sent_final_features);
+RVM_SHARED_DECL(set_said_phr_vals);
+RVM_SHARED_DECL(demote_word);
+RVM_SHARED_DECL(absval);
+RVM_SHARED_DECL(delete_inp_from_left);
+RVM_SHARED_DECL(comma_phrase);
+RVM_SHARED_DECL(semicolon_phrase);
+RVM_SHARED_DECL(exclam_phrase);
+RVM_SHARED_DECL(assign_phr_final_anno_features);
+RVM_SHARED_DECL(insert_phrase_pause);
+RVM_SHARED_DECL(assign_wh_quest_features);
+RVM_SHARED_DECL(assign_default_quest_features);
+RVM_SHARED_DECL(set_window_size);
+RVM_SHARED_DECL(precedes_end_quote);
+RVM_SHARED_DECL(get_nuclear_accent);
+RVM_SHARED_DECL(same_inp);
+RVM_SHARED_DECL(mark_potential_phrase_breaks);
+RVM_SHARED_DECL(insert_unpuncted_phrases);
+RVM_SHARED_DECL(insert_unpuncted_phrase);
+RVM_SHARED_DECL(find_unpuncted_phrases);
 }  // namespace enus61
 
 namespace eses61 {
@@ -411,27 +443,27 @@ namespace eses61 {
   X(shared, internal_dict_lookup, ::eses61::word::internal_dict_lookup_rule) \
   X(shared, span_words, ::eses61::word::span_words_rule) \
   /* Phrase building. */ \
-  X(todo, adjust_prev_phr_pause, -) \
+  X(shared, adjust_prev_phr_pause, ::enus61::adjust_prev_phr_pause_rule) \
   X(todo, begins_verb_phrase, -) \
   X(todo, entry_phrase_to_left, -) \
-  X(todo, find_lang_obligatory_phrase, -) \
-  X(todo, isitWH, -) \
-  X(todo, mark_potential_phrase_breaks, -) \
+  X(shared, find_lang_obligatory_phrase, ::eses61::phrasing::find_lang_obligatory_phrase_rule) \
+  X(shared, isitWH, ::eses61::phrasing::isitWH_rule) \
+  X(shared, mark_potential_phrase_breaks, ::enus61::mark_potential_phrase_breaks_rule) \
   X(todo, paren_phrase, -) \
   X(todo, prep_phrase, -) \
-  X(todo, vocative_phrase, -) \
+  X(shared, vocative_phrase, ::eses61::phrasing::vocative_phrase_rule) \
   /* Commas and unpunctuated phrases. */ \
   X(todo, comma_before_conj, -) \
   X(todo, delete_comma_sync, -) \
-  X(todo, insert_unpuncted_phrases, -) \
-  X(todo, inside_orig_inp_token, -) \
-  X(todo, lang_non_phrasal_comma, -) \
+  X(shared, insert_unpuncted_phrases, ::enus61::insert_unpuncted_phrases_rule) \
+  X(shared, inside_orig_inp_token, ::common::phrasing::inside_orig_inp_token_rule) \
+  X(shared, lang_non_phrasal_comma, ::eses61::phrasing::lang_non_phrasal_comma_rule) \
   X(empty, phrase_level_printouts, -) \
   X(todo, print_normalized_inp, -) \
   /* Phrase-level accent and stress adjustment. */ \
-  X(todo, adjust_lg_specific_accents, -) \
-  X(todo, adjust_numbers, -) \
-  X(todo, adjust_word_stress, -) \
+  X(shared, adjust_lg_specific_accents, ::eses61::phrasing::adjust_lg_specific_accents_rule) \
+  X(shared, adjust_numbers, ::eses61::phrasing::adjust_numbers_rule) \
+  X(shared, adjust_word_stress, ::eses61::phrasing::adjust_word_stress_rule) \
   /* Word-category driver. */ \
   X(shared, build_phrases, ::enus61::build_phrases_rule) \
   X(shared, disambig_span_content_word, ::eses61::categories::disambig_span_content_word_rule) \
@@ -488,86 +520,95 @@ namespace eses61 {
   /* Verbs of saying and exclaiming. */ \
   X(shared, is_exclam_verb, ::eses61::categories::is_exclam_verb_rule) \
   X(shared, is_quot_verb, ::eses61::categories::is_quot_verb_rule) \
-  X(todo, span_said_phrase, -) \
+  X(shared, span_said_phrase, ::eses61::phrasing::span_said_phrase_rule) \
   /* Sentence and phrase-building driver. */ \
-  X(todo, adjust_words_in_phrase, -) \
-  X(todo, apply_comma_phr_rules, -) \
-  X(todo, assign_major_phr_features, -) \
-  X(todo, assign_sent_final_features, -) \
+  X(shared, adjust_words_in_phrase, ::eses61::phrasing::adjust_words_in_phrase_rule) \
+  X(shared, apply_comma_phr_rules, ::enus61::apply_comma_phr_rules_rule) \
+  X(shared, assign_major_phr_features, ::enus61::assign_major_phr_features_rule) \
+  X(shared, assign_sent_final_features, ::enus61::assign_sent_final_features_rule) \
   X(shared, create_sentence, ::enus61::create_sentence_rule) \
   X(shared, delimit_major_phrase, ::enus61::delimit_major_phrase_rule) \
   X(shared, delimit_sentence, ::enus61::delimit_sentence_rule) \
   X(shared, forced_synthesis, ::enus61::forced_synthesis_rule) \
   X(shared, handle_end_of_rvm, ::enus61::handle_end_of_rvm_rule) \
   X(shared, insert_major_phrase, ::enus61::insert_major_phrase_rule) \
-  X(todo, period_phrase, -) \
+  X(shared, period_phrase, ::enus61::period_phrase_rule) \
+  X(shared, comma_phrase, ::enus61::comma_phrase_rule) \
+  X(shared, semicolon_phrase, ::enus61::semicolon_phrase_rule) \
+  X(shared, exclam_phrase, ::enus61::exclam_phrase_rule) \
+  X(shared, assign_phr_final_anno_features, ::enus61::assign_phr_final_anno_features_rule) \
+  X(shared, insert_phrase_pause, ::enus61::insert_phrase_pause_rule) \
   X(shared, project_word_boundary_sync, ::enus61::project_word_boundary_sync_rule) \
   X(shared, reset_token_vars, ::enus61::reset_token_vars_rule) \
   /* Potential phrase breaks. */ \
-  X(todo, coord_conj, -) \
-  X(todo, find_lang_potential_phrase, -) \
-  X(todo, find_span_potential_phrase, -) \
-  X(todo, misc_phrase, -) \
-  X(todo, noun_phrase, -) \
-  X(todo, relpro, -) \
-  X(todo, subord_conj, -) \
-  X(todo, test_left_context, -) \
-  X(todo, verb_phrase, -) \
+  X(shared, coord_conj, ::eses61::phrasing::coord_conj_rule) \
+  X(shared, find_lang_potential_phrase, ::eses61::phrasing::find_lang_potential_phrase_rule) \
+  X(shared, find_span_potential_phrase, ::eses61::phrasing::find_span_potential_phrase_rule) \
+  X(shared, misc_phrase, ::eses61::phrasing::misc_phrase_rule) \
+  X(shared, noun_phrase, ::eses61::phrasing::noun_phrase_rule) \
+  X(shared, relpro, ::eses61::phrasing::relpro_rule) \
+  X(shared, subord_conj, ::eses61::phrasing::subord_conj_rule) \
+  X(shared, test_left_context, ::eses61::phrasing::test_left_context_rule) \
+  X(shared, verb_phrase, ::eses61::phrasing::verb_phrase_rule) \
   /* Potential breaks at coordinating conjunctions. */ \
-  X(todo, coordinated_NPs, -) \
-  X(todo, same_inp, -) \
+  X(shared, coordinated_NPs, ::eses61::phrasing::coordinated_NPs_rule) \
+  X(shared, same_inp, ::enus61::same_inp_rule) \
   /* Comma rules and obligatory breaks. */ \
-  X(todo, apply_lang_comma_rules, -) \
-  X(todo, apply_span_comma_rules, -) \
-  X(todo, comma_at_end_quote, -) \
-  X(todo, comma_before_short_adverbial, -) \
-  X(todo, find_span_obligatory_phrase, -) \
-  X(todo, follows_end_quote, -) \
-  X(todo, handle_non_phrasal_commas, -) \
-  X(todo, insert_comma_phrase, -) \
-  X(todo, reset_phrase_vars, -) \
-  X(todo, sent_initial_imperative, -) \
-  X(todo, span_non_phrasal_comma, -) \
+  X(shared, apply_lang_comma_rules, ::eses61::phrasing::apply_lang_comma_rules_rule) \
+  X(shared, apply_span_comma_rules, ::eses61::phrasing::apply_span_comma_rules_rule) \
+  X(shared, comma_at_end_quote, ::eses61::phrasing::comma_at_end_quote_rule) \
+  X(shared, comma_before_short_adverbial, ::eses61::phrasing::comma_before_short_adverbial_rule) \
+  X(shared, find_span_obligatory_phrase, ::eses61::phrasing::find_span_obligatory_phrase_rule) \
+  X(shared, follows_end_quote, ::eses61::phrasing::follows_end_quote_rule) \
+  X(shared, handle_non_phrasal_commas, ::enus61::handle_non_phrasal_commas_rule) \
+  X(shared, insert_comma_phrase, ::enus61::insert_comma_phrase_rule) \
+  X(shared, reset_phrase_vars, ::enus61::reset_phrase_vars_rule) \
+  X(shared, sent_initial_imperative, ::eses61::phrasing::sent_initial_imperative_rule) \
+  X(shared, span_non_phrasal_comma, ::eses61::phrasing::span_non_phrasal_comma_rule) \
   /* Post-comma phrases and reporting clauses. */ \
-  X(todo, is_noun_phrase, -) \
-  X(todo, post_comma_phrase, -) \
-  X(todo, said_phrase, -) \
-  X(todo, set_said_phr_vals, -) \
-  X(todo, span_post_comma_phrase, -) \
-  X(todo, tag_phrase, -) \
+  X(shared, is_noun_phrase, ::eses61::phrasing::is_noun_phrase_rule) \
+  X(shared, post_comma_phrase, ::eses61::phrasing::post_comma_phrase_rule) \
+  X(shared, said_phrase, ::eses61::phrasing::said_phrase_rule) \
+  X(shared, set_said_phr_vals, ::enus61::set_said_phr_vals_rule) \
+  X(shared, span_post_comma_phrase, ::eses61::phrasing::span_post_comma_phrase_rule) \
+  X(shared, tag_phrase, ::eses61::phrasing::tag_phrase_rule) \
   /* Phrase-level word stress and nuclear accent. */ \
-  X(todo, adjust_accents, -) \
-  X(todo, demote_word, -) \
-  X(todo, get_nuclear_accent, -) \
-  X(todo, mark_nuclear_accent, -) \
+  X(shared, adjust_accents, ::eses61::phrasing::adjust_accents_rule) \
+  X(shared, demote_word, ::enus61::demote_word_rule) \
+  X(shared, get_nuclear_accent, ::enus61::get_nuclear_accent_rule) \
+  X(shared, mark_nuclear_accent, ::eses61::phrasing::mark_nuclear_accent_rule) \
   /* Destressing rules of the phrase. */ \
-  X(todo, adjust_span_word_stress, -) \
-  X(todo, destress_city_names, -) \
-  X(todo, destress_nps, -) \
-  X(todo, destress_number_pairs, -) \
-  X(todo, get_end_of_noun_series, -) \
-  X(todo, span_specific_word_cases, -) \
-  X(todo, stress_phr_init_verbs, -) \
+  X(shared, adjust_span_word_stress, ::eses61::phrasing::adjust_span_word_stress_rule) \
+  X(shared, destress_city_names, ::eses61::phrasing::destress_city_names_rule) \
+  X(shared, destress_nps, ::eses61::phrasing::destress_nps_rule) \
+  X(shared, destress_number_pairs, ::eses61::phrasing::destress_number_pairs_rule) \
+  X(shared, get_end_of_noun_series, ::eses61::phrasing::get_end_of_noun_series_rule) \
+  X(shared, span_specific_word_cases, ::eses61::phrasing::span_specific_word_cases_rule) \
+  X(shared, stress_phr_init_verbs, ::eses61::phrasing::stress_phr_init_verbs_rule) \
   /* Phrase features and question types. */ \
-  X(todo, absval, -) \
-  X(todo, assign_alt_quest_features, -) \
-  X(todo, assign_currPhr_vals, -) \
-  X(todo, assign_unpuncted_phr_vals, -) \
-  X(todo, insert_unpuncted_phrase, -) \
-  X(todo, isitAlt, -) \
-  X(todo, isit_span_Alt, -) \
-  X(todo, isit_span_WH, -) \
-  X(todo, question_phrase, -) \
-  X(todo, set_min_token_vals, -) \
+  X(shared, absval, ::enus61::absval_rule) \
+  X(shared, assign_alt_quest_features, ::eses61::phrasing::assign_alt_quest_features_rule) \
+  X(shared, assign_currPhr_vals, ::eses61::phrasing::assign_currPhr_vals_rule) \
+  X(shared, assign_unpuncted_phr_vals, ::eses61::phrasing::assign_unpuncted_phr_vals_rule) \
+  X(shared, insert_unpuncted_phrase, ::enus61::insert_unpuncted_phrase_rule) \
+  X(shared, isitAlt, ::eses61::phrasing::isitAlt_rule) \
+  X(shared, isit_span_Alt, ::eses61::phrasing::isit_span_Alt_rule) \
+  X(shared, isit_span_WH, ::eses61::phrasing::isit_span_WH_rule) \
+  X(shared, question_phrase, ::enus61::question_phrase_rule) \
+  X(shared, assign_wh_quest_features, ::enus61::assign_wh_quest_features_rule) \
+  X(shared, assign_default_quest_features, ::enus61::assign_default_quest_features_rule) \
+  X(shared, set_window_size, ::enus61::set_window_size_rule) \
+  X(shared, precedes_end_quote, ::enus61::precedes_end_quote_rule) \
+  X(shared, set_min_token_vals, ::eses61::phrasing::set_min_token_vals_rule) \
   /* Gender and number of words. */ \
   X(shared, get_number, ::eses61::categories::get_number_rule) \
   /* Gender agreement of number words and ordinals. */ \
-  X(todo, adjust_num_in_ordinal, -) \
-  X(todo, adjust_num_in_span_ordinal, -) \
-  X(todo, assign_gender_to_number, -) \
-  X(todo, assign_gender_to_span_number, -) \
-  X(todo, delete_inp_from_left, -) \
-  X(todo, insert_span_gender, -) \
+  X(shared, adjust_num_in_ordinal, ::eses61::phrasing::adjust_num_in_ordinal_rule) \
+  X(shared, adjust_num_in_span_ordinal, ::eses61::phrasing::adjust_num_in_span_ordinal_rule) \
+  X(shared, assign_gender_to_number, ::eses61::phrasing::assign_gender_to_number_rule) \
+  X(shared, assign_gender_to_span_number, ::eses61::phrasing::assign_gender_to_span_number_rule) \
+  X(shared, delete_inp_from_left, ::enus61::delete_inp_from_left_rule) \
+  X(shared, insert_span_gender, ::eses61::phrasing::insert_span_gender_rule) \
   /* Word-level driver. */ \
   X(shared, assign_user_stress, ::eses61::word::assign_user_stress_rule) \
   X(shared, break_into_cast_phones, ::eses61::word::break_into_cast_phones_rule) \
@@ -855,12 +896,12 @@ namespace eses61 {
   X(todo, delete_inp_from_right, -) \
   X(shared, find_next_word, ::enus61::find_next_word_rule) \
   X(shared, find_previous_word, ::enus61::find_previous_word_rule) \
-  X(todo, insert_phrase, -) \
+  X(shared, insert_phrase, ::enus61::insert_phrase_rule) \
   X(shared, insert_space, ::enus61::insert_space_rule) \
   X(todo, precedes_number, -) \
   X(shared, spell_out_alphanum, ::enus61::spell_out_alphanum_rule) \
   X(shared, spell_out_sequence, ::enus61::spell_out_sequence_rule) \
-  X(todo, set_phrase_defaults, -) \
+  X(shared, set_phrase_defaults, ::enus61::set_phrase_defaults_rule) \
   X(todo, user_dict_error, -) \
   /* Shared with the US English program: part-of-speech tagging. */ \
   X(todo, print_interword_chars, -) \
@@ -941,14 +982,14 @@ namespace eses61 {
   X(function, token_to_number, &::enus61::token_to_number) \
   /* Shared with the French program: durations and intonation. */ \
   X(shared, insert_f0, ::enus61::speech::insert_f0_rule) \
-  X(shared, num_words_in_range, ::common::intonation::num_words_in_range_rule) \
+  X(shared, num_words_in_range, ::common::phrasing::num_words_in_range_rule) \
   X(shared, set_f0_range_ptrs, ::eses61::intonation::set_f0_range_ptrs_rule) \
   /* Shared with the French program: acoustic parameters. */ \
   X(shared, generate_acoustic_vals, ::lang_common::acoustic::generate_acoustic_vals_rule) \
   X(shared, set_seg_default_acoustic_vals, ::lang_common::acoustic::set_seg_default_acoustic_vals_rule) \
   /* The drivers of the program's own stages: word categories, phrasing, stress and letter to sound. */ \
   X(todo, adjust_span_accents, -) \
-  X(todo, find_unpuncted_phrases, -) \
+  X(shared, find_unpuncted_phrases, ::enus61::find_unpuncted_phrases_rule) \
   /* The drivers of the program's own stages: durations, intonation and acoustic parameters. */ \
   X(shared, cast_shorten_unstress, ::eses61::durations::cast_shorten_unstress_rule) \
   X(shared, get_nuc_AV, ::eses61::vowels::get_nuc_AV_rule) \

@@ -6,6 +6,5 @@
 namespace common::intonation {
 
 RVM_SHARED_DECL(init_phrase_inton_vars);
-RVM_SHARED_DECL(num_words_in_range);
 
 }  // namespace common::intonation

@@ -32,28 +32,4 @@ bool init_phrase_inton_vars(rvm::Rule& r, const PhraseIntonUses& u) {
 }
 RVM_SHARED(init_phrase_inton_vars);
 
-// num_words_in_range(from, to, count): the word tokens between the marks.
-#define WORDS_IN_RANGE_USES(X) X(Stream, word, "word")
-RVM_USES(WordsInRangeUses, WORDS_IN_RANGE_USES);
-
-bool num_words_in_range(rvm::Rule& r, const WordsInRangeUses& u, rvm::PtrVar from, rvm::PtrVar to,
-                        rvm::ShortVar count) {
-  if (from.get() == 0 || to.get() == 0) return false;
-  rvm::Walk walk = r.walk();
-  int16_t n = 0;
-  for (uint32_t x = from.get(); x != 0 && x != to.get();) {
-    const uint32_t next = r.step(x, u.word);
-    if (next == 0) break;
-    if (rvm::is_token(next)) {
-      ++n;
-      x = rvm::tok_right(next);
-    } else {
-      x = next;
-    }
-    walk.step();
-  }
-  return count.set(r, n);
-}
-RVM_SHARED(num_words_in_range);
-
 }  // namespace common::intonation

@@ -86,7 +86,11 @@ bool init_span_vars(rvm::Rule& r, const InitSpanUses& u) {
   X(Short, synthesis_flag, "synthesis_flag")        \
   X(Short, pre_nucleus, "pre_nucleus")              \
   X(Short, in_nucleus, "in_nucleus")                \
-  X(Short, post_nucleus, "post_nucleus")
+  X(Short, post_nucleus, "post_nucleus")            \
+  X(Short, stress_high, "stress_high")              \
+  X(Short, stressed, "stress_level_1")              \
+  X(Short, nuclear, "stress_level_2")               \
+  X(Short, emphasised, "stress_level_3")
 RVM_USES(SpanConstantsUses, SPAN_CONSTANTS_USES);
 
 // Spanish looks for a potential phrase break in shorter phrases than the
@@ -156,6 +160,14 @@ bool set_span_global_constants(rvm::Rule& r, const SpanConstantsUses& u) {
   u.pre_nucleus.set(r, int16_t{0});
   u.in_nucleus.set(r, int16_t{1});
   u.post_nucleus.set(r, int16_t{2});
+  // The stress levels the phrase rules compare with: 1 a stressed word, 2
+  // the nucleus of its phrase, 3 and above an emphasis. A new word starts
+  // stressed, at 1: starting it at the shared high level would make every
+  // content word read as emphasised.
+  u.stressed.set(r, int16_t{1});
+  u.nuclear.set(r, int16_t{2});
+  u.emphasised.set(r, int16_t{3});
+  u.stress_high.set(r, u.stressed.get(r));
   return true;
 }
 
@@ -269,6 +281,25 @@ bool reset_lang_sent_vars(rvm::Rule& r, const ResetLangUses& u) {
   X(Short, track_A5F, "A5F_track") \
   X(Short, track_AB, "AB_track") \
   SPEECH_CONSTANTS_USES(X)                            \
+  X(Short, pe_inner_question, "pe_inner_question")    \
+  X(Short, pe_inner_exclamation, "pe_inner_exclamation") \
+  X(Short, pe_semicolon, "pe_semicolon")              \
+  X(Short, pe_question, "pe_question")                \
+  X(Short, pe_multi_question, "pe_multi_question")    \
+  X(Short, pe_exclamation, "pe_exclamation")          \
+  X(Short, pe_multi_exclamation, "pe_multi_exclamation") \
+  X(Short, said_kind, "said_phr_kind")                \
+  X(Short, tag_kind, "tag_phr_kind")                  \
+  X(Short, vocative_kind, "vocative_phr_kind")        \
+  X(Short, said_quest_kind, "said_quest_phr_kind")    \
+  X(Short, quest_wh, "quest_wh")                      \
+  X(Short, quest_alt, "quest_alt")                    \
+  X(Short, pause_150, "pause_150")                    \
+  X(Short, pause_250, "pause_250")                    \
+  X(Short, pause_400, "pause_400")                    \
+  X(Short, pause_750, "pause_750")                    \
+  X(Short, phr_pause, "phr_pause_dur")                \
+  X(TokenField, defaults_bk_index, "phr_defaults.bk_index") \
   X(Rule, voice_constants, "set_voice_param_constants") \
   X(Rule, lang, "set_lang_global_constants")
 RVM_USES(GlobalConstantsUses, GLOBAL_CONSTANTS_USES);
@@ -345,6 +376,31 @@ bool set_global_constants(rvm::Rule& r, const GlobalConstantsUses& u) {
   u.tone_L.set(r, int16_t{3});
   u.synth.set(r, int16_t{1});
   u.kind_segment.set(r, int16_t{0});
+  // The phrasing: the other kinds of pending break (a question or an
+  // exclamation the sentence goes on after; a semicolon; a question or an
+  // exclamation that ends it, with one mark and with several), the kinds
+  // of special phrase and of question, and the pauses after a phrase, in
+  // ms; a phrase starts with the comma pause and a sentence's last phrase
+  // with the break index of a phrase boundary.
+  u.pe_inner_question.set(r, int16_t{3});
+  u.pe_inner_exclamation.set(r, int16_t{4});
+  u.pe_semicolon.set(r, int16_t{12});
+  u.pe_question.set(r, int16_t{14});
+  u.pe_multi_question.set(r, int16_t{15});
+  u.pe_exclamation.set(r, int16_t{16});
+  u.pe_multi_exclamation.set(r, int16_t{17});
+  u.said_kind.set(r, int16_t{1});
+  u.tag_kind.set(r, int16_t{2});
+  u.vocative_kind.set(r, int16_t{3});
+  u.said_quest_kind.set(r, int16_t{4});
+  u.quest_wh.set(r, int16_t{26});
+  u.quest_alt.set(r, int16_t{27});
+  u.pause_150.set(r, int16_t{150});
+  u.pause_250.set(r, int16_t{250});
+  u.pause_400.set(r, int16_t{400});
+  u.pause_750.set(r, int16_t{750});
+  u.phr_pause.set(r, int16_t{150});
+  u.defaults_bk_index.set(r, 1);
   r.call(u.voice_constants);
   r.call(u.lang);
   u.min_words.set(r, static_cast<int16_t>(u.words_first.get(r) + u.words_second.get(r)));

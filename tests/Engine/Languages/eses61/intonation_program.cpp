@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Engine/Languages/common/intonation/intonation_rules.h"
+#include "Engine/Languages/common/phrasing/words.h"
 #include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Languages/english/intonation/intonation_rules.h"
 #include "Engine/Languages/eses61/intonation/intonation.h"
@@ -63,7 +64,7 @@ int32_t point(void* in, uint32_t, uint32_t track, uint32_t value, uint32_t time,
   I(X, cast_phr_initial_F0) X(shared, init_phr_feature_vars, ::eses61::speech::init_phr_feature_vars_rule) I(X, insert_target_t3) I(X, cast_position_t_ptrs) I(X, set_f0_range_ptrs) US(X, nucl_f0)           \
   US(X, realize_prenucl_tone) US(X, modulate_pwind) US(X, add_f0_for_new_voice) US(X, init_voice_vars)                       \
   US(X, set_f0_wind_and_base) US(X, f0_step) US(X, init_nuclwrd_vars) COMMON(X, init_phrase_inton_vars)                      \
-  COMMON(X, num_words_in_range) X(shared, find_most_stressed_syll, ::lang_common::speech::find_most_stressed_syll_rule) X(shared, init_word_inton_vars, ::eses61::speech::init_word_inton_vars_rule) US(X, generate_intonation) US(X, init_syll_inton_vars) US(X, add_f0_for_next_voice) X(kernel, in_syllable, &::rvm::native::in_syllable)
+  X(shared, num_words_in_range, ::common::phrasing::num_words_in_range_rule) X(shared, find_most_stressed_syll, ::lang_common::speech::find_most_stressed_syll_rule) X(shared, init_word_inton_vars, ::eses61::speech::init_word_inton_vars_rule) US(X, generate_intonation) US(X, init_syll_inton_vars) US(X, add_f0_for_next_voice) X(kernel, in_syllable, &::rvm::native::in_syllable)
 // With insert_f0 recorded, or with the program's own insert_f0 and the
 // points of the F0 track recorded.
 #define TSTT_RULES(X) TSTT_TONE_RULES(X) X(kernel, insert_f0, &record)

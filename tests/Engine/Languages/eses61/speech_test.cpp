@@ -210,17 +210,18 @@ TEST_F(Speech, EachWordAndSyllableHasItsPlaceAndStress) {
   EXPECT_EQ(shown(walk_speech()),
             // A destressed word keeps no most stressed syllable.
             "[m i nuc=i 10 w-1 s0 p0 10]"
-            // Stressed on its first syllable: at it from the start.
-            "[k a nuc=a 00 w3 s1 p2 00][s a nuc=a 00 w3 s0 p3 10]"
+            // Stressed on its first syllable: at it from the start. A
+            // content word's stress is 1, the nucleus's 2.
+            "[k a nuc=a 00 w1 s1 p2 00][s a nuc=a 00 w1 s0 p3 10]"
             "[e s nuc=e 00 w0 s1 p2 10]"
             // The syllable before the stressed one is just before it; the
             // last syllable of the phrase-final word ends the phrase.
-            "[B o nuc=o 01 w3 s0 p1 00][n i nuc=i 01 w3 s1 p2 00][t a nuc=a 01 w3 s0 p3 11]");
+            "[B o nuc=o 01 w2 s0 p1 00][n i nuc=i 01 w2 s1 p2 00][t a nuc=a 01 w2 s0 p3 11]");
 }
 
 TEST_F(Speech, AOneWordPhraseBeginsAndEndsIt) {
   speak_text("Hola.");
-  EXPECT_EQ(shown(walk_speech()), "[o nuc=o 11 w3 s1 p2 00][l a nuc=a 11 w3 s0 p3 11]");
+  EXPECT_EQ(shown(walk_speech()), "[o nuc=o 11 w2 s1 p2 00][l a nuc=a 11 w2 s0 p3 11]");
 }
 
 // The nucleus is the syllable's first vowel with the one glide after it;
@@ -380,7 +381,8 @@ TEST_F(Speech, SIsVoicedBeforeAVoicedConsonant) {
   std::string voicing;
   for (uint32_t p : tokens(eses61::kPhone, rvm::chart(in_)->start_mark, 0))
     voicing += phone_name(p) + (phone_field(p, 2) == value(eses61::kPhone, "voicing", "voic") ? "+ " : "- ");
-  EXPECT_EQ(voicing, "l+ o+ s+ D+ o+ s- ");
+  // The phrase's pause after it stays voiceless.
+  EXPECT_EQ(voicing, "l+ o+ s+ D+ o+ s- #- ");
 }
 
 // The speech driver takes each word's syllables in turn, with the
@@ -495,9 +497,9 @@ namespace {
 TEST_F(Speech, AfterACommaAPhraseBeginsAgain) {
   speak_text("Hola, buenos d\355as.");
   EXPECT_EQ(shown(walk_speech()),
-            "[o nuc=o 11 w3 s1 p2 00][l a nuc=a 11 w3 s0 p3 11]"
-            "[b w e nuc=e 10 w3 s1 p2 00][n o s nuc=o 10 w3 s0 p3 10]"
-            "[D i nuc=i 01 w3 s1 p2 00][a s nuc=a 01 w3 s0 p3 11]");
+            "[o nuc=o 11 w2 s1 p2 00][l a nuc=a 11 w2 s0 p3 11]"
+            "[b w e nuc=e 10 w1 s1 p2 00][n o s nuc=o 10 w1 s0 p3 10]"
+            "[D i nuc=i 01 w2 s1 p2 00][a s nuc=a 01 w2 s0 p3 11]");
 }
 
 // Castilian keeps a word's first acoustic nucleus when the second

@@ -1,7 +1,11 @@
 // The text road: a Castilian text read through the sentence loop (the
 // tokenizer, the normalization with its punctuation, the words and the
 // phrase driver) into its sentences, each with its words and phrases.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,8 +20,12 @@ namespace {
 
 // What the loop made of one sentence: its words, blank-separated, and its
 // input with "|" at every phrase boundary inside it.
+// Its intonation phrases: each "{type nuc_tone phr_tone bound_tone:
+// words}", the nucleus (stress 2 or more) marked "*"; and each word's
+// stress level, gender and reprocessing state, shown when a case fails,
+// its stress level alone, and its words with "|" between its phrases.
 struct Sentence {
-  std::string words, phrases, printout;
+  std::string words, phrases, printout, intonation, fields, levels, split, pauses;
 };
 
 std::string words_of(const std::vector<Sentence>& v) {
@@ -54,6 +62,17 @@ class TextRoad : public eses61_test::Instance {
     return out_;
   }
 
+  // The text on a fresh instance, read into its one sentence (an empty one
+  // when it reads into another number of sentences).
+  Sentence fresh_sentence(const std::string& text) {
+    TearDown();
+    SetUp();
+    if (HasFatalFailure()) return {};
+    const std::vector<Sentence> s = read(text);
+    EXPECT_EQ(s.size(), 1u) << text;
+    return s.size() == 1 ? s[0] : Sentence{};
+  }
+
   // Each text, on a fresh instance, read into its sentences' words.
   struct Reading {
     const char* text;  // Windows-1252
@@ -64,7 +83,8 @@ class TextRoad : public eses61_test::Instance {
       TearDown();
       SetUp();
       if (HasFatalFailure()) return;
-      EXPECT_EQ(words_of(read(c.text)), c.sentences) << c.text;
+      const std::vector<Sentence> got = read(c.text);
+    EXPECT_EQ(words_of(got), c.sentences) << c.text << (got.empty() ? "" : " fields " + got[0].fields);
     }
   }
 
@@ -142,37 +162,88 @@ class TextRoad : public eses61_test::Instance {
     const rvm_stream_decl& d = eses61::kStreamTable[eses61::kInp];
     return d.fields[0].value_names[rvm::read_scalar(rvm::tok_data(token) + d.field_offsets[0], d.fields[0].type)];
   }
+  // Visits each token of stream s from one mark to the other.
+  template <class Visit>
+  void each_token(int s, uint32_t from, uint32_t to, Visit visit) const {
+    for (uint32_t x = from; x != 0 && x != to;) {
+      const uint32_t n = rvm::right(in_, x, s);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      visit(n);
+      x = rvm::tok_right(n);
+    }
+  }
   // The input's characters from one mark to another; a mark off the input
   // stream starts at the first input mark after it.
   std::string chars(uint32_t from, uint32_t to) const {
     for (int steps = 0; from != 0 && from != to && !rvm::in_stream(in_, from, eses61::kInp) && steps < 100000; ++steps)
       from = rvm::spine_right(in_, from);
     std::string out;
-    for (uint32_t x = from; x != 0 && x != to;) {
-      const uint32_t n = rvm::right(in_, x, eses61::kInp);
-      if (n == 0) break;
-      if (rvm::is_mark(n)) {
-        x = n;
-        continue;
-      }
-      out += name_of(n);
-      x = rvm::tok_right(n);
-    }
+    each_token(eses61::kInp, from, to, [&](uint32_t n) { out += name_of(n); });
     return out;
   }
   Sentence chart() const {
     Sentence s;
     const uint32_t start = ptr("chart_start"), end = ptr("input_end");
-    for (uint32_t x = start; x != 0 && x != end;) {
-      const uint32_t n = rvm::right(in_, x, eses61::kWord);
-      if (n == 0) break;
-      if (rvm::is_mark(n)) {
-        x = n;
-        continue;
-      }
+    each_token(eses61::kWord, start, end, [&](uint32_t n) {
       s.words += (s.words.empty() ? "" : " ") + chars(rvm::tok_left(n), rvm::tok_right(n));
-      x = rvm::tok_right(n);
-    }
+    });
+    const rvm_stream_decl& ph = eses61::kStreamTable[eses61::kIntonPhr];
+    const rvm_stream_decl& wd = eses61::kStreamTable[eses61::kWord];
+    auto value = [](const rvm_stream_decl& d, uint32_t t, int f) {
+      return rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[f], d.fields[f].type);
+    };
+    each_token(eses61::kIntonPhr, start, end, [&](uint32_t n) {
+      if (!s.split.empty()) s.split += " |";
+      std::string p = "{";
+      for (int f = 1; f <= 4; ++f) p += std::string(f > 1 ? " " : "") + ph.fields[f].value_names[value(ph, n, f)];
+      p += ":";
+      uint32_t y = rvm::tok_left(n);
+      for (int steps = 0; y != 0 && !rvm::in_stream(in_, y, eses61::kWord) && steps < 100000; ++steps)
+        y = rvm::spine_right(in_, y);
+      for (int steps = 0; y != 0 && steps < 100000; ++steps) {
+        if (rvm::in_stream(in_, rvm::tok_right(n), eses61::kWord) && y == rvm::tok_right(n)) break;
+        const uint32_t w = rvm::right(in_, y, eses61::kWord);
+        if (w == 0) break;
+        if (rvm::is_mark(w)) {
+          y = w;
+          continue;
+        }
+        const int32_t level = value(wd, w, 6);
+        p += " " + chars(rvm::tok_left(w), rvm::tok_right(w)) + (level >= 2 ? "*" : "");
+        s.split += (s.split.empty() ? "" : " ") + chars(rvm::tok_left(w), rvm::tok_right(w));
+        y = rvm::tok_right(w);
+        if (!rvm::in_stream(in_, rvm::tok_right(n), eses61::kWord) && rvm::tok_right(n) != 0) {
+          // The phrase ends at the last word boundary before its mark.
+          uint32_t z = y;
+          bool inside = false;
+          for (int k = 0; z != 0 && k < 100000; ++k, z = rvm::spine_right(in_, z)) {
+            if (z == rvm::tok_right(n)) break;
+            if (rvm::in_stream(in_, z, eses61::kWord) && rvm::is_token(rvm::right(in_, z, eses61::kWord))) {
+              inside = true;
+              break;
+            }
+          }
+          if (!inside) break;
+        }
+      }
+      s.intonation += p + "}";
+    });
+    each_token(eses61::kWord, start, end, [&](uint32_t n) {
+      s.levels += (s.levels.empty() ? "" : " ") + std::to_string(value(wd, n, 6));
+      s.fields += (s.fields.empty() ? "" : " ") + std::to_string(value(wd, n, 6)) + "/" +
+                  wd.fields[5].value_names[value(wd, n, 5)] + "/" + wd.fields[11].value_names[value(wd, n, 11)];
+    });
+    const rvm_stream_decl& pd = eses61::kStreamTable[eses61::kPhone];
+    each_token(eses61::kPhone, start, end, [&](uint32_t n) {
+      if (std::string(pd.fields[0].value_names[value(pd, n, 0)]) != "#") return;
+      int f = 0;
+      while (std::string(pd.fields[f].name) != "duration") ++f;
+      s.pauses += (s.pauses.empty() ? "" : " ") + std::to_string(value(pd, n, f));
+    });
     for (uint32_t x = start; x != 0 && x != end;) {
       if (x != start && rvm::in_stream(in_, x, eses61::kIntonPhr)) s.phrases += "|";
       const uint32_t n = rvm::right(in_, x, eses61::kInp);
@@ -223,13 +294,13 @@ TEST_F(TextRoad, CommasAndInvertedMarksEndPhrasesInsideTheSentence) {
 // The printout writes each word in the phonetic blocks' notation: its
 // stress mark (none for the only word of its phrase), its syllables with
 // their stress values, its phones (the affricate as one symbol), then the
-// punctuation after it. A form of estar has the light stress (1) the
-// category stage gives it.
+// punctuation after it. A content word is stressed (1); the last one of
+// its phrase is the nucleus (2).
 TEST_F(TextRoad, ThePrintoutWritesEachWordInTheBlocksNotation) {
   const std::vector<Sentence> s = read("Mucho, chico. \xbf" "C\xf3mo est\xe1s?");
   ASSERT_EQ(s.size(), 2u);
   EXPECT_EQ(s[0].printout, " `[.1mu.0Co], `[.1Ci.0ko].");
-  EXPECT_EQ(s[1].printout, " `3 `[.1ko.0mo] `1 `[.0e.1stas]?");
+  EXPECT_EQ(s[1].printout, " `1 `[.1ko.0mo] `2 `[.0e.1stas]?");
 }
 
 // A spaced dash or a run of dashes is a pause, and so is a parenthesis;
@@ -301,6 +372,170 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Vimos la p\xe1g. 5 ayer.", "[vimos la p\xe1gina cinco ayer]"},
       {"Trae pan, leche, etc. y vuelve.", "[trae pan leche etc\xe9tera y vuelve]"},
       {"Trae pan, leche, etc. Luego vuelve.", "[trae pan leche etc\xe9tera][luego vuelve]"},
+  });
+}
+
+// Each sentence's intonation phrases with their type and tones, its
+// nucleus and the pauses after its phrases (150 ms after a comma, 50
+// before a tag, a vocative or a reporting clause and at a strong
+// unpunctuated break, 1 at a weaker one, 400 at the sentence's end): a comma phrase, a question by its kind (wh, alternative, yes or
+// no), a sentence-initial imperative, a tag, a reporting clause (and the
+// fall of the phrase it reports), a comma after a lone interjection that
+// makes no break.
+TEST_F(TextRoad, PhrasesGetTheirKindTonesAndNucleus) {
+  const struct {
+    const char* text;  // Windows-1252
+    const char* intonation;
+    const char* pauses;  // ms, of each pause after a phrase
+  } cases[] = {
+      {"Los ni\xf1os juegan.", "{. H l lb: los ni\xf1os juegan*}", "400"},
+      {"Bien, gracias.", "{, H l lb: bien*}{. H l lb: gracias*}", "150 400"},
+      {"\xbf" "D\xf3nde vives?", "{wh? H l lb: d\xf3nde vives*}", "400"},
+      {"\xbfVienes o te quedas?", "{alt? L l lb: vienes o te quedas*}", "400"},
+      // A yes-no question rises; the stressed word before its nucleus
+      // gives way.
+      {"\xbfVienes ma\xf1" "ana?", "{? L h hb: vienes ma\xf1" "ana*}", "400"},
+      {"Vienes, \xbfverdad?", "{, H l lb: vienes*}{? L l hb: verdad*}", "50 400"},
+      // A vocative closing the sentence has no nucleus and rises.
+      {"Gracias, se\xf1ora.", "{, H l lb: gracias*}{. none l hb: se\xf1ora}", "50 400"},
+      {"Ven, mi amor.", "{, H l lb: ven*}{. none l hb: mi amor}", "50 400"},
+      {"Ven, mi casa.", "{, H l lb: ven*}{. H l lb: mi casa*}", "150 400"},
+      // A reporting clause has no nucleus of its own, the subject after
+      // the verb or before it, a prepositional group after it.
+      {"Ya voy, dijo Ana.", "{, H l lb: ya voy*}{. none l lb: dijo ana}", "50 400"},
+      {"Ya voy, Ana dijo.", "{, H l lb: ya voy*}{. none l lb: ana dijo}", "50 400"},
+      {"Vino, dijo el ni\xf1o a su madre.", "{, H l lb: vino*}{. none l lb: dijo el ni\xf1o a su madre}", "50 400"},
+      // After a comma, a clause whose verb is not one of saying: an
+      // ordinary comma phrase.
+      {"Ya voy, vino Ana.", "{, H l lb: ya voy*}{. H l lb: vino ana*}", "150 400"},
+      // Unpunctuated breaks: before a subordinator, before a coordinated
+      // clause, before a determiner after a noun.
+      {"Los ni\xf1os que juegan en el parque est\xe1n contentos.",
+       "{, H l lb: los ni\xf1os*}{. H l lb: que juegan en el parque est\xe1n contentos*}", "50 400"},
+      {"El perro de mi vecino come carne y el gato de la vecina bebe leche todos los d\xed" "as del a\xf1o.",
+       "{, H l lb: el perro de mi vecino come carne*}{, H l lb: y el gato de la vecina bebe leche*}"
+       "{. H l lb: todos los d\xed" "as del a\xf1o*}", "50 1 400"},
+  };
+  for (const auto& c : cases) {
+    const Sentence s = fresh_sentence(c.text);
+    EXPECT_EQ(s.intonation, c.intonation) << c.text << " fields " << s.fields;
+    EXPECT_EQ(s.pauses, c.pauses) << c.text;
+  }
+}
+
+// The phrase's own stress: a negation and verb that open it are stressed;
+// the first of two numbers leans on the second; a noun phrase of three
+// content words or more keeps only its outer stresses; a function word
+// stays unstressed; the last stressed word is the nucleus.
+TEST_F(TextRoad, PhraseStressKeepsTheOuterAccents) {
+  const struct {
+    const char* text;
+    const char* levels;
+  } cases[] = {
+      {"Tengo 32 a\xf1os.", "1 0 -1 1 2"},
+      {"No quiero que vengas.", "1 1 -1 2"},
+      {"La casa blanca grande de mi madre.", "-1 1 0 0 -1 -1 2"},
+      {"La casa blanca.", "-1 1 2"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fresh_sentence(c.text).levels, c.levels) << c.text;
+}
+
+// Where an unpunctuated stretch breaks: not inside two coordinated noun
+// phrases nor between two names joined by y; before a coordinated clause,
+// a verb after its subject, a determiner after a noun; before a relative
+// pronoun with its preposition, and before the verb group after the
+// relative clause; never inside one token of the input.
+TEST_F(TextRoad, UnpunctuatedStretchesBreakWhereTheDetectorsPutThem) {
+  const struct {
+    const char* text;  // Windows-1252
+    const char* split;
+  } cases[] = {
+      {"Mi hermano compr\xf3 la casa y el jard\xedn de sus abuelos el verano pasado.",
+       "mi hermano compr\xf3 la casa y el jard\xedn de sus abuelos | el verano pasado"},
+      {"El ni\xf1o es muy alto y su hermana es muy baja.", "el ni\xf1o es muy alto | y su hermana es muy baja"},
+      {"Juan y Mar\xed" "a viven en la casa grande de la esquina del pueblo.",
+       "juan y mar\xed" "a | viven en la casa grande de la esquina del pueblo"},
+      {"El hombre con quien habl\xe9 ayer es el nuevo director del colegio.",
+       "el hombre | con quien habl\xe9 ayer | es el nuevo director del colegio"},
+      // No break between the words a number was read into.
+      {"Tengo 241 casas rojas en el pueblo de mis abuelos maternos.",
+       "tengo doscientas cuarenta y una casas rojas en el pueblo de mis abuelos maternos"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fresh_sentence(c.text).split, c.split) << c.text;
+}
+
+// The share of the word gaps of the hand-marked sentences where the road
+// breaks exactly when the table does, and of the table's breaks it makes;
+// a test fails when the first falls more than a point below the recorded
+// figure.
+TEST_F(TextRoad, TheHandMarkedBreaksKeepTheirFigure) {
+  std::ifstream table(std::string(PV_ESES61_TEST_DATA) + "/phrase_breaks.tsv");
+  ASSERT_TRUE(table) << "phrase_breaks.tsv";
+  int gaps = 0, right = 0, breaks = 0, found = 0;
+  std::string misses;
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    // The sentence without its marks, in Windows-1252, and each gap's mark.
+    std::string text;
+    std::vector<bool> gold;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(line[i]);
+      if (c == '|') {
+        gold.back() = true;
+        ++i;
+        continue;
+      }
+      if (c == ' ') gold.push_back(false);
+      if (c == 0xc3 && i + 1 < line.size()) {
+        text += static_cast<char>(0x40 + static_cast<unsigned char>(line[++i]));
+        continue;
+      }
+      text += static_cast<char>(c);
+    }
+    const Sentence s = fresh_sentence(text);
+    std::vector<bool> got;
+    std::istringstream split(s.split);
+    for (std::string w; split >> w;) {
+      if (w == "|") got.back() = true;
+      else got.push_back(false);
+    }
+    if (!got.empty()) got.pop_back();
+    ASSERT_EQ(got.size(), gold.size()) << line << " read " << s.split;
+    for (std::size_t k = 0; k < gold.size(); ++k) {
+      ++gaps;
+      if (got[k] == gold[k]) ++right;
+      if (gold[k]) ++breaks, found += got[k] ? 1 : 0;
+    }
+    if (got != gold) misses += "  " + s.split + "\n";
+  }
+  ASSERT_GT(gaps, 0);
+  const double share = 100.0 * right / gaps, recall = 100.0 * found / breaks;
+  std::ifstream figures(std::string(PV_ESES61_TEST_DATA) + "/phrase_break_figures.txt");
+  double recorded = -1;
+  for (std::string key; figures >> key;)
+    if (key == "gaps_right") figures >> recorded;
+    else std::getline(figures, key);
+  std::printf("phrase breaks: gaps right %.2f%% (%d of %d), breaks made %.2f%% (%d of %d); recorded %.2f\n", share,
+              right, gaps, recall, found, breaks, recorded);
+  if (std::getenv("PV_BREAK_MISSES") != nullptr) std::printf("%s", misses.c_str());
+  ASSERT_GE(recorded, 0) << "phrase_break_figures.txt";
+  EXPECT_GE(share, recorded - 1.0) << misses;
+}
+
+// Number words and ordinals agree with the noun after them.
+TEST_F(TextRoad, NumberWordsAndOrdinalsAgreeWithTheirNoun) {
+  expect_sentences({
+      {"Hay 200 casas.", "[hay doscientas casas]"},
+      {"Hay 200 libros.", "[hay doscientos libros]"},
+      {"Le\xed 21 p\xe1ginas.", "[le\xed veintiuna p\xe1ginas]"},
+      {"Tengo 1 casa.", "[tengo una casa]"},
+      {"Las 1.\xaa veces.", "[las primeras veces]"},
+      {"El 1.\xba d\xed" "a.", "[el primer d\xed" "a]"},
+      {"El 3.\xba piso.", "[el tercer piso]"},
+      {"Tengo 241 casas.", "[tengo doscientas cuarenta y una casas]"},
+      // The short form only before a noun, the plural only before a plural.
+      {"Es el 1.\xba.", "[es el primero]"},
+      {"El 2.\xba d\xed" "a.", "[el segundo d\xed" "a]"},
   });
 }
 

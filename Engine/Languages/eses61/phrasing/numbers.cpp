@@ -1,0 +1,198 @@
+// The agreement of number words and ordinals with the noun after them, once
+// the phrase is known: the number reader wrote "un" and the hundreds
+// without their ending where the noun was still to come, and an ordinal in
+// its full form; here "un" becomes uno or una, the hundreds take -os or
+// -as (doscientas casas), and an ordinal takes the plural or its short form
+// (las primeras veces, el primer día).
+#include "Engine/Languages/eses61/phrasing/phrasing.h"
+
+namespace eses61::phrasing {
+namespace {
+
+using rvm::PtrVar;
+
+#define ADJUST_NUMBERS_USES(X)                  \
+  X(Stream, inp, "inp")                         \
+  X(Stream, word, "word")                       \
+  X(Value, gendr, "word.reproc=gendr")          \
+  X(Value, numbr, "word.reproc=numbr")          \
+  X(Value, num, "word.subcat=num")              \
+  X(Value, ord, "word.subcat=ord")              \
+  X(Text, one, "phrasing.agree_un")             \
+  X(Text, hundreds, "phrasing.agree_hundreds")  \
+  X(Text, joiner, "phrasing.between_numbers")   \
+  X(Rule, gender, "assign_gender_to_number")    \
+  X(Rule, ordinal, "adjust_num_in_ordinal")
+RVM_USES(AdjustNumbersUses, ADJUST_NUMBERS_USES);
+
+// Each run of words the number reader left to agree, by its kind. A new
+// word takes the word before's reprocessing state, so the words after a
+// number carry it too: a run is the number's own words (number words, the
+// forms left open, the y between them), and the noun after it is the word
+// it agrees with.
+bool adjust_numbers(rvm::Rule& r, const AdjustNumbersUses& u, PtrVar start, PtrVar end) {
+  const std::vector<uint32_t> words = words_in(r, u.word, start.get(), end.get());
+  auto number_word = [&](std::size_t k) {
+    const std::vector<uint32_t> letters = letters_of(r, u.inp, words[k]);
+    if (r.token_is_any(words[k], u.num, u.ord) || ends_in(r, letters, u.one) || ends_in(r, letters, u.hundreds))
+      return true;
+    return spelled(r, letters, u.joiner) && k + 1 < words.size() && r.token_is(words[k + 1], u.gendr);
+  };
+  const PtrVar a = r.ptr_local(), b = r.ptr_local();
+  for (std::size_t i = 0; i < words.size();) {
+    const rvm::use::Value* kind = r.token_is(words[i], u.gendr)   ? &u.gendr
+                                  : r.token_is(words[i], u.numbr) ? &u.numbr
+                                                                  : nullptr;
+    if (kind == nullptr) {
+      ++i;
+      continue;
+    }
+    if (!number_word(i)) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j + 1 < words.size() && r.token_is(words[j + 1], *kind) && number_word(j + 1)) ++j;
+    a.set(r, rvm::tok_left(words[i]));
+    b.set(r, rvm::tok_right(words[j]));
+    if (kind == &u.gendr) r.call(u.gender, a, b);
+    else r.call(u.ordinal, b);
+    i = j + 1;
+  }
+  return true;
+}
+
+#define GENDER_HOOK_USES(X)        \
+  X(Short, lang, "cur_lang")       \
+  X(Short, spanish, "span_lang")   \
+  X(Rule, span, "assign_gender_to_span_number")
+RVM_USES(GenderHookUses, GENDER_HOOK_USES);
+
+bool assign_gender_to_number(rvm::Rule& r, const GenderHookUses& u, PtrVar start, PtrVar end) {
+  if (u.lang.get(r) == u.spanish.get(r)) r.call(u.span, start, end);
+  return true;
+}
+
+#define ORDINAL_HOOK_USES(X)       \
+  X(Short, lang, "cur_lang")       \
+  X(Short, spanish, "span_lang")   \
+  X(Rule, span, "adjust_num_in_span_ordinal")
+RVM_USES(OrdinalHookUses, ORDINAL_HOOK_USES);
+
+bool adjust_num_in_ordinal(rvm::Rule& r, const OrdinalHookUses& u, PtrVar end) {
+  if (u.lang.get(r) == u.spanish.get(r)) r.call(u.span, end);
+  return true;
+}
+
+#define SPAN_GENDER_USES(X)                      \
+  X(Stream, inp, "inp")                          \
+  X(Stream, word, "word")                        \
+  X(Fence, phrase, "inton_phr")                  \
+  X(Value, masc, "word.gender=masc")             \
+  X(Value, fem, "word.gender=fem")               \
+  X(Value, upper, "inp.letcase=upper")           \
+  X(Ptr, text_start, "text_start_mark")          \
+  X(Short, gn_masc, "gn_masc")                   \
+  X(Short, gn_fem, "gn_fem")                     \
+  X(Rule, insert, "insert_span_gender")
+RVM_USES(SpanGenderUses, SPAN_GENDER_USES);
+
+// The gender of the word after the run; a capitalised word opening the
+// text after a number that opens it tells nothing (a name, or the next
+// sentence's start).
+bool assign_gender_to_span_number(rvm::Rule& r, const SpanGenderUses& u, PtrVar start, PtrVar end) {
+  int16_t code = 0;
+  const uint32_t next = word_after(r, u.word, end.get());
+  bool capital = false;
+  if (r.context(start.get(), u.word) == r.context(u.text_start.get(r), u.word) && next != 0) {
+    const std::vector<uint32_t> letters = letters_of(r, u.inp, next);
+    capital = !letters.empty() && r.token_is(letters[0], u.upper) &&
+              (letters.size() < 2 || !r.token_is(letters[1], u.upper));
+  }
+  if (!capital) {
+    if (r.token_is(next, u.masc)) code = u.gn_masc.get(r);
+    else if (r.token_is(next, u.fem)) code = u.gn_fem.get(r);
+  }
+  const PtrVar a = r.ptr_local(), b = r.ptr_local();
+  const rvm::IntVar gender = r.int_local(code);
+  for (uint32_t w : words_in(r, u.word, start.get(), end.get())) {
+    a.set(r, rvm::tok_left(w));
+    b.set(r, rvm::tok_right(w));
+    r.call(u.insert, a, b, gender);
+  }
+  return true;
+}
+
+#define INSERT_GENDER_USES(X)                         \
+  X(Stream, inp, "inp")                               \
+  X(Stream, word, "word")                             \
+  X(Short, gn_fem, "gn_fem")                          \
+  X(Text, one, "phrasing.agree_un")                   \
+  X(Text, hundreds, "phrasing.agree_hundreds")        \
+  X(Text, masc_ending, "phrasing.agree_o")            \
+  X(Text, fem_ending, "phrasing.agree_a")             \
+  X(Text, hundreds_fem, "phrasing.agree_hundreds_fem") \
+  X(Text, hundreds_masc, "phrasing.agree_hundreds_masc")
+RVM_USES(InsertGenderUses, INSERT_GENDER_USES);
+
+// un: uno with no noun to agree with, una before a feminine one; the
+// hundreds: -as before a feminine noun, else -os.
+bool insert_span_gender(rvm::Rule& r, const InsertGenderUses& u, PtrVar start, PtrVar end, rvm::IntVar gender) {
+  const uint32_t w = word_after(r, u.word, start.get());
+  const std::vector<uint32_t> letters = letters_of(r, u.inp, w);
+  const bool fem = gender.get() == u.gn_fem.get(r);
+  if (ends_in(r, letters, u.one)) {
+    if (gender.get() == 0) r.insert_before(u.masc_ending, end);
+    else if (fem) r.insert_before(u.fem_ending, end);
+  } else if (ends_in(r, letters, u.hundreds)) {
+    r.insert_before(fem ? u.hundreds_fem : u.hundreds_masc, end);
+  }
+  return true;
+}
+
+#define SPAN_ORDINAL_USES(X)                            \
+  X(Stream, inp, "inp")                                 \
+  X(Stream, word, "word")                               \
+  X(Value, noun, "word.category=noun")                  \
+  X(Value, adj, "word.category=adj")                    \
+  X(Value, noun_adj, "word.category=noun_adj")          \
+  X(Value, pl, "word.number=pl")                        \
+  X(Text, plural, "phrasing.ordinal_plural")            \
+  X(Text, dropped, "phrasing.ordinal_dropped")          \
+  X(Text, before_dropped, "phrasing.ordinal_before_dropped") \
+  X(Text, prim, "phrasing.ordinal_prim")                \
+  X(Text, terc, "phrasing.ordinal_terc")                \
+  X(Rule, delete_inp, "delete_inp_from_left")
+RVM_USES(SpanOrdinalUses, SPAN_ORDINAL_USES);
+
+// Before a plural noun the ordinal takes the plural; before another noun
+// primero and tercero lose their last vowel (el primer día).
+bool adjust_num_in_span_ordinal(rvm::Rule& r, const SpanOrdinalUses& u, PtrVar end) {
+  const uint32_t next = word_after(r, u.word, end.get());
+  if (!r.token_is_any(next, u.noun, u.adj, u.noun_adj)) return true;
+  if (r.token_is(next, u.pl)) {
+    r.insert_before(u.plural, end);
+    return true;
+  }
+  const uint32_t ordinal = word_before(r, u.word, end.get());
+  const std::vector<uint32_t> letters = letters_of(r, u.inp, ordinal);
+  const std::size_t n = letters.size(), k = static_cast<std::size_t>(u.dropped.count),
+                    v = static_cast<std::size_t>(u.before_dropped.count);
+  if (n < k + v || !ends_in(r, letters, u.dropped) || !spells_at(r, letters, n - k - v, u.before_dropped)) return true;
+  const std::vector<uint32_t> stem(letters.begin(), letters.end() - static_cast<std::ptrdiff_t>(k + v));
+  if (!ends_in(r, stem, u.prim) && !ends_in(r, stem, u.terc)) return true;
+  const PtrVar from = r.ptr_local(rvm::tok_left(letters[n - k])), to = r.ptr_local(rvm::tok_right(letters[n - 1]));
+  r.call(u.delete_inp, from, to);
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(adjust_numbers, 2);
+RVM_SHARED(assign_gender_to_number);
+RVM_SHARED(adjust_num_in_ordinal);
+RVM_SHARED_LOCALS(assign_gender_to_span_number, 3);
+RVM_SHARED(insert_span_gender);
+RVM_SHARED_LOCALS(adjust_num_in_span_ordinal, 2);
+
+}  // namespace eses61::phrasing

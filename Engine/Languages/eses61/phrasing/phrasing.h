@@ -1,0 +1,82 @@
+// The phrasing of a major phrase: the comma rules and the special phrases
+// after a comma, the breaks of a stretch that punctuation does not cut,
+// the features and question kinds of each phrase, and, phrase by phrase,
+// the word stress, the nuclear accent and the agreement of number words.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Engine/Languages/eses61/eses61_chart.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace eses61::phrasing {
+
+// The word tokens from one mark to another (marks of any stream), in order.
+inline std::vector<uint32_t> words_in(const rvm::Rule& r, int32_t word, uint32_t from, uint32_t to) {
+  std::vector<uint32_t> out;
+  if (from == 0) return out;
+  uint32_t x = r.context(from, word);
+  const uint32_t stop = to == 0 ? 0 : r.context(to, word);
+  for (int n = 0; x != 0 && n < 4096; ++n) {
+    if (stop != 0 && r.only_marks_between(x, stop, word)) break;
+    const uint32_t t = r.next_token(x, word);
+    if (t == 0) break;
+    out.push_back(t);
+    x = rvm::tok_right(t);
+  }
+  return out;
+}
+
+// The word after a mark, and the word before it (0: none); with a fence
+// stream, none when one of its boundaries lies between (the mark itself
+// counts: a phrase's first word has none before it, its last none after).
+inline uint32_t word_after(const rvm::Rule& r, int32_t word, uint32_t mark, int32_t fence = -1) {
+  return mark == 0 ? 0 : r.token_after(mark, word, 0, fence);
+}
+inline uint32_t word_before(const rvm::Rule& r, int32_t word, uint32_t mark, int32_t fence = -1) {
+  if (mark == 0) return 0;
+  const uint32_t m = r.context(mark, word, rvm::Dir::left);
+  if (m == 0 || (fence >= 0 && r.boundary_over_marks(m, word, fence, rvm::Dir::left))) return 0;
+  return r.next_token(m, word, rvm::Dir::left);
+}
+
+// A word's letters.
+inline std::vector<uint32_t> letters_of(const rvm::Rule& r, int32_t inp, uint32_t word) {
+  return word == 0 ? std::vector<uint32_t>{} : tokens_between(r, inp, rvm::tok_left(word), rvm::tok_right(word));
+}
+// The letters from position k on spell the literal.
+inline bool spells_at(const rvm::Rule& r, const std::vector<uint32_t>& letters, std::size_t k, const rvm::use::Text& t) {
+  if (letters.size() < k + static_cast<std::size_t>(t.count)) return false;
+  for (int i = 0; i < t.count; ++i)
+    if (r.token_name(letters[k + static_cast<std::size_t>(i)], t.stream) != t.data()[i]) return false;
+  return true;
+}
+inline bool begins_with(const rvm::Rule& r, const std::vector<uint32_t>& letters, const rvm::use::Text& t) {
+  return spells_at(r, letters, 0, t);
+}
+inline bool ends_in(const rvm::Rule& r, const std::vector<uint32_t>& letters, const rvm::use::Text& t) {
+  return letters.size() >= static_cast<std::size_t>(t.count) &&
+         spells_at(r, letters, letters.size() - static_cast<std::size_t>(t.count), t);
+}
+inline bool spelled(const rvm::Rule& r, const std::vector<uint32_t>& letters, const rvm::use::Text& t) {
+  return letters.size() == static_cast<std::size_t>(t.count) && spells_at(r, letters, 0, t);
+}
+
+extern const rvm::SharedRule adjust_words_in_phrase_rule, mark_nuclear_accent_rule,
+    adjust_accents_rule, adjust_word_stress_rule, adjust_lg_specific_accents_rule, adjust_span_word_stress_rule,
+    stress_phr_init_verbs_rule, destress_number_pairs_rule, destress_city_names_rule, destress_nps_rule,
+    get_end_of_noun_series_rule, span_specific_word_cases_rule, assign_currPhr_vals_rule,
+    assign_unpuncted_phr_vals_rule, set_min_token_vals_rule, tag_phrase_rule, sent_initial_imperative_rule,
+    isitWH_rule, isit_span_WH_rule, isitAlt_rule, isit_span_Alt_rule, assign_alt_quest_features_rule,
+    apply_lang_comma_rules_rule, apply_span_comma_rules_rule, comma_before_short_adverbial_rule,
+    comma_at_end_quote_rule, follows_end_quote_rule, lang_non_phrasal_comma_rule, span_non_phrasal_comma_rule,
+    find_lang_obligatory_phrase_rule, find_span_obligatory_phrase_rule, post_comma_phrase_rule,
+    span_post_comma_phrase_rule, said_phrase_rule, span_said_phrase_rule, is_noun_phrase_rule,
+    adjust_numbers_rule, assign_gender_to_number_rule, adjust_num_in_ordinal_rule,
+    assign_gender_to_span_number_rule, insert_span_gender_rule, adjust_num_in_span_ordinal_rule,
+    find_lang_potential_phrase_rule, find_span_potential_phrase_rule, subord_conj_rule, noun_phrase_rule,
+    test_left_context_rule, misc_phrase_rule, verb_phrase_rule, relpro_rule, coord_conj_rule, coordinated_NPs_rule,
+    vocative_phrase_rule;
+
+}  // namespace eses61::phrasing

@@ -1,0 +1,215 @@
+// The phrase-level pass on a small chart: one intonation phrase over a few
+// words whose stress levels, annotations and phrase tones a case sets, run
+// through the pass; and the phrase sizes of an unpunctuated break.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/rules/rvm_values.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
+#include "tests/Engine/Languages/eses61/program.h"
+
+namespace {
+
+class PhraseChart : public eses61_test::NumberChart {
+ protected:
+  void SetUp() override {
+    NumberChart::SetUp();
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(run("set_global_constants"), 0);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(run("init_lang_vars"), 0);
+  }
+  // The words (blank-separated) with their stress levels and annotations,
+  // one phrase of the type and nuclear tone over all of them.
+  void phrase(const std::string& text, const std::vector<int16_t>& levels, const char* type, const char* tone,
+              const std::vector<const char*>& annots = {}) {
+    lay_words(text);
+    rvm::LangScope scope(&rvm_lang_eses61);
+    const uint32_t start = rvm::chart(in_)->start_mark, end = rvm::chart(in_)->end_mark;
+    const int16_t one = 1;
+    lpta_rpta_loadp(in_, pvv::at(ptr_cell(6, start)), pvv::at(ptr_cell(7, end)));
+    ASSERT_EQ(insert_2pt_i(in_, eses61::kIntonPhr, 2, reinterpret_cast<const uint8_t*>(&one), 0), 0);
+    set_phrase("type", type);
+    set_phrase("nuc_tone", tone);
+    const std::vector<uint32_t> w = words();
+    ASSERT_EQ(w.size(), levels.size()) << text;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+      write(w[i], eses61::kWord, 6, levels[i]);
+      if (i < annots.size()) write(w[i], eses61::kWord, 9, value(eses61::kWord, "annot", annots[i]));
+    }
+  }
+  void set_phrase(const char* field, const char* v) {
+    const rvm_stream_decl& d = eses61::kStreamTable[eses61::kIntonPhr];
+    int f = 0;
+    while (std::string(d.fields[f].name) != field) ++f;
+    write(rvm::right(in_, rvm::chart(in_)->start_mark, eses61::kIntonPhr), eses61::kIntonPhr, f,
+          value(eses61::kIntonPhr, field, v));
+  }
+  std::string phrase_field(const char* field) const {
+    const rvm_stream_decl& d = eses61::kStreamTable[eses61::kIntonPhr];
+    int f = 0;
+    while (std::string(d.fields[f].name) != field) ++f;
+    const uint32_t t = rvm::right(in_, rvm::chart(in_)->start_mark, eses61::kIntonPhr);
+    return d.fields[f].value_names[rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[f], d.fields[f].type)];
+  }
+  void write(uint32_t t, int s, int f, int32_t v) {
+    const rvm_stream_decl& d = eses61::kStreamTable[s];
+    unsigned char* data = rvm::tok_data(t) + d.field_offsets[f];
+    if (d.fields[f].type == rvm::kTypeShort) pvv::store<int16_t>(data, static_cast<int16_t>(v));
+    else *data = static_cast<unsigned char>(v);
+  }
+  std::vector<uint32_t> words() const {
+    std::vector<uint32_t> out;
+    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0;) {
+      const uint32_t n = rvm::right(in_, x, eses61::kWord);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      out.push_back(n);
+      x = rvm::tok_right(n);
+    }
+    return out;
+  }
+  // The words' stress levels after the pass, and the last word's accent.
+  std::vector<int32_t> levels() const {
+    std::vector<int32_t> out;
+    const rvm_stream_decl& d = eses61::kStreamTable[eses61::kWord];
+    for (uint32_t w : words()) out.push_back(rvm::read_scalar(rvm::tok_data(w) + d.field_offsets[6], d.fields[6].type));
+    return out;
+  }
+  std::string accent(int i) const {
+    const rvm_stream_decl& d = eses61::kStreamTable[eses61::kWord];
+    const uint32_t w = words()[static_cast<std::size_t>(i)];
+    return d.fields[7].value_names[rvm::read_scalar(rvm::tok_data(w) + d.field_offsets[7], d.fields[7].type)];
+  }
+  int32_t pass() {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    testing::internal::CaptureStderr();
+    const int32_t rc =
+        run("adjust_words_in_phrase", ptr_cell(2, rvm::chart(in_)->start_mark), ptr_cell(3, rvm::chart(in_)->end_mark));
+    testing::internal::GetCapturedStderr();
+    return rc;
+  }
+};
+
+// The nucleus: the last stressed word, which takes the tone's accent and
+// leaves the words after it unstressed; an emphasis before it wins, and in
+// a comma phrase it rises and falls after; a strong emphasis unstresses
+// the words before it, all but the phrase's first; a question's nucleus
+// unstresses the word before it.
+TEST_F(PhraseChart, TheNucleusIsTheLastStressedWordOrTheEmphasis) {
+  const struct {
+    const char* text;
+    std::vector<int16_t> before;
+    const char* type;
+    const char* tone;
+    std::vector<int32_t> after;
+  } cases[] = {
+      {"ana come pan", {1, 1, 1}, ".", "L", {1, 1, 2}},
+      {"ana come pan y", {1, 1, 1, -1}, ".", "L", {1, 1, 2, -1}},
+      {"ana come pan hoy", {1, 3, 1, 1}, ".", "L", {0, 3, 0, 0}},
+      {"dos tres cuatro cinco seis", {1, 1, 1, 1, 4}, ".", "L", {1, 0, 0, 0, 4}},
+      {"dos tres cuatro", {1, 1, 4}, ".", "L", {1, 0, 4}},
+      {"vienes hoy", {1, 1}, "?", "L", {0, 2}},
+      {"vienes hoy", {1, 1}, ".", "L", {1, 2}},
+  };
+  for (const auto& c : cases) {
+    phrase(c.text, c.before, c.type, c.tone);
+    ASSERT_EQ(pass(), 0) << c.text;
+    EXPECT_EQ(levels(), c.after) << c.text;
+  }
+  phrase("ana come pan", {1, 1, 1}, ".", "L");
+  pass();
+  EXPECT_EQ(accent(2), "l");
+  phrase("ana come pan hoy", {1, 3, 1, 1}, ",", "L");
+  pass();
+  EXPECT_EQ(phrase_field("phr_tone"), "l");
+  EXPECT_EQ(phrase_field("nuc_tone"), "H");
+  EXPECT_EQ(accent(1), "h");
+  EXPECT_EQ(accent(2), "undefined");
+}
+
+// A stress the user gave stays: words whose stress is fixed and not above
+// zero leave the phrase without a nucleus; an accent the user gave stays.
+TEST_F(PhraseChart, AnnotatedStressAndAccentStay) {
+  phrase("ana come", {0, -1}, ".", "L", {"str", "str_acc"});
+  ASSERT_EQ(pass(), 0);
+  EXPECT_EQ(phrase_field("nuc_tone"), "none");
+  EXPECT_EQ(levels(), (std::vector<int32_t>{0, -1}));
+  phrase("ana come pan", {1, 1, 1}, ".", "L", {"none", "none", "acc"});
+  pass();
+  EXPECT_EQ(accent(2), "h");
+  // A phrase already without a nucleus is left as it is.
+  phrase("ana come pan", {1, 1, 1}, ".", "none");
+  pass();
+  EXPECT_EQ(levels(), (std::vector<int32_t>{1, 1, 1}));
+}
+
+// The comma rules that look at both sides of a comma inside one major
+// phrase: a lone interjection before it loses the comma's boundary, any
+// other word keeps it; a coordinator that closes its stretch (alone or
+// with a relative pronoun) has the obligatory break.
+TEST_F(PhraseChart, CommaRulesInsideAMajorPhrase) {
+  const uint32_t category = 1, subcat = 2;
+  auto lay = [&](const std::string& text, const std::vector<std::pair<const char*, const char*>>& cats,
+                 std::vector<int> boundaries) {
+    lay_words(text);
+    rvm::LangScope scope(&rvm_lang_eses61);
+    const std::vector<uint32_t> w = words();
+    for (std::size_t i = 0; i < w.size() && i < cats.size(); ++i) {
+      write(w[i], eses61::kWord, category, value(eses61::kWord, "category", cats[i].first));
+      write(w[i], eses61::kWord, subcat, value(eses61::kWord, "subcat", cats[i].second));
+    }
+    for (int k : boundaries) vdef_proj(in_, after(k), eses61::kIntonPhr);
+  };
+  lay("oh que bien", {{"interj", "undefined"}, {"pro", "interrog"}, {"adv", "undefined"}}, {0, 2, 11});
+  EXPECT_EQ(run("span_non_phrasal_comma", ptr_cell(2, after(2))), 0);
+  EXPECT_FALSE(rvm::in_stream(in_, after(2), eses61::kIntonPhr));
+  lay("ya que bien", {{"adv", "undefined"}, {"pro", "interrog"}, {"adv", "undefined"}}, {0, 2, 11});
+  EXPECT_NE(run("span_non_phrasal_comma", ptr_cell(2, after(2))), 0);
+  EXPECT_TRUE(rvm::in_stream(in_, after(2), eses61::kIntonPhr));
+  // "pan y", "pan y que": the coordinator before the stretch's end.
+  const struct {
+    const char* text;
+    int stretch_end;
+    bool obligatory;
+  } breaks[] = {{"pan y", 5, true}, {"pan y que", 9, true}, {"pan y vino", 10, false}};
+  for (const auto& c : breaks) {
+    lay(c.text, {{"noun", "undefined"}, {"conj", "coord"}, {c.stretch_end == 9 ? "relpro" : "noun", "undefined"}},
+        {0, c.stretch_end});
+    unsigned char* prio = cells_;
+    rvm::set_var_type(prio, rvm::kTypeShort);
+    rvm::set_var_short(prio, 0);
+    const int32_t rc =
+        run("find_span_obligatory_phrase", ptr_cell(2, after(4)), ptr_cell(3, after(5)), pvv::ref(prio));
+    EXPECT_EQ(rc == 0, c.obligatory) << c.text;
+    EXPECT_EQ(rvm::var_short(prio), c.obligatory ? 1 : 0) << c.text;
+  }
+}
+
+// The sizes a phrase must keep either side of an unpunctuated break, by
+// the number of words it would have.
+TEST_F(PhraseChart, UnpunctuatedBreaksKeepTheirMinimumSizes) {
+  const struct {
+    int16_t words, before, after;
+  } cases[] = {{1, 1, 0}, {3, 1, 2}, {4, 3, 4}, {9, 3, 4}};
+  for (const auto& c : cases) {
+    unsigned char* cells = cells_;
+    for (int i = 0; i < 3; ++i) rvm::set_var_type(cells + 8 * i, rvm::kTypeShort);
+    rvm::set_var_short(cells, c.words);
+    const uint32_t a = pvv::ref(cells), b = pvv::ref(cells + 8), d = pvv::ref(cells + 16);
+    ASSERT_EQ(run("set_min_token_vals", a, b, d), 0);
+    EXPECT_EQ(rvm::var_short(cells + 8), c.before) << c.words;
+    EXPECT_EQ(rvm::var_short(cells + 16), c.after) << c.words;
+  }
+}
+
+}  // namespace
