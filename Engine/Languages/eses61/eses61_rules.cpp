@@ -1,24 +1,12 @@
 // The Castilian Spanish program's declaration list: one row per rule, in
 // rule-table order, grouped by stage.
 //
-// The module variables' hooks and rules, the punctuation, the start of a
-// new word, the phonetic printout, the letter normalisation, the digit
-// counter and the number driver with their hooks, and the word road (the
-// word loop and the word-level driver, the letter rules, the syllables and
-// the word stress) are written, and the sentence loop binds US English's
-// bodies; every other row is
-// The module variables' hooks and rules, the letter normalisation, the
-// digit counter and the number driver with their hooks, and the word road (the word-level
-// driver, the letter rules, the syllables and the word stress) and the first share of the word
-// categories (the category driver and its hooks, the function words, the category dictionary,
-// the content words, the nouns, and a word's gender and number) and the consonant targets of the
-// acoustic stage are written; every other row is
-// the content words, the nouns, and a word's gender and number) and the intonation (the tone
-// rules, their forwards and US English's intonation bodies) are written; every other row is
-// declared and not written yet: it fails, says so and is counted. The
-// rules the program shares with other programs are `todo` here until the
-// issue that binds them names their bodies (a `shared` row naming the
-// body where it lives, never a copy).
+// Each row says what stands behind a rule: a body of the program's own
+// stages (text, words, categories, phrasing, speech, durations,
+// intonation, vowels, sources, loci, consonants, acoustic frame), a body
+// of another program or of the common folder it binds (`shared`, naming
+// the body where it lives, never a copy), a runtime kernel, or `todo`: a
+// rule not written yet, which fails, says so and is counted.
 #include <string_view>
 
 #include "Engine/Languages/elgr61/elgr61_targets.h"
