@@ -225,7 +225,6 @@ const char* const kAliases_default_b4[] = {"B4_word_default", nullptr};
 const char* const kAliases_default_b5[] = {"B5_word_default", nullptr};
 const char* const kAliases_default_f4[] = {"F4_word_default", nullptr};
 const char* const kAliases_default_f5[] = {"F5_word_default", nullptr};
-const char* const kAliases_prev_seg_end[] = {"prev_seg_right_ptr", nullptr};
 
 const char* const kAliases_phrase_break_min_words[] = {"min_words_for_brks", nullptr};
 const char* const kAliases_phrase_break_min_after[] = {"min_words_from_brk", nullptr};
@@ -248,6 +247,7 @@ const char* const kAliases_prev_phr_name[] = {"last_phr_num", nullptr};
 const char* const kAliases_phr_pause_dur[] = {"phr_pause", "phrase_pause", nullptr};
 const char* const kAliases_phr_final_anno_code[] = {"phr_final_value", nullptr};
 
+const char* const kAliases_time_ref_ptr[] = {"prev_seg_end", "prev_seg_right_ptr", nullptr};
 const rvm::GlobalDecl kGlobals[] = {
     // The language in force, the Spanish code and the other languages' codes,
     // which the shared rules compare with.
@@ -467,7 +467,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"phrase_rules_end", rvm::kCodePointer, nullptr, 0, nullptr},
     {"nuc_syll_end_ptr", rvm::kCodePointer, nullptr, 0, kAliases_nuc_syll_end_ptr},
     {"phrase_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"time_ref_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"time_ref_ptr", rvm::kCodePointer, nullptr, 0, kAliases_time_ref_ptr},
     {"sentence_final_ptr", rvm::kCodePointer, nullptr, 0, kAliases_sentence_final_ptr},
     // The word in hand, its stress domain, scratch marks and the phonetic printout.
     {"cur_word_start", rvm::kCodePointer, nullptr, 0, kAliases_cur_word_start},
@@ -748,7 +748,6 @@ const rvm::GlobalDecl kGlobals[] = {
     {"default_f5", rvm::kCodeShort, nullptr, 0, kAliases_default_f5},
     // The segment before the one in hand and the nucleus of the syllable;
     // where a phone lies against the nucleus, and the three places.
-    {"prev_seg_end", rvm::kCodePointer, nullptr, 0, kAliases_prev_seg_end},
     {"syll_position", rvm::kCodeShort, nullptr, 0, nullptr},
     {"pre_nucleus", rvm::kCodeShort, nullptr, 0, nullptr},
     {"in_nucleus", rvm::kCodeShort, nullptr, 0, nullptr},

@@ -31,6 +31,8 @@ namespace {
   X(Rule, init_syll, "init_syll_acoustic_vars") \
   X(Rule, offsets, "set_phone_offset_vals") \
   X(Rule, assign, "assign_acoustic_vals") \
+  X(Short, position, "syll_position") \
+  X(Short, pre_nucleus, "pre_nucleus") \
   X(Rule, synthesize, "synthesizeRange")
 RVM_USES(GenerateUses, GENERATE_USES);
 
@@ -51,6 +53,9 @@ bool generate_acoustic_vals(rvm::Rule& r, const GenerateUses& u) {
     r.call(u.word_defaults);
   }
   r.call(u.init_syll);
+  // Every syllable's phones come before its nucleus until the target rule
+  // meets the nucleus's first phone.
+  u.position.set(r, u.pre_nucleus.get(r));
   const rvm::PtrVar at = r.ptr_local(), last = r.ptr_local(), stop = r.ptr_local();
   rvm::set_var_word(last.at, static_cast<int32_t>(u.syll_end.get(r)));
   // The walk ends before the first phone of the next syllable.

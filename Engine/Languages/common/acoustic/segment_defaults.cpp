@@ -61,7 +61,8 @@ constexpr int16_t kNasalRest = 200;
   X(Short, nas_av_set, "nas_av_set") \
   X(Short, devoice_end, "devoice_end") \
   X(Short, ah_set, "ah_set") \
-  X(Short, tl_set, "tl_set")
+  X(Short, tl_set, "tl_set") \
+  X(Short, nuc_av, "nuc_av")
 RVM_USES(SegDefaultsUses, SEG_DEFAULTS_USES);
 
 bool set_seg_default_acoustic_vals(rvm::Rule& r, const SegDefaultsUses& u) {
@@ -73,6 +74,8 @@ bool set_seg_default_acoustic_vals(rvm::Rule& r, const SegDefaultsUses& u) {
   const std::pair<const rvm::use::Short*, const rvm::use::Short*> bandwidths[] = {
       {&u.b1, &u.default_b1}, {&u.b2, &u.default_b2}, {&u.b3, &u.default_b3}, {&u.b4, &u.default_b4}, {&u.b5, &u.default_b5}};
   for (const auto& [target, voice] : bandwidths) target->set(r, voice->get(r));
+  // A nucleus's voicing is computed again at its first phone.
+  u.nuc_av.set(r, int16_t{-1});
   u.fnp.set(r, kNasalRest);
   u.fnz.set(r, kNasalRest);
   for (const auto* zero : {&u.av, &u.ah, &u.af, &u.a1f, &u.a2f, &u.a3f, &u.a4f, &u.a5f, &u.ab, &u.tl, &u.rel_ah,
