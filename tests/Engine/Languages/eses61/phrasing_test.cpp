@@ -34,7 +34,7 @@ class PhraseChart : public eses61_test::NumberChart {
     const uint32_t start = rvm::chart(in_)->start_mark, end = rvm::chart(in_)->end_mark;
     const int16_t one = 1;
     lpta_rpta_loadp(in_, pvv::at(ptr_cell(6, start)), pvv::at(ptr_cell(7, end)));
-    ASSERT_EQ(insert_2pt_i(in_, eses61::kIntonPhr, 2, reinterpret_cast<const uint8_t*>(&one), 0), 0);
+    ASSERT_EQ(insert_2pt_i(in_, eses61::kIntonPhr, 1, reinterpret_cast<const uint8_t*>(&one), 0), 0);
     set_phrase("type", type);
     set_phrase("nuc_tone", tone);
     const std::vector<uint32_t> w = words();
