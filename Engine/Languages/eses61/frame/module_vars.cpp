@@ -81,7 +81,6 @@ bool init_span_vars(rvm::Rule& r, const InitSpanUses& u) {
   X(Short, pos_at, "pos_at")                        \
   X(Short, pos_just_after, "pos_just_after")        \
   X(Short, pos_after, "pos_after")                  \
-  X(Short, stress_2, "stress_level_2")             \
   INTONATION_CONSTANTS_USES(X)                      \
   X(Short, synthesis_flag, "synthesis_flag")        \
   X(Short, pre_nucleus, "pre_nucleus")              \
@@ -137,8 +136,6 @@ bool set_span_global_constants(rvm::Rule& r, const SpanConstantsUses& u) {
   u.pos_at.set(r, int16_t{2});
   u.pos_just_after.set(r, int16_t{3});
   u.pos_after.set(r, int16_t{4});
-  // The level above which a word is emphasised and its focus stretched.
-  u.stress_2.set(r, int16_t{2});
   // The intonation's: a phrase tone or boundary tone h is 2 and l is 3,
   // as the phrase codes give them; a nucleus is a word of stress 2 or more.
   u.final_mark.set(r, int16_t{1});
@@ -187,22 +184,7 @@ bool reset_lang_sent_vars(rvm::Rule& r, const ResetLangUses& u) {
 // language's own constants follow, then the phrase-length addends in force
 // are summed, so a language that changes an addend changes the sum too.
 // speech-stage variables: the constants the speech stage compares with.
-#define SPEECH_CONSTANTS_USES(X)                    \
-  X(Short, yes, "yes")                              \
-  X(Short, no, "no")                                \
-  X(Short, pos_before, "pos_before")                \
-  X(Short, pos_just_before, "pos_just_before")      \
-  X(Short, pos_at, "pos_at")                        \
-  X(Short, pos_just_after, "pos_just_after")        \
-  X(Short, pos_after, "pos_after")                  \
-  X(Short, question_type, "question_type")          \
-  X(Short, exclam_type, "exclam_type")              \
-  X(Short, wh_question_type, "wh_question_type")    \
-  X(Short, tone_none, "tone_none")                  \
-  X(Short, tone_H, "tone_H")                        \
-  X(Short, tone_L, "tone_L")                        \
-  X(Short, synth, "speech_output_synth")            \
-  X(Short, kind_segment, "kind_segment")
+#define SPEECH_CONSTANTS_USES(X) X(Short, synth, "speech_output_synth")
 
 #define GLOBAL_CONSTANTS_USES(X)                      \
   X(Short, english, "lang_english")                   \
@@ -356,26 +338,11 @@ bool set_global_constants(rvm::Rule& r, const GlobalConstantsUses& u) {
   // writers of the acoustic stage name a track by its global.
   const rvm::use::Short* tracks[] = {&u.track_F0, &u.track_F1, &u.track_F2, &u.track_F3, &u.track_F4, &u.track_F5, &u.track_B1, &u.track_B2, &u.track_B3, &u.track_B4, &u.track_B5, &u.track_FNP, &u.track_FNZ, &u.track_FTP, &u.track_FTZ, &u.track_TL, &u.track_OQ, &u.track_FL, &u.track_DI, &u.track_AV, &u.track_AH, &u.track_AF, &u.track_A1F, &u.track_A2F, &u.track_A3F, &u.track_A4F, &u.track_A5F, &u.track_AB};
   for (int16_t k = 0; k < 28; ++k) tracks[k]->set(r, k);
-  // speech-stage variables: the booleans; a syllable's place relative to
-  // its word's most stressed one; the phrase types past the punctuation's
-  // comma and period; the codes of a phrase's high and low tones; the
-  // output mode that synthesizes; the duration kind of an ordinary
-  // segment.
-  u.yes.set(r, int16_t{1});
-  u.no.set(r, int16_t{0});
-  u.pos_before.set(r, int16_t{0});
-  u.pos_just_before.set(r, int16_t{1});
-  u.pos_at.set(r, int16_t{2});
-  u.pos_just_after.set(r, int16_t{3});
-  u.pos_after.set(r, int16_t{4});
-  u.question_type.set(r, int16_t{14});
-  u.exclam_type.set(r, int16_t{16});
-  u.wh_question_type.set(r, int16_t{26});
-  u.tone_none.set(r, int16_t{0});
-  u.tone_H.set(r, int16_t{2});
-  u.tone_L.set(r, int16_t{3});
+  // The output mode that synthesizes. The speech stage's other constants
+  // (the booleans, a syllable's place towards its word's stress, the
+  // phrase types, the tone codes, the interval kinds) are Spanish ones:
+  // the language hook below sets them.
   u.synth.set(r, int16_t{1});
-  u.kind_segment.set(r, int16_t{0});
   // The phrasing: the other kinds of pending break (a question or an
   // exclamation the sentence goes on after; a semicolon; a question or an
   // exclamation that ends it, with one mark and with several), the kinds
