@@ -444,7 +444,7 @@ namespace eses61 {
   X(todo, comma_before_conj, -) \
   X(todo, delete_comma_sync, -) \
   X(shared, insert_unpuncted_phrases, ::enus61::insert_unpuncted_phrases_rule) \
-  X(shared, inside_orig_inp_token, ::common::phrasing::inside_orig_inp_token_rule) \
+  X(shared, inside_orig_inp_token, ::lang_common::phrasing::inside_orig_inp_token_rule) \
   X(shared, lang_non_phrasal_comma, ::eses61::phrasing::lang_non_phrasal_comma_rule) \
   X(empty, phrase_level_printouts, -) \
   X(todo, print_normalized_inp, -) \
@@ -936,7 +936,7 @@ namespace eses61 {
   X(shared, do_son_amps, ::eses61::sources::do_son_amps_rule) \
   X(kernel, doFNP, &::rvm::native::doFNP<&::enus61::acoustic::filter_endpoint_fn>) \
   X(kernel, doFNZ, &::rvm::native::doFNZ<&::enus61::acoustic::filter_endpoint_fn>) \
-  X(shared, init_phrase_inton_vars, ::common::intonation::init_phrase_inton_vars_rule) \
+  X(shared, init_phrase_inton_vars, ::lang_common::intonation::init_phrase_inton_vars_rule) \
   X(shared, insert_burst_dur, ::enus61::speech::insert_burst_dur_rule) \
   X(shared, set_syll_stream_word_ptrs, ::enus61::speech::set_syll_stream_word_ptrs_rule) \
   X(shared, find_most_stressed_syll, ::lang_common::speech::find_most_stressed_syll_rule) \
@@ -970,7 +970,7 @@ namespace eses61 {
   X(function, token_to_number, &::enus61::token_to_number) \
   /* Shared with the French program: durations and intonation. */ \
   X(shared, insert_f0, ::enus61::speech::insert_f0_rule) \
-  X(shared, num_words_in_range, ::common::phrasing::num_words_in_range_rule) \
+  X(shared, num_words_in_range, ::lang_common::phrasing::num_words_in_range_rule) \
   X(shared, set_f0_range_ptrs, ::eses61::intonation::set_f0_range_ptrs_rule) \
   /* Shared with the French program: acoustic parameters. */ \
   X(shared, generate_acoustic_vals, ::lang_common::acoustic::generate_acoustic_vals_rule) \

@@ -3,8 +3,8 @@
 
 #include "Engine/Runtime/program/rvm_form.h"
 
-namespace common::intonation {
+namespace lang_common::intonation {
 
 RVM_SHARED_DECL(init_phrase_inton_vars);
 
-}  // namespace common::intonation
+}  // namespace lang_common::intonation

@@ -5,7 +5,7 @@
 
 #include "Engine/Languages/common/intonation/intonation_rules.h"
 
-namespace common::intonation {
+namespace lang_common::intonation {
 
 // init_phrase_inton_vars(): every flag a phrase's tone rules keep is
 // started again, so that no raised peak or post-nuclear level carries
@@ -32,4 +32,4 @@ bool init_phrase_inton_vars(rvm::Rule& r, const PhraseIntonUses& u) {
 }
 RVM_SHARED(init_phrase_inton_vars);
 
-}  // namespace common::intonation
+}  // namespace lang_common::intonation

@@ -1,7 +1,7 @@
 // Counting the words between two marks, for the rules that size phrases.
 #include "Engine/Languages/common/phrasing/words.h"
 
-namespace common::phrasing {
+namespace lang_common::phrasing {
 namespace {
 
 #define NUM_WORDS_USES(X) X(Stream, word, "word")
@@ -62,4 +62,4 @@ bool inside_orig_inp_token(rvm::Rule& r, const InsideTokenUses& u, rvm::PtrVar p
 RVM_SHARED(num_words_in_range);
 RVM_SHARED(inside_orig_inp_token);
 
-}  // namespace common::phrasing
+}  // namespace lang_common::phrasing

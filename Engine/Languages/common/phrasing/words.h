@@ -4,8 +4,8 @@
 
 #include "Engine/Runtime/program/rvm_form.h"
 
-namespace common::phrasing {
+namespace lang_common::phrasing {
 
 extern const rvm::SharedRule num_words_in_range_rule, inside_orig_inp_token_rule;
 
-}  // namespace common::phrasing
+}  // namespace lang_common::phrasing

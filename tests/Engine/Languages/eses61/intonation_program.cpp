@@ -47,7 +47,7 @@ int32_t point(void* in, uint32_t, uint32_t track, uint32_t value, uint32_t time,
 #define I(X, name) X(shared, name, ::eses61::intonation::name##_rule)
 #define IA(X, name, body) X(shared, name, ::eses61::intonation::body##_rule)
 #define US(X, name) X(shared, name, ::enus61::speech::name##_rule)
-#define COMMON(X, name) X(shared, name, ::common::intonation::name##_rule)
+#define COMMON(X, name) X(shared, name, ::lang_common::intonation::name##_rule)
 #define TSTT_TONE_RULES(X)                                                                                           \
   I(X, prenucl_f0) I(X, postnucl_f0) I(X, phr_initial_F0) I(X, position_t_ptrs) I(X, span_position_t_ptrs) I(X, phrase_tone)      \
   I(X, high_tone) I(X, low_tone) I(X, low_high_star_tone) IA(X, high_star_low_tone, low_high_star_tone)                     \
@@ -64,7 +64,7 @@ int32_t point(void* in, uint32_t, uint32_t track, uint32_t value, uint32_t time,
   I(X, cast_phr_initial_F0) X(shared, init_phr_feature_vars, ::eses61::speech::init_phr_feature_vars_rule) I(X, insert_target_t3) I(X, cast_position_t_ptrs) I(X, set_f0_range_ptrs) US(X, nucl_f0)           \
   US(X, realize_prenucl_tone) US(X, modulate_pwind) US(X, add_f0_for_new_voice) US(X, init_voice_vars)                       \
   US(X, set_f0_wind_and_base) US(X, f0_step) US(X, init_nuclwrd_vars) COMMON(X, init_phrase_inton_vars)                      \
-  X(shared, num_words_in_range, ::common::phrasing::num_words_in_range_rule) X(shared, find_most_stressed_syll, ::lang_common::speech::find_most_stressed_syll_rule) X(shared, init_word_inton_vars, ::eses61::speech::init_word_inton_vars_rule) US(X, generate_intonation) US(X, init_syll_inton_vars) US(X, add_f0_for_next_voice) X(kernel, in_syllable, &::rvm::native::in_syllable)
+  X(shared, num_words_in_range, ::lang_common::phrasing::num_words_in_range_rule) X(shared, find_most_stressed_syll, ::lang_common::speech::find_most_stressed_syll_rule) X(shared, init_word_inton_vars, ::eses61::speech::init_word_inton_vars_rule) US(X, generate_intonation) US(X, init_syll_inton_vars) US(X, add_f0_for_next_voice) X(kernel, in_syllable, &::rvm::native::in_syllable)
 // With insert_f0 recorded, or with the program's own insert_f0 and the
 // points of the F0 track recorded.
 #define TSTT_RULES(X) TSTT_TONE_RULES(X) X(kernel, insert_f0, &record)
