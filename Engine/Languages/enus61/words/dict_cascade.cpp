@@ -55,12 +55,41 @@ bool eng_roots_dict_lookup(rvm::Rule& r, const RootsLookupUses& u, rvm::PtrVar s
   X(Rule, insert_root, "insert_dict_root")
 RVM_USES(InternalLookupUses, INTERNAL_LOOKUP_USES);
 
-// The built-in roots; the first dictionary that has the span wins.
-bool eng_internal_dict_lookup(rvm::Rule& r, const InternalLookupUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  const bool found = (u.dialect.get(r) == u.us.get(r) && r.call(u.GAroots, start, end)) ||
-                     r.call(u.roots1a, start, end) || r.call(u.roots1b, start, end) || r.call(u.roots2, start, end) ||
-                     r.call(u.roots3, start, end) || r.call(u.roots4, start, end) || r.call(u.roots5, start, end) ||
-                     r.call(u.pnames, start, end) || r.call(u.places, start, end) ||
+// A British program tries its own two root dictionaries first, in its own
+// variety, where the American one tries its General American roots.
+#define UK_INTERNAL_LOOKUP_USES(X)         \
+  X(Short, dialect, "dialect")             \
+  X(Short, uk, "dialect_uk")               \
+  X(Short, root_hit, "root_hit")           \
+  X(Ptr, word_start, "word_start")         \
+  X(Ptr, word_end, "word_end")             \
+  X(Rule, UKroots1, "UKroots1")            \
+  X(Rule, UKroots2, "UKroots2")            \
+  X(Rule, roots1a, "roots1a")              \
+  X(Rule, roots1b, "roots1b")              \
+  X(Rule, roots2, "roots2")                \
+  X(Rule, roots3, "roots3")                \
+  X(Rule, roots4, "roots4")                \
+  X(Rule, roots5, "roots5")                \
+  X(Rule, pnames, "pnames")                \
+  X(Rule, places, "places")                \
+  X(Rule, homog_roots, "homog_roots")      \
+  X(Rule, insert_root, "insert_dict_root")
+RVM_USES(UkInternalLookupUses, UK_INTERNAL_LOOKUP_USES);
+
+// The built-in roots; the first dictionary that has the span wins: the
+// variety's own roots, then the shared ones, the names and places, and
+// last the homograph roots, which need the whole word.
+template <class U>
+bool eng_internal_dict_lookup(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
+  bool own = false;
+  if constexpr (requires { u.UKroots1; })
+    own = u.dialect.get(r) == u.uk.get(r) && (r.call(u.UKroots1, start, end) || r.call(u.UKroots2, start, end));
+  else
+    own = u.dialect.get(r) == u.us.get(r) && r.call(u.GAroots, start, end);
+  const bool found = own || r.call(u.roots1a, start, end) || r.call(u.roots1b, start, end) ||
+                     r.call(u.roots2, start, end) || r.call(u.roots3, start, end) || r.call(u.roots4, start, end) ||
+                     r.call(u.roots5, start, end) || r.call(u.pnames, start, end) || r.call(u.places, start, end) ||
                      r.call(u.homog_roots, start, end, u.word_start, u.word_end);
   if (!found) return false;
   r.call(u.insert_root, start, end, u.root_hit);
@@ -194,7 +223,10 @@ bool insert_userdict_root(rvm::Rule& r, const InsertUserRootUses& u, rvm::PtrVar
 }  // namespace
 
 RVM_SHARED(eng_roots_dict_lookup);
-RVM_SHARED(eng_internal_dict_lookup);
+RVM_SHARED_AS(eng_internal_dict_lookup, eng_internal_dict_lookup<InternalLookupUses>);
+RVM_SHARED_DECL(uk_eng_internal_dict_lookup);
+constexpr ::rvm::SharedRule uk_eng_internal_dict_lookup_rule =
+    ::rvm::shared_rule<eng_internal_dict_lookup<UkInternalLookupUses>>("eng_internal_dict_lookup");
 RVM_SHARED(eng_words_dict_lookup);
 RVM_SHARED(internal_dict_lookup);
 RVM_SHARED(insert_dict_root);

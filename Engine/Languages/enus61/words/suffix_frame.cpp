@@ -76,8 +76,18 @@ bool strip_suffix(Rule& r, const StripSuffixUses& u, PtrVar start) {
   X(Set, french_roots, "french_suffix_roots")
 RVM_USES(PotentialUses, POTENTIAL_USES);
 
+// UK English refuses a list of whole words of its own first, and reads its
+// words whole only in its own variety.
+#define UK_POTENTIAL_USES(X)                  \
+  POTENTIAL_USES(X)                           \
+  X(Short, dialect, "dialect")                \
+  X(Short, uk, "dialect_uk")                  \
+  X(Set, refused, "suffix_refused_words")
+RVM_USES(UkPotentialUses, UK_POTENTIAL_USES);
+
 // Whether what is left before the suffix may still be a root.
-bool potential_suffix(Rule& r, const PotentialUses& u, PtrVar start) {
+template <class U>
+bool potential_suffix(Rule& r, const U& u, PtrVar start) {
   if (u.skip.get(r) == 1) return true;
   auto refuse = [&] {
     for (const rvm::use::Short* f : {&u.e_restore, &u.undouble, &u.i_to_y, &u.schwa_l}) f->set(r, 0);
@@ -91,10 +101,17 @@ bool potential_suffix(Rule& r, const PotentialUses& u, PtrVar start) {
   if (!token_before_in_morph(r, u.inp, u.morph, at,
                              [&](uint32_t t) { return r.token_is(t, u.vow) || r.token_is(t, u.y); }))
     return refuse();
-  if (r.in_set(u.roots, u.inp, u.root_start, u.root_end)) return refuse();
-  if (r.in_set(u.french_roots, u.inp, u.root_start, u.root_end)) {
+  auto listed = [&](const rvm::use::Set& set) { return r.in_set(set, u.inp, u.root_start, u.root_end); };
+  auto french = [&] {
+    if (!listed(u.french_roots)) return false;
     u.origin.set(r, u.french.get(r));
-    return refuse();
+    return true;
+  };
+  if constexpr (requires { u.refused; }) {
+    if (listed(u.refused) || french()) return refuse();
+    if (u.dialect.get(r) == u.uk.get(r) && listed(u.roots)) return refuse();
+  } else {
+    if (listed(u.roots) || french()) return refuse();
   }
   return true;
 }
@@ -264,7 +281,7 @@ bool insert_suffix(Rule& r, const InsertSuffixUses& u, PtrVar start) {
   X(Short, suffix_count, "suffix_count")         \
   X(Short, stress, "suffix_stress_type")         \
   X(Short, dialect, "dialect")                   \
-  X(Short, us, "dialect_us")                     \
+  X(Short, own, "own_variety")                   \
   X(Text, morph_lit, "suffix.morph")             \
   X(Text, c5_before, "suffix.code5_before")      \
   X(Text, c5_after, "suffix.code5_after")        \
@@ -280,6 +297,9 @@ RVM_USES(SuffixesUses, SUFFIXES_USES);
 
 // The suffix dictionary: the ending between the two positions gets the
 // phones of its action, a suffix morph, and the stress the action gives.
+// GuardedStress: whether the three own-variety readings that may carry a
+// secondary stress give it (US English's do, UK English's do not).
+template <bool GuardedStress>
 bool suffixes(Rule& r, const SuffixesUses& u, PtrVar start, PtrVar end) {
   const int32_t code = r.lookup(u.dict, start, end);
   if (code < 0) return false;
@@ -294,7 +314,9 @@ bool suffixes(Rule& r, const SuffixesUses& u, PtrVar start, PtrVar end) {
     u.suffix_count.set(r, u.suffix_count.get(r) + 1);
     return true;
   };
-  const bool us = u.dialect.get(r) == u.us.get(r);
+  // Some readings belong to the program's own variety only: in a program
+  // whose dialect is set to another, such a suffix keeps its morph alone.
+  const bool own = u.dialect.get(r) == u.own.get(r);
 
 #define PLAIN(code_, lit)                      \
   if (code == u.a##code_) return put(u.p##lit) && morph();
@@ -334,17 +356,17 @@ bool suffixes(Rule& r, const SuffixesUses& u, PtrVar start, PtrVar end) {
     }
     return put(u.p5) && morph();
   }
-  // The US reading only; the morph in any dialect.
+  // The own variety's reading only; the morph in any dialect.
   using Reading = std::pair<const rvm::use::Action*, const rvm::use::Text*>;
   for (const Reading& ar : {Reading{&u.a7, &u.p7}, Reading{&u.a33, &u.p33}, Reading{&u.a75, &u.p75}})
     if (code == *ar.first) {
-      if (us) put(*ar.second);
+      if (own) put(*ar.second);
       return morph();
     }
   // The same, with a secondary stress when the phones were inserted.
   for (const Reading& ar : {Reading{&u.a13, &u.p13}, Reading{&u.a35, &u.p35}, Reading{&u.a14, &u.p14}})
     if (code == *ar.first) {
-      if (us && put(*ar.second)) stress(2);
+      if (own && put(*ar.second) && GuardedStress) stress(2);
       return morph();
     }
   if (code == u.a18 || code == u.a19) {
@@ -389,9 +411,14 @@ bool post_inflection_strip(Rule& r, const PostInflectionUses& u) {
 
 RVM_SHARED(strip_suffixes);
 RVM_SHARED(strip_suffix);
-RVM_SHARED(potential_suffix);
+RVM_SHARED_AS(potential_suffix, potential_suffix<PotentialUses>);
+RVM_SHARED_DECL(uk_potential_suffix);
+constexpr ::rvm::SharedRule uk_potential_suffix_rule =
+    ::rvm::shared_rule<potential_suffix<UkPotentialUses>>("potential_suffix");
 RVM_SHARED(insert_suffix);
-RVM_SHARED(suffixes);
+RVM_SHARED_AS(suffixes, suffixes<true>);
+RVM_SHARED_DECL(uk_suffixes);
+constexpr ::rvm::SharedRule uk_suffixes_rule = ::rvm::shared_rule<suffixes<false>>("suffixes");
 RVM_SHARED(post_inflection_strip);
 
 }  // namespace enus61

@@ -59,7 +59,10 @@ class Unbound : public ::testing::Test {
   // Binding a manifest that fails leaves the program's bodies unbound:
   // the program's own manifest binds them again for the other tests.
   void TearDown() override {
-    rvm_lang again{};
+    // The record a successful binding registers its manifest under must
+    // outlive the test: the kernels find a manifest's record (and its
+    // streams) by its globals, and may meet this one.
+    static rvm_lang again{};
     again.stream_table = rvm_lang_engb61.stream_table;
     rvm::ProgramTables tables;
     std::string error;

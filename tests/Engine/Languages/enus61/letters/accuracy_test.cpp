@@ -105,9 +105,10 @@ TEST(LetterAccuracy, NoHeldOutWordIsListedInTheWordSetsOfTheRules) {
   read(dir + "/letters/letters.data", [](const std::string&) { return true; });
   read(dir + "/words/suffixes.data", [](const std::string&) { return true; });
   read(dir + "/words/prefixes.data", [](const std::string&) { return true; });
+  read(dir + "/words/lexical_prefixes.data", [](const std::string&) { return true; });
   read(dir + "/words/compounds.data", [](const std::string&) { return true; });
   read(dir + "/words/inflections.data", [](const std::string&) { return true; });
-  read(dir + "/stress/stress.data", [](const std::string& n) { return n == "383"; });
+  read(dir + "/words/whole_roots.data", [](const std::string& n) { return n == "383"; });
   read(dir + "/words/derivation.data", [](const std::string&) { return true; });
   read(dir + "/word_stage/word_stage.data", [](const std::string& n) {
     const int set = std::atoi(n.c_str());

@@ -379,7 +379,7 @@ TEST(PrefixesAndCompounds, NoHeldOutWordIsListedInTheirSetsOrTheCompoundDictiona
   ASSERT_GT(held_out.size(), 2000u);
   std::vector<std::string> listed;
   int members = 0;
-  for (const char* file : {"words/prefixes.data", "words/compounds.data"}) {
+  for (const char* file : {"words/lexical_prefixes.data", "words/prefixes.data", "words/compounds.data"}) {
     std::ifstream d(std::string(PV_MODULE_DIR) + "/" + file);
     ASSERT_TRUE(d) << file;
     bool listing = false, compounds = false;

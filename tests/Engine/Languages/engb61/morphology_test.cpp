@@ -1,0 +1,346 @@
+// The UK English morphology on words laid on the chart: the morph
+// analysis driver and the affix strippers it reaches (with the lexicon's
+// dictionaries not bound yet, every root goes to the letter rules), the
+// order of the root dictionaries, and the UK phone additions.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Languages/engb61/engb61_program.h"
+#include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/io/rvm_logio.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/program/rvm_start.h"
+#include "Engine/Runtime/rules/rvm_backtrack.h"
+#include "Engine/Runtime/rules/rvm_values.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
+#include "tests/Engine/Languages/engb61/programs.h"
+
+namespace {
+
+// A started UK English instance with one word laid on its chart: the
+// word's letters, a blank, a word token over the letters, and the
+// per-word morph globals as the word-level driver resets them.
+class Morphology : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engb61_test::bind_both();
+    scope_ = std::make_unique<rvm::LangScope>(&rvm_lang_engb61);
+    in_ = rvm_new();
+    ASSERT_NE(in_, nullptr);
+    ASSERT_EQ(jynwinMainDLL(in_, 1, nullptr), 1);
+    ASSERT_EQ(rvm_lang_engb61.proc_start(in_), 0);
+    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(32, 8));
+  }
+  void TearDown() override {
+    pvv_arena_free(cells_);
+    rvm_lang_engb61.proc_end(in_);
+    rvm_delete(in_);
+    scope_.reset();
+  }
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+
+  const rvm::Manifest& m() const { return engb61::manifest(); }
+  int32_t handle(const char* name) const { return rvm::global_handle(m(), name); }
+  int16_t global(const char* name) const { return rvm::get_short(in_, handle(name)); }
+  void set_global(const char* name, int16_t v) { rvm::set_short(in_, handle(name), v); }
+  uint32_t ptr(const char* name) const { return static_cast<uint32_t>(rvm::get_int(in_, handle(name))); }
+  int stream(const char* name) const { return rvm::stream_number(m(), name); }
+  int value(const char* s, const char* field, const char* v) const { return rvm::value_number(m(), s, field, v); }
+  const rvm_stream_decl& decl(const char* s) const { return *rvm::stream_decl(stream(s)); }
+
+  uint32_t ptr_cell(int i, uint32_t mark) {
+    unsigned char* c = cells_ + 8 * i;
+    rvm::set_var_type(c, rvm::kTypePointer);
+    pvv::store<uint32_t>(c, 4, mark);
+    return pvv::ref(c);
+  }
+  template <class... P>
+  int32_t run(const char* rule, P... params) {
+    rvm::LangScope scope(&rvm_lang_engb61);
+    const int index = engb61::rule_index(rule);
+    EXPECT_GE(index, 0) << rule;
+    const uint32_t words[] = {pvv::ref(in_), static_cast<uint32_t>(params)...};
+    return rvm_run_rule(in_, &engb61::program_rules().rules[index], words, sizeof...(P) + 1);
+  }
+  // A rule run as a new run, with what the rules not built yet say on the
+  // error log or standard error.
+  template <class... P>
+  int32_t run_noting(std::string* said, const char* rule, P... params) {
+    rvm::new_run(in_);
+    testing::internal::CaptureStderr();
+    const int32_t rc = run(rule, params...);
+    *said = testing::internal::GetCapturedStderr() + log();
+    return rc;
+  }
+  std::string log() {
+    char out[8192] = {};
+    uint32_t count = 0;
+    spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_b, out, sizeof out - 1, &count);
+    return std::string(out, count);
+  }
+
+  // The mark after the first k tokens of the stream.
+  uint32_t mark_after(const char* s, int k) const {
+    const int sn = stream(s);
+    uint32_t x = rvm::chart(in_)->start_mark;
+    for (int seen = 0; seen < k && x != 0;) {
+      const uint32_t n = rvm::right(in_, x, sn);
+      if (n == 0) return 0;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      x = rvm::tok_right(n);
+      ++seen;
+    }
+    return x;
+  }
+  std::vector<uint32_t> tokens(const char* s) const {
+    const int sn = stream(s);
+    std::vector<uint32_t> out;
+    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0 && out.size() < 400;) {
+      const uint32_t n = rvm::right(in_, x, sn);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      out.push_back(n);
+      x = rvm::tok_right(n);
+    }
+    return out;
+  }
+  std::string field_text(const char* s, uint32_t token, const char* field) const {
+    const rvm_stream_decl& d = decl(s);
+    const int f = rvm::field_number(m(), s, field);
+    return d.fields[f].value_names[rvm::tok_data(token)[d.field_offsets[f]]];
+  }
+  void set_field(const char* s, uint32_t token, const char* field, const char* v) {
+    const rvm_stream_decl& d = decl(s);
+    rvm::tok_data(token)[d.field_offsets[rvm::field_number(m(), s, field)]] = static_cast<unsigned char>(value(s, field, v));
+  }
+  // The input letters between two marks of the chart.
+  std::string letters_between(uint32_t from, uint32_t to) const {
+    const int inp = stream("inp");
+    std::string out;
+    for (uint32_t x = from; x != 0 && x != to;) {
+      const uint32_t n = rvm::right(in_, x, inp);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      out += field_text("inp", n, "name");
+      x = rvm::tok_right(n);
+    }
+    return out;
+  }
+  // Each morph as its letters, name and phonesAssigned, in order.
+  std::string morphs() const {
+    std::string out;
+    for (uint32_t t : tokens("morph")) {
+      if (!out.empty()) out += ' ';
+      out += letters_between(rvm::tok_left(t), rvm::tok_right(t)) + ":" + field_text("morph", t, "name") + "/" +
+             field_text("morph", t, "phonesAssigned");
+    }
+    return out;
+  }
+  std::string phones() const {
+    std::string out;
+    for (uint32_t t : tokens("phone")) out += (out.empty() ? "" : " ") + field_text("phone", t, "name");
+    return out;
+  }
+
+  void insert(const char* s, uint32_t from, uint32_t to, const std::vector<uint8_t>& values) {
+    rvm::LangScope scope(&rvm_lang_engb61);
+    const uint32_t a = ptr_cell(30, from), b = ptr_cell(31, to);
+    lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
+    ASSERT_EQ(insert_2pt_s(in_, stream(s), static_cast<int32_t>(values.size()), values.data(), 0), 0) << s;
+  }
+  void insert_word(uint32_t from, uint32_t to) {
+    rvm::LangScope scope(&rvm_lang_engb61);
+    const int16_t name = 1;
+    const uint32_t a = ptr_cell(30, from), b = ptr_cell(31, to);
+    lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
+    ASSERT_EQ(insert_2pt_i(in_, stream("word"), 1, reinterpret_cast<const uint8_t*>(&name), 0), 0);
+  }
+  // The word's letters and a blank at the chart's input, a word token over
+  // the letters, the word's marks in word_start and word_end, and the
+  // morph globals of a new word.
+  void lay(const std::string& word) {
+    std::vector<uint8_t> v;
+    for (char c : word + " ") v.push_back(static_cast<uint8_t>(value("inp", "name", std::string(1, c).c_str())));
+    insert("inp", ptr("chart_start"), ptr("input_end"), v);
+    n_ = static_cast<int>(word.size());
+    insert_word(mark_after("inp", 0), mark_after("inp", n_));
+    // The word's end mark stays where it is when the root repair takes a
+    // letter out (hopp-ed is hop-ed).
+    end_ = mark_after("inp", n_);
+    set_global("prefix_count", 0);
+    set_global("root_count", 1);
+    set_global("root_changed", 1);
+    set_global("root_found", 0);
+    set_global("suffix_count", 0);
+  }
+  int32_t analyse() {
+    std::string said;
+    return run_noting(&said, "analyze_morphs2", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, end_));
+  }
+
+  std::unique_ptr<rvm::LangScope> scope_;
+  void* in_ = nullptr;
+  unsigned char* cells_ = nullptr;
+  int n_ = 0;
+  uint32_t end_ = 0;
+};
+
+// Whatever the word, the analysis ends with each of its letters in exactly
+// one morph and every root either pronounced by a dictionary or left to
+// the letter rules.
+TEST_F(Morphology, EveryLetterEndsInOneMorph) {
+  const std::string long_word = std::string(121, 'a') + "nesses";  // 127 letters, a stacked ending
+  const char* words[] = {"a", "x", "bcdfghjklmnpqrstvwxz", "walking", "happiness", "unhelpfulnesses",
+                         "nationalisations", "hopped", "tries", long_word.c_str(), "antidisestablishmentarianism"};
+  for (const char* w : words) {
+    SCOPED_TRACE(w);
+    lay(w);
+    EXPECT_EQ(analyse(), 0);
+    EXPECT_EQ(rvmErrorThrown(in_), 0);
+    std::string covered;
+    for (uint32_t t : tokens("morph")) {
+      covered += letters_between(rvm::tok_left(t), rvm::tok_right(t));
+      const std::string source = field_text("morph", t, "phonesAssigned");
+      if (field_text("morph", t, "name") == "root") EXPECT_TRUE(source == "no" || source == "dict") << morphs();
+    }
+    // The root repair may give a root its own spelling back (happi-ness is
+    // happy-ness): compare with the input as it stands now.
+    EXPECT_EQ(covered, letters_between(mark_after("inp", 0), end_)) << morphs();
+    EXPECT_FALSE(covered.empty());
+    fresh();
+  }
+}
+
+// The strippers split inflections and suffixes off and repair the root;
+// the lexicon's dictionaries are not bound, so each root goes to the
+// letter rules.
+TEST_F(Morphology, AffixesAreSplitOffAndTheRootRepaired) {
+  struct Case {
+    const char* word;
+    const char* morphs;
+    const char* phones;  // the suffix's, from the suffix dictionary
+  };
+  const Case cases[] = {
+      {"walking", "walk:root/no ing:suf/undef", "X G"},
+      {"hopped", "hop:root/no ed:suf/undef", "d"},
+      {"happiness", "happy:root/no ness:suf/undef", "n x s"},
+      {"quickly", "quick:root/no ly:suf/undef", "l i"},
+      // Stacked suffixes, and the British -ise, which the suffix stripping
+      // reads as the -ize it knows.
+      {"hopefully", "hope:root/no ful:suf/undef ly:suf/undef", "f x l l i"},
+      {"organised", "organ:root/no ize:suf/undef ed:suf/undef", "Y z d"},
+      // An -s is split by the tagging pass, not here: the word pass keeps
+      // a word that reaches it whole as one root.
+      {"tries", "tries:root/no", ""},
+      // A British word whose ending only looks like a suffix stays whole.
+      {"parliament", "parliament:root/no", ""}, {"settlement", "settle:root/no ment:suf/undef", "m x n t"},
+  };
+  for (const Case& c : cases) {
+    lay(c.word);
+    EXPECT_EQ(analyse(), 0) << c.word;
+    EXPECT_EQ(morphs(), c.morphs) << c.word;
+    EXPECT_EQ(phones(), c.phones) << c.word;
+    fresh();
+  }
+}
+
+// A word a dictionary pronounced whole keeps its morphs; one the word
+// dictionary should pronounce but does not hold goes to the letter rules
+// left of its trailing suffixes, and no root is looked up.
+TEST_F(Morphology, AWholeWordMorphStandsOrGoesToTheLetterRules) {
+  const uint8_t root = static_cast<uint8_t>(value("morph", "name", "root"));
+  const uint8_t suf = static_cast<uint8_t>(value("morph", "name", "suf"));
+  for (const char* whole : {"dict", "worddict"}) {
+    SCOPED_TRACE(whole);
+    lay("cats");
+    insert("morph", mark_after("inp", 0), mark_after("inp", 3), {root});
+    insert("morph", mark_after("inp", 3), mark_after("inp", 4), {suf});
+    const std::vector<uint32_t> t = tokens("morph");
+    ASSERT_EQ(t.size(), 2u);
+    set_field("morph", t[0], "phonesAssigned", whole);
+    set_field("morph", t[1], "phonesAssigned", "spr");
+    EXPECT_EQ(analyse(), 0);
+    EXPECT_EQ(morphs(), std::string("cat:root/") + (std::string(whole) == "dict" ? "dict" : "no") + " s:suf/spr");
+    fresh();
+  }
+}
+
+// The UK roots are tried first in the UK variety and not at all in the
+// other; the lexicon's dictionaries follow in their order.
+TEST_F(Morphology, TheUkRootDictionariesComeFirstInTheUkVariety) {
+  const int16_t uk = global("dialect_uk"), us = global("dialect_us");
+  ASSERT_NE(uk, us);
+  for (int16_t variety : {uk, us}) {
+    lay("garage");
+    set_global("dialect", variety);
+    std::string said;
+    EXPECT_EQ(run_noting(&said, "eng_internal_dict_lookup", ptr_cell(0, mark_after("inp", 0)),
+                         ptr_cell(1, mark_after("inp", n_))),
+              94);
+    const std::size_t first = said.find("UKroots1"), second = said.find("UKroots2"), shared = said.find("roots1a");
+    ASSERT_NE(shared, std::string::npos) << said;
+    if (variety == uk) {
+      ASSERT_NE(first, std::string::npos) << said;
+      EXPECT_LT(first, second);
+      EXPECT_LT(second, shared);
+    } else {
+      EXPECT_EQ(first, std::string::npos) << said;
+    }
+    fresh();
+  }
+}
+
+// The glide ends at its position after the phone that ended there, made a
+// glide by class and manner; the tail follows its position; a null
+// position leaves its step out.
+TEST_F(Morphology, UkPhonesAddTheGlideAndTheTail) {
+  struct Case {
+    int glide_after;  // phones before the position; -1: null
+    int tail_after;
+    const char* phones;
+  };
+  const Case cases[] = {
+      {-1, -1, "t e r"}, {2, -1, "t e x r"}, {-1, 1, "t y u e r"}, {2, 1, "t y u e x r"},
+  };
+  const uint8_t t = static_cast<uint8_t>(value("phone", "name", "t"));
+  const uint8_t e = static_cast<uint8_t>(value("phone", "name", "e"));
+  const uint8_t r = static_cast<uint8_t>(value("phone", "name", "r"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phones);
+    lay("tear");
+    insert("phone", mark_after("inp", 0), mark_after("inp", 4), {t, e, r});
+    const uint32_t glide = c.glide_after < 0 ? 0 : mark_after("phone", c.glide_after);
+    const uint32_t tail = c.tail_after < 0 ? 0 : mark_after("phone", c.tail_after);
+    EXPECT_EQ(run("add_UK_phones", ptr_cell(0, glide), ptr_cell(1, tail)), 0);
+    EXPECT_EQ(phones(), c.phones);
+    for (uint32_t p : tokens("phone"))
+      if (field_text("phone", p, "name") == "x") {
+        EXPECT_EQ(field_text("phone", p, "class"), "glide");
+        EXPECT_EQ(field_text("phone", p, "manner_of_artic"), "glid");
+      }
+    fresh();
+  }
+}
+
+}  // namespace
