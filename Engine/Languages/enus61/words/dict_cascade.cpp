@@ -36,13 +36,11 @@ bool eng_roots_dict_lookup(rvm::Rule& r, const RootsLookupUses& u, rvm::PtrVar s
   return r.call(u.internal, start, end);
 }
 
-#define INTERNAL_LOOKUP_USES(X)            \
-  X(Short, dialect, "dialect")             \
-  X(Short, us, "dialect_us")               \
+// The roots both varieties share, in their order, and the homograph roots.
+#define SHARED_ROOTS_USES(X)               \
   X(Short, root_hit, "root_hit")           \
   X(Ptr, word_start, "word_start")         \
   X(Ptr, word_end, "word_end")             \
-  X(Rule, GAroots, "GAroots")              \
   X(Rule, roots1a, "roots1a")              \
   X(Rule, roots1b, "roots1b")              \
   X(Rule, roots2, "roots2")                \
@@ -53,6 +51,12 @@ bool eng_roots_dict_lookup(rvm::Rule& r, const RootsLookupUses& u, rvm::PtrVar s
   X(Rule, places, "places")                \
   X(Rule, homog_roots, "homog_roots")      \
   X(Rule, insert_root, "insert_dict_root")
+
+#define INTERNAL_LOOKUP_USES(X)            \
+  X(Short, dialect, "dialect")             \
+  X(Short, us, "dialect_us")               \
+  X(Rule, GAroots, "GAroots")              \
+  SHARED_ROOTS_USES(X)
 RVM_USES(InternalLookupUses, INTERNAL_LOOKUP_USES);
 
 // A British program tries its own two root dictionaries first, in its own
@@ -60,21 +64,9 @@ RVM_USES(InternalLookupUses, INTERNAL_LOOKUP_USES);
 #define UK_INTERNAL_LOOKUP_USES(X)         \
   X(Short, dialect, "dialect")             \
   X(Short, uk, "dialect_uk")               \
-  X(Short, root_hit, "root_hit")           \
-  X(Ptr, word_start, "word_start")         \
-  X(Ptr, word_end, "word_end")             \
   X(Rule, UKroots1, "UKroots1")            \
   X(Rule, UKroots2, "UKroots2")            \
-  X(Rule, roots1a, "roots1a")              \
-  X(Rule, roots1b, "roots1b")              \
-  X(Rule, roots2, "roots2")                \
-  X(Rule, roots3, "roots3")                \
-  X(Rule, roots4, "roots4")                \
-  X(Rule, roots5, "roots5")                \
-  X(Rule, pnames, "pnames")                \
-  X(Rule, places, "places")                \
-  X(Rule, homog_roots, "homog_roots")      \
-  X(Rule, insert_root, "insert_dict_root")
+  SHARED_ROOTS_USES(X)
 RVM_USES(UkInternalLookupUses, UK_INTERNAL_LOOKUP_USES);
 
 // The built-in roots; the first dictionary that has the span wins: the

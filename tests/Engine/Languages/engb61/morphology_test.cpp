@@ -8,72 +8,30 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Languages/engb61/engb61_program.h"
-#include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Runtime/chart/rvm_access.h"
-#include "Engine/Runtime/chart/rvm_chart.h"
-#include "Engine/Runtime/chart/rvm_edit.h"
-#include "Engine/Runtime/chart/rvm_pointers.h"
-#include "Engine/Runtime/io/rvm_logio.h"
-#include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/program/rvm_form.h"
-#include "Engine/Runtime/program/rvm_instance.h"
-#include "Engine/Runtime/program/rvm_start.h"
-#include "Engine/Runtime/rules/rvm_backtrack.h"
-#include "Engine/Runtime/rules/rvm_values.h"
-#include "Engine/Runtime/rules/rvm_vars.h"
 #include "tests/Engine/Languages/engb61/programs.h"
+#include "tests/Engine/Languages/enus61/program_fixture.h"
 
 namespace {
 
 // A started UK English instance with one word laid on its chart: the
 // word's letters, a blank, a word token over the letters, and the
 // per-word morph globals as the word-level driver resets them.
-class Morphology : public ::testing::Test {
+class Morphology : public enus61_test::ProgramOf<engb61_test::UkEnglish> {
  protected:
   void SetUp() override {
-    engb61_test::bind_both();
+    ProgramOf::SetUp();
     scope_ = std::make_unique<rvm::LangScope>(&rvm_lang_engb61);
-    in_ = rvm_new();
-    ASSERT_NE(in_, nullptr);
-    ASSERT_EQ(jynwinMainDLL(in_, 1, nullptr), 1);
-    ASSERT_EQ(rvm_lang_engb61.proc_start(in_), 0);
-    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(32, 8));
   }
   void TearDown() override {
-    pvv_arena_free(cells_);
-    rvm_lang_engb61.proc_end(in_);
-    rvm_delete(in_);
     scope_.reset();
+    ProgramOf::TearDown();
   }
   void fresh() {
     TearDown();
     SetUp();
   }
 
-  const rvm::Manifest& m() const { return engb61::manifest(); }
-  int32_t handle(const char* name) const { return rvm::global_handle(m(), name); }
-  int16_t global(const char* name) const { return rvm::get_short(in_, handle(name)); }
-  void set_global(const char* name, int16_t v) { rvm::set_short(in_, handle(name), v); }
-  uint32_t ptr(const char* name) const { return static_cast<uint32_t>(rvm::get_int(in_, handle(name))); }
-  int stream(const char* name) const { return rvm::stream_number(m(), name); }
-  int value(const char* s, const char* field, const char* v) const { return rvm::value_number(m(), s, field, v); }
-  const rvm_stream_decl& decl(const char* s) const { return *rvm::stream_decl(stream(s)); }
-
-  uint32_t ptr_cell(int i, uint32_t mark) {
-    unsigned char* c = cells_ + 8 * i;
-    rvm::set_var_type(c, rvm::kTypePointer);
-    pvv::store<uint32_t>(c, 4, mark);
-    return pvv::ref(c);
-  }
-  template <class... P>
-  int32_t run(const char* rule, P... params) {
-    rvm::LangScope scope(&rvm_lang_engb61);
-    const int index = engb61::rule_index(rule);
-    EXPECT_GE(index, 0) << rule;
-    const uint32_t words[] = {pvv::ref(in_), static_cast<uint32_t>(params)...};
-    return rvm_run_rule(in_, &engb61::program_rules().rules[index], words, sizeof...(P) + 1);
-  }
   // A rule run as a new run, with what the rules not built yet say on the
   // error log or standard error.
   template <class... P>
@@ -84,52 +42,16 @@ class Morphology : public ::testing::Test {
     *said = testing::internal::GetCapturedStderr() + log();
     return rc;
   }
-  std::string log() {
-    char out[8192] = {};
-    uint32_t count = 0;
-    spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_b, out, sizeof out - 1, &count);
-    return std::string(out, count);
-  }
 
-  // The mark after the first k tokens of the stream.
-  uint32_t mark_after(const char* s, int k) const {
-    const int sn = stream(s);
-    uint32_t x = rvm::chart(in_)->start_mark;
-    for (int seen = 0; seen < k && x != 0;) {
-      const uint32_t n = rvm::right(in_, x, sn);
-      if (n == 0) return 0;
-      if (rvm::is_mark(n)) {
-        x = n;
-        continue;
-      }
-      x = rvm::tok_right(n);
-      ++seen;
-    }
-    return x;
-  }
-  std::vector<uint32_t> tokens(const char* s) const {
-    const int sn = stream(s);
-    std::vector<uint32_t> out;
-    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0 && out.size() < 400;) {
-      const uint32_t n = rvm::right(in_, x, sn);
-      if (n == 0) break;
-      if (rvm::is_mark(n)) {
-        x = n;
-        continue;
-      }
-      out.push_back(n);
-      x = rvm::tok_right(n);
-    }
-    return out;
-  }
   std::string field_text(const char* s, uint32_t token, const char* field) const {
-    const rvm_stream_decl& d = decl(s);
-    const int f = rvm::field_number(m(), s, field);
+    const rvm_stream_decl& d = streams()[stream(s)];
+    const int f = rvm::field_number(engb61::manifest(), s, field);
     return d.fields[f].value_names[rvm::tok_data(token)[d.field_offsets[f]]];
   }
   void set_field(const char* s, uint32_t token, const char* field, const char* v) {
-    const rvm_stream_decl& d = decl(s);
-    rvm::tok_data(token)[d.field_offsets[rvm::field_number(m(), s, field)]] = static_cast<unsigned char>(value(s, field, v));
+    const rvm_stream_decl& d = streams()[stream(s)];
+    rvm::tok_data(token)[d.field_offsets[rvm::field_number(engb61::manifest(), s, field)]] =
+        static_cast<unsigned char>(value(s, field, v));
   }
   // The input letters between two marks of the chart.
   std::string letters_between(uint32_t from, uint32_t to) const {
@@ -150,39 +72,18 @@ class Morphology : public ::testing::Test {
   // Each morph as its letters, name and phonesAssigned, in order.
   std::string morphs() const {
     std::string out;
-    for (uint32_t t : tokens("morph")) {
+    for (uint32_t t : chart_tokens("morph")) {
       if (!out.empty()) out += ' ';
       out += letters_between(rvm::tok_left(t), rvm::tok_right(t)) + ":" + field_text("morph", t, "name") + "/" +
              field_text("morph", t, "phonesAssigned");
     }
     return out;
   }
-  std::string phones() const {
-    std::string out;
-    for (uint32_t t : tokens("phone")) out += (out.empty() ? "" : " ") + field_text("phone", t, "name");
-    return out;
-  }
 
-  void insert(const char* s, uint32_t from, uint32_t to, const std::vector<uint8_t>& values) {
-    rvm::LangScope scope(&rvm_lang_engb61);
-    const uint32_t a = ptr_cell(30, from), b = ptr_cell(31, to);
-    lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
-    ASSERT_EQ(insert_2pt_s(in_, stream(s), static_cast<int32_t>(values.size()), values.data(), 0), 0) << s;
-  }
-  void insert_word(uint32_t from, uint32_t to) {
-    rvm::LangScope scope(&rvm_lang_engb61);
-    const int16_t name = 1;
-    const uint32_t a = ptr_cell(30, from), b = ptr_cell(31, to);
-    lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
-    ASSERT_EQ(insert_2pt_i(in_, stream("word"), 1, reinterpret_cast<const uint8_t*>(&name), 0), 0);
-  }
   // The word's letters and a blank at the chart's input, a word token over
-  // the letters, the word's marks in word_start and word_end, and the
-  // morph globals of a new word.
+  // the letters, the word's marks, and the morph globals of a new word.
   void lay(const std::string& word) {
-    std::vector<uint8_t> v;
-    for (char c : word + " ") v.push_back(static_cast<uint8_t>(value("inp", "name", std::string(1, c).c_str())));
-    insert("inp", ptr("chart_start"), ptr("input_end"), v);
+    insert_text(ptr("chart_start"), ptr("input_end"), (word + " ").c_str());
     n_ = static_cast<int>(word.size());
     insert_word(mark_after("inp", 0), mark_after("inp", n_));
     // The word's end mark stays where it is when the root repair takes a
@@ -200,8 +101,6 @@ class Morphology : public ::testing::Test {
   }
 
   std::unique_ptr<rvm::LangScope> scope_;
-  void* in_ = nullptr;
-  unsigned char* cells_ = nullptr;
   int n_ = 0;
   uint32_t end_ = 0;
 };
@@ -219,7 +118,7 @@ TEST_F(Morphology, EveryLetterEndsInOneMorph) {
     EXPECT_EQ(analyse(), 0);
     EXPECT_EQ(rvmErrorThrown(in_), 0);
     std::string covered;
-    for (uint32_t t : tokens("morph")) {
+    for (uint32_t t : chart_tokens("morph")) {
       covered += letters_between(rvm::tok_left(t), rvm::tok_right(t));
       const std::string source = field_text("morph", t, "phonesAssigned");
       if (field_text("morph", t, "name") == "root") EXPECT_TRUE(source == "no" || source == "dict") << morphs();
@@ -260,7 +159,7 @@ TEST_F(Morphology, AffixesAreSplitOffAndTheRootRepaired) {
     lay(c.word);
     EXPECT_EQ(analyse(), 0) << c.word;
     EXPECT_EQ(morphs(), c.morphs) << c.word;
-    EXPECT_EQ(phones(), c.phones) << c.word;
+    EXPECT_EQ(phone_text(), c.phones) << c.word;
     fresh();
   }
 }
@@ -276,7 +175,7 @@ TEST_F(Morphology, AWholeWordMorphStandsOrGoesToTheLetterRules) {
     lay("cats");
     insert("morph", mark_after("inp", 0), mark_after("inp", 3), {root});
     insert("morph", mark_after("inp", 3), mark_after("inp", 4), {suf});
-    const std::vector<uint32_t> t = tokens("morph");
+    const std::vector<uint32_t> t = chart_tokens("morph");
     ASSERT_EQ(t.size(), 2u);
     set_field("morph", t[0], "phonesAssigned", whole);
     set_field("morph", t[1], "phonesAssigned", "spr");
@@ -333,12 +232,29 @@ TEST_F(Morphology, UkPhonesAddTheGlideAndTheTail) {
     const uint32_t glide = c.glide_after < 0 ? 0 : mark_after("phone", c.glide_after);
     const uint32_t tail = c.tail_after < 0 ? 0 : mark_after("phone", c.tail_after);
     EXPECT_EQ(run("add_UK_phones", ptr_cell(0, glide), ptr_cell(1, tail)), 0);
-    EXPECT_EQ(phones(), c.phones);
-    for (uint32_t p : tokens("phone"))
+    EXPECT_EQ(phone_text(), c.phones);
+    for (uint32_t p : chart_tokens("phone"))
       if (field_text("phone", p, "name") == "x") {
         EXPECT_EQ(field_text("phone", p, "class"), "glide");
         EXPECT_EQ(field_text("phone", p, "manner_of_artic"), "glid");
       }
+    fresh();
+  }
+}
+
+// A user's root entry is inserted only when it spells a word: letters
+// only, a vowel or y among them, and not only y's; any other is reported
+// and skipped by the user root dictionary.
+TEST_F(Morphology, AUserRootEntryMustSpellAWord) {
+  struct Case {
+    const char* entry;
+    bool legal;
+  };
+  const Case cases[] = {{"tomato", true}, {"rhythm", true}, {"by", true}, {"bcd", false},
+                        {"y", false},      {"yY", false},    {"b4", false}, {"x", false}};
+  for (const Case& c : cases) {
+    lay(c.entry);
+    EXPECT_EQ(run("isLegalWord", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, end_)), c.legal ? 0 : 94) << c.entry;
     fresh();
   }
 }
