@@ -210,6 +210,39 @@ TEST_F(Morphology, TheUkRootDictionariesComeFirstInTheUkVariety) {
   }
 }
 
+// A root span is looked up once per change: with the lookup not due no
+// dictionary is asked; a due lookup clears the flag. A root inserted while
+// a dictionary already gave the word's root adds nothing; in the tagging
+// pass it is left unmarked, to be looked up by the word pass.
+TEST_F(Morphology, ARootIsLookedUpOncePerChangeAndInsertedByTheStage) {
+  for (int16_t due : {0, 1}) {
+    SCOPED_TRACE(due);
+    lay("garage");
+    set_global("root_changed", due);
+    std::string said;
+    EXPECT_EQ(run_noting(&said, "eng_roots_dict_lookup", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, end_)), 94);
+    EXPECT_EQ(said.find("roots1a") != std::string::npos, due == 1) << said;
+    EXPECT_EQ(global("root_changed"), 0);
+    fresh();
+  }
+  struct Case {
+    int16_t found, tagging;
+    const char* morphs;
+  };
+  const Case cases[] = {{1, 0, ""}, {0, 1, "garage:root/undef"}, {0, 0, "garage:root/no"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.morphs);
+    lay("garage");
+    set_global("root_found", c.found);
+    set_global("tagging_pass", c.tagging);
+    std::string said;
+    EXPECT_EQ(run_noting(&said, "insert_root", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, end_)), 0);
+    EXPECT_EQ(morphs(), c.morphs);
+    EXPECT_EQ(said.find("roots1a") != std::string::npos, c.found == 0 && c.tagging == 0) << said;
+    fresh();
+  }
+}
+
 // The glide ends at its position after the phone that ended there, made a
 // glide by class and manner; the tail follows its position; a null
 // position leaves its step out.
