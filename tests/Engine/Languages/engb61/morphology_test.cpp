@@ -185,6 +185,32 @@ TEST_F(Morphology, AWholeWordMorphStandsOrGoesToTheLetterRules) {
   }
 }
 
+// Prefixes split earlier are walked over and counted, and the rest is
+// analysed; a suffix after the root counts unless it is a clitic.
+TEST_F(Morphology, SplitPrefixesAreCountedAndOnlyANonCliticSuffixCounts) {
+  const uint8_t pre = static_cast<uint8_t>(value("morph", "name", "pre"));
+  const uint8_t root = static_cast<uint8_t>(value("morph", "name", "root"));
+  const uint8_t suf = static_cast<uint8_t>(value("morph", "name", "suf"));
+  lay("unrewalk");
+  insert("morph", mark_after("inp", 0), mark_after("inp", 2), {pre});
+  insert("morph", mark_after("inp", 2), mark_after("inp", 4), {pre});
+  EXPECT_EQ(analyse(), 0);
+  EXPECT_EQ(global("prefix_count"), 2);
+  EXPECT_EQ(morphs(), "un:pre/undef re:pre/undef walk:root/no");
+  for (const char* type : {"clitic", "ed"}) {
+    SCOPED_TRACE(type);
+    fresh();
+    lay("walked");
+    insert("morph", mark_after("inp", 0), mark_after("inp", 4), {root});
+    insert("morph", mark_after("inp", 4), mark_after("inp", 6), {suf});
+    set_field("morph", chart_tokens("morph")[1], "type", type);
+    EXPECT_EQ(analyse(), 0);
+    EXPECT_EQ(global("root_count"), 1);
+    EXPECT_EQ(global("suffix_count"), std::string(type) == "ed" ? 1 : 0);
+    EXPECT_EQ(morphs(), "walk:root/no ed:suf/undef");
+  }
+}
+
 // The UK roots are tried first in the UK variety and not at all in the
 // other; the lexicon's dictionaries follow in their order.
 TEST_F(Morphology, TheUkRootDictionariesComeFirstInTheUkVariety) {
