@@ -94,6 +94,7 @@ class Morphology : public enus61_test::ProgramOf<engb61_test::UkEnglish> {
     set_global("root_changed", 1);
     set_global("root_found", 0);
     set_global("suffix_count", 0);
+    set_global("compound_allowed", 1);
   }
   int32_t analyse() {
     std::string said;
@@ -153,7 +154,11 @@ TEST_F(Morphology, AffixesAreSplitOffAndTheRootRepaired) {
       // a word that reaches it whole as one root.
       {"tries", "tries:root/no", ""},
       // A British word whose ending only looks like a suffix stays whole.
-      {"parliament", "parliament:root/no", ""}, {"settlement", "settle:root/no ment:suf/undef", "m x n t"},
+      {"parliament", "parliament:root/no", ""},
+      // Compounds, found in the compound dictionary (cowboy) or split at a
+      // part the compound sets know; each part a root of its own.
+      {"cowboy", "cow:root/no boy:root/no", ""}, {"airlines", "air:root/no lines:root/no", ""},
+      {"applesauce", "apple:root/no sauce:root/no", ""}, {"settlement", "settle:root/no ment:suf/undef", "m x n t"},
   };
   for (const Case& c : cases) {
     lay(c.word);
