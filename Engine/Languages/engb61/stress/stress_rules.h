@@ -99,6 +99,9 @@ RVM_SHARED_DECL(priority1_str_situation);
 RVM_SHARED_DECL(special_compounds);
 RVM_SHARED_DECL(stress_at_phr_boundary);
 
+// The emphasis annotation, which gives the next word the user's stress.
+RVM_SHARED_DECL(emphasis_anno);
+
 // The phrase building that puts each phrase's token on the chart and
 // gives it its features, which the phrase-stress pass runs over.
 RVM_SHARED_DECL(insert_major_phrase);
