@@ -291,9 +291,6 @@ void touching_left(rvm::Rule& r, const EngStressUses& u, const rvm::PtrVar& from
   r.fence({u.phrase});
 }
 
-// The two English programs walk a phrase alike but for two steps. The
-// British walk offers the phrase-final pronoun and be to every word (its
-// handler makes its own tests), and has no second-priority pass after it.
 // One word's step: the alternatives in their order, the first whose
 // condition holds and whose handler succeeds ending it.
 template <Variety kVariety>
@@ -407,8 +404,8 @@ void word_step(rvm::Rule& r, const EngStressUses& u, const rvm::PtrVar& ps, cons
   if (begins_phrase() && is(u.aux) && !is(u.auxil) && (next_is(u.subj) || next_is(u.subj_obj) || next_is(u.there)) &&
       r.only_marks_to(u.word, u.right1_end, pe, rvm::rightwards) && r.call(u.tag_questions, ps, pe))
     return;
-  if ((kVariety == Variety::british || r.on_stream(u.cur_word_end.get(r), u.phrase)) && r.call(u.final_pronoun_be, ps, pe))
-    return;
+  const bool pronoun_be = kVariety == Variety::british || r.on_stream(u.cur_word_end.get(r), u.phrase);
+  if (pronoun_be && r.call(u.final_pronoun_be, ps, pe)) return;
   for (bool c : {final_word, next_is(u.conj)})
     if (c && r.call(u.wh_final_aux, pe)) return;
   if (is(u.aux) && is(u.be) && final_word && r.call(u.final_be)) return;
@@ -421,6 +418,9 @@ void word_step(rvm::Rule& r, const EngStressUses& u, const rvm::PtrVar& ps, cons
     r.call(u.as_is_h);
 }
 
+// The two English programs walk a phrase alike but for two steps. The
+// British walk offers the phrase-final pronoun and be to every word (its
+// handler makes its own tests), and has no second-priority pass after it.
 template <Variety kVariety>
 bool english_walk(rvm::Rule& r, const EngStressUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end) {
   r.call(u.have_words, phrase_start, phrase_end);

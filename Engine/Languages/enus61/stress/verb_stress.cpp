@@ -257,7 +257,8 @@ bool destress_short_verbs(rvm::Rule& r, const DestressUses<kVariety>& u, rvm::Pt
     if (w.begins(x, u.lic_six) || w.begins(x, u.lic_tail) || w.begins_with(x, {&u.lic_one, &u.lic_tail}) ||
         w.begins_with(x, {&u.lic_two, &u.lic_two_b}) || w.begins_with(x, {&u.lic_two, &u.lic_four}))
       return true;
-    if (negated(prev) && w.exactly(next, u.after_negation) && (british || w.ends_phrase(next))) return resume(prev.start);
+    if (negated(prev) && w.exactly(next, u.after_negation) && (british || w.ends_phrase(next)))
+      return resume(prev.start);
     if (w.begins(verb, u.prefix) && w.exactly(next, u.next_word)) return true;
     if (w.in_set(verb, u.infinitives) && low(next) && w.is(prev, u.inf)) return resume(prev.start);
     if (w.is_any(next, {&u.obj, &u.subj_obj}) && w.is(prev, u.inf)) return resume(prev.start);
