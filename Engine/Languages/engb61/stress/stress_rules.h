@@ -96,7 +96,7 @@ RVM_SHARED_DECL(noun_cmpnd1);
 RVM_SHARED_DECL(phr_final_str_situation);
 RVM_SHARED_DECL(prepositions_vs_particles);
 RVM_SHARED_DECL(priority1_str_situation);
-RVM_SHARED_DECL(special_compounds);
+RVM_SHARED_DECL(special_compounds_uk);
 RVM_SHARED_DECL(stress_at_phr_boundary);
 
 // The emphasis annotation, which gives the next word the user's stress.

@@ -368,6 +368,9 @@ bool compound_destress(rvm::Rule& r, const CompoundDestressUses& u, rvm::PtrVar 
   X(Text, on, "special.on")
 RVM_USES(SpecialUses, SPECIAL_USES);
 
+// British usage also reads the word before "next week" where a phrase
+// boundary stands between them.
+template <Variety kVariety>
 bool special_compounds(rvm::Rule& r, const SpecialUses& u, rvm::PtrVar first_start, rvm::PtrVar first_end,
                        rvm::PtrVar second_start, rvm::PtrVar second_end) {
   Compound<SpecialUses> h(r, u);
@@ -489,12 +492,18 @@ bool special_compounds(rvm::Rule& r, const SpecialUses& u, rvm::PtrVar first_sta
       h.stress(fs, u.unstressed);
       return h.stress(ss, u.unstressed);
     }
-    if (!m1) return s0_f3();
+    Span before = m1;
+    if (kVariety == Variety::british && !before) {
+      r.clear_fence();
+      before = k.left_of(fs);
+      r.fence({u.phrase});
+    }
+    if (!before) return s0_f3();
     for (const rvm::use::Text* t : {&u.every, &u.during, &u.since, &u.till})
-      if (k.spells(m1, *t)) {
-        u.handled.set(r, m1.start);
+      if (k.spells(before, *t)) {
+        u.handled.set(r, before.start);
         h.stress(fs, u.unstressed);
-        if (!k.begins(m1, u.at)) h.stress(m1.start, u.unstressed);
+        if (!k.begins(before, u.at)) h.stress(before.start, u.unstressed);
         return true;
       }
     return s0_f3();
@@ -524,6 +533,6 @@ RVM_SHARED_LOCALS(noun_cmpnd1, 16);
 RVM_SHARED_LOCALS(noun_cmpnd2, 16);
 ENUS_SHARED_VARIETIES(compound_sets_lookup, compound_sets_lookup, 16);
 RVM_SHARED_LOCALS(compound_destress, 24);
-RVM_SHARED_LOCALS(special_compounds, 24);
+ENUS_SHARED_VARIETIES(special_compounds, special_compounds, 24);
 
 }  // namespace enus61
