@@ -44,6 +44,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -393,6 +394,32 @@ class Trace {
     return out;
   }
 
+  // The word of each intonation phrase that carries its nucleus: the
+  // rightmost at the nuclear level or above, as the nuclear accent takes
+  // it. A program without that level names no nucleus.
+  std::set<uint32_t> nuclear_words(int w) const {
+    std::set<uint32_t> out;
+    const int32_t level_handle = p_.global("stress_lvl_5");
+    const int phrase = p_.stream("inton_phr"), level = p_.field("word", "stress_level");
+    if (level_handle == -1 || phrase < 0 || level < 0) return out;
+    const int32_t nuclear = rvm::get_short(in_, level_handle);
+    const rvm_stream_decl& d = p_.decl(w);
+    uint32_t last = 0;
+    walk(
+        w, ptr("chart_start"), ptr("input_end"),
+        [&](uint32_t x) {
+          if (last != 0 && rvm::in_stream(in_, x, phrase)) {
+            out.insert(last);
+            last = 0;
+          }
+        },
+        [&](uint32_t t) {
+          if (rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[level], d.fields[level].type) >= nuclear) last = t;
+        });
+    if (last != 0) out.insert(last);
+    return out;
+  }
+
   void print_chart() {
     if (!show_) return;
     if (o_.tokens) {
@@ -406,10 +433,12 @@ class Trace {
     if (o_.words) {
       std::printf("words:");
       const int w = p_.stream("word");
+      const std::set<uint32_t> nuclei = nuclear_words(w);
       for (uint32_t t : tokens(w))
-        std::printf(" %s(%s %s/%s %s)", shown(chars(rvm::tok_left(t), rvm::tok_right(t))).c_str(),
+        std::printf(" %s(%s %s/%s %s%s)", shown(chars(rvm::tok_left(t), rvm::tok_right(t))).c_str(),
                     field_text(w, t, "name").c_str(), field_text(w, t, "category").c_str(),
-                    field_text(w, t, "subcat").c_str(), field_text(w, t, "stress_level").c_str());
+                    field_text(w, t, "subcat").c_str(), field_text(w, t, "stress_level").c_str(),
+                    nuclei.count(t) != 0 ? " nucleus" : "");
       std::printf("\n");
     }
     if (o_.phrases) {

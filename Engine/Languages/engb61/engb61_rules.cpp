@@ -16,6 +16,7 @@
 #include "Engine/Languages/engb61/engb61_program.h"
 #include "Engine/Languages/engb61/morphology/morphology_rules.h"
 #include "Engine/Languages/engb61/text/text_rules.h"
+#include "Engine/Languages/engb61/stress/stress_rules.h"
 #include "Engine/Languages/engb61/text/phrase_rules.h"
 #include "Engine/Languages/engb61/words/word_rules.h"
 #include "Engine/Languages/enus61/acoustic/tracks.h"

@@ -4,6 +4,7 @@
 // end of a phrase ("I always HAVE"), and since as an adverb ("ever SINCE").
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/stress/phrase_words.h"
+#include "Engine/Languages/enus61/stress/variety.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
@@ -170,6 +171,10 @@ constexpr char kSinceAfter[] = "adverb.then adverb.when";
   X(Rule, mark, "mark_word_stress")
 RVM_USES(SinceUses, SINCE_USES);
 
+// After an unstressed have and before a pronoun or a time it governs,
+// since is a preposition. After the auxiliary have American usage still
+// stresses since; British usage stresses the auxiliary instead.
+template <Variety kVariety>
 bool handle_since(rvm::Rule& r, const SinceUses& u) {
   PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
@@ -183,7 +188,7 @@ bool handle_since(rvm::Rule& r, const SinceUses& u) {
     // preposition, unless have is the auxiliary itself.
     u.resume.set(r, prev.start);
     if (!w.is(object, u.pro) && !w.in_set(object, u.objects)) w.mark(cur, stressed);
-    else if (w.is(prev, u.aux) && w.is(prev, u.hav)) w.mark(cur, stressed);
+    else if (w.is(prev, u.aux) && w.is(prev, u.hav)) w.mark(kVariety == Variety::british ? prev : cur, stressed);
     return true;
   }
   if (w.exactly_any(prev, u.before)) return w.mark(cur, stressed), true;
@@ -509,6 +514,6 @@ RVM_SHARED_LOCALS(handle_so_and_too, 16);
 RVM_SHARED_LOCALS(handle_so_forth, 16);
 RVM_SHARED_LOCALS(handle_at_least, 16);
 RVM_SHARED_LOCALS(handle_always_and_never, 16);
-RVM_SHARED_LOCALS(handle_since, 16);
+ENUS_SHARED_VARIETIES(handle_since, handle_since, 16);
 
 }  // namespace enus61

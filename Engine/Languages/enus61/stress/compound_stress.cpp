@@ -4,7 +4,10 @@
 // Street", "Kansas City", "ice cream", "in order that") are recognised
 // first and stressed as they are said.
 #include <array>
+#include <type_traits>
+
 #include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/stress/variety.h"
 #include "Engine/Languages/enus61/stress/word_look.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -105,7 +108,7 @@ bool noun_cmpnd2(rvm::Rule& r, const NounCmpnd2Uses& u, rvm::PtrVar key_start, r
 // ---------------------------------------------------------------------------
 // The general test of one pair.
 
-#define SETS_LOOKUP_USES(X)                                  \
+#define SETS_LOOKUP_COMMON(X)                                \
   X(Stream, word, "word")                                    \
   X(Stream, inp, "inp")                                      \
   X(Stream, morph, "morph")                                  \
@@ -131,12 +134,21 @@ bool noun_cmpnd2(rvm::Rule& r, const NounCmpnd2Uses& u, rvm::PtrVar key_start, r
   X(Set, firsts_animal, "compound_animal_firsts")            \
   X(Set, firsts_tool, "compound_tool_firsts")                \
   X(Text, saw, "compounds.saw")                              \
-  X(Rule, cmpnd1, "noun_cmpnd1")                             \
+  X(Rule, cmpnd1, "noun_cmpnd1")
+#define SETS_LOOKUP_USES(X) \
+  SETS_LOOKUP_COMMON(X)     \
   X(Rule, cmpnd2, "noun_cmpnd2")
 RVM_USES(SetsLookupUses, SETS_LOOKUP_USES);
+// The UK program has one compound dictionary, the one keyed by the first
+// member.
+RVM_USES(SetsLookupUkUses, SETS_LOOKUP_COMMON);
+template <Variety kVariety>
+using SetsLookupUsesOf = std::conditional_t<kVariety == Variety::british, SetsLookupUkUses, SetsLookupUses>;
 
-bool compound_sets_lookup(rvm::Rule& r, const SetsLookupUses& u, rvm::PtrVar first_start, rvm::PtrVar first_end,
-                          rvm::PtrVar second_start, rvm::PtrVar second_end, rvm::ShortVar result) {
+template <Variety kVariety>
+bool compound_sets_lookup(rvm::Rule& r, const SetsLookupUsesOf<kVariety>& u, rvm::PtrVar first_start,
+                          rvm::PtrVar first_end, rvm::PtrVar second_start, rvm::PtrVar second_end,
+                          rvm::ShortVar result) {
   WordLook k(r, u.word, u.inp, u.phrase);
   auto whole = [&](const rvm::use::Set& s) { return k.in_set(s, first_start.get(r), second_end.get(r)); };
   if (whole(u.whole_first)) return result.set(r, 1);
@@ -175,7 +187,8 @@ bool compound_sets_lookup(rvm::Rule& r, const SetsLookupUses& u, rvm::PtrVar fir
       }
     return true;
   }
-  if (r.call(u.cmpnd2, second_start, second_end, first_start, first_end, result)) return true;
+  if constexpr (kVariety == Variety::american)
+    if (r.call(u.cmpnd2, second_start, second_end, first_start, first_end, result)) return true;
   if (r.call(u.cmpnd1, first_start, first_end, second_start, second_end, result)) return true;
   if (whole(u.whole_last)) return result.set(r, 1);
   return false;
@@ -355,6 +368,9 @@ bool compound_destress(rvm::Rule& r, const CompoundDestressUses& u, rvm::PtrVar 
   X(Text, on, "special.on")
 RVM_USES(SpecialUses, SPECIAL_USES);
 
+// British usage also reads the word before "next week" where a phrase
+// boundary stands between them.
+template <Variety kVariety>
 bool special_compounds(rvm::Rule& r, const SpecialUses& u, rvm::PtrVar first_start, rvm::PtrVar first_end,
                        rvm::PtrVar second_start, rvm::PtrVar second_end) {
   Compound<SpecialUses> h(r, u);
@@ -476,12 +492,18 @@ bool special_compounds(rvm::Rule& r, const SpecialUses& u, rvm::PtrVar first_sta
       h.stress(fs, u.unstressed);
       return h.stress(ss, u.unstressed);
     }
-    if (!m1) return s0_f3();
+    Span before = m1;
+    if (kVariety == Variety::british && !before) {
+      r.clear_fence();
+      before = k.left_of(fs);
+      r.fence({u.phrase});
+    }
+    if (!before) return s0_f3();
     for (const rvm::use::Text* t : {&u.every, &u.during, &u.since, &u.till})
-      if (k.spells(m1, *t)) {
-        u.handled.set(r, m1.start);
+      if (k.spells(before, *t)) {
+        u.handled.set(r, before.start);
         h.stress(fs, u.unstressed);
-        if (!k.begins(m1, u.at)) h.stress(m1.start, u.unstressed);
+        if (!k.begins(before, u.at)) h.stress(before.start, u.unstressed);
         return true;
       }
     return s0_f3();
@@ -509,8 +531,8 @@ bool special_compounds(rvm::Rule& r, const SpecialUses& u, rvm::PtrVar first_sta
 
 RVM_SHARED_LOCALS(noun_cmpnd1, 16);
 RVM_SHARED_LOCALS(noun_cmpnd2, 16);
-RVM_SHARED_LOCALS(compound_sets_lookup, 16);
+ENUS_SHARED_VARIETIES(compound_sets_lookup, compound_sets_lookup, 16);
 RVM_SHARED_LOCALS(compound_destress, 24);
-RVM_SHARED_LOCALS(special_compounds, 24);
+ENUS_SHARED_VARIETIES(special_compounds, special_compounds, 24);
 
 }  // namespace enus61

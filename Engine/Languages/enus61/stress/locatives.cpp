@@ -4,6 +4,7 @@
 // among unstressed ones; and whether a word, alone or with the one before
 // it, names a state.
 #include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/stress/variety.h"
 #include "Engine/Languages/enus61/stress/word_look.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -210,7 +211,14 @@ constexpr char kThereObjects[] = "there.obj_do there.obj_see there.obj_go there.
   X(Rule, this_and_that, "handle_this_and_that")
 RVM_USES(ThereUses, THERE_USES);
 
+// British usage differs in four constructions: after a negation the walk
+// goes on with the negation itself; be two words back with a time word
+// between keeps the walk where it is; an object two words back counts only
+// after a word that gave its stress away; and "down there" holds before a
+// preposition too when nothing stressed follows.
+template <Variety kVariety>
 bool handle_here_and_there(rvm::Rule& r, const ThereUses& u, rvm::PtrVar phrase_end) {
+  constexpr bool british = kVariety == Variety::british;
   Locative<ThereUses> h(r, u);
   WordLook& k = h.k;
   const Span w = k.at(u.cur_start.get(r));
@@ -301,7 +309,7 @@ bool handle_here_and_there(rvm::Rule& r, const ThereUses& u, rvm::PtrVar phrase_
       k.spells(m1, u.nor)) {
     if (!(k.is(m1, u.coord) && there && (k.is_any(p1, u.aux, u.verb) || k.is(w, u.be)))) h.stress(w, u.stressed);
     if (k.is(m1, u.not_)) h.stress(m1, u.reduced);
-    u.handled.set(r, m1.start);
+    if (!british) u.handled.set(r, m1.start);
     return true;
   }
   // 11. "see you there", "leave it there": the verb before the object.
@@ -362,12 +370,12 @@ bool handle_here_and_there(rvm::Rule& r, const ThereUses& u, rvm::PtrVar phrase_
   }
   // 16. be two words back.
   if (k.is(m2, u.be) && (a || k.is(m1, u.tim))) {
-    u.handled.set(r, m2.start);
+    if (!british || a) u.handled.set(r, m2.start);
     return h.stress(w, u.stressed);
   }
   // 17. An object two words back, or after prepositions and a verb of
   // putting: "put the book on the table there".
-  if (k.is_any(m2, u.obj, u.subj_obj)) {
+  if ((!british || a) && k.is_any(m2, u.obj, u.subj_obj)) {
     u.handled.set(r, m2.start);
     return h.stress(w, u.stressed);
   }
@@ -384,7 +392,7 @@ bool handle_here_and_there(rvm::Rule& r, const ThereUses& u, rvm::PtrVar phrase_
   }
   // 18. "down here": the locative takes the stress from the adverb.
   if (m1 && (k.spells(m1.start, w.end, {&u.down_here}) || k.spells(m1.start, w.end, {&u.down_there})) &&
-      !k.is(p1, u.prep)) {
+      (!k.is(p1, u.prep) || (british && b))) {
     u.handled.set(r, m1.start);
     h.stress(m1, u.reduced);
     return h.stress(w, u.stressed);
@@ -427,6 +435,6 @@ RVM_SHARED_LOCALS(priority1_str_situation, 16);
 RVM_SHARED_LOCALS(state_name_leftward, 16);
 RVM_SHARED_LOCALS(handle_like_this, 16);
 RVM_SHARED_LOCALS(handle_dem, 16);
-RVM_SHARED_LOCALS(handle_here_and_there, 24);
+ENUS_SHARED_VARIETIES(handle_here_and_there, handle_here_and_there, 24);
 
 }  // namespace enus61

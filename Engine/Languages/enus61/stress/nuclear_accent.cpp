@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/stress/variety.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
@@ -316,7 +317,13 @@ bool adjust_eng_accents(rvm::Rule& r, const EngAccentsUses& u, rvm::PtrVar phras
   X(Value, subj, "word.subcat=subj")
 RVM_USES(MinorBreakUses, MINOR_BREAK_USES);
 
+// British usage looks past the phrase's end for the verb or auxiliary
+// after a noun and for the subject before a verb (the words may belong to
+// the next or the last phrase), and takes the words between two nouns in
+// their order: articles, then adverbs, then adjectives.
+template <Variety kVariety>
 bool is_minor_phrase_break(rvm::Rule& r, const MinorBreakUses& u, rvm::PtrVar word_start, rvm::PtrVar word_end) {
+  constexpr bool british = kVariety == Variety::british;
   const rvm::PtrVar at = r.ptr_local(), reached = r.ptr_local();
   const uint32_t w = r.next_token(word_start.get(r), u.word);
   auto right = [&](std::size_t max) { return words_from(r, u.word, word_end.get(), rvm::rightwards, max, at, reached); };
@@ -329,24 +336,37 @@ bool is_minor_phrase_break(rvm::Rule& r, const MinorBreakUses& u, rvm::PtrVar wo
   for (uint32_t start : {word_start.get(), before[0].start, before[1].start})
     if (r.boundary_over_marks(start, u.word, u.phrase, rvm::leftwards)) return false;
   const std::vector<PhraseWord> next = right(kMaxLook);
-  auto category_of = [&](std::size_t i, const rvm::use::Value& v) { return i < next.size() && r.token_is(next[i].token, v); };
+  // The words the verb tests read: the British ones across phrase ends.
+  if (british) r.clear_fence();
+  const std::vector<PhraseWord> onward = british ? right(kMaxLook) : next;
+  auto category_of = [&](std::size_t i, const rvm::use::Value& v) {
+    return i < onward.size() && r.token_is(onward[i].token, v);
+  };
   std::size_t advs = 0;
-  while (advs < next.size() && r.token_is(next[advs].token, u.adv)) ++advs;
+  while (advs < onward.size() && r.token_is(onward[advs].token, u.adv)) ++advs;
   const bool nominal = r.token_is_any(w, u.noun, u.adj, u.undef);
-  if (nominal && (category_of(advs, u.verb) || category_of(advs, u.ed)) && next.size() >= advs + 2) return true;
-  if (nominal && category_of(advs, u.aux) && next.size() >= advs + 3) return true;
-  if (r.token_is(w, u.verb) && category_of(0, u.prep) && next.size() >= 2 && !r.token_is(next[1].token, u.verb)) {
+  bool verb_break = (nominal && (category_of(advs, u.verb) || category_of(advs, u.ed)) && onward.size() >= advs + 2) ||
+                    (nominal && category_of(advs, u.aux) && onward.size() >= advs + 3);
+  if (!verb_break && r.token_is(w, u.verb) && category_of(0, u.prep) && onward.size() >= 2 &&
+      !r.token_is(onward[1].token, u.verb)) {
     const std::vector<PhraseWord> back = words_from(r, u.word, word_start.get(), rvm::leftwards, kMaxLook, at, reached);
     for (const PhraseWord& b : back) {
       if (r.token_is_any(b.token, u.adv, u.aux, u.neg)) continue;
-      if (r.token_is(b.token, u.subj) && r.token_is(b.token, u.pro)) return true;
+      verb_break = r.token_is(b.token, u.subj) && r.token_is(b.token, u.pro);
       break;
     }
   }
+  if (british) r.fence({u.phrase});
+  if (verb_break) return true;
   if (r.token_is(w, u.noun) && !next.empty() && !r.token_is(next[0].token, u.noun)) {
     std::size_t k = 0;
-    while (k < next.size() && r.token_is_any(next[k].token, u.det, u.adv, u.adj)) ++k;
-    if (k >= 1 && category_of(k, u.noun)) return true;
+    if (british) {
+      for (const rvm::use::Value* v : {&u.det, &u.adv, &u.adj})
+        while (k < next.size() && r.token_is(next[k].token, *v)) ++k;
+    } else {
+      while (k < next.size() && r.token_is_any(next[k].token, u.det, u.adv, u.adj)) ++k;
+    }
+    if (k >= 1 && k < next.size() && r.token_is(next[k].token, u.noun)) return true;
   }
   return false;
 }
@@ -358,6 +378,6 @@ RVM_SHARED_LOCALS(mark_nuclear_accent, 16);
 RVM_SHARED_LOCALS(adjust_accents, 16);
 RVM_SHARED(adjust_lg_specific_accents);
 RVM_SHARED_LOCALS(adjust_eng_accents, 16);
-RVM_SHARED_LOCALS(is_minor_phrase_break, 16);
+ENUS_SHARED_VARIETIES(is_minor_phrase_break, is_minor_phrase_break, 16);
 
 }  // namespace enus61

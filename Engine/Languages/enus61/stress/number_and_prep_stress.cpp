@@ -5,6 +5,7 @@
 // end of a phrase, before a pronoun, stranded: "what are you looking at").
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/stress/phrase_words.h"
+#include "Engine/Languages/enus61/stress/variety.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
@@ -438,6 +439,9 @@ constexpr char kBadBefore[] = "thing.too_back thing.not_back thing.very_back";
   X(Rule, mark, "mark_word_stress")
 RVM_USES(ThingsUses, THINGS_USES);
 
+// British usage also reads the word before thing where it ends the phrase
+// before (thing opening its own phrase).
+template <Variety kVariety>
 bool handle_things(rvm::Rule& r, const ThingsUses& u, rvm::PtrVar phrase_end) {
   PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
@@ -482,10 +486,16 @@ bool handle_things(rvm::Rule& r, const ThingsUses& u, rvm::PtrVar phrase_end) {
     return true;
   }
   // "a good thing", "too bad a thing", "a sad thing".
-  if (prev1) {
+  Word before = prev1;
+  if (kVariety == Variety::british && !before) {
+    r.clear_fence();
+    before = w.before(cur);
+    r.fence({u.phrase});
+  }
+  if (before) {
     const rvm::PtrVar at = r.ptr_local();
     auto from_word_mark = [&](std::initializer_list<const rvm::use::Text*> parts) {
-      at.set(r, prev1.end);
+      at.set(r, before.end);
       if (!r.scan(at, u.inp, rvm::leftwards)) return false;
       for (const rvm::use::Text* t : parts)
         if (!r.text(*t)) return false;
@@ -505,7 +515,7 @@ bool handle_things(rvm::Rule& r, const ThingsUses& u, rvm::PtrVar phrase_end) {
 }  // namespace
 
 RVM_SHARED_LOCALS(handle_math_words, 16);
-RVM_SHARED_LOCALS(handle_things, 24);
+ENUS_SHARED_VARIETIES(handle_things, handle_things, 24);
 RVM_SHARED_LOCALS(handle_quant, 24);
 RVM_SHARED_LOCALS(handle_non_reduction_of_preps, 16);
 RVM_SHARED_LOCALS(handle_into_and_onto, 16);

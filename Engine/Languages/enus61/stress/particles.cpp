@@ -5,7 +5,10 @@
 // of its own spelling; the reflexive pronouns, a modal used without its
 // verb and the word like are settled here too, as they decide the same
 // question of the words next to them.
+#include <type_traits>
+
 #include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/stress/variety.h"
 #include "Engine/Languages/enus61/stress/word_look.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -58,8 +61,14 @@ RVM_USES(ReflexiveUses, REFLEXIVE_USES);
 
 // "He hurt himself" takes the stress off the reflexive; "He did it
 // himself" and "you and yourself" keep it.
+//
+// British usage moves no resume mark when it lowers the reflexive (the walk
+// visits the word before it next), and lowers it before a listed particle
+// wherever the particle stands, in its phrase or opening the next one.
+template <Variety kVariety>
 bool handle_reflexive_pronouns(rvm::Rule& r, const ReflexiveUses& u, rvm::PtrVar a_start, rvm::PtrVar b_start,
                                rvm::PtrVar b_end, rvm::PtrVar r_start, rvm::PtrVar r_end, rvm::PtrVar c_end) {
+  constexpr bool british = kVariety == Variety::british;
   Particle<ReflexiveUses> h(r, u);
   WordLook& k = h.k;
   const Span refl = k.at(r_start.get(r));
@@ -82,10 +91,19 @@ bool handle_reflexive_pronouns(rvm::Rule& r, const ReflexiveUses& u, rvm::PtrVar
                      (k.begins(b, u.by) && k.right_of(refl.end));
   if (plain) {
     h.stress(refl, u.reduced);
-    u.handled.set(r, b.start);
+    if (!british) u.handled.set(r, b.start);
     return true;
   }
   if (k.spells(b, u.and_) || k.spells(b, u.or_) || k.is_any(b, u.pro, u.pro2, u.dem)) return true;
+  if constexpr (british) {
+    r.clear_fence();
+    const Span after = k.right_of(refl.end);
+    bool listed = false;
+    for (const rvm::use::Text& t : u.particles) listed = listed || k.spells(after, t);
+    r.fence({u.phrase});
+    if (listed) h.stress(refl, u.reduced);
+    return true;
+  }
   // "pick yourself up": the particle after it closes the phrase.
   const Span next = k.right_of(refl.end);
   if (next && k.ends_phrase(next))
@@ -336,7 +354,19 @@ bool handle_in(rvm::Rule& r, const InUses& u) {
   X(Text, ting, "in.ting")
 RVM_USES(OnUses, ON_USES);
 
+// The continuation after the particle ("on and on"): American usage reads
+// it inside the phrase, British usage also where it opens the next one.
+template <Variety kVariety, class U>
+bool continued(rvm::Rule& r, const U& u, WordLook& k, const Span& w) {
+  if constexpr (kVariety == Variety::american) return k.begins(w.end, {&u.and_on});
+  r.clear_fence();
+  const bool holds = k.begins(w.end, {&u.and_on});
+  r.fence({u.phrase});
+  return holds;
+}
+
 // "Turn it on", "going on", "and so on", "from then on".
+template <Variety kVariety>
 bool handle_on(rvm::Rule& r, const OnUses& u, rvm::PtrVar phrase_end) {
   Particle<OnUses> h(r, u);
   WordLook& k = h.k;
@@ -356,7 +386,7 @@ bool handle_on(rvm::Rule& r, const OnUses& u, rvm::PtrVar phrase_end) {
     return h.stress(w, u.unstressed);
   }
   if (particle_context(k, u, w, true) && !noun_phrase_before(k, u, w)) {
-    if (k.begins(w.end, {&u.and_on})) return true;
+    if (continued<kVariety>(r, u, k, w)) return true;
     if (!l1) return true;
     if (h.root_in(u.on_prepositional, l1)) return true;
     // "The lights went on", "Come on": a verb, its subject, its article.
@@ -417,6 +447,7 @@ bool handle_on(rvm::Rule& r, const OnUses& u, rvm::PtrVar phrase_end) {
 RVM_USES(AboutUses, ABOUT_USES);
 
 // "What are you talking about?", "nothing we can do about it".
+template <Variety kVariety>
 bool handle_about(rvm::Rule& r, const AboutUses& u, rvm::PtrVar phrase_end) {
   Particle<AboutUses> h(r, u);
   WordLook& k = h.k;
@@ -427,7 +458,7 @@ bool handle_about(rvm::Rule& r, const AboutUses& u, rvm::PtrVar phrase_end) {
   const Span r1 = k.right_of(w.end), r2 = k.right_of(r1.end);
   const int16_t zero = u.unstressed.get(r);
   if (particle_context(k, u, w, true) && !noun_phrase_before(k, u, w)) {
-    if (k.begins(w.end, {&u.and_on})) return true;
+    if (continued<kVariety>(r, u, k, w)) return true;
     if (l1 && l1_root != 0 && k.in_set(u.on_prepositional, l1.start, l1_root)) return true;
     if (!(l1 && h.level(l1) >= zero && k.is(l2, u.inf))) return h.stress(w, u.stressed);
     return true;
@@ -466,11 +497,20 @@ bool handle_about(rvm::Rule& r, const AboutUses& u, rvm::PtrVar phrase_end) {
   X(Text, close_phones, "by.close_phones")         \
   X(Text, close_morph, "by.close_morph")
 RVM_USES(ByUses, BY_USES);
+// British usage counts the phones it gives the word before by as the root
+// dictionary's.
+#define BY_UK_USES(X) \
+  BY_USES(X)          \
+  X(Value, rootdict, "morph.phonesAssigned=rootdict")
+RVM_USES(ByUkUses, BY_UK_USES);
+template <Variety kVariety>
+using ByUsesOf = std::conditional_t<kVariety == Variety::british, ByUkUses, ByUses>;
 
 // "Stop by", "stand by"; "close by" also gives close its adjective's
 // pronunciation.
-bool handle_by(rvm::Rule& r, const ByUses& u) {
-  Particle<ByUses> h(r, u);
+template <Variety kVariety>
+bool handle_by(rvm::Rule& r, const ByUsesOf<kVariety>& u) {
+  Particle<ByUsesOf<kVariety>> h(r, u);
   WordLook& k = h.k;
   const Span w = h.w();
   const Span l1 = k.left_of(w.start), l2 = k.left_of(l1.start);
@@ -490,7 +530,8 @@ bool handle_by(rvm::Rule& r, const ByUses& u) {
     h.p.set(r, l1.start);
     h.word_end.set(r, l1.end);
     if (r.insert(u.close_phones, h.p, h.word_end) && r.insert(u.close_morph, h.p, h.word_end))
-      r.mark(u.worddict, h.p, h.word_end);
+      if constexpr (kVariety == Variety::british) r.mark(u.rootdict, h.p, h.word_end);
+      else r.mark(u.worddict, h.p, h.word_end);
   }
   return true;
 }
@@ -802,13 +843,13 @@ bool handle_like(rvm::Rule& r, const LikeUses& u, rvm::PtrVar phrase_end) {
 }  // namespace
 
 RVM_SHARED_LOCALS(handle_like, 16);
-RVM_SHARED_LOCALS(handle_reflexive_pronouns, 16);
+ENUS_SHARED_VARIETIES(handle_reflexive_pronouns, handle_reflexive_pronouns, 16);
 RVM_SHARED_LOCALS(handle_modal_prep, 16);
 RVM_SHARED_LOCALS(prepositions_vs_particles, 16);
 RVM_SHARED_LOCALS(handle_in, 16);
-RVM_SHARED_LOCALS(handle_on, 16);
-RVM_SHARED_LOCALS(handle_about, 16);
-RVM_SHARED_LOCALS(handle_by, 16);
+ENUS_SHARED_VARIETIES(handle_on, handle_on, 16);
+ENUS_SHARED_VARIETIES(handle_about, handle_about, 16);
+ENUS_SHARED_VARIETIES(handle_by, handle_by, 16);
 RVM_SHARED_LOCALS(handle_up_and_down, 16);
 RVM_SHARED_LOCALS(handle_out, 16);
 RVM_SHARED_LOCALS(handle_with, 16);

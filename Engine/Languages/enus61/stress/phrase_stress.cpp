@@ -4,6 +4,7 @@
 // every stress and category rule uses (marking and lowering a word's
 // stress, the end of a word's root).
 #include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/stress/variety.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
@@ -292,6 +293,7 @@ void touching_left(rvm::Rule& r, const EngStressUses& u, const rvm::PtrVar& from
 
 // One word's step: the alternatives in their order, the first whose
 // condition holds and whose handler succeeds ending it.
+template <Variety kVariety>
 void word_step(rvm::Rule& r, const EngStressUses& u, const rvm::PtrVar& ps, const rvm::PtrVar& pe,
                const rvm::ShortVar& flag) {
   const uint32_t w = r.next_token(u.cur_word_start.get(r), u.word);
@@ -402,7 +404,8 @@ void word_step(rvm::Rule& r, const EngStressUses& u, const rvm::PtrVar& ps, cons
   if (begins_phrase() && is(u.aux) && !is(u.auxil) && (next_is(u.subj) || next_is(u.subj_obj) || next_is(u.there)) &&
       r.only_marks_to(u.word, u.right1_end, pe, rvm::rightwards) && r.call(u.tag_questions, ps, pe))
     return;
-  if (r.on_stream(u.cur_word_end.get(r), u.phrase) && r.call(u.final_pronoun_be, ps, pe)) return;
+  const bool pronoun_be = kVariety == Variety::british || r.on_stream(u.cur_word_end.get(r), u.phrase);
+  if (pronoun_be && r.call(u.final_pronoun_be, ps, pe)) return;
   for (bool c : {final_word, next_is(u.conj)})
     if (c && r.call(u.wh_final_aux, pe)) return;
   if (is(u.aux) && is(u.be) && final_word && r.call(u.final_be)) return;
@@ -415,7 +418,11 @@ void word_step(rvm::Rule& r, const EngStressUses& u, const rvm::PtrVar& ps, cons
     r.call(u.as_is_h);
 }
 
-bool adjust_eng_word_stress(rvm::Rule& r, const EngStressUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end) {
+// The two English programs walk a phrase alike but for two steps. The
+// British walk offers the phrase-final pronoun and be to every word (its
+// handler makes its own tests), and has no second-priority pass after it.
+template <Variety kVariety>
+bool english_walk(rvm::Rule& r, const EngStressUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end) {
   r.call(u.have_words, phrase_start, phrase_end);
   const rvm::PtrVar walk = r.ptr_local();
   const rvm::PtrVar stop = r.ptr_local();
@@ -438,7 +445,7 @@ bool adjust_eng_word_stress(rvm::Rule& r, const EngStressUses& u, rvm::PtrVar ph
     u.handled.set(r, word_start.get());
     r.call(u.default_cats, phrase_start);
     r.call(u.boundary, phrase_start, phrase_end);
-    word_step(r, u, phrase_start, phrase_end, flag);
+    word_step<kVariety>(r, u, phrase_start, phrase_end, flag);
     // On with the word left of the leftmost word the step settled.
     settled.set(r, u.handled.get(r));
     const uint32_t before = walk.get();
@@ -446,6 +453,10 @@ bool adjust_eng_word_stress(rvm::Rule& r, const EngStressUses& u, rvm::PtrVar ph
     if (walk.get() == before) break;
   }
   r.call(u.final_situation, phrase_end);
+  if (kVariety == Variety::british) {
+    r.call(u.init_word_ptrs);
+    return true;
+  }
   const rvm::PtrVar search = r.ptr_local();
   search.set(r, phrase_start.get());
   for (int n = 0; n < rvm::Rule::kScanSteps && !r.same(search, phrase_end); ++n) {
@@ -464,6 +475,6 @@ RVM_SHARED(demote_word);
 RVM_SHARED(find_root);
 RVM_SHARED(adjust_words_in_phrase);
 RVM_SHARED_LOCALS(adjust_word_stress, 64);
-RVM_SHARED_LOCALS(adjust_eng_word_stress, 64);
+ENUS_SHARED_VARIETIES(adjust_eng_word_stress, english_walk, 64);
 
 }  // namespace enus61

@@ -2,10 +2,12 @@
 // verbs that an auxiliary, a pronoun or a noun before them leaves
 // unstressed ("I can go there") unless the phrase ends on them or they
 // carry what follows ("where did you get it", "we got up").
+#include <type_traits>
 #include <vector>
 
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/stress/phrase_words.h"
+#include "Engine/Languages/enus61/stress/variety.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
@@ -163,16 +165,38 @@ bool handle_get(rvm::Rule& r, const GetUses& u) {
   X(Text, next_word, "short_verb.next_word")          \
   X(Rule, mark, "mark_word_stress")
 RVM_USES(DestressShortUses, DESTRESS_SHORT_USES);
+#define DESTRESS_SHORT_UK_USES(X) \
+  DESTRESS_SHORT_USES(X)          \
+  X(Value, auxil, "word.contrac=auxil")
+RVM_USES(DestressShortUkUses, DESTRESS_SHORT_UK_USES);
+template <Variety kVariety>
+using DestressUses = std::conditional_t<kVariety == Variety::british, DestressShortUkUses, DestressShortUses>;
 
-bool destress_short_verbs(rvm::Rule& r, const DestressShortUses& u, rvm::PtrVar phrase_end) {
+// British usage keeps the walk where it is whatever the verb's context (it
+// moves no resume mark), takes a contracted modal or do for no context
+// word, and reads the negation before a last word and the be or have
+// before the subject more loosely.
+template <Variety kVariety>
+bool destress_short_verbs(rvm::Rule& r, const DestressUses<kVariety>& u, rvm::PtrVar phrase_end) {
+  constexpr bool british = kVariety == Variety::british;
   PhraseWords w(r, u);
   const Word verb = w.at(u.cur_word_start.get(r));
   if (!verb) return false;
   const int16_t zero = u.unstressed.get(r), stressed = u.stressed.get(r);
   auto low = [&](const Word& x) { return x && w.level(x) <= 0; };
   auto negated = [&](const Word& x) { return w.is(x, u.negat); };
+  // A context word that is a modal or do: American usage leaves out the
+  // negated ones (a negation counts anyway), British the contracted ones.
+  auto plain = [&](const Word& x) {
+    if constexpr (british) return !w.is(x, u.auxil);
+    else return !negated(x);
+  };
+  auto resume = [&](uint32_t at) {
+    if constexpr (!british) u.resume.set(r, at);
+    return true;
+  };
   auto licenser = [&](const Word& x) {
-    return (w.is(x, u.modal) && !negated(x)) || (w.is(x, u.does) && !negated(x)) || negated(x) ||
+    return (w.is(x, u.modal) && plain(x)) || (w.is(x, u.does) && plain(x)) || negated(x) ||
            w.is_any(x, {&u.noun, &u.get, &u.pro2, &u.undef, &u.dem, &u.wh, &u.inf, &u.coord}) ||
            (w.is(x, u.adv) && w.level(x) >= stressed);
   };
@@ -184,7 +208,7 @@ bool destress_short_verbs(rvm::Rule& r, const DestressShortUses& u, rvm::PtrVar 
   if (!x) {
     // A subject before it and a stressed word after: "we go home".
     Word s = prev;
-    if (w.is(prev, u.aux) && w.is_any(prev, {&u.be, &u.hav}) && w.is(prev, u.contrac_no) &&
+    if ((british || w.is(prev, u.aux)) && w.is_any(prev, {&u.be, &u.hav}) && w.is(prev, u.contrac_no) &&
         w.is_any(w.before(prev), {&u.subj, &u.obj, &u.subj_obj, &u.one}))
       s = w.before(prev);
     if (!w.is_any(s, {&u.subj, &u.obj, &u.subj_obj, &u.one}) || w.is(verb, u.does) || !next || w.level(next) <= 0 ||
@@ -221,31 +245,32 @@ bool destress_short_verbs(rvm::Rule& r, const DestressShortUses& u, rvm::PtrVar 
     if (verb.end == phrase_end.get() && (w.is(verb, u.ing) || w.in_set(verb, u.final_verbs))) return true;
     if (low(prev) && low(w.before(prev)) && low(next)) return true;
     if (w.is_any(prev, {&u.wh, &u.conj}) && (boundary_after || low(next))) return true;
-    if (w.is_any(x, {&u.inf, &u.adv}) && verb.end == phrase_end.get()) return u.resume.set(r, x.start);
+    if (w.is_any(x, {&u.inf, &u.adv}) && verb.end == phrase_end.get()) return resume(x.start);
     if (low(next) && w.in_set(verb, u.kept_verbs)) return true;
     if (w.is(prev, u.be) && w.is(verb, u.ed)) return true;
     const Word before_x = w.before_gap(x);
     if (w.is_any(x, {&u.dem, &u.pro2}) && before_x &&
         ((w.is(before_x, u.hav) && w.is(before_x, u.contrac_no)) || w.in_set(before_x, u.perfect_words)) &&
         w.is(verb, u.ed))
-      return u.resume.set(r, before_x.start);
+      return resume(before_x.start);
     // "really", "ever", "never", "also", "always".
     if (w.begins(x, u.lic_six) || w.begins(x, u.lic_tail) || w.begins_with(x, {&u.lic_one, &u.lic_tail}) ||
         w.begins_with(x, {&u.lic_two, &u.lic_two_b}) || w.begins_with(x, {&u.lic_two, &u.lic_four}))
       return true;
-    if (negated(prev) && w.exactly(next, u.after_negation) && w.ends_phrase(next)) return u.resume.set(r, prev.start);
+    if (negated(prev) && w.exactly(next, u.after_negation) && (british || w.ends_phrase(next)))
+      return resume(prev.start);
     if (w.begins(verb, u.prefix) && w.exactly(next, u.next_word)) return true;
-    if (w.in_set(verb, u.infinitives) && low(next) && w.is(prev, u.inf)) return u.resume.set(r, prev.start);
-    if (w.is_any(next, {&u.obj, &u.subj_obj}) && w.is(prev, u.inf)) return u.resume.set(r, prev.start);
+    if (w.in_set(verb, u.infinitives) && low(next) && w.is(prev, u.inf)) return resume(prev.start);
+    if (w.is_any(next, {&u.obj, &u.subj_obj}) && w.is(prev, u.inf)) return resume(prev.start);
     if ((x.start == w.before(prev).start || x.start == prev.start) &&
-        ((w.is(x, u.modal) && !negated(x)) || negated(x)) && (boundary_after || w.is(next, u.conj)))
-      return u.resume.set(r, x.start);
+        ((w.is(x, u.modal) && plain(x)) || negated(x)) && (boundary_after || w.is(next, u.conj)))
+      return resume(x.start);
     return false;
   };
   if (keeps()) return true;
   w.mark(verb, zero);
   if (w.is(x, u.pro2) || (w.is(x, u.does) && !negated(x))) {
-    u.resume.set(r, x.start);
+    resume(x.start);
     w.mark(x, stressed);
   }
   return true;
@@ -482,8 +507,19 @@ constexpr char kLinkingWords[] =
   X(Rule, comparative, "is_comparative_adj")       \
   X(Rule, mark, "mark_word_stress")
 RVM_USES(BetterThanUses, BETTER_THAN_USES);
+// British usage recognises the comparison by the word before the linking
+// word ("rather than", "the same as") where American usage reads the
+// linking word itself.
+constexpr char kBeforeLinking[] = "comparison.rather comparison.other comparison.same comparison.such";
+#define BETTER_THAN_UK_USES(X) \
+  BETTER_THAN_USES(X)          \
+  X(Texts, before_linking, kBeforeLinking)
+RVM_USES(BetterThanUkUses, BETTER_THAN_UK_USES);
+template <Variety kVariety>
+using BetterThanUsesOf = std::conditional_t<kVariety == Variety::british, BetterThanUkUses, BetterThanUses>;
 
-bool handle_better_than(rvm::Rule& r, const BetterThanUses& u, rvm::PtrVar phrase_end) {
+template <Variety kVariety>
+bool handle_better_than(rvm::Rule& r, const BetterThanUsesOf<kVariety>& u, rvm::PtrVar phrase_end) {
   (void)phrase_end;  // the phrase's end is found through its marks
   PhraseWords w(r, u);
   const Word cw = w.at(u.cur_word_start.get(r));
@@ -501,10 +537,14 @@ bool handle_better_than(rvm::Rule& r, const BetterThanUses& u, rvm::PtrVar phras
   const Word k = w.before(link);
   if (!link || !k) return false;
   const rvm::PtrVar ks = r.ptr_local(k.start), ke = r.ptr_local(k.end);
+  auto listed = [&] {
+    if constexpr (kVariety == Variety::british) return w.exactly_any(k, u.before_linking);
+    else return w.exactly_any(link, u.linking);
+  };
   const bool qualifies =
       (w.is(link, u.than) && (r.call(u.comparative, ks, ke) || w.exactly_any(w.before(k), u.compared_before))) ||
-      (w.is_any(k, {&u.adj, &u.quant, &u.undef}) && w.is(w.before(k), u.as) && w.is(link, u.as)) ||
-      w.exactly_any(link, u.linking) || w.is(link, u.prep) || (w.is(link, u.conj) && w.is_any(cw, {&u.be, &u.does}));
+      (w.is_any(k, {&u.adj, &u.quant, &u.undef}) && w.is(w.before(k), u.as) && w.is(link, u.as)) || listed() ||
+      w.is(link, u.prep) || (w.is(link, u.conj) && w.is_any(cw, {&u.be, &u.does}));
   if (!qualifies) return false;
   const int16_t stressed = u.stressed.get(r);
   // clause[0] is S, the last is the auxiliary.
@@ -629,8 +669,18 @@ constexpr char kDoLeftSequences[] = "do.was do.get do.been do.got do.are do.were
   X(Rule, short_verbs, "destress_short_verbs")        \
   X(Rule, mark, "mark_word_stress")
 RVM_USES(DoWordsUses, DO_WORDS_USES);
+// British usage has one construction more: the ending of do that closes
+// a short clause ("... I could have done").
+#define DO_WORDS_UK_USES(X) \
+  DO_WORDS_USES(X)          \
+  X(Value, modal, "word.subcat=modal") \
+  X(Text, clause_tail, "do.short_clause_tail")
+RVM_USES(DoWordsUkUses, DO_WORDS_UK_USES);
+template <Variety kVariety>
+using DoUses = std::conditional_t<kVariety == Variety::british, DoWordsUkUses, DoWordsUses>;
 
-bool handle_do_words(rvm::Rule& r, const DoWordsUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end) {
+template <Variety kVariety>
+bool handle_do_words(rvm::Rule& r, const DoUses<kVariety>& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end) {
   PhraseWords w(r, u);
   const Word cur = w.at(u.cur_word_start.get(r));
   if (!w.is(cur, u.does) || w.is(cur, u.negat)) return false;
@@ -672,6 +722,29 @@ bool handle_do_words(rvm::Rule& r, const DoWordsUses& u, rvm::PtrVar phrase_star
   if (!w.begins(cur, u.done) && w.exactly(prev, u.left_word_6) && right_then_end(next))
     return u.resume.set(r, prev.start);
   if (w.in_set(next, u.weak_after)) return mark(zero);
+  if constexpr (kVariety == Variety::british) {
+    // A whole phrase of [conjunction] subject modal-or-have [have] do: the
+    // auxiliary takes the stress, do gives it up ("if you could", "as we
+    // would have done").
+    if (w.ends_phrase(cur) && (w.exactly(cur, u.do_) || w.begins_with(cur, {&u.do_, &u.clause_tail}, cur.end))) {
+      auto clause_aux = [&](const Word& x) -> Word {
+        if (!w.is(x, u.aux) || !w.is_any(x, {&u.modal, &u.hav})) return {};
+        const Word subject = w.before(x);
+        if (!w.is_any(subject, {&u.subj, &u.subj_obj})) return {};
+        const Word conj = w.before(subject);
+        if (w.begins_phrase(subject) || (w.is(conj, u.conj) && w.begins_phrase(conj))) return x;
+        return {};
+      };
+      Word aux = w.is(prev, u.hav) ? clause_aux(w.before(prev)) : Word{};
+      if (!aux) aux = clause_aux(prev);
+      if (aux) {
+        u.resume.set(r, phrase_start.get());
+        mark(zero);
+        w.mark(aux, stressed);
+        return true;
+      }
+    }
+  }
   if (w.is(next, u.not_)) return true;
   // After an object pronoun or a be-form: "have it done", "it was done".
   {
@@ -956,12 +1029,12 @@ bool handle_short_verbs(rvm::Rule& r, const ShortVerbsUses& u, rvm::PtrVar phras
 
 RVM_SHARED_LOCALS(handle_get, 16);
 RVM_SHARED_LOCALS(handle_short_verbs, 32);
-RVM_SHARED_LOCALS(handle_do_words, 32);
-RVM_SHARED_LOCALS(handle_better_than, 24);
+ENUS_SHARED_VARIETIES(handle_do_words, handle_do_words, 32);
+ENUS_SHARED_VARIETIES(handle_better_than, handle_better_than, 24);
 RVM_SHARED_LOCALS(handle_phr_final_modal, 24);
 RVM_SHARED_LOCALS(handle_modal_negat, 16);
 RVM_SHARED_LOCALS(handle_aux_aux, 16);
 RVM_SHARED_LOCALS(handle_dont_feel_well, 16);
-RVM_SHARED_LOCALS(destress_short_verbs, 24);
+ENUS_SHARED_VARIETIES(destress_short_verbs, destress_short_verbs, 24);
 
 }  // namespace enus61
