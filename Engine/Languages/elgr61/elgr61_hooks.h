@@ -4,6 +4,20 @@
 
 #include <cstdint>
 
+#include "Engine/Runtime/hooks/rvm_generation.h"
+#include "Engine/Runtime/memory/pvv_context.h"
+#include "Engine/Runtime/program/rvm_lang.h"
+
+namespace elgr61 {
+// The language in force is Greek, which the Castilian program speaks too.
+// Read without the runtime's fatal stop for no language: a rule that asks
+// with none in force takes its Castilian path.
+inline bool greek_in_force() {
+  const rvm_lang* l = pvv_tls.rvm_lang_current;
+  return l != nullptr && l->id == kavro61_greek;
+}
+}  // namespace elgr61
+
 extern "C" {
 
 // Greek, spoken by the Castilian Spanish program. The hooks act only for a
