@@ -11,10 +11,11 @@
 #include "Engine/Languages/enus61/enus61.h"
 #include "Engine/Languages/eses61/eses61.h"
 #include "Engine/Runtime/hooks/rvm_generation.h"
-#include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Text/greek_binding.h"
 #include "Engine/Text/greek_text.h"
+#include "tests/Engine/Languages/elgr61/greek_request.h"
 
 namespace {
 
@@ -54,18 +55,7 @@ TEST_F(GreekSpeech, TheGreekRecordIsTheCastilianOneUnderGreekNames) {
 
 int no_english(void*, const char*, char*, std::size_t) { return 1; }
 
-kavro61_request phoneme_request(int32_t dialect, const char* text, char* phonemes, std::size_t size) {
-  kavro61_request r{};
-  r.dialect = dialect;
-  r.annotated = 1;
-  const int32_t voice[8] = {0, 50, 65, 30, 0, 0, 50, 100};
-  std::memcpy(r.voice, voice, sizeof voice);
-  r.text = text;
-  r.phoneme_mode = 1;
-  r.phoneme_text = phonemes;
-  r.phoneme_size = size;
-  return r;
-}
+using elgr61_test::phoneme_request;
 
 // A Greek request is the Castilian program reading the front's text with
 // its annotations on: the same phonemes, and no failure.
