@@ -9,6 +9,8 @@
 #include "Engine/Runtime/hooks/rvm_rule_hooks.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
 #include "Engine/Runtime/rules/rvm_values.h"
+#include "Engine/Text/cp1252.h"
+#include "Engine/Text/greek_text.h"
 
 namespace {
 
@@ -266,6 +268,51 @@ void kavro61_greek_adjust_word_stress(void* instance, const void* from_variable,
 }
 
 }  // extern "C"
+
+namespace {
+int no_english(void*, const char*, char*, std::size_t) { return 1; }
+}  // namespace
+
+extern "C" int32_t kavro_elgr61_greek_name(void* instance, uint32_t left, uint32_t right, uint8_t* codes,
+                                          int32_t capacity) {
+  if (!elgr61::greek_in_force() || codes == nullptr || capacity <= 0) return 0;
+  const int inp = stream_named(instance, "inp");
+  if (inp < 0 || left == 0 || right == 0 || !rvm::in_stream(instance, left, inp)) return 0;
+  const Field name = field(inp, "name");
+  if (!name.found()) return 0;
+  // The one character between the marks.
+  std::string chars;
+  rvm::Walk walk(instance);
+  for (uint32_t at = left; at != right;) {
+    const uint32_t next = rvm::right(instance, at, inp);
+    if (next == 0) return 0;
+    walk.step();
+    if (rvm::is_mark(next)) {
+      at = next;
+      continue;
+    }
+    const char* n = name.name_of(name.read(next));
+    if (n == nullptr || std::strlen(n) != 1 || !chars.empty()) return 0;
+    chars = n;
+    at = rvm::tok_right(next);
+  }
+  if (chars.empty()) return 0;
+  const char* greek = pv::text::greek::character_name(pv::text::cp1252_code_point(static_cast<unsigned char>(chars[0])));
+  if (greek == nullptr) return 0;
+  // The name as the Greek front writes it: phonetic blocks, each byte a
+  // character of the program's list.
+  pv::text::greek::Output text;
+  if (pv::text::greek::greek_character_phrase(text, greek, no_english, nullptr) != 0) return 0;
+  const std::string_view bytes = text.view();
+  if (bytes.size() > static_cast<std::size_t>(capacity)) return 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char b[2] = {bytes[i], '\0'};
+    const int32_t v = name.value(b);
+    if (v < 0 || v > 255) return 0;
+    codes[i] = static_cast<uint8_t>(v);
+  }
+  return static_cast<int32_t>(bytes.size());
+}
 
 extern "C" int32_t kavro_elgr61_v_duration(int32_t prev_consonant, int32_t next_consonant) {
   return prev_consonant != 0 || next_consonant != 0 ? 50 : 60;

@@ -35,6 +35,13 @@ int32_t kavro61_greek_front_chi(void* instance, uint32_t mark);
 // duration rule of B hands over: shorter next to a consonant (non-zero
 // prev_consonant or next_consonant: the phone before or after it is one).
 int32_t kavro_elgr61_v_duration(int32_t prev_consonant, int32_t next_consonant);
+// The Greek name of the one character between two marks of the input
+// stream, as the Greek text front writes it (phonetic blocks), in values of
+// the stream's "name" field, written to codes: their count, or 0 when
+// Greek is not in force, the character has no Greek name or the name does
+// not fit. The Castilian character-name rule inserts it in place of the
+// Spanish name.
+int32_t kavro_elgr61_greek_name(void* instance, uint32_t left, uint32_t right, uint8_t* codes, int32_t capacity);
 
 }  // extern "C"
 

@@ -23,6 +23,20 @@ class CharNames : public eses61_test::NumberChart {
   }
 };
 
+// Greek, spoken by this program, names a character by its Greek name, in
+// the phonetic blocks of the Greek text front; Castilian keeps its own.
+TEST_F(CharNames, GreekNamesACharacterInGreek) {
+  {
+    eses61_test::AsGreek greek(in_);
+    EXPECT_EQ(name("#"), 0);
+    EXPECT_EQ(letters(), "`[.1Di.0e.0si]");
+    EXPECT_EQ(name("%"), 0);
+    EXPECT_EQ(letters(), "`[.1tis] `[.0e.0ka.1to]");
+  }
+  EXPECT_EQ(name("#"), 0);
+  EXPECT_EQ(letters(), "almohadilla");
+}
+
 TEST_F(CharNames, EachCharacterReadsAsItsNameInItsContext) {
   const struct {
     const char* text;

@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "Engine/Runtime/hooks/rvm_generation.h"
-#include "Engine/Runtime/program/rvm_program.h"
 #include "tests/Engine/Languages/eses61/program.h"
 
 namespace {
@@ -114,26 +112,11 @@ TEST_F(Letters, EveryLetterAWordCanHoldHasARule) {
 // fricative of its own word for two; any other d, and Castilian, keep d.
 TEST_F(Letters, GreekReadsTheWordForTwoWithItsFricative) {
   EXPECT_EQ(read("dos"), "d o s");
-  rvm_lang greek = rvm_lang_eses61;
-  greek.id = kavro61_greek;
-  rvm::share_program_manifest(&greek, &rvm_lang_eses61);
-  // A Greek instance: the rules run under the record it was made with.
-  void* castilian = in_;
-  {
-    rvm::LangScope scope(&greek);
-    in_ = rvm_new();
-    ASSERT_NE(in_, nullptr);
-    ASSERT_EQ(jynwinMainDLL(in_, 1, nullptr), 1);
-  }
+  eses61_test::AsGreek greek(in_);
   const auto as_greek = [&](const std::string& word) { return read(word); };
   EXPECT_EQ(as_greek("dos"), "D o s");
   EXPECT_EQ(as_greek("dado"), "d a d o");
   EXPECT_EQ(as_greek("dosis"), "d o s i s");
-  {
-    rvm::LangScope scope(&greek);
-    rvm_delete(in_);
-  }
-  in_ = castilian;
 }
 
 }  // namespace
