@@ -325,8 +325,11 @@ std::size_t onset_size(const std::vector<char>& c) {
   return 1;
 }
 
+// The velar nasal is the one phone of two letters: the program's block
+// reader takes it whole only between single quotes ('ng'); bare, it would
+// read n and g.
 void put_phone(std::string& s, char c) {
-  if (c == 'N') s += "ng";
+  if (c == 'N') s += "'ng'";
   else s += c;
 }
 

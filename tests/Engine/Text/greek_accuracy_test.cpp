@@ -39,7 +39,8 @@ Phones from_reading(const std::string& r) {
   return p;
 }
 
-// " `[.0ka.1me] ": the syllables' phones, the stressed vowel marked.
+// " `[.0ka.1me] ": the syllables' phones, the stressed vowel marked; 'ng'
+// is the velar nasal.
 Phones from_blocks(const std::string& b) {
   Phones p;
   bool stressed = false;
@@ -50,9 +51,9 @@ Phones from_blocks(const std::string& b) {
       stressed = b[++i] == '1';
       continue;
     }
-    if (c == 'n' && i + 1 < b.size() && b[i + 1] == 'g') {
+    if (b.compare(i, 4, "'ng'") == 0) {
       p.push_back("N");
-      ++i;
+      i += 3;
       continue;
     }
     p.push_back(stressed && vowel(c) ? std::string("'") + c : std::string(1, c));

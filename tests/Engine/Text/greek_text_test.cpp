@@ -137,13 +137,13 @@ TEST(GreekText, WordsBecomeSyllabifiedBlocks) {
       {"γάλα", 0, " `[.1Ga.0la] "},
       {"γέρος", 0, " `[.1Ye.0ros] "},
       {"άγγελος", 0, " `[.1an.0ge.0los] "},      // γγ inside
-      {"συγγνώμη", 0, " `[.0singG.1no.0mi] "},   // the learned γγ
+      {"συγγνώμη", 0, " `[.0si'ng'G.1no.0mi] "},  // the learned γγ
       {"έλλειψη", 0, " `[.1e.0lip.0si] "},      // a double consonant read once
       {"ρόδα", 0, " `[.1Ro.0Da] "},
       {"Αθήνα", 0, " `[.0a.1Ti.0na] "},          // capitals
       {"ξύλο", 0, " `[.1ksi.0lo] "},
       {"εκστρατεία", 0, " `[.0ek.0stra.1ti.0a] "},  // s + t + r begins a syllable
-      {"ελέγχω", 0, " `[.0e.1leng.0jo] "},       // γχ
+      {"ελέγχω", 0, " `[.0e.1le'ng'.0jo] "},     // γχ: the velar nasal quoted
       {"ρολόι", 0, " `[.0Ro.1lo.0i] "},          // diaeresis-free όι read apart
       {"τσάι", 0, " `[.1tsa.0i] "},              // the accent parts the pair
       {"κορόιδο", 0, " `[.0ko.1ro.0i.0Do] "},
