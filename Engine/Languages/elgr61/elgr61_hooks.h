@@ -62,3 +62,33 @@ void kavro61_greek_adjust_word_stress(void* instance, const void* from_variable,
 // given stress level: stresses every third word (see the .cpp).
 void greek_finish_unstressed_run(kavro61_greek_run_entry* entries, int32_t count, int32_t level);
 }
+
+namespace elgr61 {
+
+// While it lives, for Greek only: the input record just left of `start`,
+// when it closes a Greek phonetic word (the front's block: "`[", phone
+// letters with syllable marks, stress digits and quotes, "]"), and the one
+// just right of the punctuation token after `start`, when it opens such a
+// word, read as an ordinary lower-case vowel letter, so that the
+// punctuation rules treat a mark between two Greek words as they would
+// one between two words. Every field it changed is restored when it goes.
+class PunctuationScope {
+ public:
+  PunctuationScope(void* instance, uint32_t start);
+  ~PunctuationScope();
+  PunctuationScope(const PunctuationScope&) = delete;
+  PunctuationScope& operator=(const PunctuationScope&) = delete;
+  int marked() const { return count_; }
+
+ private:
+  struct Saved {
+    uint32_t token;
+    uint8_t fields[6];
+  };
+  void mark(uint32_t token);
+  Saved saved_[2] = {};
+  int count_ = 0;
+  int offsets_[6] = {-1, -1, -1, -1, -1, -1};
+};
+
+}  // namespace elgr61

@@ -264,6 +264,11 @@ class NumberChart : public WordChart {
  protected:
   void SetUp() override {
     WordChart::SetUp();
+    constants();
+  }
+  // The codes and constants, on the instance in hand (a test that makes
+  // another instance sets them again).
+  void constants() {
     set_global("span_lang", 2);
     set_global("cur_lang", 2);
     set_global("lang_english", 1);
