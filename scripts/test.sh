@@ -67,6 +67,7 @@ fuzz_target() {
 }
 fuzz_target fuzz_admission tests/Engine/Text/fuzz/fuzz_admission tests/Engine/Text/fuzz/corpus 30
 fuzz_target fuzz_inline tests/Engine/Text/fuzz/fuzz_inline tests/Engine/Text/fuzz/inline_corpus 30
+fuzz_target fuzz_greek_text tests/Engine/Text/fuzz/fuzz_greek_text tests/Engine/Text/fuzz/greek_corpus 30
 fuzz_target fuzz_ssml tests/Shared/Model/fuzz/fuzz_ssml tests/Shared/Model/fuzz/corpus 30 \
   -timeout=10 -rss_limit_mb=2048
 # The UK English and Castilian Spanish targets (fuzz_engb_text,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Engine/Runtime/program/rvm_lang.h"
+#include "Engine/Runtime/program/rvm_program.h"
 
 extern "C" void rvm_lang_bind_elgr61(rvm_lang* record) {
   if (record == nullptr) return;
@@ -28,8 +29,19 @@ extern "C" void rvm_lang_bind_elgr61(rvm_lang* record) {
   std::memcpy(text, ini.data(), ini.size() + 1);
   *record = *castilian;
   record->module_name = "elgr61";
+  record->display_name = "Greek";
   record->id = 0x120000;
   record->library_name = "Zorovu Zevudo Greek";
   record->ini_text = text;
   record->ini_size = static_cast<int32_t>(ini.size());
+  // The rules reach their program's names (globals, links, streams)
+  // through the record in force: Greek's are Castilian's.
+  rvm::share_program_manifest(record, castilian);
+}
+
+extern "C" {
+
+rvm_lang rvm_lang_elgr61{};
+
+int rvm_lang_register_elgr61() { return rvm_lang_register(&rvm_lang_elgr61, rvm_lang_bind_elgr61, 0x120000); }
 }

@@ -11,4 +11,10 @@ extern "C" {
 // puts Castilian first); without a bound Castilian record Greek stays
 // unbound.
 void rvm_lang_bind_elgr61(rvm_lang* record);
+
+// The Greek record, registered with its binder by whoever registers the
+// Castilian program (the engine library once Castilian speaks, its tests
+// and tools): 0 when accepted, -1 once the languages are bound.
+extern rvm_lang rvm_lang_elgr61;
+int rvm_lang_register_elgr61();
 }

@@ -176,6 +176,9 @@ MARK_WORDS = {"GRAVE": 0x300, "ACUTE": 0x301, "CIRCUMFLEX": 0x302, "TILDE": 0x30
 MARK_SPACING = {0x300: "`", 0x301: "´", 0x302: "^", 0x303: "~", 0x304: "¯", 0x306: "˘",
                 0x307: "˙", 0x308: "¨", 0x30A: "˚", 0x30B: "˝", 0x30C: "ˇ", 0x327: "¸",
                 0x328: "˛"}
+# Greek names of the marks only Greek letters carry (the breathings, the
+# circumflex of polytonic text and the iota subscript).
+GREEK_MARK_NAMES = {0x313: "ψιλή", 0x314: "δασεία", 0x342: "περισπωμένη", 0x345: "υπογεγραμμένη"}
 MARKS_26 = [0x300, 0x301, 0x302, 0x303, 0x304, 0x306, 0x307, 0x308, 0x309, 0x30A,
             0x30B, 0x30C, 0x30F, 0x311, 0x31B, 0x323, 0x324, 0x325, 0x326, 0x327, 0x328,
             0x32D, 0x32E, 0x330, 0x331, 0x335]
@@ -478,6 +481,43 @@ def main():
                                             for lang in DIALECT_LANGS])
     write("mark_names.tsv", "combining mark, names in dialect order (en es es fr fr it zh zh pt ja fi ko el)",
           mark_rows)
+
+    # --- The Greek text front's letters and accented characters ----------------
+    # A Greek letter is read by its monotonic lower-case base letter; the
+    # lunate sigmas stand for sigma in running text.  Stress is the acute and
+    # the circumflex (tonos, oxia, perispomeni), never the grave (varia).
+    greek_bases = set(range(0x3B1, 0x3CA)) | set(range(0x391, 0x3AA))
+    stress_marks = {0x301, 0x342}
+    letter_rows, accent_rows = [], []
+    for cp in sorted(names):
+        if not (0x386 <= cp <= 0x3FF or 0x1F00 <= cp <= 0x1FFF):
+            continue
+        parts = full_decomposition(cp, decomp, True)
+        if cp in (0x3F2, 0x3F9):
+            parts = [0x3C3 if cp == 0x3F2 else 0x3A3]
+        elif "LETTER" not in names[cp] or parts[0] not in greek_bases:
+            continue
+        base = parts[0]
+        if 0x391 <= base <= 0x3A9:
+            base += 0x20
+        marks = parts[1:]
+        letter_rows.append(("%04X" % cp, "%04X" % base, "1" if stress_marks & set(marks) else "0",
+                            "1" if 0x308 in marks else "0"))
+        if marks:
+            accent_rows.append((cp, base, marks))
+    greek_mark = {m: mark_name.get((m, "el"), "") for m in MARKS_26}
+    greek_mark.update(GREEK_MARK_NAMES)
+    for cp in range(0xC0, 0x100):
+        parts = full_decomposition(cp, decomp, True)
+        if len(parts) > 1:
+            accent_rows.append((cp, parts[0], parts[1:]))
+    accent_out = []
+    for cp, base, marks in sorted(accent_rows):
+        if not all(greek_mark.get(m) for m in marks):
+            sys.exit("no Greek name for a mark of U+%04X" % cp)
+        accent_out.append(("%04X" % cp, "%04X" % base, " ".join(greek_mark[m] for m in marks)))
+    write("greek_letters.tsv", "code point, base letter, stressed, diaeresis", letter_rows)
+    write("greek_character_accents.tsv", "code point, base letter, Greek names of its diacritics", accent_out)
 
     # --- Greek letters the Greek voice owns -------------------------------------
     native = {0xB7, 0x37E} | set(range(0x2010, 0x2016)) | {0x2026, 0x2212}

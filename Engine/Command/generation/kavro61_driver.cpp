@@ -28,6 +28,7 @@
 #include "Engine/Services/engine_wrapper.h"
 #include "Engine/Services/static_init.h"
 #include "Engine/Services/synth_thread.h"
+#include "Engine/Text/greek_text.h"
 #include "Engine/Text/spr_notation.h"
 
 namespace {
@@ -893,16 +894,38 @@ int32_t clock_generate(const kavro61_request* r, kavro61_result* result, kavro61
   return generate_core(r, result, callback, data);
 }
 
-int32_t route(const kavro61_request* r, kavro61_result* result, kavro61_phoneme_text_fn callback, void* data) {
-  if (r == nullptr || result == nullptr) return generate_core(r, result, callback, data);
-  if (r->dialect == kavro61_greek) {
-    // The Greek text rewrite (and its English words) come with the Greek
-    // front end.
-    kavro61::runtime_start();
+// An English word of a Greek request, read by the US English rules.
+int greek_english_word(void* context, const char* word, char* buffer, std::size_t size) {
+  return greek_english(static_cast<const kavro61_request*>(context), word, buffer, size);
+}
+
+// Greek is spoken by the Castilian program: the Greek front turns the text
+// into Castilian text with phonetic blocks, which the program reads with
+// its annotations on, and the request's positions follow the front's map.
+int32_t greek_generate(const kavro61_request* r, kavro61_result* result, kavro61_phoneme_text_fn callback,
+                       void* data) {
+  kavro61::runtime_start();
+  rvm_lang_bind_all();
+  if (rvm_lang_bound_for(kavro61_greek) == nullptr || r->text == nullptr) {
     std::memset(result, 0, sizeof *result);
-    kavro61::unbuilt("Greek text rewriting of the generation driver");
+    kavro61::unbuilt(missing_program(r->dialect));
     return -1;
   }
+  char* text = nullptr;
+  uint64_t* map = nullptr;
+  if (kavro_greek_text(r->text, r->annotated, &greek_english_word, const_cast<kavro61_request*>(r), &text, &map) != 0) {
+    std::memset(result, 0, sizeof *result);
+    result->status = KAVRO61_TEXT_FAILED;
+    return -1;
+  }
+  kavro61_request castilian = *r;
+  castilian.annotated = 1;
+  return projected_generate(&castilian, result, callback, data, text, map);
+}
+
+int32_t route(const kavro61_request* r, kavro61_result* result, kavro61_phoneme_text_fn callback, void* data) {
+  if (r == nullptr || result == nullptr) return generate_core(r, result, callback, data);
+  if (r->dialect == kavro61_greek) return greek_generate(r, result, callback, data);
   if (r->text != nullptr) return clock_generate(r, result, callback, data);
   return generate_core(r, result, callback, data);
 }

@@ -9,6 +9,8 @@
 #include "Engine/Runtime/hooks/rvm_rule_hooks.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
 #include "Engine/Runtime/rules/rvm_values.h"
+#include "Engine/Text/cp1252.h"
+#include "Engine/Text/greek_text.h"
 
 namespace {
 
@@ -267,6 +269,155 @@ void kavro61_greek_adjust_word_stress(void* instance, const void* from_variable,
 
 }  // extern "C"
 
+namespace {
+int no_english(void*, const char*, char*, std::size_t) { return 1; }
+}  // namespace
+
+extern "C" int32_t kavro_elgr61_greek_name(void* instance, uint32_t left, uint32_t right, uint8_t* codes,
+                                          int32_t capacity) {
+  if (!elgr61::greek_in_force() || codes == nullptr || capacity <= 0) return 0;
+  const int inp = stream_named(instance, "inp");
+  if (inp < 0 || left == 0 || right == 0 || !rvm::in_stream(instance, left, inp)) return 0;
+  const Field name = field(inp, "name");
+  if (!name.found()) return 0;
+  // The one character between the marks.
+  std::string chars;
+  rvm::Walk walk(instance);
+  for (uint32_t at = left; at != right;) {
+    const uint32_t next = rvm::right(instance, at, inp);
+    if (next == 0) return 0;
+    walk.step();
+    if (rvm::is_mark(next)) {
+      at = next;
+      continue;
+    }
+    const char* n = name.name_of(name.read(next));
+    if (n == nullptr || std::strlen(n) != 1 || !chars.empty()) return 0;
+    chars = n;
+    at = rvm::tok_right(next);
+  }
+  if (chars.empty()) return 0;
+  const char* greek = pv::text::greek::character_name(pv::text::cp1252_code_point(static_cast<unsigned char>(chars[0])));
+  if (greek == nullptr) return 0;
+  // The name as the Greek front writes it: phonetic blocks, each byte a
+  // character of the program's list.
+  pv::text::greek::Output text;
+  if (pv::text::greek::greek_character_phrase(text, greek, no_english, nullptr) != 0) return 0;
+  const std::string_view bytes = text.view();
+  if (bytes.size() > static_cast<std::size_t>(capacity)) return 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char b[2] = {bytes[i], '\0'};
+    const int32_t v = name.value(b);
+    if (v < 0 || v > 255) return 0;
+    codes[i] = static_cast<uint8_t>(v);
+  }
+  return static_cast<int32_t>(bytes.size());
+}
+
 extern "C" int32_t kavro_elgr61_v_duration(int32_t prev_consonant, int32_t next_consonant) {
   return prev_consonant != 0 || next_consonant != 0 ? 50 : 60;
 }
+
+namespace elgr61 {
+namespace {
+
+// The fields the scope changes (the first four) or keeps as they are.
+constexpr const char* kMarkedFields[6] = {"letcase", "character_type", "letter_type", "name", "accent", "afterslash"};
+constexpr const char* kMarkedValues[4] = {"lower", "letter", "vow", "a"};
+// The characters of a phonetic word besides its phone letters.
+constexpr const char* kWordMarks = ".01'";
+constexpr const char* kPhoneLetters = "bpdtkgBDTGjfzsCmnNrRlywieaouYL";
+constexpr int kWordRecords = 512;
+
+const char* char_of(const Field& name, uint32_t token) { return name.name_of(name.read(token)); }
+bool is_char(const Field& name, uint32_t token, char c) {
+  const char* n = token != 0 ? char_of(name, token) : nullptr;
+  return n != nullptr && n[0] == c && n[1] == '\0';
+}
+
+// The input token one step from a token (or mark) in the direction, marks
+// passed over; 0 at the end.
+uint32_t step(void* instance, int inp, uint32_t at, bool rightward, rvm::Walk& walk) {
+  for (uint32_t n = rightward ? rvm::right(instance, at, inp) : rvm::left(instance, at, inp); n != 0;
+       n = rightward ? rvm::right(instance, n, inp) : rvm::left(instance, n, inp)) {
+    walk.step();
+    if (!rvm::is_mark(n)) return n;
+    at = n;
+  }
+  return 0;
+}
+uint32_t after(void* instance, int inp, uint32_t token, rvm::Walk& walk) {
+  return step(instance, inp, rvm::tok_right(token), true, walk);
+}
+uint32_t before(void* instance, int inp, uint32_t token, rvm::Walk& walk) {
+  return step(instance, inp, rvm::tok_left(token), false, walk);
+}
+
+// From the opening backquote: "[", at least one phone letter among the
+// word's marks, then "]" within the word's records; the closing token, or 0.
+uint32_t word_close(void* instance, int inp, const Field& name, uint32_t open, rvm::Walk& walk) {
+  if (!is_char(name, open, '`')) return 0;
+  uint32_t t = after(instance, inp, open, walk);
+  if (!is_char(name, t, '[')) return 0;
+  bool letter = false;
+  for (int n = 0; n < kWordRecords; ++n) {
+    t = after(instance, inp, t, walk);
+    const char* c = t != 0 ? char_of(name, t) : nullptr;
+    if (c == nullptr || c[0] == '\0' || c[1] != '\0') return 0;
+    if (c[0] == ']') return letter ? t : 0;
+    if (std::strchr(kPhoneLetters, c[0]) != nullptr) letter = true;
+    else if (std::strchr(kWordMarks, c[0]) == nullptr) return 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
+PunctuationScope::PunctuationScope(void* instance, uint32_t start) {
+  if (!greek_in_force() || start == 0) return;
+  const int inp = stream_named(instance, "inp");
+  if (inp < 0 || !rvm::in_stream(instance, start, inp)) return;
+  const Field name = field(inp, "name");
+  Field fields[6];
+  for (int i = 0; i < 6; ++i) {
+    fields[i] = field(inp, kMarkedFields[i]);
+    // Byte fields only: the records are changed and restored byte by byte.
+    if (!fields[i].found() || fields[i].type != -1) return;
+    offsets_[i] = fields[i].offset;
+  }
+  int32_t values[4];
+  for (int i = 0; i < 4; ++i)
+    if ((values[i] = fields[i].value(kMarkedValues[i])) < 0) return;
+  rvm::Walk walk(instance);
+  // Left: a "]" that closes a word opened at most the word's records back.
+  const uint32_t left = step(instance, inp, start, false, walk);
+  if (is_char(name, left, ']')) {
+    uint32_t t = left;
+    for (int n = 0; n < kWordRecords && t != 0; ++n) {
+      t = before(instance, inp, t, walk);
+      if (is_char(name, t, '`')) {
+        if (word_close(instance, inp, name, t, walk) == left) mark(left);
+        break;
+      }
+    }
+  }
+  // Right: past the punctuation token, a word's opening backquote.
+  const uint32_t punctuation = step(instance, inp, start, true, walk);
+  const uint32_t right = punctuation != 0 ? after(instance, inp, punctuation, walk) : 0;
+  if (right != 0 && word_close(instance, inp, name, right, walk) != 0) mark(right);
+  for (int k = 0; k < count_; ++k)
+    for (int i = 0; i < 4; ++i) rvm::tok_data(saved_[k].token)[offsets_[i]] = static_cast<uint8_t>(values[i]);
+}
+
+void PunctuationScope::mark(uint32_t token) {
+  Saved& s = saved_[count_++];
+  s.token = token;
+  for (int i = 0; i < 6; ++i) s.fields[i] = rvm::tok_data(token)[offsets_[i]];
+}
+
+PunctuationScope::~PunctuationScope() {
+  for (int k = 0; k < count_; ++k)
+    for (int i = 0; i < 6; ++i) rvm::tok_data(saved_[k].token)[offsets_[i]] = saved_[k].fields[i];
+}
+
+}  // namespace elgr61

@@ -4,6 +4,20 @@
 
 #include <cstdint>
 
+#include "Engine/Runtime/hooks/rvm_generation.h"
+#include "Engine/Runtime/memory/pvv_context.h"
+#include "Engine/Runtime/program/rvm_lang.h"
+
+namespace elgr61 {
+// The language in force is Greek, which the Castilian program speaks too.
+// Read without the runtime's fatal stop for no language: a rule that asks
+// with none in force takes its Castilian path.
+inline bool greek_in_force() {
+  const rvm_lang* l = pvv_tls.rvm_lang_current;
+  return l != nullptr && l->id == kavro61_greek;
+}
+}  // namespace elgr61
+
 extern "C" {
 
 // Greek, spoken by the Castilian Spanish program. The hooks act only for a
@@ -21,6 +35,13 @@ int32_t kavro61_greek_front_chi(void* instance, uint32_t mark);
 // duration rule of B hands over: shorter next to a consonant (non-zero
 // prev_consonant or next_consonant: the phone before or after it is one).
 int32_t kavro_elgr61_v_duration(int32_t prev_consonant, int32_t next_consonant);
+// The Greek name of the one character between two marks of the input
+// stream, as the Greek text front writes it (phonetic blocks), in values of
+// the stream's "name" field, written to codes: their count, or 0 when
+// Greek is not in force, the character has no Greek name or the name does
+// not fit. The Castilian character-name rule inserts it in place of the
+// Spanish name.
+int32_t kavro_elgr61_greek_name(void* instance, uint32_t left, uint32_t right, uint8_t* codes, int32_t capacity);
 
 }  // extern "C"
 
@@ -41,3 +62,33 @@ void kavro61_greek_adjust_word_stress(void* instance, const void* from_variable,
 // given stress level: stresses every third word (see the .cpp).
 void greek_finish_unstressed_run(kavro61_greek_run_entry* entries, int32_t count, int32_t level);
 }
+
+namespace elgr61 {
+
+// While it lives, for Greek only: the input record just left of `start`,
+// when it closes a Greek phonetic word (the front's block: "`[", phone
+// letters with syllable marks, stress digits and quotes, "]"), and the one
+// just right of the punctuation token after `start`, when it opens such a
+// word, read as an ordinary lower-case vowel letter, so that the
+// punctuation rules treat a mark between two Greek words as they would
+// one between two words. Every field it changed is restored when it goes.
+class PunctuationScope {
+ public:
+  PunctuationScope(void* instance, uint32_t start);
+  ~PunctuationScope();
+  PunctuationScope(const PunctuationScope&) = delete;
+  PunctuationScope& operator=(const PunctuationScope&) = delete;
+  int marked() const { return count_; }
+
+ private:
+  struct Saved {
+    uint32_t token;
+    uint8_t fields[6];
+  };
+  void mark(uint32_t token);
+  Saved saved_[2] = {};
+  int count_ = 0;
+  int offsets_[6] = {-1, -1, -1, -1, -1, -1};
+};
+
+}  // namespace elgr61

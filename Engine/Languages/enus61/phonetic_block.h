@@ -6,7 +6,9 @@
 // its own rules answer three questions by overloads found with the
 // use-list: the mode of a dictionary's block (block_dictionary_mode), the
 // largest stress digit (block_max_stress) and what a block read leaves
-// behind (block_read).
+// behind (block_read). A reader may also say where a block of the text
+// ends a word (block_word_end); by default the program's end_of_word
+// rule says.
 #pragma once
 
 #include "Engine/Runtime/chart/rvm_access.h"
@@ -34,6 +36,11 @@ inline void close_gap(rvm::Rule& r, int32_t s, uint32_t at, uint32_t chart_left)
   if (rvm::is_token(x)) remove_mark(r, s, at);
 }
 
+template <class U>
+bool block_word_end(rvm::Rule& r, const U& u, rvm::PtrVar end) {
+  return r.call(u.end_of_word, end);
+}
+
 // read(start, open, end, mode): the block whose first symbol follows
 // `open`; a block that breaks a rule leaves no phone and fails.
 template <class U>
@@ -52,7 +59,7 @@ bool read(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar open, rvm::Pt
   // Where the block ends: on a morph mark (a dictionary entry), or at a
   // word end (an annotation); nothing is changed before this test.
   if (mode.get() == block_dictionary_mode(r, u) ? !r.scan(end, u.morph, rvm::rightwards)
-                                                : !r.call(u.end_of_word, end))
+                                                : !block_word_end(r, u, end))
     return false;
   // The block's bounds on the phone stream; the symbols' range.
   r.add_mark(u.phone, start);

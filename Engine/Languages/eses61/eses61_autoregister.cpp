@@ -4,7 +4,11 @@
 // the program's area, so code that links the area (tests, tools) registers
 // the program itself with rvm_lang_register_eses61().
 #include "Engine/Languages/eses61/eses61.h"
+#include "Engine/Text/greek_binding.h"
 
 namespace {
 [[maybe_unused]] const int g_registered = rvm_lang_register_eses61();
+// Greek is spoken by the Castilian program: its record is a copy of the
+// Castilian one, bound after it.
+[[maybe_unused]] const int g_greek_registered = rvm_lang_register_elgr61();
 }  // namespace

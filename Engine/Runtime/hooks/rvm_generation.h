@@ -91,6 +91,7 @@ enum kavro61_status : int32_t {
   KAVRO61_DICTIONARIES_FAILED = 103,
   KAVRO61_TIME_OVERFLOW = 104,  // a sentence ran past the rules' clock: speech was lost
   KAVRO61_RULE_ERROR = 105,  // the rules raised an error: the text after it was not spoken
+  KAVRO61_TEXT_FAILED = 106,  // the text front could not convert the text (bad UTF-8, no memory)
 };
 
 // Zeroed by the driver.

@@ -641,10 +641,26 @@ bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& t, std::st
   return true;
 }
 
+// Copies of bound records and the record each copies.
+std::unordered_map<const rvm_lang*, const rvm_lang*>& shared_records() {
+  static auto* m = new std::unordered_map<const rvm_lang*, const rvm_lang*>;
+  return *m;
+}
+
 const Manifest* program_manifest(const rvm_lang* record) {
   const std::lock_guard<std::mutex> lock(g_manifests_mu);
-  const auto it = manifests().find(record);
+  auto it = manifests().find(record);
+  if (it == manifests().end()) {
+    const auto copy = shared_records().find(record);
+    if (copy != shared_records().end()) it = manifests().find(copy->second);
+  }
   return it == manifests().end() ? nullptr : &it->second;
+}
+
+void share_program_manifest(const rvm_lang* copy, const rvm_lang* bound) {
+  if (copy == nullptr || bound == nullptr || copy == bound) return;
+  const std::lock_guard<std::mutex> lock(g_manifests_mu);
+  shared_records().insert_or_assign(copy, bound);
 }
 
 const rvm_lang* program_record(const Manifest& m) {

@@ -309,6 +309,10 @@ bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& tables, st
 // record that is not bound. The manifest's tables are the program's own
 // and live as long as it.
 const Manifest* program_manifest(const rvm_lang* record);
+// A record that is a copy of a bound program's record under names of its
+// own (Greek, spoken by the Castilian program) reaches that program's
+// manifest through program_manifest too.
+void share_program_manifest(const rvm_lang* copy, const rvm_lang* bound);
 // The record last bound from a manifest with m's globals; null when none is.
 const rvm_lang* program_record(const Manifest& m);
 

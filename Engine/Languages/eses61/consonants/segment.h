@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "Engine/Languages/elgr61/elgr61_hooks.h"
 #include "Engine/Languages/enus61/acoustic/targets.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_lang.h"
@@ -36,11 +37,7 @@ namespace eses61::consonants {
   X(Short, F4_onset, "F4_onset") X(Short, F4_offset, "F4_offset") X(Short, F5_onset, "F5_onset")   \
   X(Short, F5_offset, "F5_offset")
 
-// The language in force is Greek, which this program speaks too.
-inline bool greek_in_force() {
-  const rvm_lang* l = rvm_lang_in_force();
-  return l != nullptr && l->id == kavro61_greek;
-}
+using elgr61::greek_in_force;
 
 // U is the rule's view: it has the phone stream (phone), the segment's
 // edges (start, end), and the targets its rows change.

@@ -4,6 +4,8 @@
 // order and the first that holds inserts its phones between A and B.
 #include "Engine/Languages/eses61/letters/letters.h"
 
+#include "Engine/Languages/elgr61/elgr61_hooks.h"
+
 namespace eses61::letters {
 namespace {
 
@@ -20,6 +22,7 @@ namespace {
   X(Ptr, sym_end, "sym_word_end")                       \
   X(Set, x_as_j, "letters.x_as_j")                      \
   X(Set, vowels_apart, "letters.vowels_apart")          \
+  X(Set, greek_two, "letters.greek_two")                \
   X(Text, b, "letters.b")                               \
   X(Text, c, "letters.c")                               \
   X(Text, c_cedilla, "letters.c_cedilla")               \
@@ -76,6 +79,7 @@ namespace {
   X(Text, ph_s, "letters.phone_s")                      \
   X(Text, ph_z, "letters.phone_z")                      \
   X(Text, ph_d, "letters.phone_d")                      \
+  X(Text, ph_D, "letters.phone_D")                      \
   X(Text, ph_f, "letters.phone_f")                      \
   X(Text, ph_g, "letters.phone_g")                      \
   X(Text, ph_g_w, "letters.phone_g_w")                  \
@@ -122,6 +126,7 @@ namespace {
 RVM_USES(LettersUses, LETTERS_USES);
 
 using rvm::PtrVar;
+
 using Text = rvm::use::Text;
 
 // The letter in hand between A and B, inside its word.
@@ -254,9 +259,11 @@ LETTER_RULE(apply_span_c_rules) {
     return true;
   return l.put(u.ph_k);
 }
-// d. The Greek path of this rule comes with the Greek program.
+// d. Greek, which this program speaks, reads the Castilian word for two
+// (a number the Greek text left to the program) with its own fricative.
 LETTER_RULE(apply_span_d_rules) {
   Letter l(r, u, a, b);
+  if (l.when([&] { return elgr61::greek_in_force() && l.first() && l.word_in(u.greek_two) && l.put(u.ph_D); })) return true;
   return l.put(u.ph_d);
 }
 // g: gu before e or i is g with a silent u, gü before them g and the

@@ -4,6 +4,7 @@
 // reader puts the ordinal words in place of the cardinal ones.
 #include "Engine/Languages/eses61/numbers/readers.h"
 
+#include "Engine/Languages/elgr61/elgr61_hooks.h"
 #include "Engine/Languages/eses61/frame/hooks.h"
 
 namespace eses61::numbers {
@@ -432,12 +433,21 @@ RVM_USES(CharNameUses, CHAR_NAME_USES);
 // for one in its gender. A character without a name is not named, nor,
 // while an alphanumeric string is spelled, one that is no letter, digit
 // or fraction.
+constexpr int32_t kGreekName = 512;
+
 bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar right) {
   const int32_t action = r.lookup(u.names, left, right);
   if (action < 0) return false;
   if (u.spell_mode.get(r) == 1) {
     const uint32_t t = r.next_token(left.get(), u.inp);
     if (!r.token_is(t, u.letter) && !r.token_is(t, u.digit) && !r.token_is(t, u.fraction)) return false;
+  }
+  // Greek, which this program speaks, names the character in Greek.
+  uint8_t greek[kGreekName];
+  if (const int32_t n = kavro_elgr61_greek_name(r.instance(), left.get(), right.get(), greek, kGreekName); n > 0) {
+    if (!r.insert(u.inp.number, n, greek, left, right)) return false;
+    r.call(u.space, left);
+    return true;
   }
   // One is named by what it counts; spelled among other names it needs its
   // word gap as they do ("uno cuatro uno seis").

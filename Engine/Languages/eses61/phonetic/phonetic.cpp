@@ -6,6 +6,7 @@
 // no symbol for them, and a block that uses one is refused whole.
 #include "Engine/Languages/eses61/phonetic/phonetic.h"
 
+#include "Engine/Languages/elgr61/elgr61_hooks.h"
 #include "Engine/Languages/enus61/phonetic_block.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
 
@@ -62,6 +63,7 @@ bool insert_spr_phone(Rule& r, const SprHookUses& u, PtrVar from, PtrVar to) {
   X(Stream, phone, "phone")                        \
   X(Stream, morph, "morph")                        \
   X(Text, close, "spr.close")                      \
+  X(Text, greek_word_end, "spr.greek_word_end")    \
   X(Text, separator, "spr.skip")                   \
   X(Text, root, "spr.root")                        \
   X(Value, digit, "inp.character_type=digit")      \
@@ -89,6 +91,13 @@ RVM_USES(HandleSprUses, HANDLE_SPR_USES);
 int16_t block_dictionary_mode(Rule& r, const HandleSprUses& u) { return u.from_dictionary.get(r); }
 int16_t block_max_stress(Rule& r, const HandleSprUses& u) { return u.max_stress.get(r); }
 void block_read(Rule& r, const HandleSprUses& u, PtrVar, PtrVar, ShortVar) { u.word_pending.set(r, int16_t{1}); }
+// Greek, which this program speaks, gets every word from its text front as
+// a block of its own: a block closed by the Greek word-end character ends
+// its word whatever follows it (a mark glued to it, another block).
+bool block_word_end(Rule& r, const HandleSprUses& u, PtrVar end) {
+  if (elgr61::greek_in_force() && r.scan(end, u.inp, rvm::leftwards) && r.text(u.greek_word_end)) return true;
+  return r.call(u.end_of_word, end);
+}
 
 // handle_SPR(start, open, end, mode): the block whose first symbol follows
 // `open`. A block that breaks a rule leaves no phone and fails, so that its

@@ -6,6 +6,7 @@
 // comma 1; a question or exclamation inside the sentence 3 or 4.
 #include "Engine/Languages/eses61/text/punctuation.h"
 
+#include "Engine/Languages/elgr61/elgr61_hooks.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 
 namespace eses61::text {
@@ -159,6 +160,8 @@ RVM_USES(ByNameUses, BY_NAME_USES);
 // text, after a capital that a letter follows, before digits, and inside
 // quotes or brackets; otherwise it phrases.
 bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  // Greek words (phonetic blocks) next to the mark count as words.
+  const elgr61::PunctuationScope greek(r.instance(), start.get());
   uint32_t x = start.get();
   for (int n = 0; n < kMaxRun; ++n) {
     const uint32_t t = r.next_token(x, u.inp);
@@ -194,6 +197,8 @@ RVM_USES(HyphenUses, HYPHEN_USES);
 // other dash (a run of them, a spaced dash, one ending the text) is a
 // pause.
 bool hyphen(rvm::Rule& r, const HyphenUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  // Greek words (phonetic blocks) next to the mark count as words.
+  const elgr61::PunctuationScope greek(r.instance(), start.get());
   uint32_t x = start.get();
   int run = 0;
   bool first_is_hyphen = false;
@@ -354,6 +359,8 @@ constexpr int16_t kNumberToken = 3;
 // bracket a letter or a digit touches is read by its name; any other is
 // passed over.
 bool bracket(rvm::Rule& r, const BracketUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  // Greek words (phonetic blocks) next to the mark count as words.
+  const elgr61::PunctuationScope greek(r.instance(), start.get());
   const uint32_t t = r.next_token(start.get(), u.inp);
   if (t == 0 || !(r.token_named(t, u.open) || r.token_named(t, u.close))) return false;
   end.set(r, rvm::tok_right(t));

@@ -23,6 +23,41 @@ class CharNames : public eses61_test::NumberChart {
   }
 };
 
+// Greek, spoken by this program, names a character by its Greek name, in
+// the phonetic blocks of the Greek text front; Castilian keeps its own.
+TEST_F(CharNames, GreekNamesACharacterInGreek) {
+  {
+    eses61_test::AsGreek greek(in_);
+    EXPECT_EQ(name("#"), 0);
+    EXPECT_EQ(letters(), "`[.1Di.0e.0si]");
+    EXPECT_EQ(name("%"), 0);
+    EXPECT_EQ(letters(), "`[.1tis] `[.0e.0ka.1to]");
+  }
+  EXPECT_EQ(name("#"), 0);
+  EXPECT_EQ(letters(), "almohadilla");
+}
+
+// Punctuation next to Greek words, which reach the program as phonetic
+// blocks: a hyphen between two of them joins them as it would two words
+// (the short dash's word-internal hyphen: the rule passes over it), where
+// between two blocks in Castilian it is a pause; the blocks' records are
+// as they were afterwards.
+TEST_F(CharNames, AHyphenBetweenTwoGreekWordsJoinsThemAsWords) {
+  const std::string text = "`[.1ka]-`[.1ta]";
+  const auto hyphen = [&] {
+    lay_words(text);
+    set_global("prev_token_type", 0);
+    return run("hyphen", ptr_cell(0, after(7)), ptr_cell(1, after(8)));
+  };
+  EXPECT_EQ(hyphen(), 0);
+  EXPECT_EQ(global("prev_token_type"), 13) << "Castilian: a pause";
+  eses61_test::AsGreek greek(in_);
+  constants();
+  EXPECT_EQ(hyphen(), pvv::kRuleFailed) << "Greek: the walk passes over a word-internal hyphen";
+  EXPECT_NE(global("prev_token_type"), 13);
+  EXPECT_EQ(letters(), text) << "the blocks' records are restored";
+}
+
 TEST_F(CharNames, EachCharacterReadsAsItsNameInItsContext) {
   const struct {
     const char* text;

@@ -108,4 +108,15 @@ TEST_F(Letters, EveryLetterAWordCanHoldHasARule) {
   EXPECT_EQ(read("h"), "");
 }
 
+// Greek, spoken by this program, reads the Castilian word for two with the
+// fricative of its own word for two; any other d, and Castilian, keep d.
+TEST_F(Letters, GreekReadsTheWordForTwoWithItsFricative) {
+  EXPECT_EQ(read("dos"), "d o s");
+  eses61_test::AsGreek greek(in_);
+  const auto as_greek = [&](const std::string& word) { return read(word); };
+  EXPECT_EQ(as_greek("dos"), "D o s");
+  EXPECT_EQ(as_greek("dado"), "d a d o");
+  EXPECT_EQ(as_greek("dosis"), "d o s i s");
+}
+
 }  // namespace

@@ -148,6 +148,20 @@ TEST_F(Blocks, ABlockIsReadWholeOrRefusedWhole) {
   for (const auto& c : cases) EXPECT_EQ(read(c.text), c.phones) << c.text;
 }
 
+// Greek, spoken by this program, has every word as a block of its own: a
+// block ends its word whatever follows it.
+TEST_F(Blocks, AGreekBlockEndsItsWordWhateverFollowsIt) {
+  EXPECT_EQ(read("[ka]x"), "-");
+  eses61_test::AsGreek greek(in_);
+  for (const char* g : {"span_lang", "cur_lang"}) set_global(g, 2);
+  for (const char* g : {"castilian_dialect", "cur_dialect", "spr_from_annotation"}) set_global(g, 0);
+  set_global("spr_max_stress", 1);
+  set_global("spr_from_dictionary", 1);
+  EXPECT_EQ(read("[ka]x"), "k a1");
+  EXPECT_EQ(read("[1ka0sa]`"), "k a1 s a0");
+  EXPECT_EQ(read("[kasa]x"), "-") << "the block's own rules still hold";
+}
+
 TEST_F(Blocks, TheCastilianPhonesAndSpanishItselfMustBeInForce) {
   EXPECT_EQ(read("[Ta]"), "T a1");
   set_global("cur_dialect", 1);

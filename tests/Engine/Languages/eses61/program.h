@@ -14,8 +14,10 @@
 #include "Engine/Languages/enus61/enus61.h"
 #include "Engine/Languages/eses61/eses61.h"
 #include "Engine/Languages/eses61/eses61_program.h"
+#include "Engine/Runtime/hooks/rvm_generation.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
 #include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/program/rvm_program.h"
 #include "Engine/Runtime/program/rvm_start.h"
 
 namespace eses61_test {
@@ -26,6 +28,36 @@ inline void bind() {
   rvm_lang_bind_all();
   ASSERT_EQ(rvm_lang_eses61.id, eses61::kDialect);
 }
+
+// While it lives, the fixture's instance is one made under the Greek
+// record (a copy of the Castilian record under Greek's id, as the Greek
+// binder makes it): its rules run with Greek in force.
+class AsGreek {
+ public:
+  explicit AsGreek(void*& instance) : slot_(instance), castilian_(instance) {
+    greek_ = rvm_lang_eses61;
+    greek_.id = kavro61_greek;
+    rvm::share_program_manifest(&greek_, &rvm_lang_eses61);
+    rvm::LangScope scope(&greek_);
+    slot_ = rvm_new();
+    EXPECT_NE(slot_, nullptr);
+    if (slot_ != nullptr) EXPECT_EQ(jynwinMainDLL(slot_, 1, nullptr), 1);
+  }
+  ~AsGreek() {
+    {
+      rvm::LangScope scope(&greek_);
+      if (slot_ != nullptr) rvm_delete(slot_);
+    }
+    slot_ = castilian_;
+  }
+  AsGreek(const AsGreek&) = delete;
+  AsGreek& operator=(const AsGreek&) = delete;
+
+ private:
+  void*& slot_;
+  void* castilian_;
+  rvm_lang greek_{};
+};
 
 // A started instance of the program, deleted with the fixture.
 class Instance : public ::testing::Test {
@@ -232,6 +264,11 @@ class NumberChart : public WordChart {
  protected:
   void SetUp() override {
     WordChart::SetUp();
+    constants();
+  }
+  // The codes and constants, on the instance in hand (a test that makes
+  // another instance sets them again).
+  void constants() {
     set_global("span_lang", 2);
     set_global("cur_lang", 2);
     set_global("lang_english", 1);

@@ -1,0 +1,1132 @@
+// The Greek text front (greek_text.h): the walk over the text, the Greek
+// letter-to-sound conversion and numbers, and the Latin words.
+#include "Engine/Text/greek_text.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Text/latin_class.h"
+#include "Engine/Text/text_blob.h"
+
+PV_TEXT_BLOB(pv_greek_letters, "greek_letters.tsv")
+PV_TEXT_BLOB(pv_greek_accents, "greek_character_accents.tsv")
+PV_TEXT_BLOB(pv_greek_names, "greek_character_names.tsv")
+PV_TEXT_BLOB(pv_greek_words, "greek_words.tsv")
+PV_TEXT_BLOB(pv_greek_latin_letters, "greek_latin_letters.tsv")
+
+namespace pv::text::greek {
+
+namespace {
+
+// --- Tables ------------------------------------------------------------------
+
+struct LetterRow {
+  uint32_t cp, base;
+  bool stressed, diaeresis;
+};
+struct AccentRow {
+  uint32_t cp, base;
+  std::string marks;
+};
+
+struct Tables {
+  std::vector<LetterRow> letters;  // ascending code points
+  std::vector<AccentRow> accents;  // ascending code points
+  std::unordered_map<uint32_t, std::string> names;
+  std::unordered_map<std::string, std::vector<std::string>> words;
+  std::string latin_letters[26];
+};
+
+template <typename F>
+void each_row(const char* begin, const char* end, F f) {
+  std::string_view all(begin, static_cast<std::size_t>(end - begin));
+  while (!all.empty()) {
+    const std::size_t nl = all.find('\n');
+    std::string_view line = all.substr(0, nl);
+    all = nl == std::string_view::npos ? std::string_view() : all.substr(nl + 1);
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string_view> fields;
+    for (std::size_t at = 0;;) {
+      const std::size_t tab = line.find('\t', at);
+      fields.push_back(line.substr(at, tab == std::string_view::npos ? std::string_view::npos : tab - at));
+      if (tab == std::string_view::npos) break;
+      at = tab + 1;
+    }
+    f(fields);
+  }
+}
+
+uint32_t hex(std::string_view s) { return static_cast<uint32_t>(std::stoul(std::string(s), nullptr, 16)); }
+
+const Tables& tables() {
+  static Tables t;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    each_row(pv_greek_letters_begin, pv_greek_letters_end, [](const std::vector<std::string_view>& f) {
+      if (f.size() == 4) t.letters.push_back({hex(f[0]), hex(f[1]), f[2] == "1", f[3] == "1"});
+    });
+    each_row(pv_greek_accents_begin, pv_greek_accents_end, [](const std::vector<std::string_view>& f) {
+      if (f.size() == 3) t.accents.push_back({hex(f[0]), hex(f[1]), std::string(f[2])});
+    });
+    each_row(pv_greek_names_begin, pv_greek_names_end, [](const std::vector<std::string_view>& f) {
+      if (f.size() == 2) t.names[hex(f[0])] = std::string(f[1]);
+    });
+    each_row(pv_greek_words_begin, pv_greek_words_end, [](const std::vector<std::string_view>& f) {
+      if (f.size() == 2) t.words[std::string(f[0])].emplace_back(f[1]);
+    });
+    each_row(pv_greek_latin_letters_begin, pv_greek_latin_letters_end, [](const std::vector<std::string_view>& f) {
+      if (f.size() == 2 && f[0].size() == 1 && f[0][0] >= 'A' && f[0][0] <= 'Z')
+        t.latin_letters[f[0][0] - 'A'] = std::string(f[1]);
+    });
+  });
+  return t;
+}
+
+const std::vector<std::string>& words(const char* key) {
+  static const std::vector<std::string> none;
+  const auto& w = tables().words;
+  const auto it = w.find(key);
+  return it != w.end() ? it->second : none;
+}
+
+const std::string& word(const char* key, std::size_t index) {
+  static const std::string empty;
+  const auto& w = words(key);
+  return index < w.size() ? w[index] : empty;
+}
+
+const AccentRow* accent_of(uint32_t cp) {
+  const auto& a = tables().accents;
+  const auto it = std::lower_bound(a.begin(), a.end(), cp, [](const AccentRow& r, uint32_t c) { return r.cp < c; });
+  return it != a.end() && it->cp == cp ? &*it : nullptr;
+}
+
+// --- UTF-8 ---------------------------------------------------------------------
+
+// One character at pos, lenient about overlong forms: its length, 0 at the
+// end (NUL or the length), -1 for a truncated or stray sequence.
+int decode(const char* text, std::size_t length, std::size_t pos, uint32_t& cp) {
+  if (pos >= length || text[pos] == '\0') return 0;
+  const auto b0 = static_cast<unsigned char>(text[pos]);
+  int n;
+  uint32_t v;
+  if (b0 < 0x80) {
+    cp = b0;
+    return 1;
+  }
+  if (b0 >= 0xC0 && b0 <= 0xDF) n = 2, v = b0 & 0x1Fu;
+  else if (b0 >= 0xE0 && b0 <= 0xEF) n = 3, v = b0 & 0x0Fu;
+  else if (b0 >= 0xF0 && b0 <= 0xF7) n = 4, v = b0 & 0x07u;
+  else return -1;
+  for (int i = 1; i < n; ++i) {
+    if (pos + static_cast<std::size_t>(i) >= length) return -1;
+    const auto b = static_cast<unsigned char>(text[pos + static_cast<std::size_t>(i)]);
+    if ((b & 0xC0) != 0x80) return -1;
+    v = (v << 6) | (b & 0x3Fu);
+  }
+  cp = v;
+  return n;
+}
+
+bool is_greek(uint32_t cp) { return letter_of(cp).base != 0; }
+
+// --- Greek words -------------------------------------------------------------
+
+// The lower-case Greek letters the conversion names.
+enum : uint32_t {
+  kAlpha = 0x3B1, kBeta, kGamma, kDelta, kEpsilon, kZeta, kEta, kTheta, kIota, kKappa, kLambda, kMu, kNu, kXi,
+  kOmicron, kPi, kRho, kFinalSigma, kSigma, kTau, kUpsilon, kPhi, kChi, kPsi, kOmega
+};
+
+bool vowel_letter(uint32_t b) {
+  return b == kAlpha || b == kEpsilon || b == kEta || b == kIota || b == kOmicron || b == kUpsilon || b == kOmega;
+}
+
+struct Phone {
+  char symbol;
+  bool vowel;
+  bool stress;
+};
+
+std::vector<Letter> letters_of(const char* text, std::size_t length, bool& ok) {
+  std::vector<Letter> out;
+  ok = true;
+  for (std::size_t pos = 0; pos < length;) {
+    uint32_t cp = 0;
+    const int n = decode(text, length, pos, cp);
+    if (n < 0) {
+      ok = false;
+      return out;
+    }
+    if (n == 0) break;
+    Letter l = letter_of(cp);
+    if (l.base == kFinalSigma) l.base = kSigma;
+    out.push_back(l);
+    pos += static_cast<std::size_t>(n);
+  }
+  return out;
+}
+
+bool base_is(const std::vector<Letter>& l, std::size_t i, uint32_t b) { return i < l.size() && l[i].base == b; }
+bool base_in(const std::vector<Letter>& l, std::size_t i, std::initializer_list<uint32_t> set) {
+  return i < l.size() && std::find(set.begin(), set.end(), l[i].base) != set.end();
+}
+// The letter at i is an iota or upsilon that joins the vowel before it.
+bool joins(const std::vector<Letter>& l, std::size_t i, uint32_t b) { return base_is(l, i, b) && !l[i].diaeresis; }
+
+// γγ read as the velar nasal and a fricative: the learned words where the
+// two letters belong to two parts of a compound.
+bool nasal_gamma_gamma(const std::vector<Letter>& l, std::size_t i) {
+  if (base_is(l, i + 2, kRho) && base_is(l, i + 3, kAlpha) && base_in(l, i + 4, {kMu, kPhi, kPsi})) return true;
+  if (base_is(l, i + 2, kEpsilon) && base_is(l, i + 3, kGamma) && base_is(l, i + 4, kRho) &&
+      base_is(l, i + 5, kAlpha) && base_in(l, i + 6, {kMu, kPhi}))
+    return true;
+  if (i == 1 && base_is(l, 0, kEpsilon) &&
+      ((base_is(l, 3, kAlpha) && base_is(l, 4, kMu)) || (base_is(l, 3, kEpsilon) && base_is(l, 4, kNu))))
+    return true;
+  return i >= 2 && base_is(l, i - 2, kSigma) && base_is(l, i - 1, kUpsilon) && base_is(l, i + 2, kNu) &&
+         base_is(l, i + 3, kOmega) && base_is(l, i + 4, kMu);
+}
+
+std::vector<Phone> phones_of(const std::vector<Letter>& l) {
+  std::vector<Phone> p;
+  auto con = [&p](char c) { p.push_back({c, false, false}); };
+  auto vow = [&p](char c, bool stress) { p.push_back({c, true, stress}); };
+  const std::size_t n = l.size();
+  for (std::size_t i = 0; i < n;) {
+    const uint32_t b = l[i].base;
+    const bool start = i == 0;
+    if (b == 0) {
+      ++i;
+      continue;
+    }
+    if (!vowel_letter(b) && b != kGamma && base_is(l, i + 1, b)) {
+      ++i;  // a double consonant is read once
+      continue;
+    }
+    if (vowel_letter(b)) {
+      char digraph = 0;
+      if ((b == kAlpha) && joins(l, i + 1, kIota)) digraph = 'e';
+      else if ((b == kEpsilon || b == kOmicron || b == kUpsilon) && joins(l, i + 1, kIota)) digraph = 'i';
+      else if (b == kOmicron && joins(l, i + 1, kUpsilon)) digraph = 'u';
+      // An accent on the first vowel parts the pair: τσάι, κορόιδο.
+      if (digraph != 0 && !l[i].stressed) {
+        vow(digraph, l[i + 1].stressed);
+        i += 2;
+        continue;
+      }
+      if ((b == kAlpha || b == kEpsilon || b == kEta) && digraph == 0 && joins(l, i + 1, kUpsilon)) {
+        vow(b == kAlpha ? 'a' : b == kEpsilon ? 'e' : 'i', l[i].stressed || l[i + 1].stressed);
+        con(base_in(l, i + 2, {kTheta, kKappa, kXi, kPi, kSigma, kTau, kPhi, kChi, kPsi}) ? 'f' : 'B');
+        i += 2;
+        continue;
+      }
+      vow(b == kAlpha ? 'a' : b == kEpsilon ? 'e' : (b == kOmicron || b == kOmega) ? 'o' : 'i', l[i].stressed);
+      ++i;
+      continue;
+    }
+    if (b == kMu && base_is(l, i + 1, kPi)) {
+      if (!start) con('m');
+      con('b');
+      i += 2;
+      continue;
+    }
+    if (b == kNu && base_is(l, i + 1, kTau)) {
+      if (!start) con('n');
+      con('d');
+      i += 2;
+      continue;
+    }
+    if (b == kGamma) {
+      if (base_is(l, i + 1, kKappa)) {
+        if (!start) con('n');
+        con('g');
+        i += 2;
+      } else if (base_is(l, i + 1, kXi)) {
+        con('N'), con('k'), con('s');
+        i += 2;
+      } else if (base_is(l, i + 1, kChi)) {
+        con('N'), con('j');
+        i += 2;
+      } else if (base_is(l, i + 1, kGamma)) {
+        if (nasal_gamma_gamma(l, i)) {
+          con('N');
+          con(front_vowel(l.data(), n, i + 2) ? 'Y' : 'G');
+        } else {
+          if (!start) con('n');
+          con('g');
+        }
+        i += 2;
+      } else {
+        con(front_vowel(l.data(), n, i + 1) ? 'Y' : 'G');
+        ++i;
+      }
+      continue;
+    }
+    switch (b) {
+      case kBeta: con('B'); break;
+      case kDelta: con('D'); break;
+      case kZeta: con('z'); break;
+      case kTheta: con('T'); break;
+      case kKappa: con('k'); break;
+      case kLambda: con('l'); break;
+      case kMu: con('m'); break;
+      case kNu: con('n'); break;
+      case kXi: con('k'), con('s'); break;
+      case kPi: con('p'); break;
+      case kRho: con(start ? 'R' : 'r'); break;
+      case kSigma: con('s'); break;
+      case kTau: con('t'); break;
+      case kPhi: con('f'); break;
+      case kChi: con('j'); break;
+      case kPsi: con('p'), con('s'); break;
+      default: break;
+    }
+    ++i;
+  }
+  // γι before a vowel is one sound: the unstressed i goes.
+  for (std::size_t k = 0; k + 2 < p.size(); ++k)
+    if (p[k].symbol == 'Y' && p[k + 1].symbol == 'i' && !p[k + 1].stress && p[k + 2].vowel)
+      p.erase(p.begin() + static_cast<std::ptrdiff_t>(k + 1));
+  return p;
+}
+
+bool same_bases(const std::vector<Letter>& l, const char* word) {
+  bool ok = true;
+  const std::vector<Letter> w = letters_of(word, std::strlen(word), ok);
+  if (!ok || w.size() != l.size()) return false;
+  for (std::size_t i = 0; i < w.size(); ++i)
+    if (w[i].base != l[i].base) return false;
+  return true;
+}
+
+bool in(char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
+
+// How many of the consonants between two vowels begin the next syllable.
+std::size_t onset_size(const std::vector<char>& c) {
+  const std::size_t m = c.size();
+  if (m == 0) return 0;
+  if (m >= 3) {
+    const char a = c[m - 3], b = c[m - 2], d = c[m - 1];
+    if (a == 's' && ((in(b, "ptk") && d == 'r') || (in(b, "kp") && d == 'l'))) return 3;
+  }
+  if (m >= 2) {
+    const char a = c[m - 2], b = c[m - 1];
+    if (in(a, "pbtdkgfvBTD") && in(b, "rl")) return 2;
+    if (a == 's' && in(b, "tkpfmn")) return 2;
+    if (a == 'G' && b == 'r' && m >= 3 && c[m - 3] == 'N') return 2;
+  }
+  return 1;
+}
+
+// The velar nasal is the one phone of two letters: the program's block
+// reader takes it whole only between single quotes ('ng'); bare, it would
+// read n and g.
+void put_phone(std::string& s, char c) {
+  if (c == 'N') s += "'ng'";
+  else s += c;
+}
+
+}  // namespace
+
+// --- Output ------------------------------------------------------------------
+
+Output::~Output() { pvv_arena_free(data_); }
+
+bool Output::reserve(std::size_t length) {
+  if (length + 1 <= capacity_) return true;
+  std::size_t cap = capacity_ != 0 ? capacity_ : 256;
+  while (cap < length + 1) {
+    if (cap > std::numeric_limits<uint32_t>::max() / 4) return false;
+    cap *= 2;
+  }
+  auto* p = static_cast<char*>(pvv_arena_realloc(data_, cap));
+  if (p == nullptr) return false;
+  if (data_ == nullptr) p[0] = '\0';
+  data_ = p;
+  capacity_ = cap;
+  return true;
+}
+
+bool Output::add(std::string_view bytes) {
+  if (!reserve(length_ + bytes.size())) return false;
+  if (!bytes.empty()) std::memcpy(data_ + length_, bytes.data(), bytes.size());
+  length_ += bytes.size();
+  data_[length_] = '\0';
+  return true;
+}
+
+void Output::truncate(std::size_t length) {
+  if (length < length_) {
+    length_ = length;
+    data_[length_] = '\0';
+  }
+}
+
+void Output::trim_since(std::size_t from) {
+  if (from >= length_) return;
+  while (length_ > from && data_[length_ - 1] == ' ') --length_;
+  std::size_t lead = from;
+  while (lead < length_ && data_[lead] == ' ') ++lead;
+  if (lead > from) {
+    std::memmove(data_ + from, data_ + lead, length_ - lead);
+    length_ -= lead - from;
+  }
+  data_[length_] = '\0';
+}
+
+char* Output::release() {
+  if (!reserve(length_)) return nullptr;
+  char* p = data_;
+  data_ = nullptr;
+  length_ = capacity_ = 0;
+  return p;
+}
+
+// --- Letters -----------------------------------------------------------------
+
+Letter letter_of(uint32_t cp) {
+  const auto& rows = tables().letters;
+  const auto it =
+      std::lower_bound(rows.begin(), rows.end(), cp, [](const LetterRow& r, uint32_t c) { return r.cp < c; });
+  if (it == rows.end() || it->cp != cp) return Letter{cp, 0, false, false};
+  return Letter{cp, it->base, it->stressed, it->diaeresis};
+}
+
+const char* character_name(uint32_t cp) {
+  const Letter l = letter_of(cp);
+  const auto& names = tables().names;
+  const auto it = names.find(l.base != 0 ? l.base : cp);
+  return it != names.end() ? it->second.c_str() : nullptr;
+}
+
+std::size_t letter_count() { return tables().letters.size(); }
+std::size_t accent_count() { return tables().accents.size(); }
+
+bool front_vowel(const Letter* letters, std::size_t count, std::size_t index) {
+  if (letters == nullptr || index >= count) return false;
+  const uint32_t b = letters[index].base;
+  if (b == kEpsilon || b == kEta || b == kIota || b == kUpsilon) return true;
+  return (b == kOmicron || b == kAlpha) && index + 1 < count && letters[index + 1].base == kIota &&
+         !letters[index + 1].diaeresis;
+}
+
+bool weak_word(const Letter* letters, std::size_t count) {
+  if (letters == nullptr) return false;
+  const std::vector<Letter> l(letters, letters + count);
+  for (const std::string& w : words("weak"))
+    if (same_bases(l, w.c_str())) return true;
+  return false;
+}
+
+int greek_word(Output& out, const char* text, std::size_t length, int flags) {
+  bool ok = true;
+  const std::vector<Letter> l = letters_of(text, length, ok);
+  if (!ok) return -1;
+  std::vector<Phone> p = phones_of(l);
+  std::size_t vowels = 0;
+  for (const Phone& ph : p) vowels += ph.vowel ? 1 : 0;
+  if (vowels == 0) {
+    // Spelled: the name of every letter.
+    std::string names;
+    for (const Letter& x : l) {
+      const char* name = x.base != 0 ? character_name(x.base) : nullptr;
+      if (name == nullptr) continue;
+      if (!names.empty()) names += ' ';
+      names += name;
+    }
+    return greek_words(out, names);
+  }
+
+  bool weak = false;
+  bool accented = false;
+  for (const Letter& x : l) accented = accented || x.stressed;
+  const bool leaning = (same_bases(l, "απο") || same_bases(l, "κατα")) && !l[0].stressed && (flags & kFollowed) != 0;
+  if (leaning) {
+    for (Phone& ph : p) ph.stress = false;
+    weak = true;
+  } else if (!accented) {
+    weak = flags != 0 && weak_word(l.data(), l.size());
+    if (!weak) {
+      std::size_t seen = 0;
+      const std::size_t target = vowels >= 2 ? vowels - 2 : 0;
+      for (Phone& ph : p)
+        if (ph.vowel && seen++ == target) ph.stress = true;
+    }
+  }
+
+  // Syllables: each vowel with the consonants before it that it takes.
+  std::vector<std::size_t> v;
+  for (std::size_t k = 0; k < p.size(); ++k)
+    if (p[k].vowel) v.push_back(k);
+  std::vector<std::string> syllables(v.size());
+  std::size_t next = 0;  // first phone not yet written
+  for (std::size_t j = 0; j < v.size(); ++j) {
+    std::string& s = syllables[j];
+    s += p[v[j]].stress ? ".1" : ".0";
+    for (std::size_t k = next; k < v[j]; ++k) put_phone(s, p[k].symbol);
+    put_phone(s, p[v[j]].symbol);
+    const std::size_t end = j + 1 < v.size() ? v[j + 1] : p.size();
+    std::vector<char> cluster;
+    for (std::size_t k = v[j] + 1; k < end; ++k) cluster.push_back(p[k].symbol);
+    const std::size_t keep = j + 1 < v.size() ? cluster.size() - onset_size(cluster) : cluster.size();
+    for (std::size_t k = 0; k < keep; ++k) put_phone(s, cluster[k]);
+    next = v[j] + 1 + keep;
+  }
+  std::string block = " `[";
+  for (std::size_t j = 0; j < syllables.size(); ++j) {
+    if (j > 0 && weak) block += "] `[";
+    block += syllables[j];
+  }
+  block += "] ";
+  return out.add(block) ? 0 : -1;
+}
+
+int greek_words(Output& out, std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    uint32_t cp = 0;
+    const int n = decode(text.data(), text.size(), pos, cp);
+    if (n < 0) return -1;
+    if (n == 0) break;
+    if (!is_greek(cp)) {
+      if (!out.add(text.substr(pos, static_cast<std::size_t>(n)))) return -1;
+      pos += static_cast<std::size_t>(n);
+      continue;
+    }
+    std::size_t end = pos;
+    for (;;) {
+      uint32_t c = 0;
+      const int m = decode(text.data(), text.size(), end, c);
+      if (m <= 0 || !is_greek(c)) break;
+      end += static_cast<std::size_t>(m);
+    }
+    if (greek_word(out, text.data() + pos, end - pos, 0) != 0) return -1;
+    pos = end;
+  }
+  return 0;
+}
+
+// --- Numbers -----------------------------------------------------------------
+
+namespace {
+
+void join(std::string& s, const std::string& w) {
+  if (w.empty()) return;
+  if (!s.empty()) s += ' ';
+  s += w;
+}
+
+void cardinal_words(std::string& s, uint64_t n);
+
+void feminine_words(std::string& s, uint64_t n) {
+  if (n >= 1000) return cardinal_words(s, n);
+  const uint64_t h = n / 100, r = n % 100;
+  if (h == 1) join(s, word(r == 0 ? "hundreds" : "hundred_and", 0));
+  else if (h > 1) join(s, word("feminine", h - 1));
+  if (h != 0 && r == 0) return;
+  const uint64_t units = r < 10 || r >= 20 ? r % 10 : r;
+  if (r >= 20) join(s, word("tens", r / 10 - 2));
+  if (r >= 20 && units == 0) return;
+  if (units == 1) join(s, word("one_f", 0));
+  else if (units == 3) join(s, word("three_f", 0));
+  else if (units == 4) join(s, word("four_f", 0));
+  else join(s, word("small", units));
+}
+
+void cardinal_words(std::string& s, uint64_t n) {
+  if (n < 20) return join(s, word("small", n));
+  if (n < 100) {
+    join(s, word("tens", n / 10 - 2));
+    if (n % 10 != 0) join(s, word("small", n % 10));
+    return;
+  }
+  if (n < 1000) {
+    const uint64_t h = n / 100, r = n % 100;
+    join(s, h == 1 && r != 0 ? word("hundred_and", 0) : word("hundreds", h - 1));
+    if (r != 0) cardinal_words(s, r);
+    return;
+  }
+  uint64_t rest;
+  if (n < 2000) {
+    join(s, word("thousand", 0));
+    rest = n - 1000;
+  } else if (n < 1000000) {
+    feminine_words(s, n / 1000);
+    join(s, word("thousands", 0));
+    rest = n % 1000;
+  } else {
+    std::size_t k = 0;
+    uint64_t scale = 1000000;
+    while (k < 4 && n / scale >= 1000) scale *= 1000, ++k;
+    const uint64_t q = n / scale;
+    if (q == 1) {
+      join(s, word("scale_one", k));
+    } else {
+      cardinal_words(s, q);
+      join(s, word("scale", k));
+    }
+    rest = n % scale;
+  }
+  if (rest != 0) cardinal_words(s, rest);
+}
+
+}  // namespace
+
+int cardinal(Output& out, uint64_t n) {
+  std::string s;
+  cardinal_words(s, n);
+  return greek_words(out, s);
+}
+
+int feminine(Output& out, uint64_t n) {
+  std::string s;
+  feminine_words(s, n);
+  return greek_words(out, s);
+}
+
+// --- Latin words -------------------------------------------------------------
+
+namespace {
+
+constexpr const char* kEnglishVowels = "aAeEiIoOuUxXHYWcRN";
+
+struct VowelLetter {
+  std::size_t position;
+  char letter;    // as aligned: y is read as i
+  char original;  // the letter of the word
+};
+
+char lower_base(unsigned char c) {
+  const int b = kavro61_latin_base_byte(c);
+  return b == 0 ? 0 : static_cast<char>(b | 0x20);
+}
+
+std::vector<VowelLetter> vowel_letters(const std::string& w) {
+  std::vector<VowelLetter> v;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    const char c = lower_base(static_cast<unsigned char>(w[i]));
+    if (!in(c, "aeiouy")) continue;
+    if (c == 'u' && i > 0) {
+      const char before = lower_base(static_cast<unsigned char>(w[i - 1]));
+      if (before == 'q') continue;
+      if (before == 'g' && i + 1 < w.size() && in(lower_base(static_cast<unsigned char>(w[i + 1])), "aeiouy"))
+        continue;
+    }
+    v.push_back({i, c == 'y' ? 'i' : c, c});
+  }
+  return v;
+}
+
+// Fewer vowel sounds than vowel letters: join the usual vowel pairs, then
+// drop a silent final e.
+void align(std::vector<VowelLetter>& v, std::size_t phones, const std::string& w) {
+  static const char* const kPairs[] = {"ea", "ee", "ei", "ey", "ai", "au", "ay", "ie",
+                                       "ue", "ui", "oa", "oe", "oi", "oo", "ou", "oy"};
+  while (v.size() > phones) {
+    bool merged = false;
+    for (std::size_t k = 0; k + 1 < v.size() && !merged; ++k) {
+      if (v[k + 1].position != v[k].position + 1) continue;
+      for (const char* pair : kPairs) {
+        if (v[k].original == pair[0] && v[k + 1].original == pair[1]) {
+          v.erase(v.begin() + static_cast<std::ptrdiff_t>(k + 1));
+          merged = true;
+          break;
+        }
+      }
+    }
+    if (!merged) break;
+  }
+  if (v.size() > phones && !v.empty() && v.back().original == 'e' && v.back().position + 1 == w.size()) v.pop_back();
+}
+
+class LatinWord {
+ public:
+  LatinWord(const std::string& word, std::vector<VowelLetter> vowels) : vowels_(std::move(vowels)) {
+    for (char c : word) {
+      const char b = lower_base(static_cast<unsigned char>(c));
+      w_ += b != 0 ? b : c;
+    }
+  }
+
+  // The rewritten phones of one block of the English result.
+  std::string block(std::string_view b) {
+    std::string s;
+    bool primary = b.find('1') != std::string_view::npos;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+      const char c = b[i];
+      const char next = i + 1 < b.size() ? b[i + 1] : 0;
+      if (c == '.' || c == '0' || c == '1') {
+        s += c;
+        continue;
+      }
+      if (c == '2') {
+        s += primary ? '0' : '1';
+        primary = true;
+        continue;
+      }
+      const char letter = in(c, kEnglishVowels) ? take_vowel() : 0;
+      rewrite(s, c, next, letter);
+    }
+    return s;
+  }
+
+ private:
+  // The next aligned vowel letter; its place in the word is kept for R.
+  char take_vowel() {
+    if (cursor_vowel_ >= vowels_.size()) return 0;
+    aligned_index_ = vowels_[cursor_vowel_].position;
+    return vowels_[cursor_vowel_++].letter;
+  }
+  char aligned_position_letter(std::size_t k) const { return k < w_.size() ? w_[k] : 0; }
+
+  // Past the next letter c of the word and the same letters right after it.
+  void pass(char c) {
+    const std::size_t at = w_.find(c, cursor_);
+    if (at == std::string::npos) return;
+    cursor_ = at + 1;
+    while (cursor_ < w_.size() && w_[cursor_] == c) ++cursor_;
+  }
+
+  // The letter d or t that a flap stands for.
+  char flap() {
+    for (std::size_t k = cursor_; k < w_.size(); ++k) {
+      const char c = w_[k];
+      if ((c != 'd' && c != 't') || k == 0 || !in(w_[k - 1], "aeiouyrnlh")) continue;
+      std::size_t after = k + 1;
+      while (after < w_.size() && w_[after] == c) ++after;
+      if (after < w_.size() && in(w_[after], "aeiouyl")) {
+        cursor_ = after;
+        return c;
+      }
+    }
+    cursor_ = w_.size();
+    return 'd';
+  }
+
+  bool ends_with(const char* tail) const {
+    const std::size_t n = std::strlen(tail);
+    return w_.size() >= n && w_.compare(w_.size() - n, n, tail) == 0;
+  }
+
+  static char reduced(char letter) { return in(letter, "aiou") ? letter : 'e'; }
+
+  void rewrite(std::string& s, char c, char next, char letter) {
+    switch (c) {
+      case 'A': case 'H': s += 'a'; break;
+      case 'C': s += "ts"; break;
+      case 'D': s += 'D'; break;
+      case 'E': s += 'e'; break;
+      case 'F': s += flap(); break;
+      case 'G': s += 'n'; break;
+      case 'I': s += 'i'; break;
+      case 'J': s += "dz"; break;
+      case 'N': s += reduced(letter), s += 'n'; break;
+      case 'O': s += "oy"; break;
+      case 'R': {
+        const std::size_t at = aligned_index_;
+        const bool wor = letter == 'o' && at > 0 && aligned_position_letter(at - 1) == 'w' &&
+                         aligned_position_letter(at + 1) == 'r';
+        s += wor ? "or" : "er";
+        break;
+      }
+      case 'S': s += 's'; break;
+      case 'T': s += 'T'; break;
+      case 'U': s += 'u'; break;
+      case 'W': s += "aw"; break;
+      case 'X': case 'x':
+        if ((next == 'J' && ends_with("age")) || (next == 'd' && ends_with("ed"))) s += 'i';
+        else s += reduced(letter);
+        break;
+      case 'Y': s += "ay"; break;
+      case 'Z': s += 'z'; break;
+      case 'a': s += letter == 'o' ? 'o' : 'a'; break;
+      case 'c': s += 'o'; break;
+      case 'e': s += "ey"; break;
+      case 'g': s += 'g'; break;
+      case 'o': s += "ow"; break;
+      case '?':
+        if (next == 'N') {
+          s += 't';
+          pass('t');
+        }
+        break;
+      case 'v': s += 'B'; break;
+      case 'h': s += 'j'; break;
+      case 'd': case 't':
+        s += c;
+        pass(c);
+        break;
+      default:
+        if (in(c, "bfjklmnprsuwyzi")) s += c;
+        break;
+    }
+  }
+
+ private:
+  std::string w_;
+  std::vector<VowelLetter> vowels_;
+  std::size_t cursor_vowel_ = 0;
+  std::size_t cursor_ = 0;
+  std::size_t aligned_index_ = 0;
+};
+
+// The word by the Greek names of its letters, when the English rules could
+// not read it.
+int spell_latin(Output& out, const char* word) {
+  std::string names;
+  for (const char* p = word; *p != '\0'; ++p) {
+    const int b = kavro61_latin_base_byte(static_cast<unsigned char>(*p));
+    if (b == 0) continue;
+    const std::string& name = tables().latin_letters[(b & ~0x20) - 'A'];
+    if (name.empty()) continue;
+    join(names, name);
+  }
+  if (names.empty()) return out.add(" ") ? 0 : -1;
+  return greek_words(out, names);
+}
+
+}  // namespace
+
+int latin(Output& out, const char* word, kavro_greek_english_fn english, void* context) {
+  if (word == nullptr || english == nullptr) return -1;
+  const std::size_t length = std::strlen(word);
+  if (length >= kavro_greek_english_buffer) return -1;
+  auto* buffer = static_cast<char*>(pvv_arena_alloc(kavro_greek_english_buffer));
+  if (buffer == nullptr) return -1;
+  buffer[0] = '\0';
+  const int rc = english(context, word, buffer, kavro_greek_english_buffer);
+  // A word the English rules cannot read (or whose answer overruns the
+  // buffer) is read by its letters; the rest of the text goes on.
+  if (rc != 0 || std::memchr(buffer, '\0', kavro_greek_english_buffer) == nullptr) {
+    pvv_arena_free(buffer);
+    return spell_latin(out, word);
+  }
+  const std::string result(buffer);
+  pvv_arena_free(buffer);
+
+  std::vector<std::string_view> blocks;
+  std::size_t phones = 0;
+  for (std::size_t at = 0; (at = result.find('[', at)) != std::string::npos;) {
+    const std::size_t close = result.find(']', at + 1);
+    const std::string_view b(result.data() + at + 1,
+                             (close == std::string::npos ? result.size() : close) - at - 1);
+    blocks.push_back(b);
+    for (char c : b) phones += in(c, kEnglishVowels) ? 1 : 0;
+    if (close == std::string::npos) break;
+    at = close + 1;
+  }
+  if (blocks.empty()) return out.add(" ") ? 0 : -1;
+  const std::string w(word);
+  std::vector<VowelLetter> v = vowel_letters(w);
+  align(v, phones, w);
+  LatinWord reader(w, std::move(v));
+  for (std::string_view b : blocks) {
+    std::string s = " `[";
+    s += reader.block(b);
+    s += "] ";
+    if (!out.add(s)) return -1;
+  }
+  return 0;
+}
+
+// --- The front ----------------------------------------------------------------
+
+namespace {
+
+constexpr std::string_view kTag[3] = {" `ts0 ", " `ts1 ", " `ts2 "};
+
+bool ascii_punctuation(uint32_t c) {
+  return (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60) ||
+         (c >= 0x7B && c <= 0x7E);
+}
+bool ascii_letter(uint32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool ascii_digit(uint32_t c) { return c >= '0' && c <= '9'; }
+
+// The single Windows-1252 byte of a symbol the Castilian program reads as
+// it is, or 0.
+unsigned char cp1252_symbol(uint32_t c) {
+  if ((c >= 0xA1 && c <= 0xBF) || c == 0xD7 || c == 0xF7) return static_cast<unsigned char>(c);
+  switch (c) {
+    case 0x02DC: return 0x98;
+    case 0x2013: return 0x96;
+    case 0x2014: return 0x97;
+    case 0x201C: return 0x93;
+    case 0x201D: return 0x94;
+    case 0x2022: return 0x95;
+    case 0x2026: return 0x85;
+    case 0x20AC: return 0x80;
+    case 0x2122: return 0x99;
+    default: return 0;
+  }
+}
+
+// The replacement of a punctuation character; null when it has none, ""
+// for one that is dropped.
+const char* punctuation(uint32_t c) {
+  if (c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F || c == 0x3000)
+    return " ";
+  if (c == 0x201E || c == 0x201F) return "\"";
+  if (c == 0x2010 || c == 0x2011 || c == 0x2212) return "-";
+  if (c == 0x2012 || c == 0x2015) return ",";
+  if (c >= 0x2018 && c <= 0x201B) return "'";
+  if (c == 0x037E) return "?";
+  if ((c >= 0x200B && c <= 0x200D) || c == 0x2060 || c == 0xFEFF) return "";
+  return nullptr;
+}
+
+class Front {
+ public:
+  Front(const char* text, std::size_t length, bool annotations, kavro_greek_english_fn english, void* context)
+      : t_(text), n_(length), annotations_(annotations), english_(english), context_(context) {}
+
+  Output& output() { return out_; }
+
+  int run(uint64_t* map) {
+    for (std::size_t pos = 0; pos < n_;) {
+      const std::size_t before = out_.length();
+      std::size_t end = pos;
+      if (unit(pos, end) != 0) return -1;
+      if (map != nullptr) {
+        map[pos] = before;
+        for (std::size_t i = pos + 1; i <= end; ++i) map[i] = out_.length();
+      }
+      pos = end;
+    }
+    if (map != nullptr) map[n_] = out_.length();
+    return out_.reserve(out_.length()) ? 0 : -1;
+  }
+
+ private:
+  uint32_t at(std::size_t pos, int& n) const {
+    uint32_t cp = 0;
+    n = decode(t_, n_, pos, cp);
+    if (n > 0 && cp >= 0xFF01 && cp <= 0xFF5E && ascii_punctuation(cp - 0xFEE0)) cp -= 0xFEE0;
+    return cp;
+  }
+  unsigned char byte(std::size_t pos) const { return pos < n_ ? static_cast<unsigned char>(t_[pos]) : 0; }
+
+  bool add(std::string_view s) { return out_.add(s); }
+  bool tag() { return add(kTag[spell_ == 1 ? 1 : 2]); }
+
+  int unit(std::size_t pos, std::size_t& end) {
+    int n = 0;
+    const uint32_t cp = at(pos, n);
+    if (n <= 0) return -1;
+    end = pos + static_cast<std::size_t>(n);
+    if (annotations_ && cp == '`') return annotation(pos, end);
+    if (spell_ != 0) {
+      neighbour_ = neighbour_ && (cp == ' ' || cp == '\t');
+      return spelled(cp) ? 0 : -1;
+    }
+    if (is_greek(cp)) return greek_run(pos, end);
+    const bool keeps = cp == ' ' || cp == '\t';
+    if (!keeps) neighbour_ = false;
+    if (ascii_digit(cp)) return number(pos, end);
+    if (kavro61_latin_byte(cp) != 0) return latin_run(pos, end);
+    if (cp == '\\') return backslashes(pos, end);
+    return other(cp) ? 0 : -1;
+  }
+
+  // A backquote with annotations on: a spelling tag, a phonetic block or
+  // another tag, copied.
+  int annotation(std::size_t pos, std::size_t& end) {
+    if (byte(end) == 't' && byte(end + 1) == 's' && ascii_digit(byte(end + 2))) {
+      std::size_t i = end + 2;
+      unsigned value = 0;
+      while (ascii_digit(byte(i))) {
+        if (value < 1000) value = value * 10 + (byte(i) - '0');
+        ++i;
+      }
+      end = i;
+      spell_ = value <= 2 ? static_cast<int>(value) : 0;
+      return add(kTag[spell_]) ? 0 : -1;
+    }
+    std::size_t i = end;
+    if (byte(i) == '[') {
+      while (i < n_ && byte(i) != ']') ++i;
+      if (i < n_) ++i;
+    } else {
+      while (i < n_ && byte(i) >= '!') ++i;
+    }
+    const std::size_t body = end;
+    end = i;
+    (void)pos;
+    return add("`") && add(std::string_view(t_ + body, i - body)) ? 0 : -1;
+  }
+
+  bool phrase(const std::string& text) { return greek_character_phrase(out_, text, english_, context_) == 0; }
+
+  bool spell_ascii(char c) {
+    const char word[2] = {c, '\0'};
+    return add(kTag[0]) && latin(out_, word, english_, context_) == 0 && tag();
+  }
+
+  bool spelled(uint32_t cp) {
+    if (ascii_letter(cp)) return spell_ascii(static_cast<char>(cp));
+    if (cp == ' ') return add(" ");
+    const AccentRow* accent = accent_of(cp);
+    const char* name = character_name(cp);
+    if (accent != nullptr) {
+      if (accent->base < 0x80) {
+        return add(" ") && spell_ascii(static_cast<char>(accent->base)) && add(" ") && add(kTag[0]) &&
+               phrase(accent->marks) && tag();
+      }
+      const char* base = character_name(accent->base);
+      std::string text = base != nullptr ? std::string(base) + " " + accent->marks : accent->marks;
+      return add(kTag[0]) && phrase(text) && tag();
+    }
+    if (name != nullptr) return add(kTag[0]) && phrase(name) && tag();
+    if (const unsigned char b = cp1252_symbol(cp); b != 0) return add(std::string_view(reinterpret_cast<const char*>(&b), 1));
+    if (cp > 0x7F) {
+      if (const char* r = punctuation(cp); r != nullptr) return add(r);
+      if (cp >= 0xA0 && cp <= 0xFF) {
+        const char b = static_cast<char>(cp);
+        return add(std::string_view(&b, 1));
+      }
+      return true;
+    }
+    const char b = static_cast<char>(cp);
+    return add(std::string_view(&b, 1));
+  }
+
+  // Is what follows, past spaces and tabs, a word or a number?
+  bool followed(std::size_t pos) const {
+    while (pos < n_ && (byte(pos) == ' ' || byte(pos) == '\t')) ++pos;
+    int n = 0;
+    const uint32_t cp = at(pos, n);
+    return n > 0 && (is_greek(cp) || kavro61_latin_byte(cp) != 0 || ascii_digit(cp));
+  }
+
+  int greek_run(std::size_t pos, std::size_t& end) {
+    for (;;) {
+      int n = 0;
+      const uint32_t cp = at(end, n);
+      if (n <= 0 || !is_greek(cp)) break;
+      end += static_cast<std::size_t>(n);
+    }
+    const int flags = (neighbour_ ? kPrecededByWord : 0) | (followed(end) ? kFollowed : 0);
+    const std::size_t from = out_.length();
+    if (greek_word(out_, t_ + pos, end - pos, flags) != 0) return -1;
+    out_.trim_since(from);
+    neighbour_ = true;
+    return 0;
+  }
+
+  int number(std::size_t pos, std::size_t& end) {
+    end = pos;
+    uint64_t value = 0;
+    bool fits = true;
+    while (ascii_digit(byte(end))) {
+      const uint64_t d = byte(end) - '0';
+      if (value > (std::numeric_limits<uint64_t>::max() - d) / 10) fits = false;
+      else value = value * 10 + d;
+      ++end;
+    }
+    const std::size_t from = out_.length();
+    if (fits) {
+      if (cardinal(out_, value) != 0) return -1;
+    } else {
+      // Too long to be one number: every digit on its own.
+      for (std::size_t i = pos; i < end; ++i)
+        if (cardinal(out_, static_cast<uint64_t>(byte(i) - '0')) != 0) return -1;
+    }
+    out_.trim_since(from);
+    return 0;
+  }
+
+  int latin_run(std::size_t pos, std::size_t& end) {
+    std::string word;
+    end = pos;
+    for (;;) {
+      int n = 0;
+      const uint32_t cp = at(end, n);
+      if (n <= 0) break;
+      const int b = cp == '\'' ? '\'' : kavro61_latin_byte(cp);
+      if (b == 0) break;
+      word += static_cast<char>(b);
+      end += static_cast<std::size_t>(n);
+    }
+    const std::size_t from = out_.length();
+    if (latin(out_, word.c_str(), english_, context_) != 0) return -1;
+    out_.trim_since(from);
+    return 0;
+  }
+
+  int backslashes(std::size_t pos, std::size_t& end) {
+    end = pos;
+    while (byte(end) == '\\') ++end;
+    std::size_t count = end - pos;
+    if (!annotations_) {
+      count *= 2;
+    } else if (count % 2 == 1) {
+      // An odd run escapes what follows it; before a word, a number or the
+      // end of the text there is nothing to escape, and it is made even.
+      int n = 0;
+      const uint32_t next = at(end, n);
+      if (n == 0 || (n > 0 && (ascii_digit(next) || is_greek(next) || kavro61_latin_byte(next) != 0))) ++count;
+    }
+    return add(std::string(count, '\\')) ? 0 : -1;
+  }
+
+  bool other(uint32_t cp) {
+    if (const unsigned char b = cp1252_symbol(cp); b != 0) return add(std::string_view(reinterpret_cast<const char*>(&b), 1));
+    if (cp == 0x0387) return add("\xB7");
+    if (const char* r = punctuation(cp); r != nullptr) return add(r);
+    // The Greek question mark as keyboards and normalisation give it.
+    if (cp == ';') return add("?");
+    if (cp == '`') return greek_words(out_, "βαρεία") == 0;
+    if (cp > 0x7F) return add(" ");
+    const char b = static_cast<char>(cp);
+    return add(std::string_view(&b, 1));
+  }
+
+  const char* t_;
+  std::size_t n_;
+  bool annotations_;
+  kavro_greek_english_fn english_;
+  void* context_;
+  Output out_;
+  int spell_ = 0;
+  bool neighbour_ = false;
+};
+
+}  // namespace
+
+int greek_character_phrase(Output& out, std::string_view text, kavro_greek_english_fn english, void* context) {
+  Front f(text.data(), text.size(), false, english, context);
+  if (f.run(nullptr) != 0) return -1;
+  return out.add(f.output().view()) ? 0 : -1;
+}
+
+}  // namespace pv::text::greek
+
+extern "C" int kavro_greek_text(const char* text, int annotations, kavro_greek_english_fn english, void* context,
+                                char** out_text, uint64_t** out_map) {
+  if (out_text != nullptr) *out_text = nullptr;
+  if (out_map != nullptr) *out_map = nullptr;
+  if (text == nullptr || english == nullptr || out_text == nullptr || out_map == nullptr) return -1;
+  const std::size_t length = std::strlen(text);
+  // Arena blocks are counted in 32-bit sizes.
+  if (length >= (std::numeric_limits<uint32_t>::max() - 64) / sizeof(uint64_t)) return -1;
+  auto* map = static_cast<uint64_t*>(pvv_arena_alloc((length + 1) * sizeof(uint64_t)));
+  if (map == nullptr) return -1;
+  pv::text::greek::Front front(text, length, annotations != 0, english, context);
+  if (front.run(map) != 0) {
+    pvv_arena_free(map);
+    return -1;
+  }
+  char* out = front.output().release();
+  if (out == nullptr) {
+    pvv_arena_free(map);
+    return -1;
+  }
+  *out_text = out;
+  *out_map = map;
+  return 0;
+}

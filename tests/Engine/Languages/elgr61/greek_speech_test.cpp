@@ -1,0 +1,94 @@
+// A Greek request through the generation driver with the Castilian program
+// registered, as the engine registers it once it speaks: the Greek front,
+// then the Castilian program on the front's text.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "Engine/Command/generation/kavro61_generate.h"
+#include "Engine/Command/generation/kavro61_worker.h"
+#include "Engine/Languages/enus61/enus61.h"
+#include "Engine/Languages/eses61/eses61.h"
+#include "Engine/Runtime/hooks/rvm_generation.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/program/rvm_lang.h"
+#include "Engine/Text/greek_binding.h"
+#include "Engine/Text/greek_text.h"
+#include "tests/Engine/Languages/elgr61/greek_request.h"
+
+namespace {
+
+class GreekSpeech : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_EQ(rvm_lang_register_enus61(), 0);
+    ASSERT_EQ(rvm_lang_register_eses61(), 0);
+    ASSERT_EQ(rvm_lang_register_elgr61(), 0);
+    rvm_lang_bind_all();
+  }
+};
+
+TEST_F(GreekSpeech, TheGreekRecordIsTheCastilianOneUnderGreekNames) {
+  const rvm_lang* g = rvm_lang_bound_for(kavro61_greek);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->id, 0x120000);
+  EXPECT_STREQ(g->module_name, "elgr61");
+  EXPECT_STREQ(g->display_name, "Greek");
+  EXPECT_STREQ(g->library_name, "Zorovu Zevudo Greek");
+  EXPECT_EQ(g->rules, rvm_lang_eses61.rules);
+  EXPECT_EQ(g->rule_count, rvm_lang_eses61.rule_count);
+  EXPECT_EQ(g->stream_table, rvm_lang_eses61.stream_table);
+  EXPECT_EQ(g->proc_main, rvm_lang_eses61.proc_main);
+  EXPECT_EQ(g->instance_size, rvm_lang_eses61.instance_size);
+  const std::string ini(reinterpret_cast<const char*>(g->ini_text), static_cast<std::size_t>(g->ini_size));
+  const std::string castilian(reinterpret_cast<const char*>(rvm_lang_eses61.ini_text),
+                              static_cast<std::size_t>(rvm_lang_eses61.ini_size));
+  // Only the language section differs.
+  std::string back = ini;
+  const std::size_t at = back.find("[18.0]");
+  ASSERT_NE(at, std::string::npos);
+  back.replace(at, 6, "[2.0]");
+  EXPECT_EQ(back, castilian);
+  EXPECT_EQ(ini.find("[2.0]"), std::string::npos);
+}
+
+int no_english(void*, const char*, char*, std::size_t) { return 1; }
+
+using elgr61_test::phoneme_request;
+
+// A Greek request is the Castilian program reading the front's text with
+// its annotations on: the same phonemes, and no failure.
+TEST_F(GreekSpeech, AGreekSentenceIsTheCastilianProgramOnTheFrontsText) {
+  const char* sentence = "Καλημέρα σας. Είμαι 25 χρονών και μένω στην Αθήνα;";
+  kavro61_worker* worker = kavro61_worker_new(kavro61_greek);
+  ASSERT_NE(worker, nullptr);
+  kavro61_worker* previous = kavro61_worker_scope(worker);
+  char greek[8192] = {};
+  kavro61_request r = phoneme_request(kavro61_greek, sentence, greek, sizeof greek);
+  kavro61_result result{};
+  EXPECT_EQ(kavro61_generate(&r, &result), 0);
+  EXPECT_EQ(result.status, KAVRO61_OK);
+  kavro61_worker_scope(previous);
+  kavro61_worker_free(worker);
+
+  char* text = nullptr;
+  uint64_t* map = nullptr;
+  ASSERT_EQ(kavro_greek_text(sentence, 1, no_english, nullptr, &text, &map), 0);
+  char castilian[8192] = {};
+  kavro61_request c = phoneme_request(0x20000, text, castilian, sizeof castilian);
+  kavro61_result direct{};
+  EXPECT_EQ(kavro61_generate(&c, &direct), 0);
+  EXPECT_STREQ(greek, castilian);
+  pvv_arena_free(text);
+  pvv_arena_free(map);
+
+  // Text the front cannot read fails the request with a status.
+  char none[64] = {};
+  kavro61_request bad = phoneme_request(kavro61_greek, "\xCE", none, sizeof none);
+  kavro61_result failed{};
+  EXPECT_EQ(kavro61_generate(&bad, &failed), -1);
+  EXPECT_EQ(failed.status, KAVRO61_TEXT_FAILED);
+}
+
+}  // namespace

@@ -1,0 +1,324 @@
+// The Greek text front: Greek words, numbers and Latin words to phonetic
+// blocks in Castilian phones, annotations, spelled runs, punctuation, the
+// position map and the failures.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Text/greek_text.h"
+
+namespace {
+
+using pv::text::greek::Output;
+
+// English readings the stub callback knows, in the English rules' notation.
+const std::map<std::string, std::string> kEnglish = {
+    {"make", "[.1mek]"},           {"Google", "[.1gu.0gxl]"},   {"a", "[.1e]"},
+    {"city", "[.1sI.0Fi]"},        {"button", "[.1bx.0?N]"},    {"word", "[.1wRd]"},
+    {"hum", "hm"},                 {"ba", "[.2ba.2ba]"},        {"page", "[.1peJ]"},
+    {"wanted", "[.1wan.0txd]"},    {"x", "[.1Eks]"},              {"A", "[.1e]"},
+};
+
+struct Stub {
+  int calls = 0;
+  bool overrun = false;
+};
+
+int english(void* context, const char* word, char* buffer, std::size_t size) {
+  auto* s = static_cast<Stub*>(context);
+  if (s != nullptr) ++s->calls;
+  if (s != nullptr && s->overrun) {
+    std::memset(buffer, 'a', size);  // no NUL anywhere
+    return 0;
+  }
+  const auto it = kEnglish.find(word);
+  if (it == kEnglish.end()) return 1;
+  std::strncpy(buffer, it->second.c_str(), size - 1);
+  buffer[size - 1] = '\0';
+  return 0;
+}
+
+struct Result {
+  int rc = -1;
+  std::string text;
+  std::vector<uint64_t> map;
+};
+
+Result front(const std::string& text, int annotations = 0, Stub* stub = nullptr) {
+  Result r;
+  char* out = nullptr;
+  uint64_t* map = nullptr;
+  r.rc = kavro_greek_text(text.c_str(), annotations, english, stub, &out, &map);
+  if (r.rc == 0) {
+    r.text = out;
+    r.map.assign(map, map + text.size() + 1);
+  } else {
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(map, nullptr);
+  }
+  pvv_arena_free(out);
+  pvv_arena_free(map);
+  return r;
+}
+
+std::string word(const char* w, int flags) {
+  Output o;
+  EXPECT_EQ(pv::text::greek::greek_word(o, w, std::strlen(w), flags), 0);
+  return std::string(o.view());
+}
+
+std::string number(uint64_t n, bool feminine = false) {
+  Output o;
+  EXPECT_EQ(feminine ? pv::text::greek::feminine(o, n) : pv::text::greek::cardinal(o, n), 0);
+  return std::string(o.view());
+}
+
+std::string words(const char* text) {
+  Output o;
+  EXPECT_EQ(pv::text::greek::greek_words(o, text), 0);
+  return std::string(o.view());
+}
+
+// A unit's output as the front writes it: without its outer blanks.
+std::string trimmed(const std::string& s) {
+  const std::size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
+  return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+std::string phrase(const char* text) {
+  Output o;
+  EXPECT_EQ(pv::text::greek::greek_character_phrase(o, text, english, nullptr), 0);
+  return std::string(o.view());
+}
+
+TEST(GreekText, TablesHoldEveryLetterTheFrontReads) {
+  EXPECT_EQ(pv::text::greek::letter_count(), 288u);
+  EXPECT_EQ(pv::text::greek::accent_count(), 290u);
+  const auto alpha_tonos = pv::text::greek::letter_of(0x386);
+  EXPECT_EQ(alpha_tonos.base, 0x3B1u);
+  EXPECT_TRUE(alpha_tonos.stressed);
+  const auto varia = pv::text::greek::letter_of(0x1F70);  // α with varia: no stress
+  EXPECT_EQ(varia.base, 0x3B1u);
+  EXPECT_FALSE(varia.stressed);
+  EXPECT_TRUE(pv::text::greek::letter_of(0x3CA).diaeresis);
+  EXPECT_EQ(pv::text::greek::letter_of(0x3C2).base, 0x3C2u) << "final sigma keeps its own base";
+  EXPECT_EQ(pv::text::greek::letter_of('a').base, 0u);
+  EXPECT_STREQ(pv::text::greek::character_name(0x1F24), "ήτα");
+  EXPECT_STREQ(pv::text::greek::character_name(0x3C2), "σίγμα");
+  EXPECT_STREQ(pv::text::greek::character_name(0x37E), "ερωτηματικό");
+  EXPECT_EQ(pv::text::greek::character_name(0x4E00), nullptr);
+}
+
+TEST(GreekText, WordsBecomeSyllabifiedBlocks) {
+  struct Case {
+    const char* word;
+    int flags;
+    const char* block;
+  };
+  const Case cases[] = {
+      {"καλημέρα", 0, " `[.0ka.0li.1me.0ra] "},
+      {"μπάλα", 0, " `[.1ba.0la] "},             // μπ at the start
+      {"κάμπος", 0, " `[.1kam.0bos] "},          // inside
+      {"ντομάτα", 0, " `[.0do.1ma.0ta] "},
+      {"πέντε", 0, " `[.1pen.0de] "},
+      {"γκρεμός", 0, " `[.0gre.1mos] "},
+      {"άγκυρα", 0, " `[.1an.0gi.0ra] "},
+      {"αύριο", 0, " `[.1a.0Bri.0o] "},          // αυ before a voiced letter
+      {"αυτός", 0, " `[.0af.1tos] "},            // before a voiceless one
+      {"ευχαριστώ", 0, " `[.0ef.0ja.0ri.1sto] "},
+      {"παιδί", 0, " `[.0pe.1Di] "},
+      {"είναι", 0, " `[.1i.0ne] "},
+      {"ουρανός", 0, " `[.0u.0ra.1nos] "},
+      {"γιατί", 0, " `[.0Ya.1ti] "},             // γι before a vowel
+      {"γάλα", 0, " `[.1Ga.0la] "},
+      {"γέρος", 0, " `[.1Ye.0ros] "},
+      {"άγγελος", 0, " `[.1an.0ge.0los] "},      // γγ inside
+      {"συγγνώμη", 0, " `[.0si'ng'G.1no.0mi] "},  // the learned γγ
+      {"έλλειψη", 0, " `[.1e.0lip.0si] "},      // a double consonant read once
+      {"ρόδα", 0, " `[.1Ro.0Da] "},
+      {"Αθήνα", 0, " `[.0a.1Ti.0na] "},          // capitals
+      {"ξύλο", 0, " `[.1ksi.0lo] "},
+      {"εκστρατεία", 0, " `[.0ek.0stra.1ti.0a] "},  // s + t + r begins a syllable
+      {"ελέγχω", 0, " `[.0e.1le'ng'.0jo] "},     // γχ: the velar nasal quoted
+      {"ρολόι", 0, " `[.0Ro.1lo.0i] "},          // diaeresis-free όι read apart
+      {"τσάι", 0, " `[.1tsa.0i] "},              // the accent parts the pair
+      {"κορόιδο", 0, " `[.0ko.1ro.0i.0Do] "},
+      {"προϋπόθεση", 0, " `[.0pro.0i.1po.0Te.0si] "},  // diaeresis parts the pair
+      {"κάνω", 0, " `[.1ka.0no] "},
+      {"καλος", 0, " `[.1ka.0los] "},            // no accent: the penultimate
+  };
+  for (const Case& c : cases) EXPECT_EQ(word(c.word, c.flags), c.block) << c.word;
+}
+
+TEST(GreekText, WeakWordsStayUnstressedNextToAWord) {
+  using pv::text::greek::kFollowed;
+  using pv::text::greek::kPrecededByWord;
+  EXPECT_EQ(word("το", kFollowed), " `[.0to] ");
+  EXPECT_EQ(word("το", kPrecededByWord), " `[.0to] ");
+  EXPECT_EQ(word("το", 0), " `[.1to] ") << "alone it is stressed";
+  EXPECT_EQ(word("ΤΟ", kFollowed), " `[.0to] ") << "compared by base letters";
+  EXPECT_EQ(word("πού", kFollowed), " `[.1pu] ") << "a written accent wins";
+  // απο and κατα lean on the next word, each syllable a block of its own.
+  EXPECT_EQ(word("από", kFollowed), " `[.0a] `[.0po] ");
+  EXPECT_EQ(word("κατά", kFollowed), " `[.0ka] `[.0ta] ");
+  EXPECT_EQ(word("από", 0), " `[.0a.1po] ");
+  EXPECT_EQ(word("άπο", kFollowed), " `[.1a.0po] ") << "an accent on the first vowel keeps it";
+}
+
+TEST(GreekText, AWordWithoutVowelsIsSpelled) {
+  EXPECT_EQ(word("ββ", 0), words("βήτα βήτα"));
+  EXPECT_EQ(word("ΚΚΕ", 0), " `[.1ke] ");
+  EXPECT_EQ(word("στ", 0), " `[.1siG.0ma]   `[.1taB] ");
+}
+
+TEST(GreekText, NumbersReadAsGreekNumberWords) {
+  EXPECT_EQ(number(0), words("μηδέν"));
+  EXPECT_EQ(number(21), words("είκοσι ένα"));
+  EXPECT_EQ(number(100), words("εκατό"));
+  EXPECT_EQ(number(101), words("εκατόν ένα"));
+  EXPECT_EQ(number(1999), words("χίλια εννιακόσια ενενήντα εννέα"));
+  EXPECT_EQ(number(2000), words("δύο χιλιάδες"));
+  EXPECT_EQ(number(3000), words("τρεις χιλιάδες"));
+  EXPECT_EQ(number(21000), words("είκοσι μία χιλιάδες"));
+  EXPECT_EQ(number(304000), words("τριακόσιες τέσσερις χιλιάδες"));
+  EXPECT_EQ(number(113000), words("εκατόν δεκατρία χιλιάδες"));
+  EXPECT_EQ(number(1000000), words("ένα εκατομμύριο"));
+  EXPECT_EQ(number(2500000), words("δύο εκατομμύρια πεντακόσιες χιλιάδες"));
+  EXPECT_EQ(number(1000000000000000000ull), words("ένα πεντάκις εκατομμύριο"));
+  EXPECT_EQ(number(3000000000ull), words("τρία δισεκατομμύρια"));
+  EXPECT_EQ(number(3, true), words("τρεις"));
+  EXPECT_EQ(number(1999), " `[.1ji.0li.0a]   `[.0e.0ni.0a.1ko.0si.0a]   `[.0e.0ne.1nin.0da]   `[.0e.1ne.0a] ");
+}
+
+TEST(GreekText, LatinWordsComeThroughTheEnglishRules) {
+  struct Case {
+    const char* word;
+    const char* block;
+  };
+  const Case cases[] = {
+      {"make", " `[.1meyk] "},          // the silent final e takes no vowel
+      {"Google", " `[.1gu.0gel] "},     // oo is one vowel
+      {"city", " `[.1si.0ti] "},        // the flap is the t of the spelling
+      {"button", " `[.1bu.0ton] "},     // a glottal stop before syllabic n is t
+      {"word", " `[.1word] "},          // R after w before r
+      {"hum", " "},                     // no block
+      {"ba", " `[.1ba.0ba] "},          // only secondary stress: the first is primary
+      {"page", " `[.1peydz] "},
+      {"wanted", " `[.1wan.0tid] "},
+  };
+  for (const Case& c : cases) {
+    Output o;
+    ASSERT_EQ(pv::text::greek::latin(o, c.word, english, nullptr), 0) << c.word;
+    EXPECT_EQ(o.view(), c.block) << c.word;
+  }
+}
+
+TEST(GreekText, ALatinWordTheEnglishRulesCannotReadIsSpelled) {
+  Stub stub;
+  const Result r = front("το BBC και η Google", 0, &stub);
+  ASSERT_EQ(r.rc, 0);
+  EXPECT_EQ(stub.calls, 2);
+  EXPECT_NE(r.text.find(trimmed(words("μπι μπι σι"))), std::string::npos) << r.text;
+  EXPECT_NE(r.text.find("`[.1gu.0gel]"), std::string::npos) << "the rest is read as usual";
+  // An answer without a NUL in the buffer is no answer.
+  Stub overrun{0, true};
+  const Result o = front("Google", 0, &overrun);
+  ASSERT_EQ(o.rc, 0);
+  EXPECT_EQ(o.text, trimmed(words("τζι όου όου τζι ελ ι")));
+}
+
+TEST(GreekText, SentencesMapEveryInputByte) {
+  const std::string text = "Καλημέρα σας. Είμαι 25;";
+  const Result r = front(text);
+  ASSERT_EQ(r.rc, 0);
+  EXPECT_EQ(r.text,
+            "`[.0ka.0li.1me.0ra] `[.0sas]. `[.1i.0me] `[.1i.0ko.0si]   `[.1pen.0de]?")
+      << "σας leans on the word before it; ';' asks a question";
+  ASSERT_EQ(r.map.size(), text.size() + 1);
+  EXPECT_EQ(r.map[0], 0u);
+  EXPECT_EQ(r.map.back(), r.text.size());
+  for (std::size_t i = 1; i < r.map.size(); ++i) EXPECT_LE(r.map[i - 1], r.map[i]) << i;
+  // The full stop after σας starts where σας ends.
+  const std::size_t stop = text.find('.');
+  EXPECT_EQ(r.text[r.map[stop]], '.');
+
+  const Result empty = front("");
+  ASSERT_EQ(empty.rc, 0);
+  EXPECT_EQ(empty.text, "");
+  EXPECT_EQ(empty.map, std::vector<uint64_t>{0});
+}
+
+TEST(GreekText, PunctuationAndSymbols) {
+  struct Case {
+    const char* text;
+    int annotations;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"\xCD\xBE", 0, "?"},                     // U+037E
+      {";", 0, "?"},                            // U+003B, as keyboards give it
+      {"\xCE\x87", 0, "\xB7"},                  // ano teleia
+      {"\xE2\x80\xA6", 0, "\x85"},              // ellipsis
+      {"\xE2\x82\xAC", 0, "\x80"},              // euro
+      {"\xC2\xAB", 0, "\xAB"},                  // Latin-1 symbols as they are
+      {"\xE2\x80\x9E", 0, "\""},                // low double quote
+      {"\xE2\x80\x95", 0, ","},
+      {"\xE2\x80\x8B", 0, ""},                  // zero width space: nothing
+      {"\xEF\xBC\x81", 0, "!"},                 // fullwidth !
+      {"\xE4\xB8\x80", 0, " "},                 // anything else: a space
+      {"\\", 0, "\\\\"},
+      {"\\\\\\`", 0, "\\\\\\\\\\\\ `[.0Ba.1ri.0a] "},
+      {"\\\xCE\xB1", 1, "\\\\`[.1a]"},          // an odd run before a letter is made even
+      {"\\`v1", 1, "\\`v1"},                    // before a backquote it still escapes
+      {"a\\", 1, "`[.1ey]\\\\"},              // at the end
+      {"`", 0, " `[.0Ba.1ri.0a] "},             // a backquote read as its name
+      {"`[.1ta] x", 1, "`[.1ta] `[.1eks]"},     // a phonetic block copied
+      {"`v1 ", 1, "`v1 "},
+  };
+  for (const Case& c : cases) {
+    const Result r = front(c.text, c.annotations);
+    ASSERT_EQ(r.rc, 0) << c.text;
+    EXPECT_EQ(r.text, c.out) << c.text;
+  }
+}
+
+TEST(GreekText, SpelledRunsReadCharactersByTheirGreekNames) {
+  EXPECT_EQ(phrase("άλφα"), "`[.1al.0fa]");
+  EXPECT_EQ(front("`ts1\xCE\xB1", 1).text, " `ts1  `ts0 " + phrase("άλφα") + " `ts1 ");
+  EXPECT_EQ(front("`ts2a", 1).text, " `ts2  `ts0  `[.1ey]  `ts2 ");
+  EXPECT_EQ(front("`ts1\xCE\xAC", 1).text, " `ts1  `ts0 " + phrase("άλφα οξεία") + " `ts1 ");
+  EXPECT_EQ(front("`ts1 `ts0\xCE\xB1", 1).text, " `ts1   `ts0 `[.1a]") << "a space is copied; ts0 ends it";
+  EXPECT_EQ(front("`ts1\xC3\x80", 1).text,
+            " `ts1   `ts0  `[.1ey]  `ts1   `ts0 " + phrase("βαρεία") + " `ts1 ")
+      << "an accented Latin letter: its letter, then its accent";
+  EXPECT_EQ(front("`ts17", 1).text, " `ts0 ") << "a larger value ends spelling";
+  EXPECT_EQ(front("`ts1;", 1).text, " `ts1  `ts0 " + phrase("ερωτηματικό") + " `ts1 ");
+}
+
+TEST(GreekText, LongNumbersAreReadDigitByDigit) {
+  const Result r = front(std::string(25, '1'));
+  ASSERT_EQ(r.rc, 0);
+  std::string expected;
+  for (int i = 0; i < 25; ++i) expected += words("ένα");
+  EXPECT_EQ(r.text, trimmed(expected));
+  const Result fits = front("18446744073709551615");
+  ASSERT_EQ(fits.rc, 0);
+  EXPECT_EQ(fits.text, trimmed(number(18446744073709551615ull))) << "the largest 64-bit value is one number";
+}
+
+TEST(GreekText, BadInputFailsTheFront) {
+  EXPECT_EQ(front("\xCE").rc, -1) << "truncated";
+  EXPECT_EQ(front("\xCE\x41").rc, -1) << "no continuation byte";
+  EXPECT_EQ(front("\x80").rc, -1) << "a stray continuation byte";
+  EXPECT_EQ(front("\xC1\x81").rc, 0) << "overlong forms are read";
+  char* out = nullptr;
+  uint64_t* map = nullptr;
+  EXPECT_EQ(kavro_greek_text("x", 0, nullptr, nullptr, &out, &map), -1) << "the callback is required";
+  EXPECT_EQ(kavro_greek_text(nullptr, 0, english, nullptr, &out, &map), -1);
+}
+
+}  // namespace
