@@ -33,10 +33,12 @@ US_HOLDOUT = os.path.join(REPO, "tests", "Engine", "Languages", "enus61", "data"
 US_FIXTURE = os.path.join(REPO, "tests", "Engine", "Languages", "enus61", "lexicon", "fixture")
 FIXTURE = os.path.join(HERE, "fixture")
 
-# The name values of the program's phone stream (US English's streams).
-PHONE_NAMES = ("GAP b p d t F ? k g D T v f z s Z S J C h m n G r l y w i I e E A X Xx H x R L "
-               "@ c@ a@ Aa H@ a u U o c Y W O #").split()
-VOWEL_PHONES = set("i I e E A X Xx H x R L @ c@ a@ Aa H@ a u U o c Y W O".split())
+# The US English lexicon tests' readers of the files and its phone names:
+# both programs' files have one form and one phone stream.
+us_tests = _load("enus_lexicon_tests", os.path.join(REPO, "tests", "Engine", "Languages", "enus61", "lexicon",
+                                                    "test_lexicon.py"))
+PHONE_NAMES, VOWEL_PHONES = us_tests.PHONE_NAMES, us_tests.VOWEL_PHONES
+read_lex, read_all = us_tests.read_lex, us_tests.read_all
 
 
 def run_fixture(out, authored=os.path.join(FIXTURE, "ukroots.txt")):
@@ -49,28 +51,6 @@ def run_fixture(out, authored=os.path.join(FIXTURE, "ukroots.txt")):
             generate.main(args)
         finally:
             sys.stdout = saved
-
-
-def read_lex(path):
-    """(header fields, {key: (pattern, phones)}, keys in file order)."""
-    head, entries, order = None, {}, []
-    with open(path, encoding="ascii") as f:
-        for line in f:
-            line = line.rstrip("\n")
-            if line.startswith("#"):
-                continue
-            fields = line.split(" ")
-            if head is None:
-                head = fields
-                continue
-            entries[fields[0]] = (int(fields[1]), fields[2:])
-            order.append(fields[0])
-    return head, entries, order
-
-
-def read_all(folder):
-    return {name[:-4]: read_lex(os.path.join(folder, name))
-            for name in sorted(os.listdir(folder)) if name.endswith(".lex")}
 
 
 def read_tsv(path):
