@@ -164,7 +164,8 @@ def lot_palm_thought(word, tokens, groups):
     an o is LOT (hot, dog, sorry), an a after w is LOT (want, what), au and
     aw are THOUGHT (caught), any other a is PALM (father); the vowel of
     or, ar before a consonant or the word's end keeps its class (north,
-    car)."""
+    car); a stressed orr, arr, or or before -ical, -ity, -est, -ist, -id,
+    -age, -eign is LOT (sorry, historical, majority, forest)."""
     v = 0
     for i, t in enumerate(tokens):
         if not is_vowel(t):
@@ -181,8 +182,9 @@ def lot_palm_thought(word, tokens, groups):
             # own: LOT (sorry, quarrel); else NORTH or START.
             after_r = is_vowel(at(tokens, i + 2))
             spelled = word[groups[v - 1][0]:groups[v - 1][0] + 3] if groups else ""
-            if after_r and t[1] == "1" and spelled in ("orr", "arr") and (base == "AA" or spelled == "orr"
-                                                                          or before == "w"):
+            lot_ending = re.match(r"or(ical|ity|ities|est|ist|id|age|eign)", word[groups[v - 1][0]:]) if groups else None
+            if after_r and t[1] == "1" and ((spelled in ("orr", "arr") and (base == "AA" or spelled == "orr"
+                                                                            or before == "w")) or lot_ending):
                 t[2] = "LOT"
             else:
                 t[2] = BEFORE_R[base]
@@ -290,6 +292,30 @@ def reduce(word, tokens):
                 t[:] = ["AY", "2", "PRICE"]
 
 
+WEAK_E_ENDING = re.compile(r"^(t|ss|st|d|s|ct|x)(s|ed|ing|ly|es|ness|less)?$")
+
+
+def weak_vowels(word, tokens, groups):
+    """British weak vowels the source writes otherwise: the schwa of an
+    unstressed syllable spelled i (capital, possible) or spelled e in -et,
+    -ess, -est, -ed, -es, -ness and -less (market, goodness) is the
+    reduced KIT."""
+    v = 0
+    for i, t in enumerate(tokens):
+        if not is_vowel(t):
+            continue
+        start, group = groups[v] if groups else (0, None)
+        v += 1
+        if t[1] != "0":
+            continue
+        if (group is not None and t[0] == "AH" and t[2] == "STRUT" and at(tokens, i + 1) is not None
+              and not is_vowel(at(tokens, i + 1))):
+            rest = word[start + len(group):]
+            if group == "i" or (group == "e" and (WEAK_E_ENDING.match(rest) or re.match(r"^(ness|less)", rest))):
+                t[0] = "IH"
+                t[2] = "KIT"
+
+
 def british_stress(word, tokens):
     """British stress where it follows a rule: French -et and -age words
     take the first full vowel's stress (ballet, chalet, cabaret, massage),
@@ -347,6 +373,7 @@ def british(word, arpabet):
     lot_palm_thought(word, tokens, groups)
     bath(word, tokens, groups)
     reduce(word, tokens)
+    weak_vowels(word, tokens, groups)
     british_stress(word, tokens)
     yod(word, tokens, groups)
     return phones_of(tokens)

@@ -8,7 +8,7 @@ aalsmeer 10 a l s m X r
 accra 12 a k r a
 achill 10 A k X l
 adamstown 102 A d x m s t W n
-afghanistan 102 A f g A n x s t A n
+afghanistan 102 A f g A n X s t A n
 alabama 2010 A l x b A m x
 albania 100 A l b e n i x
 algeria 100 A l J I r i x
@@ -55,7 +55,7 @@ budapest 102 b u d x p E s t
 bulgaria 100 b x l g E r i x
 burundi 10 b R H n d i
 cairo 10 k Y r o
-california 2010 k A l x f c r n y x
+california 2010 k A l X f c r n y x
 cambodia 2100 k A m b o d i x
 cameroon 102 k A m R u n
 canberra 210 k A n b E r x
@@ -63,7 +63,7 @@ caracas 10 k R a k x s
 colombia 100 k x l H m b i x
 colombo 10 k x l H m b o
 comoros 12 k @ m c r o s
-connecticut 100 k x n E t x k x t
+connecticut 100 k x n E t X k x t
 copenhagen 1020 k o p x n h e g x n
 croatia 10 k r o e S x
 cuba 10 k y u b x
@@ -84,7 +84,7 @@ estonia 100 E s t o n i x
 ethiopia 20100 i T i o p i x
 fiji 10 f i J i
 finland 12 f I n l A n d
-florida 100 f l c r x d x
+florida 100 f l @ r X d x
 france 1 f r a n s
 freetown 12 f r i t W n
 gabon 1 g x b @ n
@@ -100,7 +100,7 @@ guam 1 g w a m
 guatemala 2010 g w a t x m a l x
 guyana 210 g Y a n x
 haiti 10 h e t i
-hamilton 100 h A m x l t x n
+hamilton 100 h A m X l t x n
 hanoi 10 h A n O
 harare 10 h R a r i
 havana 10 h x v A n x
@@ -110,7 +110,7 @@ honduras 10 h @ n d y U r x s
 hungary 100 h H G g R i
 iceland 10 Y s l x n d
 idaho 102 Y d x h o
-illinois 201 I l x n O
+illinois 201 I l X n O
 indiana 2010 I n d i A n x
 indonesia 2010 I n d o n i Z x
 iowa 100 Y x w x
@@ -170,12 +170,12 @@ massachusetts 2010 m A s x C u s x t s
 mauritania 20100 m c r X t e n i x
 mauritius 100 m c r I t i x s
 mayotte 1 m e c t
-mexico 102 m E k s x k o
+mexico 102 m E k s X k o
 micronesia 2010 m Y k r o n i Z x
 minnesota 2010 m I n X s o t x
 minsk 1 m I n s k
 mississippi 2010 m I s X s I p i
-missouri 10 m x z U r i
+missouri 10 m X z U r i
 mogadishu 2012 m o g x d i S u
 moldova 210 m o l d o v x
 monaco 102 m @ n x k o
@@ -281,7 +281,7 @@ vietnam 21 v i E t n a m
 vilnius 100 v I l n i x s
 washington 100 w @ S X G t x n
 windhoek 12 w I n d h o k
-wisconsin 10 w X s k @ n s x n
+wisconsin 10 w X s k @ n s X n
 wyoming 210 w Y o m X G
 yemen 10 y E m x n
 yerevan 100 y E r x v x n

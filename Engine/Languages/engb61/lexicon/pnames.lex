@@ -24,7 +24,7 @@ adamo 10 a d a m o
 adams 10 A d x m z
 adan 10 e d x n
 addie 10 A d i
-addison 100 A d x s x n
+addison 100 A d X s x n
 ade 1 e d
 adel 1 x d E l
 adela 10 x d E l x
@@ -60,7 +60,7 @@ agosto 10 a g o s t o
 agustin 10 x g c s t X n
 aharon 100 A h R @ n
 ahmad 10 a m a d
-ahmed 10 a m x d
+ahmed 10 a m X d
 aidan 10 e d a n
 ailee 11 e l i
 aileen 1 Y l i n
@@ -108,7 +108,7 @@ alessandra 2010 A l E s A n d r a
 alessandro 10 a l e z a n d r o
 aleta 10 a l E t x
 alethea 2010 A l x T i x
-alex 10 A l x k s
+alex 10 A l X k s
 alexa 10 x l E k s x
 alexandra 2010 A l E g z A n d r x
 alexandre 10 A l X k s a n d R
@@ -120,10 +120,10 @@ alfons 10 a l f o n z
 alfonse 10 A l f @ n s
 alfonso 210 A l f @ n s o
 alford 10 A l f R d
-alfred 10 A l f r x d
+alfred 10 A l f r X d
 algernon 100 A l J R n @ n
 ali 10 a l i
-alice 10 A l x s
+alice 10 A l X s
 alicea 100 x l I s i x
 alicia 10 x l I S x
 alida 10 a l i d x
@@ -144,7 +144,7 @@ allene 12 A l i n
 alli 10 A l i
 allie 10 A l i
 allin 1 x l I n
-allison 100 A l x s x n
+allison 100 A l X s x n
 allister 100 c l X s t R
 allyn 10 A l X n
 allys 10 A l Y z
@@ -258,11 +258,11 @@ antonino 2010 A n t o n i n o
 antonio 120 A n t o n i o
 antonius 100 A n t o n i x s
 antony 100 A n t x n i
-april 10 e p r x l
+april 10 e p r X l
 ara 10 A r x
 arabella 2010 A r x b E l x
 archambault 100 a r S x m b o
-archibald 102 a r C x b c l d
+archibald 102 a r C X b c l d
 archie 10 a r C i
 arda 10 a r d x
 ardath 10 a r d x T
@@ -300,7 +300,7 @@ arlyne 12 a r l Y n
 arman 10 a r m x n
 armand 10 a r m x n d
 armando 10 a r m a n d o
-armin 10 a r m x n
+armin 10 a r m X n
 armstrong 12 a r m s t r @ G
 arnaldo 10 a r n a l d o
 arne 1 a r n
@@ -345,7 +345,7 @@ augustus 10 c g H s t x s
 aurea 10 W r e a
 auria 100 c r i x
 austen 10 c s t X n
-austin 10 c s t x n
+austin 10 c s t X n
 austine 10 c s t i n
 aveline 10 a v E l i n i
 averell 1 a v E r e l
@@ -365,7 +365,7 @@ babita 10 b a b i t x
 babs 1 b A b z
 baily 10 b e l i
 baird 1 b E r d
-baldwin 10 b c l d w x n
+baldwin 10 b c l d w X n
 bancroft 10 b A G k r @ f t
 barbara 100 b a r b R x
 barbee 11 b a r b i
@@ -397,7 +397,7 @@ baudoin 21 b o d O n
 bax 1 b A k s
 bea 1 b i
 beale 1 b i l
-beatrice 100 b i x t r x s
+beatrice 100 b i X t r x s
 beatrix 10 b i t r X k s
 beaufort 10 b o f R t
 beauregard 102 b o r X g a r d
@@ -537,7 +537,7 @@ briana 10 b r i A n x
 brianna 10 b r i A n x
 briant 10 b r Y x n t
 brice 1 b r Y s
-bridget 10 b r I J x t
+bridget 10 b r I J X t
 bridgette 10 b r I J X t
 brien 10 b r Y X n
 briggs 1 b r I g z
@@ -590,7 +590,7 @@ calida 10 k a l i d x
 calley 10 k A l i
 callie 10 k c l i
 cally 10 k A l i
-calvin 10 k A l v x n
+calvin 10 k A l v X n
 cameron 100 k A m R x n
 camilla 10 k x m I l x
 camille 1 k x m i l
@@ -646,13 +646,13 @@ cassandra 10 k x s A n d r x
 cassie 10 k A s i
 catharine 10 k A T r X n
 catherina 10 k a T R i n x
-catherine 100 k A T R x n
+catherine 100 k A T R X n
 cathie 10 k A T i
 cathleen 21 k A T l i n
 cathy 10 k A T i
 cece 1 s i s
 cecelia 10 s X s i l y x
-cecil 10 s i s x l
+cecil 10 s i s X l
 cecile 1 s X s i l
 cecilia 10 s X s i l y x
 cedric 10 s E d r X k
@@ -721,7 +721,7 @@ christophe 1 k r X s t @ f
 christopher 100 k r I s t x f R
 chrysler 10 k r Y s l R
 chrystal 10 k r I s t x l
-cicily 100 C I C x l i
+cicily 100 C I C X l i
 cinderella 2010 s I n d R E l x
 cindie 10 s Y n d i
 cindy 10 s I n d i
@@ -736,7 +736,7 @@ clare 1 k l E r
 claresta 10 k l a r E s t x
 clarette 1 k l R E t
 clarey 10 k l A r i
-claribel 102 k l E r x b E l
+claribel 102 k l E r X b E l
 clarice 1 k l R i s
 clarinda 10 k l R I n d x
 clarine 10 k l E r i n
@@ -858,14 +858,14 @@ cullin 10 k H l X n
 curcio 100 k U r C i o
 currey 10 k R i
 curtice 10 k U r t X s
-curtis 10 k R t x s
+curtis 10 k R t X s
 cy 1 s Y
 cyb 1 s Y b
 cybill 12 s Y b I l
 cyndi 10 s I n d i
 cynthia 100 s I n T i x
 cynthie 10 s I n T i
-cyril 10 s I r x l
+cyril 10 s I r X l
 cyrus 10 s Y r x s
 dacey 10 d e s i
 dacia 100 d e S i x
@@ -877,7 +877,7 @@ dalia 10 d a l y x
 dalila 10 d x l Y l x
 dall 1 d c l
 dallas 10 d A l x s
-damaris 10 d x m a r x s
+damaris 10 d x m a r X s
 damian 100 d e m i x n
 damiano 10 d a m i a n o
 damien 100 d e m i x n
@@ -934,7 +934,7 @@ davidson 100 d e v X d s x n
 davie 10 d e v i
 davin 10 d A v X n
 davina 10 d a v i n x
-davis 10 d e v x s
+davis 10 d e v X s
 dayle 1 d e l
 deana 210 d i A n x
 deane 1 d i n
@@ -1027,7 +1027,7 @@ dolph 1 d o l f
 domenico 100 d o m e n i k o
 domingo 10 d o m I G g o
 domini 100 d @ m X n i
-dominic 100 d @ m x n X k
+dominic 100 d @ m X n X k
 dominik 10 d x m I n X k
 donella 10 d o n E l x
 donia 100 d o n i x
@@ -1124,7 +1124,7 @@ edsel 10 E d s x l
 eduard 10 E d w R d
 eduardo 10 E d w a r d o
 edward 10 E d w R d
-edwin 10 E d w x n
+edwin 10 E d w X n
 edwina 10 E d w i n x
 edyth 10 E d X T
 edythe 10 E d Y D
@@ -1204,7 +1204,7 @@ elroy 1 X l r O
 elsa 10 E l s x
 elsey 10 E l s i
 elsie 10 E l s i
-elsinore 102 E l s x n c r
+elsinore 102 E l s X n c r
 elston 1 X l s t @ n
 elsworth 12 E l z w R T
 elton 10 E l t x n
@@ -1233,7 +1233,7 @@ emera 10 E m E r x
 emerson 100 E m R s x n
 emile 1 e m i l
 emilia 100 x m i l i x
-emilie 100 E m x l i
+emilie 100 E m X l i
 emilio 100 x m i l i o
 emily 100 E m X l i
 emlyn 1 X m l I n
@@ -1282,7 +1282,7 @@ erminia 100 R m i n i x
 erminie 100 R m X n i
 erna 10 R n x
 ernaline 100 R n x l Y n
-ernest 10 R n x s t
+ernest 10 R n X s t
 ernestine 102 R n X s t i n
 ernesto 10 R n E s t o
 ernie 10 R n i
@@ -1319,7 +1319,7 @@ eugene 1 y u J i n
 eugenie 210 y u J i n i
 eugenio 2100 y u J i n i o
 eula 10 y u l x
-eunice 10 y u n x s
+eunice 10 y u n X s
 euphemia 100 y u f i m i x
 eustace 10 y u s t x s
 eustacia 10 y u s t a C x
@@ -1426,7 +1426,7 @@ flynn 1 f l I n
 fonz 1 f @ n z
 fonzie 10 f @ n z i
 forbes 1 f c r b z
-forrest 10 f @ r x s t
+forrest 10 f @ r X s t
 forrester 100 f @ r x s t R
 forster 10 f c r s t R
 fran 1 f r A n
@@ -1435,7 +1435,7 @@ francesca 10 f r A n C E s k x
 francesco 10 f r A n C E s k o
 franchot 10 f r A n k x t
 francine 1 f r A n s i n
-francis 10 f r A n s x s
+francis 10 f r A n s X s
 francisco 10 f r A n s I s k o
 francklin 10 f r A G k l X n
 francklyn 10 f r A G k l X n
@@ -1533,7 +1533,7 @@ geoffrey 10 J E f r i
 geordie 100 J i R d i
 georg 10 g e c r g
 george 1 J c r J
-georges 10 J c r J x z
+georges 10 J c r J X z
 georgi 10 J i a r J i
 georgiana 2010 J c r J i A n x
 georgie 10 J c r J i
@@ -1580,7 +1580,7 @@ giles 1 J Y l z
 gillan 10 g I l x n
 gilles 1 Z i l
 gillian 100 J I l i x n
-gilligan 100 g I l x g x n
+gilligan 100 g I l X g x n
 gina 10 J i n x
 ginevra 10 J X n E v r x
 ginnie 10 J I n i
@@ -1620,7 +1620,7 @@ godiva 10 g x d Y v x
 godwin 10 g @ d w X n
 golda 10 g o l d x
 goldie 10 g o l d i
-gonzales 10 g @ n z a l x s
+gonzales 10 g @ n z a l X s
 gonzalo 10 g @ n z a l o
 goran 10 g c r x n
 gordan 10 g c r d x n
@@ -1652,7 +1652,7 @@ grethel 10 g r E T x l
 gretna 10 g r E t n x
 grier 10 g r Y R
 griffie 10 g r I f i
-griffith 10 g r I f x T
+griffith 10 g r I f X T
 griffy 10 g r I f i
 griswold 12 g r I s w o l d
 griz 1 g r I z
@@ -1696,7 +1696,7 @@ hally 10 h A l i
 halsey 10 h A l s i
 hamel 10 h A m x l
 hamid 1 h x m i d
-hamil 10 h A m x l
+hamil 10 h A m X l
 hamish 10 h A m X S
 hamlin 10 h A m l X n
 hana 10 h A n x
@@ -1842,7 +1842,7 @@ husain 10 h H s Y n
 hussein 1 h u s e n
 hy 1 h Y
 hyacintha 2010 h Y x s I n T x
-hyacinthe 100 h Y x s X n T
+hyacinthe 100 h Y X s X n T
 hyacinthia 20100 h Y x s I n T i x
 hyacinthie 1020 h Y x s I n T i
 hyatt 10 h Y x t
@@ -1899,7 +1899,7 @@ irv 1 R v
 irvin 10 R v X n
 irvine 10 R v Y n
 irving 10 R v X G
-irwin 10 R w x n
+irwin 10 R w X n
 isa 10 i s x
 isaac 10 Y z x k
 isaak 21 I s a k
@@ -1907,7 +1907,7 @@ isabelle 102 I z x b E l
 isadore 2010 I s a d c r e
 isaiah 210 Y z e x
 isidore 102 I z X d c r
-isis 10 Y s x s
+isis 10 Y s X s
 isobel 102 Y s @ b E l
 issie 10 I s i
 issy 10 I s i
@@ -1952,10 +1952,10 @@ janek 10 y A n E k
 janel 10 J A n x l
 janella 10 J x n E l x
 janelle 1 Z x n E l
-janet 10 J A n x t
+janet 10 J A n X t
 janette 1 J x n E t
 janey 10 J e n i
-janice 10 J A n x s
+janice 10 J A n X s
 janie 10 J e n i
 janina 10 J x n i n x
 janine 1 J x n i n
@@ -1967,7 +1967,7 @@ jaquith 10 J A k w X T
 jared 10 J E r X d
 jarrett 10 J E r x t
 jarrod 10 J A r x
-jarvis 10 J a r v x s
+jarvis 10 J a r v X s
 jasmina 10 y x s m Y n x
 jason 10 J e s x n
 javier 201 h a v i E r
@@ -1999,7 +1999,7 @@ jenna 10 J E n x
 jennette 1 Z X n E t
 jenni 10 J E n i
 jennie 10 J E n i
-jennifer 100 J E n x f R
+jennifer 100 J E n X f R
 jens 1 J E n z
 jerald 10 J E r x l d
 jere 10 J E r i
@@ -2082,7 +2082,7 @@ judd 1 J H d
 jude 1 J u d
 judi 10 J u d i
 judie 10 J H d i
-judith 10 J u d x T
+judith 10 J u d X T
 juditha 10 J u d I T x
 jule 1 J u l
 jules 1 J u l z
@@ -2104,14 +2104,14 @@ june 1 J u n
 junette 21 J u n E t
 junia 100 y u n i x
 justen 10 J H s t x n
-justin 10 J H s t x n
+justin 10 J H s t X n
 justina 10 y u s t i n x
 justine 1 J x s t i n
 justino 10 J x s t i n o
 justis 10 y u s t X s
 justus 10 J H s t x s
 kaine 1 k e n
-kalil 10 k A l x l
+kalil 10 k A l X l
 kalina 10 k x l Y n x
 kania 10 k a n i x
 kareem 1 k R i m
@@ -2199,7 +2199,7 @@ ketti 10 k E t i
 kevan 10 k E v x n
 keven 10 k i v x n
 kevin 10 k E v X n
-khalil 10 k A l x l
+khalil 10 k A l X l
 kiel 1 k i l
 kienan 10 k i n x n
 kile 1 k Y l
@@ -2587,7 +2587,7 @@ mariel 100 m E r i x l
 marietta 2010 m E r i E t x
 mariette 201 m E r i E t
 marilin 100 m A r X l X n
-marilyn 100 m E r x l x n
+marilyn 100 m E r X l x n
 marin 10 m E r X n
 mario 100 m a r i o
 marion 100 m E r i x n
@@ -2712,7 +2712,7 @@ merna 10 m E r n x
 merola 10 m R o l x
 merrick 10 m E r X k
 merrie 10 m E r i
-merrill 10 m E r x l
+merrill 10 m E r X l
 merv 1 m R v
 mervin 10 m R v X n
 merwin 10 m R w X n
@@ -2731,13 +2731,13 @@ micheal 10 m Y k x l
 michel 1 m X S E l
 michele 1 m X S E l
 michelina 10 m X k x l i n x
-micheline 200 m I S x l x n
+micheline 200 m I S x l X n
 michell 10 m I C x l
 michelle 1 m X S E l
 micki 10 m I k i
 mickie 10 m I k i
 miguel 1 m X g E l
-mikael 1 m x k e l
+mikael 1 m X k e l
 mikaela 10 m i k e l x
 mikel 10 m I k x l
 mikey 10 m Y k i
@@ -2749,7 +2749,7 @@ milissent 100 m I l X s x n t
 millard 10 m I l R d
 milli 10 m I l i
 millicent 100 m I l X s X n t
-millisent 100 m I l x s x n t
+millisent 100 m I l X s x n t
 milly 10 m I l i
 miltie 10 m I t i
 milton 10 m I l t x n
@@ -2757,7 +2757,7 @@ mimi 10 m i m i
 min 1 m I n
 minda 10 m I n d x
 mindy 10 m I n d i
-minerva 10 m x n R v x
+minerva 10 m X n R v x
 minna 10 m I n x
 minta 10 m I n t x
 mira 10 m I r x
@@ -3012,7 +3012,7 @@ otha 1 x D a
 othello 10 x T E l o
 othilia 100 o T i l i x
 otis 10 o t X s
-ottilie 100 @ t x l i
+ottilie 100 @ t X l i
 owen 10 o x n
 ozzy 12 @ z i
 pablo 10 p a b l o
@@ -3091,7 +3091,7 @@ phebe 10 f i b i
 phedra 10 f E d r x
 phil 1 f I l
 philbert 10 f I l b R t
-philip 10 f I l x p
+philip 10 f I l X p
 philippa 10 f X l I p x
 philippe 10 f X l i p e
 phillie 10 f I l i
@@ -3102,7 +3102,7 @@ phillis 10 f I l X s
 philly 10 f I l i
 philomena 10 f X l x m i n x
 phineas 100 f I n i x s
-phylis 10 f Y l x s
+phylis 10 f Y l X s
 phyllis 10 f I l X s
 phyllys 10 f I l i z
 pierette 1 p X r E t
@@ -3192,7 +3192,7 @@ regan 10 r i g x n
 regen 10 r E g x n
 reggie 10 r E J i
 reggy 10 r E g i
-reginald 100 r E J x n x l d
+reginald 100 r E J X n x l d
 reid 1 r i d
 reider 10 r i d R
 reilly 10 r Y l i
@@ -3264,7 +3264,7 @@ roberto 10 r x b E r t o
 robina 10 r x b i n x
 robinett 100 r @ b X n E t
 robinette 102 r @ b X n E t
-robinson 100 r @ b x n s x n
+robinson 100 r @ b X n s x n
 roby 10 r o b i
 robyn 10 r @ b X n
 rochella 10 r x C E l x
@@ -3593,7 +3593,7 @@ stu 1 s t y u
 stuart 10 s t u R t
 sukey 10 s u k i
 suki 10 s u k i
-sullivan 100 s H l x v x n
+sullivan 100 s H l X v x n
 sumner 10 s H m n R
 susan 10 s u z x n
 susana 10 s u s a n x
@@ -3657,7 +3657,7 @@ terrell 10 t E r x l
 terrence 10 t E r x n s
 terri 10 t E r i
 terrie 10 t E r i
-terrill 10 t E r x l
+terrill 10 t E r X l
 tess 1 t E s
 tessa 10 t E s x
 tessie 10 t E s i
@@ -3805,7 +3805,7 @@ vanni 10 v A n i
 vannie 10 v A n i
 vanny 10 v A n i
 vanya 10 v a n y x
-vasily 100 v A s x l i
+vasily 100 v A s X l i
 vassily 10 v x s I l i
 vaughan 1 v c n
 vaughn 1 v c n
@@ -3815,7 +3815,7 @@ venita 10 v E n i t x
 vere 1 v I r
 verena 10 v R e n x
 verene 10 v E r i n
-vergil 10 v R J x l
+vergil 10 v R J X l
 verina 10 v R i n x
 verine 10 v R i n i
 verla 10 v E r l x
@@ -3845,7 +3845,7 @@ viole 21 v Y o l
 violetta 10 v i o l E t x
 violette 201 v i o l E t
 virgie 10 v R g i
-virgil 10 v R J x l
+virgil 10 v R J X l
 virgilio 100 v R J I l i o
 vitia 10 v i S x
 vito 10 v i t o
@@ -3859,7 +3859,7 @@ vivien 100 v I v i x n
 vivienne 100 v I v i x n
 vivyan 1 v i v y a n
 vlad 1 v l A d
-vladimir 100 v l A d x m X r
+vladimir 100 v l A d X m X r
 von 1 v @ n
 vonnie 10 v @ n i
 vonny 10 v @ n i

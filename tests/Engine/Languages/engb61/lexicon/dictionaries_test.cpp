@@ -72,7 +72,7 @@ TEST_F(Dictionaries, EachRuleGivesItsEntriesBritishPhonesAndStress) {
       {"roots1b", "car", "k a r", 1},            // START, its r kept for the r rules
       {"roots3", "library", "l Y b r x r i", 100},  // -ary reduced
       {"roots3", "new", "n y u", 1},             // the yod
-      {"eng_words", "classes", "k l a s x z", 10},
+      {"eng_words", "classes", "k l a s X z", 10},  // BATH, and the weak vowel of -es
       {"pnames", "adolphus", "x d @ l f x s", 10},
       // The whole span only: a key's prefix or extension is a miss.
       {"UKroots2", "garag", "", 0},

@@ -66,7 +66,7 @@ class BritishRules(unittest.TestCase):
             ("hot", "HH AA1 T", "h @ t", "1"),
             ("father", "F AA1 DH ER0", "f a D R", "10"),
             ("want", "W AA1 N T", "w @ n t", "1"),
-            ("quality", "K W AA1 L AH0 T IY0", "k w @ l x t i", "100"),
+            ("quality", "K W AA1 L AH0 T IY0", "k w @ l X t i", "100"),
             ("caught", "K AA1 T", "k c t", "1"),
             ("knowledge", "N AA1 L IH0 JH", "n @ l X J", "10"),
             ("dog", "D AO1 G", "d @ g", "1"),           # LOT where the source has THOUGHT
@@ -105,11 +105,18 @@ class BritishRules(unittest.TestCase):
             ("library", "L AY1 B R EH0 R IY2", "l Y b r x r i", "100"),
             ("territories", "T EH1 R IH0 T AO2 R IY0 Z", "t E r X t x r i z", "1000"),
             ("ceremony", "S EH1 R AH0 M OW2 N IY0", "s E r x m x n i", "1000"),
-            ("administrative", "AE0 D M IH1 N AH0 S T R EY2 T IH0 V", "A d m I n x s t r x t X v", "01000"),
+            ("administrative", "AE0 D M IH1 N AH0 S T R EY2 T IH0 V", "A d m I n X s t r x t X v", "01000"),
             ("fertile", "F ER1 T AH0 L", "f R t Y l", "10"),
-            ("civilization", "S IH2 V AH0 L IH0 Z EY1 SH AH0 N", "s I v x l Y z e S x n", "20210"),
+            ("civilization", "S IH2 V AH0 L IH0 Z EY1 SH AH0 N", "s I v X l Y z e S x n", "20210"),
             ("creative", "K R IY0 EY1 T IH0 V", "k r i e t X v", "010"),   # EY1 stays
             ("vary", "V EH1 R IY0", "v E r i", "10"),                       # too short
+            # British weak vowels: the reduced KIT for the schwa spelled i or
+            # in -et, -ess, -ness ...
+            ("possible", "P AA1 S AH0 B AH0 L", "p @ s X b x l", "100"),
+            ("market", "M AA1 R K AH0 T", "m a r k X t", "10"),
+            ("goodness", "G UH1 D N AH0 S", "g U d n X s", "10"),
+            ("element", "EH1 L AH0 M AH0 N T", "E l x m x n t", "100"),       # -ment keeps schwa
+            ("historical", "HH IH0 S T AO1 R IH0 K AH0 L", "h X s t @ r X k x l", "0100"),  # LOT before -ical
             # British stress
             ("ballet", "B AE0 L EY1", "b A l e", "10"),
             ("cabaret", "K AE2 B ER0 EY1", "k A b R e", "100"),
