@@ -1,8 +1,11 @@
-// The US English program's first binding, once per process as in a real
-// one: its data files parsed, its pronouncing dictionaries loaded from the
-// embedded lexicon texts, its rules, globals and layouts bound. Prints the
-// wall time and the growth of the heap and of the resident set across the
-// binding, then loads the dictionaries alone once more for their share.
+// An English program's first binding (US English's; UK English's when
+// built with PV_BENCH_ENGB61, whose bodies are US English's and need that
+// program bound with it: the figures are then of both), once per
+// process as in a real one: its data files parsed, its pronouncing
+// dictionaries loaded from the embedded lexicon images, its rules,
+// globals and layouts bound. Prints the wall time and the growth of the
+// heap and of the resident set across the binding, then loads the
+// dictionaries alone once more for their share.
 //
 // The time is one sample on a shared machine; for a steady figure count
 // the binding's instructions:
@@ -18,8 +21,22 @@
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Languages/enus61/lexicon/lexicons.h"
 #include "Engine/Runtime/program/rvm_lang.h"
+#if defined(PV_BENCH_ENGB61)
+#include "Engine/Languages/engb61/engb61.h"
+#include "Engine/Languages/engb61/engb61_program.h"
+#endif
 
 namespace {
+
+#if defined(PV_BENCH_ENGB61)
+rvm_lang& measured = rvm_lang_engb61;
+const rvm::EmbeddedFile* const measured_lexicon = engb61_lexicon_files;
+int register_measured() { return rvm_lang_register_enus61() | rvm_lang_register_engb61(); }
+#else
+rvm_lang& measured = rvm_lang_enus61;
+const rvm::EmbeddedFile* const measured_lexicon = enus61_lexicon_files;
+int register_measured() { return rvm_lang_register_enus61(); }
+#endif
 
 double mib(double bytes) { return bytes / (1024.0 * 1024.0); }
 
@@ -39,26 +56,26 @@ double ms_since(std::chrono::steady_clock::time_point t) {
 }  // namespace
 
 int main() {
+  register_measured();
   const long rss0 = resident_bytes();
   const std::size_t heap0 = mallinfo2().uordblks;
   auto t = std::chrono::steady_clock::now();
-  rvm_lang_register_enus61();
   rvm_lang_bind_all();
   const double bind_ms = ms_since(t);
   const std::size_t heap1 = mallinfo2().uordblks;
   const long rss1 = resident_bytes();
-  if (rvm_lang_enus61.id == 0) {
+  if (measured.id == 0) {
     std::fprintf(stderr, "the program was not bound\n");
     return 1;
   }
-  const enus61::LexiconSet* bound = enus61::lexicons_of(&rvm_lang_enus61);
+  const enus61::LexiconSet* bound = enus61::lexicons_of(&measured);
   std::size_t entries = 0;
   for (const enus61::Lexicon& l : bound->dictionaries) entries += l.size();
 
   t = std::chrono::steady_clock::now();
   enus61::LexiconSet again;
   std::string error;
-  if (!enus61::load_lexicons(enus61_lexicon_files, enus61::kManifestStreams, enus61::kStreamCount, &again, &error)) {
+  if (!enus61::load_lexicons(measured_lexicon, enus61::kManifestStreams, enus61::kStreamCount, &again, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Engine/Languages/enus61/lexicon/lexicons.h"
 #include "Engine/Runtime/program/rvm_data.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_lang.h"
@@ -13,6 +14,7 @@
 #include "Engine/Runtime/program/rvm_record.h"
 
 extern const rvm::EmbeddedFile engb61_data_files[];
+extern const rvm::EmbeddedFile engb61_lexicon_files[];
 // US English's content-word sets and category-disambiguation data, which
 // both programs read.
 
@@ -34,8 +36,13 @@ int global_count();
 // The default configuration text (items ended by NUL, 0xFF and NUL last).
 const std::string& ini_text();
 
-// The program's data files, parsed into one store.
-using ProgramData = rvm::ProgramData;
+// The program's data files, parsed into one store, and its pronouncing
+// dictionaries (lexicon/*.lex, packed by the build), whose numbers are among
+// the tables'; ok false (with the file, line and fault in error) when one of
+// them is bad.
+struct ProgramData : rvm::ProgramData {
+  enus61::LexiconSet lexicons;
+};
 const ProgramData& program_data();
 
 const rvm::Manifest& manifest();

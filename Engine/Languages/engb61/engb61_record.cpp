@@ -12,10 +12,30 @@ namespace engb61 {
 const ProgramData& program_data() {
   // Every data file of the folder, in name order, then those it reads from
   // other folders, into one store, read against the streams the program
-  // shares with US English.
-  static const ProgramData d = rvm::read_data_files(engb61_data_files, enus61::kStreams);
+  // shares with US English; then the pronouncing dictionaries, loaded by
+  // US English's loader, as the phones of those streams spell them.
+  static const ProgramData d = [] {
+    ProgramData p;
+    static_cast<rvm::ProgramData&>(p) = rvm::read_data_files(engb61_data_files, enus61::kStreams);
+    if (p.ok)
+      p.ok = enus61::load_lexicons(engb61_lexicon_files, enus61::kManifestStreams, enus61::kStreamCount, &p.lexicons,
+                                   &p.error);
+    if (p.ok) enus61::lexicon_numbers(p.lexicons, &p.tables.numbers);
+    return p;
+  }();
   return d;
 }
+
+namespace {
+
+// Before the manifest: the pronouncing dictionaries, which the dictionary
+// rules find by the record they run for.
+bool bind_own(const rvm::Manifest&, rvm_lang* record, std::string*) {
+  enus61::register_lexicons(record, &program_data().lexicons);
+  return true;
+}
+
+}  // namespace
 
 constinit const rvm::ProgramRecord kRecord{
     .module = "engb61",
@@ -34,12 +54,13 @@ constinit const rvm::ProgramRecord kRecord{
     .global_count = global_count,
     .links = enus61::links,
     .link_count = enus61::link_count,
-    .data = program_data,
+    .data = []() -> const rvm::ProgramData& { return program_data(); },
     .ini_text = ini_text,
     .dictionary_file = "eng.ddl",
     // The input counts run US English's kernels, on the same roles where
     // this program keeps them.
     .layouts = &rvm::kEnglishLayouts,
+    .before_binding = bind_own,
 };
 
 const rvm::Manifest& manifest() { return rvm::manifest_of<kRecord>(); }

@@ -6,52 +6,15 @@
 // loaded when the program is bound. One root of roots2 has a second form
 // before some suffixes (fin, final); a name or place of French origin
 // marks the word so for the stress and letter rules.
+#include "Engine/Languages/enus61/words/dictionaries.h"
+
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/lexicon/lexicons.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
-#include <functional>
-
 namespace enus61 {
 namespace {
-
-// What every dictionary rule uses; the root dictionaries keep their scans
-// inside the intonation phrase and so use it too.
-#define DICTIONARY_USES(X)                 \
-  X(Stream, inp, "inp")                    \
-  X(Stream, phone, "phone")                \
-  X(Short, lookup_only, "lookup_only")     \
-  X(Int, stress_pattern, "stress_pattern")
-#define ROOT_DICTIONARY_USES(X)  \
-  DICTIONARY_USES(X)             \
-  X(Stream, phrase, "inton_phr")
-
-// The shape all of them share: look up, answer only while tagging, else
-// give the stress pattern and put the phones between the span's marks. A
-// view with the phrase fences the scans in it. A refused insertion is
-// tried once more, then the rule fails; the stress pattern stays given.
-// Before is asked after a hit, when the entry is to be pronounced; it may
-// give other phones for the entry's.
-using Before = std::function<void(LexiconEntry*)>;
-template <class Uses>
-bool pronounce(rvm::Rule& r, const Uses& u, const rvm::use::Dictionary& d, rvm::PtrVar left, rvm::PtrVar right,
-               const Before& before = {}) {
-  if constexpr (requires { u.phrase; })
-    r.fence({u.phrase});
-  else
-    r.clear_fence();
-  LexiconEntry e;
-  if (!lexicon_find(r, d, u.inp, left, right, &e)) return false;
-  if (u.lookup_only.get(r) == 1) return true;
-  if (before) before(&e);
-  if (e.stress_pattern != 0) u.stress_pattern.set(r, e.stress_pattern);
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    if (r.insert(u.phone, e.phone_count, e.phones, left, right)) return true;
-  }
-  return false;
-}
 
 #define GAROOTS_USES(X)          \
   ROOT_DICTIONARY_USES(X)        \

@@ -1,0 +1,282 @@
+#!/usr/bin/env python3
+"""Tests of the UK English lexicon generator and of the lexicon files it
+wrote: the British rules on a table of source pronunciations, the authored
+entries and their errors, determinism and routing on a small fixture, and
+that the checked-in dictionaries are well formed and keep the held-out and
+homograph words out."""
+
+import filecmp
+import importlib.util
+import os
+import re
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.abspath(os.path.join(HERE, "..", "..", "..", "..", ".."))
+sys.dont_write_bytecode = True
+
+
+def _load(name, path):
+    spec = importlib.util.spec_from_file_location(name, path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+generate = _load("engb_lexicon_generate", os.path.join(REPO, "tools", "engb-lexicon", "generate.py"))
+
+LEXICON = os.path.join(REPO, "Engine", "Languages", "engb61", "lexicon")
+HOLDOUT = os.path.join(REPO, "tests", "Engine", "Languages", "engb61", "data", "holdout.tsv")
+US_HOLDOUT = os.path.join(REPO, "tests", "Engine", "Languages", "enus61", "data", "holdout.tsv")
+US_FIXTURE = os.path.join(REPO, "tests", "Engine", "Languages", "enus61", "lexicon", "fixture")
+FIXTURE = os.path.join(HERE, "fixture")
+
+# The US English lexicon tests' readers of the files and its phone names:
+# both programs' files have one form and one phone stream.
+us_tests = _load("enus_lexicon_tests", os.path.join(REPO, "tests", "Engine", "Languages", "enus61", "lexicon",
+                                                    "test_lexicon.py"))
+PHONE_NAMES, VOWEL_PHONES = us_tests.PHONE_NAMES, us_tests.VOWEL_PHONES
+read_lex, read_all = us_tests.read_lex, us_tests.read_all
+
+
+def run_fixture(out, authored=os.path.join(FIXTURE, "ukroots.txt")):
+    args = ["--cmudict", os.path.join(US_FIXTURE, "cmudict"), "--lists", os.path.join(US_FIXTURE, "lists"),
+            "--authored", authored, "--holdout-spellings", os.path.join(FIXTURE, "holdout.tsv"),
+            "--out", os.path.join(out, "lexicon"), "--holdout", os.path.join(out, "holdout.tsv")]
+    with open(os.devnull, "w") as null:
+        saved, sys.stdout = sys.stdout, null
+        try:
+            generate.main(args)
+        finally:
+            sys.stdout = saved
+
+
+def read_tsv(path):
+    with open(path, encoding="ascii") as f:
+        return [line.rstrip("\n").split("\t") for line in f if line.strip() and not line.startswith("#")]
+
+
+class BritishRules(unittest.TestCase):
+    def test_words_take_their_british_vowels_stress_and_yod(self):
+        table = [
+            # word, source pronunciation, phones, stress digits
+            # LOT, PALM and THOUGHT by spelling
+            ("hot", "HH AA1 T", "h @ t", "1"),
+            ("father", "F AA1 DH ER0", "f a D R", "10"),
+            ("want", "W AA1 N T", "w @ n t", "1"),
+            ("quality", "K W AA1 L AH0 T IY0", "k w @ l X t i", "100"),
+            ("caught", "K AA1 T", "k c t", "1"),
+            ("knowledge", "N AA1 L IH0 JH", "n @ l X J", "10"),
+            ("dog", "D AO1 G", "d @ g", "1"),           # LOT where the source has THOUGHT
+            ("walk", "W AO1 K", "w c k", "1"),          # an a keeps THOUGHT
+            # before r: r kept, no glide; LOT only in orr and a stressed arr after w
+            ("car", "K AA1 R", "k a r", "1"),
+            ("north", "N AO1 R TH", "n c r T", "1"),
+            ("sorry", "S AA1 R IY0", "s @ r i", "10"),
+            ("story", "S T AO1 R IY0", "s t c r i", "10"),
+            ("near", "N IH1 R", "n I r", "1"),
+            ("square", "S K W EH1 R", "s k w E r", "1"),
+            # BATH
+            ("bath", "B AE1 TH", "b a T", "1"),
+            ("after", "AE1 F T ER0", "a f t R", "10"),
+            ("last", "L AE1 S T", "l a s t", "1"),
+            ("class", "K L AE1 S", "k l a s", "1"),
+            ("passing", "P AE1 S IH0 NG", "p a s X G", "10"),
+            ("dance", "D AE1 N S", "d a n s", "1"),
+            ("rather", "R AE1 DH ER0", "r a D R", "10"),
+            # ... and where it stays TRAP
+            ("traffic", "T R AE1 F IH0 K", "t r A f X k", "10"),   # f before a vowel
+            ("gas", "G AE1 S", "g A s", "1"),                       # a single s
+            ("mass", "M AE1 S", "m A s", "1"),                      # listed
+            ("plastic", "P L AE1 S T IH0 K", "p l A s t X k", "10"),  # -astic
+            ("hand", "HH AE1 N D", "h A n d", "1"),                 # a nasal outside the roots
+            ("ask", "AE0 S K", "A s k", "0"),                       # unstressed
+            # the yod after t, d, n where the spelling has it
+            ("tune", "T UW1 N", "t y u n", "1"),
+            ("new", "N UW1", "n y u", "1"),
+            ("during", "D UH1 R IH0 NG", "d y U r X G", "10"),
+            ("noon", "N UW1 N", "n u n", "1"),
+            ("do", "D UW1", "d u", "1"),
+            ("true", "T R UW1", "t r u", "1"),
+            # reductions the word stage leaves to the dictionary
+            ("secretary", "S EH1 K R AH0 T EH2 R IY0", "s E k r x t x r i", "1000"),
+            ("library", "L AY1 B R EH0 R IY2", "l Y b r x r i", "100"),
+            ("territories", "T EH1 R IH0 T AO2 R IY0 Z", "t E r X t x r i z", "1000"),
+            ("ceremony", "S EH1 R AH0 M OW2 N IY0", "s E r x m x n i", "1000"),
+            ("administrative", "AE0 D M IH1 N AH0 S T R EY2 T IH0 V", "A d m I n X s t r x t X v", "01000"),
+            ("fertile", "F ER1 T AH0 L", "f R t Y l", "10"),
+            ("civilization", "S IH2 V AH0 L IH0 Z EY1 SH AH0 N", "s I v X l Y z e S x n", "20210"),
+            ("creative", "K R IY0 EY1 T IH0 V", "k r i e t X v", "010"),   # EY1 stays
+            ("vary", "V EH1 R IY0", "v E r i", "10"),                       # too short
+            # British weak vowels: the reduced KIT for the schwa spelled i or
+            # in -et, -ess, -ness ...
+            ("possible", "P AA1 S AH0 B AH0 L", "p @ s X b x l", "100"),
+            ("market", "M AA1 R K AH0 T", "m a r k X t", "10"),
+            ("goodness", "G UH1 D N AH0 S", "g U d n X s", "10"),
+            ("element", "EH1 L AH0 M AH0 N T", "E l x m x n t", "100"),       # -ment keeps schwa
+            ("historical", "HH IH0 S T AO1 R IH0 K AH0 L", "h X s t @ r X k x l", "0100"),  # LOT before -ical
+            # British stress
+            ("ballet", "B AE0 L EY1", "b A l e", "10"),
+            ("cabaret", "K AE2 B ER0 EY1", "k A b R e", "100"),
+            ("buffet", "B AH0 F EY1", "b x f e", "01"),     # a reduced first vowel: listed, not ruled
+            ("rotate", "R OW1 T EY2 T", "r o t e t", "01"),
+            ("rotated", "R OW1 T EY2 T IH0 D", "r o t e t X d", "010"),
+            ("estate", "IH0 S T EY1 T", "X s t e t", "01"),
+        ]
+        for word, arpabet, phones, digits in table:
+            with self.subTest(word):
+                self.assertEqual(generate.british(word, arpabet), (phones.split(), digits))
+
+    def test_unknown_symbols_and_vowelless_words_are_refused(self):
+        for arpabet in ("HH M", "SH", "B AX1 T", "B AH3 T", ""):
+            with self.subTest(arpabet):
+                self.assertIsNone(generate.british("word", arpabet))
+
+    def test_one_table_gives_every_vowel_a_program_phone(self):
+        self.assertEqual(set(generate.SOURCE_CLASSES.values()) | set(generate.BEFORE_R.values()) |
+                         {"BATH", "LOT", "commA", "reduced"}, set(generate.BRITISH_VOWELS))
+        self.assertTrue(generate.LEXICON_PHONES <= set(PHONE_NAMES))
+        # The flap, the glottal stop and the centring diphthongs are the rules'.
+        self.assertFalse({"F", "?", "GAP", "#", "c@", "a@", "Aa", "H@"} & generate.LEXICON_PHONES)
+
+
+class Authored(unittest.TestCase):
+    def read(self, text):
+        with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+            f.write(text)
+        try:
+            return generate.read_authored(f.name)
+        finally:
+            os.unlink(f.name)
+
+    def test_sections_and_entries(self):
+        got = self.read("# why\n[UKroots1]\n# group\ntomato 010 t x m a t o\n[UKroots2]\ngarage 10 g A r a Z\n")
+        self.assertEqual(got, {"UKroots1": {"tomato": ("t x m a t o".split(), "010")},
+                               "UKroots2": {"garage": ("g A r a Z".split(), "10")}})
+
+    def test_bad_entries_are_refused_with_their_line(self):
+        table = [
+            ("tomato 010 t x m a t o\n", ":1: not an entry"),                 # before any section
+            ("[UKroots1]\nto-mato 010 t x m a t o\n", ":2: not an entry"),    # a key the lookups cannot hold
+            ("[UKroots1]\ntomato 010\n", ":2: not an entry"),                 # no phones
+            ("[UKroots1]\ntomato 10 t x m a t o\n", ":2: bad phones"),        # a digit short
+            ("[UKroots1]\ntomato 010 t x m ah t o\n", ":2: bad phones"),      # not a phone
+            ("[UKroots1]\ntomato 013 t x m a t o\n", ":2: bad phones"),       # not a stress digit
+            ("[UKroots1]\nvase 1 v a z\n[UKroots2]\nvase 1 v e s\n", ":4: vase is listed twice"),
+        ]
+        for text, message in table:
+            with self.subTest(text):
+                with self.assertRaisesRegex(ValueError, re.escape(message)):
+                    self.read(text)
+
+
+class Generation(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        cls.first = os.path.join(cls.tmp.name, "first")
+        cls.second = os.path.join(cls.tmp.name, "second")
+        run_fixture(cls.first)
+        run_fixture(cls.second)
+        cls.dicts = read_all(os.path.join(cls.first, "lexicon"))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def where(self, key):
+        return [name for name, (_, entries, _) in self.dicts.items() if key in entries]
+
+    def test_two_runs_write_the_same_bytes(self):
+        names = sorted(os.listdir(os.path.join(self.first, "lexicon")))
+        self.assertEqual(names, sorted([n + ".lex" for n in generate.DICTIONARY_NUMBERS] + ["homographs.tsv"]))
+        _, mismatch, errors = filecmp.cmpfiles(os.path.join(self.first, "lexicon"),
+                                               os.path.join(self.second, "lexicon"), names, shallow=False)
+        self.assertEqual((mismatch, errors), ([], []))
+        self.assertTrue(filecmp.cmp(os.path.join(self.first, "holdout.tsv"),
+                                    os.path.join(self.second, "holdout.tsv"), shallow=False))
+
+    def test_authored_entries_have_their_dictionaries_and_routing_is_us_englishs(self):
+        table = [
+            ("tomato", ["UKroots1"]), ("garage", ["UKroots2"]),
+            ("kenya", ["places"]), ("adam", ["pnames"]),
+            ("walk", ["roots5"]), ("walked", ["eng_words"]),
+            ("record", []), ("records", []),      # homographs: set aside
+            ("butter", []), ("sing", []),         # held out
+        ]
+        for key, dicts in table:
+            with self.subTest(key):
+                self.assertEqual(self.where(key), dicts)
+        head, entries, _ = self.dicts["UKroots1"]
+        self.assertEqual((head, entries), (["lexicon", "UKroots1", "24", "inp", "phone", "1"],
+                                           {"tomato": (10, "t x m a t o".split())}))
+        self.assertEqual(self.dicts["UKroots2"][0][:3], ["lexicon", "UKroots2", "25"])
+        self.assertEqual(self.dicts["roots3"][1]["mark"], (1, "m a r k".split()))   # START keeps its r
+
+    def test_held_out_words_are_the_given_spellings_found_in_the_source(self):
+        rows = read_tsv(os.path.join(self.first, "holdout.tsv"))
+        self.assertEqual(rows, [["butter", "b H t R", "10"], ["sing", "s I G", "1"]])
+
+    def test_homographs_keep_every_british_pronunciation(self):
+        rows = read_tsv(os.path.join(self.first, "lexicon", "homographs.tsv"))
+        self.assertEqual(rows[:2], [["record", "1", "10", "r E k R d"], ["record", "2", "01", "r X k c r d"]])
+
+    def test_an_authored_word_that_is_held_out_or_a_homograph_stops_the_run(self):
+        authored = os.path.join(self.tmp.name, "clash.txt")
+        with open(authored, "w") as f:
+            f.write("[UKroots1]\nsing 1 s I G\nrecord 10 r E k c d\n")
+        with self.assertRaisesRegex(ValueError, "held out: record sing"):
+            run_fixture(os.path.join(self.tmp.name, "clash"), authored)
+
+
+class CheckedInData(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.dicts = read_all(LEXICON)
+        cls.holdout = read_tsv(HOLDOUT)
+        cls.homographs = {row[0] for row in read_tsv(os.path.join(LEXICON, "homographs.tsv"))}
+
+    def test_files_are_well_formed_and_a_key_stands_in_one_dictionary(self):
+        self.assertEqual(sorted(self.dicts), sorted(generate.DICTIONARY_NUMBERS))
+        key = re.compile(r"^[a-z']+$")
+        seen = {}
+        for name, (head, entries, order) in self.dicts.items():
+            with self.subTest(name):
+                self.assertEqual(head, ["lexicon", name, str(generate.DICTIONARY_NUMBERS[name]),
+                                        "inp", "phone", str(len(order))])
+                self.assertEqual(order, sorted(order, key=lambda k: k.encode("ascii")))
+                for k in order:
+                    self.assertNotIn(k, seen, "%s in %s and %s" % (k, seen.get(k), name))
+                    seen[k] = name
+                    pattern, phones = entries[k]
+                    self.assertRegex(k, key)
+                    self.assertTrue(set(phones) <= generate.LEXICON_PHONES, k)
+                    vowels = sum(p in VOWEL_PHONES for p in phones)
+                    self.assertGreater(vowels, 0, k)
+                    self.assertTrue(pattern == 0 or len(str(pattern)) <= vowels, k)
+                    self.assertTrue(set(str(pattern)) <= set("012"), k)
+
+    def test_held_out_words_are_us_englishs_and_absent_from_every_dictionary(self):
+        words = [row[0] for row in self.holdout]
+        self.assertGreaterEqual(len(words), 2000)
+        self.assertEqual(set(words), {row[0] for row in read_tsv(US_HOLDOUT)})
+        for name, (_, entries, _) in self.dicts.items():
+            self.assertFalse(set(words) & set(entries), name)
+            self.assertFalse(self.homographs & set(entries), name)
+        for word, phones, digits in self.holdout:
+            self.assertEqual(sum(p in VOWEL_PHONES for p in phones.split()), len(digits), word)
+
+    def test_known_words(self):
+        table = [("roots5", "tune", 1, "t y u n"), ("roots1a", "bath", 1, "b a T"),
+                 ("roots2", "hot", 1, "h @ t"), ("roots1b", "car", 1, "k a r"),
+                 ("roots5", "secretary", 1000, "s E k r x t x r i"),
+                 ("UKroots2", "garage", 10, "g A r a Z"), ("UKroots1", "tomato", 10, "t x m a t o")]
+        for name, word, pattern, phones in table:
+            with self.subTest(word):
+                self.assertEqual(self.dicts[name][1][word], (pattern, phones.split()))
+
+
+if __name__ == "__main__":
+    unittest.main()
