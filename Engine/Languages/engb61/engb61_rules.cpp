@@ -14,6 +14,7 @@
 
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/engb61/engb61_program.h"
+#include "Engine/Languages/engb61/letters/letter_rules.h"
 #include "Engine/Languages/engb61/text/text_rules.h"
 #include "Engine/Languages/engb61/text/phrase_rules.h"
 #include "Engine/Languages/engb61/words/word_rules.h"

@@ -210,6 +210,17 @@ bool Parser::set(const std::vector<std::string>& w, int line, std::string* why) 
     *why = "a set needs a name, a number and a stream";
     return false;
   }
+  // A program that reads another's file may number that file's sets its
+  // own way (a renumber item read before the file).
+  for (const SetRenumbering& n : out_->renumberings)
+    if (n.file == file_ && number >= n.first && number <= n.last) {
+      number += n.shift;
+      break;
+    }
+  if (number < 0 || number > 65535) {
+    *why = "set " + w[1] + " is renumbered out of 0..65535";
+    return false;
+  }
   const int s = stream(w[3], why);
   if (s < 0) return false;
   // Each member's key beside its place in the item. The letter sets hold
@@ -251,7 +262,7 @@ bool Parser::set(const std::vector<std::string>& w, int line, std::string* why) 
   }
   for (const DataTable& t : out_->sets)
     if (t.number == number) {
-      *why = "set number " + w[2] + " is taken by " + t.name;
+      *why = "set number " + std::to_string(number) + " is taken by " + t.name;
       return false;
     }
   if (!new_number(NeedKind::Set, w[1], static_cast<int32_t>(number), line, why)) return false;
@@ -527,6 +538,18 @@ bool Parser::item(const Line& l, std::string* why) {
       if (number.size() < width) number.insert(0, width - number.size(), '0');
       if (!literal({"literal", w[1] + number, w[3], w[i]}, 1, l.number, why)) return false;
     }
+    return true;
+  }
+  if (word == "renumber") {
+    const std::vector<std::string> w = words(rest);
+    SetRenumbering n;
+    if (w.size() != 4 || !whole_number(w[1], 0, 65535, &n.first) || !whole_number(w[2], n.first, 65535, &n.last) ||
+        !whole_number(w[3], -65535, 65535, &n.shift)) {
+      *why = "a renumbering needs a file, a first and a last set number and a shift";
+      return false;
+    }
+    n.file = w[0];
+    out_->renumberings.push_back(n);
     return true;
   }
   if (word == "streams") {

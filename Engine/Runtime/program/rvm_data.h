@@ -28,6 +28,12 @@
 //                          checked for duplicates and stored one after the
 //                          other, each zero-terminated, as the set search
 //                          reads them
+//   renumber <file> <first> <last> <shift>
+//                          the sets numbered first..last of the data file
+//                          named so (as it is embedded) and read after this
+//                          line take their number plus shift: a program
+//                          reading another program's file numbers its
+//                          sets its own way
 //   actions <name> <number> <stream>
 //   entry <key> <action> [<left> <right>]
 //                          an action dictionary and its entries (keys in
@@ -112,6 +118,12 @@ struct DataValueTable {
   int line = 0;
 };
 
+// The renumber items read so far (see the format above).
+struct SetRenumbering {
+  std::string file;
+  long first = 0, last = 0, shift = 0;
+};
+
 struct DataStore {
   std::string file;
   // Every named file parsed into the store, in order: a program reads
@@ -125,6 +137,7 @@ struct DataStore {
   std::vector<DataTable> sets;
   std::vector<DataTable> dictionaries;
   std::vector<DataValueTable> value_tables;
+  std::vector<SetRenumbering> renumberings;
   // Position in symbols of each name, kept by the parser as it adds them:
   // a program's data files hold thousands of symbols, and each new one is
   // checked against all before it.

@@ -4,6 +4,7 @@
 // them took.
 #include "Engine/Languages/enus61/letters/letter_rule.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace enus61 {
@@ -103,9 +104,16 @@ namespace {
   X(Text, phone_e_y_x_r, "a_rules.phone_e_y_x_r") \
   X(Text, phone_w, "a_rules.phone_w")
 RVM_USES(AUses, A_USES);
+// The British program hands an a that none of the cases took to its own
+// rule of the British a (the a of bath, path and dance).
+#define A_BRITISH_USES(X) \
+  A_USES(X)               \
+  X(Rule, handle_UK_A, "handle_UK_A")
+RVM_USES(ABritishUses, A_BRITISH_USES);
 
-bool a_rules(rvm::Rule& r, const AUses& u) {
-  Letter<AUses> l(r, u);
+template <class U>
+bool a_rules(rvm::Rule& r, const U& u) {
+  Letter<U> l(r, u);
   const rvm::PtrVar turn = r.ptr_local(), after = r.ptr_local(), mark = r.ptr_local();
   using Text = rvm::use::Text;
   auto put = [&](const Text& phones) { return l.put(phones); };
@@ -304,14 +312,19 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
     return false;
   };
   rule();
-  // The final step: under the US dialect an a always has a phone.
+  // The final step: under the US dialect an a always has a phone; under
+  // the British one the British rule of the a gives it.
   if (r.test([&] { return r.call(u.phone_inserted); })) return true;
-  if (u.dialect.get(r) == u.dialect_us.get(r)) put(u.phone_A);
+  if (u.dialect.get(r) == u.dialect_us.get(r))
+    put(u.phone_A);
+  else if constexpr (std::is_same_v<U, ABritishUses>)
+    r.call(u.handle_UK_A);
   return true;
 }
 
 }  // namespace
 
-RVM_SHARED(a_rules);
+RVM_SHARED_AS(a_rules, a_rules<AUses>);
+RVM_SHARED_AS(a_rules_british, a_rules<ABritishUses>);
 
 }  // namespace enus61

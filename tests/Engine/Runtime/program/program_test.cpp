@@ -557,6 +557,27 @@ TEST(ProgramBinding, UnusedDataNamesTheFileItCameFrom) {
             "one.data:2: set roots is used by no rule");
 }
 
+// A program reading another program's file numbers that file's sets its
+// own way: a renumbering read before the file moves the sets of its range
+// in that file only, and a clash it makes is still refused.
+TEST(ProgramData, ARenumberingMovesTheSetsOfItsFileAndRange) {
+  rvm::DataStore d;
+  std::string error;
+  const char own[] = "renumber their.data 10 19 1\nset mine 10 inp a\n";
+  const char theirs[] = "set low 9 inp b\nset first 10 inp ab\nset last 19 inp ba\n";
+  ASSERT_TRUE(rvm::parse_data(own, sizeof own - 1, &d, &error, kDataStreams, 3, "own.data")) << error;
+  ASSERT_TRUE(rvm::parse_data(theirs, sizeof theirs - 1, &d, &error, kDataStreams, 3, "their.data")) << error;
+  std::vector<std::pair<std::string, int32_t>> numbers;
+  for (const rvm::DataTable& t : d.sets) numbers.emplace_back(t.name, t.number);
+  EXPECT_EQ(numbers, (std::vector<std::pair<std::string, int32_t>>{{"mine", 10}, {"low", 9}, {"first", 11}, {"last", 20}}));
+  const char clash[] = "set again 19 inp a\n";
+  EXPECT_FALSE(rvm::parse_data(clash, sizeof clash - 1, &d, &error, kDataStreams, 3, "their.data"));
+  EXPECT_EQ(error, "their.data:1: set number 20 is taken by last");
+  rvm::DataStore bad;
+  EXPECT_FALSE(parse("renumber their.data 10 9 1\n", &bad, &error));
+  EXPECT_EQ(error, "x.data:1: a renumbering needs a file, a first and a last set number and a shift");
+}
+
 TEST(ProgramData, AValueTableIsParsedOrRefusedWithItsLine) {
   rvm::DataStore d;
   std::string error;
