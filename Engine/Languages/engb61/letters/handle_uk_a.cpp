@@ -33,6 +33,9 @@ namespace {
 RVM_USES(UkAUses, UK_A_USES);
 
 bool handle_UK_A(rvm::Rule& r, const UkAUses& u) {
+  // Under the British variety the letter contexts next() and before() are
+  // held by the morph's fence from their first move, nextf() may leave the
+  // boundary it starts on.
   enus61::Letter<UkAUses> l(r, u);
   const rvm::PtrVar at = r.ptr_local();
   auto text = [&](const rvm::use::Text& t) { return r.text(t); };
@@ -47,7 +50,7 @@ bool handle_UK_A(rvm::Rule& r, const UkAUses& u) {
   if (l.root_in(u.long_a_roots) && put(u.phone_long)) return true;
   // 3. The phone after the next letter, then consonants to the end.
   if (r.test([&] {
-        if (!(l.nextf() && r.over_token() && r.keep_scan(at))) return false;
+        if (!(l.next() && r.over_token() && r.keep_scan(at))) return false;
         if (!(r.scan(at, u.phone, rvm::rightwards, rvm::Fencing::fenced) && text(u.phone_before) && r.keep_scan(at)))
           return false;
         return r.scan(at, u.inp, rvm::rightwards, rvm::Fencing::fenced) && cons_to_end();
@@ -55,11 +58,11 @@ bool handle_UK_A(rvm::Rule& r, const UkAUses& u) {
       put(u.phone_long))
     return true;
   // 4. -aft and its clusters: craft, shaft.
-  if (r.test([&] { return l.nextf() && text(u.ft) && cons_to_end(); }) && put(u.phone_long)) return true;
+  if (r.test([&] { return l.next() && text(u.ft) && cons_to_end(); }) && put(u.phone_long)) return true;
   // 5. -an- before t, -tage, ce or ch at the end: grant, chant, advantage,
   // dance, branch.
   {
-    const auto an = [&] { return l.nextf() && text(u.n); };
+    const auto an = [&] { return l.next() && text(u.n); };
     if (r.test([&] { return an() && text(u.t) && text(u.age) && l.ends(); }) && put(u.phone_long)) return true;
     if (r.test([&] { return an() && text(u.t) && l.ends(); }) && put(u.phone_long)) return true;
     if (r.test([&] { return an() && text(u.c) && text(u.e) && l.ends(); }) && put(u.phone_long)) return true;
@@ -68,7 +71,7 @@ bool handle_UK_A(rvm::Rule& r, const UkAUses& u) {
   // 6. -as- before consonants other than h and m at the end: pass, last,
   // ask, clasp (not cash, not chasm).
   if (r.test([&] {
-        if (!(l.nextf() && text(u.s))) return false;
+        if (!(l.next() && text(u.s))) return false;
         while (!l.ends())
           if (!l.cons_not({&u.name_h, &u.name_m})) return false;
         return true;
@@ -76,11 +79,9 @@ bool handle_UK_A(rvm::Rule& r, const UkAUses& u) {
       put(u.phone_long))
     return true;
   // 7. half.
-  if (r.test([&] { return l.beforef() && text(u.h) && l.nextf() && text(u.lf); }) && put(u.phone_long)) return true;
+  if (r.test([&] { return l.before() && text(u.h) && l.next() && text(u.lf); }) && put(u.phone_long)) return true;
   // 8. -alter ending the morph.
-  if (r.test([&] { return l.next() && text(u.lter) && l.ends(); }) &&
-      put(u.phone_alter))
-    return true;
+  if (r.test([&] { return l.nextf() && text(u.lter) && l.ends(); }) && put(u.phone_alter)) return true;
   // 9. The short a.
   return put(u.phone_short);
 }

@@ -106,9 +106,18 @@ namespace {
 RVM_USES(AUses, A_USES);
 // The British program hands an a that none of the cases took to its own
 // rule of the British a (the a of bath, path and dance).
-#define A_BRITISH_USES(X) \
-  A_USES(X)               \
-  X(Rule, handle_UK_A, "handle_UK_A")
+#define A_BRITISH_USES(X)                           \
+  A_USES(X)                                         \
+  X(Rule, handle_UK_A, "handle_UK_A")               \
+  X(Set, british_long, "uk_a_listed_long_roots")    \
+  X(Text, first_after, "a_rules.british_after")     \
+  X(Text, first_end, "a_rules.british_end")         \
+  X(Text, first_more, "a_rules.british_more")       \
+  X(Text, first_end2, "a_rules.british_end2")       \
+  X(Text, first_before, "a_rules.british_before")   \
+  X(Text, first_last, "a_rules.british_last")       \
+  X(Text, first_before2, "a_rules.british_before2") \
+  X(Text, first_last2, "a_rules.british_last2")
 RVM_USES(ABritishUses, A_BRITISH_USES);
 
 template <class U>
@@ -146,6 +155,21 @@ bool a_rules(rvm::Rule& r, const U& u) {
       return true;
     // 10. A final -aldo, and s after it.
     if (((l.next() && text(u.ldo) && text(u.s) && l.ends()) || (l.next() && text(u.ldo) && l.ends())) && put(u.phone_a)) return true;
+    // The British cases: the morphs whose a is long by list (rather,
+    // bath), and the short a of a first syllable before the endings of
+    // loans that US English says with the a of father (macho, nacho).
+    if constexpr (std::is_same_v<U, ABritishUses>) {
+      if (l.root_in(u.british_long) && put(u.phone_a)) return true;
+      if (l.only_cons_before(rvm::Fencing::fenced) && l.nextf() && text(u.first_after)) {
+        const bool ending = r.test([&] {
+          return r.keep_scan(after) && ((from_after_f() && text(u.first_end) && l.ends()) ||
+                                        (from_after_f() && text(u.first_more) && text(u.first_end2) && l.ends()) ||
+                                        (from_after_f() && text(u.first_before) && text(u.first_last) && l.ends()) ||
+                                        (from_after_f() && text(u.first_before2) && text(u.first_last2) && l.ends()));
+        });
+        if (ending && put(u.phone_A)) return true;
+      }
+    }
     // 11. A strong a.
     if (r.call(u.strong_vowel) && put(u.phone_e)) return true;
     // 12. The strong a before a final -stel, -ceoe or -ceous.

@@ -578,6 +578,38 @@ TEST(ProgramData, ARenumberingMovesTheSetsOfItsFileAndRange) {
   EXPECT_EQ(error, "x.data:1: a renumbering needs a file, a first and a last set number and a shift");
 }
 
+// It may also give another program's set members of its own and leave
+// some out; leaving out a member the set lacks is refused.
+TEST(ProgramData, AnAmendmentAddsAndDropsMembersOfASetReadLater) {
+  rvm::DataStore d, same;
+  std::string error;
+  ASSERT_TRUE(parse("amend s drop ab\namend s add ba\nset s 1 inp ab a b\n", &d, &error)) << error;
+  ASSERT_TRUE(parse("set s 1 inp a b ba\n", &same, &error)) << error;
+  ASSERT_EQ(d.sets.size(), 1u);
+  EXPECT_EQ(d.sets[0].count, 3);
+  EXPECT_EQ(d.bytes, same.bytes);
+  rvm::DataStore bad;
+  EXPECT_FALSE(parse("amend s drop x\nset s 1 inp ab\n", &bad, &error));
+  EXPECT_EQ(error, "x.data:2: set s has no member x to leave out");
+  rvm::DataStore bad2;
+  EXPECT_FALSE(parse("amend s keep ab\n", &bad2, &error));
+  EXPECT_EQ(error, "x.data:1: an amendment needs a set, add or drop, and members");
+}
+
+// And it may give one of that program's literals values of its own.
+TEST(ProgramData, AReplacementGivesALiteralOtherValues) {
+  rvm::DataStore d, same;
+  std::string error;
+  ASSERT_TRUE(parse("replace v phone Aa n\nliteral v phone n\n", &d, &error)) << error;
+  ASSERT_TRUE(parse("literal v phone Aa n\n", &same, &error)) << error;
+  EXPECT_EQ(d.bytes, same.bytes);
+  ASSERT_EQ(d.symbols.size(), 1u);
+  EXPECT_EQ(d.symbols[0].count, 2);
+  rvm::DataStore bad;
+  EXPECT_FALSE(parse("replace v phone\n", &bad, &error));
+  EXPECT_EQ(error, "x.data:1: a replacement needs a literal, a stream and values");
+}
+
 TEST(ProgramData, AValueTableIsParsedOrRefusedWithItsLine) {
   rvm::DataStore d;
   std::string error;
