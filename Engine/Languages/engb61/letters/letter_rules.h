@@ -9,6 +9,7 @@
 namespace engb61 {
 
 RVM_SHARED_DECL(handle_UK_A);
+RVM_SHARED_DECL(y_ins_left_env);
 
 }  // namespace engb61
 
@@ -22,7 +23,6 @@ RVM_SHARED_DECL(test_lex_pre);
 RVM_SHARED_DECL(one_eng_syllable);
 RVM_SHARED_DECL(phone_inserted);
 RVM_SHARED_DECL(strong_vowel);
-RVM_SHARED_DECL(y_ins_left_env);
 RVM_SHARED_DECL(re_or_le_at_endRoot);
 RVM_SHARED_DECL(j_as_spanish_h);
 RVM_SHARED_DECL(a_rules_british);

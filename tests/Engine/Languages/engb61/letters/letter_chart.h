@@ -57,7 +57,10 @@ class LetterChart {
     if (index < 0) return -1;
     uint32_t words[8] = {pvv::ref(in_)};
     int n = 1;
-    for (uint32_t mark : marks) words[n++] = pvv::ref(ptr_var(n - 1, mark));
+    for (uint32_t mark : marks) {
+      words[n] = pvv::ref(ptr_var(n - 1, mark));
+      ++n;
+    }
     return rvm_run_rule(in_, &engb61::program_rules().rules[index], words, n);
   }
 

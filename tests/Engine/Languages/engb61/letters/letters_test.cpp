@@ -68,6 +68,22 @@ TEST(Letters, TheBritishCasesOfTheSharedRules) {
     EXPECT_EQ(spoken(w.word), w.phones) << w.word;
 }
 
+// British speech keeps the glide before u after t, d, s and n as well as
+// after p, b, f, k, m and h, but not after r, in fur or before -ua.
+TEST(Letters, TheBritishUTakesItsGlide) {
+  for (const Word& w : std::initializer_list<Word>{
+           {"tune", "t y u n"},
+           {"duke", "d y u k"},
+           {"cute", "k y u t"},
+           {"numeric", "n y u m E r I k"},
+           {"assume", "A s y u m"},
+           {"rule", "r u l"},
+           {"fur", "f R"},
+           {"dual", "d u A l"},
+       })
+    EXPECT_EQ(spoken(w.word), w.phones) << w.word;
+}
+
 // Unknown words get a phone for every letter or lose it by a rule that
 // says so, and the stage ends however odd the letters.
 TEST(Letters, EveryLetterOfAnOddWordIsSpokenOrSilentByRule) {
