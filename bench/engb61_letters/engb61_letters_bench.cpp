@@ -14,8 +14,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,50 +31,26 @@ int main(int argc, char** argv) {
     else
       path = argv[i];
   }
-  std::ifstream in(path);
-  if (!in) {
-    std::fprintf(stderr, "engb61_letters_bench: cannot read %s\n", path);
+  std::vector<std::string> wrong;
+  bool started = true;
+  const auto t0 = std::chrono::steady_clock::now();
+  const enus61_accuracy::Figures f = enus61_accuracy::measure_words(
+      path,
+      [&](const std::string& word) {
+        engb61_test::LetterChart chart;
+        started = started && chart.ready();
+        if (!chart.ready() || !chart.lay(word)) return std::vector<std::string>{};
+        chart.speak(dictionaries);
+        return chart.names("phone");
+      },
+      misses ? &wrong : nullptr);
+  const auto t1 = std::chrono::steady_clock::now();
+  if (!f.error.empty() || !started) {
+    std::fprintf(stderr, "engb61_letters_bench: %s\n", started ? f.error.c_str() : "the program does not start");
     return 1;
   }
-  enus61_accuracy::Figures f;
-  int unspoken = 0;
-  const auto t0 = std::chrono::steady_clock::now();
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    std::string word, phones;
-    std::getline(fields, word, '\t');
-    std::getline(fields, phones, '\t');
-    std::vector<std::string> want;
-    std::istringstream ps(phones);
-    for (std::string p; ps >> p;) want.push_back(p);
-    want = enus61_accuracy::projected(want);
-    engb61_test::LetterChart chart;
-    if (!chart.ready()) {
-      std::fprintf(stderr, "engb61_letters_bench: the program does not start\n");
-      return 1;
-    }
-    std::vector<std::string> got;
-    if (chart.lay(word)) {
-      chart.speak(dictionaries);
-      got = enus61_accuracy::projected(chart.names("phone"));
-    } else {
-      ++unspoken;
-    }
-    const long e = enus61_accuracy::edit_distance(got, want);
-    const long eu = enus61_accuracy::edit_distance(got, want, enus61_accuracy::same_unreduced);
-    ++f.words;
-    f.phones += static_cast<long>(want.size());
-    f.phone_errors += e;
-    f.phone_errors_unreduced += eu;
-    if (e == 0) ++f.words_right;
-    if (eu == 0) ++f.words_right_unreduced;
-    if (e != 0 && misses)
-      std::printf("%s\t%s\t%s\n", word.c_str(), engb61_test::LetterChart::joined(got).c_str(),
-                  engb61_test::LetterChart::joined(want).c_str());
-  }
-  const auto t1 = std::chrono::steady_clock::now();
-  std::printf("words                %d (%ld phones, %d with a letter the program lacks)\n", f.words, f.phones, unspoken);
+  for (const std::string& w : wrong) std::printf("%s\n", w.c_str());
+  std::printf("words                %d (%ld phones)\n", f.words, f.phones);
   std::printf("phone error rate     %.2f%%\n", 100 * f.phone_error_rate());
   std::printf("words right          %.2f%%\n", 100 * f.word_accuracy());
   std::printf("reduced vowels free: phone error rate %.2f%%, words right %.2f%%\n", 100 * f.phone_error_rate_unreduced(),
