@@ -64,26 +64,35 @@ class LetterChart {
     return rvm_run_rule(in_, &engb61::program_rules().rules[index], words, n);
   }
 
-  // Lays the word on the instance's empty chart (its letters, one root
-  // morph, a word token); false when a letter is not one of the
-  // program's. One word per instance.
+  // Lays the word on the instance's empty chart (its letters, a root
+  // morph over each of its parts, "in|tern" two, and a word token); false
+  // when a letter is not one of the program's. One word per instance.
   bool lay(const std::string& text) {
     const int inp = stream("inp"), morph = stream("morph"), word = stream("word");
     const uint32_t first = rvm::chart(in_)->start_mark, end = rvm::chart(in_)->end_mark;
     uint32_t last = first;
+    std::vector<uint32_t> edges{first};
     for (char c : text) {
+      if (c == '|') {
+        edges.push_back(last);
+        continue;
+      }
       const int code = rvm::value_number(m(), "inp", "name", std::string(1, c).c_str());
       if (code <= 0) return false;
       const uint32_t next = pvv::ref(vins_sync(in_, inp, last, end));
       if (!token(inp, last, next, code)) return false;
       last = next;
     }
-    if (vdef_proj(in_, first, morph) != 1 || vdef_proj(in_, last, morph) != 1) return false;
-    if (!token(morph, first, last, rvm::value_number(m(), "morph", "name", "root"))) return false;
-    unsigned char* d = rvm::tok_data(rvm::right(in_, first, morph));
+    edges.push_back(last);
+    const int root = rvm::value_number(m(), "morph", "name", "root");
     const int assigned = rvm::field_number(m(), "morph", "phonesAssigned");
-    d[rvm::stream_decl(morph)->field_offsets[assigned]] =
-        static_cast<unsigned char>(rvm::value_number(m(), "morph", "phonesAssigned", "no"));
+    const auto no = static_cast<unsigned char>(rvm::value_number(m(), "morph", "phonesAssigned", "no"));
+    for (uint32_t e : edges)
+      if (vdef_proj(in_, e, morph) != 1) return false;
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+      if (!token(morph, edges[i], edges[i + 1], root)) return false;
+      rvm::tok_data(rvm::right(in_, edges[i], morph))[rvm::stream_decl(morph)->field_offsets[assigned]] = no;
+    }
     if (vdef_proj(in_, first, word) != 1 || vdef_proj(in_, last, word) != 1 || !token(word, first, last, 1)) return false;
     first_ = first;
     last_ = last;

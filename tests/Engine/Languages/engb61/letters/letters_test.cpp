@@ -16,7 +16,8 @@
 
 namespace {
 
-// Each word on a fresh instance, its phones (or letters) blank-separated.
+// Each word on a fresh instance ("in|tern" two roots), its phones (or
+// letters) blank-separated.
 std::string spoken(const std::string& word, const char* stream = "phone") {
   engb61_test::LetterChart chart;
   EXPECT_TRUE(chart.ready());
@@ -80,6 +81,21 @@ TEST(Letters, TheBritishUTakesItsGlide) {
            {"rule", "r u l"},
            {"fur", "f R"},
            {"dual", "d u A l"},
+       })
+    EXPECT_EQ(spoken(w.word), w.phones) << w.word;
+}
+
+// Under the British variety a letter's plain contexts stay in its morph:
+// the e of a second root makes neither the u of tun nor the o of hop long;
+// and the s that ends one root and the s that begins the next stay two
+// phones, since the doubled-phone check does not look past the morph.
+TEST(Letters, ALettersContextsStayInsideItsMorph) {
+  for (const Word& w : std::initializer_list<Word>{
+           {"tune", "t y u n"},
+           {"tun|e", "t H n i"},
+           {"hop|e", "h @ p i"},
+           {"hope", "h o p"},
+           {"bus|stop", "b H s s t @ p"},
        })
     EXPECT_EQ(spoken(w.word), w.phones) << w.word;
 }
