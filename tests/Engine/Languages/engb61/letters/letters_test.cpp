@@ -55,7 +55,8 @@ TEST(Letters, TheBritishAIsLongBeforeItsContextsAndShortElsewhere) {
 // The cases the British program has beyond US English's letter rules:
 // roots whose a is long by list, the short a of a loan's first syllable,
 // ei after n, and the voiced s of British roots; and -fy, whose y is the
-// vowel of price (the reading the y rule's test for it is given).
+// vowel of price (the reading the y rule's test for it is given). The o
+// US English says as in all before f, ss, st and ng is the o of hot.
 TEST(Letters, TheBritishCasesOfTheSharedRules) {
   for (const Word& w : std::initializer_list<Word>{
            {"rather", "r a D R"},
@@ -65,6 +66,10 @@ TEST(Letters, TheBritishCasesOfTheSharedRules) {
            {"erase", "E r e z"},
            {"defy", "d i f Y"},
            {"happy", "h A p i"},
+           {"soft", "s @ f t"},
+           {"cross", "k r @ s"},
+           {"lost", "l @ s t"},
+           {"tomato", "t @ m a t o"},
        })
     EXPECT_EQ(spoken(w.word), w.phones) << w.word;
 }
