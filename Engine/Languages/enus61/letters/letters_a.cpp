@@ -92,6 +92,7 @@ namespace {
   X(Text, rre, "a_rules.rre")                     \
   X(Text, ire, "a_rules.ire")                     \
   X(Text, phone_a, "a_rules.phone_a")             \
+  X(Text, phone_qua, "a_rules.phone_qua")         \
   X(Text, phone_e, "a_rules.phone_e")             \
   X(Text, phone_A, "a_rules.phone_A")             \
   X(Text, phone_c, "a_rules.phone_c")             \
@@ -195,9 +196,9 @@ bool a_rules(rvm::Rule& r, const U& u) {
       if (prior && l.starts() && put(u.phone_c)) return true;
     }
     // 17.-18. qua-.
-    if (l.beforef() && text(u.uq) && l.nextf() && text(u.l) && put(u.phone_a)) return true;
+    if (l.beforef() && text(u.uq) && l.nextf() && text(u.l) && put(u.phone_qua)) return true;
     if (((l.beforef() && text(u.uq) && l.nextf() && text(u.q)) || (l.beforef() && text(u.uq) && l.nextf() && text(u.t))) &&
-        put(u.phone_a))
+        put(u.phone_qua))
       return true;
     // 19. A vowel before the a, -nco after it at the end.
     if (l.before() && l.vow() && l.next() && text(u.nco) && l.ends() && put(u.phone_a)) return true;

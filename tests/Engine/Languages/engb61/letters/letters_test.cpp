@@ -56,7 +56,8 @@ TEST(Letters, TheBritishAIsLongBeforeItsContextsAndShortElsewhere) {
 // roots whose a is long by list, the short a of a loan's first syllable,
 // ei after n, and the voiced s of British roots; and -fy, whose y is the
 // vowel of price (the reading the y rule's test for it is given). The o
-// US English says as in all before f, ss, st and ng is the o of hot.
+// US English says as in all before f, ss, st and ng is the o of hot, and
+// so is the a of qual-.
 TEST(Letters, TheBritishCasesOfTheSharedRules) {
   for (const Word& w : std::initializer_list<Word>{
            {"rather", "r a D R"},
@@ -70,6 +71,7 @@ TEST(Letters, TheBritishCasesOfTheSharedRules) {
            {"cross", "k r @ s"},
            {"lost", "l @ s t"},
            {"tomato", "t @ m a t o"},
+           {"quality", "k w @ l I t i"},
        })
     EXPECT_EQ(spoken(w.word), w.phones) << w.word;
 }
