@@ -31,25 +31,28 @@ struct Word {
   const char* phones;
 };
 
+// Each word spoken on its own; what the stream holds after the stage.
+void expect_spoken(std::initializer_list<Word> words, const char* stream = "phone") {
+  for (const Word& w : words) EXPECT_EQ(spoken(w.word, stream), w.phones) << w.word;
+}
+
 // The a of the British program: the long a of bath words where its
 // contexts hold, the short a of trap elsewhere and in the morphs that
 // keep it, the a of alter before -lter.
 TEST(Letters, TheBritishAIsLongBeforeItsContextsAndShortElsewhere) {
-  for (const Word& w : std::initializer_list<Word>{
-           {"craft", "k r Aa f t"},
-           {"grant", "g r Aa n t"},
-           {"chance", "C Aa n s"},
-           {"glass", "g l Aa s"},
-           {"clasp", "k l Aa s p"},
-           {"half", "h Aa f"},
-           {"gas", "g A s"},
-           {"cash", "k A S"},
-           {"chasm", "C A z x m"},
-           {"flap", "f l A p"},
-           {"drama", "d r a m a"},
-       }) {
-    EXPECT_EQ(spoken(w.word), w.phones) << w.word;
-  }
+  expect_spoken({
+      {"craft", "k r Aa f t"},
+      {"grant", "g r Aa n t"},
+      {"chance", "C Aa n s"},
+      {"glass", "g l Aa s"},
+      {"clasp", "k l Aa s p"},
+      {"half", "h Aa f"},
+      {"gas", "g A s"},
+      {"cash", "k A S"},
+      {"chasm", "C A z x m"},
+      {"flap", "f l A p"},
+      {"drama", "d r a m a"},
+  });
 }
 
 // The cases the British program has beyond US English's letter rules:
@@ -59,37 +62,35 @@ TEST(Letters, TheBritishAIsLongBeforeItsContextsAndShortElsewhere) {
 // US English says as in all before f, ss, st and ng is the o of hot, and
 // so is the a of qual-.
 TEST(Letters, TheBritishCasesOfTheSharedRules) {
-  for (const Word& w : std::initializer_list<Word>{
-           {"rather", "r a D R"},
-           {"macho", "m A C o"},
-           {"nacho", "n A C o"},
-           {"neither", "n a y D R"},
-           {"erase", "E r e z"},
-           {"defy", "d i f Y"},
-           {"happy", "h A p i"},
-           {"soft", "s @ f t"},
-           {"cross", "k r @ s"},
-           {"lost", "l @ s t"},
-           {"tomato", "t @ m a t o"},
-           {"quality", "k w @ l I t i"},
-       })
-    EXPECT_EQ(spoken(w.word), w.phones) << w.word;
+  expect_spoken({
+      {"rather", "r a D R"},
+      {"macho", "m A C o"},
+      {"nacho", "n A C o"},
+      {"neither", "n a y D R"},
+      {"erase", "E r e z"},
+      {"defy", "d i f Y"},
+      {"happy", "h A p i"},
+      {"soft", "s @ f t"},
+      {"cross", "k r @ s"},
+      {"lost", "l @ s t"},
+      {"tomato", "t @ m a t o"},
+      {"quality", "k w @ l I t i"},
+  });
 }
 
 // British speech keeps the glide before u after t, d, s and n as well as
 // after p, b, f, k, m and h, but not after r, in fur or before -ua.
 TEST(Letters, TheBritishUTakesItsGlide) {
-  for (const Word& w : std::initializer_list<Word>{
-           {"tune", "t y u n"},
-           {"duke", "d y u k"},
-           {"cute", "k y u t"},
-           {"numeric", "n y u m E r I k"},
-           {"assume", "A s y u m"},
-           {"rule", "r u l"},
-           {"fur", "f R"},
-           {"dual", "d u A l"},
-       })
-    EXPECT_EQ(spoken(w.word), w.phones) << w.word;
+  expect_spoken({
+      {"tune", "t y u n"},
+      {"duke", "d y u k"},
+      {"cute", "k y u t"},
+      {"numeric", "n y u m E r I k"},
+      {"assume", "A s y u m"},
+      {"rule", "r u l"},
+      {"fur", "f R"},
+      {"dual", "d u A l"},
+  });
 }
 
 // Under the British variety a letter's plain contexts stay in its morph:
@@ -97,54 +98,49 @@ TEST(Letters, TheBritishUTakesItsGlide) {
 // and the s that ends one root and the s that begins the next stay two
 // phones, since the doubled-phone check does not look past the morph.
 TEST(Letters, ALettersContextsStayInsideItsMorph) {
-  for (const Word& w : std::initializer_list<Word>{
-           {"tune", "t y u n"},
-           {"tun|e", "t H n i"},
-           {"hop|e", "h @ p i"},
-           {"hope", "h o p"},
-           {"bus|stop", "b H s s t @ p"},
-       })
-    EXPECT_EQ(spoken(w.word), w.phones) << w.word;
+  expect_spoken({
+      {"tune", "t y u n"},
+      {"tun|e", "t H n i"},
+      {"hop|e", "h @ p i"},
+      {"hope", "h o p"},
+      {"bus|stop", "b H s s t @ p"},
+  });
 }
 
 // Unknown words get a phone for every letter or lose it by a rule that
 // says so, and the stage ends however odd the letters.
 TEST(Letters, EveryLetterOfAnOddWordIsSpokenOrSilentByRule) {
-  for (const Word& w : std::initializer_list<Word>{
-           {"blick", "b l I k"},
-           {"florp", "f l o r p"},
-           {"snarbled", "s n a r b l E d"},
-           {"quenty", "k w E n t i"},
-           {"vorts", "v o r t s"},
-           {"rhythm", "r I T m"},
-           {"x", "z"},
-           {"aaa", "a a"},
-           {"sss", "s"},
-           {"caf\351", "k A f e"},
-           {"\346on", "A @ n"},
-           {"na\357ve", "n A i v"},
-           {"se\361or", "s i n y o r"},
-           {"fa\347ade", "f A s e d"},
-           {"stra\337e", "s t r e s"},
-           {"ab-cd", "A b k d"},
-       }) {
-    EXPECT_EQ(spoken(w.word), w.phones) << w.word;
-  }
+  expect_spoken({
+      {"blick", "b l I k"},
+      {"florp", "f l o r p"},
+      {"snarbled", "s n a r b l E d"},
+      {"quenty", "k w E n t i"},
+      {"vorts", "v o r t s"},
+      {"rhythm", "r I T m"},
+      {"x", "z"},
+      {"aaa", "a a"},
+      {"sss", "s"},
+      {"caf\351", "k A f e"},
+      {"\346on", "A @ n"},
+      {"na\357ve", "n A i v"},
+      {"se\361or", "s i n y o r"},
+      {"fa\347ade", "f A s e d"},
+      {"stra\337e", "s t r e s"},
+      {"ab-cd", "A b k d"},
+  });
   EXPECT_FALSE(spoken(std::string(127, 'b') + "a").empty());
 }
 
 // British spellings at a root's end are rewritten before the letters are
 // spoken, so that the root dictionaries are asked for the one spelling.
 TEST(Letters, BritishSpellingsAreRewrittenAtTheRootsEnd) {
-  for (const Word& w : std::initializer_list<Word>{
-           {"colour", "color"},
-           {"centre", "center"},
-           {"analyse", "analyze"},
-           {"hour", "hour"},
-           {"acre", "acre"},
-       }) {
-    EXPECT_EQ(spoken(w.word, "inp"), w.phones) << w.word;
-  }
+  expect_spoken({
+      {"colour", "color"},
+      {"centre", "center"},
+      {"analyse", "analyze"},
+      {"hour", "hour"},
+      {"acre", "acre"},
+  }, "inp");
 }
 
 // The program's own letter sets list no word of the hold-out, whose
