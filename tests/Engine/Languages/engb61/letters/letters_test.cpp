@@ -38,7 +38,7 @@ void expect_spoken(std::initializer_list<Word> words, const char* stream = "phon
 
 // The a of the British program: the long a of bath words where its
 // contexts hold, the short a of trap elsewhere and in the morphs that
-// keep it, the a of alter before -lter.
+// keep it.
 TEST(Letters, TheBritishAIsLongBeforeItsContextsAndShortElsewhere) {
   expect_spoken({
       {"craft", "k r Aa f t"},
