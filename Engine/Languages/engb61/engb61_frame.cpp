@@ -33,7 +33,17 @@ bool init_eng_vars(rvm::Rule& r, const InitEngUses& u) {
   X(Short, us, "variety_us")                       \
   X(Short, uk, "variety_uk")                       \
   X(Short, internal, "dict_src_internal")          \
-  X(Short, words, "dict_src_words")
+  X(Short, words, "dict_src_words")                \
+  X(Short, origin_1, "origin_1")                   \
+  X(Short, origin_2, "origin_2")                   \
+  X(Short, origin_3, "origin_3")                   \
+  X(Short, origin_4, "origin_4")                   \
+  X(Short, origin_5, "origin_5")                   \
+  X(Short, origin_6, "origin_6")                   \
+  X(Short, origin_7, "origin_7")                   \
+  X(Short, origin_8, "origin_8")                   \
+  X(Short, origin_9, "origin_9")                   \
+  X(Short, origin_10, "origin_10")
 RVM_USES(EngConstantsUses, ENG_CONSTANTS_USES);
 
 bool set_eng_global_constants(rvm::Rule& r, const EngConstantsUses& u) {
@@ -41,6 +51,12 @@ bool set_eng_global_constants(rvm::Rule& r, const EngConstantsUses& u) {
   u.uk.set(r, int16_t{1});
   u.internal.set(r, int16_t{1});
   u.words.set(r, int16_t{2});
+  // The classes of a word's origin that the letter and stress rules set and
+  // compare by name: left at 0, every class would be "no origin", and an a
+  // before a consonant would be read as in a Spanish word.
+  const rvm::use::Short* origins[] = {&u.origin_1, &u.origin_2, &u.origin_3, &u.origin_4, &u.origin_5,
+                                      &u.origin_6, &u.origin_7, &u.origin_8, &u.origin_9, &u.origin_10};
+  for (int16_t i = 0; i < 10; ++i) origins[i]->set(r, static_cast<int16_t>(i + 1));
   return true;
 }
 

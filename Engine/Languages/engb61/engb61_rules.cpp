@@ -14,6 +14,7 @@
 
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/engb61/engb61_program.h"
+#include "Engine/Languages/engb61/letters/letter_rules.h"
 #include "Engine/Languages/engb61/lexicon/lexicon_rules.h"
 #include "Engine/Languages/engb61/morphology/morphology_rules.h"
 #include "Engine/Languages/engb61/text/text_rules.h"

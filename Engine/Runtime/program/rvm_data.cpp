@@ -167,7 +167,16 @@ void put16(std::vector<unsigned char>* b, long x) {
   b->push_back(static_cast<unsigned char>(u >> 8));
 }
 
-bool Parser::literal(const std::vector<std::string>& w, int width, int line, std::string* why) {
+bool Parser::literal(const std::vector<std::string>& given, int width, int line, std::string* why) {
+  // A program reading another program's file may give one of its literals
+  // values of its own (a replace item read before it).
+  std::vector<std::string> w = given;
+  if (w.size() > 1)
+    for (const LiteralReplacement& x : out_->replacements)
+      if (x.name == w[1]) {
+        w.resize(2);
+        w.insert(w.end(), x.values.begin(), x.values.end());
+      }
   if (w.size() < 3) {
     *why = "a literal needs a name and a stream";
     return false;
@@ -204,10 +213,39 @@ bool key_before(const std::string& a, const std::string& b) {
                                       [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
 }
 
-bool Parser::set(const std::vector<std::string>& w, int line, std::string* why) {
+bool Parser::set(const std::vector<std::string>& given, int line, std::string* why) {
+  // A program reading another program's file may list members of its own
+  // in that file's sets and leave some out (amend items read before it).
+  std::vector<std::string> w = given;
+  if (w.size() > 1)
+    for (const SetAmendment& a : out_->amendments) {
+      if (a.set != w[1]) continue;
+      for (const std::string& m : a.members) {
+        const auto at = std::find(w.begin() + std::min<std::size_t>(4, w.size()), w.end(), m);
+        if (a.add) {
+          w.push_back(m);
+        } else if (at == w.end()) {
+          *why = "set " + w[1] + " has no member " + m + " to leave out";
+          return false;
+        } else {
+          w.erase(at);
+        }
+      }
+    }
   long number = 0;
   if (w.size() < 4 || !whole_number(w[2], 0, 65535, &number)) {
     *why = "a set needs a name, a number and a stream";
+    return false;
+  }
+  // A program that reads another's file may number that file's sets its
+  // own way (a renumber item read before the file).
+  for (const SetRenumbering& n : out_->renumberings)
+    if (n.file == file_ && number >= n.first && number <= n.last) {
+      number += n.shift;
+      break;
+    }
+  if (number < 0 || number > 65535) {
+    *why = "set " + w[1] + " is renumbered out of 0..65535";
     return false;
   }
   const int s = stream(w[3], why);
@@ -251,7 +289,7 @@ bool Parser::set(const std::vector<std::string>& w, int line, std::string* why) 
   }
   for (const DataTable& t : out_->sets)
     if (t.number == number) {
-      *why = "set number " + w[2] + " is taken by " + t.name;
+      *why = "set number " + std::to_string(number) + " is taken by " + t.name;
       return false;
     }
   if (!new_number(NeedKind::Set, w[1], static_cast<int32_t>(number), line, why)) return false;
@@ -527,6 +565,36 @@ bool Parser::item(const Line& l, std::string* why) {
       if (number.size() < width) number.insert(0, width - number.size(), '0');
       if (!literal({"literal", w[1] + number, w[3], w[i]}, 1, l.number, why)) return false;
     }
+    return true;
+  }
+  if (word == "replace") {
+    const std::vector<std::string> w = words(rest);
+    if (w.size() < 3) {
+      *why = "a replacement needs a literal, a stream and values";
+      return false;
+    }
+    out_->replacements.push_back({w[0], std::vector<std::string>(w.begin() + 1, w.end())});
+    return true;
+  }
+  if (word == "amend") {
+    const std::vector<std::string> w = words(rest);
+    if (w.size() < 3 || (w[1] != "add" && w[1] != "drop")) {
+      *why = "an amendment needs a set, add or drop, and members";
+      return false;
+    }
+    out_->amendments.push_back({w[0], w[1] == "add", std::vector<std::string>(w.begin() + 2, w.end())});
+    return true;
+  }
+  if (word == "renumber") {
+    const std::vector<std::string> w = words(rest);
+    SetRenumbering n;
+    if (w.size() != 4 || !whole_number(w[1], 0, 65535, &n.first) || !whole_number(w[2], n.first, 65535, &n.last) ||
+        !whole_number(w[3], -65535, 65535, &n.shift)) {
+      *why = "a renumbering needs a file, a first and a last set number and a shift";
+      return false;
+    }
+    n.file = w[0];
+    out_->renumberings.push_back(n);
     return true;
   }
   if (word == "streams") {

@@ -28,6 +28,21 @@
 //                          checked for duplicates and stored one after the
 //                          other, each zero-terminated, as the set search
 //                          reads them
+//   renumber <file> <first> <last> <shift>
+//                          the sets numbered first..last of the data file
+//                          named so (as it is embedded) and read after this
+//                          line take their number plus shift: a program
+//                          reading another program's file numbers its
+//                          sets its own way
+//   replace <literal> <stream> <value> ...
+//                          the literal of that name read after this line
+//                          (in a file of another program's, most often)
+//                          has these values instead of its own
+//   amend <set> add|drop <member> ...
+//                          the set of that name read after this line
+//                          (in a file of another program's, most often)
+//                          has these members too, or has them not: a
+//                          member to drop that the set lacks is an error
 //   actions <name> <number> <stream>
 //   entry <key> <action> [<left> <right>]
 //                          an action dictionary and its entries (keys in
@@ -112,6 +127,26 @@ struct DataValueTable {
   int line = 0;
 };
 
+// The renumber items read so far (see the format above).
+struct SetRenumbering {
+  std::string file;
+  long first = 0, last = 0, shift = 0;
+};
+
+// The replace items read so far (see the format above): the literal's
+// stream and values.
+struct LiteralReplacement {
+  std::string name;
+  std::vector<std::string> values;
+};
+
+// The amend items read so far (see the format above).
+struct SetAmendment {
+  std::string set;
+  bool add = false;
+  std::vector<std::string> members;
+};
+
 struct DataStore {
   std::string file;
   // Every named file parsed into the store, in order: a program reads
@@ -125,6 +160,9 @@ struct DataStore {
   std::vector<DataTable> sets;
   std::vector<DataTable> dictionaries;
   std::vector<DataValueTable> value_tables;
+  std::vector<SetRenumbering> renumberings;
+  std::vector<SetAmendment> amendments;
+  std::vector<LiteralReplacement> replacements;
   // Position in symbols of each name, kept by the parser as it adds them:
   // a program's data files hold thousands of symbols, and each new one is
   // checked against all before it.

@@ -15,6 +15,8 @@
 #define ENUS61_LETTER_USES(X)              \
   X(Stream, inp, "inp")                    \
   X(Streams, fence_morph, "letters.fence") \
+  X(Short, letters_variety, "dialect")     \
+  X(Short, letters_us, "dialect_us")       \
   X(Value, vow, "inp.letter_type=vow")     \
   X(Value, con, "inp.letter_type=con")     \
   X(Ptr, letter_start, "letter_start")     \
@@ -137,9 +139,17 @@ class Letter {
   }
 
   // The fence holds for every move of a scan, the first one included
-  // (a scan started without a fresh first move), or not at all.
+  // (a scan started without a fresh first move), or not at all. The
+  // British program's contexts never leave the morph's fence: there a
+  // plain context is held from its first move, and a fenced one may leave
+  // the boundary it starts on (a morph-final letter's fenced right context
+  // reads the first letter of the next morph) but no other.
   template <class P>
   bool scan(const P& from, rvm::Dir d, rvm::Fencing f) {
+    if (u_.letters_variety.get(r_) != u_.letters_us.get(r_)) {
+      r_.fence(u_.fence_morph);
+      return r_.scan(from, u_.inp, d, f == rvm::Fencing::fenced ? rvm::Fencing::fenced : rvm::unfenced);
+    }
     if (f == rvm::Fencing::fenced)
       r_.fence(u_.fence_morph);
     else

@@ -4,6 +4,7 @@
 // them took.
 #include "Engine/Languages/enus61/letters/letter_rule.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace enus61 {
@@ -91,6 +92,7 @@ namespace {
   X(Text, rre, "a_rules.rre")                     \
   X(Text, ire, "a_rules.ire")                     \
   X(Text, phone_a, "a_rules.phone_a")             \
+  X(Text, phone_qua, "a_rules.phone_qua")         \
   X(Text, phone_e, "a_rules.phone_e")             \
   X(Text, phone_A, "a_rules.phone_A")             \
   X(Text, phone_c, "a_rules.phone_c")             \
@@ -103,9 +105,25 @@ namespace {
   X(Text, phone_e_y_x_r, "a_rules.phone_e_y_x_r") \
   X(Text, phone_w, "a_rules.phone_w")
 RVM_USES(AUses, A_USES);
+// The British program hands an a that none of the cases took to its own
+// rule of the British a (the a of bath, path and dance).
+#define A_BRITISH_USES(X)                           \
+  A_USES(X)                                         \
+  X(Rule, handle_UK_A, "handle_UK_A")               \
+  X(Set, british_long, "uk_a_listed_long_roots")    \
+  X(Text, first_after, "a_rules.british_after")     \
+  X(Text, first_end, "a_rules.british_end")         \
+  X(Text, first_more, "a_rules.british_more")       \
+  X(Text, first_end2, "a_rules.british_end2")       \
+  X(Text, first_before, "a_rules.british_before")   \
+  X(Text, first_last, "a_rules.british_last")       \
+  X(Text, first_before2, "a_rules.british_before2") \
+  X(Text, first_last2, "a_rules.british_last2")
+RVM_USES(ABritishUses, A_BRITISH_USES);
 
-bool a_rules(rvm::Rule& r, const AUses& u) {
-  Letter<AUses> l(r, u);
+template <class U>
+bool a_rules(rvm::Rule& r, const U& u) {
+  Letter<U> l(r, u);
   const rvm::PtrVar turn = r.ptr_local(), after = r.ptr_local(), mark = r.ptr_local();
   using Text = rvm::use::Text;
   auto put = [&](const Text& phones) { return l.put(phones); };
@@ -138,6 +156,21 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
       return true;
     // 10. A final -aldo, and s after it.
     if (((l.next() && text(u.ldo) && text(u.s) && l.ends()) || (l.next() && text(u.ldo) && l.ends())) && put(u.phone_a)) return true;
+    // The British cases: the morphs whose a is long by list (rather,
+    // bath), and the short a of a first syllable before the endings of
+    // loans that US English says with the a of father (macho, nacho).
+    if constexpr (std::is_same_v<U, ABritishUses>) {
+      if (l.root_in(u.british_long) && put(u.phone_a)) return true;
+      if (l.only_cons_before(rvm::Fencing::fenced) && l.nextf() && text(u.first_after)) {
+        const bool ending = r.test([&] {
+          return r.keep_scan(after) && ((from_after_f() && text(u.first_end) && l.ends()) ||
+                                        (from_after_f() && text(u.first_more) && text(u.first_end2) && l.ends()) ||
+                                        (from_after_f() && text(u.first_before) && text(u.first_last) && l.ends()) ||
+                                        (from_after_f() && text(u.first_before2) && text(u.first_last2) && l.ends()));
+        });
+        if (ending && put(u.phone_A)) return true;
+      }
+    }
     // 11. A strong a.
     if (r.call(u.strong_vowel) && put(u.phone_e)) return true;
     // 12. The strong a before a final -stel, -ceoe or -ceous.
@@ -163,9 +196,9 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
       if (prior && l.starts() && put(u.phone_c)) return true;
     }
     // 17.-18. qua-.
-    if (l.beforef() && text(u.uq) && l.nextf() && text(u.l) && put(u.phone_a)) return true;
+    if (l.beforef() && text(u.uq) && l.nextf() && text(u.l) && put(u.phone_qua)) return true;
     if (((l.beforef() && text(u.uq) && l.nextf() && text(u.q)) || (l.beforef() && text(u.uq) && l.nextf() && text(u.t))) &&
-        put(u.phone_a))
+        put(u.phone_qua))
       return true;
     // 19. A vowel before the a, -nco after it at the end.
     if (l.before() && l.vow() && l.next() && text(u.nco) && l.ends() && put(u.phone_a)) return true;
@@ -304,14 +337,19 @@ bool a_rules(rvm::Rule& r, const AUses& u) {
     return false;
   };
   rule();
-  // The final step: under the US dialect an a always has a phone.
+  // The final step: under the US dialect an a always has a phone; under
+  // the British one the British rule of the a gives it.
   if (r.test([&] { return r.call(u.phone_inserted); })) return true;
-  if (u.dialect.get(r) == u.dialect_us.get(r)) put(u.phone_A);
+  if (u.dialect.get(r) == u.dialect_us.get(r))
+    put(u.phone_A);
+  else if constexpr (std::is_same_v<U, ABritishUses>)
+    r.call(u.handle_UK_A);
   return true;
 }
 
 }  // namespace
 
-RVM_SHARED(a_rules);
+RVM_SHARED_AS(a_rules, a_rules<AUses>);
+RVM_SHARED_AS(a_rules_british, a_rules<ABritishUses>);
 
 }  // namespace enus61

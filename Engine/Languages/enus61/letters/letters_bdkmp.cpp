@@ -17,6 +17,8 @@ bool begins_morph(rvm::Rule& r, const U& u) {
 #define B_USES(X)                          \
   X(Stream, inp, "inp")                    \
   X(Streams, fence_morph, "letters.fence") \
+  X(Short, letters_variety, "dialect")   \
+  X(Short, letters_us, "dialect_us")   \
   X(Ptr, letter_start, "letter_start")     \
   X(Ptr, letter_end, "letter_end")         \
   X(Ptr, root_end, "root_end")             \
@@ -41,6 +43,8 @@ bool b_rules(rvm::Rule& r, const BUses& u) {
 #define D_USES(X)                          \
   X(Stream, inp, "inp")                    \
   X(Streams, fence_morph, "letters.fence") \
+  X(Short, letters_variety, "dialect")   \
+  X(Short, letters_us, "dialect_us")   \
   X(Ptr, letter_start, "letter_start")     \
   X(Ptr, letter_end, "letter_end")         \
   X(Ptr, root_end, "root_end")             \
@@ -66,6 +70,8 @@ bool d_rules(rvm::Rule& r, const DUses& u) {
 #define K_USES(X)                          \
   X(Stream, inp, "inp")                    \
   X(Streams, fence_morph, "letters.fence") \
+  X(Short, letters_variety, "dialect")   \
+  X(Short, letters_us, "dialect_us")   \
   X(Value, con, "inp.letter_type=con")     \
   X(Ptr, letter_start, "letter_start")     \
   X(Ptr, letter_end, "letter_end")         \
@@ -99,6 +105,8 @@ bool k_rules(rvm::Rule& r, const KUses& u) {
 #define M_USES(X)                           \
   X(Stream, inp, "inp")                     \
   X(Streams, fence_morph, "letters.fence")  \
+  X(Short, letters_variety, "dialect")    \
+  X(Short, letters_us, "dialect_us")    \
   X(Ptr, letter_start, "letter_start")      \
   X(Ptr, letter_end, "letter_end")          \
   X(Ptr, root_start, "root_start")          \
@@ -135,6 +143,8 @@ bool m_rules(rvm::Rule& r, const MUses& u) {
 #define P_USES(X)                                  \
   X(Stream, inp, "inp")                            \
   X(Streams, fence_morph, "letters.fence")         \
+  X(Short, letters_variety, "dialect")           \
+  X(Short, letters_us, "dialect_us")           \
   X(Ptr, letter_start, "letter_start")             \
   X(Ptr, letter_end, "letter_end")                 \
   X(Ptr, root_start, "root_start")                 \
@@ -176,6 +186,8 @@ bool p_rules(rvm::Rule& r, const PUses& u) {
 #define L_USES(X)                             \
   X(Stream, inp, "inp")                       \
   X(Streams, fence_morph, "letters.fence")    \
+  X(Short, letters_variety, "dialect")      \
+  X(Short, letters_us, "dialect_us")      \
   X(Value, vow, "inp.letter_type=vow")        \
   X(Ptr, letter_start, "letter_start")        \
   X(Ptr, letter_end, "letter_end")            \
@@ -236,6 +248,8 @@ bool l_rules(rvm::Rule& r, const LUses& u) {
 #define R_USES(X)                          \
   X(Stream, inp, "inp")                    \
   X(Streams, fence_morph, "letters.fence") \
+  X(Short, letters_variety, "dialect")   \
+  X(Short, letters_us, "dialect_us")   \
   X(Ptr, letter_start, "letter_start")     \
   X(Ptr, letter_end, "letter_end")         \
   X(Ptr, root_start, "root_start")         \
@@ -268,6 +282,8 @@ bool r_rules(rvm::Rule& r, const RUses& u) {
 #define Z_USES(X)                               \
   X(Stream, inp, "inp")                         \
   X(Streams, fence_morph, "letters.fence")      \
+  X(Short, letters_variety, "dialect")        \
+  X(Short, letters_us, "dialect_us")        \
   X(Value, con, "inp.letter_type=con")          \
   X(Ptr, letter_start, "letter_start")          \
   X(Ptr, letter_end, "letter_end")              \

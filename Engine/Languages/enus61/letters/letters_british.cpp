@@ -10,6 +10,8 @@ namespace {
 #define BRITISH_USES(X)                                 \
   X(Stream, inp, "inp")                                 \
   X(Streams, fence_morph, "letters.fence")              \
+  X(Short, letters_variety, "dialect")                \
+  X(Short, letters_us, "dialect_us")                \
   X(Value, vow, "inp.letter_type=vow")                  \
   X(Value, con, "inp.letter_type=con")                  \
   X(Ptr, root_start, "root_start")                      \

@@ -35,6 +35,8 @@ bool same_letters(const rvm::Rule& r, int32_t stream, uint32_t m) {
 #define STRONG_USES(X)                      \
   X(Stream, inp, "inp")                     \
   X(Streams, fence_morph, "letters.fence")  \
+  X(Short, letters_variety, "dialect")    \
+  X(Short, letters_us, "dialect_us")    \
   X(Value, con, "inp.letter_type=con")      \
   X(Ptr, letter_start, "letter_start")      \
   X(Ptr, letter_end, "letter_end")          \
@@ -196,6 +198,8 @@ bool strong_vowel(rvm::Rule& r, const StrongUses& u) {
 #define RE_LE_USES(X)                      \
   X(Stream, inp, "inp")                    \
   X(Streams, fence_morph, "letters.fence") \
+  X(Short, letters_variety, "dialect")   \
+  X(Short, letters_us, "dialect_us")   \
   X(Value, vow, "inp.letter_type=vow")     \
   X(Value, con, "inp.letter_type=con")     \
   X(Ptr, letter_start, "letter_start")     \

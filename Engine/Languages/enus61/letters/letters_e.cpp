@@ -4,6 +4,8 @@
 // for what none of them took.
 #include "Engine/Languages/enus61/letters/letter_rule.h"
 
+#include <type_traits>
+
 namespace enus61 {
 namespace {
 
@@ -103,9 +105,19 @@ namespace {
   X(Text, phone_i_x, "e_rules.phone_i_x")          \
   X(Text, phone_a_y, "e_rules.phone_a_y")
 RVM_USES(EUses, E_USES);
+// The British program says ei as the diphthong of price after the letters
+// of neither and meiosis.
+#define E_BRITISH_USES(X)                        \
+  E_USES(X)                                      \
+  X(Text, ei_after_1, "e_rules.british_ei_1")    \
+  X(Text, ei_after_2, "e_rules.british_ei_2")    \
+  X(Text, ei_after_3, "e_rules.british_ei_3")    \
+  X(Text, ei_after_4, "e_rules.british_ei_4")
+RVM_USES(EBritishUses, E_BRITISH_USES);
 
-bool e_rules(rvm::Rule& r, const EUses& u) {
-  Letter<EUses> l(r, u);
+template <class U>
+bool e_rules(rvm::Rule& r, const U& u) {
+  Letter<U> l(r, u);
   const rvm::PtrVar after = r.ptr_local(), mark = r.ptr_local(), back = r.ptr_local();
   using Text = rvm::use::Text;
   auto put = [&](const Text& phones) { return l.put(phones); };
@@ -328,6 +340,10 @@ bool e_rules(rvm::Rule& r, const EUses& u) {
       for (const Text* t : {&u.s, &u.h, &u.r})
         if (l.right(rvm::Fencing::fenced) && text(*t)) return put(u.phone_e);
       if (l.right(rvm::Fencing::fenced) && text(u.d)) return put(u.phone_Y);
+      if constexpr (std::is_same_v<U, EBritishUses>) {
+        for (const Text* t : {&u.ei_after_1, &u.ei_after_2, &u.ei_after_3, &u.ei_after_4})
+          if (l.beforef() && text(*t) && put(u.phone_a_y)) return true;
+      }
       return put(u.phone_i);
     }
     // 28. A strong e.
@@ -399,6 +415,7 @@ bool e_rules(rvm::Rule& r, const EUses& u) {
 
 }  // namespace
 
-RVM_SHARED(e_rules);
+RVM_SHARED_AS(e_rules, e_rules<EUses>);
+RVM_SHARED_AS(e_rules_british, e_rules<EBritishUses>);
 
 }  // namespace enus61

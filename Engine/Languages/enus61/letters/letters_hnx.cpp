@@ -11,6 +11,8 @@ namespace {
 #define H_USES(X)                          \
   X(Stream, inp, "inp")                    \
   X(Streams, fence_morph, "letters.fence") \
+  X(Short, letters_variety, "dialect")   \
+  X(Short, letters_us, "dialect_us")   \
   X(Value, con, "inp.letter_type=con")     \
   X(Ptr, letter_start, "letter_start")     \
   X(Ptr, letter_end, "letter_end")         \
@@ -56,6 +58,8 @@ bool h_rules(rvm::Rule& r, const HUses& u) {
 #define N_USES(X)                          \
   X(Stream, inp, "inp")                    \
   X(Streams, fence_morph, "letters.fence") \
+  X(Short, letters_variety, "dialect")   \
+  X(Short, letters_us, "dialect_us")   \
   X(Ptr, letter_start, "letter_start")     \
   X(Ptr, letter_end, "letter_end")         \
   X(Ptr, root_end, "root_end")             \
@@ -85,6 +89,8 @@ bool n_rules(rvm::Rule& r, const NUses& u) {
 #define X_USES(X)                             \
   X(Stream, inp, "inp")                       \
   X(Streams, fence_morph, "letters.fence")    \
+  X(Short, letters_variety, "dialect")      \
+  X(Short, letters_us, "dialect_us")      \
   X(Value, vow, "inp.letter_type=vow")        \
   X(Ptr, letter_start, "letter_start")        \
   X(Ptr, letter_end, "letter_end")            \

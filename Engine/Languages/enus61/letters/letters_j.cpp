@@ -86,6 +86,8 @@ bool j_as_spanish_h(rvm::Rule& r, const SpanishHUses& u) {
 #define J_USES(X)                          \
   X(Stream, inp, "inp")                    \
   X(Streams, fence_morph, "letters.fence") \
+  X(Short, letters_variety, "dialect")   \
+  X(Short, letters_us, "dialect_us")   \
   X(Value, vow, "inp.letter_type=vow")     \
   X(Ptr, letter_start, "letter_start")     \
   X(Ptr, letter_end, "letter_end")         \

@@ -95,6 +95,7 @@ namespace {
   X(Text, phone_u, "o_rules.phone_u")         \
   X(Text, phone_o, "o_rules.phone_o")         \
   X(Text, phone_c, "o_rules.phone_c")         \
+  X(Text, phone_c_f, "o_rules.phone_c_before_f") \
   X(Text, phone_H, "o_rules.phone_H")         \
   X(Text, phone_a, "o_rules.phone_a")         \
   X(Text, phone_w_a, "o_rules.phone_w_a")     \
@@ -209,7 +210,7 @@ bool o_rules(rvm::Rule& r, const OUses& u) {
     }
     // 21.-22. other; form, north.
     if (l.nextf() && text(u.th) && l.vow() && put(u.phone_H)) return true;
-    if (l.next() && text(u.f_letter) && l.con() && put(u.phone_c)) return true;
+    if (l.next() && text(u.f_letter) && l.con() && put(u.phone_c_f)) return true;
     // 23. -olt, -olk, -olf, not -oll, -olv.
     if ((l.next() && text(u.r)) || (l.next() && text(u.h)) || (l.next() && text(u.l) && l.con())) {
       const bool blocked = (l.nextf() && text(u.l) && text(u.l)) || (l.nextf() && text(u.l) && text(u.v)) ||

@@ -9,6 +9,8 @@ namespace {
 #define Q_USES(X)                          \
   X(Stream, inp, "inp")                    \
   X(Streams, fence_morph, "letters.fence") \
+  X(Short, letters_variety, "dialect")   \
+  X(Short, letters_us, "dialect_us")   \
   X(Value, vow, "inp.letter_type=vow")     \
   X(Ptr, letter_start, "letter_start")     \
   X(Ptr, letter_end, "letter_end")         \
@@ -77,6 +79,8 @@ bool q_rules(rvm::Rule& r, const QUses& u) {
 #define W_USES(X)                          \
   X(Stream, inp, "inp")                    \
   X(Streams, fence_morph, "letters.fence") \
+  X(Short, letters_variety, "dialect")   \
+  X(Short, letters_us, "dialect_us")   \
   X(Ptr, letter_start, "letter_start")     \
   X(Ptr, letter_end, "letter_end")         \
   X(Ptr, root_start, "root_start")         \

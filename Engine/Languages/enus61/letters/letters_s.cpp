@@ -3,6 +3,8 @@
 // -stle and -sten, the silent final s of French words, and the plain s.
 #include "Engine/Languages/enus61/letters/letter_rule.h"
 
+#include <type_traits>
+
 #include <utility>
 
 namespace enus61 {
@@ -68,9 +70,22 @@ namespace {
   X(Text, phone_s_e_s, "s_rules.phone_s_e_s") \
   X(Text, phone_s, "s_rules.phone_s")
 RVM_USES(SUses, S_USES);
+// The British program voices the s of a few more roots (erase, blouse).
+#define S_BRITISH_USES(X) \
+  S_USES(X)               \
+  X(Set, british_voiced_s, "uk_voiced_s_roots")
+RVM_USES(SBritishUses, S_BRITISH_USES);
 
-bool s_rules(rvm::Rule& r, const SUses& u) {
-  Letter<SUses> l(r, u);
+template <class U>
+bool voiced_s_root(Letter<U>& l, const U& u) {
+  if (l.root_in(u.voiced_s)) return true;
+  if constexpr (std::is_same_v<U, SBritishUses>) return l.root_in(u.british_voiced_s);
+  return false;
+}
+
+template <class U>
+bool s_rules(rvm::Rule& r, const U& u) {
+  Letter<U> l(r, u);
   const rvm::PtrVar a_mark = r.ptr_local(), b_mark = r.ptr_local(), mark = r.ptr_local();
   using Text = rvm::use::Text;
   auto put = [&](const Text& phones) { return l.put(phones); };
@@ -107,7 +122,7 @@ bool s_rules(rvm::Rule& r, const SUses& u) {
     for (const Text* t : {&u.er, &u.qq, &u.iw, &u.erp})
       if (l.before() && text(*t) && l.starts() && l.next() && l.vow() && put(u.phone_z)) return 0;
     // 7. Between vowels (or l, m, n, o, r, b) in the roots of its set.
-    if (l.root_in(u.voiced_s)) {
+    if (voiced_s_root(l, u)) {
       auto side = [&](auto&& from) {
         if (from() && l.non_con()) return true;
         for (const Text* t : {&u.l, &u.m, &u.n, &u.r, &u.b})
@@ -245,6 +260,7 @@ bool s_rules(rvm::Rule& r, const SUses& u) {
 
 }  // namespace
 
-RVM_SHARED(s_rules);
+RVM_SHARED_AS(s_rules, s_rules<SUses>);
+RVM_SHARED_AS(s_rules_british, s_rules<SBritishUses>);
 
 }  // namespace enus61

@@ -13,6 +13,8 @@ namespace {
 #define GLIDE_USES(X)                                    \
   X(Stream, inp, "inp")                                  \
   X(Streams, fence_morph, "letters.fence")               \
+  X(Short, letters_variety, "dialect")                 \
+  X(Short, letters_us, "dialect_us")                 \
   X(Ptr, letter_start, "letter_start")                   \
   X(Ptr, letter_end, "letter_end")                       \
   X(Ptr, root_end, "root_end")                           \

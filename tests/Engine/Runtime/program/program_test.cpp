@@ -557,6 +557,59 @@ TEST(ProgramBinding, UnusedDataNamesTheFileItCameFrom) {
             "one.data:2: set roots is used by no rule");
 }
 
+// A program reading another program's file numbers that file's sets its
+// own way: a renumbering read before the file moves the sets of its range
+// in that file only, and a clash it makes is still refused.
+TEST(ProgramData, ARenumberingMovesTheSetsOfItsFileAndRange) {
+  rvm::DataStore d;
+  std::string error;
+  const char own[] = "renumber their.data 10 19 1\nset mine 10 inp a\n";
+  const char theirs[] = "set low 9 inp b\nset first 10 inp ab\nset last 19 inp ba\n";
+  ASSERT_TRUE(rvm::parse_data(own, sizeof own - 1, &d, &error, kDataStreams, 3, "own.data")) << error;
+  ASSERT_TRUE(rvm::parse_data(theirs, sizeof theirs - 1, &d, &error, kDataStreams, 3, "their.data")) << error;
+  std::vector<std::pair<std::string, int32_t>> numbers;
+  for (const rvm::DataTable& t : d.sets) numbers.emplace_back(t.name, t.number);
+  EXPECT_EQ(numbers, (std::vector<std::pair<std::string, int32_t>>{{"mine", 10}, {"low", 9}, {"first", 11}, {"last", 20}}));
+  const char clash[] = "set again 19 inp a\n";
+  EXPECT_FALSE(rvm::parse_data(clash, sizeof clash - 1, &d, &error, kDataStreams, 3, "their.data"));
+  EXPECT_EQ(error, "their.data:1: set number 20 is taken by last");
+  rvm::DataStore bad;
+  EXPECT_FALSE(parse("renumber their.data 10 9 1\n", &bad, &error));
+  EXPECT_EQ(error, "x.data:1: a renumbering needs a file, a first and a last set number and a shift");
+}
+
+// It may also give another program's set members of its own and leave
+// some out; leaving out a member the set lacks is refused.
+TEST(ProgramData, AnAmendmentAddsAndDropsMembersOfASetReadLater) {
+  rvm::DataStore d, same;
+  std::string error;
+  ASSERT_TRUE(parse("amend s drop ab\namend s add ba\nset s 1 inp ab a b\n", &d, &error)) << error;
+  ASSERT_TRUE(parse("set s 1 inp a b ba\n", &same, &error)) << error;
+  ASSERT_EQ(d.sets.size(), 1u);
+  EXPECT_EQ(d.sets[0].count, 3);
+  EXPECT_EQ(d.bytes, same.bytes);
+  rvm::DataStore bad;
+  EXPECT_FALSE(parse("amend s drop x\nset s 1 inp ab\n", &bad, &error));
+  EXPECT_EQ(error, "x.data:2: set s has no member x to leave out");
+  rvm::DataStore bad2;
+  EXPECT_FALSE(parse("amend s keep ab\n", &bad2, &error));
+  EXPECT_EQ(error, "x.data:1: an amendment needs a set, add or drop, and members");
+}
+
+// And it may give one of that program's literals values of its own.
+TEST(ProgramData, AReplacementGivesALiteralOtherValues) {
+  rvm::DataStore d, same;
+  std::string error;
+  ASSERT_TRUE(parse("replace v phone Aa n\nliteral v phone n\n", &d, &error)) << error;
+  ASSERT_TRUE(parse("literal v phone Aa n\n", &same, &error)) << error;
+  EXPECT_EQ(d.bytes, same.bytes);
+  ASSERT_EQ(d.symbols.size(), 1u);
+  EXPECT_EQ(d.symbols[0].count, 2);
+  rvm::DataStore bad;
+  EXPECT_FALSE(parse("replace v phone\n", &bad, &error));
+  EXPECT_EQ(error, "x.data:1: a replacement needs a literal, a stream and values");
+}
+
 TEST(ProgramData, AValueTableIsParsedOrRefusedWithItsLine) {
   rvm::DataStore d;
   std::string error;

@@ -223,21 +223,16 @@ class Runner : public enus61_test::ProgramRunner {
   std::string stress_digits_;
 };
 
-// Measures the file of held-out words (spelling, phones, stress digits,
-// tab-separated, # comments). With dictionaries, the program's own
-// dictionaries stay in place: the held-out words are in none of them, so
-// this is how the program says them in use, where a root the analysis
-// leaves may still be one a dictionary knows.
-inline Figures measure(const char* path, std::vector<std::string>* misses = nullptr, bool dictionaries = false) {
+// Measures a file of held-out words (spelling, phones, stress digits,
+// tab-separated, # comments) with the phones pronounce gives each
+// spelling; with misses, each word got wrong as spelling, phones given and
+// phones wanted.
+template <class Pronounce>
+Figures measure_words(const char* path, Pronounce&& pronounce, std::vector<std::string>* misses = nullptr) {
   Figures f;
   std::ifstream in(path);
   if (!in) {
     f.error = std::string("cannot read ") + path;
-    return f;
-  }
-  Runner run(dictionaries);
-  if (!run.ready()) {
-    f.error = "the program does not start";
     return f;
   }
   std::string line;
@@ -251,7 +246,7 @@ inline Figures measure(const char* path, std::vector<std::string>* misses = null
     std::istringstream ps(phones);
     for (std::string p; ps >> p;) want.push_back(p);
     want = projected(want);
-    const std::vector<std::string> got = projected(run.pronounce(word));
+    const std::vector<std::string> got = projected(pronounce(word));
     const long e = edit_distance(got, want);
     const long eu = edit_distance(got, want, same_unreduced);
     ++f.words;
@@ -269,6 +264,21 @@ inline Figures measure(const char* path, std::vector<std::string>* misses = null
       misses->push_back(word + "\t" + joined(got) + "\t" + joined(want));
     }
   }
+  return f;
+}
+
+// Measures the file of held-out words. With dictionaries, the program's own
+// dictionaries stay in place: the held-out words are in none of them, so
+// this is how the program says them in use, where a root the analysis
+// leaves may still be one a dictionary knows.
+inline Figures measure(const char* path, std::vector<std::string>* misses = nullptr, bool dictionaries = false) {
+  Runner run(dictionaries);
+  if (!run.ready()) {
+    Figures f;
+    f.error = "the program does not start";
+    return f;
+  }
+  Figures f = measure_words(path, [&](const std::string& word) { return run.pronounce(word); }, misses);
   f.log = run.log();
   return f;
 }

@@ -1,0 +1,60 @@
+// Prints how well the UK English letter rules pronounce a file of held-out
+// words (spelling, phones, stress digits, tab-separated, # comments): phone
+// error rate (edits per reference phone) and the share of words right, also
+// with a reduced vowel on either side matched by any vowel.
+//   engb61_letters_bench [--misses] [--dictionaries] [words.tsv]
+// Each word is laid on the chart as one root and spoken by the letter stage
+// as the word stage calls it; the figures are those of the letters alone
+// until the word stage runs in the program. --dictionaries asks the root
+// dictionaries for the root first, so that a lexicon, once the program has
+// one, gives its phones. Both sides are compared in the notation the US
+// measurement uses (the lexicon's phones as the word stage leaves them);
+// the default file is US English's hold-out, whose phones are American
+// until the UK lexicon's hold-out takes their place.
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/Engine/Languages/engb61/letters/letter_chart.h"
+#include "tests/Engine/Languages/enus61/letters/letter_accuracy.h"
+
+int main(int argc, char** argv) {
+  bool misses = false, dictionaries = false;
+  const char* path = PV_HOLDOUT_FILE;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--misses") == 0)
+      misses = true;
+    else if (std::strcmp(argv[i], "--dictionaries") == 0)
+      dictionaries = true;
+    else
+      path = argv[i];
+  }
+  std::vector<std::string> wrong;
+  bool started = true;
+  const auto t0 = std::chrono::steady_clock::now();
+  const enus61_accuracy::Figures f = enus61_accuracy::measure_words(
+      path,
+      [&](const std::string& word) {
+        engb61_test::LetterChart chart;
+        started = started && chart.ready();
+        if (!chart.ready() || !chart.lay(word)) return std::vector<std::string>{};
+        chart.speak(dictionaries);
+        return chart.names("phone");
+      },
+      misses ? &wrong : nullptr);
+  const auto t1 = std::chrono::steady_clock::now();
+  if (!f.error.empty() || !started) {
+    std::fprintf(stderr, "engb61_letters_bench: %s\n", started ? f.error.c_str() : "the program does not start");
+    return 1;
+  }
+  for (const std::string& w : wrong) std::printf("%s\n", w.c_str());
+  std::printf("words                %d (%ld phones)\n", f.words, f.phones);
+  std::printf("phone error rate     %.2f%%\n", 100 * f.phone_error_rate());
+  std::printf("words right          %.2f%%\n", 100 * f.word_accuracy());
+  std::printf("reduced vowels free: phone error rate %.2f%%, words right %.2f%%\n", 100 * f.phone_error_rate_unreduced(),
+              100 * f.word_accuracy_unreduced());
+  std::printf("time                 %.0f ms\n", std::chrono::duration<double, std::milli>(t1 - t0).count());
+  return 0;
+}
