@@ -1,6 +1,7 @@
-// A started US English instance for the rule tests: globals and fields by
-// name, rules run by name with variable cells of the test's own, text
-// written into "wordsin", and small chart edits.
+// A started instance of an English program for the rule tests (US English,
+// or UK English through the same streams): globals and fields by name,
+// rules run by name with variable cells of the test's own, text written
+// into "wordsin", and small chart edits.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,35 +26,47 @@
 
 namespace enus61_test {
 
-class Program : public ::testing::Test {
+// The program a fixture starts: its record, its registration, its
+// manifest and rule table.
+struct UsEnglish {
+  static rvm_lang& lang() { return rvm_lang_enus61; }
+  static bool register_program() { return rvm_lang_register_enus61() == 0; }
+  static const rvm::Manifest& manifest() { return enus61::manifest(); }
+  static const rvm_rule* rules() { return enus61::kRules; }
+  static int rule_index(const char* name) { return enus61::rule_index(name); }
+};
+
+template <class Lang>
+class ProgramOf : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(rvm_lang_register_enus61(), 0);
+    ASSERT_TRUE(Lang::register_program());
     rvm_lang_bind_all();
-    rvm::LangScope scope(&rvm_lang_enus61);
+    ASSERT_NE(Lang::lang().id, 0);
+    rvm::LangScope scope(&Lang::lang());
     in_ = rvm_new();
     ASSERT_NE(in_, nullptr);
     ASSERT_EQ(jynwinMainDLL(in_, 1, nullptr), 1);
-    ASSERT_EQ(rvm_lang_enus61.proc_start(in_), 0);
+    ASSERT_EQ(Lang::lang().proc_start(in_), 0);
     ASSERT_EQ(rvmErrorThrown(in_), 0);
     cells_ = static_cast<unsigned char*>(pvv_arena_calloc(32, 8));
   }
   void TearDown() override {
-    rvm::LangScope scope(&rvm_lang_enus61);
+    rvm::LangScope scope(&Lang::lang());
     pvv_arena_free(cells_);
-    rvm_lang_enus61.proc_end(in_);
+    Lang::lang().proc_end(in_);
     rvm_delete(in_);
   }
 
-  int32_t handle(const char* name) const { return rvm::global_handle(enus61::manifest(), name); }
+  int32_t handle(const char* name) const { return rvm::global_handle(Lang::manifest(), name); }
   int16_t global(const char* name) const { return rvm::get_short(in_, handle(name)); }
   void set_global(const char* name, int16_t v) { rvm::set_short(in_, handle(name), v); }
   int32_t word(const char* name) const { return rvm::get_int(in_, handle(name)); }
   uint32_t ptr(const char* name) const { return static_cast<uint32_t>(word(name)); }
   void set_ptr(const char* name, uint32_t mark) { rvm::set_int(in_, handle(name), static_cast<int32_t>(mark)); }
-  int stream(const char* name) const { return rvm::stream_number(enus61::manifest(), name); }
+  int stream(const char* name) const { return rvm::stream_number(Lang::manifest(), name); }
   int value(const char* s, const char* field, const char* v) const {
-    return rvm::value_number(enus61::manifest(), s, field, v);
+    return rvm::value_number(Lang::manifest(), s, field, v);
   }
 
   // Variable cell i of the test: a 16-bit integer or a pointer.
@@ -73,11 +86,11 @@ class Program : public ::testing::Test {
 
   template <class... P>
   int32_t run(const char* rule, P... params) {
-    rvm::LangScope scope(&rvm_lang_enus61);
-    const int index = enus61::rule_index(rule);
+    rvm::LangScope scope(&Lang::lang());
+    const int index = Lang::rule_index(rule);
     EXPECT_GE(index, 0) << rule;
     const uint32_t words[] = {pvv::ref(in_), static_cast<uint32_t>(params)...};
-    return rvm_run_rule(in_, &enus61::kRules[index], words, sizeof...(P) + 1);
+    return rvm_run_rule(in_, &Lang::rules()[index], words, sizeof...(P) + 1);
   }
 
   // A rule run with standard error captured: rules not built yet name
@@ -101,7 +114,7 @@ class Program : public ::testing::Test {
   // A field of a token variable global.
   int32_t var_field(const char* global, const char* s, const char* field) const {
     const int sn = stream(s);
-    const int f = rvm::field_number(enus61::manifest(), s, field);
+    const int f = rvm::field_number(Lang::manifest(), s, field);
     const rvm_stream_decl& d = enus61::kStreamTable[sn];
     const auto* cell = static_cast<const unsigned char*>(rvm::global_value(in_, handle(global)));
     return rvm::read_scalar(cell + 4 + d.field_offsets[f], d.fields[f].type);
@@ -200,14 +213,14 @@ class Program : public ::testing::Test {
 
   // Inserts tokens of the stream named by their values between two marks.
   void insert(const char* s, uint32_t from, uint32_t to, const std::vector<uint8_t>& values) {
-    rvm::LangScope scope(&rvm_lang_enus61);
+    rvm::LangScope scope(&Lang::lang());
     const uint32_t a = ptr_cell(30, from), b = ptr_cell(31, to);
     lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
     ASSERT_EQ(insert_2pt_s(in_, stream(s), static_cast<int32_t>(values.size()), values.data(), 0), 0) << s;
   }
   // A token of a stream whose name is a 16-bit number, and a word token.
   void insert_short(const char* s, uint32_t from, uint32_t to, int16_t name) {
-    rvm::LangScope scope(&rvm_lang_enus61);
+    rvm::LangScope scope(&Lang::lang());
     const uint32_t a = ptr_cell(30, from), b = ptr_cell(31, to);
     lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
     ASSERT_EQ(insert_2pt_i(in_, stream(s), 1, reinterpret_cast<const uint8_t*>(&name), 0), 0) << s;
@@ -222,5 +235,8 @@ class Program : public ::testing::Test {
   void* in_ = nullptr;
   unsigned char* cells_ = nullptr;
 };
+
+// US English's fixture, a class of its own so that its tests name it.
+class Program : public ProgramOf<UsEnglish> {};
 
 }  // namespace enus61_test
