@@ -145,11 +145,13 @@ const char* const kAliases_gcat_dict_flag[] = {"lookup_only", nullptr};
 const char* const kAliases_stress_default[] = {"stress_ref", nullptr};
 const char* const kAliases_stress_high[] = {"full_accent", nullptr};
 const char* const kAliases_stress_low[] = {"destressed_level", "reduced_aux_stress", nullptr};
-const char* const kAliases_origin_class[] = {"word_origin_lang", nullptr};
+const char* const kAliases_origin_class[] = {"word_origin_lang", "word_origin_code", nullptr};
 const char* const kAliases_lex_prefix_found[] = {"rootHasLexPrefix", "lexical_prefix_flag", nullptr};
 const char* const kAliases_stress_pattern[] = {"stressPattern", nullptr};
 const char* const kAliases_suffix_count[] = {"num_suffixes", nullptr};
 const char* const kAliases_numSylls[] = {"word_syll_count", nullptr};
+const char* const kAliases_numRootSylls[] = {"num_root_sylls", nullptr};
+const char* const kAliases_origin_1[] = {"origin_code_one", nullptr};
 const char* const kAliases_prefix_count[] = {"numPrefixes", "num_prefixes", nullptr};
 const char* const kAliases_root_count[] = {"morph_analysis_state", nullptr};
 const char* const kAliases_root_found[] = {"root_from_dict", "dict_root_found", "dict_root_flag", nullptr};
@@ -786,7 +788,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"print_file_tagging", rvm::kCodeShort, nullptr, 0, nullptr},
     {"origin_class", rvm::kCodeShort, nullptr, 0, kAliases_origin_class},
     {"lex_prefix_found", rvm::kCodeShort, nullptr, 0, kAliases_lex_prefix_found},
-    {"origin_1", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"origin_1", rvm::kCodeShort, nullptr, 0, kAliases_origin_1},
     {"origin_2", rvm::kCodeShort, nullptr, 0, nullptr},
     {"origin_3", rvm::kCodeShort, nullptr, 0, nullptr},
     {"origin_4", rvm::kCodeShort, nullptr, 0, nullptr},
@@ -986,7 +988,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"sb_second", rvm::kCodeShort, nullptr, 0, nullptr},
     {"sb_third", rvm::kCodeShort, nullptr, 0, nullptr},
     {"rootStressSecondary", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"numRootSylls", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"numRootSylls", rvm::kCodeShort, nullptr, 0, kAliases_numRootSylls},
     {"lastRootSyllEnd", rvm::kCodePointer, nullptr, 0, nullptr},
     {"destressed_syll", rvm::kCodeShort, nullptr, 0, nullptr},
     {"root_ending_stress", rvm::kCodeShort, nullptr, 0, nullptr},

@@ -22,6 +22,8 @@ using rvm::Rule;
   X(Value, vow, "phone.class=vow")                    \
   X(Value, red, "phone.manner_of_artic=red")          \
   X(Ptr, phone_ptr, "phone_ptr")                      \
+  X(Ptr, next_start, "ctx_word_start")                \
+  X(Ptr, next_end, "ctx_word_end")                    \
   X(Ptr, sentence_start, "sentence_origin")           \
   X(Short, stress_ref, "stress_ref")                  \
   X(Short, engb_switch, "engb_switch")                \
@@ -45,10 +47,18 @@ bool eng_funct_phrs_lvl_rules(Rule& r, const FunctionWordUses& u, PtrVar word, P
   if (w == 0 || r.field(w, u.stress_level) >= u.stress_ref.get(r)) return false;
   const uint32_t start = r.before_token(word.get(), u.phone), end = r.before_token(word_end.get(), u.phone);
   auto ends_word = [&](uint32_t mark) { return mark == end || r.only_marks_between(mark, end, u.phone); };
+  // A word without phones has none to change: the phones around it are its
+  // neighbours'.
+  if (ends_word(start)) return true;
   const uint32_t p1 = r.token_after(start, u.phone);
   const uint32_t p2 = p1 == 0 ? 0 : r.token_after(rvm::tok_right(p1), u.phone);
   const uint32_t p3 = p2 == 0 || ends_word(rvm::tok_right(p2)) ? 0 : r.token_after(rvm::tok_right(p2), u.phone);
-  const bool vowel_next = r.token_is(r.token_after(end, u.phone), u.vow);
+  // The next word (the phrase-level walk has found it) begins with a
+  // vowel; a word without phones begins with none.
+  const uint32_t next_start = r.before_token(u.next_start.get(r), u.phone);
+  const uint32_t next_end = r.before_token(u.next_end.get(r), u.phone);
+  const bool vowel_next = next_start != next_end && !r.only_marks_between(next_start, next_end, u.phone) &&
+                          r.token_is(r.token_after(next_start, u.phone), u.vow);
   const PtrVar from = r.ptr_local(), to = r.ptr_local();
   to.set(r, end);
   // 2. Three phones, the last of which goes inside a phrase.

@@ -44,7 +44,13 @@ bool eng_phrase_level_rules(Rule& r, const EngPhraseUses& u, PtrVar first, PtrVa
     const bool next = r.scan(u.end, u.word, rvm::rightwards) && r.over_mark() && r.keep_scan(u.next_start) &&
                       r.scan(u.next_start, u.word, rvm::rightwards) && r.token_next(u.word) && r.over_token() &&
                       r.keep_scan(u.next_end);
-    if (next) r.call(u.function_words, u.start, u.end);
+    if (next) {
+      r.call(u.function_words, u.start, u.end);
+    } else {
+      // No next word in the phrase: the r rules link with none.
+      u.next_start.set(r, u.end.get(r));
+      u.next_end.set(r, u.end.get(r));
+    }
     if (u.dialect.get(r) == u.british.get(r)) r.call(u.r_rules, u.start, u.end);
     r.call(u.creak, u.start);
     u.start.set(r, r.before_token(u.end.get(r), u.word));
@@ -65,6 +71,8 @@ bool eng_phrase_level_rules(Rule& r, const EngPhraseUses& u, PtrVar first, PtrVa
   X(Text, linking, "r_rules.linking")             \
   X(Text, r_phone, "r_rules.r")                   \
   X(Ptr, r_end, "r_end_ptr")                      \
+  X(Ptr, next_start, "ctx_word_start")            \
+  X(Ptr, next_end, "ctx_word_end")                \
   X(Rule, laxing, "UK_pre_r_laxing")              \
   X(Rule, deletion, "UK_r_deletion")              \
   X(Rule, schwa, "UK_schwa_insertion")
@@ -77,18 +85,37 @@ bool UK_r_rules(Rule& r, const RRulesUses& u, PtrVar word, PtrVar word_end) {
   const PtrVar e = r.ptr_local(), p = r.ptr_local();
   e.set(r, r.before_token(word_end.get(), u.phone));
   auto at_end = [&]() { return p.get() == e.get() || r.only_marks_between(p.get(), e.get(), u.phone); };
-  // 1. A linking r after a word-final linking vowel before a vowel.
+  // A word without phones (none known yet) has no r: the phones around it
+  // are its neighbours'.
+  p.set(r, r.before_token(word.get(), u.phone));
+  if (at_end()) return true;
+  // 1. A linking r after a word-final linking vowel before a vowel that
+  // begins the next word of the phrase (a word without phones begins with
+  // none).
   const uint32_t last = r.token_before(e.get(), u.phone);
+  const uint32_t next_start = r.before_token(u.next_start.get(r), u.phone);
+  const uint32_t next_end = r.before_token(u.next_end.get(r), u.phone);
+  const bool vowel_next = next_start != next_end && !r.only_marks_between(next_start, next_end, u.phone) &&
+                          r.token_is(r.token_after(next_start, u.phone), u.vow);
   if ((r.token_named(last, u.link_1) || r.token_named(last, u.link_2) || r.token_named(last, u.link_3) ||
        r.token_named(last, u.link_4)) &&
-      r.token_is(r.token_after(e.get(), u.phone), u.vow))
-    r.insert_before(u.linking, e);
+      vowel_next) {
+    // Right after the last phone, inside the word.
+    const PtrVar after_last = r.ptr_local();
+    after_last.set(r, rvm::tok_right(last));
+    r.insert_before(u.linking, after_last);
+  }
   // 2. A final r that is a morph of its own joins the morph before it.
   const uint32_t final = r.token_before(e.get(), u.phone);
   if (r.token_named(final, u.r_phone) && r.boundary_over_marks(rvm::tok_left(final), u.phone, t_stream, rvm::leftwards)) {
     const PtrVar b = r.ptr_local();
     b.set(r, r.context(rvm::tok_left(final), u.morph, rvm::leftwards));
-    enus61::delete_range(r, u.morph, b, word_end, true);
+    // Only a morph of the word's own: a final r inserted at the word's end
+    // lies inside the word's last morph.
+    const uint32_t morph = r.token_after(b.get(), u.morph);
+    const bool ends_word = morph != 0 && (rvm::tok_right(morph) == word_end.get() ||
+                                          r.only_marks_between(rvm::tok_right(morph), word_end.get(), u.morph));
+    if (ends_word) enus61::delete_range(r, u.morph, b, word_end, true);
   }
   // 3. Every r inside the word, from the boundary after its first phone.
   const uint32_t first = r.token_after(r.before_token(word.get(), u.phone), u.phone);

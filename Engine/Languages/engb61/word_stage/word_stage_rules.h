@@ -19,6 +19,15 @@ RVM_SHARED_DECL(UK_r_deletion);
 RVM_SHARED_DECL(UK_pre_r_laxing);
 RVM_SHARED_DECL(UK_schwa_insertion);
 RVM_SHARED_DECL(eng_funct_phrs_lvl_rules);
+RVM_SHARED_DECL(post_syll_adjustments);
+RVM_SHARED_DECL(diaphon_based_rules);
+RVM_SHARED_DECL(morph_based_rules);
+RVM_SHARED_DECL(syllable_based_rules);
+RVM_SHARED_DECL(letter_based_rules);
+RVM_SHARED_DECL(phone_based_rules);
+RVM_SHARED_DECL(stress_based_strong_i);
+RVM_SHARED_DECL(stress_based_strong_y);
+RVM_SHARED_DECL(UK_vow_r_to_r);
 }  // namespace engb61
 
 namespace enus61 {
@@ -31,9 +40,13 @@ RVM_SHARED_DECL(adjust_final_y);
 RVM_SHARED_DECL(delete_morph_from_left);
 RVM_SHARED_DECL(delete_syll_from_left);
 RVM_SHARED_DECL(delete_syll_from_right);
+RVM_SHARED_DECL(mark_syll_stress);
 }  // namespace enus61
 
 namespace enus61::speech {
 RVM_SHARED_DECL(lang_phrase_level_rules);
 RVM_SHARED_DECL(delete_phone_from_left);
+RVM_SHARED_DECL(phrase_level_rules);
+RVM_SHARED_DECL(mark_h);
+RVM_SHARED_DECL(copy_stress_to_phones);
 }  // namespace enus61::speech

@@ -259,12 +259,16 @@ TEST_F(UkWords, AnRGoesBeforeAConsonantOrPauseAndStaysBeforeAVowel) {
       // A linking r after a word-final linking vowel, before a vowel only.
       {{{{"root", "china", "C Y n x"}}, {{"root", "and", "A n d"}}}, "C Y n x r A n d"},
       {{{{"root", "china", "C Y n x"}}, {{"root", "tea", "t i"}}}, "C Y n x t i"},
+      // A word without phones yet (no dictionary or letter rule gave it
+      // any) is passed over, and begins with no vowel to link with.
+      {{{{"root", "her", "h R"}}, {{"root", "dog", ""}}, {{"root", "apple", "A p x l"}}}, "h R A p x l"},
   };
   for (const Case& c : cases) {
     fresh();
     lay_words(c.words);
     phrase_level();
     EXPECT_EQ(phone_text(), c.said) << c.words[0][0].letters;
+    EXPECT_EQ(rvmErrorThrown(in_), 0) << c.words[0][0].letters;
   }
 }
 
@@ -338,6 +342,80 @@ TEST_F(UkWords, FunctionWordsAreFullBeforeAVowelAndReducedBeforeAConsonant) {
   lay_words({{{"root", "the", "D x"}}, {{"root", "apple", "A p x l"}}});
   EXPECT_NE(on_word("eng_funct_phrs_lvl_rules", 0), 0);
   EXPECT_EQ(phone_text(), "D x A p x l");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The adjustments after syllables and stress.
+
+namespace {
+
+struct Spelled {
+  const char* letters;
+  std::vector<std::string> phones;  // those of each letter
+  std::vector<int16_t> stress;      // each syllable's
+  const char* said;                 // the phones after, "|" where a syllable begins
+};
+
+class UkAfterStress : public UkWords {
+ protected:
+  // Lays the word, gives its syllables their stress and each phone its
+  // syllable's, and runs the rule of the root's letters or phones.
+  std::string after(const Spelled& c, const char* rule) {
+    fresh();
+    lay_spelled(c.letters, c.phones);
+    set_syllable_names(c.stress);
+    run("copy_stress_to_phones", ptr_cell(0, word_mark(0, false)), ptr_cell(1, word_mark(0, true)));
+    set_global("num_root_sylls", static_cast<int16_t>(c.stress.size()));
+    set_ptr("cur_word_start", word_mark(0, false));
+    set_ptr("cur_word_end", word_mark(0, true));
+    run_quietly(rule);
+    return phones();
+  }
+};
+
+TEST_F(UkAfterStress, TheVowelBeforeAFinalRyGoesInALongRoot) {
+  const std::vector<Spelled> cases = {
+      {"secretary", {"s", "E", "k", "r", "x", "t", "a", "r", "i"}, {1, 0, 0, 0}, "s E | k r x | t r i"},
+      {"laboratory", {"l", "x", "b", "@", "r", "x", "t", "o", "r", "i"}, {0, 1, 0, 0, 0}, "l x | b @ | r x | t r i"},
+      // An o after a stressed syllable stays; so does a root of three
+      // syllables.
+      {"laboratory", {"l", "x", "b", "@", "r", "x", "t", "o", "r", "i"}, {0, 0, 1, 0, 0}, "l x | b @ | r x | t o | r i"},
+      {"notary", {"n", "o", "t", "x", "r", "i"}, {1, 0, 0}, "n o | t x | r i"},
+      // No syllable after the vowel's to merge with: the vowel stays (it
+      // used to go, leaving a syllable without its vowel).
+      {"secretary", {"s", "E", "k", "r", "x", "t", "a", "r", ""}, {1, 0, 0, 0}, "s E | k r x | t a r"},
+  };
+  for (const Spelled& c : cases) EXPECT_EQ(after(c, "letter_based_rules"), c.said) << c.letters;
+  // The merged syllable takes the stress of the one after the vowel.
+  after(cases[0], "letter_based_rules");
+  EXPECT_EQ(stresses(), (std::vector<int32_t>{1, 0, 0}));
+}
+
+TEST_F(UkAfterStress, StressedIAndYTakeTheDiphthongWhereTheLettersAllow) {
+  const std::vector<Spelled> cases = {
+      {"item", {"I", "t", "x", "m"}, {1, 0}, "Y | t x m"},
+      {"image", {"I", "m", "I", "J", ""}, {1, 0}, "I | m I J"},
+      {"diet", {"d", "I", "x", "t"}, {1, 0}, "d Y | x t"},
+      {"deny", {"d", "i", "n", "i"}, {0, 1}, "d i | n Y"},
+      {"happy", {"h", "A", "p", "", "i"}, {1, 0}, "h A | p i"},
+  };
+  for (const Spelled& c : cases) EXPECT_EQ(after(c, "letter_based_rules"), c.said) << c.letters;
+}
+
+TEST_F(UkAfterStress, BritishVowelsOfTheRootsPhones) {
+  const std::vector<Spelled> cases = {
+      // The a of staff and craft; ng before a velar.
+      {"staff", {"s", "t", "A", "f", ""}, {1}, "s t a f"},
+      {"craft", {"k", "r", "A", "f", "t"}, {1}, "k r a f t"},
+      {"taffy", {"t", "A", "f", "", "i"}, {1, 0}, "t A | f i"},
+      {"bank", {"b", "A", "n", "k"}, {1}, "b A G k"},
+  };
+  for (const Spelled& c : cases) EXPECT_EQ(after(c, "phone_based_rules"), c.said) << c.letters;
+  // A stressed o or c before r and a vowel of the morph is the short o.
+  EXPECT_EQ(after({"orange", {"c", "r", "I", "n", "J", ""}, {1, 0}, ""}, "diaphon_based_rules"), "@ | r I n J");
+  EXPECT_EQ(after({"story", {"s", "t", "c", "r", "i"}, {1, 0}, ""}, "diaphon_based_rules"), "s t c | r i");
 }
 
 }  // namespace
