@@ -152,6 +152,7 @@ const char* const kAliases_suffix_count[] = {"num_suffixes", nullptr};
 const char* const kAliases_numSylls[] = {"word_syll_count", nullptr};
 const char* const kAliases_numRootSylls[] = {"num_root_sylls", nullptr};
 const char* const kAliases_origin_1[] = {"origin_code_one", nullptr};
+const char* const kAliases_unstressed[] = {"reduced_word_stress", nullptr};
 const char* const kAliases_prefix_count[] = {"numPrefixes", "num_prefixes", nullptr};
 const char* const kAliases_root_count[] = {"morph_analysis_state", nullptr};
 const char* const kAliases_root_found[] = {"root_from_dict", "dict_root_found", "dict_root_flag", nullptr};
@@ -779,7 +780,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"pron_variant", rvm::kCodeShort, nullptr, 0, nullptr},
     {"pron_variant_base", rvm::kCodeShort, nullptr, 0, nullptr},
     {"stress_high", rvm::kCodeShort, nullptr, 0, kAliases_stress_high},
-    {"unstressed", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"unstressed", rvm::kCodeShort, nullptr, 0, kAliases_unstressed},
     {"unstressed2", rvm::kCodeShort, nullptr, 0, nullptr},
     {"stress_default", rvm::kCodeShort, nullptr, 0, kAliases_stress_default},
     {"stress_low", rvm::kCodeShort, nullptr, 0, kAliases_stress_low},

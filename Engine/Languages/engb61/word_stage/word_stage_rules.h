@@ -28,6 +28,11 @@ RVM_SHARED_DECL(phone_based_rules);
 RVM_SHARED_DECL(stress_based_strong_i);
 RVM_SHARED_DECL(stress_based_strong_y);
 RVM_SHARED_DECL(UK_vow_r_to_r);
+RVM_SHARED_DECL(reduce_vowel);
+RVM_SHARED_DECL(no_reduce_vowel);
+RVM_SHARED_DECL(reduce_UK_vowels);
+RVM_SHARED_DECL(delete_schwa_r_syll);
+RVM_SHARED_DECL(reduce_funct_vowel);
 }  // namespace engb61
 
 namespace enus61 {

@@ -419,3 +419,44 @@ TEST_F(UkAfterStress, BritishVowelsOfTheRootsPhones) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UkAfterStress, UnstressedVowelsReduceTheBritishWay) {
+  const std::vector<Spelled> cases = {
+      {"sofa", {"s", "o", "f", "a"}, {1, 0}, "s o | f x"},
+      {"develop", {"d", "E", "v", "E", "l", "@", "p"}, {0, 1, 0}, "d X | v E | l x p"},
+      // A tense vowel ending the root stays; so does a vowel before
+      // another, which may take its high form.
+      {"coffee", {"k", "@", "f", "", "i", ""}, {1, 0}, "k @ | f i"},
+      {"radio", {"r", "e", "d", "I", "o"}, {1, 0, 0}, "r e | d i | o"},
+      // The schwa between a labial and r goes with its syllable.
+      {"camera", {"k", "A", "m", "E", "r", "a"}, {1, 0, 0}, "k A m | r x"},
+      // A word of one syllable keeps its vowel.
+      {"cat", {"k", "A", "t"}, {0}, "k A t"},
+  };
+  for (const Spelled& c : cases) EXPECT_EQ(after(c, "phone_based_rules"), c.said) << c.letters;
+}
+
+TEST_F(UkWords, AReducedFunctionWordTakesItsReducedVowels) {
+  struct Case {
+    const char* letters;
+    const char* phones;
+    const char* said;
+  };
+  const std::vector<Case> cases = {{"is", "I z", "X z"}, {"can", "k A n", "k x n"}, {"on", "@ n", "@ n"}};
+  for (const Case& c : cases) {
+    fresh();
+    lay_words({{{"root", c.letters, c.phones}}});
+    set_word_stress(tokens("word")[0], global("reduced_word_stress"));
+    EXPECT_EQ(c.letters == std::string("on") ? 94 : 0, on_word("reduce_funct_vowel", 0)) << c.letters;
+    EXPECT_EQ(phone_text(), c.said) << c.letters;
+  }
+  // A word at another stress level keeps its vowels.
+  fresh();
+  lay_words({{{"root", "is", "I z"}}});
+  EXPECT_NE(on_word("reduce_funct_vowel", 0), 0);
+  EXPECT_EQ(phone_text(), "I z");
+}
+
+}  // namespace
