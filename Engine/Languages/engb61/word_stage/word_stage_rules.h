@@ -33,6 +33,11 @@ RVM_SHARED_DECL(no_reduce_vowel);
 RVM_SHARED_DECL(reduce_UK_vowels);
 RVM_SHARED_DECL(delete_schwa_r_syll);
 RVM_SHARED_DECL(reduce_funct_vowel);
+RVM_SHARED_DECL(degeminate_l);
+RVM_SHARED_DECL(delete_schwa_bef_l);
+RVM_SHARED_DECL(voice_phone_s);
+RVM_SHARED_DECL(R_to_r);
+RVM_SHARED_DECL(delete_h);
 }  // namespace engb61
 
 namespace enus61 {

@@ -460,3 +460,40 @@ TEST_F(UkWords, AReducedFunctionWordTakesItsReducedVowels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UkAfterStress, ConsonantsAndSchwasOfTheRoot) {
+  const std::vector<Spelled> cases = {
+      // s is z before a stressed vowel after re- and ex-, and before a
+      // voiced phone after thou-; an unstressed r-coloured vowel before
+      // -ence is r, and its syllable joins the next.
+      {"resist", {"r", "E", "s", "I", "s", "t"}, {0, 1}, "r X | z I s t"},
+      {"exact", {"E", "k s", "A", "k", "t"}, {0, 1}, "X g | z A k t"},
+      {"thousand", {"T", "", "a", "w", "s", "x", "n", "d"}, {1, 0}, "T a w | z x n d"},
+      {"difference", {"d", "I", "f", "", "", "R", "E", "n", "s", ""}, {1, 0, 0}, "d I | f r x n s"},
+  };
+  for (const Spelled& c : cases) EXPECT_EQ(after(c, "phone_based_rules"), c.said) << c.letters;
+}
+
+TEST_F(UkWords, AMorphsFinalLBeforeAnotherLOrIng) {
+  lay_words({{{"root", "beautiful", "b y u t I f U l"}, {"suf", "ly", "l i"}}});
+  run("morph_based_rules", ptr_cell(0, mark_after("inp", 9)));
+  EXPECT_EQ(phones(), "b y u | t I | f l i");
+  fresh();
+  lay_words({{{"root", "careful", "k e r f U l"}, {"suf", "lest", "l E s t"}}});
+  run("morph_based_rules", ptr_cell(0, mark_after("inp", 7)));
+  EXPECT_EQ(phone_text(), "k e r f U l E s t");
+  fresh();
+  lay_words({{{"root", "travel", "t r A v x l"}, {"suf", "ing", "I G"}}});
+  set_morph_field(1, "type", "ing");
+  run_quietly("morph_based_rules", ptr_cell(0, mark_after("inp", 6)));
+  EXPECT_EQ(phones(), "t r A | v l I G");
+  // Without -ing (and no suffix stripped) the schwa stays.
+  fresh();
+  lay_words({{{"root", "travel", "t r A v x l"}, {"suf", "er", "x r"}}});
+  run_quietly("morph_based_rules", ptr_cell(0, mark_after("inp", 6)));
+  EXPECT_EQ(phones(), "t r A | v x | l x r");
+}
+
+}  // namespace
