@@ -1,10 +1,10 @@
-// The adjustments after syllables and stress, in their order: the stress
-// copied onto the phones, the function words' vowels and the British
-// vowel of a stressed o or c before r and a vowel, then morph by morph the
-// l and schwa rules, and root by root the stress shift before -able, the
-// rules of a root's letters and those of its phones (the British a before
-// f, ng before a velar, s voiced, an r-coloured vowel as r, the reduction
-// of unstressed vowels, an h after a consonant).
+// The stage rules of the adjustments after syllables and stress, which US
+// English's driver runs in their order: the function words' vowels and the
+// British vowel of a stressed o or c before r and a vowel, morph by morph
+// the l and schwa rules, and root by root the stress shift before -able,
+// the rules of a root's letters and those of its phones (the British a
+// before f, ng before a velar, s voiced, an r-coloured vowel as r, the
+// reduction of unstressed vowels, an h after a consonant).
 #include "Engine/Languages/engb61/word_stage/word_stage_rules.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -14,49 +14,6 @@ namespace {
 
 using rvm::PtrVar;
 using rvm::Rule;
-
-#define POST_SYLL_USES(X)                         \
-  X(Fence, word, "word")                          \
-  X(Stream, morph, "morph")                       \
-  X(Value, root, "morph.name=root")               \
-  X(Value, spr, "morph.phonesAssigned=spr")       \
-  X(Value, dict, "morph.phonesAssigned=dict")     \
-  X(Ptr, root_start, "root_start")                \
-  X(Ptr, root_end, "root_end")                    \
-  X(Rule, copy_stress, "copy_stress_to_phones")   \
-  X(Rule, word_rules, "diaphon_based_rules")      \
-  X(Rule, morph_rules, "morph_based_rules")       \
-  X(Rule, syllable_rules, "syllable_based_rules") \
-  X(Rule, letter_rules, "letter_based_rules")     \
-  X(Rule, phone_rules, "phone_based_rules")
-RVM_USES(PostSyllUses, POST_SYLL_USES);
-
-bool post_syll_adjustments(Rule& r, const PostSyllUses& u, PtrVar start, PtrVar end) {
-  rvm::Walk walk = r.walk();
-  r.call(u.copy_stress, start, end);
-  r.call(u.word_rules);
-  const PtrVar m_end = r.ptr_local();
-  for (uint32_t t = r.token_after(start.get(), u.morph, end.get()); t != 0;) {
-    const uint32_t m = rvm::tok_left(t), after = rvm::tok_right(t);
-    if (!r.token_is(t, u.spr)) {
-      m_end.set(r, after);
-      r.call(u.morph_rules, m_end);
-      if (r.token_is(t, u.root)) {
-        u.root_start.set(r, m);
-        u.root_end.set(r, after);
-        r.call(u.syllable_rules);
-        if (!r.token_is(t, u.dict)) {
-          r.call(u.letter_rules);
-          r.call(u.phone_rules);
-        }
-      }
-    }
-    if (after == end.get()) break;
-    t = r.token_after(after, u.morph, end.get());
-    walk.step();
-  }
-  return true;
-}
 
 #define DIAPHON_USES(X)                                         \
   X(Stream, phone, "phone")                                     \
@@ -290,7 +247,6 @@ bool phone_based_rules(Rule& r, const PhoneRulesUses& u) {
 
 }  // namespace
 
-RVM_SHARED(post_syll_adjustments);
 RVM_SHARED(diaphon_based_rules);
 RVM_SHARED(morph_based_rules);
 RVM_SHARED(syllable_based_rules);

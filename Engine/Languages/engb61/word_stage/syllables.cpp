@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "Engine/Languages/engb61/word_stage/word_stage_rules.h"
+#include "Engine/Languages/english/word_stage/onsets.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -166,22 +167,7 @@ bool assign_eng_syll_init_con(Rule& r, const OnsetUses& u, PtrVar vowel, PtrVar 
   // A. No consonant before the vowel: it begins its syllable.
   if (!con(before[0])) onset.set(r, v);
   // Only consonants between the position and the vowel, inside the word.
-  auto only_consonants_from = [&](uint32_t from) {
-    if (from == 0) return false;
-    for (uint32_t x = v;;) {
-      if (x == from) return true;
-      if (r.on_stream(x, fence)) return false;
-      const uint32_t n = r.step(x, u.phone, rvm::leftwards);
-      if (n == 0) return false;
-      if (rvm::is_mark(n)) {
-        x = n;
-      } else {
-        if (!con(n)) return false;
-        x = rvm::tok_left(n);
-      }
-      walk.step();
-    }
-  };
+  auto only_consonants_from = [&](uint32_t from) { return english::only_consonants_from(r, walk, u.phone, fence, u.con, v, from); };
   // B. The root's first vowel.
   const uint32_t root = r.context(u.root_start.get(r), u.phone);
   if (only_consonants_from(root)) return onset.set(r, root);
@@ -199,19 +185,9 @@ bool assign_eng_syll_init_con(Rule& r, const OnsetUses& u, PtrVar vowel, PtrVar 
   // D. The candidates, each refused when the phones from it begin with a
   // sequence no British syllable begins with.
   auto forbidden = [&](uint32_t from) {
-    uint8_t phones[4] = {};
-    std::size_t k = 0;
-    for (uint32_t t = r.token_after(from, u.phone); t != 0 && k < 4; t = r.token_after(rvm::tok_right(t), u.phone))
-      phones[k++] = static_cast<uint8_t>(r.token_name(t, u.phone));
-    auto begins = [&](std::initializer_list<const Lit*> seq) {
-      std::size_t i = 0;
-      for (const Lit* lit : seq)
-        for (int j = 0; j < lit->count; ++j, ++i)
-          if (i >= k || phones[i] != lit->data()[j]) return false;
-      return true;
-    };
-    return begins({&u.s1, &u.x2}) || begins({&u.x2}) || begins({&u.s1, &u.p1, &u.y1}) ||
-           begins({&u.s1, &u.p2, &u.y1}) || begins({&u.x3}) || begins({&u.w1, &u.z1}) || begins({&u.w2, &u.z1});
+    return english::begins_with_any(r, u.phone, from,
+                                    {{&u.s1, &u.x2}, {&u.x2}, {&u.s1, &u.p1, &u.y1}, {&u.s1, &u.p2, &u.y1}, {&u.x3},
+                                     {&u.w1, &u.z1}, {&u.w2, &u.z1}});
   };
   auto take = [&](uint32_t candidate) { return candidate != 0 && !forbidden(candidate) && onset.set(r, candidate); };
   auto voiceless = [&](uint32_t t, const rvm::use::Value& manner) { return r.token_is(t, manner) && !r.token_is(t, u.voic); };
