@@ -5,6 +5,7 @@
 // as r before a vowel (difference), and an h after a consonant dropped.
 #include <initializer_list>
 
+#include "Engine/Languages/engb61/phone_adjustments/spelling.h"
 #include "Engine/Languages/engb61/word_stage/word_stage_rules.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -15,33 +16,6 @@ namespace {
 using rvm::PtrVar;
 using rvm::Rule;
 using Lit = rvm::use::Text;
-
-bool at_mark(const Rule& r, uint32_t mark, uint32_t target, int32_t stream) {
-  return mark == target || r.only_marks_between(mark, target, stream);
-}
-
-// The letters before the mark, read leftwards, spell the literal written
-// left to right: the mark before them, or 0.
-uint32_t letters_before(const Rule& r, int32_t inp, uint32_t from, const Lit& lit) {
-  uint32_t x = from;
-  for (int k = lit.count - 1; k >= 0; --k) {
-    const uint32_t t = x == 0 ? 0 : r.token_before(x, inp);
-    if (t == 0 || r.token_name(t, inp) != lit.data()[k]) return 0;
-    x = rvm::tok_left(t);
-  }
-  return x;
-}
-
-// The letters after the mark spell the literal: the mark after them, or 0.
-uint32_t letters_after(const Rule& r, int32_t inp, uint32_t from, const Lit& lit) {
-  uint32_t x = from;
-  for (int k = 0; k < lit.count; ++k) {
-    const uint32_t t = x == 0 ? 0 : r.token_after(x, inp);
-    if (t == 0 || r.token_name(t, inp) != lit.data()[k]) return 0;
-    x = rvm::tok_right(t);
-  }
-  return x;
-}
 
 #define DEGEMINATE_USES(X)                           \
   X(Fence, word, "word")                             \
@@ -62,10 +36,10 @@ bool degeminate_l(Rule& r, const DegeminateUses& u, PtrVar p1, PtrVar p2) {
   if (!r.token_named(r.token_after(p2.get(), u.phone), u.final_l)) return false;
   // -ful before -ly: the schwa goes too, and its syllable.
   const uint32_t letters = r.context(p2.get(), inp, rvm::leftwards);
-  const uint32_t x = letters_before(r, inp, letters, u.ending);
+  const uint32_t x = spelled_before(r, inp, letters, u.ending);
   const uint32_t before = x == 0 ? 0 : r.token_before(x, inp);
   if (x != 0 && (r.token_named(before, u.before_a) || r.token_named(before, u.before_b)) &&
-      letters_after(r, inp, r.context(p2.get(), inp), u.after) != 0) {
+      spell(r, inp, r.context(p2.get(), inp), {&u.after}) != 0) {
     const uint32_t kept = p1.get();
     const uint32_t schwa = r.token_before(p1.get(), u.phone, u.word);
     if (schwa != 0) p1.set(r, rvm::tok_left(schwa));
@@ -163,14 +137,14 @@ bool voice_phone_s(Rule& r, const VoiceSUses& u, PtrVar s_start, PtrVar s_end) {
   if (r.token_is(before, u.vow) && r.field(before, u.stress) != 0 &&
       (r.token_named(after, u.t2a) ||
        (r.token_named(after, u.t2b) &&
-        !at_mark(r, rvm::tok_right(after), r.before_token(u.root_end.get(r), u.phone), u.phone))))
+        !ends_at(r, rvm::tok_right(after), r.before_token(u.root_end.get(r), u.phone), u.phone))))
     return voice();
   // 3: ex, or exh, before a stressed vowel: gz (exact, exhaust).
   const uint32_t letters_end = r.on_stream(s_end.get(), inp) ? s_end.get() : 0;
-  const uint32_t ex = letters_end == 0 ? 0 : letters_before(r, inp, letters_end, u.ex);
-  if (ex != 0 && at_mark(r, root, ex, inp)) {
+  const uint32_t ex = letters_end == 0 ? 0 : spelled_before(r, inp, letters_end, u.ex);
+  if (ex != 0 && ends_at(r, root, ex, inp)) {
     uint32_t end = letters_end;
-    if (const uint32_t h = letters_after(r, inp, end, u.h); h != 0) end = h;
+    if (const uint32_t h = spell(r, inp, end, {&u.h}); h != 0) end = h;
     const uint32_t vowel = r.token_after(r.context(end, u.phone), u.phone);
     if (r.token_is(vowel, u.vow) && r.field(vowel, u.stress) != 0) {
       if (r.token_named(before, u.k)) {
@@ -188,11 +162,11 @@ bool voice_phone_s(Rule& r, const VoiceSUses& u, PtrVar s_start, PtrVar s_end) {
   const uint32_t letters_start = r.on_stream(s_start.get(), inp) ? s_start.get() : 0;
   const uint32_t s_letter_end = letters_start == 0 ? 0 : r.token_after(letters_start, inp);
   const uint32_t after_letter = s_letter_end == 0 ? 0 : r.token_after(r.context(rvm::tok_right(s_letter_end), u.phone), u.phone);
-  const uint32_t re = letters_start == 0 ? 0 : letters_before(r, inp, letters_start, u.re);
-  if (re != 0 && at_mark(r, root, re, inp) && r.token_is(after_letter, u.vow) && r.field(after_letter, u.stress) == 1)
+  const uint32_t re = letters_start == 0 ? 0 : spelled_before(r, inp, letters_start, u.re);
+  if (re != 0 && ends_at(r, root, re, inp) && r.token_is(after_letter, u.vow) && r.field(after_letter, u.stress) == 1)
     return voice();
-  const uint32_t thou = letters_start == 0 ? 0 : letters_before(r, inp, letters_start, u.thou);
-  if (thou != 0 && at_mark(r, root, thou, inp) && r.token_is(after_letter, u.voic)) return voice();
+  const uint32_t thou = letters_start == 0 ? 0 : spelled_before(r, inp, letters_start, u.thou);
+  if (thou != 0 && ends_at(r, root, thou, inp) && r.token_is(after_letter, u.voic)) return voice();
   return false;
 }
 
@@ -216,7 +190,7 @@ bool R_to_r(Rule& r, const RToRUses& u, PtrVar start, PtrVar end) {
   const uint32_t from = r.context(end.get(), inp);
   const uint32_t l = r.token_after(from, inp);
   if (!r.token_named(l, u.letter)) return false;
-  if (letters_after(r, inp, rvm::tok_right(l), u.three) == 0 && letters_after(r, inp, rvm::tok_right(l), u.two) == 0)
+  if (spell(r, inp, rvm::tok_right(l), {&u.three}) == 0 && spell(r, inp, rvm::tok_right(l), {&u.two}) == 0)
     return false;
   // The r joins the next syllable: the R's syllable and its right edge go.
   const PtrVar s = r.ptr_local(), e = r.ptr_local();

@@ -7,6 +7,7 @@
 // reduced forms.
 #include <initializer_list>
 
+#include "Engine/Languages/engb61/phone_adjustments/spelling.h"
 #include "Engine/Languages/engb61/word_stage/word_stage_rules.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -64,10 +65,6 @@ bool reduce_vowel(Rule& r, const ReduceVowelUses& u, PtrVar start, PtrVar end) {
   X(Text, n12, "reduce.n12")                    \
   X(Rule, merge, "delete_syll_from_right")
 RVM_USES(NoReduceUses, NO_REDUCE_USES);
-
-bool ends_at(const Rule& r, uint32_t mark, uint32_t target, int32_t stream) {
-  return mark == target || r.only_marks_between(mark, target, stream);
-}
 
 bool no_reduce_vowel(Rule& r, const NoReduceUses& u, PtrVar start, PtrVar end) {
   r.clear_fence();
@@ -156,19 +153,6 @@ bool no_reduce_vowel(Rule& r, const NoReduceUses& u, PtrVar start, PtrVar end) {
   X(Text, Lq, "reduce.Lq")                             \
   X(Rule, schwa_r, "delete_schwa_r_syll")
 RVM_USES(ReduceUkUses, REDUCE_UK_USES);
-
-// The letters from the mark rightwards spell the literals in turn: the
-// mark after them, or 0.
-uint32_t spell(const Rule& r, int32_t inp, uint32_t from, std::initializer_list<const Lit*> lits) {
-  uint32_t x = from;
-  for (const Lit* lit : lits)
-    for (int k = 0; k < lit->count; ++k) {
-      const uint32_t t = x == 0 ? 0 : r.token_after(x, inp);
-      if (t == 0 || r.token_name(t, inp) != lit->data()[k]) return 0;
-      x = rvm::tok_right(t);
-    }
-  return x;
-}
 
 bool reduce_UK_vowels(Rule& r, const ReduceUkUses& u, PtrVar start, PtrVar end) {
   const int32_t inp = u.inp, fence = u.word;

@@ -4,6 +4,7 @@
 // unless the spelling shows the short vowel of very, merit or spirit.
 #include <initializer_list>
 
+#include "Engine/Languages/engb61/phone_adjustments/spelling.h"
 #include "Engine/Languages/engb61/word_stage/word_stage_rules.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -51,20 +52,6 @@ using Lit = rvm::use::Text;
   X(Set, block, "schwa.block_set")
 RVM_USES(SchwaUses, SCHWA_USES);
 
-// The tokens of the stream from the mark in the direction spell the
-// literals one after another (a leftward literal is written nearest
-// first): the mark reached after them, or 0.
-uint32_t spells(const Rule& r, int32_t stream, uint32_t from, rvm::Dir d, std::initializer_list<const Lit*> lits) {
-  uint32_t x = from;
-  for (const Lit* lit : lits)
-    for (int i = 0; i < lit->count; ++i) {
-      const uint32_t t = d == rvm::rightwards ? r.token_after(x, stream) : r.token_before(x, stream);
-      if (t == 0 || r.token_name(t, stream) != lit->data()[i]) return 0;
-      x = d == rvm::rightwards ? rvm::tok_right(t) : rvm::tok_left(t);
-    }
-  return x;
-}
-
 bool UK_schwa_insertion(Rule& r, const SchwaUses& u, PtrVar p) {
   r.clear_fence();
   const uint32_t at = r.before_token(p.get(), u.phone);
@@ -74,15 +61,15 @@ bool UK_schwa_insertion(Rule& r, const SchwaUses& u, PtrVar p) {
   // 1. The vowel or diphthong before p, nearest phone first.
   uint32_t a = 0;
   for (const Lit* lit : {&u.ph_1, &u.ph_2, &u.ph_3, &u.ph_4, &u.ph_5})
-    if ((a = spells(r, u.phone, at, rvm::leftwards, {lit})) != 0) break;
+    if ((a = spell(r, u.phone, at, rvm::leftwards, {lit})) != 0) break;
   if (a == 0) return false;
   // 2. Only in a stressed syllable, and not before a doubled r.
   const uint32_t syll_end = r.context(at, u.syllable);
   const uint32_t syll = syll_end == 0 ? 0 : r.token_before(syll_end, u.syllable);
   if (syll != 0 && r.field(syll, u.syll_name) == 0) return false;
   const uint32_t letters_at = r.context(at, u.inp);
-  if (spells(r, u.inp, letters_at, rvm::rightwards, {&u.let_1}) != 0) return false;
-  if (r.on_stream(a, u.morph) && spells(r, u.inp, r.context(a, u.inp), rvm::rightwards, {&u.let_2}) != 0) return false;
+  if (spell(r, u.inp, letters_at, rvm::rightwards, {&u.let_1}) != 0) return false;
+  if (r.on_stream(a, u.morph) && spell(r, u.inp, r.context(a, u.inp), rvm::rightwards, {&u.let_2}) != 0) return false;
   // 3. The morph around the vowel and its r.
   const uint32_t morph_start = r.context(a, u.morph, rvm::leftwards);
   const uint32_t morph_end = r.context(at, u.morph);
@@ -90,7 +77,7 @@ bool UK_schwa_insertion(Rule& r, const SchwaUses& u, PtrVar p) {
   // 4. The short vowel of an -eric, -erica, -erican or -erity morph.
   for (auto seq : {std::initializer_list<const Lit*>{&u.let_3, &u.let_4}, {&u.let_5, &u.let_3, &u.let_4},
                    {&u.let_6, &u.let_5, &u.let_3, &u.let_4}, {&u.let_7, &u.let_4}})
-    if (spells(r, u.inp, letters_end, rvm::leftwards, seq) != 0) return false;
+    if (spell(r, u.inp, letters_end, rvm::leftwards, seq) != 0) return false;
   const uint32_t after = r.token_after(at, u.phone);
   const bool r_ends_morph = r.token_named(after, u.ph_6) && r.only_marks_between(rvm::tok_right(after), morph_end, u.phone);
   const bool at_morph_end = at == morph_end || r.only_marks_between(at, morph_end, u.phone) || r_ends_morph;
@@ -100,7 +87,7 @@ bool UK_schwa_insertion(Rule& r, const SchwaUses& u, PtrVar p) {
     bool insert = at_morph_end;
     for (auto seq : {std::initializer_list<const Lit*>{&u.let_5, &u.let_4}, {&u.let_9, &u.let_4}, {&u.let_10, &u.let_4},
                      {&u.let_6, &u.let_10, &u.let_4}})
-      insert = insert || spells(r, u.inp, letters_end, rvm::leftwards, seq) != 0;
+      insert = insert || spell(r, u.inp, letters_end, rvm::leftwards, seq) != 0;
     if (!insert && letter_before != 0) {
       // Any letter, the literal, then consonants back to the morph's start.
       uint32_t x = rvm::tok_left(letter_before);
@@ -119,7 +106,7 @@ bool UK_schwa_insertion(Rule& r, const SchwaUses& u, PtrVar p) {
     // dictionary gave that keep their vowel.
     if (r.token_named(vowel, u.ph_3) && !at_morph_end &&
         (r.token_named(letter_before, u.let_0) || r.token_named(letter_before, u.ph_4_letter))) {
-      const uint32_t x = spells(r, u.inp, letters_at, rvm::rightwards, {&u.let_11});
+      const uint32_t x = spell(r, u.inp, letters_at, rvm::rightwards, {&u.let_11});
       const bool ends = x != 0 && (x == letters_end || r.only_marks_between(x, letters_end, u.inp));
       if (!ends) return false;
     }

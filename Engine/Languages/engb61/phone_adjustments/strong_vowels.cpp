@@ -6,6 +6,7 @@
 // with the next.
 #include <initializer_list>
 
+#include "Engine/Languages/engb61/phone_adjustments/spelling.h"
 #include "Engine/Languages/engb61/word_stage/word_stage_rules.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
@@ -46,19 +47,6 @@ using Lit = rvm::use::Text;
   X(Short, origin_one, "origin_code_one")
 RVM_USES(StrongIUses, STRONG_I_USES);
 
-// The letters of the stream from the mark rightwards spell the literals
-// one after another.
-bool letters_spell(const Rule& r, int32_t inp, uint32_t from, std::initializer_list<const Lit*> lits) {
-  uint32_t x = from;
-  for (const Lit* lit : lits)
-    for (int k = 0; k < lit->count; ++k) {
-      const uint32_t t = r.token_after(x, inp);
-      if (t == 0 || r.token_name(t, inp) != lit->data()[k]) return false;
-      x = rvm::tok_right(t);
-    }
-  return true;
-}
-
 bool stress_based_strong_i(Rule& r, const StrongIUses& u, PtrVar i_start, PtrVar i_end) {
   r.clear_fence();
   const uint32_t phone = r.on_stream(i_start.get(), u.phone) ? r.token_after(i_start.get(), u.phone) : 0;
@@ -71,15 +59,15 @@ bool stress_based_strong_i(Rule& r, const StrongIUses& u, PtrVar i_start, PtrVar
   const uint32_t root = r.context(u.root_start.get(r), u.inp);
   auto at_root_start = [&](uint32_t mark) { return mark == root || r.only_marks_between(mark, root, u.inp) || r.only_marks_between(root, mark, u.inp); };
   const bool before_begins_root = before != 0 && at_root_start(rvm::tok_left(before));
-  if (r.token_is(before, u.con) && before_begins_root && letters_spell(r, u.inp, after, {&u.after_2})) return false;
+  if (r.token_is(before, u.con) && before_begins_root && (spell(r, u.inp, after, {&u.after_2}) != 0)) return false;
   if (u.origin.get(r) != 0 && u.origin.get(r) != u.origin_one.get(r)) return false;
   auto strong = [&]() { return r.insert(u.diphthong, i_start, i_end); };
   // Test A: a vowel other than i follows in the morph.
   const uint32_t next = r.token_after(i_end.get(), u.phone, 0, u.morph);
   if (r.token_is(next, u.vow) && !r.token_is(next, u.i)) {
-    const bool c1 = r.token_named(before, u.q1) && letters_spell(r, u.inp, after, {&u.q2});
+    const bool c1 = r.token_named(before, u.q1) && (spell(r, u.inp, after, {&u.q2}) != 0);
     const bool c2 = r.token_named(before, u.q3) && before_begins_root &&
-                    (letters_spell(r, u.inp, after, {&u.q2, &u.q7}) || letters_spell(r, u.inp, after, {&u.q2, &u.q6}));
+                    ((spell(r, u.inp, after, {&u.q2, &u.q7}) != 0) || (spell(r, u.inp, after, {&u.q2, &u.q6}) != 0));
     // C3: consonants, the i, and one vowel letter make the root.
     bool c3 = false;
     {
@@ -94,7 +82,7 @@ bool stress_based_strong_i(Rule& r, const StrongIUses& u, PtrVar i_start, PtrVar
       c3 = ok && v != 0 && r.token_is(v, u.vowel_letter) &&
            (rvm::tok_right(v) == end || r.only_marks_between(rvm::tok_right(v), end, u.inp));
     }
-    const bool c4 = letters_spell(r, u.inp, after, {&u.q2, &u.q5}) || letters_spell(r, u.inp, after, {&u.q4, &u.q5});
+    const bool c4 = (spell(r, u.inp, after, {&u.q2, &u.q5}) != 0) || (spell(r, u.inp, after, {&u.q4, &u.q5}) != 0);
     if (!c1 && !c2 && !c3 && !c4) return strong();
   }
   // Test B: a root-initial i before a consonant letter and a vowel letter.
@@ -102,9 +90,9 @@ bool stress_based_strong_i(Rule& r, const StrongIUses& u, PtrVar i_start, PtrVar
   const uint32_t c = r.token_after(after, u.inp);
   const uint32_t v = c == 0 ? 0 : r.token_after(rvm::tok_right(c), u.inp);
   if (!r.token_is(c, u.con) || !r.token_is(v, u.vowel_letter)) return false;
-  if (letters_spell(r, u.inp, after, {&u.q6}) || letters_spell(r, u.inp, after, {&u.q7}) ||
-      letters_spell(r, u.inp, after, {&u.b1, &u.b2, &u.q4}) || letters_spell(r, u.inp, after, {&u.b1, &u.b3, &u.q4}) ||
-      letters_spell(r, u.inp, after, {&u.b4}))
+  if ((spell(r, u.inp, after, {&u.q6}) != 0) || (spell(r, u.inp, after, {&u.q7}) != 0) ||
+      (spell(r, u.inp, after, {&u.b1, &u.b2, &u.q4}) != 0) || (spell(r, u.inp, after, {&u.b1, &u.b3, &u.q4}) != 0) ||
+      (spell(r, u.inp, after, {&u.b4}) != 0))
     return false;
   return strong();
 }
