@@ -1,7 +1,8 @@
 // The stage rules of the adjustments after syllables and stress, which US
-// English's driver runs in their order: the function words' vowels and the
-// British vowel of a stressed o or c before r and a vowel, morph by morph
-// the l and schwa rules, and root by root the stress shift before -able,
+// English's driver runs in their order (the l and schwa rules of each
+// morph are US English's stage rule too): the function words' vowels and
+// the British vowel of a stressed o or c before r and a vowel, and root by
+// root the stress shift before -able,
 // the rules of a root's letters and those of its phones (the British a
 // before f, ng before a velar, s voiced, an r-coloured vowel as r, the
 // reduction of unstressed vowels, an h after a consonant).
@@ -64,23 +65,6 @@ bool diaphon_based_rules(Rule& r, const DiaphonUses& u) {
     p = r.before_token(u.cur_phone_end.get(r), u.phone);
     walk.step();
   }
-  return true;
-}
-
-#define MORPH_RULES_USES(X)                      \
-  X(Stream, phone, "phone")                      \
-  X(Text, final_l, "post.final_l")               \
-  X(Rule, degeminate, "degeminate_l")            \
-  X(Rule, schwa_before_l, "delete_schwa_bef_l")
-RVM_USES(MorphRulesUses, MORPH_RULES_USES);
-
-bool morph_based_rules(Rule& r, const MorphRulesUses& u, PtrVar m_end) {
-  r.clear_fence();
-  const uint32_t last = r.token_before(r.before_token(m_end.get(), u.phone), u.phone);
-  if (!r.token_named(last, u.final_l)) return true;
-  const PtrVar from = r.ptr_local();
-  from.set(r, rvm::tok_left(last));
-  if (!r.call(u.degeminate, from, m_end)) r.call(u.schwa_before_l, m_end);
   return true;
 }
 
@@ -248,7 +232,6 @@ bool phone_based_rules(Rule& r, const PhoneRulesUses& u) {
 }  // namespace
 
 RVM_SHARED(diaphon_based_rules);
-RVM_SHARED(morph_based_rules);
 RVM_SHARED(syllable_based_rules);
 RVM_SHARED(letter_based_rules);
 RVM_SHARED(phone_based_rules);

@@ -20,7 +20,6 @@ RVM_SHARED_DECL(UK_pre_r_laxing);
 RVM_SHARED_DECL(UK_schwa_insertion);
 RVM_SHARED_DECL(eng_funct_phrs_lvl_rules);
 RVM_SHARED_DECL(diaphon_based_rules);
-RVM_SHARED_DECL(morph_based_rules);
 RVM_SHARED_DECL(syllable_based_rules);
 RVM_SHARED_DECL(letter_based_rules);
 RVM_SHARED_DECL(phone_based_rules);
@@ -51,6 +50,7 @@ RVM_SHARED_DECL(delete_syll_from_left);
 RVM_SHARED_DECL(delete_syll_from_right);
 RVM_SHARED_DECL(mark_syll_stress);
 RVM_SHARED_DECL(post_syll_adjustments);
+RVM_SHARED_DECL(morph_based_rules);
 }  // namespace enus61
 
 namespace enus61::speech {
