@@ -69,7 +69,7 @@ const char* const kAliases_cur_stretch_fac[] = {"speed_factor_1", nullptr};
 const char* const kAliases_next_stretch_fac[] = {"speed_factor_2", nullptr};
 const char* const kAliases_lang_code_2[] = {"spanish", "lang_spanish", nullptr};
 const char* const kAliases_variety_us[] = {"dialect_us", "dialect_default", nullptr};
-const char* const kAliases_variety_uk[] = {"dialect_uk", "dialect_other", "own_variety", nullptr};
+const char* const kAliases_variety_uk[] = {"dialect_uk", "dialect_other", "own_variety", "dialect_british", nullptr};
 const char* const kAliases_english_variety[] = {"eng_dialect", "dialect", nullptr};
 const char* const kAliases_root_code_1[] = {"dict_src_internal", "root_hit", nullptr};
 const char* const kAliases_root_code_2[] = {"dict_src_words", "word_hit", nullptr};
@@ -142,16 +142,22 @@ const char* const kAliases_lang_portuguese[] = {"portuguese", nullptr};
 const char* const kAliases_lang_finnish[] = {"finnish", nullptr};
 const char* const kAliases_gcat_morph_mode[] = {"tagging_pass", nullptr};
 const char* const kAliases_gcat_dict_flag[] = {"lookup_only", nullptr};
+const char* const kAliases_stress_default[] = {"stress_ref", nullptr};
 const char* const kAliases_stress_high[] = {"full_accent", nullptr};
 const char* const kAliases_stress_low[] = {"destressed_level", "reduced_aux_stress", nullptr};
-const char* const kAliases_origin_class[] = {"word_origin_lang", nullptr};
-const char* const kAliases_lex_prefix_found[] = {"rootHasLexPrefix", nullptr};
+const char* const kAliases_origin_class[] = {"word_origin_lang", "word_origin_code", nullptr};
+const char* const kAliases_lex_prefix_found[] = {"rootHasLexPrefix", "lexical_prefix_flag", nullptr};
 const char* const kAliases_stress_pattern[] = {"stressPattern", nullptr};
-const char* const kAliases_prefix_count[] = {"numPrefixes", nullptr};
+const char* const kAliases_suffix_count[] = {"num_suffixes", nullptr};
+const char* const kAliases_numSylls[] = {"word_syll_count", nullptr};
+const char* const kAliases_numRootSylls[] = {"num_root_sylls", nullptr};
+const char* const kAliases_origin_1[] = {"origin_code_one", nullptr};
+const char* const kAliases_unstressed[] = {"reduced_word_stress", nullptr};
+const char* const kAliases_prefix_count[] = {"numPrefixes", "num_prefixes", nullptr};
 const char* const kAliases_root_count[] = {"morph_analysis_state", nullptr};
-const char* const kAliases_root_found[] = {"root_from_dict", "dict_root_found", nullptr};
-const char* const kAliases_root_changed[] = {"morphs_changed", nullptr};
-const char* const kAliases_user_root_used[] = {"user_root_found", nullptr};
+const char* const kAliases_root_found[] = {"root_from_dict", "dict_root_found", "dict_root_flag", nullptr};
+const char* const kAliases_root_changed[] = {"morphs_changed", "root_lookup_pending", nullptr};
+const char* const kAliases_user_root_used[] = {"user_root_found", "user_root_flag", nullptr};
 const char* const kAliases_seg_left_ptr[] = {"segment_start", "seg_start", "phone_start_ptr", nullptr};
 const char* const kAliases_seg_right_ptr[] = {"segment_end", "seg_end", "fric_ref_position", "phone_end_ptr", nullptr};
 const char* const kAliases_prev_seg_right_ptr[] = {"time_ref_ptr", nullptr};
@@ -210,7 +216,7 @@ const char* const kAliases_suffix_strip_mark[] = {"skip_suffix_checks", nullptr}
 const char* const kAliases_compound_split_allowed[] = {"compound_allowed", nullptr};
 const char* const kAliases_classical_origin[] = {"classicalOrigin", nullptr};
 const char* const kAliases_suffixStress[] = {"suffix_stress_type", nullptr};
-const char* const kAliases_suffix_stripped[] = {"schwa_l_deletable", nullptr};
+const char* const kAliases_suffix_stripped[] = {"schwa_l_deletable", "suffix_stripped_flag", nullptr};
 const char* const kAliases_nva_reading[] = {"pos_reading", nullptr};
 const char* const kAliases_prev2_word_start[] = {"left2_word_start", "prev2_word_beg", nullptr};
 const char* const kAliases_prev2_word_end[] = {"left2_word_end", nullptr};
@@ -774,16 +780,16 @@ const rvm::GlobalDecl kGlobals[] = {
     {"pron_variant", rvm::kCodeShort, nullptr, 0, nullptr},
     {"pron_variant_base", rvm::kCodeShort, nullptr, 0, nullptr},
     {"stress_high", rvm::kCodeShort, nullptr, 0, kAliases_stress_high},
-    {"unstressed", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"unstressed", rvm::kCodeShort, nullptr, 0, kAliases_unstressed},
     {"unstressed2", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"stress_default", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"stress_default", rvm::kCodeShort, nullptr, 0, kAliases_stress_default},
     {"stress_low", rvm::kCodeShort, nullptr, 0, kAliases_stress_low},
     {"closing_stretch_start", rvm::kCodePointer, nullptr, 0, nullptr},
     {"closing_stretch_end", rvm::kCodePointer, nullptr, 0, nullptr},
     {"print_file_tagging", rvm::kCodeShort, nullptr, 0, nullptr},
     {"origin_class", rvm::kCodeShort, nullptr, 0, kAliases_origin_class},
     {"lex_prefix_found", rvm::kCodeShort, nullptr, 0, kAliases_lex_prefix_found},
-    {"origin_1", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"origin_1", rvm::kCodeShort, nullptr, 0, kAliases_origin_1},
     {"origin_2", rvm::kCodeShort, nullptr, 0, nullptr},
     {"origin_3", rvm::kCodeShort, nullptr, 0, nullptr},
     {"origin_4", rvm::kCodeShort, nullptr, 0, nullptr},
@@ -798,7 +804,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"root_count", rvm::kCodeShort, nullptr, 0, kAliases_root_count},
     {"root_found", rvm::kCodeShort, nullptr, 0, kAliases_root_found},
     {"root_changed", rvm::kCodeShort, nullptr, 0, kAliases_root_changed},
-    {"suffix_count", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"suffix_count", rvm::kCodeShort, nullptr, 0, kAliases_suffix_count},
     {"user_root_used", rvm::kCodeShort, nullptr, 0, kAliases_user_root_used},
     {"prefix_stripped", rvm::kCodeShort, nullptr, 0, nullptr},
     {"e_restore_mode", rvm::kCodeShort, nullptr, 0, nullptr},
@@ -976,14 +982,14 @@ const rvm::GlobalDecl kGlobals[] = {
     {"prefixStress", rvm::kCodeShort, nullptr, 0, nullptr},
     {"suffix_stripped", rvm::kCodeShort, nullptr, 0, kAliases_suffix_stripped},
     {"final_stress_mark", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"numSylls", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"numSylls", rvm::kCodeShort, nullptr, 0, kAliases_numSylls},
     {"syll_lone", rvm::kCodeShort, nullptr, 0, nullptr},
     {"syll_default", rvm::kCodeShort, nullptr, 0, nullptr},
     {"sb_last", rvm::kCodeShort, nullptr, 0, nullptr},
     {"sb_second", rvm::kCodeShort, nullptr, 0, nullptr},
     {"sb_third", rvm::kCodeShort, nullptr, 0, nullptr},
     {"rootStressSecondary", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"numRootSylls", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"numRootSylls", rvm::kCodeShort, nullptr, 0, kAliases_numRootSylls},
     {"lastRootSyllEnd", rvm::kCodePointer, nullptr, 0, nullptr},
     {"destressed_syll", rvm::kCodeShort, nullptr, 0, nullptr},
     {"root_ending_stress", rvm::kCodeShort, nullptr, 0, nullptr},
@@ -1008,6 +1014,17 @@ const rvm::GlobalDecl kGlobals[] = {
     {"max_brk_level", rvm::kCodeShort, nullptr, 0, nullptr},
     {"min_words_for_brks", rvm::kCodeShort, nullptr, 0, nullptr},
     {"min_words_from_brk", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The UK word stage and the phrase-level r and function-word rules.
+    {"num_roots", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"suffix_strip_open", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"engb_switch", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"engb_switch_on", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"cur_phone", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"cur_phone_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"ctx_word_start", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"ctx_word_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"r_end_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"phone_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "Engine/Languages/engb61/stress/stress_rules.h"
 #include "Engine/Languages/engb61/text/phrase_rules.h"
 #include "Engine/Languages/engb61/words/word_rules.h"
+#include "Engine/Languages/engb61/word_stage/word_stage_rules.h"
 #include "Engine/Languages/enus61/acoustic/tracks.h"
 #include "Engine/Languages/english/intonation/intonation_rules.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "Engine/Languages/english/word_stage/onsets.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -164,22 +165,7 @@ bool assign_eng_syll_init_con(Rule& r, const OnsetUses& u, PtrVar vowel, PtrVar 
   // is found below.
   if (!con(before[0])) onset.set(r, v);
   // Only consonants between the position and the vowel.
-  auto only_consonants_from = [&](uint32_t from) {
-    if (from == 0) return false;
-    for (uint32_t x = v;;) {
-      if (x == from) return true;
-      if (r.on_stream(x, fence)) return false;
-      const uint32_t n = r.step(x, u.phone, rvm::leftwards);
-      if (n == 0) return false;
-      if (rvm::is_mark(n)) {
-        x = n;
-      } else {
-        if (!con(n)) return false;
-        x = rvm::tok_left(n);
-      }
-      walk.step();
-    }
-  };
+  auto only_consonants_from = [&](uint32_t from) { return english::only_consonants_from(r, walk, u.phone, fence, u.con, v, from); };
   // 2. The morph's start.
   if (only_consonants_from(u.curr_morph.get(r))) return onset.set(r, u.curr_morph.get(r));
   // 3. The end of one of the word's prefixes.
@@ -189,20 +175,10 @@ bool assign_eng_syll_init_con(Rule& r, const OnsetUses& u, PtrVar vowel, PtrVar 
   // 4. Onset shapes, longest first. A candidate whose phones begin with a
   // forbidden sequence is refused.
   auto forbidden = [&](uint32_t from) {
-    uint8_t phones[4] = {};
-    std::size_t n = 0;
-    for (uint32_t t = r.token_after(from, u.phone); t != 0 && n < 4; t = r.token_after(rvm::tok_right(t), u.phone))
-      phones[n++] = static_cast<uint8_t>(r.token_name(t, u.phone));
-    auto begins = [&](std::initializer_list<const rvm::use::Text*> seq) {
-      std::size_t k = 0;
-      for (const rvm::use::Text* lit : seq)
-        for (int i = 0; i < lit->count; ++i, ++k)
-          if (k >= n || phones[k] != lit->data()[i]) return false;
-      return true;
-    };
-    return begins({&u.onset_first, &u.forbid_a}) || begins({&u.forbid_a}) ||
-           begins({&u.onset_first, &u.forbid_b, &u.forbid_d}) || begins({&u.onset_first, &u.forbid_c, &u.forbid_d}) ||
-           begins({&u.forbid_e}) || begins({&u.forbid_f, &u.forbid_h}) || begins({&u.forbid_g, &u.forbid_h});
+    return english::begins_with_any(r, u.phone, from,
+                                    {{&u.onset_first, &u.forbid_a}, {&u.forbid_a}, {&u.onset_first, &u.forbid_b, &u.forbid_d},
+                                     {&u.onset_first, &u.forbid_c, &u.forbid_d}, {&u.forbid_e}, {&u.forbid_f, &u.forbid_h},
+                                     {&u.forbid_g, &u.forbid_h}});
   };
   auto take = [&](uint32_t candidate) { return candidate != 0 && !forbidden(candidate) && onset.set(r, candidate); };
   auto voiceless = [&](uint32_t t, const rvm::use::Value& manner) {

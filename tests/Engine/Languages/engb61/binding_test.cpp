@@ -57,11 +57,10 @@ class Unbound : public ::testing::Test {
     tables_.assign(m_.tables, m_.tables + m_.table_count);
   }
   // Binding a manifest that fails leaves the program's bodies unbound:
-  // the program's own manifest binds them again for the other tests.
+  // the program's own manifest binds them again for the other tests. The
+  // binding records the manifest's record, which later tests read back
+  // (a global's place through its record's streams): it outlives the test.
   void TearDown() override {
-    // The record a successful binding registers its manifest under must
-    // outlive the test: the kernels find a manifest's record (and its
-    // streams) by its globals, and may meet this one.
     static rvm_lang again{};
     again.stream_table = rvm_lang_engb61.stream_table;
     rvm::ProgramTables tables;
