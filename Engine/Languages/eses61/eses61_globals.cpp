@@ -246,6 +246,8 @@ const char* const kAliases_next_phr_kind[] = {"end_quote_class", nullptr};
 const char* const kAliases_prev_phr_name[] = {"last_phr_num", nullptr};
 const char* const kAliases_phr_pause_dur[] = {"phr_pause", "phrase_pause", nullptr};
 const char* const kAliases_phr_final_anno_code[] = {"phr_final_value", nullptr};
+// The phonetic printout's switch, which the environment annotation sets.
+const char* const kAliases_spr_output_on[] = {"spr_output", nullptr};
 
 const char* const kAliases_time_ref_ptr[] = {"prev_seg_end", "prev_seg_right_ptr", nullptr};
 const rvm::GlobalDecl kGlobals[] = {
@@ -378,7 +380,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"spell_mode_2", rvm::kCodeShort, nullptr, 0, nullptr},
     {"read_as_word", rvm::kCodeShort, nullptr, 0, nullptr},
     {"env_no_speech", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"spr_output_on", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"spr_output_on", rvm::kCodeShort, nullptr, 0, kAliases_spr_output_on},
     {"comma_hold", rvm::kCodeShort, nullptr, 0, nullptr},
     {"forced_syn_request", rvm::kCodeShort, nullptr, 0, nullptr},
     {"sentence_char_total", rvm::kCodeShort, nullptr, 0, nullptr},
