@@ -692,7 +692,7 @@ namespace eses61 {
   X(shared, insert_dur, ::lang_common::durations::insert_dur_rule) \
   X(shared, insert_pause_durs, ::enus61::speech::insert_pause_durs_rule) \
   X(shared, delete_phone_from_left, ::enus61::speech::delete_phone_from_left_rule) \
-  X(todo, apply_speed_anno, -) \
+  X(shared, apply_speed_anno, ::lang_common::durations::apply_speed_anno_rule) \
   X(shared, stretch_focus, ::eses61::durations::stretch_focus_rule) \
   /* Transition durations and transition features. */ \
   X(shared, get_span_trans_dur, ::eses61::durations::get_span_trans_dur_rule) \
