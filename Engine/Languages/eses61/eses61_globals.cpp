@@ -110,8 +110,12 @@ const char* const kAliases_b5_val[] = {"B5_target", nullptr};
 const char* const kAliases_default_b1[] = {"B1_default", "B1_word_default", "word_b1", nullptr};
 const char* const kAliases_default_b2[] = {"B2_default", "B2_word_default", nullptr};
 const char* const kAliases_default_b3[] = {"B3_default", "B3_word_default", nullptr};
-const char* const kAliases_default_ah[] = {"voice_AH", "AH_word_default", nullptr};
-const char* const kAliases_default_tl[] = {"voice_TL", "TL_word_default", nullptr};
+// The voice's word defaults of the sources, which US English's word
+// defaults write under the names of their other roles: the open quotient,
+// the breath added to the source (its tilt) and its aspiration level.
+const char* const kAliases_default_ah[] = {"voice_AH", "AH_word_default", "breath_level", nullptr};
+const char* const kAliases_default_tl[] = {"voice_TL", "TL_word_default", "breath_factor", nullptr};
+const char* const kAliases_OQ_default[] = {"default_oq", "oq_val", "AV_word_default", nullptr};
 const char* const kAliases_av_val[] = {"AV_target", "cons_av_val", nullptr};
 const char* const kAliases_ah_val[] = {"AH_target", nullptr};
 const char* const kAliases_af_val[] = {"AF_target", nullptr};
@@ -586,7 +590,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"AH_done", rvm::kCodeShort, nullptr, 0, kAliases_AH_done},
     {"fric_done", rvm::kCodeShort, nullptr, 0, kAliases_fric_done},
     {"TL_done", rvm::kCodeShort, nullptr, 0, kAliases_TL_done},
-    {"OQ_default", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"OQ_default", rvm::kCodeShort, nullptr, 0, kAliases_OQ_default},
     {"vt_flag", rvm::kCodeShort, nullptr, 0, nullptr},
     // The parameter tracks the segment's own writes go to.
     {"AH_track", rvm::kCodeShort, nullptr, 0, nullptr},
@@ -758,11 +762,6 @@ const rvm::GlobalDecl kGlobals[] = {
     // it silent, the mode and time limit, and the voice's synthesizer
     // settings (rate, formant count, gains, source levels, diplophonia and
     // the constant parameters it overrides).
-    // The voice's word values: its voicing level, the breath it adds to
-    // the source, and the offset of its head size's formant scaling.
-    {"AV_word_default", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"breath_factor", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"breath_level", rvm::kCodeShort, nullptr, 0, nullptr},
     {"synthesis_off_a", rvm::kCodeShort, nullptr, 0, nullptr},
     {"synthesis_off_b", rvm::kCodeShort, nullptr, 0, nullptr},
     {"synth_mode", rvm::kCodeShort, nullptr, 0, kAliases_synth_mode},
