@@ -115,7 +115,11 @@ const char* const kAliases_default_b3[] = {"B3_default", "B3_word_default", null
 // the breath added to the source (its tilt) and its aspiration level.
 const char* const kAliases_default_ah[] = {"voice_AH", "AH_word_default", "breath_level", nullptr};
 const char* const kAliases_default_tl[] = {"voice_TL", "TL_word_default", "breath_factor", nullptr};
-const char* const kAliases_OQ_default[] = {"default_oq", "oq_val", "AV_word_default", nullptr};
+const char* const kAliases_OQ_default[] = {"default_oq", "AV_word_default", nullptr};
+// The open quotient and diplophonia a consonant rule chooses, -1 for the
+// voice's own.
+const char* const kAliases_OQ_target[] = {"oq_val", nullptr};
+const char* const kAliases_DI_target[] = {"di_val", nullptr};
 const char* const kAliases_av_val[] = {"AV_target", "cons_av_val", nullptr};
 const char* const kAliases_ah_val[] = {"AH_target", nullptr};
 const char* const kAliases_af_val[] = {"AF_target", nullptr};
@@ -567,8 +571,8 @@ const rvm::GlobalDecl kGlobals[] = {
     {"seg_dur", rvm::kCodeReal, nullptr, 0, kAliases_seg_dur},
     {"voicing_time", rvm::kCodeReal, nullptr, 0, nullptr},
     {"next_seg_end", rvm::kCodePointer, nullptr, 0, kAliases_next_seg_end},
-    {"OQ_target", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"DI_target", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"OQ_target", rvm::kCodeShort, nullptr, 0, kAliases_OQ_target},
+    {"DI_target", rvm::kCodeShort, nullptr, 0, kAliases_DI_target},
     // The release burst (burst_AF 0: none), the release's voicing and
     // aspiration, and the frication written over the stretch after the
     // segment (edge_AF -1: none) and before it (edge_flag -1: none).
