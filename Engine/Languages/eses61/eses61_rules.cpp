@@ -68,6 +68,9 @@ RVM_SHARED_DECL(RvmProc_end);
 RVM_SHARED_DECL(RvmProc_flush);
 RVM_SHARED_DECL(RvmProc_process_sentences);
 RVM_SHARED_DECL(RvmProc_process_remaining);
+RVM_SHARED_DECL(RvmProc_registerLanguages_span);
+RVM_SHARED_DECL(register_SAPI_voices);
+RVM_SHARED_DECL(setup_lang_reg);
 RVM_SHARED_DECL(init_platform);
 RVM_SHARED_DECL(close_platform);
 RVM_SHARED_DECL(init_rvm);
@@ -217,9 +220,9 @@ namespace eses61 {
   X(shared, RvmProc_flush, ::enus61::RvmProc_flush_rule) \
   X(shared, RvmProc_process_sentences, ::enus61::RvmProc_process_sentences_rule) \
   X(shared, RvmProc_process_remaining, ::enus61::RvmProc_process_remaining_rule) \
-  X(todo, RvmProc_main, -) \
-  X(todo, RvmProc_registerLanguages, -) \
-  X(todo, RvmProc_getInputCharCount, -) \
+  X(empty, RvmProc_main, -, nostub) \
+  X(shared, RvmProc_registerLanguages, ::enus61::RvmProc_registerLanguages_span_rule, nostub) \
+  X(empty, RvmProc_getInputCharCount, -, nostub) \
   /* The annotation dispatch's reading of an unusable annotation. */ \
   X(shared, single_chars_token, ::enus61::single_chars_token_rule) \
   /* Registration and module variables. */ \
@@ -947,12 +950,12 @@ namespace eses61 {
   /* Shared with the German program: module frame, annotations and text normalization. */ \
   X(todo, isLegalWord, -) \
   X(shared, process_trailing_period, ::enus61::process_flagged_trailing_period_rule) \
-  X(todo, register_SAPI_voices, -) \
+  X(shared, register_SAPI_voices, ::enus61::register_SAPI_voices_rule) \
   X(shared, register_voices, ::enus61::register_voices_rule) \
   X(shared, reset_sent_vars, ::enus61::reset_sent_vars_rule) \
   X(shared, reset_word_vals, ::enus61::reset_word_vals_rule) \
   X(shared, set_global_constants, ::eses61::frame::set_global_constants_rule) \
-  X(todo, setup_lang_reg, -) \
+  X(shared, setup_lang_reg, ::enus61::setup_lang_reg_rule) \
   /* Shared with the German program: durations, pauses and intonation. */ \
   X(shared, generate_durations, ::lang_common::speech::generate_durations_rule) \
   X(shared, insert_transitions, ::lang_common::durations::insert_transitions_rule) \
