@@ -71,6 +71,7 @@ RVM_SHARED_DECL(RvmProc_process_remaining);
 RVM_SHARED_DECL(RvmProc_registerLanguages_span);
 RVM_SHARED_DECL(register_SAPI_voices);
 RVM_SHARED_DECL(setup_lang_reg);
+RVM_SHARED_DECL(adjust_AH_AF_for_TLv_w_span);
 RVM_SHARED_DECL(init_platform);
 RVM_SHARED_DECL(close_platform);
 RVM_SHARED_DECL(init_rvm);
@@ -750,7 +751,7 @@ namespace eses61 {
   X(shared, do_voice_bar, ::eses61::sources::do_voice_bar_rule) \
   X(shared, span_ph_r, ::eses61::consonants::span_ph_r_rule) \
   /* Consonant target dispatcher. */ \
-  X(todo, adjust_AH_AF_for_TLv_w, -) \
+  X(shared, adjust_AH_AF_for_TLv_w, ::enus61::adjust_AH_AF_for_TLv_w_span_rule) \
   X(shared, con_vals, ::eses61::acoustic::con_vals_rule) \
   X(shared, insert_acoustic_vals, ::enus61::insert_acoustic_vals_rule) \
   X(shared, span_con_vals, ::eses61::consonants::span_con_vals_rule) \
