@@ -26,7 +26,7 @@
 //              tone, phrase tone and boundary tone
 //   --timing   after the speech stage: each phone with its start and end
 //              time in ms (the Ms stream summed from the chart's start),
-//              and the points of the F0, F1, F2, AV and AF tracks
+//              and the points of the F0, F1, F2, AV, AF and OQ tracks
 //              (time ms:value);
 //              synthesis is off, so the tracks keep their points
 // and after it:
@@ -96,7 +96,7 @@ void usage(std::FILE* to) {
       "Runs the rule program of VOICE's language (named as parlandor-speak names it;\n"
       "default enus:1) over TEXT and prints, per sentence, its phonetic printout, and\n"
       "with the options the input tokens, the words, the intonation-phrase boundaries\n"
-      "and each phrase's type and tones, the phones' times and the F0, F1, F2, AV and AF tracks, the printout's phones in\n"
+      "and each phrase's type and tones, the phones' times and the F0, F1, F2, AV, AF and OQ tracks, the printout's phones in\n"
       "the program's notation and in IPA, and the program's error log. TEXT reaches the\n"
       "program as a voice of the engine hands it over.\n"
       "Exit status: 0 traced, 1 the program could not start or phones have no IPA,\n"
@@ -472,7 +472,8 @@ class Trace {
     return true;
   }
 
-  // The phones' times after the speech stage, and the F0 and AV tracks.
+  // The phones' times after the speech stage, and the tracks of the
+  // formants and sources a listener would miss first.
   void print_timing() {
     const int ms = p_.stream("Ms"), phone = p_.stream("phone");
     std::vector<std::pair<uint32_t, int32_t>> at;  // a mark of the Ms stream and its time
@@ -506,7 +507,8 @@ class Trace {
                   time_of(rvm::tok_right(t)));
     std::printf("\nms:%s\n", spans.c_str());
     for (const auto& [name, track] :
-         {std::pair{"f0", 0}, std::pair{"f1", 1}, std::pair{"f2", 2}, std::pair{"av", 19}, std::pair{"af", 21}}) {
+         {std::pair{"f0", 0}, std::pair{"f1", 1}, std::pair{"f2", 2}, std::pair{"av", 19}, std::pair{"af", 21},
+          std::pair{"oq", 16}}) {
       std::printf("%s:", name);
       int32_t time = 0, value = 0;
       while (arrayStreamNextVal(in_, track, &time, &value) == 1) std::printf(" %d:%d", time, value);

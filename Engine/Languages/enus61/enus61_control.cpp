@@ -189,17 +189,23 @@ bool setup_lang_reg(rvm::Rule& r, const SetupLangUses& u, rvm::ShortVar language
   return true;
 }
 
-#define REGISTER_LANG_USES(X)                           \
+// The steps are every program's; only the rule that registers the
+// phonemes is named by the language (English, the Spanish programs).
+#define REGISTER_LANG_USES(X, phones_rule)              \
   X(Rule, voice_constants, "set_voice_param_constants") \
   X(Rule, sapi, "register_SAPI_voices")                 \
   X(Rule, setup, "setup_lang_reg")                      \
   X(Rule, voices, "register_voices")                    \
-  X(Rule, phones, "register_eng_phones")                \
+  X(Rule, phones, phones_rule)                          \
   X(Short, counter, "phoneme_counter")                  \
   X(Streams, all, "all_streams")
-RVM_USES(RegisterLangUses, REGISTER_LANG_USES);
+#define REGISTER_ENG_LANG_USES(X) REGISTER_LANG_USES(X, "register_eng_phones")
+#define REGISTER_SPAN_LANG_USES(X) REGISTER_LANG_USES(X, "register_span_phones")
+RVM_USES(RegisterLangUses, REGISTER_ENG_LANG_USES);
+RVM_USES(RegisterSpanLangUses, REGISTER_SPAN_LANG_USES);
 
-bool RvmProc_registerLanguages(rvm::Rule& r, const RegisterLangUses& u) {
+template <class U>
+bool register_languages(rvm::Rule& r, const U& u) {
   r.call(u.voice_constants);
   r.call(u.sapi);
   const rvm::ShortVar six = r.short_local(6), one = r.short_local(1);
@@ -534,7 +540,12 @@ RVM_SHARED(RvmProc_process_remaining);
 RVM_SHARED(RvmProc_flush);
 RVM_SHARED_AS(RvmProc_end, call_only<EndUses>);
 RVM_SHARED(setup_lang_reg);
-RVM_SHARED_LOCALS(RvmProc_registerLanguages, 12);
+RVM_SHARED_DECL(RvmProc_registerLanguages);
+constexpr ::rvm::SharedRule RvmProc_registerLanguages_rule =
+    ::rvm::shared_rule<register_languages<RegisterLangUses>, 12>("RvmProc_registerLanguages");
+RVM_SHARED_DECL(RvmProc_registerLanguages_span);
+constexpr ::rvm::SharedRule RvmProc_registerLanguages_span_rule =
+    ::rvm::shared_rule<register_languages<RegisterSpanLangUses>, 12>("RvmProc_registerLanguages");
 RVM_SHARED(set_global_constants);
 RVM_SHARED_AS(set_lang_global_constants, call_only<LangConstantsUses>);
 RVM_SHARED_AS(init_lang_vars, call_only<LangVarsUses>);

@@ -1,11 +1,11 @@
 // The Castilian Spanish rule program ("eses61", dialect 0x20000).
 //
-// The program binds the stages it has so far against its own streams,
-// globals and data; its other rules are declared and not written yet.
-// Until it speaks, the engine library does not register it: a Spanish
-// request keeps being answered as before, and only code that asks for the
-// program (its tests and tools) registers it. The build option
-// PV_ESES61_REGISTERED has the engine library register it.
+// The program binds its stages against its own streams, globals and data;
+// the rules not written yet are declared and name themselves when called.
+// The engine library registers it, so that it answers Castilian requests,
+// while the build option PV_ESES61_REGISTERED is on (the default); code
+// that links the program's area without the library (its tests and tools)
+// registers it itself.
 #pragma once
 
 #include "Engine/Runtime/program/rvm_lang.h"

@@ -110,8 +110,16 @@ const char* const kAliases_b5_val[] = {"B5_target", nullptr};
 const char* const kAliases_default_b1[] = {"B1_default", "B1_word_default", "word_b1", nullptr};
 const char* const kAliases_default_b2[] = {"B2_default", "B2_word_default", nullptr};
 const char* const kAliases_default_b3[] = {"B3_default", "B3_word_default", nullptr};
-const char* const kAliases_default_ah[] = {"voice_AH", "AH_word_default", nullptr};
-const char* const kAliases_default_tl[] = {"voice_TL", "TL_word_default", nullptr};
+// The voice's word defaults of the sources, which US English's word
+// defaults write under the names of their other roles: the open quotient,
+// the breath added to the source (its tilt) and its aspiration level.
+const char* const kAliases_default_ah[] = {"voice_AH", "AH_word_default", "breath_level", nullptr};
+const char* const kAliases_default_tl[] = {"voice_TL", "TL_word_default", "breath_factor", nullptr};
+const char* const kAliases_OQ_default[] = {"default_oq", "AV_word_default", nullptr};
+// The open quotient and diplophonia a consonant rule chooses, -1 for the
+// voice's own.
+const char* const kAliases_OQ_target[] = {"oq_val", nullptr};
+const char* const kAliases_DI_target[] = {"di_val", nullptr};
 const char* const kAliases_av_val[] = {"AV_target", "cons_av_val", nullptr};
 const char* const kAliases_ah_val[] = {"AH_target", nullptr};
 const char* const kAliases_af_val[] = {"AF_target", nullptr};
@@ -246,6 +254,8 @@ const char* const kAliases_next_phr_kind[] = {"end_quote_class", nullptr};
 const char* const kAliases_prev_phr_name[] = {"last_phr_num", nullptr};
 const char* const kAliases_phr_pause_dur[] = {"phr_pause", "phrase_pause", nullptr};
 const char* const kAliases_phr_final_anno_code[] = {"phr_final_value", nullptr};
+// The phonetic printout's switch, which the environment annotation sets.
+const char* const kAliases_spr_output_on[] = {"spr_output", nullptr};
 
 const char* const kAliases_time_ref_ptr[] = {"prev_seg_end", "prev_seg_right_ptr", nullptr};
 const rvm::GlobalDecl kGlobals[] = {
@@ -378,7 +388,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"spell_mode_2", rvm::kCodeShort, nullptr, 0, nullptr},
     {"read_as_word", rvm::kCodeShort, nullptr, 0, nullptr},
     {"env_no_speech", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"spr_output_on", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"spr_output_on", rvm::kCodeShort, nullptr, 0, kAliases_spr_output_on},
     {"comma_hold", rvm::kCodeShort, nullptr, 0, nullptr},
     {"forced_syn_request", rvm::kCodeShort, nullptr, 0, nullptr},
     {"sentence_char_total", rvm::kCodeShort, nullptr, 0, nullptr},
@@ -561,8 +571,8 @@ const rvm::GlobalDecl kGlobals[] = {
     {"seg_dur", rvm::kCodeReal, nullptr, 0, kAliases_seg_dur},
     {"voicing_time", rvm::kCodeReal, nullptr, 0, nullptr},
     {"next_seg_end", rvm::kCodePointer, nullptr, 0, kAliases_next_seg_end},
-    {"OQ_target", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"DI_target", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"OQ_target", rvm::kCodeShort, nullptr, 0, kAliases_OQ_target},
+    {"DI_target", rvm::kCodeShort, nullptr, 0, kAliases_DI_target},
     // The release burst (burst_AF 0: none), the release's voicing and
     // aspiration, and the frication written over the stretch after the
     // segment (edge_AF -1: none) and before it (edge_flag -1: none).
@@ -584,7 +594,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"AH_done", rvm::kCodeShort, nullptr, 0, kAliases_AH_done},
     {"fric_done", rvm::kCodeShort, nullptr, 0, kAliases_fric_done},
     {"TL_done", rvm::kCodeShort, nullptr, 0, kAliases_TL_done},
-    {"OQ_default", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"OQ_default", rvm::kCodeShort, nullptr, 0, kAliases_OQ_default},
     {"vt_flag", rvm::kCodeShort, nullptr, 0, nullptr},
     // The parameter tracks the segment's own writes go to.
     {"AH_track", rvm::kCodeShort, nullptr, 0, nullptr},
@@ -756,11 +766,6 @@ const rvm::GlobalDecl kGlobals[] = {
     // it silent, the mode and time limit, and the voice's synthesizer
     // settings (rate, formant count, gains, source levels, diplophonia and
     // the constant parameters it overrides).
-    // The voice's word values: its voicing level, the breath it adds to
-    // the source, and the offset of its head size's formant scaling.
-    {"AV_word_default", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"breath_factor", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"breath_level", rvm::kCodeShort, nullptr, 0, nullptr},
     {"synthesis_off_a", rvm::kCodeShort, nullptr, 0, nullptr},
     {"synthesis_off_b", rvm::kCodeShort, nullptr, 0, nullptr},
     {"synth_mode", rvm::kCodeShort, nullptr, 0, kAliases_synth_mode},

@@ -68,6 +68,10 @@ RVM_SHARED_DECL(RvmProc_end);
 RVM_SHARED_DECL(RvmProc_flush);
 RVM_SHARED_DECL(RvmProc_process_sentences);
 RVM_SHARED_DECL(RvmProc_process_remaining);
+RVM_SHARED_DECL(RvmProc_registerLanguages_span);
+RVM_SHARED_DECL(register_SAPI_voices);
+RVM_SHARED_DECL(setup_lang_reg);
+RVM_SHARED_DECL(adjust_AH_AF_for_TLv_w_span);
 RVM_SHARED_DECL(init_platform);
 RVM_SHARED_DECL(close_platform);
 RVM_SHARED_DECL(init_rvm);
@@ -217,9 +221,9 @@ namespace eses61 {
   X(shared, RvmProc_flush, ::enus61::RvmProc_flush_rule) \
   X(shared, RvmProc_process_sentences, ::enus61::RvmProc_process_sentences_rule) \
   X(shared, RvmProc_process_remaining, ::enus61::RvmProc_process_remaining_rule) \
-  X(todo, RvmProc_main, -) \
-  X(todo, RvmProc_registerLanguages, -) \
-  X(todo, RvmProc_getInputCharCount, -) \
+  X(empty, RvmProc_main, -, nostub) \
+  X(shared, RvmProc_registerLanguages, ::enus61::RvmProc_registerLanguages_span_rule, nostub) \
+  X(empty, RvmProc_getInputCharCount, -, nostub) \
   /* The annotation dispatch's reading of an unusable annotation. */ \
   X(shared, single_chars_token, ::enus61::single_chars_token_rule) \
   /* Registration and module variables. */ \
@@ -692,7 +696,7 @@ namespace eses61 {
   X(shared, insert_dur, ::lang_common::durations::insert_dur_rule) \
   X(shared, insert_pause_durs, ::enus61::speech::insert_pause_durs_rule) \
   X(shared, delete_phone_from_left, ::enus61::speech::delete_phone_from_left_rule) \
-  X(todo, apply_speed_anno, -) \
+  X(shared, apply_speed_anno, ::lang_common::durations::apply_speed_anno_rule) \
   X(shared, stretch_focus, ::eses61::durations::stretch_focus_rule) \
   /* Transition durations and transition features. */ \
   X(shared, get_span_trans_dur, ::eses61::durations::get_span_trans_dur_rule) \
@@ -747,7 +751,7 @@ namespace eses61 {
   X(shared, do_voice_bar, ::eses61::sources::do_voice_bar_rule) \
   X(shared, span_ph_r, ::eses61::consonants::span_ph_r_rule) \
   /* Consonant target dispatcher. */ \
-  X(todo, adjust_AH_AF_for_TLv_w, -) \
+  X(shared, adjust_AH_AF_for_TLv_w, ::enus61::adjust_AH_AF_for_TLv_w_span_rule) \
   X(shared, con_vals, ::eses61::acoustic::con_vals_rule) \
   X(shared, insert_acoustic_vals, ::enus61::insert_acoustic_vals_rule) \
   X(shared, span_con_vals, ::eses61::consonants::span_con_vals_rule) \
@@ -825,13 +829,16 @@ namespace eses61 {
   X(shared, SPR_anno, ::enus61::SPR_anno_rule) \
   X(shared, is_afterslash_char, ::enus61::is_afterslash_char_rule) \
   X(shared, legal_end_of_anno, ::enus61::legal_end_of_anno_rule) \
-  X(todo, phr_final_anno, -) \
-  X(todo, phr_prediction_anno, -) \
-  X(todo, textnorm_anno, -) \
-  X(todo, environment_anno, -) \
+  X(shared, phr_final_anno, ::enus61::phr_final_anno_rule) \
+  X(shared, phr_prediction_anno, ::enus61::phr_prediction_anno_rule) \
+  X(shared, textnorm_anno, ::enus61::textnorm_anno_rule) \
+  X(shared, environment_anno, ::enus61::environment_anno_rule) \
   X(shared, voice_anno, ::enus61::voice_anno_rule) \
-  X(todo, word_accent_anno, -) \
-  X(todo, dict_anno, -) \
+  X(shared, word_accent_anno, ::enus61::word_accent_anno_rule) \
+  X(shared, dict_anno, ::enus61::dict_anno_rule) \
+  X(shared, spellout_mode_anno, ::enus61::spellout_mode_anno_rule) \
+  X(shared, year_mode_anno, ::enus61::year_mode_anno_rule) \
+  X(shared, spr_output_anno, ::enus61::spr_output_anno_rule) \
   X(shared, apply_speed_val, ::enus61::apply_speed_val_rule) \
   X(shared, assign_prestored_voice_vals, ::enus61::assign_prestored_voice_vals_rule) \
   X(todo, between_proper_names, -) \
@@ -944,12 +951,12 @@ namespace eses61 {
   /* Shared with the German program: module frame, annotations and text normalization. */ \
   X(todo, isLegalWord, -) \
   X(shared, process_trailing_period, ::enus61::process_flagged_trailing_period_rule) \
-  X(todo, register_SAPI_voices, -) \
+  X(shared, register_SAPI_voices, ::enus61::register_SAPI_voices_rule) \
   X(shared, register_voices, ::enus61::register_voices_rule) \
   X(shared, reset_sent_vars, ::enus61::reset_sent_vars_rule) \
   X(shared, reset_word_vals, ::enus61::reset_word_vals_rule) \
   X(shared, set_global_constants, ::eses61::frame::set_global_constants_rule) \
-  X(todo, setup_lang_reg, -) \
+  X(shared, setup_lang_reg, ::enus61::setup_lang_reg_rule) \
   /* Shared with the German program: durations, pauses and intonation. */ \
   X(shared, generate_durations, ::lang_common::speech::generate_durations_rule) \
   X(shared, insert_transitions, ::lang_common::durations::insert_transitions_rule) \

@@ -2,8 +2,8 @@
 // phone rule sets only what its phone has of its own and nothing is left
 // over from the phone before: no formant edge of its own (the voice's F4
 // and F5 at the left edge), the word's bandwidths, the nasal pole and zero
-// at rest, no source, no release, no burst, and none of the segment's
-// sources written yet.
+// at rest, no source, no release, no burst, the voice's own open quotient
+// and diplophonia, and none of the segment's sources written yet.
 #include "Engine/Languages/common/acoustic/segment_defaults.h"
 
 #include <utility>
@@ -62,7 +62,9 @@ constexpr int16_t kNasalRest = 200;
   X(Short, devoice_end, "devoice_end") \
   X(Short, ah_set, "ah_set") \
   X(Short, tl_set, "tl_set") \
-  X(Short, nuc_av, "nuc_av")
+  X(Short, nuc_av, "nuc_av") \
+  X(Short, oq, "oq_val") \
+  X(Short, di, "di_val")
 RVM_USES(SegDefaultsUses, SEG_DEFAULTS_USES);
 
 bool set_seg_default_acoustic_vals(rvm::Rule& r, const SegDefaultsUses& u) {
@@ -74,8 +76,12 @@ bool set_seg_default_acoustic_vals(rvm::Rule& r, const SegDefaultsUses& u) {
   const std::pair<const rvm::use::Short*, const rvm::use::Short*> bandwidths[] = {
       {&u.b1, &u.default_b1}, {&u.b2, &u.default_b2}, {&u.b3, &u.default_b3}, {&u.b4, &u.default_b4}, {&u.b5, &u.default_b5}};
   for (const auto& [target, voice] : bandwidths) target->set(r, voice->get(r));
-  // A nucleus's voicing is computed again at its first phone.
+  // A nucleus's voicing is computed again at its first phone; the glottis
+  // opens and doubles its pulses as the voice has it unless a phone rule
+  // says otherwise.
   u.nuc_av.set(r, int16_t{-1});
+  u.oq.set(r, int16_t{-1});
+  u.di.set(r, int16_t{-1});
   u.fnp.set(r, kNasalRest);
   u.fnz.set(r, kNasalRest);
   for (const auto* zero : {&u.av, &u.ah, &u.af, &u.a1f, &u.a2f, &u.a3f, &u.a4f, &u.a5f, &u.ab, &u.tl, &u.rel_ah,

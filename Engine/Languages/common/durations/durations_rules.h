@@ -5,6 +5,6 @@
 
 namespace lang_common::durations {
 
-extern const rvm::SharedRule insert_dur_rule, insert_transitions_rule, distribute_nucdur_rule;
+extern const rvm::SharedRule insert_dur_rule, insert_transitions_rule, distribute_nucdur_rule, apply_speed_anno_rule;
 
 }  // namespace lang_common::durations

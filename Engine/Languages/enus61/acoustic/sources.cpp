@@ -293,17 +293,20 @@ bool adjust_eng_female_breathiness(rvm::Rule& r, const BreathyUses& u) {
   R(other, "other")
 RVM_TABLE(AspirationReduction, ASPIRATION_REDUCTION_COLUMNS, ASPIRATION_REDUCTION_ROWS);
 
-#define TLV_USES(X) \
+// A vowel's height is part of its place in US English's phone data and a
+// field of its own in the Spanish programs', which have no central vowel
+// beside the front ones: there y stands in for it.
+#define TLV_USES(X, low_vowel, high_vowel, central_vowel) \
   X(Stream, phone, "phone") \
   X(Ptr, left, "seg_left_ptr") \
   X(Ptr, right, "seg_right_ptr") \
   X(Value, front, "phone.backness=front") \
   X(Value, back, "phone.backness=back") \
-  X(Value, low, "phone.place_of_artic=low") \
-  X(Value, high, "phone.place_of_artic=high") \
+  X(Value, low, low_vowel) \
+  X(Value, high, high_vowel) \
   X(Value, lab, "phone.place_of_artic=lab") \
   X(Value, named_y, "phone.name=y") \
-  X(Value, named_H, "phone.name=H") \
+  X(Value, named_H, central_vowel) \
   X(Value, named_w, "phone.name=w") \
   X(Value, named_l, "phone.name=l") \
   X(Value, pause, "phone.name=#") \
@@ -315,10 +318,14 @@ RVM_TABLE(AspirationReduction, ASPIRATION_REDUCTION_COLUMNS, ASPIRATION_REDUCTIO
   X(Short, AV, "AV_target") \
   X(Short, TL, "TL_target") \
   X(Table<AspirationReduction>, reductions, "aspiration_reduction")
-RVM_USES(TLvUses, TLV_USES);
+#define ENG_TLV_USES(X) TLV_USES(X, "phone.place_of_artic=low", "phone.place_of_artic=high", "phone.name=H")
+#define SPAN_TLV_USES(X) TLV_USES(X, "phone.height=low", "phone.height=high", "phone.name=y")
+RVM_USES(TLvUses, ENG_TLV_USES);
+RVM_USES(SpanTLvUses, SPAN_TLV_USES);
 
 // Breathiness lowers a consonant's aspiration and frication.
-bool adjust_AH_AF_for_TLv_w(rvm::Rule& r, const TLvUses& u) {
+template <class U>
+bool adjust_AH_AF_for_TLv_w(rvm::Rule& r, const U& u) {
   Real f(u.breath_factor.get(r));
   if (u.sr.get(r) == 8000 && u.tract.get(r) == 1) f = f * k(12500);
   const auto next = [&] { return r.scan(u.right, u.phone, rvm::rightwards) && r.token_next(u.phone); };
@@ -410,7 +417,10 @@ RVM_SHARED(do_voice_bar);
 RVM_SHARED(modulate_nas_AV);
 RVM_SHARED(modulate_noise);
 RVM_SHARED(adjust_eng_female_breathiness);
-RVM_SHARED(adjust_AH_AF_for_TLv_w);
+RVM_SHARED_AS(adjust_AH_AF_for_TLv_w, adjust_AH_AF_for_TLv_w<acoustic::TLvUses>);
+RVM_SHARED_DECL(adjust_AH_AF_for_TLv_w_span);
+constexpr ::rvm::SharedRule adjust_AH_AF_for_TLv_w_span_rule =
+    ::rvm::shared_rule<adjust_AH_AF_for_TLv_w<acoustic::SpanTLvUses>>("adjust_AH_AF_for_TLv_w");
 RVM_SHARED(eng_glot_stop);
 RVM_SHARED(final_voiced_release);
 

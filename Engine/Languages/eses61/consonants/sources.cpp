@@ -113,7 +113,10 @@ bool do_non_son_amps(rvm::Rule& r, const NonSonUses& u) {
     c.t0.set(r, w.from), c.t1.set(r, w.to);
     switch (w.marks) {
       case SourceWrite::before: c.m0.set(r, u.gap_start.get(r)), c.m1.set(r, start); break;
-      case SourceWrite::body: c.m0.set(r, start), c.m1.set(r, 0u); break;
+      // Both of the segment's own marks: the track writers refuse a write
+      // with a mark unset, and a closure left unwritten kept the vowel's
+      // voicing through it.
+      case SourceWrite::body: c.m0.set(r, start), c.m1.set(r, end); break;
       case SourceWrite::burst: c.m0.set(r, u.burst_mark.get(r)), c.m1.set(r, end); break;
       case SourceWrite::after: c.m0.set(r, end), c.m1.set(r, u.next_end.get(r)); break;
     }

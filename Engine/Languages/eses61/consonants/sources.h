@@ -28,7 +28,7 @@ struct ObstruentSource {
 struct SourceWrite {
   enum Kind { frication, voicing, partial_voicing, AH, TL, OQ, DI, shaped_burst } kind;
   // The marks a frication or voicing write passes: the gap before the
-  // segment to its start, the segment's start to an unset mark, the burst
+  // segment to its start, the segment's own start and end, the burst
   // to the segment's end, the segment's end to the next phone's end.
   enum Marks { before, body, burst, after } marks = body;
   rvm::Real from, to;

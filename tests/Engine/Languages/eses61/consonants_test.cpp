@@ -428,4 +428,29 @@ TEST_F(ConsonantTargets, BurstNeedsItsDuration) {
   }
 }
 
+// A breathy voice (a tilt of 10) takes its breath off a consonant's
+// aspiration by the vowel after it (most before a low or front vowel,
+// none before a high back one) and off a loud voiceless frication; a
+// voiced one takes the tilt instead.
+TEST_F(ConsonantTargets, ABreathyVoiceTakesItsBreathOffAspirationAndFrication) {
+  const struct {
+    const char* line;
+    int16_t aspiration, frication, voicing;
+    V expected;  // rel_AH, AF_target, TL_target
+  } cases[] = {
+      {"*t a", 40, 0, 0, {34, 0, 0}},   {"*t e", 40, 0, 0, {34, 0, 0}},   {"*t u", 40, 0, 0, {40, 0, 0}},
+      {"a *t #", 40, 0, 0, {35, 0, 0}}, {"*t l", 40, 0, 0, {37, 0, 0}},   {"*s a", 0, 70, 0, {0, 68, 0}},
+      {"*s a", 0, 75, 0, {0, 72, 0}},   {"*s a", 0, 60, 0, {0, 60, 0}},   {"*z a", 0, 70, 30, {0, 70, 10}},
+  };
+  for (const auto& c : cases) {
+    chart(c.line);
+    set_short("voice_TL", 10);
+    set_short("rel_AH", c.aspiration);
+    set_short("AF_target", c.frication);
+    set_short("AV_target", c.voicing);
+    EXPECT_EQ(run("adjust_AH_AF_for_TLv_w"), 0) << c.line;
+    EXPECT_EQ(shorts({"rel_AH", "AF_target", "TL_target"}), c.expected) << c.line;
+  }
+}
+
 }  // namespace

@@ -37,6 +37,7 @@ class Durations : public eses61_test::Instance {
       EXPECT_EQ(rvm_lang_eses61.proc_start(in_), 0);
       testing::internal::GetCapturedStderr();
     }
+    normal_rate();
     cells_ = static_cast<unsigned char*>(pvv_arena_calloc(1, 64));
     fresh();
   }
@@ -756,12 +757,54 @@ TEST_F(Durations, AnIntervalIsStretchedRoundedAndHeldAtItsKindsLeast) {
     rvm::set_var_type(k, rvm::kTypeInt);
     rvm::set_var_word(k, global(c.kind));
     const uint32_t words[] = {pvv::ref(in_), pvv::ref(v), pvv::ref(cells_), pvv::ref(cells_ + 8), pvv::ref(k)};
-    testing::internal::CaptureStderr();  // the speed rule is not built yet
     EXPECT_EQ(rvm_run_rule(in_, &eses61::program_rules().rules[eses61::rule_index("insert_dur")], words, 5), 0) << c.what;
-    testing::internal::GetCapturedStderr();
     EXPECT_EQ(ms_after(m[0]), c.ms) << c.what;
     EXPECT_EQ(rvm::var_word(v), static_cast<int32_t>(std::llround(c.value * 10000))) << c.what << ": the caller's value";
     if (std::string(c.kind) == "kind_burst") EXPECT_EQ(global("burst_dur"), c.ms);
+  }
+}
+
+// The speaking rate: both of the word's rates scale every duration; a rate
+// that changes at the word's end scales the word's consonants and its last
+// segment by the old rate and leaves its vowels to the new one, saying so;
+// the pause of a change of voice keeps its length.
+TEST_F(Durations, TheSpeakingRateScalesEachDurationOfItsWord) {
+  struct Rate {
+    const char* what;
+    double rate, next;
+    int phone;      // the phone after the mark the rule is given
+    bool word_end;  // that mark ends the word
+    double ms;
+    int16_t switch_due;
+  } cases[] = {
+      {"normal speed", 100, 100, 0, false, 80, 0},
+      {"twice as slow", 200, 200, 0, false, 160, 0},
+      {"twice as fast", 50, 50, 1, false, 40, 0},
+      {"a consonant before the change", 200, 100, 0, false, 160, 0},
+      {"a vowel before the change", 200, 100, 1, false, 80, 1},
+      {"the word's last segment", 200, 100, 1, true, 160, 0},
+      {"a voice change's pause", 200, 200, 2, false, 80, 0},
+  };
+  for (const Rate& c : cases) {
+    fresh();
+    const std::vector<uint32_t> m = phones({"k", "a", "#"});
+    phone_at(m[2])[3] = static_cast<unsigned char>(value(kPhone, "manner_of_artic", "VC"));
+    set_real("stretch_at_start", c.rate);
+    set_real("stretch_at_end", c.next);
+    set_ptr("speech_word_syll_end", c.word_end ? m[static_cast<std::size_t>(c.phone)] : m[3]);
+    set_global("speed_anno_applied", 0);
+    rvm::LangScope scope(&rvm_lang_eses61);
+    unsigned char* d = cells_ + 32;
+    rvm::set_var_type(d, rvm::kTypeReal);
+    rvm::set_var_word(d, 80 * 10000);
+    unsigned char* p = cells_;
+    rvm::set_var_type(p, rvm::kTypePointer);
+    rvm::set_var_word(p, static_cast<int32_t>(m[static_cast<std::size_t>(c.phone)]));
+    const uint32_t words[] = {pvv::ref(in_), pvv::ref(d), pvv::ref(p)};
+    EXPECT_EQ(rvm_run_rule(in_, &eses61::program_rules().rules[eses61::rule_index("apply_speed_anno")], words, 3), 0)
+        << c.what;
+    EXPECT_EQ(rvm::var_word(d), static_cast<int32_t>(std::llround(c.ms * 10000))) << c.what;
+    EXPECT_EQ(global("speed_anno_applied"), c.switch_due) << c.what;
   }
 }
 
@@ -775,6 +818,7 @@ class RoadDurations : public eses61_test::WordRoad {
     testing::internal::CaptureStderr();
     EXPECT_EQ(rvm_lang_eses61.proc_start(in_), 0);
     testing::internal::GetCapturedStderr();
+    normal_rate();
   }
   // The marks of the phone stream from the chart's start, one per phone
   // boundary (the first one included).

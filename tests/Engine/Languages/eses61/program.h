@@ -86,6 +86,13 @@ class Instance : public ::testing::Test {
     return rvm::get_short(in_, h);
   }
   void set_global(const char* name, int16_t v) { rvm::set_short(in_, rvm::global_handle(eses61::manifest(), name), v); }
+  // The speaking rate of a voice at its normal speed (100 %), as the speech
+  // stage's word variables take it from the voice: every duration a chart
+  // of a test times passes through it.
+  void normal_rate() {
+    for (const char* g : {"stretch_at_start", "stretch_at_end"})
+      rvm::set_int(in_, rvm::global_handle(eses61::manifest(), g), 100 * 10000);
+  }
   void* in_ = nullptr;
 };
 

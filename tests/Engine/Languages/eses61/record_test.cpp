@@ -160,18 +160,24 @@ TEST(Record, TheGlobalsFitTheInstanceAndAnswerToTheirAliases) {
   }
 }
 
-TEST(Unwritten, AnEntryPointNotWrittenYetFailsSaysSoAndIsCounted) {
+// The main entry point does nothing and succeeds; a rule not written yet
+// (the French burst shaping) fails, says so and is counted.
+TEST(Unwritten, ARuleNotWrittenYetFailsSaysSoAndIsCounted) {
   bind();
   rvm::LangScope scope(&rvm_lang_eses61);
   void* in = rvm_new();
   ASSERT_NE(in, nullptr);
   ASSERT_EQ(jynwinMainDLL(in, 1, nullptr), 1);
   const int64_t before = rvm::unwritten_rule_runs();
+  EXPECT_EQ(rvm_lang_eses61.proc_main(in), 0);
+  EXPECT_EQ(rvm::unwritten_rule_runs(), before);
   testing::internal::CaptureStderr();
-  EXPECT_EQ(rvm_lang_eses61.proc_main(in), pvv::kRuleFailed);
+  const uint32_t self = pvv::ref(in);
+  EXPECT_EQ(rvm_run_rule(in, &eses61::program_rules().rules[eses61::rule_index("modulate_burst")], &self, 1),
+            pvv::kRuleFailed);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(rvm::unwritten_rule_runs(), before + 1);
-  EXPECT_NE(said.find("eses61: the rule RvmProc_main is not built yet"), std::string::npos) << said;
+  EXPECT_NE(said.find("eses61: the rule modulate_burst is not built yet"), std::string::npos) << said;
   rvm_delete(in);
 }
 

@@ -411,6 +411,10 @@ namespace {
 // phone stream, the second vowel, each with its Ms duration.
 class AcousticNucleus : public eses61_test::NumberChart {
  protected:
+  void SetUp() override {
+    NumberChart::SetUp();
+    normal_rate();
+  }
   uint32_t mark_after(int s, uint32_t m) { return pvv::ref(vins_sync(in_, s, m, rvm::chart(in_)->end_mark)); }
   uint32_t token(int s, uint32_t l, uint32_t r, int16_t v) {
     unsigned char buf[2];
@@ -580,16 +584,12 @@ TEST_F(AcousticNucleus, OnlyAGlideEndingTheNucleusIsTimedApart) {
   const uint32_t s0 = rvm::chart(in_)->start_mark;
   const uint32_t e = phone(s0, "e", 1, 100), y = phone(e, "y", 0, 0), s = phone(y, "s", 0, 60);
   const uint32_t a = phone(s, "a", 0, 100);
-  testing::internal::CaptureStderr();
-  for (const auto& [end, calls] : {std::pair{y, 1}, std::pair{a, 0}}) {
+  // The vowel alone first: the glide's span keeps its 0 ms.
+  for (const auto& [end, glide_ms] : {std::pair{a, 0}, std::pair{y, 30}}) {
     set_ptr("syll_nuc_end", end);
-    const int64_t before = rvm::unwritten_rule_runs();
     EXPECT_EQ(run("which_get_non_vowels"), 0);
-    // The duration rule's speaking-speed step is not written yet: each
-    // hand-over to the duration rule is counted once.
-    EXPECT_EQ(rvm::unwritten_rule_runs() - before, calls);
+    EXPECT_EQ(ms(e, y), glide_ms);
   }
-  testing::internal::GetCapturedStderr();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The start of an instance: the shared constants, then the Spanish ones
 // over them, and the phrase-length sum taken from the addends in force;
-// the registration of the 33 phonemes of the configuration text.
+// the registration of the 33 phonemes of the configuration text, and the
+// registration entry that registers the voices and those phonemes.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -73,6 +74,33 @@ TEST_F(Start, The33PhonemesAreRegisteredInTheConfigurationsOrder) {
   ASSERT_EQ(g_phonemes.size(), 33u);
   EXPECT_EQ(g_phonemes[0], (std::vector<int16_t>{66, 0, 0, 0, 0, 0, 0, 10, 100, 128, 25, 130, 0, 0, 200}));
   EXPECT_EQ(g_phonemes[32], (std::vector<int16_t>{110, 103, 0, 0, 0, 0, 0, 50, 100, 128, 75, 130, 130, 0, 0}));
+}
+
+// The registration entry: the voices, then the 33 phonemes by the Spanish
+// phones rule, and the chart left empty; the two entries no entry point
+// runs succeed without effect.
+TEST_F(Start, TheRegistrationEntryRegistersThePhonemesAndLeavesTheChartEmpty) {
+  const rvm_lang& r = rvm_lang_eses61;
+  const rvm::Manifest& m = eses61::manifest();
+  rvm_link_fn* slot = nullptr;
+  for (int i = 1; i <= m.stub_count + m.link_count; ++i)
+    if (std::strcmp(r.link_names[i], "registerPhoneme") == 0) slot = const_cast<rvm_link_fn*>(&r.link[i]);
+  ASSERT_NE(slot, nullptr);
+  const rvm_link_fn engine = *slot;
+  *slot = spy_phoneme;
+  g_phonemes.clear();
+  const int64_t unwritten = rvm::unwritten_rule_runs();
+  const int32_t rc = run("RvmProc_registerLanguages");
+  *slot = engine;
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(global("phoneme_count"), 33);
+  EXPECT_EQ(g_phonemes.size(), 33u);
+  EXPECT_EQ(run("RvmProc_main"), 0);
+  EXPECT_EQ(run("RvmProc_getInputCharCount"), 0);
+  EXPECT_EQ(rvm::unwritten_rule_runs(), unwritten);
+  rvm::LangScope scope(&rvm_lang_eses61);
+  for (int s = 0; s < rvm::streams(in_); ++s)
+    EXPECT_FALSE(rvm::is_token(rvm::right(in_, rvm::chart(in_)->start_mark, s))) << s;
 }
 
 }  // namespace

@@ -280,6 +280,24 @@ TEST_F(TextRoad, TheTextIsCutIntoSentencesOfWords) {
   });
 }
 
+// The switches the engine opens every voice with, and the others of their
+// kinds, are read and make no words; a switch whose value is out of range
+// is read out as characters.
+TEST_F(TextRoad, TheEnginesSwitchesAreReadAndNotSpoken) {
+  expect_sentences({
+      {"`v1 `ts0 `da0 `ty1 `pp0 Hola.", "[hola]"},
+      {"Hola `pp1 amigo.", "[hola amigo]"},
+      {"`ty7 Hola.", "[acento grave te i griega siete hola]"},
+  });
+  read("`ts0 `ty0 `pp1 `da1 `du1 `espr0 Hola.");
+  const struct {
+    const char* global;
+    int16_t value;
+  } switches[] = {{"spell_mode", 0},       {"year_mode", 0},        {"phr_prediction", 1},
+                  {"abbr_dict_switch", 1}, {"user_dict_switch", 1}, {"spr_output_on", 0}};
+  for (const auto& w : switches) EXPECT_EQ(global(w.global), w.value) << w.global;
+}
+
 // A comma ends a phrase inside its sentence; the inverted marks open one
 // and say nothing (they make no word).
 TEST_F(TextRoad, CommasAndInvertedMarksEndPhrasesInsideTheSentence) {
