@@ -102,6 +102,9 @@ bool paren_phrase(rvm::Rule& r, const ParenPhraseUses& u) {
   X(Value, det, "word.category=det")              \
   X(Value, pro, "word.category=pro")              \
   X(Value, neg, "word.category=neg")              \
+  X(Value, noun, "word.category=noun")            \
+  X(Value, adj, "word.category=adj")              \
+  X(Value, noun_adj, "word.category=noun_adj")    \
   X(Short, dialect, "cur_dialect")                \
   X(Short, castilian, "castilian_dialect")        \
   X(TokenField, phr_tone, "currPhr.phr_tone")     \
@@ -112,7 +115,8 @@ RVM_USES(CommaBeforeConjUses, COMMA_BEFORE_CONJ_USES);
 // ", y luego", ", porque viene": a comma before a conjunction makes a
 // comma phrase; in Castilian it falls before a coordinator that has
 // words after it, and before a subordinator whose clause has a finite
-// verb (a subject, its determiner, a negation or clitics may come first).
+// verb (up to three words of a subject, a negation or clitics may come
+// first: porque el tren sale, si no lo sabe).
 bool comma_before_conj(rvm::Rule& r, const CommaBeforeConjUses& u, PtrVar start, PtrVar end) {
   const uint32_t conj = word_after(r, u.word, end.get());
   if (!r.token_is(conj, u.conj)) return false;
@@ -121,7 +125,7 @@ bool comma_before_conj(rvm::Rule& r, const CommaBeforeConjUses& u, PtrVar start,
     bool falls = r.token_is(conj, u.coord) && next != 0;
     if (!falls && r.token_is(conj, u.subord)) {
       uint32_t w = next;
-      for (int n = 0; n < 3 && r.token_is_any(w, u.det, u.pro, u.neg); ++n)
+      for (int n = 0; n < 3 && r.token_is_any(w, u.det, u.pro, u.neg, u.noun, u.adj, u.noun_adj); ++n)
         w = word_after(r, u.word, rvm::tok_right(w), u.phrase);
       falls = r.token_is(w, u.verb) && !r.token_is(w, u.inf);
     }
