@@ -58,6 +58,7 @@ const char* const kAliases_currency_dollar[] = {"dollar_sign_kind", nullptr};
 const char* const kAliases_currency_euro[] = {"ck_other", nullptr};
 const char* const kAliases_currency_pound[] = {"ck_sign", nullptr};
 const char* const kAliases_tt_ellipsis[] = {"ptk_ellipsis", nullptr};
+const char* const kAliases_num_range_hyphen[] = {"hyphen_reading", nullptr};
 const char* const kAliases_lang_english[] = {"english", nullptr};
 const char* const kAliases_lang_french[] = {"french", nullptr};
 const char* const kAliases_lang_german[] = {"german", nullptr};
@@ -329,7 +330,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"spell_mode_alnum", rvm::kCodeShort, nullptr, 0, kAliases_spell_mode_alnum},
     {"spell_mode_tokens", rvm::kCodeShort, nullptr, 0, kAliases_spell_mode_tokens},
     {"slash_before_measure", rvm::kCodeShort, nullptr, 0, kAliases_slash_before_measure},
-    {"num_range_hyphen", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"num_range_hyphen", rvm::kCodeShort, nullptr, 0, kAliases_num_range_hyphen},
     {"abbr_expand_on", rvm::kCodeShort, nullptr, 0, kAliases_abbr_expand_on},
     {"user_abbr_dict_on", rvm::kCodeShort, nullptr, 0, nullptr},
     // The number being read.
@@ -395,7 +396,6 @@ const rvm::GlobalDecl kGlobals[] = {
     {"vowel_hiatus_carry", rvm::kCodeShort, nullptr, 0, kAliases_vowel_hiatus_carry},
     {"reproc_active", rvm::kCodeShort, nullptr, 0, nullptr},
     {"abbr_entry_rejected", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"hyphen_reading", rvm::kCodeShort, nullptr, 0, nullptr},
     {"lone_digit_mark", rvm::kCodeShort, nullptr, 0, nullptr},
     {"lone_digit_pending", rvm::kCodeShort, nullptr, 0, nullptr},
     {"number_kind", rvm::kCodeShort, nullptr, 0, nullptr},
@@ -409,6 +409,11 @@ const rvm::GlobalDecl kGlobals[] = {
     {"reproc_dictionary", rvm::kCodeShort, nullptr, 0, nullptr},
     {"reproc_address", rvm::kCodeShort, nullptr, 0, nullptr},
     {"print_file_tagging", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The hyphen between two numbers: the value that reads it as a range,
+    // and the kinds the English program alone sets or compares there.
+    {"hyphen_range", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"year_number", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"tk_number_hyphen", rvm::kCodeShort, nullptr, 0, nullptr},
     // The times of the sentence's speech, which the sentence reset clears.
     {"prev_time_ref", rvm::kCodeReal, nullptr, 0, kAliases_prev_time_ref},
     {"seg_start_time", rvm::kCodeReal, nullptr, 0, kAliases_seg_start_time},

@@ -227,6 +227,7 @@ RVM_SHARED_DECL(apostrophe);
 RVM_SHARED_DECL(delete_inp_from_right);
 RVM_SHARED_DECL(precedes_number);
 RVM_SHARED_DECL(process_final_apostrophe);
+RVM_SHARED_DECL(hyphen_between_nums);
 RVM_SHARED_DECL(user_abbr_dict);
 RVM_SHARED_DECL(isLegalWord);
 RVM_SHARED_DECL(user_dict_error);
@@ -362,10 +363,10 @@ namespace eses61 {
   X(shared, determine_span_gender, ::eses61::numbers::determine_span_gender_rule) \
   X(shared, get_number_info, ::enus61::get_number_info_rule) \
   X(shared, insert_hundreds_ending, ::eses61::numbers::insert_hundreds_ending_rule) \
-  X(todo, lang_hyphen_between_nums, -) \
+  X(shared, lang_hyphen_between_nums, ::eses61::numbers::lang_hyphen_between_nums_rule) \
   X(shared, reset_enum_ptr, ::enus61::reset_enum_ptr_rule) \
   X(shared, span_1, ::eses61::numbers::span_1_rule) \
-  X(todo, span_hyphen_between_nums, -) \
+  X(shared, span_hyphen_between_nums, ::eses61::numbers::span_hyphen_between_nums_rule) \
   /* Dates. */ \
   X(shared, convert_span_date, ::eses61::numbers::convert_span_date_rule) \
   /* Clock times. */ \
@@ -988,7 +989,7 @@ namespace eses61 {
   X(shared, convert_roman_nums, ::eses61::numbers::convert_roman_nums_rule) \
   X(shared, copy_string, ::enus61::copy_string_rule) \
   X(todo, end_of_sentence, -) \
-  X(todo, hyphen_between_nums, -) \
+  X(shared, hyphen_between_nums, ::enus61::hyphen_between_nums_rule) \
   X(shared, is_pathname, ::enus61::is_pathname_rule) \
   X(shared, single_chars, ::enus61::single_chars_rule) \
   X(shared, single_chars_forced_syn, ::enus61::single_chars_forced_syn_rule) \

@@ -203,6 +203,7 @@ bool reset_lang_sent_vars(rvm::Rule& r, const ResetLangUses& u) {
   X(Short, reproc_dictionary, "reproc_dictionary")    \
   X(Short, reproc_address, "reproc_address")          \
   X(Short, tagging_file, "print_file_tagging")        \
+  X(Short, hyphen_range, "hyphen_range")              \
   X(Short, zero_stress, "zero_stress")                \
   X(Short, stress_reduced, "stress_reduced")          \
   X(Short, stressed, "stress_level_1")                \
@@ -303,6 +304,7 @@ bool set_global_constants(rvm::Rule& r, const GlobalConstantsUses& u) {
   u.reproc_dictionary.set(r, int16_t{1});
   u.reproc_address.set(r, int16_t{2});
   u.tagging_file.set(r, int16_t{8});
+  u.hyphen_range.set(r, int16_t{1});
   u.zero_stress.set(r, int16_t{0});
   u.stress_reduced.set(r, int16_t{-1});
   u.stressed.set(r, int16_t{1});

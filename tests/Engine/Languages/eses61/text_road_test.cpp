@@ -401,6 +401,9 @@ TEST_F(TextRoad, SignsAddressesAndTokensAreReadAsSpanishWords) {
       {"Pa' casa.", "[pa casa]"},
       {"La BBVA y la ONU.", "[la be be uve a y la onu]"},
       {"Sube un 5 %.", "[sube un cinco por ciento]"},
+      // A hyphen between numbers is a range after a word that opens one.
+      {"Del 1-5 de mayo.", "[del uno a cinco de mayo]"},
+      {"Gan\xf3 3-1.", "[gan\xf3 tres guion uno]"},
       // An ellipsis, of points or the one character, ends no sentence.
       {"Dijo... y se fue.", "[dijo y se fue]"},
       {"Espera\x85 ya voy.", "[espera ya voy]"},
