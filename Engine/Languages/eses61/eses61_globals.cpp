@@ -59,6 +59,7 @@ const char* const kAliases_currency_euro[] = {"ck_other", nullptr};
 const char* const kAliases_currency_pound[] = {"ck_sign", nullptr};
 const char* const kAliases_tt_ellipsis[] = {"ptk_ellipsis", nullptr};
 const char* const kAliases_num_range_hyphen[] = {"hyphen_reading", nullptr};
+const char* const kAliases_char_count_var[] = {"char_count_tok", nullptr};
 const char* const kAliases_lang_english[] = {"english", nullptr};
 const char* const kAliases_lang_french[] = {"french", nullptr};
 const char* const kAliases_lang_german[] = {"german", nullptr};
@@ -523,7 +524,7 @@ const rvm::GlobalDecl kGlobals[] = {
     // output mode, and the handles of the user dictionaries.
     {"input_char_count", rvm::kCodeShort, nullptr, 0, kAliases_input_char_count},
     {"reported_char_count", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"char_count_var", rvm::kCodeCompound, "char_count", 0, nullptr},
+    {"char_count_var", rvm::kCodeCompound, "char_count", 0, kAliases_char_count_var},
     {"token_start", rvm::kCodePointer, nullptr, 0, nullptr},
     {"output_mode", rvm::kCodeShort, nullptr, 0, kAliases_output_mode},
     {"user_dict_main", rvm::kCodeShort, nullptr, 0, nullptr},

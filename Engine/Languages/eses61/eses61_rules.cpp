@@ -227,6 +227,7 @@ RVM_SHARED_DECL(apostrophe);
 RVM_SHARED_DECL(delete_inp_from_right);
 RVM_SHARED_DECL(precedes_number);
 RVM_SHARED_DECL(process_final_apostrophe);
+RVM_SHARED_DECL(divide_char_count_token);
 RVM_SHARED_DECL(hyphen_between_nums);
 RVM_SHARED_DECL(user_abbr_dict);
 RVM_SHARED_DECL(isLegalWord);
@@ -287,7 +288,7 @@ namespace eses61 {
   X(shared, init_tm_vars, ::enus61::init_tm_vars_rule) \
   X(shared, phrase_level_rules, ::eses61::speech::phrase_level_rules_rule) \
   X(shared, run_speech_module, ::enus61::speech::run_speech_module_rule) \
-  X(todo, divide_char_count_token, -) \
+  X(shared, divide_char_count_token, ::enus61::divide_char_count_token_rule) \
   X(todo, set_specific_word_stress, -) \
   /* The shared letter-sequence reader's other readings (the English ones never reached here). */ \
   X(todo, eng_hyphenated_word, -) \
