@@ -523,7 +523,7 @@ namespace eses61 {
   X(shared, is_ar_verb_stem, ::eses61::categories::is_ar_verb_stem_rule) \
   X(shared, is_er_verb_stem, ::eses61::categories::is_er_verb_stem_rule) \
   /* Irregular verb forms. */ \
-  X(todo, is_ir_go_verb, -) \
+  X(shared, is_ir_go_verb, ::eses61::categories::is_ir_go_verb_rule) \
   X(shared, is_span_ar_irregular, ::eses61::categories::is_span_ar_irregular_rule) \
   X(shared, is_span_er_irregular, ::eses61::categories::is_span_er_irregular_rule) \
   X(shared, is_span_ir_irregular, ::eses61::categories::is_span_ir_irregular_rule) \
