@@ -227,6 +227,8 @@ RVM_SHARED_DECL(apostrophe);
 RVM_SHARED_DECL(delete_inp_from_right);
 RVM_SHARED_DECL(precedes_number);
 RVM_SHARED_DECL(process_final_apostrophe);
+RVM_SHARED_DECL(find_last_syll);
+RVM_SHARED_DECL(get_numRootSylls);
 RVM_SHARED_DECL(divide_char_count_token);
 RVM_SHARED_DECL(hyphen_between_nums);
 RVM_SHARED_DECL(user_abbr_dict);
@@ -655,8 +657,8 @@ namespace eses61 {
   X(shared, apply_span_w_rules, ::eses61::letters::apply_span_w_rules_rule) \
   X(shared, apply_span_x_rules, ::eses61::letters::apply_span_x_rules_rule) \
   /* Syllables. */ \
-  X(todo, find_last_syll, -) \
-  X(todo, get_numRootSylls, -) \
+  X(shared, find_last_syll, ::enus61::find_last_syll_rule) \
+  X(shared, get_numRootSylls, ::enus61::get_numRootSylls_rule) \
   X(shared, syll_adjust_span_acc, ::eses61::syllables::syll_adjust_span_acc_rule) \
   /* Word stress. */ \
   X(shared, span_dictassigned_stress, ::eses61::stress::span_dictassigned_stress_rule) \
