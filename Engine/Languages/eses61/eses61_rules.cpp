@@ -963,7 +963,7 @@ namespace eses61 {
   X(shared, set_voice_param_constants, ::eses61::acoustic::set_voice_param_constants_rule) \
   X(kernel, space, &::rvm::native::space) \
   /* Shared with the UK English program: word categories and phrasing. */ \
-  X(todo, num_tokens_in_range, -) \
+  X(shared, num_tokens_in_range, ::lang_common::phrasing::num_tokens_in_range_rule) \
   /* Shared with the UK English program: durations, intonation and acoustics. */ \
   X(shared, do_release, ::eses61::sources::do_release_rule) \
   X(shared, do_son_amps, ::eses61::sources::do_son_amps_rule) \

@@ -103,14 +103,14 @@ class PhraseChart : public eses61_test::NumberChart {
     }
     for (int k : boundaries) vdef_proj(in_, after(k), eses61::kIntonPhr);
   }
-  // A short variable for a rule's priority argument, and its value.
-  uint32_t priority(int16_t v) {
+  // A short variable for a rule's priority or count argument, and its value.
+  uint32_t short_var(int16_t v) {
     unsigned char* c = cells_ + 8 * 5;
     rvm::set_var_type(c, rvm::kTypeShort);
     rvm::set_var_short(c, v);
     return pvv::ref(c);
   }
-  int16_t priority_value() const { return rvm::var_short(cells_ + 8 * 5); }
+  int16_t short_value() const { return rvm::var_short(cells_ + 8 * 5); }
   // A field of the phrase values the phrase rules assemble.
   static int phrase_field_index(const char* field) {
     const rvm_stream_decl& d = eses61::kStreamTable[eses61::kIntonPhr];
@@ -271,10 +271,10 @@ TEST_F(PhraseChart, PhraseStartsAndTheirLeftContext) {
   };
   for (const auto& c : contexts) {
     categorize(c.text, {}, {0});
-    EXPECT_EQ(run("entry_phrase_to_left", ptr_cell(2, after(c.start)), ptr_cell(3, after(c.start)), priority(5)),
+    EXPECT_EQ(run("entry_phrase_to_left", ptr_cell(2, after(c.start)), ptr_cell(3, after(c.start)), short_var(5)),
               c.result)
         << c.text;
-    EXPECT_EQ(priority_value(), c.priority) << c.text;
+    EXPECT_EQ(short_value(), c.priority) << c.text;
   }
 }
 
@@ -324,6 +324,19 @@ TEST_F(PhraseChart, CommaPhrasesParenthesesAndSurplusMarks) {
   EXPECT_FALSE(rvm::in_stream(in_, after(3), eses61::kIntonPhr));
   EXPECT_EQ(run("delete_comma_sync", ptr_cell(2, after(0))), 0);
   EXPECT_TRUE(rvm::in_stream(in_, after(0), eses61::kIntonPhr));
+}
+
+// The phrase sizes count the words between two marks; a language written
+// without blanks leaves the count alone.
+TEST_F(PhraseChart, PhraseSizesCountTheWordsBetweenTwoMarks) {
+  categorize("pan y vino", {}, {});
+  EXPECT_EQ(run("num_tokens_in_range", ptr_cell(2, after(0)), ptr_cell(3, after(10)), short_var(9)), 0);
+  EXPECT_EQ(short_value(), 3);
+  EXPECT_EQ(run("num_tokens_in_range", ptr_cell(2, after(4)), ptr_cell(3, after(10)), short_var(9)), 0);
+  EXPECT_EQ(short_value(), 2);
+  set_global("cur_lang", 6);
+  EXPECT_EQ(run("num_tokens_in_range", ptr_cell(2, after(0)), ptr_cell(3, after(10)), short_var(9)), 0);
+  EXPECT_EQ(short_value(), 9);
 }
 
 }  // namespace
