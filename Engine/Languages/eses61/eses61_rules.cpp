@@ -958,7 +958,7 @@ namespace eses61 {
   /* Shared with the UK English program: module frame and text normalization. */ \
   X(shared, convert_to_lowercase, ::enus61::convert_to_lowercase_rule) \
   X(kernel, count_chars, &::rvm::native::count_chars) \
-  X(todo, count_input, -) \
+  X(kernel, count_input, &::rvm::native::count_input) \
   X(kernel, mark_uppercase, &::rvm::native::mark_uppercase) \
   X(shared, set_voice_param_constants, ::eses61::acoustic::set_voice_param_constants_rule) \
   X(kernel, space, &::rvm::native::space) \
@@ -997,7 +997,7 @@ namespace eses61 {
   X(shared, single_chars, ::enus61::single_chars_rule) \
   X(shared, single_chars_forced_syn, ::enus61::single_chars_forced_syn_rule) \
   X(shared, single_chars_to_punct, ::enus61::single_chars_to_punct_rule) \
-  X(todo, single_chars_count_inp, -) \
+  X(kernel, single_chars_count_inp, &::rvm::native::single_chars_count_inp) \
   X(shared, skip_delimiters, ::enus61::skip_delimiters_rule) \
   X(shared, skip_punct_and_delimiters, ::enus61::skip_punct_and_delimiters_rule) \
   X(function, token_to_number, &::enus61::token_to_number) \
