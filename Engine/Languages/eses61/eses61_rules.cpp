@@ -227,6 +227,8 @@ RVM_SHARED_DECL(apostrophe);
 RVM_SHARED_DECL(delete_inp_from_right);
 RVM_SHARED_DECL(precedes_number);
 RVM_SHARED_DECL(process_final_apostrophe);
+RVM_SHARED_DECL(lowercase_and_normalize);
+RVM_SHARED_DECL(between_proper_names);
 RVM_SHARED_DECL(find_last_syll);
 RVM_SHARED_DECL(get_numRootSylls);
 RVM_SHARED_DECL(divide_char_count_token);
@@ -864,12 +866,12 @@ namespace eses61 {
   X(todo, dict_anno, -) \
   X(shared, apply_speed_val, ::enus61::apply_speed_val_rule) \
   X(shared, assign_prestored_voice_vals, ::enus61::assign_prestored_voice_vals_rule) \
-  X(todo, between_proper_names, -) \
+  X(shared, between_proper_names, ::enus61::between_proper_names_rule) \
   X(shared, delete_invalid_SPR, ::enus61::delete_invalid_SPR_rule) \
   X(shared, find_pair_of_single_quotes, ::enus61::find_pair_of_single_quotes_rule) \
   X(shared, handle_invalid_anno, ::enus61::handle_invalid_anno_rule) \
   X(shared, init_vars, ::enus61::init_vars_rule) \
-  X(todo, lowercase_and_normalize, -) \
+  X(shared, lowercase_and_normalize, ::enus61::lowercase_and_normalize_rule) \
   X(shared, mark_spr_syll_vals, ::enus61::mark_spr_syll_vals_rule) \
   X(shared, process_annotation, ::enus61::process_annotation_rule) \
   X(shared, string_to_number, ::enus61::string_to_number_rule) \
