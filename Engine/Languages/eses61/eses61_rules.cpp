@@ -459,7 +459,7 @@ namespace eses61 {
   X(shared, span_penult_str, ::eses61::stress::span_penult_str_rule) \
   X(shared, span_symbolic_rules, ::eses61::word::span_symbolic_rules_rule) \
   /* Word dictionary. */ \
-  X(todo, insert_userdict_root, -) \
+  X(shared, insert_userdict_root, ::eses61::word::insert_userdict_root_rule) \
   X(shared, internal_dict_lookup, ::eses61::word::internal_dict_lookup_rule) \
   X(shared, span_words, ::eses61::word::span_words_rule) \
   /* Phrase building. */ \
@@ -633,7 +633,7 @@ namespace eses61 {
   X(shared, assign_user_stress, ::eses61::word::assign_user_stress_rule) \
   X(shared, break_into_cast_phones, ::eses61::word::break_into_cast_phones_rule) \
   X(shared, symbolic_rules, ::eses61::word::symbolic_rules_rule) \
-  X(todo, user_rootdict, -) \
+  X(shared, user_rootdict, ::eses61::word::user_rootdict_rule) \
   X(shared, word_level_rules, ::eses61::word::word_level_rules_rule) \
   /* Letter to sound: diaphone generation and letter rules. */ \
   X(todo, apply_span, -) \

@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "Engine/Runtime/dictionaries/rvm_dict.h"
+#include "Engine/Runtime/dictionaries/rvm_dict_chart.h"
+#include "Engine/Runtime/memory/pvv_context.h"
 #include "tests/Engine/Languages/eses61/program.h"
 
 namespace {
@@ -16,10 +19,9 @@ TEST_F(Road, AWordNoDictionaryKnowsGetsOneRootMorphAndItsLettersPhones) {
   testing::internal::CaptureStderr();
   ASSERT_EQ(run("symbolic_rules"), 0);
   const std::string said = testing::internal::GetCapturedStderr();
-  // The user's root dictionary, asked first, is not built yet: it says so
-  // and fails; the word dictionary has no entry, and the word goes on to
-  // the letter rules.
-  EXPECT_NE(said.find("eses61: the rule user_rootdict is not built yet"), std::string::npos) << said;
+  // The user's root dictionary, asked first, has no entry, nor has the
+  // word dictionary: the word goes on to the letter rules.
+  EXPECT_EQ(said.find("user_rootdict"), std::string::npos) << said;
   EXPECT_EQ(said.find("span_words"), std::string::npos) << said;
   const std::vector<int32_t> morphs = names(eses61::kMorph);
   ASSERT_EQ(morphs.size(), 1u);
@@ -202,6 +204,36 @@ TEST_F(TwoWords, TheCastilianPalatalLooksAcrossTheWordsEdge) {
   EXPECT_EQ(phones(), "m i Y e s o");
   read_words("el", "yeso");
   EXPECT_EQ(phones(), "e l L e s o");
+}
+
+// A user's root entry replaces the word: spelled text is read by the
+// word dictionary or the letter rules; an entry that cannot be said is
+// refused and the word is read as written.
+TEST_F(Road, AUsersRootEntryReplacesTheWord) {
+  {
+    // The start gives the user dictionaries their volumes.
+    rvm::LangScope scope(&rvm_lang_eses61);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(rvm_lang_eses61.proc_start(in_), 0);
+    testing::internal::GetCapturedStderr();
+  }
+  rvm_dict_install_chart_services();
+  rvm_dict_set set;
+  ds_ctor(&set, in_);
+  ASSERT_EQ(ds_failed(&set), 0);
+  setCurrentUserDict(in_, &set);
+  pvv_tls.main_text_analyzed = 0;
+  pvv_tls.word_scope = nullptr;
+  ASSERT_EQ(ds_updateEntry(&set, global("user_dict_root"), "txema", "chema"), 0);
+  ASSERT_EQ(ds_updateEntry(&set, global("user_dict_root"), "soft", "software"), 0);
+  ASSERT_EQ(ds_updateEntry(&set, global("user_dict_root"), "zzz", "123"), 0);
+  set_global("user_dict_switch", 1);
+  EXPECT_EQ(syllables("soft"), "'so.fwer");
+  EXPECT_EQ(syllables("txema"), "'tSe.ma");
+  EXPECT_EQ(syllables("zzz"), "TTT");
+  setCurrentUserDict(in_, nullptr);
+  ds_dtor(&set);
+  rvm_dict_use_services(nullptr);
 }
 
 }  // namespace
