@@ -5,10 +5,8 @@
 
 #include <string>
 
-#include "Engine/Runtime/dictionaries/rvm_dict.h"
-#include "Engine/Runtime/dictionaries/rvm_dict_chart.h"
-#include "Engine/Runtime/memory/pvv_context.h"
 #include "tests/Engine/Languages/eses61/program.h"
+#include "tests/Engine/Runtime/dictionaries/user_dict_scope.h"
 
 namespace {
 
@@ -217,23 +215,15 @@ TEST_F(Road, AUsersRootEntryReplacesTheWord) {
     ASSERT_EQ(rvm_lang_eses61.proc_start(in_), 0);
     testing::internal::GetCapturedStderr();
   }
-  rvm_dict_install_chart_services();
-  rvm_dict_set set;
-  ds_ctor(&set, in_);
-  ASSERT_EQ(ds_failed(&set), 0);
-  setCurrentUserDict(in_, &set);
-  pvv_tls.main_text_analyzed = 0;
-  pvv_tls.word_scope = nullptr;
-  ASSERT_EQ(ds_updateEntry(&set, global("user_dict_root"), "txema", "chema"), 0);
-  ASSERT_EQ(ds_updateEntry(&set, global("user_dict_root"), "soft", "software"), 0);
-  ASSERT_EQ(ds_updateEntry(&set, global("user_dict_root"), "zzz", "123"), 0);
+  dict_test::UserDictScope dict(in_);
+  ASSERT_FALSE(dict.failed());
+  ASSERT_EQ(dict.add(global("user_dict_root"), "txema", "chema"), 0);
+  ASSERT_EQ(dict.add(global("user_dict_root"), "soft", "software"), 0);
+  ASSERT_EQ(dict.add(global("user_dict_root"), "zzz", "123"), 0);
   set_global("user_dict_switch", 1);
   EXPECT_EQ(syllables("soft"), "'so.fwer");
   EXPECT_EQ(syllables("txema"), "'tSe.ma");
   EXPECT_EQ(syllables("zzz"), "TTT");
-  setCurrentUserDict(in_, nullptr);
-  ds_dtor(&set);
-  rvm_dict_use_services(nullptr);
 }
 
 }  // namespace
