@@ -389,12 +389,15 @@ TEST_F(TextRoad, SignsAddressesAndTokensAreReadAsSpanishWords) {
       {"Es una c/c nueva.", "[es una cuenta corriente nueva]"},
       {"I+D en C++ es OK.", "[i m\xe1s de en ce m\xe1s m\xe1s es oqu\xe9i]"},
       {"El 24/7 abre.", "[el veinticuatro siete abre]"},
-      // Short labels are spelled, the known three-letter ones said.
-      {"Mira www.rae.es hoy.", "[mira uve doble uve doble uve doble punto erre a e punto e ese hoy]"},
+      // A label or name that reads as a word is said, one that does not
+      // is spelled.
+      {"Mira www.rae.es hoy.", "[mira uve doble uve doble uve doble punto rae punto es hoy]"},
       {"Mira http://www.rae.es/dpd hoy.",
-       "[mira hache te te pe dos puntos barra barra uve doble uve doble uve doble punto erre a e punto e ese "
+       "[mira hache te te pe dos puntos barra barra uve doble uve doble uve doble punto rae punto es "
        "barra de pe de hoy]"},
-      {"Escribe a maria@correo.com ya.", "[escribe a eme a erre i a arroba correo punto com ya]"},
+      {"Ve a www.bbva.es.", "[ve a uve doble uve doble uve doble punto be be uve a punto es]"},
+      {"Escribe a maria@correo.com ya.", "[escribe a maria arroba correo punto com ya]"},
+      {"Escribe a jgz@dgt.es.", "[escribe a jota ge zeta arroba de ge te punto es]"},
       {"Abre /usr/local/bin ya.", "[abre barra usr barra local barra bin ya]"},
       {"Ida/vuelta.", "[ida barra vuelta]"},
       {"Lee \"El Quijote\" y \xabLa Celestina\xbb.", "[lee el quijote y la celestina]"},
