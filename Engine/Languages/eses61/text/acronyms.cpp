@@ -179,7 +179,7 @@ RVM_USES(AcrotestHookUses, ACROTEST_HOOK_USES);
   X(Rule, spell_out, "spell_out_sequence")
 RVM_USES(AcronymUses, ACRONYM_USES);
 
-// A token written in capitals (ONU, BBVA) is spelled when the test says
+// A token of two capitals or more (ONU, BBVA) is spelled when the test says
 // it is no word, each capital by the name of its small letter; one with
 // a lower-case letter is a word as written.
 bool acronym(rvm::Rule& r, const AcronymUses& u, PtrVar left, PtrVar right) {
@@ -187,7 +187,9 @@ bool acronym(rvm::Rule& r, const AcronymUses& u, PtrVar left, PtrVar right) {
   int letters = 0;
   for (; letters < 256 && !r.at(right); ++letters)
     if (!(r.token_next(u.inp) && r.is(u.upper) && r.over_token())) return false;
-  if (letters == 0 || !r.call(u.acrotest, left, right)) return false;
+  // A lone capital is the lone-letter reader's, with a period after it
+  // (an initial) or without.
+  if (letters < 2 || !r.call(u.acrotest, left, right)) return false;
   r.call(u.lowercase, left, right);
   r.call(u.spell_out, left, right);
   return true;
