@@ -51,6 +51,15 @@ const char* const kAliases_cur_word_end[] = {"curr_word_end", nullptr};
 const char* const kAliases_phr_vals[] = {"phr_var", "currPhr", nullptr};
 const char* const kAliases_pending_phrase_break[] = {"phrase_end_class", "punct_type", "pending_phr_type", nullptr};
 
+const char* const kAliases_tt_slash[] = {"ptk_slash", nullptr};
+const char* const kAliases_user_dict_abbr[] = {"user_abbr_volume", nullptr};
+const char* const kAliases_user_dict_switch[] = {"user_dicts_on", nullptr};
+const char* const kAliases_currency_dollar[] = {"dollar_sign_kind", nullptr};
+const char* const kAliases_currency_euro[] = {"ck_other", nullptr};
+const char* const kAliases_currency_pound[] = {"ck_sign", nullptr};
+const char* const kAliases_tt_ellipsis[] = {"ptk_ellipsis", nullptr};
+const char* const kAliases_num_range_hyphen[] = {"hyphen_reading", nullptr};
+const char* const kAliases_char_count_var[] = {"char_count_tok", nullptr};
 const char* const kAliases_lang_english[] = {"english", nullptr};
 const char* const kAliases_lang_french[] = {"french", nullptr};
 const char* const kAliases_lang_german[] = {"german", nullptr};
@@ -319,7 +328,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"prev_token_type", rvm::kCodeShort, nullptr, 0, kAliases_prev_token_type},
     {"last_token_type", rvm::kCodeShort, nullptr, 0, kAliases_last_token_type},
     {"tt_number", rvm::kCodeShort, nullptr, 0, kAliases_tt_number},
-    {"tt_slash", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"tt_slash", rvm::kCodeShort, nullptr, 0, kAliases_tt_slash},
     {"token_char_count", rvm::kCodeShort, nullptr, 0, nullptr},
     {"user_dict_bad", rvm::kCodeShort, nullptr, 0, kAliases_user_dict_bad},
     {"letter_seq_reading", rvm::kCodeShort, nullptr, 0, kAliases_letter_seq_reading},
@@ -332,7 +341,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"spell_mode_alnum", rvm::kCodeShort, nullptr, 0, kAliases_spell_mode_alnum},
     {"spell_mode_tokens", rvm::kCodeShort, nullptr, 0, kAliases_spell_mode_tokens},
     {"slash_before_measure", rvm::kCodeShort, nullptr, 0, kAliases_slash_before_measure},
-    {"num_range_hyphen", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"num_range_hyphen", rvm::kCodeShort, nullptr, 0, kAliases_num_range_hyphen},
     {"abbr_expand_on", rvm::kCodeShort, nullptr, 0, kAliases_abbr_expand_on},
     {"user_abbr_dict_on", rvm::kCodeShort, nullptr, 0, nullptr},
     // The number being read.
@@ -343,10 +352,10 @@ const rvm::GlobalDecl kGlobals[] = {
     {"last_digit_count", rvm::kCodeShort, nullptr, 0, nullptr},
     {"gender_from_context", rvm::kCodeShort, nullptr, 0, nullptr},
     // The currencies of the money rules.
-    {"currency_dollar", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"currency_pound", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"currency_dollar", rvm::kCodeShort, nullptr, 0, kAliases_currency_dollar},
+    {"currency_pound", rvm::kCodeShort, nullptr, 0, kAliases_currency_pound},
     {"currency_peseta", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"currency_euro", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"currency_euro", rvm::kCodeShort, nullptr, 0, kAliases_currency_euro},
     {"currency_peso", rvm::kCodeShort, nullptr, 0, nullptr},
     // The word categories and the phrase being built.
     {"category_pass", rvm::kCodeShort, nullptr, 0, kAliases_category_pass},
@@ -398,11 +407,24 @@ const rvm::GlobalDecl kGlobals[] = {
     {"vowel_hiatus_carry", rvm::kCodeShort, nullptr, 0, kAliases_vowel_hiatus_carry},
     {"reproc_active", rvm::kCodeShort, nullptr, 0, nullptr},
     {"abbr_entry_rejected", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"hyphen_reading", rvm::kCodeShort, nullptr, 0, nullptr},
     {"lone_digit_mark", rvm::kCodeShort, nullptr, 0, nullptr},
     {"lone_digit_pending", rvm::kCodeShort, nullptr, 0, nullptr},
     {"number_kind", rvm::kCodeShort, nullptr, 0, nullptr},
     {"singular_amount", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The text stage's shared sign handlers: the kind of an ellipsis span,
+    // the flag it leaves when it ended the phrase, what the rereading of a
+    // token dictionary's reading or an address is (held while the walk
+    // passes it), and the tagging printout's file.
+    {"tt_ellipsis", rvm::kCodeShort, nullptr, 0, kAliases_tt_ellipsis},
+    {"phrase_final_mark", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"reproc_dictionary", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"reproc_address", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"print_file_tagging", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The hyphen between two numbers: the value that reads it as a range,
+    // and the kinds the English program alone sets or compares there.
+    {"hyphen_range", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"year_number", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"tk_number_hyphen", rvm::kCodeShort, nullptr, 0, nullptr},
     // The times of the sentence's speech, which the sentence reset clears.
     {"prev_time_ref", rvm::kCodeReal, nullptr, 0, kAliases_prev_time_ref},
     {"seg_start_time", rvm::kCodeReal, nullptr, 0, kAliases_seg_start_time},
@@ -422,7 +444,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"start_flag_one", rvm::kCodeShort, nullptr, 0, nullptr},
     {"phr_prediction", rvm::kCodeShort, nullptr, 0, kAliases_phr_prediction},
     {"start_switch", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"user_dict_switch", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"user_dict_switch", rvm::kCodeShort, nullptr, 0, kAliases_user_dict_switch},
     {"start_four", rvm::kCodeShort, nullptr, 0, nullptr},
     {"start_zero_a", rvm::kCodeShort, nullptr, 0, nullptr},
     {"start_zero_b", rvm::kCodeShort, nullptr, 0, nullptr},
@@ -512,12 +534,12 @@ const rvm::GlobalDecl kGlobals[] = {
     // output mode, and the handles of the user dictionaries.
     {"input_char_count", rvm::kCodeShort, nullptr, 0, kAliases_input_char_count},
     {"reported_char_count", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"char_count_var", rvm::kCodeCompound, "char_count", 0, nullptr},
+    {"char_count_var", rvm::kCodeCompound, "char_count", 0, kAliases_char_count_var},
     {"token_start", rvm::kCodePointer, nullptr, 0, nullptr},
     {"output_mode", rvm::kCodeShort, nullptr, 0, kAliases_output_mode},
     {"user_dict_main", rvm::kCodeShort, nullptr, 0, nullptr},
     {"user_dict_root", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"user_dict_abbr", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"user_dict_abbr", rvm::kCodeShort, nullptr, 0, kAliases_user_dict_abbr},
     // The length of a pause annotation's piece.
     {"ms_var", rvm::kCodeCompound, "Ms", 0, nullptr},
     // acoustic-stage variables: the consonant in hand, its formant edges

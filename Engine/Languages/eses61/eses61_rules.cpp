@@ -54,6 +54,7 @@
 #include "Engine/Languages/eses61/text/acronyms.h"
 #include "Engine/Languages/eses61/text/normalize.h"
 #include "Engine/Languages/eses61/text/punctuation.h"
+#include "Engine/Languages/eses61/text/tokens.h"
 #include "Engine/Languages/eses61/text/words.h"
 #include "Engine/Languages/eses61/sources/sources.h"
 #include "Engine/Languages/eses61/vowels/vowels.h"
@@ -210,6 +211,37 @@ RVM_SHARED_DECL(mark_potential_phrase_breaks);
 RVM_SHARED_DECL(insert_unpuncted_phrases);
 RVM_SHARED_DECL(insert_unpuncted_phrase);
 RVM_SHARED_DECL(find_unpuncted_phrases);
+// The token chain's handlers of the text stage and the small edits they
+// share: bound against the program's own data (text/*.data).
+RVM_SHARED_DECL(ellipsis);
+RVM_SHARED_DECL(interpret_single_char_modes);
+RVM_SHARED_DECL(tok_lookup);
+RVM_SHARED_DECL(tok_dict_entry);
+RVM_SHARED_DECL(email_address);
+RVM_SHARED_DECL(URL);
+RVM_SHARED_DECL(process_hostname);
+RVM_SHARED_DECL(process_pathname);
+RVM_SHARED_DECL(is_pathname);
+RVM_SHARED_DECL(slash);
+RVM_SHARED_DECL(slash_before_measure);
+RVM_SHARED_DECL(mark_word_str_annot);
+RVM_SHARED_DECL(quote_mark);
+RVM_SHARED_DECL(misc_chars);
+RVM_SHARED_DECL(apostrophe);
+RVM_SHARED_DECL(delete_inp_from_right);
+RVM_SHARED_DECL(precedes_number);
+RVM_SHARED_DECL(process_final_apostrophe);
+RVM_SHARED_DECL(lowercase_and_normalize);
+RVM_SHARED_DECL(between_proper_names);
+RVM_SHARED_DECL(find_last_syll);
+RVM_SHARED_DECL(get_numRootSylls);
+RVM_SHARED_DECL(divide_char_count_token);
+RVM_SHARED_DECL(hyphen_between_nums);
+RVM_SHARED_DECL(user_abbr_dict);
+RVM_SHARED_DECL(isLegalWord);
+RVM_SHARED_DECL(user_dict_error);
+RVM_SHARED_DECL(print_interword_chars);
+RVM_SHARED_DECL(print_normalized_inp);
 }  // namespace enus61
 
 namespace eses61 {
@@ -264,12 +296,12 @@ namespace eses61 {
   X(shared, init_tm_vars, ::enus61::init_tm_vars_rule) \
   X(shared, phrase_level_rules, ::eses61::speech::phrase_level_rules_rule) \
   X(shared, run_speech_module, ::enus61::speech::run_speech_module_rule) \
-  X(todo, divide_char_count_token, -) \
+  X(shared, divide_char_count_token, ::enus61::divide_char_count_token_rule) \
   X(todo, set_specific_word_stress, -) \
   /* The shared letter-sequence reader's other readings (the English ones never reached here). */ \
   X(todo, eng_hyphenated_word, -) \
   X(todo, find_enclitic_to_left, -) \
-  X(todo, process_final_apostrophe, -) \
+  X(shared, process_final_apostrophe, ::enus61::process_final_apostrophe_rule) \
   /* Phonetic printouts. */ \
   X(shared, lang_specific_SPR, ::eses61::printouts::lang_specific_SPR_rule) \
   X(shared, print_after_word_chars, ::eses61::printouts::print_after_word_chars_rule) \
@@ -277,7 +309,7 @@ namespace eses61 {
   X(shared, print_spr, ::eses61::printouts::print_spr_rule) \
   X(shared, print_word_stress, ::eses61::printouts::print_word_stress_rule) \
   /* Tokenizer and words. */ \
-  X(todo, beg_of_word, -) \
+  X(shared, beg_of_word, ::eses61::text::beg_of_word_rule) \
   X(shared, build_words, ::enus61::build_words_rule) \
   X(shared, create_final_sync, ::enus61::create_final_sync_rule) \
   X(shared, end_of_word, ::eses61::text::end_of_word_rule) \
@@ -285,8 +317,8 @@ namespace eses61 {
   X(shared, init_word, ::eses61::text::init_word_rule) \
   X(shared, normalize_text, ::enus61::normalize_text_rule) \
   X(todo, separate_tokens, -) \
-  X(todo, span_tok_dict, -) \
-  X(todo, tok_dict, -) \
+  X(shared, span_tok_dict, ::eses61::text::span_tok_dict_rule) \
+  X(shared, tok_dict, ::eses61::text::tok_dict_rule) \
   /* Punctuation, dashes and brackets. */ \
   X(shared, longdash, ::eses61::text::longdash_rule) \
   X(shared, parenthesis, ::eses61::text::parenthesis_rule) \
@@ -306,9 +338,9 @@ namespace eses61 {
   X(shared, letter_sequence, ::enus61::letter_sequence_with_roman_rule) \
   X(shared, span_abbr, ::eses61::text::span_abbr_rule) \
   X(shared, three_letter_extension, ::eses61::text::three_letter_extension_rule) \
-  X(todo, user_abbr_dict, -) \
+  X(shared, user_abbr_dict, ::enus61::user_abbr_dict_rule) \
   /* Acronyms and letter strings. */ \
-  X(todo, acronym, -) \
+  X(shared, acronym, ::eses61::text::acronym_rule) \
   X(shared, acrotest, ::eses61::text::acrotest_rule) \
   X(shared, is_proper_name, ::eses61::text::is_proper_name_rule) \
   X(shared, span_acrotest, ::eses61::text::span_acrotest_rule) \
@@ -317,8 +349,8 @@ namespace eses61 {
   /* Character names and single letters. */ \
   X(shared, char_name, ::eses61::numbers::char_name_rule) \
   X(shared, mark_word_stress, ::eses61::categories::mark_word_stress_rule) \
-  X(todo, process_hostname, -) \
-  X(todo, process_pathname, -) \
+  X(shared, process_hostname, ::enus61::process_hostname_rule) \
+  X(shared, process_pathname, ::enus61::process_pathname_rule) \
   X(shared, single_letter, ::eses61::numbers::single_letter_rule) \
   X(shared, span_char_name, ::eses61::numbers::span_char_name_rule) \
   /* Cardinal numbers. */ \
@@ -340,10 +372,10 @@ namespace eses61 {
   X(shared, determine_span_gender, ::eses61::numbers::determine_span_gender_rule) \
   X(shared, get_number_info, ::enus61::get_number_info_rule) \
   X(shared, insert_hundreds_ending, ::eses61::numbers::insert_hundreds_ending_rule) \
-  X(todo, lang_hyphen_between_nums, -) \
+  X(shared, lang_hyphen_between_nums, ::eses61::numbers::lang_hyphen_between_nums_rule) \
   X(shared, reset_enum_ptr, ::enus61::reset_enum_ptr_rule) \
   X(shared, span_1, ::eses61::numbers::span_1_rule) \
-  X(todo, span_hyphen_between_nums, -) \
+  X(shared, span_hyphen_between_nums, ::eses61::numbers::span_hyphen_between_nums_rule) \
   /* Dates. */ \
   X(shared, convert_span_date, ::eses61::numbers::convert_span_date_rule) \
   /* Clock times. */ \
@@ -431,27 +463,27 @@ namespace eses61 {
   X(shared, span_penult_str, ::eses61::stress::span_penult_str_rule) \
   X(shared, span_symbolic_rules, ::eses61::word::span_symbolic_rules_rule) \
   /* Word dictionary. */ \
-  X(todo, insert_userdict_root, -) \
+  X(shared, insert_userdict_root, ::eses61::word::insert_userdict_root_rule) \
   X(shared, internal_dict_lookup, ::eses61::word::internal_dict_lookup_rule) \
   X(shared, span_words, ::eses61::word::span_words_rule) \
   /* Phrase building. */ \
   X(shared, adjust_prev_phr_pause, ::enus61::adjust_prev_phr_pause_rule) \
-  X(todo, begins_verb_phrase, -) \
-  X(todo, entry_phrase_to_left, -) \
+  X(shared, begins_verb_phrase, ::eses61::phrasing::begins_verb_phrase_rule) \
+  X(shared, entry_phrase_to_left, ::eses61::phrasing::entry_phrase_to_left_rule) \
   X(shared, find_lang_obligatory_phrase, ::eses61::phrasing::find_lang_obligatory_phrase_rule) \
   X(shared, isitWH, ::eses61::phrasing::isitWH_rule) \
   X(shared, mark_potential_phrase_breaks, ::enus61::mark_potential_phrase_breaks_rule) \
-  X(todo, paren_phrase, -) \
+  X(shared, paren_phrase, ::eses61::phrasing::paren_phrase_rule) \
   X(todo, prep_phrase, -) \
   X(shared, vocative_phrase, ::eses61::phrasing::vocative_phrase_rule) \
   /* Commas and unpunctuated phrases. */ \
-  X(todo, comma_before_conj, -) \
-  X(todo, delete_comma_sync, -) \
+  X(shared, comma_before_conj, ::eses61::phrasing::comma_before_conj_rule) \
+  X(shared, delete_comma_sync, ::eses61::phrasing::delete_comma_sync_rule) \
   X(shared, insert_unpuncted_phrases, ::enus61::insert_unpuncted_phrases_rule) \
   X(shared, inside_orig_inp_token, ::lang_common::phrasing::inside_orig_inp_token_rule) \
   X(shared, lang_non_phrasal_comma, ::eses61::phrasing::lang_non_phrasal_comma_rule) \
   X(empty, phrase_level_printouts, -) \
-  X(todo, print_normalized_inp, -) \
+  X(shared, print_normalized_inp, ::enus61::print_normalized_inp_rule) \
   /* Phrase-level accent and stress adjustment. */ \
   X(shared, adjust_lg_specific_accents, ::eses61::phrasing::adjust_lg_specific_accents_rule) \
   X(shared, adjust_numbers, ::eses61::phrasing::adjust_numbers_rule) \
@@ -499,7 +531,7 @@ namespace eses61 {
   X(shared, is_ar_verb_stem, ::eses61::categories::is_ar_verb_stem_rule) \
   X(shared, is_er_verb_stem, ::eses61::categories::is_er_verb_stem_rule) \
   /* Irregular verb forms. */ \
-  X(todo, is_ir_go_verb, -) \
+  X(shared, is_ir_go_verb, ::eses61::categories::is_ir_go_verb_rule) \
   X(shared, is_span_ar_irregular, ::eses61::categories::is_span_ar_irregular_rule) \
   X(shared, is_span_er_irregular, ::eses61::categories::is_span_er_irregular_rule) \
   X(shared, is_span_ir_irregular, ::eses61::categories::is_span_ir_irregular_rule) \
@@ -605,7 +637,7 @@ namespace eses61 {
   X(shared, assign_user_stress, ::eses61::word::assign_user_stress_rule) \
   X(shared, break_into_cast_phones, ::eses61::word::break_into_cast_phones_rule) \
   X(shared, symbolic_rules, ::eses61::word::symbolic_rules_rule) \
-  X(todo, user_rootdict, -) \
+  X(shared, user_rootdict, ::eses61::word::user_rootdict_rule) \
   X(shared, word_level_rules, ::eses61::word::word_level_rules_rule) \
   /* Letter to sound: diaphone generation and letter rules. */ \
   X(todo, apply_span, -) \
@@ -631,8 +663,8 @@ namespace eses61 {
   X(shared, apply_span_w_rules, ::eses61::letters::apply_span_w_rules_rule) \
   X(shared, apply_span_x_rules, ::eses61::letters::apply_span_x_rules_rule) \
   /* Syllables. */ \
-  X(todo, find_last_syll, -) \
-  X(todo, get_numRootSylls, -) \
+  X(shared, find_last_syll, ::enus61::find_last_syll_rule) \
+  X(shared, get_numRootSylls, ::enus61::get_numRootSylls_rule) \
   X(shared, syll_adjust_span_acc, ::eses61::syllables::syll_adjust_span_acc_rule) \
   /* Word stress. */ \
   X(shared, span_dictassigned_stress, ::eses61::stress::span_dictassigned_stress_rule) \
@@ -841,12 +873,12 @@ namespace eses61 {
   X(shared, spr_output_anno, ::enus61::spr_output_anno_rule) \
   X(shared, apply_speed_val, ::enus61::apply_speed_val_rule) \
   X(shared, assign_prestored_voice_vals, ::enus61::assign_prestored_voice_vals_rule) \
-  X(todo, between_proper_names, -) \
+  X(shared, between_proper_names, ::enus61::between_proper_names_rule) \
   X(shared, delete_invalid_SPR, ::enus61::delete_invalid_SPR_rule) \
   X(shared, find_pair_of_single_quotes, ::enus61::find_pair_of_single_quotes_rule) \
   X(shared, handle_invalid_anno, ::enus61::handle_invalid_anno_rule) \
   X(shared, init_vars, ::enus61::init_vars_rule) \
-  X(todo, lowercase_and_normalize, -) \
+  X(shared, lowercase_and_normalize, ::enus61::lowercase_and_normalize_rule) \
   X(shared, mark_spr_syll_vals, ::enus61::mark_spr_syll_vals_rule) \
   X(shared, process_annotation, ::enus61::process_annotation_rule) \
   X(shared, string_to_number, ::enus61::string_to_number_rule) \
@@ -863,43 +895,46 @@ namespace eses61 {
   X(shared, apply_pitch_baseline_val, ::enus61::apply_pitch_baseline_val_rule) \
   X(shared, apply_volume_val, ::enus61::apply_volume_val_rule) \
   /* Shared with the US English program: input, tokens and numbers. */ \
-  X(todo, URL, -) \
+  X(shared, URL, ::enus61::URL_rule) \
   X(shared, build_phrase_final_structure, ::enus61::build_phrase_final_structure_rule) \
   X(shared, convert_1_or_2_digits, ::enus61::convert_1_or_2_digits_rule) \
   X(shared, convert_digits, ::enus61::convert_digits_rule) \
   X(todo, process_trailing_letters, -) \
-  X(todo, ellipsis, -) \
-  X(todo, email_address, -) \
+  X(shared, ellipsis, ::enus61::ellipsis_rule) \
+  X(shared, email_address, ::enus61::email_address_rule) \
   X(shared, get_tok, ::enus61::get_tok_rule) \
   X(shared, in_brackets, ::enus61::in_brackets_rule) \
   X(shared, init_ptr_End_reproc_string, ::enus61::init_ptr_End_reproc_string_rule) \
   X(shared, insert_word, ::enus61::insert_word_rule) \
-  X(todo, interpret_single_char_modes, -) \
+  X(shared, interpret_single_char_modes, ::enus61::interpret_single_char_modes_rule) \
   X(todo, mark_non_letter, -) \
   X(shared, merge_adjacent_spaces, ::enus61::merge_adjacent_spaces_rule) \
-  X(todo, misc_chars, -) \
+  X(shared, misc_chars, ::enus61::misc_chars_rule) \
   X(shared, print_between_word_chars, ::enus61::print_between_word_chars_rule) \
   X(shared, printouts, ::enus61::printouts_rule) \
   X(shared, process_input, ::enus61::process_input_rule) \
-  X(todo, quote_mark, -) \
-  X(todo, slash, -) \
+  X(shared, quote_mark, ::enus61::quote_mark_rule) \
+  X(shared, slash, ::enus61::slash_rule) \
+  X(shared, slash_before_measure, ::enus61::slash_before_measure_rule) \
+  X(shared, mark_word_str_annot, ::enus61::mark_word_str_annot_rule) \
   X(shared, spell_out_large_num, ::enus61::spell_out_large_num_rule) \
   X(todo, string_to_short, -) \
   X(shared, text_index, ::enus61::text_index_rule) \
-  X(todo, tok_lookup, -) \
+  X(shared, tok_lookup, ::enus61::tok_lookup_rule) \
+  X(shared, tok_dict_entry, ::enus61::tok_dict_entry_rule) \
   /* Shared with the US English program: letters, abbreviations and phrase building. */ \
-  X(todo, delete_inp_from_right, -) \
+  X(shared, delete_inp_from_right, ::enus61::delete_inp_from_right_rule) \
   X(shared, find_next_word, ::enus61::find_next_word_rule) \
   X(shared, find_previous_word, ::enus61::find_previous_word_rule) \
   X(shared, insert_phrase, ::enus61::insert_phrase_rule) \
   X(shared, insert_space, ::enus61::insert_space_rule) \
-  X(todo, precedes_number, -) \
+  X(shared, precedes_number, ::enus61::precedes_number_rule) \
   X(shared, spell_out_alphanum, ::enus61::spell_out_alphanum_rule) \
   X(shared, spell_out_sequence, ::enus61::spell_out_sequence_rule) \
   X(shared, set_phrase_defaults, ::enus61::set_phrase_defaults_rule) \
-  X(todo, user_dict_error, -) \
+  X(shared, user_dict_error, ::enus61::user_dict_error_rule) \
   /* Shared with the US English program: part-of-speech tagging. */ \
-  X(todo, print_interword_chars, -) \
+  X(shared, print_interword_chars, ::enus61::print_interword_chars_rule) \
   /* Shared with the US English program: acoustic parameters. */ \
   X(shared, assign_acoustic_vals, ::enus61::assign_acoustic_vals_rule) \
   X(shared, set_word_default_acoustic_vals, ::enus61::set_word_default_acoustic_vals_rule) \
@@ -932,12 +967,12 @@ namespace eses61 {
   /* Shared with the UK English program: module frame and text normalization. */ \
   X(shared, convert_to_lowercase, ::enus61::convert_to_lowercase_rule) \
   X(kernel, count_chars, &::rvm::native::count_chars) \
-  X(todo, count_input, -) \
+  X(kernel, count_input, &::rvm::native::count_input) \
   X(kernel, mark_uppercase, &::rvm::native::mark_uppercase) \
   X(shared, set_voice_param_constants, ::eses61::acoustic::set_voice_param_constants_rule) \
-  X(todo, space, -) \
+  X(kernel, space, &::rvm::native::space) \
   /* Shared with the UK English program: word categories and phrasing. */ \
-  X(todo, num_tokens_in_range, -) \
+  X(shared, num_tokens_in_range, ::lang_common::phrasing::num_tokens_in_range_rule) \
   /* Shared with the UK English program: durations, intonation and acoustics. */ \
   X(shared, do_release, ::eses61::sources::do_release_rule) \
   X(shared, do_son_amps, ::eses61::sources::do_son_amps_rule) \
@@ -949,7 +984,7 @@ namespace eses61 {
   X(shared, find_most_stressed_syll, ::lang_common::speech::find_most_stressed_syll_rule) \
   X(kernel, in_syllable, &::rvm::native::in_syllable) \
   /* Shared with the German program: module frame, annotations and text normalization. */ \
-  X(todo, isLegalWord, -) \
+  X(shared, isLegalWord, ::enus61::isLegalWord_rule) \
   X(shared, process_trailing_period, ::enus61::process_flagged_trailing_period_rule) \
   X(shared, register_SAPI_voices, ::enus61::register_SAPI_voices_rule) \
   X(shared, register_voices, ::enus61::register_voices_rule) \
@@ -961,17 +996,17 @@ namespace eses61 {
   X(shared, generate_durations, ::lang_common::speech::generate_durations_rule) \
   X(shared, insert_transitions, ::lang_common::durations::insert_transitions_rule) \
   /* Shared with the French program: module frame, annotations and text normalization. */ \
-  X(todo, apostrophe, -) \
+  X(shared, apostrophe, ::enus61::apostrophe_rule) \
   X(shared, convert_digits_to_words, ::enus61::convert_digits_to_words_rule) \
   X(shared, convert_roman_nums, ::eses61::numbers::convert_roman_nums_rule) \
   X(shared, copy_string, ::enus61::copy_string_rule) \
   X(todo, end_of_sentence, -) \
-  X(todo, hyphen_between_nums, -) \
-  X(todo, is_pathname, -) \
+  X(shared, hyphen_between_nums, ::enus61::hyphen_between_nums_rule) \
+  X(shared, is_pathname, ::enus61::is_pathname_rule) \
   X(shared, single_chars, ::enus61::single_chars_rule) \
   X(shared, single_chars_forced_syn, ::enus61::single_chars_forced_syn_rule) \
   X(shared, single_chars_to_punct, ::enus61::single_chars_to_punct_rule) \
-  X(todo, single_chars_count_inp, -) \
+  X(kernel, single_chars_count_inp, &::rvm::native::single_chars_count_inp) \
   X(shared, skip_delimiters, ::enus61::skip_delimiters_rule) \
   X(shared, skip_punct_and_delimiters, ::enus61::skip_punct_and_delimiters_rule) \
   X(function, token_to_number, &::enus61::token_to_number) \
@@ -1032,7 +1067,7 @@ namespace eses61 {
   X(shared, nucleus_vals, ::eses61::acoustic::nucleus_vals_rule) \
   X(shared, PhonemeIndex, ::eses61::acoustic::PhonemeIndex_rule) \
   /* Shared with the Brazilian Portuguese program: module frame, text normalization and letter to sound. */ \
-  X(todo, print_prompt, -)
+  X(empty, print_prompt, -)
 RVM_PROGRAM(EsEs, ESES61_RULES);
 
 const rvm::ProgramRules& program_rules() { return EsEs_program; }

@@ -28,6 +28,20 @@ bool num_words_in_range(rvm::Rule& r, const NumWordsUses& u, rvm::PtrVar from, r
   return true;
 }
 
+#define NUM_TOKENS_USES(X)           \
+  X(Short, language, "cur_lang")     \
+  X(Short, chinese, "lang_chinese")  \
+  X(Rule, words, "num_words_in_range")
+RVM_USES(NumTokensUses, NUM_TOKENS_USES);
+
+// The phrase sizes' count of words; a language written without blanks
+// counts no words this way and leaves the count as it is.
+bool num_tokens_in_range(rvm::Rule& r, const NumTokensUses& u, rvm::PtrVar from, rvm::PtrVar to,
+                         rvm::ShortVar count) {
+  if (u.language.get(r) != u.chinese.get(r)) r.call(u.words, from, to, count);
+  return true;
+}
+
 #define INSIDE_TOKEN_USES(X)                         \
   X(Stream, inp, "inp")                              \
   X(Stream, char_count, "char_count")                \
@@ -60,6 +74,7 @@ bool inside_orig_inp_token(rvm::Rule& r, const InsideTokenUses& u, rvm::PtrVar p
 }  // namespace
 
 RVM_SHARED(num_words_in_range);
+RVM_SHARED(num_tokens_in_range);
 RVM_SHARED(inside_orig_inp_token);
 
 }  // namespace lang_common::phrasing

@@ -6,6 +6,6 @@
 
 namespace lang_common::phrasing {
 
-extern const rvm::SharedRule num_words_in_range_rule, inside_orig_inp_token_rule;
+extern const rvm::SharedRule num_words_in_range_rule, num_tokens_in_range_rule, inside_orig_inp_token_rule;
 
 }  // namespace lang_common::phrasing

@@ -158,7 +158,7 @@ bool abbr(rvm::Rule& r, const AbbrUses& u, rvm::PtrVar start, rvm::PtrVar end, r
 #define USER_ABBR_USES(X)                       \
   X(Stream, inp, "inp")                         \
   X(Value, letter, "inp.character_type=letter") \
-  X(Short, on, "user_dicts_on")                 \
+  X(Short, on, "user_abbr_dict_on")             \
   X(Short, volume, "user_abbr_volume")          \
   X(Text, blank, "blank")                       \
   X(Text, hyphen, "abbr.user_separator")        \

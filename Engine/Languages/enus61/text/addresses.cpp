@@ -71,7 +71,10 @@ bool alnum(const Run& run, std::size_t i) { return run.kind[i] == Char::letter |
   X(Ptr, reproc_end, "reproc_end")                \
   X(Short, reproc_active, "reproc_active")        \
   X(Short, reproc_address, "reproc_address")      \
+  X(Short, language, "current_language")          \
+  X(Short, spanish, "spanish")                    \
   X(Rule, spell, "spell_out_sequence")            \
+  X(Rule, pronounceable, "acrotest")              \
   X(Rule, char_name, "char_name")
 RVM_USES(HostnameUses, HOSTNAME_USES);
 
@@ -96,7 +99,11 @@ bool process_hostname(rvm::Rule& r, const HostnameUses& u, rvm::PtrVar start, rv
     }
     if (letters > 0) {
       bool spelled = letters == 2;
-      if (letters == 3) {
+      // Spanish readers say a label that reads as a word (rae, es, com)
+      // and spell one that does not (www, dgt): the language's test says.
+      if (u.language.get(r) == u.spanish.get(r)) {
+        spelled = !r.in_set(u.words, u.inp, p, q) && r.call(u.pronounceable, p, q);
+      } else if (letters == 3) {
         bool last = r.same(q, end);
         // Or only the separator and a two-letter label follow.
         if (!last && next_is(r, u, q, u.dot) && past_one(r, u, q, x) && next_is(r, u, x, u.letter) &&
@@ -215,8 +222,11 @@ bool URL(rvm::Rule& r, const UrlUses& u, rvm::PtrVar tok) {
   X(Ptr, reproc_end, "reproc_end")                        \
   X(Short, reproc_active, "reproc_active")                \
   X(Short, reproc_address, "reproc_address")              \
+  X(Short, language, "current_language")                  \
+  X(Short, spanish, "spanish")                            \
   X(Rule, end_of_word, "end_of_word")                     \
   X(Rule, spell, "spell_out_sequence")                    \
+  X(Rule, pronounceable, "acrotest")                      \
   X(Rule, char_name, "char_name")                         \
   X(Rule, hostname, "process_hostname")
 RVM_USES(EmailUses, EMAIL_USES);
@@ -281,7 +291,12 @@ bool email_address(rvm::Rule& r, const EmailUses& u, rvm::PtrVar tok) {
       } else {
         while (letters < kMaxInputRun && next_is(r, u, q, u.letter) && past_one(r, u, q, q)) ++letters;
       }
-      if ((whole_from_start && r.same(q, at)) || letters == 2 || letters == 3) r.call(u.spell, p, q);
+      // Spanish readers say a name that reads as a word (maria) and spell
+      // one that does not, as in a host.
+      const bool spelled = u.language.get(r) == u.spanish.get(r)
+                               ? r.call(u.pronounceable, p, q)
+                               : (whole_from_start && r.same(q, at)) || letters == 2 || letters == 3;
+      if (spelled) r.call(u.spell, p, q);
       if (!r.same(q, at)) r.insert_before(u.name_break, q);
     } else {
       // As in the host: no break after a sign left unnamed.

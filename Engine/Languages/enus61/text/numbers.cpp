@@ -255,7 +255,27 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
   return true;
 }
 
-bool hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+// The hyphen's reader names only what it reads, so that a program with
+// digit readers of its own binds it without the English readers' names.
+#define HYPHEN_BETWEEN_USES(X)                           \
+  X(Stream, inp, "inp")                                  \
+  X(Value, digit_type, "inp.character_type=digit")       \
+  X(Text, hyphen, "number.hyphen")                       \
+  X(Text, token_separator, "token_separator")            \
+  X(Short, kind, "token_kind")                           \
+  X(Short, tk_number_hyphen, "tk_number_hyphen")         \
+  X(Short, number_kind, "number_kind")                   \
+  X(Short, year_number, "year_number")                   \
+  X(Short, hyphen_reading, "hyphen_reading")             \
+  X(Short, hyphen_range, "hyphen_range")                 \
+  X(Short, language, "current_language")                 \
+  X(Short, english, "lang_english")                      \
+  X(Rule, end_of_word, "end_of_word")                    \
+  X(Rule, lang_hyphen, "lang_hyphen_between_nums")       \
+  X(Rule, single_chars, "single_chars")
+RVM_USES(HyphenBetweenUses, HYPHEN_BETWEEN_USES);
+
+bool hyphen_between_nums(rvm::Rule& r, const HyphenBetweenUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   uint32_t after_hyphen = 0;
   if (!spells(r, u.inp, end.get(), u.hyphen, &after_hyphen)) return false;
   const rvm::PtrVar before_hyphen = at(r, end.get()), after = at(r, after_hyphen);

@@ -34,7 +34,7 @@ extern const rvm::SharedRule mark_word_categories_rule, init_word_ptrs_rule, mar
     is_ir_verb_ending_rule, is_ar_verb_stem_rule, is_er_verb_stem_rule, is_ir_verb_stem_rule, mark_verbs_rule,
     mark_past_part_rule, is_imperative_rule, is_inf_rule, is_pres_part_rule, disambig_inf_rule,
     mark_clitics_rule, spot_clitic_rule, is_cliticizable_stem_rule, deaccent_vowel_rule, reaccent_vowel_rule,
-    is_quot_verb_rule, is_exclam_verb_rule, is_irregular_verb_rule, is_span_ar_irregular_rule,
+    is_quot_verb_rule, is_exclam_verb_rule, is_irregular_verb_rule, is_ir_go_verb_rule, is_span_ar_irregular_rule,
     is_span_er_irregular_rule, is_span_ir_irregular_rule, is_noun_rule, is_adj_rule, noun_vs_adj_rule,
     disambiguate_para_rule, disambiguate_sobre_rule, disambiguate_si_rule, disambiguate_algo_rule, disambiguate_contra_rule, disambiguate_fuera_rule, disambiguate_tanto_rule, disambiguate_como_rule, disambiguate_segun_rule, pro_vs_content_rule,
     noun_vs_verb_rule, verb_matches_prep_rule, disambig_past_part_rule;

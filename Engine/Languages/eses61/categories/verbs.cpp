@@ -379,6 +379,44 @@ bool is_irregular_verb(rvm::Rule& r, const IsIrregularUses& u, PtrVar start, Ptr
          r.call(u.ir, start, end, number, mood);
 }
 
+#define IR_FORMS_USES(X)                          \
+  X(Streams, fence, "categories.fence")           \
+  X(Stream, inp, "inp")                           \
+  X(Set, sg_indicative, "verbs.ir_sg_indicative") \
+  X(Set, pl_indicative, "verbs.ir_pl_indicative") \
+  X(Set, sg_conditional, "verbs.ir_sg_conditional") \
+  X(Set, pl_conditional, "verbs.ir_pl_conditional") \
+  X(Set, sg_subjunctive, "verbs.ir_sg_subjunctive") \
+  X(Set, pl_subjunctive, "verbs.ir_pl_subjunctive") \
+  X(Short, sg, "number_sg")                       \
+  X(Short, pl, "number_pl")                       \
+  X(Short, indicative, "mood_indicative")         \
+  X(Short, conditional, "mood_conditional")       \
+  X(Short, subjunctive, "mood_subjunctive")
+RVM_USES(IrFormsUses, IR_FORMS_USES);
+
+// The forms of ir, which share no stem (voy, iba, fui, iría, vaya): the
+// whole word is one of them, the indicative first, then the conditional,
+// then the subjunctive.
+bool is_ir_go_verb(rvm::Rule& r, const IrFormsUses& u, PtrVar start, PtrVar end, IntVar number, IntVar mood) {
+  r.clear_fence();
+  r.fence(u.fence);
+  const struct {
+    const rvm::use::Set& forms;
+    const rvm::use::Short& number;
+    const rvm::use::Short& mood;
+  } groups[] = {{u.sg_indicative, u.sg, u.indicative},    {u.pl_indicative, u.pl, u.indicative},
+                {u.sg_conditional, u.sg, u.conditional},  {u.pl_conditional, u.pl, u.conditional},
+                {u.sg_subjunctive, u.sg, u.subjunctive},  {u.pl_subjunctive, u.pl, u.subjunctive}};
+  for (const auto& g : groups) {
+    if (!r.in_set(g.forms, u.inp, start, end)) continue;
+    number.set(r, g.number.get(r));
+    mood.set(r, g.mood.get(r));
+    return true;
+  }
+  return false;
+}
+
 #define SAYING_USES(X, set_name)        \
   X(Streams, fence, "categories.fence") \
   X(Stream, inp, "inp")                 \
@@ -409,6 +447,7 @@ RVM_SHARED_AS(is_span_ar_irregular, irregular<ArIrregularUses>);
 RVM_SHARED_AS(is_span_er_irregular, irregular<ErIrregularUses>);
 RVM_SHARED_AS(is_span_ir_irregular, irregular<IrIrregularUses>);
 RVM_SHARED(is_irregular_verb);
+RVM_SHARED(is_ir_go_verb);
 RVM_SHARED_AS(is_quot_verb, is_said_verb<QuotUses>);
 RVM_SHARED_AS(is_exclam_verb, is_said_verb<ExclamUses>);
 RVM_SHARED_AS(is_ar_verb_ending, verb_ending<ArEndingUses>);

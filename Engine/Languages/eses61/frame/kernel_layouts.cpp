@@ -1,5 +1,5 @@
-// Where the segment kernels the program binds (the voicing, nasal pole and
-// zero writers) find its globals: the voice record whose breathiness
+// Where the input counters and the segment kernels the program binds (the
+// voicing, nasal pole and zero writers) find its globals: the voice record whose breathiness
 // silences the voicing, the pause switch, the point-voicing time, the
 // tracks they write, and the frication point's mark and time. The entries
 // no bound kernel reads are left unset.
@@ -9,7 +9,13 @@ namespace eses61::frame {
 
 extern const rvm::KernelLayoutDecl kKernelLayouts;
 const rvm::KernelLayoutDecl kKernelLayouts = {
-    {},
+    // The input counters: where normalization has come to, where the
+    // count starts, the characters read and those already counted. The
+    // language and minimum entries only the English phrase sizes read.
+    {{"sentence_start", rvm::kCodePointer},
+     {"count_mark", rvm::kCodePointer},
+     {"input_char_count", rvm::kCodeShort},
+     {"counted_chars", rvm::kCodeShort}},
     {{"klatt_var", rvm::kCodeCompound},
      {"voicing_enable", rvm::kCodeShort},
      {"voicing_point_flag", rvm::kCodeReal},

@@ -199,6 +199,11 @@ bool reset_lang_sent_vars(rvm::Rule& r, const ResetLangUses& u) {
   X(Short, korean, "lang_korean")                     \
   X(Short, tt_number, "tt_number")                    \
   X(Short, tt_slash, "tt_slash")                      \
+  X(Short, tt_ellipsis, "tt_ellipsis")                \
+  X(Short, reproc_dictionary, "reproc_dictionary")    \
+  X(Short, reproc_address, "reproc_address")          \
+  X(Short, tagging_file, "print_file_tagging")        \
+  X(Short, hyphen_range, "hyphen_range")              \
   X(Short, zero_stress, "zero_stress")                \
   X(Short, stress_reduced, "stress_reduced")          \
   X(Short, stressed, "stress_level_1")                \
@@ -292,6 +297,14 @@ bool set_global_constants(rvm::Rule& r, const GlobalConstantsUses& u) {
   for (int16_t k = 0; k < 10; ++k) languages[k]->set(r, static_cast<int16_t>(k + 1));
   u.tt_number.set(r, int16_t{3});
   u.tt_slash.set(r, int16_t{4});
+  // The text stage's sign handlers: an ellipsis span's kind, the two
+  // kinds of rereading (a token dictionary's reading, an address) and
+  // the tagging printout's file.
+  u.tt_ellipsis.set(r, int16_t{12});
+  u.reproc_dictionary.set(r, int16_t{1});
+  u.reproc_address.set(r, int16_t{2});
+  u.tagging_file.set(r, int16_t{8});
+  u.hyphen_range.set(r, int16_t{1});
   u.zero_stress.set(r, int16_t{0});
   u.stress_reduced.set(r, int16_t{-1});
   u.stressed.set(r, int16_t{1});

@@ -21,6 +21,52 @@ RVM_USES(MillionsUses, MILLIONS_USES);
 #define DOUBLE_USES(X) SPANISH_HOOK_USES(X, "convert_span_double")
 RVM_USES(DoubleUses, DOUBLE_USES);
 
+#define LANG_HYPHEN_USES(X) SPANISH_HOOK_USES(X, "span_hyphen_between_nums")
+RVM_USES(LangHyphenUses, LANG_HYPHEN_USES);
+
+// The hook of the hyphen between two numbers, with its four boundaries
+// (before the first number, either side of the hyphen, after the second).
+bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar first, PtrVar before_hyphen,
+                              PtrVar after_hyphen, PtrVar second_end) {
+  if (u.lang.get(r) == u.spanish.get(r)) r.call(u.callee, first, before_hyphen, after_hyphen, second_end);
+  return true;
+}
+
+#define SPAN_HYPHEN_USES(X)                                            \
+  X(Stream, inp, "inp")                                                \
+  X(Short, range_hyphen, "num_range_hyphen")                           \
+  X(Texts, range_words, "numbers.range_de numbers.range_del numbers.range_desde") \
+  X(Rule, previous_word, "find_previous_word")
+RVM_USES(SpanHyphenUses, SPAN_HYPHEN_USES);
+
+// "de 1-5", "desde 1990-2000": after a word that opens a range the
+// hyphen is read as its end (a).
+bool span_hyphen_between_nums(rvm::Rule& r, const SpanHyphenUses& u, PtrVar first, PtrVar, PtrVar, PtrVar) {
+  const PtrVar ws = r.ptr_local(), we = r.ptr_local();
+  if (!r.call(u.previous_word, ws, we, first)) return true;
+  std::size_t letters = 0;
+  for (uint32_t x = ws.get(); x != 0 && !r.only_marks_between(x, we.get(), u.inp) && letters < 64; ++letters) {
+    const uint32_t t = r.next_token(x, u.inp);
+    if (t == 0) break;
+    x = rvm::tok_right(t);
+  }
+  for (const rvm::use::Text& w : u.range_words) {
+    if (static_cast<std::size_t>(w.count) != letters) continue;
+    bool same = true;
+    uint32_t x = ws.get();
+    for (int i = 0; i < w.count && same; ++i) {
+      const uint32_t t = r.next_token(x, u.inp);
+      same = t != 0 && r.token_name(t, u.inp) == w.data()[i];
+      x = t == 0 ? 0 : rvm::tok_right(t);
+    }
+    if (same) {
+      u.range_hyphen.set(r, int16_t{1});
+      return true;
+    }
+  }
+  return true;
+}
+
 #define COUNT_USES(X)                                  \
   X(Stream, inp, "inp")                                \
   X(Value, digit, "inp.character_type=digit")          \
@@ -152,6 +198,8 @@ RVM_SHARED_AS(convert_thousands, (frame::spanish_hook<ThousandsUses>));
 RVM_SHARED_AS(convert_millions, (frame::spanish_hook<MillionsUses>));
 RVM_SHARED_AS(convert_double, (frame::spanish_hook<DoubleUses>));
 RVM_SHARED_LOCALS(count_digits, 2);
+RVM_SHARED(lang_hyphen_between_nums);
+RVM_SHARED_LOCALS(span_hyphen_between_nums, 2);
 RVM_SHARED(convert_numbers);
 
 }  // namespace eses61::numbers

@@ -171,8 +171,33 @@ bool is_proper_name(rvm::Rule& r, const ProperUses& u, PtrVar p) {
 #define ACROTEST_HOOK_USES(X) SPANISH_HOOK_USES(X, "span_acrotest")
 RVM_USES(AcrotestHookUses, ACROTEST_HOOK_USES);
 
+#define ACRONYM_USES(X)                \
+  X(Stream, inp, "inp")                \
+  X(Value, upper, "inp.letcase=upper") \
+  X(Rule, acrotest, "acrotest")        \
+  X(Rule, lowercase, "convert_to_lowercase") \
+  X(Rule, spell_out, "spell_out_sequence")
+RVM_USES(AcronymUses, ACRONYM_USES);
+
+// A token of two capitals or more (ONU, BBVA) is spelled when the test says
+// it is no word, each capital by the name of its small letter; one with
+// a lower-case letter is a word as written.
+bool acronym(rvm::Rule& r, const AcronymUses& u, PtrVar left, PtrVar right) {
+  if (!r.scan(left, u.inp, rvm::rightwards)) return false;
+  int letters = 0;
+  for (; letters < 256 && !r.at(right); ++letters)
+    if (!(r.token_next(u.inp) && r.is(u.upper) && r.over_token())) return false;
+  // A lone capital is the lone-letter reader's, with a period after it
+  // (an initial) or without.
+  if (letters < 2 || !r.call(u.acrotest, left, right)) return false;
+  r.call(u.lowercase, left, right);
+  r.call(u.spell_out, left, right);
+  return true;
+}
+
 }  // namespace
 
+RVM_SHARED(acronym);
 RVM_SHARED_AS(acrotest, (frame::spanish_test_hook<AcrotestHookUses>));
 RVM_SHARED(span_acrotest);
 RVM_SHARED(span_legal_initial_cons);

@@ -242,6 +242,7 @@ bool longdash(rvm::Rule& r, const LongdashUses& u, rvm::PtrVar start, rvm::PtrVa
 #define SHORTDASH_USES(X)                       \
   X(Stream, inp, "inp")                         \
   X(Value, digit, "inp.character_type=digit")   \
+  X(Value, letter, "inp.character_type=letter") \
   X(Short, token_type, "prev_token_type")       \
   X(Short, pending, "pending_phrase_break")     \
   X(Short, num_type, "num_type")                \
@@ -254,8 +255,8 @@ constexpr int16_t kDashNumber = 6;
 
 // A hyphen in quotes or between digits is read by its name; one that ends
 // the text read so far is a comma's pause. A hyphen inside a word joins
-// its parts, which are read as words (the rule fails and the walk passes
-// over it).
+// its parts, which are read as words: it is passed over unsaid, so that
+// the handler of the signs left over does not name it (hispano-árabe).
 bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const auto [before, next] = around(r, u.inp, start.get(), end.get());
   const bool digits = before != 0 && next != 0 && r.token_is(before, u.digit) && r.token_is(next, u.digit);
@@ -269,7 +270,7 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar start, rvm::Ptr
     u.pending.set(r, int16_t{1});
     return true;
   }
-  return false;
+  return before != 0 && next != 0 && r.token_is(before, u.letter) && r.token_is(next, u.letter);
 }
 
 #define PARENTHESIS_USES(X)                                \

@@ -1,6 +1,7 @@
-// The word-boundary test: a word ends at a mark when punctuation, a
+// The word-boundary tests: a word ends at a mark when punctuation, a
 // delimiter, the input's end or the word-end character follows it, also
-// after a run of the trailing character. It moves nothing. And the record
+// after a run of the trailing character; it begins after a word-start
+// character or an opened parenthesis. They move nothing. And the record
 // every new word starts from.
 #include "Engine/Languages/eses61/text/words.h"
 
@@ -34,6 +35,39 @@ bool end_of_word(rvm::Rule& r, const EndOfWordUses& u, rvm::PtrVar at) {
   return false;
 }
 
+#define BEG_OF_WORD_USES(X)                                           \
+  X(Stream, inp, "inp")                                               \
+  X(Ptr, text_start, "text_start_mark")                               \
+  X(Texts, word_start, "words.start_blank words.start_hyphen words.start_slash words.start_dash") \
+  X(Text, leading, "words.leading")                                   \
+  X(Texts, opening, "words.open_blank words.open_question words.open_exclamation words.open_guillemet " \
+                    "words.open_quote words.open_dquote words.open_apostrophe")
+RVM_USES(BegOfWordUses, BEG_OF_WORD_USES);
+
+bool named_any(const rvm::Rule& r, uint32_t t, const rvm::use::Texts& list) {
+  for (const rvm::use::Text& l : list)
+    if (r.token_named(t, l)) return true;
+  return false;
+}
+
+// A word begins at a mark after a blank, a hyphen, a slash or a dash, at
+// the start of the text, or after a run of opening parentheses that
+// itself follows a blank, an opening mark or quotation mark.
+bool beg_of_word(rvm::Rule& r, const BegOfWordUses& u, rvm::PtrVar at) {
+  const uint32_t start = u.text_start.get(r);
+  auto at_start = [&](uint32_t x) { return start != 0 && r.only_marks_between(start, x, u.inp); };
+  if (at_start(at.get())) return true;
+  uint32_t t = r.token_before(r.context(at.get(), u.inp, rvm::Dir::left), u.inp);
+  if (t == 0) return false;
+  if (named_any(r, t, u.word_start)) return true;
+  int run = 0;
+  for (; run < 4096 && t != 0 && r.token_named(t, u.leading); ++run) {
+    if (at_start(rvm::tok_left(t))) return true;
+    t = r.token_before(rvm::tok_left(t), u.inp);
+  }
+  return run > 0 && t != 0 && named_any(r, t, u.opening);
+}
+
 #define INIT_WORD_USES(X)          \
   X(Token, word, "cur_word")       \
   X(Token, start, "default_word")  \
@@ -58,6 +92,7 @@ bool init_word(rvm::Rule& r, const InitWordUses& u) {
 }  // namespace
 
 RVM_SHARED(end_of_word);
+RVM_SHARED(beg_of_word);
 RVM_SHARED(init_word);
 
 }  // namespace eses61::text

@@ -8,6 +8,7 @@
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/eses61/eses61_chart.h"
 #include "Engine/Languages/eses61/frame/hooks.h"
+#include "Engine/Runtime/dictionaries/rvm_dict_chart.h"
 
 namespace eses61::word {
 namespace {
@@ -348,6 +349,60 @@ bool internal_dict_lookup(rvm::Rule& r, const InternalLookupUses& u, PtrVar left
   return u.lang.get(r) == u.spanish.get(r) && r.call(u.callee, left, right);
 }
 
+#define USER_ROOTDICT_USES(X)                     \
+  X(Short, on, "user_dict_switch")                \
+  X(Short, volume, "user_dict_root")              \
+  X(Short, from_dictionary, "spr_from_dictionary") \
+  X(Short, dict, "dict_word_found")               \
+  X(Rule, is_spr, "is_spr")                       \
+  X(Rule, handle_spr, "handle_SPR")               \
+  X(Rule, legal, "isLegalWord")                   \
+  X(Rule, report, "user_dict_error")              \
+  X(Rule, place, "insert_userdict_root")
+RVM_USES(UserRootdictUses, USER_ROOTDICT_USES);
+
+// The user's root dictionary: an entry replaces the word's letters and is
+// either a phonetic block, whose phones the word then has, or spelled
+// text, placed as a root. An entry that is neither is reported and the
+// word is read as it was written.
+bool user_rootdict(rvm::Rule& r, const UserRootdictUses& u, PtrVar start, PtrVar end) {
+  if (u.on.get(r) == 0) return false;
+  if (r.native(callUserDictLookup, u.volume.cell(r), start.cell(), end.cell()) != 0) return false;
+  const PtrVar after = r.ptr_local();
+  if (r.call(u.is_spr, start, after)) {
+    if (!r.call(u.handle_spr, start, after, end, u.from_dictionary)) {
+      r.call(u.report, start, end, u.volume);
+      return false;
+    }
+    // The phones are given: the letter rules have nothing to read.
+    u.dict.set(r, int16_t{1});
+    return true;
+  }
+  if (!r.call(u.legal, start, end)) {
+    r.call(u.report, start, end, u.volume);
+    return false;
+  }
+  r.call(u.place, start, end);
+  return true;
+}
+
+#define INSERT_USER_ROOT_USES(X)             \
+  X(Text, root, "word.root_morph")           \
+  X(Short, used, "userdict_word_flag")       \
+  X(Rule, lowercase, "convert_to_lowercase") \
+  X(Rule, internal, "internal_dict_lookup")
+RVM_USES(InsertUserRootUses, INSERT_USER_ROOT_USES);
+
+// A spelled entry: the word dictionary's pronunciation when it has one,
+// else one root morph over the entry's letters for the letter rules.
+bool insert_userdict_root(rvm::Rule& r, const InsertUserRootUses& u, PtrVar start, PtrVar end) {
+  u.used.set(r, int16_t{1});
+  r.call(u.lowercase, start, end);
+  if (r.call(u.internal, start, end)) return true;
+  r.insert(u.root, start, end);
+  return true;
+}
+
 }  // namespace
 
 RVM_SHARED(symbolic_rules);
@@ -360,5 +415,7 @@ RVM_SHARED(break_into_cast_phones);
 RVM_SHARED_LOCALS(word_level_rules, 1);
 RVM_SHARED_LOCALS(span_words, 2);
 RVM_SHARED(internal_dict_lookup);
+RVM_SHARED(user_rootdict);
+RVM_SHARED(insert_userdict_root);
 
 }  // namespace eses61::word

@@ -68,4 +68,25 @@ TEST_F(Acronyms, ACapitalThatThePlaceExplainsMakesNoProperName) {
   EXPECT_EQ(run("is_proper_name", ptr_cell(0, after(0))), pvv::kRuleFailed);
 }
 
+// A word between two proper names (Juan y Pedro): the shared test the
+// abbreviations ask before they expand a letter there.
+TEST_F(Acronyms, AWordBetweenTwoProperNames) {
+  const struct {
+    const char* text;
+    int from, to;  // the word's letters
+    bool between;
+  } cases[] = {
+      {"vi a Juan y Pedro", 10, 11, true},
+      {"vi a Juan y pan", 10, 11, false},
+      {"vi a juan y Pedro", 10, 11, false},
+  };
+  for (const auto& c : cases) {
+    lay_words(c.text);
+    set_ptr("word_start_mark", 0);
+    EXPECT_EQ(run("between_proper_names", ptr_cell(0, after(c.from)), ptr_cell(1, after(c.to))),
+              c.between ? 0 : pvv::kRuleFailed)
+        << c.text;
+  }
+}
+
 }  // namespace

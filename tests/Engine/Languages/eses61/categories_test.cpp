@@ -466,6 +466,30 @@ TEST_F(Categories, VerbsOfSayingByTheirStem) {
   }
 }
 
+// The forms of ir, which share no stem, by the whole word: number and
+// mood (1 indicative, 2 conditional, 3 subjunctive); a word that only
+// begins like one is none.
+TEST_F(Categories, TheFormsOfIrByTheWholeWord) {
+  const struct {
+    const char* word;
+    int32_t number, mood;
+  } cases[] = {{"voy", 1, 1}, {"fueron", 2, 1}, {"ir\xed" "a", 1, 2}, {"ir\xed" "amos", 2, 2},
+               {"vaya", 1, 3}, {"fu\xe9ramos", 2, 3}, {"vayamos", 2, 3}};
+  for (const auto& c : cases) {
+    sentence(c.word);
+    const uint32_t n = int_cell(0, 0), m = int_cell(1, 0);
+    ASSERT_EQ(call("is_ir_go_verb", {ptr_cell(2, start(0)), ptr_cell(3, end(0)), n, m}), 0) << c.word;
+    EXPECT_EQ(int_of(n), c.number) << c.word;
+    EXPECT_EQ(int_of(m), c.mood) << c.word;
+  }
+  for (const char* word : {"vaso", "iba\xf1" "ez", "irse"}) {
+    sentence(word);
+    const uint32_t n = int_cell(0, 7), m = int_cell(1, 7);
+    EXPECT_EQ(call("is_ir_go_verb", {ptr_cell(2, start(0)), ptr_cell(3, end(0)), n, m}), pvv::kRuleFailed) << word;
+    EXPECT_EQ(int_of(n), 7) << word;
+  }
+}
+
 TEST_F(Categories, GenderAndNumberFromFieldsThenLetters) {
   struct Case {
     const char* word;

@@ -90,6 +90,43 @@ class PhraseChart : public eses61_test::NumberChart {
     const uint32_t w = words()[static_cast<std::size_t>(i)];
     return d.fields[7].value_names[rvm::read_scalar(rvm::tok_data(w) + d.field_offsets[7], d.fields[7].type)];
   }
+  // The words (blank-separated) with their category and subcategory, and
+  // intonation-phrase marks after the given counts of characters.
+  using Categories = std::vector<std::pair<const char*, const char*>>;
+  void categorize(const std::string& text, const Categories& cats, const std::vector<int>& boundaries) {
+    lay_words(text);
+    rvm::LangScope scope(&rvm_lang_eses61);
+    const std::vector<uint32_t> w = words();
+    for (std::size_t i = 0; i < w.size() && i < cats.size(); ++i) {
+      write(w[i], eses61::kWord, 1, value(eses61::kWord, "category", cats[i].first));
+      write(w[i], eses61::kWord, 2, value(eses61::kWord, "subcat", cats[i].second));
+    }
+    for (int k : boundaries) vdef_proj(in_, after(k), eses61::kIntonPhr);
+  }
+  // A short variable for a rule's priority or count argument, and its value.
+  uint32_t short_var(int16_t v) {
+    unsigned char* c = cells_ + 8 * 5;
+    rvm::set_var_type(c, rvm::kTypeShort);
+    rvm::set_var_short(c, v);
+    return pvv::ref(c);
+  }
+  int16_t short_value() const { return rvm::var_short(cells_ + 8 * 5); }
+  // A field of the phrase values the phrase rules assemble.
+  static int phrase_field_index(const char* field) {
+    const rvm_stream_decl& d = eses61::kStreamTable[eses61::kIntonPhr];
+    int f = 0;
+    while (std::string(d.fields[f].name) != field) ++f;
+    return f;
+  }
+  void* phrase_values() { return rvm::global_value(in_, rvm::global_handle(eses61::manifest(), "phr_vals")); }
+  int32_t phrase_value(const char* field) {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    return rvm::token_variable_field(phrase_values(), phrase_field_index(field));
+  }
+  void set_phrase_value(const char* field, const char* v) {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    rvm::set_token_variable_field(phrase_values(), phrase_field_index(field), value(eses61::kIntonPhr, field, v));
+  }
   int32_t pass() {
     rvm::LangScope scope(&rvm_lang_eses61);
     testing::internal::CaptureStderr();
@@ -158,17 +195,8 @@ TEST_F(PhraseChart, AnnotatedStressAndAccentStay) {
 // other word keeps it; a coordinator that closes its stretch (alone or
 // with a relative pronoun) has the obligatory break.
 TEST_F(PhraseChart, CommaRulesInsideAMajorPhrase) {
-  const uint32_t category = 1, subcat = 2;
-  auto lay = [&](const std::string& text, const std::vector<std::pair<const char*, const char*>>& cats,
-                 std::vector<int> boundaries) {
-    lay_words(text);
-    rvm::LangScope scope(&rvm_lang_eses61);
-    const std::vector<uint32_t> w = words();
-    for (std::size_t i = 0; i < w.size() && i < cats.size(); ++i) {
-      write(w[i], eses61::kWord, category, value(eses61::kWord, "category", cats[i].first));
-      write(w[i], eses61::kWord, subcat, value(eses61::kWord, "subcat", cats[i].second));
-    }
-    for (int k : boundaries) vdef_proj(in_, after(k), eses61::kIntonPhr);
+  auto lay = [&](const std::string& text, const Categories& cats, std::vector<int> boundaries) {
+    categorize(text, cats, boundaries);
   };
   lay("oh que bien", {{"interj", "undefined"}, {"pro", "interrog"}, {"adv", "undefined"}}, {0, 2, 11});
   EXPECT_EQ(run("span_non_phrasal_comma", ptr_cell(2, after(2))), 0);
@@ -210,6 +238,105 @@ TEST_F(PhraseChart, UnpunctuatedBreaksKeepTheirMinimumSizes) {
     EXPECT_EQ(rvm::var_short(cells + 8), c.before) << c.words;
     EXPECT_EQ(rvm::var_short(cells + 16), c.after) << c.words;
   }
+}
+
+// Where a phrase starts: a verb phrase (negation, object pronouns, the
+// verb); the word or pair before a candidate break that makes it strong
+// (a tag, a connector), none before the stretch's first word.
+TEST_F(PhraseChart, PhraseStartsAndTheirLeftContext) {
+  const struct {
+    const char* text;
+    Categories cats;
+    bool begins;
+  } verb_phrases[] = {
+      {"no se lo dio", {{"neg", "undefined"}, {"pro", "obj"}, {"pro", "obj"}, {"verb", "indic"}}, true},
+      {"lo ha dicho", {{"pro", "obj"}, {"aux", "haber"}, {"verb", "past_part"}}, true},
+      {"no lo", {{"neg", "undefined"}, {"pro", "obj"}}, false},
+      {"el perro", {{"det", "def"}, {"noun", "undefined"}}, false},
+  };
+  for (const auto& c : verb_phrases) {
+    categorize(c.text, c.cats, {});
+    EXPECT_EQ(run("begins_verb_phrase", ptr_cell(2, after(0))) == 0, c.begins) << c.text;
+  }
+  const struct {
+    const char* text;
+    int start;  // characters before the candidate word
+    int32_t result;
+    int16_t priority;
+  } contexts[] = {
+      {"verdad que vienes", 7, 0, 2},
+      {"sin embargo en casa", 12, 0, 2},
+      {"el perro en casa", 9, 0, 5},
+      {"en casa", 0, pvv::kRuleFailed, 5},
+  };
+  for (const auto& c : contexts) {
+    categorize(c.text, {}, {0});
+    EXPECT_EQ(run("entry_phrase_to_left", ptr_cell(2, after(c.start)), ptr_cell(3, after(c.start)), short_var(5)),
+              c.result)
+        << c.text;
+    EXPECT_EQ(short_value(), c.priority) << c.text;
+  }
+}
+
+// A comma before a conjunction makes a comma phrase that falls before a
+// coordinator with words after it, or a subordinator whose clause has a
+// finite verb; a parenthesis is said low; a phrase mark with no phrase
+// before it goes, the sentence's first stays.
+TEST_F(PhraseChart, CommaPhrasesParenthesesAndSurplusMarks) {
+  const struct {
+    const char* text;
+    Categories cats;
+    int32_t result;
+    const char* tone;
+  } conjunctions[] = {
+      {"pan y vino", {{"noun", "undefined"}, {"conj", "coord"}, {"noun", "undefined"}}, 0, "l"},
+      {"voy porque el tren sale", {{"verb", "ir"}, {"conj", "subord"}, {"det", "def"}, {"noun", "undefined"},
+        {"verb", "indic"}}, 0, "l"},
+      {"voy para ver", {{"verb", "ir"}, {"conj", "subord"}, {"verb", "inf"}}, 0, "h"},
+      {"pan vino", {{"noun", "undefined"}, {"noun", "undefined"}}, pvv::kRuleFailed, "h"},
+  };
+  for (const auto& c : conjunctions) {
+    categorize(c.text, c.cats, {0, static_cast<int>(std::string(c.text).size())});
+    set_phrase_value("phr_tone", "h");
+    const int first = static_cast<int>(std::string(c.text).find(' '));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("comma_before_conj", ptr_cell(2, after(0)), ptr_cell(3, after(first))), c.result) << c.text;
+    testing::internal::GetCapturedStderr();
+    // The comma phrase built takes the tone; without one the values wait.
+    if (c.result == 0)
+      EXPECT_EQ(phrase_field("phr_tone"), c.tone) << c.text;
+    else
+      EXPECT_EQ(phrase_value("phr_tone"), value(eses61::kIntonPhr, "phr_tone", c.tone)) << c.text;
+  }
+  set_global("pending_phrase_break", 2);
+  EXPECT_EQ(run("paren_phrase"), 0);
+  EXPECT_EQ(phrase_value("type"), value(eses61::kIntonPhr, "type", ")"));
+  EXPECT_EQ(phrase_value("nuc_tone"), value(eses61::kIntonPhr, "nuc_tone", "L"));
+  set_global("pending_phrase_break", 1);
+  EXPECT_EQ(run("paren_phrase"), pvv::kRuleFailed);
+  // "pan | vino": a mark with no phrase before it, away from the start.
+  categorize("pan vino", {}, {0, 3});
+  set_global("unpuncted_phrasing", 0);
+  EXPECT_EQ(run("delete_comma_sync", ptr_cell(2, after(3))), pvv::kRuleFailed);
+  set_global("unpuncted_phrasing", 1);
+  rvm::set_int(in_, rvm::global_handle(eses61::manifest(), "sent_text_start"), static_cast<int32_t>(after(0)));
+  EXPECT_EQ(run("delete_comma_sync", ptr_cell(2, after(3))), 0);
+  EXPECT_FALSE(rvm::in_stream(in_, after(3), eses61::kIntonPhr));
+  EXPECT_EQ(run("delete_comma_sync", ptr_cell(2, after(0))), 0);
+  EXPECT_TRUE(rvm::in_stream(in_, after(0), eses61::kIntonPhr));
+}
+
+// The phrase sizes count the words between two marks; a language written
+// without blanks leaves the count alone.
+TEST_F(PhraseChart, PhraseSizesCountTheWordsBetweenTwoMarks) {
+  categorize("pan y vino", {}, {});
+  EXPECT_EQ(run("num_tokens_in_range", ptr_cell(2, after(0)), ptr_cell(3, after(10)), short_var(9)), 0);
+  EXPECT_EQ(short_value(), 3);
+  EXPECT_EQ(run("num_tokens_in_range", ptr_cell(2, after(4)), ptr_cell(3, after(10)), short_var(9)), 0);
+  EXPECT_EQ(short_value(), 2);
+  set_global("cur_lang", 6);
+  EXPECT_EQ(run("num_tokens_in_range", ptr_cell(2, after(0)), ptr_cell(3, after(10)), short_var(9)), 0);
+  EXPECT_EQ(short_value(), 9);
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 // word ending in a vowel, n or s, else the last carries the stress.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "Engine/Runtime/rules/rvm_vars.h"
 #include "tests/Engine/Languages/eses61/program.h"
 
 namespace {
@@ -61,6 +65,36 @@ TEST_F(Road, AWordOfOneSyllableIsStressedUnlessItIsDestressed) {
   set_word_stress(-1);
   ASSERT_EQ(road(), 0);
   EXPECT_EQ(shown(), "el");
+}
+
+// The root's syllables are counted up to the syllable of its last vowel,
+// which final consonants do not move.
+TEST_F(Road, TheRootsSyllablesEndWithItsLastVowel) {
+  auto call = [&](const char* rule, std::vector<uint32_t> args) {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    args.insert(args.begin(), pvv::ref(in_));
+    return rvm_run_rule(in_, &eses61::program_rules().rules[eses61::rule_index(rule)], args.data(),
+                        static_cast<int32_t>(args.size()));
+  };
+  const struct {
+    const char* word;
+    int16_t count;
+  } cases[] = {{"instante", 3}, {"papel", 2}, {"sol", 1}};
+  for (const auto& c : cases) {
+    ASSERT_FALSE(syllables(c.word).empty()) << c.word;
+    const int n = static_cast<int>(std::string(c.word).size());
+    unsigned char* count = cells_ + 8;
+    rvm::set_var_type(count, rvm::kTypeShort);
+    rvm::set_var_short(count, 0);
+    ASSERT_EQ(call("get_numRootSylls", {ptr_cell(2, after(0)), ptr_cell(3, after(n)), pvv::ref(count), ptr_cell(4, 0)}),
+              0)
+        << c.word;
+    EXPECT_EQ(rvm::var_short(count), c.count) << c.word;
+    // The last syllable ends after the final consonants too.
+    ASSERT_EQ(call("find_last_syll", {ptr_cell(3, after(n)), ptr_cell(5, 0), ptr_cell(6, 0)}), 0) << c.word;
+    EXPECT_NE(pvv::load<uint32_t>(cells_ + 8 * 5, 4), 0u) << c.word;
+    EXPECT_EQ(pvv::load<uint32_t>(cells_ + 8 * 4, 4), pvv::load<uint32_t>(cells_ + 8 * 6, 4)) << c.word;
+  }
 }
 
 }  // namespace

@@ -275,8 +275,9 @@ TEST_F(TextRoad, TheTextIsCutIntoSentencesOfWords) {
       {"Hola, amigo", "[hola amigo]"},
       // The apostrophe, a letter the normalisation deletes, leaves a span
       // of nothing: the words after it are built when their turn comes
-      // (the lone colon and x are read by their names).
-      {"'! e :x%", "[e dos puntos equis]"},
+      // (the lone colon and x are read by their names, and so is the sign
+      // no other handler takes).
+      {"'! e :x%", "[e dos puntos equis por ciento]"},
   });
 }
 
@@ -391,6 +392,47 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Trae pan, leche, etc. y vuelve.", "[trae pan leche etc\xe9tera y vuelve]"},
       {"Trae pan, leche, etc. Luego vuelve.", "[trae pan leche etc\xe9tera][luego vuelve]"},
   });
+}
+
+// Tokens written with signs reach their handlers on the road and are read
+// as Spanish words: the token dictionary's readings, web and e-mail
+// addresses and paths by their parts' names, the slash, quotation marks
+// (unsaid), the word-final apostrophe, capitals spelled as letters, the
+// signs left over by their names, and the ellipsis.
+TEST_F(TextRoad, SignsAddressesAndTokensAreReadAsSpanishWords) {
+  expect_sentences({
+      {"Ven y/o llama.", "[ven y o llama]"},
+      // A reading that stands for a word before a name, and one anywhere.
+      {"Vive en la c/ Mayor s/n.", "[vive en la calle mayor sin n\xfamero]"},
+      {"Es una c/c nueva.", "[es una cuenta corriente nueva]"},
+      {"I+D en C++ es OK.", "[i m\xe1s de en ce m\xe1s m\xe1s es oqu\xe9i]"},
+      {"El 24/7 abre.", "[el veinticuatro siete abre]"},
+      // A label or name that reads as a word is said, one that does not
+      // is spelled.
+      {"Mira www.rae.es hoy.", "[mira uve doble uve doble uve doble punto rae punto es hoy]"},
+      {"Mira http://www.rae.es/dpd hoy.",
+       "[mira hache te te pe dos puntos barra barra uve doble uve doble uve doble punto rae punto es "
+       "barra de pe de hoy]"},
+      {"Ve a www.bbva.es.", "[ve a uve doble uve doble uve doble punto be be uve a punto es]"},
+      {"Escribe a maria@correo.com ya.", "[escribe a maria arroba correo punto com ya]"},
+      {"Escribe a jgz@dgt.es.", "[escribe a jota ge zeta arroba de ge te punto es]"},
+      {"Abre /usr/local/bin ya.", "[abre barra usr barra local barra bin ya]"},
+      {"Ida/vuelta.", "[ida barra vuelta]"},
+      {"Lee \"El Quijote\" y \xabLa Celestina\xbb.", "[lee el quijote y la celestina]"},
+      {"Pa' casa.", "[pa casa]"},
+      {"La BBVA y la ONU.", "[la be be uve a y la onu]"},
+      {"Sube un 5 %.", "[sube un cinco por ciento]"},
+      // A hyphen between numbers is a range after a word that opens one.
+      {"Del 1-5 de mayo.", "[del uno a cinco de mayo]"},
+      {"Gan\xf3 3-1.", "[gan\xf3 tres guion uno]"},
+      // An ellipsis, of points or the one character, ends no sentence.
+      {"Dijo... y se fue.", "[dijo y se fue]"},
+      {"Espera\x85 ya voy.", "[espera ya voy]"},
+  });
+  // It ends the phrase it closes.
+  const std::vector<Sentence> s = read("Dijo... y se fue.");
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_EQ(s[0].phrases, "dijo|... |y se fue|.");
 }
 
 // Each sentence's intonation phrases with their type and tones, its

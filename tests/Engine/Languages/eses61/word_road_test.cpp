@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/Engine/Languages/eses61/program.h"
+#include "tests/Engine/Runtime/dictionaries/user_dict_scope.h"
 
 namespace {
 
@@ -16,10 +17,9 @@ TEST_F(Road, AWordNoDictionaryKnowsGetsOneRootMorphAndItsLettersPhones) {
   testing::internal::CaptureStderr();
   ASSERT_EQ(run("symbolic_rules"), 0);
   const std::string said = testing::internal::GetCapturedStderr();
-  // The user's root dictionary, asked first, is not built yet: it says so
-  // and fails; the word dictionary has no entry, and the word goes on to
-  // the letter rules.
-  EXPECT_NE(said.find("eses61: the rule user_rootdict is not built yet"), std::string::npos) << said;
+  // The user's root dictionary, asked first, has no entry, nor has the
+  // word dictionary: the word goes on to the letter rules.
+  EXPECT_EQ(said.find("user_rootdict"), std::string::npos) << said;
   EXPECT_EQ(said.find("span_words"), std::string::npos) << said;
   const std::vector<int32_t> morphs = names(eses61::kMorph);
   ASSERT_EQ(morphs.size(), 1u);
@@ -202,6 +202,28 @@ TEST_F(TwoWords, TheCastilianPalatalLooksAcrossTheWordsEdge) {
   EXPECT_EQ(phones(), "m i Y e s o");
   read_words("el", "yeso");
   EXPECT_EQ(phones(), "e l L e s o");
+}
+
+// A user's root entry replaces the word: spelled text is read by the
+// word dictionary or the letter rules; an entry that cannot be said is
+// refused and the word is read as written.
+TEST_F(Road, AUsersRootEntryReplacesTheWord) {
+  {
+    // The start gives the user dictionaries their volumes.
+    rvm::LangScope scope(&rvm_lang_eses61);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(rvm_lang_eses61.proc_start(in_), 0);
+    testing::internal::GetCapturedStderr();
+  }
+  dict_test::UserDictScope dict(in_);
+  ASSERT_FALSE(dict.failed());
+  ASSERT_EQ(dict.add(global("user_dict_root"), "txema", "chema"), 0);
+  ASSERT_EQ(dict.add(global("user_dict_root"), "soft", "software"), 0);
+  ASSERT_EQ(dict.add(global("user_dict_root"), "zzz", "123"), 0);
+  set_global("user_dict_switch", 1);
+  EXPECT_EQ(syllables("soft"), "'so.fwer");
+  EXPECT_EQ(syllables("txema"), "'tSe.ma");
+  EXPECT_EQ(syllables("zzz"), "TTT");
 }
 
 }  // namespace

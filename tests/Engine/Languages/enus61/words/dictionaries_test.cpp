@@ -14,6 +14,7 @@
 #include "Engine/Runtime/dictionaries/rvm_dict_chart.h"
 #include "Engine/Runtime/memory/pvv_context.h"
 #include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Runtime/dictionaries/user_dict_scope.h"
 
 namespace {
 
@@ -337,14 +338,9 @@ TEST_F(Dictionaries, UserRootDictionaryOffOrUsed) {
 // replaces the span's letters, and the built-in dictionaries pronounce
 // what the entry spells.
 TEST_F(Dictionaries, UserRootEntryForAPartOfAWord) {
-  rvm_dict_install_chart_services();
-  rvm_dict_set set;
-  ds_ctor(&set, in_);
-  ASSERT_EQ(ds_failed(&set), 0);
-  setCurrentUserDict(in_, &set);
-  pvv_tls.main_text_analyzed = 0;
-  pvv_tls.word_scope = nullptr;
-  ASSERT_EQ(ds_updateEntry(&set, global("user_root_volume"), "wotter", "water"), 0);
+  dict_test::UserDictScope dict(in_);
+  ASSERT_FALSE(dict.failed());
+  ASSERT_EQ(dict.add(global("user_root_volume"), "wotter", "water"), 0);
   lay("wotter");
   const uint32_t start = at(0), end = at(6);
   word_level();
@@ -357,9 +353,6 @@ TEST_F(Dictionaries, UserRootEntryForAPartOfAWord) {
   EXPECT_EQ(span(start, end), "water");
   EXPECT_EQ(phones(), "w c t R");
   EXPECT_EQ(global("root_found"), 1);
-  setCurrentUserDict(in_, nullptr);
-  ds_dtor(&set);
-  rvm_dict_use_services(nullptr);
 }
 
 // A span without a mark is a rule error, not a miss.

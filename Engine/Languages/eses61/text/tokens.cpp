@@ -1,0 +1,77 @@
+// The token dictionary (action dictionary 3): a token written with signs
+// that has a fixed spoken form is replaced by its reading, whose letters
+// the walk then reads like any other input. Each entry names its action;
+// an action either replaces the token at once or first asks that a blank
+// follow it (c/ Mayor, but not c/c). A capital first letter is kept.
+#include "Engine/Languages/eses61/text/tokens.h"
+
+namespace eses61::text {
+namespace {
+
+using rvm::PtrVar;
+
+// Readings that replace the token wherever it stands.
+#define TOKEN_PLAIN(R, X) \
+  R(X, y_o) R(X, s_n) R(X, c_c) R(X, i_d) R(X, i_d_i) R(X, c_plus_plus) R(X, numero) R(X, ok) \
+      R(X, veinticuatro_siete) R(X, a_a)
+// Readings that stand for a word before a name: only before a blank.
+#define TOKEN_BEFORE_BLANK(R, X) R(X, calle) R(X, cuenta)
+#define TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
+
+#define SPAN_TOK_DICT_USES(X)                  \
+  X(Stream, inp, "inp")                        \
+  X(Dictionary, table, "token_dictionary")     \
+  X(Value, upper, "inp.letcase=upper")         \
+  X(Text, blank, "tokens.blank")               \
+  X(Rule, uppercase, "mark_uppercase")         \
+  TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X)
+RVM_USES(SpanTokDictUses, SPAN_TOK_DICT_USES);
+
+bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar end) {
+  const int32_t action = r.lookup(u.table, start, end);
+  if (action < 0) return false;
+  const uint32_t first = r.next_token(start.get(), u.inp);
+  const rvm::ShortVar capital = r.short_local(first != 0 && r.token_is(first, u.upper) ? 1 : 0);
+  const rvm::use::Text* reading = nullptr;
+  bool needs_blank = false;
+#define TOKEN_CASE(X, n) \
+  if (action == u.a_##n) {  \
+    reading = &u.t_##n;     \
+    needs_blank = blank;    \
+  }
+  {
+    bool blank = false;
+    TOKEN_PLAIN(TOKEN_CASE, X)
+    blank = true;
+    TOKEN_BEFORE_BLANK(TOKEN_CASE, X)
+  }
+#undef TOKEN_CASE
+  if (reading == nullptr) return false;
+  if (needs_blank) {
+    const uint32_t next = r.next_token(end.get(), u.inp);
+    if (next == 0 || !r.token_named(next, u.blank)) return false;
+  }
+  if (!r.insert(*reading, start, end)) return false;
+  r.call(u.uppercase, start, capital);
+  return true;
+}
+
+#define TOK_DICT_USES(X)         \
+  X(Short, lang, "cur_lang")     \
+  X(Short, spanish, "span_lang") \
+  X(Rule, callee, "span_tok_dict")
+RVM_USES(TokDictUses, TOK_DICT_USES);
+
+// The language hook the shared token lookup calls: the Castilian table,
+// and no entry of its own for another language in force.
+bool tok_dict(rvm::Rule& r, const TokDictUses& u, PtrVar start, PtrVar end) {
+  if (u.lang.get(r) != u.spanish.get(r)) return true;
+  return r.call(u.callee, start, end);
+}
+
+}  // namespace
+
+RVM_SHARED(span_tok_dict);
+RVM_SHARED(tok_dict);
+
+}  // namespace eses61::text
