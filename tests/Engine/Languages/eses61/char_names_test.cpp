@@ -39,7 +39,7 @@ TEST_F(CharNames, GreekNamesACharacterInGreek) {
 
 // Punctuation next to Greek words, which reach the program as phonetic
 // blocks: a hyphen between two of them joins them as it would two words
-// (the short dash's word-internal hyphen: the rule passes over it), where
+// (the short dash's word-internal hyphen, passed over unsaid), where
 // between two blocks in Castilian it is a pause; the blocks' records are
 // as they were afterwards.
 TEST_F(CharNames, AHyphenBetweenTwoGreekWordsJoinsThemAsWords) {
@@ -53,7 +53,7 @@ TEST_F(CharNames, AHyphenBetweenTwoGreekWordsJoinsThemAsWords) {
   EXPECT_EQ(global("prev_token_type"), 13) << "Castilian: a pause";
   eses61_test::AsGreek greek(in_);
   constants();
-  EXPECT_EQ(hyphen(), pvv::kRuleFailed) << "Greek: the walk passes over a word-internal hyphen";
+  EXPECT_EQ(hyphen(), 0) << "Greek: a word-internal hyphen, passed over unsaid";
   EXPECT_NE(global("prev_token_type"), 13);
   EXPECT_EQ(letters(), text) << "the blocks' records are restored";
 }
