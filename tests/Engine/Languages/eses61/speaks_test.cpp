@@ -1,7 +1,8 @@
-// Castilian Spanish through the engine, as a caller hears it: every preset
-// at every sample rate speaks each sentence for about as long as a
-// speaker would take, and sounds through most of it (the voice opens
-// with the engine's own switches, which are read and not spoken).
+// Castilian Spanish, and Greek through the Castilian program, as a caller
+// hears them: every preset at every sample rate speaks each sentence for
+// about as long as a speaker would take, and sounds through most of it
+// (the voice opens with the engine's own switches, which are read and not
+// spoken).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr int32_t kCastilian = 0x20000;
+constexpr int32_t kGreek = 0x120000;
 
 struct Heard {
   std::vector<int16_t> samples;
@@ -38,21 +40,14 @@ double sounding_seconds(const std::vector<int16_t>& s, int32_t rate) {
   return static_cast<double>(sounding) / 50;
 }
 
-class Speaks : public ::testing::TestWithParam<std::tuple<int, int>> {};
+struct Sentence {
+  const char* text;  // UTF-8
+  double shortest, longest;  // seconds
+  double sounding;           // seconds at least
+};
 
-TEST_P(Speaks, EachSentenceTakesASpeakersTimeAndSounds) {
-  const auto [preset, rate] = GetParam();
-  const struct {
-    const char* text;  // UTF-8
-    double shortest, longest;  // seconds
-    double sounding;           // seconds at least
-  } sentences[] = {
-      {"Hola.", 0.4, 1.2, 0.2},
-      {"Buenos d\xc3\xad" "as, \xc2\xbf" "c\xc3\xb3mo est\xc3\xa1s?", 1.5, 3.5, 1.0},
-      {"Hola, \xc2\xbfqu\xc3\xa9 tal? Son las 13:45 y hace 25 grados.", 4.0, 9.0, 3.0},
-      {"El perro de San Roque no tiene rabo.", 1.8, 4.5, 1.5},
-  };
-  pv_voice* voice = pv_voice_open_lang(preset, kCastilian);
+void speak_each(int preset, int rate, int32_t lang, const std::vector<Sentence>& sentences) {
+  pv_voice* voice = pv_voice_open_lang(preset, lang);
   ASSERT_NE(voice, nullptr);
   pv_request request{};
   ASSERT_EQ(pv_voice_preset_params(voice, &request.voice), 0);
@@ -68,6 +63,29 @@ TEST_P(Speaks, EachSentenceTakesASpeakersTimeAndSounds) {
     EXPECT_GE(sounding_seconds(heard.samples, rate), s.sounding) << s.text;
   }
   pv_voice_close(voice);
+}
+
+class Speaks : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(Speaks, EachSentenceTakesASpeakersTimeAndSounds) {
+  const auto [preset, rate] = GetParam();
+  speak_each(preset, rate, kCastilian,
+             {
+                 {"Hola.", 0.4, 1.2, 0.2},
+                 {"Buenos d\xc3\xad" "as, \xc2\xbf" "c\xc3\xb3mo est\xc3\xa1s?", 1.5, 3.5, 1.0},
+                 {"Hola, \xc2\xbfqu\xc3\xa9 tal? Son las 13:45 y hace 25 grados.", 4.0, 9.0, 3.0},
+                 {"El perro de San Roque no tiene rabo.", 1.8, 4.5, 1.5},
+             });
+}
+
+// Greek text goes through the Greek front and then the Castilian program.
+TEST_P(Speaks, GreekSentencesTakeASpeakersTimeAndSound) {
+  const auto [preset, rate] = GetParam();
+  speak_each(preset, rate, kGreek,
+             {
+                 {"\xce\x9a\xce\xb1\xce\xbb\xce\xb7\xce\xbc\xce\xad\xcf\x81\xce\xb1 \xcf\x83\xce\xb1\xcf\x82.", 0.8, 2.5, 0.5},
+                 {"\xce\x95\xce\xaf\xce\xbc\xce\xb1\xce\xb9 25 \xcf\x87\xcf\x81\xce\xbf\xce\xbd\xcf\x8e\xce\xbd.", 1.2, 4.5, 0.8},
+             });
 }
 
 INSTANTIATE_TEST_SUITE_P(PresetsAndRates, Speaks,
