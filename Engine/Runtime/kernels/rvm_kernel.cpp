@@ -211,12 +211,27 @@ bool bind_kernel_layouts(const Manifest& m, rvm_lang* record, const KernelLayout
   return true;
 }
 
-const KernelLayouts* kernel_layouts(const rvm_lang* record) {
+namespace {
+
+const KernelLayouts* registered_layouts(const rvm_lang* record) {
   const int n = g_registered.load(std::memory_order_acquire);
   for (int i = 0; i < n; ++i)
     if (g_registry[i].record.load(std::memory_order_relaxed) == record)
       return g_registry[i].layouts.load(std::memory_order_acquire);
   return nullptr;
+}
+
+}  // namespace
+
+const KernelLayouts* kernel_layouts(const rvm_lang* record) {
+  if (record == nullptr) return nullptr;
+  if (const KernelLayouts* l = registered_layouts(record)) return l;
+  // A copy of a bound record (Greek, spoken by the Castilian program) runs
+  // that program's rules on its globals, so its kernels take the bound
+  // record's layouts: without them every kernel of the copy fails, and its
+  // vowels, among all else, get no voicing.
+  const rvm_lang* bound = shared_program_record(record);
+  return bound == nullptr || bound == record ? nullptr : registered_layouts(bound);
 }
 
 // ---- Reference offsets ------------------------------------------------------------

@@ -663,6 +663,12 @@ void share_program_manifest(const rvm_lang* copy, const rvm_lang* bound) {
   shared_records().insert_or_assign(copy, bound);
 }
 
+const rvm_lang* shared_program_record(const rvm_lang* copy) {
+  const std::lock_guard<std::mutex> lock(g_manifests_mu);
+  const auto it = shared_records().find(copy);
+  return it == shared_records().end() ? nullptr : it->second;
+}
+
 const rvm_lang* program_record(const Manifest& m) {
   const std::lock_guard<std::mutex> lock(g_manifests_mu);
   for (const auto& [record, bound] : manifests())

@@ -313,6 +313,9 @@ const Manifest* program_manifest(const rvm_lang* record);
 // own (Greek, spoken by the Castilian program) reaches that program's
 // manifest through program_manifest too.
 void share_program_manifest(const rvm_lang* copy, const rvm_lang* bound);
+// The bound record such a copy shares its program with; null for a record
+// that is no copy.
+const rvm_lang* shared_program_record(const rvm_lang* copy);
 // The record last bound from a manifest with m's globals; null when none is.
 const rvm_lang* program_record(const Manifest& m);
 

@@ -328,4 +328,22 @@ TEST(KernelLayouts, ALayoutNamingAMissingOrMistypedGlobalFailsTheBinding) {
   EXPECT_EQ(error, "segment layout entry 0 names klatt_var, whose stream has no field 6");
 }
 
+// A copy of a bound record under another id (as Greek runs the Castilian
+// program) runs that program's kernels on the same globals, so it takes
+// the bound record's layouts once it shares its program; before, it has
+// none of its own. The copy lives as long as the process, as the shared
+// program's table keeps it.
+TEST(KernelLayouts, ACopyThatSharesABoundProgramTakesItsLayouts) {
+  tstk::register_programs();
+  rvm_lang_bind_all();
+  ASSERT_NE(tstk::lang_k.id, 0);
+  static rvm_lang copy = tstk::lang_k;
+  copy.id = 0x10011;
+  EXPECT_EQ(rvm::kernel_layouts(&copy), nullptr);
+  rvm::share_program_manifest(&copy, &tstk::lang_k);
+  EXPECT_EQ(rvm::kernel_layouts(&copy), rvm::kernel_layouts(&tstk::lang_k));
+  EXPECT_NE(rvm::kernel_layouts(&copy), nullptr);
+  EXPECT_EQ(rvm::kernel_layouts(nullptr), nullptr);
+}
+
 }  // namespace
