@@ -22,7 +22,8 @@ using rvm::PtrVar;
 using rvm::Rule;
 
 // Each action's readings: A, then B.
-#define HOMOG_ROOT_ACTIONS(R, X) R(X, a1) R(X, a5) R(X, a14) R(X, a21) R(X, a24) R(X, a36) R(X, a40) R(X, a41) R(X, a47) R(X, a52)
+#define HOMOG_ROOT_ACTIONS(R, X) R(X, a1) R(X, a5) R(X, a14) R(X, a15) R(X, a16) R(X, a21) R(X, a24) \
+  R(X, a28) R(X, a36) R(X, a39) R(X, a40) R(X, a41) R(X, a47) R(X, a52)
 #define ACTION_USES_ROW(X, a) X(Action, a, "homog_roots:" #a) X(Text, a##_A, "homog_roots." #a ".A") X(Text, a##_B, "homog_roots." #a ".B")
 
 #define HOMOG_ROOTS_USES(X)                          \
@@ -64,6 +65,7 @@ using rvm::Rule;
   X(Value, s_poss, "word.subcat=poss")               \
   X(Value, s_than, "word.subcat=than")               \
   X(Value, s_ed, "word.subcat=ed")                   \
+  X(Value, s_non, "word.subcat=non")                 \
   X(Set, s51, "homog_roots.live_adj_next")           \
   X(Set, s201, "homog_roots.lead_verb_next")         \
   X(Set, s202, "homog_roots.lead_metal_next")        \
@@ -268,7 +270,21 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
     h.pattern(12);
     return true;
   }
+  // The tagger's verb takes the verb's reading (to object), any other
+  // category the noun's.
+  if (u.a15 == code) return READING(!h.r_.token_is(h.current(), u.c_verb), a15, A, B);
+  if (u.a16 == code) return READING(!h.r_.token_is(h.current(), u.c_verb), a16, A, B);
+  if (u.a39 == code) return READING(!h.r_.token_is(h.current(), u.c_verb), a39, A, B);
   if (u.a21 == code) return lead(h, u);
+  // The noun (farm produce, producer) with its stress, else the verb.
+  if (u.a28 == code) {
+    if ((h.r_.token_is(h.current(), u.c_noun) || !h.root_ends_word()) && h.put(u.a28_B)) {
+      h.pattern(12);
+      h.mark(u.s_non);
+      return true;
+    }
+    return h.put(u.a28_A);
+  }
   if (u.a24 == code) return live(h, u);
   // A British reading either way; a refused insertion is not a failure.
   if (u.a36 == code) {

@@ -341,7 +341,7 @@ TEST_F(Morphology, HomographRootsAnswerForTheirLettersOnly) {
                         {"read", 0, 0, "r i d", false},
                         {"lead", 0, 0, "l i d", false},
                         {"garage", 0, 94, "", false},
-                        {"object", 0, 94, "", true}};
+                        {"refuse", 0, 94, "", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
     lay(c.word);
