@@ -10,6 +10,7 @@
 namespace engb61 {
 
 RVM_SHARED_DECL(add_UK_phones);
+RVM_SHARED_DECL(homog_roots);
 
 }  // namespace engb61
 

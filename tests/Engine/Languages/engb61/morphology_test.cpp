@@ -349,3 +349,34 @@ TEST_F(Morphology, AUserRootEntryMustSpellAWord) {
 }
 
 }  // namespace
+
+// A homograph root answers only for its own letters: while the tagger asks
+// a hit inserts nothing; a word not in the dictionary fails; a root whose
+// reading is not chosen yet names itself and fails, for the letter rules.
+// A root alone in its sentence takes its default reading.
+TEST_F(Morphology, HomographRootsAnswerForTheirLettersOnly) {
+  struct Case {
+    const char* word;
+    int16_t lookup_only;
+    int32_t rc;
+    const char* phones;
+    bool named;
+  };
+  const Case cases[] = {{"read", 1, 0, "", false},
+                        {"read", 0, 0, "r i d", false},
+                        {"lead", 0, 0, "l i d", false},
+                        {"garage", 0, 94, "", false},
+                        {"refuse", 0, 94, "", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    lay(c.word);
+    set_global("lookup_only", c.lookup_only);
+    const uint32_t from = mark_after("inp", 0), to = mark_after("inp", n_);
+    std::string said;
+    EXPECT_EQ(run_noting(&said, "homog_roots", ptr_cell(0, from), ptr_cell(1, to), ptr_cell(2, from), ptr_cell(3, to)),
+              c.rc);
+    EXPECT_EQ(phone_text(), c.phones);
+    EXPECT_EQ(said.find("homog_roots") != std::string::npos, c.named) << said;
+    fresh();
+  }
+}

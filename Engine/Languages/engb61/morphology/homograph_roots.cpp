@@ -1,0 +1,349 @@
+// The British homograph roots: roots the lexicon spells alike and reads
+// two ways (a record, to record; the present, to present; lead the way,
+// a lead pipe). Each root's action tries its context tests in order (the
+// letters around the root, the words before and after it, their
+// categories, the part-of-speech services) and puts the reading the first
+// test that holds chooses over the root; some give the word a stress
+// pattern or mark its category. A reading that cannot be inserted falls to
+// the action's default; an action that fails outright is run once more,
+// then the rule fails. While the tagger asks (lookup_only) a hit only
+// answers. A root whose action is not written yet names itself once per
+// run and fails, so that its word goes to the letter rules.
+#include "Engine/Languages/engb61/morphology/morphology_rules.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+#include <string>
+
+namespace engb61 {
+namespace {
+
+using rvm::PtrVar;
+using rvm::Rule;
+
+// Each action's readings: A, then B.
+#define HOMOG_ROOT_ACTIONS(R, X) R(X, a1) R(X, a5) R(X, a14) R(X, a15) R(X, a16) R(X, a21) R(X, a24) \
+  R(X, a28) R(X, a36) R(X, a39) R(X, a40) R(X, a41) R(X, a47) R(X, a52)
+#define ACTION_USES_ROW(X, a) X(Action, a, "homog_roots:" #a) X(Text, a##_A, "homog_roots." #a ".A") X(Text, a##_B, "homog_roots." #a ".B")
+
+#define HOMOG_ROOTS_USES(X)                          \
+  X(Stream, inp, "inp")                              \
+  X(Stream, word, "word")                            \
+  X(Fence, phrase, "inton_phr")                      \
+  X(Dictionary, dict, "homog_roots")                 \
+  X(Action, unbuilt, "homog_roots:unbuilt")          \
+  X(Short, lookup_only, "lookup_only")               \
+  X(Int, stress_pattern, "stress_pattern")           \
+  X(Ptr, span_left, "dict_match_start")              \
+  X(Ptr, span_right, "dict_match_end")               \
+  X(Ptr, homog_word_end, "homograph_end")            \
+  X(Ptr, sentence_start, "sentence_start")           \
+  X(Short, reading, "nva_reading")                   \
+  X(Short, reading_noun, "reading_noun")             \
+  X(Short, reading_verb, "reading_verb")             \
+  X(Short, reading_adj, "reading_adj")               \
+  X(Rule, noun_verb, "test_noun_verb")               \
+  X(Rule, verb_adj, "test_verb_adj")                 \
+  X(Rule, comparative, "is_comparative_adj")         \
+  X(Rule, uk_phones, "add_UK_phones")                \
+  X(Value, c_noun, "word.category=noun")             \
+  X(Value, c_verb, "word.category=verb")             \
+  X(Value, c_adj, "word.category=adj")               \
+  X(Value, c_adv, "word.category=adv")               \
+  X(Value, c_not, "word.category=not")               \
+  X(Value, c_aux, "word.category=aux")               \
+  X(Value, c_prep, "word.category=prep")             \
+  X(Value, c_pro, "word.category=pro")               \
+  X(Value, n_sg, "word.number=sg")                   \
+  X(Value, s_inf, "word.subcat=inf")                 \
+  X(Value, s_modal, "word.subcat=modal")             \
+  X(Value, s_does, "word.subcat=does")               \
+  X(Value, s_hav, "word.subcat=hav")                 \
+  X(Value, s_be, "word.subcat=be")                   \
+  X(Value, s_subj, "word.subcat=subj")               \
+  X(Value, s_subj_obj, "word.subcat=subj_obj")       \
+  X(Value, s_poss, "word.subcat=poss")               \
+  X(Value, s_than, "word.subcat=than")               \
+  X(Value, s_ed, "word.subcat=ed")                   \
+  X(Value, s_non, "word.subcat=non")                 \
+  X(Set, s51, "homog_roots.live_adj_next")           \
+  X(Set, s201, "homog_roots.lead_verb_next")         \
+  X(Set, s202, "homog_roots.lead_metal_next")        \
+  X(Set, s203, "homog_roots.read_past_before")       \
+  X(Set, s205, "homog_roots.use_verb_next")          \
+  X(Text, a14_before_noun, "homog_roots.a14.before_noun") \
+  X(Text, a14_after_noun, "homog_roots.a14.after_noun")   \
+  X(Text, a14_after_verb, "homog_roots.a14.after_verb")   \
+  X(Text, a24_after_adj, "homog_roots.a24.after_adj")     \
+  X(Text, a24_after_adj2, "homog_roots.a24.after_adj2")   \
+  X(Text, a24_plural, "homog_roots.a24.plural")           \
+  X(Text, a24_owner1, "homog_roots.a24.owner1")           \
+  X(Text, a24_owner2, "homog_roots.a24.owner2")           \
+  X(Text, a24_owner3, "homog_roots.a24.owner3")           \
+  X(Text, a24_owner4, "homog_roots.a24.owner4")           \
+  X(Text, a47_adj_after, "homog_roots.a47.adj_after")     \
+  X(Text, a47_adj_after2, "homog_roots.a47.adj_after2")   \
+  X(Text, a47_to, "homog_roots.a47.to")                   \
+  X(Text, a52_not, "homog_roots.a52.not")                 \
+  X(Text, a52_does, "homog_roots.a52.does")               \
+  HOMOG_ROOT_ACTIONS(ACTION_USES_ROW, X)
+RVM_USES(HomogRootsUses, HOMOG_ROOTS_USES);
+#undef ACTION_USES_ROW
+
+class Roots {
+ public:
+  Roots(Rule& r, const HomogRootsUses& u, PtrVar root_left, PtrVar root_right, PtrVar word_start, PtrVar word_end)
+      : r_(r), u_(u), left_(root_left), right_(root_right), start_(word_start), end_(word_end) {}
+
+  // The reading over the root, replacing the phones there.
+  bool put(const rvm::use::Text& t) { return r_.insert(t, u_.span_left, u_.span_right); }
+  void pattern(int32_t v) { u_.stress_pattern.set(r_, v); }
+  // The word's tokens get the value; the result is not needed by a reading.
+  void mark(const rvm::use::Value& v) { r_.mark(v, start_, end_); }
+
+  uint32_t current() const { return r_.token_after(start_.get(), u_.word); }
+  // The word before the root's word and the one after it, inside the
+  // phrase; 0 when there is none.
+  uint32_t previous() const {
+    const uint32_t from = r_.context(start_.get(), u_.word, rvm::Dir::left);
+    return r_.token_before(from, u_.word, static_cast<int32_t>(u_.phrase));
+  }
+  uint32_t before(uint32_t word) const {
+    return word == 0 ? 0 : r_.token_before(rvm::tok_left(word), u_.word, static_cast<int32_t>(u_.phrase));
+  }
+  uint32_t next() const { return r_.token_after(end_.get(), u_.word, 0, static_cast<int32_t>(u_.phrase)); }
+  uint32_t after(uint32_t word) const {
+    return word == 0 ? 0 : r_.token_after(rvm::tok_right(word), u_.word, 0, static_cast<int32_t>(u_.phrase));
+  }
+  // The nearest word before the root's that is neither an adverb nor a
+  // negation (did not read, have already read).
+  uint32_t previous_past_adverbs() const {
+    uint32_t w = previous();
+    for (int n = 0; n < 4 && w != 0 && r_.token_is_any(w, u_.c_adv, u_.c_not); ++n) w = before(w);
+    return w;
+  }
+
+  // The word's letters are an entry of the set.
+  bool in_set(uint32_t word, const rvm::use::Set& s) {
+    if (word == 0) return false;
+    const PtrVar l = r_.ptr_local(rvm::tok_left(word)), rr = r_.ptr_local(rvm::tok_right(word));
+    return r_.in_set(s, u_.inp, l, rr);
+  }
+  // The word's letters are exactly the literal.
+  bool spells(uint32_t word, const rvm::use::Text& t) {
+    if (word == 0) return false;
+    const PtrVar l = r_.ptr_local(rvm::tok_left(word)), rr = r_.ptr_local(rvm::tok_right(word));
+    return r_.scan(l, u_.inp, rvm::Dir::right) && r_.text(t) && r_.at(rr);
+  }
+  // The letters after the root begin with the literal; ending the word
+  // when asked.
+  bool followed_by(const rvm::use::Text& t, bool ends_word = false) {
+    return r_.scan(right_, u_.inp, rvm::Dir::right) && r_.text(t) && (!ends_word || r_.at(end_));
+  }
+  // The letters before the root, read leftwards, end with the literal
+  // (written in the scan's order).
+  bool preceded_by(const rvm::use::Text& t) { return r_.scan(left_, u_.inp, rvm::Dir::left) && r_.text(t); }
+  bool prefix_before_root() const { return left_.get() != start_.get(); }
+  bool root_ends_word() const { return right_.get() == end_.get(); }
+
+  // The part-of-speech services on the root; their answer in nva_reading.
+  bool noun_by_service() {
+    r_.call(u_.noun_verb, left_, right_);
+    return u_.reading.get(r_) == u_.reading_noun.get(r_);
+  }
+  bool verb_by_service() {
+    r_.call(u_.noun_verb, left_, right_);
+    return u_.reading.get(r_) == u_.reading_verb.get(r_);
+  }
+  bool adj_by_service() {
+    r_.call(u_.verb_adj, left_, right_);
+    return u_.reading.get(r_) == u_.reading_adj.get(r_);
+  }
+
+  Rule& r_;
+  const HomogRootsUses& u_;
+  PtrVar left_, right_, start_, end_;
+};
+
+// Each action answers whether it put a reading; a refused first reading
+// tries the default, and a refused default fails the action.
+#define READING(test, a, first, second) ((test) && h.put(u.a##_##first)) || h.put(u.a##_##second)
+
+// The noun when the words around say so, else the service's answer;
+// the word is marked with the category read.
+bool noun_or_verb_cascade(Roots& h, const HomogRootsUses& u) {
+  const uint32_t prev = h.previous();
+  const bool noun = h.r_.token_is(prev, u.c_noun) && h.r_.token_is(prev, u.n_sg);
+  const bool before_aux = !h.r_.token_is_any(prev, u.s_inf, u.c_pro) && h.r_.token_is(h.next(), u.c_aux);
+  const bool before_prep = h.r_.token_is(h.next(), u.c_prep);
+  if ((noun || before_aux || before_prep || h.noun_by_service()) && h.put(u.a1_A)) {
+    h.mark(u.c_noun);
+    return true;
+  }
+  if (!h.put(u.a1_B)) return false;
+  h.mark(u.c_verb);
+  return true;
+}
+
+// lead: the verb before its object or direction, the metal before the
+// nouns it names and after a comparison; then the service.
+bool lead(Roots& h, const HomogRootsUses& u) {
+  const uint32_t next = h.next();
+  if (h.in_set(next, u.s201)) return h.put(u.a21_A) || h.put(u.a21_B);
+  if (h.in_set(next, u.s202)) return h.put(u.a21_B) || h.put(u.a21_A);
+  // heavier than lead: a than word before, a comparative before that.
+  const uint32_t prev = h.previous();
+  if (h.r_.token_is(prev, u.s_than)) {
+    const uint32_t two = h.before(prev);
+    if (two != 0) {
+      const PtrVar l = h.r_.ptr_local(rvm::tok_left(two)), rr = h.r_.ptr_local(rvm::tok_right(two));
+      if (h.r_.call(u.comparative, l, rr) && h.put(u.a21_B)) return true;
+    }
+  }
+  if (h.r_.token_is(prev, u.s_poss) && h.put(u.a21_B)) return true;
+  return READING(!h.noun_by_service(), a21, A, B);
+}
+
+// live: the verb after a prefix (outlive), the adjective before -ly or
+// -stock and before the nouns of set 51, lives the plural noun after an
+// owner; else the word's category and the services.
+bool live(Roots& h, const HomogRootsUses& u) {
+  if (h.prefix_before_root()) return h.put(u.a24_A) || h.put(u.a24_B);
+  if (h.followed_by(u.a24_after_adj) || h.followed_by(u.a24_after_adj2)) return h.put(u.a24_B) || h.put(u.a24_A);
+  const uint32_t prev = h.previous();
+  if (h.followed_by(u.a24_plural, true)) {
+    const bool owner = h.spells(prev, u.a24_owner1) || h.spells(prev, u.a24_owner2) || h.spells(prev, u.a24_owner3) ||
+                       h.spells(prev, u.a24_owner4);
+    if (owner && h.put(u.a24_B)) {
+      h.mark(u.c_noun);
+      return true;
+    }
+    return h.put(u.a24_A) || h.put(u.a24_B);
+  }
+  if (h.in_set(h.next(), u.s51) && h.put(u.a24_B)) return true;
+  const uint32_t verb_context = h.previous_past_adverbs();
+  if (h.r_.token_is_any(verb_context, u.s_inf, u.s_modal, u.s_does, u.s_subj, u.s_subj_obj) && h.put(u.a24_A)) return true;
+  if (h.r_.token_is(h.current(), u.c_adj) && h.put(u.a24_B)) return true;
+  return READING(!h.adj_by_service(), a24, A, B);
+}
+
+// read: the present after to, a modal or a do-word (an adverb or a
+// negation between), the past after have or be, a question's subject
+// between (then marked a participle)
+// and after the words of set 203; he read without an s is the past;
+// otherwise the present.
+bool read(Roots& h, const HomogRootsUses& u) {
+  if (h.r_.token_is(h.current(), u.c_noun)) return h.put(u.a40_A) || h.put(u.a40_B);
+  const uint32_t prev = h.previous_past_adverbs();
+  if (h.r_.token_is_any(prev, u.s_inf, u.s_modal, u.s_does)) return h.put(u.a40_A) || h.put(u.a40_B);
+  // have you read: the subject of a question between.
+  const uint32_t aux = h.r_.token_is_any(prev, u.s_subj, u.s_subj_obj) ? h.before(prev) : prev;
+  if (h.r_.token_is_any(aux, u.s_hav, u.s_be) && h.put(u.a40_B)) {
+    h.mark(u.c_verb);
+    h.mark(u.s_ed);
+    return true;
+  }
+  if (h.in_set(h.previous(), u.s203) && h.put(u.a40_B)) return true;
+  if (h.root_ends_word() && h.r_.token_is(prev, u.s_subj) && h.r_.token_is(prev, u.n_sg) && h.put(u.a40_B)) return true;
+  return h.put(u.a40_A) || h.put(u.a40_B);
+}
+
+bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
+  if (u.a1 == code) return noun_or_verb_cascade(h, u);
+  if (u.a5 == code) {
+    if (h.adj_by_service()) {
+      h.pattern(2100);
+      return h.put(u.a5_A) || (h.pattern(2102), h.put(u.a5_B));
+    }
+    h.pattern(2102);
+    return h.put(u.a5_B);
+  }
+  if (u.a14 == code) {
+    bool verb = h.verb_by_service();
+    if (h.preceded_by(u.a14_before_noun) || h.followed_by(u.a14_after_noun)) verb = false;
+    else if (h.followed_by(u.a14_after_verb)) verb = true;
+    if (verb && h.put(u.a14_A)) {
+      h.pattern(1);
+      return true;
+    }
+    if (!h.put(u.a14_B)) return false;
+    h.pattern(12);
+    return true;
+  }
+  // The tagger's verb takes the verb's reading (to object), any other
+  // category the noun's.
+  if (u.a15 == code) return READING(!h.r_.token_is(h.current(), u.c_verb), a15, A, B);
+  if (u.a16 == code) return READING(!h.r_.token_is(h.current(), u.c_verb), a16, A, B);
+  if (u.a39 == code) return READING(!h.r_.token_is(h.current(), u.c_verb), a39, A, B);
+  if (u.a21 == code) return lead(h, u);
+  // The noun (farm produce, producer) with its stress, else the verb.
+  if (u.a28 == code) {
+    if ((h.r_.token_is(h.current(), u.c_noun) || !h.root_ends_word()) && h.put(u.a28_B)) {
+      h.pattern(12);
+      h.mark(u.s_non);
+      return true;
+    }
+    return h.put(u.a28_A);
+  }
+  if (u.a24 == code) return live(h, u);
+  // A British reading either way; a refused insertion is not a failure.
+  if (u.a36 == code) {
+    if (h.noun_by_service()) h.put(u.a36_A);
+    else h.put(u.a36_B);
+    return true;
+  }
+  if (u.a40 == code) return read(h, u);
+  if (u.a41 == code) {
+    if (h.verb_by_service() && h.put(u.a41_A)) {
+      h.pattern(21);
+      return true;
+    }
+    return h.put(u.a41_B);
+  }
+  if (u.a47 == code) {
+    const bool adj_by_letters = h.followed_by(u.a47_adj_after) || h.followed_by(u.a47_adj_after2);
+    const bool verb = !h.adj_by_service() && !adj_by_letters;
+    const bool to_from = h.spells(h.previous(), u.a47_to) && h.r_.token_is(h.next(), u.c_prep);
+    return READING(verb || to_from, a47, A, B);
+  }
+  if (u.a52 == code) {
+    const bool verb = h.verb_by_service();
+    const uint32_t prev = h.previous();
+    const bool does_not = h.spells(prev, u.a52_not) && h.spells(h.before(prev), u.a52_does);
+    return READING(h.in_set(h.next(), u.s205) || does_not || verb, a52, A, B);
+  }
+  return false;
+}
+
+bool homog_roots(Rule& r, const HomogRootsUses& u, PtrVar root_left, PtrVar root_right, PtrVar word_start,
+                 PtrVar word_end) {
+  r.fence({u.phrase});
+  const int32_t code = r.lookup(u.dict, root_left, root_right);
+  if (code < 0) return false;
+  if (u.lookup_only.get(r) == 1) return true;
+  if (u.unbuilt == code) {
+    rvm::note_once(r.instance(), "homog_roots: no reading is chosen yet for this root; the letter rules read it");
+    return false;
+  }
+  Roots h(r, u, root_left, root_right, word_start, word_end);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    u.span_left.set(r, root_left.get());
+    u.span_right.set(r, root_right.get());
+    u.homog_word_end.set(r, word_end.get());
+    if (!run_action(h, u, code)) continue;
+    // No action here sets the glide or the tail position: the British
+    // phones are called for what they add after a split reading.
+    const PtrVar none_glide = r.ptr_local(), none_tail = r.ptr_local();
+    r.call(u.uk_phones, none_glide, none_tail);
+    return true;
+  }
+  return false;
+}
+
+#undef READING
+
+}  // namespace
+
+RVM_SHARED_LOCALS(homog_roots, 64);
+
+}  // namespace engb61
