@@ -85,4 +85,17 @@ TEST_F(UkStress, AOneSyllableWordBelowTheReferenceLevelLosesItsStress) {
   }
 }
 
+// A dictionary word's stress is its pattern, not the rules': the pattern's
+// last digit is the root's last syllable's (0 leaves it as it was).
+TEST_F(UkStress, ADictionaryPatternWinsOverTheRules) {
+  for (int32_t pattern : {10, 1}) {
+    fresh();
+    lay({{"root", "garage", "g A r a Z"}});
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    rvm::set_int(in_, handle("stress_pattern"), pattern);
+    EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
+    EXPECT_EQ(stresses(), (std::vector<int32_t>{pattern == 10 ? 1 : 0, pattern == 10 ? 0 : 1})) << pattern;
+  }
+}
+
 }  // namespace
