@@ -43,7 +43,11 @@ bool init_eng_vars(rvm::Rule& r, const InitEngUses& u) {
   X(Short, origin_7, "origin_7")                   \
   X(Short, origin_8, "origin_8")                   \
   X(Short, origin_9, "origin_9")                   \
-  X(Short, origin_10, "origin_10")
+  X(Short, origin_10, "origin_10")                 \
+  /* word stress */                                \
+  X(Short, destressed, "destressed_syll")          \
+  X(Short, ending_stress, "root_ending_stress")    \
+  X(Short, alternation_stress, "alternation_stress")
 RVM_USES(EngConstantsUses, ENG_CONSTANTS_USES);
 
 bool set_eng_global_constants(rvm::Rule& r, const EngConstantsUses& u) {
@@ -57,6 +61,12 @@ bool set_eng_global_constants(rvm::Rule& r, const EngConstantsUses& u) {
   const rvm::use::Short* origins[] = {&u.origin_1, &u.origin_2, &u.origin_3, &u.origin_4, &u.origin_5,
                                       &u.origin_6, &u.origin_7, &u.origin_8, &u.origin_9, &u.origin_10};
   for (int16_t i = 0; i < 10; ++i) origins[i]->set(r, static_cast<int16_t>(i + 1));
+  // The values the word-stress rules write by name: a destressed word's
+  // syllable loses its stress, a two-stress ending takes the second level,
+  // and an alternation's main stress on a root's first syllable the first.
+  u.destressed.set(r, int16_t{0});
+  u.ending_stress.set(r, int16_t{2});
+  u.alternation_stress.set(r, int16_t{1});
   return true;
 }
 

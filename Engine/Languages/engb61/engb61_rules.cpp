@@ -22,6 +22,7 @@
 #include "Engine/Languages/engb61/text/phrase_rules.h"
 #include "Engine/Languages/engb61/words/word_rules.h"
 #include "Engine/Languages/engb61/word_stage/word_stage_rules.h"
+#include "Engine/Languages/engb61/word_stress/word_stress_rules.h"
 #include "Engine/Languages/enus61/acoustic/tracks.h"
 #include "Engine/Languages/english/intonation/intonation_rules.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
