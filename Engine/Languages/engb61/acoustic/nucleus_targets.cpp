@@ -6,6 +6,7 @@
 // by the conditions written here. The neighbours are looked for with no
 // limit, so a nucleus at a word's edge sees the next word's phone.
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 #include "Engine/Languages/engb61/acoustic/acoustic_rules.h"
@@ -481,6 +482,288 @@ bool UK_ph_X(rvm::Rule& r, const UkXUses& u) {
   return true;
 }
 
+
+#define Y_ROWS(R)                                                                                              \
+  R(after_a_before_l, "after_a_before_l") R(after_a_before_l_short, "after_a_before_l_short")                  \
+  R(after_a_before_l_long, "after_a_before_l_long") R(after_a_short, "after_a_short")                          \
+  R(after_a_before_glide_x, "after_a_before_glide_x") R(after_a, "after_a") R(after_c, "after_c")              \
+  R(after_c_before_l, "after_c_before_l") R(after_c_elsewhere, "after_c_elsewhere") R(elsewhere, "elsewhere") \
+  R(before_labial, "before_labial")
+RVM_TABLE(YTargets, UK_FORMANT_COLUMNS, Y_ROWS);
+#define PALM_COLUMNS(C) UK_FORMANT_COLUMNS(C) C(cell, F4_start) C(cell, F5_start) C(cell, B3)
+#define PALM_ROWS(R)                                                                                          \
+  R(base, "base") R(after_u, "after_u") R(after_labial, "after_labial") R(after_lingual, "after_lingual")     \
+  R(before_velar, "before_velar") R(before_y, "before_y") R(before_y_after_o, "before_y_after_o")             \
+  R(before_w, "before_w") R(before_nasal, "before_nasal") R(before_r, "before_r")
+RVM_TABLE(PalmTargets, PALM_COLUMNS, PALM_ROWS);
+#define GOOSE_COLUMNS(C) UK_FORMANT_COLUMNS(C) C(cell, F4_start)
+#define GOOSE_ROWS(R)                                                                                              \
+  R(base, "base") R(before_glide_x, "before_glide_x") R(before_x, "before_x")                                     \
+  R(before_final_l_across, "before_final_l_across") R(before_final_l, "before_final_l") R(after_y, "after_y")     \
+  R(after_y_after_consonant, "after_y_after_consonant") R(before_l, "before_l") R(after_r, "after_r")            \
+  R(after_labial, "after_labial") R(before_vowel, "before_vowel") R(before_labial, "before_labial")               \
+  R(before_velar, "before_velar") R(before_lit, "before_lit")
+RVM_TABLE(GooseTargets, GOOSE_COLUMNS, GOOSE_ROWS);
+#define DRESS_ROWS(R) R(base, "base") R(before_glide_x, "before_glide_x") R(before_lit, "before_lit") R(before_l, "before_l")
+RVM_TABLE(DressTargets, UK_FORMANT_COLUMNS, DRESS_ROWS);
+#define R_NUCLEUS_ROWS(R)                                                                                    \
+  R(base, "base") R(after_x_after_alveolar, "after_x_after_alveolar") R(after_a, "after_a") R(after_c, "after_c") \
+  R(before_i, "before_i") R(before_c, "before_c") R(before_a, "before_a") R(before_L, "before_L")
+RVM_TABLE(RNucleusTargets, UK_FORMANT_COLUMNS, R_NUCLEUS_ROWS);
+#define L_NUCLEUS_COLUMNS(C) C(cell, F1_start) C(cell, B3)
+#define L_NUCLEUS_ROWS(R) R(base, "base") R(after_u, "after_u")
+RVM_TABLE(LNucleusTargets, L_NUCLEUS_COLUMNS, L_NUCLEUS_ROWS);
+
+// The y that closes the diphthongs of "price" (after a) and "choice"
+// (after c); a y after anything else has targets of its own.
+#define UK_Y_USES(X)                                                                                          \
+  UK_NUCLEUS_USES(X) X(Stream, ms, "Ms") X(Text, sel_a, "uk_sel.a") X(Text, sel_c, "uk_sel.c")                \
+  X(Text, sel_l, "uk_sel.l") X(Text, sel_m, "uk_sel.m") X(Value, liq, "phone.manner_of_artic=liq")             \
+  X(Value, low, "phone.place_of_artic=low") X(Value, lab, "phone.place_of_artic=lab")                         \
+  X(Value, named_x, "phone.name=x") X(Value, glide, "phone.class=glide") X(Streams, list_a, "uk_nuc.list_a")   \
+  X(Streams, list_b, "uk_nuc.list_b") X(Table<YTargets>, t, "uk_nucleus_y")
+RVM_USES(UkYUses, UK_Y_USES);
+bool UK_ph_y(rvm::Rule& r, const UkYUses& u) {
+  const Segment<UkYUses> n(r, u, Segment<UkYUses>::Unfenced{});
+  const auto& v = u.t;
+  const auto prev = n.prev(), next = n.next();
+  const uint32_t left = u.left.get(r);
+  const uint32_t before = left == 0 ? 0 : r.token_before(r.context(left, u.phone), u.phone);
+  if (before != 0 && r.token_named(before, u.sel_a)) {
+    // The whole diphthong's length, from the a's start.
+    const rvm::PtrVar diphthong = r.ptr_local(rvm::tok_left(before));
+    const int32_t whole = u.right.get(r) == 0 ? 0 : r.duration(u.ms, diphthong, u.right, r.int_local());
+    const int32_t own = u.right.get(r) == 0 ? 0 : r.duration(u.ms, u.left, u.right, r.int_local());
+    if (n.exists(next) && !n.edge_after(u.list_a) && n.holds(rvm::named(u.sel_l), next)) {
+      n.apply(v[YTargets::after_a_before_l]);
+      n.apply(v[own < 10 ? YTargets::after_a_before_l_short : YTargets::after_a_before_l_long]);
+    } else if (whole < 100 || n.holds(rvm::named(u.sel_m) || rvm::is(u.liq) || rvm::is(u.low), next)) {
+      n.apply(v[YTargets::after_a_short]);
+      return true;
+    } else if (n.holds(rvm::is(u.named_x) && rvm::is(u.glide), next)) {
+      n.apply(v[YTargets::after_a_before_glide_x]);
+    } else {
+      n.apply(v[YTargets::after_a]);
+    }
+  } else if (n.holds(rvm::named(u.sel_c), prev)) {
+    n.apply(v[YTargets::after_c]);
+    if (n.exists(next) && !n.edge_after(u.list_b) && n.holds(rvm::named(u.sel_l), next))
+      n.apply(v[YTargets::after_c_before_l]);
+    else
+      n.apply(v[YTargets::after_c_elsewhere]);
+  } else {
+    n.apply(v[YTargets::elsewhere]);
+  }
+  if (n.holds(rvm::is(u.lab), next)) n.apply(v[YTargets::before_labial]);
+  return true;
+}
+
+// PALM (and the start of "price" and "mouth"): by the phone before it,
+// then by the phone after it within its syllable.
+#define UK_PALM_USES(X)                                                                                         \
+  UK_NUCLEUS_USES(X) X(Short, F4_start, "F4_start") X(Short, F5_start, "F5_start") X(Short, B3, "B3_target")     \
+  X(Text, sel_u, "uk_sel.u") X(Text, sel_y, "uk_sel.y") X(Text, sel_w, "uk_sel.w") X(Text, sel_r, "uk_sel.r")    \
+  X(Text, sel_o, "uk_sel.o") X(Value, lab, "phone.place_of_artic=lab") X(Value, alv, "phone.place_of_artic=alv") \
+  X(Value, pal, "phone.place_of_artic=pal") X(Value, high, "phone.place_of_artic=high")                          \
+  X(Value, vel, "phone.place_of_artic=vel") X(Value, nas, "phone.manner_of_artic=nas")                           \
+  X(Streams, list_a, "uk_nuc.list_a") X(Table<PalmTargets>, t, "uk_nucleus_a")
+RVM_USES(UkPalmUses, UK_PALM_USES);
+bool UK_ph_a(rvm::Rule& r, const UkPalmUses& u) {
+  const Segment<UkPalmUses> n(r, u, Segment<UkPalmUses>::Unfenced{});
+  const auto& v = u.t;
+  n.apply(v[PalmTargets::base]);
+  const auto prev = n.prev(), next = n.next();
+  if (n.holds(rvm::named(u.sel_u), prev))
+    n.apply(v[PalmTargets::after_u]);
+  else if (n.holds(rvm::is(u.lab), prev))
+    n.apply(v[PalmTargets::after_labial]);
+  else if (n.holds(rvm::is(u.alv) || rvm::is(u.pal) || rvm::named(u.sel_y) || rvm::is(u.high), prev) &&
+           !n.holds(rvm::named(u.sel_y), next))
+    n.apply(v[PalmTargets::after_lingual]);
+  const bool within = !n.edge_after(u.list_a);
+  if (n.holds(rvm::is(u.vel), next)) {
+    n.apply(v[PalmTargets::before_velar]);
+  } else if (within && n.holds(rvm::named(u.sel_y), next)) {
+    n.apply(v[PalmTargets::before_y]);
+    if (n.holds(rvm::named(u.sel_o), prev)) n.apply(v[PalmTargets::before_y_after_o]);
+  } else if (within && n.holds(rvm::named(u.sel_w), next)) {
+    n.apply(v[PalmTargets::before_w]);
+  } else if (within && n.holds(rvm::is(u.nas), next)) {
+    n.apply(v[PalmTargets::before_nasal]);
+  } else if (within && n.holds(rvm::named(u.sel_r), next)) {
+    n.apply(v[PalmTargets::before_r]);
+  }
+  return true;
+}
+
+// GOOSE: first by the centring glide, an l or a y beside it, an r or a
+// labial before it; then its F2 end by what follows.
+#define UK_GOOSE_USES(X)                                                                                         \
+  UK_NUCLEUS_USES(X) X(Short, F4_start, "F4_start") X(Stream, ms, "Ms") X(Text, sel_x, "uk_sel.x")              \
+  X(Text, sel_l, "uk_sel.l") X(Text, sel_y, "uk_sel.y") X(Text, sel_r, "uk_sel.r") X(Text, lit, "uk_nuc.u_lit")   \
+  X(Value, glide, "phone.class=glide") X(Value, con, "phone.class=con") X(Value, vow, "phone.class=vow")         \
+  X(Value, lab, "phone.place_of_artic=lab") X(Value, vel, "phone.place_of_artic=vel")                            \
+  X(Streams, list_a, "uk_nuc.list_a") X(Streams, list_c, "uk_nuc.list_c") X(Table<GooseTargets>, t, "uk_nucleus_u")
+RVM_USES(UkGooseUses, UK_GOOSE_USES);
+bool UK_ph_u(rvm::Rule& r, const UkGooseUses& u) {
+  const Segment<UkGooseUses> n(r, u, Segment<UkGooseUses>::Unfenced{});
+  const auto& v = u.t;
+  n.apply(v[GooseTargets::base]);
+  const auto prev = n.prev(), next = n.next();
+  const uint32_t right = u.right.get(r), left = u.left.get(r);
+  const uint32_t after = right == 0 ? 0 : r.token_after(right, u.phone);
+  const uint32_t before = left == 0 ? 0 : r.token_before(r.context(left, u.phone), u.phone);
+  const bool after_y = !n.edge_before(u.list_a) && before != 0 && r.token_named(before, u.sel_y);
+  if (n.holds(rvm::named(u.sel_x) && rvm::is(u.glide), next)) {
+    n.apply(v[GooseTargets::before_glide_x]);
+  } else if (n.holds(rvm::named(u.sel_x), next)) {
+    n.apply(v[GooseTargets::before_x]);
+  } else if (after != 0 && r.token_named(after, u.sel_l) && edge_at(r, u, rvm::tok_right(after), u.list_c)) {
+    n.apply(v[n.edge_after(u.list_a) ? GooseTargets::before_final_l_across : GooseTargets::before_final_l]);
+  } else if (after_y) {
+    // The y of "tune" after a consonant of its syllable starts u fronter.
+    const uint32_t p = rvm::tok_left(before);
+    const uint32_t first = r.token_before(p, u.phone);
+    if (first != 0 && !edge_at(r, u, p, u.list_a) && r.token_is(first, u.con))
+      n.apply(v[GooseTargets::after_y_after_consonant]);
+    else
+      n.apply(v[GooseTargets::after_y]);
+  } else if (!n.edge_after(u.list_a) && n.holds(rvm::named(u.sel_l), next)) {
+    n.apply(v[GooseTargets::before_l]);
+    return true;
+  } else if (n.holds(rvm::named(u.sel_r), prev)) {
+    n.apply(v[GooseTargets::after_r]);
+    return true;
+  } else if (n.holds(rvm::is(u.lab), prev)) {
+    n.apply(v[GooseTargets::after_labial]);
+  }
+  if (n.holds(rvm::is(u.vow), next)) {
+    const int32_t own = right == 0 ? 0 : r.duration(u.ms, u.left, u.right, r.int_local());
+    if (own >= 10) n.apply(v[GooseTargets::before_vowel]);
+    else n.set(F2e, n.get(F2s));
+  } else if (n.holds(rvm::is(u.lab), next)) {
+    n.apply(v[GooseTargets::before_labial]);
+  } else if (n.holds(rvm::is(u.vel), next)) {
+    if (after_y) n.set(F2e, n.get(F2s));
+    else n.apply(v[GooseTargets::before_velar]);
+  } else if (n.holds(rvm::named(u.lit), next)) {
+    n.apply(v[GooseTargets::before_lit]);
+  }
+  return true;
+}
+
+// DRESS: before the centring glide of "square" its ends are left open so
+// its formants glide into the schwa; it opens before r, and lowers and
+// backs before an l of its syllable.
+#define UK_DRESS_USES(X)                                                                                        \
+  UK_NUCLEUS_USES(X) X(Text, sel_x, "uk_sel.x") X(Text, sel_l, "uk_sel.l") X(Text, lit, "uk_nuc.E_lit")          \
+  X(Value, glide, "phone.class=glide") X(Streams, list_a, "uk_nuc.list_a") X(Table<DressTargets>, t, "uk_nucleus_E")
+RVM_USES(UkDressUses, UK_DRESS_USES);
+bool UK_ph_E(rvm::Rule& r, const UkDressUses& u) {
+  const Segment<UkDressUses> n(r, u, Segment<UkDressUses>::Unfenced{});
+  const auto& v = u.t;
+  n.apply(v[DressTargets::base]);
+  const auto next = n.next();
+  const rvm::Row<const DressTargets::Values*> rows[] = {
+      {on(next, rvm::named(u.sel_x) && rvm::is(u.glide)), &v[DressTargets::before_glide_x]},
+      {on(next, rvm::named(u.lit)), &v[DressTargets::before_lit]},
+      {when([&] { return !n.edge_after(u.list_a); }) && on(next, rvm::named(u.sel_l)), &v[DressTargets::before_l]}};
+  n.first(rows);
+  return true;
+}
+
+// An r nucleus: backed after a schwa that follows an alveolar, after a
+// and after c; its ends by the vowel after it, or backed before a syllabic l.
+#define UK_R_NUCLEUS_USES(X)                                                                                    \
+  UK_NUCLEUS_USES(X) X(Text, sel_x, "uk_sel.x") X(Text, sel_a, "uk_sel.a") X(Text, sel_c, "uk_sel.c")           \
+  X(Text, sel_i, "uk_sel.i") X(Text, sel_L, "uk_sel.L") X(Value, alv, "phone.place_of_artic=alv")               \
+  X(Table<RNucleusTargets>, t, "uk_nucleus_r")
+RVM_USES(UkRNucleusUses, UK_R_NUCLEUS_USES);
+bool UK_ph_r(rvm::Rule& r, const UkRNucleusUses& u) {
+  const Segment<UkRNucleusUses> n(r, u, Segment<UkRNucleusUses>::Unfenced{});
+  const auto& v = u.t;
+  n.apply(v[RNucleusTargets::base]);
+  const auto prev = n.prev(), next = n.next();
+  const rvm::Row<const RNucleusTargets::Values*> before[] = {
+      {on(prev, rvm::named(u.sel_x)) && on(n.before_prev(), rvm::is(u.alv)), &v[RNucleusTargets::after_x_after_alveolar]},
+      {on(prev, rvm::named(u.sel_a)), &v[RNucleusTargets::after_a]},
+      {on(prev, rvm::named(u.sel_c)), &v[RNucleusTargets::after_c]}};
+  n.first(before);
+  const rvm::Row<const RNucleusTargets::Values*> after[] = {
+      {on(next, rvm::named(u.sel_i)), &v[RNucleusTargets::before_i]},
+      {on(next, rvm::named(u.sel_c)), &v[RNucleusTargets::before_c]},
+      {on(next, rvm::named(u.sel_a)), &v[RNucleusTargets::before_a]},
+      {on(next, rvm::named(u.sel_L)), &v[RNucleusTargets::before_L]}};
+  n.first(after);
+  return true;
+}
+
+// An l nucleus: the lateral's own targets, with a narrower B3, and a low
+// F1 start after u.
+#define UK_L_NUCLEUS_USES(X)                                                                                    \
+  X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                         \
+  X(Short, F1_start, "F1_start") X(Short, B3, "B3_target") X(Text, sel_u, "uk_sel.u")                           \
+  X(Rule, lateral, "ga_ph_l") X(Table<LNucleusTargets>, t, "uk_nucleus_l")
+RVM_USES(UkLNucleusUses, UK_L_NUCLEUS_USES);
+bool UK_ph_l(rvm::Rule& r, const UkLNucleusUses& u) {
+  const Segment<UkLNucleusUses> n(r, u, Segment<UkLNucleusUses>::Unfenced{});
+  n.apply(u.t[LNucleusTargets::base]);
+  r.call(u.lateral);
+  if (n.holds(rvm::named(u.sel_u), n.prev())) n.apply(u.t[LNucleusTargets::after_u]);
+  return true;
+}
+
+// The nucleus table: the first phone the nucleus spells picks its value
+// rule (the two lists are read by place, so they keep one order); then
+// nasalization and the emission of the segment's values, whatever the rule
+// answered.
+constexpr char kNucleusPhones[] =
+    "uk_sel.i uk_sel.I uk_sel.e uk_sel.E uk_sel.A uk_sel.H uk_sel.X uk_sel.x uk_sel.a uk_sel.ac uk_sel.u "
+    "uk_sel.U uk_sel.o uk_sel.c uk_sel.R uk_sel.y uk_sel.w uk_sel.l uk_sel.r uk_sel.n uk_sel.L uk_sel.m";
+#define UK_VALS_USES(X)                                                                                           \
+  X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Texts, phones, kNucleusPhones)                        \
+  X(Rule, i, "UK_ph_i") X(Rule, I, "UK_ph_I") X(Rule, e, "UK_ph_e") X(Rule, E, "UK_ph_E") X(Rule, A, "UK_ph_A")   \
+  X(Rule, H, "UK_ph_H") X(Rule, X_, "UK_ph_X") X(Rule, x, "eng_ph_x") X(Rule, a, "UK_ph_a") X(Rule, ac, "UK_ph_ac") \
+  X(Rule, u_, "UK_ph_u") X(Rule, U, "UK_ph_U") X(Rule, o, "UK_ph_o") X(Rule, c, "UK_ph_c") X(Rule, R, "UK_ph_R")  \
+  X(Rule, y, "UK_ph_y") X(Rule, w, "UK_ph_w") X(Rule, l, "UK_ph_l") X(Rule, r_, "UK_ph_r") X(Rule, n, "UK_ph_n")   \
+  X(Rule, L, "UK_ph_L") X(Rule, m, "UK_ph_m") X(Rule, nasalize, "nasalize_eng_vow") X(Rule, emit, "insert_acoustic_vals")
+RVM_USES(UkValsUses, UK_VALS_USES);
+bool UK_vals(rvm::Rule& r, const UkValsUses& u) {
+  const rvm::use::Rule* rules[] = {&u.i, &u.I, &u.e,  &u.E, &u.A, &u.H, &u.X_, &u.x, &u.a, &u.ac, &u.u_,
+                                   &u.U, &u.o, &u.c,  &u.R, &u.y, &u.w, &u.l,  &u.r_, &u.n, &u.L, &u.m};
+  static_assert(std::size(rules) == 22);
+  for (std::size_t k = 0; k < std::size(rules) && k < u.phones.member.size(); ++k)
+    if (r.scan(u.left, u.phone, rvm::rightwards) && r.text(u.phones[static_cast<int>(k)])) {
+      r.call(*rules[k]);
+      break;
+    }
+  r.call(u.nasalize);
+  r.call(u.emit);
+  return true;
+}
+
+// The program's dialect switch and state gate its nucleus values and the
+// nucleus voicing amplitude.
+#define UK_GATE_USES(X)                                                                                 \
+  X(Short, engb_switch, "engb_switch") X(Short, switch_on, "engb_switch_on") X(Short, state, "engb_state") \
+  X(Short, state_1, "engb_state_1")
+#define UK_NUCLEUS_VALS_USES(X) UK_GATE_USES(X) X(Rule, table, "UK_vals")
+RVM_USES(UkNucleusValsUses, UK_NUCLEUS_VALS_USES);
+#define UK_NUC_AV_USES(X) UK_GATE_USES(X) X(Rule, amplitude, "get_UK_nuc_AV")
+RVM_USES(UkNucAvUses, UK_NUC_AV_USES);
+template <class U>
+bool gate_open(rvm::Rule& r, const U& u) {
+  return u.state.get(r) == u.state_1.get(r) && u.engb_switch.get(r) == u.switch_on.get(r);
+}
+bool nucleus_vals(rvm::Rule& r, const UkNucleusValsUses& u) {
+  if (gate_open(r, u)) r.call(u.table);
+  return true;
+}
+bool get_nuc_AV(rvm::Rule& r, const UkNucAvUses& u) {
+  if (gate_open(r, u)) r.call(u.amplitude);
+  return true;
+}
+
 }  // namespace
 
 RVM_SHARED(UK_ph_A);
@@ -498,5 +781,14 @@ RVM_SHARED(UK_ph_U);
 RVM_SHARED(UK_ph_o);
 RVM_SHARED(UK_ph_i);
 RVM_SHARED(UK_ph_X);
+RVM_SHARED(UK_ph_y);
+RVM_SHARED(UK_ph_a);
+RVM_SHARED(UK_ph_u);
+RVM_SHARED(UK_ph_E);
+RVM_SHARED(UK_ph_r);
+RVM_SHARED(UK_ph_l);
+RVM_SHARED(UK_vals);
+RVM_SHARED(nucleus_vals);
+RVM_SHARED(get_nuc_AV);
 
 }  // namespace engb61

@@ -422,7 +422,8 @@ namespace {
 
 // A nucleus on a chart of phones: "|" is a word boundary, "." a syllable
 // boundary, "+" a morph boundary, "%" an intonation phrase boundary, and
-// the nucleus is the phone in brackets, with an Ms token of ms over it.
+// the nucleus is the phone in brackets; every phone lasts ms on the Ms
+// stream.
 class Nucleus : public Frame {
  protected:
   void lay(const std::string& spec, int16_t ms = 100, int16_t word_level = 0) {
@@ -469,14 +470,14 @@ class Nucleus : public Frame {
       unsigned char* d = rvm::tok_data(rvm::right(in_, last, ph));
       const auto* features = static_cast<const unsigned char*>(decl.feature_table) + decl.feature_row_size * code;
       for (int i = 0; i < 6; ++i) d[i] = features[i];
+      const int ms_stream = rvm::stream_number(m, "Ms");
+      ASSERT_EQ(vdef_proj(in_, last, ms_stream), 1);
+      ASSERT_EQ(vdef_proj(in_, next, ms_stream), 1);
+      unsigned char v[2];
+      pvv::store<int16_t>(v, ms);
+      const rvm_value_ref mref{v, rvm::field_type(ms_stream, 0), 0};
+      ASSERT_EQ(vins_tok(in_, ms_stream, last, next, &mref), 1);
       if (nucleus) {
-        const int ms_stream = rvm::stream_number(m, "Ms");
-        ASSERT_EQ(vdef_proj(in_, last, ms_stream), 1);
-        ASSERT_EQ(vdef_proj(in_, next, ms_stream), 1);
-        unsigned char v[2];
-        pvv::store<int16_t>(v, ms);
-        const rvm_value_ref mref{v, rvm::field_type(ms_stream, 0), 0};
-        ASSERT_EQ(vins_tok(in_, ms_stream, last, next, &mref), 1);
         rvm::set_int(in_, handle("seg_left_ptr"), static_cast<int32_t>(last));
         rvm::set_int(in_, handle("seg_right_ptr"), static_cast<int32_t>(next));
         rvm::set_int(in_, handle("word_start_ptr"), static_cast<int32_t>(word_start));
@@ -599,6 +600,70 @@ TEST_F(Nucleus, SonorantNucleiSetTheirBandwidthsAndNasalFormants) {
     for (const char* t : extra) got.push_back(get(t));
     EXPECT_EQ(got, c.other);
   }
+}
+
+// The glide y after a (by the whole diphthong's length and by an l
+// after it), after c and elsewhere; a, u, E and the r and l nuclei by
+// their neighbours. Every phone of the chart lasts ms.
+TEST_F(Nucleus, TheGlidesAndTheOtherNucleiTakeTheirTargetsFromTheirNeighbours) {
+  const struct {
+    const char* rule;
+    const char* chart;
+    int16_t ms;
+    std::vector<int16_t> f;  // F1, F1_2, F2, F2_2, F3, F3_2
+  } cases[] = {
+      {"UK_ph_y", "a [y] t", 49, {500, -1, 1700, -1, 2300, -1}},   // a diphthong of 98 ms
+      {"UK_ph_y", "a [y] p", 49, {500, -1, 1700, -1, 2300, -1}},   // and no labial end after it
+      {"UK_ph_y", "a [y] p", 50, {490, 375, 1760, 1500, 2300, -1}},
+      {"UK_ph_y", "a [y] l", 9, {575, -1, 1250, -1, -1, -1}},
+      {"UK_ph_y", "a [y] l", 10, {575, -1, 1500, -1, -1, -1}},
+      {"UK_ph_y", "c [y]", 100, {410, 350, 1700, 1800, 2100, 2300}},
+      {"UK_ph_y", "c [y] l", 100, {580, 580, 1300, 1300, 2100, 2300}},
+      {"UK_ph_y", "c [y] | l", 100, {410, 350, 1700, 1800, 2100, 2300}},
+      {"UK_ph_y", "t [y] u", 100, {400, -1, 1800, -1, 2500, -1}},
+      {"UK_ph_a", "p [a] k", 100, {630, -1, 1140, 1200, 2700, -1}},
+      {"UK_ph_a", "t [a] y", 100, {750, 750, 1200, 1200, 2700, -1}},
+      {"UK_ph_a", "o [a] y", 100, {575, 750, 1200, 1200, 2700, -1}},
+      {"UK_ph_a", "h [a] w", 100, {700, -1, 1450, 1450, 2250, -1}},
+      {"UK_ph_a", "h [a] . w", 100, {650, -1, 1140, 1080, 2700, -1}},  // the w of the next syllable
+      {"UK_ph_a", "u [a] r", 100, {650, -1, 1200, 1080, 2200, -1}},
+      {"UK_ph_u", "d [u] x", 100, {370, 370, 1550, 1000, 2200, -1}},
+      {"UK_ph_u", "p [u] l |", 100, {300, 300, 800, 800, 2200, -1}},
+      {"UK_ph_u", "p [u] . l |", 100, {300, 300, 1000, 1000, 2200, -1}},
+      {"UK_ph_u", "t y [u] n", 100, {280, 300, 1920, 1300, 2250, -1}},
+      {"UK_ph_u", "y [u] n", 100, {300, 300, 1800, 1300, 2250, -1}},
+      {"UK_ph_u", "t y [u] k", 100, {280, 300, 1920, 1920, 2250, -1}},
+      {"UK_ph_u", "r [u] d", 100, {300, 300, 1450, 1300, 2200, -1}},
+      {"UK_ph_u", "m [u] v", 100, {300, 300, 1420, 1200, 2200, -1}},
+      {"UK_ph_u", "t [u] a", 9, {300, 300, 1500, 1500, 2200, -1}},
+      {"UK_ph_u", "t [u] a", 10, {300, 300, 1500, 1000, 2200, -1}},
+      {"UK_ph_u", "t [u] r", 100, {300, 300, 1500, 1250, 2200, -1}},
+      {"UK_ph_E", "b [E] d", 100, {525, -1, 1700, -1, 2400, -1}},
+      {"UK_ph_E", "b [E] r", 100, {600, -1, 1700, -1, 2400, -1}},
+      {"UK_ph_E", "b [E] l", 100, {575, -1, 1600, -1, 2400, -1}},
+      {"UK_ph_r", "t x [r] i", 100, {440, 380, 1200, -1, 1950, -1}},
+      {"UK_ph_r", "a [r] a", 100, {440, -1, 1000, 1000, 1950, -1}},
+      {"UK_ph_r", "c [r] L", 100, {440, -1, 1000, -1, 1950, -1}},
+      {"UK_ph_l", "u [l]", 100, {300, -1, -1, -1, -1, -1}},  // the lateral's own rule is still to come
+      {"UK_vals", "s [i] t", 100, {320, -1, 2050, 2200, 2500, -1}},
+      {"UK_vals", "p [@] t", 100, {530, 600, 1030, 970, 2300, -1}},
+      {"UK_vals", "s [Y] t", 100, {-1, -1, -1, -1, -1, -1}},  // no value rule of its own
+      {"nucleus_vals", "s [e] t", 100, {480, 340, 1700, 2000, 2450, -1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.rule << " in " << c.chart << ", " << c.ms << " ms");
+    TearDown();
+    SetUp();
+    lay(c.chart, c.ms);
+    EXPECT_EQ(targets(c.rule), c.f);
+  }
+  // A state other than the first leaves the nucleus with its reset targets.
+  TearDown();
+  SetUp();
+  lay("s [e] t");
+  set("engb_state", 2);
+  set("engb_state_1", 1);
+  EXPECT_EQ(targets("nucleus_vals"), std::vector<int16_t>(6, -1));
 }
 
 }  // namespace
