@@ -28,4 +28,5 @@ RVM_SHARED_DECL(UK_ph_l);
 RVM_SHARED_DECL(UK_vals);
 RVM_SHARED_DECL(nucleus_vals);
 RVM_SHARED_DECL(get_nuc_AV);
+RVM_SHARED_DECL(do_word_initial_creak);
 }  // namespace engb61

@@ -422,8 +422,8 @@ namespace {
 
 // A nucleus on a chart of phones: "|" is a word boundary, "." a syllable
 // boundary, "+" a morph boundary, "%" an intonation phrase boundary, and
-// the nucleus is the phone in brackets; every phone lasts ms on the Ms
-// stream.
+// the nucleus is the phone in brackets, a phone with a quote after it has
+// stress 1; every phone lasts ms on the Ms stream.
 class Nucleus : public Frame {
  protected:
   void lay(const std::string& spec, int16_t ms = 100, int16_t word_level = 0) {
@@ -440,6 +440,7 @@ class Nucleus : public Frame {
       if (nucleus_word) rvm::set_int(in_, handle("word_end_ptr"), static_cast<int32_t>(last));
       nucleus_word = false;
       if (word_start == last) return;
+      word_starts_.push_back(word_start);
       unsigned char n[2] = {1, 0};
       const rvm_value_ref ref{n, rvm::field_type(word, 0), 0};
       ASSERT_EQ(vins_tok(in_, word, word_start, last, &ref), 1);
@@ -459,6 +460,8 @@ class Nucleus : public Frame {
           edge = true;
         }
       if (edge) continue;
+      const bool stressed = t.back() == '\'';
+      if (stressed) t.pop_back();
       const bool nucleus = t.front() == '[';
       const std::string name = nucleus ? t.substr(1, t.size() - 2) : t;
       const uint32_t next = pvv::ref(vins_sync(in_, ph, last, end));
@@ -470,6 +473,7 @@ class Nucleus : public Frame {
       unsigned char* d = rvm::tok_data(rvm::right(in_, last, ph));
       const auto* features = static_cast<const unsigned char*>(decl.feature_table) + decl.feature_row_size * code;
       for (int i = 0; i < 6; ++i) d[i] = features[i];
+      if (stressed) pvv::store<int16_t>(d + decl.field_offsets[rvm::field_number(m, "phone", "stress")], 1);
       const int ms_stream = rvm::stream_number(m, "Ms");
       ASSERT_EQ(vdef_proj(in_, last, ms_stream), 1);
       ASSERT_EQ(vdef_proj(in_, next, ms_stream), 1);
@@ -495,6 +499,17 @@ class Nucleus : public Frame {
     for (const char* t : kTargets) got.push_back(get(t));
     return got;
   }
+  // The after feature of the phone right of a mark.
+  std::string after(uint32_t mark) {
+    const rvm::Manifest& m = engb61::manifest();
+    const int ph = rvm::stream_number(m, "phone"), f = rvm::field_number(m, "phone", "after");
+    const rvm_stream_decl* d = rvm::stream_decl(ph);
+    uint32_t n = rvm::right(in_, mark, ph);
+    while (n != 0 && rvm::is_mark(n)) n = rvm::right(in_, n, ph);
+    if (n == 0) return "none";
+    return d->fields[f].value_names[rvm::tok_data(n)[d->field_offsets[f]]];
+  }
+  std::vector<uint32_t> word_starts_;
   static constexpr const char* kTargets[] = {"F1_start", "F1_end", "F2_start", "F2_end", "F3_start", "F3_end"};
 };
 
@@ -664,6 +679,43 @@ TEST_F(Nucleus, TheGlidesAndTheOtherNucleiTakeTheirTargetsFromTheirNeighbours) {
   set("engb_state", 2);
   set("engb_state_1", 1);
   EXPECT_EQ(targets("nucleus_vals"), std::vector<int16_t>(6, -1));
+}
+
+// A vowel-initial word starts with a glottal onset after a pause, at the
+// sentence's start, after the same vowel, or after a reduced vowel when
+// its first vowel is stressed and the word is at least at the reference
+// level; a consonant-initial word never does.
+TEST_F(Nucleus, AVowelInitialWordCreaksByItsContext) {
+  const struct {
+    const char* chart;
+    int word;
+    int16_t ref, level;
+    bool sentence_start, marked;
+  } cases[] = {
+      {"# | A t", 1, 0, 0, false, true},
+      {"A t", 0, 0, 0, true, true},
+      {"A t | s", 0, 0, 0, false, false},     // not at the sentence's start
+      {"s i | i t", 1, 0, 0, false, true},
+      {"s i | A t", 1, 0, 0, false, false},
+      {"t x | A' t", 1, 0, 0, false, true},
+      {"t X | A' t", 1, 0, 0, false, true},
+      {"t x | A t", 1, 0, 0, false, false},   // unstressed
+      {"t x | A' t", 1, 1, 0, false, false},  // below the reference level
+      {"# | t A", 1, 0, 0, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chart);
+    TearDown();
+    SetUp();
+    word_starts_.clear();
+    lay(c.chart, 100, c.level);
+    const uint32_t w = word_starts_.at(static_cast<std::size_t>(c.word));
+    rvm::set_int(in_, handle("cur_word_start"), static_cast<int32_t>(w));
+    rvm::set_int(in_, handle("sentence_origin"), static_cast<int32_t>(c.sentence_start ? w : 0));
+    set("stress_ref", c.ref);
+    EXPECT_EQ(run("do_word_initial_creak", {ptr_var(0, w)}), c.marked ? pvv::kRuleSucceeded : pvv::kRuleFailed);
+    EXPECT_EQ(after(w), c.marked ? "glot" : "undefined");
+  }
 }
 
 }  // namespace
