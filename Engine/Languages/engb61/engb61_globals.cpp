@@ -1023,6 +1023,8 @@ const rvm::GlobalDecl kGlobals[] = {
     // which gate the nucleus values with the switch above.
     {"engb_state", rvm::kCodeShort, nullptr, 0, nullptr},
     {"engb_state_1", rvm::kCodeShort, nullptr, 0, nullptr},
+    // Breakpoints a parameter track refused this run (the acoustic stage).
+    {"breakpoints_dropped", rvm::kCodeInteger, nullptr, 0, nullptr},
     {"cur_phone", rvm::kCodePointer, nullptr, 0, nullptr},
     {"cur_phone_end", rvm::kCodePointer, nullptr, 0, nullptr},
     {"ctx_word_start", rvm::kCodePointer, nullptr, 0, nullptr},

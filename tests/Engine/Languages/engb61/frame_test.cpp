@@ -718,4 +718,45 @@ TEST_F(Nucleus, AVowelInitialWordCreaksByItsContext) {
   }
 }
 
+// A breakpoint earlier than its track's last is refused: the writers still
+// answer success, as their callers expect, but the loss is counted and
+// named once a run. An interval whose start is refused is lost whole; a
+// point in time order after the refusal is kept.
+TEST_F(Frame, ARefusedBreakpointIsCountedAndNamedOncePerRun) {
+  ASSERT_EQ(stmarray_new(in_), 0);
+  ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+  auto real_var = [&](int i, int32_t ms) {
+    unsigned char* c = cells_ + 8 * i;
+    rvm::set_var_type(c, rvm::kTypeReal);
+    pvv::store<int32_t>(c, 4, ms * 10000);
+    return c;
+  };
+  auto interval = [&](int16_t value, int32_t t1, int32_t t2) {
+    return run("addStreamArraySsVal", {short_var(0, rvm_tracks::AV), short_var(1, value), real_var(2, t1), real_var(3, t2)});
+  };
+  // The fixture has four cells; the point's fifth parameter, a pointer
+  // that carries no value, takes one of its own.
+  unsigned char* fifth = static_cast<unsigned char*>(pvv_arena_calloc(1, 8));
+  rvm::set_var_type(fifth, rvm::kTypePointer);
+  auto point = [&](int16_t value, int32_t t) {
+    return run("addStreamArrayPtVal",
+               {short_var(0, rvm_tracks::AV), short_var(1, value), real_var(2, t), short_var(3, 0), fifth});
+  };
+  EXPECT_EQ(interval(50, 100, 150), pvv::kRuleSucceeded);
+  EXPECT_EQ(point(55, 150), pvv::kRuleSucceeded);
+  EXPECT_EQ(rvm::get_int(in_, handle("breakpoints_dropped")), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(interval(60, 120, 200), pvv::kRuleSucceeded);
+  EXPECT_EQ(point(60, 90), pvv::kRuleSucceeded);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "engb61: a breakpoint earlier than its track's last was lost\n");
+  EXPECT_EQ(rvm::get_int(in_, handle("breakpoints_dropped")), 2);
+  EXPECT_EQ(point(40, 160), pvv::kRuleSucceeded);
+  std::vector<std::pair<int32_t, int32_t>> got;
+  int32_t time = 0, value = 0;
+  while (arrayStreamNextVal(in_, rvm_tracks::AV, &time, &value) == 1) got.emplace_back(time, value);
+  EXPECT_EQ(got, (std::vector<std::pair<int32_t, int32_t>>{{100, 50}, {150, 50}, {150, 55}, {160, 40}}));
+  pvv_arena_free(fifth);
+}
+
 }  // namespace
