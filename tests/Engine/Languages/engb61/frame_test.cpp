@@ -509,6 +509,23 @@ class Nucleus : public Frame {
     if (n == 0) return "none";
     return d->fields[f].value_names[rvm::tok_data(n)[d->field_offsets[f]]];
   }
+  // A rule's six formant targets on a chart whose phones last ms each.
+  struct TargetCase {
+    const char* rule;
+    const char* chart;
+    int16_t ms;
+    std::vector<int16_t> f;  // F1, F1_2, F2, F2_2, F3, F3_2
+  };
+  template <std::size_t N>
+  void check(const TargetCase (&cases)[N]) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.rule << " in " << c.chart << ", " << c.ms << " ms");
+      TearDown();
+      SetUp();
+      lay(c.chart, c.ms);
+      EXPECT_EQ(targets(c.rule), c.f);
+    }
+  }
   std::vector<uint32_t> word_starts_;
   static constexpr const char* kTargets[] = {"F1_start", "F1_end", "F2_start", "F2_end", "F3_start", "F3_end"};
 };
@@ -516,12 +533,7 @@ class Nucleus : public Frame {
 // Each vowel's defaults, and the contexts that move them, from the chain of
 // tests each rule tries on the phones beside its nucleus.
 TEST_F(Nucleus, EachUkVowelTakesItsTargetsFromItsContext) {
-  const struct {
-    const char* rule;
-    const char* chart;
-    int16_t ms;
-    std::vector<int16_t> f;  // F1, F1_2, F2, F2_2, F3, F3_2
-  } cases[] = {
+  const TargetCase cases[] = {
       {"UK_ph_A", "k [A] t", 100, {675, -1, 1475, -1, 2350, -1}},
       {"UK_ph_A", "s [A] G", 100, {700, 700, 1560, 1775, 2600, -1}},  // a velar nasal
       {"UK_ph_A", "m [A] n", 100, {700, 700, 1560, -1, 2600, -1}},    // another nasal: no F2 end
@@ -565,13 +577,7 @@ TEST_F(Nucleus, EachUkVowelTakesItsTargetsFromItsContext) {
       {"UK_ph_X", "r [X] t S", 100, {360, 360, 1750, 1750, 2250, 2250}},
       {"UK_ph_X", "y [X] w", 100, {360, 360, 1750, 1750, 2400, 2400}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.rule << " in " << c.chart << ", " << c.ms << " ms");
-    TearDown();
-    SetUp();
-    lay(c.chart, c.ms);
-    EXPECT_EQ(targets(c.rule), c.f);
-  }
+  check(cases);
 }
 
 // The syllabic nasals and the w of a diphthong set bandwidths and the
@@ -621,12 +627,7 @@ TEST_F(Nucleus, SonorantNucleiSetTheirBandwidthsAndNasalFormants) {
 // after it), after c and elsewhere; a, u, E and the r and l nuclei by
 // their neighbours. Every phone of the chart lasts ms.
 TEST_F(Nucleus, TheGlidesAndTheOtherNucleiTakeTheirTargetsFromTheirNeighbours) {
-  const struct {
-    const char* rule;
-    const char* chart;
-    int16_t ms;
-    std::vector<int16_t> f;  // F1, F1_2, F2, F2_2, F3, F3_2
-  } cases[] = {
+  const TargetCase cases[] = {
       {"UK_ph_y", "a [y] t", 49, {500, -1, 1700, -1, 2300, -1}},   // a diphthong of 98 ms
       {"UK_ph_y", "a [y] p", 49, {500, -1, 1700, -1, 2300, -1}},   // and no labial end after it
       {"UK_ph_y", "a [y] p", 50, {490, 375, 1760, 1500, 2300, -1}},
@@ -665,13 +666,7 @@ TEST_F(Nucleus, TheGlidesAndTheOtherNucleiTakeTheirTargetsFromTheirNeighbours) {
       {"UK_vals", "s [Y] t", 100, {-1, -1, -1, -1, -1, -1}},  // no value rule of its own
       {"nucleus_vals", "s [e] t", 100, {480, 340, 1700, 2000, 2450, -1}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.rule << " in " << c.chart << ", " << c.ms << " ms");
-    TearDown();
-    SetUp();
-    lay(c.chart, c.ms);
-    EXPECT_EQ(targets(c.rule), c.f);
-  }
+  check(cases);
   // A state other than the first leaves the nucleus with its reset targets.
   TearDown();
   SetUp();
