@@ -80,28 +80,34 @@ class Frame : public ::testing::Test {
     pvv::store<uint32_t>(c, 4, mark);
     return c;
   }
+  // A phone with its default features just right of last; the mark after
+  // it (0 when the phone is not the program's).
+  uint32_t insert_phone(uint32_t last, const char* name) {
+    const rvm::Manifest& m = engb61::manifest();
+    const int ph = rvm::stream_number(m, "phone");
+    const rvm_stream_decl& decl = *rvm::stream_decl(ph);
+    const int code = rvm::value_number(m, "phone", "name", name);
+    EXPECT_GE(code, 0) << name;
+    if (code < 0) return 0;
+    const uint32_t next = pvv::ref(vins_sync(in_, ph, last, rvm::chart(in_)->end_mark));
+    unsigned char value[2] = {static_cast<unsigned char>(code), 0};
+    const rvm_value_ref ref{value, rvm::field_type(ph, 0), 0};
+    EXPECT_EQ(vins_tok(in_, ph, last, next, &ref), 1);
+    unsigned char* d = rvm::tok_data(rvm::right(in_, last, ph));
+    const auto* features = static_cast<const unsigned char*>(decl.feature_table) + decl.feature_row_size * code;
+    for (int i = 0; i < 6; ++i) d[i] = features[i];
+    return next;
+  }
   // Phones with their default features from the chart's start, each word
   // a token of the word stream; the marks at the words' edges.
   std::vector<uint32_t> words(const std::vector<std::vector<const char*>>& phones) {
     const rvm::Manifest& m = engb61::manifest();
-    const int ph = rvm::stream_number(m, "phone"), word = rvm::stream_number(m, "word");
-    const rvm_stream_decl& decl = *rvm::stream_decl(ph);
+    const int word = rvm::stream_number(m, "word");
     uint32_t last = rvm::chart(in_)->start_mark;
-    const uint32_t end = rvm::chart(in_)->end_mark;
     std::vector<uint32_t> edges{last};
     EXPECT_EQ(vdef_proj(in_, last, word), 1);
     for (const auto& w : phones) {
-      for (const char* name : w) {
-        const uint32_t next = pvv::ref(vins_sync(in_, ph, last, end));
-        const int code = rvm::value_number(m, "phone", "name", name);
-        unsigned char value[2] = {static_cast<unsigned char>(code), 0};
-        const rvm_value_ref ref{value, rvm::field_type(ph, 0), 0};
-        EXPECT_EQ(vins_tok(in_, ph, last, next, &ref), 1);
-        unsigned char* d = rvm::tok_data(rvm::right(in_, last, ph));
-        const auto* features = static_cast<const unsigned char*>(decl.feature_table) + decl.feature_row_size * code;
-        for (int i = 0; i < 6; ++i) d[i] = features[i];
-        last = next;
-      }
+      for (const char* name : w) last = insert_phone(last, name);
       EXPECT_EQ(vdef_proj(in_, last, word), 1);
       unsigned char n[2] = {static_cast<unsigned char>(edges.size()), 0};
       const rvm_value_ref ref{n, rvm::field_type(word, 0), 0};
@@ -432,7 +438,6 @@ class Nucleus : public Frame {
     const rvm_stream_decl& decl = *rvm::stream_decl(ph);
     const std::pair<char, const char*> edges[] = {{'|', "word"}, {'.', "syllable"}, {'+', "morph"}, {'%', "inton_phr"}};
     uint32_t last = rvm::chart(in_)->start_mark, word_start = last;
-    const uint32_t end = rvm::chart(in_)->end_mark;
     bool nucleus_word = false;
     rvm::set_int(in_, handle("seg_duration"), int32_t{ms} * 10000);
     auto close_word = [&] {
@@ -464,15 +469,9 @@ class Nucleus : public Frame {
       if (stressed) t.pop_back();
       const bool nucleus = t.front() == '[';
       const std::string name = nucleus ? t.substr(1, t.size() - 2) : t;
-      const uint32_t next = pvv::ref(vins_sync(in_, ph, last, end));
-      const int code = rvm::value_number(m, "phone", "name", name.c_str());
-      ASSERT_GE(code, 0) << name;
-      unsigned char value[2] = {static_cast<unsigned char>(code), 0};
-      const rvm_value_ref ref{value, rvm::field_type(ph, 0), 0};
-      ASSERT_EQ(vins_tok(in_, ph, last, next, &ref), 1);
+      const uint32_t next = insert_phone(last, name.c_str());
+      ASSERT_NE(next, 0u) << name;
       unsigned char* d = rvm::tok_data(rvm::right(in_, last, ph));
-      const auto* features = static_cast<const unsigned char*>(decl.feature_table) + decl.feature_row_size * code;
-      for (int i = 0; i < 6; ++i) d[i] = features[i];
       if (stressed) pvv::store<int16_t>(d + decl.field_offsets[rvm::field_number(m, "phone", "stress")], 1);
       const int ms_stream = rvm::stream_number(m, "Ms");
       ASSERT_EQ(vdef_proj(in_, last, ms_stream), 1);
