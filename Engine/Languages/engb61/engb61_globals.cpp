@@ -1019,6 +1019,12 @@ const rvm::GlobalDecl kGlobals[] = {
     {"suffix_strip_open", rvm::kCodeShort, nullptr, 0, nullptr},
     {"engb_switch", rvm::kCodeShort, nullptr, 0, nullptr},
     {"engb_switch_on", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The acoustic stage: the program's state and its first reference value,
+    // which gate the nucleus values with the switch above.
+    {"engb_state", rvm::kCodeShort, nullptr, 0, nullptr},
+    {"engb_state_1", rvm::kCodeShort, nullptr, 0, nullptr},
+    // Breakpoints a parameter track refused this run (the acoustic stage).
+    {"breakpoints_dropped", rvm::kCodeInteger, nullptr, 0, nullptr},
     {"cur_phone", rvm::kCodePointer, nullptr, 0, nullptr},
     {"cur_phone_end", rvm::kCodePointer, nullptr, 0, nullptr},
     {"ctx_word_start", rvm::kCodePointer, nullptr, 0, nullptr},

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,28 +80,34 @@ class Frame : public ::testing::Test {
     pvv::store<uint32_t>(c, 4, mark);
     return c;
   }
+  // A phone with its default features just right of last; the mark after
+  // it (0 when the phone is not the program's).
+  uint32_t insert_phone(uint32_t last, const char* name) {
+    const rvm::Manifest& m = engb61::manifest();
+    const int ph = rvm::stream_number(m, "phone");
+    const rvm_stream_decl& decl = *rvm::stream_decl(ph);
+    const int code = rvm::value_number(m, "phone", "name", name);
+    EXPECT_GE(code, 0) << name;
+    if (code < 0) return 0;
+    const uint32_t next = pvv::ref(vins_sync(in_, ph, last, rvm::chart(in_)->end_mark));
+    unsigned char value[2] = {static_cast<unsigned char>(code), 0};
+    const rvm_value_ref ref{value, rvm::field_type(ph, 0), 0};
+    EXPECT_EQ(vins_tok(in_, ph, last, next, &ref), 1);
+    unsigned char* d = rvm::tok_data(rvm::right(in_, last, ph));
+    const auto* features = static_cast<const unsigned char*>(decl.feature_table) + decl.feature_row_size * code;
+    for (int i = 0; i < 6; ++i) d[i] = features[i];
+    return next;
+  }
   // Phones with their default features from the chart's start, each word
   // a token of the word stream; the marks at the words' edges.
   std::vector<uint32_t> words(const std::vector<std::vector<const char*>>& phones) {
     const rvm::Manifest& m = engb61::manifest();
-    const int ph = rvm::stream_number(m, "phone"), word = rvm::stream_number(m, "word");
-    const rvm_stream_decl& decl = *rvm::stream_decl(ph);
+    const int word = rvm::stream_number(m, "word");
     uint32_t last = rvm::chart(in_)->start_mark;
-    const uint32_t end = rvm::chart(in_)->end_mark;
     std::vector<uint32_t> edges{last};
     EXPECT_EQ(vdef_proj(in_, last, word), 1);
     for (const auto& w : phones) {
-      for (const char* name : w) {
-        const uint32_t next = pvv::ref(vins_sync(in_, ph, last, end));
-        const int code = rvm::value_number(m, "phone", "name", name);
-        unsigned char value[2] = {static_cast<unsigned char>(code), 0};
-        const rvm_value_ref ref{value, rvm::field_type(ph, 0), 0};
-        EXPECT_EQ(vins_tok(in_, ph, last, next, &ref), 1);
-        unsigned char* d = rvm::tok_data(rvm::right(in_, last, ph));
-        const auto* features = static_cast<const unsigned char*>(decl.feature_table) + decl.feature_row_size * code;
-        for (int i = 0; i < 6; ++i) d[i] = features[i];
-        last = next;
-      }
+      for (const char* name : w) last = insert_phone(last, name);
       EXPECT_EQ(vdef_proj(in_, last, word), 1);
       unsigned char n[2] = {static_cast<unsigned char>(edges.size()), 0};
       const rvm_value_ref ref{n, rvm::field_type(word, 0), 0};
@@ -413,6 +420,337 @@ TEST_F(Frame, TheHeadSizeFilterScalesByTheVoice) {
     EXPECT_EQ(run("size_filter", {short_var(0, c.selector), short_var(1, c.value)}), pvv::kRuleSucceeded);
     EXPECT_EQ(short_value(1), c.result);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A nucleus on a chart of phones: "|" is a word boundary, "." a syllable
+// boundary, "+" a morph boundary, "%" an intonation phrase boundary, and
+// the nucleus is the phone in brackets, a phone with a quote after it has
+// stress 1; every phone lasts ms on the Ms stream.
+class Nucleus : public Frame {
+ protected:
+  void lay(const std::string& spec, int16_t ms = 100, int16_t word_level = 0) {
+    const rvm::Manifest& m = engb61::manifest();
+    const int ph = rvm::stream_number(m, "phone"), word = rvm::stream_number(m, "word");
+    const rvm_stream_decl& decl = *rvm::stream_decl(ph);
+    const std::pair<char, const char*> edges[] = {{'|', "word"}, {'.', "syllable"}, {'+', "morph"}, {'%', "inton_phr"}};
+    uint32_t last = rvm::chart(in_)->start_mark, word_start = last;
+    bool nucleus_word = false;
+    rvm::set_int(in_, handle("seg_duration"), int32_t{ms} * 10000);
+    auto close_word = [&] {
+      ASSERT_EQ(vdef_proj(in_, last, word), 1);
+      if (nucleus_word) rvm::set_int(in_, handle("word_end_ptr"), static_cast<int32_t>(last));
+      nucleus_word = false;
+      if (word_start == last) return;
+      word_starts_.push_back(word_start);
+      unsigned char n[2] = {1, 0};
+      const rvm_value_ref ref{n, rvm::field_type(word, 0), 0};
+      ASSERT_EQ(vins_tok(in_, word, word_start, last, &ref), 1);
+      unsigned char* d = rvm::tok_data(rvm::right(in_, word_start, word));
+      const rvm_stream_decl* wd = rvm::stream_decl(word);
+      pvv::store<int16_t>(d + wd->field_offsets[rvm::field_number(m, "word", "stress_level")], word_level);
+      word_start = last;
+    };
+    ASSERT_EQ(vdef_proj(in_, last, word), 1);
+    std::istringstream in(spec);
+    for (std::string t; in >> t;) {
+      bool edge = false;
+      for (const auto& [c, stream] : edges)
+        if (t == std::string(1, c)) {
+          if (c == '|') close_word();
+          else ASSERT_EQ(vdef_proj(in_, last, rvm::stream_number(m, stream)), 1);
+          edge = true;
+        }
+      if (edge) continue;
+      const bool stressed = t.back() == '\'';
+      if (stressed) t.pop_back();
+      const bool nucleus = t.front() == '[';
+      const std::string name = nucleus ? t.substr(1, t.size() - 2) : t;
+      const uint32_t next = insert_phone(last, name.c_str());
+      ASSERT_NE(next, 0u) << name;
+      unsigned char* d = rvm::tok_data(rvm::right(in_, last, ph));
+      if (stressed) pvv::store<int16_t>(d + decl.field_offsets[rvm::field_number(m, "phone", "stress")], 1);
+      const int ms_stream = rvm::stream_number(m, "Ms");
+      ASSERT_EQ(vdef_proj(in_, last, ms_stream), 1);
+      ASSERT_EQ(vdef_proj(in_, next, ms_stream), 1);
+      unsigned char v[2];
+      pvv::store<int16_t>(v, ms);
+      const rvm_value_ref mref{v, rvm::field_type(ms_stream, 0), 0};
+      ASSERT_EQ(vins_tok(in_, ms_stream, last, next, &mref), 1);
+      if (nucleus) {
+        rvm::set_int(in_, handle("seg_left_ptr"), static_cast<int32_t>(last));
+        rvm::set_int(in_, handle("seg_right_ptr"), static_cast<int32_t>(next));
+        rvm::set_int(in_, handle("word_start_ptr"), static_cast<int32_t>(word_start));
+        nucleus_word = true;
+      }
+      last = next;
+    }
+    close_word();
+  }
+  // The targets a rule leaves, from the segment reset's -1.
+  std::vector<int16_t> targets(const char* rule) {
+    for (const char* t : kTargets) set(t, -1);
+    EXPECT_EQ(run(rule), pvv::kRuleSucceeded) << rule;
+    std::vector<int16_t> got;
+    for (const char* t : kTargets) got.push_back(get(t));
+    return got;
+  }
+  // The after feature of the phone right of a mark.
+  std::string after(uint32_t mark) {
+    const rvm::Manifest& m = engb61::manifest();
+    const int ph = rvm::stream_number(m, "phone"), f = rvm::field_number(m, "phone", "after");
+    const rvm_stream_decl* d = rvm::stream_decl(ph);
+    uint32_t n = rvm::right(in_, mark, ph);
+    while (n != 0 && rvm::is_mark(n)) n = rvm::right(in_, n, ph);
+    if (n == 0) return "none";
+    return d->fields[f].value_names[rvm::tok_data(n)[d->field_offsets[f]]];
+  }
+  // A rule's six formant targets on a chart whose phones last ms each.
+  struct TargetCase {
+    const char* rule;
+    const char* chart;
+    int16_t ms;
+    std::vector<int16_t> f;  // F1, F1_2, F2, F2_2, F3, F3_2
+  };
+  template <std::size_t N>
+  void check(const TargetCase (&cases)[N]) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.rule << " in " << c.chart << ", " << c.ms << " ms");
+      TearDown();
+      SetUp();
+      lay(c.chart, c.ms);
+      EXPECT_EQ(targets(c.rule), c.f);
+    }
+  }
+  std::vector<uint32_t> word_starts_;
+  static constexpr const char* kTargets[] = {"F1_start", "F1_end", "F2_start", "F2_end", "F3_start", "F3_end"};
+};
+
+// Each vowel's defaults, and the contexts that move them, from the chain of
+// tests each rule tries on the phones beside its nucleus.
+TEST_F(Nucleus, EachUkVowelTakesItsTargetsFromItsContext) {
+  const TargetCase cases[] = {
+      {"UK_ph_A", "k [A] t", 100, {675, -1, 1475, -1, 2350, -1}},
+      {"UK_ph_A", "s [A] G", 100, {700, 700, 1560, 1775, 2600, -1}},  // a velar nasal
+      {"UK_ph_A", "m [A] n", 100, {700, 700, 1560, -1, 2600, -1}},    // another nasal: no F2 end
+      {"UK_ph_A", "b [A] g", 100, {675, 600, 1475, 1650, 2350, 2300}},
+      {"UK_ph_e", "d [e] n", 100, {480, 340, 1700, 2200, 2450, 2600}},
+      {"UK_ph_e", "s [e] l", 100, {550, 440, 1600, 1800, 2450, -1}},
+      {"UK_ph_e", "s [e] . l", 100, {480, 340, 1700, 2000, 2450, -1}},  // the l of the next syllable
+      {"UK_ph_e", "l [e] t", 100, {630, 340, 1680, 2000, 2450, -1}},
+      {"UK_ph_ac", "p [@] t", 100, {530, 600, 1030, 970, 2300, -1}},
+      {"UK_ph_ac", "t [@] p", 100, {600, -1, 1030, 970, 2300, -1}},
+      {"UK_ph_R", "h [R] %", 100, {575, -1, 1350, -1, 2285, -1}},
+      {"UK_ph_R", "w [R] d", 100, {520, -1, 1200, -1, 2285, -1}},
+      {"UK_ph_R", "g [R] l", 100, {520, -1, 1450, 1200, 2285, -1}},
+      {"UK_ph_L", "b [L]", 100, {400, -1, 850, -1, 2700, -1}},
+      {"UK_ph_I", "b [I] r", 100, {380, -1, 1900, -1, 2450, -1}},
+      {"UK_ph_I", "l [I] G", 100, {400, -1, 1700, 1900, 2450, -1}},  // the velar after any chain step
+      {"UK_ph_H", "t [H] S", 100, {630, -1, 1200, -1, 2450, -1}},
+      {"UK_ph_H", "t [H] k", 100, {630, -1, 1200, -1, 2275, -1}},
+      {"UK_ph_c", "k [c] l", 100, {440, -1, 750, 800, 2300, -1}},
+      {"UK_ph_c", "k [c] | l", 100, {440, -1, 750, -1, 2600, -1}},  // an l of the next word
+      {"UK_ph_U", "w [U] d", 100, {425, -1, 1000, -1, 2185, -1}},
+      {"UK_ph_U", "p [U] t", 100, {475, -1, 1000, 1200, 2185, -1}},
+      {"UK_ph_U", "k [U] k", 100, {450, -1, 1350, 1000, 2185, -1}},
+      {"UK_ph_o", "g [o] %", 100, {560, 350, 1400, 1100, 2250, 2100}},
+      {"UK_ph_o", "y [o] t", 100, {560, 350, 1600, 1280, 2250, 2100}},
+      {"UK_ph_o", "g [o] l d +", 100, {520, 520, 875, 640, 2250, 2600}},   // exactly 100 ms: no closing
+      {"UK_ph_o", "g [o] l d +", 120, {520, 400, 875, 640, 2250, 2600}},
+      {"UK_ph_o", "t [o] l", 120, {520, 400, 1050, 875, 2250, 2600}},
+      {"UK_ph_o", "g [o] . l +", 120, {520, 400, 1150, 875, 2250, 2600}},
+      {"UK_ph_o", "g [o] a y", 100, {560, 560, 1400, 1400, 2250, 2100}},
+      {"UK_ph_o", "g [o] . I", 100, {560, 350, 1400, 1200, 2250, 2100}},
+      {"UK_ph_i", "s [i] t", 100, {320, -1, 2050, 2200, 2500, -1}},
+      {"UK_ph_i", "s [i] t", 15, {320, 320, 2050, 2050, 2500, 2500}},  // too short to move
+      {"UK_ph_i", "w [i] l", 14, {320, 320, 1300, 1300, 2500, 2500}},
+      {"UK_ph_i", "w [i] l", 100, {320, -1, 2050, 1900, 2400, -1}},
+      {"UK_ph_i", "l [i] | r", 100, {320, -1, 2050, 1800, 2400, -1}},   // word-final between liquids
+      {"UK_ph_i", "s [i] | a", 100, {320, -1, 2050, 1800, 2500, -1}},
+      {"UK_ph_i", "s [i] | i", 100, {320, -1, 2050, 2200, 2500, -1}},   // a high vowel after it
+      {"UK_ph_X", "w [X] t", 100, {360, 360, 1650, 1650, 2450, 2450}},
+      {"UK_ph_X", "w [X] #", 100, {360, 360, 1550, 1750, 2350, 2550}},  // before a pause it moves
+      {"UK_ph_X", "r [X] t S", 100, {360, 360, 1750, 1750, 2250, 2250}},
+      {"UK_ph_X", "y [X] w", 100, {360, 360, 1750, 1750, 2400, 2400}},
+  };
+  check(cases);
+}
+
+// The syllabic nasals and the w of a diphthong set bandwidths and the
+// nasal pole and zero besides their formants; a voice with a vocal tract
+// of its own widens m's B2. THOUGHT after a tongue-front consonant takes
+// the higher F2 only in a word below the reference stress level.
+TEST_F(Nucleus, SonorantNucleiSetTheirBandwidthsAndNasalFormants) {
+  const char* const extra[] = {"B2_target", "B3_target", "B4_target", "B5_target", "nasal_pole_target",
+                               "nasal_zero_target"};
+  const struct {
+    const char* rule;
+    const char* chart;
+    int16_t tract, ref, level;
+    std::vector<int16_t> f;      // F1, F1_2, F2, F2_2, F3, F3_2
+    std::vector<int16_t> other;  // B2, B3, B4, B5, FNP, FNZ (77: left alone)
+  } cases[] = {
+      {"UK_ph_n", "t [n] n", 0, 0, 0, {300, 300, 1600, 1600, 2500, 2500}, {200, 300, 500, 500, 270, 450}},
+      {"UK_ph_n", "t [n] | n", 0, 0, 0, {300, 300, 1600, 1900, 2500, 2500}, {200, 300, 500, 500, 270, 450}},
+      {"UK_ph_n", "t [n] | y", 0, 0, 0, {300, 300, 1600, 2000, 2500, 2500}, {200, 300, 500, 500, 270, 450}},
+      {"UK_ph_n", "t [n]", 0, 0, 0, {300, 300, 1600, 1900, 2500, 2500}, {200, 300, 500, 500, 270, 450}},
+      {"UK_ph_m", "z [m]", 0, 0, 0, {300, 300, 1200, -1, 2400, -1}, {200, 77, 77, 77, 200, 320}},
+      {"UK_ph_m", "z [m]", 1, 0, 0, {300, 300, 1200, -1, 2400, -1}, {350, 77, 77, 77, 200, 320}},
+      {"UK_ph_w", "b [w] a", 0, 0, 0, {650, -1, 950, -1, 2200, -1}, {77, 500, 77, 77, 77, 77}},
+      {"UK_ph_w", "a [w]", 0, 0, 0, {575, -1, 1100, -1, 2200, -1}, {77, 500, 77, 77, 77, 77}},
+      {"UK_ph_w", "a [w] x", 0, 0, 0, {575, -1, 1250, -1, 2200, -1}, {77, 500, 77, 77, 77, 77}},
+      {"UK_ph_w", "a [w] l", 0, 0, 0, {550, -1, 900, -1, 2200, -1}, {77, 500, 77, 77, 77, 77}},
+      {"UK_ph_w", "a [w] . l", 0, 0, 0, {575, -1, 1100, -1, 2200, -1}, {77, 500, 77, 77, 77, 77}},
+      {"UK_ph_c", "t [c] t", 0, 2, 1, {440, -1, 900, 900, 2600, -1}, {77, 77, 77, 77, 77, 77}},
+      {"UK_ph_c", "t [c] t", 0, 1, 1, {440, -1, 850, 850, 2600, -1}, {77, 77, 77, 77, 77, 77}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.rule << " in " << c.chart);
+    TearDown();
+    SetUp();
+    lay(c.chart, 100, c.level);
+    voice("vocal_tract", c.tract);
+    set("stress_ref", c.ref);
+    for (const char* t : extra) set(t, 77);
+    EXPECT_EQ(targets(c.rule), c.f);
+    std::vector<int16_t> got;
+    for (const char* t : extra) got.push_back(get(t));
+    EXPECT_EQ(got, c.other);
+  }
+}
+
+// The glide y after a (by the whole diphthong's length and by an l
+// after it), after c and elsewhere; a, u, E and the r and l nuclei by
+// their neighbours. Every phone of the chart lasts ms.
+TEST_F(Nucleus, TheGlidesAndTheOtherNucleiTakeTheirTargetsFromTheirNeighbours) {
+  const TargetCase cases[] = {
+      {"UK_ph_y", "a [y] t", 49, {500, -1, 1700, -1, 2300, -1}},   // a diphthong of 98 ms
+      {"UK_ph_y", "a [y] p", 49, {500, -1, 1700, -1, 2300, -1}},   // and no labial end after it
+      {"UK_ph_y", "a [y] p", 50, {490, 375, 1760, 1500, 2300, -1}},
+      {"UK_ph_y", "a [y] l", 9, {575, -1, 1250, -1, -1, -1}},
+      {"UK_ph_y", "a [y] l", 10, {575, -1, 1500, -1, -1, -1}},
+      {"UK_ph_y", "c [y]", 100, {410, 350, 1700, 1800, 2100, 2300}},
+      {"UK_ph_y", "c [y] l", 100, {580, 580, 1300, 1300, 2100, 2300}},
+      {"UK_ph_y", "c [y] | l", 100, {410, 350, 1700, 1800, 2100, 2300}},
+      {"UK_ph_y", "t [y] u", 100, {400, -1, 1800, -1, 2500, -1}},
+      {"UK_ph_a", "p [a] k", 100, {630, -1, 1140, 1200, 2700, -1}},
+      {"UK_ph_a", "t [a] y", 100, {750, 750, 1200, 1200, 2700, -1}},
+      {"UK_ph_a", "o [a] y", 100, {575, 750, 1200, 1200, 2700, -1}},
+      {"UK_ph_a", "h [a] w", 100, {700, -1, 1450, 1450, 2250, -1}},
+      {"UK_ph_a", "h [a] . w", 100, {650, -1, 1140, 1080, 2700, -1}},  // the w of the next syllable
+      {"UK_ph_a", "u [a] r", 100, {650, -1, 1200, 1080, 2200, -1}},
+      {"UK_ph_u", "d [u] x", 100, {370, 370, 1550, 1000, 2200, -1}},
+      {"UK_ph_u", "p [u] l |", 100, {300, 300, 800, 800, 2200, -1}},
+      {"UK_ph_u", "p [u] . l |", 100, {300, 300, 1000, 1000, 2200, -1}},
+      {"UK_ph_u", "t y [u] n", 100, {280, 300, 1920, 1300, 2250, -1}},
+      {"UK_ph_u", "y [u] n", 100, {300, 300, 1800, 1300, 2250, -1}},
+      {"UK_ph_u", "t y [u] k", 100, {280, 300, 1920, 1920, 2250, -1}},
+      {"UK_ph_u", "r [u] d", 100, {300, 300, 1450, 1300, 2200, -1}},
+      {"UK_ph_u", "m [u] v", 100, {300, 300, 1420, 1200, 2200, -1}},
+      {"UK_ph_u", "t [u] a", 9, {300, 300, 1500, 1500, 2200, -1}},
+      {"UK_ph_u", "t [u] a", 10, {300, 300, 1500, 1000, 2200, -1}},
+      {"UK_ph_u", "t [u] r", 100, {300, 300, 1500, 1250, 2200, -1}},
+      {"UK_ph_E", "b [E] d", 100, {525, -1, 1700, -1, 2400, -1}},
+      {"UK_ph_E", "b [E] r", 100, {600, -1, 1700, -1, 2400, -1}},
+      {"UK_ph_E", "b [E] l", 100, {575, -1, 1600, -1, 2400, -1}},
+      {"UK_ph_r", "t x [r] i", 100, {440, 380, 1200, -1, 1950, -1}},
+      {"UK_ph_r", "a [r] a", 100, {440, -1, 1000, 1000, 1950, -1}},
+      {"UK_ph_r", "c [r] L", 100, {440, -1, 1000, -1, 1950, -1}},
+      {"UK_ph_l", "u [l]", 100, {300, -1, -1, -1, -1, -1}},  // the lateral's own rule is still to come
+      {"UK_vals", "s [i] t", 100, {320, -1, 2050, 2200, 2500, -1}},
+      {"UK_vals", "p [@] t", 100, {530, 600, 1030, 970, 2300, -1}},
+      {"UK_vals", "s [Y] t", 100, {-1, -1, -1, -1, -1, -1}},  // no value rule of its own
+      {"nucleus_vals", "s [e] t", 100, {480, 340, 1700, 2000, 2450, -1}},
+  };
+  check(cases);
+  // A state other than the first leaves the nucleus with its reset targets.
+  TearDown();
+  SetUp();
+  lay("s [e] t");
+  set("engb_state", 2);
+  set("engb_state_1", 1);
+  EXPECT_EQ(targets("nucleus_vals"), std::vector<int16_t>(6, -1));
+}
+
+// A vowel-initial word starts with a glottal onset after a pause, at the
+// sentence's start, after the same vowel, or after a reduced vowel when
+// its first vowel is stressed and the word is at least at the reference
+// level; a consonant-initial word never does.
+TEST_F(Nucleus, AVowelInitialWordCreaksByItsContext) {
+  const struct {
+    const char* chart;
+    int word;
+    int16_t ref, level;
+    bool sentence_start, marked;
+  } cases[] = {
+      {"# | A t", 1, 0, 0, false, true},
+      {"A t", 0, 0, 0, true, true},
+      {"A t | s", 0, 0, 0, false, false},     // not at the sentence's start
+      {"s i | i t", 1, 0, 0, false, true},
+      {"s i | A t", 1, 0, 0, false, false},
+      {"t x | A' t", 1, 0, 0, false, true},
+      {"t X | A' t", 1, 0, 0, false, true},
+      {"t x | A t", 1, 0, 0, false, false},   // unstressed
+      {"t x | A' t", 1, 1, 0, false, false},  // below the reference level
+      {"# | t A", 1, 0, 0, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chart);
+    TearDown();
+    SetUp();
+    word_starts_.clear();
+    lay(c.chart, 100, c.level);
+    const uint32_t w = word_starts_.at(static_cast<std::size_t>(c.word));
+    rvm::set_int(in_, handle("cur_word_start"), static_cast<int32_t>(w));
+    rvm::set_int(in_, handle("sentence_origin"), static_cast<int32_t>(c.sentence_start ? w : 0));
+    set("stress_ref", c.ref);
+    EXPECT_EQ(run("do_word_initial_creak", {ptr_var(0, w)}), c.marked ? pvv::kRuleSucceeded : pvv::kRuleFailed);
+    EXPECT_EQ(after(w), c.marked ? "glot" : "undefined");
+  }
+}
+
+// A breakpoint earlier than its track's last is refused: the writers still
+// answer success, as their callers expect, but the loss is counted and
+// named once a run. An interval whose start is refused is lost whole; a
+// point in time order after the refusal is kept.
+TEST_F(Frame, ARefusedBreakpointIsCountedAndNamedOncePerRun) {
+  ASSERT_EQ(stmarray_new(in_), 0);
+  ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+  auto real_var = [&](int i, int32_t ms) {
+    unsigned char* c = cells_ + 8 * i;
+    rvm::set_var_type(c, rvm::kTypeReal);
+    pvv::store<int32_t>(c, 4, ms * 10000);
+    return c;
+  };
+  auto interval = [&](int16_t value, int32_t t1, int32_t t2) {
+    return run("addStreamArraySsVal", {short_var(0, rvm_tracks::AV), short_var(1, value), real_var(2, t1), real_var(3, t2)});
+  };
+  // The fixture has four cells; the point's fifth parameter, a pointer
+  // that carries no value, takes one of its own.
+  unsigned char* fifth = static_cast<unsigned char*>(pvv_arena_calloc(1, 8));
+  rvm::set_var_type(fifth, rvm::kTypePointer);
+  auto point = [&](int16_t value, int32_t t) {
+    return run("addStreamArrayPtVal",
+               {short_var(0, rvm_tracks::AV), short_var(1, value), real_var(2, t), short_var(3, 0), fifth});
+  };
+  EXPECT_EQ(interval(50, 100, 150), pvv::kRuleSucceeded);
+  EXPECT_EQ(point(55, 150), pvv::kRuleSucceeded);
+  EXPECT_EQ(rvm::get_int(in_, handle("breakpoints_dropped")), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(interval(60, 120, 200), pvv::kRuleSucceeded);
+  EXPECT_EQ(point(60, 90), pvv::kRuleSucceeded);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "engb61: a breakpoint earlier than its track's last was lost\n");
+  EXPECT_EQ(rvm::get_int(in_, handle("breakpoints_dropped")), 2);
+  EXPECT_EQ(point(40, 160), pvv::kRuleSucceeded);
+  std::vector<std::pair<int32_t, int32_t>> got;
+  int32_t time = 0, value = 0;
+  while (arrayStreamNextVal(in_, rvm_tracks::AV, &time, &value) == 1) got.emplace_back(time, value);
+  EXPECT_EQ(got, (std::vector<std::pair<int32_t, int32_t>>{{100, 50}, {150, 50}, {150, 55}, {160, 40}}));
+  pvv_arena_free(fifth);
 }
 
 }  // namespace

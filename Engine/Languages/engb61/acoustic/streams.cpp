@@ -1,0 +1,50 @@
+// The UK English program's two writers of parameter-track breakpoints.
+// A track refuses a breakpoint earlier than its last one (an interval
+// whose start is refused is lost whole); the writers still answer success,
+// as every value rule that calls them expects, but a lost value is counted
+// (breakpoints_dropped) and named once a run on the error log, so that it
+// is seen rather than silently missing from the sound.
+#include <cstdint>
+
+#include "Engine/Languages/engb61/acoustic/acoustic_rules.h"
+#include "Engine/Runtime/kernels/rvm_kernel.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace engb61 {
+namespace {
+
+#define STREAM_WRITER_USES(X) X(Int, dropped, "breakpoints_dropped")
+RVM_USES(StreamWriterUses, STREAM_WRITER_USES);
+
+bool count_refusal(rvm::Rule& r, const StreamWriterUses& u, int32_t answer) {
+  if (answer == 0 || r.error_raised()) return true;
+  u.dropped.set(r, u.dropped.get(r) + 1);
+  r.native(+[](void* in) {
+    return rvm::note_once(in, "a breakpoint earlier than its track's last was lost") ? 1 : 0;
+  });
+  return true;
+}
+
+// An interval, or a point when it has no length.
+bool addStreamArraySsVal(rvm::Rule& r, const StreamWriterUses& u, rvm::IntVar track, rvm::IntVar value,
+                         rvm::RealVar start, rvm::RealVar end) {
+  const int32_t answer = r.native(&::append_interval_reporting, pvv::ref(track.at), pvv::ref(value.at),
+                                  pvv::ref(start.at), pvv::ref(end.at));
+  return count_refusal(r, u, answer);
+}
+
+// A point; the last two parameters are the callers' and carry no value.
+bool addStreamArrayPtVal(rvm::Rule& r, const StreamWriterUses& u, rvm::IntVar track, rvm::IntVar value,
+                         rvm::RealVar time, rvm::IntVar fourth, rvm::PtrVar fifth) {
+  const int32_t answer = r.native(&::kavro61_segment_point_reporting, pvv::ref(track.at), pvv::ref(value.at),
+                                  pvv::ref(time.at), pvv::ref(fourth.at), pvv::ref(fifth.at));
+  return count_refusal(r, u, answer);
+}
+
+}  // namespace
+
+RVM_SHARED(addStreamArraySsVal);
+RVM_SHARED(addStreamArrayPtVal);
+
+}  // namespace engb61
