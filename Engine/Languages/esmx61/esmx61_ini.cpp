@@ -4,6 +4,7 @@
 // the dialect without.
 #include <string>
 
+#include "Engine/Languages/eses61/eses61_program.h"
 #include "Engine/Languages/esmx61/esmx61_program.h"
 #include "Engine/Runtime/program/rvm_record.h"
 
@@ -14,20 +15,6 @@ const char* const kSection[] = {
     "[2.1]",
     "Path=spkesmx61.syn",
     "Version=6.1",
-};
-
-// The voice presets, the same in the two Spanish programs: gender, head
-// size, pitch baseline, pitch fluctuation, roughness, breathiness, speed,
-// volume.
-const char* const kPresets[] = {
-    "Voice1=0 50 65 30 0 0 50 92",
-    "Voice2=1 50 81 30 0 50 50 100",
-    "Voice3=1 22 93 35 0 0 50 90",
-    "Voice4=0 86 56 47 0 0 50 93",
-    "Voice5=0 50 69 34 0 0 70 92",
-    "Voice6=1 56 89 35 0 40 70 95",
-    "Voice7=1 45 68 30 3 40 50 90",
-    "Voice8=0 30 61 44 18 20 50 90",
 };
 
 // The phone's symbol as seven character codes (zero-padded), then its
@@ -70,7 +57,7 @@ const char* const kPhonemes[] = {
 }  // namespace
 
 const std::string& ini_text() {
-  static const std::string text = rvm::configuration_text(kSection, kPresets, kPhonemes);
+  static const std::string text = rvm::configuration_text(kSection, eses61::kVoicePresets, kPhonemes);
   return text;
 }
 
