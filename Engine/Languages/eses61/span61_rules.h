@@ -676,29 +676,30 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, span_dictassigned_stress, ::eses61::stress::span_dictassigned_stress_rule) \
   /* Nucleus duration assignment. */ \
   CAST(shared, add_cast_dur, ::eses61::durations::add_cast_dur_rule) \
-  MEX(todo, add_mex_dur, -) \
+  MEX(shared, add_mex_dur, ::esmx61::durations::add_mex_dur_rule) \
   CAST(shared, add_dur, ::eses61::durations::add_dur_rule) \
-  MEX(todo, add_dur, -) \
+  MEX(shared, add_dur, ::esmx61::durations::add_dur_rule) \
   X(shared, adjust_single_word, ::eses61::durations::adjust_single_word_rule) \
   CAST(shared, assign_cast_start_dur, ::eses61::durations::assign_cast_start_dur_rule) \
-  MEX(todo, assign_mex_start_dur, -) \
+  MEX(shared, assign_mex_start_dur, ::esmx61::durations::assign_mex_start_dur_rule) \
   X(shared, assign_nuc_durs, ::eses61::durations::assign_nuc_durs_rule) \
-  X(shared, assign_span_nuc_durs, ::eses61::durations::assign_span_nuc_durs_rule) \
+  CAST(shared, assign_span_nuc_durs, ::eses61::durations::assign_span_nuc_durs_rule) \
+  MEX(shared, assign_span_nuc_durs, ::esmx61::durations::assign_span_nuc_durs_rule) \
   CAST(shared, assign_span_start_dur, ::eses61::durations::assign_span_start_dur_rule) \
-  MEX(todo, assign_span_start_dur, -) \
+  MEX(shared, assign_span_start_dur, ::esmx61::durations::assign_span_start_dur_rule) \
   CAST(shared, cast_conext_adjust, ::eses61::durations::cast_conext_adjust_rule) \
-  MEX(todo, mex_conext_adjust, -) \
-  MEX(todo, mex_left_cont_adjust, -) \
-  MEX(todo, mex_right_cont_adjust, -) \
+  MEX(shared, mex_conext_adjust, ::esmx61::durations::mex_conext_adjust_rule) \
+  MEX(shared, mex_left_cont_adjust, ::esmx61::durations::mex_left_cont_adjust_rule) \
+  MEX(shared, mex_right_cont_adjust, ::esmx61::durations::mex_right_cont_adjust_rule) \
   CAST(shared, conext_adjust, ::eses61::durations::conext_adjust_rule) \
-  MEX(todo, conext_adjust, -) \
+  MEX(shared, conext_adjust, ::esmx61::durations::conext_adjust_rule) \
   X(shared, distribute_nucdur, ::lang_common::durations::distribute_nucdur_rule) \
   X(shared, find_span_nucleus, ::eses61::speech::find_span_nucleus_rule) \
   X(shared, phrase_final_dur, ::eses61::durations::phrase_final_dur_rule) \
   X(shared, secondary_stress_short, ::eses61::durations::secondary_stress_short_rule) \
   X(shared, setdur, ::enus61::setdur_rule, nostub) \
   CAST(shared, shorten_unstress, ::eses61::durations::shorten_unstress_rule) \
-  MEX(todo, shorten_unstress, -) \
+  MEX(shared, shorten_unstress, ::esmx61::durations::shorten_unstress_rule) \
   X(shared, spec_adjust_dur, ::eses61::durations::spec_adjust_dur_rule) \
   X(shared, syll_phone_adjust, ::eses61::durations::syll_phone_adjust_rule) \
   X(shared, word_stress_adjust_dur, ::eses61::durations::word_stress_adjust_dur_rule) \
@@ -771,10 +772,10 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, span_first_postnucl_accent, ::eses61::intonation::span_first_postnucl_accent_rule) \
   X(shared, span_postnucl_high_tone, ::eses61::intonation::span_postnucl_high_tone_rule) \
   CAST(shared, span_high_tone, ::eses61::intonation::span_high_tone_rule) \
-  MEX(todo, span_high_tone, -) \
+  MEX(shared, span_high_tone, ::esmx61::intonation::span_high_tone_rule) \
   X(shared, calculate_values, ::eses61::intonation::calculate_values_rule) \
   CAST(shared, cast_high_tone, ::eses61::intonation::cast_high_tone_rule) \
-  MEX(todo, mex_high_tone, -) \
+  MEX(shared, mex_high_tone, ::esmx61::intonation::mex_high_tone_rule) \
   X(shared, span_nucl_high_tone, ::eses61::intonation::span_nucl_high_tone_rule) \
   X(shared, span_phrase_tone, ::eses61::intonation::span_phrase_tone_rule) \
   X(shared, low_tone, ::eses61::intonation::low_tone_rule) \
@@ -792,9 +793,9 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, span_nucl_high_low_star_tone, ::eses61::intonation::span_nucl_low_star_high_tone_rule) \
   /* Phrase-initial F0. */ \
   CAST(shared, span_phr_initial_F0, ::eses61::intonation::span_phr_initial_F0_rule) \
-  MEX(todo, span_phr_initial_F0, -) \
+  MEX(shared, span_phr_initial_F0, ::esmx61::intonation::span_phr_initial_F0_rule) \
   CAST(shared, cast_phr_initial_F0, ::eses61::intonation::cast_phr_initial_F0_rule) \
-  MEX(todo, mex_phr_initial_F0, -) \
+  MEX(shared, mex_phr_initial_F0, ::esmx61::intonation::mex_phr_initial_F0_rule) \
   /* Voice bar and frication amplitude. */ \
   X(kernel, addStreamArrayPtVal, &::rvm::native::addStreamArrayPtValReporting) \
   X(kernel, addStreamArraySsVal, &::rvm::native::addStreamArraySsValReporting) \
@@ -828,7 +829,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, span_ph_ng, ::eses61::consonants::span_ph_ng_rule) \
   X(shared, span_ph_p, ::eses61::consonants::span_ph_p_rule) \
   CAST(shared, span_ph_s, ::eses61::consonants::span_ph_s_rule) \
-  MEX(todo, span_ph_s, -) \
+  MEX(shared, span_ph_s, ::eses61::consonants::mexican::span_ph_s_rule) \
   X(shared, span_ph_t, ::eses61::consonants::span_ph_t_rule) \
   X(shared, span_ph_w, ::eses61::consonants::span_ph_w_rule) \
   X(shared, span_ph_y, ::eses61::consonants::span_ph_y_rule) \
@@ -837,7 +838,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, cast_ph_L, ::eses61::consonants::cast_ph_L_rule) \
   X(shared, cast_ph_j, ::eses61::consonants::cast_ph_j_rule) \
   CAST(shared, cast_ph_s, ::eses61::consonants::cast_ph_s_rule) \
-  MEX(todo, mex_ph_s, -) \
+  MEX(shared, mex_ph_s, ::eses61::consonants::mex_ph_s_rule) \
   X(shared, do_non_son_amps, ::eses61::consonants::do_non_son_amps_rule) \
   X(shared, mex_ph_L, ::eses61::consonants::mex_ph_L_rule) \
   X(shared, mex_ph_j, ::eses61::consonants::mex_ph_j_rule) \
@@ -891,6 +892,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, dict_anno, ::enus61::dict_anno_rule) \
   X(shared, spellout_mode_anno, ::enus61::spellout_mode_anno_rule) \
   X(shared, year_mode_anno, ::enus61::year_mode_anno_rule) \
+  MEX(todo, currency_anno, -) \
   X(shared, spr_output_anno, ::enus61::spr_output_anno_rule) \
   X(shared, apply_speed_val, ::enus61::apply_speed_val_rule) \
   X(shared, assign_prestored_voice_vals, ::enus61::assign_prestored_voice_vals_rule) \
@@ -1043,8 +1045,8 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, find_unpuncted_phrases, ::enus61::find_unpuncted_phrases_rule) \
   /* The drivers of the program's own stages: durations, intonation and acoustic parameters. */ \
   CAST(shared, cast_shorten_unstress, ::eses61::durations::cast_shorten_unstress_rule) \
-  MEX(todo, mex_shorten_unstress, -) \
-  MEX(todo, mex_funct_dur, -) \
+  MEX(shared, mex_shorten_unstress, ::esmx61::durations::mex_shorten_unstress_rule) \
+  MEX(shared, mex_funct_dur, ::esmx61::durations::mex_funct_dur_rule) \
   X(shared, get_nuc_AV, ::eses61::vowels::get_nuc_AV_rule) \
   X(shared, get_stanspan_nuc_AV, ::eses61::vowels::get_stanspan_nuc_AV_rule) \
   X(shared, high_tone, ::eses61::intonation::high_tone_rule) \
@@ -1079,9 +1081,9 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, nucl_low_high_star_tone, ::eses61::intonation::nucl_low_high_star_tone_rule) \
   X(shared, nucl_high_star_low_tone, ::eses61::intonation::nucl_high_star_low_tone_rule) \
   CAST(shared, span_position_t_ptrs, ::eses61::intonation::span_position_t_ptrs_rule) \
-  MEX(todo, span_position_t_ptrs, -) \
+  MEX(shared, span_position_t_ptrs, ::esmx61::intonation::span_position_t_ptrs_rule) \
   CAST(shared, cast_position_t_ptrs, ::eses61::intonation::cast_position_t_ptrs_rule) \
-  MEX(todo, mex_position_t_ptrs, -) \
+  MEX(shared, mex_position_t_ptrs, ::eses61::intonation::cast_position_t_ptrs_rule) \
   X(shared, span_nucl_low_high_star_tone, ::eses61::intonation::span_nucl_low_high_star_tone_rule) \
   X(shared, prenucl_f0, ::eses61::intonation::prenucl_f0_rule) \
   X(shared, postnucl_f0, ::eses61::intonation::postnucl_f0_rule) \
