@@ -1,6 +1,7 @@
 // The Mexican Spanish language record: the Castilian program's streams,
 // globals, links and kernel layouts, with its own rule table, data,
 // configuration text and dictionary file.
+#include <string_view>
 #include <vector>
 
 #include "Engine/Languages/enus61/enus61_program.h"
@@ -17,10 +18,13 @@ namespace esmx61 {
 
 const rvm::ProgramData& program_data() {
   // The Castilian bodies read the Castilian data by name; the Mexican rules
-  // read only the literals of this folder, under names of their own.
+  // read only the literals of this folder, under names of their own. The
+  // data of the Castilian rules the program lacks (each stage's
+  // castilian.data) is left out.
   static const rvm::ProgramData d = [] {
     std::vector<rvm::EmbeddedFile> files;
-    for (const rvm::EmbeddedFile* f = eses61_data_files; f->name != nullptr; ++f) files.push_back(*f);
+    for (const rvm::EmbeddedFile* f = eses61_data_files; f->name != nullptr; ++f)
+      if (!std::string_view(f->name).ends_with("castilian.data")) files.push_back(*f);
     for (const rvm::EmbeddedFile* f = esmx61_data_files; f->name != nullptr; ++f) files.push_back(*f);
     files.push_back({nullptr, nullptr, 0});
     return rvm::read_data_files(files.data(), eses61::kStreams, eses61::narrow_data_text);

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int32_t kCastilian = 0x20000;
 constexpr int32_t kGreek = 0x120000;
+constexpr int32_t kMexican = 0x20001;
 
 struct Heard {
   std::vector<int16_t> samples;
@@ -87,6 +88,18 @@ TEST_P(Speaks, GreekSentencesTakeASpeakersTimeAndSound) {
                  {"\xce\x95\xce\xaf\xce\xbc\xce\xb1\xce\xb9 25 \xcf\x87\xcf\x81\xce\xbf\xce\xbd\xcf\x8e\xce\xbd.", 1.2, 4.5, 0.8},
              });
 }
+
+#ifdef PV_TEST_MEXICAN
+// Mexican Spanish: the Castilian rules bound again under its own record.
+TEST_P(Speaks, MexicanSentencesTakeASpeakersTimeAndSound) {
+  const auto [preset, rate] = GetParam();
+  speak_each(preset, rate, kMexican,
+             {
+                 {"Hola.", 0.4, 1.2, 0.2},
+                 {"La ciudad de M\xc3\xa9xico tiene cerezas y zapatos.", 2.0, 5.0, 1.5},
+             });
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(PresetsAndRates, Speaks,
                          ::testing::Combine(::testing::Range(1, 9),
