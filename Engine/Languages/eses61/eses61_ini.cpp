@@ -17,10 +17,26 @@ const char* const kSection[] = {
 };
 
 
+
+}  // namespace
+
+// The voice presets, the same in the two Spanish programs: gender, head size, pitch baseline, pitch fluctuation,
+// roughness, breathiness, speed, volume.
+const char* const kVoicePresets[8] = {
+    "Voice1=0 50 65 30 0 0 50 92",
+    "Voice2=1 50 81 30 0 50 50 100",
+    "Voice3=1 22 93 35 0 0 50 90",
+    "Voice4=0 86 56 47 0 0 50 93",
+    "Voice5=0 50 69 34 0 0 70 92",
+    "Voice6=1 56 89 35 0 40 70 95",
+    "Voice7=1 45 68 30 3 40 50 90",
+    "Voice8=0 30 61 44 18 20 50 90",
+};
+
 // The 33 phonemes: the phone's symbol as seven character codes (zero-padded),
 // then its eight parameters; the registration hands the engine the same rows
 // in the same order.
-const char* const kPhonemes[] = {
+const char* const kPhonemes[33] = {
     "Phoneme0=66 0 0 0 0 0 0 10 100 128 25 130 0 0 200",
     "Phoneme1=67 0 0 0 0 0 0 75 125 128 100 130 130 0 200",
     "Phoneme2=68 0 0 0 0 0 0 50 100 128 25 130 130 180 125",
@@ -54,21 +70,6 @@ const char* const kPhonemes[] = {
     "Phoneme30=122 0 0 0 0 0 0 50 100 128 75 130 130 150 0",
     "Phoneme31=164 0 0 0 0 0 0 0 170 128 0 0 0 0 0",
     "Phoneme32=110 103 0 0 0 0 0 50 100 128 75 130 130 0 0",
-};
-
-}  // namespace
-
-// The voice presets, the same in the two Spanish programs: gender, head size, pitch baseline, pitch fluctuation,
-// roughness, breathiness, speed, volume.
-const char* const kVoicePresets[8] = {
-    "Voice1=0 50 65 30 0 0 50 92",
-    "Voice2=1 50 81 30 0 50 50 100",
-    "Voice3=1 22 93 35 0 0 50 90",
-    "Voice4=0 86 56 47 0 0 50 93",
-    "Voice5=0 50 69 34 0 0 70 92",
-    "Voice6=1 56 89 35 0 40 70 95",
-    "Voice7=1 45 68 30 3 40 50 90",
-    "Voice8=0 30 61 44 18 20 50 90",
 };
 
 const std::string& ini_text() {

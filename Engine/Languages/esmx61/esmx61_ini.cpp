@@ -3,6 +3,8 @@
 // Castilian rows without T and Y, which seseo and the merged palatal leave
 // the dialect without.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Engine/Languages/eses61/eses61_program.h"
 #include "Engine/Languages/esmx61/esmx61_program.h"
@@ -17,47 +19,27 @@ const char* const kSection[] = {
     "Version=6.1",
 };
 
-// The phone's symbol as seven character codes (zero-padded), then its
-// eight parameters; the registration hands the engine the same rows in the
-// same order.
-const char* const kPhonemes[] = {
-    "Phoneme0=66 0 0 0 0 0 0 10 100 128 25 130 0 0 200",
-    "Phoneme1=67 0 0 0 0 0 0 75 125 128 100 130 130 0 200",
-    "Phoneme2=68 0 0 0 0 0 0 50 100 128 25 130 130 180 125",
-    "Phoneme3=71 0 0 0 0 0 0 50 100 128 75 130 130 0 0",
-    "Phoneme4=76 0 0 0 0 0 0 75 150 128 50 130 130 255 0",
-    "Phoneme5=78 0 0 0 0 0 0 50 100 128 75 130 130 255 0",
-    "Phoneme6=82 0 0 0 0 0 0 75 150 128 50 130 130 255 0",
-    "Phoneme7=83 0 0 0 0 0 0 75 125 128 100 130 130 0 200",
-    "Phoneme8=97 0 0 0 0 0 0 100 125 128 200 150 130 150 150",
-    "Phoneme9=98 0 0 0 0 0 0 0 100 128 0 0 0 0 200",
-    "Phoneme10=100 0 0 0 0 0 0 75 150 128 50 130 130 255 0",
-    "Phoneme11=101 0 0 0 0 0 0 50 100 128 75 130 175 0 255",
-    "Phoneme12=102 0 0 0 0 0 0 10 100 128 25 130 0 0 200",
-    "Phoneme13=103 0 0 0 0 0 0 50 100 128 75 130 130 0 0",
-    "Phoneme14=105 0 0 0 0 0 0 25 150 128 50 130 130 0 255",
-    "Phoneme15=106 0 0 0 0 0 0 50 100 128 75 130 130 0 0",
-    "Phoneme16=107 0 0 0 0 0 0 50 100 128 75 130 130 0 0",
-    "Phoneme17=108 0 0 0 0 0 0 75 150 128 50 130 130 255 0",
-    "Phoneme18=109 0 0 0 0 0 0 0 100 128 0 0 0 0 200",
-    "Phoneme19=110 0 0 0 0 0 0 75 150 128 50 130 130 255 0",
-    "Phoneme20=111 0 0 0 0 0 0 25 0 130 130 60 60 0 255",
-    "Phoneme21=112 0 0 0 0 0 0 0 100 128 0 0 0 0 200",
-    "Phoneme22=114 0 0 0 0 0 0 75 150 128 50 130 130 255 0",
-    "Phoneme23=115 0 0 0 0 0 0 50 100 128 75 130 130 150 0",
-    "Phoneme24=116 0 0 0 0 0 0 75 150 128 50 130 130 255 0",
-    "Phoneme25=117 0 0 0 0 0 0 25 0 130 90 60 60 0 255",
-    "Phoneme26=119 0 0 0 0 0 0 25 0 130 90 60 60 0 255",
-    "Phoneme27=121 0 0 0 0 0 0 25 150 128 50 130 130 0 255",
-    "Phoneme28=122 0 0 0 0 0 0 50 100 128 75 130 130 150 0",
-    "Phoneme29=164 0 0 0 0 0 0 0 170 128 0 0 0 0 0",
-    "Phoneme30=110 103 0 0 0 0 0 50 100 128 75 130 130 0 0",
-};
+// The Castilian rows without T (84) and Y (89), numbered again from 0.
+std::vector<std::string> phoneme_rows() {
+  std::vector<std::string> rows;
+  for (const char* row : eses61::kPhonemes) {
+    const std::string_view r(row);
+    const std::string_view values = r.substr(r.find('=') + 1);
+    if (values.starts_with("84 ") || values.starts_with("89 ")) continue;
+    rows.push_back("Phoneme" + std::to_string(rows.size()) + "=" + std::string(values));
+  }
+  return rows;
+}
 
 }  // namespace
 
 const std::string& ini_text() {
-  static const std::string text = rvm::configuration_text(kSection, eses61::kVoicePresets, kPhonemes);
+  static const std::string text = [] {
+    static const std::vector<std::string> rows = phoneme_rows();
+    std::vector<const char*> items;
+    for (const std::string& row : rows) items.push_back(row.c_str());
+    return rvm::configuration_text(kSection, eses61::kVoicePresets, items);
+  }();
   return text;
 }
 
