@@ -63,13 +63,7 @@ RVM_USES(StartUses, START_USES);
 
 bool assign_cast_start_dur(rvm::Rule& r, const StartUses& u) {
   const StartDur::Row rows[] = {StartDur::v1, StartDur::v2, StartDur::v3, StartDur::v4};
-  int32_t ms = u.ms[StartDur::otherwise].ms;
-  for (int i = 0; i < 4; ++i)
-    if (r.scan(u.nuc_start, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone) && r.text(u.v[i + 1])) {
-      ms = u.ms[rows[i]].ms;
-      break;
-    }
-  return u.dur.set(r, rvm::Real(ms));
+  return start_value(r, u, rows, StartDur::otherwise);
 }
 RVM_SHARED(assign_cast_start_dur);
 

@@ -2,6 +2,9 @@
 // (nucleus.data) and its rules.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_handles.h"
 #include "Engine/Runtime/rules/rvm_rule.h"
@@ -112,6 +115,20 @@ struct Nucleus {
 };
 template <class U>
 Nucleus(rvm::Rule&, const U&) -> Nucleus<U>;
+
+// A start value by the nucleus's vowel: the row of the first of the
+// vowels (u.v[1], u.v[2], ...) the nucleus begins with, else otherwise.
+template <class U, class Row, std::size_t N>
+bool start_value(rvm::Rule& r, const U& u, const Row (&rows)[N], Row otherwise) {
+  int32_t ms = u.ms[otherwise].ms;
+  for (std::size_t i = 0; i < N; ++i)
+    if (r.scan(u.nuc_start, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone) &&
+        r.text(u.v[static_cast<int>(i) + 1])) {
+      ms = u.ms[rows[i]].ms;
+      break;
+    }
+  return u.dur.set(r, rvm::Real(ms));
+}
 
 // A dialect hook: the program's own variant of a step while the dialect in
 // force is the program's (u.own); each Spanish program binds it with its

@@ -59,13 +59,7 @@ RVM_USES(StartUses, START_USES);
 
 bool assign_mex_start_dur(rvm::Rule& r, const StartUses& u) {
   const MexStart::Row rows[] = {MexStart::ms1, MexStart::ms2, MexStart::ms3, MexStart::ms4, MexStart::ms5};
-  int32_t ms = u.ms[MexStart::otherwise].ms;
-  for (int i = 0; i < 5; ++i)
-    if (r.scan(u.nuc_start, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone) && r.text(u.v[i + 1])) {
-      ms = u.ms[rows[i]].ms;
-      break;
-    }
-  return u.dur.set(r, rvm::Real(ms));
+  return eses61::durations::start_value(r, u, rows, MexStart::otherwise);
 }
 
 // add_mex_dur(): a nucleus ending in a glide gains; a stressed one before
