@@ -52,6 +52,7 @@
 #include "Engine/Command/generation/kavro61_clock.h"
 #include "Engine/Languages/engb61/engb61.h"
 #include "Engine/Languages/eses61/eses61.h"
+#include "Engine/Languages/esmx61/esmx61.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/chart/rvm_access.h"
@@ -616,6 +617,7 @@ int main(int argc, char** argv) {
   // what a program still lacks for the trace).
   rvm_lang_register_engb61();
   rvm_lang_register_eses61();
+  rvm_lang_register_esmx61();
   rvm_lang_bind_all();
   const rvm_lang* record = rvm_lang_by_id(dialect);
   const rvm::Manifest* manifest = record != nullptr ? rvm::program_manifest(record) : nullptr;

@@ -16,9 +16,13 @@ const char* const kSection[] = {
     "Version=6.1",
 };
 
-// The voice presets: gender, head size, pitch baseline, pitch fluctuation,
+
+
+}  // namespace
+
+// The voice presets, the same in the two Spanish programs: gender, head size, pitch baseline, pitch fluctuation,
 // roughness, breathiness, speed, volume.
-const char* const kPresets[] = {
+const char* const kVoicePresets[8] = {
     "Voice1=0 50 65 30 0 0 50 92",
     "Voice2=1 50 81 30 0 50 50 100",
     "Voice3=1 22 93 35 0 0 50 90",
@@ -32,7 +36,7 @@ const char* const kPresets[] = {
 // The 33 phonemes: the phone's symbol as seven character codes (zero-padded),
 // then its eight parameters; the registration hands the engine the same rows
 // in the same order.
-const char* const kPhonemes[] = {
+const char* const kPhonemes[33] = {
     "Phoneme0=66 0 0 0 0 0 0 10 100 128 25 130 0 0 200",
     "Phoneme1=67 0 0 0 0 0 0 75 125 128 100 130 130 0 200",
     "Phoneme2=68 0 0 0 0 0 0 50 100 128 25 130 130 180 125",
@@ -68,10 +72,8 @@ const char* const kPhonemes[] = {
     "Phoneme32=110 103 0 0 0 0 0 50 100 128 75 130 130 0 0",
 };
 
-}  // namespace
-
 const std::string& ini_text() {
-  static const std::string text = rvm::configuration_text(kSection, kPresets, kPhonemes);
+  static const std::string text = rvm::configuration_text(kSection, kVoicePresets, kPhonemes);
   return text;
 }
 

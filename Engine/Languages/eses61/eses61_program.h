@@ -44,6 +44,12 @@ int global_count();
 
 // The default configuration text (items ended by NUL, 0xFF and NUL last).
 const std::string& ini_text();
+// The eight voice presets of the configuration text, which the Mexican
+// program's text carries too.
+extern const char* const kVoicePresets[8];
+// The 33 phoneme rows of the configuration text, "PhonemeN=" and fifteen
+// integers, the symbol's character codes first.
+extern const char* const kPhonemes[33];
 
 // The program's data files, parsed into one store.
 using ProgramData = rvm::ProgramData;

@@ -84,7 +84,13 @@ RVM_TABLE(LateralLocus, LATERAL_COLUMNS, LATERAL_ROWS);
   X(Rule, modulate_nas_AV, "modulate_nas_AV")              \
   X(Rule, modulate_noise, "modulate_noise")                \
   X(Rule, voice_bar, "do_span_voice_bar")                  \
-  X(Rule, cast_ph_L, "cast_ph_L")
+  X(Rule, cast_ph_L, "cast_ph_L")                          \
+  X(Rule, ph_D, "span_ph_D")                               \
+  X(Rule, dental_loci, "span_dental_Fv")                   \
+  X(Rule, ph_z, "span_ph_z")                               \
+  X(Short, syll_unstressed, "syll_unstressed")             \
+  X(Short, word_stress, "word_stress_level")               \
+  X(Streams, word_edge, "loci.word_edge")
 RVM_USES(TargetUses, TARGET_USES);
 
 using S = loci::Segment<TargetUses>;
@@ -535,6 +541,26 @@ bool cast_ph_s(rvm::Rule& r, const TargetUses& u) {
   return c.calls(u.modulate_noise);
 }
 RVM_SHARED(cast_ph_s);
+
+// The Mexican s: before d, l or r in an unstressed syllable it has the
+// targets of D; inside a word between unstressed vowels, in a word of no
+// stress, and before a voiced obstruent other than a nasal in an
+// unstressed syllable, those of z; elsewhere its own noise.
+bool mex_ph_s(rvm::Rule& r, const TargetUses& u) {
+  const Consonant c(r, u);
+  const bool unstressed = u.syll_unstressed.get(r) == 1;
+  if (unstressed && c.holds(rvm::is(u.d) || rvm::is(u.l) || rvm::is(u.r), c.N)) return c.calls(u.ph_D);
+  if (!r.synced(u.left, u.word_edge) && c.holds(rvm::is(u.vow), c.P) && c.holds(rvm::equals(u.stress, 0), c.P) &&
+      c.holds(rvm::is(u.vow), c.N) && c.holds(rvm::equals(u.stress, 0), c.N) && u.word_stress.get(r) < 1)
+    return c.calls(u.ph_z);
+  if (unstressed && c.holds(rvm::is(u.voiced), c.N) && !c.holds(rvm::is(u.sonorant), c.N) &&
+      !c.holds(rvm::is(u.nasal) || rvm::is(u.l) || rvm::is(u.r), c.N))
+    return c.calls(u.ph_z);
+  c.calls(u.dental_loci);
+  c.put(u.af, 60);
+  return c.calls(u.modulate_noise);
+}
+RVM_SHARED(mex_ph_s);
 
 // The Castilian velar fricative is softer next to a front vowel or y.
 bool cast_ph_j(rvm::Rule& r, const TargetUses& u) {

@@ -17,4 +17,8 @@ extern const rvm::SharedRule span_ph_R_rule, span_ph_r_rule, span_ph_n_rule;
 extern const rvm::SharedRule span_labial_Fv_rule, span_pal_Fv_rule;
 extern const rvm::SharedRule do_non_son_amps_rule;
 
+namespace mexican {
+extern const rvm::SharedRule span_ph_s_rule;
+}  // namespace mexican
+
 }  // namespace eses61::consonants

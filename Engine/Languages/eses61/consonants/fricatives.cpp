@@ -37,21 +37,28 @@ bool span_ph_f(rvm::Rule& r, const PhFUses& u) {
   return true;
 }
 
-#define PH_S_USES(X)                         \
-  ESES61_CON_SEGMENT(X) FRICATIVE_TARGETS(X) \
-  X(Short, dialect, "span_dialect")          \
-  X(Short, castilian, "cast_dialect_val")    \
-  X(Rule, locus, "span_dental_Fv")           \
-  X(Rule, castilian_s, "cast_ph_s")
+// The s of each Spanish program: its table row and loci, then the
+// program's own s rule in its own dialect.
+#define PH_S_USES_OF(X, own_dialect, own_rule) \
+  ESES61_CON_SEGMENT(X) FRICATIVE_TARGETS(X)   \
+  X(Short, dialect, "span_dialect")            \
+  X(Short, own, own_dialect)                   \
+  X(Rule, locus, "span_dental_Fv")             \
+  X(Rule, own_s, own_rule)
+#define PH_S_USES(X) PH_S_USES_OF(X, "cast_dialect_val", "cast_ph_s")
+#define MEX_PH_S_USES(X) PH_S_USES_OF(X, "mex_dialect_val", "mex_ph_s")
 RVM_USES(PhSUses, PH_S_USES);
+RVM_USES(MexPhSUses, MEX_PH_S_USES);
 
-// Castilian s has its own frication, which its rule sets after the loci.
-bool span_ph_s(rvm::Rule& r, const PhSUses& u) {
+template <class U>
+bool ph_s(rvm::Rule& r, const U& u) {
   Seg(r, u).apply(u.table[Fricatives::s]);
   r.call(u.locus);
-  if (u.dialect.get(r) == u.castilian.get(r)) r.call(u.castilian_s);
+  if (u.dialect.get(r) == u.own.get(r)) r.call(u.own_s);
   return true;
 }
+bool span_ph_s(rvm::Rule& r, const PhSUses& u) { return ph_s(r, u); }
+bool mexican_span_ph_s(rvm::Rule& r, const MexPhSUses& u) { return ph_s(r, u); }
 
 #define PH_SH_USES(X) ESES61_CON_SEGMENT(X) FRICATIVE_TARGETS(X) X(Rule, locus, "span_pal_Fv") X(Rule, modulate, "modulate_noise")
 RVM_USES(PhShUses, PH_SH_USES);
@@ -228,6 +235,10 @@ bool span_ph_j(rvm::Rule& r, const PhJUses& u) {
 
 RVM_SHARED(span_ph_f);
 RVM_SHARED(span_ph_s);
+// The Mexican program binds the same s under its own dialect and rule.
+namespace mexican {
+RVM_SHARED_AS(span_ph_s, mexican_span_ph_s);
+}  // namespace mexican
 RVM_SHARED(span_ph_S);
 RVM_SHARED(span_ph_y);
 RVM_SHARED(span_ph_z);

@@ -742,18 +742,27 @@ bool span_ph_Y_dur(rvm::Rule& r, const YYUses& u) {
 }
 RVM_SHARED(span_ph_Y_dur);
 
-// span_ph_L_dur(): the palatal lateral, with a release, in Castilian.
+// span_ph_L_dur(): the palatal affricate with its release, each Spanish
+// dialect its own lengths; another dialect leaves the duration alone.
 #define LL_USES(X) CONS_CONTEXT(X)               \
   X(Short, dialect, "span_dialect")              \
   X(Short, castilian, "cast_dialect_val")        \
+  X(Short, mexican, "mex_dialect_val")           \
   X(Table<LLDur>, ms, "L_dur_ms")
 RVM_USES(LLUses, LL_USES);
 
 bool span_ph_L_dur(rvm::Rule& r, const LLUses& u) {
   const Cons a{r, u};
-  if (u.dialect.get(r) != u.castilian.get(r)) return true;
-  a.set(u.ms[LLDur::castilian].ms);
-  return a.burst(u.ms[LLDur::burst].ms);
+  const int16_t dialect = u.dialect.get(r);
+  if (dialect == u.castilian.get(r)) {
+    a.set(u.ms[LLDur::castilian].ms);
+    return a.burst(u.ms[LLDur::burst].ms);
+  }
+  if (dialect == u.mexican.get(r)) {
+    a.set(u.ms[LLDur::mexican].ms);
+    return a.burst(u.ms[LLDur::mexican_burst].ms);
+  }
+  return true;
 }
 RVM_SHARED(span_ph_L_dur);
 

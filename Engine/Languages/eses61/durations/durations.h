@@ -97,7 +97,7 @@ RVM_TABLE(FDur, ESES_MS_COLUMN, F_DUR_ROWS);
 RVM_TABLE(SSDur, ESES_MS_COLUMN, SS_DUR_ROWS);
 #define YY_DUR_ROWS(R) R(after_palatal_d, "after_palatal_d") R(fricative, "fricative")
 RVM_TABLE(YYDur, ESES_MS_COLUMN, YY_DUR_ROWS);
-#define LL_DUR_ROWS(R) R(castilian, "castilian") R(burst, "burst")
+#define LL_DUR_ROWS(R) R(castilian, "castilian") R(burst, "burst") R(mexican, "mexican") R(mexican_burst, "mexican_burst")
 RVM_TABLE(LLDur, ESES_MS_COLUMN, LL_DUR_ROWS);
 // The syllable-size factors a consonant's duration is scaled by.
 #define SIZE_ROWS(R) R(three, "three") R(four, "four") R(five_or_more, "five_or_more")

@@ -13,48 +13,6 @@
 #include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace eses61::durations {
-namespace {
-
-// Runs setdur with a row's factor and limit.
-template <class Row>
-void scale(rvm::Rule& r, const rvm::use::Rule& setdur, const Row& row) {
-  const rvm::RealVar factor = r.real_local(rvm::Real::raw(row.factor));
-  const rvm::ShortVar limit = r.short_local(static_cast<int16_t>(row.limit));
-  r.call(setdur, factor, limit);
-}
-
-// The nucleus and the phones around it, over the view of the body that
-// reads them: V, its first phone (the vowel); E, its last phone; B, the
-// phone before it; A, the phone after it.
-template <class U>
-struct Nucleus {
-  rvm::Rule& r;
-  const U& u;
-  bool V() const { return r.scan(u.nuc_start, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone); }
-  bool E() const { return r.scan(u.nuc_end, u.phone, rvm::leftwards, rvm::unfenced) && r.token_next(u.phone); }
-  bool B() const { return r.scan(u.nuc_start, u.phone, rvm::leftwards, rvm::unfenced) && r.token_next(u.phone); }
-  bool B1() const { return B() && r.over_token() && r.token_next(u.phone); }
-  bool A() const { return r.scan(u.nuc_end, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone); }
-  bool A1() const { return A() && r.over_token() && r.token_next(u.phone); }
-  template <class F>
-  bool at(F place, const rvm::use::Value& v) const { return (this->*place)() && r.is(v); }
-  template <class F>
-  bool named(F place, const rvm::use::Text& t) const { return (this->*place)() && r.text(t); }
-  template <class F>
-  bool stress(F place, int32_t n) const { return (this->*place)() && r.field_eq(u.stress, n); }
-  // The vowel's class among the step's rows: NL1, o or e, i or u, another.
-  enum Vowel { nl1, o_e, i_u, other };
-  Vowel vowel() const {
-    if (named(&Nucleus::V, u.nl1)) return nl1;
-    if (named(&Nucleus::V, u.phone_o) || named(&Nucleus::V, u.phone_e)) return o_e;
-    if (named(&Nucleus::V, u.phone_i) || named(&Nucleus::V, u.phone_u)) return i_u;
-    return other;
-  }
-};
-template <class U>
-Nucleus(rvm::Rule&, const U&) -> Nucleus<U>;
-
-}  // namespace
 
 // assign_nuc_durs(): the Spanish sequence while the language is Spanish.
 #define ASSIGN_NUC_USES(X) SPANISH_HOOK_USES(X, "assign_span_nuc_durs")
@@ -65,58 +23,33 @@ RVM_SHARED(assign_nuc_durs);
 
 // assign_span_nuc_durs(): the sequence, once each and in this order; the
 // steps' results are not looked at.
-#define SPAN_NUC_USES(X)                          \
-  X(Rule, start, "assign_span_start_dur")         \
-  X(Rule, add, "add_dur")                         \
-  X(Rule, conext, "conext_adjust")                \
-  X(Rule, unstress, "shorten_unstress")           \
-  X(Rule, phrase_final, "phrase_final_dur")       \
-  X(Rule, secondary, "secondary_stress_short")    \
-  X(Rule, syll_phone, "syll_phone_adjust")        \
-  X(Rule, word_syll, "word_syll_adjust")          \
-  X(Rule, single_word, "adjust_single_word")      \
-  X(Rule, word_stress, "word_stress_adjust_dur")  \
-  X(Rule, special, "spec_adjust_dur")             \
-  X(Rule, distribute, "distribute_nucdur")
+#define SPAN_NUC_USES(X) SPAN_NUC_STEP_USES(X)
 RVM_USES(SpanNucUses, SPAN_NUC_USES);
 
-bool assign_span_nuc_durs(rvm::Rule& r, const SpanNucUses& u) {
-  r.clear_fence();
-  for (const rvm::use::Rule* step : {&u.start, &u.add, &u.conext, &u.unstress, &u.phrase_final, &u.secondary,
-                                     &u.syll_phone, &u.word_syll, &u.single_word, &u.word_stress, &u.special,
-                                     &u.distribute})
-    r.call(*step);
-  return true;
-}
+bool assign_span_nuc_durs(rvm::Rule& r, const SpanNucUses& u) { return nucleus_steps(r, u); }
 RVM_SHARED(assign_span_nuc_durs);
 
 // The dialect hooks: the Castilian rule in the Castilian dialect.
-#define START_HOOK_USES(X) X(Short, dialect, "span_dialect") X(Short, castilian, "cast_dialect_val") \
-  X(Rule, castilian_rule, "assign_cast_start_dur")
+#define START_HOOK_USES(X) X(Short, dialect, "span_dialect") X(Short, own, "cast_dialect_val") \
+  X(Rule, variant, "assign_cast_start_dur")
 RVM_USES(StartHookUses, START_HOOK_USES);
-#define ADD_HOOK_USES(X) X(Short, dialect, "span_dialect") X(Short, castilian, "cast_dialect_val") \
-  X(Rule, castilian_rule, "add_cast_dur")
+#define ADD_HOOK_USES(X) X(Short, dialect, "span_dialect") X(Short, own, "cast_dialect_val") \
+  X(Rule, variant, "add_cast_dur")
 RVM_USES(AddHookUses, ADD_HOOK_USES);
-#define CONEXT_HOOK_USES(X) X(Short, dialect, "span_dialect") X(Short, castilian, "cast_dialect_val") \
-  X(Rule, castilian_rule, "cast_conext_adjust")
+#define CONEXT_HOOK_USES(X) X(Short, dialect, "span_dialect") X(Short, own, "cast_dialect_val") \
+  X(Rule, variant, "cast_conext_adjust")
 RVM_USES(ConextHookUses, CONEXT_HOOK_USES);
-#define UNSTRESS_HOOK_USES(X) X(Short, dialect, "span_dialect") X(Short, castilian, "cast_dialect_val") \
-  X(Rule, castilian_rule, "cast_shorten_unstress")
+#define UNSTRESS_HOOK_USES(X) X(Short, dialect, "span_dialect") X(Short, own, "cast_dialect_val") \
+  X(Rule, variant, "cast_shorten_unstress")
 RVM_USES(UnstressHookUses, UNSTRESS_HOOK_USES);
 
-template <class U>
-bool castilian_hook(rvm::Rule& r, const U& u) {
-  r.clear_fence();
-  if (u.dialect.get(r) == u.castilian.get(r)) r.call(u.castilian_rule);
-  return true;
-}
-bool assign_span_start_dur(rvm::Rule& r, const StartHookUses& u) { return castilian_hook(r, u); }
+bool assign_span_start_dur(rvm::Rule& r, const StartHookUses& u) { return dialect_hook(r, u); }
 RVM_SHARED(assign_span_start_dur);
-bool add_dur(rvm::Rule& r, const AddHookUses& u) { return castilian_hook(r, u); }
+bool add_dur(rvm::Rule& r, const AddHookUses& u) { return dialect_hook(r, u); }
 RVM_SHARED(add_dur);
-bool conext_adjust(rvm::Rule& r, const ConextHookUses& u) { return castilian_hook(r, u); }
+bool conext_adjust(rvm::Rule& r, const ConextHookUses& u) { return dialect_hook(r, u); }
 RVM_SHARED(conext_adjust);
-bool shorten_unstress(rvm::Rule& r, const UnstressHookUses& u) { return castilian_hook(r, u); }
+bool shorten_unstress(rvm::Rule& r, const UnstressHookUses& u) { return dialect_hook(r, u); }
 RVM_SHARED(shorten_unstress);
 
 // assign_cast_start_dur(): the start value by the nucleus's vowel.
@@ -130,13 +63,7 @@ RVM_USES(StartUses, START_USES);
 
 bool assign_cast_start_dur(rvm::Rule& r, const StartUses& u) {
   const StartDur::Row rows[] = {StartDur::v1, StartDur::v2, StartDur::v3, StartDur::v4};
-  int32_t ms = u.ms[StartDur::otherwise].ms;
-  for (int i = 0; i < 4; ++i)
-    if (r.scan(u.nuc_start, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone) && r.text(u.v[i + 1])) {
-      ms = u.ms[rows[i]].ms;
-      break;
-    }
-  return u.dur.set(r, rvm::Real(ms));
+  return start_value(r, u, rows, StartDur::otherwise);
 }
 RVM_SHARED(assign_cast_start_dur);
 
@@ -195,30 +122,6 @@ bool spec_adjust_dur(rvm::Rule& r, const SpecUses& u) {
 }
 RVM_SHARED(spec_adjust_dur);
 
-// The phones and globals the Castilian steps share.
-#define NUC_CONTEXT(X)                            \
-  X(Stream, phone, "phone")                       \
-  X(Stream, phrase, "inton_phr")                  \
-  X(Field, stress, "phone.stress")                \
-  X(Value, vow, "phone.class=vow")                \
-  X(Value, con, "phone.class=con")                \
-  X(Value, voic, "phone.voicing=voic")            \
-  X(Value, son, "phone.sonority=son")             \
-  X(Value, stop, "phone.manner_of_artic=stop")    \
-  X(Value, nas, "phone.manner_of_artic=nas")      \
-  X(Value, glid, "phone.manner_of_artic=glid")    \
-  X(Ptr, nuc_start, "syll_nuc_start")             \
-  X(Ptr, nuc_end, "syll_nuc_end")                 \
-  X(Text, nl1, "durations.nl1")                   \
-  X(Text, phone_a, "durations.a")                 \
-  X(Text, phone_e, "durations.e")                 \
-  X(Text, phone_o, "durations.o")                 \
-  X(Text, phone_i, "durations.i")                 \
-  X(Text, phone_u, "durations.u")                 \
-  X(Short, word_stress, "word_stress_level")      \
-  X(Short, syll_stress, "syll_stress")            \
-  X(Real, dur, "nuc_dur")                         \
-  X(Rule, setdur, "setdur")
 
 // cast_shorten_unstress(): unstressed nuclei, by the word's stress, the
 // syllable's place in the word and the vowel; then the reduced words' and

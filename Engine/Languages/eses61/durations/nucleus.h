@@ -2,7 +2,13 @@
 // (nucleus.data) and its rules.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_handles.h"
+#include "Engine/Runtime/rules/rvm_rule.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace eses61::durations {
 
@@ -45,6 +51,129 @@ RVM_TABLE(SingleWord, NUC_SETDUR_COLUMNS, SINGLE_WORD_ROWS);
 RVM_TABLE(AddCast, NUC_MS_COLUMN, ADD_CAST_ROWS);
 #define CONEXT_ROWS(R) R(hiatus, "hiatus") R(final_before_pause, "final_before_pause") R(labial_coda, "labial_coda")
 RVM_TABLE(Conext, NUC_SETDUR_COLUMNS, CONEXT_ROWS);
+
+// The phones and globals the nucleus steps of both Spanish programs share.
+#define NUC_CONTEXT(X)                            \
+  X(Stream, phone, "phone")                       \
+  X(Stream, phrase, "inton_phr")                  \
+  X(Field, stress, "phone.stress")                \
+  X(Value, vow, "phone.class=vow")                \
+  X(Value, con, "phone.class=con")                \
+  X(Value, voic, "phone.voicing=voic")            \
+  X(Value, son, "phone.sonority=son")             \
+  X(Value, stop, "phone.manner_of_artic=stop")    \
+  X(Value, nas, "phone.manner_of_artic=nas")      \
+  X(Value, glid, "phone.manner_of_artic=glid")    \
+  X(Ptr, nuc_start, "syll_nuc_start")             \
+  X(Ptr, nuc_end, "syll_nuc_end")                 \
+  X(Text, nl1, "durations.nl1")                   \
+  X(Text, phone_a, "durations.a")                 \
+  X(Text, phone_e, "durations.e")                 \
+  X(Text, phone_o, "durations.o")                 \
+  X(Text, phone_i, "durations.i")                 \
+  X(Text, phone_u, "durations.u")                 \
+  X(Short, word_stress, "word_stress_level")      \
+  X(Short, syll_stress, "syll_stress")            \
+  X(Real, dur, "nuc_dur")                         \
+  X(Rule, setdur, "setdur")
+
+// Runs setdur with a row's factor and limit.
+template <class Row>
+void scale(rvm::Rule& r, const rvm::use::Rule& setdur, const Row& row) {
+  const rvm::RealVar factor = r.real_local(rvm::Real::raw(row.factor));
+  const rvm::ShortVar limit = r.short_local(static_cast<int16_t>(row.limit));
+  r.call(setdur, factor, limit);
+}
+
+// The nucleus and the phones around it, over the view of the body that
+// reads them: V, its first phone (the vowel); E, its last phone; B, the
+// phone before it; A, the phone after it.
+template <class U>
+struct Nucleus {
+  rvm::Rule& r;
+  const U& u;
+  bool V() const { return r.scan(u.nuc_start, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone); }
+  bool E() const { return r.scan(u.nuc_end, u.phone, rvm::leftwards, rvm::unfenced) && r.token_next(u.phone); }
+  bool B() const { return r.scan(u.nuc_start, u.phone, rvm::leftwards, rvm::unfenced) && r.token_next(u.phone); }
+  bool B1() const { return B() && r.over_token() && r.token_next(u.phone); }
+  bool A() const { return r.scan(u.nuc_end, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone); }
+  bool A1() const { return A() && r.over_token() && r.token_next(u.phone); }
+  template <class F>
+  bool at(F place, const rvm::use::Value& v) const { return (this->*place)() && r.is(v); }
+  template <class F>
+  bool named(F place, const rvm::use::Text& t) const { return (this->*place)() && r.text(t); }
+  template <class F>
+  bool stress(F place, int32_t n) const { return (this->*place)() && r.field_eq(u.stress, n); }
+  // The vowel's class among the step's rows: NL1, o or e, i or u, another.
+  enum Vowel { nl1, o_e, i_u, other };
+  Vowel vowel() const {
+    if (named(&Nucleus::V, u.nl1)) return nl1;
+    if (named(&Nucleus::V, u.phone_o) || named(&Nucleus::V, u.phone_e)) return o_e;
+    if (named(&Nucleus::V, u.phone_i) || named(&Nucleus::V, u.phone_u)) return i_u;
+    return other;
+  }
+};
+template <class U>
+Nucleus(rvm::Rule&, const U&) -> Nucleus<U>;
+
+// A start value by the nucleus's vowel: the row of the first of the
+// vowels (u.v[1], u.v[2], ...) the nucleus begins with, else otherwise.
+template <class U, class Row, std::size_t N>
+bool start_value(rvm::Rule& r, const U& u, const Row (&rows)[N], Row otherwise) {
+  int32_t ms = u.ms[otherwise].ms;
+  for (std::size_t i = 0; i < N; ++i)
+    if (r.scan(u.nuc_start, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone) &&
+        r.text(u.v[static_cast<int>(i) + 1])) {
+      ms = u.ms[rows[i]].ms;
+      break;
+    }
+  return u.dur.set(r, rvm::Real(ms));
+}
+
+// A dialect hook: the program's own variant of a step while the dialect in
+// force is the program's (u.own); each Spanish program binds it with its
+// own dialect constant and variant.
+template <class U>
+bool dialect_hook(rvm::Rule& r, const U& u) {
+  r.clear_fence();
+  if (u.dialect.get(r) == u.own.get(r)) r.call(u.variant);
+  return true;
+}
+
+// The nucleus steps, once each and in this order; the steps' results are
+// not looked at. A program whose uses name a function-word step (u.funct)
+// runs it after the unstressed shortening, in its own dialect.
+template <class U>
+bool nucleus_steps(rvm::Rule& r, const U& u) {
+  r.clear_fence();
+  r.call(u.start);
+  r.call(u.add);
+  r.call(u.conext);
+  r.call(u.unstress);
+  if constexpr (requires { u.funct; }) {
+    if (u.dialect.get(r) == u.own.get(r)) r.call(u.funct);
+  }
+  for (const rvm::use::Rule* step : {&u.phrase_final, &u.secondary, &u.syll_phone, &u.word_syll, &u.single_word,
+                                     &u.word_stress, &u.special, &u.distribute})
+    r.call(*step);
+  return true;
+}
+
+// The Spanish programs' common list of the steps, with the program's own
+// uses after it.
+#define SPAN_NUC_STEP_USES(X)                     \
+  X(Rule, start, "assign_span_start_dur")         \
+  X(Rule, add, "add_dur")                         \
+  X(Rule, conext, "conext_adjust")                \
+  X(Rule, unstress, "shorten_unstress")           \
+  X(Rule, phrase_final, "phrase_final_dur")       \
+  X(Rule, secondary, "secondary_stress_short")    \
+  X(Rule, syll_phone, "syll_phone_adjust")        \
+  X(Rule, word_syll, "word_syll_adjust")          \
+  X(Rule, single_word, "adjust_single_word")      \
+  X(Rule, word_stress, "word_stress_adjust_dur")  \
+  X(Rule, special, "spec_adjust_dur")             \
+  X(Rule, distribute, "distribute_nucdur")
 
 extern const rvm::SharedRule assign_nuc_durs_rule, assign_span_nuc_durs_rule, assign_span_start_dur_rule,
     assign_cast_start_dur_rule, add_dur_rule, conext_adjust_rule, shorten_unstress_rule, word_syll_adjust_rule,

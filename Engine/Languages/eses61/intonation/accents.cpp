@@ -11,16 +11,11 @@ namespace eses61::intonation {
 // span_high_tone(): the peaks of a prenuclear high tone; in Castilian
 // they are placed at the tone's anchors.
 #define SPAN_HIGH_TONE_USES(X)                                                     \
-  X(Short, dialect, "cur_dialect") X(Short, castilian, "castilian_dialect")       \
+  X(Short, dialect, "cur_dialect") X(Short, own, "castilian_dialect")             \
   X(Rule, values, "calculate_values") X(Rule, place, "cast_high_tone")
 RVM_USES(SpanHighToneUses, SPAN_HIGH_TONE_USES);
 
-bool span_high_tone(rvm::Rule& r, const SpanHighToneUses& u) {
-  const rvm::ShortVar peak1 = r.short_local(0), peak2 = r.short_local(0);
-  r.call(u.values, peak1, peak2);
-  if (u.dialect.get(r) == u.castilian.get(r)) r.call(u.place, peak1, peak2);
-  return true;
-}
+bool span_high_tone(rvm::Rule& r, const SpanHighToneUses& u) { return high_tone_steps(r, u); }
 RVM_SHARED_LOCALS(span_high_tone, 2);
 
 // calculate_values(peak1, peak2): the first high tone of a phrase rises

@@ -12,17 +12,12 @@ namespace {
 
 #define SPANISH_FORWARD_USES(X, named) X(Short, language, "cur_lang") X(Short, spanish, "span_lang") X(Rule, body, named)
 #define CASTILIAN_FORWARD_USES(X, named) \
-  X(Short, dialect, "cur_dialect") X(Short, castilian, "castilian_dialect") X(Rule, body, named)
+  X(Short, dialect, "cur_dialect") X(Short, own, "castilian_dialect") X(Rule, body, named)
 #define DELEGATE_USES(X, named) X(Rule, body, named)
 
 template <class U>
 bool run_spanish(rvm::Rule& r, const U& u) {
   if (u.language.get(r) == u.spanish.get(r)) r.call(u.body);
-  return true;
-}
-template <class U>
-bool run_castilian(rvm::Rule& r, const U& u) {
-  if (u.dialect.get(r) == u.castilian.get(r)) r.call(u.body);
   return true;
 }
 template <class U>
@@ -85,8 +80,8 @@ RVM_SHARED_AS(nucl_low_high_star_tone, run_spanish<NuclLhsUses>);
 RVM_SHARED_AS(nucl_high_star_low_tone, run_spanish<NuclHslUses>);
 // L*+H and H+L* are one rule.
 RVM_SHARED_AS(nucl_low_star_high_tone, run_spanish<NuclLshUses>);
-RVM_SHARED_AS(span_position_t_ptrs, run_castilian<SpanPositionsUses>);
-RVM_SHARED_AS(span_phr_initial_F0, run_castilian<SpanPhrInitialUses>);
+RVM_SHARED_AS(span_position_t_ptrs, run_in_dialect<SpanPositionsUses>);
+RVM_SHARED_AS(span_phr_initial_F0, run_in_dialect<SpanPhrInitialUses>);
 // L+H* and H*+L are one rule, and so are L*+H and H+L*.
 RVM_SHARED_AS(low_tone, run_delegate<LowToneUses>);
 RVM_SHARED_AS(low_high_star_tone, run_delegate<LowHighStarUses>);

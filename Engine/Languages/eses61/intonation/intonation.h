@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_handles.h"
+#include "Engine/Runtime/rules/rvm_rule.h"
 
 namespace eses61::intonation {
 
@@ -70,6 +72,25 @@ RVM_SHARED_DECL(set_f0_range_ptrs);
 // from zero, then truncated).
 inline int16_t scaled_level(int32_t base, int32_t range, int32_t r, int32_t over) {
   return static_cast<int16_t>((rvm::Real(base) + rvm::Real(range) * rvm::Real(r) / over).to_int());
+}
+
+// A Spanish dispatcher: the program's own variant while the dialect in
+// force is the program's (u.own); each Spanish program binds it with its
+// own dialect and variant. It succeeds whatever the variant answers.
+template <class U>
+bool run_in_dialect(rvm::Rule& r, const U& u) {
+  if (u.dialect.get(r) == u.own.get(r)) r.call(u.body);
+  return true;
+}
+
+// span_high_tone(): the peaks of a prenuclear high tone, placed by the
+// program's own rule in its own dialect.
+template <class U>
+bool high_tone_steps(rvm::Rule& r, const U& u) {
+  const rvm::ShortVar peak1 = r.short_local(0), peak2 = r.short_local(0);
+  r.call(u.values, peak1, peak2);
+  if (u.dialect.get(r) == u.own.get(r)) r.call(u.place, peak1, peak2);
+  return true;
 }
 
 }  // namespace eses61::intonation

@@ -148,6 +148,8 @@ bool span_phrase_level_rules(rvm::Rule& r, const SpanPhraseLevelUses& u, PtrVar 
   X(Ptr, after, "curr_phone_end")                 \
   X(Short, dialect, "cur_dialect")                \
   X(Short, castilian, "castilian_dialect")        \
+  X(Short, mexican, "mexican_dialect")            \
+  X(Value, name_l, "phone.name=l")                \
   X(Text, lb, "lenition.b")                       \
   X(Text, lg, "lenition.g")                       \
   X(Text, approximant_b, "lenition.B")            \
@@ -158,7 +160,7 @@ RVM_USES(LenitionUses, LENITION_USES);
 // lenition(first, last): in Castilian, a voiced stop after a vowel or a
 // glide and before a sonorant or r, after a consonant that is no nasal,
 // or at its word's end, is its approximant, which keeps only whether the
-// stop was stressed.
+// stop was stressed; Mexican Spanish lenites in fewer contexts.
 bool lenition(rvm::Rule& r, const LenitionUses& u, PtrVar first, PtrVar last) {
   r.clear_fence();
   for (const uint32_t c : phones_of(r, u.phone, first, last)) {
@@ -166,14 +168,25 @@ bool lenition(rvm::Rule& r, const LenitionUses& u, PtrVar first, PtrVar last) {
     u.at.set(r, rvm::tok_left(c));
     u.after.set(r, rvm::tok_right(c));
     const int16_t stressed = r.field(c, u.stress) == 1 ? 1 : 0;
-    if (u.dialect.get(r) != u.castilian.get(r)) continue;
-    const bool at_start = at_boundary(r, u.boundary, u.phone, rvm::tok_left(c), rvm::leftwards);
+    const int16_t dialect = u.dialect.get(r);
+    if (dialect != u.castilian.get(r) && dialect != u.mexican.get(r)) continue;
     const uint32_t prev = r.token_before(rvm::tok_left(c), u.phone);
     const uint32_t next = r.token_after(rvm::tok_right(c), u.phone);
-    const bool lenited =
-        (!at_start && r.token_is_any(prev, u.vow, u.glid) && r.token_is_any(next, u.son, u.name_r)) ||
-        (!at_start && r.token_is(prev, u.con) && !r.token_is(prev, u.nas)) ||
-        r.boundary_over_marks(rvm::tok_right(c), u.phone, u.word.number, rvm::rightwards);
+    const bool word_final = r.boundary_over_marks(rvm::tok_right(c), u.phone, u.word.number, rvm::rightwards);
+    bool lenited = false;
+    if (dialect == u.castilian.get(r)) {
+      const bool at_start = at_boundary(r, u.boundary, u.phone, rvm::tok_left(c), rvm::leftwards);
+      lenited = (!at_start && r.token_is_any(prev, u.vow, u.glid) && r.token_is_any(next, u.son, u.name_r)) ||
+                (!at_start && r.token_is(prev, u.con) && !r.token_is(prev, u.nas)) || word_final;
+    } else {
+      // Mexican: an unstressed stop between a vowel or glide and a
+      // sonorant or r, a stop after an unstressed phone before l or r, or
+      // a word's last stop; the first two need a phone on each side.
+      const bool both_sides = prev != 0 && next != 0;
+      lenited = (both_sides && r.token_is_any(prev, u.vow, u.glid) && r.field(c, u.stress) == 0 &&
+                 r.token_is_any(next, u.son, u.name_r)) ||
+                (both_sides && r.field(prev, u.stress) == 0 && r.token_is_any(next, u.name_l, u.name_r)) || word_final;
+    }
     if (!lenited) continue;
     const rvm::use::Text* approximant = nullptr;
     if (r.token_named(c, u.lb))

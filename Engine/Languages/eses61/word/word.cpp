@@ -28,51 +28,11 @@ bool symbolic_rules(rvm::Rule& r, const SymbolicUses& u) {
   return true;
 }
 
-#define SPAN_SYMBOLIC_USES(X)                 \
-  X(Streams, fence, "word.fence")             \
-  X(Ptr, word_start, "cur_word_start")        \
-  X(Ptr, word_end, "cur_word_end")            \
-  X(Ptr, root_start, "root_start")            \
-  X(Ptr, root_end, "root_end")                \
-  X(Short, dict, "dict_word_found")           \
-  X(Short, spr, "spr_word_flag")              \
-  X(Short, userdict, "userdict_word_flag")    \
-  X(Short, morph, "span_morph_flag")          \
-  X(Short, sylls, "word_syll_count")          \
-  X(Short, dialect, "cur_dialect")            \
-  X(Short, castilian, "castilian_dialect")    \
-  X(Rule, morphs, "break_into_span_morphs")   \
-  X(Rule, letters, "generate_span_diaphons")  \
-  X(Rule, syllables, "create_span_syllables") \
-  X(Rule, user_stress, "assign_user_stress")  \
-  X(Rule, stress, "assign_span_stress")       \
-  X(Rule, cast, "break_into_cast_phones")
+// The Castilian uses of the word's steps: its dialect and phone conversion.
+#define SPAN_SYMBOLIC_USES(X) SPAN_SYMBOLIC_STEPS_USES(X, "castilian_dialect", "break_into_cast_phones")
 RVM_USES(SpanSymbolicUses, SPAN_SYMBOLIC_USES);
 
-// The word's steps in their order; the result of each is not the driver's.
-bool span_symbolic_rules(rvm::Rule& r, const SpanSymbolicUses& u) {
-  r.clear_fence();
-  u.root_start.set(r, u.word_start.get(r));
-  u.root_end.set(r, u.word_end.get(r));
-  r.fence(u.fence);
-  // A word given phonetically, or whose phones the dictionary gave, gets
-  // no letter rules.
-  if (u.dict.get(r) == 0 && u.spr.get(r) == 0) {
-    r.call(u.morphs);
-    if (u.dict.get(r) == 0 && u.spr.get(r) == 0) r.call(u.letters);
-  }
-  r.call(u.syllables);
-  if (u.spr.get(r) == 1 && u.morph.get(r) == 0) {
-    const PtrVar s = r.ptr_local(u.root_start.get(r)), e = r.ptr_local(u.root_end.get(r));
-    r.call(u.user_stress, s, e);
-  } else if (u.sylls.get(r) >= 2) {
-    r.call(u.stress);
-  }
-  if (u.dialect.get(r) == u.castilian.get(r)) r.call(u.cast);
-  u.dict.set(r, int16_t{0});
-  u.userdict.set(r, int16_t{0});
-  return true;
-}
+bool span_symbolic_rules(rvm::Rule& r, const SpanSymbolicUses& u) { return span_symbolic_steps(r, u); }
 
 #define MORPHS_USES(X)                       \
   X(Streams, fence, "word.fence")            \

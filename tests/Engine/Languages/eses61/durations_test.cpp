@@ -287,6 +287,17 @@ TEST_F(ConsonantRules, EachConsonantIsTimedByTheFirstCaseThatHolds) {
   for (const Case& c : cases) check(c);
 }
 
+// L has each Spanish dialect's own closure and release; in the Mexican
+// dialect it is shorter with a longer release.
+TEST_F(ConsonantRules, LIsTimedByItsDialect) {
+  const Case castilian{"L in Castilian", "span_ph_L_dur", {{"a", "L", "a"}, 1}, 35, 20};
+  const Case mexican{"L in Mexican", "span_ph_L_dur", {{"a", "L", "a"}, 1}, 25, 30};
+  check(castilian);
+  set_global("cur_dialect", 1);
+  check(mexican);
+  set_global("cur_dialect", 0);
+}
+
 // The driver: the consonants of a stretch, each with its Ms interval and
 // the release at its end; vowels, the pause and C are not timed.
 TEST_F(Durations, TheDriverWritesEachConsonantsIntervalAndItsBurst) {

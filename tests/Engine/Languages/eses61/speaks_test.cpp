@@ -17,6 +17,7 @@ namespace {
 
 constexpr int32_t kCastilian = 0x20000;
 constexpr int32_t kGreek = 0x120000;
+constexpr int32_t kMexican = 0x20001;
 
 struct Heard {
   std::vector<int16_t> samples;
@@ -87,6 +88,55 @@ TEST_P(Speaks, GreekSentencesTakeASpeakersTimeAndSound) {
                  {"\xce\x95\xce\xaf\xce\xbc\xce\xb1\xce\xb9 25 \xcf\x87\xcf\x81\xce\xbf\xce\xbd\xcf\x8e\xce\xbd.", 1.2, 4.5, 0.8},
              });
 }
+
+#ifdef PV_TEST_MEXICAN
+// Mexican Spanish: the Castilian rules bound again under its own record.
+TEST_P(Speaks, MexicanSentencesTakeASpeakersTimeAndSound) {
+  const auto [preset, rate] = GetParam();
+  speak_each(preset, rate, kMexican,
+             {
+                 {"Hola.", 0.4, 1.2, 0.2},
+                 {"La ciudad de M\xc3\xa9xico tiene cerezas y zapatos.", 2.0, 5.0, 1.5},
+             });
+}
+
+// The printout of words through both programs: seseo, the x of México
+// as j, ll and y one palatal, and Mexican lenition; no Mexican rule leaves
+// a T or a Y, which the Mexican program registers no phoneme for.
+TEST(Printout, MexicanWordsHaveSeseoAndNeitherTNorY) {
+  const struct {
+    const char* text;
+    const char* castilian;  // a part of the Castilian printout
+    const char* mexican;    // the same part of the Mexican one
+  } cases[] = {
+      {"cerezas.", "Te.1re.0Tas", "se.1re.0sas"},
+      {"zapatos.", "Ta.1pa.0tos", "sa.1pa.0tos"},
+      {"M\xc3\xa9xico.", "me.0ji.0ko", "me.0ji.0ko"},
+      {"los gatos.", "Ga.0tos", "ga.0tos"},
+      {"el dedo.", "De.0Do", "de.0Do"},
+  };
+  for (const auto& c : cases) {
+    char es[512] = {}, mx[512] = {};
+    ASSERT_GT(pv_text_phonemes_lang(c.text, kCastilian, es, sizeof es), 0) << c.text;
+    ASSERT_GT(pv_text_phonemes_lang(c.text, kMexican, mx, sizeof mx), 0) << c.text;
+    EXPECT_NE(std::string(es).find(c.castilian), std::string::npos) << c.text << ": " << es;
+    EXPECT_NE(std::string(mx).find(c.mexican), std::string::npos) << c.text << ": " << mx;
+  }
+  for (const char* text : {"La ciudad de M\xc3\xa9xico tiene cerezas y zapatos.", "La calle y el yate.",
+                           "Hace cinco a\xc3\xb1os."}) {
+    char mx[1024] = {};
+    ASSERT_GT(pv_text_phonemes_lang(text, kMexican, mx, sizeof mx), 0) << text;
+    const std::string printout(mx);
+    // The phones sit inside the blocks' brackets, after each syllable's
+    // stress digit.
+    for (std::size_t open = printout.find('['); open != std::string::npos; open = printout.find('[', open + 1)) {
+      const std::string block = printout.substr(open, printout.find(']', open) - open);
+      EXPECT_EQ(block.find('T'), std::string::npos) << text << ": " << printout;
+      EXPECT_EQ(block.find('Y'), std::string::npos) << text << ": " << printout;
+    }
+  }
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(PresetsAndRates, Speaks,
                          ::testing::Combine(::testing::Range(1, 9),

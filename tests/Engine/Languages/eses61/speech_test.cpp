@@ -337,8 +337,8 @@ TEST_F(PhraseCodes, TheSyllablesOfTextAreEstimatedFromItsVowels) {
 }
 
 // Syneresis joins two unstressed vowels of a word; a
-// phrase boundary stops the phrase-level rules; the Mexican dialect has
-// no lenition.
+// phrase boundary stops the phrase-level rules; the Mexican dialect
+// lenites in fewer contexts.
 TEST_F(Speech, VowelsJoinInsideAWordAndBoundariesAndDialectsStopTheRules) {
   const struct {
     const char* text;
@@ -364,10 +364,20 @@ TEST_F(Speech, VowelsJoinInsideAWordAndBoundariesAndDialectsStopTheRules) {
   }
   TearDown();
   SetUp();
-  ASSERT_EQ(run("init_span_vars"), 0);
-  set_global("cur_dialect", 1);
-  speak_text("la boca.");
-  EXPECT_EQ(syllables(), "la bo.ka");
+  // The Mexican dialect lenites in its own contexts: between vowels, but
+  // not after a consonant, where Castilian does.
+  const struct {
+    const char* text;
+    const char* syllables;
+  } mexican[] = {{"la boca.", "la Bo.ka"}, {"el dedo.", "el de.Do"}, {"los gatos.", "los ga.tos"}};
+  for (const auto& c : mexican) {
+    TearDown();
+    SetUp();
+    ASSERT_EQ(run("init_span_vars"), 0);
+    set_global("cur_dialect", 1);
+    speak_text(c.text);
+    EXPECT_EQ(syllables(), c.syllables) << c.text;
+  }
 }
 
 }  // namespace
