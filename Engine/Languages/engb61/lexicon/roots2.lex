@@ -11,17 +11,17 @@ eachan 10 i C x n
 eachus 10 i C x s
 eaddy 10 i d i
 eade 1 i d
-eader 10 i d R
+eader 10 i d x r
 eads 1 i d z
 eady 10 i d i
 eagan 10 i g x n
-eagar 10 i g R
+eagar 10 i g x r
 eagen 10 i g x n
-eager 10 i g R
-eagerly 100 i g R l i
-eagerness 100 i g R n X s
+eager 10 i g x r
+eagerly 100 i g x r l i
+eagerness 100 i g x r n X s
 eagle 10 i g x l
-eagleburger 1000 i g x l b R g R
+eagleburger 1000 i g x l b x r g x r
 eagles 10 i g X l z
 eagleson 100 i g x l s x n
 eagleton 100 i g x l t x n
@@ -29,7 +29,7 @@ eagleye 102 i g x l Y
 eaglin 10 i g l X n
 eagon 10 i g x n
 eaken 10 i k x n
-eaker 10 i k R
+eaker 10 i k x r
 eakes 1 i k s
 eakin 10 i k X n
 eakle 10 i k x l
@@ -37,7 +37,7 @@ eales 1 i l z
 ealey 10 i l i
 ealing 10 i l X G
 ealy 10 i l i
-eamer 10 i m R
+eamer 10 i m x r
 eames 1 i m z
 eanes 1 i n z
 eap 111 i e p i
@@ -49,50 +49,50 @@ earful 12 i r f H l
 earfull 12 I r f H l
 eargle 10 I r g x l
 earhart 10 I r h a r t
-earl 1 R l
-earldom 10 R l d x m
-earlene 10 R l i n
+earl 1 R r l
+earldom 10 R r l d x m
+earlene 10 R r l i n
 earless 10 I r l X s
-earley 10 R l i
-earlier 100 R l i R
-earliest 100 R l i x s t
-earline 10 R l Y n
-earll 1 R l
-early 10 R l i
-earlywine 102 R l i w Y n
+earley 10 R r l i
+earlier 100 R r l i x r
+earliest 100 R r l i x s t
+earline 10 R r l Y n
+earll 1 R r l
+early 10 R r l i
+earlywine 102 R r l i w Y n
 earmark 12 I r m a r k
 earmuff 12 I r m H f
-earn 1 R n
-earner 10 R n R
-earnest 10 R n X s t
-earnestly 100 R n X s t l i
-earnestness 100 R n X s t n X s
-earney 10 R n i
-earnhardt 12 R n h a r t
-earnhart 12 R n h a r t
-earnheart 12 R n h a r t
-earnshaw 12 R n S c
-earp 1 R p
+earn 1 R r n
+earner 10 R r n x r
+earnest 10 R r n X s t
+earnestly 100 R r n X s t l i
+earnestness 100 R r n X s t n X s
+earney 10 R r n i
+earnhardt 12 R r n h a r t
+earnhart 12 R r n h a r t
+earnheart 12 R r n h a r t
+earnshaw 12 R r n S c
+earp 1 R r p
 earphone 12 I r f o n
 earpiece 10 I r p i s
 earplug 12 I r p l H g
 earring 10 I r X G
 ears 1 I r z
 earshot 12 I r S @ t
-earth 1 R T
-earthbound 12 R T b W n d
-earthen 10 R T x n
-earthenware 102 R T x n w E r
-earthling 10 R T l X G
-earthly 10 R T l i
-earthmoving 120 R T m u v X G
-earthquake 12 R T k w e k
-earthshaking 120 R T S e k X G
-earthshine 12 R T S Y n
-earthstar 12 R T s t a r
-earthwork 12 R T w R k
-earthworm 12 R T w R m
-earthy 10 R T i
+earth 1 R r T
+earthbound 12 R r T b W n d
+earthen 10 R r T x n
+earthenware 102 R r T x n w E r
+earthling 10 R r T l X G
+earthly 10 R r T l i
+earthmoving 120 R r T m u v X G
+earthquake 12 R r T k w e k
+earthshaking 120 R r T S e k X G
+earthshine 12 R r T S Y n
+earthstar 12 R r T s t a r
+earthwork 12 R r T w R r k
+earthworm 12 R r T w R r m
+earthy 10 R r T i
 earwax 12 I r w A k s
 earwood 12 I r w U d
 eary 10 I r i
@@ -102,29 +102,29 @@ easel 10 i z x l
 easement 10 i z m x n t
 eash 1 i S
 easib 10 i s X b
-easier 100 i z i R
+easier 100 i z i x r
 easiest 100 i z i x s t
 easily 100 i z X l i
-easler 10 i z l R
+easler 10 i z l x r
 easley 10 i z l i
 easom 10 i z x m
 eason 10 i z x n
 east 1 i s t
 eastbound 12 i s t b W n d
-eastburn 12 i s t b R n
+eastburn 12 i s t b R r n
 eastdil 12 i s t d I l
 eastend 12 i s t E n d
-eastender 120 i s t E n d R
+eastender 120 i s t E n d x r
 eastep 10 i z t X p
-easter 10 i s t R
-easterbrook 102 i s t R b r U k
-easterday 102 i s t R d e
-easterlin 10 x z t R l X n
-easterling 100 i s t R l X G
-easterly 100 i s t R l i
-eastern 10 i s t R n
-easterner 100 i s t R n R
-easterwood 102 i s t R w U d
+easter 10 i s t x r
+easterbrook 102 i s t x r b r U k
+easterday 102 i s t x r d e
+easterlin 10 x z t R r l X n
+easterling 100 i s t x r l X G
+easterly 100 i s t x r l i
+eastern 10 i s t x r n
+easterner 100 i s t x r n x r
+easterwood 102 i s t x r w U d
 eastgroup 12 i s t g r u p
 eastham 10 i s t x m
 eastin 10 i z t X n
@@ -133,10 +133,10 @@ eastlick 12 i s t l I k
 eastman 10 i s t m x n
 eastmet 12 i s t m E t
 easton 10 i s t x n
-eastover 120 i s t o v R
+eastover 120 i s t o v x r
 eastpac 12 i s t p A k
 eastridge 12 i s t r I J
-eastward 10 i s t w R d
+eastward 10 i s t w x r d
 eastwick 12 i s t w I k
 eastwind 10 i s t w X n d
 eastwood 12 i s t w U d
@@ -146,10 +146,10 @@ easygoing 1010 i z i g o X G
 eat 1 i t
 eatable 100 i t x b x l
 eaten 10 i t x n
-eater 10 i t R
-eatery 100 i t R i
-eatherly 100 E D R l i
-eatherton 10 E T R t x n
+eater 10 i t x r
+eatery 100 i t x r i
+eatherly 100 E D x r l i
+eatherton 10 E T R r t x n
 eatman 10 i t m x n
 eatmon 10 i t m x n
 eaton 10 i t x n
@@ -162,37 +162,37 @@ eban 10 E b x n
 ebanks 10 E b x G k s
 ebano 10 E b a n o
 ebarb 10 E b a r b
-ebasco 10 E b a s k o
+ebasco 10 E b Aa s k o
 ebaugh 10 E b c
 ebay 12 i b e
 ebb 1 E b
 ebben 10 E b x n
-ebbers 10 E b R z
-ebbert 10 E b R t
+ebbers 10 E b x r z
+ebbert 10 E b x r t
 ebby 10 E b i
 ebel 10 E b x l
-ebeneezer 1020 E b x n i z R
-ebenezer 2010 E b X n i z R
-eber 10 E b R
-eberhardt 102 E b R h a r t
-eberhart 102 E b R h a r t
-eberl 10 E b R l
-eberle 100 E b R x l
-eberlein 102 E b R l Y n
-eberlin 100 E b R l X n
-eberly 100 E b R l i
-ebersol 100 E b R s @ l
-ebersold 102 E b R s o l d
-ebersole 102 E b R s o l
-eberstadt 102 E b R s t A t
-ebert 10 E b R t
-eberwein 102 E b R w Y n
+ebeneezer 1020 E b x n i z x r
+ebenezer 2010 E b X n i z x r
+eber 10 E b x r
+eberhardt 102 E b x r h a r t
+eberhart 102 E b x r h a r t
+eberl 10 E b x r l
+eberle 100 E b x r x l
+eberlein 102 E b x r l Y n
+eberlin 100 E b x r l X n
+eberly 100 E b x r l i
+ebersol 100 E b x r s @ l
+ebersold 102 E b x r s o l d
+ebersole 102 E b x r s o l
+eberstadt 102 E b x r s t A t
+ebert 10 E b x r t
+eberwein 102 E b x r w Y n
 ebey 10 E b i
-ebinger 100 E b X G R
+ebinger 100 E b X G x r
 eble 10 E b x l
 eblen 100 E b x l x n
 eblin 10 E b l X n
-ebner 10 E b n R
+ebner 10 E b n x r
 ebola 10 i b o l x
 ebonic 10 i b @ n X k
 ebony 100 E b x n i
@@ -211,11 +211,11 @@ ecclesiastic 2010 X k l i z i A s t X k
 ecclesiastical 20100 X k l i z i A s t X k x l
 eccleston 100 E k x l s t @ n
 ecevit 100 E s x v X t
-echard 10 E C R d
+echard 10 E C x r d
 echavarria 20100 E C x v A r i x
 echelon 102 E S x l @ n
 echemende 201 E k x m E n d
-echenberg 100 E k x n b R g
+echenberg 100 E k x n b x r g
 echevarria 100 e C e v a r i x
 echeverria 100 e C e v E r i x
 echidna 10 X k I d n x
@@ -228,31 +228,31 @@ echohawk 102 E k o h c k
 echolocation 20010 E k o l o k e S x n
 echols 10 E k x l z
 eck 1 E k
-eckard 10 E k R d
-eckardt 10 E k R t
+eckard 10 E k x r d
+eckardt 10 E k x r t
 eckart 10 E k a r t
-eckberg 10 E k b R g
+eckberg 10 E k b x r g
 eckel 10 E k x l
 eckelberry 1020 E k x l b E r i
-eckenfelder 1020 E k x n f E l d R
+eckenfelder 1020 E k x n f E l d x r
 eckenrod 100 E k X n r x d
 eckenrode 102 E k X n r o d
 eckenroth 100 E k X n r @ T
-ecker 10 E k R
-eckerd 10 E k R d
-eckerle 100 E k R x l
-eckerman 100 E k R m x n
-eckersley 100 E k R s l i
-eckerson 100 E k R s x n
-eckert 10 E k R t
-eckford 10 E k f R d
+ecker 10 E k x r
+eckerd 10 E k x r d
+eckerle 100 E k x r x l
+eckerman 100 E k x r m x n
+eckersley 100 E k x r s l i
+eckerson 100 E k x r s x n
+eckert 10 E k x r t
+eckford 10 E k f x r d
 eckhard 12 E k h a r d
 eckhardt 12 E k h a r t
 eckhart 12 E k h a r t
 eckhoff 12 E k h @ f
 eckl 10 E k x l
 eckland 10 E k l x n d
-eckler 10 E k l R
+eckler 10 E k l x r
 eckles 10 E k X l z
 eckley 10 E k l i
 ecklund 10 E k l x n d
@@ -294,7 +294,7 @@ ecstasy 100 E k s t x s i
 ecstatic 10 E k s t A t X k
 ecstatically 100 E k s t A t X k l i
 ecton 10 E k t x n
-ector 10 E k t R
+ector 10 E k t x r
 ecuadoran 2010 E k w x d c r x n
 ecuadorean 20100 E k w x d c r i x n
 ecuadorian 20100 E k w x d c r i x n
@@ -304,9 +304,9 @@ eczema 100 E k s x m x
 ed 1 E d
 edam 10 i d x m
 edana 10 E d A n x
-edberg 10 E d b R g
-edbert 10 E d b R t
-eddinger 100 E d X G R
+edberg 10 E d b x r g
+edbert 10 E d b x r t
+eddinger 100 E d X G x r
 eddings 10 E d X G z
 eddington 100 E d X G t x n
 eddins 10 E d X n z
@@ -319,29 +319,29 @@ edelen 100 E d x l x n
 edell 1 X d E l
 edelman 100 E d x l m x n
 edelmann 100 E d x l m x n
-edelmar 100 E d X l m R
+edelmar 100 E d X l m x r
 edelson 100 E d X l s x n
 edelstein 102 E d x l s t Y n
 edelweiss 102 e d x l v Y s
 edema 10 X d i m x
 edenfield 102 E d x n f i l d
 edenton 100 E d x n t x n
-eder 10 E d R
-ederer 100 E d R R
+eder 10 E d x r
+ederer 100 E d x r x r
 edgcomb 10 E J k x m
 edge 1 E J
 edgecomb 10 E J k @ m
 edgecombe 10 E J k o m
 edgell 10 E J x l
 edgemon 10 E J m x n
-edger 10 E J R
-edgerly 100 E J R l i
-edgerton 100 E J R t x n
+edger 10 E J x r
+edgerly 100 E J x r l i
+edgerton 100 E J x r t x n
 edgett 10 E J X t
 edgeway 12 E J w e
 edgewise 12 E J w Y z
 edgewood 12 E J w U d
-edgeworth 10 E J w R T
+edgeworth 10 E J w x r T
 edgin 10 E J X n
 edginess 100 E J i n X s
 edgington 100 E J X G t x n
@@ -357,28 +357,28 @@ edification 20010 E d X f X k e S x n
 edifice 100 E d X f X s
 edify 102 E d X f Y
 edifying 1020 E d x f Y X G
-ediger 100 E d X g R
+ediger 100 E d X g x r
 edina 10 x d i n x
-edinboro 1000 E d X n b R o
-edinburgh 1000 E d x n b R o
-edinger 100 E d X G R
+edinboro 1000 E d X n b x r o
+edinburgh 1000 E d x n b x r o
+edinger 100 E d X G x r
 edington 100 E d X G t x n
 edison 100 E d X s x n
 edisto 100 E d X s t o
 edit 10 E d X t
 edition 10 x d I S x n
 editions 10 X d I S x n z
-editor 100 E d X t R
+editor 100 E d X t x r
 editorial 20100 E d x t c r i x l
 editorialist 201000 E d x t c r i x l X s t
 editorialize 201002 E d X t c r i X l Y z
 editorializing 2010020 E d x t c r i x l Y z X G
 editorially 201000 E d x t c r i x l i
-editorship 1002 E d X t R S I p
+editorship 1002 E d X t x r S I p
 edival 10 E d i v x l
 edizione 2010 E d i z i o n i
 edleman 100 E d x l m x n
-edler 10 E d l R
+edler 10 E d l x r
 edley 10 E d l i
 edling 10 E d l X G
 edlund 10 E d l x n d
@@ -387,10 +387,10 @@ edman 10 E d m x n
 edmands 10 E d m x n d z
 edmar 10 E d m a r
 edmark 10 E d m a r k
-edminster 10 X d m I n s t R
+edminster 10 X d m I n s t x r
 edmison 100 E d m X s x n
 edmisten 10 E d m I s x n
-edmister 100 E d m X s t R
+edmister 100 E d m X s t x r
 edmiston 100 E d m X s t @ n
 edmond 10 E d m x n d
 edmonda 210 E d m @ n d x
@@ -405,12 +405,12 @@ edney 10 E d n i
 edo 10 i d o
 edoardo 210 E d w a r d o
 edolf 10 E d o l f
-edper 10 E d p R
+edper 10 E d p x r
 edquist 12 E d k w I s t
 edra 10 E d r x
 edrea 100 E d r i x
 edric 10 E d r X k
-edrington 1000 E d R X G t x n
+edrington 1000 E d x r X G t x n
 edris 1 X d r i s
 edsall 1 X d s c l
 edson 10 E d s x n
@@ -421,13 +421,13 @@ education 2010 E J x k e S x n
 educational 20100 E J x k e S x n x l
 educationally 201000 E J x k e S x n x l i
 educative 2010 E J X k e t X v
-educator 1020 E J x k e t R
+educator 1020 E J x k e t x r
 edwald 1 X d w c l d
 edwardian 100 E d w c r d i x n
 edwardine 10 X d w c r d Y n
 edwardson 100 E d w c r d s x n
 edye 10 E d i
-edzard 10 E d z R d
+edzard 10 E d z x r d
 eeg 1 i g
 eel 1 i l
 eelam 10 i l A m
@@ -444,13 +444,13 @@ effect 1 X f E k t
 effective 10 X f E k t X v
 effectively 100 X f E k t X v l i
 effectiveness 100 X f E k t X v n x s
-effector 10 X f E k t R
+effector 10 X f E k t x r
 effectuate 102 X f E k C u e t
 effeminate 100 i f E m X n x t
-efferent 100 E f R x n t
-efferson 100 E f R s x n
-effertz 10 E f R t s
-effervescent 2010 E f R v E s x n t
+efferent 100 E f x r x n t
+efferson 100 E f x r s x n
+effertz 10 E f x r t s
+effervescent 2010 E f x r v E s x n t
 effete 1 E f i t
 efficacious 2010 E f X k e S x s
 efficacy 1020 E f X k A s i
@@ -458,46 +458,46 @@ efficiency 100 X f I S x n s i
 efficient 10 X f I S x n t
 efficiently 100 X f I S x n t l i
 effigy 100 E f X J i
-effinger 100 E f X G R
+effinger 100 E f X G x r
 effingham 100 E f X G x m
-effler 10 E f l R
+effler 10 E f l x r
 efflux 10 E f l x k s
-effort 10 E f R t
-effortless 100 E f R t l X s
-effortlessly 1000 E f R t l X s l i
+effort 10 E f x r t
+effortless 100 E f x r t l X s
+effortlessly 1000 E f x r t l X s l i
 effron 10 E f r x n
-effrontery 100 X f r H n t R i
+effrontery 100 X f r H n t x r i
 effusive 100 E f y u s X v
 effusively 100 X f y u s X v l i
 effy 10 E f i
-efird 10 E f R d
+efird 10 E f x r d
 efron 10 E f r x n
 efta 10 E f t x
 egaldey 100 i g x l d e
 egalitarian 20100 X g A l x t E r i x n
 egalitarianism 2010020 i g A l x t E r i x n I z x m
 egberta 10 e g b E r t x
-egbertina 10 E g b R t i n x
-egbertine 102 E g b R t i n
+egbertina 10 E g b x r t i n x
+egbertine 102 E g b x r t i n
 ege 1 i J
 egeland 100 E g X l x n d
-egeler 100 E g x l R
+egeler 100 E g x l x r
 egelhoff 100 E g X l h @ f
 egelston 100 E g X l s t x n
 egelton 100 E g x l t x n
-eger 10 i g R
-egerer 100 E g R R
-egert 10 E g R t
-egerton 100 E g R t x n
+eger 10 i g x r
+egerer 100 E g x r x r
+egert 10 E g x r t
+egerton 100 E g x r t x n
 egg 1 E g
 eggcup 12 E g k H p
 egge 1 E g
 eggebrecht 100 E g X b r X k t
-eggemeyer 1020 E g X m Y R
+eggemeyer 1020 E g X m Y x r
 eggen 10 E g x n
-eggenberger 1000 E g x n b R g R
-egger 10 E g R
-eggert 10 E g R t
+eggenberger 1000 E g x n b x r g x r
+egger 10 E g x r
+eggert 10 E g x r t
 egghead 12 E g h E d
 eggleston 100 E g x l s t x n
 eggleton 100 E g x l t @ n
@@ -509,7 +509,7 @@ eggum 10 E g x m
 egland 10 E g l x n d
 eglantine 102 E g l x n t Y n
 egle 10 E g x l
-egler 10 E g l R
+egler 10 E g l x r
 egleston 100 E g x l s t @ n
 egley 10 E g l i
 egli 10 E g l i
@@ -517,9 +517,9 @@ eglin 10 E g l X n
 eglise 21 E g l i s
 egloff 10 E g l @ f
 egly 10 E g l i
-egner 10 E g n R
+egner 10 E g n x r
 egnew 1 X g n y u
-egnor 10 E g n R
+egnor 10 E g n x r
 ego 10 i g o
 egocentric 2010 i g o s E n t r X k
 egoism 1020 i g o I z x m
@@ -536,12 +536,12 @@ egyptair 102 i J X p t E r
 egyptian 10 X J I p S x n
 egyptology 20100 i J x p t @ l x J i
 eh 1 E
-ehinger 100 E h X n J R
+ehinger 100 E h X n J x r
 ehle 1 E l
 ehlen 10 E l x n
-ehler 10 E l R
-ehlert 10 E l R t
-ehlinger 100 E l X G R
+ehler 10 E l x r
+ehlert 10 E l x r t
+ehlinger 100 E l X G x r
 ehlke 1 E l k
 ehlmann 10 E l m x n
 ehly 10 E l i
@@ -550,45 +550,45 @@ ehmann 10 E m x n
 ehmen 10 E m E n
 ehmke 10 E m k i
 ehren 10 E r x n
-ehrenberg 100 E r x n b R g
+ehrenberg 100 E r x n b x r g
 ehrenfeld 100 E r X n f E l d
 ehrenhalt 102 E r x n h c l t
 ehrenkrantz 102 E r x n k r A n t s
 ehrenreich 100 E r X n r Y k
 ehresman 100 E r X s m x n
 ehret 10 E r X t
-ehrhard 10 E r h R d
+ehrhard 10 E r h x r d
 ehrhardt 10 E r h a r t
 ehrhart 10 E r h a r t
 ehrich 10 E r X k
 ehrig 10 E r X g
 ehrke 1 E r k
-ehrler 10 E r l R
-ehrlich 10 R l X k
-ehrlichman 100 R l X k m x n
+ehrler 10 E r l x r
+ehrlich 10 R r l X k
+ehrlichman 100 R r l X k m x n
 ehrman 10 E r m x n
 ehrmann 10 E r m x n
 ehrsam 10 E r s x m
 ehud 1 E h H d
 eiben 10 Y b x n
 eich 1 Y k
-eichberg 10 Y k b R g
+eichberg 10 Y k b x r g
 eichel 10 Y k x l
-eichelberger 1000 Y k x l b R g R
+eichelberger 1000 Y k x l b x r g x r
 eichen 10 Y k x n
 eichenbaum 102 Y k x n b W m
-eichenberg 100 Y k x n b R g
-eichenberger 1000 Y k x n b R g R
+eichenberg 100 Y k x n b x r g
+eichenberger 1000 Y k x n b x r g x r
 eichenlaub 100 Y k X n l W b
-eicher 10 Y k R
+eicher 10 Y k x r
 eichholz 10 Y k h o l z
-eichhorn 10 Y k h R n
+eichhorn 10 Y k h x r n
 eichhorst 10 Y k h c r s t
-eichinger 100 Y k X n J R
-eichler 100 Y k x l R
+eichinger 100 Y k X n J x r
+eichler 100 Y k x l x r
 eichman 10 Y k m x n
 eichmann 10 Y k m x n
-eichner 10 Y k n R
+eichner 10 Y k n x r
 eicholtz 10 Y k o l t s
 eichorn 10 Y k c r n
 eichorst 10 Y k h c r s t
@@ -597,16 +597,16 @@ eichstaedt 10 Y k s t A t
 eick 1 Y k
 eickhoff 12 Y k h @ f
 eickholt 12 Y k h o l t
-eickmeyer 100 Y k m Y R
+eickmeyer 100 Y k m Y x r
 eid 1 Y d
 eide 1 Y d
 eidem 10 Y d X m
 eiden 10 Y d x n
 eidson 10 i d s x n
 eiermann 10 Y r m x n
-eifert 10 Y f R t
+eifert 10 Y f x r t
 eiffel 10 Y f x l
-eifler 100 Y f x l R
+eifler 100 Y f x l x r
 eigen 10 Y g x n
 eigenvalue 1020 Y g x n v A l y u
 eighmey 10 e m i
@@ -618,22 +618,22 @@ eightfold 12 e t f o l d
 eighth 1 e t T
 eightieth 100 e t i X T
 eighty 10 e t i
-eigner 10 Y g n R
+eigner 10 Y g n x r
 eiichi 10 e i C i
 eiji 10 e J i
 eike 1 Y k
 eikenberry 1000 i k x n b E r i
 eilan 10 Y l x n
 eiland 10 Y l x n d
-eiler 10 Y l R
-eilerman 100 Y l R m x n
-eilert 10 Y l R t
+eiler 10 Y l x r
+eilerman 100 Y l x r m x n
+eilert 10 Y l x r t
 eiley 10 Y l i
 eilts 1 Y l t s
-eimer 10 Y m R
+eimer 10 Y m x r
 ein 1 Y n
-einar 10 Y n R
-einbender 120 Y n b E n d R
+einar 10 Y n x r
+einbender 120 Y n b E n d x r
 eindhoven 120 Y n d h o v x n
 einhorn 12 Y n h c r n
 einon 10 Y n @ n
@@ -656,32 +656,32 @@ eisenach 102 Y z x n a k
 eisenbach 100 Y z x n b a k
 eisenbarth 100 Y z x n b a r T
 eisenbeis 100 Y z x n b Y s
-eisenberg 100 Y z x n b R g
-eisenberger 1000 Y z x n b R g R
+eisenberg 100 Y z x n b x r g
+eisenberger 1000 Y z x n b x r g x r
 eisenbraun 100 Y z x n b r W n
 eisenhardt 100 Y z x n h a r t
 eisenhart 100 Y z x n h a r t
-eisenhauer 1000 Y z x n h W R
+eisenhauer 1000 Y z x n h W x r
 eisenhour 100 Y z x n W r
-eisenhower 1020 Y z x n h W R
+eisenhower 1020 Y z x n h W x r
 eisenhut 100 Y z x n h x t
 eisenhuth 100 Y z x n h u T
 eisenman 100 Y z x n m x n
 eisenmann 100 Y z x n m x n
-eisenmenger 1000 Y z x n m E G R
+eisenmenger 1000 Y z x n m E G x r
 eisenstadt 100 Y z x n s t A t
 eisenstein 100 Y z x n s t Y n
-eiserman 100 Y z R m x n
-eisert 10 Y s R t
+eiserman 100 Y z x r m x n
+eisert 10 Y s x r t
 eishi 10 e S i
 eisin 10 Y s X n
-eisinger 100 Y s X n J R
-eisler 10 Y s l R
+eisinger 100 Y s X n J x r
+eisler 10 Y s l x r
 eisman 10 Y s m x n
-eisner 10 Y s n R
+eisner 10 Y s n x r
 eison 10 Y z x n
-eissler 100 Y s x l R
-eiszner 10 Y z n R
+eissler 100 Y s x l x r
+eiszner 10 Y z n x r
 eitel 10 Y t x l
 eitzen 10 Y t z x n
 eizenstat 102 Y z x n s t A t
@@ -692,12 +692,12 @@ ejection 10 X J E k S x n
 ejup 10 i J x p
 ek 1 E k
 eka 10 E k x
-ekberg 10 E k b R g
+ekberg 10 E k b x r g
 ekblad 12 E k b l A d
 ekco 10 E k o
 ekdahl 12 E k d a l
 eke 1 i k
-ekern 10 E k R n
+ekern 10 E k x r n
 ekeus 21 i k u s
 ekholm 12 E k h o l m
 ekins 10 E k X n z
@@ -713,7 +713,7 @@ ekstrom 10 E k s t r x m
 el 1 E l
 ela 10 E l x
 elaborately 100 X l A b r x t l i
-elaboration 2010 X l A b R e S x n
+elaboration 2010 X l A b x r e S x n
 elaire 1 X l e r
 elam 10 E l x m
 elamin 100 E l x m X n
@@ -722,16 +722,16 @@ elapse 1 X l A p s
 elardo 10 E l a r d o
 elastic 10 X l A s t X k
 elasticity 22100 i l A s t I s X t i
-elastomer 100 X l a s t x m R
+elastomer 100 X l Aa s t x m x r
 elat 1 E l A t
 elata 10 E l a t x
 elate 1 X l e t
-elater 100 E l x t R
+elater 100 E l x t x r
 elation 10 X l e S x n
 elbaum 12 E l b W m
 elbe 1 E l b
-elber 10 E l b R
-elberson 100 E l b R s x n
+elber 10 E l b x r
+elberson 100 E l b x r s x n
 elbow 12 E l b o
 elbowroom 122 E l b o r u m
 elbrick 10 E l b r X k
@@ -742,30 +742,30 @@ elcock 1 X l k @ k
 elcor 12 E l k c r
 elcotel 102 E l k o t E l
 eldar 12 E l d a r
-elder 10 E l d R
-elderkin 100 E l d R k X n
-elderly 100 E l d R l i
-elderman 100 E l d R m x n
+elder 10 E l d x r
+elderkin 100 E l d x r k X n
+elderly 100 E l d x r l i
+elderman 100 E l d x r m x n
 eldest 10 E l d X s t
 eldin 10 E l d X n
 eldora 10 E l d c r x
-eldorado 2010 E l d R a d o
-eldred 10 E l d R d
+eldorado 2010 E l d x r a d o
+eldred 10 E l d x r d
 eldreth 1 X l d r E T
 eldric 10 E l d r X k
 eldrida 10 E l d r i d x
 eldritch 10 E l d r X C
 eldwin 1 X l d w I n
-eleazer 100 E l x z R
+eleazer 100 E l x z x r
 elect 1 X l E k t
 electability 20100 X l E k t x b I l X t i
 electable 100 X l E k t x b x l
 election 10 X l E k S x n
 electioneer 201 X l E k S x n I r
 elective 10 X l E k t X v
-elector 10 X l E k t R
-electoral 100 X l E k t R x l
-electorate 100 X l E k t R x t
+elector 10 X l E k t x r
+electoral 100 X l E k t x r x l
+electorate 100 X l E k t x r x t
 electrical 100 X l E k t r X k x l
 electrically 1000 X l E k t r X k x l i
 electricar 102 X l E k t r X k a r
@@ -814,7 +814,7 @@ elegy 102 E l x J i
 elek 10 E l X k
 elektra 10 E l E k t r x
 elektrisk 21 X l E k t r I s k
-elektrizitaetswerk 201020 E l X k t r I z X t A t s w R k
+elektrizitaetswerk 201020 E l X k t r I z X t A t s w x r k
 elektron 10 X l E k t r @ n
 element 100 E l x m x n t
 elemental 2010 E l x m E n t x l
@@ -822,8 +822,8 @@ elementary 2010 E l x m E n t r i
 elenbaas 100 E l X n b a z
 elephant 100 E l x f x n t
 elephantiasis 200100 E l X f x n t Y x s X s
-eletr 100 E l x t R
-eleuthera 100 X l u T R x
+eletr 100 E l x t x r
+eleuthera 100 X l u T x r x
 elevate 102 E l x v e t
 elevation 2010 E l x v e S x n
 eleven 10 X l E v x n
@@ -831,18 +831,18 @@ eleventh 10 X l E v x n T
 elexis 10 E l E k s X s
 eley 10 i l i
 elf 1 E l f
-elfers 10 E l f R z
+elfers 10 E l f x r z
 elfin 10 E l f X n
 elfish 10 E l f X S
 elfman 10 E l f m x n
-elford 10 E l f R d
+elford 10 E l f x r d
 elfrink 10 E l f r X G k
 elfstrom 10 E l f s t r x m
 elg 1 E l g
 elgabrowny 10 E l g x b r W n i
-elgar 10 E l g R
+elgar 10 E l g x r
 elgart 10 e l g a r t
-elger 10 E l g R
+elger 10 E l g x r
 elgersma 10 E l J E r s m x
 elgie 10 E l J i
 elgin 10 E l J X n
@@ -852,7 +852,7 @@ eliassen 100 x l Y x s x n
 elich 10 E l X k
 elicit 10 X l I s X t
 elick 10 E l X k
-elicker 100 E l X k R
+elicker 100 E l X k x r
 eligaya 10 E l x g Y x
 eligibility 200100 E l X J X b I l X t i
 eligible 1000 E l X J X b x l
@@ -867,12 +867,12 @@ elison 100 E l X s x n
 elite 1 X l i t
 elitism 1020 E l X t I z x m
 elitist 10 e l i t X s t
-elixir 10 X l I k s R
+elixir 10 X l I k s x r
 elizabethan 20010 E l X z x b i T x n
 elizabethtown 1002 x l I z x b E T t W n
 elizalde 10 E l i z a l d i
 elizondo 2010 E l X z @ n d o
-eljer 10 E l J R
+eljer 10 E l J x r
 elk 1 E l k
 elkhart 12 E l k h a r t
 elkhorn 12 E l k h c r n
@@ -885,29 +885,29 @@ elkton 10 E l k t x n
 ell 1 E l
 ellamay 102 E l x m e
 ellan 10 E l x n
-ellard 10 E l R d
+ellard 10 E l x r d
 elledge 10 E l X J
 ellefson 100 E l X f s x n
 ellegood 100 E l X g U d
 ellemann 100 E l x m x n
 ellena 10 E l E n x
-ellenbecker 1000 E l X n b E k R
-ellenberg 100 E l x n b R g
-ellenberger 1000 E l x n b R g R
+ellenbecker 1000 E l X n b E k x r
+ellenberg 100 E l x n b x r g
+ellenberger 1000 E l x n b x r g x r
 ellenbogen 1000 E l X n b x g x n
-ellenburg 100 E l x n b R g
-ellender 100 E l E n d R
+ellenburg 100 E l x n b x r g
+ellender 100 E l E n d x r
 ellenpore 100 E l X n p c r
 ellenson 100 E l X n s x n
 ellenwood 102 E l x n w U d
-eller 10 E l R
-ellerbe 10 E l R b
-ellerbee 10 X l R b i
-ellerbrock 10 X l R b r x k
-ellerby 100 E l R b i
-ellerman 100 E l R m x n
-ellert 10 E l R t
-ellertson 100 E l R t s x n
+eller 10 E l x r
+ellerbe 10 E l x r b
+ellerbee 10 X l R r b i
+ellerbrock 10 X l R r b r x k
+ellerby 100 E l x r b i
+ellerman 100 E l x r m x n
+ellert 10 E l x r t
+ellertson 100 E l x r t s x n
 ellesmere 12 E l z m I r
 ellesse 1 E l E s
 ellestad 100 E l X s t x d
@@ -918,10 +918,10 @@ ellicott 100 E l X k @ t
 elliff 10 E l X f
 ellijay 10 i l Y J e
 elliman 100 E l X m x n
-ellinger 100 E l X G R
+ellinger 100 E l X G x r
 ellingsen 100 E l X G s x n
 ellingson 100 E l X G s x n
-ellingsworth 102 E l X G z w R T
+ellingsworth 102 E l X G z w R r T
 ellington 100 E l X G t x n
 ellingwood 102 E l X G w U d
 ellinwood 102 E l X n w U d
@@ -930,27 +930,27 @@ ellipse 1 X l I p s
 ellipsoid 10 X l I p s O d
 elliptical 100 X l I p t X k x l
 ellison 100 E l X s x n
-ellisor 100 E l X s R
+ellisor 100 E l X s x r
 elliston 100 E l X s t @ n
-ellithorpe 100 E l X T R p
+ellithorpe 100 E l X T x r p
 ellman 10 E l m x n
 ellmann 10 E l m x n
-ellner 10 E l n R
+ellner 10 E l n x r
 ellroy 12 E l r O
-ellsberg 10 E l z b R g
-ellsburg 10 E l z b R g
-ellwanger 100 E l w c G R
+ellsberg 10 E l z b x r g
+ellsburg 10 E l z b x r g
+ellwanger 100 E l w c G x r
 ellyson 100 E l X s x n
 ellzey 10 E l z i
 elm 1 E l m
 elma 10 E l m x
 elman 10 E l m x n
 elmendorf 100 E l m X n d c r f
-elmhurst 10 E l m h R s t
+elmhurst 10 E l m h x r s t
 elmootazbell 122 E l m u t H z b E l
 elmootazbellah 2210 E l m u t H z b E l x
 elmquist 12 E l m k w I s t
-elmsford 10 E l m z f R d
+elmsford 10 E l m z f x r d
 elmwood 12 E l m w U d
 elnozahy 2110 E l n o z a h i
 elocution 2010 E l x k y u S x n
@@ -962,27 +962,27 @@ eloquent 100 E l x k w x n t
 eloquently 1000 E l x k w x n t l i
 elouise 102 E l x w i z
 eloy 10 i l O
-elpers 10 E l p R z
+elpers 10 E l p x r z
 elrica 100 E l r X k x
 elrich 10 E l r X C
 elrick 10 E l r X k
 elrod 1 X l r @ d
 elron 10 E l r x n
-elsasser 100 E l s x s R
+elsasser 100 E l s x s x r
 elsberry 120 E l z b E r i
 elsbury 120 E l z b E r i
 elsdon 10 E l s d x n
 else 1 E l s
 elsea 100 E l s i x
 elsen 10 E l s x n
-elser 10 E l s R
-elsesser 100 E l s X s R
-elsevier 10 E l s E v y R
+elser 10 E l s x r
+elsesser 100 E l s X s x r
+elsevier 10 E l s E v y x r
 elsewhere 12 E l s w E r
-elsner 10 E l s n R
+elsner 10 E l s n x r
 elson 10 E l s x n
 elstad 10 E l s t x d
-elster 10 E l s t R
+elster 10 E l s t x r
 elswick 12 E l z w I k
 elting 10 E l t X G
 eltringham 100 E l t r X G A m
@@ -990,7 +990,7 @@ eltzroth 10 E l t s r @ T
 elucidative 1000 X l u s X d x t X v
 elude 1 X l u d
 elusiveness 100 X l u s X v n x s
-elvers 10 E l v R z
+elvers 10 E l v x r z
 elves 1 E l v z
 elvgren 10 E l v g r E n
 elvia 100 E l v i x
@@ -1018,9 +1018,9 @@ emanation 2010 E m x n e S x n
 emancipate 102 X m A n s X p e t
 emancipation 2010 X m A n s X p e S x n
 emanuelson 100 X m A n y u l s x n
-emard 10 E m R d
-emasculate 100 x m a s k y u l X t
-emasculated 1020 x m a s k y u l e t X d
+emard 10 E m x r d
+emasculate 100 x m Aa s k y u l X t
+emasculated 1020 x m Aa s k y u l e t X d
 embalm 1 E m b a m
 embankment 10 E m b A G k m x n t
 embargo 10 E m b a r g o
@@ -1044,19 +1044,19 @@ embellished 10 E m b E l X S t
 embellishes 100 E m b E l X S X z
 embellishing 100 E m b E l X S X G
 embellishment 100 E m b E l X S m x n t
-ember 10 E m b R
-emberson 100 E m b R s x n
-emberton 10 X m b R t x n
+ember 10 E m b x r
+emberson 100 E m b x r s x n
+emberton 10 X m b R r t x n
 embezzle 10 X m b E z x l
 embezzled 10 X m b E z X l d
 embezzlement 100 E m b E z x l m x n t
-embezzler 100 X m b E z x l R
+embezzler 100 X m b E z x l x r
 embezzles 10 X m b E z X l z
-embitter 10 E m b I t R
+embitter 10 E m b I t x r
 emblazon 10 E m b l e z x n
 emblem 10 E m b l x m
 emblematic 2010 E m b l x m A t X k
-embler 10 E m b l R
+embler 10 E m b l x r
 embleton 100 E m b l X t @ n
 embodies 10 E m b @ d i z
 embodiment 100 E m b @ d i m x n t
@@ -1067,12 +1067,12 @@ emboss 1 X m b @ s
 embrace 1 E m b r e s
 embree 1 X m b r i
 embrey 10 E m b r i
-embroider 10 X m b r O d R
-embroidered 10 E m b r O d R d
-embroiderer 100 E m b r O d R R
-embroideries 100 X m b r O d R i z
-embroidering 100 E m b r O d R X G
-embroidery 100 E m b r O d R i
+embroider 10 X m b r O d x r
+embroidered 10 E m b r O d x r d
+embroiderer 100 E m b r O d x r x r
+embroideries 100 X m b r O d x r i z
+embroidering 100 E m b r O d x r X G
+embroidery 100 E m b r O d x r i
 embroil 1 E m b r O l
 embrose 10 E m b r o z
 embry 10 E m b r i
@@ -1089,22 +1089,22 @@ emelie 100 E m x l i
 emens 10 E m E n z
 emerald 10 E m r x l d
 emerant 10 e m E r x n t
-emeraude 102 E m R W d
-emerge 1 X m R J
-emergence 10 X m R J x n s
-emergency 100 X m R J x n s i
-emergent 10 X m R J x n t
-emerich 100 E m R X k
-emerick 100 E m R X k
-emerine 102 E m R i n
+emeraude 102 E m x r W d
+emerge 1 X m R r J
+emergence 10 X m R r J x n s
+emergency 100 X m R r J x n s i
+emergent 10 X m R r J x n t
+emerich 100 E m x r X k
+emerick 100 E m x r X k
+emerine 102 E m x r i n
 emeritus 100 X m E r X t x s
-emerse 1 X m R s
-emert 10 E m R t
-emerton 10 X m R t x n
-emery 100 E m R i
-emeryville 1002 E m R i v I l
+emerse 1 X m R r s
+emert 10 E m x r t
+emerton 10 X m R r t x n
+emery 100 E m x r i
+emeryville 1002 E m x r i v I l
 emetic 10 X m E t X k
-emfinger 100 E m f X G R
+emfinger 100 E m f X G x r
 emge 1 E m J
 emhart 12 E m h a r t
 emick 10 E m X k
@@ -1122,13 +1122,13 @@ eminem 100 E m X n x m
 eminence 100 E m X n x n s
 eminently 1000 E m X n x n t l i
 emir 1 X m I r
-emirate 100 E m R x t
+emirate 100 E m x r x t
 emison 100 E m X s x n
 emissary 1000 E m X s x r i
 emission 10 X m I S x n
 emit 1 X m I t
-emitter 10 X m I t R
-emler 10 E m l R
+emitter 10 X m I t x r
+emler 10 E m l x r
 emley 10 E m l i
 emling 10 E m l X G
 emma 10 E m x
@@ -1136,14 +1136,14 @@ emmanuelle 102 X m a n y u E l
 emmaus 10 E m W s
 emme 1 E m
 emmel 10 E m x l
-emmendorfer 1000 E m X n d c r f R
-emmer 10 E m R
-emmerling 100 E m R l X G
-emmerson 100 E m R s x n
-emmert 10 E m R t
+emmendorfer 1000 E m X n d c r f x r
+emmer 10 E m x r
+emmerling 100 E m x r l X G
+emmerson 100 E m x r s x n
+emmert 10 E m x r t
 emmet 10 E m X t
 emmick 10 E m X k
-emminger 100 E m X G R
+emminger 100 E m X G x r
 emmitt 10 E m X t
 emmons 10 E m x n z
 emmy 10 E m i
@@ -1160,7 +1160,7 @@ empath 12 E m p A T
 empathetic 2010 E m p x T E t X k
 empathize 102 E m p x T Y z
 empathy 100 E m p x T i
-emperor 100 E m p R R
+emperor 100 E m p x r x r
 empey 10 E m p i
 emphases 102 E m f x s i z
 emphasize 102 E m f x s Y z
@@ -1168,7 +1168,7 @@ emphatic 10 E m f A t X k
 emphatically 100 E m f A t X k l i
 emphysema 2010 E m f x z i m x
 empie 10 E m p i
-empire 100 E m p Y R
+empire 10 E m p Y r
 empirical 2100 E m p I r X k x l
 empirically 1000 E m p I r X k x l i
 empiricism 1020 E m p I r x s I z x m
@@ -1177,36 +1177,36 @@ emplacement 10 X m p l e s m x n t
 employ 1 E m p l O
 employable 100 E m p l O x b x l
 employee 10 E m p l O i
-employer 10 E m p l O R
+employer 10 E m p l O x r
 employment 10 E m p l O m x n t
 emporia 100 E m p c r i x
 emporium 2100 E m p c r i x m
-empower 10 X m p W R
-empowerment 100 X m p W R m x n t
+empower 10 X m p W x r
+empowerment 100 X m p W x r m x n t
 empresa 10 E m p r E s x
 empress 10 E m p r E s
 emprise 1 E m p r Y z
 empson 10 E m p s x n
 empt 1 E m p t
-emptier 100 E m p t i R
+emptier 100 E m p t i x r
 emptiness 100 E m p t i n X s
 emption 10 E m p S x n
 emptive 10 E m p t X v
-emptor 10 E m p t R
+emptor 10 E m p t x r
 empty 10 E m p t i
 emrich 10 E m r X k
 emrick 10 E m r X k
 emry 10 E m r i
 ems 111 i E m E s
 emslie 100 E m s x l i
-emswiler 120 E m z w Y l R
+emswiler 120 E m z w Y l x r
 emu 12 i m y u
 emuil 102 E m y u I l
 emulate 102 E m y x l e t
 emulation 2010 E m y x l e S x n
-emulator 1020 E m y x l e t R
+emulator 1020 E m y x l e t x r
 emulex 100 E m y u l X k s
-emulsifier 1020 X m H l s x f Y R
+emulsifier 1020 X m H l s x f Y x r
 emulsify 100 X m H l s X f Y
 emulsifying 1020 X m H l s x f Y X G
 emulsion 10 X m H l S x n
@@ -1214,16 +1214,16 @@ en 1 E n
 ena 10 E n x
 enable 10 E n e b x l
 enabled 10 E n e b X l d
-enabler 100 E n e b x l R
+enabler 100 E n e b x l x r
 enables 10 E n e b X l z
 enact 1 X n A k t
 enacting 10 E n A k t X G
 enactment 10 E n A k t m x n t
 enacts 21 I n A k t s
 enamel 10 X n A m x l
-enamor 10 E n A m R
+enamor 10 E n A m x r
 enasa 10 e n a s x
-enberg 10 E n b R g
+enberg 10 E n b x r g
 encamp 1 X n k A m p
 encapsulate 102 E n k A p s x l e t
 encarnacion 1 X n k a r n a s i c n
@@ -1232,66 +1232,66 @@ encase 1 E n k e s
 encata 12 E n k a t H
 encephalitis 2010 E n s E f x l Y t X s
 encephalopathy 20100 E n s E f x l @ p x T i
-enchant 1 E n C a n t
-enchanter 10 E n C a n t R
-enchantment 10 E n C a n t m x n t
+enchant 1 E n C Aa n t
+enchanter 10 E n C Aa n t x r
+enchantment 10 E n C Aa n t m x n t
 enchilada 10 E n C X l a d x
 encinas 100 E n s X n x z
 encinias 10 X n s i n i x z
 encino 10 E n s i n o
-encircle 10 E n s R k x l
-encircled 10 X n s R k X l d
-encirclement 100 E n s R k x l m x n t
+encircle 10 E n s R r k x l
+encircled 10 X n s R r k X l d
+encirclement 100 E n s R r k x l m x n t
 enciso 10 X n s i s o
 enck 1 E G k
 enclave 12 a n k l e v
 enclose 1 X n k l o z
 enclosed 1 E n k l o z d
 enclosing 10 E n k l o z X G
-enclosure 10 E n k l o Z R
-enclosures 10 X n k l o Z R z
+enclosure 10 E n k l o Z x r
+enclosures 10 X n k l o Z x r z
 encode 1 E n k o d
 encomium 120 E n k @ m I x m
 encompass 10 E n k H m p x s
 encor 12 E n k c r
 encore 12 a n k c r
-encounter 10 X n k W n t R
-encountering 100 E n k W n t R X G
-encourage 10 E n k R X J
-encouragement 100 E n k R X J m x n t
+encounter 10 X n k W n t x r
+encountering 100 E n k W n t x r X G
+encourage 10 E n k H r X J
+encouragement 100 E n k R r X J m x n t
 encroach 1 X n k r o C
 encroachment 10 E n k r o C m x n t
 encroachments 10 X n k r o C m x n t s
 encrust 1 E n k r H s t
 encrypt 1 E n k r I p t
 encryption 10 E n k r I p S x n
-encumber 10 E n k H m b R
+encumber 10 E n k H m b x r
 encyclical 100 E n s I k l X k x l
 encyclopaedia 20100 X n s Y k l x p i d i x
 encyclopedic 2010 X n s Y k l x p i d X k
 encyclopedist 2010 X n s Y k l x p i d X s t
 end 1 E n d
 endaka 10 E n d a k x
-endanger 10 E n d e n J R
-endangerment 100 E n d e n J R m x n t
+endanger 10 E n d e n J x r
+endangerment 100 E n d e n J x r m x n t
 endara 110 E n d a r x
 ende 1 E n d
 endear 1 E n d i r
 endearment 10 X n d I r m x n t
-endeavor 10 X n d E v R
-endeavour 10 X n d E v R
+endeavor 10 X n d E v x r
+endeavour 10 X n d E v x r
 endelman 100 E n d x l m x n
 endemic 10 E n d E m X k
-ender 10 E n d R
-enderby 100 E n d R b i
-enderle 100 E n d R x l
-enderlin 100 E n d R l X n
-enderson 100 E n d R s x n
+ender 10 E n d x r
+enderby 100 E n d x r b i
+enderle 100 E n d x r x l
+enderlin 100 E n d x r l X n
+enderson 100 E n d x r s x n
 endevco 10 E n d E v k o
 endgame 10 E n d g e m
 endicott 102 E n d X k @ t
 endive 10 E n d X v
-endler 10 E n d l R
+endler 10 E n d l x r
 endless 10 E n d l X s
 endlessly 100 E n d l X s l i
 endlich 10 E n d l X k
@@ -1299,73 +1299,73 @@ endo 10 E n d o
 endocrine 102 E n d o k r Y n
 endocrinologist 200100 E n d o k r X n @ l x J X s t
 endocrinology 200100 E n d o k r X n @ l x J i
-endodermal 2010 E n d o d R m x l
+endodermal 2010 E n d o d R r m x l
 endogenous 2100 E n d @ J E n x s
 endometrial 20200 E n d o m E t r i x l
 endometriosis 202010 E n d o m E t r i o s X s
 endorphin 10 E n d c r f X n
 endorse 1 E n d c r s
 endorsement 10 E n d c r s m x n t
-endorser 10 X n d c r s R
+endorser 10 X n d c r s x r
 endoscope 102 E n d o s k o p
 endoscopic 2010 E n d o s k @ p X k
 endoscopy 2100 E n d @ s k @ p i
-endosperm 102 E n d x s p R m
+endosperm 102 E n d x s p R r m
 endothelial 20120 E n d o T i l i x l
-endothermic 2010 E n d o T R m X k
+endothermic 2010 E n d o T R r m X k
 endotronics 2010 E n d o t r @ n X k s
 endow 1 E n d W
 endowment 10 E n d W m x n t
 endpoint 12 E n d p O n t
 endproduct 120 E n d p r @ d x k t
-endres 10 E n d R z
+endres 10 E n d x r z
 endress 10 E n d r X s
 endrizzi 10 X n d r i t s i
 endsley 10 E n d s l i
-endtimer 100 E n d t Y m R
+endtimer 100 E n d t Y m x r
 endued 1 E n d y u d
-endurance 100 E n d R x n s
+endurance 100 E n d x r x n s
 endure 1 E n d y U r
-enduser 120 E n d y u z R
+enduser 120 E n d y u z x r
 endy 10 E n d i
 enea 100 E n i x
 enema 100 E n x m x
 enemy 100 E n x m i
-energas 102 E n R g A s
-energen 102 E n R J E n
-energetically 20100 E n R J E t X k l i
-energize 102 E n R J Y z
-energizer 1020 E n R J Y z R
-energy 100 E n R J i
-enerson 100 E n R s x n
+energas 102 E n x r g A s
+energen 102 E n x r J E n
+energetically 20100 E n x r J E t X k l i
+energize 102 E n x r J Y z
+energizer 1020 E n x r J Y z x r
+energy 100 E n x r J i
+enerson 100 E n x r s x n
 enex 10 i n X k s
 enfeeble 10 E n f i b x l
 enfeebled 10 E n f i b X l d
 enfield 10 E n f i l d
-enfinger 100 E n f X G R
+enfinger 100 E n f X G x r
 enfold 1 X n f o l d
-enfor 10 E n f R
+enfor 10 E n f x r
 enforce 1 E n f c r s
 enforceability 20100 E n f c r s x b I l X t i
 enforceable 100 E n f c r s x b x l
 enforcement 10 E n f c r s m x n t
-enforcer 10 E n f c r s R
+enforcer 10 E n f c r s x r
 enfranchise 12 X n f r A n C Y z
 enfranchised 12 E n f r A n C Y z d
 enfranchises 120 E n f r A n C Y z X z
 eng 1 E G
 engage 1 E n g e J
 engagement 10 E n g e J m x n t
-engberg 10 E G b R g
+engberg 10 E G b x r g
 engdahl 10 E G d a l
 enge 1 E n J
 engebretsen 1000 E G g X b r X t s x n
 engebretson 1000 E G g X b r X t s x n
 engel 10 E n g x l
-engelberg 100 E G g x l b R g
+engelberg 100 E G g x l b x r g
 engelberta 10 E G g E l b E r t x
 engelbrecht 100 E G g X l b r X k t
-engeleiter 1020 E G g x l Y t R
+engeleiter 1020 E G g x l Y t x r
 engelhard 102 E G g x l h a r d
 engelhardt 100 E G g X l h a r t
 engelhart 102 E G g x l h a r t
@@ -1378,26 +1378,26 @@ engelson 100 E G g X l s x n
 engelstad 100 E G g X l s t x d
 engeman 10 E n J m x n
 engen 10 E G x n
-engender 10 E n J E n d R
-engenders 100 E G g x n d R z
-enger 10 E G g R
-engert 10 E G g R t
-engesser 100 E G g X s R
+engender 10 E n J E n d x r
+engenders 100 E G g x n d x r z
+enger 10 E G g x r
+engert 10 E G g x r t
+engesser 100 E G g X s x r
 engh 1 E G
 engholm 10 E G h o l m
 engine 10 E n J X n
 engineer 101 E n J X n I r
 engineered 201 E n J X n i r d
 england 10 I G g l x n d
-englander 100 I G g l x n d R
+englander 100 I G g l x n d x r
 englbred 102 E g x l b r E d
 engle 10 E G g x l
 englehardt 100 I G x l h a r t
 englehart 100 I G x l h a r t
 engleman 100 I G x l m x n
-engler 100 E G g x l R
-englert 10 I G l R t
-englerth 10 I G l R T
+engler 100 E G g x l x r
+englert 10 I G l x r t
+englerth 10 I G l x r T
 engles 10 I G X l z
 englewood 102 E G g x l w U d
 english 10 I G g l X S
@@ -1409,16 +1409,16 @@ engman 10 E G m x n
 engquist 10 E G k w X s t
 engram 12 E n g r A m
 engrave 1 X n g r e v
-engraver 10 X n g r e v R
+engraver 10 X n g r e v x r
 engross 1 X n g r o s
 engrossment 10 X n g r o s m x n t
 engstrand 10 E G s t r x n d
 engstrom 10 E G s t r x m
 engulf 1 X n g H l f
 engwall 1 X G w c l
-enhance 1 E n h a n s
+enhance 1 E n h Aa n s
 enhancement 10 E n h A n s m x n t
-enhancer 10 E n h a n s R
+enhancer 10 E n h Aa n s x r
 enhancing 10 E n h A n s X G
 enholm 12 E n h o l m
 enholme 12 E n h o l m
@@ -1437,7 +1437,7 @@ enjoyment 210 E n J O m x n t
 enke 1 E G k
 enlarge 21 E n l a r J
 enlargement 10 X n l a r J m x n t
-enlarger 10 X n l a r g R
+enlarger 10 X n l a r g x r
 enlarges 10 X n l a r J X z
 enlarging 10 X n l a r J X G
 enlighten 210 E n l Y t x n
@@ -1472,12 +1472,12 @@ enormous 10 X n c r m x s
 enormously 100 X n c r m x s l i
 enough 1 X n H f
 enqueso 10 E n k w E s o
-enquire 10 X n k w Y R
-enquirer 10 X n k w Y r R
+enquire 1 X n k w Y r
+enquirer 10 X n k w Y r x r
 enquiry 12 X n k w Y r i
 enquist 12 E n k w I s t
 enrage 1 E n r e J
-enrapture 10 E n r A p C R
+enrapture 10 E n r A p C x r
 enrich 1 E n r I C
 enrichment 10 E n r I C m x n t
 enright 1 X n r Y t
@@ -1494,13 +1494,13 @@ ensconce 1 X n s k @ n s
 enseco 10 E n s E k o
 ensemble 10 a n s a m b x l
 ensembles 10 a n s a m b X l z
-enserch 10 E n s R C
+enserch 10 E n s x r C
 ensey 10 E n z i
 enshrine 1 E n S r Y n
 enshroud 1 X n S r W d
 ensign 10 E n s X n
 ensing 10 E n s X G
-ensinger 100 E n s X n J R
+ensinger 100 E n s X n J x r
 enskilda 10 E n s k I l d x
 enslave 1 E n s l e v
 enslavement 10 E n s l e v m x n t
@@ -1508,10 +1508,10 @@ enslen 100 E n s x l x n
 ensley 10 E n s l i
 enslin 10 E n s l X n
 enslow 1 X n s l o
-ensminger 1000 E n s x m X G R
+ensminger 1000 E n s x m X G x r
 ensnare 1 X n s n E r
 ensnarl 1 X n s n a r l
-ensor 10 E n s R
+ensor 10 E n s x r
 ensource 1 E n s c r s
 ensrud 12 E n z r u d
 enstrom 10 E n s t r x m
@@ -1530,18 +1530,18 @@ ente 10 E n t e
 entebbe 210 E n t E b i
 entendre 10 a n t a n d r x
 entenmann 100 E n t x n m x n
-enter 10 E n t R
-entergy 100 E n t R J i
-enteritidis 20100 E n t R I t X d X s
-enterividous 20100 E n t R I v X d x s
-enterline 102 E n t R l Y n
-enterococcus 20010 E n t R x k @ k x s
-enterology 20100 E n t R @ l x J i
-enterprise 102 E n t R p r Y z
+enter 10 E n t x r
+entergy 100 E n t x r J i
+enteritidis 20100 E n t x r I t X d X s
+enterividous 20100 E n t x r I v X d x s
+enterline 102 E n t x r l Y n
+enterococcus 20010 E n t x r x k @ k x s
+enterology 20100 E n t x r @ l x J i
+enterprise 102 E n t x r p r Y z
 enterra 10 E n t E r x
-entertain 201 E n t R t e n
-entertainer 2010 E n t R t e n R
-entertainment 2010 E n t R t e n m x n t
+entertain 201 E n t x r t e n
+entertainer 2010 E n t x r t e n x r
+entertainment 2010 E n t x r t e n m x n t
 entex 12 E n t E k s
 enthral 1 E n T r c l
 enthuse 1 X n T u z
@@ -1552,15 +1552,15 @@ entice 1 X n t Y s
 enticement 10 X n t Y s m x n t
 enticing 10 E n t Y s X G
 entin 10 E n t X n
-entire 10 X n t Y R
-entirely 100 X n t Y R l i
-entirety 100 X n t Y R t i
+entire 1 X n t Y r
+entirely 10 X n t Y r l i
+entirety 10 X n t Y r t i
 entitle 10 E n t Y t x l
 entitled 10 E n t Y t X l d
 entitlement 100 E n t Y t x l m x n t
 entitles 10 E n t Y t X l z
 entity 100 E n t X t i
-entler 10 E n t l R
+entler 10 E n t l x r
 entoffen 100 E n t x f x n
 entomb 1 E n t u m
 entombment 10 X n t u m m x n t
@@ -1569,7 +1569,7 @@ entomology 20100 E n t x m @ l x J i
 entourage 100 a n t U r a Z
 entrail 10 E n t r x l
 entrance 10 E n t r x n s
-entranced 1 X n t r a n s t
+entranced 1 X n t r Aa n s t
 entrant 10 E n t r x n t
 entrap 1 X n t r A p
 entrapment 10 X n t r A p m x n t
@@ -1581,23 +1581,23 @@ entregrowth 100 E n t r x g r o T
 entrekin 100 E n t r X k X n
 entrench 1 E n t r E n C
 entrenchment 10 E n t r E n C m x n t
-entrepreneur 2001 a n t r x p r x n R
+entrepreneur 2001 a n t r x p r x n R r
 entrepreneurialism 20021020 E n t r x p r x n u r i x l I z x m
-entrepreneurship 20010 a n t r x p r x n R S X p
+entrepreneurship 20010 a n t r x p r x n R r S X p
 entrikin 100 E n t r X k X n
-entringer 1000 E n t R X G R
+entringer 1000 E n t x r X G x r
 entropy 100 E n t r x p i
 entrust 1 E n t r H s t
 entry 10 E n t r i
 entryway 100 E n t r i w e
-entsminger 1000 E n t s x m X G R
+entsminger 1000 E n t s x m X G x r
 entwine 1 E n t w Y n
 entwisle 100 E n t w Y x l
 entwistle 10 X n t w I s x l
 entz 1 E n t s
-entzminger 100 E n t s m X G R
-enumerate 102 X n y u m R e t
-enumeration 2010 X n y u m R e S x n
+entzminger 100 E n t s m X G x r
+enumerate 102 X n y u m x r e t
+enumeration 2010 X n y u m x r e S x n
 enunciate 102 X n H n s i e t
 envelop 10 X n v E l x p
 envelope 102 E n v x l o p
@@ -1625,11 +1625,11 @@ envoy 10 E n v O
 envy 10 E n v i
 enwright 1 X n w r Y t
 enyart 10 E n y a r t
-enyeart 10 E n y R t
+enyeart 10 E n y x r t
 enz 1 E n z
 enzo 10 E n z o
 enzon 10 E n z @ n
-enzor 10 E n z R
+enzor 10 E n z x r
 enzymatic 2010 E n z Y m A t X k
 enzyme 12 E n z Y m
 eocene 102 i x s i n
@@ -1644,12 +1644,12 @@ epcot 10 E p k @ t
 epeda 10 E p e d x
 epes 1 i p s
 ephedrine 10 X f E d r X n
-ephemeral 100 X f E m R x l
+ephemeral 100 X f E m x r x l
 ephesus 100 E f U s x s
 ephlin 10 E f l X n
 ephron 10 E f r x n
 epic 10 E p X k
-epicenter 1020 E p X s E n t R
+epicenter 1020 E p X s E n t x r
 epictetus 2010 E p X k t i t x s
 epicure 102 E p X k y U r
 epicurean 20010 E p x k y U r i x n
@@ -1658,9 +1658,9 @@ epidemiological 20000100 E p x d i m i x l a J X k x l
 epidemiologically 20220102 E p X d i m i x l a J X k l i
 epidemiologist 2022102 E p x d i m i @ l x J I s t
 epidemiology 2020100 E p x d E m i @ l x J i
-epidermal 2010 E p X d R m x l
-epidermis 2010 E p X d R m X s
-epidural 2010 E p X d R x l
+epidermal 2010 E p X d R r m x l
+epidermis 2010 E p X d R r m X s
+epidural 2010 E p X d H r x l
 epigenetic 20010 E p X J x n E t X k
 epigram 102 E p X g r A m
 epigrammatic 20010 E p X g r x m A t X k
@@ -1687,7 +1687,7 @@ epithet 102 E p X T E t
 epitome 100 X p I t x m i
 epitomize 102 X p I t x m Y z
 epitope 102 E p X t o p
-epler 10 E p l R
+epler 10 E p l x r
 epley 10 E p l i
 eplin 10 E p l X n
 epling 10 E p l X G
@@ -1697,17 +1697,17 @@ epogen 100 E p x J E n
 eponymy 102 E p @ n X m i
 epoxy 10 X p @ k s i
 epp 1 E p
-eppard 10 E p R d
+eppard 10 E p x r d
 eppel 10 E p x l
-epperly 100 E p R l i
-eppers 10 E p R z
-epperson 100 E p R s x n
+epperly 100 E p x r l i
+eppers 10 E p x r z
+epperson 100 E p x r s x n
 eppich 10 E p X C
-eppinger 100 E p X G R
+eppinger 100 E p X G x r
 epple 10 E p x l
-eppler 10 E p l R
+eppler 10 E p l x r
 eppley 10 E p l i
-eppner 10 E p n R
+eppner 10 E p n x r
 eppolito 10 E p o l i t o
 eprom 10 E p r x m
 epsco 10 E p s k o
@@ -1722,15 +1722,15 @@ equal 10 i k w x l
 equality 100 X k w @ l X t i
 equalization 20210 i k w x l Y z e S x n
 equalize 102 i k w x l Y z
-equalizer 1020 i k w x l Y z R
+equalizer 1020 i k w x l Y z x r
 equally 100 i k w x l i
 equanimity 20100 i k w x n I m X t i
 equate 1 X k w e t
 equation 10 X k w e Z x n
-equator 10 X k w e t R
+equator 10 X k w e t x r
 equatorial 20100 i k w x t c r i x l
 equestrian 100 X k w E s t r i x n
-equiangular 20100 i k w x A G g y x l R
+equiangular 20100 i k w x A G g y x l x r
 equibank 102 E k w x b A G k
 equicor 122 E k w I k c r
 equifax 102 E k w X f A k s
@@ -1757,7 +1757,7 @@ equivalent 100 X k w I v x l x n t
 equivocal 100 X k w I v x k x l
 equivocate 102 X k w I v x k e t
 equivocation 10 X k w X v x k e S x n
-er 0 R
+er 0 x r
 era 10 E r x
 eradicable 1000 X r A d X k x b x l
 eradicate 102 X r A d X k e t
@@ -1770,38 +1770,38 @@ erany 10 x r e n i
 eras 10 I r x z
 erasable 100 X r e s x b x l
 erase 1 X r e s
-eraser 10 X r e s R
+eraser 10 X r e s x r
 erawan 102 E r x w @ n
 erazo 10 E r a z o
-erb 1 R b
-erbacher 100 R b a k R
-erbakan 1 R b a k a n
-erbamont 102 R b x m @ n t
-erbe 1 R b
-erber 10 R b R
-erburu 10 R b U r u
-erby 10 R b i
-erceg 10 R s X g
-erck 1 R k
-ercole 10 R k o l i
-ercros 10 R k r o z
-erdahl 10 R d a l
-erdman 10 R d m x n
-erdmann 10 R d m x n
-erdos 10 R d o z
-erdrich 10 R d r X k
+erb 1 R r b
+erbacher 100 R r b a k x r
+erbakan 1 x r b a k a n
+erbamont 102 R r b x m @ n t
+erbe 1 R r b
+erber 10 R r b x r
+erburu 10 x r b U r u
+erby 10 R r b i
+erceg 10 R r s X g
+erck 1 R r k
+ercole 10 x r k o l i
+ercros 10 R r k r o z
+erdahl 10 R r d a l
+erdman 10 R r d m x n
+erdmann 10 R r d m x n
+erdos 10 R r d o z
+erdrich 10 R r d r X k
 ere 1 E r
 erect 1 X r E k t
 erection 10 X r E k S x n
-erector 10 X r E k t R
+erector 10 X r E k t x r
 erensel 100 E r x n s E l
-ergle 10 R g x l
-ergo 10 R g o
-ergonomic 2010 R g x n @ m X k
-ergonomically 20100 R g x n a m X k l i
-ergot 10 R g x t
-ergotism 1020 R g x t I z x m
-erhardt 10 R h a r t
+ergle 10 R r g x l
+ergo 10 R r g o
+ergonomic 2010 R r g x n @ m X k
+ergonomically 20100 R r g x n a m X k l i
+ergot 10 R r g x t
+ergotism 1020 R r g x t I z x m
+erhardt 10 R r h a r t
 eric 10 E r X k
 erica 100 E r X k x
 erichsen 100 E r X k s x n
@@ -1818,37 +1818,37 @@ erisa 10 E r i s x
 erisman 100 E r X s m x n
 eritrean 2010 E r X t r i x n
 eritreans 102 E r X t r i n z
-erk 1 R k
-erker 10 R k R
-erkkila 100 R k X l x
-erlach 12 R l a k
-erland 10 R l x n d
-erlandson 100 R l x n d s x n
-erlangen 10 R l A G g x n
-erlanger 100 E r l A G R
+erk 1 R r k
+erker 10 R r k x r
+erkkila 100 R r k X l x
+erlach 12 R r l a k
+erland 10 R r l x n d
+erlandson 100 R r l x n d s x n
+erlangen 10 x r l A G g x n
+erlanger 100 E r l A G x r
 erlbaum 21 E r l b W m
 erle 10 E r l x
-erlene 10 R l i n
-erler 10 R l R
-erlich 10 R l X k
-erlichman 100 R l X k m x n
-erlick 10 R l X k
-erline 10 R l Y n
-erly 10 R l i
-erman 10 R m x n
-ermer 10 R m R
-ermine 10 R m X n
-ermis 10 R m X s
-erne 1 R n
-erney 10 R n i
+erlene 10 R r l i n
+erler 10 R r l x r
+erlich 10 R r l X k
+erlichman 100 R r l X k m x n
+erlick 10 R r l X k
+erline 10 R r l Y n
+erly 10 R r l i
+erman 10 R r m x n
+ermer 10 R r m x r
+ermine 10 R r m X n
+ermis 10 R r m X s
+erne 1 R r n
+erney 10 R r n i
 erno 10 E r n o
-ernsberger 100 R n z b R g R
-ernster 10 R n s t R
+ernsberger 100 R r n z b x r g x r
+ernster 10 R r n s t x r
 ero 10 I r o
 erode 1 X r o d
 erodible 100 X r o d X b x l
 eroh 10 E r o
-eroica 10 R O k x
+eroica 10 x r O k x
 erol 10 E r x l
 eron 10 I r @ n
 erosion 10 X r o Z x n
@@ -1856,9 +1856,9 @@ erosional 100 X r o Z x n x l
 erosive 10 X r o s X v
 erotic 10 X r @ t X k
 erotica 100 X r @ t X k x
-eroticism 1020 R @ t X s I z x m
-erpelding 100 R p X l d X G
-erps 1 R p s
+eroticism 1020 x r @ t X s I z x m
+erpelding 100 R r p X l d X G
+erps 1 R r p s
 err 1 E r
 erra 10 E r x
 errand 10 E r x n d
@@ -1868,23 +1868,23 @@ erratically 100 E r A t X k l i
 errett 10 E r X t
 erria 100 E r i x
 errickson 100 E r X k s x n
-errico 10 R i k o
+errico 10 x r i k o
 errington 100 E r X G t x n
 erroneous 100 E r o n i x s
 erroneously 1000 E r o n i x s l i
-error 10 E r R
-errorful 100 E r R f x l
-ers 1 R z
+error 10 E r x r
+errorful 100 E r x r f x l
+ers 1 R r z
 ersatz 12 E r s a t s
-ershad 12 R S A d
-erskin 10 R s k X n
-erstwhile 12 R s t w Y l
-erte 1 R t
-ertel 10 R t x l
-ertl 10 R t x l
-ertle 10 R t x l
-ertman 10 R t m x n
-ertz 1 R t s
+ershad 12 R r S A d
+erskin 10 R r s k X n
+erstwhile 12 R r s t w Y l
+erte 1 R r t
+ertel 10 R r t x l
+ertl 10 R r t x l
+ertle 10 R r t x l
+ertman 10 R r t m x n
+ertz 1 R r t s
 erudition 2010 E r x d I S x n
 erupt 1 X r H p t
 erupted 210 i r H p t X d
@@ -1892,25 +1892,25 @@ erupting 210 i r H p t X G
 eruption 210 i r H p S x n
 eruptive 210 i r H p t X v
 erupts 21 i r H p t s
-erven 12 R v H n
-erving 12 R v I G
-erway 12 R w e
-erwina 10 R v Y n x
-erxleben 10 R k s l E b x n
+erven 12 R r v H n
+erving 12 R r v I G
+erway 12 R r w e
+erwina 10 x r v Y n x
+erxleben 10 x r k s l E b x n
 erykah 100 E r i k x
 erythropoietin 2010 E r I T r x p O t X n
-erzurum 10 R z U r x m
+erzurum 10 x r z U r x m
 es 1 E s
-esarey 100 E s R i
+esarey 100 E s x r i
 esau 12 i s c
 esbenshade 100 E s b X n S x d
-esber 10 E s b R
+esber 10 E s b x r
 escada 210 E s k a d x
 escalade 201 E s k x l a d
 escalante 10 E s k a l a n t i
 escalate 102 E s k x l e t
 escalation 2010 E s k x l e S x n
-escalator 1020 E s k x l e t R
+escalator 1020 E s k x l e t x r
 escalera 10 E s k a l E r x
 escalona 10 E s k a l o n x
 escambia 2100 E s k A m b i x
@@ -1934,8 +1934,8 @@ esche 1 E S
 eschemic 210 E s k i m X k
 eschen 10 E S x n
 eschenbach 100 E S X n b a k
-eschenburg 100 E S x n b R g
-escher 10 E S R
+eschenburg 100 E S x n b x r g
+escher 10 E S x r
 eschete 10 E S i t
 eschewed 21 E S u d
 eschewing 210 E S u X G
@@ -1963,24 +1963,24 @@ eshleman 100 E S x l m x n
 eskandarian 20100 E s k x n d E r i x n
 eskelson 100 E s k X l s x n
 eskenazi 10 e s k e n a z i
-esker 10 E s k R
+esker 10 E s k x r
 eskew 10 E s k y u
 eskey 10 E s k i
 eskimo 102 E s k X m o
 eskin 1 X s k I n
 eskridge 12 E s k r I J
-esler 100 E s x l R
+esler 100 E s x l x r
 eslick 10 E s l X k
-eslinger 1000 E s x l X G R
+eslinger 1000 E s x l X G x r
 esmark 12 E s m a r k
-esmerelda 10 E s m R E l d x
+esmerelda 10 E s m x r E l d x
 esmine 10 E z m X n
 esmond 10 E z m x n d
 esophageal 2010 X s a f x g i x l
 esophagus 100 X s @ f x g x s
 esoteric 2010 E s x t E r X k
 espada 10 e s p a d x
-espalier 10 E s p A l y R
+espalier 10 E s p A l y x r
 espana 10 E s p A n y x
 espanol 201 E s p a n y o l
 espanola 2010 E s p x n o l x
@@ -1993,8 +1993,8 @@ espejo 10 e s p e y o
 espeland 100 E s p X l x n d
 espenschied 100 E s p X n S i d
 espenshade 100 E s p X n S x d
-esper 10 E s p R
-esperanto 2010 E s p R A n t o
+esper 10 E s p x r
+esperanto 2010 E s p x r A n t o
 espeseth 100 E s p X s X T
 espey 10 E s p i
 espinal 10 e s p i n x l
@@ -2016,7 +2016,7 @@ esprit 1 E s p r i
 espy 10 E s p i
 esque 1 E s k
 esqueda 10 E s k w e d x
-esquer 1 X s k R
+esquer 1 X s k R r
 esquibel 1 e s k w i b E l
 esquire 12 E s k w Y r
 esquivel 1 e s k w i v E l
@@ -2029,17 +2029,17 @@ esse 1 E s
 esselman 100 E s x l m x n
 esselte 10 E s E l t i
 essen 10 E s x n
-essenburg 100 E s x n b R g
+essenburg 100 E s x n b x r g
 essence 10 E s x n s
 essential 10 E s E n S x l
 essentially 100 E s E n S x l i
-esser 10 E s R
+esser 10 E s x r
 essex 10 E s X k s
 essick 10 E s X k
 essig 10 E s X g
-esslinger 100 E s l X G g R
+esslinger 100 E s l X G g x r
 essman 10 E s m x n
-essner 10 E s n R
+essner 10 E s n x r
 esso 10 E s o
 esson 10 E s x n
 est 1 E s t
@@ -2060,9 +2060,9 @@ estefan 100 E s t X f a n
 estenson 100 E s t X n s x n
 estep 10 E s t X p
 estepp 10 E s t X p
-ester 10 E s t R
-esterline 102 E s t R l Y n
-esterly 100 E s t R l i
+ester 10 E s t x r
+esterline 102 E s t x r l Y n
+esterly 100 E s t x r l i
 esteve 10 E s t X v
 esteves 10 e s t e v E s
 estevez 10 e s t e v E z
@@ -2072,7 +2072,7 @@ esthetically 100 E s T E t X k l i
 estill 1 E s t i l
 estimable 1000 E s t X m x b x l
 estimation 2010 E s t X m e S x n
-estimator 100 E s t I m x t R
+estimator 100 E s t I m x t x r
 estis 10 E s t X s
 estle 10 E s x l
 estock 10 E s t @ k
@@ -2091,19 +2091,19 @@ estrus 10 E s t r x s
 estruth 12 E s t r u T
 estuary 1000 E s C u x r i
 esty 10 E s t i
-esworthy 100 E s w R D i
-eszterhas 100 E s t R h a s
+esworthy 100 E s w x r D i
+eszterhas 100 E s t x r h a s
 et 1 E t
 etablissements 20201 E t A b l I s x m a n t s
-etc 2100 E t s E t R x
-etcetera 1100 E t s E t R x
+etc 2100 E t s E t x r x
+etcetera 1100 E t s E t x r x
 etch 1 E C
 etcheverry 1000 E C X v E r i
 etchison 100 E C X s x n
-eternal 10 X t R n x l
-eternally 100 X t R n x l i
-eternit 100 E t R n X t
-eternity 100 X t R n X t i
+eternal 10 X t R r n x l
+eternally 100 X t R r n x l i
+eternit 100 E t x r n X t
+eternity 100 X t R r n X t i
 etess 21 E t E s
 ethane 12 E T e n
 ethanol 102 E T x n @ l
@@ -2111,19 +2111,19 @@ ethelinda 10 E T E l i n d x
 etheljean 100 E T X l y x n
 ethelson 100 E T X l s X n
 ethene 12 E T i n
-ether 10 i T R
+ether 10 i T x r
 ethereal 100 X T I r i x l
-etheredge 100 E T R E J
-etheridge 102 E T R I J
-etherington 1000 E D R X G t x n
-ethernet 102 i T R n E t
-etherton 10 X T R t x n
+etheredge 100 E T x r E J
+etheridge 102 E T x r I J
+etherington 1000 E D x r X G t x n
+ethernet 102 i T x r n E t
+etherton 10 X T R r t x n
 ethic 10 E T X k
 ethical 100 E T X k x l
 ethically 1000 E T X k x l i
 ethicist 100 E T X s X s t
 ethicon 102 E T X k @ n
-ethier 100 E T i R
+ethier 100 E T i x r
 ethington 100 E T X G t x n
 ethiopian 20100 i T i o p i x n
 ethnic 10 E T n X k
@@ -2150,23 +2150,23 @@ etruscan 10 X t r H s k x n
 etsty 10 E t s t i
 etsu 10 E t s u
 etsy 10 E t s i
-etter 10 E t R
-ettinger 100 E t X G R
-ettlinger 100 E t l X G R
+etter 10 E t x r
+ettinger 100 E t X G x r
+ettlinger 100 E t l X G x r
 etudes 12 e t y u d z
 etymological 200100 E t x m x l @ J X k x l
 etymology 20100 E t x m @ l x J i
 etzel 10 E t z x l
 etzioni 2210 E t s i o n i
-etzkorn 10 E t s k R n
-etzler 10 E t s l R
+etzkorn 10 E t s k x r n
+etzler 10 E t s l x r
 eu 12 i y u
 euan 10 y u x n
 eubank 10 y u b A G k
 eucalypti 2010 y u k x l I p t Y
 eucalyptus 2010 y u k x l I p t x s
-eucharist 100 y u k R X s t
-euchre 10 y u k R
+eucharist 100 y u k x r X s t
+euchre 10 y u k x r
 euclea 100 y u k l i x
 euclid 10 y u k l X d
 eudocia 10 y u d o C x
@@ -2175,7 +2175,7 @@ eudoxia 2100 y u d a k s i x
 eudy 10 y u d i
 eugenia 2100 y u J i n i x
 eugenic 10 y u J E n X k
-euler 10 O l R
+euler 10 O l x r
 eulich 10 y u l X k
 eulogize 102 y u l x J Y z
 eulogy 100 y u l x J i
@@ -2191,7 +2191,7 @@ euphrates 10 y u f r e t i z
 eurailpass 212 y u r e l p H s
 eurasia 10 y U r e Z x
 eurasian 10 y U r e Z X n
-eure 1 R
+eure 1 R r
 eureca 100 y u r E k x
 eureka 10 y U r i k x
 eurest 10 y U r E s t
@@ -2199,16 +2199,16 @@ eurich 10 O r X k
 euro 10 y u r o
 eurocheck 102 y u r x C E k
 eurocom 100 y u r x k x m
-eurocommercial 10010 y u r o k x m R S x l
-eurocopter 1020 y U r o k @ p t R
+eurocommercial 10010 y u r o k x m R r S x l
+eurocopter 1020 y U r o k @ p t x r
 eurocrat 100 y u r x k r A t
-eurodebenture 20010 y u r o d x b E n C R
+eurodebenture 20010 y u r o d x b E n C x r
 eurodebt 102 y u r o d E t
 eurodeposit 20010 y u r o d x p @ z X t
 eurodeposits 20010 y u r o d X p @ z X t s
 eurodisney 1020 y u r o d I z n i
-eurodollar 1020 y u r o d @ l R
-eurofighter 1020 y u r o f Y t R
+eurodollar 1020 y u r o d @ l x r
+eurofighter 1020 y u r o f Y t x r
 eurofima 2010 y u r x f i m x
 euromark 100 y u r x m a r k
 euromarket 1020 y u r o m a r k X t
@@ -2226,7 +2226,7 @@ europium 100 y U r o p i x m
 eurosid 100 y u r x s X d
 eurostar 102 y U r o s t a r
 eurostat 210 y u r @ s t A t
-eurosterling 1010 y u r o s t R l X G
+eurosterling 1010 y u r o s t R r l X G
 eurotunnel 1010 y u r o t H n x l
 euroyen 102 y u r o y E n
 eury 10 y u r i
@@ -2237,19 +2237,19 @@ eustis 10 y u s t X s
 euthanasia 2010 y u T x n e Z x
 euthanize 102 y u T x n Y z
 eutsey 10 y u t s i
-eutsler 10 y u t s l R
+eutsler 10 y u t s l x r
 evacuate 102 X v A k y x e t
 evacuated 1020 X v A k y x w e t X d
 evacuating 1020 X v A k y x w e t X G
 evacuation 2010 X v A k y x w e S x n
 evacuee 100 X v A k y u i
 evade 1 X v e d
-evader 10 X v e d R
+evader 10 X v e d x r
 evadne 10 X v E d n i
 evald 10 E v x l d
 evaluation 2010 X v A l y u e S x n
 evancho 10 E v a n k o
-evander 210 i v A n d R
+evander 210 i v A n d x r
 evandro 210 E v a d r o
 evanescence 2010 E v x n E s x n s
 evanescent 2010 E v x n E s x n t
@@ -2266,10 +2266,10 @@ evanov 102 E v x n @ v
 evanson 100 E v x n s x n
 evanston 100 E v x n s t x n
 evansville 102 E v x n z v I l
-evaporate 102 X v A p R e t
-evaporation 2010 X v A p R e S x n
-evaporator 1020 X v A p R e t R
-evarts 10 E v R t s
+evaporate 102 X v A p x r e t
+evaporation 2010 X v A p x r e S x n
+evaporator 1020 X v A p x r e t x r
+evarts 10 E v x r t s
 evasion 10 X v e Z x n
 evasive 10 X v e z X v
 evatt 10 E v x t
@@ -2291,36 +2291,36 @@ event 1 X v E n t
 eventual 100 x v E n C u x l
 eventuality 20100 x v E n C u A l X t i
 eventually 1000 X v E n C x w x l i
-ever 10 E v R
-everage 100 E v R X J
-everbach 102 E v R b a k
-everding 100 E v R d X G
-eveready 1020 E v R r E d i
-everest 100 E v R X s t
-everette 101 E v R E t
-everex 100 E v R X k s
-everglades 102 E v R g l e d z
-evergood 102 E v R g U d
-evergreen 102 E v R g r i n
-everhardt 102 E v R h a r t
-everhart 102 E v R h a r t
-everidge 102 E v R I J
-everingham 1002 E v R X G h A m
-everington 1020 E v R I G t x n
-everitt 100 E v R X t
-everlast 201 E v R l a s t
-everley 100 E v R l i
-everling 100 E v R l X G
-everly 100 E v R l i
-everman 100 E v R m x n
-evermore 102 E v R m c r
-eversman 100 E v R s m x n
-eversole 102 E v R s o l
-everson 100 E v R s x n
-evert 1 X v R t
-everton 100 E v R t x n
-everts 10 E v R t s
-every 100 E v R i
+ever 10 E v x r
+everage 100 E v x r X J
+everbach 102 E v x r b a k
+everding 100 E v x r d X G
+eveready 1020 E v x r E d i
+everest 100 E v x r X s t
+everette 101 E v x r E t
+everex 100 E v x r X k s
+everglades 102 E v x r g l e d z
+evergood 102 E v x r g U d
+evergreen 102 E v x r g r i n
+everhardt 102 E v x r h a r t
+everhart 102 E v x r h a r t
+everidge 102 E v x r I J
+everingham 1002 E v x r X G h A m
+everington 1020 E v x r I G t x n
+everitt 100 E v x r X t
+everlast 201 E v x r l Aa s t
+everley 100 E v x r l i
+everling 100 E v x r l X G
+everly 100 E v x r l i
+everman 100 E v x r m x n
+evermore 102 E v x r m c r
+eversman 100 E v x r s m x n
+eversole 102 E v x r s o l
+everson 100 E v x r s x n
+evert 1 X v R r t
+everton 100 E v x r t x n
+everts 10 E v x r t s
+every 100 E v x r i
 everybody 1020 E v r i b @ d i
 everybody'd 1020 E v r i b @ d i d
 everyday 101 E v r i d e
@@ -2339,12 +2339,12 @@ evident 100 E v X d x n t
 evidentiary 201000 E v X d E n S i x r i
 evidently 1000 E v X d x n t l i
 evil 10 i v X l
-evildoer 1020 i v x l d u R
-evilsizer 1020 i v X l s Y z R
-evilsizor 1020 i v X l s Y z R
+evildoer 1020 i v x l d u x r
+evilsizer 1020 i v X l s Y z x r
+evilsizor 1020 i v X l s Y z x r
 evince 1 X v I n s
-evinger 100 i v X G R
-eviscerate 102 x v I s R e t
+evinger 100 i v X G x r
+eviscerate 102 x v I s x r e t
 evitt 10 E v X t
 evjen 10 E v J x n
 evlyn 10 E v l x n
@@ -2355,45 +2355,45 @@ evola 10 E v o l x
 evolutionary 201000 E v x l u S x n x r i
 evolve 1 X v @ l v
 evon 10 E v x n
-evrard 10 E v r R d
+evrard 10 E v r x r d
 evren 10 E v r x n
 ewald 10 y u x l d
 ewalt 10 y u x l t
 ewbal 10 y u b a l
 ewbank 10 y u b x G k
 ewe 1 y u
-ewer 10 y u R
-ewert 10 y u R t
+ewer 10 y u x r
+ewert 10 y u x r t
 ewig 10 y u X g
 ewoldt 10 y u o l t
 ewong 10 y u @ G
-eworld 12 i w R l d
+eworld 12 i w R r l d
 ewton 10 y u t x n
 ewy 10 y u i
 ex 1 E k s
 exabyte 102 E k s x b Y t
-exacerbate 102 X g z A s R b e t
-exacerbation 2010 X g z A s R b e S x n
+exacerbate 102 X g z A s x r b e t
+exacerbation 2010 X g z A s x r b e S x n
 exact 1 X g z A k t
 exaction 10 X g z A k S x n
 exactitude 102 X g z A k t X t y u d
 exactly 10 X g z A k t l i
-exaggerate 102 X g z A J R e t
-exaggeration 2010 X g z A J R e S x n
+exaggerate 102 X g z A J x r e t
+exaggeration 2010 X g z A J x r e S x n
 examination 2010 X g z A m X n e S x n
 examine 10 X g z A m X n
-examiner 100 X g z A m X n R
-example 10 X g z a m p x l
-examples 10 X g z a m p X l z
-exar 10 E k s R
-exasperate 102 X g z a s p R e t
-exasperation 22010 E k s A s p R e S x n
+examiner 100 X g z A m X n x r
+example 10 X g z Aa m p x l
+examples 10 X g z Aa m p X l z
+exar 10 E k s x r
+exasperate 102 X g z Aa s p x r e t
+exasperation 22010 E k s A s p x r e S x n
 exboyfriend 212 E k s b O f r E n d
-exbroker 110 E k s b r o k R
-excalibur 2100 E k s k A l X b R
+exbroker 110 E k s b r o k x r
+excalibur 2100 E k s k A l X b x r
 excavate 102 E k s k x v e t
 excavation 2010 E k s k x v e S x n
-excavator 1020 E k s k x v e t R
+excavator 1020 E k s k x v e t x r
 excedrin 10 E k s E d r X n
 exceed 1 X k s i d
 exceedingly 100 X k s i d X G l i
@@ -2404,20 +2404,21 @@ excellency 110 E k s l E n s i
 excellent 100 E k s x l x n t
 excellently 1000 E k s x l x n t l i
 excelling 10 E k s E l X G
-excelsior 100 X k s E l s i R
+excelsior 100 X k s E l s i x r
 except 1 X k s E p t
 excepting 210 E k s E p t X G
 exception 10 X k s E p S x n
 exceptional 100 X k s E p S x n x l
 exceptionally 1000 X k s E p S x n x l i
-excerpt 10 E k s R p t
+excerpt 10 E k s x r p t
+excerpted 210 E k s R r p t X d
 excess 12 E k s E s
 excessive 10 X k s E s X v
 excessively 100 X k s E s X v l i
 exchange 1 X k s C e n J
-exchanger 10 X k s C e n J R
-exchequer 120 E k s C E k R
-excimer 210 E k s I m R
+exchanger 10 X k s C e n J x r
+exchequer 120 E k s C E k x r
+excimer 210 E k s I m x r
 excise 1 E k s Y s
 excision 10 X k s I Z x n
 excitable 100 X k s Y t x b x l
@@ -2447,30 +2448,30 @@ excruciating 1020 X k s k r u S i e t X G
 excruciatingly 210200 E k s k r u s i e t X G l i
 exculpate 210 E k s k H l p e t
 exculpatory 21000 E k s k H l p x t x r i
-excursion 10 X k s k R Z x n
+excursion 10 X k s k R r Z x n
 excusable 100 X k s k y u z x b x l
 exec 21 E g z E k
 execrable 2100 E g z E k r x b x l
 execute 102 E k s x k y u t
 execution 2010 E k s x k y u S x n
-executioner 20100 E k s x k y u S x n R
+executioner 20100 E k s x k y u S x n x r
 executive 100 X g z E k y x t X v
 executone 2102 E g z E k y u t o n
-executor 100 X g z E k y x t R
+executor 100 X g z E k y x t x r
 exel 10 E k s x l
 exemplar 10 X g z E m p l a r
-exemplary 100 X g z E m p l R i
+exemplary 100 X g z E m p l x r i
 exemplify 102 X g z E m p l X f Y
 exemplifying 1020 X g z E m p l x f Y X G
 exemplum 10 X g z E m p l x m
 exempt 1 X g z E m p t
 exemption 10 X g z E m p S x n
-exercisable 10200 E k s R s Y z x b x l
-exercise 102 E k s R s Y z
-exert 1 X g z R t
-exertion 10 X g z R S x n
+exercisable 10200 E k s x r s Y z x b x l
+exercise 102 E k s x r s Y z
+exert 1 X g z R r t
+exertion 10 X g z R r S x n
 exes 10 E k s X z
-exeter 100 E k s X t R
+exeter 100 E k s X t x r
 exfoliate 100 E k s f o l i e t
 exfoliation 2010 E k s f o l i e S x n
 exhalation 2010 E k s h x l e S x n
@@ -2482,8 +2483,8 @@ exhaustively 100 X g z a s t X v l i
 exhibit 10 X g z I b X t
 exhibition 2010 E k s X b I S x n
 exhibitionist 20100 E k s X b I S x n X s t
-exhilarate 102 X g z I l R e t
-exhilaration 2010 X g z I l R e S x n
+exhilarate 102 X g z I l x r e t
+exhilaration 2010 X g z I l x r e S x n
 exhort 1 X g z c r t
 exhortation 2210 E g z c r t e S x n
 exhumation 210 E k s h y u m e S x n
@@ -2498,20 +2499,20 @@ existence 10 E g z I s t x n s
 existent 10 E g z I s t x n t
 existential 2210 E g z I s t E n S x l
 exit 10 E g z X t
-exler 10 E k s l R
+exler 10 E k s l x r
 exley 10 E k s l i
 exline 10 E k s l Y n
-exner 10 E k s n R
+exner 10 E k s n x r
 exocet 102 E k s o s E t
 exodus 100 E k s x d x s
 exogenous 2100 E k s o J x n x s
-exonerate 102 X g z @ n R e t
-exoneration 10 X g z @ n R e S x n
+exonerate 102 X g z @ n x r e t
+exoneration 10 X g z @ n x r e S x n
 exorbitant 100 X g z c r b X t x n t
-exorcism 1020 E k s R s I z x m
-exorcist 100 E k s R s X s t
+exorcism 1020 E k s x r s I z x m
+exorcist 100 E k s x r s X s t
 exoskeleton 20100 E k s o s k E l x t x n
-exothermic 2010 E k s o T R m X k
+exothermic 2010 E k s o T R r m X k
 exotic 10 X g z @ t X k
 exotics 10 E g z @ t X k s
 exovir 201 E k s o v I r
@@ -2528,7 +2529,7 @@ expect 1 X k s p E k t
 expectancy 100 X k s p E k t x n s i
 expectant 10 X k s p E k t x n t
 expectation 2010 E k s p E k t e S x n
-expectorant 100 X k s p E k t R x n t
+expectorant 100 X k s p E k t x r x n t
 expedia 100 E k s p i d i x
 expedience 100 X k s p i d i x n s
 expediency 1000 X k s p i d i x n s i
@@ -2543,7 +2544,7 @@ expel 1 X k s p E l
 expend 1 X k s p E n d
 expendable 100 X k s p E n d x b x l
 expending 210 E k s p E n d X G
-expenditure 100 X k s p E n d X C R
+expenditure 100 X k s p E n d X C x r
 expense 1 X k s p E n s
 expensive 10 X k s p E n s X v
 expensively 2100 E k s p E n s X v l i
@@ -2555,12 +2556,12 @@ experimental 2010 X k s p E r X m E n t x l
 experimentalist 20100 X k s p E r X m E n t x l X s t
 experimentally 20100 X k s p E r X m E n t x l i
 experimentation 20010 X k s p E r X m x n t e S x n
-experimenter 1020 X k s p E r X m E n t R
+experimenter 1020 X k s p E r X m E n t x r
 experimenting 1020 E k s p E r X m E n t X G
-expertise 201 E k s p R t i z
-expertly 100 E k s p R t l i
+expertise 201 E k s p x r t i z
+expertly 100 E k s p x r t l i
 expiate 102 E k s p i e t
-expiration 2010 E k s p R e S x n
+expiration 2010 E k s p x r e S x n
 expiratory 1000 X k s p Y r x t x r i
 expire 1 X k s p Y r
 expiry 210 E k s p Y r i
@@ -2578,11 +2579,11 @@ explicitly 100 X k s p l I s X t l i
 exploitation 2210 E k s p l O t e S x n
 exploitative 2100 E k s p l O t x t X v
 exploitive 10 X k s p l O t X v
-exploration 2010 E k s p l R e S x n
+exploration 2010 E k s p l x r e S x n
 exploratory 1000 X k s p l c r x t x r i
 exploravision 1020 X k s p l c r x v I Z x n
 explore 1 X k s p l c r
-explorer 10 X k s p l c r R
+explorer 10 X k s p l c r x r
 explosion 10 X k s p l o Z x n
 explosive 10 X k s p l o s X v
 explosively 2100 E k s p l o s X v l i
@@ -2594,11 +2595,11 @@ exponents 10 X k s p o n x n t s
 export 10 E k s p c r t
 exportable 100 E k s p c r t x b x l
 exported 10 X k s p c r t X d
-exporter 10 X k s p c r t R
+exporter 10 X k s p c r t x r
 exporting 10 X k s p c r t X G
 expose 1 X k s p o z
 exposito 10 E k s p x s Y t o
-exposure 10 X k s p o Z R
+exposure 10 X k s p o Z x r
 expound 1 X k s p W n d
 express 1 X k s p r E s
 expression 10 X k s p r E S x n
@@ -2621,26 +2622,26 @@ extant 10 E k s t x n t
 extel 12 E k s t E l
 extend 1 X k s t E n d
 extendable 2100 E k s t E n d x b x l
-extender 120 E k s t E n d R
+extender 120 E k s t E n d x r
 extendible 2100 E k s t E n d X b x l
 extension 10 X k s t E n S x n
 extensive 10 X k s t E n s X v
 extensively 100 X k s t E n s X v l i
 extent 1 X k s t E n t
 extenuate 102 X k s t E n y u e t
-exterior 100 X k s t I r i R
-exteriors 100 E k s t I r i R z
-exterminate 102 X k s t R m X n e t
-extermination 2010 X k s t R m X n e S x n
-exterminator 1020 X k s t R m X n e t R
-external 10 X k s t R n x l
-externally 100 X k s t R n x l i
+exterior 100 X k s t I r i x r
+exteriors 100 E k s t I r i x r z
+exterminate 102 X k s t R r m X n e t
+extermination 2010 X k s t R r m X n e S x n
+exterminator 1020 X k s t R r m X n e t x r
+external 10 X k s t R r n x l
+externally 100 X k s t R r n x l i
 extinct 1 X k s t I G k t
 extinction 10 X k s t I G k S x n
 extinguish 10 X k s t I G g w X S
-extinguisher 100 X k s t I G g w X S R
+extinguisher 100 X k s t I G g w X S x r
 extinguishment 100 X k s t I G g w X S m x n t
-extirpate 102 E k s t R p e t
+extirpate 102 E k s t x r p e t
 extol 1 X k s t o l
 exton 10 E k s t x n
 extort 1 E k s t c r t
@@ -2648,10 +2649,10 @@ extortion 10 E k s t c r S x n
 extortionate 100 E k s t c r S x n x t
 extortionist 100 E k s t c r S x n X s t
 extra 10 E k s t r x
-extracellular 20100 E k s t r x s E l y x l R
-extracellularly 201000 E k s t r x s E l y x l R l i
+extracellular 20100 E k s t r x s E l y x l x r
+extracellularly 201000 E k s t r x s E l y x l x r l i
 extraction 10 E k s t r A k S x n
-extracurricular 200100 E k s t r x k R I k y x l R
+extracurricular 200100 E k s t r x k x r I k y x l x r
 extradite 102 E k s t r x d Y t
 extradition 2010 E k s t r x d I S x n
 extragalactic 20010 E k s t r x g x l A k t X k
@@ -2664,8 +2665,9 @@ extraordinarily 20100 E k s t r c r d X n E r X l i
 extraordinary 201000 E k s t r x c r d x n x r i
 extrapolate 102 E k s t r A p x l e t
 extrapolation 2010 E k s t r A p x l e S x n
-extrasensory 20100 E k s t r x s E n s R i
-extraterrestrial 200100 E k s t r x t R E s t r i x l
+extrasensory 20100 E k s t r x s E n s x r i
+extraterrestrial 200100 E k s t r x t x r E s t r i x l
+extraterrestrials 202100 E k s t r x t R r E s t r i x l z
 extraterritorial 2020100 E k s t r x t E r X t c r i x l
 extraterritoriality 202020100 E k s t r x t E r x t c r i A l x t i
 extravagance 100 E k s t r A v x g x n s
@@ -2681,11 +2683,11 @@ extricable 100 E k s t r I k x b x l
 extricate 102 E k s t r X k e t
 extrication 2010 E k s t r X k e S x n
 extrinsic 10 E k s t r I n s X k
-extrovert 102 E k s t r x v R t
+extrovert 102 E k s t r x v R r t
 extrude 1 X k s t r u d
 extrusion 10 X k s t r u Z x n
-exuberance 100 X g z u b R x n s
-exuberant 100 X g z u b R x n t
+exuberance 100 X g z u b x r x n s
+exuberant 100 X g z u b x r x n t
 exude 1 X g z u d
 exult 1 X g z H l t
 exultant 10 X g z H l t x n t
@@ -2698,7 +2700,7 @@ eyebrow 12 Y b r W
 eyecare 12 Y k E r
 eyed 1 Y d
 eyedrop 12 Y d r @ p
-eyedropper 120 Y d r @ p R
+eyedropper 120 Y d r @ p x r
 eyeglass 12 Y g l A s
 eyeing 10 Y X G
 eyelab 12 Y l A b
@@ -2706,11 +2708,11 @@ eyelash 12 Y l A S
 eyeless 10 Y l X s
 eyelet 10 Y l X t
 eyelid 12 Y l I d
-eyeliner 120 Y l Y n R
+eyeliner 120 Y l Y n x r
 eyepiece 12 Y p i s
-eyer 10 Y R
-eyerly 100 i R l i
-eyerman 100 i R m x n
+eyer 10 Y x r
+eyerly 100 i x r l i
+eyerman 100 i x r m x n
 eyes 1 Y z
 eyeshade 12 Y S e d
 eyesight 12 Y s Y t
@@ -2721,18 +2723,18 @@ eyestrain 12 Y s t r e n
 eyetech 12 Y t E k
 eyewear 12 Y w E r
 eyewitness 110 Y w I t n X s
-eyler 10 e l R
+eyler 10 e l x r
 eyman 10 e m x n
 eynon 10 e n x n
 eyre 1 E r
 eyrich 10 E r X C
 eyrie 10 E r i
 eyring 10 e r X G
-eyster 10 e s t R
+eyster 10 e s t x r
 eyton 10 e t x n
 ezell 1 x z E l
 ezelle 1 X z E l
-ezer 10 E z R
+ezer 10 E z x r
 ezoe 10 E z o
 ezola 210 e z o l x
 ezrachi 12 E z r a C i
@@ -2746,19 +2748,19 @@ fab 1 f A b
 fabbri 10 f A b r i
 fabel 10 f A b x l
 fabela 10 f a b E l x
-faberge 10 f A b R J
-faberman 100 f e b R m x n
+faberge 10 f A b x r J
+faberman 100 f e b x r m x n
 fabia 100 f a b i x
 fabiani 10 f a b i a n i
 fable 10 f e b x l
 fabled 10 f e b X l d
 fables 10 f e b X l z
-fabre 10 f e b R
+fabre 10 f e b x r
 fabri 10 f A b r i
 fabric 10 f A b r X k
 fabricate 102 f A b r X k e t
 fabrication 2010 f A b r X k e S x n
-fabricator 1020 f A b r X k e t R
+fabricator 1020 f A b r X k e t x r
 fabrizi 10 f a b r i z i
 fabrizio 100 f a b r i t s i o
 fabrizius 2100 f A b r i z i x s
@@ -2776,7 +2778,7 @@ facedown 11 f e s d W n
 faceless 10 f e s l x s
 facelift 12 f e s l I f t
 facemire 10 f a C E m I r i
-facer 10 f e s R
+facer 10 f e s x r
 facet 10 f A s X t
 facetious 10 f x s i S x s
 facetiously 100 f x s i S x s l i
@@ -2788,9 +2790,9 @@ facie 10 f e s i
 facile 10 f A s Y l
 facilitate 102 f x s I l X t e t
 facilitation 2010 f x s I l X t e S x n
-facilitator 1020 f x s I l X t e t R
+facilitator 1020 f x s I l X t e t x r
 facility 100 f x s I l X t i
-fackler 10 f A k l R
+fackler 10 f A k l x r
 fackrell 10 f A k r x l
 facsimile 100 f A k s I m X l i
 fact 1 f A k t
@@ -2802,8 +2804,8 @@ factitious 10 f A k t I S x s
 factly 10 f A k t l i
 facto 10 f A k t o
 factoid 12 f A k t O d
-factor 10 f A k t R
-factory 100 f A k t R i
+factor 10 f A k t x r
+factory 100 f A k t x r i
 factual 100 f A k C u x l
 factually 1000 f A k C u x l i
 facultative 1000 f A k x l t x t X v
@@ -2817,19 +2819,19 @@ fadel 10 f A d x l
 fadeley 100 f A d X l i
 fadely 10 f e d l i
 faden 10 f e d x n
-fader 10 f e d R
+fader 10 f e d x r
 fadiman 100 f A d X m x n
 fadlallah 210 f A d l A l x
 fadness 10 f A d n X s
 fae 1 f Y
-faerber 10 f E r b R
+faerber 10 f E r b x r
 faeth 1 f i T
 fag 1 f A g
 fagan 10 f e g x n
 fagen 10 f A g x n
-fager 10 f e g R
-fagerberg 100 f e g R b R g
-fagerstrom 100 f e g R s t r x m
+fager 10 f e g x r
+fagerberg 100 f e g x r b x r g
+fagerstrom 100 f e g x r s t r x m
 fagg 1 f A g
 faggart 10 f A g a r t
 faggot 10 f A g x t
@@ -2839,7 +2841,7 @@ fagnant 10 f A g n x n t
 fagoth 10 f A g x T
 fagundes 10 f A g x n d z
 fahd 1 f a d
-faherty 100 f A h R t i
+faherty 100 f A h x r t i
 fahey 10 f A h i
 fahl 1 f a l
 fahlman 10 f a l m x n
@@ -2848,9 +2850,9 @@ fahnestock 12 f a n s t a k
 fahr 1 f a r
 fahrenheit 102 f E r x n h Y t
 fahrenkopf 102 f a r x n k @ p f
-fahrer 10 f a r R
-fahringer 100 f a r X G R
-fahrner 10 f a r n R
+fahrer 10 f a r x r
+fahringer 100 f a r X G x r
+fahrner 10 f a r n x r
 fahrney 10 f a r n i
 fahs 1 f A s
 fahy 10 f e h i
@@ -2859,12 +2861,12 @@ faiella 210 f Y E l x
 fail 1 f e l
 faile 1 f e l
 failla 10 f e l x
-failor 10 f e l R
+failor 10 f e l x r
 failsafe 12 f e l s e f
-failure 10 f e l y R
+failure 10 f e l y x r
 fain 1 f e n
 faint 1 f e n t
-fainter 10 f e n t R
+fainter 10 f e n t x r
 faintest 10 f e n t X s t
 fainthearted 110 f e n t h a r t X d
 faintly 10 f e n t l i
@@ -2872,21 +2874,21 @@ faintness 10 f e n t n X s
 faiola 100 f Y o l x
 fair 1 f E r
 fairall 1 f E r c l
-fairbairn 10 f E r b R n
+fairbairn 10 f E r b x r n
 fairbank 10 f E r b x G k
-fairbrother 100 f E r b r x D R
-fairburn 12 f E r b R n
+fairbrother 100 f E r b r x D x r
+fairburn 12 f E r b R r n
 fairchild 12 f E r C Y l d
 faircloth 10 f E r k l x T
 fairclough 10 f E r k l W
 faire 1 f E r
-fairer 10 f E r R
+fairer 10 f E r x r
 fairest 10 f E r X s t
 fairey 10 f E r i
 fairfield 12 f E r f i l d
 fairground 12 f E r g r W n d
 fairhaven 120 f E r h e v x n
-fairhurst 10 f Y r h R s t
+fairhurst 10 f Y r h x r s t
 fairlawn 12 f E r l c n
 fairless 10 f E r l X s
 fairley 10 f E r l i
@@ -2897,7 +2899,7 @@ fairmont 12 f E r m @ n t
 fairness 10 f E r n X s
 fairview 12 f E r v y u
 fairway 12 f E r w e
-fairweather 120 f E r w E D R
+fairweather 120 f E r w E D x r
 fairy 10 f E r i
 fairyland 102 f E r i l A n d
 fairytale 102 f E r i t e l
@@ -2909,11 +2911,11 @@ faith 1 f e T
 faithful 10 f e T f x l
 faithfully 100 f e T f x l i
 faithfulness 102 f e T f x l n E s
-faivre 10 f e v R
+faivre 10 f e v x r
 fajardo 10 f a y a r d o
 fajita 10 f x J i t x
 fake 1 f e k
-faker 10 f e k R
+faker 10 f e k x r
 falafel 10 f x l a f x l
 falanga 10 f a l a G g x
 falani 10 f x l a n i
@@ -2928,12 +2930,12 @@ falcoff 10 f A l k @ f
 falcon 10 f A l k x n
 falconbridge 102 f A l k x n b r I J
 falcone 10 f a l k o n i
-falconer 100 f A l k x n R
+falconer 100 f A l k x n x r
 falconet 201 f A l k x n E t
 falconi 10 f a l k o n i
 falconry 100 f A l k x n r i
 faldo 10 f a l d o
-faler 10 f e l R
+faler 10 f e l x r
 fales 1 f e l z
 faley 10 f e l i
 falgoust 10 f a l g u s t
@@ -2943,7 +2945,7 @@ falin 10 f A l X n
 falise 1 f x l i s
 falk 1 f c k
 falke 1 f c k
-falkenberg 100 f c k x n b R g
+falkenberg 100 f c k x n b x r g
 falkenstein 100 f c k x n s t Y n
 falkland 10 f c k l x n d
 falkowski 10 f x l k @ f s k i
@@ -2954,8 +2956,8 @@ fallacy 100 f A l x s i
 fallaw 12 f A l c
 fallback 12 f c l b A k
 fallen 10 f a l x n
-faller 10 f c l R
-fallert 10 f A l R t
+faller 10 f c l x r
+fallert 10 f A l x r t
 fallibility 20100 f A l X b I l X t i
 fallible 100 f A l X b x l
 fallin 10 f A l X n
@@ -2967,7 +2969,7 @@ fallopian 100 f x l o p i x n
 fallout 12 f c l W t
 fallow 12 f A l o
 falmouth 10 f A l m x T
-falor 10 f A l R
+falor 10 f A l x r
 falotico 10 f a l o t i k o
 false 1 f c l s
 falsehood 12 f A l s h U d
@@ -2978,8 +2980,8 @@ falsifying 1020 f c l s x f Y X G
 falsity 100 f c l s X t i
 falsone 10 f c l s x n
 falstaff 12 f c l s t A f
-falter 10 f c l t R
-faltered 10 f a l t R d
+falter 10 f c l t x r
+faltered 10 f a l t x r d
 falvey 10 f A l v i
 falvo 10 f a l v o
 falwell 12 f c l w E l
@@ -2991,12 +2993,12 @@ fama 10 f a m x
 fambro 10 f A m b r o
 fambrough 10 f A m b r W
 fame 1 f e m
-famer 10 f e m R
+famer 10 f e m x r
 famiglietti 2010 f x m I g l i E t i
 familial 10 f x m I l y x l
-familiar 10 f x m I l y R
+familiar 10 f x m I l y x r
 familiarity 2100 f x m I l y E r X t i
-familiarize 102 f x m I l y R Y z
+familiarize 102 f x m I l y x r Y z
 family 100 f A m X l i
 famine 10 f A m X n
 famished 10 f A m X S t
@@ -3009,8 +3011,8 @@ fanatic 10 f x n A t X k
 fanatical 100 f x n A t X k x l
 fanatically 1000 f x n A t X k x l i
 fanaticism 1020 f x n A t x s I z x m
-fancher 10 f A n C R
-fancier 100 f A n s i R
+fancher 10 f A n C x r
+fancier 100 f A n s i x r
 fanciest 100 f A n s i x s t
 fanciful 100 f A n s X f x l
 fancy 10 f A n s i
@@ -3023,17 +3025,17 @@ fanelli 10 f x n E l i
 faneuil 100 f A n y u X l
 fanfare 12 f A n f E r
 fang 1 f A G
-fanger 10 f A G R
+fanger 10 f A G x r
 fangle 10 f A G g x l
 fangled 10 f A G g X l d
 fangman 10 f A G m x n
 fanguy 1 f x G g w i
-fankhauser 120 f A G k h W z R
+fankhauser 120 f A G k h W z x r
 fanlike 12 f A n l Y k
 fann 1 f A n
 fannin 10 f A n X n
 fannon 10 f A n x n
-fansler 100 f A n s x l R
+fansler 100 f A n s x l x r
 fant 1 f A n t
 fanta 10 f a n t x
 fantail 12 f A n t e l
@@ -3042,7 +3044,7 @@ fantasize 102 f A n t x s Y z
 fantasized 102 f A n t X s Y z d
 fantastic 10 f A n t A s t X k
 fantastically 100 f A n t A s t X k l i
-fantastik 210 f A n t a s t X k
+fantastik 210 f A n t Aa s t X k
 fantasy 100 f A n t x s i
 fantasyland 1002 f A n t x s i l A n d
 fantini 10 f a n t i n i
@@ -3061,18 +3063,18 @@ farabundo 2012 f E r x b u n d o
 farace 10 f a r a C i
 faraci 10 f a r a C i
 faraday 102 f A r x d e
-faragher 100 f A r x g R
+faragher 100 f A r x g x r
 farago 10 f a r a g o
 faraha 100 f a r x h a
 farahkan 102 f A r x k A n
 farai 10 f E r e
-faranda 10 f R A n d x
+faranda 10 f x r A n d x
 faraone 10 f a r a o n i
 faraway 101 f a r x w e
 farb 1 f a r b
 farben 10 f a r b x n
-farber 10 f a r b R
-farberware 102 f a r b R w E r
+farber 10 f a r b x r
+farberware 102 f a r b x r w E r
 farbman 10 f a r b m x n
 farce 1 f a r s
 fare 1 f E r
@@ -3092,65 +3094,65 @@ faribault 102 f A r X b c l t
 faridoun 100 f a r X d u n
 fariello 10 f a r i E l o
 faries 1 f E r i z
-farina 10 f R i n x
+farina 10 f x r i n x
 farinacci 10 f a r i n a C i
 farinella 10 f a r i n E l x
 farino 10 f a r i n o
 faris 10 f E r X s
 farish 10 f E r X S
-fariss 1 f R I s
+fariss 1 f x r I s
 farkas 10 f a r k x s
 farland 10 f a r l x n d
-farler 10 f a r l R
+farler 10 f a r l x r
 farless 10 f a r l X s
 farling 10 f a r l X G
 farlow 12 f a r l o
 farm 1 f a r m
 farman 10 f a r m x n
 farmboy 12 f a r m b O
-farmer 10 f a r m R
+farmer 10 f a r m x r
 farmhand 12 f a r m h A n d
 farmhouse 12 f a r m h W s
 farmingdale 102 f a r m X G d e l
 farmington 100 f a r m X G t x n
 farmland 12 f a r m l A n d
 farmstead 12 f a r m s t E d
-farmworker 120 f a r m w R k R
+farmworker 120 f a r m w R r k x r
 farmyard 12 f a r m y a r d
 farnall 10 f a r n x l
 farnam 10 f a r n x m
 farnan 10 f a r n x n
-farnborough 100 f a r n b R o
+farnborough 100 f a r n b x r o
 farnell 10 f a r n x l
-farner 10 f a r n R
+farner 10 f a r n x r
 farnes 1 f a r n z
 farney 10 f a r n i
 farnham 10 f a r n x m
 farnley 10 f a r n l i
-farnsworth 10 f a r n s w R T
+farnsworth 10 f a r n s w x r T
 farnum 10 f a r n x m
-farnworth 10 f a r n w R T
+farnworth 10 f a r n w x r T
 faro 10 f E r o
 farold 10 f A r o l d
 faron 10 f E r x n
-farone 1 f R o n
+farone 1 f x r o n
 farouk 1 f x r u k
 farquar 1 f a r k w a r
-farquhar 10 f a r k w R
+farquhar 10 f a r k w x r
 farquharson 100 f a r k H h a r s x n
 farragut 100 f E r x g x t
 farrakhan 102 f @ r x k a n
 farran 10 f A r x n
 farrand 10 f A r x n d
 farrant 10 f @ r x n t
-farrar 1 f R a r
+farrar 1 f x r a r
 farrelly 100 f E r x l i
 farren 10 f E r x n
 farrens 10 f A r x n z
-farrer 10 f @ r R
+farrer 10 f @ r x r
 farrey 10 f A r i
 farrington 100 f E r X G t x n
-farrior 10 f a r i R
+farrior 10 f a r i x r
 farrish 10 f A r X S
 farro 10 f @ r o
 farron 10 f E r x n
@@ -3164,16 +3166,16 @@ farsighted 110 f a r s Y t X d
 farsightedness 2100 f a r s Y t X d n X s
 farson 10 f a r s x n
 fart 1 f a r t
-farther 10 f a r D R
+farther 10 f a r D x r
 farthest 10 f a r D X s t
 farthing 10 f a r D X G
 farthingale 102 f a r D X G g e l
 farve 1 f a r v
-farver 10 f a r v R
+farver 10 f a r v x r
 farwell 12 f a r w E l
 farwest 21 f a r w E s t
 fasano 10 f a s a n o
-fasbender 120 f A s b E n d R
+fasbender 120 f A s b E n d x r
 fascell 1 f x s E l
 fasching 10 f A S X G
 fasciano 10 f a s C i a n o
@@ -3191,20 +3193,20 @@ faso 10 f a s o
 fason 10 f A s x n
 fasone 10 f a s o n i
 fass 1 f A s
-fassbender 120 f A s b E n d R
+fassbender 120 f A s b E n d x r
 fassett 10 f A s X t
-fassler 10 f A s l R
+fassler 10 f A s l x r
 fassnacht 10 f A s n x k t
 fassulo 10 f x s u l o
-fast 1 f a s t
-fastball 12 f a s t b c l
+fast 1 f Aa s t
+fastball 12 f Aa s t b c l
 fasten 10 f A s x n
-fastener 100 f A s x n R
-faster 10 f a s t R
-fastest 10 f a s t X s t
-fastfood 12 f a s t f u d
+fastener 100 f A s x n x r
+faster 10 f Aa s t x r
+fastest 10 f Aa s t X s t
+fastfood 12 f Aa s t f u d
 fastidious 100 f A s t I d i x s
-fastness 10 f a s t n X s
+fastness 10 f Aa s t n X s
 fasulo 10 f x s u l o
 fat 1 f A t
 fata 10 f a t x
@@ -3218,13 +3220,13 @@ fatally 100 f e t x l i
 fate 1 f e t
 fateful 10 f e t f x l
 fateh 10 f a t E
-fath 1 f a T
-father 10 f a D R
-fatheree 1 f A T R i
-fatherhood 102 f a D R h U d
-fatherland 102 f a D R l A n d
-fatherless 100 f a D R l X s
-fatherly 100 f a D R l i
+fath 1 f Aa T
+father 10 f a D x r
+fatheree 1 f A T x r i
+fatherhood 102 f a D x r h U d
+fatherland 102 f a D x r l A n d
+fatherless 100 f a D x r l X s
+fatherly 100 f a D x r l i
 fathi 10 f A T i
 fathom 10 f A D x m
 fathomable 1000 f A D x m x b x l
@@ -3232,23 +3234,23 @@ fatigue 1 f x t i g
 fatima 100 f A T X m x
 fatimah 100 f A T X m x
 fatten 10 f A t x n
-fatter 10 f A t R
+fatter 10 f A t x r
 fattest 10 f A t X s t
 fatty 10 f A t i
 fatula 10 f a t y u l x
 fatuous 100 f A C x w x s
 fatwa 10 f a t w @
-fatzinger 100 f e t z X G R
+fatzinger 100 f e t z X G x r
 faubel 10 f W b x l
-fauber 10 f W b R
-faubert 10 f W b R t
+fauber 10 f W b x r
+faubert 10 f W b x r t
 faubion 100 f W b i x n
 fauble 10 f c b x l
 faubus 10 f c b x s
 faucet 10 f c s X t
 faucett 10 f c s X t
 faucette 1 f o s E t
-faucher 10 f W k R
+faucher 10 f W k x r
 faucheux 1 f o S o
 fauci 10 f c s i
 faughn 1 f c n
@@ -3256,10 +3258,10 @@ faughnan 10 f c n x n
 faught 1 f c t
 faul 1 f c l
 faulcon 10 f c l k x n
-faulconer 100 f c l k x n R
+faulconer 100 f c l k x n x r
 faulding 10 f c l d X G
 faulds 1 f c l d z
-faulhaber 100 f W l h x b R
+faulhaber 100 f W l h x b x r
 faulk 1 f c k
 faulkenberry 1020 f c l k x n b E r i
 faull 1 f c l
@@ -3269,14 +3271,14 @@ faulty 10 f c l t i
 fauna 10 f c n x
 faunal 10 f c n x l
 faunce 1 f c n s
-fauntleroy 102 f c n t l R O
+fauntleroy 102 f c n t l x r O
 fauntroy 12 f c n t r O
 faupel 1 f o p E l
 faure 1 f c r
 faurot 1 f c r o
 fauroux 1 f c r u
 faus 1 f c z
-fauser 10 f W s R
+fauser 10 f W s x r
 fausett 10 f c s X t
 fausey 10 f c s i
 fausnaugh 10 f c s n c
@@ -3288,7 +3290,7 @@ fausto 10 f c s t o
 faustus 10 f c s t x s
 fauteux 1 f o t o
 fauth 1 f c T
-fauver 10 f W v R
+fauver 10 f W v x r
 faux 1 f c k s
 fava 10 f a v x
 favale 10 f a v a l i
@@ -3298,19 +3300,19 @@ favata 10 f a v a t x
 favazza 10 f a v a t s x
 fave 1 f e v
 favela 10 f a v E l x
-faver 10 f e v R
+faver 10 f e v x r
 favero 10 f a v E r o
 favia 100 f a v i x
-favinger 100 f e v X G R
-favor 10 f e v R
-favorability 200100 f A v R x b I l X t i
-favorable 1000 f e v R x b x l
-favorably 1000 f e v R x b l i
-favorite 100 f e v R X t
-favoritism 10020 f e v R X t I z x m
-favour 10 f e v R
-favourite 100 f e v R X t
-favre 10 f e v R
+favinger 100 f e v X G x r
+favor 10 f e v x r
+favorability 200100 f A v x r x b I l X t i
+favorable 1000 f e v x r x b x l
+favorably 1000 f e v x r x b l i
+favorite 100 f e v x r X t
+favoritism 10020 f e v x r X t I z x m
+favour 10 f e v x r
+favourite 100 f e v x r X t
+favre 10 f e v x r
 favreau 1 f x v r o
 favro 10 f A v r o
 faw 1 f c
@@ -3319,9 +3321,9 @@ fawcett 10 f c s X t
 fawkes 1 f c k s
 fawley 10 f c l i
 fawn 1 f c n
-fawver 10 f c v R
+fawver 10 f c v x r
 fax 1 f A k s
-faxer 10 f A k s R
+faxer 10 f A k s x r
 faxon 10 f A k s x n
 fay 1 f e
 fayanjuu 100 f Y x n J u
@@ -3336,7 +3338,7 @@ fayrouz 12 f e r u z
 faz 1 f A z
 faze 1 f e z
 fazekas 100 f A z X k x z
-fazenbaker 1020 f e z x n b e k R
+fazenbaker 1020 f e z x n b e k x r
 fazio 100 f e z i o
 fazzino 10 f a t s i n o
 fazzio 100 f A z i o
@@ -3351,8 +3353,8 @@ feagle 10 f i g x l
 fealty 100 f i x l t i
 fearful 10 f I r f x l
 fearless 10 f I r l X s
-fearn 1 f R n
-fearnow 10 f R n o
+fearn 1 f R r n
+fearnow 10 f R r n o
 fearon 10 f I r x n
 fearsome 10 f I r s x m
 feasel 10 f i z x l
@@ -3360,17 +3362,17 @@ feasibility 20100 f i z X b I l X t i
 feasible 100 f i z X b x l
 feasibly 100 f i z X b l i
 feast 1 f i s t
-feaster 10 f i s t R
+feaster 10 f i s t x r
 feat 1 f i t
-feather 10 f E D R
-featherless 100 f E D R l X s
-featherly 100 f E D R l i
-featherston 100 f E D R s t x n
-featherstone 102 f E D R s t o n
-featherweight 102 f E D R w e t
-feathery 100 f E D R i
-feature 10 f i C R
-featureless 100 f i C R l x s
+feather 10 f E D x r
+featherless 100 f E D x r l X s
+featherly 100 f E D x r l i
+featherston 100 f E D x r s t x n
+featherstone 102 f E D x r s t o n
+featherweight 102 f E D x r w e t
+feathery 100 f E D x r i
+feature 10 f i C x r
+featureless 100 f i C x r l x s
 feazel 10 f i z x l
 feazell 10 f i z x l
 feb 1020 f E b y x w E r i
@@ -3379,46 +3381,46 @@ febres 10 f E b r X s
 february 1000 f E b y x w x r i
 fecal 10 f i k x l
 feces 12 f i s i z
-fecher 10 f E k R
-fechner 10 f E k n R
+fecher 10 f E k x r
+fechner 10 f E k n x r
 fecht 1 f E k t
-fechter 10 f E k t R
+fechter 10 f E k t x r
 feck 1 f E k
 feckless 10 f E k l X s
 fecteau 1 f X k t o
 fecundity 100 f x k H n d X t i
 fed 1 f E d
 fedak 10 f E d x k
-fedder 10 f E d R
-feddersen 100 f E d R s x n
+fedder 10 f E d x r
+feddersen 100 f E d x r s x n
 fede 1 f i d
 fedeccredito 2010 f E d E k r E d i t o
 fedele 10 f E d x l
 fedeli 10 f E d E l i
-feder 10 f E d R
-federal 100 f E d R x l
-federalism 10020 f E d R x l I z x m
-federalist 1000 f E d R x l X s t
-federalize 1002 f E d R x l Y z
-federally 1000 f E d R x l i
-federate 102 f E d R e t
-federation 2010 f E d R e S x n
-federative 1000 f E d R x t X v
-federbush 102 f E d R b U S
-federer 100 f E d R R
-federici 10 f E d R i C i
-federle 100 f E d R x l
-federman 100 f i d R m x n
-federoff 102 f E d R @ f
-federov 102 f E d R @ v
-federspiel 100 f E d R s p i l
+feder 10 f E d x r
+federal 100 f E d x r x l
+federalism 10020 f E d x r x l I z x m
+federalist 1000 f E d x r x l X s t
+federalize 1002 f E d x r x l Y z
+federally 1000 f E d x r x l i
+federate 102 f E d x r e t
+federation 2010 f E d x r e S x n
+federative 1000 f E d x r x t X v
+federbush 102 f E d x r b U S
+federer 100 f E d x r x r
+federici 10 f E d x r i C i
+federle 100 f E d x r x l
+federman 100 f i d x r m x n
+federoff 102 f E d x r @ f
+federov 102 f E d x r @ v
+federspiel 100 f E d x r s p i l
 fedewa 12 f X d u @
 fedex 11 f E d E k s
 fediay 102 f i d i e
-fedler 10 f E d l R
-fedor 10 f E d R
+fedler 10 f E d l x r
+fedor 10 f E d x r
 fedora 10 f X d c r x
-fedorchak 100 f E d R k x k
+fedorchak 100 f E d x r k x k
 fedorko 10 f X d c r k o
 fedrick 10 f E d r X k
 fee 1 f i
@@ -3427,66 +3429,66 @@ feebis 10 f i b X s
 feeble 10 f i b x l
 feebly 10 f i b l i
 feedback 12 f i d b A k
-feeder 10 f i d R
+feeder 10 f i d x r
 feedlot 12 f i d l @ t
 feedstock 12 f i d s t @ k
 feehan 10 f i x n
 feel 1 f i l
-feeler 10 f i l R
+feeler 10 f i l x r
 feeley 10 f i l i
 feelin' 10 f i l X n
 feely 10 f i l i
-feemster 10 f i m s t R
+feemster 10 f i m s t x r
 feeney 10 f i n i
 feenstra 10 f i n s t r x
 feeny 10 f i n i
 feese 1 f i z
-feeser 10 f i z R
+feeser 10 f i z x r
 feet 1 f i t
-feezor 10 f i z R
-feffer 10 f E f R
+feezor 10 f i z x r
+feffer 10 f E f x r
 fegan 10 f E g x n
-feger 10 f i g R
+feger 10 f i g x r
 fegley 10 f E g l i
-feher 10 f E h R
+feher 10 f E h x r
 fehl 1 f E l
 fehlman 10 f E l m x n
 fehn 1 f E n
 fehnel 10 f E n x l
 fehr 1 f E r
 fehrenbach 100 f E r X n b a k
-fehrenbacher 1000 f E r X n b a k R
-fehringer 100 f E r X G R
+fehrenbacher 1000 f E r X n b a k x r
+fehringer 100 f E r X G x r
 fehrman 10 f E r m x n
 feick 1 f i k
-feickert 10 f Y k R t
+feickert 10 f Y k x r t
 feig 1 f i g
 feige 1 f i J
 feigel 10 f Y g x l
 feigen 10 f Y g x n
 feigenbaum 102 f Y g x n b W m
-feiger 10 f Y g R
+feiger 10 f Y g x r
 feighan 10 f e g x n
-feighner 10 f e n R
+feighner 10 f e n x r
 feight 1 f e t
 feigin 10 f Y g X n
 feign 1 f e n
 feil 1 f i l
 feild 1 f i l d
-feiler 10 f Y l R
-feimster 10 f Y m s t R
+feiler 10 f Y l x r
+feimster 10 f Y m s t x r
 fein 1 f Y n
-feinauer 100 f Y n W R
-feinberg 10 f Y n b R g
-feiner 10 f Y n R
-feinerman 100 f Y n R m x n
+feinauer 100 f Y n W x r
+feinberg 10 f Y n b x r g
+feiner 10 f Y n x r
+feinerman 100 f Y n x r m x n
 feingold 10 f Y G g o l d
 feinman 10 f Y n m x n
 feinstein 12 f Y n s t Y n
 feint 1 f e n t
 feis 1 f Y s
 feist 1 f Y s t
-feister 10 f Y s t R
+feister 10 f Y s t x r
 feisty 10 f Y s t i
 feit 1 f Y t
 feith 1 f Y T
@@ -3497,29 +3499,29 @@ fel 1 f E l
 fela 10 f E l x
 felan 10 f E l x n
 felbatol 100 f E l b x t @ l
-felber 10 f E l b R
+felber 10 f E l b x r
 felch 1 f E l C
 feld 1 f E l d
 felda 10 f E l d x
-feldberg 10 f E l d b R g
+feldberg 10 f E l d b x r g
 feldblum 12 f E l d b l u m
 felde 1 f E l d
 feldene 1 f E l d i n
-felder 10 f E l d R
-felderman 100 f E l d R m x n
+felder 10 f E l d x r
+felderman 100 f E l d x r m x n
 feldhaus 12 f E l d h W s
 feldkamp 12 f E l d k A m p
 feldman 10 f E l d m x n
 feldmann 10 f E l d m x n
-feldmeier 100 f E l d m Y R
+feldmeier 100 f E l d m Y x r
 feldmuehle 120 f E l d m y u l x
-feldner 10 f E l d n R
+feldner 10 f E l d n x r
 feldpausch 12 f E l d p W S
 feldspar 12 f E l d s p a r
 feldstein 10 f E l d s t Y n
 feldt 1 f E l t
-felgenhauer 1000 f E l g X n h W R
-felger 10 f E l g R
+felgenhauer 1000 f E l g X n h W x r
+felger 10 f E l g x r
 felicetti 10 f E l i C E t i
 felicia 10 f x l i S x
 feliciano 10 f x l i s i a n o
@@ -3531,23 +3533,23 @@ felim 10 f E l X m
 felis 10 f E l X s
 feliz 10 f E l X z
 felkel 10 f E l k x l
-felker 10 f E l k R
+felker 10 f E l k x r
 felkins 10 f E l k X n z
-felkner 10 f E l k n R
+felkner 10 f E l k n x r
 fell 1 f E l
 fella 10 f E l x
 felland 10 f E l x n d
 fellatio 100 f x l e S i o
 felleisen 210 f E l Y s x n
 fellenz 10 f E l X n s
-feller 10 f E l R
-fellheimer 120 f E l h Y m R
+feller 10 f E l x r
+fellheimer 120 f E l h Y m x r
 fellin 10 f E l X n
-fellinger 100 f E l X G R
+fellinger 100 f E l X G x r
 fellini 10 f x l i n i
 fellman 10 f E l m x n
 fellmeth 10 f E l m x T
-fellner 10 f E l n R
+fellner 10 f E l n x r
 fellow 10 f E l o
 fellowship 102 f E l o S I p
 fellsway 12 f E l z w e
@@ -3562,10 +3564,10 @@ felsenthal 102 f E l z x n T a l
 felske 1 f E l s k
 felt 1 f E l t
 felten 10 f E l t x n
-felter 10 f E l t R
-feltler 10 f E l t l R
+felter 10 f E l t x r
+feltler 10 f E l t l x r
 feltman 10 f E l t m x n
-feltner 10 f E l t n R
+feltner 10 f E l t n x r
 felton 10 f E l t x n
 feltrax 10 f E l t r A k s
 feltsman 10 f E l t s m x n
@@ -3573,7 +3575,7 @@ feltus 10 f E l t x s
 felty 10 f E l t i
 feltz 1 f E l t s
 felucca 10 f X l H k x
-felver 10 f E l v R
+felver 10 f E l v x r
 fema 10 f i m x
 female 12 f i m e l
 femia 100 f i m i x
@@ -3583,20 +3585,20 @@ femininity 20100 f E m X n I n X t i
 feminism 1020 f E m X n I z x m
 feminist 100 f E m X n X s t
 femme 1 f E m
-femoral 120 f E m R x l
+femoral 120 f E m H r x l
 femrite 12 f E m r Y t
 femsa 10 f E m s x
-femur 10 f i m R
+femur 10 f i m x r
 fen 1 f E n
 fenagle 10 f x n e g x l
 fence 1 f E n s
 fenceless 10 f E n s l x s
 fencl 10 f E G k x l
 fend 1 f E n d
-fender 10 f E n d R
-fenderson 100 f E n d R s x n
+fender 10 f E n d x r
+fenderson 100 f E n d x r s x n
 fendi 10 f E n d i
-fendler 10 f E n d l R
+fendler 10 f E n d l x r
 fendley 10 f E n d l i
 fendrick 10 f E n d r X k
 fendt 1 f E n t
@@ -3605,7 +3607,7 @@ fenella 10 f E n E l x
 fenelon 102 f E n X l @ n
 fenfluramine 100 f E n f l U r x m i n
 feng 1 f E G
-fenger 10 f E G R
+fenger 10 f E G x r
 fenian 100 f i n i x n
 fenichell 100 f E n X C x l
 fenimore 102 f E n X m c r
@@ -3617,7 +3619,7 @@ fennel 10 f E n x l
 fennell 10 f E n x l
 fennelly 100 f E n x l i
 fennema 100 f E n X m x
-fenner 10 f E n R
+fenner 10 f E n x r
 fennessey 100 f E n X s i
 fennessy 100 f E n X s i
 fennewald 100 f E n X w c l d
@@ -3627,12 +3629,12 @@ fenno 10 f E n o
 fenoglio 100 f E n o g l i o
 fenphen 10 f E n f E n
 fenske 1 f E n s k
-fenster 10 f E n s t R
-fenstermacher 1000 f E n s t R m x k R
-fenstermaker 1020 f E n s t R m e k R
-fensterstock 102 f E n s t R s t @ k
+fenster 10 f E n s t x r
+fenstermacher 1000 f E n s t x r m x k x r
+fenstermaker 1020 f E n s t x r m e k x r
+fensterstock 102 f E n s t x r s t @ k
 fent 1 f E n t
-fenter 10 f E n t R
+fenter 10 f E n t x r
 fenton 10 f E n t x n
 fentress 10 f E n t r X s
 fenugreek 102 f E n y u g r i k
@@ -3643,105 +3645,105 @@ fenyvessy 1020 f E n X v E s i
 fenzel 10 f E n z x l
 feodorovich 100 f i x d c r x v X C
 feola 10 f i a l x
-fer 1 f R
+fer 1 f R r
 fera 10 f E r x
 feral 10 f E r x l
 feraluzi 2010 f E r x l u z i
 ferarro 10 f E r @ r o
-ferber 10 f R b R
-ferch 1 f R k
-ferderer 100 f R d R R
-ferdig 10 f R d X g
+ferber 10 f R r b x r
+ferch 1 f R r k
+ferderer 100 f R r d x r x r
+ferdig 10 f R r d X g
 ferdlow 10 f E r d l o
 ferdon 1 f E r d @ n
 ferebee 100 f E r X b i
-ferenc 1 f R E n s
+ferenc 1 f x r E n s
 ference 10 f I r x n s
 ferencz 10 f E r X n C
 feretlow 100 f E r x t l o
-ferg 1 f R g
-fergason 100 f R g x s x n
-ferger 10 f R g R
-fergerson 100 f R g R s x n
-fergeson 100 f R g x s x n
-fergie 10 f R g i
-fergusson 100 f R g x s x n
+ferg 1 f R r g
+fergason 100 f R r g x s x n
+ferger 10 f R r g x r
+fergerson 100 f R r g x r s x n
+fergeson 100 f R r g x s x n
+fergie 10 f R r g i
+fergusson 100 f R r g x s x n
 feria 100 f E r i x
-ferko 10 f R k o
-ferland 10 f R l x n d
-ferm 1 f R m
-ferman 10 f R m x n
+ferko 10 f R r k o
+ferland 10 f R r l x n d
+ferm 1 f R r m
+ferman 10 f R r m x n
 fermata 12 f E r m a t a
-fermenta 10 f R m E n t x
-fermentation 2010 f R m x n t e S x n
-fermilab 102 f R m X l A b
-fermin 10 f R m X n
+fermenta 10 f x r m E n t x
+fermentation 2010 f R r m x n t e S x n
+fermilab 102 f R r m X l A b
+fermin 10 f R r m X n
 fermium 100 f E r m i x m
-fermoyle 12 f R m O l
-fern 1 f R n
-fernald 1 f R n a l d
-fernand 1 f R n A n d
-fernandes 10 f R n a n d E s
-fernandez 10 f R n A n d E z
-fernao 1 f R n W
-fernau 10 f R n W
-fernbank 12 f R n b A G k
-fernberg 10 f R n b R g
-ferndale 12 f R n d e l
-ferner 10 f R n R
-fernery 100 f R n R i
-fernholz 10 f R n h o l z
-fernicola 10 f R n i k o l x
-fernlike 12 f R n l Y k
-fernstrom 10 f R n s t r x m
+fermoyle 12 f R r m O l
+fern 1 f R r n
+fernald 1 f x r n a l d
+fernand 1 f x r n A n d
+fernandes 10 f x r n a n d E s
+fernandez 10 f x r n A n d E z
+fernao 1 f x r n W
+fernau 10 f R r n W
+fernbank 12 f R r n b A G k
+fernberg 10 f R r n b x r g
+ferndale 12 f R r n d e l
+ferner 10 f R r n x r
+fernery 100 f R r n x r i
+fernholz 10 f R r n h o l z
+fernicola 10 f x r n i k o l x
+fernlike 12 f R r n l Y k
+fernstrom 10 f R r n s t r x m
 fero 10 f E r o
-ferocious 10 f R o S x s
-ferociously 100 f R o S X s l i
-ferocity 100 f R @ s X t i
+ferocious 10 f x r o S x s
+ferociously 100 f x r o S X s l i
+ferocity 100 f x r @ s X t i
 ferol 10 f E r x l
 ferra 10 f E r x
 ferraioli 1000 f E r Y o l i
 ferrall 10 f E r x l
 ferran 10 f E r x n
 ferrand 10 f E r x n d
-ferrandino 10 f R a n d i n o
+ferrandino 10 f x r a n d i n o
 ferrando 210 f E r A n d o
 ferrant 10 f E r x n t
-ferrante 10 f R a n t i
+ferrante 10 f x r a n t i
 ferranti 10 f E r A n t i
-ferrar 1 f R a r
-ferrara 10 f R a r x
-ferrari 10 f R a r i
-ferrario 100 f R a r i o
-ferraro 10 f R a r o
+ferrar 1 f x r a r
+ferrara 10 f x r a r x
+ferrari 10 f x r a r i
+ferrario 100 f x r a r i o
+ferraro 10 f x r a r o
 ferre 1 f E r
 ferrebee 100 f E r X b i
-ferree 1 f R i
+ferree 1 f x r i
 ferreira 10 f E r e r x
 ferreiro 10 f E r E r o
 ferrel 1 f E r E l
-ferrelli 10 f R E l i
+ferrelli 10 f x r E l i
 ferren 10 f E r x n
 ferrency 210 f E r E n s i
-ferrentino 10 f R E n t i n o
-ferrer 10 f E r R
+ferrentino 10 f x r E n t i n o
+ferrer 10 f E r x r
 ferrera 10 f E r E r x
-ferreri 10 f R E r i
+ferreri 10 f x r E r i
 ferrero 10 f E r E r o
 ferret 10 f E r X t
-ferretti 10 f R E t i
+ferretti 10 f x r E t i
 ferri 10 f E r i
 ferrick 10 f E r X k
 ferrie 10 f E r i
-ferrier 100 f E r i R
-ferriera 10 f R I r x
-ferrigno 10 f R i g n o
+ferrier 100 f E r i x r
+ferriera 10 f x r I r x
+ferrigno 10 f x r i g n o
 ferrill 1 f E r i l
 ferrin 10 f E r X n
 ferrington 100 f E r X G t x n
-ferrini 10 f R i n i
+ferrini 10 f x r i n i
 ferrite 10 f E r Y t
-ferriter 100 f E r Y t R
+ferriter 100 f E r Y t x r
 ferriz 10 f E r X z
 ferro 10 f E r o
 ferrochrome 102 f E r x k r o m
@@ -3750,42 +3752,42 @@ ferromagnet 2010 f E r o m A g n X t
 ferromagnetic 20210 f E r o m A g n E t X k
 ferromagnetism 201020 f E r o m A g n x t I z x m
 ferron 10 f E r x n
-ferrone 10 f R o n i
+ferrone 10 f x r o n i
 ferronickel 2010 f E r x n I k x l
 ferrotype 102 f E r x t Y p
 ferrous 10 f E r x s
-ferrucci 10 f R u C i
+ferrucci 10 f x r u C i
 ferruzzi 10 f E r u z i
 ferry 10 f E r i
 ferryboat 102 f E r i b o t
 ferryman 100 f E r i m x n
-fertig 10 f R t X g
-fertile 10 f R t Y l
-fertility 100 f R t I l X t i
-fertilization 20210 f R t X l Y z e S x n
-fertilize 102 f R t X l Y z
-fertilizer 1020 f R t X l Y z R
-fertitta 10 f R t i t x
-fertlow 10 f R t l o
-ferullo 10 f R u l o
-fervent 10 f R v x n t
-fervently 100 f R v x n t l i
-fervid 10 f R v X d
-fervor 10 f R v R
+fertig 10 f R r t X g
+fertile 10 f R r t Y l
+fertility 100 f x r t I l X t i
+fertilization 20210 f R r t X l Y z e S x n
+fertilize 102 f R r t X l Y z
+fertilizer 1020 f R r t X l Y z x r
+fertitta 10 f x r t i t x
+fertlow 10 f R r t l o
+ferullo 10 f x r u l o
+fervent 10 f R r v x n t
+fervently 100 f R r v x n t l i
+fervid 10 f R r v X d
+fervor 10 f R r v x r
 fery 10 f E r i
 feschbach 12 f E S b a k
 fescue 12 f E s k y u
-feser 10 f i z R
+feser 10 f i z x r
 feshbach 12 f E S b a k
-fesler 100 f E s x l R
+fesler 100 f E s x l x r
 fesmire 12 f E s m Y r
-fesperman 100 f E s p R m x n
+fesperman 100 f E s p x r m x n
 fess 1 f E s
 fessel 10 f E s x l
 fessenden 100 f E s x n d x n
-fessler 10 f E s l R
+fessler 10 f E s l x r
 festa 10 f E s t x
-fester 10 f E s t R
+fester 10 f E s t x r
 festiva 10 f E s t i v x
 festival 100 f E s t X v x l
 festive 10 f E s t X v
@@ -3797,48 +3799,48 @@ feta 12 f E t a
 fetal 10 f i t x l
 fetch 1 f E C
 fete 1 f e t
-fetherolf 100 f E T R o l f
-fetherston 100 f E T R s t x n
+fetherolf 100 f E T x r o l f
+fetherston 100 f E T x r s t x n
 fetid 10 f E t X d
 fetishism 1020 f E t X S I z x m
 fetishist 100 f E t X S X s t
-fetner 10 f E t n R
+fetner 10 f E t n x r
 fetrow 10 f E t r o
 fetsch 1 f E C
 fetsko 10 f E t s k o
 fett 1 f E t
 fette 1 f E t
-fetter 10 f E t R
-fetterhoff 100 f E t R h @ f
-fetterly 100 f E t R l i
-fetterman 100 f E t R m x n
-fetterolf 100 f E t R o l f
+fetter 10 f E t x r
+fetterhoff 100 f E t x r h @ f
+fetterly 100 f E t x r l i
+fetterman 100 f E t x r m x n
+fetterolf 100 f E t x r o l f
 fettig 10 f E t X g
 fettuccine 2010 f E t x C i n i
 fetty 10 f E t i
 fetus 10 f i t x s
 fetz 1 f E t s
-fetzer 10 f E t s R
+fetzer 10 f E t s x r
 feucht 1 f O k t
 feud 1 f y u d
 feudal 10 f y u d x l
 feudalism 1020 f y u d x l I z x m
 feudalistic 2010 f y u d x l I s t X k
-feuer 10 f y u R
-feuerborn 100 f O R b R n
-feuerman 100 f y u R m x n
-feuerstein 102 f y u R s t i n
-feulner 10 f O l n R
-feur 1 f R
+feuer 10 f y u x r
+feuerborn 100 f O x r b x r n
+feuerman 100 f y u x r m x n
+feuerstein 102 f y u x r s t i n
+feulner 10 f O l n x r
+feur 1 f R r
 feustel 10 f O s t x l
 feutz 1 f y u t s
-fever 10 f i v R
-feverfew 102 f i v R f y u
-feverish 100 f i v R X S
-feverishly 1020 f E v R I S l i
+fever 10 f i v x r
+feverfew 102 f i v x r f y u
+feverish 100 f i v x r X S
+feverishly 1020 f E v x r I S l i
 few 1 f y u
 fewell 10 f E w E l
-fewer 10 f y u R
+fewer 10 f y u x r
 fewest 10 f y u X s t
 fey 1 f e
 feyen 1 f Y n
@@ -3854,14 +3856,14 @@ fiasco 10 f i A s k o
 fiat 10 f Y A t
 fiato 10 f i A t o
 fib 1 f I b
-fiber 10 f Y b R
-fiberboard 102 f Y b R b c r d
-fiberglas 102 f Y b R g l A s
-fiberoptic 1020 f Y b R @ p t X k
-fiberweb 102 f Y b R w E b
+fiber 10 f Y b x r
+fiberboard 102 f Y b x r b c r d
+fiberglas 102 f Y b x r g l A s
+fiberoptic 1020 f Y b x r @ p t X k
+fiberweb 102 f Y b x r w E b
 fibonacci 2010 f I b x n a C i
-fibre 10 f Y b R
-fibreboard 102 f Y b R b c r d
+fibre 10 f Y b x r
+fibreboard 102 f Y b x r b c r d
 fibrile 10 f Y b r Y l
 fibrillation 2010 f I b r X l e S x n
 fibrin 10 f Y b r X n
@@ -3876,15 +3878,15 @@ ficco 10 f I k o
 ficek 10 f I s X k
 fichera 10 f i k E r x
 fichtel 12 f I C t E l
-fichter 10 f I k t R
-fichtner 10 f I k t n R
+fichter 10 f I k t x r
+fichtner 10 f I k t n x r
 fichus 10 f I C x s
 ficials 10 f I S x l z
 fick 1 f I k
 ficke 1 f I k
 fickel 10 f I k x l
 ficken 10 f I k x n
-ficker 10 f I k R
+ficker 10 f I k x r
 fickett 10 f I k X t
 fickle 10 f I k x l
 fickleness 100 f I k X l n X s
@@ -3899,7 +3901,7 @@ fictionalize 1002 f I k S x n x l Y z
 fictitious 10 f X k t I S x s
 fidalgo 10 f i d a l g o
 fidata 10 f X d a t x
-fidder 10 f I d R
+fidder 10 f I d x r
 fiddle 10 f I d x l
 fiddled 10 f I d X l d
 fiddles 10 f I d X l z
@@ -3910,30 +3912,30 @@ fidelcor 102 f I d x l k c r
 fidelity 100 f X d E l X t i
 fidenas 100 f I d X n x s
 fidget 10 f I J X t
-fidler 100 f Y d x l R
+fidler 100 f Y d x l x r
 fido 10 f Y d o
 fidora 10 f X d c r x
 fiduciares 102 f X d y u s i E r z
 fiduciaries 1000 f X d u S i x r i z
 fiduciary 1000 f x d u S i x r i
 fie 1 f i
-fiebelkorn 100 f i b X l k R n
-fieber 10 f i b R
+fiebelkorn 100 f i b X l k x r n
+fieber 10 f i b x r
 fiebig 10 f i b X g
-fiebiger 100 f i b X g R
-fiechter 10 f I k t R
-fiedler 10 f i d l R
+fiebiger 100 f i b X g x r
+fiechter 10 f I k t x r
+fiedler 10 f i d l x r
 fief 1 f i f
 fiefdom 10 f i f d x m
 fiegel 10 f i g x l
-fieger 10 f i g R
+fieger 10 f i g x r
 fiel 1 f i l
 field 1 f i l d
 fieldcrest 12 f i l d k r E s t
 fielden 10 f i l d x n
-fielder 10 f i l d R
+fielder 10 f i l d x r
 fieldhouse 12 f i l d h W s
-fieldwork 12 f i l d w R k
+fieldwork 12 f i l d w R r k
 fiend 1 f i n d
 fiendish 10 f i n d X S
 fiene 1 f i n
@@ -3941,7 +3943,7 @@ fiennes 10 f i E n E s
 fier 1 f I r
 fierce 1 f I r s
 fiercely 10 f I r s l i
-fiercer 10 f I r s R
+fiercer 10 f I r s x r
 fiercest 10 f I r s X s t
 fierman 10 f I r m x n
 fiero 10 f i r o
@@ -3950,13 +3952,13 @@ fierro 10 f I r o
 fiers 1 f i r z
 fierst 1 f i r s t
 fierstein 12 f i r s t i n
-fiery 100 f Y R i
-fieser 10 f i s R
+fiery 100 f Y x r i
+fieser 10 f i s x r
 fiest 10 f i X s t
 fiesta 10 f i E s t x
 fifa 10 f I f a
 fife 1 f Y f
-fifer 10 f Y f R
+fifer 10 f Y f x r
 fifield 10 f I f i l d
 fiftee 10 f I f t i
 fifteen 1 f X f t i n
@@ -3965,40 +3967,40 @@ fiftieth 100 f I f t i X T
 fifty 10 f I f t i
 fig 1 f I g
 figallo 10 f X g a l o
-figaro 102 f I g R o
-figaroa 2010 f I g R o x
+figaro 102 f I g x r o
+figaroa 2010 f I g x r o x
 figel 10 f I g x l
 figg 1 f I g
 figge 1 f I g
 figgie 10 f I g i
 figgins 10 f I g X n z
 fight 1 f Y t
-fighter 10 f Y t R
+fighter 10 f Y t x r
 fightin' 10 f Y t X n
-fightmaster 120 f Y t m A s t R
-figler 100 f Y g x l R
+fightmaster 120 f Y t m A s t x r
+figler 100 f Y g x l x r
 figley 10 f I g l i
 figment 10 f I g m X n t
 figone 10 f I g x n
 figueira 10 f i g E r x
-figueiredo 10 f i g R e d o
+figueiredo 10 f i g x r e d o
 figueras 10 f i g E r a z
 figueredo 10 f i g E r e d o
 figueroa 10 f i g E r o x
 figura 10 f i g U r x
-figuration 2010 f I g y R e S x n
-figurative 1000 f I g y R x t X v
+figuration 2010 f I g y x r e S x n
+figurative 1000 f I g y x r x t X v
 figuratively 1000 f X g y U r x t X v l i
-figurehead 102 f I g y R h E d
-figurine 201 f I g y R i n
-figurski 10 f X g R s k i
+figurehead 102 f I g y x r h E d
+figurine 201 f I g y x r i n
+figurski 10 f X g R r s k i
 fijian 100 f i J i x n
 fijians 100 f I J i x n z
 fike 1 f Y k
 fil 1 f I l
 fila 10 f Y l x
 filament 100 f I l x m x n t
-filbert 10 f I l b R t
+filbert 10 f I l b x r t
 filbrick 10 f I l b r X k
 filby 10 f I l b i
 filch 1 f I l C
@@ -4008,9 +4010,9 @@ filegate 12 f Y l g e t
 filename 12 f Y l n e m
 filene 1 f X l i n
 filenet 12 f Y l n E t
-filer 10 f Y l R
+filer 10 f Y l x r
 filial 100 f I l i x l
-filibuster 1020 f I l X b H s t R
+filibuster 1020 f I l X b H s t x r
 filice 10 f i l X s
 filinski 10 f X l I n s k i
 filion 10 f I l y x n
@@ -4030,15 +4032,15 @@ filipski 10 f X l I p s k i
 filkins 10 f I l k X n z
 fill 1 f I l
 filla 10 f I l x
-fillauer 120 f I l W R
-filler 10 f I l R
+fillauer 120 f I l W x r
+filler 10 f I l x r
 fillet 1 f X l e
 filleted 100 f I l X t X d
 fillets 10 f I l X t s
 filley 10 f I l i
-fillibuster 1020 f I l X b H s t R
+fillibuster 1020 f I l X b H s t x r
 fillingame 10 f i l X G g a m i
-fillinger 100 f I l X G R
+fillinger 100 f I l X G x r
 fillingham 102 f I l X G h A m
 fillingim 100 f I l X G g X m
 fillion 10 f I l y x n
@@ -4047,18 +4049,18 @@ fillmore 10 f I l m c r
 filly 10 f I l i
 film 1 f I l m
 filma 10 f I l m x
-filmer 10 f I l m R
+filmer 10 f I l m x r
 filmless 10 f I l m l X s
-filmmaker 120 f I l m e k R
+filmmaker 120 f I l m e k x r
 filmmaking 120 f I l m e k X G
 filo 10 f i l o
 filofax 102 f I l o f A k s
 filomena 2010 f I l x m i n x
 filosa 10 f i l o s x
-filsinger 100 f I l s X G R
+filsinger 100 f I l s X G x r
 filson 10 f I l s x n
-filter 10 f I l t R
-filtertek 102 f I l t R t E k
+filter 10 f I l t x r
+filtertek 102 f I l t x r t E k
 filth 1 f I l T
 filthy 10 f I l T i
 filtration 10 f X l t r e S x n
@@ -4066,10 +4068,10 @@ filtrenelli 2010 f I l t r x n E l i
 filtrol 10 f I l t r @ l
 filyaw 10 f X l i a v
 fima 10 f i m x
-fimbres 10 f I m b R z
+fimbres 10 f I m b x r z
 fin 1 f I n
 finagle 100 f I n x g x l
-finagler 10 f X n e g l R
+finagler 10 f X n e g l x r
 final 10 f Y n x l
 finalco 10 f X n A l k o
 finale 10 f X n A l i
@@ -4081,7 +4083,7 @@ finamore 102 f I n x m c r
 finan 10 f I n x n
 finance 1 f X n A n s
 financement 10 f X n A n s m x n t
-financer 120 f Y n A n s R
+financer 120 f Y n A n s x r
 financial 10 f X n A n S x l
 financially 100 f X n A n S x l i
 financials 210 f Y n A n S x l z
@@ -4097,20 +4099,20 @@ finanziario 20100 f X n A n z i E r i o
 finarte 10 f I n a r t
 finazzo 10 f i n a z o
 finbar 10 f I n b a r
-finberg 10 f I n b R g
+finberg 10 f I n b x r g
 fincannon 100 f I n k x n @ n
 finch 1 f I n C
 fincham 10 f I n C x m
-fincher 10 f I n C R
+fincher 10 f I n C x r
 finchum 10 f I n k x m
 finck 1 f I G k
 fincke 1 f I G k
 finckle 10 f I G k x l
-finder 10 f Y n d R
-findler 10 f I n d l R
+finder 10 f Y n d x r
+findler 10 f I n d l x r
 findling 100 f I n d x l X G
 fine 1 f Y n
-fineberg 10 f Y n b R g
+fineberg 10 f Y n b x r g
 finefrock 12 f Y n f r @ k
 finegan 100 f I n X g A n
 finegold 12 f Y n g o l d
@@ -4118,46 +4120,46 @@ finella 10 f X n E l x
 finelli 10 f X n E l i
 finely 10 f Y n l i
 fineman 10 f Y n m x n
-finer 10 f Y n R
-fineran 100 f I n R A n
-finerty 100 f I n R t i
-finery 100 f Y n R i
+finer 10 f Y n x r
+fineran 100 f I n x r A n
+finerty 100 f I n x r t i
+finery 100 f Y n x r i
 finesse 1 f X n E s
 finest 10 f Y n X s t
 finestone 12 f Y n s t o n
 finevest 12 f Y n v E s t
 finex 12 f I n E k s
 finfrock 12 f I n f r @ k
-finger 10 f I G g R
-fingerboard 102 f I G g R b c r d
-fingerhut 102 f I G g R h H t
-fingernail 102 f I G g R n e l
-fingerpaint 102 f I G g R p e n t
-fingerpointing 1020 f I G g R p O n t X G
-fingerprint 102 f I G g R p r I n t
-fingertip 102 f I G g R t I p
+finger 10 f I G g x r
+fingerboard 102 f I G g x r b c r d
+fingerhut 102 f I G g x r h H t
+fingernail 102 f I G g x r n e l
+fingerpaint 102 f I G g x r p e n t
+fingerpointing 1020 f I G g x r p O n t X G
+fingerprint 102 f I G g x r p r I n t
+fingertip 102 f I G g x r t I p
 fini 10 f i n i
 finian 100 f I n i x n
 finicky 100 f I n X k i
 finigan 100 f I n X g x n
 fininvest 122 f I n I n v E s t
 finish 10 f I n X S
-finisher 100 f I n X S R
+finisher 100 f I n X S x r
 finite 12 f Y n Y t
 fink 1 f I G k
-finkbeiner 120 f I G k b Y n R
-finkbiner 120 f I G k b Y n R
+finkbeiner 120 f I G k b Y n x r
+finkbiner 120 f I G k b Y n x r
 finke 1 f I G k
 finkel 10 f I G k x l
 finkelman 100 f I G k x l m x n
 finkelson 100 f I G k x l s x n
 finkelstein 102 f I G k x l s t i n
 finken 10 f I G k x n
-finkenbinder 1000 f I G k X n b X n d R
+finkenbinder 1000 f I G k X n b X n d x r
 finkielstain 10 f X G k i l s t X n
 finkle 10 f I G k x l
 finklea 100 f I G k l i x
-finkler 10 f I G k l R
+finkler 10 f I G k l x r
 finkley 10 f I G k l i
 finlandization 20210 f I n l A n d Y z e S x n
 finlayson 100 f I n l i s x n
@@ -4168,8 +4170,8 @@ finnan 10 f I n x n
 finne 1 f I n
 finnegan 100 f I n x g x n
 finnell 10 f I n x l
-finneran 100 f I n R A n
-finnerty 100 f I n R t i
+finneran 100 f I n x r A n
+finnerty 100 f I n x r t i
 finney 10 f I n i
 finnick 10 f I n X k
 finnicum 100 f I n X k x m
@@ -4179,10 +4181,10 @@ finnish 10 f I n X S
 fino 10 f i n o
 finocchiaro 10 f i n o k i a r o
 finocchio 100 f i n o k i o
-finscher 10 f I n S R
-finsider 100 f I n s Y d R
+finscher 10 f I n S x r
+finsider 100 f I n s Y d x r
 finstad 10 f I n s t x d
-finster 10 f I n s t R
+finster 10 f I n s t x r
 finstrom 10 f I n s t r x m
 finton 10 f I n t x n
 finucane 100 f I n x k e n
@@ -4206,66 +4208,63 @@ fiorito 10 f i c r i t o
 fiorucci 10 f i c r u C i
 fipple 10 f I p x l
 fipps 1 f I p s
-fire 10 f Y R
-firearm 102 f Y R a r m
-fireball 102 f Y R b c l
+fire 1 f Y r
+firearm 12 f Y r a r m
+fireball 12 f Y r b c l
 firebaugh 12 f Y r b c
-firebird 102 f Y R b R d
-firebomb 102 f Y R b @ m
-firebombed 12 f Y r b @ m d
-firebombs 12 f Y r b @ m z
-firebrand 102 f Y R b r A n d
-firebrick 102 f Y R b r I k
-firebug 102 f Y R b H g
-firebush 102 f Y R b U S
-firecracker 1020 f Y R k r A k R
-firedamp 102 f Y R d A m p
+firebird 12 f Y r b R r d
+firebomb 12 f Y r b @ m
+firebrand 12 f Y r b r A n d
+firebrick 12 f Y r b r I k
+firebug 12 f Y r b H g
+firebush 12 f Y r b U S
+firecracker 120 f Y r k r A k x r
+firedamp 12 f Y r d A m p
 firefight 12 f Y r f Y t
-firefighter 120 f Y r f Y t R
-firefighters 1020 f Y R f Y t R z
-firefly 102 f Y R f l Y
-firefox 102 f Y R f @ k s
-firehouse 102 f Y R h W s
-firelighter 1020 f Y R l Y t R
+firefighter 120 f Y r f Y t x r
+firefly 12 f Y r f l Y
+firefox 12 f Y r f @ k s
+firehouse 12 f Y r h W s
+firelighter 120 f Y r l Y t x r
 firemen 10 f Y r m x n
 firenza 10 f X r E n z x
-firenzas 10 f R E n z x z
-fireplace 102 f Y R p l e s
-firepower 120 f Y r p W R
-fireproof 102 f Y R p r u f
-fireside 102 f Y R s Y d
-firesign 102 f Y R s Y n
+firenzas 10 f x r E n z x z
+fireplace 12 f Y r p l e s
+firepower 12 f Y r p W r
+fireproof 12 f Y r p r u f
+fireside 12 f Y r s Y d
+firesign 12 f Y r s Y n
 firestine 10 f Y r s t i n i
 firestone 12 f Y r s t o n
 firestorm 12 f Y r s t c r m
 firewall 10 f Y r w a l
-fireweed 102 f Y R w i d
-firewood 102 f Y R w U d
-firework 12 f Y r w R k
-firfer 10 f R f R
+fireweed 12 f Y r w i d
+firewood 12 f Y r w U d
+firework 12 f Y r w R r k
+firfer 10 f R r f x r
 firino 10 f X r i n o
-firkins 10 f R k X n z
-firkus 10 f R k X s
-firm 1 f R m
-firma 10 f R m x
-firman 10 f R m x n
-firmer 10 f R m R
-firmest 10 f R m X s t
-firmin 10 f R m X n
-firmly 10 f R m l i
-firmness 10 f R m n X s
-firmware 12 f R m w E r
+firkins 10 f R r k X n z
+firkus 10 f R r k X s
+firm 1 f R r m
+firma 10 f R r m x
+firman 10 f R r m x n
+firmer 10 f R r m x r
+firmest 10 f R r m X s t
+firmin 10 f R r m X n
+firmly 10 f R r m l i
+firmness 10 f R r m n X s
+firmware 12 f R r m w E r
 firpo 10 f I r p o
-first 1 f R s t
-firstar 12 f R s t a r
-firstborn 11 f R s t b c r n
-firstfed 12 f R s t f E d
-firsthand 1 f R s t h A n d
-firstier 10 f R s t y R
-firstly 10 f R s t l i
-firstsouth 12 f R s t s W T
-firth 1 f R T
-firzite 12 f R z Y t
+first 1 f R r s t
+firstar 12 f R r s t a r
+firstborn 11 f R r s t b c r n
+firstfed 12 f R r s t f E d
+firsthand 1 f x r s t h A n d
+firstier 10 f R r s t y x r
+firstly 10 f R r s t l i
+firstsouth 12 f R r s t s W T
+firth 1 f R r T
+firzite 12 f R r z Y t
 fis 1 f I s
 fisc 1 f I s k
 fiscal 10 f I s k x l
@@ -4274,14 +4273,14 @@ fisch 1 f I S
 fischbach 12 f I S b a k
 fischbein 12 f I S b Y n
 fischel 10 f I S x l
-fischer 10 f I S R
+fischer 10 f I S x r
 fischetti 10 f i s k E t i
 fischl 10 f I s k x l
-fischler 100 f I S x l R
+fischler 100 f I S x l x r
 fischman 10 f I S m x n
 fiscus 10 f I s k x s
-fiser 10 f Y z R
-fiserv 10 f I s R v
+fiser 10 f Y z x r
+fiserv 10 f I s x r v
 fisette 1 f X s E t
 fish 1 f I S
 fishbach 12 f I S b H k
@@ -4291,39 +4290,39 @@ fishbaugh 12 f I S b c
 fishbeck 12 f I S b E k
 fishbein 12 f I S b Y n
 fishbowl 12 f I S b o l
-fishburn 12 f I S b R n
-fishburne 10 f I S b R n
-fisheater 120 f I S i t R
+fishburn 12 f I S b R r n
+fishburne 10 f I S b x r n
+fisheater 120 f I S i t x r
 fishel 10 f I S x l
 fishell 10 f I S x l
-fisher 10 f I S R
-fisherman 102 f I S R m A n
-fishermen 100 f I S R m X n
-fishery 100 f I S R i
+fisher 10 f I S x r
+fisherman 102 f I S x r m A n
+fishermen 100 f I S x r m X n
+fishery 100 f I S x r i
 fishkill 12 f I S k I l
 fishkin 10 f I S k X n
 fishlow 12 f I S l o
 fishman 12 f I S m A n
-fishmonger 120 f I S m @ G g R
+fishmonger 120 f I S m @ G g x r
 fishy 10 f I S i
 fisk 1 f I s k
 fiske 1 f I s k
-fisler 100 f I s x l R
+fisler 100 f I s x l x r
 fisons 10 f Y z x n z
 fissel 10 f I s x l
 fissell 10 f I s x l
 fissile 10 f I s Y l
 fission 10 f I S x n
 fissionable 1000 f I S x n x b x l
-fissure 10 f I S R
+fissure 10 f I S x r
 fist 1 f I s t
-fister 10 f I s t R
+fister 10 f I s t x r
 fistful 10 f I s t f x l
 fisticuff 102 f I s t X k H f
 fit 1 f I t
 fitak 12 f I t A k
 fitch 1 f I C
-fitchburg 10 f I C b R g
+fitchburg 10 f I C b x r g
 fitchett 10 f I C X t
 fite 1 f Y t
 fitful 10 f I t f x l
@@ -4331,29 +4330,29 @@ fitfully 100 f I t f x l i
 fithe 1 f I T
 fithian 100 f I T i x n
 fitness 10 f I t n X s
-fitswater 120 f I t s w c t R
+fitswater 120 f I t s w c t x r
 fitt 1 f I t
-fitter 10 f I t R
-fitterer 100 f I t R R
+fitter 10 f I t x r
+fitterer 100 f I t x r x r
 fittest 10 f I t X s t
 fittingly 100 f I t X G l i
 fittipaldi 10 f X t X p a l d i
 fitton 10 f I t x n
 fittro 10 f I t r o
 fitzco 10 f I t s k o
-fitzer 10 f I t s R
+fitzer 10 f I t s x r
 fitzgibbon 210 f I t s J I b x n
 fitzharris 10 f X t s h A r X s
-fitzhenry 100 f X t s h E n R i
+fitzhenry 100 f X t s h E n x r i
 fitzhugh 1 f X t s h y u
 fitzmaurice 10 f X t s m c r X s
 fitzmorris 10 f X t s m @ r X s
-fitzner 10 f I t s n R
+fitzner 10 f I t s n x r
 fitzpatrick 210 f I t s p A t r X k
 fitzroy 12 f I t s r O
 fitzsimmons 10 f X t s I m x n z
 fitzsimons 10 f X t s I m x n z
-fitzwater 120 f I t s w c t R
+fitzwater 120 f I t s w c t x r
 fitzwilliam 10 f X t s w I l y x m
 fiumara 2010 f i u m a r x
 five 1 f Y v
@@ -4365,11 +4364,11 @@ fixable 100 f I k s x b x l
 fixate 12 f I k s e t
 fixation 10 f X k s e S x n
 fixative 100 f I k s x t X v
-fixer 10 f I k s R
-fixler 10 f I k s l R
-fixmer 10 f I k s m R
-fixture 10 f I k s C R
-fizer 10 f Y z R
+fixer 10 f I k s x r
+fixler 10 f I k s l x r
+fixmer 10 f I k s m x r
+fixture 10 f I k s C x r
+fizer 10 f Y z x r
 fizz 1 f I z
 fizzle 10 f I z x l
 fizzled 10 f I z X l d
@@ -4378,7 +4377,7 @@ fjeld 1 f y E l d
 fjelstad 10 f y E l s t x d
 fjord 1 f y c r d
 flab 1 f l A b
-flabbergast 102 f l A b R g A s t
+flabbergast 102 f l A b x r g A s t
 flabby 10 f l A b i
 flaccid 10 f l A k s X d
 flach 1 f l A C
@@ -4391,10 +4390,10 @@ flagellate 102 f l A J x l e t
 flagellum 10 f l x J E l x m
 flageolet 201 f l A J x l E t
 flagg 1 f l A g
-flagler 10 f l A g l R
+flagler 10 f l A g l x r
 flagman 12 f l A g m A n
 flagmen 12 f l A g m E n
-flagofficer 1000 f l A g @ f X s R
+flagofficer 1000 f l A g @ f X s x r
 flagpole 12 f l A g p o l
 flagrant 10 f l e g r x n t
 flagrantly 100 f l e g r x n t l i
@@ -4415,24 +4414,24 @@ flamboyance 10 f l A m b O x n s
 flamboyant 10 f l A m b O x n t
 flamboyantly 100 f l A m b O x n t l i
 flame 1 f l e m
-flamemaster 120 f l e m A s t R
+flamemaster 120 f l e m A s t x r
 flamenco 12 f l x m E G k o
-flamer 10 f l e m R
+flamer 10 f l e m x r
 flamingo 10 f l x m I G g o
 flaminian 100 f l x m I n i x n
 flamm 1 f l A m
 flammability 20100 f l A m x b I l X t i
 flammable 100 f l A m x b x l
 flammang 10 f l A m x G
-flammer 10 f l A m R
+flammer 10 f l A m x r
 flammia 100 f l A m i x
 flamson 10 f l A m s x n
 flan 1 f l A n
 flanagan 100 f l A n x g x n
 flanagin 100 f l A n x g X n
-flanary 100 f l A n R i
-flanders 10 f l A n d R z
-flanery 100 f l e n R i
+flanary 100 f l A n x r i
+flanders 10 f l A n d x r z
+flanery 100 f l e n x r i
 flange 1 f l A n J
 flanigan 100 f l A n X g x n
 flank 1 f l A G k
@@ -4440,14 +4439,14 @@ flann 1 f l A n
 flanna 10 f l A n x
 flannagan 100 f l A n x g x n
 flannel 10 f l A n x l
-flannery 100 f l A n R i
+flannery 100 f l A n x r i
 flannigan 100 f l A n X g x n
-flansburg 10 f l A n s b R g
+flansburg 10 f l A n s b x r g
 flap 1 f l A p
 flapdoodle 120 f l A p d u d x l
 flapjack 12 f l A p J A k
 flaplike 12 f l A p l Y k
-flapper 10 f l A p R
+flapper 10 f l A p x r
 flare 1 f l E r
 flaringly 100 f l E r X G l i
 flasch 1 f l A S
@@ -4456,24 +4455,24 @@ flashback 12 f l A S b A k
 flashbulb 10 f l A S b x l b
 flashcard 12 f l A S k a r d
 flashdance 12 f l A S d A n s
-flasher 10 f l A S R
+flasher 10 f l A S x r
 flashgun 10 f l A S g x n
-flashier 100 f l A S i R
+flashier 100 f l A S i x r
 flashiest 100 f l A S i x s t
 flashlight 12 f l A S l Y t
 flashpoint 12 f l A S p O n t
 flashy 10 f l A S i
-flask 1 f l a s k
+flask 1 f l Aa s k
 flat 1 f l A t
 flatau 10 f l A t W
 flatbed 12 f l A t b E d
 flatboat 12 f l A t b o t
 flatbush 12 f l A t b U S
 flaten 10 f l A t x n
-flater 10 f l e t R
+flater 10 f l e t x r
 flatfish 12 f l A t f I S
-flath 1 f l a T
-flathers 10 f l A D R z
+flath 1 f l Aa T
+flathers 10 f l A D x r z
 flatland 12 f l A t l A n d
 flatley 10 f l A t l i
 flatly 10 f l A t l i
@@ -4481,27 +4480,27 @@ flatness 10 f l A t n X s
 flato 10 f l A t o
 flatt 1 f l A t
 flatten 10 f l A t x n
-flatter 10 f l A t R
-flattery 100 f l A t R i
+flatter 10 f l A t x r
+flattery 100 f l A t x r i
 flattish 10 f l A t X S
 flatulent 100 f l A C x l x n t
 flatware 12 f l A t w E r
-flatworm 10 f l A t w R m
-flaubert 10 f l W b R t
+flatworm 10 f l A t w x r m
+flaubert 10 f l W b x r t
 flaugh 1 f l c
-flaugher 10 f l c R
+flaugher 10 f l c x r
 flaum 1 f l c m
 flaunt 1 f l c n t
 flavell 10 f l A v x l
 flavia 100 f l A v i x
-flavier 10 f l e v y R
+flavier 10 f l e v y x r
 flavin 10 f l e v X n
 flavio 100 f l a v i o
 flavius 100 f l e v i X s
-flavor 10 f l e v R
-flavorful 100 f l e v R f x l
-flavorist 100 f l e v R X s t
-flavorless 120 f l e v R l E s
+flavor 10 f l e v x r
+flavorful 100 f l e v x r f x l
+flavorist 100 f l e v x r X s t
+flavorless 120 f l e v R r l E s
 flaw 1 f l c
 flawless 10 f l c l X s
 flawlessly 100 f l c l X s l i
@@ -4515,17 +4514,17 @@ fleagle 10 f l i g x l
 fleck 1 f l E k
 fleckenstein 102 f l E k x n s t Y n
 fled 1 f l E d
-fledermaus 100 f l E d R m W s
+fledermaus 100 f l E d x r m W s
 fledge 1 f l E J
 fledgling 10 f l E J l X G
 flee 1 f l i
 fleece 1 f l i s
 fleecy 10 f l i s i
-fleeger 10 f l i g R
+fleeger 10 f l i g x r
 fleek 1 f l i k
 fleeman 10 f l i m x n
-fleener 10 f l i n R
-fleenor 10 f l i n R
+fleener 10 f l i n x r
+fleenor 10 f l i n x r
 fleer 1 f l I r
 fleet 1 f l i t
 fleetingly 100 f l i t X G l i
@@ -4535,44 +4534,44 @@ flegel 10 f l E g x l
 fleharty 100 f l E h a r t i
 fleig 1 f l i g
 fleisch 1 f l Y S
-fleischauer 100 f l Y S W R
-fleischer 10 f l Y S R
-fleischhacker 100 f l Y S h x k R
+fleischauer 100 f l Y S W x r
+fleischer 10 f l Y S x r
+fleischhacker 100 f l Y S h x k x r
 fleischman 10 f l Y S m x n
 fleischmann 10 f l Y S m x n
-fleisher 10 f l Y S R
+fleisher 10 f l Y S x r
 fleishman 10 f l Y S m x n
 fleiss 1 f l Y S
-fleissner 10 f l Y s n R
+fleissner 10 f l Y s n x r
 fleitas 10 f l Y t x s
 flemington 100 f l E m X G t x n
 flemish 10 f l E m X S
-flemister 100 f l E m X s t R
-flemmer 10 f l E m R
+flemister 100 f l E m X s t x r
+flemmer 10 f l E m x r
 flemons 10 f l E m x n z
-flener 10 f l i n R
-flenner 10 f l E n R
+flener 10 f l i n x r
+flenner 10 f l E n x r
 flenniken 100 f l E n X k x n
-flerfu 10 f l R f u
+flerfu 10 f l R r f u
 flesch 1 f l E S
 flesh 1 f l E S
-flesher 10 f l E S R
+flesher 10 f l E S x r
 fleshman 10 f l E S m x n
 fleshy 10 f l E S i
-flesner 10 f l E s n R
-flessner 10 f l E s n R
+flesner 10 f l E s n x r
+flessner 10 f l E s n x r
 fleta 10 f l i t x
 fletchall 10 f l E C x l
-fletcher 10 f l E C R
+fletcher 10 f l E C x r
 flett 1 f l E t
-fleurette 21 f l R E t
+fleurette 21 f l R r E t
 fleuri 11 f l R r i
 fleury 10 f l U r i
 flew 1 f l u
 flewellen 210 f l u E l x n
 flewelling 210 f l u E l X G
 flex 1 f l E k s
-flexer 10 f l E k s R
+flexer 10 f l E k s x r
 flexi 10 f l E k s i
 flexibility 20100 f l E k s X b I l X t i
 flexibly 100 f l E k s X b l i
@@ -4582,13 +4581,13 @@ flextime 12 f l E k s t Y m
 flextronic 210 f l E k s t r @ n X k
 flicek 10 f l I C E k
 flick 1 f l I k
-flicker 10 f l I k R
-flickinger 100 f l I k X G R
-flickr 10 f l I k R
+flicker 10 f l I k x r
+flickinger 100 f l I k X G x r
+flickr 10 f l I k x r
 fliegel 10 f l i g x l
-flier 10 f l Y R
+flier 10 f l Y x r
 flight 1 f l Y t
-flightier 100 f l Y t i R
+flightier 100 f l Y t i x r
 flightiest 100 f l Y t i x s t
 flightless 10 f l Y t l X s
 flightsafety 110 f l Y t s e f t i
@@ -4600,10 +4599,10 @@ flimsy 10 f l I m z i
 flinch 1 f l I n C
 flinchbaugh 12 f l I n C b c
 flinchum 10 f l I n k x m
-flinders 10 f l I n d R z
+flinders 10 f l I n d x r z
 fling 1 f l I G
 flink 1 f l I G k
-flinner 10 f l I n R
+flinner 10 f l I n x r
 flint 1 f l I n t
 flintlock 12 f l I n t l @ k
 flintoff 10 f l I n t @ f
@@ -4612,16 +4611,16 @@ flinty 10 f l I n t i
 flip 1 f l I p
 flippant 10 f l I p x n t
 flippen 10 f l I p x n
-flipper 10 f l I p R
+flipper 10 f l I p x r
 flippin 10 f l I p X n
 flippo 10 f l I p o
-flirt 1 f l R t
-flirtation 10 f l R t e S x n
-flirtatious 10 f l R t e S x s
+flirt 1 f l R r t
+flirtation 10 f l x r t e S x n
+flirtatious 10 f l x r t e S x s
 flis 1 f l I s
 flit 1 f l I t
 float 1 f l o t
-floater 10 f l o t R
+floater 10 f l o t x r
 floc 1 f l @ k
 flock 1 f l @ k
 flockhart 12 f l @ k h a r t
@@ -4637,7 +4636,7 @@ flood 1 f l H d
 floodgate 12 f l H d g e t
 floodlight 12 f l H d l Y t
 floodplain 12 f l H d p l e n
-floodwater 120 f l H d w c t R
+floodwater 120 f l H d w c t x r
 flook 1 f l U k
 floor 1 f l c r
 floorboard 12 f l c r b c r d
@@ -4655,7 +4654,7 @@ florence 10 f l c r x n s
 florentina 2010 f l c r E n t i n a
 florentine 102 f l c r x n t i n
 florentino 10 f l c r E n t i n o
-florer 10 f l c r R
+florer 10 f l c r x r
 florescue 100 f l c r x s k y u
 floresheim 12 f l c r S Y m
 florey 10 f l c r i
@@ -4680,16 +4679,16 @@ flotsam 10 f l @ t s x m
 flott 1 f l @ t
 flotta 10 f l @ t x
 flounce 1 f l W n s
-flounder 10 f l W n d R
-flour 10 f l W R
-flourish 10 f l R X S
+flounder 10 f l W n d x r
+flour 1 f l W r
+flourish 10 f l H r X S
 flournoy 1 f l U r n O
 flout 1 f l W t
 flow 1 f l o
 flowchart 12 f l o C a r t
 flowe 1 f l o
-flowerpot 102 f l W R p @ t
-flowery 100 f l W R i
+flowerpot 102 f l W x r p @ t
+flowery 100 f l W x r i
 flown 1 f l o n
 flowton 10 f l o t x n
 floy 1 f l O
@@ -4709,23 +4708,23 @@ fluent 10 f l u x n t
 fluently 100 f l u x n t l i
 fluet 1 f l u t
 fluff 1 f l H f
-fluffier 100 f l H f i R
+fluffier 100 f l H f i x r
 fluffiest 100 f l H f i x s t
 fluffy 10 f l H f i
-fluharty 100 f l H R t i
-fluhr 1 f l R
+fluharty 100 f l H x r t i
+fluhr 1 f l R r
 fluid 10 f l u x d
 fluidity 100 f l u I d x t i
 fluitt 10 f l u x t
 fluke 1 f l u k
-fluker 10 f l u k R
+fluker 10 f l u k x r
 flulike 12 f l u l Y k
 flume 1 f l u m
 flumenbaum 102 f l u m x n b W m
 flummox 1 f l x m @ k s
 flung 1 f l H G
 flunk 1 f l H G k
-fluor 10 f l u R
+fluor 10 f l u x r
 fluoresce 21 f l U r E s
 fluorescence 210 f l U r E s x n s
 fluorescent 210 f l U r E s x n t
@@ -4735,26 +4734,26 @@ fluoride 12 f l U r Y d
 fluorine 12 f l U r i n
 fluorite 12 f l U r Y t
 fluorocarbon 2010 f l U r o k a r b x n
-fluorometer 2100 f l U r @ m x t R
+fluorometer 2100 f l U r @ m x t x r
 fluoroscopy 2100 f l U r @ s k x p i
 fluorspar 12 f l U r s p a r
-flurry 10 f l R i
+flurry 10 f l H r i
 flury 10 f l u r i
 flush 1 f l H S
 flute 1 f l u t
 flutist 10 f l u t X s t
-flutter 10 f l H t R
+flutter 10 f l H t x r
 fluty 10 f l u t i
 fluvial 100 f l u v i x l
 flux 1 f l H k s
 fluxional 100 f l H k S x n x l
 fly 1 f l Y
 flyby 12 f l Y b Y
-flycatcher 120 f l Y k A C R
+flycatcher 120 f l Y k A C x r
 flye 1 f l Y
-flyer 10 f l Y R
+flyer 10 f l Y x r
 flynt 1 f l I n t
-flypaper 120 f l Y p e p R
+flypaper 120 f l Y p e p x r
 flythe 1 f l Y D
 flytrap 12 f l Y t r A p
 flyway 12 f l Y w e
@@ -4773,31 +4772,31 @@ focaccia 120 f o k a C i x
 focal 10 f o k x l
 focht 1 f @ k t
 fochtman 10 f @ k t m x n
-fockler 10 f @ k l R
+fockler 10 f @ k l x r
 focus 10 f o k x s
-fodder 10 f @ d R
+fodder 10 f @ d x r
 fodera 10 f o d E r x
-fodor 10 f o d R
+fodor 10 f o d x r
 foe 1 f o
 foehlich 10 f o l X C
 foell 1 f i l
-foeller 10 f o l R
-foerster 10 f c r s t R
+foeller 10 f o l x r
+foerster 10 f c r s t x r
 foertsch 1 f c r C
 fog 1 f @ g
 fogal 10 f o J x l
 fogarty 120 f @ g a r t i
 fogel 10 f o g x l
-fogelberg 100 f o g x l b R g
+fogelberg 100 f o g x l b x r g
 fogelman 100 f o g x l m x n
 fogelson 100 f o g x l s x n
-fogerty 100 f @ J R t i
+fogerty 100 f @ J x r t i
 fogg 1 f @ g
 foggiest 100 f @ g i x s t
 foggy 10 f @ g i
 fogle 10 f o g x l
 fogleman 100 f o g x l m x n
-fogler 100 f o g x l R
+fogler 100 f o g x l x r
 foglesong 100 f @ g x l s @ G
 foglia 100 f a g l i x
 foglio 100 f @ g l i o
@@ -4811,18 +4810,18 @@ foie 1 f O
 foil 1 f O l
 foiles 10 f a Y l z
 foist 1 f O s t
-foister 10 f O s t R
+foister 10 f O s t x r
 foisy 10 f O z i
 fojtik 10 f @ y t X k
-fokker 10 f @ k R
+fokker 10 f @ k x r
 folan 10 f o l x n
 foland 10 f o l x n d
 folck 1 f o l k
 fold 1 f o l d
 folden 10 f o l d x n
-folder 10 f o l d R
+folder 10 f o l d x r
 foley 10 f o l i
-folger 10 f o l J R
+folger 10 f o l J x r
 folha 10 f o l h x
 foliage 10 f o l X J
 foliate 102 f o l i e t
@@ -4831,8 +4830,8 @@ folic 10 f @ l X k
 folino 12 f o l i n o
 folio 120 f o l i o
 folk 1 f o k
-folker 10 f o k R
-folkert 10 f o k R t
+folker 10 f o k x r
+folkert 10 f o k x r t
 folkish 10 f o k X S
 folklore 12 f o k l c r
 folkman 10 f o k m x n
@@ -4845,20 +4844,20 @@ folland 10 f @ l x n d
 follett 10 f @ l X t
 follette 21 f @ l E t
 folley 10 f @ l i
-folliard 10 f @ l y R d
+folliard 10 f @ l y x r d
 follicle 100 f @ l X k x l
 follicles 100 f @ l X k X l z
 follin 10 f @ l X n
 follis 10 f @ l X s
 follman 10 f @ l m x n
-follmer 10 f @ l m R
+follmer 10 f @ l m x r
 follow 10 f @ l o
 followell 100 f @ l x w E l
-follower 100 f @ l o R
+follower 100 f @ l o x r
 followup 102 f @ l o H p
 folly 10 f @ l i
-folmar 10 f o l m R
-folmer 10 f o l m R
+folmar 10 f o l m x r
+folmer 10 f o l m x r
 folse 1 f o l s
 folsom 10 f o l s x m
 folson 10 f o l s x n
@@ -4872,11 +4871,11 @@ fomby 10 f @ m b i
 foment 10 f o m E n t
 fomento 210 f o m E n t o
 fomon 10 f o m x n
-fonar 10 f @ n R
-foncier 10 f @ n s y R
+fonar 10 f @ n x r
+foncier 10 f @ n s y x r
 fond 1 f @ n d
 fonda 10 f @ n d x
-fonder 10 f @ n d R
+fonder 10 f @ n d x r
 fondest 10 f @ n d X s t
 fondiaria 20100 f a n d i E r i x
 fondkommission 2010 f @ n d k x m I S x n
@@ -4884,13 +4883,13 @@ fondle 10 f @ n d x l
 fondled 10 f @ n d X l d
 fondly 10 f @ n d l i
 fondness 10 f @ n d n X s
-fondren 100 f @ n d R x n
+fondren 100 f @ n d x r x n
 fondue 1 f @ n d y u
 fone 1 f o n
-foner 10 f o n R
+foner 10 f o n x r
 fong 1 f @ G
-fonger 10 f @ G R
-fonner 10 f @ n R
+fonger 10 f @ G x r
+fonner 10 f @ n x r
 fons 1 f @ n z
 fonseca 10 f o n s E k x
 font 1 f @ n t
@@ -4908,16 +4907,16 @@ fonville 10 f o n v X l
 foo 1 f u
 foobar 11 f u b a r
 food 1 f u d
-foodarama 2010 f u d R A m x
+foodarama 2010 f u d x r A m x
 foodie 10 f u d i
-foodmaker 120 f u d m e k R
-foodservice 110 f u d s R v X s
+foodmaker 120 f u d m e k x r
+foodservice 110 f u d s R r v X s
 foodstuff 12 f u d s t H f
 foodtown 12 f u d t W n
 foodway 12 f u d w e
 fooks 1 f U k s
 fool 1 f u l
-foolery 100 f u l R i
+foolery 100 f u l x r i
 foolhardy 120 f u l h a r d i
 foolishly 100 f u l X S l i
 foolishness 100 f u l X S n X s
@@ -4931,7 +4930,7 @@ foot 1 f U t
 footage 10 f U t X J
 football 12 f U t b c l
 foote 1 f U t
-footer 10 f U t R
+footer 10 f U t x r
 footfall 12 f U t f c l
 foothill 12 f U t h I l
 foothold 12 f U t h o l d
@@ -4944,7 +4943,7 @@ footprint 12 f U t p r I n t
 footstep 12 f U t s t E p
 footwall 12 f U t w c l
 footware 12 f U t w E r
-footwork 12 f U t w R k
+footwork 12 f U t w R r k
 fop 1 f @ p
 foppiano 10 f o p i a n o
 for 1 f c r
@@ -4952,14 +4951,14 @@ fora 10 f c r x
 forage 10 f @ r X J
 forages 100 f @ r x J X z
 foraging 100 f c r X J X G
-foraker 100 f c r x k R
-foramen 10 f R e m x n
+foraker 100 f c r x k x r
+foramen 10 f x r e m x n
 foran 10 f c r x n
 forand 10 f c r x n d
-forbad 1 f R b A d
-forbade 1 f R b e d
+forbad 1 f x r b A d
+forbade 1 f x r b e d
 forbearance 10 f c r b E r x n s
-forbid 1 f R b I d
+forbid 1 f x r b I d
 forbidden 100 f c r b X d x n
 forbis 10 f c r b X s
 forbus 10 f c r b X s
@@ -4971,7 +4970,7 @@ forcefulness 100 f c r s f x l n x s
 forceps 10 f c r s E p s
 forcible 100 f c r s X b x l
 forcibly 100 f c r s X b l i
-forcier 100 f c r k i R
+forcier 100 f c r k i x r
 forcum 10 f c r k x m
 ford 1 f c r d
 forde 1 f c r d
@@ -4985,12 +4984,12 @@ forebearance 210 f c r b E r x n s
 forebode 1 f c r b o d
 forebrain 12 f c r b r e n
 forecast 12 f c r k A s t
-forecaster 120 f c r k A s t R
+forecaster 120 f c r k A s t x r
 foreclose 1 f c r k l o z
-foreclosure 10 f c r k l o Z R
+foreclosure 10 f c r k l o Z x r
 foree 11 f c r i
-forefather 120 f c r f a D R
-forefinger 120 f c r f I G g R
+forefather 120 f c r f a D x r
+forefinger 120 f c r f I G g x r
 forefoot 12 f c r f U t
 forefront 12 f c r f r H n t
 forego 1 f c r g o
@@ -4998,17 +4997,17 @@ foregone 11 f c r g @ n
 foreground 12 f c r g r W n d
 forehand 12 f c r h A n d
 forehead 10 f c r h E d
-foreigner 100 f @ r x n R
+foreigner 100 f @ r x n x r
 forelimb 12 f c r l I m
 foreman 10 f c r m x n
 foremen 10 f c r m x n
 foremost 12 f c r m o s t
-forensic 10 f R E n s X k
-forensically 100 f R E n s X k l i
-foreperson 100 f c r p R s x n
+forensic 10 f x r E n s X k
+forensically 100 f x r E n s X k l i
+foreperson 100 f c r p x r s x n
 foreplay 12 f c r p l e
 forero 10 f c r o
-forerunner 120 f c r H n R
+forerunner 120 f c r H n x r
 foresaw 21 f c r s c
 foresee 1 f c r s i
 foreseeable 100 f c r s i x b x l
@@ -5021,7 +5020,7 @@ foresta 10 f c r s t x
 forestall 1 f c r s t c l
 forestalled 21 f c r s t a l d
 forestalling 210 f c r s t a l X G
-forester 100 f @ r x s t R
+forester 100 f @ r x s t x r
 forestry 100 f @ r x s t r i
 forestville 102 f @ r E s t v I l
 foret 1 f c r t
@@ -5029,37 +5028,37 @@ foretaste 1 f c r t e s t
 foretell 1 f c r t E l
 forethought 12 f c r T @ t
 foretold 1 f c r t o l d
-forever 10 f R E v R
+forever 10 f x r E v x r
 forewarn 1 f c r w c r n
 forewing 12 f c r w I G
 forewoman 100 f c r w u m x n
 forewomen 100 f c r w X m E n
-foreword 12 f c r w R d
+foreword 12 f c r w R r d
 forex 10 f c r E k s
 forfeit 10 f c r f X t
 forfeitable 1000 f c r f x t x b x l
 forfeiting 100 f c r f x t X G
-forfeiture 100 f c r f x C R
-forgave 1 f R g e v
+forfeiture 100 f c r f x C x r
+forgave 1 f x r g e v
 forge 1 f c r J
-forger 10 f c r J R
-forgery 100 f c r J R i
-forget 1 f R g E t
+forger 10 f c r J x r
+forgery 100 f c r J x r i
+forget 1 f x r g E t
 forgetful 10 f c r g E t f x l
 forgettable 100 f c r g E t x b x l
-forgette 1 f R Z E t
+forgette 1 f x r Z E t
 forgey 10 f c r J i
 forgie 10 f c r J i
 forgings 10 f @ J X G z
 forgione 10 f c r J o n i
 forgivable 100 f c r g I v x b x l
-forgive 1 f R g I v
-forgiven 10 f R g I v x n
-forgiveness 10 f R g I v n x s
+forgive 1 f x r g I v
+forgiven 10 f x r g I v x n
+forgiveness 10 f x r g I v n x s
 forgo 1 f c r g o
 forgone 1 f c r g @ n
-forgot 1 f R g @ t
-forgotten 10 f R g @ t x n
+forgot 1 f x r g @ t
+forgotten 10 f x r g @ t x n
 forgue 1 f c r g
 forgy 10 f c r J i
 forhan 10 f c r h x n
@@ -5067,14 +5066,14 @@ forie 10 f c r i
 forin 10 f c r X n
 forinash 100 f c r X n A S
 forint 10 f c r X n t
-forister 100 f @ r X s t R
+forister 100 f @ r X s t x r
 fork 1 f c r k
-forker 10 f c r k R
+forker 10 f c r k x r
 forkey 12 f c r k i
 forklift 12 f c r k l I f t
-forkner 10 f c r k n R
+forkner 10 f c r k n x r
 forlenza 10 f c r l E n z x
-forlorn 1 f R l c r n
+forlorn 1 f x r l c r n
 form 1 f c r m
 forma 10 f c r m x
 formal 10 f c r m x l
@@ -5093,7 +5092,7 @@ formative 100 f c r m x t X v
 formato 10 f c r m a t o
 formbey 10 f c r m b i
 formby 10 f c r m b i
-formerly 100 f c r m R l i
+formerly 100 f c r m x r l i
 formic 10 f c r m X k
 formica 10 f c r m Y k x
 formidable 1000 f c r m X d x b x l
@@ -5109,27 +5108,27 @@ formulation 2010 f c r m y x l e S x n
 formulations 2010 f c r m y u l e S x n z
 formylin 100 f c r m X l X n
 fornal 10 f c r n x l
-forner 10 f c r n R
+forner 10 f c r n x r
 fornes 1 f c r n z
-forness 10 f R n X s
+forness 10 f R r n X s
 forney 10 f c r n i
 forni 10 f c r n i
 fornoff 10 f c r n @ f
 fornwalt 10 f c r n w x l t
-forquer 10 f c r k R
+forquer 10 f c r k x r
 forr 1 f c r
-forrer 10 f @ R r
+forrer 10 f @ x r
 forrestal 100 f @ r x s t x l
 forrey 10 f @ r i
 forry 10 f @ r i
-fors 1 f R z
+fors 1 f R r z
 forsake 1 f c r s e k
 forsaken 10 f c r s e k x n
-forsberg 10 f c r s b R g
-forsburg 10 f c r s b R g
-forschner 10 f c r S n R
+forsberg 10 f c r s b x r g
+forsburg 10 f c r s b x r g
+forschner 10 f c r S n x r
 forse 1 f c r s
-forsee 1 f R s i
+forsee 1 f x r s i
 forseeable 2100 f c r s i x b x l
 forsell 10 f c r s x l
 forseth 10 f c r s X T
@@ -5143,7 +5142,7 @@ forson 10 f c r s x n
 forsook 1 f c r s U k
 forst 1 f c r s t
 forstmann 10 f c r s t m x n
-forstner 10 f c r s t n R
+forstner 10 f c r s t n x r
 forstrom 10 f c r s t r x m
 forswear 1 f c r s w E r
 forsworn 21 f c r s w c r n
@@ -5160,10 +5159,10 @@ forthrightly 110 f c r T r Y t l i
 forthrightness 110 f c r T r Y t n X s
 forthwith 11 f c r T w I T
 forti 10 f c r t i
-fortier 100 f c r t i R
+fortier 100 f c r t i x r
 fortieth 100 f c r t i X T
 fortification 20010 f c r t X f X k e S x n
-fortifier 1020 f c r t x f Y R
+fortifier 1020 f c r t x f Y x r
 fortify 102 f c r t X f Y
 fortin 10 f c r t X n
 fortini 10 f c r t i n i
@@ -5171,7 +5170,7 @@ fortino 10 f c r t i n o
 fortitude 102 f c r t X t y u d
 fortman 10 f c r t m x n
 fortna 10 f c r t n x
-fortner 10 f c r t n R
+fortner 10 f c r t n x r
 fortney 10 f c r t n i
 fortnight 12 f c r t n Y t
 fortnightly 120 f c r t n Y t l i
@@ -5187,21 +5186,21 @@ fortune 10 f c r C x n
 fortuny 10 f c r C u n i
 forty 10 f c r t i
 forum 10 f c r x m
-forward 10 f c r w R d
-forwarder 100 f c r w R d R
+forward 10 f c r w x r d
+forwarder 100 f c r w x r d x r
 forwood 12 f c r w U d
 forys 10 f c r i z
 forza 10 f c r z x
 fosamax 102 f @ s x m A k s
 fosback 12 f @ s b A k
-fosberg 10 f @ s b R g
+fosberg 10 f @ s b x r g
 fosco 10 f @ s k o
 fosdick 10 f @ s d X k
 foshee 10 f @ S i
 fosia 10 f o Z x
 foskett 10 f @ s k X t
 foskey 10 f @ s k i
-fosler 100 f @ s x l R
+fosler 100 f @ s x l x r
 fosnaugh 10 f @ s n c
 foss 1 f @ s
 fosse 1 f @ s
@@ -5210,21 +5209,21 @@ fossen 10 f @ s x n
 fossett 10 f @ s X t
 fossey 10 f @ s i
 fossil 10 f @ s X l
-fossiliferous 20100 f @ s X l I f R x s
+fossiliferous 20100 f @ s X l I f x r x s
 fossilize 102 f @ s X l Y z
 fossum 10 f @ s x m
-foster 10 f @ s t R
+foster 10 f @ s t x r
 foth 1 f @ T
-fothergill 102 f H D R g I l
-fotheringham 1000 f H D R X G h A m
+fothergill 102 f H D x r g I l
+fotheringham 1000 f H D x r X G h A m
 foti 10 f o t i
 fotopoulos 100 f x t @ p x l X s
 fouad 10 f u A d
 foucault 21 f u k o
 fouch 1 f W C
 fouche 1 f W C
-foucher 10 f W k R
-fougere 10 f W g R
+foucher 10 f W k x r
+fougere 10 f W g x r
 fought 1 f c t
 fouhy 10 f u i
 foul 1 f W l
@@ -5236,7 +5235,7 @@ foulness 10 f W l n X s
 found 1 f W n d
 foundation 10 f W n d e S x n
 foundational 100 f W n d e S x n x l
-founder 10 f W n d R
+founder 10 f W n d x r
 foundling 10 f W n d l X G
 foundry 10 f W n d r i
 fountain 10 f W n t x n
@@ -5246,14 +5245,14 @@ fourfold 21 f c r f o l d
 fourier 100 f U r i e
 fourman 10 f c r m x n
 fournet 1 f U r n E t
-fournier 120 f c r n i R
+fournier 120 f c r n i x r
 foursome 10 f c r s x m
 foursquare 11 f c r s k w E r
 fourteen 11 f c r t i n
 fourteenth 11 f c r t i n T
 fourth 1 f c r T
 fourthly 10 f c r T l i
-fourthquarter 110 f c r T k w c r t R
+fourthquarter 110 f c r T k w c r t x r
 fourtou 1 f c r t u
 fouse 1 f W s
 fousek 10 f W s X k
@@ -5264,15 +5263,15 @@ foutch 1 f W C
 fouty 10 f W t i
 foutz 1 f W t s
 fowble 10 f W b x l
-fowers 10 f W R z
+fowers 10 f W x r z
 fowkes 1 f W k s
 fowl 1 f W l
 fowle 10 f W x l
-fowler 10 f W l R
+fowler 10 f W l x r
 fowlkes 1 f W l k s
 fox 1 f @ k s
-foxboro 100 f @ k s b R o
-foxborough 100 f @ k s b R o
+foxboro 100 f @ k s b x r o
+foxborough 100 f @ k s b x r o
 foxfire 12 f @ k s f Y r
 foxglove 12 f @ k s g l H v
 foxhole 12 f @ k s h o l
@@ -5283,13 +5282,13 @@ foxtail 12 f @ k s t e l
 foxtrot 10 f @ k s t r @ t
 foxwell 12 f @ k s w E l
 foxwood 12 f @ k s w U d
-foxworth 12 f @ k s w R T
-foxworthy 120 f @ k s w R D i
+foxworth 12 f @ k s w R r T
+foxworthy 120 f @ k s w R r D i
 foxx 1 f @ k s
 foxy 10 f @ k s i
 foy 1 f O
 foye 1 f O
-foyer 10 f O R
+foyer 10 f O x r
 foyle 1 f O l
 foyt 1 f O t
 fraas 1 f r a z
@@ -5302,24 +5301,24 @@ fractional 100 f r A k S x n x l
 fractionally 1000 f r A k S x n x l i
 fractious 10 f r A k S x s
 fractiousness 100 f r A k S x s n X s
-fracture 10 f r A k C R
+fracture 10 f r A k C x r
 fradette 1 f r x d E t
 fradkin 10 f r A d k X n
 frady 10 f r e d i
 fraga 10 f r a g x
 fragale 10 f r a g a l i
-frager 10 f r e g R
+frager 10 f r e g x r
 fragile 10 f r A J Y l
 fragility 100 f r x J I l X t i
 fragment 10 f r A g m x n t
 fragmentary 1000 f r A g m x n t x r i
 fragmentation 2010 f r A g m x n t e S x n
 frago 10 f r e g o
-fragonard 100 f r A g x n R d
+fragonard 100 f r A g x n x r d
 fragoso 10 f r a g o s o
 fragrance 10 f r e g r x n s
 fragrant 10 f r e g r x n t
-fraher 10 f r a R
+fraher 10 f r a x r
 frahm 1 f r A m
 frail 1 f r e l
 frailey 10 f r e l i
@@ -5329,9 +5328,9 @@ frain 1 f r e n
 fraine 1 f r e n
 fraioli 10 f r Y o l i
 fraire 1 f r E r
-fraiser 10 f r e Z R
-fraizer 10 f r e Z R
-fraker 10 f r e k R
+fraiser 10 f r e Z x r
+fraizer 10 f r e Z x r
+fraker 10 f r e k x r
 frakes 1 f r e k s
 fraleigh 10 f r e l i
 fraley 10 f r e l i
@@ -5340,8 +5339,8 @@ fralin 10 f r A l X n
 fralix 10 f r A l X k s
 fram 1 f r A m
 framatome 102 f r A m x t o m
-framer 10 f r e m R
-framework 12 f r e m w R k
+framer 10 f r e m x r
+framework 12 f r e m w R r k
 framingham 102 f r e m X G h A m
 frampton 10 f r A m p t x n
 frana 10 f r A n x
@@ -5350,7 +5349,7 @@ franca 10 f r A G k x
 francais 1 f r a n s e
 francaise 1 f r a n s E z
 francavilla 10 f r a n k a v I l x
-francek 12 f r a n C E k
+francek 12 f r Aa n C E k
 franceschi 10 f r a n C E s k i
 franceschini 10 f r a n C E s k i n i
 francesconi 10 f r a n C E s k o n i
@@ -5361,7 +5360,7 @@ franchik 10 f r A n C X k
 franchini 10 f r a n k i n i
 franchino 10 f r a n k i n o
 franchise 12 f r A n C Y z
-franchiser 120 f r A n C Y z R
+franchiser 120 f r A n C Y z x r
 francia 10 f r a n C x
 francie 10 f r A G k i
 francies 1 f r x n s i z
@@ -5372,7 +5371,7 @@ franck 1 f r A G k
 francke 1 f r A G k
 franckowiak 100 f r x n s k W i A k
 franco 10 f r A G k o
-francoeur 1 f r x n k R
+francoeur 1 f r x n k R r
 francom 10 f r A G k @ m
 francophile 102 f r A G k x f Y l
 francophone 102 f r A G k x f o n
@@ -5389,17 +5388,17 @@ frank 1 f r A G k
 franke 1 f r A G k
 frankel 10 f r A G k x l
 franken 10 f r A G k x n
-frankenberg 100 f r A G k x n b R g
-frankenberger 1000 f r A G k x n b R g R
+frankenberg 100 f r A G k x n b x r g
+frankenberger 1000 f r A G k x n b x r g x r
 frankenberry 1020 f r A G k x n b E r i
 frankenfield 102 f r A G k x n f i l d
 frankenfood 102 f r A G k x n f u d
-frankenheimer 1020 f r A G k x n h Y m R
+frankenheimer 1020 f r A G k x n h Y m x r
 frankenstein 102 f r A G k x n s t Y n
-frankfort 10 f r A G k f R t
-frankfurt 10 f r A G k f R t
-frankfurter 100 f r A G k f R t R
-frankhouser 120 f r A G k h W s R
+frankfort 10 f r A G k f x r t
+frankfurt 10 f r A G k f x r t
+frankfurter 100 f r A G k f x r t x r
+frankhouser 120 f r A G k h W s x r
 frankiewicz 100 f r A n k x v X C
 frankincense 102 f r A G k X n s E n s
 frankino 10 f r A G k i n o
@@ -5432,21 +5431,21 @@ franzel 10 f r A n z x l
 franzese 10 f r a n z e z i
 franzone 10 f r a n z o n i
 franzoni 10 f r a n z o n i
-fraph 1 f r a f
-frappier 100 f r A p i R
+fraph 1 f r Aa f
+frappier 100 f r A p i x r
 frary 10 f r E r i
 frasca 10 f r a s k x
 frascella 10 f r a s C E l x
 frasch 1 f r A S
 frase 1 f r e z
-frasher 10 f r A S R
-frashier 10 f r e Z y R
-frasure 10 f r a Z R
+frasher 10 f r A S x r
+frashier 10 f r e Z y x r
+frasure 10 f r a Z x r
 fratangelo 10 f r a t a G g E l o
 frate 1 f r e t
-frater 10 f r e t R
-fraternal 10 f r x t R n x l
-fraternity 100 f r x t R n X t i
+frater 10 f r e t x r
+fraternal 10 f r x t R r n x l
+fraternity 100 f r x t R r n X t i
 fratricide 102 f r A t r X s Y d
 fratus 10 f r A t X s
 fratzke 1 f r A t s k
@@ -5460,7 +5459,7 @@ frausto 10 f r c s t o
 fravel 10 f r A v x l
 frawley 10 f r c l i
 fray 1 f r e
-frayer 10 f r e R
+frayer 10 f r e x r
 frayn 1 f r e n
 frayne 1 f r e n
 frazee 1 f r x z i
@@ -5477,7 +5476,7 @@ frear 1 f r I r
 frears 1 f r i r z
 freas 1 f r i z
 frease 1 f r i z
-freberg 10 f r i b R g
+freberg 10 f r i b x r g
 frech 1 f r E k
 frechette 1 f r X S E t
 freck 1 f r E k
@@ -5488,13 +5487,13 @@ freddye 10 f r E d i
 frede 1 f r i d
 fredell 10 f r E d x l
 fredella 10 f r E d E l x
-fredenburg 100 f r i d x n b R g
-fredericksburg 100 f r E d r X k s b R g
-fredericksen 1000 f r E d R X k s x n
-frederickson 1000 f r E d R X k s x n
+fredenburg 100 f r i d x n b x r g
+fredericksburg 100 f r E d r X k s b x r g
+fredericksen 1000 f r E d x r X k s x n
+frederickson 1000 f r E d x r X k s x n
 frederika 10 f r e d E r i k x
-frederiksen 1000 f r E d R X k s x n
-frederking 102 f r E d R k I G
+frederiksen 1000 f r E d x r X k s x n
+frederking 102 f r E d x r k I G
 fredette 1 f r X d E t
 frediani 10 f r E d i a n i
 fredin 10 f r E d X n
@@ -5508,12 +5507,12 @@ fredrickson 100 f r E d r X k s x n
 fredriksen 10 f r X d r I k s x n
 fredrikson 100 f r E d r X k s x n
 free 1 f r i
-freeberg 10 f r i b R g
+freeberg 10 f r i b x r g
 freebie 10 f r i b i
-freeborn 10 f r i b R n
-freeburg 10 f r i b R g
-freeburn 12 f r i b R n
-freedenberg 120 f r i d E n b R g
+freeborn 10 f r i b x r n
+freeburg 10 f r i b x r g
+freeburn 12 f r i b R r n
+freedenberg 120 f r i d E n b x r g
 freedland 10 f r i d l x n d
 freedle 10 f r i d x l
 freedman 10 f r i d m x n
@@ -5524,11 +5523,11 @@ freehand 12 f r i h A n d
 freehling 10 f r i l X G
 freehoff 10 f r i h @ f
 freehold 12 f r i h o l d
-freeholder 120 f r i h o l d R
+freeholder 120 f r i h o l d x r
 freel 1 f r i l
 freelance 12 f r i l A n s
-freelancer 120 f r i l A n s R
-freeloader 120 f r i l o d R
+freelancer 120 f r i l A n s x r
+freeloader 120 f r i l o d x r
 freelove 12 f r i l H v
 freely 10 f r i l i
 freeman 10 f r i m x n
@@ -5536,42 +5535,42 @@ freemason 110 f r i m e s x n
 freemasonry 1100 f r i m e s x n r i
 freemen 10 f r i m E n
 freemont 12 f r i m @ n t
-freemyer 100 f r i m i R
+freemyer 100 f r i m i x r
 freen 1 f r i n
 freeney 10 f r i n i
 freeny 10 f r i n i
 freeport 12 f r i p c r t
-freer 10 f r i R
+freer 10 f r i x r
 freese 1 f r i z
 freest 10 f r i X s t
 freestanding 120 f r i s t A n d X G
 freestone 12 f r i s t o n
 freet 1 f r i t
-freethinker 110 f r i T I G k R
+freethinker 110 f r i T I G k x r
 freeware 12 f r i w E r
 freeway 12 f r i w e
 freewheeling 120 f r i w i l X G
 freewing 10 f r i w X G
 freeze 1 f r i z
-freezer 10 f r i z R
+freezer 10 f r i z x r
 fregeau 1 f r X Z o
 fregia 100 f r i J i x
 fregoso 10 f r E g o s o
 frei 1 f r Y
 freia 10 f r i x
-freiberg 10 f r Y b R g
-freiberger 100 f r Y b R g R
-freiburger 100 f r Y b R g R
+freiberg 10 f r Y b x r g
+freiberger 100 f r Y b x r g x r
+freiburger 100 f r Y b x r g x r
 freid 1 f r i d
 freidan 10 f r i d x n
 freidel 10 f r Y d x l
 freidman 10 f r Y d m x n
 freidy 10 f r i d i
-freier 10 f r e R
-freiermuth 100 f r Y R m u T
+freier 10 f r e x r
+freiermuth 100 f r Y x r m u T
 freight 1 f r e t
-freighter 10 f r e t R
-freightliner 120 f r e t l Y n R
+freighter 10 f r e t x r
+freightliner 120 f r e t l Y n x r
 freightway 12 f r e t w e
 freiheit 12 f r Y h Y t
 freije 1 f r i J
@@ -5611,15 +5610,15 @@ frere 1 f r E r
 frerichs 10 f r E r X k s
 frericks 10 f r E r X k s
 frerika 100 f r E r X k x
-frerking 10 f r R k X G
+frerking 10 f r R r k X G
 fresco 10 f r E s k o
 frese 1 f r i z
 fresenius 100 f r x s i n i x s
 fresh 1 f r E S
 freshbake 12 f r E S b e k
 freshen 10 f r E S x n
-freshener 100 f r E S x n R
-fresher 10 f r E S R
+freshener 100 f r E S x n x r
+fresher 10 f r E S x r
 freshest 10 f r E S X s t
 freshkill 12 f r E S k I l
 freshley 10 f r E S l i
@@ -5628,44 +5627,44 @@ freshman 10 f r E S m x n
 freshmen 10 f r E S m X n
 freshness 10 f r E S n X s
 freshour 10 f r E s W r
-freshwater 120 f r E S w c t R
+freshwater 120 f r E S w c t x r
 fresno 10 f r E z n o
 fresquez 1 f r e s k w E z
 freston 10 f r E s t x n
 fret 1 f r E t
 frett 1 f r E t
-fretter 10 f r E t R
+fretter 10 f r E t x r
 fretwell 12 f r E t w E l
 fretz 1 f r E t s
 freud 1 f r O d
-freudenberg 100 f r O d x n b R g
+freudenberg 100 f r O d x n b x r g
 freudenthal 100 f r O d X n T x l
 freudian 100 f r u d i x n
 freund 1 f r u n d
 freundlich 10 f r O n d l X k
-frevert 10 f r E v R t
+frevert 10 f r E v x r t
 frew 1 f r u
 frewen 10 f r u x n
 frewin 10 f r u X n
 frey 1 f r e
 freya 10 f r e x
-freyer 10 f r e R
-freyermuth 100 f R Y r m u T
+freyer 10 f r e x r
+freyermuth 100 f R r Y r m u T
 freyman 10 f r e m x n
-freymiller 120 f r e m I l R
+freymiller 120 f r e m I l x r
 freyne 1 f r e n
 freyre 1 f r E r
 freytag 10 f r e t x g
 frezza 10 f r E z x
-friar 10 f r Y R
-friary 100 f r Y R i
+friar 10 f r Y x r
+friary 100 f r Y x r i
 frias 10 f r i x z
-friberg 10 f r Y b R g
+friberg 10 f r Y b x r g
 fribourg 12 f r Y b c r g
 fricano 10 f r i k a n o
 frick 1 f r I k
 fricke 1 f r I k
-fricker 10 f r I k R
+fricker 10 f r I k x r
 frickey 10 f r I k i
 friction 10 f r I k S x n
 frictionless 100 f r I k S x n l X s
@@ -5682,18 +5681,18 @@ fridson 10 f r I d s x n
 frie 1 f r Y
 friebel 10 f r i b x l
 friedan 10 f r i d x n
-friedberg 10 f r Y d b R g
+friedberg 10 f r Y d b x r g
 friede 1 f r i d
 friedel 10 f r i d x l
 frieden 10 f r i d x n
-friedenberg 100 f r i d x n b R g
-frieder 10 f r Y d R
-friederich 100 f r i d R X k
+friedenberg 100 f r i d x n b x r g
+frieder 10 f r Y d x r
+friederich 100 f r i d x r X k
 friedhelm 12 f r i d h E l m
 friedhoff 12 f r i d h @ f
 friedl 10 f r i d x l
 friedland 10 f r i d l x n d
-friedlander 100 f r i d l x n d R
+friedlander 100 f r i d l x n d x r
 friedley 10 f r i d l i
 friedli 12 f r i d l i
 friedline 12 f r i d l Y n
@@ -5707,17 +5706,17 @@ friedt 1 f r i d t
 friel 1 f r i l
 frieman 10 f r i m x n
 friend 1 f r E n d
-friendlier 100 f r E n d l i R
+friendlier 100 f r E n d l i x r
 friendliest 100 f r E n d l i x s t
 friendliness 100 f r E n d l i n X s
 friendly 10 f r E n d l i
 friendship 10 f r E n d S X p
-frier 10 f r Y R
+frier 10 f r Y x r
 frierson 10 f r I r s x n
 friese 1 f r i z
 friesen 10 f r i s x n
 friesenhahn 100 f r i s X n h x n
-friesner 10 f r i s n R
+friesner 10 f r i s n x r
 frieson 10 f r i z x n
 friess 1 f r i s
 friesz 1 f r i S
@@ -5739,7 +5738,7 @@ friley 10 f r I l i
 frill 1 f r I l
 frilly 10 f r I l i
 fringe 1 f r I n J
-fringer 10 f r I n J R
+fringer 10 f r I n J x r
 frink 1 f r I G k
 friona 10 f r i o n x
 frisa 10 f r i z x
@@ -5752,7 +5751,7 @@ frisco 10 f r i s k o
 frisella 10 f r X s E l x
 frishman 10 f r I S m x n
 frisina 10 f r i s i n x
-frisinger 100 f r I s X n J R
+frisinger 100 f r I s X n J x r
 frisk 1 f r I s k
 friske 1 f r I s k
 friskin 10 f r I s k X n
@@ -5761,7 +5760,7 @@ frison 10 f r I s x n
 frist 1 f r I s t
 fristoe 10 f r I s t o
 fritch 1 f r I C
-fritcher 10 f r I C R
+fritcher 10 f r I C x r
 fritchman 10 f r I C m x n
 frites 1 f r i t s
 frith 1 f r I T
@@ -5769,15 +5768,15 @@ frito 10 f r i t o
 frits 1 f r I t s
 fritsch 1 f r I C
 fritsche 1 f r I C
-fritter 10 f r I t R
+fritter 10 f r I t x r
 fritts 1 f r I t s
 fritz 1 f r I t s
 fritze 1 f r I t z
 fritzen 10 f r I t z x n
 fritzi 10 f r i t z i
 fritzie 10 f r I t z i
-fritzinger 100 f r I t z X G R
-fritzler 10 f r I t s l R
+fritzinger 100 f r I t z X G x r
+fritzler 10 f r I t s l x r
 fritzsche 1 f r I t z S
 frivolity 100 f r X v @ l X t i
 frivolous 100 f r I v x l x s
@@ -5789,9 +5788,9 @@ frizzell 10 f r I z x l
 frizzle 10 f r I z x l
 frizzled 10 f r I z X l d
 fro 1 f r o
-froberg 10 f r o b R g
+froberg 10 f r o b x r g
 frock 1 f r @ k
-froder 10 f r o d R
+froder 10 f r o d x r
 frodo 12 f r o d o
 froedge 1 f r o J
 froehlich 10 f r o l X k
@@ -5807,20 +5806,20 @@ froh 1 f r o
 frohlich 10 f r o l X k
 frohman 10 f r o m x n
 frohn 1 f r @ n
-frohnmayer 120 f r c n m Y R
+frohnmayer 120 f r c n m Y x r
 froio 100 f r o i o
 frolic 10 f r @ l X k
 frolicking 100 f r @ l X k X G
 frolo 10 f r o l o
 from 1 f r H m
 froman 10 f r o m x n
-frombuger 120 f r o m b y u g R
+frombuger 120 f r o m b y u g x r
 frome 1 f r o m
-fromer 10 f r o m R
+fromer 10 f r o m x r
 fromm 1 f r @ m
 fromme 1 f r @ m
 frommelt 10 f r @ m X l t
-frommer 10 f r @ m R
+frommer 10 f r @ m x r
 fromstein 12 f r @ m s t i n
 fronczak 10 f r @ n C A k
 frond 1 f r @ n d
@@ -5832,10 +5831,10 @@ front 1 f r H n t
 frontage 10 f r H n t X J
 frontal 10 f r H n t x l
 frontera 10 f r o n t E r x
-fronterhouse 102 f r H n t R h W s
+fronterhouse 102 f r H n t x r h W s
 frontiere 1 f r @ n t y E r
 frontline 12 f r H n t l Y n
-frontrunner 120 f r H n t r H n R
+frontrunner 120 f r H n t r H n x r
 frontz 1 f r @ n t s
 frosch 1 f r @ S
 fross 1 f r @ s
@@ -5849,13 +5848,13 @@ frothiness 100 f r @ T i n X s
 frothingham 102 f r @ T X G h A m
 frothy 10 f r @ T i
 frown 1 f r W n
-frownfelter 120 f r W n f E l t R
+frownfelter 120 f r W n f E l t x r
 froylan 10 f r O l x n
 froze 1 f r o z
 frozen 10 f r o z x n
-frucher 10 f r u k R
+frucher 10 f r u k x r
 fruchey 10 f r H C i
-fruchter 10 f r H k t R
+fruchter 10 f r H k t x r
 fruchtman 10 f r H k t m x n
 fructose 12 f r H k t o s
 frueh 1 f r u
@@ -5886,17 +5885,17 @@ frustratingly 1200 f r H s t r e t X G l i
 frustration 10 f r x s t r e S x n
 frutchey 10 f r H C i
 fruth 1 f r u T
-frutiger 100 f r H t X g R
+frutiger 100 f r H t X g x r
 fry 1 f r Y
-fryar 10 f r Y R
-fryberger 100 f r Y b R g R
+fryar 10 f r Y x r
+fryberger 100 f r Y b x r g x r
 frye 1 f r Y
-fryer 10 f r Y R
+fryer 10 f r Y x r
 fryling 10 f r Y l X G
 fryman 10 f r Y m x n
 frymire 1 f r X m Y r
 fryrear 12 f r Y r I r
-frysinger 100 f r I s X n J R
+frysinger 100 f r I s X n J x r
 fs 11 E f E s
 fsi 1 f s i
 fthenakis 10 f T E n a k X s
@@ -5907,11 +5906,11 @@ fucci 10 f u C i
 fuchs 1 f y u k s
 fuchsias 10 f y u S x z
 fuck 1 f H k
-fucker 10 f H k R
+fucker 10 f H k x r
 fuckin 10 f H k X n
 fudala 10 f u d a l x
 fuddles 10 f U d X l z
-fuddrucker 100 f H d r x k R
+fuddrucker 100 f H d r x k x r
 fuddy 10 f H d i
 fudge 1 f H J
 fudgy 10 f H J i
@@ -5926,20 +5925,20 @@ fuente 12 f w E n t e
 fuentez 12 f w E n t e z
 fuer 1 f y u r
 fuerst 1 f w E r s t
-fuerstenberg 100 f U r s t x n b R g
-fuerth 1 f w R T
+fuerstenberg 100 f U r s t x n b x r g
+fuerth 1 f w R r T
 fugard 12 f y u g a r d
 fugate 10 f H g e t
 fugazy 100 f y u g x z i
 fuge 1 f y u J
-fugere 10 f y u g R
+fugere 10 f y u g x r
 fugett 10 f y u J X t
 fugitive 100 f y u J X t X v
 fugitt 10 f y u J X t
 fugotsten 100 f y u g @ t s t E n
 fugue 1 f y u g
 fuhr 1 f U r
-fuhrer 10 f U r R
+fuhrer 10 f U r x r
 fuhrman 10 f U r m x n
 fuhrmann 10 f U r m x n
 fuhs 1 f H s
@@ -5972,42 +5971,42 @@ fukushima 10 f u k u S i m x
 fukuyama 2210 f u k u y a m x
 fulani 210 f u l a n i
 fulbright 12 f U l b r Y t
-fulcher 10 f U l C R
+fulcher 10 f U l C x r
 fulco 10 f U l k o
 fulcrum 10 f U l k r x m
 fuld 1 f U l d
-fulenwider 1000 f y u l X n w Y d R
-fulfer 10 f U l f R
+fulenwider 1000 f y u l X n w Y d x r
+fulfer 10 f U l f x r
 fulfil 1 f U l f I l
 fulfill 1 f U l f I l
 fulfillment 10 f U l f I l m x n t
-fulford 10 f U l f R d
+fulford 10 f U l f x r d
 fulgencio 100 f x l J E n s i o
 fulgham 10 f H l g x m
 fulghum 10 f H l g x m
 fulginiti 2010 f U l J X n I t i
 fulk 1 f H l k
-fulkerson 100 f H l k R s x n
+fulkerson 100 f H l k x r s x n
 full 1 f U l
 fullam 10 f U l x m
-fullard 10 f U l R d
+fullard 10 f U l x r d
 fullback 12 f U l b A k
 fullbright 12 f U l b r Y t
 fullen 10 f U l x n
 fullenkamp 102 f U l x n k A m p
-fullenwider 1020 f U l x n w Y d R
-fuller 10 f U l R
-fullerton 100 f U l R t x n
+fullenwider 1020 f U l x n w Y d x r
+fuller 10 f U l x r
+fullerton 100 f U l x r t x n
 fullfare 12 f U l f E r
 fullilove 10 f u l i l o v i
 fullington 100 f U l X G t x n
 fullman 10 f U l m x n
-fullmer 10 f U l m R
+fullmer 10 f U l m x r
 fullness 10 f U l n X s
 fulltime 12 f U l t Y m
 fullwood 12 f U l w U d
 fully 10 f U l i
-fulmer 10 f H l m R
+fulmer 10 f H l m x r
 fulminate 102 f U l m X n e t
 fulmore 10 f U l m c r
 fulop 10 f u l x p
@@ -6015,10 +6014,10 @@ fulp 1 f U l p
 fulsome 10 f U l s x m
 fults 1 f U l t s
 fultz 1 f U l t s
-fulwider 100 f H l w Y d R
-fulwiler 100 f H l w Y l R
+fulwider 100 f H l w Y d x r
+fulwiler 100 f H l w Y l x r
 fulwood 1 f x l w U d
-fumaroles 102 f y u m R o l z
+fumaroles 102 f y u m x r o l z
 fumble 10 f H m b x l
 fumbled 10 f H m b X l d
 fumbles 10 f H m b X l z
@@ -6044,15 +6043,15 @@ fundacion 10 f x n d e S x n
 fundamental 2010 f H n d x m E n t x l
 fundamentalism 201020 f H n d x m E n t x l I z x m
 fundamentally 20100 f H n d x m E n t x l i
-funder 10 f H n d R
-funderburg 100 f H n d R b R g
-funderburk 100 f H n d R b R k
-funderburke 102 f H n d R b R k
+funder 10 f H n d x r
+funderburg 100 f H n d x r b x r g
+funderburk 100 f H n d x r b x r k
+funderburke 102 f H n d x r b R r k
 fundora 10 f u n d c r x
-fundraiser 120 f H n d r e z R
+fundraiser 120 f H n d r e z x r
 fundraising 120 f H n d r e s X G
-funeral 100 f y u n R x l
-funerary 1000 f y u n R x r i
+funeral 100 f y u n x r x l
+funerary 1000 f y u n x r x r i
 funes 1 f y u n z
 fung 1 f H G
 fungal 10 f H G g x l
@@ -6063,12 +6062,12 @@ fungus 10 f H G g x s
 funicello 2010 f H n X C E l o
 funk 1 f H G k
 funke 1 f H G k
-funkhouser 120 f H G k h W s R
+funkhouser 120 f H G k h W s x r
 funky 10 f H G k i
 funnel 10 f H n x l
 funnell 10 f H n x l
 funnest 10 f H n X s t
-funnier 100 f H n i R
+funnier 100 f H n i x r
 funniest 100 f H n i x s t
 funniness 100 f H n i n X s
 funny 10 f H n i
@@ -6078,84 +6077,84 @@ fuoco 10 f u o k o
 fuoss 1 f u s
 fuqua 10 f u k w x
 fuquay 10 f u k e
-fur 1 f R
-furash 1 f y R A S
-furbee 12 f R b i
-furber 10 f R b R
-furbish 10 f R b X S
-furbush 12 f R b U S
-furby 10 f R b i
-furches 1 f R S i z
-furer 10 f y U r R
+fur 1 f R r
+furash 1 f y x r A S
+furbee 12 f R r b i
+furber 10 f R r b x r
+furbish 10 f R r b X S
+furbush 12 f R r b U S
+furby 10 f R r b i
+furches 1 f x r S i z
+furer 10 f y U r x r
 furey 10 f y U r i
 furfaro 10 f U r f a r o
-furgason 100 f R g x s x n
-furgerson 100 f R g R s x n
-furgeson 100 f R g X s x n
+furgason 100 f R r g x s x n
+furgerson 100 f R r g x r s x n
+furgeson 100 f R r g X s x n
 furia 100 f y U r i x
 furini 10 f U r i n i
 furino 10 f U r i n o
 furious 100 f y U r i x s
-furiouser 1000 f y U r i x s R
+furiouser 1000 f y U r i x s x r
 furiously 1000 f y U r i x s l i
-furlan 10 f R l x n
-furlaud 1 f R l o
-furlett 1 f R l E t
-furlong 12 f R l @ G
-furlough 10 f R l o
-furlow 12 f R l o
-furman 12 f R m A n
-furmark 12 f R m a r k
-furnace 10 f R n x s
-furnaces 120 f R n H s X z
+furlan 10 f R r l x n
+furlaud 1 f x r l o
+furlett 1 f x r l E t
+furlong 12 f R r l @ G
+furlough 10 f R r l o
+furlow 12 f R r l o
+furman 12 f R r m A n
+furmark 12 f R r m a r k
+furnace 10 f R r n x s
+furnaces 120 f R r n H s X z
 furnari 10 f U r n a r i
-furnas 10 f R n x s
-furner 10 f R n R
-furness 10 f R n X s
-furney 10 f R n i
-furnish 10 f R n X S
-furniss 1 f R n I s
-furniture 100 f R n X C R
+furnas 10 f R r n x s
+furner 10 f R r n x r
+furness 10 f R r n X s
+furney 10 f R r n i
+furnish 10 f R r n X S
+furniss 1 f x r n I s
+furniture 100 f R r n X C x r
 furno 10 f U r n o
 furor 10 f y U r c r
-furr 1 f R
-furrer 10 f R R
-furrh 1 f R
-furrier 100 f R i R
-furrow 10 f R o
-furry 10 f R i
-furse 1 f R s
-furst 1 f R s t
-furstenberg 100 f R s t x n b R g
+furr 1 f R r
+furrer 10 f R r x r
+furrh 1 f R r
+furrier 100 f R r i x r
+furrow 10 f H r o
+furry 10 f R r i
+furse 1 f R r s
+furst 1 f R r s t
+furstenberg 100 f R r s t x n b x r g
 furtado 10 f U r t a d o
-furtak 10 f R t x k
-furtaw 10 f R t c
-furth 1 f R T
-further 10 f R D R
-furtherance 100 f R T R x n s
-furthermore 102 f R D R m c r
-furthest 10 f R T X s t
-furtick 10 f R t X k
-furtive 10 f R t X v
-furtively 100 f R t X v l i
+furtak 10 f R r t x k
+furtaw 10 f R r t c
+furth 1 f R r T
+further 10 f R r D x r
+furtherance 100 f R r T x r x n s
+furthermore 102 f R r D x r m c r
+furthest 10 f R r T X s t
+furtick 10 f R r t X k
+furtive 10 f R r t X v
+furtively 100 f R r t X v l i
 furukawa 10 f U r u k a w x
-furuta 10 f R u t x
+furuta 10 f x r u t x
 furuya 10 f U r u y x
 fury 10 f y U r i
 fusaro 10 f u s a r o
 fusco 10 f u s k o
 fuse 1 f y u z
 fuselage 102 f y u s x l a J
-fuselier 100 f y u s l i R
+fuselier 100 f y u s l i x r
 fusible 100 f y u z X b x l
 fusillade 102 f y u s X l e d
 fusilli 10 f y u s I l i
-fusner 10 f u z n R
+fusner 10 f u z n x r
 fuson 10 f u s x n
 fuss 1 f H s
 fussell 10 f H s x l
 fusselman 100 f H s x l m x n
-fussner 10 f H s n R
+fussner 10 f H s n x r
 fussy 10 f H s i
 fust 1 f H s t
 fustat 10 f H s t A t
@@ -6164,42 +6163,42 @@ fustok 10 f H s t @ k
 fuston 10 f H s t x n
 fusty 12 f H s t i
 futch 1 f H C
-futher 10 f H D R
+futher 10 f H D x r
 futile 10 f y u t Y l
 futility 100 f y u t I l X t i
 futon 10 f u t @ n
 futral 10 f H t r x l
 futrell 1 f y u t r E l
-futterman 100 f H t R m x n
-future 10 f y u C R
-futurism 1020 f y u C R I z x m
-futurist 100 f y u C R X s t
-futuristic 2010 f y u C R I s t X k
+futterman 100 f H t x r m x n
+future 10 f y u C x r
+futurism 1020 f y u C x r I z x m
+futurist 100 f y u C x r X s t
+futuristic 2010 f y u C x r I s t X k
 fuzes 10 f y u z X z
 fuzz 1 f H z
-fuzzier 100 f H z i R
+fuzzier 100 f H z i x r
 fuzzy 10 f H z i
 fye 1 f Y
 fyfe 1 f Y f
 fyffe 1 f Y f
 fyffes 1 f I f s
-fyi 112010 f c r y c r I n f R m e S x n
+fyi 112010 f c r y c r I n f x r m e S x n
 fyke 1 f Y k
 fyock 1 f y @ k
-fyodor 10 f y o d R
-fyodorov 102 f y o d R @ v
+fyodor 10 f y o d x r
+fyodorov 102 f y o d x r @ v
 g 1 J i
 g'vanni's 2010 J i o v a n i z
 ga 1 g a
 gaal 1 g a l
 gaar 1 g a r
-gaarder 10 g a r d R
+gaarder 10 g a r d x r
 gab 1 g A b
 gaba 10 g a b x
 gabaldon 1 g a b a l d @ n
 gabay 10 g A b e
 gabbard 1 g x b a r d
-gabbert 10 g A b R t
+gabbert 10 g A b x r t
 gabbro 10 g A b r o
 gabbroic 10 g A b r o X k
 gabby 10 g A b i
@@ -6208,22 +6207,22 @@ gabeira 10 g x b e r x
 gabel 1 g x b E l
 gabele 10 g x b E l e
 gabelli 10 g x b E l i
-gaber 10 g e b R
-gabert 10 g A b R t
+gaber 10 g e b x r
+gabert 10 g A b x r t
 gabhart 12 g A b h a r t
 gable 10 g e b x l
 gabled 10 g e b X l d
-gabler 100 g e b x l R
+gabler 100 g e b x l x r
 gables 10 g e b X l z
 gabor 1 g x b c r
-gaboriault 1000 g A b R i o
+gaboriault 1000 g A b x r i o
 gaboury 100 g A b U r i
 gabrall 10 g e b r x l
 gabrielli 2012 g a b r i E l i
 gabrielsen 100 g A b r i l s x n
 gabrielson 100 g A b r i l s x n
 gabrowny 10 g x b r W n i
-gabrys 100 g A b R i z
+gabrys 100 g A b x r i z
 gaby 10 g A b i
 gaccione 12 g a k C o n i
 gacek 12 g a C E k
@@ -6254,18 +6253,18 @@ gaea 10 g i x
 gaebel 10 g E b x l
 gaede 1 g i d
 gaelic 10 g e l X k
-gaertner 10 g E r t n R
+gaertner 10 g E r t n x r
 gaeta 10 g i t x
 gaetano 10 g Y t a n o
 gaeth 1 g i T
 gaetz 1 g i t s
-gaf 1 g a f
-gaff 1 g a f
-gaffe 1 g a f
+gaf 1 g Aa f
+gaff 1 g Aa f
+gaffe 1 g Aa f
 gaffey 10 g A f i
 gaffin 10 g A f X n
 gaffney 10 g A f n i
-gafford 10 g A f R d
+gafford 10 g A f x r d
 gag 1 g A g
 gaga 12 g a g H
 gagan 10 g e g x n
@@ -6273,7 +6272,7 @@ gagarin 10 g x g A r X n
 gage 1 g e J
 gagel 10 g A g x l
 gagen 10 g A g x n
-gager 10 g e g R
+gager 10 g e g x r
 gaggle 10 g A g x l
 gagliano 10 g a g l i a n o
 gagliardi 10 g a g l i a r d i
@@ -6281,8 +6280,8 @@ gagliardo 10 g a g l i a r d o
 gaglio 100 g A g l i o
 gaglione 10 g a g l i o n i
 gagne 10 g e n i
-gagner 10 g A g n R
-gagnier 100 g A g n i R
+gagner 10 g A g n x r
+gagnier 100 g A g n i x r
 gagnon 10 g A n y x n
 gahagan 10 g a h a g a n
 gahan 10 g A h x n
@@ -6293,27 +6292,27 @@ gahr 1 g a r
 gai 1 g e
 gaia 10 g Y x
 gaidar 12 g Y d a r
-gaier 10 g e R
+gaier 10 g e x r
 gaige 1 g e J
 gailey 10 g e l i
-gaillard 10 g e l R d
+gaillard 10 g e l x r d
 gain 1 g e n
-gainer 10 g e n R
+gainer 10 g e n x r
 gainesville 12 g e n z v I l
 gainey 10 g e n i
 gainful 10 g e n f x l
 gainfully 100 g e n f x l i
-gainor 10 g e n R
+gainor 10 g e n x r
 gainous 10 g e n x s
-gainsboro 100 g e n z b R o
+gainsboro 100 g e n z b x r o
 gainsco 10 g e n s k o
 gair 1 g E r
-gaiser 10 g e z R
+gaiser 10 g e z x r
 gait 1 g e t
 gaitan 21 g Y t a n
-gaiter 10 g e t R
-gaither 10 g e T R
-gaithersburg 100 g e T R z b R g
+gaiter 10 g e t x r
+gaither 10 g e T x r
+gaithersburg 100 g e T x r z b x r g
 gaitskill 11 g e t s k I l
 gajda 10 g Y d x
 gajewski 10 g Y E f s k i
@@ -6331,7 +6330,7 @@ galanis 10 g x l a n X s
 galanos 10 g x l a n o s
 galant 10 g a l x n t
 galante 10 g a l a n t i
-galanter 10 g x l A n t R
+galanter 10 g x l A n t x r
 galanti 10 g x l A n t i
 galapagos 100 g x l a p x g o z
 galarneau 102 g A l a r n o
@@ -6358,14 +6357,14 @@ galef 10 g A l x f
 galena 10 g x l i n x
 galenical 100 g x l E n X k x l
 galentine 10 g a l E n t i n i
-galer 10 g e l R
-galeria 2010 g A l R i x
-galeries 100 g A l R i z
-galernter 10 g x l R n t R
-galesburg 10 g e l z b R g
+galer 10 g e l x r
+galeria 2010 g A l x r i x
+galeries 100 g A l x r i z
+galernter 10 g x l R r n t x r
+galesburg 10 g e l z b x r g
 galesi 10 g x l E s i
 galey 10 g e l i
-galford 10 g A l f R d
+galford 10 g A l f x r d
 galgano 10 g a l g a n o
 gali 10 g a l i
 galiano 10 g a l i a n o
@@ -6387,10 +6386,10 @@ galitsin 10 g x l I t s X n
 galka 10 g A l k x
 gall 1 g c l
 galla 10 g A l x
-gallacher 100 g A l x k R
-gallager 100 g c l X J R
+gallacher 100 g A l x k x r
+gallager 100 g c l X J x r
 gallahan 100 g A l x h A n
-gallaher 100 g A l x h R
+gallaher 100 g A l x h x r
 gallamore 10 g a l a m c r
 galland 10 g A l x n d
 gallant 10 g A l x n t
@@ -6400,7 +6399,7 @@ gallardo 10 g a l a r d o
 gallatin 100 g A l x t X n
 gallaudet 100 g A l x d E t
 gallaway 102 g c l x w e
-gallbladder 120 g c l b l A d R
+gallbladder 120 g c l b l A d x r
 galle 1 g e l
 gallego 10 g a l E g o
 gallegos 100 g A l X g o z
@@ -6408,10 +6407,10 @@ gallemore 10 g a l E m c r
 gallen 10 g c l x n
 gallentine 10 g a l E n t i n i
 galleon 100 g A l i x n
-galler 10 g c l R
-gallerani 10 g a l R a n i
-galleria 2010 g A l R i x
-gallery 100 g A l R i
+galler 10 g c l x r
+gallerani 10 g a l x r a n i
+galleria 2010 g A l x r i x
+gallery 100 g A l x r i
 gallet 10 g A l X t
 galletti 10 g a l E t i
 galley 10 g A l i
@@ -6421,14 +6420,14 @@ galliano 10 g a l i a n o
 gallic 10 g A l X k
 gallick 10 g A l X k
 gallien 1 g x l i n
-gallier 100 g A l i R
+gallier 100 g A l i x r
 galligan 100 g A l X g x n
-galliher 100 g A l X h R
+galliher 100 g A l X h x r
 gallik 10 g A l X k
-gallimard 100 g A l X m R d
+gallimard 100 g A l X m x r d
 gallimore 10 g a l i m c r
 gallina 10 g a l i n x
-gallinger 100 g c l X G R
+gallinger 100 g c l X G x r
 gallinsky 10 g x l I n s k i
 gallion 10 g A l y x n
 gallium 100 g A l i x m
@@ -6454,8 +6453,8 @@ galore 1 g x l c r
 galosh 1 g x l @ S
 galotti 10 g x l @ t i
 galpin 10 g A l p X n
-galster 10 g A l s t R
-galsworthy 120 g A l z w R D i
+galster 10 g A l s t x r
+galsworthy 120 g A l z w R r D i
 galt 1 g c l t
 galton 10 g A l t x n
 galudet 201 g A l y u d E t
@@ -6477,14 +6476,14 @@ gamal 1 g x m a l
 gamba 10 g A m b x
 gambale 10 g a m b a l i
 gambardella 10 g a m b a r d E l x
-gamber 10 g A m b R
+gamber 10 g A m b x r
 gambia 100 g A m b i x
 gambill 1 g x m b I l
 gambino 10 g A m b i n o
 gambit 10 g A m b X t
 gamble 10 g A m b x l
 gambled 10 g A m b X l d
-gambler 10 g A m b l R
+gambler 10 g A m b l x r
 gambles 10 g A m b X l z
 gamblin 10 g A m b l X n
 gamboa 10 g a m b o x
@@ -6497,13 +6496,13 @@ gamco 10 g A m k o
 game 1 g e m
 gameboy 12 g e m b O
 gamecock 12 g e m k c k
-gamekeeper 120 g e m k i p R
+gamekeeper 120 g e m k i p x r
 gamel 10 g a m x l
 gamelin 100 g A m X l X n
 gamello 10 g x m E l o
 gamely 10 g e m l i
 gameplay 12 g e m p l e
-gamer 10 g e m R
+gamer 10 g e m x r
 gameshow 12 g e m S o
 gamesman 12 g e m z m A n
 gamesmanship 102 g e m z m x n S I p
@@ -6524,8 +6523,8 @@ gammill 10 g A m X l
 gammon 10 g A m x n
 gamons 10 g A m x n z
 gamp 1 g A m p
-gamper 10 g A m p R
-gamsakhurdia 100 g A m s x k R d i x
+gamper 10 g A m p x r
+gamsakhurdia 100 g A m s x k R r d i x
 gamunde 1 g x m u n d
 gamut 10 g A m x t
 gan 1 g A n
@@ -6539,7 +6538,7 @@ ganda 10 g A n d x
 gandalf 10 g A n d c l f
 gandara 10 g a n d a r x
 gandee 10 g A n d i
-gander 10 g A n d R
+gander 10 g A n d x r
 gandhi 10 g a n d i
 gandolfi 10 g a n d o l f i
 gandolfo 10 g a n d o l f o
@@ -6548,11 +6547,11 @@ ganem 10 g A n X m
 ganes 1 g e n z
 ganey 10 g e n i
 gang 1 g A G
-gangbanger 100 g A G b A G g R
-gangbuster 120 g A G b H s t R
+gangbanger 100 g A G b A G g x r
+gangbuster 120 g A G b H s t x r
 gange 1 g A n J
 gangemi 10 g a G g E m i
-ganger 10 g A G R
+ganger 10 g A G x r
 gangi 10 g A n J i
 gangl 10 g A G g x l
 ganglia 100 g A G g l i a
@@ -6561,7 +6560,7 @@ gangloff 10 g A G g l @ f
 gangly 10 g A G l i
 gangplank 12 g A G p l A G k
 gangsta 10 g A G s t x
-gangwer 10 g A G w R
+gangwer 10 g A G w x r
 ganic 10 g A n X k
 ganim 10 g A n X m
 ganis 10 g A n X s
@@ -6573,15 +6572,15 @@ gano 10 g a n o
 ganoe 10 g A n o
 ganong 10 g A n @ G
 gansen 10 g A n s x n
-ganser 10 g A n s R
+ganser 10 g A n s x r
 ganske 1 g A n s k
 ganson 10 g A n s x n
-ganster 10 g A n s t R
+ganster 10 g A n s t x r
 gant 1 g A n t
 gantenbein 100 g A n t X n b Y n
-ganter 10 g A n t R
+ganter 10 g A n t x r
 gantlet 10 g c n t l X t
-gantner 10 g A n t n R
+gantner 10 g A n t n x r
 gantos 10 g A n t o s
 gantry 10 g A n t r i
 gantt 1 g A n t
@@ -6590,7 +6589,7 @@ ganus 10 g e n X s
 ganymede 102 g A n x m i d
 ganz 1 g A n z
 ganzel 10 g A n z x l
-ganzer 10 g A n z R
+ganzer 10 g A n z x r
 gao 1 g W
 gaona 10 g a o n x
 gap 1 g A p
@@ -6603,12 +6602,12 @@ gara 10 g A r x
 garabedian 20100 g A r x b i d i x n
 garafalo 10 g a r a f a l o
 garafola 10 g a r a f o l x
-garagiola 2010 g R A J i o l x
-garajda 10 g R a Z d x
+garagiola 2010 g x r A J i o l x
+garajda 10 g x r a Z d x
 garamendi 2010 g E r x m E n d i
 garand 10 g A r x n d
 garant 10 g a r x n t
-garard 1 g R a r d
+garard 1 g x r a r d
 garavaglia 100 g a r a v a g l i x
 garay 10 g A r e
 garb 1 g a r b
@@ -6617,7 +6616,7 @@ garbage 10 g a r b X J
 garbarini 10 g a r b a r i n i
 garbarino 10 g a r b a r i n o
 garbe 1 g a r b
-garber 10 g a r b R
+garber 10 g a r b x r
 garbett 10 g a r b X t
 garble 10 g a r b x l
 garbled 10 g a r b X l d
@@ -6630,7 +6629,7 @@ garces 10 g a r s E s
 garcetti 210 g a r C E t i
 garcia 210 g a r s i x
 garcon 21 g a r s o n
-garczynski 10 g R C I n s k i
+garczynski 10 g x r C I n s k i
 garda 10 g a r d x
 garde 1 g a r d
 gardea 100 g a r d i x
@@ -6638,17 +6637,17 @@ gardella 210 g a r d E l x
 garden 10 g a r d x n
 gardena 10 g a r d i n x
 gardenamerica 200100 g a r d x n x m E r X k x
-gardener 100 g a r d x n R
+gardener 100 g a r d x n x r
 gardenhire 102 g a r d x n h Y r
 gardenia 10 g a r d i n y x
 gardin 10 g a r d X n
 gardini 10 g a r d i n i
-gardinier 1000 g a r d X n i R
+gardinier 1000 g a r d X n i x r
 gardolin 100 g a r d o l X n
 garduno 10 g a r d y u n o
 gardyne 12 g a r d Y n
 gare 1 g E r
-gareau 1 g R o
+gareau 1 g x r o
 gared 10 g A r X d
 garelick 100 g A r X l X k
 garett 10 g A r X t
@@ -6659,7 +6658,7 @@ garg 1 g a r g
 gargan 10 g a r g x n
 gargano 10 g a r g a n o
 gargantuan 100 g a r g A n C u x n
-garger 10 g a r g R
+garger 10 g a r g x r
 gargill 10 g a r J X l
 gargis 10 g a r g X s
 gargiulo 100 g a r J u l o
@@ -6669,9 +6668,9 @@ gargus 10 g a r g x s
 gari 10 g a r i
 garibaldi 2010 g A r X b c l d i
 garibay 100 g A r X b e
-gariepy 10 g R i p i
+gariepy 10 g x r i p i
 garin 10 g E r X n
-garinger 100 g E r X G R
+garinger 100 g E r X G x r
 garis 10 g A r X s
 garish 10 g E r X S
 garissa 10 g x r I s x
@@ -6682,14 +6681,14 @@ garland 10 g a r l x n d
 garlic 10 g a r l X k
 garlick 10 g a r l X k
 garlicky 100 g a r l X k i
-garlinger 100 g a r l X G R
+garlinger 100 g a r l X G x r
 garlinghouse 102 g a r l X G h W s
 garlington 100 g a r l X G t x n
 garlitz 10 g a r l X t s
 garlock 10 g a r l x k
 garlow 10 g a r l o
 garman 10 g a r m x n
-garmany 10 g R m c n i
+garmany 10 g x r m c n i
 garment 10 g a r m x n t
 garmon 10 g a r m x n
 garmond 10 g a r m x n d
@@ -6698,12 +6697,12 @@ garmund 10 g a r m x n d
 garn 1 g a r n
 garneau 1 g a r n o
 garnell 1 g a r n E l
-garner 10 g a r n R
+garner 10 g a r n x r
 garnet 10 g a r n X t
 garnett 10 g a r n X t
 garney 10 g a r n i
 garnica 10 g a r n i k x
-garnier 100 g a r n i R
+garnier 100 g a r n i x r
 garnish 10 g a r n X S
 garnishment 100 g a r n X S m x n t
 garno 10 g a r n o
@@ -6715,9 +6714,9 @@ garofano 10 g a r o f a n o
 garofolo 10 g E r x f o l x
 garols 10 g A r @ l z
 garon 1 g a r @ n
-garone 1 g R o n
-garonzik 10 g R @ n z X k
-garoutte 1 g R u t
+garone 1 g x r o n
+garonzik 10 g x r @ n z X k
+garoutte 1 g x r u t
 garp 1 g a r p
 garr 1 g A r
 garrabrant 10 g a r a b r x n t
@@ -6731,14 +6730,14 @@ garrelts 10 g A r X l t s
 garren 10 g @ r x n
 garret 10 g E r X t
 garretson 100 g A r X t s x n
-garrette 1 g R E t
+garrette 1 g x r E t
 garrey 10 g A r i
 garrido 10 g a r i d o
 garriga 100 g A r X g x
 garrigan 100 g A r X g x n
 garrigues 10 g a r i g E s
 garrigus 10 g a r i g X s
-garringer 100 g A r X G R
+garringer 100 g A r X G x r
 garriott 100 g A r i x t
 garris 10 g A r X s
 garrison 100 g A r X s x n
@@ -6762,8 +6761,8 @@ garstin 10 g a r s t X n
 garstka 10 g a r s t k x
 garston 10 g a r s t x n
 garten 10 g a r t x n
-gartenberg 100 g a r t x n b R g
-garter 10 g a r t R
+gartenberg 100 g a r t x n b x r g
+garter 10 g a r t x r
 garth 1 g a r T
 garthwaite 12 g a r T w e t
 gartin 10 g a r t X n
@@ -6771,18 +6770,18 @@ gartland 10 g a r t l x n d
 gartley 10 g a r t l i
 gartman 10 g a r t m x n
 gartmore 12 g a r t m c r
-gartner 10 g a r t n R
+gartner 10 g a r t n x r
 garton 10 g a r t x n
 gartrell 10 g a r t r x l
 gartside 12 g a r t s Y d
 gartzke 1 g a r t s k
 garuda 10 g x r u d x
-garver 10 g a r v R
-garverick 100 g a r v R X k
+garver 10 g a r v x r
+garverick 100 g a r v x r X k
 garvey 10 g a r v i
 garvie 10 g a r v i
 garza 10 g a r z x
-garzarelli 1020 g a r z R E l i
+garzarelli 1020 g a r z x r E l i
 garzon 10 g a r z x n
 gas 1 g A s
 gasaway 102 g A s x w e
@@ -6795,7 +6794,7 @@ gash 1 g A S
 gasich 10 g e z X k
 gasification 20010 g A s X f X k e S x n
 gasify 202 g A s X f Y
-gasior 100 g A s i R
+gasior 100 g A s i x r
 gasiorowski 10 g x s i c r c f s k i
 gaska 10 g a s k x
 gaskamp 12 g A s k A m p
@@ -6805,7 +6804,7 @@ gaskey 12 g A s k i
 gaskill 12 g A s k I l
 gaskin 10 g A s k X n
 gaslight 10 g A s l Y t
-gasner 10 g A s n R
+gasner 10 g A s n x r
 gasohol 102 g A s x h @ l
 gasoline 102 g A s x l i n
 gaspara 10 g x s p a r x
@@ -6813,21 +6812,21 @@ gaspari 10 g a s p a r i
 gasparini 10 g a s p a r i n i
 gasparro 10 g a s p @ r o
 gaspe 10 g A s p i
-gasper 10 g A s p R
-gasperini 10 g a s p R i n i
+gasper 10 g A s p x r
+gasperini 10 g a s p x r i n i
 gasque 1 g e s k
 gassaway 100 g A s x w e
 gassee 11 g A s i
 gassen 10 g A s x n
-gasser 10 g A s R
-gassert 10 g A s R t
+gasser 10 g A s x r
+gassert 10 g A s x r t
 gassett 10 g A s X t
 gassman 10 g A s m x n
 gassmann 10 g A s m x n
-gassner 10 g A s n R
+gassner 10 g A s n x r
 gast 1 g A s t
 gastelli 10 g x s t E l i
-gaster 10 g A s t R
+gaster 10 g A s t x r
 gastilum 100 g e s t X l x m
 gastineau 102 g A s t X n o
 gastonia 100 g x s t o n i x
@@ -6838,7 +6837,7 @@ gastrointestinal 200100 g A s t r o X n t E s t x n x l
 gastronomic 210 g x s t r @ n @ m X k
 gastronomy 100 g A s t r @ n x m i
 gastroscope 102 g A s t r x s k o p
-gastrovascular 20100 g A s t r o v A s k y x l R
+gastrovascular 20100 g A s t r o v A s k y x l x r
 gastrulate 102 g A s t r x l e t
 gastrulation 2010 g A s t r x l e S x n
 gat 1 g A t
@@ -6847,25 +6846,25 @@ gatchel 10 g A C x l
 gatchell 10 g A C x l
 gate 1 g e t
 gateau 1 g a t o
-gatekeeper 120 g e t k i p R
+gatekeeper 120 g e t k i p x r
 gateley 100 g A t X l i
 gately 10 g e t l i
 gateway 12 g e t w e
 gatewood 12 g e t w U d
-gath 1 g a T
-gather 10 g A D R
-gatherer 100 g A D R R
+gath 1 g Aa T
+gather 10 g A D x r
+gatherer 100 g A D x r x r
 gathings 10 g A T X G z
-gathman 10 g a T m x n
-gathright 12 g a T r Y t
+gathman 10 g Aa T m x n
+gathright 12 g Aa T r Y t
 gatien 10 g e t y E n
 gatley 10 g A t l i
 gatliff 10 g A t l X f
 gatlin 10 g A t l X n
 gatling 10 g A t l X G
 gatoil 1 g x t O l
-gator 10 g e t R
-gatorade 102 g A t R e d
+gator 10 g e t x r
+gatorade 102 g A t x r e d
 gatos 12 g a t o s
 gatrell 10 g A t r x l
 gatsby 10 g A t s b i
@@ -6876,7 +6875,7 @@ gatti 10 g A t i
 gatton 10 g A t x n
 gattuso 10 g a t y u s o
 gatty 10 g A t i
-gatward 10 g A t w R d
+gatward 10 g A t w x r d
 gatwick 12 g A t w I k
 gatx 12 g A t E k s
 gatz 1 g A t s
@@ -6885,10 +6884,10 @@ gatzke 1 g A t s k
 gau 1 g o
 gaub 1 g c b
 gaubatz 10 g W b x t s
-gaubert 10 g W b R t
+gaubert 10 g W b x r t
 gauch 1 g c C
 gauche 1 g o S
-gaucher 10 g o S R
+gaucher 10 g o S x r
 gaucho 10 g W C o
 gaudet 1 g o d E t
 gaudette 1 g o d E t
@@ -6899,16 +6898,16 @@ gaudio 100 g c d i o
 gaudioso 10 g c d i o s o
 gaudreau 1 g o d r o
 gaudy 10 g c d i
-gauer 10 g W R
-gauerke 10 g W R k
+gauer 10 g W x r
+gauerke 10 g W x r k
 gaufman 10 g c f m x n
 gauge 1 g e J
-gauger 10 g e J R
+gauger 10 g e J x r
 gaugh 1 g c
 gaughan 10 g c x n
 gaughman 10 g c m x n
 gaughran 10 g c r x n
-gaugler 10 g c g l R
+gaugler 10 g c g l x r
 gauguin 10 g c g w X n
 gaul 1 g c l
 gaulan 10 g c l x n
@@ -6921,7 +6920,7 @@ gaullist 10 g c l X s t
 gault 1 g c l t
 gaultier 10 g o l t y e
 gaultney 10 g c l t n i
-gaumer 10 g W m R
+gaumer 10 g W m x r
 gaumond 1 g o m @ n d
 gauna 10 g c n x
 gaunce 1 g c n s
@@ -6936,7 +6935,7 @@ gaussian 100 g W s i x n
 gaustad 10 g W s t x d
 gaut 1 g c t
 gauthreaux 1 g o T r o
-gautier 100 g W t i R
+gautier 100 g W t i x r
 gautney 10 g c t n i
 gautreau 1 g o t r o
 gautreaux 1 g o t r o
@@ -6947,7 +6946,7 @@ gauze 1 g c z
 gavalda 10 g x v a l d x
 gave 1 g e v
 gavel 10 g A v x l
-gaver 10 g e v R
+gaver 10 g e v x r
 gavigan 100 g A v X g x n
 gaviotas 10 g A v i c t x z
 gaviria 100 g x v I r i x
@@ -6970,13 +6969,13 @@ gaydar 12 g e d a r
 gayden 10 g e d x n
 gaydos 10 g e d o z
 gaydosh 10 g e d x S
-gayer 10 g e R
+gayer 10 g e x r
 gayhart 12 g e h a r t
 gayheart 12 g e h a r t
 gayman 1 g e m A n
 gaymon 10 g e m x n
 gaynatie 100 g e n x t i
-gayner 10 g e n R
+gayner 10 g e n x r
 gayness 10 g e n X s
 gayshill 21 g e z h I l
 gaytan 10 g e t x n
@@ -7010,15 +7009,15 @@ gearhart 10 g I r h a r t
 gearheart 10 g I r h a r t
 gearin 10 g I r X n
 geary 10 g I r i
-gebauer 100 g E b W R
+gebauer 100 g E b W x r
 gebbia 100 J E b i x
 gebbie 10 J E b i
 gebel 10 g E b x l
-gebert 10 g E b R t
-gebhard 10 g E b h R d
+gebert 10 g E b x r t
+gebhard 10 g E b h x r d
 gebhardt 10 g E b h a r t
 gebhart 10 g E b h a r t
-gebler 100 g E b x l R
+gebler 100 g E b x l x r
 gebo 10 J e b o
 gechem 10 g E C x m
 geck 1 J E k
@@ -7038,7 +7037,7 @@ geena 10 g i n x
 geenen 10 g i n x n
 geer 1 g I r
 geerdes 1 g I r d z
-geers 10 g i R z
+geers 10 g i x r z
 geerts 1 g I r t s
 geesaman 100 g i s x m x n
 geese 1 g i s
@@ -7048,11 +7047,11 @@ geeting 10 g i t X G
 geez 1 J i z
 geeze 1 J i z
 geffen 10 g E f x n
-geffert 10 g E f R t
-geffner 10 g E f n R
-geffre 10 J E f R
-gefinor 100 g E f X n R
-gegenheimer 1000 g E g X n h Y m R
+geffert 10 g E f x r t
+geffner 10 g E f n x r
+geffre 10 J E f x r
+gefinor 100 g E f X n x r
+gegenheimer 1000 g E g X n h Y m x r
 gegg 1 J E g
 gehl 1 g E l
 gehle 10 J E h x l
@@ -7063,7 +7062,7 @@ gehr 1 J E r
 gehret 10 g E r X t
 gehrig 10 g E r X g
 gehring 10 g E r X G
-gehringer 100 g E r X G R
+gehringer 100 g E r X G x r
 gehris 10 g E r X s
 gehrke 1 J E r k
 gehrman 10 g E r m x n
@@ -7075,31 +7074,31 @@ geibel 10 g Y b x l
 geico 10 g Y k o
 geidar 12 g Y d a r
 geidel 10 g Y d x l
-geier 10 g Y R
-geiger 10 g Y g R
+geier 10 g Y x r
+geiger 10 g Y g x r
 geigle 10 g Y g x l
 geigy 10 g Y g i
 geiken 10 g Y k x n
 geil 1 g Y l
-geiler 10 g Y l R
+geiler 10 g Y l x r
 geiman 10 g Y m x n
-geimer 10 g Y m R
+geimer 10 g Y m x r
 geis 1 g Y z
 geise 1 g Y s
 geisel 10 g Y s x l
 geiselman 100 g Y s x l m x n
 geisen 10 g Y s x n
-geiser 10 g Y s R
-geisert 10 g Y s R t
+geiser 10 g Y s x r
+geisert 10 g Y s x r t
 geisha 10 g e S x
-geisinger 100 g Y s X n J R
-geisler 10 g Y s l R
-geissinger 100 g Y s X n J R
-geissler 10 g Y s l R
+geisinger 100 g Y s X n J x r
+geisler 10 g Y s l x r
+geissinger 100 g Y s X n J x r
+geissler 10 g Y s l x r
 geist 1 g Y s t
-geister 10 g Y s t R
-geiszler 10 g Y s l R
-geitner 10 g Y t n R
+geister 10 g Y s t x r
+geiszler 10 g Y s l x r
+geitner 10 g Y t n x r
 geitz 1 g Y t s
 gejdenson 100 g e d x n s x n
 gekas 10 g i k x s
@@ -7114,12 +7113,12 @@ gelatinous 100 J x l A t X n x s
 gelb 1 J E l b
 gelbard 12 g E l b a r d
 gelbart 12 g E l b a r t
-gelber 10 g E l b R
+gelber 10 g E l b x r
 gelco 10 J E l k o
-gelder 10 g E l d R
-geldermann 100 g E l d R m x n
-gelernter 10 g x l R n t R
-gelertner 10 g x l R t n R
+gelder 10 g E l d x r
+geldermann 100 g E l d x r m x n
+gelernter 10 g x l R r n t x r
+gelertner 10 g x l R r t n x r
 gelett 10 J E l X t
 gelette 1 Z X l E t
 gelfand 10 g E l f x n d
@@ -7127,20 +7126,20 @@ gelinas 100 g E l X n x z
 gelineau 100 Z E l X n o
 gell 1 J E l
 gellatly 100 J E l x t l i
-geller 10 g E l R
-gellerman 100 g E l R m x n
-gellert 10 g E l R t
+geller 10 g E l x r
+gellerman 100 g E l x r m x n
+gellert 10 g E l x r t
 gelli 10 g E l i
 gellman 10 g E l m x n
-gellner 10 g E l n R
+gellner 10 g E l n x r
 gelman 10 g E l m x n
 gelpi 10 J E l p i
-gelsinger 100 g E l s X n J R
+gelsinger 100 g E l s X n J x r
 geltz 1 g E l t s
 gelvin 10 g E l v X n
 gem 1 J E m
 gemayel 10 g x m e x l
-gemberling 100 g E m b R l X G
+gemberling 100 g E m b x r l X G
 gemco 10 J E m k o
 gemcraft 12 J E m k r A f t
 gemex 10 J E m E k s
@@ -7152,7 +7151,7 @@ gemini 102 J E m X n Y
 gemma 10 J E m x
 gemme 1 J E m
 gemmell 10 g E m x l
-gemmer 10 g E m R
+gemmer 10 g E m x r
 gemmill 10 g E m X l
 gemstone 12 J E m s t o n
 gen 1 J E n
@@ -7163,8 +7162,8 @@ genco 10 J E G k o
 gencor 12 J E n k c r
 gencorp 12 J E n k c r p
 gendarme 12 Z a n d a r m
-gender 10 J E n d R
-gendler 10 J E n d l R
+gender 10 J E n d x r
+gendler 10 J E n d l x r
 gendreau 1 Z X n d r o
 gendrisek 102 J E d r X s E k
 gendron 10 J E n d r x n
@@ -7177,30 +7176,30 @@ genelab 102 J E n x l A b
 genemedicine 10100 J E n x m E d X s X n
 genencor 102 J E n x n k c r
 genentech 102 J E n x n t E k
-general 100 J E n R x l
-generale 201 J E n R A l
+general 100 J E n x r x l
+generale 201 J E n x r A l
 generales 2010 J E n E r a l E s
-generali 2010 J E n R a l i
+generali 2010 J E n x r a l i
 generalissimo 200102 J E n E r x l I s X m o
-generalist 1000 J E n R x l X s t
-generality 20100 J E n R A l X t i
-generalization 200210 J E n R x l Y z e S x n
-generalize 1002 J E n R x l Y z
-generally 1000 J E n R x l i
-generalship 1002 J E n R x l S I p
-generate 102 J E n R e t
-generation 2010 J E n R e S x n
-generational 20100 J E n R e S x n x l
-generationally 201000 J E n R e S x n x l i
-generative 1000 J E n R x t X v
-generator 1020 J E n R e t R
-genereux 100 Z E n R o
+generalist 1000 J E n x r x l X s t
+generality 20100 J E n x r A l X t i
+generalization 200210 J E n x r x l Y z e S x n
+generalize 1002 J E n x r x l Y z
+generally 1000 J E n x r x l i
+generalship 1002 J E n x r x l S I p
+generate 102 J E n x r e t
+generation 2010 J E n x r e S x n
+generational 20100 J E n x r e S x n x l
+generationally 201000 J E n x r e S x n x l i
+generative 1000 J E n x r x t X v
+generator 1020 J E n x r e t x r
+genereux 100 Z E n x r o
 generic 10 J x n E r X k
 generically 100 J x n E r X k l i
-genero 10 J x n R o
-generosity 20100 J E n R @ s X t i
-generous 100 J E n R x s
-generously 1000 J E n R x s l i
+genero 10 J x n R r o
+generosity 20100 J E n x r @ s X t i
+generous 100 J E n x r x s
+generously 1000 J E n x r x s l i
 genesco 10 J E n E s k o
 genesee 102 J E n x s i
 genesis 100 J E n x s X s
@@ -7213,9 +7212,9 @@ geneve 1 J x n i v
 genex 10 J E n E k s
 geng 1 J E G
 gengenbach 102 g E G x n b a k
-genger 10 J E G g R
+genger 10 J E G g x r
 genghis 10 J E G h X s
-gengler 10 g E G l R
+gengler 10 g E G l x r
 genial 10 J i n y x l
 geniality 20100 J i n i A l x t i
 genicom 100 J E n X k @ m
@@ -7247,17 +7246,17 @@ genovise 100 J E n x v i z
 genpharm 12 J E n f a r m
 genrad 10 J E n r A d
 genrich 10 g E n r X k
-genscher 10 g E n S R
+genscher 10 g E n S x r
 gensel 10 g E n s x l
 gensia 210 J E n s i x
 genske 1 J E n s k
-gensler 100 g E n s x l R
+gensler 100 g E n s x l x r
 genson 10 J E n s x n
 genstar 12 J E n s t a r
 gent 1 J E n t
-genter 10 J E n t R
-genther 10 g E n D R
-genthner 10 J E n T n R
+genter 10 J E n t x r
+genther 10 g E n D x r
+genthner 10 J E n T n x r
 gentian 10 J E n S x n
 gentile 12 J E n t Y l
 gentility 100 J E n t I l X t i
@@ -7267,18 +7266,18 @@ gentleman 100 J E n t x l m x n
 gentlemanly 1000 J E n t x l m x n l i
 gentlemen 100 J E n t x l m X n
 gentleness 100 J E n t X l n X s
-gentler 10 J E n t l R
+gentler 10 J E n t l x r
 gentles 10 J E n t X l z
 gentlest 100 J E n t x l x s t
 gentlewoman 1020 J E n t x l w U m x n
 gentlewomen 1020 J E n t x l w I m x n
 gently 10 J E n t l i
-gentner 10 J E n t n R
+gentner 10 J E n t n x r
 gentrification 20010 J E n t r X f X k e S x n
 gentrify 102 J E n t r X f Y
 gentry 10 J E n t r i
 gentz 1 J E n t s
-gentzler 10 J E n t s l R
+gentzler 10 J E n t s l x r
 genuine 100 J E n y x w x n
 genuinely 1000 J E n y x w x n l i
 genuineness 1000 J E n y x w X n X s
@@ -7296,7 +7295,7 @@ geodyne 102 J i o d Y n
 geoffrion 2100 J i @ f r i x n
 geoffroy 100 J i x f r O
 geoghegan 10 g x h e g x n
-geographer 100 J i a g r x f R
+geographer 100 J i a g r x f x r
 geographic 2010 J i x g r A f X k
 geographical 20100 J i x g r A f X k x l
 geographically 201000 J i x g r A f X k x l i
@@ -7334,135 +7333,135 @@ geostrophic 2010 J i o s t r @ f X k
 geosyncline 2010 J i o s I n k l Y n
 geotaxis 2010 J i o t A k s x s
 geotek 102 g i o t E k
-geothermal 2010 J i o T R m x l
+geothermal 2010 J i o T R r m x l
 geotropic 2010 J i x t r @ p X k
 geotropism 1020 J i @ t r x p I z x m
-geoworks 100 J i o w R k s
+geoworks 100 J i o w x r k s
 gephardt 12 g E p h a r t
 gephart 10 g E p h a r t
-geppert 10 g E p R t
+geppert 10 g E p x r t
 gera 10 J E r x
-gerace 10 J R a C i
-geraci 10 J R a C i
+gerace 10 J x r a C i
+geraci 10 J x r a C i
 geraghty 100 J E r x t i
-gerais 1 J R e
+gerais 1 J x r e
 geraldi 10 J E r A l d i
-geraldina 10 J R a l d i n x
-geraldo 10 J R a l d o
+geraldina 10 J x r a l d i n x
+geraldo 10 J x r a l d o
 geran 10 J E r x n
-geranium 100 J R e n i x m
-gerardi 10 J R a r d i
+geranium 100 J x r e n i x m
+gerardi 10 J x r a r d i
 gerashchenko 2010 g E x S e G k o
-gerasimov 100 J R A s X m @ v
-gerbasi 10 J R b a s i
-gerber 10 g R b R
-gerberding 100 g R b R d X G
-gerbert 10 g R b R t
-gerbig 10 g R b X g
-gerbil 10 J R b X l
-gerbino 10 J R b i n o
-gerbrandt 12 g R b r A n t
-gerchas 10 g R C x z
-gerd 1 g R d
-gerdeman 10 g R d m x n
-gerdes 1 Z R d z
+gerasimov 100 J x r A s X m @ v
+gerbasi 10 J x r b a s i
+gerber 10 g R r b x r
+gerberding 100 g R r b x r d X G
+gerbert 10 g R r b x r t
+gerbig 10 g R r b X g
+gerbil 10 J R r b X l
+gerbino 10 J x r b i n o
+gerbrandt 12 g R r b r A n t
+gerchas 10 g R r C x z
+gerd 1 g R r d
+gerdeman 10 g R r d m x n
+gerdes 1 Z R r d z
 gerding 10 g E r t X G
-gerdts 1 g R d t s
+gerdts 1 g R r d t s
 gere 1 g I r
-geremia 100 J R i m i x
+geremia 100 J x r i m i x
 geren 10 g I r x n
-gerena 10 J R E n x
+gerena 10 J x r E n x
 gerety 100 g E r X t i
-gergel 10 g R g x l
-gergely 10 J R J l i
-gergen 10 g R g x n
-gerger 10 g R g R
-gergrude 10 g R g r u d
-gerhart 10 g R h a r t
-gerhold 10 g R h o l d
+gergel 10 g R r g x l
+gergely 10 J R r J l i
+gergen 10 g R r g x n
+gerger 10 g R r g x r
+gergrude 10 g R r g r u d
+gerhart 10 g R r h a r t
+gerhold 10 g R r h o l d
 geriatric 2010 J E r i A t r X k
 geriatrician 20010 J E r i x t r I S x n
 gerich 10 g E r X k
 gericke 10 J E r X k
 gerig 10 J E r X g
-geringer 100 g E r X n J R
-gerk 1 g R k
-gerke 10 g R k i
-gerken 10 g R k x n
-gerkin 10 J R k X n
-gerlach 10 g R l x k
+geringer 100 g E r X n J x r
+gerk 1 g R r k
+gerke 10 g R r k i
+gerken 10 g R r k x n
+gerkin 10 J R r k X n
+gerlach 10 g R r l x k
 gerleman 10 g c r l m x n
-gerlich 10 g R l X k
-gerling 10 g R l X G
-gerlock 10 g R l x k
-gerloff 10 g R l @ f
-germ 1 J R m
-germain 1 J R m e n
-germaine 1 Z R m e n
-german 10 J R m x n
-germane 1 J R m e n
-germani 10 J R m a n i
-germania 100 J R m e n i x
-germanic 10 J R m A n X k
-germann 10 g R m x n
-germano 10 J R m a n o
-germantown 102 J R m x n t W n
-germe 1 J R m
-germer 10 J R m R
-germicide 102 J R m X s Y d
-germinate 102 J R m X n e t
-germination 2010 J R m X n e S x n
-germiston 102 J R m X s t @ n
-germond 10 g R m x n d
-gerner 10 g R n R
-gernert 10 g R n R t
+gerlich 10 g R r l X k
+gerling 10 g R r l X G
+gerlock 10 g R r l x k
+gerloff 10 g R r l @ f
+germ 1 J R r m
+germain 1 J x r m e n
+germaine 1 Z x r m e n
+german 10 J R r m x n
+germane 1 J x r m e n
+germani 10 J x r m a n i
+germania 100 J x r m e n i x
+germanic 10 J x r m A n X k
+germann 10 g R r m x n
+germano 10 J x r m a n o
+germantown 102 J R r m x n t W n
+germe 1 J R r m
+germer 10 J R r m x r
+germicide 102 J R r m X s Y d
+germinate 102 J R r m X n e t
+germination 2010 J R r m X n e S x n
+germiston 102 J R r m X s t @ n
+germond 10 g R r m x n d
+gerner 10 g R r n x r
+gernert 10 g R r n x r t
 gero 10 J E r o
 gerold 10 g E r o l d
 geron 10 J E r x n
 geronimo 102 J x r @ n X m o
 gerontologist 20100 J E r x n t @ l x J X s t
 gerontology 20100 J E r x n t @ l x J i
-geroux 1 Z R u
+geroux 1 Z x r u
 gerow 10 J E r o
 gerrald 10 J E r x l d
 gerrick 10 J E r X k
-gerringer 100 J E r X G R
+gerringer 100 J E r X G x r
 gerrish 10 J E r X S
 gerrit 10 J E r X t
 gerritsen 100 g E r X t s x n
 gerrity 100 J E r X t i
-gerrymander 1020 J E r i m A n d R
-gersch 1 g R S
-gersh 1 g R S
-gershman 10 g R S m x n
-gershon 10 g R S x n
-gershowitz 100 g R S x w X t s
-gershwin 10 g R S w X n
-gerski 10 g R s k i
-gerson 10 J R s x n
-gerst 1 g R s t
-gerstein 10 g R s t Y n
-gerstel 10 g R s t x l
-gersten 10 g R s t x n
-gerstenberger 1000 g R s t x n b R g R
-gerstenhaber 1020 g R s t x n h e b R
-gerster 10 g R s t R
-gerstman 10 g R s t m x n
-gerstner 10 g R s t n R
-gerszewski 10 g R S E f s k i
-gert 1 g R t
-gerth 1 g R T
-gertler 100 g R t x l R
-gertner 10 g R t n R
-gertsch 1 g R C
-gertz 1 g R t s
+gerrymander 1020 J E r i m A n d x r
+gersch 1 g R r S
+gersh 1 g R r S
+gershman 10 g R r S m x n
+gershon 10 g R r S x n
+gershowitz 100 g R r S x w X t s
+gershwin 10 g R r S w X n
+gerski 10 g R r s k i
+gerson 10 J R r s x n
+gerst 1 g R r s t
+gerstein 10 g R r s t Y n
+gerstel 10 g R r s t x l
+gersten 10 g R r s t x n
+gerstenberger 1000 g R r s t x n b x r g x r
+gerstenhaber 1020 g R r s t x n h e b x r
+gerster 10 g R r s t x r
+gerstman 10 g R r s t m x n
+gerstner 10 g R r s t n x r
+gerszewski 10 g x r S E f s k i
+gert 1 g R r t
+gerth 1 g R r T
+gertler 100 g R r t x l x r
+gertner 10 g R r t n x r
+gertsch 1 g R r C
+gertz 1 g R r t s
 gerund 10 J E r x n d
-gervais 1 Z R v e
-gervase 10 g R v x s
-gervasi 10 J R v a s i
-gervasio 100 J R v a s i o
-gerwig 10 g R w X g
-gerwin 10 g R w X n
+gervais 1 Z x r v e
+gervase 10 g R r v x s
+gervasi 10 J x r v a s i
+gervasio 100 J x r v a s i o
+gerwig 10 g R r w X g
+gerwin 10 g R r w X n
 gesamtmetall 120 g E s A m t m E t x l
 geschke 1 g E S k
 gesco 10 g E s k o
@@ -7470,51 +7469,51 @@ gesell 10 g E s x l
 gesellschaft 10 g x s E l S A f t
 geserum 10 g x s E r x m
 geske 1 J E s k
-gesner 10 g E s n R
+gesner 10 g E s n x r
 gess 1 J E s
 gessel 10 g E s x l
-gessert 10 g E s R t
-gessler 100 g E s x l R
-gessner 10 g E s n R
+gessert 10 g E s x r t
+gessler 100 g E s x l x r
+gessner 10 g E s n x r
 gest 1 J E s t
 gestal 10 J E s t x l
 gestapo 10 g x s t a p o
 gestate 12 J E s t e t
 gestation 10 J E s t e S x n
-gestetner 10 g x s t E t n R
-gesture 10 J E s C R
+gestetner 10 g x s t E t n x r
+gesture 10 J E s C x r
 gesualdi 10 J E s u a l d i
 gesundheit 10 g x z U n d h Y t
 get 1 g E t
 getchell 10 g E C x l
-geter 10 g E t R
-gethers 10 g E D R z
+geter 10 g E t x r
+gethers 10 g E D x r z
 getman 10 g E t m x n
-getsinger 100 g E t s X n J R
+getsinger 100 g E t s X n J x r
 gettel 10 g E t x l
-getter 10 g E t R
+getter 10 g E t x r
 gettin' 10 g I t X n
-gettinger 100 g E t X G R
+gettinger 100 g E t X G x r
 gettis 10 g E t X s
 gettle 10 g E t x l
-gettler 100 g E t x l R
+gettler 100 g E t x l x r
 gettman 10 g E t m x n
 getts 1 g E t s
 getty 10 g E t i
-gettysburg 100 g E t i z b R g
+gettysburg 100 g E t i z b x r g
 getulio 100 g x C u l i o
 getz 1 g E t s
-geurin 1 Z R A n
-geurts 1 Z R t s
+geurin 1 Z x r A n
+geurts 1 Z R r t s
 geva 10 g e v x
 gevaert 1 g x v E r t
 geving 10 J i v X G
 gewgaw 10 g y u g c
-gewirtz 10 g u R t s
+gewirtz 10 g u x r t s
 geyelin 210 J e I l X n
-geyer 10 g e R
-geyser 10 g Y z R
-gfeller 10 g x f E l R
+geyer 10 g e x r
+geyser 10 g Y z x r
+gfeller 10 g x f E l x r
 ghada 10 g a d x
 ghadafi 10 g x d A f i
 ghadafithe 10 g x d a f i T
@@ -7524,16 +7523,16 @@ ghali 10 g a l i
 ghanaian 10 g x n Y x n
 ghandi 10 g a n d i
 gharbonifar 100 g a r b @ n X f a r
-ghastliness 100 g a s t l i n X s
-ghastly 10 g a s t l i
+ghastliness 100 g Aa s t l i n X s
+ghastly 10 g Aa s t l i
 ghattas 12 g a t H s
 ghaznavi 10 g x z n a v i
 ghee 1 g i
 gheen 1 g i n
 ghent 1 g E n t
-gherardi 10 g R a r d i
+gherardi 10 g x r a r d i
 gherig 10 g E r X g
-gherman 10 g R m x n
+gherman 10 g R r m x n
 ghetto 10 g E t o
 ghettoize 102 g E t o Y z
 ghez 1 g E z
@@ -7549,7 +7548,7 @@ ghormley 10 g c r m l i
 ghose 1 g o z
 ghosh 1 g @ S
 ghost 1 g o s t
-ghostbuster 120 g o s t b H s t R
+ghostbuster 120 g o s t b H s t x r
 ghostlike 12 g o s t l Y k
 ghostly 10 g o s t l i
 ghoul 1 g u l
@@ -7606,14 +7605,14 @@ giaquinto 100 J a k w i n t o
 giard 1 J i a r d
 giardi 10 J i a r d i
 giardina 100 J a r d i n x
-giardini 10 J R d i n i
-giardino 10 J R d i n o
+giardini 10 J x r d i n i
+giardino 10 J x r d i n o
 giarratano 2010 J a r x t a n o
 giarrusso 10 J a r u s o
 gibas 10 J Y b x z
 gibbard 1 Z X b a r d
 gibbens 10 g I b x n z
-gibberish 100 g I b R X S
+gibberish 100 g I b x r X S
 gibbins 10 J I b X n z
 gibble 10 J I b x l
 gibbon 10 g I b x n
@@ -7623,11 +7622,11 @@ gibbs 1 g I b z
 gibe 1 J Y b
 gibeau 1 Z X b o
 gibeault 1 Z X b o
-giberson 100 J I b R s x n
-gibert 10 g I b R t
+giberson 100 J I b x r s x n
+gibert 10 g I b x r t
 gibian 100 g I b i x n
 giblen 10 g I b l x n
-gibler 100 J I b x l R
+gibler 100 J I b x l x r
 giblet 10 J I b l X t
 giblin 10 J I b l X n
 gibney 10 J I b n i
@@ -7646,15 +7645,15 @@ gidley 10 g I d l i
 gidney 10 g I d n i
 gidwitz 10 g I d w X t s
 giebel 10 g i b x l
-giebler 100 g i b x l R
+giebler 100 g i b x l x r
 gieck 1 J i k
-giefer 10 g i f R
-gieger 10 g i g R
-giegerich 100 g i g R X k
+giefer 10 g i f x r
+gieger 10 g i g x r
+giegerich 100 g i g x r X k
 giel 1 J i l
 gielgud 10 g i l g x d
 gielow 10 J i l o
-gienger 10 g i n J R
+gienger 10 g i n J x r
 gienow 10 g i n W
 gier 1 J I r
 giere 1 J I r
@@ -7667,17 +7666,17 @@ giesbrecht 10 g i s b r X k t
 giese 1 J i s
 giesecke 10 g i s X k
 gieseke 10 g i s X k
-gieseler 100 g i s x l R
+gieseler 100 g i s x l x r
 gieselman 100 g i s x l m x n
 giesen 10 g i s x n
-gieser 10 g i s R
+gieser 10 g i s x r
 giesey 10 J i s i
 gieske 1 J i s k
-giesler 100 g i s x l R
+giesler 100 g i s x l x r
 giessen 10 g i z s x n
 gietzen 10 g i t z x n
 giffen 10 g I f x n
-gifferd 10 g I f R d
+gifferd 10 g I f x r d
 giffin 10 g I f X n
 gift 1 g I f t
 giftrust 12 g I f t r H s t
@@ -7686,7 +7685,7 @@ gigabyte 102 g I g x b Y t
 gigaflop 102 g I g x f l @ p
 gigante 10 J i g a n t i
 gigantic 10 J Y g A n t X k
-giger 10 g Y g R
+giger 10 g Y g x r
 giggle 10 g I g x l
 giggled 10 g I g X l d
 giggles 10 g I g X l z
@@ -7703,10 +7702,10 @@ gikas 10 g Y k x z
 gila 10 g i l x
 gilardi 10 J i l a r d i
 gilb 1 g I l b
-gilberg 10 g I l b R g
-gilbert 10 g I l b R t
+gilberg 10 g I l b x r g
+gilbert 10 g I l b x r t
 gilberti 10 J i l b E r t i
-gilbertson 100 g I l b R t s x n
+gilbertson 100 g I l b x r t s x n
 gilbey 10 g I l b i
 gilbo 10 J i l b o
 gilboy 10 g I l b O
@@ -7714,28 +7713,28 @@ gilbreath 12 g I l b r E T
 gilbreth 10 g I l b r X T
 gilbride 12 g I l b r Y d
 gilby 10 g I l b i
-gilchrest 100 g I l k R X s t
+gilchrest 100 g I l k x r X s t
 gilchrist 10 g I l k r X s t
 gilcrease 1 g X l k r i s
-gilcrest 100 g I l k R X s t
+gilcrest 100 g I l k x r X s t
 gild 1 g I l d
 gilday 12 g I l d e
 gildea 100 J i l d i x
 gilden 10 g I l d x n
-gilder 10 g I l d R
-gildersleeve 102 g I l d R s l i v
-gildner 10 g I l d n R
+gilder 10 g I l d x r
+gildersleeve 102 g I l d x r s l i v
+gildner 10 g I l d n x r
 gildon 10 g I l d x n
 gile 1 g Y l
 gilead 1 g X l i d
 gilfillan 210 g I l f I l x n
-gilford 10 g I l f R d
-gilger 10 g I l g R
+gilford 10 g I l f x r d
+gilger 10 g I l g x r
 gilgit 10 g I l J X t
 gilgore 21 g I l g c r
 gilham 10 g I l h x m
 gilhooly 100 g I l h u l i
-gilkerson 100 g I l k R s x n
+gilkerson 100 g I l k x r s x n
 gilkes 1 g I l k s
 gilkeson 100 g I l k X s x n
 gilkey 10 g I l k i
@@ -7752,8 +7751,8 @@ gilleland 100 g I l X l A n d
 gillem 10 g I l X m
 gillen 10 g I l x n
 gillentine 102 g I l x n t Y n
-giller 10 g I l R
-gilleran 100 g I l R A n
+giller 10 g I l x r
+gilleran 100 g I l x r A n
 gillespie 10 g X l E s p i
 gillet 10 g I l X t
 gillett 1 J X l I t
@@ -7762,7 +7761,7 @@ gilley 10 g I l i
 gillham 10 g I l h x m
 gilliam 100 g I l i x m
 gilliand 100 g I l i x n d
-gilliard 100 g I l i R d
+gilliard 100 g I l i x r d
 gilliardi 10 g X l y a r d i
 gilliatt 100 g I l i A t
 gillick 10 g I l X k
@@ -7792,7 +7791,7 @@ gillum 10 g I l x m
 gilly 10 g I l i
 gilman 10 g I l m x n
 gilmartin 10 g X l m a r t X n
-gilmer 10 g I l m R
+gilmer 10 g I l m x r
 gilmore 10 g I l m c r
 gilmour 1 Z X l m U r
 gilpatrick 100 g I l p x t r X k
@@ -7803,7 +7802,7 @@ gilsdorf 10 g I l s d c r f
 gilson 10 g I l s x n
 gilstrap 10 g I l s t r x p
 gilt 1 g I l t
-giltner 10 g I l t n R
+giltner 10 g I l t n x r
 gilvin 10 g I l v X n
 gilyard 1 Z X l y a r d
 gimbel 10 g I m b x l
@@ -7817,17 +7816,17 @@ gimmickry 100 g I m X k r i
 gimmicky 10 g X m I k i
 gimpel 10 g I m p x l
 gin 1 J I n
-ginandjar 10 J X n A n J R
-ginder 10 g Y n d R
+ginandjar 10 J X n A n J x r
+ginder 10 g Y n d x r
 gindin 10 g I n d X n
-gindlesperger 1000 g I n d x l s p R g R
+gindlesperger 1000 g I n d x l s p x r g x r
 gines 1 J Y n z
 ging 1 J I G
 gingell 10 g I G g x l
-ginger 10 J I n J R
-gingerich 100 g I G g R X k
-gingerly 100 J I n J R l i
-gingery 100 J I n J R i
+ginger 10 J I n J x r
+gingerich 100 g I G g x r X k
+gingerly 100 J I n J x r l i
+gingery 100 J I n J x r i
 gingham 10 g I G x m
 gingko 12 g I G k o
 gingles 10 J I G g X l z
@@ -7839,19 +7838,19 @@ ginn 1 J I n
 ginnell 1 J X n E l
 ginny 10 J I n i
 ginocchio 100 J i n o k i o
-ginsberg 10 g I n s b R g
-ginsburg 10 g I n z b R g
+ginsberg 10 g I n s b x r g
+ginsburg 10 g I n z b x r g
 ginseng 12 J I n s E G
 ginsu 10 g I n s u
 gintel 12 J I n t E l
-ginter 10 g I n t R
-ginther 10 g I n D R
+ginter 10 g I n t x r
+ginther 10 g I n D x r
 ginting 11 J I n t I G
 ginty 10 J I n t i
 gintz 1 g I n t s
 ginyard 12 J I n y a r d
 ginza 10 g I n z x
-ginzberg 10 g I n z b R g
+ginzberg 10 g I n z b x r g
 gioia 10 J o y x
 gionet 10 J i o n e t
 gionfriddo 10 J o n f r i d o
@@ -7866,59 +7865,59 @@ giovenco 10 J o v E n k o
 giovinazzo 10 J o v i n a z o
 gipe 1 J Y p
 gipp 1 J I p
-gipper 10 g I p R
+gipper 10 g I p x r
 gipple 10 J I p x l
 gipson 10 g i p s x n
-giraffe 1 J R a f
-girard 1 J R a r d
+giraffe 1 J x r Aa f
+girard 1 J x r a r d
 girardi 10 J X r a r d i
 girardin 210 Z I r a r d E n
 girardot 120 Z I r a r d o
-gird 1 g R d
-girder 10 g R d R
-girdle 10 g R d x l
-girdler 100 g R d x l R
-girdley 10 g R d l i
-girdner 10 g R d n R
+gird 1 g R r d
+girder 10 g R r d x r
+girdle 10 g R r d x l
+girdler 100 g R r d x l x r
+girdley 10 g R r d l i
+girdner 10 g R r d n x r
 gire 1 g Y r
 giren 10 g I r x n
 girgenti 10 J X r J E n t i
-girgis 10 g R g X s
+girgis 10 g R r g X s
 girija 210 g I r i J x
-girl 1 g R l
-girlfriend 12 g R l f r E n d
-girlhood 12 g R l h U d
-girlie 10 g R l i
-girlish 10 g R l X S
-girlishly 100 g R l X S l i
+girl 1 g R r l
+girlfriend 12 g R r l f r E n d
+girlhood 12 g R r l h U d
+girlie 10 g R r l i
+girlish 10 g R r l X S
+girlishly 100 g R r l X S l i
 girobank 102 g I r o b A G k
-girod 1 Z R @ d
+girod 1 Z x r @ d
 giroir 1 Z Y r w a r
 girolamo 10 J X r o l a m o
 giroldi 10 g X r o l d i
 giron 10 Z I r x n
-gironde 1 J R @ n d
-girouard 100 Z Y r u R d
+gironde 1 J x r @ n d
+girouard 100 Z Y r u x r d
 giroux 1 Z X r u
 girozentrale 102 g X r o z x n t r a l
-girsky 10 g R s k i
-girt 1 g R t
-girten 10 g R t x n
-girth 1 g R T
-girtman 10 g R t m x n
-girton 10 g R t x n
-girvan 10 g R v x n
-girven 10 g R v x n
-girvin 10 g R v X n
-gisbert 10 J I s b R t
+girsky 10 g R r s k i
+girt 1 g R r t
+girten 10 g R r t x n
+girth 1 g R r T
+girtman 10 g R r t m x n
+girton 10 g R r t x n
+girvan 10 g R r v x n
+girven 10 g R r v x n
+girvin 10 g R r v X n
+gisbert 10 J I s b x r t
 giscard 1 g X s k a r d
 gisclair 1 Z X s k l E r
 gisenyi 10 J X s E n i
 gish 1 J I S
 gisi 10 J i s i
-gisler 100 g I s x l R
+gisler 100 g I s x l x r
 gismondi 10 J i s m o n d i
-gissendanner 1000 g I s X n d x n R
+gissendanner 1000 g I s X n d x n x r
 gissi 10 g I s i
 gist 1 J I s t
 gisu 10 J I s u
@@ -7932,12 +7931,12 @@ github 10 g I t h x b
 gitlin 10 J I t l X n
 gittelman 100 g I t x l m x n
 gittens 10 g I t x n z
-gitter 10 g I t R
+gitter 10 g I t x r
 gittings 10 J I t X G z
 gittins 10 J I t X n z
 gittis 10 J I t X s
 gittleman 100 g I t x l m x n
-gittler 10 g I t l R
+gittler 10 g I t l x r
 gitto 10 J i t o
 giudice 100 J u d X s i
 giudici 100 J u d X C i
@@ -7955,26 +7954,26 @@ giveaway 102 g I v x w e
 giveback 12 g I v b A k
 givenchy 10 g X v E n C i
 givenness 100 g I v x n X s
-giver 10 g I v R
+giver 10 g I v x r
 giveth 10 g I v E T
 givhan 10 g I v h x n
 givin' 10 g I v X n
 givins 10 g I v X n z
-givler 10 g I v l R
+givler 10 g I v l x r
 giza 10 g I z x
-gizbert 10 g I z b R t
+gizbert 10 g I z b x r t
 gizmo 12 g I z m o
-gizzard 10 g I z R d
+gizzard 10 g I z x r d
 gizzi 10 J i t s i
 gjelten 10 J E l t x n
-gjerde 1 J R d
+gjerde 1 J R r d
 glaab 1 g l a b
 glab 1 g l A b
 glace 1 g l e s
 glacial 10 g l e S x l
 glaciate 102 g l e S i e t
 glaciation 2010 g l e S i e S x n
-glacier 10 g l e S R
+glacier 10 g l e S x r
 glacis 10 g l e s X s
 glacken 10 g l A k x n
 glackin 10 g l A k X n
@@ -7983,7 +7982,7 @@ gladd 1 g l A d
 gladden 10 g l A d x n
 gladdock 10 g l A d x k
 glade 1 g l e d
-gladfelter 120 g l A d f E l t R
+gladfelter 120 g l A d f E l t x r
 gladhill 12 g l A d h I l
 gladieux 100 g l A d i o
 gladiolus 2010 g l A d i o l x s
@@ -7999,73 +7998,73 @@ gladstone 12 g l A d s t o n
 gladu 10 g l e d y u
 gladwell 12 g l A d w E l
 gladwin 10 g l A d w X n
-glaeser 10 g l e z R
+glaeser 10 g l e z x r
 glahn 1 g l A n
 glam 1 g l A m
-glamor 10 g l A m R
-glamorize 102 g l A m R Y z
-glamorous 100 g l A m R x s
-glamour 10 g l A m R
-glance 1 g l a n s
+glamor 10 g l A m x r
+glamorize 102 g l A m x r Y z
+glamorous 100 g l A m x r x s
+glamour 10 g l A m x r
+glance 1 g l Aa n s
 glancing 10 g l A n s X G
 glancy 10 g l A n s i
 gland 1 g l A n d
-glander 10 g l A n d R
+glander 10 g l A n d x r
 glandon 10 g l A n d x n
-glandular 100 g l A n J x l R
+glandular 100 g l A n J x l x r
 glanton 10 g l A n t x n
 glantz 1 g l A n t s
 glanville 12 g l A n v I l
 glanz 1 g l A n z
-glanzer 10 g l A n z R
+glanzer 10 g l A n z x r
 glanzman 10 g l A n z m x n
 glare 1 g l E r
 glaris 10 g l E r X s
 glas 1 g l A s
 glasby 10 g l A s b i
 glasco 10 g l a s k o
-glascock 10 g l a s k x k
-glascoe 10 g l a s k o
-glaser 10 g l e z R
-glasgow 12 g l a s k o
+glascock 10 g l Aa s k x k
+glascoe 10 g l Aa s k o
+glaser 10 g l e z x r
+glasgow 12 g l Aa s k o
 glasheen 1 g l x S i n
 glashow 10 g l A S W
-glasner 10 g l A s n R
+glasner 10 g l A s n x r
 glasnost 10 g l A s n @ s t
 glasow 10 g l e z o
-glasper 10 g l a s p R
-glaspie 10 g l a s p i
-glaspy 10 g l a s p i
-glass 1 g l a s
-glassberg 10 g l a s b R g
-glassblower 120 g l a s b l o R
-glassblowing 120 g l a s b l o X G
-glassburn 12 g l a s b R n
-glassco 10 g l a s k o
-glasscock 12 g l a s k @ k
-glasser 10 g l a s R
-glassey 10 g l a s i
-glassford 10 g l a s f c r d
-glasslike 12 g l a s l Y k
-glassmaker 120 g l a s m e k R
-glassmaking 120 g l a s m e k X G
-glassman 12 g l a s m A n
-glassmeyer 100 g l A s m Y R
-glassner 10 g l a s n R
-glasson 10 g l a s x n
-glassware 12 g l a s w E r
-glassy 10 g l a s i
-glastetter 100 g l a s t X t R
-glatfelter 100 g l A t f X l t R
+glasper 10 g l Aa s p x r
+glaspie 10 g l Aa s p i
+glaspy 10 g l Aa s p i
+glass 1 g l Aa s
+glassberg 10 g l Aa s b x r g
+glassblower 120 g l Aa s b l o x r
+glassblowing 120 g l Aa s b l o X G
+glassburn 12 g l Aa s b R r n
+glassco 10 g l Aa s k o
+glasscock 12 g l Aa s k @ k
+glasser 10 g l Aa s x r
+glassey 10 g l Aa s i
+glassford 10 g l Aa s f c r d
+glasslike 12 g l Aa s l Y k
+glassmaker 120 g l Aa s m e k x r
+glassmaking 120 g l Aa s m e k X G
+glassman 12 g l Aa s m A n
+glassmeyer 100 g l A s m Y x r
+glassner 10 g l Aa s n x r
+glasson 10 g l Aa s x n
+glassware 12 g l Aa s w E r
+glassy 10 g l Aa s i
+glastetter 100 g l Aa s t X t x r
+glatfelter 100 g l A t f X l t x r
 glatt 1 g l A t
 glatz 1 g l A t s
-glatzer 10 g l e t z R
+glatzer 10 g l e t z x r
 glaub 1 g l c b
-glauber 10 g l W b R
+glauber 10 g l W b x r
 glaucoma 10 g l c k o m x
 glaude 1 g l c d
 glaus 1 g l c z
-glauser 10 g l W s R
+glauser 10 g l W s x r
 glavan 10 g l e v x n
 glavin 10 g l A v X n
 glavine 1 g l A v I n
@@ -8074,29 +8073,29 @@ glaxo 10 g l A k s o
 glaza 10 g l a z x
 glaze 1 g l e z
 glazebrook 12 g l e z b r U k
-glazener 100 g l A z i n R
-glazer 10 g l e z R
-glazier 100 g l e z i R
-glazner 10 g l A z n R
+glazener 100 g l A z i n x r
+glazer 10 g l e z x r
+glazier 100 g l e z i x r
+glazner 10 g l A z n x r
 glazunov 100 g l A z u n @ v
-gleacher 10 g l i C R
+gleacher 10 g l i C x r
 gleam 1 g l i m
 glean 1 g l i n
 gleason 10 g l i s x n
 gleaton 10 g l i t x n
 gleave 1 g l i v
 gleba 10 g l i b x
-gleckler 10 g l E k l R
+gleckler 10 g l E k l x r
 gledhill 12 g l E d h I l
 glee 1 g l i
 gleeful 10 g l i f x l
 gleefully 100 g l i f x l i
 gleeson 10 g l i z x n
-gleghorn 10 g l E g h R n
+gleghorn 10 g l E g h x r n
 gleich 1 g l Y k
 gleichauf 10 g l Y k c f
 gleim 1 g l i m
-gleisner 10 g l Y s n R
+gleisner 10 g l Y s n x r
 glemp 1 g l E m p
 glen 1 g l E n
 glenayre 21 g l E n E r
@@ -8116,7 +8115,7 @@ glenview 12 g l E n v y u
 glenville 10 g l E n v X l
 glenwood 12 g l E n w U d
 gless 1 g l E s
-glessner 10 g l E s n R
+glessner 10 g l E s n x r
 glew 1 g l u
 glib 1 g l I b
 glibly 10 g l I b l i
@@ -8127,10 +8126,10 @@ glicksman 10 g l I k s m x n
 glickstein 12 g l I k s t i n
 glidden 10 g l I d x n
 glide 1 g l Y d
-glider 10 g l Y d R
+glider 10 g l Y d x r
 glidewell 12 g l Y d w E l
-glimcher 10 g l I m C R
-glimmer 10 g l I m R
+glimcher 10 g l I m C x r
+glimmer 10 g l I m x r
 glimpse 1 g l I m p s
 glines 1 g l Y n z
 glinka 10 g l I G k x
@@ -8140,8 +8139,8 @@ glissandi 10 g l X s a n d i
 glisson 10 g l I s x n
 glisten 10 g l I s x n
 glitch 1 g l I C
-glitter 10 g l I t R
-glittery 100 g l I t R i
+glitter 10 g l I t x r
+glittery 100 g l I t x r i
 glitz 1 g l I t s
 glitzy 10 g l I t s i
 glo 1 g l o
@@ -8154,20 +8153,20 @@ globalize 102 g l o b x l Y z
 globally 100 g l o b x l i
 globalstar 102 g l o b x l s t a r
 globcom 10 g l @ b k @ m
-globetrotter 100 g l o b t r @ t R
+globetrotter 100 g l o b t r @ t x r
 globex 10 g l o b X k s
 globo 10 g l o b o
-globular 100 g l @ b y x l R
+globular 100 g l @ b y x l x r
 globulin 100 g l @ b y x l X n
 globus 10 g l o b x s
-glocester 10 g l W s t R
+glocester 10 g l W s t x r
 glock 1 g l @ k
 glockenspiel 102 g l @ k x n s p i l
-glockner 10 g l @ k n R
+glockner 10 g l @ k n x r
 glod 1 g l @ d
 glodowski 10 g l x d @ f s k i
 gloe 1 g l o
-gloeckner 10 g l o k n R
+gloeckner 10 g l o k n x r
 gloede 1 g l o d
 glogowski 10 g l x g @ f s k i
 glomar 10 g l o m a r
@@ -8175,7 +8174,7 @@ glomb 1 g l @ m
 glomski 12 g l @ m s k i
 glonass 10 g l @ n x s
 gloom 1 g l u m
-gloomier 100 g l u m i R
+gloomier 100 g l u m i x r
 gloomily 100 g l u m X l i
 gloomy 10 g l u m i
 gloor 1 g l U r
@@ -8192,22 +8191,22 @@ glorious 100 g l c r i x s
 gloriously 1000 g l c r i x s l i
 glory 10 g l c r i
 gloss 1 g l @ s
-glossary 100 g l @ s R i
-glosser 10 g l @ s R
-glossier 100 g l @ s i R
+glossary 100 g l @ s x r i
+glosser 10 g l @ s x r
+glossier 100 g l @ s i x r
 glossman 10 g l @ s m x n
 glosson 10 g l @ s x n
 glossy 10 g l @ s i
-gloster 10 g l @ s t R
+gloster 10 g l @ s t x r
 glotfelty 100 g l @ t f X l t i
 glottal 10 g l @ t x l
 glottis 10 g l @ t X s
 glotzbach 10 g l @ t s b a k
-gloucester 10 g l @ s t R
+gloucester 10 g l @ s t x r
 glove 1 g l H v
 glow 1 g l o
 glowacki 10 g l W @ t s k i
-glower 10 g l W R
+glower 10 g l W x r
 glowingly 100 g l o X G l i
 gloyd 1 g l O d
 gluck 1 g l H k
@@ -8221,7 +8220,7 @@ glue 1 g l u
 glueck 1 g l u k
 glum 1 g l H m
 glumly 10 g l H m l i
-glummer 10 g l H m R
+glummer 10 g l H m x r
 glunt 1 g l H n t
 gluntz 1 g l H n t s
 glunz 1 g l H n z
@@ -8235,7 +8234,7 @@ gluttons 10 g l H t x n z
 gluttony 100 g l H t x n i
 glycel 10 g l I s x l
 glycemic 10 g l Y s E m X k
-glycerol 102 g l I s R o l
+glycerol 102 g l I s x r o l
 glycine 12 g l Y s i n
 glycogen 100 g l Y k x J X n
 glycol 12 g l Y k @ l
@@ -8256,7 +8255,7 @@ gnarle 1 n a r l
 gnarly 10 n a r l i
 gnash 1 n A S
 gnat 1 n A t
-gnatcatcher 120 n A t k A C R
+gnatcatcher 120 n A t k A C x r
 gnau 1 n W
 gnaw 1 n c
 gnc 111 J i E n s i
@@ -8284,13 +8283,13 @@ gobain 10 g o b X n
 gobble 10 g @ b x l
 gobbled 10 g @ b X l d
 gobbledygook 2001 g @ b x l d i g U k
-gobbler 100 g @ b x l R
+gobbler 100 g @ b x l x r
 gobbles 10 g @ b X l z
 gobel 10 g o b x l
 goben 10 g @ b x n
-gober 10 g o b R
-goberstein 102 g o b R s t i n
-gobert 10 g @ b R t
+gober 10 g o b x r
+goberstein 102 g o b x r s t i n
+gobert 10 g @ b x r t
 gobi 10 g o b i
 gobie 10 g o b i
 gobin 10 g o b X n
@@ -8299,9 +8298,9 @@ gobioff 100 g o b i @ f
 goble 10 g o b x l
 goblet 10 g @ b l X t
 goblin 10 g @ b l X n
-goblirsch 10 g @ b l R S
+goblirsch 10 g @ b l x r S
 gochenour 100 g @ S X n U r
-gochnauer 100 g a k n W R
+gochnauer 100 g a k n W x r
 gochnour 1 g x S n U r
 gocke 1 g @ k
 gockel 10 g @ k x l
@@ -8325,7 +8324,7 @@ godden 10 g @ d x n
 goddess 10 g @ d X s
 godek 10 g o d X k
 godette 1 g x d E t
-godfather 120 g @ d f a D R
+godfather 120 g @ d f a D x r
 godhead 12 g @ d h E d
 godin 10 g o d X n
 godina 10 g o d i n x
@@ -8342,7 +8341,7 @@ godley 10 g @ d l i
 godlove 12 g @ d l H v
 godly 10 g @ d l i
 godman 10 g @ d m x n
-godmother 120 g @ d m H D R
+godmother 120 g @ d m H D x r
 godot 1 g x d o
 godown 12 g o d W n
 godoy 10 g @ d O
@@ -8365,29 +8364,29 @@ goedde 1 g o d
 goede 1 g o d
 goedecke 10 g o d X k
 goeden 10 g o d x n
-goedert 10 g o d R t
+goedert 10 g o d x r t
 goedken 10 g o d k x n
 goeglein 12 g o g l Y n
-goehner 10 g o n R
+goehner 10 g o n x r
 goehring 10 g c r X G
 goeke 1 g o k
 goeken 10 g o k x n
-goeller 10 g o l R
-goellner 10 g o l n R
+goeller 10 g o l x r
+goellner 10 g o l n x r
 goelz 1 g o l z
-goelzer 10 g o l z R
+goelzer 10 g o l z x r
 goeman 10 g o m x n
 goemon 120 g o e m x n
 goen 1 g o n
-goepfert 10 g o p f R t
-goer 10 g o R
+goepfert 10 g o p f x r t
+goer 10 g o x r
 goergen 10 g c r g x n
 goerke 1 g c r k
 goerlitz 10 g c r l X t s
-goerner 10 g c r n R
+goerner 10 g c r n x r
 goertz 1 g c r t s
 goertzen 10 g c r t z x n
-goeser 10 g o z R
+goeser 10 g o z x r
 goetabanken 2010 g o t x b A G k x n
 goethals 10 g o T x l z
 goethe 1 g o T
@@ -8399,7 +8398,7 @@ goettl 10 g o t x l
 goettsch 1 g o t C
 goetz 1 g E t s
 goetze 1 g o t z
-goetzinger 100 g o t z X G R
+goetzinger 100 g o t z X G x r
 goetzke 10 g o t s k i
 goetzman 10 g o t s m x n
 goewey 100 g @ u i
@@ -8430,7 +8429,7 @@ gohn 1 g @ n
 gohr 1 g a r
 goin 1 g O n
 goin' 10 g o x n
-goiter 10 g O t R
+goiter 10 g O t x r
 goizueta 210 g O z w e t x
 gojko 12 g O k @
 gokey 12 g o k i
@@ -8442,16 +8441,16 @@ goland 10 g o l x n d
 golaszewski 10 g x l x S E f s k i
 golay 10 g @ l e
 golba 10 g o l b x
-golberg 10 g o l b R g
+golberg 10 g o l b x r g
 golconda 10 g @ l k @ n d x
 gold 1 g o l d
 goldade 11 g o l d e d
-goldammer 100 g o l d x m R
+goldammer 100 g o l d x m x r
 goldbach 12 g o l d b a k
 goldbaum 12 g o l d b W m
 goldbeck 12 g o l d b E k
-goldberg 10 g o l d b R g
-goldberger 100 g o l d b R g R
+goldberg 10 g o l d b x r g
+goldberger 100 g o l d b x r g x r
 goldblatt 10 g o l d b l x t
 goldblum 10 g o l d b l x m
 goldcor 12 g o l d k c r
@@ -8459,38 +8458,38 @@ goldcreek 12 g o l d k r i k
 goldcrest 12 g o l d k r E s t
 golde 1 g o l d
 golden 10 g o l d x n
-goldenberg 100 g o l d x n b R g
+goldenberg 100 g o l d x n b x r g
 goldeneye 102 g o l d x n Y
 goldenrod 102 g o l d x n r @ d
 goldenson 100 g o l d x n s x n
 goldenstein 102 g o l d x n s t Y n
 goldenthal 102 g o l d x n T a l
-golder 10 g o l d R
+golder 10 g o l d x r
 goldest 10 g o l d X s t
 goldey 10 g o l d i
 goldfarb 12 g o l d f a r b
-goldfeder 120 g o l d f E d R
+goldfeder 120 g o l d f E d x r
 goldfield 12 g o l d f i l d
 goldfinch 12 g o l d f I n C
 goldfine 12 g o l d f Y n
-goldfinger 120 g o l d f I G g R
+goldfinger 120 g o l d f I G g x r
 goldfish 12 g o l d f I S
 goldfus 12 g o l d f H s
-goldhammer 120 g o l d h A m R
+goldhammer 120 g o l d h A m x r
 goldilocks 102 g o l d i l @ k s
 goldin 10 g o l d X n
-goldinger 100 g o l d X G R
+goldinger 100 g o l d X G x r
 goldman 10 g o l d m x n
 goldmann 10 g o l d m x n
 goldmark 12 g o l d m a r k
 goldmine 12 g o l d m Y n
-goldner 10 g o l d n R
+goldner 10 g o l d n x r
 goldome 12 g o l d o m
 goldress 12 g o l d r E s
 goldrick 10 g o l d r X k
 goldring 12 g o l d r I G
 goldsberry 120 g o l d z b E r i
-goldsborough 100 g o l d z b R o
+goldsborough 100 g o l d z b x r o
 goldsby 10 g o l d z b i
 goldschmid 12 g o l d S m I d
 goldschmidt 12 g o l d S m I t
@@ -8502,10 +8501,10 @@ goldstock 12 g o l d s t @ k
 goldston 10 g o l d s t x n
 goldstone 12 g o l d s t o n
 goldstrike 12 g o l d s t r Y k
-goldsworthy 120 g o l d z w R D i
+goldsworthy 120 g o l d z w R r D i
 goldthwaite 12 g o l d T w e t
-goldwasser 100 g o l d w c s R
-goldwater 120 g o l d w c t R
+goldwasser 100 g o l d w c s x r
+goldwater 120 g o l d w c t x r
 goldwin 10 g o l d w X n
 goldwire 12 g o l d w Y r
 goldwyn 10 g o l d w X n
@@ -8519,7 +8518,7 @@ golen 10 g @ l x n
 goley 10 g o l i
 golf 1 g @ l f
 golfarb 12 g @ l f a r b
-golfer 10 g @ l f R
+golfer 10 g @ l f x r
 golfie 10 g @ l f i
 golfman 10 g @ l f m x n
 golgi 10 g o l J i
@@ -8534,9 +8533,9 @@ goll 1 g @ l
 golla 10 g @ l x
 golladay 102 g @ l x d e
 golle 1 g @ l
-goller 10 g @ l R
+goller 10 g @ l x r
 golliday 100 g @ l i d e
-golliher 100 g @ l X h R
+golliher 100 g @ l X h x r
 gollnick 10 g @ l n X k
 gollum 10 g @ l x m
 gollust 10 g o l x s t
@@ -8555,52 +8554,52 @@ golubski 10 g x l H b s k i
 golz 1 g o l z
 goma 10 g o m x
 gombar 1 g x m b a r
-gomberg 10 g @ m b R g
-gombert 10 g @ m b R t
+gomberg 10 g @ m b x r g
+gombert 10 g @ m b x r t
 gombos 10 g o m b o z
-gomer 10 g o m R
-gomery 100 g o m R i
+gomer 10 g o m x r
+gomery 100 g o m x r i
 gomes 12 g o m E z
 gomez 10 g o m E z
 gomillion 100 g @ m X l y x n
 gomoll 10 g @ m x l
 gomorrah 10 g x m @ r x
-gomory 100 g o m R i
+gomory 100 g o m x r i
 gonad 10 g o n A d
 gonaives 1 g o n Y v z
 goncalves 10 g o n k a l v E s
 gonce 1 g @ n s
-goncharov 100 g @ n C R @ v
+goncharov 100 g @ n C x r @ v
 gond 1 g @ n d
 gonda 10 g @ n d x
 gondek 10 g @ n d X k
-gonder 10 g @ n d R
+gonder 10 g @ n d x r
 gondola 100 g @ n d x l x
 gondolier 201 g @ n d x l I r
 gondwana 212 g @ n d w @ n a
 gondwanaland 2102 g @ n d w @ n a l A n d
 gone 1 g @ n
-goner 10 g @ n R
+goner 10 g @ n x r
 gonet 10 g o n X t
 gongaware 100 g @ G g x w E r
 gongora 10 g o G g c r x
 gonia 100 g o n i x
-goniometer 20100 g o n i @ m x t R
+goniometer 20100 g o n i @ m x t x r
 gonium 100 g o n i x m
 gonna 10 g @ n x
 gonnella 10 g o n E l x
-gonnerman 100 g @ n R m x n
+gonnerman 100 g @ n x r m x n
 gonococcal 2010 g @ n x k @ k x l
-gonorrhea 2010 g a n R i x
+gonorrhea 2010 g a n x r i x
 gonsales 10 g o n s e l z
 gonsalez 10 g o n s a l E z
 gonsalves 10 g o n s a l v E s
-gonser 10 g @ n s R
+gonser 10 g @ n s x r
 gonsoulin 100 g @ n s W l X n
-gonterman 100 g @ n t R m x n
+gonterman 100 g @ n t x r m x n
 gonya 10 g o n y x
 gonyea 10 g o n y E
-gonyer 10 g o n y R
+gonyer 10 g o n y x r
 gonyo 10 g o n y o
 gonzalez 10 g @ n z a l x z
 gonzo 10 g @ n z o
@@ -8620,8 +8619,8 @@ goodell 10 g U d E l
 gooden 10 g U d x n
 goodenough 102 g U d x n W
 goodenow 100 g U d E n o
-gooder 10 g U d R
-gooderham 102 g U d R h A m
+gooder 10 g U d x r
+gooderham 102 g U d x r h A m
 goodfella 120 g U d f E l x
 goodfriend 12 g U d f r E n d
 goodgame 12 g U d g e m
@@ -8644,13 +8643,13 @@ goodlow 12 g U d l o
 goodly 10 g U d l i
 goodman 10 g U d m x n
 goodmorning 210 g U d m c r n X G
-goodner 10 g U d n R
+goodner 10 g U d n x r
 goodness 10 g U d n X s
 goodnight 12 g U d n Y t
 goodnough 12 g U d n H f
 goodnow 10 g U d n o
-goodpaster 120 g U d p A s t R
-goodpasture 120 g U d p A s C R
+goodpaster 120 g U d p A s t x r
+goodpasture 120 g U d p A s C x r
 goodreau 12 g U d r o
 goodrich 12 g U d r I C
 goodrick 10 g U d r X k
@@ -8677,7 +8676,7 @@ googin 10 g u g X n
 google 10 g u g x l
 googled 10 g u g X l d
 googles 10 g u g X l z
-googleverse 102 g u g x l v R s
+googleverse 102 g u g x l v R r s
 googling 10 g u g l X G
 gook 1 g U k
 gookin 10 g U k X n
@@ -8705,25 +8704,25 @@ gora 10 g c r x
 goracke 10 g c r x k
 goradze 210 g c r a d z x
 goral 10 g c r x l
-goralski 10 g R a l s k i
+goralski 10 g x r a l s k i
 goranson 100 g c r x n s x n
 gorazde 210 g c r a Z d x
 gorbachev 100 g c r b x C E v
 gorby 10 g c r b i
-gorczyca 10 g R C I k x
-gorczynski 10 g R C I n s k i
+gorczyca 10 g x r C I k x
+gorczynski 10 g x r C I n s k i
 gorda 10 g c r d x
 gordana 10 g c r d A n x
-gorder 10 g c r d R
+gorder 10 g c r d x r
 gordeyev 10 g c r d Y x v
 gordian 100 g c r d i x n
 gordillo 210 g c r d I l o
 gordin 10 g c r d X n
-gordinier 1000 g c r d X n i R
+gordinier 1000 g c r d X n i x r
 gordji 10 g c r J i
-gordner 10 g c r d n R
+gordner 10 g c r d n x r
 gore 1 g c r
-gorecki 10 g R E t s k i
+gorecki 10 g x r E t s k i
 goree 11 g c r i
 gorelick 100 g c r X l X k
 goren 10 g c r x n
@@ -8741,7 +8740,7 @@ gorguze 10 g c r g y u z
 gorham 10 g c r x m
 gori 10 g c r i
 goria 100 g c r i x
-gorilla 10 g R I l x
+gorilla 10 g x r I l x
 gorin 10 g c r X n
 gorka 10 g c r k x
 gorki 10 g c r k i
@@ -8767,7 +8766,7 @@ gorsline 12 g c r s l Y n
 gorsuch 10 g c r s x C
 gort 1 g c r t
 gortari 10 g c r t a r i
-gorter 10 g c r t R
+gorter 10 g c r t x r
 gortney 10 g c r t n i
 gorton 10 g c r t x n
 gorum 10 g c r x m
@@ -8781,7 +8780,7 @@ gosh 1 g @ S
 gosha 10 g o S x
 goshawk 12 g @ s h c k
 goshen 10 g o S X n
-goshorn 10 g @ S R n
+goshorn 10 g @ S x r n
 goslee 10 g @ s l i
 goslin 10 g @ s l X n
 gosline 10 g @ s l Y n
@@ -8793,15 +8792,15 @@ gospel 10 g @ s p x l
 gosplan 12 g @ s p l A n
 goss 1 g @ s
 gossage 10 g @ s X J
-gossamer 100 g @ s x m R
+gossamer 100 g @ s x m x r
 gossard 1 g x s a r d
 gosse 1 g @ s
 gosselin 100 g @ s X l X n
 gossen 10 g @ s x n
-gosser 10 g @ s R
+gosser 10 g @ s x r
 gossett 10 g @ s X t
 gossip 10 g @ s X p
-gossiper 100 g @ s X p R
+gossiper 100 g @ s X p x r
 gossipy 100 g @ s X p i
 gossman 10 g @ s m x n
 gostev 10 g @ s t x v
@@ -8812,11 +8811,11 @@ gotaas 12 g @ t a s
 gotbaum 10 g @ t b c m
 gotch 1 g @ C
 gotcha 10 g @ C x
-gotcher 10 g @ C R
+gotcher 10 g @ C x r
 goth 1 g @ T
 gotham 10 g @ T x m
-gothard 10 g @ T R d
-gothenburg 100 g o t x n b R g
+gothard 10 g @ T x r d
+gothenburg 100 g o t x n b x r g
 gothic 10 g @ T X k
 gotlieb 12 g @ t l i b
 goto 12 g o t u
@@ -8828,7 +8827,7 @@ gotshall 10 g @ C x l
 gott 1 g @ t
 gotta 10 g @ t x
 gotten 10 g @ t x n
-gotterdammerung 10200 g @ t R d A m R x G
+gotterdammerung 10200 g @ t x r d A m x r x G
 gottesman 10 g a t s m x n
 gotthardt 10 g @ T a r t
 gotthelf 12 g @ t h E l f
@@ -8843,7 +8842,7 @@ gottwald 10 g @ t w x l d
 gotwalt 10 g @ t w x l t
 gotz 1 g @ t s
 gouache 12 g u a S
-goucher 10 g W k R
+goucher 10 g W k x r
 goude 1 g W d
 goudeau 21 g u d o
 goudie 10 g W d i
@@ -8851,11 +8850,11 @@ goudreau 21 g u d r o
 goudy 10 g W d i
 gouge 1 g W J
 gougeon 10 g W J X n
-gouger 10 g W J R
+gouger 10 g W J x r
 gough 1 g c f
-goughnour 10 g W n R
+goughnour 10 g W n x r
 gouin 1 g w i n
-gouker 10 g W k R
+gouker 10 g W k x r
 goulart 1 g u l a r t
 goulash 12 g u l a S
 gould 1 g u l d
@@ -8881,34 +8880,34 @@ gov 1 g H v
 govan 10 g o v x n
 gove 1 g o v
 govea 100 g H v i x
-gover 10 g H v R
-goverment 100 g H v R m x n t
-govern 10 g H v R n
-governale 102 g H v R n e l
-governance 100 g H v R n x n s
-governess 100 g H v R n X s
-government 100 g H v R m x n t
-governmental 1020 g H v R m E n t x l
-governmentally 10200 g H v R m E n t x l i
-governor 100 g H v R n R
-governorship 1002 g H v R n R S I p
+gover 10 g H v x r
+goverment 100 g H v x r m x n t
+govern 10 g H v x r n
+governale 102 g H v x r n e l
+governance 100 g H v x r n x n s
+governess 100 g H v x r n X s
+government 100 g H v x r m x n t
+governmental 1020 g H v x r m E n t x l
+governmentally 10200 g H v x r m E n t x l i
+governor 100 g H v x r n x r
+governorship 1002 g H v x r n x r S I p
 govett 10 g H v x t
-govier 100 g o v i R
+govier 100 g o v i x r
 govoni 10 g o v o n i
 govpx 121 g H v p i E k s
 govs 1 g @ v z
 gow 1 g W
 gowan 10 g W x n
-goward 10 g o w R d
+goward 10 g o w x r d
 gowdy 10 g W d i
 gowell 10 g @ w E l
 gowen 10 g W x n
-gower 10 g W R
+gower 10 g W x r
 gowin 10 g W X n
 gown 1 g W n
 goy 1 g O
 goya 10 g O x
-goyer 10 g O R
+goyer 10 g O x r
 goyette 21 g O E t
 goyim 10 g O X m
 goyko 10 g O k o
@@ -8920,18 +8919,18 @@ gps 101 g i p i E s
 grab 1 g r A b
 grabau 10 g r A b W
 grabbe 1 g r A b
-grabber 10 g r A b R
+grabber 10 g r A b x r
 grabe 1 g r e b
 grabel 10 g r A b x l
 graben 10 g r A b x n
 grabens 10 g r a b x n z
 grabenstein 102 g r A b x n s t Y n
-graber 10 g r e b R
-grabert 10 g r A b R t
+graber 10 g r e b x r
+grabert 10 g r A b x r t
 grabill 1 g r x b I l
 grabinski 10 g r x b I n s k i
 grable 10 g r e b x l
-grabner 10 g r A b n R
+grabner 10 g r A b n x r
 graboski 10 g r x b W s k i
 grabow 10 g r A b o
 grabowski 10 g r x b @ f s k i
@@ -8967,7 +8966,7 @@ graddy 10 g r A d i
 grade 1 g r e d
 gradel 10 g r A d x l
 graden 10 g r e d x n
-grader 10 g r e d R
+grader 10 g r e d x r
 gradient 100 g r e d i x n t
 gradison 100 g r A d X s x n
 gradney 10 g r A d n i
@@ -8980,25 +8979,25 @@ gradualist 1000 g r A J x w x l X s t
 gradually 1000 g r A J u x l i
 graduation 2010 g r A J u e S x n
 gradus 10 g r e d x s
-graeber 10 g r E b R
-graebner 10 g r E b n R
+graeber 10 g r E b x r
+graebner 10 g r E b n x r
 graef 1 g r i f
 graefe 1 g r i f
 graeff 1 g r i f
-graeser 10 g r e z R
+graeser 10 g r e z x r
 graessle 10 g r E s x l
 graetz 1 g r i t s
-graf 1 g r a f
+graf 1 g r Aa f
 grafe 1 g r e f
-graff 1 g r a f
+graff 1 g r Aa f
 graffam 10 g r A f x m
 graffeo 100 g r a f i o
 graffiti 10 g r x f i t i
 graffius 100 g r A f i X s
-graft 1 g r a f t
-grafton 10 g r a f t x n
+graft 1 g r Aa f t
+grafton 10 g r Aa f t x n
 grage 1 g r e J
-gragert 10 g r e g R t
+gragert 10 g r e g x r t
 gragg 1 g r A g
 graham 10 g r e x m
 grahams 1 g r A m z
@@ -9008,8 +9007,8 @@ grahn 1 g r A n
 graichen 10 g r Y k x n
 grail 1 g r e l
 grain 1 g r e n
-grainery 100 g r e n R i
-grainger 10 g r e G J R
+grainery 100 g r e n x r i
+grainger 10 g r e G J x r
 grainy 10 g r e n i
 grajeda 10 g r Y i d x
 graley 10 g r A l i
@@ -9018,18 +9017,18 @@ gram 1 g r A m
 grama 10 g r A m x
 gramaphone 102 g r A m x f o n
 grambling 10 g r A m b l X G
-gramer 10 g r e m R
-gramercy 10 g r x m R s i
-gramersey 10 g r x m R s i
+gramer 10 g r e m x r
+gramercy 10 g r x m R r s i
+gramersey 10 g r x m R r s i
 grames 1 g r e m z
 gramley 10 g r A m l i
 gramlich 10 g r A m l X k
 gramling 10 g r A m l X G
 gramm 1 g r A m
-grammar 10 g r A m R
+grammar 10 g r A m x r
 grammatical 100 g r x m A t X k x l
 grammatico 10 g r a m a t i k o
-grammer 10 g r A m R
+grammer 10 g r A m x r
 grammophon 100 g r A m x f @ n
 grammy 10 g r A m i
 gramza 10 g r A m z x
@@ -9042,7 +9041,7 @@ granahan 100 g r A n x h A n
 granat 10 g r A n x t
 granata 10 g r a n a t x
 granato 10 g r a n a t o
-granberg 10 g r A n b R g
+granberg 10 g r A n b x r g
 granberry 120 g r A n b E r i
 grancare 12 g r A n k E r
 grand 1 g r A n d
@@ -9055,13 +9054,13 @@ grandchild 12 g r A n d C Y l d
 grandchildren 120 g r A n C I l d r x n
 granddad 12 g r A n d A d
 granddaddy 120 g r A n d A d i
-granddaughter 120 g r A n d c t R
+granddaughter 120 g r A n d c t x r
 grande 1 g r A n d
-grander 10 g r A n d R
-granderson 100 g r A n d R s x n
+grander 10 g r A n d x r
+granderson 100 g r A n d x r s x n
 grandeur 1 g r A n d y u r
-grandfather 120 g r A n d f a D R
-grandfatherly 1200 g r A n d f a D R l i
+grandfather 120 g r A n d f a D x r
+grandfatherly 1200 g r A n d f a D x r l i
 grandfield 12 g r A n d f i l d
 grandi 10 g r A n d i
 grandillo 10 g r A n d I l o
@@ -9074,11 +9073,11 @@ grandkid 12 g r A n d k I d
 grandly 10 g r A n d l i
 grandma 10 g r A n d m a
 grandmaison 121 g r A n d m Y z @ n
-grandmaster 110 g r A n d m a s t R
+grandmaster 110 g r A n d m Aa s t x r
 grandmet 12 g r A n d m E t
 grandmom 12 g r A n d m @ m
-grandmother 120 g r A n d m H D R
-grandmotherly 1200 g r A n d m H D R l i
+grandmother 120 g r A n d m H D x r
+grandmotherly 1200 g r A n d m H D x r l i
 grandnephew 110 g r A n d n E f y u
 grandon 10 g r A n d @ n
 grandpa 12 g r A n d p a
@@ -9092,17 +9091,17 @@ granduncle 110 g r A n d H G k x l
 granduncles 110 g r A n d H G k X l z
 grandview 12 g r A n d v y u
 grandy 10 g r A n d i
-graner 10 g r e n R
+graner 10 g r e n x r
 granese 10 g r A n i z
 graney 10 g r e n i
 granfield 12 g r A n f i l d
 grange 1 g r e n J
-granger 10 g r e n J R
+granger 10 g r e n J x r
 granholm 12 g r A n h o l m
-granier 100 g r e n i R
+granier 100 g r e n i x r
 granieri 10 g r a n I r i
 granillo 10 g r x n I l o
-graningeverken 20100 g r A n X G g E v R k x n
+graningeverken 20100 g r A n X G g E v x r k x n
 granite 10 g r A n X t
 granitic 10 g r x n I t X k
 granito 10 g r a n i t o
@@ -9115,12 +9114,12 @@ granoff 10 g r A n @ f
 granola 10 g r x n o l x
 granquist 12 g r A n k w I s t
 granstrom 10 g r A n s t r x m
-grant 1 g r a n t
-grantland 10 g r a n t l x n d
-grantor 10 g r a n t R
-grantree 12 g r a n t r i
-grantz 1 g r a n t s
-granular 100 g r A n y x l R
+grant 1 g r Aa n t
+grantland 10 g r Aa n t l x n d
+grantor 10 g r Aa n t x r
+grantree 12 g r Aa n t r i
+grantz 1 g r Aa n t s
+granular 100 g r A n y x l x r
 granulation 2010 g r A n y x l e S x n
 granule 10 g r A n y x l
 granulocyte 102 g r x n y u l o s Y t
@@ -9130,10 +9129,10 @@ granzow 10 g r A n z o
 grapage 10 g r e p x J
 grape 1 g r e p
 grapefruit 12 g r e p f r u t
-graper 10 g r e p R
+graper 10 g r e p x r
 grapeshot 12 g r e p S a t
 grapevine 12 g r e p v Y n
-graph 1 g r a f
+graph 1 g r Aa f
 graphic 10 g r A f X k
 graphical 100 g r A f X k x l
 graphite 12 g r A f Y t
@@ -9143,33 +9142,33 @@ grappled 10 g r A p X l d
 grapples 10 g r A p X l z
 grappling 10 g r A p l X G
 gras 1 g r A s
-graser 10 g r e z R
+graser 10 g r e z x r
 grasmick 10 g r A z m X k
-grasp 1 g r a s p
-grass 1 g r a s
-grasse 1 g r a s
-grassel 10 g r a s x l
-grasser 10 g r a s R
-grassfield 12 g r a s f i l d
-grassgreen 12 g r a s g r i n
-grasshopper 120 g r a s h @ p R
-grassi 10 g r a s i
+grasp 1 g r Aa s p
+grass 1 g r Aa s
+grasse 1 g r Aa s
+grassel 10 g r Aa s x l
+grasser 10 g r Aa s x r
+grassfield 12 g r Aa s f i l d
+grassgreen 12 g r Aa s g r i n
+grasshopper 120 g r Aa s h @ p x r
+grassi 10 g r Aa s i
 grassia 100 g r a s i x
-grassings 10 g r a s X G z
+grassings 10 g r Aa s X G z
 grassl 10 g r A s x l
-grassland 12 g r a s l A n d
-grassley 10 g r a s l i
-grasslike 12 g r a s l Y k
-grassman 10 g r a s m x n
-grasso 10 g r a s o
-grassroot 11 g r a s r u t
-grassy 10 g r a s i
-grasty 10 g r a s t i
+grassland 12 g r Aa s l A n d
+grassley 10 g r Aa s l i
+grasslike 12 g r Aa s l Y k
+grassman 10 g r Aa s m x n
+grasso 10 g r Aa s o
+grassroot 11 g r Aa s r u t
+grassy 10 g r Aa s i
+grasty 10 g r Aa s t i
 grate 1 g r e t
 grateful 10 g r e t f x l
 gratefully 100 g r e t f x l i
-grater 10 g r e t R
-grathwohl 12 g r a T w o l
+grater 10 g r e t x r
+grathwohl 12 g r Aa T w o l
 gratification 20010 g r A t X f X k e S x n
 gratify 102 g r A t X f Y
 gratifying 1020 g r A t x f Y X G
@@ -9181,12 +9180,12 @@ gratuitous 100 g r x t u x t x s
 gratuitously 1000 g r x t u x t x s l i
 gratuity 100 g r x t u X t i
 gratz 1 g r A t s
-gratzer 10 g r e t z R
+gratzer 10 g r e t z x r
 grau 1 g r W
-grauberger 100 g r W b R g R
+grauberger 100 g r W b x r g x r
 graue 1 g r W
 grauel 10 g r W x l
-grauer 10 g r W R
+grauer 10 g r W x r
 graul 1 g r c l
 grauman 10 g r c m x n
 graumann 10 g r c m x n
@@ -9209,7 +9208,7 @@ gravestone 12 g r e v s t o n
 gravett 10 g r A v X t
 gravette 1 g r x v E t
 graveyard 12 g r e v y a r d
-gravimeter 1020 g r A v X m i t R
+gravimeter 1020 g r A v X m i t x r
 gravimetric 2010 g r A v X m E t r X k
 gravina 10 g r a v i n x
 gravino 10 g r a v i n o
@@ -9231,26 +9230,26 @@ graybeard 10 g r e b i r d
 graybill 12 g r e b I l
 graydon 10 g r e d x n
 graye 1 g r e
-grayer 10 g r e R
+grayer 10 g r e x r
 grayest 10 g r e X s t
 grayish 10 g r e X S
 grayling 10 g r e l X G
 grayson 10 g r e s x n
 graze 1 g r e z
-grazer 10 g r e z R
+grazer 10 g r e z x r
 graziani 10 g r a z i a n i
 graziano 10 g r a t s i a n o
-grazier 100 g r e z i R
-grbavica 100 g R b a v X k x
+grazier 100 g r e z i x r
+grbavica 100 g x r b a v X k x
 greaney 10 g r i n i
 grear 1 g r I r
 grease 1 g r i s
-greaser 10 g r i s R
+greaser 10 g r i s x r
 greasewood 12 g r i s w U d
 greason 10 g r i s x n
 greasy 10 g r i s i
 great 1 g r e t
-greater 10 g r e t R
+greater 10 g r e t x r
 greatest 10 g r e t X s t
 greathouse 12 g r e t h W s
 greatly 10 g r e t l i
@@ -9258,19 +9257,19 @@ greatness 10 g r e t n X s
 greave 1 g r i v
 greb 1 g r E b
 grebe 1 g r i b
-greber 10 g r i b R
-grebner 10 g r E b n R
+greber 10 g r i b x r
+grebner 10 g r E b n x r
 grecco 10 g r E k o
 grech 1 g r E k
 grecko 10 g r E k o
 greco 10 g r E k o
 grede 1 g r i d
 gredel 10 g r E d x l
-greditor 100 g r E d X t R
-greear 10 g r i R
+greditor 100 g r E d X t x r
+greear 10 g r i x r
 greece 1 g r i s
 greed 1 g r i d
-greedier 200 g r i d i R
+greedier 200 g r i d i x r
 greediest 200 g r i d i X s t
 greedily 100 g r i d X l i
 greedy 10 g r i d i
@@ -9286,16 +9285,16 @@ greenaway 102 g r i n x w e
 greenback 12 g r i n b A k
 greenbaum 12 g r i n b W m
 greenbelt 12 g r i n b E l t
-greenberg 10 g r i n b R g
-greenberger 100 g r i n b R g R
+greenberg 10 g r i n b x r g
+greenberger 100 g r i n b x r g x r
 greenblatt 10 g r i n b l x t
-greenburg 10 g r i n b R g
-greenbury 100 g r i n b R i
+greenburg 10 g r i n b x r g
+greenbury 100 g r i n b x r i
 greenbush 10 g r i n b U S
 greencastle 120 g r i n k A s x l
 greene 1 g r i n
-greener 10 g r i n R
-greenery 100 g r i n R i
+greener 10 g r i n x r
+greenery 100 g r i n x r i
 greenest 10 g r i n X s t
 greenfeld 12 g r i n f E l d
 greenfell 12 g r i n f E l
@@ -9315,14 +9314,14 @@ greenlee 12 g r i n l i
 greenley 10 g r i n l i
 greenly 10 g r i n l i
 greenmail 12 g r i n m e l
-greenmailer 120 g r i n m e l R
+greenmailer 120 g r i n m e l x r
 greenman 10 g r i n m x n
 greenness 10 g r i n n X s
 greeno 10 g r i n o
 greenough 10 g r i n x f
 greenpeace 12 g r i n p i s
-greensboro 100 g r i n z b R r o
-greensburg 10 g r i n z b R g
+greensboro 100 g r i n z b x r o
+greensburg 10 g r i n z b x r g
 greenshield 12 g r i n S i l d
 greenslade 10 g r i n s l x d
 greenslet 12 g r i n s l E t
@@ -9343,31 +9342,31 @@ greenwood 12 g r i n w U d
 greeson 10 g r i s x n
 greet 1 g r i t
 greetham 10 g r i T x m
-greever 10 g r i v R
+greever 10 g r i v x r
 grefe 1 g r i f
 greff 1 g r E f
 grega 10 g r i g x
 gregarious 100 g r x g E r i x s
-greger 10 g r E g R
-gregersen 100 g r E g R s x n
-gregerson 100 g r E g R s x n
+greger 10 g r E g x r
+gregersen 100 g r E g x r s x n
+gregerson 100 g r E g x r s x n
 grego 10 g r E g o
 gregori 10 g r E g c r i
 gregoria 100 g r E g c r i x
 gregorian 100 g r x g c r i x n
-gregorich 100 g r E g R X k
-gregorie 100 g r E g R i
+gregorich 100 g r E g x r X k
+gregorie 100 g r E g x r i
 gregson 10 g r E g s x n
 gregston 10 g r E g s t x n
 gregus 10 g r i g x s
-greider 10 g r Y d R
+greider 10 g r Y d x r
 greif 1 g r i f
 greiff 1 g r i f
 greig 1 g r i g
 greim 1 g r i m
 greiman 10 g r Y m x n
 grein 1 g r e n
-greiner 10 g r Y n R
+greiner 10 g r Y n x r
 greinke 1 g r e G k
 greis 1 g r i z
 greitz 1 g r E t s
@@ -9384,8 +9383,8 @@ grenda 10 g r E n d x
 grendel 10 g r E n d x l
 grenell 10 g r E n x l
 grenfell 10 g r E n f x l
-grenier 100 g r i n i R
-greninger 100 g r E n X G R
+grenier 100 g r i n i x r
+greninger 100 g r E n X G x r
 grennan 10 g r E n x n
 grenoble 10 g r x n o b x l
 grenon 10 g r E n x n
@@ -9395,21 +9394,21 @@ gresh 1 g r E S
 gresham 10 g r E S x m
 gresko 10 g r E s k o
 gress 1 g r E s
-gresser 10 g r E s R
+gresser 10 g r E s x r
 gressett 10 g r E s X t
 gressley 10 g r E s l i
 gressman 10 g r E s m x n
 greth 1 g r E T
-grether 10 g r E D R
-grettenberger 1000 g r E t x n b R g R
+grether 10 g r E D x r
+grettenberger 1000 g r E t x n b x r g x r
 gretz 1 g r E t s
-gretzinger 100 g r E t z X G R
+gretzinger 100 g r E t z X G x r
 gretzky 11 g r E t s k i
 greubel 10 g r O b x l
 greuel 10 g r u x l
 greulich 10 g r O l X k
 greunke 1 g r u G k
-grever 10 g r E v R
+grever 10 g r E v x r
 grew 1 g r u
 grewal 10 g r u x l
 grewe 1 g r u
@@ -9425,16 +9424,16 @@ gribbles 10 g r I b X l z
 gribbon 10 g r I b x n
 grice 1 g r Y s
 grid 1 g r I d
-grider 10 g r Y d R
-gridiron 120 g r I d Y R n
+grider 10 g r Y d x r
+gridiron 120 g r I d Y x r n
 gridley 10 g r I d l i
 gridlock 12 g r I d l @ k
 grieb 1 g r i b
 griebel 10 g r i b x l
 grieco 10 g r i k o
-grieder 10 g r i d R
+grieder 10 g r i d x r
 grief 1 g r i f
-grieger 10 g r i g R
+grieger 10 g r i g x r
 griego 10 g r i g o
 grieme 1 g r i m
 griep 1 g r i p
@@ -9444,16 +9443,16 @@ gries 1 g r Y z
 griesa 10 g r i E s x
 griesbach 10 g r i s b a k
 griese 1 g r i z
-griesemer 100 g r i s i m R
-grieser 10 g r i s R
-grieshaber 100 g r i S x b R
-griesinger 100 g r i s X G R
+griesemer 100 g r i s i m x r
+grieser 10 g r i s x r
+grieshaber 100 g r i S x b x r
+griesinger 100 g r i s X G x r
 griess 1 g r i s
-griesser 10 g r i s R
+griesser 10 g r i s x r
 griest 10 g r Y X s t
 grievance 10 g r i v x n s
 grieve 1 g r i v
-griever 10 g r i v R
+griever 10 g r i v x r
 grieveson 100 g r i v x s x n
 grievous 10 g r i v x s
 grievously 100 g r i v x s l i
@@ -9473,7 +9472,7 @@ griggy 10 g r I g i
 grignon 10 g r I g n x n
 grigoli 10 g r X g o l i
 grigorovich 100 g r X g c r x v X C
-grigory 100 g r E g R i
+grigory 100 g r E g x r i
 grigoryant 10 g r X g c r y A n t
 grigsby 10 g r I g z b i
 grijalva 10 g r i y a l v x
@@ -9493,7 +9492,7 @@ grimley 10 g r I m l i
 grimly 10 g r I m l i
 grimm 1 g r I m
 grimme 1 g r I m
-grimmer 10 g r I m R
+grimmer 10 g r I m x r
 grimmest 10 g r I m X s t
 grimmett 10 g r I m X t
 grimness 10 g r I m n X s
@@ -9504,11 +9503,11 @@ grimwood 12 g r I m w U d
 grin 1 g r I n
 grinage 10 g r I n X J
 grinald 1 g r X n a l d
-grinberg 10 g r I n b R g
+grinberg 10 g r I n b x r g
 grinch 1 g r I n C
 grind 1 g r Y n d
 grinde 1 g r I n d
-grinder 10 g r Y n d R
+grinder 10 g r Y n d x r
 grindlay 12 g r Y n d l e
 grindle 10 g r I n d x l
 grindley 10 g r I n d l i
@@ -9516,7 +9515,7 @@ grindrod 12 g r Y n d r @ d
 grindstaff 12 g r Y n d s t A f
 grindstone 12 g r Y n d s t o n
 grine 1 g r Y n
-griner 10 g r Y n R
+griner 10 g r Y n x r
 gring 1 g r I G
 gringo 10 g r I G g o
 grinnell 1 g r X n E l
@@ -9525,7 +9524,7 @@ grinstein 12 g r I n s t i n
 grip 1 g r I p
 gripe 1 g r Y p
 gripp 1 g r I p
-gripper 12 g r I p R
+gripper 12 g r I p R r
 grippi 10 g r I p i
 grippo 10 g r I p o
 grisanti 10 g r X s A n t i
@@ -9536,10 +9535,10 @@ grisham 10 g r I S x m
 grishilda 10 g r X S I l d x
 grishman 10 g r I S m x n
 grisly 10 g r I z l i
-grismer 1000 g R X z x m R
+grismer 1000 g R r X z x m x r
 grismore 10 g r i s m c r
 grissett 10 g r I s X t
-grissinger 100 g r I s X G R
+grissinger 100 g r I s X G x r
 grisso 10 g r I s o
 grissom 10 g r I s x m
 grisson 10 g r I s x n
@@ -9548,14 +9547,14 @@ gristle 10 g r I s x l
 griswell 10 g r I s w E l
 grit 1 g r I t
 grites 1 g r Y t s
-gritter 10 g r I t R
+gritter 10 g r I t x r
 gritton 10 g r I t x n
 gritty 10 g r I t i
 gritz 1 g r I t s
-gritzmacher 120 g r I t s m a k R
+gritzmacher 120 g r I t s m a k x r
 grivas 10 g r i v a z
 grizelda 10 g r i z E l d x
-grizzard 10 g r I z R d
+grizzard 10 g r I z x r d
 grizzell 10 g r I z x l
 grizzle 10 g r I z x l
 grizzled 10 g r I z X l d
@@ -9566,27 +9565,27 @@ groat 1 g r o t
 grob 1 g r @ b
 grobe 1 g r o b
 groben 10 g r @ b x n
-grober 10 g r o b R
+grober 10 g r o b x r
 grobian 100 g r o b i x n
-grobler 10 g r @ b l R
+grobler 10 g r @ b l x r
 groce 1 g r o s
-grocer 10 g r o s R
-grocery 100 g r o s R i
+grocer 10 g r o s x r
+grocery 100 g r o s x r i
 groch 1 g r @ k
 grochowski 10 g r x C @ f s k i
 grode 1 g r o d
 groden 10 g r o d x n
 grodin 10 g r o d X n
 grodsky 10 g r @ d s k i
-groebner 10 g r o b n R
-groeger 10 g r o g R
+groebner 10 g r o b n x r
+groeger 10 g r o g x r
 groen 1 g r o n
 groene 10 g r a i n
 groeneveld 100 g r o n X v X l d
 groenewold 100 g r o n u o l d
 groening 100 g r @ x n X G
 groep 1 g r o p
-groer 10 g r o R
+groer 10 g r o x r
 groesbeck 10 g r o s b E k
 groff 1 g r @ f
 groft 1 g r @ f t
@@ -9597,41 +9596,41 @@ groggy 10 g r @ g i
 groh 1 g r o
 grohman 10 g r o m x n
 groleau 1 g r x l o
-grolier 10 g r o l y R
+grolier 10 g r o l y x r
 groll 1 g r o l
 grom 1 g r @ m
 groma 10 g r @ m x
 groman 10 g r o m x n
 gromek 10 g r o m X k
-gromer 10 g r o m R
+gromer 10 g r o m x r
 gromes 1 g r o m z
 gromyko 10 g r o m i k o
 gronau 10 g r o n W
-gronberg 10 g r @ n b R g
+gronberg 10 g r @ n b x r g
 grondahl 12 g r @ n d a l
 grondin 10 g r @ n d X n
 grone 1 g r o n
-gronemeyer 1000 g r @ n X m Y R
-groner 10 g r o n R
+gronemeyer 1000 g r @ n X m Y x r
+groner 10 g r o n x r
 gronewold 100 g r @ n u o l d
-groninger 100 g r o n X G R
+groninger 100 g r o n X G x r
 gronlund 10 g r @ n l x n d
 gronowski 10 g r x n @ f s k i
 gronseth 10 g r @ n s X T
 gronski 10 g r @ n s k i
 groom 1 g r u m
 groome 1 g r u m
-groomer 10 g r u m R
+groomer 10 g r u m x r
 groopman 10 g r u p m x n
 groos 1 g r u z
 groot 1 g r u t
-grooters 10 g r u t R z
+grooters 10 g r u t x r z
 groove 1 g r u v
-groover 10 g r u v R
+groover 10 g r u v x r
 groovy 10 g r u v i
 grope 1 g r o p
 gropp 1 g r @ p
-gropper 10 g r @ p R
+gropper 10 g r @ p x r
 groppy 10 g r @ p i
 grosbeak 12 g r o s b i k
 grosch 1 g r @ S
@@ -9643,9 +9642,9 @@ groshong 10 g r @ S @ G
 grosjean 1 g r x s Z i n
 groskopf 10 g r @ s k @ p f
 grossbard 12 g r o s b a r d
-grossberg 10 g r o s b R g
+grossberg 10 g r o s b x r g
 grosse 1 g r @ s
-grossenbacher 1000 g r @ s X n b a k R
+grossenbacher 1000 g r @ s X n b a k x r
 grossfeld 12 g r o s f E l d
 grosshans 10 g r @ S x n z
 grossi 10 g r o s i
@@ -9655,7 +9654,7 @@ grossman 10 g r o s m x n
 grossmann 10 g r @ s m x n
 grossnickle 100 g r @ s n X k x l
 grosso 10 g r o s o
-grosvenor 10 g r o v n R
+grosvenor 10 g r o v n x r
 grosz 1 g r o s
 grote 1 g r o t
 grotesque 1 g r o t E s k
@@ -9673,19 +9672,19 @@ grouchy 10 g r W C i
 groulx 1 g r W l k s
 ground 1 g r W n d
 groundbreaking 120 g r W n d b r e k X G
-grounder 10 g r W n d R
+grounder 10 g r W n d x r
 groundhog 12 g r W n d h @ g
 groundless 10 g r W n d l X s
 groundling 10 g r W n d l X G
 groundnut 12 g r W n d n H t
-groundskeeper 120 g r W n d s k i p R
+groundskeeper 120 g r W n d s k i p x r
 groundswell 12 g r W n d s w E l
-groundwater 120 g r W n d w @ t R
-groundwork 12 g r W n d w R k
+groundwater 120 g r W n d w @ t x r
+groundwork 12 g r W n d w R r k
 group 1 g r u p
 groupe 1 g r u p
 groupement 10 g r u p m x n t
-grouper 10 g r u p R
+grouper 10 g r u p x r
 groupie 10 g r u p i
 groupware 12 g r u p w E r
 grouse 1 g r W s
@@ -9696,7 +9695,7 @@ grovel 10 g r @ v x l
 groveman 10 g r o v m x n
 grow 1 g r o
 growe 1 g r o
-grower 10 g r o R
+grower 10 g r o x r
 growl 1 g r W l
 growling 10 g r o l X G
 grown 1 g r o n
@@ -9711,7 +9710,7 @@ grubb 1 g r H b
 grubby 10 g r H b i
 grube 1 g r u b
 gruben 10 g r H b x n
-gruber 10 g r u b R
+gruber 10 g r u b x r
 gruberova 2010 g r u b E r o v x
 grubman 10 g r H b m x n
 grubstein 12 g r H b s t i n
@@ -9724,14 +9723,14 @@ grudzinski 10 g r x J I n s k i
 grue 1 g r u
 gruel 10 g r u X l
 gruen 1 g r u n
-gruenberg 10 g r U n b R g
-gruener 10 g r U n R
+gruenberg 10 g r U n b x r g
+gruener 10 g r U n x r
 gruenewald 100 g r U n X w c l d
 gruenhagen 100 g r U n h x g x n
 gruenwald 10 g r U n w c l d
 gruesome 10 g r u s x m
 gruet 10 g r u X t
-gruetzmacher 120 g r U t s m a k R
+gruetzmacher 120 g r U t s m a k x r
 gruffly 10 g r H f l i
 gruhlke 1 g r u l k
 gruhn 1 g r u n
@@ -9746,24 +9745,24 @@ grumbles 10 g r H m b X l z
 grumman 10 g r H m x n
 grummond 10 g r H m x n d
 grump 1 g r H m p
-grumpier 100 g r H m p i R
+grumpier 100 g r H m p i x r
 grumpiness 102 g r H m p i n E s
 grumpy 10 g r H m p i
 grun 1 g r H n
-grunberg 10 g r H n b R g
+grunberg 10 g r H n b x r g
 grund 1 g r H n d
 grunden 10 g r H n d x n
-grunder 10 g r H n d R
+grunder 10 g r H n d x r
 grundfest 12 g r H n d f E s t
-grundhofer 120 g r H n d h @ f R
+grundhofer 120 g r H n d h @ f x r
 grundig 10 g r H n d X g
 grundman 10 g r H n d m x n
 grundstrom 10 g r H n d s t r x m
 grundy 10 g r H n d i
 grunebaum 12 g r u n b W m
 gruneich 1 g r u n Y k
-gruner 10 g r u n R
-grunert 10 g r u n R t
+gruner 10 g r u n x r
+grunert 10 g r u n x r t
 grunewald 100 g r H n X w c l d
 grunge 1 g r H n J
 grungy 10 g r H n J i
@@ -9780,19 +9779,19 @@ grushow 10 g r H S o
 gruss 1 g r H s
 gruszka 10 g r H S k x
 grutman 10 g r H t m x n
-gruver 10 g r u v R
+gruver 10 g r u v x r
 gruwell 10 g r H w E l
 gruza 10 g r u z x
-gryder 10 g r Y d R
+gryder 10 g r Y d x r
 grygiel 10 g r I J i l
 gryphons 10 g r I f x n z
-grzelak 102 g R z x l A k
-grzesiak 100 g R z E s i A k
-grzeskowiak 100 g R z X s k W i A k
-grzyb 12 g R z I b
-grzybowski 2010 g R z X b W s k i
-grzywacz 102 g R z X v A C
-grzywinski 10 g R z X w I n s k i
+grzelak 102 g R r z x l A k
+grzesiak 100 g x r z E s i A k
+grzeskowiak 100 g x r z X s k W i A k
+grzyb 12 g R r z I b
+grzybowski 2010 g R r z X b W s k i
+grzywacz 102 g R r z X v A C
+grzywinski 10 g x r z X w I n s k i
 gschwind 1 g x S w I n d
 gsell 1 g x s E l
 gtech 12 J i t E k
@@ -9845,66 +9844,66 @@ guarnieri 10 g a r n I r i
 guasch 1 g w A S
 guastella 10 g a s t E l x
 guatemalan 2010 g w a t x m a l x n
-guattery 100 g w a t R i
+guattery 100 g w a t x r i
 guava 10 g w a v x
 guay 1 g e
 guayabera 2010 g w Y x b E r x
 guba 10 g u b x
 gubbels 10 g H b x l z
 gubbins 10 g H b X n z
-guber 10 g y u b R
-guberman 100 g u b R m x n
-gubernatorial 20120 g u b R n x t c r i x l
-gubler 100 g y u b x l R
-gubser 10 g H b s R
+guber 10 g y u b x r
+guberman 100 g u b x r m x n
+gubernatorial 20120 g u b R r n x t c r i x l
+gubler 100 g y u b x l x r
+gubser 10 g H b s x r
 gucci 10 g u C i
 gucciardo 10 g u C a r d o
 guccio 100 g u C i o
 guccione 10 g u k C o n i
 guck 1 g H k
-guckert 10 g H k R t
+guckert 10 g H k x r t
 gucwa 10 g H k w x
 gudelay 102 g u d x l e
 guderian 2100 g y u d i r i x n
 gudgel 10 g H J x l
 gudgeon 10 g H J x n
-gudger 10 g H J R
+gudger 10 g H J x r
 gudino 10 g u d i n o
 gudmundson 100 g H d m x n d s x n
 gue 1 g y u
 guedry 10 g E d r i
 guel 1 g E l
 guenette 1 g X n E t
-guenter 10 g E n t R
-guenther 10 g U n T R
-guenthner 10 g E n T n R
-guerard 1 g R a r d
+guenter 10 g E n t x r
+guenther 10 g U n T x r
+guenthner 10 g E n T n x r
+guerard 1 g x r a r d
 guercio 100 g E r s i o
-guerette 1 g R E t
-guerilla 10 g R I l x
+guerette 1 g x r E t
+guerilla 10 g x r I l x
 guerin 10 g E r X n
 guerino 10 g E r i n o
-guerneville 100 g R n x v X l
-guernsey 10 g R n z i
+guerneville 100 g R r n x v X l
+guernsey 10 g R r n z i
 guerra 10 g w E r x
 guerrant 10 g E r x n t
 guerre 1 g E r
-guerrera 10 g w R E r x
-guerrero 10 g R E r o
-guerrette 1 g R E t
-guerrier 100 g E r i R
-guerrieri 10 g R I r i
-guerriero 10 g R I r o
-guerrilla 10 g R I l x
-guerrini 10 g R i n i
-guerry 1 g R i
+guerrera 10 g w x r E r x
+guerrero 10 g x r E r o
+guerrette 1 g x r E t
+guerrier 100 g E r i x r
+guerrieri 10 g x r I r i
+guerriero 10 g x r I r o
+guerrilla 10 g x r I l x
+guerrini 10 g x r i n i
+guerry 1 g x r i
 guertin 1 g E r t i n
 guess 1 g E s
-guesser 10 g E s R
-guesswork 12 g E s w R k
+guesser 10 g E s x r
+guesswork 12 g E s w R r k
 guest 1 g E s t
 guesthouse 12 g E s t h W s
-guettler 100 g E t x l R
+guettler 100 g E t x l x r
 guevara 10 g e v a r x
 guez 1 g E z
 guff 1 g H f
@@ -9914,7 +9913,7 @@ guffin 10 g H f X n
 guffy 10 g H f i
 gugel 10 g u g x l
 guggenheim 102 g u g x n h Y m
-guggisberg 100 g H g X s b R g
+guggisberg 100 g H g X s b x r g
 gugino 10 g u J i n o
 guglielmetti 10 g u g l i E l m E t i
 guglielmi 10 g u g l i E l m i
@@ -9929,27 +9928,27 @@ guida 10 g i d x
 guide 1 g Y d
 guideline 12 g Y d l Y n
 guidepost 12 g Y d p o s t
-guider 10 g Y d R
+guider 10 g Y d x r
 guidera 10 g i d E r x
 guidi 10 g i d i
 guidice 10 g Y d X s
 guidone 10 g i d o n i
 guidotti 10 g i d o t i
 guidroz 10 g w i d r o z
-guidry 100 g I d R i
-guier 10 g Y R
-guiffre 10 g I f R
+guidry 100 g I d x r i
+guier 10 g Y x r
+guiffre 10 g I f x r
 guilbault 1 g X l b o
 guilbeau 1 g X l b o
 guilbeault 1 g X l b o
 guilbeaux 1 g X l b o
 guild 1 g I l d
-guilder 10 g I l d R
+guilder 10 g I l d x r
 guildhall 12 g I l d h c l
 guile 1 g Y l
 guileless 10 g Y l l x s
 guilfoil 1 g X l f O l
-guilford 10 g I l f R d
+guilford 10 g I l f x r d
 guilfoyle 10 g I l f O l
 guiliani 2010 g i l i a n i
 guiliano 2010 g i l i a n o
@@ -9960,7 +9959,7 @@ guillen 10 g I l x n
 guillet 1 g X l E t
 guillette 1 g X l E t
 guilliams 10 g w i l i a m z
-guillory 100 g I l R i
+guillory 100 g I l x r i
 guillot 1 g X l o
 guillotine 102 g I l x t i n
 guillotte 1 g X l @ t
@@ -9969,7 +9968,7 @@ guilmette 1 g X l m E t
 guilt 1 g I l t
 guiltless 10 g I l t l X s
 guilty 10 g I l t i
-guimaraes 102 g I m R e z
+guimaraes 102 g I m x r e z
 guimond 1 g X m @ n d
 guimont 1 g X m @ n t
 guin 1 g I n
@@ -9983,21 +9982,21 @@ guinier 1 g w X n I r
 guinn 1 g I n
 guinness 10 g I n X s
 guinta 10 g w i n t x
-guinther 10 g I n D R
+guinther 10 g I n D x r
 guinto 10 g w i n t o
 guinyard 1 g X n y a r d
 guion 1 g w i @ n
 guire 1 g Y r
 guise 1 g Y z
 guisewite 12 g Y s w Y t
-guisinger 100 g I s X n J R
+guisinger 100 g I s X n J x r
 guitar 1 g X t a r
 guitarist 210 g I t a r X s t
 guitarro 10 g X t @ r o
 guiterrez 10 g w i t E r E z
 guitierrez 10 g w i t I r E z
 guizar 1 g w i z a r
-gujarat 201 g y u J R A t
+gujarat 201 g y u J x r A t
 gul 1 g H l
 gula 10 g y u l x
 gulag 10 g y u l A g
@@ -10026,21 +10025,21 @@ gullibility 20100 g H l X b I l X t i
 gullible 100 g H l X b x l
 gullick 10 g H l X k
 gullickson 100 g H l X k s x n
-gulliford 100 g H l X f R d
+gulliford 100 g H l X f x r d
 gullikson 100 g H l X k s x n
 gullion 10 g H l y x n
-gulliver 100 g H l X v R
+gulliver 100 g H l X v x r
 gullo 10 g u l o
 gully 10 g H l i
 gulp 1 g H l p
 gulyas 10 g u l y x s
 gum 1 g H m
-gumaer 100 g H m W R
+gumaer 100 g H m W x r
 gumbel 10 g H m b x l
-gumbert 10 g H m b R t
+gumbert 10 g H m b x r t
 gumbi 10 g H m b i
-gumbiner 120 g H m b Y n R
-gumbinger 120 g H m b I G R
+gumbiner 120 g H m b Y n x r
+gumbinger 120 g H m b I G x r
 gumbo 10 g H m b o
 gumbs 1 g H m z
 gumi 10 g u m i
@@ -10049,7 +10048,7 @@ gumm 1 g H m
 gummi 10 g H m i
 gummy 10 g H m i
 gump 1 g H m p
-gumpert 12 g H m p R t
+gumpert 12 g H m p R r t
 gumport 12 g H m p c r t
 gumpp 1 g H m p
 gumption 10 g H m p S x n
@@ -10063,19 +10062,19 @@ gunboat 12 g H n b o t
 gunby 10 g H n b i
 guncotton 110 g H n k @ t x n
 gundel 10 g H n d x l
-gunder 10 g H n d R
-gunderman 100 g H n d R m x n
-gundersen 100 g H n d R s x n
-gunderson 100 g H n d R s x n
+gunder 10 g H n d x r
+gunderman 100 g H n d x r m x n
+gundersen 100 g H n d x r s x n
+gunderson 100 g H n d x r s x n
 gundlach 10 g H n d l x k
 gundle 10 g H n d x l
 gundog 12 g H n d @ g
 gundrum 10 g H n d r x m
-gundry 100 g H n d R i
+gundry 100 g H n d x r i
 gundy 10 g H n d i
 gunfight 12 g H n f Y t
-gunfighter 120 g H n f Y t R
-gunfire 120 g H n f Y R
+gunfighter 120 g H n f Y t x r
+gunfire 12 g H n f Y r
 gunflint 10 g H n f l X n t
 gung 1 g H G
 gunhilda 10 g u n h i l d x
@@ -10085,28 +10084,28 @@ gunlick 10 g H n l X k
 gunman 10 g H n m x n
 gunmen 12 g H n m E n
 gunn 1 g H n
-gunnar 10 g H n R
+gunnar 10 g H n x r
 gunnarson 100 g H n a r s x n
 gunnell 10 g H n x l
 gunnels 10 g H n x l z
-gunner 10 g H n R
-gunnerson 100 g H n R s x n
-gunnery 100 g H n R i
+gunner 10 g H n x r
+gunnerson 100 g H n x r s x n
+gunnery 100 g H n x r i
 gunnison 100 g H n X s x n
 gunnoe 10 g H n o
 gunny 10 g H n i
 gunnysack 102 g H n i s A k
 gunpoint 12 g H n p O n t
-gunpowder 120 g H n p W d R
-gunrunner 120 g H n r H n R
+gunpowder 120 g H n p W d x r
+gunrunner 120 g H n r H n x r
 gunsalus 10 g x n s a l x s
 gunship 12 g H n S I p
 gunshot 12 g H n S @ t
-gunslinger 120 g H n s l I G R
+gunslinger 120 g H n s l I G x r
 gunsmoke 12 g H n s m o k
 gunst 1 g H n s t
-gunter 10 g H n t R
-guntur 10 g H n t R
+gunter 10 g H n t x r
+guntur 10 g H n t x r
 gunty 10 g H n t i
 guppy 10 g H p i
 gupta 10 g U p t x
@@ -10115,40 +10114,40 @@ gupton 10 g H p t x n
 gura 10 g U r x
 gural 10 g y U r x l
 gurevich 100 g y u r X v X C
-gurganious 1000 g R g x n i X s
-gurganus 100 g R g x n X s
-gurgle 10 g R g x l
+gurganious 1000 g R r g x n i X s
+gurganus 100 g R r g x n X s
+gurgle 10 g R r g x l
 gurian 100 g y U r i x n
 gurion 100 g y U r i x n
 gurit 10 g y U r X t
-gurka 10 g R k x
-gurkin 10 g R k X n
-gurley 10 g R l i
-gurnards 10 g R n R d z
-gurnee 1 g R n i
-gurney 10 g R n i
-gurnsey 10 g R n s i
-gurr 1 g R
-gurria 100 g R i x
+gurka 10 g R r k x
+gurkin 10 g R r k X n
+gurley 10 g R r l i
+gurnards 10 g R r n x r d z
+gurnee 1 g x r n i
+gurney 10 g R r n i
+gurnsey 10 g R r n s i
+gurr 1 g R r
+gurria 100 g R r i x
 gurrola 10 g U r o l x
-gurry 10 g R i
-gurski 10 g R s k i
-gursky 10 g R s k i
-gurtler 100 g R t x l R
-gurtner 10 g R t n R
-gurtz 1 g R t s
+gurry 10 g H r i
+gurski 10 g R r s k i
+gursky 10 g R r s k i
+gurtler 100 g R r t x l x r
+gurtner 10 g R r t n x r
+gurtz 1 g R r t s
 guru 12 g u r u
-gurule 1 g R u l
+gurule 1 g x r u l
 gus 1 g H s
 gusciora 2010 g u s i c r x
 guse 1 g y u z
 guseman 10 g u s m x n
 gush 1 g H S
-gusher 10 g H S R
+gusher 10 g H S x r
 gusinsky 10 g x s I n s k i
 gusky 10 g H s k i
 guslan 12 g u z l a n
-gusler 100 g H s x l R
+gusler 100 g H s x l x r
 gusman 10 g H s m x n
 gussie 10 g H s i
 gussman 10 g H s m x n
@@ -10160,7 +10159,7 @@ gustava 10 g u s t a v x
 gustaveson 10 g u s t a v e s x n
 gustavson 100 g H s t x v s x n
 guste 1 g H s t
-guster 10 g H s t R
+guster 10 g H s t x r
 gustin 10 g H s t X n
 gusto 12 g H s t o
 guston 10 g H s t x n
@@ -10168,15 +10167,15 @@ gustus 10 g H s t x s
 gusty 10 g H s t i
 gut 1 g H t
 gutekunst 100 g H t X k x n s t
-gutenberg 100 g u t x n b R g
-guterman 100 g y u t R m x n
-gutermuth 100 g H t R m u T
+gutenberg 100 g u t x n b x r g
+guterman 100 g y u t x r m x n
+gutermuth 100 g H t x r m u T
 gutfeld 12 g H t f E l d
 gutfreund 12 g U t f r E n d
 guth 1 g u T
-gutherie 100 g H T R i
-guthery 100 g H T R i
-guthmiller 100 g H T m X l R
+gutherie 100 g H T x r i
+guthery 100 g H T x r i
+guthmiller 100 g H T m X l x r
 guthridge 10 g H T r X J
 gutierez 10 g u t I r E z
 gutierres 10 g u t y E r E z
@@ -10191,20 +10190,20 @@ gutridge 12 g H t r I J
 gutshall 10 g H C x l
 gutsy 11 g H t s i
 gutt 1 g H t
-guttenberg 100 g H t x n b R g
-gutter 10 g H t R
-gutterman 100 g H t R m x n
-guttmacher 120 g H t m a k R
+guttenberg 100 g H t x n b x r g
+gutter 10 g H t x r
+gutterman 100 g H t x r m x n
+guttmacher 120 g H t m a k x r
 guttman 10 g H t m x n
 guttmann 10 g H t m x n
-guttural 100 g H t R x l
+guttural 100 g H t x r x l
 gutwaks 12 g H t w @ k s
 gutwein 12 g H t w Y n
 gutzman 10 g H t s m x n
-gutzmer 10 g H t s m R
-gutzwiller 120 g H t s w I l R
+gutzmer 10 g H t s m x r
+gutzwiller 120 g H t s w I l x r
 guy 1 g Y
-guyer 10 g Y R
+guyer 10 g Y x r
 guyett 21 g Y E t
 guyette 21 g Y E t
 guymon 10 g Y m x n
@@ -10224,8 +10223,8 @@ guzzetta 10 g u t s E t x
 guzzetti 10 g y u z E t i
 guzzi 10 g u t s i
 guzzle 10 g H z x l
-guzzler 10 g H z l R
-guzzlers 100 g H z x l R z
+guzzler 10 g H z l x r
+guzzlers 100 g H z x l x r z
 guzzles 10 g H z X l z
 guzzo 10 g u z o
 gvaryahu 10 g x v E r y a h u
@@ -10235,15 +10234,15 @@ gway 1 g w e
 gwenda 10 g w E n d x
 gwin 1 g w I n
 gwinn 1 g w I n
-gwinner 10 g w I n R
+gwinner 10 g w I n x r
 gwinnett 1 g w X n E t
 gwizdala 10 g w X z d a l x
 gwozdz 1 g w @ z d z
 gwynn 1 g w I n
-gyger 10 g Y g R
+gyger 10 g Y g x r
 gyi 1 g i
 gyles 1 J Y l z
-gyllenhammar 1020 J I l E n h A m R
+gyllenhammar 1020 J I l E n h A m x r
 gym 1 J I m
 gymboree 201 J I m b c r i
 gymnasia 100 J X m n e z i x
@@ -10296,23 +10295,23 @@ haavelmo 210 h a v E l m o
 habben 10 h A b x n
 habeas 100 h A b i x s
 habeck 10 h a b E k
-habecker 100 h A b E k R
+habecker 100 h A b E k x r
 habeeb 10 h A b i b
-habegger 100 h A b X g R
+habegger 100 h A b X g x r
 habel 10 h A b x l
 habenicht 100 h A b X n X k t
-haber 10 h e b R
-haberdashery 10200 h A b R d A S R i
-haberer 100 h A b R R
-haberkorn 100 h A b R k R n
-haberl 10 h A b R l
-haberland 100 h A b R l x n d
-haberle 100 h A b R x l
-haberman 100 h e b R m x n
-habermann 100 h e b R m x n
-habermas 102 h a b R m a s
-habermehl 100 h A b R m x l
-haberson 100 h e b R s X n
+haber 10 h e b x r
+haberdashery 10200 h A b x r d A S x r i
+haberer 100 h A b x r x r
+haberkorn 100 h A b x r k x r n
+haberl 10 h A b x r l
+haberland 100 h A b x r l x n d
+haberle 100 h A b x r x l
+haberman 100 h e b x r m x n
+habermann 100 h e b x r m x n
+habermas 102 h a b x r m a s
+habermehl 100 h A b x r m x l
+haberson 100 h e b x r s X n
 haberstroh 10 h a b E r s t r o
 habib 1 h x b i b
 habibi 10 h x b i b i
@@ -10320,7 +10319,7 @@ habibie 10 h x b i b i
 habich 10 h A b X k
 habicht 10 h A b X k t
 habig 10 h A b X g
-habiger 100 h A b X g R
+habiger 100 h A b X g x r
 habit 10 h A b X t
 habitable 1000 h A b X t x b x l
 habitat 102 h A b X t A t
@@ -10330,9 +10329,9 @@ habitually 1000 h x b I C u x l i
 habitues 100 h A b X C u z
 hable 10 h e b x l
 habs 1 h A b z
-habsburg 10 h A p s b R g
+habsburg 10 h A p s b x r g
 haby 10 h e b i
-habyarimana 200012 h A b i R i m a n a
+habyarimana 200012 h A b i x r i m a n a
 hach 1 h A C
 hachette 1 h x S E t
 hachey 10 h A C i
@@ -10340,22 +10339,22 @@ hachtel 10 h A k t x l
 hacienda 2010 h A s i E n d x
 hack 1 h A k
 hackathon 102 h A k x T @ n
-hackathorn 102 h A k x T R n
+hackathorn 102 h A k x T R r n
 hackbart 12 h A k b a r t
 hackbarth 12 h A k b a r T
 hackberry 120 h A k b E r i
 hacke 1 h A k
 hackel 10 h A k x l
-hackenberg 100 h A k x n b R g
+hackenberg 100 h A k x n b x r g
 hackensack 102 h A k x n s A k
-hacker 10 h A k R
-hackert 10 h A k R t
+hacker 10 h A k x r
+hackert 10 h A k x r t
 hackett 10 h A k X t
-hackford 10 h A k f R d
+hackford 10 h A k f x r d
 hackl 10 h A k x l
 hackle 10 h A k x l
 hackleman 100 h A k x l m x n
-hackler 100 h A k x l R
+hackler 100 h A k x l x r
 hackles 10 h A k X l z
 hackley 10 h A k l i
 hackman 12 h A k m A n
@@ -10364,11 +10363,11 @@ hackmatack 102 h A k m x t A k
 hackney 10 h A k n i
 hacksaw 12 h A k s c
 hackstaff 12 h A k s t A f
-hackworth 12 h A k w R T
+hackworth 12 h A k w R r T
 had 1 h A d
 hada 10 h a d x
 hadad 10 h A d x d
-hadar 12 h A d R
+hadar 12 h A d R r
 hadaway 100 h a d x w e
 hadd 1 h A d
 haddad 10 h A d x d
@@ -10381,10 +10380,10 @@ haddonfield 100 h A d x n f i l d
 haddow 10 h A d o
 hade 1 h e d
 haden 10 h e d x n
-hader 10 h e d R
+hader 10 h e d x r
 hadfield 12 h A d f i l d
 hadid 1 h a d i d
-hadler 100 h e d x l R
+hadler 100 h e d x l x r
 hadline 10 h A d l Y n
 hadlock 10 h A d l x k
 hadn't 10 h A d x n t
@@ -10396,74 +10395,74 @@ hadsall 10 h A d s x l
 hadsell 10 h A d s x l
 hadson 10 h A d s x n
 hadwin 10 h A d w X n
-haeberle 100 h E b R x l
-haecker 10 h E k R
+haeberle 100 h E b x r x l
+haecker 10 h E k x r
 haefele 10 h E f x l
-haeffner 10 h E f n R
-haefner 10 h E f n R
+haeffner 10 h E f n x r
+haefner 10 h E f n x r
 haegele 10 h E g x l
-haeger 10 h E g R
+haeger 10 h E g x r
 haen 1 h i n
 haenel 10 h E n x l
-haering 100 h a R X G
+haering 100 h a x r X G
 haertel 10 h E r t x l
 haese 1 h i s
 haessly 10 h A s l i
-haeussler 10 h W s l R
+haeussler 10 h W s l x r
 hafele 10 h A f x l
 hafeman 10 h e f m x n
 hafen 10 h A f x n
-hafer 10 h e f R
+hafer 10 h e f x r
 hafey 10 h e f i
 hafez 10 h a f E z
-haff 1 h a f
+haff 1 h Aa f
 haffey 10 h A f i
 haffez 10 h a f E z
-haffner 10 h A f n R
-hafford 10 h A f R d
+haffner 10 h A f n x r
+hafford 10 h A f x r d
 hafif 1 h a f i f
 hafley 10 h A f l i
-hafner 10 h A f n R
+hafner 10 h A f n x r
 hafnia 100 h A f n i x
 hafnium 100 h A f n i x m
-haft 1 h a f t
-hafta 10 h a f t x
+haft 1 h Aa f t
+hafta 10 h Aa f t x
 hag 1 h A g
 haga 10 h a g x
 hagadorn 100 h A g x d c r n
 hagaman 100 h A g x m x n
 hagar 10 h e g a r
 hagarty 100 h A g a r t i
-hagberg 10 h A g b R g
+hagberg 10 h A g b x r g
 hage 1 h e J
-hagedorn 100 h A g X d R n
+hagedorn 100 h A g X d x r n
 hagee 10 h A J i
 hagel 10 h A g x l
 hagelin 100 h A g X l X n
 hageman 10 h e J m x n
 hagemann 10 h e J m x n
-hagemeier 1000 h A g X m Y R
-hagemeister 1000 h A g X m Y s t R
-hagemeyer 1000 h A g X m Y R
+hagemeier 1000 h A g X m Y x r
+hagemeister 1000 h A g X m Y s t x r
+hagemeyer 1000 h A g X m Y x r
 hagenbuch 100 h A g X n b x k
-hagenlocker 1020 h e g x n l @ k R
+hagenlocker 1020 h e g x n l @ k x r
 hagenow 100 h A J X n o
-hager 10 h e g R
-hagerman 100 h e g R m x n
-hagerstown 102 h e g R z t W n
-hagerty 100 h A J R t i
+hager 10 h e g x r
+hagerman 100 h e g x r m x n
+hagerstown 102 h e g x r z t W n
+hagerty 100 h A J x r t i
 hagewood 10 h e J w U d
 hagey 10 h A J i
 hagfish 10 h A g f X S
 hagg 1 h A g
 haggadah 10 h x g H d x
 haggan 10 h A g x n
-haggar 10 h A g R
-haggard 10 h A g R d
-haggart 10 h A g R t
+haggar 10 h A g x r
+haggard 10 h A g x r d
+haggart 10 h A g x r t
 haggarty 120 h A g a r t i
 hagge 1 h A g
-haggerty 100 h A g R t i
+haggerty 100 h A g x r t i
 haggett 10 h A g X t
 haggins 10 h A g X n z
 haggis 10 h A g X s
@@ -10476,12 +10475,12 @@ hagins 10 h A g X n z
 hagiography 20100 h A g i a g r x f i
 hagiwara 2010 h a g X w a r x
 hagle 10 h e g x l
-hagler 10 h A g l R
+hagler 10 h A g l x r
 hagley 10 h A g l i
 haglund 10 h A g l x n d
 hagman 10 h A g m x n
 hagmann 10 h A g m x n
-hagner 10 h A g n R
+hagner 10 h A g n x r
 hagood 10 h A g U d
 hagopian 100 h x g o p i x n
 hagstrom 10 h A g s t r x m
@@ -10493,18 +10492,18 @@ hahl 1 h a l
 hahm 1 h A m
 hahn 1 h a n
 hahne 1 h e n
-hahner 10 h a n R
+hahner 10 h a n x r
 haid 1 h e d
 haida 10 h Y d x
 haidee 10 h e d i
-haider 10 h e d R
+haider 10 h e d x r
 haidet 10 h e d X t
 haifa 10 h Y f x
 haifong 10 h Y f @ G
 haig 1 h e g
 haigh 1 h e
 haight 1 h e t
-haigler 10 h e g l R
+haigler 10 h e g l x r
 haik 1 h e k
 haiku 10 h Y k u
 hail 1 h e l
@@ -10519,15 +10518,15 @@ haimovitz 100 h e m x v X t s
 haimowitz 100 h Y m x w X t s
 hain 1 h e n
 hainan 10 h e n x n
-hainer 10 h e n R
+hainer 10 h e n x r
 hainey 10 h e n i
 hainley 10 h e n l i
 hainline 12 h e n l Y n
-hainsworth 10 h e n s w R T
+hainsworth 10 h e n s w x r T
 hair 1 h E r
 haircut 12 h E r k H t
 hairdo 12 h E r d u
-hairdresser 120 h E r d r E s R
+hairdresser 120 h E r d r E s x r
 hairdressing 120 h E r d r E s X G
 haire 1 h E r
 hairfield 12 h E r f i l d
@@ -10565,17 +10564,17 @@ hakko 10 h A k o
 hakon 10 h A k x n
 hakuhodo 2210 h a k u h o d o
 halama 10 h a l a m x
-halamandaris 20100 h A l x m A n d R X s
+halamandaris 20100 h A l x m A n d x r X s
 halas 10 h a l x z
 halasz 10 h a l x S
 halbach 10 h A l b a k
-halberg 10 h A l b R g
-halberstadt 100 h A l b R S t A t
-halberstam 100 h A l b R s t A m
-halbert 10 h A l b R t
+halberg 10 h A l b x r g
+halberstadt 100 h A l b x r S t A t
+halberstam 100 h A l b x r s t A m
+halbert 10 h A l b x r t
 halbig 10 h A l b X g
 halbrook 10 h A l b r U k
-halbur 10 h A l b R
+halbur 10 h A l b x r
 halbutogullari 22010 h A l b u t o g u l a r i
 halcion 100 h A l s i x n
 halcomb 10 h A l k x m
@@ -10586,29 +10585,29 @@ haldan 10 h A l d x n
 haldana 10 h x l d A n x
 haldeman 10 h a l d m x n
 halden 10 h c l d x n
-halder 10 h c l d R
-halderman 100 h c l d R m x n
+halder 10 h c l d x r
+halderman 100 h c l d x r m x n
 hale 1 h e l
 halebopp 1 h Y l b c p
 halen 10 h e l E n
 halevi 10 h x l e v i
-half 1 h a f
-halfacre 120 h A f e k R
+half 1 h Aa f
+halfacre 120 h A f e k x r
 halfback 12 h A f b A k
 halfdan 10 h A l f d x n
-halferty 100 h A f R t i
+halferty 100 h A f x r t i
 halfhearted 120 h A f h a r t X d
 halfhill 12 h A f h I l
 halfman 10 h A f m x n
 halfmann 10 h A f m x n
-halford 10 h A f R d
+halford 10 h A f x r d
 halfrida 100 h A f r X d x
-halftime 12 h a f t Y m
-halftone 12 h a f t o n
+halftime 12 h Aa f t Y m
+halftone 12 h Aa f t o n
 halfway 11 h A f w e
 halfwit 10 h A f w X t
 halgren 10 h A l g r E n
-haliburton 1020 h A l X b R t x n
+haliburton 1020 h A l X b R r t x n
 halibut 100 h A l X b x t
 halide 12 h A l Y d
 halifa 10 h x l i f x
@@ -10624,22 +10623,22 @@ hallahan 100 h A l x h A n
 hallam 10 h A l x m
 hallanan 100 h A l x n x n
 hallandale 102 h A l x n d e l
-hallauer 100 h A l W R
+hallauer 100 h A l W x r
 hallbauer 12 h c l b W r
-hallberg 10 h c l b R g
+hallberg 10 h c l b x r g
 halle 1 h A l
 halleck 10 h A l X k
 hallelujah 2010 h A l x l u y x
 hallen 10 h c l x n
 hallenbeck 102 h c l x n b E k
-haller 10 h c l R
-halleran 100 h A l R A n
+haller 10 h c l x r
+halleran 100 h A l x r A n
 hallet 10 h A l X t
 hallett 10 h A l X t
-hallford 10 h A l f R d
+hallford 10 h A l f x r d
 hallgarten 120 h c l g a r t x n
 hallgren 10 h A l g r E n
-halliburton 1020 h A l X b R t x n
+halliburton 1020 h A l X b R r t x n
 halliciforn 100 h x l I s X f c r n
 halliday 102 h A l X d e
 halligan 100 h A l X g x n
@@ -10651,7 +10650,7 @@ hallman 10 h c l m x n
 hallmark 12 h a l m a r k
 hallmarks 12 h c l m a r k s
 hallock 10 h A l x k
-halloran 100 h A l R x n
+halloran 100 h A l x r x n
 hallow 10 h A l o
 halloway 102 h A l o w e
 hallowe'en 201 h A l x w i n
@@ -10664,7 +10663,7 @@ hallucination 2010 h x l u s X n e S x n
 hallucinatory 10000 h x l u s X n x t x r i
 hallucinogenic 20010 h x l u s X n x J E n X k
 hallum 10 h A l x m
-hallward 10 h c l w R d
+hallward 10 h c l w x r d
 hallway 12 h c l w e
 hallwood 12 h c l w U d
 halm 1 h a m
@@ -10676,11 +10675,11 @@ halogen 100 h A l x J x n
 halogenate 1002 h A l x J x n e t
 halon 12 h e l @ n
 halophytic 2010 h A l x f I t X k
-halper 10 h A l p R
-halperin 100 h A l p R X n
-halpern 10 h A l p R n
-halperstant 100 h A l p R s t x n t
-halpert 10 h A l p R t
+halper 10 h A l p x r
+halperin 100 h A l p x r X n
+halpern 10 h A l p x r n
+halperstant 100 h A l p x r s t x n t
+halpert 10 h A l p x r t
 halpin 10 h A l p X n
 halprin 10 h A l p r X n
 halsell 10 h A l s x l
@@ -10690,25 +10689,25 @@ halsted 10 h A l s t X d
 halston 10 h c l s t x n
 halt 1 h c l t
 halteman 10 h e l t m x n
-halter 10 h c l t R
-halterman 100 h c l t R m x n
+halter 10 h c l t x r
+halterman 100 h c l t x r m x n
 haltingly 100 h c l t X G l i
-haltiwanger 1000 h A l t X w x G R
+haltiwanger 1000 h A l t X w x G x r
 haltom 10 h A l t x m
 halton 10 h A l t x n
 haluska 10 h x l H s k x
 halve 1 h A v
-halverson 100 h A l v R s x n
+halverson 100 h A l v x r s x n
 halvorsen 10 h A l v c r s x n
-halvorson 100 h A l v R s x n
+halvorson 100 h A l v x r s x n
 ham 1 h A m
 hama 10 h a m x
-hamacher 100 h A m x k R
+hamacher 100 h A m x k x r
 hamad 10 h A m x d
 hamada 10 h a m a d x
 hamadei 102 h A m x d e
 hamadi 10 h x m a d i
-hamaker 100 h a m e k R
+hamaker 100 h a m e k x r
 hamal 10 h e m x l
 hamamoto 10 h a m a m o t o
 haman 10 h e m x n
@@ -10717,8 +10716,8 @@ hamann 10 h a m x n
 hamar 1 h x m a r
 hamasaki 2010 h a m a s a k i
 hambelton 10 h x m b E l t x n
-hamberg 10 h A m b R g
-hamberger 100 h A m b R g R
+hamberg 10 h A m b x r g
+hamberger 100 h A m b x r g x r
 hamblen 100 h A m b x l x n
 hamblet 10 h A m b l X t
 hambleton 100 h A m b x l t @ n
@@ -10729,22 +10728,22 @@ hambrecht 12 h A m b r E k t
 hambrick 12 h A m b r I k
 hambright 12 h A m b r Y t
 hambro 10 h A m b r o
-hamburg 10 h A m b R g
-hamburger 100 h A m b R g R
+hamburg 10 h A m b x r g
+hamburger 100 h A m b x r g x r
 hamby 10 h A m b i
 hamdan 10 h A m d x n
 hamdoon 1 h A m d u n
 hamdun 10 h A m d x n
-hameister 100 h A m Y s t R
+hameister 100 h A m Y s t x r
 hamelin 100 h A m x l X n
-hamer 10 h A m R
+hamer 10 h A m x r
 hames 1 h e m z
 hamiel 10 h A m i l
 hamill 10 h A m X l
 hamiltonian 1020 h A m X l t o n y x n
-hamiter 100 h A m Y t R
+hamiter 100 h A m Y t x r
 hamitic 10 h A m I t X k
-hamler 100 h A m x l R
+hamler 100 h A m x l x r
 hamlet 10 h A m l X t
 hamlett 10 h A m l X t
 hamley 10 h A m l i
@@ -10752,29 +10751,29 @@ hamling 10 h A m l X G
 hamlisch 10 h A m l X S
 hamm 1 h A m
 hammac 10 h A m x k
-hammacher 120 h A m a k R
+hammacher 120 h A m a k x r
 hammack 10 h A m x k
-hammaker 120 h A m e k R
+hammaker 120 h A m e k x r
 hamman 10 h A m x n
 hammann 10 h A m x n
-hammar 10 h A m R
+hammar 10 h A m x r
 hammas 1 h x m a s
 hamme 1 h A m
 hammel 10 h A m x l
 hammell 10 h A m x l
 hammen 10 h A m x n
-hammer 10 h A m R
-hammerle 100 h A m R x l
-hammerlock 102 h A m R l @ k
-hammerman 100 h A m R m x n
-hammermeister 1020 h A m R m Y s t R
-hammermill 102 h A m R m I l
-hammerschmidt 102 h A m R S m I t
-hammersley 100 h A m R s l i
-hammersmith 102 h A m R s m I T
-hammerson 100 h A m R s x n
-hammerstein 102 h A m R s t i n
-hammerstrom 100 h A m R s t r x m
+hammer 10 h A m x r
+hammerle 100 h A m x r x l
+hammerlock 102 h A m x r l @ k
+hammerman 100 h A m x r m x n
+hammermeister 1020 h A m x r m Y s t x r
+hammermill 102 h A m x r m I l
+hammerschmidt 102 h A m x r S m I t
+hammersley 100 h A m x r s l i
+hammersmith 102 h A m x r s m I T
+hammerson 100 h A m x r s x n
+hammerstein 102 h A m x r s t i n
+hammerstrom 100 h A m x r s t r x m
 hammett 10 h A m X t
 hammill 10 h A m X l
 hammitt 10 h A m X t
@@ -10783,28 +10782,28 @@ hammon 10 h A m x n
 hammond 10 h A m x n d
 hammontree 1 h A m x n t r i
 hammurabi 1022 h A m x r a b i
-hamner 10 h A m n R
+hamner 10 h A m n x r
 hamon 10 h A m x n
-hamor 10 h A m R
+hamor 10 h A m x r
 hamp 1 h A m p
 hampe 1 h A m p
 hampel 10 h A m p x l
-hamper 10 h A m p R
+hamper 10 h A m p x r
 hample 10 h A m p x l
-hampshire 10 h A m p S R
-hampshirites 102 h A m p S R Y t s
+hampshire 10 h A m p S x r
+hampshirites 102 h A m p S x r Y t s
 hampson 10 h A m p s x n
 hampstead 12 h A m p s t E d
 hampton 10 h A m p t x n
-hamptonshire 100 h A m p t x n S R
-hamre 10 h A m R
+hamptonshire 100 h A m p t x n S x r
+hamre 10 h A m x r
 hamric 10 h A m r X k
 hamrick 10 h A m r X k
 hamrock 12 h A m r @ k
-hamsher 10 h A m S R
+hamsher 10 h A m S x r
 hamson 10 h A m s x n
 hamsphire 12 h A m s f Y r
-hamster 10 h A m s t R
+hamster 10 h A m s t x r
 hamstra 10 h A m s t r x
 hamstring 12 h A m s t r I G
 hamstrung 10 h A m s t r x G
@@ -10814,7 +10813,7 @@ hanafin 100 h A n x f X n
 hanagan 10 h a n a g a n
 hanahan 100 h A n x h A n
 hanak 10 h a n x k
-hanauer 100 h A n W R
+hanauer 100 h A n W x r
 hanawalt 102 h A n x w c l t
 hanaway 100 h A n x w e
 hanback 12 h A n b A k
@@ -10823,7 +10822,7 @@ hanbo 10 h A n b o
 hanbury 120 h A n b E r i
 hanby 10 h A n b i
 hance 1 h A n s
-hancher 10 h A n C R
+hancher 10 h A n C x r
 hanchett 10 h A n C X t
 hanchey 10 h A n C i
 hancock 12 h A n k @ k
@@ -10845,23 +10844,23 @@ handelman 100 h A n d x l m x n
 handelsbank 102 h A n d x l z b A G k
 handelsbanken 2010 h A n d x l s b A G k x n
 handelsman 100 h A n d X l s m x n
-hander 10 h A n d R
-handford 10 h A n d f R d
+hander 10 h A n d x r
+handford 10 h A n d f x r d
 handful 12 h A n d f U l
 handgun 12 h A n d g H n
 handheld 11 h A n d h E l d
 handhold 12 h A n d h o l d
 handicap 102 h A n d i k A p
 handicraft 102 h A n d i k r A f t
-handier 100 h A n d i R
+handier 100 h A n d i x r
 handiest 100 h A n d i x s t
-handiwork 102 h A n d i w R k
+handiwork 102 h A n d i w R r k
 handke 10 h A n d k i
-handkerchief 100 h A G k R C X f
-handkerchiefs 100 h A G k R C x f s
+handkerchief 100 h A G k x r C X f
+handkerchiefs 100 h A G k x r C x f s
 handlebar 102 h A n d x l b a r
 handled 10 h A n d X l d
-handler 10 h A n d l R
+handler 10 h A n d l x r
 handles 10 h A n d X l z
 handley 10 h A n d l i
 handlin 10 h A n d l X n
@@ -10871,7 +10870,7 @@ handloom 12 h A n d l u m
 handly 10 h A n d l i
 handmade 11 h A n d m e d
 handout 12 h A n d W t
-handover 100 h A n d o v R
+handover 100 h A n d o v x r
 handpick 11 h A n d p I k
 handrail 12 h A n d r e l
 handrich 10 h A n d r X k
@@ -10882,8 +10881,8 @@ handshake 12 h A n d S e k
 handsome 10 h A n s x m
 handsomely 100 h A n s x m l i
 handstand 12 h A n d s t A n d
-handwerk 10 h A n d w R k
-handwerker 100 h A n d w R k R
+handwerk 10 h A n d w x r k
+handwerker 100 h A n d w x r k x r
 handwoven 110 h A n d w o v x n
 handwriting 120 h A n d r Y t X G
 handwritten 120 h A n d r I t x n
@@ -10895,21 +10894,21 @@ haneda 10 h x n e d x
 hanel 10 h A n x l
 haneline 102 h A n X l Y n
 hanemann 10 h e n m x n
-haner 10 h e n R
+haner 10 h e n x r
 haney 10 h e n i
 hanf 1 h A n f
-hanford 10 h A n f R d
+hanford 10 h A n f x r d
 hanft 1 h A n f t
 hang 1 h A G
-hangar 10 h A G R
-hangartner 100 h A G g a r t n R
+hangar 10 h A G x r
+hangartner 100 h A G g a r t n x r
 hangen 10 h A G x n
-hanger 10 h A G R
+hanger 10 h A G x r
 hangin' 10 h A G g X n
 hangings 10 h A G g X G z
 hangman 10 h A G m x n
 hangout 12 h A G W t
-hangover 120 h A G o v R
+hangover 120 h A G o v x r
 hangsang 12 h A G s A G
 hangul 12 h A n g U l
 hangup 12 h A G g H p
@@ -10925,8 +10924,8 @@ hank 1 h A G k
 hanke 1 h A G k
 hankel 10 h A G k x l
 hanken 10 h A G k x n
-hanker 10 h A G k R
-hankerson 100 h A G k R s x n
+hanker 10 h A G k x r
+hankerson 100 h A G k x r s x n
 hankey 10 h A G k i
 hankin 10 h A G k X n
 hankinson 100 h A G k X n s x n
@@ -10937,9 +10936,9 @@ hanley 10 h A n l i
 hanlin 10 h A n l X n
 hanlon 10 h A n l x n
 hanly 10 h A n l i
-hanmer 10 h A n m R
+hanmer 10 h A n m x r
 hann 1 h A n
-hannaford 100 h A n x f R d
+hannaford 100 h A n x f x r d
 hannagan 100 h A n x g A n
 hannam 10 h A n x m
 hannaman 100 h A n x m x n
@@ -10949,7 +10948,7 @@ hanneken 100 h A n X k x n
 hanneman 10 h A n m x n
 hannemann 10 h A n m x n
 hannen 10 h A n x n
-hanner 10 h A n R
+hanner 10 h A n x r
 hannesson 100 h A n x s x n
 hanney 10 h A n i
 hannibal 100 h A n X b x l
@@ -10964,13 +10963,13 @@ hannula 100 h A n y u l x
 hannum 10 h A n x m
 hano 10 h a n o
 hanold 10 h A n o l d
-hanover 100 h A n o v R
+hanover 100 h A n o v x r
 hanoverian 20100 h A n o v I r i x n
 hanrahan 100 h A n r x h A n
 hanratty 100 h A n r x t i
 hansa 10 h A n s x
-hansard 10 h A n s R d
-hansberger 100 h A n s b R g R
+hansard 10 h A n s x r d
+hansberger 100 h A n s b x r g x r
 hansberry 120 h A n s b E r i
 hansbrough 10 h A n s b r W
 hansbury 100 h A n s b E r i
@@ -10981,8 +10980,8 @@ hansel 10 h A n s x l
 hansell 10 h A n s x l
 hanselman 100 h A n s x l m x n
 hansen 10 h A n s x n
-hanser 10 h a n s R
-hansford 10 h A n s f R d
+hanser 10 h a n s x r
+hansford 10 h A n s f x r d
 hanshaw 12 h A n S c
 hanshew 10 h A n S u
 hanshin 10 h A n S X n
@@ -10995,7 +10994,7 @@ hansson 10 h A n s x n
 hanta 10 h A n t x
 hantavirus 1020 h A n t x v Y r x s
 hanten 10 h A n t x n
-hanthorn 10 h A n T R n
+hanthorn 10 h A n T x r n
 hantman 10 h A n t m x n
 hantz 1 h A n t s
 hanukkah 100 h a n x k x
@@ -11010,24 +11009,24 @@ hao 1 h W
 hapag 12 h e p A g
 hapeman 10 h e p m x n
 hapgood 12 h A p g U d
-haphazard 10 h A p h A z R d
-haphazardly 1000 h A f x z R d l i
+haphazard 10 h A p h A z x r d
+haphazardly 1000 h A f x z x r d l i
 hapke 10 h e p k i
 hapless 10 h A p l X s
 haploid 10 h A p l O d
-hapner 10 h A p n R
+hapner 10 h A p n x r
 hapoalim 10 h x p o l X m
 happ 1 h A p
 happe 1 h A p
 happel 10 h A p x l
 happen 10 h A p x n
 happenstance 102 h A p x n s t A n s
-happier 100 h A p i R
+happier 100 h A p i x r
 happiest 100 h A p i x s t
 happily 100 h A p X l i
 happiness 100 h A p i n X s
 happy 10 h A p i
-hapsburg 10 h A p s b R g
+hapsburg 10 h A p s b x r g
 haq 1 h A k
 haque 1 h A k
 har 1 h a r
@@ -11038,36 +11037,36 @@ harahan 102 h A r x h A n
 haralda 10 h a r a l d x
 haralson 100 h A r x l s x n
 haran 10 h A r x n
-harangue 1 h R A G
-harassed 1 h R a s t
-harasser 10 h R A s R
-harassment 10 h R A s m x n t
-haraszti 10 h R a s t i
+harangue 1 h x r A G
+harassed 1 h x r Aa s t
+harasser 10 h x r A s x r
+harassment 10 h x r A s m x n t
+haraszti 10 h x r Aa s t i
 haraway 100 h a r x w e
 harb 1 h a r b
 harbach 12 h a r b a k
 harbaugh 12 h a r b c
 harbeck 12 h a r b E k
-harber 10 h a r b R
+harber 10 h a r b x r
 harbeson 100 h a r b X s x n
 harbin 10 h a r b X n
-harbinger 100 h a r b X n J R
-harbingers 100 h a r b X G R z
+harbinger 100 h a r b X n J x r
+harbingers 100 h a r b X G x r z
 harbinson 100 h a r b X n s x n
 harbison 100 h a r b X s x n
 harbold 12 h a r b o l d
-harbor 10 h a r b R
-harborside 102 h a r b R s Y d
+harbor 10 h a r b x r
+harborside 102 h a r b x r s Y d
 harbory 100 h a r b x r i
-harbour 10 h a r b R
+harbour 10 h a r b x r
 harbuck 10 h a r b x k
-harbury 100 h a r b R i
+harbury 100 h a r b x r i
 harc 1 h a r k
-harclerode 1000 h a r k x l R o d
+harclerode 1000 h a r k x l x r o d
 harcrow 10 h a r k r o
 harcum 10 h a r k x m
 hard 1 h a r d
-hardacre 120 h a r d e k R
+hardacre 120 h a r d e k x r
 hardage 10 h a r d X J
 hardart 12 h a r d a r t
 hardaway 102 h a r d x w e
@@ -11075,15 +11074,15 @@ hardball 12 h a r d b c l
 hardboard 12 h a r d b c r d
 hardcastle 120 h a r d k A s x l
 hardcore 11 h a r d k c r
-hardcover 120 h a r d k H v R
+hardcover 120 h a r d k H v x r
 hardebeck 10 h a r d b E k
 hardee 11 h a r d i
 hardegree 1 h a r d X g r i
 hardeman 10 h a r d m x n
 harden 10 h a r d x n
 hardenbrook 102 h a r d x n b r U k
-hardener 100 h a r d x n R
-harder 10 h a r d R
+hardener 100 h a r d x n x r
+harder 10 h a r d x r
 hardest 10 h a r d X s t
 hardesty 100 h a r d x s t i
 hardey 10 h a r d i
@@ -11093,18 +11092,18 @@ hardgrove 12 h a r d g r o v
 hardhead 12 h a r d h E d
 hardick 10 h a r d X k
 hardie 10 h a r d i
-hardier 100 h a r d i R
+hardier 100 h a r d i x r
 hardiest 100 h a r d i x s t
 hardigree 1 h a r d X g r i
 hardiman 100 h a r d X m x n
 hardimon 100 h a r d X m @ n
 hardin 10 h a r d X n
-hardinger 100 h a r d X G R
+hardinger 100 h a r d X G x r
 hardison 100 h a r d X s x n
-hardister 100 h a r d X s t R
+hardister 100 h a r d X s t x r
 hardisty 100 h a r d X s t i
 hardline 12 h a r d l Y n
-hardliner 120 h a r d l Y n R
+hardliner 120 h a r d l Y n x r
 hardly 10 h a r d l i
 hardman 10 h a r d m x n
 hardness 10 h a r d n X s
@@ -11120,9 +11119,9 @@ hardway 12 h a r d w e
 hardwick 12 h a r d w I k
 hardwicke 10 h a r d w X k
 hardwin 10 h a r d w X n
-hardwired 210 h a r d w Y R d
+hardwired 21 h a r d w Y r d
 hardwood 12 h a r d w U d
-hardwork 12 h a r d w R k
+hardwork 12 h a r d w R r k
 hardy 10 h a r d i
 hardymon 102 h a r d i m @ n
 hare 1 h E r
@@ -11130,14 +11129,14 @@ harebrained 12 h E r b r e n d
 harelson 100 h A r X l s x n
 harem 10 h E r x m
 haren 10 h E r x n
-harer 10 h E r R
+harer 10 h E r x r
 harff 1 h a r f
-harford 10 h a r f R d
+harford 10 h a r f x r d
 hargadon 1 h a r g a d @ n
 hargan 10 h a r g x n
 hargarten 100 h a r g a r t x n
 hargens 10 h a r g x n z
-harger 10 h a r g R
+harger 10 h a r g x r
 hargett 10 h a r J X t
 hargis 10 h a r g X s
 hargrave 12 h a r g r e v
@@ -11147,7 +11146,7 @@ hargus 10 h a r g x s
 hari 10 h a r i
 harig 10 h A r X g
 harima 10 h E r i m x
-hariri 10 h R I r i
+hariri 10 h x r I r i
 haritos 10 h E r i t o s
 hariz 10 h E r X z
 harjo 10 h a r J o
@@ -11156,16 +11155,16 @@ hark 1 h a r k
 harkavy 100 h a r k x v i
 harke 1 h a r k
 harken 10 h a r k x n
-harker 10 h a r k R
+harker 10 h a r k x r
 harkey 10 h a r k i
 harkin 10 h a r k X n
-harkleroad 100 h a r k l R o d
+harkleroad 100 h a r k l x r o d
 harkless 10 h a r k l X s
 harkness 10 h a r k n X s
-harkrader 100 h a r k r x d R
-harkrider 120 h a r k r Y d R
+harkrader 100 h a r k r x d x r
+harkrider 120 h a r k r Y d x r
 harl 1 h a r l
-harlacher 100 h a r l x k R
+harlacher 100 h a r l x k x r
 harle 10 h a r x l
 harlem 10 h a r l x m
 harleman 100 h a r x l m x n
@@ -11182,9 +11181,9 @@ harmata 10 h a r m a t x
 harmattan 201 h a r m x t A n
 harmel 10 h a r m x l
 harmen 10 h a r m x n
-harmer 10 h a r m R
+harmer 10 h a r m x r
 harmetz 12 h a r m E t s
-harmeyer 120 h a r m Y R
+harmeyer 120 h a r m Y x r
 harmful 10 h a r m f x l
 harmfully 100 h a r m f x l i
 harmfulness 100 h a r m f x l n X s
@@ -11205,12 +11204,12 @@ harnack 10 h a r n x k
 harnage 10 h a r n X J
 harnden 10 h a r n d x n
 harne 1 h a r n
-harner 10 h a r n R
+harner 10 h a r n x r
 harness 10 h a r n X s
 harnett 10 h a r n X t
 harney 10 h a r n i
 harnisch 10 h a r n X S
-harnischfeger 1020 h a r n X S f E g R
+harnischfeger 1020 h a r n X S f E g x r
 harnish 10 h a r n X S
 harnois 1 h a r n w a
 haro 10 h a r o
@@ -11219,8 +11218,8 @@ harp 1 h a r p
 harpe 1 h a r p
 harpel 1 h a r p E l
 harpenau 100 h a r p X n o
-harper 10 h a r p R
-harpercollins 1010 h a r p R k @ l X n z
+harper 10 h a r p x r
+harpercollins 1010 h a r p x r k @ l X n z
 harpham 10 h a r f x m
 harpin 1 h a r p A n
 harpist 10 h a r p X s t
@@ -11231,7 +11230,7 @@ harpole 12 h a r p o l
 harpootlian 100 h a r p u t l i x n
 harpsichord 102 h a r p s X k c r d
 harpst 1 h a r p s t
-harpster 10 h a r p s t R
+harpster 10 h a r p s t x r
 harquebus 100 h a r k w x b x s
 harr 1 h A r
 harra 10 h @ r x
@@ -11244,15 +11243,15 @@ harreld 10 h A r X l d
 harrell 10 h E r x l
 harrelson 100 h E r X l s x n
 harren 10 h A r x n
-harrer 10 h @ r R
-harrier 100 h E r i R
+harrer 10 h @ r x r
+harrier 100 h E r i x r
 harrigan 100 h E r X g x n
-harriger 100 h A r X g R
+harriger 100 h A r X g x r
 harrill 10 h A r X l
 harriman 100 h E r X m x n
 harrington 100 h E r X G t x n
-harrisburg 100 h A r X s b R g
-harrisburgh 100 h A r X s b R g
+harrisburg 100 h A r X s b x r g
+harrisburgh 100 h A r X s b x r g
 harrises 100 h A r X s X z
 harriss 10 h A r X s
 harrity 100 h A r X t i
@@ -11260,9 +11259,9 @@ harrod 10 h E r x d
 harrold 10 h E r x l d
 harron 10 h A r x n
 harrop 10 h E r x p
-harroun 1 h R u n
+harroun 1 h x r u n
 harrow 10 h A r o
-harrower 100 h A r o w R
+harrower 100 h A r o w x r
 harrowing 100 h E r o X G
 harry 10 h E r i
 harryman 100 h A r i m x n
@@ -11272,8 +11271,8 @@ harsh 1 h a r S
 harsha 10 h a r S x
 harsham 10 h a r S x m
 harshaw 12 h a r S c
-harshbarger 120 h a r S b a r g R
-harshberger 100 h a r S b R g R
+harshbarger 120 h a r S b a r g x r
+harshberger 100 h a r S b x r g x r
 harshest 10 h a r S X s t
 harshfield 12 h a r S f i l d
 harshly 10 h a r S l i
@@ -11287,17 +11286,17 @@ hartel 10 h a r t x l
 hartell 10 h a r t x l
 harten 10 h a r t x n
 hartenstein 102 h a r t x n s t Y n
-harter 10 h a r t R
+harter 10 h a r t x r
 hartfiel 12 h a r t f i l
 hartfield 12 h a r t f i l d
-hartford 10 h a r t f R d
+hartford 10 h a r t f x r d
 hartgraves 12 h a r t g r e v z
 hartgrove 12 h a r t g r o v
 harth 1 h a r T
 hartig 10 h a r t X g
 hartigan 100 h a r t X g x n
 hartin 10 h a r t X n
-hartinger 100 h a r t X G R
+hartinger 100 h a r t X G x r
 hartis 10 h a r t X s
 hartje 10 h a r t J e
 hartke 10 h a r t k i
@@ -11315,7 +11314,7 @@ hartman 10 h a r t m x n
 hartmann 10 h a r t m x n
 hartmarx 12 h a r t m a r k s
 hartnell 10 h a r t n x l
-hartner 10 h a r t n R
+hartner 10 h a r t n x r
 hartness 10 h a r t n X s
 hartnett 10 h a r t n X t
 hartney 10 h a r t n i
@@ -11326,7 +11325,7 @@ hartranft 12 h a r t r H n f t
 hartsell 10 h a r t s x l
 hartsfield 12 h a r t s f i l d
 hartshorn 12 h a r t s h c r n
-hartshorne 10 h a r C R n
+hartshorne 10 h a r C x r n
 hartsock 10 h a r t s x k
 hartsoe 10 h a r t s o
 hartson 10 h a r t s x n
@@ -11335,7 +11334,7 @@ hartsough 10 h a r t s W
 hartstein 12 h a r t s t Y n
 hartsville 10 h a r t s v X l
 hartt 1 h a r t
-hartter 10 h a r t R
+hartter 10 h a r t x r
 hartung 10 h a r t x G
 hartwick 12 h a r t w I k
 hartwig 10 h a r t w X k
@@ -11344,23 +11343,23 @@ harty 10 h a r t i
 hartz 1 h a r t s
 hartzel 10 h a r t z x l
 hartzell 10 h a r t z x l
-hartzler 10 h a r t s l R
+hartzler 10 h a r t s l x r
 hartzog 10 h a r t z x g
 haruo 10 h a r u o
-harvard 10 h a r v R d
+harvard 10 h a r v x r d
 harvath 10 h a r v x T
 harve 1 h a r v
 harvel 10 h a r v x l
 harvell 10 h a r v x l
 harvest 10 h a r v X s t
 harvestable 1000 h a r v x s t x b x l
-harvester 100 h a r v x s t R
+harvester 100 h a r v x s t x r
 harvie 10 h a r v i
 harvill 10 h a r v X l
 harville 12 h a r v I l
 harvin 10 h a r v X n
 harvison 100 h a r v X s x n
-harward 10 h a r w R d
+harward 10 h a r w x r d
 harwick 10 h a r w X k
 harwood 12 h a r w U d
 haryana 10 h E r y a n x
@@ -11369,7 +11368,7 @@ hasan 10 h e z x n
 hasbro 10 h A z b r o
 hasbrook 10 h A s b r U k
 hasbrouck 12 h A z b r U k
-hascall 10 h a s k x l
+hascall 10 h Aa s k x l
 hasch 1 h A S
 haschke 1 h A S k
 hase 1 h e z
@@ -11381,15 +11380,15 @@ haselhorst 100 h A s X l h c r s t
 haseltine 100 h A s X l t i n
 haselton 10 h x s E l t x n
 haseman 10 h e s m x n
-hasenauer 1000 h A s X n W R
+hasenauer 1000 h A s X n W x r
 hasenfus 102 h e z x n f H s
-haser 10 h E z R
+haser 10 h E z x r
 hash 1 h A S
 hashagen 100 h A S x g x n
 hashem 10 h A S X m
 hashemi 10 h x S e m i
 hashemite 102 h A S x m Y t
-hasher 10 h A S R
+hasher 10 h A S x r
 hashi 12 h A S i
 hashimoto 10 h a S i m o t o
 hashish 10 h A S X S
@@ -11401,16 +11400,16 @@ hasid 1 h x s I d
 hasidic 10 h x s I d X k
 hasidim 10 h x s I d X m
 haske 1 h e s k
-haskett 10 h a s k X t
-haskew 10 h a s k y u
-haskin 10 h a s k X n
+haskett 10 h Aa s k X t
+haskew 10 h Aa s k y u
+haskin 10 h Aa s k X n
 haslam 10 h A s l x m
-hasler 100 h A s x l R
+hasler 100 h A s x l x r
 hasley 10 h A z l i
 hasman 10 h A s m x n
 hasn't 10 h A z x n t
 haso 12 h a s o
-haspel 10 h a s p x l
+haspel 10 h Aa s p x l
 hassan 1 h x s a n
 hasse 1 h a s
 hassebrock 101 h A s X b r @ k
@@ -11420,26 +11419,26 @@ hasselbring 100 h A s X l b r X G
 hassell 10 h A s x l
 hasselman 100 h A s x l m x n
 hassen 10 h A s x n
-hassenberg 100 h A s x n b R g
+hassenberg 100 h A s x n b x r g
 hassenfeld 102 h A s x n f E l d
 hassett 10 h A s X t
 hassey 10 h A s i
 hassig 10 h A s X g
-hassinger 100 h A s X n J R
+hassinger 100 h A s X n J x r
 hassle 10 h A s x l
 hassled 10 h A s X l d
-hassler 10 h A s l R
+hassler 10 h A s l x r
 hassles 10 h A s X l z
 hassman 10 h A s m x n
 hasson 10 h A s x n
-hast 1 h a s t
-hasta 10 h a s t x
+hast 1 h Aa s t
+hasta 10 h Aa s t x
 haste 1 h e s t
 hasten 10 h e s x n
-hastert 10 h a s t R t
+hastert 10 h Aa s t x r t
 hastey 10 h e s t i
 hastily 100 h e s t X l i
-haston 10 h a s t x n
+haston 10 h Aa s t x n
 hasty 10 h e s t i
 haswell 10 h A s w E l
 hasz 1 h a S
@@ -11451,26 +11450,26 @@ hatch 1 h A C
 hatchback 12 h A C b A k
 hatchel 10 h A C x l
 hatchell 10 h A C x l
-hatcher 10 h A C R
-hatchery 100 h A C R i
+hatcher 10 h A C x r
+hatchery 100 h A C x r i
 hatchet 10 h A C X t
 hatchett 10 h A C X t
 hate 1 h e t
 hateful 10 h e t f x l
 hatem 10 h A t X m
-hater 10 h e t R
+hater 10 h e t x r
 hatfield 12 h A t f i l d
-hath 1 h a T
+hath 1 h Aa T
 hathaway 102 h A T x w e
-hathcoat 12 h a T k o t
-hathcock 10 h a T k x k
+hathcoat 12 h Aa T k o t
+hathcock 10 h Aa T k x k
 hatheway 10 h e D w e
 hathorn 10 h a T c r n
-hathorne 10 h A T R n
-hatler 100 h e t x l R
+hathorne 10 h A T x r n
+hatler 100 h e t x l x r
 hatlestad 100 h A t x l s t x d
 hatley 10 h A t l i
-hatmaker 120 h A t m e k R
+hatmaker 120 h A t m e k x r
 haton 10 h A t @ n
 hatred 10 h e t r X d
 hatrick 10 h A t r X k
@@ -11480,33 +11479,33 @@ hattan 10 h A t x n
 hattaway 100 h A t x w e
 hatten 10 h A t x n
 hattendorf 100 h A t X n d c r f
-hatter 10 h A t R
-hatteras 100 h A t R x s
-hattersley 100 h A t R z l i
-hattery 100 h A t R i
+hatter 10 h A t x r
+hatteras 100 h A t x r x s
+hattersley 100 h A t x r z l i
+hattery 100 h A t x r i
 hatton 10 h A t x n
 hattori 10 h a t c r i
 hattusas 10 h x t y u s x s
 hatz 1 h A t s
 hau 1 h W
 haub 1 h c b
-hauber 10 h W b R
-haubert 10 h W b R t
-haubner 10 h W b n R
+hauber 10 h W b x r
+haubert 10 h W b x r t
+haubner 10 h W b n x r
 haubrich 10 h W b r X k
 hauch 1 h c C
 hauck 1 h c k
 hauenstein 100 h W x n s t Y n
-hauer 10 h W R
-haueter 10 h W t R
+hauer 10 h W x r
+haueter 10 h W t x r
 hauf 1 h c f
-haufer 10 h c f R
+haufer 10 h c f x r
 hauff 1 h c f
 haug 1 h c g
 haugan 10 h c g x n
 hauge 1 h c J
 haugen 10 h W g x n
-hauger 10 h W g R
+hauger 10 h W g x r
 haugh 1 h c
 haughey 10 h c k i
 haughn 1 h c n
@@ -11519,45 +11518,45 @@ hauk 1 h c k
 hauke 1 h c k
 haul 1 h c l
 haulage 10 h c l x J
-hauler 10 h c l R
+hauler 10 h c l x r
 haulsey 10 h c l s i
 haun 1 h c n
 haunt 1 h c n t
 hauntingly 100 h c n t X G l i
-haupert 10 h W p R t
+haupert 10 h W p x r t
 hauppauge 10 h W p c J
 haupt 1 h c p t
-hauptfuhrer 120 h W p t f y U r R
+hauptfuhrer 120 h W p t f y U r x r
 hauptman 10 h W p t m x n
 hauptmann 10 h W p t m x n
 haury 10 h c r i
 hausa 10 h W s x
-hausauer 100 h W s W R
+hausauer 100 h W s W x r
 hausch 1 h W S
 hauschild 12 h W s C Y l d
 hauschildt 10 h W S X l t
 hause 1 h W s
 hausen 10 h W z x n
-hauser 10 h W z R
-hauserman 100 h W z R m x n
+hauser 10 h W z x r
+hauserman 100 h W z x r m x n
 hausfeld 12 h W s f E l d
 hausky 10 h c s k i
-hausler 100 h W s x l R
+hausler 100 h W s x l x r
 hausman 10 h W s m x n
 hausmann 10 h W s m x n
-hausner 10 h W s n R
-hausser 10 h W s R
-haussler 100 h W s x l R
+hausner 10 h W s n x r
+hausser 10 h W s x r
+haussler 100 h W s x l x r
 haussmann 10 h W s m x n
 hausummi 10 h W s u m i
-hauswirth 10 h W s w R T
+hauswirth 10 h W s w x r T
 haut 1 h c t
 hautala 100 h c t x l x
 haute 1 h o t
-hauter 10 h W t R
+hauter 10 h W t x r
 hauth 1 h c T
-hauver 10 h W v R
-havard 10 h A v R d
+hauver 10 h W v x r
+havard 10 h A v x r d
 havas 10 h a v a z
 have 1 h A v
 havel 10 h A v x l
@@ -11566,18 +11565,18 @@ haveman 10 h e v m x n
 havemann 100 h A v x m x n
 haven 10 h e v x n
 haven't 10 h A v x n t
-havener 100 h A v i n R
-haver 10 h E v R
-haverfield 102 h A v R f i l d
-haverford 100 h A v R f R d
-haverkamp 102 h A v R k A m p
-haverland 100 h A v R l x n d
-haverly 100 h e v R l i
-haverstick 100 h e v R s t X k
-haverstock 100 h e v R s t @ k
-haverty 100 h A v R t i
+havener 100 h A v i n x r
+haver 10 h E v x r
+haverfield 102 h A v x r f i l d
+haverford 100 h A v x r f x r d
+haverkamp 102 h A v x r k A m p
+haverland 100 h A v x r l x n d
+haverly 100 h e v x r l i
+haverstick 100 h e v x r s t X k
+haverstock 100 h e v x r s t @ k
+haverty 100 h A v x r t i
 havey 10 h e v i
-havier 10 h A v y R
+havier 10 h A v y x r
 haviland 100 h e v i l x n d
 havill 1 h a v i l
 havilland 100 h A v X l x n d
@@ -11588,7 +11587,7 @@ havis 10 h A v X s
 havlicek 100 h a v l X C E k
 havlik 10 h A v l X k
 havlin 10 h A v l X n
-havner 10 h A v n R
+havner 10 h A v n x r
 havoc 10 h A v x k
 havran 10 h A v r x n
 havranek 10 h x v r A n E k
@@ -11597,13 +11596,13 @@ havron 10 h A v r x n
 haw 1 h c
 hawaiian 10 h x w Y x n
 hawass 10 h A w @ s
-hawbaker 120 h c b e k R
+hawbaker 120 h c b e k x r
 hawe 1 h c
 hawk 1 h c k
 hawkbill 12 h c k b I l
 hawke 1 h c k
 hawken 10 h c k x n
-hawker 10 h c k R
+hawker 10 h c k x r
 hawkey 12 h c k i
 hawkeye 12 h c k Y
 hawkiness 10 h c k n x s
@@ -11613,10 +11612,10 @@ hawkish 10 h c k X S
 hawksley 10 h c k s l i
 hawley 10 h c l i
 hawn 1 h c n
-haworth 10 h A w R T
+haworth 10 h A w x r T
 hawthorn 12 h c T c r n
 hawthorne 10 h c T c r n
-hawver 10 h c v R
+hawver 10 h c v x r
 haxton 10 h A k s t x n
 hay 1 h e
 hayashi 10 h a y a S i
@@ -11632,14 +11631,14 @@ haye 1 h e
 hayek 10 h e X k
 hayen 10 h e x n
 hayenga 10 h e e G g x
-hayer 10 h e R
+hayer 10 h e x r
 hayfield 12 h e f i l d
-hayford 10 h e f R d
+hayford 10 h e f x r d
 haygood 12 h e g U d
-hayhurst 10 h e h R s t
+hayhurst 10 h e h x r s t
 hayles 1 h e l z
 hayloft 12 h e l @ f t
-haymaker 120 h e m e k R
+haymaker 120 h e m e k x r
 hayman 10 h e m x n
 haymarket 120 h e m a r k X t
 haymes 1 h e m z
@@ -11648,25 +11647,25 @@ haymond 10 h e m x n d
 haymore 10 h e m c r
 hayn 1 h e n
 hayne 1 h e n
-hayner 10 h e n R
-haynesworth 10 h e n z w R T
+hayner 10 h e n x r
+haynesworth 10 h e n z w x r T
 haynie 10 h e n i
-haynsworth 10 h e n z w R T
+haynsworth 10 h e n z w x r T
 hayse 1 h e z
 hayslett 10 h e s l X t
 hayslip 10 h e s l X p
 haystack 12 h e s t A k
-hayter 10 h e t R
+hayter 10 h e t x r
 hayton 10 h e t x n
-hayward 10 h e w R d
+hayward 10 h e w x r d
 haywire 12 h e w Y r
-hayworth 12 h e w R T
+hayworth 12 h e w R r T
 hazan 10 h e z x n
-hazard 10 h A z R d
-hazardous 100 h A z R d x s
+hazard 10 h A z x r d
+hazardous 100 h A z x r d x s
 haze 1 h e z
 hazel 10 h e z x l
-hazelbaker 1020 h e z x l b e k R
+hazelbaker 1020 h e z x l b e k x r
 hazelett 100 h A z X l E t
 hazelip 100 h A z X l X p
 hazell 10 h A z x l
@@ -11676,18 +11675,18 @@ hazeltine 102 h e z x l t Y n
 hazelton 100 h e z x l t x n
 hazelwood 102 h e z x l w U d
 hazen 10 h e z x n
-hazier 100 h e z i R
+hazier 100 h e z i x r
 hazle 10 h e z x l
 hazleton 100 h e z x l t x n
 hazlewood 102 h e z x l w U d
 hazy 10 h e z i
-hazzard 10 h A z R d
+hazzard 10 h A z x r d
 hbo 101 e C b i o
 hbox 11 e C b @ k s
 hces 1111 e C s i i E s
 he'd 1 h i d
 he'll 1 h i l
-heaberlin 100 h i b R l X n
+heaberlin 100 h i b x r l X n
 heacock 10 h i k x k
 heacox 10 h i k @ k s
 head 1 h E d
@@ -11699,25 +11698,25 @@ headcount 12 h E d k W n t
 headdress 12 h E d r E s
 headdresses 120 h E d d r E s X z
 headen 10 h E d x n
-header 10 h E d R
-headfirst 11 h E d f R s t
+header 10 h E d x r
+headfirst 11 h E d f R r s t
 headgear 12 h E d g I r
-headhunter 120 h E d h H n t R
+headhunter 120 h E d h H n t x r
 headington 100 h E d X G t x n
 headlee 12 h E d l i
 headless 10 h E d l X s
 headley 10 h E d l i
 headlight 12 h E d l Y t
 headline 12 h E d l Y n
-headliner 120 h E d l Y n R
+headliner 120 h E d l Y n x r
 headlong 12 h E d l @ G
 headlund 10 h E d l x n d
 headman 10 h E d m x n
-headmaster 110 h E d m a s t R
+headmaster 110 h E d m Aa s t x r
 headmistress 120 h E d m I s t r X s
 headphone 12 h E d f o n
-headquarter 120 h E d k w c r t R
-headquartered 120 h E d k c r t R d
+headquarter 120 h E d k w c r t x r
+headquartered 120 h E d k c r t x r d
 headrest 12 h E d r E s t
 headrick 10 h E d r X k
 headroom 12 h E d r u m
@@ -11728,23 +11727,23 @@ headsman 10 h E d z m x n
 headstart 12 h E d s t a r t
 headstone 12 h E d s t o n
 headstrong 12 h E d s t r @ G
-headwater 120 h E d w c t R
+headwater 120 h E d w c t x r
 headway 12 h E d w e
 heady 10 h E d i
-heafner 10 h i f n R
+heafner 10 h i f n x r
 heagle 10 h i g x l
 heagney 10 h i g n i
 heagy 10 h i J i
 heal 1 h i l
 heald 1 h i l d
-healer 10 h i l R
+healer 10 h i l x r
 healey 10 h i l i
 healthamerica 20100 h i l T x m E r X k x
 healthcare 12 h E l T k E r
 healthcorp 12 h E l T k c r p
 healthdyne 12 h E l T d Y n
 healthful 10 h E l T f x l
-healthier 100 h E l T i R
+healthier 100 h E l T i x r
 healthiest 100 h E l T i X s t
 healthiness 100 h E l T i n X s
 healthsource 12 h E l T s c r s
@@ -11753,35 +11752,35 @@ healthtrust 12 h E l T t r H s t
 healthvest 12 h E l T v E s t
 healthweek 12 h E l T w i k
 healthwise 12 h E l T w Y z
-healthwork 10 h E l T w R k
+healthwork 10 h E l T w x r k
 healthy 10 h E l T i
 healy 10 h i l i
 heaney 10 h i n i
 heape 1 h i p
 heaphy 10 h i f i
 hear 1 h i r
-heard 1 h R d
-hearer 10 h i r R
+heard 1 h R r d
+hearer 10 h i r x r
 hearin 10 h I r X n
 hearkens 10 h a r k x n z
-hearl 1 h R l
-hearn 1 h R n
-hearne 1 h R n
+hearl 1 h R r l
+hearn 1 h R r n
+hearne 1 h R r n
 hearon 10 h I r x n
 hearron 10 h c r x n
 hearsay 12 h i r s e
-hearse 1 h R s
-hearst 1 h R s t
+hearse 1 h R r s
+hearst 1 h R r s t
 heartache 12 h a r t e k
 heartbeat 12 h a r t b i t
 heartbreak 12 h a r t b r e k
 heartbroken 120 h a r t b r o k x n
-heartburn 12 h a r t b R n
+heartburn 12 h a r t b R r n
 heartedly 100 h a r t X d l i
 hearten 10 h a r t x n
 heartfelt 12 h a r t f E l t
 hearth 1 h a r T
-heartier 100 h a r t i R
+heartier 100 h a r t i x r
 heartiest 100 h a r t i x s t
 heartily 100 h a r t X l i
 heartland 12 h a r t l A n d
@@ -11796,15 +11795,15 @@ heaslip 10 h i s l X p
 heaston 10 h i s t x n
 heat 1 h i t
 heatedly 100 h i t X d l i
-heater 10 h i t R
+heater 10 h i t x r
 heath 1 h i T
 heathcliff 10 h E T k l X f
 heathcock 10 h E T k x k
 heathcote 10 h E T k x t
 heathen 10 h i D x n
-heather 10 h E D R
-heatherington 1000 h E D R X G t x n
-heatherly 100 h E D R l i
+heather 10 h E D x r
+heatherington 1000 h E D x r X G t x n
+heatherly 100 h E D x r l i
 heathman 10 h i T m x n
 heathrow 10 h i T r o
 heathwood 12 h i T w U d
@@ -11813,54 +11812,54 @@ heaton 10 h i t x n
 heatwole 12 h i t w o l
 heave 1 h i v
 heaven 10 h E v x n
-heavener 100 h E v x n R
+heavener 100 h E v x n x r
 heavenly 100 h E v x n l i
 heavey 10 h i v i
-heavier 100 h E v i R
+heavier 100 h E v i x r
 heaviest 100 h E v i x s t
 heavily 100 h E v X l i
 heavin 10 h E v X n
-heavner 10 h i v n R
+heavner 10 h i v n x r
 heavrin 10 h i v r X n
 heavy 10 h E v i
 heavyhanded 1020 h E v i h A n d X d
 heavyset 102 h E v i s E t
 heavyweight 102 h E v i w e t
-hebard 10 h E b R d
+hebard 10 h E b x r d
 hebb 1 h E b
 hebda 10 h E b d x
 hebding 10 h E b d X G
 hebe 1 h i b
 hebei 10 h i b i
 hebel 10 h E b x l
-hebeler 100 h E b x l R
+hebeler 100 h E b x l x r
 hebenstreit 100 h E b X n s t r Y t
-heber 10 h i b R
-heberer 100 h E b R R
-heberle 100 h E b R x l
-heberlein 102 h E b R l Y n
-heberling 100 h E b R l X G
-hebner 10 h E b n R
+heber 10 h i b x r
+heberer 100 h E b x r x r
+heberle 100 h E b x r x l
+heberlein 102 h E b x r l Y n
+heberling 100 h E b x r l X G
+hebner 10 h E b n x r
 hebrew 10 h i b r u
 hebrides 100 h E b r X d i z
 hebron 10 h E b r x n
 hecco 10 h E k o
-hechinger 100 h E k X n J R
-hechler 10 h E k l R
+hechinger 100 h E k X n J x r
+hechler 10 h E k l x r
 hecht 1 h E k t
 hechtman 10 h E k t m x n
 heck 1 h E k
 heckaman 100 h E k x m x n
-heckard 10 h E k R d
-heckart 10 h E k R t
-heckathorn 100 h E k x T R n
-heckbert 10 h E k b R t
+heckard 10 h E k x r d
+heckart 10 h E k x r t
+heckathorn 100 h E k x T x r n
+heckbert 10 h E k b x r t
 heckel 10 h E k x l
 heckendorn 100 h E k E n d c r n
-hecker 10 h E k R
-heckert 10 h E k R t
+hecker 10 h E k x r
+heckert 10 h E k x r t
 heckle 10 h E k x l
-heckler 10 h E k l R
+heckler 10 h E k l x r
 heckling 10 h E k l X G
 heckman 10 h E k m x n
 heckmann 10 h E k m x n
@@ -11870,9 +11869,9 @@ hecox 10 h E k @ k s
 hectare 12 h E k t a r
 hectic 10 h E k t X k
 hectograph 102 h E k t x g r A f
-hector 10 h E k t R
+hector 10 h E k t x r
 hecuba 100 h E k y x b x
-hedberg 10 h E d b R g
+hedberg 10 h E d b x r g
 hedden 10 h E d x n
 hedding 10 h E d X G
 heddy 10 h E d i
@@ -11882,12 +11881,12 @@ hedgecock 12 h E J k @ k
 hedgehog 12 h E J h @ g
 hedgepath 12 h E J p A T
 hedgepeth 100 h E J X p E T
-hedger 10 h E J R
+hedger 10 h E J x r
 hedglin 10 h E J l X n
 hedgpeth 10 h E J p X T
-hediger 100 h E d X g R
+hediger 100 h E d X g x r
 hedin 10 h E d X n
-hedinger 100 h E d X n g R
+hedinger 100 h E d X n g x r
 hedley 10 h E d l i
 hedlund 10 h E d l x n d
 hedman 10 h E d m x n
@@ -11901,8 +11900,8 @@ hedstrom 10 h E d s t r x m
 hedtke 10 h E d k i
 hee 1 h i
 heeb 1 h i b
-heebner 10 h i b n R
-heefner 10 h i f n R
+heebner 10 h i b n x r
+heefner 10 h i f n x r
 heeg 1 h i g
 heehaw 12 h i h W
 heeke 1 h i k
@@ -11912,29 +11911,29 @@ heelan 10 h i l x n
 heemstra 10 h i m s t r x
 heenan 10 h i n x n
 heeney 10 h i n i
-heer 10 h i R
+heer 10 h i x r
 heeren 10 h I r x n
 heermann 10 h I r m x n
 heesch 1 h i S
 heese 1 h i z
-heeter 10 h i t R
+heeter 10 h i t x r
 hefei 1 h x f e
 heffel 10 h E f x l
-heffelfinger 1000 h E f X l f X G R
-hefferan 100 h E f R x n
-hefferman 100 h E f R m x n
-heffern 10 h E f R n
-heffernan 100 h E f R n x n
-hefferon 100 h E f R x n
+heffelfinger 1000 h E f X l f X G x r
+hefferan 100 h E f x r x n
+hefferman 100 h E f x r m x n
+heffern 10 h E f x r n
+heffernan 100 h E f x r n x n
+hefferon 100 h E f x r x n
 heffington 100 h E f X G t x n
-heffler 10 h E f l R
+heffler 10 h E f l x r
 heffley 10 h E f l i
-heffner 10 h E f n R
+heffner 10 h E f n x r
 heffron 10 h E f r x n
-hefler 10 h E f l R
+hefler 10 h E f l x r
 hefley 10 h E f l i
 heflin 10 h E f l X n
-hefner 10 h E f n R
+hefner 10 h E f n x r
 heft 1 h E f t
 hefti 10 h E f t i
 heftiest 100 h E f t i x s t
@@ -11949,16 +11948,16 @@ hegeman 10 h i g m x n
 hegemonic 2010 h E g x m @ n X k
 hegemony 100 h i J E m x n i
 hegenna 10 h E g E n x
-heger 10 h i g R
+heger 10 h i g x r
 hegg 1 h E g
 hegge 1 h E g
 heggen 10 h E g x n
 heggie 10 h E g i
 hegland 10 h E g l x n d
-hegler 10 h E g l R
+hegler 10 h E g l x r
 heglund 10 h E g l x n d
 hegna 10 h E g n x
-hegner 10 h E g n R
+hegner 10 h E g n x r
 hegstrom 10 h E g s t r x m
 hegwood 12 h E g w U d
 hegyi 10 h e g y i
@@ -11970,38 +11969,38 @@ hehmeyer 12 h E m Y r
 hehn 1 h E n
 hehr 1 h E r
 heibel 10 h Y b x l
-heiberg 10 h Y b R g
-heiberger 100 h Y b R g R
+heiberg 10 h Y b x r g
+heiberger 100 h Y b x r g x r
 heichel 10 h Y k x l
 heichelbech 100 h Y k X l b X k
 heick 1 h Y k
 heico 10 h Y k o
 heid 1 h Y d
-heidbreder 100 h Y d b r X d R
+heidbreder 100 h Y d b r X d x r
 heidbrink 10 h Y d b r X G k
 heide 1 h Y d
-heidecker 100 h Y d X k R
-heidegger 100 h Y d X g R
+heidecker 100 h Y d X k x r
+heidegger 100 h Y d X g x r
 heidel 10 h Y d x l
-heidelberg 100 h Y d x l b R g
-heidelberger 1000 h Y d x l b R g R
+heidelberg 100 h Y d x l b x r g
+heidelberger 1000 h Y d x l b x r g x r
 heideman 10 h Y d m x n
 heidemann 10 h Y d m x n
 heiden 10 h Y d x n
 heidenreich 100 h Y d X n r Y k
-heider 10 h Y d R
-heidinger 100 h Y d X G R
+heider 10 h Y d x r
+heidinger 100 h Y d X G x r
 heidiwear 100 h Y d i w E r
-heidler 100 h Y d x l R
-heidorn 10 h Y d R n
+heidler 100 h Y d x l x r
+heidorn 10 h Y d x r n
 heidrich 10 h Y d r X k
 heidrick 10 h Y d r X k
 heidstra 10 h Y d s t r x
 heidt 1 h Y d t
-heier 10 h Y R
-heifer 10 h Y f R
+heier 10 h Y x r
+heifer 10 h Y f x r
 heifetz 10 h Y f X t s
-heifner 10 h i f n R
+heifner 10 h i f n x r
 heiges 10 h Y J X z
 height 1 h Y t
 heighten 10 h Y t x n
@@ -12016,7 +12015,7 @@ heil 1 h Y l
 heiland 10 h Y l x n d
 heilbrun 10 h Y l b r x n
 heileman 10 h Y l m x n
-heiler 10 h Y l R
+heiler 10 h Y l x r
 heilig 10 h Y l X g
 heilman 10 h Y l m x n
 heilmann 10 h Y l m x n
@@ -12024,18 +12023,18 @@ heim 1 h Y m
 heiman 10 h Y m x n
 heimann 10 h Y m x n
 heimbach 12 h Y m b a k
-heimberger 100 h Y m b R g R
-heimbigner 100 h Y m b Y g n R
+heimberger 100 h Y m b x r g x r
+heimbigner 100 h Y m b Y g n x r
 heimbuch 10 h Y m b x k
-heimburger 100 h Y m b R g R
-heimer 10 h Y m R
-heimerl 10 h Y m R l
+heimburger 100 h Y m b x r g x r
+heimer 10 h Y m x r
+heimerl 10 h Y m x r l
 heimlich 10 h Y m l X k
 heimsoth 10 h Y m s x T
 hein 1 h Y n
 heinbach 12 h Y n b a k
 heinbaugh 10 h Y n b W
-heinburger 100 h Y n b R g R
+heinburger 100 h Y n b x r g x r
 heindel 10 h Y n d x l
 heindl 10 h Y n d x l
 heine 1 h Y n
@@ -12044,12 +12043,12 @@ heineken 100 h Y n x k x n
 heineman 10 h Y n m x n
 heinemann 10 h Y n m x n
 heinen 10 h Y n x n
-heiner 10 h Y n R
+heiner 10 h Y n x r
 heiney 10 h Y n i
 heini 10 h Y n i
 heinicke 10 h Y n X k
 heinig 10 h Y n X g
-heininger 100 h Y n X G R
+heininger 100 h Y n X G x r
 heinisch 10 h Y n X S
 heinke 1 h Y G k
 heinkel 10 h Y G k x l
@@ -12083,67 +12082,67 @@ heironimus 1000 E r @ n X m u s
 heisbourg 12 h Y s b c r g
 heise 1 h Y s
 heisel 10 h Y s x l
-heiser 10 h Y s R
-heiserman 100 h Y s R m x n
+heiser 10 h Y s x r
+heiserman 100 h Y s x r m x n
 heisey 10 h Y s i
 heishman 100 h i X S m x n
-heisinger 100 h Y s X n J R
+heisinger 100 h Y s X n J x r
 heiskell 10 h Y s k x l
-heisler 100 h Y s x l R
+heisler 100 h Y s x l x r
 heisman 10 h Y s m x n
-heisner 10 h Y s n R
+heisner 10 h Y s n x r
 heiss 1 h Y s
 heist 1 h Y s t
 heistand 10 h Y s t x n d
-heister 10 h Y s t R
+heister 10 h Y s t x r
 heit 1 h Y t
 heitkamp 12 h Y t k A m p
 heitman 10 h Y t m x n
 heitmann 10 h Y t m x n
-heitmeyer 100 h Y t m Y R
-heitner 10 h Y t n R
+heitmeyer 100 h Y t m Y x r
+heitner 10 h Y t n x r
 heitz 1 h Y t s
-heitzenrater 1000 h Y t z X n r e t R
+heitzenrater 1000 h Y t z X n r e t x r
 heitzman 10 h Y t s m x n
 heiwa 10 h Y w x
-heizer 10 h Y z R
+heizer 10 h Y z x r
 hejl 1 h E J l
 hejna 10 h E J n x
-hekker 10 h E k R
+hekker 10 h E k x r
 hekmatyar 201 h E k m x t y a r
 helaba 10 h E l a b x
-helander 100 h E l x n d R
+helander 100 h E l x n d x r
 helane 1 h x l e n
-helber 10 h E l b R
-helberg 10 h E l b R g
-helbert 10 h E l b R t
+helber 10 h E l b x r
+helberg 10 h E l b x r g
+helbert 10 h E l b x r t
 helbig 10 h E l b X g
 helbing 10 h E l b X G
 helbling 100 h E l b x l X G
 held 1 h E l d
 heldenbrand 100 h E l d X n b r x n d
-heldentenor 1020 h E l d E n t E n R
-helder 10 h E l d R
-helderman 100 h E l d R m x n
+heldentenor 1020 h E l d E n t E n x r
+helder 10 h E l d x r
+helderman 100 h E l d x r m x n
 heldman 10 h E l d m x n
-heldor 10 h E l d R
+heldor 10 h E l d x r
 heldreth 10 h E l d r X T
 heldring 10 h E l d r X G
 heldt 1 h E l t
 helf 1 h E l f
 helfand 10 h E l f x n d
-helfer 10 h E l f R
+helfer 10 h E l f x r
 helfgott 12 h E l f g @ t
 helfman 10 h E l f m x n
 helfrich 10 h E l f r X k
-helgerson 100 h E l g R s x n
+helgerson 100 h E l g x r s x n
 helgesen 100 h E l g i z x n
 helgeson 100 h E l g X s x n
 helget 10 h E l g X t
 helgren 10 h E l g r E n
 helice 10 h E l X s
 helicon 102 h E l X k @ n
-helicopter 1020 h E l X k @ p t R
+helicopter 1020 h E l X k @ p t x r
 helie 10 h E l i
 helin 10 h E l X n
 helinski 10 h X l I n s k i
@@ -12160,8 +12159,8 @@ hellaciously 2100 h E l e S x s l i
 hellaciousness 2100 h E l e S x s n X s
 hellams 10 h E l x m z
 helland 10 h E l x n d
-hellard 10 h E l R d
-hellberg 10 h E l b R g
+hellard 10 h E l x r d
+hellberg 10 h E l b x r g
 hellbusch 10 h E l b x S
 helle 1 h E l
 hellen 10 h E l x n
@@ -12170,32 +12169,32 @@ hellenic 10 h x l E n X k
 hellenism 1020 h E l x n I z x m
 hellenistic 2010 h E l x n I s t X k
 hellenize 102 h E l x n Y z
-heller 10 h E l R
-hellerman 100 h E l R m x n
+heller 10 h E l x r
+hellerman 100 h E l x r m x n
 hellfire 12 h E l f Y r
 hellickson 100 h E l X k s x n
-hellier 10 h E l y R
-hellinger 100 h E l X G R
+hellier 10 h E l y x r
+hellinger 100 h E l X G x r
 hellish 10 h E l X S
 hellman 10 h E l m x n
 hellmann 10 h E l m x n
-hellmer 10 h E l m R
+hellmer 10 h E l m x r
 hellmuth 12 h E l m u T
-hellner 10 h E l n R
+hellner 10 h E l n x r
 hello 1 h x l o
-hellraiser 120 h E l r e z R
+hellraiser 120 h E l r e z x r
 hellstrom 10 h E l s t r x m
 hellums 10 h E l x m z
 helluva 210 h E l u v x
 hellwig 10 h E l w X g
-hellyer 100 h E l i R
+hellyer 100 h E l i x r
 helm 1 h E l m
 helma 10 h E l m x
 helman 10 h E l m x n
 helmbrecht 10 h E l m b r X k t
 helme 1 h E l m
-helmer 10 h E l m R
-helmerich 100 h E l m R X k
+helmer 10 h E l m x r
+helmerich 100 h E l m x r X k
 helmet 10 h E l m X t
 helmich 10 h E l m X k
 helmick 10 h E l m X k
@@ -12206,17 +12205,17 @@ helminth 10 h E l m X n T
 helmkamp 12 h E l m k A m p
 helmke 1 h E l m k
 helmont 12 h E l m @ n t
-helmsburton 100 h E l m z b R t x n
+helmsburton 100 h E l m z b x r t x n
 helmsley 10 h E l m z l i
 helmsman 12 h E l m z m A n
-helmstetter 100 h E l m s t X t R
+helmstetter 100 h E l m s t X t x r
 helmut 10 h E l m x t
 helmuth 12 h E l m u T
 helot 10 h E l x t
 helotism 1020 h E l x t I z x m
 helotry 100 h E l x t r i
 help 1 h E l p
-helper 10 h E l p R
+helper 10 h E l p x r
 helpful 10 h E l p f x l
 helpfully 100 h E l p f x l i
 helpless 10 h E l p l X s
@@ -12224,12 +12223,12 @@ helplessly 100 h E l p l X s l i
 helplessness 100 h E l p l X s n X s
 helprin 10 h E l p r X n
 helsel 10 h E l s x l
-helser 10 h E l s R
+helser 10 h E l s x r
 helseth 10 h E l s X T
 helsley 10 h E l s l i
 helstrom 10 h E l s t r x m
 helt 1 h E l t
-helter 10 h E l t R
+helter 10 h E l t x r
 helton 10 h E l t x n
 heltsley 10 h E l t s l i
 heltzel 10 h E l t z x l
@@ -12237,7 +12236,7 @@ helvetica 2100 h E l v E t X k x
 helvey 10 h E l v i
 helvie 10 h E l v i
 helwig 10 h E l w X g
-helzer 10 h E l z R
+helzer 10 h E l z x r
 hem 1 h E m
 heman 10 h i m x n
 hemani 10 h x m a n i
@@ -12245,7 +12244,7 @@ hemann 10 h E m x n
 hemant 10 h E m x n t
 hematite 102 h E m x t Y t
 hematology 20100 h E m x t @ l x J i
-hemberger 100 h E m b R g R
+hemberger 100 h E m b x r g x r
 hembree 1 h X m b r i
 hembrick 12 h E m b r I k
 hemby 10 h E m b i
@@ -12253,13 +12252,13 @@ hemdale 12 h E m d e l
 hemel 10 h E m x l
 hemenway 102 h E m x n w e
 hemimorphite 2012 h E m X m c r f Y t
-heminger 100 h E m X G R
+heminger 100 h E m X G x r
 hemingway 102 h E m X G w e
 hemiplegia 20100 h E m x p l i J i x
 hemisphere 102 h E m X s f I r
 hemispheric 2010 h E m X s f I r X k
-hemker 10 h E m k R
-hemler 10 h E m l R
+hemker 10 h E m k x r
+hemler 10 h E m l x r
 hemline 12 h E m l Y n
 hemlo 10 h E m l o
 hemlock 12 h E m l @ k
@@ -12267,12 +12266,12 @@ hemm 1 h E m
 hemme 1 h E m
 hemmelgarn 100 h E m X l g a r n
 hemmen 10 h E m x n
-hemmer 10 h E m R
-hemmerich 100 h E m R X k
-hemmerle 100 h E m R l i
-hemmert 10 h E m R t
-hemmeter 100 h E m X t R
-hemminger 100 h E m X G R
+hemmer 10 h E m x r
+hemmerich 100 h E m x r X k
+hemmerle 100 h E m x r l i
+hemmert 10 h E m x r t
+hemmeter 100 h E m X t x r
+hemminger 100 h E m X G x r
 hemminghaus 102 h E m X G h W s
 hemmingsen 100 h E m X G s x n
 hemmingson 100 h E m X G s x n
@@ -12284,8 +12283,8 @@ hemolytic 2010 h i m x l I t X k
 hemond 10 h E m x n d
 hemophilia 20100 h i m x f i l i x
 hemophiliac 100 h i m x f I l i A k
-hemorrhage 100 h E m R X J
-hemorrhoid 102 h E m R O d
+hemorrhage 100 h E m x r X J
+hemorrhoid 102 h E m x r O d
 hemotec 102 h E m o t E k
 hemp 1 h E m p
 hempel 10 h E m p x l
@@ -12301,7 +12300,7 @@ hemstreet 12 h E m s t r i t
 hemy 10 h E m i
 hen 1 h E n
 henao 10 h e n W
-henard 10 h E n R d
+henard 10 h E n x r d
 henault 10 h E n W l t
 henbane 12 h E n b e n
 hence 1 h E n s
@@ -12312,17 +12311,17 @@ henchmen 10 h E n C m x n
 henckel 10 h E n k x l
 hendee 10 h E n d i
 hendel 10 h E n d x l
-hendershot 100 h E n d R S x t
-hendershott 100 h E n d R S x t
-hendler 10 h E n d l R
+hendershot 100 h E n d x r S x t
+hendershott 100 h E n d x r S x t
+hendler 10 h E n d l x r
 hendley 10 h E n d l i
 hendon 10 h E n d o n
 hendra 10 h E n d r x
-hendren 100 h E n d R x n
+hendren 100 h E n d x r x n
 hendrich 10 h E n d r X k
 hendricksen 100 h E n d r X k s x n
 hendrickson 100 h E n d r X k s x n
-hendrie 100 h E n d R i
+hendrie 100 h E n d x r i
 hendriksen 100 h E n d r X k s x n
 hendrix 10 h E n d r X k s
 hendrixson 100 h E n d r X k s x n
@@ -12330,10 +12329,10 @@ hendron 10 h E n d r x n
 hendry 10 h E n d r i
 hendryx 10 h E n d r X k s
 hendy 10 h E n d i
-henegar 100 h E n X g R
+henegar 100 h E n X g x r
 heneghan 10 h X n E g x n
 henehan 100 h E n X h A n
-henery 100 h E n R i
+henery 100 h E n x r i
 henes 1 h i n z
 heney 10 h E n i
 heng 1 h E G
@@ -12343,7 +12342,7 @@ henhouse 12 h E n h W s
 henie 10 h E n i
 henigan 100 h E n X g x n
 henin 10 h E n X n
-heninger 100 h E n X G R
+heninger 100 h E n X G x r
 henion 10 h E n y x n
 henk 1 h E G k
 henke 1 h E G k
@@ -12361,14 +12360,14 @@ henn 1 h E n
 henna 10 h E n x
 hennan 10 h E n x n
 henne 1 h E n
-henneberger 100 h E n b R g R
+henneberger 100 h E n b x r g x r
 henneberry 100 h E n b E r i
 henneke 10 h E n X k
 hennelly 100 h E n x l i
 henneman 10 h E n m x n
 hennen 10 h E n x n
 hennepin 100 h E n X p X n
-henner 10 h E n R
+henner 10 h E n x r
 hennessee 100 h E n X s i
 hennessey 100 h E n x s i
 hennessy 100 h E n x s i
@@ -12376,8 +12375,8 @@ henney 10 h E n i
 hennick 10 h E n X k
 hennig 10 h E n X g
 hennigan 100 h E n X g x n
-hennigar 100 h E n X g R
-henninger 100 h E n X G R
+hennigar 100 h E n X g x r
+henninger 100 h E n X G x r
 henningsen 100 h E n X G s x n
 hennington 100 h E n X G t x n
 hennis 10 h E n X s
@@ -12406,7 +12405,7 @@ henshaw 12 h E n S c
 hensil 10 h E n s X l
 henske 10 h E n s k i
 henslee 12 h E n z l i
-hensler 100 h E n s x l R
+hensler 100 h E n s x l x r
 hensley 10 h E n z l i
 henson 10 h E n s x n
 hentges 10 h E n t J X z
@@ -12420,120 +12419,120 @@ hentz 1 h E n t s
 henwood 12 h E n w U d
 henze 1 h E n z
 henzel 10 h E n z x l
-henzler 10 h E n z l R
+henzler 10 h E n z l x r
 heon 10 h i x n
 heoroico 20100 h i x r o x k o
 hep 1 h E p
-heparin 100 h E p R X n
+heparin 100 h E p x r X n
 hepatic 10 h x p A t X k
 hepatitis 2010 h E p x t Y t X s
-hepburn 10 h E p b R n
-hepfer 10 h E p f R
-hepker 10 h E p k R
-hepler 10 h E p l R
-hepner 10 h E p n R
+hepburn 10 h E p b x r n
+hepfer 10 h E p f x r
+hepker 10 h E p k x r
+hepler 10 h E p l x r
+hepner 10 h E p n x r
 hepp 1 h E p
 heppe 1 h E p
-hepper 10 h E p R
-heppler 10 h E p l R
-heppner 10 h E p n R
-heptathlon 10 h E p t a T l @ n
-hepworth 10 h E p w R T
-her 1 h R
+hepper 10 h E p x r
+heppler 10 h E p l x r
+heppner 10 h E p n x r
+heptathlon 10 h E p t Aa T l @ n
+hepworth 10 h E p w x r T
+her 1 h R r
 hera 10 h I r x
-heradia 100 h R a d i x
+heradia 100 h x r a d i x
 herald 10 h E r x l d
 heraldic 10 h E r A l d X k
 heraldry 100 h E r x l d r i
-herbaceous 10 R b e S x s
-herbal 10 R b x l
-herbalife 102 h R b x l Y f
-herbalist 100 R b x l X s t
-herbarium 120 h R b E r i x m
-herbeck 10 h R b E k
-herbel 10 h R b x l
-herber 10 h R b R
-herberg 10 h R b R g
-herberger 100 h R b R g R
-herbicide 102 h R b X s Y d
-herbicides 102 R b X s Y d z
-herbig 10 h R b X g
-herbin 10 h R b X n
-herbison 100 h R b X s x n
-herbivore 102 h R b X v c r
-herbivorous 100 h R b I v R x s
-herbold 10 h R b o l d
-herbst 1 h R b s t
-herbster 10 h R b s t R
-herceg 10 h R s X g
+herbaceous 10 x r b e S x s
+herbal 10 R r b x l
+herbalife 102 h R r b x l Y f
+herbalist 100 R r b x l X s t
+herbarium 120 h x r b E r i x m
+herbeck 10 h R r b E k
+herbel 10 h R r b x l
+herber 10 h R r b x r
+herberg 10 h R r b x r g
+herberger 100 h R r b x r g x r
+herbicide 102 h R r b X s Y d
+herbicides 102 R r b X s Y d z
+herbig 10 h R r b X g
+herbin 10 h R r b X n
+herbison 100 h R r b X s x n
+herbivore 102 h R r b X v c r
+herbivorous 100 h x r b I v x r x s
+herbold 10 h R r b o l d
+herbst 1 h R r b s t
+herbster 10 h R r b s t x r
+herceg 10 h R r s X g
 hercegovina 20010 h E r t s x g o v i n x
-herculean 100 h R k y u l i x n
-hercules 102 h R k y x l i z
-herczeg 10 h R C X g
-herd 1 h R d
+herculean 100 h x r k y u l i x n
+hercules 102 h R r k y x l i z
+herczeg 10 h R r C X g
+herd 1 h R r d
 herda 10 h E r d x
 herdal 10 h E r d x l
-herder 10 h E r d R
-herders 10 h R d R z
-herdman 10 h R d m x n
-herdsmen 10 h R d z m X n
-herdt 1 h R t
+herder 10 h E r d x r
+herders 10 h R r d x r z
+herdman 10 h R r d m x n
+herdsmen 10 h R r d z m X n
+herdt 1 h R r t
 here 1 h i r
 hereabout 102 h I r x b W t
 hereby 1 h X r b Y
-heredia 100 h R E d i x
-hereditary 1000 h R E d X t x r i
-heredity 100 h R E d X t i
-hereford 100 h E r x f R d
+heredia 100 h x r E d i x
+hereditary 1000 h x r E d X t x r i
+heredity 100 h x r E d X t i
+hereford 100 h E r x f x r d
 herein 1 h X r I n
 herendeen 10 h I r n d i n
 heresy 100 h E r x s i
 heretic 100 h E r x t X k
-heretical 100 h R E t X k x l
+heretical 100 h x r E t X k x l
 heretofore 201 h I r t x f c r
 herewith 11 h I r w I T
-herford 10 h R f R d
-herfurth 10 h R f R T
-hergert 10 h R g R t
-herget 10 h R g X t
-hergott 10 h R g x t
+herford 10 h R r f x r d
+herfurth 10 h R r f x r T
+hergert 10 h R r g x r t
+herget 10 h R r g X t
+hergott 10 h R r g x t
 herin 10 h E r X n
-heringer 100 h E r X n J R
+heringer 100 h E r X n J x r
 herington 100 h E r X G t x n
 heritable 1000 h E r X t x b x l
 heritage 100 h E r X t x J
 heritages 1000 h E r X t X J X z
-herk 1 h R k
-herkert 10 h R k R t
-herl 1 h R l
-herlihy 100 h R l X h i
-herlong 10 h R l @ G
-herm 1 h R m
-hermance 10 h R m x n s
-hermanns 10 h R m a n z
-hermansen 100 h R m x n s x n
-hermanson 100 h R m x n s x n
-hermaphrodite 102 h R m A f r x d Y t
-hermaphroditic 2010 h R m A f r x d I t X k
-hermenio 100 h R m E n i o
-hermetically 1000 h R m E t X k x l i
+herk 1 h R r k
+herkert 10 h R r k x r t
+herl 1 h R r l
+herlihy 100 h R r l X h i
+herlong 10 h R r l @ G
+herm 1 h R r m
+hermance 10 h R r m x n s
+hermanns 10 h R r m a n z
+hermansen 100 h R r m x n s x n
+hermanson 100 h R r m x n s x n
+hermaphrodite 102 h x r m A f r x d Y t
+hermaphroditic 2010 h x r m A f r x d I t X k
+hermenio 100 h x r m E n i o
+hermetically 1000 h x r m E t X k x l i
 hermida 10 h E r m i d x
-herminie 210 h R m I n i
-hermit 10 h R m X t
-hermitage 100 h R m X t x J
+herminie 210 h R r m I n i
+hermit 10 h R r m X t
+hermitage 100 h R r m X t x J
 hermosa 10 h E r m o s x
-hermosillo 10 h R m x s I l o
-hermsen 10 h R m s x n
-hern 1 h R n
-hernan 10 h R n x n
-hernandes 10 h R n X n d z
-hernandez 10 h R n A n d E z
-herndon 10 h R n d x n
-herne 1 h R n
-herner 10 h R n R
-hernia 100 h R n i x
-herniate 102 h R n i e t
-hernon 10 h R n x n
+hermosillo 10 h x r m x s I l o
+hermsen 10 h R r m s x n
+hern 1 h R r n
+hernan 10 h R r n x n
+hernandes 10 h R r n X n d z
+hernandez 10 h x r n A n d E z
+herndon 10 h R r n d x n
+herne 1 h R r n
+herner 10 h R r n x r
+hernia 100 h R r n i x
+herniate 102 h R r n i e t
+hernon 10 h R r n x n
 hero 10 h I r o
 herod 10 h E r x d
 heroic 10 h X r o X k
@@ -12544,14 +12543,14 @@ heroines 120 h E r o X n z
 heroism 1020 h E r o I z x m
 heroize 102 h i r o Y z
 heron 10 h E r x n
-heroux 1 h R u
-herpes 10 h R p i z
+heroux 1 h x r u
+herpes 10 h R r p i z
 herr 1 h E r
 herre 1 h E r
 herreid 10 h E r Y d
 herrell 10 h E r x l
 herren 10 h E r x n
-herrera 10 h R E r x
+herrera 10 h x r E r x
 herrero 10 h E r E r o
 herrhausen 120 h E r h W z x n
 herriage 100 h E r i X J
@@ -12563,57 +12562,58 @@ herringshaw 102 h E r X G S c
 herrington 100 h E r X G t x n
 herriott 100 h E r i @ t
 herrle 10 h E r x l
-herrlinger 120 h E r l I G R
+herrlinger 120 h E r l I G x r
 herrman 10 h E r m x n
 herrmann 10 h E r m x n
 herro 10 h E r o
 herrod 10 h E r x d
 herrold 12 h E r o l d
 herron 10 h E r x n
-herronimo 100 h R @ n X m o
-hersant 10 h R s x n t
-herschell 10 h R S x l
-herschensohn 100 h R S x n s x n
-herscu 1 h R s k u
-herself 1 h R s E l f
-hersey 10 h R s i
-hershberger 100 h R S b R g R
-hershey 10 h R S i
-hershiser 100 h R S Y z R
-hershkowitz 100 h R S k x w X t s
-hershman 10 h R S m x n
-hershner 10 h R S n R
-herskovitz 100 h R s k x v X t s
-herskowitz 100 h R s k x w X t s
-hersman 10 h R s m x n
-hersom 10 h R s x m
-herson 10 h R s x n
-herst 1 h R s t
-hert 1 h R t
-hertel 10 h R t x l
-hertenstein 100 h R t x n s t Y n
-herter 10 h R t R
-hertig 10 h R t X g
-hertlein 10 h R t l Y n
-hertog 10 h R t @ g
+herronimo 100 h x r @ n X m o
+hers 0 h x r z
+hersant 10 h R r s x n t
+herschell 10 h R r S x l
+herschensohn 100 h R r S x n s x n
+herscu 1 h x r s k u
+herself 1 h x r s E l f
+hersey 10 h R r s i
+hershberger 100 h R r S b x r g x r
+hershey 10 h R r S i
+hershiser 100 h R r S Y z x r
+hershkowitz 100 h R r S k x w X t s
+hershman 10 h R r S m x n
+hershner 10 h R r S n x r
+herskovitz 100 h R r s k x v X t s
+herskowitz 100 h R r s k x w X t s
+hersman 10 h R r s m x n
+hersom 10 h R r s x m
+herson 10 h R r s x n
+herst 1 h R r s t
+hert 1 h R r t
+hertel 10 h R r t x l
+hertenstein 100 h R r t x n s t Y n
+herter 10 h R r t x r
+hertig 10 h R r t X g
+hertlein 10 h R r t l Y n
+hertog 10 h R r t @ g
 hertz 1 h E r t s
-hertzberg 10 h R t s b R g
-hertzenleben 1020 h R t x n l e b x n
-hertzler 100 h R t z x l R
-hertzog 10 h R t z x g
-herwick 12 h R w I k
-herwig 10 h R w X g
-herwitz 10 h R w X t s
-heryana 10 h R y A n x
-herz 1 h R z
-herzberg 10 h R z b R g
-herzberger 100 h R z b R g R
+hertzberg 10 h R r t s b x r g
+hertzenleben 1020 h R r t x n l e b x n
+hertzler 100 h R r t z x l x r
+hertzog 10 h R r t z x g
+herwick 12 h R r w I k
+herwig 10 h R r w X g
+herwitz 10 h R r w X t s
+heryana 10 h x r y A n x
+herz 1 h R r z
+herzberg 10 h R r z b x r g
+herzberger 100 h R r z b x r g x r
 herzegovina 20010 h E r t s x g o v i n x
-herzer 10 h R z R
-herzfeld 10 h R z f E l d
-herzig 10 h R z X g
-herzlinger 120 h R z l I G R
-herzog 10 h R z @ g
+herzer 10 h R r z x r
+herzfeld 10 h R r z f E l d
+herzig 10 h R r z X g
+herzlinger 120 h R r z l I G x r
+herzog 10 h R r z @ g
 hesch 1 h E S
 heseltine 102 h E s x l t i n
 heselton 10 h X s E l t x n
@@ -12628,39 +12628,39 @@ hesitation 2010 h E z X t e S x n
 hesketh 10 h E s k X T
 heskett 10 h E s k X t
 heslep 10 h E s l X p
-hesler 100 h E s x l R
+hesler 100 h E s x l x r
 heslin 10 h E z l X n
 heslop 10 h E s l x p
-hesper 10 h E s p R
+hesper 10 h E s p x r
 hespera 10 h e s p E r x
 hess 1 h E s
 hesse 1 h E s
 hessel 10 h E s x l
 hesseltine 100 h E s X l t i n
-hesser 10 h E s R
+hesser 10 h E s x r
 hessian 10 h E S x n
-hessinger 100 h E s X n J R
+hessinger 100 h E s X n J x r
 hession 10 h E S X n
 hessite 10 h E s Y t
-hessler 10 h E s l R
+hessler 10 h E s l x r
 hessling 100 h E s x l X G
 hesson 10 h E s x n
 hesston 10 h E s t x n
 hestand 10 h E s t x n d
 heston 10 h E s t x n
-heterocercal 20010 h E t R o s R k x l
-heterodox 1002 h E t R x d @ k s
-heterodoxy 10020 h E t R x d @ k s i
-heterodyne 1002 h E t R x d Y n
-heterogeneity 2000100 h E t R x J X n i x t i
-heterogeneous 20010 h E t R x J i n y x s
-heterosexual 200100 h E t R o s E k S x w x l
-heterosexuality 20000100 h E t R o s E k S x w A l X t i
-heterosis 2010 h E t R o s X s
-heterosporous 20100 h E t R @ s p R x s
-heterotrophic 20010 h E t R x t r @ f X k
+heterocercal 20010 h E t x r o s R r k x l
+heterodox 1002 h E t x r x d @ k s
+heterodoxy 10020 h E t x r x d @ k s i
+heterodyne 1002 h E t x r x d Y n
+heterogeneity 2000100 h E t x r x J X n i x t i
+heterogeneous 20010 h E t x r x J i n y x s
+heterosexual 200100 h E t x r o s E k S x w x l
+heterosexuality 20000100 h E t x r o s E k S x w A l X t i
+heterosis 2010 h E t x r o s X s
+heterosporous 20100 h E t x r @ s p x r x s
+heterotrophic 20010 h E t x r x t r @ f X k
 heth 1 h E T
-hetherington 1000 h E D R X G t x n
+hetherington 1000 h E D x r X G t x n
 hetland 10 h E t l x n d
 hetman 10 h E t m x n
 hetrick 10 h E t r X k
@@ -12668,38 +12668,38 @@ hett 1 h E t
 hettel 10 h E t x l
 hettick 10 h E t X k
 hettie 10 h E t i
-hettler 10 h E t l R
+hettler 10 h E t l x r
 hettrick 10 h E t r X k
 hetu 10 h i C u
 hetz 1 h E t s
 hetzel 10 h E t z x l
-hetzer 10 h E t z R
-hetzler 10 h E t s l R
-heuberger 100 h O b R g R
+hetzer 10 h E t z x r
+hetzler 10 h E t s l x r
+heuberger 100 h O b x r g x r
 heublein 12 h y u b l Y n
-heuer 10 h y u R
-heuerman 100 h O R m x n
-heuermann 100 h O R m x n
+heuer 10 h y u x r
+heuerman 100 h O x r m x n
+heuermann 100 h O x r m x n
 heuman 10 h y u m x n
 heumann 10 h y u m x n
 heun 1 h y u n
 heupel 10 h O p x l
-heuring 10 h R X G
+heuring 10 h R r X G
 heusen 10 h y u s x n
-heuser 10 h O s R
-heusser 10 h y u s R
-hevener 100 h E v i n R
-heverly 100 h E v R l i
+heuser 10 h O s x r
+heusser 10 h y u s x r
+hevener 100 h E v i n x r
+heverly 100 h E v x r l i
 hevey 1 h X v e
 hevia 100 h e v i x
-hevner 10 h E v n R
+hevner 10 h E v n x r
 hew 1 h y u
-heward 10 h y u R d
+heward 10 h y u x r d
 hewell 10 h E w E l
-hewer 10 h y u R
+hewer 10 h y u x r
 hewey 10 h y u i
 hewins 10 h y u X n z
-hewler 10 h y u l R
+hewler 10 h y u l x r
 hewlett 10 h y u l X t
 hewn 1 h y u n
 hewson 10 h y u s x n
@@ -12711,7 +12711,7 @@ hexane 10 h E k s e n
 hexcel 10 h E k s x l
 hext 1 h E k s t
 hey 1 h e
-heyboer 100 h e b o R
+heyboer 100 h e b o x r
 heyd 1 h e d
 heyday 12 h e d e
 heyde 1 h e d
@@ -12720,15 +12720,15 @@ heydon 10 h e d x n
 heydt 1 h e d t
 heye 1 h Y
 heyen 1 h Y n
-heyer 10 h e R
+heyer 10 h e x r
 heyl 1 h e l
 heyman 10 h e m x n
 heymann 10 h e m x n
 heyn 1 h e n
 heyne 1 h e n
 heyse 1 h e s
-heyser 10 h e z R
-heyward 10 h e w R d
+heyser 10 h e z x r
+heyward 10 h e w x r d
 hezbollah 102 h E z b @ l H
 hezbullah 201 h E z b a l H
 hfdf 1111 e C E f d i E f
@@ -12743,23 +12743,23 @@ hiatus 10 h Y e t x s
 hiawatha 2010 h Y x w a T x
 hibaaq 12 h Y b A k
 hibachi 10 h X b a C i
-hibbard 10 h I b R d
+hibbard 10 h I b x r d
 hibben 10 h I b x n
-hibberd 10 h I b R d
-hibbert 10 h I b R t
+hibberd 10 h I b x r d
+hibbert 10 h I b x r t
 hibbett 10 h I b X t
 hibbing 10 h I b X G
 hibbitts 10 h I b X t s
-hibbler 10 h I b l R
+hibbler 10 h I b l x r
 hibbs 1 h I b z
 hibdon 10 h I b d x n
-hibernate 102 h Y b R n e t
-hibernation 2010 h Y b R n e S x n
-hibernia 2100 h Y b R n i x
-hibler 10 h I b l R
+hibernate 102 h Y b x r n e t
+hibernation 2010 h Y b x r n e S x n
+hibernia 2100 h Y b R r n i x
+hibler 10 h I b l x r
 hibma 10 h I b m x
-hibner 10 h I b n R
-hibor 10 h Y b R
+hibner 10 h I b n x r
+hibor 10 h Y b x r
 hibshman 10 h I b S m x n
 hiccough 10 h I k x p
 hiccup 10 h I k x p
@@ -12771,7 +12771,7 @@ hickam 10 h I k x m
 hickcox 10 h I k @ k s
 hickel 10 h I k x l
 hicken 10 h I k x n
-hickerson 100 h I k R s x n
+hickerson 100 h I k x r s x n
 hickey 10 h I k i
 hickle 10 h I k x l
 hicklin 10 h I k l X n
@@ -12779,7 +12779,7 @@ hickling 10 h I k l X G
 hickman 10 h I k m x n
 hickmon 10 h I k m x n
 hickok 10 h I k x k
-hickory 100 h I k R i
+hickory 100 h I k x r i
 hickox 10 h I k @ k s
 hickson 10 h I k s x n
 hicksville 12 h I k s v I l
@@ -12794,22 +12794,22 @@ hideo 10 h X d e o
 hideous 100 h I d i x s
 hideously 1000 h I d i x s l i
 hideout 12 h Y d W t
-hider 10 h Y d R
+hider 10 h Y d x r
 hidy 10 h Y d i
 hieb 1 h i b
-hieber 10 h i b R
-hiebert 10 h i b R t
+hieber 10 h i b x r
+hiebert 10 h i b x r t
 hiegel 10 h i g x l
 hiems 1 h i m z
 hiemstra 10 h i m s t r x
-hier 10 h Y R
+hier 10 h Y x r
 hierarchical 2100 h Y r a r k X k x l
 hierarchies 120 h Y r a r k i z
-hierarchy 1020 h Y R a r k i
-hierholzer 100 h Y r h o l z R
+hierarchy 1020 h Y x r a r k i
+hierholzer 100 h Y r h o l z x r
 hiers 1 h i r z
 hiestand 10 h i s t x n d
-hiester 100 h Y X s t R
+hiester 100 h Y X s t x r
 hietala 100 h Y t x l x
 hietpas 10 h Y t p x z
 hiett 1 h Y t
@@ -12822,7 +12822,7 @@ higdon 10 h I g d x n
 higgason 100 h I g x s x n
 higgenbotham 1000 h I g X n b x T x m
 higgens 10 h I g x n z
-higgerson 100 h I g R s x n
+higgerson 100 h I g x r s x n
 higginbotham 10 h X g X n b @ T x m
 higginbottom 10 h X g X n b @ t x m
 higgins 10 h I g X n z
@@ -12830,18 +12830,18 @@ higginson 100 h I g X n s x n
 higgs 1 h I g z
 high 1 h Y
 higham 10 h Y x m
-highberger 120 h Y b R g R
+highberger 120 h Y b R r g x r
 highboy 12 h Y b O
 highbrow 12 h Y b r W
-higher 10 h Y R
+higher 10 h Y x r
 highest 10 h Y X s t
 highfalutin 2010 h Y f x l u t X n
 highfield 12 h Y f i l d
 highfill 12 h Y f I l
-highflier 120 h Y f l Y R
+highflier 120 h Y f l Y x r
 highflying 120 h Y f l Y X G
 highland 10 h Y l x n d
-highlander 120 h Y l A n d R
+highlander 120 h Y l A n d x r
 highley 10 h Y l i
 highlight 12 h Y l Y t
 highly 10 h Y l i
@@ -12854,7 +12854,7 @@ highsmith 12 h Y s m I T
 highspeed 12 h Y s p i d
 hight 1 h Y t
 hightech 12 h Y t E k
-hightower 120 h Y t W R
+hightower 120 h Y t W x r
 highway 12 h Y w e
 highyield 11 h Y y i l d
 higinbotham 1000 h I g X n b x T x m
@@ -12867,30 +12867,30 @@ higuera 10 h i g E r x
 hijack 12 h Y J A k
 hijinks 10 h I J X G k s
 hike 1 h Y k
-hiker 10 h Y k R
+hiker 10 h Y k x r
 hiland 10 h I l x n d
 hilaria 100 h i l a r i x
 hilarious 100 h X l E r i x s
 hilariously 1000 h X l E r i x s l i
 hilarity 100 h X l E r X t i
 hilb 1 h I l b
-hilberg 10 h I l b R g
-hilbert 10 h I l b R t
-hilborn 10 h I l b R n
+hilberg 10 h I l b x r g
+hilbert 10 h I l b x r t
+hilborn 10 h I l b x r n
 hilbun 10 h I l b x n
-hilburn 10 h I l b R n
+hilburn 10 h I l b x r n
 hild 1 h I l d
 hildebran 100 h I l d X b r x n
 hildebrand 102 h I l d X b r A n d
 hildebrandt 100 h I l d X b r x n t
 hildebrant 100 h I l d X b r x n t
 hildegard 102 h I l d x g a r d
-hildemar 100 h I l d X m R
+hildemar 100 h I l d X m x r
 hilden 10 h Y l d x n
 hildenbrand 100 h I l d X n b r x n d
-hilder 10 h I l d R
-hilderbrand 100 h I l d R b r x n d
-hilderbrandt 100 h I l d R b r x n t
+hilder 10 h I l d x r
+hilderbrand 100 h I l d x r b r x n d
+hilderbrandt 100 h I l d x r b r x n t
 hildie 10 h Y l d i
 hilditch 10 h I l d X C
 hildreth 10 h I l d r X T
@@ -12898,50 +12898,50 @@ hildum 10 h I l d x m
 hile 1 h Y l
 hileman 10 h Y l m x n
 hilemon 10 h Y l m x n
-hiler 10 h Y l R
+hiler 10 h Y l x r
 hiley 10 h I l i
-hilfiger 100 h I l f Y g R
-hilfiker 100 h I l f X k R
+hilfiger 100 h I l f Y g x r
+hilfiker 100 h I l f X k x r
 hilgart 12 h I l g a r t
 hilgeman 10 h I l g m x n
-hilgenberg 100 h I l g x n b R g
+hilgenberg 100 h I l g x n b x r g
 hilgendorf 100 h I l g X n d c r f
-hilger 10 h I l g R
-hilgert 10 h I l g R t
+hilger 10 h I l g x r
+hilgert 10 h I l g x r t
 hilinski 10 h X l I n s k i
 hilke 10 h I l k x
-hilker 10 h I l k R
+hilker 10 h I l k x r
 hill 1 h I l
 hilla 10 h I l x
 hillbillies 120 h I l b I l i z
 hillbilly 100 h I l b X l i
 hillcrest 10 h I l k r E s t
 hille 1 h I l
-hilleary 100 h I l R i
+hilleary 100 h I l x r i
 hillebrand 100 h I l X b r x n d
 hillegas 100 h I l X g x z
 hillen 10 h I l x n
 hillenbrand 102 h I l x n b r A n d
-hillenburg 100 h I l x n b R g
-hiller 10 h I l R
-hillerman 100 h I l R m x n
+hillenburg 100 h I l x n b x r g
+hiller 10 h I l x r
+hillerman 100 h I l x r m x n
 hillesheim 100 h I l X s h Y m
 hillestad 100 h I l X s t x d
 hilley 10 h I l i
 hillhaven 120 h I l h e v x n
 hillhouse 12 h I l h W s
 hillian 10 h I l y x n
-hillier 100 h I l i R
+hillier 100 h I l i x r
 hilligoss 100 h I l X g @ s
-hilliker 100 h I l Y k R
+hilliker 100 h I l Y k x r
 hillin 10 h I l X n
 hillis 10 h I l X s
 hillman 12 h I l m A n
 hillmann 10 h I l m x n
-hillmer 10 h I l m R
+hillmer 10 h I l m x r
 hillock 10 h I l x k
-hillsboro 100 h I l z b R o
-hillsborough 100 h I l z b R o
+hillsboro 100 h I l z b x r o
+hillsborough 100 h I l z b x r o
 hillsdale 12 h I l z d e l
 hillsdown 12 h I l z d W n
 hillside 12 h I l s Y d
@@ -12952,22 +12952,22 @@ hilltop 12 h I l t @ p
 hilly 10 h I l i
 hillyard 12 h I l y a r d
 hilma 10 h I l m x
-hilmer 10 h I l m R
+hilmer 10 h I l m x r
 hilmes 1 h I l m z
 hilo 10 h i l o
-hilpert 10 h I l p R t
+hilpert 10 h I l p x r t
 hilsabeck 102 h I l s x b E k
-hilscher 10 h I l S R
-hilsinger 100 h I l s X G R
+hilscher 10 h I l S x r
+hilsinger 100 h I l s X G x r
 hilsman 10 h I l z m x n
 hilson 10 h I l s x n
 hilt 1 h I l t
-hiltner 10 h I l t n R
+hiltner 10 h I l t n x r
 hiltunen 100 h I l t x n x n
 hilty 10 h I l t i
 hiltz 1 h I l t s
 hilyard 1 h X l y a r d
-hilyer 100 h I l i R
+hilyer 100 h I l i x r
 him 1 h I m
 himalaya 2010 h I m x l Y x
 himalayan 2010 h I m x l e x n
@@ -12975,11 +12975,11 @@ hime 1 h Y m
 himebaugh 100 h I m X b c
 himel 10 h I m x l
 himmel 10 h I m x l
-himmelberger 1000 h I m x l b R g R
+himmelberger 1000 h I m x l b x r g x r
 himmelfarb 102 h I m x l f a r b
 himmelsbach 100 h I m X l s b a k
 himmelstein 100 h I m x l s t Y n
-himmler 10 h I m l R
+himmler 10 h I m l x r
 himont 10 h I m x n t
 himself 1 h X m s E l f
 hinch 1 h I n C
@@ -12993,14 +12993,14 @@ hinckley 10 h I G k l i
 hind 1 h Y n d
 hinde 1 h I n d
 hindelong 100 h I n d x l @ G
-hinderer 100 h I n d R R
-hinderliter 1000 h I n d R l i t R
-hinderman 100 h Y n d R m x n
+hinderer 100 h I n d x r x r
+hinderliter 1000 h I n d x r l i t x r
+hinderman 100 h Y n d x r m x n
 hindi 10 h I n d i
 hindle 10 h I n d x l
 hindley 10 h I n d l i
 hindman 10 h Y n d m x n
-hindquarter 120 h Y n d k w c r t R
+hindquarter 120 h Y n d k w c r t x r
 hindrance 10 h I n d r x n s
 hindsight 12 h Y n d s Y t
 hindu 12 h I n d y u
@@ -13011,13 +13011,13 @@ hinebaugh 100 h I n X b c
 hineline 102 h I n X l Y n
 hinely 10 h Y n l i
 hineman 10 h Y n m x n
-hiner 10 h Y n R
-hinerman 100 h Y n R m x n
+hiner 10 h Y n x r
+hinerman 100 h Y n x r m x n
 hinesley 100 h I n X s l i
 hiney 10 h I n i
 hing 1 h I G
 hinge 1 h I n J
-hinger 10 h I n J R
+hinger 10 h I n J x r
 hingham 10 h I G x m
 hingis 10 h I G X s
 hingle 10 h I G g x l
@@ -13034,7 +13034,7 @@ hinmen 10 h I n m E n
 hinn 1 h I n
 hinnant 10 h I n x n t
 hinnenkamp 100 h I n X n k A m p
-hinners 10 h I n R z
+hinners 10 h I n x r z
 hino 10 h i n o
 hinojos 10 h i n o y o z
 hinojosa 10 h i n o J o s x
@@ -13046,7 +13046,7 @@ hinsdale 12 h I n s d e l
 hinshaw 12 h I n S c
 hinsley 10 h I n s l i
 hinson 10 h I n s x n
-hinterland 102 h I n t R l A n d
+hinterland 102 h I n t x r l A n d
 hinton 10 h I n t x n
 hintz 1 h I n t s
 hintze 1 h I n t z
@@ -13062,12 +13062,12 @@ hipp 1 h I p
 hippe 1 h I p
 hippen 10 h I p x n
 hippensteel 100 h I p X n s t i l
-hipper 10 h I p R
-hippert 10 h I p R t
+hipper 10 h I p x r
+hippert 10 h I p x r t
 hippest 10 h I p X s t
 hippie 10 h I p i
 hipple 10 h I p x l
-hippler 10 h I p l R
+hippler 10 h I p l x r
 hippo 10 h I p o
 hippocampus 2010 h I p o k A m p x s
 hippocrates 102 h I p x k r e t s
@@ -13075,9 +13075,9 @@ hippocratic 10 h X p x k r A t X k
 hippodrome 102 h I p x d r o m
 hippolytus 100 h X p @ l x t x s
 hippopotamus 20100 h I p x p @ t x m x s
-hipsher 10 h I p S R
+hipsher 10 h I p S x r
 hipskind 10 h I p s k X n d
-hipster 10 h I p s t R
+hipster 10 h I p s t x r
 hipwell 12 h I p w E l
 hirabayashi 10 h X r x b Y a S i
 hiradin 10 h X r a d X n
@@ -13085,10 +13085,10 @@ hirai 10 h X r a i
 hirano 10 h X r a n o
 hirata 10 h X r a t x
 hirayama 10 h X r a y a m x
-hird 1 h R d
-hire 10 h Y R
+hird 1 h R r d
+hire 1 h Y r
 hiriart 100 h I r i a r t
-hirn 1 h R n
+hirn 1 h R r n
 hiro 10 h I r o
 hiroaki 2010 h I r o a k i
 hirohito 2012 h I r o h i t o
@@ -13101,27 +13101,27 @@ hiroshi 10 h X r o S i
 hiroshima 2010 h I r o S i m x
 hirota 10 h X r o t x
 hiroyuki 2010 h I r o y u k i
-hirschberg 10 h R S b R g
-hirschfeld 10 h R S f E l d
-hirschfield 10 h R s k f i l d
-hirschhorn 10 h R S h R n
+hirschberg 10 h R r S b x r g
+hirschfeld 10 h R r S f E l d
+hirschfield 10 h R r s k f i l d
+hirschhorn 10 h R r S h x r n
 hirschi 10 h I r s k i
-hirschman 10 h R S m x n
-hirschmann 10 h R S m x n
-hirschy 10 h R S i
-hirsh 1 h R S
-hirshberg 10 h R S b R g
-hirshfield 10 h R S f i l d
-hirshhorn 12 h R S h c r n
-hirshman 10 h R S m x n
-hirst 1 h R s t
-hirsute 1 h R s u t
-hirt 1 h R t
-hirth 1 h R T
-hirtle 10 h R t x l
-hirtz 1 h R t s
+hirschman 10 h R r S m x n
+hirschmann 10 h R r S m x n
+hirschy 10 h R r S i
+hirsh 1 h R r S
+hirshberg 10 h R r S b x r g
+hirshfield 10 h R r S f i l d
+hirshhorn 12 h R r S h c r n
+hirshman 10 h R r S m x n
+hirst 1 h R r s t
+hirsute 1 h x r s u t
+hirt 1 h R r t
+hirth 1 h R r T
+hirtle 10 h R r t x l
+hirtz 1 h R r t s
 hirulog 122 h I r u l @ g
-hirzel 10 h R z x l
+hirzel 10 h R r z x l
 his 1 h I z
 hisada 10 h X s a d x
 hisao 10 h X s a o
@@ -13130,7 +13130,7 @@ hiscock 10 h I s k x k
 hiscox 10 h I s k @ k s
 hise 1 h Y z
 hisel 10 h I s x l
-hiser 10 h Y z R
+hiser 10 h Y z x r
 hisey 10 h I s i
 hisham 10 h I S x m
 hisle 10 h Y x l
@@ -13151,7 +13151,7 @@ historic 10 h X s t c r X k
 historical 100 h X s t @ r X k x l
 historically 1000 h X s t @ r X k x l i
 historiography 20100 h X s t c r i a g r x f i
-history 100 h I s t R i
+history 100 h I s t x r i
 histrionic 2010 h I s t r i @ n X k
 hit 1 h I t
 hitachi 10 h X t a C i
@@ -13159,24 +13159,24 @@ hitch 1 h I C
 hitchcock 12 h I C k @ k
 hitchens 10 h I C x n z
 hitchhike 12 h I C h Y k
-hitchhiker 120 h I C h Y k R
+hitchhiker 120 h I C h Y k x r
 hitchins 10 h I C X n z
 hitchman 10 h I C m x n
-hitchner 10 h I C n R
+hitchner 10 h I C n x r
 hite 1 h Y t
-hither 10 h I D R
-hitherto 121 h I D R t u
-hitler 10 h I t l R
+hither 10 h I D x r
+hitherto 121 h I D R r t u
+hitler 10 h I t l x r
 hitman 12 h I t m A n
 hitoshi 10 h X t o S i
-hitschler 10 h I t s l R
+hitschler 10 h I t s l x r
 hitsman 10 h I t s m x n
 hitson 10 h I t s x n
 hitt 1 h I t
-hitter 10 h I t R
+hitter 10 h I t x r
 hittite 12 h I t Y t
 hittle 10 h I t x l
-hittner 10 h I t n R
+hittner 10 h I t n x r
 hitty 10 h I t i
 hitz 1 h I t s
 hitzeman 10 h I t s m x n
@@ -13189,9 +13189,9 @@ hixenbaugh 10 h X g z E n b c
 hixon 10 h I k s x n
 hixson 10 h I k s x n
 hizbollah 10 h X z b o l x
-hizer 10 h Y z R
+hizer 10 h Y z x r
 hjelm 1 h y E l m
-hjerpe 1 h y R p
+hjerpe 1 h y R r p
 hjort 1 h x y c r t
 hlad 1 h l A d
 hladik 10 h l A d X k
@@ -13233,9 +13233,9 @@ hobbyist 100 h @ b i X s t
 hobday 12 h @ b d e
 hobdy 10 h @ b d i
 hoben 10 h @ b x n
-hoberg 10 h o b R g
-hoberman 100 h o b R m x n
-hobert 10 h @ b R t
+hoberg 10 h o b x r g
+hoberman 100 h o b x r m x n
+hobert 10 h @ b x r t
 hobgood 12 h @ b g U d
 hobin 10 h o b X n
 hoblit 10 h @ b l X t
@@ -13248,40 +13248,40 @@ hobson 10 h @ b s x n
 hoc 1 h @ k
 hocevar 1 h o s e v a r
 hoch 1 h @ k
-hochberg 10 h @ k b R g
-hochbrueckner 120 h @ k b r H k n R
+hochberg 10 h @ k b x r g
+hochbrueckner 120 h @ k b r H k n x r
 hochenheim 102 h @ k x n h Y m
-hochhalter 100 h @ k h x l t R
-hochhauser 120 h @ k h W z R
+hochhalter 100 h @ k h x l t x r
+hochhauser 120 h @ k h W z x r
 hochman 10 h @ k m x n
 hochmuth 12 h @ k m u T
-hochstatter 100 h @ k s t x t R
-hochstedler 1000 h @ k s t X d x l R
+hochstatter 100 h @ k s t x t x r
+hochstedler 1000 h @ k s t X d x l x r
 hochstein 10 h @ k s t Y n
-hochstetler 1000 h @ k s t X t x l R
+hochstetler 1000 h @ k s t X t x l x r
 hochtief 12 h @ k t i f
 hock 1 h @ k
 hockaday 102 h @ k x d e
-hockberg 10 h @ k b R g
+hockberg 10 h @ k b x r g
 hockenberry 1020 h @ k x n b E r i
 hockenbury 1020 h @ k x n b E r i
 hockensmith 102 h @ k x n s m I T
-hocker 10 h @ k R
-hockersmith 102 h @ k R s m I T
+hocker 10 h @ k x r
+hockersmith 102 h @ k x r s m I T
 hockett 10 h @ k X t
 hockey 10 h @ k i
 hockin 10 h @ k X n
 hockley 10 h @ k l i
 hockman 10 h @ k m x n
 hockney 10 h @ k n i
-hoctor 10 h @ k t R
+hoctor 10 h @ k t x r
 hocus 10 h o k x s
 hocutt 10 h @ k x t
 hodak 10 h o d x k
 hodapp 10 h @ d x p
 hodde 1 h @ d
-hodder 10 h @ d R
-hoddur 10 h @ d R
+hodder 10 h @ d x r
+hoddur 10 h @ d x r
 hodel 10 h o d x l
 hodes 1 h o d z
 hodgdon 10 h @ J d x n
@@ -13300,17 +13300,17 @@ hodson 10 h @ d s x n
 hoe 1 h o
 hoechst 1 h o k s t
 hoeck 1 h o k
-hoecker 10 h o k R
+hoecker 10 h o k x r
 hoedown 12 h o d W n
-hoefer 10 h o f R
-hoeffner 10 h o f n R
+hoefer 10 h o f x r
+hoeffner 10 h o f n x r
 hoefle 10 h o f x l
-hoefler 100 h o f x l R
+hoefler 100 h o f x l x r
 hoeflich 10 h o f l X k
 hoefs 1 h o f s
 hoeft 1 h o f t
 hoeg 1 h o g
-hoeger 10 h o g R
+hoeger 10 h o g x r
 hoehn 1 h o n
 hoehne 1 h o n
 hoek 1 h o k
@@ -13319,78 +13319,78 @@ hoekstra 10 h o k s t r x
 hoel 1 h o l
 hoell 1 h o l
 hoelle 1 h o l
-hoelscher 10 h o l S R
-hoelter 10 h o l t R
-hoelterhoff 102 h o l t R h @ f
+hoelscher 10 h o l S x r
+hoelter 10 h o l t x r
+hoelterhoff 102 h o l t x r h @ f
 hoelting 10 h o l t X G
 hoelzel 10 h o l z x l
-hoelzer 10 h o l z R
+hoelzer 10 h o l z x r
 hoen 1 h o n
 hoene 10 h a i n
-hoener 10 h o n R
+hoener 10 h o n x r
 hoenig 10 h o n X g
-hoeper 10 h o p R
-hoepfner 10 h o p f n R
-hoepner 10 h o p n R
-hoeppner 10 h o p n R
+hoeper 10 h o p x r
+hoepfner 10 h o p f n x r
+hoepner 10 h o p n x r
+hoeppner 10 h o p n x r
 hoerig 10 h c r X g
-hoerner 10 h c r n R
+hoerner 10 h c r n x r
 hoerr 1 h c r
 hoesch 1 h o S
 hoeschen 10 h o S x n
 hoesly 10 h o s l i
-hoeveler 10 h o v l R
+hoeveler 10 h o v l x r
 hoevet 12 h o v E t
 hoey 10 h o i
 hof 1 h @ f
-hofacker 100 h @ f x k R
-hofbauer 100 h a f b W R
-hofer 10 h o f R
+hofacker 100 h @ f x k x r
+hofbauer 100 h a f b W x r
+hofer 10 h o f x r
 hoff 1 h @ f
 hoffa 10 h @ f x
-hoffacker 100 h @ f x k R
+hoffacker 100 h @ f x k x r
 hoffart 10 h @ f a r t
 hoffarth 10 h @ f a r T
-hoffecker 100 h @ f X k R
-hoffenberg 100 h @ f x n b R g
-hoffer 10 h @ f R
-hofferber 100 h @ f R b R
-hoffert 10 h @ f R t
+hoffecker 100 h @ f X k x r
+hoffenberg 100 h @ f x n b x r g
+hoffer 10 h @ f x r
+hofferber 100 h @ f x r b x r
+hoffert 10 h @ f x r t
 hoffitz 10 h @ f X t s
-hoffler 100 h @ f x l R
+hoffler 100 h @ f x l x r
 hoffman 10 h @ f m x n
 hoffmann 10 h @ f m x n
-hoffmaster 120 h @ f m A s t R
-hoffmeier 100 h @ f m Y R
-hoffmeister 120 h @ f m Y s t R
-hoffmeyer 100 h @ f m Y R
-hoffner 10 h @ f n R
-hoffpauir 100 h c f p W R
+hoffmaster 120 h @ f m A s t x r
+hoffmeier 100 h @ f m Y x r
+hoffmeister 120 h @ f m Y s t x r
+hoffmeyer 100 h @ f m Y x r
+hoffner 10 h @ f n x r
+hoffpauir 100 h c f p W x r
 hofi 10 h o f i
 hofland 10 h @ f l x n d
-hofler 10 h @ f l R
+hofler 10 h @ f l x r
 hofman 10 h @ f m x n
 hofmann 10 h @ f m x n
-hofmeister 100 h @ f m Y s t R
-hofrichter 100 h @ f r X k t R
+hofmeister 100 h @ f m Y s t x r
+hofrichter 100 h @ f r X k t x r
 hofstad 10 h @ f s t A d
-hofstetter 100 h @ f s t E t R
+hofstetter 100 h @ f s t E t x r
 hofstra 10 h @ f s t r x
 hog 1 h @ g
 hogan 12 h o g a n
 hoganson 100 h @ g x n s x n
 hogarth 12 h o g a r T
 hogarty 120 h @ g a r t i
-hogberg 10 h @ g b R g
+hogberg 10 h @ g b x r g
 hoge 1 h o J
 hogeland 100 h @ g X l x n d
 hogen 10 h @ g x n
 hogenson 100 h @ J X n s x n
-hoger 10 h o g R
+hoger 10 h o g x r
 hogg 1 h @ g
 hoggan 10 h @ g x n
-hoggard 10 h @ g R d
-hoggart 10 h @ g R t
+hoggard 10 h @ g x r d
+hoggart 10 h @ g x r t
 hoggatt 10 h @ g x t
 hogge 1 h @ g
 hogland 10 h @ g l x n d
@@ -13407,16 +13407,16 @@ hogwash 12 h @ g w @ S
 hogwood 12 h @ g w U d
 hoh 1 h o
 hoheisel 100 h o Y s x l
-hohenberger 1000 h o x n b R g R
+hohenberger 1000 h o x n b x r g x r
 hohensee 1 h @ h X n s i
 hohenstein 100 h o x n s t Y n
 hohl 1 h o l
-hohler 10 h o l R
+hohler 10 h o l x r
 hohlt 1 h o l t
 hohman 10 h o m x n
 hohmann 10 h o m x n
 hohn 1 h @ n
-hohner 10 h o n R
+hohner 10 h o n x r
 hohnstein 10 h o n s t Y n
 hoho 11 h o h o
 hohorst 12 h o h c r s t
@@ -13437,7 +13437,7 @@ hokenson 100 h @ k X n s x n
 hokey 10 h o k i
 hokkaido 10 h o k Y d o
 hokum 10 h o k x m
-hokuriku 2012 h @ k R i k u
+hokuriku 2012 h @ k x r i k u
 hola 10 h o l x
 holaday 100 h o l x d e
 holahan 100 h @ l x h A n
@@ -13445,8 +13445,8 @@ holan 10 h o l x n
 holaway 100 h o l x w e
 holbein 10 h o l b Y n
 holben 10 h o l b x n
-holberg 10 h o l b R g
-holbert 10 h o l b R t
+holberg 10 h o l b x r g
+holbert 10 h o l b x r t
 holbrook 12 h o l b r U k
 holbrooke 10 h o l b r U k
 holck 1 h o l k
@@ -13458,37 +13458,37 @@ holdaway 102 h o l d x w e
 holde 1 h o l d
 holdeman 10 h o l d m x n
 holden 10 h o l d x n
-holder 10 h o l d R
-holderbank 102 h o l d R b A G k
-holderbaum 100 h o l d R b W m
-holderby 100 h o l d R b i
-holderfield 102 h o l d R f i l d
-holderman 100 h o l d R m x n
-holderness 100 h o l d R n X s
+holder 10 h o l d x r
+holderbank 102 h o l d x r b A G k
+holderbaum 100 h o l d x r b W m
+holderby 100 h o l d x r b i
+holderfield 102 h o l d x r f i l d
+holderman 100 h o l d x r m x n
+holderness 100 h o l d x r n X s
 holdfast 12 h o l f A s t
 holdman 10 h o l d m x n
 holdorf 10 h o l d c r f
 holdout 12 h o l d W t
-holdover 120 h o l d o v R
-holdren 100 h o l d R x n
+holdover 120 h o l d o v x r
+holdren 100 h o l d x r x n
 holdridge 10 h o l d r X J
-holdsworth 12 h o l d z w R T
+holdsworth 12 h o l d z w R r T
 holdup 12 h o l d H p
 hole 1 h o l
 holecek 100 h @ l X C E k
 holeman 10 h o l m x n
 holen 10 h o l x n
 holewinski 10 h x l u I n s k i
-holford 10 h o l f R d
+holford 10 h o l f x r d
 holgate 12 h o l g e t
-holgerson 100 h o l g R s x n
+holgerson 100 h o l g x r s x n
 holguin 10 h o l g X n
 holian 100 h o l i x n
 holick 10 h @ l X k
 holiday 102 h @ l X d e
-holidaysburg 1020 h @ l X d e z b R g
+holidaysburg 1020 h @ l X d e z b x r g
 holien 100 h o l i x n
-holier 100 h o l i R
+holier 100 h o l i x r
 holiest 100 h o l i X s t
 holifield 102 h @ l X f i l d
 holihan 100 h @ l X h A n
@@ -13501,9 +13501,9 @@ hollabaugh 102 h @ l x b c
 holladay 102 h @ l x d e
 hollan 10 h @ l x n
 holland 10 h @ l x n d
-hollander 100 h @ l x n d R
-hollandsworth 102 h @ l x n d z w R T
-hollar 10 h @ l R
+hollander 100 h @ l x n d x r
+hollandsworth 102 h @ l x n d z w R r T
+hollar 10 h @ l x r
 hollatz 10 h @ l x t s
 hollaway 100 h @ l x w e
 holle 1 h @ l
@@ -13513,30 +13513,30 @@ hollenbach 100 h @ l X n b a k
 hollenback 102 h @ l x n b A k
 hollenbaugh 10 h x l E n b c
 hollenbeck 102 h @ l x n b E k
-hollenberg 100 h @ l x n b R g
-hollender 100 h @ l E n d R
+hollenberg 100 h @ l x n b x r g
+hollender 100 h @ l E n d x r
 hollenkamp 100 h @ l X n k A m p
-holler 10 h @ l R
-holleran 100 h @ l R x n
-hollerbach 102 h @ l R b a k
-hollern 10 h @ l R n
+holler 10 h @ l x r
+holleran 100 h @ l x r x n
+hollerbach 102 h @ l x r b a k
+hollern 10 h @ l x r n
 hollett 10 h @ l X t
 holley 10 h @ l i
 hollibaugh 102 h @ l X b c
 hollick 10 h @ l X k
 holliday 102 h @ l X d e
-hollier 100 h @ l i R
+hollier 100 h @ l i x r
 hollifield 102 h @ l X f i l d
 holliman 100 h @ l X m x n
 hollimon 100 h @ l X m x n
 hollin 10 h @ l X n
-hollinger 100 h @ l X G R
+hollinger 100 h @ l X G x r
 hollingshead 102 h @ l X G z h E d
-hollingsworth 102 h @ l X G z w R T
-hollingworth 102 h @ l X G g w R T
+hollingsworth 102 h @ l X G z w R r T
+hollingworth 102 h @ l X G g w R r T
 hollinshead 102 h @ l X n s h E d
-hollinsworth 102 h @ l X n s w R T
-hollister 100 h @ l X s t R
+hollinsworth 102 h @ l X n s w R r T
+hollister 100 h @ l X s t x r
 holliston 100 h @ l X s t x n
 hollman 10 h @ l m x n
 hollmann 10 h @ l m x n
@@ -13546,8 +13546,8 @@ hollom 10 h @ l x m
 holloman 100 h @ l o m x n
 hollomon 100 h @ l x m @ n
 hollon 10 h @ l x n
-hollopeter 1000 h @ l x p i t R
-holloran 100 h @ l R x n
+hollopeter 1000 h @ l x p i t x r
+holloran 100 h @ l x r x n
 hollow 10 h @ l o
 holloway 102 h @ l o w e
 hollowell 100 h @ l x w E l
@@ -13559,11 +13559,11 @@ hollyhock 102 h @ l i h @ k
 hollywood 102 h @ l i w U d
 holm 1 h o m
 holman 10 h @ l m x n
-holmberg 10 h o l m b R g
+holmberg 10 h o l m b x r g
 holmdale 12 h o l m d e l
 holme 1 h o l m
 holmen 10 h @ l m E n
-holmer 10 h o l m R
+holmer 10 h o l m x r
 holmgren 10 h o l m g r E n
 holmium 100 h o l m i x m
 holmlund 10 h o l m l x n d
@@ -13579,11 +13579,11 @@ holohan 100 h @ l x h A n
 holquin 10 h o l k w X n
 holroyd 12 h o l r O d
 holsapple 100 h o l s x p x l
-holscher 10 h o l S R
+holscher 10 h o l S x r
 holsclaw 10 h o l s k l c
 holsey 10 h o l s i
-holshouser 120 h o l s h W s R
-holsinger 100 h o l s X G R
+holshouser 120 h o l s h W s x r
+holsinger 100 h o l s X G x r
 holsomback 102 h o l s x m b A k
 holsonback 102 h o l s x n b A k
 holsopple 100 h o l s x p x l
@@ -13593,41 +13593,41 @@ holste 1 h o l s t
 holstead 12 h o l s t E d
 holstein 12 h o l s t i n
 holsten 10 h o l s x n
-holster 10 h o l s t R
+holster 10 h o l s t x r
 holstine 12 h o l s t Y n
 holston 10 h o l s t x n
 holstrom 10 h o l s t r x m
-holsworth 10 h o l s w R T
+holsworth 10 h o l s w x r T
 holt 1 h o l t
 holtan 10 h o l t x n
 holte 1 h o l t
 holten 10 h o l t x n
-holter 10 h o l t R
-holterman 100 h o l t R m x n
+holter 10 h o l t x r
+holterman 100 h o l t x r m x n
 holthaus 12 h o l t h W s
 holthus 10 h o l T x s
 holtkamp 12 h o l t k A m p
 holtman 10 h o l t m x n
 holtmann 10 h o l t m x n
 holton 10 h o l t x n
-holtorf 10 h o l t R f
+holtorf 10 h o l t x r f
 holtrop 10 h o l t r x p
 holtry 10 h o l t r i
 holtsclaw 12 h o l t s k l c
 holtz 1 h o l t s
 holtzapple 100 h o l t z x p x l
 holtzclaw 10 h o l t s k l c
-holtzer 10 h o l t z R
-holtzinger 100 h o l t z X G R
+holtzer 10 h o l t z x r
+holtzinger 100 h o l t z X G x r
 holtzman 10 h o l t s m x n
 holub 10 h o l x b
 holum 10 h o l x m
 holven 10 h @ l v E n
-holverson 100 h @ l v R s x n
+holverson 100 h @ l v x r s x n
 holvis 10 h o l v X s
 holway 10 h @ l w e
-holweger 100 h o l w X g R
-holwerda 10 h o l w R d x
+holweger 100 h o l w X g x r
+holwerda 10 h o l w R r d x
 holy 10 h o l i
 holycross 102 h o l i k r @ s
 holyfield 102 h o l i f i l d
@@ -13635,17 +13635,17 @@ holyoak 102 h o l i o k
 holyoke 102 h o l i o k
 holz 1 h o l z
 holzapfel 100 h o l z x p f x l
-holzer 10 h o l z R
-holzhauer 100 h o l z h W R
-holzhauser 100 h o l z h W z R
-holzheimer 100 h o l z h Y m R
-holzinger 100 h o l z X G R
+holzer 10 h o l z x r
+holzhauer 100 h o l z h W x r
+holzhauser 100 h o l z h W z x r
+holzheimer 100 h o l z h Y m x r
+holzinger 100 h o l z X G x r
 holzman 10 h o l z m x n
 holzmann 10 h o l z m x n
 holzschuh 10 h o l S u
 holzstoff 12 h o l s t @ f
-holzwarth 10 h o l z w R T
-holzworth 10 h o l z w R T
+holzwarth 10 h o l z w x r T
+holzworth 10 h o l z w x r T
 hom 1 h @ m
 homa 10 h o m x
 homac 10 h o m A k
@@ -13654,13 +13654,13 @@ homan 10 h o m x n
 homann 10 h o m x n
 homart 12 h o m a r t
 hombre 10 h @ m b r x
-homburg 10 h @ m b R g
+homburg 10 h @ m b x r g
 home 1 h o m
 homebound 12 h o m b W n d
 homeboys 12 h o m b O z
-homebuilder 120 h o m b I l d R
+homebuilder 120 h o m b I l d x r
 homebuilding 120 h o m b I l d X G
-homebuyer 120 h o m b Y R
+homebuyer 120 h o m b Y x r
 homecare 12 h o m k E r
 homeclub 12 h o m k l H b
 homecoming 120 h o m k H m X G
@@ -13674,18 +13674,18 @@ homelessness 100 h o m l x s n x s
 homelike 12 h o m l Y k
 homely 10 h o m l i
 homemade 11 h o m m e d
-homemaker 120 h o m m e k R
+homemaker 120 h o m m e k x r
 homemaking 120 h o m m e k X G
 homen 10 h o m x n
 homeopathic 20010 h o m i o p A T x k
 homeopathy 20010 h o m i o p A T i
 homeostasis 20010 h o m i o s t e s x s
 homeostatic 20010 h o m i o s t A t X k
-homeowner 120 h o m o n R
-homeownership 1202 h o m o n R S I p
+homeowner 120 h o m o n x r
+homeownership 1202 h o m o n x r S I p
 homepage 12 h o m p e J
 homeporting 110 h o m p c r t X G
-homer 10 h o m R
+homer 10 h o m x r
 homeric 10 h o m E r X k
 homerun 1 h o m r H n
 homesick 12 h o m s I k
@@ -13695,16 +13695,16 @@ homespun 12 h o m s p H n
 homestake 12 h o m s t e k
 homestate 12 h o m s t e t
 homestead 12 h o m s t E d
-homesteader 100 h o m s t E d R
+homesteader 100 h o m s t E d x r
 homestretch 12 h o m s t r E C
 hometown 12 h o m t W n
-homeward 10 h o m w R d
+homeward 10 h o m w x r d
 homewood 12 h o m w U d
-homework 12 h o m w R k
-homeworker 120 h o m w R k R
-homeworld 12 h o m w R l d
+homework 12 h o m w R r k
+homeworker 120 h o m w R r k x r
+homeworld 12 h o m w R r l d
 homey 10 h o m i
-homeyer 100 h o m i R
+homeyer 100 h o m i x r
 homicidal 2010 h @ m X s Y d x l
 homicide 102 h @ m X s Y d
 homiletic 2010 h @ m X l E t X k
@@ -13733,24 +13733,24 @@ homosapien 20120 h o m o s e p i x n
 homosexual 20120 h o m o s E k S H w x l
 homosexuality 2020102 h o m o s E k S u A l x t i
 homosexuals 20120 h o m o s E k S u x l z
-homosporous 2020 h o m o s p R x s
+homosporous 2020 h o m o s p H r x s
 homozygote 2010 h o m o z Y g o t
 homozygous 2010 h o m o z Y g x s
 homrich 10 h @ m r X k
 homsey 10 h @ m z i
 homuth 10 h @ m u T
 hon 1 h @ n
-honaker 100 h @ n x k R
+honaker 100 h @ n x k x r
 honan 10 h o n x n
 honasan 100 h @ n x z x n
 honcho 10 h @ n C o
 honda 10 h @ n d x
-honderich 100 h @ n d R X k
+honderich 100 h @ n d x r X k
 hondo 10 h @ n d o
 honduran 10 h @ n d y U r x n
 honea 100 h a n i x
 honeck 10 h o n E k
-honecker 100 h o n E k R
+honecker 100 h o n E k x r
 honest 10 @ n X s t
 honestly 100 @ n X s t l i
 honestok 102 h o n x s t @ k
@@ -13762,7 +13762,7 @@ honeycutt 100 h H n i k x t
 honeydew 102 h H n i d y u
 honeyman 100 h @ n i m x n
 honeymoon 102 h H n i m u n
-honeymooner 1020 h H n i m u n R
+honeymooner 1020 h H n i m u n x r
 honeysuckle 1020 h H n i s H k x l
 honeysuckles 1020 h H n i s H k X l z
 honeywell 102 h H n i w E l
@@ -13776,27 +13776,27 @@ honn 1 h @ n
 honnold 12 h @ n o l d
 honold 10 h @ n o l d
 honolulu 2010 h @ n x l u l u
-honor 10 @ n R
+honor 10 @ n x r
 honora 10 @ n c r x
-honorable 1000 @ n R x b x l
-honorably 1000 @ n R x b l i
-honoraria 20100 a n R E r i x
-honorarium 20100 a n R E r i x m
-honorary 1000 @ n R x r i
-honore 10 @ n R
-honoree 1 @ n R i
-honorific 2010 @ n R I f X k
-honour 10 @ n R
-honourable 1000 @ n R x b x l
-honourably 1000 @ n R x b l i
-honourary 1000 @ n R x r i
-honsberger 100 h @ n s b R g R
+honorable 1000 @ n x r x b x l
+honorably 1000 @ n x r x b l i
+honoraria 20100 a n x r E r i x
+honorarium 20100 a n x r E r i x m
+honorary 1000 @ n x r x r i
+honore 10 @ n x r
+honoree 1 @ n x r i
+honorific 2010 @ n x r I f X k
+honour 10 @ n x r
+honourable 1000 @ n x r x b x l
+honourably 1000 @ n x r x b l i
+honourary 1000 @ n x r x r i
+honsberger 100 h @ n s b x r g x r
 honse 1 h @ n s
 honshu 10 h @ n S u
-honsinger 100 h @ n s X G R
+honsinger 100 h @ n s X G x r
 hontz 1 h @ n t s
 hoo 1 h u
-hoobler 10 h u b l R
+hoobler 10 h u b l x r
 hooch 1 h u C
 hoochie 10 h u C i
 hoock 1 h u k
@@ -13814,7 +13814,7 @@ hoogland 10 h u g l x n d
 hoogovens 100 h u g x v X n z
 hook 1 h U k
 hooke 1 h U k
-hooker 10 h U k R
+hooker 10 h U k x r
 hookup 12 h U k H p
 hooky 10 h U k i
 hoole 1 h u l
@@ -13825,28 +13825,28 @@ hoolihan 100 h u l X h A n
 hoon 1 h u n
 hoonah 10 h u n x
 hoop 1 h u p
-hooper 10 h u p R
-hooperman 100 h u p R m x n
-hoopingarner 100 h u p I G g a r n R
+hooper 10 h u p x r
+hooperman 100 h u p x r m x n
+hoopingarner 100 h u p I G g a r n x r
 hoopla 12 h u p l a
 hoopoe 12 h u p u
 hoose 1 h u s
-hooser 10 h u z R
-hoosier 10 h u Z R
-hoosiers 10 h u z y R z
+hooser 10 h u z x r
+hoosier 10 h u Z x r
+hoosiers 10 h u z y x r z
 hoot 1 h u t
 hooten 10 h u t x n
-hooter 10 h u t R
+hooter 10 h u t x r
 hootie 10 h u t i
 hootman 10 h u t m x n
 hooton 10 h u t x n
 hooven 10 h u v x n
-hoover 10 h u v R
+hoover 10 h u v x r
 hooves 1 h U v z
-hoovler 10 h u v l R
+hoovler 10 h u v l x r
 hop 1 h @ p
 hopalong 100 h @ p x l @ G
-hopburg 10 h @ p b R g
+hopburg 10 h @ p b x r g
 hope 1 h o p
 hopefully 100 h o p f x l i
 hopefulness 100 h o p f x l n X s
@@ -13855,9 +13855,9 @@ hopelessly 100 h o p l x s l i
 hopelessness 100 h o p l x s n x s
 hopewell 12 h o p w E l
 hopf 1 h @ p f
-hopfensperger 1000 h @ p f X n s p R g R
-hopfer 10 h @ p f R
-hopfinger 100 h @ p f X G R
+hopfensperger 1000 h @ p f X n s p x r g x r
+hopfer 10 h @ p f x r
+hopfinger 100 h @ p f X G x r
 hopgood 12 h @ p g U d
 hopi 10 h o p i
 hopke 1 h o p k
@@ -13870,8 +13870,8 @@ hopp 1 h @ p
 hoppa 10 h @ p x
 hoppe 1 h @ p
 hoppel 10 h @ p x l
-hopper 10 h @ p R
-hoppert 10 h @ p R t
+hopper 10 h @ p x r
+hoppert 10 h @ p x r t
 hopple 10 h @ p x l
 hoppy 10 h @ p i
 hopscotch 12 h @ p s k @ C
@@ -13883,7 +13883,7 @@ horacek 100 h c r x C E k
 horacia 100 h c r a s i x
 horak 10 h c r x k
 horan 10 h c r x n
-horatian 10 h R e S x n
+horatian 10 h x r e S x n
 horch 1 h c r k
 horchow 10 h c r C o
 hord 1 h c r d
@@ -13895,16 +13895,16 @@ horen 10 h c r x n
 horenstein 100 h c r x n s t Y n
 horgan 10 h c r g x n
 horgavitt 102 h c r g x v I t
-horger 10 h c r g R
+horger 10 h c r g x r
 horiguchi 2010 h c r X g u C i
 horine 10 h c r i n
 horiuchi 10 h c r i u C i
-horizon 10 h R Y z x n
+horizon 10 h x r Y z x n
 horizontal 2010 h c r X z @ n t x l
 horizontally 20100 h c r X z @ n t x l i
 horkey 10 h c r k i
 horky 10 h c r k i
-horlacher 100 h c r l x k R
+horlacher 100 h c r l x k x r
 horlick 10 h c r l X k
 horman 10 h c r m x n
 hormann 10 h c r m x n
@@ -13918,23 +13918,23 @@ hornack 10 h c r n x k
 hornaday 102 h c r n x d e
 hornak 10 h c r n x k
 hornback 12 h c r n b A k
-hornbaker 100 h c r n b x k R
+hornbaker 100 h c r n b x k x r
 hornbeak 10 h c r n b x k
 hornbeck 12 h c r n b E k
-hornberger 100 h c r n b R g R
+hornberger 100 h c r n b x r g x r
 hornbill 12 h c r n b I l
 hornblende 12 h c r n b l E n d
-hornblower 120 h c r n b l o R
+hornblower 120 h c r n b l o x r
 hornbook 12 h c r n b U k
 hornbostel 100 h c r n b x s t x l
 hornbrook 12 h c r n b r U k
 hornbuckle 100 h c r n b x k x l
-hornburg 10 h c r n b R g
+hornburg 10 h c r n b x r g
 hornby 10 h c r n b i
 horne 1 h c r n
 hornell 21 h c r n E l
-horner 10 h c r n R
-hornere 10 h c r n R
+horner 10 h c r n x r
+hornere 10 h c r n x r
 hornet 10 h c r n X t
 horney 10 h c r n i
 hornick 10 h c r n X k
@@ -13942,7 +13942,7 @@ hornig 10 h c r n X g
 hornik 10 h c r n X k
 hornless 10 h c r n l X s
 hornlike 12 h c r n l Y k
-hornor 10 h c r n R
+hornor 10 h c r n x r
 hornpipe 10 h c r n p Y p
 hornsby 10 h c r n z b i
 hornstein 12 h c r n s t Y n
@@ -13963,7 +13963,7 @@ horrify 102 h @ r X f Y
 horrifying 1020 h c r x f Y X G
 horrigan 100 h @ r X g x n
 horrocks 10 h @ r x k s
-horror 10 h @ r R
+horror 10 h @ r x r
 hors 1 h c r z
 horsch 1 h c r S
 horse 1 h c r s
@@ -13975,7 +13975,7 @@ horseman 10 h c r s m x n
 horsemanship 100 h c r s m x n S X p
 horsemen 10 h c r s m x n
 horseplay 12 h c r s p l e
-horsepower 120 h c r s p W R
+horsepower 120 h c r s p W x r
 horseradish 120 h c r s r A d X S
 horseshit 12 h c r s S I t
 horseshoe 12 h c r s S u
@@ -13989,10 +13989,10 @@ horst 1 h c r s t
 horstman 10 h c r s t m x n
 horstmann 10 h c r s t m x n
 horta 10 h c r t x
-horter 10 h c r t R
-horticultural 20100 h c r t X k H l C R x l
-horticulture 1020 h c r t X k H l C R
-horticulturist 20100 h c r t X k H l C R X s t
+horter 10 h c r t x r
+horticultural 20100 h c r t X k H l C x r x l
+horticulture 1020 h c r t X k H l C x r
+horticulturist 20100 h c r t X k H l C x r X s t
 hortman 10 h c r t m x n
 horus 10 h c r x s
 horvac 10 h c r v A k
@@ -14010,20 +14010,20 @@ hosea 10 h o s i x
 hosek 10 h o s E k
 hoselton 10 h x s E l t x n
 hosey 10 h o z i
-hosford 10 h @ s f R d
+hosford 10 h @ s f x r d
 hoshaw 10 h @ S c
 hoshimoto 10 h o S i m o t o
 hosick 10 h @ s X k
 hosie 10 h o z i
-hosiery 100 h o Z R i
+hosiery 100 h o Z x r i
 hoskin 10 h @ s k X n
 hosking 10 h @ s k X G
 hoskinson 100 h @ s k X n s x n
 hoskyns 10 h @ s k X n z
-hosler 100 h @ s x l R
+hosler 100 h @ s x l x r
 hosley 10 h @ s l i
 hosman 10 h @ s m x n
-hosner 10 h @ s n R
+hosner 10 h @ s n x r
 hosni 10 h o z n i
 hosoka 210 h o s @ k x
 hosokawa 2010 h o s x k a w x
@@ -14039,32 +14039,32 @@ hossack 10 h @ s x k
 hossain 1 h x s e n
 hossein 12 h @ s e n
 hosseini 10 h o s e i n i
-hossler 100 h @ s x l R
+hossler 100 h @ s x l x r
 host 1 h o s t
 hostage 10 h @ s t X J
 hostages 100 h @ s t x J X z
 hostel 10 h @ s t x l
 hostench 10 h @ s t x n C
-hoster 10 h o s t R
-hosterman 100 h o s t R m x n
+hoster 10 h o s t x r
+hosterman 100 h o s t x r m x n
 hostess 10 h o s t X s
-hostetler 1000 h @ s t X t x l R
-hostetter 100 h @ s t X t R
-hostettler 1000 h @ s t X t x l R
+hostetler 1000 h @ s t X t x l x r
+hostetter 100 h @ s t X t x r
+hostettler 1000 h @ s t X t x l x r
 hostile 10 h @ s t Y l
 hostility 100 h @ s t I l X t i
-hostler 10 h @ s l R
-hostutler 1000 h @ s t u t x l R
+hostler 10 h @ s l x r
+hostutler 1000 h @ s t u t x l x r
 hot 1 h @ t
 hotaling 100 h @ t x l X G
-hotard 10 h @ t R d
+hotard 10 h @ t x r d
 hotbed 12 h @ t b E d
 hotchkin 10 h @ C k X n
 hotchkiss 10 h @ C k X s
 hotdog 12 h @ t d @ g
 hote 1 h o t
 hotel 1 h o t E l
-hotelier 10 h o t E l y R
+hotelier 10 h o t E l y x r
 hoten 10 h o t x n
 hoth 1 h @ T
 hothouse 12 h @ t h W s
@@ -14079,12 +14079,12 @@ hott 1 h @ t
 hottel 10 h @ t x l
 hottelet 10 h @ t l E t
 hottenstein 100 h @ t x n s t Y n
-hotter 10 h @ t R
+hotter 10 h @ t x r
 hottest 10 h @ t X s t
-hottinger 100 h @ t X G R
+hottinger 100 h @ t X G x r
 hottle 10 h @ t x l
 hottman 10 h @ t m x n
-hotwire 120 h @ t w Y R
+hotwire 12 h @ t w Y r
 hotz 1 h @ t s
 hotze 1 h o t z
 hou 1 h u
@@ -14115,8 +14115,8 @@ hound 1 h W n d
 hounshell 10 h W n S x l
 houp 1 h u p
 houpt 1 h u p t
-hour 10 W R
-hourglass 102 W R g l A s
+hour 1 W r
+hourglass 12 W r g l A s
 hourigan 100 W r X g A n
 hourihan 10 W r i h a n
 hourlong 12 W r l @ G
@@ -14131,24 +14131,24 @@ housecleaning 120 h W s k l i n X G
 houseful 10 h W s f x l
 houseguest 10 h W s g E s t
 household 12 h W s h o l d
-householder 120 h W s h o l d R
-housekeeper 120 h W s k i p R
+householder 120 h W s h o l d x r
+housekeeper 120 h W s k i p x r
 housekeeping 120 h W s k i p X G
 houseknecht 10 h W s k n X k t
 housel 10 h W s x l
 houseman 10 h W s m x n
 housen 10 h W s x n
-houser 10 h W z R
+houser 10 h W z x r
 houseraising 120 h W s r e z X G
 houseware 12 h W s w E r
 housewarming 120 h W s w a m X G
 housewife 12 h W s w Y f
 housewives 12 h W s w Y v z
-housework 12 h W s w R k
-houseworth 12 h W s w R T
+housework 12 h W s w R r k
+houseworth 12 h W s w R r T
 housewright 12 h W s r Y t
 housh 1 h W S
-housholder 100 h W S o l d R
+housholder 100 h W S o l d x r
 houska 10 h W s k x
 housley 10 h W s l i
 housman 10 h W s m x n
@@ -14164,18 +14164,18 @@ houy 10 h @ Y
 houze 1 h W z
 hovan 10 h o v x n
 hovanec 10 h x v A n X k
-hovater 100 h o v x t R
-hovatter 100 h @ v x t R
+hovater 100 h o v x t x r
+hovatter 100 h @ v x t x r
 hovda 10 h @ v d x
 hovde 1 h o v d
 hovden 10 h @ v d x n
 hove 1 h o v
 hovel 10 h H v x l
 hoven 10 h o v x n
-hover 10 h H v R
-hovercraft 102 h H v R k r A f t
-hovermale 100 h H v R m x l
-hoverson 100 h H v R s x n
+hover 10 h H v x r
+hovercraft 102 h H v x r k r A f t
+hovermale 100 h H v x r m x l
+hoverson 100 h H v x r s x n
 hovey 10 h o v i
 hovhaness 210 h @ v h A n X s
 hovious 100 h o v i x s
@@ -14187,7 +14187,7 @@ hovsepian 100 h x v s i p i x n
 hovy 10 h o v i
 how 1 h W
 how'd 1 h W d
-how're 10 h W R
+how're 10 h W x r
 howald 10 h W x l d
 howarth 10 h W a r T
 howat 10 h W x t
@@ -14201,30 +14201,30 @@ howdyshell 100 h W d X S E l
 howe 1 h W
 howell 10 h W x l
 howenstine 100 h W X n s t i n
-hower 10 h W R
-howerter 100 h W R t R
-howerton 10 h W R t x n
-howery 100 h W R i
+hower 10 h W x r
+howerter 100 h W x r t x r
+howerton 10 h W R r t x n
+howery 100 h W x r i
 howeth 10 h W X T
-however 210 h W E v R
+however 210 h W E v x r
 howington 100 h W X G t x n
 howison 100 h W X s x n
 howitt 10 h W X t
-howitzer 100 h W X t s R
+howitzer 100 h W X t s x r
 howk 1 h W k
 howl 1 h W l
 howland 10 h W l x n d
 howle 10 h W x l
-howler 10 h W l R
+howler 10 h W l x r
 howlett 10 h W l X t
 howley 10 h W l i
 howmet 10 h W m X t
-howorth 10 h @ w R T
+howorth 10 h @ w x r T
 howry 10 h W r i
-howsare 10 h W s R
+howsare 10 h W s x r
 howse 1 h W z
 howsell 10 h W z x l
-howser 10 h W z R
+howser 10 h W z x r
 howson 10 h W s x n
 howtek 12 h W t E k
 howton 10 h W t x n
@@ -14232,10 +14232,10 @@ howze 1 h W z
 hoxie 10 h @ k s i
 hoxsey 10 h @ k s i
 hoxsie 10 h @ k s i
-hoxworth 10 h @ k s w R T
+hoxworth 10 h @ k s w x r T
 hoy 1 h O
 hoye 1 h O
-hoyer 10 h O R
+hoyer 10 h O x r
 hoylake 12 h O l e k
 hoyland 10 h O l x n d
 hoyle 1 h O l
@@ -14246,13 +14246,13 @@ hp 11 e C p i
 hr 11 e C a r
 hrabak 10 h r a b x k
 hrawi 10 h r a w i
-hrdlicka 10 h R d l I s k x
+hrdlicka 10 h x r d l I s k x
 hreha 10 h r i h x
 hren 1 h r E n
 hribar 1 h r X b a r
 hritz 1 h r I t s
 hrivnak 10 h r I v n x k
-hrncir 10 h R n C R
+hrncir 10 h R r n C x r
 hron 1 h r @ n
 hronek 10 h r o n X k
 hrovat 10 h r o v x t
@@ -14278,26 +14278,26 @@ huaneng 11 h w a n E G
 huang 1 h w A G
 huard 1 h w a r d
 hub 1 h H b
-hubbard 10 h H b R d
-hubbart 10 h H b R t
+hubbard 10 h H b x r d
+hubbart 10 h H b x r t
 hubbell 10 h H b x l
-hubbert 10 h H b R t
+hubbert 10 h H b x r t
 hubble 10 h H b x l
 hubbs 1 h H b z
 hubbub 10 h H b x b
 hubby 10 h H b i
 hubcap 12 h H b k A p
 hubco 10 h H b k o
-huber 10 h y u b R
-huberman 100 h u b R m x n
-hubers 10 h u b R z
+huber 10 h y u b x r
+huberman 100 h u b x r m x n
+hubers 10 h u b x r z
 huberta 10 h u b E r t x
-huberty 100 h H b R t i
+huberty 100 h H b x r t i
 hubka 10 h H b k x
-hubler 100 h y u b x l R
+hubler 100 h y u b x l x r
 hubley 10 h H b l i
-hubner 10 h H b n R
-hubor 10 h y u b R
+hubner 10 h H b n x r
+hubor 10 h y u b x r
 hubris 10 h y u b r X s
 huch 1 h H C
 huchison 100 h H C X s X n
@@ -14310,12 +14310,12 @@ hucke 1 h H k
 huckeba 100 h H k X b x
 huckelby 100 h H k x l b i
 huckelby'll 1000 h H k x l b i x l
-hucker 10 h H k R
+hucker 10 h H k x r
 huckins 10 h H k X n z
 huckle 10 h H k x l
 huckleberry 1020 h H k x l b E r i
 huckstep 10 h H k s t X p
-huckster 10 h H k s t R
+huckster 10 h H k s t x r
 hud 1 h H d
 huda 10 h u d x
 hudak 10 h u d x k
@@ -14333,7 +14333,7 @@ hudelson 100 h H d X l s x n
 hudgens 10 h H J x n z
 hudgins 10 h H J X n z
 hudkins 10 h H d k X n z
-hudler 100 h u d x l R
+hudler 100 h u d x l x r
 hudlow 10 h H d l o
 hudman 10 h H d m x n
 hudnall 10 h H d n x l
@@ -14343,15 +14343,15 @@ hudock 10 h H d x k
 hudon 10 h u d x n
 hudson 10 h H d s x n
 hudspeth 10 h H d s p X T
-hudsucker 120 h H d s H k R
+hudsucker 120 h H d s H k x r
 hudwon 10 h H d w x n
 hudy 10 h y u d i
 hudzik 10 h H d z X k
 hue 1 h y u
 huebel 10 h U b x l
-hueber 10 h U b R
-huebert 10 h U b R t
-huebner 10 h y u b n R
+hueber 10 h U b x r
+huebert 10 h U b x r t
+huebner 10 h y u b n x r
 huebsch 1 h U b S
 huegel 10 h U g x l
 hueglin 10 h y u g l X n
@@ -14359,34 +14359,34 @@ huelskamp 10 h U l s k A m p
 huelsman 10 h U l s m x n
 huelsmann 10 h U l s m x n
 huenink 10 h U n X G k
-huerst 1 h R s t
+huerst 1 h R r s t
 huerta 12 h w E r t H
-huerter 10 h R t R
+huerter 10 h R r t x r
 huesman 10 h U s m x n
 huestis 10 h U s t X s
 hueston 10 h U s t x n
-huether 10 h U D R
+huether 10 h U D x r
 huett 1 h u t
 huetta 10 h u E t x
 huette 1 h u t
 huettl 10 h U t x l
-huettner 10 h U t n R
-hufbauer 120 h H f b W R
+huettner 10 h U t n x r
+hufbauer 120 h H f b W x r
 huff 1 h H f
-huffaker 100 h H f x k R
-huffer 10 h H f R
+huffaker 100 h H f x k x r
+huffer 10 h H f x r
 huffine 12 h H f Y n
 huffington 100 h H f X G t x n
 huffman 10 h H f m x n
-huffmaster 120 h H f m A s t R
-hufford 10 h H f R d
-huffstetler 1000 h H f s t X t x l R
-huffstutler 1000 h H f s t u t x l R
+huffmaster 120 h H f m A s t x r
+hufford 10 h H f x r d
+huffstetler 1000 h H f s t X t x l x r
+huffstutler 1000 h H f s t u t x l x r
 huffy 10 h H f i
 hufnagel 120 h H f n e g x l
 hufnagle 120 h H f n e g x l
-hufstedler 1000 h H f s t X d x l R
-hufstetler 1000 h H f s t X t x l R
+hufstedler 1000 h H f s t X d x l x r
+hufstetler 1000 h H f s t X t x l x r
 hug 1 h H g
 huge 1 h y u J
 hugel 10 h u g x l
@@ -14394,11 +14394,11 @@ hugely 10 h y u J l i
 hugest 10 h y u J X s t
 hugette 1 h x Z E t
 hugg 1 h H g
-huggard 10 h H g R d
-hugger 10 h H g R
+huggard 10 h H g x r d
+hugger 10 h H g x r
 huggett 10 h H g X t
 huggins 10 h H g X n z
-huggler 10 h H g l R
+huggler 10 h H g l x r
 huggy 10 h H g i
 hughart 12 h H g h a r t
 hughbanks 10 h H b x G k s
@@ -14435,10 +14435,10 @@ huizinga 10 h X z i G g x
 hukill 10 h y u k X l
 hukstra 10 h H k s t r x
 hula 10 h u l x
-hulbard 10 h H l b R d
-hulbert 10 h H l b R t
-hulburd 10 h H l b R d
-hulburt 10 h H l b R t
+hulbard 10 h H l b x r d
+hulbert 10 h H l b x r t
+hulburd 10 h H l b x r d
+hulburt 10 h H l b x r t
 hulce 1 h H l s
 huldie 10 h H d i
 huldy 10 h H l d i
@@ -14453,10 +14453,10 @@ huling 10 h y u l X G
 hulk 1 h H l k
 hull 1 h H l
 hullabaloo 2001 h H l x b x l u
-hullender 100 h u l E n d R
+hullender 100 h u l E n d x r
 hullett 10 h u l X t
-hulliber 100 h H l X b R
-hullinger 100 h H l X G R
+hulliber 100 h H l X b x r
+hullinger 100 h H l X G x r
 hullum 10 h H l x m
 hulme 1 h H l m
 hulon 10 h y u l x n
@@ -14465,12 +14465,12 @@ huls 1 h H l z
 hulse 1 h H l s
 hulsebus 100 h H l s X b X s
 hulsey 10 h H l s i
-hulsizer 120 h H l s Y z R
-hulslander 100 h H l s l x n d R
+hulsizer 120 h H l s Y z x r
+hulslander 100 h H l s l x n d x r
 hulsman 10 h H l s m x n
 hulst 1 h H l s t
 hult 1 h H l t
-hultberg 10 h H l t b R g
+hultberg 10 h H l t b x r g
 hultgren 10 h H l t g r E n
 hultman 10 h H l t m x n
 hulton 10 h H l t x n
@@ -14493,27 +14493,27 @@ humanly 100 h y u m x n l i
 humann 10 h y u m x n
 humanness 100 h y u m x n n X s
 humanoid 102 h y u m x n O d
-humbarger 120 h H m b a r g R
-humber 10 h H m b R
+humbarger 120 h H m b a r g x r
+humber 10 h H m b x r
 humble 10 h H m b x l
 humbled 10 h H m b X l d
-humbler 100 h H m b x l R
+humbler 100 h H m b x l x r
 humbles 10 h H m b X l z
 humblest 100 h H m b x l x s t
 humbly 10 h H m b l i
 humboldt 12 h H m b o l t
 humbug 12 h H m b H g
-humburg 10 h H m b R g
-humdinger 100 h H m d X G R
+humburg 10 h H m b x r g
+humdinger 100 h H m d X G x r
 humdrum 12 h H m d r H m
 hume 1 h y u m
 humenik 100 h y u m X n X k
-humerous 100 h y u m R x s
-humerus 100 h y u m R x s
-humfry 100 h H m f R i
+humerous 100 h y u m x r x s
+humerus 100 h y u m x r x s
+humfry 100 h H m f x r i
 humi 10 h y u m i
 humid 10 h y u m X d
-humidifier 1020 h y u m I d x f Y R
+humidifier 1020 h y u m I d x f Y x r
 humidity 100 h y u m I d X t i
 humidor 102 h y u m X d c r
 humiliate 102 h y u m I l i e t
@@ -14525,23 +14525,23 @@ huml 10 h H m x l
 humm 1 h H m
 hummel 10 h H m x l
 hummell 10 h H m x l
-hummer 10 h H m R
-hummingbird 102 h H m X G b R d
+hummer 10 h H m x r
+hummingbird 102 h H m X G b R r d
 hummus 10 h U m x s
 humongous 10 h y u m @ G g x s
-humor 10 h y u m R
-humoral 100 h y u m R x l
-humorist 100 h y u m R X s t
-humorless 100 h y u m R l X s
-humorous 100 h y u m R x s
-humorously 1000 h y u m R x s l i
-humour 10 h y u m R
+humor 10 h y u m x r
+humoral 100 h y u m x r x l
+humorist 100 h y u m x r X s t
+humorless 100 h y u m x r l X s
+humorous 100 h y u m x r x s
+humorously 1000 h y u m x r x s l i
+humour 10 h y u m x r
 hump 1 h H m p
 humpal 10 h H m p x l
 humpback 12 h H m p b A k
-humpert 12 h H m p R t
-humphery 100 h H m f R i
-humphries 100 h H m f R i z
+humpert 12 h H m p R r t
+humphery 100 h H m f x r i
+humphries 100 h H m f x r i z
 humphry 10 h H m f r i
 humpty 10 h H m p t i
 humulin 210 h y u m y u l X n
@@ -14554,7 +14554,7 @@ hunchback 12 h H n C b A k
 hunchine 1 h x C i n
 hund 1 h H n d
 hundai 10 h H n d e
-hundertmark 102 h H n d R t m a r k
+hundertmark 102 h H n d x r t m a r k
 hundley 10 h H n d l i
 hundred 10 h H n d r X d
 hundredth 10 h H n d r x d T
@@ -14565,14 +14565,14 @@ huneycutt 100 h H n i k x t
 hung 1 h H G
 hungarian 100 h x G g E r i x n
 hungate 10 h H G e t
-hunger 10 h H G g R
-hungerford 100 h H G g R f R d
-hungrier 100 h H G g r i R
+hunger 10 h H G g x r
+hungerford 100 h H G g x r f x r d
+hungrier 100 h H G g r i x r
 hungry 10 h H G g r i
 hunk 1 h H G k
 hunke 1 h H G k
 hunkele 10 h H G k x l
-hunker 10 h H G k R
+hunker 10 h H G k x r
 hunkins 10 h H G k X n z
 hunky 10 h H G k i
 hunley 10 h H n l i
@@ -14580,81 +14580,82 @@ hunn 1 h H n
 hunnell 10 h H n x l
 hunnewell 100 h H n X w E l
 hunnicutt 100 h H n X k x t
-hunsaker 100 h H n s x k R
-hunsberger 100 h H n s b R g R
-hunsicker 100 h H n s X k R
-hunsinger 100 h H n s X G R
+hunsaker 100 h H n s x k x r
+hunsberger 100 h H n s b x r g x r
+hunsicker 100 h H n s X k x r
+hunsinger 100 h H n s X G x r
 hunsley 10 h H n s l i
-hunsucker 100 h H n s x k R
+hunsucker 100 h H n s x k x r
 hunt 1 h H n t
 huntco 10 h H n t k o
 hunte 1 h H n t
-hunter 10 h H n t R
+hunter 10 h H n t x r
 huntingdon 100 h H n t X G d X n
 huntly 10 h H n t l i
 hunton 10 h H n t x n
 huntoon 1 h x n t u n
 huntress 10 h H n t r X s
-huntsinger 100 h H n t s X n J R
+huntsinger 100 h H n t s X n J x r
 huntsman 10 h H n t s m x n
 huntsville 10 h H n t s v X l
 huntway 12 h H n t w e
-huntzinger 100 h H n t z X G R
+huntzinger 100 h H n t z X G x r
 hunza 10 h H n z x
-hunzeker 100 h H n z X k R
-hunziker 100 h H n z X k R
+hunzeker 100 h H n z X k x r
+hunziker 100 h H n z X k x r
 huot 10 h y u x t
 hupe 1 h y u p
-hupfer 10 h H p f R
+hupfer 10 h H p f x r
 hupp 1 h H p
-huppert 10 h H p R t
-hur 1 h R
-hurco 12 h R k o
-hurd 1 h R d
-hurdle 10 h R d x l
-hurdler 100 h R d x l R
-hurdles 10 h R d X l z
-hurdman 10 h R d m x n
-hurford 10 h R f R d
-hurl 1 h R l
-hurlbert 10 h R l b R t
-hurlburt 10 h R l b R t
-hurlbut 10 h R l b x t
-hurlbutt 10 h R l b x t
-hurless 10 h R l X s
-hurley 10 h R l i
-hurlock 10 h R l x k
-hurly 10 h R l i
-hurm 1 h R m
-hurn 1 h R n
-hurney 10 h R n i
+huppert 10 h H p x r t
+hur 1 h R r
+hurco 12 h R r k o
+hurd 1 h R r d
+hurdle 10 h R r d x l
+hurdler 100 h R r d x l x r
+hurdles 10 h R r d X l z
+hurdman 10 h R r d m x n
+hurford 10 h R r f x r d
+hurl 1 h R r l
+hurlbert 10 h R r l b x r t
+hurlburt 10 h R r l b x r t
+hurlbut 10 h R r l b x t
+hurlbutt 10 h R r l b x t
+hurless 10 h R r l X s
+hurley 10 h R r l i
+hurlock 10 h R r l x k
+hurly 10 h R r l i
+hurm 1 h R r m
+hurn 1 h R r n
+hurney 10 h R r n i
 huron 12 h y u r @ n
 hurrah 1 h U r a
 hurray 1 h x r e
 hurrell 10 h c r x l
-hurri 10 h R i
-hurricane 102 h R X k e n
-hurriedly 100 h R i d l i
-hurry 10 h R i
-hursey 10 h R s i
-hursh 1 h R S
-hurst 1 h R s t
-hurston 10 h R s t x n
-hurt 1 h R t
-hurta 10 h R t x
-hurtado 10 h R t a d o
-hurteau 1 h R t o
-hurtful 10 h R t f x l
-hurtig 10 h R t X g
-hurtle 10 h R t x l
-hurtling 10 h R t l X G
-hurtt 1 h R t
-hurtubise 100 h R t x b Y z
-hurvey 10 h R v i
-hurvitz 10 h R v X t s
-hurwitz 10 h R w X t s
+hurri 10 h H r i
+hurricane 102 h H r X k e n
+hurriedly 100 h H r i d l i
+hurry 10 h H r i
+hurrying 100 h R r i X G
+hursey 10 h R r s i
+hursh 1 h R r S
+hurst 1 h R r s t
+hurston 10 h R r s t x n
+hurt 1 h R r t
+hurta 10 h R r t x
+hurtado 10 h x r t a d o
+hurteau 1 h x r t o
+hurtful 10 h R r t f x l
+hurtig 10 h R r t X g
+hurtle 10 h R r t x l
+hurtling 10 h R r t l X G
+hurtt 1 h R r t
+hurtubise 100 h R r t x b Y z
+hurvey 10 h R r v i
+hurvitz 10 h R r v X t s
+hurwitz 10 h R r w X t s
 husak 10 h u s x k
-husar 10 h u s R
+husar 10 h u s x r
 husband 10 h H z b x n d
 husby 10 h H s b i
 huschka 10 h H S k x
@@ -14662,7 +14663,7 @@ huse 1 h y u z
 huseby 100 h H s X b i
 huseman 10 h u s m x n
 husen 10 h u s x n
-huser 10 h y u z R
+huser 10 h y u z x r
 hush 1 h H S
 husic 10 h y u z X k
 husk 1 h H s k
@@ -14675,9 +14676,9 @@ husmann 10 h H s m x n
 huson 10 h u s x n
 huss 1 h H s
 hussain 1 h u s e n
-hussar 10 h H s R
+hussar 10 h H s x r
 husseini 10 h y u s e n i
-husser 10 h H s R
+husser 10 h H s x r
 hussey 10 h H s i
 hussite 12 h H s Y t
 hussman 10 h H s m x n
@@ -14686,10 +14687,10 @@ hussong 12 h H s @ G
 hust 1 h H s t
 hustad 10 h H s t x d
 hustead 10 h H s t E d
-huster 10 h H s t R
+huster 10 h H s t x r
 hustle 10 h H s x l
 hustled 10 h H s X l d
-hustler 100 h H s x l R
+hustler 100 h H s x l x r
 hustles 10 h H s X l z
 huston 10 h H s t x n
 hut 1 h H t
@@ -14698,40 +14699,40 @@ hutch 1 h H C
 hutchcraft 12 h H C k r A f t
 hutchens 10 h H C x n z
 hutcheon 100 h H C i x n
-hutcherson 100 h H C R s x n
+hutcherson 100 h H C x r s x n
 hutcheson 100 h H C X s x n
 hutchings 10 h H C X G z
 hutchins 12 h H t C I n z
 hutchinson 100 h H C X n s x n
 hutchison 100 h H C X s x n
 huth 1 h u T
-hutmacher 100 h H t m x k R
+hutmacher 100 h H t m x k x r
 hutnick 10 h H t n X k
 huto 12 h u t o
 hutsell 10 h H t s x l
 hutson 10 h H t s x n
 hutt 1 h H t
-hutter 10 h H t R
-huttner 10 h H t n R
+hutter 10 h H t x r
+huttner 10 h H t n x r
 hutto 10 h u t o
 hutton 10 h H t x n
 hutu 12 h u t y u
 hutzel 10 h H t z x l
 hutzell 10 h H t z x l
 hutzelman 100 h H t s x l m x n
-hutzler 10 h H t s l R
+hutzler 10 h H t s l x r
 huval 1 h u v A l
 huwe 1 h u w
 hux 1 h H k s
-huxford 10 h H k s f R d
+huxford 10 h H k s f x r d
 huxley 10 h H k s l i
 huxtable 100 h H k s t x b x l
 huxtables 100 h H k s t x b X l z
 huyck 1 h Y k
 huyett 10 h Y X t
-huyler 10 h Y l R
+huyler 10 h Y l x r
 huynh 1 h Y n
-huyser 10 h Y s R
+huyser 10 h Y s x r
 huzzah 21 h U z a
 hwa 1 h w @
 hwan 1 h w @ n
@@ -14740,7 +14741,7 @@ hwe 1 h w e
 hyacinth 102 h Y x s I n T
 hyades 102 h Y x d i z
 hyakutake 10020 h Y x k u t a k i
-hyaluronic 20010 h Y x l R a n X k
+hyaluronic 20010 h Y x l x r a n X k
 hyams 10 h Y x m z
 hyannis 10 h Y A n X s
 hyannisport 100 h Y A n X s p c r t
@@ -14757,7 +14758,7 @@ hyde 1 h Y d
 hydea 210 h Y d i x
 hydeia 110 h Y d e x
 hyden 10 h Y d x n
-hyder 10 h Y d R
+hyder 10 h Y d x r
 hyderabad 102 h Y d E r x b A d
 hydock 10 h Y d x k
 hydra 10 h Y d r x
@@ -14788,7 +14789,7 @@ hydropower 102 h Y d r o p W r
 hydrosol 102 h Y d r x s @ l
 hydrosulfide 2012 h Y d r o s H l f Y d
 hydrotherapy 20100 h Y d r o T E r x p i
-hydrothermal 2010 h Y d r o T R m x l
+hydrothermal 2010 h Y d r o T R r m x l
 hydrous 10 h Y d r x s
 hydrox 12 h Y d r @ k s
 hydroxide 10 h Y d r @ k s Y d
@@ -14796,22 +14797,22 @@ hydroxy 210 h Y d r @ k s i
 hydstra 10 h Y d s t r x
 hye 0 h Y
 hyena 10 h Y i n x
-hyer 10 h Y R
+hyer 10 h Y x r
 hygeia 210 h Y J e x
 hygiene 12 h Y J i n
 hygienist 210 h Y g i n X s t
-hygrometer 100 h Y g r @ m x t R
+hygrometer 100 h Y g r @ m x t x r
 hykes 1 h Y k s
 hyland 10 h Y l x n d
 hyle 1 h Y l
-hyler 10 h Y l R
+hyler 10 h Y l x r
 hylsa 10 h Y l s x
 hylton 10 h I l t x n
 hymas 10 h Y m x z
 hymel 10 h Y m x l
 hymen 10 h Y m x n
 hymeneal 2010 h I m x n i x l
-hymer 10 h Y m R
+hymer 10 h Y m x r
 hymes 1 h Y m z
 hymn 1 h I m
 hymnal 10 h I m n x l
@@ -14826,33 +14827,33 @@ hynson 10 h I n s x n
 hyogo 10 h y o g o
 hyotan 12 h y o t A n
 hype 1 h Y p
-hyper 10 h Y p R
-hyperactive 2010 h Y p R A k t X v
-hyperactivity 200100 h Y p R A k t I v X t i
-hyperbaric 10 h Y p R b a r X k
-hyperbola 100 h Y p R b x l x
-hyperbole 102 h Y p R b x l i
-hyperbolic 2010 h Y p R b @ l X k
-hyperborean 20100 h Y p R b c r i x n
-hypercard 201 h Y p R k a r d
-hyperchromatic 20010 h Y p R k r o m A t X k
-hypercritical 20100 h Y p R k r I t X k x l
-hyperdrive 102 h Y p R d r Y v
-hyperinflation 20010 h Y p R X n f l e S x n
+hyper 10 h Y p x r
+hyperactive 2010 h Y p x r A k t X v
+hyperactivity 200100 h Y p x r A k t I v X t i
+hyperbaric 10 h Y p x r b a r X k
+hyperbola 100 h Y p R r b x l x
+hyperbole 102 h Y p R r b x l i
+hyperbolic 2010 h Y p x r b @ l X k
+hyperborean 20100 h Y p x r b c r i x n
+hypercard 201 h Y p x r k a r d
+hyperchromatic 20010 h Y p x r k r o m A t X k
+hypercritical 20100 h Y p x r k r I t X k x l
+hyperdrive 102 h Y p x r d r Y v
+hyperinflation 20010 h Y p x r X n f l e S x n
 hyperion 100 h Y p I r i x n
-hyperkinetic 20010 h Y p R k X n E t X k
-hypermarket 1020 h Y p R m a r k X t
-hyperopia 20120 h Y p R o p i a
-hyperplasia 2010 h Y p R p l e Z a
-hypersensitive 20100 h Y p R s E n s X t X v
-hypersensitivity 2010202 h Y p R s E n s X t I v X t i
-hypersonic 2010 h Y p R s @ n X k
-hypertension 2010 h Y p R t E n S x n
-hypertensive 2010 h Y p R t E n s X v
-hypertext 102 h Y p R t E k s t
-hypertonic 2010 h Y p R t @ n X k
-hypertrophic 2010 h Y p R t r o f X k
-hypertrophy 1020 h Y p R t r o f i
+hyperkinetic 20010 h Y p x r k X n E t X k
+hypermarket 1020 h Y p x r m a r k X t
+hyperopia 20120 h Y p x r o p i a
+hyperplasia 2010 h Y p x r p l e Z a
+hypersensitive 20100 h Y p x r s E n s X t X v
+hypersensitivity 2010202 h Y p x r s E n s X t I v X t i
+hypersonic 2010 h Y p x r s @ n X k
+hypertension 2010 h Y p x r t E n S x n
+hypertensive 2010 h Y p x r t E n s X v
+hypertext 102 h Y p x r t E k s t
+hypertonic 2010 h Y p x r t @ n X k
+hypertrophic 2010 h Y p x r t r o f X k
+hypertrophy 1020 h Y p x r t r o f i
 hyphae 12 h Y f i
 hyphen 10 h Y f x n
 hyphenate 102 h Y f x n e t
@@ -14867,7 +14868,7 @@ hypochondriac 20100 h Y p x k a n d r i A k
 hypocrisy 100 h X p @ k r X s i
 hypocrite 102 h I p x k r I t
 hypocritical 20100 h I p x k r I t X k x l
-hypodermic 2010 h Y p x d R m X k
+hypodermic 2010 h Y p x d R r m X k
 hypoglycemia 200100 h Y p o g l Y s i m i x
 hypoglycemic 20010 h Y p o g l Y s i m X k
 hypolite 100 h Y p x l Y t
@@ -14875,7 +14876,7 @@ hyponex 102 h Y p o n E k s
 hypotension 2010 h Y p o t E n S x n
 hypothalamus 20100 h Y p o T a l x m x s
 hypotheken 2100 h Y p @ T x k x n
-hypothermia 20100 h Y p x T R m i x
+hypothermia 20100 h Y p x T R r m i x
 hypotheses 102 h Y p @ T X s i z
 hypothesis 100 h Y p @ T x s X s
 hypothesize 102 h Y p @ T x s Y z
@@ -14885,13 +14886,13 @@ hypoxia 100 h Y p a k s i x
 hyraxes 100 h Y r A k s X z
 hyre 1 h Y r
 hysell 10 h Y s x l
-hyser 10 h Y z R
+hyser 10 h Y z x r
 hyslop 10 h Y s l x p
 hyson 10 h Y s x n
 hysong 12 h Y s @ G
 hyssop 10 h I s x p
-hyster 10 h I s t R
-hysterectomy 20100 h I s t R E k t x m i
+hyster 10 h I s t x r
+hysterectomy 20100 h I s t x r E k t x m i
 hysteria 100 h X s t E r i x
 hysteric 210 h I s t E r X k
 hysterical 100 h X s t E r X k x l
@@ -14900,10 +14901,10 @@ hyun 10 h Y x n
 hyundae 12 h y H n d e
 hyundai 12 h y H n d e
 hywell 10 h Y w E l
-hz 1 h R t z
+hz 1 h R r t z
 i 1 Y
 i'd 1 Y d
-i'ers 10 Y R z
+i'ers 10 Y x r z
 i'll 1 Y l
 i'm 1 Y m
 i've 1 Y v
@@ -14933,12 +14934,12 @@ ianovski 10 y x n @ v s k i
 iantha 10 i a n T x
 ianthina 10 i x n T i n x
 iason 100 i x s x n
-iavarone 2010 i a v R o n i
+iavarone 2010 i a v x r o n i
 ib 1 I b
 iba 10 i b x
 ibach 10 I b a k
 ibanez 210 I b a n E z
-ibaraki 2010 Y b R a k i
+ibaraki 2010 Y b x r a k i
 ibarra 210 I b @ r x
 ibbotson 100 I b x t s x n
 iberia 100 Y b I r i x
@@ -14949,24 +14950,24 @@ ibid 10 I b X d
 ibis 10 Y b X s
 ibiza 210 i b i z x
 ibm 122 Y b i E m
-ibmer 10 I b m R
+ibmer 10 I b m x r
 ibn 10 I b x n
 ibogaine 100 Y b o g e n
 ibsen 10 I b s x n
 ibuprofen 2010 Y b y u p r o f x n
 icahn 10 Y k a n
 icard 21 I k a r d
-icarus 120 I k R x s
+icarus 120 I k R r x s
 ice 1 Y s
-iceberg 10 Y s b R g
+iceberg 10 Y s b x r g
 icebox 12 Y s b @ k s
-icebreaker 120 Y s b r e k R
+icebreaker 120 Y s b r e k x r
 icefish 12 Y s f I S
 icelandair 201 Y s l A n d E r
 icelandic 10 Y s l A n d X k
 iceman 10 Y s m A n
 icenhour 100 I s x n W r
-icenhower 1020 I s x n h W R
+icenhower 1020 I s x n h W x r
 icenogle 1020 I s x n o g x l
 iceskate 12 Y s s k e t
 ich 1 I C
@@ -15005,8 +15006,8 @@ identical 100 Y d E n t X k x l
 identics 10 Y d E n t X k s
 identifiable 10200 Y d E n t x f Y x b x l
 identification 20010 Y d E n t X f X k e S x n
-identifier 1020 Y d E n t x f Y R
-identifiers 1020 Y d E n x f Y R z
+identifier 1020 Y d E n t x f Y x r
+identifiers 1020 Y d E n x f Y x r z
 identify 102 Y d E n t X f Y
 identifying 1020 Y d E n t x f Y X G
 identikit 102 Y d E n t X k I t
@@ -15019,7 +15020,7 @@ ideologue 1000 Y d i x l o g
 ideologues 1000 Y d i x l c g z
 ideology 20100 Y d i @ l x J i
 ideonomy 20100 Y d i @ n x m i
-ididerod 100 Y d I d R @ d
+ididerod 100 Y d I d x r @ d
 idiocy 1000 I d i x s i
 idiom 100 I d i x m
 idiomatic 20010 I d i x m A t X k
@@ -15035,7 +15036,7 @@ idle 10 Y d x l
 idled 10 Y d X l d
 idleman 100 Y d x l m x n
 idleness 100 Y d X l n X s
-idler 100 Y d x l R
+idler 100 Y d x l x r
 idles 10 Y d X l z
 idlewild 102 Y d x l w Y l d
 idly 10 Y d l i
@@ -15054,7 +15055,7 @@ iduna 210 I d y u n x
 idyll 10 Y d x l
 idyllic 10 Y d I l X k
 ieee 2201 Y t r I p l x i
-ierardi 10 i R a r d i
+ierardi 10 i x r a r d i
 ierne 1 I r n
 iezzi 10 i E t s i
 if 1 I f
@@ -15069,7 +15070,7 @@ igarashi 2010 i g a r a S i
 ige 1 Y J
 igel 10 I g x l
 igene 1 Y J i n
-iger 10 Y g R
+iger 10 Y g x r
 iglehart 100 Y g x l h a r t
 iglesia 2100 i g l e s i x
 iglesias 2100 I g l e s i X s
@@ -15085,8 +15086,8 @@ ignition 210 I g n I S x n
 ignoble 210 I g n o b x l
 ignominious 20100 I g n x m I n i x s
 ignominy 1020 I g n o m I n i
-ignorance 100 I g n R x n s
-ignorant 100 I g n R x n t
+ignorance 100 I g n x r x n s
+ignorant 100 I g n x r x n t
 ignore 21 I g n c r
 igo 10 i g o
 igoe 10 i g o
@@ -15109,15 +15110,15 @@ iie 10 i i
 ijames 10 X y a m E s
 ijaz 10 I J x z
 ikaes 10 Y k A s
-ikard 10 I k R d
+ikard 10 I k x r d
 ikea 210 Y k i x
 ikeda 10 X k e d x
 ikenberry 1020 Y k x n b E r i
-ikerd 10 I k R d
+ikerd 10 I k x r d
 ikeuchi 10 i k u C i
 ikie 10 I k i
 ikle 10 I k x l
-ikner 10 I k n R
+ikner 10 I k n x r
 ikon 10 Y k @ n
 il 1 I l
 ila 10 i l x
@@ -15126,7 +15127,7 @@ ilan 21 i l a n
 ilana 210 I l a n x
 ilardi 210 I l a r d i
 ilbo 10 I l b o
-iler 10 Y l R
+iler 10 Y l x r
 iles 1 Y l z
 ileto 10 Y l e d o
 ilg 1 I l g
@@ -15153,11 +15154,11 @@ illicit 210 I l I s X t
 illicitly 1000 I l X s X t l i
 illig 10 I l X g
 illina 210 I l i n x
-illingworth 102 I l X G w R T
+illingworth 102 I l X G w R r T
 illiquid 210 I l I k w X d
 illiquidity 20100 I l X k w I d X t i
-illiteracy 21000 I l I t R x s i
-illiterate 2100 I l I t R x t
+illiteracy 21000 I l I t x r x s i
+illiterate 2100 I l I t x r x t
 illness 10 I l n X s
 illogic 210 I l @ J X k
 illogical 2100 I l @ J X k x l
@@ -15166,18 +15167,18 @@ illuminated 21020 I l u m X n e t X d
 illuminates 2102 I l u m X n e t s
 illuminating 21020 I l u m X n e t X G
 illumination 22010 I l u m X n e S x n
-illuminator 21020 I l u m X n e t R
+illuminator 21020 I l u m X n e t x r
 illumined 210 I l u m X n d
 illusion 210 I l u Z x n
 illusionary 21000 I l u Z x n x r i
 illusionism 21020 I l u Z x n I z x m
 illusionist 2100 I l u Z x n X s t
 illusive 210 I l u s X v
-illusory 2100 I l u s R i
+illusory 2100 I l u s x r i
 illustrate 102 I l x s t r e t
 illustration 2010 I l x s t r e S x n
 illustrative 2100 I l H s t r x t X v
-illustrator 1020 I l x s t r e t R
+illustrator 1020 I l x s t r e t x r
 illustrious 2100 I l H s t r i x s
 illyrian 2100 I l I r i x n
 ilo 10 Y l o
@@ -15210,14 +15211,14 @@ imax' 12 Y m A k s
 imbalance 10 X m b A l x n s
 imbecile 100 I m b x s X l
 imbed 1 X m b E d
-imber 10 I m b R
-imbera 100 I m b R x
+imber 10 I m b x r
+imbera 100 I m b x r x
 imbibe 1 X m b Y b
 imboden 100 I m b o d x n
 imbroglio 212 I m b r o l y o
 imbrogno 212 I m b r o g n o
 imbue 21 I m b y u
-imburgia 1000 I m b R g i x
+imburgia 1000 I m b x r g i x
 imcera 210 I m s E r x
 imel 10 I m x l
 imes 1 Y m z
@@ -15228,9 +15229,9 @@ imitable 1000 I m X t x b x l
 imitate 102 I m X t e t
 imitation 2010 I m X t e S x n
 imitative 1000 I m X t x t X v
-imitator 1020 I m X t e t R
+imitator 1020 I m X t e t x r
 imlay 21 I m l e
-imler 10 I m l R
+imler 10 I m l x r
 imm 1 I m
 immaculate 2100 I m A k y u l X t
 immaculately 21000 I m A k y x l x t l i
@@ -15239,8 +15240,8 @@ immanent 100 I m x n x n t
 immaterial 20100 I m x t I r i x l
 immature 201 I m x t y U r
 immaturity 20100 I m x C U r X t i
-immeasurable 21020 I m E Z R A b x l
-immeasurably 21020 I m E Z R A b l i
+immeasurable 21020 I m E Z x r A b x l
+immeasurably 21020 I m E Z x r A b l i
 immediacy 21200 I m i d i x s i
 immediate 2120 I m i d i x t
 immediately 21200 I m i d i x t l i
@@ -15248,9 +15249,9 @@ immel 10 I m x l
 immemorial 20100 I m x m c r i x l
 immense 21 I m E n s
 immensely 210 I m E n s l i
-immerman 100 I m R m x n
-immerse 21 I m R s
-immersion 210 I m R Z x n
+immerman 100 I m x r m x n
+immerse 21 I m R r s
+immersion 210 I m R r Z x n
 immigrant 100 I m X g r x n t
 immigrate 102 I m X g r e t
 immigration 2010 I m X g r e S x n
@@ -15263,7 +15264,7 @@ immobility 20100 I m o b I l X t i
 immobilize 2102 I m o b X l Y z
 immolation 1020 I m x l e S x n
 immoral 210 I m c r x l
-immorality 20100 I m R A l X t i
+immorality 20100 I m x r A l X t i
 immortal 210 I m c r t x l
 immortality 20100 I m c r t A l X t i
 immortalize 2100 I m c r t x l Y z
@@ -15324,32 +15325,32 @@ impel 21 I m p E l
 impend 21 I m p E n d
 impenetrable 21000 I m p E n x t r x b x l
 imperative 2100 I m p E r x t X v
-imperato 2010 I m p R a t o
-imperceptible 20100 I m p R s E p t X b x l
-imperceptibly 20100 I m p R s E p t X b l i
-imperfect 210 I m p R f X k t
-imperfection 2010 I m p R f E k S x n
-imperfectly 2100 I m p R f X k t l i
+imperato 2010 I m p x r a t o
+imperceptible 20100 I m p x r s E p t X b x l
+imperceptibly 20100 I m p x r s E p t X b l i
+imperfect 210 I m p R r f X k t
+imperfection 2010 I m p x r f E k S x n
+imperfectly 2100 I m p R r f X k t l i
 imperia 2100 I m p i r i x
 imperial 2100 I m p I r i x l
-imperiale 20010 I m p R i a l i
+imperiale 20010 I m p x r i a l i
 imperialism 210020 I m p I r i x l I z x m
 imperialist 21000 I m p I r i x l X s t
 imperialistic 220010 I m p i r i x l I s t X k
 imperious 2100 I m p I r i x s
-impersonal 2100 I m p R s x n x l
-impersonality 220100 I m p R s x n A l X t i
-impersonate 2102 I m p R s x n e t
-impersonation 20010 I m p R s x n e S x n
-impersonator 21000 I m p R s x n e t R
-impertinent 2100 I m p R t X n x n t
-impervious 2100 I m p R v i x s
+impersonal 2100 I m p R r s x n x l
+impersonality 220100 I m p R r s x n A l X t i
+impersonate 2102 I m p R r s x n e t
+impersonation 20010 I m p x r s x n e S x n
+impersonator 21000 I m p R r s x n e t x r
+impertinent 2100 I m p R r t X n x n t
+impervious 2100 I m p R r v i x s
 impetuous 210 I m p E C w x s
 impetus 100 I m p x t x s
 impinge 21 I m p I n J
 impious 210 I m p Y x s
 implacable 2100 I m p l A k x b x l
-implant 21 I m p l a n t
+implant 21 I m p l Aa n t
 implantable 1200 I m p l A n t x b x l
 implantation 2010 I m p l A n t e S x n
 implausible 2100 I m p l c z X b x l
@@ -15367,20 +15368,20 @@ implosion 210 I m p l o Z x n
 imply 21 I m p l Y
 impolite 201 I m p x l Y t
 impolitic 2012 I m p @ l I t I k
-imponderable 21000 I m p @ n d R x b x l
-imponderables 21000 I m p @ n d R x b X l z
+imponderable 21000 I m p @ n d x r x b x l
+imponderables 21000 I m p @ n d x r x b X l z
 important 210 I m p c r t x n t
 importantly 2100 I m p c r t x n t l i
 importation 2010 I m p c r t e S x n
-importer 210 I m p c r t R
+importer 210 I m p c r t x r
 impose 21 I m p o z
 imposes 10 X m p o z X z
 imposition 2010 I m p x z I S x n
 impossibility 220100 I m p @ s X b I l X t i
 impossible 2100 I m p @ s X b x l
 impossibly 2100 I m p @ s X b l i
-imposter 210 I m p @ s t R
-impostor 210 I m p @ s t R
+imposter 210 I m p @ s t x r
+impostor 210 I m p @ s t x r
 impotence 100 I m p x t x n s
 impotent 100 I m p x t x n t
 impound 21 I m p W n d
@@ -15401,15 +15402,15 @@ impressionist 2100 I m p r E S x n X s t
 impressionistic 22010 I m p r E S x n I s t X k
 impressive 210 I m p r E s X v
 impressively 2100 I m p r E s X v l i
-imprimatur 2010 I m p r X m a t R
+imprimatur 2010 I m p r X m a t x r
 imprimis 210 I m p r i m X s
 imprison 210 I m p r I z x n
 imprisonment 2100 I m p r I z x n m x n t
 improbable 2100 I m p r @ b x b x l
 improbably 2100 I m p r @ b x b l i
 impromptu 210 I m p r @ m p t y u
-improper 210 I m p r @ p R
-improperly 2100 I m p r @ p R l i
+improper 210 I m p r @ p x r
+improperly 2100 I m p r @ p x r l i
 impropriety 20100 I m p r x p r Y x t i
 improv 12 I m p r @ v
 improve 21 I m p r u v
@@ -15431,16 +15432,16 @@ imputation 2010 I m p y x t e S x n
 impute 21 I m p y u t
 imre 10 I m r x
 imreg 21 I m r E g
-imrie 100 I m R i
+imrie 100 I m x r i
 imus 10 Y m x s
 in 0 X n
 inability 20100 I n x b I l X t i
 inabinet 2010 I n x b I n X t
 inaccessibility 2020100 I n x k s E s X b I l X t i
 inaccessible 20100 I n x k s E s X b x l
-inaccuracies 21020 I n A k y R A s i z
-inaccuracy 21000 I n A k y R x s i
-inaccurately 21000 I n A k y R x t l i
+inaccuracies 21020 I n A k y x r A s i z
+inaccuracy 21000 I n A k y x r x s i
+inaccurately 21000 I n A k y x r x t l i
 inacom 102 I n x k @ m
 inacomp 102 Y n x k @ m p
 inaction 210 I n A k S x n
@@ -15453,9 +15454,9 @@ inadequate 2100 I n A d x k w x t
 inadequately 21000 I n A d x k w x t l i
 inadmissible 20100 I n x d m I s X b x l
 inadmissibly 20100 I n x d m I s X b l i
-inadvertence 2010 I n x d v R t x n s
-inadvertent 2010 I n x d v R t x n t
-inadvertently 20100 I n x d v R t x n t l i
+inadvertence 2010 I n x d v R r t x n s
+inadvertent 2010 I n x d v R r t x n t
+inadvertently 20100 I n x d v R r t x n t l i
 inadvisable 20100 I n x d v Y z x b x l
 inaez 21 I n A z
 inaki 210 I n a k i
@@ -15472,11 +15473,11 @@ inattention 2010 I n x t E n C x n
 inattentive 2010 I n x t E n t X v
 inaudible 2100 I n c d X b x l
 inaudibly 2100 I n c d X b l i
-inaugural 2100 I n c g R x l
-inaugurate 100 X n c g y R X t
-inaugurated 1020 X n c g R e t X d
-inaugurating 1020 X n c g y R e t X G
-inauguration 2010 X n c g y R e S x n
+inaugural 2100 I n c g x r x l
+inaugurate 100 X n c g y x r X t
+inaugurated 1020 X n c g x r e t X d
+inaugurating 1020 X n c g y x r e t X G
+inauguration 2010 X n c g y x r e S x n
 inbio 210 I n b Y o
 inboard 12 I n b c r d
 inboden 100 I n b o d x n
@@ -15496,8 +15497,8 @@ incapable 2100 I n k e p x b x l
 incapacitate 20102 I n k x p A s X t e t
 incapacitation 202010 I n k x p A s X t e S x n
 incapacity 20100 I n k x p A s X t i
-incarcerate 2102 I n k a r s R e t
-incarceration 22010 I n k a r s R e S x n
+incarcerate 2102 I n k a r s x r e t
+incarceration 22010 I n k a r s x r e S x n
 incarnate 210 I n k a r n x t
 incarnation 2110 I n k a r n e S x n
 incase 21 I n k e s
@@ -15519,20 +15520,20 @@ incidence 100 I n s X d x n s
 incident 100 I n s X d x n t
 incidental 2010 I n s X d E n t x l
 incidentally 20100 I n s X d E n t x l i
-incinerate 2102 I n s I n R e t
-incinerator 21020 I n s I n R e t R
+incinerate 2102 I n s I n x r e t
+incinerator 21020 I n s I n x r e t x r
 incipient 2100 I n s I p i x n t
-incirlik 210 I n s R l X k
+incirlik 210 I n s R r l X k
 incise 21 I n s Y z
 incision 210 I n s I Z x n
 incisive 210 I n s Y s X v
-incisor 210 I n s Y z R
+incisor 210 I n s Y z x r
 incite 21 I n s Y t
 incitement 210 I n s Y t m x n t
 incivility 20100 I n s X v I l X t i
 inclement 210 I n k l E m x n t
 inclination 2010 I n k l X n e S x n
-inclosure 210 I n k l o Z R
+inclosure 210 I n k l o Z x r
 include 21 I n k l u d
 inclusion 210 I n k l u Z x n
 inclusive 210 I n k l u s X v
@@ -15543,8 +15544,8 @@ incoherent 2010 I n k o h I r x n t
 incoherently 20100 I n k o h I r x n t l i
 incom 10 I G k @ m
 income 12 I n k H m
-incomparable 21000 I n k @ m p R x b x l
-incomparably 21000 I n k @ m p R x b l i
+incomparable 21000 I n k @ m p x r x b x l
+incomparably 21000 I n k @ m p x r x b l i
 incompatibility 2200100 I n k @ m p x t X b I l X t i
 incompatible 20100 I n k x m p A t X b x l
 incompetence 2100 I n k @ m p x t x n s
@@ -15569,13 +15570,13 @@ inconspicuous 2100 I G k @ n s p X k w x s
 inconstancy 2100 I n k @ n s t x n s i
 incontinence 2100 I n k @ n t X n x n s
 incontinent 2100 I n k @ n t X n x n t
-incontrovertible 220100 I G k @ n t r o v R t X b x l
+incontrovertible 220100 I G k @ n t r o v R r t X b x l
 inconvenience 2010 I n k x n v i n y x n s
 inconvenient 2010 I n k x n v i n y x n t
 incoordination 221020 I n k o c r d x n e S x n
-incorporate 2102 I n k c r p R e t
-incorporation 22010 I n k c r p R e S x n
-incorrect 201 I n k R E k t
+incorporate 2102 I n k c r p x r e t
+incorporation 22010 I n k c r p x r e S x n
+incorrect 201 I n k x r E k t
 incorrigible 21000 I n k @ r X J X b x l
 incorvaia 2010 I n k c r v a y x
 increasingly 100 X n k r i s X G l i
@@ -15595,14 +15596,14 @@ incrustation 2010 I n k r x s t e S x n
 incstar 12 I G k s t a r
 incubate 102 I n k y x b e t
 incubation 2010 I G k y u b e S x n
-incubator 1020 I G k y x b e t R
-incubators 1020 I G k y u b e t R z
+incubator 1020 I G k y x b e t x r
+incubators 1020 I G k y u b e t x r z
 inculcate 102 I G k x l k e t
 incumbency 2100 I n k H m b x n s i
 incumbent 210 I n k H m b x n t
-incur 21 I n k R
+incur 21 I n k R r
 incurable 2100 I n k y U r x b x l
-incursion 210 I n k R Z x n
+incursion 210 I n k R r Z x n
 inda 10 i n d x
 indaba 210 I n d a b x
 indal 10 I n d x l
@@ -15628,18 +15629,18 @@ indemnification 220010 I n d E m n X f X k e S x n
 indemnity 2100 I n d E m n X t i
 indent 21 I n d E n t
 indentation 2210 I n d E n t e S x n
-indenture 210 I n d E n C R
+indenture 210 I n d E n C x r
 independence 2010 I n d X p E n d x n s
 independent 2010 I n d X p E n d x n t
 independently 20100 I n d X p E n d x n t l i
-inderal 100 I n d R x l
+inderal 100 I n d x r x l
 indescribable 20100 I n d X s k r Y b x b x l
 indestructibility 2020100 I n d x s t r H k t X b I l X t i
 indestructible 20100 I n d x s t r H k t X b x l
-indeterminate 20100 I n d X t R m X n X t
+indeterminate 20100 I n d X t R r m X n X t
 index 10 I n d E k s
 indexation 1210 I n d E k s e S x n
-indexer 120 I n d E k s R
+indexer 120 I n d E k s x r
 india 100 I n d i x
 indiaia 2010 I n d i Y x
 indian 100 I n d i x n
@@ -15651,12 +15652,12 @@ indica 100 I d X k x
 indicate 102 I n d X k e t
 indication 2010 I n d X k e S x n
 indicative 2100 I n d I k x t X v
-indicator 1020 I n d X k e t R
+indicator 1020 I n d X k e t x r
 indicia 210 I n d I s y x
 indict 21 I n d Y t
 indictment 210 I n d Y t m x n t
 indie 10 I n d i
-indifference 2100 I n d I f R x n s
+indifference 2100 I n d I f x r x n s
 indifferent 210 I n d I f r x n t
 indigenous 2100 I n d I J x n x s
 indigenously 21002 I n d I J x n x s l i
@@ -15668,7 +15669,7 @@ indignantly 2102 I n d I g n x n t l i
 indignation 2010 I n d X g n e S x n
 indignity 2102 I n d I g n X t i
 indigo 102 I n d X g o
-indirect 201 I n d R E k t
+indirect 201 I n d x r E k t
 indiscretion 2010 I n d X s k r E S x n
 indiscriminate 20100 I n d X s k r I m X n x t
 indiscriminately 201002 I n d X s k r I m x n x t l i
@@ -15712,7 +15713,7 @@ inductance 210 I n d H k t x n s
 inductee 211 I n d H k t i
 induction 210 I n d H k S x n
 inductive 210 I n d H k t X v
-inductor 210 I n d H k t R
+inductor 210 I n d H k t x r
 indulge 21 I n d H l J
 indulgence 210 I n d H l J x n s
 indulgences 100 X n d H l J x n s X z
@@ -15730,7 +15731,7 @@ industrializing 210020 I n d H s t r i x l Y z X G
 industrially 21000 I n d H s t r i x l i
 industrie 100 I n d x s t r i
 industrielle 2201 I n d H s t r i E l
-industrier 1020 I n d x s t r i R
+industrier 1020 I n d x s t r i x r
 industrious 2100 I n d H s t r i x s
 industrivaerden 10020 I n d x s t r i v E r d x n
 industry 100 I n d x s t r i
@@ -15754,12 +15755,12 @@ inequalities 20100 I n x k w @ l X t i z
 inequality 20100 I n X k w @ l X t i
 inequitable 21000 I n E k w x t x b x l
 inequity 2100 I n E k w x t i
-ineradicable 201020 I n R A d X k H b x l
-inerco 210 I n R k o
-inert 21 I n R t
-inertia 210 I n R S x
-inertial 210 I n R S x l
-inertness 210 I n R t n X s
+ineradicable 201020 I n x r A d X k H b x l
+inerco 210 I n R r k o
+inert 21 I n R r t
+inertia 210 I n R r S x
+inertial 210 I n R r S x l
+inertness 210 I n R r t n X s
 inescapable 20100 I n X s k e p x b x l
 inescapably 20100 I n X s k e p x b l i
 inevitability 2200100 I n E v X t x b I l X t i
@@ -15769,8 +15770,8 @@ inexact 201 I n X g z A k t
 inexcusable 20100 I n X k s k y u z x b x l
 inexcusably 20100 I n X k s k y u z x b l i
 inexhaustible 20100 I n X g z c s t X b x l
-inexorable 21000 I n E k s R x b x l
-inexorably 21000 I n E k s R x b l i
+inexorable 21000 I n E k s x r x b x l
+inexorably 21000 I n E k s x r x b l i
 inexpensive 2010 I n X k s p E n s X v
 inexpensively 20100 I n x k s p E n s X v l i
 inexperience 20100 I n X k s p I r i x n s
@@ -15799,28 +15800,28 @@ infect 21 I n f E k t
 infection 210 I n f E k S x n
 infectious 210 I n f E k S x s
 infective 210 I n f E k t X v
-infer 21 I n f R
-inference 100 I n f R x n s
-inferences 1020 I n f R E n s X z
-inferential 2010 I n f R E n S x l
-inferior 2100 I n f I r i R
+infer 21 I n f R r
+inference 100 I n f x r x n s
+inferences 1020 I n f x r E n s X z
+inferential 2010 I n f x r E n S x l
+inferior 2100 I n f I r i x r
 inferiority 200102 I n f X r i c r X t i
-infernal 210 I n f R n x l
-inferno 212 I n f R n o
-infertile 210 I n f R t Y l
-infertility 20102 I n f R t I l X t i
+infernal 210 I n f R r n x l
+inferno 212 I n f R r n o
+infertile 210 I n f R r t Y l
+infertility 20102 I n f x r t I l X t i
 infest 21 I n f E s t
 infestation 2110 I n f E s t e S x n
 infidel 102 I n f X d E l
 infidelity 20100 I n f X d E l X t i
 infield 12 I n f i l d
-infielder 120 I n f i l d R
+infielder 120 I n f i l d x r
 infighting 120 I n f Y t X G
 infiltrate 102 I n f X l t r e t
 infiltrating 2120 I n f I l t r e t X G
 infiltration 2010 I n f X l t r e S x n
-infiltrator 1020 I n f X l t r e t R
-infinger 100 I n f X G R
+infiltrator 1020 I n f X l t r e t x r
+infinger 100 I n f X G x r
 infinite 100 I n f X n X t
 infinitely 1000 I n f x n x t l i
 infinitesimal 200100 I n f X n X t E s X m x l
@@ -15828,9 +15829,9 @@ infiniti 2100 I n f I n X t i
 infinitive 2100 I n f I n X t X v
 infinitum 2100 I n f I n X t x m
 infinity 2100 I n f I n X t i
-infirm 1 X n f R m
-infirmary 100 X n f R m R i
-infirmity 100 X n f R m X t i
+infirm 1 X n f R r m
+infirmary 100 X n f R r m x r i
+infirmity 100 X n f R r m X t i
 inflammable 100 X n f l A m x b x l
 inflammatory 1000 X n f l A m x t x r i
 inflatable 100 X n f l e t x b x l
@@ -15840,7 +15841,7 @@ inflates 21 I n f l e t s
 inflating 210 I n f l e t X G
 inflation 210 I n f l e S x n
 inflationary 21000 I n f l e S x n x r i
-inflator 210 I n f l e t R
+inflator 210 I n f l e t x r
 inflected 210 I n f l E k t X d
 inflection 210 I n f l E k S x n
 inflexibility 220100 I n f l E k s X b I l X t i
@@ -15858,29 +15859,29 @@ influx 12 I n f l H k s
 info 10 I n f o
 infocorp 102 I n f o k c r p
 infographic 1010 I n f o g r A f X k
-infomercial 1020 I n f o m R S x l
+infomercial 1020 I n f o m R r S x l
 inform 21 I n f c r m
 informal 210 I n f c r m x l
-informality 20100 I n f R m A l X t i
+informality 20100 I n f x r m A l X t i
 informally 2100 I n f c r m x l i
 informant 210 I n f c r m x n t
-informatic 10 X n f R m A t X k
-informatics 2010 I n f R m A t X k s
-information 2010 I n f R m e S x n
-informational 20100 I n f R m e S x n x l
+informatic 10 X n f x r m A t X k
+informatics 2010 I n f x r m A t X k s
+information 2010 I n f x r m e S x n
+informational 20100 I n f x r m e S x n x l
 informative 2100 I n f c r m x t X v
-informer 210 I n f c r m R
+informer 210 I n f c r m x r
 informix 210 I n f c r m X k s
 infoscan 102 I n f o s k A n
 infotainment 2010 I n f o t e n m x n t
 infotech 102 I n f o t E k
 infotechnology 200100 I n f o t E k n @ l x J i
 infotron 102 I n f o t r @ n
-infoworld 102 I n f o w R l d
+infoworld 102 I n f o w R r l d
 infraction 210 I n f r A k S x n
-infrared 201 I n f r R E d
-infrastructural 20100 I n f r x s t r H k C R x l
-infrastructure 2010 I n f r x s t r H k C R
+infrared 201 I n f r x r E d
+infrastructural 20100 I n f r x s t r H k C x r x l
+infrastructure 2010 I n f r x s t r H k C x r
 infrequency 2100 I n f r i k w x n s i
 infrequent 210 I n f r i k w x n t
 infrequently 2100 I n f r i k w x n t l i
@@ -15892,7 +15893,7 @@ infusion 210 I n f y u Z x n
 ing 1 I G
 ingalls 21 I G g c l z
 ingalsbe 100 I G g x l s b i
-ingber 10 I G b R
+ingber 10 I G b x r
 ingelheim 102 I G g x l h Y m
 ingels 10 I G g x l z
 ingenious 210 I n J i n y x s
@@ -15901,8 +15902,8 @@ ingenito 2010 I G g E n i t o
 ingenue 122 I n J E n y u
 ingenuity 20102 I n J x n u x t i
 ingenuous 2100 I n J E n y u x s
-ingersoll 100 I G g R s @ l
-ingerson 100 I G g R s x n
+ingersoll 100 I G g x r s @ l
+ingerson 100 I G g x r s x n
 ingest 21 I n J E s t
 ingestion 210 I n J E s C x n
 ingham 10 I G x m
@@ -15931,7 +15932,7 @@ ingredient 2100 I n g r i d i x n t
 ingria 100 I G g r i x
 ingrum 10 I G g r x m
 ingvar 10 I G v a r
-ingwersen 100 I G g w R s x n
+ingwersen 100 I G g w x r s x n
 inhabit 210 I n h A b X t
 inhabitant 100 X n h A b X t x n t
 inhabitation 2010 X n h A b X t e S x n
@@ -15941,16 +15942,16 @@ inhalable 2100 I n h e l x b x l
 inhalant 210 I n h e l x n t
 inhalation 10 X n x l e S x n
 inhale 21 I n h e l
-inhaler 210 I n h e l R
+inhaler 210 I n h e l x r
 inherent 10 X n h I r x n t
 inherently 100 X n h I r x n t l i
 inherit 210 I n h E r X t
 inheritable 21000 I n h E r X t x b x l
 inheritance 2100 I n h E r X t x n s
-inheritor 2100 I n h E r X t R
+inheritor 2100 I n h E r X t x r
 inhibit 210 I n h I b X t
 inhibition 2010 I n h X b I S x n
-inhibitor 2100 I n h I b X t R
+inhibitor 2100 I n h I b X t x r
 inhibitory 21000 I n h I b X t x r i
 inhofe 12 I n h o f
 inhospitable 1000 X n h @ s p X t x b x l
@@ -15974,19 +15975,19 @@ initiate 2102 I n I S i e t
 initiates 2100 I n I S i X t s
 initiation 22010 I n I S i e S x n
 initiative 2100 I n I S x t X v
-initiator 20100 I n X S i e t R
-initiators 21000 I n I S i e t R z
+initiator 20100 I n X S i e t x r
+initiators 21000 I n I S i e t x r z
 initio 2100 I n I t i o
 iniziativa 202010 I n X z i x t i v x
 inject 21 I n J E k t
 injectable 2100 I n J E k t x b x l
-injector 210 I n J E k t R
+injector 210 I n J E k t x r
 injudicious 2210 I n J H d I S x s
 injunction 210 I n J H G k S x n
 injunctive 210 I n J H G k t X v
-injure 10 I n J R
+injure 10 I n J x r
 injurious 2100 I n J U r i x s
-injury 100 I n J R i
+injury 100 I n J x r i
 injustice 210 I n J H s t X s
 ink 1 I G k
 inkatha 210 I G k A T x
@@ -16011,13 +16012,13 @@ inmobiliaria 2200100 I n m o b x l i E r i x
 inmon 10 I n m x n
 inmont 12 I n m @ n t
 inn 1 I n
-innard 10 I n R d
+innard 10 I n x r d
 innate 21 I n e t
 innately 210 I n e t l i
-inner 10 I n R
-innermost 102 I n R m o s t
-innerspace 102 I n R s p e s
-innkeeper 120 I n k i p R
+inner 10 I n x r
+innermost 102 I n x r m o s t
+innerspace 102 I n x r s p e s
+innkeeper 120 I n k i p x r
 inno 10 I n o
 innocence 100 I n x s x n s
 innocent 100 I n x s x n t
@@ -16030,16 +16031,16 @@ innominate 2100 I n @ m X n x t
 innopac 102 I n x p A k
 innovation 2010 I n x v e S x n
 innovative 1000 I n x v x t X v
-innovator 1020 I n x v e t R
+innovator 1020 I n x v e t x r
 innuendo 2010 I n y u E n d o
-innumerable 21000 I n y u m R x b x l
+innumerable 21000 I n y u m x r x b x l
 inocencio 20100 I n o C E n C i o
 inoculate 2102 I n @ k y x l e t
 inoculation 22010 I n @ k y x l e S x n
 inoffensive 2010 I n x f E n s X v
-inoperable 21000 I n @ p R x b x l
-inoperative 21000 I n @ p R x t X v
-inopportune 2201 I n @ p R t y u n
+inoperable 21000 I n @ p x r x b x l
+inoperative 21000 I n @ p x r x t X v
+inopportune 2201 I n @ p x r t y u n
 inordinate 2100 I n c r d X n X t
 inordinately 21000 I n c r d x n x t l i
 inoue 212 I n o e
@@ -16048,11 +16049,11 @@ inpatient 120 I n p e S x n t
 input 12 I n p U t
 inquest 12 I n k w E s t
 inquire 21 I n k w Y r
-inquirer 210 I n k w Y r R
-inquiries 2100 I n k w Y R i z
+inquirer 210 I n k w Y r x r
+inquiries 2100 I n k w Y x r i z
 inquisition 2010 I n k w x z I S x n
 inquisitive 2100 I n k w I z X t X v
-inquisitor 2100 I n k w I z X t R
+inquisitor 2100 I n k w I z X t x r
 inroad 12 I n r o d
 ins 1 I n z
 insalaco 2010 I n s a l a k o
@@ -16068,8 +16069,8 @@ inscription 210 I n s k r I p S x n
 inscrutable 2100 I n s k r u t x b x l
 insect 12 I n s E k t
 insecticide 2102 I n s E k t X s Y d
-insectivorous 20100 I n s E k t I v R x s
-insecure 100 I n s x k y R
+insectivorous 20100 I n s E k t I v x r x s
+insecure 100 I n s x k y x r
 insecurities 20100 I n s x k y U r X t i z
 insecurity 20100 I n s X k y U r X t i
 insel 10 I n s x l
@@ -16078,14 +16079,14 @@ insemination 22010 I n s E m X n e S x n
 insensible 2100 I n s E n s X b x l
 insensitive 2100 I n s E n s X t X v
 insensitivity 220100 I n s E n s X t I v X t i
-inseparable 21000 I n s E p R x b x l
-inseparably 21000 I n s E p R x b l i
+inseparable 21000 I n s E p x r x b x l
+inseparably 21000 I n s E p x r x b l i
 inserra 210 I n s E r x
-insertion 210 I n s R S x n
+insertion 210 I n s R r S x n
 inset 12 I n s E t
 inshore 11 I n S c r
 inside 21 I n s Y d
-insider 210 I n s Y d R
+insider 210 I n s Y d x r
 insight 12 I n s Y t
 insightful 120 I n s Y t f x l
 insignia 2120 I n s I g n i x
@@ -16117,17 +16118,17 @@ insomniac 2102 I n s a m n i A k
 insouciance 2100 I n s u s i x n s
 inspect 21 I n s p E k t
 inspection 210 I n s p E k S x n
-inspector 210 I n s p E k t R
-inspectorate 2100 I n s p E k t R x t
+inspector 210 I n s p E k t x r
+inspectorate 2100 I n s p E k t x r x t
 inspeech 21 I n s p i C
-inspiration 2010 I n s p R e S x n
-inspirational 20100 I n s p R e S x n x l
+inspiration 2010 I n s p x r e S x n
+inspirational 20100 I n s p x r e S x n x l
 inspire 21 I n s p Y r
 instability 20100 I n s t x b I l X t i
 instagram 202 I n s t x g r A m
 install 21 I n s t c l
 installation 2010 I n s t x l e S x n
-installer 210 I n s t c l R
+installer 210 I n s t c l x r
 installment 210 I n s t c l m x n t
 instance 10 I n s t x n s
 instant 10 I n s t x n t
@@ -16139,7 +16140,7 @@ instantly 100 I n s t x n t l i
 instead 21 I n s t E d
 instigate 102 I n s t X g e t
 instigation 2010 I n s t X g e S x n
-instigator 1020 I n s t X g e t R
+instigator 1020 I n s t X g e t x r
 instill 21 I n s t I l
 instinct 10 I n s t X G k t
 instinctive 210 I n s t I G k t X v
@@ -16160,7 +16161,7 @@ instruct 21 I n s t r H k t
 instruction 210 I n s t r H k S x n
 instructional 2100 I n s t r H k S x n x l
 instructive 210 I n s t r H k t X v
-instructor 210 I n s t r H k t R
+instructor 210 I n s t r H k t x r
 instrument 100 I n s t r x m x n t
 instrumental 2010 I n s t r x m E n t x l
 instrumentalist 20100 I n s t r x m E n t x l X s t
@@ -16170,23 +16171,23 @@ insubordinate 20102 I n s x b c r d X n e t
 insubordination 202010 I n s x b c r d X n e S x n
 insubstantial 2010 I n s x b s t A n S x l
 insubstantiate 20120 I n s x b s t A n C i e t
-insufferable 21000 I n s H f R x b x l
+insufferable 21000 I n s H f x r x b x l
 insufficiency 20102 I n s x f I S x n s i
 insufficient 2010 I n s x f I S x n t
 insufficiently 20100 I n s x f I S x n t l i
-insular 100 I n s x l R
+insular 100 I n s x l x r
 insularity 20100 I n s x l E r X t i
 insulate 102 I n s x l e t
 insulation 2010 I n s x l e S x n
-insulator 1020 I n s x l e t R
+insulator 1020 I n s x l e t x r
 insulin 100 I n s x l X n
 insupportable 20100 I n s x p c r t x b x l
 insurance 210 I n S U r x n s
 insure 21 I n S U r
-insurgency 2100 I n s R J x n s i
-insurgent 210 I n s R J x n t
-insurmountable 20100 I n s R m W n t x b x l
-insurrection 2010 I n s R E k S x n
+insurgency 2100 I n s R r J x n s i
+insurgent 210 I n s R r J x n t
+insurmountable 20100 I n s x r m W n t x b x l
+insurrection 2010 I n s x r E k S x n
 intact 21 I n t A k t
 intaglio 210 I n t A l y o
 intake 12 I n t e k
@@ -16195,13 +16196,13 @@ intangible 2100 I n t A n J X b x l
 intangibles 2100 I n t A n J X b X l z
 intangibly 2100 I n t A n J X b l i
 intefadeh 2010 I n t x f a d x
-integer 100 I n t x J R
+integer 100 I n t x J x r
 integon 100 I n t x g @ n
 integra 210 I n t E g r x
 integral 100 I n t x g r x l
 integrate 102 I n t x g r e t
 integration 2010 I n t x g r e S x n
-integrator 1020 I n t x g r e t R
+integrator 1020 I n t x g r e t x r
 integrelin 2010 I n t x g r E l X n
 integrity 2100 I n t E g r X t i
 integument 2100 I n t E g y x m x n t
@@ -16222,7 +16223,7 @@ intelligible 21000 I n t E l X J X b x l
 intelligibly 21000 I n t E l X J X b l i
 intelogic 2010 I n t x l @ J X k
 intelsat 210 I n t E l s A t
-intemperate 2100 I n t E m p R x t
+intemperate 2100 I n t E m p x r x t
 intend 21 I n t E n d
 intense 21 I n t E n s
 intensify 102 X n t E n s X f Y
@@ -16235,184 +16236,185 @@ intention 210 I n t E n C x n
 intentional 2100 I n t E n S x n x l
 intentionally 21000 I n t E n S x n x l i
 intently 210 I n t E n t l i
-inter 21 I n t R
-interacciones 20201 I n t R A k s i o n z
-interact 201 I n t R A k t
-interaction 2010 I n t R A k S x n
-interactive 2010 I n t R A k t X v
-interactivity 202100 I n t R A k t I v X t i
-interagency 20100 I n t R e J x n s i
-interamerican 200100 I n t R x m E r X k x n
-interand 100 I n t R x n d
-interbank 201 I n t R b A G k
-interbred 201 I n t R b r E d
-interbrew 122 I n t R b r u
-intercable 2010 I n t R k e b x l
-intercapital 20100 I n t R k A p X t x l
-intercare 102 I n t R k E r
-intercede 201 I n t R s i d
-intercellular 20100 I n t R s E l y x l R
-intercept 201 I n t R s E p t
-interception 2010 I n t R s E p S x n
-interceptor 2010 I n t R s E p t R
-interchange 201 I n t R C e n J
-interchangeable 20100 I n t R C e n J x b x l
-interchangeably 20100 I n t R C e n J x b l i
-intercity 1020 I n t R s I t i
-interco 102 I n t R k o
-intercollegiate 20010 I n t R k x l i J x t
-intercom 102 I n t R k @ m
-intercompany 20100 I n t R k H m p x n i
-interconnect 2001 I n t R k x n E k t
-interconnection 20010 I n t R k x n E k S x n
-intercontinental 202010 I n t R k @ n t X n E n t x l
-intercontinentale 200102 I n t R k @ n t I n x n t a l
-intercorp 102 I n t R k c r p
-intercorporation 202010 I n t R k c r p R e S x n
-intercourse 102 I n t R k c r s
-intercurrent 2010 I n t R k R x n t
-interdealer 1020 I n t R d i l R
-interdependence 20010 I n t R d x p E n d x n s
-interdependent 20010 I n t R d X p E n d x n t
-interdict 102 I n t R d I k t
-interdiction 2010 I n t R d I k S x n
-interdigital 20100 I n t R d I J X t x l
-interdyne 102 I n t R d Y n
+inter 21 I n t R r
+interacciones 20201 I n t x r A k s i o n z
+interact 201 I n t x r A k t
+interaction 2010 I n t x r A k S x n
+interactive 2010 I n t x r A k t X v
+interactivity 202100 I n t x r A k t I v X t i
+interagency 20100 I n t x r e J x n s i
+interamerican 200100 I n t x r x m E r X k x n
+interand 100 I n t x r x n d
+interbank 201 I n t x r b A G k
+interbred 201 I n t x r b r E d
+interbrew 122 I n t R r b r u
+intercable 2010 I n t x r k e b x l
+intercapital 20100 I n t x r k A p X t x l
+intercare 102 I n t x r k E r
+intercede 201 I n t x r s i d
+intercellular 20100 I n t x r s E l y x l x r
+intercept 201 I n t x r s E p t
+interception 2010 I n t x r s E p S x n
+interceptor 2010 I n t x r s E p t x r
+interchange 201 I n t x r C e n J
+interchangeable 20100 I n t x r C e n J x b x l
+interchangeably 20100 I n t x r C e n J x b l i
+intercity 1020 I n t x r s I t i
+interco 102 I n t x r k o
+intercollegiate 20010 I n t x r k x l i J x t
+intercom 102 I n t x r k @ m
+intercompany 20100 I n t x r k H m p x n i
+interconnect 2001 I n t x r k x n E k t
+interconnection 20010 I n t x r k x n E k S x n
+intercontinental 202010 I n t x r k @ n t X n E n t x l
+intercontinentale 200102 I n t x r k @ n t I n x n t a l
+intercorp 102 I n t x r k c r p
+intercorporation 202010 I n t x r k c r p x r e S x n
+intercourse 102 I n t x r k c r s
+intercurrent 2010 I n t x r k H r x n t
+interdealer 1020 I n t x r d i l x r
+interdependence 20010 I n t x r d x p E n d x n s
+interdependent 20010 I n t x r d X p E n d x n t
+interdict 102 I n t x r d I k t
+interdiction 2010 I n t x r d I k S x n
+interdigital 20100 I n t x r d I J X t x l
+interdyne 102 I n t x r d Y n
 interest 10 I n t r x s t
-interestingly 10200 I n t R E s t X G l i
-interestrate 1002 I n t R x s t r e t
-interface 102 I n t R f e s
-interfaith 201 I n t R f e T
-interfax 102 I n t R f A k s
-interfere 201 I n t R f I r
-interference 2010 I n t R f I r x n s
-interferometer 200100 I n t R f R @ m x t R
-interferon 2010 I n t R f E r @ n
-interferons 2010 I n t R f I r @ n z
-interfirst 201 I n t R f R s t
-interflug 100 I n t R f l x g
-interfunding 1020 I n t R f H n d X G
-intergenerational 2010100 I n t R J E n R e S x n x l
-intergovernmental 202010 I n t R g H v R n m E n t x l
-intergraph 102 I n t R g r A f
-intergroup 201 I n t R g r u p
-interim 100 I n t R X m
-interior 2100 I n t I r i R
-interject 201 I n t R J E k t
-interjection 2010 I n t R J E k S x n
-interlace 201 I n t R l e s
-interlake 102 I n t R l e k
-interleaf 102 I n t R l i f
-interleave 201 I n t R l i v
-interleukin 2010 I n t R l u k X n
-interlink 201 I n t R l I G k
-interlock 201 I n t R l @ k
-interlocutor 20100 I n t R l @ k y x t R
-interloper 1020 I n t R l o p R
-interlude 102 I n t R l u d
-intermagnetic 20010 I n t R m A g n E t X k
-intermark 201 I n t R m a r k
-intermarket 2010 I n t R m a r k X t
-intermarriage 2010 I n t R m E r X J
-intermarry 2010 I n t R m A r i
-intermec 100 I n t R m x k
-intermedia 20100 I n t R m i d i x
-intermediary 201000 I n R m i d i x r i
-intermediate 20100 I n t R m i d i X t
-intermedic 1020 I n t R m E d X k
-intermet 201 I n t R m E t
-interminable 21000 I n t R m X n x b x l
-interminably 10020 I n t R m X n A b l i
-intermingle 2010 I n t R m I G g x l
-intermingled 2010 I n t R m I G g X l d
-intermission 2010 I n t R m I S x n
-intermittent 2010 I n t R m I t x n t
-intermittently 20100 I n t R m I t x n t l i
-intermix 201 I n t R m I k s
-intermodal 2010 I n t R m o d x l
-intermolecular 200100 I n t R m x l E k y x l R
-intermountain 2010 I n t R m W n t X n
-intern 10 I n t R n
-internacional 20100 I n t R n A S x n x l
-internal 210 I n t R n x l
-internalize 2102 I n t R n x l Y z
-internally 2100 I n t R n x l i
-international 20100 I n t R n A S x n x l
-internationale 2010 X n t R n A S x n a l i
-internationalism 10020 X n t R n A S x n x l I z x m
-internationalist 201000 I n t R n A S x n x l X s t
-internationalization 20200210 I n t R n A S x n x l Y z e S x n
-internationalize 201002 I n t R n A S x n x l Y z
-internationalized 1000 X n t R n A S x n x l Y z d
-internationally 201000 I n t R n A S x n x l i
-internatonal 20100 I n t R n A S x n x l
-internecine 2102 I n t R n x s i n
-internee 201 I n t R n i
-internet 102 I n t R n E t
-internist 210 I n t R n X s t
-internment 210 I n t R n m x n t
-internorth 100 I n t R n c r T
-internship 102 I n t R n S I p
-interoffice 2010 I n t R @ f X s
-interoperate 20100 I n t R @ p R x t
-interpart 102 I n t R p a r t
-interpersonal 20100 I n t R p R s x n x l
-interplanetary 201000 I n t R p l A n x t x r i
-interplay 102 I n t R p l e
-interpol 102 I n t R p o l
-interpolate 2102 I t R p x l e t
-interpolation 21020 I t R p x l e S x n
-interpose 201 I n t R p o z
-interpret 210 I n t R p r X t
-interpretation 22010 I n t R p r X t e S x n
-interpreter 2100 I n t R p r x t R
-interpreting 1020 I n t R p r E t X G
-interpretive 2100 I n t R p r x t X v
-interpublic 2010 I n t R p H b l X k
-interracial 2010 I n t R r e S x l
-interrante 2010 I n t R r a n t i
-interregnum 2010 I n t R r E g n x m
-interrelate 2001 I n t R r X l e t
-interrelationship 100100 I n t R r i l e S x n S X p
-interrent 102 I n t R E n t
+interestingly 10200 I n t x r E s t X G l i
+interestrate 1002 I n t x r x s t r e t
+interface 102 I n t x r f e s
+interfaith 201 I n t x r f e T
+interfax 102 I n t x r f A k s
+interfere 201 I n t x r f I r
+interference 2010 I n t x r f I r x n s
+interferometer 200100 I n t x r f x r @ m x t x r
+interferon 2010 I n t x r f E r @ n
+interferons 2010 I n t x r f I r @ n z
+interfirst 201 I n t x r f R r s t
+interflug 100 I n t x r f l x g
+interfunding 1020 I n t x r f H n d X G
+intergenerational 2010100 I n t x r J E n x r e S x n x l
+intergovernmental 202010 I n t x r g H v x r n m E n t x l
+intergraph 102 I n t x r g r A f
+intergroup 201 I n t x r g r u p
+interim 100 I n t x r X m
+interior 2100 I n t I r i x r
+interject 201 I n t x r J E k t
+interjection 2010 I n t x r J E k S x n
+interlace 201 I n t x r l e s
+interlake 102 I n t x r l e k
+interleaf 102 I n t x r l i f
+interleave 201 I n t x r l i v
+interleukin 2010 I n t x r l u k X n
+interlink 201 I n t x r l I G k
+interlock 201 I n t x r l @ k
+interlocutor 20100 I n t x r l @ k y x t x r
+interloper 1020 I n t x r l o p x r
+interlude 102 I n t x r l u d
+intermagnetic 20010 I n t x r m A g n E t X k
+intermark 201 I n t x r m a r k
+intermarket 2010 I n t x r m a r k X t
+intermarriage 2010 I n t x r m E r X J
+intermarry 2010 I n t x r m A r i
+intermec 100 I n t x r m x k
+intermedia 20100 I n t x r m i d i x
+intermediary 201000 I n x r m i d i x r i
+intermediate 20100 I n t x r m i d i X t
+intermedic 1020 I n t x r m E d X k
+intermet 201 I n t x r m E t
+interminable 21000 I n t R r m X n x b x l
+interminably 10020 I n t x r m X n A b l i
+intermingle 2010 I n t x r m I G g x l
+intermingled 2010 I n t x r m I G g X l d
+intermission 2010 I n t x r m I S x n
+intermittent 2010 I n t x r m I t x n t
+intermittently 20100 I n t x r m I t x n t l i
+intermix 201 I n t x r m I k s
+intermodal 2010 I n t x r m o d x l
+intermolecular 200100 I n t x r m x l E k y x l x r
+intermountain 2010 I n t x r m W n t X n
+intern 10 I n t x r n
+internacional 20100 I n t x r n A S x n x l
+internal 210 I n t R r n x l
+internalize 2102 I n t R r n x l Y z
+internally 2100 I n t R r n x l i
+international 20100 I n t x r n A S x n x l
+internationale 2010 X n t x r n A S x n a l i
+internationalism 10020 X n t x r n A S x n x l I z x m
+internationalist 201000 I n t x r n A S x n x l X s t
+internationalization 20200210 I n t x r n A S x n x l Y z e S x n
+internationalize 201002 I n t x r n A S x n x l Y z
+internationalized 1000 X n t x r n A S x n x l Y z d
+internationally 201000 I n t x r n A S x n x l i
+internatonal 20100 I n t x r n A S x n x l
+internecine 2102 I n t R r n x s i n
+interned 12 I n t R r n d
+internee 201 I n t x r n i
+internet 102 I n t x r n E t
+internist 210 I n t R r n X s t
+internment 210 I n t R r n m x n t
+internorth 100 I n t x r n c r T
+internship 102 I n t x r n S I p
+interoffice 2010 I n t x r @ f X s
+interoperate 20100 I n t x r @ p x r x t
+interpart 102 I n t x r p a r t
+interpersonal 20100 I n t x r p R r s x n x l
+interplanetary 201000 I n t x r p l A n x t x r i
+interplay 102 I n t x r p l e
+interpol 102 I n t x r p o l
+interpolate 2102 I t R r p x l e t
+interpolation 21020 I t R r p x l e S x n
+interpose 201 I n t x r p o z
+interpret 210 I n t R r p r X t
+interpretation 22010 I n t R r p r X t e S x n
+interpreter 2100 I n t R r p r x t x r
+interpreting 1020 I n t x r p r E t X G
+interpretive 2100 I n t R r p r x t X v
+interpublic 2010 I n t x r p H b l X k
+interracial 2010 I n t x r e S x l
+interrante 2010 I n t x r a n t i
+interregnum 2010 I n t x r E g n x m
+interrelate 2001 I n t x r X l e t
+interrelationship 100100 I n t x r i l e S x n S X p
+interrent 102 I n t x r E n t
 interrogate 2102 I n t E r x g e t
 interrogation 22010 I n t E r x g e S x n
-interrogator 21020 I n t E r x g e t R
+interrogator 21020 I n t E r x g e t x r
 interrogatory 201000 I n t E r @ g x t x r i
-interrupt 201 I n t R H p t
-interruptible 20100 I n t R r H p t X b x l
-interruption 2010 I n t R H p S x n
-interscholastic 20010 I n t R s k x l A s t X k
-interscope 102 I n t R s k o p
-intersec 100 I n t R s E k
-intersect 201 I n t R s E k t
-intersection 2010 I n t R s E k S x n
-intersegment 2010 I n t R s E g m x n t
-interspec 100 I n t R s p E k
-intersperse 201 I n t R s p R s
-interstate 201 I n t R s t e t
-interstellar 2010 I n t R s t E l R
-interstitial 2010 I n t R s t I S x l
-intertan 201 I n t R t A n
-intertech 102 I n t R t E k
-intertechnology 200100 I n t R t x k n @ l x J i
-intertect 102 I n t R t E k t
-intertidal 2010 I n t R t Y d x l
-intertrans 102 I n t R t r A n z
-intertwine 201 I n t R t w Y n
-interurban 2010 I n t R R b x n
-interval 100 I n t R v x l
-intervene 201 I n t R v i n
-intervenor 2010 I n t R v i n R
-intervention 2010 I n t R v E n S x n
-interventionism 201020 I n t R v E n S x n I z x m
-interventionist 20100 I n t R v E n S x n X s t
-interview 102 I n t R v y u
-interviewee 2001 I n t R v y u i
-interviewer 1020 I n t R v y u R
-intervoice 201 I n t R v O s
-interweave 201 I n t R w i v
-interwoven 2010 I n t R w o v x n
+interrupt 201 I n t x r H p t
+interruptible 20100 I n t x r H p t X b x l
+interruption 2010 I n t x r H p S x n
+interscholastic 20010 I n t x r s k x l A s t X k
+interscope 102 I n t x r s k o p
+intersec 100 I n t x r s E k
+intersect 201 I n t x r s E k t
+intersection 2010 I n t x r s E k S x n
+intersegment 2010 I n t x r s E g m x n t
+interspec 100 I n t x r s p E k
+intersperse 201 I n t x r s p R r s
+interstate 201 I n t x r s t e t
+interstellar 2010 I n t x r s t E l x r
+interstitial 2010 I n t x r s t I S x l
+intertan 201 I n t x r t A n
+intertech 102 I n t x r t E k
+intertechnology 200100 I n t x r t x k n @ l x J i
+intertect 102 I n t x r t E k t
+intertidal 2010 I n t x r t Y d x l
+intertrans 102 I n t x r t r A n z
+intertwine 201 I n t x r t w Y n
+interurban 2010 I n t x r R r b x n
+interval 100 I n t x r v x l
+intervene 201 I n t x r v i n
+intervenor 2010 I n t x r v i n x r
+intervention 2010 I n t x r v E n S x n
+interventionism 201020 I n t x r v E n S x n I z x m
+interventionist 20100 I n t x r v E n S x n X s t
+interview 102 I n t x r v y u
+interviewee 2001 I n t x r v y u i
+interviewer 1020 I n t x r v y u x r
+intervoice 201 I n t x r v O s
+interweave 201 I n t x r w i v
+interwoven 2010 I n t x r w o v x n
 intestinal 100 X n t E s t X n x l
 intestine 210 I n t E s t X n
 intex 12 I n t E k s
@@ -16422,10 +16424,10 @@ intimacy 1000 I n t X m x s i
 intimately 1000 I n t x m x t l i
 intimidation 22010 I n t I m X d e S x n
 into 10 I n t u
-intolerable 21000 I n t @ l R x b x l
-intolerably 21000 I n t @ l R x b l i
-intolerance 2100 I n t @ l R x n s
-intolerant 2100 I n t @ l R x n t
+intolerable 21000 I n t @ l x r x b x l
+intolerably 21000 I n t @ l x r x b l i
+intolerance 2100 I n t @ l x r x n s
+intolerant 2100 I n t @ l x r x n t
 intonation 2010 I n t x n e S x n
 intone 21 I n t o n
 intourist 210 I n t U r X s t
@@ -16433,7 +16435,7 @@ intoxicate 2102 I n t @ k s X k e t
 intoxicated 1020 X n t @ k s X k e t X d
 intoxication 22010 I n t @ k s X k e S x n
 intra 10 I n t r a
-intracellular 20100 I n t r a s E l y x l R
+intracellular 20100 I n t r a s E l y x l x r
 intracompany 20100 I n t r x k @ m p x n i
 intracranial 20100 I n t r x k r e n i x l
 intractable 2100 I n t r A k t x b x l
@@ -16442,11 +16444,11 @@ intramarginal 20100 I n t r x m a r J X n x l
 intramural 2010 I n t r x m y U r x l
 intransigence 2100 I n t r A n s X J x n s
 intransigent 2100 I n t r A n s X J x n t
-intraocular 20100 I n t r x o k y u l R
+intraocular 20100 I n t r x o k y u l x r
 intraparty 1020 I n t r x p a r t i
 intraspecific 20010 I n t r x s p x s I f X k
 intrastate 201 I n t r x s t e t
-intrauterine 20100 I n t r x y u t R X n
+intrauterine 20100 I n t r x y u t x r X n
 intravenous 2010 I n t r x v i n x s
 intravenously 1000 X n t r A v x n x s l i
 intrawest 100 I n t r x w X s t
@@ -16466,14 +16468,14 @@ intrinsically 21000 I n t r I n s X k x l i
 intro 10 I n t r o
 introduce 201 I n t r x d y u s
 introduction 2010 I n t r x d H k S x n
-introductory 20100 I n t r x d H k t R i
+introductory 20100 I n t r x d H k t x r i
 intron 10 I n t r x n
 introspect 102 I n t r x s p E k t
 introspection 2010 I n t r x s p E k S x n
 introspective 2010 I n t r x s p E k t X v
-introvert 102 I n t r o v R t
+introvert 102 I n t r o v R r t
 intrude 21 I n t r u d
-intruder 210 I n t r u d R
+intruder 210 I n t r u d x r
 intrusive 210 I n t r u s X v
 intrusiveness 2100 I n t r u s X v n E s
 intuit 210 I n t u x t
@@ -16486,7 +16488,7 @@ inundation 2010 I n x n d e S x n
 inure 21 I n y U r
 invacare 102 I n v x k E r
 invade 21 I n v e d
-invader 210 I n v e d R
+invader 210 I n v e d x r
 invalidate 2102 I n v A l X d e t
 invalidation 22010 I n v A l X d e S x n
 invaluable 2100 I n v A l y x b x l
@@ -16501,15 +16503,15 @@ invent 21 I n v E n t
 invention 210 I n v E n S x n
 inventive 210 I n v E n t X v
 inventiveness 2100 I n v E n t X v n x s
-inventor 210 I n v E n t R
+inventor 210 I n v E n t x r
 inventory 2010 I n v x n t c r i
-inverlat 102 I n v R l A t
-inverness 102 I n v R n E s
-inverse 21 I n v R s
-inversely 210 I n v R s l i
-inversion 210 I n v R Z x n
-invert 21 I n v R t
-invertebrate 2100 I n v R t x b r x t
+inverlat 102 I n v x r l A t
+inverness 102 I n v x r n E s
+inverse 21 I n v R r s
+inversely 210 I n v R r s l i
+inversion 210 I n v R r Z x n
+invert 21 I n v R r t
+invertebrate 2100 I n v R r t x b r x t
 invesco 210 I n v E s k o
 invest 21 I n v E s t
 investable 2100 I n v E s t x b x l
@@ -16518,19 +16520,19 @@ investigate 2102 I n v E s t X g e t
 investigation 22010 I n v E s t X g e S x n
 investigational 200100 I n v E s t X g e S x n x l
 investigative 21000 I n v E s t X g x t X v
-investigator 21020 I n v E s t X g e t R
+investigator 21020 I n v E s t X g e t x r
 investigatory 210000 I n v E s t X g x t x r i
 investimento 22012 I n v E s t X m E n t o
 investissements 22100 I n v E s t i z X m a n t s
-investiture 2100 I n v E s t X C R
+investiture 2100 I n v E s t X C x r
 investment 210 I n v E s t m x n t
 investnet 212 I n v E s t n E t
-investor 210 I n v E s t R
-inveterate 2100 I n v E t R x t
+investor 210 I n v E s t x r
+inveterate 2100 I n v E t x r x t
 invidious 2100 I n v I d i x s
-invigorate 2100 I n v I g R X t
-invigorated 21020 I n v I g R e t X d
-invigorating 21020 I n v I g R e t X G
+invigorate 2100 I n v I g x r X t
+invigorated 21020 I n v I g x r e t X d
+invigorating 21020 I n v I g x r e t X G
 invincibility 220100 I n v I n s X b I l X t i
 invincible 2100 I n v I n s X b x l
 inviolable 21000 I n v Y x l x b x l
@@ -16548,18 +16550,18 @@ invocation 2010 I n v x k e S x n
 invoice 10 I n v O s
 invoiced 1 X n v O s t
 invoke 21 I n v o k
-involuntarily 201020 I n v o l H n t R I l i
+involuntarily 201020 I n v o l H n t x r I l i
 involuntary 21000 I n v @ l x n t x r i
 involve 21 I n v @ l v
 involvement 210 I n v @ l v m x n t
-invulnerability 2200100 I n v H l n R x b I l X t i
-invulnerable 21000 I n v H l n R x b x l
-inward 10 I n w R d
-inwardly 100 I n w R d l i
+invulnerability 2200100 I n v H l n x r x b I l X t i
+invulnerable 21000 I n v H l n x r x b x l
+inward 10 I n w x r d
+inwardly 100 I n w x r d l i
 inwood 12 I n w U d
 iny 10 I n i
-inyokern 210 I n y o k R n
-inzer 10 I n z R
+inyokern 210 I n y o k x r n
+inzer 10 I n z x r
 iodice 102 Y X d Y s
 iodide 102 Y X d Y d
 iodine 102 Y X d Y n
@@ -16572,7 +16574,7 @@ ione 10 Y o n i
 ionic 210 Y @ n X k
 ionization 20210 Y x n Y z e S x n
 ionize 102 Y X n Y z
-ionizer 1020 Y x n Y z R
+ionizer 1020 Y x n Y z x r
 ionizing 1020 Y x n Y z X G
 ionosphere 2102 Y @ n c s f i r
 iorio 102 i c r i o
@@ -16611,12 +16613,11 @@ iraqi 210 I r A k i
 irascible 2100 I r A s X b x l
 irascibly 2100 I r A s X b l i
 irate 1 Y r e t
-irbinna 10 R b I n x
-irby 10 R b i
+irbinna 10 x r b I n x
+irby 10 R r b i
 ire 1 Y r
 ireene 1 Y r i n
 irelan 201 I r e l a n
-irelands 10 Y r l x n d z
 irell 1 Y r E l
 ireson 100 I r X s x n
 ireta 210 I r e t x
@@ -16636,19 +16637,19 @@ irishman 100 Y r X S m x n
 irishness 100 Y r X S n X s
 irit 10 I r X t
 irizarry 1000 I r X z A r i
-irk 1 R k
-irksome 10 R k s x m
-irkutsk 1 R k U t s k
-irlbeck 10 R l b E k
-iron 10 Y R n
-ironclad 102 Y R n k l A d
+irk 1 R r k
+irksome 10 R r k s x m
+irkutsk 1 x r k U t s k
+irlbeck 10 R r l b E k
+iron 10 Y x r n
+ironclad 102 Y x r n k l A d
 ironic 10 Y r @ n X k
 ironical 100 Y r @ n X k x l
 ironically 100 Y r a n X k l i
-ironizer 1020 Y R n Y z R
-ironside 102 Y R n s Y d
+ironizer 1020 Y x r n Y z x r
+ironside 102 Y x r n s Y d
 ironton 10 Y r n t x n
-ironwood 102 Y R n w U d
+ironwood 102 Y x r n w U d
 irony 100 Y r x n i
 iroquois 102 I r x k w O
 irradiation 22010 I r e d i e S x n
@@ -16660,15 +16661,15 @@ irreconcilable 210200 I r E k x n s Y l x b x l
 irredentism 20100 I r x d E n t X z x m
 irrefutable 20100 I r x f y u t x b x l
 irregardless 2010 I r x g a d l X s
-irregular 2100 I r E g y x l R
+irregular 2100 I r E g y x l x r
 irregularity 220100 I r E g y x l E r X t i
-irregularly 21000 I r E g y x l R l i
+irregularly 21000 I r E g y x l x r l i
 irrelevance 2100 I r E l x v x n s
 irrelevancy 21000 I r E l x v x n s i
 irrelevant 2100 I r E l x v x n t
 irremediable 201000 I r X m i d i x b x l
-irreparable 21000 I r E p R x b x l
-irreparably 21000 I r E p R x b l i
+irreparable 21000 I r E p x r x b x l
+irreparably 21000 I r E p x r x b l i
 irreplaceable 20100 I r x p l e s x b x l
 irrepressible 20100 I r x p r E s X b x l
 irresistible 20100 I r X z I s t X b x l
@@ -16678,24 +16679,24 @@ irresponsibility 2020100 I r x s p @ n s X b I l X t i
 irresponsible 20100 I r x s p @ n s X b x l
 irresponsibly 20100 I r x s p @ n s X b l i
 irretrievably 20100 I r x t r i v x b l i
-irreverence 2100 I r E v R x n s
-irreverent 2100 I r E v R x n t
-irreversible 20100 I r X v R s X b x l
-irreversibly 20100 I r X v R s X b l i
+irreverence 2100 I r E v x r x n s
+irreverent 2100 I r E v x r x n t
+irreversible 20100 I r X v R r s X b x l
+irreversibly 20100 I r X v R r s X b l i
 irrevocable 21000 I r E v x k x b x l
 irrevocably 21000 I r E v x k x b l i
 irrigate 102 I r X g e t
 irrigation 2010 I r X g e S x n
-irrigator 1020 I r X g e t R
+irrigator 1020 I r X g e t x r
 irritability 200100 I r X t x b I l X t i
 irritable 1000 I r X t x b x l
 irritant 100 I r X t x n t
 irritate 102 I r X t e t
 irritation 2010 I r X t e S x n
 irs 121 Y a r E s
-irve 1 R v
-irvette 1 R v E t
-irwindale 102 R w X n d e l
+irve 1 R r v
+irvette 1 x r v E t
+irwindale 102 R r w X n d e l
 is 1 I z
 isaacks 10 I s a k s
 isaacs 10 Y z X k s
@@ -16707,7 +16708,7 @@ isackson 100 I s x k s x n
 isaksen 100 I s x k s x n
 isakson 100 I s x k s x n
 isaly 10 Y z l i
-isautier 10 Y s c t y R
+isautier 10 Y s c t y x r
 isay 12 Y s e
 isbell 10 I s b E l
 isbill 21 I s b I l
@@ -16720,24 +16721,24 @@ ischo 10 i S o
 ise 1 Y z
 iselin 100 I s X l X n
 iseman 10 Y s m x n
-iseminger 1000 I s i m X G R
-isenberg 100 Y z x n b R g
+iseminger 1000 I s i m X G x r
+isenberg 100 Y z x n b x r g
 isenhart 102 Y z x n h a r t
 isenhour 100 I s X n W r
-isenhower 1000 I s X n h o R
+isenhower 1000 I s X n h o x r
 isensee 102 Y z x n s i
 isentrope 102 Y z x n t r o p
 isentropic 2010 Y z x n t r @ p X k
-iser 10 Y z R
+iser 10 Y z x r
 isetan 100 I s X t x n
 isgrigg 21 I s g r I g
 isgro 10 i s g r o
-isgur 10 I s g R
+isgur 10 I s g x r
 ish 1 I S
 isham 10 I S x m
 ishaq 10 I S A k
 ishee 10 I S i
-isherwood 102 I S R w U d
+isherwood 102 I S x r w U d
 ishi 10 I S i
 ishibashi 2212 I S i b a S i
 ishida 212 I S i d a
@@ -16747,7 +16748,7 @@ ishikawa 2212 I S i k a w @
 ishikawajima 222012 i S I k a w x J i m a
 ishikura 2012 I S X k U r a
 ishimura 2012 i S X m u r a
-ishler 10 I S l R
+ishler 10 I S l x r
 ishmael 10 I S m i l
 ishmail 10 I S m e l
 ishman 10 I S m x n
@@ -16763,12 +16764,12 @@ islamist 100 I s l x m X s t
 islamiya 2100 I s l a m i x
 islamization 20210 I z l a m Y z e S x n
 island 10 Y l x n d
-islander 100 Y l x n d R
+islander 100 Y l x n d x r
 islandia 2100 Y l A n d i x
 islas 10 Y l x z
 isle 1 Y l
 isleen 10 Y l i n
-isler 10 Y l R
+isler 10 Y l x r
 islet 10 Y l X t
 isley 10 Y z l i
 islip 10 Y s l X p
@@ -16776,7 +16777,7 @@ ism 10 I z x m
 ismael 10 I s m e l
 ismail 10 I s m e l
 isn't 10 I z x n t
-isner 10 I s n R
+isner 10 I s n x r
 isocyanate 20102 Y s x s Y x n e t
 isoda 210 i s o d x
 isoelectronic 200010 Y s o X l E k t r @ n X k
@@ -16790,13 +16791,13 @@ isolationist 20100 Y s x l e S x n X s t
 isolde 10 X s o l d x
 isom 10 Y s x m
 isomedix 2010 Y s o m E d X k s
-isomer 100 Y s x m R
+isomer 100 Y s x m x r
 isomorphism 20100 Y s x m c r f X z x m
 ison 10 I s x n
 isoprinosine 20102 I s x p r I n x s i n
 isosceles 102 Y s @ s x l i z
-isothermal 2010 Y s x T R m x l
-isotoner 1020 I z o t H n R
+isothermal 2010 Y s x T R r m x l
+isotoner 1020 I z o t H n x r
 isotonic 2010 Y s x t @ n X k
 isotope 102 Y s x t o p
 isotopic 2010 Y s x t @ p X k
@@ -16807,7 +16808,7 @@ israelite 102 I z r x l Y t
 israeloff 210 I s r e l @ f
 israelson 100 I s r E l s x n
 israhi 210 I z r a h i
-isringhouser 1020 I s r X G h W z R
+isringhouser 1020 I s r X G h W z x r
 issa 10 I s x
 issac 10 I s x k
 issah 10 I s x
@@ -16818,14 +16819,14 @@ issuable 1000 I S u x b x l
 issuance 100 I S u x n s
 issue 10 I S u
 issueless 100 I S u l X s
-issuer 100 I S u R
+issuer 100 I S u x r
 istanbul 201 I s t a n b u l
 istat 10 I s t A t
 istel 10 I s t E l
 isthmus 10 I s m x s
 istituto 2010 I s t X t y u t o
 istook 12 I s t U k
-istre 10 I s t R
+istre 10 I s t x r
 isty 10 I s t i
 isu 12 I s u
 isuzu 212 I s u z u
@@ -16844,20 +16845,19 @@ italtel 212 I t A l t E l
 itamar 102 i t x m a r
 itami 212 I t a m i
 itar 12 i t a r
-itasca 10 Y t a s k a
+itasca 10 Y t Aa s k a
 itchy 10 I C i
 itek 12 Y t E k
 itel 12 Y t E l
 item 10 Y t x m
 itemize 102 Y t x m Y z
-itemizer 1020 Y t x m Y z R
+itemizer 1020 Y t x m Y z x r
 iten 10 Y t x n
-iteration 2010 I t R e S x n
-iterations 2010 I t x r e S x n z
-iterative 1000 I t R x t X v
+iteration 2010 I t x r e S x n
+iterative 1000 I t x r x t X v
 ithaca 100 I T x k x
-itinerant 100 Y t I n R x n t
-itinerary 1000 Y t I n R x r i
+itinerant 100 Y t I n x r x n t
+itinerary 1000 Y t I n x r x r i
 itkin 21 I t k I n
 ito 10 i t o
 itochu 212 i t o C u
@@ -16866,7 +16866,7 @@ its 1 I t s
 itself 21 I t s E l f
 itstee 10 I t s t i
 itsy 10 I t s i
-ittner 10 I t n R
+ittner 10 I t n x r
 itty 10 I t i
 itunes 12 Y t y u n z
 itzhak 10 I t s a k
@@ -16886,11 +16886,11 @@ ivanyenko 2010 Y v x n y E n k o
 ivatans 100 Y v x t x n z
 ivax 10 Y v A k s
 iven 10 Y v x n
-ivern 10 Y v R n
-iversen 210 I v R s x n
-iverson 100 Y v R s x n
-ivery 100 Y v R i
-ivester 210 Y v E s t R
+ivern 10 Y v x r n
+iversen 210 I v R r s x n
+iverson 100 Y v x r s x n
+ivery 100 Y v x r i
+ivester 210 Y v E s t x r
 ivey 10 Y v i
 ivins 10 I v X n z
 ivo 12 Y v o
@@ -16905,22 +16905,22 @@ iwasaki 2212 i w @ s a k i
 iwata 12 X w @ t a
 iwate 1 Y w e t
 iwen 10 I w x n
-iwerks 12 Y w R k s
+iwerks 12 Y w R r k s
 iwinski 212 I v I n s k i
 iwo 10 Y w o
 iwosaki 2010 Y w x s a k i
 ixion 10 X k s Y x n
-iyer 10 Y R
+iyer 10 Y x r
 izaguirre 10 X z x g w I r e
 izansky 10 X z A n s k i
-izard 10 I z R d
+izard 10 I z x r d
 izatt 10 i z a t
 izetbegovic 20102 I z E t b E g o v I C
 izod 10 Y z @ d
 izquierdo 10 X z k w I r d o
 izumi 10 X z u m i
 izvestia 100 X z v E s t i x
-izzard 10 I z R d
+izzard 10 I z x r d
 izzi 10 I z i
 izzo 10 I z o
 j 1 J e
@@ -16932,7 +16932,7 @@ jabaliya 1020 J a b x l i x
 jabar 1 J x b a r
 jabbar 1 J x b a r
 jabbour 1 Z x b U r
-jaber 10 J e b R
+jaber 10 J e b x r
 jablon 10 J A b l x n
 jablonowski 10 y x b l x n @ f s k i
 jablonski 10 y x b l @ n s k i
@@ -16951,7 +16951,7 @@ jackass 12 J A k A s
 jackel 10 J A k x l
 jacket 10 J A k X t
 jackett 10 J A k X t
-jackhammer 120 J A k h A m R
+jackhammer 120 J A k h A m x r
 jackley 10 J A k l i
 jackman 10 J A k m x n
 jacko 10 J A k o
@@ -16968,7 +16968,7 @@ jaco 10 y a k o
 jacoba 10 y a k o b x
 jacobe 10 J A k x b
 jacobean 2010 J A k x b i x n
-jacober 100 J e k x b R
+jacober 100 J e k x b x r
 jacobi 10 y a k o b i
 jacobin 100 J A k x b X n
 jacobina 10 y x k x b Y n x
@@ -16994,8 +16994,8 @@ jade 1 J e d
 jadeite 12 J e d Y t
 jadwin 10 J A d w X n
 jaeckel 10 y E k x l
-jaegar 10 J A g R
-jaeger 10 J E g R
+jaegar 10 J A g x r
+jaeger 10 J E g x r
 jaekel 10 y E k x l
 jaenicke 10 y E n X k
 jafco 10 J A f k o
@@ -17008,9 +17008,9 @@ jaffna 10 J A f n x
 jaffray 10 J A f r e
 jaffrey 10 J A f r i
 jagdish 12 J A g d I S
-jager 10 J e g R
+jager 10 J e g x r
 jagged 1 J A g d
-jagger 10 J A g R
+jagger 10 J A g x r
 jagiello 10 J a J E l o
 jagielski 10 y x g i l s k i
 jaglom 10 y A g l x m
@@ -17023,18 +17023,18 @@ jagt 1 J A t
 jaguar 12 J A g w a r
 jahanian 120 J a h e n i x n
 jahn 1 J A n
-jahner 10 J a n R
+jahner 10 J a n x r
 jahnke 1 J A G k
 jahns 1 J a n z
 jahr 1 J a r
 jai 1 J Y
 jail 1 J e l
 jailbreak 12 J e l b r e k
-jailer 10 J e l R
+jailer 10 J e l x r
 jailhouse 12 J e l h W s
 jain 1 J Y n
 jainism 100 J e n X z x m
-jaisigher 100 J e s X g R
+jaisigher 100 J e s X g x r
 jakab 10 J A k x b
 jakel 10 J A k x l
 jakeway 12 J e k w e
@@ -17046,7 +17046,7 @@ jakubowicz 100 y x k H b x v X C
 jakubowski 10 y x k x b @ f s k i
 jalalabad 100 J x l A l x b A d
 jalapeno 2010 h A l x p i n y o
-jalbert 10 J A l b R t
+jalbert 10 J A l b x r t
 jalopy 10 J x l @ p i
 jam 1 J A m
 jama 10 J A m x
@@ -17056,16 +17056,16 @@ jamar 1 y a m a r
 jamb 1 J A m
 jambalaya 2010 J H m b x l Y x
 jambor 1 y a m b c r
-jamerson 100 J A m R s x n
+jamerson 100 J A m x r s x n
 james 1 J e m z
 jamesway 12 J e m z w e
 jamieson 100 J e m X s x n
 jamila 10 J x m I l x
-jammer 10 J A m R
+jammer 10 J A m x r
 jammu 1 J x m u
 jamrog 10 J A m r x g
 jamroz 10 y a m r o z
-jamshedpur 210 J A m S E d p R
+jamshedpur 210 J A m S E d p x r
 jamu 1 J A m u
 janacek 100 y A n x C E k
 janachowski 2010 J A n x C W s k i
@@ -17101,7 +17101,7 @@ janikowski 10 y x n X k @ f s k i
 janisch 10 J A n X S
 janish 10 y A n X S
 janiszewski 10 y x n X S E f s k i
-janitor 100 J A n X t R
+janitor 100 J A n X t x r
 jank 1 J A G k
 janke 1 J A G k
 jankiewicz 100 y A n k x v X C
@@ -17144,7 +17144,7 @@ january 1000 J A n y u x r i
 janus 10 J e n x s
 janusz 10 y a n U S
 januszewski 10 y x n x S E f s k i
-janvier 100 J A n v i R
+janvier 100 J A n v i x r
 janvrin 10 J A n v r X n
 janz 1 J A n z
 janzen 10 J A n z x n
@@ -17168,8 +17168,8 @@ jarboe 12 J a r b o
 jarchow 12 J a r C W
 jardin 10 J a r d X n
 jardine 12 J a r d Y n
-jarecki 10 y R E t s k i
-jarema 10 y R i m x
+jarecki 10 y x r E t s k i
+jarema 10 y x r i m x
 jares 1 Z E r z
 jargon 10 J a r g x n
 jarislowsky 2010 J E r X s l W s k i
@@ -17181,14 +17181,14 @@ jarnigan 100 J a r n X g A n
 jaromir 100 J A r x m X r
 jaros 10 y a r o z
 jarosz 10 y a r x S
-jaroszewski 10 y R x S E f s k i
+jaroszewski 10 y x r x S E f s k i
 jaroszynski 2010 J E r x z I n s k i
-jarrard 1 Z R a r d
+jarrard 1 Z x r a r d
 jarratt 10 J A r x t
-jarreau 1 Z R o
+jarreau 1 Z x r o
 jarrell 1 y a r e l
 jarrells 10 J A r x l z
-jarriel 1 Z R i l
+jarriel 1 Z x r i l
 jarring 10 J @ r X G
 jarryd 10 J A r X d
 jaruzelski 2010 J E r x z E l s k i
@@ -17198,7 +17198,7 @@ jarvie 10 J a r v i
 jarvik 10 J a r v X k
 jarvinen 100 J a r v X n x n
 jaryl 10 J A r x l
-jarzombek 10 y R z @ m b E k
+jarzombek 10 y x r z @ m b E k
 jas 1 J A s
 jasek 10 y a s E k
 jasinowski 2010 J A s X n W s k i
@@ -17209,15 +17209,15 @@ jaskolski 10 y x s k o l s k i
 jaskot 10 y a s k x t
 jaskowiak 100 y x s k W i A k
 jaskulski 10 y x s k H l s k i
-jasmer 100 J A s x m R
+jasmer 100 J A s x m x r
 jasmin 10 J A z m X n
 jasmine 10 J A z m X n
 jaso 10 y a s o
-jaspal 10 J a s p a l
-jasper 10 J a s p R
-jasperson 100 J a s p R s x n
+jaspal 10 J Aa s p a l
+jasper 10 J Aa s p x r
+jasperson 100 J Aa s p x r s x n
 jasso 10 J A s o
-jaster 10 J a s t R
+jaster 10 J Aa s t x r
 jauch 1 J c C
 jaudon 1 y W d @ n
 jaundice 10 J c n d X s
@@ -17237,7 +17237,7 @@ javorsky 10 y x v c r s k i
 jaw 1 J c
 jawad 1 J x w @ d
 jawbone 12 J c b o n
-jaworowski 10 y x w R @ f s k i
+jaworowski 10 y x w x r @ f s k i
 jaworski 10 J x w c r s k i
 jay 1 J e
 jaya 10 J Y x
@@ -17247,7 +17247,7 @@ jaycee 11 J e s i
 jaycox 12 J e k @ k s
 jayden 10 J e d x n
 jayewardene 102 J e w c r d i n
-jayhawker 100 J e h c k R
+jayhawker 100 J e h c k x r
 jayroe 12 J e r o
 jaywalk 12 J e w c k
 jazeera 10 J x z i r x
@@ -17261,9 +17261,9 @@ jealousness 100 J E l x s n X s
 jealousy 100 J E l x s i
 jean 1 J i n
 jeanbaptiste 100 Z E n b x p t X s t
-jeanbertrand 100 J i n b R t r x n d
+jeanbertrand 100 J i n b x r t r x n d
 jeancourt 12 J i n k c r t
-jeaner 10 J i n R
+jeaner 10 J i n x r
 jeanerette 21 J i n r E t
 jeanette 1 J x n E t
 jeaney 10 J i n i
@@ -17282,7 +17282,7 @@ jeepney 10 J i p n i
 jeer 1 J I r
 jeering 10 J i r X G
 jeers 1 J i r z
-jeeter 10 J i t R
+jeeter 10 J i t x r
 jeeves 1 J i v z
 jeez 1 J i z
 jeeze 1 J i z
@@ -17290,13 +17290,13 @@ jefcoat 12 J E f k o t
 jeff 1 J E f
 jeffcoat 10 J E f k o t
 jeffe 1 J E f
-jeffer 10 J E f R
+jeffer 10 J E f x r
 jefferies 10 J E f r i z
-jefferis 100 J E f R X s
-jeffersonian 20100 J E f R s o n i x n
-jeffery 100 J E f R i
+jefferis 100 J E f x r X s
+jeffersonian 20100 J E f x r s o n i x n
+jeffery 100 J E f x r i
 jeffey 10 J E f i
-jeffords 10 J E f R d z
+jeffords 10 J E f x r d z
 jeffress 10 J E f r X s
 jeffus 10 J E f x s
 jehle 10 J E h x l
@@ -17329,12 +17329,12 @@ jenkin 10 J E G k X n
 jenkinson 100 J E G k X n s x n
 jenks 1 J E G k s
 jenne 1 J E n
-jenner 10 J E n R
+jenner 10 J E n x r
 jenness 10 J E n X s
 jennett 10 J E n X t
 jennewein 102 J E n u Y n
 jenney 10 J E n i
-jenninger 100 J E n X G R
+jenninger 100 J E n X G x r
 jennison 100 J E n X s x n
 jenny 10 J E n i
 jenrette 21 J E n r E t
@@ -17345,15 +17345,15 @@ jent 1 J E n t
 jentsch 1 J E n C
 jentz 1 J E n t s
 jeong 1 J E G
-jeopardize 102 J E p R d Y z
-jeopardy 100 J E p R d i
+jeopardize 102 J E p x r d Y z
+jeopardy 100 J E p x r d i
 jeppesen 100 J E p i z x n
 jeppson 10 J E p s x n
 jepsen 10 J E p s x n
 jepson 10 J E p s x n
 jerabek 100 J E r x b X k
-jerde 1 J R d
-jerden 10 J R d x n
+jerde 1 J R r d
+jerden 10 J R r d x n
 jereb 10 J E r X b
 jereissati 210 J E r e s a t i
 jerel 10 J E r x l
@@ -17361,77 +17361,77 @@ jereld 10 J E r X l d
 jeremia 100 y E r i m i x
 jeremiad 2010 J E r x m Y x d
 jerez 1 y E r E z
-jergens 10 J R g x n z
-jergenson 100 J R g X n s x n
-jerger 10 J R g R
+jergens 10 J R r g x n z
+jergenson 100 J R r g X n s x n
+jerger 10 J R r g x r
 jericho 102 J E r X k o
-jerk 1 J R k
-jerkins 10 J R k X n z
-jerky 10 J R k i
-jerman 10 J R m x n
-jermyn 10 J R m X n
-jernberg 10 J R n b R g
-jernigan 100 J R n X g A n
+jerk 1 J R r k
+jerkins 10 J R r k X n z
+jerky 10 J R r k i
+jerman 10 J R r m x n
+jermyn 10 J R r m X n
+jernberg 10 J R r n b x r g
+jernigan 100 J R r n X g A n
 jeroboam 2010 J E r x b o x m
 jerod 10 J E r x d
 jerold 10 J E r o l d
-jerr 1 J R
+jerr 1 J R r
 jerrell 1 y E r e l
 jerrico 102 J E r X k o
 jerris 10 J R r X s
 jerritts 10 J E r X t s
 jerry 10 J E r i
-jersey 10 J R z i
-jersian 100 J R z i x n
+jersey 10 J R r z i
+jersian 100 J R r z i x n
 jerusha 100 J E r x S x
-jerzak 10 y R z x k
-jerzy 10 J R z i
+jerzak 10 y R r z x k
+jerzy 10 J R r z i
 jeschke 1 J E S k
 jeske 1 J E s k
-jesmer 100 J E s x m R
-jesper 10 J E s p R
-jespersen 100 J E s p R s x n
-jesperson 100 J E s p R s x n
+jesmer 100 J E s x m x r
+jesper 10 J E s p x r
+jespersen 100 J E s p x r s x n
+jesperson 100 J E s p x r s x n
 jess 1 J E s
 jessalynn 100 J E s x l X n
 jessamine 100 J E s x m X n
 jesse 10 J E s i
 jesselson 100 J E s x l s x n
 jessen 10 J E s x n
-jesser 10 J E s R
+jesser 10 J E s x r
 jessie 10 J E s i
 jesson 10 J E s x n
 jessop 10 J E s x p
 jessup 12 J E s H p
 jessye 10 J E s i
 jest 1 J E s t
-jester 10 J E s t R
+jester 10 J E s t x r
 jesudason 2100 J E s u d x s x n
 jesuit 100 J E Z u X t
 jesup 10 J E s x p
 jesus 10 J i z x s
 jet 1 J E t
 jetborne 12 J E t b c r n
-jeter 10 J i t R
-jetliner 120 J E t l Y n R
+jeter 10 J i t x r
+jetliner 120 J E t l Y n x r
 jetro 10 J E t r o
 jetson 10 J E t s x n
 jetstream 12 J E t s t r i m
 jett 1 J E t
 jetta 10 J E t x
 jette 1 J E t
-jetter 10 J E t R
+jetter 10 J E t x r
 jettison 100 J E t X s x n
 jetton 10 J E t x n
 jetty 10 J E t i
 jeumont 12 J u m @ n t
 jewel 10 J u x l
 jewelcor 100 J u x l k c r
-jeweler 100 J u x l R
-jewellers 100 J u x l R z
-jewelmaster 1020 J u x l m A s t R
+jeweler 100 J u x l x r
+jewellers 100 J u x l x r z
+jewelmaster 1020 J u x l m A s t x r
 jewelry 100 J u x l r i
-jewelsburg 100 J u x l z b R g
+jewelsburg 100 J u x l z b x r g
 jewess 10 J u X s
 jewett 10 J u X t
 jewfish 12 J u f I S
@@ -17441,7 +17441,7 @@ jewitt 10 J u X t
 jewkes 1 J u k s
 jewry 10 J u r i
 jex 1 J E k s
-jeyaretnam 2010 J e R E t n x m
+jeyaretnam 2010 J e x r E t n x m
 jezek 10 y E z E k
 jezewski 10 y X z E f s k i
 jezierski 10 y X z I r s k i
@@ -17451,7 +17451,7 @@ jfk 121 J i E f k e
 jha 1 J a
 jheel 1 J i l
 jheryl 10 J E r x l
-jhirmack 10 J R m A k
+jhirmack 10 J R r m A k
 ji 1 J i
 jia 10 J i x
 jian 10 J i x n
@@ -17484,11 +17484,11 @@ jima 10 J i m x
 jimbo's 10 J I m b o z
 jimena 100 J I m x n x
 jimenez 212 h I m E n E z
-jimerson 100 J I m R s x n
+jimerson 100 J I m x r s x n
 jimi 10 J I m i
 jiminez 12 h X m E n E z
 jimison 100 J I m X s x n
-jimmerson 100 J I m R s x n
+jimmerson 100 J I m x r s x n
 jimmie 10 J I m i
 jimmy 10 J I m i
 jin 1 J I n
@@ -17507,15 +17507,15 @@ jinright 12 J I n r Y t
 jinx 1 J I G k s
 jipson 10 J I p s x n
 jirak 10 J I r A k
-jirga 10 J R g x
+jirga 10 J R r g x
 jiri 10 J I r i
 jirik 10 J I r X k
 jiron 1 J X r @ n
 jirsa 10 J I r s x
 jitney 10 J I t n i
-jitterbug 102 J I t R b H g
-jitters 10 J I t R z
-jittery 100 J I t R i
+jitterbug 102 J I t x r b H g
+jitters 10 J I t x r z
+jittery 100 J I t x r i
 jive 1 J Y v
 jividen 10 y i v Y d x n
 jna 111 J e E n e
@@ -17525,7 +17525,7 @@ joanou 12 J o n u
 joao 10 J o o
 joaquim 21 w c k i m
 job 1 J @ b
-jobber 10 J @ b R
+jobber 10 J @ b x r
 jobe 1 J o b
 jobete 1 J o b i t
 jobin 10 J o b X n
@@ -17541,27 +17541,27 @@ jock 1 J @ k
 jockey 10 J @ k i
 jocosa 10 y o k o s x
 jocose 21 J @ k o z
-jocular 100 J @ k y x l R
+jocular 100 J @ k y x l x r
 jocylan 10 J c s l x n
-jodhpur 10 J @ d p R
+jodhpur 10 J @ d p x r
 jodoin 1 Z x d O n
 joe 1 J o
 joedicke 10 J o d X k
 joelson 10 J o l s x n
 joens 1 J o n z
 joerg 1 J c r g
-joerger 10 y R g R
-joers 10 J o R z
+joerger 10 y R r g x r
+joers 10 J o x r z
 joette 1 Z o E t
 joey 10 J o i
 joffe 1 J @ f
 joffrey 10 J @ f r i
 joffrion 1 y o f r i @ n
 jog 1 J @ g
-jogger 10 J @ g R
+jogger 10 J @ g x r
 joh 1 J o
 johannes 10 J o h A n X s
-johannesburg 2100 J o h A n X s b R g
+johannesburg 2100 J o h A n X s b x r g
 johannesen 2100 J o h A n X s x n
 johannessen 2100 J o h A n X s x n
 johanning 210 y o h A n X G
@@ -17585,7 +17585,7 @@ johnta 10 J @ n t x
 johson 10 J @ s x n
 joie 1 Z w a
 join 1 J O n
-joiner 10 J O n R
+joiner 10 J O n x r
 joint 1 J O n t
 jointly 10 J O n t l i
 jointness 10 J O n t n X s
@@ -17595,23 +17595,23 @@ jojola 10 y o y o l x
 joke 1 J o k
 jokebook 12 J o k b U k
 jokela 100 J @ k X l x
-joker 10 J o k R
-jokerst 10 J @ k R s t
-jokester 10 J o k s t R
+joker 10 J o k x r
+jokerst 10 J @ k x r s t
+jokester 10 J o k s t x r
 jokhang 10 J @ k h A G
 joki 10 J o k i
 jokinen 10 J x k I n x n
 jokingly 100 J o k X G l i
 joles 1 J o l z
 jolette 21 J o l E t
-jolicoeur 100 Z @ l X k R
+jolicoeur 100 Z @ l X k x r
 joliet 102 J o l i E t
 jolin 10 J o l X n
 jolivette 100 Z @ l X v E t
 jolla 10 h O y x
 jolley 10 J @ l i
 jollie 10 J @ l i
-jollier 100 J @ l i R
+jollier 100 J @ l i x r
 jolliest 100 J @ l i x s t
 jolliff 10 J @ l X f
 jolliffe 10 J @ l X f
@@ -17625,7 +17625,7 @@ joncas 10 J @ G k x z
 jonesboro 100 J o n z b x r o
 jonestown 10 J o n z t W n
 jong 1 J @ G
-jonker 10 J @ G k R
+jonker 10 J @ G k x r
 jonn 1 J @ n
 jonothan 100 J @ n x T x n
 jonsman 10 J @ n z m x n
@@ -17663,7 +17663,7 @@ josephs 10 J o s X f s
 josephson 100 J o s x f s x n
 josephthal 102 J o s x f T c l
 josephus 10 J o s i f x s
-joser 10 J o z R
+joser 10 J o z x r
 josette 1 Z x s E t
 josh 1 J @ S
 joshi 10 J o S i
@@ -17681,20 +17681,20 @@ jostle 10 J @ s x l
 jostled 10 J @ s X l d
 joswick 10 J @ s w X k
 jot 1 J @ t
-joubert 10 y W b R t
+joubert 10 y W b x r t
 jouett 10 J @ u t
 joule 1 J u l
 joulwan 10 J u l w @ n
 jour 1 J u r
 jouret 10 Z w a r e
-journal 10 J R n x l
-journalese 201 J R n x l i z
-journalism 1020 J R n x l I z x m
-journalist 100 J R n x l X s t
-journalistic 2010 J R n x l I s t X k
-journalistically 201000 J R n x l I s t X k x l i
-journey 10 J R n i
-journeyman 102 J R n i m A n
+journal 10 J R r n x l
+journalese 201 J R r n x l i z
+journalism 1020 J R r n x l I z x m
+journalist 100 J R r n x l X s t
+journalistic 2010 J R r n x l I s t X k
+journalistically 201000 J R r n x l I s t X k x l i
+journey 10 J R r n i
+journeyman 102 J R r n i m A n
 joust 1 J W s t
 jovan 10 J o v x n
 jovanovic 10 y x v x n @ v X k
@@ -17704,7 +17704,7 @@ jovial 100 J o v i x l
 jovian 100 J o v i x n
 jovita 10 y x v Y t x
 jovito 10 J o v i t o
-jowers 10 J W R z
+jowers 10 J W x r z
 jowett 10 J W X t
 jowl 1 J W l
 jowley 10 J o l i
@@ -17714,7 +17714,7 @@ joyal 10 J O x l
 joycelyn 12 J O s l I n
 joyful 10 J O f x l
 joyfully 100 J O f x l i
-joyner 10 J O n R
+joyner 10 J O n x r
 joynes 1 J O n z
 joynt 1 J O n t
 joyoni 10 J O o n i
@@ -17722,7 +17722,7 @@ joyous 10 J O x s
 joyride 12 J O r Y d
 joystick 12 J O s t I k
 jozwiak 100 y a z v i A k
-jr 10 J u n y R
+jr 10 J u n y x r
 ju 1 J u
 jua 10 J u x
 juang 1 J w a G
@@ -17761,25 +17761,25 @@ jue 1 J u
 juedes 10 J w E d E s
 juel 1 J u l
 juenemann 10 y u n m x n
-juenger 10 y u G g R
-juergen 10 y R g x n
+juenger 10 y u G g x r
+juergen 10 y R r g x n
 jueteng 12 J u t E G
 juett 1 J u t
 jug 1 J H g
 juge 1 J u J
-juggernaut 102 J H g R n c t
+juggernaut 102 J H g x r n c t
 juggle 10 J H g x l
 juggled 10 J H g X l d
-juggler 100 J H g x l R
+juggler 100 J H g x l x r
 juggles 10 J H g X l z
-jugular 100 J u g y x l R
+jugular 100 J u g y x l x r
 juhas 10 J u x z
 juhasz 10 y H h x S
 juhl 1 J H l
 juhlin 10 J u l X n
 juhnke 1 J H G k
 juice 1 J u s
-juicier 10 J u I s y R
+juicier 10 J u I s y x r
 juicy 10 J u s i
 juilliard 100 J u l i a r d
 jujitsu 12 J u J I t s u
@@ -17805,13 +17805,13 @@ jumbo 10 J H m b o
 jumbotron 100 J H m b o t r @ n
 jumonville 100 Z H m x n v X l
 jump 1 J H m p
-jumper 10 J H m p R
+jumper 10 J H m p x r
 jumpstart 12 J H m p s t a r t
 jumpsuit 12 J H m p s u t
 jun 1 J H n
 junco 10 J H G k o
 junction 10 J H G k S x n
-juncture 10 J H G k C R
+juncture 10 J H G k C x r
 junda 10 J H n d x
 jundt 1 J H n t
 juneau 10 J u n o
@@ -17822,25 +17822,25 @@ jung 1 y U G
 jungbluth 10 J H G b l u T
 junge 1 J H G
 jungels 10 J H G g x l z
-junger 10 J H G R
+junger 10 J H G x r
 junghans 10 J H G g x n z
 jungin 10 J H n g X n
 jungle 10 J H G g x l
 jungles 10 J H G g X l z
 jungman 10 J H G m x n
-jungwirth 10 J H G g w R T
+jungwirth 10 J H G g w x r T
 juniata 10 y u n i a t x
 junine 10 J H n X n
-juniper 100 J u n X p R
+juniper 100 J u n X p x r
 junius 100 J u n i X s
 junji 10 J H n J i
 junk 1 J H G k
 junkbond 12 J H G k b @ n d
-junker 10 J H G k R
+junker 10 J H G k x r
 junket 10 J H G k X t
-junkholder 120 J H G k h o l d R
+junkholder 120 J H G k h o l d x r
 junkie 10 J H G k i
-junkier 100 J H G k i R
+junkier 100 J H G k i x r
 junkiest 100 J H G k i x s t
 junkin 10 J H G k X n
 junkins 12 J H G k I n z
@@ -17853,39 +17853,39 @@ junta 10 h U n t x
 juntunen 100 J H n t x n x n
 junwuxiyan 100 J x n w u k s i x n
 jupin 10 J u p X n
-jupiter 100 J u p X t R
+jupiter 100 J u p X t x r
 juppe 10 J u p i
 jura 10 J U r x
 jurado 10 y U r a d o
 juran 1 y U r a n
 juranek 100 J U r x n X k
-jurczak 10 y R C A k
-jurczyk 10 y R C X k
+jurczak 10 y R r C A k
+jurczyk 10 y R r C X k
 jure 1 J U r
 jurek 10 J U r E k
 jurewicz 100 J U r x v X C
-jurgen 10 J R g x n
-jurgensen 100 J R g X n s x n
-jurgensmeyer 102 J R g x n z m Y r
-jurgenson 100 J R g X n s x n
+jurgen 10 J R r g x n
+jurgensen 100 J R r g X n s x n
+jurgensmeyer 102 J R r g x n z m Y r
+jurgenson 100 J R r g X n s x n
 jurica 100 J U r X k x
 jurich 10 J U r X k
 juris 10 J U r X s
 jurisdiction 2010 J U r X s d I k S x n
 jurisprudential 20210 J U r X s p r u d E n S x l
 jurist 10 J U r X s t
-jurkiewicz 100 y R k x v X C
-jurkovich 100 y R k x v X C
-jurkowski 10 y R k @ f s k i
-jurney 10 J R n i
-juror 10 J U r R
-jurs 1 J R z
+jurkiewicz 100 y R r k x v X C
+jurkovich 100 y R r k x v X C
+jurkowski 10 y x r k @ f s k i
+jurney 10 J R r n i
+juror 10 J U r x r
+jurs 1 J R r z
 jury 10 J U r i
 jus 1 J u
 jusco 10 J H s k o
 jusino 10 y u s i n o
 justa 10 J H s t x
-juster 10 J H s t R
+juster 10 J H s t x r
 justesen 100 J H s t i z x n
 justice 10 J H s t X s
 justifiably 10200 J H s t x f Y x b l i
@@ -17924,59 +17924,59 @@ kabi 10 k A b i
 kabila 10 k x b I l x
 kabivitrum 100 k x b I v X t r x m
 kable 10 k e b x l
-kabler 100 k e b x l R
+kabler 100 k e b x l x r
 kaboom 1 k x b u m
 kabral 1 k x b r a l
 kabuki 12 k x b u k i
-kacer 10 k e s R
+kacer 10 k e s x r
 kach 1 k A C
 kachel 10 k A k x l
 kachigian 120 k x S i g i x n
-kachmar 10 k A k m R
+kachmar 10 k A k m x r
 kachuck 1 k x C H k
-kachur 10 k A C R
+kachur 10 k A C x r
 kackley 10 k A k l i
-kaczmarczyk 100 k a C m R C X k
+kaczmarczyk 100 k a C m x r C X k
 kaczmarek 10 k x C m a r E k
 kaczmarski 10 k x C m a r s k i
-kaczor 10 k a C R
-kaczorowski 10 k x C R @ f s k i
+kaczor 10 k a C x r
+kaczorowski 10 k x C x r @ f s k i
 kaczynski 10 k x C I n s k i
-kadar 10 k A d R
+kadar 10 k A d x r
 kade 1 k e d
 kadel 10 k A d x l
 kaden 10 k e d x n
-kader 10 k e d R
+kader 10 k e d x r
 kadish 10 k e d X S
 kadlec 10 k a d l X k
 kadow 10 k a d o
 kadrescu 10 k x d r E s k y u
-kadrmas 102 k A d R m a z
+kadrmas 102 k A d x r m a z
 kadumi 10 k x d y u m i
 kady 10 k e d i
 kaeding 10 k E d X G
-kaehler 10 k E l R
+kaehler 10 k E l x r
 kael 1 k e l
 kaelin 10 k E l X n
-kaercher 10 k E r k R
-kaeser 10 k e z R
-kaestner 10 k E s t n R
+kaercher 10 k E r k x r
+kaeser 10 k e z x r
+kaestner 10 k E s t n x r
 kaetzel 10 k E t z x l
 kafelnikov 102 k x f E l n X k @ f
-kafer 10 k e f R
-kaffenberger 1000 k A f x n b R g R
+kafer 10 k e f x r
+kaffenberger 1000 k A f x n b x r g x r
 kafka 10 k a f k x
 kafkaesque 101 k a f k x E s k
 kagami 100 k A g x m i
 kagan 10 k e g x n
-kagarlitsky 2011 k A g R l I t s k i
+kagarlitsky 2011 k A g x r l I t s k i
 kagawa 10 k x g a w x
 kage 1 k e J
 kagel 10 k e g x l
 kagey 10 k e J i
 kageyama 2010 k a g i a m x
 kagin 10 k e g X n
-kagler 10 k A g l R
+kagler 10 k A g l x r
 kagy 10 k e g i
 kah 1 k a
 kahalani 2010 k a h x l a n i
@@ -17984,7 +17984,7 @@ kahan 1 k x h a n
 kahane 12 k x h a n e
 kahl 1 k a l
 kahle 1 k a l
-kahler 10 k a l R
+kahler 10 k a l x r
 kahley 10 k a l i
 kahn 1 k a n
 kahng 1 k a G
@@ -17994,19 +17994,19 @@ kahului 10 k x h u l w i
 kahuna 10 k x h u n x
 kai 1 k Y
 kaifu 12 k Y f u
-kaigler 10 k e g l R
+kaigler 10 k e g l x r
 kail 1 k e l
 kailash 10 k e l x S
 kailua 10 k Y l u x
 kaim 1 k e m
 kain 1 k e n
-kainer 10 k e n R
+kainer 10 k e n x r
 kainz 1 k e n z
 kairamo 210 k E r a m o
 kairey 10 k E r i
-kaiser 10 k Y z R
-kaiseraugst 100 k Y z R c g s t
-kaisertech 102 k Y z R t E k
+kaiser 10 k Y z x r
+kaiseraugst 100 k Y z x r c g s t
+kaisertech 102 k Y z x r t E k
 kaisha 10 k e S x
 kaji 10 k a J i
 kajima 210 k a J i m x
@@ -18027,14 +18027,14 @@ kalashnikov 102 k x l A S n X k @ v
 kalata 10 k x l a t x
 kalb 1 k A l b
 kalbach 12 k A l b a k
-kalberer 100 k A l b R R
+kalberer 100 k A l b x r x r
 kalbfleisch 12 k A l b f l Y S
 kale 1 k e l
 kaleel 10 k A l i l
 kaleida 10 k x l Y d x
 kaleidoscope 102 k x l Y d x s k o p
 kalen 10 k e l x n
-kaler 10 k e l R
+kaler 10 k e l x r
 kaleta 100 k A l X t x
 kaley 10 k e l i
 kalgoorlie 210 k A l g u r l i
@@ -18055,7 +18055,7 @@ kalivoda 10 k x l X v o d x
 kalk 1 k c k
 kalka 10 k A l k x
 kalkaska 10 k A l k a s k x
-kalkbrenner 100 k A l k b r X n R
+kalkbrenner 100 k A l k b r X n x r
 kall 1 k c l
 kalla 10 k A l x
 kallal 10 k A l x l
@@ -18063,19 +18063,19 @@ kallam 10 k A l x m
 kallay 10 k A l e
 kallen 10 k c l x n
 kallenbach 100 k A l X n b a k
-kallenberger 1000 k c l x n b R g R
+kallenberger 1000 k c l x n b x r g x r
 kallhoff 10 k A l h @ f
 kalliel 100 k A l i x l
 kallins 10 k A l X n z
 kallio 100 k A l i o
 kallis 10 k A l X s
 kallman 10 k c l m x n
-kallmeyer 100 k A l m Y R
+kallmeyer 100 k A l m Y x r
 kallstrom 10 k A l s t r x m
 kallus 10 k A l x s
 kalman 10 k A l m x n
 kalmanovitz 2100 k A l m A n x v X t s
-kalmar 10 k A l m R
+kalmar 10 k A l m x r
 kalmbach 10 k A l m b a k
 kalmus 10 k A l m X s
 kalnins 10 k A l n X n z
@@ -18085,8 +18085,8 @@ kalous 10 k A l x s
 kalp 1 k A l p
 kalt 1 k c l t
 kaltenbach 100 k A l t X n b a k
-kaltenbacher 1020 k a l t x n b a k R
-kalter 10 k c l t R
+kaltenbacher 1020 k a l t x n b a k x r
+kalter 10 k c l t x r
 kalthoff 1 k A l T
 kalugin 10 k x l u g X n
 kaluza 10 k x l u z x
@@ -18098,41 +18098,41 @@ kamakau 2010 k a m x k a u
 kamal 10 k e m x l
 kamali 10 k x m a l i
 kaman 10 k e m x n
-kamber 10 k A m b R
+kamber 10 k A m b x r
 kamchatka 210 k A m C A t k x
 kamehameha 1010 k x m e x m e x
 kamei 10 k A m i
 kamel 10 k a m x l
 kamen 10 k a m E n
-kamenar 100 k A m x n R
+kamenar 100 k A m x n x r
 kamensky 10 k x m E n s k i
 kamentsev 12 k x m E n t s a v
-kamer 10 k e m R
-kamerer 100 k A m R R
+kamer 10 k e m x r
+kamerer 100 k A m x r x r
 kamikaze 2010 k a m X k a z i
 kamin 10 k a m i n
-kaminer 100 k A m X n R
+kaminer 100 k A m X n x r
 kamins 10 k A m X n z
 kaminski 10 k x m I n s k i
 kaminsky 10 k x m I n s k i
 kamir 1 k x m I r
 kamke 10 k A m k i
-kamler 100 k A m x l R
+kamler 100 k A m x l x r
 kamm 1 k A m
 kamman 10 k A m x n
-kammer 10 k A m R
-kammerer 100 k A m R R
-kammerzell 100 k A m R z x l
-kammeyer 100 k A m Y R
+kammer 10 k A m x r
+kammerer 100 k A m x r x r
+kammerzell 100 k A m x r z x l
+kammeyer 100 k A m Y x r
 kamneva 210 k A m n e v x
 kamp 1 k A m p
 kampa 10 k A m p x
 kampe 1 k A m p
 kampelman 100 k A m p x l m x n
 kampen 10 k A m p x n
-kamper 10 k A m p R
+kamper 10 k A m p x r
 kampf 1 k A m p f
-kampfer 10 k A m p f R
+kampfer 10 k A m p f x r
 kamphaus 12 k A m p h W s
 kampman 10 k A m p m x n
 kampmann 10 k A m p m x n
@@ -18150,26 +18150,26 @@ kanagy 100 k A n x J i
 kanai 1 k x n Y
 kanak 10 k A n x k
 kanan 10 k e n x n
-kanarek 100 k A n R X k
+kanarek 100 k A n x r X k
 kanawa 210 k a n a w x
 kanawha 10 k x n c h x
 kanazawa 2010 k a n a z a w x
 kanda 10 k A n d x
 kandahar 100 k A n d x h a r
 kandel 10 k A n d x l
-kandler 10 k A n d l R
+kandler 10 k A n d l x r
 kandt 1 k A n t
 kane 1 k e n
 kaneb 10 k A n x b
-kanegsberg 100 k A n x g z b R g
+kanegsberg 100 k A n x g z b x r g
 kaneko 10 k a n e k o
 kanell 1 k x n E l
 kanemaru 2010 k A n E m a r u
-kaner 10 k e n R
+kaner 10 k e n x r
 kaneshiro 10 k a n e S I r o
 kaney 10 k e n i
 kang 1 k A G
-kangaroo 201 k A G g R u
+kangaroo 201 k A G g x r u
 kangas 10 k A G g x z
 kanghua 100 k A G h y u x
 kangyo 10 k A n J y o
@@ -18185,8 +18185,8 @@ kankaku 210 k a n k a k u
 kann 1 k A n
 kannan 10 k a n x n
 kanne 1 k A n
-kannenberg 100 k A n x n b R g
-kanner 10 k A n R
+kannenberg 100 k A n x n b x r g
+kanner 10 k A n x r
 kanno 10 k A n o
 kano 10 k a n o
 kanode 1 k x n o d
@@ -18197,51 +18197,51 @@ kansallis 210 k A n s A l X s
 kansan 10 k A n z x n
 kansian 100 k A n z i x n
 kant 1 k A n t
-kanter 10 k A n t R
+kanter 10 k A n t x r
 kantian 100 k A n t i x n
 kantle 10 k A n t x l
-kantner 10 k A n t n R
+kantner 10 k A n t n x r
 kantola 10 k x n t o l x
-kantor 10 k A n t R
+kantor 10 k A n t x r
 kantrowitz 100 k A n t r x w X t s
 kantz 1 k A n t s
 kanz 1 k A n z
 kanzi 10 k a n z i
-kanzler 10 k A n z l R
+kanzler 10 k A n z l x r
 kao 1 k W
 kaohsiung 2100 k e o s i x G
 kaolin 10 k W l X n
 kaori 10 k c r i
 kapaun 10 k A p W n
-kapfer 10 k A p f R
+kapfer 10 k A p f x r
 kapinos 100 k A p X n o z
 kapitan 100 k A p X t x n
 kaplain 10 k A p l x n
 kaplan 10 k A p l x n
-kapler 100 k e p x l R
+kapler 100 k e p x l x r
 kaplin 10 k A p l X n
 kaplow 10 k A p l o
 kaplowitz 100 k a p l x w X t s
-kapner 10 k A p n R
+kapner 10 k A p n x r
 kapnick 10 k A p n X k
 kapok 10 k e p @ k
 kapoor 1 k x p u r
-kapor 10 k e p R
+kapor 10 k e p x r
 kaposi 10 k x p o s i
 kapp 1 k A p
 kappa 10 k A p x
 kappel 10 k A p x l
-kappeler 100 k A p x l R
+kappeler 100 k A p x l x r
 kappelman 100 k A p x l m x n
-kapper 10 k A p R
-kappler 10 k A p l R
+kapper 10 k A p x r
+kappler 10 k A p l x r
 kappus 10 k A p x s
 kapral 10 k A p r x l
 kaprayoon 100 k A p r x y u n
 kaps 1 k A p s
 kapton 10 k A p t x n
-kaptur 10 k A p t R
-kapur 10 k A p R
+kaptur 10 k A p t x r
+kapur 10 k A p x r
 kapuscinski 10 k x p x s C I n s k i
 kapusta 10 k x p H s t x
 kara 10 k E r x
@@ -18254,37 +18254,37 @@ karaffa 100 k A r x f x
 karajan 100 k E r x J x n
 karakos 102 k a r x k @ s
 karam 10 k A r x m
-karami 10 k R a m i
+karami 10 k x r a m i
 karan 10 k E r x n
 karanicki 2010 k E r x n I k i
 karanitski 2010 k E r x n I t s k i
 karaoke 2010 k E r i o k i
 karas 10 k a r x z
 karasawa 2010 k a r x s a w x
-karasek 10 k R a s E k
-karasik 10 k R a s X k
+karasek 10 k x r a s E k
+karasik 10 k x r a s X k
 karat 10 k E r x t
-karate 10 k R a t i
-karatirm 100 k R x t R m
-karatsu 11 k R A t s u
+karate 10 k x r a t i
+karatirm 100 k R r x t x r m
+karatsu 11 k x r A t s u
 karatz 10 k E r x t s
 karban 10 k a r b x n
 karbassioun 2102 k a r b A s i u n
-karber 10 k a r b R
-karbowski 10 k R b @ f s k i
+karber 10 k a r b x r
+karbowski 10 k x r b @ f s k i
 karch 1 k a r k
-karcher 10 k a r C R
+karcher 10 k a r C x r
 karcz 1 k a r C
-karczewski 10 k R C E f s k i
+karczewski 10 k x r C E f s k i
 kardashian 102 k a d x S e n
 kardell 10 k a r d x l
 kardos 10 k a r d o z
-karelian 100 k R i l i x n
+karelian 100 k x r i l i x n
 karema 10 k x r E m x
 karenina 2010 k E r E n i n x
 karet 10 k E r X t
 karg 1 k a r g
-karger 10 k a r g R
+karger 10 k a r g x r
 kargonaov 102 k a r g x n c v
 karibu 210 k E r i b u
 karimi 10 k a r i m i
@@ -18303,45 +18303,45 @@ karma 10 k a r m x
 karman 10 k a r m x n
 karn 1 k a r n
 karnal 10 k a r n x l
-karner 10 k a r n R
+karner 10 k a r n x r
 karnicki 10 k a r n I k i
 karnow 10 k a r n o
 karnsund 10 k a r n s x n d
 karolinska 2010 k E r o l I n s k x
-karolyi 10 k R o l y i
+karolyi 10 k x r o l y i
 karolyn 100 k A r x l X n
 karos 10 k a r o s
-karoun 1 k R u n
+karoun 1 k x r u n
 karow 10 k a r o
 karp 1 k a r p
 karpatkin 210 k a r p A t k X n
 karpel 10 k a r p x l
 karpen 10 k a r p x n
 karpf 1 k a r p f
-karpinski 10 k R p I n s k i
+karpinski 10 k x r p I n s k i
 karpov 12 k a r p @ v
 karpowicz 100 k a r p x v X C
 karr 1 k a r
-karraker 100 k @ r x k R
+karraker 100 k @ r x k x r
 karras 10 k A r x z
 karren 10 k A r x n
-karrer 10 k @ r R
+karrer 10 k @ r x r
 karrick 10 k A r X k
-karriker 100 k A r X k R
+karriker 100 k A r X k x r
 karsh 1 k a r S
-karshner 10 k a r S n R
+karshner 10 k a r S n x r
 karson 10 k a r s x n
 karst 1 k a r s t
 karstadt 12 k a r s t A t
 karsten 10 k a r s t x n
-karstetter 100 k a r s t X t R
+karstetter 100 k a r s t X t x r
 kartasasmita 2010 k a r t A s x s m i t x
-kartchner 10 k a r C n R
+kartchner 10 k a r C n x r
 kartes 1 k a r t s
-karun 1 k R u n
+karun 1 k x r u n
 karvonen 100 k a r v x n x n
-karwoski 10 k R v W s k i
-karwowski 10 k R v @ f s k i
+karwoski 10 k x r v W s k i
+karwowski 10 k x r v @ f s k i
 karydakis 2010 k E r i d A k X s
 karyrrhexis 2010 k E r i r E k s X s
 kasabian 100 k x s e b i x n
@@ -18355,7 +18355,7 @@ kase 1 k e z
 kasel 10 k A s x l
 kasell 10 k A s x l
 kaseman 10 k e s m x n
-kaser 10 k e z R
+kaser 10 k e z x r
 kasese 10 k x s i z i
 kash 1 k A S
 kasha 10 k a S x
@@ -18364,7 +18364,7 @@ kashiwahara 20010 k a S i w x h a r x
 kashiyama 2010 k a S i y a m x
 kashmir 10 k A S m X r
 kashmiri 10 k A S m i r i
-kashner 10 k A S n R
+kashner 10 k A S n x r
 kashoggi 10 k x S @ J i
 kashuba 10 k x S u b x
 kasi 10 k a z i
@@ -18372,66 +18372,66 @@ kasich 10 k a s X C
 kasick 10 k a s X k
 kasik 10 k a s X k
 kasinga 10 k x s I G g x
-kasinger 100 k A s X n J R
+kasinger 100 k A s X n J x r
 kaska 10 k a s k x
-kaske 10 k a s k i
-kaskel 10 k a s k x l
-kasler 100 k A s x l R
-kasmer 100 k A s x m R
+kaske 10 k Aa s k i
+kaskel 10 k Aa s k x l
+kasler 100 k A s x l x r
+kasmer 100 k A s x m x r
 kasmira 10 k x s m Y r x
-kasner 10 k A s n R
-kasparek 100 k a s p R X k
+kasner 10 k A s n x r
+kasparek 100 k Aa s p x r X k
 kasparian 100 k x s p E r i x n
-kasparov 100 k a s p R @ v
-kasperek 100 k a s p R X k
-kasperski 10 k x s p R s k i
+kasparov 100 k Aa s p x r @ v
+kasperek 100 k Aa s p x r X k
+kasperski 10 k x s p R r s k i
 kasprowicz 100 k a s p r x v X C
-kasprzak 100 k a s p R z x k
-kasprzyk 100 k a s p R z X k
+kasprzak 100 k a s p x r z x k
+kasprzyk 100 k a s p x r z X k
 kasputys 210 k A s p y u t X s
 kasriel 100 k A s r i x l
 kassa 10 k A s x
 kassab 10 k A s x b
 kassan 10 k A s x n
-kassar 10 k A s R
+kassar 10 k A s x r
 kassebaum 102 k A s x b W m
 kassel 10 k A s x l
 kassem 10 k A s x m
 kassen 10 k A s x n
 kassin 10 k A s X n
 kassis 10 k A s X s
-kassler 10 k A s l R
-kassner 10 k A s n R
+kassler 10 k A s l x r
+kassner 10 k A s n x r
 kasson 10 k A s x n
-kast 1 k a s t
+kast 1 k Aa s t
 kastel 10 k e s t x l
 kastelic 10 k x s t E l X k
-kasten 10 k a s t x n
-kastenmeier 102 k a s t x n m Y r
+kasten 10 k Aa s t x n
+kastenmeier 102 k Aa s t x n m Y r
 kastens 10 k e s x n z
-kaster 10 k a s t R
+kaster 10 k Aa s t x r
 kastl 10 k A s t x l
 kastle 10 k A s x l
-kastler 10 k a s t l R
-kastner 10 k a s t n R
+kastler 10 k Aa s t l x r
+kastner 10 k Aa s t n x r
 kasun 10 k a s u n
 kasza 10 k a S x
 kaszuba 10 k x S u b x
 kat 1 k A t
 katana 212 k a t a n a
 kataoka 10 k a t a o k x
-katarina 2010 k a t R i n x
+katarina 2010 k a t x r i n x
 katashiba 2010 k A t x S i b x
 katayama 10 k a t a y a m x
 katayan 100 k a t x y a n
-katcher 10 k A C R
+katcher 10 k A C x r
 katen 10 k e t x n
-kater 10 k e t R
+kater 10 k e t x r
 kathalene 1 k A T x l i n
 kathan 10 k A T x n
-kathlene 12 k a T l i n
-kathline 12 k a T l Y n
-kathman 10 k a T m x n
+kathlene 12 k Aa T l i n
+kathline 12 k Aa T l Y n
+kathman 10 k Aa T m x n
 kati 10 k e t i
 katia 100 k a t i x
 katja 10 k a t y x
@@ -18440,12 +18440,12 @@ kato 10 k e t o
 katona 10 k a t o n x
 katragadda 2010 k a t r x g a d x
 katsanos 210 k A t s a n o s
-katsaros 100 k A t s R o z
+katsaros 100 k A t s x r o z
 katsuhiko 2010 k a t s u h i k o
 katsumi 210 k a t s u m i
 katsushi 210 k A t s u S i
 katt 1 k A t
-kattner 10 k A t n R
+kattner 10 k A t n x r
 katuni 10 k x t y u n i
 katydid 102 k e t i d I d
 katyn 12 k e t I n
@@ -18453,18 +18453,18 @@ katyusha 10 k x t y u S x
 katz 1 k A t s
 katzen 10 k A t z x n
 katzenbach 102 k A t s x n b a k
-katzenberg 100 k A t s x n b R g
-katzenberger 1000 k A t z x n b R g R
+katzenberg 100 k A t s x n b x r g
+katzenberger 1000 k A t z x n b x r g x r
 katzenstein 100 k A t s x n s t Y n
-katzer 10 k A t s R
+katzer 10 k A t s x r
 katzin 10 k A t s X n
 katzman 10 k A t s m x n
 kau 1 k W
 kauai 12 k W Y
 kauble 10 k c b x l
-kaucher 10 k W k R
-kauer 10 k W R
-kaufer 10 k c f R
+kaucher 10 k W k x r
+kauer 10 k W x r
+kaufer 10 k c f x r
 kauffman 10 k c f m x n
 kauffmann 10 k c f m x n
 kaufhof 10 k c f h @ f
@@ -18483,12 +18483,12 @@ kausch 1 k W S
 kauth 1 k c T
 kautz 1 k c t s
 kautzman 10 k W t s m x n
-kauzlarich 100 k W z l R X k
+kauzlarich 100 k W z l x r X k
 kavan 10 k e v x n
 kavanagh 102 k A v x n c
 kavanaugh 102 k A v x n c
 kaveney 100 k A v X n i
-kavner 10 k A v n R
+kavner 10 k A v n x r
 kawa 10 k a w x
 kawaguchi 2010 k a w @ g u C i
 kawahara 2010 k a w @ h a r x
@@ -18506,16 +18506,16 @@ kaweske 10 k a v E s k i
 kay 1 k e
 kaya 10 k a y x
 kayak 10 k Y A k
-kayaker 100 k Y A k R
+kayaker 100 k Y A k x r
 kayapo 102 k Y x p o
 kaydon 10 k e d x n
 kaylie 10 k e l i
-kaylor 10 k e l R
+kaylor 10 k e l x r
 kaylynn 1 k e l I n
 kayo 1 k e o
 kaypro 10 k e p r o
-kayser 10 k e z R
-kaysersberg 100 k Y z R z b R g
+kayser 10 k e z x r
+kaysersberg 100 k Y z x r z b x r g
 kayvon 10 k e v @ n
 kazakh 10 k A z A k
 kazakhstana 2010 k a z a k s t a n x
@@ -18530,7 +18530,7 @@ kazikaev 102 k A z X k e v
 kazin 10 k e z X n
 kazis 10 k A z X s
 kazlauskas 100 k A z l W s k x z
-kazmer 10 k A z m R
+kazmer 10 k A z m x r
 kazmierczak 100 k a z m X r C A k
 kazmierski 10 k x z m I r s k i
 kazoo 1 k x z u
@@ -18554,14 +18554,14 @@ kealy 10 k i l i
 keaney 10 k i n i
 keanu 10 k i a n u
 kear 1 k I r
-kearby 10 k R b i
+kearby 10 k R r b i
 kearfott 10 k I r f @ t
-kearley 10 k R l i
-kearn 1 k R n
-kearny 10 k R n i
+kearley 10 k R r l i
+kearn 1 k R r n
+kearny 10 k R r n i
 kearsarge 10 k i r s a r J
-kearse 1 k R s
-keasler 10 k i z l R
+kearse 1 k R r s
+keasler 10 k i z l x r
 keasling 10 k i z l X G
 keast 1 k i s t
 keath 1 k i T
@@ -18569,7 +18569,7 @@ keathley 10 k i T l i
 keating 10 k i t X G
 keatley 10 k i t l i
 keaton 10 k i t x n
-keator 10 k i t R
+keator 10 k i t x r
 keats 1 k i t s
 keatts 1 k i t s
 keaveney 100 k i v X n i
@@ -18577,8 +18577,8 @@ keaveny 100 k i v X n i
 keay 10 k i i
 kebab 1 k x b a b
 keck 1 k E k
-keckler 10 k E k l R
-kedar 10 k i d R
+keckler 10 k E k l x r
+kedar 10 k i d x r
 keddy 10 k E d i
 kedo 10 k E d o
 kedrowski 10 k X d r @ f s k i
@@ -18586,7 +18586,7 @@ keds 1 k E d z
 kedzierski 10 k X J I r s k i
 kee 1 k i
 keeble 10 k i b x l
-keebler 10 k i b l R
+keebler 10 k i b l x r
 keech 1 k i C
 keedy 10 k i d i
 keef 1 k i f
@@ -18595,117 +18595,117 @@ keegali 210 k i g a l i
 keegan 10 k i g x n
 keehan 10 k i x n
 keehn 1 k i n
-keehner 10 k i n R
+keehner 10 k i n x r
 keel 1 k i l
 keelan 10 k i l x n
 keele 1 k i l
-keeler 10 k i l R
+keeler 10 k i l x r
 keelin 10 k i l X n
 keelson 10 k E l s x n
 keena 10 k i n x
 keeneland 100 k i n x l x n d
-keener 10 k i n R
+keener 10 k i n x r
 keenest 10 k i n X s t
 keeney 10 k i n i
 keenly 10 k i n l i
 keenum 10 k i n x m
 keeny 10 k i n i
 keep 1 k i p
-keeper 10 k i p R
+keeper 10 k i p x r
 keepsake 12 k i p s e k
 keeran 10 k I r x n
 keese 1 k i z
 keesee 1 k i s i
 keesey 10 k i s i
-keesler 10 k i z l R
+keesler 10 k i z l x r
 keesling 10 k i z l X G
 keetch 1 k i C
-keeter 10 k i t R
+keeter 10 k i t x r
 keeth 1 k i T
 keeton 10 k i t x n
-keever 10 k i v R
+keever 10 k i v x r
 keevil 10 k i v X l
-keezer 10 k i z R
-kefauver 100 k E f W v R
-keffer 10 k E f R
+keezer 10 k i z x r
+kefauver 100 k E f W v x r
+keffer 10 k E f x r
 keg 1 k E g
 kegel 10 k E J x l
 kegg 1 k E g
-kegler 10 k E g l R
+kegler 10 k E g l x r
 kegley 10 k E g l i
 kehl 1 k E l
-kehler 10 k E l R
+kehler 10 k E l x r
 kehm 1 k E m
 kehn 1 k E n
 kehne 1 k E n
 kehoe 10 k E h o
 kehr 1 k E r
-kehrer 10 k E r R
-keicher 10 k Y k R
+kehrer 10 k E r x r
+keicher 10 k Y k x r
 keidanren 210 k Y d A n r x n
 keidel 10 k Y d x l
-keifer 10 k i f R
-keiffer 10 k i f R
+keifer 10 k i f x r
+keiffer 10 k i f x r
 keigley 10 k i g l i
 keiichi 210 k e i C i
 keiji 10 k i J i
 keiko 10 k e k o
 keil 1 k i l
-keillor 10 k i l R
+keillor 10 k i l x r
 keilman 10 k Y l m x n
 keim 1 k i m
 keimig 10 k i m X g
 keinath 10 k Y n x T
-keiner 10 k i n R
+keiner 10 k i n x r
 keio 10 k e o
-keiper 10 k i p R
+keiper 10 k i p x r
 keir 1 k i r
 keiretsu 210 k I r E t s u
 keirn 1 k I r n
 keirns 1 k Y r n z
 keirsey 10 k I r s i
 keisei 12 k Y s e
-keiser 10 k Y s R
-keisler 100 k Y s x l R
+keiser 10 k Y s x r
+keisler 100 k Y s x l x r
 keisling 100 k Y s x l X G
-keister 100 k i X s t R
+keister 100 k i X s t x r
 keisuke 210 k e s u k i
 keitel 10 k Y t x l
-keiter 10 k i t R
+keiter 10 k i t x r
 keithley 10 k i T l i
 keithly 10 k i T l i
 keitt 1 k i t
 keitz 1 k i t s
 keizai 10 k i z e
-keizer 10 k Y z R
+keizer 10 k Y z x r
 kekst 1 k E k s t
 kelbaugh 12 k E l b c
-kelber 10 k E l b R
-kelberg 10 k E l b R g
+kelber 10 k E l b x r
+kelberg 10 k E l b x r g
 kelch 1 k E l C
-kelchner 10 k E l k n R
+kelchner 10 k E l k n x r
 kelda 10 k E l d x
-kelder 10 k E l d R
-keleher 100 k E l X h R
+kelder 10 k E l d x r
+keleher 100 k E l X h x r
 keleman 10 k i l m x n
 kelemen 10 k i l m E n
-kelker 10 k E l k R
+kelker 10 k E l k x r
 kell 1 k E l
 kellam 10 k E l x m
 kellan 10 k E l x n
-kellar 10 k E l R
-kelleher 100 k E l X h R
+kellar 10 k E l x r
+kelleher 100 k E l X h x r
 kellems 10 k E l X m z
-kellenberger 1000 k E l x n b R g R
+kellenberger 1000 k E l x n b x r g x r
 kellenyi 210 k E l E n y i
-keller 10 k E l R
-kellerman 100 k E l R m x n
-kellermann 100 k E l R m x n
+keller 10 k E l x r
+kellerman 100 k E l x r m x n
+kellermann 100 k E l x r m x n
 kellett 10 k E l X t
-kelliher 100 k E l X h R
+kelliher 100 k E l X h x r
 kellison 100 k E l X s x n
 kellman 10 k E l m x n
-kellner 10 k E l n R
+kellner 10 k E l n x r
 kellogg 10 k E l @ g
 kellough 10 k E l W
 kellow 10 k E l o
@@ -18715,8 +18715,8 @@ kelly 10 k E l i
 kellyanne 101 k E l i A n
 kelm 1 k E l m
 kelman 10 k E l m x n
-kelner 10 k E l n R
-kelnhofer 100 k E l n h x f R
+kelner 10 k E l n x r
+kelnhofer 100 k E l n h x f x r
 kelp 1 k E l p
 kelsall 10 k E l s x l
 kelsay 10 k E l s e
@@ -18724,9 +18724,9 @@ kelsch 1 k E l S
 kelso 10 k E l s o
 kelsoe 10 k E l s o
 kelson 10 k E l s x n
-kelter 10 k E l t R
+kelter 10 k E l t x r
 kelting 10 k E l t X G
-keltner 10 k E l t n R
+keltner 10 k E l t n x r
 kelton 10 k E l t x n
 kelty 10 k E l t i
 keltz 1 k E l t s
@@ -18738,33 +18738,33 @@ kemal 1 k x m a l
 kembel 10 k E m b x l
 kemble 10 k E m b x l
 kemeny 100 k E m X n i
-kemerer 100 k E m R R
-kemery 100 k E m R i
-kemler 10 k E m l R
-kemmer 10 k E m R
-kemmerer 100 k E m R R
-kemmerling 100 k E m R l X G
+kemerer 100 k E m x r x r
+kemery 100 k E m x r i
+kemler 10 k E m l x r
+kemmer 10 k E m x r
+kemmerer 100 k E m x r x r
+kemmerling 100 k E m x r l X G
 kemmons 10 k E m x n z
-kemner 10 k E m n R
+kemner 10 k E m n x r
 kemnitz 10 k E m n X t s
 kemp 1 k E m p
 kempa 10 k E m p x
 kempe 1 k E m p
 kempel 10 k E m p x l
 kempen 10 k E m p x n
-kemper 10 k E m p R
+kemper 10 k E m p x r
 kempf 1 k E m p f
-kempfer 10 k E m p f R
+kempfer 10 k E m p f x r
 kempke 1 k E m p k
-kempker 10 k E m p k R
+kempker 10 k E m p k x r
 kemple 10 k E m p x l
-kempler 10 k E m p l R
+kempler 10 k E m p l x r
 kemplin 10 k E m p l X n
-kempner 10 k E m p n R
+kempner 10 k E m p n x r
 kemppainen 100 k E m p Y n x n
 kempski 10 k E m p s k i
 kempson 10 k E m p s x n
-kempster 10 k E m p s t R
+kempster 10 k E m p s t x r
 kempthorne 10 k E m p T c r n
 kempton 10 k E m p t x n
 kemron 10 k E m r x n
@@ -18774,20 +18774,20 @@ kenagy 100 k E n x J i
 kenai 10 k i n Y
 kenan 10 k i n x n
 kendavis 110 k E n d e v X s
-kender 10 k E n d R
+kender 10 k E n d x r
 kendig 10 k E n d X g
 kendle 10 k E n d x l
 kendzierski 10 k X n J I r s k i
-kendzior 10 k X n J i R
+kendzior 10 k X n J i x r
 kenealy 1000 k E n i x l i
 keneer 1 k x n i r
 kenefick 100 k E n X f X k
-kenerson 100 k E n R s x n
+kenerson 100 k E n x r s x n
 kenesset 10 k E n E s E t
 kenetech 100 k E n X t E k
 kenfield 12 k E n f i l d
 kenichi 210 k E n i C i
-kenilworth 102 k E n X l w R T
+kenilworth 102 k E n X l w R r T
 kenison 100 k E n X s x n
 keniston 100 k E n X s t @ n
 kenji 10 k E n J i
@@ -18795,9 +18795,9 @@ kenkel 10 k E G k x l
 kenley 10 k E n l i
 kenmare 21 k E n m E r
 kenmore 12 k E n m c r
-kennamer 100 k E n x m R
+kennamer 100 k E n x m x r
 kennametal 1020 k E n x m E t x l
-kennard 10 k E n R d
+kennard 10 k E n x r d
 kenneally 100 k E n x l i
 kennebeck 10 k E n b E k
 kennebrew 100 k E n X b r u
@@ -18806,11 +18806,11 @@ kennecott 102 k E n x k @ t
 kennel 10 k E n x l
 kennell 10 k E n x l
 kennelly 100 k E n x l i
-kennemer 100 k E n i m R
+kennemer 100 k E n i m x r
 kennemore 10 k E n m c r
-kenner 10 k E n R
-kennerly 100 k E n R l i
-kennerson 100 k E n R s x n
+kenner 10 k E n x r
+kennerly 100 k E n x r l i
+kennerson 100 k E n x r s x n
 kennesaw 102 k E n x s c
 kennett 10 k E n x t
 kenney 10 k E n i
@@ -18820,20 +18820,20 @@ kennon 10 k E n x n
 keno 10 k i n o
 kenobi 12 k x n o b i
 kenosha 10 k X n o S x
-kenoyer 100 k E n O R
+kenoyer 100 k E n O x r
 kenrick 10 k E n r X k
-kensinger 100 k E n s X n J R
+kensinger 100 k E n s X n J x r
 kensington 100 k E n z X G t x n
-kensler 100 k E n s x l R
+kensler 100 k E n s x l x r
 kent 1 k E n t
 kente 10 k E n t e
-kentner 10 k E n t n R
+kentner 10 k E n t n x r
 kentuckian 2100 k E n t H k i x n
-kenward 10 k E n w R d
+kenward 10 k E n w x r d
 kenway 12 k E n w e
 kenwood 12 k E n w U d
-kenworth 12 k E n w R T
-kenworthy 120 k E n w R D i
+kenworth 12 k E n w R r T
+kenworthy 120 k E n w R r D i
 kenyan 10 k E n y x n
 kenyen 10 k E n y x n
 kenzie 10 k E n z i
@@ -18846,93 +18846,93 @@ keough 10 k i o
 keown 10 k i o n
 kepco 10 k E p k o
 kephart 10 k E f a r t
-kepler 10 k E p l R
+kepler 10 k E p l x r
 kepley 10 k E p l i
-keplinger 1000 k E p x l X G R
-kepner 10 k E p n R
+keplinger 1000 k E p x l X G x r
+kepner 10 k E p n x r
 kepp 1 k E p
 keppel 10 k E p x l
 kepple 10 k E p x l
-keppler 10 k E p l R
+keppler 10 k E p l x r
 kept 1 k E p t
 kera 10 k E r x
 kerala 210 k E r a l x
 keranen 100 k E r x n x n
 keratoconus 20010 k E r x t x k o n x s
 keratotomy 20100 k E r x t @ t x m i
-kerb 1 k R b
-kerbel 10 k R b x l
-kerber 10 k R b R
-kerbow 10 k R b o
-kerce 1 k R s
-kercher 10 k R k R
-kercheval 100 k R C X v x l
-kerchief 10 k R C x f
-kerchner 10 k R k n R
+kerb 1 k R r b
+kerbel 10 k R r b x l
+kerber 10 k R r b x r
+kerbow 10 k R r b o
+kerce 1 k R r s
+kercher 10 k R r k x r
+kercheval 100 k R r C X v x l
+kerchief 10 k R r C x f
+kerchner 10 k R r k n x r
 kerekes 10 k E r X k s
 keren 12 k E r E n
 kerestes 10 k E r X s t s
 keresztes 100 k E r x s t i z
-kerfoot 10 k R f U t
-kerfuffle 10 k R f H f x l
+kerfoot 10 k R r f U t
+kerfuffle 10 k x r f H f x l
 kerien 100 k E r i x n
 kerin 10 k E r X n
-kerker 10 k R k R
-kerkhoff 10 k R k h @ f
-kerkman 10 k R k m x n
-kerkorian 100 k R k c r i x n
-kerl 1 k R l
-kerley 10 k R l i
-kerlin 10 k R l X n
-kerman 10 k R m x n
-kern 1 k R n
-kernaghan 10 k R n A g x n
-kernan 10 k R n x n
-kernel 10 k R n x l
-kernen 10 k R n x n
-kerner 10 k R n R
-kerney 10 k R n i
-kernigan 100 k R n X g x n
-kernite 10 k R n Y t
-kernodle 100 k R n o d x l
+kerker 10 k R r k x r
+kerkhoff 10 k R r k h @ f
+kerkman 10 k R r k m x n
+kerkorian 100 k x r k c r i x n
+kerl 1 k R r l
+kerley 10 k R r l i
+kerlin 10 k R r l X n
+kerman 10 k R r m x n
+kern 1 k R r n
+kernaghan 10 k x r n A g x n
+kernan 10 k R r n x n
+kernel 10 k R r n x l
+kernen 10 k R r n x n
+kerner 10 k R r n x r
+kerney 10 k R r n i
+kernigan 100 k R r n X g x n
+kernite 10 k R r n Y t
+kernodle 100 k R r n o d x l
 kerosene 102 k E r x s i n
 kerouac 100 k E r u A k
-kerpedjiev 102 k R p E J i E v
-kerper 10 k R p R
+kerpedjiev 102 k x r p E J i E v
+kerper 10 k R r p x r
 kerrey 10 k E r i
 kerrick 10 k E r X k
 kerridge 10 k E r X J
 kerrigan 100 k E r X g x n
-kerrville 12 k R v I l
+kerrville 12 k R r v I l
 kerry 10 k E r i
-kersch 1 k R S
-kerscher 10 k R S R
-kerschner 10 k R S n R
-kersee 10 k R s i
-kersey 10 k R s i
-kersh 1 k R S
-kershaw 12 k R S c
-kershner 10 k R S n R
-kerst 1 k R s t
-kerstein 10 k R s t Y n
-kersten 10 k R s t x n
-kerstetter 100 k R s t X t R
-kertesz 10 k R t X S
-kerth 1 k R T
-kertz 1 k R t s
-kervin 10 k R v X n
-kervorkian 100 k R v c r k i x n
-kerwen 10 k R w x n
-kerwood 10 k R w U d
-kerzner 10 k R z n R
+kersch 1 k R r S
+kerscher 10 k R r S x r
+kerschner 10 k R r S n x r
+kersee 10 k R r s i
+kersey 10 k R r s i
+kersh 1 k R r S
+kershaw 12 k R r S c
+kershner 10 k R r S n x r
+kerst 1 k R r s t
+kerstein 10 k R r s t Y n
+kersten 10 k R r s t x n
+kerstetter 100 k R r s t X t x r
+kertesz 10 k R r t X S
+kerth 1 k R r T
+kertz 1 k R r t s
+kervin 10 k R r v X n
+kervorkian 100 k x r v c r k i x n
+kerwen 10 k R r w x n
+kerwood 10 k R r w U d
+kerzner 10 k R r z n x r
 kesel 10 k E s x l
 keshishian 100 k X S I S i x n
-kesinger 100 k E s X G R
+kesinger 100 k E s X G x r
 keske 1 k E s k
-keslar 10 k E s l R
-kesler 100 k E s x l R
+keslar 10 k E s l x r
+kesler 100 k E s x l x r
 kesling 100 k E s x l X G
-kesner 10 k E s n R
+kesner 10 k E s n x r
 kess 1 k E s
 kessel 10 k E s x l
 kessell 10 k E s x l
@@ -18940,18 +18940,18 @@ kesselman 100 k E s x l m x n
 kesselring 100 k E s X l r X G
 kessen 10 k E s x n
 kessenich 100 k E s X n X k
-kessinger 100 k E s X G R
+kessinger 100 k E s X G x r
 kessle 10 k E s x l
-kessler 10 k E s l R
-kessner 10 k E s n R
+kessler 10 k E s l x r
+kessner 10 k E s n x r
 kestel 10 k E s t x l
 kesten 10 k E s x n
 kestenbaum 100 k E s x n b W m
-kester 10 k E s t R
-kesterson 100 k E s t R s x n
+kester 10 k E s t x r
+kesterson 100 k E s t x r s x n
 kesting 10 k E s t X G
-kestler 10 k E s t l R
-kestner 10 k E s t n R
+kestler 10 k E s t l x r
+kestner 10 k E s t n x r
 kestrels 10 k E s t r x l z
 keswick 12 k E s w I k
 keta 10 k E t x
@@ -18959,8 +18959,8 @@ ketch 1 k E C
 ketcham 10 k E C x m
 ketchem 10 k E C X m
 ketchen 10 k E C x n
-ketcher 10 k E C R
-ketcherside 102 k E C R s Y d
+ketcher 10 k E C x r
+ketcherside 102 k E C x r s Y d
 ketchie 10 k E C i
 ketchikan 100 k E C X k x n
 ketchledge 12 k E C l E J
@@ -18970,8 +18970,8 @@ ketelhut 100 k E t X l h x t
 ketelsen 100 k E t X l s x n
 ketema 210 k E t e m x
 keteyian 10 k x t e x n
-ketler 10 k E t l R
-ketner 10 k E t n R
+ketler 10 k E t l x r
+ketner 10 k E t n x r
 ketney 10 k E t n i
 keto 10 k e t o
 ketola 100 k E t x l x
@@ -18980,23 +18980,23 @@ ketou 1 k x t u
 ketron 10 k E t r x n
 kett 1 k E t
 kettell 10 k E t x l
-ketter 10 k E t R
-ketterer 100 k E t R R
-ketterling 100 k E t R l X G
-ketterman 100 k E t R m x n
+ketter 10 k E t x r
+ketterer 100 k E t x r x r
+ketterling 100 k E t x r l X G
+ketterman 100 k E t x r m x n
 kettle 10 k E t x l
-kettler 100 k E t x l R
+kettler 100 k E t x l x r
 kettles 10 k E t X l z
 kettlewell 102 k E t x l w E l
-kettner 10 k E t n R
+kettner 10 k E t n x r
 ketura 100 k E t y U r x
 ketz 1 k E t s
 ketzel 10 k E t s x l
 keune 1 k y u n
-kever 10 k E v R
+kever 10 k E v x r
 kevex 10 k E v X k s
 keville 10 k i v X l
-kevlar 10 k E v l R
+kevlar 10 k E v l x r
 kevlin 10 k E v l X n
 kevorkian 100 k x v c r k i x n
 kew 1 k y u
@@ -19013,18 +19013,18 @@ keynes 1 k e n z
 keynesian 100 k e n z i x n
 keynote 12 k i n o t
 keypad 12 k i p A d
-keyser 10 k Y z R
-keysor 10 k i s R
+keyser 10 k Y z x r
+keysor 10 k i s x r
 keystone 12 k i s t o n
 keystroke 12 k i s t r o k
 keyton 10 k i t x n
-keyword 12 k i w R d
-keyworth 12 k i w R T
+keyword 12 k i w R r d
+keyworth 12 k i w R r T
 keziah 10 k x z i x
 kganakga 10 k x g x n A g x
 kgb 221 k e J i b i
 kgori 10 k x g c r i
-khabarovsk 201 k A b R @ f s k
+khabarovsk 201 k A b x r @ f s k
 khachigian 120 k x S i g i x n
 khad 1 k A d
 khadafi 10 k x d a f i
@@ -19061,7 +19061,7 @@ khufu 12 k u f u
 khumalo 10 k y u m a l o
 khuu 1 k u
 ki 1 k i
-kia 10 k i R
+kia 10 k i x r
 kiam 10 k i x m
 kian 10 k i x n
 kiawah 100 k Y x w x
@@ -19076,60 +19076,60 @@ kibbutznik 10 k X b U t s n X k
 kibby 10 k I b i
 kibeho 100 k I b x h o
 kibell 10 k I b x l
-kibler 10 k I b l R
+kibler 10 k I b l x r
 kibodeaux 100 k I b x d o
 kibumba 10 k X b u m b x
 kichline 12 k I k l Y n
 kick 1 k I k
 kickback 12 k I k b A k
-kicker 10 k I k R
-kicklighter 120 k I k l Y t R
+kicker 10 k I k x r
+kicklighter 120 k I k l Y t x r
 kickoff 12 k I k @ f
-kickstarter 110 k I k s t a r t R
+kickstarter 110 k I k s t a r t x r
 kid 1 k I d
 kida 10 k i d x
 kidd 1 k I d
 kidde 1 k I d
-kidder 10 k I d R
+kidder 10 k I d x r
 kiddie 10 k I d i
 kiddingly 100 k I d X G l i
 kiddle 10 k I d x l
 kiddy 10 k I d i
 kidman 10 k I d m x n
 kidnap 12 k I d n A p
-kidnapper 120 k I d n A p R
+kidnapper 120 k I d n A p x r
 kidney 10 k I d n i
 kido 10 k i d o
 kidstock 12 k I d s t @ k
 kidwa 10 k I d w x
 kidwell 12 k I d w E l
 kiechl 10 k i C x l
-kiecker 10 k i k R
+kiecker 10 k i k x r
 kiedrowski 10 k i d r @ f s k i
 kief 1 k i f
-kiefer 10 k i f R
-kieffer 10 k i f R
+kiefer 10 k i f x r
+kieffer 10 k i f x r
 kieft 1 k i f t
 kiehl 1 k i l
 kiehn 1 k i n
 kiehne 1 k i n
-kielar 10 k i l R
+kielar 10 k i l x r
 kielb 1 k i l b
 kielbasa 10 k i l b a s x
-kieler 10 k i l R
+kieler 10 k i l x r
 kielley 10 k i l i
 kielman 10 k i l m x n
 kielty 10 k i l t i
 kiely 10 k i l i
 kienast 10 k i n x s t
 kiene 1 k i n
-kiener 10 k i n R
-kieninger 100 k i n X G R
+kiener 10 k i n x r
+kieninger 100 k i n X G x r
 kienitz 10 k i n X t s
 kienle 10 k i n x l
 kientz 1 k i n t s
 kienzle 10 k i n z x l
-kieper 10 k i p R
+kieper 10 k i p x r
 kier 1 k I r
 kieran 10 k i r x n
 kiernan 10 k I r n x n
@@ -19140,32 +19140,32 @@ kies 1 k Y s
 kieschnick 10 k i S n X k
 kiesel 10 k i s x l
 kieselmann 100 k i z x l m x n
-kieser 10 k i s R
-kiesewetter 1000 k i s u X t R
-kiesler 10 k i z l R
+kieser 10 k i s x r
+kiesewetter 1000 k i s u X t x r
+kiesler 10 k i z l x r
 kiesling 10 k i z l X G
 kiesow 10 k i s o
 kiess 1 k i s
 kiessling 10 k i s l X G
-kiester 100 k Y X s t R
+kiester 100 k Y X s t x r
 kietzman 10 k i t s m x n
 kiev 21 k i E v
 kievan 10 k i v x n
 kievit 10 k i v X t
 kiewit 10 k i w X t
-kifer 10 k Y f R
+kifer 10 k Y f x r
 kiff 1 k I f
 kigale 10 k i g a l i
-kiger 10 k Y g R
+kiger 10 k Y g x r
 kiggins 10 k I g X n z
 kight 1 k Y t
-kightlinger 1000 k Y t x l X G R
+kightlinger 1000 k Y t x l X G x r
 kihn 1 k I n
 kiichi 10 k i i C i
 kijowski 10 k X y @ f s k i
 kika 10 k I k x
 kikatte 10 k I k A t
-kiker 10 k Y k R
+kiker 10 k Y k x r
 kiki 10 k i k i
 kikkoman 100 k i k o m a n
 kikta 10 k I k t x
@@ -19175,13 +19175,13 @@ kikwit 10 k I k w X t
 kila 10 k I l x
 kilauea 2210 k i l W e x
 kilbane 10 k I l b x n
-kilborn 10 k I l b R n
+kilborn 10 k I l b x r n
 kilborne 12 k I l b c r n
-kilbourn 10 k I l b R n
-kilbourne 10 k I l b R n
+kilbourn 10 k I l b x r n
+kilbourne 10 k I l b x r n
 kilbride 12 k I l b r Y d
-kilburg 10 k I l b R g
-kilburn 10 k I l b R n
+kilburg 10 k I l b x r g
+kilburn 10 k I l b x r n
 kilbury 120 k I l b E r i
 kilby 10 k I l b i
 kilcoin 10 k I l k O n
@@ -19196,61 +19196,61 @@ kilen 10 k I l x n
 kiley 10 k Y l i
 kilgo 10 k I l g o
 kilgore 10 k I l g c r
-kilgour 10 k I l g R
+kilgour 10 k I l g x r
 kilgus 10 k I l g x s
 kilimanjaro 2010 k X l i m x n J a r o
 kilkenny 10 k X l k E n i
-kilker 10 k I l k R
+kilker 10 k I l k x r
 killam 10 k I l x m
 kille 1 k I l
 killeagh 1 k X l i g
 killebrew 100 k I l X b r u
 killeen 1 k X l i n
 killen 10 k I l x n
-killer 10 k I l R
+killer 10 k I l x r
 killey 10 k I l i
 killgore 12 k I l g c r
 killifish 100 k I l X f X S
 killilea 10 k X l X l i x
 killin 10 k I l X n
 killingbeck 102 k I l X G b E k
-killinger 100 k I l X G R
-killingsworth 102 k I l X G z w R T
+killinger 100 k I l X G x r
+killingsworth 102 k I l X G z w R r T
 killington 100 k I l X G t x n
 killion 10 k I l y x n
 killjoy 10 k I l J O
 killman 10 k I l m x n
-killmer 10 k I l m R
+killmer 10 k I l m x r
 killmon 10 k I l m x n
-killoran 100 k I l R x n
-killory 100 k I l R i
+killoran 100 k I l x r x n
+killory 100 k I l x r i
 killough 10 k I l W
 killpack 12 k I l p A k
 kilman 10 k I l m x n
 kilmarnock 12 k X l m a r n @ k
 kilmartin 10 k X l m a r t X n
-kilmer 10 k I l m R
+kilmer 10 k I l m x r
 kiln 1 k I l n
 kilo 12 k I l o
 kilobit 100 k I l x b X t
 kilobyte 102 k I l o b Y t
 kilogram 102 k I l x g r A m
-kilometers 120 k X l @ m H t R z
+kilometers 120 k X l @ m H t x r z
 kilos 12 k i l o z
 kilowatt 102 k I l x w @ t
 kilpatrick 210 k I l p A t r X k
 kilroy 12 k I l r O
 kilt 1 k I l t
-kilter 10 k I l t R
+kilter 10 k I l t x r
 kilton 10 k I l t x n
 kilty 10 k I l t i
-kilzer 10 k I l z R
+kilzer 10 k I l z x r
 kimba 10 k I m b x
 kimbel 10 k I m b x l
-kimber 10 k I m b R
-kimberlin 100 k I m b R l X n
-kimberling 100 k I m b R l X G
-kimbler 10 k I m b l R
+kimber 10 k I m b x r
+kimberlin 100 k I m b x r l X n
+kimberling 100 k I m b x r l X G
+kimbler 10 k I m b l x r
 kimbley 10 k I m b l i
 kimbrel 10 k I m b r x l
 kimbrell 10 k I m b r x l
@@ -19263,14 +19263,14 @@ kimchi 10 k I m C i
 kimco 10 k I m k o
 kime 1 k Y m
 kimel 10 k I m x l
-kimery 100 k I m R i
-kimler 100 k I m x l R
+kimery 100 k I m x r i
+kimler 100 k I m x l x r
 kimm 1 k I m
 kimmel 10 k I m x l
 kimmell 10 k I m x l
 kimmelman 100 k I m x l m x n
-kimmer 10 k I m R
-kimmerle 100 k I m R x l
+kimmer 10 k I m x r
+kimmerle 100 k I m x r x l
 kimmet 10 k I m X t
 kimmey 10 k I m i
 kimmich 10 k I m X C
@@ -19289,13 +19289,13 @@ kimura 10 k i m U r x
 kimwipe 10 k I m w Y p
 kimzey 10 k I m z i
 kin 1 k I n
-kinard 10 k I n R d
+kinard 10 k I n x r d
 kinark 10 k I n a r k
 kinase 12 k Y n e z
-kinburn 12 k I n b R n
+kinburn 12 k I n b R r n
 kincade 21 k I n k e d
 kincannon 210 k I n k A n x n
-kincer 10 k I n s R
+kincer 10 k I n s x r
 kinch 1 k I n C
 kincheloe 100 k I n C X l o
 kinchen 10 k I G k x n
@@ -19305,16 +19305,16 @@ kinda 10 k I n d x
 kindall 10 k I n d x l
 kindel 10 k I n d x l
 kindell 10 k I n d x l
-kinder 10 k Y n d R
-kindergarten 1020 k I n d R g a r t x n
-kindergartner 1020 k I n d R g a r t n R
-kinderman 100 k Y n d R m x n
+kinder 10 k Y n d x r
+kindergarten 1020 k I n d x r g a r t x n
+kindergartner 1020 k I n d x r g a r t n x r
+kinderman 100 k Y n d x r m x n
 kindest 10 k Y n d X s t
 kindig 10 k I n d X g
 kindle 10 k I n d x l
-kindleberger 1000 k I n d x l b R g R
+kindleberger 1000 k I n d x l b x r g x r
 kindled 10 k I n d X l d
-kindler 100 k I n d x l R
+kindler 100 k I n d x l x r
 kindley 10 k I n d l i
 kindly 10 k Y n d l i
 kindness 10 k Y n d n X s
@@ -19324,37 +19324,37 @@ kindrick 10 k I n d r X k
 kindt 1 k I n t
 kinect 1 k X n E k t
 kinepolis 100 k X n E p x l X s
-kiner 10 k Y n R
+kiner 10 k Y n x r
 kines 1 k Y n z
 kinesiology 202100 k I n X s i @ l x J i
 kinesthetic 2010 k I n x s T E t X k
 kineta 100 k I n X t x
 kinetic 10 k X n E t X k
 king 1 k I G
-kingbird 12 k I G b R d
+kingbird 12 k I G b R r d
 kingdom 10 k I G d x m
 kingdon 10 k I G d x n
 kingen 10 k I G x n
-kingery 100 k I G g R i
-kingfisher 120 k I G f I S R
+kingery 100 k I G g x r i
+kingfisher 120 k I G f I S x r
 kingham 12 k I G h A m
-kinghorn 10 k I G h R n
+kinghorn 10 k I G h x r n
 kingly 10 k I G l i
 kingma 10 k I G m x
-kingmaker 120 k I G m e k R
+kingmaker 120 k I G m e k x r
 kingman 10 k I G m x n
 kingon 12 k I G @ n
 kingpin 12 k I G p I n
 kingrey 10 k I G g r i
-kingry 100 k I G g R i
-kingsborough 120 k I G z b R o
+kingry 100 k I G g x r i
+kingsborough 120 k I G z b H r o
 kingsbridge 12 k I G z b r I J
 kingsbury 120 k I G z b E r i
 kingsey 10 k I G z i
-kingsford 10 k I G s f R d
+kingsford 10 k I G s f x r d
 kingship 10 k I G S X p
 kingsland 10 k I G z l A n d
-kingsolver 100 k I G s @ l v R
+kingsolver 100 k I G s @ l v x r
 kingsport 12 k I G s p c r t
 kingsun 10 k I G s x n
 kingsville 12 k I G z v I l
@@ -19366,7 +19366,7 @@ kiniry 100 k I n Y r i
 kinkade 10 k I G k x d
 kinkead 10 k I G k E d
 kinkel 10 k I G k x l
-kinker 10 k I G k R
+kinker 10 k I G k x r
 kinkle 10 k I G k x l
 kinko 12 k I G k o
 kinks 1 k I G k s
@@ -19377,16 +19377,16 @@ kinloch 10 k I n l x k
 kinman 10 k I n m x n
 kinmen 10 k I n m E n
 kinn 1 k I n
-kinnaird 10 k I n R d
+kinnaird 10 k I n x r d
 kinnaman 100 k I n x m x n
 kinnamon 100 k I n x m x n
 kinnan 10 k I n x n
-kinnard 10 k I n R d
+kinnard 10 k I n x r d
 kinne 1 k I n
 kinnear 12 k I n I r
 kinnebrew 100 k I n X b r u
 kinnell 10 k I n x l
-kinner 10 k I n R
+kinner 10 k I n x r
 kinnett 10 k I n X t
 kinney 10 k I n i
 kinnick 10 k I n X k
@@ -19397,107 +19397,107 @@ kinoshita 10 k i n o S i t x
 kinsel 10 k I n s x l
 kinsell 10 k I n s x l
 kinsella 10 k i n s E l x
-kinser 10 k I n s R
+kinser 10 k I n s x r
 kinsey 10 k I n z i
 kinship 12 k I n S I p
-kinsinger 100 k I n s X n J R
-kinsler 100 k I n s x l R
+kinsinger 100 k I n s X n J x r
+kinsler 100 k I n s x l x r
 kinslow 12 k I n s l o
 kinsman 12 k I n z m A n
 kinst 1 k I n s t
-kinstler 10 k I n s t l R
+kinstler 10 k I n s t l x r
 kinston 10 k I n s t x n
 kint 1 k I n t
-kinter 10 k I n t R
+kinter 10 k I n t x r
 kintigh 10 k I n t Y
-kintner 10 k I n t n R
+kintner 10 k I n t n x r
 kinton 10 k I n t x n
 kintz 1 k I n t s
 kintzel 10 k I n t z x l
 kinyon 10 k I n y x n
 kinzel 10 k I n z x l
-kinzer 10 k I n z R
+kinzer 10 k I n z x r
 kinzey 10 k I n z i
 kinzie 10 k I n z i
-kinzler 10 k I n z l R
-kinzlmaier 1020 k I n z x l m Y R
+kinzler 10 k I n z l x r
+kinzlmaier 1020 k I n z x l m Y x r
 kiosk 12 k i @ s k
 kious 10 k Y x s
 kip 1 k I p
-kiper 10 k Y p R
-kipfer 10 k I p f R
+kiper 10 k Y p x r
+kipfer 10 k I p f x r
 kipling 10 k I p l X G
-kiplinger 1000 k I p x l X G R
+kiplinger 1000 k I p x l X G x r
 kipnis 10 k I p n X s
 kipp 1 k I p
-kipper 10 k I p R
-kipperman 100 k I p R m x n
-kippur 10 k I p R
+kipper 10 k I p x r
+kipperman 100 k I p x r m x n
+kippur 10 k I p x r
 kiracofe 102 k I r x k o f
 kiraly 100 k I r x l i
-kirby 10 k R b i
-kirch 1 k R k
-kirchberg 10 k R k b R g
-kirchberger 100 k R C b R g R
-kirchen 10 k R k x n
-kircher 10 k R k R
-kirchgessner 100 k R k g X s n R
-kirchhofer 100 k R k h x f R
-kirchhoff 10 k R k h @ f
-kirchman 10 k R k m x n
-kirchner 10 k R k n R
-kirchoff 10 k R k h @ f
-kirgan 10 k R g x n
+kirby 10 k R r b i
+kirch 1 k R r k
+kirchberg 10 k R r k b x r g
+kirchberger 100 k R r C b x r g x r
+kirchen 10 k R r k x n
+kircher 10 k R r k x r
+kirchgessner 100 k R r k g X s n x r
+kirchhofer 100 k R r k h x f x r
+kirchhoff 10 k R r k h @ f
+kirchman 10 k R r k m x n
+kirchner 10 k R r k n x r
+kirchoff 10 k R r k h @ f
+kirgan 10 k R r g x n
 kirgiz 10 k I r g X z
 kirin 10 k I r X n
-kirk 1 k R k
-kirkbride 10 k R k b r Y d
-kirkby 10 k R k b i
-kirkeby 100 k R k X b i
-kirkendall 10 k R k E n d x l
-kirkendoll 10 k R k E n d o l
-kirker 10 k R k R
-kirkey 10 k R k i
-kirkham 10 k R k h x m
-kirkhart 10 k R k h a r t
-kirkland 10 k R k l x n d
-kirkley 10 k R k l i
-kirklin 10 k R k l X n
-kirkner 10 k R k n R
-kirkpatrick 10 k R k p A t r X k
-kirksey 10 k R k s i
+kirk 1 k R r k
+kirkbride 10 k R r k b r Y d
+kirkby 10 k R r k b i
+kirkeby 100 k R r k X b i
+kirkendall 10 k x r k E n d x l
+kirkendoll 10 k x r k E n d o l
+kirker 10 k R r k x r
+kirkey 10 k R r k i
+kirkham 10 k R r k h x m
+kirkhart 10 k R r k h a r t
+kirkland 10 k R r k l x n d
+kirkley 10 k R r k l i
+kirklin 10 k R r k l X n
+kirkner 10 k R r k n x r
+kirkpatrick 10 k x r k p A t r X k
+kirksey 10 k R r k s i
 kirkuk 21 k I r k U k
 kirkum 10 k I r k x m
-kirkwood 10 k R k w U d
-kirley 10 k R l i
-kirlin 10 k R l X n
-kirmse 10 k R m s i
-kirn 1 k R n
-kirnan 10 k R n x n
-kirner 10 k R n R
+kirkwood 10 k R r k w U d
+kirley 10 k R r l i
+kirlin 10 k R r l X n
+kirmse 10 k R r m s i
+kirn 1 k R r n
+kirnan 10 k R r n x n
+kirner 10 k R r n x r
 kirouac 100 k Y r W A k
 kirov 10 k I r @ v
-kirsch 1 k R S
-kirschbaum 10 k R S b W m
-kirschenbaum 100 k R S x n b W m
-kirschenmann 100 k R S x n m x n
-kirschman 10 k R S m x n
-kirschner 10 k R S n R
-kirsh 1 k R S
-kirshbaum 12 k R S b W m
-kirshenbaum 100 k R S x n b W m
-kirshfink 10 k R S f X G k
-kirshner 10 k R S n R
-kirst 1 k R s t
-kirstein 10 k R s t Y n
-kirstie 10 k R s t i
-kirt 1 k R t
-kirtland 10 k R t l x n d
-kirtley 10 k R t l i
-kirton 10 k R t x n
-kirven 10 k R v x n
-kirwan 10 k R w c n
-kirwin 10 k R w X n
+kirsch 1 k R r S
+kirschbaum 10 k R r S b W m
+kirschenbaum 100 k R r S x n b W m
+kirschenmann 100 k R r S x n m x n
+kirschman 10 k R r S m x n
+kirschner 10 k R r S n x r
+kirsh 1 k R r S
+kirshbaum 12 k R r S b W m
+kirshenbaum 100 k R r S x n b W m
+kirshfink 10 k R r S f X G k
+kirshner 10 k R r S n x r
+kirst 1 k R r s t
+kirstein 10 k R r s t Y n
+kirstie 10 k R r s t i
+kirt 1 k R r t
+kirtland 10 k R r t l x n d
+kirtley 10 k R r t l i
+kirton 10 k R r t x n
+kirven 10 k R r v x n
+kirwan 10 k R r w c n
+kirwin 10 k R r w X n
 kiryas 10 k I r y x s
 kiryat 10 k I r y x t
 kis 1 k I s
@@ -19507,7 +19507,7 @@ kisch 1 k I S
 kischell 10 k I S x l
 kisco 10 k I s k o
 kise 1 k Y z
-kiser 10 k Y z R
+kiser 10 k Y z x r
 kish 1 k I S
 kisha 10 k I S x
 kishbaugh 10 k I S b W
@@ -19515,28 +19515,28 @@ kishi 10 k i S i
 kishore 12 k i S c r
 kisiel 10 k I s i l
 kiska 10 k I s k x
-kisler 100 k I s x l R
+kisler 100 k I s x l x r
 kisling 100 k I s x l X G
 kismayu 10 k X s m a y u
 kismet 10 k I z m X t
-kisner 10 k I s n R
-kisor 10 k Y z R
+kisner 10 k I s n x r
+kisor 10 k Y z x r
 kissack 10 k I s x k
 kissam 10 k I s x m
 kissane 10 k I s x n
 kissel 10 k I s x l
 kissell 10 k I s x l
-kisser 10 k I s R
+kisser 10 k I s x r
 kissick 10 k I s X k
 kissimmee 10 k X s I m i
-kissinger 100 k I s X n J R
-kissler 10 k I s l R
+kissinger 100 k I s X n J x r
+kissler 10 k I s l x r
 kissling 10 k I s l X G
-kissner 10 k I s n R
+kissner 10 k I s n x r
 kist 1 k I s t
-kister 10 k I s t R
-kistler 10 k I s t l R
-kistner 10 k I s t n R
+kister 10 k I s t x r
+kistler 10 k I s t l x r
+kistner 10 k I s t n x r
 kiszczak 10 k I z A k
 kit 1 k I t
 kita 10 k i t x
@@ -19549,7 +19549,7 @@ kitchel 10 k I C x l
 kitchell 10 k I C x l
 kitchen 10 k I C x n
 kitchenaid 102 k I C x n e d
-kitchener 100 k I C x n R
+kitchener 100 k I C x n x r
 kitchenette 201 k I C x n E t
 kitchenware 102 k I C x n w E r
 kitchin 10 k I C X n
@@ -19557,7 +19557,7 @@ kite 1 k Y t
 kithcart 12 k I T k a r t
 kitimat 100 k I t X m A t
 kitman 10 k I t m x n
-kitner 10 k I t n R
+kitner 10 k I t n x r
 kitowski 10 k X t @ f s k i
 kitsch 1 k I C
 kitson 10 k I t s x n
@@ -19567,22 +19567,22 @@ kittel 10 k I t x l
 kittell 10 k I t x l
 kittelson 100 k I t X l s x n
 kitten 10 k I t x n
-kitterman 100 k I t R m x n
-kittinger 100 k I t X G R
+kitterman 100 k I t x r m x n
+kittinger 100 k I t X G x r
 kittiwake 102 k I t X w e k
 kittle 10 k I t x l
-kittler 100 k I t x l R
+kittler 100 k I t x l x r
 kittles 10 k I t X l z
 kittleson 100 k I t x l s x n
 kittman 10 k I t m x n
-kittner 10 k I t n R
+kittner 10 k I t n x r
 kittredge 10 k I t r X J
 kittrell 10 k I t r x l
 kitty 10 k I t i
 kitz 1 k I t s
-kitzhaber 120 k I t s h e b R
+kitzhaber 120 k I t s h e b x r
 kitzman 10 k I t s m x n
-kitzmiller 120 k I t s m I l R
+kitzmiller 120 k I t s m I l x r
 kivela 100 k I v X l x
 kivett 10 k I v X t
 kivi 10 k I v i
@@ -19591,11 +19591,11 @@ kiwi 10 k i w i
 kiyohida 2010 k i o h i d x
 kiyoshi 10 k i o S i
 kiyotaka 2010 k i o t a k x
-kizer 10 k Y z R
+kizer 10 k Y z x r
 kizziah 100 k I z i x
 kjar 1 k y a r
 kjell 1 k y E l
-kjellberg 10 k y E l b R g
+kjellberg 10 k y E l b x r g
 kjenstad 12 k y E n s t A d
 kjos 1 k y @ s
 kkk 111 k e k e k e
@@ -19606,10 +19606,10 @@ kladstrup 10 k l A d s t r x p
 klages 10 k l e J X z
 klahn 1 k l A n
 klahr 1 k l A r
-klaiber 10 k l e b R
-klamer 10 k l e m R
+klaiber 10 k l e b x r
+klamer 10 k l e m x r
 klamm 1 k l A m
-klammer 10 k l A m R
+klammer 10 k l A m x r
 klamon 10 k l e m x n
 klan 1 k l A n
 klang 1 k l A G
@@ -19618,8 +19618,8 @@ klansman 10 k l A n z m x n
 klansmen 10 k l A n z m x n
 klanwatch 12 k l A n w @ C
 klapp 1 k l A p
-klapper 10 k l A p R
-klapperich 100 k l A p R X k
+klapper 10 k l A p x r
+klapperich 100 k l A p x r X k
 klar 1 k l a r
 klare 1 k l E r
 klarich 10 k l A r X k
@@ -19630,75 +19630,75 @@ klasen 10 k l e s x n
 klassen 10 k l A s x n
 klatsky 10 k l A t s k i
 klatt 1 k l A t
-klauber 10 k l W b R
-klauer 10 k l W R
-klauser 10 k l W s R
-klausner 10 k l W s n R
-klaver 10 k l e v R
-klawitter 100 k l c X t R
+klauber 10 k l W b x r
+klauer 10 k l W x r
+klauser 10 k l W s x r
+klausner 10 k l W s n x r
+klaver 10 k l e v x r
+klawitter 100 k l c X t x r
 klay 1 k l e
 klayman 10 k l e m x n
 kleban 10 k l E b x n
 klebba 10 k l E b x
 klebe 1 k l i b
-kleber 10 k l i b R
+kleber 10 k l i b x r
 kleck 1 k l E k
 klecka 10 k l E k x
-klecker 10 k l E k R
-kleckner 10 k l E k n R
+klecker 10 k l E k x r
+kleckner 10 k l E k n x r
 kleczka 10 k l E k s k x
 klee 1 k l i
 kleeman 10 k l i m x n
 kleen 1 k l i n
 kleenex 10 k l i n X k s
 kleer 1 k l I r
-kleffner 10 k l E f n R
-kleiber 10 k l Y b R
-kleier 10 k l Y R
+kleffner 10 k l E f n x r
+kleiber 10 k l Y b x r
+kleier 10 k l Y x r
 kleiman 10 k l Y m x n
 klein 1 k l Y n
-kleinberg 10 k l Y n b R g
+kleinberg 10 k l Y n b x r g
 kleindienst 12 k l Y n d i n s t
 kleine 1 k l Y n
-kleiner 10 k l Y n R
-kleinert 10 k l Y n R t
+kleiner 10 k l Y n x r
+kleinert 10 k l Y n x r t
 kleinfeld 12 k l Y n f E l d
-kleinfelter 100 k l Y n f X l t R
+kleinfelter 100 k l Y n f X l t x r
 kleinhans 10 k l Y n h x n z
 kleinhenz 10 k l Y n h X n s
 kleinknecht 10 k l Y G k n X k t
 kleinman 10 k l Y n m x n
 kleinpaste 12 k l Y n p e s t
-kleinpeter 100 k l Y n p i t R
-kleinsasser 100 k l Y n s x s R
+kleinpeter 100 k l Y n p i t x r
+kleinsasser 100 k l Y n s x s x r
 kleinschmidt 12 k l Y n S m I t
 kleinsmith 10 k l Y n s m X T
-kleinwort 10 k l Y n w R t
+kleinwort 10 k l Y n w x r t
 kleis 1 k l Y z
 kleist 1 k l Y s t
-klejna 10 k l e n R
+klejna 10 k l e n x r
 klem 1 k l E m
 klema 10 k l E m x
 kleman 10 k l E m x n
 klemann 10 k l E m x n
 klemm 1 k l E m
 klemme 1 k l E m
-klemmer 10 k l E m R
+klemmer 10 k l E m x r
 klemp 1 k l E m p
-klempner 10 k l E m p n R
+klempner 10 k l E m p n x r
 klemz 1 k l E m z
 klenge 1 k l E n J
 klenk 1 k l E G k
 klenke 1 k l E G k
 klensch 1 k l E n S
 klepac 10 k l E p x k
-klepfer 10 k l E p f R
+klepfer 10 k l E p f x r
 kleppe 1 k l E p
-klepper 10 k l E p R
-kleppinger 100 k l E p X G g R
+klepper 10 k l E p x r
+kleppinger 100 k l E p X G g x r
 kleptocrat 100 k l E p t x k r A t
 kleptomaniac 20100 k l E p t x m e n i A k
-klerk 1 k l R k
+klerk 1 k l R r k
 klesch 1 k l E S
 klesken 10 k l E s k x n
 kless 1 k l E s
@@ -19706,53 +19706,53 @@ klett 1 k l E t
 kleubeck 10 k l u b E k
 kleve 1 k l i v
 kleven 10 k l i v x n
-klever 10 k l E v R
+klever 10 k l E v x r
 kley 1 k l e
 klezmatic 10 k l E z m A t X k
-klezmer 10 k l E z m R
+klezmer 10 k l E z m x r
 klich 1 k l I C
 klickovic 102 k l I k x v I k
-kliebert 10 k l i b R t
+kliebert 10 k l i b x r t
 klieg 1 k l i g
 klieman 10 k l Y m x n
-klier 10 k l Y R
-kliethermes 10 k l i T R m z
-kliewer 10 k l i w R
+klier 10 k l Y x r
+kliethermes 10 k l i T x r m z
+kliewer 10 k l i w x r
 kligman 10 k l I g m x n
 klim 1 k l I m
 klima 10 k l Y m x
 klimaszewski 10 k l X m x S E f s k i
 klimczak 10 k l I m C A k
 klimek 10 k l I m X k
-klimer 10 k l I m R
+klimer 10 k l I m x r
 klimowicz 100 k l I m x v X C
 klinck 1 k l I G k
 klindt 1 k l I n t
-klindworth 10 k l I n d w R T
+klindworth 10 k l I n d w x r T
 kline 1 k l Y n
 klinedinst 100 k l I n X d X n s t
-klinefelter 1000 k l I n X f X l t R
+klinefelter 1000 k l I n X f X l t x r
 kling 1 k l I G
 klingaman 100 k l I G g x m x n
 klingbeil 10 k l I G b Y l
-klingberg 10 k l I G b R g
+klingberg 10 k l I G b x r g
 klinge 1 k l I n J
 klingel 10 k l I G g x l
-klingenberg 100 k l I G x n b R g
+klingenberg 100 k l I G x n b x r g
 klingensmith 100 k l I G g X n s m X T
-klinger 10 k l I G R
-klingerman 100 k l I G R m x n
-klinghoffer 120 k l I G h @ f R
-klingler 100 k l I G g x l R
+klinger 10 k l I G x r
+klingerman 100 k l I G x r m x n
+klinghoffer 120 k l I G h @ f x r
+klingler 100 k l I G g x l x r
 klingman 10 k l I G m x n
 klingon 10 k l I G g x n
 klink 1 k l I G k
 klinke 1 k l I G k
-klinker 10 k l I G k R
-klinkhammer 100 k l I G k h A m R
-klinkner 10 k l I G k n R
+klinker 10 k l I G k x r
+klinkhammer 100 k l I G k h A m x r
+klinkner 10 k l I G k n x r
 klint 1 k l I n t
-klintworth 10 k l I n t w R T
+klintworth 10 k l I n t w x r T
 klinzing 10 k l I n z X G
 klipfel 10 k l I p f x l
 klipp 1 k l I p
@@ -19761,38 +19761,38 @@ klish 1 k l I S
 klitz 1 k l I t s
 klitzke 10 k l I t s k i
 klixshavich 10 k l X k s A v X C
-kloberdanz 100 k l @ b R d x n s
+kloberdanz 100 k l @ b x r d x n s
 kloc 1 k l @ k
 klocek 10 k l o s X k
 klock 1 k l @ k
 klocke 1 k l @ k
-kloeckner 10 k l o k n R
+kloeckner 10 k l o k n x r
 kloehn 1 k l o n
-kloepfer 10 k l o p f R
+kloepfer 10 k l o p f x r
 kloeppel 10 k l o p x l
-kloepper 10 k l o p R
-kloiber 10 k l O b R
+kloepper 10 k l o p x r
+kloiber 10 k l O b x r
 klom 1 k l @ m
 klomp 1 k l @ m p
 klondike 12 k l @ n d Y k
 klonowski 10 k l x n @ f s k i
 klontz 1 k l @ n t s
 kloos 1 k l u z
-klooster 10 k l u s t R
-kloosterman 100 k l u s t R m x n
+klooster 10 k l u s t x r
+kloosterman 100 k l u s t x r m x n
 klopf 1 k l @ p f
 klopfenstein 100 k l @ p f x n s t Y n
-klopfer 10 k l @ p f R
+klopfer 10 k l @ p f x r
 klopp 1 k l @ p
-kloppenburg 100 k l @ p x n b R g
+kloppenburg 100 k l @ p x n b x r g
 klos 1 k l @ s
 klose 1 k l o z
 klosinski 10 k l x s I n s k i
 klosowski 10 k l x s @ f s k i
-klossner 10 k l @ s n R
-kloster 10 k l @ s t R
-klosterman 100 k l @ s t R m x n
-klostermann 100 k l @ s t R m x n
+klossner 10 k l @ s n x r
+kloster 10 k l @ s t x r
+klosterman 100 k l @ s t x r m x n
+klostermann 100 k l @ s t x r m x n
 kloth 1 k l @ T
 klotz 1 k l @ t s
 klotzbach 10 k l @ t s b a k
@@ -19800,12 +19800,12 @@ klu 1 k l u
 klucevsek 10 k l u s E v s E k
 kluck 1 k l H k
 kludt 1 k l H d t
-kluender 10 k l U n d R
-kluesner 10 k l U s n R
-kluever 10 k l U v R
+kluender 10 k l U n d x r
+kluesner 10 k l U s n x r
+kluever 10 k l U v x r
 klug 1 k l H g
 kluge 1 k l u J
-kluger 10 k l u g R
+kluger 10 k l u g x r
 klugh 1 k l H
 klugman 10 k l H g m x n
 klugt 1 k l H t
@@ -19813,7 +19813,7 @@ klukas 10 k l u k x z
 klumb 1 k l H m
 klump 1 k l H m p
 klumpp 1 k l H m p
-klunder 10 k l H n d R
+klunder 10 k l H n d x r
 klundt 1 k l H n t
 klunk 1 k l H G k
 klusman 10 k l H s m x n
@@ -19823,8 +19823,8 @@ klutts 1 k l H t s
 kluttz 1 k l H t s
 klutz 1 k l H t s
 klutznick 10 k l H t s n X k
-kluver 10 k l u v R
-kluwer 10 k l u w R
+kluver 10 k l u v x r
+kluwer 10 k l u w x r
 klux 1 k l H k s
 klym 1 k l I m
 klynveld 12 k l I n v E l d
@@ -19845,13 +19845,13 @@ knape 1 n e p
 knapik 10 n A p X k
 knapke 1 n e p k
 knapp 1 n A p
-knappenberger 1000 n A p x n b R g R
-knapper 10 n A p R
+knappenberger 1000 n A p x n b x r g x r
+knapper 10 n A p x r
 knapsack 12 n A p s A k
 knapton 10 n A p t x n
 knarr 1 n A r
 knaub 1 n c b
-knauer 10 n W R
+knauer 10 n W x r
 knauf 1 n c f
 knauff 1 n c f
 knaup 1 n c p
@@ -19875,10 +19875,10 @@ kneip 1 n i p
 kneisel 10 n Y s x l
 kneisley 10 n i s l i
 knell 1 n E l
-kneller 10 n E l R
+kneller 10 n E l x r
 knelt 1 n E l t
 knepp 1 n E p
-knepper 10 n E p R
+knepper 10 n E p x r
 knerr 1 n E r
 kness 1 n E s
 knesset 10 n E s X t
@@ -19886,8 +19886,8 @@ knew 1 n y u
 knezevich 100 n E z X v X C
 knicely 10 n Y s l i
 knick 1 n I k
-knicker 10 n I k R
-knickerbocker 1020 n I k R b @ k R
+knicker 10 n I k x r
+knickerbocker 1020 n I k x r b @ k x r
 knickknack 12 n I k n A k
 knief 1 n i f
 kniep 1 n i p
@@ -19908,22 +19908,22 @@ knighton 10 n Y t x n
 knill 1 n I l
 knin 1111 k e E n Y E n
 knipe 1 n Y p
-knipfer 10 n I p f R
+knipfer 10 n I p f x r
 knipl 10 n I p x l
 knipp 1 n I p
 knippa 10 n I p x
 knippel 10 n I p x l
-knippenberg 100 n I p x n b R g
-knipper 10 n I p R
+knippenberg 100 n I p x n b x r g
+knipper 10 n I p x r
 knipple 10 n I p x l
 knisely 10 n Y z l i
-kniskern 10 n I s k R n
+kniskern 10 n I s k x r n
 knisley 10 n I s l i
 knispel 10 n I s p x l
 kniss 1 n I s
 knit 1 n I t
 knittel 10 n I t x l
-knitter 10 n I t R
+knitter 10 n I t x r
 knittle 10 n I t x l
 knitwear 12 n I t w E r
 knives 1 n Y v z
@@ -19946,7 +19946,7 @@ knode 1 n o d
 knodel 10 n o d x l
 knodle 10 n o d x l
 knoebel 10 n o b x l
-knoedler 100 n o d x l R
+knoedler 100 n o d x l x r
 knoell 1 n o l
 knoff 1 n @ f
 knogo 10 n o g o
@@ -19969,7 +19969,7 @@ knouff 1 n o f
 knous 1 n c s
 knouse 1 n W s
 know 1 n o
-knower 10 n o R
+knower 10 n o x r
 knowingly 100 n o X G l i
 knowledge 10 n @ l x J
 knowledgeable 1000 n @ l x J x b x l
@@ -19998,21 +19998,21 @@ knutzen 10 n H t z x n
 ko 1 k o
 koala 10 k o a l x
 koba 10 k o b a
-kobacker 120 k o b A k R
+kobacker 120 k o b A k x r
 kobak 10 k o b x k
 kobayashi 2010 k o b a y a S i
 kobe 10 k o b e
 kobel 10 k o b x l
-kober 10 k o b R
-koberstein 100 k o b R s t Y n
+kober 10 k o b x r
+koberstein 100 k o b x r s t Y n
 koble 10 k o b x l
-kobler 100 k o b x l R
+kobler 100 k o b x l x r
 kobren 10 k @ b r x n
 kobrin 10 k @ b r X n
 kobs 1 k @ b z
 kobus 10 k o b x s
 koby 10 k o b i
-kobylarz 10 k x b I l R z
+kobylarz 10 k x b I l x r z
 kobylinski 10 k x b X l I n s k i
 kobza 10 k @ b z x
 kocak 10 k o k x k
@@ -20022,9 +20022,9 @@ kochanek 100 k @ k x n X k
 kochanowski 10 k x h x n @ f s k i
 kochanski 10 k x h A n s k i
 kochel 10 k @ k x l
-kochendorfer 1000 k @ k X n d c r f R
-kocher 10 k @ C R
-kochevar 10 k x h E v R
+kochendorfer 1000 k @ k X n d c r f x r
+kocher 10 k @ C x r
+kochevar 10 k x h E v x r
 kochis 10 k @ k X s
 kochman 10 k @ k m x n
 koci 10 k o s i
@@ -20035,32 +20035,32 @@ kociolek 2010 k o s i o l E k
 kock 1 k @ k
 kocourek 10 k x k U r E k
 kocsis 10 k @ k s X s
-kocur 10 k o k R
+kocur 10 k o k x r
 kocurek 10 k x k y u r E k
-kodacolor 1020 k o d x k H l R
+kodacolor 1020 k o d x k H l x r
 kodak 12 k o d A k
 kodama 10 k o d a m x
 kodiak 102 k o d i A k
 kodo 10 k o d o
 koebel 10 k o b x l
-koedinger 100 k o d X G R
+koedinger 100 k o d X G x r
 koegel 10 k o g x l
-koegler 100 k o g x l R
+koegler 100 k o g x l x r
 koehl 1 k o l
-koehler 10 k o l R
+koehler 10 k o l x r
 koehn 1 k o n
 koehne 1 k o n
 koehnen 10 k o n x n
 koeki 10 k o k i
 koelle 1 k o l
-koeller 10 k o l R
+koeller 10 k o l x r
 koelsch 1 k o l S
-koelzer 10 k o l z R
+koelzer 10 k o l z x r
 koen 1 k o n
 koeneman 100 k a i n m x n
 koenen 10 k o n x n
-koenig 10 k R n X g
-koenigsberg 100 k o n X g z b R g
+koenig 10 k R r n X g
+koenigsberg 100 k o n X g z b x r g
 koenigsfeld 102 k o n X g z f E l d
 koep 1 k o p
 koepke 1 k o p k
@@ -20070,30 +20070,30 @@ koeppel 10 k o p x l
 koeppen 10 k o p x n
 koepsel 10 k o p s E l
 koepsell 10 k o p s E l
-koerber 10 k c r b R
-koerner 10 k c r n R
+koerber 10 k c r b x r
+koerner 10 k c r n x r
 koernke 100 k c r n x k i
-koester 10 k c s t R
-koestler 10 k o s t l R
-koestner 10 k o s t n R
-koether 10 k o D R
+koester 10 k c s t x r
+koestler 10 k o s t l x r
+koestner 10 k o s t n x r
+koether 10 k o D x r
 koetje 10 k o J x
-koetter 10 k o t R
+koetter 10 k o t x r
 koetting 10 k o t X G
 koff 1 k @ f
-koffler 100 k @ f x l R
+koffler 100 k @ f x l x r
 koffman 10 k @ f m x n
 kofi 10 k o f i
-kofler 100 k o f x l R
+kofler 100 k o f x l x r
 kofoed 10 k o f o d
 kofron 10 k @ f r x n
 kofu 10 k o f u
 koga 10 k o g x
 kogan 10 k o g x n
 kogel 10 k o g x l
-koger 10 k o g R
+koger 10 k o g x r
 kogi 10 k o g i
-kogler 100 k o g x l R
+kogler 100 k o g x l x r
 koglin 10 k @ g l X n
 kogut 10 k o g x t
 kogyo 10 k o J y o
@@ -20101,21 +20101,21 @@ koh 1 k o
 kohan 10 k o h a n
 kohl 1 k o l
 kohlbeck 12 k o l b E k
-kohlberg 10 k o l b R g
-kohlenberg 100 k o l x n b R g
-kohler 10 k o l R
+kohlberg 10 k o l b x r g
+kohlenberg 100 k o l x n b x r g
+kohler 10 k o l x r
 kohlhepp 10 k o l h X p
 kohlhoff 12 k o l h @ f
 kohli 10 k o l i
 kohlman 10 k o l m x n
 kohlmann 10 k o l m x n
-kohlmeier 100 k o l m Y R
-kohlmeyer 100 k o l m Y R
+kohlmeier 100 k o l m Y x r
+kohlmeyer 100 k o l m Y x r
 kohlrabi 10 k @ l r a b i
 kohn 1 k @ n
 kohne 1 k o n
 kohnen 10 k o n x n
-kohner 10 k o n R
+kohner 10 k o n x r
 kohnke 1 k @ G k
 kohout 10 k o W t
 kohr 1 k c r
@@ -20135,7 +20135,7 @@ kokan 10 k o k x n
 kokate 212 k o k a t e
 koke 1 k o k
 koken 10 k o k x n
-koker 10 k o k R
+koker 10 k o k x r
 kokesh 10 k @ k X S
 koki 10 k o k i
 kokinda 10 k x k I n d x
@@ -20146,40 +20146,40 @@ kokoszka 10 k x k @ S k x
 kokusai 102 k @ k y u s Y
 kol 1 k o l
 kolakowski 10 k x l x k @ f s k i
-kolander 100 k @ l x n d R
-kolar 10 k o l R
+kolander 100 k @ l x n d x r
+kolar 10 k o l x r
 kolarik 10 k x l a r X k
 kolasa 10 k x l a s x
 kolasinski 10 k x l x s I n s k i
 kolb 1 k o l b
 kolbe 1 k o l b
 kolbeck 10 k @ l b E k
-kolber 10 k o l b R
-kolberg 10 k o l b R g
-kolbert 10 k o l b R t
+kolber 10 k o l b x r
+kolberg 10 k o l b x r g
+kolbert 10 k o l b x r t
 kolbo 10 k o l b o
 kolden 10 k o l d x n
 kole 1 k o l
 kolek 10 k o l E k
 kolenda 10 k x l E n d x
-kolesar 10 k x l E s R
+kolesar 10 k x l E s x r
 kolich 10 k @ l X h
 kolin 10 k o l X n
 kolinski 10 k x l I n s k i
 kolk 1 k o k
 kolka 10 k o l k x
-kolker 10 k o k R
+kolker 10 k o k x r
 koll 1 k @ l
-kollar 10 k @ l R
+kollar 10 k @ l x r
 kollasch 10 k @ l x S
 kollath 10 k @ l x T
 kolle 1 k @ l
 kollek 10 k @ l E k
-koller 10 k @ l R
+koller 10 k @ l x r
 kolli 10 k @ l i
 kollman 10 k @ l m x n
 kollmann 10 k @ l m x n
-kollmeyer 100 k @ l m Y R
+kollmeyer 100 k @ l m Y x r
 kollmorgen 10 k o l m c r g x n
 kolm 1 k o m
 kolman 10 k @ l m x n
@@ -20194,8 +20194,8 @@ kolp 1 k o l p
 kolski 10 k o l s k i
 kolsky 10 k o l s k i
 kolstad 10 k o l s t x d
-kolter 10 k o l t R
-kolterman 100 k o l t R m x n
+kolter 10 k o l t x r
+kolterman 100 k o l t x r m x n
 kolton 10 k o l t x n
 kolts 1 k o l t s
 koltz 1 k o l t s
@@ -20203,25 +20203,25 @@ komaba 10 k o m a b x
 komag 10 k o m A g
 koman 10 k o m x n
 komansky 10 k o m A n s k i
-komar 10 k o m R
+komar 10 k o m x r
 komara 10 k o m a r x
 komarek 10 k o m a r E k
 komarik 10 k o m a r X k
 komatani 1012 k @ m x t a n i
 komatsu 11 k o m a t s u
 kombat 10 k @ m b A t
-komer 10 k o m R
-komercni 210 k o m R C n i
+komer 10 k o m x r
+komercni 210 k o m R r C n i
 komi 10 k o m i
 komine 12 k o m Y n
 komineft 100 k @ m X n E f t
 kominek 102 k @ m X n E k
-komisar 10 k x m I s R
-kommer 10 k @ m R
+komisar 10 k x m I s x r
+kommer 10 k @ m x r
 komodo 10 k x m o d o
 komori 10 k o m c r i
 komorny 10 k o m c r n i
-komorowski 10 k x m R @ f s k i
+komorowski 10 k x m x r @ f s k i
 komoto 10 k o m o t o
 komp 1 k @ m p
 kompanek 212 k @ m p a n E k
@@ -20239,8 +20239,8 @@ kondrat 10 k @ n d r x t
 konecny 10 k x n E k n i
 konen 10 k @ n x n
 kong 1 k @ G
-konger 10 k @ G g R
-kongsberg 10 k @ G z b R g
+konger 10 k @ G g x r
+kongsberg 10 k @ G z b x r g
 konica 100 k @ n X k x
 konicek 102 k @ n X C E k
 konicki 10 k x n I t s k i
@@ -20251,11 +20251,11 @@ koning 10 k o n X G
 koninklijke 2010 k @ n X G k l i k i
 konishi 10 k o n i S i
 konishiroku 22012 k @ n I S X r o k u
-konitzer 100 k @ n X t z R
+konitzer 100 k @ n X t z x r
 konkel 10 k @ G k x l
 konkle 10 k @ G k x l
 konkol 10 k @ G k @ l
-konner 10 k @ n R
+konner 10 k @ n x r
 kono 10 k o n o
 konold 10 k @ n o l d
 konop 10 k o n x p
@@ -20270,14 +20270,14 @@ konz 1 k @ n z
 konzen 10 k @ n z x n
 konzi 10 k @ n z i
 koob 1 k u b
-koogler 10 k u g l R
+koogler 10 k u g l x r
 kooi 10 k u i
-kooiker 100 k u X k R
+kooiker 100 k u X k x r
 kooiman 100 k u X m x n
 kooistra 10 k u I z t r x
 kook 1 k u k
 kooken 10 k u k x n
-kooker 10 k U k R
+kooker 10 k U k x r
 kooky 10 k u k i
 kool 1 k u l
 koolhaas 10 k u l h a s
@@ -20292,7 +20292,7 @@ koopman 10 k u p m x n
 koopmann 10 k u p m x n
 koor 1 k u r
 koors 1 k U r z
-kooser 10 k u z R
+kooser 10 k u z x r
 kootenay 102 k u t x n e
 kooy 10 k u i
 kooyman 100 k a O m x n
@@ -20306,9 +20306,9 @@ kopecky 10 k x p E t s k i
 kopek 10 k o p x k
 kopel 10 k o p x l
 kopelman 100 k o p x l m x n
-koper 10 k o p R
+koper 10 k o p x r
 kopera 10 k x p I r x
-koperski 10 k x p R s k i
+koperski 10 k x p R r s k i
 kopetski 10 k x p E t s k i
 kopf 1 k @ p f
 kopinski 10 k x p I n s k i
@@ -20326,8 +20326,8 @@ koppel 10 k @ p x l
 koppell 10 k @ p x l
 koppelman 100 k @ p x l m x n
 koppen 10 k @ p x n
-koppenhaver 1000 k @ p X n h x v R
-kopper 10 k @ p R
+koppenhaver 1000 k @ p X n h x v x r
+kopper 10 k @ p x r
 kopple 10 k @ p x l
 kopplin 10 k @ p l X n
 kopriva 100 k @ p r X v x
@@ -20337,12 +20337,12 @@ kopusovic 100 k x p u s x v X k
 kopy 10 k @ p i
 kora 10 k c r x
 koran 1 k c r a n
-koranda 10 k R A n d x
+koranda 10 k x r A n d x
 koranic 10 k c r A n X k
 korb 1 k c r b
 korba 10 k c r b x
 korbel 10 k c r b x l
-korber 10 k c r b R
+korber 10 k c r b x r
 korbren 10 k c r b r E n
 korby 10 k c r b i
 korczak 10 k c r C A k
@@ -20351,7 +20351,7 @@ kordell 1 k c r d E l
 korea 210 k c r i x
 koreagate 2102 k c r i x g e t
 korean 210 k c r i x n
-koreatown 102 k R i x t W n
+koreatown 102 k x r i x t W n
 korell 10 k c r E l
 korenek 100 k c r X n X k
 koresh 21 k c r E S
@@ -20364,21 +20364,21 @@ korinek 100 k c r X n X k
 korman 10 k c r m x n
 kormos 10 k c r m o z
 korn 1 k c r n
-kornacki 10 k R n a t s k i
-kornberg 10 k c r n b R g
+kornacki 10 k x r n a t s k i
+kornberg 10 k c r n b x r g
 kornblum 10 k c r n b l x m
 kornbluth 10 k c r n b l u T
 kornegay 100 k c r n X g e
-korner 10 k c r n R
+korner 10 k c r n x r
 kornfeld 10 k c r n f E l d
-kornhauser 100 k c r n h W z R
+kornhauser 100 k c r n h W z x r
 kornreich 10 k c r n r Y k
 korns 1 k @ n z
 korol 10 k c r @ l
 korologos 210 k c r @ l o g o s
-korona 10 k R o n x
+korona 10 k x r o n x
 korotich 100 k c r x t X C
-korpela 10 k R p i l x
+korpela 10 k x r p i l x
 korpi 10 k c r p i
 korson 10 k c r s x n
 korte 1 k c r t
@@ -20390,9 +20390,9 @@ kortum 10 k c r t x m
 kortz 1 k c r t s
 koruna 12 k c r u n a
 korva 12 k c r v a
-korver 12 k c r v R
+korver 12 k c r v R r
 koryagin 210 k c r y a g X n
-korzeniewski 2010 k R z I n i E f s k i
+korzeniewski 2010 k x r z I n i E f s k i
 kos 1 k @ s
 kosa 12 k o s a
 kosak 10 k o s x k
@@ -20400,8 +20400,8 @@ kosakowski 12 k x s x k @ f s k i
 kosan 10 k o z x n
 kosanke 10 k @ s x G k
 kosanovich 100 k x s A n x v X C
-kosar 10 k o s R
-kosberg 10 k @ z b R g
+kosar 10 k o s x r
+kosberg 10 k @ z b x r g
 kosbie 10 k @ z b i
 kosch 1 k @ S
 koscheck 10 k @ s C E k
@@ -20411,11 +20411,11 @@ kosco 10 k o s k o
 kosecoff 100 k o s x k @ f
 kosek 10 k o s E k
 kosel 10 k o s x l
-koser 10 k o z R
+koser 10 k o z x r
 kosh 1 k @ S
-kosher 10 k o S R
+kosher 10 k o S x r
 kosiba 10 k o s i b x
-kosier 100 k o s i R
+kosier 100 k o s i x r
 kosik 10 k o s X k
 kosin 10 k o s X n
 kosinski 10 k x s I n s k i
@@ -20448,14 +20448,14 @@ kostecki 10 k x s t E t s k i
 kostek 10 k @ s t E k
 kostelecky 10 k x s t E l E t s k i
 kostelnik 10 k x s t E l n X k
-koster 10 k @ s t R
+koster 10 k @ s t x r
 kostic 10 k @ s t X k
 kostick 10 k o s t X k
 kostka 10 k @ s t k x
-kostmayer 120 k c s t m e R
+kostmayer 120 k c s t m e x r
 kostoff 10 k @ s t @ f
 kostrzewa 10 k x s t r x z E w x
-kostrzewski 2010 k @ s t R z E w s k i
+kostrzewski 2010 k @ s t x r z E w s k i
 kosub 10 k o s x b
 kosy 10 k o s i
 kosyakov 100 k o s y a k @ v
@@ -20470,19 +20470,19 @@ kotecki 10 k x t E t s k i
 kotek 12 k o t E k
 koteles 100 k @ t E l E z
 koth 1 k @ T
-kothari 100 k @ T R i
+kothari 100 k @ T x r i
 kothe 1 k o D
 kotila 10 k x t Y l x
-kotlarz 10 k @ t l R z
-kotler 100 k o t x l R
+kotlarz 10 k @ t l x r z
+kotler 100 k o t x l x r
 kotlowitz 100 k @ t l x w X t s
 koto 10 k o t o
 kotowski 10 k x t @ f s k i
 kotsonis 210 k A t s o n X s
 kott 1 k @ t
-kotter 10 k @ t R
+kotter 10 k @ t x r
 kottke 10 k @ t k i
-kottler 10 k @ t l R
+kottler 10 k @ t l x r
 kottwitz 10 k @ t w X t s
 kotula 10 k x t y u l x
 kotz 1 k @ t s
@@ -20514,13 +20514,13 @@ kovaleski 10 k x v x l E s k i
 kovalik 10 k x v a l X k
 kovalsky 10 k x v a l s k i
 kovalyov 100 k o v a l y x v
-kovar 10 k o v R
+kovar 10 k o v x r
 kovarik 10 k x v a r X k
 kovatch 10 k @ v x C
 kovats 10 k o v x t s
 koven 10 k o v x n
-kover 10 k o v R
-koversada 2010 k H v R s a t x
+kover 10 k o v x r
+koversada 2010 k H v x r s a t x
 kovich 10 k @ v X C
 kowabunga 2010 k W x b H G g x
 kowal 10 k W x l
@@ -20542,8 +20542,8 @@ koyo 10 k O o
 koza 10 k o z x
 kozak 10 k o z x k
 kozakiewicz 100 k x z a k x v X C
-kozar 10 k o z R
-kozberg 10 k @ z b R g
+kozar 10 k o z x r
+kozberg 10 k @ z b x r g
 kozel 10 k o z x l
 kozemchak 212 k o z E m C A k
 kozicki 10 k x z I t s k i
@@ -20564,7 +20564,7 @@ kozo 10 k o z o
 kozol 10 k o z x l
 kozub 10 k o z x b
 kozuch 10 k @ z x h
-kozyrev 102 k @ z R E v
+kozyrev 102 k @ z x r E v
 kpmg 1111 k e p i E m J I
 kraai 10 k r a i
 kraatz 1 k r a t s
@@ -20575,14 +20575,14 @@ krach 1 k r A C
 kracht 1 k r A k t
 krack 1 k r A k
 kracke 1 k r A k
-kraeger 10 k r E g R
-kraemer 10 k r E m R
-kraeutler 10 k r W t l R
-krafft 1 k r a f t
-kraft 1 k r a f t
-kraftwerk 10 k r a f t w R k
+kraeger 10 k r E g x r
+kraemer 10 k r E m x r
+kraeutler 10 k r W t l x r
+krafft 1 k r Aa f t
+kraft 1 k r Aa f t
+kraftwerk 10 k r Aa f t w x r k
 krage 1 k r e J
-krager 10 k r e g R
+krager 10 k r e g x r
 kragh 1 k r A g
 kragt 1 k r A g t
 krah 1 k r a
@@ -20593,31 +20593,31 @@ krain 1 k r e n
 krajewski 10 k r Y E f s k i
 krajicek 100 k r Y X C E k
 krajina 10 k r Y n x
-kraker 10 k r e k R
+kraker 10 k r e k x r
 krakow 10 k r a k W
-krakower 100 k r A k o R
+krakower 100 k r A k o x r
 krakowski 10 k r x k @ f s k i
 kral 1 k r A l
 kralicek 100 k r a l X C E k
 kralik 10 k r a l X k
 krall 1 k r c l
 kram 1 k r A m
-kramar 10 k r A m R
-kramer 10 k r e m R
+kramar 10 k r A m x r
+kramer 10 k r e m x r
 kramlich 10 k r A m l X k
 kramm 1 k r A m
 kramme 1 k r A m
-krammer 10 k r A m R
+krammer 10 k r A m x r
 kramp 1 k r A m p
 krampe 1 k r A m p
 krandall 10 k r A n d x l
 krane 1 k r e n
-kraner 10 k r e n R
+kraner 10 k r e n x r
 kranich 10 k r A n X C
 krans 1 k r A n z
 krantz 1 k r A n t s
 kranz 1 k r A n z
-kranzler 10 k r A n z l R
+kranzler 10 k r A n z l x r
 krapels 10 k r A p x l z
 krapf 1 k r A p f
 krapp 1 k r A p
@@ -20625,7 +20625,7 @@ kraprayoon 100 k r A p r a y u n
 kras 1 k r A s
 krasinski 10 k r x s I n s k i
 kraska 10 k r a s k x
-krasner 10 k r A s n R
+krasner 10 k r A s n x r
 krasnoff 10 k r A s n @ f
 krasnow 10 k r a s n o
 krasnoyarsk 10 k r A s n O a r s k
@@ -20638,20 +20638,20 @@ kratochvil 100 k r A t x k v X l
 kratos 12 k r A t @ s
 kratt 1 k r A t
 kratz 1 k r A t s
-kratzer 10 k r e t z R
+kratzer 10 k r e t z x r
 kratzke 10 k r A t s k i
 krauer 1 k r W r
 kraus 1 k r W s
 krause 1 k r c s
-krauser 10 k r W s R
+krauser 10 k r W s x r
 kraushaar 12 k r W S a r
 krauskopf 10 k r W s k @ f
 krausse 1 k r c s
 krausz 1 k r W S
 kraut 1 k r W t
-krauter 10 k r W t R
+krauter 10 k r W t x r
 krauth 1 k r c T
-krauthammer 120 k r W t h A m R
+krauthammer 120 k r W t h A m x r
 krauze 1 k r W z
 kravchuk 12 k r a v C U k
 kravetz 10 k r A v X t s
@@ -20665,8 +20665,8 @@ krawiec 10 k r a v i k
 krawitz 10 k r a w X t s
 kray 1 k r e
 kraynak 10 k r e n x k
-kreager 10 k r i g R
-kreamer 10 k r i m R
+kreager 10 k r i g x r
+kreamer 10 k r i m x r
 krebbs 1 k r E b z
 krebs 1 k r E b z
 krebsbach 10 k r E b z b a k
@@ -20675,47 +20675,47 @@ krecko 10 k r E k o
 kredietbank 1 k r E d i t b A G k
 kredit 10 k r E t X t
 kreditanstalt 122 k r E d I t H n s t c l t
-kreeger 10 k r i g R
+kreeger 10 k r i g x r
 kreft 1 k r E f t
 kreg 1 k r E g
 kregel 10 k r E g x l
-kreger 10 k r i g R
+kreger 10 k r i g x r
 kreh 1 k r E
 krehbiel 10 k r E b i l
 kreher 1 k r E r
-kreicher 10 k r Y k R
-kreider 10 k r Y d R
-kreidler 100 k r Y d x l R
+kreicher 10 k r Y k x r
+kreider 10 k r Y d x r
+kreidler 100 k r Y d x l x r
 kreifels 10 k r Y f x l z
 kreig 1 k r i g
-kreiger 10 k r Y g R
+kreiger 10 k r Y g x r
 kreiling 10 k r Y l X G
-kreimer 10 k r Y m R
+kreimer 10 k r Y m x r
 krein 1 k r e n
-kreiner 10 k r Y n R
+kreiner 10 k r Y n x r
 kreis 1 k r i z
-kreisberg 10 k r Y s b R g
-kreischer 10 k r Y S R
+kreisberg 10 k r Y s b x r g
+kreischer 10 k r Y S x r
 kreisel 10 k r Y s x l
-kreiser 10 k r Y s R
-kreisher 100 k r i X S R
-kreisler 10 k r Y s l R
+kreiser 10 k r Y s x r
+kreisher 100 k r i X S x r
+kreisler 10 k r Y s l x r
 kreisman 10 k r Y s m x n
 kreiss 1 k r Y s
-kreiter 10 k r Y t R
+kreiter 10 k r Y t x r
 kreitman 10 k r Y t m x n
-kreitner 10 k r Y t n R
+kreitner 10 k r Y t n x r
 kreitz 1 k r i t s
-kreitzberg 10 k r Y t s b R g
-kreitzer 10 k r Y t z R
+kreitzberg 10 k r Y t s b x r g
+kreitzer 10 k r Y t z x r
 krejci 10 k r E J s i
 krell 1 k r E l
-kremer 10 k r i m R
+kremer 10 k r i m x r
 kremlin 10 k r E m l X n
 kremlinologist 20100 k r E m l X n @ l x J X s t
 krempa 10 k r E m p x
 krempasky 10 k r X m p a s k i
-krempler 10 k r E m p l R
+krempler 10 k r E m p l x r
 kren 1 k r E n
 krenek 10 k r E n X k
 krengel 10 k r E G g x l
@@ -20725,49 +20725,49 @@ krenn 1 k r E n
 krentz 1 k r E n t s
 krenwinkle 120 k r E n w I G k x l
 krenz 1 k r E n z
-krenzer 10 k r E n z R
+krenzer 10 k r E n z x r
 krepps 1 k r E p s
 kreps 1 k r E p s
-kresa 10 k r i s R
+kresa 10 k r i s x r
 kresge 10 k r E s g i
 kreslovsky 10 k r E s l @ v s k i
 kress 1 k r E s
 kresse 1 k r E s
-kresser 10 k r E s R
+kresser 10 k r E s x r
 kressin 10 k r E s X n
-kressler 10 k r E s l R
+kressler 10 k r E s l x r
 kretchman 10 k r E C m x n
-kretchmer 10 k r E C m R
+kretchmer 10 k r E C m x r
 kretsch 1 k r E C
-kretschmar 10 k r E C m R
-kretschmer 10 k r E C m R
+kretschmar 10 k r E C m x r
+kretschmer 10 k r E C m x r
 kretz 1 k r E t s
-kretzer 10 k r E t z R
-kretzschmar 10 k r E C m R
-kreuger 10 k r O g R
+kretzer 10 k r E t z x r
+kretzschmar 10 k r E C m x r
+kreuger 10 k r O g x r
 kreul 1 k r u l
-kreuser 10 k r O s R
-kreuter 10 k r O t R
+kreuser 10 k r O s x r
+kreuter 10 k r O t x r
 kreutz 1 k r u t s
-kreuzer 10 k r u z R
+kreuzer 10 k r u z x r
 krewson 10 k r u s x n
 krey 1 k r e
 kribs 1 k r I b z
 krichbaum 10 k r I k b W m
 krick 1 k r I k
-krider 10 k r Y d R
-kridler 10 k r I d l R
+krider 10 k r Y d x r
+kridler 10 k r I d l x r
 kriebel 10 k r i b x l
 krieg 1 k r i g
 kriegel 10 k r i g x l
-krieger 10 k r i g R
+krieger 10 k r i g x r
 krienke 1 k r i G k
-krier 10 k r Y R
+krier 10 k r Y x r
 kriese 1 k r i z
 kriesel 10 k r i s x l
 kriete 1 k r i t
 krigbaum 12 k r I g b W m
-kriger 10 k r Y g R
+kriger 10 k r Y g x r
 krigsten 10 k r I g s t X n
 krikalev 102 k r I k x l E v
 krikorian 100 k r X k c r i x n
@@ -20775,7 +20775,7 @@ krill 1 k r I l
 krim 1 k r I m
 kriminyok 10 k r X m I n y @ k
 krimmel 10 k r I m x l
-kriner 10 k r Y n R
+kriner 10 k r Y n x r
 kring 1 k r I G
 kringen 10 k r I G x n
 kringley 10 k r I G g l i
@@ -20783,9 +20783,9 @@ krinke 1 k r I G k
 krinsky 10 k r I n s k i
 kris 1 k r I s
 krisch 1 k r I S
-krischer 10 k r I S R
+krischer 10 k r I S x r
 krise 1 k r Y z
-krisher 10 k r I S R
+krisher 10 k r I S x r
 krishnan 10 k r I S n x n
 krisko 10 k r I s k o
 krispies 10 k r I s p i z
@@ -20798,10 +20798,10 @@ kristie 10 k r I s t i
 kristof 10 k r I s t x f
 kristoff 10 k r I s t @ f
 kristoffe 10 k r I s t @ f
-kristofferson 2100 k r I s t @ f R s x n
+kristofferson 2100 k r I s t @ f x r s x n
 kristol 10 k r I s t x l
 kritz 1 k r I t s
-kritzer 10 k r I t z R
+kritzer 10 k r I t z x r
 krivanek 100 k r I v x n X k
 kriz 1 k r I z
 krizan 10 k r I z x n
@@ -20810,10 +20810,10 @@ krob 1 k r @ b
 kroboth 10 k r @ b x T
 kroc 1 k r @ k
 krock 1 k r @ k
-kroeber 10 k r o b R
-kroeger 10 k r o g R
-kroeker 10 k r o k R
-kroener 10 k r o n R
+kroeber 10 k r o b x r
+kroeger 10 k r o g x r
+kroeker 10 k r o k x r
+kroener 10 k r o n x r
 kroening 100 k r @ x n X G
 kroenke 1 k r o G k
 kroes 1 k r o z
@@ -20821,7 +20821,7 @@ kroese 1 k r o s
 kroeze 1 k r o z
 kroft 1 k r @ f t
 krog 1 k r @ g
-kroger 10 k r o g R
+kroger 10 k r o g x r
 krogh 1 k r o
 krogman 10 k r @ g m x n
 krogstad 10 k r @ g s t x d
@@ -20836,20 +20836,20 @@ krolikowski 10 k r x l X k @ f s k i
 kroll 1 k r @ l
 krom 1 k r @ m
 krome 1 k r o m
-kromer 10 k r o m R
+kromer 10 k r o m x r
 kromm 1 k r @ m
 kron 1 k r @ n
 krona 10 k r o n x
-kronberg 10 k r @ n b R g
+kronberg 10 k r @ n b x r g
 krone 10 k r o n x
 kronen 10 k r o n x n
-kronenberg 100 k r @ n x n b R g
-kronenberger 1000 k r @ n x n b R g R
-kroner 10 k r o n R
+kronenberg 100 k r @ n x n b x r g
+kronenberger 1000 k r @ n x n b x r g x r
+kroner 10 k r o n x r
 kronick 10 k r @ n X k
 kronish 10 k r @ n X S
 kronk 1 k r @ G k
-kronor 10 k r o n R
+kronor 10 k r o n x r
 kronos 10 k r o n o s
 krontz 1 k r @ n t s
 kroon 1 k r u n
@@ -20859,8 +20859,8 @@ kross 1 k r @ s
 krossel 10 k r @ s x l
 krotkov 10 k r @ t k @ v
 krotz 1 k r @ t s
-krotzer 10 k r o t z R
-krouner 10 k r u n R
+krotzer 10 k r o t z x r
+krouner 10 k r u n x r
 kroupa 10 k r u p x
 krouse 1 k r W s
 krout 1 k r W t
@@ -20869,14 +20869,14 @@ krowitz 10 k r W X t s
 kroy 1 k r O
 kruchten 10 k r H k t x n
 kruck 1 k r H k
-kruckeberg 10 k r H k b R g
-kruckenberg 100 k r H k x n b R g
+kruckeberg 10 k r H k b x r g
+kruckenberg 100 k r H k x n b x r g
 kruczek 10 k r H C E k
 krudman 10 k r H d m x n
-krueger 10 k r u g R
-kruer 10 k r u R
+krueger 10 k r u g x r
+kruer 10 k r u x r
 krug 1 k r H g
-kruger 10 k r u g R
+kruger 10 k r u g x r
 krugerrand 10 k r u g E r A n d
 krugh 1 k r H
 krugman 10 k r H g m x n
@@ -20911,14 +20911,14 @@ kruszewski 10 k r x S E f s k i
 kruszka 10 k r H S k x
 kruszynski 10 k r x S I n s k i
 krutick 12 k r u t I k
-krutsinger 100 k r H t s X n J R
+krutsinger 100 k r H t s X n J x r
 kruttschnitt 10 k r H C n X t
 krutz 1 k r H t s
 kruzel 10 k r u z x l
 krych 1 k r I C
-kryder 10 k r Y d R
-kryger 10 k r Y g R
-krygier 100 k r Y g i R
+kryder 10 k r Y d x r
+kryger 10 k r Y g x r
+krygier 100 k r Y g i x r
 krypton 10 k r I p t @ n
 kryptonian 120 k r X p t o n i x n
 kryptonite 102 k r I p t x n Y t
@@ -20940,7 +20940,7 @@ kubas 10 k u b x z
 kubat 10 k u b x t
 kube 1 k y u b
 kubena 10 k x b i n x
-kuberski 10 k u b R s k i
+kuberski 10 k u b R r s k i
 kubes 12 k u b E s
 kubiak 100 k u b i A k
 kubic 10 k y u b X k
@@ -20954,7 +20954,7 @@ kubinski 10 k x b I n s k i
 kubis 10 k u b X s
 kubisiak 100 k x b I s i A k
 kubitz 10 k y u b X t s
-kubler 100 k y u b x l R
+kubler 100 k y u b x l x r
 kubly 10 k H b l i
 kubo 10 k y u b o
 kubota 10 k u b o t x
@@ -20965,54 +20965,54 @@ kucan 10 k y u k x n
 kucera 10 k x C I r x
 kucewicz 100 k y u s X w X t s
 kuch 1 k H C
-kuchar 10 k H k R
+kuchar 10 k H k x r
 kucharski 10 k x C a r s k i
-kuchenbecker 1000 k H k X n b E k R
-kucher 10 k H k R
-kuchera 100 k H C R x
+kuchenbecker 1000 k H k X n b E k x r
+kucher 10 k H k x r
+kuchera 100 k H C x r x
 kuchinski 10 k x C I n s k i
 kuchinsky 10 k x C I n s k i
-kuchler 100 k H k x l R
+kuchler 100 k H k x l x r
 kuchma 10 k u C m x
 kuchta 10 k H C t x
 kucinski 10 k x C I n s k i
 kuck 1 k H k
 kuczek 10 k H C E k
 kuczynski 10 k x C I n s k i
-kuder 10 k y u d R
+kuder 10 k y u d x r
 kudla 10 k H d l x
 kudlow 10 k H d l o
-kudner 10 k H d n R
+kudner 10 k H d n x r
 kudos 10 k u d o s
-kudrna 210 k H d R n x
+kudrna 210 k H d R r n x
 kudzu 10 k H d z u
-kuebler 100 k U b x l R
-kuechler 100 k U k x l R
+kuebler 100 k U b x l x r
+kuechler 100 k U k x l x r
 kueck 1 k u k
-kuecker 10 k U k R
+kuecker 10 k U k x r
 kuehl 1 k U l
-kuehler 10 k U l R
+kuehler 10 k U l x r
 kuehn 1 k u n
 kuehne 1 k u n
 kuehnel 10 k U n x l
-kuehner 10 k U n R
+kuehner 10 k U n x r
 kuehnle 10 k U n x l
-kueker 10 k U k R
+kueker 10 k U k x r
 kuenheim 102 k y u x n h Y m
 kuennen 10 k U n x n
-kuenstler 100 k U n s x l R
+kuenstler 100 k U n s x l x r
 kuenzel 10 k U n z x l
 kuenzi 10 k u e n z i
 kuenzli 10 k U n z l i
-kuester 10 k U s t R
-kuether 10 k U D R
+kuester 10 k U s t x r
+kuether 10 k U D x r
 kufahl 10 k H f a l
 kuffel 10 k H f x l
-kuffner 10 k H f n R
+kuffner 10 k H f n x r
 kugel 10 k u g x l
 kugelman 100 k H g x l m x n
-kugler 100 k u g x l R
-kuhar 10 k u R
+kugler 100 k u g x l x r
+kuhar 10 k u x r
 kuhl 1 k H l
 kuhle 10 k u x l
 kuhlenschmidt 102 k y u l x n S m I t
@@ -21020,19 +21020,19 @@ kuhlman 10 k u l m x n
 kuhlmann 10 k u l m x n
 kuhn 1 k u n
 kuhne 1 k H n
-kuhner 10 k u n R
-kuhnert 10 k u n R t
+kuhner 10 k u n x r
+kuhnert 10 k u n x r t
 kuhnke 1 k H G k
 kuhnle 10 k H n x l
-kuhr 1 k R
-kuhrt 1 k R t
+kuhr 1 k R r
+kuhrt 1 k R r t
 kuiken 10 k u k x n
-kuiper 10 k u p R
+kuiper 10 k u p x r
 kujala 10 k x y a l x
 kujawa 10 k u J a w x
 kujawski 10 k x y c f s k i
 kuk 1 k H k
-kuker 10 k y u k R
+kuker 10 k y u k x r
 kukje 10 k u k y X
 kukla 10 k H k l x
 kuklinski 10 k x k l I n s k i
@@ -21057,7 +21057,7 @@ kulka 10 k H l k x
 kulkarni 10 k x l k a r n i
 kull 1 k H l
 kulla 10 k H l x
-kullberg 10 k H l b R g
+kullberg 10 k H l b x r g
 kullman 10 k H l m x n
 kully 10 k H l i
 kulon 12 k u l @ n
@@ -21065,7 +21065,7 @@ kulow 10 k y u l o
 kulp 1 k H l p
 kulpa 10 k H l p x
 kulwicki 10 k x l v I t s k i
-kulzer 10 k H l z R
+kulzer 10 k H l z x r
 kumagai 10 k u m a g a i
 kumar 1 k u m a r
 kumaratunga 2010 k u m a r x t H n g x
@@ -21074,9 +21074,9 @@ kumbaya 201 k U m b Y y H
 kumble 10 k H m b x l
 kume 1 k y u m
 kumho 10 k H m h o
-kumler 10 k H m l R
+kumler 10 k H m l x r
 kumm 1 k H m
-kummer 10 k H m R
+kummer 10 k H m x r
 kumouri 210 k u m c r i
 kump 1 k H m p
 kumpf 1 k H m p f
@@ -21090,11 +21090,11 @@ kunce 1 k H n s
 kunda 10 k H n d x
 kunde 1 k H n d
 kundera 10 k x n d E r x
-kundert 10 k H n d R t
-kundinger 100 k H n d X G R
+kundert 10 k H n d x r t
+kundinger 100 k H n d X G x r
 kundrat 10 k H n d r x t
 kundun 10 k U n d x n
-kunert 10 k y u n R t
+kunert 10 k y u n x r t
 kunes 1 k y u n z
 kunesh 10 k H n X S
 kuney 10 k y u n i
@@ -21104,78 +21104,78 @@ kunio 100 k y u n i o
 kunka 10 k H G k x
 kunkel 10 k H G k x l
 kunkle 10 k H G k x l
-kunkler 10 k H G k l R
+kunkler 10 k H G k l x r
 kunselman 100 k H n s x l m x n
 kunsman 10 k H n s m x n
 kunst 1 k H n s t
-kunstler 10 k H n s t l R
-kuntsler 10 k H n t s l R
+kunstler 10 k H n s t l x r
+kuntsler 10 k H n t s l x r
 kuntz 1 k H n t s
 kuntze 1 k H n t z
 kuntzman 10 k H n t s m x n
 kunz 1 k H n z
 kunze 1 k H n z
 kunzelman 100 k H n z x l m x n
-kunzler 10 k H n z l R
+kunzler 10 k H n z l x r
 kunzman 10 k H n z m x n
 kuo 10 k u o
 kuomintang 121 k w o m I n t A G
 kuow 10 k y u o
 kupek 10 k u p X k
-kuper 10 k y u p R
-kuperman 100 k u p R m x n
-kupfer 10 k H p f R
-kupferman 100 k H p f R m x n
+kuper 10 k y u p x r
+kuperman 100 k u p x r m x n
+kupfer 10 k H p f x r
+kupferman 100 k H p f x r m x n
 kupiec 10 k H p i k
 kupka 10 k H p k x
-kupor 10 k y u p R
-kupper 10 k H p R
+kupor 10 k y u p x r
+kupper 10 k H p x r
 kupres 10 k u p r X s
-kuralt 1 k y R c l t
+kuralt 1 k y x r c l t
 kuramoto 10 k U r a m o t o
 kuranari 2010 k U r x n a r i
 kuras 10 k U r x z
-kurd 1 k R d
-kurdish 10 k R d X S
-kurdistan 102 k R d X s t A n
-kurdziel 10 k R d z i l
+kurd 1 k R r d
+kurdish 10 k R r d X S
+kurdistan 102 k R r d X s t A n
+kurdziel 10 k R r d z i l
 kurek 10 k y u r E k
 kurian 100 k y U r i x n
 kuriansky 2010 k U r i A n s k i
 kurihara 2010 k u r X h a r x
-kuril 0 k R X l
-kurilla 10 k R I l x
+kuril 0 k x r X l
+kurilla 10 k x r I l x
 kurinsky 210 k y u r I n s k i
 kuriyama 10 k u r X y a m x
-kurk 1 k R k
-kurka 10 k R k x
-kurkjian 100 k R k J i x n
-kurkowski 10 k R k @ f s k i
-kurlak 10 k R l A k
-kurland 10 k R l x n d
-kurlander 100 k R l x n d R
-kurman 10 k R m x n
-kurmel 10 k R m x l
-kurnit 10 k R n X t
-kurnool 21 k R n u l
-kurnul 21 k R n U l
-kuroda 10 k R o d x
+kurk 1 k R r k
+kurka 10 k R r k x
+kurkjian 100 k R r k J i x n
+kurkowski 10 k x r k @ f s k i
+kurlak 10 k R r l A k
+kurland 10 k R r l x n d
+kurlander 100 k R r l x n d x r
+kurman 10 k R r m x n
+kurmel 10 k R r m x l
+kurnit 10 k R r n X t
+kurnool 21 k R r n u l
+kurnul 21 k R r n U l
+kuroda 10 k x r o d x
 kurokawa 2010 k u r o k a w x
 kurosawa 2010 k U r o s a w x
-kurowski 10 k R @ f s k i
-kurshikov 100 k R S X k @ v
-kurtenbach 100 k R t X n b a k
-kurth 1 k R T
-kurtz 1 k R t s
-kurtzman 10 k R t s m x n
+kurowski 10 k x r @ f s k i
+kurshikov 100 k R r S X k @ v
+kurtenbach 100 k R r t X n b a k
+kurth 1 k R r T
+kurtz 1 k R r t s
+kurtzman 10 k R r t s m x n
 kuruman 100 k y U r u m x n
 kurumizowa 20010 k U r u m i z o x
 kury 10 k y u r i
-kurylo 10 k R I l o
-kurz 1 k R z
+kurylo 10 k x r I l o
+kurz 1 k R r z
 kurzawa 10 k U r z a w x
-kurzban 12 k R z b A n
-kurzweil 1 k R z w Y l
+kurzban 12 k R r z b A n
+kurzweil 1 k x r z w Y l
 kus 1 k H s
 kusa 10 k u z x
 kusch 1 k H S
@@ -21184,35 +21184,35 @@ kuse 1 k y u z
 kusek 10 k u s E k
 kusel 10 k u s x l
 kush 1 k U S
-kushner 10 k H S n R
-kushnir 10 k H S n R
+kushner 10 k H S n x r
+kushnir 10 k H S n x r
 kusiak 100 k H s i A k
 kuske 1 k H s k
-kusler 100 k H s x l R
-kusserow 100 k H s R o
+kusler 100 k H s x l x r
+kusserow 100 k H s x r o
 kussman 10 k H s m x n
-kuster 10 k H s t R
+kuster 10 k H s t x r
 kustra 10 k H s t r x
 kut 1 k H t
 kutch 1 k H C
-kutcher 10 k H C R
+kutcher 10 k H C x r
 kutchna 10 k H C n x
-kuter 10 k y u t R
-kutner 10 k H t n R
+kuter 10 k y u t x r
+kutner 10 k H t n x r
 kutsch 1 k H C
-kutscher 10 k H C R
+kutscher 10 k H C x r
 kuttab 12 k u t A b
-kutter 10 k H t R
-kuttner 10 k H t n R
+kutter 10 k H t x r
+kuttner 10 k H t n x r
 kutuzovsky 2010 k u t x z @ v s k i
 kutz 1 k H t s
-kutzer 10 k H t z R
+kutzer 10 k H t z x r
 kuvin 10 k u v X n
 kuwahara 2010 k u w @ h a r x
 kuwaiti 10 k u w e t i
 kuwam 10 k y u w @ m
 kuykendall 102 k Y k E n d a l
-kuyper 10 k Y p R
+kuyper 10 k Y p x r
 kuzara 10 k y u z a r x
 kuze 1 k y u z
 kuzel 10 k u z x l
@@ -21220,7 +21220,7 @@ kuzma 10 k H z m x
 kuzminski 10 k x z m I n s k i
 kuznets 12 k H z n E t s
 kuznia 100 k H z n i x
-kuzniar 10 k H z n y R
+kuzniar 10 k H z n y x r
 kuznicki 10 k x z n I t s k i
 kvale 1 k v e l
 kvam 1 k v A m
@@ -21255,19 +21255,19 @@ kwolek 10 k w o l E k
 kwon 1 k w @ n
 kwong 1 k w @ G
 kyd 1 k I d
-kyer 10 k Y R
+kyer 10 k Y x r
 kyes 1 k Y z
-kyger 10 k Y g R
+kyger 10 k Y g x r
 kyi 1 k i
-kyker 10 k Y k R
+kyker 10 k Y k x r
 kyl 1 k Y l
 kyle 1 k Y l
-kyler 10 k Y l R
+kyler 10 k Y l x r
 kylie 12 k Y l i
 kyllo 10 k I l o
 kyllonen 10 k X l @ n x n
 kyna 10 k I n x
-kynard 10 k I n R d
+kynard 10 k I n x r d
 kyne 1 k Y n
 kynikos 10 k X n i k o s
 kyo 1 k y o
@@ -21283,13 +21283,13 @@ kyoung 1 k y c G
 kyowa 10 k y o x
 kyra 10 k Y r x
 kyron 10 k Y r x n
-kysar 10 k I s R
-kyser 10 k Y s R
-kysor 10 k Y s R
+kysar 10 k I s x r
+kyser 10 k Y s x r
+kysor 10 k Y s x r
 kyte 1 k Y t
 kytril 10 k I t r X l
 kyu 1 k y u
 kyung 1 k y H G
 kyushu 10 k y H S u
-kyzar 10 k I z R
-kyzer 10 k Y z R
+kyzar 10 k I z x r
+kyzer 10 k Y z x r
