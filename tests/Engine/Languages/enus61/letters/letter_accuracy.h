@@ -226,9 +226,12 @@ class Runner : public enus61_test::ProgramRunner {
 // Measures a file of held-out words (spelling, phones, stress digits,
 // tab-separated, # comments) with the phones pronounce gives each
 // spelling; with misses, each word got wrong as spelling, phones given and
-// phones wanted.
+// phones wanted. Both sides are compared after project (another program
+// compares in the notation its own word stage leaves).
+using Projection = std::vector<std::string> (*)(const std::vector<std::string>&);
 template <class Pronounce>
-Figures measure_words(const char* path, Pronounce&& pronounce, std::vector<std::string>* misses = nullptr) {
+Figures measure_words(const char* path, Pronounce&& pronounce, std::vector<std::string>* misses = nullptr,
+                      Projection project = projected) {
   Figures f;
   std::ifstream in(path);
   if (!in) {
@@ -245,8 +248,8 @@ Figures measure_words(const char* path, Pronounce&& pronounce, std::vector<std::
     std::vector<std::string> want;
     std::istringstream ps(phones);
     for (std::string p; ps >> p;) want.push_back(p);
-    want = projected(want);
-    const std::vector<std::string> got = projected(pronounce(word));
+    want = project(want);
+    const std::vector<std::string> got = project(pronounce(word));
     const long e = edit_distance(got, want);
     const long eu = edit_distance(got, want, same_unreduced);
     ++f.words;
