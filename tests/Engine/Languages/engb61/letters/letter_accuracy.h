@@ -22,25 +22,10 @@ namespace engb61_accuracy {
 // make of them (care, near, cure, and o as the vowel of north). LOT,
 // TRAP and PALM stay apart: British speech keeps them apart.
 inline std::vector<std::string> projected(const std::vector<std::string>& in) {
-  struct Pair {
-    const char* from;
-    const char* to[2];
-  };
-  static const Pair kPairs[] = {{"Y", {"a", "y"}}, {"W", {"a", "w"}},      {"O", {"c", "y"}},
-                                {"C", {"t", "S"}}, {"J", {"d", "Z"}},      {"Aa", {"a", nullptr}},
-                                {"a@", {"a", nullptr}}, {"Xx", {"x", nullptr}}};
-  std::vector<std::string> out;
-  for (const std::string& p : in) {
-    bool rewritten = false;
-    for (const Pair& pair : kPairs) {
-      if (p != pair.from) continue;
-      for (const char* t : pair.to)
-        if (t != nullptr) out.emplace_back(t);
-      rewritten = true;
-      break;
-    }
-    if (!rewritten) out.push_back(p);
-  }
+  static const enus61_accuracy::Split kPairs[] = {
+      {"Y", {"a", "y"}}, {"W", {"a", "w"}},   {"O", {"c", "y"}},  {"C", {"t", "S"}},
+      {"J", {"d", "Z"}}, {"Aa", {"a", nullptr}}, {"a@", {"a", nullptr}}, {"Xx", {"x", nullptr}}};
+  std::vector<std::string> out = enus61_accuracy::split_composites(in, kPairs);
   for (std::size_t i = 0; i + 1 < out.size(); ++i) {
     if (out[i + 1] != "r") continue;
     if (out[i] == "e") out[i] = "E";
