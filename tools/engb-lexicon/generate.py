@@ -216,8 +216,28 @@ def lot_palm_thought(word, tokens, groups):
             t[2] = "PALM"
 
 
+# The parts of compounds whose a is BATH under a secondary stress
+# (aftershave, broadcast, aircraft, autograph, bypass); elsewhere a
+# secondary-stressed a before s or f and a consonant is TRAP (aspiration,
+# castration, classification).
+BATH_FIRST_PARTS = re.compile(r"^(after|master|glass|grass|bath|path|half|calf)")
+BATH_LAST_PARTS = re.compile(r"(craft|graph|cast|caster|master|pass|shaft|plant|glass|grass|path|staff|blast|mast"
+                             r"|task|mask|dance|chance|lance)(s|es|ed|ing|er|ers)?$")
+
+
+def in_bath_compound_part(word, start):
+    """Whether the letter at start lies in a listed first or last part of a
+    compound."""
+    first = BATH_FIRST_PARTS.match(word)
+    if first and start < first.end(1):
+        return True
+    last = BATH_LAST_PARTS.search(word)
+    return bool(last) and last.start(1) > 0 and last.start(1) <= start < last.end(1)
+
+
 def bath(word, tokens, groups):
-    """BATH from a stressed TRAP before f and t, s or the word's end (after,
+    """BATH from a TRAP with the main stress, or a secondary stress in a
+    listed part of a compound, before f and t, s or the word's end (after,
     staff), before a voiceless th and no vowel (path), before s and p, t, k
     (last), before a double s of the listed roots (class,
     passing), before the th of rather, and before a nasal and a consonant
@@ -230,7 +250,9 @@ def bath(word, tokens, groups):
             continue
         group = groups[v] if groups else None
         v += 1
-        if t[0] != "AE" or t[1] != "1" or group is None or group[1] not in ("a", "au"):
+        if t[0] != "AE" or t[1] == "0" or group is None or group[1] not in ("a", "au"):
+            continue
+        if t[1] == "2" and not in_bath_compound_part(word, group[0]):
             continue
         c1, c2 = at(tokens, i + 1), at(tokens, i + 2)
         if c1 is None:

@@ -460,7 +460,7 @@ campuzano 10 k a m p u z a n o
 campy 10 k A m p i
 camro 10 k A m r o
 camry 10 k A m r i
-camshaft 12 k A m S A f t
+camshaft 12 k A m S Aa f t
 camus 10 k A m X s
 camuso 10 k a m u s o
 can 1 k A n
@@ -2501,7 +2501,7 @@ child 1 C Y l d
 childbearing 120 C Y l d b E r X G
 childbirth 12 C Y l d b R r T
 childcare 12 C Y l d k E r
-childcraft 12 C Y l d k r A f t
+childcraft 12 C Y l d k r Aa f t
 childe 1 C I l d
 childener 10 C I l d n x r
 childers 10 C I l d x r z
@@ -4003,7 +4003,7 @@ colorado 2010 k @ l x r a d o
 coloration 2010 k H l x r e S x n
 coloratura 10 k x l x r x t y U r x
 colorblind 102 k H l x r b l Y n d
-colorcraft 102 k H l x r k r A f t
+colorcraft 102 k H l x r k r Aa f t
 colorectal 2010 k o l o r E k t x l
 coloreds 100 k @ l x r X d z
 colorfast 102 k H l x r f A s t
@@ -4083,7 +4083,7 @@ combust 1 k x m b H s t
 combustable 100 k x m b H s t x b x l
 combustion 10 k x m b H s C x n
 comby 10 k @ m b i
-comcast 12 k @ m k A s t
+comcast 12 k @ m k Aa s t
 comdata 120 k @ m d A d x
 comden 10 k @ m d X n
 comdex 10 k @ m d X k s
@@ -4351,7 +4351,7 @@ computalog 1020 k @ m p y u t A l @ g
 computation 2010 k @ m p y x t e S x n
 computations 2010 k @ m p y u t e S x n z
 computer 10 k x m p y u t x r
-computercraft 102 k x m p y u t x r k r A f t
+computercraft 102 k x m p y u t x r k r Aa f t
 computerization 20210 k x m p y u t x r Y z e S x n
 computerize 102 k x m p y u t x r Y z
 computerland 102 k x m p y u t x r l A n d
@@ -4405,7 +4405,7 @@ concert 10 k @ n s x r t
 concerted 10 k x n s R r t X d
 concerti 10 k x n C E r t i
 concertina 10 k @ n s x r t i n x
-concertmaster 1020 k @ n s x r t m A s t x r
+concertmaster 1020 k @ n s x r t m Aa s t x r
 concerto 10 k x n C E r t o
 concession 10 k x n s E S x n
 concessionaire 201 k x n s E S x n E r
@@ -5833,7 +5833,7 @@ cranford 10 k r A n f x r d
 cranial 10 k r e n y x l
 cranium 120 k r e n i x m
 crank 1 k r A G k
-crankshaft 12 k r A G k S A f t
+crankshaft 12 k r A G k S Aa f t
 cranky 10 k r A G k i
 cranley 10 k r A n l i
 cranmer 10 k r A n m x r
@@ -5882,7 +5882,7 @@ crawmer 10 k r c m x r
 crawshaw 12 k r c S c
 craxi 10 k r A k s i
 cray 1 k r e
-craycraft 12 k r e k r A f t
+craycraft 12 k r e k r Aa f t
 crayfish 10 k r e f X S
 crayne 1 k r e n
 crayon 12 k r e a n
@@ -8882,7 +8882,7 @@ desiderata 20010 d e z X d x r a t x
 desiderio 100 d X s i d E r i o
 design 1 d X z Y n
 designation 2010 d E z X g n e S x n
-designcraft 12 d X z Y n k r A f t
+designcraft 12 d X z Y n k r Aa f t
 designee 201 d E z X g n i
 designer 10 d X z Y n x r
 designor 10 d X s I g n x r
@@ -10905,7 +10905,7 @@ dowling 10 d W l X G
 down 1 d W n
 downard 10 d W n x r d
 downbeat 1 d W n b i t
-downcast 12 d W n k A s t
+downcast 12 d W n k Aa s t
 downdraft 12 d W n d r A f t
 downe 1 d W n
 downen 10 d W n x n

@@ -13,8 +13,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words, dictionaries off.
-constexpr double kPhoneErrorRate = 0.2909;
-constexpr double kWordAccuracy = 0.1527;
+constexpr double kPhoneErrorRate = 0.2911;
+constexpr double kWordAccuracy = 0.1522;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {

@@ -107,6 +107,10 @@ class BritishRules(unittest.TestCase):
             ("plastic", "P L AE1 S T IH0 K", "p l A s t X k", "10"),  # -astic
             ("hand", "HH AE1 N D", "h A n d", "1"),                 # a nasal outside the roots
             ("ask", "AE0 S K", "A s k", "0"),                       # unstressed
+            # a secondary stress: BATH in a listed compound part only
+            ("aftershave", "AE2 F T ER0 SH EY1 V", "Aa f t x r S e v", "201"),
+            ("broadcast", "B R AO1 D K AE2 S T", "b r c d k Aa s t", "12"),
+            ("aspiration", "AE2 S P ER0 EY1 SH AH0 N", "A s p x r e S x n", "2010"),
             # the yod after t, d, n where the spelling has it
             ("tune", "T UW1 N", "t y u n", "1"),
             ("new", "N UW1", "n y u", "1"),
