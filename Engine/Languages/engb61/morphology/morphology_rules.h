@@ -37,6 +37,7 @@ RVM_SHARED_DECL(break_into_morphs);
 RVM_SHARED_DECL(analyze_morphs2);
 RVM_SHARED_DECL(end_morph_analysis);
 RVM_SHARED_DECL(insert_dict_root);
+RVM_SHARED_DECL(uk_insert_dict_root);
 RVM_SHARED_DECL(insert_root);
 RVM_SHARED_DECL(begins_noun_phrase);
 RVM_SHARED_DECL(potential_prefix);

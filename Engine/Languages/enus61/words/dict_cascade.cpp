@@ -132,13 +132,22 @@ RVM_USES(InsertRootUses, INSERT_ROOT_USES);
 // Records a built-in hit: while tagging, a root morph saying where the
 // span was found; afterwards, that the morph's phones came from a
 // dictionary.
+//
+// The scan's token test passes over marks, so US English finds a root
+// morph anywhere right of start: the second part of a compound, inserted
+// before the first part is looked up, is taken for the first part's, the
+// mark falls on no morph, and the first part is left without a morph of
+// its own (sandwich is stressed as one root).
+// Its recorded sound depends on that. A British program reads only a root
+// morph that begins at start (own_span), so each part is a root.
+template <bool own_span>
 bool insert_dict_root(rvm::Rule& r, const InsertRootUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::ShortVar kind) {
   if (u.tagging_pass.get(r) == 1) {
     const rvm::use::Value& where = kind.get() == u.root_hit.get(r) ? u.rootdict : u.worddict;
     if (!insert_morph(r, u.root_morph, where, start, end)) return false;
     return u.root_found.set(r, 1);
   }
-  if (r.scan(start, u.morph, rvm::rightwards) && r.is(u.root)) {
+  if ((!own_span || token_at(r, u.morph, start)) && r.scan(start, u.morph, rvm::rightwards) && r.is(u.root)) {
     r.mark(u.dict, start, end);
   } else if (!insert_morph(r, u.root_morph, u.dict, start, end)) {
     return false;
@@ -221,7 +230,9 @@ constexpr ::rvm::SharedRule uk_eng_internal_dict_lookup_rule =
     ::rvm::shared_rule<eng_internal_dict_lookup<UkInternalLookupUses>>("eng_internal_dict_lookup");
 RVM_SHARED(eng_words_dict_lookup);
 RVM_SHARED(internal_dict_lookup);
-RVM_SHARED(insert_dict_root);
+RVM_SHARED_AS(insert_dict_root, insert_dict_root<false>);
+RVM_SHARED_DECL(uk_insert_dict_root);
+constexpr ::rvm::SharedRule uk_insert_dict_root_rule = ::rvm::shared_rule<insert_dict_root<true>>("insert_dict_root");
 RVM_SHARED_LOCALS(user_rootdict, 2);
 RVM_SHARED(insert_userdict_root);
 

@@ -1,7 +1,7 @@
 // The UK English morphology on words laid on the chart: the morph
-// analysis driver and the affix strippers it reaches (with the lexicon's
-// dictionaries not bound yet, every root goes to the letter rules), the
-// order of the root dictionaries, and the UK phone additions.
+// analysis driver and the affix strippers it reaches, with the lexicon's
+// dictionaries pronouncing the roots they hold and the letter rules left
+// the rest, the UK root dictionaries, and the UK phone additions.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -112,7 +112,9 @@ class Morphology : public enus61_test::ProgramOf<engb61_test::UkEnglish> {
 TEST_F(Morphology, EveryLetterEndsInOneMorph) {
   const std::string long_word = std::string(121, 'a') + "nesses";  // 127 letters, a stacked ending
   const char* words[] = {"a", "x", "bcdfghjklmnpqrstvwxz", "walking", "happiness", "unhelpfulnesses",
-                         "nationalisations", "hopped", "tries", long_word.c_str(), "antidisestablishmentarianism"};
+                         "nationalisations", "hopped", "tries", long_word.c_str(), "antidisestablishmentarianism",
+                         // Compounds whose first part a root dictionary holds.
+                         "cowboy", "sandwich", "airlines"};
   for (const char* w : words) {
     SCOPED_TRACE(w);
     lay(w);
@@ -132,33 +134,43 @@ TEST_F(Morphology, EveryLetterEndsInOneMorph) {
   }
 }
 
-// The strippers split inflections and suffixes off and repair the root;
-// the lexicon's dictionaries are not bound, so each root goes to the
-// letter rules.
+// The strippers split inflections and suffixes off and repair the root,
+// which the root dictionaries then pronounce; a root they do not hold is
+// left to the letter rules.
 TEST_F(Morphology, AffixesAreSplitOffAndTheRootRepaired) {
   struct Case {
     const char* word;
     const char* morphs;
-    const char* phones;  // the suffix's, from the suffix dictionary
+    const char* phones;  // the root's from its dictionary, the suffix's from the suffix dictionary
   };
   const Case cases[] = {
-      {"walking", "walk:root/no ing:suf/undef", "X G"},
-      {"hopped", "hop:root/no ed:suf/undef", "d"},
-      {"happiness", "happy:root/no ness:suf/undef", "n x s"},
-      {"quickly", "quick:root/no ly:suf/undef", "l i"},
+      {"walking", "walk:root/dict ing:suf/undef", "w c k X G"},
+      // The root repairs: a doubled consonant made single, a final i back
+      // to y.
+      {"stopped", "stop:root/dict ed:suf/undef", "s t @ p d"},
+      {"happiness", "happy:root/dict ness:suf/undef", "h A p i n x s"},
+      // A root the dictionaries hold as it is spelt is taken before the
+      // undoubling (hopp, a surname).
+      {"hopped", "hopp:root/dict ed:suf/undef", "h @ p d"},
+      {"quickly", "quick:root/dict ly:suf/undef", "k w I k l i"},
       // Stacked suffixes, and the British -ise, which the suffix stripping
       // reads as the -ize it knows.
-      {"hopefully", "hope:root/no ful:suf/undef ly:suf/undef", "f x l l i"},
-      {"organised", "organ:root/no ize:suf/undef ed:suf/undef", "Y z d"},
-      // An -s is split by the tagging pass, not here: the word pass keeps
-      // a word that reaches it whole as one root.
+      {"hopefully", "hope:root/dict ful:suf/undef ly:suf/undef", "h o p f x l l i"},
+      {"organised", "organ:root/dict ize:suf/undef ed:suf/undef", "c r g x n Y z d"},
+      {"settlement", "settle:root/dict ment:suf/undef", "s E t x l m x n t"},
+      // An -s is split by the tagging pass, not here, and a whole word is
+      // looked up there: the word pass keeps a word that reaches it whole
+      // as one root, for the letter rules.
       {"tries", "tries:root/no", ""},
       // A British word whose ending only looks like a suffix stays whole.
       {"parliament", "parliament:root/no", ""},
       // Compounds, found in the compound dictionary (cowboy) or split at a
-      // part the compound sets know; each part a root of its own.
-      {"cowboy", "cow:root/no boy:root/no", ""}, {"airlines", "air:root/no lines:root/no", ""},
-      {"applesauce", "apple:root/no sauce:root/no", ""}, {"settlement", "settle:root/no ment:suf/undef", "m x n t"},
+      // part the compound sets know; each part a root of its own, the
+      // first looked up after the second was inserted (boy and lines are
+      // in no root dictionary).
+      {"cowboy", "cow:root/dict boy:root/no", "k W"},
+      {"airlines", "air:root/dict lines:root/no", "E r"},
+      {"applesauce", "apple:root/dict sauce:root/dict", "A p x l s c s"},
   };
   for (const Case& c : cases) {
     lay(c.word);
@@ -201,6 +213,8 @@ TEST_F(Morphology, SplitPrefixesAreCountedAndOnlyANonCliticSuffixCounts) {
   insert("morph", mark_after("inp", 2), mark_after("inp", 4), {pre});
   EXPECT_EQ(analyse(), 0);
   EXPECT_EQ(global("prefix_count"), 2);
+  // A root of one syllable stands as it is, for the letter rules: the
+  // tagging pass that split the prefixes has looked it up already.
   EXPECT_EQ(morphs(), "un:pre/undef re:pre/undef walk:root/no");
   for (const char* type : {"clitic", "ed"}) {
     SCOPED_TRACE(type);
@@ -212,64 +226,75 @@ TEST_F(Morphology, SplitPrefixesAreCountedAndOnlyANonCliticSuffixCounts) {
     EXPECT_EQ(analyse(), 0);
     EXPECT_EQ(global("root_count"), 1);
     EXPECT_EQ(global("suffix_count"), std::string(type) == "ed" ? 1 : 0);
-    EXPECT_EQ(morphs(), "walk:root/no ed:suf/undef");
+    EXPECT_EQ(morphs(), "walk:root/dict ed:suf/undef");
   }
 }
 
-// The UK roots are tried first in the UK variety and not at all in the
-// other; the lexicon's dictionaries follow in their order.
-TEST_F(Morphology, TheUkRootDictionariesComeFirstInTheUkVariety) {
+// The UK roots (UKroots1 tomato, UKroots2 garage) are tried in the UK
+// variety and not at all in the other, where the shared roots still
+// answer; a UK root stands in no shared dictionary, so the UK variety's
+// reading is the British one whatever the order after them.
+TEST_F(Morphology, TheUkRootDictionariesServeOnlyTheUkVariety) {
   const int16_t uk = global("dialect_uk"), us = global("dialect_us");
   ASSERT_NE(uk, us);
-  for (int16_t variety : {uk, us}) {
-    lay("garage");
-    set_global("dialect", variety);
-    std::string said;
-    EXPECT_EQ(run_noting(&said, "eng_internal_dict_lookup", ptr_cell(0, mark_after("inp", 0)),
-                         ptr_cell(1, mark_after("inp", n_))),
-              94);
-    const std::size_t first = said.find("UKroots1"), second = said.find("UKroots2"), shared = said.find("roots1a");
-    ASSERT_NE(shared, std::string::npos) << said;
-    if (variety == uk) {
-      ASSERT_NE(first, std::string::npos) << said;
-      EXPECT_LT(first, second);
-      EXPECT_LT(second, shared);
-    } else {
-      EXPECT_EQ(first, std::string::npos) << said;
+  struct Case {
+    const char* word;
+    const char* uk_phones;
+    bool uk_only;
+  };
+  const Case cases[] = {{"tomato", "t x m a t o", true}, {"garage", "g A r a Z", true}, {"dance", "d a n s", false}};
+  for (const Case& c : cases)
+    for (int16_t variety : {uk, us}) {
+      SCOPED_TRACE(std::string(c.word) + (variety == uk ? " uk" : " us"));
+      lay(c.word);
+      set_global("dialect", variety);
+      const bool found = variety == uk || !c.uk_only;
+      std::string said;
+      EXPECT_EQ(run_noting(&said, "eng_internal_dict_lookup", ptr_cell(0, mark_after("inp", 0)),
+                           ptr_cell(1, mark_after("inp", n_))),
+                found ? 0 : 94);
+      EXPECT_EQ(phone_text(), found ? c.uk_phones : "");
+      EXPECT_EQ(morphs(), found ? std::string(c.word) + ":root/dict" : "");
+      fresh();
     }
-    fresh();
-  }
 }
 
 // A root span is looked up once per change: with the lookup not due no
 // dictionary is asked; a due lookup clears the flag. A root inserted while
 // a dictionary already gave the word's root adds nothing; in the tagging
-// pass it is left unmarked, to be looked up by the word pass.
+// pass it is left unmarked, to be looked up by the word pass; otherwise it
+// is looked up, and left to the letter rules when no dictionary holds it.
 TEST_F(Morphology, ARootIsLookedUpOncePerChangeAndInsertedByTheStage) {
   for (int16_t due : {0, 1}) {
     SCOPED_TRACE(due);
     lay("garage");
     set_global("root_changed", due);
     std::string said;
-    EXPECT_EQ(run_noting(&said, "eng_roots_dict_lookup", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, end_)), 94);
-    EXPECT_EQ(said.find("roots1a") != std::string::npos, due == 1) << said;
+    EXPECT_EQ(run_noting(&said, "eng_roots_dict_lookup", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, end_)),
+              due == 1 ? 0 : 94);
+    EXPECT_EQ(phone_text(), due == 1 ? "g A r a Z" : "");
     EXPECT_EQ(global("root_changed"), 0);
     fresh();
   }
   struct Case {
     int16_t found, tagging;
+    const char* word;
     const char* morphs;
+    const char* phones;
   };
-  const Case cases[] = {{1, 0, ""}, {0, 1, "garage:root/undef"}, {0, 0, "garage:root/no"}};
+  const Case cases[] = {{1, 0, "garage", "", ""},
+                        {0, 1, "garage", "garage:root/undef", ""},
+                        {0, 0, "garage", "garage:root/dict", "g A r a Z"},
+                        {0, 0, "zorblat", "zorblat:root/no", ""}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.morphs);
-    lay("garage");
+    SCOPED_TRACE(std::string(c.word) + " " + c.morphs);
+    lay(c.word);
     set_global("root_found", c.found);
     set_global("tagging_pass", c.tagging);
     std::string said;
     EXPECT_EQ(run_noting(&said, "insert_root", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, end_)), 0);
     EXPECT_EQ(morphs(), c.morphs);
-    EXPECT_EQ(said.find("roots1a") != std::string::npos, c.found == 0 && c.tagging == 0) << said;
+    EXPECT_EQ(phone_text(), c.phones);
     fresh();
   }
 }
