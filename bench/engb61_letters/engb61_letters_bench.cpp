@@ -7,18 +7,16 @@
 // as the word stage calls it; the figures are those of the letters alone
 // until the word stage runs in the program. --dictionaries asks the root
 // dictionaries for the root first, so that a lexicon, once the program has
-// one, gives its phones. Both sides are compared in the notation the US
-// measurement uses (the lexicon's phones as the word stage leaves them);
-// the default file is US English's hold-out, whose phones are American
-// until the UK lexicon's hold-out takes their place.
+// one, gives its phones. Both sides are compared in the notation the UK
+// word stage and r rules leave; the default file is the UK lexicon's
+// hold-out.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "tests/Engine/Languages/engb61/letters/letter_chart.h"
-#include "tests/Engine/Languages/enus61/letters/letter_accuracy.h"
+#include "tests/Engine/Languages/engb61/letters/letter_accuracy.h"
 
 int main(int argc, char** argv) {
   bool misses = false, dictionaries = false;
@@ -32,21 +30,11 @@ int main(int argc, char** argv) {
       path = argv[i];
   }
   std::vector<std::string> wrong;
-  bool started = true;
   const auto t0 = std::chrono::steady_clock::now();
-  const enus61_accuracy::Figures f = enus61_accuracy::measure_words(
-      path,
-      [&](const std::string& word) {
-        engb61_test::LetterChart chart;
-        started = started && chart.ready();
-        if (!chart.ready() || !chart.lay(word)) return std::vector<std::string>{};
-        chart.speak(dictionaries);
-        return chart.names("phone");
-      },
-      misses ? &wrong : nullptr);
+  const enus61_accuracy::Figures f = engb61_accuracy::measure(path, misses ? &wrong : nullptr, dictionaries);
   const auto t1 = std::chrono::steady_clock::now();
-  if (!f.error.empty() || !started) {
-    std::fprintf(stderr, "engb61_letters_bench: %s\n", started ? f.error.c_str() : "the program does not start");
+  if (!f.error.empty()) {
+    std::fprintf(stderr, "engb61_letters_bench: %s\n", f.error.c_str());
     return 1;
   }
   for (const std::string& w : wrong) std::printf("%s\n", w.c_str());

@@ -189,10 +189,12 @@ def read_entries(folder, words):
 
 # The phrase-level r rules of a word said alone, for the lexicon's own
 # figure: a vowel before an r that no vowel follows centres (near, square,
-# cure), that r goes, and r before a vowel stays; NURSE is the long central
-# vowel, unstressed it is schwa (lettER).
-VOWELS = set("i I e E A X H x R a @ u U o c Y W O".split())
-CENTRING = {"I": "ɪə", "E": "eə", "U": "ʊə"}
+# cure, and the diphthongs of fire and hour), that r goes, and r before a
+# vowel stays; NURSE is the long central vowel, unstressed it is schwa
+# (lettER). BATH's composite is said as the open back vowel.
+VOWELS = set("i I e E A X H x R a @ u U o c Y W O Aa".split())
+CENTRING = {"I": "ɪə", "E": "eə", "U": "ʊə", "Y": "aɪə", "W": "aʊə"}
+SAID_AS = {"Aa": "ɑː"}
 
 
 def lexicon_ipa(phones, pattern, ipa_map):
@@ -215,7 +217,7 @@ def lexicon_ipa(phones, pattern, ipa_map):
                 continue
         if p == "r" and nxt not in VOWELS:
             continue
-        out.append(ipa_map.get(p, "<%s>" % p))
+        out.append(SAID_AS.get(p) or ipa_map.get(p, "<%s>" % p))
     return "".join(out)
 
 

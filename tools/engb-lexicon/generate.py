@@ -46,19 +46,24 @@ us = _load_us_generator()
 TOOL = "tools/engb-lexicon/generate.py"
 
 # ---------------------------------------------------------------------------
-# British vowels: the one table of the phones each vowel class is written
-# with.  The classes are the usual keywords of English vowel classes; the
-# vowel before r is written as the source has it, with its r (the r rules
-# of the phrase level delete it before a consonant or a pause and link it
-# before a vowel), and no centring glide (the r rules insert it).  GOAT
-# keeps the program's o, which the phone stage makes British.
+# British vowels: the one table of what a dictionary writes for each vowel
+# class, as the program's README ("British vowels") gives it.  The classes
+# are the usual keywords of English vowel classes.  A class written with
+# its r stands for the vowel and the r after it in a rhotic accent: the
+# phrase-level r rules delete that r before a consonant or a pause and link
+# it before a vowel, and they insert the centring glide, which is never
+# written here.  BATH is the composite the phone breakdown says as the
+# open back vowel, so that it stays apart from TRAP and PALM until then.
+# GOAT keeps the program's o, which the phone stage makes British.
 
 BRITISH_VOWELS = {
     "FLEECE": "i", "KIT": "I", "FACE": "e", "DRESS": "E", "TRAP": "A",
-    "BATH": "a", "PALM": "a", "START": "a", "LOT": "@", "THOUGHT": "c",
-    "NORTH": "c", "GOOSE": "u", "FOOT": "U", "GOAT": "o", "PRICE": "Y",
-    "MOUTH": "W", "CHOICE": "O", "STRUT": "H", "NURSE": "R",
-    "NEAR": "I", "SQUARE": "E", "CURE": "U",
+    "BATH": "Aa", "PALM": "a", "START": "a r", "LOT": "@", "THOUGHT": "c",
+    "NORTH": "c r", "GOOSE": "u", "FOOT": "U", "GOAT": "o", "PRICE": "Y",
+    "MOUTH": "W", "CHOICE": "O", "STRUT": "H", "NURSE": "R r",
+    "NEAR": "I r", "SQUARE": "E r", "CURE": "U r",
+    "FIRE": "Y r", "HOUR": "W r",   # the diphthong and the r, one syllable
+    "lettER": "x r",    # an unstressed NURSE: schwa and its r
     "commA": "x",       # the reduced mid central vowel
     "reduced": "X",     # the reduced high central vowel
 }
@@ -72,7 +77,15 @@ SOURCE_CLASSES = {
 # Before r the same phones stand for these classes.
 BEFORE_R = {"IH": "NEAR", "EH": "SQUARE", "UH": "CURE", "AO": "NORTH", "AA": "START"}
 
-LEXICON_PHONES = set(us.CONSONANTS.values()) | set(BRITISH_VOWELS.values())
+
+def _phones(written):
+    return written.split()
+
+
+# The program's vowel phones a dictionary writes: the first phone of each
+# class (the rest is the r).
+VOWEL_PHONES = {_phones(w)[0] for w in BRITISH_VOWELS.values()}
+LEXICON_PHONES = set(us.CONSONANTS.values()) | {p for w in BRITISH_VOWELS.values() for p in _phones(w)}
 
 # ---------------------------------------------------------------------------
 # Words the rules below treat apart (authored from British usage).
@@ -203,8 +216,28 @@ def lot_palm_thought(word, tokens, groups):
             t[2] = "PALM"
 
 
+# The parts of compounds whose a is BATH under a secondary stress
+# (aftershave, broadcast, aircraft, autograph, bypass); elsewhere a
+# secondary-stressed a before s or f and a consonant is TRAP (aspiration,
+# castration, classification).
+BATH_FIRST_PARTS = re.compile(r"^(after|master|glass|grass|bath|path|half|calf)")
+BATH_LAST_PARTS = re.compile(r"(craft|graph|cast|caster|master|pass|shaft|plant|glass|grass|path|staff|blast|mast"
+                             r"|task|mask|dance|chance|lance)(s|es|ed|ing|er|ers)?$")
+
+
+def in_bath_compound_part(word, start):
+    """Whether the letter at start lies in a listed first or last part of a
+    compound."""
+    first = BATH_FIRST_PARTS.match(word)
+    if first and start < first.end(1):
+        return True
+    last = BATH_LAST_PARTS.search(word)
+    return bool(last) and last.start(1) > 0 and last.start(1) <= start < last.end(1)
+
+
 def bath(word, tokens, groups):
-    """BATH from a stressed TRAP before f and t, s or the word's end (after,
+    """BATH from a TRAP with the main stress, or a secondary stress in a
+    listed part of a compound, before f and t, s or the word's end (after,
     staff), before a voiceless th and no vowel (path), before s and p, t, k
     (last), before a double s of the listed roots (class,
     passing), before the th of rather, and before a nasal and a consonant
@@ -217,7 +250,9 @@ def bath(word, tokens, groups):
             continue
         group = groups[v] if groups else None
         v += 1
-        if t[0] != "AE" or t[1] != "1" or group is None or group[1] not in ("a", "au"):
+        if t[0] != "AE" or t[1] == "0" or group is None or group[1] not in ("a", "au"):
+            continue
+        if t[1] == "2" and not in_bath_compound_part(word, group[0]):
             continue
         c1, c2 = at(tokens, i + 1), at(tokens, i + 2)
         if c1 is None:
@@ -342,22 +377,91 @@ def british_stress(word, tokens):
         vowels[1][1] = "1"
 
 
+# Roots whose NURSE before r keeps its vowel when a suffix follows (furry,
+# occurring), where the spelling rule of nurse_before_vowel would give
+# STRUT or KIT.
+NURSE_ROOTS = ("fur", "purr", "blur", "slur", "spur", "burr", "occur", "recur", "incur", "concur", "demur",
+               "stir", "whirr")
+NURSE_SUFFIXES = ("", "s", "ed", "ing", "y", "er", "ers", "ier", "iest", "ence", "ences", "ent")
+
+
+def nurse_before_vowel(word, tokens, groups):
+    """A stressed NURSE before a vowel of the same word is the short vowel
+    British speech says before that r: STRUT where it is spelled u, o or ou
+    (hurry, worry, courage, borough), KIT where it is spelled irr
+    (squirrel, stirrup), the r staying with the next syllable; words of a
+    root that ends in that r keep NURSE (furry, stirring)."""
+    v = 0
+    out = []
+    for i, t in enumerate(tokens):
+        out.append(t)
+        if not is_vowel(t):
+            continue
+        start, group = groups[v] if groups else (0, None)
+        v += 1
+        if t[0] != "ER" or t[1] == "0" or group is None or not is_vowel(at(tokens, i + 1)):
+            continue
+        rest = word[start + len(group):]
+        if any(word.startswith(root) and re.sub(r"^r", "", word[len(root):]) in NURSE_SUFFIXES
+               for root in NURSE_ROOTS):
+            continue
+        if group in ("u", "o", "ou") and re.match(r"rr?[aeiouy]", rest):
+            t[:] = ["AH", t[1], "STRUT"]
+        elif group in ("i", "ui") and rest.startswith("rr"):
+            t[:] = ["IH", t[1], "KIT"]
+        else:
+            continue
+        out.append(["R", None, None])
+    tokens[:] = out
+
+
+# The spellings of the diphthongs of fire and hour with their r in one
+# syllable (fire, tyre, hour, sour); higher, flower and tower keep two.
+FIRE_HOUR_SPELLING = re.compile(r"[iy]re|our")
+
+
+def fire_and_hour(word, tokens):
+    """The diphthong of PRICE or MOUTH and the unstressed NURSE after it,
+    spelled -ire, -yre or -our, are one syllable: the diphthong and its r
+    (fire, entire, hour, ourselves)."""
+    if not FIRE_HOUR_SPELLING.search(word):
+        return
+    out = []
+    for t in tokens:
+        prev = out[-1] if out else None
+        if (t[0] == "ER" and t[1] == "0" and prev is not None and prev[0] in ("AY", "AW")
+                and prev[2] in ("PRICE", "MOUTH")):
+            prev[2] = "FIRE" if prev[0] == "AY" else "HOUR"
+            continue
+        out.append(t)
+    tokens[:] = out
+
+
 def phones_of(tokens):
     """(phones, stress digits) of the tokens: consonants as US English
-    writes them, vowels by their class; an unstressed STRUT is the reduced
-    mid central vowel, an unstressed KIT the reduced high one except before
-    another vowel, as in US English."""
+    writes them, vowels as their class is written; an unstressed STRUT is
+    the reduced mid central vowel, an unstressed KIT the reduced high one
+    except before another vowel, as in US English, and an unstressed NURSE
+    is lettER.  A class written with its r takes the source's r after it
+    into that r."""
     phones, digits = [], []
+    with_r = False
     for i, t in enumerate(tokens):
         if t[1] is None:
-            phones.append(us.CONSONANTS[t[0]])
+            if not (with_r and t[0] == "R"):
+                phones.append(us.CONSONANTS[t[0]])
+            with_r = False
             continue
         cls = t[2]
         if t[1] == "0" and cls == "STRUT":
             cls = "commA"
         elif t[1] == "0" and cls == "KIT" and not is_vowel(at(tokens, i + 1)):
             cls = "reduced"
-        phones.append(BRITISH_VOWELS[cls])
+        elif t[1] == "0" and cls == "NURSE":
+            cls = "lettER"
+        written = _phones(BRITISH_VOWELS[cls])
+        phones.extend(written)
+        with_r = len(written) > 1 and written[-1] == "r"
         digits.append(t[1])
     return phones, "".join(digits)
 
@@ -374,8 +478,10 @@ def british(word, arpabet):
     bath(word, tokens, groups)
     reduce(word, tokens)
     weak_vowels(word, tokens, groups)
+    nurse_before_vowel(word, tokens, groups)
     british_stress(word, tokens)
     yod(word, tokens, groups)
+    fire_and_hour(word, tokens)
     return phones_of(tokens)
 
 
@@ -406,7 +512,7 @@ def read_authored(path):
                 raise ValueError("%s: not an entry: %s" % (where, line))
             key, digits, phones = fields[0], fields[1], fields[2:]
             bad = [p for p in phones if p not in LEXICON_PHONES]
-            vowels = sum(p in BRITISH_VOWELS.values() for p in phones)
+            vowels = sum(p in VOWEL_PHONES for p in phones)
             if bad or not re.fullmatch(r"[012]+", digits) or len(digits) != vowels:
                 raise ValueError("%s: bad phones or stress digits: %s" % (where, line))
             if any(key in entries for entries in out.values()):

@@ -13,21 +13,21 @@ coral 10 k @ r x l
 derby 10 d a r b i
 docile 10 d o s Y l
 drama 10 d r a m x
-either 10 Y D R
+either 10 Y D x r
 evolution 2010 i v x l u S x n
-herb 1 h R b
+herb 1 h R r b
 juvenile 100 J u v x n Y l
-leisure 10 l E Z R
-lever 10 l i v R
+leisure 10 l E Z x r
+lever 10 l i v x r
 lieutenant 10 l E f t E n x n t
 moral 10 m @ r x l
-neither 10 n Y D R
+neither 10 n Y D x r
 orange 10 @ r X n J
 origin 100 @ r X J X n
 pasta 10 p A s t x
 privacy 100 p r I v x s i
 process 10 p r o s E s
-processor 100 p r o s E s R
+processor 100 p r o s E s x r
 route 1 r u t
 schedule 10 S E d y u l
 scone 1 s k @ n
@@ -37,5 +37,5 @@ tomato 10 t x m a t o
 vase 1 v a z
 vitamin 100 v I t x m I n
 what 1 w @ t
-yoghurt 10 y @ g R t
+yoghurt 10 y @ g x r t
 zebra 10 z E b r x

@@ -10,9 +10,9 @@ abdel 12 A b d E l
 abdul 1 A b d y u l
 abe 1 e b
 abel 10 e b x l
-abelard 100 A b X l R d
+abelard 100 A b X l x r d
 abie 10 A b i
-abner 10 A b n R
+abner 10 A b n x r
 abra 10 a b r x
 abraham 102 e b r x h A m
 abramo 10 a b r a m o
@@ -29,7 +29,7 @@ ade 1 e d
 adel 1 x d E l
 adela 10 x d E l x
 adelaide 102 A d x l e d
-adelbert 10 x d E l b R t
+adelbert 10 x d E l b x r t
 adele 1 x d E l
 adeline 102 A d x l Y n
 adelle 1 x d E l
@@ -38,12 +38,12 @@ adey 10 e d i
 adham 10 A d h A m
 adina 10 a d i n x
 adlai 10 a d l a i
-adler 10 A d l R
+adler 10 A d l x r
 adolf 10 e d @ l f
 adolph 10 e d @ l f
 adolphus 10 x d @ l f x s
 adora 10 a d c r x
-adoree 1 A d R i
+adoree 1 A d x r i
 adrea 100 a d r i x
 adria 100 a d r i x
 adrian 100 e d r i x n
@@ -58,7 +58,7 @@ agnes 10 A g n X s
 agneta 10 a g n E t x
 agosto 10 a g o s t o
 agustin 10 x g c s t X n
-aharon 100 A h R @ n
+aharon 100 A h x r @ n
 ahmad 10 a m a d
 ahmed 10 a m X d
 aidan 10 e d a n
@@ -77,14 +77,14 @@ alair 1 x l E r
 alana 10 a l A n x
 alanna 10 a l a n x
 alard 1 x l a r d
-alaric 100 A l R X k
+alaric 100 A l x r X k
 alastair 102 A l x s t E r
-alaster 100 A l x s t R
+alaster 100 A l x s t x r
 alayne 1 x l e n
-alberta 10 A l b R t x
-albertina 10 a l b R t i n x
-albertine 102 A l b R t i n
-alberto 10 A l b R t o
+alberta 10 A l b R r t x
+albertina 10 a l b x r t i n x
+albertine 102 A l b x r t i n
+alberto 10 A l b R r t o
 albie 10 c l b i
 albina 10 a l b i n x
 albrecht 12 c l b r E k t
@@ -101,7 +101,7 @@ aldwin 10 c l d w X n
 aleda 10 a l e d x
 aleen 1 x l i n
 alejandro 10 a l e y a n d r o
-aleksandr 2010 A l x k s A n d R
+aleksandr 2010 A l x k s A n d x r
 alena 10 a l e n x
 alene 1 x l i n
 alessandra 2010 A l E s A n d r a
@@ -111,7 +111,7 @@ alethea 2010 A l x T i x
 alex 10 A l X k s
 alexa 10 x l E k s x
 alexandra 2010 A l E g z A n d r x
-alexandre 10 A l X k s a n d R
+alexandre 10 A l X k s a n d x r
 alexei 12 x l E k s e
 alexi 10 x l E k s i
 alexis 10 x l E k s X s
@@ -119,9 +119,9 @@ alfie 10 A l f i
 alfons 10 a l f o n z
 alfonse 10 A l f @ n s
 alfonso 210 A l f @ n s o
-alford 10 A l f R d
+alford 10 A l f x r d
 alfred 10 A l f r X d
-algernon 100 A l J R n @ n
+algernon 100 A l J x r n @ n
 ali 10 a l i
 alice 10 A l X s
 alicea 100 x l I s i x
@@ -133,11 +133,11 @@ alisa 10 x l i s x
 alisha 10 a l i S x
 alissa 10 x l I s x
 alistair 102 A l X s t E r
-alister 100 A l X s t R
+alister 100 A l X s t x r
 alix 10 A l X k s
 alla 10 a l x
 allan 10 A l x n
-allard 10 A l R d
+allard 10 A l x r d
 allegra 10 a l E g r x
 allen 10 A l x n
 allene 12 A l i n
@@ -145,12 +145,12 @@ alli 10 A l i
 allie 10 A l i
 allin 1 x l I n
 allison 100 A l X s x n
-allister 100 c l X s t R
+allister 100 c l X s t x r
 allyn 10 A l X n
 allys 10 A l Y z
 allyson 100 A l X s x n
 almeda 10 a l m e d x
-almeria 100 a l m R i x
+almeria 100 a l m R r i x
 almira 10 a l m I r x
 aloisia 100 a l O s i x
 alon 1 x l @ n
@@ -185,17 +185,17 @@ ambrosius 1000 A m b r x s i X s
 amelie 201 a m E l i
 ameline 2010 a m E l i n i
 amelita 10 a m E l i t x
-amerigo 10 a m R i g o
-amery 100 A m R i
-amory 100 e m R i
+amerigo 10 a m x r i g o
+amery 100 A m x r i
+amory 100 e m x r i
 amos 10 e m x s
 amy 10 e m i
 anastasia 10 A n x s t e Z x
 anatola 10 a n a t o l x
 anatole 102 A n x t o l
 ancell 1 a n s e l
-anders 10 A n d R z
-anderson 100 A n d R s x n
+anders 10 A n d x r z
+anderson 100 A n d x r s x n
 andi 10 A n d i
 andie 10 A n d i
 andras 10 a n d r x s
@@ -277,7 +277,7 @@ ardis 10 a r d X s
 ardith 10 a r d X T
 ardra 10 a r d r x
 arel 1 a r E l
-aretha 10 R i T x
+aretha 10 x r i T x
 ari 10 a r i
 ariadne 2010 E r i A d n i
 ariana 10 a r i A n x
@@ -310,7 +310,7 @@ arnold 10 a r n x l d
 aron 10 E r x n
 artemas 100 a r t X m x z
 artemus 100 a r t x m x s
-arthur 10 a r T R
+arthur 10 a r T x r
 artie 10 a r t i
 artur 10 a r t y U r
 arturo 10 a r t y U r o
@@ -318,24 +318,24 @@ artus 10 a r t x s
 arvin 10 a r v X n
 asa 10 a s x
 ashby 10 A S b i
-asher 10 A S R
+asher 10 A S x r
 ashley 10 A S l i
 ashlin 10 A S l X n
 ashton 10 A S t x n
 asia 10 e Z x
-astra 10 a s t r x
-astrid 10 a s t r X d
+astra 10 Aa s t r x
+astrid 10 Aa s t r X d
 atalanta 2010 A t x l A n t x
 athena 10 x T i n x
 athene 21 A T i n
 atlanta 10 A t l A n t x
 aube 1 c b
-aubert 10 c b R t
+aubert 10 c b x r t
 aubrey 10 c b r i
 aubry 10 c b r i
 audi 10 c d i
 audrey 10 c d r i
-audrie 100 c d R i
+audrie 100 c d x r i
 audry 10 c d r i
 augusta 10 x g H s t x
 augustin 1 W g u s t i n
@@ -349,14 +349,14 @@ austin 10 c s t X n
 austine 10 c s t i n
 aveline 10 a v E l i n i
 averell 1 a v E r e l
-averil 100 e v R X l
+averil 100 e v x r X l
 averill 1 a v E r i l
-avery 100 e v R i
-averyl 100 A v R X l
+avery 100 e v x r i
+averyl 100 A v x r X l
 avis 10 e v X s
 avram 10 e v r x m
 avril 10 A v r X l
-aylmer 10 e l m R
+aylmer 10 e l m x r
 ayn 1 e n
 bab 1 b A b
 babb 1 b A b
@@ -367,7 +367,7 @@ baily 10 b e l i
 baird 1 b E r d
 baldwin 10 b c l d w X n
 bancroft 10 b A G k r @ f t
-barbara 100 b a r b R x
+barbara 100 b a r b x r x
 barbee 11 b a r b i
 barbra 10 b a r b r x
 barclay 12 b a r k l e
@@ -391,7 +391,7 @@ bartram 12 b a r t r A m
 basile 10 b a s Y l
 basilio 100 b a s i l i o
 bastian 10 b A s C X n
-bastien 10 b a s t x n
+bastien 10 b Aa s t x n
 bathsheba 10 b A T S i b x
 baudoin 21 b o d O n
 bax 1 b A k s
@@ -399,7 +399,7 @@ bea 1 b i
 beale 1 b i l
 beatrice 100 b i X t r x s
 beatrix 10 b i t r X k s
-beaufort 10 b o f R t
+beaufort 10 b o f x r t
 beauregard 102 b o r X g a r d
 bebe 10 b i b i
 becca 10 b E k a
@@ -432,34 +432,34 @@ benson 10 b E n s x n
 bentley 10 b E n t l i
 benton 10 b E n t x n
 benyamin 201 b E n y x m i n
-berget 10 b R g E t
-berke 1 b R k
-berkeley 10 b R k l i
-berkley 10 b R k l i
+berget 10 b R r g E t
+berke 1 b R r k
+berkeley 10 b R r k l i
+berkley 10 b R r k l i
 berna 10 b E r n x
-bernadene 100 b R n x d i n
-bernadette 1 b R n x d E t
-bernadine 1 b R n x d i n
-bernard 1 b R n a r d
-bernardo 10 b R n a r d o
-berne 1 b R n
-bernhard 10 b R n h a r d
+bernadene 100 b R r n x d i n
+bernadette 1 b x r n x d E t
+bernadine 1 b x r n x d i n
+bernard 1 b x r n a r d
+bernardo 10 b x r n a r d o
+berne 1 b R r n
+bernhard 10 b R r n h a r d
 berni 10 b E r n i
-bernice 1 b R n i s
-bernie 10 b R n i
-bernita 10 b R n i t x
-berny 10 b R n i
+bernice 1 b x r n i s
+bernie 10 b R r n i
+bernita 10 b x r n i t x
+berny 10 b R r n i
 berri 10 b E r i
 berrie 10 b E r i
-bert 1 b R t
-berta 10 b R t x
-berte 1 b R t
+bert 1 b R r t
+berta 10 b R r t x
+berte 1 b R r t
 berti 10 b E r t i
-bertie 10 b R t i
-berton 10 b R t x n
-bertram 10 b R t r x m
-bertrand 10 b R t r x n d
-berty 10 b R t i
+bertie 10 b R r t i
+berton 10 b R r t x n
+bertram 10 b R r t r x m
+bertrand 10 b R r t r x n d
+berty 10 b R r t i
 bess 1 b E s
 bessie 10 b E s i
 bessy 10 b E s i
@@ -473,8 +473,8 @@ bettina 10 b x t i n x
 beulah 10 b y u l x
 bev 1 b E v
 bevan 10 b E v x n
-beverley 100 b E v R l i
-beverly 100 b E v R l i
+beverley 100 b E v x r l i
+beverly 100 b E v x r l i
 bevin 10 b E v X n
 bianca 10 b i a G k x
 bibby 10 b I b i
@@ -489,7 +489,7 @@ blair 1 b l E r
 blake 1 b l e k
 blakeley 10 b l e k l i
 blanca 10 b l a G k x
-blanche 1 b l a n C
+blanche 1 b l Aa n C
 blane 1 b l e n
 blayne 1 b l e n
 blondell 10 b l @ n d x l
@@ -506,11 +506,11 @@ boothe 1 b u D
 borden 10 b c r d x n
 borg 1 b c r g
 boris 10 b c r X s
-bourke 1 b R k
+bourke 1 b R r k
 boyce 1 b O s
 boyd 1 b O d
 braden 10 b r e d x n
-bradford 10 b r A d f R d
+bradford 10 b r A d f x r d
 bradley 10 b r A d l i
 bradney 10 b r A d n i
 brady 10 b r e d i
@@ -551,7 +551,7 @@ britney 12 b r i t n i
 brittan 10 b r I t x n
 brittany 100 b r I t x n i
 brockie 10 b r @ k i
-broderick 100 b r @ d R X k
+broderick 100 b r @ d x r X k
 brodie 10 b r o t i
 brody 10 b r o d i
 brok 1 b r @ k
@@ -572,10 +572,10 @@ budd 1 b H d
 buddie 10 b H d i
 bunni 10 b u n i
 bunnie 10 b H n i
-burch 1 b R C
-burnaby 100 b R n x b i
-burnard 1 b R n a r d
-burt 1 b R t
+burch 1 b R r C
+burnaby 100 b R r n x b i
+burnard 1 b x r n a r d
+burt 1 b R r t
 byram 10 b I r x m
 byrle 10 b Y r x l
 byrom 10 b Y r x m
@@ -591,7 +591,7 @@ calley 10 k A l i
 callie 10 k c l i
 cally 10 k A l i
 calvin 10 k A l v X n
-cameron 100 k A m R x n
+cameron 100 k A m x r x n
 camilla 10 k x m I l x
 camille 1 k x m i l
 cammy 10 k A m i
@@ -639,14 +639,14 @@ cary 10 k E r i
 caryl 10 k E r x l
 caryn 10 k a r X n
 casey 10 k e s i
-caspar 10 k a s p R
-casper 10 k a s p R
+caspar 10 k Aa s p x r
+casper 10 k Aa s p x r
 cass 1 k A s
 cassandra 10 k x s A n d r x
 cassie 10 k A s i
 catharine 10 k A T r X n
-catherina 10 k a T R i n x
-catherine 100 k A T R X n
+catherina 10 k a T x r i n x
+catherine 100 k A T x r X n
 cathie 10 k A T i
 cathleen 21 k A T l i n
 cathy 10 k A T i
@@ -664,17 +664,17 @@ celie 10 s E l i
 celina 10 s x l i n x
 celinda 10 C E l i n d x
 celine 1 s x l i n
-cesar 10 s i z R
+cesar 10 s i z x r
 cesare 10 C e z a r e
 cesaro 10 C E s a r o
 chadd 1 C A d
 chadwick 10 C A d w X k
 chaim 10 h Y X m
-chalmers 10 C a m R z
+chalmers 10 C a m x r z
 chan 1 C A n
 chanda 10 C A n d x
 chandra 10 C A n d r x
-chantal 10 C a n t x l
+chantal 10 C Aa n t x l
 charissa 10 k a r i s x
 charita 10 k a r i t x
 charla 10 C a r l x
@@ -697,7 +697,7 @@ cherie 10 S E r i
 chery 10 C E r i
 cheryl 10 S E r x l
 ches 1 C E s
-chester 10 C E s t R
+chester 10 C E s t x r
 cheston 10 C E s t x n
 chet 1 C E t
 chilton 10 C I l t x n
@@ -718,29 +718,29 @@ christina 10 k r X s t i n x
 christine 1 k r X s t i n
 christoph 10 k r I s t @ f
 christophe 1 k r X s t @ f
-christopher 100 k r I s t x f R
-chrysler 10 k r Y s l R
+christopher 100 k r I s t x f x r
+chrysler 10 k r Y s l x r
 chrystal 10 k r I s t x l
 cicily 100 C I C X l i
-cinderella 2010 s I n d R E l x
+cinderella 2010 s I n d x r E l x
 cindie 10 s Y n d i
 cindy 10 s I n d i
 cirillo 12 s X r I l o
-claiborn 10 k l e b R n
-claiborne 10 k l e b R n
+claiborn 10 k l e b x r n
+claiborne 10 k l e b x r n
 clair 1 k l E r
 claire 1 k l E r
 clara 10 k l A r x
 clarabelle 100 k l A r x b x l
 clare 1 k l E r
 claresta 10 k l a r E s t x
-clarette 1 k l R E t
+clarette 1 k l x r E t
 clarey 10 k l A r i
 claribel 102 k l E r X b E l
-clarice 1 k l R i s
-clarinda 10 k l R I n d x
+clarice 1 k l x r i s
+clarinda 10 k l x r I n d x
 clarine 10 k l E r i n
-clarissa 10 k l R I s x
+clarissa 10 k l x r I s x
 clarisse 10 k l A r X s
 clarita 10 k l a r i t x
 clark 1 k l a r k
@@ -755,9 +755,9 @@ claudine 1 k l c d i n
 claudio 102 k l c d i o
 claudius 100 k l c d i x s
 claus 1 k l c z
-clayborn 10 k l e b R n
-clayborne 10 k l e b R n
-claybourne 10 k l e b R n
+clayborn 10 k l e b x r n
+clayborne 10 k l e b x r n
+claybourne 10 k l e b x r n
 clayson 10 k l e z x n
 clayton 10 k l e t x n
 clemence 10 k l E m x n s
@@ -767,11 +767,11 @@ clementia 10 k l e m e n S x
 clemmie 10 k l E m i
 clemmy 10 k l E m i
 cleo 10 k l i o
-clerc 1 k l R k
-clerissa 10 k l R i s x
+clerc 1 k l R r k
+clerissa 10 k l x r i s x
 cleveland 10 k l i v l x n d
 clevie 10 k l i v i
-clifford 10 k l I f R d
+clifford 10 k l I f x r d
 clim 1 k l I m
 clio 10 k l i o
 clive 1 k l Y v
@@ -790,11 +790,11 @@ collen 10 k @ l x n
 collette 1 k x l E t
 collin 10 k @ l X n
 colman 10 k o l m x n
-colver 10 k o l v R
+colver 10 k o l v x r
 conan 10 k o n x n
 conant 10 k o n x n t
 conchita 10 k x n C i t x
-connor 10 k @ n R
+connor 10 k @ n x r
 conny 10 k @ n i
 conrad 10 k @ n r A d
 conroy 10 k @ n r O
@@ -822,27 +822,27 @@ coretta 10 k c r E t x
 corette 11 k c r E t
 corina 210 k c r i n x
 corinna 210 k c r I n x
-corinne 1 k R i n
+corinne 1 k x r i n
 corissa 210 k c r I s x
 corliss 10 k c r l X s
 cornall 10 k c r n x l
-cornela 10 k R n E l x
+cornela 10 k x r n E l x
 cornelia 10 k c r n i l y x
 cornelius 10 k c r n i l y x s
 cornell 1 k c r n E l
-cornelle 1 k R n E l
+cornelle 1 k x r n E l
 corney 10 k c r n i
 cornie 10 k c r n i
-corrina 10 k R i n x
+corrina 10 k x r i n x
 corry 10 k @ r i
 cort 1 k c r t
 cosette 1 k x s E t
 cosme 1 k o z m
 cosmo 10 k @ z m o
 costanza 10 k o s t a n z x
-courtenay 100 k R t x n e
+courtenay 100 k R r t x n e
 courtney 10 k c r t n i
-crawford 10 k r c f R d
+crawford 10 k r c f x r d
 creighton 10 k r e t x n
 crichton 10 k r I C t x n
 cristabel 100 k r I s t x b E l
@@ -856,9 +856,9 @@ cullen 10 k H l x n
 culley 10 k H l i
 cullin 10 k H l X n
 curcio 100 k U r C i o
-currey 10 k R i
+currey 10 k H r i
 curtice 10 k U r t X s
-curtis 10 k R t X s
+curtis 10 k R r t X s
 cy 1 s Y
 cyb 1 s Y b
 cybill 12 s Y b I l
@@ -908,7 +908,7 @@ daria 100 d a r i x
 darice 10 d a r X s
 darin 10 d A r X n
 dario 102 d E r i o
-darius 10 d R Y x s
+darius 10 d x r Y x s
 darla 10 d a r l x
 darleen 12 d a r l i n
 darlene 12 d a r l i n
@@ -917,7 +917,7 @@ darnall 10 d a r n x l
 darnell 1 d a r n E l
 darrel 10 d E r x l
 darrell 10 d E r x l
-darrelle 1 d R E l
+darrelle 1 d x r E l
 darren 10 d @ r x n
 darrick 10 d A r X k
 darrin 10 d A r X n
@@ -943,7 +943,7 @@ debbie 10 d E b i
 debi 10 d E b i
 debor 10 d E b c r
 debora 10 d E b r x
-deborah 100 d E b R x
+deborah 100 d E b x r x
 debra 10 d E b r x
 decca 10 d E k x
 dede 1 d i d
@@ -953,22 +953,22 @@ deirdre 10 d i r d r x
 dela 10 d E l x
 delaney 10 d x l e n i
 delano 10 d X l a n o
-delbert 10 d E l b R t
+delbert 10 d E l b x r t
 delcine 10 d E l C i n i
 delia 10 d i l y x
 delila 10 d E l i l x
 delilah 10 d x l Y l x
 della 10 d E l x
-delmar 10 d E l m R
-delmer 10 d E l m R
+delmar 10 d E l m x r
+delmer 10 d E l m x r
 delmore 10 d E l m c r
 delora 10 d E l c r x
 delores 10 d x l c r X s
 deloria 100 d E l c r i x
-deloris 100 d E l R X s
+deloris 100 d E l x r X s
 delphine 10 d E l f i n i
-demeter 10 d X m i t R
-demetre 10 d E m i t R
+demeter 10 d X m i t x r
+demetre 10 d E m i t x r
 demetria 100 d X m E t r i x
 demetrius 100 d X m i t r i x s
 demott 1 d x m @ t
@@ -980,16 +980,16 @@ dennie 10 d E n i
 dennis 10 d E n X s
 dennison 100 d E n X s x n
 denny 10 d E n i
-denver 10 d E n v R
+denver 10 d E n v x r
 denys 12 d E n I s
 denyse 10 d E n Y s
-der 1 d R
+der 1 d R r
 derek 10 d E r X k
 derick 10 d E r X k
-derk 1 d R k
-dermot 10 d R m x t
-derward 10 d R w R d
-derwin 10 d R w X n
+derk 1 d R r k
+dermot 10 d R r m x t
+derward 10 d R r w x r d
+derwin 10 d R r w X n
 des 1 d E s
 desiree 100 d E s Y r i
 desmond 10 d E z m x n d
@@ -1043,7 +1043,7 @@ doreen 1 d c r i n
 dorelia 100 d c r E l i x
 dorena 100 d c r X n x
 dorene 10 d c r i n
-dorette 1 d R E t
+dorette 1 d x r E t
 dorey 10 d c r i
 dori 10 d c r i
 doria 100 d c r i x
@@ -1084,7 +1084,7 @@ dunn 1 d H n
 dunstan 10 d H n s t x n
 durand 1 d y U r a n d
 durante 10 d y U r a n t i
-durward 10 d R w R d
+durward 10 d R r w x r d
 dwayne 1 d w e n
 dwight 1 d w Y t
 dyan 1 d Y A n
@@ -1093,22 +1093,22 @@ dyane 1 d Y A n
 dylan 10 d I l x n
 eadie 10 E d i
 eamon 10 i m x n
-earle 1 R l
-earlie 10 R l i
-eartha 10 R T x
-earvin 10 R v X n
+earle 1 R r l
+earlie 10 R r l i
+eartha 10 R r T x
+earvin 10 R r v X n
 eb 1 E b
 eba 10 i b x
 ebba 10 E b x
 eben 10 E b x n
-eberhard 100 E b R h a r t
+eberhard 100 E b x r h a r t
 eda 10 i d x
 edan 10 i d x n
 eddie 10 E d i
 ede 1 i d
 edeline 100 E d X l Y n
 eden 10 i d x n
-edgar 10 E d g R
+edgar 10 E d g x r
 edi 10 i d i
 edie 10 E d i
 edin 10 E d X n
@@ -1121,27 +1121,27 @@ edmund 10 E d m x n d
 edna 10 E d n x
 edouard 100 E d u a r d
 edsel 10 E d s x l
-eduard 10 E d w R d
+eduard 10 E d w x r d
 eduardo 10 E d w a r d o
-edward 10 E d w R d
+edward 10 E d w x r d
 edwin 10 E d w X n
 edwina 10 E d w i n x
 edyth 10 E d X T
 edythe 10 E d Y D
 effie 10 E f i
 egan 10 i g x n
-egbert 10 E g b R t
+egbert 10 E g b x r t
 egon 10 i g x n
 eileen 1 Y l i n
-eirena 10 R e n x
+eirena 10 x r e n x
 ekaterina 10 e k a t E r i n x
 elaina 10 X l e n x
 elaine 1 X l e n
 elane 1 X l e n
 elayne 1 X l e n
-elbert 10 E l b R t
+elbert 10 E l b x r t
 elberta 10 E l b E r t x
-elbertine 102 E l b R t i n
+elbertine 102 E l b x r t i n
 elden 10 E l d x n
 eldon 1 X l d @ n
 eldredge 1 X l d r E J
@@ -1153,7 +1153,7 @@ electra 10 X l E k t r x
 eleen 12 E l i n
 elena 100 E l x n a
 elene 10 E l i n
-elenore 100 E l X n R
+elenore 100 E l X n x r
 eleonore 10 E l i x n c r i
 elfie 10 E l f i
 elfreda 10 E l f r E d x
@@ -1166,7 +1166,7 @@ elias 10 x l Y x s
 elie 10 E l i
 elihu 100 E l X h u
 elijah 10 E l Y J x
-elinor 100 E l X n R
+elinor 100 E l X n x r
 elinore 10 E l i n c r i
 eliot 100 E l i x t
 elisa 10 x l i s x
@@ -1180,18 +1180,18 @@ ella 10 E l x
 elle 1 E l
 ellen 10 E l x n
 ellene 12 E l i n
-ellerey 100 E l R i
-ellery 100 E l R i
+ellerey 100 E l x r i
+ellery 100 E l x r i
 ellette 1 X l E t
 ellie 10 E l i
 elliot 100 E l i x t
 elliott 100 E l i x t
 ellis 10 E l X s
-ellsworth 10 E l z w R T
+ellsworth 10 E l z w x r T
 ellwood 12 E l w U d
 elly 10 E l i
 ellyn 10 E l X n
-elmer 10 E l m R
+elmer 10 E l m x r
 elmira 10 E l m Y r x
 elmo 10 E l m o
 elmore 10 E l m c r
@@ -1206,7 +1206,7 @@ elsey 10 E l s i
 elsie 10 E l s i
 elsinore 102 E l s X n c r
 elston 1 X l s t @ n
-elsworth 12 E l z w R T
+elsworth 12 E l z w R r T
 elton 10 E l t x n
 elva 10 E l v x
 elvera 10 e l v E r x
@@ -1230,7 +1230,7 @@ emeline 102 E m X l Y n
 emelita 10 E m E l i t x
 emelyne 100 E m X l Y n
 emera 10 E m E r x
-emerson 100 E m R s x n
+emerson 100 E m x r s x n
 emile 1 e m i l
 emilia 100 x m i l i x
 emilie 100 E m X l i
@@ -1241,17 +1241,17 @@ emlynne 1 X m l Y n
 emmaline 10 E m a l i n i
 emmanuel 100 X m A n y u x l
 emmeline 102 E m x l Y n
-emmerich 100 E m R X k
-emmery 100 E m R i
+emmerich 100 E m x r X k
+emmery 100 E m x r i
 emmett 10 E m X t
 emmi 10 E m i
 emmie 10 E m i
 emmit 10 E m X t
 emmott 10 E m x t
 emogene 100 E m x g i n
-emory 100 E m R i
-engelbert 100 E G g X l b R t
-englebert 100 I G x l b R t
+emory 100 E m x r i
+engelbert 100 E G g X l b x r t
+englebert 100 I G x l b x r t
 enid 10 i n X d
 ennis 10 E n X s
 enoch 10 i n x k
@@ -1262,37 +1262,37 @@ enrique 10 E n r i k e
 eolande 2010 e o l a n d i
 ephraim 10 i f r x m
 erasmus 10 X r A z m x s
-erastus 10 X r a s t x s
+erastus 10 X r Aa s t x s
 erda 10 E r d x
-erena 10 R E n x
+erena 10 x r E n x
 erhard 10 E r h a r d
-erhart 10 R h a r t
+erhart 10 R r h a r t
 erich 10 E r X k
 ericka 100 E r X k x
 erie 10 I r i
 erik 10 E r X k
 erika 100 E r X k x
 erin 10 E r X n
-erina 10 R i n x
-erl 1 R l
-erma 10 R m x
-ermin 10 R m X n
-ermina 10 R m i n x
-erminia 100 R m i n i x
-erminie 100 R m X n i
-erna 10 R n x
-ernaline 100 R n x l Y n
-ernest 10 R n X s t
-ernestine 102 R n X s t i n
-ernesto 10 R n E s t o
-ernie 10 R n i
-ernst 1 R n s t
-erny 10 R n i
+erina 10 x r i n x
+erl 1 R r l
+erma 10 R r m x
+ermin 10 R r m X n
+ermina 10 x r m i n x
+erminia 100 x r m i n i x
+erminie 100 R r m X n i
+erna 10 R r n x
+ernaline 100 R r n x l Y n
+ernest 10 R r n X s t
+ernestine 102 R r n X s t i n
+ernesto 10 x r n E s t o
+ernie 10 R r n i
+ernst 1 R r n s t
+erny 10 R r n i
 errol 10 E r x l
-erskine 12 R s k Y n
-ertha 10 R D x
-ervin 12 R v I n
-erwin 12 R w I n
+erskine 12 R r s k Y n
+ertha 10 R r D x
+ervin 12 R r v I n
+erwin 12 R r w I n
 esme 1 E z m
 essa 10 E s x
 essie 10 E s i
@@ -1302,11 +1302,11 @@ estel 10 E s t x l
 estell 10 E s t x l
 estella 10 E s t E l x
 estelle 1 E s t E l
-esther 10 E s t R
+esther 10 E s t x r
 estrella 210 E s t r E l x
 ethan 10 i T x n
 ethel 10 E T x l
-ethelbert 100 E T X l b R t
+ethelbert 100 E T X l b x r t
 ethelda 10 X T E l d x
 etheline 102 E T X l Y n
 ethelyn 100 E T X l X n
@@ -1331,21 +1331,21 @@ evangeline 102 X v A n J X l Y n
 evelina 2010 E v E l i n x
 eveline 100 E v x l X n
 evelyn 100 E v x l x n
-everard 100 E v R R d
-evered 10 E v R d
-everett 100 E v R x t
+everard 100 E v x r x r d
+evered 10 E v x r d
+everett 100 E v x r x t
 evin 10 E v X n
 evita 10 E v i t x
 evonne 21 E v @ n
 ewan 10 y u x n
-ewart 10 y u R t
+ewart 10 y u x r t
 ewell 10 y u x l
 ewen 10 y u x n
 eyde 1 e d
 eydie 10 e d i
 ezekiel 102 E z X k i l
 ezra 10 E z r x
-faber 10 f e b R
+faber 10 f e b x r
 fabian 100 f e b i x n
 fabiano 10 f a b i a n o
 fabien 10 f A b i n
@@ -1353,7 +1353,7 @@ fabio 100 f a b i o
 fairfax 12 f E r f A k s
 fairleigh 10 f E r l x
 fairlie 10 f E r l i
-falkner 10 f c k n R
+falkner 10 f c k n x r
 fallon 10 f A l x n
 fanchon 10 f A n C x n
 fannie 10 f A n i
@@ -1369,27 +1369,27 @@ farrah 10 f E r x
 farrel 10 f E r x l
 farrell 10 f E r X l
 farris 10 f E r X s
-faulkner 10 f c k n R
+faulkner 10 f c k n x r
 faustina 210 f c s t i n x
 faustine 10 f W s t i n
 faye 1 f e
 fayette 11 f e E t
-federica 10 f E d R i k x
-federico 10 f E d R i k o
+federica 10 f E d x r i k x
+federico 10 f E d x r i k o
 felice 1 f x l i s
 felipe 1 f x l i p
 felix 10 f i l X k s
-feodor 100 f i x d R
+feodor 100 f i x d x r
 feodora 10 f i x d c r x
-ferd 1 f R d
-ferdie 10 f R d i
-ferdinand 102 f R d X n A n d
-ferdinanda 10 f R d i n a n d x
-fergus 10 f R g x s
-ferguson 100 f R g x s x n
-fernanda 10 f R n A n d x
-fernandina 10 f R n x n d i n x
-fernando 10 f R n A n d o
+ferd 1 f R r d
+ferdie 10 f R r d i
+ferdinand 102 f R r d X n A n d
+ferdinanda 10 f x r d i n a n d x
+fergus 10 f R r g x s
+ferguson 100 f R r g x s x n
+fernanda 10 f x r n A n d x
+fernandina 10 f x r n x n d i n x
+fernando 10 f x r n A n d o
 ferrell 10 f E r X l
 ferris 10 f E r X s
 fianna 10 f i A n x
@@ -1409,7 +1409,7 @@ fiona 10 f i o n x
 fitz 1 f I t s
 fitzgerald 10 f X t s J E r x l d
 flemming 10 f l E m X G
-fleur 1 f l R
+fleur 1 f l R r
 flinn 1 f l I n
 flo 1 f l o
 florance 10 f l c r x n s
@@ -1427,10 +1427,10 @@ fonz 1 f @ n z
 fonzie 10 f @ n z i
 forbes 1 f c r b z
 forrest 10 f @ r X s t
-forrester 100 f @ r x s t R
-forster 10 f c r s t R
+forrester 100 f @ r x s t x r
+forster 10 f c r s t x r
 fran 1 f r A n
-frances 10 f r a n s X s
+frances 10 f r Aa n s X s
 francesca 10 f r A n C E s k x
 francesco 10 f r A n C E s k o
 franchot 10 f r A n k x t
@@ -1450,27 +1450,27 @@ frans 1 f r A n z
 franz 1 f r A n z
 franzen 10 f r A n z x n
 frasco 10 f r a s k o
-fraser 10 f r e z R
-frasier 10 f r e Z R
+fraser 10 f r e z x r
+frasier 10 f r e Z x r
 fraze 1 f r e z
-frazer 10 f r e z R
-frazier 10 f r e Z R
+frazer 10 f r e z x r
+frazier 10 f r e Z x r
 fred 1 f r E d
 freda 1 f r E d
 freddie 10 f r E d i
 freddy 10 f r E d i
 frederic 10 f r E d r X k
-frederica 2010 f r E d R i k x
+frederica 2010 f r E d x r i k x
 frederick 10 f r E d r X k
 fredericka 10 f r e d E r i k x
-frederico 10 f r E d R i k o
+frederico 10 f r E d x r i k o
 fredric 10 f r E d r X k
 fredrick 10 f r E d r X k
 freeland 10 f r i l x n d
 freemon 10 f r i m x n
 fremont 10 f r i m @ n t
 frieda 10 f r i d x
-friederike 100 f r i d R X k
+friederike 100 f r i d x r X k
 friedrich 10 f r i d r X k
 friedrick 10 f r i d r X k
 fulton 10 f U l t x n
@@ -1487,20 +1487,20 @@ gail 1 g e l
 gaile 1 g e l
 galen 10 g e l x n
 galina 10 g x l i n x
-gallagher 100 g A l x g R
+gallagher 100 g A l x g x r
 gallard 1 g x l a r d
 galvan 1 g a l v a n
 galven 10 g a l v x n
 galvin 10 g A l v X n
 gannon 10 g A n x n
 gard 1 g a r d
-gardiner 10 g a r d n R
-gardner 10 g a r d n R
+gardiner 10 g a r d n x r
+gardner 10 g a r d n x r
 gareth 10 g E r X T
 garey 10 g A r i
 garfield 12 g a r f i l d
 garnette 1 g a r n E t
-garrard 10 g A r R d
+garrard 10 g A r x r d
 garrett 10 g A r X t
 garrick 10 g E r X k
 garrott 10 g A r x t
@@ -1509,10 +1509,10 @@ garvin 10 g a r v X n
 garwin 10 g a r w X n
 garwood 12 g a r w U d
 gary 10 g E r i
-gaspar 10 g A s p R
+gaspar 10 g A s p x r
 gaspard 1 g x s p a r d
 gaston 10 g A s t x n
-gauthier 100 g W T i R
+gauthier 100 g W T i x r
 gavan 10 g e v x n
 gaven 10 g e v x n
 gavin 10 g A v X n
@@ -1520,17 +1520,17 @@ gawain 10 g a w x n
 gawen 10 g c x n
 gaye 1 g e
 gayle 1 g e l
-gayler 10 g e l R
-gaylor 10 g e l R
+gayler 10 g e l x r
+gaylor 10 g e l x r
 gaylord 12 g e l c r d
-gaynor 10 g e n R
+gaynor 10 g e n x r
 genevieve 102 J E n x v i v
 genna 10 J E n x
-gennifer 100 J E n X f R
+gennifer 100 J E n X f x r
 geno 10 J i n o
 geoff 1 J E f
 geoffrey 10 J E f r i
-geordie 100 J i R d i
+geordie 100 J i x r d i
 georg 10 g e c r g
 george 1 J c r J
 georges 10 J c r J X z
@@ -1542,20 +1542,20 @@ georgine 21 J c r J i n
 georgy 10 J c r J i
 gerald 10 J E r x l d
 geraldine 1 J E r x l d i n
-gerard 1 J R a r d
-gerardo 10 J R a r d o
-gerda 10 g R d x
-gerhard 12 g R h a r d
-gerhardt 10 g R h a r t
+gerard 1 J x r a r d
+gerardo 10 J x r a r d o
+gerda 10 g R r d x
+gerhard 12 g R r h a r d
+gerhardt 10 g R r h a r t
 geri 12 J E r i
 gerome 10 g E r x m
 gerri 10 J E r i
 gerrie 10 J E r i
 gerry 10 J E r i
-gertie 10 J R t i
-gertrud 10 g R t r u d
-gertrude 10 g R t r u d
-gerty 10 J R t i
+gertie 10 J R r t i
+gertrud 10 g R r t r u d
+gertrude 10 g R r t r u d
+gerty 10 J R r t i
 gery 10 J E r i
 giacinta 102 J a C i n t a
 giacomo 102 J a k x m o
@@ -1565,15 +1565,15 @@ gibb 1 J I b
 gibby 10 J I b i
 gideon 100 g I d i x n
 giff 1 g I f
-giffard 10 g I f R d
-gifford 10 g I f R d
+giffard 10 g I f x r d
+gifford 10 g I f x r d
 giffy 10 g I f i
 gigi 10 J i J i
 gil 1 g I l
 gilberta 10 J i l b E r t x
-gilberte 10 g I l b R t
-gilbertina 10 J i l b R t i n x
-gilbertine 10 J i l b R t i n i
+gilberte 10 g I l b x r t
+gilbertina 10 J i l b x r t i n x
+gilbertine 10 J i l b x r t i n i
 gilberto 12 g X l b E r t o
 gilda 10 g I l d x
 giles 1 J Y l z
@@ -1613,7 +1613,7 @@ glynn 1 g l I n
 glynnis 10 g l I n X s
 godard 1 g x d a r d
 godart 10 g @ d a r t
-goddard 10 g @ d R d
+goddard 10 g @ d x r d
 goddart 10 g @ d a r t
 godfrey 10 g @ d f r i
 godiva 10 g x d Y v x
@@ -1633,16 +1633,16 @@ gracia 10 g r a C x
 gracie 10 g r e s i
 grady 10 g r e d i
 graeme 1 g r e m
-grantham 10 g r a n T x m
+grantham 10 g r Aa n T x m
 granville 10 g r A n v X l
 grata 10 g r a t x
 greer 1 g r I r
 greg 1 g r E g
 gregg 1 g r E g
 gregoire 1 g r X g w a r
-gregor 10 g r E g R
+gregor 10 g r E g x r
 gregorio 100 g r X g c r i o
-gregory 100 g r E g R i
+gregory 100 g r E g x r i
 greta 10 g r i t x
 gretal 10 g r E t x l
 gretchen 10 g r E C x n
@@ -1650,21 +1650,21 @@ grete 1 g r i t
 gretel 10 g r E t x l
 grethel 10 g r E T x l
 gretna 10 g r E t n x
-grier 10 g r Y R
+grier 10 g r Y x r
 griffie 10 g r I f i
 griffith 10 g r I f X T
 griffy 10 g r I f i
 griswold 12 g r I s w o l d
 griz 1 g r I z
-grover 10 g r o v R
+grover 10 g r o v x r
 guenna 10 g e n x
 guglielmo 10 g u g l i E l m o
 guido 10 g w i d o
-guilbert 10 g I l b R t
+guilbert 10 g I l b x r t
 guillaume 21 g I l W m
 guillemette 102 g I l x m E t
 guillermo 10 g w X l y E r m o
-gunther 10 g H n T R
+gunther 10 g H n T x r
 gusella 210 g y u s E l x
 guss 1 g H s
 gustaf 10 g u s t a f
@@ -1676,7 +1676,7 @@ guthrie 10 g H T r i
 gwen 1 g w E n
 gwendolyn 100 g w E n d x l X n
 gwennie 10 g w E n i
-gwenore 10 g w E n R
+gwenore 10 g w E n x r
 gwyn 1 g w I n
 gwyneth 10 g w I n x T
 gwynne 1 g w I n
@@ -1710,7 +1710,7 @@ hanny 10 h A n i
 hans 1 h a n s
 hanson 10 h A n s x n
 harald 10 h a r x l d
-harbert 10 h a r b R t
+harbert 10 h a r b x r t
 harcourt 12 h a r k c r t
 harlan 10 h a r l x n
 harland 10 h a r l x n d
@@ -1731,7 +1731,7 @@ harv 1 h a r v
 harvey 10 h a r v i
 harwell 12 h a r w E l
 hashim 10 h A S X m
-haskell 10 h a s k x l
+haskell 10 h Aa s k x l
 haslett 10 h A s l X t
 hastie 10 h e s t i
 hattie 10 h A t i
@@ -1742,7 +1742,7 @@ hayes 1 h e z
 hayley 10 h e l i
 haywood 12 h e w U d
 hazlett 10 h A z l X t
-hebert 10 h E b R t
+hebert 10 h E b x r t
 heda 10 h e d x
 hedda 10 h E d x
 hedi 10 h E d i
@@ -1754,37 +1754,37 @@ helen 10 h E l x n
 helena 100 h E l x n x
 helene 1 h x l i n
 helga 10 h E l g x
-henderson 100 h E n d R s x n
+henderson 100 h E n d x r s x n
 hendrick 10 h E n d r X k
 hendrik 10 h E n d r X k
 henri 10 h E n r i
-henrie 100 h E n R i
+henrie 100 h E n x r i
 henrietta 2010 h E n r i E t x
 henriette 201 h E n r i E t
 henrik 10 h E n r X k
-herbert 10 h R b R t
-herbie 10 h R b i
-herman 10 h R m x n
-hermann 10 h R m x n
-hermia 100 h R m i x
-hermie 10 h R m i
-hermina 100 h R m X n x
-hermine 10 h R m X n
+herbert 10 h R r b x r t
+herbie 10 h R r b i
+herman 10 h R r m x n
+hermann 10 h R r m x n
+hermia 100 h R r m i x
+hermie 10 h R r m i
+hermina 100 h R r m X n x
+hermine 10 h R r m X n
 herminia 100 h E r m i n i x
-hermione 10 h R m i o n i
-hermon 10 h R m x n
-hernando 10 h R n a n d o
+hermione 10 h x r m i o n i
+hermon 10 h R r m x n
+hernando 10 h x r n a n d o
 herold 10 h E r x l d
 herrick 10 h E r X k
-hersch 1 h R S
-herschel 10 h R S x l
-hersh 1 h R S
-herta 10 h R t x
-hertha 10 h R T x
-herve 1 h R v
-hervey 1 h R v e
-hester 10 h E s t R
-hesther 10 h E s D R
+hersch 1 h R r S
+herschel 10 h R r S x l
+hersh 1 h R r S
+herta 10 h R r t x
+hertha 10 h R r T x
+herve 1 h R r v
+hervey 1 h x r v e
+hester 10 h E s t x r
+hesther 10 h E s D x r
 hestia 100 h E s t i x
 hetti 10 h E t i
 hetty 10 h E t i
@@ -1793,47 +1793,47 @@ hewett 10 h y u X t
 hewitt 10 h y u X t
 heywood 12 h e w U d
 hilario 100 h i l a r i o
-hilary 100 h I l R i
+hilary 100 h I l x r i
 hilda 10 h I l d x
 hilde 1 h I l d
 hildegarde 102 h I l d X g a r d
 hildy 10 h I l d i
-hillard 10 h I l R d
-hillary 100 h I l R i
+hillard 10 h I l x r d
+hillary 100 h I l x r i
 hillel 21 h I l E l
-hillery 100 h I l R i
+hillery 100 h I l x r i
 hilliard 10 h I l y a r d
-hillyer 100 h I l i R
+hillyer 100 h I l i x r
 hilton 10 h I l t x n
 hinze 1 h I n z
 hiram 10 h Y r x m
-hirsch 1 h R S
+hirsch 1 h R r S
 hobart 12 h o b a r t
 hodge 1 h @ J
 hollie 10 h @ l i
 hollis 10 h @ l X s
 holmes 1 h o m z
-honoria 100 a n R i x
+honoria 100 a n R r i x
 horace 10 h c r x s
 horacio 100 h c r e s i o
 horatia 10 h c r a S x
-horatio 10 h R e S o
+horatio 10 h x r e S o
 horatius 10 h c r e S x s
 horten 10 h c r t x n
 horton 10 h c r t x n
-howard 10 h W R d
+howard 10 h W x r d
 howey 10 h W i
 howie 10 h W i
 hoyt 1 h O t
 hube 1 h y u b
-hubert 10 h y u b R t
+hubert 10 h y u b x r t
 huberto 10 h u b E r t o
 huey 10 h y u i
 hugh 1 h y u
 hughie 10 h y u i
 hugo 10 h y u g o
-humbert 10 h H m b R t
-humberto 12 h x m b R t o
+humbert 10 h H m b x r t
+humberto 12 h x m b R r t o
 humfrey 10 h H m f r i
 humphrey 10 h H m f r i
 huntington 100 h H n t X G t x n
@@ -1877,11 +1877,11 @@ indira 210 I n d I r x
 ines 10 I n X s
 inez 21 I n E z
 inga 10 i G g x
-ingar 10 I G g R
+ingar 10 I G g x r
 inge 1 I n J
-ingemar 100 I G g X m R
-inger 10 I G R
-inglebert 100 I G g x l b R t
+ingemar 100 I G g X m x r
+inger 10 I G x r
+inglebert 100 I G g x l b x r t
 inglis 10 I G g l X s
 ingmar 10 I G m a r
 ingrid 10 I G g r X d
@@ -1894,12 +1894,12 @@ ira 10 Y r x
 irena 210 I r e n x
 irene 1 Y r i n
 irina 210 I r i n x
-irma 10 R m x
-irv 1 R v
-irvin 10 R v X n
-irvine 10 R v Y n
-irving 10 R v X G
-irwin 10 R w X n
+irma 10 R r m x
+irv 1 R r v
+irvin 10 R r v X n
+irvine 10 R r v Y n
+irving 10 R r v X G
+irwin 10 R r w X n
 isa 10 i s x
 isaac 10 Y z x k
 isaak 21 I s a k
@@ -1912,11 +1912,11 @@ isobel 102 Y s @ b E l
 issie 10 I s i
 issy 10 I s i
 ivan 10 Y v x n
-ivar 10 I v R
-iver 10 Y v R
+ivar 10 I v x r
+iver 10 Y v x r
 ives 1 Y v z
 ivie 10 Y v i
-ivor 10 Y v R
+ivor 10 Y v x r
 izzy 10 I z i
 jacinda 10 J x s I n d x
 jacinta 10 J x s I n t x
@@ -1984,8 +1984,8 @@ jeanne 1 J i n
 jeannette 1 J x n E t
 jeannie 10 J i n i
 jed 1 J E d
-jefferey 100 J E f R i
-jefferson 100 J E f R s x n
+jefferey 100 J E f x r i
+jefferson 100 J E f x r s x n
 jeffrey 10 J E f r i
 jeffry 10 J E f r i
 jeffy 10 J E f i
@@ -1999,20 +1999,20 @@ jenna 10 J E n x
 jennette 1 Z X n E t
 jenni 10 J E n i
 jennie 10 J E n i
-jennifer 100 J E n X f R
+jennifer 100 J E n X f x r
 jens 1 J E n z
 jerald 10 J E r x l d
 jere 10 J E r i
 jeremiah 2010 J E r x m Y x
 jeremy 102 J E r x m i
 jeri 10 J E r i
-jermaine 1 J R m e n
-jerome 1 J R o m
+jermaine 1 J x r m e n
+jerome 1 J x r o m
 jerri 10 J E r i
 jerrie 10 J E r i
 jerrold 10 J E r x l d
 jerrome 10 y E r o m e
-jervis 10 J R v X s
+jervis 10 J R r v X s
 jessamyn 100 J E s x m X n
 jessee 11 J E s i
 jessica 100 J E s X k x
@@ -2114,11 +2114,11 @@ kaine 1 k e n
 kalil 10 k A l X l
 kalina 10 k x l Y n x
 kania 10 k a n i x
-kareem 1 k R i m
+kareem 1 k x r i m
 karel 10 k E r x l
 karen 10 k E r x n
 kari 10 k E r i
-karim 1 k R i m
+karim 1 k x r i m
 karin 10 k E r X n
 karina 10 k a r i n x
 karl 1 k a r l
@@ -2129,26 +2129,26 @@ karney 10 k a r n i
 karol 10 k E r @ l
 karolina 2010 k E r x l Y n x
 karoline 102 k E r x l Y n
-karoly 10 k R o l i
+karoly 10 k x r o l i
 karon 10 k E r x n
 karry 10 k E r i
 kary 10 k E r i
 karyn 10 k A r X n
 kasey 10 k A s i
-kaspar 10 k a s p R
-kasper 10 k a s p R
+kaspar 10 k Aa s p x r
+kasper 10 k Aa s p x r
 kass 1 k A s
 kate 1 k e t
 katey 10 k e t i
-kath 1 k a T
+kath 1 k Aa T
 katha 10 k A T x
 katharina 2010 k A T E r i n x
 katharine 10 k A T r X n
-katherine 100 k A T R X n
+katherine 100 k A T x r X n
 kathi 10 k A T i
 kathie 10 k A T i
 kathleen 1 k A T l i n
-kathryn 10 k a T r X n
+kathryn 10 k Aa T r X n
 kathy 10 k A T i
 katie 10 k e t i
 katrina 10 k x t r i n x
@@ -2159,10 +2159,10 @@ kayla 10 k e l x
 kayne 1 k e n
 kean 1 k i n
 keane 1 k i n
-kearney 10 k R n i
+kearney 10 k R r n i
 keary 10 k I r i
 keefe 1 k i f
-keefer 10 k i f R
+keefer 10 k i f x r
 keeley 10 k i l i
 keely 10 k i l i
 keenan 10 k i n x n
@@ -2189,12 +2189,12 @@ kenneth 10 k E n X T
 kenny 12 k E n i
 kenton 10 k E n t x n
 kenyon 10 k E n y x n
-ker 1 k R
-kerby 10 k R b i
-kermit 10 k R m X t
-kerr 1 k R
+ker 1 k R r
+kerby 10 k R r b i
+kermit 10 k R r m X t
+kerr 1 k R r
 kerri 10 k E r i
-kerwin 10 k R w X n
+kerwin 10 k R r w X n
 ketti 10 k E t i
 kevan 10 k E v x n
 keven 10 k i v x n
@@ -2208,8 +2208,8 @@ killian 10 k I l y x n
 kim 1 k I m
 kimball 10 k I m b x l
 kimbell 10 k I m b E l
-kimberley 100 k I m b R l i
-kimberly 100 k I m b R l i
+kimberley 100 k I m b x r l i
+kimberly 100 k I m b x r l i
 kimble 10 k I m b x l
 kincaid 21 k I n k e d
 kingsley 10 k I G z l i
@@ -2218,8 +2218,8 @@ kinny 10 k I n i
 kinsley 10 k I n z l i
 kira 10 k I r a
 kiri 10 k I r i
-kirsten 10 k R s t x n
-kirstin 10 k R s t X n
+kirsten 10 k R r s t x n
+kirstin 10 k R r s t X n
 kissee 11 k I s i
 klaus 1 k l W s
 klemens 10 k l E m x n s
@@ -2242,17 +2242,17 @@ kristi 10 k r I s t i
 kristin 10 k r I s t X n
 kristina 10 k r X s t i n x
 kristine 1 k r X s t i n
-kristopher 100 k r I s t x f R
+kristopher 100 k r I s t x f x r
 kristy 10 k r I s t i
 krystal 10 k r I s t x l
-kurt 1 k R t
-kurtis 10 k R t X s
+kurt 1 k R r t
+kurtis 10 k R r t X s
 kym 1 k I m
 lamar 1 l x m a r
 lammond 10 l A m x n d
 lamond 1 l x m @ n d
 lamont 1 l x m @ n t
-lancelot 102 l a n s x l @ t
+lancelot 102 l Aa n s x l @ t
 laney 10 l e n i
 langston 10 l A G s t x n
 lani 10 l a n i
@@ -2260,7 +2260,7 @@ lanna 10 l A n x
 lanni 10 l A n i
 lanny 10 l A n i
 lara 10 l a r x
-laraine 1 l R e n
+laraine 1 l x r e n
 larina 10 l a r i n x
 larissa 10 l a r i s x
 larry 10 l E r i
@@ -2274,12 +2274,12 @@ laurence 10 l c r x n s
 laurene 1 l c r i n
 laurens 10 l c r x n z
 laurent 10 l c r x n t
-lauretta 10 l R E t x
+lauretta 10 l x r E t x
 laurette 1 l c r E t
 lauri 10 l c r i
 laurice 10 l c r X s
 laurie 10 l c r i
-laverne 1 l x v R n
+laverne 1 l x v R r n
 lavina 10 l a v i n x
 lavinia 10 l x v I n y x
 lawrence 10 l c r x n s
@@ -2290,13 +2290,13 @@ layne 1 l e n
 layton 10 l e t x n
 lazare 10 l a z a r e
 lazaro 10 l x z a r o
-lazarus 100 l A z R x s
+lazarus 100 l A z x r x s
 leah 10 l i x
 leann 1 l i A n
 leda 10 l i d x
 leena 10 l i n x
 leia 10 l i a
-leicester 10 l E s t R
+leicester 10 l E s t x r
 leif 1 l i f
 leigh 1 l i
 leighton 10 l e t x n
@@ -2309,20 +2309,20 @@ lem 1 l E m
 lemar 1 l E m a r
 lemmie 10 l E m i
 lena 10 l i n x
-lenard 10 l E n R d
-lennard 10 l E n R d
+lenard 10 l E n x r d
+lennard 10 l E n x r d
 lennie 10 l E n i
-lenora 100 l E n R x
+lenora 100 l E n x r x
 lenore 1 l x n c r
 leo 10 l i o
 leoine 1 l I O n
 leola 10 l E l x
 leon 10 l i @ n
 leona 100 l i o n x
-leonard 10 l E n R d
+leonard 10 l E n x r d
 leonardo 2010 l i x n a r d o
 leonelle 1 l E n E l
-leonerd 100 l i x n R d
+leonerd 100 l i x n x r d
 leonhard 100 l i x n h a r t
 leonid 100 l i x n X d
 leonidas 100 l i c n X d x z
@@ -2336,7 +2336,7 @@ leora 10 l E r x
 leroy 12 l i r O
 lesley 10 l E s l i
 leslie 10 l E s l i
-lester 10 l E s t R
+lester 10 l E s t x r
 leta 10 l E t x
 lethia 100 l E T i x
 leticia 10 l x t I S x
@@ -2416,16 +2416,16 @@ loni 10 l @ n i
 lonnie 10 l @ n i
 lonny 10 l @ n i
 lora 10 l c r x
-lorain 1 l R e n
-loraine 1 l R e n
+lorain 1 l x r e n
+loraine 1 l x r e n
 loree 11 l c r i
 lorelei 102 l c r X l Y
 loren 10 l c r x n
 lorena 10 l c r E n x
 lorene 1 l c r i n
 lorenza 10 l c r E n z x
-lorenzo 10 l R E n z o
-loretta 10 l R E t x
+lorenzo 10 l x r E n z o
+loretta 10 l x r E t x
 lori 10 l c r i
 loria 100 l c r i x
 lorie 10 l c r i
@@ -2433,7 +2433,7 @@ lorin 10 l c r X n
 lorita 10 l c r i t x
 lorna 10 l c r n x
 lorne 1 l c r n
-lorraine 1 l R e n
+lorraine 1 l x r e n
 lorrie 10 l @ r i
 lotta 10 l @ t x
 lottie 10 l @ t i
@@ -2469,11 +2469,11 @@ luisa 10 l u i z x
 lukas 10 l u k x z
 lula 10 l u l x
 lura 10 l U r x
-lurette 1 l R E t
-lurleen 1 l R l i n
-lurlene 10 l R l i n
-lurline 10 l R l Y n
-luther 10 l u T R
+lurette 1 l x r E t
+lurleen 1 l x r l i n
+lurlene 10 l R r l i n
+lurline 10 l R r l Y n
+luther 10 l u T x r
 ly 1 l Y
 lyda 10 l Y d x
 lydia 100 l I d i x
@@ -2529,7 +2529,7 @@ malia 100 m a l i x
 malina 10 m a l i n x
 malinda 10 m a l i n d x
 malinde 10 m A l X n d
-mallory 100 m A l R i
+mallory 100 m A l x r i
 malvin 10 m A l v X n
 malvina 10 m a l v i n x
 mame 1 m e m
@@ -2561,12 +2561,12 @@ marcus 10 m a r k x s
 marcy 10 m a r s i
 marga 10 m a r g x
 margalo 10 m a r g a l o
-margaret 100 m a r g R X t
+margaret 100 m a r g x r X t
 margareta 10 m a r g a r E t x
-margarete 102 m a r g R i t
+margarete 102 m a r g x r i t
 margarethe 10 m a r g a r E D i
 margaux 1 m a r g o
-margery 100 m a r J R i
+margery 100 m a r J x r i
 marget 10 m a r g X t
 margette 1 m a r Z E t
 margie 10 m a r J i
@@ -2582,7 +2582,7 @@ marianna 10 m a r i a n x
 marianne 201 m E r i A n
 maribel 100 m A r X b E l
 marice 10 m a r X s
-marie 1 m R i
+marie 1 m x r i
 mariel 100 m E r i x l
 marietta 2010 m E r i E t x
 mariette 201 m E r i E t
@@ -2597,8 +2597,8 @@ marissa 10 m x r I s x
 marius 100 m a r i x s
 marje 1 m a r J
 marjie 10 m a r J i
-marjorie 100 m a r J R i
-marjory 100 m a r J R i
+marjorie 100 m a r J x r i
+marjory 100 m a r J x r i
 marjy 10 m a r J i
 markos 10 m a r k o z
 markus 10 m a r k x s
@@ -2647,7 +2647,7 @@ mathilda 10 m x t I l d x
 mathilde 10 m A T X l d
 matias 10 m a S x z
 matteo 10 m a t e o
-matthew 10 m a T y u
+matthew 10 m Aa T y u
 matthias 10 m x T Y x s
 mattias 10 m A S x z
 matty 10 m A t i
@@ -2667,8 +2667,8 @@ maxine 1 m A k s i n
 maxy 10 m A k s i
 maybelle 21 m e b E l
 maye 1 m e
-mayer 10 m e R
-maynard 10 m e n R d
+mayer 10 m e x r
+maynard 10 m e n x r d
 mayne 1 m e n
 mcavinchey 10 m x k A v I n C i
 meade 1 m i d
@@ -2677,7 +2677,7 @@ megan 10 m e g x n
 meghan 10 m E g x n
 mehetabel 100 m X h E t x b X l
 mei 1 m e
-meier 10 m Y R
+meier 10 m Y x r
 meir 1 m e r
 melanie 100 m E l x n i
 melantha 10 m X l A n D x
@@ -2701,24 +2701,24 @@ melvin 10 m E l v X n
 melvyn 10 m E l v X n
 menard 1 m X n a r d
 mendel 10 m E n d x l
-mercedes 10 m R s e d i z
-merci 1 m R s i
+mercedes 10 m x r s e d i z
+merci 1 m x r s i
 meredith 100 m E r X d X T
 meridith 100 m E r X d X T
 meriel 10 m I r i l
-merlina 10 m R l i n x
-merline 10 m R l Y n
+merlina 10 m x r l i n x
+merline 10 m R r l Y n
 merna 10 m E r n x
-merola 10 m R o l x
+merola 10 m x r o l x
 merrick 10 m E r X k
 merrie 10 m E r i
 merrill 10 m E r X l
-merv 1 m R v
-mervin 10 m R v X n
-merwin 10 m R w X n
-merwyn 10 m R w X n
+merv 1 m R r v
+mervin 10 m R r v X n
+merwin 10 m R r w X n
+merwyn 10 m R r w X n
 meryl 10 m E r x l
-meyer 10 m Y R
+meyer 10 m Y x r
 mia 10 m i x
 micaela 10 m i k e l x
 micah 10 m Y k x
@@ -2743,10 +2743,10 @@ mikel 10 m I k x l
 mikey 10 m Y k i
 mikol 10 m I k @ l
 mildred 10 m I l d r X d
-mildrid 100 m I l d R X d
+mildrid 100 m I l d x r X d
 milicent 100 m I l X s X n t
 milissent 100 m I l X s x n t
-millard 10 m I l R d
+millard 10 m I l x r d
 milli 10 m I l i
 millicent 100 m I l X s X n t
 millisent 100 m I l X s x n t
@@ -2757,18 +2757,18 @@ mimi 10 m i m i
 min 1 m I n
 minda 10 m I n d x
 mindy 10 m I n d i
-minerva 10 m X n R v x
+minerva 10 m X n R r v x
 minna 10 m I n x
 minta 10 m I n t x
 mira 10 m I r x
 mirabel 1 m X r a b E l
 mirabella 10 m X r a b E l x
-miranda 10 m R A n d x
+miranda 10 m x r A n d x
 mirella 10 m X r E l x
-mirelle 1 m R E l
+mirelle 1 m x r E l
 miriam 100 m I r i x m
 mirilla 10 m X r I l x
-mirna 10 m R n x
+mirna 10 m R r n x
 mischa 10 m I S x
 misha 10 m I S x
 missie 10 m I s i
@@ -2804,7 +2804,7 @@ morrie 10 m @ r i
 morry 10 m @ r i
 morten 10 m c r t x n
 mortie 10 m c r t i
-mortimer 100 m c r t X m R
+mortimer 100 m c r t X m x r
 morton 10 m c r t x n
 morty 10 m c r t i
 moshe 1 m o S E
@@ -2812,20 +2812,20 @@ moyna 10 m O n x
 mozelle 1 m x z E l
 muhammad 10 m U h a m x d
 munroe 10 m H n r o
-murdoch 10 m R d @ k
-murdock 10 m R d @ k
+murdoch 10 m R r d @ k
+murdock 10 m R r d @ k
 murial 100 m y U r i x l
 muriel 100 m y U r i x l
-myer 10 m Y R
+myer 10 m Y x r
 myles 1 m Y l z
 myra 10 m Y r x
 myriam 100 m I r i x m
 myrilla 10 m X r I l x
 myrlene 1 m X r l i n
-myrna 10 m R n x
+myrna 10 m R r n x
 myron 10 m Y r x n
-myrta 10 m R t x
-myrtia 10 m R S x
+myrta 10 m R r t x
+myrtia 10 m R r S x
 myrtice 10 m I r t X s
 nadia 10 n A d y x
 nadine 1 n x d i n
@@ -2932,9 +2932,9 @@ nomi 10 n o m i
 nonie 10 n @ n i
 nora 10 n c r x
 norah 10 n c r x
-norbert 10 n c r b R t
+norbert 10 n c r b x r t
 norby 10 n c r b i
-noreen 1 n R i n
+noreen 1 n x r i n
 normand 10 n c r m x n d
 normie 10 n c r m i
 normy 10 n c r m i
@@ -2948,7 +2948,7 @@ nowell 10 n o x l
 nydia 100 n I d i x
 oates 1 o t s
 obadiah 2010 o b x d Y x
-oberon 102 o b R @ n
+oberon 102 o b x r @ n
 obie 10 o b i
 octavia 100 a k t e v i x
 octavius 100 a k t e v i x s
@@ -2999,11 +2999,11 @@ orsola 10 c r s o l x
 orson 10 c r s x n
 orton 10 c r t x n
 orville 10 c r v X l
-osbert 10 @ s b R t
+osbert 10 @ s b x r t
 osborn 12 @ z b c r n
 osborne 12 @ z b c r n
-osbourn 10 @ s b R n
-osbourne 10 @ s b R n
+osbourn 10 @ s b x r n
+osbourne 10 @ s b x r n
 osgood 12 @ s g U d
 osmond 10 @ s m x n d
 oswald 10 @ z w c l d
@@ -3055,8 +3055,8 @@ pavlov 10 p A v l @ v
 paxon 10 p A k s x n
 paxton 10 p A k s t x n
 payton 10 p e t x n
-pearle 1 p R l
-pearline 10 p R l Y n
+pearle 1 p R r l
+pearline 10 p R r l Y n
 peggie 10 p E g i
 peirce 1 p I r s
 penelope 100 p x n E l x p i
@@ -3066,22 +3066,22 @@ penrod 12 p E n r @ d
 pepe 10 p E p i
 pepi 10 p E p i
 pepita 10 p E p i t x
-perceval 1 p R s e v A l
-percival 100 p R s X v x l
-percy 10 p R s i
+perceval 1 p x r s e v A l
+percival 100 p R r s X v x l
+percy 10 p R r s i
 peria 100 p E r i x
-perl 1 p R l
-perla 10 p R l x
-perle 1 p R l
-pernell 10 p R n x l
+perl 1 p R r l
+perla 10 p R r l x
+perle 1 p R r l
+pernell 10 p R r n x l
 perren 10 p R r x n
 perri 10 p R r i
-perrine 10 p R r i n i
-persis 10 p R s X s
+perrine 10 p x r i n i
+persis 10 p R r s X s
 peta 10 p i t x
 pete 1 p i t
 petey 10 p i t i
-petr 10 p E t R
+petr 10 p E t x r
 petra 10 p E t r x
 petrina 10 p E t r i n x
 petronia 100 p E t r o n i x
@@ -3090,7 +3090,7 @@ peyton 10 p e t x n
 phebe 10 f i b i
 phedra 10 f E d r x
 phil 1 f I l
-philbert 10 f I l b R t
+philbert 10 f I l b x r t
 philip 10 f I l X p
 philippa 10 f X l I p x
 philippe 10 f X l i p e
@@ -3108,7 +3108,7 @@ phyllys 10 f I l i z
 pierette 1 p X r E t
 pierre 1 p i E r
 pierson 10 p I r s x n
-pieter 10 p i t R
+pieter 10 p i t x r
 pietro 10 p i E t r o
 pincus 10 p I G k x s
 portia 10 p c r S x
@@ -3124,7 +3124,7 @@ prissie 10 p r I s i
 pru 1 p r u
 prue 1 p r u
 pryce 1 p r Y s
-purcell 1 p R s E l
+purcell 1 p x r s E l
 putnam 10 p H t n x m
 quentin 10 k w E n t X n
 quillan 10 k w I l x n
@@ -3141,15 +3141,15 @@ rachel 10 r e C x l
 rachelle 1 r x S E l
 radcliffe 10 r A d k l X f
 rae 1 r e
-raf 1 r a f
+raf 1 r Aa f
 rafael 201 r a f Y E l
 rafe 1 r e f
-rafferty 100 r A f R t i
+rafferty 100 r A f x r t i
 rafi 10 r A f i
 rahal 1 r x h a l
 raimondo 210 r e m @ n d o
 raina 10 r e n x
-rainer 10 r e n R
+rainer 10 r e n x r
 raleigh 10 r c l i
 ralf 1 r a l f
 ramon 1 r x m o n
@@ -3175,9 +3175,9 @@ rawley 10 r c l i
 raye 1 r e
 raymond 10 r e m x n d
 raymund 10 r e m x n d
-raynard 10 r e n R d
-rayner 10 r e n R
-raynor 10 r e n R
+raynard 10 r e n x r d
+rayner 10 r e n x r
+raynor 10 r e n x r
 rea 1 r e
 reade 1 r E d
 reagan 10 r e g x n
@@ -3185,7 +3185,7 @@ reagen 10 r i g x n
 reba 10 r i b x
 rebecca 10 r x b E k x
 rebeka 10 r X b i k x
-redford 10 r E d f R d
+redford 10 r E d f x r d
 reece 1 r i s
 reese 1 r i s
 regan 10 r i g x n
@@ -3194,7 +3194,7 @@ reggie 10 r E J i
 reggy 10 r E g i
 reginald 100 r E J X n x l d
 reid 1 r i d
-reider 10 r i d R
+reider 10 r i d x r
 reilly 10 r Y l i
 reina 10 r e i n x
 reinaldo 210 r e n a l d o
@@ -3234,12 +3234,12 @@ ricard 1 r X k a r d
 ricardo 10 r X k a r d o
 ricca 10 r i k x
 riccardo 10 r X k a r d o
-richard 10 r I C R d
+richard 10 r I C x r d
 richart 12 r I k h a r t
 richie 10 r I C i
 richmond 10 r I C m x n d
-rickard 10 r I k R d
-rickert 10 r I k R t
+rickard 10 r I k x r d
+rickert 10 r I k x r t
 ricki 10 r I k i
 rickie 10 r I k i
 ricky 12 r I k i
@@ -3257,9 +3257,9 @@ roarke 1 r c r k
 robb 1 r @ b
 robbie 10 r @ b i
 robby 10 r @ b i
-robers 10 r o b R z
-robert 10 r @ b R t
-roberta 10 r x b R t x
+robers 10 r o b x r z
+robert 10 r @ b x r t
+roberta 10 r x b R r t x
 roberto 10 r x b E r t o
 robina 10 r x b i n x
 robinett 100 r @ b X n E t
@@ -3269,7 +3269,7 @@ roby 10 r o b i
 robyn 10 r @ b X n
 rochella 10 r x C E l x
 rochelle 1 r o S E l
-rochester 120 r @ C E s t R
+rochester 120 r @ C E s t x r
 rochette 1 r x S E t
 rockey 10 r @ k i
 rockwell 12 r @ k w E l
@@ -3279,7 +3279,7 @@ roddie 10 r @ d i
 roddy 10 r @ d i
 roderick 10 r @ d r X k
 rodge 1 r @ J
-rodger 10 r @ J R
+rodger 10 r @ J x r
 rodi 10 r o d i
 rodney 10 r @ d n i
 rodolfo 10 r o d @ l f o
@@ -3326,7 +3326,7 @@ rosanna 10 r o z A n x
 rosanne 1 r o z A n
 roseanne 21 r o z A n
 roseline 12 r o z l Y n
-rosemarie 201 r o z m R i
+rosemarie 201 r o z m x r i
 rosene 10 r @ s i n
 rosetta 10 r o z E t x
 rosie 10 r o z i
@@ -3358,22 +3358,22 @@ rubi 10 r u b i
 rubia 100 r u b i x
 rubie 10 r u b i
 rubina 10 r u b i n x
-rudiger 100 r H d X g R
+rudiger 100 r H d X g x r
 rudolf 12 r u d @ l f
 rudolph 10 r u d @ l f
 rudy 10 r u d i
-rudyard 10 r H d y R d
+rudyard 10 r H d y x r d
 rufe 1 r u f
 rufus 10 r u f x s
 ruggiero 10 r u J I r o
-rupert 10 r u p R t
+rupert 10 r u p x r t
 ruperta 10 r u p E r t x
 ruprecht 10 r H p r X k t
 rurik 10 r U r X k
 russ 1 r H s
 russell 10 r H s x l
 rustin 10 r H s t X n
-rutger 10 r H t g R
+rutger 10 r H t g x r
 ruthann 21 r u T A n
 ruthie 10 r u T i
 rutledge 10 r H t l X J
@@ -3400,30 +3400,30 @@ salomone 10 s a l o m o n i
 salvador 102 s A l v x d c r
 salvatore 10 s A l v x t c r i
 samantha 10 s x m A n T x
-samaria 2010 s e m R i x
+samaria 2010 s e m x r i x
 sammie 10 s A m i
 sampson 10 s A m p s x n
 samson 10 s A m s x n
 samuel 10 s A m y u l
 sande 1 s A n d
-sanderson 100 s A n d R s x n
+sanderson 100 s A n d x r s x n
 sandi 10 s A n d i
 sandie 10 s A n d i
-sandor 10 s A n d R
+sandor 10 s A n d x r
 sandra 10 s A n d r x
 sandro 10 s A n d r o
-sanford 10 s A n f R d
+sanford 10 s A n f x r d
 sanson 10 s A n s x n
 sansone 10 s A n s x n
 sara 10 s E r x
 sarah 10 s E r x
-sarene 1 s R i n
-sarette 1 s R E t
+sarene 1 s x r i n
+sarette 1 s x r E t
 sargent 10 s a r J x n t
 sarine 10 s a r i n i
 sasha 10 s A S x
-saunders 10 s c n d R z
-saunderson 100 s c n d R s x n
+saunders 10 s c n d x r z
+saunderson 100 s c n d x r s x n
 saundra 10 s c n d r x
 savina 10 s x v i n x
 saxon 10 s A k s x n
@@ -3431,7 +3431,7 @@ sayre 1 s E r
 sayres 1 s E r z
 scarface 12 s k a r f e s
 scarlett 10 s k a r l X t
-schuyler 10 s k Y l R
+schuyler 10 s k Y l x r
 scott 1 s k @ t
 scotty 10 s k @ t i
 seamus 10 S e m x s
@@ -3447,11 +3447,11 @@ selina 10 s x l i n x
 selinda 10 s E l i n d x
 selma 10 s E l m x
 serena 10 s x r i n x
-sergei 1 s R g e
-sergent 10 s R J x n t
-sergio 12 s R J y o
+sergei 1 s x r g e
+sergent 10 s R r J x n t
+sergio 12 s R r J y o
 seth 1 s E T
-seward 10 s u R d
+seward 10 s u x r d
 seymour 10 s i m c r
 shaine 1 S e n
 shana 10 S A n x
@@ -3485,24 +3485,24 @@ shelley 10 S E l i
 shelton 10 S E l t x n
 shena 10 S i n x
 shep 1 S E p
-shepard 10 S E p R d
-sheppard 10 S E p R d
-shepperd 10 S E p R d
-sher 1 S R
-sheree 1 S R i
+shepard 10 S E p x r d
+sheppard 10 S E p x r d
+shepperd 10 S E p x r d
+sher 1 S R r
+sheree 1 S x r i
 sheri 10 S E r i
 sheridan 100 S E r X d x n
-sherman 10 S R m x n
+sherman 10 S R r m x n
 sherri 10 S E r i
 sherrie 10 S E r i
-sherwin 10 S R w X n
-sherwood 12 S R w U d
+sherwin 10 S R r w X n
+sherwood 12 S R r w U d
 sheryl 10 S E r x l
-shirl 1 S R l
-shirlee 10 S R l i
-shirleen 1 S R l i n
-shirlene 10 S R l i n
-shirley 10 S R l i
+shirl 1 S R r l
+shirlee 10 S R r l i
+shirleen 1 S x r l i n
+shirlene 10 S R r l i n
+shirley 10 S R r l i
 sibbie 10 s I b i
 sibby 10 s I b i
 sibelle 1 s X b E l
@@ -3517,7 +3517,7 @@ sigmund 10 s I g m x n d
 sigrid 10 s I g r X d
 silas 10 s Y l x s
 silvana 10 s X l v a n x
-silvester 10 s X l v E s t R
+silvester 10 s X l v E s t x r
 silvia 100 s I l v i x
 silvie 10 s I l v i
 silvio 100 s I l v i o
@@ -3548,16 +3548,16 @@ sophia 10 s o f i x
 sophie 10 s o f i
 sophronia 100 s o f r o n i x
 sorcha 10 s c r k x
-spenser 10 s p E n s R
+spenser 10 s p E n s x r
 spieth 1 s p i T
 stacey 10 s t e s i
 stacia 10 s t a C x
 stacie 10 s t e s i
 stacy 10 s t e s i
-stafford 10 s t A f R d
+stafford 10 s t A f x r d
 stan 1 s t A n
 stanfield 12 s t A n f i l d
-stanford 10 s t A n f R d
+stanford 10 s t A n f x r d
 stanislas 10 s t x n I s l x s
 stanislaw 102 s t A n X s l c
 stanleigh 10 s t A n l x
@@ -3566,8 +3566,8 @@ stanton 10 s t A n t x n
 stanwood 12 s t A n w U d
 starlin 10 s t a r l X n
 stavros 1 s t x v r o z
-stearn 1 s t R n
-stearne 1 s t R n
+stearn 1 s t R r n
+stearne 1 s t R r n
 stefa 10 s t E f x
 stefan 10 s t E f a n
 stefanie 100 s t E f x n i
@@ -3581,20 +3581,20 @@ stephana 10 s t E f a n x
 stephani 100 s t E f x n i
 stephanie 100 s t E f x n i
 stephen 10 s t i v x n
-sterne 1 s t R n
+sterne 1 s t R r n
 stevana 10 s t X v A n x
 steve 1 s t i v
 stevena 100 s t E v X n x
 stevie 10 s t i v i
-stewart 10 s t u R t
-stirling 10 s t R l X G
-stoddard 10 s t @ d R d
+stewart 10 s t u x r t
+stirling 10 s t R r l X G
+stoddard 10 s t @ d x r d
 stu 1 s t y u
-stuart 10 s t u R t
+stuart 10 s t u x r t
 sukey 10 s u k i
 suki 10 s u k i
 sullivan 100 s H l X v x n
-sumner 10 s H m n R
+sumner 10 s H m n x r
 susan 10 s u z x n
 susana 10 s u s a n x
 susann 21 s u z A n
@@ -3605,7 +3605,7 @@ susette 21 s u z E t
 susi 10 s u s i
 susie 10 s u z i
 susy 10 s u z i
-sutherland 100 s H D R l x n d
+sutherland 100 s H D x r l x n d
 sutton 10 s H t x n
 suzanna 210 s u z A n x
 suzanne 1 s u z A n
@@ -3617,14 +3617,14 @@ sybilla 10 s X b I l x
 sybille 10 s I b X l
 syd 1 s I d
 sydney 10 s I d n i
-sylvester 10 s X l v E s t R
+sylvester 10 s X l v E s t x r
 symon 10 s I m x n
 tabb 1 t A b
 tabitha 100 t A b X T x
 tadd 1 t A d
 taddeo 100 t a d i o
 taite 1 t e t
-talbert 10 t A l b R t
+talbert 10 t A l b x r t
 tallie 10 t c l i
 tallulah 210 t A l u l x
 tamas 10 t a m x z
@@ -3639,17 +3639,17 @@ tarrance 10 t @ r x n s
 tasha 10 t A S x
 tatiana 2212 t A t i A n a
 tatum 10 t e t x m
-taylor 10 t e l R
+taylor 10 t e l x r
 tedman 10 t E d m x n
 tedmund 10 t E d m x n d
 teena 10 t i n x
 templeton 100 t E m p x l t x n
 teodoro 2010 t i o d c r o
 terence 10 t E r x n s
-teresa 10 t R i s x
+teresa 10 t x r i s x
 terese 10 t E r i z
-teresita 10 t R E s i t x
-teressa 10 t R E s x
+teresita 10 t x r E s i t x
+teressa 10 t x r E s x
 teri 10 t E r i
 terrance 10 t E r x n s
 terrel 10 t E r x l
@@ -3662,12 +3662,12 @@ tess 1 t E s
 tessa 10 t E s x
 tessie 10 t E s i
 tessy 10 t E s i
-thacher 10 T A k R
+thacher 10 T A k x r
 thaddeus 100 T A d i x s
 thain 1 T e n
 thaine 1 T e n
 thalia 10 T e l y x
-thaxter 10 T A k s t R
+thaxter 10 T A k s t x r
 thayne 1 T e n
 thea 10 T i x
 theda 12 T i d a
@@ -3675,10 +3675,10 @@ thekla 10 T E k l x
 thelma 10 T E l m x
 theo 10 T i o
 theobald 102 T i x b a l d
-theodor 100 T i x d R
+theodor 100 T i x d x r
 theodora 2010 T i x d c r x
 theodore 102 T i x d c r
-theresa 10 t R i s x
+theresa 10 t x r i s x
 therese 10 T E r i s
 thom 1 t @ m
 thoma 10 T o m x
@@ -3690,8 +3690,8 @@ thorndike 10 T c r n d X k
 thornton 10 T c r n t x n
 thorsten 10 t c r s t x n
 thorvald 11 T c r v a l d
-thurstan 10 T R s t x n
-thurston 10 T R s t x n
+thurstan 10 T R r s t x n
+thurston 10 T R r s t x n
 tierney 10 t I r n i
 tilda 10 t I l d x
 tillie 10 t I l i
@@ -3733,14 +3733,14 @@ tracey 10 t r e s i
 traci 10 t r e s i
 tracie 10 t r e s i
 tracy 10 t r e s i
-traver 10 t r e v R
-travers 10 t r A v R z
+traver 10 t r e v x r
+travers 10 t r A v x r z
 tremain 10 t r E m Y n
 tremaine 1 t r X m e n
 tremayne 10 t r E m e n
 trent 1 t r E n t
 trenton 10 t r E n t x n
-trevor 10 t r E v R
+trevor 10 t r E v x r
 tricia 10 t r I S x
 tripp 1 t r I p
 trish 1 t r I S
@@ -3754,7 +3754,7 @@ trude 1 t r u d
 trudie 10 t r u d i
 trudy 10 t r u d i
 truman 10 t r u m x n
-tudor 10 t y u d R
+tudor 10 t y u d x r
 tuesday 10 t y u z d i
 tull 1 t H l
 tulley 10 t y u l i
@@ -3777,11 +3777,11 @@ ulysses 10 y u l I s i z
 umberto 12 x m b E r t o
 una 10 u n x
 upton 10 H p t x n
-urbain 1 R b e n
-urbano 10 R b a n o
-uri 10 y R i
-ursola 10 R s o l x
-ursula 100 R s x l x
+urbain 1 x r b e n
+urbano 10 x r b a n o
+uri 10 y H r i
+ursola 10 x r s o l x
+ursula 100 R r s x l x
 vaclav 12 v A k l a v
 val 1 v A l
 valdemar 1 v a l d e m a r
@@ -3792,8 +3792,8 @@ valentina 2010 v a l E n t i n x
 valentino 2010 v A l x n t i n o
 valera 10 v x l E r x
 valeria 100 v x l i r i x
-valerie 100 v A l R i
-valery 100 v A l R i
+valerie 100 v A l x r i
+valery 100 v A l x r i
 valida 10 v a l i d x
 valle 1 v e l
 valli 10 v A l i
@@ -3813,18 +3813,18 @@ veda 10 v e d x
 velma 10 v E l m x
 venita 10 v E n i t x
 vere 1 v I r
-verena 10 v R e n x
+verena 10 v x r e n x
 verene 10 v E r i n
-vergil 10 v R J X l
-verina 10 v R i n x
-verine 10 v R i n i
+vergil 10 v R r J X l
+verina 10 v x r i n x
+verine 10 v x r i n i
 verla 10 v E r l x
-vern 1 v R n
-verna 10 v R n x
-verne 1 v R n
-verney 10 v R n i
-vernon 10 v R n x n
-vernor 10 v R n R
+vern 1 v R r n
+verna 10 v R r n x
+verne 1 v R r n
+verney 10 v R r n i
+vernon 10 v R r n x n
+vernor 10 v R r n x r
 vevay 10 v E v e
 vi 1 v Y
 vic 1 v I k
@@ -3844,9 +3844,9 @@ violante 10 v i o l a n t i
 viole 21 v Y o l
 violetta 10 v i o l E t x
 violette 201 v i o l E t
-virgie 10 v R g i
-virgil 10 v R J X l
-virgilio 100 v R J I l i o
+virgie 10 v R r g i
+virgil 10 v R r J X l
+virgilio 100 v x r J I l i o
 vitia 10 v i S x
 vito 10 v i t o
 vittoria 100 v X t c r i x
@@ -3863,7 +3863,7 @@ vladimir 100 v l A d X m X r
 von 1 v @ n
 vonnie 10 v @ n i
 vonny 10 v @ n i
-wadsworth 10 w @ d z w R T
+wadsworth 10 w @ d z w x r T
 wakefield 12 w e k f i l d
 waldemar 100 v @ l d x m a r
 walden 10 w c l d x n
@@ -3872,20 +3872,20 @@ wallace 10 w c l x s
 wallis 10 w c l X s
 walsh 1 w c l S
 walt 1 w c l t
-walther 10 w c l T R
+walther 10 w c l T x r
 walton 10 w c l t x n
 wanda 10 w @ n d x
 wandie 10 w @ n d i
 wandis 10 w @ n d X s
 wang 1 w A G
 warde 1 w c r d
-waverley 100 w e v R l i
-waverly 100 w e v R l i
+waverley 100 w e v x r l i
+waverly 100 w e v x r l i
 wayland 10 w e l x n d
 waylon 12 w e l @ n
 wayne 1 w e n
 webb 1 w E b
-weider 10 w Y d R
+weider 10 w Y d x r
 welby 10 w E l b i
 wenda 10 w E n d x
 wendel 10 w E n d x l
@@ -3893,7 +3893,7 @@ wendeline 102 w E n d X l Y n
 wendell 10 w E n d x l
 wendy 10 w E n d i
 wenona 100 w E n x n x
-werner 10 w R n R
+werner 10 w R r n x r
 wes 1 w E s
 wesley 10 w E s l i
 westbrook 12 w E s t b r U k
@@ -3901,14 +3901,14 @@ westleigh 10 w E s t l Y
 westley 10 w E s t l i
 weston 10 w E s t x n
 weylin 10 w e l X n
-whitaker 100 w I t x k R
+whitaker 100 w I t x k x r
 whitby 10 w I t b i
 whitman 10 w I t m x n
 whitney 10 w I t n i
-whittaker 100 w I t x k R
+whittaker 100 w I t x k x r
 wiatt 10 w Y x t
-wilbert 10 w I l b R t
-wilbur 10 w I l b R
+wilbert 10 w I l b x r t
+wilbur 10 w I l b x r
 wilden 10 w Y l d x n
 wildon 10 w Y l d x n
 wileen 1 w X l i n
@@ -3920,15 +3920,15 @@ wilhelmina 2012 w I l h E l m i n a
 wilhelmine 100 w I l h X l m X n
 willa 10 w I l x
 willamina 10 w X l x m Y n x
-willard 10 w I l R d
+willard 10 w I l x r d
 willem 10 w I l x m
 willette 1 w X l E t
 willi 10 w I l i
 willis 10 w I l X s
 willy 10 w I l i
 wilma 10 w I l m x
-wilmar 10 w I l m R
-wilmer 10 w I l m R
+wilmar 10 w I l m x r
+wilmer 10 w I l m x r
 wilmette 1 w X l m E t
 wilton 10 w I l t x n
 windham 10 w I n d x m
@@ -3946,18 +3946,18 @@ winthrop 10 w I n T r x p
 witt 1 w I t
 wolfgang 12 w U l f g A G
 woodrow 12 w U d r o
-worden 10 w R d x n
-worthington 100 w R D X G t x n
+worden 10 w R r d x n
+worthington 100 w R r D X G t x n
 wyatt 10 w Y x t
 wylie 10 w Y l i
 wylma 10 w Y l m x
 wyndham 10 w I n d x m
 wynne 1 w I n
-xavier 10 z e v y R
+xavier 10 z e v y x r
 xaviera 10 z e v y E r x
 xena 10 z i n x
 xenos 10 z i n o z
-xerxes 10 z R k s i z
+xerxes 10 z R r k s i z
 xylia 100 z Y l i x
 xylina 100 z Y l X n x
 yancey 10 y A n s i
@@ -3982,10 +3982,10 @@ yvette 21 I v E t
 yvonne 21 I v @ n
 zaccaria 100 z a k a r i x
 zach 1 z A k
-zachariah 2010 z A k R Y x
-zacharias 2010 z A k R Y x s
-zachary 100 z A k R i
-zachery 100 z A k R i
+zachariah 2010 z A k x r Y x
+zacharias 2010 z A k x r Y x s
+zachary 100 z A k x r i
+zachery 100 z A k x r i
 zak 1 z A k
 zandra 10 z A n d r x
 zane 1 z e n

@@ -16,17 +16,17 @@ caballero 2010 k A b x y E r o
 caban 10 k e b x n
 cabana 10 k x b A n x
 cabaniss 100 k A b x n X s
-cabaret 100 k A b R e
+cabaret 100 k A b x r e
 cabbage 10 k A b x J
 cabbages 100 k A b X J X z
 cabbie 10 k A b i
 cabby 10 k A b i
-cabdriver 120 k A b d r Y v R
+cabdriver 120 k A b d r Y v x r
 cabe 1 k e b
 cabela 210 k a b E l x
 cabell 1 k a b E l
 cabello 10 k x b E l o
-cabernet 100 k A b R n e
+cabernet 100 k A b x r n e
 cabey 10 k e b i
 cabezas 10 k x b e z x z
 cabin 10 k A b X n
@@ -40,7 +40,7 @@ cablecomm 102 k e b x l k @ m
 cabled 10 k e b X l d
 cablegram 102 k e b x l g r A m
 cableone 102 k e b x l w H n
-cabler 100 k e b x l R
+cabler 100 k e b x l x r
 cables 10 k e b X l z
 cablesystem 1020 k e b x l s I s t x m
 cabletron 102 k e b x l t r @ n
@@ -82,7 +82,7 @@ cactus 10 k A k t x s
 cad 1 k A d
 cada 10 k a d x
 cadam 10 k A d x m
-cadaver 10 k x d A v R
+cadaver 10 k x d A v x r
 cadbury 120 k A d b E r i
 cadby 10 k A d b i
 caddell 10 k A d x l
@@ -99,7 +99,7 @@ cadence 10 k e d x n s
 cadenhead 102 k e d x n h E d
 cadet 1 k x d E t
 cadge 1 k A J
-cadiddlehopper 1020 k x d I d x l h @ p R
+cadiddlehopper 1020 k x d I d x l h @ p x r
 cadieux 100 k A d i o
 cadillac 102 k A d X l A k
 cadiz 1 k x d i z
@@ -109,33 +109,33 @@ cadmium 100 k A d m i x m
 cadmus 10 k A d m x s
 cadnetix 210 k A d n E t X k s
 cadogan 1 k a d o g a n
-cadorette 100 k A d R E t
+cadorette 100 k A d x r E t
 cadotte 1 k x d @ t
 cadre 10 k A d r i
 cadrone 1 k x d r o n
-cadwalader 2100 k A d w c l x d R
-cadwallader 2100 k A d w c l x d R
+cadwalader 2100 k A d w c l x d x r
+cadwallader 2100 k A d w c l x d x r
 cadwell 12 k A d w E l
 cady 10 k e d i
 caen 1 k A n
-caesar 10 s i z R
-caesarea 2010 k e s R i x
-caesarean 102 k e s R i n
+caesar 10 s i z x r
+caesarea 2010 k e s x r i x
+caesarean 102 k e s x r i n
 caetano 10 k x t a n o
 cafarella 10 k a f a r E l x
 cafarelli 10 k a f a r E l i
 cafaro 10 k a f a r o
 cafes 21 k A f e z
 cafeteria 20100 k A f x t I r i x
-cafetizer 1020 k A f X t Y z R
+cafetizer 1020 k A f X t Y z x r
 caffee 10 k A f i
 caffeinate 102 k A f X n e t
-cafferty 100 k A f R t i
-caffery 100 k A f R i
+cafferty 100 k A f x r t i
+caffery 100 k A f x r i
 caffey 10 k A f i
 caffrey 10 k A f r i
 cafiero 2010 k A f i E r o
-caftan 12 k a f t A n
+caftan 12 k Aa f t A n
 cagan 10 k e g x n
 cage 1 k e J
 cagey 10 k e J i
@@ -151,7 +151,7 @@ cahan 10 k A h x n
 cahasa 10 k x h a s x
 cahill 12 k e h I l
 cahn 1 k A n
-cahners 10 k a n R z
+cahners 10 k a n x r z
 cahoon 1 k x h u n
 cahoot 1 k x h u t
 cahora 10 k x h c r x
@@ -161,7 +161,7 @@ caiazzo 10 k a y a z o
 caicedo 10 k x C e d o
 cail 1 k e l
 caillebotte 1 k Y b c t
-caillier 100 k e l i R
+caillier 100 k e l i x r
 caillouet 21 k e l u t
 cain 1 k e n
 caine 1 k e n
@@ -184,7 +184,7 @@ caladiums 100 k x l e d i x m z
 calaf 10 k A l x f
 calahan 100 k A l x h A n
 calais 1 k x l e
-calamander 1020 k A l x m A n d R
+calamander 1020 k A l x m A n d x r
 calamari 10 k a l a m a r i
 calame 10 k a l a m i
 calamia 100 k x l e m i x
@@ -198,7 +198,7 @@ calantha 10 k x l A n T x
 calarco 10 k x l a r k o
 calaveras 10 k A l x v E r x z
 calaway 100 k a l x w e
-calbert 10 k A l b R t
+calbert 10 k A l b x r t
 calbos 10 k a l b o s
 calcagni 10 k a l k a g n i
 calcagno 10 k a l k a g n o
@@ -210,40 +210,40 @@ calcomp 12 k c l k @ m p
 calcote 10 k a l k o t i
 calculate 102 k A l k y x l e t
 calculation 2010 k A l k y x l e S x n
-calculator 1020 k A l k y x l e t R
+calculator 1020 k A l k y x l e t x r
 calculus 100 k A l k y x l x s
 calcutt 10 k A l k x t
 calcutta 210 k A l k H t x
 caldeira 10 k a l d E r x
-calder 10 k c l d R
+calder 10 k c l d x r
 caldera 210 k A l d E r x
-calderaro 10 k a l d R a r o
-calderon 100 k c l d R @ n
-calderone 10 k a l d R o n i
-calderwood 100 k c l d R w U d
+calderaro 10 k a l d x r a r o
+calderon 100 k c l d x r @ n
+calderone 10 k a l d x r o n i
+calderwood 100 k c l d x r w U d
 caldor 10 k A l d c r
 caldrello 210 k a l d r E l o
 caleca 10 k a l E k x
 caledonia 20100 k A l x d o n i x
 caledonian 20100 k A l X d o n i x n
 calef 10 k A l X f
-calemburg 100 k A l x m b R g
-calendar 100 k A l x n d R
-calender 100 k A l x n d R
+calemburg 100 k A l x m b x r g
+calendar 100 k A l x n d x r
+calender 100 k A l x n d x r
 calendula 100 k x l E J x l x
-caler 10 k e l R
+caler 10 k e l x r
 calero 10 k x l E r o
 caley 10 k e l i
-calf 1 k a f
+calf 1 k Aa f
 calfee 10 k A l f i
-calgary 100 k A l g R i
+calgary 100 k A l g x r i
 calgene 12 k A l J i n
 calgon 10 k A l g @ n
 calgroup 12 k A l g r u p
 calhoon 1 k A l h u n
 cali 10 k a l i
 calia 100 k a l i x
-caliber 100 k A l X b R
+caliber 100 k A l X b x r
 calibrate 102 k A l X b r e t
 calibration 2010 k A l X b r e S x n
 calico 102 k A l X k o
@@ -254,7 +254,7 @@ califf 10 k A l X f
 californian 2010 k A l X f c r n y x n
 caligiuri 2010 k A l X J I r i
 calill 1 k x l I l
-caliper 100 k A l X p R
+caliper 100 k A l X p x r
 caliph 10 k A l X f
 caliri 10 k a l I r i
 calise 10 k a l Y z
@@ -275,7 +275,7 @@ callais 1 k x l e
 callan 10 k A l x n
 callanan 100 k A l x n x n
 calland 10 k A l x n d
-callander 100 k A l x n d R
+callander 100 k A l x n d x r
 callari 10 k a l a r i
 callaway 100 k A l x w e
 callback 12 k c l b A k
@@ -284,21 +284,21 @@ callebs 12 k e l E b z
 callegari 10 k a l E g a r i
 calleja 10 k a l e y x
 callen 10 k A l x n
-callender 10 k x l E n d R
+callender 10 k x l E n d x r
 callens 10 k c l x n z
-callery 100 k A l R i
+callery 100 k A l x r i
 callicoat 102 k A l X k o t
 callicott 100 k A l X k @ t
 callicutt 100 k A l X k x t
-callier 100 k A l i R
+callier 100 k A l i x r
 calligan 100 k A l X g x n
-calligrapher 100 k x l I g r x f R
+calligrapher 100 k x l I g r x f x r
 callihan 100 k A l X h A n
 callinan 100 k A l X n x n
 calliope 102 k x l Y x p i
 callis 10 k A l X s
 callison 100 k A l X s x n
-callister 100 k c l X s t R
+callister 100 k c l X s t x r
 callous 10 k A l x s
 callously 100 k A l x s l i
 callousness 100 k A l x s n X s
@@ -321,10 +321,10 @@ calnan 10 k A l n x n
 calny 10 k A l n i
 calo 10 k a l o
 calogero 10 k a l o J E r o
-calor 10 k A l R
+calor 10 k A l x r
 caloric 10 k x l c r X k
 caloway 102 k A l o w e
-calpers 10 k A l p R z
+calpers 10 k A l p x r z
 calpis 10 k A l p X s
 caltabiano 10 k a l t a b i a n o
 caltagirone 10 k a l t a J X r o n i
@@ -340,11 +340,11 @@ caluzu 10 k x l u z u
 caluzzi 10 k x l u z i
 calvani 210 k c l v a n i
 calvano 10 k a l v a n o
-calvary 100 k A l v R i
+calvary 100 k A l v x r i
 calveras 10 k A l v E r x s
-calverley 100 k A l v R l i
-calvert 10 k A l v R t
-calvery 100 k A l v R i
+calverley 100 k A l v x r l i
+calvert 10 k A l v x r t
+calvery 100 k A l v x r i
 calves 1 k A v z
 calvet 10 k A l v X t
 calvey 1 k A l v e
@@ -364,7 +364,7 @@ camacho 10 k x m a C o
 camaguey 100 k A m x g e
 caman 10 k e m x n
 camara 10 k a m a r x
-camaraderie 20100 k a m R a d R i
+camaraderie 20100 k a m x r a d x r i
 camarata 10 k a m a r a t x
 camarena 10 k a m a r E n x
 camargo 10 k a m a r g o
@@ -372,22 +372,22 @@ camarillo 10 k a m a r I l o
 camaro 10 k x m E r o
 camaros 10 k x m a r o s
 cambell 10 k A m b x l
-camber 10 k A m b R
+camber 10 k A m b x r
 cambex 10 k A m b X k s
-cambior 100 k A m b i R
+cambior 100 k A m b i x r
 cambodian 2100 k A m b o d i x n
 cambra 10 k A m b r x
-cambre 10 k A m b R
+cambre 10 k A m b x r
 cambria 100 k A m b r i x
 cambrian 100 k A m b r i x n
 cambridge 10 k e m b r X J
 cambridgeport 122 k e m b r I J p c r t
 cambridgeside 122 k e m b r I J s Y d
 cambron 10 k A m b r x n
-camburn 12 k A m b R n
+camburn 12 k A m b R r n
 camby 10 k A m b i
 camco 10 k A m k o
-camcorder 120 k A m k c r d R
+camcorder 120 k A m k c r d x r
 camden 10 k A m d x n
 camdessus 10 k A m d E s x s
 came 1 k e m
@@ -397,10 +397,10 @@ camel 10 k A m x l
 camelot 102 k A m x l @ t
 camembert 100 k A m x m b E r
 cameo 102 k A m i o
-camera 100 k A m R x
-cameraman 1000 k A m R x m x n
-cameramen 1000 k A m R x m E n
-camerer 100 k A m R R
+camera 100 k A m x r x
+cameraman 1000 k A m x r x m x n
+cameramen 1000 k A m x r x m E n
+camerer 100 k A m x r x r
 camero 10 k x m E r o
 camfield 12 k A m f i l d
 camhi 10 k A m h i
@@ -416,8 +416,8 @@ cammack 10 k A m x k
 cammarano 10 k a m a r a n o
 cammarata 10 k a m a r a t x
 cammarota 10 k a m a r o t x
-cammer 10 k A m R
-cammermeyer 1020 k A m R m Y R
+cammer 10 k A m x r
+cammermeyer 1020 k A m x r m Y x r
 cammie 10 k A m i
 cammisa 10 k x m i s x
 cammon 10 k A m x n
@@ -427,7 +427,7 @@ camouflage 102 k A m x f l a Z
 camp 1 k A m p
 campa 10 k A m p x
 campaign 1 k A m p e n
-campaigner 10 k A m p e n R
+campaigner 10 k A m p e n x r
 campana 10 k a m p A n x
 campanale 10 k a m p a n a l i
 campanaro 10 k a m p a n a r o
@@ -438,10 +438,10 @@ campau 10 k a m p W
 campbell 10 k A m b x l
 campeau 1 k A m p o
 campen 10 k A m p x n
-camper 10 k A m p R
+camper 10 k A m p x r
 campesinos 2010 k A m p E s i n o s
 campfield 12 k A m p f i l d
-campfire 120 k A m p f Y R
+campfire 12 k A m p f Y r
 campground 12 k A m p g r W n d
 campi 10 k A m p i
 campion 100 k A m p i x n
@@ -460,11 +460,11 @@ campuzano 10 k a m p u z a n o
 campy 10 k A m p i
 camro 10 k A m r o
 camry 10 k A m r i
-camshaft 12 k A m S A f t
+camshaft 12 k A m S Aa f t
 camus 10 k A m X s
 camuso 10 k a m u s o
 can 1 k A n
-can't 1 k a n t
+can't 1 k Aa n t
 cana 10 k A n x
 canaan 10 k e n x n
 canaanite 102 k e n x n Y t
@@ -486,15 +486,15 @@ canape 102 k a n x p e
 canard 1 k x n a r d
 canariensis 2010 k x n E r i E n s x s
 canary 10 k x n E r i
-canasta 10 k x n a s t x
+canasta 10 k x n Aa s t x
 canavan 102 k A n x v A n
-canaveral 100 k x n A v R x l
+canaveral 100 k x n A v x r x l
 canby 10 k A n b i
 cancan 12 k A n k A n
 cancel 10 k A n s x l
-cancer 10 k A n s R
-cancerous 100 k A n s R x s
-cancerphobia 20100 k A n s R f o b i x
+cancer 10 k A n s x r
+cancerous 100 k A n s x r x s
+cancerphobia 20100 k A n s x r f o b i x
 canchola 10 k a n k o l x
 cancienne 10 k a n C i E n
 cancilla 10 k a n C I l x
@@ -522,12 +522,12 @@ candilin 100 k A n d X l X n
 candiotti 2010 k A n d i a t i
 candle 10 k A n d x l
 candlelight 102 k A n d x l l Y t
-candlemaker 1020 k A n d x l m e k R
-candler 100 k A n d x l R
+candlemaker 1020 k A n d x l m e k x r
+candler 100 k A n d x l x r
 candles 10 k A n d X l z
 candlestick 102 k A n d x l s t I k
 candlish 10 k A n d l X S
-candor 10 k A n d R
+candor 10 k A n d x r
 candy 10 k A n d i
 candyman 100 k A n d i m A n
 cane 1 k e n
@@ -538,7 +538,7 @@ canepa 10 k a n E p x
 canevari 10 k a n E v a r i
 canez 1 k a n E z
 canfield 12 k A n f i l d
-canfor 10 k A n f R
+canfor 10 k A n f x r
 cangelosi 10 k a G g E l o s i
 cangemi 10 k a G g E m i
 cangialosi 10 k a n J x l o s i
@@ -552,8 +552,8 @@ canine 12 k e n Y n
 canino 10 k a n i n o
 canion 10 k A n y x n
 canipe 10 k a n i p i
-canister 100 k A n X s t R
-canker 10 k A G k R
+canister 100 k A n X s t x r
+canker 10 k A G k x r
 cann 1 k A n
 cannabis 100 k A n x b X s
 cannaday 102 k A n x d e
@@ -567,15 +567,15 @@ cannell 10 k A n x l
 cannella 10 k a n E l x
 cannelloni 2010 k A n x l o n i
 cannelton 100 k A n x l t x n
-canner 10 k A n R
-cannery 100 k A n R i
+canner 10 k A n x r
+cannery 100 k A n x r i
 canney 10 k A n i
 cannibal 100 k A n X b x l
 cannibalism 10020 k A n x b x l I z x m
 cannibalization 200210 k A n X b x l Y z e S x n
 cannibalize 1002 k A n X b x l Y z
 canniff 10 k A n X f
-cannister 100 k A n X s t R
+cannister 100 k A n X s t x r
 cannistraro 2010 k A n X s t r a r o
 cannizzaro 10 k a n i t s a r o
 cannizzo 10 k a n i z o
@@ -584,7 +584,7 @@ cannon 10 k A n x n
 cannonball 102 k A n x n b c l
 cannondale 102 k A n x n d e l
 cannone 10 k a n o n i
-cannonsburg 100 k A n x n z b R g
+cannonsburg 100 k A n x n z b x r g
 cannot 10 k A n @ t
 canny 10 k A n i
 cano 10 k a n o
@@ -606,19 +606,19 @@ canoy 10 k A n O
 canrad 10 k A n r A d
 canron 10 k A n r x n
 canseco 210 k A n s E k o
-cansler 100 k A n s x l R
+cansler 100 k A n s x l x r
 canso 10 k A n s o
 canson 10 k A n s x n
 canstar 12 k A n s t a r
 cant 1 k A n t
 cantalupo 2010 k A n t x l u p o
-cantankerous 100 k A n t A G k R x s
+cantankerous 100 k A n t A G k x r x s
 cantara 10 k a n t a r x
 cantata 210 k A n t a t x
 canteen 1 k A n t i n
 cantel 12 k A n t E l
-canter 10 k A n t R
-canterbury 1020 k A n t R b E r i
+canter 10 k A n t x r
+canterbury 1020 k A n t x r b E r i
 cantero 10 k a n t E r o
 canterra 210 k a n t E r x
 cantey 10 k A n t i
@@ -633,7 +633,7 @@ canton 10 k A n t x n
 cantonal 100 k A n t x n x l
 cantone 10 k a n t o n i
 cantonese 201 k A n t x n i z
-cantor 10 k A n t R
+cantor 10 k A n t x r
 cantore 12 k A n t c r
 cantrall 10 k A n t r x l
 cantrell 1 k A n t r E l
@@ -646,7 +646,7 @@ canuck 10 k e n x k
 canup 12 k A n H p
 canupp 10 k A n x p
 canvas 10 k A n v x s
-canvassers 100 k A n v x s R z
+canvassers 100 k A n v x s x r z
 canwest 12 k A n w E s t
 canyon 10 k A n y x n
 canzano 10 k a n z a n o
@@ -658,7 +658,7 @@ capability 20100 k e p x b I l X t i
 capable 100 k e p x b x l
 capacious 10 k x p e S x s
 capacitance 100 k x p A s X t x n s
-capacitor 100 k x p A s X t R
+capacitor 100 k x p A s X t x r
 capacity 100 k x p A s X t i
 capalbo 10 k x p A l b o
 capaldi 10 k a p a l d i
@@ -679,9 +679,9 @@ capelle 1 k x p E l
 capelli 10 k x p E l i
 capello 10 k x p E l o
 capen 10 k e p x n
-caper 10 k e p R
-capernaum 100 k x p R n i x m
-caperton 100 k e p R t x n
+caper 10 k e p x r
+capernaum 100 k x p R r n i x m
+caperton 100 k e p x r t x n
 capetillo 10 k a p E t I l o
 capetown 12 k e p t W n
 capistrano 2010 k A p X s t r a n o
@@ -706,7 +706,7 @@ caple 10 k e p x l
 caples 10 k e p X l z
 capley 10 k A p l i
 caplin 10 k A p l X n
-caplinger 1000 k e p x l X G R
+caplinger 1000 k e p x l X G x r
 capo 10 k a p o
 capobianco 10 k a p o b i a n k o
 capon 12 k e p @ n
@@ -728,7 +728,7 @@ cappella 10 k a p E l x
 cappelletti 10 k a p E l E t i
 cappelli 10 k a p E l i
 cappello 10 k a p E l o
-capper 10 k A p R
+capper 10 k A p x r
 cappetta 10 k a p E t x
 cappiello 10 k a p i E l o
 cappo 10 k A p o
@@ -760,8 +760,8 @@ caption 10 k A p S x n
 captivate 102 k A p t X v e t
 captive 10 k A p t X v
 captivity 100 k A p t I v X t i
-captor 10 k A p t R
-capture 10 k A p C R
+captor 10 k A p t x r
+capture 10 k A p C x r
 capua 100 k A p y u x
 capuano 10 k a p u a n o
 capulet 102 k A p u l E t
@@ -772,7 +772,7 @@ capwell 12 k A p w E l
 caq 1 k A k
 car 1 k a r
 cara'veras 2010 k a r x v E r x z
-carabajal 100 k R A b x J x l
+carabajal 100 k x r A b x J x l
 caraballo 2010 k A r x b A l o
 carabello 2010 k A r x b E l o
 caracara 2010 k a r x k a r x
@@ -781,9 +781,9 @@ caracciolo 10 k a r a k C o l o
 caradine 10 k a r a d i n i
 caradonna 10 k a r a d o n x
 carafate 102 k E r x f e t
-carafe 1 k x r a f
-caraher 100 k A r x h R
-caraker 100 k A r x k R
+carafe 1 k x r Aa f
+caraher 100 k A r x h x r
+caraker 100 k A r x k x r
 caramandi 2010 k A r x m a n d i
 caramel 100 k E r x m x l
 caramelize 1002 k E r x m x l Y z
@@ -820,15 +820,15 @@ carbonell 201 k a r b x n E l
 carbonetto 2010 k a r b o n E t o
 carboni 10 k a r b o n i
 carbonic 10 k a r b @ n X k
-carboniferous 20100 k a r b x n I f R x s
+carboniferous 20100 k a r b x n I f x r x s
 carbonize 102 k a r b x n Y z
 carbonneau 102 k a r b x n o
-carborundum 2010 k a r b R H n d x m
+carborundum 2010 k a r b x r H n d x m
 carboxylic 10 k a r b @ k s I l X k
 carboy 12 k a r b O
-carburete 102 k a r b y R E t
-carburetion 2010 k a r b y R i S x n
-carburetor 1020 k a r b R e t R
+carburete 102 k a r b y x r E t
+carburetion 2010 k a r b y x r i S x n
+carburetor 1020 k a r b x r e t x r
 carby 12 k a r b i
 carcass 10 k a r k x s
 carcinogen 100 k a r s I n x J x n
@@ -846,8 +846,8 @@ cardella 210 k a r d E l x
 cardello 210 k a r d E l o
 carden 10 k a r d x n
 cardenas 10 k a r d i n x s
-carder 10 k a r d R
-cardholder 120 k a r d h o l d R
+carder 10 k a r d x r
+cardholder 120 k a r d h o l d x r
 cardia 100 k a r d i x
 cardiac 102 k a r d i A k
 cardiel 12 k a r d i l
@@ -864,7 +864,7 @@ cardiologist 20100 k a r d i a l x J X s t
 cardiology 20100 k a r d i a l x J i
 cardiomyopathy 2000100 k a r d i o m Y a p x T i
 cardiopulmonary 2001000 k a r d i o p U l m x n x r i
-cardiovascular 200100 k a r d i o v A s k y x l R
+cardiovascular 200100 k a r d i o v A s k y x l x r
 cardis 10 k a r d X s
 cardizem 201 k a r d X z E m
 cardoen 120 k a r d o x n
@@ -882,16 +882,16 @@ carducci 10 k a r d y u C i
 cardwell 12 k a r d w E l
 cardy 10 k a r d i
 care 1 k E r
-careen 1 k R i n
-career 1 k R I r
-careercom 10 k R I r k @ m
-careerism 100 k R i r X z x m
-careerist 10 k R I r X s t
+careen 1 k x r i n
+career 1 k x r I r
+careercom 10 k x r I r k @ m
+careerism 100 k x r i r X z x m
+careerist 10 k x r I r X s t
 carefree 12 k E r f r i
 careful 10 k E r f x l
 carefully 100 k E r f x l i
 carefulness 102 k E r f x l n E s
-caregiver 120 k E r g I v R
+caregiver 120 k E r g I v x r
 caregiving 120 k E r g I v X G
 carel 1 k a r E l
 careless 10 k E r l x s
@@ -903,8 +903,8 @@ carello 210 k E r E l o
 carelock 100 k A r X l @ k
 caremark 12 k E r m a r k
 careplus 11 k E r p l H s
-caress 1 k R E s
-caretaker 120 k E r t e k R
+caress 1 k x r E s
+caretaker 120 k E r t e k x r
 careunit 120 k E r y u n X t
 carew 10 k A r u
 carfagno 10 k a r f a g n o
@@ -915,20 +915,20 @@ cargill 12 k a r g I l
 cargo 12 k a r g o
 cargonoff 102 k a r g x n @ f
 carhart 12 k a r h a r t
-caribbean 100 k R I b i x n
+caribbean 100 k x r I b i x n
 caribe 21 k E r i b
 caribou 102 k E r X b u
-caricature 1000 k E r X k x C R
-caricatured 100 k R I k x C R d
-caricatures 100 k R I k x C R z
-caricaturist 10000 k E r X k x C R X s t
+caricature 1000 k E r X k x C x r
+caricatured 100 k x r I k x C x r d
+caricatures 100 k x r I k x C x r z
+caricaturist 10000 k E r X k x C x r X s t
 carico 10 k a r i k o
 caricom 102 k E r X k @ m
 caridad 102 k A r X d A d
 caridi 10 k a r i d i
 cariello 10 k a r i E l o
 carignan 100 k A r X g n x n
-cariker 100 k A r X k R
+cariker 100 k A r X k x r
 carilla 10 k a r I l a
 carillo 10 k a r I l o
 carillon 102 k E r X l @ n
@@ -939,18 +939,18 @@ carino 10 k a r i n o
 carioca 2010 k E r i o k x
 caris 10 k A r X s
 carisbrook 102 k E r X s b r U k
-carithers 100 k A r X D R z
+carithers 100 k A r X D x r z
 carjack 12 k a r J A k
-carjacker 120 k a r J A k R
+carjacker 120 k a r J A k x r
 carkhuff 10 k a r k h x f
 carl 1 k a r l
 carlan 10 k a r l x n
 carland 10 k a r l x n d
-carlberg 10 k a r l b R g
+carlberg 10 k a r l b x r g
 carle 10 k a r x l
 carli 10 k a r l i
 carlile 12 k a r l Y l
-carliner 120 k a r l Y n R
+carliner 120 k a r l Y n x r
 carlini 10 k a r l i n i
 carlino 10 k a r l i n o
 carlisi 10 k a r l i s i
@@ -965,7 +965,7 @@ carloni 10 k a r l o n i
 carlough 10 k a r l o
 carlow 12 k a r l o
 carlsbad 10 k a r l s b A d
-carlsberg 10 k a r l z b R g
+carlsberg 10 k a r l z b x r g
 carlsen 10 k a r l s x n
 carlson 10 k a r l s x n
 carlsson 10 k a r l s x n
@@ -977,14 +977,14 @@ carlucci 10 k a r l u C i
 carlyon 100 k a r l i a n
 carlzon 10 k a r l z @ n
 carmack 10 k a r m x k
-carmaker 120 k a r m e k R
+carmaker 120 k a r m e k x r
 carman 10 k a r m x n
 carmany 102 k a r m x n i
 carmean 120 k a r m i x n
 carmelite 102 k a r m x l Y t
 carmelo 10 k a r m E l o
 carmen 10 k a r m x n
-carmer 10 k a r m R
+carmer 10 k a r m x r
 carmical 100 k a r m X k x l
 carmichael 120 k a r m Y k x l
 carmickle 100 k a r m X k x l
@@ -1010,7 +1010,7 @@ carneal 10 k a r n x l
 carnegie 100 k a r n x g i
 carneiro 10 k a r n E r o
 carnell 10 k a r n x l
-carner 10 k a r n R
+carner 10 k a r n x r
 carnett 10 k a r n x t
 carnevale 10 k a r n e v a l e
 carney 10 k a r n i
@@ -1018,45 +1018,45 @@ carnicero 2010 k a r n X s E r o
 carnine 10 k a r n i n i
 carnival 100 k a r n X v x l
 carnivore 102 k a r n X v c r
-carnivorous 100 k a r n I v R x s
+carnivorous 100 k a r n I v x r x s
 carnley 10 k a r n l i
 carob 10 k E r x b
-caroche 1 k R o C
+caroche 1 k x r o C
 carol 10 k A r x l
-carolco 10 k R @ l k o
+carolco 10 k x r @ l k o
 carolingian 20100 k E r x l I n J i x n
 carolinian 20100 k E r o l I n i x n
 carolinians 20100 k E r x l I n i x n z
-carollan 10 k R @ l x n
-carollo 10 k R @ l o
+carollan 10 k x r @ l x n
+carollo 10 k x r @ l o
 carols 10 k E r x l z
 carolus 100 k E r x l x s
 caron 1 k a r @ n
-carone 1 k R o n
-caronna 10 k R @ n x
+carone 1 k x r o n
+caronna 10 k x r @ n x
 carosella 10 k a r o s E l x
 caroselli 10 k a r o s E l i
-carosi 10 k R o s i
-carota 10 k R o t x
+carosi 10 k x r o s i
+carota 10 k x r o t x
 carotene 102 k E r x t i n
 carotenuto 10 k a r o t E n y u t o
-carothers 100 k A r x D R z
-carotid 10 k R @ t X d
-carouse 1 k R W z
+carothers 100 k A r x D x r z
+carotid 10 k x r @ t X d
+carouse 1 k x r W z
 carousel 102 k E r x s E l
 carow 10 k A r o
-carozza 10 k R @ z x
+carozza 10 k x r @ z x
 carp 1 k a r p
 carpal 10 k a r p x l
 carpencic 10 k a r p E n C X k
 carpenito 10 k a r p E n i t o
-carpenter 100 k a r p x n t R
-carpentier 1000 k a r p x n t i R
+carpenter 100 k a r p x n t x r
+carpentier 1000 k a r p x n t i x r
 carpentieri 10 k a r p E n t I r i
 carpentry 100 k a r p x n t r i
-carper 10 k a r p R
+carper 10 k a r p x r
 carpet 10 k a r p X t
-carpetbagger 1020 k a r p x t b A g R
+carpetbagger 1020 k a r p x t b A g x r
 carpinelli 10 k a r p i n E l i
 carpino 10 k a r p i n o
 carpio 100 k a r p i o
@@ -1064,8 +1064,8 @@ carpool 12 k a r p u l
 carport 12 k a r p c r t
 carr 1 k a r
 carra 10 k @ r x
-carragher 100 k A r x g R
-carraher 100 k A r x h R
+carragher 100 k A r x g x r
+carraher 100 k A r x h x r
 carranco 10 k a r a n k o
 carrano 210 k a r a n o
 carranza 10 k a r a n z x
@@ -1079,7 +1079,7 @@ carrawell 100 k E r x w E l
 carre 1 k a r
 carreira 10 k a r E r a
 carreiro 10 k a r E r o
-carreker 100 k E r X k R
+carreker 100 k E r X k x r
 carrel 10 k A r x l
 carrell 1 k a r e l
 carreno 12 k a r E n o
@@ -1091,42 +1091,42 @@ carretta 10 k a r E t x
 carrey 10 k E r i
 carriage 10 k A r X J
 carrian 100 k E r i x n
-carribean 120 k R I b i x n
+carribean 120 k x r I b i x n
 carrick 10 k E r X k
 carrico 10 k a r i k o
-carrier 100 k A r i R
+carrier 100 k A r i x r
 carriere 10 k a r I r i
 carriero 10 k a r I r o
 carrig 10 k A r X g
 carrigan 100 k A r X g x n
-carriger 100 k A r X J R
+carriger 100 k A r X J x r
 carrigg 10 k A r X g
-carriker 100 k A r X k R
-carrillo 10 k R I l o
-carringer 100 k A r X G R
+carriker 100 k A r X k x r
+carrillo 10 k x r I l o
+carringer 100 k A r X G x r
 carrington 100 k E r X G t x n
 carrino 210 k a r i n o
 carrion 100 k E r i x n
 carris 10 k A r X s
 carrisyn 100 k A r X s X n
-carrithers 100 k A r X D R z
+carrithers 100 k A r X D x r z
 carriveau 102 k A r X v o
 carrizales 10 k a r i z a l E s
 carro 10 k @ r o
 carrollton 100 k E r x l t x n
 carron 10 k A r x n
 carrot 10 k A r x t
-carrothers 100 k A r x D R z
+carrothers 100 k A r x D x r z
 carrousel 102 k E r x s E l
 carrow 10 k A r o
 carrozza 10 k a r o z x
 carrubba 210 k a r u b x
 carruth 10 k A r u T
-carruthers 10 k R H D R z
+carruthers 10 k x r H D x r z
 carry 10 k A r i
 carryanne 101 k A r i A n
-carryforward 1020 k E r i f c r w R d
-carryover 120 k E r y o v R
+carryforward 1020 k E r i f c r w x r d
+carryover 120 k E r y o v x r
 carse 1 k a r s
 carsey 10 k a r s i
 carsick 10 k a r s X k
@@ -1141,21 +1141,21 @@ cartaya 210 k a r t Y x
 carte 1 k a r t
 cartee 11 k a r t i
 cartel 1 k a r t E l
-carter 10 k a r t R
+carter 10 k a r t x r
 cartera 210 k a r t E r x
-carteret 100 k a r t R X t
-cartersville 102 k a r t R z v I l
+carteret 100 k a r t x r X t
+cartersville 102 k a r t x r z v I l
 cartesian 10 k a r t i Z x n
 carthage 10 k a r T x J
 carthaginian 20100 k a r T x J I n i x n
-cartier 100 k a r t i R
+cartier 100 k a r t i x r
 cartilage 100 k a r t X l x J
 cartland 10 k a r t l x n d
 cartledge 12 k a r t l E J
 cartlidge 10 k a r t l X J
 cartmell 1 k a r t m e l
 cartmill 12 k a r t m I l
-cartner 10 k a r t n R
+cartner 10 k a r t n x r
 carton 10 k a r t x n
 cartoneros 2210 k a r t o n E r o s
 cartonnage 100 k a r t x n x J
@@ -1169,16 +1169,16 @@ cartwright 12 k a r t r Y t
 carty 10 k a r t i
 caruana 10 k a r u A n x
 carucci 10 k a r u C i
-caruso 10 k R u s o
+caruso 10 k x r u s o
 carusone 10 k a r u s o n i
 caruth 10 k A r u T
-caruthers 10 k R H D R z
+caruthers 10 k x r H D x r z
 carvajal 1 k a r v a y A l
 carvalho 10 k a r v a l h o
 carve 1 k a r v
 carvel 1 k a r v E l
 carvell 1 k a r v e l
-carver 10 k a r v R
+carver 10 k a r v x r
 carvey 10 k a r v i
 carville 12 k a r v I l
 carvin 10 k a r v X n
@@ -1209,12 +1209,12 @@ cascade 1 k A s k e d
 casciano 10 k a s C i a n o
 casciato 10 k a s C a t o
 cascio 100 k A s i o
-casco 10 k a s k o
+casco 10 k Aa s k o
 cascone 10 k a s k o n i
-casdorph 10 k A s d R f
+casdorph 10 k A s d x r f
 case 1 k e s
 casebeer 1 k A s X b I r
-casebier 1000 k A s X b i R
+casebier 1000 k A s X b i x r
 casebolt 12 k e s b o l t
 casein 1 k e s i n
 casella 10 k x s E l x
@@ -1224,15 +1224,15 @@ caseloads 102 k A s x l o d z
 casera 10 k x s E r x
 caserta 10 k a s E r t x
 casesa 10 k x s E s x
-casework 12 k e s w R k
-caseworker 120 k e s w R k R
+casework 12 k e s w R r k
+caseworker 120 k e s w R r k x r
 caseze 10 k x s i z i
 casgrain 12 k A s g r e n
 cash 1 k A S
 cashatt 10 k A S x t
-cashdollar 120 k A S d @ l R
+cashdollar 120 k A S d @ l x r
 cashen 10 k A S x n
-casher 10 k A S R
+casher 10 k A S x r
 cashew 12 k A S u
 cashflow 12 k A S f l o
 cashier 1 k A S I r
@@ -1253,24 +1253,24 @@ casimir 102 k A s X m i r
 casimiro 10 k a s i m I r o
 casino 10 k x s i n o
 casio 100 k A s i o
-cask 1 k a s k
-casket 10 k a s k X t
-caskey 10 k a s k i
-casler 100 k A s x l R
+cask 1 k Aa s k
+casket 10 k Aa s k X t
+caskey 10 k Aa s k i
+casler 100 k A s x l x r
 caslin 10 k A s l X n
-casner 10 k A s n R
+casner 10 k A s n x r
 caso 10 k a s o
 casola 10 k a s o l x
 cason 10 k A s x n
-caspersen 100 k a s p R s x n
-casperson 100 k a s p R s x n
+caspersen 100 k Aa s p x r s x n
+casperson 100 k Aa s p x r s x n
 caspian 100 k A s p i x n
 cassada 10 k a s a d x
 cassaday 102 k A s x d e
 cassady 100 k A s x d i
 cassani 10 k a s a n i
 cassano 10 k a s a n o
-cassar 10 k A s R
+cassar 10 k A s x r
 cassara 10 k a s a r x
 cassarino 10 k a s a r i n o
 cassaro 10 k a s a r o
@@ -1286,8 +1286,8 @@ cassella 10 k a s E l x
 cassells 10 k A s x l z
 casselman 100 k A s x l m x n
 cassens 10 k A s x n z
-casserly 100 k A s R l i
-casserole 102 k A s R o l
+casserly 100 k A s x r l i
+casserole 102 k A s x r o l
 cassese 10 k a s e z i
 cassetta 10 k a s E t x
 cassette 1 k x s E t
@@ -1308,8 +1308,8 @@ cassone 10 k a s o n i
 cassoni 10 k x s o n i
 cassowary 1000 k A s x w x r i
 casstevens 210 k A s t i v x n z
-cast 1 k a s t
-casta 10 k a s t x
+cast 1 k Aa s t
+casta 10 k Aa s t x
 castagna 10 k a s t a g n x
 castagno 10 k a s t a g n o
 castagnola 10 k a s t a g n o l x
@@ -1317,9 +1317,9 @@ castaldi 10 k a s t a l d i
 castaldo 10 k a s t a l d o
 castaneda 10 k a s t a n E d x
 castano 10 k a s t a n o
-castanon 100 k a s t x n @ n
-castaway 102 k a s t x w e
-caste 1 k a s t
+castanon 100 k Aa s t x n @ n
+castaway 102 k Aa s t x w e
+caste 1 k Aa s t
 casteel 10 k e s t i l
 casteen 1 k x s t i n
 castel 10 k e s t x l
@@ -1336,10 +1336,10 @@ castellucci 10 k a s t E l u C i
 castelluccio 100 k a s t E l u C i o
 castellvi 10 k x s t E l v i
 castelo 10 k a s t E l o
-casten 10 k a s t x n
-caster 10 k a s t R
-casterline 102 k a s t R l Y n
-castigate 102 k a s t X g e t
+casten 10 k Aa s t x n
+caster 10 k Aa s t x r
+casterline 102 k Aa s t x r l Y n
+castigate 102 k Aa s t X g e t
 castiglia 100 k a s t i g l i x
 castiglione 10 k a s t i g l i o n i
 castile 21 k A s t Y l
@@ -1347,28 +1347,28 @@ castilla 10 k a s t I l x
 castille 21 k A s t I l
 castilleja 10 k a s t i l e y x
 castillo 210 k A s t i o
-castillon 100 k a s t X l @ n
+castillon 100 k Aa s t X l @ n
 castine 10 k a s t i n i
 castio 10 k A s t i o
 castle 10 k A s x l
 castleberry 1020 k A s x l b E r i
 castleman 100 k A s x l m x n
 castles 10 k A s X l z
-castner 10 k a s t n R
-casto 10 k a s t o
-castoff 12 k a s t @ f
-caston 10 k a s t x n
+castner 10 k Aa s t n x r
+casto 10 k Aa s t o
+castoff 12 k Aa s t @ f
+caston 10 k Aa s t x n
 castonguay 10 k x s t @ G g e
-castor 10 k a s t R
+castor 10 k Aa s t x r
 castorena 100 k a s t c r n x
 castoro 10 k a s t c r o
-castpart 12 k a s t p a r t
-castrate 1 k a s t r e t
+castpart 12 k Aa s t p a r t
+castrate 1 k Aa s t r e t
 castration 210 k A s t r e S x n
-castrejon 100 k a s t r X J @ n
+castrejon 100 k Aa s t r X J @ n
 castrillon 10 k x s t r I l y x n
-castro 10 k a s t r o
-castrol 10 k a s t r @ l
+castro 10 k Aa s t r o
+castrol 10 k Aa s t r @ l
 castronova 10 k A s t r o n o v x
 castronovo 10 k A s t r o n o v o
 castrucci 10 k x s t r u C i
@@ -1394,68 +1394,68 @@ cataldo 10 k a t a l d o
 catalfamo 10 k a t a l f a m o
 catalina 2010 k A t x l i n x
 catalog 100 k A t x l @ g
-cataloger 1020 k A t x l @ g R
+cataloger 1020 k A t x l @ g x r
 catalogue 102 k A t x l c g
 catalonia 2010 k A t x l o n y x
 catalonian 2010 k A t x l o n y x n
 catalyst 100 k A t x l x s t
 catalytic 2010 k A t x l I t X k
 catalyze 102 k A t x l Y z
-catamaran 2001 k A t x m R A n
-catamarans 120 k x t A m R x n z
+catamaran 2001 k A t x m x r A n
+catamarans 120 k x t A m R r x n z
 catamount 102 k A t x m W n t
 catanese 10 k a t a n e z i
 catania 10 k x t e n y x
 catano 10 k a t a n o
-catanzarite 102 k x t A n z R Y t
+catanzarite 102 k x t A n z x r Y t
 catanzaro 10 k a t a n z a r o
 catapano 10 k a t a p a n o
 catapult 102 k A t x p H l t
 catapults 100 k A t x p x l t s
-cataract 100 k A t R A k t
+cataract 100 k A t x r A k t
 catastrophe 100 k x t A s t r x f i
 catastrophic 2010 k A t x s t r @ f X k
 catatonic 2010 k A t x t @ n X k
 catawba 10 k x t c b x
-catbird 12 k A t b R d
+catbird 12 k A t b R r d
 catcall 12 k A t k c l
 catch 1 k A C
 catchacan 102 k A C x k a n
 catchall 12 k A C c l
-catcher 12 k A C R
+catcher 12 k A C R r
 catchment 10 k A C m x n t
 catchup 10 k A C x p
-catchword 12 k A C w R d
+catchword 12 k A C w R r d
 catchy 12 k A C i
 cate 1 k e t
 catechism 1020 k A t x k I z x m
 categorical 20100 k A t x g @ r X k x l
 categorically 20100 k A t x g a r X k l i
-categorization 200210 k A t x g R Y z e S x n
-categorize 1002 k A t x g R Y z
+categorization 200210 k A t x g x r Y z e S x n
+categorize 1002 k A t x g x r Y z
 category 1000 k A t x g x r i
 catelli 10 k x t E l i
 catena 10 k x t i n x
-cater 10 k e t R
-caterer 100 k e t R R
-caterings 100 k A t R X G z
-caterino 10 k a t R i n o
-caterpiller 1020 k A t x p I l R
-caterwaul 100 k A t R w c l
+cater 10 k e t x r
+caterer 100 k e t x r x r
+caterings 100 k A t x r X G z
+caterino 10 k a t x r i n o
+caterpiller 1020 k A t x p I l x r
+caterwaul 100 k A t x r w c l
 catfish 12 k A t f I S
 catharsis 10 k x T a r s X s
 cathartic 10 k x T a r t X k
 cathay 1 k A T e
-cathcart 10 k a T k a r t
+cathcart 10 k Aa T k a r t
 cathedral 10 k x T i d r x l
 cathell 10 k A T x l
-cather 10 k A D R
+cather 10 k A D x r
 catherines 10 k A T r X n z
-catherman 100 k A D R m x n
-catherwood 102 k A D R w U d
-catheter 100 k A T x t R
+catherman 100 k A D x r m x n
+catherwood 102 k A D x r w U d
+catheter 100 k A T x t x r
 cathey 10 k A D i
-cathmor 100 k A T x m R
+cathmor 100 k A T x m x r
 catholic 10 k A T l X k
 catholicism 1020 k x T c l x s I z x m
 catija 10 k x t i J x
@@ -1483,9 +1483,9 @@ cattanach 100 k A t x n A C
 cattaneo 100 k a t a n i o
 cattani 10 k a t a n i
 cattell 1 k x t E l
-catterall 102 k A t R c l
-catterson 100 k A t R s x n
-catterton 100 k A t R t x n
+catterall 102 k A t x r c l
+catterson 100 k A t x r s x n
+catterton 100 k A t x r t x n
 cattle 10 k A t x l
 cattlemen 100 k A t x l m x n
 catto 10 k A t o
@@ -1512,11 +1512,11 @@ caughman 10 k c m x n
 caughron 10 k c r x n
 caught 1 k c t
 caul 1 k c l
-caulder 10 k c l d R
+caulder 10 k c l d x r
 cauldron 10 k c l d r x n
 cauley 10 k c l i
 caulfield 12 k c l f i l d
-cauliflower 1020 k c l X f l W R
+cauliflower 1020 k c l X f l W x r
 caulk 1 k c k
 caulkins 10 k c l k X n z
 causal 10 k c z x l
@@ -1526,15 +1526,15 @@ causation 210 k c z e S x n
 causative 100 k c z x t X v
 causby 10 k c z b i
 cause 1 k c z
-causer 10 k c z R
+causer 10 k c z x r
 causeway 12 k a z w e
 causey 10 k c z i
 caustic 10 k c s t X k
-cauterization 20210 k c t R Y z e S x n
-cauterize 100 k c t R Y z
+cauterization 20210 k c t x r Y z e S x n
+cauterize 100 k c t x r Y z
 cauthen 10 k c T x n
 cauthon 10 k c T x n
-cauthorn 10 k c T R n
+cauthorn 10 k c T x r n
 caution 10 k c S x n
 cautionary 1000 k c S x n x r i
 cautious 10 k c S x s
@@ -1566,11 +1566,11 @@ cavell 1 k x v E l
 caveman 12 k e v m A n
 caven 10 k e v x n
 cavenaugh 100 k A v X n c
-cavender 10 k x v E n d R
+cavender 10 k x v E n d x r
 cavendish 100 k A v x n d X S
-caver 10 k e v R
-caverly 100 k e v R l i
-cavern 10 k A v R n
+caver 10 k e v x r
+caverly 100 k e v x r l i
+cavern 10 k A v x r n
 cavett 10 k A v X t
 cavey 10 k e v i
 caviar 102 k A v i a r
@@ -1585,16 +1585,16 @@ cawley 10 k c l i
 cawood 10 k a w U d
 cawsl 10 k c s x l
 cawthon 10 k c T x n
-cawthorn 10 k c T R n
-cawthorne 10 k c T R n
+cawthorn 10 k c T x r n
+cawthorne 10 k c T x r n
 caxton 10 k A k s t x n
 cay 1 k e
 caya 10 k e x
 cayce 1 k e s
 cayenne 21 k Y E n
-cayer 10 k e R
+cayer 10 k e x r
 caylin 10 k e l X n
-caylor 10 k e l R
+caylor 10 k e l x r
 cayman 10 k e m x n
 cayne 1 k e n
 cayson 10 k e s x n
@@ -1603,7 +1603,7 @@ cayuses 120 k Y u s x z
 caywood 12 k e w U d
 cazares 10 k a z a r E s
 cazenove 102 k A z x n o v
-cazier 100 k e z i R
+cazier 100 k e z i x r
 cb 21 s i b i
 cbc 221 s i b i s i
 cbs 221 s i b i E s
@@ -1619,12 +1619,12 @@ cds 21 s i d i z
 ce 21 s i i
 cea 221 s i i e
 ceara 10 s i r x
-cearley 10 s R l i
+cearley 10 s R r l i
 ceasar 1 s x s a r
 cease 1 s i s
-ceasefire 110 s i s f Y R
+ceasefire 11 s i s f Y r
 ceaselessly 100 s i z l x s l i
-ceaser 10 s i s R
+ceaser 10 s i s x r
 ceaucescu 10 C W C E s k y u
 ceausescu 10 C W C E s k y u
 ceballos 10 s e b a l o z
@@ -1632,7 +1632,7 @@ cebu 1 s i b u
 cebula 10 C E b u l x
 cebulski 10 C X b H l s k i
 cecala 10 C E k a l x
-ceccarelli 10 C E k R E l i
+ceccarelli 10 C E k x r E l i
 cecchi 10 s E k i
 cecchini 10 C E k i n i
 cecconi 10 C E k o n i
@@ -1642,14 +1642,14 @@ ceci 10 s E s i
 cecin 10 s E s X n
 ceco 10 s i k o
 cecola 10 s E k o l x
-cedar 10 s i d R
+cedar 10 s i d x r
 cede 1 s i d
 cedeno 10 C E d E n o
-ceder 10 s i d R
-cederberg 100 s i d R b R g
-cedergren 100 s i d R g r E n
-cederholm 100 s i d R h o m
-cederquist 100 s E d R k w X s t
+ceder 10 s i d x r
+cederberg 100 s i d x r b x r g
+cedergren 100 s i d x r g r E n
+cederholm 100 s i d x r h o m
+cederquist 100 s E d x r k w X s t
 cedillo 10 C E d I l o
 cedras 12 s e d r a s
 cedrone 10 s e d r o n e
@@ -1677,15 +1677,15 @@ celebrity 100 s x l E b r X t i
 celena 10 C E l E n x
 celentano 10 C E l E n t a n o
 celerity 100 s x l E r X t i
-celeron 100 s E l R @ n
-celery 100 s E l R i
+celeron 100 s E l x r @ n
+celery 100 s E l x r i
 celesta 10 s X l E s t x
 celeste 1 s x l E s t
 celestial 10 s x l E s C x l
 celestin 100 s E l X s t X n
 celestine 10 C E l E s t i n i
 celestino 10 C E l E s t i n o
-celestory 100 s x l E s t R i
+celestory 100 s x l E s t x r i
 celibacy 1000 s E l X b x s i
 celibate 100 s E l X b x t
 celica 100 s E l X k x
@@ -1695,7 +1695,7 @@ celis 10 s E l X s
 celium 120 s i l i x m
 cell 1 s E l
 cella 10 s E l x
-cellar 10 s E l R
+cellar 10 s E l x r
 celli 10 C E l i
 cellini 10 C E l i n i
 cellio 100 C E l i o
@@ -1708,11 +1708,11 @@ cellphone 10 s E l f o n
 cellpro 10 s E l p r o
 cellstar 12 s E l s t a r
 cellucci 10 C E l u C i
-cellular 100 s E l y x l R
+cellular 100 s E l y x l x r
 celluloid 102 s E l x l O d
 cellulosa 2010 s E l u l o s x
 cellulose 102 s E l y x l o s
-celmer 10 s E l m R
+celmer 10 s E l m x r
 celnik 10 s E l n X k
 celo 10 s E l o
 celona 10 C E l o n x
@@ -1731,14 +1731,14 @@ cencall 12 s E n s E l
 cenci 10 C E n C i
 cencor 12 s E n k c r
 cendejas 10 s e n d e y a z
-cenergy 100 s E n R J i
+cenergy 100 s E n x r J i
 ceniceros 10 s e n i s E r o z
 cenith 10 s E n X T
 cenozoic 2010 s i n x z o X k
-censer 10 s E n s R
-censor 10 s E n s R
-censorship 102 s E n s R S I p
-censure 10 s E n S R
+censer 10 s E n s x r
+censor 10 s E n s x r
+censorship 102 s E n s x r S I p
+censure 10 s E n S x r
 census 10 s E n s x s
 cent 1 s E n t
 centanni 10 C E n t a n i
@@ -1750,23 +1750,23 @@ centenarian 20100 s E n t x n E r i x n
 centenary 1000 s E n t x n x r i
 centennial 100 s E n t E n i x l
 centeno 10 C E n t E n o
-center 10 s E n t R
-centerbanc 100 s E n t R b A G k
-centerbank 102 s E n t R b A G k
-centerfielder 1020 s E n t R f i l d R
-centerfold 102 s E n t R f o l d
-centerior 2100 s E n t I r i R
-centerpiece 102 s E n t R p i s
-centerre 10 s E n t R
-centerville 100 s E n t R v X l
+center 10 s E n t x r
+centerbanc 100 s E n t x r b A G k
+centerbank 102 s E n t x r b A G k
+centerfielder 1020 s E n t x r f i l d x r
+centerfold 102 s E n t x r f o l d
+centerior 2100 s E n t I r i x r
+centerpiece 102 s E n t x r p i s
+centerre 10 s E n t x r
+centerville 100 s E n t x r v X l
 centex 12 s E n t E k s
 centigrade 102 s E n t X g r e d
 centigram 102 s E n t X g r A m
 centime 12 s E n t Y m
-centimeter 1020 s E n t X m i t R
-centimetre 1020 s E n t X m i t R
+centimeter 1020 s E n t X m i t x r
+centimetre 1020 s E n t X m i t x r
 centipede 102 s E n t X p i d
-centner 10 s E n t n R
+centner 10 s E n t n x r
 centocor 102 s E n t x k c r
 centofanti 10 C E n t o f a n t i
 centola 10 C E n t o l x
@@ -1780,7 +1780,7 @@ centralization 20210 s E n t r x l Y z e S x n
 centralize 102 s E n t r x l Y z
 centrally 100 s E n t r x l i
 centram 12 s E n t r A m
-centre 10 s E n t R
+centre 10 s E n t x r
 centrella 210 s E n t r E l x
 centrex 10 s E n t r X k s
 centrifugal 1020 s E n t r X f y u g x l
@@ -1793,7 +1793,7 @@ centrust 12 s E n t r H s t
 centum 10 k E n t x m
 centuri 10 s E n t y U r i
 centurion 100 s E n t U r i x n
-century 100 s E n C R i
+century 100 s E n C x r i
 cenvill 10 s E n v X l
 ceo 121 s i i o
 cep 1 s E p
@@ -1805,77 +1805,77 @@ cephalosporin 20120 s E f x l @ s p c r X n
 cephas 10 s E f x z
 cephus 10 s E f x s
 cera 10 s E r x
-ceraceous 10 s R e S x s
+ceraceous 10 s x r e S x s
 ceradyne 102 s E r x d Y n
-cerami 10 C R a m i
-ceramic 10 s R A m X k
+cerami 10 C x r a m i
+ceramic 10 s x r A m X k
 cerankosky 2012 s E r x G k @ s k i
-cerasoli 10 C R a s o l i
-ceravolo 10 C R a v o l o
-cerbone 10 C R b o n
-cercone 10 C R k o n i
+cerasoli 10 C x r a s o l i
+ceravolo 10 C x r a v o l o
+cerbone 10 C R r b o n
+cercone 10 C x r k o n i
 cerda 10 C E r d x
 cerebral 100 s E r x b r x l
-cerebrally 100 s R i b r x l i
+cerebrally 100 s x r i b r x l i
 ceredase 102 s E r x d e z
-cereghino 10 C R E g i n o
-cerelia 100 C R E l i x
+cereghino 10 C x r E g i n o
+cerelia 100 C x r E l i x
 ceremonial 20100 s E r x m o n i x l
 ceremony 1000 s E r x m x n i
-cereno 10 s R e n o
+cereno 10 s x r e n o
 ceres 10 s I r i z
 cerezo 210 s E r e z o
-cerf 1 s R f
-ceridian 100 s R I d i x n
-cerino 10 C R i n o
+cerf 1 s R r f
+ceridian 100 s x r I d i x n
+cerino 10 C x r i n o
 cerio 100 C E r i o
-cerise 1 s R i s
-cermak 10 C R m x k
-cern 1 s R n
+cerise 1 s x r i s
+cermak 10 C R r m x k
+cern 1 s R r n
 cerna 10 C E r n x
-cerney 10 s R n i
-cerniglia 2100 C R n i g l i a
-cernuda 10 s R n y u d x
-cerny 10 s R n i
+cerney 10 s R r n i
+cerniglia 2100 C R r n i g l i a
+cernuda 10 s x r n y u d x
+cerny 10 s R r n i
 cero 12 s E r o
-cerone 10 C R o n i
+cerone 10 C x r o n i
 cerra 10 s E r x
-cerrato 10 C R a t o
-cerreta 10 C R E t x
-cerrito 10 C R i t o
+cerrato 10 C x r a t o
+cerreta 10 C x r E t x
+cerrito 10 C x r i t o
 cerritos 10 s E r i t o s
 cerro 10 s E r o
-cerrone 10 C R o n i
-cerruti 10 C R u t i
-cerska 10 k R s k x
-cert 1 s R t
-certain 10 s R t x n
-certainly 100 s R t x n l i
-certainteed 102 s R t x n t i d
-certainty 100 s R t x n t i
-certificate 100 s R t I f X k x t
-certification 20010 s R t X f X k e S x n
-certify 102 s R t X f Y
-certifying 1020 s R t x f Y X G
-certitude 102 s R t X t y u d
+cerrone 10 C x r o n i
+cerruti 10 C x r u t i
+cerska 10 k R r s k x
+cert 1 s R r t
+certain 10 s R r t x n
+certainly 100 s R r t x n l i
+certainteed 102 s R r t x n t i d
+certainty 100 s R r t x n t i
+certificate 100 s x r t I f X k x t
+certification 20010 s R r t X f X k e S x n
+certify 102 s R r t X f Y
+certifying 1020 s R r t x f Y X G
+certitude 102 s R r t X t y u d
 certo 10 C E r t o
-certron 10 s R t r @ n
-cerulli 10 C R u l i
-cerullo 10 C R u l o
+certron 10 s R r t r @ n
+cerulli 10 C x r u l i
+cerullo 10 C x r u l o
 cerus 10 s E r x s
-cerutti 10 C R u t i
+cerutti 10 C x r u t i
 cervantes 10 s E r v a n t E s
 cervantez 10 s E r v a n t E z
-cerveceria 20100 s R v x s I r i x
+cerveceria 20100 s R r v x s I r i x
 cervenka 10 s E r v e G k x
-cerveny 10 C R v i n i
-cervera 10 C R v E r x
+cerveny 10 C x r v i n i
+cervera 10 C x r v E r x
 cervesato 2012 s E r v E s a t o
-cerveza 210 s R v e z x
+cerveza 210 s R r v e z x
 cervi 10 C E r v i
-cervini 10 C R v i n i
-cervix 10 s R v X k s
-cervone 10 C R v o n i
+cervini 10 C x r v i n i
+cervix 10 s R r v X k s
+cervone 10 C x r v o n i
 ceryl 10 s E r x l
 cesario 100 C E s a r i o
 cesarz 10 s e s a r z
@@ -1889,7 +1889,7 @@ cestaro 10 C E s t a r o
 ceta 10 s E t x
 cetacean 10 s X t e S x n
 cetec 12 s i t E k
-cetera 100 s E t R x
+cetera 100 s E t x r x
 cetus 10 s i t x s
 cevallos 10 s e v a l o z
 cevaxs 100 s E v A k s X z
@@ -1910,7 +1910,7 @@ chacko 10 C A k o
 chacon 10 C A k x n
 chad 1 C A d
 chadbourne 1 S x d b U r n
-chadderdon 10 C x d R d x n
+chadderdon 10 C x d R r d x n
 chaddock 10 C A d x k
 chadel 10 C A d x l
 chadian 100 C e d i x n
@@ -1923,7 +1923,7 @@ chaebol 10 C e b x l
 chafe 1 C e f
 chafee 10 C A f i
 chafete 1 C x f i t
-chaff 1 C a f
+chaff 1 C Aa f
 chaffee 10 C A f i
 chaffin 10 C A f X n
 chafin 10 C A f X n
@@ -1943,7 +1943,7 @@ chairman 10 C E r m x n
 chairmanship 102 C E r m x n S I p
 chairmen 10 C E r m X n
 chairpeople 120 C E r p i p x l
-chairperson 120 C E r p R s x n
+chairperson 120 C E r p R r s x n
 chairwoman 120 C E r w U m x n
 chairwomen 120 C E r w I m E n
 chaise 1 S e z
@@ -1960,14 +1960,14 @@ chalice 10 C A l X s
 chalifoux 100 S A l X f u
 chalk 1 C a k
 chalked 1 C c k t
-chalker 10 C c k R
+chalker 10 C c k x r
 chalking 10 C c k X G
 chalkley 10 C A l k l i
 chalks 1 C c k s
-challender 10 C x l E n d R
+challender 10 C x l E n d x r
 challenge 10 C A l x n J
-challenger 100 C A l x n J R
-challengery 1000 C A l x n J R i
+challenger 100 C A l x n J x r
+challengery 1000 C A l x n J x r i
 challis 10 S A l i
 chalmette 1 S A l m E t
 chaloupka 10 C x l u p k x
@@ -1975,11 +1975,11 @@ chaloux 1 S x l u
 chalsty 10 C A l s t i
 chalupa 10 C x l u p x
 cham 1 C A m
-chamber 10 C e m b R
-chamberlain 100 C e m b R l x n
-chamberland 100 C A m b R l x n d
-chamberlayne 102 C e m b R l e n
-chamberlin 100 C e m b R l X n
+chamber 10 C e m b x r
+chamberlain 100 C e m b x r l x n
+chamberland 100 C A m b x r l x n d
+chamberlayne 102 C e m b x r l e n
+chamberlin 100 C e m b x r l X n
 chamblee 10 C A m b l i
 chambless 1 S x m b l i s
 chamblin 10 C A m b l X n
@@ -2006,13 +2006,13 @@ champlin 10 C A m p l X n
 champney 10 C A m p n i
 champoux 1 S A m p u
 chana 10 C A n x
-chance 1 C a n s
-chancellor 100 C a n s x l R
-chancey 10 C a n s i
+chance 1 C Aa n s
+chancellor 100 C Aa n s x l x r
+chancey 10 C Aa n s i
 chancy 10 C A n s i
 chand 1 C A n d
 chandelier 1 S A n d x l I r
-chandler 10 C A n d l R
+chandler 10 C A n d l x r
 chandley 10 C A n d l i
 chandon 10 C A n d X n
 chandrika 10 C a n d r i k x
@@ -2023,8 +2023,8 @@ chang 1 C A G
 changchun 11 C a G C U n
 change 1 C e n J
 changeable 100 C e n J x b x l
-changeover 120 C e n J o v R
-changer 10 C e n J R
+changeover 120 C e n J o v x r
+changer 10 C e n J x r
 changsho 11 C A G S o
 chanin 10 C A n X n
 chanishiva 10 S a n X S i v x
@@ -2034,7 +2034,7 @@ channell 10 C A n x l
 channon 10 C A n x n
 chanos 10 C a n o s
 chanson 12 S a n s @ n
-chant 1 C a n t
+chant 1 C Aa n t
 chantilly 210 S A n t I l i
 chanukah 100 h a n x k x
 chany 10 C e n i
@@ -2043,14 +2043,14 @@ chaos 10 k e a s
 chaotic 10 k e a t X k
 chap 1 C A p
 chapa 10 C a p x
-chaparral 201 S A p R A l
+chaparral 201 S A p x r A l
 chaparro 10 k a p @ r o
 chapdelaine 100 S A p d X l e n
 chapek 10 C A p X k
 chapel 10 C A p x l
 chapell 1 S x p E l
 chapelle 1 S x p E l
-chaperone 102 S A p R o n
+chaperone 102 S A p x r o n
 chapin 1 S x p A n
 chaplain 10 C A p l x n
 chaplan 10 C A p l x n
@@ -2061,23 +2061,23 @@ chapoton 102 C A p o t @ n
 chapp 1 C A p
 chappaquiddick 2010 C A p x k w I d X k
 chappel 10 C A p x l
-chappelear 100 S A p X l R
+chappelear 100 S A p X l x r
 chappell 10 C A p x l
 chappelle 1 S x p E l
 chappie 10 C A p i
 chapple 10 C A p x l
 chappuis 100 S A p u X z
-chapter 10 C A p t R
+chapter 10 C A p t x r
 chaput 10 C A p x t
 char 1 C a r
 chara 10 C a r x
-character 100 k E r X k t R
-characteristic 20010 k E r x k t R I s t X k
-characteristically 200100 k E r x k t R I s t X k l i
-characterization 200210 k E r x k t R Y z e S x n
-characterize 1002 k E r x k t R Y z
-characters 100 k A r x k t R z
-charade 1 S R e d
+character 100 k E r X k t x r
+characteristic 20010 k E r x k t x r I s t X k
+characteristically 200100 k E r x k t x r I s t X k l i
+characterization 200210 k E r x k t x r Y z e S x n
+characterize 1002 k E r x k t x r Y z
+characters 100 k A r x k t x r z
+charade 1 S x r e d
 charalambos 2010 C a r x l a m b o s
 charasse 10 C E r A s
 charboneau 100 S a r b x n o
@@ -2089,15 +2089,15 @@ chard 1 C a r d
 chardonnay 10 C a r d @ n e
 charen 10 C a r x n
 charest 1 S a r E s t
-charette 1 S R E t
+charette 1 S x r E t
 chargeable 100 C a r J x b x l
 chargeback 12 C a r J b A k
-charger 10 C a r J R
+charger 10 C a r J x r
 chargeurs 1 C a r g y u r z
 chargit 10 C a r J X t
 chargois 1 S a r g w a
 chariot 100 C E r i x t
-charisma 10 k R I z m x
+charisma 10 k x r I z m x
 charismatic 10 k E r X z m A t X k
 charitable 1000 C A r X t x b x l
 charitably 1000 C E r X t x b l i
@@ -2110,12 +2110,12 @@ charlebois 100 S a r l X b w a
 charlemagne 102 S a r l x m e n
 charleston 10 C a r l s t x n
 charlestown 12 C a r l s t W n
-charlesworth 100 C a r x l s w R T
+charlesworth 100 C a r x l s w x r T
 charlet 10 C a r l X t
 charlevoix 100 S a r l x v w x
 charley 10 C a r l i
 charlie 10 C a r l i
-charlier 100 C a r l i R
+charlier 100 C a r l i x r
 charlize 21 S a r l i z
 charlotte 10 S a r l x t
 charlottesville 102 S a r l x t s v I l
@@ -2124,7 +2124,7 @@ charlotteville 102 S a r l x t v I l
 charls 1 C a r l z
 charlson 10 C a r l s x n
 charm 1 C a r m
-charmer 10 C a r m R
+charmer 10 C a r m x r
 charney 10 C a r n i
 charnley 10 C a r n l i
 charnock 10 C a r n x k
@@ -2133,14 +2133,14 @@ charpentier 201 S a r p x n t I r
 charpie 10 C a r p i
 charren 10 C E r x n
 charrette 1 S x r E t
-charrier 100 C A r i R
+charrier 100 C A r i x r
 charring 10 C @ r X G
 charron 10 C E r x n
 charry 10 C A r i
 chart 1 C a r t
-charter 10 C a r t R
-charterhouse 102 C a r t R h W s
-chartier 100 C a r t i R
+charter 10 C a r t x r
+charterhouse 102 C a r t x r h W s
+chartier 100 C a r t i x r
 chartist 10 C a r t X s t
 chartrand 10 C a r t r x n d
 chartres 10 C a r t r i z
@@ -2152,9 +2152,9 @@ charwomen 100 C a r w X m x n
 chary 10 C a r i
 chase 1 C e s
 chasen 10 C e s x n
-chaser 10 C e s R
+chaser 10 C e s x r
 chasin 10 C A s X n
-chaska 10 C a s k x
+chaska 10 C Aa s k x
 chasm 10 k A z x m
 chason 10 C A s x n
 chasse 1 C A s
@@ -2164,7 +2164,7 @@ chaste 1 C e s t
 chasteen 1 C x s t i n
 chasten 10 C e s x n
 chastise 1 C A s t Y z
-chastity 100 C a s t X t i
+chastity 100 C Aa s t X t i
 chasuble 120 C a s u b x l
 chat 1 C A t
 chataqua 10 S x t a k w x
@@ -2179,14 +2179,14 @@ chatmon 10 C A t m x n
 chato 10 C e t o
 chatroom 12 C A t r u m
 chatswood 12 C A t s w U d
-chatsworth 12 C A t s w R T
+chatsworth 12 C A t s w R r T
 chattahoochee 2010 C A t x h u C i
 chattanooga 2010 C A t x n u g x
 chattanuga 2010 C A t x n y u g x
 chattel 10 C A t x l
-chatter 10 C A t R
-chatterjee 10 C x t R J i
-chatterton 100 C A t R t x n
+chatter 10 C A t x r
+chatterjee 10 C x t R r J i
+chatterton 100 C A t x r t x n
 chattin 10 C A t X n
 chatty 10 C A t i
 chatwal 12 C A t w c l
@@ -2194,7 +2194,7 @@ chatwin 10 C A t w X n
 chatz 1 C A t s
 chatz' 1 C A t s
 chau 1 S o
-chaucer 10 C c s R
+chaucer 10 C c s x r
 chaudhry 10 C c d r i
 chaudoin 1 S o d O n
 chaumet 10 C c m X t
@@ -2211,7 +2211,7 @@ chauvinist 100 S o v X n X s t
 chauvinistic 2010 C o v X n I s t X k
 chavalit 10 C x v a l X t
 chavarria 100 C x v A r i x
-chavers 10 C e v R z
+chavers 10 C e v x r z
 chaves 1 C e v z
 chavez 10 S a v E z
 chavin 10 C e v X n
@@ -2234,14 +2234,14 @@ cheane 1 C i n
 cheaney 10 C i n i
 cheap 1 C i p
 cheapen 10 C i p x n
-cheaper 10 C i p R
+cheaper 10 C i p x r
 cheapest 10 C i p X s t
 cheaply 10 C i p l i
 cheapness 10 C i p n X s
 cheapo 12 C i p o
 cheapskate 12 C i p s k e t
 cheat 1 C i t
-cheater 10 C i t R
+cheater 10 C i t x r
 cheatham 10 C i t x m
 cheatum 10 C i t x m
 cheatwood 12 C i t w U d
@@ -2253,9 +2253,9 @@ chechnya 100 C E C n i x
 chechnyan 100 C E C n i x n
 check 1 C E k
 checkbook 12 C E k b U k
-checker 10 C E k R
-checkerboard 102 C E k R b c r d
-checkerspot 102 C E k R s p @ t
+checker 10 C E k x r
+checkerboard 102 C E k x r b c r d
+checkerspot 102 C E k x r s p @ t
 checketts 10 C E k X t s
 checklist 12 C E k l I s t
 checkmate 12 C E k m e t
@@ -2263,8 +2263,8 @@ checkoff 12 C E k @ f
 checkout 12 C E k W t
 checkpoint 12 C E k p O n t
 checkup 12 C E k H p
-cheddar 10 C E d R
-chedester 100 C E d X s t R
+cheddar 10 C E d x r
+chedester 100 C E d X s t x r
 chee 1 C i
 cheech 1 C i C
 cheek 1 C i k
@@ -2276,17 +2276,17 @@ cheer 1 C I r
 cheerful 10 C I r f x l
 cheerfully 100 C I r f x l i
 cheerfulness 100 C I r f x l n X s
-cheerier 100 C I r i R
+cheerier 100 C I r i x r
 cheeriest 100 C I r i x s t
 cheerio 100 C I r i o
-cheerleader 120 C I r l i d R
+cheerleader 120 C I r l i d x r
 cheerleading 120 C I r l i d X G
 cheese 1 C i z
-cheeseburger 100 C i z b R g R
+cheeseburger 100 C i z b x r g x r
 cheesecake 12 C i z k e k
 cheeseman 10 C i z m x n
-cheeser 10 C i z R
-cheesier 100 C i z i R
+cheeser 10 C i z x r
+cheesier 100 C i z i x r
 cheesiest 100 C i z i X s t
 cheesman 10 C i z m x n
 cheesy 10 C i z i
@@ -2294,7 +2294,7 @@ cheetah 10 C i t x
 cheetal 10 C i t x l
 cheetan 10 C i t x n
 cheetham 10 C i T x m
-cheever 10 C i v R
+cheever 10 C i v x r
 chef 1 S E f
 chefitz 10 C E f X t s
 cheil 1 C Y l
@@ -2306,7 +2306,7 @@ chelette 1 S X l E t
 chelf 1 C E l f
 chell 1 C E l
 chellis 10 C E l X s
-chelmsford 10 C E l m s f R d
+chelmsford 10 C E l m s f x r d
 chelyabinsk 1 C E l y x b I n s k
 chem 1 k E m
 chema 10 C E m a
@@ -2314,7 +2314,7 @@ chemania 10 C x m e n y x
 chemclear 12 C E m k l I r
 chemdesign 102 C E m d x z Y n
 chemel 10 k E m E l
-chemerinsky 2010 C E m R I n s k i
+chemerinsky 2010 C E m x r I n s k i
 chemetron 100 C E m x t r @ n
 chemfix 10 C E m f X k s
 chemi 10 k E m i
@@ -2329,15 +2329,15 @@ chemlawn 12 k E m l c n
 chemo 10 k i m o
 chemotherapy 20100 k i m o T E r x p i
 chemyr 10 k E m X r
-chenard 10 C E n R d
+chenard 10 C E n x r d
 chenault 1 S X n o
 chenette 1 S X n E t
-chenevert 100 C E n X v R t
+chenevert 100 C E n X v x r t
 cheney 10 C e n i
 cheng 1 C E G
 chengdu 21 C E G d y u
 chengxiang 11 C E G S y a G
-chenier 10 C E n y R
+chenier 10 C E n y x r
 chennai 12 C E n Y
 chennault 10 C E n c l t
 chenoweth 100 C E n x w E T
@@ -2348,59 +2348,59 @@ cheque 1 C E k
 cher 1 S E r
 cheramie 102 C E r x m i
 cherbourg 10 S E r b u r g
-cherico 10 k R i k o
+cherico 10 k x r i k o
 cherish 10 C E r X S
-chermak 10 C R m x k
-chern 1 C R n
-cherne 1 C R n
-chernenko 10 C R n E G k o
-cherney 10 C R n i
-chernick 10 C R n X k
-chernin 10 C R n X n
-chernobyl 10 C R n o b x l
-chernoff 10 k R n @ f
+chermak 10 C R r m x k
+chern 1 C R r n
+cherne 1 C R r n
+chernenko 10 C x r n E G k o
+cherney 10 C R r n i
+chernick 10 C R r n X k
+chernin 10 C R r n X n
+chernobyl 10 C x r n o b x l
+chernoff 10 k R r n @ f
 chernomyrdin 2010 C E r n o m I r d X n
-chernow 10 C R n o
-cherny 10 C R n i
+chernow 10 C R r n o
+cherny 10 C R r n i
 cherokee 102 C E r x k i
 cherrapunji 2010 C E r x p H n J i
-cherrier 100 C E r i R
+cherrier 100 C E r i x r
 cherrington 100 C E r X G t x n
 cherry 10 C E r i
 cherrystone 102 C E r i s t o n
-chert 1 C R t
-chertkow 10 C R t k W
-chertoff 10 C R t @ f
+chert 1 C R r t
+chertkow 10 C R r t k W
+chertoff 10 C R r t @ f
 cherub 10 C E r x b
-cherubic 10 C R u b X k
-cherubini 10 k R u b i n i
+cherubic 10 C x r u b X k
+cherubini 10 k x r u b i n i
 cherumirdan 2010 C E r x m I r d x n
-chervenak 100 C R v X n A k
+chervenak 100 C R r v X n A k
 chesapeake 102 C E s x p i k
 chesbro 10 k E s b r o
 chesebro 10 k E s E b r o
 chesebrough 100 C E s x b r u
-chesher 10 C E S R
-cheshier 100 C E S i R
-cheshire 10 C E S R
-chesler 100 C E s x l R
+chesher 10 C E S x r
+cheshier 100 C E S i x r
+cheshire 10 C E S x r
+chesler 100 C E s x l x r
 chesley 10 C E s l i
 cheslock 10 C E s l x k
 chesney 10 C E s n i
 chesnut 12 C E s n H t
 chesnutt 1 S X s n H t
 chessboard 12 C E s b c r d
-chesser 10 C E s R
-chessher 10 C E S R
-chesshir 1 S X S R
+chesser 10 C E s x r
+chessher 10 C E S x r
+chesshir 1 S X S R r
 chessman 10 C E s m x n
 chesson 10 C E s x n
 chest 1 C E s t
 chestang 10 C E s t x G
-chesterfield 102 C E s t R f i l d
-chesterman 100 C E s t R m x n
-chesterson 100 C E s t R s x n
-chesterton 100 C E s t R t x n
+chesterfield 102 C E s t x r f i l d
+chesterman 100 C E s t x r m x n
+chesterson 100 C E s t x r s x n
+chesterton 100 C E s t x r t x n
 chestman 10 C E s t m x n
 chestnut 12 C E s n H t
 chestnuts 10 C E s n x t s
@@ -2411,7 +2411,7 @@ cheung 1 C y u G
 cheuse 1 C u s
 cheuvront 1 S u v r @ n t
 chevalier 201 S E v x l I r
-cheverly 100 C E v R l i
+cheverly 100 C E v x r l i
 cheves 1 C i v z
 chevette 1 S x v E t
 chevies 10 C E v i z
@@ -2420,12 +2420,12 @@ cheviot 100 S E v i x t
 cheviots 100 C i v i x t s
 chevis 10 C E v X s
 chevrette 1 S X v r E t
-chevrier 1000 C E v R i R
+chevrier 1000 C E v x r i x r
 chevrolet 100 S E v r x l e
 chevron 10 S E v r x n
 chevy 12 S E v i
 chew 1 C u
-chewer 10 C u R
+chewer 10 C u x r
 chewning 10 C u n X G
 chewy 10 C u i
 cheyenne 1 S Y E n
@@ -2439,7 +2439,7 @@ chianti 10 C i A n t i
 chiaoscurist 10220 k i a c s k u r X s t
 chiaoscuro 10220 k i a c s k u r o
 chiapas 10 C i a p x s
-chiapparone 102 C i A p R o n
+chiapparone 102 C i A p x r o n
 chiappetta 10 k i a p E t x
 chiappone 10 k i a p o n i
 chiara 10 k y a r x
@@ -2459,21 +2459,21 @@ chic 1 S i k
 chicago 12 S X k a g o
 chicagoan 102 C I k x g o n
 chicagoans 120 S x k a g o x n z
-chicanery 100 S X k e n R i
+chicanery 100 S X k e n x r i
 chicano 10 C X k a n o
 chichauha 210 C i C W x
-chichester 100 C I C E s t R
+chichester 100 C I C E s t x r
 chichi 10 C i C i
 chick 1 C I k
 chickasaw 102 C I k x s c
 chicked 0 C X k t
 chicken 10 C I k x n
-chickering 100 C I k R X G
+chickering 100 C I k x r X G
 chico 12 C i k o
 chicoine 1 C X k O n
 chicots 10 C I k x t s
 chide 1 C Y d
-chidester 100 C I d X s t R
+chidester 100 C I d X s t x r
 chideya 10 C X d i y x
 chidsey 10 C I d z i
 chief 1 C i f
@@ -2486,7 +2486,7 @@ chiengmai 11 C E G m Y
 chiesa 10 k i s x
 chiffon 1 S X f @ n
 chiffre 10 S i f r x
-chiggers 10 C I g R z
+chiggers 10 C I g x r z
 chigney 10 C I g n i
 chihuahua 12 C X w a w a
 chikane 10 C X k a n e
@@ -2499,20 +2499,20 @@ chilcott 10 C I l k x t
 chilcutt 10 C I l k x t
 child 1 C Y l d
 childbearing 120 C Y l d b E r X G
-childbirth 12 C Y l d b R T
+childbirth 12 C Y l d b R r T
 childcare 12 C Y l d k E r
-childcraft 12 C Y l d k r A f t
+childcraft 12 C Y l d k r Aa f t
 childe 1 C I l d
-childener 10 C I l d n R
-childers 10 C I l d R z
+childener 10 C I l d n x r
+childers 10 C I l d x r z
 childhood 12 C Y l d h U d
 childless 10 C Y l d l X s
 childlike 12 C Y l d l Y k
-childminder 120 C Y l d m Y n d R
+childminder 120 C Y l d m Y n d x r
 childraising 120 C Y l d r e z X G
 childree 1 C Y l d r i
 children 10 C I l d r x n
-childres 10 C Y l d R z
+childres 10 C Y l d x r z
 childress 10 C I l d r X s
 childrey 10 C I l d r i
 chile 10 C I l i
@@ -2521,9 +2521,9 @@ chiles 1 C Y l z
 chili 10 C I l i
 chill 1 C I l
 chillemi 10 k i l E m i
-chiller 10 C I l R
+chiller 10 C I l x r
 chillicothe 100 C I l X k @ T
-chillier 100 C I l i R
+chillier 100 C I l i x r
 chilliest 100 C I l i x s t
 chillingly 100 C I l X G l i
 chilly 10 C I l i
@@ -2535,13 +2535,13 @@ chimenti 10 C X m E n t i
 chimento 10 C X m E n t o
 chimera 10 C X m E r x
 chimerical 100 k X m E r X k x l
-chimerine 102 C I m R i n
+chimerine 102 C I m x r i n
 chimicles 100 C I m X k X l z
 chimie 10 C I m i
 chimney 10 C I m n i
 chimp 1 C I m p
 chimpanzee 10 C X m p A n z i
-chimurenga 2010 C I m R E n g x
+chimurenga 2010 C I m x r E n g x
 chin 1 C I n
 china 10 C Y n x
 chinatown 102 C Y n x t W n
@@ -2567,12 +2567,12 @@ chipello 10 C X p E l o
 chipetas 10 C X p i t x z
 chipita 10 C X p i t a
 chipley 10 C I p l i
-chipmaker 120 C I p m e k R
+chipmaker 120 C I p m e k x r
 chipman 10 C I p m x n
 chipote 1 C X p o t
 chipotle 12 C X p o t l i
 chippendale 102 C I p x d e l
-chipper 10 C I p R
+chipper 10 C I p x r
 chippewa 102 C I p x w @
 chipps 1 C I p s
 chippy 10 C I p i
@@ -2582,17 +2582,17 @@ chirco 10 k I r k o
 chirico 10 k X r i k o
 chiron 10 C Y r x n
 chiropractic 2010 k Y r o p r A k t X k
-chiropractor 1020 k Y r x p r A k t R
-chirp 1 C R p
-chirpy 10 C R p i
+chiropractor 1020 k Y r x p r A k t x r
+chirp 1 C R r p
+chirpy 10 C R r p i
 chisam 10 C I s x m
 chisel 10 C I z x l
 chisenhall 10 C X s E n h x l
 chisholm 10 C I z x m
-chisler 100 C I s x l R
+chisler 100 C I s x l x r
 chism 10 C I z x m
 chisman 10 C I s m x n
-chismar 10 C I z m R
+chismar 10 C I z m x r
 chisolm 10 C I s o m
 chisom 10 C I s x m
 chissano 10 C X s a n o
@@ -2606,8 +2606,8 @@ chitlin 10 C I t l X n
 chitra 10 C I t r x
 chitrao 10 C I t r W
 chittenden 100 C I t x n d x n
-chitter 10 C I t R
-chitterchatter 1010 C I t R C A t R
+chitter 10 C I t x r
+chitterchatter 1010 C I t x r C A t x r
 chittick 10 C I t X k
 chittum 10 C I t x m
 chitty 10 C I t i
@@ -2616,11 +2616,11 @@ chiu 1 C u
 chiusano 10 k i u s a n o
 chivalry 100 S I v x l r i
 chivas 10 C i v x s
-chivers 10 C Y v R z
+chivers 10 C Y v x r z
 chives 1 C Y v z
 chiyoda 10 C X y o d x
 chizek 10 C I z E k
-chizmar 10 C I z m R
+chizmar 10 C I z m x r
 chlamydia 100 k l A m Y d i x
 chlebowski 10 C l X b @ f s k i
 chlorate 10 k l c r e t
@@ -2644,22 +2644,23 @@ chock 1 C @ k
 chocolat 10 C a k l x t
 chocolate 10 C c k l x t
 chocolatology 20100 C a k l x t a l x J i
-chodorow 100 C o d R o
+chodorow 100 C o d x r o
 choe 1 C o
 choi 1 C O
 choice 1 C O s
-choicer 10 C O s R
+choicer 10 C O s x r
 choicest 10 C O s X s t
 choiniere 100 S O n i E r
 choinski 10 C O n s k i
-choir 10 k w Y R
+choir 10 k w Y x r
+choirs 1 k w Y r z
 chojnacki 10 C x y n a t s k i
 chojnowski 10 C x y n @ f s k i
 chok 1 C @ k
 choke 1 C o k
-cholera 100 k @ l R x
-choleric 100 k @ l R X k
-cholesterol 102 k x l E s t R @ l
+cholera 100 k @ l x r x
+choleric 100 k @ l x r X k
+cholesterol 102 k x l E s t x r @ l
 cholestyramine 1002 k o l E s t X r x m Y n
 cholet 10 C o l X t
 cholewa 10 C x l u x
@@ -2678,24 +2679,24 @@ choong 1 C u G
 choose 1 C u z
 choosy 10 C u z i
 chop 1 C @ p
-choper 10 C o p R
+choper 10 C o p x r
 chopin 10 S o p A n
 choplin 10 C @ p l X n
 chopp 1 C @ p
-chopper 10 C @ p R
+chopper 10 C @ p x r
 choppy 10 C @ p i
 chopra 10 C @ p r x
 chopstick 12 C @ p s t I k
 chopsuey 110 C @ p s u i
 choquette 1 S x k E t
 choral 10 k c r x l
-chorale 1 k R A l
+chorale 1 k x r A l
 chorba 10 k c r b x
 chord 1 k c r d
 chordates 12 k c r d e t s
 chore 1 C c r
 choreograph 1002 k c r i x g r A f
-choreographer 20100 k c r i a g r x f R
+choreographer 20100 k c r i a g r x f x r
 choreographic 20010 k c r i x g r A f X k
 choreographing 20100 k c r i a g r x f X G
 choreography 20100 k c r i a g r x f i
@@ -2714,7 +2715,7 @@ chouinard 1 S w i n a r d
 chovan 10 C o v x n
 chovanec 10 C x v A n X k
 chow 1 C W
-chowder 10 C W d R
+chowder 10 C W d x r
 chowdhury 100 C W d y u r i
 chowning 10 C W n X G
 choy 1 C O
@@ -2727,13 +2728,13 @@ chriptosporidium 200100 k r I p t o s p c r I d i x m
 chrisco 10 k r i s k o
 chriscoe 10 k r I s k o
 chrisman 10 k r I s m x n
-chrismer 1000 k R X z x m R
+chrismer 1000 k R r X z x m x r
 chrismon 10 k r I z m x n
 chrisp 1 k r I s p
 christ 1 k r Y s t
 christabelle 102 k r I s t x b E l
 christakos 210 k r I s t a k o z
-christchurch 10 k r Y s t C R C
+christchurch 10 k r Y s t C x r C
 christen 10 k r I s x n
 christenberry 1020 k r I s x n b E r i
 christenbury 1020 k r I s x n b E r i
@@ -2759,16 +2760,16 @@ christman 10 k r I s t m x n
 christmann 10 k r I s t m x n
 christmas 10 k r I s m x s
 christmastime 102 k r I s t m x s t Y m
-christner 10 k r I s t n R
+christner 10 k r I s t n x r
 christo 10 k r I s t o
 christoff 10 k r I s t @ f
 christoffel 100 k r I s t x f E l
-christoffersen 10 k r X s t x f R s x n
-christofferson 100 k r X s t @ f R s x n
+christoffersen 10 k r X s t x f R r s x n
+christofferson 100 k r X s t @ f x r s x n
 christon 10 k r I s t x n
 christophel 100 k r I s t x f E l
-christophersen 120 k r X s t @ f R s x n
-christopherson 120 k r X s t @ f R s x n
+christophersen 120 k r X s t @ f R r s x n
+christopherson 120 k r X s t @ f R r s x n
 christopoulos 100 k r X s t @ p x l X s
 christy 10 k r I s t i
 chriswell 12 k r I s w E l
@@ -2784,15 +2785,15 @@ chromium 100 k r o m i x m
 chromosomal 1020 k r o m x s o m x l
 chromosome 102 k r o m x s o m
 chromosomes 102 k r o m x z o m z
-chronar 10 k r @ n R
+chronar 10 k r @ n x r
 chronic 10 k r @ n X k
 chronicle 100 k r @ n X k x l
 chronicled 100 k r @ n X k X l d
-chronicler 100 k r @ n X k l R
+chronicler 100 k r @ n X k l x r
 chronicles 100 k r @ n X k X l z
 chronicling 100 k r @ n X k l X G
 chronis 10 k r o n X s
-chronister 100 k r @ n X s t R
+chronister 100 k r @ n X s t x r
 chronological 20100 k r @ n x l @ J X k x l
 chronologically 20100 k r a n x l a J X k l i
 chronology 100 k r x n @ l x J i
@@ -2803,8 +2804,8 @@ chrysalis 100 k r I s x l X s
 chrysanthemum 100 k r X s A n T x m x m
 chryseis 10 k r I s x z
 chryst 1 k r I s t
-chrzan 12 C R z A n
-chrzanowski 2010 C R z x n c f s k i
+chrzan 12 C R r z A n
+chrzanowski 2010 C R r z x n c f s k i
 chseing 1 C e G
 chu 1 C u
 chua 10 k u x
@@ -2823,7 +2824,7 @@ chuckle 10 C H k x l
 chuckled 10 C H k X l d
 chuckles 10 C H k X l z
 chuckling 10 C H k l X G
-chudler 10 C H d l R
+chudler 10 C H d l x r
 chudy 10 C u d i
 chudzik 10 C H d z X k
 chudzinski 12 C x J I n s k i
@@ -2849,18 +2850,18 @@ chunn 1 C H n
 chunnel 10 C H n x l
 chupp 1 C H p
 chura 10 C U r x
-church 1 C R C
-churchgoer 120 C R C g o R
-churchgoing 120 C R C g o X G
-churchhouse 12 C R C h W s
-churchill 10 C R C X l
-churchman 10 C R C m x n
-churchmen 10 C R C m x n
-churchwell 12 C R C w E l
-churchyard 12 C R C y a r d
-churilla 10 C R I l x
-churkin 10 C R k X n
-churry 10 C R i
+church 1 C R r C
+churchgoer 120 C R r C g o x r
+churchgoing 120 C R r C g o X G
+churchhouse 12 C R r C h W s
+churchill 10 C R r C X l
+churchman 10 C R r C m x n
+churchmen 10 C R r C m x n
+churchwell 12 C R r C w E l
+churchyard 12 C R r C y a r d
+churilla 10 C x r I l x
+churkin 10 C R r k X n
+churry 10 C H r i
 chuse 1 C y u z
 chusmir 1 C U s m I r
 chustz 1 C H s t s
@@ -2886,27 +2887,27 @@ ciani 10 C c n i
 ciano 10 C i a n o
 ciao 1 C W
 ciaobella 210 C W b E l x
-ciaramella 10 C R a m E l x
-ciaramitaro 10022 C R a m i t a r o
-ciaravino 10 C R a v i n o
-ciardi 10 C R d i
-ciarlo 10 C R l o
+ciaramella 10 C x r a m E l x
+ciaramitaro 10022 C R r a m i t a r o
+ciaravino 10 C x r a v i n o
+ciardi 10 C R r d i
+ciarlo 10 C R r l o
 ciavarella 12 C x v a r E l a
 ciba 10 s i b x
-ciborowski 12 C X b R @ f s k i
+ciborowski 12 C X b x r @ f s k i
 cibro 10 s I b r o
 cibula 10 C i b u l a
 cicada 10 s X k e d x
 cicala 10 s X k a l x
 cicalese 10 C i k a l e z i
-ciccarelli 12 C i k R E l i
-ciccarello 12 C i k R E l o
-ciccarone 102 s I k R o n
+ciccarelli 12 C i k x r E l i
+ciccarello 12 C i k x r E l o
+ciccarone 102 s I k x r o n
 cicco 10 s I k o
 ciccone 12 C i k o n i
 cicely 100 s I s x l i
-cicero 102 s I s R o
-cicerone 102 s I s R o n
+cicero 102 s I s x r o
+cicerone 102 s I s x r o n
 cichocki 12 s X C @ k i
 cichon 10 s I C x n
 cichowski 12 C X h @ f s k i
@@ -2914,7 +2915,7 @@ cichy 10 s I C i
 cicio 100 s I s i o
 cicippio 100 s X s I p i o
 cid 1 s I d
-cider 10 s Y d R
+cider 10 s Y d x r
 cie 1 s i
 ciera 10 s i r a
 cieri 10 s i r i
@@ -2931,21 +2932,21 @@ ciga 10 s i g a
 cigar 1 s X g a r
 cigna 12 s I g n a
 cihak 10 s I h x k
-cihlar 12 s I l R
+cihlar 12 s I l R r
 cilag 12 s I l A g
 cilantro 12 s X l A n t r o
 cilcorp 10 s I l k c r p
 cilento 12 s X l E n t o
 ciliberto 12 C i l i b E r t o
 cilicia 10 s X l I S x
-ciller 10 s I l R
+ciller 10 s I l x r
 cilley 10 s I l i
 cillo 10 s I l o
 cilluffo 10 s X l u f o
 cilva 10 s I l v x
 cima 10 C i m x
 cimaglia 100 s X m A g l i x
-cimarron 102 s I m R @ n
+cimarron 102 s I m x r @ n
 ciments 1 s X m E n t s
 ciminero 2010 s i m X n E r o
 cimini 10 C i m i n i
@@ -2958,18 +2959,18 @@ cinch 1 s I n C
 cincinnati 2010 s I n s X n A t i
 cinco 10 s I G k o
 cincotta 10 C i n k o t x
-cinder 10 s I n d R
+cinder 10 s I n d x r
 cindric 10 s I n d r X k
 cinelli 10 s X n E l i
 cinema 100 s I n x m x
 cinemark 102 s I n x m a k
 cinematic 2010 s I n x m A t X k
-cinematographer 200100 s I n X m x t @ g r x f R
+cinematographer 200100 s I n X m x t @ g r x f x r
 cinematography 200100 s I n X m x t @ g r x f i
 cinemax 100 s I n x m A k s
 cineplex 102 s I n x p l E k s
-cinergy 100 s I n R J i
-cingular 202 s I n g u l R
+cinergy 100 s I n x r J i
+cingular 202 s I n g u l R r
 cini 10 C i n i
 cinnabar 102 s I n x b a r
 cinnabon 102 s I n x b @ n
@@ -2988,62 +2989,62 @@ cioffi 10 C i o f i
 ciolek 10 C i o l E k
 ciolino 10 C o l i n o
 ciotti 10 C o t i
-cipher 10 s Y f R
+cipher 10 s Y f x r
 cipolla 10 s X p @ l x
 cipollone 201 s I p x l o n
 cipri 10 s I p r i
 cipriani 10 C i p r i a n i
 cipriano 10 C i p r i a n o
-cira 10 s R x
-ciraulo 10 s R c l o
-circa 10 s R k x
-circadian 100 s R k e d i x n
-circle 10 s R k x l
-circled 10 s R k X l d
-circles 10 s R k X l z
-circon 10 s R k @ n
-circuit 10 s R k x t
-circuitous 100 s R k y u X t x s
-circuitry 100 s R k x t r i
-circular 100 s R k y x l R
-circularize 1002 s R k y x l R Y z
-circularly 1000 s R k y x l R l i
-circulate 102 s R k y x l e t
-circulation 1020 s R k y x l e S x n
-circulatory 10000 s R k y x l x t x r i
-circumcise 102 s R k x m s Y z
-circumcision 2010 s R k x m s I Z x n
-circumference 210 s R k H m f r x n s
-circumscribe 201 s R k x m s k r Y b
-circumspect 102 s R k x m s p E k t
-circumspection 2010 s R k x m s p E k S x n
-circumstance 102 s R k x m s t A n s
-circumstantial 2010 s R k x m s t A n S x l
-circumstantially 20102 s R k x m s t A n S x l i
-circumvene 201 s R k x m v i n
-circumvent 201 s R k x m v E n t
-circumvention 2010 s R k x m v E n C x n
-circus 10 s R k x s
+cira 10 s R r x
+ciraulo 10 s x r c l o
+circa 10 s R r k x
+circadian 100 s x r k e d i x n
+circle 10 s R r k x l
+circled 10 s R r k X l d
+circles 10 s R r k X l z
+circon 10 s R r k @ n
+circuit 10 s R r k x t
+circuitous 100 s x r k y u X t x s
+circuitry 100 s R r k x t r i
+circular 100 s R r k y x l x r
+circularize 1002 s R r k y x l x r Y z
+circularly 1000 s R r k y x l x r l i
+circulate 102 s R r k y x l e t
+circulation 1020 s R r k y x l e S x n
+circulatory 10000 s R r k y x l x t x r i
+circumcise 102 s R r k x m s Y z
+circumcision 2010 s R r k x m s I Z x n
+circumference 210 s R r k H m f r x n s
+circumscribe 201 s R r k x m s k r Y b
+circumspect 102 s R r k x m s p E k t
+circumspection 2010 s R r k x m s p E k S x n
+circumstance 102 s R r k x m s t A n s
+circumstantial 2010 s R r k x m s t A n S x l
+circumstantially 20102 s R r k x m s t A n S x l i
+circumvene 201 s R r k x m v i n
+circumvent 201 s R r k x m v E n t
+circumvention 2010 s R r k x m v E n C x n
+circus 10 s R r k x s
 cirelli 12 s X r E l i
-ciresi 10 s R E s i
+ciresi 10 s x r E s i
 ciriaco 2012 s I r i a k o
-ciriello 2012 s R i E l o
-cirigliano 20012 s R i g l i a n o
-cirincione 12 s R i n C o n i
-cirino 12 s R i n o
-cirkin 10 s R k X n
+ciriello 2012 s R r i E l o
+cirigliano 20012 s R r i g l i a n o
+cirincione 12 s x r i n C o n i
+cirino 12 s x r i n o
+cirkin 10 s R r k X n
 cirone 1 s X r o n
 ciros 12 s I r o z
-cirque 1 s R k
-cirrhosis 10 s R o s X s
-cirrincione 12 s R r i n C o n i
+cirque 1 s R r k
+cirrhosis 10 s x r o s X s
+cirrincione 12 s x r i n C o n i
 cirrus 10 s I r x s
 cisar 1 s X s a r
 cisco 12 s I s k o
 cisek 10 C I s E k
 cisewski 12 C X s E f s k i
 ciskei 1 s X s k e
-cisler 100 s I s x l R
+cisler 100 s I s x l x r
 cislo 10 C i s l o
 cisneros 12 s X s n E r o s
 cisney 10 s I z n i
@@ -3051,8 +3052,8 @@ cissell 10 s I s x l
 cissie 10 s I s i
 cissna 10 s I s n x
 cist 1 s I s t
-cistercian 10 s X s t R S x n
-cistern 10 s I s t R n
+cistercian 10 s X s t R r S x n
+cistern 10 s I s t x r n
 ciszek 10 C I S E k
 ciszewski 12 C X S E f s k i
 cit 221 s i Y t i
@@ -3084,7 +3085,7 @@ cittadino 10 C i t a d i n o
 city 10 s I t i
 cityfed 102 s I t i f E d
 cityplace 102 s I t i p l e s
-citysearch 102 s I t i s R C
+citysearch 102 s I t i s R r C
 cityside 102 s I t i s Y d
 citytrust 102 s I t i t r H s t
 citywide 102 s I t i w Y d
@@ -3110,7 +3111,7 @@ claassen 10 k l a s x n
 clabaugh 10 k l A b c
 clabir 10 k l A b X r
 clabo 10 k l a b o
-claborn 10 k l A b R n
+claborn 10 k l A b x r n
 clabough 10 k l A b W
 clack 1 k l A k
 clackamas 100 k l A k x m x s
@@ -3133,17 +3134,17 @@ clairson 10 k l E r s x n
 clairvoyance 10 k l E r v O x n s
 clairvoyant 10 k l E r v O x n t
 clam 1 k l A m
-clamber 10 k l A m b R
+clamber 10 k l A m b x r
 clamen 10 k l e m x n
-clamor 10 k l A m R
-clamour 10 k l A m R
+clamor 10 k l A m x r
+clamour 10 k l A m x r
 clamp 1 k l A m p
 clampdown 12 k l A m p d W n
 clampett 10 k l A m p x t
 clampitt 1 k l x m p I t
 clamshell 12 k l A m S E l
 clan 1 k l A n
-clancey 10 k l a n s i
+clancey 10 k l Aa n s i
 clancy 10 k l A n s i
 clandestine 10 k l A n d E s t X n
 clandestinely 100 k l A n d E s t x n l i
@@ -3157,7 +3158,7 @@ clapboard 12 k l A p b c r d
 clapham 10 k l A f x m
 clapman 10 k l A p m x n
 clapp 1 k l A p
-clapper 10 k l A p R
+clapper 10 k l A p x r
 clapsaddle 120 k l A p s A d x l
 clapton 10 k l A p t x n
 clar 1 k l a r
@@ -3185,7 +3186,7 @@ claritin 100 k l E r X t X n
 clarity 100 k l E r X t i
 clarken 10 k l a r k E n
 clarkin 10 k l a r k X n
-clarksburg 10 k l a r k s b R g
+clarksburg 10 k l a r k s b x r g
 clarkson 10 k l a r k s x n
 clarkston 10 k l a r k s t x n
 clarksville 12 k l a r k s v I l
@@ -3198,29 +3199,29 @@ clasby 10 k l A s b i
 clasen 10 k l e s x n
 clash 1 k l A S
 clason 10 k l A s x n
-clasp 1 k l a s p
-class 1 k l a s
-classaction 110 k l a s A k S x n
-classen 10 k l a s x n
+clasp 1 k l Aa s p
+class 1 k l Aa s
+classaction 110 k l Aa s A k S x n
+classen 10 k l Aa s x n
 classic 10 k l A s X k
 classical 100 k l A s X k x l
 classically 100 k l A s X k l i
 classicism 1020 k l A s X s I z x m
 classicist 100 k l A s X s X s t
-classier 100 k l A s i R
+classier 100 k l A s i x r
 classifiable 10200 k l A s x f Y x b x l
 classification 20010 k l A s X f X k e S x n
-classifies 102 k l a s X f Y z
+classifies 102 k l Aa s X f Y z
 classify 102 k l A s X f Y
 classifying 1020 k l A s x f Y X G
-classless 10 k l a s l X s
-classman 10 k l a s m x n
-classmate 12 k l a s m e t
-classmen 10 k l a s m E n
-classon 10 k l a s x n
-classroom 12 k l a s r u m
-classy 10 k l a s i
-clatter 10 k l A t R
+classless 10 k l Aa s l X s
+classman 10 k l Aa s m x n
+classmate 12 k l Aa s m e t
+classmen 10 k l Aa s m E n
+classon 10 k l Aa s x n
+classroom 12 k l Aa s r u m
+classy 10 k l Aa s i
+clatter 10 k l A t x r
 claud 1 k l c d
 claudet 1 k l c d E t
 claudson 10 k l c d s x n
@@ -3228,7 +3229,7 @@ claunch 1 k l c n C
 clause 1 k l c z
 clausell 10 k l c z x l
 clausen 10 k l W s x n
-clauser 10 k l c z R
+clauser 10 k l c z x r
 clauson 10 k l c z x n
 claussen 10 k l c z s x n
 claustrophobia 20100 k l c s t r x f o b i x
@@ -3244,7 +3245,7 @@ claxton 10 k l A k s t x n
 clay 1 k l e
 claybaugh 12 k l e b c
 claybrook 12 k l e b r U k
-clayburn 12 k l e b R n
+clayburn 12 k l e b R r n
 claycomb 10 k l e k x m
 clayey 10 k l e i
 clayman 10 k l e m x n
@@ -3253,40 +3254,40 @@ claymont 12 k l e m @ n t
 claymore 12 k l e m c r
 claypool 12 k l e p u l
 claypoole 12 k l e p u l
-claytor 10 k l e t R
+claytor 10 k l e t x r
 claywell 12 k l e w E l
 cleah 10 k i x
 clean 1 k l i n
-cleaner 10 k l i n R
+cleaner 10 k l i n x r
 cleanest 10 k l i n X s t
 cleanliness 100 k l E n l i n X s
 cleanly 10 k l i n l i
 cleanness 10 k l i n X s
 cleanse 1 k l E n z
-cleanser 10 k l E n z R
+cleanser 10 k l E n z x r
 cleantha 10 k l i n T x
 cleanup 12 k l i n H p
 clear 1 k l I r
 clearance 10 k l I r x n s
 clearcut 12 k l I r k H t
-clearer 10 k l I r R
+clearer 10 k l I r x r
 clearest 10 k l I r X s t
 clearinghouse 102 k l I r X G h W s
 clearinghouses 1020 k l i r X G h W s X z
 clearly 10 k l I r l i
 clearman 10 k l I r m x n
 clearness 10 k l I r n X s
-clearwater 120 k l I r w c t R
+clearwater 120 k l I r w c t x r
 cleary 10 k l I r i
 cleat 1 k l i t
 cleavage 10 k l i v x J
 cleave 1 k l i v
 cleaveland 10 k l i v l x n d
-cleavenger 100 k l i v X n J R
-cleaver 10 k l i v R
-cleckler 10 k l E k l R
+cleavenger 100 k l i v X n J x r
+cleaver 10 k l i v x r
+cleckler 10 k l E k l x r
 cleckley 10 k l E k l i
-cleckner 10 k l E k n R
+cleckner 10 k l E k n x r
 cleek 1 k l i k
 cleere 1 k l I r
 cleese 1 k l i s
@@ -3294,7 +3295,7 @@ cleeton 10 k l i t x n
 clef 1 k l E f
 cleft 1 k l E f t
 clegg 1 k l E g
-cleghorn 10 k l E g h R n
+cleghorn 10 k l E g h x r n
 cleland 10 k l E l x n d
 clell 1 k l E l
 clelland 10 k l E l x n d
@@ -3310,61 +3311,61 @@ clementi 10 k l e m e n t i
 clementine 102 k l E m x n t Y n
 clementson 100 k l E m X n t s x n
 clementz 10 k l E m X n t s
-clemmer 10 k l E m R
+clemmer 10 k l E m x r
 clemmons 10 k l E m x n z
 clemo 10 k l e m o
 clemons 10 k l E m x n z
 clemson 10 k l E m s x n
 clench 1 k l E n C
-clencher 10 k l E n C R
+clencher 10 k l E n C x r
 clendaniel 102 k l E n d x n i l
 clendenen 100 k l E n d x n x n
 clendenin 100 k l E n d X n X n
 clendening 100 k l E n d x n X G
 clendenning 210 k l E n d E n X G
 clenney 10 k l E n i
-clenwar 10 k l E n w R
+clenwar 10 k l E n w x r
 cleopatra 2010 k l i x p A t r x
 clephane 12 k l E f e n
-clepper 10 k l E p R
-clercq 1 k l R k
-clergy 10 k l R J i
-clergyman 100 k l R J i m x n
-clergymen 100 k l R J i m X n
+clepper 10 k l E p x r
+clercq 1 k l R r k
+clergy 10 k l R r J i
+clergyman 100 k l R r J i m x n
+clergymen 100 k l R r J i m X n
 cleric 10 k l E r X k
 clerical 100 k l E r X k x l
-clerkin 10 k l R k X n
+clerkin 10 k l R r k X n
 clermont 12 k l E r m @ n t
 cleva 10 k l i v x
 cleve 1 k l i v
-clevelander 100 k l i v l x n d R
+clevelander 100 k l i v l x n d x r
 cleven 10 k l i v x n
-clevenger 100 k l E v X n J R
-clever 10 k l E v R
-cleverer 102 k l E v x r R
-cleverly 100 k l E v R l i
-cleverness 100 k l E v R n X s
+clevenger 100 k l E v X n J x r
+clever 10 k l E v x r
+cleverer 102 k l E v x r R r
+cleverly 100 k l E v x r l i
+cleverness 100 k l E v x r n X s
 clevetrust 11 k l i v t r H s t
-clevinger 100 k l E v X G R
+clevinger 100 k l E v X G x r
 clevite 1 k l x v Y t
 clewell 10 k l E w E l
 clewis 10 k l u X s
 clewiston 100 k l u X s t x n
 clews 1 k l u z
 cliantha 10 k l i A n T x
-cliburn 10 k l Y b R n
+cliburn 10 k l Y b x r n
 cliche 1 k l i S e
 click 1 k l I k
 clickbait 12 k l I k b e t
-clicker 10 k l I k R
-clickner 10 k l I k n R
+clicker 10 k l I k x r
+clickner 10 k l I k n x r
 client 10 k l Y x n t
 clientele 201 k l Y x n t E l
 cliett 1 k l i t
 clif 1 k l I f
 cliff 1 k l I f
 cliffe 1 k l I f
-cliffhanger 120 k l I f h A G R
+cliffhanger 120 k l I f h A G x r
 clift 1 k l I f t
 clifton 10 k l I f t x n
 cliggott 10 k l I g x t
@@ -3376,16 +3377,16 @@ climatologist 20100 k l I m x t @ l x J X s t
 climax 12 k l Y m A k s
 climaxes 100 k l I m A k s X z
 climb 1 k l Y m
-climber 10 k l Y m R
-climer 10 k l Y m R
-clinard 10 k l I n R d
+climber 10 k l Y m x r
+climer 10 k l Y m x r
+clinard 10 k l I n x r d
 clinch 1 k l I n C
-clincher 10 k l I n C R
+clincher 10 k l I n C x r
 cline 1 k l Y n
 cling 1 k l I G
 clingan 10 k l I G g x n
 clingenpeel 10 k l X G g E n p i l
-clingerman 100 k l I G R m x n
+clingerman 100 k l I G x r m x n
 clingman 10 k l I G m x n
 clini 10 k l i n i
 clinic 10 k l I n X k
@@ -3394,7 +3395,7 @@ clinically 1000 k l I n X k x l i
 clinician 10 k l X n I S x n
 clinique 1 k l x n i k
 clink 1 k l I G k
-clinkenbeard 10 k l X G k E n b R d
+clinkenbeard 10 k l X G k E n b x r d
 clinkscale 12 k l I G k s k e l
 clint 1 k l I n t
 clinton 10 k l I n t x n
@@ -3402,42 +3403,42 @@ clintonite 102 k l I n t x n Y t
 clintonomics 2010 k l I n t x n @ m X k s
 clip 1 k l I p
 clipboard 12 k l I p b c r d
-clippard 10 k l I p R d
-clipper 10 k l I p R
-clippinger 100 k l I p X G R
+clippard 10 k l I p x r d
+clipper 10 k l I p x r
+clippinger 100 k l I p X G x r
 clique 1 k l i k
 cliques 1 k l I k s
 clites 1 k l Y t s
 clitoris 10 k l Y t c r X s
-cliver 10 k l Y v R
+cliver 10 k l Y v x r
 cloak 1 k l o k
 cloakroom 12 k l o k r u m
-clobber 10 k l @ b R
+clobber 10 k l @ b x r
 clock 1 k l @ k
-clocker 10 k l @ k R
+clocker 10 k l @ k x r
 clockwise 12 k l @ k w Y z
-clockwork 12 k l @ k w R k
-clodfelter 120 k l @ d f E l t R
+clockwork 12 k l @ k w R r k
+clodfelter 120 k l @ d f E l t x r
 clodoveo 100 k l o d o v i o
-cloer 10 k l o R
+cloer 10 k l o x r
 cloey 10 k l o i
 clog 1 k l @ g
 clogston 10 k l @ g s t x n
-cloherty 100 k l @ h R t i
+cloherty 100 k l @ h x r t i
 clohessy 100 k l @ h X s i
-cloister 10 k l O s t R
+cloister 10 k l O s t x r
 cloke 1 k l o k
 clomipramine 1002 k l o m X p r x m Y n
 clonch 1 k l @ n C
 clone 1 k l o n
 clonidine 102 k l @ n X d i n
-cloninger 100 k l o n X G R
+cloninger 100 k l o n X G x r
 clonts 1 k l @ n t s
 clontz 1 k l @ n t s
 cloonan 10 k l u n x n
 clooney 10 k l u n i
 clootie 10 k l u t i
-clopper 10 k l @ p R
+clopper 10 k l @ p x r
 clopton 10 k l @ p t x n
 clore 1 k l c r
 clorinda 10 k l c r i n d x
@@ -3446,45 +3447,45 @@ clos 1 k l @ s
 closedown 12 k l o z d W n
 closely 10 k l o s l i
 closeness 10 k l o s n X s
-closer 10 k l o s R
+closer 10 k l o s x r
 closest 10 k l o s X s t
 closet 10 k l @ z X t
 closeup 11 k l o s H p
-closser 10 k l @ s R
+closser 10 k l @ s x r
 closson 10 k l @ s x n
-closure 10 k l o Z R
+closure 10 k l o Z x r
 clot 1 k l @ t
-clotfelter 120 k l @ t f E l t R
+clotfelter 120 k l @ t f E l t x r
 cloth 1 k l @ T
 clothe 1 k l o D
 clotheshorse 12 k l o z h c r s
 clothestime 11 k l o D z t Y m
-clothier 10 k l o D y R
+clothier 10 k l o D y x r
 clothilda 10 k l x T I l d x
 clothilde 10 k l @ T X l d
 clott 1 k l @ t
-cloture 10 k l o C R
+cloture 10 k l o C x r
 clouatre 10 k l W x t r
 cloud 1 k l W d
-cloudburst 12 k l W d b R s t
+cloudburst 12 k l W d b R r s t
 cloudiness 100 k l W d i n X s
 cloudless 10 k l W d l X s
 cloudy 10 k l W d i
 clough 1 k l W
-clougherty 100 k l W R t i
+clougherty 100 k l W x r t i
 clouse 1 k l W s
-clouser 10 k l W s R
+clouser 10 k l W s x r
 clout 1 k l W t
-clouthier 100 k l W T i R
-cloutier 100 k l W t i R
+clouthier 100 k l W T i x r
+cloutier 100 k l W t i x r
 clove 1 k l o v
-clover 10 k l o v R
-cloverleaf 102 k l o v R l i f
+clover 10 k l o v x r
+cloverleaf 102 k l o v x r l i f
 clovis 10 k l o v X s
 clow 1 k l o
-cloward 10 k l o w R d
+cloward 10 k l o w x r d
 clowdus 10 k l W d X s
-clower 10 k l W R
+clower 10 k l W x r
 clown 1 k l W n
 clowney 10 k l W n i
 cloy 1 k l O
@@ -3512,19 +3513,19 @@ clumsy 10 k l H m z i
 clune 1 k l u n
 clung 1 k l H G
 clunk 1 k l H G k
-clunker 10 k l H G k R
+clunker 10 k l H G k x r
 clunky 10 k l H G k i
 cluny 10 k l u n i
-cluster 10 k l H s t R
+cluster 10 k l H s t x r
 clutch 1 k l H C
 clute 1 k l u t
-clutter 10 k l H t R
+clutter 10 k l H t x r
 clutts 1 k l H t s
 clyatt 10 k l Y x t
-clyburn 10 k l I b R n
+clyburn 10 k l I b x r n
 clydesdale 12 k l Y d z d e l
 clymene 1 k l X m i n
-clymer 10 k l Y m R
+clymer 10 k l Y m x r
 clyne 1 k l Y n
 clyte 1 k l Y t
 clytie 10 k l I t i
@@ -3559,15 +3560,15 @@ coarticulation 201000 k o a r t I k y u l e S x n
 coast 1 k o s t
 coastal 10 k o s t x l
 coastamerica 20100 k o s t x m E r X k x
-coaster 10 k o s t R
+coaster 10 k o s t x r
 coastline 12 k o s t l Y n
 coat 1 k o t
 coate 11 k o e t
 coatesville 12 k o t s v I l
 coatney 10 k o t n i
 coattail 12 k o t t e l
-coauthor 110 k o a T R
-coauthored 110 k o @ T R d
+coauthor 110 k o a T x r
+coauthored 110 k o @ T x r d
 coax 1 k o k s
 coaxial 1100 k o A k s i x l
 coaxum 10 k o k s x m
@@ -3581,34 +3582,34 @@ cobbett 10 k @ b X t
 cobbins 10 k @ b X n z
 cobble 10 k @ b x l
 cobbled 10 k @ b X l d
-cobbler 10 k @ b l R
+cobbler 10 k @ b l x r
 cobblestone 102 k @ b x l s t o n
 cobe 1 k o b
 coben 10 k o b x n
 cobepa 10 k o b e p x
-coberly 100 k o b R l i
-cobern 10 k @ b R n
-cobert 10 k @ b R t
+coberly 100 k o b x r l i
+cobern 10 k @ b x r n
+cobert 10 k @ b x r t
 cobey 10 k o b i
 cobian 100 k o b i x n
 cobin 10 k o b X n
 coble 10 k o b x l
 cobleigh 10 k @ b l x
 coblentz 10 k @ b l X n t s
-cobler 100 k o b x l R
-cobliner 100 k @ b l Y n R
+cobler 100 k o b x l x r
+cobliner 100 k @ b l Y n x r
 cobo 10 k o b o
 cobol 10 k o b @ l
 cobra 10 k o b r x
 cobre 10 k @ b r x
 cobrin 10 k @ b r X n
-coburn 10 k o b R n
+coburn 10 k o b x r n
 cobweb 12 k @ b w E b
 coby 10 k o b i
 coca 10 k o k x
 cocaine 1 k o k e n
 cocanino 2010 k o k x n i n o
-cocanougher 1020 k @ k x n H f R
+cocanougher 1020 k @ k x n H f x r
 cocca 10 k o k x
 coccaro 10 k o k a r o
 cocchi 10 k o k i
@@ -3618,19 +3619,19 @@ coccus 10 k @ k x s
 cochairman 120 k o C E r m x n
 cochenour 100 k @ S X n U r
 cochin 10 k o C X n
-cochlear 100 k a k l i R
+cochlear 100 k a k l i x r
 cochles 10 k @ k X l z
 cochran 10 k @ k r x n
 cochrane 10 k @ k r x n
 cochranton 100 k @ k r x n t x n
 cock 1 k @ k
 cockamamie 2010 k @ k x m e m i
-cockburn 12 k @ k b R n
+cockburn 12 k @ k b R r n
 cocke 1 k o k
-cocker 10 k @ k R
-cockerell 102 k @ k R E l
-cockerham 102 k @ k R h A m
-cockerill 102 k @ k R I l
+cocker 10 k @ k x r
+cockerell 102 k @ k x r E l
+cockerham 102 k @ k x r h A m
+cockerill 102 k @ k x r I l
 cockey 10 k @ k i
 cockfield 12 k @ k f i l d
 cockiness 100 k @ k i n X s
@@ -3646,7 +3647,7 @@ cockrill 10 k @ k r X l
 cockroach 12 k @ k r o C
 cockroft 10 k @ k r x f t
 cockrum 10 k @ k r x m
-cocksucker 120 k @ k s H k R
+cocksucker 120 k @ k s H k x r
 cocktail 12 k @ k t e l
 cockwell 12 k @ k w E l
 cocky 10 k @ k i
@@ -3669,9 +3670,9 @@ coddle 10 k @ d x l
 coddled 10 k @ d X l d
 code 1 k o d
 codebase 12 k o d b e s
-codebreaker 120 k o d b r e k R
+codebreaker 120 k o d b r e k x r
 codelco 10 k o d E l k o
-coder 10 k o d R
+coder 10 k o d x r
 coderre 1 k x d E r
 codesa 10 k o d E s x
 codified 102 k @ d X f Y d
@@ -3679,10 +3680,10 @@ codify 102 k o d X f Y
 codifying 1020 k o d x f Y X G
 codispoti 10 k o d i s p o t i
 codlin 10 k @ d l X n
-codner 10 k @ d n R
+codner 10 k @ d n x r
 codrescu 12 k x d r E s k y u
 coe 1 k o
-coeburn 10 k o b R n
+coeburn 10 k o b x r n
 coeducational 110100 k o E J x k e S x n x l
 coefficient 2010 k o x f I S x n t
 coehlo 10 k o l o
@@ -3693,22 +3694,22 @@ coen 10 k o X n
 coenen 10 k o i n x n
 coenzyme 10 k o E n z Y m
 coequal 10 k o i k w x l
-coerce 1 k o R s
-coercion 10 k o R S x n
-coercive 10 k o R s X v
+coerce 1 k o R r s
+coercion 10 k o R r S x n
+coercive 10 k o R r s X v
 coeur 1 k u r
 coexist 201 k o x g z I s t
 coexistence 2010 k o X g z I s t x n s
 coexisting 2010 k o X g z I s t X G
 coey 10 k o i
-cofer 11 k o f R
+cofer 11 k o f R r
 coffaro 10 k o f a r o
 coffee 10 k @ f i
 coffeehouse 102 k @ f i h W s
 coffeen 1 k x f i n
 coffel 10 k @ f x l
 coffelt 10 k @ f X l t
-coffer 10 k @ f R
+coffer 10 k @ f x r
 coffey 10 k @ f i
 coffield 10 k @ f i l d
 coffing 10 k @ f X G
@@ -3716,22 +3717,22 @@ cofflin 10 k @ f l X n
 coffman 10 k @ f m x n
 cofide 21 k o f Y d
 cofield 11 k o f i l d
-cofounder 110 k o f W n d R
+cofounder 110 k o f W n d x r
 cog 1 k @ g
 cogan 10 k o g x n
-cogar 10 k o g R
+cogar 10 k o g x r
 cogbill 12 k @ g b I l
-cogburn 12 k @ g b R n
+cogburn 12 k @ g b R r n
 cogdell 10 k @ g d x l
 cogdill 10 k @ g d X l
 cogeco 210 k o J E k o
 cogema 10 k o g m a
 cogency 100 k o J x n s i
-cogenerate 1102 k o J E n R e t
-cogeneration 11010 k o J E n R e S x n
-cogenerator 1020 k o J E n R e t R
+cogenerate 1102 k o J E n x r e t
+cogeneration 11010 k o J E n x r e S x n
+cogenerator 1020 k o J E n x r e t x r
 cogent 10 k o J x n t
-coger 10 k o J R
+coger 10 k o J x r
 coggeshall 100 k @ g X S c l
 coggin 10 k @ g X n
 coghill 12 k @ g h I l
@@ -3757,7 +3758,7 @@ cohasset 10 k o h A s X t
 cohea 100 k a h i x
 cohee 10 k @ h i
 cohen 10 k o x n
-cohenour 10 k x h E n R
+cohenour 10 k x h E n x r
 cohentannoudji 20010 k o x n t x n u J i
 cohere 1 k o h I r
 coherence 10 k o h I r x n s
@@ -3790,8 +3791,8 @@ coincident 100 k o I n s x d x n t
 coincidental 2010 k o I n s x d E n t x l
 coincidentally 20100 k o I n s X d E n t x l i
 coinciding 2010 k o x n s Y d X G
-coiner 10 k O n R
-coinsurance 2010 k o X n S R x n s
+coiner 10 k O n x r
+coinsurance 2010 k o X n S R r x n s
 cointreau 21 k c n t r o
 coipa 10 k O p x
 coiro 10 k O r o
@@ -3801,7 +3802,7 @@ coitus 10 k O t x s
 cojimar 102 k o J X m a r
 cojuangco 10 k o w a G k o
 coke 1 k o k
-coker 10 k o k R
+coker 10 k o k x r
 cokie 10 k o k i
 cokley 10 k @ k l i
 cola 10 k o l x
@@ -3810,7 +3811,7 @@ colabella 2010 k o l x b E l x
 colaianni 10 k o l a y a n i
 colaizzi 210 k o l e z i
 colaluca 2010 k o l x l u k x
-colander 100 k @ l x n d R
+colander 100 k @ l x n d x r
 colangelo 10 k o l a G g E l o
 colantonio 100 k o l a n t o n i o
 colantuono 10 k o l a n t w o n o
@@ -3823,25 +3824,25 @@ colaw 11 k o l c
 colbath 10 k o l b x T
 colbaugh 12 k o l b c
 colbeck 10 k @ l b E k
-colberg 10 k @ l b R g
-colbern 10 k o l b R n
-colbert 10 k o l b R t
+colberg 10 k @ l b x r g
+colbern 10 k o l b x r n
+colbert 10 k o l b x r t
 colborn 10 k o l b c r n
 colborne 10 k o l b c r n
-colburn 10 k o l b R n
+colburn 10 k o l b x r n
 colby 10 k o l b i
 colchicine 100 k @ l C X s i n
-colclasure 10 k o l k l a Z R
+colclasure 10 k o l k l a Z x r
 colclough 10 k o l k l W
-colcord 10 k o l k R d
+colcord 10 k o l k x r d
 cold 1 k o l d
 colden 10 k o l d x n
-colder 10 k o l d R
+colder 10 k o l d x r
 coldest 10 k o l d X s t
-coldiron 100 k o l d R @ n
+coldiron 100 k o l d x r @ n
 coldly 10 k o l d l i
-coldren 100 k o l d R x n
-coldwater 120 k o l d w c t R
+coldren 100 k o l d x r x n
+coldwater 120 k o l d w c t x r
 coldwell 12 k o l d w E l
 cole 1 k o l
 colebank 12 k o l b A G k
@@ -3853,7 +3854,7 @@ colegrove 12 k o l g r o v
 colella 210 k o l E l x
 colello 210 k o l E l o
 colen 10 k o l x n
-coler 10 k o l R
+coler 10 k o l x r
 coleridge 10 k o l r X J
 coleslaw 12 k o l s l a
 coleson 100 k @ l X s x n
@@ -3863,16 +3864,16 @@ coletti 10 k o l E t i
 coleus 100 k o l i x s
 coleville 12 k o l v I l
 coley 10 k o l i
-colfer 10 k o l f R
-colford 10 k o l f R d
+colfer 10 k o l f x r
+colford 10 k o l f x r d
 colgan 10 k o l g x n
 colgate 10 k o l g e t
 colgin 10 k o l J X n
-colglazier 1000 k o l g l x z i R
+colglazier 1000 k o l g l x z i x r
 colgrove 10 k o l g r x v
 coli 10 k o l i
 colicchio 2100 k o l I k i o
-colier 100 k o l i R
+colier 100 k o l i x r
 coliform 102 k o l X f c r m
 colin 10 k o l X n
 colina 10 k o l i n x
@@ -3881,24 +3882,24 @@ colino 10 k o l i n o
 coliseum 2010 k @ l x s i x m
 coll 1 k @ l
 colla 10 k o l x
-collaborate 102 k x l A b R e t
-collaboration 2010 k x l A b R e S x n
-collaborationist 20100 k x l A b R e S x n X s t
-collaborations 20010 k @ l x b R e S x n z
-collaborative 1000 k x l A b R x t X v
-collaborator 1020 k x l A b R e t R
+collaborate 102 k x l A b x r e t
+collaboration 2010 k x l A b x r e S x n
+collaborationist 20100 k x l A b x r e S x n X s t
+collaborations 20010 k @ l x b x r e S x n z
+collaborative 1000 k x l A b x r x t X v
+collaborator 1020 k x l A b x r e t x r
 collado 10 k o l a d o
 collage 1 k x l a Z
 collagen 100 k @ l x g x n
 collamore 10 k o l a m c r
 collapse 1 k x l A p s
 collapsible 100 k x l A p s X b x l
-collar 10 k @ l R
-collarbone 102 k @ l R b o n
-collard 10 k @ l R d
+collar 10 k @ l x r
+collarbone 102 k @ l x r b o n
+collard 10 k @ l x r d
 collate 1 k x l e t
-collateral 100 k x l A t R x l
-collateralize 1002 k x l A t R x l Y z
+collateral 100 k x l A t x r x l
+collateralize 1002 k x l A t x r x l Y z
 collazo 10 k o l a z o
 colle 1 k o l
 colleague 10 k a l i g
@@ -3913,7 +3914,7 @@ collectivism 1020 k x l E k t X v I z x m
 collectivist 100 k x l E k t X v X s t
 collectivization 20210 k x l E k t X v Y z e S x n
 collectivize 102 k x l E k t X v Y z
-collector 10 k x l E k t R
+collector 10 k x l E k t x r
 colledge 10 k @ l X J
 colleen 21 k @ l i n
 college 10 k @ l X J
@@ -3922,9 +3923,9 @@ collegial 100 k x l i J i x l
 collegiality 20100 k x l i J i A l X t i
 collegian 10 k x l i J x n
 collegiate 10 k x l i J X t
-collender 100 k @ l x n d R
-coller 10 k @ l R
-colleran 100 k @ l R A n
+collender 100 k @ l x n d x r
+coller 10 k @ l x r
+colleran 100 k @ l x r A n
 collet 10 k @ l X t
 collett 10 k @ l X t
 colletta 10 k o l E t x
@@ -3934,22 +3935,22 @@ colley 10 k @ l i
 colli 10 k o l i
 collick 10 k @ l X k
 collide 1 k x l Y d
-collider 10 k x l Y d R
+collider 10 k x l Y d x r
 collie 10 k @ l i
-collier 10 k @ l y R
+collier 10 k @ l y x r
 colligan 100 k @ l X g A n
 collignon 10 k x l I g n x n
 collinge 10 k @ l X n J
-collingsworth 10 k x l I G z w R T
+collingsworth 10 k x l I G z w x r T
 collingwood 102 k @ l X G w U d
 collinson 100 k @ l X n s x n
-collinsworth 10 k x l I n s w R T
+collinsworth 10 k x l I n s w x r T
 collis 10 k @ l X s
 collision 10 k x l I Z x n
 collisional 100 k x l I Z x n x l
 collison 100 k @ l X s x n
-collister 100 k @ l X s t R
-colliver 100 k @ l X v R
+collister 100 k @ l X s t x r
+colliver 100 k @ l X v x r
 collman 10 k @ l m x n
 collocation 10 k @ l x k e S x n
 collodion 100 k x l o d i x n
@@ -3960,19 +3961,19 @@ collopy 10 k x l o p i
 colloquial 100 k x l o k w i x l
 colloquium 100 k x l o k w i x m
 colloquy 100 k @ l x k w i
-collor 10 k @ l R
+collor 10 k @ l x r
 collosio 100 k x l o s i o
 collude 1 k x l u d
 collum 10 k @ l x m
 collura 100 k @ l U r x
 collusion 10 k x l u Z x n
 collusive 10 k x l u s X v
-collver 10 k @ l v R
+collver 10 k @ l v x r
 colly 10 k @ l i
-collyer 100 k @ l i R
+collyer 100 k @ l i x r
 colm 1 k o l m
 colmenero 10 k o l m e n E r o
-colmer 10 k o m R
+colmer 10 k o m x r
 colo 10 k o l o
 colodny 10 k x l @ d n i
 cologne 1 k x l o n
@@ -3982,7 +3983,7 @@ colombari 2010 k @ l @ m b a r i
 colombe 10 k o l o m b i
 colombian 100 k x l H m b i x n
 colon 10 k o l x n
-colonel 10 k R n x l
+colonel 10 k R r n x l
 colonia 100 k x l o n i x
 colonial 100 k x l o n i x l
 colonialism 10020 k x l o n i x l I z x m
@@ -3990,31 +3991,31 @@ colonialist 1000 k x l o n i x l X s t
 colonist 100 k @ l x n X s t
 colonization 20210 k @ l x n Y z e S x n
 colonize 102 k @ l x n Y z
-colonizer 1020 k @ l x n Y z R
+colonizer 1020 k @ l x n Y z x r
 colonna 10 k o l o n x
 colonnade 201 k @ l x n e d
 colonus 10 k x l o n x s
 colony 100 k @ l x n i
 colopy 10 k x l o p i
-color 10 k H l R
-coloradan 2010 k @ l R a d x n
-colorado 2010 k @ l R a d o
-coloration 2010 k H l R e S x n
-coloratura 10 k x l R x t y U r x
-colorblind 102 k H l R b l Y n d
-colorcraft 102 k H l R k r A f t
+color 10 k H l x r
+coloradan 2010 k @ l x r a d x n
+colorado 2010 k @ l x r a d o
+coloration 2010 k H l x r e S x n
+coloratura 10 k x l x r x t y U r x
+colorblind 102 k H l x r b l Y n d
+colorcraft 102 k H l x r k r Aa f t
 colorectal 2010 k o l o r E k t x l
-coloreds 100 k @ l R X d z
-colorfast 102 k H l R f A s t
-colorful 100 k H l R f x l
-colorfully 100 k H l R f l i
-coloristic 2010 k H l R I s t X k
-colorization 20210 k H l R Y z e S x n
-colorize 102 k H l R Y z
-colorless 100 k H l R l X s
-colorocs 102 k H l R @ k s
-coloroll 102 k H l R o l
-colorwatch 102 k H l R w @ C
+coloreds 100 k @ l x r X d z
+colorfast 102 k H l x r f A s t
+colorful 100 k H l x r f x l
+colorfully 100 k H l x r f l i
+coloristic 2010 k H l x r I s t X k
+colorization 20210 k H l x r Y z e S x n
+colorize 102 k H l x r Y z
+colorless 100 k H l x r l X s
+colorocs 102 k H l x r @ k s
+coloroll 102 k H l x r o l
+colorwatch 102 k H l x r w @ C
 colosi 10 k x l o s i
 colosimo 10 k o l o s i m o
 colosio 100 k x l o s i o
@@ -4022,8 +4023,8 @@ colossal 10 k x l @ s x l
 colossally 102 k x l @ s x l i
 colosseum 2010 k @ l x s i x m
 colossus 10 k x l @ s x s
-colour 10 k H l R
-colpepper 120 k H l p E p R
+colour 10 k H l x r
+colpepper 120 k H l p E p x r
 colpitts 10 k o l p X t s
 colquitt 10 k o l k w X t
 colson 10 k o l s x n
@@ -4031,7 +4032,7 @@ colston 10 k o l s t x n
 colstrip 10 k o l s t r X p
 colt 1 k o l t
 coltec 12 k o l t E k
-colter 10 k o l t R
+colter 10 k o l t x r
 coltharp 10 k o l T a r p
 coltie 10 k o l t i
 colton 10 k o l t x n
@@ -4051,12 +4052,12 @@ column 10 k @ l x m
 columnist 100 k @ l x m n X s t
 colunga 10 k o l u G g x
 colussy 10 k x l u s i
-colvard 10 k @ l v R d
-colvert 10 k @ l v R t
+colvard 10 k @ l v x r d
+colvert 10 k @ l v x r t
 colville 10 k @ l v X l
 colvin 10 k o l v X n
 colwell 12 k o l w E l
-colyer 100 k o l i R
+colyer 100 k o l i x r
 com 1 k @ m
 coma 10 k o m x
 comair 11 k @ m E r
@@ -4072,7 +4073,7 @@ combative 10 k x m b A t X v
 combativeness 100 k x m b A t X v n x s
 combe 1 k o m
 combee 12 k @ m b i
-comber 10 k o m R
+comber 10 k o m x r
 combest 10 k o m X s t
 combinability 20100 k x m b Y n x b I l X t i
 combinable 100 k x m b Y n x b x l
@@ -4082,7 +4083,7 @@ combust 1 k x m b H s t
 combustable 100 k x m b H s t x b x l
 combustion 10 k x m b H s C x n
 comby 10 k @ m b i
-comcast 12 k @ m k A s t
+comcast 12 k @ m k Aa s t
 comdata 120 k @ m d A d x
 comden 10 k @ m d X n
 comdex 10 k @ m d X k s
@@ -4099,8 +4100,8 @@ comedy 100 k @ m x d i
 comegys 100 k @ m X J i z
 comella 10 k o m E l x
 comely 10 k H m l i
-comer 10 k H m R
-comerford 10 k x m R f R d
+comer 10 k H m x r
+comerford 10 k x m R r f x r d
 comerica 100 k x m E r X k x
 comet 10 k @ m X t
 cometary 1000 k @ m x t x r i
@@ -4110,10 +4111,10 @@ comeuppance 210 k H m H p x n s
 comex 12 k @ m E k s
 comfed 12 k @ m f E d
 comfinance 100 k @ m f X n x n s
-comfort 10 k H m f R t
-comfortable 1000 k H m f R t x b x l
-comfortably 1000 k H m f R t x b l i
-comforter 100 k H m f R t R
+comfort 10 k H m f x r t
+comfortable 1000 k H m f x r t x b x l
+comfortably 1000 k H m f x r t x b l i
+comforter 100 k H m f x r t x r
 comfrey 10 k H m f r i
 comfy 10 k H m f i
 comic 10 k @ m X k
@@ -4125,7 +4126,7 @@ cominco 10 k o m I G k o
 comino 10 k x m i n o
 comins 10 k o m X n z
 cominsky 10 k x m I n s k i
-comintern 102 k @ m i n t R n
+comintern 102 k @ m i n t R r n
 comiskey 101 k o m X s k i
 comitatus 10 k @ m X t e t x s
 comito 10 k o m i t o
@@ -4135,47 +4136,47 @@ comly 10 k @ m l i
 comm 1 k @ m
 comma 10 k @ m x
 commack 10 k @ m x k
-command 1 k x m a n d
+command 1 k x m Aa n d
 commandant 201 k @ m x n d a n t
 commandeer 201 k @ m x n d I r
-commander 10 k x m a n d R
-commandment 10 k x m a n d m x n t
-commando 12 k x m a n d o
-commemorate 102 k x m E m R e t
-commemoration 2010 k x m E m R e S x n
+commander 10 k x m Aa n d x r
+commandment 10 k x m Aa n d m x n t
+commando 12 k x m Aa n d o
+commemorate 102 k x m E m x r e t
+commemoration 2010 k x m E m x r e S x n
 commemorative 100 k x m E m r x t X v
 commence 1 k x m E n s
 commencement 10 k x m E n s m x n t
 commend 1 k x m E n d
 commendation 2010 k @ m x n d e S x n
-commensurate 100 k x m E n s R x t
-commensurately 1000 k x m E n s R x t l i
+commensurate 100 k x m E n s x r x t
+commensurately 1000 k x m E n s x r x t l i
 commentariat 20120 k a m x n t A r i x t
 commentary 1000 k @ m x n t x r i
-commentator 1020 k @ m x n t e t R
-commenter 100 k @ m E n t R
-commerce 10 k @ m R s
-commercebancorp 2012 k a m R s b A n k c r p
-commercial 10 k x m R S x l
-commerciale 201 k x m R s i A l
-commercialism 1020 k x m R S x l I z x m
-commercialization 20210 k x m R S x l Y z e S x n
-commercialize 102 k x m R S x l Y z
-commercially 100 k x m R S x l i
-commerford 100 k @ m R f R d
-commerical 10 k x m R S x l
-commerzbank 102 k @ m R z b A G k
+commentator 1020 k @ m x n t e t x r
+commenter 100 k @ m E n t x r
+commerce 10 k @ m x r s
+commercebancorp 2012 k a m x r s b A n k c r p
+commercial 10 k x m R r S x l
+commerciale 201 k x m R r s i A l
+commercialism 1020 k x m R r S x l I z x m
+commercialization 20210 k x m R r S x l Y z e S x n
+commercialize 102 k x m R r S x l Y z
+commercially 100 k x m R r S x l i
+commerford 100 k @ m x r f x r d
+commerical 10 k x m R r S x l
+commerzbank 102 k @ m x r z b A G k
 commie 10 k @ m i
 commingled 10 k @ m I G g X l d
 commingling 100 k @ m I G g x l X G
 commins 10 k @ m X n z
-commiserate 102 k x m I s R e t
+commiserate 102 k x m I s x r e t
 commish 1 k x m I S
 commision 10 k x m I z x n
 commissar 102 k @ m X s a r
 commissary 1000 k @ m X s x r i
 commission 10 k x m I S x n
-commissioner 100 k x m I S x n R
+commissioner 100 k x m I S x n x r
 commisso 10 k o m i s o
 commit 1 k x m I t
 commitee 10 k @ m I t i
@@ -4188,7 +4189,7 @@ commodious 100 k x m o d i x s
 commodity 100 k x m @ d X t i
 commodore 102 k @ m x d c r
 commonality 20100 k @ m x n A l X t i
-commoner 100 k @ m x n R
+commoner 100 k @ m x n x r
 commonly 100 k @ m x n l i
 commonplace 102 k @ m x n p l e s
 commonsense 201 k @ m x n s E n s
@@ -4200,7 +4201,7 @@ communicable 1000 k x m y u n X k x b x l
 communicate 102 k x m y u n X k e t
 communication 2010 k x m y u n X k e S x n
 communicative 1000 k x m y u n X k x t X v
-communicator 1020 k x m y u n X k e t R
+communicator 1020 k x m y u n X k e t x r
 communion 10 k x m y u n y x n
 communique 102 k x m y u n X k e
 communism 1020 k @ m y x n I z x m
@@ -4212,11 +4213,11 @@ communize 102 k @ m y x n Y z
 commutate 201 k @ m y x t e t
 commutation 2010 k @ m y x t e S x n
 commute 1 k x m y u t
-commuter 10 k x m y u t R
+commuter 10 k x m y u t x r
 como 10 k o m o
 comp 1 k @ m p
 compactness 10 k x m p A k t n X s
-compactor 10 k x m p A k t R
+compactor 10 k x m p A k t x r
 compagnie 100 k H m p x n i
 companero 2012 k @ m p x n y E r o
 companhia 102 k x m p A n h i a
@@ -4229,12 +4230,12 @@ company'll 1000 k H m p x n i x l
 companywide 1002 k H m p x n i w Y d
 compaore 2010 k a m p x c r i
 compaq 12 k @ m p A k
-comparability 200102 k @ m p R x b I l X t i
-comparable 1000 k @ m p R x b x l
-comparably 1000 k @ m p R x b l i
+comparability 200102 k @ m p x r x b I l X t i
+comparable 1000 k @ m p x r x b x l
+comparably 1000 k @ m p x r x b l i
 comparative 100 k x m p E r x t X v
 comparatively 1000 k x m p E r x t X v l i
-comparator 100 k x m p R x t R
+comparator 100 k x m p R r x t x r
 compare 1 k x m p E r
 comparison 100 k x m p E r X s x n
 compartment 10 k x m p a r t m x n t
@@ -4267,18 +4268,18 @@ competition 2010 k @ m p x t I S x n
 competitive 100 k x m p E t X t X v
 competitively 1000 k x m p E t X t X v l i
 competitiveness 1000 k x m p E t X t X v n X s
-competitor 100 k x m p E t X t R
-compher 10 k @ m f R
+competitor 100 k x m p E t X t x r
+compher 10 k @ m f x r
 compilation 2010 k @ m p X l e S x n
 compile 1 k x m p Y l
-compiler 10 k x m p Y l R
+compiler 10 k x m p Y l x r
 complacency 100 k x m p l e s x n s i
 complacent 10 k x m p l e s x n t
 complacently 100 k x m p l e s x n t l i
 complain 1 k x m p l e n
 complainant 10 k x m p l e n x n t
-complainer 10 k x m p l e n R
-complainers 120 k @ m p l e n R z
+complainer 10 k x m p l e n x r
+complainers 120 k @ m p l e n x r z
 complaint 1 k x m p l e n t
 complaisant 10 k x m p l e s x n t
 complection 10 k x m p l E k S x n
@@ -4298,20 +4299,20 @@ complication 2010 k @ m p l X k e S x n
 complicit 10 k x m p l I s X t
 complicity 100 k x m p l I s X t i
 compliment 100 k @ m p l X m E n t
-complimentary 20100 k @ m p l X m E n t R i
+complimentary 20100 k @ m p l X m E n t x r i
 comply 1 k x m p l Y
 compo 12 k @ m p o
 component 10 k x m p o n x n t
 comport 1 k x m p c r t
 comportment 10 k x m p c r t m x n t
 compose 1 k x m p o z
-composer 10 k x m p o z R
+composer 10 k x m p o z x r
 composite 10 k x m p @ z X t
 composition 2010 k @ m p x z I S x n
 compositional 20100 k @ m p x z I S x n x l
 compost 10 k @ m p o s t
 compostela 2010 k @ m p @ s t E l x
-composure 10 k x m p o Z R
+composure 10 k x m p o Z x r
 compote 10 k @ m p o t
 comprehended 2010 k @ m p r X h E n d X d
 comprehending 2010 k @ m p r X h E n d X G
@@ -4321,15 +4322,15 @@ comprehension 2010 k @ m p r i h E n S x n
 comprehensive 2010 k @ m p r i h E n s X v
 comprehensively 20100 k @ m p r X h E n s X v l i
 compression 10 k x m p r E S x n
-compressor 10 k x m p r E s R
+compressor 10 k x m p r E s x r
 comprint 12 k @ m p r I n t
 comprise 1 k x m p r Y z
 compromise 102 k @ m p r x m Y z
-compromiser 1020 k @ m p r x m Y z R
+compromiser 1020 k @ m p r x m Y z x r
 compston 10 k @ m p s t x n
 comptek 12 k @ m p t E k
 compton 10 k @ m p t x n
-comptroller 10 k x m t r o l R
+comptroller 10 k x m t r o l x r
 comptronix 212 k @ m p t r @ n I k s
 compu 10 k @ m p y u
 compuadd 102 k a m p y u A d
@@ -4341,25 +4342,25 @@ compulsion 10 k x m p H l S x n
 compulsions 10 k x m p U l S x n z
 compulsive 10 k x m p H l s X v
 compulsively 100 k x m p H l s X v l i
-compulsory 100 k x m p H l s R i
+compulsory 100 k x m p H l s x r i
 compumat 102 k @ m p y u m A t
 compunction 10 k x m p H G k S x n
 compusa 1111 k a m p y u E s e
-compuserve 100 k @ m p y u s R v
+compuserve 100 k @ m p y u s x r v
 computalog 1020 k @ m p y u t A l @ g
 computation 2010 k @ m p y x t e S x n
 computations 2010 k @ m p y u t e S x n z
-computer 10 k x m p y u t R
-computercraft 102 k x m p y u t R k r A f t
-computerization 20210 k x m p y u t R Y z e S x n
-computerize 102 k x m p y u t R Y z
-computerland 102 k x m p y u t R l A n d
-computervision 1020 k x m p y u t R v I Z x n
-computerworld 102 k x m p y u t R w R l d
+computer 10 k x m p y u t x r
+computercraft 102 k x m p y u t x r k r Aa f t
+computerization 20210 k x m p y u t x r Y z e S x n
+computerize 102 k x m p y u t x r Y z
+computerland 102 k x m p y u t x r l A n d
+computervision 1020 k x m p y u t x r v I Z x n
+computerworld 102 k x m p y u t x r w R r l d
 computrac 102 k @ m p y u t r A k
 compuware 102 k @ m p y u w E r
 comrade 12 k @ m r A d
-comrie 100 k @ m R i
+comrie 100 k @ m x r i
 comsat 10 k @ m s A t
 comstock 12 k @ m s t @ k
 comtois 1 k x m t w a
@@ -4372,9 +4373,9 @@ conagra 210 k @ n A g r x
 conahan 100 k @ n x h A n
 conair 12 k @ n E r
 conal 10 k o n x l
-conard 10 k @ n R d
+conard 10 k @ n x r d
 conasupo 2010 k @ n x s u p o
-conatser 100 k @ n x t s R
+conatser 100 k @ n x t s x r
 conaty 100 k @ n x t i
 conaway 100 k @ n x w e
 conboy 10 k @ n b O
@@ -4400,11 +4401,11 @@ conceptual 100 k x n s E p C u x l
 conceptualization 10020 k x n s E p C w x l X z e S x n
 conceptualize 102 k x n s E p C w x l Y z
 conceptually 1000 k x n s E p C u x l i
-concert 10 k @ n s R t
-concerted 10 k x n s R t X d
+concert 10 k @ n s x r t
+concerted 10 k x n s R r t X d
 concerti 10 k x n C E r t i
-concertina 10 k @ n s R t i n x
-concertmaster 1020 k @ n s R t m A s t R
+concertina 10 k @ n s x r t i n x
+concertmaster 1020 k @ n s x r t m Aa s t x r
 concerto 10 k x n C E r t o
 concession 10 k x n s E S x n
 concessionaire 201 k x n s E S x n E r
@@ -4416,7 +4417,7 @@ conchemco 210 k @ n C E m k o
 conchoid 10 k @ n C O d
 concierge 201 k @ n s i E r Z
 conciliation 2010 k x n s I l i e S x n
-conciliator 1020 k x n s I l i e t R
+conciliator 1020 k x n s I l i e t x r
 conciliatory 12000 k x n s I l i x t x r i
 concise 1 k x n s Y s
 concisely 10 k x n s Y s l i
@@ -4436,10 +4437,10 @@ concrete 1 k x n k r i t
 concretely 120 k @ n k r i t l i
 concubinage 100 k @ n k y u b X n x J
 concubine 102 k @ n k y x b Y n
-concur 1 k x n k R
-concurrence 10 k x n k R x n s
-concurrent 10 k x n k R x n t
-concurrently 100 k x n k R x n t l i
+concur 1 k x n k R r
+concurrence 10 k x n k R r x n s
+concurrent 10 k x n k R r x n t
+concurrently 100 k x n k H r x n t l i
 conde 1 k @ n d
 condello 10 k x n d E l o
 condemn 1 k x n d E m
@@ -4447,8 +4448,8 @@ condemnation 2010 k @ n d x m n e S x n
 condensate 102 k @ n d x n s e t
 condensation 2010 k @ n d x n s e S x n
 condense 1 k x n d E n s
-condenser 10 k x n d E n s R
-conder 10 k @ n d R
+condenser 10 k x n d E n s x r
+conder 10 k @ n d x r
 condescend 201 k @ n d X s E n d
 condescension 2010 k @ n d x s E n S x n
 condie 10 k @ n d i
@@ -4458,7 +4459,7 @@ condition 10 k x n d I S x n
 conditional 100 k x n d I S x n x l
 conditionality 20100 k x n d I S x n A l X t i
 conditionally 1000 k x n d I S x n x l i
-conditioner 100 k x n d I S x n R
+conditioner 100 k x n d I S x n x r
 conditt 10 k @ n d X t
 condo 10 k @ n d o
 condolence 10 k x n d o l x n s
@@ -4466,28 +4467,28 @@ condom 10 k @ n d x m
 condominium 20100 k @ n d x m I n i x m
 condon 10 k @ n d x n
 condone 1 k x n d o n
-condor 10 k @ n d R
+condor 10 k @ n d x r
 condra 10 k @ n d r x
 condracky 210 k @ n d r A k i
 condray 10 k @ n d r e
-condren 100 k @ n d R x n
+condren 100 k @ n d x r x n
 condrey 10 k @ n d r i
 condron 10 k @ n d r x n
-condry 100 k @ n d R i
+condry 100 k @ n d x r i
 conducive 10 k x n d y u s X v
 conducted 10 k x n d H k t X d
 conducting 10 k x n d H k t X G
 conductive 10 k x n d H k t X v
 conductivity 22100 k @ n d H k t I v X t i
-conductor 10 k x n d H k t R
+conductor 10 k x n d H k t x r
 conducts 1 k x n d H k t s
 conduits 100 k @ n d u x t s
 cone 1 k o n
-coneflower 120 k o n f l W R
+coneflower 120 k o n f l W x r
 conehead 10 k o n h E d
 conely 10 k o n l i
-conerly 100 k o n R l i
-conery 100 k o n R i
+conerly 100 k o n x r l i
+conery 100 k o n x r i
 conestoga 2010 k @ n x s t o g x
 coney 10 k o n i
 confabulation 2010 k x n f A b y x l e S x n
@@ -4495,14 +4496,14 @@ confair 12 k @ n f E r
 confect 1 k x n f E k t
 confection 10 k x n f E k S x n
 confectionary 1000 k x n f E k S x n x r i
-confectioner 100 k x n f E k S x n R
+confectioner 100 k x n f E k S x n x r
 confectionery 1000 k x n f E k S x n x r i
-confederacy 1000 k x n f E d R x s i
-confederate 100 k x n f E d R x t
-confederation 2010 k x n f E d R e S x n
-confer 1 k x n f R
-conferee 201 k @ n f R i
-conference 100 k @ n f R x n s
+confederacy 1000 k x n f E d x r x s i
+confederate 100 k x n f E d x r x t
+confederation 2010 k x n f E d x r e S x n
+confer 1 k x n f R r
+conferee 201 k @ n f x r i
+conference 100 k @ n f x r x n s
 conferencing 100 k @ n f r x n s X G
 confess 1 k x n f E s
 confession 10 k x n f E S x n
@@ -4517,14 +4518,14 @@ confident 100 k @ n f X d x n t
 confidential 2010 k @ n f X d E n S x l
 confidentially 20100 k @ n f X d E n S x l i
 confidently 1000 k @ n f X d x n t l i
-configuration 2010 k x n f I g y R e S x n
-configure 10 k x n f I g y R
+configuration 2010 k x n f I g y x r e S x n
+configure 10 k x n f I g y x r
 confindustria 20100 k a n f X n d H s t r i x
 confine 1 k x n f Y n
 confinement 10 k x n f Y n m x n t
-confirm 1 k x n f R m
-confirmable 100 k x n f R m x b x l
-confirmation 2010 k @ n f R m e S x n
+confirm 1 k x n f R r m
+confirmable 100 k x n f R r m x b x l
+confirmation 2010 k @ n f x r m e S x n
 confiscate 102 k @ n f X s k e t
 confiscation 2010 k @ n f X s k e S x n
 confiscatory 1000 k x n f I s k x t x r i
@@ -4535,7 +4536,7 @@ conflation 10 k x n f l e S x n
 confluence 100 k @ n f l u x n s
 confluent 10 k @ n f l u x n t
 conform 1 k x n f c r m
-conformational 20100 k @ n f R m e S x n x l
+conformational 20100 k @ n f x r m e S x n x l
 conformist 10 k x n f c r m X s t
 conformity 100 k x n f c r m X t i
 conforti 10 k @ n f c r t i
@@ -4560,14 +4561,14 @@ congeal 1 k x n J i l
 congenial 10 k x n J i n y x l
 congeniality 20100 k x n J i n i A l x t i
 congenital 100 k x n J E n X t x l
-conger 10 k @ G R
+conger 10 k @ G x r
 congeries 102 k @ G J x r i z
 congest 1 k x n J E s t
 congestion 10 k x n J E s C x n
 congestive 10 k x n J E s t X v
 congleton 100 k @ G g x l t @ n
-conglomerate 100 k x n g l @ m R x t
-conglomeration 2010 k x n g l @ m R e S x n
+conglomerate 100 k x n g l @ m x r x t
+conglomeration 2010 k x n g l @ m x r e S x n
 congo 10 k @ G g o
 congolese 201 k @ n g x l i z
 congrats 1 k x n g r A t s
@@ -4584,7 +4585,7 @@ congressional 100 k x n g r E S x n x l
 congressman 100 k @ G g r x s m x n
 congressmen 100 k @ G g r x s m X n
 congresspeople 1020 k @ G g r x s p i p x l
-congressperson 1020 k @ G g r x s p R s x n
+congressperson 1020 k @ G g r x s p R r s x n
 congresswoman 1020 k @ G g r x s w U m x n
 congresswomen 1020 k @ G g r x s w I m X n
 congrove 10 k @ G g r x v
@@ -4592,12 +4593,12 @@ congruence 100 k @ n g r u x n s
 congruent 102 k @ n g r u E n t
 congruity 100 k x n g r u x t i
 conic 10 k @ n X k
-conifer 100 k @ n X f R
-coniferous 100 k x n I f R x s
+conifer 100 k @ n X f x r
+coniferous 100 k x n I f x r x s
 conigliaro 2010 k x n I g l i a r o
 coniglio 100 k x n I g l i o
 coniston 100 k @ n X s t x n
-conjecture 10 k x n J E k C R
+conjecture 10 k x n J E k C x r
 conjoin 21 k @ n J O n
 conjugal 100 k @ n J x g x l
 conjugate 201 k @ n J x g e t
@@ -4605,8 +4606,8 @@ conjugation 2010 k @ n J x g e S x n
 conjul 10 k @ n J x l
 conjunction 10 k x n J H G k S x n
 conjunctiva 2010 k @ n J x G k t Y v x
-conjure 10 k @ n J R
-conjuror 100 k @ n J R R
+conjure 10 k @ n J x r
+conjuror 100 k @ n J x r x r
 conk 1 k @ G k
 conkel 10 k @ G k x l
 conkey 10 k @ n k i
@@ -4629,19 +4630,19 @@ connaught 10 k @ n c t
 connaughton 100 k @ n c t @ n
 connaway 102 k @ n x w e
 connect 1 k x n E k t
-connecter 10 k x n E k t R
+connecter 10 k x n E k t x r
 connection 10 k x n E k S x n
 connective 10 k x n E k t X v
 connectivity 100 k x n E k t I v X t i
-connector 10 k x n E k t R
+connector 10 k x n E k t x r
 conneely 10 k x n i l i
 connell 10 k @ n x l
 connelley 100 k @ n X l i
 connelly 100 k @ n x l i
 connely 10 k @ n l i
-conner 10 k @ n R
-connerly 100 k @ n R l i
-connery 100 k @ n R i
+conner 10 k @ n x r
+connerly 100 k @ n x r l i
+connery 100 k @ n x r i
 connett 10 k @ n X t
 connexion 10 k x n E k S x n
 connick 10 k @ n X k
@@ -4650,7 +4651,7 @@ conniff 10 k @ n X f
 conniption 10 k x n I p S x n
 connivance 10 k x n Y v x n s
 connive 1 k x n Y v
-connoisseur 201 k @ n x s R
+connoisseur 201 k @ n x s R r
 connole 10 k @ n x l
 connolly 100 k @ n x l i
 connon 10 k @ n x n
@@ -4660,9 +4661,9 @@ connote 1 k x n o t
 conoco 100 k @ n x k o
 conolly 100 k @ n o l i
 conoly 100 k @ n o l i
-conover 100 k @ n x v R
-conquer 10 k @ G k R
-conqueror 100 k @ G k R R
+conover 100 k @ n x v x r
+conquer 10 k @ G k x r
+conqueror 100 k @ G k x r x r
 conquest 10 k @ G k w E s t
 conquests 12 k @ n k w E s t s
 conrac 10 k @ n r A k
@@ -4701,24 +4702,24 @@ consequences 1020 k @ n s x k w E n s X z
 consequent 100 k @ n s x k w x n t
 consequential 2010 k @ n s x k w E n S x l
 consequently 1000 k @ n s x k w x n t l i
-conser 10 k @ n s R
-conservancy 100 k x n s R v x n s i
-conservation 2010 k @ n s R v e S x n
-conservationist 20100 k @ n s R v e S x n X s t
-conservatism 1020 k x n s R v x t I z x m
-conservative 100 k x n s R v x t X v
-conservatively 1000 k x n s R v x t X v l i
-conservativism 10020 k x n s R v x t X v I z x m
-conservator 100 k x n s R v x t R
-conservatorship 1002 k x n s R v x t R S I p
-conservatory 1000 k x n s R v x t x r i
-conserve 1 k x n s R v
+conser 10 k @ n s x r
+conservancy 100 k x n s R r v x n s i
+conservation 2010 k @ n s x r v e S x n
+conservationist 20100 k @ n s x r v e S x n X s t
+conservatism 1020 k x n s R r v x t I z x m
+conservative 100 k x n s R r v x t X v
+conservatively 1000 k x n s R r v x t X v l i
+conservativism 10020 k x n s R r v x t X v I z x m
+conservator 100 k x n s R r v x t x r
+conservatorship 1002 k x n s R r v x t x r S I p
+conservatory 1000 k x n s R r v x t x r i
+conserve 1 k x n s R r v
 conshohocken 2010 k @ n S x h @ k x n
-consider 10 k x n s I d R
-considerable 1000 k x n s I d R x b x l
-considerably 1000 k x n s I d R x b l i
-considerate 100 k x n s I d R x t
-consideration 2010 k x n s I d R e S x n
+consider 10 k x n s I d x r
+considerable 1000 k x n s I d x r x b x l
+considerably 1000 k x n s I d x r x b l i
+considerate 100 k x n s I d x r x t
+consideration 2010 k x n s I d x r e S x n
 considine 102 k @ n s X d Y n
 consiglio 100 k @ n s i g l i o
 consign 1 k x n s Y n
@@ -4735,7 +4736,7 @@ consolably 100 k x n s o l x b l i
 consolation 2010 k @ n s x l e S x n
 consoli 10 k @ n s o l i
 consolidate 102 k x n s @ l X d e t
-consolidator 1020 k x n s @ l X d e t R
+consolidator 1020 k x n s @ l X d e t x r
 consolo 10 k @ n s o l o
 consonant 100 k @ n s x n x n t
 consonantal 2010 k @ n s x n a n t x l
@@ -4745,10 +4746,10 @@ consortiums 10 k x n s c r S x m z
 conspicuous 100 k x n s p I k y u x s
 conspicuously 1000 k x n s p I k y u x s l i
 conspiracy 100 k x n s p I r x s i
-conspirator 100 k x n s p I r x t R
+conspirator 100 k x n s p I r x t x r
 conspiratorial 20100 k x n s p I r x t c r i x l
 conspiratorially 201000 k x n s p I r x t c r i x l i
-conspire 10 k x n s p Y R
+conspire 1 k x n s p Y r
 constable 100 k @ n s t x b x l
 constables 100 k @ n s t x b X l z
 constabulary 1000 k x n s t A b y x l x r i
@@ -4759,7 +4760,7 @@ constantinople 20010 k @ n s t A n t X n o p x l
 constantly 100 k @ n s t x n t l i
 constar 12 k @ n s t a r
 constellation 2010 k @ n s t x l e S x n
-consternation 2010 k @ n s t R n e S x n
+consternation 2010 k @ n s t x r n e S x n
 constipate 102 k @ n s t X p e t
 constipation 2010 k @ n s t X p e S x n
 constituency 1000 k x n s t I C u x n s i
@@ -4780,10 +4781,10 @@ construction 10 k x n s t r H k S x n
 constructionist 100 k x n s t r H k S x n X s t
 constructive 10 k x n s t r H k t X v
 constructively 100 k x n s t r H k t X v l i
-constructor 10 k x n s t r H k t R
+constructor 10 k x n s t r H k t x r
 construe 1 k x n s t r u
 consul 10 k @ n s x l
-consular 100 k @ n s x l R
+consular 100 k @ n s x l x r
 consulate 100 k @ n s x l x t
 consulship 102 k @ n s x l S I p
 consult 1 k x n s H l t
@@ -4793,8 +4794,8 @@ consultation 2010 k @ n s x l t e S x n
 consultative 100 k x n s H l t x t X v
 consumable 100 k x n s u m x b x l
 consume 1 k x n s u m
-consumerism 1020 k x n s u m R I z x m
-consumerist 100 k x n s u m R X s t
+consumerism 1020 k x n s u m x r I z x m
+consumerist 100 k x n s u m x r X s t
 consummate 100 k @ n s x m x t
 consummated 1020 k @ n s x m e t X d
 consummates 102 k @ n s x m e t s
@@ -4809,9 +4810,9 @@ contagion 10 k x n t e J x n
 contagious 10 k x n t e J x s
 contagiousness 100 k x n t e J x s n X s
 contain 1 k x n t e n
-container 10 k x n t e n R
-containerboard 102 k x n t e n R b c r d
-containerize 102 k x n t e n R Y z
+container 10 k x n t e n x r
+containerboard 102 k x n t e n x r b c r d
+containerize 102 k x n t e n x r Y z
 containment 10 k x n t e n m x n t
 contaminant 100 k x n t A m X n x n t
 contaminate 102 k x n t A m X n e t
@@ -4824,14 +4825,14 @@ contemplate 102 k @ n t x m p l e t
 contemplation 2010 k @ n t x m p l e S x n
 contemplative 100 k x n t E m p l x t X v
 contempo 210 k @ n t E m p o
-contemporaneous 20100 k x n t E m p R e n i x s
-contemporaneously 201000 k x n t E m p R e n i x s l i
+contemporaneous 20100 k x n t E m p x r e n i x s
+contemporaneously 201000 k x n t E m p x r e n i x s l i
 contempt 1 k x n t E m p t
 contemptible 100 k x n t E m p t X b x l
 contemptuous 100 k x n t E m p C u x s
 contemptuously 100 k x n t E m p C w x s l i
 contend 1 k x n t E n d
-contender 10 k x n t E n d R
+contender 10 k x n t E n d x r
 contentedly 100 k x n t E n t X d l i
 contention 10 k x n t E n S x n
 contentious 10 k x n t E n S x s
@@ -4874,12 +4875,12 @@ contrabassoon 1001 k @ n t r x b A s u n
 contraceptive 2010 k @ n t r x s E p t X v
 contraction 10 k x n t r A k S x n
 contractionary 1000 k x n t r A k S x n x r i
-contractor 120 k @ n t r A k t R
+contractor 120 k @ n t r A k t x r
 contractual 100 k x n t r A k C u x l
 contractually 1000 k x n t r A k C u x l i
 contradict 201 k @ n t r x d I k t
-contradictorily 201000 k @ n t r x d I k t R X l i
-contradictory 20100 k @ n t r x d I k t R i
+contradictorily 201000 k @ n t r x d I k t x r X l i
+contradictory 20100 k @ n t r x d I k t x r i
 contran 12 k @ n t r A n
 contraption 10 k x n t r A p S x n
 contrapunction 2010 k H n t r A p U k C x n
@@ -4894,7 +4895,7 @@ contreras 10 k @ n t r E r a z
 contretemps 102 k @ n t r x t E m p s
 contribute 10 k x n t r I b y u t
 contribution 2010 k @ n t r X b y u S x n
-contributor 100 k x n t r I b y x t R
+contributor 100 k x n t r I b y x t x r
 contributory 1000 k x n t r I b y x t x r i
 contrite 1 k x n t r Y t
 contrition 10 k x n t r I S x n
@@ -4902,8 +4903,8 @@ contrivance 10 k x n t r Y v x n s
 contrive 1 k x n t r Y v
 controladora 2010 k x n t r o l x d c r x
 controllable 100 k x n t r o l x b x l
-controller 10 k x n t r o l R
-controversial 2010 k @ n t r x v R S x l
+controller 10 k x n t r o l x r
+controversial 2010 k @ n t r x v R r S x l
 contura 210 k @ n t y U r x
 conundrum 10 k x n H n d r x m
 conus 10 k o n x s
@@ -4921,25 +4922,25 @@ convent 10 k @ n v x n t
 convention 10 k x n v E n S x n
 conventional 100 k x n v E n S x n x l
 conventioneer 201 k x n v E n S x n I r
-converge 1 k x n v R J
-convergence 10 k x n v R J x n s
-convergent 10 k x n v R J x n t
-conversant 10 k x n v R s x n t
-conversation 2010 k @ n v R s e S x n
-conversational 20100 k @ n v R s e S x n x l
-conversationalist 201000 k @ n v R s e S x n x l X s t
-conversely 100 k @ n v R s l i
-conversion 10 k x n v R Z x n
-converter 10 k x n v R t R
-convertibility 200100 k @ n v R t X b I l X t i
-convertible 100 k x n v R t X b x l
-convertibles 100 k x n v R t X b X l z
-convery 100 k @ n v R i
+converge 1 k x n v R r J
+convergence 10 k x n v R r J x n s
+convergent 10 k x n v R r J x n t
+conversant 10 k x n v R r s x n t
+conversation 2010 k @ n v x r s e S x n
+conversational 20100 k @ n v x r s e S x n x l
+conversationalist 201000 k @ n v x r s e S x n x l X s t
+conversely 100 k @ n v x r s l i
+conversion 10 k x n v R r Z x n
+converter 10 k x n v R r t x r
+convertibility 200100 k @ n v x r t X b I l X t i
+convertible 100 k x n v R r t X b x l
+convertibles 100 k x n v R r t X b X l z
+convery 100 k @ n v x r i
 convex 1 k x n v E k s
 convey 1 k x n v e
 conveyance 10 k x n v e x n s
-conveyer 10 k x n v e R
-conveyor 10 k x n v e R
+conveyer 10 k x n v e x r
+conveyor 10 k x n v e x r
 conviction 10 k x n v I k S x n
 conville 10 k @ n v X l
 convince 1 k x n v I n s
@@ -4955,17 +4956,17 @@ convulsants 10 k x n v H l s x n t s
 convulsion 10 k x n v H l S x n
 convulsive 10 k x n v H l s X v
 conwell 12 k @ n w E l
-conyer 10 k @ n y R
+conyer 10 k @ n y x r
 coo 1 k u
 coochie 10 k u C i
 coody 10 k u d i
 coogan 10 k u g x n
 coogle 10 k u g x l
-coogler 100 k u g x l R
+coogler 100 k u g x l x r
 cook 1 k U k
 cookbook 12 k U k b U k
 cooke 1 k U k
-cooker 10 k U k R
+cooker 10 k U k x r
 cookie 10 k U k i
 cookin' 10 k U k X n
 cookingham 100 k U k X G h A m
@@ -4988,47 +4989,47 @@ coolman 10 k u l m x n
 coolness 10 k u l n X s
 coombe 1 k u m b
 coombs 1 k u m z
-coomer 10 k u m R
+coomer 10 k u m x r
 coomes 1 k u m z
 coon 1 k u n
 coonan 10 k u n x n
 coonce 1 k u n s
 coone 1 k u n
-cooner 10 k u n R
+cooner 10 k u n x r
 cooney 10 k u n i
 coonradt 10 k u n r A t
 coonrod 12 k u n r @ d
 coontz 1 k u n t s
 coop 1 k u p
-cooper 10 k u p R
-cooperage 100 k u p R x J
-cooperate 102 k o a p R e t
-cooperation 2010 k o a p R e S x n
-cooperative 1000 k o a p R x t X v
+cooper 10 k u p x r
+cooperage 100 k u p x r x J
+cooperate 102 k o a p x r e t
+cooperation 2010 k o a p x r e S x n
+cooperative 1000 k o a p x r x t X v
 cooperatively 1000 k o a p r x t X v l i
 cooperatives 100 k o a p r x t X v z
-cooperider 1000 k u p R Y d R
-cooperman 102 k u p R m A n
-cooperrider 1000 k u p R Y d R
-coopersmith 102 k u p R s m I T
-cooperstein 102 k u p R s t Y n
-cooperstown 102 k u p R z t W n
-coopervision 1020 k u p R v I Z x n
+cooperider 1000 k u p x r Y d x r
+cooperman 102 k u p x r m A n
+cooperrider 1000 k u p x r Y d x r
+coopersmith 102 k u p x r s m I T
+cooperstein 102 k u p x r s t Y n
+cooperstown 102 k u p x r z t W n
+coopervision 1020 k u p x r v I Z x n
 coopman 10 k u p m x n
-cooprider 120 k u p r Y d R
+cooprider 120 k u p r Y d x r
 coordination 2010 k o c r d x n e S x n
-coordinator 1020 k o c r d x n e t R
+coordinator 1020 k o c r d x n e t x r
 coors 1 k u r z
 coosa 10 k u s x
 coot 1 k u t
 coote 1 k u t
-cooter 10 k u t R
-coover 10 k u v R
+cooter 10 k u t x r
+coover 10 k u v x r
 coovick 10 k u v X k
 cop 1 k @ p
 copa 10 k o p x
 copacabana 20010 k o p x k x b A n x
-copartner 120 k o p a r t n R
+copartner 120 k o p a r t n x r
 copayment 110 k o p e m x n t
 copco 10 k @ p k o
 cope 1 k o p
@@ -5038,13 +5039,13 @@ copelco 210 k o p E l k o
 copelin 100 k @ p X l X n
 copeman 10 k o p m x n
 copen 10 k o p x n
-copenhaver 100 k x p E n h x v R
-copernican 100 k x p R n X k x n
-copernicus 100 k x p R n X k x s
+copenhaver 100 k x p E n h x v x r
+copernican 100 k x p R r n X k x n
+copernicus 100 k x p R r n X k x s
 copetas 10 k x p e t x s
-copher 10 k @ f R
+copher 10 k @ f x r
 copiague 100 k o p i A g
-copier 100 k @ p i R
+copier 100 k @ p i x r
 copilot 100 k o p Y l x t
 copious 100 k o p i x s
 coplan 10 k @ p l x n
@@ -5060,22 +5061,22 @@ coppedge 10 k @ p X J
 coppee 11 k @ p i
 coppel 10 k @ p x l
 coppens 10 k @ p x n z
-copper 10 k @ p R
-copperfield 102 k @ p R f i l d
-copperhead 102 k @ p R h E d
-copperman 100 k @ p R m x n
-coppernoll 10 k x p R n o l
-coppersmith 102 k @ p R s m I T
-copperweld 102 k @ p R w E l d
-coppery 100 k @ p R i
+copper 10 k @ p x r
+copperfield 102 k @ p x r f i l d
+copperhead 102 k @ p x r h E d
+copperman 100 k @ p x r m x n
+coppernoll 10 k x p R r n o l
+coppersmith 102 k @ p x r s m I T
+copperweld 102 k @ p x r w E l d
+coppery 100 k @ p x r i
 coppess 10 k @ p X s
 coppin 10 k @ p X n
-coppinger 100 k @ p X G R
+coppinger 100 k @ p X G x r
 coppock 10 k @ p x k
 coppola 10 k o p o l x
 coppolino 10 k o p o l i n o
 copra 10 k o p r x
-coprocessor 1100 k o p r @ s E s R
+coprocessor 1100 k o p r @ s E s x r
 copsey 10 k @ p s i
 coptic 10 k @ p t X k
 copulate 102 k @ p y x l e t
@@ -5087,62 +5088,62 @@ copyright 102 k @ p i r Y t
 copyrightable 10200 k @ p i r Y t x b x l
 copytele 1020 k @ p i t E l x
 copywrite 102 k @ p i r Y t
-copywriter 1020 k @ p i r Y t R
+copywriter 1020 k @ p i r Y t x r
 cor 1 k c r
 coracle 100 k c r x k x l
 corallo 210 k c r A l o
 coram 12 k c r A m
-corath 11 k c r a T
+corath 11 k c r Aa T
 corazon 102 k c r x z o n
 corban 10 k c r b x n
 corbeil 12 k c r b Y l
 corbel 10 k c r b x l
 corbell 10 k c r b E l
-corbello 10 k R b E l o
+corbello 10 k x r b E l o
 corbit 10 k c r b X t
 corbitt 10 k c r b X t
 corbo 10 k c r b o
 corbridge 10 k c r b r X J
 corbu 21 k c r b u
-corbusier 210 k c r b y u s y R
+corbusier 210 k c r b y u s y x r
 corby 10 k c r b i
 corcap 12 k c r k A p
-corcoran 100 k c r k R x n
+corcoran 100 k c r k x r x n
 cord 1 k c r d
 corda 10 k c r d x
 cordage 10 k c r d x J
-cordaro 10 k R d a r o
-cordasco 10 k R d a s k o
+cordaro 10 k x r d a r o
+cordasco 10 k x r d a s k o
 corday 12 k c r d e
-cordeiro 10 k R d E r o
-corder 10 k c r d R
-cordero 10 k R d E r o
+cordeiro 10 k x r d E r o
+corder 10 k c r d x r
+cordero 10 k x r d E r o
 cordesman 100 k c r d x s m x n
 cordial 10 k c r J x l
 cordially 100 k c r J x l i
 cordiant 100 k c r d i x n t
-cordier 100 k c r d i R
+cordier 100 k c r d i x r
 cordill 10 k c r d X l
 cordis 10 k c r d X s
 cordle 10 k c r d x l
 cordless 10 k c r d l X s
-cordner 10 k c r d n R
+cordner 10 k c r d n x r
 cordoba 210 k c r d o b x
 cordon 10 k c r d x n
 cordone 10 k c r d x n
 cordova 210 k c r d o v x
-cordover 120 k c r d o v R
+cordover 120 k c r d o v x r
 cordovez 210 k c r d o v E z
 cordray 12 k c r d r e
 cordrey 10 k c r d r i
-cordry 100 k c r d R i
+cordry 100 k c r d x r i
 cordts 1 k c r d t s
-corduroy 102 k c r d R O
+corduroy 102 k c r d x r O
 core 1 k c r
 corea 10 k c r i x
 corel 21 k c r E l
 corell 21 k c r E l
-corella 10 k R E l x
+corella 10 k x r E l x
 coren 10 k c r x n
 corespondent 2010 k c r x s p @ n d x n t
 corestate 12 k c r s t e t
@@ -5151,21 +5152,21 @@ corexit 10 k c r E k s X t s
 corey 10 k c r i
 corgi 10 k c r g i
 coria 100 k c r i x
-coriander 2010 k c r i A n d R
+coriander 2010 k c r i A n d x r
 coriell 10 k c r i l
-corier 100 k c r i R
-corigliano 10 k R i g l i a n o
+corier 100 k c r i x r
+corigliano 10 k x r i g l i a n o
 corinn 10 k c r X n
 corinth 10 k c r X n T
-corinthian 100 k R I n T i x n
+corinthian 100 k x r I n T i x n
 corinto 210 k c r I n t o
 corio 100 k c r i o
-corisa 10 k R i s x
+corisa 10 k x r i s x
 cork 1 k c r k
 corken 10 k c r k x n
-corker 10 k c r k R
-corkern 10 k c r k R n
-corkery 100 k c r k R i
+corker 10 k c r k x r
+corkern 10 k c r k x r n
+corkery 100 k c r k x r i
 corkill 12 k c r k I l
 corkins 10 k c r k X n z
 corkran 10 k c r k r x n
@@ -5187,11 +5188,11 @@ cormany 100 k c r m x n i
 cormen 10 k c r m x n
 cormican 100 k c r m X k x n
 cormick 10 k c r m X k
-cormier 100 k c r m i R
-cormorant 100 k c r m R x n t
+cormier 100 k c r m i x r
+cormorant 100 k c r m x r x n t
 corn 1 k c r n
 corna 10 k c r n x
-cornacchia 100 k R n a k i x
+cornacchia 100 k x r n a k i x
 cornblume 12 k c r n b l u m
 cornbread 12 k c r n b r E d
 corncob 12 k c r n k @ b
@@ -5199,23 +5200,23 @@ corncrib 12 k c r n k r I b
 corne 1 k c r n
 cornea 100 k c r n i x
 corneal 21 k c r n i l
-cornejo 10 k R n e y o
+cornejo 10 k x r n e y o
 cornel 10 k c r n x l
-cornelio 100 k R n E l i o
+cornelio 100 k x r n E l i o
 cornelious 1000 k c r n X l i X s
-cornelison 100 k R n E l X s x n
+cornelison 100 k x r n E l X s x n
 corneliuson 20010 k c r n X l i u s x n
-corner 10 k c r n R
-cornerback 102 k c r n R b A k
-cornerstone 102 k c r n R s t o n
+corner 10 k c r n x r
+cornerback 102 k c r n x r b A k
+cornerstone 102 k c r n x r s t o n
 cornet 1 k c r n E t
 cornett 10 k c r n X t
-cornette 1 k R n E t
+cornette 1 k x r n E t
 cornettist 10 k c r n E t X s t
 cornfeld 12 k c r n f E l d
 cornfield 12 k c r n f i l d
-cornflower 120 k c r n f l W R
-cornforth 10 k c r n f R T
+cornflower 120 k c r n f l W x r
+cornforth 10 k c r n f x r T
 cornhusk 12 k c r n h H s k
 cornia 100 k c r n i x
 corniche 10 k c r n X S
@@ -5231,100 +5232,100 @@ cornwall 10 k c r n w c l
 cornwallis 10 k c r n w c l X s
 cornwell 12 k c r n w E l
 corny 10 k c r n i
-corolla 10 k R @ l x
-corologis 100 k R r @ l x J X s
-corona 10 k R o n x
-coronado 10 k R o n a d o
-coronal 10 k R o n x l
+corolla 10 k x r @ l x
+corologis 100 k x r @ l x J X s
+corona 10 k x r o n x
+coronado 10 k x r o n a d o
+coronal 10 k x r o n x l
 coronary 1000 k c r x n x r i
 coronation 2010 k c r x n e S x n
-coroner 100 k c r x n R
+coroner 100 k c r x n x r
 coronet 101 k c r x n E t
 corp 1 k c r p
 corpening 100 k c r p x n X G
-corpora 100 k c r p R x
-corporacion 20201 k c r p R a s i o n
-corporal 100 k c r p R x l
-corporate 100 k c r p R x t
+corpora 100 k c r p x r x
+corporacion 20201 k c r p x r a s i o n
+corporal 100 k c r p x r x l
+corporate 100 k c r p x r x t
 corporatewatch 102 k c r p r x t w a C
-corporatewide 1002 k c r p R X t w Y d
-corporation 2010 k c r p R e S x n
-corporatism 10020 k c r p R x t I z x m
-corporatist 1000 k c r p R x t X s t
+corporatewide 1002 k c r p x r X t w Y d
+corporation 2010 k c r p x r e S x n
+corporatism 10020 k c r p x r x t I z x m
+corporatist 1000 k c r p x r x t X s t
 corpsman 10 k c r m x n
 corpulant 100 k c r p y x l x n t
 corpus 10 k c r p x s
 corpuz 10 k c r p u z
 corr 1 k c r
-corradi 10 k R a d i
-corradino 10 k R a d i n o
-corrado 10 k R a d o
-corral 1 k R A l
-corrales 10 k R a l E s
+corradi 10 k x r a d i
+corradino 10 k x r a d i n o
+corrado 10 k x r a d o
+corral 1 k x r A l
+corrales 10 k x r a l E s
 corrao 10 k @ r W
 correa 100 k c r i x
 correale 100 k @ r i x l
-correct 1 k R E k t
-correction 10 k R E k S x n
-correctional 100 k R E k S x n x l
-corrective 10 k R E k t X v
-correctly 10 k R E k t l i
-correctness 10 k R E k t n X s
-corregidor 100 k R E g X d c r
-correia 100 k R e i x
-correira 10 k R E r x
+correct 1 k x r E k t
+correction 10 k x r E k S x n
+correctional 100 k x r E k S x n x l
+corrective 10 k x r E k t X v
+correctly 10 k x r E k t l i
+correctness 10 k x r E k t n X s
+corregidor 100 k x r E g X d c r
+correia 100 k x r e i x
+correira 10 k x r E r x
 correlate 102 k @ r x l e t
 correlates 100 k @ r x l x t s
 correlation 2010 k c r x l e S x n
-correll 1 k R e l
+correll 1 k x r e l
 correne 10 k @ r i n
-corrente 10 k R E n t i
-correnti 10 k R E n t i
+corrente 10 k x r E n t i
+correnti 10 k x r E n t i
 correspond 201 k c r x s p @ n d
 correspondence 2010 k c r x s p @ n d x n s
 correspondent 2010 k c r x s p @ n d x n t
 correspondingly 20100 k c r x s p @ n d X G l i
 corrib 10 k @ r X b
 corrick 10 k @ r X k
-corridor 100 k @ r X d R
+corridor 100 k @ r X d x r
 corrie 10 k @ r i
 corriere 21 k c r y E r
 corrigan 100 k @ r X g x n
 corrigible 1000 k @ r X J X b x l
-corriher 100 k @ r X h R
+corriher 100 k @ r X h x r
 corrin 10 k @ r X n
 corrington 100 k @ r X G t x n
 corriveau 100 k @ r X v o
-corroborate 102 k R @ b R e t
-corroboration 2010 k R @ b R e S x n
-corroborative 1002 k R @ b R x t I v
-corrode 1 k R o d
-corron 1 k R @ n
+corroborate 102 k x r @ b x r e t
+corroboration 2010 k x r @ b x r e S x n
+corroborative 1002 k x r @ b x r x t I v
+corrode 1 k x r o d
+corron 1 k x r @ n
 corroon 1 k c r u n
-corrosion 10 k R o Z x n
-corrosive 10 k R o s X v
+corrosion 10 k x r o Z x n
+corrosive 10 k x r o s X v
 corrow 10 k @ r o
 corrugate 102 k @ r x g e t
-corrupt 1 k R H p t
-corruptible 100 k R H p t X b x l
-corruption 10 k R H p S x n
-corruptive 10 k R H p t X v
-corruptly 10 k R H p t l i
+corrupt 1 k x r H p t
+corruptible 100 k x r H p t X b x l
+corruption 10 k x r H p S x n
+corruptive 10 k x r H p t X v
+corruptly 10 k x r H p t l i
 corsa 10 k @ s x
 corsage 10 k c r s a Z
 corsair 10 k c r s E r
-corsaro 10 k R s a r o
+corsaro 10 k x r s a r o
 corse 1 k c r s
-corsello 10 k R s E l o
-corsentino 10 k R s E n t i n o
-corser 10 k c r s R
+corsello 10 k x r s E l o
+corsentino 10 k x r s E n t i n o
+corser 10 k c r s x r
 corset 10 k c r s X t
-corsetti 10 k R s E t i
+corsetti 10 k x r s E t i
 corsi 10 k c r s i
 corsica 100 k c r s X k x
 corsican 100 k c r s X k x n
-corsiglia 100 k R s i g l i x
-corsini 10 k R s i n i
+corsiglia 100 k x r s i g l i x
+corsini 10 k x r s i n i
 corso 10 k c r s o
 corson 10 k c r s x n
 corte 1 k c r t
@@ -5332,9 +5333,9 @@ cortege 1 k c r t E Z
 corteland 10 k c r t l x n d
 cortelyou 102 k c r t E l y u
 corten 10 k c r t E n
-corter 10 k c r t R
-cortese 10 k R t e z i
-cortesi 10 k R t E s i
+corter 10 k c r t x r
+cortese 10 k x r t e z i
+cortesi 10 k x r t E s i
 cortex 10 k c r t E k s
 cortez 1 k c r t E z
 corteze 1 k c r t E z
@@ -5342,17 +5343,17 @@ corti 10 k c r t i
 cortical 100 k c r t X k x l
 corticosteroid 20012 k c r t X k o s t E r O d
 cortin 10 k c r t X n
-cortina 10 k R t i n x
+cortina 10 k x r t i n x
 cortinas 100 k c r t i n x z
 cortine 1 k c r t i n
 cortisol 102 k c r t X s @ l
 cortisone 102 k c r t X z o n
 cortland 10 k c r t l x n d
-cortner 10 k c r t n R
-cortopassi 10 k R t o p a s i
+cortner 10 k c r t n x r
+cortopassi 10 k x r t o p a s i
 cortright 10 k c r t r Y t
 corum 10 k c r x m
-corundum 10 k R H n d x m
+corundum 10 k x r H n d x m
 corva 10 k c r v x
 corvallis 210 k c r v A l X s
 corvette 1 k c r v E t
@@ -5362,7 +5363,7 @@ corvo 10 k c r v o
 corvus 10 k c r v x s
 corwin 12 k c r w I n
 cory 12 k c r i
-corzine 10 k R z i n i
+corzine 10 k x r z i n i
 corzo 10 k c r z o
 cos 1 k @ s
 cosa 10 k o s a
@@ -5374,7 +5375,7 @@ cosell 1 k o s E l
 cosens 10 k o s x n z
 cosentino 2010 k o s E n t i n o
 cosenza 210 k o s E n z x
-coseratz 102 k o z R A t s
+coseratz 102 k o z x r A t s
 cosey 10 k o z i
 cosgriff 10 k @ s g r X f
 cosgrove 10 k @ s g r x v
@@ -5394,13 +5395,13 @@ cosmology 100 k @ z m @ l x J i
 cosmonaut 102 k @ z m x n c t
 cosmopolitan 20100 k @ z m x p @ l X t x n
 cosmopulos 2010 k @ z m x p y u l o s
-cosner 10 k @ s n R
-cosper 10 k @ s p R
-cosponsor 210 k o s p @ n s R
+cosner 10 k @ s n x r
+cosper 10 k @ s p x r
+cosponsor 210 k o s p @ n s x r
 cossa 10 k @ s x
 cossack 10 k @ s x k
 cossacks 10 k @ s A k s
-cossairt 10 k @ s R t
+cossairt 10 k @ s x r t
 cossat 10 k @ s A t
 cosset 10 k @ s X t
 cossette 1 k x s E t
@@ -5425,38 +5426,38 @@ costeira 2010 k o s t i E r x
 costella 210 k @ s t E l x
 costello 210 k @ s t E l o
 costen 10 k @ s t x n
-coster 10 k @ s t R
+coster 10 k @ s t x r
 costigan 100 k @ s t X g A n
 costilla 10 k o s t I l x
 costilow 100 k @ s t X l o
 costin 10 k @ s t X n
 costley 10 k @ s t l i
-costlier 100 k @ s t l i R
+costlier 100 k @ s t l i x r
 costliest 100 k @ s t l i X s t
 costlow 12 k @ s t l o
 costly 10 k @ s t l i
-costner 10 k @ s t n R
+costner 10 k @ s t n x r
 coston 10 k @ s t x n
 costra 10 k @ s t r x
 costume 1 k @ s t y u m
-costumer 100 k @ s t y u m R
-cosurtuh 10 k x s R t x
+costumer 100 k @ s t y u m x r
+cosurtuh 10 k x s R r t x
 cosy 10 k o z i
 cot 1 k @ t
 cota 10 k o t x
 cote 1 k o t
 cotelle 21 k o t E l
-coterie 100 k o t R i
+coterie 100 k o t x r i
 cotham 10 k @ T x m
-cothern 10 k H D R n
+cothern 10 k H D x r n
 cothran 10 k @ T r x n
-cothren 100 k @ T R x n
+cothren 100 k @ T x r x n
 cothron 10 k @ T r x n
 cotija 10 k o t i J x
 cotilla 10 k x t I l x
-cotler 100 k o t x l R
+cotler 100 k o t x l x r
 cotman 10 k @ t m x n
-cotner 10 k @ t n R
+cotner 10 k @ t n x r
 cotney 10 k @ t n i
 cotnoir 1 k x t n w a r
 coto 10 k o t o
@@ -5470,10 +5471,10 @@ cottages 100 k @ t X J X z
 cottam 10 k @ t x m
 cottee 1 k o t i
 cotten 10 k @ t x n
-cotter 10 k @ t R
-cotterill 100 k @ t R X l
-cotterman 100 k @ t R m x n
-cottier 100 k @ t i R
+cotter 10 k @ t x r
+cotterill 100 k @ t x r X l
+cotterman 100 k @ t x r m x n
+cottier 100 k @ t i x r
 cottingham 102 k @ t X G h A m
 cottle 10 k @ t x l
 cottman 10 k @ t m x n
@@ -5495,13 +5496,13 @@ cou 1 k u
 couch 1 k W C
 couchette 21 k u S E t
 couchman 1 k u S m A n
-coudersport 102 k W d R z p c r t
-coudert 10 k u d R t
+coudersport 102 k W d x r z p c r t
+coudert 10 k u d x r t
 couey 1 k u i
 coufal 1 k u f A l
-cougar 10 k u g R
+cougar 10 k u g x r
 cough 1 k c f
-coughenour 10 k c f E n R
+coughenour 10 k c f E n x r
 coughlan 10 k c g l x n
 coughlin 10 k c g l X n
 coughran 10 k c g r x n
@@ -5516,64 +5517,64 @@ coulon 10 k W l x n
 coulson 10 k W l s x n
 coulston 10 k W l s t x n
 coultas 1 k u l t a z
-coulter 10 k o l t R
+coulter 10 k o l t x r
 coulthard 1 k u l T a r d
 counce 1 k W n s
 council 10 k W n s X l
 councilmen 101 k W n s X l m E n
-councilor 100 k W n s X l R
+councilor 100 k W n s X l x r
 councilwoman 1020 k W n s X l w U m x n
 councilwomen 1020 k W n s X l w I m x n
 counihan 100 k W n X h A n
 counsell 10 k W n s x l
-counsellor 100 k W n s x l R
+counsellor 100 k W n s x l x r
 counselman 100 k W n s x l m x n
-counselor 100 k W n s x l R
+counselor 100 k W n s x l x r
 count 1 k W n t
 countable 100 k W n t x b x l
 countdown 12 k W n t d W n
 countenance 100 k W n t x n x n s
-counter 10 k W n t R
-counteract 102 k W n t R A k t
-counterattack 1002 k W n t R x t A k
-counterbalance 1020 k W n t R b A l x n s
-counterbid 201 k W n t R b I d
-counterchallenge 1020 k W n t R C A l x n J
-countercharge 102 k W n t R C a r J
-counterclaim 102 k W n t R k l e m
-counterclockwise 2010 k W n t R k l @ k w Y z
-countercultural 20100 k W n t R k H l C R x l
-counterculture 1020 k W n t R k H l C R
-counterespionage 201000 k W n t R E s p i x n a J
-counterfeit 102 k W n t R f I t
-counterfeiter 1020 k W n t R f I t R
-counterforce 102 k W n t R f c r s
-counterinsurgency 200100 k W n t R X n s R J x n s i
-counterintelligence 200100 k W n t R X n t E l X J x n s
-counterlife 102 k W n t R l Y f
-counterman 102 k W n t R m A n
-countermeasure 1020 k W n t R m E Z R
-countermove 102 k W n t R m u v
-counteroffensive 20010 k W n t R @ f E n s X v
-counteroffer 1020 k W n t R @ f R
-counterpart 102 k W n t R p a r t
-counterparty 1020 k W n t R p a r t i
-counterpoint 102 k W n t R p O n t
-counterproductive 10020 k W n t R p r x d H k t X v
-counterproposal 10020 k W n t R p r x p o z x l
-counterpunch 102 k W n t R p H n C
-counterrevolt 1002 k W n t R r i v o l t
-counterrevolution 200010 k W n t R r E v x l u S x n
-counterrevolutionary 20001000 k W n t R r E v x l u S x n x r i
-counterstrike 102 k W n t R s t r Y k
-countersue 102 k W n t R s u
-countersuit 102 k W n t R s u t
-countertenor 1020 k W n t R t E n R
-counterterrorism 102020 k W n t R t E r R I z x m
-counterterrorist 20100 k W n t R t E r R X s t
-countertop 102 k W n t R t @ p
-countervail 102 k W n t R v e l
-counterweight 102 k W n t R w e t
+counter 10 k W n t x r
+counteract 102 k W n t x r A k t
+counterattack 1002 k W n t x r x t A k
+counterbalance 1020 k W n t x r b A l x n s
+counterbid 201 k W n t x r b I d
+counterchallenge 1020 k W n t x r C A l x n J
+countercharge 102 k W n t x r C a r J
+counterclaim 102 k W n t x r k l e m
+counterclockwise 2010 k W n t x r k l @ k w Y z
+countercultural 20100 k W n t x r k H l C x r x l
+counterculture 1020 k W n t x r k H l C x r
+counterespionage 201000 k W n t x r E s p i x n a J
+counterfeit 102 k W n t x r f I t
+counterfeiter 1020 k W n t x r f I t x r
+counterforce 102 k W n t x r f c r s
+counterinsurgency 200100 k W n t x r X n s R r J x n s i
+counterintelligence 200100 k W n t x r X n t E l X J x n s
+counterlife 102 k W n t x r l Y f
+counterman 102 k W n t x r m A n
+countermeasure 1020 k W n t x r m E Z x r
+countermove 102 k W n t x r m u v
+counteroffensive 20010 k W n t x r @ f E n s X v
+counteroffer 1020 k W n t x r @ f x r
+counterpart 102 k W n t x r p a r t
+counterparty 1020 k W n t x r p a r t i
+counterpoint 102 k W n t x r p O n t
+counterproductive 10020 k W n t x r p r x d H k t X v
+counterproposal 10020 k W n t x r p r x p o z x l
+counterpunch 102 k W n t x r p H n C
+counterrevolt 1002 k W n t x r i v o l t
+counterrevolution 200010 k W n t x r E v x l u S x n
+counterrevolutionary 20001000 k W n t x r E v x l u S x n x r i
+counterstrike 102 k W n t x r s t r Y k
+countersue 102 k W n t x r s u
+countersuit 102 k W n t x r s u t
+countertenor 1020 k W n t x r t E n x r
+counterterrorism 102020 k W n t x r t E r x r I z x m
+counterterrorist 20100 k W n t x r t E r x r X s t
+countertop 102 k W n t x r t @ p
+countervail 102 k W n t x r v e l
+counterweight 102 k W n t x r w e t
 countess 10 k W n t X s
 countless 10 k W n t l X s
 country 10 k H n t r i
@@ -5584,42 +5585,42 @@ countryside 102 k H n t r i s Y d
 countrywide 102 k H n t r i w Y d
 county 10 k W n t i
 coup 1 k u
-couper 10 k u R
+couper 10 k u x r
 coupland 10 k u p l x n d
 couple 10 k H p x l
 coupled 10 k H p X l d
-coupler 10 k H p l R
+coupler 10 k H p l x r
 couples 10 k H p X l z
 coupley 10 k H p l i
 coupling 10 k H p l X G
 coupon 12 k u p @ n
 couponite 100 k u p @ n Y t
 cour 1 k U r
-courage 10 k R x J
-courageous 10 k R e J x s
-courageously 100 k R e J x s l i
+courage 10 k H r x J
+courageous 10 k x r e J x s
+courageously 100 k x r e J x s l i
 courant 10 k U r x n t
 courchaine 1 k U r S e n
 courchesne 1 k U r S E n
 couric 10 k c r X k
-courier 100 k R i R
+courier 100 k R r i x r
 courington 100 k c r X G t x n
-cournoyer 100 k c r n O R
+cournoyer 100 k c r n O x r
 course 1 k c r s
 coursen 10 k c r s x n
-courser 10 k c r s R
+courser 10 k c r s x r
 coursey 10 k c r s i
 courson 10 k c r s x n
 court 1 k c r t
 courtade 10 k c r t e d
 courtaulds 12 k c r t c l d z
-courteau 10 k R t o
+courteau 10 k R r t o
 courtemanche 21 k c r t m A n S
-courteous 100 k R t i x s
-courter 10 k c r t R
-courtesy 100 k R t x s i
+courteous 100 k R r t i x s
+courter 10 k c r t x r
+courtesy 100 k R r t x s i
 courthouse 12 k c r t h W s
-courtier 100 k c r t i R
+courtier 100 k c r t i x r
 courtis 10 k c r t X s
 courtland 10 k c r t l A n d
 courtly 10 k c r t l i
@@ -5633,7 +5634,7 @@ coury 10 k c r i
 cousar 1 k u s a r
 couse 1 k W s
 cousens 10 k u s x n z
-couser 10 k W s R
+couser 10 k W s x r
 cousin 10 k H z X n
 cousineau 102 k u s X n o
 cousino 10 k W s i n o
@@ -5646,7 +5647,7 @@ couts 1 k W t s
 coutts 1 k W t s
 coutu 1 k u C u
 couture 1 k u t y U r
-couturier 100 k u t U r i R
+couturier 100 k u t U r i x r
 couvillion 1 k u v i l y c n
 couvillon 1 k u v i l @ n
 couzens 10 k u z x n z
@@ -5666,18 +5667,18 @@ covelli 210 k o v E l i
 covello 210 k o v E l o
 coven 10 k H v x n
 covenant 100 k H v x n x n t
-covenanter 1000 k H v x n x n t R
+covenanter 1000 k H v x n x n t x r
 coveney 100 k @ v X n i
 covent 10 k H v x n t
 coventry 100 k H v x n t r i
-cover 10 k H v R
-coverage 100 k H v R x J
-coverall 102 k H v R c l
-coverdale 102 k H v R d e l
-coverdell 102 k H v R d E l
-coverstone 102 k H v R s t o n
-covert 10 k o v R t
-coverup 102 k H v R H p
+cover 10 k H v x r
+coverage 100 k H v x r x J
+coverall 102 k H v x r c l
+coverdale 102 k H v x r d e l
+coverdell 102 k H v x r d E l
+coverstone 102 k H v x r s t o n
+covert 10 k o v x r t
+coverup 102 k H v x r H p
 covet 10 k H v X t
 covey 10 k H v i
 covia 100 k o v i x
@@ -5693,36 +5694,36 @@ covy 10 k H v i
 cow 1 k W
 cowabunga 2010 k W x b H n g x
 cowan 10 k W x n
-coward 10 k W R d
-cowardice 100 k W R d X s
-cowardly 100 k W R d l i
+coward 10 k W x r d
+cowardice 100 k W x r d X s
+cowardly 100 k W x r d l i
 cowart 10 k W a r t
 cowbell 12 k W b E l
 cowboy 12 k W b O
 cowden 10 k W d x n
-cowdery 100 k W d R i
+cowdery 100 k W d x r i
 cowdrey 10 k W d r i
 coweda 10 k x w i d x
 cowell 10 k @ w E l
 cowen 10 k W x n
-cower 10 k W R
-cowger 10 k W J R
+cower 10 k W x r
+cowger 10 k W J x r
 cowgill 12 k W g I l
-cowgirl 12 k W g R l
-cowher 10 k @ w R
-cowherd 12 k W h R d
+cowgirl 12 k W g R r l
+cowher 10 k @ w x r
+cowherd 12 k W h R r d
 cowie 10 k W i
 cowin 10 k W X n
 cowl 1 k W l
 cowley 10 k W l i
 cowlick 10 k W l X k
 cowman 10 k W m x n
-coworker 110 k o w R k R
-cowper 10 k W p R
-cowperthwaite 102 k W p R T w e t
+coworker 110 k o w R r k x r
+cowper 10 k W p x r
+cowperthwaite 102 k W p x r T w e t
 cowries 10 k W r i z
-cowser 10 k W z R
-cowsert 10 k W s R t
+cowser 10 k W z x r
+cowsert 10 k W s x r t
 cowslip 10 k W s l X p
 cox 1 k @ k s
 coxe 1 k @ k s
@@ -5731,19 +5732,19 @@ coxon 10 k @ k s x n
 coxwell 12 k @ k s w E l
 coy 1 k O
 coye 1 k O
-coyer 10 k O R
+coyer 10 k O x r
 coykendall 10 k O k E n d x l
 coyle 1 k O l
 coyly 10 k O l i
 coym 1 k O m
 coyne 1 k O n
-coyner 10 k O n R
+coyner 10 k O n x r
 coyote 10 k Y o t i
 coz 1 k @ z
 cozad 10 k o z x d
 cozart 10 k @ z a r t
 cozby 10 k @ z b i
-cozier 100 k o z i R
+cozier 100 k o z i x r
 cozine 10 k o z i n i
 coziness 100 k o z i n X s
 cozman 10 k o z m x n
@@ -5757,7 +5758,7 @@ crab 1 k r A b
 crabb 1 k r A b
 crabbe 1 k r A b
 crabby 10 k r A b i
-crabeater 120 k r A b i t R
+crabeater 120 k r A b i t x r
 crabill 10 k r A b X l
 crable 10 k r e b x l
 crabmeat 12 k r A b m i t
@@ -5767,8 +5768,8 @@ crace 1 k r e s
 crack 1 k r A k
 crackdown 12 k r A k d W n
 crackel 10 k r A k x l
-cracker 10 k r A k R
-crackerjack 102 k r A k R J A k
+cracker 10 k r A k x r
+crackerjack 102 k r A k x r J A k
 crackhead 12 k r A k h E d
 crackle 10 k r A k x l
 crackled 10 k r A k X l d
@@ -5777,21 +5778,21 @@ crackling 10 k r A k l X G
 crackpot 12 k r A k p @ t
 cracraft 10 k r a k r A f t
 craddock 10 k r A d x k
-crader 10 k r e d R
+crader 10 k r e d x r
 cradic 10 k r A d X k
 cradle 10 k r e d x l
 cradles 10 k r e d X l z
 cradock 10 k r A d x k
 crady 10 k r e d i
-craft 1 k r a f t
-crafton 10 k r a f t x n
-craftsman 10 k r a f t s m x n
-craftsmanship 102 k r a f t s m x n S I p
-craftsmen 10 k r a f t s m E n
-craftspeople 120 k r a f t s p i p x l
-crafty 10 k r a f t i
+craft 1 k r Aa f t
+crafton 10 k r Aa f t x n
+craftsman 10 k r Aa f t s m x n
+craftsmanship 102 k r Aa f t s m x n S I p
+craftsmen 10 k r Aa f t s m E n
+craftspeople 120 k r Aa f t s p i p x l
+crafty 10 k r Aa f t i
 crag 1 k r A g
-crager 10 k r e J R
+crager 10 k r e J x r
 cragg 1 k r A g
 craggy 10 k r A g i
 craghead 12 k r A g h E d
@@ -5808,12 +5809,12 @@ craigslist 12 k r e g z l I s t
 crail 1 k r e l
 crain 1 k r e n
 craine 1 k r e n
-craker 10 k r e k R
+craker 10 k r e k x r
 crall 1 k r c l
 cramblit 10 k r A m b l X t
-cramer 10 k r e m R
+cramer 10 k r e m x r
 crames 1 k r e m z
-crammer 10 k r A m R
+crammer 10 k r A m x r
 cramp 1 k r A m p
 crampon 10 k r A m p @ n
 crampton 10 k r A m p t x n
@@ -5823,24 +5824,24 @@ crance 1 k r A n s
 crandall 10 k r A n d x l
 crandell 10 k r A n d x l
 crane 1 k r e n
-craner 10 k r e n R
+craner 10 k r e n x r
 cranesbill 12 k r e n z b I l
 craney 10 k r e n i
 cranfield 12 k r A n f i l d
 cranfill 10 k r A n f X l
-cranford 10 k r A n f R d
+cranford 10 k r A n f x r d
 cranial 10 k r e n y x l
 cranium 120 k r e n i x m
 crank 1 k r A G k
-crankshaft 12 k r A G k S A f t
+crankshaft 12 k r A G k S Aa f t
 cranky 10 k r A G k i
 cranley 10 k r A n l i
-cranmer 10 k r A n m R
+cranmer 10 k r A n m x r
 cranmore 10 k r a n m c r
 crannell 10 k r A n x l
 cranney 10 k r A n i
 cranny 10 k r A n i
-cranor 10 k r e n R
+cranor 10 k r e n x r
 crans 1 k r A n z
 cranshaw 12 k r A n S c
 cranston 10 k r A n s t x n
@@ -5849,17 +5850,17 @@ crapo 12 k r a p o
 crappie 12 k r A p i
 crapps 1 k r A p s
 crappy 12 k r A p i
-crapser 10 k r A p s R
+crapser 10 k r A p s x r
 crapshoot 12 k r A p S u t
-crary 100 k R x r i
+crary 100 k R r x r i
 crase 1 k r e z
 crash 1 k r A S
-crasner 10 k r A z n R
+crasner 10 k r A z n x r
 crasnianski 2010 k r A s n i A n s k i
 crass 1 k r A s
-crassweller 120 k r A s w E l R
+crassweller 120 k r A s w E l x r
 crate 1 k r e t
-crater 10 k r e t R
+crater 10 k r e t x r
 cratia 10 k r e S x
 craton 10 k r A t x n
 cratty 10 k r A t i
@@ -5868,39 +5869,39 @@ craun 1 k r c n
 cravath 10 k r A v x T
 crave 1 k r e v
 craven 10 k r e v x n
-craver 10 k r e v R
+craver 10 k r e v x r
 cravey 10 k r e v i
 cravin 10 k r e v X n
 crawfish 12 k r c f I S
-crawfordsville 102 k r c f R d z v I l
+crawfordsville 102 k r c f x r d z v I l
 crawl 1 k r c l
-crawler 10 k r c l R
+crawler 10 k r c l x r
 crawley 10 k r c l i
 crawly 10 k r c l i
-crawmer 10 k r c m R
+crawmer 10 k r c m x r
 crawshaw 12 k r c S c
 craxi 10 k r A k s i
 cray 1 k r e
-craycraft 12 k r e k r A f t
+craycraft 12 k r e k r Aa f t
 crayfish 10 k r e f X S
 crayne 1 k r e n
 crayon 12 k r e a n
 crayton 10 k r e t x n
 craze 1 k r e z
-crazier 100 k r e z i R
+crazier 100 k r e z i x r
 craziest 100 k r e z i x s t
 craziness 100 k r e z i n X s
 crazy 10 k r e z i
 crea 1 k r i
-creager 100 k r i X J R
+creager 100 k r i X J x r
 creagh 1 k r i g
 creak 1 k r i k
 creaky 10 k r i k i
 creal 1 k r i l
 cream 1 k r i m
-creamer 10 k r i m R
-creamery 100 k r i m R i
-creamier 100 k r i m i R
+creamer 10 k r i m x r
+creamery 100 k r i m x r i
+creamier 100 k r i m i x r
 creamiest 100 k r i m i X s t
 creamy 10 k r i m i
 crean 1 k r i n
@@ -5918,8 +5919,8 @@ creatively 100 k r i e t X v l i
 creativeness 100 k r i e t X v n X s
 creativity 20100 k r i e t I v x t i
 creatologist 2100 k r i e t c l x J X s t
-creator 10 k r i e t R
-creature 10 k r i C R
+creator 10 k r i e t x r
+creature 10 k r i C x r
 crecelius 100 k r X s i l i X s
 creche 1 k r E S
 credence 10 k r i d x n s
@@ -5927,7 +5928,7 @@ credential 10 k r X d E n S x l
 credentialed 10 k r x d E n S x l d
 credentials 10 k r x d E n S x l z
 credenza 10 k r x d E n z x
-credeur 1 k r X d R
+credeur 1 k r X d R r
 credibility 20100 k r E d X b I l X t i
 credible 100 k r E d X b x l
 credibly 100 k r E d X b l i
@@ -5938,10 +5939,10 @@ creditanstalt 2102 k r E d I t x n S t c l t
 creditbank 102 k r E d X t b A G k
 credithrift 201 k r E d X T r I f t
 credito 10 k r E d i t o
-creditor 100 k r E d X t R
+creditor 100 k r E d X t x r
 creditwatch 102 k r E d X t w @ C
-creditworthiness 10200 k r E d X t w R D i n X s
-creditworthy 1020 k r E d X t w R D i
+creditworthiness 10200 k r E d X t w R r D i n X s
+creditworthy 1020 k r E d X t w R r D i
 credle 10 k r E d x l
 credulity 100 k r X d y u l X t i
 credulous 100 k r E J x l x s
@@ -5953,7 +5954,7 @@ creedon 10 k r i d x n
 creegan 10 k r i g x n
 creek 1 k r i k
 creekmore 10 k r i k m c r
-creekmur 10 k r i k m R
+creekmur 10 k r i k m x r
 creel 1 k r i l
 creelman 10 k r i l m x n
 creely 10 k r i l i
@@ -5963,10 +5964,10 @@ creepy 10 k r i p i
 creer 1 k r I r
 cref 1 k r E f
 cregan 10 k r i g x n
-cregar 10 k r i g R
-creger 10 k r i J R
+cregar 10 k r i g x r
+creger 10 k r i J x r
 cregg 1 k r E g
-cregger 10 k r E g R
+cregger 10 k r E g x r
 crego 10 k r E g o
 crehan 10 k r E h x n
 creko 10 k r E k o
@@ -5978,7 +5979,7 @@ crematorium 100 k r i m x t c r i x m
 creme 1 k r i m
 cremeans 10 k r E m x n z
 cremeens 1 k r X m i n z
-cremer 10 k r i m R
+cremer 10 k r i m x r
 cremin 10 k r E m X n
 crenelate 102 k r E n x l e t
 crenshaw 12 k r E n S c
@@ -6003,7 +6004,7 @@ crespin 10 k r E s p X n
 crespo 10 k r E s p o
 cress 1 k r E s
 cressey 10 k r E s i
-cressler 10 k r E s l R
+cressler 10 k r E s l x r
 cressman 10 k r E s m x n
 cresson 10 k r E s x n
 cresswell 12 k r E s w E l
@@ -6019,12 +6020,12 @@ crete 1 k r i t
 cretella 10 k r E t E l x
 cretien 10 k r i S y x n
 cretin 10 k r i t X n
-cretsinger 100 k r E t s X n J R
+cretsinger 100 k r E t s X n J x r
 creutzfeldt 10 k r U t s f E l d
 crevasse 1 k r x v A s
 creveling 100 k r E v x l X G
 crevice 10 k r E v X s
-crevier 100 k r i v i R
+crevier 100 k r i v i x r
 creviston 100 k r E v X s t @ n
 crew 1 k r u
 crewe 1 k r u
@@ -6039,11 +6040,11 @@ crichlow 10 k r I k l o
 crick 1 k r I k
 cricket 10 k r I k X t
 criddle 10 k r I d x l
-crider 10 k r Y d R
-crier 10 k r Y R
-criger 10 k r Y J R
-crigger 10 k r I g R
-crigler 10 k r I g l R
+crider 10 k r Y d x r
+crier 10 k r Y x r
+criger 10 k r Y J x r
+crigger 10 k r I g x r
+crigler 10 k r I g l x r
 crihfield 10 k r I f i l d
 crill 1 k r I l
 crilley 10 k r I l i
@@ -6066,7 +6067,7 @@ crimm 1 k r I m
 crimmins 10 k r I m X n z
 crimp 1 k r I m p
 crimson 10 k r I m z x n
-criner 10 k r Y n R
+criner 10 k r Y n x r
 cringe 1 k r I n J
 crip 1 k r I p
 cripe 1 k r Y p
@@ -6086,7 +6087,7 @@ criscuolo 10 k r i s k w o l o
 crise 1 k r Y z
 crishman 10 k r I S m x n
 crisis 10 k r Y s X s
-crisler 100 k r I s x l R
+crisler 100 k r I s x l x r
 crislip 10 k r I s l X p
 crisman 10 k r I s m x n
 crismon 10 k r I z m x n
@@ -6094,7 +6095,7 @@ crisostomo 10 k r i s o s t o m o
 crisp 1 k r I s p
 crispell 10 k r I s p x l
 crispen 10 k r I s p x n
-crisper 10 k r I s p R
+crisper 10 k r I s p x r
 crispina 10 k r i s p i n x
 crispino 10 k r i s p i n o
 crisply 10 k r I s p l i
@@ -6103,7 +6104,7 @@ crispo 10 k r i s p o
 crispy 10 k r I s p i
 crisscross 12 k r I s k r @ s
 crissey 10 k r I s i
-crissinger 100 k r I s X n J R
+crissinger 100 k r I s X n J x r
 crisslow 10 k r I s l o
 crissman 10 k r I s m x n
 crist 1 k r I s t
@@ -6112,7 +6113,7 @@ cristiani 2010 k r I s t i a n i
 cristo 12 k r I s t o
 cristobel 100 k r I s t x b E l
 criswell 10 k r I s w E l
-critcher 10 k r I C R
+critcher 10 k r I C x r
 critchfield 10 k r I C f i l d
 critchley 10 k r I C l i
 critchlow 10 k r I C l o
@@ -6129,21 +6130,21 @@ criticize 102 k r I t X s Y z
 critiqued 1 k r X t i k t
 critiquing 10 k r X t i k X G
 criton 10 k r Y t x n
-critser 10 k r I t s R
+critser 10 k r I t s x r
 crittenden 10 k r X t E n d x n
 crittendon 100 k r I t x n d X n
-critter 10 k r I t R
+critter 10 k r I t x r
 critz 1 k r I t s
-critzer 10 k r I t z R
+critzer 10 k r I t z x r
 crivaro 10 k r X v A r o
 crivelli 10 k r X v E l i
 crivello 10 k r X v E l o
 criven 10 k r I v x n
 crm 111 s i a r E m
-crnkovich 102 s R n x v I C
+crnkovich 102 s R r n x v I C
 cro 1 k r o
 croak 1 k r o k
-croaker 10 k r o k R
+croaker 10 k r o k x r
 croat 12 k r o a t
 croatian 10 k r o e S x n
 croc 1 k r @ k
@@ -6152,31 +6153,31 @@ croce 10 k r o C i
 crochet 10 k r o S e
 crochetiere 201 k r o S x t I r
 crock 1 k r @ k
-crocker 10 k r @ k R
-crockery 100 k r @ k R i
+crocker 10 k r @ k x r
+crockery 100 k r @ k x r i
 crockett 10 k r @ k X t
-crockford 10 k r @ k f R d
+crockford 10 k r @ k f x r d
 crocodile 102 k r @ k x d Y l
 crocodilian 2010 k r @ k x d I l y x n
 crocus 10 k r o k x s
 crocuses 100 k r o k y u s X z
 croff 1 k r @ f
-crofford 10 k r @ f R d
+crofford 10 k r @ f x r d
 crofoot 10 k r o f U t
 croft 1 k r @ f t
 crofton 10 k r @ f t x n
 crogan 10 k r o g x n
 croghan 10 k r @ g x n
-croitzer 10 k r O t s R
+croitzer 10 k r O t s x r
 croix 1 k r O
 croke 1 k r o k
-croker 10 k r o k R
+croker 10 k r o k x r
 croley 10 k r o l i
 croll 1 k r o l
 crom 1 k r @ m
 cromartie 100 k r @ m a r t i
 crombie 10 k r @ m b i
-cromer 10 k r o m R
+cromer 10 k r o m x r
 cromie 10 k r @ m i
 cromley 10 k r @ m l i
 crompton 10 k r @ m p t x n
@@ -6187,7 +6188,7 @@ cronauer 10 k r @ n W r
 cronce 1 k r @ n s
 crone 1 k r o n
 cronen 10 k r o n x n
-croner 10 k r o n R
+croner 10 k r o n x r
 croney 10 k r o n i
 cronin 10 k r o n X n
 cronk 1 k r @ G k
@@ -6200,18 +6201,18 @@ cronyism 1020 k r o n i I z x m
 crook 1 k r U k
 crooke 1 k r U k
 crookedness 100 k r U k X d n X s
-crooker 10 k r U k R
+crooker 10 k r U k x r
 crooklyn 12 k r U k l I n
 crookshank 12 k r U k S A G k
 crookston 10 k r U k s t x n
 croom 1 k r u m
 croon 1 k r u n
-crooner 10 k r u n R
+crooner 10 k r u n x r
 crop 1 k r @ p
 cropland 12 k r @ p l A n d
 cropley 10 k r @ p l i
 cropp 1 k r @ p
-cropper 10 k r @ p R
+cropper 10 k r @ p x r
 cropsey 10 k r @ p s i
 croquet 10 k r o k e
 crosbey 10 k r @ s b i
@@ -6226,12 +6227,12 @@ croson 10 k r o s x n
 crossan 10 k r @ s x n
 crossbill 12 k r @ s b I l
 crossbones 12 k r @ s b o n z
-crossborder 120 k r @ s b c r d R
+crossborder 120 k r @ s b c r d x r
 crossbow 12 k r @ s b o
-crosscurrent 120 k r @ s k R x n t
+crosscurrent 120 k r @ s k H r x n t
 crosse 1 k r @ s
 crossen 10 k r @ s x n
-crosser 10 k r @ s R
+crosser 10 k r @ s x r
 crossett 10 k r @ s X t
 crossfield 12 k r @ s f i l d
 crossfire 10 k r @ s f Y r
@@ -6243,7 +6244,7 @@ crossman 10 k r @ s m x n
 crossnine 12 k r @ s n Y n
 crossno 10 k r o s n o
 crosson 10 k r @ s x n
-crossover 120 k r @ s o v R
+crossover 120 k r @ s o v x r
 crosspiece 12 k r @ s p i s
 crossroad 12 k r @ s r o d
 crosstalk 11 k r @ s t c k
@@ -6252,7 +6253,7 @@ crossville 10 k r @ s v X l
 crosswalk 12 k r @ s w @ k
 crosswhite 10 k r @ s w Y t
 crosswise 12 k r @ s w Y z
-crossword 12 k r @ s w R d
+crossword 12 k r @ s w R r d
 crosthwait 10 k r @ s T w x t
 crosthwaite 10 k r @ s T w x t
 croston 10 k r @ s t x n
@@ -6260,20 +6261,20 @@ croswell 10 k r @ s w E l
 crotch 1 k r @ C
 crotchety 100 k r @ C x t i
 croteau 1 k r x t o
-crothers 10 k r H D R z
+crothers 10 k r H D x r z
 crotonville 102 k r o t x n v I l
 crotteau 1 k r x t o
 crotts 1 k r @ t s
 crotty 10 k r @ t i
 crotwell 12 k r @ t w E l
-crotzer 10 k r o t z R
+crotzer 10 k r o t z x r
 crouch 1 k r W C
-croucher 10 k r W C R
+croucher 10 k r W C x r
 crough 1 k r W
 crounse 1 k r W n s
 croup 1 k r u p
 crouse 1 k r W s
-crouser 10 k r W s R
+crouser 10 k r W s x r
 crout 1 k r W t
 crouthamel 100 k r W T x m E l
 crouton 10 k r u t x n
@@ -6281,28 +6282,28 @@ crovitz 10 k r o v X t s
 crovl 10 k r o v x l
 crow 1 k r o
 crowbar 12 k r o b a r
-crowborough 100 k r o b R o
+crowborough 100 k r o b x r o
 crowd 1 k r W d
 crowden 10 k r W d x n
 crowe 1 k r o
 crowell 10 k r o x l
-crowkeeper 120 k r o k i p R
+crowkeeper 120 k r o k i p x r
 crowl 1 k r W l
 crowle 1 k r W l
 crowley 10 k r W l i
 crown 1 k r W n
 crowne 1 k r W n
-crowner 10 k r W n R
+crowner 10 k r W n x r
 crownlike 12 k r W n l Y k
-crownover 120 k r W n o v R
+crownover 120 k r W n o v x r
 crownx 12 k r W n E k s
 crowson 10 k r W s x n
-crowther 10 k r W D R
-crowthers 10 k r o T R z
+crowther 10 k r W D x r
+crowthers 10 k r o T x r z
 croxton 10 k r @ k s t x n
 croy 1 k r O
 croyle 1 k r O l
-crozier 10 k r o Z R
+crozier 10 k r o Z x r
 cruce 1 k r u s
 crucial 10 k r u S x l
 crucially 100 k r u S x l i
@@ -6322,11 +6323,11 @@ cruelest 10 k r u l X s t
 cruelly 10 k r u l i
 cruelty 10 k r u l t i
 cruey 10 k r H i
-cruger 10 k r u J R
+cruger 10 k r u J x r
 cruickshank 12 k r U k S A G k
 cruikshank 102 k r u X k S A G k
 cruise 1 k r u z
-cruiser 10 k r u z R
+cruiser 10 k r u z x r
 crull 1 k r H l
 crum 1 k r H m
 crumb 1 k r H m
@@ -6345,25 +6346,25 @@ crummett 10 k r H m X t
 crummey 10 k r H m i
 crummy 10 k r H m i
 crump 1 k r H m p
-crumpacker 100 k r H m p x k R
+crumpacker 100 k r H m p x k x r
 crumple 10 k r H m p x l
 crumpled 10 k r H m p X l d
-crumpler 100 k r H m p x l R
+crumpler 100 k r H m p x l x r
 crumpton 10 k r H m p t x n
 crumrine 12 k r H m r i n
 crunch 1 k r H n C
-cruncher 10 k r H n C R
+cruncher 10 k r H n C x r
 crunchy 10 k r H n C i
 crunk 1 k r H G k
 crunkleton 100 k r H G k x l t @ n
 crupi 10 k r u p i
 crusade 1 k r u s e d
-crusader 10 k r u s e d R
+crusader 10 k r u s e d x r
 crusan 10 k r u z x n
 cruse 1 k r u z
-cruser 10 k r u z R
+cruser 10 k r u z x r
 crush 1 k r H S
-crusher 10 k r H S R
+crusher 10 k r H S x r
 crusoe 10 k r u s o
 crust 1 k r H s t
 crustacean 10 k r x s t e S x n
@@ -6371,11 +6372,11 @@ crustaceous 10 k r x s t e S x s
 crustal 10 k r H s t x l
 crusty 10 k r H s t i
 crutch 1 k r H C
-crutcher 10 k r H C R
+crutcher 10 k r H C x r
 crutchfield 12 k r H C f i l d
 crutchley 10 k r H C l i
 crute 1 k r u t
-cruthirds 10 k r H T R d z
+cruthirds 10 k r H T x r d z
 crux 1 k r H k s
 cruz 1 k r u z
 cruzado 210 k r u z a d o
@@ -6384,10 +6385,10 @@ cruze 1 k r u z
 cruzen 10 k r u z x n
 cry 1 k r Y
 cryan 10 k r Y x n
-cryder 10 k r Y d R
-cryderman 100 k r Y d R m x n
+cryder 10 k r Y d x r
+cryderman 100 k r Y d x r m x n
 crye 1 k r Y
-cryer 10 k r Y R
+cryer 10 k r Y x r
 crymes 1 k r Y m z
 cryogenic 1020 k r Y x J E n X k
 cryolite 102 k r Y X l Y t
@@ -6396,14 +6397,14 @@ cryptic 10 k r I p t X k
 crypto 10 k r I p t o
 cryptoclearance 2010 k r I p t o l I r x n s
 cryptosporidium 200100 k r I p t o s p c r I d i x m
-crysler 100 k r I s x l R
+crysler 100 k r I s x l x r
 crystal 10 k r I s t x l
 crystalline 102 k r I s t x l Y n
 crystallize 102 k r I s t x l Y z
-crystallographer 20100 k r I s t x l @ g r x f R
+crystallographer 20100 k r I s t x l @ g r x f x r
 crystallography 20100 k r I s t x l @ g r x f i
-cryster 10 k r Y s t R
-crytzer 10 k r Y t z R
+cryster 10 k r Y s t x r
+crytzer 10 k r Y t z x r
 csar 1 z a r
 csaszar 21 t s a S a r
 csi 121 s i E s Y
@@ -6437,7 +6438,7 @@ cuccio 100 k u C i o
 cuckoo 12 k H k u
 cuckoos 10 k u k u z
 cuco 10 k u k o
-cucumber 100 k y u k x m b R
+cucumber 100 k y u k x m b x r
 cudahy 100 k H d x h i
 cudd 1 k H d
 cuddeback 10 k H d b A k
@@ -6451,9 +6452,9 @@ cude 1 k y u d
 cudgel 10 k H J x l
 cudmore 10 k H d m c r
 cudney 10 k H d n i
-cudworth 12 k H d w R T
+cudworth 12 k H d w R r T
 cue 1 k y u
-cuellar 10 k y u l R
+cuellar 10 k y u l x r
 cuello 10 k u E l o
 cuenca 10 k w E n k x
 cuero 10 k w E r o
@@ -6467,13 +6468,13 @@ cuffee 11 k H f i
 cugini 10 k u J i n i
 cuhney 10 k u n i
 cuidado 10 k w i d A d o
-cuisinart 100 k w i s X n R t
+cuisinart 100 k w i s X n x r t
 cuisinarts 102 k w i z X n a r t s
 cuisine 1 k w X z i n
 cul 1 k H l
-culberson 100 k H l b R s x n
-culbert 10 k H l b R t
-culbertson 100 k H l b R t s x n
+culberson 100 k H l b x r s x n
+culbert 10 k H l b x r t
+culbertson 100 k H l b x r t s x n
 culbreath 12 k H l b r E T
 culbreth 10 k H l b r X T
 culbro 10 k H l b r o
@@ -6483,31 +6484,31 @@ culinary 1000 k y u l X n x r i
 culinova 2010 k y u l X n o v x
 culkin 10 k H l k X n
 cull 1 k H l
-culler 10 k H l R
-cullerton 100 k H l R t x n
+culler 10 k H l x r
+cullerton 100 k H l x r t x n
 cullet 10 k H l X t
 culleton 100 k u l X t @ n
-cullifer 100 k H l X f R
+cullifer 100 k H l X f x r
 culligan 100 k H l X g x n
 cullimore 100 k H l i m c r
 cullinan 100 k H l X n x n
 cullinane 102 k H l X n e n
 cullinet 201 k H l X n E t
-cullipher 100 k H l X f R
+cullipher 100 k H l X f x r
 cullison 100 k H l X s x n
 cullman 10 k H l m x n
 cullom 10 k H l x m
 cullop 10 k H l x p
 cullud 10 k H l x d
 cullum 10 k H l x m
-culmer 10 k H l m R
+culmer 10 k H l m x r
 culminate 102 k H l m X n e t
 culmination 2010 k H l m X n e S x n
 culp 1 k H l p
 culpa 10 k H l p x
 culpability 20100 k H l p x b I l X t i
 culpable 100 k H l p x b x l
-culpepper 100 k H l p X p R
+culpepper 100 k H l p X p x r
 culprit 10 k H l p r X t
 cult 1 k H l t
 cultic 10 k H l t X k
@@ -6515,22 +6516,22 @@ cultist 10 k H l t X s t
 cultivate 102 k H l t X v e t
 cultivation 2010 k H l t X v e S x n
 culton 10 k H l t x n
-cultural 100 k H l C R x l
-culturalism 10020 k H l C R x l I z x m
-culturally 1002 k H l C R x l i
-culture 10 k H l C R
+cultural 100 k H l C x r x l
+culturalism 10020 k H l C x r x l I z x m
+culturally 1002 k H l C x r x l i
+culture 10 k H l C x r
 culvahouse 102 k H l v x h W s
-culver 10 k H l v R
-culverhouse 102 k H l v R h W s
-culvert 10 k H l v R t
+culver 10 k H l v x r
+culverhouse 102 k H l v x r h W s
+culvert 10 k H l v x r t
 culwell 12 k H l w E l
 cum 1 k H m
 cumbee 12 k H m b i
-cumber 10 k H m b R
-cumberbatch 102 k H m b R b A C
-cumberland 100 k H m b R l x n d
-cumberledge 102 k H m b R l E J
-cumbersome 100 k H m b R s x m
+cumber 10 k H m b x r
+cumberbatch 102 k H m b x r b A C
+cumberland 100 k H m b x r l x n d
+cumberledge 102 k H m b x r l E J
+cumbersome 100 k H m b x r s x m
 cumbia 100 k H m b i x
 cumbie 10 k H m b i
 cumbo 10 k H m b o
@@ -6546,7 +6547,7 @@ cumpton 10 k H m p t x n
 cumulative 1000 k y u m y x l x t X v
 cumulatively 10020 k y u m y x l x t I v l i
 cunanan 10 k y u n A n x n
-cunard 10 k y u n R d
+cunard 10 k y u n x r d
 cundall 10 k H n d x l
 cundari 10 k u n d a r i
 cundiff 10 k H n d X f
@@ -6570,9 +6571,9 @@ cuomo 10 k w o m o
 cuong 1 k w c G
 cuozzo 10 k w o z o
 cup 1 k H p
-cupboard 10 k H b R d
-cuperose 101 k u p R o z
-cupertino 2010 k u p R t i n o
+cupboard 10 k H b x r d
+cuperose 101 k u p x r o z
+cupertino 2010 k u p x r t i n o
 cupid 10 k y u p X d
 cupidity 100 k y u p I d X t i
 cupit 10 k y u p X t
@@ -6582,7 +6583,7 @@ cupp 1 k H p
 cuppett 10 k H p X t
 cupples 10 k H p X l z
 cuppy 10 k H p i
-cur 1 k R
+cur 1 k R r
 curable 100 k y U r x b x l
 curacao 102 k y U r x s W
 curare 212 k y u r A r e
@@ -6591,22 +6592,22 @@ curate 10 k y U r x t
 curated 10 k y U r e t X d
 curative 100 k y U r x t X v
 curatolo 10 k U r a t o l o
-curator 10 k y U r e t R
+curator 10 k y U r e t x r
 curatorial 20100 k y U r x t c r i x l
-curators 100 k y U r x t R z
-curb 1 k R b
+curators 100 k y U r x t x r z
+curb 1 k R r b
 curbelo 10 k U r b E l o
-curbow 10 k R b o
-curbside 12 k R b s Y d
-curbstone 12 k R b s t o n
-curby 10 k R b i
+curbow 10 k R r b o
+curbside 12 k R r b s Y d
+curbstone 12 k R r b s t o n
+curby 10 k R r b i
 curci 10 k U r C i
 curcuru 10 k U r k U r u
-curd 1 k R d
+curd 1 k R r d
 cure 1 k y U r
 cureton 10 k y U r t x n
-curfew 10 k R f y u
-curfman 10 k R f m x n
+curfew 10 k R r f y u
+curfman 10 k R r f m x n
 curiale 10 k U r i a l i
 curie 1 k y U r i
 curiel 10 k y u r i l
@@ -6614,62 +6615,62 @@ curington 100 k y U r X G t x n
 curio 100 k y U r i o
 curiosity 20100 k y U r i @ s x t i
 curious 100 k y U r i x s
-curiouser 1000 k y U r i x s R
+curiouser 1000 k y U r i x s x r
 curiously 1000 k y U r i x s l i
 curitiba 2010 k y U X t i b x
-curl 1 k R l
+curl 1 k R r l
 curle 10 k c r x l
-curlee 11 k R l i
-curler 10 k R l R
-curless 10 k R l X s
-curlett 10 k R l X t
-curley 10 k R l i
-curlicue 120 k R l I k y u
-curlin 10 k R l X n
-curly 10 k R l i
-curmudgeon 10 k R m H J X n
-curnow 10 k R n o
-curnutt 10 k R n x t
-curnutte 1 k R n H t
+curlee 11 k R r l i
+curler 10 k R r l x r
+curless 10 k R r l X s
+curlett 10 k R r l X t
+curley 10 k R r l i
+curlicue 120 k R r l I k y u
+curlin 10 k R r l X n
+curly 10 k R r l i
+curmudgeon 10 k x r m H J X n
+curnow 10 k R r n o
+curnutt 10 k R r n x t
+curnutte 1 k x r n H t
 curragh 10 k H r x
-curran 10 k R x n
-curren 10 k R x n
-currence 10 k R x n s
-currency 100 k R x n s i
-currencywatch 1002 k R x n s i w @ C
-current 10 k R x n t
-currently 100 k R x n t l i
+curran 10 k H r x n
+curren 10 k H r x n
+currence 10 k H r x n s
+currency 100 k H r x n s i
+currencywatch 1002 k H r x n s i w @ C
+current 10 k H r x n t
+currently 100 k H r x n t l i
 curreri 10 k U r E r i
-curricula 102 k R I k y x l a
-curricular 102 k R I k y x l R
-curriculum 100 k R I k y x l x m
-currie 10 k R i
-currier 100 k R i R
+curricula 102 k x r I k y x l a
+curricular 102 k x r I k y x l R r
+curriculum 100 k x r I k y x l x m
+currie 10 k H r i
+currier 100 k R r i x r
 currin 10 k c r X n
-currington 100 k R X G t x n
+currington 100 k H r X G t x n
 curro 10 k U r o
 curry 10 k H r i
-currying 100 k R i X G
-curse 1 k R s
-cursor 10 k R s R
-cursory 100 k R s R i
-curt 1 k R t
-curtail 1 k R t e l
-curtailment 10 k R t e l m x n t
-curtain 10 k R t x n
+currying 100 k R r i X G
+curse 1 k R r s
+cursor 10 k R r s x r
+cursory 100 k R r s x r i
+curt 1 k R r t
+curtail 1 k x r t e l
+curtailment 10 k x r t e l m x n t
+curtain 10 k R r t x n
 curti 10 k U r t i
-curtin 10 k R t X n
-curtly 10 k R t l i
-curtner 10 k R t n R
+curtin 10 k R r t X n
+curtly 10 k R r t l i
+curtner 10 k R r t n x r
 curto 10 k U r t o
-curtright 12 k R t r Y t
-curtsinger 100 k R t s X n J R
-curtsy 10 k R t s i
-curvature 100 k R v x C R
-curve 1 k R v
-curvin 10 k R v X n
-curvy 10 k R v i
-curzio 100 k R z i o
+curtright 12 k R r t r Y t
+curtsinger 100 k R r t s X n J x r
+curtsy 10 k R r t s i
+curvature 100 k R r v x C x r
+curve 1 k R r v
+curvin 10 k R r v X n
+curvy 10 k R r v i
+curzio 100 k R r z i o
 cus 1 k H s
 cusack 10 k y u z x k
 cusano 10 k u s a n o
@@ -6690,7 +6691,7 @@ cusmano 10 k u s m a n o
 cuso 10 k y u s o
 cusp 1 k H s p
 cusson 10 k H s x n
-custer 10 k H s t R
+custer 10 k H s t x r
 custis 10 k H s t X s
 custodial 100 k x s t o d i x l
 custodian 100 k x s t o d i x n
@@ -6699,7 +6700,7 @@ custody 100 k H s t x d i
 custom 10 k H s t x m
 customarily 20100 k H s t x m E r X l i
 customary 1000 k H s t x m x r i
-customer 100 k H s t x m R
+customer 100 k H s t x m x r
 customizable 10200 k H s t x m Y z x b x l
 customize 102 k H s t x m Y z
 cusumano 10 k u s u m a n o
@@ -6708,69 +6709,69 @@ cutaia 10 k u t a y x
 cutaneous 2120 k y u t e n i x s
 cutaway 100 k H t x w e
 cutback 12 k H t b A k
-cutbirth 12 k H t b R T
+cutbirth 12 k H t b R r T
 cutchall 10 k H C x l
-cutcher 10 k H C R
+cutcher 10 k H C x r
 cutchin 10 k H C X n
 cute 1 k y u t
-cuter 10 k y u t R
+cuter 10 k y u t x r
 cutesiness 120 k y u t s i n X s
 cutest 10 k y u t X s t
 cutesy 10 k y u t s i
-cuthbert 10 k H T b R t
-cuthbertson 100 k H T b R t s x n
+cuthbert 10 k H T b x r t
+cuthbertson 100 k H T b x r t s x n
 cuthrell 10 k H T r x l
 cuticle 100 k y u t X k x l
 cutie 10 k y u t i
 cutillo 210 k y u t I l o
 cutlass 10 k H t l x s
-cutler 10 k H t l R
-cutlery 100 k H t l R i
+cutler 10 k H t l x r
+cutlery 100 k H t l x r i
 cutlet 10 k H t l X t
 cutlip 10 k H t l X p
 cutoff 12 k H t @ f
 cutout 12 k H t W t
 cutrale 12 k H t r e l
 cutrell 10 k H t r x l
-cutrer 10 k H t r R
+cutrer 10 k H t r x r
 cutright 12 k H t r Y t
 cutrona 10 k u t r o n x
 cutrone 10 k u t r o n i
 cutsforth 12 k H t s f c r T
 cutshall 10 k H C x l
 cutshaw 12 k H C c
-cutsinger 100 k H t s X n J R
-cutter 10 k H t R
+cutsinger 100 k H t s X n J x r
+cutter 10 k H t x r
 cutthroat 12 k H t T r o t
 cuttino 10 k u t i n o
 cuttlefish 102 k H t x l f I S
 cutts 1 k H t s
 cutty 10 k H t i
 cutugno 10 k y u t H n y o
-cutworm 12 k H t w R m
-cuvelier 100 k y u v l i R
+cutworm 12 k H t w R r m
+cuvelier 100 k y u v l i x r
 cuyahoga 2010 k Y x h o g x
-cuyler 10 k Y l R
-cuzzort 10 k H z R t
+cuyler 10 k Y l x r
+cuzzort 10 k H z x r t
 cv 21 s i v i
 cwiertnia 100 k w i r t n i x
 cwik 1 k w I k
 cwikla 10 k w I k l x
 cwiklinski 10 k w X k l I n s k i
-cwynar 10 k w I n R
+cwynar 10 k w I n x r
 cxc 111 s i E k s s i
 cyacq 10 s Y A k
 cyan 1 s Y A n
 cyanamid 100 s Y A n x m X d
 cyanazine 1002 s Y x n X z i n
 cyanide 102 s Y X n Y d
-cyanuric 100 s Y A n R X k
-cyber 10 s Y b R
-cybercash 102 s Y b R k A S
-cyberporn 102 s Y b R p c r n
-cybersex 102 s Y b R s E k s
-cyberspace 102 s Y b R s p e s
-cybertrend 100 s Y b R t r E n d
+cyanuric 100 s Y A n x r X k
+cyber 10 s Y b x r
+cybercash 102 s Y b x r k A S
+cyberporn 102 s Y b x r p c r n
+cybersex 102 s Y b x r s E k s
+cyberspace 102 s Y b x r s p e s
+cybertrend 100 s Y b x r t r E n d
 cyborg 10 s Y b c r g
 cybulski 10 k X b H l s k i
 cycads 10 s Y k A d z
@@ -6789,19 +6790,19 @@ cyclohexane 2010 s Y k l x h E k s e n
 cyclone 1 s X k l o n
 cyclopean 2010 s Y k l x p i x n
 cyclops 12 s Y k l @ p s
-cyclosporine 102 s X k l @ s p R i n
+cyclosporine 102 s X k l @ s p x r i n
 cyclostome 102 s Y k l x s t o m
 cyclotron 100 s Y k l x t r @ n
-cycolor 100 s I k x l R
+cycolor 100 s I k x l x r
 cyd 1 s I d
 cydonia 100 s X d o n i x
 cydrome 1 s X d r o m
-cyert 10 s Y R t
+cyert 10 s Y x r t
 cygan 10 s Y g x n
 cygne 10 s I g n x
 cygnus 10 s I g n x s
 cyhexatin 100 s Y h E k s x t X n
-cylinder 100 s I l X n d R
+cylinder 100 s I l X n d x r
 cylindrical 100 s x l I n d r X k x l
 cymbal 10 s I m b x l
 cymrot 10 s I m r x t
@@ -6810,13 +6811,13 @@ cynic 10 s I n X k
 cynical 100 s I n X k x l
 cynically 1000 s I n X k x l i
 cynicism 1020 s I n X s I z x m
-cynosure 102 s Y n @ s R
+cynosure 102 s Y n @ s R r
 cynric 10 s I n r X k
 cynth 1 s I n T
 cynwyd 10 s I n w X d
-cypert 10 s Y p R t
-cypher 10 s Y f R
-cyphert 10 s Y f R t
+cypert 10 s Y p x r t
+cypher 10 s Y f x r
+cyphert 10 s Y f x r t
 cypress 10 s Y p r X s
 cyprian 100 s I p r i x n
 cypriot 100 s I p r i x t
@@ -6828,12 +6829,12 @@ cyrano 10 k i r a n o
 cyrena 10 k X r i n x
 cyrenius 100 s x r i n i x s
 cyrilla 10 s X r I l x
-cyrillic 10 s R I l X k
+cyrillic 10 s x r I l X k
 cyrix 12 s Y r I k s
 cyrofin 100 s Y r x f X n
 cyst 1 s I s t
 cystic 10 s I s t X k
-cytherea 2010 s I T R i x
+cytherea 2010 s I T x r i x
 cytogen 100 s Y t o J E n
 cytology 100 s Y t @ l x J i
 cytomegalovirus 2020010 s Y t x m E g x l o v Y r x s
@@ -6849,7 +6850,7 @@ czaplewski 10 C x p l E f s k i
 czaplicki 10 C x p l I t s k i
 czar 1 z a r
 czarist 10 z a r X s t
-czarnecki 10 C R n E t s k i
+czarnecki 10 C x r n E t s k i
 czarnik 10 C a r n X k
 czarny 10 C a r n i
 czartoryski 2010 s a r t c r i s k i
@@ -6860,10 +6861,10 @@ czechoslovakian 200100 C E C x s l o v a k i x n
 czechowski 10 C X h @ f s k i
 czekajewski 2010 C E k x y E w s k i
 czepiel 10 C E p i l
-czerniak 100 C R n i A k
-czerny 10 C R n i
-czerwinski 10 C R v I n s k i
-czerwonka 10 C R v @ G k x
+czerniak 100 C R r n i A k
+czerny 10 C R r n i
+czerwinski 10 C x r v I n s k i
+czerwonka 10 C x r v @ G k x
 czeslaw 1 C E s l c
 czyz 1 C I z
 czyzewski 10 C X z E f s k i
@@ -6895,8 +6896,8 @@ d'etre 10 d E t r i
 d'etude 11 d E t y u d
 d'genetta 10 d i J x n E t x
 d'ivoire 1 d i v w a r
-d'oeuvre 1 d R v
-d'olier 10 d x l i R
+d'oeuvre 1 d R r v
+d'olier 10 d x l i x r
 d'or 1 d c r
 d'orsay 21 d c r s e
 d'souza 10 d X s u z x
@@ -6906,7 +6907,7 @@ daarmstadt 10 d a r m s t a d
 daas 1 d a s
 dab 1 d A b
 dabah 10 d A b x
-dabber 10 d A b R
+dabber 10 d A b x r
 dabble 10 d A b x l
 dabbled 10 d A b X l d
 dabbles 10 d A b X l z
@@ -6945,9 +6946,9 @@ dae 1 d e
 daedalus 100 d E d x l x s
 daelim 21 d e l i m
 daemon 10 d i m x n
-daenzer 10 d E n z R
+daenzer 10 d E n z x r
 daewoo 12 d e w u
-daffern 10 d A f R n
+daffern 10 d A f x r n
 daffin 10 d A f X n
 daffodil 102 d A f x d I l
 daffron 10 d A f r x n
@@ -6955,8 +6956,8 @@ daffy 10 d A f i
 daffynition 2010 d A f i n I S x n
 dafna 10 d A f n x
 dafoe 10 d A f o
-dafsa 10 d a f s x
-daft 1 d a f t
+dafsa 10 d Aa f s x
+daft 1 d Aa f t
 dag 1 d A g
 dagan 10 d e g x n
 dagata 10 d a g a t x
@@ -6964,10 +6965,10 @@ dagen 10 d A g x n
 dagenais 100 d A Z X n e
 dagenham 102 d A g x n h A m
 dagenhart 102 d A g x n h a r t
-dager 10 d e g R
+dager 10 d e g x r
 dagestan 102 d A g E s t A n
 dagg 1 d A g
-dagger 10 d A g R
+dagger 10 d A g x r
 daggett 10 d A g X t
 daggy 10 d A g i
 dagle 10 d e g x l
@@ -6977,16 +6978,16 @@ dagostino 10 d a g o s t i n o
 dague 1 d a g
 dagwood 12 d A g w U d
 dah 1 d H
-daher 10 d a R
+daher 10 d a x r
 dahill 10 d a h X l
 dahl 1 d a l
-dahlberg 10 d a l b R g
+dahlberg 10 d a l b x r g
 dahle 10 d a x l
 dahlem 10 d a l X m
 dahlen 10 d a l x n
-dahler 10 d a l R
+dahler 10 d a l x r
 dahlgren 10 d A l g r X n
-dahlheimer 120 d a l h Y m R
+dahlheimer 120 d a l h Y m x r
 dahlia 10 d A l y x
 dahlin 10 d a l X n
 dahlke 1 d a l k
@@ -6996,7 +6997,7 @@ dahlstrom 10 d a l s t r x m
 dahm 1 d A m
 dahman 10 d a m x n
 dahmen 10 d a m E n
-dahmer 10 d a m R
+dahmer 10 d a m x r
 dahms 1 d a m z
 dahn 1 d A n
 dahnke 1 d A G k
@@ -7006,10 +7007,10 @@ daido 10 d e d o
 daidone 12 d e d o n
 daiei 12 d Y e
 daigle 10 d e g x l
-daigler 10 d e g l R
+daigler 10 d e g l x r
 daignault 1 d E g n o
 daigneault 1 d E g n o
-daigre 10 d e g R
+daigre 10 d e g x r
 daigrepont 100 d e g r X p @ n t
 daihatsu 210 d Y h A t s u
 daiichi 210 d Y i C i
@@ -7017,14 +7018,14 @@ daikin 10 d e k X n
 daikon 12 d Y k @ n
 dail 1 d e l
 dailey 10 d e l i
-daimler 10 d e m l R
+daimler 10 d e m l x r
 daimones 12 d e m o n z
 dain 1 d e n
 daini 10 d e n i
 dainippon 201 d e n X p @ n
 daintily 102 d e n t X l i
 dainty 10 d e n t i
-daiquiri 100 d A k R i
+daiquiri 100 d A k x r i
 dairy 10 d E r i
 dairymen 100 d e r i m x n
 daise 1 d e z
@@ -7042,7 +7043,7 @@ dalai 12 d A l e
 dalal 10 d e l x l
 dalbar 10 d A l b a r
 dalbec 10 d A l b X k
-dalbert 10 d A l b R t
+dalbert 10 d A l b x r t
 dalbey 10 d A l b i
 dalby 10 d c l b i
 dale 1 d e l
@@ -7057,7 +7058,7 @@ daleth 12 d a l E T
 daley 10 d e l i
 dalfen 10 d A l f x n
 dalfonso 210 d A l f @ n s o
-dalfort 10 d c l f R t
+dalfort 10 d c l f x r t
 dalgety 210 d A l g E t i
 dalgleish 100 d A l g x l X S
 dalhouse 12 d c l h W s
@@ -7101,14 +7102,14 @@ damaging 100 d A m X J X G
 damask 10 d A m x s k
 damato 10 d a m a t o
 dambach 12 d A m b a k
-dambacher 120 d A m b a k R
+dambacher 120 d A m b a k x r
 dambra 10 d A m b r x
 dambrosia 100 d a m b r o s i x
 dambrosio 2100 d A m b r o s i o
 dame 1 d e m
 damelio 100 d x m i l i o
-damer 10 d e m R
-damerlin 100 d e m R l X n
+damer 10 d e m x r
+damerlin 100 d e m x r l X n
 dameron 1 d a m E r @ n
 damewood 12 d e m w U d
 damgard 12 d A m g a r d
@@ -7123,8 +7124,8 @@ damman 10 d A m x n
 dammann 10 d A m x n
 damme 1 d A m
 dammen 10 d A m x n
-dammer 10 d A m R
-dammerman 100 d A m R m x n
+dammer 10 d A m x r
+dammerman 100 d A m x r m x n
 dammit 10 d A m X t
 damn 1 d A m
 damnation 10 d A m n e S x n
@@ -7133,8 +7134,8 @@ damone 1 d x m o n
 damoose 1 d x m u s
 damore 12 d e m c r
 damour 1 d x m U r
-damper 10 d A m p R
-dampier 100 d A m p i R
+damper 10 d A m p x r
+dampier 100 d A m p i x r
 dampness 10 d A m p n X s
 damron 10 d A m r x n
 damrow 12 d A m r o
@@ -7142,14 +7143,14 @@ damsel 10 d A m z x l
 damson 10 d A m s x n
 damuth 10 d A m u T
 dan 1 d A n
-danaher 100 d A n x h R
+danaher 100 d A n x h x r
 danahy 100 d A n x h i
-danbury 100 d A n b R i
+danbury 100 d A n b x r i
 danby 10 d A n b i
 danca 10 d a G k x
 dancanet 201 d A G k x n E t
-dance 1 d a n s
-dancey 10 d a n s i
+dance 1 d Aa n s
+dancey 10 d Aa n s i
 dancin' 10 d A n s X n
 dancing 10 d A n s X G
 dancsak 10 d A n k s A k
@@ -7160,30 +7161,30 @@ dando 10 d A n d o
 dandrea 100 d A n d r i x
 dandridge 10 d A n d r X J
 dandruff 10 d A n d r x f
-dandurand 100 d A n d R x n d
+dandurand 100 d A n d x r x n d
 dandy 10 d A n d i
 dandyism 1020 d A n d i I z x m
 daneel 1 d x n i l
 danek 10 d A n X k
 danelle 1 d x n E l
-daner 10 d e n R
+daner 10 d e n x r
 danese 10 d a n e z i
 daney 10 d e n i
-danford 10 d A n f R d
-danforth 10 d A n f R T
+danford 10 d A n f x r d
+danforth 10 d A n f x r T
 dang 1 d A G
 dangel 10 d e G g x l
 dangelo 100 d A n J x l o
-danger 10 d e n J R
-dangerfield 102 d e n J R f i l d
-dangerous 100 d e n J R x s
-dangerously 1000 d e n J R x s l i
-dangerousness 1000 d e n J R x s n X s
+danger 10 d e n J x r
+dangerfield 102 d e n J x r f i l d
+dangerous 100 d e n J x r x s
+dangerously 1000 d e n J x r x s l i
+dangerousness 1000 d e n J x r x s n X s
 dangews 10 d e n J u z
 danglar 1 d x G l a r
 dangle 10 d A G g x l
 dangled 10 d A G g X l d
-dangler 100 d A G g x l R
+dangler 100 d A G g x l x r
 dangles 10 d A G g X l z
 dango 10 d A G g o
 daniell 10 d A n i l
@@ -7197,8 +7198,8 @@ danju 10 d A n J u
 danjub 10 d A n J u b
 danjube 10 d A n J u b
 dank 1 d A G k
-dankert 10 d A G k R t
-dankner 10 d A G k n R
+dankert 10 d A G k x r t
+dankner 10 d A G k n x r
 danko 10 d A G k o
 danley 10 d A n l i
 danly 10 d A n l i
@@ -7206,18 +7207,18 @@ dann 1 d A n
 dannelly 100 d A n x l i
 dannels 10 d A n x l z
 dannemeyer 102 d A n x m Y r
-dannemiller 1020 d A n x m I l R
+dannemiller 1020 d A n x m I l x r
 dannen 10 d A n x n
-dannenberg 100 d A n x n b R g
-danner 10 d A n R
+dannenberg 100 d A n x n b x r g
+danner 10 d A n x r
 dannunzio 100 d a n u n z i o
 danny 10 d A n i
 dano 10 d a n o
 danos 10 d e n o z
 danowski 10 d x n @ f s k i
 dansby 10 d A n s b i
-danser 10 d A n s R
-dansereau 102 d A n s R o
+danser 10 d A n s x r
+dansereau 102 d A n s x r o
 dansforth 11 d A n s f c r T
 dansie 10 d A n s i
 danske 1 d A n s k
@@ -7234,17 +7235,17 @@ dantoni 10 d a n t o n i
 dantonio 2100 d A n t o n i o
 dantrell 21 d A n t r E l
 dantuono 10 d a n t w o n o
-dantzler 10 d A n t s l R
+dantzler 10 d A n t s l x r
 danube 10 d A n y u b
-danvers 10 d A n v R z
+danvers 10 d A n v x r z
 danville 12 d A n v I l
 danvy 10 d A n v i
 danylyszyn 2010 d A n X l i z X n
 danz 1 d A n z
 danza 10 d A n z x
-danzer 10 d A n z R
+danzer 10 d A n z x r
 danzig 10 d A n z X g
-danziger 100 d A n z X g R
+danziger 100 d A n z X g x r
 danzy 10 d A n z i
 dao 1 d W
 daoud 1 d W d
@@ -7256,7 +7257,7 @@ dapolito 10 d a p o l i t o
 daponte 10 d a p o n t e
 dapozzo 12 d x p @ z o
 dapp 1 d A p
-dapper 10 d A p R
+dapper 10 d A p x r
 dapuzzo 10 d x p H z o
 daquila 10 d a k w i l x
 darak 10 d E r A k
@@ -7272,7 +7273,7 @@ dardis 10 d a r d X s
 dare 1 d E r
 daredevil 120 d E r d E v x l
 daremblum 102 d E r x m b l u m
-darensbourg 100 d A r X n s b R g
+darensbourg 100 d A r X n s b x r g
 darfur 21 d a f u r
 darga 10 d a r g x
 dargan 10 d a r g x n
@@ -7284,7 +7285,7 @@ darjeeling 210 d a r J i l X G
 dark 1 d a r k
 darke 1 d a r k
 darken 10 d a r k x n
-darker 10 d a r k R
+darker 10 d a r k x r
 darkest 10 d a r k X s t
 darkie 10 d a r k i
 darkly 10 d a r k l i
@@ -7302,7 +7303,7 @@ darmstadt 12 d a r m s t A t
 darn 1 d a r n
 darnedest 10 d a r n d E s t
 darnel 10 d a r n x l
-darner 10 d a r n R
+darner 10 d a r n x r
 darnold 12 d a r n o l d
 darocha 10 d a r o k x
 darosa 10 d a r o s x
@@ -7320,7 +7321,7 @@ darst 1 d a r s t
 darsy 10 d a r s i
 dart 1 d a r t
 dartboard 12 d a r t b c r d
-darter 10 d a r t R
+darter 10 d a r t x r
 dartez 1 d a r t E z
 darth 1 d a r T
 dartmouth 10 d a r t m x T
@@ -7333,7 +7334,7 @@ darwinism 1020 d a r w X n I z x m
 darwish 10 d a r w X S
 dasa 10 d a s x
 dasaro 10 d a s a r o
-dasburg 10 d A s b R g
+dasburg 10 d A s b x r g
 dascenzo 10 d a s C E n z o
 dasch 1 d A S
 daschle 10 d A S l i
@@ -7344,20 +7345,20 @@ dash 1 d A S
 dashboard 12 d A S b c r d
 dashel 10 d A S x l
 dashell 10 d A S x l
-dasher 10 d A S R
+dasher 10 d A S x r
 dashiell 10 d A S i l
 dashiki 10 d x S i k i
 dashnaw 10 d A S n c
-dashner 10 d A S n R
+dashner 10 d A S n x r
 dashville 12 d A S v I l
 dashwood 12 d A S w U d
 dasilva 10 d x s I l v x
-daspin 10 d a s p X n
-daspit 10 d a s p X t
+daspin 10 d Aa s p X n
+daspit 10 d Aa s p X t
 dassault 10 d A s c l t
-dassler 10 d A s l R
+dassler 10 d A s l x r
 dassow 10 d A s o
-dastardly 100 d a s t R d l i
+dastardly 100 d Aa s t x r d l i
 dat 1 d A t
 data 10 d e t x
 database 102 d e t x b e s
@@ -7371,8 +7372,8 @@ datapoint 101 d e t x p O n t
 datapower 102 d e t x p W r
 dataproducts 1020 d e t x p r @ d x k t s
 dataquest 102 d e t x k w E s t
-dataram 102 d e t R A m
-datarex 102 d e t R E k s
+dataram 102 d e t x r A m
+datarex 102 d e t x r E k s
 dataset 102 d e t x s E t
 date 1 d e t
 datek 10 d A t E k
@@ -7390,20 +7391,20 @@ dau 1 d o
 daub 1 d c b
 daube 1 d c b
 daubenspeck 100 d W b X n s p X k
-dauber 10 d W b R
-daubert 10 d W b R t
+dauber 10 d W b x r
+daubert 10 d W b x r t
 dauch 1 d W C
 daudelin 100 d o d X l A n
-dauenhauer 1000 d W x n h W R
-dauer 10 d W R
+dauenhauer 1000 d W x n h W x r
+dauer 10 d W x r
 daufuskie 120 d o f H s k i
 daughdrill 10 d c d r X l
 daughenbaugh 10 d c E n b c
-daugherty 100 d c k R t i
+daugherty 100 d c k x r t i
 daughety 100 d c X t i
 daughney 10 d c n i
-daughter 10 d c t R
-daughtery 100 d c t R i
+daughter 10 d c t x r
+daughtery 100 d c t x r i
 daughton 10 d c t x n
 daughtrey 10 d c t r i
 daughtridge 10 d c t r X J
@@ -7418,8 +7419,8 @@ dauphin 10 d W f X n
 dauphinais 100 d o f X n e
 dauphinee 1 d c f X n i
 dauria 100 d c r i x
-dauster 10 d W s t R
-dauterive 100 d o t R X v
+dauster 10 d W s t x r
+dauterive 100 d o t x r X v
 dauzat 10 d W z x t
 davalos 10 d a v a l o z
 davanzo 10 d x v A n z o
@@ -7428,7 +7429,7 @@ davault 1 d x v o
 davco 10 d A v k o
 davee 10 d A v i
 davenport 102 d A v x n p c r t
-davern 10 d A v R n
+davern 10 d A v x r n
 daversa 10 d a v E r s x
 davi 10 d a v i
 davia 100 d a v i x
@@ -7465,7 +7466,7 @@ dawsey 10 d c s i
 dawson 10 d c s x n
 dax 1 d A k s
 dax' 1 d A k s
-daxor 10 d A k s R
+daxor 10 d A k s x r
 day 1 d e
 daya 10 d Y x
 dayan 10 d e x n
@@ -7478,7 +7479,7 @@ dayhoff 10 d e h @ f
 dayhuff 12 d e h H f
 dayley 10 d e l i
 daylight 12 d e l Y t
-daynard 10 d e n R d
+daynard 10 d e n x r d
 dayne 1 d e n
 daytime 12 d e t Y m
 dayton 10 d e t x n
@@ -7500,10 +7501,10 @@ deaconess 100 d i k x n X s
 deactivate 2102 d i A k t X v e t
 dead 1 d E d
 deadbolt 12 d E d b o l t
-deader 10 d E d R
+deader 10 d E d x r
 deadhead 12 d E d h E d
 deadhorse 12 d E d h c r s
-deadlier 100 d E d l i R
+deadlier 100 d E d l i x r
 deadliest 100 d E d l i x s t
 deadline 12 d E d l Y n
 deadliness 100 d E d l i n X s
@@ -7511,7 +7512,7 @@ deadly 10 d E d l i
 deadpan 12 d E d p A n
 deadweight 12 d E d w e t
 deadwood 12 d E d w U d
-deadwyler 120 d E d w Y l R
+deadwyler 120 d E d w Y l x r
 deady 10 d E d i
 deaf 1 d E f
 deafen 10 d E f x n
@@ -7522,22 +7523,22 @@ deakin 10 d i k X n
 deal 1 d i l
 dealba 210 d i A l b x
 deale 1 d i l
-dealer 10 d i l R
-dealerline 102 d i l R l Y n
-dealership 102 d i l R S I p
+dealer 10 d i l x r
+dealerline 102 d i l x r l Y n
+dealership 102 d i l x r S I p
 dealey 10 d i l i
 dealfish 12 d i l f I S
-dealmaker 120 d i l m e k R
+dealmaker 120 d i l m e k x r
 dealmaking 120 d i l m e k X G
 dealmeida 10 d x l m i d x
 dealt 1 d E l t
 dealy 10 d i l i
 deam 1 d i m
-deamer 10 d i m R
+deamer 10 d i m x r
 deanda 210 d i A n d x
 deandrade 10 d x n d r a d i
 deandrea 100 d A d r i x
-deaner 10 d i n R
+deaner 10 d i n x r
 deangelis 100 d i A n J x l x s
 deangelo 10 d x G g E l o
 dear 1 d I r
@@ -7545,24 +7546,24 @@ dearborn 12 d I r b c r n
 dearden 10 d I r d x n
 deardorff 12 d I r d c r f
 deardourff 12 d I r d c r f
-dearer 10 d I r R
+dearer 10 d I r x r
 dearest 10 d I r X s t
-dearinger 100 d I r X G R
+dearinger 100 d I r X G x r
 dearly 10 d I r l i
 dearman 10 d I r m x n
-dearmas 10 d R m x z
+dearmas 10 d R r m x z
 dearment 10 d I r m x n t
-dearmon 10 d R m x n
-dearmond 10 d R m x n d
-dearth 1 d R T
+dearmon 10 d R r m x n
+dearmond 10 d R r m x n d
+dearth 1 d R r T
 deary 10 d I r i
 dease 1 d i s
 deason 10 d i z x n
 deasy 10 d i s i
-deater 10 d i t R
+deater 10 d i t x r
 death 1 d E T
 deathbed 12 d E T b E d
-deatherage 100 d E T R X J
+deatherage 100 d E T x r X J
 deathly 10 d E T l i
 deathshot 10 d E T S @ t
 deathwatch 12 d E T w @ C
@@ -7570,10 +7571,10 @@ deatley 10 d i t l i
 deaton 10 d i t x n
 deatrick 10 d i t r X k
 deats 1 d i t s
-deaver 10 d i v R
+deaver 10 d i v x r
 deavila 10 d x v i l x
 deb 1 d E b
-debacker 100 d i b A k R
+debacker 100 d i b A k x r
 debacle 10 d x b a k x l
 debacles 10 d e b a k X l z
 debakey 10 d X b e k i
@@ -7587,10 +7588,10 @@ debasement 10 d x b e s m x n t
 debasing 10 d X b e s X G
 debatable 100 d x b e t x b x l
 debate 1 d x b e t
-debater 10 d x b e t R
-debator 10 d i b e t R
+debater 10 d x b e t x r
+debator 10 d i b e t x r
 debauche 10 d E b W k
-debauchery 100 d x b c C R i
+debauchery 100 d x b c C x r i
 debaun 10 d E b W n
 debby 10 d E b i
 debeer 10 d E b X r
@@ -7602,8 +7603,8 @@ debellis 100 d E b X l X s
 debello 10 d X b E l o
 debenedetto 10 d X b E n x d E t o
 debenedictis 10020 d E b X n x d I k t X s
-debenture 10 d x b E n C R
-debernardi 10 d X b R n a r d i
+debenture 10 d x b E n C x r
+debernardi 10 d X b x r n a r d i
 deberry 100 d i b E r i
 debes 1 d i b z
 debevoise 201 d E b E v w a z
@@ -7621,7 +7622,7 @@ debnam 10 d E b n x m
 debo 10 d i b o
 deboard 10 d i b c r d
 deboe 1 d X b o
-deboer 100 d i b o R
+deboer 100 d i b o x r
 debold 10 d E b o l d
 debolt 10 d E b o l t
 debona 10 d X b o n x
@@ -7639,12 +7640,12 @@ debrief 1 d X b r i f
 debrosse 10 d E b r x s
 debruhl 10 d E b r x l
 debruin 100 d E b r u X n
-debruler 100 d E b r u l R
+debruler 100 d E b r u l x r
 debruyn 10 d E b r Y n
 debruyne 10 d E b r Y n
 debt 1 d E t
-debtholder 120 d E t h o l d R
-debtor 10 d E t R
+debtholder 120 d E t h o l d x r
+debtor 10 d E t x r
 debug 1 d i b H g
 debuhr 10 d E b U r
 debunk 1 d X b H G k
@@ -7675,12 +7676,12 @@ decarava 100 d X k A x v x
 decarli 10 d X k a r l i
 decarlo 10 d X k a r l o
 decaro 10 d X k a r o
-decarolis 1000 d E k R x l X s
-decastro 10 d X k a s t r o
-decathlete 10 d i k a T l i t
-decathlon 10 d i k a T l @ n
+decarolis 1000 d E k x r x l X s
+decastro 10 d X k Aa s t r o
+decathlete 10 d i k Aa T l i t
+decathlon 10 d i k Aa T l @ n
 decato 10 d X k a t o
-decatur 10 d X k e t R
+decatur 10 d X k e t x r
 decay 1 d X k e
 decayed 1 d x k e d
 decays 1 d x k e z
@@ -7690,11 +7691,11 @@ decedent 10 d E s i d x n t
 deceit 1 d x s i t
 deceitful 10 d x s i t f x l
 deceive 1 d X s i v
-decelerate 102 d X s E l R e t
-deceleration 2010 d X s E l R e S x n
+decelerate 102 d X s E l x r e t
+deceleration 2010 d X s E l x r e S x n
 decelle 1 d X s E l
 decelles 10 d E s x l z
-december 10 d X s E m b R
+december 10 d X s E m b x r
 decency 100 d i s x n s i
 decennial 100 d x s E n i x l
 decent 10 d i s x n t
@@ -7704,60 +7705,60 @@ decentralize 102 d X s E n t r x l Y z
 deception 10 d X s E p S x n
 deceptive 10 d X s E p t X v
 deceptively 100 d X s E p t X v l i
-decertification 20010 d i s R t X f X k e S x n
-decertify 102 d i s R t X f Y
+decertification 20010 d i s R r t X f X k e S x n
+decertify 102 d i s R r t X f Y
 decesare 10 d X C E s a r i
-decesaris 100 d X s E s R X s
+decesaris 100 d X s E s x r X s
 dech 1 d E k
 dechant 10 d e C x n t
 dechellis 100 d E k X l X s
 dechene 10 d E k i n
-decherd 10 d E C R d
-dechert 10 d E k R t
+decherd 10 d E C x r d
+dechert 10 d E k x r t
 dechine 12 d E C I n
-dechristopher 1000 d E k r X s t @ f R
+dechristopher 1000 d E k r X s t @ f x r
 decibel 102 d E s X b E l
 decibels 100 d E s X b x l z
 decicco 10 d X C i k o
 decide 21 d I s Y d
 decidedly 2100 d I s Y d X d l i
 deciduous 2100 d I s I J u x s
-deciliter 1020 d E s X l i t R
+deciliter 1020 d E s X l i t x r
 decima 10 d X C i m x
 decimal 100 d E s X m x l
 decimate 102 d E s X m e t
 decimation 1020 d E s X m e S x n
-decipher 10 d X s Y f R
-deciphering 100 d x s Y f R X G
+decipher 10 d X s Y f x r
+deciphering 100 d x s Y f x r X G
 decision 10 d X s I Z x n
-decisionmaker 1020 d X s I Z x n m e k R
+decisionmaker 1020 d X s I Z x n m e k x r
 decisionmaking 1020 d X s I Z x n m e k X G
 decisive 10 d X s Y s X v
 decisively 100 d X s Y s X v l i
 decisiveness 100 d X s Y s X v n x s
 deck 1 d E k
 deckard 1 d X k a r d
-decker 10 d E k R
-deckert 10 d E k R t
+decker 10 d E k x r
+deckert 10 d E k x r t
 deckman 10 d E k m x n
 declaim 1 d X k l e m
 declarant 10 d X k l E r x n t
-declaration 2010 d E k l R e S x n
+declaration 2010 d E k l x r e S x n
 declarative 100 d X k l E r x t X v
 declaratory 1000 d X k l E r x t x r i
 declare 1 d X k l E r
 declassify 102 d X k l A s X f Y
 declension 10 d x k l E n S x n
-declerck 1 d x k l R k
-declercq 1 d x k l R k
-declerk 1 d x k l R k
-declerque 1 d x k l R k
+declerck 1 d x k l R r k
+declercq 1 d x k l R r k
+declerk 1 d x k l R r k
+declerque 1 d x k l R r k
 decline 1 d X k l Y n
-decliner 10 d X k l Y n R
+decliner 10 d X k l Y n x r
 declue 10 d E k l u
 deco 10 d E k o
 decode 1 d X k o d
-decoder 10 d X k o d R
+decoder 10 d X k o d x r
 decola 10 d X k o l x
 decom 12 d E k @ m
 decommission 10 d i k x m I S x n
@@ -7773,17 +7774,17 @@ decontamination 2010 d i k x n t A m X n e S x n
 decontrol 201 d i k x n t r o l
 decook 1 d E k U k
 decor 1 d X k c r
-decorate 102 d E k R e t
-decoration 2010 d E k R e S x n
+decorate 102 d E k x r e t
+decoration 2010 d E k x r e S x n
 decorative 100 d E k r x t X v
-decorator 1020 d E k R e t R
+decorator 1020 d E k x r e t x r
 decordova 2210 d i k c r d o v x
-decorous 100 d E k R x s
+decorous 100 d E k x r x s
 decorte 10 d X k c r t i
 decorum 10 d X k c r x m
 decosta 10 d X k o s t x
 decoste 10 d X k o s t i
-decoster 100 d E k x s t R
+decoster 100 d E k x s t x r
 decoteau 100 d E k x t o
 decou 1 d X k u
 decouple 10 d i k H p x l
@@ -7799,15 +7800,15 @@ decrescenzo 10 d X k r E s C E n z o
 decriminalize 2001 d i k r I m X n x l Y z
 decristofaro 10 d X k r i s t o f a r o
 decry 1 d X k r Y
-decter 10 d E k t R
+decter 10 d E k t x r
 decuir 10 d E k X r
-decurtis 10 d i k R t X s
-decworld 10 d E k w R l d
+decurtis 10 d i k R r t X s
+decworld 10 d E k w x r l d
 dedeaux 1 d X d o
-dedecker 100 d E d X k R
+dedecker 100 d E d X k x r
 dederichs 10 d E d r X k s
-dederick 100 d E d R X k
-dedeurwaerder 120 d x d R w a r d R
+dederick 100 d E d x r X k
+dedeurwaerder 120 d x d R r w a r d x r
 dedham 10 d E d x m
 dedic 10 d E d X k
 dedicate 102 d E d X k e t
@@ -7837,19 +7838,19 @@ deel 1 d i l
 deeley 10 d i l i
 deely 10 d i l i
 deem 1 d i m
-deemer 10 d i m R
+deemer 10 d i m x r
 deemphasize 102 d i E m f X s Y z
 deemphasizing 1020 d i E m f x s Y z X G
 deen 1 d i n
-deener 10 d i n R
+deener 10 d i n x r
 deeney 10 d i n i
 deep 1 d i p
 deepak 12 d i p A k
 deepen 10 d i p x n
-deeper 10 d i p R
+deeper 10 d i p x r
 deepest 10 d i p X s t
 deeply 10 d i p l i
-deepwater 120 d i p w c t R
+deepwater 120 d i p w c t x r
 deer 1 d I r
 deerborne 10 d I r b c r n
 deere 1 d I r
@@ -7859,7 +7860,7 @@ deerskin 12 d I r s k I n
 deery 10 d I r i
 deese 1 d i z
 deet 1 d i t
-deeter 10 d i t R
+deeter 10 d i t x r
 deetz 1 d i t s
 defabio 100 d X f a b i o
 deface 1 d X f e s
@@ -7868,7 +7869,7 @@ defamation 2010 d E f x m e S x n
 defamatory 1000 d X f A m x t x r i
 defarges 10 d X f a r J X z
 default 1 d X f c l t
-defaulter 10 d X f c l t R
+defaulter 10 d X f c l t x r
 defazio 100 d X f a z i o
 defcon 1 d E f k @ n
 defeasance 10 d X f i z x n s
@@ -7876,14 +7877,14 @@ defeat 1 d X f i t
 defeatist 10 d X f i t X s t
 defection 10 d X f E k S x n
 defective 10 d X f E k t X v
-defector 10 d X f E k t R
+defector 10 d X f E k t x r
 defee 10 d E f i
 defelice 10 d X f E l X s
 defenbaugh 100 d E f X n b W
 defence 1 d X f E n s
 defend 1 d X f E n d
 defendant 10 d X f E n d x n t
-defender 10 d X f E n d R
+defender 10 d X f E n d x r
 defenestration 2010 d i f E n E s t r e S x n
 defense 1 d X f E n s
 defenseless 10 d X f E n s l x s
@@ -7892,11 +7893,11 @@ defensive 10 d X f E n s X v
 defensively 100 d X f E n s X v l i
 defensiveness 100 d X f E n s X v n x s
 defeo 100 d i f i o
-defer 1 d X f R
-deference 100 d E f R x n s
-deferential 2010 d E f R E n C x l
-deferment 10 d X f R m x n t
-deferral 10 d X f R x l
+defer 1 d X f R r
+deference 100 d E f x r x n s
+deferential 2010 d E f x r E n C x l
+deferment 10 d X f R r m x n t
+deferral 10 d X f R r x l
 defex 12 d E f E k s
 deffenbaugh 100 d E f X n b W
 deffeyes 1 d E f Y z
@@ -7904,7 +7905,7 @@ defiance 10 d X f Y x n s
 defiant 10 d X f Y x n t
 defiantly 100 d X f Y x n t l i
 defibaugh 102 d E f X b c
-defibrillator 1020 d i f I b r X l e t R
+defibrillator 1020 d i f I b r X l e t x r
 deficiency 100 d X f I S x n s i
 deficient 10 d X f I S x n t
 deficit 100 d E f X s X t
@@ -7923,20 +7924,20 @@ defiore 10 d X f i c r i
 deflate 1 d X f l e t
 deflation 10 d X f l e S x n
 deflationary 1000 d X f l e S x n x r i
-deflator 10 d X f l e t R
+deflator 10 d X f l e t x r
 deflect 1 d X f l E k t
 deflection 10 d X f l E k S x n
-deflector 10 d X f l E k t R
-defleur 1 d X f l R
+deflector 10 d X f l E k t x r
+defleur 1 d X f l R r
 defoe 1 d X f o
 defoliant 100 d X f o l i x n t
 defollet 10 d x f @ l X t
 defoor 10 d E f U r
-deford 10 d E f R d
+deford 10 d E f x r d
 defore 10 d i f c r
 deforest 10 d X f @ r X s t
 deforestation 2010 d X f c r X s t e S x n
-deforge 10 d E f R g
+deforge 10 d E f x r g
 deform 21 d i f c r m
 deformation 2010 d i f c r m e S x n
 deformed 1 d X f c r m d
@@ -7948,7 +7949,7 @@ defrancesco 10 d X f r a n C E s k o
 defrancisco 10 d X f r a n C i s k o
 defranco 10 d X f r a n k o
 defrank 10 d E f r x G k
-defrates 100 d E f R e t s
+defrates 100 d E f x r e t s
 defraud 1 d X f r c d
 defray 1 d X f r e
 defrees 1 d X f r i z
@@ -7970,25 +7971,25 @@ degarmo 10 d X g a r m o
 degas 10 d e g x s
 degaulle 1 d x g c l
 degen 10 d E g x n
-degener 100 d E g i n R
-degeneracy 1000 d X J E n R x s i
-degenerate 100 d X J E n R x t
-degenerated 1020 d X J E n R e t X d
-degenerating 1020 d X J E n R e t X G
-degeneration 2010 d X J E n R e S x n
-degenerative 1000 d X J E n R x t X v
+degener 100 d E g i n x r
+degeneracy 1000 d X J E n x r x s i
+degenerate 100 d X J E n x r x t
+degenerated 1020 d X J E n x r e t X d
+degenerating 1020 d X J E n x r e t X G
+degeneration 2010 d X J E n x r e S x n
+degenerative 1000 d X J E n x r x t X v
 degeneres 10 d X J X n E r E s
 degenhardt 100 d E g X n h a r t
 degenhart 102 d E g x n h a r t
 degennaro 10 d X J E n a r o
-degeorge 100 d E g i R g
-deger 10 d i g R
+degeorge 100 d E g i x r g
+deger 10 d i g x r
 degiacomo 1000 d i J x k o m o
 degidio 100 d X J i d i o
 degirolamo 10 d X J X r o l a m o
-degler 10 d E g l R
+degler 10 d E g l x r
 degnan 10 d E g n x n
-degner 10 d E g n R
+degner 10 d E g n x r
 degood 10 d E g U d
 degraaf 10 d E g r a f
 degrace 10 d X g r a C i
@@ -8006,12 +8007,12 @@ degray 10 d E g r e
 degrazia 100 d X g r a z i x
 degree 1 d X g r i
 degregorio 100 d X g r E g c r i o
-degregory 1000 d E g r X g R i
+degregory 1000 d E g r X g x r i
 degroat 10 d E g r o t
 degroff 10 d E g r @ f
 degroot 10 d E g r u t
 degroote 1 d x g r u t
-deguerin 10 d X g R X n
+deguerin 10 d X g R r X n
 deguire 10 d e g w I r e
 degussa 10 d X g y u s x
 degutare 2010 d E g u t a r i
@@ -8024,26 +8025,26 @@ dehaven 100 d E h x v x n
 dehecq 1 d X h E k
 dehere 10 d x h I r i
 deherrera 10 d e h E r E r x
-dehler 10 d E l R
+dehler 10 d E l x r
 dehm 1 d E m
-dehmer 10 d E m R
+dehmer 10 d E m x r
 dehn 1 d E n
 dehne 1 d E n
-dehner 10 d E n R
-dehnert 10 d E n R t
+dehner 10 d E n x r
+dehnert 10 d E n x r t
 dehoff 10 d E h @ f
 dehoyos 100 d E h O o z
 dehumanization 220210 d i h y u m x n Y z e S x n
 dehumanize 100 d X h y u m x n Y z
 dehumanizing 1020 d i h y u m x n Y z X G
-dehumidifier 1000 d i h y u m I d x f Y R
+dehumidifier 1000 d i h y u m I d x f Y x r
 dehumidify 100 d i h y u m I d X f Y
 dehydrate 10 d X h Y d r e t
 dehydration 2010 d i h Y d r e S x n
 deibel 10 d Y b x l
-deibert 10 d Y b R t
-deibler 100 d Y b x l R
-deichert 10 d Y k R t
+deibert 10 d Y b x r t
+deibler 100 d Y b x l x r
+deichert 10 d Y k x r t
 deification 20010 d i x f x k e S x n
 deify 102 d i x f Y
 deighan 10 d e g x n
@@ -8055,24 +8056,24 @@ deike 1 d i k
 deikel 10 d Y k x l
 deily 10 d i l i
 deines 1 d i n z
-deininger 100 d Y n X G R
+deininger 100 d Y n X G x r
 deinstitutionalization 220200210 d i I n s t X t u S x n x l Y z e S x n
 deinstitutionalize 2202002 d i I n s t X t u S x n X l Y z
 deion 10 d i y @ n
 deis 1 d i z
-deisher 100 d i X S R
+deisher 100 d i X S x r
 deism 100 d i X z x m
 deiss 1 d Y s
 deist 10 d i X s t
 deitch 1 d Y C
-deiter 10 d Y t R
+deiter 10 d Y t x r
 deitrich 10 d Y t r X k
 deitrick 10 d Y t r X k
 deitsch 1 d Y C
 deity 100 d i x t i
 deitz 1 d i t s
 deja 10 d i J x
-dejager 100 d E J e g R
+dejager 100 d E J e g x r
 dejarnett 10 d X J a r n X t
 dejarnette 100 d E Z a r n E t
 dejean 1 d X Z i n
@@ -8087,14 +8088,14 @@ dejoy 1 d x J O
 dejulio 100 d x J u l i o
 dekalb 1 d X k A l b
 dekay 1 d x k e
-dekeyser 10 d x k Y z R
-dekker 10 d E k R
+dekeyser 10 d x k Y z x r
+dekker 10 d E k x r
 dekle 10 d E k x l
-deklerk 1 d x k l R k
+deklerk 1 d x k l R r k
 dekom 10 d E k x m
 dekoning 100 d E k x n X G
 dekroon 21 d E k r u n
-dekuyper 10 d X k Y p R
+dekuyper 10 d X k Y p x r
 del 1 d E l
 delacerda 10 d E l a C E r d x
 delacroix 0 d x l x k r w x
@@ -8112,7 +8113,7 @@ delahunty 1000 d E l x h x n t i
 delaine 1 d X l e n
 delair 1 d X l E r
 delamar 1 d e l a m a r
-delamater 1000 d E l x m e t R
+delamater 1000 d E l x m e t x r
 delancey 100 d E l x n s i
 delancy 100 d E l x n s i
 deland 1 d X l A n d
@@ -8130,23 +8131,23 @@ delariva 10 d E l a r i v x
 delarosa 10 d E l a r o s x
 delashmit 100 d E l x S m X t
 delashmutt 100 d E l x S m x t
-delaski 10 d x l a s k i
+delaski 10 d x l Aa s k i
 delatorre 10 d E l a t @ r i
 delatte 1 d X l A t
-delauder 100 d E l W d R
-delaughter 100 d E l c t R
+delauder 100 d E l W d x r
+delaughter 100 d E l c t x r
 delaune 10 d E l c n
 delaura 10 d E l c r x
 delaurel 10 d x l a r x l
 delaurentiis 12 d i l c r E n t i z
 delaurentis 10 d e l W r e n t X s
 delauro 10 d E l c r o
-delauter 100 d E l W t R
+delauter 100 d E l W t x r
 delaval 100 d E l x v A l
 delavan 100 d E l x v x n
 delavega 10 d e l a v e g x
 delawarian 10200 d E l x w E r i X n
-delawder 100 d E l c d R
+delawder 100 d E l c d x r
 delay 1 d X l e
 delbarco 10 d E l b a r k o
 delbene 100 d E l b X n x
@@ -8201,9 +8202,9 @@ delhaize 21 d E l h e z
 delhi 10 d E l i
 deli 10 d E l i
 delial 10 d X l Y E l
-deliberately 1000 d X l I b R x t l i
-deliberation 2010 d X l I b R e S x n
-deliberative 1000 d X l I b R x t X v
+deliberately 1000 d X l I b x r x t l i
+deliberation 2010 d X l I b x r e S x n
+deliberative 1000 d X l I b x r x t X v
 delicacy 1000 d E l X k x s i
 delicate 100 d E l X k x t
 delicately 1000 d E l x k x t l i
@@ -8230,32 +8231,32 @@ delisi 10 d E l i s i
 delisio 100 d E l i s i o
 delisle 1 d X l Y l
 delist 21 d i l I s t
-deliver 10 d X l I v R
-deliverance 100 d X l I v R x n s
-deliverer 100 d X l I v R R
-delivery 100 d X l I v R i
+deliver 10 d X l I v x r
+deliverance 100 d X l I v x r x n s
+deliverer 100 d X l I v x r x r
+delivery 100 d X l I v x r i
 delk 1 d E l k
-delker 10 d E l k R
+delker 10 d E l k x r
 dell 1 d E l
 dell'aquila 1010 d E l x k w i l x
 dellaert 10 d E l a r t
 dellapenna 1020 d E l x p E n x
 dellaquila 10 d e l a k w i l x
-dellarocco 1000 d E l R o k o
+dellarocco 1000 d E l x r o k o
 dellavalle 1000 d E l x v a l i
 dellavecchia 10200 d E l x v E k i x
 delle 1 d E l
-deller 10 d E l R
+deller 10 d E l x r
 delleri 10 d x l E r i
 delligatti 10 d E l i g a t i
-dellinger 100 d E l X G R
+dellinger 100 d E l X G x r
 dellis 10 d E l X s
 dellolio 100 d E l o l i o
 dellums 10 d E l x m z
 delma 10 d E l m x
 delman 10 d E l m x n
 delmarva 210 d E l m a r v x
-delmastro 210 d E l m a s t r o
+delmastro 210 d E l m Aa s t r o
 delmed 12 d E l m E d
 delmonaco 10 d E l m o n a k o
 delmonico 10 d E l m @ n i k o
@@ -8272,15 +8273,15 @@ delong 1 d x l @ G
 delore 1 d x l c r
 delorean 100 d x l c r i x n
 delorenzo 10 d E l c r E n z o
-delorey 100 d E l R i
+delorey 100 d E l x r i
 delorme 10 d E l c r m i
 delors 1 d x l c r z
 delosh 10 d E l x S
-delosreyes 100 d X l @ s R Y z
+delosreyes 100 d X l @ s x r Y z
 delossantos 10 d e l o s a n t o z
 delouis 201 d E l u i z
 delouse 21 d i l W z
-delozier 1000 d E l x z i R
+delozier 1000 d E l x z i x r
 delp 1 d E l p
 delph 1 d E l f
 delphax 10 d E l f A k s
@@ -8333,35 +8334,35 @@ delwin 10 d E l w X n
 delwip 10 d E l w X p
 delwyn 10 d E l w X n
 delzell 10 d E l z x l
-delzer 10 d E l z R
+delzer 10 d E l z x r
 demaggio 100 d X m a J i o
 demagogic 2010 d E m x g @ J X k
 demagogue 102 d E m x g a g
-demagoguery 10200 d E m x g @ g R i
+demagoguery 10200 d E m x g @ g x r i
 demagoguing 1020 d E m x g @ g X G
 demagogy 1020 d E m x g @ J i
 demain 1 d X m e n
 demaio 100 d X m a i o
 deman 10 d i m x n
-demand 1 d X m a n d
-demandingly 100 d X m a n d X G l i
+demand 1 d X m Aa n d
+demandingly 100 d X m Aa n d X G l i
 demar 1 d X m a r
-demarais 100 d E m R e
-demaray 100 d E m R e
+demarais 100 d E m x r e
+demaray 100 d E m x r e
 demarcation 2010 d i m a r k e S x n
 demarche 1 d X m a r C
 demarchi 10 d X m a r k i
 demarco 10 d X m a r k o
 demarcus 100 d E m a r k X s
-demaree 1 d E m R i
-demarest 102 d E m R E s t
+demaree 1 d E m x r i
+demarest 102 d E m x r E s t
 demaria 100 d X m a r i x
-demarinis 1000 d E m R X n X s
+demarinis 1000 d E m x r X n X s
 demarino 10 d X m a r i n o
 demario 100 d X m a r i o
-demaris 100 d E m R X s
+demaris 100 d E m x r X s
 demark 1 d x m a r k
-demars 10 d E m R z
+demars 10 d E m x r z
 demarsh 10 d E m a r S
 demartin 10 d X m a r t X n
 demartini 10 d X m a r t i n i
@@ -8370,7 +8371,7 @@ demary 100 d E m x r i
 demarzo 10 d X m a r z o
 demas 10 d i m x s
 demasi 10 d X m a s i
-demasters 100 d i m A s t R z
+demasters 100 d i m A s t x r z
 dematteis 100 d E m x t Y z
 dematteo 100 d X m a t i o
 demattia 10 d X m a S x
@@ -8384,8 +8385,8 @@ dembski 10 d E m s k i
 demby 10 d E m b i
 demchak 10 d E m C x k
 demean 1 d X m i n
-demeanor 10 d X m i n R
-demeanour 10 d X m i n R
+demeanor 10 d X m i n x r
+demeanour 10 d X m i n x r
 demel 10 d E m x l
 demello 10 d X m E l o
 demelo 10 d X m E l o
@@ -8393,42 +8394,42 @@ dement 1 d x m E n t
 demented 10 d X m E n t X d
 dementia 100 d X m E n S i x
 demeo 100 d i m i o
-demeree 100 d E m R i
-demerger 10 d i m R J R
-demerist 10 d X m R X s t
+demeree 100 d E m x r i
+demerger 10 d i m R r J x r
+demerist 10 d X m R r X s t
 demerit 10 d i m E r X t
-demeritt 100 d E m R X t
-demers 10 d i m R z
-demerse 10 d E m R s
-demery 10 d X m R i
+demeritt 100 d E m x r X t
+demers 10 d i m x r z
+demerse 10 d E m x r s
+demery 10 d X m R r i
 demesne 1 d x m e n
 demetrio 100 d X m E t r i o
 demetriou 10 d X m E t r i u
-demeyer 100 d E m Y R
+demeyer 100 d E m Y x r
 demi 10 d E m i
 demicco 10 d X m i k o
 demichael 100 d E m X k E l
 demichele 100 d E m X k x l
 demick 10 d E m X k
 demilio 100 d X m i l i o
-demilitarization 200210 d i m I l X t R Y z e S x n
-demilitarize 1002 d i m I l X t R Y z
+demilitarization 200210 d i m I l X t x r Y z e S x n
+demilitarize 1002 d i m I l X t x r Y z
 demille 10 d X m i l i
 demilo 10 d X m I l o
 deming 10 d E m X G
 demint 10 d e m i n t
 demirag 201 d e m X r a J
 demirel 10 d x m I r x l
-demirjian 100 d X m R J i x n
+demirjian 100 d X m R r J i x n
 demisch 1 d x m I S
 demise 1 d X m Y z
 demish 10 d E m X S
 demjanjuk 10 d E m y a n y u k
 demko 10 d E m k o
-demler 10 d E m l R
+demler 10 d E m l x r
 demma 10 d i m x
 demme 1 d E m
-demmer 10 d E m R
+demmer 10 d E m x r
 demmon 10 d E m x n
 demo 10 d E m o
 demobilization 20010 d i m o b X l Y z e S x n
@@ -8442,7 +8443,7 @@ democratization 20210 d X m @ k r x t Y z e S x n
 democratize 102 d X m @ k r x t Y z
 demodulate 2201 d i m @ J x l e t
 demodulation 22010 d i m @ J x l e S x n
-demographer 100 d X m @ g r x f R
+demographer 100 d X m @ g r x f x r
 demographic 2010 d E m x g r A f X k
 demographically 20100 d E m x g r A f X k l i
 demography 100 d X m @ g r x f i
@@ -8453,14 +8454,14 @@ demond 1 d x m @ n d
 demonic 10 d X m @ n X k
 demonization 20210 d i m x n Y z e S x n
 demonize 102 d i m x n Y z
-demonizer 1020 d i m x n Y z R
+demonizer 1020 d i m x n Y z x r
 demonizez 1020 d i m x n Y z X z
 demonstrable 1000 d E m x n s t r x b x l
 demonstrably 100 d X m @ n s t r x b l i
 demonstrate 102 d E m x n s t r e t
 demonstration 2010 d E m x n s t r e S x n
 demonstrative 100 d X m @ n s t r x t X v
-demonstrator 1020 d E m x n s t r e t R
+demonstrator 1020 d E m x n s t r e t x r
 demont 10 d E m x n t
 demonte 10 d x m @ n t i
 demopoulos 100 d x m @ p x l X s
@@ -8468,7 +8469,7 @@ demoralization 20210 d X m c r x l Y z e S x n
 demoralize 102 d X m c r x l Y z
 demore 10 d E m c r
 demorest 10 d e m @ r X s t
-demory 10 d X m R i
+demory 10 d X m H r i
 demoss 1 d x m @ s
 demote 1 d X m o t
 demotion 10 d X m o S x n
@@ -8477,10 +8478,10 @@ demov 10 d E m @ v
 dempewolf 100 d E m p y u U l f
 demps 1 d E m p s
 dempsey 10 d E m p s i
-dempster 10 d E m p s t R
+dempster 10 d E m p s t x r
 demski 10 d E m s k i
 demsky 10 d E m s k i
-demur 1 d X m R
+demur 1 d X m R r
 demure 1 d X m y U r
 demurely 10 d X m y U r l i
 demuro 10 d X m U r o
@@ -8498,14 +8499,14 @@ denaro 10 d X n a r o
 denatale 10 d X n a t a l i
 denationalization 2200210 d i n A S x n x l Y z e S x n
 denationalize 1002 d X n A S x n x l Y z
-denature 10 d X n e C R
+denature 10 d X n e C x r
 denault 1 d X n o
 denbo 10 d i n b o
-denboer 100 d E n b o R
+denboer 100 d E n b o x r
 denbow 10 d E n b o
 denby 10 d E n b i
 denden 10 d E n d x n
-dendinger 100 d i n d X G R
+dendinger 100 d i n d X G x r
 dendritic 10 d E n d r I t X k
 dendrochronology 220100 d E n d r o k r x n @ l x J i
 dendy 10 d E n d i
@@ -8513,18 +8514,18 @@ deneau 1 d X n o
 deneault 1 d X n o
 deneen 1 d X n i n
 deneke 10 d E n X k
-denenberg 100 d E n x n b R g
+denenberg 100 d E n x n b x r g
 denes 1 d i n z
 deneuve 1 d X n H v
 deneve 10 d E n X v
 deng 1 d E G
 dengel 10 d E G g x l
-dengler 100 d I G x l R
+dengler 100 d I G x l x r
 dengue 1 d E n g
 denham 10 d E n x m
 denhart 12 d E n h a r t
 denhartog 100 d E n h a r t x g
-denherder 120 d E n h R d R
+denherder 120 d E n h R r d x r
 denholm 12 d E n h o l m
 deniability 20100 d X n Y x b I l X t i
 denial 10 d X n Y x l
@@ -8540,14 +8541,14 @@ deniston 100 d E n X s t @ n
 deniz 10 d e n i z
 denizen 100 d E n X z x n
 denk 1 d E G k
-denker 10 d E G k R
+denker 10 d E G k x r
 denki 10 d E G k i
 denkins 10 d E G k X n z
 denko 10 d E G k o
 denktas 10 d E G k t x s
 denlea 12 d E n l i
 denley 10 d E n l i
-denlinger 1000 d E n x l X G R
+denlinger 1000 d E n x l X G x r
 denman 10 d E n m x n
 denmon 10 d E n m x n
 denn 1 d E n
@@ -8555,10 +8556,10 @@ dennard 1 d X n a r d
 denne 1 d E n
 dennehy 100 d E n X h i
 dennen 10 d E n x n
-denner 10 d E n R
+denner 10 d E n x r
 dennett 10 d E n X t
 dennin 10 d E n X n
-denninger 100 d E n X G R
+denninger 100 d E n X G x r
 dennington 100 d E n X G t x n
 denniston 100 d E n X s t @ n
 denno 10 d E n o
@@ -8567,19 +8568,19 @@ denoble 100 d E n o b x l
 denominate 102 d X n @ m X n e t
 denomination 2010 d X n @ m X n e S x n
 denominational 20100 d X n @ m X n e S x n x l
-denominator 1020 d X n @ m X n e t R
+denominator 1020 d X n @ m X n e t x r
 denomme 10 d E n x m
 denosse 1 d X n o s
 denote 1 d X n o t
 denouement 221 d e n u m a n
 denounce 1 d X n W n s
-denoyer 100 d E n O R
+denoyer 100 d E n O x r
 densch 1 d E n S
 densely 10 d E n s l i
-denser 10 d E n s R
+denser 10 d E n s x r
 densest 10 d E n s X s t
 denshin 10 d E n S X n
-densitometer 20100 d E n s X t @ m x t R
+densitometer 20100 d E n s X t @ m x t x r
 density 100 d E n s X t i
 densley 10 d E n s l i
 denslow 12 d E n s l o
@@ -8594,25 +8595,25 @@ dentino 10 d X n t i n o
 dentist 10 d E n t X s t
 dentistry 100 d E n t X s t r i
 dentition 10 d E n t I S x n
-dentler 10 d E n t l R
+dentler 10 d E n t l x r
 denton 10 d E n t x n
 dentremont 10 d e n t r e m @ n t
 dentsu 10 d E n t s u
 dentton 10 d E n t x n
-denture 10 d E n C R
-dentzer 10 d E n t z R
+denture 10 d E n C x r
+dentzer 10 d E n t z x r
 denucci 12 d X n y u C i
-denuclearization 202210 d i n u k l i R Y z e S x n
-denuclearized 1002 d X n y u k l i R Y z d
+denuclearization 202210 d i n u k l i R r Y z e S x n
+denuclearized 1002 d X n y u k l i x r Y z d
 denude 1 d X n y u d
 denunciation 2010 d X n H n s i e S x n
 denunzio 100 d x n H n z i o
 denwa 12 d E n w @
 denz 1 d E n z
 denzel 10 d E n z x l
-denzer 10 d E n z R
+denzer 10 d E n z x r
 denzil 10 d E n z X l
-denzler 10 d E n z l R
+denzler 10 d E n z l x r
 deo 10 d i o
 deoliveira 22012 d i a l X v e r a
 deon 10 d i @ n
@@ -8633,10 +8634,10 @@ depart 1 d X p a r t
 department 10 d X p a r t m x n t
 departmental 210 d X p a r t m E n x l
 departmentalize 2102 d X p a r t m E n t x l Y z
-departure 10 d X p a r C R
+departure 10 d X p a r C x r
 depascale 10 d X p a s k a l i
 depasquale 10 d X p a s k w @ l i
-depass 1 d X p a s
+depass 1 d X p Aa s
 depaul 1 d X p c l
 depaula 10 d X p c l x
 depaulo 10 d X p c l o
@@ -8649,7 +8650,7 @@ dependable 100 d X p E n d x b x l
 dependence 10 d X p E n d x n s
 dependency 100 d X p E n d x n s i
 dependent 10 d X p E n d x n t
-depersonalize 1002 d i p R s x n x l Y z
+depersonalize 1002 d i p R r s x n x l Y z
 depetro 10 d X p E t r o
 depew 1 d x p y u
 dephillips 100 d E f X l X p s
@@ -8666,7 +8667,7 @@ deplore 1 d X p l c r
 deploy 1 d X p l O
 deployable 100 d X p l O x b x l
 deployment 10 d X p l O m x n t
-depner 10 d E p n R
+depner 10 d E p n x r
 depo 10 d i p o
 depolo 10 d X p o l o
 deponte 10 d X p o n t i
@@ -8682,7 +8683,7 @@ deposit 10 d x p @ z X t
 depositary 1000 d x p @ z X t x r i
 deposition 2010 d E p x z I S x n
 depositional 20100 d E p x z I S x n x l
-depositor 100 d x p @ z X t R
+depositor 100 d x p @ z X t x r
 depository 1000 d X p @ z X t x r i
 depot 10 d i p o
 depoy 10 d E p O
@@ -8702,10 +8703,10 @@ depress 1 d X p r E s
 depressant 10 d X p r E s x n t
 depression 10 d X p r E S x n
 depressive 10 d X p r E s X v
-depressurize 102 d X p r E S R Y z
+depressurize 102 d X p r E S x r Y z
 deprey 10 d E p r i
 deprez 1 d e p r E z
-depriest 1000 d E p R i X s t
+depriest 1000 d E p x r i X s t
 deprivation 2010 d E p r X v e S x n
 deprive 1 d X p r Y v
 deprogram 10 d i p r o g r A m
@@ -8715,79 +8716,80 @@ depue 1 d x p y u
 deputize 102 d E p y x t Y z
 deputy 100 d E p y x t i
 depuy 1 d X p w i
-dequeker 10 d X k w E k R
+dequeker 10 d X k w E k x r
 derail 1 d X r e l
 derailment 10 d X r e l m x n t
 deramo 10 d X r a m o
 deramus 100 d E r x m X s
 derange 1 d X r e n J
 derasmo 10 d X r a s m o
-derbyshire 102 d R b i S R
-derchin 10 d R C X n
+derbyshire 102 d R r b i S R r
+derchin 10 d R r C X n
 dercole 10 d X r k o l i
-derden 10 d R d x n
-derderian 100 d R d I r i x n
-derecktor 10 d R E k t R
-deregt 1 d R E k t
+derden 10 d R r d x n
+derderian 100 d x r d I r i x n
+derecktor 10 d x r E k t x r
+deregt 1 d x r E k t
 deregulate 100 d i r E g y x l e t
 deregulation 2010 d i r E g y x l e S x n
-deregulator 1000 d i r E g y x l e t R
+deregulator 1000 d i r E g y x l e t x r
 deregulatory 10000 d i r E g y x l x t x r i
 derelict 102 d E r x l I k t
 dereliction 2010 d E r x l I k S x n
-deremer 100 d E r i m R
+deremer 100 d E r i m x r
 deren 10 d I r x n
 derenzo 10 d X r E n z o
-derflinger 1000 d R f x l X G R
-derham 10 d R h x m
-derhammer 100 d R h x m R
+derflinger 1000 d R r f x l X G x r
+derham 10 d R r h x m
+derhammer 100 d R r h x m x r
 derickson 100 d E r X k s x n
 derida 10 d x r i d x
-deridder 100 d E r X d R
+deridder 100 d E r X d x r
 deride 1 d X r Y d
 derienzo 10 d X r i n z o
 derik 10 d E r X k
-deringer 100 d E r X n J R
-derington 100 d R X G t x n
+dering 10 d I r X G
+deringer 100 d E r X n J x r
+derington 100 d R r X G t x n
 derise 10 d E r Y z
-derision 10 d R I Z x n
-derisive 10 d R I s X v
-derisively 100 d R I s X v l i
+derision 10 d x r I Z x n
+derisive 10 d x r I s X v
+derisively 100 d x r I s X v l i
 deriso 10 d X r i s o
 derivation 2010 d E r X v e S x n
-derivative 100 d R I v x t X v
-derive 1 d R Y v
-derksen 10 d R k s x n
-derleth 10 d R l X T
-derma 10 d R m x
-dermagraph 100 d R m x g r A f
-dermal 10 d R m x l
-derman 10 d R m x n
-dermatitis 2010 d R m x t Y t X s
-dermatological 200100 d R m x t x l @ J X k x l
-dermatologist 20100 d R m x t @ l x J X s t
-dermatology 20100 d R m x t @ l x J i
-dermer 10 d R m R
-dermis 10 d R m X s
-dermody 100 d R m x d i
-dermott 10 d R m x t
-dern 1 d R n
-derner 10 d R n R
-derobertis 1000 d E r x b R t X s
+derivative 100 d x r I v x t X v
+derive 1 d x r Y v
+derksen 10 d R r k s x n
+derleth 10 d R r l X T
+derma 10 d R r m x
+dermagraph 100 d R r m x g r A f
+dermal 10 d R r m x l
+derman 10 d R r m x n
+dermatitis 2010 d R r m x t Y t X s
+dermatological 200100 d R r m x t x l @ J X k x l
+dermatologist 20100 d R r m x t @ l x J X s t
+dermatology 20100 d R r m x t @ l x J i
+dermer 10 d R r m x r
+dermis 10 d R r m X s
+dermody 100 d R r m x d i
+dermott 10 d R r m x t
+dern 1 d R r n
+derner 10 d R r n x r
+derobertis 1000 d E r x b x r t X s
 derocco 10 d X r o k o
 deroche 10 d E r x k
-derocher 100 d E r x k R
-derogatory 1000 d R @ g x t x r i
+derocher 100 d E r x k x r
+derogatory 1000 d x r @ g x t x r i
 deroo 10 d E r u
 deroos 10 d I r u z
 derosa 10 d X r o s x
 derose 10 d E r x s
 derosia 100 d X r o s i x
-derosier 1000 d E r x s i R
+derosier 1000 d E r x s i x r
 derossett 100 d E r x s E t
-derouen 1 d R w E n
-derouin 1 d R w i n
-derousse 1 d R u s
+derouen 1 d x r w E n
+derouin 1 d x r w i n
+derousse 1 d x r u s
 deroy 10 d I r O
 derr 1 d E r
 derrick 10 d E r X k
@@ -8795,26 +8797,26 @@ derrickson 100 d E r X k s x n
 derrico 10 d X r i k o
 derrida 221 d E r i d a
 derrig 10 d E r X g
-derringer 100 d E r X n J R
+derringer 100 d E r X n J x r
 derrington 100 d E r X G t x n
 derrow 10 d E r o
 derry 10 d E r i
 derryberry 1020 d E r i b E r i
-dersch 1 d R S
-dershem 10 d R S X m
-dershowitz 102 d R S x w I t s
-derstine 10 d R s t i n
-derthick 10 d R T X k
+dersch 1 d R r S
+dershem 10 d R r S X m
+dershowitz 102 d R r S x w I t s
+derstine 10 d R r s t i n
+derthick 10 d R r T X k
 derubeis 100 d E r x b Y z
-deruiter 100 d I r X t R
+deruiter 100 d I r X t x r
 deruko 10 d X r u k o
 derus 10 d E r X s
 derusha 100 d E r x S x
-deruyter 100 d I r Y t R
-dervin 10 d R v X n
-dervish 10 d R v X S
-dervishich 100 d R v X S X k
-derwinski 10 d R w I n s k i
+deruyter 100 d I r Y t x r
+dervin 10 d R r v X n
+dervish 10 d R r v X S
+dervishich 100 d R r v X S X k
+derwinski 10 d x r w I n s k i
 dery 10 d E r i
 deryck 10 d E r X k
 deryle 10 d E r x l
@@ -8828,7 +8830,7 @@ desantiago 10 d X s a n t i a g o
 desantis 10 d e s a n t X s
 desanto 10 d X s a n t o
 desantos 10 d e s a n t o z
-desaulniers 1000 d E s o l n i R z
+desaulniers 1000 d E s o l n i x r z
 desautel 100 d E s o t x l
 descarpentries 100 d e k a r p x n t r i z
 descartes 1 d e k a r t
@@ -8841,15 +8843,15 @@ desch 1 d E S
 deschaine 1 d X s k e n
 deschamps 10 d E S x m p s
 deschene 10 d E S i n
-deschepper 100 d E S X p R
-deschler 100 d E S x l R
-deschner 10 d E S n R
+deschepper 100 d E S X p x r
+deschler 100 d E S x l x r
+deschner 10 d E S n x r
 descoteaux 100 d E s k x t o
 describable 100 d X s k r Y b x b x l
 describe 1 d X s k r Y b
 description 10 d X s k r I p S x n
 descriptive 10 d X s k r I p t X v
-descriptor 12 d X s k r I p t R
+descriptor 12 d X s k r I p t R r
 descry 1 d E s k r Y
 desecrate 1 d E z x k r e t
 desecration 10 d E s x k r e S x n
@@ -8858,41 +8860,41 @@ desegregated 1020 d X s E g r X g e t X d
 desegregation 2010 d X s E g r x g e S x n
 desena 10 d X s E n x
 desensitize 102 d X s E n s X t Y z
-deseret 201 d E s R E t
-desertion 10 d X z R S x n
-deserve 1 d X z R v
-deservedly 100 d X z R v X d l i
+deseret 201 d E s x r E t
+desertion 10 d X z R r S x n
+deserve 1 d X z R r v
+deservedly 100 d X z R r v X d l i
 desha 10 d E S x
 deshaies 1 d X S e z
 deshane 10 d E S x n
 deshaw 10 d E S c
-deshazer 100 d E S x z R
+deshazer 100 d E S x z x r
 deshazo 10 d e S a z o
 deshields 10 d E S i l d z
-deshler 10 d E S l R
+deshler 10 d E S l x r
 deshon 10 d E S x n
 deshong 10 d E S @ G
 deshotel 100 d E S x t x l
 desi 10 d E z i
 desiccate 100 d E s X k e t
 desiccation 2010 d E s X k e S x n
-desiderata 20010 d e z X d R a t x
+desiderata 20010 d e z X d x r a t x
 desiderio 100 d X s i d E r i o
 design 1 d X z Y n
 designation 2010 d E z X g n e S x n
-designcraft 12 d X z Y n k r A f t
+designcraft 12 d X z Y n k r Aa f t
 designee 201 d E z X g n i
-designer 10 d X z Y n R
-designor 10 d X s I g n R
+designer 10 d X z Y n x r
+designor 10 d X s I g n x r
 desilets 100 d E s X l X t s
-desillers 10 d X s I l R z
+desillers 10 d X s I l x r z
 desilva 10 d X s i l v x
 desimone 10 d X s i m o n i
 desio 100 d i s i o
 desir 1 d X s I r
 desirability 20100 d X z Y r x b I l X t i
 desirable 100 d X z Y r x b x l
-desire 10 d X z Y R
+desire 1 d X z Y r
 desirous 10 d X z Y r x s
 desist 1 d X s I s t
 desisto 10 d X s i s t o
@@ -8905,30 +8907,30 @@ deskjet 12 d E s k J E t
 deskpro 12 d E s k p r o
 desktop 12 d E s k t @ p
 deslatte 1 d X s l A t
-deslauriers 1000 d E s l c r i R z
+deslauriers 1000 d E s l c r i x r z
 desma 10 d i s m x
 desman 10 d E z m x n
-desmarais 100 d E z m R e
+desmarais 100 d E z m x r e
 desmet 10 d E s m X t
 desmids 10 d E s m X d z
 desmith 10 d E s m X T
 desmona 10 d X s m o n x
 desmoplasia 20120 d E z m o p l e Z i x
 desmoplastic 2010 d E z m o p l A s t X k
-desnoyers 100 d E s n O R z
+desnoyers 100 d E s n O x r z
 desolate 100 d E s x l x t
 desolation 2010 d E s x l e S x n
-desormeaux 100 d E s R m o
+desormeaux 100 d E s x r m o
 desoto 10 d X s o t o
 desousa 10 d X s W s x
 desouza 10 d e s u z x
 despain 1 d X s p e n
 despair 1 d X s p E r
-desper 10 d E s p R
-desperado 2010 d E s p R a d o
+desper 10 d E s p x r
+desperado 2010 d E s p x r a d o
 desperate 10 d E s p r X t
-desperately 1000 d E s p R x t l i
-desperation 2010 d E s p R e S x n
+desperately 1000 d E s p x r x t l i
+desperation 2010 d E s p x r e S x n
 despicable 100 d X s p I k x b x l
 despina's 100 d E s p i n x z
 despise 1 d X s p Y z
@@ -8939,14 +8941,14 @@ desposito 10 d X s p o s i t o
 despot 10 d E s p x t
 despotic 10 d X s p @ t X k
 despotism 1020 d E s p x t I z x m
-despres 10 d E s p R z
-desrochers 10 d e r o S R z
+despres 10 d E s p x r z
+desrochers 10 d e r o S x r z
 desroches 10 d e r o S X z
-desrosier 100 d e r o S i R
+desrosier 100 d e r o S i x r
 dessauer 1 d X s W r
 desselle 1 d X s E l
 dessent 1 d X s E n t
-dessert 1 d X z R t
+dessert 1 d X z R r t
 dest 1 d E s t
 destabilization 20210 d i s t e b X l Y z e S x n
 destabilize 102 d X s t e b X l Y z
@@ -8959,7 +8961,7 @@ destiny 100 d E s t X n i
 destitute 102 d E s t X t y u t
 destitution 1020 d E s t X t y u S x n
 destroy 1 d X s t r O
-destroyer 10 d X s t r O R
+destroyer 10 d X s t r O x r
 destruct 1 d X s t r H k t
 destructable 100 d X s t r H k t x b x l
 destruction 10 d X s t r H k S x n
@@ -8981,34 +8983,33 @@ detect 1 d X t E k t
 detectable 100 d X t E k t x b x l
 detection 10 d X t E k S x n
 detective 10 d X t E k t X v
-detector 10 d X t E k t R
+detector 10 d X t E k t x r
 detemple 100 d E t X m p x l
 detention 10 d X t E n S x n
-deter 1 d X t R
-deterding 100 d E t R d X G
-detergent 10 d X t R J x n t
-deteriorate 1002 d X t I r i R e t
-deterioration 10020 d X t I r i R e S x n
-determan 100 d i t R m x n
-determent 10 d X t R m x n t
-determinable 1000 d X t R m X n x b x l
-determinant 100 d X t R m X n x n t
-determinate 102 d X t R m X n e t
-determination 2010 d X t R m X n e S x n
-determinative 1002 d X t R m X n x t I v
-determine 10 d x t R m X n
-determined 10 d X t R m X n d
-determinedly 1000 d x t R m X n X d l i
-determining 100 d X t R m X n X G
-determinism 1020 d X t R m x n I z x m
-determinist 100 d X t R m X n X s t
-deterministic 2010 d X t R m X n I s t X k
-deterrence 10 d X t R x n s
+deter 1 d X t R r
+deterding 100 d E t x r d X G
+detergent 10 d X t R r J x n t
+deteriorate 1002 d X t I r i x r e t
+deterioration 10020 d X t I r i x r e S x n
+determan 100 d i t x r m x n
+determent 10 d X t R r m x n t
+determinable 1000 d X t R r m X n x b x l
+determinant 100 d X t R r m X n x n t
+determinate 102 d X t R r m X n e t
+determination 2010 d X t R r m X n e S x n
+determinative 1002 d X t R r m X n x t I v
+determine 10 d x t R r m X n
+determined 10 d X t R r m X n d
+determinedly 1000 d x t R r m X n X d l i
+determining 100 d X t R r m X n X G
+determinism 1020 d X t R r m x n I z x m
+determinist 100 d X t R r m X n X s t
+deterministic 2010 d X t R r m X n I s t X k
+deterrence 10 d X t R r x n s
 deterrent 10 d X t R r x n t
-deterrents 10 d X t R x n t s
-detert 10 d E t R t
+detert 10 d E t x r t
 detest 1 d X t E s t
-detherage 100 d E D R X J
+detherage 100 d E D x r X J
 dethlefs 10 d E T l X f s
 dethlefsen 100 d E T l X f s x n
 dethloff 10 d E T l @ f
@@ -9018,10 +9019,10 @@ detienne 100 d E t i E n
 detjen 10 d E t J x n
 detlefsen 100 d E t l X f s x n
 detloff 10 d E t l @ f
-detmer 10 d E t m R
+detmer 10 d E t m x r
 detonate 102 d E t x n e t
 detonation 2010 d E t x n e S x n
-detonator 1020 d E t x n e t R
+detonator 1020 d E t x n e t x r
 detore 10 d X t c r i
 detour 1 d X t U r
 detoured 10 d i t U r d
@@ -9030,8 +9031,8 @@ detoxication 2010 d X t @ k s X k e S x n
 detoxification 20010 d X t @ k s X f X k e S x n
 detoxify 102 d X t @ k s X f Y
 detract 1 d X t r A k t
-detractor 10 d i t r A k t R
-detractors 10 d X t r A k t R z
+detractor 10 d i t r A k t x r
+detractors 10 d X t r A k t x r z
 detrich 10 d E t r X k
 detrick 10 d E t r X k
 detriment 100 d E t r X m x n t
@@ -9039,36 +9040,36 @@ detrimental 2010 d E t r X m E n t x l
 detritus 10 d X t r Y t x s
 detro 10 d i t r o
 detroit 1 d X t r O t
-detroiters 10 d x t r O t R z
-detter 10 d E t R
-dettinger 100 d E t X n J R
+detroiters 10 d x t r O t x r z
+detter 10 d E t x r
+dettinger 100 d E t X n J x r
 dettling 10 d E t l X G
 dettloff 10 d E t l @ f
 dettman 10 d E t m x n
 dettmann 10 d E t m x n
-dettmer 10 d E t m R
+dettmer 10 d E t m x r
 dettore 10 d X t c r i
 detty 10 d E t i
-deturk 10 d E t R k
-detweiler 120 d E t w Y l R
-detwiler 120 d E t w Y l R
+deturk 10 d E t x r k
+detweiler 120 d E t w Y l x r
+detwiler 120 d E t w Y l x r
 detzel 10 d E t z x l
 deubel 10 d O b x l
-deubler 100 d O b x l R
+deubler 100 d O b x l x r
 deuce 1 d y u s
 deuel 10 d u E l
 deukmejian 100 d u k m e J i x n
 deupree 1 d y u p r i
 deuschle 10 d O S x l
-deuser 10 d O s R
+deuser 10 d O s x r
 deuss 1 d y u s
 deutch 1 d O C
 deuterium 100 d u t i r i x m
-deuterons 102 d y u t R @ n z
+deuterons 102 d y u t x r @ n z
 deutsch 1 d O C
 deutsche 1 d O C
 deutschemark 12 d O C m a r k
-deutscher 10 d O C R
+deutscher 10 d O C x r
 deutschland 10 d O C l A n d
 deutschman 10 d O C m x n
 deutz 1 d O t s
@@ -9098,7 +9099,7 @@ develcon 10 d x v E l k x n
 develle 1 d x v E l
 develop 10 d X v E l x p
 developable 1000 d X v E l x p x b x l
-developer 100 d X v E l x p R
+developer 100 d X v E l x p x r
 development 100 d X v E l x p m x n t
 developmental 2010 d X v E l x p m E n t x l
 devendorf 100 d E v X n d c r f
@@ -9108,15 +9109,15 @@ devenny 100 d E v X n i
 devenport 10 d X v E n p c r t
 devens 10 d i v x n z
 deveny 10 d X v i n i
-dever 10 d i v R
+dever 10 d i v x r
 devera 10 d e v E r x
-deveraux 100 d E v R o
+deveraux 100 d E v x r o
 devere 10 d e v E r e
-devereaux 100 d E v R o
+devereaux 100 d E v x r o
 deverell 1 d e v E r e l
-devereux 102 d E v R u
-deveroy 102 d E v R O
-devers 10 d E v R z
+devereux 102 d E v x r u
+deveroy 102 d E v x r O
+devers 10 d E v x r z
 devey 1 d X v e
 deviance 100 d i v i x n s
 deviancy 1020 d i v i E n s i
@@ -9128,7 +9129,7 @@ devil 10 d E v X l
 devilbiss 100 d E v X l b X s
 devilish 10 d E v l X S
 deville 1 d x v I l
-devillier 10 d x v I l y R
+devillier 10 d x v I l y x r
 devilwood 102 d E v X l w U d
 devincent 10 d e v i n s x n t
 devincentis 10 d E v X n s E n t X s
@@ -9148,7 +9149,7 @@ devivo 10 d X v i v o
 devoe 1 d X v o
 devoid 1 d X v O d
 devol 10 d E v @ l
-devolder 100 d E v o l d R
+devolder 100 d E v o l d x r
 devoll 10 d E v x l
 devolution 2010 d E v x l u S x n
 devolve 1 d X v @ l v
@@ -9157,7 +9158,7 @@ devona 100 d E v x n x
 devonian 100 d X v o n i x n
 devonshire 12 d X v @ n S Y r
 devor 1 d X v c r
-devore 10 d E v R
+devore 10 d E v x r
 devos 10 d i v o z
 devoss 1 d X v @ s
 devote 1 d X v o t
@@ -9165,7 +9166,7 @@ devotee 201 d E v x t i
 devotion 10 d X v o S x n
 devotional 100 d X v o S x n x l
 devoto 10 d X v o t o
-devour 10 d X v W R
+devour 1 d X v W r
 devout 1 d X v W t
 devoy 10 d E v O
 devries 1 d X v r i s
@@ -9178,24 +9179,24 @@ dewald 10 d u x l d
 dewall 10 d u x l
 dewalt 10 d u x l t
 dewan 10 d u x n
-dewar 10 d u R
+dewar 10 d u x r
 deware 10 d u E r
-dewarr 10 d u R
+dewarr 10 d u x r
 dewart 10 d u a r t
 dewayne 1 d X w e n
 dewberry 120 d y u b E r i
-dewbre 10 d y u b R
+dewbre 10 d y u b x r
 deweerd 10 d u X r d
 dewees 10 d u i z
 deweese 10 d u i z
 deweiss 1 d X w Y s
 dewell 10 d E w E l
-dewhirst 10 d E w R s t
-dewhurst 10 d E w R s t
+dewhirst 10 d E w x r s t
+dewhurst 10 d E w x r s t
 dewilde 10 d i w Y l d
 dewine 1 d x w Y n
 dewing 10 d u X G
-dewinter 10 d x w I n t R
+dewinter 10 d x w I n t x r
 dewire 10 d u Y r
 dewit 10 d u X t
 dewitt 1 d x w I t
@@ -9208,8 +9209,8 @@ dewulf 10 d u x l f
 dewy 10 d u i
 dex 1 d E k s
 dexfenfluramine 20100 d E k s x n f l c r x m i n
-dexheimer 100 d E k s h Y m R
-dexter 10 d E k s t R
+dexheimer 100 d E k s h Y m x r
+dexter 10 d E k s t x r
 dextra 10 d E k s t r x
 dextran 12 d E k s t r A n
 dextrathoraphan 100 d E k s t r x T c r x f x n
@@ -9277,7 +9278,7 @@ diamandis 2010 d Y x m A n d X s
 diamant 100 d Y x m x n t
 diamanta 2010 d Y x m A n t x
 diamante 2010 d Y x m a n t i
-diameter 100 d Y A m x t R
+diameter 100 d Y A m x t x r
 diametrically 201000 d Y x m E t r X k x l i
 diamond 10 d Y m x n d
 diamono 2010 d Y x m a n o
@@ -9288,23 +9289,23 @@ diantha 210 d Y A n T x
 dianthe 10 d Y A n D i
 dianthia 2100 d Y A n T i x
 diantonio 20100 d Y x n t o n i o
-diapers 100 d Y x p R z
+diapers 100 d Y x p x r z
 diaphanous 100 d Y A f x n X s
 diaphonia 20100 d Y x f o n i x
 diaphragm 102 d Y x f r A m
 diapsid 210 d Y A p s X d
 diario 100 d Y E r i o
-diarrhea 2010 d Y R i x
-diarrhoea 2010 d Y R i x
+diarrhea 2010 d Y x r i x
+diarrhoea 2010 d Y x r i x
 dias 10 d Y x z
 diasa 10 d i a s x
 diasonic 2010 d Y x s a n X k
-diaspora 100 d Y A s p R x
+diaspora 100 d Y A s p x r x
 diastase 102 d Y x s t e s
 diastole 102 d Y A s t x l i
 diastolic 2010 d Y x s t a l X k
 diastrophism 1020 d Y A s t r x f I z x m
-diathermy 1020 d Y x T R m i
+diathermy 1020 d Y x T R r m i
 diatomic 2010 d Y x t a m X k
 diatoms 102 d Y x t a m z
 diatonic 2010 d Y x t a n X k
@@ -9317,14 +9318,14 @@ dibartolo 2012 d i b a r t o l o
 dibartolomeo 20102 d X b a r t o l o m i o
 dibattista 10 d X b a t i s t a
 dibb 1 d I b
-dibbern 10 d I b R n
+dibbern 10 d I b x r n
 dibble 10 d I b x l
 dibbled 10 d I b X l d
 dibella 10 d X b E l x
 dibello 10 d X b E l o
 dibenedetto 10 d X b X n x d E t o
-dibernardo 12 d X b R n a r d o
-dibert 10 d I b R t
+dibernardo 12 d X b x r n a r d o
+dibert 10 d I b x r t
 dibiase 2010 d i b i a s i
 dibiasio 102 d X b i a s i o
 diblasi 12 d X b l a s i
@@ -9352,11 +9353,11 @@ dichiara 10 d X k i a r a
 dichotomy 100 d Y k @ t x m i
 dichroic 10 d Y k r o X k
 dichromate 12 d Y k r o m e t
-dichter 10 d I k t R
+dichter 10 d I k t x r
 dicicco 12 d X s I k o
-dicier 100 d Y s i R
+dicier 100 d Y s i x r
 dicioccio 102 d X C o C i o
-dickard 10 d I k R d
+dickard 10 d I k x r d
 dickason 100 d I k x s x n
 dicke 1 d I k
 dickel 10 d I k x l
@@ -9364,10 +9365,10 @@ dicken 10 d I k x n
 dickensheets 102 d I k x n S i t s
 dickensian 100 d X k E n z i x n
 dickenson 100 d I k X n s x n
-dicker 10 d I k R
-dickerman 100 d I k R m x n
-dickerson 100 d I k R s x n
-dickert 10 d I k R t
+dicker 10 d I k x r
+dickerman 100 d I k x r m x n
+dickerson 100 d I k x r s x n
+dickert 10 d I k x r t
 dickeson 100 d I k X s x n
 dickey 10 d I k i
 dickhaut 12 d I k h W t
@@ -9375,10 +9376,10 @@ dickhead 12 d I k h E d
 dickie 10 d I k i
 dickinson 100 d I k X n s x n
 dickison 100 d I k X s x n
-dickler 10 d I k l R
+dickler 10 d I k l x r
 dickman 10 d I k m x n
 dickmann 10 d I k m x n
-dickmeyer 100 d I k m Y R
+dickmeyer 100 d I k m Y x r
 dickson 10 d I k s x n
 dickstein 10 d I k s t Y n
 dicky 10 d I k i
@@ -9391,7 +9392,7 @@ dicots 10 d Y k @ t s
 dicta 10 d I k t a
 dictaphone 102 d I k t x f o n
 dictation 10 d X k t e S x n
-dictator 10 d X k t e t R
+dictator 10 d X k t e t x r
 dictatorial 20100 d I k t x t c r i x l
 diction 10 d I k S x n
 dictionary 1000 d I k S x n x r i
@@ -9402,9 +9403,9 @@ didactic 10 d Y d A k t X k
 diddle 10 d I d x l
 diddley 10 d I d l i
 diddy 10 d I d i
-didemeyer 1020 d i d x m Y R
+didemeyer 1020 d i d x m Y x r
 dideoxycytidine 2020102 d I d i a k s i s Y t X d Y n
-didier 100 d I d i R
+didier 100 d I d i x r
 didinium 100 d X d I n i x m
 didion 100 d I d i x n
 didn't 10 d I d x n t
@@ -9419,12 +9420,12 @@ dieck 1 d i k
 dieckman 10 d i k m x n
 dieckmann 10 d i k m x n
 diede 1 d i d
-diederich 100 d i d R X k
+diederich 100 d i d x r X k
 diedre 10 d i d r x
 diedrich 10 d i d r X k
 diedrick 10 d i d r X k
 diefenbach 100 d i f X n b a k
-diefenderfer 1000 d i f X n d R f R
+diefenderfer 1000 d i f X n d x r f x r
 diefendorf 100 d i f X n d c r f
 dieffenbach 100 d i f X n b a k
 diegans 10 d i g x n z
@@ -9438,18 +9439,18 @@ diekmann 10 d i k m x n
 diel 1 d i l
 dielectric 2010 d Y x l E k t r X k
 diem 1 d i m
-diemer 10 d i m R
-diemert 10 d i m R t
-diener 10 d i n R
+diemer 10 d i m x r
+diemert 10 d i m x r t
+diener 10 d i n x r
 dienes 10 d i n E z
 dienst 1 d i n s t
 diep 1 d i p
-dier 10 d i R
+dier 10 d i x r
 diercks 1 d i r k s
-dieringer 100 d I r X n J R
-dierker 10 d i r k R
+dieringer 100 d I r X n J x r
+dierker 10 d i r k x r
 dierkes 1 d i r k s
-dierking 100 d Y R k X G
+dierking 100 d Y x r k X G
 dierks 1 d i r k s
 dierolf 10 d I r o l f
 diery 10 d I r i
@@ -9459,10 +9460,10 @@ diesing 10 d i s X G
 diet 10 d Y x t
 dietary 1000 d Y x t x r i
 dietel 10 d i t x l
-dieter 10 d i t R
-dieterich 100 d i t R X k
-dieterle 100 d i t R x l
-dieters 100 d Y x t R z
+dieter 10 d i t x r
+dieterich 100 d i t x r X k
+dieterle 100 d i t x r x l
+dieters 100 d Y x t x r z
 dietetic 2010 d Y x t E t X k
 dietician 2010 d Y x t I S x n
 dietitian 2010 d Y x t I S x n
@@ -9475,9 +9476,9 @@ dietz 1 d i t s
 dietze 10 d Y x t z
 dietzel 10 d i t z x l
 dietzen 10 d i t z x n
-dietzler 10 d i t s l R
+dietzler 10 d i t s l x r
 dietzman 10 d i t s m x n
-dievler 10 d i v l R
+dievler 10 d i v l x r
 diez 10 d Y x z
 dif 1 d I f
 difabio 102 d X f e b i o
@@ -9486,13 +9487,13 @@ difazio 102 d X f e z i o
 difelice 10 d X f E l X s
 diff 1 d I f
 diffee 10 d I f i
-diffenderfer 1000 d I f X n d R f R
-differ 10 d I f R
-difference 100 d I f R x n s
-different 100 d I f R x n t
-differential 2010 d I f R E n S x l
-differentiates 102 d X f R E n S i e t s
-differentiation 2010 d X f R E n S i e S x n
+diffenderfer 1000 d I f X n d x r f x r
+differ 10 d I f x r
+difference 100 d I f x r x n s
+different 100 d I f x r x n t
+differential 2010 d I f x r E n S x l
+differentiates 102 d X f x r E n S i e t s
+differentiation 2010 d X f x r E n S i e S x n
 differently 100 d I f r x n t l i
 difficult 100 d I f X k x l t
 difficultly 1000 d I f X k x l t l i
@@ -9517,13 +9518,13 @@ digate 12 d Y g e t
 digby 10 d I g b i
 digennaro 12 d X J E n a r o
 digenova 2012 d i J E n o v a
-digeronimo 10 d X J R o n i m o
-digester 120 d Y J E s t R
+digeronimo 10 d X J x r o n i m o
+digester 120 d Y J E s t x r
 digestible 100 d Y J E s t X b x l
 digestion 10 d Y J E s C x n
 digestive 10 d Y J E s t X v
 digga 10 d I g x
-digger 10 d I g R
+digger 10 d I g x r
 digges 1 d I g z
 diggins 10 d I g X n z
 diggle 10 d I g x l
@@ -9558,7 +9559,7 @@ digression 10 d Y g r E S x n
 diguglielmo 22012 d I g u g l i E l m o
 diianni 210 d i A n i
 diiorio 102 d X y c r i o
-dijker 10 d i k R
+dijker 10 d i k x r
 dijon 12 d i Z @ n
 dike 1 d Y k
 dikeman 10 d Y k m x n
@@ -9570,7 +9571,7 @@ dilatory 1000 d I l x t x r i
 dilaura 10 d X l c r x
 dilauro 10 d X l c r o
 dilbeck 12 d I l b E k
-dilbert 1 d X l b R t
+dilbert 1 d X l b R r t
 dilday 12 d I l d e
 dildine 10 d X l d i n i
 dildo 12 d I l d o
@@ -9578,13 +9579,13 @@ dildy 10 d I l d i
 dilella 12 d X l E l a
 dilello 12 d X l E l o
 dilemma 10 d X l E m x
-dilenschneider 1020 d Y l x n S n Y d R
+dilenschneider 1020 d Y l x n S n Y d x r
 dileo 100 d I l i o
 dileonardo 10 d X l i x n a r d o
 diles 1 d Y l z
-dilford 10 d I l f R d
+dilford 10 d I l f x r d
 dilg 1 d I l g
-dilger 10 d I l g R
+dilger 10 d I l g x r
 diliberto 12 d X l i b E r t o
 diligence 100 d I l X J x n s
 diligent 100 d I l X J x n t
@@ -9596,23 +9597,23 @@ dill 1 d I l
 dillahunt 102 d I l x h H n t
 dillahunty 1020 d I l x h H n t i
 dillan 10 d I l x n
-dillard 10 d I l R d
+dillard 10 d I l x r d
 dille 1 d I l
 dillehay 100 d I l X h e
 dillen 10 d I l x n
 dillenbeck 102 d I l x n b E k
-dillenburg 100 d I l x n b R g
-diller 10 d I l R
+dillenburg 100 d I l x n b x r g
+diller 10 d I l x r
 dilletante 100 d I l x t a n t
 dilley 10 d I l i
 dillin 10 d I l X n
-dillinger 100 d I l X G R
+dillinger 100 d I l X G x r
 dillingham 102 d I l X G h A m
 dillion 10 d I l y x n
 dillman 10 d I l m x n
 dillmore 10 d I l m c r
 dillow 10 d I l o
-dillworth 12 d I l w R T
+dillworth 12 d I l w R r T
 dilly 10 d I l i
 dillydally 1010 d I l i d A l i
 dilmore 10 d i l m c r
@@ -9621,7 +9622,7 @@ dilorenzo 12 d X l c r E n z o
 diloreto 12 d X l c r E t o
 dilorio 102 d X l c r i o
 dils 1 d I l z
-dilsaver 100 d I l s x v R
+dilsaver 100 d I l s x v x r
 dilson 10 d I l s x n
 diltiazem 102 d X l t i x z E m
 dilts 1 d I l t s
@@ -9631,7 +9632,7 @@ dilute 1 d Y l u t
 dilution 10 d Y l u S x n
 dilutive 10 d X l u t X v
 diluzio 100 d X l u z i o
-dilworth 10 d I l w R T
+dilworth 10 d I l w x r T
 dim 1 d I m
 dimaggio 102 d X m A J i o
 dimaio 102 d X m a i o
@@ -9657,8 +9658,8 @@ dimensional 100 d X m E n S x n x l
 dimensionality 20100 d X m E n S x n A l X t i
 dimensioned 10 d X m E n C x n d
 dimeo 102 d i m i o
-dimer 10 d Y m R
-dimercurio 102 d X m R k U r i o
+dimer 10 d Y m x r
+dimercurio 102 d X m x r k U r i o
 dimetapp 102 d Y m x t A p
 dimiceli 12 d X m i C E l i
 dimichele 12 d X m i k E l i
@@ -9673,7 +9674,7 @@ dimitrius 102 d X m i t r i H s
 dimitroff 100 d I m X t r @ f
 dimitruk 12 d X m i t r U k
 dimly 10 d I m l i
-dimmer 10 d I m R
+dimmer 10 d I m x r
 dimmick 10 d I m X k
 dimmitt 10 d I m X t
 dimock 10 d I m x k
@@ -9695,25 +9696,25 @@ dinan 10 d I n x n
 dinapoli 102 d X n A p x l i
 dinar 1 d X n a r
 dinardo 12 d X n a r d o
-dinars 10 d Y n R z
+dinars 10 d Y n x r z
 dinatale 12 d X n a t a l i
 dinda 10 d I n d x
 dine 1 d Y n
 dineen 1 d X n i n
 dinehart 12 d Y n h a r t
-diner 10 d Y n R
+diner 10 d Y n x r
 dinesh 10 d I n E S
 ding 1 d I G
 dingee 10 d I G g i
 dingel 10 d I G g x l
 dingell 10 d I G g x l
-dinger 10 d I G R
+dinger 10 d I G x r
 dingess 10 d I G g X s
 dingham 10 d I G x m
 dinghy 10 d I G i
 dingle 10 d I G g x l
 dingledine 100 d I G g x l d Y n
-dingler 100 d I G g x l R
+dingler 100 d I G g x l x r
 dingley 10 d I G g l i
 dingman 10 d I G m x n
 dingo 10 d I G g o
@@ -9731,9 +9732,9 @@ dinkins 10 d I G k X n z
 dinky 10 d I G k i
 dinmukhamed 2010 d I n m u k a m E d
 dinneen 1 d X n i n
-dinner 10 d I n R
-dinnertime 102 d I n R t Y m
-dinnerware 102 d I n R w E r
+dinner 10 d I n x r
+dinnertime 102 d I n x r t Y m
+dinnerware 102 d I n x r w E r
 dino 10 d i n o
 dinosaur 102 d Y n x s c r
 dinoseb 102 d Y n o s E b
@@ -9759,7 +9760,7 @@ dionysian 20100 d Y x n I s i x n
 dionysius 20100 d Y x n I s i x s
 dior 21 d i c r
 diorio 102 d i c r i o
-diorite 102 d Y R Y t
+diorite 102 d Y x r Y t
 dios 10 d i o s
 dioxide 12 d Y a k s Y d
 dioxin 210 d Y @ k s X n
@@ -9792,40 +9793,40 @@ dippy 10 d I p i
 diprima 10 d X p r i m x
 dipshit 12 d I p S I t
 dipstick 12 d I p s t I k
-dircks 1 d R k s
+dircks 1 d R r k s
 dire 1 d Y r
-direct 1 d R E k t
-direction 10 d R E k S x n
-directional 100 d R E k S x n x l
-directionless 100 d R E k S x n l X s
-directive 10 d R E k t X v
+direct 1 d x r E k t
+direction 10 d x r E k S x n
+directional 100 d x r E k S x n x l
+directionless 100 d x r E k S x n l X s
+directive 10 d x r E k t X v
 directives 10 d Y r E k t X v z
-directly 10 d R E k t l i
-directness 10 d R E k t n X s
-director 10 d R E k t R
-directoral 100 d R E k t R x l
-directorate 100 d R E k t R x t
-directorial 100 d R E k t c r i x l
-directories 100 d Y r E k t R i z
-directorship 102 d R E k t R S I p
-directory 100 d R E k t R i
-directv 111 d R E k t i v i
+directly 10 d x r E k t l i
+directness 10 d x r E k t n X s
+director 10 d x r E k t x r
+directoral 100 d x r E k t x r x l
+directorate 100 d x r E k t x r x t
+directorial 100 d x r E k t c r i x l
+directories 100 d Y r E k t x r i z
+directorship 102 d x r E k t x r S I p
+directory 100 d x r E k t x r i
+directv 111 d x r E k t i v i
 direnzo 12 d X r E n z o
 direst 10 d Y r X s t
-dirge 1 d R J
-dirhams 10 d R x m z
+dirge 1 d R r J
+dirhams 10 d R r x m z
 dirickson 120 d I r I k s x n
 dirienzo 12 d X r i n z o
-dirk 1 d R k
-dirkse 1 d R k s
-dirksen 10 d R k s x n
-dirlam 1 d R l A m
+dirk 1 d R r k
+dirkse 1 d R r k s
+dirksen 10 d R r k s x n
+dirlam 1 d x r l A m
 dirocco 12 d X r @ k o
 dirosa 10 d X r o s a
-dirr 1 d R
-dirt 1 d R t
-dirtier 100 d R t i R
-dirty 10 d R t i
+dirr 1 d R r
+dirt 1 d R r t
+dirtier 100 d R r t i x r
+dirty 10 d R r t i
 dirusso 12 d X r u s o
 dis 1 d I s
 disa 10 d I s x
@@ -9835,8 +9836,8 @@ disabilities 100 d X s x b I l X t i z
 disability 20100 d I s x b I l X t i
 disables 10 d X s e b X l z
 disabuse 1 d X s x b y u s
-disadvantage 2010 d I s x d v a n t X J
-disadvantaged 10 d X s x d v a n t X J d
+disadvantage 2010 d I s x d v Aa n t X J
+disadvantaged 10 d X s x d v Aa n t X J d
 disadvantageous 22210 d I s A d v A n t e J x s
 disaffect 201 d I s x f E k t
 disaffection 2010 d I s x f E k S x n
@@ -9864,13 +9865,13 @@ disapproving 10 d X s x p r u v X G
 disarm 1 d X s a r m
 disarmament 100 d X s a r m x m x n t
 disarmingly 100 d X s a r m X G l i
-disarray 201 d I s R e
+disarray 201 d I s x r e
 disassemble 2010 d I s x s E m b x l
 disassembled 2010 d I s x s E m b X l d
 disassociate 20100 d I s x s o S i e t
-disaster 10 d X z a s t R
-disastrous 10 d X z a s t r x s
-disastrously 100 d X z a s t r x s l i
+disaster 10 d X z Aa s t x r
+disastrous 10 d X z Aa s t r x s
+disastrously 100 d X z Aa s t r x s l i
 disavow 201 d I s x v W
 disavowing 10 d X s x v W X G
 disband 1 d X s b A n d
@@ -9881,34 +9882,34 @@ disbelief 201 d I s b X l i f
 disbelieve 1 d X s b x l i v
 disbro 10 d I s b r o
 disbrow 10 d I s b r W
-disburse 1 d X s b R s
-disbursement 10 d X s b R s m x n t
+disburse 1 d X s b R r s
+disbursement 10 d X s b R r s m x n t
 disc 1 d I s k
 discard 1 d X s k a r d
 discenza 10 d X s C E n z a
-discern 1 d X s R n
-discernably 100 d X s R n x b l i
-discernible 100 d X s R n X b x l
-discernment 10 d X s R n m x n t
+discern 1 d X s R r n
+discernably 100 d X s R r n x b l i
+discernible 100 d X s R r n X b x l
+discernment 10 d X s R r n m x n t
 disch 1 d I S
-discher 10 d I S R
-dischinger 100 d I S X n J R
+discher 10 d I S x r
+dischinger 100 d I S X n J x r
 disciple 10 d X s Y p x l
 disciples 10 d X s Y p X l z
 disciplinarian 200100 d I s X p l X n E r i x n
 disciplinary 10000 d I s X p l X n x r i
 discipline 100 d I s X p l X n
 disclaim 1 d X s k l e m
-disclaimer 10 d X s k l e m R
+disclaimer 10 d X s k l e m x r
 discland 12 d I s k l A n d
-disclosure 10 d X s k l o Z R
+disclosure 10 d X s k l o Z x r
 disco 10 d I s k o
 discography 100 d X s k @ g r x f i
-discolor 10 d X s k H l R
-discoloration 2010 d X s k H l R e S x n
+discolor 10 d X s k H l x r
+discoloration 2010 d X s k H l x r e S x n
 discombobulate 20100 d I s k x m b @ b y u l e t
-discomfort 10 d X s k H m f R t
-disconcert 201 d I s k x n s R t
+discomfort 10 d X s k H m f x r t
+disconcert 201 d I s k x n s R r t
 disconnect 1 d X s k x n E k t
 disconnected 2010 d I s k x n E k t X d
 disconnecting 2010 d I s k x n E k t X G
@@ -9926,19 +9927,18 @@ discord 10 d I s k c r d
 discordant 10 d X s k c r d x n t
 discotheque 102 d I s k o t E k
 discountable 1200 d I s k W n t x b x l
-discounter 120 d I s k W n t R
-discounters 10 d X s k W n t R z
-discourage 10 d X s k R X J
-discouraged 10 d X s k R x J d
-discouragement 100 d X s k R X J m x n t
-discouraging 100 d X s k R x J X G
+discounter 120 d I s k W n t x r
+discounters 10 d X s k W n t x r z
+discourage 10 d X s k H r X J
+discouraged 10 d X s k H r x J d
+discouragement 100 d X s k R r X J m x n t
+discouraging 100 d X s k H r x J X G
 discourse 10 d I s k c r s
 discourses 10 d X s k c r s X z
-discover 10 d X s k H v R
-discoverable 1000 d X s k H v R x b x l
-discoverer 100 d X s k H v R R
-discoverers 100 d X s k H v x r R z
-discovery 100 d X s k H v R i
+discover 10 d X s k H v x r
+discoverable 1000 d X s k H v x r x b x l
+discoverer 100 d X s k H v x r x r
+discovery 100 d X s k H v x r i
 discredit 10 d X s k r E d X t
 discreet 1 d X s k r i t
 discreetly 10 d X s k r i t l i
@@ -9950,7 +9950,7 @@ discriminate 102 d X s k r I m X n e t
 discrimination 2010 d X s k r I m X n e S x n
 discriminative 1000 d X s k r I m X n x t X v
 discriminatory 10000 d X s k r I m X n x t x r i
-discursive 10 d X s k R s X v
+discursive 10 d X s k R r s X v
 discus 10 d I s k x s
 discuss 1 d X s k H s
 discussion 10 d X s k H S x n
@@ -9961,17 +9961,17 @@ disease 1 d X z i z
 disembark 1 d X s E m b a r k
 disembarkation 2010 d X s E m b a r k e S x n
 disembody 10 d X s X b @ d i
-disenchanted 10 d X s X n C a n t X d
-disenchantment 10 d X s X n C a n t m x n t
+disenchanted 10 d X s X n C Aa n t X d
+disenchantment 10 d X s X n C Aa n t m x n t
 disenfranchise 12 d X s X n f r A n C Y z
 disenfranchisement 120 d X s X n f r A n C Y z m x n t
 disengage 1 d X s X n g e J
 disengagement 10 d X s X n g e J m x n t
 disentangle 2010 d I s x n t A G g x l
 disequilibrium 20100 d X s i k w x l I b r i x m
-disfavor 10 d X s f e v R
-disfigure 10 d X s f I g y R
-disfigurement 100 d X s f I g y R m E n t
+disfavor 10 d X s f e v x r
+disfigure 10 d X s f I g y x r
+disfigurement 100 d X s f I g y x r m E n t
 disgorge 1 d X s g c r J
 disgorgement 10 d X s g c r J m x n t
 disgrace 1 d X s g r e s
@@ -9983,21 +9983,21 @@ disguise 1 d X s g Y z
 disgust 1 d X s g H s t
 dish 1 d I S
 disharmony 100 d X s h a r m x n i
-disharoon 1 d X S R u n
+disharoon 1 d X S x r u n
 dishaw 12 d I S c
 disheartened 10 d X s h a r t x n d
 disheartening 100 d X s h a r t x n X G
-disher 10 d I S R
+disher 10 d I S x r
 dishevel 10 d X S E v x l
 dishman 10 d I S m x n
-dishner 10 d I S n R
+dishner 10 d I S n x r
 dishon 10 d I s x n
 dishonest 10 d X s @ n X s t
 dishonesty 100 d X s @ n x s t i
 dishong 10 d I s @ G
-dishonor 10 d X s @ n R
-dishonorable 1000 d X s @ n R x b x l
-dishwasher 120 d I S w @ S R
+dishonor 10 d X s @ n x r
+dishonorable 1000 d X s @ n x r x b x l
+dishwasher 120 d I S w @ S x r
 dishwashing 120 d I S w @ S X G
 disillusion 2010 d I s X l u Z x n
 disillusionment 20100 d I s X l u Z x n m x n t
@@ -10012,12 +10012,12 @@ disinflate 201 d I s X n f l e t
 disinflation 2010 d I s X n f l e S x n
 disinflationary 201000 d I s X n f l e S x n x r i
 disinform 1 d X s X n f c r m
-disinformation 2010 d X z I n f R m e S x n
+disinformation 2010 d X z I n f x r m e S x n
 disingenuous 100 d X s X n J E n y u x s
 disingenuousness 201000 d I s X n J E n y u x s n x s
 disintegrate 102 d X s I n t x g r e t
 disintegration 2010 d X s I n t x g r e S x n
-disinterest 100 d X s I n t R X s t
+disinterest 100 d X s I n t x r X s t
 disinterested 100 d X s I n t r X s t X d
 disinvestment 10 d X s X n v E s t m x n t
 disinvite 1 d X s X n v Y t
@@ -10040,8 +10040,8 @@ dismantled 10 d X s m A n t X l d
 dismantlement 100 d X s m A n t x l m x n t
 dismantles 10 d X s m A n t X l z
 dismay 1 d X s m e
-dismember 10 d X s m E m b R
-dismemberment 100 d X s m E m b R m x n t
+dismember 10 d X s m E m b x r
+dismemberment 100 d X s m E m b x r m x n t
 dismiss 1 d X s m I s
 dismissal 10 d X s m I s x l
 dismissive 10 d X s m I s X v
@@ -10050,15 +10050,15 @@ dismuke 10 d I s m y u k
 dismutase 201 d I s m y u t e z
 disney 10 d I z n i
 disneyland 102 d I z n i l A n d
-disneyworld 100 d I z n i w R l d
+disneyworld 100 d I z n i w x r l d
 disobedience 20100 d I s x b i d i x n s
 disobedient 20100 d I s x b i d i x n t
 disobey 201 d I s x b e
 disobeyed 201 d I s o b e d
 disobeying 2010 d I s o b e X G
 dison 10 d I s x n
-disorder 10 d X s c r d R
-disorderly 100 d X s c r d R l i
+disorder 10 d X s c r d x r
+disorderly 100 d X s c r d x r l i
 disorganization 20210 d X s c r g x n Y z e S x n
 disorganize 102 d X s c r g x n Y z
 disorient 102 d X s c r i E n t
@@ -10067,38 +10067,38 @@ disown 1 d X s o n
 dispair 1 d X s p E r
 disparage 10 d X s p E r X J
 disparagingly 1000 d X s p E r X J X G l i
-disparate 100 d I s p R X t
+disparate 100 d I s p x r X t
 disparity 100 d X s p E r X t i
 dispassionate 100 d X s p A S x n x t
 dispassionately 1000 d X s p A S x n x t l i
 dispatch 1 d X s p A C
-dispatcher 10 d X s p A C R
+dispatcher 10 d X s p A C x r
 dispel 1 d X s p E l
 dispell 1 d X s p E l
 dispensable 100 d X s p E n s x b x l
-dispensary 100 d X s p E n s R i
+dispensary 100 d X s p E n s x r i
 dispensation 2010 d I s p x n s e S x n
 dispense 1 d X s p E n s
-dispenser 10 d X s p E n s R
+dispenser 10 d X s p E n s x r
 dispenza 10 d X s p E n z x
-dispersal 10 d X s p R s x l
-dispersant 210 d I s p R s x n t
-disperse 1 d X s p R s
-dispersion 10 d X s p R Z x n
-dispersive 10 d X s p R s X v
+dispersal 10 d X s p R r s x l
+dispersant 210 d I s p R r s x n t
+disperse 1 d X s p R r s
+dispersion 10 d X s p R r Z x n
+dispersive 10 d X s p R r s X v
 dispirited 100 d X s p I r X t X d
 dispiriting 100 d X s p I r X t X G
 displace 1 d X s p l e s
 displacement 10 d X s p l e s m x n t
 display 1 d X s p l e
 displaywrite 12 d X s p l e r Y t
-displaywriter 120 d X s p l e r Y t R
+displaywriter 120 d X s p l e r Y t x r
 displease 1 d X s p l i z
-displeasure 10 d X s p l E Z R
+displeasure 10 d X s p l E Z x r
 disposable 100 d X s p o z x b x l
 disposables 100 d X s p o z x b X l z
 dispose 1 d X s p o z
-disposer 10 d X s p o z R
+disposer 10 d X s p o z x r
 dispositive 2100 d I s p @ z X t X v
 dispossess 201 d I s p x z E s
 disproportionate 20100 d I s p r x p c r S x n X t
@@ -10132,13 +10132,13 @@ disseminate 102 d X s E m X n e t
 dissemination 2010 d X s E m X n e S x n
 dissension 10 d X s E n S x n
 dissent 1 d X s E n t
-dissenter 10 d X s E n t R
-dissertation 2010 d I s R t e S x n
-disservice 10 d X s R v X s
+dissenter 10 d X s E n t x r
+dissertation 2010 d I s x r t e S x n
+disservice 10 d X s R r v X s
 dissidence 100 d I s X d x n s
-dissimilar 100 d X s I m X l R
+dissimilar 100 d X s I m X l x r
 dissimilarity 220100 d I s I m X l A r X t i
-dissinger 100 d I s X n J R
+dissinger 100 d I s X n J x r
 dissipate 102 d I s X p e t
 dissipation 2010 d I s X p e S x n
 dissipative 1000 d I s X p x t X v
@@ -10161,13 +10161,13 @@ distaste 1 d X s t e s t
 distasteful 10 d X s t e s t f x l
 distefano 10 d X s t E f a n o
 distel 10 d I s t x l
-distemper 10 d X s t E m p R
+distemper 10 d X s t E m p x r
 distend 1 d X s t E n d
 distil 1 d X s t I l
 distillate 102 d I s t X l e t
 distillation 2010 d I s t X l e S x n
-distiller 10 d X s t I l R
-distillery 100 d X s t I l R i
+distiller 10 d X s t I l x r
+distillery 100 d X s t I l x r i
 distinct 1 d X s t I G k t
 distinction 10 d X s t I G k S x n
 distinctive 10 d X s t I G k t X v
@@ -10176,7 +10176,7 @@ distinctiveness 100 d X s t I G k t X v n x s
 distinctly 10 d X s t I G k t l i
 distinguish 10 d X s t I G g w X S
 distinguishable 1000 d X s t I G g w X S x b x l
-distler 10 d I s t l R
+distler 10 d I s t l x r
 distort 1 d X s t c r t
 distortion 10 d X s t c r S x n
 distract 1 d X s t r A k t
@@ -10187,38 +10187,38 @@ distressingly 100 d X s t r E s X G l i
 distribute 10 d X s t r I b y u t
 distributed 100 d X s t r I b y x t X d
 distributive 100 d X s t r I b y u t X v
-distributor 100 d X s t r I b y x t R
-distributorship 1002 d X s t r I b y u t R S I p
+distributor 100 d X s t r I b y x t x r
+distributorship 1002 d X s t r I b y u t x r S I p
 district 10 d I s t r X k t
 distrigas 10 d X s t r i g x s
 distron 12 d I s t r @ n
 distrust 1 d X s t r H s t
 distrustful 10 d X s t r H s t f x l
-disturb 1 d X s t R b
-disturbance 10 d X s t R b x n s
-disturbingly 100 d X s t R b X G l i
+disturb 1 d X s t R r b
+disturbance 10 d X s t R r b x n s
+disturbingly 100 d X s t R r b X G l i
 disunion 10 d X s y u n y x n
 disunity 100 d X s y u n X t i
 disuse 1 d X s y u s
 ditch 1 d I C
 dith 1 d I T
-dither 10 d I D R
-dithyramb 102 d I T R A m
+dither 10 d I D x r
+dithyramb 102 d I T x r A m
 ditka 10 d I t k x
 ditlow 10 d I t l o
-ditmars 10 d I t m R z
-ditmer 10 d I t m R
+ditmars 10 d I t m x r z
+ditmer 10 d I t m x r
 ditmore 10 d I t m c r
 ditomasso 12 d X t o m a s o
 ditommaso 12 d X t o m a s o
 ditsy 10 d I t s i
-dittberner 100 d I t b R n R
+dittberner 100 d I t b x r n x r
 dittemore 10 d X t E m c r
-ditter 10 d I t R
+ditter 10 d I t x r
 dittman 10 d I t m x n
 dittmann 10 d I t m x n
-dittmar 10 d I t m R
-dittmer 10 d I t m R
+dittmar 10 d I t m x r
+dittmer 10 d I t m x r
 ditto 10 d I t o
 dittohead 102 d I t o h E d
 ditton 10 d I t x n
@@ -10227,10 +10227,10 @@ dittus 10 d I t x s
 ditty 10 d I t i
 ditullio 102 d X t H l i o
 ditzel 10 d I t z x l
-ditzler 10 d I t s l R
+ditzler 10 d I t s l x r
 diuretic 2010 d Y u r E t X k
-diurnal 10 d Y R n x l
-diurnally 100 d Y R n x l i
+diurnal 10 d Y R r n x l
+diurnally 100 d Y R r n x l i
 diva 10 d i v x
 divad 10 d I v A d
 divalent 10 d Y v e l x n t
@@ -10241,32 +10241,32 @@ divelbiss 10 d X v E l b X s
 diveley 100 d I v X l i
 dively 10 d Y v l i
 diven 10 d Y v x n
-diver 10 d Y v R
-diverge 1 d X v R J
-diverged 1 d Y v R J d
-divergence 10 d Y v R J x n s
-divergent 10 d Y v R J x n t
-diverges 10 d Y v R J X z
-diverging 10 d Y v R J X G
-diverse 1 d Y v R s
-diversicare 1002 d I v R s X k E r
-diversification 20010 d Y v R s X f X k e S x n
-diversifying 1020 d Y v R s x f Y X G
-diversion 10 d Y v R Z x n
-diversionary 1000 d Y v R Z x n x r i
-diversions 10 d X v R Z x n z
-diversity 100 d X v R s X t i
-divert 1 d Y v R t
-diverticula 20100 d Y v R t I k y x l x
-diverticulum 20100 d Y v R t I k y x l x m
-divertimento 2012 d X v R t X m E n t o
+diver 10 d Y v x r
+diverge 1 d X v R r J
+diverged 1 d Y v R r J d
+divergence 10 d Y v R r J x n s
+divergent 10 d Y v R r J x n t
+diverges 10 d Y v R r J X z
+diverging 10 d Y v R r J X G
+diverse 1 d Y v R r s
+diversicare 1002 d I v x r s X k E r
+diversification 20010 d Y v R r s X f X k e S x n
+diversifying 1020 d Y v R r s x f Y X G
+diversion 10 d Y v R r Z x n
+diversionary 1000 d Y v R r Z x n x r i
+diversions 10 d X v R r Z x n z
+diversity 100 d X v R r s X t i
+divert 1 d Y v R r t
+diverticula 20100 d Y v x r t I k y x l x
+diverticulum 20100 d Y v x r t I k y x l x m
+divertimento 2012 d X v R r t X m E n t o
 divest 1 d Y v E s t
-divestiture 100 d X v E s t X C R
+divestiture 100 d X v E s t X C x r
 divestment 10 d Y v E s t m x n t
 divi 10 d i v i
 divide 1 d X v Y d
 dividend 102 d I v X d E n d
-divider 10 d X v Y d R
+divider 10 d X v Y d x r
 divination 2010 d I v X n e S x n
 divincenzo 10 d X v i n C E n z o
 divine 1 d X v Y n
@@ -10281,7 +10281,7 @@ divisional 100 d X v I Z x n x l
 divisive 10 d X v Y s X v
 divisiveness 100 d X v Y s X v n x s
 divison 10 d X v I Z x n
-divisor 10 d X v Y z R
+divisor 10 d X v Y z x r
 divita 10 d X v i t x
 divito 10 d X v i t o
 divorce 1 d X v c r s
@@ -10302,7 +10302,7 @@ dizzy 10 d I z i
 dj 11 d i J e
 djakarta 10 J x k a r t x
 djukanovic 100 J u k A n x v X k
-djurdjevic 100 J R J x v X k
+djurdjevic 100 J R r J x v X k
 dk 11 d i k e
 dlouhy 10 d x l W i
 dlugos 10 d x l u g o s
@@ -10311,7 +10311,7 @@ dmz 122 d i E m z i
 dna 121 d i E n e
 dnase 122 d i E n e s
 dnc 122 d i E n s i
-dniester 10 d n i s t R
+dniester 10 d n i s t x r
 dns 221 d i E n E s
 do 1 d u
 doable 100 d u x b x l
@@ -10323,13 +10323,13 @@ doanna 10 d o n x
 doar 1 d c r
 dob 1 d @ b
 dobb 1 d @ b
-dobberstein 102 d @ b R s t i n
+dobberstein 102 d @ b x r s t i n
 dobbie 10 d @ b i
 dobbin 10 d @ b X n
 dobek 10 d o b X k
-dober 10 d o b R
-doberman 100 d o b R m x n
-doberstein 100 d o b R s t Y n
+dober 10 d o b x r
+doberman 100 d o b x r m x n
+doberstein 100 d o b x r s t Y n
 dobesh 10 d @ b X S
 dobey 10 d @ b i
 dobias 10 d o b i x z
@@ -10337,8 +10337,8 @@ dobie 10 d @ b i
 dobis 10 d o b X s
 dobkin 10 d @ b k X n
 doble 10 d o b x l
-dobler 100 d o b x l R
-dobmeier 100 d @ b m Y R
+dobler 100 d o b x l x r
+dobmeier 100 d @ b m Y x r
 doboj 12 d o b @ J
 dobos 10 d o b o z
 dobosz 10 d @ b x S
@@ -10359,70 +10359,70 @@ doby 10 d o b i
 dobyns 10 d o b X n z
 doc 1 d @ k
 docent 10 d o s x n t
-docherty 100 d @ C R t i
+docherty 100 d @ C x r t i
 dochow 10 d o C W
-dochterman 100 d @ k t R m x n
+dochterman 100 d @ k t x r m x n
 docie 10 d @ k i
 docila 100 d @ s X l x
 dock 1 d @ k
 docken 10 d @ k x n
 dockendorf 100 d @ k X n d c r f
-docker 10 d @ k R
-dockery 100 d @ k R i
+docker 10 d @ k x r
+dockery 100 d @ k x r i
 dockham 10 d @ k h x m
-dockiers 10 d @ k y R z
+dockiers 10 d @ k y x r z
 dockins 10 d @ k X n z
 dockland 10 d @ k l x n d
 dockside 12 d @ k s Y d
 dockson 10 d @ k s x n
-dockstader 100 d @ k s t x d R
-dockter 10 d @ k t R
-dockworker 120 d @ k w R k R
+dockstader 100 d @ k s t x d x r
+dockter 10 d @ k t x r
+dockworker 120 d @ k w R r k x r
 dockyard 12 d @ k y a r d
-doctor 10 d @ k t R
-doctoral 100 d @ k t R x l
-doctorate 100 d @ k t R x t
+doctor 10 d @ k t x r
+doctoral 100 d @ k t x r x l
+doctorate 100 d @ k t x r x t
 doctrinaire 201 d @ k t r X n E r
 doctrinal 100 d @ k t r X n x l
 doctrine 10 d @ k t r X n
 docudrama 2010 d o k x d r A m x
 document 100 d @ k y x m E n t
 documenta 2010 d @ k y u m E n t x
-documentary 20100 d @ k y x m E n t R i
+documentary 20100 d @ k y x m E n t x r i
 documentation 20010 d @ k y x m E n t e S x n
 documenting 1000 d @ k y x m x n t X G
 documents 100 d @ k y x m x n t s
 dodaro 10 d o d a r o
 dodd 1 d @ d
-doddering 100 d @ d R X G
+doddering 100 d @ d x r X G
 doddington 100 d @ d X n t x n
 doddridge 10 d @ d r X J
 dodge 1 d @ J
 dodgen 10 d @ J x n
-dodger 10 d @ J R
+dodger 10 d @ J x r
 dodo 10 d o d o
 dodrill 10 d @ d r X l
 dodson 10 d @ d s x n
-dodsworth 10 d @ d s w R T
+dodsworth 10 d @ d s w x r T
 doe 1 d o
-doebler 100 d o b x l R
+doebler 100 d o b x l x r
 doeden 10 d o d x n
 doege 1 d o J
 doehring 10 d c r X G
 doell 1 d o l
 doenges 10 d o n J X z
 doepke 1 d o p k
-doepker 10 d o p k R
-doerfler 100 d c r f x l R
-doerflinger 1000 d c r f x l X G R
-doernberg 10 d c r n b R g
-doerner 10 d c r n R
+doepker 10 d o p k x r
+doerfler 100 d c r f x l x r
+doerflinger 1000 d c r f x l X G x r
+doernberg 10 d c r n b x r g
+doerner 10 d c r n x r
 doerr 1 d c r
 doersam 10 d c r s x m
-doescher 10 d o S R
+doescher 10 d o S x r
 doesn't 10 d H z x n t
 doetsch 1 d o C
-dofasco 10 d x f a s k o
+dofasco 10 d x f Aa s k o
 doff 1 d @ f
 dog 1 d @ g
 dogan 10 d o g x n
@@ -10432,7 +10432,7 @@ doge 1 d o J
 dogfight 12 d @ g f Y t
 dogfish 12 d @ g f I S
 doggedly 100 d @ g X d l i
-doggerel 100 d @ g R x l
+doggerel 100 d @ g x r x l
 doggett 10 d @ g X t
 doggie 10 d @ g i
 doggone 10 d @ g @ n
@@ -10447,14 +10447,14 @@ dogmatism 1020 d a g m x t I z x m
 dogwood 12 d @ g w U d
 doh 1 d o
 doheny 100 d @ h X n i
-doherty 100 d o R t i
+doherty 100 d o x r t i
 dohm 1 d @ m
 dohman 10 d o m x n
 dohme 1 d o m
 dohmen 10 d o m E n
 dohn 1 d @ n
 dohnanyi 210 d o n a n y i
-dohner 10 d o n R
+dohner 10 d o n x r
 dohr 1 d c r
 dohrman 10 d c r m x n
 dohrmann 10 d c r m x n
@@ -10469,7 +10469,7 @@ doke 1 d o k
 dokely 10 d o k l i
 dokey 10 d o k i
 dokken 10 d @ k x n
-doktor 10 d @ k t R
+doktor 10 d @ k t x r
 dol 1 d @ l
 dolak 10 d o l x k
 dolan 10 d o l x n
@@ -10480,7 +10480,7 @@ dolby 10 d o l b i
 dolce 12 d o l C e
 dolch 1 d o l C
 dold 1 d o l d
-dolder 10 d o l d R
+dolder 10 d o l d x r
 doldrum 10 d o l d r x m
 dole 1 d o l
 dolecki 10 d x l E t s k i
@@ -10493,29 +10493,29 @@ dolfi 10 d o l f i
 dolgen 10 d o l J E n
 dolgin 10 d o l J X n
 dolin 10 d o l X n
-dolinar 100 d @ l X n R
-dolinger 100 d o l X G R
+dolinar 100 d @ l X n x r
+dolinger 100 d o l X G x r
 dolinski 10 d x l I n s k i
 dolinsky 10 d x l I n s k i
 doll 1 d @ l
 dollan 10 d o l x n
-dollar 10 d @ l R
-dollard 10 d @ l R d
-dollarhide 102 d @ l R h Y d
+dollar 10 d @ l x r
+dollard 10 d @ l x r d
+dollarhide 102 d @ l x r h Y d
 dolle 1 d @ l
 dollens 10 d @ l x n z
 dollhouse 12 d @ l h W s
-dollinger 100 d @ l X G R
+dollinger 100 d @ l X G x r
 dollins 10 d @ l X n z
 dollison 100 d @ l X s x n
-dolliver 100 d @ l X v R
+dolliver 100 d @ l X v x r
 dolloff 12 d @ l @ f
 dollop 10 d @ l x p
 dolly 10 d @ l i
 dolman 10 d @ l m x n
 dolney 10 d o l n i
 dolomite 102 d o l x m Y t
-dolorosa 10 d o l R o s x
+dolorosa 10 d o l x r o s x
 dolphin 10 d @ l f X n
 dolson 10 d o l s x n
 dolton 10 d o l t x n
@@ -10537,13 +10537,13 @@ dombrosky 10 d x m b r o s k i
 dombrowski 10 d x m b r @ f s k i
 dome 1 d o m
 domecq 21 d o m E k
-domeier 100 d @ m Y R
+domeier 100 d @ m Y x r
 domek 10 d o m E k
 domenech 100 d @ m X n X k
 domenici 100 d x m E n X C i
 domenick 100 d @ m X n X k
 domeniconi 2010 d o m E n X k o n i
-domer 10 d o m R
+domer 10 d o m x r
 domestic 10 d x m E s t X k
 domestically 100 d x m E s t X k l i
 domesticate 102 d x m E s t X k e t
@@ -10577,10 +10577,10 @@ dominski 10 d x m I n s k i
 dominus 10 d o m i n x s
 dominy 10 d x m Y n i
 domke 1 d @ m k
-dommer 10 d @ m R
+dommer 10 d @ m x r
 dommie 10 d @ m i
 domoling 100 d @ m @ l X G
-domtar 10 d @ m t R
+domtar 10 d @ m t x r
 domzalski 10 d x m z a l s k i
 don 1 d @ n
 don't 1 d o n t
@@ -10601,7 +10601,7 @@ donaldo 10 d o n a l d o
 donaldson 100 d @ n x l d s x n
 donalson 100 d @ n x l s x n
 donapria 100 d x n A p r i x
-donar 10 d @ n R
+donar 10 d @ n x r
 donat 10 d o n x t
 donata 10 d x n a t x
 donate 1 d o n e t
@@ -10615,22 +10615,22 @@ donato 10 d x n a t o
 donavan 102 d @ n x v A n
 donaway 102 d @ n x w e
 donde 1 d @ n d
-donder 10 d @ n d R
+donder 10 d @ n d x r
 dondero 10 d o n d E r o
-dondlinger 1000 d @ n d x l X G R
+dondlinger 1000 d @ n d x l X G x r
 done 1 d H n
 donegan 100 d @ n X g A n
 donehoo 10 d o n e h u
 donelan 100 d @ n X l A n
 donelson 100 d @ n X l s x n
-doner 10 d @ n R
+doner 10 d @ n x r
 doney 10 d @ n i
 dong 1 d @ G
 dongen 10 d @ G g x n
 dongmei 11 d o G m Y
 donham 10 d @ n h x m
 donigan 100 d @ n X g x n
-doniger 100 d @ n X g R
+doniger 100 d @ n X g x r
 donilon 100 d @ n X l @ n
 donis 10 d o n X s
 donizetti 2010 d @ n X z E t i
@@ -10639,7 +10639,7 @@ donlan 10 d @ n l x n
 donley 10 d @ n l i
 donlin 10 d @ n l X n
 donlon 10 d @ n l x n
-donmoyer 120 d @ n m O R
+donmoyer 120 d @ n m O x r
 donna 10 d @ n x
 donnan 10 d @ n x n
 donnay 10 d @ n e
@@ -10647,7 +10647,7 @@ donne 1 d H n
 donnellan 100 d @ n X l A n
 donnelley 100 d @ n x l i
 donnelly 100 d @ n x l i
-donner 10 d @ n R
+donner 10 d @ n x r
 donny 10 d @ n i
 donnybrook 102 d @ n i b r U k
 donofrio 100 d o n o f r i o
@@ -10656,7 +10656,7 @@ donoho 100 d @ n x h o
 donohoe 100 d @ n x h o
 donohoo 102 d @ n x h u
 donohue 102 d @ n x h y u
-donor 10 d o n R
+donor 10 d o n x r
 donsbach 12 d @ n z b a k
 donut 12 d o n H t
 donvan 10 d @ n v x n
@@ -10673,17 +10673,17 @@ doolin 10 d u l X n
 dooling 10 d u l X G
 doolittle 120 d u l I t x l
 doom 1 d u m
-doomsayer 210 d u m s e R
+doomsayer 210 d u m s e x r
 doomsaying 210 d u m s e X G
 doomsday 12 d u m z d e
 doonan 10 d u n x n
-dooner 10 d u n R
+dooner 10 d u n x r
 doonesbury 120 d u n z b E r i
 door 1 d c r
 doorbell 12 d c r b E l
 doordarshan 210 d u r d a r S x n
 doorenbos 101 d U r E n b o s
-doorkeeper 120 d c r k i p R
+doorkeeper 120 d c r k i p x r
 doorknob 10 d u r n @ b
 doorman 12 d c r m A n
 doormat 12 d c r m A t
@@ -10700,23 +10700,23 @@ dopamine 102 d @ p x m Y n
 dope 1 d o p
 dopey 10 d o p i
 dopp 1 d @ p
-doppler 10 d @ p l R
-dopplerganger 1020 d @ p x l g A n g R
+doppler 10 d @ p l x r
+dopplerganger 1020 d @ p x l g A n g x r
 dopson 10 d @ p s x n
 dorado 10 d c r a d o
-dorais 1 d R e
+dorais 1 d x r e
 doral 1 d c r A l
 doran 1 d c r A n
 doraville 100 d c r x v X l
 dorazio 100 d c r a z i o
 dorcas 10 d c r k x s
 dorch 1 d c r k
-dorchester 120 d c r C E s t R
+dorchester 120 d c r C E s t x r
 dordies 10 d c r d i z
 dorea 100 d c r i x
 doremus 100 d c r X m X s
 doren 10 d c r x n
-dorer 10 d c r R
+dorer 10 d c r x r
 doretti 10 d c r E t i
 dorf 1 d c r f
 dorff 1 d c r f
@@ -10736,7 +10736,7 @@ dorm 1 d c r m
 dorman 10 d c r m x n
 dormancy 100 d c r m x n s i
 dormant 10 d c r m x n t
-dormer 10 d c r m R
+dormer 10 d c r m x r
 dorminey 100 d c r m X n i
 dormouse 12 d c r m W s
 dorn 1 d c r n
@@ -10745,7 +10745,7 @@ dornam 10 d c r n x m
 dornan 10 d c r n X n
 dornbusch 10 d c r n b U S
 dornbush 10 d c r n b U S
-dorner 10 d c r n R
+dorner 10 d c r n x r
 dorney 10 d c r n i
 dornfeld 10 d c r n f E l d
 dornhens 10 d c r n h E n z
@@ -10774,24 +10774,24 @@ dortch 1 d c r C
 dortmund 10 d c r t m x n d
 dorton 10 d c r t x n
 dorval 10 d c r v x l
-dorward 10 d c r w R d
+dorward 10 d c r w x r d
 dorwart 10 d c r w c r t
 dory 10 d c r i
 dos 1 d @ s
 dosage 10 d o s x J
 dosages 100 d o s X J X z
 dosch 1 d @ S
-doscher 10 d @ S R
+doscher 10 d @ S x r
 dose 1 d o s
-doser 10 d o s R
+doser 10 d o s x r
 dosh 1 d @ S
-dosher 10 d @ S R
+dosher 10 d @ S x r
 doshi 10 d o S i
-doshier 100 d @ S i R
+doshier 100 d @ S i x r
 dosia 100 d o s i x
 dosie 10 d @ s i
-dosier 100 d o s i R
-dosimeters 100 d o s I m x t R z
+dosier 100 d o s i x r
+dosimeters 100 d o s I m x t x r z
 doskocil 100 d @ s k x s X l
 dospasos 10 d o s p A s o s
 dossantos 10 d o s a n t o z
@@ -10800,7 +10800,7 @@ dossey 10 d @ s i
 dossier 21 d @ s y e
 dost 1 d @ s t
 dostal 10 d @ s t x l
-doster 10 d @ s t R
+doster 10 d @ s t x r
 dostie 10 d @ s t i
 dostoevski 210 d @ s t o v s k i
 dostoevsky 210 d @ s t o v s k i
@@ -10815,18 +10815,18 @@ doto 10 d o t o
 dotson 10 d @ t s x n
 dott 1 d @ t
 dottavio 100 d o t a v i o
-dotter 10 d @ t R
-dotterer 100 d @ t R R
+dotter 10 d @ t x r
+dotterer 100 d @ t x r x r
 dotty 10 d @ t i
 doty 10 d o t i
-dotzler 10 d @ t s l R
+dotzler 10 d @ t s l x r
 doub 1 d W b
 doubek 10 d W b X k
 doubet 10 d W b X t
 double 10 d H b x l
 doubled 10 d H b X l d
 doubleday 102 d H b x l d e
-doubledecker 2010 d H b x l d E k R
+doubledecker 2010 d H b x l d E k x r
 doubles 10 d H b X l z
 doublespeak 102 d H b x l s p i k
 doublethink 102 d H b x l T I G k
@@ -10834,8 +10834,8 @@ doubletree 102 d H b x l t r i
 doubly 10 d H b l i
 doubrava 100 d W b r x v x
 doubt 1 d W t
-doubter 10 d W t R
-doubtfire 110 d W t f Y R
+doubter 10 d W t x r
+doubtfire 11 d W t f Y r
 doubtful 10 d W t f x l
 doubtless 10 d W t l X s
 doucet 1 d u s E t
@@ -10850,8 +10850,8 @@ dougens 10 d W g x n z
 douggins 10 d u g X n z
 dough 1 d o
 doughboy 12 d o b O
-dougher 10 d o R
-dougherty 100 d o R t i
+dougher 10 d o x r
+dougherty 100 d o x r t i
 doughman 10 d o m x n
 doughnut 12 d o n H t
 doughten 10 d c t x n
@@ -10863,7 +10863,7 @@ doukas 10 d W k x z
 doulton 10 d o l t x n
 douma 10 d o m x
 doupe 1 d u p
-dour 10 d W R
+dour 1 d W r
 douse 1 d W s
 douthat 10 d W T x t
 douthett 10 d W T X t
@@ -10875,14 +10875,14 @@ douville 1 d u v I l
 douwe 1 d u
 dovecote 12 d H v k o t
 dovel 1 d o v E l
-dover 10 d o v R
-doverspike 10 d x v R s p X k
+dover 10 d o v x r
+doverspike 10 d x v R r s p X k
 dovetail 12 d H v t e l
 dovey 1 d x v e
 dovidio 100 d o v i d i o
 dovish 10 d o v X S
 dow 1 d W
-dowager 100 d W x J R
+dowager 100 d W x J x r
 dowd 1 d W d
 dowda 10 d W d x
 dowdall 10 d W d x l
@@ -10899,17 +10899,17 @@ dowie 10 d W i
 dowis 10 d W X s
 dowland 10 d W l x n d
 dowlen 10 d W l x n
-dowler 10 d W l R
+dowler 10 d W l x r
 dowless 10 d W l X s
 dowling 10 d W l X G
 down 1 d W n
-downard 10 d W n R d
+downard 10 d W n x r d
 downbeat 1 d W n b i t
-downcast 12 d W n k A s t
+downcast 12 d W n k Aa s t
 downdraft 12 d W n d r A f t
 downe 1 d W n
 downen 10 d W n x n
-downer 10 d W n R
+downer 10 d W n x r
 downey 10 d W n i
 downfall 12 d W n f c l
 downgrade 11 d W n g r e d
@@ -10923,7 +10923,7 @@ downplay 12 d W n p l e
 downpour 10 d W n p c r
 downrange 11 d W n r e n J
 downright 12 d W n r Y t
-downriver 210 d W n r I v R
+downriver 210 d W n r I v x r
 downscale 12 d W n s k e l
 downside 12 d W n s Y d
 downsize 12 d W n s Y z
@@ -10936,11 +10936,11 @@ downtime 12 d W n t Y m
 downtown 11 d W n t W n
 downtrend 12 d W n t r E n d
 downtrodden 210 d W n t r @ d x n
-downturn 12 d W n t R n
+downturn 12 d W n t R r n
 downum 10 d W n x m
 downvote 11 d W n v o t
-downward 10 d W n w R d
-downwardly 100 d W n w R d l i
+downward 10 d W n w x r d
+downwardly 100 d W n w x r d l i
 downwind 1 d W n w I n d
 downy 10 d W n i
 dowry 10 d W r i
@@ -10950,7 +10950,7 @@ dowty 10 d W t i
 doxey 10 d @ k s i
 doxie 10 d @ k s i
 doxology 100 d @ k s @ l x J i
-doxtater 100 d @ k s t e t R
+doxtater 100 d @ k s t e t x r
 doxy 10 d @ k s i
 doyal 1 d O a l
 doyel 10 d O x l
@@ -10958,7 +10958,7 @@ doyen 10 d O X n
 doyenne 21 d O E n
 doyon 10 d O x n
 doze 1 d o z
-dozier 100 d o z i R
+dozier 100 d o z i x r
 dqalpha 1110 d i k y u A l f x
 dr 1 d r Y v
 drab 1 d r A b
@@ -10970,24 +10970,24 @@ drabinsky 10 d r x b I n s k i
 drabkin 12 d r A b k I n
 drace 1 d r e s
 drach 1 d r A C
-drachenberg 100 d r A k x n b R g
+drachenberg 100 d r A k x n b x r g
 drachma 10 d r A k m x
 drackett 10 d r A k X t
 draco 10 d r e k o
 draconian 100 d r e k o n i x n
 dracula 100 d r A k y u l x
-draeger 10 d r E g R
+draeger 10 d r E g x r
 draffen 10 d r A f x n
-draft 1 d r a f t
-draftee 11 d r a f t i
-drafter 10 d r a f t R
-draftsman 10 d r a f t s m x n
-draftsmen 10 d r a f t s m x n
-drafty 10 d r a f t i
+draft 1 d r Aa f t
+draftee 11 d r Aa f t i
+drafter 10 d r Aa f t x r
+draftsman 10 d r Aa f t s m x n
+draftsmen 10 d r Aa f t s m x n
+drafty 10 d r Aa f t i
 drag 1 d r A g
 dragan 10 d r a g x n
 drage 1 d r e J
-drager 10 d r e g R
+drager 10 d r e g x r
 draggy 10 d r A g i
 dragline 12 d r A g l Y n
 dragnet 12 d r A g n E t
@@ -11005,7 +11005,7 @@ drahuschak 100 d r A h x S A k
 drain 1 d r e n
 drainage 10 d r e n x J
 draine 1 d r e n
-drainer 10 d r e n R
+drainer 10 d r e n x r
 drake 1 d r e k
 drakeford 10 d r A k f c r d
 drakos 10 d r e k o z
@@ -11020,7 +11020,7 @@ dramatize 102 d r a m x t Y z
 dramatized 102 d r A m x t Y z d
 dramatizes 1020 d r A m x t Y z X z
 dramatizing 1020 d r A m x t Y z X G
-dramaturgy 1000 d r a m x t R J i
+dramaturgy 1000 d r a m x t x r J i
 drane 1 d r e n
 draney 10 d r e n i
 drang 1 d r A G
@@ -11028,15 +11028,15 @@ drank 1 d r A G k
 dransfield 12 d r A n s f i l d
 drape 1 d r e p
 drapeau 1 d r x p o
-draper 10 d r e p R
-drapery 100 d r e p R i
+draper 10 d r e p x r
+drapery 100 d r e p x r i
 drapkin 10 d r A p k X n
-drasner 10 d r A s n R
+drasner 10 d r A s n x r
 drastic 10 d r A s t X k
 drastically 100 d r A s t X k l i
 draughn 1 d r c n
 draughon 10 d r c x n
-draught 1 d r a f t
+draught 1 d r Aa f t
 draus 1 d r c z
 dravecky 10 d r x v E k i
 draves 1 d r e v z
@@ -11052,36 +11052,36 @@ drawer 1 d r c r
 drawl 1 d r c l
 drawn 1 d r c n
 dray 1 d r e
-drayer 10 d r e R
+drayer 10 d r e x r
 drayton 10 d r e t x n
 dread 1 d r E d
 dreadful 10 d r E d f x l
 dreadfully 100 d r E d f x l i
 dreadnought 12 d r E d n c t
 dream 1 d r i m
-dreamer 10 d r i m R
+dreamer 10 d r i m x r
 dreamland 12 d r i m l A n d
 dreamlike 12 d r i m l Y k
 dreamt 1 d r E m t
-dreamworks 12 d r i m w R k s
-dreamworld 12 d r i m w R l d
+dreamworks 12 d r i m w R r k s
+dreamworld 12 d r i m w R r l d
 dreamy 10 d r i m i
 dreariness 100 d r i r i n X s
 dreary 10 d r I r i
 drebsky 10 d r E b s k i
 drechsel 10 d r E k s x l
-drechsler 100 d r E k s x l R
+drechsler 100 d r E k s x l x r
 dred 1 d r E d
 dredd 1 d r E d
 dredge 1 d r E J
 drees 1 d r i z
 dreese 1 d r i z
 dreessen 10 d r i s x n
-dreger 10 d r E g R
+dreger 10 d r E g x r
 dregs 1 d r E g z
 dreher 1 d r E r
 dreibelbis 100 d r Y b X l b X s
-dreier 10 d r Y R
+dreier 10 d r Y x r
 dreighton 10 d r Y t X n
 dreiling 10 d r Y l X G
 dreis 1 d r i z
@@ -11096,30 +11096,30 @@ drenth 1 d r E n T
 drepung 12 d r e p H G
 dresbach 12 d r E s b a k
 dresch 1 d r E S
-drescher 10 d r E S R
+drescher 10 d r E S x r
 dresden 10 d r E z d X n
-dresdner 10 d r E z d n R
+dresdner 10 d r E z d n x r
 dresen 10 d r i z x n
-dresher 10 d r E S R
-dresner 10 d r E z n R
+dresher 10 d r E S x r
+dresner 10 d r E z n x r
 dress 1 d r E s
 dressage 10 d r E s a Z
 dressel 10 d r E s x l
 dressen 10 d r E s x n
-dresser 10 d r E s R
-dressier 100 d r E s i R
-dressler 10 d r E s l R
-dressmaker 120 d r E s m e k R
+dresser 10 d r E s x r
+dressier 100 d r E s i x r
+dressler 10 d r E s l x r
+dressmaker 120 d r E s m e k x r
 dressmaking 120 d r E s m e k X G
 dressy 10 d r E s i
 drew 1 d r u
-drewery 100 d r u R i
+drewery 100 d r u x r i
 drewett 10 d r u X t
 drewry 10 d r u r i
 drexel 10 d r E k s x l
-drexler 10 d r E k s l R
+drexler 10 d r E k s l x r
 drey 1 d r e
-dreyer 10 d r e R
+dreyer 10 d r e x r
 dreyfus 10 d r Y f x s
 dreyfuss 10 d r e f x s
 dribbed 1 d r I b d
@@ -11128,27 +11128,27 @@ dribbled 10 d r I b X l d
 dribbles 10 d r I b X l z
 dribs 1 d r I b z
 driehaus 12 d r i h W s
-drier 10 d r Y R
+drier 10 d r Y x r
 driessen 10 d r i s x n
 driest 10 d r Y x s t
-driever 10 d r i v R
+driever 10 d r i v x r
 drift 1 d r I f t
 drifta 10 d r I f t x
-drifter 10 d r I f t R
+drifter 10 d r I f t x r
 driftnet 12 d r I f t n E t
 driftwood 12 d r I f t w U d
-driggers 10 d r I g R z
+driggers 10 d r I g x r z
 driggs 1 d r I g z
 drill 1 d r I l
 drillbit 12 d r I l b I t
-driller 10 d r I l R
+driller 10 d r I l x r
 drina 10 d i n x
 dring 1 d r I G
 drink 1 d r I G k
 drinkable 100 d r I n k x b x l
-drinkard 10 d r I G k R d
-drinker 10 d r I G k R
-drinkwater 120 d r I G k w c t R
+drinkard 10 d r I G k x r d
+drinker 10 d r I G k x r
+drinkwater 120 d r I G k w c t x r
 drinkwine 12 d r I G k w Y n
 drinnon 10 d r I n x n
 drip 1 d r I p
@@ -11160,8 +11160,8 @@ drivable 100 d r Y v x b x l
 drive 1 d r Y v
 drivel 10 d r I v x l
 driven 10 d r I v x n
-driver 10 d r Y v R
-driverless 100 d r Y v R l X s
+driver 10 d r Y v x r
+driverless 100 d r Y v x r l X s
 driveway 12 d r Y v w e
 drizzle 10 d r I z x l
 drizzly 10 d r I z l i
@@ -11169,7 +11169,7 @@ drobkov 10 d r @ b k @ v
 drobny 10 d r @ b n i
 droddy 10 d r @ d i
 droege 1 d r o J
-droessler 100 d r o s x l R
+droessler 100 d r o s x l x r
 droge 1 d r o J
 drogoul 1 d r o g u l
 drogue 1 d r o g
@@ -11178,8 +11178,8 @@ droid 1 d r O d
 droke 1 d r o k
 drolet 10 d r o l X t
 droll 1 d r o l
-drollinger 100 d r o l X G R
-dromer 10 d r o m R
+drollinger 100 d r o l X G x r
+dromer 10 d r o m x r
 dromey 10 d r o m i
 dromgoole 12 d r @ m g u l
 dromi 10 d r @ m i
@@ -11196,18 +11196,18 @@ dropkin 10 d r @ p k X n
 droplet 10 d r @ p l X t
 dropoff 12 d r @ p @ f
 dropout 12 d r @ p W t
-dropper 10 d r @ p R
+dropper 10 d r @ p x r
 dropsy 10 d r @ p s i
-droser 10 d r o z R
+droser 10 d r o z x r
 dross 1 d r @ s
 drost 1 d r @ s t
 droste 1 d r o s t
-drotar 10 d r o t R
+drotar 10 d r o t x r
 drought 1 d r W t
 drouillard 1 d r w i l a r d
 drouin 1 d r w i n
 drove 1 d r o v
-drover 10 d r o v R
+drover 10 d r o v x r
 drown 1 d r W n
 drowsiness 100 d r W z i n X s
 drowsy 10 d r W z i
@@ -11218,17 +11218,17 @@ drozdowski 10 d r x z d @ f s k i
 drub 1 d r H b
 druce 1 d r u s
 druck 1 d r H k
-druckenmiller 1020 d r H k X n m I l R
-drucker 10 d r H k R
+druckenmiller 1020 d r H k X n m I l x r
+drucker 10 d r H k x r
 druckman 10 d r H k m x n
 drudge 1 d r H J
-drudgery 100 d r H J R i
+drudgery 100 d r H J x r i
 druella 210 d r u E l x
 drug 1 d r H g
 drugan 10 d r u g x n
 druggie 10 d r H g i
 druggist 10 d r H g X s t
-drugmaker 120 d r H g m e k R
+drugmaker 120 d r H g m e k x r
 drugstore 12 d r H g s t c r
 druid 10 d r u X d
 druidism 1020 d r u x d I z x m
@@ -11236,37 +11236,37 @@ druisilla 10 d r X s I l x
 drum 1 d r H m
 drumbeat 12 d r H m b i t
 drumhead 12 d r H m h E d
-drumheller 120 d r H m h E l R
+drumheller 120 d r H m h E l x r
 drumlin's 10 d r H m l X n z
 drumm 1 d r H m
-drummer 10 d r H m R
+drummer 10 d r H m x r
 drummey 10 d r H m i
 drummond 10 d r H m x n d
 drumright 12 d r H m r Y t
 drumstick 10 d r H m s t X k
 drumwright 12 d r H m r Y t
 drunk 1 d r H G k
-drunkard 10 d r H G k R d
+drunkard 10 d r H G k x r d
 drunken 10 d r H G k x n
 drunkenness 100 d r H G k x n n X s
 drupe 1 d r u p
 drury 10 d r u r i
 drusa 10 d r u s x
 druse 1 d r u z
-druthers 10 d r H D R z
+druthers 10 d r H D x r z
 druze 1 d r u z
 dry 1 d r Y
 dryclean 12 d r Y k l i n
-drycleaner 120 d r Y k l i n R
+drycleaner 120 d r Y k l i n x r
 dryden 10 d r Y d x n
 drye 1 d r Y
-dryer 10 d r Y R
+dryer 10 d r Y x r
 dryly 10 d r Y l i
 dryness 10 d r Y n X s
-drypers 10 d r Y p R z
+drypers 10 d r Y p x r z
 drypoint 12 d r Y p O n t
 drysdale 12 d r Y z d e l
-dryser 10 d r Y s R
+dryser 10 d r Y s x r
 drywall 12 d r Y w @ l
 drzewiecki 10 J u i t s k i
 dsouza 10 d x s u z x
@@ -11287,12 +11287,12 @@ dubach 10 d H b a k
 dubai 1 d y u b Y
 dubarry 120 d y u b E r i
 dubay 10 d H b e
-dubberly 100 d H b R l i
+dubberly 100 d H b x r l i
 dubbs 1 d H b z
 dubcek 12 d H b C E k
 dube 1 d y u b
 dubeau 1 d x b o
-duberstein 102 d y u b R s t Y n
+duberstein 102 d y u b x r s t Y n
 dubey 10 d H b i
 dubhi 10 d y u b i
 dubicki 10 d x b I t s k i
@@ -11344,13 +11344,13 @@ duchossois 12 d y u C @ s w a
 duchow 10 d H C o
 duchy 10 d H C i
 duck 1 d H k
-ducker 10 d H k R
+ducker 10 d H k x r
 duckett 10 d H k X t
 duckling 10 d H k l X G
-ducksworth 12 d H k s w R T
+ducksworth 12 d H k s w R r T
 duckwall 12 d H k w c l
 duckweed 12 d H k w i d
-duckworth 12 d H k w R T
+duckworth 12 d H k w R r T
 ducky 12 d H k i
 duclos 1 d x k l o z
 ducommun 10 d y u k @ m x n
@@ -11362,7 +11362,7 @@ ductless 10 d H k t l X s
 dud 1 d H d
 duda 10 d y u d x
 dudack 10 d y u d A k
-dudar 10 d y u d R
+dudar 10 d y u d x r
 dudash 10 d H d x S
 dudayev 12 d u d Y E v
 dudd 1 d H d
@@ -11371,7 +11371,7 @@ dude 1 d y u d
 dudeck 10 d y u d E k
 dudek 10 d y u d X k
 duden 10 d y u d x n
-dudenhoeffer 1000 d H d X n h o f R
+dudenhoeffer 1000 d H d X n h o f x r
 dudgeon 10 d H J x n
 dudik 10 d y u d X k
 dudman 10 d H d m x n
@@ -11380,9 +11380,9 @@ dudziak 100 d H J i A k
 dudzik 10 d H d z X k
 dudzinski 10 d x J I n s k i
 due 1 d y u
-duecker 10 d y u k R
+duecker 10 d y u k x r
 dueitt 10 d u x t
-dueker 10 d y u k R
+dueker 10 d y u k x r
 duel 10 d u x l
 dueled 10 d y u X l d
 dueling 10 d y u l X G
@@ -11392,13 +11392,13 @@ duena 10 d u E n x
 duenez 1 d w E n E z
 duenow 10 d y u n o
 duensing 10 d U n s X G
-duer 10 d u R
+duer 10 d u x r
 duerksen 10 d y U r k s x n
 duerr 1 d y U r
 duerson 10 d y U r s x n
 duerst 1 d y U r s t
-duesberg 10 d y u z b R g
-duesler 100 d u s x l R
+duesberg 10 d y u z b x r g
+duesler 100 d u s x l x r
 duesseldorf 102 d y u s x l d c r f
 duet 1 d u E t
 duey 10 d u i
@@ -11410,32 +11410,32 @@ duffee 10 d H f i
 duffek 10 d H f X k
 duffel 10 d H f x l
 duffell 10 d H f x l
-duffer 10 d H f R
+duffer 10 d H f x r
 duffett 10 d H f X t
 duffey 10 d H f i
 duffield 12 d H f i l d
 duffin 10 d H f X n
-duffner 10 d H f n R
-dufford 10 d H f R d
+duffner 10 d H f n x r
+dufford 10 d H f x r d
 duffour 10 d H f c r
 duffus 10 d H f x s
-dufner 10 d H f n R
-duford 10 d H f R d
-dufort 10 d H f R t
+dufner 10 d H f n x r
+duford 10 d H f x r d
+dufort 10 d H f x r t
 dufour 1 d x f U r
 dufrane 1 d x f r e n
 dufrene 1 d x f r i n
 dufresne 1 d x f r E n
-dufur 1 d x f R
+dufur 1 d x f R r
 dug 1 d H g
 dugal 10 d y u J x l
 dugan 10 d H g x n
-dugar 10 d y u g R
+dugar 10 d y u g x r
 dugas 10 d y u g x z
 dugdale 12 d H g d e l
 duggan 10 d H g x n
-duggar 10 d H g R
-dugger 10 d H g R
+duggar 10 d H g x r
+dugger 10 d H g x r
 duggin 10 d H g X n
 dugo 10 d y u g o
 dugout 12 d H g W t
@@ -11447,11 +11447,11 @@ duhamel 210 d y u h A m x l
 duhart 10 d H h a r t
 duhe 1 d y u h
 duhon 10 d y u h x n
-duhr 1 d R
+duhr 1 d R r
 dui 111 d i y u Y
 duignan 1 d X g n A n
 duis 10 d u X z
-duisburg 10 d y u s b R g
+duisburg 10 d y u s b x r g
 duitsman 10 d y u t s m x n
 duk 1 d H k
 dukakis 10 d y u k a k X s
@@ -11459,7 +11459,7 @@ dukart 10 d H k a r t
 duke 1 d y u k
 dukedom 10 d u k d x m
 dukeman 10 d u k m x n
-duker 10 d y u k R
+duker 10 d y u k x r
 dula 10 d y u l x
 dulac 1 d x l A k
 dulak 10 d y u l x k
@@ -11469,7 +11469,7 @@ dulay 10 d y u l e
 dulcet 10 d H l s X t
 dulciana 10 d y u l C A n x
 dulcibelle 100 d H l s X b x l
-dulcimer 100 d H l s X m R
+dulcimer 100 d H l s X m x r
 dulcinea 2010 d H l s X n i x
 dule 1 d y u l
 duley 10 d y u l i
@@ -11477,7 +11477,7 @@ dulin 10 d y u l X n
 dull 1 d H l
 dulle 1 d H l
 dullea 100 d H l i x
-duller 10 d H l R
+duller 10 d H l x r
 dullest 10 d H l X s t
 dullness 10 d H l n X s
 dulmage 10 d H l m x J
@@ -11486,7 +11486,7 @@ dulski 10 d H l s k i
 dulude 12 d y u l u d
 duluth 1 d x l u T
 dulwich 12 d H l w I C
-dulworth 10 d H l w R T
+dulworth 10 d H l w x r T
 duly 10 d y u l i
 dum 1 d H m
 duma 10 d y u m x
@@ -11496,7 +11496,7 @@ duman 10 d y u m x n
 dumb 1 d H m
 dumbass 12 d H m b A s
 dumbbell 12 d H m b E l
-dumber 10 d H m R
+dumber 10 d H m x r
 dumbest 10 d H m X s t
 dumbfound 10 d H m f W n d
 dumbledore 102 d H m b x l d c r
@@ -11504,22 +11504,22 @@ dumbo 10 d H m b o
 dumbstruck 12 d H m s t r H k
 dumenil 102 d y u m x n I l
 dumez 10 d y u m E z
-dumford 10 d H m f R d
+dumford 10 d H m f x r d
 dumire 10 d y u m I r e
 dumke 10 d H m k i
 dumlao 10 d y u m l W
-dumler 10 d H m l R
+dumler 10 d H m l x r
 dumm 1 d H m
-dummer 10 d H m R
+dummer 10 d H m x r
 dummitt 10 d H m X t
 dummy 10 d H m i
 dumond 1 d x m @ n d
 dumont 1 d y u m @ n t
 dumoulin 100 d H m u l A n
 dump 1 d H m p
-dumper 10 d H m p R
+dumper 10 d H m p x r
 dumpling 10 d H m p l X G
-dumpster 10 d H m p s t R
+dumpster 10 d H m p s t x r
 dumptruck 12 d H m p t r H k
 dumpty 10 d H m p t i
 dumpy 10 d H m p i
@@ -11540,12 +11540,12 @@ duncombe 10 d H G k x m
 dundas 10 d H n d x z
 dundee 1 d x n d i
 dundon 10 d H n d x n
-dundore 10 d H n d R
+dundore 10 d H n d x r
 dune 1 d y u n
 dunedin 100 d y u n x d X n
 dunegan 100 d H n X g A n
 dunfee 12 d H n f i
-dunford 10 d H n f R d
+dunford 10 d H n f x r d
 dung 1 d H G
 dungan 10 d H G g x n
 dungeon 10 d H n J x n
@@ -11558,15 +11558,15 @@ dunivan 100 d H n X v A n
 dunja 10 d y u n y x
 dunk 1 d H G k
 dunkel 10 d H G k x l
-dunkelberg 100 d H G k x l b R g
-dunkelberger 1000 d H G k x l b R g R
-dunker 10 d H G k R
-dunkerley 100 d H G k R l i
+dunkelberg 100 d H G k x l b x r g
+dunkelberger 1000 d H G k x l b x r g x r
+dunker 10 d H G k x r
+dunkerley 100 d H G k x r l i
 dunkin 10 d H G k X n
 dunkin' 10 d H G k X n
-dunkirk 10 d H n k R k
+dunkirk 10 d H n k x r k
 dunkle 10 d H G k x l
-dunkleberger 1000 d H G k x l b R g R
+dunkleberger 1000 d H G k x l b x r g x r
 dunklee 12 d H G k l i
 dunkley 10 d H G k l i
 dunklin 10 d H G k l X n
@@ -11597,12 +11597,12 @@ dunsmoor 12 d H n z m U r
 dunsmore 10 d H n s m c r
 dunson 10 d H n s x n
 dunst 1 d H n s t
-dunster 10 d H n s t R
+dunster 10 d H n s t x r
 dunston 10 d H n s t x n
-dunsworth 12 d H n z w R T
+dunsworth 12 d H n z w R r T
 dunton 10 d H n t x n
 dunwoody 120 d H n w U d i
-dunworth 12 d H n w R T
+dunworth 12 d H n w R r T
 duo 10 d u o
 duodenal 1010 d u x d i n x l
 duodenum 100 d u @ d x n x m
@@ -11611,12 +11611,12 @@ duopoly 1020 d u o p @ l i
 dupay 1 d y u p e
 dupe 1 d y u p
 dupee 11 d y u p i
-duper 10 d y u p R
+duper 10 d y u p x r
 dupin 1 d x p A n
-duplantis 10 d x p l a n t X s
+duplantis 10 d x p l Aa n t X s
 duplechain 100 d y u p l X S e n
 duplechin 100 d y u p l X k X n
-dupler 100 d u p x l R
+dupler 100 d u p x l x r
 duplessis 100 d y u p l X s X s
 duplex 12 d y u p l E k s
 duplication 2010 d y u p l X k e S x n
@@ -11627,49 +11627,49 @@ dupras 1 d x p r a z
 dupre 10 d H p r e
 dupree 1 d x p r i
 duprey 10 d H p r e
-dupriest 1000 d H p R i X s t
+dupriest 1000 d H p x r i X s t
 dupuis 1 d x p w i
 dupuy 1 d x p w i
 duque 1 d u k
 duquesne 1 d y u k e n
 duquette 1 d x k E t
 dura 10 d y U r x
-durability 100 d R x b I l X t i
+durability 100 d x r x b I l X t i
 durable 100 d y U r x b x l
 durables 100 d y U r x b X l z
 duracell 102 d y U r x s E l
 durakon 100 d y U r x k X n
 durall 10 d y u r x l
 duramed 102 d y U r x m E d
-duran 1 d R A n
+duran 1 d x r A n
 durando 10 d y U r a n d o
-durang 1 d R A G
-durango 10 d R A G g o
+durang 1 d x r A G
+durango 10 d x r A G g o
 durant 10 d y U r x n t
 duration 110 d y U r e S x n
 duray 10 d y U r e
 durazo 10 d y U r a z o
-durban 10 d R b x n
-durben 10 d R b x n
-durbin 10 d R b X n
-durch 1 d R C
-durchholz 12 d R C o l t s
-durden 10 d R d x n
-durdin 10 d R d X n
+durban 10 d R r b x n
+durben 10 d R r b x n
+durbin 10 d R r b X n
+durch 1 d R r C
+durchholz 12 d R r C o l t s
+durden 10 d R r d x n
+durdin 10 d R r d X n
 duree 11 d y U r i
 durell 10 d y u r x l
 duren 10 d y U r x n
-durenberger 1000 d y U r x n b R g R
+durenberger 1000 d y U r x n b x r g x r
 durene 10 d y u r i n
-durer 10 d y U r R
+durer 10 d y U r x r
 duress 10 d y U r E s
-durette 1 d R E t
-durfee 10 d R f i
-durfey 10 d R f i
-durflinger 1000 d R f x l X G R
-durgan 10 d R g x n
-durgin 10 d R J X n
-durham 10 d R x m
+durette 1 d x r E t
+durfee 10 d R r f i
+durfey 10 d R r f i
+durflinger 1000 d R r f x l X G x r
+durgan 10 d R r g x n
+durgin 10 d R r J X n
+durham 10 d R r x m
 duri 10 d y U r i
 durick 10 d y u r X k
 durie 10 d y U r i
@@ -11677,21 +11677,21 @@ during 10 d y U r X G
 durio 100 d U r i o
 duriron 10 d y u r I r x n
 duris 10 d y u r X s
-durkee 10 d R k i
-durkheim 12 d R k h Y m
-durkin 10 d R k X n
-durland 10 d R l x n d
-durley 10 d R l i
-durling 10 d R l X G
-durnell 10 d R n x l
-durney 10 d R n i
-durnil 10 d R n X l
-durnin 10 d R n X n
+durkee 10 d R r k i
+durkheim 12 d R r k h Y m
+durkin 10 d R r k X n
+durland 10 d R r l x n d
+durley 10 d R r l i
+durling 10 d R r l X G
+durnell 10 d R r n x l
+durney 10 d R r n i
+durnil 10 d R r n X l
+durnin 10 d R r n X n
 duro 12 d y U r o
-durocher 100 d y u r x k R
+durocher 100 d y u r x k x r
 duron 10 d y u r x n
 duross 10 d y u r x s
-durr 1 d R
+durr 1 d R r
 durrah 10 d y U r x
 durrance 10 d y U r x n s
 durrant 1 d y U r A n t
@@ -11699,16 +11699,16 @@ durrell 10 d y U r x l
 durrence 10 d y U r x n s
 durrett 10 d y U r X t
 durso 10 d y U r s o
-durst 1 d R s t
+durst 1 d R r s t
 durum 10 d y U r x m
-durwin 10 d R w X n
+durwin 10 d R r w X n
 dury 10 d y U r i
 duryea 10 d U r i x
 duryee 1 d y U r i
 dusch 1 d H S
 dusek 10 d y u s E k
 dusenberry 1000 d y u s x n b E r i
-dusenbery 100 d x s E n b R i
+dusenbery 100 d x s E n b x r i
 dusenbury 1000 d y u s x n b E r i
 dusett 10 d y u s x t
 dushane 21 d y u S e n
@@ -11722,7 +11722,7 @@ dusseault 1 d x s o
 dusseldorf 102 d y u s x l d c r f
 dust 1 d H s t
 dustbin 10 d H s t b X n
-duster 10 d H s t R
+duster 10 d H s t x r
 dustin 10 d H s t X n
 dustman 10 d H s t m x n
 duston 10 d H s t x n
@@ -11730,7 +11730,7 @@ dusty 10 d H s t i
 dusza 10 d H S x
 duszynski 10 d x S I n s k i
 dutch 1 d H C
-dutcher 10 d H C R
+dutcher 10 d H C x r
 dutchman 10 d H C m x n
 duthie 10 d H T i
 dutiful 100 d y u t i f x l
@@ -11745,16 +11745,16 @@ dutro 10 d H t r o
 dutrow 10 d H t r o
 dutson 10 d H t s x n
 dutt 1 d H t
-dutter 10 d H t R
+dutter 10 d H t x r
 dutton 10 d H t x n
 duty 10 d y u t i
 duva 10 d y u v x
 duval 1 d y u v A l
-duvalier 10 d y u v A l y R
-duvaliers 10 d y u v e l y R z
+duvalier 10 d y u v A l y x r
+duvaliers 10 d y u v e l y x r z
 duvall 1 d y u v a l
 duve 1 d y u v
-duvernay 10 d x v R n e
+duvernay 10 d x v R r n e
 duvrees 1 d y u v r i z
 duwayne 1 d y u w e n
 duwe 1 d y u w
@@ -11773,7 +11773,7 @@ dweck 1 d w E k
 dweeb 1 d w i b
 dwell 1 d w E l
 dwelle 1 d w E l
-dweller 10 d w E l R
+dweller 10 d w E l x r
 dwelley 10 d w E l i
 dwelt 1 d w E l t
 dwi 11011 d i d H b x l y u Y
@@ -11784,15 +11784,15 @@ dwindles 10 d w I n d X l z
 dwinell 10 d w I n x l
 dwire 1 d w Y r
 dwivedi 10 d w X v E d i
-dworak 10 d w R x k
+dworak 10 d w H r x k
 dworin 10 d w c r X n
 dworkin 10 d w c r k X n
-dworsky 10 d w R s k i
-dwyer 10 d w Y R
+dworsky 10 d w R r s k i
+dwyer 10 d w Y x r
 dyad 12 d Y A d
 dyal 10 d Y x l
 dyansen 100 d Y x n s x n
-dyar 10 d Y R
+dyar 10 d Y x r
 dyas 10 d Y x s
 dyatron 100 d Y x t r x n
 dyazide 102 d Y X z Y d
@@ -11804,9 +11804,9 @@ dyckman 10 d I k m x n
 dyco 10 d Y k o
 dycus 10 d Y k x s
 dye 1 d Y
-dyer 10 d Y R
+dyer 10 d Y x r
 dyestuff 12 d Y s t H f
-dygert 10 d I g R t
+dygert 10 d I g x r t
 dyk 1 d I k
 dykas 10 d Y k x z
 dyke 1 d Y k
@@ -11828,7 +11828,7 @@ dynamic 10 d Y n A m X k
 dynamically 102 d Y n A m X k l i
 dynamism 1020 d Y n x m I z x m
 dynamo 102 d Y n x m o
-dynamometer 20100 d Y n x m @ m x t R
+dynamometer 20100 d Y n x m @ m x t x r
 dynapac 102 d Y n x p A k
 dynascan 102 d Y n x s k A n
 dynastic 10 d Y n A s t X k
@@ -11837,12 +11837,12 @@ dyncorp 12 d I n k c r p
 dyneer 1 d X n I r
 dynes 1 d Y n z
 dysan 10 d Y s x n
-dysart 10 d I s R t
+dysart 10 d I s x r t
 dysentery 1000 d I s x n t x r i
-dysert 10 d I s R t
+dysert 10 d I s x r t
 dysfunction 10 d X s f H G k S x n
 dysfunctional 100 d X s f H G k S x n x l
-dysinger 100 d I s X n J R
+dysinger 100 d I s X n J x r
 dyslexia 100 d X s l E k s i x
 dyslexic 10 d X s l E k s X k
 dyson 10 d Y s x n
@@ -11852,9 +11852,9 @@ dysplasia 210 d I s p l e Z x
 dyspnea 210 d I s p n i x
 dystrophin 100 d I s t r x f X n
 dystrophy 100 d I s t r x f i
-dzerzhinsk 1 J R z I n s k
+dzerzhinsk 1 J x r z I n s k
 dzhambul 1 J A m b u l
-dzhirkvelov 210 J R k v E l @ v
+dzhirkvelov 210 J R r k v E l @ v
 dzhokhar 21 J o k a r
 dziak 10 d z i A k
 dzialo 10 J i a l o

@@ -242,7 +242,7 @@ TEST_F(Morphology, TheUkRootDictionariesServeOnlyTheUkVariety) {
     const char* uk_phones;
     bool uk_only;
   };
-  const Case cases[] = {{"tomato", "t x m a t o", true}, {"garage", "g A r a Z", true}, {"dance", "d a n s", false}};
+  const Case cases[] = {{"tomato", "t x m a t o", true}, {"garage", "g A r a Z", true}, {"dance", "d Aa n s", false}};
   for (const Case& c : cases)
     for (int16_t variety : {uk, us}) {
       SCOPED_TRACE(std::string(c.word) + (variety == uk ? " uk" : " us"));

@@ -143,7 +143,8 @@ TEST(Letters, BritishSpellingsAreRewrittenAtTheRootsEnd) {
   }, "inp");
 }
 
-// The program's own letter sets list no word of the hold-out, whose
+// The program's own letter sets, and the words it adds to US English's,
+// list no word of the hold-out, whose
 // figures would otherwise measure the lists rather than the rules (US
 // English's letter data, which the program embeds, is checked by its own
 // test).
@@ -167,6 +168,12 @@ TEST(LetterData, NoHeldOutWordIsListedInTheProgramsLetterSets) {
       in >> name >> number >> stream;
       listing = true;
       ++sets;
+    } else if (item == "amend") {
+      // A US set the program adds words to lists them as its own.
+      std::string how;
+      in >> name >> how;
+      listing = how == "add";
+      sets += listing ? 1 : 0;
     } else if (item != "+") {
       listing = false;
     }

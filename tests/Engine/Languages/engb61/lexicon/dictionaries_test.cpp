@@ -56,14 +56,14 @@ TEST_F(Dictionaries, EachRuleGivesItsEntriesBritishPhonesAndStress) {
   const Case cases[] = {
       {"UKroots1", "tomato", "t x m a t o", 10},
       {"UKroots2", "garage", "g A r a Z", 10},
-      {"UKroots2", "controversy", "k @ n t r x v R s i", 1000},
-      {"roots1b", "dance", "d a n s", 1},        // BATH
+      {"UKroots2", "controversy", "k @ n t r x v R r s i", 1000},
+      {"roots1b", "dance", "d Aa n s", 1},        // BATH
       {"roots1b", "caught", "k c t", 1},         // THOUGHT
       {"roots1b", "dog", "d @ g", 1},            // LOT
       {"roots1b", "car", "k a r", 1},            // START, its r kept for the r rules
       {"roots3", "library", "l Y b r x r i", 100},  // -ary reduced
       {"roots3", "new", "n y u", 1},             // the yod
-      {"eng_words", "classes", "k l a s X z", 10},  // BATH, and the weak vowel of -es
+      {"eng_words", "classes", "k l Aa s X z", 10},  // BATH, and the weak vowel of -es
       {"pnames", "adolphus", "x d @ l f x s", 10},
       // The whole span only: a key's prefix or extension is a miss.
       {"UKroots2", "garag", "", 0},

@@ -64,7 +64,7 @@ class BritishRules(unittest.TestCase):
             # word, source pronunciation, phones, stress digits
             # LOT, PALM and THOUGHT by spelling
             ("hot", "HH AA1 T", "h @ t", "1"),
-            ("father", "F AA1 DH ER0", "f a D R", "10"),
+            ("father", "F AA1 DH ER0", "f a D x r", "10"),
             ("want", "W AA1 N T", "w @ n t", "1"),
             ("quality", "K W AA1 L AH0 T IY0", "k w @ l X t i", "100"),
             ("caught", "K AA1 T", "k c t", "1"),
@@ -78,14 +78,28 @@ class BritishRules(unittest.TestCase):
             ("story", "S T AO1 R IY0", "s t c r i", "10"),
             ("near", "N IH1 R", "n I r", "1"),
             ("square", "S K W EH1 R", "s k w E r", "1"),
+            # NURSE and lettER with their r; the diphthong of fire and hour
+            # and its r in one syllable where spelled so, two in flower
+            ("her", "HH ER1", "h R r", "1"),
+            ("letter", "L EH1 T ER0", "l E t x r", "10"),
+            ("fire", "F AY1 ER0", "f Y r", "1"),
+            ("hours", "AW1 ER0 Z", "W r z", "1"),
+            ("flower", "F L AW1 ER0", "f l W x r", "10"),
+            # a stressed NURSE before a vowel: STRUT or KIT by spelling,
+            # unless a root ends in the r
+            ("hurry", "HH ER1 IY0", "h H r i", "10"),
+            ("courage", "K ER1 IH0 JH", "k H r X J", "10"),
+            ("squirrel", "S K W ER1 AH0 L", "s k w I r x l", "10"),
+            ("furry", "F ER1 IY0", "f R r i", "10"),
+            ("occurring", "AH0 K ER1 IH0 NG", "x k R r X G", "010"),
             # BATH
-            ("bath", "B AE1 TH", "b a T", "1"),
-            ("after", "AE1 F T ER0", "a f t R", "10"),
-            ("last", "L AE1 S T", "l a s t", "1"),
-            ("class", "K L AE1 S", "k l a s", "1"),
-            ("passing", "P AE1 S IH0 NG", "p a s X G", "10"),
-            ("dance", "D AE1 N S", "d a n s", "1"),
-            ("rather", "R AE1 DH ER0", "r a D R", "10"),
+            ("bath", "B AE1 TH", "b Aa T", "1"),
+            ("after", "AE1 F T ER0", "Aa f t x r", "10"),
+            ("last", "L AE1 S T", "l Aa s t", "1"),
+            ("class", "K L AE1 S", "k l Aa s", "1"),
+            ("passing", "P AE1 S IH0 NG", "p Aa s X G", "10"),
+            ("dance", "D AE1 N S", "d Aa n s", "1"),
+            ("rather", "R AE1 DH ER0", "r Aa D x r", "10"),
             # ... and where it stays TRAP
             ("traffic", "T R AE1 F IH0 K", "t r A f X k", "10"),   # f before a vowel
             ("gas", "G AE1 S", "g A s", "1"),                       # a single s
@@ -93,6 +107,10 @@ class BritishRules(unittest.TestCase):
             ("plastic", "P L AE1 S T IH0 K", "p l A s t X k", "10"),  # -astic
             ("hand", "HH AE1 N D", "h A n d", "1"),                 # a nasal outside the roots
             ("ask", "AE0 S K", "A s k", "0"),                       # unstressed
+            # a secondary stress: BATH in a listed compound part only
+            ("aftershave", "AE2 F T ER0 SH EY1 V", "Aa f t x r S e v", "201"),
+            ("broadcast", "B R AO1 D K AE2 S T", "b r c d k Aa s t", "12"),
+            ("aspiration", "AE2 S P ER0 EY1 SH AH0 N", "A s p x r e S x n", "2010"),
             # the yod after t, d, n where the spelling has it
             ("tune", "T UW1 N", "t y u n", "1"),
             ("new", "N UW1", "n y u", "1"),
@@ -106,7 +124,7 @@ class BritishRules(unittest.TestCase):
             ("territories", "T EH1 R IH0 T AO2 R IY0 Z", "t E r X t x r i z", "1000"),
             ("ceremony", "S EH1 R AH0 M OW2 N IY0", "s E r x m x n i", "1000"),
             ("administrative", "AE0 D M IH1 N AH0 S T R EY2 T IH0 V", "A d m I n X s t r x t X v", "01000"),
-            ("fertile", "F ER1 T AH0 L", "f R t Y l", "10"),
+            ("fertile", "F ER1 T AH0 L", "f R r t Y l", "10"),
             ("civilization", "S IH2 V AH0 L IH0 Z EY1 SH AH0 N", "s I v X l Y z e S x n", "20210"),
             ("creative", "K R IY0 EY1 T IH0 V", "k r i e t X v", "010"),   # EY1 stays
             ("vary", "V EH1 R IY0", "v E r i", "10"),                       # too short
@@ -119,7 +137,7 @@ class BritishRules(unittest.TestCase):
             ("historical", "HH IH0 S T AO1 R IH0 K AH0 L", "h X s t @ r X k x l", "0100"),  # LOT before -ical
             # British stress
             ("ballet", "B AE0 L EY1", "b A l e", "10"),
-            ("cabaret", "K AE2 B ER0 EY1", "k A b R e", "100"),
+            ("cabaret", "K AE2 B ER0 EY1", "k A b x r e", "100"),
             ("buffet", "B AH0 F EY1", "b x f e", "01"),     # a reduced first vowel: listed, not ruled
             ("rotate", "R OW1 T EY2 T", "r o t e t", "01"),
             ("rotated", "R OW1 T EY2 T IH0 D", "r o t e t X d", "010"),
@@ -136,10 +154,12 @@ class BritishRules(unittest.TestCase):
 
     def test_one_table_gives_every_vowel_a_program_phone(self):
         self.assertEqual(set(generate.SOURCE_CLASSES.values()) | set(generate.BEFORE_R.values()) |
-                         {"BATH", "LOT", "commA", "reduced"}, set(generate.BRITISH_VOWELS))
+                         {"BATH", "LOT", "FIRE", "HOUR", "lettER", "commA", "reduced"}, set(generate.BRITISH_VOWELS))
         self.assertTrue(generate.LEXICON_PHONES <= set(PHONE_NAMES))
-        # The flap, the glottal stop and the centring diphthongs are the rules'.
-        self.assertFalse({"F", "?", "GAP", "#", "c@", "a@", "Aa", "H@"} & generate.LEXICON_PHONES)
+        # The flap, the glottal stop, the centring glide and the r-coloured
+        # composites are the rules'; BATH is the one composite written.
+        self.assertFalse({"F", "?", "GAP", "#", "c@", "a@", "H@"} & generate.LEXICON_PHONES)
+        self.assertIn("Aa", generate.LEXICON_PHONES)
 
 
 class Authored(unittest.TestCase):
@@ -217,11 +237,11 @@ class Generation(unittest.TestCase):
 
     def test_held_out_words_are_the_given_spellings_found_in_the_source(self):
         rows = read_tsv(os.path.join(self.first, "holdout.tsv"))
-        self.assertEqual(rows, [["butter", "b H t R", "10"], ["sing", "s I G", "1"]])
+        self.assertEqual(rows, [["butter", "b H t x r", "10"], ["sing", "s I G", "1"]])
 
     def test_homographs_keep_every_british_pronunciation(self):
         rows = read_tsv(os.path.join(self.first, "lexicon", "homographs.tsv"))
-        self.assertEqual(rows[:2], [["record", "1", "10", "r E k R d"], ["record", "2", "01", "r X k c r d"]])
+        self.assertEqual(rows[:2], [["record", "1", "10", "r E k x r d"], ["record", "2", "01", "r X k c r d"]])
 
     def test_an_authored_word_that_is_held_out_or_a_homograph_stops_the_run(self):
         authored = os.path.join(self.tmp.name, "clash.txt")
@@ -269,8 +289,9 @@ class CheckedInData(unittest.TestCase):
             self.assertEqual(sum(p in VOWEL_PHONES for p in phones.split()), len(digits), word)
 
     def test_known_words(self):
-        table = [("roots5", "tune", 1, "t y u n"), ("roots1a", "bath", 1, "b a T"),
+        table = [("roots5", "tune", 1, "t y u n"), ("roots1a", "bath", 1, "b Aa T"),
                  ("roots2", "hot", 1, "h @ t"), ("roots1b", "car", 1, "k a r"),
+                 ("roots3", "letter", 10, "l E t x r"),
                  ("roots5", "secretary", 1000, "s E k r x t x r i"),
                  ("UKroots2", "garage", 10, "g A r a Z"), ("UKroots1", "tomato", 10, "t x m a t o")]
         for name, word, pattern, phones in table:

@@ -25,10 +25,7 @@ TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {
   const enus61_accuracy::Figures f = enus61_accuracy::measure(PV_HOLDOUT_FILE);
   ASSERT_TRUE(f.error.empty()) << f.error;
   ASSERT_GE(f.words, 2000) << "the hold-out list is complete";
-  std::printf("letter rules on %d held-out words: phone error rate %.2f%%, words right %.2f%%\n", f.words,
-              100 * f.phone_error_rate(), 100 * f.word_accuracy());
-  std::printf("  with reduced vowels matched by any vowel: phone error rate %.2f%%, words right %.2f%%\n",
-              100 * f.phone_error_rate_unreduced(), 100 * f.word_accuracy_unreduced());
+  std::printf("%s", enus61_accuracy::summary("letter rules", f).c_str());
   EXPECT_LE(f.phone_error_rate(), kPhoneErrorRate + kPoint);
   EXPECT_GE(f.word_accuracy(), kWordAccuracy - kPoint);
 }
@@ -40,12 +37,7 @@ TEST(LetterAccuracy, TheNotationMergesOnlyWhatIsSaidAlike) {
     const char *got, *want;
     bool same;
   };
-  auto split = [](const char* s) {
-    std::vector<std::string> v;
-    std::istringstream in(s);
-    for (std::string p; in >> p;) v.push_back(p);
-    return v;
-  };
+  const auto split = enus61_accuracy::phones_of;
   for (const Case& c : {
            // tense and lax vowels before r: near, Mary, tour
            Case{"n i r", "n I r", true}, Case{"m e r i", "m E r i", true}, Case{"t u r", "t U r", true},

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -37,6 +38,17 @@ struct Figures {
   }
 };
 
+// The figures as the accuracy tests print them.
+inline std::string summary(const char* rules, const Figures& f) {
+  char text[320];
+  std::snprintf(text, sizeof text,
+                "%s on %d held-out words: phone error rate %.2f%%, words right %.2f%%\n"
+                "  with reduced vowels matched by any vowel: phone error rate %.2f%%, words right %.2f%%\n",
+                rules, f.words, 100 * f.phone_error_rate(), 100 * f.word_accuracy(),
+                100 * f.phone_error_rate_unreduced(), 100 * f.word_accuracy_unreduced());
+  return text;
+}
+
 // Whether the phone given matches the phone wanted. The lexicon writes
 // the flap and the glottal stop as the t or d they stand for, since the
 // phone rules make them.
@@ -63,18 +75,17 @@ inline bool same_unreduced(const std::string& got, const std::string& want) {
 // US vowels, and before an r the vowels of cut, law and merry (the
 // lexicon's phones are those of the dictionaries, before that step); and
 // what US English says alike around an r in one form.
-inline std::vector<std::string> projected(const std::vector<std::string>& in) {
-  struct Pair {
-    const char* from;
-    const char* to[2];
-  };
-  static const Pair kPairs[] = {{"Y", {"a", "y"}},  {"W", {"A", "w"}},  {"O", {"c", "y"}}, {"C", {"t", "S"}},
-                                {"J", {"d", "Z"}},  {"Aa", {"A", nullptr}}, {"L", {"c", nullptr}},
-                                {"H@", {"R", nullptr}}, {"@", {"E", nullptr}}, {"Xx", {"X", nullptr}}};
+// A composite phone and the one or two phones it is said as.
+struct Split {
+  const char* from;
+  const char* to[2];
+};
+template <std::size_t N>
+std::vector<std::string> split_composites(const std::vector<std::string>& in, const Split (&pairs)[N]) {
   std::vector<std::string> out;
   for (const std::string& p : in) {
     bool rewritten = false;
-    for (const Pair& pair : kPairs) {
+    for (const Split& pair : pairs) {
       if (p != pair.from) continue;
       for (const char* t : pair.to)
         if (t != nullptr) out.emplace_back(t);
@@ -83,6 +94,22 @@ inline std::vector<std::string> projected(const std::vector<std::string>& in) {
     }
     if (!rewritten) out.push_back(p);
   }
+  return out;
+}
+
+// The phones of a blank-separated string.
+inline std::vector<std::string> phones_of(const char* s) {
+  std::vector<std::string> v;
+  std::istringstream in(s);
+  for (std::string p; in >> p;) v.push_back(p);
+  return v;
+}
+
+inline std::vector<std::string> projected(const std::vector<std::string>& in) {
+  static const Split kPairs[] = {{"Y", {"a", "y"}},  {"W", {"A", "w"}},  {"O", {"c", "y"}}, {"C", {"t", "S"}},
+                                {"J", {"d", "Z"}},  {"Aa", {"A", nullptr}}, {"L", {"c", nullptr}},
+                                {"H@", {"R", nullptr}}, {"@", {"E", nullptr}}, {"Xx", {"X", nullptr}}};
+  std::vector<std::string> out = split_composites(in, kPairs);
   // Before r US English keeps no difference between the tense and lax
   // front and back vowels (near, Mary and merry, cure are said alike,
   // whichever of the two the lexicon writes), so those are one form there.
@@ -226,9 +253,12 @@ class Runner : public enus61_test::ProgramRunner {
 // Measures a file of held-out words (spelling, phones, stress digits,
 // tab-separated, # comments) with the phones pronounce gives each
 // spelling; with misses, each word got wrong as spelling, phones given and
-// phones wanted.
+// phones wanted. Both sides are compared after project (another program
+// compares in the notation its own word stage leaves).
+using Projection = std::vector<std::string> (*)(const std::vector<std::string>&);
 template <class Pronounce>
-Figures measure_words(const char* path, Pronounce&& pronounce, std::vector<std::string>* misses = nullptr) {
+Figures measure_words(const char* path, Pronounce&& pronounce, std::vector<std::string>* misses = nullptr,
+                      Projection project = projected) {
   Figures f;
   std::ifstream in(path);
   if (!in) {
@@ -245,8 +275,8 @@ Figures measure_words(const char* path, Pronounce&& pronounce, std::vector<std::
     std::vector<std::string> want;
     std::istringstream ps(phones);
     for (std::string p; ps >> p;) want.push_back(p);
-    want = projected(want);
-    const std::vector<std::string> got = projected(pronounce(word));
+    want = project(want);
+    const std::vector<std::string> got = project(pronounce(word));
     const long e = edit_distance(got, want);
     const long eu = edit_distance(got, want, same_unreduced);
     ++f.words;
