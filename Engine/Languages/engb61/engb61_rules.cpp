@@ -14,6 +14,7 @@
 
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/engb61/engb61_program.h"
+#include "Engine/Languages/engb61/durations/durations_rules.h"
 #include "Engine/Languages/engb61/letters/letter_rules.h"
 #include "Engine/Languages/engb61/lexicon/lexicon_rules.h"
 #include "Engine/Languages/engb61/morphology/morphology_rules.h"
@@ -23,6 +24,8 @@
 #include "Engine/Languages/engb61/words/word_rules.h"
 #include "Engine/Languages/engb61/word_stage/word_stage_rules.h"
 #include "Engine/Languages/enus61/acoustic/tracks.h"
+#include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Languages/english/intonation/intonation_rules.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 #include "Engine/Runtime/memory/pvv_frames.h"

@@ -1,0 +1,14 @@
+// The UK English duration rules of the program's own (the rest of its
+// duration stage binds US English's bodies).
+#pragma once
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace engb61::durations {
+
+RVM_SHARED_DECL(eng_ph_y_dur);
+RVM_SHARED_DECL(eng_ph_l_dur);
+RVM_SHARED_DECL(eng_ph_t_dur);
+RVM_SHARED_DECL(eng_ph_d_dur);
+
+}  // namespace engb61::durations
