@@ -10,5 +10,6 @@ RVM_SHARED_DECL(eng_ph_y_dur);
 RVM_SHARED_DECL(eng_ph_l_dur);
 RVM_SHARED_DECL(eng_ph_t_dur);
 RVM_SHARED_DECL(eng_ph_d_dur);
+RVM_SHARED_DECL(find_eng_nucleus);
 
 }  // namespace engb61::durations

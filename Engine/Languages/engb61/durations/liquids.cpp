@@ -43,7 +43,7 @@ RVM_TABLE(UkLDur, UK_MS_COLUMN, UK_L_DUR_ROWS);
   X(Ptr, phone_start, "phone_start_ptr")                \
   X(Ptr, phone_end, "phone_end_ptr")                    \
   X(Real, cons_dur, "cons_dur")                         \
-  X(Short, word_level, "word_stress_level")             \
+  X(Short, word_level, "word_stress")                   \
   X(Short, stress_ref, "stress_ref")                    \
   X(Table<UkYDur>, y_ms, "uk_y_dur_ms")
 RVM_USES(YDurUses, Y_DUR_USES);
