@@ -11,5 +11,6 @@ RVM_SHARED_DECL(eng_ph_l_dur);
 RVM_SHARED_DECL(eng_ph_t_dur);
 RVM_SHARED_DECL(eng_ph_d_dur);
 RVM_SHARED_DECL(find_eng_nucleus);
+RVM_SHARED_DECL(pre_voice_lengthening);
 
 }  // namespace engb61::durations

@@ -200,8 +200,10 @@ bool eng_ph_d_dur(rvm::Rule& r, const DDurUses& u) {
   };
   // The d ends its word and the word after it is weaker than the reference.
   auto before_weak_word = [&] {
-    if (!a.end_on(u.word_stream)) return false;
-    const uint32_t next = r.token_after(u.phone_end.get(r), u.word_stream);
+    const rvm::PtrVar word = r.ptr_local();
+    if (!a.after(u.word_edge) || !r.pointer_to_context_if_any(u.phone_end, u.word_stream, rvm::rightwards, word))
+      return false;
+    const uint32_t next = r.step(word.get(), u.word_stream);
     return rvm::is_token(next) && r.field(next, u.word_level) < ref;
   };
   a.set(pick(r, {
