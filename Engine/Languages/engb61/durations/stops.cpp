@@ -9,6 +9,7 @@
 namespace engb61::durations {
 namespace {
 
+using enus61::speech::after_next;
 using enus61::speech::Around;
 using enus61::speech::kC;
 using enus61::speech::kN;
@@ -120,12 +121,6 @@ bool eng_ph_t_dur(rvm::Rule& r, const TDurUses& u) {
   return a.burst(a.named_any(kN, {&u.phone_g, &u.phone_k, &u.phone_b, &u.phone_p, &u.phone_S, &u.phone_s})
                      ? B[TB::before_stop_or_sibilant].ms
                      : B[TB::otherwise].ms);
-}
-
-// The phone after C and the one after that, and C's end on the stream list.
-template <class U>
-bool after_next(const Around<U>& a, const rvm::use::Streams& list) {
-  return a.N() && a.r.over_token() && a.r.scan_to_boundary(list);
 }
 
 #define UK_D_DUR_ROWS(R)                                                               \
