@@ -1031,6 +1031,8 @@ const rvm::GlobalDecl kGlobals[] = {
     {"ctx_word_end", rvm::kCodePointer, nullptr, 0, nullptr},
     {"r_end_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
     {"phone_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
+    // The UK intonation: the F0 targets dropped for coming too late.
+    {"f0_targets_dropped", rvm::kCodeInteger, nullptr, 0, nullptr},
 };
 
 }  // namespace

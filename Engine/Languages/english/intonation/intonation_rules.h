@@ -24,6 +24,8 @@ RVM_SHARED_DECL(modulate_pwind);
 
 // F0 targets.
 RVM_SHARED_DECL(insert_f0);
+// insert_f0 that also counts the targets it drops for coming too late.
+RVM_SHARED_DECL(insert_f0_counted);
 RVM_SHARED_DECL(set_f0_range_ptrs);
 RVM_SHARED_DECL(valid_f0_posn);
 RVM_SHARED_DECL(shift_tone);

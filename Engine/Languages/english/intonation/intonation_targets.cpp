@@ -7,6 +7,8 @@
 #include "Engine/Runtime/hooks/rvm_rule_hooks.h"
 #include "Engine/Runtime/rules/rvm_fixed.h"
 
+#include <string>
+
 namespace enus61::speech {
 
 #define INSERT_F0_USES(X)                   \
@@ -26,6 +28,20 @@ namespace enus61::speech {
   X(Rule, valid, "valid_f0_posn")           \
   X(Rule, point, "addStreamArrayPtVal")
 RVM_USES(InsertF0Uses, INSERT_F0_USES);
+// The same, with a count of the targets that came too late to be placed.
+#define INSERT_F0_COUNTED_USES(X) INSERT_F0_USES(X) X(Int, dropped, "f0_targets_dropped")
+RVM_USES(InsertF0CountedUses, INSERT_F0_COUNTED_USES);
+
+// A target dropped for coming too late: counted, and said on the error log
+// with its time and the last one's, so that a trace shows what was lost.
+template <class Count>
+void note_dropped_f0(rvm::Rule& r, const Count& dropped, rvm::Real at, rvm::Real last) {
+  const int32_t n = dropped.get(r) + 1;
+  dropped.set(r, n);
+  const std::string line = "F0 target at " + std::to_string(at.to_int()) + " ms dropped: not after the last at " +
+                           std::to_string(last.to_int()) + " ms (" + std::to_string(n) + " dropped)";
+  rvm::note_line(r.instance(), line);
+}
 
 // The window's value at syllable s of the phrase, declined at the rate.
 static rvm::Real declined(rvm::Real value, int32_t s, rvm::Real rate) {
@@ -33,8 +49,11 @@ static rvm::Real declined(rvm::Real value, int32_t s, rvm::Real rate) {
   return e == rvm::Real() ? rvm::Real() : value / e;
 }
 
-// insert_f0(position, time %, level %).
-bool insert_f0(rvm::Rule& r, const InsertF0Uses& u, rvm::PtrVar p, rvm::ShortVar time, rvm::ShortVar level) {
+// insert_f0(position, time %, level %). A target not later than the last
+// one is not placed and the rule still succeeds, as its callers expect;
+// the form that counts such targets says each one on the error log.
+template <class Uses>
+bool insert_f0_body(rvm::Rule& r, const Uses& u, rvm::PtrVar p, rvm::ShortVar time, rvm::ShortVar level) {
   const int16_t b = level.get();
   u.last_level.set(r, b);
   const rvm::ShortVar s = r.short_local(static_cast<int16_t>(u.in_phrase.get(r) - 1));
@@ -59,8 +78,10 @@ bool insert_f0(rvm::Rule& r, const InsertF0Uses& u, rvm::PtrVar p, rvm::ShortVar
     // the last one.
     int32_t moved = u.time.get(r).word();
     if (r.native(kavro61_german_question_time, u.phrase_start.get(r), a, b, u.last_time.get(r).word(), &moved) ==
-        0)
+        0) {
+      if constexpr (requires { u.dropped; }) note_dropped_f0(r, u.dropped, u.time.get(r), u.last_time.get(r));
       return true;
+    }
     u.time.set(r, rvm::Real::raw(moved));
   }
   const rvm::IntVar value = r.int_local(f0);
@@ -69,7 +90,18 @@ bool insert_f0(rvm::Rule& r, const InsertF0Uses& u, rvm::PtrVar p, rvm::ShortVar
   u.last_time.set(r, u.time.get(r));
   return true;
 }
+
+bool insert_f0(rvm::Rule& r, const InsertF0Uses& u, rvm::PtrVar p, rvm::ShortVar time, rvm::ShortVar level) {
+  return insert_f0_body(r, u, p, time, level);
+}
 RVM_SHARED_LOCALS(insert_f0, 8);
+
+bool insert_f0_counted(rvm::Rule& r, const InsertF0CountedUses& u, rvm::PtrVar p, rvm::ShortVar time,
+                       rvm::ShortVar level) {
+  return insert_f0_body(r, u, p, time, level);
+}
+RVM_SHARED_DECL(insert_f0_counted);
+constexpr ::rvm::SharedRule insert_f0_counted_rule = ::rvm::shared_rule<insert_f0_counted, 8>("insert_f0");
 
 #define RANGE_USES(X)                            \
   X(Stream, phone, "phone")                      \

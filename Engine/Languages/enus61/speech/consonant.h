@@ -453,4 +453,10 @@ struct Around {
 template <class U>
 Around(rvm::Rule&, const U&) -> Around<U>;
 
+// A boundary of the list right after N.
+template <class U>
+bool after_next(const Around<U>& a, const rvm::use::Streams& list) {
+  return a.N() && a.r.over_token() && a.r.scan_to_boundary(list);
+}
+
 }  // namespace enus61::speech

@@ -92,18 +92,46 @@ RVM_TABLE(ClosedByL, MS_COLUMN, CLOSED_BY_L_ROWS);
   X(Table<ClosedByR>, closed_by_r, "closed_by_r_ms")     \
   X(Table<ClosedByL>, closed_by_l, "closed_by_l_ms")
 RVM_USES(StartDurUses, START_DUR_USES);
+// British speech keeps its short open vowels apart (the vowels of "lot"
+// and "trap"), between the lax mid vowels and the tense ones.
+#define BRITISH_SHORT_ROWS(R) R(lot, "lot") R(trap, "trap")
+RVM_TABLE(BritishShortVowel, MS_COLUMN, BRITISH_SHORT_ROWS);
+#define BRITISH_START_DUR_USES(X)                                      \
+  START_DUR_USES(X)                                                     \
+  X(Text, phone_lot, "british.phone_lot")                               \
+  X(Text, phone_trap, "british.phone_trap")                             \
+  X(Short, engb_switch, "engb_switch")                                  \
+  X(Short, engb_switch_on, "engb_switch_on")                            \
+  X(Table<BritishShortVowel>, british_short, "british_short_vowel_ms")
+RVM_USES(BritishStartDurUses, BRITISH_START_DUR_USES);
 
-bool start_dur(rvm::Rule& r, const StartDurUses& u) {
+template <class Uses>
+bool start_dur_body(rvm::Rule& r, const Uses& u) {
   const auto& A = u.single_vowel;
   using SV = SingleVowel;
   const rvm::Pred tense = rvm::is(u.tense);
-  const rvm::Row<int32_t> single_vowel[] = {
-      {rvm::any_of(u.phone_x, u.phone_X), A[SV::reduced].ms},                                              // A1
-      {!tense && rvm::is(u.high), A[SV::lax_high].ms},                                               // A2
-      {!tense && rvm::is(u.mid), A[SV::lax_mid].ms},                                                 // A3
+  const rvm::Row<int32_t> lax_vowel[] = {
+      {rvm::any_of(u.phone_x, u.phone_X), A[SV::reduced].ms},  // A1
+      {!tense && rvm::is(u.high), A[SV::lax_high].ms},         // A2
+      {!tense && rvm::is(u.mid), A[SV::lax_mid].ms},           // A3
+  };
+  const rvm::Row<int32_t> full_vowel[] = {
       {(tense && rvm::is(u.high)) || (rvm::is(u.R) && rvm::equals(u.stress, 0)), A[SV::tense_high].ms},  // A4
       {tense && rvm::is(u.mid), A[SV::tense_mid].ms},                                                // A5
       {rvm::is(u.low), A[SV::low].ms},                                                               // A6
+  };
+  // The British short open vowels come between the two; -1 when no row
+  // holds.
+  auto single_vowel = [&](const rvm::Place& at) -> int32_t {
+    if (const auto* row = rvm::first_row(r, lax_vowel, at)) return row->value;
+    if constexpr (requires { u.british_short; }) {
+      if (u.engb_switch.get(r) == u.engb_switch_on.get(r)) {
+        if (at() && r.text(u.phone_lot)) return u.british_short[BritishShortVowel::lot].ms;
+        if (at() && r.text(u.phone_trap)) return u.british_short[BritishShortVowel::trap].ms;
+      }
+    }
+    const auto* row = rvm::first_row(r, full_vowel, at);
+    return row != nullptr ? row->value : -1;
   };
   const auto& D = u.closed_by_r;
   const rvm::Row<int32_t> closed_by_r[] = {{rvm::any_of(u.phone_i, u.phone_I), D[ClosedByR::high_front].ms},
@@ -128,7 +156,7 @@ bool start_dur(rvm::Rule& r, const StartDurUses& u) {
 
   // A. one vowel, directly followed by nuc_end_ptr
   if (first() && r.is(u.vow) && r.over_token() && r.at(u.nuc_end)) {
-    if (const auto* row = rvm::first_row(r, single_vowel, first)) return set_nucdur(row->value);
+    if (const int32_t ms = single_vowel(first); ms >= 0) return set_nucdur(ms);
     if (!rvm::any_of(u.phone_a_at, u.phone_c_at)(r, first)) return true;  // A8
     // A7: shorter before the same reduced vowel, unless a word ends here.
     const bool next = r.scan(u.nuc_end, u.phone, rvm::rightwards) && r.token_next(u.phone);
@@ -165,6 +193,12 @@ bool start_dur(rvm::Rule& r, const StartDurUses& u) {
   }
   return true;  // F
 }
+
+bool start_dur(rvm::Rule& r, const StartDurUses& u) { return start_dur_body(r, u); }
 RVM_SHARED_LOCALS(start_dur, 4);
+
+bool start_dur_british(rvm::Rule& r, const BritishStartDurUses& u) { return start_dur_body(r, u); }
+RVM_SHARED_DECL(start_dur_british);
+constexpr ::rvm::SharedRule start_dur_british_rule = ::rvm::shared_rule<start_dur_british, 4>("start_dur");
 
 }  // namespace enus61::speech

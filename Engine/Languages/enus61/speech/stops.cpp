@@ -4,13 +4,6 @@
 
 namespace enus61::speech {
 
-namespace {
-// A boundary of the list right after N.
-template <class U>
-bool after_next(const Around<U>& a, const rvm::use::Streams& list) {
-  return a.N() && a.r.over_token() && a.r.scan_to_boundary(list);
-}
-}  // namespace
 
 #define STOP_P_DUR_USES(X)                          \
   X(Stream, phone, "phone")                         \

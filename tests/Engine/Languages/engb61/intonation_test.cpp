@@ -19,6 +19,7 @@
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
 #include "Engine/Runtime/program/rvm_instance.h"
@@ -56,7 +57,10 @@ class Chart {
     }
     set("current_language", get("lang_english"));
   }
-  ~Chart() { rvm_delete(in_); }
+  ~Chart() {
+    pvv_arena_free(cells_);
+    rvm_delete(in_);
+  }
   Chart(const Chart&) = delete;
   Chart& operator=(const Chart&) = delete;
 
@@ -131,15 +135,38 @@ class Chart {
     return marks;
   }
 
-  int32_t run(const char* rule) {
+  int32_t run(const char* rule, std::vector<uint32_t> params = {}) {
+    std::vector<uint32_t> words{pvv::ref(in_)};
+    words.insert(words.end(), params.begin(), params.end());
     for (int i = 0; i < lang_->rule_count; ++i)
-      if (std::string(lang_->rules[i].name) == rule) {
-        const uint32_t self = pvv::ref(in_);
-        return rvm_run_rule(in_, &lang_->rules[i], &self, 1);
-      }
+      if (std::string(lang_->rules[i].name) == rule)
+        return rvm_run_rule(in_, &lang_->rules[i], words.data(), static_cast<int32_t>(words.size()));
     ADD_FAILURE() << lang_->module_name << " has no rule " << rule;
     return pvv::kRuleFailed;
   }
+  // insert_f0(position, time %, level %) with its arguments in cells.
+  int32_t insert_f0(uint32_t at, int16_t time, int16_t level) {
+    unsigned char* c = cells_;
+    rvm::set_var_type(c, rvm::kTypePointer);
+    rvm::set_var_word(c, static_cast<int32_t>(at));
+    rvm::set_var_type(c + 8, rvm::kTypeShort);
+    rvm::set_var_short(c + 8, time);
+    rvm::set_var_type(c + 16, rvm::kTypeShort);
+    rvm::set_var_short(c + 16, level);
+    return run("insert_f0", {pvv::ref(c), pvv::ref(c + 8), pvv::ref(c + 16)});
+  }
+  int32_t get_int(const char* name) { return rvm::get_int(in_, handle(name)); }
+  // The phrase laid and its window set, as speak() has them, at syllable k.
+  void ready(const char* type, int k) {
+    lay(type);
+    set_real("f0_base", rvm::Real());
+    set_real("f0_wind", rvm::Real(100));
+    set_real("base_decl_rate", rvm::Real());
+    set_real("wind_decl_rate", rvm::Real());
+    set("f0_floor", -1000);
+    at(k);
+  }
+  const std::vector<uint32_t>& syllable(int k) { return sylls_[static_cast<std::size_t>(k)]; }
   // The F0 track's points: time in ms and value in Hz.
   Points f0() {
     Points out;
@@ -231,6 +258,7 @@ class Chart {
   uint32_t last_ = 0, end_ = 0;
   std::vector<std::vector<uint32_t>> sylls_;
   std::vector<uint32_t> starts_;
+  unsigned char* cells_ = static_cast<unsigned char*>(pvv_arena_calloc(1, 32));
 };
 
 struct Phrase {
@@ -282,5 +310,22 @@ INSTANTIATE_TEST_SUITE_P(
                              {{25, 90}, {197, 166}, {397, 60}, {410, 60}, {510, 110}, {570, 50}, {599, 50}},
                              {{25, 90}, {197, 166}, {397, 60}, {410, 70}, {510, 110}, {570, 50}, {599, 50}}}),
     [](const auto& info) { return std::to_string(info.index); });
+
+// A target not later than the last one is not placed, and insert_f0 still
+// succeeds; the UK program counts it (the count starts again at each pass)
+// and says it on the error log.
+TEST(UkTargets, ATargetNotAfterTheLastIsCountedWhenDropped) {
+  engb61_test::bind_both();
+  Chart c(&rvm_lang_engb61, engb61::manifest());
+  c.ready(".", 2);
+  const uint32_t vowel = c.syllable(2)[1];
+  EXPECT_EQ(c.insert_f0(vowel, 50, 60), pvv::kRuleSucceeded);
+  EXPECT_EQ(c.insert_f0(vowel, 50, 80), pvv::kRuleSucceeded) << "the dropped target reports success";
+  EXPECT_EQ(c.insert_f0(vowel, 20, 80), pvv::kRuleSucceeded);
+  EXPECT_EQ(c.f0().size(), 1u) << "only the first target is placed";
+  EXPECT_EQ(c.get_int("f0_targets_dropped"), 2);
+  EXPECT_EQ(c.insert_f0(vowel, 90, 40), pvv::kRuleSucceeded);
+  EXPECT_EQ(c.get_int("f0_targets_dropped"), 2) << "a later target is placed, not counted";
+}
 
 }  // namespace
