@@ -62,6 +62,7 @@ RVM_SHARED_DECL(no_words_in_rvm);
 RVM_SHARED_DECL(normalize_text);
 RVM_SHARED_DECL(parenthesis);
 RVM_SHARED_DECL(potential_sent_end);
+RVM_SHARED_DECL(print_after_word_chars);
 RVM_SHARED_DECL(print_between_word_chars);
 RVM_SHARED_DECL(print_eng_SPR);
 RVM_SHARED_DECL(print_spr);
