@@ -146,6 +146,10 @@ class Harness : public ::testing::Test {
     std::vector<int> codes;  // without the 705s
     std::vector<std::string> marks;
     int64_t samples = 0, rate = 0, chunks = 0;
+    // The samples that are not silence: the provider fills a block it
+    // waited for in vain with silence, so on a slow machine the same text
+    // may come with more silent samples; what sounds does not change.
+    int64_t sounding = 0;
     int last = 0;
   };
   // Events until the message ends (702, 703, 704).
@@ -154,6 +158,7 @@ class Harness : public ::testing::Test {
     while (auto msg = m.next(seconds)) {
       if (msg->code == 705) {
         e.samples += static_cast<int64_t>(msg->samples.size());
+        for (int16_t v : msg->samples) e.sounding += v != 0;
         e.rate = msg->sampleRate();
         ++e.chunks;
         EXPECT_EQ(msg->audioKeys["num_samples"], std::to_string(msg->samples.size()));
@@ -354,12 +359,12 @@ TEST_F(Harness, TheListenMarkerCrossesToTheModule) {
   ASSERT_TRUE(m);
   const std::string text = "<speak>zorbix</speak>";
   ASSERT_EQ(speak(*m, text), 200);
-  const int64_t with = events(*m).samples;
+  const int64_t with = events(*m).sounding;
   ListenMarker::post(ListenMarker::make(PARLANDOR_US_ENGLISH().code, "zorbix", false), VoiceSettingsStore::shared());
   ASSERT_EQ(speak(*m, text), 200);
-  const int64_t without = events(*m).samples;
+  const int64_t without = events(*m).sounding;
   ASSERT_EQ(speak(*m, text), 200);
-  const int64_t again = events(*m).samples;
+  const int64_t again = events(*m).sounding;
   EXPECT_NE(with, without);
   EXPECT_EQ(with, again);  // once per marker
 }
