@@ -77,7 +77,9 @@ const char* const kPhonemes[] = {
 }  // namespace
 
 const std::string& ini_text() {
-  static const std::string text = rvm::configuration_text(kSection, kPresets, kPhonemes);
+  // Never destroyed: a detached engine thread may still read it while the
+  // process exits.
+  static const std::string& text = *new std::string(rvm::configuration_text(kSection, kPresets, kPhonemes));
   return text;
 }
 

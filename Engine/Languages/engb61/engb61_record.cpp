@@ -14,7 +14,9 @@ const ProgramData& program_data() {
   // other folders, into one store, read against the streams the program
   // shares with US English; then the pronouncing dictionaries, loaded by
   // US English's loader, as the phones of those streams spell them.
-  static const ProgramData d = [] {
+  // Never destroyed: a detached engine thread may still read it while the
+  // process exits.
+  static const ProgramData& d = *new ProgramData([] {
     ProgramData p;
     static_cast<rvm::ProgramData&>(p) = rvm::read_data_files(engb61_data_files, enus61::kStreams);
     if (p.ok)
@@ -22,7 +24,7 @@ const ProgramData& program_data() {
                                    &p.error);
     if (p.ok) enus61::lexicon_numbers(p.lexicons, &p.tables.numbers);
     return p;
-  }();
+  }());
   return d;
 }
 

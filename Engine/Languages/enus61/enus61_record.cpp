@@ -14,14 +14,18 @@ namespace {
 }  // namespace
 
 const std::string& ini_text() {
-  static const std::string text = rvm::configuration_text(kIniSection, kIniPresets, kIniPhonemes);
+  // Never destroyed: a detached engine thread may still read it while the
+  // process exits.
+  static const std::string& text = *new std::string(rvm::configuration_text(kIniSection, kIniPresets, kIniPhonemes));
   return text;
 }
 
 const int16_t (&voice_table())[10][8] { return kVoiceTable; }
 
 const ProgramData& program_data() {
-  static const ProgramData d = [] {
+  // Never destroyed: a detached engine thread may still read it while the
+  // process exits.
+  static const ProgramData& d = *new ProgramData([] {
     ProgramData p;
     p.ok = true;
     // Every data file of the folder and its stage folders, parsed in name
@@ -34,7 +38,7 @@ const ProgramData& program_data() {
     if (p.ok) p.ok = load_lexicons(enus61_lexicon_files, kManifestStreams, kStreamCount, &p.lexicons, &p.error);
     if (p.ok) lexicon_numbers(p.lexicons, &p.tables.numbers);
     return p;
-  }();
+  }());
   return d;
 }
 

@@ -30,8 +30,10 @@ struct PhonemeRows {
 };
 
 const PhonemeRows& phoneme_rows() {
-  static std::mutex lock;
-  static std::map<const rvm_lang*, PhonemeRows> by_program;
+  // Never destroyed: a detached engine thread may still read them while
+  // the process exits.
+  static std::mutex& lock = *new std::mutex;
+  static auto& by_program = *new std::map<const rvm_lang*, PhonemeRows>;
   const rvm_lang* lang = rvm_lang_in_force();
   const std::lock_guard<std::mutex> hold(lock);
   auto [at, fresh] = by_program.try_emplace(lang);

@@ -73,7 +73,9 @@ const char* const kPhonemes[33] = {
 };
 
 const std::string& ini_text() {
-  static const std::string text = rvm::configuration_text(kSection, kVoicePresets, kPhonemes);
+  // Never destroyed: a detached engine thread may still read it while the
+  // process exits.
+  static const std::string& text = *new std::string(rvm::configuration_text(kSection, kVoicePresets, kPhonemes));
   return text;
 }
 

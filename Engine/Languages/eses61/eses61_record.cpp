@@ -44,7 +44,9 @@ bool narrow_data_text(const char* text, std::size_t size, const char* file, std:
 const ProgramData& program_data() {
   // Every data file of the folder and its stage folders, in name order,
   // into one store, each narrowed to the program's character code first.
-  static const ProgramData d = rvm::read_data_files(eses61_data_files, kStreams, narrow_data_text);
+  // Never destroyed: a detached engine thread may still read it while the
+  // process exits.
+  static const ProgramData& d = *new ProgramData(rvm::read_data_files(eses61_data_files, kStreams, narrow_data_text));
   return d;
 }
 

@@ -34,12 +34,14 @@ std::vector<std::string> phoneme_rows() {
 }  // namespace
 
 const std::string& ini_text() {
-  static const std::string text = [] {
+  // Never destroyed: a detached engine thread may still read it while the
+  // process exits.
+  static const std::string& text = *new std::string([] {
     static const std::vector<std::string> rows = phoneme_rows();
     std::vector<const char*> items;
     for (const std::string& row : rows) items.push_back(row.c_str());
     return rvm::configuration_text(kSection, eses61::kVoicePresets, items);
-  }();
+  }());
   return text;
 }
 

@@ -21,14 +21,16 @@ const rvm::ProgramData& program_data() {
   // read only the literals of this folder, under names of their own. The
   // data of the Castilian rules the program lacks (each stage's
   // castilian.data) is left out.
-  static const rvm::ProgramData d = [] {
+  // Never destroyed: a detached engine thread may still read it while the
+  // process exits.
+  static const rvm::ProgramData& d = *new rvm::ProgramData([] {
     std::vector<rvm::EmbeddedFile> files;
     for (const rvm::EmbeddedFile* f = eses61_data_files; f->name != nullptr; ++f)
       if (!std::string_view(f->name).ends_with("castilian.data")) files.push_back(*f);
     for (const rvm::EmbeddedFile* f = esmx61_data_files; f->name != nullptr; ++f) files.push_back(*f);
     files.push_back({nullptr, nullptr, 0});
     return rvm::read_data_files(files.data(), eses61::kStreams, eses61::narrow_data_text);
-  }();
+  }());
   return d;
 }
 

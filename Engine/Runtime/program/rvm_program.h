@@ -210,11 +210,23 @@ struct SharedRule {
   ViewMaker make_view = nullptr;
 };
 
+// Holds a T that is never destroyed. A detached engine thread may still be
+// running rules while the process exits and destroys its statics; a
+// function-local static takes `*new T` for this, but a slot whose address
+// must be a constant cannot.
+template <class T>
+union Lasting {
+  T value;
+  constexpr Lasting() : value{} {}
+  ~Lasting() {}
+};
+
 // The binding of shared rule R in program P (P is a tag type, one per
 // program). Written once when P is bound, read by P's entry of R.
 template <const SharedRule& R, class P>
 struct BoundSlot {
-  static inline Bound value{};
+  static inline Lasting<Bound> kept{};
+  static constexpr Bound& value = kept.value;
 };
 
 // P's rule-table entry for shared rule R.

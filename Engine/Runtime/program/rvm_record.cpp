@@ -81,10 +81,12 @@ Manifest make_manifest(const ProgramRecord& p) {
 namespace {
 
 // The layouts bound for each record a program's own binder binds; map
-// nodes stay where they are, so a record keeps pointing at its own.
+// nodes stay where they are, so a record keeps pointing at its own. Never
+// destroyed: kernels read them on every call, and a detached engine thread
+// may still be speaking while the process exits.
 KernelLayouts& layouts_of(const rvm_lang* record) {
-  static std::mutex mu;
-  static std::map<const rvm_lang*, KernelLayouts> layouts;
+  static std::mutex& mu = *new std::mutex;
+  static auto& layouts = *new std::map<const rvm_lang*, KernelLayouts>;
   std::lock_guard<std::mutex> lock(mu);
   return layouts[record];
 }

@@ -195,7 +195,9 @@ int sets_new_of(void* instance) {
 
 template <const ProgramRecord& P>
 void bind_of(rvm_lang* record) {
-  static ProgramTables tables;
+  // Never destroyed: the record points into them, and a detached engine
+  // thread may still be speaking while the process exits.
+  static ProgramTables& tables = *new ProgramTables;
   std::string error;
   if (!bind_record(P, manifest_of<P>(), record, tables, &error))
     std::fprintf(stderr, "%s: the program was not bound: %s\n", P.module, error.c_str());

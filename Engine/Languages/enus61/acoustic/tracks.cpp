@@ -39,8 +39,10 @@ const FilterPlaces& filter_places() {
   thread_local const FilterPlaces* last = nullptr;
   const rvm_lang* lang = rvm_lang_in_force();
   if (last != nullptr && lang == last_lang) return *last;
-  static std::mutex lock;
-  static std::map<const rvm_lang*, FilterPlaces> by_program;
+  // Never destroyed: a detached engine thread may still read them while
+  // the process exits.
+  static std::mutex& lock = *new std::mutex;
+  static auto& by_program = *new std::map<const rvm_lang*, FilterPlaces>;
   const std::lock_guard<std::mutex> hold(lock);
   auto [at, fresh] = by_program.try_emplace(lang);
   if (fresh) {
