@@ -103,6 +103,8 @@ RVM_SHARED_DECL(build_words);
 RVM_SHARED_DECL(insert_word);
 RVM_SHARED_DECL(reset_word_vals);
 RVM_SHARED_DECL(letter_sequence_with_roman);
+RVM_SHARED_DECL(set_specific_word_stress_keeping_annotation);
+RVM_SHARED_DECL(find_enclitic_to_left_other_language);
 RVM_SHARED_DECL(convert_to_lowercase);
 RVM_SHARED_DECL(skip_delimiters);
 RVM_SHARED_DECL(skip_punct_and_delimiters);
@@ -221,6 +223,12 @@ RVM_SHARED_DECL(find_unpuncted_phrases);
 RVM_SHARED_DECL(ellipsis);
 RVM_SHARED_DECL(interpret_single_char_modes);
 RVM_SHARED_DECL(tok_lookup);
+// The token splitter, the letters after a number, the non-letter marks
+// and a digit string's short value: bound against the program's own data.
+RVM_SHARED_DECL(separate_tokens);
+RVM_SHARED_DECL(process_trailing_letters);
+RVM_SHARED_DECL(mark_non_letter_clearing);
+RVM_SHARED_DECL(string_to_short);
 RVM_SHARED_DECL(tok_dict_entry);
 RVM_SHARED_DECL(email_address);
 RVM_SHARED_DECL(URL);
@@ -301,10 +309,10 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, phrase_level_rules, ::eses61::speech::phrase_level_rules_rule) \
   X(shared, run_speech_module, ::enus61::speech::run_speech_module_rule) \
   X(shared, divide_char_count_token, ::enus61::divide_char_count_token_rule) \
-  X(todo, set_specific_word_stress, -) \
+  X(shared, set_specific_word_stress, ::enus61::set_specific_word_stress_keeping_annotation_rule) \
   /* The shared letter-sequence reader's other readings (the English ones never reached here). */ \
-  X(todo, eng_hyphenated_word, -) \
-  X(todo, find_enclitic_to_left, -) \
+  X(shared, eng_hyphenated_word, ::eses61::text::eng_hyphenated_word_rule) \
+  X(shared, find_enclitic_to_left, ::enus61::find_enclitic_to_left_other_language_rule) \
   X(shared, process_final_apostrophe, ::enus61::process_final_apostrophe_rule) \
   /* Phonetic printouts. */ \
   X(shared, lang_specific_SPR, ::eses61::printouts::lang_specific_SPR_rule) \
@@ -320,7 +328,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, gettok, ::enus61::gettok_rule) \
   X(shared, init_word, ::eses61::text::init_word_rule) \
   X(shared, normalize_text, ::enus61::normalize_text_rule) \
-  X(todo, separate_tokens, -) \
+  X(shared, separate_tokens, ::enus61::separate_tokens_rule) \
   X(shared, span_tok_dict, ::eses61::text::span_tok_dict_rule) \
   X(shared, tok_dict, ::eses61::text::tok_dict_rule) \
   /* Punctuation, dashes and brackets. */ \
@@ -922,7 +930,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, build_phrase_final_structure, ::enus61::build_phrase_final_structure_rule) \
   X(shared, convert_1_or_2_digits, ::enus61::convert_1_or_2_digits_rule) \
   X(shared, convert_digits, ::enus61::convert_digits_rule) \
-  X(todo, process_trailing_letters, -) \
+  X(shared, process_trailing_letters, ::enus61::process_trailing_letters_rule) \
   X(shared, ellipsis, ::enus61::ellipsis_rule) \
   X(shared, email_address, ::enus61::email_address_rule) \
   X(shared, get_tok, ::enus61::get_tok_rule) \
@@ -930,7 +938,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, init_ptr_End_reproc_string, ::enus61::init_ptr_End_reproc_string_rule) \
   X(shared, insert_word, ::enus61::insert_word_rule) \
   X(shared, interpret_single_char_modes, ::enus61::interpret_single_char_modes_rule) \
-  X(todo, mark_non_letter, -) \
+  X(shared, mark_non_letter, ::enus61::mark_non_letter_clearing_rule) \
   X(shared, merge_adjacent_spaces, ::enus61::merge_adjacent_spaces_rule) \
   X(shared, misc_chars, ::enus61::misc_chars_rule) \
   X(shared, print_between_word_chars, ::enus61::print_between_word_chars_rule) \
@@ -941,7 +949,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, slash_before_measure, ::enus61::slash_before_measure_rule) \
   X(shared, mark_word_str_annot, ::enus61::mark_word_str_annot_rule) \
   X(shared, spell_out_large_num, ::enus61::spell_out_large_num_rule) \
-  X(todo, string_to_short, -) \
+  X(shared, string_to_short, ::enus61::string_to_short_rule) \
   X(shared, text_index, ::enus61::text_index_rule) \
   X(shared, tok_lookup, ::enus61::tok_lookup_rule) \
   X(shared, tok_dict_entry, ::enus61::tok_dict_entry_rule) \

@@ -118,7 +118,12 @@ int chars_between(const rvm::Rule& r, int32_t inp, uint32_t from, uint32_t to, i
 // ---------------------------------------------------------------------------
 // Small rules the date and day readers share.
 
-bool string_to_short(rvm::Rule& r, const DateUses& u, rvm::PtrVar from, rvm::PtrVar to, rvm::ShortVar value) {
+// The digits' value needs only the digit reader, so a program with date
+// readers of its own binds it too.
+#define TO_SHORT_USES(X) X(Stream, inp, "inp") X(Rule, token_to_digit, "token_to_digit")
+RVM_USES(ToShortUses, TO_SHORT_USES);
+
+bool string_to_short(rvm::Rule& r, const ToShortUses& u, rvm::PtrVar from, rvm::PtrVar to, rvm::ShortVar value) {
   int32_t sum = 0, mult = 1;
   const uint32_t stop = r.next_token(from.get(), u.inp);
   const rvm::ShortVar d = r.short_local();

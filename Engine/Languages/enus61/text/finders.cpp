@@ -153,9 +153,12 @@ bool find_prev_word_optional_comma(rvm::Rule& r, const PreviousWordUses& u, rvm:
 // ---------------------------------------------------------------------------
 // The enclitic: its mark and then one of its two letters.
 
+// A program without an English enclitic rule names only the language
+// test: in any other language the rule succeeds at once.
+#define LANGUAGE_ENCLITIC_USES(X) X(Short, language, "language") X(Short, english, "english")
+RVM_USES(LanguageEncliticUses, LANGUAGE_ENCLITIC_USES);
 #define ENCLITIC_USES(X)                       \
-  X(Short, language, "language")               \
-  X(Short, english, "english")                 \
+  LANGUAGE_ENCLITIC_USES(X)                    \
   X(Rule, right, "find_eng_enclitic_to_right") \
   X(Rule, left, "find_eng_enclitic_to_left")
 RVM_USES(EncliticUses, ENCLITIC_USES);
@@ -165,10 +168,12 @@ bool find_enclitic_to_right(rvm::Rule& r, const EncliticUses& u, rvm::PtrVar fro
   return r.call(u.right, from, end);
 }
 
-bool find_enclitic_to_left(rvm::Rule& r, const EncliticUses& u, rvm::PtrVar limit, rvm::PtrVar pos, rvm::PtrVar start,
+template <class U>
+bool find_enclitic_to_left(rvm::Rule& r, const U& u, rvm::PtrVar limit, rvm::PtrVar pos, rvm::PtrVar start,
                            rvm::PtrVar end) {
   if (u.language.get(r) != u.english.get(r)) return true;
-  return r.call(u.left, limit, pos, start, end);
+  if constexpr (requires { u.left; }) return r.call(u.left, limit, pos, start, end);
+  return true;
 }
 
 #define ENG_ENCLITIC_USES(X)          \
@@ -471,7 +476,10 @@ RVM_SHARED(find_next_word);
 RVM_SHARED(find_previous_word);
 RVM_SHARED(find_prev_word_optional_comma);
 RVM_SHARED(find_enclitic_to_right);
-RVM_SHARED(find_enclitic_to_left);
+RVM_SHARED_AS(find_enclitic_to_left, find_enclitic_to_left<EncliticUses>);
+RVM_SHARED_DECL(find_enclitic_to_left_other_language);
+constexpr ::rvm::SharedRule find_enclitic_to_left_other_language_rule =
+    ::rvm::shared_rule<find_enclitic_to_left<LanguageEncliticUses>>("find_enclitic_to_left");
 RVM_SHARED(find_eng_enclitic_to_right);
 RVM_SHARED(find_eng_enclitic_to_left);
 RVM_SHARED(separate_tokens);

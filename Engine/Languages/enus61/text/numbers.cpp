@@ -316,7 +316,24 @@ bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar numb
   return true;
 }
 
-bool process_trailing_letters(rvm::Rule& r, const NumberUses& u, rvm::PtrVar number_start, rvm::PtrVar number_end,
+// The letters after a number need no number words, so a program with
+// digit readers of its own binds the rule with its own joints.
+#define TRAILING_LETTERS_USES(X)                         \
+  X(Stream, inp, "inp")                                  \
+  X(Value, digit_type, "inp.character_type=digit")       \
+  X(Value, letter_type, "inp.character_type=letter")     \
+  X(Value, upper, "inp.letcase=upper")                   \
+  X(Value, apostrophe, "inp.name='")                     \
+  X(Text, letter_joint, "number.letter_joint")           \
+  X(Text, joiner, "number.joiner")                       \
+  X(Text, joiner_words, "number.joiner_words")           \
+  X(Rule, end_of_word, "end_of_word")                    \
+  X(Rule, spell_sequence, "spell_out_sequence")          \
+  X(Rule, abbr, "abbr")                                  \
+  X(Rule, trailing_period, "process_trailing_period")
+RVM_USES(TrailingLettersUses, TRAILING_LETTERS_USES);
+
+bool process_trailing_letters(rvm::Rule& r, const TrailingLettersUses& u, rvm::PtrVar number_start, rvm::PtrVar number_end,
                               rvm::PtrVar end) {
   // The letters after the number (no apostrophe among them), longest run
   // first, that end the word.

@@ -98,12 +98,17 @@ bool insert_word(rvm::Rule& r, const InsertWordUses& u, rvm::PtrVar w, rvm::PtrV
   return true;
 }
 
+// A program whose years are read as plain numbers names only the
+// annotation it keeps.
+#define WORD_STRESS_USES(X)               \
+  X(Stream, inp, "inp")                   \
+  X(Token, word, "word_template")         \
+  X(Value, str, "word.annot=str")         \
+  X(Value, str_acc, "word.annot=str_acc") \
+  X(Field, annot, "word.annot")
+RVM_USES(WordStressUses, WORD_STRESS_USES);
 #define YEAR_STRESS_USES(X)                   \
-  X(Stream, inp, "inp")                       \
-  X(Token, word, "word_template")             \
-  X(Value, str, "word.annot=str")             \
-  X(Value, str_acc, "word.annot=str_acc")     \
-  X(Field, annot, "word.annot")               \
+  WORD_STRESS_USES(X)                         \
   X(Field, stress_level, "word.stress_level") \
   X(Short, number_kind, "number_kind")        \
   X(Short, year_number, "year_number")        \
@@ -111,16 +116,19 @@ bool insert_word(rvm::Rule& r, const InsertWordUses& u, rvm::PtrVar w, rvm::PtrV
   X(Text, keeps_stress, "year_stress.keep")
 RVM_USES(YearStressUses, YEAR_STRESS_USES);
 
-// In a year read as several words every word but the last (and but one
-// before the literal) is unstressed.
-bool set_specific_word_stress(rvm::Rule& r, const YearStressUses& u, rvm::PtrVar, rvm::PtrVar, rvm::PtrVar end,
-                              rvm::PtrVar e) {
+// A word whose stress an annotation gave keeps it (the rule fails). In a
+// year read as several words every word but the last (and but one before
+// the literal) is unstressed.
+template <class U>
+bool set_specific_word_stress(rvm::Rule& r, const U& u, rvm::PtrVar, rvm::PtrVar, rvm::PtrVar end, rvm::PtrVar e) {
   const int32_t annot = field_word(u.word.cell(r), u.annot);
   if (annot == u.str.value || annot == u.str_acc.value) return false;
-  if (u.number_kind.get(r) != u.year_number.get(r)) return true;
-  if (end.get() == e.get()) return true;
-  if (r.scan(end, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.keeps_stress)) return true;
-  set_field(r, u.word, u.stress_level, rvm::kTypeShort, u.zero.get(r));
+  if constexpr (requires { u.year_number; }) {
+    if (u.number_kind.get(r) != u.year_number.get(r)) return true;
+    if (end.get() == e.get()) return true;
+    if (r.scan(end, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.keeps_stress)) return true;
+    set_field(r, u.word, u.stress_level, rvm::kTypeShort, u.zero.get(r));
+  }
   return true;
 }
 
@@ -208,7 +216,10 @@ bool create_final_sync(rvm::Rule& r, const FinalSyncUses& u, rvm::PtrVar s, rvm:
 RVM_SHARED(init_word);
 RVM_SHARED(reset_word_vals);
 RVM_SHARED_LOCALS(insert_word, 2);
-RVM_SHARED(set_specific_word_stress);
+RVM_SHARED_AS(set_specific_word_stress, set_specific_word_stress<YearStressUses>);
+RVM_SHARED_DECL(set_specific_word_stress_keeping_annotation);
+constexpr ::rvm::SharedRule set_specific_word_stress_keeping_annotation_rule =
+    ::rvm::shared_rule<set_specific_word_stress<WordStressUses>>("set_specific_word_stress");
 RVM_SHARED_LOCALS(build_words, 4);
 RVM_SHARED(project_word_boundary_sync);
 RVM_SHARED(create_final_sync);

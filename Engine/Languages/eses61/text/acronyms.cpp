@@ -195,9 +195,16 @@ bool acronym(rvm::Rule& r, const AcronymUses& u, PtrVar left, PtrVar right) {
   return true;
 }
 
+// The letter reader's one-word reading of a hyphenated English form (a-ha,
+// co-operate): Spanish reads every hyphenated letter form as its two words
+// (hispano-árabe), so no form is joined; the rule fails and changes
+// nothing.
+bool eng_hyphenated_word(rvm::Rule&, const rvm::NoUses&, PtrVar, PtrVar) { return false; }
+
 }  // namespace
 
 RVM_SHARED(acronym);
+RVM_SHARED(eng_hyphenated_word);
 RVM_SHARED_AS(acrotest, (frame::spanish_test_hook<AcrotestHookUses>));
 RVM_SHARED(span_acrotest);
 RVM_SHARED(span_legal_initial_cons);

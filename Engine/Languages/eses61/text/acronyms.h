@@ -7,6 +7,6 @@
 namespace eses61::text {
 
 extern const rvm::SharedRule acrotest_rule, span_acrotest_rule, span_legal_initial_cons_rule,
-    span_legal_final_cons_rule, is_proper_name_rule, acronym_rule;
+    span_legal_final_cons_rule, is_proper_name_rule, acronym_rule, eng_hyphenated_word_rule;
 
 }  // namespace eses61::text

@@ -351,6 +351,8 @@ bool process_final_parenthetical(rvm::Rule& r, const FinalParentheticalUses& u, 
   X(Text, close, "punct.close_bracket")         \
   X(Short, token_type, "prev_token_type")       \
   X(Short, letters_kind, "letters_kind")        \
+  X(Stream, char_count, "char_count")           \
+  X(Text, separator, "token_separator")         \
   X(Rule, single_chars, "single_chars")
 RVM_USES(BracketUses, BRACKET_USES);
 
@@ -365,7 +367,13 @@ bool bracket(rvm::Rule& r, const BracketUses& u, rvm::PtrVar start, rvm::PtrVar 
   const uint32_t t = r.next_token(start.get(), u.inp);
   if (t == 0 || !(r.token_named(t, u.open) || r.token_named(t, u.close))) return false;
   end.set(r, rvm::tok_right(t));
-  const auto [before, next] = around(r, u.inp, start.get(), end.get());
+  auto [before, next] = around(r, u.inp, start.get(), end.get());
+  // The blank the letter reading puts where a word runs on into a bracket
+  // (palabra[s]) splits the token, not the text: the letter before it
+  // still touches the bracket. A blank of the text starts a token of its
+  // own on the character counts.
+  if (before != 0 && r.token_named(before, u.separator) && !r.on_stream(rvm::tok_left(before), u.char_count))
+    before = r.token_before(rvm::tok_left(before), u.inp);
   auto is = [&](uint32_t x, const rvm::use::Value& v) { return x != 0 && r.token_is(x, v); };
   if (r.token_named(t, u.open) && is(before, u.letter)) {
     // letters [ letters ] letters, or letters [ letters ] at the word's end

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "Engine/Runtime/memory/pvv_frames.h"
 
@@ -301,3 +302,36 @@ TEST_F(Numbers, ADigitTokenIsReadAsWhatItIs) {
 }
 
 }  // namespace
+
+// The digits between two marks give their value (a leading zero counts
+// for nothing); characters marked as no letters lose their type, letter
+// class and case, and those outside the marks keep theirs.
+TEST_F(Numbers, DigitsGiveTheirValueAndMarkedCharactersStopBeingLetters) {
+  for (const auto& [digits, expected] : {std::pair{"1492", 1492}, {"07", 7}, {"0", 0}}) {
+    lay(digits, false);
+    rvm::LangScope scope(&rvm_lang_eses61);
+    unsigned char* v = cells_ + 8 * 2;
+    rvm::set_var_type(v, rvm::kTypeShort);
+    rvm::set_var_short(v, -1);
+    const int n = static_cast<int>(std::string(digits).size());
+    EXPECT_EQ(run("string_to_short", ptr_cell(0, after(0)), ptr_cell(1, after(n)), pvv::ref(v)), 0) << digits;
+    EXPECT_EQ(rvm::var_short(v), expected) << digits;
+  }
+
+  lay("5Km", false);
+  ASSERT_EQ(run("mark_non_letter", ptr_cell(0, after(1)), ptr_cell(1, after(3))), 0);
+  rvm::LangScope scope(&rvm_lang_eses61);
+  const rvm_stream_decl& d = eses61::kStreamTable[eses61::kInp];
+  auto field = [&](int k, const char* name) {
+    const uint32_t t = rvm::right(in_, after(k), eses61::kInp);
+    for (uint32_t i = 0; i < d.field_count; ++i)
+      if (std::string(d.fields[i].name) == name)
+        return static_cast<int>(rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[i], d.fields[i].type));
+    ADD_FAILURE() << name;
+    return -1;
+  };
+  EXPECT_EQ(field(0, "character_type"), value(eses61::kInp, "character_type", "digit"));
+  for (int k : {1, 2})
+    for (const char* f : {"character_type", "letter_type", "letcase"}) EXPECT_EQ(field(k, f), 0) << k << " " << f;
+  EXPECT_EQ(letters(), "5Km");
+}

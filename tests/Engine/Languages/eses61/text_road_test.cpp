@@ -338,7 +338,9 @@ TEST_F(TextRoad, DashesParenthesesAndBracketsPauseOrJoin) {
       {"Vino (ayer) tarde.", "vino ayer tarde", "vino| (\xa7|ayer|) |tarde|."},
       {"Un texto hispano-\xe1rabe.", "un texto hispano \xe1rabe", "un texto hispano-\xe1rabe|."},
       {"Los ni\xf1o(s) y amigo(a).", "los ni\xf1os y amigoa", "los ni\xf1os y amigoa|."},
-      {"Las palabra[s].", "las palabra s", "las palabras|."},
+      {"Las palabra[s].", "las palabra s", "las palabra s|."},
+      {"Las palabra [s].", "las palabra abre corchete ese cierra corchete",
+       "las palabra abre corchete ese cierra corchete|."},
   };
   for (const auto& c : cases) {
     TearDown();
@@ -391,6 +393,20 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Vimos la p\xe1g. 5 ayer.", "[vimos la p\xe1gina cinco ayer]"},
       {"Trae pan, leche, etc. y vuelve.", "[trae pan leche etc\xe9tera y vuelve]"},
       {"Trae pan, leche, etc. Luego vuelve.", "[trae pan leche etc\xe9tera][luego vuelve]"},
+  });
+}
+
+// Letters written against a number: capitals spelled by their names, an
+// abbreviation read as its word, other letters read as a token of their
+// own (the x between two numbers is no abbreviation); capitals before
+// digits are a code, spelled too.
+TEST_F(TextRoad, LettersAgainstANumberAreReadAfterIt) {
+  expect_sentences({
+      {"Son 5km hoy.", "[son cinco kil\xf3metros hoy]"},
+      {"Pesa 5KB hoy.", "[pesa cinco ka be hoy]"},
+      {"Mide 3x4 metros.", "[mide tres equis cuatro metros]"},
+      {"Es el 3b.", "[es el tres be]"},
+      {"Es el AB12.", "[es el a be doce]"},
   });
 }
 
