@@ -161,8 +161,7 @@ TEST(Record, TheGlobalsFitTheInstanceAndAnswerToTheirAliases) {
 }
 
 // The main entry point does nothing and succeeds; a rule not written yet
-// (the letter rules' apply_span, which nothing describes) fails, says so
-// and is counted.
+// (the letter stage's apply_span) fails, says so and is counted.
 TEST(Unwritten, ARuleNotWrittenYetFailsSaysSoAndIsCounted) {
   bind();
   rvm::LangScope scope(&rvm_lang_eses61);
