@@ -20,8 +20,10 @@
 #include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Languages/english/intonation/intonation_rules.h"
 #include "Engine/Languages/common/phrasing/words.h"
+#include "Engine/Languages/common/text/sentence_end.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/speech/speech_rules.h"
+#include "Engine/Languages/common/acoustic/burst.h"
 #include "Engine/Languages/common/acoustic/driver.h"
 #include "Engine/Languages/common/acoustic/segment_defaults.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
@@ -124,6 +126,7 @@ RVM_SHARED_DECL(clear_rvm);
 RVM_SHARED_DECL(no_words_in_rvm);
 RVM_SHARED_DECL(apply_rules);
 RVM_SHARED_DECL(in_quotes);
+RVM_SHARED_DECL(init_current_word_ptrs);
 RVM_SHARED_DECL(in_brackets);
 RVM_SHARED_DECL(single_chars);
 RVM_SHARED_DECL(single_chars_forced_syn);
@@ -468,7 +471,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, break_into_span_morphs, ::eses61::word::break_into_span_morphs_rule) \
   X(shared, break_into_span_syllables, ::eses61::syllables::break_into_span_syllables_rule) \
   X(shared, create_span_syllables, ::eses61::syllables::create_span_syllables_rule) \
-  X(todo, init_current_word_ptrs, -) \
+  X(shared, init_current_word_ptrs, ::enus61::init_current_word_ptrs_rule) \
   X(shared, insert_stress, ::enus61::insert_stress_rule) \
   X(shared, mark_adverb_ending, ::eses61::word::mark_adverb_ending_rule) \
   X(shared, span_final_str, ::eses61::stress::span_final_str_rule) \
@@ -487,7 +490,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, isitWH, ::eses61::phrasing::isitWH_rule) \
   X(shared, mark_potential_phrase_breaks, ::enus61::mark_potential_phrase_breaks_rule) \
   X(shared, paren_phrase, ::eses61::phrasing::paren_phrase_rule) \
-  X(todo, prep_phrase, -) \
+  X(shared, prep_phrase, ::eses61::phrasing::prep_phrase_rule) \
   X(shared, vocative_phrase, ::eses61::phrasing::vocative_phrase_rule) \
   /* Commas and unpunctuated phrases. */ \
   X(shared, comma_before_conj, ::eses61::phrasing::comma_before_conj_rule) \
@@ -501,6 +504,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, adjust_lg_specific_accents, ::eses61::phrasing::adjust_lg_specific_accents_rule) \
   X(shared, adjust_numbers, ::eses61::phrasing::adjust_numbers_rule) \
   X(shared, adjust_word_stress, ::eses61::phrasing::adjust_word_stress_rule) \
+  X(shared, lower_parenthetical, ::eses61::phrasing::lower_parenthetical_rule) \
   /* Word-category driver. */ \
   X(shared, build_phrases, ::enus61::build_phrases_rule) \
   X(shared, disambig_span_content_word, ::eses61::categories::disambig_span_content_word_rule) \
@@ -874,7 +878,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   /* Non-sonorant source amplitudes. */ \
   X(shared, do_fric_amps, ::enus61::do_fric_amps_rule) \
   X(shared, do_pt_voicing, ::enus61::speech::do_pt_voicing_rule) \
-  X(todo, modulate_burst, -) \
+  X(shared, modulate_burst, ::lang_common::acoustic::modulate_burst_rule) \
   /* Lenition and double-phone removal. */ \
   X(shared, lenition, ::eses61::speech::lenition_rule) \
   X(shared, no_span_double_phone, ::eses61::speech::no_span_double_phone_rule) \
@@ -1031,7 +1035,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, convert_digits_to_words, ::enus61::convert_digits_to_words_rule) \
   X(shared, convert_roman_nums, ::eses61::numbers::convert_roman_nums_rule) \
   X(shared, copy_string, ::enus61::copy_string_rule) \
-  X(todo, end_of_sentence, -) \
+  X(shared, end_of_sentence, ::lang_common::text::end_of_sentence_rule) \
   X(shared, hyphen_between_nums, ::enus61::hyphen_between_nums_rule) \
   X(shared, is_pathname, ::enus61::is_pathname_rule) \
   X(shared, single_chars, ::enus61::single_chars_rule) \
@@ -1049,7 +1053,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, generate_acoustic_vals, ::lang_common::acoustic::generate_acoustic_vals_rule) \
   X(shared, set_seg_default_acoustic_vals, ::lang_common::acoustic::set_seg_default_acoustic_vals_rule) \
   /* The drivers of the program's own stages: word categories, phrasing, stress and letter to sound. */ \
-  X(todo, adjust_span_accents, -) \
+  X(shared, adjust_span_accents, ::eses61::phrasing::adjust_span_accents_rule) \
   X(shared, find_unpuncted_phrases, ::enus61::find_unpuncted_phrases_rule) \
   /* The drivers of the program's own stages: durations, intonation and acoustic parameters. */ \
   CAST(shared, cast_shorten_unstress, ::eses61::durations::cast_shorten_unstress_rule) \

@@ -4,6 +4,8 @@
 // A detector may widen the candidate over the words that go with the break
 // (a clitic before a verb, a preposition before a relative pronoun, "de"
 // after a subordinator); every word of the candidate gets its priority.
+#include <algorithm>
+
 #include "Engine/Languages/eses61/phrasing/phrasing.h"
 
 namespace eses61::phrasing {
@@ -450,6 +452,287 @@ bool coordinated_NPs(rvm::Rule& r, const CoordinatedUses& u, PtrVar conj_start, 
   return false;
 }
 
+#define PREP_PHRASE_USES(X)                               \
+  X(Stream, inp, "inp")                                   \
+  X(Stream, word, "word")                                 \
+  X(Fence, phrase, "inton_phr")                           \
+  X(Value, letter, "inp.character_type=letter")           \
+  X(Value, prep, "word.category=prep")                    \
+  X(Value, noun, "word.category=noun")                    \
+  X(Value, adj, "word.category=adj")                      \
+  X(Value, noun_adj, "word.category=noun_adj")            \
+  X(Value, verb, "word.category=verb")                    \
+  X(Value, det, "word.category=det")                      \
+  X(Value, pro, "word.category=pro")                      \
+  X(Value, short_prep, "word.subcat=short")               \
+  X(Value, de, "word.subcat=de")                          \
+  X(Value, a, "word.subcat=a")                            \
+  X(Value, ser, "word.subcat=ser")                        \
+  X(Value, inf, "word.subcat=inf")                        \
+  X(Value, obj, "word.subcat=obj")                        \
+  X(Value, comparative, "word.subcat=comparative")        \
+  X(Value, subjunct, "word.subcat=subjunct")              \
+  X(Value, del, "word.clitic=del")                        \
+  X(Value, al, "word.clitic=al")                          \
+  X(Text, A1, "phrasing.entry_a")                         \
+  X(Text, A2, "prep_phrase.a_accented")                   \
+  X(Text, B, "prep_phrase.gracias")                       \
+  X(Text, C, "prep_phrase.fin")                           \
+  X(Text, D, "prep_phrase.que")                           \
+  X(Text, E1, "prep_phrase.traves")                       \
+  X(Text, E2, "prep_phrase.pesar")                        \
+  X(Text, F, "prep_phrase.con_prefix")                    \
+  X(Text, G, "prep_phrase.aun")                           \
+  X(Text, H, "prep_phrase.tras")                          \
+  X(Text, I, "prep_phrase.ti")                            \
+  X(Text, J, "prep_phrase.con")                           \
+  X(Text, K1, "prep_phrase.mi")                           \
+  X(Text, K2, "prep_phrase.si")                           \
+  X(Text, K3, "prep_phrase.go")                           \
+  X(Text, M, "prep_phrase.tal")                           \
+  X(Text, N, "prep_phrase.respecto")                      \
+  X(Text, O, "prep_phrase.de")                            \
+  X(Text, Q, "prep_phrase.antemano")                      \
+  X(Text, R, "prep_phrase.comma")                         \
+  X(Text, S, "prep_phrase.hecho")                         \
+  X(Text, T, "prep_phrase.alguna_manera")                 \
+  X(Text, U, "prep_phrase.en")                            \
+  X(Text, U1, "prep_phrase.contra")                       \
+  X(Text, U2, "prep_phrase.cuanto")                       \
+  X(Text, U3, "prep_phrase.lugar")                        \
+  X(Text, U4, "prep_phrase.vez")                          \
+  X(Text, Y, "prep_phrase.para")                          \
+  X(Text, Z, "prep_phrase.por")                           \
+  X(Text, Z1, "prep_phrase.lo")                           \
+  X(Text, Z2, "prep_phrase.menos")                        \
+  X(Text, Z3, "prep_phrase.general")                      \
+  X(Text, AA1, "prep_phrase.supuesto")                    \
+  X(Text, AA2, "prep_phrase.lo_tanto")                    \
+  X(Text, AC, "prep_phrase.otra")                         \
+  X(Text, AD, "prep_phrase.parte")                        \
+  X(Text, AE, "prep_phrase.sin")                          \
+  X(Set, governed, "prep_phrase.verbs_governing")         \
+  X(Set, governed_en, "prep_phrase.verbs_governing_en")   \
+  X(Rule, mark_word_stress, "mark_word_stress")
+RVM_USES(PrepPhraseUses, PREP_PHRASE_USES);
+
+// The characters from a mark on, at most n of them.
+std::vector<uint32_t> chars_from(const rvm::Rule& r, int32_t inp, uint32_t from, std::size_t n) {
+  std::vector<uint32_t> out;
+  for (uint32_t x = from; x != 0 && out.size() < n;) {
+    const uint32_t t = r.step(x, inp);
+    if (t == 0) break;
+    if (rvm::is_mark(t)) {
+      x = t;
+      continue;
+    }
+    out.push_back(t);
+    x = rvm::tok_right(t);
+  }
+  return out;
+}
+
+// The break before a preposition: which expressions it opens ("a pesar
+// de", "con respecto a", "por lo general"), which go with the word before
+// ("gracias a", "aun con"), and which make no break (after a verb that
+// governs the preposition, "para ti"). A break at the head of an
+// intonation phrase is a strong one whatever the preposition, and the
+// candidate takes in the prepositions after it.
+bool prep_phrase(rvm::Rule& r, const PrepPhraseUses& u, PtrVar start, PtrVar end, PtrVar prev_start, PtrVar,
+                 PtrVar next_start, PtrVar, ShortVar prio) {
+  const uint32_t w = word_after(r, u.word, start.get());
+  if (!r.token_is(w, u.prep)) return false;
+  const uint32_t v = prev_start.get() == 0 ? 0 : word_after(r, u.word, prev_start.get());
+  const uint32_t v2 = v == 0 ? 0 : word_before(r, u.word, rvm::tok_left(v), u.phrase);
+  const uint32_t x = next_start.get() == 0 ? 0 : word_after(r, u.word, next_start.get());
+  auto after = [&](uint32_t t) { return t == 0 ? 0u : word_after(r, u.word, rvm::tok_right(t), u.phrase); };
+  const uint32_t x2 = after(x), x3 = after(x2);
+  auto letters = [&](uint32_t t) { return letters_of(r, u.inp, t); };
+  auto is = [&](uint32_t t, const rvm::use::Text& lit) { return t != 0 && spelled(r, letters(t), lit); };
+  const std::vector<uint32_t> wl = letters(w);
+  auto short_prep = [&](uint32_t t) { return r.token_is_any(t, u.short_prep, u.de, u.a); };
+  auto nominal = [&](uint32_t t) {
+    return r.token_is_any(t, u.noun, u.adj) || (r.token_is(t, u.pro) && !r.token_is(t, u.obj));
+  };
+  auto set_prio = [&](int16_t p) { prio.set(r, p); };
+  auto end_at = [&](uint32_t t) { end.set(r, rvm::tok_right(t)); };
+  // The first n characters from a word's start spell the literal; with
+  // at_word_end, they end where a word ends: that word, else 0.
+  auto spells_from = [&](uint32_t t, const rvm::use::Text& lit, bool at_word_end) -> uint32_t {
+    if (t == 0) return 0;
+    const std::vector<uint32_t> c = chars_from(r, u.inp, rvm::tok_left(t), static_cast<std::size_t>(lit.count));
+    if (!spells_at(r, c, 0, lit)) return 0;
+    for (uint32_t k = t; k != 0; k = after(k)) {
+      const std::vector<uint32_t> kl = letters(k);
+      if (!kl.empty() && kl.back() == c.back()) return k;
+      if (!kl.empty() && std::find(kl.begin(), kl.end(), c.back()) != kl.end()) break;
+    }
+    return at_word_end ? 0 : t;
+  };
+  // A run of three letters or more at the start of the word is in the
+  // set, the longest first.
+  auto stem_in = [&](uint32_t t, const rvm::use::Set& set) {
+    const std::vector<uint32_t> l = letters(t);
+    const PtrVar from = r.ptr_local(t == 0 ? 0 : rvm::tok_left(t)), to = r.ptr_local();
+    for (std::size_t n = l.size(); n >= 3; --n) {
+      to.set(r, rvm::tok_right(l[n - 1]));
+      if (r.in_set(set, u.inp, from, to)) return true;
+    }
+    return false;
+  };
+
+  bool at_once = false;
+  [&] {
+    // "libros de historia de España": a chain of short prepositions.
+    if (r.token_is_any(v, u.noun, u.adj, u.noun_adj) && r.token_is(v2, u.prep) && short_prep(v2) &&
+        !r.token_is_any(v2, u.del, u.al) && short_prep(w))
+      return;
+    if (spelled(r, wl, u.A1) || spelled(r, wl, u.A2)) {
+      if (is(v, u.B)) {
+        start.set(r, prev_start.get());
+        return set_prio(2);
+      }
+      if (is(x, u.C) && r.token_is(x2, u.de) && is(x3, u.D)) {
+        end_at(x3);
+        return set_prio(2);
+      }
+      if ((is(x, u.E1) || is(x, u.E2)) && r.token_is(x2, u.de)) {
+        end_at(x2);
+        return set_prio(4);
+      }
+      if (r.token_is(v, u.verb)) at_once = true;
+      return;
+    }
+    if (begins_with(r, wl, u.F) && is(v, u.G)) {
+      start.set(r, prev_start.get());
+      set_prio(2);
+      const PtrVar at = r.ptr_local(rvm::tok_left(v));
+      r.call(u.mark_word_stress, at, r.int_local(0));
+      return;
+    }
+    if (spelled(r, wl, u.H) && x != 0) {
+      if (is(x, u.I)) {
+        end_at(x);
+        return set_prio(4);
+      }
+      if (r.token_is(x, u.ser)) {
+        end_at(x);
+        return set_prio(-4);
+      }
+      return set_prio(0);
+    }
+    const bool j_form = spelled(r, wl, u.J) ||
+                        (wl.size() == static_cast<std::size_t>(u.J.count + 4) && begins_with(r, wl, u.J) &&
+                         (spells_at(r, wl, 3, u.K1) || spells_at(r, wl, 3, u.I) || spells_at(r, wl, 3, u.K2)) &&
+                         ends_in(r, wl, u.K3));
+    if (j_form) {
+      if (is(x, u.M)) {
+        end_at(x);
+        return set_prio(2);
+      }
+      if (const uint32_t k = spells_from(x, u.N, true); k != 0) {
+        end_at(k);
+        return set_prio(4);
+      }
+      if (v == 0) return set_prio(4);
+      if (stem_in(v, u.governed)) return;
+      return set_prio(r.token_is(v, u.verb) ? 4 : 0);
+    }
+    if (spelled(r, wl, u.O)) {
+      if (x == 0) return;
+      if (spells_from(x, u.Q, false) != 0) {
+        // Only before the comma: otherwise the expression is no phrase
+        // of its own and the preposition is read as any other.
+        const std::vector<uint32_t> c = chars_from(r, u.inp, rvm::tok_left(x), static_cast<std::size_t>(u.Q.count) + 1);
+        if (c.size() == static_cast<std::size_t>(u.Q.count) + 1 && r.token_named(c.back(), u.R)) {
+          end.set(r, rvm::tok_left(c.back()));
+          return set_prio(2);
+        }
+      } else {
+        if (const uint32_t k = spells_from(x, u.S, true); k != 0) {
+          end_at(k);
+          return set_prio(2);
+        }
+        if (const uint32_t k = spells_from(x, u.T, true); k != 0) {
+          end_at(k);
+          return set_prio(4);
+        }
+        return;
+      }
+    }
+    if (spelled(r, wl, u.U)) {
+      if (x == 0) return;
+      if ((is(x, u.U1) || is(x, u.U2) || is(x, u.U3) || is(x, u.U4)) && r.token_is(x2, u.prep) && short_prep(x2))
+        return set_prio(2);
+      if (r.token_is(v, u.verb)) {
+        if (r.token_is(x, u.verb) && r.token_is(x, u.inf)) {
+          end_at(x);
+          return set_prio(4);
+        }
+        if (!stem_in(v, u.governed_en)) set_prio(0);
+        return;
+      }
+      return set_prio(0);
+    }
+    if (begins_with(r, wl, u.Y)) {
+      if (r.token_is(v, u.verb) && stem_in(v, u.governed)) return;
+      if (r.token_is(x, u.inf)) {
+        end_at(x);
+        return set_prio(3);
+      }
+      const uint32_t head = r.token_is(x, u.det) ? x2 : x;
+      if (nominal(head)) set_prio(4);
+      return;
+    }
+    if (begins_with(r, wl, u.Z)) {
+      if (is(x, u.Z1) && (is(x2, u.Z2) || is(x2, u.Z3))) {
+        end_at(x2);
+        return set_prio(3);
+      }
+      if (is(x, u.I) && nominal(x2)) {
+        end_at(x2);
+        return set_prio(4);
+      }
+      if (x != 0 && (spells_from(x, u.AA1, false) != 0 || spells_from(x, u.AA2, false) != 0)) return set_prio(2);
+      if (is(x, u.AC) && is(x2, u.AD)) {
+        end_at(x2);
+        return set_prio(2);
+      }
+      // "por (más) (dinero) que tenga".
+      uint32_t k = x;
+      if (r.token_is(k, u.comparative)) k = after(k);
+      if (r.token_is_any(k, u.noun, u.adj)) k = after(k);
+      if (is(k, u.D) && r.token_is(after(k), u.subjunct)) {
+        end_at(after(k));
+        return set_prio(2);
+      }
+      return;
+    }
+    if (begins_with(r, wl, u.AE)) {
+      // "sin duda" at the end of its phrase is said with what it follows.
+      if (r.token_is_any(x, u.noun, u.adj, u.noun_adj) && after(x) == 0) {
+        at_once = true;
+        return;
+      }
+      return set_prio(2);
+    }
+    if (r.token_is_any(v, u.noun, u.adj, u.noun_adj, u.verb)) set_prio(5);
+  }();
+  if (at_once) return true;
+  // A preposition at the head of its intonation phrase opens a strong
+  // break, and the candidate takes in the prepositions that follow it.
+  const bool phrase_head = word_before(r, u.word, start.get()) == 0 ||
+                           word_before(r, u.word, start.get(), u.phrase) == 0;
+  if (phrase_head) set_prio(2);
+  auto walk = r.walk();
+  for (uint32_t t = word_after(r, u.word, end.get(), u.phrase); r.token_is(t, u.prep);
+       t = word_after(r, u.word, end.get(), u.phrase)) {
+    walk.step();
+    end_at(t);
+  }
+  return true;
+}
+
 }  // namespace
 
 RVM_SHARED(find_lang_potential_phrase);
@@ -460,6 +743,7 @@ RVM_SHARED(test_left_context);
 RVM_SHARED(misc_phrase);
 RVM_SHARED(verb_phrase);
 RVM_SHARED(relpro);
+RVM_SHARED_LOCALS(prep_phrase, 8);
 RVM_SHARED_LOCALS(coord_conj, 2);
 RVM_SHARED_LOCALS(coordinated_NPs, 4);
 

@@ -252,6 +252,69 @@ bool adjust_lg_specific_accents(rvm::Rule& r, const SpecificAccentsUses& u, PtrV
   return true;
 }
 
+#define SPAN_ACCENTS_USES(X)                            \
+  X(Stream, word, "word")                               \
+  X(Fence, phrase, "inton_phr")                         \
+  X(Field, stress_level, "word.stress_level")           \
+  X(Value, parenthetical, "inton_phr.type=)")           \
+  X(Value, period, "inton_phr.type=.")                  \
+  X(Value, semicolon, "inton_phr.type=;")               \
+  X(Value, tone_l, "inton_phr.nuc_tone=L")              \
+  X(Short, dialect, "cur_dialect")                      \
+  X(Short, castilian, "castilian_dialect")              \
+  X(Rule, lower, "lower_parenthetical")
+RVM_USES(SpanAccentsUses, SPAN_ACCENTS_USES);
+
+// A parenthetical is said low. In Castilian a statement whose last word
+// that keeps its stress is emphasised falls on it. Fails when it changed
+// nothing.
+bool adjust_span_accents(rvm::Rule& r, const SpanAccentsUses& u, PtrVar start, PtrVar end) {
+  const uint32_t p = phrase_at(r, u.phrase, start.get());
+  if (p == 0) return false;
+  const bool whole = r.only_marks_between(rvm::tok_right(p), end.get(), u.phrase) ||
+                     r.only_marks_between(end.get(), rvm::tok_right(p), u.phrase);
+  if (!whole) return false;
+  if (r.token_is(p, u.parenthetical)) {
+    r.call(u.lower, start, end);
+    return true;
+  }
+  if (u.dialect.get(r) != u.castilian.get(r) || !r.token_is_any(p, u.period, u.semicolon)) return false;
+  const std::vector<uint32_t> words = words_in(r, u.word, start.get(), end.get());
+  if (words.size() < 2) return false;
+  for (auto it = words.rbegin(); it != words.rend(); ++it) {
+    const int32_t level = r.field(*it, u.stress_level);
+    if (level < 0) continue;
+    if (level <= 1) return false;
+    r.mark(u.tone_l, start, end);
+    return true;
+  }
+  return false;
+}
+
+#define LOWER_PARENTHETICAL_USES(X)                     \
+  X(Stream, inp, "inp")                                 \
+  X(Stream, word, "word")                               \
+  X(Field, stress_level, "word.stress_level")           \
+  X(Value, acc_l, "word.acc_valu=l")                    \
+  X(Text, opening, "phrasing.parenthetical_opening")
+RVM_USES(LowerParentheticalUses, LOWER_PARENTHETICAL_USES);
+
+// The words of a parenthetical that carry an ordinary stress take a low
+// accent; only a parenthetical the opening bracket begins.
+bool lower_parenthetical(rvm::Rule& r, const LowerParentheticalUses& u, PtrVar start, PtrVar end) {
+  const uint32_t m = start.get() == 0 ? 0 : r.context(start.get(), u.inp, rvm::Dir::left);
+  const uint32_t before = m == 0 ? 0 : r.next_token(m, u.inp, rvm::Dir::left);
+  if (before == 0 || !r.token_named(before, u.opening)) return false;
+  const PtrVar from = r.ptr_local(), to = r.ptr_local();
+  for (const uint32_t w : words_in(r, u.word, start.get(), end.get())) {
+    if (r.field(w, u.stress_level) != 1) continue;
+    from.set(r, rvm::tok_left(w));
+    to.set(r, rvm::tok_right(w));
+    r.mark(u.acc_l, from, to);
+  }
+  return true;
+}
+
 }  // namespace
 
 RVM_SHARED_LOCALS(adjust_words_in_phrase, 2);
@@ -259,5 +322,7 @@ RVM_SHARED_LOCALS(mark_nuclear_accent, 2);
 RVM_SHARED_LOCALS(adjust_accents, 6);
 RVM_SHARED(adjust_word_stress);
 RVM_SHARED(adjust_lg_specific_accents);
+RVM_SHARED(adjust_span_accents);
+RVM_SHARED_LOCALS(lower_parenthetical, 2);
 
 }  // namespace eses61::phrasing

@@ -64,7 +64,8 @@ inline bool spelled(const rvm::Rule& r, const std::vector<uint32_t>& letters, co
 }
 
 extern const rvm::SharedRule adjust_words_in_phrase_rule, mark_nuclear_accent_rule,
-    adjust_accents_rule, adjust_word_stress_rule, adjust_lg_specific_accents_rule, adjust_span_word_stress_rule,
+    adjust_accents_rule, adjust_word_stress_rule, adjust_lg_specific_accents_rule, adjust_span_accents_rule,
+    lower_parenthetical_rule, adjust_span_word_stress_rule,
     stress_phr_init_verbs_rule, destress_number_pairs_rule, destress_city_names_rule, destress_nps_rule,
     get_end_of_noun_series_rule, span_specific_word_cases_rule, assign_currPhr_vals_rule,
     assign_unpuncted_phr_vals_rule, set_min_token_vals_rule, tag_phrase_rule, sent_initial_imperative_rule,
@@ -76,7 +77,7 @@ extern const rvm::SharedRule adjust_words_in_phrase_rule, mark_nuclear_accent_ru
     adjust_numbers_rule, assign_gender_to_number_rule, adjust_num_in_ordinal_rule,
     assign_gender_to_span_number_rule, insert_span_gender_rule, adjust_num_in_span_ordinal_rule,
     find_lang_potential_phrase_rule, find_span_potential_phrase_rule, subord_conj_rule, noun_phrase_rule,
-    test_left_context_rule, misc_phrase_rule, verb_phrase_rule, relpro_rule, coord_conj_rule, coordinated_NPs_rule,
+    test_left_context_rule, misc_phrase_rule, verb_phrase_rule, relpro_rule, prep_phrase_rule, coord_conj_rule, coordinated_NPs_rule,
     vocative_phrase_rule, entry_phrase_to_left_rule, begins_verb_phrase_rule, paren_phrase_rule,
     comma_before_conj_rule, delete_comma_sync_rule;
 

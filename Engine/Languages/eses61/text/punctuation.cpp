@@ -65,18 +65,20 @@ bool punctuation(rvm::Rule& r, const PunctuationUses& u, rvm::PtrVar start, rvm:
   } else if (r.token_named(first, u.question)) {
     kind = run_of(u.question) ? 15 : 14;
     // A question the sentence goes on after: a comma behind it
-    // ("¿Vienes?, preguntó"), or what the sentence-end test finds around
-    // it.
+    // ("¿Vienes?, preguntó"), or a mark the sentence-end test does not
+    // take for an end ("¿vienes? dijo Ana"). The test answers whether the
+    // sentence ends; taking its yes for "goes on" kept every question
+    // before a capital inside its sentence.
     if (next_is(u.comma)) {
       run_of(u.comma);
       kind = 3;
-    } else if (r.call(u.end_of_sentence, start)) {
+    } else if (!r.call(u.end_of_sentence, start)) {
       kind = 3;
     }
   } else if (r.token_named(first, u.exclamation)) {
     kind = run_of(u.exclamation) ? 17 : 16;
     if (run_of(u.question)) kind = 15;
-    if (r.call(u.end_of_sentence, start)) kind = kind == 15 ? 3 : 4;
+    if (!r.call(u.end_of_sentence, start)) kind = kind == 15 ? 3 : 4;
   } else if (r.token_named(first, u.semicolon)) {
     kind = 12;
   } else if (r.token_named(first, u.comma)) {

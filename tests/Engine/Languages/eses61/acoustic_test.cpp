@@ -274,6 +274,43 @@ TEST_F(Dispatch, SegmentsReachTheSpanishRulesOnlyForSpanish) {
   }
 }
 
+// A long unaspirated burst, from its start (20 ms) to the segment's end
+// (40 ms): frication 5 dB above the burst's level for its first 5 ms, the
+// level at 26 ms and 10 dB below it at the end; the parallel amplitudes at
+// the burst's values; voicing, aspiration and tilt silent.
+TEST_F(Synthesis, ALongBurstIsShapedFromItsStartToTheSegmentsEnd) {
+  const std::vector<uint32_t> m = lay_phones({"t"});
+  ASSERT_EQ(m.size(), 2u);
+  set_ptr("burst_mark", m[0]);
+  set_ptr("curr_phone_start", m[0]);
+  set_ptr("curr_phone_end", m[1]);
+  rvm::set_int(in_, rvm::global_handle(eses61::manifest(), "curr_end_time"), 40 * 10000);
+  const std::pair<const char*, int16_t> burst[] = {{"burst_AF", 50},  {"burst_A1F", 11}, {"burst_A2F", 22},
+                                                   {"burst_A3F", 33}, {"burst_A4F", 44}, {"burst_A5F", 55},
+                                                   {"burst_AB", 66}};
+  for (const auto& [g, v] : burst) set_global(g, v);
+  {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    const uint32_t words[] = {pvv::ref(in_), pvv::ref(cell(0, rvm::kTypeReal, 20 * 10000))};
+    ASSERT_EQ(rvm_run_rule(in_, &eses61::program_rules().rules[eses61::rule_index("modulate_burst")], words, 2), 0);
+  }
+  auto points = [&](const char* track) {
+    std::vector<std::pair<int32_t, int32_t>> out;
+    int32_t t = 0, v = 0;
+    while (arrayStreamNextVal(in_, global(track), &t, &v) == 1) out.emplace_back(t, v);
+    return out;
+  };
+  using P = std::vector<std::pair<int32_t, int32_t>>;
+  EXPECT_EQ(points("AF_track"), (P{{20, 55}, {25, 55}, {26, 50}, {40, 40}}));
+  const std::pair<const char*, int32_t> parallel[] = {{"A1F_track", 11}, {"A2F_track", 22}, {"A3F_track", 33},
+                                                      {"A4F_track", 44}, {"A5F_track", 55}, {"AB_track", 66},
+                                                      {"AH_track", 0},   {"TL_track", 0}};
+  for (const auto& [track, v] : parallel) EXPECT_EQ(points(track), (P{{20, v}, {40, v}})) << track;
+  const P av = points("AV_track");
+  ASSERT_FALSE(av.empty());
+  for (const auto& [t, v] : av) EXPECT_EQ(v, 0) << t;
+}
+
 using Segment = eses61_test::Instance;
 
 // Every phone starts from the word's voice values and nothing of the phone

@@ -339,4 +339,120 @@ TEST_F(PhraseChart, PhraseSizesCountTheWordsBetweenTwoMarks) {
   EXPECT_EQ(short_value(), 9);
 }
 
+// A statement's accent: in Castilian a statement of more than one word
+// whose last word that keeps its stress is the raised nucleus falls on it;
+// Mexican Spanish and a one-word statement keep the tone they had, and so
+// does a question. A parenthetical's ordinarily stressed words are said
+// low, only after the opening bracket.
+TEST_F(PhraseChart, StatementsFallOnTheirNucleusAndParentheticalsAreLow) {
+  const struct {
+    const char* text;
+    std::vector<int16_t> levels;
+    const char* type;
+    bool mexican;
+    const char* tone;
+  } cases[] = {
+      {"ana come pan", {1, 1, 1}, ".", false, "L"},
+      {"ana come pan y", {1, 1, 1, -1}, ";", false, "L"},
+      {"ana come pan", {1, 1, 1}, ".", true, "H"},
+      {"pan", {1}, ".", false, "H"},
+      {"ana come pan", {1, 1, 1}, "?", false, "H"},
+  };
+  for (const auto& c : cases) {
+    phrase(c.text, c.levels, c.type, "H");
+    set_global("cur_dialect", c.mexican ? 1 : global("castilian_dialect"));
+    ASSERT_EQ(pass(), 0) << c.text;
+    EXPECT_EQ(phrase_field("nuc_tone"), c.tone) << c.text << " " << c.type;
+    EXPECT_EQ(accent(static_cast<int>(c.levels.size()) - (c.levels.back() < 0 ? 2 : 1)),
+              std::string(c.tone) == "L" ? "l" : "h")
+        << c.text;
+  }
+  set_global("cur_dialect", global("castilian_dialect"));
+
+  lay_words("( ana come");
+  const std::vector<uint32_t> w = words();
+  for (uint32_t t : w) write(t, eses61::kWord, 7, value(eses61::kWord, "acc_valu", "undefined"));
+  write(w[1], eses61::kWord, 6, 1);
+  write(w[2], eses61::kWord, 6, 2);
+  const uint32_t end = rvm::chart(in_)->end_mark;
+  EXPECT_EQ(run("lower_parenthetical", ptr_cell(2, after(1)), ptr_cell(3, end)), 0);
+  EXPECT_EQ(accent(1), "l");
+  EXPECT_EQ(accent(2), "undefined");
+  EXPECT_EQ(run("lower_parenthetical", ptr_cell(2, after(5)), ptr_cell(3, end)), pvv::kRuleFailed);
+}
+
+// The break before a preposition: the expressions it opens, the words
+// before it that go with it, the verbs that govern it, the expressions
+// that are phrases of their own, and a strong break at the head of a
+// phrase; the candidate takes in the prepositions after it.
+TEST_F(PhraseChart, TheBreakBeforeAPreposition) {
+  const struct {
+    const char* text;
+    Categories cats;
+    int w;                  // the preposition's word number
+    int32_t result;
+    int16_t priority;
+    int start, end;         // the candidate's characters
+  } cases[] = {
+      {"fue gracias a ti", {{"verb", "indic"}, {"noun", "undefined"}, {"prep", "a"}, {"pro", "prepobj"}}, 2, 0, 2,
+       4, 13},
+      {"come a fin de que", {{"verb", "indic"}, {"prep", "a"}, {"noun", "undefined"}, {"prep", "de"},
+        {"conj", "subord"}}, 1, 0, 2, 5, 17},
+      {"vino a pesar de todo", {{"verb", "indic"}, {"prep", "a"}, {"noun", "undefined"}, {"prep", "de"},
+        {"pro", "indef"}}, 1, 0, 4, 5, 15},
+      {"va a casa", {{"verb", "ir"}, {"prep", "a"}, {"noun", "undefined"}}, 1, 0, 0, 3, 4},
+      {"libro de historia de arte", {{"noun", "undefined"}, {"prep", "de"}, {"noun", "undefined"}, {"prep", "de"},
+        {"noun", "undefined"}}, 3, 0, 0, 18, 20},
+      {"vino aun con ella", {{"verb", "indic"}, {"adv", "undefined"}, {"prep", "short"}, {"pro", "prepobj"}}, 2, 0,
+       2, 5, 12},
+      {"casa tras ser vista", {{"noun", "undefined"}, {"prep", "short"}, {"verb", "ser"}, {"verb", "past_part"}}, 1,
+       0, -4, 5, 13},
+      {"casa con respecto a eso", {{"noun", "undefined"}, {"prep", "short"}, {"noun", "undefined"}, {"prep", "a"},
+        {"pro", "dem"}}, 1, 0, 4, 5, 19},
+      {"habla con ella", {{"verb", "indic"}, {"prep", "short"}, {"pro", "prepobj"}}, 1, 0, 0, 6, 9},
+      {"sale con ella", {{"verb", "indic"}, {"prep", "short"}, {"pro", "prepobj"}}, 1, 0, 4, 5, 8},
+      {"casa de hecho ya", {{"noun", "undefined"}, {"prep", "de"}, {"noun", "undefined"}, {"adv", "undefined"}}, 1,
+       0, 2, 5, 13},
+      {"piensa en comer", {{"verb", "indic"}, {"prep", "short"}, {"verb", "inf"}}, 1, 0, 4, 7, 15},
+      {"vino en casa", {{"verb", "indic"}, {"prep", "short"}, {"noun", "undefined"}}, 1, 0, 0, 5, 7},
+      {"sale para comer", {{"verb", "indic"}, {"prep", "short"}, {"verb", "inf"}}, 1, 0, 3, 5, 15},
+      {"casa por lo general", {{"noun", "undefined"}, {"prep", "short"}, {"pro", "obj"}, {"adj", "undefined"}}, 1, 0,
+       3, 5, 19},
+      {"casa por mas que llueva", {{"noun", "undefined"}, {"prep", "short"}, {"adv", "comparative"},
+        {"conj", "subord"}, {"verb", "subjunct"}}, 1, 0, 2, 5, 23},
+      {"vino sin duda", {{"verb", "indic"}, {"prep", "short"}, {"noun", "undefined"}}, 1, 0, 0, 5, 8},
+      {"vino sin agua fria", {{"verb", "indic"}, {"prep", "short"}, {"noun", "undefined"}, {"adj", "undefined"}}, 1,
+       0, 2, 5, 8},
+      {"casa bajo el sol", {{"noun", "undefined"}, {"prep", "short"}, {"det", "def"}, {"noun", "undefined"}}, 1, 0, 5,
+       5, 9},
+      {"en casa", {{"prep", "short"}, {"noun", "undefined"}}, 0, 0, 2, 0, 2},
+      {"el perro", {{"det", "def"}, {"noun", "undefined"}}, 0, pvv::kRuleFailed, 0, 0, 2},
+  };
+  for (const auto& c : cases) {
+    categorize(c.text, c.cats, {0});
+    const std::vector<uint32_t> w = words();
+    auto left = [&](int i) { return i < 0 || i >= static_cast<int>(w.size()) ? 0u : rvm::tok_left(w[static_cast<std::size_t>(i)]); };
+    auto right = [&](int i) { return i < 0 || i >= static_cast<int>(w.size()) ? 0u : rvm::tok_right(w[static_cast<std::size_t>(i)]); };
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("prep_phrase", ptr_cell(0, left(c.w)), ptr_cell(1, right(c.w)), ptr_cell(2, left(c.w - 1)),
+                  ptr_cell(3, right(c.w - 1)), ptr_cell(4, left(c.w + 1)), ptr_cell(6, right(c.w + 1)), short_var(0)),
+              c.result)
+        << c.text;
+    testing::internal::GetCapturedStderr();
+    if (c.result != 0) continue;
+    EXPECT_EQ(short_value(), c.priority) << c.text;
+    EXPECT_EQ(pvv::load<uint32_t>(cells_, 4), after(c.start)) << c.text << " start";
+    EXPECT_EQ(pvv::load<uint32_t>(cells_ + 8, 4), after(c.end)) << c.text << " end";
+  }
+  // "aun" before the preposition goes with it, unstressed.
+  categorize("vino aun con ella", {{"verb", "indic"}, {"adv", "undefined"}, {"prep", "short"}, {"pro", "prepobj"}},
+             {0});
+  const std::vector<uint32_t> w = words();
+  write(w[1], eses61::kWord, 6, 1);
+  run("prep_phrase", ptr_cell(0, rvm::tok_left(w[2])), ptr_cell(1, rvm::tok_right(w[2])),
+      ptr_cell(2, rvm::tok_left(w[1])), ptr_cell(3, rvm::tok_right(w[1])), ptr_cell(4, rvm::tok_left(w[3])),
+      ptr_cell(6, rvm::tok_right(w[3])), short_var(0));
+  EXPECT_EQ(levels()[1], 0);
+}
+
 }  // namespace

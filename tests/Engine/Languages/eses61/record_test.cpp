@@ -161,7 +161,7 @@ TEST(Record, TheGlobalsFitTheInstanceAndAnswerToTheirAliases) {
 }
 
 // The main entry point does nothing and succeeds; a rule not written yet
-// (the French burst shaping) fails, says so and is counted.
+// (the letter stage's apply_span) fails, says so and is counted.
 TEST(Unwritten, ARuleNotWrittenYetFailsSaysSoAndIsCounted) {
   bind();
   rvm::LangScope scope(&rvm_lang_eses61);
@@ -173,11 +173,11 @@ TEST(Unwritten, ARuleNotWrittenYetFailsSaysSoAndIsCounted) {
   EXPECT_EQ(rvm::unwritten_rule_runs(), before);
   testing::internal::CaptureStderr();
   const uint32_t self = pvv::ref(in);
-  EXPECT_EQ(rvm_run_rule(in, &eses61::program_rules().rules[eses61::rule_index("modulate_burst")], &self, 1),
+  EXPECT_EQ(rvm_run_rule(in, &eses61::program_rules().rules[eses61::rule_index("apply_span")], &self, 1),
             pvv::kRuleFailed);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(rvm::unwritten_rule_runs(), before + 1);
-  EXPECT_NE(said.find("eses61: the rule modulate_burst is not built yet"), std::string::npos) << said;
+  EXPECT_NE(said.find("eses61: the rule apply_span is not built yet"), std::string::npos) << said;
   rvm_delete(in);
 }
 

@@ -281,6 +281,21 @@ TEST_F(TextRoad, TheTextIsCutIntoSentencesOfWords) {
   });
 }
 
+// A question or exclamation ends its sentence unless what follows it
+// goes on in small letters: a capital, a number, an opening mark, a
+// closing quotation before the blank, or the end of the text end it.
+TEST_F(TextRoad, AQuestionGoesOnOnlyBeforeSmallLetters) {
+  expect_sentences({
+      {"\xbfVienes? dijo Ana.", "[vienes dijo ana]"},
+      {"\xa1Hola! grit\xf3 Ana.", "[hola grit\xf3 ana]"},
+      {"\xbfVienes? Ana dijo.", "[vienes][ana dijo]"},
+      {"\xbfVienes? 3 veces.", "[vienes][tres veces]"},
+      {"\xa1Ya!\xbb Nada.", "[ya][nada]"},
+      {"\xbfS\xed?! no.", "[s\xed no]"},
+      {"\xbfS\xed?", "[s\xed]"},
+  });
+}
+
 // The switches the engine opens every voice with, and the others of their
 // kinds, are read and make no words; a switch whose value is out of range
 // is read out as characters.
@@ -464,7 +479,7 @@ TEST_F(TextRoad, PhrasesGetTheirKindTonesAndNucleus) {
     const char* intonation;
     const char* pauses;  // ms, of each pause after a phrase
   } cases[] = {
-      {"Los ni\xf1os juegan.", "{. H l lb: los ni\xf1os juegan*}", "400"},
+      {"Los ni\xf1os juegan.", "{. L l lb: los ni\xf1os juegan*}", "400"},
       {"Bien, gracias.", "{, H l lb: bien*}{. H l lb: gracias*}", "150 400"},
       {"\xbf" "D\xf3nde vives?", "{wh? H l lb: d\xf3nde vives*}", "400"},
       {"\xbfVienes o te quedas?", "{alt? L l lb: vienes o te quedas*}", "400"},
@@ -475,7 +490,7 @@ TEST_F(TextRoad, PhrasesGetTheirKindTonesAndNucleus) {
       // A vocative closing the sentence has no nucleus and rises.
       {"Gracias, se\xf1ora.", "{, H l lb: gracias*}{. none l hb: se\xf1ora}", "50 400"},
       {"Ven, mi amor.", "{, H l lb: ven*}{. none l hb: mi amor}", "50 400"},
-      {"Ven, mi casa.", "{, H l lb: ven*}{. H l lb: mi casa*}", "150 400"},
+      {"Ven, mi casa.", "{, H l lb: ven*}{. L l lb: mi casa*}", "150 400"},
       // A reporting clause has no nucleus of its own, the subject after
       // the verb or before it, a prepositional group after it.
       {"Ya voy, dijo Ana.", "{, H l lb: ya voy*}{. none l lb: dijo ana}", "50 400"},
@@ -483,15 +498,17 @@ TEST_F(TextRoad, PhrasesGetTheirKindTonesAndNucleus) {
       {"Vino, dijo el ni\xf1o a su madre.", "{, H l lb: vino*}{. none l lb: dijo el ni\xf1o a su madre}", "50 400"},
       // After a comma, a clause whose verb is not one of saying: an
       // ordinary comma phrase.
-      {"Ya voy, vino Ana.", "{, H l lb: ya voy*}{. H l lb: vino ana*}", "150 400"},
+      {"Ya voy, vino Ana.", "{, H l lb: ya voy*}{. L l lb: vino ana*}", "150 400"},
       // Unpunctuated breaks: before a subordinator, before a coordinated
       // clause, before a determiner after a noun.
       {"Los ni\xf1os que juegan en el parque est\xe1n contentos.",
-       "{, H l lb: los ni\xf1os*}{. H l lb: que juegan en el parque est\xe1n contentos*}", "50 400"},
+       "{, H l lb: los ni\xf1os*}{. L l lb: que juegan en el parque est\xe1n contentos*}", "50 400"},
       {"El perro de mi vecino come carne y el gato de la vecina bebe leche todos los d\xed" "as del a\xf1o.",
        "{, H l lb: el perro de mi vecino come carne*}{, H l lb: y el gato de la vecina bebe leche*}"
-       "{. H l lb: todos los d\xed" "as del a\xf1o*}", "50 1 400"},
+       "{. L l lb: todos los d\xed" "as del a\xf1o*}", "50 1 400"},
   };
+  // A statement of more than one word falls on its nucleus (L); a
+  // one-word one keeps its tone.
   for (const auto& c : cases) {
     const Sentence s = fresh_sentence(c.text);
     EXPECT_EQ(s.intonation, c.intonation) << c.text << " fields " << s.fields;

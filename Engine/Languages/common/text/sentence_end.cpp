@@ -1,0 +1,142 @@
+// Whether the punctuation after a position ends the sentence, judged by
+// what follows it: a small letter after the mark and a blank means the
+// sentence goes on ("¿vienes? dijo"); a capital, a number, the end of the
+// text, a closing sign or two blanks mean it ends. A spelled token, or an
+// abbreviation that keeps the sentence open, ends it only where one of
+// those tests already decided. It changes nothing on the chart.
+#include "Engine/Languages/common/text/sentence_end.h"
+
+namespace lang_common::text {
+namespace {
+
+constexpr int kMaxRun = 4096;
+
+constexpr char kFinal[] = "sentence_end.question sentence_end.exclamation";
+constexpr char kBrackets[] = "sentence_end.close_paren sentence_end.close_bracket";
+constexpr char kSameQuotes[] = "sentence_end.double_quote sentence_end.single_quote";
+constexpr char kClosingQuotes[] = "sentence_end.close_angle sentence_end.close_curly";
+constexpr char kOpeningQuotes[] = "sentence_end.open_angle sentence_end.open_curly";
+constexpr char kOpeningBrackets[] = "sentence_end.open_paren sentence_end.open_bracket";
+
+#define END_OF_SENTENCE_USES(X)                             \
+  X(Stream, inp, "inp")                                     \
+  X(Value, lower, "inp.letcase=lower")                      \
+  X(Value, upper, "inp.letcase=upper")                      \
+  X(Ptr, input_end, "input_end")                            \
+  X(Short, language, "cur_lang")                            \
+  X(Short, french, "lang_french")                           \
+  X(Short, spanish, "span_lang")                            \
+  X(Short, italian, "lang_italian")                         \
+  X(Short, portuguese, "lang_portuguese")                   \
+  X(Short, token_kind, "prev_token_type")                   \
+  X(Short, spelled, "single_char_kind")                     \
+  X(Short, open_abbr, "abbr_no_sentence_end")               \
+  X(Texts, final, kFinal)                                   \
+  X(Texts, brackets, kBrackets)                             \
+  X(Texts, first_bracket, "sentence_end.close_paren")       \
+  X(Texts, same_quotes, kSameQuotes)                        \
+  X(Texts, closing_quotes, kClosingQuotes)                  \
+  X(Texts, opening_quotes, kOpeningQuotes)                  \
+  X(Texts, opening_brackets, kOpeningBrackets)              \
+  X(Text, closing, "sentence_end.closing")                  \
+  X(Text, blank, "sentence_end.blank")                      \
+  X(Text, two_blanks, "sentence_end.two_blanks")            \
+  X(Text, period_blank, "sentence_end.period_blank")
+RVM_USES(EndOfSentenceUses, END_OF_SENTENCE_USES);
+
+// The tests read the characters after the position one literal at a
+// time, each run as long as it can be; the classes that follow one
+// another in a test share no member, so a shorter run never lets a test
+// match that the longest did not.
+class After {
+ public:
+  After(rvm::Rule& r, const EndOfSentenceUses& u, rvm::PtrVar from) : r_(r), u_(u), at_(r.ptr_local()), from_(from) {}
+
+  void restart() { at_.set(r_, from_.get()); }
+  bool take(const rvm::use::Text& t) { return r_.scan(at_, u_.inp, rvm::rightwards) && r_.text(t) && r_.keep_scan(at_); }
+  bool take_one(std::initializer_list<const rvm::use::Texts*> classes) {
+    for (const rvm::use::Texts* c : classes)
+      for (const rvm::use::Text& t : *c)
+        if (take(t)) return true;
+    return false;
+  }
+  int take_run(std::initializer_list<const rvm::use::Texts*> classes) {
+    int n = 0;
+    while (n < kMaxRun && take_one(classes)) ++n;
+    return n;
+  }
+  bool at_end() { return r_.scan(at_, u_.inp, rvm::rightwards) && r_.at(u_.input_end); }
+  // The character after the run: false when none follows.
+  bool next_is(const rvm::use::Value& v) {
+    return r_.scan(at_, u_.inp, rvm::rightwards) && r_.token_next(u_.inp) && r_.is(v);
+  }
+  bool any_next() { return r_.scan(at_, u_.inp, rvm::rightwards) && r_.token_next(u_.inp); }
+  // The closing sign, or a run of the sentence-final marks.
+  bool closing_or_final() { return take(u_.closing) || take_run({&u_.final}) > 0; }
+
+ private:
+  rvm::Rule& r_;
+  const EndOfSentenceUses& u_;
+  rvm::PtrVar at_;
+  rvm::PtrVar from_;
+};
+
+bool end_of_sentence(rvm::Rule& r, const EndOfSentenceUses& u, rvm::PtrVar p) {
+  r.clear_fence();
+  const int16_t language = u.language.get(r);
+  if (language != u.french.get(r) && language != u.spanish.get(r) && language != u.italian.get(r) &&
+      language != u.portuguese.get(r))
+    return true;
+  After m(r, u, p);
+  // 1. The mark, what closes around it, one blank and what opens the next
+  // words: a small letter then goes on with the sentence.
+  m.restart();
+  if (m.take_run({&u.final}) > 0) {
+    m.take_run({&u.first_bracket, &u.same_quotes, &u.closing_quotes});
+    if (m.take(u.blank)) {
+      m.take_run({&u.same_quotes, &u.opening_quotes, &u.opening_brackets});
+      return !m.next_is(u.lower);
+    }
+  }
+  // 2. The mark, the quotes closing after it, then the closing sign.
+  m.restart();
+  m.take_run({&u.brackets});
+  if (m.take_run({&u.final}) > 0) {
+    m.take_run({&u.same_quotes, &u.closing_quotes, &u.first_bracket});
+    if (m.take(u.closing)) return true;
+  }
+  // 3. The closing sign or the marks, closing quotes, then a blank or the
+  // end of the text read.
+  m.restart();
+  m.take_run({&u.brackets});
+  if (m.closing_or_final()) {
+    m.take_run({&u.same_quotes, &u.closing_quotes});
+    if (m.at_end() || m.take(u.blank)) return true;
+  }
+  // 4. The closing sign or the marks, closing brackets, then two blanks
+  // before more text, or the end of the text read.
+  m.restart();
+  m.take_run({&u.brackets});
+  if (m.closing_or_final()) {
+    m.take_run({&u.brackets});
+    if (m.at_end()) return true;
+    if (m.take(u.two_blanks)) {
+      m.take_one({&u.opening_quotes, &u.opening_brackets});
+      if (m.any_next()) return true;
+    }
+  }
+  // 5. After a spelled token or an abbreviation that keeps the sentence
+  // open, nothing more ends it; otherwise a period, a blank, an optional
+  // opening sign and a capital do.
+  if (u.token_kind.get(r) == u.spelled.get(r) || u.open_abbr.get(r) == 1) return false;
+  m.restart();
+  if (!m.take(u.period_blank)) return false;
+  m.take_one({&u.opening_quotes, &u.opening_brackets});
+  return m.next_is(u.upper);
+}
+
+}  // namespace
+
+RVM_SHARED(end_of_sentence);
+
+}  // namespace lang_common::text
