@@ -31,6 +31,7 @@ RVM_SHARED_DECL(get_nuc_AV);
 RVM_SHARED_DECL(do_word_initial_creak);
 RVM_SHARED_DECL(addStreamArraySsVal);
 RVM_SHARED_DECL(addStreamArrayPtVal);
+RVM_SHARED_DECL(eng_ph_G);
 }  // namespace engb61
 
 // US English's acoustic bodies the program binds against its own layout

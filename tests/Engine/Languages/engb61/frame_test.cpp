@@ -863,6 +863,41 @@ TEST_F(Segment, APauseIsSilentOnEveryTrack) {
   }
 }
 
+// The velar nasal: F1 by the pause after it, its voicing by its
+// neighbours, its bandwidths from the voice's (B3 from the voice's B2), and
+// its voicing as one point when it ends a word after a sonorant.
+TEST_F(Segment, TheVelarNasalTakesItsValuesFromItsNeighbours) {
+  const struct {
+    const char* chart;
+    int16_t f1, av;
+    Points av_track;
+  } cases[] = {
+      {"I [G] k", 250, 44, {}},  // after a sonorant, before a voiceless phone
+      {"s [G] k", 250, 45, {}},  // before an obstruent
+      {"s [G] #", 300, 43, {}},  // before the pause
+      {"I [G] x", 250, 49, {}},
+      {"I [G] #", 300, 44, {{1080, 44}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chart);
+    TearDown();
+    SetUp();
+    lay_segment(c.chart, 100);
+    set("B1_word_default", 60);
+    set("B2_word_default", 90);
+    set("nasal_pole_target", 270);
+    ASSERT_EQ(run("eng_ph_G"), pvv::kRuleSucceeded);
+    EXPECT_EQ(get("F1_start"), c.f1);
+    EXPECT_EQ(get("F1_end"), c.f1);
+    EXPECT_EQ(get("F5_start"), 4400);
+    EXPECT_EQ(get("AV_target"), c.av);
+    EXPECT_EQ((std::vector<int16_t>{get("B1_target"), get("B2_target"), get("B3_target")}),
+              (std::vector<int16_t>{54, 135, 108}));
+    EXPECT_EQ(get("nasal_zero_target"), 470);
+    EXPECT_EQ(track(rvm_tracks::AV), c.av_track);
+  }
+}
+
 TEST_F(Frame, ARefusedBreakpointIsCountedAndNamedOncePerRun) {
   ASSERT_EQ(stmarray_new(in_), 0);
   ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
