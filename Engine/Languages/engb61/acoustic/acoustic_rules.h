@@ -45,6 +45,7 @@ RVM_SHARED_DECL(adjust_AH_AF_for_TLv_w);
 RVM_SHARED_DECL(nasalize_vow);
 RVM_SHARED_DECL(synthesizeRange);
 RVM_SHARED_DECL(set_num_formants);
+RVM_SHARED_DECL(set_klattparms);
 RVM_SHARED_DECL(set_seg_default_acoustic_vals);
 RVM_SHARED_DECL(final_voiced_release);
 RVM_SHARED_DECL(do_voice_bar);

@@ -898,6 +898,37 @@ TEST_F(Segment, TheVelarNasalTakesItsValuesFromItsNeighbours) {
   }
 }
 
+// The synthesizer settings of a voice: its gender, the small female head,
+// and the overall gain a quarter dB per percent of gain away from 100 above
+// the base of its class, with the tract and gender levels.
+TEST_F(Frame, TheSynthesizerSettingsFollowTheVoice) {
+  const struct {
+    int16_t tract, head, gain;
+    int16_t female, small_head;
+    int32_t overall, b3f, tract_level, gender_level;  // dB and Hz
+  } cases[] = {
+      {0, 50, 80, 0, 0, -1, 350, 0, -5},
+      {1, 22, 100, 1, 1, 5, 1000, -7, -3},
+      {1, 29, 100, 1, 1, 5, 1000, -7, -3},
+      {1, 30, 100, 1, 0, 3, 350, -7, -3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.tract << "/" << c.head << "/" << c.gain);
+    voice("sr", 22050);
+    voice("vocal_tract", c.tract);
+    voice("hed_size", c.head);
+    voice("gain_fac", c.gain);
+    ASSERT_EQ(run("set_klattparms"), pvv::kRuleSucceeded);
+    EXPECT_EQ(get("female_voice"), c.female);
+    EXPECT_EQ(get("small_female_head"), c.small_head);
+    EXPECT_EQ(rvm::get_int(in_, handle("overall_gain")), c.overall * 10000);
+    EXPECT_EQ(rvm::get_int(in_, handle("b3f_setting")), c.b3f * 10000);
+    EXPECT_EQ(rvm::get_int(in_, handle("source_level_b")), c.tract_level * 10000);
+    EXPECT_EQ(rvm::get_int(in_, handle("source_level_c")), c.gender_level * 10000);
+    EXPECT_EQ(rvm::get_int(in_, handle("source_level_a")), 6 * 10000);
+  }
+}
+
 TEST_F(Frame, ARefusedBreakpointIsCountedAndNamedOncePerRun) {
   ASSERT_EQ(stmarray_new(in_), 0);
   ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
