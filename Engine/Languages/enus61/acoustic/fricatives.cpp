@@ -62,7 +62,7 @@ RVM_TABLE(FricativeZ, FRICATIVE_Z_COLUMNS, FRICATIVE_Z_ROWS);
   X(Short, AV, "AV_target") \
   X(Short, TL, "TL_target") \
   X(Rule, alv_locus, "eng_alv_Fv") \
-  X(Table<FricativeZ>, fricative, "fricatives")
+  X(Table<FricativeZ>, fricative, "voiced_sibilants")
 RVM_USES(FricZUses, FRIC_Z_USES);
 
 #define FRICATIVE_SH_COLUMNS(C) C(value, F1_start)
@@ -115,7 +115,7 @@ RVM_TABLE(FricativeZh, FRICATIVE_ZH_COLUMNS, FRICATIVE_ZH_ROWS);
   X(Short, AV, "AV_target") \
   X(Rule, pal_locus, "eng_pal_Fv") \
   X(Rule, modulate, "modulate_noise") \
-  X(Table<FricativeZh>, fricative, "fricatives")
+  X(Table<FricativeZh>, fricative, "voiced_sibilants")
 RVM_USES(FricZhUses, FRIC_ZH_USES);
 
 #define FRICATIVE_F_COLUMNS(C) C(value, F1_start) C(value, F1_end) C(value, AF) C(value, AB) C(value, A1F) C(value, A2F) C(value, weakening)

@@ -659,7 +659,7 @@ TEST_F(Nucleus, TheGlidesAndTheOtherNucleiTakeTheirTargetsFromTheirNeighbours) {
       {"UK_ph_r", "t x [r] i", 100, {440, 380, 1200, -1, 1950, -1}},
       {"UK_ph_r", "a [r] a", 100, {440, -1, 1000, 1000, 1950, -1}},
       {"UK_ph_r", "c [r] L", 100, {440, -1, 1000, -1, 1950, -1}},
-      {"UK_ph_l", "u [l]", 100, {300, -1, -1, -1, -1, -1}},  // the lateral's own rule is still to come
+      {"UK_ph_l", "u [l]", 100, {300, -1, 800, 800, 3000, 3000}},  // the lateral locus's own F2 and F3
       {"UK_vals", "s [i] t", 100, {320, -1, 2050, 2200, 2500, -1}},
       {"UK_vals", "p [@] t", 100, {530, 600, 1030, 970, 2300, -1}},
       {"UK_vals", "s [Y] t", 100, {-1, -1, -1, -1, -1, -1}},  // no value rule of its own
@@ -716,6 +716,219 @@ TEST_F(Nucleus, AVowelInitialWordCreaksByItsContext) {
 // answer success, as their callers expect, but the loss is counted and
 // named once a run. An interval whose start is refused is lost whole; a
 // point in time order after the refusal is kept.
+// The source and parameter-track writers of a segment, on a chart whose
+// bracketed phone is the segment, which starts at 1000 ms.
+class Segment : public Nucleus {
+ protected:
+  using Points = std::vector<std::pair<int32_t, int32_t>>;
+  void lay_segment(const std::string& chart, int32_t ms) {
+    ASSERT_EQ(stmarray_new(in_), 0);
+    ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+    ASSERT_EQ(run("set_global_constants"), pvv::kRuleSucceeded);  // the tracks' numbers
+    lay(chart, static_cast<int16_t>(ms));
+    voice("breathi", 0);
+    voice("vocal_tract", 0);
+    voice("sr", 11025);
+    times("seg_start_time", 1000);
+    times("seg_end_time", 1000 + ms);
+    times("seg_duration", ms);
+  }
+  void times(const char* name, int32_t ms) { rvm::set_int(in_, handle(name), ms * 10000); }
+  Points track(int t) {
+    Points got;
+    int32_t time = 0, value = 0;
+    while (arrayStreamNextVal(in_, t, &time, &value) == 1) got.emplace_back(time, value);
+    return got;
+  }
+  // The segment's phone field (a stop's burst length in phone.duration).
+  void phone_field(const char* field, int16_t v) {
+    const rvm::Manifest& m = engb61::manifest();
+    const int ph = rvm::stream_number(m, "phone");
+    uint32_t n = rvm::right(in_, static_cast<uint32_t>(rvm::get_int(in_, handle("seg_left_ptr"))), ph);
+    while (n != 0 && rvm::is_mark(n)) n = rvm::right(in_, n, ph);
+    ASSERT_NE(n, 0u);
+    pvv::store<int16_t>(rvm::tok_data(n) + rvm::stream_decl(ph)->field_offsets[rvm::field_number(m, "phone", field)], v);
+  }
+};
+
+// Every syllable holds the tracheal pole and zero at 250 Hz and its flutter;
+// a whispering voice has no voicing over it.
+TEST_F(Segment, ASyllableCarriesItsTrachealPoleZeroAndFlutter) {
+  for (const int16_t breathi : {0, 100}) {
+    SCOPED_TRACE(breathi);
+    TearDown();
+    SetUp();
+    lay_segment("t [A] t", 100);
+    voice("breathi", breathi);
+    times("syll_start_time", 1000);
+    times("syll_end_time", 1300);
+    set("flutter_value", 25);
+    ASSERT_EQ(run("insert_syll_level_vals"), pvv::kRuleSucceeded);
+    EXPECT_EQ(track(rvm_tracks::FTP), (Points{{1000, 250}, {1300, 250}}));
+    EXPECT_EQ(track(rvm_tracks::FTZ), (Points{{1000, 250}, {1300, 250}}));
+    EXPECT_EQ(track(rvm_tracks::FL), (Points{{1000, 25}, {1300, 25}}));
+    EXPECT_EQ(track(rvm_tracks::AV), breathi == 100 ? (Points{{1000, 0}, {1300, 0}}) : Points{});
+  }
+}
+
+// A nasal consonant of 80 ms has its nasal zero as one point in its middle
+// and its pole over it; a vowel has both over the segment.
+TEST_F(Segment, ANasalConsonantHasItsZeroAtItsMiddle) {
+  const struct {
+    const char* chart;
+    Points fnz_times;
+  } cases[] = {{"A [n] A", {{1040, 0}}}, {"t [A] t", {{1000, 0}, {1080, 0}}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chart);
+    TearDown();
+    SetUp();
+    lay_segment(c.chart, 80);
+    set("nasal_pole_target", 270);
+    set("nasal_zero_target", 450);
+    ASSERT_EQ(run("do_FTZ_FTP"), pvv::kRuleSucceeded);
+    Points fnp = track(rvm_tracks::FNP), fnz = track(rvm_tracks::FNZ);
+    ASSERT_EQ(fnp.size(), 2u);
+    EXPECT_EQ(fnp[0].first, 1000);
+    EXPECT_EQ(fnp[1].first, 1080);
+    for (auto& p : fnz) p.second = 0;  // the voice filter decides the value
+    EXPECT_EQ(fnz, c.fnz_times);
+  }
+}
+
+// A sibilant's frication rises to its middle and falls again, and the
+// segment's other frication writers then leave it alone; a nasal's
+// voicing is one point at 80 % of it, written once.
+TEST_F(Segment, FricationAndNasalVoicingArePoints) {
+  lay_segment("A [s] A", 100);
+  set("AF_target", 50);
+  set("A4F_target", 40);
+  ASSERT_EQ(run("modulate_noise"), pvv::kRuleSucceeded);
+  EXPECT_EQ(track(rvm_tracks::AF), (Points{{1000, 45}, {1050, 55}, {1100, 45}}));
+  EXPECT_EQ(track(rvm_tracks::A4F), (Points{{1000, 40}, {1100, 40}}));
+  EXPECT_EQ(get("noise_done"), 1);
+
+  TearDown();
+  SetUp();
+  lay_segment("A [n] A", 50);
+  times("seg_start_time", 200);
+  times("seg_end_time", 250);
+  set("AV_target", 45);
+  ASSERT_EQ(run("modulate_nas_AV"), pvv::kRuleSucceeded);
+  ASSERT_EQ(run("modulate_nas_AV"), pvv::kRuleSucceeded);
+  EXPECT_EQ(track(rvm_tracks::AV), (Points{{240, 45}}));
+}
+
+// A stop's closure values end where its burst begins; the burst's
+// frication follows, with no voicing, aspiration or tilt. Without a burst
+// amplitude the closure runs to the segment's end.
+TEST_F(Segment, AStopsBurstFollowsItsClosure) {
+  for (const int16_t burst : {60, 0}) {
+    SCOPED_TRACE(burst);
+    TearDown();
+    SetUp();
+    lay_segment("A [t] A", 100);
+    phone_field("duration", 20);
+    set("AF_burst", burst);
+    set("AH_target", 10);
+    set("trans_fric_before", -1);
+    set("trans_AF", -1);
+    ASSERT_EQ(run("do_non_son_amps"), pvv::kRuleSucceeded);
+    if (burst != 0) {
+      EXPECT_EQ(track(rvm_tracks::AH), (Points{{1000, 10}, {1080, 10}, {1080, 0}, {1100, 0}}));
+      EXPECT_EQ(track(rvm_tracks::AF), (Points{{1000, 0}, {1080, 0}, {1080, 60}, {1100, 60}}));
+    } else {
+      EXPECT_EQ(track(rvm_tracks::AH), (Points{{1000, 10}, {1100, 10}}));
+      EXPECT_EQ(track(rvm_tracks::AF), (Points{{1000, 0}, {1100, 0}}));
+    }
+  }
+}
+
+// A pause holds every track at its silence value.
+TEST_F(Segment, APauseIsSilentOnEveryTrack) {
+  lay_segment("t [A] t", 100);
+  unsigned char* p = static_cast<unsigned char*>(pvv_arena_calloc(4, 8));
+  for (int i = 0; i < 2; ++i) rvm::set_var_type(p + 8 * i, rvm::kTypePointer);
+  for (int i = 2; i < 4; ++i) rvm::set_var_type(p + 8 * i, rvm::kTypeReal);
+  pvv::store<int32_t>(p + 16, 4, 1000 * 10000);
+  pvv::store<int32_t>(p + 24, 4, 1100 * 10000);
+  ASSERT_EQ(run("define_all_params_for_silence", {p, p + 8, p + 16, p + 24}), pvv::kRuleSucceeded);
+  pvv_arena_free(p);
+  const std::pair<int, int32_t> expected[] = {
+      {rvm_tracks::F0, 1000}, {rvm_tracks::F1, 500}, {rvm_tracks::F5, 4500}, {rvm_tracks::B3, 100},
+      {rvm_tracks::FNZ, 270}, {rvm_tracks::FTP, 500}, {rvm_tracks::OQ, 50},  {rvm_tracks::AV, 0},
+      {rvm_tracks::AB, 0}};
+  for (const auto& [t, v] : expected) {
+    SCOPED_TRACE(stream_names[t]);
+    EXPECT_EQ(track(t), (Points{{1000, v}, {1100, v}}));
+  }
+}
+
+// The velar nasal: F1 by the pause after it, its voicing by its
+// neighbours, its bandwidths from the voice's (B3 from the voice's B2), and
+// its voicing as one point when it ends a word after a sonorant.
+TEST_F(Segment, TheVelarNasalTakesItsValuesFromItsNeighbours) {
+  const struct {
+    const char* chart;
+    int16_t f1, av;
+    Points av_track;
+  } cases[] = {
+      {"I [G] k", 250, 44, {}},  // after a sonorant, before a voiceless phone
+      {"s [G] k", 250, 45, {}},  // before an obstruent
+      {"s [G] #", 300, 43, {}},  // before the pause
+      {"I [G] x", 250, 49, {}},
+      {"I [G] #", 300, 44, {{1080, 44}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chart);
+    TearDown();
+    SetUp();
+    lay_segment(c.chart, 100);
+    set("B1_word_default", 60);
+    set("B2_word_default", 90);
+    set("nasal_pole_target", 270);
+    ASSERT_EQ(run("eng_ph_G"), pvv::kRuleSucceeded);
+    EXPECT_EQ(get("F1_start"), c.f1);
+    EXPECT_EQ(get("F1_end"), c.f1);
+    EXPECT_EQ(get("F5_start"), 4400);
+    EXPECT_EQ(get("AV_target"), c.av);
+    EXPECT_EQ((std::vector<int16_t>{get("B1_target"), get("B2_target"), get("B3_target")}),
+              (std::vector<int16_t>{54, 135, 108}));
+    EXPECT_EQ(get("nasal_zero_target"), 470);
+    EXPECT_EQ(track(rvm_tracks::AV), c.av_track);
+  }
+}
+
+// The synthesizer settings of a voice: its gender, the small female head,
+// and the overall gain a quarter dB per percent of gain away from 100 above
+// the base of its class, with the tract and gender levels.
+TEST_F(Frame, TheSynthesizerSettingsFollowTheVoice) {
+  const struct {
+    int16_t tract, head, gain;
+    int16_t female, small_head;
+    int32_t overall, b3f, tract_level, gender_level;  // dB and Hz
+  } cases[] = {
+      {0, 50, 80, 0, 0, -1, 350, 0, -5},
+      {1, 22, 100, 1, 1, 5, 1000, -7, -3},
+      {1, 29, 100, 1, 1, 5, 1000, -7, -3},
+      {1, 30, 100, 1, 0, 3, 350, -7, -3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.tract << "/" << c.head << "/" << c.gain);
+    voice("sr", 22050);
+    voice("vocal_tract", c.tract);
+    voice("hed_size", c.head);
+    voice("gain_fac", c.gain);
+    ASSERT_EQ(run("set_klattparms"), pvv::kRuleSucceeded);
+    EXPECT_EQ(get("female_voice"), c.female);
+    EXPECT_EQ(get("small_female_head"), c.small_head);
+    EXPECT_EQ(rvm::get_int(in_, handle("overall_gain")), c.overall * 10000);
+    EXPECT_EQ(rvm::get_int(in_, handle("b3f_setting")), c.b3f * 10000);
+    EXPECT_EQ(rvm::get_int(in_, handle("source_level_b")), c.tract_level * 10000);
+    EXPECT_EQ(rvm::get_int(in_, handle("source_level_c")), c.gender_level * 10000);
+    EXPECT_EQ(rvm::get_int(in_, handle("source_level_a")), 6 * 10000);
+  }
+}
+
 TEST_F(Frame, ARefusedBreakpointIsCountedAndNamedOncePerRun) {
   ASSERT_EQ(stmarray_new(in_), 0);
   ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);

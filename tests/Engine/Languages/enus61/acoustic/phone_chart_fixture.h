@@ -13,6 +13,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Languages/enus61/acoustic/targets.h"
@@ -35,18 +36,24 @@ using Targets = std::array<int16_t, 7>;  // F1 start/end, F2 start/end, F3 start
 
 inline constexpr int16_t kB1Default = 90, kB2Default = 110, kB3Default = 170;
 
-// A value table of the program's acoustic target data, by its name.
+// A value table of the program's acoustic target data (the tables UK
+// English reads too, and those only this program reads), by its name.
 inline const rvm::DataValueTable& target_table(const std::string& name) {
-  static const rvm::DataStore store = [] {
-    rvm::DataStore s;
-    std::string error;
-    const rvm::EmbeddedFile* f = rvm::find_embedded(enus61_data_files, "acoustic/targets.data");
-    if (f == nullptr || !rvm::parse_data(f->text, f->size, &s, &error, nullptr, 0, f->name))
-      ADD_FAILURE() << "acoustic/targets.data: " << error;
-    return s;
+  static const std::vector<rvm::DataStore> stores = [] {
+    std::vector<rvm::DataStore> all;
+    for (const char* file : {"acoustic/targets.data", "acoustic/american_targets.data"}) {
+      rvm::DataStore s;
+      std::string error;
+      const rvm::EmbeddedFile* f = rvm::find_embedded(enus61_data_files, file);
+      if (f == nullptr || !rvm::parse_data(f->text, f->size, &s, &error, nullptr, 0, f->name))
+        ADD_FAILURE() << file << ": " << error;
+      all.push_back(std::move(s));
+    }
+    return all;
   }();
-  for (const rvm::DataValueTable& t : store.value_tables)
-    if (t.name == name) return t;
+  for (const rvm::DataStore& store : stores)
+    for (const rvm::DataValueTable& t : store.value_tables)
+      if (t.name == name) return t;
   ADD_FAILURE() << "no table " << name;
   static const rvm::DataValueTable none;
   return none;

@@ -1,0 +1,92 @@
+// The UK English value rules of consonants whose British targets differ
+// from US English's: the velar nasal G. A value rule only sets the
+// segment's targets; insert_acoustic_vals writes them afterwards.
+#include <cstdint>
+
+#include "Engine/Languages/engb61/acoustic/acoustic_rules.h"
+#include "Engine/Languages/enus61/acoustic/segment.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_table.h"
+#include "Engine/Runtime/rules/rvm_real.h"
+
+namespace engb61 {
+namespace {
+
+using enus61::acoustic::Segment;
+
+// G's own targets (Hz), and its voicing by what stands around it.
+#define G_TARGET_COLUMNS(C) C(value, F1) C(value, F2_end) C(value, F5_start)
+#define G_TARGET_ROWS(R) R(base, "base") R(before_pause, "before_pause") R(before_lit_6, "before_lit_6")
+RVM_TABLE(GTargets, G_TARGET_COLUMNS, G_TARGET_ROWS);
+#define G_VOICING_COLUMNS(C) C(value, AV)
+#define G_VOICING_ROWS(R)                                                                           \
+  R(after_sonorant_before_voiceless, "after_sonorant_before_voiceless") R(before_pause, "before_pause") \
+  R(before_obstruent, "before_obstruent") R(other, "other")
+RVM_TABLE(GVoicing, G_VOICING_COLUMNS, G_VOICING_ROWS);
+
+#define UK_G_USES(X)                                                                                    \
+  X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                 \
+  X(Ptr, next_phone, "trans_end_ptr") X(Text, lit_1, "uk_con.lit_1") X(Text, lit_6, "uk_con.lit_6")     \
+  X(Value, son, "phone.sonority=son") X(Value, con, "phone.class=con")                                  \
+  X(Value, voiced, "phone.voicing=voic") X(Value, pause, "phone.name=#")                                \
+  X(TokenField, tract, "klatt_settings.vocal_tract") X(Short, uk_switch, "engb_switch")                 \
+  X(Short, uk_switch_on, "engb_switch_on") X(Short, breath_tl, "breath_factor")                         \
+  X(Short, B1_voice, "B1_word_default") X(Short, B2_voice, "B2_word_default")                           \
+  X(Short, F1_start, "F1_start") X(Short, F1_end, "F1_end") X(Short, F2_end, "F2_end")                  \
+  X(Short, F5_start, "F5_start") X(Short, B1, "B1_target") X(Short, B2, "B2_target")                    \
+  X(Short, B3, "B3_target") X(Short, AV, "AV_target") X(Short, TL, "TL_target")                         \
+  X(Short, ah_release, "AH_aspiration") X(Short, pole, "nasal_pole_target")                             \
+  X(Short, zero, "nasal_zero_target") X(Rule, vel_locus, "eng_vel_Fv") X(Rule, modulate, "modulate_nas_AV") \
+  X(Table<GTargets>, targets, "uk_consonant_G") X(Table<GVoicing>, voicing, "uk_consonant_G_voicing")
+RVM_USES(UkGUses, UK_G_USES);
+
+// v x factor (ten-thousandths), truncated toward zero.
+int16_t scaled(int16_t v, int32_t factor) { return static_cast<int16_t>((rvm::Real(v) * rvm::Real::raw(factor)).to_int()); }
+
+bool eng_ph_G(rvm::Rule& r, const UkGUses& u) {
+  const Segment<UkGUses> n(r, u, Segment<UkGUses>::Unfenced{});
+  const auto prev = n.prev(), next = n.next(), after_next = n.after_next();
+  const auto& t = u.targets;
+  const bool before_pause = n.holds(rvm::named(u.lit_1), next);
+  const int16_t f1 = t[before_pause ? GTargets::before_pause : GTargets::base].F1;
+  u.F1_start.set(r, f1);
+  u.F1_end.set(r, f1);
+  u.F5_start.set(r, t[GTargets::base].F5_start);
+  if (u.uk_switch.get(r) == u.uk_switch_on.get(r) && n.holds(rvm::named(u.lit_6), next))
+    u.F2_end.set(r, t[GTargets::before_lit_6].F2_end);
+  r.call(u.vel_locus);
+  // Voicing: weaker after a sonorant before a voiceless phone or the
+  // pause, and before the pause (also across one consonant).
+  const bool after_sonorant = n.holds(rvm::is(u.son), prev);
+  const auto& v = u.voicing;
+  if (after_sonorant && n.exists(next) && (!n.holds(rvm::is(u.voiced), next) || n.holds(rvm::is(u.pause), next)))
+    u.AV.set(r, v[GVoicing::after_sonorant_before_voiceless].AV);
+  else if (before_pause || (n.holds(rvm::is(u.con), next) && n.holds(rvm::named(u.lit_1), after_next)))
+    u.AV.set(r, v[GVoicing::before_pause].AV);
+  else if (n.holds(rvm::is(u.con), next) && !n.holds(rvm::is(u.son), next))
+    u.AV.set(r, v[GVoicing::before_obstruent].AV);
+  else
+    u.AV.set(r, v[GVoicing::other].AV);
+  // Released into the pause: aspiration just below the voicing.
+  const bool pause_at_next =
+      r.scan(u.next_phone, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.text(u.phone, u.lit_1);
+  if (pause_at_next) u.ah_release.set(r, static_cast<int16_t>(u.AV.get(r) - 2));
+  // Bandwidths from the voice's; B3 follows its B2.
+  u.B1.set(r, scaled(u.B1_voice.get(r), 9000));
+  u.B2.set(r, scaled(u.B2_voice.get(r), 15000));
+  u.B3.set(r, scaled(u.B2_voice.get(r), 12000));
+  u.zero.set(r, static_cast<int16_t>(u.pole.get(r) + 200));
+  if (u.tract.get(r) == 1) {
+    u.pole.set(r, static_cast<int16_t>(u.pole.get(r) + 50));
+    u.zero.set(r, static_cast<int16_t>(u.zero.get(r) + 100));
+    if (u.breath_tl.get(r) >= 1) u.TL.set(r, u.breath_tl.get(r));
+  }
+  if (after_sonorant && before_pause) r.call(u.modulate);
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED(eng_ph_G);
+
+}  // namespace engb61
