@@ -36,21 +36,6 @@ class Annotations : public enus61_test::ProgramOf<engb61_test::UkEnglish> {
     TearDown();
     SetUp();
   }
-  // The rest of the sentence's rules, and what the phonetic printout wrote.
-  std::string printout() {
-    set_global("spr_output_on", 1);
-    testing::internal::CaptureStderr();
-    run("apply_rules");
-    testing::internal::GetCapturedStderr();
-    std::string out;
-    char buffer[4096];
-    for (uint32_t count = 1; count != 0;) {
-      count = 0;
-      spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_a, buffer, sizeof buffer - 1, &count);
-      out.append(buffer, count);
-    }
-    return out;
-  }
   std::string reported() const {
     std::string out;
     for (const auto& [type, value] : g_reports) out += "(" + std::to_string(type) + "," + std::to_string(value) + ")";
@@ -124,27 +109,19 @@ TEST_F(Annotations, PhoneticBlocksBecomePhonesAndComeBackInThePrintout) {
     const char* text;
     const char* phones;
     const char* printout;
+    bool refused;
   } cases[] = {
-      {"Say `[bEt] it.", "b E t I t #", "`[.1bEt]"},
-      {"`[1bE.0tL] there.", "b E t L D E r #", "`[.1bE.0tL]"},
-      {"Say `[bQt] it.", "I t #", "`[.1se] `00 `[.1It]"},
+      {"Say `[bEt] it.", "b E t I t #", "`[.1bEt]", false},
+      {"`[1bE.0tL] there.", "b E t L D E r #", "`[.1bE.0tL]", false},
+      {"Say `[bQt] it.", "I t #", "`[.1se] `00 `[.1It]", true},
   };
   for (const auto& c : cases) {
     fresh();
-    testing::internal::CaptureStderr();
-    write_input(c.text);
-    run("reset_sent_vars");
-    run("get_tok");
-    for (int i = 0; i < 20 && global("sentence_complete") == 0; ++i) {
-      run("get_input");
-      run("normalize_text", ptr_cell(0, ptr("sentence_start")), ptr_cell(1, ptr("sentence_cut")));
-    }
-    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string said = read_sentence(c.text);
     EXPECT_EQ(phone_text(), c.phones) << c.text;
     const std::string spr = printout();
     EXPECT_NE(spr.find(c.printout), std::string::npos) << c.text << ": " << spr;
-    const bool refused = std::string(c.text).find('Q') != std::string::npos;
-    EXPECT_EQ(said.find("cannot be read as phones") != std::string::npos, refused) << c.text << ": " << said;
+    EXPECT_EQ(said.find("cannot be read as phones") != std::string::npos, c.refused) << c.text << ": " << said;
   }
 }
 
