@@ -24,6 +24,7 @@
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 #include "tests/Engine/Languages/engb61/programs.h"
+#include "tests/Engine/Languages/enus61/program_fixture.h"
 
 namespace {
 
@@ -82,16 +83,7 @@ class Started {
     return marks;
   }
   // What the program wrote on "sprout" since the last call.
-  std::string sprout() {
-    std::string out;
-    char buffer[4096];
-    for (uint32_t count = 1; count != 0;) {
-      count = 0;
-      spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_a, buffer, sizeof buffer - 1, &count);
-      out.append(buffer, count);
-    }
-    return out;
-  }
+  std::string sprout() { return enus61_test::sprout(in_); }
   // The characters on the input stream from the chart's start to the
   // input's end, and the letter types of the apostrophes among them.
   std::string input(std::string* apostrophe_types = nullptr) {

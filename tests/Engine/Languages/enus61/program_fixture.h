@@ -38,6 +38,18 @@ struct UsEnglish {
   }
 };
 
+// What an instance's program wrote on "sprout" since the last look.
+inline std::string sprout(void* in) {
+  std::string out;
+  char buffer[4096];
+  for (uint32_t count = 1; count != 0;) {
+    count = 0;
+    spkLinkDataToSPK(rvm::linkbuf_of(in)->link_a, buffer, sizeof buffer - 1, &count);
+    out.append(buffer, count);
+  }
+  return out;
+}
+
 template <class Of>
 class ProgramOf : public ::testing::Test {
  protected:
@@ -129,8 +141,9 @@ class ProgramOf : public ::testing::Test {
     ASSERT_EQ(spkLinkDataFromSPK(rvm::linkbuf_of(in_)->link_a, text), 1);
   }
   // Writes the text and reads its first sentence, normalized, as the
-  // sentence loop does before the speech stage runs.
-  void read_sentence(const char* text) {
+  // sentence loop does before the speech stage runs; answers what the
+  // rules said on standard error meanwhile.
+  std::string read_sentence(const char* text) {
     write_input(text);
     testing::internal::CaptureStderr();
     run("reset_sent_vars");
@@ -139,7 +152,18 @@ class ProgramOf : public ::testing::Test {
       run("get_input");
       run("normalize_text", ptr_cell(0, ptr("sentence_start")), ptr_cell(1, ptr("sentence_cut")));
     }
+    return testing::internal::GetCapturedStderr();
+  }
+  // What the program wrote on "sprout" since the last look.
+  std::string sprout() { return enus61_test::sprout(in_); }
+  // The rest of the sentence's rules, with the phonetic printout on, and
+  // what the printout wrote.
+  std::string printout() {
+    set_global("spr_output_on", 1);
+    testing::internal::CaptureStderr();
+    run("apply_rules");
     testing::internal::GetCapturedStderr();
+    return sprout();
   }
 
   // The tokens of a stream from the chart's start, as their name values.

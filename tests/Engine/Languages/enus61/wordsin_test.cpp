@@ -11,21 +11,6 @@ namespace {
 class Wordsin : public enus61_test::Program {
  protected:
   void sentence(const char* text) { read_sentence(text); }
-  // The rest of the sentence's rules, and what the printout wrote.
-  std::string printout() {
-    set_global("spr_output_on", 1);
-    testing::internal::CaptureStderr();
-    run("apply_rules");
-    testing::internal::GetCapturedStderr();
-    std::string out;
-    char buffer[4096];
-    for (uint32_t count = 1; count != 0;) {
-      count = 0;
-      spkLinkDataToSPK(rvm::linkbuf_of(in_)->link_a, buffer, sizeof buffer - 1, &count);
-      out.append(buffer, count);
-    }
-    return out;
-  }
   // A field of the n-th word token.
   int32_t word_field(int n, const char* field) const {
     const int ws = stream("word");
