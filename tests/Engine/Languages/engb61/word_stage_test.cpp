@@ -21,8 +21,8 @@ class UkWords : public enus61_test::WordChartOf<engb61_test::UkEnglish> {
  protected:
   // Lays the words one after another with a blank after each, every word's
   // morphs with their phones, and gives each its syllables; a word's
-  // stress level is stressed (the level the function-word rules leave
-  // alone) unless it is listed as unstressed.
+  // stress level is a content word's (the level the function-word rules
+  // leave alone) unless it is listed as unstressed, below the reference.
   void lay_words(const std::vector<std::vector<Morph>>& words, const std::vector<int>& unstressed = {}) {
     std::string text;
     for (const auto& w : words) {
@@ -53,7 +53,7 @@ class UkWords : public enus61_test::WordChartOf<engb61_test::UkEnglish> {
     const std::vector<uint32_t> ws = tokens("word");
     for (std::size_t i = 0; i < ws.size(); ++i) {
       const bool light = std::find(unstressed.begin(), unstressed.end(), static_cast<int>(i)) != unstressed.end();
-      set_word_stress(ws[i], static_cast<int16_t>(global("stress_ref") - (light ? 1 : 0)));
+      set_word_stress(ws[i], static_cast<int16_t>(light ? global("stress_ref") - 1 : global("stress_high")));
       set_global("num_prefixes", 0);
       set_ptr("cur_word_start", mark_after("inp", spans[i].first));
       set_ptr("cur_word_end", mark_after("inp", spans[i].second));
@@ -67,7 +67,7 @@ class UkWords : public enus61_test::WordChartOf<engb61_test::UkEnglish> {
   void lay_spelled(const std::string& letters, const std::vector<std::string>& phones) {
     lay_aligned(letters, phones);
     words_ = {{0, static_cast<int>(letters.size())}};
-    set_word_stress(tokens("word")[0], global("stress_ref"));
+    set_word_stress(tokens("word")[0], global("stress_high"));
     set_global("num_prefixes", 0);
     run("create_eng_syllables", ptr_cell(0, word_mark(0, false)), ptr_cell(1, word_mark(0, true)));
     rvm::new_run(in_);
