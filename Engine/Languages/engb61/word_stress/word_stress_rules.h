@@ -47,6 +47,7 @@ RVM_SHARED_DECL(special_cases);
 RVM_SHARED_DECL(two_stress_begin);
 RVM_SHARED_DECL(two_stress_ending);
 RVM_SHARED_DECL(multi_stress);
+RVM_SHARED_DECL(palatal_cons_bef_u);
 RVM_SHARED_DECL(priority2_str_situation);
 RVM_SHARED_DECL(mark_word_str_annot);
 

@@ -386,6 +386,27 @@ TEST_F(UkAfterStress, TheVowelBeforeAFinalRyGoesInALongRoot) {
   EXPECT_EQ(stresses(), (std::vector<int32_t>{1, 0, 0}));
 }
 
+// The consonant before an unstressed u after a stressed syllable: t and d
+// become the affricates, n keeps its syllable and the u's begins with the
+// glide, after l and the other consonants the vowel takes the glide, s
+// before -ure is the zh sound; a stressed u, or one word of one syllable,
+// keeps its consonant.
+TEST_F(UkAfterStress, TheConsonantBeforeAnUnstressedUMergesWithTheGlide) {
+  const std::vector<Spelled> cases = {
+      {"nature", {"n", "e", "t", "u", "r", ""}, {1, 0}, "n e | C u r"},
+      {"verdure", {"v", "R", "r", "d", "u", "r", ""}, {1, 0}, "v R r | J u r"},
+      {"venue", {"v", "E", "n", "u", ""}, {1, 0}, "v E n | y u"},
+      // A u that ends the root keeps its consonant (menu).
+      {"menu", {"m", "E", "n", "u"}, {1, 0}, "m E | n u"},
+      {"value", {"v", "A", "l", "u", ""}, {1, 0}, "v A | l y u"},
+      {"regular", {"r", "E", "g", "u", "l", "x", "r"}, {1, 0, 0}, "r E | g y u | l x r"},
+      {"measure", {"m", "E", "", "s", "u", "r", ""}, {1, 0}, "m E | Z u r"},
+      {"tuna", {"t", "u", "n", "x"}, {1, 0}, "t u | n x"},
+      {"cute", {"k", "u", "t", ""}, {1}, "k u t"},
+  };
+  for (const Spelled& c : cases) EXPECT_EQ(after(c, "letter_based_rules"), c.said) << c.letters;
+}
+
 TEST_F(UkAfterStress, StressedIAndYTakeTheDiphthongWhereTheLettersAllow) {
   const std::vector<Spelled> cases = {
       {"item", {"I", "t", "x", "m"}, {1, 0}, "Y | t x m"},
