@@ -50,7 +50,8 @@ bool init_eng_vars(rvm::Rule& r, const InitEngUses& u) {
   /* word stress */                                \
   X(Short, destressed, "destressed_syll")          \
   X(Short, ending_stress, "root_ending_stress")    \
-  X(Short, alternation_stress, "alternation_stress")
+  X(Short, alternation_stress, "alternation_stress") \
+  X(Short, stress_ref, "stress_ref")
 RVM_USES(EngConstantsUses, ENG_CONSTANTS_USES);
 
 bool set_eng_global_constants(rvm::Rule& r, const EngConstantsUses& u) {
@@ -70,6 +71,10 @@ bool set_eng_global_constants(rvm::Rule& r, const EngConstantsUses& u) {
   u.destressed.set(r, int16_t{0});
   u.ending_stress.set(r, int16_t{2});
   u.alternation_stress.set(r, int16_t{1});
+  // A word is weak when its stress level is below the reference: the
+  // unstressed level 0 itself is not, only the negative levels of reduced
+  // words. The default level of a dictionary entry (-1) is another value.
+  u.stress_ref.set(r, int16_t{0});
   return true;
 }
 

@@ -142,7 +142,6 @@ const char* const kAliases_lang_portuguese[] = {"portuguese", nullptr};
 const char* const kAliases_lang_finnish[] = {"finnish", nullptr};
 const char* const kAliases_gcat_morph_mode[] = {"tagging_pass", nullptr};
 const char* const kAliases_gcat_dict_flag[] = {"lookup_only", nullptr};
-const char* const kAliases_stress_default[] = {"stress_ref", nullptr};
 const char* const kAliases_stress_high[] = {"full_accent", nullptr};
 const char* const kAliases_stress_low[] = {"destressed_level", "reduced_aux_stress", nullptr};
 const char* const kAliases_origin_class[] = {"word_origin_lang", "word_origin_code", nullptr};
@@ -782,7 +781,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"stress_high", rvm::kCodeShort, nullptr, 0, kAliases_stress_high},
     {"unstressed", rvm::kCodeShort, nullptr, 0, kAliases_unstressed},
     {"unstressed2", rvm::kCodeShort, nullptr, 0, nullptr},
-    {"stress_default", rvm::kCodeShort, nullptr, 0, kAliases_stress_default},
+    {"stress_default", rvm::kCodeShort, nullptr, 0, nullptr},
     {"stress_low", rvm::kCodeShort, nullptr, 0, kAliases_stress_low},
     {"closing_stretch_start", rvm::kCodePointer, nullptr, 0, nullptr},
     {"closing_stretch_end", rvm::kCodePointer, nullptr, 0, nullptr},
@@ -1014,6 +1013,9 @@ const rvm::GlobalDecl kGlobals[] = {
     {"max_brk_level", rvm::kCodeShort, nullptr, 0, nullptr},
     {"min_words_for_brks", rvm::kCodeShort, nullptr, 0, nullptr},
     {"min_words_from_brk", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The word stress: the reference level a word's stress is weighed
+    // against (0), apart from a dictionary entry's default level (-1).
+    {"stress_ref", rvm::kCodeShort, nullptr, 0, nullptr},
     // The UK word stage and the phrase-level r and function-word rules.
     {"num_roots", rvm::kCodeShort, nullptr, 0, nullptr},
     {"suffix_strip_open", rvm::kCodeShort, nullptr, 0, nullptr},

@@ -36,5 +36,19 @@ RVM_SHARED_DECL(apply_spanish_stress);
 RVM_SHARED_DECL(exceptional_stress_from_dict);
 RVM_SHARED_DECL(except_stress1);
 RVM_SHARED_DECL(except_stress2);
+RVM_SHARED_DECL(test_nva);
+RVM_SHARED_DECL(penult_one_two_longalt);
+RVM_SHARED_DECL(final_one);
+RVM_SHARED_DECL(penult_one);
+RVM_SHARED_DECL(final_two);
+RVM_SHARED_DECL(antepenult_one);
+RVM_SHARED_DECL(penult_two);
+RVM_SHARED_DECL(special_cases);
+RVM_SHARED_DECL(two_stress_begin);
+RVM_SHARED_DECL(two_stress_ending);
+RVM_SHARED_DECL(multi_stress);
+RVM_SHARED_DECL(palatal_cons_bef_u);
+RVM_SHARED_DECL(priority2_str_situation);
+RVM_SHARED_DECL(mark_word_str_annot);
 
 }  // namespace enus61

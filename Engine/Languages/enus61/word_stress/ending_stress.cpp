@@ -46,6 +46,8 @@ constexpr int kD = 13, kL = 19, kR = 24, kT = 26;
   X(Short, classical, "classicalOrigin")            \
   X(Short, origin, "word_origin_lang")              \
   X(Short, spanish, "lang_spanish")                 \
+  X(Short, dialect, "dialect")                      \
+  X(Short, dialect_uk, "dialect_uk")                \
   X(Short, root_sylls, "numRootSylls")              \
   X(Ptr, last_syll_end, "lastRootSyllEnd")          \
   X(Set, s478, "two_stress_roots")                  \
@@ -54,6 +56,7 @@ constexpr int kD = 13, kL = 19, kR = 24, kT = 26;
   X(Text, unstressed, "ending.unstressed")          \
   X(Text, dor, "ending.dor")                        \
   X(Text, ate, "ending.ate")                        \
+  X(Text, full_ate, "ending.full_ate")              \
   X(Text, ize, "ending.ize")                        \
   X(Text, s, "ending.s")                            \
   X(Text, ed, "ending.ed")                          \
@@ -129,6 +132,12 @@ bool two_stress_ending(Rule& r, const TwoStressEndingUses& u) {
 
   if (u.classical.get(r) == 1) return true;
   if (u.origin.get(r) == u.spanish.get(r) && ends({L(u.dor)})) return true;
+  // British speech keeps the second stress of an -ate said with its full
+  // vowel (the verbs donate, rotate, migrate), whatever comes before it.
+  if (u.dialect.get(r) == u.dialect_uk.get(r) && ends({L(u.ate)})) {
+    spelling::Spelling ph(r, u.phone, u.fence, u.ph_vow, u.ph_con);
+    if (ph.ends(end, {L(u.full_ate)})) return true;
+  }
   if (r.in_set(u.s479, u.inp, u.curr_morph, u.morph_end)) return false;
   // The last full vowel: a reduced one met first means no second stress.
   for (uint32_t ph = r.token_before(r.context(end, u.phone), u.phone); ph != 0;

@@ -32,6 +32,8 @@ using spelling::V;
   X(Value, stop, "phone.manner_of_artic=stop")  \
   X(Field, syll_value, "syllable.name")         \
   X(Short, sylls, "numSylls")                   \
+  X(Short, dialect, "dialect")                  \
+  X(Short, dialect_uk, "dialect_uk")            \
   X(Ptr, curr_morph, "curr_morph")              \
   X(Ptr, morph_end, "morph_end")                \
   X(Text, phone_u, "adjust.pu_phone_u")         \
@@ -68,8 +70,10 @@ bool palatal_cons_bef_u(Rule& r, const PalatalUses& u, PtrVar p, PtrVar p_end) {
   const uint32_t root_end = r.before_token(u.morph_end.get(r), u.inp);
   auto at_root_start = [&](uint32_t pos) { return r.before_token(pos, u.inp) == root; };
   auto at_root_end = [&](uint32_t pos) { return r.before_token(pos, u.inp) == root_end; };
+  const bool british = u.dialect.get(r) == u.dialect_uk.get(r);
   // Only consonants before it: the u is the root's first vowel (cute).
-  if (s.ends(p.get(), {Cstar()}, at_root_start)) return false;
+  // British speech leaves that to the stress test below.
+  if (!british && s.ends(p.get(), {Cstar()}, at_root_start)) return false;
   const uint32_t before = r.token_before(rvm::tok_left(vowel), u.phone);
   const uint32_t next1 = r.token_after(rvm::tok_right(vowel), u.phone);
   const uint32_t next2 = next1 != 0 ? r.token_after(rvm::tok_right(next1), u.phone) : 0;
@@ -102,9 +106,10 @@ bool palatal_cons_bef_u(Rule& r, const PalatalUses& u, PtrVar p, PtrVar p_end) {
     const PtrVar from = r.ptr_local(c0);
     if (s.ends(p.get(), {L(u.t)}) && r.insert(u.phone_C, from, at)) return true;
     if (s.ends(p.get(), {L(u.d)}) && r.insert(u.phone_J, from, at)) return true;
-    if (r.token_named(before, u.phone_l) || r.token_named(before, u.phone_n)) {
+    if ((!british && r.token_named(before, u.phone_l)) || r.token_named(before, u.phone_n)) {
       // The consonant stays in the syllable before; the u's syllable
-      // begins with the glide.
+      // begins with the glide. In British speech only n does (continue,
+      // January); after l the glide goes with the vowel (value).
       const TokenLocal kept(r, 8, u.phone);
       if (r.scan(at, u.phone, rvm::leftwards) && r.keep_token(kept)) {
         const PtrVar start = r.ptr_local(r.context(b, u.phone));

@@ -188,6 +188,10 @@ TEST_F(Frame, ThePassStartsInEnglishInTheBritishVariety) {
   EXPECT_EQ(get("variety_uk"), 1);
   EXPECT_EQ(get("dict_src_internal"), 1);
   EXPECT_EQ(get("dict_src_words"), 2);
+  // A word is weak below the reference level 0: the default level of a
+  // dictionary entry that names none (-1, a preposition's) is weak, the
+  // unstressed level itself is not.
+  EXPECT_EQ(get("stress_ref"), 0);
   set("current_language", 7);
   ASSERT_EQ(run("init_eng_vars"), pvv::kRuleSucceeded);
   EXPECT_EQ(get("english_variety"), 1);

@@ -21,8 +21,8 @@ class UkWords : public enus61_test::WordChartOf<engb61_test::UkEnglish> {
  protected:
   // Lays the words one after another with a blank after each, every word's
   // morphs with their phones, and gives each its syllables; a word's
-  // stress level is stressed (the level the function-word rules leave
-  // alone) unless it is listed as unstressed.
+  // stress level is a content word's (the level the function-word rules
+  // leave alone) unless it is listed as unstressed, below the reference.
   void lay_words(const std::vector<std::vector<Morph>>& words, const std::vector<int>& unstressed = {}) {
     std::string text;
     for (const auto& w : words) {
@@ -53,7 +53,7 @@ class UkWords : public enus61_test::WordChartOf<engb61_test::UkEnglish> {
     const std::vector<uint32_t> ws = tokens("word");
     for (std::size_t i = 0; i < ws.size(); ++i) {
       const bool light = std::find(unstressed.begin(), unstressed.end(), static_cast<int>(i)) != unstressed.end();
-      set_word_stress(ws[i], static_cast<int16_t>(global("stress_ref") - (light ? 1 : 0)));
+      set_word_stress(ws[i], static_cast<int16_t>(light ? global("stress_ref") - 1 : global("stress_high")));
       set_global("num_prefixes", 0);
       set_ptr("cur_word_start", mark_after("inp", spans[i].first));
       set_ptr("cur_word_end", mark_after("inp", spans[i].second));
@@ -67,7 +67,7 @@ class UkWords : public enus61_test::WordChartOf<engb61_test::UkEnglish> {
   void lay_spelled(const std::string& letters, const std::vector<std::string>& phones) {
     lay_aligned(letters, phones);
     words_ = {{0, static_cast<int>(letters.size())}};
-    set_word_stress(tokens("word")[0], global("stress_ref"));
+    set_word_stress(tokens("word")[0], global("stress_high"));
     set_global("num_prefixes", 0);
     run("create_eng_syllables", ptr_cell(0, word_mark(0, false)), ptr_cell(1, word_mark(0, true)));
     rvm::new_run(in_);
@@ -384,6 +384,27 @@ TEST_F(UkAfterStress, TheVowelBeforeAFinalRyGoesInALongRoot) {
   // The merged syllable takes the stress of the one after the vowel.
   after(cases[0], "letter_based_rules");
   EXPECT_EQ(stresses(), (std::vector<int32_t>{1, 0, 0}));
+}
+
+// The consonant before an unstressed u after a stressed syllable: t and d
+// become the affricates, n keeps its syllable and the u's begins with the
+// glide, after l and the other consonants the vowel takes the glide, s
+// before -ure is the zh sound; a stressed u, or one word of one syllable,
+// keeps its consonant.
+TEST_F(UkAfterStress, TheConsonantBeforeAnUnstressedUMergesWithTheGlide) {
+  const std::vector<Spelled> cases = {
+      {"nature", {"n", "e", "t", "u", "r", ""}, {1, 0}, "n e | C u r"},
+      {"verdure", {"v", "R", "r", "d", "u", "r", ""}, {1, 0}, "v R r | J u r"},
+      {"venue", {"v", "E", "n", "u", ""}, {1, 0}, "v E n | y u"},
+      // A u that ends the root keeps its consonant (menu).
+      {"menu", {"m", "E", "n", "u"}, {1, 0}, "m E | n u"},
+      {"value", {"v", "A", "l", "u", ""}, {1, 0}, "v A | l y u"},
+      {"regular", {"r", "E", "g", "u", "l", "x", "r"}, {1, 0, 0}, "r E | g y u | l x r"},
+      {"measure", {"m", "E", "", "s", "u", "r", ""}, {1, 0}, "m E | Z u r"},
+      {"tuna", {"t", "u", "n", "x"}, {1, 0}, "t u | n x"},
+      {"cute", {"k", "u", "t", ""}, {1}, "k u t"},
+  };
+  for (const Spelled& c : cases) EXPECT_EQ(after(c, "letter_based_rules"), c.said) << c.letters;
 }
 
 TEST_F(UkAfterStress, StressedIAndYTakeTheDiphthongWhereTheLettersAllow) {

@@ -19,18 +19,14 @@ using enus61_test::Morph;
 
 class UkStress : public enus61_test::WordChartOf<engb61_test::UkEnglish> {
  protected:
-  // The word's syllables, then its stress; the rows the stage reaches that
-  // are not written yet (the spelling patterns) may fail on the way.
+  // The word's syllables, then its stress.
   std::vector<int32_t> stressed(const std::vector<Morph>& morphs, int16_t suffixes = 0) {
     fresh();
     lay(morphs);
     set_global("suffix_count", suffixes);
     EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
-    EXPECT_EQ(run_quietly_on_word("assign_eng_stress"), 0);
+    EXPECT_EQ(run_on_word("assign_eng_stress"), 0);
     return stresses();
-  }
-  int32_t run_quietly_on_word(const char* rule) {
-    return run_quietly(rule, ptr_cell(0, word_start()), ptr_cell(1, word_end()));
   }
 };
 
@@ -68,6 +64,54 @@ TEST_F(UkStress, WordsTakeTheirBritishStress) {
     std::string letters;
     for (const Morph& m : c.morphs) letters += m.letters;
     EXPECT_EQ(stressed(c.morphs, c.suffixes), c.stress) << letters;
+  }
+}
+
+// A root no dictionary stresses takes its stress from its spelling: each
+// pattern rule by its ending (or beginning), in the driver's order, before
+// the default by weight.
+TEST_F(UkStress, SpellingPatternsPlaceTheStress) {
+  struct Case {
+    const char* letters;
+    const char* phones;
+    std::vector<int32_t> stress;
+  };
+  const std::vector<Case> cases = {
+      // The long alternation: -ization (civilization).
+      {"civilization", "s I v I l Y z e S x n", {2, 0, 0, 1, 0}},
+      // The last syllable: French endings (cigarette, Japanese, cashier,
+      // whose full first a keeps a second stress).
+      {"cigarette", "s I g x r E t", {2, 0, 1}},
+      {"japanese", "J A p x n i z", {2, 0, 1}},
+      {"cashier", "k A S I r", {2, 1}},
+      // The penultimate: -ician, -osis.
+      {"musician", "m y u z I S x n", {0, 1, 0}},
+      {"osmosis", "@ z m o s I s", {0, 1, 0}},
+      // The last syllable's second stress, the main two before it: -ise,
+      // -ate after a consonant.
+      {"exercise", "E k s x s Y z", {1, 0, 2}},
+      {"celebrate", "s E l x b r e t", {1, 0, 2}},
+      // The antepenultimate: -ology, -unity.
+      {"biology", "b Y @ l x J i", {0, 1, 0, 0}},
+      {"community", "k x m y u n I t i", {0, 1, 0, 0}},
+      // -ative by the syllables before it (administrative).
+      {"administrative", "x d m I n I s t r x t I v", {0, 1, 0, 0, 0}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(stressed({{"root", c.letters, c.phones}}), c.stress) << c.letters;
+}
+
+// An -ate said with its full vowel keeps its second stress in British
+// speech before the roots listed without one are looked at: private, one
+// of them, has it when its -ate is full and not when it is reduced.
+TEST_F(UkStress, AFullAteKeepsItsSecondStress) {
+  for (const char* phones : {"p r Y v e t", "p r Y v x t"}) {
+    fresh();
+    lay({{"root", "private", phones}});
+    EXPECT_EQ(run_on_word("create_eng_syllables"), 0);
+    set_ptr("curr_morph", word_start());
+    set_ptr("morph_end", word_end());
+    set_global("numRootSylls", 2);
+    EXPECT_EQ(run("two_stress_ending"), std::string(phones).find('e') != std::string::npos ? 0 : 94) << phones;
   }
 }
 

@@ -13,8 +13,8 @@
 namespace {
 
 // Measured on the checked-in hold-out words, dictionaries off.
-constexpr double kPhoneErrorRate = 0.2911;
-constexpr double kWordAccuracy = 0.1522;
+constexpr double kPhoneErrorRate = 0.2709;
+constexpr double kWordAccuracy = 0.1610;
 constexpr double kPoint = 0.01;
 
 TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {

@@ -63,10 +63,10 @@ TEST(Letters, TheBritishAIsLongBeforeItsContextsAndShortElsewhere) {
 // so is the a of qual-.
 TEST(Letters, TheBritishCasesOfTheSharedRules) {
   expect_spoken({
-      {"rather", "r a D R"},
+      {"rather", "r a D R r"},
       {"macho", "m A C o"},
       {"nacho", "n A C o"},
-      {"neither", "n a y D R"},
+      {"neither", "n a y D R r"},
       {"erase", "E r e z"},
       {"defy", "d i f Y"},
       {"happy", "h A p i"},
@@ -75,6 +75,20 @@ TEST(Letters, TheBritishCasesOfTheSharedRules) {
       {"lost", "l @ s t"},
       {"tomato", "t @ m a t o"},
       {"quality", "k w @ l I t i"},
+  });
+}
+
+// The NURSE vowel the letters spell (ir, er, or after w, yr, ur) and the
+// lettER of -mber are written with their r, as the lexicon writes them,
+// for the phrase-level r rules to drop or link.
+TEST(Letters, NurseAndLetterKeepTheirR) {
+  expect_spoken({
+      {"bird", "b R r d"},
+      {"term", "t R r m"},
+      {"word", "w R r d"},
+      {"myrtle", "m R r t x l"},
+      {"turn", "t R r n"},
+      {"number", "n H m b x r"},
   });
 }
 
@@ -88,7 +102,7 @@ TEST(Letters, TheBritishUTakesItsGlide) {
       {"numeric", "n y u m E r I k"},
       {"assume", "A s y u m"},
       {"rule", "r u l"},
-      {"fur", "f R"},
+      {"fur", "f R r"},
       {"dual", "d u A l"},
   });
 }

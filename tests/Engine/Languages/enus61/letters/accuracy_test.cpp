@@ -102,10 +102,12 @@ TEST(LetterAccuracy, NoHeldOutWordIsListedInTheWordSetsOfTheRules) {
   read(dir + "/words/inflections.data", [](const std::string&) { return true; });
   read(dir + "/words/whole_roots.data", [](const std::string& n) { return n == "383"; });
   read(dir + "/words/derivation.data", [](const std::string&) { return true; });
-  read(dir + "/word_stage/word_stage.data", [](const std::string& n) {
+  const auto stress_sets = [](const std::string& n) {
     const int set = std::atoi(n.c_str());
     return set >= 454 && set <= 483;
-  });
+  };
+  read(dir + "/word_stage/word_stage.data", stress_sets);
+  read(dir + "/word_stress/patterns.data", stress_sets);
   EXPECT_GT(sets, 50) << "the sets were read";
   EXPECT_GT(held_out.size(), 2000u);
   std::string all;
