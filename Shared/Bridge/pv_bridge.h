@@ -147,6 +147,10 @@ PV_EXPORT int32_t pv_text_fold_lang(const char *text, int32_t dialect, char *dst
  * failure, -2 when the engine could not make the printout (the dialect has
  * no rule program yet, or its program failed). */
 PV_EXPORT int32_t pv_text_phonemes_lang(const char *text, int32_t dialect, char *dst, int32_t size);
+/* The name of the rule program that speaks the dialect ("esmx61" for
+ * 0x20001), whose notation the printout is in: the folder of the
+ * program's IPA mapping. Null when the engine has no program for it. */
+PV_EXPORT const char *pv_lang_program(int32_t dialect);
 
 /* ---- Pronunciation dictionaries ------------------------------------ */
 

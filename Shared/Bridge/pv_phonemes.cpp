@@ -11,6 +11,7 @@
 #include "Engine/Command/generation/kavro61_worker.h"
 #include "Engine/Command/interface/spk_dict.h"
 #include "Engine/Command/interface/spk_instance.h"
+#include "Engine/Runtime/program/rvm_lang.h"
 #include "Shared/Bridge/pv_bridge_internal.h"
 #include "Shared/Bridge/pv_dict.h"
 #include "Shared/Bridge/pv_voice.h"
@@ -99,6 +100,13 @@ int32_t pv_text_phonemes_lang(const char* text, int32_t dialect, char* dst, int3
   std::memcpy(dst, printout.data(), n);
   dst[n] = 0;
   return static_cast<int32_t>(printout.size());
+}
+
+const char* pv_lang_program(int32_t dialect) {
+  if (pv_lang_index(dialect) < 0) return nullptr;
+  rvm_lang_bind_all();
+  const rvm_lang* record = rvm_lang_by_id(dialect);
+  return record != nullptr ? record->module_name : nullptr;
 }
 
 }  // extern "C"

@@ -14,7 +14,10 @@
 # build/bench); the rates default to 22050 and 48000. Times are wall
 # times on a shared machine: indications only. Another program's pipeline
 # bench runs this script with its own tool, one-word text and voice
-# (PV_BENCH_TOOL, PV_BENCH_WORD, PV_BENCH_VOICE).
+# (PV_BENCH_TOOL, PV_BENCH_WORD, PV_BENCH_VOICE), and may name stages of
+# its own whose share is wanted (PV_BENCH_SHARES, blank-separated
+# "label=function" pairs: the function's inclusive instructions, counted
+# as the whole pipeline's are).
 set -euo pipefail
 
 build=${1:-build/bench}
@@ -38,7 +41,7 @@ inclusive() {
 }
 
 # Runs the tool under callgrind; prints "instructions samples renderer
-# tract noise".
+# tract noise" and then one count per PV_BENCH_SHARES pair.
 count() {
   trap - EXIT  # a subshell: the work folder belongs to the script
   local out="$work/cg.out" log="$work/log" ann="$work/ann"
@@ -47,15 +50,17 @@ count() {
   local total samples
   total=$(awk '/^(summary|totals):/ { print $2; exit }' "$out")
   samples=$(awk '/^run 1:/ { print $3; exit }' "$log")
-  callgrind_annotate --inclusive=yes "$out" >"$ann" 2>/dev/null || true
+  callgrind_annotate --inclusive=yes --threshold=100 "$out" >"$ann" 2>/dev/null || true
   local noise=$(( $(inclusive "$ann" kavro_rate_transfer_prepare_classic_bandwidth) +
                   $(inclusive "$ann" kavro_rate_transfer_prepare_noise_mix_profile) ))
-  echo "$total ${samples:-0} $(inclusive "$ann" kavro_session_render_frames) $(inclusive "$ann" kavro_rate_transfer_prepare) $noise"
+  local shares="" pair
+  for pair in ${PV_BENCH_SHARES:-}; do shares+=" $(inclusive "$ann" "${pair#*=}")"; done
+  echo "$total ${samples:-0} $(inclusive "$ann" kavro_session_render_frames) $(inclusive "$ann" kavro_rate_transfer_prepare) $noise$shares"
 }
 
 for rate in "${rates[@]}"; do
-  read -r long_i long_s long_r long_t long_n < <(count --rate "$rate")
-  read -r short_i short_s short_r short_t short_n < <(count --rate "$rate" --text "$word")
+  read -r long_i long_s long_r long_t long_n long_x < <(count --rate "$rate")
+  read -r short_i short_s short_r short_t short_n short_x < <(count --rate "$rate" --text "$word")
   awk -v li="$long_i" -v ls="$long_s" -v lr="$long_r" -v lt="$long_t" -v ln="$long_n" \
       -v si="$short_i" -v ss="$short_s" -v sr="$short_r" -v st="$short_t" -v sn="$short_n" \
       -v rate="$rate" 'BEGIN {
@@ -65,6 +70,17 @@ for rate in "${rates[@]}"; do
     tper = (lt - st) / audio / 1e6; nper = (ln - sn) / audio / 1e6;
     printf "%d Hz: %.2f M instructions per second of audio (renderer %.2f M, %.0f%%, of it tract fits %.2f M and noise fits %.2f M; rules and the rest %.2f M); paragraph %.2f s of audio, one-word run %.1f M instructions in all\n",
            rate, per, rper, 100 * rper / per, tper, nper, per - rper, ls / rate, si / 1e6
+  }'
+  # The named stages, each per second of the same extra audio.
+  awk -v shares="${PV_BENCH_SHARES:-}" -v lx="${long_x:-}" -v sx="${short_x:-}" -v li="$long_i" -v si="$short_i" \
+      -v ls="$long_s" -v ss="$short_s" -v rate="$rate" 'BEGIN {
+    n = split(shares, pair, " "); split(lx, l, " "); split(sx, s, " ");
+    audio = (ls - ss) / rate; per = (li - si) / audio / 1e6;
+    for (k = 1; k <= n; ++k) {
+      eq = index(pair[k], "="); label = substr(pair[k], 1, eq - 1); fn = substr(pair[k], eq + 1);
+      x = (l[k] - s[k]) / audio / 1e6;
+      printf "%d Hz: %s (%s) %.2f M instructions per second of audio, %.0f%% of the pipeline\n", rate, label, fn, x, 100 * x / per
+    }
   }'
 done
 

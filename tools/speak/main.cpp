@@ -43,6 +43,7 @@
 #pragma weak pv_voice_preset_params
 #pragma weak pv_voice_engine_error
 #pragma weak pv_text_phonemes_lang
+#pragma weak pv_lang_program
 
 namespace {
 
@@ -654,7 +655,13 @@ std::vector<std::string> take_sentences(std::string* text, bool at_end) {
 
 // The rule program that serves a dialect, by the name of its folder: the
 // dialect's code and the programs' generation.
-std::string program_of(const Language& language) { return language.code + "61"; }
+// The program that speaks the dialect, as the engine names it: its IPA
+// mapping lies in that program's folder, whatever the language's code
+// (Latin American Spanish is spoken by esmx61).
+std::string program_of(int32_t dialect) {
+  const char* name = pv_lang_program != nullptr ? pv_lang_program(dialect) : nullptr;
+  return name != nullptr ? name : dialect_hex(dialect);
+}
 
 class PhonePrinter {
  public:
@@ -769,8 +776,6 @@ int print_phones(const Options& o, int32_t dialect, const Language* language, Te
              language_name + ")");
     return kCannotSpeak;
   }
-  const std::string program = language != nullptr ? program_of(*language) : dialect_hex(dialect);
-  const std::string program_name = program + " of " + language_name;
   pv_phones::PhoneMap map;
   PhonePrinter printer(dialect, map, o);
   // An empty text first: a dialect the engine has no program for fails
@@ -789,6 +794,8 @@ int print_phones(const Options& o, int32_t dialect, const Language* language, Te
     return kCannotSpeak;
   }
   for (const std::string& note : said) std::fprintf(stderr, "%s\n", note.c_str());
+  const std::string program = program_of(dialect);
+  const std::string program_name = program + " of " + language_name;
   std::string error;
   const pv_phones::MapStatus status = pv_phones::program_phone_map(program, program_name, &map, &error);
   if (status != pv_phones::MapStatus::found) {

@@ -897,14 +897,15 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, legal_end_of_anno, ::enus61::legal_end_of_anno_rule) \
   X(shared, phr_final_anno, ::enus61::phr_final_anno_rule) \
   X(shared, phr_prediction_anno, ::enus61::phr_prediction_anno_rule) \
-  X(shared, textnorm_anno, ::enus61::textnorm_anno_rule) \
+  CAST(shared, textnorm_anno, ::enus61::textnorm_anno_rule) \
+  MEX(shared, textnorm_anno, ::esmx61::annotations::textnorm_anno_rule) \
   X(shared, environment_anno, ::enus61::environment_anno_rule) \
   X(shared, voice_anno, ::enus61::voice_anno_rule) \
   X(shared, word_accent_anno, ::enus61::word_accent_anno_rule) \
   X(shared, dict_anno, ::enus61::dict_anno_rule) \
   X(shared, spellout_mode_anno, ::enus61::spellout_mode_anno_rule) \
   X(shared, year_mode_anno, ::enus61::year_mode_anno_rule) \
-  MEX(todo, currency_anno, -) \
+  MEX(shared, currency_anno, ::esmx61::annotations::currency_anno_rule) \
   X(shared, spr_output_anno, ::enus61::spr_output_anno_rule) \
   X(shared, apply_speed_val, ::enus61::apply_speed_val_rule) \
   X(shared, assign_prestored_voice_vals, ::enus61::assign_prestored_voice_vals_rule) \

@@ -5,6 +5,7 @@
 
 #include "Engine/Languages/eses61/span61_rules.h"
 #include "Engine/Languages/esmx61/esmx61_program.h"
+#include "Engine/Languages/esmx61/annotations/annotations.h"
 #include "Engine/Languages/esmx61/durations/nucleus.h"
 #include "Engine/Languages/esmx61/frame/frame.h"
 #include "Engine/Languages/esmx61/intonation/tones.h"

@@ -162,6 +162,9 @@ static void check_phonemes(void) {
   /* Served, but without a rule program yet. */
   CHECK_INT(pv_text_phonemes_lang("Guten Tag.", 0x40000, dst, sizeof dst), -2);
   CHECK_STR(dst, "");
+  /* The program whose notation a printout is in, by the engine's name. */
+  CHECK_STR(pv_lang_program(0x10000), "enus61");
+  CHECK_INT(pv_lang_program(0x60001) == NULL, 1);
 }
 
 static void check_dictionaries(void) {

@@ -412,13 +412,19 @@ RVM_SHARED(span_ph_b_dur);
   X(Text, c8, "durations.c8")                   \
   X(Text, c9, "durations.c9")                   \
   X(Text, c10, "durations.c10")                 \
+  X(Text, phone_d, "durations.d")               \
   X(Short, unstressed, "syll_unstressed")       \
+  X(Short, word_stress, "word_stress")          \
+  X(Short, dialect, "cur_dialect")              \
+  X(Short, mexican, "mexican_dialect")          \
   X(Rule, z_dur, "span_ph_z_dur")               \
+  X(Rule, D_dur, "span_ph_D_dur")               \
   X(Table<SDur>, ms, "s_dur_ms")
 RVM_USES(SUses, S_USES);
 
-bool span_ph_s_dur(rvm::Rule& r, const SUses& u) {
-  const Cons a{r, u};
+// The sibilant's duration by its neighbours, as both dialects time it.
+template <class A>
+bool s_dur_by_context(rvm::Rule& r, const SUses& u, const A& a) {
   const auto& V = u.ms;
   using W = SDur;
   if (a.named(kN, u.pause)) return a.set(V[W::before_pause].ms);
@@ -442,6 +448,20 @@ bool span_ph_s_dur(rvm::Rule& r, const SUses& u) {
       {when([&] { return u.unstressed.get(r) == 1; }), V[W::unstressed].ms},
       {rvm::otherwise, V[W::otherwise].ms},
   }));
+}
+
+// Mexican Spanish then weakens the s: before d in an unstressed syllable
+// it is timed as the approximant D, and between two sonorants, the second
+// unstressed, in an unstressed word as z.
+bool span_ph_s_dur(rvm::Rule& r, const SUses& u) {
+  const Cons a{r, u};
+  s_dur_by_context(r, u, a);
+  if (u.dialect.get(r) != u.mexican.get(r)) return true;
+  if (a.named(kN, u.phone_d) && u.unstressed.get(r) == 1)
+    r.call(u.D_dur);
+  else if (a.is(kP, u.son) && a.is(kN, u.son) && a.stress(kN, 0) && u.word_stress.get(r) <= 0)
+    r.call(u.z_dur);
+  return true;
 }
 RVM_SHARED(span_ph_s_dur);
 

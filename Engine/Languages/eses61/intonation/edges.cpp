@@ -16,12 +16,15 @@ namespace eses61::intonation {
   R(nasal_ends_phrase, "nasal_ends_phrase") R(otherwise, "otherwise")
 RVM_TABLE(PhraseToneTimes, PHRASE_TONE_TIME_COLUMNS, PHRASE_TONE_TIME_ROWS);
 #define PHRASE_TONE_LEVEL_COLUMNS(C) C(value, level)
-#define PHRASE_TONE_LEVEL_ROWS(R)                                                                           \
-  R(high_continuation, "H_continuation") R(high_question, "H_question") R(high_wh_question, "H_wh_question") \
-  R(high, "H") R(break_above_2, "break_above_2") R(exclamation, "exclamation")                              \
+#define PHRASE_TONE_LEVEL_ROWS(R)                                                 \
+  R(high_question, "H_question") R(high_wh_question, "H_wh_question") R(high, "H") R(break_above_2, "break_above_2") R(exclamation, "exclamation")                              \
   R(break_2_unstressed_last_word, "break_2_unstressed_last_word") R(break_2, "break_2")                      \
   R(nuclear_word, "nuclear_word") R(otherwise, "otherwise")
 RVM_TABLE(PhraseToneLevels, PHRASE_TONE_LEVEL_COLUMNS, PHRASE_TONE_LEVEL_ROWS);
+// The high phrase tone of a continuation, which each Spanish program
+// places at a level of its own.
+#define PHRASE_TONE_CONTINUATION_ROWS(R) R(high_continuation, "H_continuation")
+RVM_TABLE(PhraseToneContinuation, PHRASE_TONE_LEVEL_COLUMNS, PHRASE_TONE_CONTINUATION_ROWS);
 
 // span_phrase_tone(): on the last syllable of a word of the phrase's end,
 // the phrase tone at its vowel, then the boundary tone; fails on any other
@@ -29,6 +32,7 @@ RVM_TABLE(PhraseToneLevels, PHRASE_TONE_LEVEL_COLUMNS, PHRASE_TONE_LEVEL_ROWS);
 #define SPAN_PHRASE_TONE_USES(X)                                                                              \
   X(Table<PhraseToneTimes>, times, "span_phrase_tone_times")                                                 \
   X(Table<PhraseToneLevels>, levels, "span_phrase_tone_levels") X(Stream, phone, "phone")                    \
+  X(Table<PhraseToneContinuation>, continuation_level, "span_phrase_tone_continuation")                      \
   X(Stream, word, "word") X(Stream, syllable, "syllable") X(Field, syll_value, "syllable.name")             \
   X(Value, nasal, "phone.manner_of_artic=nas") X(Short, word_final, "last_syll_in_word")                    \
   X(Short, word_pos, "word_inton_pos") X(Short, at, "pos_at") X(Short, phr_type, "phr_type_code")            \
@@ -85,9 +89,10 @@ bool span_phrase_tone(rvm::Rule& r, const SpanPhraseToneUses& u) {
     time_row = T::nasal_ends_phrase;
   using L = PhraseToneLevels;
   L::Row level_row = L::otherwise;
-  if (u.phr_tone.get(r) == u.tone_h.get(r))
-    level_row = type == u.continuation.get(r) ? L::high_continuation
-                : type == u.question.get(r)   ? L::high_question
+  const bool high = u.phr_tone.get(r) == u.tone_h.get(r);
+  const bool high_continuation = high && type == u.continuation.get(r);
+  if (high)
+    level_row = type == u.question.get(r)      ? L::high_question
                 : type == u.wh_question.get(r) ? L::high_wh_question
                                                : L::high;
   else if (bk > 2)
@@ -98,7 +103,9 @@ bool span_phrase_tone(rvm::Rule& r, const SpanPhraseToneUses& u) {
     level_row = unstressed_last_word(r, u) ? L::break_2_unstressed_last_word : L::break_2;
   else if (nuclear_word)
     level_row = L::nuclear_word;
-  const rvm::ShortVar level = r.short_local(u.levels[level_row].level);
+  const rvm::ShortVar level = r.short_local(high_continuation
+                                                ? u.continuation_level[PhraseToneContinuation::high_continuation].level
+                                                : u.levels[level_row].level);
   const rvm::PtrVar m = r.ptr_local();
   rvm::set_var_word(m.at, static_cast<int32_t>(u.nuc_start.get(r)));
   r.call(u.insert, m, r.short_local(u.times[time_row].time), level);

@@ -298,6 +298,36 @@ TEST_F(ConsonantRules, LIsTimedByItsDialect) {
   set_global("cur_dialect", 0);
 }
 
+// Mexican Spanish weakens the s: before d in an unstressed syllable it is
+// timed as D (30 ms there), between two sonorants (the second unstressed)
+// in a word of no stress as z (60 ms there); elsewhere, and in Castilian,
+// by its context alone.
+TEST_F(ConsonantRules, TheMexicanSIsTimedAsDOrZWhereItWeakens) {
+  const Context before_d{{"a", "s", "d", "a"}, 1, 0, {}, -1, false, 0, 1, 1};
+  const Context between_sonorants{{"a", "s", "a"}, 1, 1, {}, -1, false, 0, 0, 0};
+  const Context stressed_word{{"a", "s", "a"}, 1, 1, {}, -1, false, 0, 1, 0};
+  const Context stressed_next{{"a", "s", "a"}, 1, 1, {0, 0, 1}, -1, false, 0, 0, 0};
+  // The values the D and z rules give the consonant in those contexts.
+  check({"D rule", "span_ph_D_dur", before_d, 30, -1});
+  check({"z rule", "span_ph_z_dur", between_sonorants, 60, -1});
+  const struct {
+    const char* what;
+    Context at;
+    double castilian, mexican;
+  } cases[] = {
+      {"s before d, unstressed syllable", before_d, 55, 30},
+      {"s between sonorants in an unstressed word", between_sonorants, 100, 60},
+      {"s between sonorants in a stressed word", stressed_word, 100, 100},
+      {"s before a stressed sonorant", stressed_next, 100, 100},
+  };
+  for (const auto& c : cases) {
+    check({c.what, "span_ph_s_dur", c.at, c.castilian, -1});
+    set_global("cur_dialect", 1);
+    check({c.what, "span_ph_s_dur", c.at, c.mexican, -1});
+    set_global("cur_dialect", 0);
+  }
+}
+
 // The driver: the consonants of a stretch, each with its Ms interval and
 // the release at its end; vowels, the pause and C are not timed.
 TEST_F(Durations, TheDriverWritesEachConsonantsIntervalAndItsBurst) {

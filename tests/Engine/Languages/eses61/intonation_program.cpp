@@ -87,7 +87,7 @@ const enus61_test::ProgramShape& shape() {
 template <class Rules>
 enus61_test::StageProgram& make(enus61_test::StageProgram& p, std::once_flag& once, const Rules& rules, int32_t id) {
   std::call_once(once, [&] {
-    enus61_test::read_stage_program(p, {"intonation/intonation.data"}, id, "Parlandor Test T", rules, shape());
+    enus61_test::read_stage_program(p, {"intonation/intonation.data", "intonation/phrase_tone_castilian.data"}, id, "Parlandor Test T", rules, shape());
   });
   return p;
 }

@@ -409,7 +409,10 @@ TEST(ToneData, ThePhraseToneTablesHaveEveryCase) {
   ASSERT_NE(times, nullptr);
   ASSERT_NE(levels, nullptr);
   EXPECT_EQ(times->row_count, 6);
-  EXPECT_EQ(levels->row_count, 10);
+  EXPECT_EQ(levels->row_count, 9);
+  const rvm::TableDecl* continuation = tstt::table("span_phrase_tone_continuation");
+  ASSERT_NE(continuation, nullptr);
+  EXPECT_EQ(continuation->row_count, 1);
 }
 
 }  // namespace

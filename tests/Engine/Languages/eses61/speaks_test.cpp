@@ -101,8 +101,9 @@ TEST_P(Speaks, MexicanSentencesTakeASpeakersTimeAndSound) {
 }
 
 // The printout of words through both programs: seseo, the x of México
-// as j, ll and y one palatal, and Mexican lenition; no Mexican rule leaves
-// a T or a Y, which the Mexican program registers no phoneme for.
+// as j, ll and y one palatal, Mexican lenition and letter names; no
+// Mexican rule leaves a T or a Y, which the Mexican program registers no
+// phoneme for.
 TEST(Printout, MexicanWordsHaveSeseoAndNeitherTNorY) {
   const struct {
     const char* text;
@@ -114,6 +115,9 @@ TEST(Printout, MexicanWordsHaveSeseoAndNeitherTNorY) {
       {"M\xc3\xa9xico.", "me.0ji.0ko", "me.0ji.0ko"},
       {"los gatos.", "Ga.0tos", "ga.0tos"},
       {"el dedo.", "De.0Do", "de.0Do"},
+      // The names Mexican Spanish gives v and #.
+      {"BBVA.", "`[.1u.0Be]", "`[.1Ci.0ka]"},
+      {"C#.", "0moa.1Di.0La", "`[.1Ga.0to]"},
   };
   for (const auto& c : cases) {
     char es[512] = {}, mx[512] = {};

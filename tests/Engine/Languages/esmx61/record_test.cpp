@@ -107,6 +107,19 @@ TEST(Record, TheRuleTableTradesTheCastilianRulesForTheMexicanOnes) {
     EXPECT_GE(esmx61::rule_index(name), 0) << name;
 }
 
+// The level of a continuation's high phrase tone, by program: Mexican
+// Spanish holds it 20 above Castilian.
+TEST(Record, EachProgramHasItsOwnContinuationLevel) {
+  auto level = [](const rvm::ProgramData& d) {
+    for (const rvm::TableDecl& t : d.tables.tables)
+      if (std::string(t.name) == "span_phrase_tone_continuation" && t.row_count == 1 && t.rows[0].cell_count == 1)
+        return static_cast<int>(t.rows[0].cells[0].value);
+    return -1;
+  };
+  EXPECT_EQ(level(esmx61::program_data()), 140);
+  EXPECT_EQ(level(eses61::program_data()), 120);
+}
+
 TEST(Instance, TheLanguageVariablesSetTheMexicanDialect) {
   bind();
   rvm::LangScope scope(&rvm_lang_esmx61);
