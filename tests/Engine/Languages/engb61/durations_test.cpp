@@ -1,8 +1,8 @@
-// The British transitions between phones laid on the chart by hand: the
-// release the phone before a transition gets, and the durations after a
-// nasal and after a fricative. Each case is one word whose transition
-// under test follows its phone k; no syllables are laid, so no syllable
-// boundary lies inside the word.
+// British durations of phones laid on the chart by hand: the release the
+// phone before a transition gets, the transitions after a nasal and after
+// a fricative, and the duration of n. Each case is one word whose phone k
+// is the one timed (or the one the transition follows); no syllables are
+// laid, so no syllable boundary lies inside the word.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -82,6 +82,43 @@ TEST_F(UkTransitions, AVoicelessStopBeforeAVowelIsAspiratedButAfterSOrV) {
     lay_phones(c.phones, c.k);
     run("eng_trans_features");
     EXPECT_EQ(release(c.k), c.release) << c.phones;
+  }
+}
+
+TEST_F(UkTransitions, TheDurationOfN) {
+  struct Case {
+    const char* phones;
+    std::vector<int16_t> stress;
+    int16_t word_stress;  // against the reference level
+    int ms;
+  };
+  // n is phone 1 of each word but the first.
+  const std::vector<Case> cases = {
+      {"n n", {0, 0}, 0, 40},
+      {"A n A", {0, 0, 0}, -1, 45},     // a weak word
+      {"A n A", {1, 0, 0}, -1, 20},     // ... between a stressed and an unstressed vowel
+      {"A n #", {1, 1, 0}, 0, 100},     // stressed before a pause
+      {"x n A", {0, 0, 0}, 0, 90},      // after schwa
+      {"x n", {0, 0}, 0, 45},           // ... at the word's end
+      {"A n A", {0, 0, 0}, 0, 15},      // between vowels, after an unstressed one
+      {"A n s A", {0, 0, 0, 0}, 0, 45},
+      {"A y n d", {0, 0, 0, 0}, 0, 60},  // after a glide, before a voiced phone
+      {"A w n t", {0, 0, 0, 0}, 0, 40},  // ... before a voiceless obstruent
+      {"i n d", {0, 0, 0}, 0, 50},      // before d, after a tense vowel
+      {"A n d", {0, 0, 0}, 0, 75},      // ... after a lax one
+      {"A n t", {0, 0, 0}, 0, 40},
+      {"A n f", {0, 0, 0}, 0, 70},
+      {"s n", {0, 0}, 0, 50},
+      {"A l n", {0, 0, 0}, 0, 70},
+  };
+  for (const Case& c : cases) {
+    int k = 0;  // the first n
+    for (std::size_t i = 0; std::string(c.phones).substr(i, 1) != "n"; i += 2) ++k;
+    lay_phones(c.phones, k);
+    set_phone_stress(c.stress);
+    set_global("word_stress", static_cast<int16_t>(global("stress_ref") + c.word_stress));
+    EXPECT_EQ(run("eng_ph_n_dur"), 0);
+    EXPECT_EQ(rvm::get_int(in_, handle("cons_dur")), c.ms * 10000) << c.phones;
   }
 }
 
