@@ -13,6 +13,7 @@ RVM_SHARED_DECL(eng_ph_d_dur);
 RVM_SHARED_DECL(find_eng_nucleus);
 RVM_SHARED_DECL(pre_voice_lengthening);
 RVM_SHARED_DECL(eng_ph_n_dur);
+RVM_SHARED_DECL(eng_ph_S_dur);
 RVM_SHARED_DECL(get_eng_nas_trans_dur);
 RVM_SHARED_DECL(get_eng_fric_trans_dur);
 

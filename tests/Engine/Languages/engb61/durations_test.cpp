@@ -1,8 +1,8 @@
 // British durations of phones laid on the chart by hand: the release the
 // phone before a transition gets, the transitions after a nasal and after
-// a fricative, and the duration of n. Each case is one word whose phone k
-// is the one timed (or the one the transition follows); no syllables are
-// laid, so no syllable boundary lies inside the word.
+// a fricative, and the durations of n and S. Each case is one word whose
+// phone k is the one timed (or the one the transition follows); no
+// syllables are laid, so no syllable boundary lies inside the word.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -85,40 +85,62 @@ TEST_F(UkTransitions, AVoicelessStopBeforeAVowelIsAspiratedButAfterSOrV) {
   }
 }
 
-TEST_F(UkTransitions, TheDurationOfN) {
+TEST_F(UkTransitions, TheDurationsOfNAndS) {
   struct Case {
-    const char* phones;
+    const char* rule;
+    const char* phones;  // the first n or S is the one timed
     std::vector<int16_t> stress;
     int16_t word_stress;  // against the reference level
-    int ms;
+    int16_t syll_stress;
+    double ms;
   };
-  // n is phone 1 of each word but the first.
+  constexpr const char* n = "eng_ph_n_dur";
+  constexpr const char* S = "eng_ph_S_dur";
   const std::vector<Case> cases = {
-      {"n n", {0, 0}, 0, 40},
-      {"A n A", {0, 0, 0}, -1, 45},     // a weak word
-      {"A n A", {1, 0, 0}, -1, 20},     // ... between a stressed and an unstressed vowel
-      {"A n #", {1, 1, 0}, 0, 100},     // stressed before a pause
-      {"x n A", {0, 0, 0}, 0, 90},      // after schwa
-      {"x n", {0, 0}, 0, 45},           // ... at the word's end
-      {"A n A", {0, 0, 0}, 0, 15},      // between vowels, after an unstressed one
-      {"A n s A", {0, 0, 0, 0}, 0, 45},
-      {"A y n d", {0, 0, 0, 0}, 0, 60},  // after a glide, before a voiced phone
-      {"A w n t", {0, 0, 0, 0}, 0, 40},  // ... before a voiceless obstruent
-      {"i n d", {0, 0, 0}, 0, 50},      // before d, after a tense vowel
-      {"A n d", {0, 0, 0}, 0, 75},      // ... after a lax one
-      {"A n t", {0, 0, 0}, 0, 40},
-      {"A n f", {0, 0, 0}, 0, 70},
-      {"s n", {0, 0}, 0, 50},
-      {"A l n", {0, 0, 0}, 0, 70},
+      {n, "n n", {0, 0}, 0, 1, 40},
+      {n, "A n A", {0, 0, 0}, -1, 1, 45},     // a weak word
+      {n, "A n A", {1, 0, 0}, -1, 1, 20},     // ... between a stressed and an unstressed vowel
+      {n, "A n #", {1, 1, 0}, 0, 1, 100},     // stressed before a pause
+      {n, "x n A", {0, 0, 0}, 0, 1, 90},      // after schwa
+      {n, "x n", {0, 0}, 0, 1, 45},           // ... at the word's end
+      {n, "A n A", {0, 0, 0}, 0, 1, 15},      // between vowels, after an unstressed one
+      {n, "A n s A", {0, 0, 0, 0}, 0, 1, 45},
+      {n, "A y n d", {0, 0, 0, 0}, 0, 1, 60},  // after a glide, before a voiced phone
+      {n, "A w n t", {0, 0, 0, 0}, 0, 1, 40},  // ... before a voiceless obstruent
+      {n, "i n d", {0, 0, 0}, 0, 1, 50},      // before d, after a tense vowel
+      {n, "A n d", {0, 0, 0}, 0, 1, 75},      // ... after a lax one
+      {n, "A n t", {0, 0, 0}, 0, 1, 40},
+      {n, "A n f", {0, 0, 0}, 0, 1, 70},
+      {n, "s n", {0, 0}, 0, 1, 50},
+      {n, "A l n", {0, 0, 0}, 0, 1, 70},
+      {S, "t S A", {0, 0, 0}, 0, 1, 80},      // an affricate
+      {S, "t S y", {0, 0, 0}, 0, 1, 45},      // ... before an unstressed y
+      {S, "t S y", {0, 0, 1}, 0, 1, 75},      // ... before a stressed one
+      {S, "s t S y", {0, 0, 0, 1}, 0, 1, 45},  // ... after s t
+      {S, "t S A", {0, 0, 0}, -1, 1, 30},     // ... in a weak word
+      {S, "t S #", {0, 0, 0}, 0, 1, 130},
+      {S, "t S p", {0, 0, 0}, 0, 1, 60},
+      {S, "A S #", {0, 0, 0}, 0, 0, 150},     // before a pause, unstressed
+      {S, "A S #", {0, 0, 0}, 0, 1, 180},
+      {S, "A S A", {0, 0, 0}, -1, 1, 80},     // a weak word
+      {S, "A S A", {0, 0, 0}, 0, 0, 100},     // an unstressed syllable
+      {S, "A S t", {0, 0, 0}, 0, 1, 100},     // before an obstruent
+      {S, "n S A", {0, 0, 0}, 0, 1, 100},
+      {S, "k S A", {0, 0, 0}, 0, 1, 120},
+      {S, "A S A", {0, 0, 0}, 0, 1, 150},
+      {S, "f S A", {0, 0, 0}, 0, 1, 99},      // two thirds after a fricative
+      {S, "f S #", {0, 0, 0}, 0, 1, 118.8},
   };
   for (const Case& c : cases) {
-    int k = 0;  // the first n
-    for (std::size_t i = 0; std::string(c.phones).substr(i, 1) != "n"; i += 2) ++k;
+    const std::string timed = c.rule == n ? "n" : "S";
+    int k = 0;
+    for (std::size_t i = 0; std::string(c.phones).substr(i, 1) != timed; i += 2) ++k;
     lay_phones(c.phones, k);
     set_phone_stress(c.stress);
     set_global("word_stress", static_cast<int16_t>(global("stress_ref") + c.word_stress));
-    EXPECT_EQ(run("eng_ph_n_dur"), 0);
-    EXPECT_EQ(rvm::get_int(in_, handle("cons_dur")), c.ms * 10000) << c.phones;
+    set_global("syll_stress", c.syll_stress);
+    EXPECT_EQ(run(c.rule), 0);
+    EXPECT_EQ(rvm::get_int(in_, handle("cons_dur")), static_cast<int32_t>(c.ms * 10000 + 0.5)) << c.rule << ": " << c.phones;
   }
 }
 
