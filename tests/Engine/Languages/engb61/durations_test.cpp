@@ -48,6 +48,7 @@ TEST_F(UkTransitions, AfterANasalAndAfterAFricative) {
   };
   constexpr const char* nas = "get_eng_nas_trans_dur";
   constexpr const char* fric = "get_eng_fric_trans_dur";
+  constexpr const char* son = "get_eng_son_trans_dur";
   const std::vector<Case> cases = {
       // m before U is British (30), before u 25 and any other vowel 25;
       // inside a syllable m before the open back vowels 50, before schwa 40.
@@ -61,6 +62,13 @@ TEST_F(UkTransitions, AfterANasalAndAfterAFricative) {
       {fric, "s t", 0, 1},  {fric, "s s", 0, 1},   {fric, "z D", 0, 1},  {fric, "v A", 0, 30}, {fric, "s l", 0, 20},
       {fric, "s e", 0, 60}, {fric, "s A", 0, 30},  {fric, "D x", 0, 55}, {fric, "D i", 0, 20}, {fric, "D A", 0, 30},
       {fric, "z A", 0, 40}, {fric, "f l", 0, 20},  {fric, "f #", 0, 40}, {fric, "S #", 0, 30},
+      // After r, y, l and w (a vowel is a sonorant); a y before a vowel is
+      // timed by the vowel first.
+      {son, "r #", 0, 45},  {son, "r J", 0, 40},   {son, "r k", 0, 50},  {son, "r m", 0, 15},  {son, "r d", 0, 25},
+      {son, "r i", 0, 65},  {son, "r o", 0, 30},   {son, "r l", 0, 45},  {son, "r A", 0, 45},  {son, "y u", 0, 50},
+      {son, "y A", 0, 30},  {son, "y t", 0, 25},   {son, "l m", 0, 20},  {son, "l i", 0, 60},  {son, "a l y", 1, 50},
+      {son, "l g", 0, 15},  {son, "l A", 0, 40},   {son, "w o", 0, 20},  {son, "w i", 0, 50},  {son, "w r", 0, 50},
+      {son, "w l", 0, 50},  {son, "w A", 0, 50},
   };
   for (const Case& c : cases) {
     lay_phones(c.phones, c.k);
