@@ -2,6 +2,7 @@
 // glides and liquids after it as British diphthongs and r-less vowels
 // take them, but never ending in a glide that follows a liquid.
 #include "Engine/Languages/engb61/durations/durations_rules.h"
+#include "Engine/Languages/english/durations/nucleus_vowel.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 
 namespace engb61::durations {
@@ -26,34 +27,18 @@ RVM_USES(NucleusUses, NUCLEUS_USES);
 bool find_eng_nucleus(rvm::Rule& r, const NucleusUses& u) {
   r.fence({u.syllable});
   const rvm::PtrVar at = r.ptr_local();
-  // Over the empty spans up to the next phone, inside the syllable.
-  auto to_next_phone = [&] {
-    for (int i = 0; i < 64; ++i) {
-      if (!r.keep_scan(at) || r.same(at, u.syll_end)) return false;
-      if (!r.over_mark()) break;  // a phone comes next
-    }
-    return r.token_next(u.phone);
-  };
   // 1. the vowel
-  if (!r.scan(u.syll_start, u.phone, rvm::rightwards)) return true;
-  bool found = false;
-  for (int i = 0; i < 64 && to_next_phone(); ++i) {
-    if (!r.keep_scan(u.nuc_start)) break;
-    if (r.is(u.vow)) {
-      found = r.over_token() && r.keep_scan(u.nuc_end);
-      break;
-    }
-    if (!r.over_token()) break;
-  }
-  if (!found || u.engb_switch.get(r) != u.engb_switch_on.get(r)) return true;
+  if (!english::find_nucleus_vowel(r, u, at, english::NucleusStart::at_each_phone) ||
+      u.engb_switch.get(r) != u.engb_switch_on.get(r))
+    return true;
   // 2. a glide or, failing that, a liquid after the vowel
-  if (!(r.scan(u.nuc_end, u.phone, rvm::rightwards) && to_next_phone())) return true;
+  if (!(r.scan(u.nuc_end, u.phone, rvm::rightwards) && english::next_phone_in_syllable(r, u, at))) return true;
   const bool first_liquid = r.is(u.liq);
   if (!r.is(u.glid) && !first_liquid) return true;
   if (!(r.over_token() && r.keep_scan(u.nuc_end))) return true;
   // A second glide or liquid joins it too, except a glide right after a
   // liquid: the nucleus then ends after the liquid.
-  if (!(r.scan(u.nuc_end, u.phone, rvm::rightwards) && to_next_phone())) return true;
+  if (!(r.scan(u.nuc_end, u.phone, rvm::rightwards) && english::next_phone_in_syllable(r, u, at))) return true;
   const bool second_glide = r.is(u.glid);
   if ((second_glide && !first_liquid) || (!second_glide && r.is(u.liq))) {
     const rvm::PtrVar after = r.ptr_local();

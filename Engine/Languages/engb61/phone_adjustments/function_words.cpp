@@ -59,13 +59,18 @@ bool eng_funct_phrs_lvl_rules(Rule& r, const FunctionWordUses& u, PtrVar word, P
   const uint32_t next_end = r.before_token(u.next_end.get(r), u.phone);
   const bool vowel_next = next_start != next_end && !r.only_marks_between(next_start, next_end, u.phone) &&
                           r.token_is(r.token_after(next_start, u.phone), u.vow);
+  // Each change spans the phones it changes and no more: `end` is the last
+  // of the marks at the word's end, past the empty spans there, and an
+  // edit up to it would take the word's (and syllable's) final boundary
+  // off the phone stream, so that the next word's phones fell into this
+  // word's syllable.
   const PtrVar from = r.ptr_local(), to = r.ptr_local();
-  to.set(r, end);
   // 2. Three phones, the last of which goes inside a phrase.
   if (!r.same(word, u.sentence_start) && p3 != 0 && r.token_name(p1, u.phone) == u.d1.data()[0] &&
       r.token_name(p2, u.phone) == u.d1.data()[1] && r.token_named(p3, u.d2) && ends_word(rvm::tok_right(p3)) &&
       !r.boundary_over_marks(end, u.phone, u.phrase_level.data()[0])) {
     u.phone_ptr.set(r, rvm::tok_right(p2));
+    to.set(r, rvm::tok_right(p3));
     r.call(u.delete_phone, u.phone_ptr, to);
     return true;
   }
@@ -74,6 +79,7 @@ bool eng_funct_phrs_lvl_rules(Rule& r, const FunctionWordUses& u, PtrVar word, P
       ends_word(rvm::tok_right(p2))) {
     if (r.boundary_over_marks(end, u.phone, u.phrase)) return false;
     from.set(r, rvm::tok_left(p2));
+    to.set(r, rvm::tok_right(p2));
     if (vowel_next)
       r.insert(u.full, from, to);
     else if (u.engb_switch.get(r) == u.switch_on.get(r))
@@ -91,6 +97,7 @@ bool eng_funct_phrs_lvl_rules(Rule& r, const FunctionWordUses& u, PtrVar word, P
     const uint32_t last = r.token_before(end, u.phone);
     if (last != 0 && u.engb_switch.get(r) == u.switch_on.get(r) && !vowel_next) {
       from.set(r, rvm::tok_left(last));
+      to.set(r, rvm::tok_right(last));
       r.insert(u.reduced, from, to);
     }
   }

@@ -2,6 +2,7 @@
 // nucleus (the first vowel with the glide or liquids that extend it) and
 // the acoustic nucleus (widened over voiced transitions), the consonant
 // and nucleus durations, and the syllable's start and end time.
+#include "Engine/Languages/english/durations/nucleus_vowel.h"
 #include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Runtime/chart/rvm_dur.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
@@ -122,28 +123,12 @@ RVM_USES(NucleusUses, NUCLEUS_USES);
 bool find_eng_nucleus(rvm::Rule& r, const NucleusUses& u) {
   r.fence({u.syllable});
   const rvm::PtrVar at = r.ptr_local();
-  // Over the empty spans up to the next phone, inside the syllable.
-  auto to_next_phone = [&] {
-    for (int i = 0; i < 64; ++i) {
-      if (!r.keep_scan(at) || r.same(at, u.syll_end)) return false;
-      if (!r.over_mark()) break;  // a phone comes next
-    }
-    return r.token_next(u.phone);
-  };
-  if (!r.scan(u.syll_start, u.phone, rvm::rightwards)) return true;
-  bool found = false;
-  for (int i = 0; i < 64 && to_next_phone(); ++i) {
-    if (r.is(u.vow)) {
-      found = r.keep_scan(u.nuc_start) && r.over_token() && r.keep_scan(u.nuc_end);
-      break;
-    }
-    if (!r.over_token()) break;
-  }
-  if (!found || u.dialect.get(r) != u.us.get(r)) return true;
+  if (!english::find_nucleus_vowel(r, u, at, english::NucleusStart::at_vowel) || u.dialect.get(r) != u.us.get(r))
+    return true;
   // The extension: glide or liquid, then a liquid.
   bool first = true;
   for (int step = 0; step < 2; ++step) {
-    if (!(r.scan(u.nuc_end, u.phone, rvm::rightwards) && to_next_phone())) break;
+    if (!(r.scan(u.nuc_end, u.phone, rvm::rightwards) && english::next_phone_in_syllable(r, u, at))) break;
     if (!(r.is(u.liq) || (first && r.is(u.glid)))) break;
     if (!(r.over_token() && r.keep_scan(u.nuc_end))) break;
     first = false;

@@ -205,16 +205,30 @@ RVM_SHARED(phrase_final_dur);
   X(Text, phone_i, "speech.phone_i")             \
   X(Streams, word_edge, "speech.word_edge")
 RVM_USES(PfWordFinalUses, PF_WORD_FINAL_USES);
+// British speech keeps a final unstressed nucleus that begins with its
+// long vowel (british.pf_unstressed_long) at one length whatever follows,
+// and lengthens a stressed nucleus ending in its long r-less vowel
+// (british.pf_stressed_long) as American English lengthens one closed by r.
+#define BRITISH_PF_WORD_FINAL_USES(X)                          \
+  PF_WORD_FINAL_USES(X)                                        \
+  X(Text, unstressed_long, "british.pf_unstressed_long")       \
+  X(Text, stressed_long, "british.pf_stressed_long")           \
+  X(Short, dialect, "dialect")                                 \
+  X(Short, british, "dialect_british")
+RVM_USES(BritishPfWordFinalUses, BRITISH_PF_WORD_FINAL_USES);
 
-bool pf_word_final_syll(rvm::Rule& r, const PfWordFinalUses& u) {
+template <class Uses>
+bool pf_word_final_syll_body(rvm::Rule& r, const Uses& u) {
   const At a{r, u};
   const rvm::PtrVar kept = r.ptr_local();
   if (u.word_final_syll.get(r) != u.yes.get(r)) return false;
   const int phones = a.phones();
   if (u.syll_stress.get(r) == 0) {
+    bool long_first = false;
+    if constexpr (requires { u.unstressed_long; }) long_first = a.first() && r.text(u.unstressed_long);
     const bool before_voiced =
         a.next() && ((r.is(u.voic) && (r.is(u.stop) || r.is(u.fric))) || r.is(u.nas));
-    a.tenths(phones == 2 ? 12 : before_voiced ? 16 : 14);
+    a.tenths(long_first ? 14 : phones == 2 ? 12 : before_voiced ? 16 : 14);
     // A closing r keeps a fixed share: its span gets 50 ms.
     if (a.last() && r.text(u.phone_r) && r.keep_scan(kept)) {
       const rvm::IntVar ms = r.int_local(50);
@@ -246,6 +260,9 @@ bool pf_word_final_syll(rvm::Rule& r, const PfWordFinalUses& u) {
     if (!at_edge) return a.tenths(17);
     return a.tenths(a.first() && r.is(u.low) && !r.is(u.front) ? 20 : 19);
   }
+  if constexpr (requires { u.stressed_long; }) {
+    if (u.dialect.get(r) == u.british.get(r) && a.last() && r.text(u.stressed_long)) return a.tenths(17);
+  }
   // 4. a lax, non-low first phone
   if (a.first() && !r.is(u.tense) && !r.is(u.low)) return a.tenths(u.syll_stress.get(r) == 1 ? 25 : 22);
   // 5. default stress
@@ -257,7 +274,14 @@ bool pf_word_final_syll(rvm::Rule& r, const PfWordFinalUses& u) {
   if (a.next() && r.is(u.voic)) return a.tenths(a.last() && r.is(u.high) ? 23 : 21);
   return a.tenths(20);
 }
+
+bool pf_word_final_syll(rvm::Rule& r, const PfWordFinalUses& u) { return pf_word_final_syll_body(r, u); }
 RVM_SHARED_LOCALS(pf_word_final_syll, 3);
+
+bool pf_word_final_syll_british(rvm::Rule& r, const BritishPfWordFinalUses& u) { return pf_word_final_syll_body(r, u); }
+RVM_SHARED_DECL(pf_word_final_syll_british);
+constexpr ::rvm::SharedRule pf_word_final_syll_british_rule =
+    ::rvm::shared_rule<pf_word_final_syll_british, 3>("pf_word_final_syll");
 
 // pf_non_final_1stress_syll(): another primary-stressed syllable of the
 // word before the pause.

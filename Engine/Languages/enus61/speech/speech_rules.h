@@ -119,6 +119,7 @@ RVM_SHARED_DECL(assign_eng_nuc_durs);
 RVM_SHARED_DECL(start_dur);
 // start_dur with the British short open vowels.
 RVM_SHARED_DECL(start_dur_british);
+RVM_SHARED_DECL(pf_word_final_syll_british);
 RVM_SHARED_DECL(phrase_medial_dur);
 RVM_SHARED_DECL(pre_voice_lengthening);
 RVM_SHARED_DECL(word_final_lengthening);

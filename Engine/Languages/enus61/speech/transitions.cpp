@@ -47,6 +47,7 @@ struct Sides {
   X(Stream, syllable, "syllable")              \
   X(Stream, phrase, "inton_phr")               \
   X(Value, voiceless, "phone.voicing=~voic")   \
+  X(Value, vow, "phone.class=vow")             \
   X(Value, stop, "phone.manner_of_artic=stop") \
   X(Value, fric, "phone.manner_of_artic=fric") \
   X(Value, nas, "phone.manner_of_artic=nas")   \
@@ -64,7 +65,10 @@ struct Sides {
   X(Text, phone_r, "speech.phone_r")           \
   X(Text, phone_p, "speech.phone_p")           \
   X(Text, phone_w, "speech.phone_w")           \
-  X(Text, pause, "speech.pause")
+  X(Text, phone_v, "speech.phone_v")           \
+  X(Text, pause, "speech.pause")               \
+  X(Short, dialect, "dialect")                 \
+  X(Short, uk, "dialect_uk")
 RVM_USES(TransFeaturesUses, TRANS_FEATURES_USES);
 
 bool eng_trans_features(rvm::Rule& r, const TransFeaturesUses& u) {
@@ -99,7 +103,14 @@ bool eng_trans_features(rvm::Rule& r, const TransFeaturesUses& u) {
                      (s.x_is(u.phone_k) && !ends_syllable && s.y_is(u.phone_r));
     if (asp) return set(u.asp);
   }
-  return set(u.tvoic);  // 8
+  // British English also aspirates a voiceless stop before a vowel, but
+  // not after s or v, whose friction carries into the closure. Everything
+  // else, and everything else in American English, is a voiced transition.
+  if (u.dialect.get(r) != u.uk.get(r)) return set(u.tvoic);  // 8
+  auto after = [&](const rvm::use::Text& t) { return s.x() && r.over_token() && r.token_next(u.phone) && r.text(t); };
+  if (s.x() && r.is(u.stop) && r.is(u.voiceless) && !after(u.phone_v) && !after(u.phone_s) && s.y() && r.is(u.vow))
+    return set(u.asp);
+  return set(u.tvoic);
 }
 RVM_SHARED_LOCALS(eng_trans_features, 2);
 

@@ -329,6 +329,13 @@ TEST_F(UkWords, FunctionWordsAreFullBeforeAVowelAndReducedBeforeAConsonant) {
     lay_words(c.words, c.unstressed);
     phrase_level();
     EXPECT_EQ(phone_text(), c.said) << c.words[0][0].letters << " " << c.words[1][0].letters;
+    // The change keeps every word's end on the phone stream, where the
+    // blank after the word leaves an empty span: a replaced or dropped
+    // phone that took the span would carry the next word's phones into
+    // this word's syllable.
+    for (std::size_t k = 0; k < c.words.size(); ++k)
+      EXPECT_TRUE(rvm::in_stream(in_, word_mark(static_cast<int>(k), true), stream("phone")))
+          << c.words[0][0].letters << " " << c.words[1][0].letters << ": word " << k;
   }
   // A stressed function word keeps its form.
   fresh();

@@ -1,0 +1,332 @@
+// The British transitions after a nasal and after a fricative. They read
+// the two sides of the transition as US English's rules do
+// (enus61/speech/transition_sides.h), but their cases differ: after m the
+// British rows test syllable rather than word boundaries and time m before
+// U apart; after a fricative the same phone on both sides, not the same
+// place, gives the shortest transition, and the s and f rows test the
+// other boundary.
+#include "Engine/Languages/engb61/durations/durations_rules.h"
+#include "Engine/Languages/enus61/speech/consonant.h"
+#include "Engine/Languages/enus61/speech/transition_sides.h"
+#include "Engine/Runtime/rules/rvm_values.h"
+
+namespace engb61::durations {
+namespace {
+
+using enus61::speech::pick;
+using enus61::speech::when;
+using enus61::speech::transition::kA;
+using enus61::speech::transition::kA1;
+using enus61::speech::transition::kB;
+using enus61::speech::transition::Sides;
+
+#define UK_TRANS_MS_COLUMN(C) C(value, ms)
+#define UK_NAS_TRANS_ROWS(R)                                              \
+  R(m_before_pause, "m_before_pause")                                     \
+  R(n_before_pause, "n_before_pause")                                     \
+  R(before_pause, "before_pause")                                         \
+  R(velar_before_alveolar, "velar_before_alveolar")                       \
+  R(before_stop, "before_stop")                                           \
+  R(labial_before_alveolar_fricative, "labial_before_alveolar_fricative") \
+  R(before_fricative, "before_fricative")                                 \
+  R(before_nasal, "before_nasal")                                         \
+  R(n_before_l, "n_before_l")                                             \
+  R(after_n, "after_n")                                                   \
+  R(m_before_c_or_a, "m_before_c_or_a")                                   \
+  R(m_before_U, "m_before_U")                                             \
+  R(m_before_u, "m_before_u")                                             \
+  R(m_before_schwa, "m_before_schwa")                                     \
+  R(m_before_vowel, "m_before_vowel")                                     \
+  R(m_before_w, "m_before_w")                                             \
+  R(after_m, "after_m")                                                   \
+  R(otherwise, "otherwise")
+RVM_TABLE(UkNasTrans, UK_TRANS_MS_COLUMN, UK_NAS_TRANS_ROWS);
+#define UK_FRIC_TRANS_ROWS(R)                                             \
+  R(palatal_before_r, "palatal_before_r")                                 \
+  R(interdental_before_r, "interdental_before_r")                         \
+  R(before_r, "before_r")                                                 \
+  R(before_nasal, "before_nasal")                                         \
+  R(before_stop, "before_stop")                                           \
+  R(same_phone, "same_phone")                                             \
+  R(before_fricative_in_syllable, "before_fricative_in_syllable")         \
+  R(z_before_D, "z_before_D")                                             \
+  R(before_fricative, "before_fricative")                                 \
+  R(after_v, "after_v")                                                   \
+  R(s_before_l_in_word, "s_before_l_in_word")                             \
+  R(s_before_e, "s_before_e")                                             \
+  R(after_s, "after_s")                                                   \
+  R(D_before_schwa, "D_before_schwa")                                     \
+  R(D_before_i, "D_before_i")                                             \
+  R(after_D, "after_D")                                                   \
+  R(before_vowel, "before_vowel")                                         \
+  R(f_before_l_in_word, "f_before_l_in_word")                             \
+  R(f_before_pause, "f_before_pause")                                     \
+  R(otherwise, "otherwise")
+RVM_TABLE(UkFricTrans, UK_TRANS_MS_COLUMN, UK_FRIC_TRANS_ROWS);
+
+#define UK_SON_TRANS_ROWS(R)                                              \
+  R(r_before_pause, "r_before_pause")                                     \
+  R(r_before_J, "r_before_J")                                             \
+  R(r_before_k_in_word, "r_before_k_in_word")                             \
+  R(r_before_m, "r_before_m")                                             \
+  R(r_before_alveolar_or_palatal, "r_before_alveolar_or_palatal")         \
+  R(r_before_obstruent_or_nasal, "r_before_obstruent_or_nasal")           \
+  R(r_before_e_or_i, "r_before_e_or_i")                                   \
+  R(r_before_o_or_c, "r_before_o_or_c")                                   \
+  R(r_before_sonorant, "r_before_sonorant")                               \
+  R(y_before_e_u_or_U, "y_before_e_u_or_U")                               \
+  R(y_before_vowel, "y_before_vowel")                                     \
+  R(y_before_obstruent_or_nasal, "y_before_obstruent_or_nasal")           \
+  R(y_syllable_initial_before_e, "y_syllable_initial_before_e")           \
+  R(y_syllable_initial_before_front, "y_syllable_initial_before_front")   \
+  R(y_syllable_initial, "y_syllable_initial")                             \
+  R(y_before_w, "y_before_w")                                             \
+  R(y_before_R_U_u_l_or_x, "y_before_R_U_u_l_or_x")                       \
+  R(y_before_o_or_X, "y_before_o_or_X")                                   \
+  R(y_before_sonorant, "y_before_sonorant")                               \
+  R(y_before_velar, "y_before_velar")                                     \
+  R(l_before_m_in_word, "l_before_m_in_word")                             \
+  R(l_before_i, "l_before_i")                                             \
+  R(l_before_r_in_word, "l_before_r_in_word")                             \
+  R(l_before_y_after_a, "l_before_y_after_a")                             \
+  R(l_before_consonant, "l_before_consonant")                             \
+  R(after_l, "after_l")                                                   \
+  R(w_before_o, "w_before_o")                                             \
+  R(w_before_front_or_X, "w_before_front_or_X")                           \
+  R(w_before_y_or_r_in_word, "w_before_y_or_r_in_word")                   \
+  R(w_before_y, "w_before_y")                                             \
+  R(w_before_r, "w_before_r")                                             \
+  R(w_before_sonorant, "w_before_sonorant")                               \
+  R(w_before_consonant, "w_before_consonant")                             \
+  R(otherwise, "otherwise")
+RVM_TABLE(UkSonTrans, UK_TRANS_MS_COLUMN, UK_SON_TRANS_ROWS);
+
+// get_eng_nas_trans_dur(dur): after a nasal.
+#define NAS_TRANS_USES(X)                          \
+  X(Stream, phone, "phone")                        \
+  X(Value, vow, "phone.class=vow")                 \
+  X(Value, stop, "phone.manner_of_artic=stop")     \
+  X(Value, fric, "phone.manner_of_artic=fric")     \
+  X(Value, nas, "phone.manner_of_artic=nas")       \
+  X(Value, lab, "phone.place_of_artic=lab")        \
+  X(Value, alv, "phone.place_of_artic=alv")        \
+  X(Value, vel, "phone.place_of_artic=vel")        \
+  X(Value, name_c, "phone.name=c")                 \
+  X(Value, name_a, "phone.name=a")                 \
+  X(Text, phone_n, "speech.phone_n")               \
+  X(Text, phone_m, "speech.phone_m")               \
+  X(Text, phone_l, "speech.phone_l")               \
+  X(Text, phone_u, "speech.phone_u")               \
+  X(Text, phone_w, "speech.phone_w")               \
+  X(Text, phone_x, "speech.phone_x")               \
+  X(Text, m_before, "uk_trans.m_before")           \
+  X(Text, pause, "speech.pause")                   \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
+  X(Ptr, phone_end, "phone_end_ptr")               \
+  X(Ptr, trans_end, "trans_end_ptr")               \
+  X(Short, dialect, "dialect")                     \
+  X(Short, british, "dialect_british")             \
+  X(Table<UkNasTrans>, nas_ms, "uk_nas_trans_ms")
+RVM_USES(NasTransUses, NAS_TRANS_USES);
+
+bool get_eng_nas_trans_dur(rvm::Rule& r, const NasTransUses& u, rvm::IntVar dur) {
+  const Sides s{r, u};
+  const auto& V = u.nas_ms;
+  using T = UkNasTrans;
+  const bool british = u.dialect.get(r) == u.british.get(r);
+  auto in_syllable = [&] { return !s.at_transition(u.syllable_edge); };
+  return dur.set(r, pick(r, {
+      {when([&] { return s.named(kB, u.pause); }), 0,  // 1-3
+       {{when([&] { return s.named(kA, u.phone_m); }), V[T::m_before_pause].ms},
+        {when([&] { return s.named(kA, u.phone_n); }), V[T::n_before_pause].ms},
+        {rvm::otherwise, V[T::before_pause].ms}}},
+      {when([&] { return s.is(kB, u.alv) && s.is(kA, u.vel); }), V[T::velar_before_alveolar].ms},  // 4
+      {when([&] { return s.is(kB, u.stop); }), V[T::before_stop].ms},                                // 5
+      {when([&] { return s.is(kB, u.fric); }), 0,                                                    // 6, 7
+       {{when([&] { return s.is(kA, u.lab) && s.is(kB, u.alv); }), V[T::labial_before_alveolar_fricative].ms},
+        {rvm::otherwise, V[T::before_fricative].ms}}},
+      {when([&] { return s.is(kB, u.nas); }), V[T::before_nasal].ms},  // 8
+      {when([&] { return s.named(kA, u.phone_n); }), 0,                // 9, 10
+       {{when([&] { return s.named(kB, u.phone_l); }), V[T::n_before_l].ms}, {rvm::otherwise, V[T::after_n].ms}}},
+      {when([&] { return s.named(kA, u.phone_m); }), 0,  // 11-17
+       {{when([&] { return in_syllable() && (s.is(kB, u.name_c) || s.is(kB, u.name_a)); }), V[T::m_before_c_or_a].ms},
+        {when([&] { return british && s.named(kB, u.m_before); }), V[T::m_before_U].ms},
+        {when([&] { return s.named(kB, u.phone_u); }), V[T::m_before_u].ms},
+        {when([&] { return in_syllable() && s.named(kB, u.phone_x); }), V[T::m_before_schwa].ms},
+        {when([&] { return british && s.is(kB, u.vow); }), V[T::m_before_vowel].ms},
+        {when([&] { return s.named(kB, u.phone_w); }), V[T::m_before_w].ms},
+        {rvm::otherwise, V[T::after_m].ms}}},
+  }, V[T::otherwise].ms));  // 18
+}
+
+// get_eng_fric_trans_dur(dur): after a fricative.
+#define FRIC_TRANS_USES(X)                          \
+  X(Stream, phone, "phone")                         \
+  X(Value, vow, "phone.class=vow")                  \
+  X(Value, stop, "phone.manner_of_artic=stop")      \
+  X(Value, fric, "phone.manner_of_artic=fric")      \
+  X(Value, nas, "phone.manner_of_artic=nas")        \
+  X(Value, intd, "phone.place_of_artic=intd")       \
+  X(Value, alv, "phone.place_of_artic=alv")         \
+  X(Value, pal, "phone.place_of_artic=pal")         \
+  X(Text, phone_s, "speech.phone_s")                \
+  X(Text, phone_r, "speech.phone_r")                \
+  X(Text, phone_z, "speech.phone_z")                \
+  X(Text, phone_f, "speech.phone_f")                \
+  X(Text, phone_D, "speech.phone_D")                \
+  X(Text, phone_l, "speech.phone_l")                \
+  X(Text, phone_v, "speech.phone_v")                \
+  X(Text, phone_e, "uk_trans.phone_e")                \
+  X(Text, phone_i, "speech.phone_i")                \
+  X(Text, phone_x, "speech.phone_x")                \
+  X(Text, pause, "speech.pause")                    \
+  X(Streams, word_edge, "speech.word_edge")         \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
+  X(Ptr, phone_end, "phone_end_ptr")                \
+  X(Ptr, trans_end, "trans_end_ptr")                \
+  X(Table<UkFricTrans>, fric_ms, "uk_fric_trans_ms")
+RVM_USES(FricTransUses, FRIC_TRANS_USES);
+
+bool get_eng_fric_trans_dur(rvm::Rule& r, const FricTransUses& u, rvm::IntVar dur) {
+  const Sides s{r, u};
+  const auto& V = u.fric_ms;
+  using T = UkFricTrans;
+  return dur.set(r, pick(r, {
+      {when([&] { return s.named(kB, u.phone_r); }), 0,  // 1-3
+       {{when([&] { return s.is(kA, u.pal) && !(s.is(kA1, u.stop) && s.is(kA1, u.alv)); }), V[T::palatal_before_r].ms},
+        {when([&] { return s.is(kA, u.intd); }), V[T::interdental_before_r].ms},
+        {rvm::otherwise, V[T::before_r].ms}}},
+      {when([&] { return s.is(kB, u.nas); }), V[T::before_nasal].ms},   // 4
+      {when([&] { return s.is(kB, u.stop); }), V[T::before_stop].ms},   // 5
+      {when([&] { return s.same_phone(); }), V[T::same_phone].ms},      // 6
+      {when([&] { return !s.at_mark(u.phone_end, u.syllable_edge) && s.is(kB, u.fric); }),
+       V[T::before_fricative_in_syllable].ms},                                                                   // 7
+      {when([&] { return s.named(kA, u.phone_z) && s.named(kB, u.phone_D); }), V[T::z_before_D].ms},          // 8
+      {when([&] { return s.is(kB, u.fric); }), V[T::before_fricative].ms},                                      // 9
+      {when([&] { return s.named(kA, u.phone_v); }), V[T::after_v].ms},                                         // 10
+      {when([&] { return s.named(kA, u.phone_s); }), 0,                                                         // 11-13
+       {{when([&] { return !s.from(u.trans_end, rvm::rightwards, u.word_edge) && s.named(kB, u.phone_l); }),
+         V[T::s_before_l_in_word].ms},
+        {when([&] { return s.named(kB, u.phone_e); }), V[T::s_before_e].ms},
+        {rvm::otherwise, V[T::after_s].ms}}},
+      {when([&] { return s.named(kA, u.phone_D); }), 0,  // 14-16
+       {{when([&] { return s.named(kB, u.phone_x); }), V[T::D_before_schwa].ms},
+        {when([&] { return s.named(kB, u.phone_i); }), V[T::D_before_i].ms},
+        {rvm::otherwise, V[T::after_D].ms}}},
+      {when([&] { return s.is(kB, u.vow); }), V[T::before_vowel].ms},  // 17
+      {when([&] { return s.named(kA, u.phone_f); }), 0,                // 18-20
+       {{when([&] { return !s.at_transition(u.word_edge) && s.named(kB, u.phone_l); }), V[T::f_before_l_in_word].ms},
+        {when([&] { return s.named(kB, u.pause); }), V[T::f_before_pause].ms},
+        {rvm::otherwise, V[T::otherwise].ms}}},
+  }, V[T::otherwise].ms));  // 20
+}
+
+// get_eng_son_trans_dur(dur): after r, y, l or w, by which one it is and
+// the phone after it. List C is the syllable stream, list D the word
+// stream.
+#define SON_TRANS_USES(X)                           \
+  X(Stream, phone, "phone")                         \
+  X(Value, vow, "phone.class=vow")                  \
+  X(Value, con, "phone.class=con")                  \
+  X(Value, son, "phone.sonority=son")               \
+  X(Value, stop, "phone.manner_of_artic=stop")      \
+  X(Value, fric, "phone.manner_of_artic=fric")      \
+  X(Value, nas, "phone.manner_of_artic=nas")        \
+  X(Value, alv, "phone.place_of_artic=alv")         \
+  X(Value, pal, "phone.place_of_artic=pal")         \
+  X(Value, vel, "phone.place_of_artic=vel")         \
+  X(Value, front, "phone.backness=front")           \
+  X(Value, name_o, "phone.name=o")                  \
+  X(Value, name_c, "phone.name=c")                  \
+  X(Value, name_l, "phone.name=l")                  \
+  X(Value, name_r, "phone.name=r")                  \
+  X(Value, name_a, "phone.name=a")                  \
+  X(Value, name_X, "phone.name=X")                  \
+  X(Text, phone_r, "speech.phone_r")                \
+  X(Text, phone_y, "speech.phone_y")                \
+  X(Text, phone_l, "speech.phone_l")                \
+  X(Text, phone_w, "speech.phone_w")                \
+  X(Text, phone_k, "speech.phone_k")                \
+  X(Text, phone_m, "speech.phone_m")                \
+  X(Text, phone_i, "speech.phone_i")                \
+  X(Text, phone_o, "speech.phone_o")                \
+  X(Text, phone_u, "speech.phone_u")                \
+  X(Text, phone_U, "speech.phone_U")                \
+  X(Text, phone_R, "speech.phone_R")                \
+  X(Text, phone_x, "speech.phone_x")                \
+  X(Text, phone_X, "speech.phone_X")                \
+  X(Text, phone_e, "uk_trans.phone_e")              \
+  X(Text, phone_J, "uk_trans.phone_J")              \
+  X(Text, pause, "speech.pause")                    \
+  X(Streams, word_edge, "speech.word_edge")         \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
+  X(Ptr, phone_start, "phone_start_ptr")            \
+  X(Ptr, phone_end, "phone_end_ptr")                \
+  X(Ptr, trans_end, "trans_end_ptr")                \
+  X(Table<UkSonTrans>, son_ms, "uk_son_trans_ms")
+RVM_USES(SonTransUses, SON_TRANS_USES);
+
+bool get_eng_son_trans_dur(rvm::Rule& r, const SonTransUses& u, rvm::IntVar dur) {
+  const Sides s{r, u};
+  const auto& V = u.son_ms;
+  using T = UkSonTrans;
+  auto named_any = [&](std::initializer_list<const rvm::use::Text*> ts) {
+    for (const rvm::use::Text* t : ts)
+      if (s.named(kB, *t)) return true;
+    return false;
+  };
+  auto obstruent_or_nasal = [&] { return s.is(kB, u.nas) || s.is(kB, u.stop) || s.is(kB, u.fric); };
+  auto in_word = [&] { return !s.at_transition(u.word_edge); };
+  return dur.set(r, pick(r, {
+      {when([&] { return s.named(kA, u.phone_r); }), 0,  // 1
+       {{when([&] { return s.named(kB, u.pause); }), V[T::r_before_pause].ms},
+        {when([&] { return s.named(kB, u.phone_J); }), V[T::r_before_J].ms},
+        {when([&] { return in_word() && s.named(kB, u.phone_k); }), V[T::r_before_k_in_word].ms},
+        {when([&] { return s.named(kB, u.phone_m); }), V[T::r_before_m].ms},
+        {when([&] { return s.is(kB, u.alv) || s.is(kB, u.pal); }), V[T::r_before_alveolar_or_palatal].ms},
+        {when(obstruent_or_nasal), V[T::r_before_obstruent_or_nasal].ms},
+        {when([&] { return named_any({&u.phone_e, &u.phone_i}); }), V[T::r_before_e_or_i].ms},
+        {when([&] { return s.is(kB, u.son) && (s.is(kB, u.name_o) || s.is(kB, u.name_c)); }), V[T::r_before_o_or_c].ms},
+        {when([&] { return s.is(kB, u.son); }), V[T::r_before_sonorant].ms},
+        {rvm::otherwise, V[T::otherwise].ms}}},
+      {when([&] { return s.named(kA, u.phone_y); }), 0,  // 2
+       {{when([&] { return s.is(kB, u.vow) && named_any({&u.phone_e, &u.phone_u, &u.phone_U}); }), V[T::y_before_e_u_or_U].ms},
+        {when([&] { return s.is(kB, u.vow); }), V[T::y_before_vowel].ms},
+        {when(obstruent_or_nasal), V[T::y_before_obstruent_or_nasal].ms},
+        {when([&] { return s.at_start_of_A(u.syllable_edge) && s.named(kB, u.phone_e); }), V[T::y_syllable_initial_before_e].ms},
+        {when([&] { return s.at_start_of_A(u.syllable_edge) && s.is(kB, u.front); }), V[T::y_syllable_initial_before_front].ms},
+        {when([&] { return s.at_start_of_A(u.syllable_edge); }), V[T::y_syllable_initial].ms},
+        {when([&] { return s.named(kB, u.phone_w); }), V[T::y_before_w].ms},
+        {when([&] { return named_any({&u.phone_R, &u.phone_U, &u.phone_u, &u.phone_l, &u.phone_x}); }), V[T::y_before_R_U_u_l_or_x].ms},
+        {when([&] { return named_any({&u.phone_o, &u.phone_X}); }), V[T::y_before_o_or_X].ms},
+        {when([&] { return s.is(kB, u.son) && !s.is(kB, u.name_l) && !s.is(kB, u.name_r); }), V[T::y_before_sonorant].ms},
+        {when([&] { return s.is(kB, u.vel); }), V[T::y_before_velar].ms},
+        {rvm::otherwise, V[T::otherwise].ms}}},
+      {when([&] { return s.named(kA, u.phone_l); }), 0,  // 3
+       {{when([&] { return in_word() && s.named(kB, u.phone_m); }), V[T::l_before_m_in_word].ms},
+        {when([&] { return s.named(kB, u.phone_i); }), V[T::l_before_i].ms},
+        {when([&] { return in_word() && s.named(kB, u.phone_r); }), V[T::l_before_r_in_word].ms},
+        {when([&] {
+           return !s.at_start_of_A(u.word_edge) && s.is(kA1, u.name_a) && in_word() && s.named(kB, u.phone_y);
+         }), V[T::l_before_y_after_a].ms},
+        {when([&] { return s.is(kB, u.con) && !s.is(kB, u.alv) && !s.is(kB, u.pal); }), V[T::l_before_consonant].ms},
+        {rvm::otherwise, V[T::after_l].ms}}},
+      {when([&] { return s.named(kA, u.phone_w); }), 0,  // 4
+       {{when([&] { return s.named(kB, u.phone_o); }), V[T::w_before_o].ms},
+        {when([&] { return s.is(kB, u.front) || s.is(kB, u.name_X); }), V[T::w_before_front_or_X].ms},
+        {when([&] { return in_word() && (s.named(kB, u.phone_y) || s.named(kB, u.phone_r)); }), V[T::w_before_y_or_r_in_word].ms},
+        {when([&] { return s.named(kB, u.phone_y); }), V[T::w_before_y].ms},
+        {when([&] { return s.named(kB, u.phone_r); }), V[T::w_before_r].ms},
+        {when([&] { return s.is(kB, u.son); }), V[T::w_before_sonorant].ms},
+        {when([&] { return s.is(kB, u.con); }), V[T::w_before_consonant].ms},
+        {rvm::otherwise, V[T::otherwise].ms}}},
+  }, V[T::otherwise].ms));  // 5
+}
+
+}  // namespace
+
+RVM_SHARED(get_eng_nas_trans_dur);
+RVM_SHARED(get_eng_fric_trans_dur);
+RVM_SHARED(get_eng_son_trans_dur);
+
+}  // namespace engb61::durations
