@@ -66,6 +66,7 @@ RVM_SHARED_DECL(eng_ph_b);
 RVM_SHARED_DECL(eng_ph_g);
 RVM_SHARED_DECL(eng_ph_S);
 RVM_SHARED_DECL(eng_ph_T);
+RVM_SHARED_DECL(eng_ph_w);
 RVM_SHARED_DECL(eng_glot_stop);
 RVM_SHARED_DECL(eng_vel_Fv);
 RVM_SHARED_DECL(eng_lab_Fv);
