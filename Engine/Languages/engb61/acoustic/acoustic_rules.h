@@ -67,6 +67,8 @@ RVM_SHARED_DECL(eng_ph_g);
 RVM_SHARED_DECL(eng_ph_S);
 RVM_SHARED_DECL(eng_ph_T);
 RVM_SHARED_DECL(eng_ph_w);
+RVM_SHARED_DECL(eng_ph_y_british);
+RVM_SHARED_DECL(eng_ph_r_british);
 RVM_SHARED_DECL(eng_glot_stop);
 RVM_SHARED_DECL(eng_vel_Fv);
 RVM_SHARED_DECL(eng_lab_Fv);

@@ -770,6 +770,18 @@ class Segment : public Nucleus {
     ASSERT_NE(n, 0u);
     pvv::store<int16_t>(rvm::tok_data(n) + rvm::stream_decl(ph)->field_offsets[rvm::field_number(m, "phone", field)], v);
   }
+  // A fresh segment of 100 ms in the British variety the pass starts in,
+  // spoken with the given vocal tract (1: female), before any breathiness
+  // step.
+  void lay_british(const std::string& chart, int16_t tract) {
+    TearDown();
+    SetUp();
+    lay_segment(chart, 100);
+    voice("vocal_tract", tract);
+    set("breathy_TL_done", 0);
+    set("dialect_british", 1);
+    set("eng_dialect", 1);
+  }
   // The value of a one-byte field of the segment's phone.
   std::string segment_value(const char* field) {
     const rvm::Manifest& m = engb61::manifest();
@@ -969,6 +981,67 @@ TEST_F(Segment, TheGlideWIsVoicedBreathedOrDevoicedByItsContext) {
     EXPECT_EQ(amplitudes("eng_ph_w", {"AV_target", "AH_target", "TL_target"}), c.amps);
     EXPECT_EQ(segment_value("sonority"), c.sonority);
     EXPECT_EQ((std::vector<int16_t>{get("B2_target"), get("B3_target")}), c.bandwidths);
+  }
+}
+
+// British y sets only its first targets: closer and fronter after an
+// obstruent of its own syllable than after a sonorant, at a syllable's
+// start or with nothing before it. Its voicing and bandwidths are fixed, and
+// a female tract's breathiness follows.
+TEST_F(Segment, TheGlideYTakesItsBritishTargetsFromThePhoneBeforeIt) {
+  const struct {
+    const char* chart;
+    int16_t tract;
+    std::vector<int16_t> f;  // F1, F1_2, F2, F2_2, F3, F3_2
+  } cases[] = {
+      {"s [y] u", 0, {250, -1, 2130, -1, 2600, -1}},
+      {"t [y] u", 1, {250, -1, 2130, -1, 2600, -1}},
+      {"A [y] u", 0, {300, -1, 1860, -1, 2400, -1}},
+      {"l [y] u", 0, {300, -1, 1860, -1, 2400, -1}},
+      {"s . [y] u", 1, {300, -1, 1860, -1, 2400, -1}},
+      {"[y] u", 0, {300, -1, 1860, -1, 2400, -1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chart);
+    lay_british(c.chart, c.tract);
+    EXPECT_EQ(targets("eng_ph_y"), c.f);
+    EXPECT_EQ((std::vector<int16_t>{get("AV_target"), get("B2_target"), get("B3_target")}),
+              (std::vector<int16_t>{53, 250, 500}));
+    EXPECT_EQ(get("breathy_TL_done"), c.tract);
+  }
+}
+
+// British r's F1 is 300 at both ends: its start falls after a consonant
+// other than l or r, or at a phrase's start, and its end before a tense
+// high vowel across a word edge. Between sonorants its voicing is left to
+// the nasal rule; otherwise it is weaker after a consonant and at a
+// phrase's start. B2 200 and B3 120 in every case.
+TEST_F(Segment, TheRTakesItsBritishF1AndVoicingFromItsNeighbours) {
+  const struct {
+    const char* chart;
+    int16_t tract;
+    int16_t f1_start, f1_end;
+    std::vector<int16_t> voicing;  // AV, nasal voicing done
+  } cases[] = {
+      {"t [r] A", 0, 200, 300, {50, -1}},
+      {"A [r] t", 1, 300, 300, {55, -1}},
+      {"A [r] A", 0, 300, 300, {-1, 1}},
+      {"r [r] t", 0, 300, 300, {50, -1}},    // after r F1 stays
+      {"l [r] A", 0, 300, 300, {-1, 1}},     // after l F1 stays
+      {"A % [r] t", 0, 200, 300, {52, -1}},  // a phrase's start lowers F1 after a vowel too
+      {"l % [r] A", 1, 200, 300, {-1, 1}},
+      {"A | [r] i", 0, 300, 200, {-1, 1}},
+      {"A | [r] I", 0, 300, 300, {-1, 1}},   // lax
+      {"A [r] i", 0, 300, 300, {-1, 1}},     // within the word
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chart);
+    lay_british(c.chart, c.tract);
+    EXPECT_EQ(amplitudes("eng_ph_r", {"AV_target", "nas_AV_done"}), c.voicing);
+    EXPECT_EQ(get("F1_start"), c.f1_start);
+    EXPECT_EQ(get("F1_end"), c.f1_end);
+    EXPECT_EQ((std::vector<int16_t>{get("B2_target"), get("B3_target")}), (std::vector<int16_t>{200, 120}));
+    EXPECT_EQ(get("breathy_TL_done"), c.tract);
   }
 }
 
