@@ -469,14 +469,31 @@ class Nucleus : public Frame {
           edge = true;
         }
       if (edge) continue;
-      const bool stressed = t.back() == '\'';
-      if (stressed) t.pop_back();
+      // Marks after the phone: ' stressed, ^a aspirated, ^v devoiced.
+      bool stressed = false, aspirated = false, devoiced = false;
+      for (bool more = true; more && t.size() > 1;) {
+        if (t.back() == '\'') {
+          stressed = true;
+          t.pop_back();
+        } else if (t.ends_with("^a") || t.ends_with("^v")) {
+          (t.back() == 'a' ? aspirated : devoiced) = true;
+          t.resize(t.size() - 2);
+        } else {
+          more = false;
+        }
+      }
       const bool nucleus = t.front() == '[';
       const std::string name = nucleus ? t.substr(1, t.size() - 2) : t;
       const uint32_t next = insert_phone(last, name.c_str());
       ASSERT_NE(next, 0u) << name;
       unsigned char* d = rvm::tok_data(rvm::right(in_, last, ph));
       if (stressed) pvv::store<int16_t>(d + decl.field_offsets[rvm::field_number(m, "phone", "stress")], 1);
+      if (aspirated)
+        d[decl.field_offsets[rvm::field_number(m, "phone", "transition")]] =
+            static_cast<unsigned char>(rvm::value_number(m, "phone", "transition", "asp"));
+      if (devoiced)
+        d[decl.field_offsets[rvm::field_number(m, "phone", "voicing")]] =
+            static_cast<unsigned char>(rvm::value_number(m, "phone", "voicing", "~voic"));
       const int ms_stream = rvm::stream_number(m, "Ms");
       ASSERT_EQ(vdef_proj(in_, last, ms_stream), 1);
       ASSERT_EQ(vdef_proj(in_, next, ms_stream), 1);
@@ -753,6 +770,36 @@ class Segment : public Nucleus {
     ASSERT_NE(n, 0u);
     pvv::store<int16_t>(rvm::tok_data(n) + rvm::stream_decl(ph)->field_offsets[rvm::field_number(m, "phone", field)], v);
   }
+  // A fresh segment of 100 ms in the British variety the pass starts in,
+  // spoken with the given vocal tract (1: female), before any breathiness
+  // step.
+  void lay_british(const std::string& chart, int16_t tract) {
+    TearDown();
+    SetUp();
+    lay_segment(chart, 100);
+    voice("vocal_tract", tract);
+    set("breathy_TL_done", 0);
+    set("dialect_british", 1);
+    set("eng_dialect", 1);
+  }
+  // The value of a one-byte field of the segment's phone.
+  std::string segment_value(const char* field) {
+    const rvm::Manifest& m = engb61::manifest();
+    const int ph = rvm::stream_number(m, "phone"), f = rvm::field_number(m, "phone", field);
+    uint32_t n = rvm::right(in_, static_cast<uint32_t>(rvm::get_int(in_, handle("seg_left_ptr"))), ph);
+    while (n != 0 && rvm::is_mark(n)) n = rvm::right(in_, n, ph);
+    if (n == 0) return "none";
+    const rvm_stream_decl* d = rvm::stream_decl(ph);
+    return d->fields[f].value_names[rvm::tok_data(n)[d->field_offsets[f]]];
+  }
+  // The amplitude targets and flags a value rule leaves, from -1.
+  std::vector<int16_t> amplitudes(const char* rule, std::initializer_list<const char*> names) {
+    for (const char* t : names) set(t, -1);
+    EXPECT_EQ(run(rule), pvv::kRuleSucceeded) << rule;
+    std::vector<int16_t> got;
+    for (const char* t : names) got.push_back(get(t));
+    return got;
+  }
 };
 
 // Every syllable holds the tracheal pole and zero at 250 Hz and its flutter;
@@ -899,6 +946,102 @@ TEST_F(Segment, TheVelarNasalTakesItsValuesFromItsNeighbours) {
               (std::vector<int16_t>{54, 135, 108}));
     EXPECT_EQ(get("nasal_zero_target"), 470);
     EXPECT_EQ(track(rvm_tracks::AV), c.av_track);
+  }
+}
+
+// w keeps the labial locus's formants in every context. Devoiced, it is
+// aspirated with no tilt; stressed after an aspirated stop of its own
+// syllable, it is breathed through and no longer a sonorant; otherwise it
+// is voiced. Its bandwidths are 0.8 and 5.5 times the voice's B2,
+// truncated.
+TEST_F(Segment, TheGlideWIsVoicedBreathedOrDevoicedByItsContext) {
+  const struct {
+    const char* chart;
+    int16_t b2_voice;
+    std::vector<int16_t> amps;  // AV, AH, TL
+    const char* sonority;
+    std::vector<int16_t> bandwidths;  // B2, B3
+  } cases[] = {
+      {"p^a [w]' A", 100, {-1, 55, -1}, "~son", {80, 550}},
+      {"p^a [w] A", 100, {50, -1, -1}, "son", {80, 550}},     // unstressed
+      {"p^a . [w]' A", 100, {50, -1, -1}, "son", {80, 550}},  // the stop ends its syllable
+      {"p [w]' A", 100, {50, -1, -1}, "son", {80, 550}},      // unaspirated
+      {"[w]' A", 100, {50, -1, -1}, "son", {80, 550}},        // nothing before it
+      {"p^a [w]^v' A", 93, {-1, 60, 0}, "son", {74, 511}},    // devoicing comes first
+      {"A [w] A", 0, {50, -1, -1}, "son", {0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chart);
+    TearDown();
+    SetUp();
+    lay_segment(c.chart, 100);
+    set("B2_word_default", c.b2_voice);
+    const std::vector<int16_t> labial = targets("eng_bilab_Fv");
+    EXPECT_EQ(targets("eng_ph_w"), labial);
+    EXPECT_EQ(amplitudes("eng_ph_w", {"AV_target", "AH_target", "TL_target"}), c.amps);
+    EXPECT_EQ(segment_value("sonority"), c.sonority);
+    EXPECT_EQ((std::vector<int16_t>{get("B2_target"), get("B3_target")}), c.bandwidths);
+  }
+}
+
+// British y sets only its first targets: closer and fronter after an
+// obstruent of its own syllable than after a sonorant, at a syllable's
+// start or with nothing before it. Its voicing and bandwidths are fixed, and
+// a female tract's breathiness follows.
+TEST_F(Segment, TheGlideYTakesItsBritishTargetsFromThePhoneBeforeIt) {
+  const struct {
+    const char* chart;
+    int16_t tract;
+    std::vector<int16_t> f;  // F1, F1_2, F2, F2_2, F3, F3_2
+  } cases[] = {
+      {"s [y] u", 0, {250, -1, 2130, -1, 2600, -1}},
+      {"t [y] u", 1, {250, -1, 2130, -1, 2600, -1}},
+      {"A [y] u", 0, {300, -1, 1860, -1, 2400, -1}},
+      {"l [y] u", 0, {300, -1, 1860, -1, 2400, -1}},
+      {"s . [y] u", 1, {300, -1, 1860, -1, 2400, -1}},
+      {"[y] u", 0, {300, -1, 1860, -1, 2400, -1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chart);
+    lay_british(c.chart, c.tract);
+    EXPECT_EQ(targets("eng_ph_y"), c.f);
+    EXPECT_EQ((std::vector<int16_t>{get("AV_target"), get("B2_target"), get("B3_target")}),
+              (std::vector<int16_t>{53, 250, 500}));
+    EXPECT_EQ(get("breathy_TL_done"), c.tract);
+  }
+}
+
+// British r's F1 is 300 at both ends: its start falls after a consonant
+// other than l or r, or at a phrase's start, and its end before a tense
+// high vowel across a word edge. Between sonorants its voicing is left to
+// the nasal rule; otherwise it is weaker after a consonant and at a
+// phrase's start. B2 200 and B3 120 in every case.
+TEST_F(Segment, TheRTakesItsBritishF1AndVoicingFromItsNeighbours) {
+  const struct {
+    const char* chart;
+    int16_t tract;
+    int16_t f1_start, f1_end;
+    std::vector<int16_t> voicing;  // AV, nasal voicing done
+  } cases[] = {
+      {"t [r] A", 0, 200, 300, {50, -1}},
+      {"A [r] t", 1, 300, 300, {55, -1}},
+      {"A [r] A", 0, 300, 300, {-1, 1}},
+      {"r [r] t", 0, 300, 300, {50, -1}},    // after r F1 stays
+      {"l [r] A", 0, 300, 300, {-1, 1}},     // after l F1 stays
+      {"A % [r] t", 0, 200, 300, {52, -1}},  // a phrase's start lowers F1 after a vowel too
+      {"l % [r] A", 1, 200, 300, {-1, 1}},
+      {"A | [r] i", 0, 300, 200, {-1, 1}},
+      {"A | [r] I", 0, 300, 300, {-1, 1}},   // lax
+      {"A [r] i", 0, 300, 300, {-1, 1}},     // within the word
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chart);
+    lay_british(c.chart, c.tract);
+    EXPECT_EQ(amplitudes("eng_ph_r", {"AV_target", "nas_AV_done"}), c.voicing);
+    EXPECT_EQ(get("F1_start"), c.f1_start);
+    EXPECT_EQ(get("F1_end"), c.f1_end);
+    EXPECT_EQ((std::vector<int16_t>{get("B2_target"), get("B3_target")}), (std::vector<int16_t>{200, 120}));
+    EXPECT_EQ(get("breathy_TL_done"), c.tract);
   }
 }
 
