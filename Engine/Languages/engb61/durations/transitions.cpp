@@ -176,7 +176,7 @@ bool get_eng_nas_trans_dur(rvm::Rule& r, const NasTransUses& u, rvm::IntVar dur)
   X(Text, phone_D, "speech.phone_D")                \
   X(Text, phone_l, "speech.phone_l")                \
   X(Text, phone_v, "speech.phone_v")                \
-  X(Text, phone_e, "uk_trans.phone_e")                \
+  X(Text, phone_e, "speech.phone_e")                  \
   X(Text, phone_i, "speech.phone_i")                \
   X(Text, phone_x, "speech.phone_x")                \
   X(Text, pause, "speech.pause")                    \
@@ -255,8 +255,8 @@ bool get_eng_fric_trans_dur(rvm::Rule& r, const FricTransUses& u, rvm::IntVar du
   X(Text, phone_R, "speech.phone_R")                \
   X(Text, phone_x, "speech.phone_x")                \
   X(Text, phone_X, "speech.phone_X")                \
-  X(Text, phone_e, "uk_trans.phone_e")              \
-  X(Text, phone_J, "uk_trans.phone_J")              \
+  X(Text, phone_e, "speech.phone_e")                \
+  X(Text, phone_J, "speech.phone_J")                \
   X(Text, pause, "speech.pause")                    \
   X(Streams, word_edge, "speech.word_edge")         \
   X(Streams, syllable_edge, "speech.syllable_edge") \
