@@ -1,6 +1,6 @@
 // British durations of phones laid on the chart by hand: the release the
-// phone before a transition gets, the transitions after a vowel, a nasal,
-// a fricative and a sonorant, and the durations of n and S. Each
+// phone before a transition gets, the transitions after a vowel, a stop, a
+// nasal, a fricative and a sonorant, and the durations of n and S. Each
 // case is one word whose phone k is the one timed (or the one the
 // transition follows); no syllables are laid, so no syllable boundary lies
 // inside the word unless the case puts one there: "." between two phones
@@ -172,6 +172,60 @@ TEST_F(UkTransitions, AfterAVowel) {
     set_phone_field(0, "backness", "cent");
     EXPECT_EQ(duration("get_eng_vow_trans_dur"), 40) << high;
   }
+}
+
+// After a stop: before an obstruent or a nasal and after a voiced stop as
+// in US English; a voiceless stop by the British list, whose first rows
+// (a weaker word after it, aspiration at a syllable's edge, a syllable
+// without primary stress) come before the stop's own.
+TEST_F(UkTransitions, AfterAStop) {
+  struct Case {
+    const char* phones;
+    int k;
+    int ms;
+    std::vector<int16_t> stress = {};
+    bool aspirated = false;
+  };
+  const std::vector<Case> cases = {
+      {"t n", 0, 10}, {"k n", 0, 1}, {"p s", 0, 1}, {"d t", 0, 1},
+      // Voiceless, primary-stressed unless said otherwise.
+      {"t A", 0, 50, {0, 1}},  // not primary-stressed
+      {"t A", 0, 50, {2, 1}},
+      {"t . A", 0, 50, {1, 1}, true},  // aspirated at a syllable's edge
+      {"t . A", 0, 30, {1, 1}},        // t unaspirated
+      {"t A", 0, 70, {1, 1}, true}, {"t #", 0, 80, {1, 0}, true},
+      {"t | r", 0, 50, {1, 1}, true},  // aspirated at a syllable's edge first
+      {"t ! r", 0, 50, {1, 1}, true}, {"t ! w", 0, 30, {1, 1}, true},
+      {"k a y", 0, 45, {1, 1, 1}},  // k before a and y inside the word
+      {"k | a y", 0, 20, {1, 1, 1}},
+      {"k a . y", 0, 45, {1, 1, 1}},
+      {"k a | y", 0, 30, {1, 1, 1}},
+      {"k y u", 0, 45, {1, 1, 1}, true}, {"k | y", 0, 50, {1, 1}, true}, {"k ! y", 0, 70, {1, 1}, true}, {"k l", 0, 50, {1, 1}},
+      {"k . l", 0, 10, {1, 1}},        {"k #", 0, 80, {1, 0}, true},    {"k x", 0, 30, {1, 0}, true},
+      {"k A", 0, 70, {1, 1}, true},    {"k . A", 0, 20, {1, 1}},        {"k A", 0, 30, {1, 1}},
+      {"p #", 0, 40, {1, 0}, true},    {"p A", 0, 50, {1, 1}, true},    {"p R", 0, 40, {1, 0}},
+      {"p A", 0, 30, {1, 1}},          {"F A", 0, 30, {1, 1}},
+      // Voiced: as US English.
+      {"d i", 0, 30}, {"g e", 0, 30}, {"b r", 0, 10}, {"b | r", 0, 30}, {"b X", 0, 15}, {"b I", 0, 15},
+      {"b i", 0, 20}, {"b #", 0, 75}, {"b A", 0, 30}, {"d R", 0, 35}, {"d o", 0, 50, {0, 1}},
+      {"d o", 0, 30, {0, 0}}, {"g x", 0, 25, {0, 0}}, {"y d #", 1, 40}, {"A d #", 1, 130}, {"d l", 0, 30},
+  };
+  for (const Case& c : cases) {
+    lay_phones(c.phones, c.k);
+    if (!c.stress.empty()) set_phone_stress(c.stress);
+    if (c.aspirated) set_phone_field(c.k, "transition", "asp");
+    EXPECT_EQ(duration("get_eng_stop_trans_dur"), c.ms) << c.phones;
+  }
+  // Before a word below the reference level 30, whatever the stop; a word
+  // at the reference level leaves it to the stop's own rows.
+  lay_phones("t ! A", 0, -1);
+  set_phone_stress({1, 1});
+  set_phone_field(0, "transition", "asp");
+  EXPECT_EQ(duration("get_eng_stop_trans_dur"), 30);
+  lay_phones("t ! A", 0);
+  set_phone_stress({1, 1});
+  set_phone_field(0, "transition", "asp");
+  EXPECT_EQ(duration("get_eng_stop_trans_dur"), 70);
 }
 
 TEST_F(UkTransitions, AVoicelessStopBeforeAVowelIsAspiratedButAfterSOrV) {
