@@ -54,22 +54,12 @@ using rvm::Rule;
 #define ROW_NEXT(X, w, ...) ROW_TWO(X, w) X(Text, a_##w##_next, "uk_homog." #w ".next")
 
 #define UK_HOMOGRAPH_USES(X)                      \
-  X(Stream, inp, "inp")                           \
-  X(Stream, word, "word")                         \
-  X(Stream, phone, "phone")                       \
-  X(Fence, phrase, "inton_phr")                   \
+  HOMOGRAPH_TEST_USES(X)                          \
   X(Dictionary, dict, "homographs")               \
   X(Short, lookup_only, "lookup_only")            \
   X(Int, stress_pattern, "stress_pattern")        \
   X(Short, dialect, "dialect")                    \
   X(Short, uk, "dialect_uk")                      \
-  X(Ptr, match_start, "dict_match_start")         \
-  X(Ptr, match_end, "dict_match_end")             \
-  X(Ptr, homograph_end, "homograph_end")          \
-  X(Field, stress_level, "word.stress_level")     \
-  X(Value, adj, "word.category=adj")              \
-  X(Value, upper, "inp.letcase=upper")            \
-  X(Value, r_letter, "inp.name=r")                \
   X(Text, head, "uk_homog.head")                  \
   X(Rule, uk_phones, "add_UK_phones")             \
   UK_ONLY_ROWS(ROW_ONE, X)                        \

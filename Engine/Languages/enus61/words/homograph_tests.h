@@ -4,9 +4,7 @@
 // letters around it. Scans stay inside the intonation phrase (the rule's
 // fence) except where a test is unfenced.
 //
-// A use list names what the tests read: streams inp, word and phone, the
-// fence phrase, the span globals match_start, match_end and homograph_end,
-// the fields and values stress_level, adj, upper and r_letter.
+// A use list names what the tests read with HOMOGRAPH_TEST_USES.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +12,19 @@
 #include "Engine/Runtime/chart/rvm_scan.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_proc.h"
+
+#define HOMOGRAPH_TEST_USES(X)                \
+  X(Stream, inp, "inp")                       \
+  X(Stream, word, "word")                     \
+  X(Stream, phone, "phone")                   \
+  X(Fence, phrase, "inton_phr")               \
+  X(Ptr, match_start, "dict_match_start")     \
+  X(Ptr, match_end, "dict_match_end")         \
+  X(Ptr, homograph_end, "homograph_end")      \
+  X(Field, stress_level, "word.stress_level") \
+  X(Value, adj, "word.category=adj")          \
+  X(Value, upper, "inp.letcase=upper")        \
+  X(Value, r_letter, "inp.name=r")
 
 namespace enus61 {
 

@@ -69,22 +69,12 @@ using rvm::Rule;
 #define ROW_AFTER(X, w, ...) ROW_TWO(X, w) X(Text, after_##w, "homog." #w ".after")
 
 #define HOMOGRAPH_USES(X)                          \
-  X(Stream, inp, "inp")                            \
-  X(Stream, word, "word")                          \
-  X(Stream, phone, "phone")                        \
-  X(Fence, phrase, "inton_phr")                    \
+  HOMOGRAPH_TEST_USES(X)                           \
   X(Dictionary, dict, "homographs")                \
   X(Short, lookup_only, "lookup_only")             \
   X(Int, stress_pattern, "stress_pattern")         \
   X(Short, dialect, "dialect")                     \
   X(Short, us, "dialect_us")                       \
-  X(Ptr, match_start, "dict_match_start")          \
-  X(Ptr, match_end, "dict_match_end")              \
-  X(Ptr, homograph_end, "homograph_end")           \
-  X(Field, stress_level, "word.stress_level")      \
-  X(Value, adj, "word.category=adj")               \
-  X(Value, upper, "inp.letcase=upper")             \
-  X(Value, r_letter, "inp.name=r")                 \
   X(Field, phone_name, "phone.name")               \
   X(Field, ghost, "phone.diaph_ghost")             \
   X(Text, again, "homog.again")                    \
