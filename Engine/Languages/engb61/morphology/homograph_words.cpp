@@ -44,6 +44,8 @@ using rvm::Rule;
 // second; the first kind gives its pattern before its phones.
 #define PREVIOUS_STRESS_FIRST_ROWS(R, X) R(X, invalid, 10, 210)
 #define PREVIOUS_ROWS(R, X) R(X, upset, 21, 0)
+// The same, the letters of the word before inside the phrase.
+#define PREVIOUS_FENCED_ROWS(R, X) R(X, content, 0, 21)
 // The next word, across the phrase's edge, is a capital r and the letters
 // (Baton Rouge): A and the pattern, else B.
 #define NEXT_CAPITAL_R_ROWS(R, X) R(X, baton, 10)
@@ -72,6 +74,7 @@ using rvm::Rule;
   UNSTRESSED_FORM_ROWS(ROW_TWO, X)                \
   PREVIOUS_STRESS_FIRST_ROWS(ROW_BEFORE, X)       \
   PREVIOUS_ROWS(ROW_BEFORE, X)                    \
+  PREVIOUS_FENCED_ROWS(ROW_BEFORE, X)             \
   NEXT_CAPITAL_R_ROWS(ROW_NEXT, X)
 RVM_USES(UkHomographUses, UK_HOMOGRAPH_USES);
 #undef ROW_ONE
@@ -150,6 +153,8 @@ bool run_action(UkHomograph& h, const UkHomographUses& u, int32_t code) {
     return h.insert(u.a_##w##_B) && h.pattern(second);                           \
   }
 #define PREVIOUS(_x, w, first, second) TWO_READINGS(w, first, second, h.previous_by_change(u.a_##w##_before))
+#define PREVIOUS_FENCED(_x, w, first, second) \
+  TWO_READINGS(w, first, second, h.previous_spells(h.previous_word(true), u.a_##w##_before, true))
 #define NEXT_CAPITAL_R(_x, w, first) TWO_READINGS(w, first, 0, h.next_capital_r(u.a_##w##_next))
   UK_ONLY_ROWS(UK_ONLY, _)
   UK_READING_ROWS(UK_READING, _)
@@ -161,6 +166,7 @@ bool run_action(UkHomograph& h, const UkHomographUses& u, int32_t code) {
   UNSTRESSED_FORM_ROWS(UNSTRESSED_FORM, _)
   PREVIOUS_STRESS_FIRST_ROWS(PREVIOUS_STRESS_FIRST, _)
   PREVIOUS_ROWS(PREVIOUS, _)
+  PREVIOUS_FENCED_ROWS(PREVIOUS_FENCED, _)
   NEXT_CAPITAL_R_ROWS(NEXT_CAPITAL_R, _)
 #undef UK_ONLY
 #undef UK_READING
@@ -173,6 +179,7 @@ bool run_action(UkHomograph& h, const UkHomographUses& u, int32_t code) {
 #undef PREVIOUS_STRESS_FIRST
 #undef TWO_READINGS
 #undef PREVIOUS
+#undef PREVIOUS_FENCED
 #undef NEXT_CAPITAL_R
   return false;
 }

@@ -450,6 +450,8 @@ TEST_F(HomographWords, TheBritishReadingsInTheirContexts) {
       {"an upset", 1, true, nullptr, 1, "H p s E t", 0},
       {"Baton Rouge", 0, true, nullptr, 1, "b A t x n", 10},
       {"a baton", 1, true, nullptr, 1, "b A t @ n", 0},
+      {"the content", 1, true, nullptr, 1, "k @ n t E n t", 0},
+      {"so content", 1, true, nullptr, 1, "k x n t E n t", 21},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.text << (c.british ? " uk" : " us") << " level " << c.stress_level);
