@@ -30,6 +30,8 @@ using rvm::Rule;
 #define UK_STRESS_ROWS(R, X) R(X, magazine, 201) R(X, lemonade, 201) R(X, weekend, 21) R(X, princess, 21)
 // The British reading in the UK variety, and its pattern when it was put.
 #define UK_PUT_STRESS_ROWS(R, X) R(X, chimpanzee, 201)
+// One reading in every variety.
+#define PLAIN_ROWS(R, X) R(X, yoghurt)
 // The shared head, the place of the glide, the word's rest.
 #define SPLIT_ROWS(R, X) R(X, theory, 0) R(X, theatre, 0) R(X, theorem, 0)
 // One reading; 12 for an adjective, else 21.
@@ -37,6 +39,8 @@ using rvm::Rule;
 // One reading; 1 when the phrase leaves the word unstressed, else the
 // second pattern (0: none).
 #define UNSTRESSED_ROWS(R, X) R(X, thirteen, 0) R(X, fourteen, 0) R(X, sixteen, 21)
+// The same with the reading of the UK variety only, put or not.
+#define UK_UNSTRESSED_ROWS(R, X) R(X, eighteen, 21)
 // Two readings: A unstressed (with 1), else B.
 #define UNSTRESSED_FORM_ROWS(R, X) R(X, just)
 // The word before spells the letters (read leftwards, by a change of
@@ -46,6 +50,8 @@ using rvm::Rule;
 #define PREVIOUS_ROWS(R, X) R(X, upset, 21, 0)
 // The same, the letters of the word before inside the phrase.
 #define PREVIOUS_FENCED_ROWS(R, X) R(X, content, 0, 21)
+// The same across the phrase's start, no pattern.
+#define PREVIOUS_UNFENCED_ROWS(R, X) R(X, bass)
 // The next word, across the phrase's edge, is a capital r and the letters
 // (Baton Rouge): A and the pattern, else B.
 #define NEXT_CAPITAL_R_ROWS(R, X) R(X, baton, 10)
@@ -68,13 +74,16 @@ using rvm::Rule;
   UK_READING_ROWS(ROW_ONE, X)                     \
   UK_STRESS_ROWS(ROW_ONE, X)                      \
   UK_PUT_STRESS_ROWS(ROW_ONE, X)                  \
+  PLAIN_ROWS(ROW_ONE, X)                          \
   SPLIT_ROWS(ROW_ONE, X)                          \
   CATEGORY_ROWS(ROW_ONE, X)                       \
   UNSTRESSED_ROWS(ROW_ONE, X)                     \
+  UK_UNSTRESSED_ROWS(ROW_ONE, X)                  \
   UNSTRESSED_FORM_ROWS(ROW_TWO, X)                \
   PREVIOUS_STRESS_FIRST_ROWS(ROW_BEFORE, X)       \
   PREVIOUS_ROWS(ROW_BEFORE, X)                    \
   PREVIOUS_FENCED_ROWS(ROW_BEFORE, X)             \
+  PREVIOUS_UNFENCED_ROWS(ROW_BEFORE, X)           \
   NEXT_CAPITAL_R_ROWS(ROW_NEXT, X)
 RVM_USES(UkHomographUses, UK_HOMOGRAPH_USES);
 #undef ROW_ONE
@@ -125,12 +134,19 @@ bool run_action(UkHomograph& h, const UkHomographUses& u, int32_t code) {
     if (h.uk() && h.insert(u.a_##w##_A)) h.pattern(v); \
     return true;                                 \
   }
+#define PLAIN(_x, w)                             \
+  if (u.a_##w == code) return h.insert(u.a_##w##_A);
 #define SPLIT(_x, w, v)                          \
   if (u.a_##w == code) return h.split(u.a_##w##_A) && h.pattern(v);
 #define CATEGORY(_x, w)                          \
   if (u.a_##w == code) return h.insert(u.a_##w##_A) && h.pattern(h.category(u.adj) ? 12 : 21);
 #define UNSTRESSED(_x, w, otherwise)             \
   if (u.a_##w == code) return h.insert(u.a_##w##_A) && h.pattern(h.unstressed() ? 1 : otherwise);
+#define UK_UNSTRESSED(_x, w, otherwise)          \
+  if (u.a_##w == code) {                         \
+    if (h.uk()) h.insert(u.a_##w##_A);           \
+    return h.pattern(h.unstressed() ? 1 : otherwise); \
+  }
 #define UNSTRESSED_FORM(_x, w)                   \
   if (u.a_##w == code) {                         \
     if (h.unstressed() && h.insert(u.a_##w##_A)) return h.pattern(1); \
@@ -155,31 +171,39 @@ bool run_action(UkHomograph& h, const UkHomographUses& u, int32_t code) {
 #define PREVIOUS(_x, w, first, second) TWO_READINGS(w, first, second, h.previous_by_change(u.a_##w##_before))
 #define PREVIOUS_FENCED(_x, w, first, second) \
   TWO_READINGS(w, first, second, h.previous_spells(h.previous_word(true), u.a_##w##_before, true))
+#define PREVIOUS_UNFENCED(_x, w) \
+  TWO_READINGS(w, 0, 0, h.previous_spells(h.previous_word(false), u.a_##w##_before, false))
 #define NEXT_CAPITAL_R(_x, w, first) TWO_READINGS(w, first, 0, h.next_capital_r(u.a_##w##_next))
   UK_ONLY_ROWS(UK_ONLY, _)
   UK_READING_ROWS(UK_READING, _)
   UK_STRESS_ROWS(UK_STRESS, _)
   UK_PUT_STRESS_ROWS(UK_PUT_STRESS, _)
+  PLAIN_ROWS(PLAIN, _)
   SPLIT_ROWS(SPLIT, _)
   CATEGORY_ROWS(CATEGORY, _)
   UNSTRESSED_ROWS(UNSTRESSED, _)
+  UK_UNSTRESSED_ROWS(UK_UNSTRESSED, _)
   UNSTRESSED_FORM_ROWS(UNSTRESSED_FORM, _)
   PREVIOUS_STRESS_FIRST_ROWS(PREVIOUS_STRESS_FIRST, _)
   PREVIOUS_ROWS(PREVIOUS, _)
   PREVIOUS_FENCED_ROWS(PREVIOUS_FENCED, _)
+  PREVIOUS_UNFENCED_ROWS(PREVIOUS_UNFENCED, _)
   NEXT_CAPITAL_R_ROWS(NEXT_CAPITAL_R, _)
 #undef UK_ONLY
 #undef UK_READING
 #undef UK_STRESS
 #undef UK_PUT_STRESS
+#undef PLAIN
 #undef SPLIT
 #undef CATEGORY
 #undef UNSTRESSED
+#undef UK_UNSTRESSED
 #undef UNSTRESSED_FORM
 #undef PREVIOUS_STRESS_FIRST
 #undef TWO_READINGS
 #undef PREVIOUS
 #undef PREVIOUS_FENCED
+#undef PREVIOUS_UNFENCED
 #undef NEXT_CAPITAL_R
   return false;
 }

@@ -452,6 +452,11 @@ TEST_F(HomographWords, TheBritishReadingsInTheirContexts) {
       {"a baton", 1, true, nullptr, 1, "b A t @ n", 0},
       {"the content", 1, true, nullptr, 1, "k @ n t E n t", 0},
       {"so content", 1, true, nullptr, 1, "k x n t E n t", 21},
+      {"play bass", 1, true, nullptr, 1, "b e s", 0},
+      {"sea bass", 1, true, nullptr, 1, "b A s", 0},
+      {"yoghurt", 0, false, nullptr, 1, "y @ g x r t", 0},
+      {"eighteen", 0, true, nullptr, -1, "e t i n", 1},
+      {"eighteen", 0, false, nullptr, 1, "", 21},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.text << (c.british ? " uk" : " us") << " level " << c.stress_level);
