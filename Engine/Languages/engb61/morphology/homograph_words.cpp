@@ -43,6 +43,8 @@ using rvm::Rule;
 #define UK_UNSTRESSED_ROWS(R, X) R(X, eighteen, 21)
 // Two readings: A unstressed (with 1), else B.
 #define UNSTRESSED_FORM_ROWS(R, X) R(X, just)
+// In the UK variety only: A unstressed, else B.
+#define UK_UNSTRESSED_FORM_ROWS(R, X) R(X, saint)
 // The word before spells the letters (read leftwards, by a change of
 // stream from the word stream): A and the first pattern, else B and the
 // second; the first kind gives its pattern before its phones.
@@ -80,6 +82,7 @@ using rvm::Rule;
   UNSTRESSED_ROWS(ROW_ONE, X)                     \
   UK_UNSTRESSED_ROWS(ROW_ONE, X)                  \
   UNSTRESSED_FORM_ROWS(ROW_TWO, X)                \
+  UK_UNSTRESSED_FORM_ROWS(ROW_TWO, X)             \
   PREVIOUS_STRESS_FIRST_ROWS(ROW_BEFORE, X)       \
   PREVIOUS_ROWS(ROW_BEFORE, X)                    \
   PREVIOUS_FENCED_ROWS(ROW_BEFORE, X)             \
@@ -152,6 +155,11 @@ bool run_action(UkHomograph& h, const UkHomographUses& u, int32_t code) {
     if (h.unstressed() && h.insert(u.a_##w##_A)) return h.pattern(1); \
     return h.insert(u.a_##w##_B);                \
   }
+#define UK_UNSTRESSED_FORM(_x, w)                \
+  if (u.a_##w == code) {                         \
+    if (!h.uk()) return true;                    \
+    return (h.unstressed() && h.insert(u.a_##w##_A)) || h.insert(u.a_##w##_B); \
+  }
   // A reading whose test holds is given first; a refused insertion falls
   // to the other reading.
 #define PREVIOUS_STRESS_FIRST(_x, w, first, second)                              \
@@ -184,6 +192,7 @@ bool run_action(UkHomograph& h, const UkHomographUses& u, int32_t code) {
   UNSTRESSED_ROWS(UNSTRESSED, _)
   UK_UNSTRESSED_ROWS(UK_UNSTRESSED, _)
   UNSTRESSED_FORM_ROWS(UNSTRESSED_FORM, _)
+  UK_UNSTRESSED_FORM_ROWS(UK_UNSTRESSED_FORM, _)
   PREVIOUS_STRESS_FIRST_ROWS(PREVIOUS_STRESS_FIRST, _)
   PREVIOUS_ROWS(PREVIOUS, _)
   PREVIOUS_FENCED_ROWS(PREVIOUS_FENCED, _)
@@ -199,6 +208,7 @@ bool run_action(UkHomograph& h, const UkHomographUses& u, int32_t code) {
 #undef UNSTRESSED
 #undef UK_UNSTRESSED
 #undef UNSTRESSED_FORM
+#undef UK_UNSTRESSED_FORM
 #undef PREVIOUS_STRESS_FIRST
 #undef TWO_READINGS
 #undef PREVIOUS

@@ -443,6 +443,9 @@ TEST_F(HomographWords, TheBritishReadingsInTheirContexts) {
       {"sixteen", 0, true, nullptr, 1, "s I k s t i n", 21},
       {"just", 0, true, nullptr, -1, "J x s t", 1},
       {"just", 0, true, nullptr, 0, "J H s t", 0},
+      {"saint paul", 0, true, nullptr, -2, "s x n t", 0},
+      {"a saint", 1, true, nullptr, 1, "s e n t", 0},
+      {"a saint", 1, false, nullptr, 1, "", 0},
       // The word before, the next word.
       {"was invalid", 1, true, nullptr, 1, "I n v A l I d", 10},
       {"an invalid", 1, true, nullptr, 1, "I n v x l I d", 210},
