@@ -117,6 +117,13 @@ RVM_TABLE(FricativeZh, FRICATIVE_ZH_COLUMNS, FRICATIVE_ZH_ROWS);
   X(Rule, modulate, "modulate_noise") \
   X(Table<FricativeZh>, fricative, "voiced_sibilants")
 RVM_USES(FricZhUses, FRIC_ZH_USES);
+// The British Z: after a d of its syllable (the voiced affricate) it has no
+// voicing of its own.
+#define FRIC_ZH_UK_USES(X) \
+  FRIC_ZH_USES(X) \
+  X(Short, dialect, "eng_dialect") \
+  X(Short, british, "dialect_british")
+RVM_USES(FricZhUkUses, FRIC_ZH_UK_USES);
 
 #define FRICATIVE_F_COLUMNS(C) C(value, F1_start) C(value, F1_end) C(value, AF) C(value, AB) C(value, A1F) C(value, A2F) C(value, weakening)
 #define FRICATIVE_F_ROWS(R) R(f, "f")
@@ -350,11 +357,18 @@ bool eng_ph_S(rvm::Rule& r, const FricShUses& u) {
   return true;
 }
 
-bool eng_ph_Z(rvm::Rule& r, const FricZhUses& u) {
+template <class U>
+bool eng_ph_Z(rvm::Rule& r, const U& u) {
   const Fricative f(r, u, u.pal_locus);
   f.put(u.AF, f.v.AF);
   if (u.AF.get(r) != 0 && f.before_pause()) f.lower(u.AF, f.v.weakening);
-  if (f.prev(u.tvoic) || f.self(u.tvoic)) u.AV.set(r, 40);
+  bool unvoiced_after_d = false;
+  if constexpr (std::is_same_v<U, FricZhUkUses>)
+    unvoiced_after_d = u.dialect.get(r) == u.british.get(r) && !r.synced(u.left, u.syllable_edge) && f.prev_is(u.con_d);
+  if (unvoiced_after_d)
+    u.AV.set(r, 0);
+  else if (f.prev(u.tvoic) || f.self(u.tvoic))
+    u.AV.set(r, 40);
   if (!f.long_segment()) {
     f.half_point();
   } else {
@@ -437,12 +451,14 @@ using acoustic::eng_ph_S;
 using acoustic::eng_ph_T;
 using acoustic::eng_ph_v;
 using acoustic::eng_ph_z;
-using acoustic::eng_ph_Z;
 
 RVM_SHARED(eng_ph_s);
 RVM_SHARED(eng_ph_z);
 RVM_SHARED(eng_ph_S);
-RVM_SHARED(eng_ph_Z);
+RVM_SHARED_AS(eng_ph_Z, acoustic::eng_ph_Z<acoustic::FricZhUses>);
+// The British form, which the UK program binds in its row of the rule.
+RVM_SHARED_DECL(eng_ph_Z_uk);
+constexpr ::rvm::SharedRule eng_ph_Z_uk_rule = ::rvm::shared_rule<acoustic::eng_ph_Z<acoustic::FricZhUkUses>>("eng_ph_Z");
 RVM_SHARED(eng_ph_f);
 RVM_SHARED(eng_ph_v);
 RVM_SHARED(eng_ph_T);

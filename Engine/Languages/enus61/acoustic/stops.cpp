@@ -6,7 +6,9 @@
 // release: the burst's frication and spectrum, and the aspiration or the
 // final voiced release after it.
 #include <cstdint>
+#include <type_traits>
 
+#include "Engine/Languages/enus61/acoustic/segment.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
@@ -286,6 +288,18 @@ class Stop {
   X(Rule, alv_locus, "eng_alv_Fv") \
   X(Table<TBurst>, t_burst, "t_burst")
 RVM_USES(StopTUses, STOP_T_USES);
+// The British t: released into a lateral of its syllable it has a burst of
+// its own (a row of the program's t_burst that US English has not), and
+// its aspiration before a word edge is weaker.
+#define T_BURST_BRITISH_ROWS(R) R(lateral_release, "lateral_release")
+RVM_TABLE(TBurstBritish, T_BURST_COLUMNS, T_BURST_BRITISH_ROWS);
+#define STOP_T_UK_USES(X) \
+  STOP_T_USES(X) \
+  X(Text, schwa, "vowel_x") \
+  X(Short, dialect, "eng_dialect") \
+  X(Short, british, "dialect_british") \
+  X(Table<TBurstBritish>, british_burst, "t_burst")
+RVM_USES(StopTUkUses, STOP_T_UK_USES);
 
 #define STOP_K_USES(X) \
   X(Stream, phone, "phone") \
@@ -462,7 +476,19 @@ int first_of(std::initializer_list<bool> holds) {
   return i;
 }
 
-bool eng_ph_t(rvm::Rule& r, const StopTUses& u) {
+// The British form's lateral release (the dialect is British, and the stop
+// is released into a lateral of its syllable: the reduced vowel then l, or
+// alone); never in the American form.
+template <class U>
+bool british_lateral_release(rvm::Rule& r, const U& u, const rvm::use::Text& alone) {
+  if constexpr (requires { u.british_burst; })
+    return u.dialect.get(r) == u.british.get(r) && lateral_release(r, u, alone);
+  return false;
+}
+
+template <class U>
+bool eng_ph_t(rvm::Rule& r, const U& u) {
+  constexpr bool british = std::is_same_v<U, StopTUkUses>;
   const Stop s(r, u);
   u.F1_start.set(r, 300);
   u.F1_end.set(r, 300);
@@ -478,12 +504,19 @@ bool eng_ph_t(rvm::Rule& r, const StopTUses& u) {
   else if (s.edge_after(u.word_edge) && s.next_is({&u.con_s})) row = T::before_s_across;
   else if (s.next_is({&u.con_g, &u.con_k})) row = T::before_velar;
   else if (s.next_is({&u.con_b, &u.con_p})) row = T::before_labial;
+  else if (british_lateral_release(r, u, u.con_l)) row = T::row_count;  // the British row
   else if (s.aspirated() && s.next() && r.is(u.son) && u.word_stress_level.get(r) >= u.no_stress.get(r))
     row = T::aspirated_before_sonorant;
-  s.burst(u.t_burst[row]);
+  if constexpr (british) {
+    if (row == T::row_count) s.burst(u.british_burst[TBurstBritish::lateral_release]);
+  }
+  if (row != T::row_count) s.burst(u.t_burst[row]);
   if (s.stress(0) && u.AF_burst.get(r) != 0) s.lower(u.AF_burst, 3);
   if (s.aspirated()) {
-    u.aspiration.set(r, s.next_is({&u.pause_phone}) ? 50 : 47);
+    // British: weaker into the next word.
+    bool across_word = false;
+    if constexpr (british) across_word = u.dialect.get(r) == u.british.get(r) && s.next() && s.edge_after(u.word_edge);
+    u.aspiration.set(r, s.next_is({&u.pause_phone}) ? 50 : across_word ? 42 : 47);
     if (u.aspiration.get(r) != 0 && s.stress(0)) s.lower(u.aspiration, 2);
   }
   return true;
@@ -686,8 +719,11 @@ using acoustic::eng_ph_p;
 using acoustic::eng_ph_t;
 
 RVM_SHARED(eng_con_vals);
-RVM_SHARED(eng_ph_t);
+RVM_SHARED_AS(eng_ph_t, eng_ph_t<acoustic::StopTUses>);
 RVM_SHARED(eng_ph_k);
+// The British form, which the UK program binds in its row of the rule.
+RVM_SHARED_DECL(eng_ph_t_uk);
+constexpr ::rvm::SharedRule eng_ph_t_uk_rule = ::rvm::shared_rule<eng_ph_t<acoustic::StopTUkUses>>("eng_ph_t");
 RVM_SHARED(eng_ph_p);
 RVM_SHARED(eng_ph_d);
 RVM_SHARED(eng_ph_g);
