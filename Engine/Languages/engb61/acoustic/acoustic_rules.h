@@ -80,6 +80,7 @@ RVM_SHARED_DECL(eng_ph_t_uk);
 RVM_SHARED_DECL(eng_ph_k);
 RVM_SHARED_DECL(eng_ph_n_uk);
 RVM_SHARED_DECL(eng_ph_Z_uk);
+RVM_SHARED_DECL(word_initial_h_uk);
 RVM_SHARED_DECL(adjust_eng_female_breathiness);
 RVM_SHARED_DECL(do_eng_h_amps);
 RVM_SHARED_DECL(ga_ph_l);

@@ -1058,6 +1058,22 @@ TEST_F(Segment, TheBritishZVoicesByItsNeighbours) {
   }
 }
 
+// A word-initial h before the vowel: the time before the vowel is aspirated
+// by the vowel after it (A, unstressed: 39 - 3), unvoiced and without
+// frication, from the end of the phone before (here the vowel's own start,
+// with no transition stretch between).
+TEST_F(Segment, AWordInitialHAspiratesTheTimeBeforeItsVowel) {
+  lay_segment("o | [A] t", 100);
+  times("prev_seg_end_time", 950);
+  set("AH_aspiration", 0);
+  ASSERT_EQ(run("word_initial_h"), pvv::kRuleSucceeded);
+  EXPECT_EQ(get("AH_aspiration"), 36);
+  EXPECT_EQ(rvm::get_int(in_, handle("h_left_ptr")), rvm::get_int(in_, handle("seg_left_ptr")));
+  EXPECT_EQ(track(rvm_tracks::AH), (Points{{950, 36}, {1000, 36}}));
+  EXPECT_EQ(track(rvm_tracks::AV), (Points{{950, 0}, {1000, 0}}));
+  EXPECT_EQ(track(rvm_tracks::AF), (Points{{950, 0}, {1000, 0}}));
+}
+
 // The synthesizer settings of a voice: its gender, the small female head,
 // and the overall gain a quarter dB per percent of gain away from 100 above
 // the base of its class, with the tract and gender levels.
