@@ -380,6 +380,22 @@ RVM_USES(StopKUses, STOP_K_USES);
   X(Rule, lab_locus, "eng_lab_Fv") \
   X(Table<PBurst>, p_burst, "p_burst")
 RVM_USES(StopPUses, STOP_P_USES);
+// The British p: at a word's start before a vowel its burst is strong
+// whether or not a phone stands before it, and released into a lateral of
+// its syllable it has a burst of its own (a row of the program's p_burst
+// that US English has not).
+#define P_BURST_BRITISH_COLUMNS(C) C(value, AF) C(value, A3F)
+#define P_BURST_BRITISH_ROWS(R) R(lateral_release, "lateral_release")
+RVM_TABLE(PBurstBritish, P_BURST_BRITISH_COLUMNS, P_BURST_BRITISH_ROWS);
+#define STOP_P_UK_USES(X) \
+  STOP_P_USES(X) \
+  X(Text, schwa, "vowel_x") \
+  X(Text, syllabic_l, "uk_con.syllabic_l") \
+  X(Short, uk_switch, "engb_switch") \
+  X(Short, uk_switch_on, "engb_switch_on") \
+  X(Short, A3F_burst, "A3F_burst") \
+  X(Table<PBurstBritish>, british_burst, "p_burst")
+RVM_USES(StopPUkUses, STOP_P_UK_USES);
 
 #define STOP_D_USES(X) \
   X(Stream, phone, "phone") \
@@ -607,24 +623,38 @@ bool eng_ph_k(rvm::Rule& r, const StopKUses& u) {
   return true;
 }
 
-bool eng_ph_p(rvm::Rule& r, const StopPUses& u) {
+template <class U>
+bool eng_ph_p(rvm::Rule& r, const U& u) {
+  constexpr bool british = std::is_same_v<U, StopPUkUses>;
   const Stop s(r, u);
   u.F1_start.set(r, 300);
   u.F1_end.set(r, 300);
   r.call(u.lab_locus);
   const auto next_has = [&](const rvm::use::Value& v) { return s.next() && r.is(v); };
   const bool prev_front_vowel = s.prev() && r.is(u.front) && r.is(u.vow);
+  bool lateral = false;
+  if constexpr (british) lateral = u.uk_switch.get(r) == u.uk_switch_on.get(r) && lateral_release(r, u, u.syllabic_l);
+  // P::row_count stands for the British row, of the British table.
   using P = PBurst;
-  static constexpr P::Row rows[] = {P::before_labial,     P::after_word_edge_before_vowel, P::aspirated_before_liquid,
-                                    P::before_stressed_l, P::word_end_after_front,         P::other};
+  static constexpr P::Row rows[] = {P::before_labial,       P::after_word_edge_before_vowel, P::aspirated_before_liquid,
+                                    P::before_stressed_l,   P::word_end_after_front,         P::row_count,
+                                    P::other};
   const P::Row row = rows[first_of({s.next_is({&u.con_p, &u.con_b, &u.con_m}),
-                            s.prev() && s.edge_before(u.word_edge) && next_has(u.vow),
+                            (british || s.prev()) && s.edge_before(u.word_edge) && next_has(u.vow),
                             s.aspirated() && !s.edge_after(u.syllable_edge) && next_has(u.liq),
                             next_has(u.named_l) && s.next() && r.field_eq(u.stress, 1),
                             (prev_front_vowel || s.prev_is({&u.con_l})) && s.edge_after(u.word_edge) &&
-                                !next_has(u.stop)})];
-  if (u.p_burst[row].AF != rvm::kNoValue) {
-    u.AF_burst.set(r, u.p_burst[row].AF);
+                                !next_has(u.stop),
+                            lateral})];
+  int16_t af = row == P::row_count ? rvm::kNoValue : u.p_burst[row].AF;
+  if constexpr (british) {
+    if (row == P::row_count) {
+      af = u.british_burst[PBurstBritish::lateral_release].AF;
+      u.A3F_burst.set(r, u.british_burst[PBurstBritish::lateral_release].A3F);
+    }
+  }
+  if (af != rvm::kNoValue) {
+    u.AF_burst.set(r, af);
     // Every burst of a p has the bypass path's spectrum.
     u.AB_burst.set(r, 70);
   }
@@ -721,10 +751,12 @@ using acoustic::eng_ph_t;
 RVM_SHARED(eng_con_vals);
 RVM_SHARED_AS(eng_ph_t, eng_ph_t<acoustic::StopTUses>);
 RVM_SHARED(eng_ph_k);
-// The British form, which the UK program binds in its row of the rule.
+// The British forms, which the UK program binds in its rows of the rules.
 RVM_SHARED_DECL(eng_ph_t_uk);
 constexpr ::rvm::SharedRule eng_ph_t_uk_rule = ::rvm::shared_rule<eng_ph_t<acoustic::StopTUkUses>>("eng_ph_t");
-RVM_SHARED(eng_ph_p);
+RVM_SHARED_DECL(eng_ph_p_uk);
+constexpr ::rvm::SharedRule eng_ph_p_uk_rule = ::rvm::shared_rule<eng_ph_p<acoustic::StopPUkUses>>("eng_ph_p");
+RVM_SHARED_AS(eng_ph_p, eng_ph_p<acoustic::StopPUses>);
 RVM_SHARED(eng_ph_d);
 RVM_SHARED(eng_ph_g);
 RVM_SHARED(eng_ph_b);

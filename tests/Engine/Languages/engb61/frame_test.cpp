@@ -1074,6 +1074,92 @@ TEST_F(Segment, AWordInitialHAspiratesTheTimeBeforeItsVowel) {
   EXPECT_EQ(track(rvm_tracks::AF), (Points{{950, 0}, {1000, 0}}));
 }
 
+// The British p: none before a labial; a strong burst at a word's start
+// before a vowel (with no phone before it too) and into a lateral of its
+// syllable (with a high A3F); weaker before the pause; its aspiration by
+// the liquid after it. Every burst has the bypass path's 70.
+TEST_F(Segment, TheBritishPsBurstFollowsItsNeighbours) {
+  const struct {
+    const char* chart;
+    bool aspirated;
+    int16_t af, a3f, ab, ah;
+  } cases[] = {
+      {"o [p] b", true, 0, 0, 0, 49},    {"[p] A", false, 60, 0, 70, 0},    {"o [p] x l", false, 60, 60, 70, 0},
+      {"o [p] L", false, 60, 60, 70, 0}, {"o [p] . x l", false, 50, 0, 70, 0}, {"o [p] #", true, 47, 0, 70, 49},
+      {"o [p] r", true, 55, 0, 70, 54},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chart);
+    TearDown();
+    SetUp();
+    lay_segment(c.chart, 100);
+    if (c.aspirated) phone_field("transition", 1);
+    for (const char* t : {"AF_burst", "A3F_burst", "AB_burst", "AH_aspiration"}) set(t, 0);
+    ASSERT_EQ(run("eng_ph_p"), pvv::kRuleSucceeded);
+    EXPECT_EQ((std::vector<int16_t>{get("AF_burst"), get("A3F_burst"), get("AB_burst"), get("AH_aspiration")}),
+              (std::vector<int16_t>{c.af, c.a3f, c.ab, c.ah}));
+  }
+}
+
+// The British z: voiced at 37 unless an edge or its neighbours silence it
+// (at a word's end, also with nothing after it; before the voiceless
+// pause), 30 between sonorants
+// across a word edge; its voicing point at its middle up to 80 ms, else
+// by its neighbours; devoiced before the pause with its frication weaker.
+TEST_F(Segment, TheBritishZVoicesByItsNeighboursAndItsWordEdge) {
+  const struct {
+    const char* chart;
+    int32_t ms;
+    int16_t av;
+    int32_t point_ms;
+    int16_t devoice, af;
+  } cases[] = {
+      {"A [z] A", 60, 37, 1030, 0, 65},  {"n [z] #", 100, 0, 1070, 1, 62}, {"v [z] #", 100, 0, 1050, 1, 62},
+      {"A [z] #", 100, 0, 1040, 1, 62},  {"A [z] A", 100, 37, 1060, 0, 65}, {"A [z]", 100, 0, 1020, 0, 65},
+      {"A [z] | A", 100, 30, 1060, 0, 65},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.chart << " " << c.ms);
+    TearDown();
+    SetUp();
+    lay_segment(c.chart, c.ms);
+    for (const char* t : {"AV_target", "AF_target", "voiced_fric_flag"}) set(t, 0);
+    rvm::set_int(in_, handle("pt_voicing_time"), 0);
+    ASSERT_EQ(run("eng_ph_z"), pvv::kRuleSucceeded);
+    EXPECT_EQ((std::vector<int16_t>{get("F1_start"), get("F1_end")}), (std::vector<int16_t>{300, 300}));
+    EXPECT_EQ((std::vector<int16_t>{get("AV_target"), get("voiced_fric_flag"), get("AF_target")}),
+              (std::vector<int16_t>{c.av, c.devoice, c.af}));
+    EXPECT_EQ(rvm::get_int(in_, handle("pt_voicing_time")), c.point_ms * 10000);
+  }
+}
+
+// The British l: F1 higher at its start after a consonant before W, F2 by
+// the vowel after it, F3 2400 and its voicing; a female voice's
+// breathiness.
+TEST_F(Segment, TheBritishLTakesItsFormantsFromTheVowelAfterIt) {
+  const struct {
+    const char* chart;
+    int16_t tract;
+    int16_t f1, f2_start, f2_end, breathy;
+  } cases[] = {
+      {"p [l] W", 0, 360, 1200, -1, 0}, {"A [l] W", 0, 270, 1200, -1, 0}, {"p [l] u", 0, 270, 1200, -1, 0},
+      {"p [l] R", 0, 270, 1440, 1300, 0}, {"p [l] o", 0, 270, 1400, -1, 0}, {"p [l] A", 1, 270, 1300, -1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.chart << " " << c.tract);
+    TearDown();
+    SetUp();
+    lay_segment(c.chart, 100);
+    voice("vocal_tract", c.tract);
+    for (const char* t : {"F1_start", "F2_start", "F2_end", "F3_start"}) set(t, -1);
+    for (const char* t : {"AV_target", "breathy_TL_done"}) set(t, 0);
+    ASSERT_EQ(run("eng_ph_l"), pvv::kRuleSucceeded);
+    EXPECT_EQ((std::vector<int16_t>{get("F1_start"), get("F2_start"), get("F2_end"), get("F3_start"), get("AV_target")}),
+              (std::vector<int16_t>{c.f1, c.f2_start, c.f2_end, 2400, 50}));
+    EXPECT_EQ(get("breathy_TL_done"), c.breathy);
+  }
+}
+
 // The synthesizer settings of a voice: its gender, the small female head,
 // and the overall gain a quarter dB per percent of gain away from 100 above
 // the base of its class, with the tract and gender levels.
