@@ -739,6 +739,12 @@ class Segment : public Nucleus {
     times("seg_end_time", 1000 + ms);
     times("seg_duration", ms);
   }
+  // A fresh instance with the chart laid: one case of a table.
+  void relay_segment(const std::string& chart, int32_t ms) {
+    TearDown();
+    SetUp();
+    lay_segment(chart, ms);
+  }
   void times(const char* name, int32_t ms) { rvm::set_int(in_, handle(name), ms * 10000); }
   Points track(int t) {
     Points got;
@@ -918,9 +924,7 @@ TEST_F(Segment, TheAlveolarLocusKnowsTheBritishClusterAndLateralRelease) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.chart);
-    TearDown();
-    SetUp();
-    lay_segment(c.chart, 100);
+    relay_segment(c.chart, 100);
     set("num_formants", 5);
     set("A5F_burst", 0);
     ASSERT_EQ(run("eng_alv_Fv"), pvv::kRuleSucceeded);
@@ -947,9 +951,7 @@ TEST_F(Segment, TheBritishTKnowsTheLateralReleaseAndTheWordEdge) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.chart);
-    TearDown();
-    SetUp();
-    lay_segment(c.chart, 100);
+    relay_segment(c.chart, 100);
     if (c.aspirated) phone_field("transition", 1);
     set("num_formants", 5);
     for (const char* t : {"AF_burst", "A3F_burst", "AH_aspiration"}) set(t, 0);
@@ -974,9 +976,7 @@ TEST_F(Segment, TheKsBurstFollowsItsNeighboursAndStress) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.chart << " " << c.syll_stress << " " << c.small_head);
-    TearDown();
-    SetUp();
-    lay_segment(c.chart, 100);
+    relay_segment(c.chart, 100);
     set("syll_stress", c.syll_stress);
     set("word_stress_level", 1);
     set("small_female_head", c.small_head);
@@ -1005,9 +1005,7 @@ TEST_F(Segment, TheBritishNTakesItsValuesFromItsNeighbours) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.chart << " " << c.tract);
-    TearDown();
-    SetUp();
-    lay_segment(c.chart, 100);
+    relay_segment(c.chart, 100);
     voice("vocal_tract", c.tract);
     rvm::set_int(in_, handle("next_seg_right_ptr"), rvm::get_int(in_, handle("seg_right_ptr")));
     set("nasal_pole_target", 200);
@@ -1042,9 +1040,7 @@ TEST_F(Segment, TheBritishZVoicesByItsNeighbours) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.chart << " " << c.duration);
-    TearDown();
-    SetUp();
-    lay_segment(c.chart, 100);
+    relay_segment(c.chart, 100);
     rvm::set_int(in_, handle("seg_duration"), c.duration);
     if (c.tvoic) phone_field("transition", 2);
     for (const char* t : {"AV_target", "AF_target", "voiced_fric_flag"}) set(t, 0);
@@ -1090,9 +1086,7 @@ TEST_F(Segment, TheBritishPsBurstFollowsItsNeighbours) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.chart);
-    TearDown();
-    SetUp();
-    lay_segment(c.chart, 100);
+    relay_segment(c.chart, 100);
     if (c.aspirated) phone_field("transition", 1);
     for (const char* t : {"AF_burst", "A3F_burst", "AB_burst", "AH_aspiration"}) set(t, 0);
     ASSERT_EQ(run("eng_ph_p"), pvv::kRuleSucceeded);
@@ -1120,9 +1114,7 @@ TEST_F(Segment, TheBritishZVoicesByItsNeighboursAndItsWordEdge) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.chart << " " << c.ms);
-    TearDown();
-    SetUp();
-    lay_segment(c.chart, c.ms);
+    relay_segment(c.chart, c.ms);
     for (const char* t : {"AV_target", "AF_target", "voiced_fric_flag"}) set(t, 0);
     rvm::set_int(in_, handle("pt_voicing_time"), 0);
     ASSERT_EQ(run("eng_ph_z"), pvv::kRuleSucceeded);
@@ -1147,9 +1139,7 @@ TEST_F(Segment, TheBritishLTakesItsFormantsFromTheVowelAfterIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.chart << " " << c.tract);
-    TearDown();
-    SetUp();
-    lay_segment(c.chart, 100);
+    relay_segment(c.chart, 100);
     voice("vocal_tract", c.tract);
     for (const char* t : {"F1_start", "F2_start", "F2_end", "F3_start"}) set(t, -1);
     for (const char* t : {"AV_target", "breathy_TL_done"}) set(t, 0);
