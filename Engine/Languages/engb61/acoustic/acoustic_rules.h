@@ -32,6 +32,7 @@ RVM_SHARED_DECL(do_word_initial_creak);
 RVM_SHARED_DECL(addStreamArraySsVal);
 RVM_SHARED_DECL(addStreamArrayPtVal);
 RVM_SHARED_DECL(eng_ph_G);
+RVM_SHARED_DECL(eng_ph_l);
 }  // namespace engb61
 
 // US English's acoustic bodies the program binds against its own layout
@@ -78,6 +79,14 @@ RVM_SHARED_DECL(eng_ret_Fv);
 RVM_SHARED_DECL(eng_lat_Fv);
 RVM_SHARED_DECL(eng_bilab_Fv);
 RVM_SHARED_DECL(eng_high_pal_Fv);
+RVM_SHARED_DECL(eng_alv_Fv_uk);
+RVM_SHARED_DECL(eng_ph_t_uk);
+RVM_SHARED_DECL(eng_ph_p_uk);
+RVM_SHARED_DECL(eng_ph_z_uk);
+RVM_SHARED_DECL(eng_ph_k);
+RVM_SHARED_DECL(eng_ph_n_uk);
+RVM_SHARED_DECL(eng_ph_Z_uk);
+RVM_SHARED_DECL(word_initial_h_uk);
 RVM_SHARED_DECL(adjust_eng_female_breathiness);
 RVM_SHARED_DECL(do_eng_h_amps);
 RVM_SHARED_DECL(ga_ph_l);
