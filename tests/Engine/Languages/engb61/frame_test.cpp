@@ -943,7 +943,12 @@ TEST_F(Segment, TheVelarNasalTakesItsValuesFromItsNeighbours) {
     set("B1_word_default", 60);
     set("B2_word_default", 90);
     set("nasal_pole_target", 270);
+    set("AH_aspiration", -1);
     ASSERT_EQ(run("eng_ph_G"), pvv::kRuleSucceeded);
+    // Released into the pause that follows it: aspirated just below its
+    // voicing; otherwise its release is left alone.
+    const bool before_pause = std::string(c.chart).ends_with("#");
+    EXPECT_EQ(get("AH_aspiration"), before_pause ? c.av - 2 : -1);
     EXPECT_EQ(get("F1_start"), c.f1);
     EXPECT_EQ(get("F1_end"), c.f1);
     EXPECT_EQ(get("F5_start"), 4400);
@@ -1048,6 +1053,8 @@ TEST_F(Segment, TheRTakesItsBritishF1AndVoicingFromItsNeighbours) {
     EXPECT_EQ(get("F1_end"), c.f1_end);
     EXPECT_EQ((std::vector<int16_t>{get("B2_target"), get("B3_target")}), (std::vector<int16_t>{200, 120}));
     EXPECT_EQ(get("breathy_TL_done"), c.tract);
+  }
+}
 
 // The alveolar locus in British speech: an r inside the alveolar's
 // syllable takes the cluster's lower F3, and a stop released into a
