@@ -14,6 +14,7 @@
 #include "Engine/Languages/engb61/engb61_program.h"
 #include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
@@ -753,6 +754,34 @@ class Segment : public Nucleus {
     ASSERT_NE(n, 0u);
     pvv::store<int16_t>(rvm::tok_data(n) + rvm::stream_decl(ph)->field_offsets[rvm::field_number(m, "phone", field)], v);
   }
+  // The phone token after the segment's, and the mark after it.
+  uint32_t next_phone() {
+    const int ph = rvm::stream_number(engb61::manifest(), "phone");
+    uint32_t n = rvm::right(in_, static_cast<uint32_t>(rvm::get_int(in_, handle("seg_right_ptr"))), ph);
+    while (n != 0 && rvm::is_mark(n)) n = rvm::right(in_, n, ph);
+    EXPECT_NE(n, 0u);
+    return n;
+  }
+  uint32_t end_of_next_phone() { return rvm::tok_right(next_phone()); }
+  // Marks the phone after the segment's with a value of its after field.
+  void next_phone_after(const char* value) {
+    const rvm::Manifest& m = engb61::manifest();
+    const int ph = rvm::stream_number(m, "phone");
+    const int code = rvm::value_number(m, "phone", "after", value);
+    ASSERT_GE(code, 0) << value;
+    rvm::tok_data(next_phone())[rvm::stream_decl(ph)->field_offsets[rvm::field_number(m, "phone", "after")]] =
+        static_cast<unsigned char>(code);
+  }
+  // Takes the phone before the segment's away, leaving its stretch (and
+  // its time) only marks, as between a phone and the transition after it.
+  void clear_phone_before() {
+    const int ph = rvm::stream_number(engb61::manifest(), "phone");
+    const auto left = static_cast<uint32_t>(rvm::get_int(in_, handle("seg_left_ptr")));
+    uint32_t n = rvm::left(in_, left, ph);
+    while (n != 0 && rvm::is_mark(n)) n = rvm::left(in_, n, ph);
+    ASSERT_NE(n, 0u);
+    ASSERT_EQ(vdel_2pt(in_, ph, rvm::tok_left(n), left), 1);
+  }
 };
 
 // Every syllable holds the tracheal pole and zero at 250 Hz and its flutter;
@@ -968,6 +997,167 @@ TEST_F(Frame, ARefusedBreakpointIsCountedAndNamedOncePerRun) {
   while (arrayStreamNextVal(in_, rvm_tracks::AV, &time, &value) == 1) got.emplace_back(time, value);
   EXPECT_EQ(got, (std::vector<std::pair<int32_t, int32_t>>{{100, 50}, {150, 50}, {150, 55}, {160, 40}}));
   pvv_arena_free(fifth);
+}
+
+// The nucleus voicing amplitude by the nucleus and its neighbours, in a
+// phrase's first word: the start value, and the end 2 dB below it (4 when
+// the nucleus ends in a liquid); a syllable without primary stress loses
+// more by the reductions US English's rule reads.
+TEST_F(Segment, TheNucleusVoicingFollowsTheVowelAndItsContext) {
+  const struct {
+    const char* chart;
+    bool weak_word, female, wide;  // wide: the nucleus takes the phone after the segment too
+    int16_t syll_stress, start, end;
+  } cases[] = {
+      {"t [x] t", true, false, false, 1, 54, 52},    // a word below the reference stress
+      {"t [x] t", false, false, false, 1, 52, 50},   // otherwise: the reduced row, less one for the schwa
+      {"t [X] t", false, false, false, 1, 53, 51},
+      {"t [x] | t", false, false, false, 1, 53, 51},  // a word's end inside the phrase
+      {"t [x] | % t", false, false, false, 1, 52, 50},  // and a phrase's end
+      {"i [x] t", false, false, false, 1, 48, 46},    // after a front vowel
+      {"i [X] t", false, false, false, 1, 53, 51},    // the reduced high vowel is not the schwa
+      {"k [c] r", false, false, false, 1, 56, 54},    {"k [c] t", false, false, false, 1, 52, 50},
+      {"p [u] p", false, false, false, 1, 59, 57},    // between labials
+      {"p [u] t", false, false, false, 1, 57, 55},    // after a labial only
+      {"t [u] t", false, false, false, 1, 55, 53},    {"t [o] l", false, false, false, 1, 56, 54},
+      {"t [o] t", false, false, false, 1, 55, 53},    {"t [@] t", false, false, false, 1, 52, 50},
+      {"t [a] t", false, false, false, 1, 50, 48},    {"t [A] t", false, false, false, 1, 53, 51},
+      {"t [H] t", false, false, false, 1, 54, 52},    {"t [E] t", false, false, false, 1, 54, 52},
+      {"t [i] t", false, false, false, 1, 55, 53},    {"t [I] t", false, false, false, 1, 57, 55},
+      {"t [R] t", false, false, false, 1, 55, 53},    {"t [U] t", false, false, false, 1, 57, 55},
+      {"t [n] t", false, false, false, 1, 55, 53},    {"t [n] t", false, true, false, 1, 53, 51},  // a syllabic nasal alone
+      {"t [n] t", false, false, true, 1, 57, 55},     // a nasal with more in its nucleus
+      {"t [A] l", false, false, true, 1, 53, 49},     // a nucleus ending in a liquid
+      {"t [A] r", false, false, true, 1, 53, 49},     {"t [A] y", false, false, true, 1, 53, 51},
+      {"t [A] t", false, false, false, 0, 50, 46},    // an unstressed syllable
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.chart << (c.weak_word ? " weak word" : "") << (c.female ? " female" : "")
+                                      << (c.wide ? " wide" : "") << " stress " << c.syll_stress);
+    TearDown();
+    SetUp();
+    lay_segment(c.chart, 100);
+    voice("vocal_tract", c.female ? 1 : 0);
+    set("word_stress", static_cast<int16_t>(get("stress_ref") - (c.weak_word ? 1 : 0)));
+    set("phr_initial_word", get("yes"));
+    set("syll_stress", c.syll_stress);
+    rvm::set_int(in_, handle("nuc_start_ptr"), rvm::get_int(in_, handle("seg_left_ptr")));
+    rvm::set_int(in_, handle("nuc_end_ptr"),
+                 static_cast<int32_t>(c.wide ? end_of_next_phone() : rvm::get_int(in_, handle("seg_right_ptr"))));
+    ASSERT_EQ(run("get_nuc_AV"), pvv::kRuleSucceeded);
+    EXPECT_EQ(get("nuc_av_start"), c.start);
+    EXPECT_EQ(get("nuc_av_end"), c.end);
+  }
+}
+
+// A sonorant's source: a nucleus's voicing as two points over its acoustic
+// span from its first segment (to the nucleus's own end before a vowel),
+// its tilt the word's default unless a rule set its own, its aspiration
+// the segment's own (the word's for a child's tract); nothing of that at a
+// later segment of the nucleus, and no voicing points for a whispering
+// voice; another sonorant is voiced over the phone. Every segment has no
+// frication and the voice's diplophonia and the word's open quotient.
+TEST_F(Segment, ASonorantsSourceFollowsItsPlaceInTheSyllable) {
+  const struct {
+    const char* chart;
+    bool nucleus, first, whisper, long_acoustic;  // long_acoustic: the acoustic nucleus runs on over the next phone
+    int16_t tract;
+    Points av, tl, ah;
+  } cases[] = {
+      {"t [A] t", true, true, false, false, 0, {{1001, 53}, {1100, 51}}, {{1001, 7}, {1100, 7}}, {{1001, 20}, {1100, 20}}},
+      {"t [A] t", true, true, false, true, 0, {{1001, 53}, {1200, 51}}, {{1001, 7}, {1200, 7}}, {{1001, 20}, {1200, 20}}},
+      {"t [A] A", true, true, false, true, 0, {{1001, 53}, {1100, 51}}, {{1001, 7}, {1100, 7}}, {{1001, 20}, {1100, 20}}},
+      {"t [A] t", true, true, true, false, 0, {}, {{1001, 7}, {1100, 7}}, {{1001, 20}, {1100, 20}}},
+      {"t [A] t", true, true, false, false, 2, {{1001, 53}, {1100, 51}}, {{1001, 7}, {1100, 7}}, {{1001, 30}, {1100, 30}}},
+      {"t [A] t", true, false, false, false, 0, {}, {}, {}},
+      {"A [l] A", false, false, false, false, 0, {{1000, 45}, {1100, 45}}, {{1000, 7}, {1100, 7}}, {{1000, 20}, {1100, 20}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.chart << (c.nucleus ? " nucleus" : "") << (c.first ? " first" : "")
+                                      << (c.whisper ? " whisper" : "") << (c.long_acoustic ? " long" : "")
+                                      << " tract " << c.tract);
+    TearDown();
+    SetUp();
+    lay_segment(c.chart, 100);
+    set("current_language", get("lang_english"));
+    voice("breathi", c.whisper ? 100 : 0);
+    voice("vocal_tract", c.tract);
+    voice("diplo", 3);
+    set("word_stress", get("stress_ref"));
+    set("phr_initial_word", get("yes"));
+    set("syll_stress", 1);
+    const int32_t left = rvm::get_int(in_, handle("seg_left_ptr")), right = rvm::get_int(in_, handle("seg_right_ptr"));
+    // A later segment's nucleus starts elsewhere.
+    const int32_t nuc = c.first ? left : right;
+    for (const char* p : {"nuc_start_ptr", "ac_nuc_start_ptr"}) rvm::set_int(in_, handle(p), nuc);
+    rvm::set_int(in_, handle("nuc_end_ptr"), right);
+    rvm::set_int(in_, handle("ac_nuc_end_ptr"), c.long_acoustic ? static_cast<int32_t>(end_of_next_phone()) : right);
+    set("syll_position", c.nucleus ? get("in_nucleus") : static_cast<int16_t>(get("in_nucleus") + 1));
+    set("nuc_av_start", -1);
+    set("AV_target", 45);
+    set("AH_target", 20);
+    set("breathy_AH_done", 1);
+    set("breath_factor", 7);
+    set("breath_level", 30);
+    set("AV_word_default", 56);
+    ASSERT_EQ(run("do_son_amps"), pvv::kRuleSucceeded);
+    EXPECT_EQ(track(rvm_tracks::AV), c.av);
+    EXPECT_EQ(track(rvm_tracks::TL), c.tl);
+    EXPECT_EQ(track(rvm_tracks::AH), c.ah);
+    EXPECT_EQ(track(rvm_tracks::A3F), (Points{{1000, 0}, {1100, 0}}));
+    EXPECT_EQ(track(rvm_tracks::DI), (Points{{1000, 3}, {1100, 3}}));
+    EXPECT_EQ(track(rvm_tracks::OQ), (Points{{1000, 56}, {1100, 56}}));
+  }
+}
+
+// A creaky onset after a pause: points of DI 100 and a third of the open
+// quotient at the vowel's start, the modal values 21 ms later over a long
+// vowel, or as points 21 or 16 ms later over a short one by when its
+// transition ends; a short vowel whose transition ends soon has no creak.
+// After another phone the creak lies in the stretch of marks before the
+// vowel, from two thirds to one third of it, and there is none when the
+// stretch is shorter than 4 ms.
+TEST_F(Segment, AGlottalOnsetCreaksByTheVowelsLengthAndPlace) {
+  const struct {
+    const char* chart;
+    int32_t ms, next_end;
+    bool gap;  // the phone before the vowel leaves only its stretch of marks
+    Points di, oq;
+  } cases[] = {
+      {"# [A] t", 80, 1100, false, {{1000, 100}, {1021, 3}, {1080, 3}}, {{1000, 18}, {1021, 56}, {1080, 56}}},
+      {"# [A] t", 40, 1070, false, {{1000, 100}, {1021, 3}}, {{1000, 18}, {1021, 56}}},
+      {"# [A] t", 40, 1060, false, {{1000, 100}, {1016, 3}}, {{1000, 18}, {1016, 56}}},
+      {"# [A] t", 40, 1035, false, {{1000, 3}, {1040, 3}}, {{1000, 56}, {1040, 56}}},
+      {"# [A] A", 40, 1070, false, {{1000, 100}, {1021, 3}}, {{1000, 18}, {1021, 56}}},
+      {"s t [A] t", 30, 1100, true, {{981, 100}, {991, 100}, {1000, 3}, {1030, 3}},
+       {{981, 18}, {991, 18}, {1000, 56}, {1030, 56}}},
+      {"s t [A] t", 3, 1100, true, {}, {}},
+      {"t [A] t", 80, 1100, false, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.chart << " " << c.ms << " ms, transition to " << c.next_end
+                                      << (c.gap ? ", a stretch before" : ""));
+    TearDown();
+    SetUp();
+    lay_segment(c.chart, c.ms);
+    if (c.gap) clear_phone_before();
+    voice("diplo", 3);
+    set("AV_word_default", 56);
+    times("next_seg_end_time", c.next_end);
+    ASSERT_EQ(run("do_glot_onset"), pvv::kRuleSucceeded);
+    EXPECT_EQ(track(rvm_tracks::DI), c.di);
+    EXPECT_EQ(track(rvm_tracks::OQ), c.oq);
+  }
+  // A vowel whose next phone creaks too has none of its own.
+  TearDown();
+  SetUp();
+  lay_segment("# [A] A", 40);
+  voice("diplo", 3);
+  set("AV_word_default", 56);
+  times("next_seg_end_time", 1070);
+  next_phone_after("glot");
+  ASSERT_EQ(run("do_glot_onset"), pvv::kRuleSucceeded);
+  EXPECT_EQ(track(rvm_tracks::DI), (Points{{1000, 3}, {1040, 3}}));
 }
 
 }  // namespace
