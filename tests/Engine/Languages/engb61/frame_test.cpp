@@ -772,15 +772,21 @@ class Segment : public Nucleus {
     rvm::tok_data(next_phone())[rvm::stream_decl(ph)->field_offsets[rvm::field_number(m, "phone", "after")]] =
         static_cast<unsigned char>(code);
   }
+  // The phone token before the segment's.
+  uint32_t prev_phone() {
+    const int ph = rvm::stream_number(engb61::manifest(), "phone");
+    uint32_t n = rvm::left(in_, static_cast<uint32_t>(rvm::get_int(in_, handle("seg_left_ptr"))), ph);
+    while (n != 0 && rvm::is_mark(n)) n = rvm::left(in_, n, ph);
+    EXPECT_NE(n, 0u);
+    return n;
+  }
   // Takes the phone before the segment's away, leaving its stretch (and
   // its time) only marks, as between a phone and the transition after it.
   void clear_phone_before() {
     const int ph = rvm::stream_number(engb61::manifest(), "phone");
-    const auto left = static_cast<uint32_t>(rvm::get_int(in_, handle("seg_left_ptr")));
-    uint32_t n = rvm::left(in_, left, ph);
-    while (n != 0 && rvm::is_mark(n)) n = rvm::left(in_, n, ph);
+    const uint32_t n = prev_phone();
     ASSERT_NE(n, 0u);
-    ASSERT_EQ(vdel_2pt(in_, ph, rvm::tok_left(n), left), 1);
+    ASSERT_EQ(vdel_2pt(in_, ph, rvm::tok_left(n), static_cast<uint32_t>(rvm::get_int(in_, handle("seg_left_ptr")))), 1);
   }
 };
 
@@ -1051,7 +1057,8 @@ TEST_F(Segment, TheNucleusVoicingFollowsTheVowelAndItsContext) {
 }
 
 // A sonorant's source: a nucleus's voicing as two points over its acoustic
-// span from its first segment (to the nucleus's own end before a vowel),
+// span from its first segment (from the nucleus's own start in a hiatus,
+// to its own end before a vowel),
 // its tilt the word's default unless a rule set its own, its aspiration
 // the segment's own (the word's for a child's tract); nothing of that at a
 // later segment of the nucleus, and no voicing points for a whispering
@@ -1060,22 +1067,26 @@ TEST_F(Segment, TheNucleusVoicingFollowsTheVowelAndItsContext) {
 TEST_F(Segment, ASonorantsSourceFollowsItsPlaceInTheSyllable) {
   const struct {
     const char* chart;
-    bool nucleus, first, whisper, long_acoustic;  // long_acoustic: the acoustic nucleus runs on over the next phone
+    bool nucleus, first, whisper;
+    int acoustic_start;  // 0: the segment's; 1: the phone before's; 2: that, where the previous nucleus ends
+    bool long_acoustic;  // the acoustic nucleus runs on over the next phone
     int16_t tract;
     Points av, tl, ah;
   } cases[] = {
-      {"t [A] t", true, true, false, false, 0, {{1001, 53}, {1100, 51}}, {{1001, 7}, {1100, 7}}, {{1001, 20}, {1100, 20}}},
-      {"t [A] t", true, true, false, true, 0, {{1001, 53}, {1200, 51}}, {{1001, 7}, {1200, 7}}, {{1001, 20}, {1200, 20}}},
-      {"t [A] A", true, true, false, true, 0, {{1001, 53}, {1100, 51}}, {{1001, 7}, {1100, 7}}, {{1001, 20}, {1100, 20}}},
-      {"t [A] t", true, true, true, false, 0, {}, {{1001, 7}, {1100, 7}}, {{1001, 20}, {1100, 20}}},
-      {"t [A] t", true, true, false, false, 2, {{1001, 53}, {1100, 51}}, {{1001, 7}, {1100, 7}}, {{1001, 30}, {1100, 30}}},
-      {"t [A] t", true, false, false, false, 0, {}, {}, {}},
-      {"A [l] A", false, false, false, false, 0, {{1000, 45}, {1100, 45}}, {{1000, 7}, {1100, 7}}, {{1000, 20}, {1100, 20}}},
+      {"t [A] t", true, true, false, 0, false, 0, {{1001, 53}, {1100, 51}}, {{1001, 7}, {1100, 7}}, {{1001, 20}, {1100, 20}}},
+      {"t [A] t", true, true, false, 0, true, 0, {{1001, 53}, {1200, 51}}, {{1001, 7}, {1200, 7}}, {{1001, 20}, {1200, 20}}},
+      {"t [A] A", true, true, false, 0, true, 0, {{1001, 53}, {1100, 51}}, {{1001, 7}, {1100, 7}}, {{1001, 20}, {1100, 20}}},
+      {"l [A] t", true, true, false, 1, false, 0, {{901, 53}, {1100, 51}}, {{901, 7}, {1100, 7}}, {{901, 20}, {1100, 20}}},
+      {"l [A] t", true, true, false, 2, false, 0, {{1001, 53}, {1100, 51}}, {{1001, 7}, {1100, 7}}, {{1001, 20}, {1100, 20}}},
+      {"t [A] t", true, true, true, 0, false, 0, {}, {{1001, 7}, {1100, 7}}, {{1001, 20}, {1100, 20}}},
+      {"t [A] t", true, true, false, 0, false, 2, {{1001, 53}, {1100, 51}}, {{1001, 7}, {1100, 7}}, {{1001, 30}, {1100, 30}}},
+      {"t [A] t", true, false, false, 0, false, 0, {}, {}, {}},
+      {"A [l] A", false, false, false, 0, false, 0, {{1000, 45}, {1100, 45}}, {{1000, 7}, {1100, 7}}, {{1000, 20}, {1100, 20}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.chart << (c.nucleus ? " nucleus" : "") << (c.first ? " first" : "")
-                                      << (c.whisper ? " whisper" : "") << (c.long_acoustic ? " long" : "")
-                                      << " tract " << c.tract);
+                                      << (c.whisper ? " whisper" : "") << " acoustic start " << c.acoustic_start
+                                      << (c.long_acoustic ? " long" : "") << " tract " << c.tract);
     TearDown();
     SetUp();
     lay_segment(c.chart, 100);
@@ -1089,7 +1100,10 @@ TEST_F(Segment, ASonorantsSourceFollowsItsPlaceInTheSyllable) {
     const int32_t left = rvm::get_int(in_, handle("seg_left_ptr")), right = rvm::get_int(in_, handle("seg_right_ptr"));
     // A later segment's nucleus starts elsewhere.
     const int32_t nuc = c.first ? left : right;
-    for (const char* p : {"nuc_start_ptr", "ac_nuc_start_ptr"}) rvm::set_int(in_, handle(p), nuc);
+    rvm::set_int(in_, handle("nuc_start_ptr"), nuc);
+    const auto ac_start = static_cast<int32_t>(c.acoustic_start == 0 ? static_cast<uint32_t>(nuc) : rvm::tok_left(prev_phone()));
+    rvm::set_int(in_, handle("ac_nuc_start_ptr"), ac_start);
+    if (c.acoustic_start == 2) rvm::set_int(in_, handle("prev_ac_nuc_end_ptr"), ac_start);
     rvm::set_int(in_, handle("nuc_end_ptr"), right);
     rvm::set_int(in_, handle("ac_nuc_end_ptr"), c.long_acoustic ? static_cast<int32_t>(end_of_next_phone()) : right);
     set("syll_position", c.nucleus ? get("in_nucleus") : static_cast<int16_t>(get("in_nucleus") + 1));
