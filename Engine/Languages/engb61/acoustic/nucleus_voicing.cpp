@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/engb61/acoustic/acoustic_rules.h"
+#include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_table.h"
 
@@ -42,11 +43,6 @@ RVM_TABLE(UkNucleusVoicing, UK_DB_COLUMN, UK_VOICING_ROWS);
   X(Table<UkNucleusVoicing>, db, "uk_nucleus_voicing_db")
 RVM_USES(UkNucVoicingUses, UK_NUC_VOICING_USES);
 
-int16_t listed_value(const rvm::use::Streams& list) {
-  const uint8_t* d = list.data();
-  return static_cast<int16_t>(d[0] | d[1] << 8);
-}
-
 bool get_UK_nuc_AV(rvm::Rule& r, const UkNucVoicingUses& u) {
   using V = UkNucleusVoicing;
   auto db = [&](V::Row row) { return u.db[row].db; };
@@ -83,8 +79,8 @@ bool get_UK_nuc_AV(rvm::Rule& r, const UkNucVoicingUses& u) {
     else if (r.synced(past, u.word_edge) && !r.synced(past, u.phrase_edge)) v = db(V::reduced_word_final);
     else if ((is(before, u.i) || is(before, u.e) || is(before, u.y)) && r.token_is(nucleus, u.named_x))
       v = db(V::reduced_after_front);
-    else if (syllable_named(rvm::Dir::left, listed_value(u.primary_stress)) &&
-             syllable_named(rvm::Dir::right, listed_value(u.no_stress_value)))
+    else if (syllable_named(rvm::Dir::left, enus61::speech::listed_value(u.primary_stress)) &&
+             syllable_named(rvm::Dir::right, enus61::speech::listed_value(u.no_stress_value)))
       v = db(V::reduced_after_stress);
     else v = db(V::reduced);
     if (is(nucleus, u.x)) --v;

@@ -772,6 +772,27 @@ class Segment : public Nucleus {
     rvm::tok_data(next_phone())[rvm::stream_decl(ph)->field_offsets[rvm::field_number(m, "phone", "after")]] =
         static_cast<unsigned char>(code);
   }
+  // Syllable tokens over the chart, one between each two of its syllable
+  // marks ('.' in the chart) and its ends, with the names given; the marks.
+  std::vector<uint32_t> name_syllables(const std::vector<int16_t>& names) {
+    const rvm::Manifest& m = engb61::manifest();
+    const int syl = rvm::stream_number(m, "syllable"), ph = rvm::stream_number(m, "phone");
+    uint32_t last = rvm::chart(in_)->start_mark;
+    for (uint32_t n = rvm::right(in_, last, ph); n != 0; n = rvm::right(in_, last, ph)) last = rvm::is_mark(n) ? n : rvm::tok_right(n);
+    EXPECT_EQ(vdef_proj(in_, rvm::chart(in_)->start_mark, syl), 1);
+    EXPECT_EQ(vdef_proj(in_, last, syl), 1);
+    std::vector<uint32_t> edges{rvm::chart(in_)->start_mark};
+    for (uint32_t n = rvm::right(in_, edges.back(), syl); n != 0 && rvm::is_mark(n); n = rvm::right(in_, n, syl))
+      edges.push_back(n);
+    EXPECT_EQ(edges.size(), names.size() + 1);
+    for (std::size_t k = 0; k < names.size() && k + 1 < edges.size(); ++k) {
+      unsigned char v[2];
+      pvv::store<int16_t>(v, names[k]);
+      const rvm_value_ref ref{v, rvm::field_type(syl, 0), 0};
+      EXPECT_EQ(vins_tok(in_, syl, edges[k], edges[k + 1], &ref), 1);
+    }
+    return edges;
+  }
   // The phone token before the segment's.
   uint32_t prev_phone() {
     const int ph = rvm::stream_number(engb61::manifest(), "phone");
@@ -1053,6 +1074,24 @@ TEST_F(Segment, TheNucleusVoicingFollowsTheVowelAndItsContext) {
     ASSERT_EQ(run("get_nuc_AV"), pvv::kRuleSucceeded);
     EXPECT_EQ(get("nuc_av_start"), c.start);
     EXPECT_EQ(get("nuc_av_end"), c.end);
+  }
+  // A reduced vowel of an unstressed syllable right after the primary
+  // stress is softer; after a syllable of other stress it is not.
+  for (const int16_t before : {1, 2}) {
+    SCOPED_TRACE(::testing::Message() << "after a syllable of stress " << before);
+    TearDown();
+    SetUp();
+    lay_segment("t A . t [x] t", 100);
+    const std::vector<uint32_t> edges = name_syllables({before, 0});
+    ASSERT_EQ(edges.size(), 3u);
+    rvm::set_int(in_, handle("syll_start_ptr"), static_cast<int32_t>(edges[1]));
+    set("word_stress", get("stress_ref"));
+    set("phr_initial_word", get("yes"));
+    set("syll_stress", 1);
+    rvm::set_int(in_, handle("nuc_start_ptr"), rvm::get_int(in_, handle("seg_left_ptr")));
+    rvm::set_int(in_, handle("nuc_end_ptr"), rvm::get_int(in_, handle("seg_right_ptr")));
+    ASSERT_EQ(run("get_nuc_AV"), pvv::kRuleSucceeded);
+    EXPECT_EQ(get("nuc_av_start"), before == 1 ? 50 : 52);
   }
 }
 
