@@ -745,23 +745,26 @@ class Segment : public Nucleus {
     while (arrayStreamNextVal(in_, t, &time, &value) == 1) got.emplace_back(time, value);
     return got;
   }
+  // The phone token next to a pointer's mark, right or left of it (over
+  // marks).
+  uint32_t phone_beside(const char* pointer, bool rightwards) {
+    const int ph = rvm::stream_number(engb61::manifest(), "phone");
+    auto step = [&](uint32_t x) { return rightwards ? rvm::right(in_, x, ph) : rvm::left(in_, x, ph); };
+    uint32_t n = step(static_cast<uint32_t>(rvm::get_int(in_, handle(pointer))));
+    while (n != 0 && rvm::is_mark(n)) n = step(n);
+    EXPECT_NE(n, 0u) << pointer;
+    return n;
+  }
   // The segment's phone field (a stop's burst length in phone.duration).
   void phone_field(const char* field, int16_t v) {
     const rvm::Manifest& m = engb61::manifest();
-    const int ph = rvm::stream_number(m, "phone");
-    uint32_t n = rvm::right(in_, static_cast<uint32_t>(rvm::get_int(in_, handle("seg_left_ptr"))), ph);
-    while (n != 0 && rvm::is_mark(n)) n = rvm::right(in_, n, ph);
+    const uint32_t n = phone_beside("seg_left_ptr", true);
     ASSERT_NE(n, 0u);
-    pvv::store<int16_t>(rvm::tok_data(n) + rvm::stream_decl(ph)->field_offsets[rvm::field_number(m, "phone", field)], v);
+    pvv::store<int16_t>(
+        rvm::tok_data(n) + rvm::stream_decl(rvm::stream_number(m, "phone"))->field_offsets[rvm::field_number(m, "phone", field)], v);
   }
   // The phone token after the segment's, and the mark after it.
-  uint32_t next_phone() {
-    const int ph = rvm::stream_number(engb61::manifest(), "phone");
-    uint32_t n = rvm::right(in_, static_cast<uint32_t>(rvm::get_int(in_, handle("seg_right_ptr"))), ph);
-    while (n != 0 && rvm::is_mark(n)) n = rvm::right(in_, n, ph);
-    EXPECT_NE(n, 0u);
-    return n;
-  }
+  uint32_t next_phone() { return phone_beside("seg_right_ptr", true); }
   uint32_t end_of_next_phone() { return rvm::tok_right(next_phone()); }
   // Marks the phone after the segment's with a value of its after field.
   void next_phone_after(const char* value) {
@@ -794,13 +797,7 @@ class Segment : public Nucleus {
     return edges;
   }
   // The phone token before the segment's.
-  uint32_t prev_phone() {
-    const int ph = rvm::stream_number(engb61::manifest(), "phone");
-    uint32_t n = rvm::left(in_, static_cast<uint32_t>(rvm::get_int(in_, handle("seg_left_ptr"))), ph);
-    while (n != 0 && rvm::is_mark(n)) n = rvm::left(in_, n, ph);
-    EXPECT_NE(n, 0u);
-    return n;
-  }
+  uint32_t prev_phone() { return phone_beside("seg_left_ptr", false); }
   // Takes the phone before the segment's away, leaving its stretch (and
   // its time) only marks, as between a phone and the transition after it.
   void clear_phone_before() {
@@ -1031,6 +1028,16 @@ TEST_F(Frame, ARefusedBreakpointIsCountedAndNamedOncePerRun) {
 // the nucleus ends in a liquid); a syllable without primary stress loses
 // more by the reductions US English's rule reads.
 TEST_F(Segment, TheNucleusVoicingFollowsTheVowelAndItsContext) {
+  // The segment is the nucleus's first phone (wide: the phone after it is
+  // its last), in a phrase's first word.
+  auto nucleus_voicing = [&](int16_t syll_stress, bool wide) {
+    set("phr_initial_word", get("yes"));
+    set("syll_stress", syll_stress);
+    rvm::set_int(in_, handle("nuc_start_ptr"), rvm::get_int(in_, handle("seg_left_ptr")));
+    rvm::set_int(in_, handle("nuc_end_ptr"),
+                 static_cast<int32_t>(wide ? end_of_next_phone() : rvm::get_int(in_, handle("seg_right_ptr"))));
+    return run("get_nuc_AV");
+  };
   const struct {
     const char* chart;
     bool weak_word, female, wide;  // wide: the nucleus takes the phone after the segment too
@@ -1066,12 +1073,7 @@ TEST_F(Segment, TheNucleusVoicingFollowsTheVowelAndItsContext) {
     lay_segment(c.chart, 100);
     voice("vocal_tract", c.female ? 1 : 0);
     set("word_stress", static_cast<int16_t>(get("stress_ref") - (c.weak_word ? 1 : 0)));
-    set("phr_initial_word", get("yes"));
-    set("syll_stress", c.syll_stress);
-    rvm::set_int(in_, handle("nuc_start_ptr"), rvm::get_int(in_, handle("seg_left_ptr")));
-    rvm::set_int(in_, handle("nuc_end_ptr"),
-                 static_cast<int32_t>(c.wide ? end_of_next_phone() : rvm::get_int(in_, handle("seg_right_ptr"))));
-    ASSERT_EQ(run("get_nuc_AV"), pvv::kRuleSucceeded);
+    ASSERT_EQ(nucleus_voicing(c.syll_stress, c.wide), pvv::kRuleSucceeded);
     EXPECT_EQ(get("nuc_av_start"), c.start);
     EXPECT_EQ(get("nuc_av_end"), c.end);
   }
@@ -1086,11 +1088,7 @@ TEST_F(Segment, TheNucleusVoicingFollowsTheVowelAndItsContext) {
     ASSERT_EQ(edges.size(), 3u);
     rvm::set_int(in_, handle("syll_start_ptr"), static_cast<int32_t>(edges[1]));
     set("word_stress", get("stress_ref"));
-    set("phr_initial_word", get("yes"));
-    set("syll_stress", 1);
-    rvm::set_int(in_, handle("nuc_start_ptr"), rvm::get_int(in_, handle("seg_left_ptr")));
-    rvm::set_int(in_, handle("nuc_end_ptr"), rvm::get_int(in_, handle("seg_right_ptr")));
-    ASSERT_EQ(run("get_nuc_AV"), pvv::kRuleSucceeded);
+    ASSERT_EQ(nucleus_voicing(1, false), pvv::kRuleSucceeded);
     EXPECT_EQ(get("nuc_av_start"), before == 1 ? 50 : 52);
   }
 }
