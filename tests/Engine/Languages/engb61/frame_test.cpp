@@ -766,13 +766,13 @@ class Segment : public Nucleus {
   // The phone token after the segment's, and the mark after it.
   uint32_t next_phone() { return phone_beside("seg_right_ptr", true); }
   uint32_t end_of_next_phone() { return rvm::tok_right(next_phone()); }
-  // Marks the phone after the segment's with a value of its after field.
-  void next_phone_after(const char* value) {
+  // Gives a phone token a value of one of its enumerated fields.
+  void phone_value(uint32_t token, const char* field, const char* value) {
     const rvm::Manifest& m = engb61::manifest();
     const int ph = rvm::stream_number(m, "phone");
-    const int code = rvm::value_number(m, "phone", "after", value);
+    const int code = rvm::value_number(m, "phone", field, value);
     ASSERT_GE(code, 0) << value;
-    rvm::tok_data(next_phone())[rvm::stream_decl(ph)->field_offsets[rvm::field_number(m, "phone", "after")]] =
+    rvm::tok_data(token)[rvm::stream_decl(ph)->field_offsets[rvm::field_number(m, "phone", field)]] =
         static_cast<unsigned char>(code);
   }
   // Syllable tokens over the chart, one between each two of its syllable
@@ -1159,6 +1159,18 @@ TEST_F(Segment, ASonorantsSourceFollowsItsPlaceInTheSyllable) {
     EXPECT_EQ(track(rvm_tracks::DI), (Points{{1000, 3}, {1100, 3}}));
     EXPECT_EQ(track(rvm_tracks::OQ), (Points{{1000, 56}, {1100, 56}}));
   }
+  // After a consonant voiced into its transition, a sonorant is voiced from
+  // where that consonant's segment ended.
+  TearDown();
+  SetUp();
+  lay_segment("d [l] A", 100);
+  phone_value(prev_phone(), "transition", "tvoic");
+  rvm::set_int(in_, handle("prev_seg_right_ptr"), static_cast<int32_t>(rvm::tok_left(prev_phone())));
+  times("prev_seg_end_time", 950);
+  set("syll_position", static_cast<int16_t>(get("in_nucleus") + 1));
+  set("AV_target", 45);
+  ASSERT_EQ(run("do_son_amps"), pvv::kRuleSucceeded);
+  EXPECT_EQ(track(rvm_tracks::AV), (Points{{950, 45}, {1100, 45}}));
 }
 
 // A creaky onset after a pause: points of DI 100 and a third of the open
@@ -1206,7 +1218,7 @@ TEST_F(Segment, AGlottalOnsetCreaksByTheVowelsLengthAndPlace) {
   voice("diplo", 3);
   set("AV_word_default", 56);
   times("next_seg_end_time", 1070);
-  next_phone_after("glot");
+  phone_value(next_phone(), "after", "glot");
   ASSERT_EQ(run("do_glot_onset"), pvv::kRuleSucceeded);
   EXPECT_EQ(track(rvm_tracks::DI), (Points{{1000, 3}, {1040, 3}}));
 }
