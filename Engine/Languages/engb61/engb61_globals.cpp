@@ -31,6 +31,7 @@ const char* const kAliases_phr_final_word[] = {"lengthen_flag", nullptr};
 const char* const kAliases_word_stress_level[] = {"lengthen_gate_upper", nullptr};
 const char* const kAliases_syll_num_in_word[] = {"syll_in_word", nullptr};
 const char* const kAliases_accent_syll_pos[] = {"lengthen_gate_equal_2", nullptr};
+const char* const kAliases_chart_end[] = {"reset_mark", nullptr};
 const char* const kAliases_null_ptr[] = {"nil_ptr", "sentence_anchor", "null_pointer", "no_position", nullptr};
 const char* const kAliases_sent_start_ptr[] = {"sentence_origin", "sentence_origin_ptr", nullptr};
 const char* const kAliases_word_start_ptr[] = {"tm_word", "word_scan_ptr", nullptr};
@@ -304,7 +305,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"syll_start_time", rvm::kCodeReal, nullptr, 0, nullptr},
     {"null_ptr", rvm::kCodePointer, nullptr, 0, kAliases_null_ptr},
     {"chart_start", rvm::kCodePointer, nullptr, 0, nullptr},
-    {"chart_end", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"chart_end", rvm::kCodePointer, nullptr, 0, kAliases_chart_end},
     {"sent_start_ptr", rvm::kCodePointer, nullptr, 0, kAliases_sent_start_ptr},
     {"phrase_start_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
     {"phrase_end_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
@@ -1016,6 +1017,14 @@ const rvm::GlobalDecl kGlobals[] = {
     // The word stress: the reference level a word's stress is weighed
     // against (0), apart from a dictionary entry's default level (-1).
     {"stress_ref", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The suffix marks the suffix analysis leaves for the stress
+    // adjustment, which reads the odd ones and resets the even ones.
+    {"suffix_ptr1", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"suffix_ptr2", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"suffix_ptr3", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"suffix_ptr4", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"suffix_ptr5", rvm::kCodePointer, nullptr, 0, nullptr},
+    {"suffix_ptr6", rvm::kCodePointer, nullptr, 0, nullptr},
     // The UK word stage and the phrase-level r and function-word rules.
     {"num_roots", rvm::kCodeShort, nullptr, 0, nullptr},
     {"suffix_strip_open", rvm::kCodeShort, nullptr, 0, nullptr},

@@ -17,5 +17,6 @@ RVM_SHARED_DECL(eng_ph_S_dur);
 RVM_SHARED_DECL(get_eng_nas_trans_dur);
 RVM_SHARED_DECL(get_eng_fric_trans_dur);
 RVM_SHARED_DECL(get_eng_son_trans_dur);
+RVM_SHARED_DECL(get_eng_stop_trans_dur);
 
 }  // namespace engb61::durations

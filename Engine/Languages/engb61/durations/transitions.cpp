@@ -1,4 +1,5 @@
-// The British transitions after a nasal and after a fricative. They read
+// The British transitions after a nasal, a fricative, a stop and a
+// sonorant. They read
 // the two sides of the transition as US English's rules do
 // (enus61/speech/transition_sides.h), but their cases differ: after m the
 // British rows test syllable rather than word boundaries and time m before
@@ -7,6 +8,7 @@
 // other boundary.
 #include "Engine/Languages/engb61/durations/durations_rules.h"
 #include "Engine/Languages/enus61/speech/consonant.h"
+#include "Engine/Languages/enus61/speech/stop_transitions.h"
 #include "Engine/Languages/enus61/speech/transition_sides.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 
@@ -15,6 +17,7 @@ namespace {
 
 using enus61::speech::pick;
 using enus61::speech::when;
+using enus61::speech::StopTrans;
 using enus61::speech::transition::kA;
 using enus61::speech::transition::kA1;
 using enus61::speech::transition::kB;
@@ -176,7 +179,7 @@ bool get_eng_nas_trans_dur(rvm::Rule& r, const NasTransUses& u, rvm::IntVar dur)
   X(Text, phone_D, "speech.phone_D")                \
   X(Text, phone_l, "speech.phone_l")                \
   X(Text, phone_v, "speech.phone_v")                \
-  X(Text, phone_e, "uk_trans.phone_e")                \
+  X(Text, phone_e, "speech.phone_e")                  \
   X(Text, phone_i, "speech.phone_i")                \
   X(Text, phone_x, "speech.phone_x")                \
   X(Text, pause, "speech.pause")                    \
@@ -255,8 +258,8 @@ bool get_eng_fric_trans_dur(rvm::Rule& r, const FricTransUses& u, rvm::IntVar du
   X(Text, phone_R, "speech.phone_R")                \
   X(Text, phone_x, "speech.phone_x")                \
   X(Text, phone_X, "speech.phone_X")                \
-  X(Text, phone_e, "uk_trans.phone_e")              \
-  X(Text, phone_J, "uk_trans.phone_J")              \
+  X(Text, phone_e, "speech.phone_e")                \
+  X(Text, phone_J, "speech.phone_J")                \
   X(Text, pause, "speech.pause")                    \
   X(Streams, word_edge, "speech.word_edge")         \
   X(Streams, syllable_edge, "speech.syllable_edge") \
@@ -323,8 +326,118 @@ bool get_eng_son_trans_dur(rvm::Rule& r, const SonTransUses& u, rvm::IntVar dur)
   }, V[T::otherwise].ms));  // 5
 }
 
+// get_eng_stop_trans_dur(dur): after a stop. Before an obstruent or a
+// nasal and after a voiced stop as US English times it
+// (enus61/speech/stop_transitions.h); a voiceless stop by the British
+// list: shorter before a weaker word, after aspiration at a syllable's
+// edge and in a syllable not primary-stressed, then t, k and p by the
+// phone after them. List C is the syllable stream, list D the word
+// stream, as for the sonorants.
+#define UK_VOICELESS_STOP_TRANS_ROWS(R)                                   \
+  R(before_m, "before_m")                                                 \
+  R(before_weaker_word, "before_weaker_word")                             \
+  R(aspirated_at_syllable_edge, "aspirated_at_syllable_edge")             \
+  R(not_primary_stressed, "not_primary_stressed")                         \
+  R(t_unaspirated, "t_unaspirated")                                       \
+  R(t_before_pause, "t_before_pause")                                     \
+  R(t_word_final_before_r, "t_word_final_before_r")                       \
+  R(t_word_final_before_w, "t_word_final_before_w")                       \
+  R(t, "t")                                                               \
+  R(k_before_a_y_in_word, "k_before_a_y_in_word")                         \
+  R(k_before_y_in_word, "k_before_y_in_word")                             \
+  R(k_before_l_at_syllable_edge, "k_before_l_at_syllable_edge")           \
+  R(k_before_l, "k_before_l")                                             \
+  R(k_aspirated_before_pause, "k_aspirated_before_pause")                 \
+  R(k_aspirated_before_unstressed_vowel, "k_aspirated_before_unstressed_vowel") \
+  R(k_aspirated_at_syllable_edge, "k_aspirated_at_syllable_edge")         \
+  R(k_aspirated, "k_aspirated")                                           \
+  R(k_syllable_final_before_vowel, "k_syllable_final_before_vowel")       \
+  R(k, "k")                                                               \
+  R(p_aspirated_before_pause, "p_aspirated_before_pause")                 \
+  R(p_aspirated, "p_aspirated")                                           \
+  R(p_before_unstressed_R, "p_before_unstressed_R")                       \
+  R(p, "p")                                                               \
+  R(otherwise, "otherwise")
+RVM_TABLE(UkVoicelessStopTrans, UK_TRANS_MS_COLUMN, UK_VOICELESS_STOP_TRANS_ROWS);
+
+#define STOP_TRANS_USES(X)                                                \
+  STOP_TRANSITION_SHARED_USES(X)                                          \
+  X(Stream, word, "word")                                                 \
+  X(Stream, syllable, "syllable")                                         \
+  X(Field, word_level, "word.stress_level")                               \
+  X(Value, asp, "phone.transition=asp")                                   \
+  X(Value, name_R, "phone.name=R")                                        \
+  X(Text, phone_p, "speech.phone_p")                                      \
+  X(Text, phone_m, "speech.phone_m")                                      \
+  X(Text, phone_r, "speech.phone_r")                                      \
+  X(Text, phone_w, "speech.phone_w")                                      \
+  X(Text, phone_l, "speech.phone_l")                                      \
+  X(Text, k_before_a, "uk_trans.k_before_a")                              \
+  X(Text, k_before_b, "uk_trans.k_before_b")                              \
+  X(Streams, syllable_edge, "speech.syllable_edge")                       \
+  X(Short, stress_ref, "stress_ref")                                      \
+  X(Table<UkVoicelessStopTrans>, voiceless_ms, "uk_voiceless_stop_trans_ms")
+RVM_USES(StopTransUses, STOP_TRANS_USES);
+
+bool get_eng_stop_trans_dur(rvm::Rule& r, const StopTransUses& u, rvm::IntVar dur) {
+  const Sides s{r, u};
+  const auto& V = u.voiceless_ms;
+  using T = UkVoicelessStopTrans;
+  auto asp = [&] { return s.is(kA, u.asp); };
+  auto not_asp = [&] { return s.A() && !r.is(u.asp); };
+  // List C (the syllable) and list D (the word) at the boundary, from its
+  // first mark over the marks after it.
+  auto at_c = [&] { return s.at_transition(u.syllable_edge); };
+  auto at_d = [&] { return s.at_transition(u.word_edge); };
+  // The boundary begins a word (a scan of the word stream starts there)
+  // whose level is below the reference.
+  auto before_weaker_word = [&] {
+    return r.scan(u.phone_end, u.word, rvm::rightwards) && r.token_next(u.word) &&
+           r.field_below(u.word_level, u.stress_ref.get(r));
+  };
+  // Q is k_before_a, inside the word, and a y follows it in its word
+  // (the named test leaves the scan right after Q).
+  auto before_a_y_in_word = [&] {
+    if (at_d() || !s.named(kB, u.k_before_a) || r.scan_to_boundary(u.word_edge)) return false;
+    return s.B() && r.over_token() && r.token_next(u.phone) && r.text(u.phone_y);
+  };
+  auto voiceless = [&]() -> int32_t {
+    return pick(r, {
+        {when([&] { return s.named(kB, u.phone_m); }), V[T::before_m].ms},                      // a
+        {when(before_weaker_word), V[T::before_weaker_word].ms},                                 // b
+        {when([&] { return asp() && at_c(); }), V[T::aspirated_at_syllable_edge].ms},            // c
+        {when([&] { return s.A() && !r.field_eq(u.stress, 1); }), V[T::not_primary_stressed].ms},  // d
+        {when([&] { return s.named(kA, u.phone_t); }), 0,                                        // e
+         {{when(not_asp), V[T::t_unaspirated].ms},
+          {when([&] { return s.named(kB, u.pause); }), V[T::t_before_pause].ms},
+          {when([&] { return at_d() && s.named(kB, u.phone_r); }), V[T::t_word_final_before_r].ms},
+          {when([&] { return at_d() && s.named(kB, u.phone_w); }), V[T::t_word_final_before_w].ms},
+          {rvm::otherwise, V[T::t].ms}}},
+        {when([&] { return s.named(kA, u.phone_k); }), 0,  // f
+         {{when(before_a_y_in_word), V[T::k_before_a_y_in_word].ms},
+          {when([&] { return !at_d() && s.named(kB, u.k_before_b); }), V[T::k_before_y_in_word].ms},
+          {when([&] { return s.named(kB, u.phone_l) && r.scan(u.phone_end, u.syllable, rvm::rightwards); }),
+           V[T::k_before_l_at_syllable_edge].ms},
+          {when([&] { return s.named(kB, u.phone_l); }), V[T::k_before_l].ms},
+          {when([&] { return asp() && s.named(kB, u.pause); }), V[T::k_aspirated_before_pause].ms},
+          {when([&] { return asp() && s.is(kB, u.vow) && s.stress(kB, 0); }), V[T::k_aspirated_before_unstressed_vowel].ms},
+          {when([&] { return asp() && at_c(); }), V[T::k_aspirated_at_syllable_edge].ms},
+          {when(asp), V[T::k_aspirated].ms},
+          {when([&] { return at_c() && s.is(kB, u.vow); }), V[T::k_syllable_final_before_vowel].ms},
+          {rvm::otherwise, V[T::k].ms}}},
+        {when([&] { return s.named(kA, u.phone_p); }), 0,  // g
+         {{when([&] { return asp() && s.named(kB, u.pause); }), V[T::p_aspirated_before_pause].ms},
+          {when(asp), V[T::p_aspirated].ms},
+          {when([&] { return s.is(kB, u.name_R) && s.stress(kB, 0); }), V[T::p_before_unstressed_R].ms},
+          {rvm::otherwise, V[T::p].ms}}},
+    }, V[T::otherwise].ms);  // h
+  };
+  return dur.set(r, enus61::speech::stop_transition_ms(r, s, u, voiceless));
+}
+
 }  // namespace
 
+RVM_SHARED(get_eng_stop_trans_dur);
 RVM_SHARED(get_eng_nas_trans_dur);
 RVM_SHARED(get_eng_fric_trans_dur);
 RVM_SHARED(get_eng_son_trans_dur);

@@ -11,6 +11,7 @@ namespace engb61 {
 
 RVM_SHARED_DECL(add_UK_phones);
 RVM_SHARED_DECL(homog_roots);
+RVM_SHARED_DECL(eng_homog_words);
 
 }  // namespace engb61
 

@@ -52,6 +52,7 @@ RVM_SHARED_DECL(add_eng_point_digits);
 RVM_SHARED_DECL(insert_point_digits);
 RVM_SHARED_DECL(convert_to_eng_ordinal);
 RVM_SHARED_DECL(convert_eng_fraction);
+RVM_SHARED_DECL(convert_SSN);
 // Dates, years and clock times.
 RVM_SHARED_DECL(string_to_short);
 RVM_SHARED_DECL(is_valid_date);

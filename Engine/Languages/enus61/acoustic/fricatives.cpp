@@ -64,6 +64,10 @@ RVM_TABLE(FricativeZ, FRICATIVE_Z_COLUMNS, FRICATIVE_Z_ROWS);
   X(Rule, alv_locus, "eng_alv_Fv") \
   X(Table<FricativeZ>, fricative, "voiced_sibilants")
 RVM_USES(FricZUses, FRIC_Z_USES);
+// The British z: at a word's end it is unvoiced even when no phone
+// follows.
+#define FRIC_Z_UK_USES(X) FRIC_Z_USES(X)
+RVM_USES(FricZUkUses, FRIC_Z_UK_USES);
 
 #define FRICATIVE_SH_COLUMNS(C) C(value, F1_start)
 #define FRICATIVE_SH_ROWS(R) R(S, "S")
@@ -117,6 +121,13 @@ RVM_TABLE(FricativeZh, FRICATIVE_ZH_COLUMNS, FRICATIVE_ZH_ROWS);
   X(Rule, modulate, "modulate_noise") \
   X(Table<FricativeZh>, fricative, "voiced_sibilants")
 RVM_USES(FricZhUses, FRIC_ZH_USES);
+// The British Z: after a d of its syllable (the voiced affricate) it has no
+// voicing of its own.
+#define FRIC_ZH_UK_USES(X) \
+  FRIC_ZH_USES(X) \
+  X(Short, dialect, "eng_dialect") \
+  X(Short, british, "dialect_british")
+RVM_USES(FricZhUkUses, FRIC_ZH_UK_USES);
 
 #define FRICATIVE_F_COLUMNS(C) C(value, F1_start) C(value, F1_end) C(value, AF) C(value, AB) C(value, A1F) C(value, A2F) C(value, weakening)
 #define FRICATIVE_F_ROWS(R) R(f, "f")
@@ -304,7 +315,9 @@ bool eng_ph_s(rvm::Rule& r, const FricSUses& u) {
   return true;
 }
 
-bool eng_ph_z(rvm::Rule& r, const FricZUses& u) {
+template <class U>
+bool eng_ph_z(rvm::Rule& r, const U& u) {
+  constexpr bool british = std::is_same_v<U, FricZUkUses>;
   const Fricative f(r, u, u.alv_locus);
   f.amplitudes();
   if (u.AF.get(r) != 0 && f.before_pause()) f.lower(u.AF, f.v.weakening);
@@ -312,7 +325,7 @@ bool eng_ph_z(rvm::Rule& r, const FricZUses& u) {
   int16_t av = 37;
   if (f.prev(u.son) && word_edge_after && f.next(u.son))
     av = 30;
-  else if ((f.has_next() && word_edge_after) || !f.self(u.voic) || (f.has_next() && !f.next(u.voic)) ||
+  else if (((british || f.has_next()) && word_edge_after) || !f.self(u.voic) || (f.has_next() && !f.next(u.voic)) ||
            (!r.synced(u.left, u.syllable_edge) && f.prev(u.stop) && !f.prev(u.voic)) || (f.prev(u.nas) && f.before_pause()))
     av = 0;
   u.AV.set(r, av);
@@ -350,11 +363,18 @@ bool eng_ph_S(rvm::Rule& r, const FricShUses& u) {
   return true;
 }
 
-bool eng_ph_Z(rvm::Rule& r, const FricZhUses& u) {
+template <class U>
+bool eng_ph_Z(rvm::Rule& r, const U& u) {
   const Fricative f(r, u, u.pal_locus);
   f.put(u.AF, f.v.AF);
   if (u.AF.get(r) != 0 && f.before_pause()) f.lower(u.AF, f.v.weakening);
-  if (f.prev(u.tvoic) || f.self(u.tvoic)) u.AV.set(r, 40);
+  bool unvoiced_after_d = false;
+  if constexpr (std::is_same_v<U, FricZhUkUses>)
+    unvoiced_after_d = u.dialect.get(r) == u.british.get(r) && !r.synced(u.left, u.syllable_edge) && f.prev_is(u.con_d);
+  if (unvoiced_after_d)
+    u.AV.set(r, 0);
+  else if (f.prev(u.tvoic) || f.self(u.tvoic))
+    u.AV.set(r, 40);
   if (!f.long_segment()) {
     f.half_point();
   } else {
@@ -436,13 +456,16 @@ using acoustic::eng_ph_s;
 using acoustic::eng_ph_S;
 using acoustic::eng_ph_T;
 using acoustic::eng_ph_v;
-using acoustic::eng_ph_z;
-using acoustic::eng_ph_Z;
 
 RVM_SHARED(eng_ph_s);
-RVM_SHARED(eng_ph_z);
+RVM_SHARED_AS(eng_ph_z, acoustic::eng_ph_z<acoustic::FricZUses>);
 RVM_SHARED(eng_ph_S);
-RVM_SHARED(eng_ph_Z);
+RVM_SHARED_AS(eng_ph_Z, acoustic::eng_ph_Z<acoustic::FricZhUses>);
+// The British forms, which the UK program binds in their rows of the rules.
+RVM_SHARED_DECL(eng_ph_z_uk);
+constexpr ::rvm::SharedRule eng_ph_z_uk_rule = ::rvm::shared_rule<acoustic::eng_ph_z<acoustic::FricZUkUses>>("eng_ph_z");
+RVM_SHARED_DECL(eng_ph_Z_uk);
+constexpr ::rvm::SharedRule eng_ph_Z_uk_rule = ::rvm::shared_rule<acoustic::eng_ph_Z<acoustic::FricZhUkUses>>("eng_ph_Z");
 RVM_SHARED(eng_ph_f);
 RVM_SHARED(eng_ph_v);
 RVM_SHARED(eng_ph_T);

@@ -3,6 +3,7 @@
 // voicing, nasal pole and zero, bandwidths and release; the vowel's
 // bandwidths.
 #include <cstdint>
+#include <type_traits>
 
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
@@ -99,6 +100,19 @@ class Nasal {
   X(Rule, modulate, "modulate_nas_AV") \
   X(Rule, release, "final_voiced_release")
 RVM_USES(NasalNUses, NASAL_N_USES);
+// The British n: before a y of its syllable its onset is palatal, and
+// before the pause it is released whatever precedes it (the phone where
+// the next segment starts is the pause).
+#define NASAL_N_UK_USES(X) \
+  NASAL_N_USES(X) \
+  X(Ptr, next_start, "next_seg_right_ptr") \
+  X(Streams, syllable_edge, "syllable_edge") \
+  X(Text, con_y, "con_y") \
+  X(Short, dialect, "eng_dialect") \
+  X(Short, british, "dialect_british") \
+  X(Short, F2_start, "F2_start") \
+  X(Short, F3_start, "F3_start")
+RVM_USES(NasalNUkUses, NASAL_N_UK_USES);
 
 #define NASAL_M_USES(X) \
   X(Stream, phone, "phone") \
@@ -160,10 +174,20 @@ RVM_USES(NasalMUses, NASAL_M_USES);
 RVM_USES(NasalGUses, NASAL_G_USES);
 
 
-bool eng_ph_n(rvm::Rule& r, const NasalNUses& u) {
+template <class U>
+bool eng_ph_n(rvm::Rule& r, const U& u) {
+  constexpr bool british = std::is_same_v<U, NasalNUkUses>;
   const Nasal n(r, u);
   u.F1_start.set(r, n.prev(u.high) && n.prev(u.tense) && n.next(u.vow) ? 250 : 200);
   r.call(u.alv_locus);
+  bool is_british = false;
+  if constexpr (british) {
+    is_british = u.dialect.get(r) == u.british.get(r);
+    if (is_british && !r.synced(u.right, u.syllable_edge) && n.has_next() && r.text(u.phone, u.con_y)) {
+      u.F2_start.set(r, 2000);
+      u.F3_start.set(r, 2500);
+    }
+  }
   if (!n.prev(u.son)) {
     u.AV.set(r, 49);
   } else if (n.next_in_context()) {
@@ -184,9 +208,13 @@ bool eng_ph_n(rvm::Rule& r, const NasalNUses& u) {
   n.female(0, 1);
   const bool final_release = n.prev(u.son) && n.next_in_context();
   if (final_release) r.call(u.modulate);
+  bool pause_release = false;
+  if constexpr (british)
+    pause_release = is_british && r.scan(u.next_start, u.phone, rvm::rightwards) && r.token_next(u.phone) &&
+                    r.text(u.phone, u.context);
   if (final_release)
     n.release(static_cast<int16_t>(u.AV.get(r) - 2), static_cast<int16_t>(u.AV.get(r) - 4));
-  else if (n.word_final_before_pause())
+  else if (is_british ? pause_release : n.word_final_before_pause())
     n.release(45, 45);
   return true;
 }
@@ -291,10 +319,12 @@ bool nasalize_vow(rvm::Rule& r, const NasalizeVowUses& u) {
 
 using acoustic::eng_ph_G;
 using acoustic::eng_ph_m;
-using acoustic::eng_ph_n;
 using acoustic::nasalize_vow;
 
-RVM_SHARED(eng_ph_n);
+RVM_SHARED_AS(eng_ph_n, acoustic::eng_ph_n<acoustic::NasalNUses>);
+// The British form, which the UK program binds in its row of the rule.
+RVM_SHARED_DECL(eng_ph_n_uk);
+constexpr ::rvm::SharedRule eng_ph_n_uk_rule = ::rvm::shared_rule<acoustic::eng_ph_n<acoustic::NasalNUkUses>>("eng_ph_n");
 RVM_SHARED(eng_ph_m);
 RVM_SHARED(eng_ph_G);
 RVM_SHARED(nasalize_vow);

@@ -5,6 +5,7 @@
 // values are the tables locus_* of targets.data, their rows named by the
 // conditions written here.
 #include <cstdint>
+#include <type_traits>
 
 #include "Engine/Languages/enus61/acoustic/segment.h"
 #include "Engine/Languages/enus61/acoustic/targets.h"
@@ -524,6 +525,21 @@ RVM_USES(eng_ret_Fv_uses, USES_eng_ret_Fv);
   X(Short, A5F_burst, "A5F_burst") \
   X(Table<AlveolarLocus>, locus_alveolar, "locus_alveolar")
 RVM_USES(eng_alv_Fv_uses, USES_eng_alv_Fv);
+// The British form (the UK program's): an r after the alveolar in its own
+// syllable lowers F3 less far, and a stop released into a lateral (a
+// reduced vowel and l of its syllable, or a syllabic l) has a stronger A5F.
+#define ALVEOLAR_BRITISH_ROWS(R) R(before_r_in_syllable, "before_r_in_syllable") R(lateral_release, "lateral_release")
+RVM_TABLE(AlveolarBritish, ALVEOLAR_LOCUS_COLUMNS, ALVEOLAR_BRITISH_ROWS);
+#define USES_eng_alv_Fv_uk(X) \
+  USES_eng_alv_Fv(X) \
+  X(Stream, syllable, "syllable") \
+  X(Streams, syllable_edge, "syllable_edge") \
+  X(Text, schwa, "vowel_x") \
+  X(Text, syllabic_l, "uk_con.syllabic_l") \
+  X(Short, uk_switch, "engb_switch") \
+  X(Short, uk_switch_on, "engb_switch_on") \
+  X(Table<AlveolarBritish>, british, "locus_alveolar")
+RVM_USES(eng_alv_Fv_uk_uses, USES_eng_alv_Fv_uk);
 
 
 // The first of the rows (of the table v) whose condition holds applies.
@@ -983,8 +999,10 @@ bool eng_ret_Fv(rvm::Rule& r, const eng_ret_Fv_uses& u) {
 // ---------------------------------------------------------------------------
 // Alveolars; for the oral ones also the higher formants by the voice's
 // sample rate and formant count, and their frication and burst amplitudes.
-bool eng_alv_Fv(rvm::Rule& r, const eng_alv_Fv_uses& u) {
-  const Segment<eng_alv_Fv_uses> s(r, u, Segment<eng_alv_Fv_uses>::Unfenced{});
+template <class U>
+bool eng_alv_Fv(rvm::Rule& r, const U& u) {
+  constexpr bool british = std::is_same_v<U, eng_alv_Fv_uk_uses>;
+  const Segment<U> s(r, u, typename Segment<U>::Unfenced{});
   const auto& v = u.locus_alveolar;
   s.apply(v[AlveolarLocus::base]);
   const auto P = s.prev(), N = s.next();
@@ -1028,6 +1046,13 @@ bool eng_alv_Fv(rvm::Rule& r, const eng_alv_Fv_uses& u) {
       s.set(F3e, v[AlveolarLocus::before_pause].numbers[1]);
     }
   }
+  // British: an r that does not begin a syllable of its own (no syllable
+  // position at the alveolar's end) takes the cluster's F3.
+  if constexpr (british) {
+    if (!s.holds(rvm::is(u.alv) || rvm::is(u.intd), N) && s.holds(rvm::named(u.con_r), N) &&
+        !r.scan(u.right, u.syllable, rvm::leftwards))
+      s.apply(u.british[AlveolarBritish::before_r_in_syllable]);
+  }
   if (nasal) return true;
   // Higher formants by the sample rate and the formant count.
   const bool narrow = u.sr.get(r) == 8000;
@@ -1070,7 +1095,11 @@ bool eng_alv_Fv(rvm::Rule& r, const eng_alv_Fv_uses& u) {
     if (highest(v[AlveolarLocus::frication], u.A3F, u.A4F, u.A5F) && s.holds(rvm::named(u.con_z), s.self()))
       u.A4F.set(r, v[AlveolarLocus::frication].numbers[5]);
   } else if (s.holds(rvm::is(u.stop), s.self())) {
-    highest(v[AlveolarLocus::burst], u.A3F_burst, u.A4F_burst, u.A5F_burst);
+    const bool a5f = highest(v[AlveolarLocus::burst], u.A3F_burst, u.A4F_burst, u.A5F_burst);
+    if constexpr (british) {
+      if (a5f && u.uk_switch.get(r) == u.uk_switch_on.get(r) && lateral_release(r, u, u.syllabic_l))
+        u.A5F_burst.set(r, u.british[AlveolarBritish::lateral_release].numbers[0]);
+    }
     if (s.holds(rvm::is(u.voiced), s.self())) {
       const auto& k = v[AlveolarLocus::voiced_burst].numbers;  // the bound, then the rises of A3F, A4F, A5F
       const rvm::use::Short* burst[] = {&u.A3F_burst, &u.A4F_burst, &u.A5F_burst};
@@ -1102,6 +1131,9 @@ RVM_SHARED(eng_high_pal_Fv);
 RVM_SHARED(eng_vel_Fv);
 RVM_SHARED(eng_lat_Fv);
 RVM_SHARED(eng_ret_Fv);
-RVM_SHARED(eng_alv_Fv);
+RVM_SHARED_AS(eng_alv_Fv, eng_alv_Fv<acoustic::eng_alv_Fv_uses>);
+// The British form, which the UK program binds in its row of the rule.
+RVM_SHARED_DECL(eng_alv_Fv_uk);
+constexpr ::rvm::SharedRule eng_alv_Fv_uk_rule = ::rvm::shared_rule<eng_alv_Fv<acoustic::eng_alv_Fv_uk_uses>>("eng_alv_Fv");
 
 }  // namespace enus61

@@ -118,6 +118,21 @@ class Segment {
   const U& u_;
 };
 
+// A British stop released into a lateral of its own syllable: no syllable
+// edge after the stop, and after it a reduced vowel then l with no syllable
+// edge between them, or the phone alone (a syllabic l). U's view has the
+// phone stream, the segment's right edge, the syllable edges and the
+// literals schwa and con_l.
+template <class U>
+bool lateral_release(rvm::Rule& r, const U& u, const rvm::use::Text& alone) {
+  if (r.synced(u.right, u.syllable_edge)) return false;
+  const auto next = [&] { return r.scan(u.right, u.phone, rvm::rightwards) && r.token_next(u.phone); };
+  if (next() && r.text(u.phone, alone)) return true;
+  const rvm::PtrVar between = r.ptr_local();
+  return next() && r.text(u.phone, u.schwa) && r.keep_scan(between) && !r.synced(between, u.syllable_edge) &&
+         r.scan(between, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.text(u.phone, u.con_l);
+}
+
 // A condition on one place, or on the rule's state (the place is ignored).
 inline rvm::Pred on(const rvm::Place& at, const rvm::Pred& p) {
   return rvm::Pred([at, p](rvm::Rule& r, const rvm::Place&) { return p(r, at); });

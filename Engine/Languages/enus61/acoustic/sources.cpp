@@ -5,6 +5,7 @@
 // and the release of final voiced stops and nasals.
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
@@ -108,17 +109,37 @@ bool do_h_amps(rvm::Rule& r, const DoHUses& u, rvm::PtrVar at) {
   X(Rule, do_h_amps, "do_h_amps") \
   X(Rule, doAF, "doAF")
 RVM_USES(WordHUses, WORD_H_USES);
+// The British form: the span's left pointer is the end of the phone before
+// (the start of the transition stretch in front of the h, reached over
+// marks only), and the aspiration goes to the program's own interval
+// writer, which counts a value its track refuses.
+#define WORD_H_UK_USES(X) \
+  WORD_H_USES(X) \
+  X(Rule, add_interval, "addStreamArraySsVal")
+RVM_USES(WordHUkUses, WORD_H_UK_USES);
 
 // An h that begins the word, before the current phone: unvoiced, without
 // frication, aspirated over the time before the phone.
-bool word_initial_h(rvm::Rule& r, const WordHUses& u) {
+template <class U>
+bool word_initial_h(rvm::Rule& r, const U& u) {
+  constexpr bool british = std::is_same_v<U, WordHUkUses>;
   r.call(u.do_h_amps, u.word_scan);
-  rvm::set_var_word(u.h_left.cell(r), static_cast<int32_t>(u.left.get(r)));
-  if (r.scan(u.left, u.phone, rvm::leftwards) && r.token_next(u.phone) && r.over_token()) r.keep_scan(u.h_left);
+  if constexpr (british) {
+    r.pointer_over_marks(u.left, u.phone, rvm::leftwards, u.h_left);
+  } else {
+    rvm::set_var_word(u.h_left.cell(r), static_cast<int32_t>(u.left.get(r)));
+    if (r.scan(u.left, u.phone, rvm::leftwards) && r.token_next(u.phone) && r.over_token()) r.keep_scan(u.h_left);
+  }
   const rvm::ShortVar zero = r.short_local(0);
   voicing(r, zero, u.prev_end, u.start, u.h_left, u.left);
   r.call(u.doAF, zero, u.prev_end, u.start, u.h_left, u.left);
-  r.submit_interval(u.AH_track.get(r), u.aspiration.get(r), u.prev_end.get(r).word(), u.start.get(r).word());
+  if constexpr (british) {
+    const rvm::IntVar track = r.int_local(u.AH_track.get(r)), value = r.int_local(u.aspiration.get(r));
+    const rvm::RealVar from = r.real_local(u.prev_end.get(r)), to = r.real_local(u.start.get(r));
+    r.call(u.add_interval, track, value, from, to);
+  } else {
+    r.submit_interval(u.AH_track.get(r), u.aspiration.get(r), u.prev_end.get(r).word(), u.start.get(r).word());
+  }
   return true;
 }
 
@@ -408,11 +429,14 @@ using acoustic::eng_glot_stop;
 using acoustic::final_voiced_release;
 using acoustic::modulate_nas_AV;
 using acoustic::modulate_noise;
-using acoustic::word_initial_h;
 
 RVM_SHARED(do_eng_h_amps);
 RVM_SHARED(do_h_amps);
-RVM_SHARED(word_initial_h);
+RVM_SHARED_AS(word_initial_h, acoustic::word_initial_h<acoustic::WordHUses>);
+// The British form, which the UK program binds in its row of the rule.
+RVM_SHARED_DECL(word_initial_h_uk);
+constexpr ::rvm::SharedRule word_initial_h_uk_rule =
+    ::rvm::shared_rule<acoustic::word_initial_h<acoustic::WordHUkUses>>("word_initial_h");
 RVM_SHARED(do_voice_bar);
 RVM_SHARED(modulate_nas_AV);
 RVM_SHARED(modulate_noise);

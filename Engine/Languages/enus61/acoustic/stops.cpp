@@ -6,7 +6,9 @@
 // release: the burst's frication and spectrum, and the aspiration or the
 // final voiced release after it.
 #include <cstdint>
+#include <type_traits>
 
+#include "Engine/Languages/enus61/acoustic/segment.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
@@ -286,6 +288,18 @@ class Stop {
   X(Rule, alv_locus, "eng_alv_Fv") \
   X(Table<TBurst>, t_burst, "t_burst")
 RVM_USES(StopTUses, STOP_T_USES);
+// The British t: released into a lateral of its syllable it has a burst of
+// its own (a row of the program's t_burst that US English has not), and
+// its aspiration before a word edge is weaker.
+#define T_BURST_BRITISH_ROWS(R) R(lateral_release, "lateral_release")
+RVM_TABLE(TBurstBritish, T_BURST_COLUMNS, T_BURST_BRITISH_ROWS);
+#define STOP_T_UK_USES(X) \
+  STOP_T_USES(X) \
+  X(Text, schwa, "vowel_x") \
+  X(Short, dialect, "eng_dialect") \
+  X(Short, british, "dialect_british") \
+  X(Table<TBurstBritish>, british_burst, "t_burst")
+RVM_USES(StopTUkUses, STOP_T_UK_USES);
 
 #define STOP_K_USES(X) \
   X(Stream, phone, "phone") \
@@ -366,6 +380,22 @@ RVM_USES(StopKUses, STOP_K_USES);
   X(Rule, lab_locus, "eng_lab_Fv") \
   X(Table<PBurst>, p_burst, "p_burst")
 RVM_USES(StopPUses, STOP_P_USES);
+// The British p: at a word's start before a vowel its burst is strong
+// whether or not a phone stands before it, and released into a lateral of
+// its syllable it has a burst of its own (a row of the program's p_burst
+// that US English has not).
+#define P_BURST_BRITISH_COLUMNS(C) C(value, AF) C(value, A3F)
+#define P_BURST_BRITISH_ROWS(R) R(lateral_release, "lateral_release")
+RVM_TABLE(PBurstBritish, P_BURST_BRITISH_COLUMNS, P_BURST_BRITISH_ROWS);
+#define STOP_P_UK_USES(X) \
+  STOP_P_USES(X) \
+  X(Text, schwa, "vowel_x") \
+  X(Text, syllabic_l, "uk_con.syllabic_l") \
+  X(Short, uk_switch, "engb_switch") \
+  X(Short, uk_switch_on, "engb_switch_on") \
+  X(Short, A3F_burst, "A3F_burst") \
+  X(Table<PBurstBritish>, british_burst, "p_burst")
+RVM_USES(StopPUkUses, STOP_P_UK_USES);
 
 #define STOP_D_USES(X) \
   X(Stream, phone, "phone") \
@@ -462,7 +492,19 @@ int first_of(std::initializer_list<bool> holds) {
   return i;
 }
 
-bool eng_ph_t(rvm::Rule& r, const StopTUses& u) {
+// The British form's lateral release (the dialect is British, and the stop
+// is released into a lateral of its syllable: the reduced vowel then l, or
+// alone); never in the American form.
+template <class U>
+bool british_lateral_release(rvm::Rule& r, const U& u, const rvm::use::Text& alone) {
+  if constexpr (requires { u.british_burst; })
+    return u.dialect.get(r) == u.british.get(r) && lateral_release(r, u, alone);
+  return false;
+}
+
+template <class U>
+bool eng_ph_t(rvm::Rule& r, const U& u) {
+  constexpr bool british = std::is_same_v<U, StopTUkUses>;
   const Stop s(r, u);
   u.F1_start.set(r, 300);
   u.F1_end.set(r, 300);
@@ -478,12 +520,19 @@ bool eng_ph_t(rvm::Rule& r, const StopTUses& u) {
   else if (s.edge_after(u.word_edge) && s.next_is({&u.con_s})) row = T::before_s_across;
   else if (s.next_is({&u.con_g, &u.con_k})) row = T::before_velar;
   else if (s.next_is({&u.con_b, &u.con_p})) row = T::before_labial;
+  else if (british_lateral_release(r, u, u.con_l)) row = T::row_count;  // the British row
   else if (s.aspirated() && s.next() && r.is(u.son) && u.word_stress_level.get(r) >= u.no_stress.get(r))
     row = T::aspirated_before_sonorant;
-  s.burst(u.t_burst[row]);
+  if constexpr (british) {
+    if (row == T::row_count) s.burst(u.british_burst[TBurstBritish::lateral_release]);
+  }
+  if (row != T::row_count) s.burst(u.t_burst[row]);
   if (s.stress(0) && u.AF_burst.get(r) != 0) s.lower(u.AF_burst, 3);
   if (s.aspirated()) {
-    u.aspiration.set(r, s.next_is({&u.pause_phone}) ? 50 : 47);
+    // British: weaker into the next word.
+    bool across_word = false;
+    if constexpr (british) across_word = u.dialect.get(r) == u.british.get(r) && s.next() && s.edge_after(u.word_edge);
+    u.aspiration.set(r, s.next_is({&u.pause_phone}) ? 50 : across_word ? 42 : 47);
     if (u.aspiration.get(r) != 0 && s.stress(0)) s.lower(u.aspiration, 2);
   }
   return true;
@@ -574,24 +623,38 @@ bool eng_ph_k(rvm::Rule& r, const StopKUses& u) {
   return true;
 }
 
-bool eng_ph_p(rvm::Rule& r, const StopPUses& u) {
+template <class U>
+bool eng_ph_p(rvm::Rule& r, const U& u) {
+  constexpr bool british = std::is_same_v<U, StopPUkUses>;
   const Stop s(r, u);
   u.F1_start.set(r, 300);
   u.F1_end.set(r, 300);
   r.call(u.lab_locus);
   const auto next_has = [&](const rvm::use::Value& v) { return s.next() && r.is(v); };
   const bool prev_front_vowel = s.prev() && r.is(u.front) && r.is(u.vow);
+  bool lateral = false;
+  if constexpr (british) lateral = u.uk_switch.get(r) == u.uk_switch_on.get(r) && lateral_release(r, u, u.syllabic_l);
+  // P::row_count stands for the British row, of the British table.
   using P = PBurst;
-  static constexpr P::Row rows[] = {P::before_labial,     P::after_word_edge_before_vowel, P::aspirated_before_liquid,
-                                    P::before_stressed_l, P::word_end_after_front,         P::other};
+  static constexpr P::Row rows[] = {P::before_labial,       P::after_word_edge_before_vowel, P::aspirated_before_liquid,
+                                    P::before_stressed_l,   P::word_end_after_front,         P::row_count,
+                                    P::other};
   const P::Row row = rows[first_of({s.next_is({&u.con_p, &u.con_b, &u.con_m}),
-                            s.prev() && s.edge_before(u.word_edge) && next_has(u.vow),
+                            (british || s.prev()) && s.edge_before(u.word_edge) && next_has(u.vow),
                             s.aspirated() && !s.edge_after(u.syllable_edge) && next_has(u.liq),
                             next_has(u.named_l) && s.next() && r.field_eq(u.stress, 1),
                             (prev_front_vowel || s.prev_is({&u.con_l})) && s.edge_after(u.word_edge) &&
-                                !next_has(u.stop)})];
-  if (u.p_burst[row].AF != rvm::kNoValue) {
-    u.AF_burst.set(r, u.p_burst[row].AF);
+                                !next_has(u.stop),
+                            lateral})];
+  int16_t af = row == P::row_count ? rvm::kNoValue : u.p_burst[row].AF;
+  if constexpr (british) {
+    if (row == P::row_count) {
+      af = u.british_burst[PBurstBritish::lateral_release].AF;
+      u.A3F_burst.set(r, u.british_burst[PBurstBritish::lateral_release].A3F);
+    }
+  }
+  if (af != rvm::kNoValue) {
+    u.AF_burst.set(r, af);
     // Every burst of a p has the bypass path's spectrum.
     u.AB_burst.set(r, 70);
   }
@@ -686,9 +749,14 @@ using acoustic::eng_ph_p;
 using acoustic::eng_ph_t;
 
 RVM_SHARED(eng_con_vals);
-RVM_SHARED(eng_ph_t);
+RVM_SHARED_AS(eng_ph_t, eng_ph_t<acoustic::StopTUses>);
 RVM_SHARED(eng_ph_k);
-RVM_SHARED(eng_ph_p);
+// The British forms, which the UK program binds in its rows of the rules.
+RVM_SHARED_DECL(eng_ph_t_uk);
+constexpr ::rvm::SharedRule eng_ph_t_uk_rule = ::rvm::shared_rule<eng_ph_t<acoustic::StopTUkUses>>("eng_ph_t");
+RVM_SHARED_DECL(eng_ph_p_uk);
+constexpr ::rvm::SharedRule eng_ph_p_uk_rule = ::rvm::shared_rule<eng_ph_p<acoustic::StopPUkUses>>("eng_ph_p");
+RVM_SHARED_AS(eng_ph_p, eng_ph_p<acoustic::StopPUses>);
 RVM_SHARED(eng_ph_d);
 RVM_SHARED(eng_ph_g);
 RVM_SHARED(eng_ph_b);

@@ -2,6 +2,7 @@
 // before the transition, the one before it (A-1), the phone B after it and
 // the word and syllable boundaries at the transition.
 #include "Engine/Languages/enus61/speech/consonant.h"
+#include "Engine/Languages/enus61/speech/stop_transitions.h"
 #include "Engine/Languages/enus61/speech/transition_sides.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 
@@ -52,23 +53,6 @@ RVM_TABLE(FricTrans, TRANS_MS_COLUMN, FRICTRANS_ROWS);
   R(after_m, "after_m") \
   R(otherwise, "otherwise")
 RVM_TABLE(NasTrans, TRANS_MS_COLUMN, NASTRANS_ROWS);
-#define STOPTRANS_ROWS(R) \
-  R(t_before_nasal, "t_before_nasal") \
-  R(before_obstruent_or_nasal, "before_obstruent_or_nasal") \
-  R(alveolar_or_velar_before_front, "alveolar_or_velar_before_front") \
-  R(b_before_liquid, "b_before_liquid") \
-  R(b_before_central_or_high, "b_before_central_or_high") \
-  R(b_before_i, "b_before_i") \
-  R(b_before_pause, "b_before_pause") \
-  R(after_b, "after_b") \
-  R(d_before_R, "d_before_R") \
-  R(before_stressed_vowel, "before_stressed_vowel") \
-  R(after_g, "after_g") \
-  R(d_before_pause_after_y, "d_before_pause_after_y") \
-  R(d_before_pause, "d_before_pause") \
-  R(k_before_pause, "k_before_pause") \
-  R(otherwise, "otherwise")
-RVM_TABLE(StopTrans, TRANS_MS_COLUMN, STOPTRANS_ROWS);
 #define VOICELESSSTOPTRANS_ROWS(R) \
   R(before_m, "before_m") \
   R(t_unaspirated, "t_unaspirated") \
@@ -256,45 +240,15 @@ RVM_SHARED(get_eng_nas_trans_dur);
 // get_eng_stop_trans_dur(dur): after a stop; a voiceless one by its
 // identity, aspiration and stress.
 #define STOP_TRANS_USES(X)                                              \
-  X(Stream, phone, "phone")                                             \
-  X(Field, stress, "phone.stress")                                      \
-  X(Value, vow, "phone.class=vow")                                      \
-  X(Value, voic, "phone.voicing=voic")                                  \
-  X(Value, stop, "phone.manner_of_artic=stop")                          \
-  X(Value, fric, "phone.manner_of_artic=fric")                          \
-  X(Value, nas, "phone.manner_of_artic=nas")                            \
-  X(Value, lab, "phone.place_of_artic=lab")                             \
-  X(Value, alv, "phone.place_of_artic=alv")                             \
-  X(Value, vel, "phone.place_of_artic=vel")                             \
-  X(Value, front, "phone.backness=front")                               \
+  STOP_TRANSITION_SHARED_USES(X)                                        \
   X(Value, asp, "phone.transition=asp")                                 \
-  X(Value, name_l, "phone.name=l")                                      \
-  X(Value, name_r, "phone.name=r")                                      \
   X(Value, name_R, "phone.name=R")                                      \
-  X(Value, name_F, "phone.name=F")                                      \
-  X(Text, phone_t, "speech.phone_t")                                    \
-  X(Text, phone_k, "speech.phone_k")                                    \
-  X(Text, phone_d, "speech.phone_d")                                    \
   X(Text, phone_r, "speech.phone_r")                                    \
   X(Text, phone_p, "speech.phone_p")                                    \
   X(Text, phone_w, "speech.phone_w")                                    \
   X(Text, phone_m, "speech.phone_m")                                    \
-  X(Text, phone_b, "speech.phone_b")                                    \
   X(Text, phone_l, "speech.phone_l")                                    \
-  X(Text, phone_g, "speech.phone_g")                                    \
-  X(Text, phone_y, "speech.phone_y")                                    \
-  X(Text, phone_i, "speech.phone_i")                                    \
-  X(Text, phone_I, "speech.phone_I")                                    \
-  X(Text, phone_u, "speech.phone_u")                                    \
-  X(Text, phone_R, "speech.phone_R")                                    \
-  X(Text, phone_X, "speech.phone_X")                                    \
-  X(Text, pause, "speech.pause")                                        \
-  X(Streams, word_edge, "speech.word_edge")                             \
   X(Streams, syllable_edge, "speech.syllable_edge")                     \
-  X(Ptr, phone_start, "phone_start_ptr")                                \
-  X(Ptr, phone_end, "phone_end_ptr")                                    \
-  X(Ptr, trans_end, "trans_end_ptr")                                    \
-  X(Table<StopTrans>, stop_ms, "stop_trans_ms")                         \
   X(Table<VoicelessStopTrans>, voiceless_ms, "voiceless_stop_trans_ms")
 RVM_USES(StopTransUses, STOP_TRANS_USES);
 
@@ -342,29 +296,7 @@ bool get_eng_stop_trans_dur(rvm::Rule& r, const StopTransUses& u, rvm::IntVar du
     if (s.named(kA, u.phone_p)) return first(p_rows);              // 2d
     return static_cast<int32_t>(W[VoicelessStopTrans::otherwise].ms);                          // 2e
   };
-  if (!(s.is(kB, u.stop) || s.is(kB, u.nas) || s.is(kB, u.fric)) && s.A() && !r.is(u.voic))
-    return dur.set(r, voiceless());
-  return dur.set(r, pick(r, {
-      {when([&] { return s.is(kB, u.stop) || s.is(kB, u.nas) || s.is(kB, u.fric); }), 0,            // 1
-       {{when([&] { return s.named(kA, u.phone_t) && s.is(kB, u.nas); }), V[StopTrans::t_before_nasal].ms}, {rvm::otherwise, V[StopTrans::before_obstruent_or_nasal].ms}}},
-      {when([&] { return s.is(kB, u.front) && (s.is(kA, u.alv) || s.is(kA, u.vel)); }), V[StopTrans::alveolar_or_velar_before_front].ms},       // 3
-      {when([&] { return s.named(kA, u.phone_b); }), 0,                                                  // 4
-       {{when([&] { return !s.at_transition(u.word_edge) && (s.is(kB, u.name_l) || s.is(kB, u.name_r)); }), V[StopTrans::b_before_liquid].ms},
-        {when([&] {
-           return s.named(kB, u.phone_X) || s.named(kB, u.phone_I) || s.named(kB, u.phone_R) || s.named(kB, u.phone_u);
-         }), V[StopTrans::b_before_central_or_high].ms},
-        {when([&] { return s.named(kB, u.phone_i); }), V[StopTrans::b_before_i].ms},
-        {when([&] { return s.named(kB, u.pause); }), V[StopTrans::b_before_pause].ms},
-        {rvm::otherwise, V[StopTrans::after_b].ms}}},
-      {when([&] { return s.named(kA, u.phone_d) && s.named(kB, u.phone_R); }), V[StopTrans::d_before_R].ms},                       // 5
-      {when([&] {                                                                                      // 6
-         return s.A() && !r.is(u.lab) && !r.is(u.name_F) && s.is(kB, u.vow) && !s.stress(kB, 0);
-       }), V[StopTrans::before_stressed_vowel].ms},
-      {when([&] { return s.named(kA, u.phone_g); }), V[StopTrans::after_g].ms},                                             // 7
-      {when([&] { return s.named(kA, u.phone_d) && s.named(kB, u.pause); }), 0,                           // 8
-       {{when([&] { return s.named(kA1, u.phone_y); }), V[StopTrans::d_before_pause_after_y].ms}, {rvm::otherwise, V[StopTrans::d_before_pause].ms}}},
-      {when([&] { return s.named(kA, u.phone_k) && s.named(kB, u.pause); }), V[StopTrans::k_before_pause].ms},                      // 9
-  }, V[StopTrans::otherwise].ms));                                                                                          // 10
+  return dur.set(r, stop_transition_ms(r, s, u, voiceless));
 }
 RVM_SHARED(get_eng_stop_trans_dur);
 

@@ -91,6 +91,8 @@ RVM_SHARED_DECL(get_eng_nas_trans_dur);
 RVM_SHARED_DECL(get_eng_stop_trans_dur);
 RVM_SHARED_DECL(get_eng_son_trans_dur);
 RVM_SHARED_DECL(get_eng_vow_trans_dur);
+// get_eng_vow_trans_dur with the British lists and rows.
+RVM_SHARED_DECL(get_eng_vow_trans_dur_british);
 
 // Consonant durations.
 RVM_SHARED_DECL(eng_cons_durs);

@@ -1,6 +1,10 @@
 // The transition after a vowel: four rows for every vowel (before an h,
 // before a stop with a glottal onset, at the sentence's end before the
 // pause, before a gliding schwa), then the list of the vowel's backness.
+// One body for both English programs: its two boundary lists are data of
+// each program (edge_a, edge_b), and its British form adds three rows (a
+// y after a boundary, o before a high vowel, a central vowel before w and
+// a gliding schwa) that apply in the British variety.
 #include "Engine/Languages/enus61/speech/consonant.h"
 
 namespace enus61::speech {
@@ -80,8 +84,13 @@ RVM_TABLE(CentralVowelTrans, TRANS_MS_COLUMN, CENTRALVOWELTRANS_ROWS);
   R(before_x_glide, "before_x_glide") \
   R(otherwise, "otherwise")
 RVM_TABLE(VowelTrans, TRANS_MS_COLUMN, VOWELTRANS_ROWS);
+#define BRITISHVOWELTRANS_ROWS(R) \
+  R(before_y_at_edge, "before_y_at_edge") \
+  R(o_before_high_vowel, "o_before_high_vowel") \
+  R(central_before_w_and_x_glide, "central_before_w_and_x_glide")
+RVM_TABLE(BritishVowelTrans, TRANS_MS_COLUMN, BRITISHVOWELTRANS_ROWS);
 
-#define VOW_TRANS_USES(X)                                           \
+#define VOW_TRANS_COMMON_USES(X)                                    \
   X(Stream, phone, "phone")                                         \
   X(Field, stress, "phone.stress")                                  \
   X(Value, vow, "phone.class=vow")                                  \
@@ -123,8 +132,6 @@ RVM_TABLE(VowelTrans, TRANS_MS_COLUMN, VOWELTRANS_ROWS);
   X(Text, phone_X, "speech.phone_X")                                \
   X(Text, phone_a_at, "speech.phone_a_at")                          \
   X(Text, pause, "speech.pause")                                    \
-  X(Streams, word_edge, "speech.word_edge")                         \
-  X(Streams, syllable_edge, "speech.syllable_edge")                 \
   X(Ptr, phone_end, "phone_end_ptr")                                \
   X(Ptr, trans_end, "trans_end_ptr")                                \
   X(Ptr, sent_end, "sent_end_ptr")                                  \
@@ -132,12 +139,35 @@ RVM_TABLE(VowelTrans, TRANS_MS_COLUMN, VOWELTRANS_ROWS);
   X(Table<FrontVowelTrans>, front_ms, "front_vowel_trans_ms")       \
   X(Table<CentralVowelTrans>, central_ms, "central_vowel_trans_ms") \
   X(Table<VowelTrans>, vowel_ms, "vowel_trans_ms")
+// The two boundary lists the rows test: edge_a the boundary of a vowel's
+// own stretch (at the transition, at its start or end mark, after B),
+// edge_b the boundary before a sonorant consonant and a tense front
+// vowel's r. American English reads them as the word and the syllable;
+// British speech has them the other way round, the syllable and the word.
+#define VOW_TRANS_USES(X)                     \
+  VOW_TRANS_COMMON_USES(X)                    \
+  X(Streams, edge_a, "speech.word_edge")      \
+  X(Streams, edge_b, "speech.syllable_edge")
 RVM_USES(VowTransUses, VOW_TRANS_USES);
+// The British form: its boundary lists, the variety and its three rows'
+// phones: y (speech.phone_y) after a boundary; o before the high vowels I,
+// U, u and X; a central vowel before w and a gliding x.
+#define BRITISH_VOW_TRANS_USES(X)                                  \
+  VOW_TRANS_COMMON_USES(X)                                         \
+  X(Streams, edge_a, "speech.syllable_edge")                       \
+  X(Streams, edge_b, "speech.word_edge")                           \
+  X(Text, phone_I, "speech.phone_I")                               \
+  X(Text, phone_U, "speech.phone_U")                               \
+  X(Short, dialect, "dialect")                                     \
+  X(Short, british, "dialect_british")                             \
+  X(Table<BritishVowelTrans>, british_ms, "british_vowel_trans_ms")
+RVM_USES(BritishVowTransUses, BRITISH_VOW_TRANS_USES);
 
 namespace {
+template <class U>
 struct Sides {
   rvm::Rule& r;
-  const VowTransUses& u;
+  const U& u;
   bool A() const { return r.scan(u.phone_end, u.phone, rvm::leftwards, rvm::unfenced) && r.token_next(u.phone); }
   bool B() const { return r.scan(u.trans_end, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone); }
   bool a(const rvm::use::Value& v) const { return A() && r.is(v); }
@@ -156,14 +186,29 @@ struct Sides {
   bool after_B(const rvm::use::Streams& list) const {
     return B() && r.over_token() && r.scan_to_boundary(list);
   }
-  // A boundary of the stream other than the son-class test: B a sonorant
-  // consonant after a syllable boundary at the transition.
-  bool syllable_then_sonorant_consonant() const { return at_transition(u.syllable_edge) && b(u.son) && !b(u.vow); }
+  // The phone after B.
+  bool c2(const rvm::use::Value& v) const { return B() && r.over_token() && r.token_next(u.phone) && r.is(v); }
+  // B a sonorant consonant after a boundary of list b at the transition.
+  bool edge_b_then_sonorant_consonant() const { return at_transition(u.edge_b) && b(u.son) && !b(u.vow); }
 };
+template <class U>
+Sides(rvm::Rule&, const U&) -> Sides<U>;
 }  // namespace
 
-bool get_eng_vow_trans_dur(rvm::Rule& r, const VowTransUses& u, rvm::IntVar dur) {
+template <class Uses>
+bool get_eng_vow_trans_dur_body(rvm::Rule& r, const Uses& u, rvm::IntVar dur) {
   const Sides s{r, u};
+  // A British row holds in the British variety when its test does; the
+  // American form has none. The test reads the British uses it names.
+  constexpr bool british_form = requires { u.british_ms; };
+  auto british = [&](auto&& test) {
+    if constexpr (british_form) return u.dialect.get(r) == u.british.get(r) && test(u);
+    else return false;
+  };
+  auto british_ms = [&](BritishVowelTrans::Row row) -> int32_t {
+    if constexpr (british_form) return u.british_ms[row].ms;
+    else return 0;
+  };
   const auto& C = u.vowel_ms;
   // 1, 2.
   if (s.b_is(u.phone_h)) return dur.set(r, s.a(u.front) ? C[VowelTrans::front_before_h].ms : C[VowelTrans::before_h].ms);
@@ -188,20 +233,23 @@ bool get_eng_vow_trans_dur(rvm::Rule& r, const VowTransUses& u, rvm::IntVar dur)
   }
   // 4.
   if (s.b(u.name_x) && s.b(u.glide)) return dur.set(r, C[VowelTrans::before_x_glide].ms);
+  // British: y after a boundary of list a, whatever the vowel.
+  if (british([&](const auto&) { return s.at_transition(u.edge_a) && s.b_is(u.phone_y); }))
+    return dur.set(r, british_ms(BritishVowelTrans::before_y_at_edge));
   const rvm::Pred not_tense = when([&] { return !s.a(u.tense); });
   if (s.a(u.back)) {  // 5
     const auto& V = u.back_ms;
     return dur.set(r, pick(r, {
-        {when([&] { return !s.at_start(u.word_edge) && s.b(u.vel); }), V[BackVowelTrans::before_velar].ms},                            // K1
+        {when([&] { return !s.at_start(u.edge_a) && s.b(u.vel); }), V[BackVowelTrans::before_velar].ms},                            // K1
         {when([&] { return s.b_is(u.phone_v) && !s.a(u.low); }), V[BackVowelTrans::non_low_before_v].ms},                                      // K2
-        {when([&] { return s.a_is(u.phone_u) && !s.at_end(u.word_edge) && s.b_is(u.phone_r); }), V[BackVowelTrans::u_before_r].ms},                 // K3
-        {when([&] { return s.a_is(u.phone_o) && !s.at_transition(u.word_edge) && s.b_is(u.phone_r); }), V[BackVowelTrans::o_before_r].ms},         // K4
+        {when([&] { return s.a_is(u.phone_u) && !s.at_end(u.edge_a) && s.b_is(u.phone_r); }), V[BackVowelTrans::u_before_r].ms},                 // K3
+        {when([&] { return s.a_is(u.phone_o) && !s.at_transition(u.edge_a) && s.b_is(u.phone_r); }), V[BackVowelTrans::o_before_r].ms},         // K4
         {when([&] { return s.b_is(u.phone_r); }), V[BackVowelTrans::before_r].ms},                                                     // K5
-        {when([&] { return !s.a(u.tense) && s.at_transition(u.word_edge) && s.b_is(u.phone_y); }), V[BackVowelTrans::lax_word_final_before_y].ms},        // K6
-        {when([&] { return !s.at_end(u.word_edge) && s.b_is(u.phone_y); }), V[BackVowelTrans::before_y_in_word].ms},                               // K7
+        {when([&] { return !s.a(u.tense) && s.at_transition(u.edge_a) && s.b_is(u.phone_y); }), V[BackVowelTrans::lax_word_final_before_y].ms},        // K6
+        {when([&] { return !s.at_end(u.edge_a) && s.b_is(u.phone_y); }), V[BackVowelTrans::before_y_in_word].ms},                               // K7
         {when([&] { return s.b_is(u.phone_y) || s.b_is(u.phone_l); }), V[BackVowelTrans::before_y_or_l].ms},                                       // K8
-        {when([&] { return !s.at_transition(u.word_edge) && s.b_is(u.phone_w); }), V[BackVowelTrans::before_w].ms},                        // K9
-        {when([&] { return s.syllable_then_sonorant_consonant(); }), V[BackVowelTrans::before_syllable_initial_sonorant].ms},                           // K10
+        {when([&] { return !s.at_transition(u.edge_a) && s.b_is(u.phone_w); }), V[BackVowelTrans::before_w].ms},                        // K9
+        {when([&] { return s.edge_b_then_sonorant_consonant(); }), V[BackVowelTrans::before_syllable_initial_sonorant].ms},                           // K10
         {when([&] { return s.b_is(u.phone_J); }), V[BackVowelTrans::before_J].ms},                                                    // K11
         {when([&] { return s.a_is(u.phone_u) && s.b_alv_not_F(); }), V[BackVowelTrans::u_before_alveolar].ms},                                 // K12
         {when([&] { return s.b_alv_not_F(); }), V[BackVowelTrans::before_alveolar].ms},                                               // K13
@@ -218,22 +266,22 @@ bool get_eng_vow_trans_dur(rvm::Rule& r, const VowTransUses& u, rvm::IntVar dur)
         {when([&] { return s.b(u.nas); }), V[FrontVowelTrans::before_nasal].ms},                                                     // F2
         {when([&] { return s.b_is(u.phone_v) && s.a_is(u.phone_e); }), V[FrontVowelTrans::e_before_v].ms},                                       // F3
         {when([&] { return s.b_is(u.phone_v); }), V[FrontVowelTrans::before_v].ms},                                                     // F4
-        {when([&] { return s.b_is(u.phone_t) && !s.at_start(u.word_edge) && s.a_is(u.phone_i); }), V[FrontVowelTrans::i_before_t_in_word].ms},               // F5
+        {when([&] { return s.b_is(u.phone_t) && !s.at_start(u.edge_a) && s.a_is(u.phone_i); }), V[FrontVowelTrans::i_before_t_in_word].ms},               // F5
         {when([&] { return s.b(u.stop) || s.b(u.fric); }), V[FrontVowelTrans::before_stop_or_fricative].ms},                                     // F6
         {not_tense && when([&] { return s.b_is(u.phone_k); }), V[FrontVowelTrans::lax_before_k].ms},                                        // F7
         {when([&] { return s.b_alv_not_F(); }), V[FrontVowelTrans::before_alveolar].ms},                                                // F8
-        {when([&] { return s.at_transition(u.syllable_edge) && s.b_is(u.phone_r) && s.a(u.tense); }), V[FrontVowelTrans::tense_before_syllable_initial_r].ms},         // F9
+        {when([&] { return s.at_transition(u.edge_b) && s.b_is(u.phone_r) && s.a(u.tense); }), V[FrontVowelTrans::tense_before_syllable_initial_r].ms},         // F9
         {when([&] { return s.b_is(u.phone_r); }), V[FrontVowelTrans::before_r].ms},                                                     // F10
         {when([&] { return s.b_is(u.phone_l) && s.a(u.tense); }), V[FrontVowelTrans::tense_before_l].ms},                                    // F11
         {when([&] { return s.b_is(u.phone_l); }), V[FrontVowelTrans::before_l].ms},                                                    // F12
         {when([&] { return s.b_is(u.phone_y); }), 0,                                                         // F13
          {{when([&] { return s.a_is(u.phone_i); }), V[FrontVowelTrans::i_before_y].ms},
-          {when([&] { return !s.a(u.tense) && s.at_transition(u.word_edge); }), V[FrontVowelTrans::lax_word_final_before_y].ms},
-          {when([&] { return s.a_is(u.phone_E) && !s.at_transition(u.word_edge); }), V[FrontVowelTrans::E_before_y].ms},
-          {when([&] { return s.a_is(u.phone_A) && !s.at_transition(u.word_edge); }), V[FrontVowelTrans::A_before_y].ms},
-          {when([&] { return !s.at_transition(u.word_edge); }), V[FrontVowelTrans::before_y_in_word].ms},
+          {when([&] { return !s.a(u.tense) && s.at_transition(u.edge_a); }), V[FrontVowelTrans::lax_word_final_before_y].ms},
+          {when([&] { return s.a_is(u.phone_E) && !s.at_transition(u.edge_a); }), V[FrontVowelTrans::E_before_y].ms},
+          {when([&] { return s.a_is(u.phone_A) && !s.at_transition(u.edge_a); }), V[FrontVowelTrans::A_before_y].ms},
+          {when([&] { return !s.at_transition(u.edge_a); }), V[FrontVowelTrans::before_y_in_word].ms},
           {rvm::otherwise, V[FrontVowelTrans::before_y].ms}}},
-        {when([&] { return s.syllable_then_sonorant_consonant(); }), V[FrontVowelTrans::before_syllable_initial_sonorant].ms},                          // F14
+        {when([&] { return s.edge_b_then_sonorant_consonant(); }), V[FrontVowelTrans::before_syllable_initial_sonorant].ms},                          // F14
         {when([&] { return s.b(u.vow) && r.field_eq(u.stress, 0); }), V[FrontVowelTrans::before_unstressed_vowel].ms},                         // F15
         {when([&] { return s.b(u.vow); }), V[FrontVowelTrans::before_vowel].ms},                                                    // F16
     }, V[FrontVowelTrans::otherwise].ms));                                                                                        // F17
@@ -242,22 +290,33 @@ bool get_eng_vow_trans_dur(rvm::Rule& r, const VowTransUses& u, rvm::IntVar dur)
     const auto& V = u.central_ms;
     auto a_or_H = [&] { return s.a_is(u.phone_a) || s.a_is(u.phone_H); };
     return dur.set(r, pick(r, {
-        {when([&] { return s.a_is(u.phone_a) && s.b_is(u.phone_y) && s.after_B(u.word_edge); }), V[CentralVowelTrans::a_before_word_final_y].ms},                 // C1
-        {when([&] { return a_or_H() && s.at_transition(u.word_edge) && (s.b(u.stop) || s.b(u.nas)); }), V[CentralVowelTrans::a_or_H_word_final_before_stop_or_nasal].ms},  // C2
+        {when([&] {                                                                                    // British: o before a high vowel
+           return british([&](const auto& b) {
+             return s.a_is(u.phone_o) &&
+                    (s.b_is(b.phone_I) || s.b_is(b.phone_U) || s.b_is(u.phone_u) || s.b_is(u.phone_X));
+           });
+         }), british_ms(BritishVowelTrans::o_before_high_vowel)},
+        {when([&] { return s.a_is(u.phone_a) && s.b_is(u.phone_y) && s.after_B(u.edge_a); }), V[CentralVowelTrans::a_before_word_final_y].ms},                 // C1
+        {when([&] { return a_or_H() && s.at_transition(u.edge_a) && (s.b(u.stop) || s.b(u.nas)); }), V[CentralVowelTrans::a_or_H_word_final_before_stop_or_nasal].ms},  // C2
         {when([&] {                                                                                    // C3
-           return a_or_H() && !s.at_transition(u.word_edge) && (s.b(u.stop) || s.b(u.nas) || s.b(u.fric));
+           return a_or_H() && !s.at_transition(u.edge_a) && (s.b(u.stop) || s.b(u.nas) || s.b(u.fric));
          }), V[CentralVowelTrans::a_or_H_before_obstruent_or_nasal].ms},
         {not_tense && when([&] { return s.b_is(u.phone_k); }), V[CentralVowelTrans::lax_before_k].ms},                                        // C4
         {when([&] { return s.b_is(u.phone_J); }), V[CentralVowelTrans::before_J].ms},                                                     // C5
         {when([&] { return s.a_is(u.phone_X) && s.b_alv_not_F(); }), V[CentralVowelTrans::X_before_alveolar].ms},                                  // C6
         {when([&] { return s.b_alv_not_F(); }), V[CentralVowelTrans::before_alveolar].ms},                                                // C7
-        {when([&] { return s.a_is(u.phone_X) && !s.at_transition(u.word_edge) && s.b_is(u.phone_l); }), V[CentralVowelTrans::X_before_l].ms},          // C8
+        {when([&] { return s.a_is(u.phone_X) && !s.at_transition(u.edge_a) && s.b_is(u.phone_l); }), V[CentralVowelTrans::X_before_l].ms},          // C8
         {when([&] { return s.b_is(u.phone_l) || s.b_is(u.phone_r); }), V[CentralVowelTrans::before_l_or_r].ms},                                       // C9
-        {when([&] { return !s.a(u.tense) && s.at_transition(u.word_edge) && s.b_is(u.phone_y); }), V[CentralVowelTrans::lax_word_final_before_y].ms},        // C10
+        {when([&] { return !s.a(u.tense) && s.at_transition(u.edge_a) && s.b_is(u.phone_y); }), V[CentralVowelTrans::lax_word_final_before_y].ms},        // C10
         {when([&] { return s.b_is(u.phone_y) && s.a_is(u.phone_a_at); }), V[CentralVowelTrans::reduced_a_before_y].ms},                                      // C11
         {when([&] { return s.b_is(u.phone_y); }), V[CentralVowelTrans::before_y].ms},                                                    // C12
-        {when([&] { return s.syllable_then_sonorant_consonant(); }), V[CentralVowelTrans::before_syllable_initial_sonorant].ms},                          // C13
-        {when([&] { return !s.at_transition(u.word_edge) && s.b_is(u.phone_w); }), V[CentralVowelTrans::before_w].ms},                       // C14
+        {when([&] { return s.edge_b_then_sonorant_consonant(); }), V[CentralVowelTrans::before_syllable_initial_sonorant].ms},                          // C13
+        {when([&] {                                                                                    // British: w and a gliding x
+           return british([&](const auto&) {
+             return !s.at_transition(u.edge_a) && s.b_is(u.phone_w) && s.c2(u.glide) && s.c2(u.name_x);
+           });
+         }), british_ms(BritishVowelTrans::central_before_w_and_x_glide)},
+        {when([&] { return !s.at_transition(u.edge_a) && s.b_is(u.phone_w); }), V[CentralVowelTrans::before_w].ms},                       // C14
         {when([&] { return s.b(u.vow); }), V[CentralVowelTrans::before_vowel].ms},                                                    // C15
         {when([&] { return s.b_is(u.phone_p); }), V[CentralVowelTrans::before_p].ms},                                                    // C16
         {when([&] { return s.b(u.stop); }), V[CentralVowelTrans::before_stop].ms},                                                   // C17
@@ -265,6 +324,17 @@ bool get_eng_vow_trans_dur(rvm::Rule& r, const VowTransUses& u, rvm::IntVar dur)
   }
   return dur.set(r, C[VowelTrans::otherwise].ms);  // 8
 }
+
+bool get_eng_vow_trans_dur(rvm::Rule& r, const VowTransUses& u, rvm::IntVar dur) {
+  return get_eng_vow_trans_dur_body(r, u, dur);
+}
 RVM_SHARED_LOCALS(get_eng_vow_trans_dur, 2);
+
+bool get_eng_vow_trans_dur_british(rvm::Rule& r, const BritishVowTransUses& u, rvm::IntVar dur) {
+  return get_eng_vow_trans_dur_body(r, u, dur);
+}
+RVM_SHARED_DECL(get_eng_vow_trans_dur_british);
+constexpr ::rvm::SharedRule get_eng_vow_trans_dur_british_rule =
+    ::rvm::shared_rule<get_eng_vow_trans_dur_british, 2>("get_eng_vow_trans_dur");
 
 }  // namespace enus61::speech

@@ -6,6 +6,7 @@
 // test says otherwise. While the tagger runs (lookup_only) a hit only
 // answers.
 #include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/enus61/words/homograph_tests.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
@@ -68,22 +69,12 @@ using rvm::Rule;
 #define ROW_AFTER(X, w, ...) ROW_TWO(X, w) X(Text, after_##w, "homog." #w ".after")
 
 #define HOMOGRAPH_USES(X)                          \
-  X(Stream, inp, "inp")                            \
-  X(Stream, word, "word")                          \
-  X(Stream, phone, "phone")                        \
-  X(Fence, phrase, "inton_phr")                    \
+  HOMOGRAPH_TEST_USES(X)                           \
   X(Dictionary, dict, "homographs")                \
   X(Short, lookup_only, "lookup_only")             \
   X(Int, stress_pattern, "stress_pattern")         \
   X(Short, dialect, "dialect")                     \
   X(Short, us, "dialect_us")                       \
-  X(Ptr, match_start, "dict_match_start")          \
-  X(Ptr, match_end, "dict_match_end")              \
-  X(Ptr, homograph_end, "homograph_end")           \
-  X(Field, stress_level, "word.stress_level")      \
-  X(Value, adj, "word.category=adj")               \
-  X(Value, upper, "inp.letcase=upper")             \
-  X(Value, r_letter, "inp.name=r")                 \
   X(Field, phone_name, "phone.name")               \
   X(Field, ghost, "phone.diaph_ghost")             \
   X(Text, again, "homog.again")                    \
@@ -108,42 +99,15 @@ RVM_USES(HomographUses, HOMOGRAPH_USES);
 // The local cells: pointer locals first, the flap's token variable after.
 constexpr int kTokenCell = 16;
 
-class Homograph {
+class Homograph : public HomographTests<HomographUses> {
  public:
-  // The letter tests of an unfenced test read past the phrase's edge too:
-  // the rule's fence is lifted while they run.
-  class Unfenced {
-   public:
-    Unfenced(Homograph& h, bool lift) : h_(h), lift_(lift) {
-      if (lift_) h_.r_.clear_fence();
-    }
-    ~Unfenced() {
-      if (lift_) h_.r_.fence({h_.u_.phrase});
-    }
-    Unfenced(const Unfenced&) = delete;
-    Unfenced& operator=(const Unfenced&) = delete;
-
-   private:
-    Homograph& h_;
-    bool lift_;
-  };
-
-  Homograph(Rule& r, const HomographUses& u) : r_(r), u_(u) {}
+  Homograph(Rule& r, const HomographUses& u) : HomographTests(r, u) {}
 
   bool us() { return u_.dialect.get(r_) == u_.us.get(r_); }
   void stress(int32_t s) {
     if (s != 0) u_.stress_pattern.set(r_, s);
   }
-  // The literal for the word's phones.
-  bool insert(const rvm::use::Text& t) { return r_.insert(t, u_.match_start, u_.match_end); }
 
-  // A new phone mark just left of the word's end, between what is there
-  // and the end, in a pointer local.
-  PtrVar mark_before_end() {
-    const PtrVar mark = r_.ptr_local();
-    r_.new_mark_before(u_.phone, u_.match_end, mark);
-    return mark;
-  }
   // S, a phone mark, then P.
   bool two_pieces(const rvm::use::Text& s, const rvm::use::Text& p) {
     if (!insert(s)) return false;
@@ -162,62 +126,6 @@ class Homograph {
     const PtrVar mark = mark_before_end();
     return r_.insert(q, mark, u_.match_end);
   }
-
-  // The homograph's own word token has the category.
-  bool category(const rvm::use::Value& v) {
-    return r_.scan(u_.match_start, u_.word, rvm::rightwards) && r_.is(v) && r_.over_token();
-  }
-  // The phrase stresses the homograph's word.
-  bool stressed() {
-    if (!(r_.scan(u_.match_start, u_.word, rvm::rightwards) && r_.token_next(u_.word))) return false;
-    // The comparison asks whether the value pushed last is the greater.
-    npush_i(r_.instance(), 0);
-    npush_fld(r_.instance(), u_.word, u_.stress_level.field);
-    return if_testgt(r_.instance()) == 0 && r_.over_token();
-  }
-
-  // The next word on the word stream after the homograph's end; 0 when
-  // there is none, or, fenced, when the phrase ends first.
-  uint32_t next_word(bool fenced) {
-    const uint32_t from = u_.homograph_end.get(r_);
-    if (fenced && r_.boundary_over_marks(r_.context(from, u_.word), u_.word, u_.phrase)) return 0;
-    return r_.token_after(from, u_.word);
-  }
-  // The word before the homograph; fenced, not across the phrase's start.
-  uint32_t previous_word(bool fenced) {
-    const uint32_t from = r_.context(u_.match_start.get(r_), u_.word, rvm::leftwards);
-    return r_.token_before(from, u_.word, fenced ? static_cast<int32_t>(u_.phrase) : -1);
-  }
-  // The letters of the word token, read leftwards from its end, are the
-  // literal (written in the scan's order), and the word ends there.
-  bool previous_spells(uint32_t word, const rvm::use::Text& t, bool fenced) {
-    if (word == 0) return false;
-    const PtrVar end = r_.ptr_local(rvm::tok_right(word)), start = r_.ptr_local(rvm::tok_left(word));
-    const Unfenced open(*this, !fenced);
-    const rvm::Fencing f = fenced ? rvm::Fencing::fenced : rvm::Fencing::unfenced;
-    return r_.scan(end, u_.inp, rvm::leftwards, f) && r_.text(t) && r_.at(start);
-  }
-  // By a change of stream: the word stream leftwards from the homograph's
-  // start to the word before, its letters, and the word stream again; all
-  // inside the phrase.
-  bool previous_by_change(const rvm::use::Text& t) { return previous_spells(previous_word(true), t, true); }
-
-  // The letters right after the span spell the literal.
-  bool followed_by(const rvm::use::Text& t) { return r_.scan(u_.match_end, u_.inp, rvm::rightwards) && r_.text(t); }
-
-  // The next word begins with an upper-case r, then the letters, and ends.
-  bool next_capital_r(const rvm::use::Text& rest) {
-    const uint32_t word = next_word(false);
-    if (word == 0) return false;
-    const PtrVar start = r_.ptr_local(rvm::tok_left(word)), end = r_.ptr_local(rvm::tok_right(word));
-    const Unfenced open(*this, true);
-    if (!r_.scan(start, u_.inp, rvm::rightwards, rvm::Fencing::unfenced)) return false;
-    if (!(r_.token_next(u_.inp) && r_.is(u_.r_letter) && r_.is(u_.upper) && r_.over_token())) return false;
-    return r_.text(rest) && r_.at(end);
-  }
-
-  rvm::Rule& r_;
-  const HomographUses& u_;
 
  private:
   static int32_t value_of(const rvm::use::Text& one) { return one.data()[0]; }

@@ -1,15 +1,21 @@
 // British durations of phones laid on the chart by hand: the release the
-// phone before a transition gets, the transitions after a nasal and after
-// a fricative, and the durations of n and S. Each case is one word whose
-// phone k is the one timed (or the one the transition follows); no
-// syllables are laid, so no syllable boundary lies inside the word.
+// phone before a transition gets, the transitions after a vowel, a stop, a
+// nasal, a fricative and a sonorant, and the durations of n and S. Each
+// case is one word whose phone k is the one timed (or the one the
+// transition follows); no syllables are laid, so no syllable boundary lies
+// inside the word unless the case puts one there: "." between two phones
+// is a syllable boundary, "|" a word boundary (which is a syllable's too)
+// and "!" a word boundary alone, which shows a row reading the word.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Languages/engb61/engb61.h"
 #include "Engine/Languages/engb61/engb61_program.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
 #include "tests/Engine/Languages/engb61/programs.h"
 #include "tests/Engine/Languages/enus61/word_chart.h"
 
@@ -17,11 +23,39 @@ namespace {
 
 class UkTransitions : public enus61_test::WordChartOf<engb61_test::UkEnglish> {
  protected:
-  // The word's phones, and the transition after phone k (an empty span
-  // is not needed: both ends of it are the phone's right edge).
-  void lay_phones(const char* phones, int k) {
+  // The words' phones, and the transition after phone k (an empty span
+  // is not needed: both ends of it are the phone's right edge). Each word
+  // after the first is a letter of its own at the level given against the
+  // reference.
+  void lay_phones(const char* spec, int k, int16_t later_level = 0) {
     fresh();
-    lay({{"root", "word", phones}});
+    std::vector<std::string> words(1);
+    std::vector<int> syllable_starts;  // the phones that begin a syllable
+    int n = 0;
+    std::istringstream in(spec);
+    for (std::string t; in >> t;) {
+      if (t == "." || t == "|") syllable_starts.push_back(n);
+      if (t == "|" || t == "!") words.emplace_back();
+      if (t == "." || t == "|" || t == "!") continue;
+      words.back() += (words.back().empty() ? "" : " ") + t;
+      ++n;
+    }
+    lay({{"root", "a", words[0].c_str()}}, (std::string(words.size() - 1, 'b') + " ").c_str());
+    const rvm_stream_decl& d = enus61::kStreamTable[stream("word")];
+    const int level = d.field_offsets[rvm::field_number(engb61::manifest(), "word", "stress_level")];
+    for (int w = 1; w < static_cast<int>(words.size()); ++w) {
+      insert_word(mark_after("inp", w), mark_after("inp", w + 1));
+      insert("phone", mark_after("inp", w), mark_after("inp", w + 1), phone_values(words[w]));
+      pvv::store<int16_t>(rvm::tok_data(tokens("word").at(static_cast<std::size_t>(w))), level,
+                          static_cast<int16_t>(global("stress_ref") + later_level));
+    }
+    for (int before : syllable_starts) {
+      const uint32_t mark = rvm::tok_left(tokens("phone").at(static_cast<std::size_t>(before)));
+      ASSERT_EQ(vdef_proj(in_, mark, stream("syllable")), 1);
+    }
+    point_at(k);
+  }
+  void point_at(int k) {
     const uint32_t edge = rvm::tok_right(tokens("phone").at(static_cast<std::size_t>(k)));
     set_ptr("phone_end_ptr", edge);
     set_ptr("trans_end_ptr", edge);
@@ -74,6 +108,124 @@ TEST_F(UkTransitions, AfterANasalAndAfterAFricative) {
     lay_phones(c.phones, c.k);
     EXPECT_EQ(duration(c.rule), c.ms) << c.rule << ": " << c.phones;
   }
+}
+
+// After a vowel: US English's cases with the syllable as the boundary of
+// the vowel's own stretch and the word as that of a sonorant consonant
+// (the other way round from American English), and the British rows.
+TEST_F(UkTransitions, AfterAVowel) {
+  struct Case {
+    const char* phones;
+    int k;
+    int ms;
+    std::vector<int16_t> stress = {};
+  };
+  const std::vector<Case> cases = {
+      // Before h every vowel, front 25 else 50; British: y after a
+      // syllable boundary 20, whatever the vowel; a back vowel before a y
+      // inside the syllable 50.
+      {"A h", 0, 25}, {"o h", 0, 50}, {"I . y", 0, 20}, {"a . y", 0, 20}, {"o y", 0, 50},
+      // The syllable is the vowel's own boundary: a back vowel before a
+      // velar 40 unless a syllable ends at it (then the stop row, 20); a
+      // word's edge alone does not count, and before w a syllable's edge
+      // alone leaves the w row and the sonorant row, which wants a word's.
+      {"u k", 0, 40}, {"u . k", 0, 20}, {"o w", 0, 75}, {"o . w", 0, 30}, {"o | w", 0, 65},
+      {"u r", 0, 40}, {"o r", 0, 50}, {"o . r", 0, 40}, {"u v", 0, 30}, {"u t", 0, 50}, {"o t", 0, 40},
+      {"o A", 0, 65}, {"U p", 0, 30}, {"o g", 0, 40}, {"o . g", 0, 28}, {"u b", 0, 20}, {"u l", 0, 30}, {"o J", 0, 50},
+      // Front vowels: G 35, other nasals 20, v 25 after e else 15, i before
+      // t in its syllable 40, a stop or fricative 25; before r 45 for a
+      // tense vowel at a word's edge; the y group.
+      {"i G", 0, 35}, {"i n", 0, 20}, {"e v", 0, 25}, {"i v", 0, 15}, {"i t", 0, 40}, {"i . t", 0, 25},
+      {"I s", 0, 25}, {"i r", 0, 65}, {"i | r", 0, 45}, {"i . r", 0, 65}, {"i l", 0, 30}, {"I l", 0, 85},
+      {"i y", 0, 55}, {"E y", 0, 60}, {"A y", 0, 80}, {"I y", 0, 60}, {"A | w", 0, 65}, {"A w", 0, 30},
+      {"i A", 0, 30, {0, 0}}, {"i A", 0, 65, {0, 1}}, {"I #", 0, 30},
+      // Central vowels: a and H before a stop or nasal 15 at a syllable's
+      // edge, 18 inside (a fricative too); k after a lax vowel 45, J 50, X
+      // before an alveolar or l 50, before F the stop row.
+      {"a . t", 0, 15}, {"a t", 0, 18}, {"H s", 0, 18}, {"H . s", 0, 40}, {"x k", 0, 45}, {"x J", 0, 50},
+      {"X t", 0, 50}, {"x t", 0, 40}, {"x F", 0, 20}, {"X l", 0, 50}, {"x l", 0, 30}, {"x r", 0, 30},
+      {"a y . A", 0, 75}, {"x y", 0, 30}, {"x | w", 0, 65}, {"a w", 0, 75}, {"x A", 0, 65}, {"x p", 0, 30},
+      {"x b", 0, 20}, {"R m", 0, 30},
+      // A vowel of no backness: 30 unless a row of every vowel holds.
+      {"Y t", 0, 30}, {"W h", 0, 50},
+  };
+  for (const Case& c : cases) {
+    lay_phones(c.phones, c.k);
+    if (!c.stress.empty()) set_phone_stress(c.stress);
+    EXPECT_EQ(duration("get_eng_vow_trans_dur"), c.ms) << c.phones;
+  }
+  // A gliding x after the vowel 80; after w inside the syllable (British,
+  // central vowels) 45, where w alone takes 75.
+  lay_phones("A x", 0);
+  set_phone_field(1, "class", "glide");
+  EXPECT_EQ(duration("get_eng_vow_trans_dur"), 80);
+  lay_phones("a w x", 0);
+  set_phone_field(2, "class", "glide");
+  EXPECT_EQ(duration("get_eng_vow_trans_dur"), 45);
+  // o before a high vowel: 40 by the British row of the central vowels,
+  // which o, a back vowel in the phone table, reaches only when marked
+  // central; otherwise the back vowels time it (before a vowel 65).
+  lay_phones("o I", 0);
+  EXPECT_EQ(duration("get_eng_vow_trans_dur"), 65);
+  for (const char* high : {"I", "U", "u", "X"}) {
+    lay_phones((std::string("o ") + high).c_str(), 0);
+    set_phone_field(0, "backness", "cent");
+    EXPECT_EQ(duration("get_eng_vow_trans_dur"), 40) << high;
+  }
+}
+
+// After a stop: before an obstruent or a nasal and after a voiced stop as
+// in US English; a voiceless stop by the British list, whose first rows
+// (a weaker word after it, aspiration at a syllable's edge, a syllable
+// without primary stress) come before the stop's own.
+TEST_F(UkTransitions, AfterAStop) {
+  struct Case {
+    const char* phones;
+    int k;
+    int ms;
+    std::vector<int16_t> stress = {};
+    bool aspirated = false;
+  };
+  const std::vector<Case> cases = {
+      {"t n", 0, 10}, {"k n", 0, 1}, {"p s", 0, 1}, {"d t", 0, 1},
+      // Voiceless, primary-stressed unless said otherwise.
+      {"t A", 0, 50, {0, 1}},  // not primary-stressed
+      {"t A", 0, 50, {2, 1}},
+      {"t . A", 0, 50, {1, 1}, true},  // aspirated at a syllable's edge
+      {"t . A", 0, 30, {1, 1}},        // t unaspirated
+      {"t A", 0, 70, {1, 1}, true}, {"t #", 0, 80, {1, 0}, true},
+      {"t | r", 0, 50, {1, 1}, true},  // aspirated at a syllable's edge first
+      {"t ! r", 0, 50, {1, 1}, true}, {"t ! w", 0, 30, {1, 1}, true},
+      {"k a y", 0, 45, {1, 1, 1}},  // k before a and y inside the word
+      {"k | a y", 0, 20, {1, 1, 1}},
+      {"k a . y", 0, 45, {1, 1, 1}},
+      {"k a | y", 0, 30, {1, 1, 1}},
+      {"k y u", 0, 45, {1, 1, 1}, true}, {"k | y", 0, 50, {1, 1}, true}, {"k ! y", 0, 70, {1, 1}, true}, {"k l", 0, 50, {1, 1}},
+      {"k . l", 0, 10, {1, 1}},        {"k #", 0, 80, {1, 0}, true},    {"k x", 0, 30, {1, 0}, true},
+      {"k A", 0, 70, {1, 1}, true},    {"k . A", 0, 20, {1, 1}},        {"k A", 0, 30, {1, 1}},
+      {"p #", 0, 40, {1, 0}, true},    {"p A", 0, 50, {1, 1}, true},    {"p R", 0, 40, {1, 0}},
+      {"p A", 0, 30, {1, 1}},          {"F A", 0, 30, {1, 1}},
+      // Voiced: as US English.
+      {"d i", 0, 30}, {"g e", 0, 30}, {"b r", 0, 10}, {"b | r", 0, 30}, {"b X", 0, 15}, {"b I", 0, 15},
+      {"b i", 0, 20}, {"b #", 0, 75}, {"b A", 0, 30}, {"d R", 0, 35}, {"d o", 0, 50, {0, 1}},
+      {"d o", 0, 30, {0, 0}}, {"g x", 0, 25, {0, 0}}, {"y d #", 1, 40}, {"A d #", 1, 130}, {"d l", 0, 30},
+  };
+  for (const Case& c : cases) {
+    lay_phones(c.phones, c.k);
+    if (!c.stress.empty()) set_phone_stress(c.stress);
+    if (c.aspirated) set_phone_field(c.k, "transition", "asp");
+    EXPECT_EQ(duration("get_eng_stop_trans_dur"), c.ms) << c.phones;
+  }
+  // Before a word below the reference level 30, whatever the stop; a word
+  // at the reference level leaves it to the stop's own rows.
+  lay_phones("t ! A", 0, -1);
+  set_phone_stress({1, 1});
+  set_phone_field(0, "transition", "asp");
+  EXPECT_EQ(duration("get_eng_stop_trans_dur"), 30);
+  lay_phones("t ! A", 0);
+  set_phone_stress({1, 1});
+  set_phone_field(0, "transition", "asp");
+  EXPECT_EQ(duration("get_eng_stop_trans_dur"), 70);
 }
 
 TEST_F(UkTransitions, AVoicelessStopBeforeAVowelIsAspiratedButAfterSOrV) {

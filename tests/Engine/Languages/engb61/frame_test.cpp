@@ -470,14 +470,31 @@ class Nucleus : public Frame {
           edge = true;
         }
       if (edge) continue;
-      const bool stressed = t.back() == '\'';
-      if (stressed) t.pop_back();
+      // Marks after the phone: ' stressed, ^a aspirated, ^v devoiced.
+      bool stressed = false, aspirated = false, devoiced = false;
+      for (bool more = true; more && t.size() > 1;) {
+        if (t.back() == '\'') {
+          stressed = true;
+          t.pop_back();
+        } else if (t.ends_with("^a") || t.ends_with("^v")) {
+          (t.back() == 'a' ? aspirated : devoiced) = true;
+          t.resize(t.size() - 2);
+        } else {
+          more = false;
+        }
+      }
       const bool nucleus = t.front() == '[';
       const std::string name = nucleus ? t.substr(1, t.size() - 2) : t;
       const uint32_t next = insert_phone(last, name.c_str());
       ASSERT_NE(next, 0u) << name;
       unsigned char* d = rvm::tok_data(rvm::right(in_, last, ph));
       if (stressed) pvv::store<int16_t>(d + decl.field_offsets[rvm::field_number(m, "phone", "stress")], 1);
+      if (aspirated)
+        d[decl.field_offsets[rvm::field_number(m, "phone", "transition")]] =
+            static_cast<unsigned char>(rvm::value_number(m, "phone", "transition", "asp"));
+      if (devoiced)
+        d[decl.field_offsets[rvm::field_number(m, "phone", "voicing")]] =
+            static_cast<unsigned char>(rvm::value_number(m, "phone", "voicing", "~voic"));
       const int ms_stream = rvm::stream_number(m, "Ms");
       ASSERT_EQ(vdef_proj(in_, last, ms_stream), 1);
       ASSERT_EQ(vdef_proj(in_, next, ms_stream), 1);
@@ -730,6 +747,8 @@ class Segment : public Nucleus {
     ASSERT_EQ(stmarray_new(in_), 0);
     ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
     ASSERT_EQ(run("set_global_constants"), pvv::kRuleSucceeded);  // the tracks' numbers
+    ASSERT_EQ(run("set_eng_global_constants"), pvv::kRuleSucceeded);
+    ASSERT_EQ(run("init_eng_vars"), pvv::kRuleSucceeded);  // the British variety
     lay(chart, static_cast<int16_t>(ms));
     voice("breathi", 0);
     voice("vocal_tract", 0);
@@ -737,6 +756,12 @@ class Segment : public Nucleus {
     times("seg_start_time", 1000);
     times("seg_end_time", 1000 + ms);
     times("seg_duration", ms);
+  }
+  // A fresh instance with the chart laid: one case of a table.
+  void relay_segment(const std::string& chart, int32_t ms) {
+    TearDown();
+    SetUp();
+    lay_segment(chart, ms);
   }
   void times(const char* name, int32_t ms) { rvm::set_int(in_, handle(name), ms * 10000); }
   Points track(int t) {
@@ -805,6 +830,34 @@ class Segment : public Nucleus {
     const uint32_t n = prev_phone();
     ASSERT_NE(n, 0u);
     ASSERT_EQ(vdel_2pt(in_, ph, rvm::tok_left(n), static_cast<uint32_t>(rvm::get_int(in_, handle("seg_left_ptr")))), 1);
+  }
+  // A fresh segment of 100 ms in the British variety the pass starts in,
+  // spoken with the given vocal tract (1: female), before any breathiness
+  // step.
+  void lay_british(const std::string& chart, int16_t tract) {
+    relay_segment(chart, 100);
+    voice("vocal_tract", tract);
+    set("breathy_TL_done", 0);
+    set("dialect_british", 1);
+    set("eng_dialect", 1);
+  }
+  // The value of a one-byte field of the segment's phone.
+  std::string segment_value(const char* field) {
+    const rvm::Manifest& m = engb61::manifest();
+    const int ph = rvm::stream_number(m, "phone"), f = rvm::field_number(m, "phone", field);
+    uint32_t n = rvm::right(in_, static_cast<uint32_t>(rvm::get_int(in_, handle("seg_left_ptr"))), ph);
+    while (n != 0 && rvm::is_mark(n)) n = rvm::right(in_, n, ph);
+    if (n == 0) return "none";
+    const rvm_stream_decl* d = rvm::stream_decl(ph);
+    return d->fields[f].value_names[rvm::tok_data(n)[d->field_offsets[f]]];
+  }
+  // The amplitude targets and flags a value rule leaves, from -1.
+  std::vector<int16_t> amplitudes(const char* rule, std::initializer_list<const char*> names) {
+    for (const char* t : names) set(t, -1);
+    EXPECT_EQ(run(rule), pvv::kRuleSucceeded) << rule;
+    std::vector<int16_t> got;
+    for (const char* t : names) got.push_back(get(t));
+    return got;
   }
 };
 
@@ -955,6 +1008,342 @@ TEST_F(Segment, TheVelarNasalTakesItsValuesFromItsNeighbours) {
   }
 }
 
+// w keeps the labial locus's formants in every context. Devoiced, it is
+// aspirated with no tilt; stressed after an aspirated stop of its own
+// syllable, it is breathed through and no longer a sonorant; otherwise it
+// is voiced. Its bandwidths are 0.8 and 5.5 times the voice's B2,
+// truncated.
+TEST_F(Segment, TheGlideWIsVoicedBreathedOrDevoicedByItsContext) {
+  const struct {
+    const char* chart;
+    int16_t b2_voice;
+    std::vector<int16_t> amps;  // AV, AH, TL
+    const char* sonority;
+    std::vector<int16_t> bandwidths;  // B2, B3
+  } cases[] = {
+      {"p^a [w]' A", 100, {-1, 55, -1}, "~son", {80, 550}},
+      {"p^a [w] A", 100, {50, -1, -1}, "son", {80, 550}},     // unstressed
+      {"p^a . [w]' A", 100, {50, -1, -1}, "son", {80, 550}},  // the stop ends its syllable
+      {"p [w]' A", 100, {50, -1, -1}, "son", {80, 550}},      // unaspirated
+      {"[w]' A", 100, {50, -1, -1}, "son", {80, 550}},        // nothing before it
+      {"p^a [w]^v' A", 93, {-1, 60, 0}, "son", {74, 511}},    // devoicing comes first
+      {"A [w] A", 0, {50, -1, -1}, "son", {0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chart);
+    TearDown();
+    SetUp();
+    lay_segment(c.chart, 100);
+    set("B2_word_default", c.b2_voice);
+    const std::vector<int16_t> labial = targets("eng_bilab_Fv");
+    EXPECT_EQ(targets("eng_ph_w"), labial);
+    EXPECT_EQ(amplitudes("eng_ph_w", {"AV_target", "AH_target", "TL_target"}), c.amps);
+    EXPECT_EQ(segment_value("sonority"), c.sonority);
+    EXPECT_EQ((std::vector<int16_t>{get("B2_target"), get("B3_target")}), c.bandwidths);
+  }
+}
+
+// British y sets only its first targets: closer and fronter after an
+// obstruent of its own syllable than after a sonorant, at a syllable's
+// start or with nothing before it. Its voicing and bandwidths are fixed, and
+// a female tract's breathiness follows.
+TEST_F(Segment, TheGlideYTakesItsBritishTargetsFromThePhoneBeforeIt) {
+  const struct {
+    const char* chart;
+    int16_t tract;
+    std::vector<int16_t> f;  // F1, F1_2, F2, F2_2, F3, F3_2
+  } cases[] = {
+      {"s [y] u", 0, {250, -1, 2130, -1, 2600, -1}},
+      {"t [y] u", 1, {250, -1, 2130, -1, 2600, -1}},
+      {"A [y] u", 0, {300, -1, 1860, -1, 2400, -1}},
+      {"l [y] u", 0, {300, -1, 1860, -1, 2400, -1}},
+      {"s . [y] u", 1, {300, -1, 1860, -1, 2400, -1}},
+      {"[y] u", 0, {300, -1, 1860, -1, 2400, -1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chart);
+    lay_british(c.chart, c.tract);
+    EXPECT_EQ(targets("eng_ph_y"), c.f);
+    EXPECT_EQ((std::vector<int16_t>{get("AV_target"), get("B2_target"), get("B3_target")}),
+              (std::vector<int16_t>{53, 250, 500}));
+    EXPECT_EQ(get("breathy_TL_done"), c.tract);
+  }
+}
+
+// British r's F1 is 300 at both ends: its start falls after a consonant
+// other than l or r, or at a phrase's start, and its end before a tense
+// high vowel across a word edge. Between sonorants its voicing is left to
+// the nasal rule; otherwise it is weaker after a consonant and at a
+// phrase's start. B2 200 and B3 120 in every case.
+TEST_F(Segment, TheRTakesItsBritishF1AndVoicingFromItsNeighbours) {
+  const struct {
+    const char* chart;
+    int16_t tract;
+    int16_t f1_start, f1_end;
+    std::vector<int16_t> voicing;  // AV, nasal voicing done
+  } cases[] = {
+      {"t [r] A", 0, 200, 300, {50, -1}},
+      {"A [r] t", 1, 300, 300, {55, -1}},
+      {"A [r] A", 0, 300, 300, {-1, 1}},
+      {"r [r] t", 0, 300, 300, {50, -1}},    // after r F1 stays
+      {"l [r] A", 0, 300, 300, {-1, 1}},     // after l F1 stays
+      {"A % [r] t", 0, 200, 300, {52, -1}},  // a phrase's start lowers F1 after a vowel too
+      {"l % [r] A", 1, 200, 300, {-1, 1}},
+      {"A | [r] i", 0, 300, 200, {-1, 1}},
+      {"A | [r] I", 0, 300, 300, {-1, 1}},   // lax
+      {"A [r] i", 0, 300, 300, {-1, 1}},     // within the word
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chart);
+    lay_british(c.chart, c.tract);
+    EXPECT_EQ(amplitudes("eng_ph_r", {"AV_target", "nas_AV_done"}), c.voicing);
+    EXPECT_EQ(get("F1_start"), c.f1_start);
+    EXPECT_EQ(get("F1_end"), c.f1_end);
+    EXPECT_EQ((std::vector<int16_t>{get("B2_target"), get("B3_target")}), (std::vector<int16_t>{200, 120}));
+    EXPECT_EQ(get("breathy_TL_done"), c.tract);
+  }
+}
+
+// The alveolar locus in British speech: an r inside the alveolar's
+// syllable takes the cluster's lower F3, and a stop released into a
+// lateral of its syllable (a reduced vowel and l, or a syllabic l) a
+// stronger A5F burst, raised for a voiced stop; a nasal has no burst.
+TEST_F(Segment, TheAlveolarLocusKnowsTheBritishClusterAndLateralRelease) {
+  const struct {
+    const char* chart;
+    int16_t f3_end, a5f_burst;
+  } cases[] = {
+      {"o [t] . r", 2250, 50}, {"o [t] r", 2050, 50},   {"o [t] x l", 2550, 55}, {"o [t] L", 2550, 55},
+      {"o [t] . x l", 2550, 50}, {"o [t] x . l", 2550, 50}, {"o [d] L", 2550, 62},   {"o [n] r", 2050, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chart);
+    relay_segment(c.chart, 100);
+    set("num_formants", 5);
+    set("A5F_burst", 0);
+    ASSERT_EQ(run("eng_alv_Fv"), pvv::kRuleSucceeded);
+    EXPECT_EQ((std::vector<int16_t>{get("F2_start"), get("F3_start"), get("F2_end")}),
+              (std::vector<int16_t>{1500, 2550, 1500}));
+    EXPECT_EQ(get("F3_end"), c.f3_end);
+    EXPECT_EQ(get("A5F_burst"), c.a5f_burst);
+  }
+}
+
+// The British t: released into a reduced vowel and l of its syllable it
+// has a burst of its own, an aspirated t before a sonorant a weaker one,
+// and its aspiration into the next word is weaker; unstressed, burst and
+// aspiration are lower.
+TEST_F(Segment, TheBritishTKnowsTheLateralReleaseAndTheWordEdge) {
+  const struct {
+    const char* chart;
+    bool aspirated;
+    int16_t af, a3f, ah;
+  } cases[] = {
+      {"o [t]' #", false, 55, 0, 0},   {"o [t]' x l", false, 55, 60, 0}, {"o [t]' . x l", false, 60, 0, 0},
+      {"o [t]' A", true, 50, 0, 47},   {"o [t]' | A", true, 50, 0, 42},  {"o [t] #", true, 52, 0, 48},
+      {"o [t]", true, 57, 0, 45},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chart);
+    relay_segment(c.chart, 100);
+    if (c.aspirated) phone_field("transition", 1);
+    set("num_formants", 5);
+    for (const char* t : {"AF_burst", "A3F_burst", "AH_aspiration"}) set(t, 0);
+    ASSERT_EQ(run("eng_ph_t"), pvv::kRuleSucceeded);
+    EXPECT_EQ((std::vector<int16_t>{get("F1_start"), get("F1_end")}), (std::vector<int16_t>{300, 300}));
+    EXPECT_EQ((std::vector<int16_t>{get("AF_burst"), get("A3F_burst"), get("AH_aspiration")}),
+              (std::vector<int16_t>{c.af, c.a3f, c.ah}));
+  }
+}
+
+// The k's burst by the phone after it within its syllable and across an
+// edge; unstressed and for a small female head the burst is weaker (65 - 6
+// - 3 before the pause with nothing after it).
+TEST_F(Segment, TheKsBurstFollowsItsNeighboursAndStress) {
+  const struct {
+    const char* chart;
+    int16_t syll_stress, small_head;
+    int16_t af, a2f, a3f;
+  } cases[] = {
+      {"o [k] l", 1, 0, 66, 61, 0}, {"o [k] . x l", 1, 0, 65, 65, 0}, {"o [k] g", 1, 0, 0, 0, 0},
+      {"o [k]", 0, 1, 56, 65, 0},   {"o [k]", 0, 0, 59, 65, 0},       {"o [k] l", 2, 0, 64, 61, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.chart << " " << c.syll_stress << " " << c.small_head);
+    relay_segment(c.chart, 100);
+    set("syll_stress", c.syll_stress);
+    set("word_stress_level", 1);
+    set("small_female_head", c.small_head);
+    for (const char* t : {"AF_burst", "A2F_burst", "A3F_burst"}) set(t, 0);
+    ASSERT_EQ(run("eng_ph_k"), pvv::kRuleSucceeded);
+    EXPECT_EQ((std::vector<int16_t>{get("AF_burst"), get("A2F_burst"), get("A3F_burst")}),
+              (std::vector<int16_t>{c.af, c.a2f, c.a3f}));
+  }
+}
+
+// The British n: F1 by the tense high vowel before a vowel, its voicing by
+// its neighbours (none of its own into a sonorant), a palatal onset before a y of its syllable, the female
+// pole and zero, and its release before the pause: weaker after a
+// sonorant, else at 45 whenever the pause is the next phone (not when a
+// phone stands between).
+TEST_F(Segment, TheBritishNTakesItsValuesFromItsNeighbours) {
+  const struct {
+    const char* chart;
+    int16_t tract;
+    int16_t f1, av, f2_start, f3_start, pole, zero, release_av, release_ah;
+  } cases[] = {
+      {"[n] A", 0, 200, 49, 1500, 2550, 200, 350, 0, 0},  {"A [n]", 0, 200, 49, 1500, 2550, 200, 350, 0, 0},
+      {"i [n] A", 1, 250, 0, 1800, 2550, 250, 450, 0, 0},   {"A [n]' y", 0, 200, 0, 2000, 2500, 200, 350, 0, 0},
+      {"A [n]' . y", 0, 200, 0, 1500, 2550, 200, 350, 0, 0}, {"A [n] #", 0, 200, 41, 1500, 2550, 200, 350, 39, 37},
+      {"k [n] #", 0, 200, 47, 1500, 2550, 200, 350, 45, 45}, {"k [n] t #", 0, 200, 47, 1500, 2550, 200, 350, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.chart << " " << c.tract);
+    relay_segment(c.chart, 100);
+    voice("vocal_tract", c.tract);
+    rvm::set_int(in_, handle("next_seg_right_ptr"), rvm::get_int(in_, handle("seg_right_ptr")));
+    set("nasal_pole_target", 200);
+    for (const char* t : {"AV_target", "release_AV", "AH_aspiration", "nas_AV_done"}) set(t, 0);
+    ASSERT_EQ(run("eng_ph_n"), pvv::kRuleSucceeded);
+    EXPECT_EQ((std::vector<int16_t>{get("F1_start"), get("AV_target"), get("F2_start"), get("F3_start")}),
+              (std::vector<int16_t>{c.f1, c.av, c.f2_start, c.f3_start}));
+    EXPECT_EQ((std::vector<int16_t>{get("nasal_pole_target"), get("nasal_zero_target"), get("release_AV"),
+                                    get("AH_aspiration")}),
+              (std::vector<int16_t>{c.pole, c.zero, c.release_av, c.release_ah}));
+  }
+}
+
+// The British Z: no voicing of its own after a d of its syllable (the
+// voiced affricate), else 40 where a voiced transition is marked; its
+// voicing point at the middle of a segment of up to 80 ms, else by its
+// sonorant neighbours; devoiced to its end before the pause (also across a
+// d); its frication weaker before the pause and plain between d and r.
+TEST_F(Segment, TheBritishZVoicesByItsNeighbours) {
+  const struct {
+    const char* chart;
+    int32_t duration;  // ten-thousandths of a ms
+    bool tvoic;
+    int16_t av;
+    int32_t point;  // ten-thousandths of a ms
+    int16_t devoice, af;
+  } cases[] = {
+      {"A [Z] A", 800000, true, 40, 10400000, 0, 57},   {"t [Z] t", 800001, false, 0, 0, 0, 57},
+      {"A [Z] A", 1000000, false, 0, 10600000, 0, 57},  {"d [Z] A", 1000000, true, 0, 10600000, 0, 57},
+      {"d . [Z] A", 1000000, true, 40, 10600000, 0, 57}, {"A [Z] #", 1000000, false, 0, 10400000, 1, 54},
+      {"t [Z] d #", 1000000, false, 0, 0, 1, 57},        {"d [Z] r", 1000000, false, 0, 10600000, 0, 50},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.chart << " " << c.duration);
+    relay_segment(c.chart, 100);
+    rvm::set_int(in_, handle("seg_duration"), c.duration);
+    if (c.tvoic) phone_field("transition", 2);
+    for (const char* t : {"AV_target", "AF_target", "voiced_fric_flag"}) set(t, 0);
+    rvm::set_int(in_, handle("pt_voicing_time"), 0);
+    ASSERT_EQ(run("eng_ph_Z"), pvv::kRuleSucceeded);
+    EXPECT_EQ(get("F1_start"), 300);
+    EXPECT_EQ((std::vector<int16_t>{get("AV_target"), get("voiced_fric_flag"), get("AF_target"), get("A3F_target"),
+                                    get("A4F_target")}),
+              (std::vector<int16_t>{c.av, c.devoice, c.af, 62, 59}));
+    EXPECT_EQ(rvm::get_int(in_, handle("pt_voicing_time")), c.point);
+  }
+}
+
+// A word-initial h before the vowel: the time before the vowel is aspirated
+// by the vowel after it (A, unstressed: 39 - 3), unvoiced and without
+// frication, from the end of the phone before (here the vowel's own start,
+// with no transition stretch between).
+TEST_F(Segment, AWordInitialHAspiratesTheTimeBeforeItsVowel) {
+  lay_segment("o | [A] t", 100);
+  times("prev_seg_end_time", 950);
+  set("AH_aspiration", 0);
+  ASSERT_EQ(run("word_initial_h"), pvv::kRuleSucceeded);
+  EXPECT_EQ(get("AH_aspiration"), 36);
+  EXPECT_EQ(rvm::get_int(in_, handle("h_left_ptr")), rvm::get_int(in_, handle("seg_left_ptr")));
+  EXPECT_EQ(track(rvm_tracks::AH), (Points{{950, 36}, {1000, 36}}));
+  EXPECT_EQ(track(rvm_tracks::AV), (Points{{950, 0}, {1000, 0}}));
+  EXPECT_EQ(track(rvm_tracks::AF), (Points{{950, 0}, {1000, 0}}));
+}
+
+// The British p: none before a labial; a strong burst at a word's start
+// before a vowel (with no phone before it too) and into a lateral of its
+// syllable (with a high A3F); weaker before the pause; its aspiration by
+// the liquid after it. Every burst has the bypass path's 70.
+TEST_F(Segment, TheBritishPsBurstFollowsItsNeighbours) {
+  const struct {
+    const char* chart;
+    bool aspirated;
+    int16_t af, a3f, ab, ah;
+  } cases[] = {
+      {"o [p] b", true, 0, 0, 0, 49},    {"[p] A", false, 60, 0, 70, 0},    {"o [p] x l", false, 60, 60, 70, 0},
+      {"o [p] L", false, 60, 60, 70, 0}, {"o [p] . x l", false, 50, 0, 70, 0}, {"o [p] #", true, 47, 0, 70, 49},
+      {"o [p] r", true, 55, 0, 70, 54},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chart);
+    relay_segment(c.chart, 100);
+    if (c.aspirated) phone_field("transition", 1);
+    for (const char* t : {"AF_burst", "A3F_burst", "AB_burst", "AH_aspiration"}) set(t, 0);
+    ASSERT_EQ(run("eng_ph_p"), pvv::kRuleSucceeded);
+    EXPECT_EQ((std::vector<int16_t>{get("AF_burst"), get("A3F_burst"), get("AB_burst"), get("AH_aspiration")}),
+              (std::vector<int16_t>{c.af, c.a3f, c.ab, c.ah}));
+  }
+}
+
+// The British z: voiced at 37 unless an edge or its neighbours silence it
+// (at a word's end, also with nothing after it; before the voiceless
+// pause), 30 between sonorants
+// across a word edge; its voicing point at its middle up to 80 ms, else
+// by its neighbours; devoiced before the pause with its frication weaker.
+TEST_F(Segment, TheBritishZVoicesByItsNeighboursAndItsWordEdge) {
+  const struct {
+    const char* chart;
+    int32_t ms;
+    int16_t av;
+    int32_t point_ms;
+    int16_t devoice, af;
+  } cases[] = {
+      {"A [z] A", 60, 37, 1030, 0, 65},  {"n [z] #", 100, 0, 1070, 1, 62}, {"v [z] #", 100, 0, 1050, 1, 62},
+      {"A [z] #", 100, 0, 1040, 1, 62},  {"A [z] A", 100, 37, 1060, 0, 65}, {"A [z]", 100, 0, 1020, 0, 65},
+      {"A [z] | A", 100, 30, 1060, 0, 65},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.chart << " " << c.ms);
+    relay_segment(c.chart, c.ms);
+    for (const char* t : {"AV_target", "AF_target", "voiced_fric_flag"}) set(t, 0);
+    rvm::set_int(in_, handle("pt_voicing_time"), 0);
+    ASSERT_EQ(run("eng_ph_z"), pvv::kRuleSucceeded);
+    EXPECT_EQ((std::vector<int16_t>{get("F1_start"), get("F1_end")}), (std::vector<int16_t>{300, 300}));
+    EXPECT_EQ((std::vector<int16_t>{get("AV_target"), get("voiced_fric_flag"), get("AF_target")}),
+              (std::vector<int16_t>{c.av, c.devoice, c.af}));
+    EXPECT_EQ(rvm::get_int(in_, handle("pt_voicing_time")), c.point_ms * 10000);
+  }
+}
+
+// The British l: F1 higher at its start after a consonant before W, F2 by
+// the vowel after it, F3 2400 and its voicing; a female voice's
+// breathiness.
+TEST_F(Segment, TheBritishLTakesItsFormantsFromTheVowelAfterIt) {
+  const struct {
+    const char* chart;
+    int16_t tract;
+    int16_t f1, f2_start, f2_end, breathy;
+  } cases[] = {
+      {"p [l] W", 0, 360, 1200, -1, 0}, {"A [l] W", 0, 270, 1200, -1, 0}, {"p [l] u", 0, 270, 1200, -1, 0},
+      {"p [l] R", 0, 270, 1440, 1300, 0}, {"p [l] o", 0, 270, 1400, -1, 0}, {"p [l] A", 1, 270, 1300, -1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.chart << " " << c.tract);
+    relay_segment(c.chart, 100);
+    voice("vocal_tract", c.tract);
+    for (const char* t : {"F1_start", "F2_start", "F2_end", "F3_start"}) set(t, -1);
+    for (const char* t : {"AV_target", "breathy_TL_done"}) set(t, 0);
+    ASSERT_EQ(run("eng_ph_l"), pvv::kRuleSucceeded);
+    EXPECT_EQ((std::vector<int16_t>{get("F1_start"), get("F2_start"), get("F2_end"), get("F3_start"), get("AV_target")}),
+              (std::vector<int16_t>{c.f1, c.f2_start, c.f2_end, 2400, 50}));
+    EXPECT_EQ(get("breathy_TL_done"), c.breathy);
+  }
+}
+
 // The synthesizer settings of a voice: its gender, the small female head,
 // and the overall gain a quarter dB per percent of gain away from 100 above
 // the base of its class, with the tract and gender levels.
@@ -1068,9 +1457,7 @@ TEST_F(Segment, TheNucleusVoicingFollowsTheVowelAndItsContext) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.chart << (c.weak_word ? " weak word" : "") << (c.female ? " female" : "")
                                       << (c.wide ? " wide" : "") << " stress " << c.syll_stress);
-    TearDown();
-    SetUp();
-    lay_segment(c.chart, 100);
+    relay_segment(c.chart, 100);
     voice("vocal_tract", c.female ? 1 : 0);
     set("word_stress", static_cast<int16_t>(get("stress_ref") - (c.weak_word ? 1 : 0)));
     ASSERT_EQ(nucleus_voicing(c.syll_stress, c.wide), pvv::kRuleSucceeded);
@@ -1081,9 +1468,7 @@ TEST_F(Segment, TheNucleusVoicingFollowsTheVowelAndItsContext) {
   // stress is softer; after a syllable of other stress it is not.
   for (const int16_t before : {1, 2}) {
     SCOPED_TRACE(::testing::Message() << "after a syllable of stress " << before);
-    TearDown();
-    SetUp();
-    lay_segment("t A . t [x] t", 100);
+    relay_segment("t A . t [x] t", 100);
     const std::vector<uint32_t> edges = name_syllables({before, 0});
     ASSERT_EQ(edges.size(), 3u);
     rvm::set_int(in_, handle("syll_start_ptr"), static_cast<int32_t>(edges[1]));
@@ -1124,9 +1509,7 @@ TEST_F(Segment, ASonorantsSourceFollowsItsPlaceInTheSyllable) {
     SCOPED_TRACE(::testing::Message() << c.chart << (c.nucleus ? " nucleus" : "") << (c.first ? " first" : "")
                                       << (c.whisper ? " whisper" : "") << " acoustic start " << c.acoustic_start
                                       << (c.long_acoustic ? " long" : "") << " tract " << c.tract);
-    TearDown();
-    SetUp();
-    lay_segment(c.chart, 100);
+    relay_segment(c.chart, 100);
     set("current_language", get("lang_english"));
     voice("breathi", c.whisper ? 100 : 0);
     voice("vocal_tract", c.tract);
@@ -1161,9 +1544,7 @@ TEST_F(Segment, ASonorantsSourceFollowsItsPlaceInTheSyllable) {
   }
   // After a consonant voiced into its transition, a sonorant is voiced from
   // where that consonant's segment ended.
-  TearDown();
-  SetUp();
-  lay_segment("d [l] A", 100);
+  relay_segment("d [l] A", 100);
   phone_value(prev_phone(), "transition", "tvoic");
   rvm::set_int(in_, handle("prev_seg_right_ptr"), static_cast<int32_t>(rvm::tok_left(prev_phone())));
   times("prev_seg_end_time", 950);
@@ -1200,9 +1581,7 @@ TEST_F(Segment, AGlottalOnsetCreaksByTheVowelsLengthAndPlace) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.chart << " " << c.ms << " ms, transition to " << c.next_end
                                       << (c.gap ? ", a stretch before" : ""));
-    TearDown();
-    SetUp();
-    lay_segment(c.chart, c.ms);
+    relay_segment(c.chart, c.ms);
     if (c.gap) clear_phone_before();
     voice("diplo", 3);
     set("AV_word_default", 56);
@@ -1212,9 +1591,7 @@ TEST_F(Segment, AGlottalOnsetCreaksByTheVowelsLengthAndPlace) {
     EXPECT_EQ(track(rvm_tracks::OQ), c.oq);
   }
   // A vowel whose next phone creaks too has none of its own.
-  TearDown();
-  SetUp();
-  lay_segment("# [A] A", 40);
+  relay_segment("# [A] A", 40);
   voice("diplo", 3);
   set("AV_word_default", 56);
   times("next_seg_end_time", 1070);

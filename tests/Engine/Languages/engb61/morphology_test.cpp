@@ -4,6 +4,7 @@
 // the rest, the UK root dictionaries, and the UK phone additions.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -380,3 +381,119 @@ TEST_F(Morphology, HomographRootsAnswerForTheirLettersOnly) {
     fresh();
   }
 }
+
+namespace {
+
+// The British homograph words in their contexts: a short text laid on the
+// chart (its letters, a word token over each word; an upper-case letter
+// laid as its letter marked upper), the homograph's word given a category
+// and a stress level, and the word looked up in the variety asked.
+class HomographWords : public Morphology {
+ protected:
+  // The words' letter spans.
+  std::vector<std::pair<int, int>> lay_text(const std::string& text) {
+    std::string plain;
+    for (char ch : text) plain += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    insert_text(ptr("chart_start"), ptr("input_end"), (plain + " ").c_str());
+    std::vector<std::pair<int, int>> spans;
+    for (std::size_t from = 0; from < plain.size();) {
+      std::size_t to = plain.find(' ', from);
+      if (to == std::string::npos) to = plain.size();
+      spans.emplace_back(static_cast<int>(from), static_cast<int>(to));
+      from = to + 1;
+    }
+    for (const auto& s : spans) insert_word(mark_after("inp", s.first), mark_after("inp", s.second));
+    const std::vector<uint32_t> letters = chart_tokens("inp");
+    for (std::size_t k = 0; k < text.size(); ++k)
+      if (std::isupper(static_cast<unsigned char>(text[k])) != 0) set_field("inp", letters[k], "letcase", "upper");
+    return spans;
+  }
+};
+
+TEST_F(HomographWords, TheBritishReadingsInTheirContexts) {
+  const int16_t uk = global("dialect_uk"), us = global("dialect_us");
+  struct Case {
+    const char* text;
+    int word;  // which word is the homograph
+    bool british;
+    const char* category;  // the homograph's word's, or null
+    int16_t stress_level;
+    const char* phones;
+    int32_t pattern;
+  };
+  const Case cases[] = {
+      // The British reading in the UK variety alone; a pattern given in
+      // every variety, or in the UK one only.
+      {"the schedule", 1, true, nullptr, 1, "S E d y u l", 0},
+      {"the schedule", 1, false, nullptr, 1, "", 0},
+      {"a cigarette", 1, true, nullptr, 1, "s I g x r E t", 201},
+      {"a cigarette", 1, false, nullptr, 1, "", 201},
+      {"a magazine", 1, true, nullptr, 1, "m A g x z i n", 201},
+      {"a magazine", 1, false, nullptr, 1, "m A g x z i n", 0},
+      {"a chimpanzee", 1, true, nullptr, 1, "C I m p A n z i", 201},
+      {"a chimpanzee", 1, false, nullptr, 1, "", 0},
+      // The head, then the glide of the UK variety, then the rest.
+      {"the theory", 1, true, nullptr, 1, "T I x r i", 0},
+      {"the theory", 1, false, nullptr, 1, "T I r i", 0},
+      // The category, the phrase's stress.
+      {"abstract art", 0, true, "adj", 1, "A b s t r A k t", 12},
+      {"to abstract", 1, true, "verb", 1, "A b s t r A k t", 21},
+      {"thirteen men", 0, true, nullptr, -2, "T R r t i n", 1},
+      {"thirteen", 0, true, nullptr, 0, "T R r t i n", 0},
+      {"sixteen", 0, true, nullptr, 1, "s I k s t i n", 21},
+      {"just", 0, true, nullptr, -1, "J x s t", 1},
+      {"just", 0, true, nullptr, 0, "J H s t", 0},
+      {"saint paul", 0, true, nullptr, -2, "s x n t", 0},
+      {"a saint", 1, true, nullptr, 1, "s e n t", 0},
+      {"a saint", 1, false, nullptr, 1, "", 0},
+      // The word before, the next word.
+      {"was invalid", 1, true, nullptr, 1, "I n v A l I d", 10},
+      {"an invalid", 1, true, nullptr, 1, "I n v x l I d", 210},
+      {"was upset", 1, true, nullptr, 1, "x p s E t", 21},
+      {"an upset", 1, true, nullptr, 1, "H p s E t", 0},
+      {"Baton Rouge", 0, true, nullptr, 1, "b A t x n", 10},
+      {"a baton", 1, true, nullptr, 1, "b A t @ n", 0},
+      {"the content", 1, true, nullptr, 1, "k @ n t E n t", 0},
+      {"so content", 1, true, nullptr, 1, "k x n t E n t", 21},
+      {"play bass", 1, true, nullptr, 1, "b e s", 0},
+      {"sea bass", 1, true, nullptr, 1, "b A s", 0},
+      {"yoghurt", 0, false, nullptr, 1, "y @ g x r t", 0},
+      {"eighteen", 0, true, nullptr, -1, "e t i n", 1},
+      {"eighteen", 0, false, nullptr, 1, "", 21},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.text << (c.british ? " uk" : " us") << " level " << c.stress_level);
+    fresh();
+    const auto spans = lay_text(c.text);
+    const uint32_t token = chart_tokens("word").at(static_cast<std::size_t>(c.word));
+    if (c.category != nullptr) set_field("word", token, "category", c.category);
+    const int level = rvm::field_number(engb61::manifest(), "word", "stress_level");
+    pvv::store<int16_t>(rvm::tok_data(token), streams()[stream("word")].field_offsets[level], c.stress_level);
+    set_global("dialect", c.british ? uk : us);
+    set_global("lookup_only", 0);
+    rvm::set_int(in_, handle("stress_pattern"), 0);
+    const auto span = spans[static_cast<std::size_t>(c.word)];
+    EXPECT_EQ(run("eng_homog_words", ptr_cell(0, mark_after("inp", span.first)), ptr_cell(1, mark_after("inp", span.second))),
+              0);
+    EXPECT_EQ(phone_text(), c.phones);
+    EXPECT_EQ(word("stress_pattern"), c.pattern);
+  }
+}
+
+// While the tagger asks, a listed word only answers; a word not listed
+// fails.
+TEST_F(HomographWords, ATaggerLookupOnlyAnswersAndAnUnlistedWordFails) {
+  for (const char* text : {"schedule", "theory", "garden"}) {
+    SCOPED_TRACE(text);
+    fresh();
+    lay_text(text);
+    set_global("lookup_only", 1);
+    rvm::set_int(in_, handle("stress_pattern"), 0);
+    const uint32_t from = mark_after("inp", 0), to = mark_after("inp", static_cast<int>(std::string(text).size()));
+    EXPECT_EQ(run("eng_homog_words", ptr_cell(0, from), ptr_cell(1, to)), std::string(text) == "garden" ? 94 : 0);
+    EXPECT_EQ(phone_text(), "");
+    EXPECT_EQ(word("stress_pattern"), 0);
+  }
+}
+
+}  // namespace

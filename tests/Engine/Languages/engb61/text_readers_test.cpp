@@ -316,6 +316,25 @@ TEST_F(Readers, AZipCodeAfterAStateIsSpelled) {
   }
 }
 
+// The social-security reader is a rule of the program, run by name: the
+// British digit reader never tries it, so those digits read as numbers.
+TEST_F(Readers, ASocialSecurityNumberIsSpelledWhenItsReaderRuns) {
+  text("123-45-6789");
+  ASSERT_EQ(run("convert_SSN", {start(), end()}), 0);
+  EXPECT_EQ(input(), "one two three four five six seven eight nine");
+  EXPECT_EQ(get("number_kind"), get("ssn_number"));
+  EXPECT_EQ(get("spellout_mode"), get("spell_mode_off"));
+  // A third link, a short group, a long one, or groups of other sizes are
+  // not read, and nothing changes.
+  for (const char* s : {"123-45-6789-1", "123-45-678", "123-45-67890", "12-345-6789", "123456789"}) {
+    text(s);
+    EXPECT_NE(run("convert_SSN", {start(), end()}), 0) << s;
+    EXPECT_EQ(input(), "") << s;
+    EXPECT_EQ(get("number_kind"), 0) << s;
+  }
+  EXPECT_EQ(digits("123-45-6789").find("one hundred and twenty three"), 0u);
+}
+
 TEST_F(Readers, CharactersGetBritishNames) {
   const Case cases[] = {
       {"z", "zed"}, {"Z", "zed"}, {".", "full stop"}, {"%", "per cent"}, {"b", "bee"},

@@ -10,6 +10,7 @@
 
 #include "Engine/Languages/engb61/engb61.h"
 #include "Engine/Languages/engb61/engb61_program.h"
+#include "Engine/Runtime/memory/pvv_frames.h"
 #include "tests/Engine/Languages/engb61/programs.h"
 #include "tests/Engine/Languages/enus61/word_chart.h"
 
@@ -133,6 +134,80 @@ TEST_F(UkWords, EachVowelBeginsASyllableWithItsOnset) {
     for (uint32_t t : tokens("phone")) vowels += field(t, "phone", "class") == value("phone", "class", "vow") ? 1 : 0;
     EXPECT_EQ(global("word_syll_count"), vowels) << letters;
   }
+}
+
+// ---------------------------------------------------------------------------
+// The stress adjustment after a suffix: the suffix marks and the letter
+// before the suffix decide whether the last two syllables merge or the
+// last-but-one stays, unstressed.
+
+TEST_F(UkWords, TheLastSyllablesAfterASuffixMergeOrStayUnstressed) {
+  struct Case {
+    const char* root;
+    const char* root_phones;
+    const char* suffix;
+    const char* suffix_phones;
+    const char* mark;   // the suffix mark set, or none
+    bool glide_after;   // the word is followed by the consonant and glide
+    const char* syllables;
+    std::vector<int32_t> stress;  // the last-but-one syllable starts at 2
+  };
+  const std::vector<Case> cases = {
+      // No mark: nothing changes.
+      {"grac", "g r e S", "ious", "i x s", nullptr, false, "g r e | S i | x s", {0, 2, 0}},
+      // The fifth: the third phone from the end goes and the last two merge.
+      {"grac", "g r e S", "ious", "i x s", "suffix_ptr5", false, "g r e | S x s", {0, 0}},
+      // The third after one of the letters: the syllable stays, unstressed.
+      {"ital", "I t A l", "ian", "i x n", "suffix_ptr3", false, "I | t A | l i | x n", {0, 0, 0, 0}},
+      {"librar", "l Y b r e r", "ian", "i x n", "suffix_ptr3", false, "l Y | b r e | r i | x n",
+       {0, 0, 0, 0}},
+      // After another letter the two merge and the last is cut again.
+      {"christ", "k r I s t", "ian", "i x n", "suffix_ptr3", false, "k r I | s t x n", {0, 0}},
+      // A word of two syllables becomes one, from the word's start.
+      {"ngi", "G i", "an", "x n", "suffix_ptr3", false, "G x n", {0}},
+      // The first mark before the consonant and glide changes nothing.
+      {"christ", "k r I s t", "ian", "i x n", "suffix_ptr1", true, "k r I | s t i | x n",
+       {0, 2, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.root << c.suffix << " " << (c.mark ? c.mark : "no mark"));
+    fresh();
+    lay({{"root", c.root, c.root_phones}, {"suf", c.suffix, c.suffix_phones}}, c.glide_after ? "qu " : " ");
+    set_global("num_prefixes", 0);
+    run_on_word("create_eng_syllables");
+    std::vector<int16_t> names(stresses().size(), 0);
+    if (names.size() >= 2) names[names.size() - 2] = 2;
+    set_syllable_names(names);
+    for (const char* m : {"suffix_ptr1", "suffix_ptr2", "suffix_ptr3", "suffix_ptr4", "suffix_ptr5", "suffix_ptr6"})
+      set_ptr(m, 0);
+    const uint32_t suffix = mark_after("inp", static_cast<int>(std::string(c.root).size()));
+    if (c.mark != nullptr) set_ptr(c.mark, suffix);
+    for (const char* m : {"suffix_ptr2", "suffix_ptr4", "suffix_ptr6"}) set_ptr(m, word_start());
+    EXPECT_EQ(run("UK_stress_adjust", ptr_cell(0, suffix)), pvv::kRuleSucceeded);
+    EXPECT_EQ(phones(), c.syllables);
+    EXPECT_EQ(stresses(), c.stress);
+    // Each mark the case's path resets points at the reset mark.
+    const bool fifth = c.mark != nullptr && std::string(c.mark) == "suffix_ptr5";
+    const bool other = c.mark != nullptr && !fifth;
+    EXPECT_EQ(ptr("suffix_ptr6") == ptr("reset_mark"), fifth);
+    EXPECT_EQ(ptr("suffix_ptr2") == ptr("reset_mark"), other);
+    EXPECT_EQ(ptr("suffix_ptr4") == ptr("reset_mark"), other);
+  }
+}
+
+TEST_F(UkWords, TheStressAdjustmentRefusesTheFirstSyllable) {
+  // Each letter's phones between its marks, so that a position after a
+  // letter lies in the syllable of the letter's phones.
+  lay_aligned("grac", {"g", "r", "e", "S"}, "ious", "i x s");
+  set_global("num_prefixes", 0);
+  run_on_word("create_eng_syllables");
+  const std::string before = phones();
+  set_ptr("suffix_ptr5", mark_after("inp", 4));
+  for (const char* m : {"suffix_ptr2", "suffix_ptr4", "suffix_ptr6"}) set_ptr(m, word_start());
+  EXPECT_EQ(run("UK_stress_adjust", ptr_cell(0, mark_after("inp", 1))), pvv::kRuleFailed);
+  EXPECT_EQ(phones(), before);
+  for (const char* m : {"suffix_ptr2", "suffix_ptr4", "suffix_ptr6"}) EXPECT_EQ(ptr(m), ptr("reset_mark")) << m;
+  EXPECT_EQ(ptr("suffix_ptr5"), mark_after("inp", 4));
 }
 
 // ---------------------------------------------------------------------------
