@@ -93,6 +93,7 @@ RVM_SHARED_DECL(word_initial_h_uk);
 RVM_SHARED_DECL(adjust_eng_female_breathiness);
 RVM_SHARED_DECL(do_eng_h_amps);
 RVM_SHARED_DECL(ga_ph_l);
+RVM_SHARED_DECL(eng_ph_x_british);
 RVM_SHARED_DECL(insert_acoustic_vals);
 RVM_SHARED_DECL(do_FTZ_FTP);
 RVM_SHARED_DECL(insert_syll_level_vals);

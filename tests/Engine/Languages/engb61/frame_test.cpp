@@ -697,6 +697,22 @@ TEST_F(Nucleus, TheGlidesAndTheOtherNucleiTakeTheirTargetsFromTheirNeighbours) {
   EXPECT_EQ(targets("nucleus_vals"), std::vector<int16_t>(6, -1));
 }
 
+// The schwa: a short one (under 100 ms) runs through from its neighbours
+// (-2: no edge target of its own), a longer one takes their colour; its F1
+// start falls between close neighbours and its end is then unset. Before
+// a dark l after an obstruent the whole vowel takes the l's F2. Through the
+// nucleus table, x goes to this rule.
+TEST_F(Nucleus, TheSchwaRunsThroughWhenShortAndTakesItsNeighboursColourWhenLong) {
+  const TargetCase cases[] = {
+      {"eng_ph_x", "t [x] t", 80, {470, -1, -2, -2, -2, -2}},
+      {"eng_ph_x", "t [x] t", 100, {470, -1, 1450, 1300, 2450, 2550}},
+      {"eng_ph_x", "p [x] l", 100, {470, -1, 950, 950, 2350, 2700}},
+      {"eng_ph_x", "A [x] #", 100, {500, -1, 1400, 1300, 2450, 2550}},  // after a front vowel, before the pause
+      {"UK_vals", "t [x] t", 100, {470, -1, 1450, 1300, 2450, 2550}},
+  };
+  check(cases);
+}
+
 // A vowel-initial word starts with a glottal onset after a pause, at the
 // sentence's start, after the same vowel, or after a reduced vowel when
 // its first vowel is stressed and the word is at least at the reference
