@@ -26,7 +26,7 @@ RVM_TABLE(GVoicing, G_VOICING_COLUMNS, G_VOICING_ROWS);
 
 #define UK_G_USES(X)                                                                                    \
   X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                 \
-  X(Ptr, next_phone, "trans_end_ptr") X(Text, lit_1, "uk_con.lit_1") X(Text, lit_6, "uk_con.lit_6")     \
+  X(Text, lit_1, "uk_con.lit_1") X(Text, lit_6, "uk_con.lit_6")     \
   X(Value, son, "phone.sonority=son") X(Value, con, "phone.class=con")                                  \
   X(Value, voiced, "phone.voicing=voic") X(Value, pause, "phone.name=#")                                \
   X(TokenField, tract, "klatt_settings.vocal_tract") X(Short, uk_switch, "engb_switch")                 \
@@ -67,10 +67,10 @@ bool eng_ph_G(rvm::Rule& r, const UkGUses& u) {
     u.AV.set(r, v[GVoicing::before_obstruent].AV);
   else
     u.AV.set(r, v[GVoicing::other].AV);
-  // Released into the pause: aspiration just below the voicing.
-  const bool pause_at_next =
-      r.scan(u.next_phone, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.text(u.phone, u.lit_1);
-  if (pause_at_next) u.ah_release.set(r, static_cast<int16_t>(u.AV.get(r) - 2));
+  // Released into the pause: aspiration just below the voicing. The
+  // phone after G is the segment's next one; the transition pointer of
+  // the duration stage is stale by now and never names it.
+  if (before_pause) u.ah_release.set(r, static_cast<int16_t>(u.AV.get(r) - 2));
   // Bandwidths from the voice's; B3 follows its B2.
   u.B1.set(r, scaled(u.B1_voice.get(r), 9000));
   u.B2.set(r, scaled(u.B2_voice.get(r), 15000));

@@ -1012,7 +1012,12 @@ TEST_F(Segment, TheVelarNasalTakesItsValuesFromItsNeighbours) {
     set("B1_word_default", 60);
     set("B2_word_default", 90);
     set("nasal_pole_target", 270);
+    set("AH_aspiration", -1);
     ASSERT_EQ(run("eng_ph_G"), pvv::kRuleSucceeded);
+    // Released into the pause that follows it: aspirated just below its
+    // voicing; otherwise its release is left alone.
+    const bool before_pause = std::string(c.chart).ends_with("#");
+    EXPECT_EQ(get("AH_aspiration"), before_pause ? c.av - 2 : -1);
     EXPECT_EQ(get("F1_start"), c.f1);
     EXPECT_EQ(get("F1_end"), c.f1);
     EXPECT_EQ(get("F5_start"), 4400);
