@@ -47,4 +47,8 @@ extern const rvm::SharedRule register_voices_rule, register_SAPI_voices_rule, ge
 extern const rvm::SharedRule print_normalized_inp_rule, print_interword_chars_rule, beg_of_word_rule,
     skip_delimiters_rule, reset_endptr_rule, convert_NA_phone_number_rule, single_chars_token_rule;
 
+// The General American vowel reduction as British English keeps it in its
+// table (no r-colouring of the reduced vowel).
+extern const rvm::SharedRule reduce_GA_vowels_british_rule;
+
 }  // namespace enus61

@@ -33,6 +33,9 @@ RVM_SHARED_DECL(addStreamArraySsVal);
 RVM_SHARED_DECL(addStreamArrayPtVal);
 RVM_SHARED_DECL(eng_ph_G);
 RVM_SHARED_DECL(eng_ph_l);
+RVM_SHARED_DECL(get_UK_nuc_AV);
+RVM_SHARED_DECL(do_son_amps);
+RVM_SHARED_DECL(do_glot_onset);
 }  // namespace engb61
 
 // US English's acoustic bodies the program binds against its own layout
@@ -90,6 +93,7 @@ RVM_SHARED_DECL(word_initial_h_uk);
 RVM_SHARED_DECL(adjust_eng_female_breathiness);
 RVM_SHARED_DECL(do_eng_h_amps);
 RVM_SHARED_DECL(ga_ph_l);
+RVM_SHARED_DECL(eng_ph_x_british);
 RVM_SHARED_DECL(insert_acoustic_vals);
 RVM_SHARED_DECL(do_FTZ_FTP);
 RVM_SHARED_DECL(insert_syll_level_vals);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <type_traits>
 
 #include "Engine/Languages/enus61/acoustic/segment.h"
 #include "Engine/Languages/enus61/acoustic/targets.h"
@@ -675,6 +676,10 @@ RVM_USES(ga_ph_X_uses, USES_ga_ph_X);
   X(Table<ReducedTargets>, nucleus_x, "nucleus_x") \
   X(Table<XLowering>, x_lowering, "x_lowering")
 RVM_USES(eng_ph_x_uses, USES_eng_ph_x);
+// British English's form reads the segment's length: only a short schwa
+// runs through from its neighbours.
+#define USES_eng_ph_x_british(X) USES_eng_ph_x(X) X(Real, duration, "seg_duration")
+RVM_USES(eng_ph_x_british_uses, USES_eng_ph_x_british);
 
 #define USES_GA_vals(X) \
   X(Stream, phone, "phone") \
@@ -1165,8 +1170,9 @@ bool ga_ph_X(rvm::Rule& r, const ga_ph_X_uses& u) {
 // ---------------------------------------------------------------------------
 // The reduced vowel x: runs through from its neighbours wherever they allow,
 // else takes their colour; its F1 is lowered between close neighbours.
-bool eng_ph_x(rvm::Rule& r, const eng_ph_x_uses& u) {
-  const Segment<eng_ph_x_uses> n(r, u, Segment<eng_ph_x_uses>::Unfenced{});
+template <class U>
+bool eng_ph_x(rvm::Rule& r, const U& u) {
+  const Segment<U> n(r, u, typename Segment<U>::Unfenced{});
   const auto& v = u.nucleus_x;
   n.apply(v[ReducedTargets::base]);
   const auto P = n.prev(), PP = n.before_prev(), N = n.next(), NN = n.after_next();
@@ -1188,7 +1194,12 @@ bool eng_ph_x(rvm::Rule& r, const eng_ph_x_uses& u) {
   const bool l_after_back = n_l && n.holds(back_or_lab, P) && real(PP);
   const bool n_plain = real(N) && !n.holds(rvm::is(u.named_l), N);
 
-  if (!n.holds(rvm::is(u.after_h), n.self())) {
+  // A British schwa of 100 ms or more keeps its own edge targets.
+  const bool runs_through = [&] {
+    if constexpr (std::is_same_v<U, eng_ph_x_british_uses>) return u.duration.get(r) < rvm::Real(100);
+    return true;
+  }();
+  if (runs_through && !n.holds(rvm::is(u.after_h), n.self())) {
     const bool start_runs = (n.holds(rvm::named(u.pause_phone), N) &&
                              (n.holds(son_consonant, P) || (n.holds(reduced, P) && n.holds(son_consonant, PP)))) ||
                             l_across ||
@@ -1200,7 +1211,7 @@ bool eng_ph_x(rvm::Rule& r, const eng_ph_x_uses& u) {
       n.set(F3s, kNoTarget);
     }
   }
-  if (!n.holds(rvm::is(u.after_h), N)) {
+  if (runs_through && !n.holds(rvm::is(u.after_h), N)) {
     const bool end_runs = (n_plain && !n.holds(rvm::is(u.named_l), P)) || l_across ||
                           (n.holds(reduced, N) && edge_after_n(u.syllable_edge) && n.holds(rvm::named(u.con_l), NN)) ||
                           l_after_back;
@@ -1323,7 +1334,6 @@ bool GA_vals(rvm::Rule& r, const GA_vals_uses& u) {
 }  // namespace
 }  // namespace acoustic
 
-using acoustic::eng_ph_x;
 using acoustic::ga_ph_A;
 using acoustic::ga_ph_a;
 using acoustic::ga_ph_c;
@@ -1364,7 +1374,10 @@ RVM_SHARED(ga_ph_m);
 RVM_SHARED(ga_ph_n);
 RVM_SHARED(ga_ph_l);
 RVM_SHARED(ga_ph_X);
-RVM_SHARED(eng_ph_x);
+RVM_SHARED_AS(eng_ph_x, acoustic::eng_ph_x<acoustic::eng_ph_x_uses>);
+RVM_SHARED_DECL(eng_ph_x_british);
+constexpr ::rvm::SharedRule eng_ph_x_british_rule =
+    ::rvm::shared_rule<acoustic::eng_ph_x<acoustic::eng_ph_x_british_uses>>("eng_ph_x");
 RVM_SHARED(GA_vals);
 
 }  // namespace enus61

@@ -105,7 +105,7 @@ constexpr char kGaLetters[] =
     "reduce.vr_c.t reduce.vr_c.o reduce.vr_c.e reduce.vr_c.i reduce.vr_c.m reduce.vr_c.im_m reduce.vr_c.ir_r "
     "reduce.vr_c.a reduce.vr_c.n reduce.vr_c.ann_n reduce.vr_c.o_ending reduce.vr_c.on_n";
 
-#define GA_USES(X)                               \
+#define GA_READS(X)                              \
   X(Stream, inp, "inp")                          \
   X(Stream, phone, "phone")                      \
   X(Fences, fence, "adjust.fence")               \
@@ -118,17 +118,25 @@ constexpr char kGaLetters[] =
   X(Value, r_, "phone.name=r")                   \
   X(Ptr, curr_morph, "curr_morph")               \
   X(Ptr, morph_end, "morph_end")                 \
-  X(Text, red_a, "reduce.vr_red_a")              \
-  X(Text, red_b, "reduce.vr_red_b")              \
   X(Text, lq_p1, "liquids.lq_p1")                \
   X(Text, lq_p2, "liquids.lq_p2")                \
   X(Texts, s, kGaEndings)                        \
   X(Texts, l, kGaLetters)                        \
-  X(Rule, schwa_r, "schwa_r_to_R")               \
   X(Rule, delete_schwa_r, "delete_schwa_r_syll")
+#define GA_USES(X)                                                                            \
+  GA_READS(X) X(Text, red_a, "reduce.vr_red_a") X(Text, red_b, "reduce.vr_red_b")          \
+  X(Rule, schwa_r, "schwa_r_to_R")
 RVM_USES(GaUses, GA_USES);
+// British English keeps the rule in its table without the r-colouring of
+// a reduced vowel; it reads the word's edges, and its own reduction's two
+// reduced vowels.
+#define BRITISH_GA_USES(X) \
+  GA_READS(X) X(Text, red_a, "reduce.r0") X(Text, red_b, "reduce.r1") X(Stream, word, "word")
+RVM_USES(BritishGaUses, BRITISH_GA_USES);
 
-bool reduce_GA_vowels(Rule& r, const GaUses& u, PtrVar v_start, PtrVar v_end) {
+template <class Uses>
+bool reduce_GA_body(Rule& r, const Uses& u, PtrVar v_start, PtrVar v_end) {
+  constexpr bool british = !requires { u.schwa_r; };
   const PtrVar after = r.ptr_local();
   const int32_t pb = u.pb_boundary.data()[0], adj = u.boundary.data()[0];
   const uint32_t end = u.morph_end.get(r);
@@ -179,7 +187,10 @@ bool reduce_GA_vowels(Rule& r, const GaUses& u, PtrVar v_start, PtrVar v_end) {
         (spells({letter(8), &u.s[3]}) && ends_morph())) &&
        pick(u.red_a)) ||
       (((spells({letter(8)}) && at_pb()) || (spells({letter(8), letter(9)}) && at_pb())) && pick(u.red_a)) ||
-      ((r.token_named(next, u.lq_p1) || r.token_named(next, u.lq_p2)) && ([&] {
+      // British English reads the liquid only from a letter's edge, and an
+      // alveolar or palatal only inside the word.
+      ((!british || r.on_stream(v_end.get(), u.inp)) && (r.token_named(next, u.lq_p1) || r.token_named(next, u.lq_p2)) &&
+       ([&] {
          uint32_t t = next;
          for (;;) {
            if (r.boundary_over_marks(rvm::tok_right(t), u.phone, pb)) return true;
@@ -191,13 +202,33 @@ bool reduce_GA_vowels(Rule& r, const GaUses& u, PtrVar v_start, PtrVar v_end) {
       (((spells({letter(11), letter(1)}) && ends_morph()) || (spells({letter(11), letter(12)}) && ends_morph())) &&
        pick(u.red_a)) ||
       (r.token_is(next, u.r_) && r.boundary_over_marks(rvm::tok_right(next), u.phone, adj) && pick(u.red_a)) ||
-      ((r.token_is(next, u.alv) || r.token_is(next, u.pal)) && pick(u.red_b)) ||
+      ([&] {
+         if constexpr (british) {
+           if (r.on_stream(v_end.get(), u.word)) return false;
+         }
+         return r.token_is(next, u.alv) || r.token_is(next, u.pal);
+       }() &&
+       pick(u.red_b)) ||
       (r.boundary_over_marks(v_end.get(), u.phone, pb) && !r.token_named(next, u.lq_p2) && pick(u.red_b)) ||
       (r.token_is(next, u.vel) && pick(u.red_b));
   (void)decided;
-  r.insert(*choice, v_start, v_end);
-  if (!r.call(u.schwa_r, v_start, v_end)) r.call(u.delete_schwa_r, v_start);
+  if constexpr (british) {
+    // A refused vowel gives way to schwa; the rule fails when that is
+    // refused too.
+    if (!r.insert(*choice, v_start, v_end) && !r.insert(u.red_a, v_start, v_end)) return false;
+    r.call(u.delete_schwa_r, v_start);
+  } else {
+    r.insert(*choice, v_start, v_end);
+    if (!r.call(u.schwa_r, v_start, v_end)) r.call(u.delete_schwa_r, v_start);
+  }
   return true;
+}
+
+bool reduce_GA_vowels(Rule& r, const GaUses& u, PtrVar v_start, PtrVar v_end) {
+  return reduce_GA_body(r, u, v_start, v_end);
+}
+bool reduce_GA_vowels_british(Rule& r, const BritishGaUses& u, PtrVar v_start, PtrVar v_end) {
+  return reduce_GA_body(r, u, v_start, v_end);
 }
 
 // ---------------------------------------------------------------------------
@@ -268,6 +299,9 @@ bool reduce_funct_vowel(Rule& r, const FunctUses& u, PtrVar w_start, PtrVar w_en
 RVM_SHARED(reduce_vowel);
 RVM_SHARED(no_reduce_vowel);
 RVM_SHARED_LOCALS(reduce_GA_vowels, 4);
+RVM_SHARED_DECL(reduce_GA_vowels_british);
+constexpr ::rvm::SharedRule reduce_GA_vowels_british_rule =
+    ::rvm::shared_rule<reduce_GA_vowels_british, 4>("reduce_GA_vowels");
 RVM_SHARED(reduce_funct_vowel);
 
 }  // namespace enus61

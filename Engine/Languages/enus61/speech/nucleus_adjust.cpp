@@ -45,14 +45,6 @@ RVM_TABLE(DurAdjust, TENTHS_COLUMN, DUR_ADJUST_ROWS);
   X(Table<DurAdjust>, adjust, "dur_adjust_tenths")
 RVM_USES(AdjustUses, ADJUST_USES);
 
-namespace {
-// The i-th 16-bit value of a list of syllable values (little-endian).
-int16_t listed_value(const rvm::use::Streams& list, int i) {
-  const uint8_t* d = list.data();
-  return static_cast<int16_t>(d[2 * i] | d[2 * i + 1] << 8);
-}
-}  // namespace
-
 // dur_adjustments(): three parts in order, all inside the word.
 bool dur_adjustments(rvm::Rule& r, const AdjustUses& u) {
   r.fence(u.word_edge);

@@ -82,13 +82,6 @@ RVM_TABLE(NucleusVoicing, DB_COLUMN, NUCLEUS_VOICING_ROWS);
   X(Table<NucleusVoicing>, voicing, "nucleus_voicing_db")
 RVM_USES(GaAvUses, GA_AV_USES);
 
-namespace {
-int16_t listed_value(const rvm::use::Streams& list) {
-  const uint8_t* d = list.data();
-  return static_cast<int16_t>(d[0] | d[1] << 8);
-}
-}  // namespace
-
 bool get_GA_nuc_AV(rvm::Rule& r, const GaAvUses& u) {
   r.fence(u.word_edge);
   const rvm::PtrVar kept = r.ptr_local();

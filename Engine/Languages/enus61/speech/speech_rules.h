@@ -10,6 +10,12 @@
 
 namespace enus61::speech {
 
+// The i-th 16-bit value of a list of syllable values (little-endian).
+inline int16_t listed_value(const rvm::use::Streams& list, int i = 0) {
+  const uint8_t* d = list.data();
+  return static_cast<int16_t>(d[2 * i] | d[2 * i + 1] << 8);
+}
+
 // Moves the pointer variable v right over the marks of the stream, to the
 // last mark before the next token (or the stream's last mark). False when
 // v is unset or not a boundary of the stream.

@@ -14,6 +14,7 @@
 #include "Engine/Languages/engb61/engb61_program.h"
 #include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
@@ -696,6 +697,22 @@ TEST_F(Nucleus, TheGlidesAndTheOtherNucleiTakeTheirTargetsFromTheirNeighbours) {
   EXPECT_EQ(targets("nucleus_vals"), std::vector<int16_t>(6, -1));
 }
 
+// The schwa: a short one (under 100 ms) runs through from its neighbours
+// (-2: no edge target of its own), a longer one takes their colour; its F1
+// start falls between close neighbours and its end is then unset. Before
+// a dark l after an obstruent the whole vowel takes the l's F2. Through the
+// nucleus table, x goes to this rule.
+TEST_F(Nucleus, TheSchwaRunsThroughWhenShortAndTakesItsNeighboursColourWhenLong) {
+  const TargetCase cases[] = {
+      {"eng_ph_x", "t [x] t", 80, {470, -1, -2, -2, -2, -2}},
+      {"eng_ph_x", "t [x] t", 100, {470, -1, 1450, 1300, 2450, 2550}},
+      {"eng_ph_x", "p [x] l", 100, {470, -1, 950, 950, 2350, 2700}},
+      {"eng_ph_x", "A [x] #", 100, {500, -1, 1400, 1300, 2450, 2550}},  // after a front vowel, before the pause
+      {"UK_vals", "t [x] t", 100, {470, -1, 1450, 1300, 2450, 2550}},
+  };
+  check(cases);
+}
+
 // A vowel-initial word starts with a glottal onset after a pause, at the
 // sentence's start, after the same vowel, or after a reduced vowel when
 // its first vowel is stressed and the word is at least at the reference
@@ -769,14 +786,66 @@ class Segment : public Nucleus {
     while (arrayStreamNextVal(in_, t, &time, &value) == 1) got.emplace_back(time, value);
     return got;
   }
+  // The phone token next to a pointer's mark, right or left of it (over
+  // marks).
+  uint32_t phone_beside(const char* pointer, bool rightwards) {
+    const int ph = rvm::stream_number(engb61::manifest(), "phone");
+    auto step = [&](uint32_t x) { return rightwards ? rvm::right(in_, x, ph) : rvm::left(in_, x, ph); };
+    uint32_t n = step(static_cast<uint32_t>(rvm::get_int(in_, handle(pointer))));
+    while (n != 0 && rvm::is_mark(n)) n = step(n);
+    EXPECT_NE(n, 0u) << pointer;
+    return n;
+  }
   // The segment's phone field (a stop's burst length in phone.duration).
   void phone_field(const char* field, int16_t v) {
     const rvm::Manifest& m = engb61::manifest();
-    const int ph = rvm::stream_number(m, "phone");
-    uint32_t n = rvm::right(in_, static_cast<uint32_t>(rvm::get_int(in_, handle("seg_left_ptr"))), ph);
-    while (n != 0 && rvm::is_mark(n)) n = rvm::right(in_, n, ph);
+    const uint32_t n = phone_beside("seg_left_ptr", true);
     ASSERT_NE(n, 0u);
-    pvv::store<int16_t>(rvm::tok_data(n) + rvm::stream_decl(ph)->field_offsets[rvm::field_number(m, "phone", field)], v);
+    pvv::store<int16_t>(
+        rvm::tok_data(n) + rvm::stream_decl(rvm::stream_number(m, "phone"))->field_offsets[rvm::field_number(m, "phone", field)], v);
+  }
+  // The phone token after the segment's, and the mark after it.
+  uint32_t next_phone() { return phone_beside("seg_right_ptr", true); }
+  uint32_t end_of_next_phone() { return rvm::tok_right(next_phone()); }
+  // Gives a phone token a value of one of its enumerated fields.
+  void phone_value(uint32_t token, const char* field, const char* value) {
+    const rvm::Manifest& m = engb61::manifest();
+    const int ph = rvm::stream_number(m, "phone");
+    const int code = rvm::value_number(m, "phone", field, value);
+    ASSERT_GE(code, 0) << value;
+    rvm::tok_data(token)[rvm::stream_decl(ph)->field_offsets[rvm::field_number(m, "phone", field)]] =
+        static_cast<unsigned char>(code);
+  }
+  // Syllable tokens over the chart, one between each two of its syllable
+  // marks ('.' in the chart) and its ends, with the names given; the marks.
+  std::vector<uint32_t> name_syllables(const std::vector<int16_t>& names) {
+    const rvm::Manifest& m = engb61::manifest();
+    const int syl = rvm::stream_number(m, "syllable"), ph = rvm::stream_number(m, "phone");
+    uint32_t last = rvm::chart(in_)->start_mark;
+    for (uint32_t n = rvm::right(in_, last, ph); n != 0; n = rvm::right(in_, last, ph)) last = rvm::is_mark(n) ? n : rvm::tok_right(n);
+    EXPECT_EQ(vdef_proj(in_, rvm::chart(in_)->start_mark, syl), 1);
+    EXPECT_EQ(vdef_proj(in_, last, syl), 1);
+    std::vector<uint32_t> edges{rvm::chart(in_)->start_mark};
+    for (uint32_t n = rvm::right(in_, edges.back(), syl); n != 0 && rvm::is_mark(n); n = rvm::right(in_, n, syl))
+      edges.push_back(n);
+    EXPECT_EQ(edges.size(), names.size() + 1);
+    for (std::size_t k = 0; k < names.size() && k + 1 < edges.size(); ++k) {
+      unsigned char v[2];
+      pvv::store<int16_t>(v, names[k]);
+      const rvm_value_ref ref{v, rvm::field_type(syl, 0), 0};
+      EXPECT_EQ(vins_tok(in_, syl, edges[k], edges[k + 1], &ref), 1);
+    }
+    return edges;
+  }
+  // The phone token before the segment's.
+  uint32_t prev_phone() { return phone_beside("seg_left_ptr", false); }
+  // Takes the phone before the segment's away, leaving its stretch (and
+  // its time) only marks, as between a phone and the transition after it.
+  void clear_phone_before() {
+    const int ph = rvm::stream_number(engb61::manifest(), "phone");
+    const uint32_t n = prev_phone();
+    ASSERT_NE(n, 0u);
+    ASSERT_EQ(vdel_2pt(in_, ph, rvm::tok_left(n), static_cast<uint32_t>(rvm::get_int(in_, handle("seg_left_ptr")))), 1);
   }
   // A fresh segment of 100 ms in the British variety the pass starts in,
   // spoken with the given vocal tract (1: female), before any breathiness
@@ -1362,6 +1431,194 @@ TEST_F(Frame, ARefusedBreakpointIsCountedAndNamedOncePerRun) {
   while (arrayStreamNextVal(in_, rvm_tracks::AV, &time, &value) == 1) got.emplace_back(time, value);
   EXPECT_EQ(got, (std::vector<std::pair<int32_t, int32_t>>{{100, 50}, {150, 50}, {150, 55}, {160, 40}}));
   pvv_arena_free(fifth);
+}
+
+// The nucleus voicing amplitude by the nucleus and its neighbours, in a
+// phrase's first word: the start value, and the end 2 dB below it (4 when
+// the nucleus ends in a liquid); a syllable without primary stress loses
+// more by the reductions US English's rule reads.
+TEST_F(Segment, TheNucleusVoicingFollowsTheVowelAndItsContext) {
+  // The segment is the nucleus's first phone (wide: the phone after it is
+  // its last), in a phrase's first word.
+  auto nucleus_voicing = [&](int16_t syll_stress, bool wide) {
+    set("phr_initial_word", get("yes"));
+    set("syll_stress", syll_stress);
+    rvm::set_int(in_, handle("nuc_start_ptr"), rvm::get_int(in_, handle("seg_left_ptr")));
+    rvm::set_int(in_, handle("nuc_end_ptr"),
+                 static_cast<int32_t>(wide ? end_of_next_phone() : rvm::get_int(in_, handle("seg_right_ptr"))));
+    return run("get_nuc_AV");
+  };
+  const struct {
+    const char* chart;
+    bool weak_word, female, wide;  // wide: the nucleus takes the phone after the segment too
+    int16_t syll_stress, start, end;
+  } cases[] = {
+      {"t [x] t", true, false, false, 1, 54, 52},    // a word below the reference stress
+      {"t [x] t", false, false, false, 1, 52, 50},   // otherwise: the reduced row, less one for the schwa
+      {"t [X] t", false, false, false, 1, 53, 51},
+      {"t [x] | t", false, false, false, 1, 53, 51},  // a word's end inside the phrase
+      {"t [x] | % t", false, false, false, 1, 52, 50},  // and a phrase's end
+      {"i [x] t", false, false, false, 1, 48, 46},    // after a front vowel
+      {"i [X] t", false, false, false, 1, 53, 51},    // the reduced high vowel is not the schwa
+      {"k [c] r", false, false, false, 1, 56, 54},    {"k [c] t", false, false, false, 1, 52, 50},
+      {"p [u] p", false, false, false, 1, 59, 57},    // between labials
+      {"p [u] t", false, false, false, 1, 57, 55},    // after a labial only
+      {"t [u] t", false, false, false, 1, 55, 53},    {"t [o] l", false, false, false, 1, 56, 54},
+      {"t [o] t", false, false, false, 1, 55, 53},    {"t [@] t", false, false, false, 1, 52, 50},
+      {"t [a] t", false, false, false, 1, 50, 48},    {"t [A] t", false, false, false, 1, 53, 51},
+      {"t [H] t", false, false, false, 1, 54, 52},    {"t [E] t", false, false, false, 1, 54, 52},
+      {"t [i] t", false, false, false, 1, 55, 53},    {"t [I] t", false, false, false, 1, 57, 55},
+      {"t [R] t", false, false, false, 1, 55, 53},    {"t [U] t", false, false, false, 1, 57, 55},
+      {"t [n] t", false, false, false, 1, 55, 53},    {"t [n] t", false, true, false, 1, 53, 51},  // a syllabic nasal alone
+      {"t [n] t", false, false, true, 1, 57, 55},     // a nasal with more in its nucleus
+      {"t [A] l", false, false, true, 1, 53, 49},     // a nucleus ending in a liquid
+      {"t [A] r", false, false, true, 1, 53, 49},     {"t [A] y", false, false, true, 1, 53, 51},
+      {"t [A] t", false, false, false, 0, 50, 46},    // an unstressed syllable
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.chart << (c.weak_word ? " weak word" : "") << (c.female ? " female" : "")
+                                      << (c.wide ? " wide" : "") << " stress " << c.syll_stress);
+    relay_segment(c.chart, 100);
+    voice("vocal_tract", c.female ? 1 : 0);
+    set("word_stress", static_cast<int16_t>(get("stress_ref") - (c.weak_word ? 1 : 0)));
+    ASSERT_EQ(nucleus_voicing(c.syll_stress, c.wide), pvv::kRuleSucceeded);
+    EXPECT_EQ(get("nuc_av_start"), c.start);
+    EXPECT_EQ(get("nuc_av_end"), c.end);
+  }
+  // A reduced vowel of an unstressed syllable right after the primary
+  // stress is softer; after a syllable of other stress it is not.
+  for (const int16_t before : {1, 2}) {
+    SCOPED_TRACE(::testing::Message() << "after a syllable of stress " << before);
+    relay_segment("t A . t [x] t", 100);
+    const std::vector<uint32_t> edges = name_syllables({before, 0});
+    ASSERT_EQ(edges.size(), 3u);
+    rvm::set_int(in_, handle("syll_start_ptr"), static_cast<int32_t>(edges[1]));
+    set("word_stress", get("stress_ref"));
+    ASSERT_EQ(nucleus_voicing(1, false), pvv::kRuleSucceeded);
+    EXPECT_EQ(get("nuc_av_start"), before == 1 ? 50 : 52);
+  }
+}
+
+// A sonorant's source: a nucleus's voicing as two points over its acoustic
+// span from its first segment (from the nucleus's own start in a hiatus,
+// to its own end before a vowel),
+// its tilt the word's default unless a rule set its own, its aspiration
+// the segment's own (the word's for a child's tract); nothing of that at a
+// later segment of the nucleus, and no voicing points for a whispering
+// voice; another sonorant is voiced over the phone. Every segment has no
+// frication and the voice's diplophonia and the word's open quotient.
+TEST_F(Segment, ASonorantsSourceFollowsItsPlaceInTheSyllable) {
+  const struct {
+    const char* chart;
+    bool nucleus, first, whisper;
+    int acoustic_start;  // 0: the segment's; 1: the phone before's; 2: that, where the previous nucleus ends
+    bool long_acoustic;  // the acoustic nucleus runs on over the next phone
+    int16_t tract;
+    Points av, tl, ah;
+  } cases[] = {
+      {"t [A] t", true, true, false, 0, false, 0, {{1001, 53}, {1100, 51}}, {{1001, 7}, {1100, 7}}, {{1001, 20}, {1100, 20}}},
+      {"t [A] t", true, true, false, 0, true, 0, {{1001, 53}, {1200, 51}}, {{1001, 7}, {1200, 7}}, {{1001, 20}, {1200, 20}}},
+      {"t [A] A", true, true, false, 0, true, 0, {{1001, 53}, {1100, 51}}, {{1001, 7}, {1100, 7}}, {{1001, 20}, {1100, 20}}},
+      {"l [A] t", true, true, false, 1, false, 0, {{901, 53}, {1100, 51}}, {{901, 7}, {1100, 7}}, {{901, 20}, {1100, 20}}},
+      {"l [A] t", true, true, false, 2, false, 0, {{1001, 53}, {1100, 51}}, {{1001, 7}, {1100, 7}}, {{1001, 20}, {1100, 20}}},
+      {"t [A] t", true, true, true, 0, false, 0, {}, {{1001, 7}, {1100, 7}}, {{1001, 20}, {1100, 20}}},
+      {"t [A] t", true, true, false, 0, false, 2, {{1001, 53}, {1100, 51}}, {{1001, 7}, {1100, 7}}, {{1001, 30}, {1100, 30}}},
+      {"t [A] t", true, false, false, 0, false, 0, {}, {}, {}},
+      {"A [l] A", false, false, false, 0, false, 0, {{1000, 45}, {1100, 45}}, {{1000, 7}, {1100, 7}}, {{1000, 20}, {1100, 20}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.chart << (c.nucleus ? " nucleus" : "") << (c.first ? " first" : "")
+                                      << (c.whisper ? " whisper" : "") << " acoustic start " << c.acoustic_start
+                                      << (c.long_acoustic ? " long" : "") << " tract " << c.tract);
+    relay_segment(c.chart, 100);
+    set("current_language", get("lang_english"));
+    voice("breathi", c.whisper ? 100 : 0);
+    voice("vocal_tract", c.tract);
+    voice("diplo", 3);
+    set("word_stress", get("stress_ref"));
+    set("phr_initial_word", get("yes"));
+    set("syll_stress", 1);
+    const int32_t left = rvm::get_int(in_, handle("seg_left_ptr")), right = rvm::get_int(in_, handle("seg_right_ptr"));
+    // A later segment's nucleus starts elsewhere.
+    const int32_t nuc = c.first ? left : right;
+    rvm::set_int(in_, handle("nuc_start_ptr"), nuc);
+    const auto ac_start = static_cast<int32_t>(c.acoustic_start == 0 ? static_cast<uint32_t>(nuc) : rvm::tok_left(prev_phone()));
+    rvm::set_int(in_, handle("ac_nuc_start_ptr"), ac_start);
+    if (c.acoustic_start == 2) rvm::set_int(in_, handle("prev_ac_nuc_end_ptr"), ac_start);
+    rvm::set_int(in_, handle("nuc_end_ptr"), right);
+    rvm::set_int(in_, handle("ac_nuc_end_ptr"), c.long_acoustic ? static_cast<int32_t>(end_of_next_phone()) : right);
+    set("syll_position", c.nucleus ? get("in_nucleus") : static_cast<int16_t>(get("in_nucleus") + 1));
+    set("nuc_av_start", -1);
+    set("AV_target", 45);
+    set("AH_target", 20);
+    set("breathy_AH_done", 1);
+    set("breath_factor", 7);
+    set("breath_level", 30);
+    set("AV_word_default", 56);
+    ASSERT_EQ(run("do_son_amps"), pvv::kRuleSucceeded);
+    EXPECT_EQ(track(rvm_tracks::AV), c.av);
+    EXPECT_EQ(track(rvm_tracks::TL), c.tl);
+    EXPECT_EQ(track(rvm_tracks::AH), c.ah);
+    EXPECT_EQ(track(rvm_tracks::A3F), (Points{{1000, 0}, {1100, 0}}));
+    EXPECT_EQ(track(rvm_tracks::DI), (Points{{1000, 3}, {1100, 3}}));
+    EXPECT_EQ(track(rvm_tracks::OQ), (Points{{1000, 56}, {1100, 56}}));
+  }
+  // After a consonant voiced into its transition, a sonorant is voiced from
+  // where that consonant's segment ended.
+  relay_segment("d [l] A", 100);
+  phone_value(prev_phone(), "transition", "tvoic");
+  rvm::set_int(in_, handle("prev_seg_right_ptr"), static_cast<int32_t>(rvm::tok_left(prev_phone())));
+  times("prev_seg_end_time", 950);
+  set("syll_position", static_cast<int16_t>(get("in_nucleus") + 1));
+  set("AV_target", 45);
+  ASSERT_EQ(run("do_son_amps"), pvv::kRuleSucceeded);
+  EXPECT_EQ(track(rvm_tracks::AV), (Points{{950, 45}, {1100, 45}}));
+}
+
+// A creaky onset after a pause: points of DI 100 and a third of the open
+// quotient at the vowel's start, the modal values 21 ms later over a long
+// vowel, or as points 21 or 16 ms later over a short one by when its
+// transition ends; a short vowel whose transition ends soon has no creak.
+// After another phone the creak lies in the stretch of marks before the
+// vowel, from two thirds to one third of it, and there is none when the
+// stretch is shorter than 4 ms.
+TEST_F(Segment, AGlottalOnsetCreaksByTheVowelsLengthAndPlace) {
+  const struct {
+    const char* chart;
+    int32_t ms, next_end;
+    bool gap;  // the phone before the vowel leaves only its stretch of marks
+    Points di, oq;
+  } cases[] = {
+      {"# [A] t", 80, 1100, false, {{1000, 100}, {1021, 3}, {1080, 3}}, {{1000, 18}, {1021, 56}, {1080, 56}}},
+      {"# [A] t", 40, 1070, false, {{1000, 100}, {1021, 3}}, {{1000, 18}, {1021, 56}}},
+      {"# [A] t", 40, 1060, false, {{1000, 100}, {1016, 3}}, {{1000, 18}, {1016, 56}}},
+      {"# [A] t", 40, 1035, false, {{1000, 3}, {1040, 3}}, {{1000, 56}, {1040, 56}}},
+      {"# [A] A", 40, 1070, false, {{1000, 100}, {1021, 3}}, {{1000, 18}, {1021, 56}}},
+      {"s t [A] t", 30, 1100, true, {{981, 100}, {991, 100}, {1000, 3}, {1030, 3}},
+       {{981, 18}, {991, 18}, {1000, 56}, {1030, 56}}},
+      {"s t [A] t", 3, 1100, true, {}, {}},
+      {"t [A] t", 80, 1100, false, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.chart << " " << c.ms << " ms, transition to " << c.next_end
+                                      << (c.gap ? ", a stretch before" : ""));
+    relay_segment(c.chart, c.ms);
+    if (c.gap) clear_phone_before();
+    voice("diplo", 3);
+    set("AV_word_default", 56);
+    times("next_seg_end_time", c.next_end);
+    ASSERT_EQ(run("do_glot_onset"), pvv::kRuleSucceeded);
+    EXPECT_EQ(track(rvm_tracks::DI), c.di);
+    EXPECT_EQ(track(rvm_tracks::OQ), c.oq);
+  }
+  // A vowel whose next phone creaks too has none of its own.
+  relay_segment("# [A] A", 40);
+  voice("diplo", 3);
+  set("AV_word_default", 56);
+  times("next_seg_end_time", 1070);
+  phone_value(next_phone(), "after", "glot");
+  ASSERT_EQ(run("do_glot_onset"), pvv::kRuleSucceeded);
+  EXPECT_EQ(track(rvm_tracks::DI), (Points{{1000, 3}, {1040, 3}}));
 }
 
 }  // namespace

@@ -534,6 +534,32 @@ TEST_F(UkAfterStress, UnstressedVowelsReduceTheBritishWay) {
   for (const Spelled& c : cases) EXPECT_EQ(after(c, "phone_based_rules"), c.said) << c.letters;
 }
 
+// The General American reduction the program keeps in its table: the
+// spelling and the phone after the vowel choose schwa or the reduced high
+// vowel; where nothing decides, schwa.
+TEST_F(UkAfterStress, TheGeneralAmericanReductionChoosesByTheSpellingAndTheNextPhone) {
+  struct Case {
+    Spelled word;
+    int vowel;  // the vowel's letter
+  };
+  const Case cases[] = {
+      {{"cottage", {"k", "@", "t", "", "a", "J", ""}, {1, 0}, "k @ | t X J"}, 4},  // -age ending the root
+      {{"method", {"m", "E", "T", "", "o", "d"}, {1, 0}, "m E | T X d"}, 4},      // before an alveolar
+      {{"bacon", {"b", "e", "k", "o", "n"}, {1, 0}, "b e | k x n"}, 3},           // -on ending the root
+      {{"sofa", {"s", "o", "f", "a"}, {1, 0}, "s o | f x"}, 3},                   // a final a
+      {{"develop", {"d", "E", "v", "E", "l", "o", "p"}, {0, 1, 0}, "d E | v E | l x p"}, 5},  // none holds
+  };
+  for (const Case& c : cases) {
+    fresh();
+    lay_spelled(c.word.letters, c.word.phones);
+    set_syllable_names(c.word.stress);
+    EXPECT_EQ(run("reduce_GA_vowels", ptr_cell(0, mark_after("inp", c.vowel)), ptr_cell(1, mark_after("inp", c.vowel + 1))),
+              pvv::kRuleSucceeded)
+        << c.word.letters;
+    EXPECT_EQ(phones(), c.word.said) << c.word.letters;
+  }
+}
+
 TEST_F(UkWords, AReducedFunctionWordTakesItsReducedVowels) {
   struct Case {
     const char* letters;

@@ -123,7 +123,7 @@ RVM_PROGRAM(ProgS, TSTS_RULES);
 enus61_test::StageProgram& program() {
   static enus61_test::StageProgram p;
   static std::once_flag once;
-  std::call_once(once, [] { enus61_test::read_stage_program(p, {"speech/speech.data", "speech/american_speech.data", "speech/consonants.data", "speech/american_consonants.data", "speech/nucleus.data", "speech/nucleus_start.data", "speech/word_final.data", "speech/pauses.data", "speech/transitions.data", "speech/shared_transitions.data"}, 0x10005, "Parlandor Test S", ProgS_program); });
+  std::call_once(once, [] { enus61_test::read_stage_program(p, {"speech/speech.data", "speech/american_speech.data", "speech/consonants.data", "speech/american_consonants.data", "speech/nucleus.data", "speech/unstressed_voicing.data", "speech/nucleus_start.data", "speech/word_final.data", "speech/pauses.data", "speech/transitions.data", "speech/shared_transitions.data"}, 0x10005, "Parlandor Test S", ProgS_program); });
   return p;
 }
 
