@@ -144,7 +144,7 @@ const char* const kAliases_lang_finnish[] = {"finnish", nullptr};
 const char* const kAliases_gcat_morph_mode[] = {"tagging_pass", nullptr};
 const char* const kAliases_gcat_dict_flag[] = {"lookup_only", nullptr};
 const char* const kAliases_stress_high[] = {"full_accent", nullptr};
-const char* const kAliases_stress_low[] = {"destressed_level", "reduced_aux_stress", nullptr};
+const char* const kAliases_stress_low[] = {"destressed_level", "reduced_aux_stress", "reduced_word_stress", nullptr};
 const char* const kAliases_origin_class[] = {"word_origin_lang", "word_origin_code", nullptr};
 const char* const kAliases_lex_prefix_found[] = {"rootHasLexPrefix", "lexical_prefix_flag", nullptr};
 const char* const kAliases_stress_pattern[] = {"stressPattern", nullptr};
@@ -152,7 +152,6 @@ const char* const kAliases_suffix_count[] = {"num_suffixes", nullptr};
 const char* const kAliases_numSylls[] = {"word_syll_count", nullptr};
 const char* const kAliases_numRootSylls[] = {"num_root_sylls", nullptr};
 const char* const kAliases_origin_1[] = {"origin_code_one", nullptr};
-const char* const kAliases_unstressed[] = {"reduced_word_stress", nullptr};
 const char* const kAliases_prefix_count[] = {"numPrefixes", "num_prefixes", nullptr};
 const char* const kAliases_root_count[] = {"morph_analysis_state", nullptr};
 const char* const kAliases_root_found[] = {"root_from_dict", "dict_root_found", "dict_root_flag", nullptr};
@@ -780,7 +779,7 @@ const rvm::GlobalDecl kGlobals[] = {
     {"pron_variant", rvm::kCodeShort, nullptr, 0, nullptr},
     {"pron_variant_base", rvm::kCodeShort, nullptr, 0, nullptr},
     {"stress_high", rvm::kCodeShort, nullptr, 0, kAliases_stress_high},
-    {"unstressed", rvm::kCodeShort, nullptr, 0, kAliases_unstressed},
+    {"unstressed", rvm::kCodeShort, nullptr, 0, nullptr},
     {"unstressed2", rvm::kCodeShort, nullptr, 0, nullptr},
     {"stress_default", rvm::kCodeShort, nullptr, 0, nullptr},
     {"stress_low", rvm::kCodeShort, nullptr, 0, kAliases_stress_low},

@@ -113,7 +113,7 @@ TEST_F(Annotations, PhoneticBlocksBecomePhonesAndComeBackInThePrintout) {
   } cases[] = {
       {"Say `[bEt] it.", "b E t I t #", "`[.1bEt]", false},
       {"`[1bE.0tL] there.", "b E t L D E r #", "`[.1bE.0tL]", false},
-      {"Say `[bQt] it.", "I t #", "`[.1se] `00 `[.1It]", true},
+      {"Say `[bQt] it.", "I t #", "`[.1se] `00 `[.0Xt]", true},  // the pronoun reduced
   };
   for (const auto& c : cases) {
     fresh();

@@ -574,11 +574,17 @@ TEST_F(UkWords, AReducedFunctionWordTakesItsReducedVowels) {
     EXPECT_EQ(c.letters == std::string("on") ? 94 : 0, on_word("reduce_funct_vowel", 0)) << c.letters;
     EXPECT_EQ(phone_text(), c.said) << c.letters;
   }
-  // A word at another stress level keeps its vowels.
-  fresh();
-  lay_words({{{"root", "is", "I z"}}});
-  EXPECT_NE(on_word("reduce_funct_vowel", 0), 0);
-  EXPECT_EQ(phone_text(), "I z");
+  // The reduced level is the destressed function words' -2; a word the
+  // phrase stress leaves merely unstressed (0, as "days" after "these")
+  // keeps its vowels, as does a word at no level set.
+  EXPECT_EQ(global("reduced_word_stress"), -2);
+  for (const bool unstressed : {true, false}) {
+    fresh();
+    lay_words({{{"root", "is", "I z"}}});
+    if (unstressed) set_word_stress(tokens("word")[0], global("unstressed"));
+    EXPECT_NE(on_word("reduce_funct_vowel", 0), 0);
+    EXPECT_EQ(phone_text(), "I z");
+  }
 }
 
 }  // namespace
