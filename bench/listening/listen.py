@@ -151,14 +151,14 @@ def align(ref, hyp):
     return pairs
 
 
-def expected_phones(printout, mapping, speak):
+def expected_phones(printout, mapping, mapping_path, speak):
     """The model phones the engine meant to say, each with its class."""
     out = []
     for symbol in printout.split():
         if symbol == "|":
             continue
         if symbol not in mapping:
-            raise Failure(f"{speak} printed the phone \"{symbol}\", which enus-cmu.txt does not map")
+            raise Failure(f"{speak} printed the phone \"{symbol}\", which {os.path.basename(mapping_path)} does not map")
         phones, override = mapping[symbol]
         out.extend((p, override or CLASS_OF[p]) for p in phones)
     return out
@@ -258,6 +258,8 @@ def main():
     parser.add_argument("--speak", default=DEFAULT_SPEAK, help="the speaker (default: build/dev's)")
     parser.add_argument("-v", "--voice", default="enus:1", help="the voice (default enus:1)")
     parser.add_argument("--sample-rate", default="22050", help="the rate the speaker writes (default 22050)")
+    parser.add_argument("--mapping", help="the map of the program's phones to the model's (default: "
+                        "engb-cmu.txt beside this script for a UK English voice, else enus-cmu.txt)")
     parser.add_argument("--model", default=DEFAULT_MODEL, help=f"the US English model (default {DEFAULT_MODEL})")
     parser.add_argument("--keep", metavar="DIR", help="keep the audio and the recogniser's files in DIR")
     parser.add_argument("--show", action="store_true", help="print each sentence with what was heard")
@@ -269,7 +271,9 @@ def main():
                       "installs pocketsphinx, pocketsphinx-en-us and sox)")
     if not os.access(o.speak, os.X_OK):
         raise Failure(f"no speaker at {o.speak} (build the parlandor-speak target, or give --speak)")
-    mapping = read_mapping(os.path.join(HERE, "enus-cmu.txt"))
+    uk = o.voice.lower().startswith(("engb", "en-gb", "0x10001")) or o.voice.lower().endswith("_engb")
+    mapping_path = o.mapping or os.path.join(HERE, "engb-cmu.txt" if uk else "enus-cmu.txt")
+    mapping = read_mapping(mapping_path)
     lists = o.lists or DEFAULT_LISTS
     sentences = [read_sentences(path) for path in lists]
 
@@ -285,7 +289,7 @@ def main():
                 run(["sox", "-D", wav, "-r", "16000", "-c", "1", "-b", "16", "-e", "signed-integer", "-t", "raw",
                      os.path.join(folder, uid + ".raw")])
                 printout = run([o.speak, "-v", o.voice, "--phonemes", "--", sentence])
-                items.append((index, uid, sentence, expected_phones(printout, mapping, o.speak)))
+                items.append((index, uid, sentence, expected_phones(printout, mapping, mapping_path, o.speak)))
         ids = [uid for _, uid, _, _ in items]
         words = decode(o.model, folder, ids, allphone=False)
         phones = decode(o.model, folder, ids, allphone=True)

@@ -1,11 +1,11 @@
 // The UK English rule program ("engb61", dialect 0x10001).
 //
-// The program binds the stages it has so far (the module frame, the text
-// stage's road and the intonation, mostly with US English's bodies)
-// against its own globals and data; its other rules are declared and not
-// written yet. Until it speaks, the engine library does not register it: a
-// UK English request keeps being answered as before, and only code that
-// asks for the program (its tests, the trace tool) registers it.
+// The program binds its stages (the module frame, the text, word, speech
+// and acoustic stages, mostly with US English's bodies in their British
+// forms) against its own globals and data. The engine library registers it
+// while the build option PV_ENGB61_REGISTERED is on (the default); code
+// that links the program's area (its tests, the trace tool) registers it
+// itself.
 #pragma once
 
 #include "Engine/Runtime/program/rvm_lang.h"

@@ -1,0 +1,51 @@
+// UK English as a caller hears it: every preset at every sample rate
+// speaks each sentence for about as long as a speaker would take, and
+// sounds through most of it; the printout through the engine is British.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "Shared/Bridge/pv_bridge.h"
+#include "tests/Engine/Languages/common/speaks.h"
+
+namespace {
+
+constexpr int32_t kBritish = 0x10001;
+
+class Speaks : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(Speaks, EachSentenceTakesASpeakersTimeAndSounds) {
+  const auto [preset, rate] = GetParam();
+  speaks::speak_each(preset, rate, kBritish,
+                     {
+                         {"Hello world.", 0.7, 2.0, 0.4},
+                         {"The birch canoe slid on the smooth planks.", 1.5, 4.5, 1.0},
+                         {"It's half past three on the 5th of May, and it costs \xc2\xa3" "4.50.", 3.0, 8.0, 2.0},
+                     });
+}
+
+INSTANTIATE_TEST_SUITE_P(PresetsAndRates, Speaks, speaks::presets_and_rates(), speaks::preset_and_rate_name);
+
+// The long open a of "bath", a content word the phrase stress leaves
+// unstressed keeping its vowel, the reduced vowels of destressed function
+// words, and pounds read as such.
+TEST(Printout, TheEngineSpeaksTheBritishReading) {
+  const struct {
+    const char* text;
+    const char* part;
+  } cases[] = {
+      {"bath.", "`[.1baT]"},
+      {"These days.", "`[.1dez]"},
+      {"Is it raining?", "`[.0Xz] `00 `[.0Xt]"},
+      {"\xc2\xa3" "4.50.", "`[.1pWndz]"},
+  };
+  for (const auto& c : cases) {
+    char out[512] = {};
+    ASSERT_GT(pv_text_phonemes_lang(c.text, kBritish, out, sizeof out), 0) << c.text;
+    EXPECT_NE(std::string(out).find(c.part), std::string::npos) << c.text << ": " << out;
+  }
+}
+
+}  // namespace
