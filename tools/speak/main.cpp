@@ -319,14 +319,6 @@ class TextPieces {
   bool unreadable_ = false;
 };
 
-// Whether the voice would speak any of the text: a letter, a digit or a
-// non-ASCII character.
-bool has_word_bytes(const std::string& text) {
-  for (unsigned char c : text)
-    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0) return true;
-  return false;
-}
-
 // Text with nothing but white space is no text to speak, as an empty one.
 bool blank(const std::string& text) { return text.find_first_not_of(" \t\n\v\f\r") == std::string::npos; }
 
@@ -979,10 +971,8 @@ int main(int argc, char** argv) {
 
   std::string failure;
   int failure_code = kFailed;
-  bool has_words = false;
   if (!out.begin(request.sample_rate)) failure = out_name + ": cannot write: " + std::strerror(out.error);
   while (failure.empty() && g_stop == 0) {
-    has_words = has_words || has_word_bytes(piece);
     EngineNotes notes;
     notes.begin();
     const int32_t rc = pv_voice_speak(voice, piece.c_str(), &request, AudioOut::take, &out);
@@ -1048,10 +1038,9 @@ int main(int argc, char** argv) {
              " holds the audio spoken before it");
     end_by_signal(stop);
   }
-  // Digits, symbols or a script the language's rules do not read yet give
-  // no sound: said, so that an empty file is not taken for speech, but no
-  // failure, since the language itself speaks.
-  if (has_words && out.bytes == 0)
-    complain("the text gave no sound in " + voice_name + "; " + out_name + " holds none");
+  // Digits, symbols or a script the language's rules do not read yet, or
+  // punctuation alone, give no sound: said, so that an empty file is not
+  // taken for speech, but no failure, since the language itself speaks.
+  if (out.bytes == 0) complain("the text gave no sound in " + voice_name + "; " + out_name + " holds none");
   return 0;
 }
