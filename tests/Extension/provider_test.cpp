@@ -2,9 +2,11 @@
 // requests, cancel and replacement.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <vector>
 
 #include "Extension/EngineThread.h"
 #include "Extension/ParlandorVoicesProvider.h"
@@ -232,8 +234,13 @@ TEST_F(Provider, ANewerRequestDropsTheOlderAudio) {
   puller.arm();
   const auto second = puller.takeUtterance(60);
   ASSERT_TRUE(second);
-  EXPECT_EQ(second->size(), alone->size());
-  EXPECT_EQ(*second, *alone);
+  // Compared from the first sample that sounds: the first request binds
+  // the engine, and on a slow machine the provider fills the blocks it
+  // waits for meanwhile with silence.
+  const auto sounding = [](const std::vector<float>& pcm) {
+    return std::vector<float>(std::find_if(pcm.begin(), pcm.end(), [](float f) { return f != 0; }), pcm.end());
+  };
+  EXPECT_EQ(sounding(*second), sounding(*alone));
   ASSERT_TRUE(eventually([&] { return logged("done voice=tovin rc=").size() == 3; }));
   EXPECT_EQ(logged("done voice=tovin rc=1 ").size(), 1u);
 }

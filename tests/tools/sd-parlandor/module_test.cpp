@@ -267,7 +267,9 @@ TEST_F(Harness, SetRateAndOutputRateReachTheNextMessage) {
   ASSERT_EQ(speak(*m, text, {{"rate", "0"}}), 200);
   const Events resampled = events(*m);
   EXPECT_EQ(resampled.rate, 16000);
-  EXPECT_NEAR(static_cast<double>(resampled.samples) / 16000, static_cast<double>(normal.samples) / 22050, 0.1);
+  // What sounds, since the first message after the module starts may come
+  // with more silent blocks on a slow machine.
+  EXPECT_NEAR(static_cast<double>(resampled.sounding) / 16000, static_cast<double>(normal.sounding) / 22050, 0.1);
 }
 
 TEST_F(Harness, StopAndPauseEndAMessageAtOnce) {
