@@ -1043,6 +1043,8 @@ const rvm::GlobalDecl kGlobals[] = {
     {"phone_ptr", rvm::kCodePointer, nullptr, 0, nullptr},
     // The UK intonation: the F0 targets dropped for coming too late.
     {"f0_targets_dropped", rvm::kCodeInteger, nullptr, 0, nullptr},
+    // The UK durations: the segments whose duration the Ms stream refused.
+    {"durations_dropped", rvm::kCodeInteger, nullptr, 0, nullptr},
 };
 
 }  // namespace

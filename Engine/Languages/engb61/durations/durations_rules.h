@@ -6,6 +6,7 @@
 
 namespace engb61::durations {
 
+RVM_SHARED_DECL(insert_dur);
 RVM_SHARED_DECL(eng_ph_y_dur);
 RVM_SHARED_DECL(eng_ph_l_dur);
 RVM_SHARED_DECL(eng_ph_t_dur);

@@ -15,6 +15,8 @@
 
 #include "Engine/Languages/engb61/engb61.h"
 #include "Engine/Languages/engb61/engb61_program.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_dur.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "tests/Engine/Languages/engb61/programs.h"
 #include "tests/Engine/Languages/enus61/word_chart.h"
@@ -302,6 +304,55 @@ TEST_F(UkTransitions, TheDurationsOfNAndS) {
     EXPECT_EQ(run(c.rule), 0);
     EXPECT_EQ(rvm::get_int(in_, handle("cons_dur")), static_cast<int32_t>(c.ms * 10000 + 0.5)) << c.rule << ": " << c.phones;
   }
+}
+
+// A segment whose span the Ms stream cannot hold (here its end lies before
+// its start) gets no token and the rule fails; the later segments still
+// get their own, and the loss is counted and said on the error log.
+class UkSegments : public enus61_test::WordChartOf<engb61_test::UkEnglish> {
+ protected:
+  int32_t insert_dur(int32_t ms, uint32_t left, uint32_t right) {
+    unsigned char* c = cells_;
+    rvm::set_var_type(c, rvm::kTypeReal);
+    pvv::store<int32_t>(c, 4, ms * 10000);
+    return run("insert_dur", pvv::ref(c), ptr_cell(1, left), ptr_cell(2, right), short_cell(3, global("seg_kind_plain")));
+  }
+  // The time on the Ms stream from one mark to the other.
+  int32_t ms_between(uint32_t from, uint32_t to) {
+    lpta_rpta_loadp(in_, pvv::at(ptr_cell(4, from)), pvv::at(ptr_cell(5, to)));
+    unsigned char* c = cells_ + 8 * 6;
+    rvm::set_var_type(c, rvm::kTypeInt);
+    dur_expr(in_, stream("Ms"), c);
+    return pvv::load<int32_t>(c, 4);
+  }
+};
+
+TEST_F(UkSegments, ARefusedSegmentIsCountedAndTheLaterOnesKeepTheirDurations) {
+  rvm::LangScope scope(&engb61_test::UkEnglish::lang());
+  fresh();
+  lay({{"root", "a", "s t A n"}});
+  rvm::set_int(in_, handle("cur_stretch_fac"), 100 * 10000);
+  rvm::set_int(in_, handle("next_stretch_fac"), 100 * 10000);
+  run("init_eng_vars");
+  log();
+  const std::vector<uint32_t> phones = tokens("phone");
+  auto left = [&](int k) { return rvm::tok_left(phones.at(static_cast<std::size_t>(k))); };
+  auto right = [&](int k) { return rvm::tok_right(phones.at(static_cast<std::size_t>(k))); };
+  EXPECT_EQ(insert_dur(60, left(0), right(0)), pvv::kRuleSucceeded);
+  EXPECT_EQ(insert_dur(70, right(1), left(1)), pvv::kRuleFailed);
+  EXPECT_EQ(insert_dur(80, left(2), right(2)), pvv::kRuleSucceeded);
+  EXPECT_EQ(insert_dur(90, left(3), right(3)), pvv::kRuleSucceeded);
+  std::vector<int32_t> placed;
+  for (uint32_t t : tokens("Ms")) placed.push_back(rvm::duration(stream("Ms"), t));
+  EXPECT_EQ(placed, (std::vector<int32_t>{60, 80, 90}));
+  // t lasts nothing; A and n last what they were given, from where s ends.
+  EXPECT_EQ(ms_between(left(0), left(2)), 60);
+  EXPECT_EQ(ms_between(left(2), right(2)), 80);
+  EXPECT_EQ(ms_between(left(3), right(3)), 90);
+  EXPECT_EQ(rvm::get_int(in_, handle("durations_dropped")), 1);
+  EXPECT_NE(log().find("a segment's duration of 70 ms found no place on the Ms stream (1 dropped)"), std::string::npos);
+  run("init_eng_vars");
+  EXPECT_EQ(rvm::get_int(in_, handle("durations_dropped")), 0) << "the count is the pass's own";
 }
 
 }  // namespace

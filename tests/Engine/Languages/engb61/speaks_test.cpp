@@ -30,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(PresetsAndRates, Speaks, speaks::presets_and_rates(), s
 
 // The long open a of "bath", a content word the phrase stress leaves
 // unstressed keeping its vowel, the reduced vowels of destressed function
-// words, and pounds read as such.
+// words, the short o of LOT and the unstressed schwa of lettER in function
+// words the category dictionary reads, and pounds read as such.
 TEST(Printout, TheEngineSpeaksTheBritishReading) {
   const struct {
     const char* text;
@@ -40,6 +41,9 @@ TEST(Printout, TheEngineSpeaksTheBritishReading) {
       {"These days.", "`[.1dez]"},
       {"Is it raining?", "`[.0Xz] `00 `[.0Xt]"},
       {"\xc2\xa3" "4.50.", "`[.1pWndz]"},
+      {"It's on the table.", "`[.0@n]"},
+      {"I have not got what you want.", "`[.1n@t] `0 `[.1g@t] `00 `[.0w@t]"},
+      {"Never mind.", "`[.1nE.0vx]"},
   };
   for (const auto& c : cases) {
     char out[512] = {};
