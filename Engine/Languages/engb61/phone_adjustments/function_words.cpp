@@ -2,6 +2,7 @@
 // "and" loses its d inside a phrase, "the" is said with its full vowel
 // before a vowel and with schwa before a consonant, and "for" and "nor"
 // take schwa before a consonant.
+#include "Engine/Languages/engb61/phone_adjustments/spelling.h"
 #include "Engine/Languages/engb61/word_stage/word_stage_rules.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -20,6 +21,7 @@ using rvm::Rule;
   X(Streams, phrase_level, "function_words.boundary") \
   X(Field, stress_level, "word.stress_level")         \
   X(Value, vow, "phone.class=vow")                    \
+  X(Value, after_h, "phone.after=h")                  \
   X(Value, red, "phone.manner_of_artic=red")          \
   X(Ptr, phone_ptr, "phone_ptr")                      \
   X(Ptr, next_start, "ctx_word_start")                \
@@ -54,11 +56,8 @@ bool eng_funct_phrs_lvl_rules(Rule& r, const FunctionWordUses& u, PtrVar word, P
   const uint32_t p2 = p1 == 0 ? 0 : r.token_after(rvm::tok_right(p1), u.phone);
   const uint32_t p3 = p2 == 0 || ends_word(rvm::tok_right(p2)) ? 0 : r.token_after(rvm::tok_right(p2), u.phone);
   // The next word (the phrase-level walk has found it) begins with a
-  // vowel; a word without phones begins with none.
-  const uint32_t next_start = r.before_token(u.next_start.get(r), u.phone);
-  const uint32_t next_end = r.before_token(u.next_end.get(r), u.phone);
-  const bool vowel_next = next_start != next_end && !r.only_marks_between(next_start, next_end, u.phone) &&
-                          r.token_is(r.token_after(next_start, u.phone), u.vow);
+  // vowel.
+  const bool vowel_next = begins_with_vowel(r, u.phone, u.next_start.get(r), u.next_end.get(r), u.vow, u.after_h);
   // Each change spans the phones it changes and no more: `end` is the last
   // of the marks at the word's end, past the empty spans there, and an
   // edit up to it would take the word's (and syllable's) final boundary

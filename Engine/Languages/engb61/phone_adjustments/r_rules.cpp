@@ -7,6 +7,7 @@
 // take a centring glide before it.
 #include <initializer_list>
 
+#include "Engine/Languages/engb61/phone_adjustments/spelling.h"
 #include "Engine/Languages/engb61/word_stage/word_stage_rules.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
@@ -64,6 +65,7 @@ bool eng_phrase_level_rules(Rule& r, const EngPhraseUses& u, PtrVar first, PtrVa
   X(Stream, morph, "morph")                       \
   X(Streams, boundary, "r_rules.boundary")        \
   X(Value, vow, "phone.class=vow")                \
+  X(Value, after_h, "phone.after=h")              \
   X(Text, link_1, "r_rules.link_1")               \
   X(Text, link_2, "r_rules.link_2")               \
   X(Text, link_3, "r_rules.reduced")              \
@@ -90,13 +92,9 @@ bool UK_r_rules(Rule& r, const RRulesUses& u, PtrVar word, PtrVar word_end) {
   p.set(r, r.before_token(word.get(), u.phone));
   if (at_end()) return true;
   // 1. A linking r after a word-final linking vowel before a vowel that
-  // begins the next word of the phrase (a word without phones begins with
-  // none).
+  // begins the next word of the phrase.
   const uint32_t last = r.token_before(e.get(), u.phone);
-  const uint32_t next_start = r.before_token(u.next_start.get(r), u.phone);
-  const uint32_t next_end = r.before_token(u.next_end.get(r), u.phone);
-  const bool vowel_next = next_start != next_end && !r.only_marks_between(next_start, next_end, u.phone) &&
-                          r.token_is(r.token_after(next_start, u.phone), u.vow);
+  const bool vowel_next = begins_with_vowel(r, u.phone, u.next_start.get(r), u.next_end.get(r), u.vow, u.after_h);
   if ((r.token_named(last, u.link_1) || r.token_named(last, u.link_2) || r.token_named(last, u.link_3) ||
        r.token_named(last, u.link_4)) &&
       vowel_next) {

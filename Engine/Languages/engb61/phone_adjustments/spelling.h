@@ -17,6 +17,20 @@ inline bool ends_at(const rvm::Rule& r, uint32_t mark, uint32_t target, int32_t 
   return mark == target || r.only_marks_between(mark, target, stream);
 }
 
+// The word between the two marks begins with a vowel on the phone stream:
+// a word without phones begins with none. Nor does a word whose first vowel
+// an h stood before: the text stage runs the phrase-level rules again as
+// its window grows word by word, and the h has gone in an earlier turn,
+// leaving its mark on that vowel (phone.after=h); the word still begins
+// with the h it is said with.
+inline bool begins_with_vowel(const rvm::Rule& r, int32_t phone, uint32_t word, uint32_t word_end,
+                              const rvm::use::Value& vow, const rvm::use::Value& after_h) {
+  const uint32_t start = r.before_token(word, phone), end = r.before_token(word_end, phone);
+  if (start == end || r.only_marks_between(start, end, phone)) return false;
+  const uint32_t first = r.token_after(start, phone);
+  return r.token_is(first, vow) && !r.token_is(first, after_h);
+}
+
 // The tokens of the stream from the mark in the direction spell the
 // literals one after another, each read in the direction (a leftward
 // literal is written nearest the mark first): the mark reached after

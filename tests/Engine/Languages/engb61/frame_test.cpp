@@ -470,14 +470,15 @@ class Nucleus : public Frame {
           edge = true;
         }
       if (edge) continue;
-      // Marks after the phone: ' stressed, ^a aspirated, ^v devoiced.
-      bool stressed = false, aspirated = false, devoiced = false;
+      // Marks after the phone: ' stressed, ^a aspirated, ^v devoiced, ^h
+      // an h stood before it.
+      bool stressed = false, aspirated = false, devoiced = false, after_h = false;
       for (bool more = true; more && t.size() > 1;) {
         if (t.back() == '\'') {
           stressed = true;
           t.pop_back();
-        } else if (t.ends_with("^a") || t.ends_with("^v")) {
-          (t.back() == 'a' ? aspirated : devoiced) = true;
+        } else if (t.ends_with("^a") || t.ends_with("^v") || t.ends_with("^h")) {
+          (t.back() == 'a' ? aspirated : t.back() == 'v' ? devoiced : after_h) = true;
           t.resize(t.size() - 2);
         } else {
           more = false;
@@ -495,6 +496,9 @@ class Nucleus : public Frame {
       if (devoiced)
         d[decl.field_offsets[rvm::field_number(m, "phone", "voicing")]] =
             static_cast<unsigned char>(rvm::value_number(m, "phone", "voicing", "~voic"));
+      if (after_h)
+        d[decl.field_offsets[rvm::field_number(m, "phone", "after")]] =
+            static_cast<unsigned char>(rvm::value_number(m, "phone", "after", "h"));
       const int ms_stream = rvm::stream_number(m, "Ms");
       ASSERT_EQ(vdef_proj(in_, last, ms_stream), 1);
       ASSERT_EQ(vdef_proj(in_, next, ms_stream), 1);
@@ -716,7 +720,8 @@ TEST_F(Nucleus, TheSchwaRunsThroughWhenShortAndTakesItsNeighboursColourWhenLong)
 // A vowel-initial word starts with a glottal onset after a pause, at the
 // sentence's start, after the same vowel, or after a reduced vowel when
 // its first vowel is stressed and the word is at least at the reference
-// level; a consonant-initial word never does.
+// level; a consonant-initial word never does, nor does a word whose first
+// vowel an h stood before, which keeps the h's mark.
 TEST_F(Nucleus, AVowelInitialWordCreaksByItsContext) {
   const struct {
     const char* chart;
@@ -734,6 +739,8 @@ TEST_F(Nucleus, AVowelInitialWordCreaksByItsContext) {
       {"t x | A t", 1, 0, 0, false, false},   // unstressed
       {"t x | A' t", 1, 1, 0, false, false},  // below the reference level
       {"# | t A", 1, 0, 0, false, false},
+      {"A^h t", 0, 0, 0, true, false},
+      {"t x | A'^h t", 1, 0, 0, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.chart);
@@ -745,8 +752,9 @@ TEST_F(Nucleus, AVowelInitialWordCreaksByItsContext) {
     rvm::set_int(in_, handle("cur_word_start"), static_cast<int32_t>(w));
     rvm::set_int(in_, handle("sentence_origin"), static_cast<int32_t>(c.sentence_start ? w : 0));
     set("stress_ref", c.ref);
+    const std::string laid = after(w);
     EXPECT_EQ(run("do_word_initial_creak", {ptr_var(0, w)}), c.marked ? pvv::kRuleSucceeded : pvv::kRuleFailed);
-    EXPECT_EQ(after(w), c.marked ? "glot" : "undefined");
+    EXPECT_EQ(after(w), c.marked ? "glot" : laid);
   }
 }
 

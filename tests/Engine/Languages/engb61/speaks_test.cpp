@@ -31,7 +31,10 @@ INSTANTIATE_TEST_SUITE_P(PresetsAndRates, Speaks, speaks::presets_and_rates(), s
 // The long open a of "bath", a content word the phrase stress leaves
 // unstressed keeping its vowel, the reduced vowels of destressed function
 // words, the short o of LOT and the unstressed schwa of lettER in function
-// words the category dictionary reads, and pounds read as such.
+// words the category dictionary reads, and pounds read as such. An h
+// keeps its word's onset at a phrase's start, where a glottal onset would
+// take its place, and after "the" and a linking vowel, which would read the
+// vowel after it as the word's first sound.
 TEST(Printout, TheEngineSpeaksTheBritishReading) {
   const struct {
     const char* text;
@@ -44,6 +47,10 @@ TEST(Printout, TheEngineSpeaksTheBritishReading) {
       {"It's on the table.", "`[.0@n]"},
       {"I have not got what you want.", "`[.1n@t] `0 `[.1g@t] `00 `[.0w@t]"},
       {"Never mind.", "`[.1nE.0vx]"},
+      {"Hello there.", "`[.0hx.1lo]"},
+      {"He is here.", "`[.0hi]"},
+      {"The house is big.", "`[.0Dx] `[.1hWs]"},
+      {"The idea had merit.", "`[.0Y.1di.0x] `00 `[.0hAd]"},
   };
   for (const auto& c : cases) {
     char out[512] = {};
