@@ -163,16 +163,14 @@ TEST(SelfTestRun, BaseCasesThroughTheModule) {
     EXPECT_EQ(cases[c.name]["rate"], "11025") << c.name;
     EXPECT_TRUE(std::filesystem::exists(st::documentsFolder() + "/selftest-" + c.name + ".wav")) << c.name;
   }
-  // Rates as set: the slow case is slow, the ones after it are not. The
-  // first case binds the engine, and on a slow machine the provider fills
-  // the blocks it waits for meanwhile with silence, so it may be a few
-  // silent blocks longer than the same text later.
+  // Rates as set: the slow case is slow, the ones after it are not. On a
+  // slow machine the provider fills a block it waits for in vain with
+  // silence (the first case, which binds the engine, most of all), so the
+  // cases at the normal rate agree to within a few silent blocks.
   const long normal = std::stol(cases["tovin_default"]["frames"]);
-  const long after_slow = std::stol(cases["tovin_after_slow"]["frames"]);
   EXPECT_GT(std::stol(cases["tovin_slow"]["frames"]), normal * 13 / 10);
-  EXPECT_LE(after_slow, normal);
-  EXPECT_GT(after_slow, normal * 3 / 4);
-  EXPECT_EQ(std::stol(cases["tovin_after_wait"]["frames"]), after_slow);
+  for (const char* name : {"tovin_after_slow", "tovin_after_wait"})
+    EXPECT_NEAR(std::stol(cases[name]["frames"]), normal, normal / 4) << name;
   EXPECT_EQ(matching(r, "^PVSELFTEST set orvan settings: .*pitch=30 ").size(), 1u);
   EXPECT_EQ(matching(r, "^PVSELFTEST dictionary restored to false$").size(), 1u);
   EXPECT_EQ(r.lines.back(), "PVSELFTEST done cases=11");

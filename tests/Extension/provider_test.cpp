@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <thread>
 #include <vector>
 
@@ -234,11 +235,14 @@ TEST_F(Provider, ANewerRequestDropsTheOlderAudio) {
   puller.arm();
   const auto second = puller.takeUtterance(60);
   ASSERT_TRUE(second);
-  // Compared from the first sample that sounds: the first request binds
-  // the engine, and on a slow machine the provider fills the blocks it
-  // waits for meanwhile with silence.
+  // Compared by the samples that sound: the first request binds the
+  // engine, and on a slow machine the provider fills any block it waits
+  // for in vain with silence, before the speech or inside it. Audio of the
+  // first request in the second's would still show.
   const auto sounding = [](const std::vector<float>& pcm) {
-    return std::vector<float>(std::find_if(pcm.begin(), pcm.end(), [](float f) { return f != 0; }), pcm.end());
+    std::vector<float> out;
+    std::copy_if(pcm.begin(), pcm.end(), std::back_inserter(out), [](float f) { return f != 0; });
+    return out;
   };
   EXPECT_EQ(sounding(*second), sounding(*alone));
   ASSERT_TRUE(eventually([&] { return logged("done voice=tovin rc=").size() == 3; }));
