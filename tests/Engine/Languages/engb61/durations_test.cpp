@@ -29,12 +29,12 @@ class UkTransitions : public enus61_test::WordChartOf<engb61_test::UkEnglish> {
   // is not needed: both ends of it are the phone's right edge). Each word
   // after the first is a letter of its own at the level given against the
   // reference.
-  void lay_phones(const char* spec, int k, int16_t later_level = 0) {
+  void lay_phones(const char* line, int k, int16_t later_level = 0) {
     fresh();
     std::vector<std::string> words(1);
     std::vector<int> syllable_starts;  // the phones that begin a syllable
     int n = 0;
-    std::istringstream in(spec);
+    std::istringstream in(line);
     for (std::string t; in >> t;) {
       if (t == "." || t == "|") syllable_starts.push_back(n);
       if (t == "|" || t == "!") words.emplace_back();

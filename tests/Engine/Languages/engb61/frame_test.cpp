@@ -437,7 +437,7 @@ namespace {
 // stress 1; every phone lasts ms on the Ms stream.
 class Nucleus : public Frame {
  protected:
-  void lay(const std::string& spec, int16_t ms = 100, int16_t word_level = 0) {
+  void lay(const std::string& line, int16_t ms = 100, int16_t word_level = 0) {
     const rvm::Manifest& m = engb61::manifest();
     const int ph = rvm::stream_number(m, "phone"), word = rvm::stream_number(m, "word");
     const rvm_stream_decl& decl = *rvm::stream_decl(ph);
@@ -460,7 +460,7 @@ class Nucleus : public Frame {
       word_start = last;
     };
     ASSERT_EQ(vdef_proj(in_, last, word), 1);
-    std::istringstream in(spec);
+    std::istringstream in(line);
     for (std::string t; in >> t;) {
       bool edge = false;
       for (const auto& [c, stream] : edges)
