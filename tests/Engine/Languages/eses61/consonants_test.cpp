@@ -344,8 +344,9 @@ TEST_F(ConsonantTargets, DentalNasal) {
           {"t *n a", {48, 0, 420, 330, 75}}});
 }
 
-// Each consonant runs the one rule of its phone; a Mexican Y runs none,
-// and a vowel reaching the dispatcher keeps the defaults.
+// Each consonant runs the one rule of its phone; the Castilian dispatcher
+// runs no rule for Y in another dialect, and a vowel reaching the
+// dispatcher keeps the defaults.
 TEST_F(ConsonantTargets, Dispatcher) {
   const auto names = {"F1_onset", "F1_offset", "AF_target"};
   expect("span_con_vals", names,
