@@ -186,6 +186,12 @@ bool span_ph_Z(rvm::Rule& r, const PhZhUses& u) {
   return true;
 }
 
+// How much frication the velar fricative loses in a voice whose tract asks
+// it, next to a front phone and elsewhere: each program holds its own.
+#define TRACT_DROP_COLUMNS(C) C(value, AF)
+#define TRACT_DROP_ROWS(R) R(front_or_y, "front_or_y") R(otherwise, "otherwise")
+RVM_TABLE(TractDrop, TRACT_DROP_COLUMNS, TRACT_DROP_ROWS);
+
 // The j of each Spanish program runs that program's own j rule in its own
 // dialect.
 #define PH_J_USES_OF(X, own_dialect, own_rule) \
@@ -203,7 +209,8 @@ bool span_ph_Z(rvm::Rule& r, const PhZhUses& u) {
   X(Short, AF_target, "AF_target")             \
   X(Rule, own_j, own_rule)                     \
   X(Rule, fronted_j, "mex_ph_j")               \
-  X(Rule, locus, "span_velar_Fv")
+  X(Rule, locus, "span_velar_Fv")               \
+  X(Table<TractDrop>, tract_drop, "velar_fricative_tract_drop")
 #define PH_J_USES(X) PH_J_USES_OF(X, "cast_dialect_val", "cast_ph_j")
 #define MEX_PH_J_USES(X) PH_J_USES_OF(X, "mex_dialect_val", "mex_ph_j")
 RVM_USES(PhJUses, PH_J_USES);
@@ -224,8 +231,10 @@ bool ph_j(rvm::Rule& r, const U& u) {
     const bool fronted = greek_in_force() && kavro61_greek_front_chi(r.instance(), u.end.get(r)) != 0;
     r.call(fronted ? u.fronted_j : u.own_j);
   }
-  if (u.vt_flag.get(r) == 1 && u.AF_target.get(r) >= 11)
-    u.AF_target.set(r, static_cast<int16_t>(u.AF_target.get(r) - (s.is(n, u.front) || s.is(n, u.y) ? 10 : 5)));
+  if (u.vt_flag.get(r) == 1 && u.AF_target.get(r) >= 11) {
+    const auto row = s.is(n, u.front) || s.is(n, u.y) ? TractDrop::front_or_y : TractDrop::otherwise;
+    u.AF_target.set(r, static_cast<int16_t>(u.AF_target.get(r) - u.tract_drop[row].AF));
+  }
   r.call(u.locus);
   for (const rvm::use::Short* f2 : {&u.F2_onset, &u.F2_offset}) {
     if (f2->get(r) >= 1) f2->set(r, static_cast<int16_t>(f2->get(r) - 200));

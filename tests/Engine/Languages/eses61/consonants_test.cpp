@@ -163,9 +163,9 @@ TEST_F(ConsonantTargets, VelarFricative) {
   ASSERT_EQ(run("span_ph_j"), 0);
   // The velar loci it calls last raise the onset it set to 500.
   EXPECT_EQ(get_short("F1_onset"), 600);
-  // A voice whose tract asks it softens the frication, by 10 before a
-  // front vowel or y and by 5 elsewhere.
-  for (const auto& [line, af] : {std::pair{"a *j e", 48}, {"a *j a", 58}, {"u *j", 58}}) {
+  // A voice whose tract asks it softens the frication by 10 before a
+  // front vowel or y, and leaves it elsewhere (Mexican Spanish takes 5).
+  for (const auto& [line, af] : {std::pair{"a *j e", 48}, {"a *j a", 63}, {"u *j", 63}}) {
     chart(line);
     set_short("vt_flag", 1);
     ASSERT_EQ(run("span_ph_j"), 0) << line;
