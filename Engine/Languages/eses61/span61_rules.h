@@ -818,11 +818,13 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, adjust_AH_AF_for_TLv_w, ::enus61::adjust_AH_AF_for_TLv_w_span_rule) \
   X(shared, con_vals, ::eses61::acoustic::con_vals_rule) \
   X(shared, insert_acoustic_vals, ::enus61::insert_acoustic_vals_rule) \
-  X(shared, span_con_vals, ::eses61::consonants::span_con_vals_rule) \
+  CAST(shared, span_con_vals, ::eses61::consonants::span_con_vals_rule) \
+  MEX(shared, span_con_vals, ::eses61::consonants::mexican::span_con_vals_rule) \
   X(shared, span_ph_B, ::eses61::consonants::span_ph_B_rule) \
   X(shared, span_ph_D, ::eses61::consonants::span_ph_D_rule) \
   X(shared, span_ph_G, ::eses61::consonants::span_ph_G_rule) \
-  X(shared, span_ph_L, ::eses61::consonants::span_ph_L_rule) \
+  CAST(shared, span_ph_L, ::eses61::consonants::span_ph_L_rule) \
+  MEX(shared, span_ph_L, ::eses61::consonants::mexican::span_ph_L_rule) \
   X(shared, span_ph_N, ::eses61::consonants::span_ph_N_rule) \
   X(shared, span_ph_R, ::eses61::consonants::span_ph_R_rule) \
   X(shared, span_ph_S, ::eses61::consonants::span_ph_S_rule) \
@@ -833,7 +835,8 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, span_ph_d, ::eses61::consonants::span_ph_d_rule) \
   X(shared, span_ph_f, ::eses61::consonants::span_ph_f_rule) \
   X(shared, span_ph_g, ::eses61::consonants::span_ph_g_rule) \
-  X(shared, span_ph_j, ::eses61::consonants::span_ph_j_rule) \
+  CAST(shared, span_ph_j, ::eses61::consonants::span_ph_j_rule) \
+  MEX(shared, span_ph_j, ::eses61::consonants::mexican::span_ph_j_rule) \
   X(shared, span_ph_k, ::eses61::consonants::span_ph_k_rule) \
   X(shared, span_ph_l, ::eses61::consonants::span_ph_l_rule) \
   X(shared, span_ph_m, ::eses61::consonants::span_ph_m_rule) \

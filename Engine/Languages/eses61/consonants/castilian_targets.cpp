@@ -32,6 +32,15 @@ using loci::when;
   R(start, "start") R(FV3, "FV3") R(FV4, "FV4") R(a_or_alveolar, "a_or_alveolar") R(i_y_N_L, "i_y_N_L") \
   R(e_or_palatal, "e_or_palatal") R(rounded, "rounded") R(o_or_labial, "o_or_labial")
 RVM_TABLE(LateralLocus, LATERAL_COLUMNS, LATERAL_ROWS);
+// The lateral's starting F2, each Spanish program's own.
+#define LATERAL_START_COLUMNS(C) C(value, F2)
+#define LATERAL_START_ROWS(R) R(start, "start")
+RVM_TABLE(LateralStart, LATERAL_START_COLUMNS, LATERAL_START_ROWS);
+// The frication of the velar fricative's Castilian step, by its
+// neighbours; each program holds its own levels.
+#define VELAR_NOISE_COLUMNS(C) C(value, AF) C(value, A1F) C(value, A2F)
+#define VELAR_NOISE_ROWS(R) R(front_or_y, "front_or_y") R(otherwise, "otherwise")
+RVM_TABLE(VelarNoise, VELAR_NOISE_COLUMNS, VELAR_NOISE_ROWS);
 
 #define TARGET_USES(X)                                     \
   ESES61_SEGMENT_USES(X)                                   \
@@ -77,6 +86,8 @@ RVM_TABLE(LateralLocus, LATERAL_COLUMNS, LATERAL_ROWS);
   X(Short, nas_av_set, "nas_av_set")                       \
   X(Streams, phrase_edge, "loci.phrase_edge")              \
   X(Table<LateralLocus>, lateral, "locus_lateral")         \
+  X(Table<LateralStart>, lateral_start, "locus_lateral_start") \
+  X(Table<VelarNoise>, velar_noise, "cast_ph_j_noise")     \
   X(Rule, velar_loci, "span_velar_Fv")                     \
   X(Rule, labial_loci, "span_labial_Fv")                   \
   X(Rule, high_palatal_loci, "span_high_pal_Fv")           \
@@ -437,7 +448,7 @@ bool span_ph_l(rvm::Rule& r, const TargetUses& u) {
   const auto& v = u.lateral;
   const auto& start = v[LateralLocus::start];
   c.both(F1s, F1e, start.F1.value);
-  if (u.dialect.get(r) == u.castilian.get(r)) c.both(F2s, F2e, start.F2.value);
+  c.both(F2s, F2e, u.lateral_start[LateralStart::start].F2);
   c.both(F3s, F3e, start.F3.value);
   c.both(F4s, F4e, start.F4.value);
   const auto edge = [&](const rvm::Place& at, std::initializer_list<LateralLocus::Row> order, Target f1, Target f2,
@@ -475,13 +486,33 @@ bool span_ph_l(rvm::Rule& r, const TargetUses& u) {
 }
 RVM_SHARED(span_ph_l);
 
-bool span_ph_L(rvm::Rule& r, const TargetUses& u) {
-  const Consonant c(r, u);
-  c.both(F1s, F1e, 300);
-  if (u.dialect.get(r) == u.castilian.get(r) && !c.calls(u.cast_ph_L)) return false;
-  return c.calls(u.high_palatal_loci);
+// The palatal lateral: its program's own step in its own dialect, then
+// the high palatal loci.
+#define PH_L_USES_OF(X, own_dialect, own_rule)       \
+  ESES61_SEGMENT_USES(X)                             \
+  X(Short, dialect, "dialect")                       \
+  X(Short, own, own_dialect)                         \
+  X(Rule, own_L, own_rule)                           \
+  X(Rule, high_palatal_loci, "span_high_pal_Fv")
+#define PH_L_USES(X) PH_L_USES_OF(X, "cast_dialect", "cast_ph_L")
+#define MEX_PH_L_USES(X) PH_L_USES_OF(X, "mex_dialect", "mex_ph_L")
+RVM_USES(PhLUses, PH_L_USES);
+RVM_USES(MexPhLUses, MEX_PH_L_USES);
+
+template <class U>
+bool ph_L(rvm::Rule& r, const U& u) {
+  const loci::Segment<U> s(r, u, typename loci::Segment<U>::Unfenced{});
+  s.set(F1s, 300);
+  s.set(F1e, 300);
+  if (u.dialect.get(r) == u.own.get(r) && !r.call(u.own_L)) return false;
+  return r.call(u.high_palatal_loci);
 }
+bool span_ph_L(rvm::Rule& r, const PhLUses& u) { return ph_L(r, u); }
+bool mexican_span_ph_L(rvm::Rule& r, const MexPhLUses& u) { return ph_L(r, u); }
 RVM_SHARED(span_ph_L);
+namespace mexican {
+RVM_SHARED_AS(span_ph_L, mexican_span_ph_L);
+}  // namespace mexican
 
 // The Castilian L is an affricate: a voice bar, then a burst.
 bool cast_ph_L(rvm::Rule& r, const TargetUses& u) {
@@ -565,9 +596,11 @@ RVM_SHARED(mex_ph_s);
 // The Castilian velar fricative is softer next to a front vowel or y.
 bool cast_ph_j(rvm::Rule& r, const TargetUses& u) {
   const Consonant c(r, u);
-  c.put(u.af, c.holds(front_or_y(u), c.N) || c.holds(front_or_y(u), c.P) ? 58 : 63);
-  c.put(u.a1f, 66);
-  c.put(u.a2f, 66);
+  const bool front = c.holds(front_or_y(u), c.N) || c.holds(front_or_y(u), c.P);
+  const auto& noise = u.velar_noise[front ? VelarNoise::front_or_y : VelarNoise::otherwise];
+  c.put(u.af, noise.AF);
+  c.put(u.a1f, noise.A1F);
+  c.put(u.a2f, noise.A2F);
   return true;
 }
 RVM_SHARED(cast_ph_j);

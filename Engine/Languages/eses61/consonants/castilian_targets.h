@@ -11,4 +11,8 @@ extern const rvm::SharedRule span_ph_k_rule, span_ph_g_rule, span_ph_G_rule, spa
     span_ph_b_rule, span_ph_m_rule, span_ph_ng_rule, span_ph_N_rule, span_ph_l_rule, span_ph_L_rule, span_ph_w_rule,
     span_ph_Y_rule, cast_ph_L_rule, mex_ph_L_rule, cast_ph_s_rule, mex_ph_s_rule, cast_ph_j_rule, mex_ph_j_rule;
 
+namespace mexican {
+extern const rvm::SharedRule span_ph_L_rule;
+}  // namespace mexican
+
 }  // namespace eses61::consonants

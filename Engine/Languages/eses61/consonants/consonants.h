@@ -18,7 +18,7 @@ extern const rvm::SharedRule span_labial_Fv_rule, span_pal_Fv_rule;
 extern const rvm::SharedRule do_non_son_amps_rule;
 
 namespace mexican {
-extern const rvm::SharedRule span_ph_s_rule;
+extern const rvm::SharedRule span_ph_s_rule, span_ph_j_rule, span_con_vals_rule;
 }  // namespace mexican
 
 }  // namespace eses61::consonants

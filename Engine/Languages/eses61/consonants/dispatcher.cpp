@@ -13,19 +13,27 @@ namespace {
   ROW_(V_, f) ROW_(V_, s) ROW_(V_, z) ROW_(V_, j) ROW_(V_, S) ROW_(V_, Z) ROW_(V_, T) ROW_(V_, B) ROW_(V_, D) ROW_(V_, G) ROW_(V_, n) ROW_(V_, m) ROW_(V_, N) ROW_(V_, ng)
 #define CON_LITERAL_(X, c) X(Text, lit_##c, "consonants." #c)
 #define CON_RULE_(X, c) X(Rule, rule_##c, "span_ph_" #c)
-#define CON_VALS_USES(X)                  \
-  ESES61_CON_SEGMENT(X)                   \
-  X(Short, dialect, "span_dialect")       \
-  X(Short, castilian, "cast_dialect_val") \
-  X(Short, voice_TL, "voice_TL")          \
-  X(Short, AF, "AF_target")               \
-  X(Short, rel_AH, "rel_AH")              \
-  X(Rule, tilt, "adjust_AH_AF_for_TLv_w") \
-  X(Rule, emit, "insert_acoustic_vals")   \
+// Each program's palatal Y runs a rule only in its own dialect: the
+// Castilian one its own targets, the Mexican one (which has no such
+// phoneme of its own) those of y.
+#define CON_VALS_USES_OF(X, own_dialect, palatal_rule) \
+  ESES61_CON_SEGMENT(X)                                 \
+  X(Short, dialect, "span_dialect")                     \
+  X(Short, own, own_dialect)                            \
+  X(Short, voice_TL, "voice_TL")                        \
+  X(Short, AF, "AF_target")                             \
+  X(Short, rel_AH, "rel_AH")                            \
+  X(Rule, tilt, "adjust_AH_AF_for_TLv_w")               \
+  X(Rule, emit, "insert_acoustic_vals")                 \
+  X(Rule, palatal, palatal_rule)                        \
   CON_ROWS(CON_LITERAL_, X) CON_ROWS(CON_RULE_, X)
+#define CON_VALS_USES(X) CON_VALS_USES_OF(X, "cast_dialect_val", "span_ph_Y")
+#define MEX_CON_VALS_USES(X) CON_VALS_USES_OF(X, "mex_dialect_val", "span_ph_y")
 RVM_USES(ConValsUses, CON_VALS_USES);
+RVM_USES(MexConValsUses, MEX_CON_VALS_USES);
 
-bool span_con_vals(rvm::Rule& r, const ConValsUses& u) {
+template <class U>
+bool con_vals(rvm::Rule& r, const U& u) {
   r.clear_fence();
   const Seg s(r, u);
   const uint32_t self = s.self();
@@ -38,9 +46,12 @@ bool span_con_vals(rvm::Rule& r, const ConValsUses& u) {
 #undef CON_ROW_
   for (const Row& row : rows) {
     if (!s.named(self, row.phone)) continue;
-    // The palatal Y has a rule of its own only in Castilian; elsewhere it
-    // keeps the defaults, and no later row is tried.
-    if (&row.phone != &u.lit_Y || u.dialect.get(r) == u.castilian.get(r)) r.call(row.rule);
+    // The palatal Y runs its program's rule only in that program's
+    // dialect; otherwise it keeps the defaults, and no later row is tried.
+    if (&row.phone != &u.lit_Y)
+      r.call(row.rule);
+    else if (u.dialect.get(r) == u.own.get(r))
+      r.call(u.palatal);
     break;
   }
   if (u.voice_TL.get(r) >= 1 && (u.AF.get(r) > 0 || u.rel_AH.get(r) > 0)) r.call(u.tilt);
@@ -48,8 +59,16 @@ bool span_con_vals(rvm::Rule& r, const ConValsUses& u) {
   return true;
 }
 
+bool span_con_vals(rvm::Rule& r, const ConValsUses& u) { return con_vals(r, u); }
+bool mexican_span_con_vals(rvm::Rule& r, const MexConValsUses& u) { return con_vals(r, u); }
+
 }  // namespace
 
 RVM_SHARED(span_con_vals);
+// The Mexican program binds the same dispatcher under its own dialect and
+// palatal rule.
+namespace mexican {
+RVM_SHARED_AS(span_con_vals, mexican_span_con_vals);
+}  // namespace mexican
 
 }  // namespace eses61::consonants

@@ -186,40 +186,55 @@ bool span_ph_Z(rvm::Rule& r, const PhZhUses& u) {
   return true;
 }
 
-#define PH_J_USES(X)                      \
-  ESES61_CON_SEGMENT(X)                   \
-  ESES61_CON_FORMANTS(X)                  \
-  X(Value, low, "phone.height=low")       \
-  X(Value, front, "phone.backness=front") \
-  X(Value, y, "phone.name=y")             \
-  X(Value, pause, "phone.name=#")         \
-  X(Text, A, "consonants.lit_A")          \
-  X(Ptr, sent_start, "sent_start_mark")   \
-  X(Short, dialect, "span_dialect")       \
-  X(Short, castilian, "cast_dialect_val") \
-  X(Short, vt_flag, "vt_flag")            \
-  X(Short, AF_target, "AF_target")        \
-  X(Rule, castilian_j, "cast_ph_j")       \
-  X(Rule, fronted_j, "mex_ph_j")          \
-  X(Rule, locus, "span_velar_Fv")
+// How much frication the velar fricative loses in a voice whose tract asks
+// it, next to a front phone and elsewhere: each program holds its own.
+#define TRACT_DROP_COLUMNS(C) C(value, AF)
+#define TRACT_DROP_ROWS(R) R(front_or_y, "front_or_y") R(otherwise, "otherwise")
+RVM_TABLE(TractDrop, TRACT_DROP_COLUMNS, TRACT_DROP_ROWS);
+
+// The j of each Spanish program runs that program's own j rule in its own
+// dialect.
+#define PH_J_USES_OF(X, own_dialect, own_rule) \
+  ESES61_CON_SEGMENT(X)                        \
+  ESES61_CON_FORMANTS(X)                       \
+  X(Value, low, "phone.height=low")            \
+  X(Value, front, "phone.backness=front")      \
+  X(Value, y, "phone.name=y")                  \
+  X(Value, pause, "phone.name=#")              \
+  X(Text, A, "consonants.lit_A")               \
+  X(Ptr, sent_start, "sent_start_mark")        \
+  X(Short, dialect, "span_dialect")            \
+  X(Short, own, own_dialect)                   \
+  X(Short, vt_flag, "vt_flag")                 \
+  X(Short, AF_target, "AF_target")             \
+  X(Rule, own_j, own_rule)                     \
+  X(Rule, fronted_j, "mex_ph_j")               \
+  X(Rule, locus, "span_velar_Fv")               \
+  X(Table<TractDrop>, tract_drop, "velar_fricative_tract_drop")
+#define PH_J_USES(X) PH_J_USES_OF(X, "cast_dialect_val", "cast_ph_j")
+#define MEX_PH_J_USES(X) PH_J_USES_OF(X, "mex_dialect_val", "mex_ph_j")
 RVM_USES(PhJUses, PH_J_USES);
+RVM_USES(MexPhJUses, MEX_PH_J_USES);
 
 // The velar fricative: F1 opened by a low neighbour, the dialect's
-// frication (Greek fronts it before a front phone), weaker before a front
-// phone in a voice whose tract asks it, the velar loci with F2 lowered,
-// and F1 left to the neighbours it joins.
-bool span_ph_j(rvm::Rule& r, const PhJUses& u) {
+// frication (Greek fronts it before a front phone), weaker in a voice
+// whose tract asks it (most before a front phone), the velar loci with F2
+// lowered, and F1 left to the neighbours it joins.
+template <class U>
+bool ph_j(rvm::Rule& r, const U& u) {
   const Seg s(r, u);
   u.F1_onset.set(r, int16_t{350}), u.F1_offset.set(r, int16_t{350});
   const uint32_t p = s.prev(), n = s.next();
   if (s.is(n, u.low)) u.F1_offset.set(r, int16_t{500});
   if (s.is(p, u.low)) u.F1_onset.set(r, int16_t{500});
-  if (u.dialect.get(r) == u.castilian.get(r)) {
+  if (u.dialect.get(r) == u.own.get(r)) {
     const bool fronted = greek_in_force() && kavro61_greek_front_chi(r.instance(), u.end.get(r)) != 0;
-    r.call(fronted ? u.fronted_j : u.castilian_j);
+    r.call(fronted ? u.fronted_j : u.own_j);
   }
-  if (u.vt_flag.get(r) == 1 && u.AF_target.get(r) >= 11 && (s.is(n, u.front) || s.is(n, u.y)))
-    u.AF_target.set(r, static_cast<int16_t>(u.AF_target.get(r) - 10));
+  if (u.vt_flag.get(r) == 1 && u.AF_target.get(r) >= 11) {
+    const auto row = s.is(n, u.front) || s.is(n, u.y) ? TractDrop::front_or_y : TractDrop::otherwise;
+    u.AF_target.set(r, static_cast<int16_t>(u.AF_target.get(r) - u.tract_drop[row].AF));
+  }
   r.call(u.locus);
   for (const rvm::use::Short* f2 : {&u.F2_onset, &u.F2_offset}) {
     if (f2->get(r) >= 1) f2->set(r, static_cast<int16_t>(f2->get(r) - 200));
@@ -230,14 +245,18 @@ bool span_ph_j(rvm::Rule& r, const PhJUses& u) {
   if (p != 0 && !s.named(p, u.A) && !at(r, u.start, u.sent_start)) u.F1_onset.set(r, int16_t{-2});
   return true;
 }
+bool span_ph_j(rvm::Rule& r, const PhJUses& u) { return ph_j(r, u); }
+bool mexican_span_ph_j(rvm::Rule& r, const MexPhJUses& u) { return ph_j(r, u); }
 
 }  // namespace
 
 RVM_SHARED(span_ph_f);
 RVM_SHARED(span_ph_s);
-// The Mexican program binds the same s under its own dialect and rule.
+// The Mexican program binds the same s and j under its own dialect and
+// rules.
 namespace mexican {
 RVM_SHARED_AS(span_ph_s, mexican_span_ph_s);
+RVM_SHARED_AS(span_ph_j, mexican_span_ph_j);
 }  // namespace mexican
 RVM_SHARED(span_ph_S);
 RVM_SHARED(span_ph_y);

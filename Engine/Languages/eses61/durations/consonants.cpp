@@ -441,7 +441,7 @@ bool s_dur_by_context(rvm::Rule& r, const SUses& u, const A& a) {
   if (a.obstruent(kN)) return a.set(V[W::before_obstruent].ms);
   if (a.consonant(kP))
     return a.set(pick(r, {
-        {when([&] { return a.consonant(kN) && a.is_not(kN, u.nas); }), V[W::cluster].ms},
+        {when([&] { return a.consonant(kN) && a.is_not(kN, u.glid); }), V[W::cluster].ms},
         {rvm::otherwise, V[W::after_consonant].ms},
     }));
   return a.set(pick(r, {

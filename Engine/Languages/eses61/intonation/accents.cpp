@@ -95,10 +95,12 @@ RVM_SHARED_LOCALS(cast_high_tone, 4);
 
 // span_nucl_high_tone(): the nuclear high tone, its peak later in a word
 // that begins the phrase or carries strong stress, and higher on a
-// strongly stressed word that does not end the phrase.
+// strongly stressed word that does not end the phrase. Mexican Spanish
+// peaks well above the Castilian level.
 #define SPAN_NUCL_HIGH_TONE_USES(X)                                                                 \
   X(Ptr, t1, "tone_t1") X(Ptr, word_start, "speech_word_start") X(Ptr, nuc_start, "nuc_start")     \
   X(Short, dialect, "cur_dialect") X(Short, castilian, "castilian_dialect")                        \
+  X(Short, mexican, "mexican_dialect")                                                             \
   X(Short, initial, "first_word_in_phr") X(Short, final, "word_phrase_final")                      \
   X(Short, final_syll, "last_syll_in_phr") X(Short, level, "word_stress_level")                    \
   X(Short, bk, "phr_bk_index") X(Rule, insert, "insert_f0")
@@ -108,7 +110,7 @@ bool span_nucl_high_tone(rvm::Rule& r, const SpanNuclHighToneUses& u) {
   const bool castilian = u.dialect.get(r) == u.castilian.get(r);
   const bool final = u.final.get(r) == 1;
   const int16_t level = u.level.get(r);
-  int16_t time1 = 10, time2 = 35, level2 = castilian ? 70 : 0;
+  int16_t time1 = 10, time2 = 35, level2 = castilian ? 70 : u.dialect.get(r) == u.mexican.get(r) ? 110 : 0;
   if (same_mark(r, u.word_start, u.t1)) time1 = 98;
   if (!same_mark(r, u.nuc_start, u.t1)) r.call(u.insert, u.t1, r.short_local(time1), r.short_local(50));
   if (u.initial.get(r) == 1) {

@@ -10,6 +10,7 @@
 #include "Engine/Languages/eses61/loci/loci.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "Engine/Languages/eses61/loci/segment.h"
 
@@ -42,6 +43,20 @@ RVM_TABLE(VelarLocus, VELAR_COLUMNS, VELAR_ROWS);
   R(before_i, "before_i") R(before_y_N_L, "before_y_N_L") R(before_palatal, "before_palatal")                      \
   R(before_rounded, "before_rounded") R(before_o_or_labial, "before_o_or_labial")
 RVM_TABLE(DentalLocus, DENTAL_COLUMNS, DENTAL_ROWS);
+
+// The starting values each Spanish program holds on its own: the velar's
+// F2, and the dental's F3 (by the consonant) and upper formants.
+#define VELAR_START_COLUMNS(C) C(cell, F2_start) C(cell, F2_end)
+#define VELAR_START_ROWS(R) R(start, "start")
+RVM_TABLE(VelarStart, VELAR_START_COLUMNS, VELAR_START_ROWS);
+#define DENTAL_START_COLUMNS(C) C(cell, F3_start) C(cell, F3_end) C(cell, F4_start) C(cell, F5_start)
+#define DENTAL_START_ROWS(R) R(FV6, "FV6") R(voiced, "voiced") R(other, "other")
+RVM_TABLE(DentalStart, DENTAL_START_COLUMNS, DENTAL_START_ROWS);
+// The noise of a dental fricative on the highest parallel formants the
+// voice has, by its formant count; each program holds its own levels.
+#define DENTAL_NOISE_COLUMNS(C) C(cell, a3f) C(cell, a4f) C(cell, a5f)
+#define DENTAL_NOISE_ROWS(R) R(three_formants, "three_formants") R(four_formants, "four_formants") R(other, "other")
+RVM_TABLE(DentalNoise, DENTAL_NOISE_COLUMNS, DENTAL_NOISE_ROWS);
 
 #define INTERDENTAL_COLUMNS(C)                                                                                     \
   C(cell, F2_start) C(cell, F2_end) C(cell, F3_start) C(cell, F3_end) C(cell, F4_start) C(cell, F4_end)            \
@@ -104,7 +119,10 @@ RVM_TABLE(Coarticulation, COARTICULATION_COLUMNS, COARTICULATION_ROWS);
   X(Streams, phrase_edge, "loci.phrase_edge")                         \
   X(Streams, word_edge, "loci.word_edge")                             \
   X(Table<VelarLocus>, velar, "locus_velar")                          \
+  X(Table<VelarStart>, velar_start, "locus_velar_start")              \
   X(Table<DentalLocus>, dental, "locus_dental")                       \
+  X(Table<DentalStart>, dental_start, "locus_dental_start")           \
+  X(Table<DentalNoise>, dental_noise, "locus_dental_noise")           \
   X(Table<InterdentalLocus>, interdental, "locus_interdental")        \
   X(Table<HighPalatalLocus>, high_palatal, "locus_high_palatal")      \
   X(Table<TrillLocus>, trill, "locus_trill")                          \
@@ -142,6 +160,7 @@ bool span_velar_Fv(rvm::Rule& r, const LocusUses& u) {
   const auto& v = u.velar;
   const auto P = s.prev(), N = s.next();
   s.apply(v[VelarLocus::start]);
+  s.apply(u.velar_start[VelarStart::start]);
   pick(s, v, {{on(P, rvm::is(u.vel)), &v[VelarLocus::after_velar]},
            {on(P, rvm::is(u.alv) && !rvm::is(u.r) && !rvm::is(u.l)), &v[VelarLocus::after_alveolar]},
            {on(P, rvm::is(u.a)), &v[VelarLocus::after_a]},
@@ -186,9 +205,10 @@ bool span_dental_Fv(rvm::Rule& r, const LocusUses& u) {
   const auto& v = u.dental;
   const auto P = s.prev(), N = s.next(), C = s.self();
   s.apply(v[DentalLocus::start]);
-  const int16_t f3 = s.holds(rvm::named(u.FV6), C) ? 2500 : s.holds(rvm::is(u.voiced), C) ? 2800 : 3100;
-  s.set(F3s, f3);
-  s.set(enus61::acoustic::F3e, f3);
+  const auto& start = u.dental_start;
+  s.apply(start[s.holds(rvm::named(u.FV6), C)       ? DentalStart::FV6
+                : s.holds(rvm::is(u.voiced), C) ? DentalStart::voiced
+                                                : DentalStart::other]);
   pick(s, v, {{on(P, coronal(u)), &v[DentalLocus::after_coronal]},
            {on(P, rvm::named(u.FV4)), &v[DentalLocus::after_FV4]},
            {on(P, rvm::is(u.i)), &v[DentalLocus::after_i]},
@@ -216,15 +236,11 @@ bool span_dental_Fv(rvm::Rule& r, const LocusUses& u) {
     s.set(F3s, 3800);
   }
   if (s.holds(rvm::is(u.fric), C)) {
-    if (formants == 3) {
-      u.a3f.set(r, 50);
-    } else if (formants == 4) {
-      u.a4f.set(r, 50);
-    } else {
-      u.a3f.set(r, 55);
-      u.a4f.set(r, 65);
-      u.a5f.set(r, 60);
-    }
+    const auto& noise = u.dental_noise[formants == 3   ? DentalNoise::three_formants
+                                       : formants == 4 ? DentalNoise::four_formants
+                                                       : DentalNoise::other];
+    for (const auto& [amplitude, cell] : {std::pair{&u.a3f, &noise.a3f}, {&u.a4f, &noise.a4f}, {&u.a5f, &noise.a5f}})
+      amplitude->set(r, enus61::acoustic::changed(amplitude->get(r), *cell));
     return true;
   }
   if (!s.holds(rvm::is(u.stop), C)) return true;

@@ -572,15 +572,15 @@ RVM_TABLE(NucleusDrops, NUC_DROP_COLUMNS, NUC_DROP_ROWS);
   X(Streams, syllable_edge, "vowel.syllable_edge") X(Short, unstressed_syll, "syll_unstressed")                 \
   X(Short, syll_stress, "syll_stress") X(Short, last_syll, "last_syll_in_phr") X(Short, phrase, "phr_type_code") \
   X(Short, av, "nuc_AV") X(Short, av2, "nuc_AV2") X(Rule, fem, "adjust_AV_for_fem_voice")                        \
+  X(Short, statement, "period_type") X(Short, wh_question, "wh_question_type")                                  \
+  X(Short, dialect, "span_dialect") X(Short, mexican, "mex_dialect_val")                                        \
   X(Table<NucleusAV>, levels, "nucleus_av") X(Table<NucleusDrops>, drops, "nucleus_av_drops")
 RVM_USES(NucAVUses, NUC_AV_USES);
 
-// The phrase code of a statement.
-constexpr int16_t kStatement = 13;
-
 // The two voicing levels of a nucleus: by its syllable's stress and its
-// vowel, lowered for a female voice, at the end of a statement and before
-// a nasal that closes its syllable.
+// vowel, lowered for a female voice, at the end of a statement (and, in
+// Mexican Spanish, of a wh-question, which falls like one there) and
+// before a nasal that closes its syllable.
 bool get_stanspan_nuc_AV(rvm::Rule& r, const NucAVUses& u) {
   u.av2.set(r, 0);
   const auto vowel = [&] { return r.scan(u.nuc_start, u.phone, rvm::rightwards) && r.token_next(u.phone); };
@@ -609,7 +609,10 @@ bool get_stanspan_nuc_AV(rvm::Rule& r, const NucAVUses& u) {
   // A one-word sentence keeps its levels at its end.
   const bool one_word = r.scan(u.chart_start, u.word, rvm::rightwards) && r.token_next(u.word) && r.over_token() &&
                         r.at(u.chart_end);
-  if (u.last_syll.get(r) == 1 && u.phrase.get(r) == kStatement && !one_word) {
+  const int16_t phrase = u.phrase.get(r);
+  const bool falling_end = phrase == u.statement.get(r) ||
+                           (u.dialect.get(r) == u.mexican.get(r) && phrase == u.wh_question.get(r));
+  if (u.last_syll.get(r) == 1 && falling_end && !one_word) {
     if (u.syll_stress.get(r) != 0) {
       lower(u.av2, u.drops[NucleusDrops::statement_end_stressed].second);
     } else {

@@ -23,7 +23,7 @@ class ConsonantChart : public PhoneChart {
   void chart(const std::string& line) {
     lay(line, false);
     if (HasFatalFailure()) return;
-    rvm::LangScope scope(&rvm_lang_eses61);
+    rvm::LangScope scope(program_->lang);
     set_ptr("curr_phone_start", marks_[current_]);
     set_ptr("curr_phone_end", marks_[current_ + 1]);
     set_ptr("sent_start_mark", marks_[0]);

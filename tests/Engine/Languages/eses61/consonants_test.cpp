@@ -163,6 +163,14 @@ TEST_F(ConsonantTargets, VelarFricative) {
   ASSERT_EQ(run("span_ph_j"), 0);
   // The velar loci it calls last raise the onset it set to 500.
   EXPECT_EQ(get_short("F1_onset"), 600);
+  // A voice whose tract asks it softens the frication by 10 before a
+  // front vowel or y, and leaves it elsewhere (Mexican Spanish takes 5).
+  for (const auto& [line, af] : {std::pair{"a *j e", 48}, {"a *j a", 63}, {"u *j", 63}}) {
+    chart(line);
+    set_short("vt_flag", 1);
+    ASSERT_EQ(run("span_ph_j"), 0) << line;
+    EXPECT_EQ(get_short("AF_target"), af) << line;
+  }
 }
 
 TEST_F(ConsonantTargets, DentalStop) {
@@ -336,8 +344,9 @@ TEST_F(ConsonantTargets, DentalNasal) {
           {"t *n a", {48, 0, 420, 330, 75}}});
 }
 
-// Each consonant runs the one rule of its phone; a Mexican Y runs none,
-// and a vowel reaching the dispatcher keeps the defaults.
+// Each consonant runs the one rule of its phone; the Castilian dispatcher
+// runs no rule for Y in another dialect, and a vowel reaching the
+// dispatcher keeps the defaults.
 TEST_F(ConsonantTargets, Dispatcher) {
   const auto names = {"F1_onset", "F1_offset", "AF_target"};
   expect("span_con_vals", names,

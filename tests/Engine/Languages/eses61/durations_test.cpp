@@ -229,6 +229,12 @@ TEST_F(ConsonantRules, EachConsonantIsTimedByTheFirstCaseThatHolds) {
       {"s before a voiced obstruent: timed as z", "span_ph_s_dur", {{"a", "s", "b", "a"}, 1, 1}, 55, -1},
       {"s before a voiced obstruent, unstressed: as z", "span_ph_s_dur", {{"a", "s", "b", "a"}, 1, 0}, 55, -1},
       {"s after s", "span_ph_s_dur", {{"s", "s", "a"}, 1}, 50, -1},
+      // After a consonant: short before l, longer before a glide or a vowel
+      // (the phone table holds the nasals and the tap no sonorants: they
+      // take an obstruent's 55).
+      {"s between consonants, before l", "span_ph_s_dur", {{"n", "s", "l", "a"}, 1}, 20, -1},
+      {"s between consonants, before a glide", "span_ph_s_dur", {{"n", "s", "w", "a"}, 1}, 60, -1},
+      {"s after a consonant, before a vowel", "span_ph_s_dur", {{"n", "s", "a"}, 1}, 60, -1},
       {"s between vowels, unstressed syllable", "span_ph_s_dur", {{"a", "s", "a"}, 1, 0, {}, -1, false, 0, 1, 1}, 70, -1},
       {"s between vowels", "span_ph_s_dur", {{"a", "s", "a"}, 1}, 100, -1},
       {"R whatever its context", "span_ph_R_dur", {{"s", "R", "#"}, 1}, 60, -1},

@@ -40,6 +40,30 @@ TEST_F(Tones, AStatementPeaksAtTheNucleusAndFallsToItsEnd) {
   EXPECT_EQ(take(), (std::vector<tstt::Target>{{sa.nuc_start, 30, -25}, {sa.nuc_start, 99, -65}}));
 }
 
+// The Mexican nuclear H peaks at 110 at a fixed point of its vowel, 10
+// lower before a strong break and 100 higher on a strongly stressed word
+// (the Castilian peak of the statement above is 70 less 10).
+TEST_F(Tones, TheMexicanNuclearHighTonePeaksAt110) {
+  lay({la(), casa()}, {".", "H", "l", "lb", 2});
+  nucleus(1);
+  at(1, 0, kAt);
+  set("syll_stress", 1);
+  // The anchors as the Mexican program places them (the Castilian body).
+  ASSERT_EQ(run("cast_position_t_ptrs"), 0);
+  set("cur_dialect", 1);
+  const auto& ka = words_[1].sylls[0];
+  const struct {
+    int16_t level, bk, peak;
+  } cases[] = {{2, 2, 110}, {2, 4, 100}, {3, 2, 210}, {3, 4, 200}};
+  for (const auto& c : cases) {
+    set("word_stress_level", c.level);
+    set("phr_bk_index", c.bk);
+    ASSERT_EQ(run("span_nucl_high_tone"), 0);
+    EXPECT_EQ(take(), (std::vector<tstt::Target>{{ka.start, 98, 50}, {ka.nuc_start, 35, c.peak}}))
+        << "level " << c.level << ", break " << c.bk;
+  }
+}
+
 // A yes/no question: a low nucleus and a phrase tone high above the window,
 // the boundary higher still.
 TEST_F(Tones, AQuestionRisesFromALowNucleus) {

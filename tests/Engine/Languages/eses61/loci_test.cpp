@@ -64,14 +64,7 @@ TEST_F(Chart, TheVelarLociFollowTheirNeighboursAndSmoothAShortConsonant) {
       // With no phone before, the left edge keeps the start values.
       {"*k a", 80, "300/400 1500/1500 2300/2150 3300/-1 3850/-1"},
   };
-  for (const auto& c : cases) {
-    chart(c.chart);
-    set_global("f1_left", 300);
-    set_global("f1_right", 300);
-    set_real("seg_dur", c.ms);
-    ASSERT_EQ(run("span_velar_Fv"), 0) << c.chart;
-    EXPECT_EQ(edges(), c.edges) << c.chart << " " << c.ms << " ms";
-  }
+  for (const auto& c : cases) EXPECT_EQ(velar_edges(c.chart, c.ms), c.edges) << c.chart << " " << c.ms << " ms";
 }
 
 TEST_F(Chart, TheDentalLociAndTheNoiseOfTheSibilantsAndStops) {
@@ -106,17 +99,9 @@ TEST_F(Chart, TheDentalLociAndTheNoiseOfTheSibilantsAndStops) {
   }
   // At 8000 Hz the upper formants move: F4 3800 on the left, and F5 4000
   // for a female tract.
-  chart("a *t a");
-  set_voice("sr", 8000);
-  set_global("vocal_tract_flag", 1);
-  ASSERT_EQ(run("span_dental_Fv"), 0);
-  EXPECT_EQ(edges(), "-1/-1 1600/1600 3100/3100 3800/-1 4000/-1");
+  EXPECT_EQ(dental_edges("a *t a", 8000, 1, 5), "-1/-1 1600/1600 3100/3100 3800/-1 4000/-1");
   // Three formants: the frication on A3F alone and F3 at 3800 on the left.
-  chart("a *s a");
-  set_voice("sr", 11025);
-  set_global("num_formants", 3);
-  ASSERT_EQ(run("span_dental_Fv"), 0);
-  EXPECT_EQ(edges(), "-1/-1 1600/1600 3800/3100 3300/-1 3850/-1");
+  EXPECT_EQ(dental_edges("a *s a", 11025, 0, 3), "-1/-1 1600/1600 3800/3100 3300/-1 3850/-1");
   EXPECT_EQ(global("a3f_val"), 50);
   EXPECT_EQ(global("a4f_val"), 0);
 }

@@ -20,7 +20,7 @@ class LocusChart : public PhoneChart {
   void chart(const std::string& line) {
     lay(line, true);
     if (HasFatalFailure()) return;
-    rvm::LangScope scope(&rvm_lang_eses61);
+    rvm::LangScope scope(program_->lang);
     set_ptr("seg_start", marks_[current_]);
     set_ptr("seg_end", marks_[current_ + 1]);
     set_ptr("sp_word_end", word_end_after_current());
@@ -48,13 +48,33 @@ class LocusChart : public PhoneChart {
   }
   // A field of the voice in force (klatt_tok).
   void set_voice(const char* voice_field, int16_t v) {
-    rvm::LangScope scope(&rvm_lang_eses61);
+    rvm::LangScope scope(program_->lang);
     void* cell = rvm::global_value(in_, handle("klatt_tok"));
     rvm::set_var_selector(cell, static_cast<int16_t>(rvm::field_number(eses61::manifest(), "klatt", voice_field)));
     rvm_value_ref ref{};
     vinitloc_new(&ref, cell);
     rvm::set_var_selector(cell, rvm::kNoSelector);
     pvv::store<int16_t>(ref.data, v);
+  }
+  // The velar loci of a chart's consonant of a duration (ms) whose rule set
+  // both F1 edges at 300: its edges.
+  std::string velar_edges(const std::string& line, int ms) {
+    chart(line);
+    set_global("f1_left", 300);
+    set_global("f1_right", 300);
+    set_real("seg_dur", ms);
+    EXPECT_EQ(run("span_velar_Fv"), 0) << line;
+    return edges();
+  }
+  // The dental loci of a chart's consonant for a voice of a sample rate, a
+  // tract (vocal_tract_flag) and a count of formants: its edges.
+  std::string dental_edges(const std::string& line, int32_t sr, int16_t tract, int16_t formants) {
+    chart(line);
+    set_voice("sr", static_cast<int16_t>(sr));
+    set_global("vocal_tract_flag", tract);
+    set_global("num_formants", formants);
+    EXPECT_EQ(run("span_dental_Fv"), 0) << line;
+    return edges();
   }
   void set_real(const char* name, int32_t units) { rvm::set_int(in_, handle(name), units * 10000); }
   int32_t real_units(const char* name) { return rvm::get_int(in_, handle(name)); }

@@ -54,7 +54,7 @@ class PhoneChart : public Instance {
   // transition, "^a" an aspirated one. With phrases, the intonation
   // phrases are laid too (one over the whole line when it has no "!").
   void lay(const std::string& line, bool phrases) {
-    rvm::LangScope scope(&rvm_lang_eses61);
+    rvm::LangScope scope(program_->lang);
     initrvm(in_, 0, nullptr);
     struct Phone {
       uint8_t name = 0;
@@ -143,7 +143,7 @@ class PhoneChart : public Instance {
   }
 
   int32_t run(const char* rule) {
-    rvm::LangScope scope(&rvm_lang_eses61);
+    rvm::LangScope scope(program_->lang);
     return Instance::run(rule);
   }
 

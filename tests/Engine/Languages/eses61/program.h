@@ -59,26 +59,36 @@ class AsGreek {
   rvm_lang greek_{};
 };
 
+// The program a fixture's instance is made under and runs the rules of:
+// the Castilian one, unless a fixture of the Mexican program, which binds
+// the same streams and globals, names its own.
+struct ProgramUnderTest {
+  rvm_lang* lang;
+  const rvm::ProgramRules& (*rules)();
+  int (*index)(const char*);
+};
+inline const ProgramUnderTest kCastilian{&rvm_lang_eses61, eses61::program_rules, eses61::rule_index};
+
 // A started instance of the program, deleted with the fixture.
 class Instance : public ::testing::Test {
  protected:
   void SetUp() override {
     bind();
-    rvm::LangScope scope(&rvm_lang_eses61);
+    rvm::LangScope scope(program_->lang);
     in_ = rvm_new();
     ASSERT_NE(in_, nullptr);
     ASSERT_EQ(jynwinMainDLL(in_, 1, nullptr), 1);
   }
   void TearDown() override {
-    rvm::LangScope scope(&rvm_lang_eses61);
+    rvm::LangScope scope(program_->lang);
     if (in_ != nullptr) rvm_delete(in_);
   }
   int32_t run(const char* rule) {
-    rvm::LangScope scope(&rvm_lang_eses61);
-    const int index = eses61::rule_index(rule);
+    rvm::LangScope scope(program_->lang);
+    const int index = program_->index(rule);
     EXPECT_GE(index, 0) << rule;
     const uint32_t self = pvv::ref(in_);
-    return rvm_run_rule(in_, &eses61::program_rules().rules[index], &self, 1);
+    return rvm_run_rule(in_, &program_->rules().rules[index], &self, 1);
   }
   int16_t global(const char* name) {
     const int32_t h = rvm::global_handle(eses61::manifest(), name);
@@ -94,6 +104,7 @@ class Instance : public ::testing::Test {
       rvm::set_int(in_, rvm::global_handle(eses61::manifest(), g), 100 * 10000);
   }
   void* in_ = nullptr;
+  const ProgramUnderTest* program_ = &kCastilian;
 };
 
 }  // namespace eses61_test
@@ -137,7 +148,7 @@ class WordChart : public Instance {
   }
   // With one_word false the letters get no word token (a test lays its own).
   void lay(const std::string& word, bool one_word = true) {
-    rvm::LangScope scope(&rvm_lang_eses61);
+    rvm::LangScope scope(program_->lang);
     initrvm(in_, 0, nullptr);
     const uint32_t start = rvm::chart(in_)->start_mark, end = rvm::chart(in_)->end_mark;
     std::vector<uint8_t> letters;
@@ -155,7 +166,7 @@ class WordChart : public Instance {
   // The word token's stress level (a content word's, as the category stage
   // leaves it, unless a test sets another).
   void set_word_stress(int16_t level) {
-    rvm::LangScope scope(&rvm_lang_eses61);
+    rvm::LangScope scope(program_->lang);
     const uint32_t w = rvm::right(in_, rvm::chart(in_)->start_mark, eses61::kWord);
     ASSERT_TRUE(rvm::is_token(w));
     pvv::store<int16_t>(rvm::tok_data(w) + eses61::kStreamTable[eses61::kWord].field_offsets[6], level);
@@ -232,7 +243,7 @@ class WordRoad : public WordChart {
     return shown();
   }
   std::string shown() const {
-    rvm::LangScope scope(&rvm_lang_eses61);
+    rvm::LangScope scope(program_->lang);
     const rvm_stream_decl& ph = eses61::kStreamTable[eses61::kPhone];
     std::string out;
     for (uint32_t x = rvm::chart(in_)->start_mark; x != 0;) {
@@ -288,15 +299,15 @@ class NumberChart : public WordChart {
   }
   template <class... P>
   int32_t run(const char* rule, P... params) {
-    rvm::LangScope scope(&rvm_lang_eses61);
+    rvm::LangScope scope(program_->lang);
     const uint32_t words[] = {pvv::ref(in_), static_cast<uint32_t>(params)...};
-    return rvm_run_rule(in_, &eses61::program_rules().rules[eses61::rule_index(rule)], words, sizeof...(P) + 1);
+    return rvm_run_rule(in_, &program_->rules().rules[program_->index(rule)], words, sizeof...(P) + 1);
   }
   // Lays the text with a word token over each run of letters between
   // blanks, as the words read before a token stand.
   void lay_words(const std::string& text) {
     lay(text, false);
-    rvm::LangScope scope(&rvm_lang_eses61);
+    rvm::LangScope scope(program_->lang);
     const int16_t one = 1;
     for (std::size_t i = 0; i < text.size();) {
       if (text[i] == ' ') {

@@ -3,6 +3,8 @@
 // the segment globals set, the rule run by name.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -206,10 +208,28 @@ TEST_F(PhoneChart, NucleusVoicingByStressVowelAndPlace) {
     set_global("nuc_AV", -1);
     set_global("syll_stress", c.syll_stress);
     set_global("last_syll_in_phr", c.last_of_statement ? 1 : 0);
+    set_global("period_type", 13);
     set_global("phr_type_code", 13);
     ASSERT_EQ(run("get_stanspan_nuc_AV"), 0) << c.phones;
     EXPECT_EQ(global("nuc_AV"), c.av) << c.phones;
     EXPECT_EQ(global("nuc_AV2"), c.av2) << c.phones;
+  }
+  // A wh-question's last syllable falls like a statement's in the Mexican
+  // dialect only.
+  for (const auto& [dialect, av, av2] : {std::tuple{0, 53, 51}, {1, 51, 47}}) {
+    lay_phones("s e | p e");
+    segment(3, true);
+    set_global("nuc_AV", -1);
+    set_global("syll_stress", 0);
+    set_global("last_syll_in_phr", 1);
+    set_global("period_type", 13);
+    set_global("wh_question_type", 26);
+    set_global("mex_dialect_val", 1);
+    set_global("phr_type_code", 26);
+    set_global("span_dialect", static_cast<int16_t>(dialect));
+    ASSERT_EQ(run("get_stanspan_nuc_AV"), 0);
+    EXPECT_EQ(global("nuc_AV"), av) << "dialect " << dialect;
+    EXPECT_EQ(global("nuc_AV2"), av2) << "dialect " << dialect;
   }
   // A nucleus that matches no vowel keeps the level it had.
   lay_phones("p l");
