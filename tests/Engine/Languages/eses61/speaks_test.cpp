@@ -55,7 +55,8 @@ TEST_P(Speaks, MexicanSentencesTakeASpeakersTimeAndSound) {
 }
 
 // The printout of words through both programs: seseo, the x of México
-// as j, ll and y one palatal, Mexican lenition and letter names; no
+// as j, ll and y one palatal, s before consonants and the Mexican sh,
+// Mexican lenition and letter names; no
 // Mexican rule leaves a T or a Y, which the Mexican program registers no
 // phoneme for.
 TEST(Printout, MexicanWordsHaveSeseoAndNeitherTNorY) {
@@ -69,6 +70,14 @@ TEST(Printout, MexicanWordsHaveSeseoAndNeitherTNorY) {
       {"M\xc3\xa9xico.", "me.0ji.0ko", "me.0ji.0ko"},
       {"los gatos.", "Ga.0tos", "ga.0tos"},
       {"el dedo.", "De.0Do", "de.0Do"},
+      // ll and a consonant y: two palatals in Castilian, one in Mexican.
+      {"la calle.", "ka.0Le", "ka.0Le"},
+      {"el mayo.", "ma.0Yo", "ma.0Lo"},
+      // s voiced before a voiced alveolar; the Mexican sh of a loanword,
+      // but not where a prefix ends in the s.
+      {"mismo.", "miz.0mo", "miz.0mo"},
+      {"el flash.", "flas]", "flaS]"},
+      {"deshacer.", "de.0sa.1Ter", "de.0sa.1ser"},
       // The names Mexican Spanish gives v and #.
       {"BBVA.", "`[.1u.0Be]", "`[.1Ci.0ka]"},
       {"C#.", "0moa.1Di.0La", "`[.1Ga.0to]"},
