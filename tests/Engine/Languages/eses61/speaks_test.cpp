@@ -103,6 +103,27 @@ TEST(Printout, MexicanWordsHaveSeseoAndNeitherTNorY) {
     }
   }
 }
+
+// Punctuation glued to a word and dashes by the Mexican tests: a comma
+// with no blank after it phrases, and a dash that opens or closes an aside
+// or ends a word pauses, where Castilian names them.
+TEST(Printout, MexicanPunctuationPhrasesWhereCastilianNamesIt) {
+  const struct {
+    const char* text;
+    const char* name;  // the word Castilian reads the mark by
+  } cases[] = {
+      {"hola,mundo.", "`[.1ko.0ma]"},
+      {"el ni\xc3\xb1o -dijo ella- vino.", "`[.1Gyon]"},
+      {"es palabra- y m\xc3\xa1s.", "`[.1Gyon]"},
+  };
+  for (const auto& c : cases) {
+    char es[512] = {}, mx[512] = {};
+    ASSERT_GT(pv_text_phonemes_lang(c.text, kCastilian, es, sizeof es), 0) << c.text;
+    ASSERT_GT(pv_text_phonemes_lang(c.text, kMexican, mx, sizeof mx), 0) << c.text;
+    EXPECT_NE(std::string(es).find(c.name), std::string::npos) << c.text << ": " << es;
+    EXPECT_EQ(std::string(mx).find(c.name), std::string::npos) << c.text << ": " << mx;
+  }
+}
 #endif
 
 INSTANTIATE_TEST_SUITE_P(PresetsAndRates, Speaks, speaks::presets_and_rates(), speaks::preset_and_rate_name);
