@@ -78,6 +78,9 @@ TEST(Printout, MexicanWordsHaveSeseoAndNeitherTNorY) {
       {"mismo.", "miz.0mo", "miz.0mo"},
       {"el flash.", "flas]", "flaS]"},
       {"deshacer.", "de.0sa.1Ter", "de.0sa.1ser"},
+      // The $ sign is the peso's in Mexico; the dollar keeps its codes.
+      {"cuesta $5.", "Do.0la.0res", "pe.0sos"},
+      {"son USD 5.", "Do.0la.0res", "Do.0la.0res"},
       // The names Mexican Spanish gives v and #.
       {"BBVA.", "`[.1u.0Be]", "`[.1Ci.0ka]"},
       {"C#.", "0moa.1Di.0La", "`[.1Ga.0to]"},
