@@ -28,6 +28,8 @@ constexpr int kMaxRun = 4096;
   X(Short, token_type, "prev_token_type")                  \
   X(Short, pending, "pending_phrase_break")                \
   X(Short, comma_hold, "comma_hold")                       \
+  X(Short, dialect, "cur_dialect")                         \
+  X(Short, mexican, "mexican_dialect")                     \
   X(Ptr, input_end, "input_end")                           \
   X(Streams, phrase_only, "phrase_stream")                 \
   X(Rule, by_name, "read_punct_by_name")                   \
@@ -55,6 +57,15 @@ bool punctuation(rvm::Rule& r, const PunctuationUses& u, rvm::PtrVar start, rvm:
     }
     return any;
   };
+  // Mexican Spanish takes a run of question and exclamation marks as one
+  // where Castilian takes a run of the one mark.
+  const bool mexican = u.dialect.get(r) == u.mexican.get(r);
+  auto run_of_marks = [&](const rvm::use::Text& mark) {
+    if (!mexican) return run_of(mark);
+    bool any = false;
+    while (run_of(u.question) || run_of(u.exclamation)) any = true;
+    return any;
+  };
   auto next_is = [&](const rvm::use::Text& mark) {
     const uint32_t t = r.next_token(end.get(), u.inp);
     return t != 0 && r.token_named(t, mark);
@@ -63,7 +74,7 @@ bool punctuation(rvm::Rule& r, const PunctuationUses& u, rvm::PtrVar start, rvm:
   if (r.token_named(first, u.period) || r.token_named(first, u.period2)) {
     kind = 13;
   } else if (r.token_named(first, u.question)) {
-    kind = run_of(u.question) ? 15 : 14;
+    kind = run_of_marks(u.question) ? 15 : 14;
     // A question the sentence goes on after: a comma behind it
     // ("¿Vienes?, preguntó"), or a mark the sentence-end test does not
     // take for an end ("¿vienes? dijo Ana"). The test answers whether the
@@ -77,7 +88,7 @@ bool punctuation(rvm::Rule& r, const PunctuationUses& u, rvm::PtrVar start, rvm:
     }
   } else if (r.token_named(first, u.exclamation)) {
     kind = run_of(u.exclamation) ? 17 : 16;
-    if (run_of(u.question)) kind = 15;
+    if (next_is(u.question) && run_of_marks(u.question)) kind = 15;
     if (!r.call(u.end_of_sentence, start)) kind = kind == 15 ? 3 : 4;
   } else if (r.token_named(first, u.semicolon)) {
     kind = 12;

@@ -60,6 +60,27 @@ TEST_F(MexicanPunctuation, AMarkIsReadByNameByWhatStandsAroundIt) {
   for (const auto& c : cases) EXPECT_EQ(run_at("read_punct_by_name", c.text, c.at) == 0, c.by_name) << c.text;
 }
 
+// A run of question and exclamation marks is one mark: a question (or an
+// exclamation that a question mark follows) becomes the double question.
+TEST_F(MexicanPunctuation, ARunOfQuestionAndExclamationMarksIsTheDoubleQuestion) {
+  const struct {
+    const char* text;
+    int kind;  // the phrase break asked for
+  } cases[] = {
+      {"si? No", 14}, {"si?? No", 15}, {"si?! No", 15}, {"si!! No", 17},
+      {"si!? No", 15}, {"si!?! No", 15}, {"si! No", 16},
+  };
+  for (const auto& c : cases) {
+    lay_words(c.text);
+    set_global("pending_phrase_break", 0);
+    const uint32_t end = ptr_cell(1, after(3));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_mx("punctuation", ptr_cell(0, after(2)), end), 0) << c.text;
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(global("pending_phrase_break"), c.kind) << c.text;
+  }
+}
+
 TEST_F(MexicanPunctuation, ADashPausesOrIsTheShortDashs) {
   const struct {
     const char* text;
