@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -171,6 +172,29 @@ inline void expect_no_worse(const double figures[4], const double recorded[4]) {
   EXPECT_LE(figures[1], recorded[1] + 1.0) << "phone error, folded";
   EXPECT_GE(figures[2], recorded[2] - 1.0) << "words right, strict";
   EXPECT_GE(figures[3], recorded[3] - 1.0) << "words right, folded";
+}
+
+// The figures on the hold-out list of the data folder, alone and with the
+// phrase-level rules (read(word, phrase_rules) gives a word's phones),
+// held to the recorded ones. The environment variable list_var names
+// another list of the same form to measure instead (the figures are then
+// printed, not checked); misses_var prints the words read otherwise.
+template <class Read>
+void check_figures(const char* list_var, const char* misses_var, const std::string& data,
+                   const std::map<std::string, std::string>& dialect, Read&& read) {
+  const char* other = std::getenv(list_var);
+  const bool misses = std::getenv(misses_var) != nullptr;
+  int skipped = 0;
+  const auto list = read_list(other != nullptr ? other : data + "/letters_holdout.tsv", &skipped, dialect);
+  ASSERT_GE(list.size(), other != nullptr ? 1u : 2000u);
+  double figures[4], with_phrase_rules[4], record[8];
+  measure(list, skipped, "", misses, false, [&](const std::string& w) { return read(w, false); }, figures);
+  measure(list, skipped, " with the phrase-level rules", misses, true,
+          [&](const std::string& w) { return read(w, true); }, with_phrase_rules);
+  if (other != nullptr) return;
+  recorded(data + "/letter_figures.txt", record);
+  expect_no_worse(figures, record);
+  expect_no_worse(with_phrase_rules, record + 4);
 }
 
 }  // namespace eses61_test

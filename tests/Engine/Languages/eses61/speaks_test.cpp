@@ -56,9 +56,9 @@ TEST_P(Speaks, MexicanSentencesTakeASpeakersTimeAndSound) {
 
 // The printout of words through both programs: seseo, the x of México
 // as j, ll and y one palatal, s before consonants and the Mexican sh,
-// Mexican lenition and letter names; no
-// Mexican rule leaves a T or a Y, which the Mexican program registers no
-// phoneme for.
+// Mexican lenition, letter names, the $ sign and the Mexican punctuation;
+// no Mexican rule leaves a T or a Y, which the Mexican program registers
+// no phoneme for.
 TEST(Printout, MexicanWordsHaveSeseoAndNeitherTNorY) {
   const struct {
     const char* text;
@@ -84,6 +84,11 @@ TEST(Printout, MexicanWordsHaveSeseoAndNeitherTNorY) {
       // The names Mexican Spanish gives v and #.
       {"BBVA.", "`[.1u.0Be]", "`[.1Ci.0ka]"},
       {"C#.", "0moa.1Di.0La", "`[.1Ga.0to]"},
+      // A comma with no blank after it phrases, and a dash that opens or
+      // closes an aside or ends a word pauses, where Castilian names them.
+      {"hola,mundo.", "`[.1ko.0ma]", "`[.1o.0la], `[.1mun.0do]"},
+      {"el ni\xc3\xb1o -dijo ella- vino.", "ni.0No] `1 `[.1Gyon]", "ni.0No] `1 `[.1di.0jo]"},
+      {"es palabra- y m\xc3\xa1s.", "la.0Bra] `2 `[.1Gyon]", "la.0Bra] `00 `[.0i]"},
   };
   for (const auto& c : cases) {
     char es[512] = {}, mx[512] = {};
@@ -104,27 +109,6 @@ TEST(Printout, MexicanWordsHaveSeseoAndNeitherTNorY) {
       EXPECT_EQ(block.find('T'), std::string::npos) << text << ": " << printout;
       EXPECT_EQ(block.find('Y'), std::string::npos) << text << ": " << printout;
     }
-  }
-}
-
-// Punctuation glued to a word and dashes by the Mexican tests: a comma
-// with no blank after it phrases, and a dash that opens or closes an aside
-// or ends a word pauses, where Castilian names them.
-TEST(Printout, MexicanPunctuationPhrasesWhereCastilianNamesIt) {
-  const struct {
-    const char* text;
-    const char* name;  // the word Castilian reads the mark by
-  } cases[] = {
-      {"hola,mundo.", "`[.1ko.0ma]"},
-      {"el ni\xc3\xb1o -dijo ella- vino.", "`[.1Gyon]"},
-      {"es palabra- y m\xc3\xa1s.", "`[.1Gyon]"},
-  };
-  for (const auto& c : cases) {
-    char es[512] = {}, mx[512] = {};
-    ASSERT_GT(pv_text_phonemes_lang(c.text, kCastilian, es, sizeof es), 0) << c.text;
-    ASSERT_GT(pv_text_phonemes_lang(c.text, kMexican, mx, sizeof mx), 0) << c.text;
-    EXPECT_NE(std::string(es).find(c.name), std::string::npos) << c.text << ": " << es;
-    EXPECT_EQ(std::string(mx).find(c.name), std::string::npos) << c.text << ": " << mx;
   }
 }
 #endif

@@ -11,7 +11,6 @@
 // checked), and PV_ESMX61_LETTER_MISSES prints the words read otherwise.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -30,30 +29,14 @@ class MexicanLetterAccuracy : public esmx61_test::MexicanChart {
       const uint32_t start = rvm::chart(in_)->start_mark, end = rvm::chart(in_)->end_mark;
       run_mx("phrase_level_rules", ptr_cell(0, start), ptr_cell(1, end));
     }
-    std::vector<std::string> out;
-    for (int32_t v : names(eses61::kPhone))
-      out.emplace_back(eses61::kStreamTable[eses61::kPhone].fields[0].value_names[v]);
-    return out;
+    return phone_names();
   }
 };
 
 TEST_F(MexicanLetterAccuracy, TheFiguresOnTheHeldOutWordsDoNotWorsen) {
-  const char* other = std::getenv("PV_ESMX61_LETTER_LIST");
-  const bool misses = std::getenv("PV_ESMX61_LETTER_MISSES") != nullptr;
-  const std::string here = std::string(PV_ESMX61_TEST_DATA);
-  int skipped = 0;
-  const auto list = eses61_test::read_list(other != nullptr ? other : here + "/letters_holdout.tsv", &skipped,
-                                           {{"ʎ", "L"}, {"ʝ", "L"}, {"tʃ", "t S"}});
-  ASSERT_GE(list.size(), other != nullptr ? 1u : 2000u);
-  double figures[4], with_phrase_rules[4], record[8];
-  eses61_test::measure(list, skipped, "", misses, false, [&](const std::string& w) { return read(w, false); },
-                       figures);
-  eses61_test::measure(list, skipped, " with the phrase-level rules", misses, true,
-                       [&](const std::string& w) { return read(w, true); }, with_phrase_rules);
-  if (other != nullptr) return;
-  eses61_test::recorded(here + "/letter_figures.txt", record);
-  eses61_test::expect_no_worse(figures, record);
-  eses61_test::expect_no_worse(with_phrase_rules, record + 4);
+  eses61_test::check_figures("PV_ESMX61_LETTER_LIST", "PV_ESMX61_LETTER_MISSES", PV_ESMX61_TEST_DATA,
+                             {{"ʎ", "L"}, {"ʝ", "L"}, {"tʃ", "t S"}},
+                             [&](const std::string& w, bool phrase_rules) { return read(w, phrase_rules); });
 }
 
 }  // namespace

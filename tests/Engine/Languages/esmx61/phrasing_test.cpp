@@ -7,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "Engine/Runtime/rules/rvm_vars.h"
 #include "tests/Engine/Languages/esmx61/mexican_chart.h"
 
 namespace {
@@ -40,22 +39,11 @@ class UnpunctedBreak : public esmx61_test::MexicanChart {
     EXPECT_EQ(in_ == castilian_ ? run("assign_unpuncted_phr_vals", start, brk)
                                 : run_mx("assign_unpuncted_phr_vals", start, brk),
               0);
-    return {phrase_value("phr_tone"), phrase_value("nuc_tone"), global("phr_pause_dur")};
+    return {phrase_name("phr_tone"), phrase_name("nuc_tone"), global("phr_pause_dur")};
   }
-  static int field_index(const char* field) {
+  std::string phrase_name(const char* field) {
     const rvm_stream_decl& d = eses61::kStreamTable[eses61::kIntonPhr];
-    int f = 0;
-    while (std::string(d.fields[f].name) != field) ++f;
-    return f;
-  }
-  void* phrase_values() { return rvm::global_value(in_, rvm::global_handle(eses61::manifest(), "phr_vals")); }
-  std::string phrase_value(const char* field) {
-    const rvm_stream_decl& d = eses61::kStreamTable[eses61::kIntonPhr];
-    const int f = field_index(field);
-    return d.fields[f].value_names[rvm::token_variable_field(phrase_values(), f)];
-  }
-  void set_phrase_value(const char* field, const char* v) {
-    rvm::set_token_variable_field(phrase_values(), field_index(field), value(eses61::kIntonPhr, field, v));
+    return d.fields[phrase_field_index(field)].value_names[phrase_value(field)];
   }
 };
 
