@@ -79,6 +79,10 @@ TEST_F(MexicanWord, TheWordStepsAndPhraseRulesGiveTheMexicanPhones) {
       {"ciudad", "s y u D a D"},
       {"hablar", "a B l a r"},
       {"tango", "t a ng g o"},
+      // Words of the word list, whose Castilian phones go through the
+      // conversion too.
+      {"jazz", "L a s"},
+      {"show", "t S o w"},
   };
   for (const auto& c : cases) EXPECT_EQ(spoken(c.word), c.phones) << c.word;
 }
