@@ -54,7 +54,6 @@ const char* const kAliases_pending_phrase_break[] = {"phrase_end_class", "punct_
 const char* const kAliases_tt_slash[] = {"ptk_slash", nullptr};
 const char* const kAliases_user_dict_abbr[] = {"user_abbr_volume", nullptr};
 const char* const kAliases_user_dict_switch[] = {"user_dicts_on", nullptr};
-const char* const kAliases_currency_dollar[] = {"dollar_sign_kind", nullptr};
 const char* const kAliases_currency_euro[] = {"ck_other", nullptr};
 const char* const kAliases_currency_pound[] = {"ck_sign", nullptr};
 const char* const kAliases_tt_ellipsis[] = {"ptk_ellipsis", nullptr};
@@ -352,11 +351,13 @@ const rvm::GlobalDecl kGlobals[] = {
     {"last_digit_count", rvm::kCodeShort, nullptr, 0, nullptr},
     {"gender_from_context", rvm::kCodeShort, nullptr, 0, nullptr},
     // The currencies of the money rules.
-    {"currency_dollar", rvm::kCodeShort, nullptr, 0, kAliases_currency_dollar},
+    {"currency_dollar", rvm::kCodeShort, nullptr, 0, nullptr},
     {"currency_pound", rvm::kCodeShort, nullptr, 0, kAliases_currency_pound},
     {"currency_peseta", rvm::kCodeShort, nullptr, 0, nullptr},
     {"currency_euro", rvm::kCodeShort, nullptr, 0, kAliases_currency_euro},
     {"currency_peso", rvm::kCodeShort, nullptr, 0, nullptr},
+    // The currency the $ sign stands for: the dollar, in Mexico the peso.
+    {"dollar_sign_kind", rvm::kCodeShort, nullptr, 0, nullptr},
     // The word categories and the phrase being built.
     {"category_pass", rvm::kCodeShort, nullptr, 0, kAliases_category_pass},
     {"category_passes", rvm::kCodeShort, nullptr, 0, kAliases_category_passes},

@@ -64,6 +64,7 @@ bool init_span_vars(rvm::Rule& r, const InitSpanUses& u) {
   X(Short, peseta, "currency_peseta")               \
   X(Short, euro, "currency_euro")                   \
   X(Short, peso, "currency_peso")                   \
+  X(Short, dollar_sign, "dollar_sign_kind")         \
   X(Short, spell_off, "spell_mode_off")             \
   X(Short, spell_alnum, "spell_mode_alnum")         \
   X(Short, spell_tokens, "spell_mode_tokens")       \
@@ -114,6 +115,8 @@ bool set_span_global_constants(rvm::Rule& r, const SpanConstantsUses& u) {
   u.peseta.set(r, int16_t{6});
   u.euro.set(r, int16_t{7});
   u.peso.set(r, int16_t{13});
+  // The $ sign is the dollar's (the Mexican program makes it the peso's).
+  u.dollar_sign.set(r, u.dollar.get(r));
   // The spelling modes the character names test.
   u.spell_off.set(r, int16_t{0});
   u.spell_alnum.set(r, int16_t{1});

@@ -96,6 +96,10 @@ namespace {
   X(Text, ph_k_s, "letters.phone_k_s")                  \
   X(Text, ph_k_w, "letters.phone_k_w")                  \
   X(Text, ph_Y, "letters.phone_Y")                      \
+  X(Text, ph_S, "letters.phone_S")                      \
+  X(Set, s_before_h, "letters.s_before_h")              \
+  X(Short, dialect, "cur_dialect")                      \
+  X(Short, mexican, "mexican_dialect")                  \
   X(Rule, rule_a, "apply_span_a_rules")                 \
   X(Rule, rule_c, "apply_span_c_rules")                 \
   X(Rule, rule_c_cedilla, "apply_span_c_cedilla_rules") \
@@ -166,6 +170,9 @@ class Letter {
     return !last() && r_.scan(b_, u_.inp, rvm::rightwards) && r_.over_token() && r_.token_next(u_.inp) &&
            r_.is(u_.vow);
   }
+  // The word's letters up to B, the letter in hand the last of them, are a
+  // member of the set.
+  bool prefix_in(const rvm::use::Set& s) { return r_.in_set(s, u_.inp, u_.word_start, b_); }
   // The letter is the word's first, or its last (B is the word's end).
   bool first() { return r_.same(a_, u_.word_start); }
   bool last() { return r_.same(b_, u_.word_end); }
@@ -323,11 +330,16 @@ LETTER_RULE(apply_span_r_rules) {
   if (l.when([&] { return (l.prev(u.s) || l.prev(u.l) || l.prev(u.n)) && l.put(u.ph_R); })) return true;
   return l.put(u.ph_r);
 }
-// s: voiced before a voiced consonant; ss is one s.
+// s: voiced before a voiced consonant; ss is one s. Mexican Spanish reads
+// the sh of its loanwords (flash, sushi) as the palatal fricative, but not
+// where a prefix ends in the s (deshacer, dishabituar).
 LETTER_RULE(apply_span_s_rules) {
   Letter l(r, u, a, b);
   if (l.when([&] { return l.next_any({&u.l, &u.m, &u.n, &u.d}) && l.put(u.ph_z); })) return true;
   if (l.when([&] { return l.next(u.r) && l.put(u.ph_z); })) return true;
+  if (u.dialect.get(r) == u.mexican.get(r) &&
+      l.when([&] { return l.next(u.h) && !l.prefix_in(u.s_before_h) && l.take(u.h) && l.put(u.ph_S); }))
+    return true;
   if (l.when([&] { return l.next(u.s) && l.take(u.s) && l.put(u.ph_s); })) return true;
   return l.put(u.ph_s);
 }

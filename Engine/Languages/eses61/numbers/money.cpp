@@ -121,6 +121,7 @@ bool add_span_subunits(rvm::Rule& r, const UnitsUses& u, PtrVar x, ShortVar curr
 
 #define MONEY_USES(X)                                   \
   CURRENCY_USES(X)                                      \
+  X(Short, dollar_sign, "dollar_sign_kind")             \
   SUBUNIT_USES(X)                                       \
   X(Stream, inp, "inp")                                 \
   X(Value, digit, "inp.character_type=digit")           \
@@ -206,8 +207,9 @@ bool rest_of_shape(rvm::Rule& r, const MoneyUses& u, Shape& s, int16_t currency,
       s.currency = u.peseta.get(r);
       s.code_end = p;
     } else if (const uint32_t d = past_text(r, u.inp, at, u.dollar_symbol); d != 0) {
-      // The dollar's sign after the amount, as Spanish writes it (3,50 $).
-      s.currency = u.dollar.get(r);
+      // The $ sign after the amount, as Spanish writes it (3,50 $): the
+      // currency it stands for.
+      s.currency = u.dollar_sign.get(r);
       s.code_end = d;
     } else {
       return false;

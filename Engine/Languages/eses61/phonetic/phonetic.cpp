@@ -2,8 +2,9 @@
 // symbol of it made into its phone. A symbol is
 // one character or the two letters of ng; it must span exactly the
 // characters it is given, so that a stray letter after a symbol is refused
-// rather than dropped. T and Y are Castilian phones: another dialect reads
-// no symbol for them, and a block that uses one is refused whole.
+// rather than dropped. T and Y are Castilian phones and S a Mexican one:
+// the other dialect reads no symbol for them, and a block that uses one is
+// refused whole.
 #include "Engine/Languages/eses61/phonetic/phonetic.h"
 
 #include "Engine/Languages/elgr61/elgr61_hooks.h"
@@ -22,11 +23,12 @@ using rvm::ShortVar;
   X(Stream, phone, "phone")                      \
   X(Text, symbols, "spr.symbols")                \
   X(Text, phones, "spr.phones")                  \
-  X(Text, castilian_only, "spr.castilian_only")  \
+  X(Text, dialect_only, "spr.dialect_only")      \
   X(Text, ng, "spr.ng")                          \
   X(Text, phone_ng, "spr.phone_ng")              \
   X(Short, dialect, "cur_dialect")               \
-  X(Short, castilian, "castilian_dialect")
+  X(Short, castilian, "castilian_dialect")       \
+  X(Short, mexican, "mexican_dialect")
 RVM_USES(SpanSprUses, SPAN_SPR_USES);
 
 bool insert_span_spr_phone(Rule& r, const SpanSprUses& u, PtrVar from, PtrVar to) {
@@ -36,9 +38,11 @@ bool insert_span_spr_phone(Rule& r, const SpanSprUses& u, PtrVar from, PtrVar to
     return r.scan(from, u.inp, rvm::rightwards) && r.native(test_string_s, u.inp, count, symbol) == 0 &&
            r.keep_scan(after) && r.only_marks_to(u.inp, after, to, rvm::rightwards);
   };
-  const bool castilian = u.dialect.get(r) == u.castilian.get(r);
+  // A symbol of one dialect only is 1 (Castilian) or 2 (Mexican).
+  const int16_t dialect = u.dialect.get(r);
+  const int32_t own = dialect == u.castilian.get(r) ? 1 : dialect == u.mexican.get(r) ? 2 : -1;
   for (int k = 0; k < u.symbols.count && k < u.phones.count; ++k) {
-    if (u.castilian_only.data()[k] != 0 && !castilian) continue;
+    if (const int32_t only = u.dialect_only.data()[k]; only != 0 && only != own) continue;
     if (spans(u.symbols.data() + k, 1)) return r.insert(u.phone, 1, u.phones.data() + k, from, to);
   }
   if (spans(u.ng.data(), u.ng.count)) return r.insert(u.phone, 1, u.phone_ng.data(), from, to);

@@ -57,19 +57,32 @@ bool assign_currPhr_vals(rvm::Rule& r, const CurrPhrValsUses& u, PtrVar start) {
   X(Stream, word, "word")                       \
   X(Field, brk_priority, "word.brk_priority")   \
   X(TokenField, phr_tone, "currPhr.phr_tone")   \
+  X(TokenField, nuc_tone, "currPhr.nuc_tone")   \
   X(Value, l, "inton_phr.phr_tone=l")           \
+  X(Value, high, "inton_phr.nuc_tone=H")        \
   X(Short, pause, "phr_pause_dur")              \
+  X(Short, dialect, "cur_dialect")              \
+  X(Short, mexican, "mexican_dialect")          \
   X(Rule, values, "assign_currPhr_vals")        \
   X(Rule, absval, "absval")
 RVM_USES(UnpunctedValsUses, UNPUNCTED_VALS_USES);
 
-// A weak break (a negative priority) falls in tone; the stronger breaks
-// get a short pause, the others a token one.
+// In Castilian a weak break (a negative priority) falls in tone; in
+// Mexican Spanish a break before a word that opens a phrase of its own (a
+// positive priority) falls after a high nucleus. The stronger breaks get a
+// short pause, the others a token one.
 bool assign_unpuncted_phr_vals(rvm::Rule& r, const UnpunctedValsUses& u, PtrVar start, PtrVar brk) {
   const uint32_t w = word_after(r, u.word, brk.get());
   const rvm::ShortVar value = r.short_local(w == 0 ? int16_t{0} : static_cast<int16_t>(r.field(w, u.brk_priority)));
   const rvm::ShortVar magnitude = r.short_local();
-  if (value.get() < 0) u.phr_tone.set(r, u.l.value);
+  if (u.dialect.get(r) == u.mexican.get(r)) {
+    if (value.get() > 0) {
+      u.phr_tone.set(r, u.l.value);
+      u.nuc_tone.set(r, u.high.value);
+    }
+  } else if (value.get() < 0) {
+    u.phr_tone.set(r, u.l.value);
+  }
   r.call(u.values, start);
   r.call(u.absval, value, magnitude);
   const int16_t m = magnitude.get();

@@ -28,6 +28,8 @@ constexpr int kMaxRun = 4096;
   X(Short, token_type, "prev_token_type")                  \
   X(Short, pending, "pending_phrase_break")                \
   X(Short, comma_hold, "comma_hold")                       \
+  X(Short, dialect, "cur_dialect")                         \
+  X(Short, mexican, "mexican_dialect")                     \
   X(Ptr, input_end, "input_end")                           \
   X(Streams, phrase_only, "phrase_stream")                 \
   X(Rule, by_name, "read_punct_by_name")                   \
@@ -55,6 +57,15 @@ bool punctuation(rvm::Rule& r, const PunctuationUses& u, rvm::PtrVar start, rvm:
     }
     return any;
   };
+  // Mexican Spanish takes a run of question and exclamation marks as one
+  // where Castilian takes a run of the one mark.
+  const bool mexican = u.dialect.get(r) == u.mexican.get(r);
+  auto run_of_marks = [&](const rvm::use::Text& mark) {
+    if (!mexican) return run_of(mark);
+    bool any = false;
+    while (run_of(u.question) || run_of(u.exclamation)) any = true;
+    return any;
+  };
   auto next_is = [&](const rvm::use::Text& mark) {
     const uint32_t t = r.next_token(end.get(), u.inp);
     return t != 0 && r.token_named(t, mark);
@@ -63,7 +74,7 @@ bool punctuation(rvm::Rule& r, const PunctuationUses& u, rvm::PtrVar start, rvm:
   if (r.token_named(first, u.period) || r.token_named(first, u.period2)) {
     kind = 13;
   } else if (r.token_named(first, u.question)) {
-    kind = run_of(u.question) ? 15 : 14;
+    kind = run_of_marks(u.question) ? 15 : 14;
     // A question the sentence goes on after: a comma behind it
     // ("¿Vienes?, preguntó"), or a mark the sentence-end test does not
     // take for an end ("¿vienes? dijo Ana"). The test answers whether the
@@ -77,7 +88,7 @@ bool punctuation(rvm::Rule& r, const PunctuationUses& u, rvm::PtrVar start, rvm:
     }
   } else if (r.token_named(first, u.exclamation)) {
     kind = run_of(u.exclamation) ? 17 : 16;
-    if (run_of(u.question)) kind = 15;
+    if (next_is(u.question) && run_of_marks(u.question)) kind = 15;
     if (!r.call(u.end_of_sentence, start)) kind = kind == 15 ? 3 : 4;
   } else if (r.token_named(first, u.semicolon)) {
     kind = 12;
@@ -146,21 +157,58 @@ Around around(const rvm::Rule& r, int32_t inp, uint32_t start, uint32_t end) {
 
 #define BY_NAME_USES(X)                         \
   X(Stream, inp, "inp")                         \
+  X(Stream, word, "word")                       \
   X(Value, punct, "inp.character_type=punct")   \
   X(Value, digit, "inp.character_type=digit")   \
   X(Value, letter, "inp.character_type=letter") \
   X(Value, upper, "inp.letcase=upper")          \
+  X(Value, lower, "inp.letcase=lower")          \
+  X(Text, period, "punct.period")               \
+  X(Text, semicolon, "punct.semicolon")         \
+  X(Text, comma, "punct.comma")                 \
   X(Ptr, text_start, "text_start_mark")         \
   X(Ptr, input_end, "input_end")                \
+  X(Short, dialect, "cur_dialect")              \
+  X(Short, mexican, "mexican_dialect")          \
   X(Rule, end_of_word, "end_of_word")           \
   X(Rule, in_quotes, "in_quotes")               \
   X(Rule, in_brackets, "in_brackets")           \
   X(Rule, single_chars, "single_chars")
 RVM_USES(ByNameUses, BY_NAME_USES);
 
+// Mexican Spanish: a run of marks glued to what follows it is read by name
+// after a letter, after a number or at the text's start, unless it is one
+// comma or one semicolon (a missing blank: "hola,mundo"); after anything
+// else only a period before a small letter or two capitals is (".net").
+// A run that ends its word is read by name only inside quotes (one mark)
+// or brackets.
+bool mexican_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar start, rvm::PtrVar after) {
+  const auto [before, next] = around(r, u.inp, start.get(), after.get());
+  const uint32_t first = r.next_token(start.get(), u.inp);
+  const bool single = rvm::tok_right(first) == after.get();
+  if (r.call(u.end_of_word, after))
+    return (single && r.call(u.in_quotes, start, after)) || r.call(u.in_brackets, start, after);
+  // Digits back to a word boundary (or the text's start).
+  uint32_t x = start.get();
+  int digits = 0;
+  for (uint32_t t = r.token_before(x, u.inp); t != 0 && r.token_is(t, u.digit) && digits < kMaxRun;
+       t = r.token_before(x, u.inp)) {
+    x = rvm::tok_left(t);
+    ++digits;
+  }
+  const bool number_before = digits > 0 && (r.on_stream(x, u.word) || r.token_before(x, u.inp) == 0);
+  if (before == 0 || r.token_is(before, u.letter) || number_before)
+    return !(single && (r.token_named(first, u.comma) || r.token_named(first, u.semicolon)));
+  if (!single || !r.token_named(first, u.period) || next == 0) return false;
+  if (r.token_is(next, u.lower)) return true;
+  const uint32_t second = r.next_token(rvm::tok_right(next), u.inp);
+  return r.token_is(next, u.upper) && second != 0 && r.token_is(second, u.upper);
+}
+
 // Punctuation is read by its name inside a word (a.b), alone as the whole
 // text, after a capital that a letter follows, before digits, and inside
-// quotes or brackets; otherwise it phrases.
+// quotes or brackets; otherwise it phrases. Mexican Spanish reads it by
+// its own tests.
 bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   // Greek words (phonetic blocks) next to the mark count as words.
   const elgr61::PunctuationScope greek(r.instance(), start.get());
@@ -172,6 +220,12 @@ bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar start, rv
   }
   if (x == start.get()) return false;
   const rvm::PtrVar after = r.ptr_local(x);
+  if (u.dialect.get(r) == u.mexican.get(r)) {
+    if (!mexican_by_name(r, u, start, after)) return false;
+    r.call(u.single_chars, start, after);
+    end.set(r, after.get());
+    return true;
+  }
   const auto [before, next] = around(r, u.inp, start.get(), x);
   const bool alone = r.only_marks_between(u.text_start.get(r), start.get(), u.inp) && x == u.input_end.get(r);
   const bool after_capital = before != 0 && r.token_is(before, u.upper) && next != 0 && r.token_is(next, u.letter);
@@ -189,16 +243,47 @@ bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar start, rv
   X(Value, letter, "inp.character_type=letter") \
   X(Text, hyphen, "punct.hyphen")               \
   X(Text, dash, "punct.dash")                   \
+  X(Text, en_dash, "punct.en_dash")             \
+  X(Text, space, "punct.space")                 \
+  X(Short, dialect, "cur_dialect")              \
+  X(Short, mexican, "mexican_dialect")          \
   X(Rule, end_of_word, "end_of_word")           \
   X(Rule, shortdash, "shortdash")               \
   X(Rule, longdash, "longdash")
 RVM_USES(HyphenUses, HYPHEN_USES);
+
+// Mexican Spanish: a run of dashes (the hyphen, the en dash, the dash) is
+// a pause when it holds the dash or more than one, when a blank stands
+// before it and a letter after it (a dash that opens an aside), or when it
+// ends a word after a letter; a single dash otherwise is the short dash's.
+// A dash between blanks stays a pause, as in Castilian: the short dash has
+// no reading for it and would leave it to be named.
+bool mexican_hyphen(rvm::Rule& r, const HyphenUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  uint32_t x = start.get();
+  int run = 0;
+  bool long_dash = false;
+  for (; run < kMaxRun; ++run) {
+    const uint32_t t = r.next_token(x, u.inp);
+    if (t == 0 || !(r.token_named(t, u.hyphen) || r.token_named(t, u.en_dash) || r.token_named(t, u.dash))) break;
+    long_dash = long_dash || r.token_named(t, u.dash);
+    x = rvm::tok_right(t);
+  }
+  if (run == 0) return false;
+  end.set(r, x);
+  const auto [before, next] = around(r, u.inp, start.get(), x);
+  const bool blank_before = before != 0 && r.token_named(before, u.space);
+  const bool pause = long_dash || run > 1 ||
+                     (blank_before && next != 0 && (r.token_is(next, u.letter) || r.token_named(next, u.space))) ||
+                     (before != 0 && r.token_is(before, u.letter) && r.call(u.end_of_word, end));
+  return r.call(pause ? u.longdash : u.shortdash, start, end);
+}
 
 // A dash joins word material (a hyphen after a letter that ends a word, or
 // a single hyphen before a letter): the short dash's rules decide; any
 // other dash (a run of them, a spaced dash, one ending the text) is a
 // pause.
 bool hyphen(rvm::Rule& r, const HyphenUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  if (u.dialect.get(r) == u.mexican.get(r)) return mexican_hyphen(r, u, start, end);
   // Greek words (phonetic blocks) next to the mark count as words.
   const elgr61::PunctuationScope greek(r.instance(), start.get());
   uint32_t x = start.get();

@@ -34,8 +34,8 @@ bool span_symbolic_rules(rvm::Rule& r, const SpanSymbolicUses& u) { return eses6
 RVM_USES(MexUses, MEX_USES);
 
 // Each phone of the word in turn, the first change that fits: the
-// interdental becomes the sibilant, the palatal fricative the single
-// palatal, a sibilant before an alveolar its voiced form, and ch its two
+// interdental becomes the sibilant, the palatal fricative of y the palatal
+// of ll, a sibilant before an alveolar its voiced form, and ch its two
 // phones marked as one. The fence is open: the phone after the word's last
 // counts for the sibilant.
 bool break_into_mex_phones(rvm::Rule& r, const MexUses& u) {

@@ -2,7 +2,8 @@
 // root morph, or refused whole (an unknown symbol, a stress digit above 1,
 // no vowel, several vowels and no primary stress, no word end after it);
 // and the phone symbols: each spans exactly the characters it is given, T
-// and Y are read only while Castilian is in force, and with another
+// and Y are read only while Castilian is in force and S only while
+// Mexican is, and with another
 // language in force no phone is made.
 #include <gtest/gtest.h>
 
@@ -51,11 +52,19 @@ TEST_F(PhoneSymbols, EachSymbolMakesItsPhoneAndNothingElseIsRead) {
   for (const auto& c : cases) EXPECT_EQ(phone_of(c.symbol), c.phone) << c.symbol;
 }
 
-TEST_F(PhoneSymbols, TheInterdentalAndThePalatalAreCastilianOnly) {
+// The Mexican dialect reads S (its sh) and no T or Y.
+TEST_F(PhoneSymbols, TheInterdentalAndThePalatalAreCastilianOnlyAndSMexicanOnly) {
+  set_global("mexican_dialect", 1);
   set_global("cur_dialect", 1);
   EXPECT_EQ(phone_of("T"), "-");
   EXPECT_EQ(phone_of("Y"), "-");
+  EXPECT_EQ(phone_of("S"), "S");
   EXPECT_EQ(phone_of("L"), "L");
+  EXPECT_EQ(phone_of("s"), "s");
+  // Another dialect (Greek's) reads none of the three.
+  set_global("cur_dialect", 7);
+  EXPECT_EQ(phone_of("T"), "-");
+  EXPECT_EQ(phone_of("S"), "-");
   EXPECT_EQ(phone_of("s"), "s");
 }
 

@@ -111,22 +111,6 @@ class PhraseChart : public eses61_test::NumberChart {
     return pvv::ref(c);
   }
   int16_t short_value() const { return rvm::var_short(cells_ + 8 * 5); }
-  // A field of the phrase values the phrase rules assemble.
-  static int phrase_field_index(const char* field) {
-    const rvm_stream_decl& d = eses61::kStreamTable[eses61::kIntonPhr];
-    int f = 0;
-    while (std::string(d.fields[f].name) != field) ++f;
-    return f;
-  }
-  void* phrase_values() { return rvm::global_value(in_, rvm::global_handle(eses61::manifest(), "phr_vals")); }
-  int32_t phrase_value(const char* field) {
-    rvm::LangScope scope(&rvm_lang_eses61);
-    return rvm::token_variable_field(phrase_values(), phrase_field_index(field));
-  }
-  void set_phrase_value(const char* field, const char* v) {
-    rvm::LangScope scope(&rvm_lang_eses61);
-    rvm::set_token_variable_field(phrase_values(), phrase_field_index(field), value(eses61::kIntonPhr, field, v));
-  }
   int32_t pass() {
     rvm::LangScope scope(&rvm_lang_eses61);
     testing::internal::CaptureStderr();

@@ -208,6 +208,12 @@ class WordChart : public Instance {
     }
     return x;
   }
+  // The phones' names.
+  std::vector<std::string> phone_names() const {
+    std::vector<std::string> out;
+    for (int32_t v : names(eses61::kPhone)) out.emplace_back(eses61::kStreamTable[eses61::kPhone].fields[0].value_names[v]);
+    return out;
+  }
   // The phones, blank-separated.
   std::string phones() const {
     std::string out;
@@ -296,6 +302,22 @@ class NumberChart : public WordChart {
     set_global("gn_fem", 2);
     set_global("tt_slash", 4);
     ASSERT_EQ(run("set_span_global_constants"), 0);
+  }
+  // A field of the phrase values the phrase rules assemble.
+  static int phrase_field_index(const char* field) {
+    const rvm_stream_decl& d = eses61::kStreamTable[eses61::kIntonPhr];
+    int f = 0;
+    while (std::string(d.fields[f].name) != field) ++f;
+    return f;
+  }
+  void* phrase_values() { return rvm::global_value(in_, rvm::global_handle(eses61::manifest(), "phr_vals")); }
+  int32_t phrase_value(const char* field) {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    return rvm::token_variable_field(phrase_values(), phrase_field_index(field));
+  }
+  void set_phrase_value(const char* field, const char* v) {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    rvm::set_token_variable_field(phrase_values(), phrase_field_index(field), value(eses61::kIntonPhr, field, v));
   }
   template <class... P>
   int32_t run(const char* rule, P... params) {

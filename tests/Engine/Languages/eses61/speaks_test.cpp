@@ -55,9 +55,10 @@ TEST_P(Speaks, MexicanSentencesTakeASpeakersTimeAndSound) {
 }
 
 // The printout of words through both programs: seseo, the x of México
-// as j, ll and y one palatal, Mexican lenition and letter names; no
-// Mexican rule leaves a T or a Y, which the Mexican program registers no
-// phoneme for.
+// as j, ll and y one palatal, s before consonants and the Mexican sh,
+// Mexican lenition, letter names, the $ sign and the Mexican punctuation;
+// no Mexican rule leaves a T or a Y, which the Mexican program registers
+// no phoneme for.
 TEST(Printout, MexicanWordsHaveSeseoAndNeitherTNorY) {
   const struct {
     const char* text;
@@ -69,9 +70,25 @@ TEST(Printout, MexicanWordsHaveSeseoAndNeitherTNorY) {
       {"M\xc3\xa9xico.", "me.0ji.0ko", "me.0ji.0ko"},
       {"los gatos.", "Ga.0tos", "ga.0tos"},
       {"el dedo.", "De.0Do", "de.0Do"},
+      // ll and a consonant y: two palatals in Castilian, one in Mexican.
+      {"la calle.", "ka.0Le", "ka.0Le"},
+      {"el mayo.", "ma.0Yo", "ma.0Lo"},
+      // s voiced before a voiced alveolar; the Mexican sh of a loanword,
+      // but not where a prefix ends in the s.
+      {"mismo.", "miz.0mo", "miz.0mo"},
+      {"el flash.", "flas]", "flaS]"},
+      {"deshacer.", "de.0sa.1Ter", "de.0sa.1ser"},
+      // The $ sign is the peso's in Mexico; the dollar keeps its codes.
+      {"cuesta $5.", "Do.0la.0res", "pe.0sos"},
+      {"son USD 5.", "Do.0la.0res", "Do.0la.0res"},
       // The names Mexican Spanish gives v and #.
       {"BBVA.", "`[.1u.0Be]", "`[.1Ci.0ka]"},
       {"C#.", "0moa.1Di.0La", "`[.1Ga.0to]"},
+      // A comma with no blank after it phrases, and a dash that opens or
+      // closes an aside or ends a word pauses, where Castilian names them.
+      {"hola,mundo.", "`[.1ko.0ma]", "`[.1o.0la], `[.1mun.0do]"},
+      {"el ni\xc3\xb1o -dijo ella- vino.", "ni.0No] `1 `[.1Gyon]", "ni.0No] `1 `[.1di.0jo]"},
+      {"es palabra- y m\xc3\xa1s.", "la.0Bra] `2 `[.1Gyon]", "la.0Bra] `00 `[.0i]"},
   };
   for (const auto& c : cases) {
     char es[512] = {}, mx[512] = {};
