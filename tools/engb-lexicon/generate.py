@@ -327,6 +327,40 @@ def reduce(word, tokens):
                 t[:] = ["AY", "2", "PRICE"]
 
 
+def lose_ry_vowel(word, tokens):
+    """The vowel of -tary and -tory goes in a word of four syllables or
+    more (secretary, military, documentary, territory): that of -ary
+    whatever the stress before it, that of -ory after a syllable without
+    the main stress (introductory keeps it).  The word stage drops it so
+    only in the roots the letter rules read, never in a dictionary's.  The
+    source writes the vowel and its r apart or as one r-coloured vowel."""
+    if not re.search(r"t[ao]r(y|ies)$", word):
+        return
+    end = len(tokens) - (2 if tokens[-1][0] == "Z" else 1)
+    if end < 2 or tokens[end][0] != "IY":
+        return
+    if tokens[end - 1][0] == "R":
+        at_vowel, r_coloured = end - 2, False
+    elif tokens[end - 1][0] == "ER":
+        at_vowel, r_coloured = end - 1, True
+    else:
+        return
+    vowel = at(tokens, at_vowel)
+    if at_vowel < 1 or not is_vowel(vowel) or vowel[1] == "1" or tokens[at_vowel - 1][0] != "T":
+        return
+    vowels = [t for t in tokens if is_vowel(t)]
+    if len(vowels) < 4:
+        return
+    if re.search(r"tor(y|ies)$", word):
+        previous = vowels[next(i for i, t in enumerate(vowels) if t is vowel) - 1]
+        if previous[1] == "1":
+            return
+    if r_coloured:
+        tokens[at_vowel] = ["R", None, None]
+    else:
+        del tokens[at_vowel]
+
+
 WEAK_E_ENDING = re.compile(r"^(t|ss|st|d|s|ct|x)(s|ed|ing|ly|es|ness|less)?$")
 
 
@@ -482,6 +516,7 @@ def british(word, arpabet):
     british_stress(word, tokens)
     yod(word, tokens, groups)
     fire_and_hour(word, tokens)
+    lose_ry_vowel(word, tokens)
     return phones_of(tokens)
 
 

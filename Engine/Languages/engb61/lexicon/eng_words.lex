@@ -3680,7 +3680,7 @@ commencing 10 k x m E n s X G
 commended 10 k x m E n d X d
 commending 10 k x m E n d X G
 commends 1 k x m E n d z
-commentaries 1000 k @ m x n t x r i z
+commentaries 100 k @ m x n t r i z
 commentators 1020 k @ m x n t e t x r z
 commented 100 k @ m E n t X d
 commenters 100 k @ m E n t x r z
@@ -3947,7 +3947,7 @@ consented 10 k x n s E n t X d
 consenting 10 k x n s E n t X G
 conservationists 20100 k @ n s x r v e S x n X s t s
 conservatives 100 k x n s R r v x t X v z
-conservatories 1000 k x n s R r v x t x r i z
+conservatories 100 k x n s R r v x t r i z
 conservators 100 k x n s R r v x t x r z
 conserved 1 k x n s R r v d
 conserving 10 k x n s R r v X G
@@ -5310,7 +5310,7 @@ digitized 102 d I J X t Y z d
 digitizing 1020 d I J X t Y z X G
 digits 10 d I J X t s
 dignified 102 d I g n X f Y d
-dignitaries 1000 d I g n X t x r i z
+dignitaries 100 d I g n X t r i z
 digressed 1 d Y g r E s t
 digresses 10 d Y g r E s X z
 digressing 10 d Y g r E s X G
@@ -5663,7 +5663,7 @@ doctored 10 d @ k t x r d
 doctoring 100 d @ k t x r X G
 doctors 10 d @ k t x r z
 doctrines 10 d @ k t r X n z
-documentaries 20100 d @ k y x m E n t x r i z
+documentaries 2010 d @ k y x m E n t r i z
 documented 1020 d @ k y x m E n t X d
 dodds 1 d @ d z
 dodged 1 d @ J d
@@ -5740,7 +5740,7 @@ doped 1 d o p t
 dorians 100 d c r i x n z
 doring 10 d c r X G
 doris 10 d c r X s
-dormitories 1000 d c r m X t x r i z
+dormitories 100 d c r m X t r i z
 dorms 1 d c r m z
 dorries 10 d @ r i z
 doses 10 d o s X z
@@ -9843,7 +9843,7 @@ interprets 210 I n t R r p r X t s
 interrogated 21020 I n t E r x g e t X d
 interrogating 21020 I n t E r x g e t X G
 interrogations 22010 I n t E r x g e S x n z
-interrogatories 201000 I n t E r @ g x t x r i z
+interrogatories 20100 I n t E r @ g x t r i z
 interrogators 21020 I n t E r x g e t x r z
 interrupted 2010 I n t x r H p t X d
 interrupting 2010 I n t x r H p t X G
@@ -10431,7 +10431,7 @@ kyles 1 k Y l z
 labeled 10 l e b x l d
 labeling 100 l e b x l X G
 labelled 10 l e b x l d
-laboratories 1000 l A b r x t x r i z
+laboratories 100 l A b r x t r i z
 labored 10 l e b x r d
 laborers 100 l e b x r x r z
 laboring 100 l e b x r X G
@@ -10573,7 +10573,7 @@ launders 10 l c n d x r z
 laundries 10 l c n d r i z
 laundromats 102 l c n d r x m A t s
 laurels 10 l c r x l z
-lavatories 1000 l A v x t x r i z
+lavatories 100 l A v x t r i z
 lavished 10 l A v X S t
 lavishes 100 l A v X S X z
 lavishing 100 l A v X S X G
@@ -11698,7 +11698,7 @@ mildews 12 m I l d y u z
 miles 1 m Y l z
 milestones 12 m Y l s t o n z
 militants 100 m I l X t x n t s
-militaries 1000 m I l X t x r i z
+militaries 100 m I l X t r i z
 militarized 1002 m I l X t x r Y z d
 militias 10 m X l I S x z
 milked 1 m I l k t
@@ -12607,7 +12607,7 @@ obscures 1 x b s k y U r z
 obscuring 10 x b s k y U r X G
 observances 100 x b z R r v x n s X z
 observations 2010 @ b z x r v e S x n z
-observatories 1000 x b z R r v x t x r i z
+observatories 100 x b z R r v x t r i z
 observed 1 x b z R r v d
 observers 10 x b z R r v x r z
 observes 1 x b z R r v z
@@ -13280,7 +13280,7 @@ paralyzes 1020 p E r x l Y z X z
 paralyzing 1020 p E r x l Y z X G
 paramedics 2010 p E r x m E d X k s
 parameters 100 p x r A m x t x r z
-paramilitaries 201000 p E r x m I l X t x r i z
+paramilitaries 20100 p E r x m I l X t r i z
 paraphrasing 1020 p E r x f r e z X G
 parasites 102 p E r x s Y t s
 paratroopers 1020 p E r x t r u p x r z
@@ -14563,7 +14563,7 @@ propositions 2010 p r @ p x z I S x n z
 propounded 10 p r x p W n d X d
 propped 1 p r @ p t
 propps 1 p r @ p s
-proprietaries 1000 p r x p r Y x t x r i z
+proprietaries 100 p r x p r Y x t r i z
 proprietors 100 p r x p r Y x t x r z
 proprietorships 1002 p r x p r Y x t x r S I p s
 props 1 p r @ p s
@@ -15307,7 +15307,7 @@ reflexes 100 r i f l E k s X z
 refocused 10 r i f o k x s t
 refocuses 100 r i f o k x s X z
 refocusing 100 r i f o k x s X G
-reformatories 1000 r X f c r m x t x r i z
+reformatories 100 r X f c r m x t r i z
 reformers 10 r X f c r m x r z
 reformists 10 r X f c r m X s t s
 reformulated 1020 r i f c r m y x l e t X d
@@ -16659,7 +16659,7 @@ secessionists 100 s X s E S x n X s t s
 secondaries 1000 s E k x n d x r i z
 seconded 100 s E k x n d X d
 seconds 10 s E k x n d z
-secretaries 1000 s E k r x t x r i z
+secretaries 100 s E k r x t r i z
 secretions 10 s x k r i S x n z
 secrets 10 s i k r X t s
 sectioned 10 s E k S x n d
@@ -17129,7 +17129,7 @@ signaling 100 s I g n x l X G
 signalled 10 s I g n x l d
 signalling 100 s I g n x l X G
 signals 10 s I g n x l z
-signatories 1000 s I g n x t x r i z
+signatories 100 s I g n x t r i z
 signatures 100 s I g n x C x r z
 signed 1 s Y n d
 signers 10 s Y n x r z
@@ -19005,7 +19005,7 @@ terriers 100 t E r i x r z
 terrified 102 t E r X f Y d
 terrifies 102 t E r X f Y z
 terris 10 t E r X s
-territories 1000 t E r X t x r i z
+territories 100 t E r X t r i z
 terrorists 100 t E r x r X s t s
 terrorized 102 t E r x r Y z d
 terrorizes 1020 t E r x r Y z X z
@@ -19522,7 +19522,7 @@ trials 10 t r Y x l z
 triangles 120 t r Y A G g x l z
 tribes 1 t r Y b z
 tribulations 2010 t r I b y x l e S x n z
-tributaries 1000 t r I b y x t x r i z
+tributaries 100 t r I b y x t r i z
 tributes 10 t r I b y u t s
 tricked 1 t r I k t
 tricking 10 t r I k X G

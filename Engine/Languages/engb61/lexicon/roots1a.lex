@@ -724,7 +724,7 @@ admonish 10 A d m @ n X S
 admonished 10 x d m @ n X S t
 admonishment 100 A d m @ n X S m E n t
 admonition 2010 A d m x n I S x n
-admonitory 21000 A d m @ n X t x r i
+admonitory 2100 A d m @ n X t r i
 adnan 10 A d n x n
 adney 10 A d n i
 ado 1 x d u
@@ -1525,7 +1525,7 @@ aldrin 10 c l d r X n
 aldwyn 10 c l d w X n
 aldys 10 a l d i z
 ale 1 e l
-aleatory 10000 e l i x t x r i
+aleatory 1000 e l i x t r i
 alec 10 A l X k
 aledo 10 x l i d o
 alegre 10 a l E g r i
@@ -1638,7 +1638,7 @@ alija 10 x l Y J x
 alike 1 x l Y k
 alima 10 a l i m x
 alimenies 1020 A l X m E n i z
-alimentary 20100 A l X m E n t x r i
+alimentary 2010 A l X m E n t r i
 alimony 1000 A l X m x n i
 aline 1 x l Y n
 alioto 10 a l i o t o
@@ -2151,7 +2151,7 @@ ambuehl 10 A m b U l
 ambulance 100 Aa m b y x l x n s
 ambulate 102 A m b y x l e t
 ambulator 1020 A m b y x l e t x r
-ambulatory 10000 A m b y x l x t x r i
+ambulatory 1000 A m b y x l x t r i
 amburgey 100 A m b x r g i
 amburn 1 x m b R r n
 amc 121 e E m s i
@@ -2852,7 +2852,7 @@ antibody 1020 A n t X b @ d i
 antic 10 A n t X k
 anticancer 2210 A n t Y k A n s x r
 anticipate 102 A n t I s X p e t
-anticipatory 10000 A n t I s X p x t x r i
+anticipatory 1000 A n t I s X p x t r i
 anticlimactic 20010 A n t i k l Y m A k t X k
 anticline 102 A n t X k l Y n
 antico 10 a n t i k o
@@ -3670,7 +3670,7 @@ article 100 a r t X k x l
 articles 100 a r t X k X l z
 articular 102 a r t I k y x l R r
 articulation 20010 a r t X k y x l e S x n
-articulatory 10000 a r t I k y x l x t x r i
+articulatory 1000 a r t I k y x l x t r i
 artifact 102 a r t X f A k t
 artifice 100 a r t X f X s
 artificial 2010 a r t X f I S x l
@@ -4201,7 +4201,7 @@ audition 10 c d I S x n
 auditor 100 c d X t x r
 auditorium 20100 c d x t c r i x m
 auditoriums 20100 c d X t c r i x m z
-auditory 1000 c d X t x r i
+auditory 100 c d X t r i
 audran 10 c d r x n
 audric 10 c d r X k
 audris 1 o d r i s
@@ -10731,7 +10731,7 @@ buddy 10 b H d i
 buder 10 b y u d x r
 budge 1 b H J
 budget 10 b H J X t
-budgetary 1000 b H J X t x r i
+budgetary 100 b H J X t r i
 budgeteer 201 b H J X t I r
 budick 10 b H d X k
 budiman 100 b y u t X m x n

@@ -1671,7 +1671,7 @@ celebate 100 s E l x b x t
 celebrant 100 s E l x b r x n t
 celebrate 102 s E l x b r e t
 celebration 2010 s E l x b r e S x n
-celebratory 1000 s x l E b r x t x r i
+celebratory 100 s x l E b r x t r i
 celebre 100 s E l x b r x
 celebrity 100 s x l E b r X t i
 celena 10 C E l E n x
@@ -3011,7 +3011,7 @@ circularize 1002 s R r k y x l x r Y z
 circularly 1000 s R r k y x l x r l i
 circulate 102 s R r k y x l e t
 circulation 1020 s R r k y x l e S x n
-circulatory 10000 s R r k y x l x t x r i
+circulatory 1000 s R r k y x l x t r i
 circumcise 102 s R r k x m s Y z
 circumcision 2010 s R r k x m s I Z x n
 circumference 210 s R r k H m f r x n s
@@ -4104,7 +4104,7 @@ comer 10 k H m x r
 comerford 10 k x m R r f x r d
 comerica 100 k x m E r X k x
 comet 10 k @ m X t
-cometary 1000 k @ m x t x r i
+cometary 100 k @ m x t r i
 cometh 10 k H m X T
 cometra 10 k o m E t r x
 comeuppance 210 k H m H p x n s
@@ -4152,7 +4152,7 @@ commendation 2010 k @ m x n d e S x n
 commensurate 100 k x m E n s x r x t
 commensurately 1000 k x m E n s x r x t l i
 commentariat 20120 k a m x n t A r i x t
-commentary 1000 k @ m x n t x r i
+commentary 100 k @ m x n t r i
 commentator 1020 k @ m x n t e t x r
 commenter 100 k @ m E n t x r
 commerce 10 k @ m x r s
@@ -4258,7 +4258,7 @@ compendium 100 k x m p E n d i x m
 compensable 100 k x m p E n s x b x l
 compensate 102 k @ m p x n s e t
 compensation 2010 k @ m p x n s e S x n
-compensatory 1000 k x m p E n s x t x r i
+compensatory 100 k x m p E n s x t r i
 compete 1 k x m p i t
 competence 100 k @ m p x t X n s
 competency 1000 k @ m p x t X n s i
@@ -4299,7 +4299,7 @@ complication 2010 k @ m p l X k e S x n
 complicit 10 k x m p l I s X t
 complicity 100 k x m p l I s X t i
 compliment 100 k @ m p l X m E n t
-complimentary 20100 k @ m p l X m E n t x r i
+complimentary 2010 k @ m p l X m E n t r i
 comply 1 k x m p l Y
 compo 12 k @ m p o
 component 10 k x m p o n x n t
@@ -4418,7 +4418,7 @@ conchoid 10 k @ n C O d
 concierge 201 k @ n s i E r Z
 conciliation 2010 k x n s I l i e S x n
 conciliator 1020 k x n s I l i e t x r
-conciliatory 12000 k x n s I l i x t x r i
+conciliatory 1200 k x n s I l i x t r i
 concise 1 k x n s Y s
 concisely 10 k x n s Y s l i
 conclave 12 k @ n k l e v
@@ -4528,7 +4528,7 @@ confirmable 100 k x n f R r m x b x l
 confirmation 2010 k @ n f x r m e S x n
 confiscate 102 k @ n f X s k e t
 confiscation 2010 k @ n f X s k e S x n
-confiscatory 1000 k x n f I s k x t x r i
+confiscatory 100 k x n f I s k x t r i
 confiterias 20100 k a n f X t I r i x z
 conflagration 2010 k @ n f l x g r e S x n
 conflate 1 k x n f l e t
@@ -4574,7 +4574,7 @@ congolese 201 k @ n g x l i z
 congrats 1 k x n g r A t s
 congratulate 102 k x n g r A C x l e t
 congratulation 2010 k x n g r A C x l e S x n
-congratulatory 10000 k x n g r A C x l x t x r i
+congratulatory 1000 k x n g r A C x l x t r i
 congregant 100 k @ G g r x g x n t
 congregate 102 k @ G g r x g e t
 congregated 1020 k @ G g r X g e t X d
@@ -4712,7 +4712,7 @@ conservatively 1000 k x n s R r v x t X v l i
 conservativism 10020 k x n s R r v x t X v I z x m
 conservator 100 k x n s R r v x t x r
 conservatorship 1002 k x n s R r v x t x r S I p
-conservatory 1000 k x n s R r v x t x r i
+conservatory 100 k x n s R r v x t r i
 conserve 1 k x n s R r v
 conshohocken 2010 k @ n S x h @ k x n
 consider 10 k x n s I d x r
@@ -4896,7 +4896,7 @@ contretemps 102 k @ n t r x t E m p s
 contribute 10 k x n t r I b y u t
 contribution 2010 k @ n t r X b y u S x n
 contributor 100 k x n t r I b y x t x r
-contributory 1000 k x n t r I b y x t x r i
+contributory 100 k x n t r I b y x t r i
 contrite 1 k x n t r Y t
 contrition 10 k x n t r I S x n
 contrivance 10 k x n t r Y v x n s
@@ -7745,7 +7745,7 @@ declaim 1 d X k l e m
 declarant 10 d X k l E r x n t
 declaration 2010 d E k l x r e S x n
 declarative 100 d X k l E r x t X v
-declaratory 1000 d X k l E r x t x r i
+declaratory 100 d X k l E r x t r i
 declare 1 d X k l E r
 declassify 102 d X k l A s X f Y
 declension 10 d x k l E n S x n
@@ -7866,7 +7866,7 @@ defabio 100 d X f a b i o
 deface 1 d X f e s
 defalco 10 d X f a l k o
 defamation 2010 d E f x m e S x n
-defamatory 1000 d X f A m x t x r i
+defamatory 100 d X f A m x t r i
 defarges 10 d X f a r J X z
 default 1 d X f c l t
 defaulter 10 d X f c l t x r
@@ -8657,7 +8657,7 @@ dephillips 100 d E f X l X p s
 depict 1 d X p I k t
 depiction 10 d X p I k S x n
 depietro 10 d X p i t r o
-depilatory 1000 d X p I l x t x r i
+depilatory 100 d X p I l x t r i
 depina 10 d X p i n x
 depinto 10 d X p i n t o
 deplete 1 d X p l i t
@@ -8680,11 +8680,11 @@ deportment 10 d x p c r t m x n t
 depose 1 d X p o z
 deposi 10 d x p o z i
 deposit 10 d x p @ z X t
-depositary 1000 d x p @ z X t x r i
+depositary 100 d x p @ z X t r i
 deposition 2010 d E p x z I S x n
 depositional 20100 d E p x z I S x n x l
 depositor 100 d x p @ z X t x r
-depository 1000 d X p @ z X t x r i
+depository 100 d X p @ z X t r i
 depot 10 d i p o
 depoy 10 d E p O
 depp 1 d E p
@@ -8733,7 +8733,7 @@ deregt 1 d x r E k t
 deregulate 100 d i r E g y x l e t
 deregulation 2010 d i r E g y x l e S x n
 deregulator 1000 d i r E g y x l e t x r
-deregulatory 10000 d i r E g y x l x t x r i
+deregulatory 1000 d i r E g y x l x t r i
 derelict 102 d E r x l I k t
 dereliction 2010 d E r x l I k S x n
 deremer 100 d E r i m x r
@@ -8779,7 +8779,7 @@ derobertis 1000 d E r x b x r t X s
 derocco 10 d X r o k o
 deroche 10 d E r x k
 derocher 100 d E r x k x r
-derogatory 1000 d x r @ g x t x r i
+derogatory 100 d x r @ g x t r i
 deroo 10 d E r u
 deroos 10 d I r u z
 derosa 10 d X r o s x
@@ -8967,7 +8967,7 @@ destructable 100 d X s t r H k t x b x l
 destruction 10 d X s t r H k S x n
 destructive 10 d X s t r H k t X v
 destructiveness 100 d X s t r H k t X v n X s
-desultory 1000 d E s x l t x r i
+desultory 100 d E s x l t r i
 detach 12 d I t A C
 detachable 100 d X t A C x b x l
 detached 1 d X t A C t
@@ -9458,7 +9458,7 @@ diesel 10 d i s x l
 diesels 10 d i z x l z
 diesing 10 d i s X G
 diet 10 d Y x t
-dietary 1000 d Y x t x r i
+dietary 100 d Y x t r i
 dietel 10 d i t x l
 dieter 10 d i t x r
 dieterich 100 d i t x r X k
@@ -9550,7 +9550,7 @@ digiuseppe 2012 d i J u s E p i
 digman 10 d I g m x n
 dignan 10 d I g n x n
 dignify 102 d I g n X f Y
-dignitary 1000 d I g n X t x r i
+dignitary 100 d I g n X t r i
 dignity 100 d I g n X t i
 digrazia 2102 d I g r a z i a
 digregorio 20102 d I g r E g c r i o
@@ -9567,7 +9567,7 @@ dilapidate 102 d X l A p X d e t
 dilatation 2010 d I l x t e S x n
 dilate 21 d Y l e t
 dilation 210 d Y l e S x n
-dilatory 1000 d I l x t x r i
+dilatory 100 d I l x t r i
 dilaura 10 d X l c r x
 dilauro 10 d X l c r o
 dilbeck 12 d I l b E k
@@ -9949,7 +9949,7 @@ discretionary 1000 d X s k r E S x n x r i
 discriminate 102 d X s k r I m X n e t
 discrimination 2010 d X s k r I m X n e S x n
 discriminative 1000 d X s k r I m X n x t X v
-discriminatory 10000 d X s k r I m X n x t x r i
+discriminatory 1000 d X s k r I m X n x t r i
 discursive 10 d X s k R r s X v
 discus 10 d I s k x s
 discuss 1 d X s k H s
@@ -10388,7 +10388,7 @@ doctrine 10 d @ k t r X n
 docudrama 2010 d o k x d r A m x
 document 100 d @ k y x m E n t
 documenta 2010 d @ k y u m E n t x
-documentary 20100 d @ k y x m E n t x r i
+documentary 2010 d @ k y x m E n t r i
 documentation 20010 d @ k y x m E n t e S x n
 documenting 1000 d @ k y x m x n t X G
 documents 100 d @ k y x m x n t s

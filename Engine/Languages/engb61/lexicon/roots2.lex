@@ -2443,11 +2443,11 @@ excoriation 1020 E k s k c r i e S x n
 excrement 100 E k s k r x m x n t
 excrete 1 X k s k r i t
 excretion 10 X k s k r i S x n
-excretory 1000 E k s k r x t x r i
+excretory 100 E k s k r x t r i
 excruciating 1020 X k s k r u S i e t X G
 excruciatingly 210200 E k s k r u s i e t X G l i
 exculpate 210 E k s k H l p e t
-exculpatory 21000 E k s k H l p x t x r i
+exculpatory 2100 E k s k H l p x t r i
 excursion 10 X k s k R r Z x n
 excusable 100 X k s k y u z x b x l
 exec 21 E g z E k
@@ -2562,13 +2562,13 @@ expertise 201 E k s p x r t i z
 expertly 100 E k s p x r t l i
 expiate 102 E k s p i e t
 expiration 2010 E k s p x r e S x n
-expiratory 1000 X k s p Y r x t x r i
+expiratory 100 X k s p Y r x t r i
 expire 1 X k s p Y r
 expiry 210 E k s p Y r i
 explain 1 X k s p l e n
 explainable 100 X k s p l e n x b x l
 explanation 2010 E k s p l x n e S x n
-explanatory 1000 X k s p l A n x t x r i
+explanatory 100 X k s p l A n x t r i
 expletive 100 E k s p l x t X v
 explicable 100 E k s p l I k x b x l
 explicate 102 E k s p l X k e t
@@ -2580,7 +2580,7 @@ exploitation 2210 E k s p l O t e S x n
 exploitative 2100 E k s p l O t x t X v
 exploitive 10 X k s p l O t X v
 exploration 2010 E k s p l x r e S x n
-exploratory 1000 X k s p l c r x t x r i
+exploratory 100 X k s p l c r x t r i
 exploravision 1020 X k s p l c r x v I Z x n
 explore 1 X k s p l c r
 explorer 10 X k s p l c r x r
@@ -5313,7 +5313,7 @@ frager 10 f r e g x r
 fragile 10 f r A J Y l
 fragility 100 f r x J I l X t i
 fragment 10 f r A g m x n t
-fragmentary 1000 f r A g m x n t x r i
+fragmentary 100 f r A g m x n t r i
 fragmentation 2010 f r A g m x n t e S x n
 frago 10 f r e g o
 fragonard 100 f r A g x n x r d
@@ -10663,7 +10663,7 @@ hallquist 10 h A l k w X s t
 hallstrom 10 h A l s t r x m
 hallucinate 100 h x l u s X n e t
 hallucination 2010 h x l u s X n e S x n
-hallucinatory 10000 h x l u s X n x t x r i
+hallucinatory 1000 h x l u s X n x t r i
 hallucinogenic 20010 h x l u s X n x J E n X k
 hallum 10 h A l x m
 hallward 10 h c l w x r d
@@ -12484,7 +12484,7 @@ here 1 h i r
 hereabout 102 h I r x b W t
 hereby 1 h X r b Y
 heredia 100 h x r E d i x
-hereditary 1000 h x r E d X t x r i
+hereditary 100 h x r E d X t r i
 heredity 100 h x r E d X t i
 hereford 100 h E r x f x r d
 herein 1 h X r I n
@@ -15495,7 +15495,7 @@ inca 10 I G k x
 incalculable 21000 I n k A l k y x l x b x l
 incandescent 2010 I n k x n d E s x n t
 incant 21 I n k A n t
-incantatory 21000 I n k A n t x t x r i
+incantatory 2100 I n k A n t x t r i
 incapable 2100 I n k e p x b x l
 incapacitate 20102 I n k x p A s X t e t
 incapacitation 202010 I n k x p A s X t e S x n
@@ -15836,7 +15836,7 @@ infirm 1 X n f R r m
 infirmary 100 X n f R r m x r i
 infirmity 100 X n f R r m X t i
 inflammable 100 X n f l A m x b x l
-inflammatory 1000 X n f l A m x t x r i
+inflammatory 100 X n f l A m x t r i
 inflatable 100 X n f l e t x b x l
 inflate 1 X n f l e t
 inflated 210 I n f l e t X d
@@ -15955,7 +15955,7 @@ inheritor 2100 I n h E r X t x r
 inhibit 210 I n h I b X t
 inhibition 2010 I n h X b I S x n
 inhibitor 2100 I n h I b X t x r
-inhibitory 21000 I n h I b X t x r i
+inhibitory 2100 I n h I b X t r i
 inhofe 12 I n h o f
 inhospitable 1000 X n h @ s p X t x b x l
 inhouse 12 I n h W s
@@ -16362,7 +16362,7 @@ interoffice 2010 I n t x r @ f X s
 interoperate 20100 I n t x r @ p x r x t
 interpart 102 I n t x r p a r t
 interpersonal 20100 I n t x r p R r s x n x l
-interplanetary 201000 I n t x r p l A n x t x r i
+interplanetary 20100 I n t x r p l A n x t r i
 interplay 102 I n t x r p l e
 interpol 102 I n t x r p o l
 interpolate 2102 I t R r p x l e t
@@ -16383,7 +16383,7 @@ interrent 102 I n t x r E n t
 interrogate 2102 I n t E r x g e t
 interrogation 22010 I n t E r x g e S x n
 interrogator 21020 I n t E r x g e t x r
-interrogatory 201000 I n t E r @ g x t x r i
+interrogatory 20100 I n t E r @ g x t r i
 interrupt 201 I n t x r H p t
 interruptible 20100 I n t x r H p t X b x l
 interruption 2010 I n t x r H p S x n
@@ -16524,7 +16524,7 @@ investigation 22010 I n v E s t X g e S x n
 investigational 200100 I n v E s t X g e S x n x l
 investigative 21000 I n v E s t X g x t X v
 investigator 21020 I n v E s t X g e t x r
-investigatory 210000 I n v E s t X g x t x r i
+investigatory 21000 I n v E s t X g x t r i
 investimento 22012 I n v E s t X m E n t o
 investissements 22100 I n v E s t i z X m a n t s
 investiture 2100 I n v E s t X C x r
@@ -16554,7 +16554,7 @@ invoice 10 I n v O s
 invoiced 1 X n v O s t
 invoke 21 I n v o k
 involuntarily 201020 I n v o l H n t x r I l i
-involuntary 21000 I n v @ l x n t x r i
+involuntary 2100 I n v @ l x n t r i
 involve 21 I n v @ l v
 involvement 210 I n v @ l v m x n t
 invulnerability 2200100 I n v H l n x r x b I l X t i

@@ -1021,7 +1021,7 @@ lauck 1 l c k
 laud 1 l c d
 laudable 100 l c d x b x l
 laudanum 100 l c d x n x m
-laudatory 1000 l c d x t x r i
+laudatory 100 l c d x t r i
 laude 1 l c d
 laudenslager 1000 l W d X n s l e g x r
 lauder 10 l c d x r
@@ -1115,7 +1115,7 @@ lavallee 100 l A v x l i
 lavalley 100 l A v x l i
 lavan 10 l e v x n
 lavarnway 10 l x v a r n w e
-lavatory 1000 l A v x t x r i
+lavatory 100 l A v x t r i
 lave 1 l e v
 laveau 1 l x v o
 lavecchia 100 l a v E k i x
@@ -4799,7 +4799,7 @@ mandarine 1 m A n d x r i n
 mandarino 10 m a n d a r i n o
 mandate 12 m A n d e t
 mandato 10 m a n d a t o
-mandatory 1000 m A n d x t x r i
+mandatory 100 m A n d x t r i
 mandela 210 m A n d E l x
 mandelbaum 102 m A n d x l b W m
 mandell 10 m A n d x l
@@ -8355,7 +8355,7 @@ migraine 12 m Y g r e n
 migrant 10 m Y g r x n t
 migrate 1 m Y g r e t
 migration 10 m Y g r e S x n
-migratory 1000 m Y g r x t x r i
+migratory 100 m Y g r x t r i
 migues 10 m i g E s
 miguez 1 m i g E z
 mihai 21 m i h Y
@@ -8465,7 +8465,7 @@ militarism 10020 m I l x t x r I z x m
 militaristic 20010 m I l X t x r I s t X k
 militarists 1000 m I l X t x r X s t s
 militarize 1002 m I l X t x r Y z
-military 1000 m I l X t x r i
+military 100 m I l X t r i
 militate 102 m I l X t e t
 militello 10 m i l i t E l o
 militia 10 m X l I S x
@@ -9416,7 +9416,7 @@ momayez 10 m o m e E z
 mombasa 10 m @ m b a s x
 moment 10 m o m x n t
 momentarily 20100 m o m x n t E r X l i
-momentary 1000 m o m x n t x r i
+momentary 100 m o m x n t r i
 momentous 10 m o m E n t x s
 momentum 10 m o m E n t x m
 momigliano 1010 m o m I g l i a n o
@@ -9475,7 +9475,7 @@ monessen 100 m o n x s x n
 monet 10 m o n e
 monetarism 10020 m a n x t x r I z x m
 monetarist 1000 m @ n x t x r X s t
-monetary 1000 m @ n x t x r i
+monetary 100 m @ n x t r i
 monetize 102 m @ n x t Y z
 monett 10 m @ n X t
 monette 1 m x n E t
@@ -10459,7 +10459,7 @@ multiprocessor 20120 m H l t i p r @ s E s x r
 multipurpose 2010 m H l t i p R r p x s
 multiracial 2210 m H l t Y r e S x l
 multistate 101 m H l t i s t e t
-multistory 1000 m H l t i s t x r i
+multistory 100 m H l t i s t r i
 multitask 102 m H l t i t Aa s k
 multitude 102 m H l t X t y u d
 multiuser 1020 m H l t i y u z x r
@@ -12349,7 +12349,7 @@ nondescript 101 n @ n d X s k r I p t
 nondirect 101 n @ n d x r E k t
 nondiscriminate 2100 n @ n d I s k r I m X n x t
 nondiscrimination 20010 n @ n d I s k r X m X n e S x n
-nondiscriminatory 1010000 n @ n d X s k r I m X n x t x r i
+nondiscriminatory 101000 n @ n d X s k r I m X n x t r i
 nondollar 110 n @ n d @ l x r
 nondurable 100 n @ n d y U r x b x l
 nondurables 100 n @ n d y U r x b X l z
@@ -12386,7 +12386,7 @@ nonliturgical 100 n @ n l X t R r J X k x l
 nonmanagement 100 n a n m A n X J m x n t
 nonmanufacturing 220100 n @ n m A n y x f A k C x r X G
 nonmember 10 n @ n m E m b x r
-nonmilitary 1000 n @ n m I l X t x r i
+nonmilitary 100 n @ n m I l X t r i
 nonnative 110 n @ n e t X v
 nonnemacher 1000 n @ n X m x k x r
 nonnuclear 1120 n a n u k l i x r
@@ -12804,7 +12804,7 @@ nueyung 21 n u y H G
 nufer 10 n y u f x r
 nuffer 10 n H f x r
 nugan 10 n y u g x n
-nugatory 1000 n y u g a t x r i
+nugatory 100 n y u g a t r i
 nugent 10 n y u J x n t
 nugett 10 n y u J x t
 nugget 10 n H g X t
@@ -13171,7 +13171,7 @@ oblast 10 @ b l A s t
 oblate 1 @ b l e t
 obligate 102 @ b l X g e t
 obligation 2010 @ b l X g e S x n
-obligatory 1000 x b l I g x t x r i
+obligatory 100 x b l I g x t r i
 oblige 1 x b l Y J
 obligingly 100 x b l Y J X G l i
 oblinger 1000 o b x l X G x r
@@ -13215,7 +13215,7 @@ observant 10 x b z R r v x n t
 observateur 201 @ b z R r v x t y U r
 observation 2010 @ b z x r v e S x n
 observational 20100 @ b z x r v e S x n x l
-observatory 1000 x b z R r v x t x r i
+observatory 100 x b z R r v x t r i
 observe 1 x b z R r v
 observer 10 x b z R r v x r
 obsess 1 x b s E s
@@ -14277,7 +14277,7 @@ osceola 2010 c s k i o l x
 oscillate 102 @ s X l e t
 oscillation 2010 @ s X l e S x n
 oscillator 1020 @ s X l e t x r
-oscillatory 10000 @ s X l x t x r i
+oscillatory 1000 @ s X l x t r i
 oscilloscope 2102 @ s I l x s k o p
 osco 10 @ s k o
 ose 1 o z

@@ -532,7 +532,7 @@ paramecium 20100 p E r x m i s i x m
 paramedic 2010 p E r x m E d X k
 parameter 100 p x r A m x t x r
 parametric 2010 p E r x m E t r X k
-paramilitary 201000 p E r x m I l X t x r i
+paramilitary 20100 p E r x m I l X t r i
 paramo 10 p x r A m o
 paramonova 20010 p E r x m x n o v x
 paramore 101 p E x m c r
@@ -652,7 +652,7 @@ parley 10 p a r l i
 parliament 100 p a r l x m x n t
 parliamentarianism 20010000 p a r l x m x n t E r i x n X z x m
 parliamentarians 200100 p a r l x m E n t E r i x n z
-parliamentary 20100 p a r l x m E n t x r i
+parliamentary 2010 p a r l x m E n t r i
 parlier 100 p a r l i x r
 parlin 10 p a r l X n
 parlodel 122 p a r l o d E l
@@ -744,7 +744,7 @@ participant 100 p a r t I s X p x n t
 participate 102 p a r t I s X p e t
 participation 2010 p a r t I s X p e S x n
 participative 21000 p a r t I s X p x t X v
-participatory 210000 p a r t I s X p x t x r i
+participatory 21000 p a r t I s X p x t r i
 participle 1020 p a r t X s I p x l
 participles 1020 p a r t X s I p X l z
 particle 100 p a r t X k x l
@@ -2808,7 +2808,7 @@ pittsfield 10 p I t s f i l d
 pittsford 10 p I t s f x r d
 pittsley 10 p I t s l i
 pittston 10 p I t s t x n
-pituitary 1000 p x t u x t x r i
+pituitary 100 p x t u x t r i
 pity 10 p I t i
 pitz 1 p I t s
 pitzen 10 p I t z x n
@@ -2906,7 +2906,7 @@ planeload 12 p l e n l o d
 planer 10 p l e n x r
 planet 10 p l A n X t
 planetarium 20100 p l A n x t E r i x m
-planetary 1000 p l A n x t x r i
+planetary 100 p l A n x t r i
 planitzer 100 p l A n X t s x r
 plank 1 p l A G k
 plankton 10 p l A G k t x n
@@ -4075,7 +4075,7 @@ predaceous 10 p r i d e S x s
 predate 1 p r i d e t
 predation 10 p r x d e S x n
 predator 100 p r E d x t x r
-predatory 1000 p r E d x t x r i
+predatory 100 p r E d x t r i
 predawn 1 p r i d c n
 preddy 10 p r E d i
 predecessor 1020 p r E d x s E s x r
@@ -4172,7 +4172,7 @@ premium 100 p r i m i x m
 premo 10 p r E m o
 premodern 10 p r i m @ d x r n
 premonition 10 p r E m x n I S x n
-premonitory 1000 p r x m H n X t x r i
+premonitory 100 p r x m H n X t r i
 prenatal 10 p r i n e t x l
 prendergast 102 p r E n d x r g A s t
 prenger 10 p r E n J x r
@@ -4190,7 +4190,7 @@ prep 1 p r E p
 prepackage 10 p r i p A k x J
 prepaid 1 p r i p e d
 preparation 2010 p r E p x r e S x n
-preparatory 1000 p r X p E r x t x r i
+preparatory 100 p r X p E r x t r i
 prepare 1 p r i p E r
 preparedness 100 p r i p E r X d n X s
 preparer 10 p r i p E r x r
@@ -4652,7 +4652,7 @@ prohibit 10 p r o h I b X t
 prohibition 2010 p r o X b I S x n
 prohibitive 100 p r o h I b X t X v
 prohibitively 1000 p r o h I b x t X v l i
-prohibitory 1000 p r o h I b X t x r i
+prohibitory 100 p r o h I b X t r i
 proia 10 p r o y x
 proietti 10 p r O E t i
 projectile 10 p r x J E k t X l
@@ -4752,7 +4752,7 @@ proposition 2010 p r @ p x z I S x n
 propound 1 p r x p W n d
 propp 1 p r @ p
 propper 10 p r @ p x r
-proprietary 1000 p r x p r Y x t x r i
+proprietary 100 p r x p r Y x t r i
 proprietor 100 p r x p r Y x t x r
 proprietorship 1002 p r x p r Y x t x r S I p
 propriety 100 p r x p r Y x t i
@@ -5215,7 +5215,7 @@ purer 10 p y U r x r
 purest 10 p y U r X s t
 purex 10 p y U r E k s
 purgason 100 p R r g x s x n
-purgatory 1000 p R r g x t x r i
+purgatory 100 p R r g x t r i
 purge 1 p R r J
 puri 10 p U r i
 puricelli 10 p U r i C E l i
@@ -7029,7 +7029,7 @@ refocus 10 r i f o k x s
 reforestation 20010 r i f c r x s t e S x n
 reform 1 r x f c r m
 reforma 10 r X f c r m x
-reformatory 1000 r X f c r m x t x r i
+reformatory 100 r X f c r m x t r i
 reformed 1 r X f c r m d
 reformer 10 r X f c r m x r
 reforming 10 r X f c r m X G
@@ -7137,7 +7137,7 @@ regulatingly 10200 r E g y x l e t X G l i
 regulation 2010 r E g y x l e S x n
 regulative 1000 r E g y x l x t X v
 regulator 1020 r E g y x l e t x r
-regulatory 10000 r E g y x l x t x r i
+regulatory 1000 r E g y x l x t r i
 regurgitate 2102 r I g R r J X t e t
 regwan 10 r E g w @ n
 reh 1 r E
@@ -7653,7 +7653,7 @@ repentant 10 r X p E n t x n t
 repercussion 2010 r i p x r k H S x n
 reperfusion 2010 r E p x r f y u Z x n
 repertoire 102 r E p x r t w a r
-repertory 1000 r E p x r t x r i
+repertory 100 r E p x r t r i
 repetition 2010 r E p x t I S x n
 repetitious 2010 r E p x t I S x s
 repetitive 100 r X p E t X t X v
@@ -7695,7 +7695,7 @@ reports 1 r X p c r t s
 reposa 10 r E p o s x
 repose 1 r i p o z
 reposition 2010 r i p x z I S x n
-repository 1000 r i p @ z X t x r i
+repository 100 r i p @ z X t r i
 repossess 201 r i p x z E s
 repossession 2010 r i p x z E S x n
 repp 1 r E p
@@ -7868,7 +7868,7 @@ respective 10 r X s p E k t X v
 respess 10 r e s p X s
 respiration 2010 r E s p x r e S x n
 respirator 1020 r E s p x r e t x r
-respiratory 10000 r E s p x r x t x r i
+respiratory 1000 r E s p x r x t r i
 respironic 2010 r E s p x r @ n X k
 respironics 2010 r E s x r @ n X k s
 respite 10 r E s p X t
@@ -7948,7 +7948,7 @@ retainer 10 r X t e n x r
 retaken 10 r i t e k x n
 retaliate 102 r X t A l i e t
 retaliation 2010 r i t A l i e S x n
-retaliatory 1000 r i t A l y x t x r i
+retaliatory 100 r i t A l y x t r i
 retana 10 r E t A n x
 retard 1 r X t a r d
 retardant 10 r i t a r d x n t
@@ -8063,7 +8063,7 @@ reveal 1 r X v i l
 reveille 102 r E v x l i
 revel 10 r E v x l
 revelation 2010 r E v x l e S x n
-revelatory 1000 r X v E l x t x r i
+revelatory 100 r X v E l x t r i
 reveler 100 r E v x l x r
 reveles 10 r e v e l E s
 revell 1 r e v e l
@@ -9752,7 +9752,7 @@ rudich 10 r H d X k
 rudicker 100 r H d X k x r
 rudie 10 r u d i
 rudiment 100 r u d X m x n t
-rudimentary 20100 r u d X m E n t x r i
+rudimentary 2010 r u d X m E n t r i
 rudin 10 r u d X n
 rudisill 100 r H d X s X l
 rudkin 10 r H d k X n

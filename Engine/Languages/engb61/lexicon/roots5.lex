@@ -388,7 +388,7 @@ saltz 1 s A l t s
 saltzburg 10 s c l t s b x r g
 saltzman 10 s c l t s m x n
 salus 10 s A l X s
-salutary 1000 s A l y x t x r i
+salutary 100 s A l y x t r i
 salutatorian 20100 s x l u t x t c r i x n
 salute 1 s x l u t
 salva 10 s a l v x
@@ -607,7 +607,7 @@ sanguinetti 10 s a G i n E t i
 sangyo 10 s A n J y o
 sanhedrin 210 s A n h i d r X n
 sani 10 s A n i
-sanitary 1000 s A n X t x r i
+sanitary 100 s A n X t r i
 sanitation 2010 s A n X t e S x n
 sanitize 102 s A n X t Y z
 sanity 100 s A n X t i
@@ -2406,7 +2406,7 @@ secrest 100 s E k x r X s t
 secret 10 s i k r X t
 secretarial 20100 s E k r x t E r i x l
 secretariat 20100 s E k r X t E r i x t
-secretary 1000 s E k r x t x r i
+secretary 100 s E k r x t r i
 secrete 1 s X k r i t
 secreted 10 s x k r i t X d
 secretion 10 s x k r i S x n
@@ -2446,7 +2446,7 @@ sedative 100 s E d x t X v
 sedberry 120 s E d b E r i
 sedco 10 s E d k o
 seddon 10 s E d x n
-sedentary 1000 s E d x n t x r i
+sedentary 100 s E d x n t r i
 seder 10 s e d x r
 sedge 1 s E J
 sedgewick 10 s E J w X k
@@ -2454,7 +2454,7 @@ sedgley 10 s E J l i
 sedgwick 10 s E J w X k
 sedillo 10 s E d I l o
 sediment 100 s E d X m x n t
-sedimentary 20100 s E d X m E n t x r i
+sedimentary 2010 s E d X m E n t r i
 sedita 10 s E d i t x
 sedition 10 s X d I S x n
 seditious 10 s X d I S x s
@@ -4294,7 +4294,7 @@ sigmon 10 s I g m x n
 signa 10 s I g n x
 signage 10 s Y n X J
 signal 10 s I g n x l
-signatory 1000 s I g n x t x r i
+signatory 100 s I g n x t r i
 signature 100 s I g n x C x r
 signer 10 s Y n x r
 signet 10 s I g n X t
@@ -4535,7 +4535,7 @@ singlaub 12 s I G l W b
 singled 10 s I G g X l d
 singlehandedly 20100 s I G g x l h A n d X d l i
 singler 100 s I G g x l x r
-singletary 1000 s I G g x l t x r i
+singletary 100 s I G g x l t r i
 singleterry 1000 s I G g x l t E r i
 singleton 100 s I G g x l t x n
 singley 10 s I G g l i
@@ -7107,7 +7107,7 @@ stature 10 s t A C x r
 status 10 s t A t x s
 statute 10 s t A C u t
 statutorily 10200 s t A C x t c r X l i
-statutory 1000 s t A C x t x r i
+statutory 100 s t A C x t r i
 statz 1 s t A t s
 statzer 10 s t A t z x r
 staub 1 s t c b
@@ -8901,7 +8901,7 @@ supple 10 s H p x l
 supplee 12 s H p l i
 supplement 100 s H p l x m x n t
 supplemental 2010 s H p l x m E n t x l
-supplementary 20100 s H p l x m E n t x r i
+supplementary 2010 s H p l x m E n t r i
 supplemented 2020 s H p l x m E n t X d
 supplicant 100 s H p l X k x n t
 supplier 10 s x p l Y x r
@@ -10568,7 +10568,7 @@ territo 10 t x r i t o
 territorial 20100 t E r X t c r i x l
 territorialism 2010020 t E r x t c r i x l I z x m
 territorially 201000 t E r X t c r i x l i
-territory 1000 t E r X t x r i
+territory 100 t E r X t r i
 terrizzi 210 t E r I t s i
 terrones 10 t E r x n z
 terror 10 t E r x r
@@ -10613,7 +10613,7 @@ tessmer 10 t E s m x r
 test 1 t E s t
 testa 10 t E s t x
 testament 100 t E s t x m x n t
-testamentary 20100 t E s t x m E n t x r i
+testamentary 2010 t E s t x m E n t r i
 tester 10 t E s t x r
 testerman 100 t E s t x r m x n
 testicle 120 t E s t I k x l
@@ -12212,7 +12212,7 @@ transistor 10 t r A n z I s t x r
 transit 10 t r A n z X t
 transition 10 t r A n z I S x n
 transitional 100 t r A n s I S x n x l
-transitory 1000 t r A n z X t x r i
+transitory 100 t r A n z X t r i
 transkei 12 t r A n z k e
 translate 1 t r A n z l e t
 translation 10 t r A n z l e S x n
@@ -12492,7 +12492,7 @@ tribull 10 t r I b x l
 tribunal 10 t r X b y u n x l
 tribunals 210 t r Y b y u n x l z
 tribune 10 t r I b y u n
-tributary 1000 t r I b y x t x r i
+tributary 100 t r I b y x t r i
 tribute 10 t r I b y u t
 tricarico 10 t r i k a r i k o
 trice 1 t r Y s
@@ -13733,7 +13733,7 @@ understandably 20100 H n d x r s t A n d x b l i
 understate 102 H n d x r s t e t
 understatement 1020 H n d x r s t e t m x n t
 understood 201 H n d x r s t U d
-understory 1000 H n d x r s t x r i
+understory 100 H n d x r s t r i
 understudy 1020 H n d x r s t H d i
 undersubscribed 2001 H n d x r s x b s k r Y b d
 undertake 102 H n d x r t e k
@@ -14006,7 +14006,7 @@ unit 10 y u n X t
 unita 210 y u n i t x
 unitaf 201 y u n X t Aa f
 unitarian 20100 y u n x t E r i x n
-unitary 1000 y u n X t x r i
+unitary 100 y u n X t r i
 unitas 10 y u n Y t x s
 unite 12 y u n Y t
 unitedbank 2101 y u n Y t X d b A G k
@@ -14208,7 +14208,7 @@ unsaid 1 x n s E d
 unsalable 100 x n s e l x b x l
 unsaleable 100 x n s e l x b x l
 unsanctioned 10 x n s A G k S x n d
-unsanitary 1000 x n s A n X t x r i
+unsanitary 100 x n s A n X t r i
 unsatisfactory 200100 H n s x t X s f A k t x r i
 unsatisfied 102 x n s A t X s f Y d
 unsatisfying 1020 x n s A t X s f Y X G
@@ -16216,7 +16216,7 @@ volume 10 v @ l y u m
 voluminous 100 v x l u m X n x s
 voluntarily 20100 v @ l x n t E r X l i
 voluntarism 1020 v o l H n t x r I z x m
-voluntary 1000 v @ l x n t x r i
+voluntary 100 v @ l x n t r i
 volunteer 201 v @ l x n t I r
 volunteerism 20120 v @ l x n t I r I z x m
 voluptuous 100 v x l H p C x w x s

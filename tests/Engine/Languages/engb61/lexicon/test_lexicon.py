@@ -119,9 +119,15 @@ class BritishRules(unittest.TestCase):
             ("do", "D UW1", "d u", "1"),
             ("true", "T R UW1", "t r u", "1"),
             # reductions the word stage leaves to the dictionary
-            ("secretary", "S EH1 K R AH0 T EH2 R IY0", "s E k r x t x r i", "1000"),
+            ("secretary", "S EH1 K R AH0 T EH2 R IY0", "s E k r x t r i", "100"),
             ("library", "L AY1 B R EH0 R IY2", "l Y b r x r i", "100"),
-            ("territories", "T EH1 R IH0 T AO2 R IY0 Z", "t E r X t x r i z", "1000"),
+            ("territories", "T EH1 R IH0 T AO2 R IY0 Z", "t E r X t r i z", "100"),
+            # the vowel of -tary and -tory goes in a long word, spelled apart
+            # from its r or r-coloured; -tory keeps it after the main stress,
+            # and a word of three syllables keeps it
+            ("documentary", "D AA2 K Y AH0 M EH1 N T ER0 IY0", "d @ k y x m E n t r i", "2010"),
+            ("introductory", "IH2 N T R AH0 D AH1 K T ER0 IY0", "I n t r x d H k t x r i", "20100"),
+            ("notary", "N OW1 T ER0 IY0", "n o t x r i", "100"),
             ("ceremony", "S EH1 R AH0 M OW2 N IY0", "s E r x m x n i", "1000"),
             ("administrative", "AE0 D M IH1 N AH0 S T R EY2 T IH0 V", "A d m I n X s t r x t X v", "01000"),
             ("fertile", "F ER1 T AH0 L", "f R r t Y l", "10"),
@@ -292,7 +298,7 @@ class CheckedInData(unittest.TestCase):
         table = [("roots5", "tune", 1, "t y u n"), ("roots1a", "bath", 1, "b Aa T"),
                  ("roots2", "hot", 1, "h @ t"), ("roots1b", "car", 1, "k a r"),
                  ("roots3", "letter", 10, "l E t x r"),
-                 ("roots5", "secretary", 1000, "s E k r x t x r i"),
+                 ("roots5", "secretary", 100, "s E k r x t r i"),
                  ("UKroots2", "garage", 10, "g A r a Z"), ("UKroots1", "tomato", 10, "t x m a t o")]
         for name, word, pattern, phones in table:
             with self.subTest(word):
