@@ -153,6 +153,22 @@ class BritishRules(unittest.TestCase):
             with self.subTest(word):
                 self.assertEqual(generate.british(word, arpabet), (phones.split(), digits))
 
+    def test_the_short_vowel_before_r_and_a_vowel_is_told_by_its_spelling(self):
+        table = [
+            ("very", "v E r i", True), ("merit", "m E r X t", True), ("territory", "t E r X t r i", True),
+            ("spirit", "s p I r X t", True), ("lyric", "l I r X k", True), ("squirrel", "s k w I r x l", True),
+            ("experiment", "X k s p E r X m x n t", True),
+            # the long vowel of near and square, spelled otherwise
+            ("vary", "v E r i", False), ("hero", "h I r o", False), ("serious", "s I r i x s", False),
+            ("aerial", "E r i x l", False), ("whereas", "w E r A z", False),
+            # no vowel after the r, or a short and a long one in one word
+            ("merchant", "m R r C x n t", False), ("perilous", "p E r x l x s", True),
+            ("ferriwary", "f E r i w E r i", False),
+        ]
+        for key, phones, short in table:
+            with self.subTest(key):
+                self.assertEqual(generate.short_before_r(key, phones.split()), short)
+
     def test_unknown_symbols_and_vowelless_words_are_refused(self):
         for arpabet in ("HH M", "SH", "B AX1 T", "B AH3 T", ""):
             with self.subTest(arpabet):
@@ -217,7 +233,8 @@ class Generation(unittest.TestCase):
 
     def test_two_runs_write_the_same_bytes(self):
         names = sorted(os.listdir(os.path.join(self.first, "lexicon")))
-        self.assertEqual(names, sorted([n + ".lex" for n in generate.DICTIONARY_NUMBERS] + ["homographs.tsv"]))
+        self.assertEqual(names, sorted([n + ".lex" for n in generate.DICTIONARY_NUMBERS] +
+                                       ["homographs.tsv", generate.BLOCK_SET]))
         _, mismatch, errors = filecmp.cmpfiles(os.path.join(self.first, "lexicon"),
                                                os.path.join(self.second, "lexicon"), names, shallow=False)
         self.assertEqual((mismatch, errors), ([], []))
