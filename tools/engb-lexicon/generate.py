@@ -216,6 +216,30 @@ def lot_palm_thought(word, tokens, groups):
             t[2] = "PALM"
 
 
+def trap_before_r(word, tokens, groups):
+    """TRAP where the source says the vowel of square for a stressed a
+    before r and a vowel: American speech merges the two there, British
+    keeps TRAP before rr (marry, arrogant) and before an r and i, a or o
+    and a consonant (charity, clarify, caramel, carol); not before -ing
+    (caring, of care), -ies or -ious (canaries, various), nor an a that
+    ends the word (Sarah), nor before e or y (parent, vary), where it is
+    square's."""
+    if groups is None:
+        return
+    vowels = [i for i, t in enumerate(tokens) if is_vowel(t)]
+    for n, i in enumerate(vowels):
+        t = tokens[i]
+        if not (t[0] == "EH" and t[1] in ("1", "2") and at(tokens, i + 1) is not None and tokens[i + 1][0] == "R"
+                and is_vowel(at(tokens, i + 2))):
+            continue
+        start, text = groups[n]
+        after = word[start + len(text):]
+        if text != "a" or not after.startswith("r"):
+            continue
+        if after.startswith("rr") or re.match(r"r(?:i(?!ng)|a(?!h?$)|o)[^aeiouy]", after):
+            t[:] = ["AE", t[1], "TRAP"]
+
+
 # The parts of compounds whose a is BATH under a secondary stress
 # (aftershave, broadcast, aircraft, autograph, bypass); elsewhere a
 # secondary-stressed a before s or f and a consonant is TRAP (aspiration,
@@ -509,6 +533,7 @@ def british(word, arpabet):
         return None
     groups = align(word, sum(is_vowel(t) for t in tokens))
     lot_palm_thought(word, tokens, groups)
+    trap_before_r(word, tokens, groups)
     bath(word, tokens, groups)
     reduce(word, tokens)
     weak_vowels(word, tokens, groups)

@@ -780,22 +780,22 @@ caracci 10 k a r a C i
 caracciolo 10 k a r a k C o l o
 caradine 10 k a r a d i n i
 caradonna 10 k a r a d o n x
-carafate 102 k E r x f e t
+carafate 102 k A r x f e t
 carafe 1 k x r Aa f
 caraher 100 k A r x h x r
 caraker 100 k A r x k x r
 caramandi 2010 k A r x m a n d i
-caramel 100 k E r x m x l
-caramelize 1002 k E r x m x l Y z
+caramel 100 k A r x m x l
+caramelize 1002 k A r x m x l Y z
 carangelo 10 k a r a G g E l o
 carano 10 k a r a n o
 caras 10 k a r x z
-carat 10 k E r x t
+carat 10 k A r x t
 carava 100 k A r x v x
 caravan 102 k A r x v A n
-caravel 102 k E r x v E l
+caravel 102 k A r x v E l
 caravella 2010 k A r x v E l x
-caravelle 102 k E r x v E l
+caravelle 102 k A r x v E l
 caravello 2010 k A r x v E l o
 caraveo 100 k a r a v i o
 carawan 100 k A r x w A n
@@ -916,14 +916,14 @@ cargo 12 k a r g o
 cargonoff 102 k a r g x n @ f
 carhart 12 k a r h a r t
 caribbean 100 k x r I b i x n
-caribe 21 k E r i b
-caribou 102 k E r X b u
-caricature 1000 k E r X k x C x r
+caribe 21 k A r i b
+caribou 102 k A r X b u
+caricature 1000 k A r X k x C x r
 caricatured 100 k x r I k x C x r d
 caricatures 100 k x r I k x C x r z
-caricaturist 10000 k E r X k x C x r X s t
+caricaturist 10000 k A r X k x C x r X s t
 carico 10 k a r i k o
-caricom 102 k E r X k @ m
+caricom 102 k A r X k @ m
 caridad 102 k A r X d A d
 caridi 10 k a r i d i
 cariello 10 k a r i E l o
@@ -931,14 +931,14 @@ carignan 100 k A r X g n x n
 cariker 100 k A r X k x r
 carilla 10 k a r I l a
 carillo 10 k a r I l o
-carillon 102 k E r X l @ n
-carilou 201 k E r X l u
+carillon 102 k A r X l @ n
+carilou 201 k A r X l u
 carini 10 k a r i n i
-carinii 210 k E r i n i
+carinii 210 k A r i n i
 carino 10 k a r i n o
 carioca 2010 k E r i o k x
 caris 10 k A r X s
-carisbrook 102 k E r X s b r U k
+carisbrook 102 k A r X s b r U k
 carithers 100 k A r X D x r z
 carjack 12 k a r J A k
 carjacker 120 k a r J A k x r
@@ -1020,7 +1020,7 @@ carnival 100 k a r n X v x l
 carnivore 102 k a r n X v c r
 carnivorous 100 k a r n I v x r x s
 carnley 10 k a r n l i
-carob 10 k E r x b
+carob 10 k A r x b
 caroche 1 k x r o C
 carol 10 k A r x l
 carolco 10 k x r @ l k o
@@ -1029,8 +1029,7 @@ carolinian 20100 k E r o l I n i x n
 carolinians 20100 k E r x l I n i x n z
 carollan 10 k x r @ l x n
 carollo 10 k x r @ l o
-carols 10 k E r x l z
-carolus 100 k E r x l x s
+carolus 100 k A r x l x s
 caron 1 k a r @ n
 carone 1 k x r o n
 caronna 10 k x r @ n x
@@ -1038,7 +1037,7 @@ carosella 10 k a r o s E l x
 caroselli 10 k a r o s E l i
 carosi 10 k x r o s i
 carota 10 k x r o t x
-carotene 102 k E r x t i n
+carotene 102 k A r x t i n
 carotenuto 10 k a r o t E n y u t o
 carothers 100 k A r x D x r z
 carotid 10 k x r @ t X d
@@ -1072,14 +1071,14 @@ carranza 10 k a r a n z x
 carrara 210 k a r a r x
 carras 10 k A r x z
 carrasco 10 k a r a s k o
-carrasquel 201 k E r x s k E l
-carrasquillo 2010 k E r x s k I l o
+carrasquel 201 k A r x s k E l
+carrasquillo 2010 k A r x s k I l o
 carraway 102 k A r x w e
-carrawell 100 k E r x w E l
+carrawell 100 k A r x w E l
 carre 1 k a r
 carreira 10 k a r E r a
 carreiro 10 k a r E r o
-carreker 100 k E r X k x r
+carreker 100 k A r X k x r
 carrel 10 k A r x l
 carrell 1 k a r e l
 carreno 12 k a r E n o
@@ -1088,11 +1087,11 @@ carrera 12 k a r E r a
 carrere 10 k a r E r e
 carrero 210 k a r E r o
 carretta 10 k a r E t x
-carrey 10 k E r i
+carrey 10 k A r i
 carriage 10 k A r X J
 carrian 100 k E r i x n
 carribean 120 k x r I b i x n
-carrick 10 k E r X k
+carrick 10 k A r X k
 carrico 10 k a r i k o
 carrier 100 k A r i x r
 carriere 10 k a r I r i
@@ -1104,7 +1103,7 @@ carrigg 10 k A r X g
 carriker 100 k A r X k x r
 carrillo 10 k x r I l o
 carringer 100 k A r X G x r
-carrington 100 k E r X G t x n
+carrington 100 k A r X G t x n
 carrino 210 k a r i n o
 carrion 100 k E r i x n
 carris 10 k A r X s
@@ -1113,11 +1112,11 @@ carrithers 100 k A r X D x r z
 carriveau 102 k A r X v o
 carrizales 10 k a r i z a l E s
 carro 10 k @ r o
-carrollton 100 k E r x l t x n
+carrollton 100 k A r x l t x n
 carron 10 k A r x n
 carrot 10 k A r x t
 carrothers 100 k A r x D x r z
-carrousel 102 k E r x s E l
+carrousel 102 k A r x s E l
 carrow 10 k A r o
 carrozza 10 k a r o z x
 carrubba 210 k a r u b x
@@ -1125,7 +1124,7 @@ carruth 10 k A r u T
 carruthers 10 k x r H D x r z
 carry 10 k A r i
 carryanne 101 k A r i A n
-carryforward 1020 k E r i f c r w x r d
+carryforward 1020 k A r i f c r w x r d
 carryover 120 k E r y o v x r
 carse 1 k a r s
 carsey 10 k a r s i
@@ -2071,15 +2070,15 @@ chapter 10 C A p t x r
 chaput 10 C A p x t
 char 1 C a r
 chara 10 C a r x
-character 100 k E r X k t x r
-characteristic 20010 k E r x k t x r I s t X k
+character 100 k A r X k t x r
+characteristic 20010 k A r x k t x r I s t X k
 characteristically 200100 k E r x k t x r I s t X k l i
-characterization 200210 k E r x k t x r Y z e S x n
-characterize 1002 k E r x k t x r Y z
+characterization 200210 k A r x k t x r Y z e S x n
+characterize 1002 k A r x k t x r Y z
 characters 100 k A r x k t x r z
 charade 1 S x r e d
 charalambos 2010 C a r x l a m b o s
-charasse 10 C E r A s
+charasse 10 C A r A s
 charboneau 100 S a r b x n o
 charbonneau 102 S a r b x n o
 charbonnet 100 S a r b x n X t
@@ -2099,9 +2098,10 @@ chargois 1 S a r g w a
 chariot 100 C E r i x t
 charisma 10 k x r I z m x
 charismatic 10 k E r X z m A t X k
+charismatics 2010 k A r X z m A t X k s
 charitable 1000 C A r X t x b x l
-charitably 1000 C E r X t x b l i
-charity 100 C E r X t i
+charitably 1000 C A r X t x b l i
+charity 100 C A r X t i
 charland 10 C a r l x n d
 charlatan 100 S a r l x t x n
 charlayne 1 S a r l e n
@@ -2128,14 +2128,14 @@ charmer 10 C a r m x r
 charney 10 C a r n i
 charnley 10 C a r n l i
 charnock 10 C a r n x k
-charon 10 k E r x n
+charon 10 k A r x n
 charpentier 201 S a r p x n t I r
 charpie 10 C a r p i
-charren 10 C E r x n
+charren 10 C A r x n
 charrette 1 S x r E t
 charrier 100 C A r i x r
 charring 10 C @ r X G
-charron 10 C E r x n
+charron 10 C A r x n
 charry 10 C A r i
 chart 1 C a r t
 charter 10 C a r t x r
@@ -3163,7 +3163,7 @@ clapsaddle 120 k l A p s A d x l
 clapton 10 k l A p t x n
 clar 1 k l a r
 claramae 10 k l a r a m Y
-claran 10 k l E r x n
+claran 10 k l A r x n
 clarcor 12 k l a r k c r
 clardy 10 k l a r d i
 claremont 12 k l E r m a n t
@@ -3171,19 +3171,19 @@ claren 10 k l A r x n
 clarence 10 k l E r x n s
 clarendon 100 k l E r x n d x n
 clarida 10 k l a r i d x
-claridge 10 k l E r X J
-claridon 100 k l E r X d @ n
-clarification 20010 k l E r X f X k e S x n
-clarify 102 k l E r X f Y
+claridge 10 k l A r X J
+claridon 100 k l A r X d @ n
+clarification 20010 k l A r X f X k e S x n
+clarify 102 k l A r X f Y
 clarifying 1020 k l E r x f Y X G
 clarimond 100 k l A r X m x n d
-clarinet 201 k l E r X n E t
-clarinetist 2010 k l E r X n E t X s t
-clarins 10 k l E r X n z
+clarinet 201 k l A r X n E t
+clarinetist 2010 k l A r X n E t X s t
+clarins 10 k l A r X n z
 clarion 100 k l E r i x n
-claris 10 k l E r X s
-claritin 100 k l E r X t X n
-clarity 100 k l E r X t i
+claris 10 k l A r X s
+claritin 100 k l A r X t X n
+clarity 100 k l A r X t i
 clarken 10 k l a r k E n
 clarkin 10 k l a r k X n
 clarksburg 10 k l a r k s b x r g
@@ -3191,7 +3191,7 @@ clarkson 10 k l a r k s x n
 clarkston 10 k l a r k s t x n
 clarksville 12 k l a r k s v I l
 claro 10 k l a r o
-clarostat 102 k l E r x s t A t
+clarostat 102 k l A r x s t A t
 clarridge 10 k l A r X J
 clarrisse 10 k l A r X s
 clary 10 k l E r i
@@ -4233,11 +4233,11 @@ compaq 12 k @ m p A k
 comparability 200102 k @ m p x r x b I l X t i
 comparable 1000 k @ m p x r x b x l
 comparably 1000 k @ m p x r x b l i
-comparative 100 k x m p E r x t X v
+comparative 100 k x m p A r x t X v
 comparatively 1000 k x m p E r x t X v l i
 comparator 100 k x m p R r x t x r
 compare 1 k x m p E r
-comparison 100 k x m p E r X s x n
+comparison 100 k x m p A r X s x n
 compartment 10 k x m p a r t m x n t
 compartmentalize 2102 k x m p a r t m E n t x l Y z
 compartmentalized 20100 k @ m p a r t m E n t x l Y z d
@@ -6698,7 +6698,7 @@ custodian 100 k x s t o d i x n
 custodio 100 k u s t o d i o
 custody 100 k H s t x d i
 custom 10 k H s t x m
-customarily 20100 k H s t x m E r X l i
+customarily 20100 k H s t x m A r X l i
 customary 1000 k H s t x m x r i
 customer 100 k H s t x m x r
 customizable 10200 k H s t x m Y z x b x l
@@ -7260,7 +7260,7 @@ dapp 1 d A p
 dapper 10 d A p x r
 dapuzzo 10 d x p H z o
 daquila 10 d a k w i l x
-darak 10 d E r A k
+darak 10 d A r A k
 darblay 10 d a r b l e
 darbonne 10 d a r b x n
 darbyshire 102 d a r b X S Y r
@@ -7310,13 +7310,13 @@ darosa 10 d a r o s x
 darpa 10 d a r p x
 darpino 10 d a r p i n o
 darr 1 d E r
-darragh 10 d E r x
+darragh 10 d A r x
 darrah 10 d A r x
 darrigo 210 d a r i g o
 darrington 100 d A r X G t x n
 darroch 10 d A r x k
 darrough 10 d A r W
-darrow 10 d E r o
+darrow 10 d A r o
 darst 1 d a r s t
 darsy 10 d a r s i
 dart 1 d a r t
@@ -7742,10 +7742,10 @@ decker 10 d E k x r
 deckert 10 d E k x r t
 deckman 10 d E k m x n
 declaim 1 d X k l e m
-declarant 10 d X k l E r x n t
+declarant 10 d X k l A r x n t
 declaration 2010 d E k l x r e S x n
-declarative 100 d X k l E r x t X v
-declaratory 100 d X k l E r x t r i
+declarative 100 d X k l A r x t X v
+declaratory 100 d X k l A r x t r i
 declare 1 d X k l E r
 declassify 102 d X k l A s X f Y
 declension 10 d x k l E n S x n
@@ -10065,10 +10065,10 @@ disorient 102 d X s c r i E n t
 disorientation 20010 d X s c r i x n t e S x n
 disown 1 d X s o n
 dispair 1 d X s p E r
-disparage 10 d X s p E r X J
-disparagingly 1000 d X s p E r X J X G l i
+disparage 10 d X s p A r X J
+disparagingly 1000 d X s p A r X J X G l i
 disparate 100 d I s p x r X t
-disparity 100 d X s p E r X t i
+disparity 100 d X s p A r X t i
 dispassionate 100 d X s p A S x n x t
 dispassionately 1000 d X s p A S x n x t l i
 dispatch 1 d X s p A C
@@ -11285,7 +11285,7 @@ dub 1 d H b
 duba 10 d y u b x
 dubach 10 d H b a k
 dubai 1 d y u b Y
-dubarry 120 d y u b E r i
+dubarry 120 d y u b A r i
 dubay 10 d H b e
 dubberly 100 d H b x r l i
 dubbs 1 d H b z

@@ -111,6 +111,15 @@ class BritishRules(unittest.TestCase):
             ("aftershave", "AE2 F T ER0 SH EY1 V", "Aa f t x r S e v", "201"),
             ("broadcast", "B R AO1 D K AE2 S T", "b r c d k Aa s t", "12"),
             ("aspiration", "AE2 S P ER0 EY1 SH AH0 N", "A s p x r e S x n", "2010"),
+            # TRAP, not square's vowel, for an a before rr or before r, a
+            # vowel and a consonant; square's before -ing, -ious and e
+            ("charity", "CH EH1 R AH0 T IY0", "C A r X t i", "100"),
+            ("marriage", "M EH1 R IH0 JH", "m A r X J", "10"),
+            ("caramel", "K EH1 R AH0 M AH0 L", "k A r x m x l", "100"),
+            ("caring", "K EH1 R IH0 NG", "k E r X G", "10"),
+            ("various", "V EH1 R IY0 AH0 S", "v E r i x s", "100"),
+            ("parent", "P EH1 R AH0 N T", "p E r x n t", "10"),
+            ("sarah", "S EH1 R AH0", "s E r x", "10"),
             # the yod after t, d, n where the spelling has it
             ("tune", "T UW1 N", "t y u n", "1"),
             ("new", "N UW1", "n y u", "1"),
