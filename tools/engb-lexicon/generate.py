@@ -216,6 +216,30 @@ def lot_palm_thought(word, tokens, groups):
             t[2] = "PALM"
 
 
+def trap_before_r(word, tokens, groups):
+    """TRAP where the source says the vowel of square for a stressed a
+    before r and a vowel: American speech merges the two there, British
+    keeps TRAP before rr (marry, arrogant) and before an r and i, a or o
+    and a consonant (charity, clarify, caramel, carol); not before -ing
+    (caring, of care), -ies or -ious (canaries, various), nor an a that
+    ends the word (Sarah), nor before e or y (parent, vary), where it is
+    square's."""
+    if groups is None:
+        return
+    vowels = [i for i, t in enumerate(tokens) if is_vowel(t)]
+    for n, i in enumerate(vowels):
+        t = tokens[i]
+        if not (t[0] == "EH" and t[1] in ("1", "2") and at(tokens, i + 1) is not None and tokens[i + 1][0] == "R"
+                and is_vowel(at(tokens, i + 2))):
+            continue
+        start, text = groups[n]
+        after = word[start + len(text):]
+        if text != "a" or not after.startswith("r"):
+            continue
+        if after.startswith("rr") or re.match(r"r(?:i(?!ng)|a(?!h?$)|o)[^aeiouy]", after):
+            t[:] = ["AE", t[1], "TRAP"]
+
+
 # The parts of compounds whose a is BATH under a secondary stress
 # (aftershave, broadcast, aircraft, autograph, bypass); elsewhere a
 # secondary-stressed a before s or f and a consonant is TRAP (aspiration,
@@ -325,6 +349,40 @@ def reduce(word, tokens):
             if (is_vowel(t) and t[0] in ("AH", "IH") and t[1] == "0" and tokens[i + 1][0] == "Z"
                     and tokens[i + 2][0] == "EY" and tokens[i + 2][1] == "1"):
                 t[:] = ["AY", "2", "PRICE"]
+
+
+def lose_ry_vowel(word, tokens):
+    """The vowel of -tary and -tory goes in a word of four syllables or
+    more (secretary, military, documentary, territory): that of -ary
+    whatever the stress before it, that of -ory after a syllable without
+    the main stress (introductory keeps it).  The word stage drops it so
+    only in the roots the letter rules read, never in a dictionary's.  The
+    source writes the vowel and its r apart or as one r-coloured vowel."""
+    if not re.search(r"t[ao]r(y|ies)$", word):
+        return
+    end = len(tokens) - (2 if tokens[-1][0] == "Z" else 1)
+    if end < 2 or tokens[end][0] != "IY":
+        return
+    if tokens[end - 1][0] == "R":
+        at_vowel, r_coloured = end - 2, False
+    elif tokens[end - 1][0] == "ER":
+        at_vowel, r_coloured = end - 1, True
+    else:
+        return
+    vowel = at(tokens, at_vowel)
+    if at_vowel < 1 or not is_vowel(vowel) or vowel[1] == "1" or tokens[at_vowel - 1][0] != "T":
+        return
+    vowels = [t for t in tokens if is_vowel(t)]
+    if len(vowels) < 4:
+        return
+    if re.search(r"tor(y|ies)$", word):
+        previous = vowels[next(i for i, t in enumerate(vowels) if t is vowel) - 1]
+        if previous[1] == "1":
+            return
+    if r_coloured:
+        tokens[at_vowel] = ["R", None, None]
+    else:
+        del tokens[at_vowel]
 
 
 WEAK_E_ENDING = re.compile(r"^(t|ss|st|d|s|ct|x)(s|ed|ing|ly|es|ness|less)?$")
@@ -475,6 +533,7 @@ def british(word, arpabet):
         return None
     groups = align(word, sum(is_vowel(t) for t in tokens))
     lot_palm_thought(word, tokens, groups)
+    trap_before_r(word, tokens, groups)
     bath(word, tokens, groups)
     reduce(word, tokens)
     weak_vowels(word, tokens, groups)
@@ -482,7 +541,58 @@ def british(word, arpabet):
     british_stress(word, tokens)
     yod(word, tokens, groups)
     fire_and_hour(word, tokens)
+    lose_ry_vowel(word, tokens)
     return phones_of(tokens)
+
+
+# ---------------------------------------------------------------------------
+# The words whose vowel before an r and a vowel is short.
+
+def short_before_r(key, phones):
+    """The dictionary word says the short vowel of very or spirit before an
+    r and a vowel (E spelled e, I spelled i or y, one vowel letter before a
+    single or doubled r), and no vowel of near or square there: the
+    phrase-level r rules, which tell the two apart by the letters in the
+    words the letter rules read, find no letters beside a dictionary's
+    phones and put the centring glide before such an r unless the word is
+    in their block set.  Each such vowel of the phones must have its
+    spelling, in order (hero, serious and Mary say a long vowel spelled
+    otherwise); the words of there and where say the vowel of square
+    (thereafter, whereas)."""
+    if not KEY_LETTERS.match(key) or key.startswith(("there", "where")):
+        return False
+    said = [phones[i] for i in range(len(phones) - 2)
+            if phones[i] in ("E", "I") and phones[i + 1] == "r" and phones[i + 2] in VOWEL_PHONES]
+    spelled = [m.group(1) for m in SHORT_SPELLING.finditer(key)]
+    return bool(said) and len(said) == len(spelled) and all(
+        (p == "E" and s == "e") or (p == "I" and s in "iy") for p, s in zip(said, spelled))
+
+
+# One vowel letter (after a consonant letter or the u of qu) before r or
+# rr and a vowel letter.
+SHORT_SPELLING = re.compile(r"(?:(?<![aeiouy])|(?<=qu))([eiy])(?=rr?[aeiouy])")
+KEY_LETTERS = re.compile(r"^[a-z]+$")
+BLOCK_SET = "short_before_r.data"
+
+
+def write_block_set(path, lexicon, routes, holdout, version):
+    """The block set of the r rules' centring glide: every dictionary word
+    short_before_r finds, as the set's members."""
+    members = sorted(k for k, (phones, _) in lexicon.items()
+                     if k not in holdout and routes.get(k) in DICTIONARY_NUMBERS and short_before_r(k, phones))
+    with open(path, "w", encoding="ascii", newline="\n") as f:
+        f.write("# Generated by %s from cmu-pronouncing-dictionary %s; do not edit by hand.\n" % (TOOL, version))
+        f.write("# Module data of the UK English program (Engine/Runtime/program/rvm_data.h): the\n"
+                "# dictionary words whose vowel before an r and a vowel is short (very, merit,\n"
+                "# spirit, mirror), in which the phrase-level r rules put no centring glide.\n")
+        line = "set schwa.block_set 700 inp"
+        for m in members:
+            if len(line) + 1 + len(m) > 100:
+                f.write(line + "\n")
+                line = "+"
+            line += " " + m
+        f.write(line + "\n")
+    return len(members)
 
 
 # ---------------------------------------------------------------------------
@@ -573,6 +683,7 @@ def main(argv=None):
                                                          read_holdout_spellings(args.holdout_spellings))
     style = {"tool": TOOL, "program": "UK English", "numbers": DICTIONARY_NUMBERS}
     us.write_all(args.out, args.holdout, lexicon, routes, homographs, holdout, counts, version, style)
+    counts["short_before_r"] = write_block_set(os.path.join(args.out, BLOCK_SET), lexicon, routes, holdout, version)
     for key in sorted(counts):
         print("%s\t%d" % (key, counts[key]))
     return 0

@@ -20,7 +20,7 @@ ankara 100 A G k x r x
 antarctica 2100 A n t a r k t X k x
 apia 102 a p I a
 argentina 2010 a r J x n t i n x
-arizona 2010 E r X z o n x
+arizona 2010 A r X z o n x
 arkansas 102 a r k x n s a
 armenia 100 a r m i n i x
 aruba 10 x r u b x
@@ -211,7 +211,7 @@ ouagadougou 2010 w a g x d u g u
 pakistan 102 p A k X s t A n
 palau 10 p A l W
 palestine 102 p A l x s t Y n
-paraguay 102 p E r x g w e
+paraguay 102 p A r x g w e
 pennsylvania 2010 p E n s x l v e n y x
 peru 1 p x r u
 plymouth 10 p l I m x T

@@ -307,7 +307,7 @@ arne 1 a r n
 arney 10 a r n i
 arnie 10 a r n i
 arnold 10 a r n x l d
-aron 10 E r x n
+aron 10 A r x n
 artemas 100 a r t X m x z
 artemus 100 a r t x m x s
 arthur 10 a r T x r
@@ -625,13 +625,13 @@ carmelita 10 k a r m x l i t a
 carmita 10 k a r m i t a
 carmon 10 k a r m x n
 caro 10 k a r o
-carolan 100 k E r x l A n
+carolan 100 k A r x l A n
 carole 10 k A r x l
-carolina 2010 k E r x l Y n x
-caroline 102 k E r x l Y n
-carolyn 100 k E r x l X n
-carolyne 100 k E r x l X n
-carrie 10 k E r i
+carolina 2010 k A r x l Y n x
+caroline 102 k A r x l Y n
+carolyn 100 k A r x l X n
+carolyne 100 k A r x l X n
+carrie 10 k A r i
 carrol 10 k A r x l
 carroll 10 k A r x l
 carson 10 k a r s x n
@@ -736,10 +736,10 @@ clare 1 k l E r
 claresta 10 k l a r E s t x
 clarette 1 k l x r E t
 clarey 10 k l A r i
-claribel 102 k l E r X b E l
+claribel 102 k l A r X b E l
 clarice 1 k l x r i s
 clarinda 10 k l x r I n d x
-clarine 10 k l E r i n
+clarine 10 k l A r i n
 clarissa 10 k l x r I s x
 clarisse 10 k l A r X s
 clarita 10 k l a r i t x
@@ -915,13 +915,13 @@ darlene 12 d a r l i n
 darline 12 d a r l Y n
 darnall 10 d a r n x l
 darnell 1 d a r n E l
-darrel 10 d E r x l
-darrell 10 d E r x l
+darrel 10 d A r x l
+darrell 10 d A r x l
 darrelle 1 d x r E l
 darren 10 d @ r x n
 darrick 10 d A r X k
 darrin 10 d A r X n
-darryl 10 d E r x l
+darryl 10 d A r x l
 darsey 10 d a r s i
 darwin 10 d a r w X n
 daryl 10 d E r x l
@@ -1365,10 +1365,10 @@ farley 10 f a r l i
 farly 10 f a r l i
 farr 1 f a r
 farra 10 f @ r x
-farrah 10 f E r x
-farrel 10 f E r x l
-farrell 10 f E r X l
-farris 10 f E r X s
+farrah 10 f A r x
+farrel 10 f A r x l
+farrell 10 f A r X l
+farris 10 f A r X s
 faulkner 10 f c k n x r
 faustina 210 f c s t i n x
 faustine 10 f W s t i n
@@ -1502,7 +1502,7 @@ garfield 12 g a r f i l d
 garnette 1 g a r n E t
 garrard 10 g A r x r d
 garrett 10 g A r X t
-garrick 10 g E r X k
+garrick 10 g A r X k
 garrott 10 g A r x t
 garry 10 g A r i
 garvin 10 g a r v X n
@@ -1719,12 +1719,12 @@ harlin 10 h a r l X n
 harmon 10 h a r m x n
 harmonia 100 h a r m o n i x
 harmonie 100 h a r m x n i
-harold 10 h E r x l d
+harold 10 h A r x l d
 harriet 100 h E r i x t
 harriette 100 h A r i E t
 harriott 100 h A r i x t
-harris 10 h E r X s
-harrison 100 h E r X s x n
+harris 10 h A r X s
+harrison 100 h A r X s x n
 hartley 10 h a r t l i
 hartwell 12 h a r t w E l
 harv 1 h a r v
@@ -1965,7 +1965,7 @@ janna 10 J A n x
 janos 10 J A n o s
 jaquith 10 J A k w X T
 jared 10 J E r X d
-jarrett 10 J E r x t
+jarrett 10 J A r x t
 jarrod 10 J A r x
 jarvis 10 J a r v X s
 jasmina 10 y x s m Y n x
@@ -2119,19 +2119,19 @@ karel 10 k E r x l
 karen 10 k E r x n
 kari 10 k E r i
 karim 1 k x r i m
-karin 10 k E r X n
+karin 10 k A r X n
 karina 10 k a r i n x
 karl 1 k a r l
 karla 10 k a r l x
 karlen 10 k a r l x n
 karlik 10 k a r l X k
 karney 10 k a r n i
-karol 10 k E r @ l
-karolina 2010 k E r x l Y n x
-karoline 102 k E r x l Y n
+karol 10 k A r @ l
+karolina 2010 k A r x l Y n x
+karoline 102 k A r x l Y n
 karoly 10 k x r o l i
-karon 10 k E r x n
-karry 10 k E r i
+karon 10 k A r x n
+karry 10 k A r i
 kary 10 k E r i
 karyn 10 k A r X n
 kasey 10 k A s i
@@ -2263,7 +2263,7 @@ lara 10 l a r x
 laraine 1 l x r e n
 larina 10 l a r i n x
 larissa 10 l a r i s x
-larry 10 l E r i
+larry 10 l A r i
 latisha 10 l x t I S x
 laughton 10 l c t x n
 laure 1 l c r
@@ -2587,11 +2587,11 @@ mariel 100 m E r i x l
 marietta 2010 m E r i E t x
 mariette 201 m E r i E t
 marilin 100 m A r X l X n
-marilyn 100 m E r X l x n
-marin 10 m E r X n
+marilyn 100 m A r X l x n
+marin 10 m A r X n
 mario 100 m a r i o
 marion 100 m E r i x n
-maris 10 m E r X s
+maris 10 m A r X s
 marisa 10 m x r I s x
 marissa 10 m x r I s x
 marius 100 m a r i x s

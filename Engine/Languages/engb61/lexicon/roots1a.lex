@@ -724,7 +724,7 @@ admonish 10 A d m @ n X S
 admonished 10 x d m @ n X S t
 admonishment 100 A d m @ n X S m E n t
 admonition 2010 A d m x n I S x n
-admonitory 21000 A d m @ n X t x r i
+admonitory 2100 A d m @ n X t r i
 adnan 10 A d n x n
 adney 10 A d n i
 ado 1 x d u
@@ -1396,12 +1396,12 @@ alar 12 e l a r
 alarcon 12 x l a r k @ n
 alarica 10 a l a r i k x
 alarice 10 a l a r X s
-alarid 10 x l E r X d
+alarid 10 x l A r X d
 alarie 10 x l E r i
 alarm 1 x l a r m
 alarmingly 100 x l a r m X G l i
 alarmist 10 x l a r m X s t
-alaron 10 x l E r x n
+alaron 10 x l A r x n
 alas 1 x l A s
 alaska 10 x l Aa s k x
 alaskamen 100 x l Aa s k x m x n
@@ -1525,7 +1525,7 @@ aldrin 10 c l d r X n
 aldwyn 10 c l d w X n
 aldys 10 a l d i z
 ale 1 e l
-aleatory 10000 e l i x t x r i
+aleatory 1000 e l i x t r i
 alec 10 A l X k
 aledo 10 x l i d o
 alegre 10 a l E g r i
@@ -1638,7 +1638,7 @@ alija 10 x l Y J x
 alike 1 x l Y k
 alima 10 a l i m x
 alimenies 1020 A l X m E n i z
-alimentary 20100 A l X m E n t x r i
+alimentary 2010 A l X m E n t r i
 alimony 1000 A l X m x n i
 aline 1 x l Y n
 alioto 10 a l i o t o
@@ -2151,7 +2151,7 @@ ambuehl 10 A m b U l
 ambulance 100 Aa m b y x l x n s
 ambulate 102 A m b y x l e t
 ambulator 1020 A m b y x l e t x r
-ambulatory 10000 A m b y x l x t x r i
+ambulatory 1000 A m b y x l x t r i
 amburgey 100 A m b x r g i
 amburn 1 x m b R r n
 amc 121 e E m s i
@@ -2852,7 +2852,7 @@ antibody 1020 A n t X b @ d i
 antic 10 A n t X k
 anticancer 2210 A n t Y k A n s x r
 anticipate 102 A n t I s X p e t
-anticipatory 10000 A n t I s X p x t x r i
+anticipatory 1000 A n t I s X p x t r i
 anticlimactic 20010 A n t i k l Y m A k t X k
 anticline 102 A n t X k l Y n
 antico 10 a n t i k o
@@ -3215,8 +3215,8 @@ arabie 100 A r x b i
 arable 100 A r x b x l
 araby 102 A r x b i
 arachnid 10 x r A k n X d
-arafat 100 E r x f A t
-aragon 102 E r x g @ n
+arafat 100 A r x f A t
+aragon 102 A r x g @ n
 aragona 10 a r a g o n x
 arai 10 a r a i
 araiza 10 x r e z x
@@ -3228,11 +3228,11 @@ aral 10 a r a l
 aramaic 2010 a r a m E y X k
 arambula 10 a r a m b u l x
 aramco 10 x r A m k o
-aramid 100 E r x m X d
+aramid 100 A r x m X d
 araminta 2010 A r x m I n t x
-aramis 100 E r x m X s
+aramis 100 A r x m X s
 aramony 1000 a r x m x n i
-aran 10 E r x n
+aran 10 A r x n
 arana 10 a r A n x
 aranda 10 x r A n d x
 arango 10 a r a G g o
@@ -3263,8 +3263,8 @@ arbiter 100 a r b X t x r
 arbitrager 1020 a r b X t r a Z x r
 arbitrageur 1020 a r b X t r a Z x r
 arbitrageurs 2021 a r b X t r a Z R r z
-arbitrarily 10200 a r b X t r E r X l i
-arbitrariness 10200 a r b X t r E r i n X s
+arbitrarily 10200 a r b X t r A r X l i
+arbitrariness 10200 a r b X t r A r i n X s
 arbitrary 1000 a r b X t r x r i
 arbitrate 102 a r b X t r e t
 arbitration 2010 a r b X t r e S x n
@@ -3437,18 +3437,18 @@ ariola 10 a r i o l x
 aris 1 x r i s
 arise 1 x r Y z
 arisen 10 x r I z x n
-arison 100 E r X s x n
+arison 100 A r X s x n
 arispe 10 a r i s p i
 arista 10 x r I s t x
-aristech 102 E r X s t E k
+aristech 102 A r X s t E k
 aristede 201 a r X s t i d
 aristide 201 a r X s t i d
-aristocracy 20100 E r X s t @ k r x s i
+aristocracy 20100 A r X s t @ k r x s i
 aristocrat 102 x r I s t x k r A t
 aristophanes 20100 A r X s t @ f x n i z
 aristotelian 20100 x r I s t x t i l i x n
-aristotle 1020 E r X s t @ t x l
-arithmetic 2010 E r X T m E t X k
+aristotle 1020 A r X s t @ t x l
+arithmetic 2010 A r X T m E t X k
 ariza 10 a r i z x
 arizmendi 10 a r i z m E n d i
 arizonan 100 x r I z o n x n
@@ -3571,16 +3571,16 @@ arocha 10 a r o k x
 arocho 10 a r o k o
 aroma 10 x r o m x
 aromatherapy 20100 x r o m x T R r x p i
-aromatic 2010 E r x m A t X k
+aromatic 2010 A r x m A t X k
 arone 1 x r o n
 aronhalt 100 A r x n h x l t
 aronie 10 x r o n i
-aronoff 100 E r x n @ f
+aronoff 100 A r x n @ f
 aronow 10 x r o n o
 aronowitz 100 x r @ n x w X t s
 arons 10 a r o n z
-aronson 100 E r x n s x n
-aronstein 102 E r x n s t i n
+aronson 100 A r x n s x n
+aronstein 102 A r x n s t i n
 arora 10 a r c r a
 arose 1 x r o z
 around 1 x r W n d
@@ -3598,7 +3598,7 @@ arrange 1 x r e n J
 arrangement 10 x r e n J m x n t
 arranger 10 x r e n J x r
 arrant 10 A r x n t
-arrasmith 102 E r x s m I T
+arrasmith 102 A r x s m I T
 array 1 x r e
 arrearage 10 x r i r X J
 arrears 1 x r I r z
@@ -3613,20 +3613,20 @@ arrick 10 A r X k
 arrieta 10 a r i t x
 arrigo 210 a r i g o
 arrigoni 10 a r i g o n i
-arrington 100 E r X G t x n
+arrington 100 A r X G t x n
 arriola 2010 a r i o l x
 arriortua 20010 a r i c r t u x
 arris 10 A r X s
 arrival 10 x r Y v x l
 arrive 1 x r Y v
-arrogance 100 E r x g x n s
-arrogant 100 E r x g x n t
-arrogantly 1000 E r x g x n t l i
+arrogance 100 A r x g x n s
+arrogant 100 A r x g x n t
+arrogantly 1000 A r x g x n t l i
 arrogate 102 A r o g e t
 arrow 10 A r o
 arrowhead 102 A r o h E d
 arrowood 102 A r o w U d
-arrowroot 102 E r o r u t
+arrowroot 102 A r o r u t
 arrowsmith 102 A r o s m I T
 arroyo 10 x r O o
 arruda 10 a r u d x
@@ -3670,7 +3670,7 @@ article 100 a r t X k x l
 articles 100 a r t X k X l z
 articular 102 a r t I k y x l R r
 articulation 20010 a r t X k y x l e S x n
-articulatory 10000 a r t I k y x l x t x r i
+articulatory 1000 a r t I k y x l x t r i
 artifact 102 a r t X f A k t
 artifice 100 a r t X f X s
 artificial 2010 a r t X f I S x l
@@ -3850,7 +3850,7 @@ asmus 1 x z m u s
 asmussen 10 x z m H s x n
 asner 10 A s n x r
 asp 1 Aa s p
-asparagus 100 x s p E r x g x s
+asparagus 100 x s p A r x g x s
 aspartame 102 Aa s p x r t e m
 aspect 12 A s p E k t
 aspen 10 Aa s p x n
@@ -4201,7 +4201,7 @@ audition 10 c d I S x n
 auditor 100 c d X t x r
 auditorium 20100 c d x t c r i x m
 auditoriums 20100 c d X t c r i x m z
-auditory 1000 c d X t x r i
+auditory 100 c d X t r i
 audran 10 c d r x n
 audric 10 c d r X k
 audris 1 o d r i s
@@ -5346,7 +5346,7 @@ baptistery 100 b A p t x s t r i
 baptize 1 b A p t Y z
 bar 1 b a r
 bara 10 b a r x
-barabar 100 b E r x b a r
+barabar 100 b A r x b a r
 barach 1 b x r a k
 barack 10 b a r x k
 baraff 1 b a r a f
@@ -5355,7 +5355,7 @@ barahona 2010 b A r x h o n x
 barajas 10 b a r a y a z
 barak 10 b a r x k
 barakat 102 b a r x k a t
-baram 10 b E r A m
+baram 10 b A r A m
 baran 1 b a r a n
 baranek 100 b A r x n X k
 baranoski 10 b x r x n W s k i
@@ -5476,16 +5476,16 @@ barham 10 b a r h x m
 barhorst 10 b a r h c r s t
 baribeau 100 b A r X b o
 barich 10 b A r X k
-baril 10 b E r X l
+baril 10 b A r X l
 barile 10 b a r Y l
-barillari 2010 b E r X l E r i
+barillari 2010 b A r X l E r i
 barillo 10 b x r I l o
 barinco 12 b x r I G k o
 baringer 100 b E r X G x r
-barish 10 b E r X S
+barish 10 b A r X S
 barista 10 b a r i s t x
-barite 10 b E r Y t
-baritone 102 b E r X t o n
+barite 10 b A r Y t
+baritone 102 b A r X t o n
 barium 100 b E r i x m
 bark 1 b a r k
 barkai 1 b a r k Y
@@ -5552,26 +5552,26 @@ barometer 100 b x r @ m X t x r
 barometric 2010 b A r x m E t r X k
 baron 10 b A r x n
 barone 1 b x r o n
-baroness 100 b E r x n X s
-baronet 100 b E r x n X t
+baroness 100 b A r x n X s
+baronet 100 b A r x n X t
 baroni 10 b a r o n i
 baroody 10 b x r u d i
 baroque 1 b x r o k
-barovic 100 b E r x v X k
+barovic 100 b A r x v X k
 barovsky 10 b x r @ v s k i
 barrack 10 b A r x k
 barraclough 100 b A r x k l W
 barraco 10 b a r a k o
-barracuda 2010 b E r x k u d x
-barradino 2010 b E r x d i n o
-barragan 100 b E r x g x n
+barracuda 2010 b A r x k u d x
+barradino 2010 b A r x d i n o
+barragan 100 b A r x g x n
 barrage 1 b x r a Z
 barranco 10 b a r a n k o
 barras 10 b A r x z
 barrasso 210 b a r a s o
 barratt 10 b A r x t
 barraza 210 b a r a z x
-barre 10 b E r i
+barre 10 b A r i
 barreca 210 b a r E k x
 barreda 10 b a r e d x
 barreiro 10 b a r E r o
@@ -10731,7 +10731,7 @@ buddy 10 b H d i
 buder 10 b y u d x r
 budge 1 b H J
 budget 10 b H J X t
-budgetary 1000 b H J X t x r i
+budgetary 100 b H J X t r i
 budgeteer 201 b H J X t I r
 budick 10 b H d X k
 budiman 100 b y u t X m x n

@@ -780,22 +780,22 @@ caracci 10 k a r a C i
 caracciolo 10 k a r a k C o l o
 caradine 10 k a r a d i n i
 caradonna 10 k a r a d o n x
-carafate 102 k E r x f e t
+carafate 102 k A r x f e t
 carafe 1 k x r Aa f
 caraher 100 k A r x h x r
 caraker 100 k A r x k x r
 caramandi 2010 k A r x m a n d i
-caramel 100 k E r x m x l
-caramelize 1002 k E r x m x l Y z
+caramel 100 k A r x m x l
+caramelize 1002 k A r x m x l Y z
 carangelo 10 k a r a G g E l o
 carano 10 k a r a n o
 caras 10 k a r x z
-carat 10 k E r x t
+carat 10 k A r x t
 carava 100 k A r x v x
 caravan 102 k A r x v A n
-caravel 102 k E r x v E l
+caravel 102 k A r x v E l
 caravella 2010 k A r x v E l x
-caravelle 102 k E r x v E l
+caravelle 102 k A r x v E l
 caravello 2010 k A r x v E l o
 caraveo 100 k a r a v i o
 carawan 100 k A r x w A n
@@ -916,14 +916,14 @@ cargo 12 k a r g o
 cargonoff 102 k a r g x n @ f
 carhart 12 k a r h a r t
 caribbean 100 k x r I b i x n
-caribe 21 k E r i b
-caribou 102 k E r X b u
-caricature 1000 k E r X k x C x r
+caribe 21 k A r i b
+caribou 102 k A r X b u
+caricature 1000 k A r X k x C x r
 caricatured 100 k x r I k x C x r d
 caricatures 100 k x r I k x C x r z
-caricaturist 10000 k E r X k x C x r X s t
+caricaturist 10000 k A r X k x C x r X s t
 carico 10 k a r i k o
-caricom 102 k E r X k @ m
+caricom 102 k A r X k @ m
 caridad 102 k A r X d A d
 caridi 10 k a r i d i
 cariello 10 k a r i E l o
@@ -931,14 +931,14 @@ carignan 100 k A r X g n x n
 cariker 100 k A r X k x r
 carilla 10 k a r I l a
 carillo 10 k a r I l o
-carillon 102 k E r X l @ n
-carilou 201 k E r X l u
+carillon 102 k A r X l @ n
+carilou 201 k A r X l u
 carini 10 k a r i n i
-carinii 210 k E r i n i
+carinii 210 k A r i n i
 carino 10 k a r i n o
 carioca 2010 k E r i o k x
 caris 10 k A r X s
-carisbrook 102 k E r X s b r U k
+carisbrook 102 k A r X s b r U k
 carithers 100 k A r X D x r z
 carjack 12 k a r J A k
 carjacker 120 k a r J A k x r
@@ -1020,7 +1020,7 @@ carnival 100 k a r n X v x l
 carnivore 102 k a r n X v c r
 carnivorous 100 k a r n I v x r x s
 carnley 10 k a r n l i
-carob 10 k E r x b
+carob 10 k A r x b
 caroche 1 k x r o C
 carol 10 k A r x l
 carolco 10 k x r @ l k o
@@ -1029,8 +1029,7 @@ carolinian 20100 k E r o l I n i x n
 carolinians 20100 k E r x l I n i x n z
 carollan 10 k x r @ l x n
 carollo 10 k x r @ l o
-carols 10 k E r x l z
-carolus 100 k E r x l x s
+carolus 100 k A r x l x s
 caron 1 k a r @ n
 carone 1 k x r o n
 caronna 10 k x r @ n x
@@ -1038,7 +1037,7 @@ carosella 10 k a r o s E l x
 caroselli 10 k a r o s E l i
 carosi 10 k x r o s i
 carota 10 k x r o t x
-carotene 102 k E r x t i n
+carotene 102 k A r x t i n
 carotenuto 10 k a r o t E n y u t o
 carothers 100 k A r x D x r z
 carotid 10 k x r @ t X d
@@ -1072,14 +1071,14 @@ carranza 10 k a r a n z x
 carrara 210 k a r a r x
 carras 10 k A r x z
 carrasco 10 k a r a s k o
-carrasquel 201 k E r x s k E l
-carrasquillo 2010 k E r x s k I l o
+carrasquel 201 k A r x s k E l
+carrasquillo 2010 k A r x s k I l o
 carraway 102 k A r x w e
-carrawell 100 k E r x w E l
+carrawell 100 k A r x w E l
 carre 1 k a r
 carreira 10 k a r E r a
 carreiro 10 k a r E r o
-carreker 100 k E r X k x r
+carreker 100 k A r X k x r
 carrel 10 k A r x l
 carrell 1 k a r e l
 carreno 12 k a r E n o
@@ -1088,11 +1087,11 @@ carrera 12 k a r E r a
 carrere 10 k a r E r e
 carrero 210 k a r E r o
 carretta 10 k a r E t x
-carrey 10 k E r i
+carrey 10 k A r i
 carriage 10 k A r X J
 carrian 100 k E r i x n
 carribean 120 k x r I b i x n
-carrick 10 k E r X k
+carrick 10 k A r X k
 carrico 10 k a r i k o
 carrier 100 k A r i x r
 carriere 10 k a r I r i
@@ -1104,7 +1103,7 @@ carrigg 10 k A r X g
 carriker 100 k A r X k x r
 carrillo 10 k x r I l o
 carringer 100 k A r X G x r
-carrington 100 k E r X G t x n
+carrington 100 k A r X G t x n
 carrino 210 k a r i n o
 carrion 100 k E r i x n
 carris 10 k A r X s
@@ -1113,11 +1112,11 @@ carrithers 100 k A r X D x r z
 carriveau 102 k A r X v o
 carrizales 10 k a r i z a l E s
 carro 10 k @ r o
-carrollton 100 k E r x l t x n
+carrollton 100 k A r x l t x n
 carron 10 k A r x n
 carrot 10 k A r x t
 carrothers 100 k A r x D x r z
-carrousel 102 k E r x s E l
+carrousel 102 k A r x s E l
 carrow 10 k A r o
 carrozza 10 k a r o z x
 carrubba 210 k a r u b x
@@ -1125,7 +1124,7 @@ carruth 10 k A r u T
 carruthers 10 k x r H D x r z
 carry 10 k A r i
 carryanne 101 k A r i A n
-carryforward 1020 k E r i f c r w x r d
+carryforward 1020 k A r i f c r w x r d
 carryover 120 k E r y o v x r
 carse 1 k a r s
 carsey 10 k a r s i
@@ -1671,7 +1670,7 @@ celebate 100 s E l x b x t
 celebrant 100 s E l x b r x n t
 celebrate 102 s E l x b r e t
 celebration 2010 s E l x b r e S x n
-celebratory 1000 s x l E b r x t x r i
+celebratory 100 s x l E b r x t r i
 celebre 100 s E l x b r x
 celebrity 100 s x l E b r X t i
 celena 10 C E l E n x
@@ -2071,15 +2070,15 @@ chapter 10 C A p t x r
 chaput 10 C A p x t
 char 1 C a r
 chara 10 C a r x
-character 100 k E r X k t x r
-characteristic 20010 k E r x k t x r I s t X k
+character 100 k A r X k t x r
+characteristic 20010 k A r x k t x r I s t X k
 characteristically 200100 k E r x k t x r I s t X k l i
-characterization 200210 k E r x k t x r Y z e S x n
-characterize 1002 k E r x k t x r Y z
+characterization 200210 k A r x k t x r Y z e S x n
+characterize 1002 k A r x k t x r Y z
 characters 100 k A r x k t x r z
 charade 1 S x r e d
 charalambos 2010 C a r x l a m b o s
-charasse 10 C E r A s
+charasse 10 C A r A s
 charboneau 100 S a r b x n o
 charbonneau 102 S a r b x n o
 charbonnet 100 S a r b x n X t
@@ -2099,9 +2098,10 @@ chargois 1 S a r g w a
 chariot 100 C E r i x t
 charisma 10 k x r I z m x
 charismatic 10 k E r X z m A t X k
+charismatics 2010 k A r X z m A t X k s
 charitable 1000 C A r X t x b x l
-charitably 1000 C E r X t x b l i
-charity 100 C E r X t i
+charitably 1000 C A r X t x b l i
+charity 100 C A r X t i
 charland 10 C a r l x n d
 charlatan 100 S a r l x t x n
 charlayne 1 S a r l e n
@@ -2128,14 +2128,14 @@ charmer 10 C a r m x r
 charney 10 C a r n i
 charnley 10 C a r n l i
 charnock 10 C a r n x k
-charon 10 k E r x n
+charon 10 k A r x n
 charpentier 201 S a r p x n t I r
 charpie 10 C a r p i
-charren 10 C E r x n
+charren 10 C A r x n
 charrette 1 S x r E t
 charrier 100 C A r i x r
 charring 10 C @ r X G
-charron 10 C E r x n
+charron 10 C A r x n
 charry 10 C A r i
 chart 1 C a r t
 charter 10 C a r t x r
@@ -3011,7 +3011,7 @@ circularize 1002 s R r k y x l x r Y z
 circularly 1000 s R r k y x l x r l i
 circulate 102 s R r k y x l e t
 circulation 1020 s R r k y x l e S x n
-circulatory 10000 s R r k y x l x t x r i
+circulatory 1000 s R r k y x l x t r i
 circumcise 102 s R r k x m s Y z
 circumcision 2010 s R r k x m s I Z x n
 circumference 210 s R r k H m f r x n s
@@ -3163,7 +3163,7 @@ clapsaddle 120 k l A p s A d x l
 clapton 10 k l A p t x n
 clar 1 k l a r
 claramae 10 k l a r a m Y
-claran 10 k l E r x n
+claran 10 k l A r x n
 clarcor 12 k l a r k c r
 clardy 10 k l a r d i
 claremont 12 k l E r m a n t
@@ -3171,19 +3171,19 @@ claren 10 k l A r x n
 clarence 10 k l E r x n s
 clarendon 100 k l E r x n d x n
 clarida 10 k l a r i d x
-claridge 10 k l E r X J
-claridon 100 k l E r X d @ n
-clarification 20010 k l E r X f X k e S x n
-clarify 102 k l E r X f Y
+claridge 10 k l A r X J
+claridon 100 k l A r X d @ n
+clarification 20010 k l A r X f X k e S x n
+clarify 102 k l A r X f Y
 clarifying 1020 k l E r x f Y X G
 clarimond 100 k l A r X m x n d
-clarinet 201 k l E r X n E t
-clarinetist 2010 k l E r X n E t X s t
-clarins 10 k l E r X n z
+clarinet 201 k l A r X n E t
+clarinetist 2010 k l A r X n E t X s t
+clarins 10 k l A r X n z
 clarion 100 k l E r i x n
-claris 10 k l E r X s
-claritin 100 k l E r X t X n
-clarity 100 k l E r X t i
+claris 10 k l A r X s
+claritin 100 k l A r X t X n
+clarity 100 k l A r X t i
 clarken 10 k l a r k E n
 clarkin 10 k l a r k X n
 clarksburg 10 k l a r k s b x r g
@@ -3191,7 +3191,7 @@ clarkson 10 k l a r k s x n
 clarkston 10 k l a r k s t x n
 clarksville 12 k l a r k s v I l
 claro 10 k l a r o
-clarostat 102 k l E r x s t A t
+clarostat 102 k l A r x s t A t
 clarridge 10 k l A r X J
 clarrisse 10 k l A r X s
 clary 10 k l E r i
@@ -4104,7 +4104,7 @@ comer 10 k H m x r
 comerford 10 k x m R r f x r d
 comerica 100 k x m E r X k x
 comet 10 k @ m X t
-cometary 1000 k @ m x t x r i
+cometary 100 k @ m x t r i
 cometh 10 k H m X T
 cometra 10 k o m E t r x
 comeuppance 210 k H m H p x n s
@@ -4152,7 +4152,7 @@ commendation 2010 k @ m x n d e S x n
 commensurate 100 k x m E n s x r x t
 commensurately 1000 k x m E n s x r x t l i
 commentariat 20120 k a m x n t A r i x t
-commentary 1000 k @ m x n t x r i
+commentary 100 k @ m x n t r i
 commentator 1020 k @ m x n t e t x r
 commenter 100 k @ m E n t x r
 commerce 10 k @ m x r s
@@ -4233,11 +4233,11 @@ compaq 12 k @ m p A k
 comparability 200102 k @ m p x r x b I l X t i
 comparable 1000 k @ m p x r x b x l
 comparably 1000 k @ m p x r x b l i
-comparative 100 k x m p E r x t X v
+comparative 100 k x m p A r x t X v
 comparatively 1000 k x m p E r x t X v l i
 comparator 100 k x m p R r x t x r
 compare 1 k x m p E r
-comparison 100 k x m p E r X s x n
+comparison 100 k x m p A r X s x n
 compartment 10 k x m p a r t m x n t
 compartmentalize 2102 k x m p a r t m E n t x l Y z
 compartmentalized 20100 k @ m p a r t m E n t x l Y z d
@@ -4258,7 +4258,7 @@ compendium 100 k x m p E n d i x m
 compensable 100 k x m p E n s x b x l
 compensate 102 k @ m p x n s e t
 compensation 2010 k @ m p x n s e S x n
-compensatory 1000 k x m p E n s x t x r i
+compensatory 100 k x m p E n s x t r i
 compete 1 k x m p i t
 competence 100 k @ m p x t X n s
 competency 1000 k @ m p x t X n s i
@@ -4299,7 +4299,7 @@ complication 2010 k @ m p l X k e S x n
 complicit 10 k x m p l I s X t
 complicity 100 k x m p l I s X t i
 compliment 100 k @ m p l X m E n t
-complimentary 20100 k @ m p l X m E n t x r i
+complimentary 2010 k @ m p l X m E n t r i
 comply 1 k x m p l Y
 compo 12 k @ m p o
 component 10 k x m p o n x n t
@@ -4418,7 +4418,7 @@ conchoid 10 k @ n C O d
 concierge 201 k @ n s i E r Z
 conciliation 2010 k x n s I l i e S x n
 conciliator 1020 k x n s I l i e t x r
-conciliatory 12000 k x n s I l i x t x r i
+conciliatory 1200 k x n s I l i x t r i
 concise 1 k x n s Y s
 concisely 10 k x n s Y s l i
 conclave 12 k @ n k l e v
@@ -4528,7 +4528,7 @@ confirmable 100 k x n f R r m x b x l
 confirmation 2010 k @ n f x r m e S x n
 confiscate 102 k @ n f X s k e t
 confiscation 2010 k @ n f X s k e S x n
-confiscatory 1000 k x n f I s k x t x r i
+confiscatory 100 k x n f I s k x t r i
 confiterias 20100 k a n f X t I r i x z
 conflagration 2010 k @ n f l x g r e S x n
 conflate 1 k x n f l e t
@@ -4574,7 +4574,7 @@ congolese 201 k @ n g x l i z
 congrats 1 k x n g r A t s
 congratulate 102 k x n g r A C x l e t
 congratulation 2010 k x n g r A C x l e S x n
-congratulatory 10000 k x n g r A C x l x t x r i
+congratulatory 1000 k x n g r A C x l x t r i
 congregant 100 k @ G g r x g x n t
 congregate 102 k @ G g r x g e t
 congregated 1020 k @ G g r X g e t X d
@@ -4712,7 +4712,7 @@ conservatively 1000 k x n s R r v x t X v l i
 conservativism 10020 k x n s R r v x t X v I z x m
 conservator 100 k x n s R r v x t x r
 conservatorship 1002 k x n s R r v x t x r S I p
-conservatory 1000 k x n s R r v x t x r i
+conservatory 100 k x n s R r v x t r i
 conserve 1 k x n s R r v
 conshohocken 2010 k @ n S x h @ k x n
 consider 10 k x n s I d x r
@@ -4896,7 +4896,7 @@ contretemps 102 k @ n t r x t E m p s
 contribute 10 k x n t r I b y u t
 contribution 2010 k @ n t r X b y u S x n
 contributor 100 k x n t r I b y x t x r
-contributory 1000 k x n t r I b y x t x r i
+contributory 100 k x n t r I b y x t r i
 contrite 1 k x n t r Y t
 contrition 10 k x n t r I S x n
 contrivance 10 k x n t r Y v x n s
@@ -6698,7 +6698,7 @@ custodian 100 k x s t o d i x n
 custodio 100 k u s t o d i o
 custody 100 k H s t x d i
 custom 10 k H s t x m
-customarily 20100 k H s t x m E r X l i
+customarily 20100 k H s t x m A r X l i
 customary 1000 k H s t x m x r i
 customer 100 k H s t x m x r
 customizable 10200 k H s t x m Y z x b x l
@@ -7260,7 +7260,7 @@ dapp 1 d A p
 dapper 10 d A p x r
 dapuzzo 10 d x p H z o
 daquila 10 d a k w i l x
-darak 10 d E r A k
+darak 10 d A r A k
 darblay 10 d a r b l e
 darbonne 10 d a r b x n
 darbyshire 102 d a r b X S Y r
@@ -7310,13 +7310,13 @@ darosa 10 d a r o s x
 darpa 10 d a r p x
 darpino 10 d a r p i n o
 darr 1 d E r
-darragh 10 d E r x
+darragh 10 d A r x
 darrah 10 d A r x
 darrigo 210 d a r i g o
 darrington 100 d A r X G t x n
 darroch 10 d A r x k
 darrough 10 d A r W
-darrow 10 d E r o
+darrow 10 d A r o
 darst 1 d a r s t
 darsy 10 d a r s i
 dart 1 d a r t
@@ -7742,10 +7742,10 @@ decker 10 d E k x r
 deckert 10 d E k x r t
 deckman 10 d E k m x n
 declaim 1 d X k l e m
-declarant 10 d X k l E r x n t
+declarant 10 d X k l A r x n t
 declaration 2010 d E k l x r e S x n
-declarative 100 d X k l E r x t X v
-declaratory 1000 d X k l E r x t x r i
+declarative 100 d X k l A r x t X v
+declaratory 100 d X k l A r x t r i
 declare 1 d X k l E r
 declassify 102 d X k l A s X f Y
 declension 10 d x k l E n S x n
@@ -7866,7 +7866,7 @@ defabio 100 d X f a b i o
 deface 1 d X f e s
 defalco 10 d X f a l k o
 defamation 2010 d E f x m e S x n
-defamatory 1000 d X f A m x t x r i
+defamatory 100 d X f A m x t r i
 defarges 10 d X f a r J X z
 default 1 d X f c l t
 defaulter 10 d X f c l t x r
@@ -8657,7 +8657,7 @@ dephillips 100 d E f X l X p s
 depict 1 d X p I k t
 depiction 10 d X p I k S x n
 depietro 10 d X p i t r o
-depilatory 1000 d X p I l x t x r i
+depilatory 100 d X p I l x t r i
 depina 10 d X p i n x
 depinto 10 d X p i n t o
 deplete 1 d X p l i t
@@ -8680,11 +8680,11 @@ deportment 10 d x p c r t m x n t
 depose 1 d X p o z
 deposi 10 d x p o z i
 deposit 10 d x p @ z X t
-depositary 1000 d x p @ z X t x r i
+depositary 100 d x p @ z X t r i
 deposition 2010 d E p x z I S x n
 depositional 20100 d E p x z I S x n x l
 depositor 100 d x p @ z X t x r
-depository 1000 d X p @ z X t x r i
+depository 100 d X p @ z X t r i
 depot 10 d i p o
 depoy 10 d E p O
 depp 1 d E p
@@ -8733,7 +8733,7 @@ deregt 1 d x r E k t
 deregulate 100 d i r E g y x l e t
 deregulation 2010 d i r E g y x l e S x n
 deregulator 1000 d i r E g y x l e t x r
-deregulatory 10000 d i r E g y x l x t x r i
+deregulatory 1000 d i r E g y x l x t r i
 derelict 102 d E r x l I k t
 dereliction 2010 d E r x l I k S x n
 deremer 100 d E r i m x r
@@ -8779,7 +8779,7 @@ derobertis 1000 d E r x b x r t X s
 derocco 10 d X r o k o
 deroche 10 d E r x k
 derocher 100 d E r x k x r
-derogatory 1000 d x r @ g x t x r i
+derogatory 100 d x r @ g x t r i
 deroo 10 d E r u
 deroos 10 d I r u z
 derosa 10 d X r o s x
@@ -8967,7 +8967,7 @@ destructable 100 d X s t r H k t x b x l
 destruction 10 d X s t r H k S x n
 destructive 10 d X s t r H k t X v
 destructiveness 100 d X s t r H k t X v n X s
-desultory 1000 d E s x l t x r i
+desultory 100 d E s x l t r i
 detach 12 d I t A C
 detachable 100 d X t A C x b x l
 detached 1 d X t A C t
@@ -9458,7 +9458,7 @@ diesel 10 d i s x l
 diesels 10 d i z x l z
 diesing 10 d i s X G
 diet 10 d Y x t
-dietary 1000 d Y x t x r i
+dietary 100 d Y x t r i
 dietel 10 d i t x l
 dieter 10 d i t x r
 dieterich 100 d i t x r X k
@@ -9550,7 +9550,7 @@ digiuseppe 2012 d i J u s E p i
 digman 10 d I g m x n
 dignan 10 d I g n x n
 dignify 102 d I g n X f Y
-dignitary 1000 d I g n X t x r i
+dignitary 100 d I g n X t r i
 dignity 100 d I g n X t i
 digrazia 2102 d I g r a z i a
 digregorio 20102 d I g r E g c r i o
@@ -9567,7 +9567,7 @@ dilapidate 102 d X l A p X d e t
 dilatation 2010 d I l x t e S x n
 dilate 21 d Y l e t
 dilation 210 d Y l e S x n
-dilatory 1000 d I l x t x r i
+dilatory 100 d I l x t r i
 dilaura 10 d X l c r x
 dilauro 10 d X l c r o
 dilbeck 12 d I l b E k
@@ -9949,7 +9949,7 @@ discretionary 1000 d X s k r E S x n x r i
 discriminate 102 d X s k r I m X n e t
 discrimination 2010 d X s k r I m X n e S x n
 discriminative 1000 d X s k r I m X n x t X v
-discriminatory 10000 d X s k r I m X n x t x r i
+discriminatory 1000 d X s k r I m X n x t r i
 discursive 10 d X s k R r s X v
 discus 10 d I s k x s
 discuss 1 d X s k H s
@@ -10065,10 +10065,10 @@ disorient 102 d X s c r i E n t
 disorientation 20010 d X s c r i x n t e S x n
 disown 1 d X s o n
 dispair 1 d X s p E r
-disparage 10 d X s p E r X J
-disparagingly 1000 d X s p E r X J X G l i
+disparage 10 d X s p A r X J
+disparagingly 1000 d X s p A r X J X G l i
 disparate 100 d I s p x r X t
-disparity 100 d X s p E r X t i
+disparity 100 d X s p A r X t i
 dispassionate 100 d X s p A S x n x t
 dispassionately 1000 d X s p A S x n x t l i
 dispatch 1 d X s p A C
@@ -10388,7 +10388,7 @@ doctrine 10 d @ k t r X n
 docudrama 2010 d o k x d r A m x
 document 100 d @ k y x m E n t
 documenta 2010 d @ k y u m E n t x
-documentary 20100 d @ k y x m E n t x r i
+documentary 2010 d @ k y x m E n t r i
 documentation 20010 d @ k y x m E n t e S x n
 documenting 1000 d @ k y x m x n t X G
 documents 100 d @ k y x m x n t s
@@ -11285,7 +11285,7 @@ dub 1 d H b
 duba 10 d y u b x
 dubach 10 d H b a k
 dubai 1 d y u b Y
-dubarry 120 d y u b E r i
+dubarry 120 d y u b A r i
 dubay 10 d H b e
 dubberly 100 d H b x r l i
 dubbs 1 d H b z

@@ -388,7 +388,7 @@ saltz 1 s A l t s
 saltzburg 10 s c l t s b x r g
 saltzman 10 s c l t s m x n
 salus 10 s A l X s
-salutary 1000 s A l y x t x r i
+salutary 100 s A l y x t r i
 salutatorian 20100 s x l u t x t c r i x n
 salute 1 s x l u t
 salva 10 s a l v x
@@ -441,7 +441,7 @@ samar 10 s A m a r
 samara 100 s A m x r x
 samaranch 100 s A m x r A n C
 samarin 10 s a m a r i n
-samaritan 100 s x m E r X t x n
+samaritan 100 s x m A r X t x n
 samarkand 102 s A m a r k A n d
 samatar 102 s A m x t a r
 samba 10 s a m b x
@@ -607,7 +607,7 @@ sanguinetti 10 s a G i n E t i
 sangyo 10 s A n J y o
 sanhedrin 210 s A n h i d r X n
 sani 10 s A n i
-sanitary 1000 s A n X t x r i
+sanitary 100 s A n X t r i
 sanitation 2010 s A n X t e S x n
 sanitize 102 s A n X t Y z
 sanity 100 s A n X t i
@@ -721,7 +721,7 @@ sarabia 100 s x r e b i x
 saracco 10 s a r a k o
 saraceni 10 s a r a C E n i
 saraceno 10 s a r a C E n o
-saracens 100 s E r x s x n z
+saracens 100 s A r x s x n z
 saracino 10 s a r a C i n o
 sarafian 100 s x r e f i x n
 sarafin 100 s A r x f X n
@@ -729,15 +729,15 @@ sarafina 2010 s A r x f i n x
 sarage 10 s A r x J
 sarajevan 2010 s a r x y e v x n
 saran 1 s x r A n
-sarandon 100 s E r x n d X n
+sarandon 100 s A r x n d X n
 sarant 10 s A r x n t
-sarasin 100 s E r X s X n
-sarasota 2010 s E r x s o t x
-saratoga 2010 s E r x t o g x
-saratov 102 s E r x t @ v
+sarasin 100 s A r X s X n
+sarasota 2010 s A r x s o t x
+saratoga 2010 s A r x t o g x
+saratov 102 s A r x t @ v
 saravia 100 s x r e v i x
-sarawak 100 s E r x w @ k
-sarazen 100 s E r x z x n
+sarawak 100 s A r x w @ k
+sarazen 100 s A r x z x n
 sarazin 1 s a r a z i n
 sarbane 12 s a r b e n
 sarber 10 s a r b x r
@@ -787,8 +787,8 @@ sarni 10 s a r n i
 sarno 10 s a r n o
 sarnoff 10 s a r n @ f
 sarnowski 10 s x r n @ f s k i
-sarofim 201 s E r x f i m
-sarokin 100 s E r x k X n
+sarofim 201 s A r x f i m
+sarokin 100 s A r x k X n
 sarong 1 s x r @ G
 saros 10 s a r o s
 sarowiwa 2010 s A r o w i w x
@@ -2394,7 +2394,7 @@ seclusion 10 s X k l u Z x n
 seco 10 s E k o
 secom 10 s E k @ m
 secomerica 20100 s E k o m E r X k x
-secondarily 20100 s E k x n d E r X l i
+secondarily 20100 s E k x n d A r X l i
 secondary 1000 s E k x n d x r i
 secondhand 102 s E k x n d h A n d
 secondly 100 s E k x n d l i
@@ -2406,7 +2406,7 @@ secrest 100 s E k x r X s t
 secret 10 s i k r X t
 secretarial 20100 s E k r x t E r i x l
 secretariat 20100 s E k r X t E r i x t
-secretary 1000 s E k r x t x r i
+secretary 100 s E k r x t r i
 secrete 1 s X k r i t
 secreted 10 s x k r i t X d
 secretion 10 s x k r i S x n
@@ -2446,7 +2446,7 @@ sedative 100 s E d x t X v
 sedberry 120 s E d b E r i
 sedco 10 s E d k o
 seddon 10 s E d x n
-sedentary 1000 s E d x n t x r i
+sedentary 100 s E d x n t r i
 seder 10 s e d x r
 sedge 1 s E J
 sedgewick 10 s E J w X k
@@ -2454,7 +2454,7 @@ sedgley 10 s E J l i
 sedgwick 10 s E J w X k
 sedillo 10 s E d I l o
 sediment 100 s E d X m x n t
-sedimentary 20100 s E d X m E n t x r i
+sedimentary 2010 s E d X m E n t r i
 sedita 10 s E d i t x
 sedition 10 s X d I S x n
 seditious 10 s X d I S x s
@@ -4294,7 +4294,7 @@ sigmon 10 s I g m x n
 signa 10 s I g n x
 signage 10 s Y n X J
 signal 10 s I g n x l
-signatory 1000 s I g n x t x r i
+signatory 100 s I g n x t r i
 signature 100 s I g n x C x r
 signer 10 s Y n x r
 signet 10 s I g n X t
@@ -4434,7 +4434,7 @@ simien 10 s I m i n
 similac 102 s I m X l A k
 similack 102 s I m X l A k
 similar 100 s I m X l x r
-similarity 20100 s I m X l E r X t i
+similarity 20100 s I m X l A r X t i
 similarly 1000 s I m X l x r l i
 similiar 10 s X m I l a r
 simington 100 s I m X G t x n
@@ -4535,13 +4535,13 @@ singlaub 12 s I G l W b
 singled 10 s I G g X l d
 singlehandedly 20100 s I G g x l h A n d X d l i
 singler 100 s I G g x l x r
-singletary 1000 s I G g x l t x r i
+singletary 100 s I G g x l t r i
 singleterry 1000 s I G g x l t E r i
 singleton 100 s I G g x l t x n
 singley 10 s I G g l i
 singly 10 s I G g l i
 singular 100 s I G g y x l x r
-singularity 10100 s I G g y x l E r X t i
+singularity 10100 s I G g y x l A r X t i
 singularization 200210 s I G g y x l x r Y z e S x n
 singularly 1000 s I G g y x l x r l i
 sinha 10 s I n h x
@@ -5639,7 +5639,7 @@ solano 10 s o l a n o
 solar 10 s o l x r
 solares 10 s o l a r E s
 solari 10 s o l a r i
-solaris 10 s o l E r X s
+solaris 10 s o l A r X s
 solarz 10 s o l a r z
 solazzo 10 s o l a z o
 solberg 10 s o l b x r g
@@ -5673,7 +5673,7 @@ solicitor 100 s x l I s X t x r
 solicitous 100 s x l I s X t x s
 solicitude 102 s x l I s X t y u d
 solid 10 s @ l X d
-solidarity 20100 s @ l X d E r X t i
+solidarity 20100 s @ l X d A r X t i
 soliday 100 s o l i d e
 soliders 100 s @ l X d x r z
 solidify 102 s x l I d X f Y
@@ -6147,7 +6147,7 @@ sparlin 10 s p a r l X n
 sparling 10 s p a r l X G
 sparr 1 s p A r
 sparring 10 s p @ r X G
-sparrow 10 s p E r o
+sparrow 10 s p A r o
 sparse 1 s p a r s
 sparsely 10 s p a r s l i
 sparta 10 s p a r t a
@@ -7000,7 +7000,7 @@ starfleet 12 s t a r f i t
 stargate 12 s t a r g e t
 stargazer 120 s t a r g e z x r
 starin 10 s t A r X n
-starin' 10 s t E r X n
+starin' 10 s t A r X n
 stark 1 s t a r k
 starke 1 s t a r k
 starkel 10 s t a r k x l
@@ -7107,7 +7107,7 @@ stature 10 s t A C x r
 status 10 s t A t x s
 statute 10 s t A C u t
 statutorily 10200 s t A C x t c r X l i
-statutory 1000 s t A C x t x r i
+statutory 100 s t A C x t r i
 statz 1 s t A t s
 statzer 10 s t A t z x r
 staub 1 s t c b
@@ -8439,7 +8439,7 @@ subra 10 s u b r x
 subramanian 20100 s u b r x m a n i x n
 subroto 10 s u b r o t o
 subroutine 102 s H b r u t i n
-subsaharan 2010 s H b s x h E r x n
+subsaharan 2010 s H b s x h A r x n
 subscribe 1 s x b s k r Y b
 subscription 10 s x b s k r I p S x n
 subsection 100 s H b s E k S x n
@@ -8686,7 +8686,7 @@ sumlin 10 s H m l X n
 summa 10 s u m x
 summagraphic 2010 s H m x g r A f X k
 summar 10 s H m x r
-summarily 100 s x m E r X l i
+summarily 100 s x m A r X l i
 summarize 102 s H m x r Y z
 summary 100 s H m x r i
 summation 10 s x m e S x n
@@ -8901,7 +8901,7 @@ supple 10 s H p x l
 supplee 12 s H p l i
 supplement 100 s H p l x m x n t
 supplemental 2010 s H p l x m E n t x l
-supplementary 20100 s H p l x m E n t x r i
+supplementary 2010 s H p l x m E n t r i
 supplemented 2020 s H p l x m E n t X d
 supplicant 100 s H p l X k x n t
 supplier 10 s x p l Y x r
@@ -9924,7 +9924,7 @@ tarango 10 t a r a G g o
 tarantino 10 t a r a n t i n o
 taranto 10 t x r A n t o
 tarantula 100 t x r A n C u l x
-tarasoff 100 t E r X s @ f
+tarasoff 100 t A r X s @ f
 taravella 2010 t A r x v E l x
 tarbell 12 t a r b E l
 tarbert 10 t a r b x r t
@@ -9938,7 +9938,7 @@ tarditi 210 t a r d I t i
 tardy 10 t a r d i
 target 10 t a r g X t
 tarheel 12 t a r h i l
-tariff 10 t E r X f
+tariff 10 t A r X f
 tarin 10 t a r i n
 tariq 21 t a r i k
 tarkington 100 t a r k X G t x n
@@ -9954,7 +9954,7 @@ tarnow 10 t a r n o
 tarnower 100 t a r n W x r
 tarnowski 10 t x r n @ f s k i
 taro 10 t E r o
-tarom 10 t E r x m
+tarom 10 t A r x m
 tarot 21 t A r o
 tarp 1 t a r p
 tarpey 10 t a r p i
@@ -9965,8 +9965,8 @@ tarquinio 100 t a r k w i n i o
 tarr 1 t a r
 tarrant 10 t @ r x n t
 tarring 10 t @ r X G
-tarry 10 t E r i
-tarrytown 102 t E r i t W n
+tarry 10 t A r i
+tarrytown 102 t A r i t W n
 tarses 10 t a r s X s
 tarsus 10 t a r s x s
 tart 1 t a r t
@@ -10413,7 +10413,7 @@ templin 10 t E m p l X n
 tempo 12 t E m p o
 temporal 100 t E m p x r x l
 temporally 1000 t E m p x r x l i
-temporarily 20100 t E m p x r E r X l i
+temporarily 20100 t E m p x r A r X l i
 temporary 1000 t E m p x r x r i
 tempore 10 t E m p c r
 temporize 102 t E m p x r Y z
@@ -10568,7 +10568,7 @@ territo 10 t x r i t o
 territorial 20100 t E r X t c r i x l
 territorialism 2010020 t E r x t c r i x l I z x m
 territorially 201000 t E r X t c r i x l i
-territory 1000 t E r X t x r i
+territory 100 t E r X t r i
 terrizzi 210 t E r I t s i
 terrones 10 t E r x n z
 terror 10 t E r x r
@@ -10613,7 +10613,7 @@ tessmer 10 t E s m x r
 test 1 t E s t
 testa 10 t E s t x
 testament 100 t E s t x m x n t
-testamentary 20100 t E s t x m E n t x r i
+testamentary 2010 t E s t x m E n t r i
 tester 10 t E s t x r
 testerman 100 t E s t x r m x n
 testicle 120 t E s t I k x l
@@ -12212,7 +12212,7 @@ transistor 10 t r A n z I s t x r
 transit 10 t r A n z X t
 transition 10 t r A n z I S x n
 transitional 100 t r A n s I S x n x l
-transitory 1000 t r A n z X t x r i
+transitory 100 t r A n z X t r i
 transkei 12 t r A n z k e
 translate 1 t r A n z l e t
 translation 10 t r A n z l e S x n
@@ -12492,7 +12492,7 @@ tribull 10 t r I b x l
 tribunal 10 t r X b y u n x l
 tribunals 210 t r Y b y u n x l z
 tribune 10 t r I b y u n
-tributary 1000 t r I b y x t x r i
+tributary 100 t r I b y x t r i
 tribute 10 t r I b y u t
 tricarico 10 t r i k a r i k o
 trice 1 t r Y s
@@ -13570,7 +13570,7 @@ uncertainly 100 x n s R r t x n l i
 unchallenged 10 x n C A l X n J d
 unchanged 1 x n C e n J d
 unchanging 10 x n C e n J X G
-uncharacteristic 220010 H n k E r X k t x r I s t X k
+uncharacteristic 220010 H n k A r X k t x r I s t X k
 uncharacteristically 2200100 H n k E r X k t x r I s t X k l i
 uncharted 10 x n C a r t X d
 unchartered 10 x n C a r t x r d
@@ -13733,7 +13733,7 @@ understandably 20100 H n d x r s t A n d x b l i
 understate 102 H n d x r s t e t
 understatement 1020 H n d x r s t e t m x n t
 understood 201 H n d x r s t U d
-understory 1000 H n d x r s t x r i
+understory 100 H n d x r s t r i
 understudy 1020 H n d x r s t H d i
 undersubscribed 2001 H n d x r s x b s k r Y b d
 undertake 102 H n d x r t e k
@@ -14006,7 +14006,7 @@ unit 10 y u n X t
 unita 210 y u n i t x
 unitaf 201 y u n X t Aa f
 unitarian 20100 y u n x t E r i x n
-unitary 1000 y u n X t x r i
+unitary 100 y u n X t r i
 unitas 10 y u n Y t x s
 unite 12 y u n Y t
 unitedbank 2101 y u n Y t X d b A G k
@@ -14064,7 +14064,7 @@ unmanage 10 x n m A n X J
 unmanageable 1000 x n m A n X J x b x l
 unmanned 1 x n m A n d
 unmarked 1 x n m a r k t
-unmarried 10 x n m E r i d
+unmarried 10 x n m A r i d
 unmask 1 x n m Aa s k
 unmatched 1 x n m A C t
 unmentionable 1000 x n m E n S x n x b x l
@@ -14080,7 +14080,7 @@ unmoved 1 x n m u v d
 unnamed 1 x n n e m d
 unnatural 100 x n n A C x r x l
 unnaturally 1000 x n n A C x r x l i
-unnecessarily 10200 x n n E s x s E r X l i
+unnecessarily 10200 x n n E s x s A r X l i
 unnecessary 1000 x n n E s x s x r i
 unnerve 1 x n R r v
 unnerved 1 x n n R r v d
@@ -14103,7 +14103,7 @@ unpack 1 x n p A k
 unpaid 1 x n p e d
 unpainted 10 x n p e n t X d
 unpalatable 1000 x n p A l x t x b x l
-unparalleled 102 x n p E r x l E l d
+unparalleled 102 x n p A r x l E l d
 unpatriotic 2010 x n p e t r i a t X k
 unpaved 22 H p e v d
 unpayable 100 x n p e x b x l
@@ -14115,7 +14115,7 @@ unpleasantly 100 x n p l E z x n t l i
 unpleasantness 100 x n p l E z x n t n X s
 unplug 1 x n p l H g
 unpopular 2100 H n p @ p y x l x r
-unpopularity 20100 x n p @ p y x l E r X t i
+unpopularity 20100 x n p @ p y x l A r X t i
 unprecedented 1020 x n p r E s X d E n t X d
 unprecedentedly 10200 x n p r E s x d E n t X d l i
 unpredictability 2020100 H n p r x d I k t x b I l X t i
@@ -14208,7 +14208,7 @@ unsaid 1 x n s E d
 unsalable 100 x n s e l x b x l
 unsaleable 100 x n s e l x b x l
 unsanctioned 10 x n s A G k S x n d
-unsanitary 1000 x n s A n X t x r i
+unsanitary 100 x n s A n X t r i
 unsatisfactory 200100 H n s x t X s f A k t x r i
 unsatisfied 102 x n s A t X s f Y d
 unsatisfying 1020 x n s A t X s f Y X G
@@ -15162,17 +15162,17 @@ varian 100 v E r i x n
 variance 100 v E r i x n s
 variant 100 v E r i x n t
 variation 2010 v E r i e S x n
-varick 10 v E r X k
+varick 10 v A r X k
 varietals 100 v x r Y x t x l z
-varig 10 v E r X g
+varig 10 v A r X g
 varin 1 v a r i n
 varina 10 v a r i n x
 various 100 v E r i x s
 variously 1000 v E r i x s l i
 varisco 10 v a r i s k o
-varitronic 2010 v E r X t r @ n X k
-varity 100 v E r X t i
-varityper 1020 v E r X t Y p x r
+varitronic 2010 v A r X t r @ n X k
+varity 100 v A r X t i
+varityper 1020 v A r X t Y p x r
 varlam 10 v a r l A m
 varlen 10 v a r l x n
 varley 10 v a r l i
@@ -16214,9 +16214,9 @@ voltz 1 v o l t s
 voluble 100 v @ l y x b x l
 volume 10 v @ l y u m
 voluminous 100 v x l u m X n x s
-voluntarily 20100 v @ l x n t E r X l i
+voluntarily 20100 v @ l x n t A r X l i
 voluntarism 1020 v o l H n t x r I z x m
-voluntary 1000 v @ l x n t x r i
+voluntary 100 v @ l x n t r i
 volunteer 201 v @ l x n t I r
 volunteerism 20120 v @ l x n t I r I z x m
 voluptuous 100 v x l H p C x w x s
@@ -16339,7 +16339,7 @@ vukovich 100 v u k x v X C
 vulcan 10 v H l k x n
 vulgamore 100 v H l g x m c r
 vulgar 10 v H l g x r
-vulgarity 100 v x l g E r X t i
+vulgarity 100 v x l g A r X t i
 vulgarization 20210 v H l g x r Y z e S x n
 vullo 10 v u l o
 vulnerability 200100 v H l n x r x b I l X t i
@@ -16768,8 +16768,8 @@ wargo 12 w c r g o
 warhead 12 w c r h E d
 warhol 10 w c r h @ l
 warhurst 10 w c r h x r s t
-warily 100 w E r X l i
-wariness 100 w E r i n X s
+warily 100 w A r X l i
+wariness 100 w A r i n X s
 wark 1 w c r k
 warkentin 10 w c r k E n t X n
 warley 10 w c r l i
@@ -17706,7 +17706,7 @@ wheel 1 w i l
 wheelabrator 2010 w i l x b r e t x r
 wheelan 10 w i l x n
 wheeland 10 w i l x n d
-wheelbarrow 120 w i l b E r o
+wheelbarrow 120 w i l b A r o
 wheelbase 12 w i l b e s
 wheelchair 12 w i l C E r
 wheeldon 10 w i l d x n
@@ -19451,8 +19451,8 @@ yarling 10 y a r l X G
 yarn 1 y a r n
 yarnall 10 y a r n x l
 yarnell 10 y a r n x l
-yaron 10 y E r x n
-yaros 10 y E r o z
+yaron 10 y A r x n
+yaros 10 y A r o z
 yarosh 10 y A r x S
 yarrington 100 y A r X G t x n
 yarrow 10 y @ r o

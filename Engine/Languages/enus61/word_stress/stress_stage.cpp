@@ -308,16 +308,20 @@ bool insert_eng_stress(Rule& r, const EngStressUses& u, PtrVar, ShortVar code) {
 RVM_USES(AdjStressUses, ADJ_STRESS_USES);
 
 // An adjective in -ate: its vowel reduced, the stress on the
-// antepenultimate (moderate, the adjective).
+// antepenultimate (moderate, the adjective). An -ate that came reduced
+// already (a dictionary's private, x t) is stressed all the same: the
+// callers take the root as settled once they have called this rule, so
+// a refusal here would leave the word with no stress at all.
 bool insert_adj_stress(Rule& r, const AdjStressUses& u, PtrVar, PtrVar) {
   const uint32_t last = r.token_before(r.context(u.morph_end.get(r), u.phone), u.phone, u.fence.data()[0]);
   if (last == 0) return false;
   const uint32_t vowel = r.token_before(rvm::tok_left(last), u.phone, u.fence.data()[0]);
-  if (!r.token_named(vowel, u.full)) return false;
+  const bool full = r.token_named(vowel, u.full);
+  if (!full && !r.token_named(vowel, u.reduced)) return false;
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   a.set(r, rvm::tok_left(vowel));
   b.set(r, rvm::tok_right(vowel));
-  r.insert(u.reduced, a, b);
+  if (full) r.insert(u.reduced, a, b);
   const ShortVar s = r.short_local(1), n = r.short_local(2);
   r.call(u.strong, s, n);
   return true;

@@ -113,6 +113,8 @@ TEST_F(Annotations, PhoneticBlocksBecomePhonesAndComeBackInThePrintout) {
   } cases[] = {
       {"Say `[bEt] it.", "b E t I t #", "`[.1bEt]", false},
       {"`[1bE.0tL] there.", "b E t L D E r #", "`[.1bE.0tL]", false},
+      // An h before a vowel is said as that vowel's onset and printed back.
+      {"`[h@.1lo] there.", "h @ l o D E r #", "`[.0h@.1lo]", false},
       {"Say `[bQt] it.", "I t #", "`[.1se] `00 `[.0Xt]", true},  // the pronoun reduced
   };
   for (const auto& c : cases) {

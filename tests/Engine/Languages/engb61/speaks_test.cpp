@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(PresetsAndRates, Speaks, speaks::presets_and_rates(), s
 // words the category dictionary reads, and pounds read as such. An h
 // keeps its word's onset at a phrase's start, where a glottal onset would
 // take its place, and after "the" and a linking vowel, which would read the
-// vowel after it as the word's first sound.
+// vowel after it as the word's first sound, and no r links with it.
 TEST(Printout, TheEngineSpeaksTheBritishReading) {
   const struct {
     const char* text;
@@ -51,6 +51,15 @@ TEST(Printout, TheEngineSpeaksTheBritishReading) {
       {"He is here.", "`[.0hi]"},
       {"The house is big.", "`[.0Dx] `[.1hWs]"},
       {"The idea had merit.", "`[.0Y.1di.0x] `00 `[.0hAd]"},
+      {"A half of it.", "`[.0x] `2 `[.1haf]"},
+      // for and nor: schwa before a consonant, linked by an r before a
+      // vowel; function words stressed past their first syllable.
+      {"It is for me.", "`[.0fx] `2 `[.1mi]"},
+      {"It is for us.", "`[.0fxr] `2 `[.0xs]"},
+      {"Not me nor she.", "`[.0nx] `2 `[.1Si]"},
+      {"Say because now.", "`[.0bI.1k@z]"},
+      {"Say upon now.", "`[.0x.1p@n]"},
+      {"Say anyone now.", "`[.1E.0ni.0wHn]"},
   };
   for (const auto& c : cases) {
     char out[512] = {};

@@ -362,6 +362,11 @@ TEST_F(UkWords, TheGlideTakesTheStressOfItsVowelAndNeedsAStressedSyllable) {
   const std::vector<Case> cases = {
       {"serious", {"s", "i", "r", "i", "x", "", "s"}, "s I x r i x s"},
       {"merry", {"m", "E", "r", "", "i"}, "m E r i"},
+      // E spelled e is the short vowel of merit, but where its r ends the
+      // morph (there); spelled otherwise it is square's (vary).
+      {"merit", {"m", "E", "r", "I", "t"}, "m E r I t"},
+      {"there", {"D", "", "E", "r", ""}, "D E x"},
+      {"vary", {"v", "E", "r", "i"}, "v E x r i"},
       {"spirit", {"s", "p", "I", "r", "I", "t"}, "s p I r I t"},
       {"generic", {"J", "x", "n", "E", "r", "I", "k"}, "J x n E r I k", 1},
       {"sincere", {"s", "I", "n", "s", "i", "r", ""}, "s I n s I x", 1},
@@ -381,6 +386,19 @@ TEST_F(UkWords, TheGlideTakesTheStressOfItsVowelAndNeedsAStressedSyllable) {
   set_syllable_names({0, 1, 0});
   phrase_level();
   EXPECT_EQ(phone_text(), "s f I r X k x l");
+}
+
+// A dictionary's word has no letters beside its phones to tell the short
+// vowel of very from the vowel of square in vary: the lexicon lists the
+// short ones, and they take no glide.
+TEST_F(UkWords, ADictionaryWordListedAsShortTakesNoGlide) {
+  for (const char* word : {"very", "vary"}) {
+    fresh();
+    lay_words({{{"root", word, "v E r i", "dict"}}});
+    set_syllable_names({1, 0});
+    phrase_level();
+    EXPECT_EQ(phone_text(), std::string(word) == "very" ? "v E r i" : "v E x r i") << word;
+  }
 }
 
 TEST_F(UkWords, FunctionWordsAreFullBeforeAVowelAndReducedBeforeAConsonant) {

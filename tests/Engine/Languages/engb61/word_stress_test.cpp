@@ -44,6 +44,13 @@ TEST_F(UkStress, WordsTakeTheirBritishStress) {
       {{{"root", "secretary", "s E k r x t x r i"}}, {1, 0, 0, 0}},
       {{{"root", "hotel", "h o t E l"}}, {0, 1}},
       {{{"root", "weekend", "w i k E n d"}}, {0, 1}},
+      // Function words whose phones come without a dictionary's stress.
+      {{{"root", "because", "b I k @ z"}}, {0, 1}},
+      {{{"root", "everything", "E v r i T I G"}}, {1, 0, 0}},
+      // An -ate adjective stressed by its reading: its -ate reduced
+      // already or by the rule, the main stress stays on the first.
+      {{{"root", "private", "p r Y v x t"}}, {1, 0}},
+      {{{"root", "private", "p r Y v e t"}}, {1, 0}},
       // The Spanish ending -ato, whatever the word's origin.
       {{{"root", "tomato", "t x m a t o"}}, {0, 1, 0}},
       // The default: two syllables take the first; a heavy penultimate

@@ -111,6 +111,15 @@ class BritishRules(unittest.TestCase):
             ("aftershave", "AE2 F T ER0 SH EY1 V", "Aa f t x r S e v", "201"),
             ("broadcast", "B R AO1 D K AE2 S T", "b r c d k Aa s t", "12"),
             ("aspiration", "AE2 S P ER0 EY1 SH AH0 N", "A s p x r e S x n", "2010"),
+            # TRAP, not square's vowel, for an a before rr or before r, a
+            # vowel and a consonant; square's before -ing, -ious and e
+            ("charity", "CH EH1 R AH0 T IY0", "C A r X t i", "100"),
+            ("marriage", "M EH1 R IH0 JH", "m A r X J", "10"),
+            ("caramel", "K EH1 R AH0 M AH0 L", "k A r x m x l", "100"),
+            ("caring", "K EH1 R IH0 NG", "k E r X G", "10"),
+            ("various", "V EH1 R IY0 AH0 S", "v E r i x s", "100"),
+            ("parent", "P EH1 R AH0 N T", "p E r x n t", "10"),
+            ("sarah", "S EH1 R AH0", "s E r x", "10"),
             # the yod after t, d, n where the spelling has it
             ("tune", "T UW1 N", "t y u n", "1"),
             ("new", "N UW1", "n y u", "1"),
@@ -119,9 +128,15 @@ class BritishRules(unittest.TestCase):
             ("do", "D UW1", "d u", "1"),
             ("true", "T R UW1", "t r u", "1"),
             # reductions the word stage leaves to the dictionary
-            ("secretary", "S EH1 K R AH0 T EH2 R IY0", "s E k r x t x r i", "1000"),
+            ("secretary", "S EH1 K R AH0 T EH2 R IY0", "s E k r x t r i", "100"),
             ("library", "L AY1 B R EH0 R IY2", "l Y b r x r i", "100"),
-            ("territories", "T EH1 R IH0 T AO2 R IY0 Z", "t E r X t x r i z", "1000"),
+            ("territories", "T EH1 R IH0 T AO2 R IY0 Z", "t E r X t r i z", "100"),
+            # the vowel of -tary and -tory goes in a long word, spelled apart
+            # from its r or r-coloured; -tory keeps it after the main stress,
+            # and a word of three syllables keeps it
+            ("documentary", "D AA2 K Y AH0 M EH1 N T ER0 IY0", "d @ k y x m E n t r i", "2010"),
+            ("introductory", "IH2 N T R AH0 D AH1 K T ER0 IY0", "I n t r x d H k t x r i", "20100"),
+            ("notary", "N OW1 T ER0 IY0", "n o t x r i", "100"),
             ("ceremony", "S EH1 R AH0 M OW2 N IY0", "s E r x m x n i", "1000"),
             ("administrative", "AE0 D M IH1 N AH0 S T R EY2 T IH0 V", "A d m I n X s t r x t X v", "01000"),
             ("fertile", "F ER1 T AH0 L", "f R r t Y l", "10"),
@@ -146,6 +161,22 @@ class BritishRules(unittest.TestCase):
         for word, arpabet, phones, digits in table:
             with self.subTest(word):
                 self.assertEqual(generate.british(word, arpabet), (phones.split(), digits))
+
+    def test_the_short_vowel_before_r_and_a_vowel_is_told_by_its_spelling(self):
+        table = [
+            ("very", "v E r i", True), ("merit", "m E r X t", True), ("territory", "t E r X t r i", True),
+            ("spirit", "s p I r X t", True), ("lyric", "l I r X k", True), ("squirrel", "s k w I r x l", True),
+            ("experiment", "X k s p E r X m x n t", True),
+            # the long vowel of near and square, spelled otherwise
+            ("vary", "v E r i", False), ("hero", "h I r o", False), ("serious", "s I r i x s", False),
+            ("aerial", "E r i x l", False), ("whereas", "w E r A z", False),
+            # no vowel after the r, or a short and a long one in one word
+            ("merchant", "m R r C x n t", False), ("perilous", "p E r x l x s", True),
+            ("ferriwary", "f E r i w E r i", False),
+        ]
+        for key, phones, short in table:
+            with self.subTest(key):
+                self.assertEqual(generate.short_before_r(key, phones.split()), short)
 
     def test_unknown_symbols_and_vowelless_words_are_refused(self):
         for arpabet in ("HH M", "SH", "B AX1 T", "B AH3 T", ""):
@@ -211,7 +242,8 @@ class Generation(unittest.TestCase):
 
     def test_two_runs_write_the_same_bytes(self):
         names = sorted(os.listdir(os.path.join(self.first, "lexicon")))
-        self.assertEqual(names, sorted([n + ".lex" for n in generate.DICTIONARY_NUMBERS] + ["homographs.tsv"]))
+        self.assertEqual(names, sorted([n + ".lex" for n in generate.DICTIONARY_NUMBERS] +
+                                       ["homographs.tsv", generate.BLOCK_SET]))
         _, mismatch, errors = filecmp.cmpfiles(os.path.join(self.first, "lexicon"),
                                                os.path.join(self.second, "lexicon"), names, shallow=False)
         self.assertEqual((mismatch, errors), ([], []))
@@ -292,7 +324,7 @@ class CheckedInData(unittest.TestCase):
         table = [("roots5", "tune", 1, "t y u n"), ("roots1a", "bath", 1, "b Aa T"),
                  ("roots2", "hot", 1, "h @ t"), ("roots1b", "car", 1, "k a r"),
                  ("roots3", "letter", 10, "l E t x r"),
-                 ("roots5", "secretary", 1000, "s E k r x t x r i"),
+                 ("roots5", "secretary", 100, "s E k r x t r i"),
                  ("UKroots2", "garage", 10, "g A r a Z"), ("UKroots1", "tomato", 10, "t x m a t o")]
         for name, word, pattern, phones in table:
             with self.subTest(word):
