@@ -98,10 +98,14 @@ bool punctuation(rvm::Rule& r, const PunctuationUses& u, rvm::PtrVar start, rvm:
   u.pending.set(r, kind);
   r.call(u.skip_punct, end);
   r.call(u.final_structure, end);
-  // A comma at the end of the text read so far: whether it ends a phrase
-  // is known when more text comes, so its boundary is left to the phrase
-  // stream's projection at the last word before it.
-  if (u.pending.get(r) == 1 && end.get() == u.input_end.get(r) && u.comma_hold.get(r) == 0) {
+  // A comma whose break is not settled here is left to the phrase
+  // stream's projection at the last word before it. Castilian waits on a
+  // comma at the end of the text read so far, whose break is known when
+  // more text comes; Mexican Spanish breaks at once there and leaves a
+  // comma inside the text to the phrase builder's comma rules.
+  const bool at_input_end = end.get() == u.input_end.get(r);
+  const bool left_to_phrasing = u.dialect.get(r) == u.mexican.get(r) ? !at_input_end : at_input_end;
+  if (u.pending.get(r) == 1 && left_to_phrasing && u.comma_hold.get(r) == 0) {
     u.pending.set(r, int16_t{0});
     const rvm::PtrVar at = r.ptr_local();
     if (r.scan(start, u.word, rvm::leftwards, rvm::unfenced) && r.keep_scan(at)) {

@@ -41,7 +41,9 @@ class AsGreek {
     rvm::LangScope scope(&greek_);
     slot_ = rvm_new();
     EXPECT_NE(slot_, nullptr);
-    if (slot_ != nullptr) EXPECT_EQ(jynwinMainDLL(slot_, 1, nullptr), 1);
+    if (slot_ != nullptr) {
+      EXPECT_EQ(jynwinMainDLL(slot_, 1, nullptr), 1);
+    }
   }
   ~AsGreek() {
     {

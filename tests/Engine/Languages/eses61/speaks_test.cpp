@@ -86,7 +86,7 @@ TEST(Printout, MexicanWordsHaveSeseoAndNeitherTNorY) {
       {"C#.", "0moa.1Di.0La", "`[.1Ga.0to]"},
       // A comma with no blank after it phrases, and a dash that opens or
       // closes an aside or ends a word pauses, where Castilian names them.
-      {"hola,mundo.", "`[.1ko.0ma]", "`[.1o.0la], `[.1mun.0do]"},
+      {"hola,mundo.", "`[.1ko.0ma]", "`[.1o.0la], `2 `[.1mun.0do]"},
       {"el ni\xc3\xb1o -dijo ella- vino.", "ni.0No] `1 `[.1Gyon]", "ni.0No] `1 `[.1di.0jo]"},
       {"es palabra- y m\xc3\xa1s.", "la.0Bra] `2 `[.1Gyon]", "la.0Bra] `00 `[.0i]"},
   };

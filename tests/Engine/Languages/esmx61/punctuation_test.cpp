@@ -105,3 +105,29 @@ TEST_F(MexicanPunctuation, ADashPausesOrIsTheShortDashs) {
 }
 
 }  // namespace
+
+// A comma inside the text read so far leaves its break to the phrase
+// builder's comma rules in Mexican Spanish (a boundary of the phrase stream
+// at the word before it), and one at the end of that text breaks at once;
+// Castilian waits instead on a comma at the end, whose break is known only
+// when more text comes.
+TEST_F(MexicanPunctuation, ACommaBreaksAtOnceOnlyWhereEachProgramSays) {
+  const struct {
+    const char* text;
+    int mexican, castilian;  // the phrase break asked for
+  } cases[] = {{"si, no", 0, 1}, {"si,", 1, 0}};
+  for (const auto& c : cases) {
+    for (const bool mexican : {true, false}) {
+      if (!mexican) std::swap(in_, castilian_);
+      lay_words(c.text);
+      set_global("pending_phrase_break", 0);
+      const uint32_t start = ptr_cell(0, after(2)), end = ptr_cell(1, after(3));
+      testing::internal::CaptureStderr();
+      EXPECT_EQ(mexican ? run_mx("punctuation", start, end) : run("punctuation", start, end), 0) << c.text;
+      testing::internal::GetCapturedStderr();
+      EXPECT_EQ(global("pending_phrase_break"), mexican ? c.mexican : c.castilian)
+          << c.text << (mexican ? " (Mexican)" : " (Castilian)");
+      if (!mexican) std::swap(in_, castilian_);
+    }
+  }
+}
