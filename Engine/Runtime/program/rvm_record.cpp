@@ -218,4 +218,12 @@ void fill_record(const ProgramRecord& p, rvm_lang* record, uint32_t** symbol_ref
   record->send_changed = 1;
 }
 
+void describe_record(const ProgramRecord& p, rvm_lang* record) {
+  record->id = p.dialect;
+  record->library_name = p.library_name;
+  const std::string& ini = p.ini_text();
+  record->ini_text = reinterpret_cast<const unsigned char*>(ini.data());
+  record->ini_size = static_cast<int32_t>(ini.size());
+}
+
 }  // namespace rvm
