@@ -1,6 +1,7 @@
-// pv-enus61-pack: packs the US English program's data texts and lexicon
-// texts into the images the program reads when it is bound, and the
-// sources that embed them. Run by the build:
+// pv-enus61-pack: packs the data texts and lexicon texts of the programs
+// that spell with US English's streams (US and UK English) into the images
+// each program reads when it is bound, and the sources that embed them.
+// Run by the build:
 //
 //   pv-enus61-pack data OUT_DIR SYMBOL ROOT FILE.data...
 //   pv-enus61-pack lexicon OUT_DIR SYMBOL FILE.lex...
@@ -111,7 +112,8 @@ const rvm::StreamDecl* stream(const char* name) {
   return nullptr;
 }
 
-int pack_data(const fs::path& out_dir, EmbeddedSource& out, const fs::path& root, int count, char** files) {
+int pack_data(const fs::path& out_dir, EmbeddedSource& out, const std::string& program, const fs::path& root, int count,
+              char** files) {
   rvm::DataStore store;
   std::string error;
   for (int i = 0; i < count; ++i) {
@@ -141,7 +143,7 @@ int pack_data(const fs::path& out_dir, EmbeddedSource& out, const fs::path& root
     return 1;
   }
   const std::string about = std::to_string(count) + " data texts";
-  return out.add(out_dir, "enus61.data", image, about) ? 0 : 1;
+  return out.add(out_dir, program + ".data", image, about) ? 0 : 1;
 }
 
 int pack_lexicons(const fs::path& out_dir, EmbeddedSource& out, int count, char** files) {
@@ -199,7 +201,11 @@ int main(int argc, char** argv) {
   std::error_code ec;
   fs::create_directories(out_dir, ec);
   EmbeddedSource out(argv[3]);
-  const int rc = mode == "data" ? pack_data(out_dir, out, argv[4], argc - first, argv + first)
+  // The image is named after the program the symbol names ("engb61" of
+  // engb61_data_image).
+  const std::string symbol = argv[3];
+  const int rc = mode == "data" ? pack_data(out_dir, out, symbol.substr(0, symbol.find('_')), argv[4], argc - first,
+                                            argv + first)
                                 : pack_lexicons(out_dir, out, argc - first, argv + first);
   if (rc != 0) return rc;
   return out.write(out_dir) ? 0 : 1;
