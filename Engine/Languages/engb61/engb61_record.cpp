@@ -19,11 +19,7 @@ const ProgramData& program_data() {
   // process exits.
   static const ProgramData& d = *new ProgramData([] {
     ProgramData p;
-    const rvm::EmbeddedFile& packed = engb61_data_image[0];
-    p.ok = packed.name != nullptr && rvm::read_data_image(packed.text, packed.size, &p.store, &p.error,
-                                                          enus61::kManifestStreams, enus61::kStreamCount, packed.name);
-    if (packed.name == nullptr) p.error = "the program's packed data store is missing";
-    rvm::data_tables(p.store, &p.tables);
+    static_cast<rvm::ProgramData&>(p) = rvm::read_packed_data(engb61_data_image, enus61::kStreams);
     if (p.ok)
       p.ok = enus61::load_lexicons(engb61_lexicon_files, enus61::kManifestStreams, enus61::kStreamCount, &p.lexicons,
                                    &p.error);

@@ -54,6 +54,17 @@ ProgramData read_data_files(const EmbeddedFile* files, const ProgramStreams& str
   return d;
 }
 
+ProgramData read_packed_data(const EmbeddedFile* image, const ProgramStreams& streams) {
+  ProgramData d;
+  const EmbeddedFile& packed = image[0];
+  if (packed.name == nullptr)
+    d.error = "the program's packed data store is missing";
+  else
+    d.ok = read_data_image(packed.text, packed.size, &d.store, &d.error, streams.manifest, streams.count, packed.name);
+  data_tables(d.store, &d.tables);
+  return d;
+}
+
 Manifest make_manifest(const ProgramRecord& p) {
   const ProgramData& d = p.data();
   Manifest out{};

@@ -105,6 +105,11 @@ using TextNarrowing = bool (*)(const char* text, std::size_t size, const char* f
 ProgramData read_data_files(const EmbeddedFile* files, const ProgramStreams& streams,
                             TextNarrowing narrow = nullptr);
 
+// The store the build packed from a program's data texts (the first file
+// of image), read back against the streams; ok false, with the fault in
+// error, when it is missing, damaged or was packed against other streams.
+ProgramData read_packed_data(const EmbeddedFile* image, const ProgramStreams& streams);
+
 // ---------------------------------------------------------------------------
 // A program's record.
 

@@ -16,28 +16,15 @@
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Runtime/program/rvm_instance.h"
 #include "Engine/Runtime/program/rvm_start.h"
+#include "tests/Engine/Languages/common/packed_data.h"
 #include "tests/Engine/Languages/engb61/programs.h"
 
 namespace {
 
 using engb61_test::bind_both;
 
-// The store the program reads at binding is the one its embedded data
-// texts make, parsed in their order against US English's streams.
 TEST(Binding, ThePackedDataStoreIsWhatTheDataTextsGive) {
-  rvm::DataStore store;
-  std::string error;
-  for (const rvm::EmbeddedFile* f = engb61_data_files; f->name != nullptr; ++f)
-    ASSERT_TRUE(rvm::parse_data(f->text, f->size, &store, &error, enus61::kManifestStreams, enus61::kStreamCount,
-                                f->name))
-        << error;
-  const rvm::EmbeddedFile& packed = engb61_data_image[0];
-  ASSERT_NE(packed.name, nullptr);
-  EXPECT_STREQ(packed.name, "engb61.data");
-  EXPECT_TRUE(rvm::data_image_intact(packed.text, packed.size));
-  EXPECT_TRUE(rvm::data_image(store, enus61::kManifestStreams, enus61::kStreamCount) ==
-              std::string_view(packed.text, packed.size))
-      << "the packed store is not what the data texts give: build again";
+  packed_data::expect_image_of_texts(engb61_data_files, engb61_data_image, "engb61.data", enus61::kStreams);
 }
 
 TEST(Binding, TheProgramBindsUsEnglishBodiesAgainstItsOwnLayoutAndStreams) {
