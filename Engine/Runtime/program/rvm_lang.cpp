@@ -319,8 +319,11 @@ int rvm_lang_bind(rvm_lang* record) {
 }
 
 int rvm_lang_is_bound(const rvm_lang* record) {
-  Registered* e = record == nullptr ? nullptr : entry_for_record(record);
-  return e != nullptr && e->bound.load(std::memory_order_acquire) ? 1 : 0;
+  // A question, not a lookup: registration stays open.
+  std::lock_guard<std::mutex> lock(g_reg_mu);
+  for (int i = 0; i < g_registered_count; ++i)
+    if (g_registered[i].record == record) return g_registered[i].bound.load(std::memory_order_acquire) ? 1 : 0;
+  return 0;
 }
 
 rvm_lang* const* rvm_languages() {

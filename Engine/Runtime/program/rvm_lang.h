@@ -182,7 +182,8 @@ rvm_lang* rvm_lang_described_for(int32_t dialect);
 // nothing to bind.
 int rvm_lang_bind(rvm_lang* record);
 
-// 1 when the registered record has been bound, without binding it.
+// 1 when the registered record has been bound, without binding it or
+// closing registration.
 int rvm_lang_is_bound(const rvm_lang* record);
 
 // The null-terminated list of registered records in binding order: the
