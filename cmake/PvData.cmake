@@ -69,3 +69,40 @@ ${records}    {nullptr, nullptr, 0},
   endif()
   target_sources(${target} PRIVATE ${out})
 endfunction()
+
+# pv_pack_data(<target> <symbol> <folder> [SHARED <file>...] [EXCLUDE <regex>]
+#              [THEN <folder>] COMMENT <text>)
+#
+# Packs the data texts of a rule program into the one store its binding
+# reads (pv-program-pack, which parses them against the program's streams
+# and checks the image reads back as they do), and adds the source that
+# embeds it, defining
+#   extern const rvm::EmbeddedFile <symbol>[];
+# The texts are those pv_embed_data embeds from <folder> with RECURSE and
+# SHARED, in the same order and under the same names, less those whose
+# path matches EXCLUDE, then (THEN) those of a second folder, named by
+# their path in it. The program is the one <symbol> names ("engb61" of
+# engb61_data_image).
+function(pv_pack_data target symbol folder)
+  cmake_parse_arguments(PARSE_ARGV 3 PACK "" "EXCLUDE;THEN;COMMENT" "SHARED")
+  file(GLOB_RECURSE texts CONFIGURE_DEPENDS ${folder}/*.data)
+  list(SORT texts)
+  list(APPEND texts ${PACK_SHARED})
+  if(PACK_EXCLUDE)
+    list(FILTER texts EXCLUDE REGEX "${PACK_EXCLUDE}")
+  endif()
+  set(args ${texts})
+  if(PACK_THEN)
+    file(GLOB_RECURSE more CONFIGURE_DEPENDS ${PACK_THEN}/*.data)
+    list(SORT more)
+    list(APPEND texts ${more})
+    list(APPEND args --root ${PACK_THEN} ${more})
+  endif()
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/packed/${symbol}.cpp)
+  add_custom_command(OUTPUT ${out}
+    COMMAND pv-program-pack data ${CMAKE_CURRENT_BINARY_DIR}/packed ${symbol} ${folder} ${args}
+    DEPENDS pv-program-pack ${texts}
+    COMMENT "${PACK_COMMENT}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${out})
+endfunction()

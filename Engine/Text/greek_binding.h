@@ -7,14 +7,14 @@ extern "C" {
 // Completes the Greek record from the bound Castilian Spanish record: name
 // "elgr61", id 0x120000, library name "Zorovu Zevudo Greek", and the
 // Castilian configuration text with every section header "[2.0]" changed
-// to "[18.0]". Runs after the Castilian binder (the fixed binding order
-// puts Castilian first); without a bound Castilian record Greek stays
-// unbound.
+// to "[18.0]". Binds the Castilian record first when it was not; without
+// a bound Castilian record Greek stays unbound.
 void rvm_lang_bind_elgr61(rvm_lang* record);
 
 // The Greek record, registered with its binder by whoever registers the
 // Castilian program (the engine library once Castilian speaks, its tests
-// and tools): 0 when accepted, -1 once the languages are bound.
+// and tools), listed under its own names and bound when first needed: 0
+// when accepted, -1 after the first lookup.
 extern rvm_lang rvm_lang_elgr61;
 int rvm_lang_register_elgr61();
 }

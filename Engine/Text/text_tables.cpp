@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace pv::text {
 
@@ -75,23 +76,46 @@ std::string key_text(std::string_view hexes) {
   return out;
 }
 
+// The strings of the tables, each kept once: a string seen before answers
+// its first offset. The set holds where each string lies in the bytes
+// (offset and length), so a lookup hashes the text it is given and copies
+// nothing; only a new string is appended.
 class Pool {
  public:
-  explicit Pool(std::vector<char>& bytes) : bytes_(bytes) { bytes_.assign(1, '\0'); }
+  explicit Pool(std::vector<char>& bytes)
+      : bytes_(bytes), seen_(1 << 16, Hash{&bytes_}, Same{&bytes_}) {
+    bytes_.assign(1, '\0');
+  }
   uint32_t add(std::string_view s) {
     if (s.empty()) return 0;
-    auto it = seen_.find(std::string(s));
-    if (it != seen_.end()) return it->second;
+    auto it = seen_.find(s);
+    if (it != seen_.end()) return static_cast<uint32_t>(*it >> 32);
     auto offset = static_cast<uint32_t>(bytes_.size());
     bytes_.insert(bytes_.end(), s.begin(), s.end());
     bytes_.push_back('\0');
-    seen_.emplace(std::string(s), offset);
+    seen_.insert(static_cast<uint64_t>(offset) << 32 | static_cast<uint32_t>(s.size()));
     return offset;
   }
 
  private:
+  static std::string_view text(const std::vector<char>& bytes, uint64_t place) {
+    return {bytes.data() + (place >> 32), static_cast<std::size_t>(place & 0xFFFFFFFFu)};
+  }
+  struct Hash {
+    using is_transparent = void;
+    const std::vector<char>* bytes;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    std::size_t operator()(uint64_t place) const { return (*this)(text(*bytes, place)); }
+  };
+  struct Same {
+    using is_transparent = void;
+    const std::vector<char>* bytes;
+    bool operator()(uint64_t a, uint64_t b) const { return a == b; }
+    bool operator()(std::string_view a, uint64_t b) const { return a == text(*bytes, b); }
+    bool operator()(uint64_t a, std::string_view b) const { return text(*bytes, a) == b; }
+  };
   std::vector<char>& bytes_;
-  std::unordered_map<std::string, uint32_t> seen_;
+  std::unordered_set<uint64_t, Hash, Same> seen_;
 };
 
 std::string_view field(const std::vector<std::string_view>& f, std::size_t i) {
@@ -117,13 +141,18 @@ void build_local_names(const DataFiles& files, Tables& t) {
   t.local_blocks.assign(t.blocks_per_language * kLocalLanguages, 0);
   t.local_text.clear();
   static const std::string empty;
+  // Each code point's row, found once for all the languages.
+  std::vector<const std::vector<std::string>*> rows(count, nullptr);
+  for (std::size_t i = 0; i < count; ++i) {
+    auto it = by_cp.find(t.local_codepoints[i]);
+    if (it != by_cp.end()) rows[i] = &it->second;
+  }
   for (int l = 0; l < kLocalLanguages; ++l) {
     for (std::size_t b = 0; b < t.blocks_per_language; ++b) {
       t.local_blocks[static_cast<std::size_t>(l) * t.blocks_per_language + b] = static_cast<uint32_t>(t.local_text.size());
       const std::string* previous = &empty;
       for (std::size_t i = b * kLocalBlock; i < std::min(count, (b + 1) * kLocalBlock); ++i) {
-        auto it = by_cp.find(t.local_codepoints[i]);
-        const std::string& name = it == by_cp.end() ? empty : it->second[static_cast<std::size_t>(l)];
+        const std::string& name = rows[i] == nullptr ? empty : (*rows[i])[static_cast<std::size_t>(l)];
         std::size_t shared = 0;
         if (i != b * kLocalBlock) {
           while (shared < name.size() && shared < previous->size() && shared < 0xFFFF &&

@@ -104,7 +104,7 @@ int32_t pv_text_phonemes_lang(const char* text, int32_t dialect, char* dst, int3
 
 const char* pv_lang_program(int32_t dialect) {
   if (pv_lang_index(dialect) < 0) return nullptr;
-  rvm_lang_bind_all();
+  // Binds that program alone: one that could not be bound has no name here.
   const rvm_lang* record = rvm_lang_by_id(dialect);
   return record != nullptr ? record->module_name : nullptr;
 }

@@ -618,7 +618,6 @@ int main(int argc, char** argv) {
   rvm_lang_register_engb61();
   rvm_lang_register_eses61();
   rvm_lang_register_esmx61();
-  rvm_lang_bind_all();
   const rvm_lang* record = rvm_lang_by_id(dialect);
   const rvm::Manifest* manifest = record != nullptr ? rvm::program_manifest(record) : nullptr;
   if (manifest == nullptr) {

@@ -684,8 +684,8 @@ int32_t run_request(const kavro61_request* r, kavro61_result* result, kavro61_ph
     kavro61_inline_scope(nullptr);
     // Without a program of its own a dialect's handle would start the first
     // language that does start and speak the text with another language's
-    // rules: it is refused instead, and counted.
-    rvm_lang_bind_all();
+    // rules: it is refused instead, and counted. Only the request's own
+    // program is bound here.
     if (rvm_lang_bound_for(r->dialect) == nullptr) {
       kavro61::unbuilt(missing_program(r->dialect));
       return nullptr;
@@ -905,7 +905,6 @@ int greek_english_word(void* context, const char* word, char* buffer, std::size_
 int32_t greek_generate(const kavro61_request* r, kavro61_result* result, kavro61_phoneme_text_fn callback,
                        void* data) {
   kavro61::runtime_start();
-  rvm_lang_bind_all();
   if (rvm_lang_bound_for(kavro61_greek) == nullptr || r->text == nullptr) {
     std::memset(result, 0, sizeof *result);
     kavro61::unbuilt(missing_program(r->dialect));

@@ -14,6 +14,8 @@
 #include "Engine/Runtime/program/rvm_record.h"
 
 extern const rvm::EmbeddedFile engb61_data_files[];
+// The data texts above as the build packed them: the store binding reads.
+extern const rvm::EmbeddedFile engb61_data_image[];
 extern const rvm::EmbeddedFile engb61_lexicon_files[];
 // US English's content-word sets and category-disambiguation data, which
 // both programs read.

@@ -11,14 +11,15 @@ namespace engb61 {
 
 const ProgramData& program_data() {
   // Every data file of the folder, in name order, then those it reads from
-  // other folders, into one store, read against the streams the program
-  // shares with US English; then the pronouncing dictionaries, loaded by
-  // US English's loader, as the phones of those streams spell them.
+  // other folders, parsed by the build into one store against the streams
+  // the program shares with US English, and read back here; then the
+  // pronouncing dictionaries, loaded by US English's loader, as the phones
+  // of those streams spell them.
   // Never destroyed: a detached engine thread may still read it while the
   // process exits.
   static const ProgramData& d = *new ProgramData([] {
     ProgramData p;
-    static_cast<rvm::ProgramData&>(p) = rvm::read_data_files(engb61_data_files, enus61::kStreams);
+    static_cast<rvm::ProgramData&>(p) = rvm::read_packed_data(engb61_data_image, enus61::kStreams);
     if (p.ok)
       p.ok = enus61::load_lexicons(engb61_lexicon_files, enus61::kManifestStreams, enus61::kStreamCount, &p.lexicons,
                                    &p.error);

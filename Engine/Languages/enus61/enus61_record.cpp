@@ -27,14 +27,9 @@ const ProgramData& program_data() {
   // process exits.
   static const ProgramData& d = *new ProgramData([] {
     ProgramData p;
-    p.ok = true;
     // Every data file of the folder and its stage folders, parsed in name
     // order into one store by the build and read back here.
-    const rvm::EmbeddedFile& packed = enus61_data_image[0];
-    p.ok = packed.name != nullptr && rvm::read_data_image(packed.text, packed.size, &p.store, &p.error,
-                                                          kManifestStreams, kStreamCount, packed.name);
-    if (packed.name == nullptr) p.error = "the program's packed data store is missing";
-    rvm::data_tables(p.store, &p.tables);
+    static_cast<rvm::ProgramData&>(p) = rvm::read_packed_data(enus61_data_image, kStreams);
     if (p.ok) p.ok = load_lexicons(enus61_lexicon_files, kManifestStreams, kStreamCount, &p.lexicons, &p.error);
     if (p.ok) lexicon_numbers(p.lexicons, &p.tables.numbers);
     return p;

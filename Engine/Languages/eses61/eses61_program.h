@@ -15,6 +15,8 @@
 #include "Engine/Runtime/program/rvm_record.h"
 
 extern const rvm::EmbeddedFile eses61_data_files[];
+// The data texts above as the build packed them: the store binding reads.
+extern const rvm::EmbeddedFile eses61_data_image[];
 
 namespace eses61 {
 

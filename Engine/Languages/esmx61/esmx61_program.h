@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Engine/Runtime/program/rvm_data.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -13,6 +14,9 @@
 #include "Engine/Runtime/program/rvm_record.h"
 
 extern const rvm::EmbeddedFile esmx61_data_files[];
+// The store the build packed from the program's data texts (data_texts()),
+// which binding reads.
+extern const rvm::EmbeddedFile esmx61_data_image[];
 
 namespace esmx61 {
 
@@ -26,7 +30,10 @@ void set_entry_points(rvm_lang* record);
 // The default configuration text (items ended by NUL, 0xFF and NUL last).
 const std::string& ini_text();
 
-// The Castilian data files with the Mexican ones, parsed into one store.
+// The data texts the program reads, in their order (Castilian's but each
+// stage's castilian.data, then its own), ended by a null name.
+const std::vector<rvm::EmbeddedFile>& data_texts();
+// Those texts as one store, packed by the build.
 const rvm::ProgramData& program_data();
 
 const rvm::Manifest& manifest();

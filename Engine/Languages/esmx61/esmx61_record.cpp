@@ -16,21 +16,30 @@ extern const rvm::KernelLayoutDecl kKernelLayouts;
 
 namespace esmx61 {
 
-const rvm::ProgramData& program_data() {
+const std::vector<rvm::EmbeddedFile>& data_texts() {
   // The Castilian bodies read the Castilian data by name; the Mexican rules
   // read only the literals of this folder, under names of their own. The
   // data of the Castilian rules the program lacks (each stage's
   // castilian.data) is left out.
   // Never destroyed: a detached engine thread may still read it while the
   // process exits.
-  static const rvm::ProgramData& d = *new rvm::ProgramData([] {
-    std::vector<rvm::EmbeddedFile> files;
+  static const std::vector<rvm::EmbeddedFile>& files = *new std::vector<rvm::EmbeddedFile>([] {
+    std::vector<rvm::EmbeddedFile> out;
     for (const rvm::EmbeddedFile* f = eses61_data_files; f->name != nullptr; ++f)
-      if (!std::string_view(f->name).ends_with("castilian.data")) files.push_back(*f);
-    for (const rvm::EmbeddedFile* f = esmx61_data_files; f->name != nullptr; ++f) files.push_back(*f);
-    files.push_back({nullptr, nullptr, 0});
-    return rvm::read_data_files(files.data(), eses61::kStreams, eses61::narrow_data_text);
+      if (!std::string_view(f->name).ends_with("castilian.data")) out.push_back(*f);
+    for (const rvm::EmbeddedFile* f = esmx61_data_files; f->name != nullptr; ++f) out.push_back(*f);
+    out.push_back({nullptr, nullptr, 0});
+    return out;
   }());
+  return files;
+}
+
+const rvm::ProgramData& program_data() {
+  // The texts of data_texts(), narrowed to the program's character code and
+  // parsed by the build into one store, read back here.
+  // Never destroyed: a detached engine thread may still read it while the
+  // process exits.
+  static const rvm::ProgramData& d = *new rvm::ProgramData(rvm::read_packed_data(esmx61_data_image, eses61::kStreams));
   return d;
 }
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <new>
 
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/pvv_support.h"
@@ -20,8 +21,26 @@ constexpr unsigned char kEnd = 0xFF;
 std::mutex g_ini_mu;
 std::atomic<unsigned char*> g_ini_text{nullptr};
 int32_t g_ini_size = 0;  // written before g_ini_text is published
+// For each position of the joint text, where the first line end (NUL or
+// line feed) or end byte at or after it lies (the size when none): the
+// readers, which look up keys line by line hundreds of times while the
+// engine starts, jump from line to line instead of reading every byte.
+// Made with the text, before it is published; never freed, as the text.
+const int32_t* g_ini_stops = nullptr;
 
 bool is_line_end(unsigned char c) { return c == 0 || c == '\n'; }
+
+const int32_t* make_stops(const unsigned char* text, int32_t size) {
+  auto* stops = new (std::nothrow) int32_t[static_cast<std::size_t>(size) + 1];
+  if (stops == nullptr) return nullptr;
+  int32_t next = size;
+  stops[size] = size;
+  for (int32_t i = size - 1; i >= 0; --i) {
+    if (is_line_end(text[i]) || text[i] == kEnd) next = i;
+    stops[i] = next;
+  }
+  return stops;
+}
 
 std::size_t text_length(const rvm_lang* lang) {
   if (lang->ini_text == nullptr || lang->ini_size <= 0) return 0;
@@ -62,6 +81,7 @@ void build_locked() {
   }
   text[w++] = kEnd;
   g_ini_size = static_cast<int32_t>(w);
+  if (g_ini_stops == nullptr) g_ini_stops = make_stops(text, g_ini_size);
   g_ini_text.store(text, std::memory_order_release);
 }
 
@@ -73,10 +93,29 @@ unsigned char* joint_text() {
   return g_ini_text.load(std::memory_order_relaxed);
 }
 
+// The stops of the reader's text when it reads the joint text whole, else
+// null (the reader then reads byte by byte, to the same result).
+const int32_t* stops_of(const ini_reader* r) {
+  const unsigned char* joint = g_ini_text.load(std::memory_order_acquire);
+  return joint != nullptr && r->text == joint && r->size == g_ini_size ? g_ini_stops : nullptr;
+}
+
 // The end of the section that holds position from: the first line end
 // followed by a line feed, "[" or the end byte. -1 when the end byte or the
 // end of the text comes first.
 int32_t section_end(const ini_reader* r, int32_t from) {
+  if (const int32_t* stops = stops_of(r)) {
+    for (int32_t i = from < 0 ? 0 : from; i < r->size; ++i) {
+      i = stops[i];
+      if (i >= r->size) break;
+      if (r->text[i] == kEnd) return -1;
+      if (i + 1 < r->size) {
+        const unsigned char next = r->text[i + 1];
+        if (next == '\n' || next == '[' || next == kEnd) return i;
+      }
+    }
+    return -1;
+  }
   for (int32_t i = from; i < r->size; ++i) {
     const unsigned char c = r->text[i];
     if (c == kEnd) return -1;
@@ -131,6 +170,7 @@ int32_t ini_stringSearch(const ini_reader* reader, const char* key, int32_t from
   int32_t n = from < 0 ? 0 : from;
   if (k == 0) return limit > n ? limit : n;
   const unsigned char* t = reader->text;
+  const int32_t* stops = stops_of(reader);
   const bool bracket = k == 1 && key[0] == '[';
   while (n < limit) {
     if (t[n] == static_cast<unsigned char>(key[0])) {
@@ -146,7 +186,22 @@ int32_t ini_stringSearch(const ini_reader* reader, const char* key, int32_t from
       n += m;  // the comparison resumes inside the same line
       continue;
     }
-    while (n < limit && !is_line_end(t[n])) ++n;
+    if (stops != nullptr) {
+      // To the line's end, past any end byte on the way.
+      while (n < limit) {
+        const int32_t stop = stops[n];
+        if (stop >= limit) {
+          n = limit;
+        } else if (is_line_end(t[stop])) {
+          n = stop;
+          break;
+        } else {
+          n = stop + 1;
+        }
+      }
+    } else {
+      while (n < limit && !is_line_end(t[n])) ++n;
+    }
     ++n;
   }
   return n;

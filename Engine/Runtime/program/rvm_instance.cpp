@@ -249,7 +249,7 @@ void* rvm_new() {
   const rvm_lang* lang = rvm_lang_in_force();
   // The records are complete only once bound: a symbol table made from an
   // unbound record would stay empty for the life of the process.
-  rvm_lang_bind_all();
+  if (rvm_lang_bind(const_cast<rvm_lang*>(lang)) == 0) return nullptr;
   // Without room for the language's data the instance cannot be made; the
   // caller hears null rather than the process stopping.
   if (!rvm::syms_bind(lang, false)) return nullptr;

@@ -2,6 +2,8 @@
 // language data, the language in force, and rule dispatch.
 #include "Engine/Runtime/program/rvm_lang.h"
 
+#include <atomic>
+#include <cstddef>
 #include <cstring>
 #include <mutex>
 
@@ -16,23 +18,30 @@ namespace {
 
 // ---------------------------------------------------------------------------
 // Registry. Registration happens before the first lookup (language modules
-// register at start-up); the binding runs once, under std::call_once, so a
-// thread that looks a language up while another binds waits until every
-// record is complete instead of reading a half-bound one.
+// register at start-up) and closes there. A record registered with a
+// description is listed from it and bound only when a request first needs
+// it; one registered without is bound when the list is made. Each record
+// binds once, under its own std::call_once, so a thread that uses a
+// language while another binds it waits until the record is complete
+// instead of reading a half-bound one, and two languages bind side by side.
 
 constexpr int kMaxRegistered = 64;
 
 struct Registered {
   rvm_lang* record;
   void (*bind)(rvm_lang*);
+  void (*describe)(rvm_lang*);  // null: bound when the list is made
   int32_t dialect;
+  std::once_flag described;
+  std::once_flag bound_once;
+  std::atomic<bool> bound{false};  // the binder ran and left a record that can be used
 };
 
 std::mutex g_reg_mu;
 Registered g_registered[kMaxRegistered];
-int g_registered_count = 0;
-bool g_bound = false;  // under g_reg_mu; set by the binding
-std::once_flag g_bind_once;
+int g_registered_count = 0;  // fixed once g_closed is set
+bool g_closed = false;       // under g_reg_mu; set at the first lookup
+std::once_flag g_list_once;
 rvm_lang* g_list[kMaxRegistered + 1];
 
 int binding_rank(int32_t id) {
@@ -41,25 +50,78 @@ int binding_rank(int32_t id) {
   return 15;  // programs outside the fifteen (test programs) come last
 }
 
-void bind_everything() {
-  Registered snapshot[kMaxRegistered];
-  int n;
-  {
-    std::lock_guard<std::mutex> lock(g_reg_mu);
-    g_bound = true;
-    n = g_registered_count;
-    std::memcpy(snapshot, g_registered, sizeof(Registered) * n);
-  }
-  // Binding order first (a binder may copy a record bound before it), then
-  // the list of what was bound, in the same order.
-  int k = 0;
-  for (int rank = 0; rank <= 15; ++rank)
-    for (int i = 0; i < n; ++i) {
-      if (binding_rank(snapshot[i].dialect) != rank) continue;
-      if (snapshot[i].bind != nullptr) snapshot[i].bind(snapshot[i].record);
-      if (snapshot[i].record->id != 0) g_list[k++] = snapshot[i].record;
+// Closes registration and answers how many records there are; entries
+// below that count no longer change but for their flags.
+int close_registry() {
+  std::lock_guard<std::mutex> lock(g_reg_mu);
+  g_closed = true;
+  return g_registered_count;
+}
+
+// The entries in binding order (a binder may copy a record bound before it).
+struct Order {
+  int count = 0;
+  int index[kMaxRegistered];
+};
+
+const Order& binding_order() {
+  static const Order order = [] {
+    Order o;
+    const int n = close_registry();
+    for (int rank = 0; rank <= 15; ++rank)
+      for (int i = 0; i < n; ++i)
+        if (binding_rank(g_registered[i].dialect) == rank) o.index[o.count++] = i;
+    return o;
+  }();
+  return order;
+}
+
+void describe_entry(Registered& e) {
+  std::call_once(e.described, [&e] {
+    if (e.describe != nullptr) e.describe(e.record);
+  });
+}
+
+bool bind_entry(Registered& e) {
+  describe_entry(e);
+  std::call_once(e.bound_once, [&e] {
+    if (e.bind != nullptr) e.bind(e.record);
+    e.bound.store(e.record->id != 0 && (e.describe == nullptr || e.record->instance_size > 0),
+                  std::memory_order_release);
+  });
+  return e.bound.load(std::memory_order_acquire);
+}
+
+// The list: described records as their description has them, the others
+// once bound; a record left without an id is not on it.
+void make_list() {
+  std::call_once(g_list_once, [] {
+    const Order& o = binding_order();
+    int k = 0;
+    for (int j = 0; j < o.count; ++j) {
+      Registered& e = g_registered[o.index[j]];
+      if (e.describe != nullptr)
+        describe_entry(e);
+      else
+        bind_entry(e);
+      if (e.record->id != 0) g_list[k++] = e.record;
     }
-  g_list[k] = nullptr;
+    g_list[k] = nullptr;
+  });
+}
+
+Registered* entry_for_dialect(int32_t dialect) {
+  const int n = close_registry();
+  for (int i = 0; i < n; ++i)
+    if (g_registered[i].dialect == dialect) return &g_registered[i];
+  return nullptr;
+}
+
+Registered* entry_for_record(const rvm_lang* record) {
+  const int n = close_registry();
+  for (int i = 0; i < n; ++i)
+    if (g_registered[i].record == record) return &g_registered[i];
+  return nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -156,6 +218,19 @@ bool syms_bind(const rvm_lang* lang, bool fatal) {
   return true;
 }
 
+void complete_from(rvm_lang* record, const rvm_lang& from) {
+  // The description's fields are the first four and the configuration
+  // text with its size; everything between and after them is the binding's.
+  static_assert(offsetof(rvm_lang, instance_size) == offsetof(rvm_lang, library_name) + sizeof(const char*));
+  static_assert(offsetof(rvm_lang, send_changed) == offsetof(rvm_lang, ini_size) + sizeof(int32_t));
+  auto* to = reinterpret_cast<unsigned char*>(record);
+  const auto* src = reinterpret_cast<const unsigned char*>(&from);
+  const std::size_t bound_from = offsetof(rvm_lang, instance_size);
+  std::memcpy(to + bound_from, src + bound_from, offsetof(rvm_lang, ini_text) - bound_from);
+  std::memcpy(to + offsetof(rvm_lang, send_changed), src + offsetof(rvm_lang, send_changed),
+              sizeof(rvm_lang) - offsetof(rvm_lang, send_changed));
+}
+
 int32_t call_entry(rvm_link_fn entry, int32_t mask, const uint32_t* words, int32_t count, int n) {
   uintptr_t args[kMaxLinkArgs] = {};
   if (count < 0 || words == nullptr) count = 0;
@@ -190,40 +265,82 @@ int32_t link_call(int n, int32_t index, const uint32_t* words, int32_t count) {
 
 extern "C" {
 
-int rvm_lang_register(rvm_lang* record, void (*bind)(rvm_lang* record), int32_t dialect) {
+namespace {
+
+int register_entry(rvm_lang* record, void (*bind)(rvm_lang*), void (*describe)(rvm_lang*), int32_t dialect) {
   if (record == nullptr) return -1;
   std::lock_guard<std::mutex> lock(g_reg_mu);
   for (int i = 0; i < g_registered_count; ++i)
     if (g_registered[i].record == record) return 0;
-  if (g_bound || g_registered_count == kMaxRegistered) return -1;
-  g_registered[g_registered_count++] = {record, bind, dialect};
+  if (g_closed || g_registered_count == kMaxRegistered) return -1;
+  Registered& e = g_registered[g_registered_count++];
+  e.record = record;
+  e.bind = bind;
+  e.describe = describe;
+  e.dialect = dialect;
   return 0;
 }
 
-void rvm_lang_bind_all() { std::call_once(g_bind_once, bind_everything); }
+}  // namespace
+
+int rvm_lang_register(rvm_lang* record, void (*bind)(rvm_lang* record), int32_t dialect) {
+  return register_entry(record, bind, nullptr, dialect);
+}
+
+int rvm_lang_register_described(rvm_lang* record, void (*describe)(rvm_lang* record), void (*bind)(rvm_lang* record),
+                                int32_t dialect) {
+  if (describe == nullptr) return -1;
+  return register_entry(record, bind, describe, dialect);
+}
+
+void rvm_lang_bind_all() {
+  make_list();
+  const Order& o = binding_order();
+  for (int j = 0; j < o.count; ++j) bind_entry(g_registered[o.index[j]]);
+}
 
 rvm_lang* rvm_lang_bound_for(int32_t dialect) {
+  Registered* e = entry_for_dialect(dialect);
+  return e != nullptr && bind_entry(*e) ? e->record : nullptr;
+}
+
+rvm_lang* rvm_lang_described_for(int32_t dialect) {
+  Registered* e = entry_for_dialect(dialect);
+  if (e == nullptr) return nullptr;
+  describe_entry(*e);
+  return e->record->id != 0 ? e->record : nullptr;
+}
+
+int rvm_lang_bind(rvm_lang* record) {
+  if (record == nullptr) return 0;
+  Registered* e = entry_for_record(record);
+  if (e == nullptr) return 1;  // a record outside the registry has nothing to wait for
+  return bind_entry(*e) ? 1 : 0;
+}
+
+int rvm_lang_is_bound(const rvm_lang* record) {
+  // A question, not a lookup: registration stays open.
   std::lock_guard<std::mutex> lock(g_reg_mu);
   for (int i = 0; i < g_registered_count; ++i)
-    if (g_registered[i].dialect == dialect && g_registered[i].record->id != 0) return g_registered[i].record;
-  return nullptr;
+    if (g_registered[i].record == record) return g_registered[i].bound.load(std::memory_order_acquire) ? 1 : 0;
+  return 0;
 }
 
 rvm_lang* const* rvm_languages() {
-  rvm_lang_bind_all();
+  make_list();
   return g_list;
 }
 
 rvm_lang* rvm_lang_by_id(int32_t id) {
+  if (id == 0) return nullptr;
   for (rvm_lang* const* p = rvm_languages(); *p != nullptr; ++p)
-    if ((*p)->id == id) return *p;
+    if ((*p)->id == id) return rvm_lang_bind(*p) != 0 ? *p : nullptr;
   return nullptr;
 }
 
 void* rvm_lang_alloc(rvm_lang* record) {
   if (record == nullptr) return nullptr;
-  rvm_lang_bind_all();
-  if (record->instance_size <= 0) return nullptr;
+  if (rvm_lang_bind(record) == 0 || record->instance_size <= 0) return nullptr;
   // Zero-filled: unset fields of an instance read as 0.
   auto* block = static_cast<unsigned char*>(
       pvv_arena_calloc(1, static_cast<std::size_t>(record->instance_size) + rvm::kInstancePrefix));

@@ -3,9 +3,9 @@
 // Every rule program is described to the runtime by one language record: a
 // static table made with the program and completed once per process by the
 // program's binder. The registry keeps the records that the language
-// modules registered, binds them all once (the first lookup, instance or
-// configuration-text build triggers it; late callers wait for it) and
-// orders them by the fixed binding order of the fifteen programs.
+// modules registered, lists them in the fixed binding order of the fifteen
+// programs at the first lookup, and binds each once when a request first
+// needs it (late callers wait for it).
 //
 // Rules are entered in two ways: by rule record (rvm_run_rule, which holds
 // the thread's outermost landing while the outermost rule of an instance
@@ -145,26 +145,55 @@ extern "C" {
 
 // Registers a record, the binder that completes it and the dialect id it
 // is bound for. Binders run in the fixed binding order of their dialects
-// (programs outside the fifteen after them, in registration order), since
-// one binding may copy a record bound before it. Records registered after
-// the binding has run are refused (-1): the list is made once. 0 when
-// accepted; registering the same record again is accepted and ignored.
+// (programs outside the fifteen after them, in registration order) when
+// the list is made, since one binding may copy a record bound before it.
+// Records registered after the first lookup are refused (-1): the list is
+// made once. 0 when accepted; registering the same record again is
+// accepted and ignored.
 int rvm_lang_register(rvm_lang* record, void (*bind)(rvm_lang* record), int32_t dialect);
 
+// Registers a record whose binding waits until a request needs it:
+// describe writes what the list and the configuration text read of it
+// (names, id, library name, configuration text) without reading its
+// rules or data, and runs when the list is made; bind completes the rest
+// the first time the record is looked up by id, bound for, or given an
+// instance. bind never changes what describe wrote. A binding that fails
+// leaves the record listed with no instance size: no lookup by id finds
+// it and no instance can be made. Results as rvm_lang_register.
+int rvm_lang_register_described(rvm_lang* record, void (*describe)(rvm_lang* record), void (*bind)(rvm_lang* record),
+                                int32_t dialect);
+
 // Binds every registered record once per process and builds the language
-// list. Concurrent first callers wait until it is done.
+// list. Concurrent callers wait for what another thread is binding.
 void rvm_lang_bind_all();
 
-// The record registered for a dialect once its binder has run (it has an
-// id), for a binder that completes its record from one bound before it;
-// null otherwise.
+// The record registered for a dialect, bound first when it was not yet
+// (a binder that completes its record from another calls it to bind that
+// one); null when none is registered or it could not be bound.
 rvm_lang* rvm_lang_bound_for(int32_t dialect);
 
-// The null-terminated list of bound records, in binding order; a record
-// whose binder left its id 0 (a program that could not be bound) is not
+// The record registered for a dialect with its description written, not
+// bound; null when none is registered or it has no id.
+rvm_lang* rvm_lang_described_for(int32_t dialect);
+
+// Binds a registered record once (a thread that arrives while another
+// binds it waits) and answers 1 when it is bound and can be used, 0 when
+// its binding failed. A record outside the registry answers 1: there is
+// nothing to bind.
+int rvm_lang_bind(rvm_lang* record);
+
+// 1 when the registered record has been bound, without binding it or
+// closing registration.
+int rvm_lang_is_bound(const rvm_lang* record);
+
+// The null-terminated list of registered records in binding order: the
+// described ones as described, the others once bound; a record left
+// without an id (a program that could not be bound or described) is not
 // on it.
 rvm_lang* const* rvm_languages();
 
+// The listed record of the id, bound first; null when there is none or
+// its binding failed.
 rvm_lang* rvm_lang_by_id(int32_t id);
 void* rvm_lang_alloc(rvm_lang* record);
 void rvm_lang_free(void* instance);
@@ -198,6 +227,11 @@ namespace rvm {
 // The common form of the link calls: n arguments taken last first from the
 // count words (missing ones 0), converted by the mask, passed to entry.
 int32_t call_entry(rvm_link_fn entry, int32_t mask, const uint32_t* words, int32_t count, int n);
+
+// Completes record as a copy of the bound record from, keeping what its
+// description wrote (names, id, library name, configuration text): a
+// record listed before it is bound is never seen with another's names.
+void complete_from(rvm_lang* record, const rvm_lang& from);
 
 // Binds the data symbols of lang (rvm_syms_bind without needing it in
 // force). With fatal false, an arena without room answers false instead of

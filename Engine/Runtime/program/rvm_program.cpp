@@ -620,8 +620,13 @@ bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& t, std::st
     t.compounds.push_back({s, size});
   }
 
-  record->id = m.id;
-  record->library_name = m.library_name;
+  // What a description of the record wrote (it is listed, and may be read
+  // on another thread meanwhile) is written only where it differs.
+  auto describe = [](auto& field, auto value) {
+    if (field != value) field = value;
+  };
+  describe(record->id, m.id);
+  describe(record->library_name, m.library_name);
   record->instance_size = m.instance_size;
   record->link = t.link.data();
   record->argmask = t.mask.data();
@@ -633,9 +638,9 @@ bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& t, std::st
   record->layout_codes = t.codes.empty() ? nullptr : t.codes.data();
   record->layout_count = static_cast<int32_t>(t.codes.size());
   record->compounds = t.compounds.empty() ? nullptr : t.compounds.data();
-  record->ini_text = m.ini_text;
-  record->ini_size = m.ini_size;
-  record->send_changed = 1;
+  describe(record->ini_text, m.ini_text);
+  describe(record->ini_size, m.ini_size);
+  describe(record->send_changed, 1);
   const std::lock_guard<std::mutex> lock(g_manifests_mu);
   manifests().insert_or_assign(record, m);
   return true;

@@ -54,6 +54,17 @@ ProgramData read_data_files(const EmbeddedFile* files, const ProgramStreams& str
   return d;
 }
 
+ProgramData read_packed_data(const EmbeddedFile* image, const ProgramStreams& streams) {
+  ProgramData d;
+  const EmbeddedFile& packed = image[0];
+  if (packed.name == nullptr)
+    d.error = "the program's packed data store is missing";
+  else
+    d.ok = read_data_image(packed.text, packed.size, &d.store, &d.error, streams.manifest, streams.count, packed.name);
+  data_tables(d.store, &d.tables);
+  return d;
+}
+
 Manifest make_manifest(const ProgramRecord& p) {
   const ProgramData& d = p.data();
   Manifest out{};
@@ -216,6 +227,14 @@ void fill_record(const ProgramRecord& p, rvm_lang* record, uint32_t** symbol_ref
   record->act_dict_delete = actions_delete;
   p.entry_points(record);
   record->send_changed = 1;
+}
+
+void describe_record(const ProgramRecord& p, rvm_lang* record) {
+  record->id = p.dialect;
+  record->library_name = p.library_name;
+  const std::string& ini = p.ini_text();
+  record->ini_text = reinterpret_cast<const unsigned char*>(ini.data());
+  record->ini_size = static_cast<int32_t>(ini.size());
 }
 
 }  // namespace rvm

@@ -105,6 +105,11 @@ using TextNarrowing = bool (*)(const char* text, std::size_t size, const char* f
 ProgramData read_data_files(const EmbeddedFile* files, const ProgramStreams& streams,
                             TextNarrowing narrow = nullptr);
 
+// The store the build packed from a program's data texts (the first file
+// of image), read back against the streams; ok false, with the fault in
+// error, when it is missing, damaged or was packed against other streams.
+ProgramData read_packed_data(const EmbeddedFile* image, const ProgramStreams& streams);
+
 // ---------------------------------------------------------------------------
 // A program's record.
 
@@ -203,13 +208,23 @@ void bind_of(rvm_lang* record) {
     std::fprintf(stderr, "%s: the program was not bound: %s\n", P.module, error.c_str());
 }
 
-// Fills the record once and registers it with its binder.
+// What the language list and the configuration text read of the record,
+// without reading the program's rules or data.
+void describe_record(const ProgramRecord& p, rvm_lang* record);
+
+template <const ProgramRecord& P>
+void describe_of(rvm_lang* record) {
+  describe_record(P, record);
+}
+
+// Fills the record once and registers it with its description and binder:
+// it is bound when a request first needs it.
 template <const ProgramRecord& P>
 int register_program(rvm_lang* record) {
   static std::once_flag once;
   static uint32_t* symbols = nullptr;
   std::call_once(once, [record] { fill_record(P, record, &symbols, &link_new_of<P>, &sets_new_of<P>); });
-  return rvm_lang_register(record, &bind_of<P>, P.dialect);
+  return rvm_lang_register_described(record, &describe_of<P>, &bind_of<P>, P.dialect);
 }
 
 }  // namespace rvm

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <mutex>
 #include <string_view>
 
 #include "Engine/Runtime/chart/rvm_access.h"
@@ -130,6 +131,10 @@ void lexicon_numbers(const LexiconSet& set, std::vector<rvm::NumberDecl>* out) {
 }
 
 void register_lexicons(const rvm_lang* lang, const LexiconSet* set) {
+  // Programs bind on their own threads: two claiming the first free slot
+  // at once would leave one of them without its dictionaries.
+  static std::mutex& mu = *new std::mutex;
+  const std::lock_guard<std::mutex> lock(mu);
   for (Slot& s : g_slots) {
     const rvm_lang* held = s.lang.load(std::memory_order_acquire);
     if (held == lang || held == nullptr) {

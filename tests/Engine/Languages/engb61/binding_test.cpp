@@ -16,11 +16,16 @@
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Runtime/program/rvm_instance.h"
 #include "Engine/Runtime/program/rvm_start.h"
+#include "tests/Engine/Languages/common/packed_data.h"
 #include "tests/Engine/Languages/engb61/programs.h"
 
 namespace {
 
 using engb61_test::bind_both;
+
+TEST(Binding, ThePackedDataStoreIsWhatTheDataTextsGive) {
+  packed_data::expect_image_of_texts(engb61_data_files, engb61_data_image, "engb61.data", enus61::kStreams);
+}
 
 TEST(Binding, TheProgramBindsUsEnglishBodiesAgainstItsOwnLayoutAndStreams) {
   bind_both();

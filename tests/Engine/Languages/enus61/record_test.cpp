@@ -12,6 +12,7 @@
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/program/rvm_data.h"
 #include "Engine/Runtime/program/rvm_instance.h"
+#include "tests/Engine/Languages/common/packed_data.h"
 
 namespace {
 
@@ -171,20 +172,7 @@ TEST_F(Record, RuleRowsFollowTheProgramsOrder) {
 // The store the program reads at binding is the one its data texts make:
 // the build's packed image is byte for byte what parsing them gives now.
 TEST(RecordData, ThePackedDataStoreIsWhatTheDataTextsGive) {
-  rvm::DataStore store;
-  std::string error;
-  int files = 0;
-  for (const rvm::EmbeddedFile* f = enus61_data_files; f->name != nullptr; ++f, ++files)
-    ASSERT_TRUE(rvm::parse_data(f->text, f->size, &store, &error, enus61::kManifestStreams, enus61::kStreamCount,
-                                f->name))
-        << error;
-  EXPECT_GT(files, 20);
-  const rvm::EmbeddedFile& packed = enus61_data_image[0];
-  ASSERT_NE(packed.name, nullptr);
-  EXPECT_TRUE(rvm::data_image_intact(packed.text, packed.size));
-  const std::string image = rvm::data_image(store, enus61::kManifestStreams, enus61::kStreamCount);
-  EXPECT_TRUE(image == std::string_view(packed.text, packed.size))
-      << "the packed store is not what the data texts give: build again";
+  packed_data::expect_image_of_texts(enus61_data_files, enus61_data_image, "enus61.data", enus61::kStreams);
 }
 
 TEST_F(Record, DefaultConfigurationText) {

@@ -13,6 +13,7 @@
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Languages/enus61/enus61_program.h"
+#include "tests/Engine/Languages/common/packed_data.h"
 #include "tests/Engine/Languages/eses61/program.h"
 
 namespace {
@@ -120,6 +121,12 @@ std::vector<std::string> items(const rvm_lang& lang) {
   const char* p = reinterpret_cast<const char*>(lang.ini_text);
   for (int32_t at = 0; at < lang.ini_size; at += static_cast<int32_t>(out.back().size()) + 1) out.emplace_back(p + at);
   return out;
+}
+
+// What binding reads is what the embedded texts, narrowed, give.
+TEST(Record, ThePackedDataStoreIsWhatTheDataTextsGive) {
+  packed_data::expect_image_of_texts(eses61_data_files, eses61_data_image, "eses61.data", eses61::kStreams,
+                                     eses61::narrow_data_text);
 }
 
 TEST(Record, TheConfigurationTextHasTheProgramsSectionPresetsAndPhonemes) {

@@ -17,6 +17,7 @@
 #include "Engine/Runtime/program/rvm_instance.h"
 #include "Engine/Runtime/program/rvm_program.h"
 #include "Engine/Runtime/program/rvm_start.h"
+#include "tests/Engine/Languages/common/packed_data.h"
 
 namespace {
 
@@ -53,6 +54,17 @@ TEST(Record, TheProgramBindsBesideCastilianWithItsOwnFields) {
   // Every body the table binds found what it names in the Mexican record.
   const rvm::ProgramRules& p = esmx61::program_rules();
   for (int i = 0; i < p.shared_count; ++i) EXPECT_TRUE(p.shared[i].slot->ready) << p.shared[i].rule->name;
+}
+
+// What binding reads is what the program's texts (Castilian's but the
+// Castilian rules' own, then its own), narrowed, give.
+TEST(Record, ThePackedDataStoreIsWhatTheDataTextsGive) {
+  const std::vector<rvm::EmbeddedFile>& texts = esmx61::data_texts();
+  EXPECT_FALSE(std::any_of(texts.begin(), texts.end() - 1, [](const rvm::EmbeddedFile& f) {
+    return std::string_view(f.name).ends_with("castilian.data");
+  }));
+  packed_data::expect_image_of_texts(texts.data(), esmx61_data_image, "esmx61.data", eses61::kStreams,
+                                     eses61::narrow_data_text);
 }
 
 TEST(Record, TheConfigurationTextHasTheMexicanSectionAnd31Phonemes) {

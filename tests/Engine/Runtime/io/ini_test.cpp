@@ -91,6 +91,25 @@ TEST_F(Ini, SectionsAreWalkedInOrder) {
   EXPECT_EQ(ini_getString(&empty, "1.0", "Voice1"), nullptr);
 }
 
+// The joint text's reader jumps from line to line; a reader of a copy of
+// the same bytes reads them one by one. Both find the same places.
+TEST_F(Ini, TheJointTextIsSearchedAsAByteByByteReaderSearchesIt) {
+  const std::string bytes(reinterpret_cast<const char*>(reader_.text), static_cast<std::size_t>(reader_.size));
+  ini_reader copy{reinterpret_cast<const unsigned char*>(bytes.data()), reader_.size, 0};
+  const int32_t size = reader_.size;
+  for (const char* key : {"Voice1", "Voice10", "Path", "Bare", "Empty", "[", "[1.1]", "LogLevel", "Phoneme1", "Nope"})
+    for (int32_t from : {0, 1, 7, 40, size / 2, size - 2})
+      for (int32_t limit : {size, size / 3, from + 5, from + 1})
+        EXPECT_EQ(ini_stringSearch(&reader_, key, from, limit), ini_stringSearch(&copy, key, from, limit))
+            << key << " from " << from << " to " << limit;
+  for (const char* a = ini_getFirstSection(&reader_), *b = ini_getFirstSection(&copy); a != nullptr || b != nullptr;
+       a = ini_getNextSection(&reader_), b = ini_getNextSection(&copy)) {
+    ASSERT_TRUE(a != nullptr && b != nullptr);
+    EXPECT_EQ(a - reinterpret_cast<const char*>(reader_.text), b - bytes.data());
+    EXPECT_EQ(reader_.cursor, copy.cursor);
+  }
+}
+
 TEST(IniSearch, AMatchResumesInsideTheLineAndABracketMatchesAnywhere) {
   static const unsigned char text[] = "VoVoice1=x\0Voice12=y\0[a]\0\xFF";
   const ini_reader r{text, static_cast<int32_t>(sizeof text - 1), 0};
