@@ -111,6 +111,38 @@ TEST(Printout, MexicanWordsHaveSeseoAndNeitherTNorY) {
     }
   }
 }
+
+// A word keeps the stress it has alone whatever the phrase does to its
+// last phone: the d that goes before the d of the next word (Castilian,
+// where both are the approximant), a final d before a vowel or another
+// consonant, and the first of two like consonants across words, in both
+// programs.
+TEST(Printout, AWordKeepsItsStressWhenThePhraseChangesItsPhones) {
+  const struct {
+    const char* text;
+    const char* castilian;
+    const char* mexican;
+  } cases[] = {
+      {"Una ciudad.", "`[.0Tyu.1DaD]", "`[.0syu.1DaD]"},
+      {"La ciudad de M\xc3\xa9xico.", "`1 `[.0Tyu.1Da] `00 `[.0De] `2", "`1 `[.0syu.1DaD] `00 `[.0de] `2"},
+      {"La universidad de Salamanca.", "`[.0u.0ni.0Ber.0si.1Da] `00 `[.0De]", "`[.0u.0ni.0Ber.0si.1DaD] `00 `[.0de]"},
+      {"Usted debe venir.", "`1 `[.0u.1ste] `1 `[.1De.0Be]", "`1 `[.0u.1steD] `1 `[.1de.0Be]"},
+      {"La ciudad es grande.", "`1 `[.0Tyu.1DaD] `0 `[.1es]", "`1 `[.0syu.1DaD] `0 `[.1es]"},
+      {"La ciudad tiene museos.", "`1 `[.0Tyu.1DaD] `1 `[.1tye.0ne]", "`1 `[.0syu.1DaD] `1 `[.1tye.0ne]"},
+      {"Los s\xc3\xa1" "bados salimos.", "`00 `[.0lo] `1 `[.1sa.0Ba.0Do] `2 `[.0sa.1li.0mos]",
+       "`00 `[.0lo] `1 `[.1sa.0Ba.0Do] `2 `[.0sa.1li.0mos]"},
+      {"El lado.", "`00 `[.0e] `2 `[.1la.0Do]", "`00 `[.0e] `2 `[.1la.0Do]"},
+      {"El papel lila.", "`1 `[.0pa.1pe] `2 `[.1li.0la]", "`1 `[.0pa.1pe] `2 `[.1li.0la]"},
+      {"Tres sillas.", "`1 `[.1tre] `2 `[.1si.0Las]", "`1 `[.1tre] `2 `[.1si.0Las]"},
+  };
+  for (const auto& c : cases) {
+    char es[512] = {}, mx[512] = {};
+    ASSERT_GT(pv_text_phonemes_lang(c.text, kCastilian, es, sizeof es), 0) << c.text;
+    ASSERT_GT(pv_text_phonemes_lang(c.text, kMexican, mx, sizeof mx), 0) << c.text;
+    EXPECT_NE(std::string(es).find(c.castilian), std::string::npos) << c.text << ": " << es;
+    EXPECT_NE(std::string(mx).find(c.mexican), std::string::npos) << c.text << ": " << mx;
+  }
+}
 #endif
 
 INSTANTIATE_TEST_SUITE_P(PresetsAndRates, Speaks, speaks::presets_and_rates(), speaks::preset_and_rate_name);
