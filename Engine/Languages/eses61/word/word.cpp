@@ -215,7 +215,11 @@ RVM_USES(WordLevelUses, WORD_LEVEL_USES);
 // Every word between the two marks through the word road, left to right,
 // each marked while it is in hand when its text is a phonetic block. The
 // loop runs on the word's start itself, so a rule of the road that moves
-// it moves the loop.
+// it moves the loop. The end of what it did goes back into the first mark:
+// the text stage hands it the start of its window, which so moves on, and
+// no word goes down the road twice. A second time it would read the phones
+// the phrase's rules have since changed (ciudad de, whose last d has gone,
+// would take the stress of a word ending in a vowel).
 bool word_level_rules(rvm::Rule& r, const WordLevelUses& u, rvm::PtrVar first, rvm::PtrVar last) {
   rvm::Walk walk = r.walk();
   const rvm::PtrVar scratch = r.ptr_local();
@@ -233,7 +237,7 @@ bool word_level_rules(rvm::Rule& r, const WordLevelUses& u, rvm::PtrVar first, r
     u.word_start.set(r, r.before_token(rvm::tok_right(done), u.word));
     walk.step();
   }
-  return true;
+  return first.set(r, last.get());
 }
 
 // The word dictionary (action dictionary 4): words the letter rules read

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "Shared/Bridge/pv_bridge.h"
 #include "tests/Engine/Languages/common/speaks.h"
@@ -54,17 +55,30 @@ TEST_P(Speaks, MexicanSentencesTakeASpeakersTimeAndSound) {
              });
 }
 
+// A text with a part of its printout in each program.
+struct PrintoutPart {
+  const char* text;
+  const char* castilian;  // a part of the Castilian printout
+  const char* mexican;    // the same part of the Mexican one
+};
+
+void expect_printout_parts(const std::vector<PrintoutPart>& cases) {
+  for (const auto& c : cases) {
+    char es[512] = {}, mx[512] = {};
+    ASSERT_GT(pv_text_phonemes_lang(c.text, kCastilian, es, sizeof es), 0) << c.text;
+    ASSERT_GT(pv_text_phonemes_lang(c.text, kMexican, mx, sizeof mx), 0) << c.text;
+    EXPECT_NE(std::string(es).find(c.castilian), std::string::npos) << c.text << ": " << es;
+    EXPECT_NE(std::string(mx).find(c.mexican), std::string::npos) << c.text << ": " << mx;
+  }
+}
+
 // The printout of words through both programs: seseo, the x of México
 // as j, ll and y one palatal, s before consonants and the Mexican sh,
 // Mexican lenition, letter names, the $ sign and the Mexican punctuation;
 // no Mexican rule leaves a T or a Y, which the Mexican program registers
 // no phoneme for.
 TEST(Printout, MexicanWordsHaveSeseoAndNeitherTNorY) {
-  const struct {
-    const char* text;
-    const char* castilian;  // a part of the Castilian printout
-    const char* mexican;    // the same part of the Mexican one
-  } cases[] = {
+  expect_printout_parts({
       {"cerezas.", "Te.1re.0Tas", "se.1re.0sas"},
       {"zapatos.", "Ta.1pa.0tos", "sa.1pa.0tos"},
       {"M\xc3\xa9xico.", "me.0ji.0ko", "me.0ji.0ko"},
@@ -89,14 +103,7 @@ TEST(Printout, MexicanWordsHaveSeseoAndNeitherTNorY) {
       {"hola,mundo.", "`[.1ko.0ma]", "`[.1o.0la], `2 `[.1mun.0do]"},
       {"el ni\xc3\xb1o -dijo ella- vino.", "ni.0No] `1 `[.1Gyon]", "ni.0No] `1 `[.1di.0jo]"},
       {"es palabra- y m\xc3\xa1s.", "la.0Bra] `2 `[.1Gyon]", "la.0Bra] `00 `[.0i]"},
-  };
-  for (const auto& c : cases) {
-    char es[512] = {}, mx[512] = {};
-    ASSERT_GT(pv_text_phonemes_lang(c.text, kCastilian, es, sizeof es), 0) << c.text;
-    ASSERT_GT(pv_text_phonemes_lang(c.text, kMexican, mx, sizeof mx), 0) << c.text;
-    EXPECT_NE(std::string(es).find(c.castilian), std::string::npos) << c.text << ": " << es;
-    EXPECT_NE(std::string(mx).find(c.mexican), std::string::npos) << c.text << ": " << mx;
-  }
+  });
   for (const char* text : {"La ciudad de M\xc3\xa9xico tiene cerezas y zapatos.", "La calle y el yate.",
                            "Hace cinco a\xc3\xb1os."}) {
     char mx[1024] = {};
@@ -110,6 +117,27 @@ TEST(Printout, MexicanWordsHaveSeseoAndNeitherTNorY) {
       EXPECT_EQ(block.find('Y'), std::string::npos) << text << ": " << printout;
     }
   }
+}
+
+// A word keeps the stress it has alone whatever the phrase does to its
+// last phone: the d that goes before the d of the next word (Castilian,
+// where both are the approximant), a final d before a vowel or another
+// consonant, and the first of two like consonants across words, in both
+// programs.
+TEST(Printout, AWordKeepsItsStressWhenThePhraseChangesItsPhones) {
+  expect_printout_parts({
+      {"Una ciudad.", "`[.0Tyu.1DaD]", "`[.0syu.1DaD]"},
+      {"La ciudad de M\xc3\xa9xico.", "`1 `[.0Tyu.1Da] `00 `[.0De] `2", "`1 `[.0syu.1DaD] `00 `[.0de] `2"},
+      {"La universidad de Salamanca.", "`[.0u.0ni.0Ber.0si.1Da] `00 `[.0De]", "`[.0u.0ni.0Ber.0si.1DaD] `00 `[.0de]"},
+      {"Usted debe venir.", "`1 `[.0u.1ste] `1 `[.1De.0Be]", "`1 `[.0u.1steD] `1 `[.1de.0Be]"},
+      {"La ciudad es grande.", "`1 `[.0Tyu.1DaD] `0 `[.1es]", "`1 `[.0syu.1DaD] `0 `[.1es]"},
+      {"La ciudad tiene museos.", "`1 `[.0Tyu.1DaD] `1 `[.1tye.0ne]", "`1 `[.0syu.1DaD] `1 `[.1tye.0ne]"},
+      {"Los s\xc3\xa1" "bados salimos.", "`00 `[.0lo] `1 `[.1sa.0Ba.0Do] `2 `[.0sa.1li.0mos]",
+       "`00 `[.0lo] `1 `[.1sa.0Ba.0Do] `2 `[.0sa.1li.0mos]"},
+      {"El lado.", "`00 `[.0e] `2 `[.1la.0Do]", "`00 `[.0e] `2 `[.1la.0Do]"},
+      {"El papel lila.", "`1 `[.0pa.1pe] `2 `[.1li.0la]", "`1 `[.0pa.1pe] `2 `[.1li.0la]"},
+      {"Tres sillas.", "`1 `[.1tre] `2 `[.1si.0Las]", "`1 `[.1tre] `2 `[.1si.0Las]"},
+  });
 }
 #endif
 
