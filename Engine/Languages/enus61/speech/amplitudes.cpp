@@ -223,10 +223,12 @@ bool do_fric_amps(rvm::Rule& r, const FricUses& u, rvm::ShortVar a1f, rvm::Short
 
 // do_son_amps(): voicing of a nucleus from its acoustic onset to its
 // offset, or of another sonorant over the phone; no frication; the source.
-// A sonorant always holds its own tilt (the breathy one, or the segment's
-// default): the tilt track is otherwise sampled between the obstruents
-// around it, and a voice bar's steep tilt would darken every vowel and
-// sonorant before the stop, back to the start of the utterance.
+// A sonorant always holds its own tilt and aspiration (the breathy ones, or
+// the segment's defaults): the two tracks are otherwise sampled between the
+// obstruents and h around it, so a voice bar's steep tilt would darken every
+// vowel and sonorant before the stop, back to the start of the utterance,
+// and an h's aspiration would fade in over the sonorants before it and out
+// over the vowel after it, which then sounds breathy and blurs the h.
 #define SON_AMPS_USES(X)                             \
   X(Stream, phone, "phone")                          \
   X(Stream, ms, "Ms")                                \
@@ -257,7 +259,6 @@ bool do_fric_amps(rvm::Rule& r, const FricUses& u, rvm::ShortVar a1f, rvm::Short
   X(Short, AH, "AH_target")                          \
   X(Short, TL, "TL_target")                          \
   X(Short, OQ, "oq_val")                             \
-  X(Short, AH_done, "breathy_AH_done")               \
   X(Short, nas_done, "nas_AV_done")                  \
   X(Short, AH_track, "AH_track")                     \
   X(Short, TL_track, "TL_track")                     \
@@ -289,7 +290,7 @@ bool do_son_amps(rvm::Rule& r, const SonAmpsUses& u) {
         voicing(r, u, s, u.av_end.get(r), t_off, t_off, off_mark, off_mark);
       }
       if (tract_ok) put_track(r, u.TL_track, u.TL.get(r), t_on.get(), t_off.get());
-      if (tract_ok && u.AH_done.get(r) == 1) put_track(r, u.AH_track, u.AH.get(r), t_on.get(), t_off.get());
+      if (tract_ok) put_track(r, u.AH_track, u.AH.get(r), t_on.get(), t_off.get());
     }
   } else {
     rvm::RealVar t_s = r.real_local(u.start.get(r));
@@ -300,7 +301,7 @@ bool do_son_amps(rvm::Rule& r, const SonAmpsUses& u) {
     const rvm::RealVar t_e = r.real_local(u.end.get(r));
     if (u.nas_done.get(r) == 0) voicing(r, u, s, u.AV.get(r), t_s, t_e, left, right);
     if (tract_ok) put_track(r, u.TL_track, u.TL.get(r), t_s.get(), t_e.get());
-    if (tract_ok && u.AH_done.get(r) == 1) put_track(r, u.AH_track, u.AH.get(r), t_s.get(), t_e.get());
+    if (tract_ok) put_track(r, u.AH_track, u.AH.get(r), t_s.get(), t_e.get());
   }
   const rvm::RealVar t0 = r.real_local(u.start.get(r)), t1 = r.real_local(u.end.get(r));
   fric(r, u, s, {0, 0, 0, 0, 0, 0, 0}, t0, t1, left, right);

@@ -140,3 +140,24 @@ TEST(Enus61Road, ThePrintoutAppliesTheUsersDictionaries) {
 }
 
 }  // namespace
+
+namespace {
+
+// The words the category dictionary gives their phones come with no
+// dictionary stress: about takes it on its second syllable, the compounds
+// of any and every on their first (they were stressed on their first and
+// their second).
+TEST(Enus61Road, CategoryDictionaryWordsTakeTheirStress) {
+  const Form forms[] = {
+      {"Say about now.", "`[.0x.1bAwt]"},      {"Say anyone now.", "`[.1E.0ni.0wHn]"},
+      {"Say anything now.", "`[.1E.0ni.0TIG]"}, {"Say everyone now.", "`[.1Ev.0ri.0wHn]"},
+      {"Say everything now.", "`[.1Ev.0ri.0TIG]"},
+  };
+  for (const Form& f : forms) {
+    std::vector<char> buffer(1 << 12);
+    ASSERT_GE(pv_text_phonemes_lang(f.text, kUsEnglish, buffer.data(), static_cast<int32_t>(buffer.size())), 0);
+    EXPECT_NE(std::string(buffer.data()).find(f.phones), std::string::npos) << f.text << ": " << buffer.data();
+  }
+}
+
+}  // namespace

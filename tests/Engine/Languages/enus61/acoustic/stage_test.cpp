@@ -502,11 +502,18 @@ class Sources : public Stage {
 TEST_F(Sources, ANucleusIsVoicedFromItsOnsetToItsOffsetByVoice) {
   struct Case {
     int16_t tract, breathi;
-    bool av, tl_ah;
+    bool av, tl_ah, breathy;
   };
   // A whispered voice has no voicing points; a child's tract no breathy
-  // tilt and aspiration.
-  const Case cases[] = {{0, 0, true, true}, {0, 100, false, true}, {1, 40, true, true}, {2, 0, true, false}};
+  // tilt and aspiration. A voice the breathiness rules left alone holds
+  // the segment's own tilt and aspiration all the same, so that an h's
+  // aspiration before the vowel or a voice bar's tilt after it does not
+  // run on over it.
+  const Case cases[] = {{0, 0, true, true, true},
+                        {0, 100, false, true, true},
+                        {1, 40, true, true, true},
+                        {2, 0, true, false, true},
+                        {0, 0, true, true, false}};
   for (const Case& c : cases) {
     voice(22050, c.tract, 50, 100, c.breathi);
     chart("p *a t");
@@ -520,15 +527,17 @@ TEST_F(Sources, ANucleusIsVoicedFromItsOnsetToItsOffsetByVoice) {
     // Values already given (0 asks no one for them).
     set_short("nuc_av_start", 0);
     set_short("nuc_av_end", 56);
-    set_short("breathy_TL_done", 1);
-    set_short("breathy_AH_done", 1);
-    set_short("TL_target", 3);
-    set_short("AH_target", 40);
+    set_short("breathy_TL_done", c.breathy ? 1 : 0);
+    set_short("breathy_AH_done", c.breathy ? 1 : 0);
+    const int16_t tl = c.breathy ? 3 : 0, ah = c.breathy ? 40 : 0;
+    set_short("TL_target", tl);
+    set_short("AH_target", ah);
     ASSERT_EQ(run("do_son_amps"), 0);
-    const std::string what = "tract " + std::to_string(c.tract) + " breathi " + std::to_string(c.breathi);
+    const std::string what = "tract " + std::to_string(c.tract) + " breathi " + std::to_string(c.breathi) +
+                             (c.breathy ? " breathy" : "");
     EXPECT_EQ(points(19), (c.av ? Points{{41, 0}, {140, 56}} : Points{})) << what;
-    EXPECT_EQ(points(15), (c.tl_ah ? Points{{41, 3}, {140, 3}} : Points{})) << what;
-    EXPECT_EQ(points(20), (c.tl_ah ? Points{{41, 40}, {140, 40}} : Points{})) << what;
+    EXPECT_EQ(points(15), (c.tl_ah ? Points{{41, tl}, {140, tl}} : Points{})) << what;
+    EXPECT_EQ(points(20), (c.tl_ah ? Points{{41, ah}, {140, ah}} : Points{})) << what;
     // No frication over a sonorant; the voice's source over the phone.
     for (int track : {21, 22, 23, 24, 25, 26, 27}) EXPECT_EQ(points(track), (Points{{40, 0}, {140, 0}})) << track;
     EXPECT_EQ(points(18), (Points{{40, 5}, {140, 5}})) << what;
