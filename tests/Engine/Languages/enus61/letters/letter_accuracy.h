@@ -188,6 +188,7 @@ class RunnerOf : public enus61_test::ProgramRunnerOf<Of> {
     class_ = rvm::field_number(Of::manifest(), "phone", "class");
     stress_ = rvm::field_number(Of::manifest(), "phone", "stress");
     after_ = rvm::field_number(Of::manifest(), "phone", "after");
+    ghost_ = rvm::field_number(Of::manifest(), "phone", "diaph_ghost");
   }
   ~RunnerOf() {
     if (lexicons_ != nullptr) enus61::register_lexicons(&Of::lang(), lexicons_);
@@ -219,6 +220,13 @@ class RunnerOf : public enus61_test::ProgramRunnerOf<Of> {
           continue;
         }
         const std::string p = value(d, 0, n);
+        // A release the British word stage marks after t or d before the
+        // yod (tune, duke) is no phone of the word: the printout passes
+        // over it, and so does the comparison.
+        if (value(d, ghost_, n) == "epen") {
+          x = rvm::tok_right(n);
+          continue;
+        }
         // The phrase-level pass takes every h before a vowel off the
         // stream and marks the phone after it; a syllabic consonant is
         // written, as the lexicon writes it, as the reduced vowel and the
@@ -255,7 +263,7 @@ class RunnerOf : public enus61_test::ProgramRunnerOf<Of> {
 
   enus61::LexiconSet no_lexicons_;
   const enus61::LexiconSet* lexicons_ = nullptr;
-  int phone_ = -1, word_ = -1, class_ = -1, after_ = -1, stress_ = -1;
+  int phone_ = -1, word_ = -1, class_ = -1, after_ = -1, stress_ = -1, ghost_ = -1;
   std::string stress_digits_;
 };
 using Runner = RunnerOf<enus61_test::UsProgram>;
