@@ -3,8 +3,11 @@
 hold-out file's format (spelling, phones, stress digits), for weighing a
 change of the letter data without looking at the held-out words:
 
-    python3 bench/enus61_letters/outside_words.py OUT.tsv [--words N] [--seed S]
+    python3 bench/enus61_letters/outside_words.py OUT.tsv [--words N] [--seed S] [--program P]
     enus61_letters_bench [--misses] OUT.tsv
+
+--program engb61 takes the UK English lexicon and hold-out instead
+(weighed with engb61_letters_bench).
 
 The words come from the word and root dictionaries (not the name and place
 dictionaries), lower-case letters only, shuffled by the seed."""
@@ -13,8 +16,6 @@ import os
 import random
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-LEXICON = os.path.join(ROOT, 'Engine', 'Languages', 'enus61', 'lexicon')
-HOLDOUT = os.path.join(ROOT, 'tests', 'Engine', 'Languages', 'enus61', 'data', 'holdout.tsv')
 SOURCES = ['eng_words', 'roots1a', 'roots1b', 'roots2', 'roots3', 'roots4', 'roots5']
 
 
@@ -23,15 +24,18 @@ def main():
     ap.add_argument('out')
     ap.add_argument('--words', type=int, default=20000)
     ap.add_argument('--seed', type=int, default=26)
+    ap.add_argument('--program', choices=['enus61', 'engb61'], default='enus61')
     a = ap.parse_args()
+    lexicon = os.path.join(ROOT, 'Engine', 'Languages', a.program, 'lexicon')
+    holdout = os.path.join(ROOT, 'tests', 'Engine', 'Languages', a.program, 'data', 'holdout.tsv')
     held = set()
-    with open(HOLDOUT, encoding='utf-8') as f:
+    with open(holdout, encoding='utf-8') as f:
         for line in f:
             if line.strip() and not line.startswith('#'):
                 held.add(line.split('\t')[0])
     entries = {}
     for name in SOURCES:
-        with open(os.path.join(LEXICON, name + '.lex'), encoding='latin-1') as f:
+        with open(os.path.join(lexicon, name + '.lex'), encoding='latin-1') as f:
             for line in f:
                 if line.startswith('#') or line.startswith('lexicon'):
                     continue

@@ -149,7 +149,7 @@ TEST_F(Morphology, AffixesAreSplitOffAndTheRootRepaired) {
       // The root repairs: a doubled consonant made single, a final i back
       // to y.
       {"stopped", "stop:root/dict ed:suf/undef", "s t @ p d"},
-      {"happiness", "happy:root/dict ness:suf/undef", "h A p i n x s"},
+      {"happiness", "happy:root/dict ness:suf/undef", "h A p i n X s"},
       // A root the dictionaries hold as it is spelt is taken before the
       // undoubling (hopp, a surname).
       {"hopped", "hopp:root/dict ed:suf/undef", "h @ p d"},

@@ -1,6 +1,8 @@
-// A started US English program for the measurements that run it over
-// sentences: globals by name, rules run by name, a sentence read from a
-// text as the sentence loop reads it, and the chart cleared after it.
+// A started rule program (US English's, or another English program that
+// runs US English's sentence loop under its names) for the measurements
+// that run it over sentences: globals by name, rules run by name, a
+// sentence read from a text as the sentence loop reads it, and the chart
+// cleared after it.
 #pragma once
 
 #include <cstdint>
@@ -21,35 +23,46 @@
 
 namespace enus61_test {
 
-class ProgramRunner {
+// What the runner needs of the program it starts.
+struct UsProgram {
+  static rvm_lang& lang() { return rvm_lang_enus61; }
+  static const rvm::Manifest& manifest() { return enus61::manifest(); }
+  static int rule_index(const char* name) { return enus61::rule_index(name); }
+  static const rvm_rule& rule(int index) { return enus61::kRules[index]; }
+  // Registers the program (and what it needs) and binds it.
+  static bool registered() { return rvm_lang_register_enus61() == 0; }
+};
+
+template <class Of>
+class ProgramRunnerOf {
  public:
-  ProgramRunner(const ProgramRunner&) = delete;
-  ProgramRunner& operator=(const ProgramRunner&) = delete;
+  ProgramRunnerOf(const ProgramRunnerOf&) = delete;
+  ProgramRunnerOf& operator=(const ProgramRunnerOf&) = delete;
   bool ready() const { return in_ != nullptr; }
   // What the program wrote on its error log so far (the rules it reached
   // that are not built yet).
   const std::string& log() const { return log_; }
 
  protected:
-  ProgramRunner() = default;
-  ~ProgramRunner() {
+  ProgramRunnerOf() = default;
+  ~ProgramRunnerOf() {
     if (in_ == nullptr) return;
-    rvm::LangScope scope(&rvm_lang_enus61);
+    rvm::LangScope scope(&Of::lang());
     pvv_arena_free(cells_);
-    rvm_lang_enus61.proc_end(in_);
+    Of::lang().proc_end(in_);
     rvm_delete(in_);
   }
   // The program registered and bound; true when it is.
   static bool bind() {
-    if (rvm_lang_register_enus61() != 0) return false;
+    if (!Of::registered()) return false;
     rvm_lang_bind_all();
-    return rvm_lang_enus61.id != 0;
+    return Of::lang().id != 0;
   }
   // Starts an instance of the bound program.
   void start() {
-    rvm::LangScope scope(&rvm_lang_enus61);
+    rvm::LangScope scope(&Of::lang());
     in_ = rvm_new();
-    if (in_ == nullptr || jynwinMainDLL(in_, 1, nullptr) != 1 || rvm_lang_enus61.proc_start(in_) != 0 ||
+    if (in_ == nullptr || jynwinMainDLL(in_, 1, nullptr) != 1 || Of::lang().proc_start(in_) != 0 ||
         rvmErrorThrown(in_) != 0) {
       in_ = nullptr;
       return;
@@ -81,7 +94,7 @@ class ProgramRunner {
     log_ += drain(rvm::linkbuf_of(in_)->link_b);
   }
 
-  int32_t handle(const char* name) const { return rvm::global_handle(enus61::manifest(), name); }
+  int32_t handle(const char* name) const { return rvm::global_handle(Of::manifest(), name); }
   int16_t short_of(const char* name) const { return rvm::get_short(in_, handle(name)); }
   void set_short(const char* name, int16_t v) { rvm::set_short(in_, handle(name), v); }
   uint32_t ptr(const char* name) const { return static_cast<uint32_t>(rvm::get_int(in_, handle(name))); }
@@ -94,8 +107,8 @@ class ProgramRunner {
   }
   template <class... P>
   int32_t rule(const char* name, P... params) {
-    const int index = enus61::rule_index(name);
-    return index < 0 ? 94 : rvm::run_entry(in_, enus61::kRules[index], {static_cast<uint32_t>(params)...});
+    const int index = Of::rule_index(name);
+    return index < 0 ? 94 : rvm::run_entry(in_, Of::rule(index), {static_cast<uint32_t>(params)...});
   }
   static std::string drain(rvm_spk_link* link) {
     std::string out;
@@ -113,5 +126,6 @@ class ProgramRunner {
   unsigned char* cells_ = nullptr;
   std::string log_;
 };
+using ProgramRunner = ProgramRunnerOf<UsProgram>;
 
 }  // namespace enus61_test

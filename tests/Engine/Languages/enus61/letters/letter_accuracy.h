@@ -163,31 +163,41 @@ inline long edit_distance(const std::vector<std::string>& a, const std::vector<s
 // composite phones), with the pronouncing dictionaries switched off: the
 // program's set of them is replaced by an empty one while the runner lives
 // (unless it is asked to keep them).
-class Runner : public enus61_test::ProgramRunner {
+template <class Of>
+class RunnerOf : public enus61_test::ProgramRunnerOf<Of> {
+  using Base = enus61_test::ProgramRunnerOf<Of>;
+  using Base::end_sentence;
+  using Base::in_;
+  using Base::ptr;
+  using Base::read_sentence;
+  using Base::rule;
+  using Base::set_ptr;
+
  public:
   // With dictionaries, the program's own dictionaries stay in place.
-  explicit Runner(bool dictionaries = false) {
-    if (!bind()) return;
+  explicit RunnerOf(bool dictionaries = false) {
+    if (!Base::bind()) return;
     if (!dictionaries) {
-      lexicons_ = enus61::lexicons_of(&rvm_lang_enus61);
-      enus61::register_lexicons(&rvm_lang_enus61, &no_lexicons_);
+      lexicons_ = enus61::lexicons_of(&Of::lang());
+      enus61::register_lexicons(&Of::lang(), &no_lexicons_);
     }
-    start();
-    if (!ready()) return;
-    phone_ = rvm::stream_number(enus61::manifest(), "phone");
-    word_ = rvm::stream_number(enus61::manifest(), "word");
-    class_ = rvm::field_number(enus61::manifest(), "phone", "class");
-    stress_ = rvm::field_number(enus61::manifest(), "phone", "stress");
-    after_ = rvm::field_number(enus61::manifest(), "phone", "after");
+    Base::start();
+    if (!Base::ready()) return;
+    phone_ = rvm::stream_number(Of::manifest(), "phone");
+    word_ = rvm::stream_number(Of::manifest(), "word");
+    class_ = rvm::field_number(Of::manifest(), "phone", "class");
+    stress_ = rvm::field_number(Of::manifest(), "phone", "stress");
+    after_ = rvm::field_number(Of::manifest(), "phone", "after");
+    ghost_ = rvm::field_number(Of::manifest(), "phone", "diaph_ghost");
   }
-  ~Runner() {
-    if (lexicons_ != nullptr) enus61::register_lexicons(&rvm_lang_enus61, lexicons_);
+  ~RunnerOf() {
+    if (lexicons_ != nullptr) enus61::register_lexicons(&Of::lang(), lexicons_);
   }
 
   // The phones the program gives the word (lower-case letters) on its
   // own, boundaries left out.
   std::vector<std::string> pronounce(const std::string& word) {
-    rvm::LangScope scope(&rvm_lang_enus61);
+    rvm::LangScope scope(&Of::lang());
     std::vector<std::string> out;
     stress_digits_.clear();
     if (read_sentence(word + ".")) {
@@ -201,7 +211,7 @@ class Runner : public enus61_test::ProgramRunner {
         rule("run_text_module");
         at = ptr("tm_word_end");
       }
-      const rvm_stream_decl& d = enus61::kStreamTable[phone_];
+      const rvm_stream_decl& d = static_cast<const rvm_stream_decl*>(Of::lang().stream_table)[phone_];
       for (uint32_t x = ptr("chart_start"); x != 0 && out.size() < 400;) {
         const uint32_t n = rvm::right(in_, x, phone_);
         if (n == 0) break;
@@ -210,6 +220,13 @@ class Runner : public enus61_test::ProgramRunner {
           continue;
         }
         const std::string p = value(d, 0, n);
+        // A release the British word stage marks after t or d before the
+        // yod (tune, duke) is no phone of the word: the printout passes
+        // over it, and so does the comparison.
+        if (value(d, ghost_, n) == "epen") {
+          x = rvm::tok_right(n);
+          continue;
+        }
         // The phrase-level pass takes every h before a vowel off the
         // stream and marks the phone after it; a syllabic consonant is
         // written, as the lexicon writes it, as the reduced vowel and the
@@ -246,9 +263,10 @@ class Runner : public enus61_test::ProgramRunner {
 
   enus61::LexiconSet no_lexicons_;
   const enus61::LexiconSet* lexicons_ = nullptr;
-  int phone_ = -1, word_ = -1, class_ = -1, after_ = -1, stress_ = -1;
+  int phone_ = -1, word_ = -1, class_ = -1, after_ = -1, stress_ = -1, ghost_ = -1;
   std::string stress_digits_;
 };
+using Runner = RunnerOf<enus61_test::UsProgram>;
 
 // Measures a file of held-out words (spelling, phones, stress digits,
 // tab-separated, # comments) with the phones pronounce gives each
