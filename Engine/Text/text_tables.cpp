@@ -277,13 +277,4 @@ void build_tables(const DataFiles& files, Tables& t) {
   sort_by_cp(t.mark_readings);
 }
 
-const Tables& tables() {
-  static const Tables* built = [] {
-    auto* t = new Tables;
-    build_tables(embedded_data_files(), *t);
-    return t;
-  }();
-  return *built;
-}
-
 }  // namespace pv::text

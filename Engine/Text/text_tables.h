@@ -1,8 +1,9 @@
 // The constant character tables of the text front ends, in the layouts the
 // lookups search: sorted rows, one string pool addressed by 32-bit offsets
 // (offset 0 is the empty string), and the localized names front-coded in
-// blocks of 16. They are read once, on first use, from the data files
-// compiled into the library, and never released.
+// blocks of 16. The build parses the data files into them once and
+// compiles them in as an image (text_tables_image.h); a process reads that
+// back on first use and never releases it.
 #pragma once
 
 #include <cstddef>
@@ -17,7 +18,6 @@ struct DataFiles {
       compositions, compat, latin, latin_letters, greek, greek_native, greek_labels, mark_names,
       native_flags, readings;
 };
-DataFiles embedded_data_files();
 
 constexpr int kLocalLanguages = 10;  // German, then the nine locale languages
 constexpr int kLocales = 9;
@@ -73,10 +73,11 @@ struct Tables {
   const char* str(uint32_t offset) const { return strings.data() + offset; }
 };
 
-// The process's tables, built on the first call (thread-safe).
+// The process's tables, read from the embedded image on the first call
+// (thread-safe).
 const Tables& tables();
 
-// Builds tables from the given files; tables() uses the embedded ones.
+// Builds tables from the given files (the build does, for the image).
 void build_tables(const DataFiles& files, Tables& out);
 
 // Sorted-table searches: the first row whose key is not less than the
