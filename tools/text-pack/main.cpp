@@ -8,26 +8,15 @@
 // checksum of its bytes, before it is written.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "Engine/Text/text_tables.h"
 #include "Engine/Text/text_tables_image.h"
-
-namespace {
+#include "tools/build_files.h"
 
 namespace fs = std::filesystem;
-
-bool read_file(const fs::path& path, std::string* out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
-}  // namespace
+using pv_tools::read_file;
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -80,17 +69,7 @@ int main(int argc, char** argv) {
                  error.c_str());
     return 1;
   }
-  const fs::path temporary = image_path.string() + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out.write(image.data(), static_cast<std::streamsize>(image.size()))) {
-      std::fprintf(stderr, "pv-text-pack: cannot write %s\n", temporary.c_str());
-      return 1;
-    }
-  }
-  std::error_code ec;
-  fs::rename(temporary, image_path, ec);
-  if (ec) {
+  if (!pv_tools::write_file(image_path, image)) {
     std::fprintf(stderr, "pv-text-pack: cannot write %s\n", image_path.c_str());
     return 1;
   }
