@@ -18,7 +18,7 @@ std::string_view embedded_tables_image() {
 
 const Tables& tables() {
   static const Tables* read = [] {
-    auto* t = new Tables;
+    auto* t = new Tables;  // views of the image, which lives as long
     std::string error;
     // The image is made and checked by the build: one that does not read is
     // a broken build, and no lookup could answer truly without it.

@@ -1,7 +1,9 @@
 #include "Engine/Text/text_tables_image.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
+#include <span>
 #include <type_traits>
 
 #include "Engine/Runtime/program/rvm_data.h"
@@ -38,12 +40,7 @@ struct Header {
 };
 static_assert(sizeof(Header) == 40);
 
-// What a section's values are: plain values, offsets into the string pool,
-// or offsets into the front-coded local names.
-struct Plain {};
-struct Pooled {};
-struct Local {};
-
+// The pool offsets of each kind of row that holds them.
 template <typename F> void pooled(const NameRow& r, F&& f) { f(r.english); f(r.german); }
 template <typename F> void pooled(const CldrRow& r, F&& f) { f(r.key); f(r.german); f(r.english); }
 template <typename F> void pooled(const MultiRow& r, F&& f) { f(r.key); for (uint32_t n : r.name) f(n); }
@@ -56,37 +53,10 @@ template <typename F> void pooled(const GreekLabelRow& r, F&& f) {
 template <typename F> void pooled(const MarkNameRow& r, F&& f) { for (uint32_t n : r.name) f(n); }
 template <typename F> void pooled(const ReadingRow& r, F&& f) { f(r.german); f(r.english); }
 
-// Every table of Tables, in the image's order; written and read by the same
-// walk so the two cannot disagree.
-template <typename T, typename F>
-void each_section(T& t, F&& f) {
-  f(t.strings, Plain{});
-  f(t.names, Pooled{});
-  f(t.local_codepoints, Plain{});
-  f(t.local_blocks, Local{});
-  f(t.local_text, Plain{});
-  f(t.cldr, Pooled{});
-  f(t.multi, Pooled{});
-  f(t.emoji_keys, Pooled{});
-  f(t.emoji_presentation, Plain{});
-  f(t.compositions, Plain{});
-  f(t.compat, Pooled{});
-  f(t.latin, Pooled{});
-  f(t.latin_letters, Plain{});
-  f(t.greek, Plain{});
-  f(t.greek_native, Plain{});
-  f(t.greek_labels, Pooled{});
-  f(t.mark_names, Pooled{});
-  f(t.native_flags, Plain{});
-  f(t.native_readings, Pooled{});
-  f(t.letter_readings, Pooled{});
-  f(t.mark_readings, Pooled{});
-}
-
 uint32_t count_sections() {
   uint32_t n = 0;
   Tables t;
-  each_section(t, [&](auto&, auto) { ++n; });
+  each_table([&](auto&, auto) { ++n; }, t);
   return n;
 }
 
@@ -94,18 +64,18 @@ void pad(std::string& out) { out.append((8 - out.size() % 8) % 8, '\0'); }
 
 // A C string pool is safe to read at offset o when o lies inside it and the
 // pool ends with a NUL.
-bool ends_in_nul(const std::vector<char>& bytes) { return !bytes.empty() && bytes.back() == '\0'; }
+bool ends_in_nul(std::span<const char> bytes) { return !bytes.empty() && bytes.back() == '\0'; }
 
 }  // namespace
 
 std::string tables_image(const Tables& t) {
   std::string out(sizeof(Header), '\0');
-  each_section(t, [&](const auto& rows, auto) {
+  each_table([&](const auto& rows, auto) {
     const uint64_t bytes = rows.size() * sizeof(rows[0]);
     out.append(reinterpret_cast<const char*>(&bytes), sizeof bytes);
     out.append(reinterpret_cast<const char*>(rows.data()), bytes);
     pad(out);
-  });
+  }, t);
   Header h{};
   std::memcpy(h.magic, kMagic, sizeof kMagic);
   h.format = kFormat;
@@ -134,6 +104,7 @@ bool read_tables_image(std::string_view image, Tables& out, std::string* error) 
   Header h{};
   if (image.size() < sizeof h || std::memcmp(image.data(), kMagic, sizeof kMagic) != 0)
     return refuse("not a text tables image");
+  if (reinterpret_cast<uintptr_t>(image.data()) % 8 != 0) return refuse("not on an 8-byte bound");
   std::memcpy(&h, image.data(), sizeof h);
   if (h.format != kFormat || h.layout != layout() || h.sections != count_sections())
     return refuse("stale: made for format " + std::to_string(h.format) + " with row layout " +
@@ -143,8 +114,8 @@ bool read_tables_image(std::string_view image, Tables& out, std::string* error) 
   std::size_t pos = sizeof h;
   std::string fault;
   int index = 0;
-  each_section(out, [&](auto& rows, auto) {
-    using Row = typename std::remove_reference_t<decltype(rows)>::value_type;
+  each_table([&](auto& rows, auto) {
+    using Row = typename std::remove_reference_t<decltype(rows)>::element_type;
     if (!fault.empty()) return;
     uint64_t bytes = 0;
     if (image.size() - pos < sizeof bytes) {
@@ -158,20 +129,13 @@ bool read_tables_image(std::string_view image, Tables& out, std::string* error) 
               std::to_string(image.size() - pos) + " left";
       return;
     }
-    const std::size_t n = static_cast<std::size_t>(bytes / sizeof(Row));
-    const char* at = image.data() + pos;
-    // Sections lie on 8-byte bounds of an image the build aligns, so the
-    // rows are copied straight in; bytes elsewhere take the long way.
-    if (reinterpret_cast<uintptr_t>(at) % alignof(Row) == 0) {
-      rows.assign(reinterpret_cast<const Row*>(at), reinterpret_cast<const Row*>(at) + n);
-    } else {
-      rows.resize(n);
-      std::memcpy(rows.data(), at, static_cast<std::size_t>(bytes));
-    }
+    // The rows are searched where they lie: sections start on 8-byte
+    // bounds, so an image the build aligns holds every row aligned.
+    rows = {reinterpret_cast<const Row*>(image.data() + pos), static_cast<std::size_t>(bytes / sizeof(Row))};
     pos += static_cast<std::size_t>(bytes);
-    pos += (8 - pos % 8) % 8;
+    pos += std::min<std::size_t>((8 - pos % 8) % 8, image.size() - pos);
     ++index;
-  });
+  }, out);
   if (!fault.empty()) return refuse(fault);
   if (pos != image.size()) return refuse(std::to_string(image.size() - pos) + " bytes behind the last section");
   out.blocks_per_language = static_cast<std::size_t>(h.blocks_per_language);
@@ -184,21 +148,21 @@ bool read_tables_image(std::string_view image, Tables& out, std::string* error) 
       (!out.local_blocks.empty() && !ends_in_nul(out.local_text)))
     return refuse("the local names do not fit the names");
   index = 0;
-  each_section(out, [&](const auto& rows, auto kind) {
+  each_table([&](const auto& rows, auto kind) {
     const auto section = index++;
     if (!fault.empty()) return;
-    if constexpr (std::is_same_v<decltype(kind), Pooled>) {
+    if constexpr (std::is_same_v<decltype(kind), PoolOffsets>) {
       for (const auto& row : rows)
         pooled(row, [&](uint32_t offset) {
           if (offset >= out.strings.size() && fault.empty())
             fault = "section " + std::to_string(section) + " points past the string pool";
         });
-    } else if constexpr (std::is_same_v<decltype(kind), Local>) {
+    } else if constexpr (std::is_same_v<decltype(kind), LocalOffsets>) {
       for (uint32_t offset : rows)
         if (offset >= out.local_text.size() && fault.empty())
           fault = "a local names block lies past the names";
     }
-  });
+  }, out);
   if (!fault.empty()) return refuse(fault);
   return true;
 }

@@ -1,7 +1,7 @@
 // The text tables as one image: the build parses the data texts once
 // (pv-text-pack), writes the tables in the layouts the lookups search, and
-// compiles the image into the library, so a process reads them back with a
-// few copies instead of parsing megabytes of text on its first non-ASCII
+// compiles the image into the library, so a process searches them where
+// they lie instead of parsing megabytes of text on its first non-ASCII
 // character.
 //
 // The image records its format and the shapes of its rows; one made for
@@ -25,8 +25,10 @@ std::string tables_image(const Tables& t);
 // The checksum the image carries matches its bytes.
 bool tables_image_intact(std::string_view image);
 
-// False with error "text tables image: <what>" for bytes that are no image,
-// are damaged or were made for another layout; out is then empty.
+// Views of the image's tables, which must outlive them. False with error
+// "text tables image: <what>" for bytes that are no image, are damaged,
+// were made for another layout or do not start on an 8-byte bound; out is
+// then empty.
 bool read_tables_image(std::string_view image, Tables& out, std::string* error);
 
 // The image compiled into the library.

@@ -57,9 +57,9 @@ int main(int argc, char** argv) {
     }
     files.*inputs[i].field = texts[i];
   }
-  pv::text::Tables tables;
+  pv::text::TableData tables;
   pv::text::build_tables(files, tables);
-  const std::string image = pv::text::tables_image(tables);
+  const std::string image = pv::text::tables_image(pv::text::view_of(tables));
 
   pv::text::Tables back;
   std::string error;

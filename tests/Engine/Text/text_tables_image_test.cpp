@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -12,7 +13,7 @@ namespace {
 
 // A few rows of the main tables, enough that each kind of section (plain,
 // pooled strings, local-name blocks) has something in it.
-Tables small_tables() {
+TableData small_tables() {
   DataFiles f;
   f.names = "0041\tcapital a\tgroßes A\n00E9\tsmall e acute\tkleines e mit Akut\n";
   f.local_names = "00E9\té-de\té-es\t\t\t\t\t\t\t\tέ-el\n";
@@ -20,7 +21,7 @@ Tables small_tables() {
   f.compat = "FB01\tfi\n";
   f.greek = "0391\n";
   f.readings = "native\t0041\t`[.1a]\t`[.1e]\n";
-  Tables t;
+  TableData t;
   build_tables(f, t);
   return t;
 }
@@ -35,18 +36,18 @@ void put_u32(std::string& image, std::size_t at, uint32_t v) { std::memcpy(image
 constexpr std::size_t kHeader = 40;
 
 TEST(TextTablesImage, ReadsBackAsBuilt) {
-  const Tables t = small_tables();
-  const std::string image = tables_image(t);
+  const TableData t = small_tables();
+  const std::string image = tables_image(view_of(t));
   EXPECT_TRUE(tables_image_intact(image));
   Tables back;
   std::string error;
   ASSERT_TRUE(read_tables_image(image, back, &error)) << error;
-  EXPECT_EQ(back.strings, t.strings);
+  EXPECT_TRUE(std::ranges::equal(back.strings, t.strings));
   ASSERT_EQ(back.names.size(), 2u);
   EXPECT_STREQ(back.str(back.names[1].german), "kleines e mit Akut");
-  EXPECT_EQ(back.local_text, t.local_text);
+  EXPECT_TRUE(std::ranges::equal(back.local_text, t.local_text));
   EXPECT_EQ(back.blocks_per_language, t.blocks_per_language);
-  EXPECT_EQ(back.greek, t.greek);
+  EXPECT_TRUE(std::ranges::equal(back.greek, t.greek));
   ASSERT_NE(find_cp(back.compat, 0xFB01), nullptr);
   EXPECT_STREQ(back.str(find_cp(back.compat, 0xFB01)->text), "fi");
   EXPECT_EQ(tables_image(back), image);
@@ -65,8 +66,9 @@ TEST(TextTablesImage, EmbeddedImageIsIntact) {
 }
 
 TEST(TextTablesImage, RefusesStaleOrDamagedImages) {
-  const std::string good = tables_image(small_tables());
-  const std::size_t strings_bytes = small_tables().strings.size();
+  const TableData data = small_tables();
+  const std::string good = tables_image(view_of(data));
+  const std::size_t strings_bytes = data.strings.size();
   const std::size_t names_at = kHeader + 8 + (strings_bytes + 7) / 8 * 8;  // the names section's size
   struct Case {
     const char* what;
@@ -91,7 +93,7 @@ TEST(TextTablesImage, RefusesStaleOrDamagedImages) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Tables out = small_tables();
+    Tables out = view_of(data);
     std::string error;
     EXPECT_FALSE(read_tables_image(c.image, out, &error));
     EXPECT_EQ(error.rfind("text tables image: ", 0), 0u) << error;
