@@ -127,7 +127,7 @@ void sort_by_cp(std::vector<Row>& rows) {
   std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.cp < b.cp; });
 }
 
-void build_local_names(const DataFiles& files, Tables& t) {
+void build_local_names(const DataFiles& files, TableData& t) {
   std::unordered_map<uint32_t, std::vector<std::string>> by_cp;
   for_each_row(files.local_names, [&](const std::vector<std::string_view>& f) {
     std::vector<std::string> names(kLocalLanguages);
@@ -171,7 +171,14 @@ void build_local_names(const DataFiles& files, Tables& t) {
 
 }  // namespace
 
-bool contains_cp(const std::vector<uint32_t>& sorted, uint32_t cp) {
+Tables view_of(const TableData& d) {
+  Tables t;
+  t.blocks_per_language = d.blocks_per_language;
+  each_table([](const auto& rows, auto& view, auto) { view = {rows.data(), rows.size()}; }, d, t);
+  return t;
+}
+
+bool contains_cp(std::span<const uint32_t> sorted, uint32_t cp) {
   return std::binary_search(sorted.begin(), sorted.end(), cp);
 }
 
@@ -186,7 +193,7 @@ int compare_key(const char* key, std::string_view text) {
   return key[i] == '\0' ? 0 : 1;
 }
 
-void build_tables(const DataFiles& files, Tables& t) {
+void build_tables(const DataFiles& files, TableData& t) {
   Pool pool(t.strings);
 
   for_each_row(files.names, [&](const std::vector<std::string_view>& f) {
@@ -207,7 +214,7 @@ void build_tables(const DataFiles& files, Tables& t) {
   for_each_row(files.emoji_keys, [&](const std::vector<std::string_view>& f) {
     t.emoji_keys.push_back(pool.add(key_text(f[0])));
   });
-  auto by_key = [&](uint32_t a, uint32_t b) { return std::strcmp(t.str(a), t.str(b)) < 0; };
+  auto by_key = [&](uint32_t a, uint32_t b) { return std::strcmp(t.strings.data() + a, t.strings.data() + b) < 0; };
   std::sort(t.cldr.begin(), t.cldr.end(), [&](const CldrRow& a, const CldrRow& b) { return by_key(a.key, b.key); });
   std::sort(t.multi.begin(), t.multi.end(), [&](const MultiRow& a, const MultiRow& b) { return by_key(a.key, b.key); });
   std::sort(t.emoji_keys.begin(), t.emoji_keys.end(), by_key);
@@ -275,15 +282,6 @@ void build_tables(const DataFiles& files, Tables& t) {
   sort_by_cp(t.native_readings);
   sort_by_cp(t.letter_readings);
   sort_by_cp(t.mark_readings);
-}
-
-const Tables& tables() {
-  static const Tables* built = [] {
-    auto* t = new Tables;
-    build_tables(embedded_data_files(), *t);
-    return t;
-  }();
-  return *built;
 }
 
 }  // namespace pv::text

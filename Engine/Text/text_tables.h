@@ -1,12 +1,14 @@
 // The constant character tables of the text front ends, in the layouts the
 // lookups search: sorted rows, one string pool addressed by 32-bit offsets
 // (offset 0 is the empty string), and the localized names front-coded in
-// blocks of 16. They are read once, on first use, from the data files
-// compiled into the library, and never released.
+// blocks of 16. The build parses the data files into them once and
+// compiles them in as an image (text_tables_image.h); a process searches
+// that image where it lies, after checking it on first use.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +19,6 @@ struct DataFiles {
       compositions, compat, latin, latin_letters, greek, greek_native, greek_labels, mark_names,
       native_flags, readings;
 };
-DataFiles embedded_data_files();
 
 constexpr int kLocalLanguages = 10;  // German, then the nine locale languages
 constexpr int kLocales = 9;
@@ -46,7 +47,8 @@ struct ReadingRow { uint32_t cp, german, english; };
 struct FlagRow { uint32_t cp; uint16_t flags; };
 struct MarkNameRow { uint32_t mark; uint32_t name[kDialects]; };
 
-struct Tables {
+// The tables as the build makes them, each in its own vector.
+struct TableData {
   std::vector<char> strings;  // the pool
   std::vector<NameRow> names;
   std::vector<uint32_t> local_codepoints;  // the code points of `names`, in order
@@ -69,20 +71,82 @@ struct Tables {
   std::vector<ReadingRow> native_readings;
   std::vector<ReadingRow> letter_readings;
   std::vector<ReadingRow> mark_readings;
+};
+
+// The tables the lookups search: views of a TableData or of the image the
+// library embeds (text_tables_image.h), the same tables under the same names.
+struct Tables {
+  std::span<const char> strings;
+  std::span<const NameRow> names;
+  std::span<const uint32_t> local_codepoints;
+  std::span<const uint32_t> local_blocks;
+  std::span<const char> local_text;
+  std::size_t blocks_per_language = 0;
+  std::span<const CldrRow> cldr;
+  std::span<const MultiRow> multi;
+  std::span<const uint32_t> emoji_keys;
+  std::span<const RangeRow> emoji_presentation;
+  std::span<const CompositionRow> compositions;
+  std::span<const CompatRow> compat;
+  std::span<const LatinRow> latin;
+  std::span<const LatinLetterRow> latin_letters;
+  std::span<const uint32_t> greek;
+  std::span<const uint32_t> greek_native;
+  std::span<const GreekLabelRow> greek_labels;
+  std::span<const MarkNameRow> mark_names;
+  std::span<const FlagRow> native_flags;
+  std::span<const ReadingRow> native_readings;
+  std::span<const ReadingRow> letter_readings;
+  std::span<const ReadingRow> mark_readings;
 
   const char* str(uint32_t offset) const { return strings.data() + offset; }
 };
 
-// The process's tables, built on the first call (thread-safe).
+// Walks the tables of one or more TableData or Tables side by side in one
+// fixed order (the image's), calling f(table..., kind) with the same table
+// of each and a kind, one of the tags below.
+struct PlainValues {};   // code points and other values
+struct PoolOffsets {};   // rows holding offsets into the string pool
+struct LocalOffsets {};  // offsets into the front-coded local names
+template <typename F, typename... T>
+void each_table(F&& f, T&... t) {
+  f(t.strings..., PlainValues{});
+  f(t.names..., PoolOffsets{});
+  f(t.local_codepoints..., PlainValues{});
+  f(t.local_blocks..., LocalOffsets{});
+  f(t.local_text..., PlainValues{});
+  f(t.cldr..., PoolOffsets{});
+  f(t.multi..., PoolOffsets{});
+  f(t.emoji_keys..., PoolOffsets{});
+  f(t.emoji_presentation..., PlainValues{});
+  f(t.compositions..., PlainValues{});
+  f(t.compat..., PoolOffsets{});
+  f(t.latin..., PoolOffsets{});
+  f(t.latin_letters..., PlainValues{});
+  f(t.greek..., PlainValues{});
+  f(t.greek_native..., PlainValues{});
+  f(t.greek_labels..., PoolOffsets{});
+  f(t.mark_names..., PoolOffsets{});
+  f(t.native_flags..., PlainValues{});
+  f(t.native_readings..., PoolOffsets{});
+  f(t.letter_readings..., PoolOffsets{});
+  f(t.mark_readings..., PoolOffsets{});
+}
+
+// A view of built tables, valid while they live.
+Tables view_of(const TableData& d);
+
+// The process's tables, the embedded image checked on the first call
+// (thread-safe).
 const Tables& tables();
 
-// Builds tables from the given files; tables() uses the embedded ones.
-void build_tables(const DataFiles& files, Tables& out);
+// Builds tables from the given files (the build does, for the image).
+void build_tables(const DataFiles& files, TableData& out);
 
 // Sorted-table searches: the first row whose key is not less than the
 // search key, accepted only on equality.
 template <typename Row>
-const Row* find_cp(const std::vector<Row>& rows, uint32_t cp) {
+const Row* find_cp(std::span<const Row> rows, uint32_t cp) {
   std::size_t lo = 0, hi = rows.size();
   while (lo < hi) {
     std::size_t mid = lo + (hi - lo) / 2;
@@ -90,7 +154,7 @@ const Row* find_cp(const std::vector<Row>& rows, uint32_t cp) {
   }
   return lo < rows.size() && rows[lo].cp == cp ? &rows[lo] : nullptr;
 }
-bool contains_cp(const std::vector<uint32_t>& sorted, uint32_t cp);
+bool contains_cp(std::span<const uint32_t> sorted, uint32_t cp);
 
 // Byte-wise comparison of a pooled, NUL-terminated key with a text.
 int compare_key(const char* key, std::string_view text);

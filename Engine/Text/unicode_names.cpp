@@ -67,7 +67,7 @@ int decode_one(std::string_view s, uint32_t& cp) {
 }
 
 template <typename Row>
-const Row* find_key(const std::vector<Row>& rows, std::string_view key, const Tables& t) {
+const Row* find_key(std::span<const Row> rows, std::string_view key, const Tables& t) {
   auto it = std::lower_bound(rows.begin(), rows.end(), key,
                              [&](const Row& r, std::string_view k) { return compare_key(t.str(r.key), k) < 0; });
   return it != rows.end() && compare_key(t.str(it->key), key) == 0 ? &*it : nullptr;

@@ -33,28 +33,14 @@
 #include "Engine/Languages/enus61/lexicon/lexicon.h"
 #include "Engine/Languages/eses61/eses61_program.h"
 #include "Engine/Runtime/program/rvm_data.h"
+#include "tools/build_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-bool read_file(const fs::path& path, std::string* out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
-bool write_file(const fs::path& path, const std::string& data) {
-  const fs::path temporary = path.string() + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out.write(data.data(), static_cast<std::streamsize>(data.size()))) return false;
-  }
-  std::error_code ec;
-  fs::rename(temporary, path, ec);
-  return !ec;
-}
+using pv_tools::read_file;
+using pv_tools::write_file;
 
 bool same(const enus61::LexiconEntry& a, const enus61::LexiconEntry& b) {
   if (a.key != b.key || a.stress_pattern != b.stress_pattern || a.phone_count != b.phone_count) return false;
