@@ -2,6 +2,7 @@
 #include "Engine/Runtime/program/rvm_program.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <string_view>
@@ -409,6 +410,83 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
   return true;
 }
 
+// Needs already resolved in this binding, by their text's address, kind
+// and layout code: bodies share most of their names (one name is one
+// literal across the program), and a need resolves alike for every body
+// that has it, so each is looked up once. A table need is never kept:
+// its places depend on the body's shape.
+struct Known {
+  const char* name;
+  rvm::NeedKind kind;
+  uint8_t code;
+  rvm::Resolved resolved;
+  bool alias = false;
+  std::string alias_tail;  // what the alias note says after the body's name
+};
+// The kept needs, with an open-addressed table of their places: a program
+// keeps thousands, and a node each would cost more than the lookups saved.
+class KnownNeeds {
+ public:
+  explicit KnownNeeds(std::size_t needs) {
+    std::size_t size = 64;
+    while (size < 2 * needs) size *= 2;
+    slots_.assign(size, -1);
+    pool_.reserve(needs);
+  }
+  Known* find(const char* name, rvm::NeedKind kind, uint8_t code) {
+    for (std::size_t i = start(name);; i = (i + 1) & (slots_.size() - 1)) {
+      const int32_t at = slots_[i];
+      if (at < 0) return nullptr;
+      Known& k = pool_[static_cast<std::size_t>(at)];
+      if (k.name == name && k.kind == kind && k.code == code) return &k;
+    }
+  }
+  Known& add(const char* name, rvm::NeedKind kind, uint8_t code, const rvm::Resolved& resolved) {
+    if (2 * (pool_.size() + 1) > slots_.size()) grow();
+    pool_.push_back(Known{name, kind, code, resolved, false, {}});
+    place(static_cast<int32_t>(pool_.size() - 1));
+    return pool_.back();
+  }
+
+ private:
+  std::size_t start(const char* name) const {
+    const auto h = static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(name));
+    return static_cast<std::size_t>(h * 0x9E3779B97F4A7C15ull >> 32) & (slots_.size() - 1);
+  }
+  void place(int32_t at) {
+    std::size_t i = start(pool_[static_cast<std::size_t>(at)].name);
+    while (slots_[i] >= 0) i = (i + 1) & (slots_.size() - 1);
+    slots_[i] = at;
+  }
+  void grow() {
+    slots_.assign(slots_.size() * 2, -1);
+    for (std::size_t k = 0; k < pool_.size(); ++k) place(static_cast<int32_t>(k));
+  }
+  std::vector<int32_t> slots_;
+  std::vector<Known> pool_;
+};
+
+// resolve, through what this binding already resolved. Only a need that
+// resolved is kept: one the program lacks is resolved (and said) again by
+// each body that has it, with that body's name. The marks of use a need
+// set when first resolved hold for all that share it.
+bool resolve_known(BindContext& c, KnownNeeds& known, const rvm::Need& n, rvm::Resolved* out) {
+  if (n.kind == rvm::NeedKind::Table) return resolve(c, n, out);
+  if (const Known* k = known.find(n.name, n.kind, n.code); k != nullptr) {
+    *out = k->resolved;
+    if (k->alias) c.aliases.push_back(c.rule_name + k->alias_tail);
+    return true;
+  }
+  const std::size_t notes = c.aliases.size();
+  if (!resolve(c, n, out)) return false;
+  Known& k = known.add(n.name, n.kind, n.code, *out);
+  if (c.aliases.size() > notes) {
+    k.alias = true;
+    k.alias_tail = c.aliases.back().substr(std::strlen(c.rule_name));
+  }
+  return true;
+}
+
 // The manifest each record was last bound from, for the tools that reach
 // a program by its names (rvm::program_manifest).
 std::mutex g_manifests_mu;
@@ -528,6 +606,9 @@ bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& t, std::st
   // every body reuses: its view copies what it reads, so a program of ten
   // thousand needs keeps none of their resolutions once it is bound.
   Bound work;
+  std::size_t need_count = 0;
+  for (int s = 0; s < m.shared_count; ++s) need_count += static_cast<std::size_t>(std::max(m.shared[s].rule->need_count, 0));
+  KnownNeeds known(need_count / 2);
   for (int s = 0; s < m.shared_count; ++s) {
     const SharedRule& r = *m.shared[s].rule;
     Bound& b = *m.shared[s].slot;
@@ -537,7 +618,7 @@ bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& t, std::st
     work.item.clear();
     work.item.resize(static_cast<std::size_t>(r.need_count));
     for (int i = 0; i < r.need_count; ++i)
-      if (!resolve(c, r.needs[i], &work.item[static_cast<std::size_t>(i)])) all = false;
+      if (!resolve_known(c, known, r.needs[i], &work.item[static_cast<std::size_t>(i)])) all = false;
     if (all && r.make_view != nullptr) {
       std::string why;
       b.view = r.make_view(work, &why);
