@@ -69,13 +69,54 @@ const char* code_word(uint8_t code) {
   }
 }
 
+// Names to numbers in one open-addressed table: a program has thousands
+// of names, and a map node each costs more to make and free than the
+// binding's lookups. As with a map's emplace, the first of a name stays.
+class NameTable {
+ public:
+  void reserve(int count) {
+    std::size_t size = 16;
+    while (size < 2 * static_cast<std::size_t>(count > 0 ? count : 0)) size *= 2;
+    slots_.assign(size, Slot{});
+  }
+  void emplace(std::string_view name, int value) {
+    if (slots_.empty() || 2 * (used_ + 1) > slots_.size()) grow();
+    Slot& s = slots_[place(name)];
+    if (s.value >= 0) return;
+    s = Slot{name, value};
+    ++used_;
+  }
+  // The number of the name, or -1.
+  int find(std::string_view name) const { return slots_.empty() ? -1 : slots_[place(name)].value; }
+
+ private:
+  struct Slot {
+    std::string_view name;
+    int value = -1;
+  };
+  // The slot of the name, or the free one where it would go.
+  std::size_t place(std::string_view name) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = std::hash<std::string_view>{}(name) & mask;; i = (i + 1) & mask)
+      if (slots_[i].value < 0 || slots_[i].name == name) return i;
+  }
+  void grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+    for (const Slot& s : old)
+      if (s.value >= 0) slots_[place(s.name)] = s;
+  }
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
+};
+
 // The manifest's names in hash maps, made once per binding.
 struct Index {
-  std::unordered_map<std::string_view, int> streams;
-  std::vector<std::unordered_map<std::string_view, int>> fields;  // of each stream, by name
+  NameTable streams;
+  std::vector<NameTable> fields;  // of each stream, by name
   rvm::GlobalHandles globals;
-  std::unordered_map<std::string_view, int> rules;
-  std::unordered_map<std::string_view, int> symbols;
+  NameTable rules;
+  NameTable symbols;
   // The declarations of each kind and name, the first giving the number: a
   // body's use marks them all used, and a program declares thousands, so
   // each use would otherwise compare its name with all of them.
@@ -90,20 +131,21 @@ struct Index {
     }
   };
   std::unordered_map<NumberKey, std::vector<int>, NumberHash> numbers;
-  std::unordered_map<std::string_view, int> tables;
+  NameTable tables;
 
   explicit Index(const rvm::Manifest& m) : globals(m) {
     // Room for every name at once: a program has thousands of them.
-    auto room = [](auto& map, int count) { map.reserve(static_cast<std::size_t>(count > 0 ? count : 0)); };
-    room(streams, m.stream_count);
-    room(rules, m.rule_count);
-    room(symbols, m.symbol_count);
-    room(numbers, m.number_count);
-    room(tables, m.table_count);
+    streams.reserve(m.stream_count);
+    rules.reserve(m.rule_count);
+    symbols.reserve(m.symbol_count);
+    numbers.reserve(static_cast<std::size_t>(m.number_count > 0 ? m.number_count : 0));
+    tables.reserve(m.table_count);
     fields.resize(static_cast<std::size_t>(m.stream_count > 0 ? m.stream_count : 0));
     for (int i = 0; i < m.stream_count; ++i) {
       // The first stream of a name is the one a need names.
-      if (!streams.emplace(m.streams[i].name, i).second) continue;
+      if (streams.find(m.streams[i].name) >= 0) continue;
+      streams.emplace(m.streams[i].name, i);
+      fields[static_cast<std::size_t>(i)].reserve(m.streams[i].field_count);
       for (int f = 0; f < m.streams[i].field_count; ++f) fields[static_cast<std::size_t>(i)].emplace(m.streams[i].fields[f].name, f);
     }
     for (int i = 0; i < m.rule_count; ++i) rules.emplace(m.rules[i].name, i);
@@ -113,10 +155,7 @@ struct Index {
     for (int i = 0; i < m.table_count; ++i) tables.emplace(m.tables[i].name, i);
   }
 
-  int stream(std::string_view name) const {
-    const auto it = streams.find(name);
-    return it == streams.end() ? -1 : it->second;
-  }
+  int stream(std::string_view name) const { return streams.find(name); }
   // The field of "stream.field" (its stream in *stream), or -1.
   int field(std::string_view stream_field, int* stream_out) const {
     const std::size_t dot = stream_field.find('.');
@@ -125,11 +164,7 @@ struct Index {
     *stream_out = s;
     return field_of(s, stream_field.substr(dot + 1));
   }
-  int field_of(int s, std::string_view name) const {
-    const auto& of = fields[static_cast<std::size_t>(s)];
-    const auto it = of.find(name);
-    return it == of.end() ? -1 : it->second;
-  }
+  int field_of(int s, std::string_view name) const { return fields[static_cast<std::size_t>(s)].find(name); }
 };
 
 // Which rows and columns of a value table some body reads.
@@ -154,13 +189,13 @@ struct BindContext {
 };
 
 bool resolve_symbol(BindContext& c, std::string_view name, rvm::Resolved* out) {
-  const auto it = c.ix.symbols.find(name);
-  if (it == c.ix.symbols.end()) return false;
-  const rvm::SymbolDecl& d = c.m.symbols[it->second];
-  out->number = it->second;
+  const int at = c.ix.symbols.find(name);
+  if (at < 0) return false;
+  const rvm::SymbolDecl& d = c.m.symbols[at];
+  out->number = at;
   out->count = d.count;
   out->stream = d.stream == nullptr ? -1 : c.ix.stream(d.stream);
-  c.symbol_used[static_cast<std::size_t>(it->second)] = true;
+  c.symbol_used[static_cast<std::size_t>(at)] = true;
   return true;
 }
 
@@ -216,15 +251,15 @@ std::string where(const rvm::TableDecl& t) { return std::string(file_of(t)) + ":
 // (by role) and column (by name) of the body's shape, of the kind the
 // body reads.
 bool resolve_table(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
-  const auto it = c.ix.tables.find(n.name);
-  if (it == c.ix.tables.end()) {
+  const int at_table = n.name == nullptr ? -1 : c.ix.tables.find(n.name);
+  if (at_table < 0) {
     c.lacks(n);
     return false;
   }
-  const rvm::TableDecl& t = c.m.tables[it->second];
-  TableUse& use = c.table_used[static_cast<std::size_t>(it->second)];
+  const rvm::TableDecl& t = c.m.tables[at_table];
+  TableUse& use = c.table_used[static_cast<std::size_t>(at_table)];
   use.table = true;
-  out->number = it->second;
+  out->number = at_table;
   c.places.push_back(std::make_unique<rvm::TablePlaces>());
   rvm::TablePlaces* places = c.places.back().get();
   places->decl = &t;
@@ -356,10 +391,10 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
       return true;
     }
     case rvm::NeedKind::Rule: {
-      const auto it = c.ix.rules.find(named);
-      if (it == c.ix.rules.end()) break;
-      out->number = it->second;
-      out->rule = &c.m.rules[it->second];
+      const int at = c.ix.rules.find(named);
+      if (at < 0) break;
+      out->number = at;
+      out->rule = &c.m.rules[at];
       break;
     }
     case rvm::NeedKind::Symbol:
