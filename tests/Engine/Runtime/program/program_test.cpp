@@ -775,6 +775,42 @@ TEST(ProgramBinding, AListOfLiteralsBindsItsMembersInTheOrderNamedOrNamesEachMis
   EXPECT_EQ(error, "letter_list needs symbol list.c of its list; letter_list needs symbol list.b of its list");
 }
 
+// A second body with the same uses: binding resolves a need that bodies
+// share once, and each body must still get all of it, or be named itself
+// when the program lacks part of it.
+bool letter_list_again(rvm::Rule&, const ListUses&) { return true; }
+RVM_SHARED(letter_list_again);
+
+TEST(ProgramBinding, BodiesSharingANeedEachGetAllOfItOrAreEachNamedWhereItIsMissing) {
+  auto bind_both = [](const char* text, std::string* error, std::vector<std::string>* symbols) {
+    rvm::DataStore d;
+    if (!parse(text, &d, error)) return false;
+    rvm::DataTables t;
+    rvm::data_tables(d, &t);
+    const rvm::SharedBinding shared[] = {rvm::bind_shared<letter_list_rule, ListProgram>(),
+                                         rvm::bind_shared<letter_list_again_rule, ListProgram>()};
+    const rvm::Manifest m{0x7F0004, "List test", 256,     kDataStreams, 3,       nullptr,          0,       nullptr, 0,
+                          nullptr,  0,           shared,  2,            t.symbols.data(), static_cast<int>(t.symbols.size()),
+                          nullptr,  0};
+    rvm_lang record{};
+    rvm::ProgramTables tables;
+    if (!rvm::bind_program(m, &record, tables, error)) return false;
+    for (const auto* u : {static_cast<const ListUses*>(rvm::BoundSlot<letter_list_rule, ListProgram>::value.view.get()),
+                          static_cast<const ListUses*>(rvm::BoundSlot<letter_list_again_rule, ListProgram>::value.view.get())})
+      for (const rvm::use::Text& member : u->letters) symbols->push_back(t.symbols[static_cast<std::size_t>(member.symbol)].name);
+    return true;
+  };
+  std::string error;
+  std::vector<std::string> symbols;
+  EXPECT_TRUE(bind_both("letters list.a inp a\nletters list.b inp b\nletters list.c inp cc\n", &error, &symbols)) << error;
+  EXPECT_EQ(symbols, (std::vector<std::string>{"list.c", "list.a", "list.b", "list.c", "list.a", "list.b"}));
+
+  EXPECT_FALSE(bind_both("letters list.a inp a\n", &error, &symbols));
+  EXPECT_EQ(error,
+            "letter_list needs symbol list.c of its list; letter_list needs symbol list.b of its list; "
+            "letter_list_again needs symbol list.c of its list; letter_list_again needs symbol list.b of its list");
+}
+
 TEST(ProgramBinding, AProgramLackingWhatASharedBodyNeedsIsNotBound) {
   rvm_lang record{};
   record.module_name = "tstx";
