@@ -199,7 +199,9 @@ bool read_data_image(const char* image, std::size_t size, DataStore* out, std::s
   if (!r.get(&bytes) || bytes > size) return fail("the packed data store is damaged: its bytes do not fit");
   out->bytes.resize(static_cast<std::size_t>(bytes));
   r.raw(out->bytes.data(), out->bytes.size());
-  if (r.count(&n, 4 + 8 + 4 + 4 + 4 + 4))
+  // A count read is bounded by the bytes left, so room for it is made at once.
+  if (r.count(&n, 4 + 8 + 4 + 4 + 4 + 4)) out->symbols.reserve(n);
+  if (r.ok())
     for (uint32_t i = 0; i < n && r.ok(); ++i) {
       DataSymbol& s = out->symbols.emplace_back();
       uint64_t offset = 0;
@@ -210,7 +212,8 @@ bool read_data_image(const char* image, std::size_t size, DataStore* out, std::s
       s.file = in_file;
       if (offset > out->bytes.size()) return fail("the packed data store is damaged: symbol " + s.name + " lies outside its bytes");
     }
-  if (r.count(&n, 1 + 4 + 4 + 4 + 4))
+  if (r.count(&n, 1 + 4 + 4 + 4 + 4)) out->numbers.reserve(n);
+  if (r.ok())
     for (uint32_t i = 0; i < n && r.ok(); ++i) {
       DataNumber& d = out->numbers.emplace_back();
       uint8_t kind = 0;
@@ -235,15 +238,18 @@ bool read_data_image(const char* image, std::size_t size, DataStore* out, std::s
       uint8_t list = 0;
       int32_t line = 0;
       r.text(&t.name);
-      if (r.count(&columns, 4))
+      if (r.count(&columns, 4)) t.columns.reserve(columns);
+      if (r.ok())
         for (uint32_t c = 0; c < columns && r.ok(); ++c) r.text(&t.columns.emplace_back());
       r.get(&list);
       t.ends_in_list = list != 0;
-      if (r.count(&rows, 4 + 4 + 4))
+      if (r.count(&rows, 4 + 4 + 4)) t.rows.reserve(rows);
+      if (r.ok())
         for (uint32_t k = 0; k < rows && r.ok(); ++k) {
           DataValueTable::Row& row = t.rows.emplace_back();
           r.text(&row.role);
-          if (r.count(&cells, 1 + 2 + 2))
+          if (r.count(&cells, 1 + 2 + 2)) row.cells.reserve(cells);
+          if (r.ok())
             for (uint32_t c = 0; c < cells && r.ok(); ++c) {
               TableCell& cell = row.cells.emplace_back();
               uint8_t op = 0;

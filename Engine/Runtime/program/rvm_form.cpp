@@ -43,7 +43,9 @@ bool member_meets_need(const Bound& b, const Need* needs, int need_count, int i,
     return false;
   }
   const Need& n = needs[i];
-  if (n.kind != kind || n.code != code || n.name == nullptr || std::strcmp(n.name, named) != 0) {
+  // A need names its member with the same literal, mostly: then the texts
+  // need no comparing.
+  if (n.kind != kind || n.code != code || n.name == nullptr || (n.name != named && std::strcmp(n.name, named) != 0)) {
     *why = std::string("view member ") + member + " (" + named + ") meets need " + std::to_string(i) + " (" +
            (n.name == nullptr ? "?" : n.name) + ")";
     return false;

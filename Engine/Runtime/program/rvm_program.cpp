@@ -2,6 +2,7 @@
 #include "Engine/Runtime/program/rvm_program.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <string_view>
@@ -68,13 +69,54 @@ const char* code_word(uint8_t code) {
   }
 }
 
+// Names to numbers in one open-addressed table: a program has thousands
+// of names, and a map node each costs more to make and free than the
+// binding's lookups. As with a map's emplace, the first of a name stays.
+class NameTable {
+ public:
+  void reserve(int count) {
+    std::size_t size = 16;
+    while (size < 2 * static_cast<std::size_t>(count > 0 ? count : 0)) size *= 2;
+    slots_.assign(size, Slot{});
+  }
+  void emplace(std::string_view name, int value) {
+    if (slots_.empty() || 2 * (used_ + 1) > slots_.size()) grow();
+    Slot& s = slots_[place(name)];
+    if (s.value >= 0) return;
+    s = Slot{name, value};
+    ++used_;
+  }
+  // The number of the name, or -1.
+  int find(std::string_view name) const { return slots_.empty() ? -1 : slots_[place(name)].value; }
+
+ private:
+  struct Slot {
+    std::string_view name;
+    int value = -1;
+  };
+  // The slot of the name, or the free one where it would go.
+  std::size_t place(std::string_view name) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = std::hash<std::string_view>{}(name) & mask;; i = (i + 1) & mask)
+      if (slots_[i].value < 0 || slots_[i].name == name) return i;
+  }
+  void grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+    for (const Slot& s : old)
+      if (s.value >= 0) slots_[place(s.name)] = s;
+  }
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
+};
+
 // The manifest's names in hash maps, made once per binding.
 struct Index {
-  std::unordered_map<std::string_view, int> streams;
-  std::vector<std::unordered_map<std::string_view, int>> fields;  // of each stream, by name
+  NameTable streams;
+  std::vector<NameTable> fields;  // of each stream, by name
   rvm::GlobalHandles globals;
-  std::unordered_map<std::string_view, int> rules;
-  std::unordered_map<std::string_view, int> symbols;
+  NameTable rules;
+  NameTable symbols;
   // The declarations of each kind and name, the first giving the number: a
   // body's use marks them all used, and a program declares thousands, so
   // each use would otherwise compare its name with all of them.
@@ -89,20 +131,21 @@ struct Index {
     }
   };
   std::unordered_map<NumberKey, std::vector<int>, NumberHash> numbers;
-  std::unordered_map<std::string_view, int> tables;
+  NameTable tables;
 
   explicit Index(const rvm::Manifest& m) : globals(m) {
     // Room for every name at once: a program has thousands of them.
-    auto room = [](auto& map, int count) { map.reserve(static_cast<std::size_t>(count > 0 ? count : 0)); };
-    room(streams, m.stream_count);
-    room(rules, m.rule_count);
-    room(symbols, m.symbol_count);
-    room(numbers, m.number_count);
-    room(tables, m.table_count);
+    streams.reserve(m.stream_count);
+    rules.reserve(m.rule_count);
+    symbols.reserve(m.symbol_count);
+    numbers.reserve(static_cast<std::size_t>(m.number_count > 0 ? m.number_count : 0));
+    tables.reserve(m.table_count);
     fields.resize(static_cast<std::size_t>(m.stream_count > 0 ? m.stream_count : 0));
     for (int i = 0; i < m.stream_count; ++i) {
       // The first stream of a name is the one a need names.
-      if (!streams.emplace(m.streams[i].name, i).second) continue;
+      if (streams.find(m.streams[i].name) >= 0) continue;
+      streams.emplace(m.streams[i].name, i);
+      fields[static_cast<std::size_t>(i)].reserve(m.streams[i].field_count);
       for (int f = 0; f < m.streams[i].field_count; ++f) fields[static_cast<std::size_t>(i)].emplace(m.streams[i].fields[f].name, f);
     }
     for (int i = 0; i < m.rule_count; ++i) rules.emplace(m.rules[i].name, i);
@@ -112,10 +155,7 @@ struct Index {
     for (int i = 0; i < m.table_count; ++i) tables.emplace(m.tables[i].name, i);
   }
 
-  int stream(std::string_view name) const {
-    const auto it = streams.find(name);
-    return it == streams.end() ? -1 : it->second;
-  }
+  int stream(std::string_view name) const { return streams.find(name); }
   // The field of "stream.field" (its stream in *stream), or -1.
   int field(std::string_view stream_field, int* stream_out) const {
     const std::size_t dot = stream_field.find('.');
@@ -124,11 +164,7 @@ struct Index {
     *stream_out = s;
     return field_of(s, stream_field.substr(dot + 1));
   }
-  int field_of(int s, std::string_view name) const {
-    const auto& of = fields[static_cast<std::size_t>(s)];
-    const auto it = of.find(name);
-    return it == of.end() ? -1 : it->second;
-  }
+  int field_of(int s, std::string_view name) const { return fields[static_cast<std::size_t>(s)].find(name); }
 };
 
 // Which rows and columns of a value table some body reads.
@@ -153,13 +189,13 @@ struct BindContext {
 };
 
 bool resolve_symbol(BindContext& c, std::string_view name, rvm::Resolved* out) {
-  const auto it = c.ix.symbols.find(name);
-  if (it == c.ix.symbols.end()) return false;
-  const rvm::SymbolDecl& d = c.m.symbols[it->second];
-  out->number = it->second;
+  const int at = c.ix.symbols.find(name);
+  if (at < 0) return false;
+  const rvm::SymbolDecl& d = c.m.symbols[at];
+  out->number = at;
   out->count = d.count;
   out->stream = d.stream == nullptr ? -1 : c.ix.stream(d.stream);
-  c.symbol_used[static_cast<std::size_t>(it->second)] = true;
+  c.symbol_used[static_cast<std::size_t>(at)] = true;
   return true;
 }
 
@@ -215,15 +251,15 @@ std::string where(const rvm::TableDecl& t) { return std::string(file_of(t)) + ":
 // (by role) and column (by name) of the body's shape, of the kind the
 // body reads.
 bool resolve_table(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
-  const auto it = c.ix.tables.find(n.name);
-  if (it == c.ix.tables.end()) {
+  const int at_table = n.name == nullptr ? -1 : c.ix.tables.find(n.name);
+  if (at_table < 0) {
     c.lacks(n);
     return false;
   }
-  const rvm::TableDecl& t = c.m.tables[it->second];
-  TableUse& use = c.table_used[static_cast<std::size_t>(it->second)];
+  const rvm::TableDecl& t = c.m.tables[at_table];
+  TableUse& use = c.table_used[static_cast<std::size_t>(at_table)];
   use.table = true;
-  out->number = it->second;
+  out->number = at_table;
   c.places.push_back(std::make_unique<rvm::TablePlaces>());
   rvm::TablePlaces* places = c.places.back().get();
   places->decl = &t;
@@ -355,10 +391,10 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
       return true;
     }
     case rvm::NeedKind::Rule: {
-      const auto it = c.ix.rules.find(named);
-      if (it == c.ix.rules.end()) break;
-      out->number = it->second;
-      out->rule = &c.m.rules[it->second];
+      const int at = c.ix.rules.find(named);
+      if (at < 0) break;
+      out->number = at;
+      out->rule = &c.m.rules[at];
       break;
     }
     case rvm::NeedKind::Symbol:
@@ -405,6 +441,83 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
   if (out->number < 0) {
     c.lacks(n);
     return false;
+  }
+  return true;
+}
+
+// Needs already resolved in this binding, by their text's address, kind
+// and layout code: bodies share most of their names (one name is one
+// literal across the program), and a need resolves alike for every body
+// that has it, so each is looked up once. A table need is never kept:
+// its places depend on the body's shape.
+struct Known {
+  const char* name;
+  rvm::NeedKind kind;
+  uint8_t code;
+  rvm::Resolved resolved;
+  bool alias = false;
+  std::string alias_tail;  // what the alias note says after the body's name
+};
+// The kept needs, with an open-addressed table of their places: a program
+// keeps thousands, and a node each would cost more than the lookups saved.
+class KnownNeeds {
+ public:
+  explicit KnownNeeds(std::size_t needs) {
+    std::size_t size = 64;
+    while (size < 2 * needs) size *= 2;
+    slots_.assign(size, -1);
+    pool_.reserve(needs);
+  }
+  Known* find(const char* name, rvm::NeedKind kind, uint8_t code) {
+    for (std::size_t i = start(name);; i = (i + 1) & (slots_.size() - 1)) {
+      const int32_t at = slots_[i];
+      if (at < 0) return nullptr;
+      Known& k = pool_[static_cast<std::size_t>(at)];
+      if (k.name == name && k.kind == kind && k.code == code) return &k;
+    }
+  }
+  Known& add(const char* name, rvm::NeedKind kind, uint8_t code, const rvm::Resolved& resolved) {
+    if (2 * (pool_.size() + 1) > slots_.size()) grow();
+    pool_.push_back(Known{name, kind, code, resolved, false, {}});
+    place(static_cast<int32_t>(pool_.size() - 1));
+    return pool_.back();
+  }
+
+ private:
+  std::size_t start(const char* name) const {
+    const auto h = static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(name));
+    return static_cast<std::size_t>(h * 0x9E3779B97F4A7C15ull >> 32) & (slots_.size() - 1);
+  }
+  void place(int32_t at) {
+    std::size_t i = start(pool_[static_cast<std::size_t>(at)].name);
+    while (slots_[i] >= 0) i = (i + 1) & (slots_.size() - 1);
+    slots_[i] = at;
+  }
+  void grow() {
+    slots_.assign(slots_.size() * 2, -1);
+    for (std::size_t k = 0; k < pool_.size(); ++k) place(static_cast<int32_t>(k));
+  }
+  std::vector<int32_t> slots_;
+  std::vector<Known> pool_;
+};
+
+// resolve, through what this binding already resolved. Only a need that
+// resolved is kept: one the program lacks is resolved (and said) again by
+// each body that has it, with that body's name. The marks of use a need
+// set when first resolved hold for all that share it.
+bool resolve_known(BindContext& c, KnownNeeds& known, const rvm::Need& n, rvm::Resolved* out) {
+  if (n.kind == rvm::NeedKind::Table) return resolve(c, n, out);
+  if (const Known* k = known.find(n.name, n.kind, n.code); k != nullptr) {
+    *out = k->resolved;
+    if (k->alias) c.aliases.push_back(c.rule_name + k->alias_tail);
+    return true;
+  }
+  const std::size_t notes = c.aliases.size();
+  if (!resolve(c, n, out)) return false;
+  Known& k = known.add(n.name, n.kind, n.code, *out);
+  if (c.aliases.size() > notes) {
+    k.alias = true;
+    k.alias_tail = c.aliases.back().substr(std::strlen(c.rule_name));
   }
   return true;
 }
@@ -528,6 +641,9 @@ bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& t, std::st
   // every body reuses: its view copies what it reads, so a program of ten
   // thousand needs keeps none of their resolutions once it is bound.
   Bound work;
+  std::size_t need_count = 0;
+  for (int s = 0; s < m.shared_count; ++s) need_count += static_cast<std::size_t>(std::max(m.shared[s].rule->need_count, 0));
+  KnownNeeds known(need_count / 2);
   for (int s = 0; s < m.shared_count; ++s) {
     const SharedRule& r = *m.shared[s].rule;
     Bound& b = *m.shared[s].slot;
@@ -537,7 +653,7 @@ bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& t, std::st
     work.item.clear();
     work.item.resize(static_cast<std::size_t>(r.need_count));
     for (int i = 0; i < r.need_count; ++i)
-      if (!resolve(c, r.needs[i], &work.item[static_cast<std::size_t>(i)])) all = false;
+      if (!resolve_known(c, known, r.needs[i], &work.item[static_cast<std::size_t>(i)])) all = false;
     if (all && r.make_view != nullptr) {
       std::string why;
       b.view = r.make_view(work, &why);

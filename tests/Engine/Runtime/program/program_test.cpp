@@ -744,23 +744,32 @@ bool letter_list(rvm::Rule&, const ListUses&) { return true; }
 RVM_SHARED(letter_list);
 struct ListProgram {};
 
-// Binds letter_list against the literals of a data text; symbols, when
-// bound, are the data symbols the list's members hold, in its order.
-bool bind_list(const char* text, std::string* error, std::vector<std::string>* symbols = nullptr) {
+// A second body with the same uses: binding resolves a need that bodies
+// share once, and each body must still get all of it.
+bool letter_list_again(rvm::Rule&, const ListUses&) { return true; }
+RVM_SHARED(letter_list_again);
+
+// Binds letter_list (and, with two bodies, letter_list_again) against the
+// literals of a data text; symbols, when bound, are the data symbols each
+// body's list holds, in its order.
+bool bind_list(const char* text, std::string* error, std::vector<std::string>* symbols = nullptr, int bodies = 1) {
   rvm::DataStore d;
   if (!parse(text, &d, error)) return false;
   rvm::DataTables t;
   rvm::data_tables(d, &t);
-  const rvm::SharedBinding shared[] = {rvm::bind_shared<letter_list_rule, ListProgram>()};
+  const rvm::SharedBinding shared[] = {rvm::bind_shared<letter_list_rule, ListProgram>(),
+                                       rvm::bind_shared<letter_list_again_rule, ListProgram>()};
   const rvm::Manifest m{0x7F0003, "List test", 256,     kDataStreams, 3,       nullptr,          0,       nullptr, 0,
-                        nullptr,  0,           shared,  1,            t.symbols.data(), static_cast<int>(t.symbols.size()),
+                        nullptr,  0,           shared,  bodies,       t.symbols.data(), static_cast<int>(t.symbols.size()),
                         nullptr,  0};
   rvm_lang record{};
   rvm::ProgramTables tables;
   if (!rvm::bind_program(m, &record, tables, error)) return false;
-  const auto* u = static_cast<const ListUses*>(rvm::BoundSlot<letter_list_rule, ListProgram>::value.view.get());
+  const ListUses* uses[] = {static_cast<const ListUses*>(rvm::BoundSlot<letter_list_rule, ListProgram>::value.view.get()),
+                            static_cast<const ListUses*>(rvm::BoundSlot<letter_list_again_rule, ListProgram>::value.view.get())};
   if (symbols != nullptr)
-    for (const rvm::use::Text& member : u->letters) symbols->push_back(t.symbols[static_cast<std::size_t>(member.symbol)].name);
+    for (int b = 0; b < bodies; ++b)
+      for (const rvm::use::Text& member : uses[b]->letters) symbols->push_back(t.symbols[static_cast<std::size_t>(member.symbol)].name);
   return true;
 }
 
@@ -773,6 +782,18 @@ TEST(ProgramBinding, AListOfLiteralsBindsItsMembersInTheOrderNamedOrNamesEachMis
 
   EXPECT_FALSE(bind_list("letters list.a inp a\n", &error));
   EXPECT_EQ(error, "letter_list needs symbol list.c of its list; letter_list needs symbol list.b of its list");
+}
+
+TEST(ProgramBinding, BodiesSharingANeedEachGetAllOfItOrAreEachNamedWhereItIsMissing) {
+  std::string error;
+  std::vector<std::string> symbols;
+  EXPECT_TRUE(bind_list("letters list.a inp a\nletters list.b inp b\nletters list.c inp cc\n", &error, &symbols, 2)) << error;
+  EXPECT_EQ(symbols, (std::vector<std::string>{"list.c", "list.a", "list.b", "list.c", "list.a", "list.b"}));
+
+  EXPECT_FALSE(bind_list("letters list.a inp a\n", &error, nullptr, 2));
+  EXPECT_EQ(error,
+            "letter_list needs symbol list.c of its list; letter_list needs symbol list.b of its list; "
+            "letter_list_again needs symbol list.c of its list; letter_list_again needs symbol list.b of its list");
 }
 
 TEST(ProgramBinding, AProgramLackingWhatASharedBodyNeedsIsNotBound) {
