@@ -1,6 +1,7 @@
-// An English program's first binding (US English's; UK English's when
-// built with PV_BENCH_ENGB61, whose bodies are US English's and need that
-// program bound with it: the figures are then of both), once per
+// A program's first binding (US English's; UK English's when built with
+// PV_BENCH_ENGB61, whose bodies are US English's and need that program
+// bound with it: the figures are then of both; Castilian Spanish's, which
+// has no pronouncing dictionaries, with PV_BENCH_ESES61), once per
 // process as in a real one: its data files parsed, its pronouncing
 // dictionaries loaded from the embedded lexicon images, its rules,
 // globals and layouts bound. Prints the wall time and the growth of the
@@ -9,8 +10,7 @@
 //
 // The time is one sample on a shared machine; for a steady figure count
 // the binding's instructions:
-//   valgrind --tool=callgrind --collect-atstart=no \
-//     --toggle-collect=rvm_lang_bind_all ./enus61_binding_bench
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect=rvm_lang_bind_all ./enus61_binding_bench
 #include <malloc.h>
 
 #include <chrono>
@@ -24,6 +24,8 @@
 #if defined(PV_BENCH_ENGB61)
 #include "Engine/Languages/engb61/engb61.h"
 #include "Engine/Languages/engb61/engb61_program.h"
+#elif defined(PV_BENCH_ESES61)
+#include "Engine/Languages/eses61/eses61.h"
 #endif
 
 namespace {
@@ -32,6 +34,10 @@ namespace {
 rvm_lang& measured = rvm_lang_engb61;
 const rvm::EmbeddedFile* const measured_lexicon = engb61_lexicon_files;
 int register_measured() { return rvm_lang_register_enus61() | rvm_lang_register_engb61(); }
+#elif defined(PV_BENCH_ESES61)
+rvm_lang& measured = rvm_lang_eses61;
+const rvm::EmbeddedFile* const measured_lexicon = nullptr;
+int register_measured() { return rvm_lang_register_eses61(); }
 #else
 rvm_lang& measured = rvm_lang_enus61;
 const rvm::EmbeddedFile* const measured_lexicon = enus61_lexicon_files;
@@ -68,6 +74,10 @@ int main() {
     std::fprintf(stderr, "the program was not bound\n");
     return 1;
   }
+  std::printf("first binding:        %8.2f ms, heap +%.2f MiB, resident +%.2f MiB\n", bind_ms,
+              mib(static_cast<double>(heap1 - heap0)), mib(static_cast<double>(rss1 - rss0)));
+  if (measured_lexicon == nullptr) return 0;
+
   const enus61::LexiconSet* bound = enus61::lexicons_of(&measured);
   std::size_t entries = 0;
   for (const enus61::Lexicon& l : bound->dictionaries) entries += l.size();
@@ -81,8 +91,6 @@ int main() {
   }
   const double lexicon_ms = ms_since(t);
 
-  std::printf("first binding:        %8.2f ms, heap +%.2f MiB, resident +%.2f MiB\n", bind_ms,
-              mib(static_cast<double>(heap1 - heap0)), mib(static_cast<double>(rss1 - rss0)));
   std::printf("dictionaries alone:   %8.2f ms, %zu dictionaries, %zu entries, %.2f MiB loaded\n", lexicon_ms,
               bound->dictionaries.size(), entries, mib(static_cast<double>(bound->bytes())));
   return 0;
