@@ -45,7 +45,8 @@ TSAN_OPTIONS="halt_on_error=1 suppressions=$root/scripts/tsan.supp" \
   run_tree tsan --label threads -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DPV_SANITIZE=thread
 
 # Short fuzzing runs over Unicode admission, the annotation reader, the
-# SSML reader and the UK English text stage (libFuzzer needs clang).
+# SSML reader, the Greek text front, the UK English text stage and the
+# Spanish annotation readers (libFuzzer needs clang).
 fuzz_target() {
   local target="$1" binary="$2" corpus="$3" seconds="$4"
   shift 4
@@ -70,11 +71,13 @@ fuzz_target fuzz_inline tests/Engine/Text/fuzz/fuzz_inline tests/Engine/Text/fuz
 fuzz_target fuzz_greek_text tests/Engine/Text/fuzz/fuzz_greek_text tests/Engine/Text/fuzz/greek_corpus 30
 fuzz_target fuzz_ssml tests/Shared/Model/fuzz/fuzz_ssml tests/Shared/Model/fuzz/corpus 30 \
   -timeout=10 -rss_limit_mb=2048
-# The UK English and Castilian Spanish targets (fuzz_engb_text,
-# fuzz_eses_anno) take the US English program with them, which clang 14
-# does not compile yet (lambdas that capture structured bindings); until
-# it does, their harnesses replay the seed corpora as tests of every other
-# build.
+# The UK English text stage, and the Spanish programs' readers of
+# annotation text (both take the US English program with them, whose
+# bodies UK English and Spanish bind).
+fuzz_target fuzz_engb_text tests/Engine/Languages/engb61/fuzz/fuzz_engb_text \
+  tests/Engine/Languages/engb61/fuzz/corpus 30 -timeout=10
+fuzz_target fuzz_eses_anno tests/Engine/Languages/eses61/fuzz/fuzz_eses_anno \
+  tests/Engine/Languages/eses61/fuzz/corpus 30 -timeout=10
 
 # The failures again at the end, where a reader of the run's last lines
 # sees them: each failed test with the first lines of what it printed.

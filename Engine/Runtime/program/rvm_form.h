@@ -341,15 +341,22 @@ struct RowStub {
   }
 };
 
-// One stub per row that has one, in row order.
+// One stub per row that has one, in row order. The rows' stubs are listed
+// by a plain pack expansion and picked by a loop: a fold over a program's
+// thousand rows would nest a thousand deep, past clang's expression limit.
 template <const auto& Rules, const auto& Params, const auto& HasStub, std::size_t... I>
 constexpr auto make_stubs(std::index_sequence<I...>) {
-  constexpr std::size_t n = (std::size_t{0} + ... + (HasStub[I] ? 1u : 0u));
+  constexpr std::size_t rows = sizeof...(I);
+  constexpr std::size_t n = [] {
+    std::size_t c = 0;
+    for (std::size_t i = 0; i < rows; ++i) c += HasStub[i] ? 1u : 0u;
+    return c;
+  }();
+  constexpr rvm_link_fn calls[rows + 1] = {&RowStub<Rules, Params, static_cast<int>(I)>::call..., nullptr};
   std::array<LinkDecl, n> out{};
   std::size_t k = 0;
-  ((HasStub[I] ? (void)(out[k++] = LinkDecl{Rules[I].name, &RowStub<Rules, Params, static_cast<int>(I)>::call, 0})
-               : void()),
-   ...);
+  for (std::size_t i = 0; i < rows; ++i)
+    if (HasStub[i]) out[k++] = LinkDecl{Rules[i].name, calls[i], 0};
   return out;
 }
 

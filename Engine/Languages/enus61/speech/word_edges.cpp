@@ -46,6 +46,8 @@ struct Edge {
     r.insert(t, a, b);
   }
 };
+template <class U>
+Edge(rvm::Rule&, const U&) -> Edge<U>;
 }  // namespace
 
 // delete_h_of_funct_word(ws, h_end, we): the h of a destressed function
