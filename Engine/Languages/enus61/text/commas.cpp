@@ -753,6 +753,8 @@ bool city_state(rvm::Rule& r, const CityStateUses& u, rvm::PtrVar before_start, 
     return r.boundary_over_marks(m, u.inp, u.word) || r.boundary_over_marks(m, u.inp, u.word, rvm::Dir::left);
   };
   // "Boston, New York City" and "Seattle, Washington Heights": a list.
+  // "New York, New York" needs no test of its own: the state-name test
+  // below keeps its break, as after any state name.
   if (w.begins_at(ns, u.new_york) && word_boundary(w.b.get())) {
     const uint32_t next = w.after(w.b.get());
     if (next != 0 && w.begins(next, u.city) && word_boundary(w.b.get())) return true;

@@ -154,10 +154,13 @@ bool clitics(rvm::Rule& r, const CliticsUses& u, rvm::PtrVar clitic_left, rvm::P
   if (action < 0) return false;
   u.match_start.set(r, clitic_left.get());
   u.match_end.set(r, clitic_right.get());
-  // The host must be the literal in full, from the word's start to the
-  // clitic.
+  // The host must be the literal in full, read leftwards from the clitic
+  // mark to the word's start. (Read rightwards from the word's start, the
+  // scan met the morph boundary among the marks there and never matched.)
+  const rvm::PtrVar host_start = r.ptr_local();
   auto host_is = [&](const rvm::use::Text& t) {
-    return r.scan(word_left, u.inp, rvm::rightwards, rvm::unfenced) && r.text(t) && r.at(clitic_left);
+    return r.scan(clitic_left, u.inp, rvm::leftwards) && r.text(t) && r.keep_scan(host_start) &&
+           !r.token_between(word_left.get(), host_start.get(), u.inp);
   };
   int host_class = 0;
   bool one_char_host = false;
@@ -202,6 +205,6 @@ RVM_SHARED(strip_clitics);
 RVM_SHARED(strip_eng_clitics);
 RVM_SHARED_LOCALS(strip_possessive, 2);
 RVM_SHARED_LOCALS(strip_contractions, 4);
-RVM_SHARED(clitics);
+RVM_SHARED_LOCALS(clitics, 1);
 
 }  // namespace enus61

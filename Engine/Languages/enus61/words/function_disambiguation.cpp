@@ -808,6 +808,9 @@ bool handle_sg_one(Rule& r, const SgOneUses& u, PtrVar word_start, PtrVar word_e
   found = found || (in_set(right[0], u.single) && number(right[1], u.isit_number)) ||
           (in_set(right[0], u.ranges) && any_of(right[1], u.short_words, 4) && number(right[2], u.isit_number)) ||
           (in_set(left[0], u.single) && any_of(right[0], u.short_words, 5) && number(right[1], u.isit_number));
+  // After a linking word with three words before, one is the number
+  // whatever those words are: asking that one of them be "nearly" or the
+  // like would make "the score was three to one" a pronoun.
   if (!found) found = left[2].token != 0 && any_of(left[0], u.short_words, 5);
   if (!found) return false;
   level.set(r, u.stress_3.get(r));

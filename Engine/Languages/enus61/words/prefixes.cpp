@@ -273,6 +273,8 @@ bool strip_single_nonlex_prefix(Rule& r, const SingleUses& u) {
     r.call(u.nonlex_prefixes, u.root_start, p, u.final_flag);
     return true;
   };
+  // a- with a hyphen after it is left whole: a hyphened a- is mostly the
+  // old a- of a-hunting, not the a- of apolitical the dictionary says.
   if (affix::begins(r, u.inp, u.root_start, u.a, p)) {
     if (!(r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.con))) return false;
     if (!stretch_from_p(u.after_s1, 5, false)) return false;
