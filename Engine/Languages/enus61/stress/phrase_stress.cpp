@@ -5,6 +5,7 @@
 // stress, the end of a word's root).
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/stress/variety.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
@@ -291,6 +292,17 @@ void touching_left(rvm::Rule& r, const EngStressUses& u, const rvm::PtrVar& from
   r.fence({u.phrase});
 }
 
+// The walk's new position lies before its phrase's first word: walking on
+// from it, the phrase's start comes before the word just visited.
+bool before_phrase(const rvm::Rule& r, const EngStressUses& u, uint32_t walk, uint32_t stop, uint32_t visited) {
+  for (uint32_t x = walk, n = 0; x != 0 && n < rvm::Rule::kViewSteps;
+       x = rvm::mark_right_of(r.instance(), x, u.word), ++n) {
+    if (x == visited) return false;
+    if (x == stop) return true;
+  }
+  return false;
+}
+
 // One word's step: the alternatives in their order, the first whose
 // condition holds and whose handler succeeds ending it.
 template <Variety kVariety>
@@ -451,6 +463,10 @@ bool english_walk(rvm::Rule& r, const EngStressUses& u, rvm::PtrVar phrase_start
     const uint32_t before = walk.get();
     touching_left(r, u, settled, walk);
     if (walk.get() == before) break;
+    // A pair read across the phrase's start ("every, next week") settles a
+    // word of the phrase before; the walk still ends at its own start, so
+    // that the words of that phrase are not visited a second time.
+    if (!r.same(walk, stop) && before_phrase(r, u, walk.get(), stop.get(), word_start.get())) break;
   }
   r.call(u.final_situation, phrase_end);
   if (kVariety == Variety::british) {
