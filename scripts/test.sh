@@ -70,11 +70,13 @@ fuzz_target fuzz_inline tests/Engine/Text/fuzz/fuzz_inline tests/Engine/Text/fuz
 fuzz_target fuzz_greek_text tests/Engine/Text/fuzz/fuzz_greek_text tests/Engine/Text/fuzz/greek_corpus 30
 fuzz_target fuzz_ssml tests/Shared/Model/fuzz/fuzz_ssml tests/Shared/Model/fuzz/corpus 30 \
   -timeout=10 -rss_limit_mb=2048
-# The UK English and Castilian Spanish targets (fuzz_engb_text,
-# fuzz_eses_anno) take the US English program with them, which clang 14
-# does not compile yet (lambdas that capture structured bindings); until
-# it does, their harnesses replay the seed corpora as tests of every other
-# build.
+# The UK English text stage, with the US English program it binds. Its
+# inputs run to 1,200 characters through the whole program, so a run is slow
+# and takes memory.
+fuzz_target fuzz_engb_text tests/Engine/Languages/engb61/fuzz/fuzz_engb_text tests/Engine/Languages/engb61/fuzz/corpus 30 \
+  -timeout=10 -rss_limit_mb=2048
+# The Castilian Spanish target (fuzz_eses_anno) is not run here; its
+# harness replays the seed corpus as a test of every other build.
 
 # The failures again at the end, where a reader of the run's last lines
 # sees them: each failed test with the first lines of what it printed.

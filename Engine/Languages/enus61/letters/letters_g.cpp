@@ -96,12 +96,15 @@ bool g_rules(rvm::Rule& r, const GUses& u) {
       // The vowel and ou or o are taken; the s or n after them stays.
       const std::array<const Text*, 3> shapes[] = {
           {&u.e, &u.ou, &u.s}, {&u.i, &u.ou, &u.s}, {&u.e, &u.o, &u.n}, {&u.i, &u.o, &u.n}};
-      for (const auto& [vowel, next, last] : shapes)
+      // Named apart: some compilers let no lambda capture a structured binding.
+      for (const auto& shape : shapes) {
+        const Text *vowel = shape[0], *next = shape[1], *last = shape[2];
         if (r.test([&] {
               return l.next() && text(*vowel) && text(*next) && r.keep_scan(mark) && text(*last) && take(*vowel) &&
                      take(*next) && put(u.phone_J_x);
             }))
           return 0;
+      }
       if (r.test([&] {
             return l.next() && text(u.ia) && r.keep_scan(mark) && text(u.n) && !(r.token_next(u.inp) && r.is(u.vow)) &&
                    take(u.ia) && put(u.phone_J_x);

@@ -39,6 +39,9 @@ struct Sides {
   bool y_is(const rvm::use::Text& t) const { return y() && r.text(t); }
   bool obstruent_or_nasal() const { return r.is(u.stop) || r.is(u.nas) || r.is(u.fric); }
 };
+// Spelt out for compilers that deduce no aggregate's arguments.
+template <class U>
+Sides(rvm::Rule&, const U&) -> Sides<U>;
 }  // namespace
 
 // eng_trans_features(): the first statement that applies decides.

@@ -46,6 +46,9 @@ struct Edge {
     r.insert(t, a, b);
   }
 };
+// Spelt out for compilers that deduce no aggregate's arguments.
+template <class U>
+Edge(rvm::Rule&, const U&) -> Edge<U>;
 }  // namespace
 
 // delete_h_of_funct_word(ws, h_end, we): the h of a destressed function
