@@ -38,6 +38,7 @@ enum class Kind {
   state_or_word,
   state_or_not_initials,
   title_or_street,
+  title_or_street_not_first,
   first_word,
   not_hyphenated,
   measure_sg_or_pl,
@@ -195,10 +196,17 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     }
     case Kind::title_unless_street:
       return title_unless_street(r, u, e, start, ext_end);
-    case Kind::title_or_street: {
-      // After a capitalised name (Elm St., Oak Dr.) the street reading.
+    case Kind::title_or_street:
+    case Kind::title_or_street_not_first: {
+      // After a capitalised name (Elm St., Oak Dr.) the street reading;
+      // in the second kind a capitalised word with none before it opens
+      // the text and names nothing (The St Andrews course, Visit St Ives).
       const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
-      const bool named = r.call(u.previous, s, e2, start) && next_is(r, u.inp, s, u.upper);
+      bool named = r.call(u.previous, s, e2, start) && next_is(r, u.inp, s, u.upper);
+      if (named && e.kind == Kind::title_or_street_not_first) {
+        const rvm::PtrVar s0 = r.ptr_local(), e0 = r.ptr_local();
+        named = r.call(u.previous, s0, e0, s);
+      }
       return !named && r.call(u.is_title, ext_end) ? e.first : e.second;
     }
   }
