@@ -73,9 +73,10 @@ fuzz_target fuzz_ssml tests/Shared/Model/fuzz/fuzz_ssml tests/Shared/Model/fuzz/
   -timeout=10 -rss_limit_mb=2048
 # The UK English text stage, and the Spanish programs' readers of
 # annotation text (both take the US English program with them, whose
-# bodies UK English and Spanish bind).
+# bodies UK English and Spanish bind). A UK input runs to 1,200 characters
+# through the whole program, so its runs are slow and take memory.
 fuzz_target fuzz_engb_text tests/Engine/Languages/engb61/fuzz/fuzz_engb_text \
-  tests/Engine/Languages/engb61/fuzz/corpus 30 -timeout=10
+  tests/Engine/Languages/engb61/fuzz/corpus 30 -timeout=10 -rss_limit_mb=2048
 fuzz_target fuzz_eses_anno tests/Engine/Languages/eses61/fuzz/fuzz_eses_anno \
   tests/Engine/Languages/eses61/fuzz/corpus 30 -timeout=10
 

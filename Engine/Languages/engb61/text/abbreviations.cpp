@@ -8,8 +8,14 @@
 namespace engb61 {
 namespace {
 
+// Beyond the uses both programs' readers take: the context of Dr, a
+// title unless its context names a street.
 #define ENGB_ABBR_USES(X)                              \
   ENG_ABBR_COMMON_USES(X)                              \
+  X(Set, street_names, "street_names_before_drive")  \
+  X(Text, title_before, "abbr.doctor.before")          \
+  X(Value, punct, "inp.character_type=punct")          \
+  X(Ptr, input_end, "input_end")                       \
   ENGB_ABBREVIATION_ONE_READING(ENG_ABBR_ONE_USE, X) \
   ENGB_ABBREVIATION_TWO_READINGS(ENG_ABBR_TWO_USE, X)
 RVM_USES(EngAbbrUses, ENGB_ABBR_USES);

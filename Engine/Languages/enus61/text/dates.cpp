@@ -29,6 +29,7 @@ constexpr char kDayConnectors[] = "day.connector.and day.connector.or day.connec
   X(Value, colon, "inp.name=:")                          \
   X(Value, period, "inp.name=.")                         \
   X(Value, blank, "inp.name= ")                          \
+  X(Value, comma, "inp.name=,")                          \
   X(Value, a, "inp.name=a")                              \
   X(Value, A, "inp.name=A")                              \
   X(Value, p, "inp.name=p")                              \
@@ -57,6 +58,7 @@ constexpr char kDayConnectors[] = "day.connector.and day.connector.or day.connec
   X(Text, list_separator, "day.list_separator")          \
   X(Text, space, "day.space")                            \
   X(Text, and_word, "day.and")                           \
+  X(Text, range_word, "day.range")                       \
   X(Text, ordinal_ending, "day.ordinal_ending")          \
   X(Text, ordinal_joint, "day.ordinal_joint")            \
   X(Text, hundred_year, "year.zero_pair")                \
@@ -74,6 +76,8 @@ constexpr char kDayConnectors[] = "day.connector.and day.connector.or day.connec
   X(Short, time_number, "time_number")                   \
   X(Short, year_mode, "year_mode")                       \
   X(Short, digit_count, "digit_count")                   \
+  X(Short, dialect, "dialect")                           \
+  X(Short, dialect_uk, "dialect_uk")                     \
   X(Rule, end_of_word, "end_of_word")                    \
   X(Rule, previous_word, "find_previous_word")           \
   X(Rule, single_chars, "single_chars")                  \
@@ -396,49 +400,68 @@ bool convert_eng_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar start
     if (the) return false;
     const rvm::PtrVar day_start = at(r, start.get());
     r.call(u.to_day, day_start, mark, e);
-    // A list of further days. A day after a blank, or after a blank, a
-    // connector and a blank, is read and taken; a run of days after list
-    // separators is read where it stands, and the walk goes on after the
-    // first day.
+    // Further days. In both varieties a blank, a connector, a blank and a
+    // day, or a run of days after list separators, read where they stand
+    // (the walk goes on after the first day). US English also joins a day
+    // after a blank alone with "and", and closes a run only after a comma;
+    // British English reads a day range (21-23) with "to" and closes a run
+    // with "and" or "to", the comma before them optional.
+    const bool british = u.dialect.get(r) == u.dialect_uk.get(r);
     const rvm::PtrVar ds = r.ptr_local(), de = r.ptr_local();
     auto day_at = [&](uint32_t at_pos) {
       ds.set(r, at_pos);
       return is_digit_at(r, u, at_pos) && r.call(u.valid_date, ds, de);
     };
-    // The position after a connector and a blank at pos, or 0.
-    auto after_connector = [&](uint32_t pos) -> uint32_t {
+    // The position after a connector and a blank at pos, or 0; the British
+    // close of a run takes no "or".
+    auto after_connector = [&](uint32_t pos, bool close) -> uint32_t {
       for (int k = 0; k < 3; ++k) {
+        if (close && british && k == 1) continue;
         uint32_t c_end = 0, b_end = 0;
         if (spells(r, u.inp, pos, u.connector[k], &c_end) && spells(r, u.inp, c_end, u.space, &b_end)) return b_end;
       }
       return 0;
     };
+    auto read_day = [&] {
+      r.call(u.to_day, ds, mark, de);
+      return de.get();
+    };
     uint32_t after_space = 0, after_sep = 0;
     const uint32_t here = e.get();
-    if (spells(r, u.inp, here, u.space, &after_space)) {
-      if (day_at(after_space)) {
+    if (british && token_is(r, here, u.inp, u.hyphen) && day_at(advance(r, u.inp, here, 1))) {
+      const rvm::PtrVar sep = at(r, here);
+      r.insert(u.range_word, sep, ds);
+      e.set(r, read_day());
+    } else if (spells(r, u.inp, here, u.space, &after_space)) {
+      if (!british && day_at(after_space)) {
         const rvm::PtrVar sp = at(r, here);
         r.insert(u.and_word, sp, ds);
-        r.call(u.to_day, ds, mark, de);
-        e.set(r, de.get());
-      } else if (const uint32_t c = after_connector(after_space); c != 0 && day_at(c)) {
-        r.call(u.to_day, ds, mark, de);
-        e.set(r, de.get());
+        e.set(r, read_day());
+      } else if (const uint32_t c = after_connector(after_space, false); c != 0 && day_at(c)) {
+        e.set(r, read_day());
       }
     } else {
       uint32_t pos = here;
+      int listed = 0;
       for (int guard = 0; guard < 31 && spells(r, u.inp, pos, u.list_separator, &after_sep); ++guard) {
         uint32_t day = after_sep;
         if (!is_digit_at(r, u, day)) {
+          if (british) break;
           // The run's close: a comma and a blank, a connector, a blank, a day.
-          day = after_connector(after_sep);
+          day = after_connector(after_sep, true);
           if (day == 0 || !day_at(day)) break;
-          r.call(u.to_day, ds, mark, de);
+          read_day();
           break;
         }
         if (!day_at(day)) break;
-        r.call(u.to_day, ds, mark, de);
-        pos = de.get();
+        pos = read_day();
+        ++listed;
+      }
+      if (british && listed > 0) {
+        if (token_is(r, pos, u.inp, u.comma)) pos = advance(r, u.inp, pos, 1);
+        uint32_t b = 0;
+        if (spells(r, u.inp, pos, u.space, &b))
+          if (const uint32_t c = after_connector(b, true); c != 0 && day_at(c)) read_day();
       }
     }
     end.set(r, e.get());

@@ -38,6 +38,7 @@ enum class Kind {
   state_or_word,
   state_or_not_initials,
   title_or_street,
+  title_or_street_not_first,
   first_word,
   not_hyphenated,
   measure_sg_or_pl,
@@ -46,7 +47,8 @@ enum class Kind {
   after_number,
   mode3,
   capital_letter,
-  before_year
+  before_year,
+  title_unless_street
 };
 
 struct Entry {
@@ -80,6 +82,40 @@ bool before_year(rvm::Rule& r, const U& u, const rvm::PtrVar& after) {
 
 inline bool next_is(rvm::Rule& r, int32_t inp, const rvm::PtrVar& at, const rvm::use::Value& v) {
   return r.scan(at, inp, rvm::rightwards) && r.token_next(inp) && r.is(v);
+}
+
+// The title (Dr Smith, ask Dr Jones, the Dr said) unless its context names
+// a street: a word before it that names a street (Park Dr), punctuation or
+// the end of the text after it (Mulholland Dr.), or a capitalised word
+// before it that does not open the text (at Elm Dr). After one word it is
+// the title whatever follows (an honorary Dr.). The program that lists an
+// entry of this kind gives its words: the street names, the word before a
+// title, the punctuation value and the end of the input.
+template <class U>
+const rvm::use::Text* title_unless_street(rvm::Rule& r, const U& u, const Entry& e, const rvm::PtrVar& start,
+                                          const rvm::PtrVar& ext_end) {
+  if constexpr (requires { u.street_names; u.title_before; u.punct; u.input_end; }) {
+    const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local(), s0 = r.ptr_local(), e0 = r.ptr_local();
+    const bool previous = r.call(u.previous, s, e2, start);
+    const bool title_word =
+        previous && r.scan(s, u.inp, rvm::rightwards) && r.text(u.title_before) && r.at(e2);
+    bool street = false;
+    if (previous && !title_word) {
+      street = r.in_set(u.street_names, u.inp, s, e2) ||
+               (next_is(r, u.inp, s, u.upper) && r.call(u.previous, s0, e0, s));
+    }
+    if (!title_word && !street) {
+      const bool ends = !(r.scan(ext_end, u.inp, rvm::rightwards) && r.token_next(u.inp)) ||
+                        (r.scan(ext_end, u.inp, rvm::rightwards) && r.at(u.input_end)) ||
+                        next_is(r, u.inp, ext_end, u.punct);
+      street = ends && previous;
+    }
+    if (street) return e.second;
+    u.abbr_kind.set(r, u.title_abbr.get(r));
+    return e.first;
+  } else {
+    return nullptr;
+  }
 }
 
 // The expansion the entry's test allows at this place, or null when the
@@ -158,10 +194,19 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
       return r.call(u.previous, s, e2, start) ? nullptr : e.first;
     }
-    case Kind::title_or_street: {
-      // After a capitalised name (Elm St., Oak Dr.) the street reading.
+    case Kind::title_unless_street:
+      return title_unless_street(r, u, e, start, ext_end);
+    case Kind::title_or_street:
+    case Kind::title_or_street_not_first: {
+      // After a capitalised name (Elm St., Oak Dr.) the street reading;
+      // in the second kind a capitalised word with none before it opens
+      // the text and names nothing (The St Andrews course, Visit St Ives).
       const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
-      const bool named = r.call(u.previous, s, e2, start) && next_is(r, u.inp, s, u.upper);
+      bool named = r.call(u.previous, s, e2, start) && next_is(r, u.inp, s, u.upper);
+      if (named && e.kind == Kind::title_or_street_not_first) {
+        const rvm::PtrVar s0 = r.ptr_local(), e0 = r.ptr_local();
+        named = r.call(u.previous, s0, e0, s);
+      }
       return !named && r.call(u.is_title, ext_end) ? e.first : e.second;
     }
   }

@@ -1,6 +1,6 @@
 // Both English programs registered and bound, as the engine binds them,
-// for the UK program's tests (the engine library does not register UK
-// English yet).
+// for the UK program's tests, which link the programs' areas without the
+// engine library that registers them.
 #pragma once
 
 #include <gtest/gtest.h>
