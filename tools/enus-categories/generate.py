@@ -37,6 +37,19 @@ def lexicon_words():
     return words
 
 
+def homograph_words():
+    """The words the lexicon reads two ways. They are set aside from the
+    .lex files, but the lexicon knows them, and their categories are what
+    the homograph roots' readings are chosen by."""
+    words = set()
+    with open(os.path.join(PROGRAM, "lexicon", "homographs.tsv"), encoding="latin-1") as f:
+        for line in f:
+            key = line.split("\t", 1)[0]
+            if not line.startswith("#") and WORD.match(key):
+                words.add(key)
+    return words
+
+
 def wordnet_pos(wordnet):
     """lemma -> {pos: tagged sense count}"""
     found = {}
@@ -90,7 +103,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--wordnet", default="/usr/share/wordnet")
     args = parser.parse_args()
-    known = lexicon_words()
+    homographs = homograph_words()
+    known = lexicon_words() | homographs
     wn = wordnet_pos(args.wordnet)
     verb_forms = exceptions(args.wordnet, "verb")
     sets = {k: set() for k in ("nva", "va", "na", "nv", "a", "n", "v", "cmp", "e", "y")}
@@ -117,6 +131,10 @@ def main():
         if lemma not in known or verb_inflection(lemma):
             continue
         pos = parts_of_speech(entry) - {"r"}
+        # A homograph reads one way per part of speech, so it keeps two of
+        # them even where the corpus tagged senses of only one.
+        if lemma in homographs and len(pos) < 2:
+            pos = set(entry) - {"r"}
         n, v, a = "n" in pos, "v" in pos, "a" in pos
         if n and v and a:
             sets["nva"].add(lemma)

@@ -108,6 +108,13 @@ using rvm::Rule;
   X(Value, c_not, "word.category=not")          \
   X(Value, s_subj, "word.subcat=subj")          \
   X(Value, s_subj_obj, "word.subcat=subj_obj")  \
+  X(Value, s_ed, "word.subcat=ed")              \
+  X(Value, s_hav, "word.subcat=hav")            \
+  X(Value, s_poss, "word.subcat=poss")          \
+  X(Value, c_aux, "word.category=aux")          \
+  X(Value, c_noun, "word.category=noun")        \
+  X(Value, c_verb, "word.category=verb")        \
+  X(Value, c_det, "word.category=det")          \
   X(Fence, phrase, "inton_phr")                 \
   X(Dictionary, dict, "homograph_roots")        \
   X(Short, lookup_only, "lookup_only")          \
@@ -138,7 +145,25 @@ struct Root {
   Kind kind;
 };
 
-bool homog_roots(Rule& r, const HomogRootsUses& u, PtrVar entry_start, PtrVar entry_end, PtrVar, PtrVar) {
+// A noun-or-verb root whose word the category tests leave open is read
+// by its neighbours, the noun failing them: a word the tagger marked as a
+// past form is the verb (the dove dove); so is a root that ends its word
+// after a have-auxiliary (has read), or between a noun or a verb and the
+// determiner that opens its object (leaders abuse their office, help
+// record the show).
+bool open_root_is_verb(Rule& r, const HomogRootsUses& u, uint32_t word_start, uint32_t word_end) {
+  const uint32_t left = r.context(word_start, u.word.number, rvm::Dir::left);
+  const uint32_t word = r.token_after(left, u.word.number);
+  if (r.token_is(word, u.s_ed)) return true;
+  if (r.before_token(u.entry_end.get(r), u.inp.number) != r.before_token(word_end, u.inp.number)) return false;
+  const uint32_t before = r.token_before(left, u.word.number, u.phrase.number);
+  if (r.token_is(before, u.c_aux) && r.token_is(before, u.s_hav)) return true;
+  const uint32_t after = word == 0 ? 0 : r.token_after(rvm::tok_right(word), u.word.number, 0, u.phrase.number);
+  return r.token_is_any(before, u.c_noun, u.c_verb) && r.token_is_any(after, u.c_det, u.s_poss);
+}
+
+bool homog_roots(Rule& r, const HomogRootsUses& u, PtrVar entry_start, PtrVar entry_end, PtrVar word_start,
+                 PtrVar word_end) {
   const int32_t code = r.lookup(u.dict, entry_start, entry_end);
   if (code < 0) return false;
   if (u.lookup_only.get(r) == 1) return true;
@@ -161,7 +186,8 @@ bool homog_roots(Rule& r, const HomogRootsUses& u, PtrVar entry_start, PtrVar en
     switch (root.kind) {
       case Kind::noun_verb:
         r.call(u.noun_verb, u.entry_start, u.entry_end);
-        first = u.reading.get(r) == u.reading_verb.get(r);
+        first = u.reading.get(r) == 0 ? open_root_is_verb(r, u, word_start.get(), word_end.get())
+                                      : u.reading.get(r) == u.reading_verb.get(r);
         // The verb read is its past (r E d), but after a modal, a do-word
         // or to it is the bare verb, whose reading is the present's (will
         // read, to read), also with a negation, an adverb or the subject

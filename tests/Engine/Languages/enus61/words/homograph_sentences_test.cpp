@@ -55,7 +55,14 @@ TEST(HomographSentences, EachHomographGetsTheReadingItsSentenceDecides) {
       {"The dove dove.", {{1, ".1dHv"}, {2, ".1dov"}}},
       {"They live here.", {{1, ".1lIv"}}},
       {"They saw a live show.", {{3, ".1lYv"}}},
+      {"Live music lives here.", {{0, ".1lYv"}, {2, ".1lIvz"}}},
       {"I read it yesterday.", {{1, ".1rEF"}}},
+      // A noun-or-verb root its word's category leaves open: the verb
+      // after a have-auxiliary, and between a noun or a verb and the
+      // determiner of its object; else the noun.
+      {"She has read the letter.", {{2, ".1rEd"}}},
+      {"Some leaders abuse their office.", {{2, ".0x.1byuz"}}},
+      {"Please record the show.", {{1, ".0rx.1kcrd"}}},
       // wind: the noun, and the verb after a modal and before -ing; the
       // noun inside a compound.
       {"The wind will wind down.", {{1, ".1wInd"}, {3, ".1wYnd"}}},
