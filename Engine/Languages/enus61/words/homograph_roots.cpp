@@ -115,6 +115,14 @@ using rvm::Rule;
   X(Value, c_noun, "word.category=noun")        \
   X(Value, c_verb, "word.category=verb")        \
   X(Value, c_det, "word.category=det")          \
+  X(Value, c_undef, "word.category=undef")      \
+  X(Value, n_pl, "word.number=pl")              \
+  X(Text, plural_s, "homog_root.plural_s")      \
+  X(Value, c_adj, "word.category=adj")          \
+  X(Value, c_quant, "word.category=quant")      \
+  X(Value, c_verb_adj, "word.category=verb_adj")  \
+  X(Value, c_noun_verb, "word.category=noun_verb")  \
+  X(Value, c_noun_verb_adj, "word.category=noun_verb_adj")  \
   X(Fence, phrase, "inton_phr")                 \
   X(Dictionary, dict, "homograph_roots")        \
   X(Short, lookup_only, "lookup_only")          \
@@ -145,21 +153,44 @@ struct Root {
   Kind kind;
 };
 
+// More words than a phrase ever holds: a walk that meets them has met a
+// fault of the chart.
+constexpr int kMaxWordsInPhrase = 10000;
+
 // A noun-or-verb root whose word the category tests leave open is read
 // by its neighbours, the noun failing them: a word the tagger marked as a
 // past form is the verb (the dove dove); so is a root that ends its word
-// after a have-auxiliary (has read), or between a noun or a verb and the
+// after a have-auxiliary (has read), between a noun or a verb and the
 // determiner that opens its object (leaders abuse their office, help
-// record the show).
+// record the show), or after a plural noun or another word that does not
+// open a noun group when no other word of the phrase can be its verb (the
+// roads wind through the hills, but child abuse, fresh produce costs
+// more).
 bool open_root_is_verb(Rule& r, const HomogRootsUses& u, uint32_t word_start, uint32_t word_end) {
   const uint32_t left = r.context(word_start, u.word.number, rvm::Dir::left);
   const uint32_t word = r.token_after(left, u.word.number);
+  if (word == 0) return false;
   if (r.token_is(word, u.s_ed)) return true;
   if (r.before_token(u.entry_end.get(r), u.inp.number) != r.before_token(word_end, u.inp.number)) return false;
   const uint32_t before = r.token_before(left, u.word.number, u.phrase.number);
+  if (before == 0) return false;
   if (r.token_is(before, u.c_aux) && r.token_is(before, u.s_hav)) return true;
-  const uint32_t after = word == 0 ? 0 : r.token_after(rvm::tok_right(word), u.word.number, 0, u.phrase.number);
-  return r.token_is_any(before, u.c_noun, u.c_verb) && r.token_is_any(after, u.c_det, u.s_poss);
+  const uint32_t after = r.token_after(rvm::tok_right(word), u.word.number, 0, u.phrase.number);
+  if (r.token_is_any(before, u.c_noun, u.c_verb) && r.token_is_any(after, u.c_det, u.s_poss)) return true;
+  // A bare verb after a noun agrees with a plural one (roads wind, but
+  // child abuse).
+  const uint32_t last_letter = r.token_before(r.context(rvm::tok_right(before), u.inp.number, rvm::Dir::left), u.inp.number);
+  if (r.token_is(before, u.c_noun) && !r.token_is(before, u.n_pl) && !r.token_named(last_letter, u.plural_s)) return false;
+  if (r.token_is_any(before, u.c_adj, u.c_det, u.s_poss, u.c_quant)) return false;
+  auto verb_candidate = [&](uint32_t w) {
+    return r.token_is_any(w, u.c_verb, u.c_verb_adj, u.c_noun_verb, u.c_noun_verb_adj, u.c_undef, u.c_aux);
+  };
+  int n = 0;
+  for (uint32_t w = before; w != 0 && n < kMaxWordsInPhrase; w = r.token_before(rvm::tok_left(w), u.word.number, u.phrase.number), ++n)
+    if (verb_candidate(w)) return false;
+  for (uint32_t w = after; w != 0 && n < kMaxWordsInPhrase; w = r.token_after(rvm::tok_right(w), u.word.number, 0, u.phrase.number), ++n)
+    if (verb_candidate(w)) return false;
+  return n < kMaxWordsInPhrase;
 }
 
 bool homog_roots(Rule& r, const HomogRootsUses& u, PtrVar entry_start, PtrVar entry_end, PtrVar word_start,
