@@ -67,6 +67,10 @@ TEST(HomographSentences, EachHomographGetsTheReadingItsSentenceDecides) {
       {"The roads wind through the hills.", {{2, ".1wYnd"}}},
       {"Child abuse hurts.", {{1, ".0x.1byus"}}},
       {"Fresh produce costs more.", {{1, ".1pro.0Fus"}}},
+      // A common noun the lexicon leaves out, and a plural, are nouns by
+      // their sets, so that the homograph after them is the verb.
+      {"The boy dove off the bridge.", {{2, ".1dov"}}},
+      {"The guards escort the prisoner.", {{2, ".0E.1skcrt"}}},
       // wind: the noun, and the verb after a modal and before -ing; the
       // noun inside a compound.
       {"The wind will wind down.", {{1, ".1wInd"}, {3, ".1wYnd"}}},
