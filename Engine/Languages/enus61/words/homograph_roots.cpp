@@ -98,46 +98,46 @@ using rvm::Rule;
 #define ROOT_USES_ROW(X, w, ...) \
   X(Action, a_##w, "homograph_roots:" #w) X(Text, first_##w, "homog_root." #w ".first") X(Text, second_##w, "homog_root." #w ".second")
 
-#define HOMOG_ROOTS_USES(X)                     \
-  X(Stream, inp, "inp")                         \
-  X(Stream, word, "word")                       \
-  X(Value, s_modal, "word.subcat=modal")        \
-  X(Value, s_does, "word.subcat=does")          \
-  X(Value, s_inf, "word.subcat=inf")            \
-  X(Value, c_adv, "word.category=adv")          \
-  X(Value, c_not, "word.category=not")          \
-  X(Value, s_subj, "word.subcat=subj")          \
-  X(Value, s_subj_obj, "word.subcat=subj_obj")  \
-  X(Value, s_ed, "word.subcat=ed")              \
-  X(Value, s_hav, "word.subcat=hav")            \
-  X(Value, s_poss, "word.subcat=poss")          \
-  X(Value, c_aux, "word.category=aux")          \
-  X(Value, c_noun, "word.category=noun")        \
-  X(Value, c_verb, "word.category=verb")        \
-  X(Value, c_det, "word.category=det")          \
-  X(Value, c_undef, "word.category=undef")      \
-  X(Value, n_pl, "word.number=pl")              \
-  X(Text, plural_s, "homog_root.plural_s")      \
-  X(Value, c_adj, "word.category=adj")          \
-  X(Value, c_quant, "word.category=quant")      \
-  X(Value, c_verb_adj, "word.category=verb_adj")  \
-  X(Value, c_noun_verb, "word.category=noun_verb")  \
+#define HOMOG_ROOTS_USES(X)                                 \
+  X(Stream, inp, "inp")                                     \
+  X(Stream, word, "word")                                   \
+  X(Value, s_modal, "word.subcat=modal")                    \
+  X(Value, s_does, "word.subcat=does")                      \
+  X(Value, s_inf, "word.subcat=inf")                        \
+  X(Value, c_adv, "word.category=adv")                      \
+  X(Value, c_not, "word.category=not")                      \
+  X(Value, s_subj, "word.subcat=subj")                      \
+  X(Value, s_subj_obj, "word.subcat=subj_obj")              \
+  X(Value, s_ed, "word.subcat=ed")                          \
+  X(Value, s_hav, "word.subcat=hav")                        \
+  X(Value, s_poss, "word.subcat=poss")                      \
+  X(Value, c_aux, "word.category=aux")                      \
+  X(Value, c_noun, "word.category=noun")                    \
+  X(Value, c_verb, "word.category=verb")                    \
+  X(Value, c_det, "word.category=det")                      \
+  X(Value, c_undef, "word.category=undef")                  \
+  X(Value, n_pl, "word.number=pl")                          \
+  X(Text, plural_s, "homog_root.plural_s")                  \
+  X(Value, c_adj, "word.category=adj")                      \
+  X(Value, c_quant, "word.category=quant")                  \
+  X(Value, c_verb_adj, "word.category=verb_adj")            \
+  X(Value, c_noun_verb, "word.category=noun_verb")          \
   X(Value, c_noun_verb_adj, "word.category=noun_verb_adj")  \
-  X(Fence, phrase, "inton_phr")                 \
-  X(Dictionary, dict, "homograph_roots")        \
-  X(Short, lookup_only, "lookup_only")          \
-  X(Int, stress_pattern, "stress_pattern")      \
-  X(Ptr, entry_start, "dict_match_start")       \
-  X(Ptr, entry_end, "dict_match_end")           \
-  X(Short, reading, "nva_reading")              \
-  X(Short, reading_noun, "reading_noun")        \
-  X(Short, reading_verb, "reading_verb")        \
-  X(Short, reading_adj, "reading_adj")          \
-  X(Rule, noun_verb, "test_noun_verb")          \
-  X(Rule, verb_adj, "test_verb_adj")            \
-  X(Rule, noun_adj, "test_noun_adj")            \
-  NOUN_VERB_ROOTS(ROOT_USES_ROW, X)             \
-  VERB_ADJ_ROOTS(ROOT_USES_ROW, X)              \
+  X(Fence, phrase, "inton_phr")                             \
+  X(Dictionary, dict, "homograph_roots")                    \
+  X(Short, lookup_only, "lookup_only")                      \
+  X(Int, stress_pattern, "stress_pattern")                  \
+  X(Ptr, entry_start, "dict_match_start")                   \
+  X(Ptr, entry_end, "dict_match_end")                       \
+  X(Short, reading, "nva_reading")                          \
+  X(Short, reading_noun, "reading_noun")                    \
+  X(Short, reading_verb, "reading_verb")                    \
+  X(Short, reading_adj, "reading_adj")                      \
+  X(Rule, noun_verb, "test_noun_verb")                      \
+  X(Rule, verb_adj, "test_verb_adj")                        \
+  X(Rule, noun_adj, "test_noun_adj")                        \
+  NOUN_VERB_ROOTS(ROOT_USES_ROW, X)                         \
+  VERB_ADJ_ROOTS(ROOT_USES_ROW, X)                          \
   NOUN_ADJ_ROOTS(ROOT_USES_ROW, X)
 RVM_USES(HomogRootsUses, HOMOG_ROOTS_USES);
 #undef ROOT_USES_ROW
@@ -152,10 +152,6 @@ struct Root {
   int32_t second_stress;
   Kind kind;
 };
-
-// More words than a phrase ever holds: a walk that meets them has met a
-// fault of the chart.
-constexpr int kMaxWordsInPhrase = 10000;
 
 // A noun-or-verb root whose word the category tests leave open is read
 // by its neighbours, the noun failing them: a word the tagger marked as a
@@ -179,18 +175,23 @@ bool open_root_is_verb(Rule& r, const HomogRootsUses& u, uint32_t word_start, ui
   if (r.token_is_any(before, u.c_noun, u.c_verb) && r.token_is_any(after, u.c_det, u.s_poss)) return true;
   // A bare verb after a noun agrees with a plural one (roads wind, but
   // child abuse).
-  const uint32_t last_letter = r.token_before(r.context(rvm::tok_right(before), u.inp.number, rvm::Dir::left), u.inp.number);
-  if (r.token_is(before, u.c_noun) && !r.token_is(before, u.n_pl) && !r.token_named(last_letter, u.plural_s)) return false;
+  const uint32_t before_end = r.context(rvm::tok_right(before), u.inp.number, rvm::Dir::left);
+  const bool plural = r.token_is(before, u.n_pl) || r.token_named(r.token_before(before_end, u.inp.number), u.plural_s);
+  if (r.token_is(before, u.c_noun) && !plural) return false;
   if (r.token_is_any(before, u.c_adj, u.c_det, u.s_poss, u.c_quant)) return false;
   auto verb_candidate = [&](uint32_t w) {
     return r.token_is_any(w, u.c_verb, u.c_verb_adj, u.c_noun_verb, u.c_noun_verb_adj, u.c_undef, u.c_aux);
   };
-  int n = 0;
-  for (uint32_t w = before; w != 0 && n < kMaxWordsInPhrase; w = r.token_before(rvm::tok_left(w), u.word.number, u.phrase.number), ++n)
+  rvm::Walk walk = r.walk();
+  for (uint32_t w = before; w != 0; w = r.token_before(rvm::tok_left(w), u.word.number, u.phrase.number)) {
     if (verb_candidate(w)) return false;
-  for (uint32_t w = after; w != 0 && n < kMaxWordsInPhrase; w = r.token_after(rvm::tok_right(w), u.word.number, 0, u.phrase.number), ++n)
+    walk.step();
+  }
+  for (uint32_t w = after; w != 0; w = r.token_after(rvm::tok_right(w), u.word.number, 0, u.phrase.number)) {
     if (verb_candidate(w)) return false;
-  return n < kMaxWordsInPhrase;
+    walk.step();
+  }
+  return true;
 }
 
 bool homog_roots(Rule& r, const HomogRootsUses& u, PtrVar entry_start, PtrVar entry_end, PtrVar word_start,
