@@ -7,9 +7,10 @@ lists them) or the phones themselves. A homograph counts as right when the
 phones the engine prints for it are the reading's, once the flap that the
 phone rules make of t and d, and the diphthong they spell in two phones,
 are set aside. The sentences were written for the measure and are not used
-to tune the rules.
+to tune the rules; tuning.txt holds other sentences in the same form, kept
+apart for tuning, so that the figure of sentences.txt stays a held-out one.
 
-  bench/homographs/measure.py [path/to/parlandor-speak]
+  bench/homographs/measure.py [--sentences FILE] [path/to/parlandor-speak]
 """
 import os
 import re
@@ -18,7 +19,11 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-SPEAK = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "dev", "tools", "speak", "parlandor-speak")
+ARGS = sys.argv[1:]
+SENTENCES = os.path.join(HERE, "sentences.txt")
+if ARGS[:1] == ["--sentences"]:
+    SENTENCES, ARGS = ARGS[1], ARGS[2:]
+SPEAK = ARGS[0] if ARGS else os.path.join(ROOT, "build", "dev", "tools", "speak", "parlandor-speak")
 ROOTS = os.path.join(ROOT, "Engine", "Languages", "enus61", "words", "homograph_roots.data")
 
 
@@ -37,7 +42,7 @@ def main():
     right = total = 0
     homographs = set()
     failures = []
-    with open(os.path.join(HERE, "sentences.txt")) as f:
+    with open(SENTENCES) as f:
         for line in f:
             line = line.rstrip("\n")
             if not line:

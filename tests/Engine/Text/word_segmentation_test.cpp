@@ -155,6 +155,10 @@ TEST(WordSegmentation, EnglishCuts) {
   } const cases[] = {
       {"thankyou", 1, "thank you"},
       {"metrictons", 1, "metric tons"},
+      // Common words the lexicon reads by its letter rules alone, and so
+      // leaves out, are pieces through the frequency list.
+      {"boyscout", 1, "boy scout"},
+      {"passwordreset", 1, "password reset"},
       {"thank", 0, ""},       // a known word
       {"thanked", 0, ""},     // a known word with a regular ending
       {"bcdfg", 0, ""},       // no vowel

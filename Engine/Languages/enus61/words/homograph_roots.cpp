@@ -98,31 +98,46 @@ using rvm::Rule;
 #define ROOT_USES_ROW(X, w, ...) \
   X(Action, a_##w, "homograph_roots:" #w) X(Text, first_##w, "homog_root." #w ".first") X(Text, second_##w, "homog_root." #w ".second")
 
-#define HOMOG_ROOTS_USES(X)                     \
-  X(Stream, inp, "inp")                         \
-  X(Stream, word, "word")                       \
-  X(Value, s_modal, "word.subcat=modal")        \
-  X(Value, s_does, "word.subcat=does")          \
-  X(Value, s_inf, "word.subcat=inf")            \
-  X(Value, c_adv, "word.category=adv")          \
-  X(Value, c_not, "word.category=not")          \
-  X(Value, s_subj, "word.subcat=subj")          \
-  X(Value, s_subj_obj, "word.subcat=subj_obj")  \
-  X(Fence, phrase, "inton_phr")                 \
-  X(Dictionary, dict, "homograph_roots")        \
-  X(Short, lookup_only, "lookup_only")          \
-  X(Int, stress_pattern, "stress_pattern")      \
-  X(Ptr, entry_start, "dict_match_start")       \
-  X(Ptr, entry_end, "dict_match_end")           \
-  X(Short, reading, "nva_reading")              \
-  X(Short, reading_noun, "reading_noun")        \
-  X(Short, reading_verb, "reading_verb")        \
-  X(Short, reading_adj, "reading_adj")          \
-  X(Rule, noun_verb, "test_noun_verb")          \
-  X(Rule, verb_adj, "test_verb_adj")            \
-  X(Rule, noun_adj, "test_noun_adj")            \
-  NOUN_VERB_ROOTS(ROOT_USES_ROW, X)             \
-  VERB_ADJ_ROOTS(ROOT_USES_ROW, X)              \
+#define HOMOG_ROOTS_USES(X)                                 \
+  X(Stream, inp, "inp")                                     \
+  X(Stream, word, "word")                                   \
+  X(Value, s_modal, "word.subcat=modal")                    \
+  X(Value, s_does, "word.subcat=does")                      \
+  X(Value, s_inf, "word.subcat=inf")                        \
+  X(Value, c_adv, "word.category=adv")                      \
+  X(Value, c_not, "word.category=not")                      \
+  X(Value, s_subj, "word.subcat=subj")                      \
+  X(Value, s_subj_obj, "word.subcat=subj_obj")              \
+  X(Value, s_ed, "word.subcat=ed")                          \
+  X(Value, s_hav, "word.subcat=hav")                        \
+  X(Value, s_poss, "word.subcat=poss")                      \
+  X(Value, c_aux, "word.category=aux")                      \
+  X(Value, c_noun, "word.category=noun")                    \
+  X(Value, c_verb, "word.category=verb")                    \
+  X(Value, c_det, "word.category=det")                      \
+  X(Value, c_undef, "word.category=undef")                  \
+  X(Value, n_pl, "word.number=pl")                          \
+  X(Text, plural_s, "homog_root.plural_s")                  \
+  X(Value, c_adj, "word.category=adj")                      \
+  X(Value, c_quant, "word.category=quant")                  \
+  X(Value, c_verb_adj, "word.category=verb_adj")            \
+  X(Value, c_noun_verb, "word.category=noun_verb")          \
+  X(Value, c_noun_verb_adj, "word.category=noun_verb_adj")  \
+  X(Fence, phrase, "inton_phr")                             \
+  X(Dictionary, dict, "homograph_roots")                    \
+  X(Short, lookup_only, "lookup_only")                      \
+  X(Int, stress_pattern, "stress_pattern")                  \
+  X(Ptr, entry_start, "dict_match_start")                   \
+  X(Ptr, entry_end, "dict_match_end")                       \
+  X(Short, reading, "nva_reading")                          \
+  X(Short, reading_noun, "reading_noun")                    \
+  X(Short, reading_verb, "reading_verb")                    \
+  X(Short, reading_adj, "reading_adj")                      \
+  X(Rule, noun_verb, "test_noun_verb")                      \
+  X(Rule, verb_adj, "test_verb_adj")                        \
+  X(Rule, noun_adj, "test_noun_adj")                        \
+  NOUN_VERB_ROOTS(ROOT_USES_ROW, X)                         \
+  VERB_ADJ_ROOTS(ROOT_USES_ROW, X)                          \
   NOUN_ADJ_ROOTS(ROOT_USES_ROW, X)
 RVM_USES(HomogRootsUses, HOMOG_ROOTS_USES);
 #undef ROOT_USES_ROW
@@ -138,7 +153,49 @@ struct Root {
   Kind kind;
 };
 
-bool homog_roots(Rule& r, const HomogRootsUses& u, PtrVar entry_start, PtrVar entry_end, PtrVar, PtrVar) {
+// A noun-or-verb root whose word the category tests leave open is read
+// by its neighbours, the noun failing them: a word the tagger marked as a
+// past form is the verb (the dove dove); so is a root that ends its word
+// after a have-auxiliary (has read), between a noun or a verb and the
+// determiner that opens its object (leaders abuse their office, help
+// record the show), or after a plural noun or another word that does not
+// open a noun group when no other word of the phrase can be its verb (the
+// roads wind through the hills, but child abuse, fresh produce costs
+// more).
+bool open_root_is_verb(Rule& r, const HomogRootsUses& u, uint32_t word_start, uint32_t word_end) {
+  const uint32_t left = r.context(word_start, u.word.number, rvm::Dir::left);
+  const uint32_t word = r.token_after(left, u.word.number);
+  if (word == 0) return false;
+  if (r.token_is(word, u.s_ed)) return true;
+  if (r.before_token(u.entry_end.get(r), u.inp.number) != r.before_token(word_end, u.inp.number)) return false;
+  const uint32_t before = r.token_before(left, u.word.number, u.phrase.number);
+  if (before == 0) return false;
+  if (r.token_is(before, u.c_aux) && r.token_is(before, u.s_hav)) return true;
+  const uint32_t after = r.token_after(rvm::tok_right(word), u.word.number, 0, u.phrase.number);
+  if (r.token_is_any(before, u.c_noun, u.c_verb) && r.token_is_any(after, u.c_det, u.s_poss)) return true;
+  // A bare verb after a noun agrees with a plural one (roads wind, but
+  // child abuse).
+  const uint32_t before_end = r.context(rvm::tok_right(before), u.inp.number, rvm::Dir::left);
+  const bool plural = r.token_is(before, u.n_pl) || r.token_named(r.token_before(before_end, u.inp.number), u.plural_s);
+  if (r.token_is(before, u.c_noun) && !plural) return false;
+  if (r.token_is_any(before, u.c_adj, u.c_det, u.s_poss, u.c_quant)) return false;
+  auto verb_candidate = [&](uint32_t w) {
+    return r.token_is_any(w, u.c_verb, u.c_verb_adj, u.c_noun_verb, u.c_noun_verb_adj, u.c_undef, u.c_aux);
+  };
+  rvm::Walk walk = r.walk();
+  for (uint32_t w = before; w != 0; w = r.token_before(rvm::tok_left(w), u.word.number, u.phrase.number)) {
+    if (verb_candidate(w)) return false;
+    walk.step();
+  }
+  for (uint32_t w = after; w != 0; w = r.token_after(rvm::tok_right(w), u.word.number, 0, u.phrase.number)) {
+    if (verb_candidate(w)) return false;
+    walk.step();
+  }
+  return true;
+}
+
+bool homog_roots(Rule& r, const HomogRootsUses& u, PtrVar entry_start, PtrVar entry_end, PtrVar word_start,
+                 PtrVar word_end) {
   const int32_t code = r.lookup(u.dict, entry_start, entry_end);
   if (code < 0) return false;
   if (u.lookup_only.get(r) == 1) return true;
@@ -161,7 +218,8 @@ bool homog_roots(Rule& r, const HomogRootsUses& u, PtrVar entry_start, PtrVar en
     switch (root.kind) {
       case Kind::noun_verb:
         r.call(u.noun_verb, u.entry_start, u.entry_end);
-        first = u.reading.get(r) == u.reading_verb.get(r);
+        first = u.reading.get(r) == 0 ? open_root_is_verb(r, u, word_start.get(), word_end.get())
+                                      : u.reading.get(r) == u.reading_verb.get(r);
         // The verb read is its past (r E d), but after a modal, a do-word
         // or to it is the bare verb, whose reading is the present's (will
         // read, to read), also with a negation, an adverb or the subject

@@ -55,7 +55,22 @@ TEST(HomographSentences, EachHomographGetsTheReadingItsSentenceDecides) {
       {"The dove dove.", {{1, ".1dHv"}, {2, ".1dov"}}},
       {"They live here.", {{1, ".1lIv"}}},
       {"They saw a live show.", {{3, ".1lYv"}}},
+      {"Live music lives here.", {{0, ".1lYv"}, {2, ".1lIvz"}}},
       {"I read it yesterday.", {{1, ".1rEF"}}},
+      // A noun-or-verb root its word's category leaves open: the verb
+      // after a have-auxiliary, between a noun or a verb and the
+      // determiner of its object, and after a plural noun with no other
+      // verb in the phrase; else the noun.
+      {"She has read the letter.", {{2, ".1rEd"}}},
+      {"Some leaders abuse their office.", {{2, ".0x.1byuz"}}},
+      {"Please record the show.", {{1, ".0rx.1kcrd"}}},
+      {"The roads wind through the hills.", {{2, ".1wYnd"}}},
+      {"Child abuse hurts.", {{1, ".0x.1byus"}}},
+      {"Fresh produce costs more.", {{1, ".1pro.0Fus"}}},
+      // A common noun the lexicon leaves out, and a plural, are nouns by
+      // their sets, so that the homograph after them is the verb.
+      {"The boy dove off the bridge.", {{2, ".1dov"}}},
+      {"The guards escort the prisoner.", {{2, ".0E.1skcrt"}}},
       // wind: the noun, and the verb after a modal and before -ing; the
       // noun inside a compound.
       {"The wind will wind down.", {{1, ".1wInd"}, {3, ".1wYnd"}}},
