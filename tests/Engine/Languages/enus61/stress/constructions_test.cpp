@@ -165,6 +165,9 @@ TEST_F(Constructions, ReadSentencesTakeTheirNucleusWhereTheConstructionPutsIt) {
       {"We have to.", 1, "h"},
       {"We have two.", 2, "h"},
       {"What about you?", 2, "h"},
+      // Past forms are whole words in the lexicon: the particle after one.
+      {"They checked in.", 2, "h"},
+      {"He came by.", 2, "h"},
   };
   for (const Read& c : cases) {
     read_sentence(c.text);
