@@ -10,6 +10,11 @@
 #
 #   bench/enus61_pipeline/cost.sh [BUILD_DIR] [RATE...]
 #
+# The paragraph is the tool's own (the Harvard sentences) unless
+# PV_BENCH_FILE names another, for example the text stage's heavy case,
+# bench/enus61_pipeline/numbers-paragraph.txt (numbers, money, dates,
+# times and telephone numbers in ten sentences of everyday length).
+#
 # BUILD_DIR is a tree configured with -DPV_BUILD_BENCH=ON (default
 # build/bench); the rates default to 22050 and 48000. Times are wall
 # times on a shared machine: indications only. Another program's pipeline
@@ -59,7 +64,7 @@ count() {
 }
 
 for rate in "${rates[@]}"; do
-  read -r long_i long_s long_r long_t long_n long_x < <(count --rate "$rate")
+  read -r long_i long_s long_r long_t long_n long_x < <(count --rate "$rate" ${PV_BENCH_FILE:+--file "$PV_BENCH_FILE"})
   read -r short_i short_s short_r short_t short_n short_x < <(count --rate "$rate" --text "$word")
   awk -v li="$long_i" -v ls="$long_s" -v lr="$long_r" -v lt="$long_t" -v ln="$long_n" \
       -v si="$short_i" -v ss="$short_s" -v sr="$short_r" -v st="$short_t" -v sn="$short_n" \
@@ -93,7 +98,7 @@ if [ -x "$speak" ]; then
 fi
 
 # Wall times and memory of native runs at the first rate.
-"$tool" --rate "${rates[0]}" --runs 2 >"$work/native.log"
+"$tool" --rate "${rates[0]}" --runs 2 ${PV_BENCH_FILE:+--file "$PV_BENCH_FILE"} >"$work/native.log"
 awk '/^run 1:/ { sub(/.*first audio after /, ""); first = $1 } /^run 2:/ { sub(/.*first audio after /, ""); later = $1 }
      /^peak resident:/ { sub(/^peak resident: /, ""); peak = $0 }
      END { printf "first audio in process: %s ms on a voice'"'"'s first call (binding included), %s ms later\npeak resident: %s\n", first, later, peak }' \

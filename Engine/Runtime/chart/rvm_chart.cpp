@@ -350,12 +350,19 @@ uint32_t vgetsc(void* instance, int32_t leftwards, int32_t use_spine, uint32_t m
   if (!use_spine) return leftwards ? left(instance, m, s) : right(instance, m, s);
   rvm_chart_state* c = chart(instance);
   if (c->spine_mode && !unsettled(m) && !nonseq(instance, s)) {
+    // The spine gives the nearest mark of s at once, unless a mark of s
+    // whose own place is unsure comes first: it may be the nearest one,
+    // and only the streams' links can tell.
     Walk w(instance);
-    for (uint32_t x = m; x != 0; x = leftwards ? spine_left(x) : spine_right(instance, x)) {
-      if (in_stream(instance, x, s) && !unsettled(x)) return x;
+    bool unsure = false;
+    for (uint32_t x = m; x != 0 && !unsure; x = leftwards ? spine_left(x) : spine_right(instance, x)) {
+      if (in_stream(instance, x, s)) {
+        if (!unsettled(x)) return x;
+        unsure = true;
+      }
       w.step();
     }
-    return 0;
+    if (!unsure) return 0;
   }
 
   // Breadth-first through the streams: every mark reached in the search

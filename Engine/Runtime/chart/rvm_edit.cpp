@@ -122,6 +122,16 @@ int insert_values(void* instance, int s, int32_t count, const void* data, int wi
   return 1;
 }
 
+// Whether the spine, walked right from a, meets m before b.
+bool spine_between(void* instance, uint32_t a, uint32_t m, uint32_t b) {
+  Walk w(instance);
+  for (uint32_t x = a == 0 ? 0 : spine_right(instance, a); x != 0 && x != b; x = spine_right(instance, x)) {
+    if (x == m) return true;
+    w.step();
+  }
+  return false;
+}
+
 // Delete what lies between lpta and rpta of s unless they are adjacent.
 void clear_between(void* instance, int s) {
   const uint32_t a = lpta(instance)->node;
@@ -169,9 +179,12 @@ int vproject(void* instance, uint32_t m, uint32_t l, uint32_t r, int32_t s) {
   init_record(instance)->run = 1;
   rvm_chart_state* c = chart(instance);
   if (unsettled(m) && c->spine_mode) {
-    // The spine place follows the stream: just before the next mark of s.
+    // The spine place follows the stream: just before the next mark of s,
+    // unless the spine already puts it between its two marks of s.
     const uint32_t before = rm ? r : tok_right(r);
-    if (before != 0 && before != m && spine_right(instance, m) != before) {
+    const uint32_t after = lm ? l : tok_left(l);
+    if (before != 0 && before != m && spine_right(instance, m) != before &&
+        !spine_between(instance, after, m, before)) {
       const uint32_t pl = spine_left(m);
       const uint32_t pr = spine_right(instance, m);
       if (pl != 0) SETSPINER(instance, pl, pr);

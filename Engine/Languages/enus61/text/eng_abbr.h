@@ -118,6 +118,23 @@ const rvm::use::Text* title_unless_street(rvm::Rule& r, const U& u, const Entry&
   }
 }
 
+// Blanks after the span, then a number or a run of two letters or more.
+template <class U>
+bool word_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
+  const rvm::PtrVar p = r.ptr_local();
+  p.set(r, end.get());
+  int blanks = 0;
+  for (; blanks < kMaxRun && r.consume(u.gap, p); ++blanks) {
+  }
+  if (blanks == 0) return false;
+  if (next_is(r, u.inp, p, u.digit)) return true;
+  int letters = 0;
+  if (r.scan(p, u.inp, rvm::rightwards))
+    for (; letters < 2 && r.token_next(u.inp) && r.is(u.letter) && r.over_token(); ++letters) {
+    }
+  return letters == 2;
+}
+
 // The expansion the entry's test allows at this place, or null when the
 // test refuses it. The tests that mark the abbreviation's kind do so
 // themselves; extension receives how far a test read past the span.
@@ -189,10 +206,12 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // a-ha is left to the hyphenated-word reader.
       return r.call(u.hyphenated, end) ? nullptr : e.first;
     case Kind::first_word: {
-      // A capital A opening the sentence is the article; after a word,
-      // the letter (grade A).
+      // A capital A opening the sentence is the article when a word or a
+      // number follows it ("A dog", "A 5-star hotel"); after a word (grade
+      // A), or before a letter of its own, a mark or a dash ("A B C",
+      // "A, B", "A. B. Smith", "A--B"), the letter.
       const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
-      return r.call(u.previous, s, e2, start) ? nullptr : e.first;
+      return !r.call(u.previous, s, e2, start) && word_follows(r, u, end) ? e.first : nullptr;
     }
     case Kind::title_unless_street:
       return title_unless_street(r, u, e, start, ext_end);
@@ -281,6 +300,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Stream, inp, "inp")                            \
   X(Dictionary, dict, "abbreviations")             \
   X(Value, digit, "inp.character_type=digit")      \
+  X(Value, letter, "inp.character_type=letter")    \
   X(Value, upper, "inp.letcase=upper")             \
   X(Ptr, span_start, "dict_match_start")           \
   X(Ptr, span_end, "dict_match_end")               \

@@ -13,41 +13,43 @@ namespace enus61 {
 namespace {
 
 // What an entry's action tests before it replaces the span.
-enum class Context { none, after_number, word_start };
+enum class Context { none, after_number, word_start, no_slash_after };
 
 // The replacing actions of the built-in dictionary: each names its entry's
 // spoken form (the literal tok_dict.<action>) and the context it needs.
-#define TOKEN_DICTIONARY_ROWS(R, X) \
-  R(X, at_and_t, none)              \
-  R(X, r_and_d, none)               \
-  R(X, q_and_a, none)               \
-  R(X, b_and_b, none)               \
-  R(X, h_and_m, none)               \
-  R(X, m_and_a, none)               \
-  R(X, p_and_g, none)               \
-  R(X, r_and_b, none)               \
-  R(X, s_and_p, none)               \
-  R(X, c_plus_plus, none)           \
-  R(X, c_sharp, none)               \
-  R(X, f_sharp, none)               \
-  R(X, okay, none)                  \
-  R(X, without, none)               \
-  R(X, care_of, none)               \
-  R(X, not_applicable, none)        \
-  R(X, twenty_four_seven, none)     \
-  R(X, nine_eleven, none)           \
-  R(X, fifty_fifty, none)           \
-  R(X, twenty_twenty, none)         \
-  R(X, also_known_as, none)         \
-  R(X, with, none)                  \
-  R(X, by, after_number)            \
-  R(X, it_is, word_start)           \
-  R(X, it_was, word_start)          \
-  R(X, because, word_start)         \
-  R(X, until, word_start)           \
-  R(X, them, word_start)            \
-  R(X, and_, word_start)            \
-  R(X, about, word_start)           \
+#define TOKEN_DICTIONARY_ROWS(R, X)       \
+  R(X, at_and_t, none)                    \
+  R(X, r_and_d, none)                     \
+  R(X, q_and_a, none)                     \
+  R(X, b_and_b, none)                     \
+  R(X, h_and_m, none)                     \
+  R(X, m_and_a, none)                     \
+  R(X, p_and_g, none)                     \
+  R(X, r_and_b, none)                     \
+  R(X, s_and_p, none)                     \
+  R(X, c_plus_plus, none)                 \
+  R(X, c_sharp, none)                     \
+  R(X, f_sharp, none)                     \
+  R(X, okay, none)                        \
+  R(X, without, none)                     \
+  R(X, care_of, none)                     \
+  R(X, not_applicable, none)              \
+  R(X, twenty_four_seven, no_slash_after) \
+  R(X, nine_eleven, no_slash_after)       \
+  R(X, nine_one_one, none)                \
+  R(X, hum, none)                         \
+  R(X, fifty_fifty, no_slash_after)       \
+  R(X, twenty_twenty, no_slash_after)     \
+  R(X, also_known_as, none)               \
+  R(X, with, none)                        \
+  R(X, by, after_number)                  \
+  R(X, it_is, word_start)                 \
+  R(X, it_was, word_start)                \
+  R(X, because, word_start)               \
+  R(X, until, word_start)                 \
+  R(X, them, word_start)                  \
+  R(X, and_, word_start)                  \
+  R(X, about, word_start)                 \
   R(X, around, word_start)
 
 #define TOKEN_DICTIONARY_ROW_USES(X, act, context) \
@@ -123,6 +125,10 @@ bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm:
         return true;
       case Context::after_number:
         return u.prev_kind.get(r) == u.number.get(r);
+      case Context::no_slash_after:
+        // A number pair is a name only as the whole token: 9/11/2001 is a
+        // date.
+        return !next_is(r, u, u.span_end, u.slash);
       case Context::word_start:
         return r.same(u.span_start, u.rvm_start) ||
                (r.scan(u.span_start, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(u.blank));

@@ -80,6 +80,19 @@ TEST(Enus61Road, WrittenFormsSpeakEveryWord) {
   for (const Form& f : forms) EXPECT_EQ(phones(f.text), f.phones) << f.text;
 }
 
+// A digit string too long for one sentence is cut inside its spelling, and
+// the next sentence starts with what is left of it. The words of that
+// sentence were lost to a rule error once its first reading made more than
+// one word ("77" as two words); each length here cut it so.
+TEST(Enus61Road, ADigitStringCutIntoSentencesIsSpokenToItsEnd) {
+  for (int digits : {401, 540}) {
+    const std::string text = "Go " + std::string(static_cast<std::size_t>(digits), '7') + " now.";
+    const std::string got = phones(text.c_str());
+    EXPECT_EQ(got.substr(0, 3), "go ") << digits;
+    EXPECT_EQ(got.substr(got.size() < 4 ? 0 : got.size() - 4), " nAw") << digits;
+  }
+}
+
 }  // namespace
 
 namespace {

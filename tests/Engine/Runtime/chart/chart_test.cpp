@@ -132,6 +132,25 @@ TEST_F(Chart, NearestMarkOfAStreamAcrossOthers) {
   EXPECT_EQ(visleft(in_, c, b), 0);
 }
 
+// A mark whose spine place is unsure (it came of edits near a deletion)
+// still counts as the nearest mark of its stream, and projecting it onto a
+// stream keeps the place it has when that place is already between its
+// neighbours there. A sentence cut inside a long token left such marks
+// behind, and the next sentence's second word was refused.
+TEST_F(Chart, MarksOfUnsurePlaceKeepTheirOrder) {
+  ASSERT_EQ(rvm_chart_files_ready(in_), 1);
+  std::memset(pvv::at(rvm::machine(in_)->nonseq_flags), 0, 3);
+  const uint32_t a = mark(kInp, start_, end_);
+  const uint32_t m = mark(kInp, a, end_);
+  const uint32_t b = mark(kInp, m, end_);
+  for (uint32_t x : {a, m}) rvm::set_word(x, 2, rvm::word(x, 2) | rvm::kUnsettled);
+  ASSERT_EQ(vproject(in_, a, start_, end_, kWord), 1);
+  EXPECT_EQ(vgetsc(in_, 1, 1, b, kWord), a) << "the nearest word mark left of b";
+  ASSERT_EQ(vproject(in_, m, a, end_, kWord), 1);
+  EXPECT_EQ(rvm::spine_right(in_, m), b) << "m stays before b";
+  EXPECT_EQ(vgetsc(in_, 1, 1, b, kWord), m);
+}
+
 TEST_F(Chart, FeatureRowsFollowTheFieldZeroValue) {
   unsigned char data[6];
   const uint8_t verb = 2;

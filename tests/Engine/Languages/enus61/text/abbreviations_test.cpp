@@ -91,6 +91,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"They wed in Mar. and left our Mar house.", "they wed in march and left our mar house"},
       // One-letter words, a lone letter, and a capital A after a word.
       {"A cat and I saw plan B and grade A.", "a cat and i saw plan bee and grade ay"},
+      // A capital A opening the sentence is the letter before a mark or a
+      // letter of its own.
+      {"A, B and C.", "ay bee and see"},
+      {"A. B. Smith came.", "ay bee smith came"},
       // An initial keeps no period that would end the sentence.
       {"He saw J. Smith there.", "he saw jay smith there"},
       // Hyphenated forms read as one word; an ending in parentheses.

@@ -131,9 +131,14 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
     const char* words;
   } cases[] = {
       {"It was rock-and-roll.", "it was rock and roll"},
-      {"A--B.", "a bee"},
+      {"A--B.", "ay bee"},
       {"AT&T called.", "ay tee and tee called"},
       {"I like C++ now.", "i like see plus plus now"},
+      // Fixed forms of the token dictionary; a number pair with a slash is
+      // one only as the whole token.
+      {"Call 911 now.", "call nine one one now"},
+      {"Hmm, I see.", "hum i see"},
+      {"On 9/11/2001 we met.", "on nine eleven two thousand one we met"},
       {"Bring it w/ cheese.", "bring it with cheese"},
       {"'Twas night.", "it was night"},
       {"She said \"hello\" to (my) friend.", "she said hello to my friend"},
@@ -145,7 +150,7 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       {"[x]y z.", "xy zee"},
       {"Give the word(s) now.", "give the words now"},  // the ending joined to its word
       {"It is {not} [yet] done.", "it is not yet done"},
-      {"A - B.", "a bee"},
+      {"A - B.", "ay bee"},
       {"Good \x97 bad.", "good bad"},
   };
   for (const Case& c : cases) EXPECT_EQ(words(c.text), c.words) << c.text;
