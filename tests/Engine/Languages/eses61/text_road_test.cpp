@@ -583,6 +583,10 @@ TEST_F(TextRoad, TheHandMarkedBreaksKeepTheirFigure) {
         text += static_cast<char>(0x40 + static_cast<unsigned char>(line[++i]));
         continue;
       }
+      if (c == 0xc2 && i + 1 < line.size()) {  // the inverted marks
+        text += line[++i];
+        continue;
+      }
       text += static_cast<char>(c);
     }
     const Sentence s = fresh_sentence(text);
