@@ -377,6 +377,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // A fraction standing alone is one, not two numbers.
       {"Com\xed 1/2.", "[com\xed un medio]"},
       {"Faltan 3/4 de kilo.", "[faltan tres cuartos de kilo]"},
+      // Read after its noun, at the sentence's start too; the sentence
+      // was once lost whole.
+      {"Espero 1/2 hora.", "[espero hora y una media]"},
+      {"1/2 pastel.", "[pastel y un medio]"},
       {"El 1.\xba y la 2.\xaa.", "[el primero y la segunda]"},
       {"Fue 12/10/1492 a las 13:45.",
        "[fue el doce de octubre de mil cuatrocientos noventa y dos a las trece y cuarenta y cinco]"},
