@@ -500,6 +500,11 @@ TEST_F(TextRoad, PhrasesGetTheirKindTonesAndNucleus) {
       {"Ya voy, dijo Ana.", "{, H l lb: ya voy*}{. none l lb: dijo ana}", "50 400"},
       {"Ya voy, Ana dijo.", "{, H l lb: ya voy*}{. none l lb: ana dijo}", "50 400"},
       {"Vino, dijo el ni\xf1o a su madre.", "{, H l lb: vino*}{. none l lb: dijo el ni\xf1o a su madre}", "50 400"},
+      // The dialogue dash, which reaches the program as a hyphen, pauses
+      // where it opens a line or a reporting clause, and where it closes
+      // one, with a dash's pause, not the short one a comma keeps there.
+      {"-Ya voy -dijo Ana.", "{, H l lb: ya voy*}{. none l lb: dijo ana}", "150 400"},
+      {"El ni\xf1o -dijo ella- vino.", "{, H l lb: el ni\xf1o*}{, none l lb: dijo ella}{. H l lb: vino*}", "150 150 400"},
       // After a comma, a clause whose verb is not one of saying: an
       // ordinary comma phrase.
       {"Ya voy, vino Ana.", "{, H l lb: ya voy*}{. L l lb: vino ana*}", "150 400"},
