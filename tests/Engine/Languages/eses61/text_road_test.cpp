@@ -388,6 +388,8 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // is not given a second one; "el" inside a word is no article.
       {"El 05/03/2024 llueve.", "[el cinco de marzo de dos mil veinticuatro llueve]"},
       {"Hotel 1/1/2001.", "[hotel el primero de enero de dos mil uno]"},
+      // Nor after the words that hold it.
+      {"Antes del 31/12/1999.", "[antes del treinta y uno de diciembre de mil novecientos noventa y nueve]"},
       {"Llega a las 10:30.", "[llega a las diez y media]"},
       // Thirteen digits or more are spelled, one as its own name.
       {"Tengo 1234567890123 cosas.",
