@@ -137,6 +137,9 @@ TEST(Printout, AWordKeepsItsStressWhenThePhraseChangesItsPhones) {
       {"El lado.", "`00 `[.0e] `2 `[.1la.0Do]", "`00 `[.0e] `2 `[.1la.0Do]"},
       {"El papel lila.", "`1 `[.0pa.1pe] `2 `[.1li.0la]", "`1 `[.0pa.1pe] `2 `[.1li.0la]"},
       {"Tres sillas.", "`1 `[.1tre] `2 `[.1si.0Las]", "`1 `[.1tre] `2 `[.1si.0Las]"},
+      // The masculine veintiún, which the number's agreement writes without
+      // its accent, keeps its last syllable stressed.
+      {"Tengo 21 libros.", "`1 `[.0Beyn.1tyun] `2", "`1 `[.0Beyn.1tyun] `2"},
   });
 }
 #endif
