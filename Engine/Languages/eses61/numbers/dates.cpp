@@ -14,6 +14,8 @@ namespace {
 
 using rvm::PtrVar;
 
+constexpr char kArticlesBefore[] = "dates.article_before dates.article_in_del dates.article_in_al";
+
 #define DATE_USES(X)                                  \
   X(Stream, inp, "inp")                               \
   X(Short, num_type, "num_type")                      \
@@ -23,7 +25,7 @@ using rvm::PtrVar;
   X(Text, slash, "dates.slash")                       \
   X(Text, first_day, "dates.first_day")               \
   X(Text, article, "dates.article")                   \
-  X(Text, article_before, "dates.article_before")     \
+  X(Texts, article_before, kArticlesBefore)           \
   X(Text, blank, "blank")                             \
   X(Ptr, text_start, "text_start_mark")               \
   X(Text, link, "dates.link")                         \
@@ -65,6 +67,14 @@ bool article_before(const rvm::Rule& r, int32_t inp, const rvm::use::Text& blank
   }
   const uint32_t left = r.token_before(m, inp);
   return left == 0 || r.token_named(left, blank) || r.only_marks_between(text_start, m, inp);
+}
+
+// The same for any of the words that are or hold the article (el, del, al).
+bool article_before(const rvm::Rule& r, int32_t inp, const rvm::use::Text& blank, const rvm::use::Texts& articles,
+                    uint32_t text_start, uint32_t start) {
+  for (const rvm::use::Text& article : articles)
+    if (article_before(r, inp, blank, article, text_start, start)) return true;
+  return false;
 }
 
 struct Shape {

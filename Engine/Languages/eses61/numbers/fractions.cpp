@@ -2,7 +2,7 @@
 // two to nine read as the numerator and the denominator's ordinal stem,
 // which agrees with the noun: un cuarto, tres cuartos, una tercera parte.
 // Before a noun of set 50 or at the end the fraction is read where it
-// stands; before any other noun it is read after it (dos horas y media).
+// stands; before any other noun it is read after it (hora y una media).
 #include "Engine/Languages/eses61/numbers/fractions.h"
 
 #include "Engine/Languages/eses61/numbers/plural.h"
@@ -53,15 +53,15 @@ bool process_span_fraction(rvm::Rule& r, const ProcessUses& u, PtrVar a, PtrVar 
   if (!r.call(u.next, e, ws, we) || r.in_set(u.in_front, u.inp, ws, we)) {
     r.call(u.read, f, e);
   } else {
-    // After the noun, in its gender; the fraction before it is said there
-    // and goes from where it stood.
+    // After the noun, in its gender. The fraction before it stays as it
+    // stands, unsaid: the text goes on past it. Erasing it would take the
+    // fraction's end, where the text goes on, out of the stream, and the
+    // sentence would be lost.
     r.call(u.gender, ws, we);
     const PtrVar copy = r.ptr_local();
     r.call(u.copy, f, e, copy, we);
     r.insert_before(u.joiner, copy);
     r.call(u.read, copy, we);
-    // With the gap after it, so that one gap stays before the noun.
-    r.erase(u.inp, f, ws);
   }
   return b.set(r, e.get());
 }

@@ -334,6 +334,7 @@ bool longdash(rvm::Rule& r, const LongdashUses& u, rvm::PtrVar start, rvm::PtrVa
   X(Stream, inp, "inp")                         \
   X(Value, digit, "inp.character_type=digit")   \
   X(Value, letter, "inp.character_type=letter") \
+  X(Text, space, "punct.space")                 \
   X(Short, token_type, "prev_token_type")       \
   X(Short, pending, "pending_phrase_break")     \
   X(Short, num_type, "num_type")                \
@@ -345,9 +346,13 @@ RVM_USES(ShortdashUses, SHORTDASH_USES);
 constexpr int16_t kDashNumber = 6;
 
 // A hyphen in quotes or between digits is read by its name; one that ends
-// the text read so far is a comma's pause. A hyphen inside a word joins
-// its parts, which are read as words: it is passed over unsaid, so that
-// the handler of the signs left over does not name it (hispano-árabe).
+// the text read so far is a comma's pause, and so is one that opens an
+// aside or a line of dialogue (a blank or the text's start before it, a
+// letter after it) or closes one (a letter before it, a blank after it):
+// the dialogue dash reaches the program as a hyphen (-Ya voy -dijo Ana).
+// A hyphen inside a word joins its parts, which are read as words: it is
+// passed over unsaid, so that the handler of the signs left over does not
+// name it (hispano-árabe).
 bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const auto [before, next] = around(r, u.inp, start.get(), end.get());
   const bool digits = before != 0 && next != 0 && r.token_is(before, u.digit) && r.token_is(next, u.digit);
@@ -356,7 +361,9 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar start, rvm::Ptr
     r.call(u.single_chars, start, end);
     return true;
   }
-  if (end.get() == u.input_end.get(r)) {
+  const bool opens = (before == 0 || r.token_named(before, u.space)) && next != 0 && r.token_is(next, u.letter);
+  const bool closes = before != 0 && r.token_is(before, u.letter) && next != 0 && r.token_named(next, u.space);
+  if (end.get() == u.input_end.get(r) || opens || closes) {
     u.token_type.set(r, kDashToken);
     u.pending.set(r, int16_t{1});
     return true;

@@ -241,11 +241,12 @@ bool word_level_rules(rvm::Rule& r, const WordLevelUses& u, rvm::PtrVar first, r
 }
 
 // The word dictionary (action dictionary 4): words the letter rules read
-// wrongly, each naming its action. An action's pronunciation is the phones
+// wrongly, each naming its action (veintiun is the agreement's masculine
+// form of veintiuno, written without its accent). An action's pronunciation is the phones
 // before the stressed vowel, the vowel and the phones after it; a side
 // that is empty has no literal (the row says which it has).
 #define WORDS_BOTH(R, X) \
-  R(X, pizza) R(X, jazz) R(X, hockey) R(X, software) R(X, show) R(X, iceberg)
+  R(X, pizza) R(X, jazz) R(X, hockey) R(X, software) R(X, show) R(X, iceberg) R(X, veintiun)
 #define WORDS_BEFORE_ONLY(R, X) R(X, ballet)
 #define WORDS_AFTER_ONLY(R, X) R(X, out)
 #define WORD_ACTION(X, n) X(Action, a_##n, "words:" #n) X(Text, v_##n, "words." #n ".vowel")

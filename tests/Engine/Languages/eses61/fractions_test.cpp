@@ -25,10 +25,11 @@ TEST_F(Fractions, AFractionReadsInPlaceOrAfterItsNoun) {
       {"5/8", "cinco octavos"},
       {"3/4 de kilo", "tres cuartos de kilo"},
       {"3/4 kilo", "tres cuartos de kilo"},
-      // After a feminine noun: the noun's gender, singular after one.
-      {"1/2 hora", "hora y una media"},
-      {"3/4 hora", "hora y tres cuartas"},
-      {"2/5 pizza", "pizza y dos quintas"},
+      // After a feminine noun: the noun's gender, singular after one; the
+      // digits before the noun stay, unsaid, for the text to go on past.
+      {"1/2 hora", "1/2 hora y una media"},
+      {"3/4 hora", "3/4 hora y tres cuartas"},
+      {"2/5 pizza", "2/5 pizza y dos quintas"},
       // Over zero or one, two digits, no word end: no fraction.
       {"1/0", nullptr},
       {"1/1", nullptr},

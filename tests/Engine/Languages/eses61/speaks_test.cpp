@@ -98,11 +98,11 @@ TEST(Printout, MexicanWordsHaveSeseoAndNeitherTNorY) {
       // The names Mexican Spanish gives v and #.
       {"BBVA.", "`[.1u.0Be]", "`[.1Ci.0ka]"},
       {"C#.", "0moa.1Di.0La", "`[.1Ga.0to]"},
-      // A comma with no blank after it phrases, and a dash that opens or
-      // closes an aside or ends a word pauses, where Castilian names them.
+      // A comma with no blank after it phrases where Castilian names it; a
+      // hyphen that opens or closes an aside pauses in both.
       {"hola,mundo.", "`[.1ko.0ma]", "`[.1o.0la], `2 `[.1mun.0do]"},
-      {"el ni\xc3\xb1o -dijo ella- vino.", "ni.0No] `1 `[.1Gyon]", "ni.0No] `1 `[.1di.0jo]"},
-      {"es palabra- y m\xc3\xa1s.", "la.0Bra] `2 `[.1Gyon]", "la.0Bra] `00 `[.0i]"},
+      {"el ni\xc3\xb1o -dijo ella- vino.", "ni.0No] `1 `[.1di.0jo] `1 `[.1e.0La] `[.1bi", "ni.0No] `1 `[.1di.0jo]"},
+      {"es palabra- y m\xc3\xa1s.", "la.0Bra] `00 `[.0i]", "la.0Bra] `00 `[.0i]"},
   });
   for (const char* text : {"La ciudad de M\xc3\xa9xico tiene cerezas y zapatos.", "La calle y el yate.",
                            "Hace cinco a\xc3\xb1os."}) {
@@ -137,6 +137,9 @@ TEST(Printout, AWordKeepsItsStressWhenThePhraseChangesItsPhones) {
       {"El lado.", "`00 `[.0e] `2 `[.1la.0Do]", "`00 `[.0e] `2 `[.1la.0Do]"},
       {"El papel lila.", "`1 `[.0pa.1pe] `2 `[.1li.0la]", "`1 `[.0pa.1pe] `2 `[.1li.0la]"},
       {"Tres sillas.", "`1 `[.1tre] `2 `[.1si.0Las]", "`1 `[.1tre] `2 `[.1si.0Las]"},
+      // The masculine veintiún, which the number's agreement writes without
+      // its accent, keeps its last syllable stressed.
+      {"Tengo 21 libros.", "`1 `[.0Beyn.1tyun] `2", "`1 `[.0Beyn.1tyun] `2"},
   });
 }
 #endif

@@ -377,6 +377,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // A fraction standing alone is one, not two numbers.
       {"Com\xed 1/2.", "[com\xed un medio]"},
       {"Faltan 3/4 de kilo.", "[faltan tres cuartos de kilo]"},
+      // Read after its noun, at the sentence's start too; the sentence
+      // was once lost whole.
+      {"Espero 1/2 hora.", "[espero hora y una media]"},
+      {"1/2 pastel.", "[pastel y un medio]"},
       {"El 1.\xba y la 2.\xaa.", "[el primero y la segunda]"},
       {"Fue 12/10/1492 a las 13:45.",
        "[fue el doce de octubre de mil cuatrocientos noventa y dos a las trece y cuarenta y cinco]"},
@@ -384,6 +388,8 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // is not given a second one; "el" inside a word is no article.
       {"El 05/03/2024 llueve.", "[el cinco de marzo de dos mil veinticuatro llueve]"},
       {"Hotel 1/1/2001.", "[hotel el primero de enero de dos mil uno]"},
+      // Nor after the words that hold it.
+      {"Antes del 31/12/1999.", "[antes del treinta y uno de diciembre de mil novecientos noventa y nueve]"},
       {"Llega a las 10:30.", "[llega a las diez y media]"},
       // Thirteen digits or more are spelled, one as its own name.
       {"Tengo 1234567890123 cosas.",
@@ -496,6 +502,11 @@ TEST_F(TextRoad, PhrasesGetTheirKindTonesAndNucleus) {
       {"Ya voy, dijo Ana.", "{, H l lb: ya voy*}{. none l lb: dijo ana}", "50 400"},
       {"Ya voy, Ana dijo.", "{, H l lb: ya voy*}{. none l lb: ana dijo}", "50 400"},
       {"Vino, dijo el ni\xf1o a su madre.", "{, H l lb: vino*}{. none l lb: dijo el ni\xf1o a su madre}", "50 400"},
+      // The dialogue dash, which reaches the program as a hyphen, pauses
+      // where it opens a line or a reporting clause, and where it closes
+      // one, with a dash's pause, not the short one a comma keeps there.
+      {"-Ya voy -dijo Ana.", "{, H l lb: ya voy*}{. none l lb: dijo ana}", "150 400"},
+      {"El ni\xf1o -dijo ella- vino.", "{, H l lb: el ni\xf1o*}{, none l lb: dijo ella}{. H l lb: vino*}", "150 150 400"},
       // After a comma, a clause whose verb is not one of saying: an
       // ordinary comma phrase.
       {"Ya voy, vino Ana.", "{, H l lb: ya voy*}{. L l lb: vino ana*}", "150 400"},
@@ -581,6 +592,10 @@ TEST_F(TextRoad, TheHandMarkedBreaksKeepTheirFigure) {
       if (c == ' ') gold.push_back(false);
       if (c == 0xc3 && i + 1 < line.size()) {
         text += static_cast<char>(0x40 + static_cast<unsigned char>(line[++i]));
+        continue;
+      }
+      if (c == 0xc2 && i + 1 < line.size()) {  // the inverted marks
+        text += line[++i];
         continue;
       }
       text += static_cast<char>(c);
