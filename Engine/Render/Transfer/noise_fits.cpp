@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -223,6 +224,16 @@ __attribute__((target("avx"))) int classic_gains_avx(const double* pc, const dou
 }
 #endif
 
+// The number of bins k with fs k / 512 at or below f: from the estimate,
+// then the test itself moves it to the exact edge.
+int bins_at_or_below(double fs, double f) {
+  auto at_or_below = [&](int k) { return fs * k / kPoints <= f; };
+  int k = std::clamp(static_cast<int>(f * kPoints / fs), 0, kBins);
+  while (k < kBins && at_or_below(k)) ++k;
+  while (k > 0 && !at_or_below(k - 1)) --k;
+  return k;
+}
+
 #if defined(__x86_64__)
 // The high band roll * share * amount * taper * po four bins at a time, a
 // roll of 1 (whose product leaves share as it is) where `roll` is null;
@@ -245,13 +256,16 @@ int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel
                     float amount, double amount_high, double level) {
   const double fs = output_rate;
   const int r = rate_index(output_rate);
-  NoiseClock local_clock;
+  // A rate without a cached clock makes its own (the clock's points would
+  // be cleared at every fit if it stood here for every rate).
+  std::unique_ptr<NoiseClock> local_clock;
   const NoiseClock* clock;
   if (r >= 0) {
     clock = &noise_clock(r);
   } else {
-    fill_noise_clock(&local_clock, fs);
-    clock = &local_clock;
+    local_clock = std::make_unique<NoiseClock>();
+    fill_noise_clock(local_clock.get(), fs);
+    clock = local_clock.get();
   }
   const NoiseTable* table = noise_table_for(profile, output_rate);
   double own_power[kBins];
@@ -262,12 +276,8 @@ int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel
   const double s2 = level * level;
   double po[kBins], pc[kBins];
   double c46, o46, pmax = 0.0;
-  // Bins at or below 11025 Hz: from the estimate, then the test itself
-  // moves it to the exact edge.
-  auto at_or_below = [&](int k) { return fs * k / kPoints <= 11025.0; };
-  int below_classic = std::clamp(static_cast<int>(11025.0 * kPoints / fs), 0, kBins);
-  while (below_classic < kBins && at_or_below(below_classic)) ++below_classic;
-  while (below_classic > 0 && !at_or_below(below_classic - 1)) --below_classic;
+  // Bins at or below 11025 Hz.
+  const int below_classic = bins_at_or_below(fs, 11025.0);
   double output_power[kBins], classic_power[kBins];
   noise_power(output, clock->z_output, kBins, output_power);
   // A bank of real coefficients answers at conj z as at z, so above the
@@ -294,8 +304,7 @@ int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel
     pmax = std::max(pmax, po[k]);
   }
   // The sums in bin order.
-  int to4600 = 0;
-  while (to4600 < kBins && fs * to4600 / kPoints <= 4600.0) ++to4600;
+  const int to4600 = bins_at_or_below(fs, 4600.0);
   c46 = weighted_sum(pc, to4600);
   o46 = weighted_sum(po, to4600);
   if (!(c46 > 0.0) || !(o46 > 0.0)) return 0;
