@@ -52,6 +52,12 @@ struct TransformTables : LazyEntry {
   // For the 256-bit butterflies, the twiddles of k and k + 1 (k even) at
   // [4 (h + k)]: (wr_k, wr_k, wr_k+1, wr_k+1), (-wi_k, wi_k, -wi_k+1, wi_k+1).
   alignas(32) double stage_pairs[4 * kHalf];
+  // The split step's twiddles for the pairs (k, k + 1), k = 1, 3, ..., of the
+  // 128- and 256-point transforms at [8 (k - 1) / 2]: (c_k, c_k, c_k+1,
+  // c_k+1), then (s_k, -s_k, s_k+1, -s_k+1), with c and s the cosines and
+  // sines of pi k / n.
+  alignas(32) double split128[8 * 64];
+  alignas(32) double split256[8 * 128];
 };
 
 TransformTables g_transform;
@@ -132,6 +138,20 @@ void fill_transform(TransformTables& t) {
       pair[lane] = pair[lane + 1] = wr;
       pair[4 + lane] = -wi;
       pair[5 + lane] = wi;
+    }
+  }
+  for (int n : {kHalf / 2, kHalf}) {
+    const double* c = n == kHalf ? t.cos256 : t.cos128;
+    const double* sn = n == kHalf ? t.sin256 : t.sin128;
+    double* pairs = n == kHalf ? t.split256 : t.split128;
+    for (int k = 1; k + 1 < n; k += 2) {
+      double* at = pairs + 8 * ((k - 1) / 2);
+      at[0] = at[1] = c[k];
+      at[2] = at[3] = c[k + 1];
+      at[4] = sn[k];
+      at[5] = -sn[k];
+      at[6] = sn[k + 1];
+      at[7] = -sn[k + 1];
     }
   }
   for (int n = 0; n < kTaps; ++n) {
@@ -376,8 +396,8 @@ namespace {
 #if defined(__x86_64__)
 // split_bins for k = 1.. in pairs (k, k + 1) with 256-bit vectors, lane by
 // lane the operations of the SSE2 form; answers the next k.
-__attribute__((target("avx"))) int split_pairs_avx(const double* z, int n, const double* cosv, const double* sinv,
-                                                   double* re, double* im) {
+__attribute__((target("avx"))) int split_pairs_avx(const double* z, int n, const double* pairs, double* re,
+                                                   double* im) {
   const __m256d half = _mm256_set1_pd(0.5), conj = _mm256_setr_pd(0.0, -0.0, 0.0, -0.0);
   int k = 1;
 #pragma GCC unroll 4
@@ -388,10 +408,8 @@ __attribute__((target("avx"))) int split_pairs_avx(const double* z, int n, const
     const __m256d e = _mm256_mul_pd(half, _mm256_add_pd(za, zb));
     const __m256d d = _mm256_mul_pd(half, _mm256_sub_pd(za, zb));
     const __m256d o = _mm256_xor_pd(_mm256_permute_pd(d, 0x5), conj);  // (di, -dr)
-    const __m128d c2 = _mm_loadu_pd(cosv + k), s2 = _mm_loadu_pd(sinv + k);
-    const __m256d wr = _mm256_permute_pd(_mm256_insertf128_pd(_mm256_castpd128_pd256(c2), c2, 1), 0xC);
-    const __m256d wi = _mm256_xor_pd(_mm256_permute_pd(_mm256_insertf128_pd(_mm256_castpd128_pd256(s2), s2, 1), 0xC),
-                                     conj);  // (sin, -sin): (-wi, wi) with wi = -sin
+    const double* w4 = pairs + 4 * (k - 1);
+    const __m256d wr = _mm256_load_pd(w4), wi = _mm256_load_pd(w4 + 4);  // (sin, -sin): (-wi, wi) with wi = -sin
     const __m256d w = _mm256_add_pd(_mm256_mul_pd(wr, o), _mm256_mul_pd(wi, _mm256_permute_pd(o, 0x5)));
     const __m256d x = _mm256_add_pd(e, w);
     const __m128d lo = _mm256_castpd256_pd128(x), hi = _mm256_extractf128_pd(x, 1);
@@ -407,13 +425,15 @@ __attribute__((target("avx"))) int split_pairs_avx(const double* z, int n, const
 // 0..n: E = (Z(k) + conj Z(n-k)) / 2, O = (Z(k) - conj Z(n-k)) / 2i,
 // X(k) = E + w O with w = e^(-pi i k / n) (-1 at k = n), from cos and sin of
 // pi k / n.
-void split_bins(const double* z, int n, const double* cosv, const double* sinv, double* re, double* im) {
+void split_bins(const TransformTables& t, const double* z, int n, double* re, double* im) {
+  const double* cosv = n == kHalf ? t.cos256 : t.cos128;
+  const double* sinv = n == kHalf ? t.sin256 : t.sin128;
   // The ends pair with themselves: X(0) = zr + zi, X(n) = zr - zi.
   re[0] = z[0] + z[1];
   re[n] = z[0] - z[1];
   int k = 1;
 #if defined(__x86_64__)
-  if (wide_lanes()) k = split_pairs_avx(z, n, cosv, sinv, re, im);
+  if (wide_lanes()) k = split_pairs_avx(z, n, n == kHalf ? t.split256 : t.split128, re, im);
 #endif
 #if defined(__SSE2__)
   const __m128d half = _mm_set1_pd(0.5), conj = _mm_set_pd(-0.0, 0.0);
@@ -452,7 +472,7 @@ void split_bins(const double* z, int n, const double* cosv, const double* sinv, 
 // order of the pairs).
 void half_real_transform(const TransformTables& t, double* x, double* re, double* im) {
   complex_transform(t, x, kHalf / 2, true);
-  split_bins(x, kHalf / 2, t.cos128, t.sin128, re, im);
+  split_bins(t, x, kHalf / 2, re, im);
 }
 
 }  // namespace
@@ -465,7 +485,7 @@ void real_transform_bins(double* re, double* im) {
   alignas(16) double z[kPoints];
   std::memcpy(z, re, sizeof(z));
   complex_transform(t, z, kHalf);
-  split_bins(z, kHalf, t.cos256, t.sin256, re, im);
+  split_bins(t, z, kHalf, re, im);
 }
 
 void taps_transform_bins(const float* taps, double* re, double* im) {
@@ -489,7 +509,7 @@ void taps_transform_bins(const float* taps, double* re, double* im) {
     p[3] = p[5] = p[7] = p[1];
   }
   complex_transform(t, z, kHalf, true, kHalf, 4);
-  split_bins(z, kHalf, t.cos256, t.sin256, re, im);
+  split_bins(t, z, kHalf, re, im);
 #else
   alignas(16) double x[kPoints] = {};
   for (int n = 0; n < kTaps; ++n) x[n] = taps[n];
@@ -542,6 +562,16 @@ __attribute__((target("avx"))) int unsplit_quads_avx(const TransformTables& t, c
   return k;
 }
 
+// The samples from the conjugated transform, four at a time: the real parts
+// as they are and the imaginary parts negated; answers the samples done.
+__attribute__((target("avx"))) int conjugates_avx(const double* z, int samples, double* out) {
+  const __m256d conj = _mm256_setr_pd(0.0, -0.0, 0.0, -0.0);
+  int n = 0;
+#pragma GCC unroll 4
+  for (; n + 4 <= samples; n += 4) _mm256_storeu_pd(out + n, _mm256_xor_pd(_mm256_loadu_pd(z + n), conj));
+  return n;
+}
+
 }  // namespace
 #endif
 
@@ -587,8 +617,12 @@ void inverse_real_transform(const double* re, const double* im, double* out, int
     z[t.place256[k] + 1] = -(si + tr);
   }
   complex_transform(t, z, kHalf, true, (samples + 1) / 2);  // z was written in bit-reversed order
+  int n = 0;
+#if defined(__x86_64__)
+  if (wide_lanes()) n = conjugates_avx(z, samples, out);
+#endif
 #pragma GCC unroll 4
-  for (int n = 0; n < samples; n += 2) {
+  for (; n < samples; n += 2) {
     out[n] = z[n];
     out[n + 1] = -z[n + 1];
   }
