@@ -215,8 +215,7 @@ __attribute__((target("avx"))) inline void paired_pass_avx(const double* wh, con
   }
 }
 
-__attribute__((target("avx"))) void stages_avx(const TransformTables& t, double* z, int n, int keep) {
-  int h = 4;
+__attribute__((target("avx"))) void stages_avx(const TransformTables& t, double* z, int n, int keep, int h = 4) {
   for (; 2 * h < n; h <<= 2) {
     const double* wh = t.stage_pairs + 4 * h;
     const double* w2h = t.stage_pairs + 8 * h;
@@ -260,6 +259,44 @@ __attribute__((target("avx"))) int first_pass_avx(const TransformTables& t, doub
     _mm256_storeu_pd(p + 4, _mm256_sub_pd(b01, t23));
   }
   return start;
+}
+#endif
+
+#if defined(__x86_64__)
+// The first pass and the stages h = 4 and 8 over each block of 16 points,
+// held in registers between them: for every value the operations of
+// first_pass_avx and then of paired_pass_avx, with no store and load in
+// between (which change nothing).
+__attribute__((target("avx"))) void first_passes_avx(const TransformTables& t, double* z, int n) {
+  const __m256d w1 = _mm256_load_pd(t.stage_pairs + 8), w2 = _mm256_load_pd(t.stage_pairs + 12);
+  const double* wh = t.stage_pairs + 4 * 4;
+  const double* w2h = t.stage_pairs + 8 * 4;
+  for (int start = 0; start < n; start += 16) {
+    double* p = z + 2 * start;
+    __m256d v[8];  // points (4 g, 4 g + 1) at 2 g, (4 g + 2, 4 g + 3) at 2 g + 1
+    for (int g = 0; g < 4; ++g) {
+      const __m256d a01 = _mm256_loadu_pd(p + 8 * g), a23 = _mm256_loadu_pd(p + 8 * g + 4);
+      const __m256d a10 = _mm256_permute2f128_pd(a01, a01, 1), a32 = _mm256_permute2f128_pd(a23, a23, 1);
+      const __m256d b01 = _mm256_blend_pd(_mm256_add_pd(a01, a10), _mm256_sub_pd(a10, a01), 0xC);
+      const __m256d b23 = _mm256_blend_pd(_mm256_add_pd(a23, a32), _mm256_sub_pd(a32, a23), 0xC);
+      const __m256d t23 = _mm256_add_pd(_mm256_mul_pd(w1, b23), _mm256_mul_pd(w2, _mm256_permute_pd(b23, 0x5)));
+      v[2 * g] = _mm256_add_pd(b01, t23);
+      v[2 * g + 1] = _mm256_sub_pd(b01, t23);
+    }
+    for (int k = 0; k < 4; k += 2) {
+      const int j = k / 2;
+      const __m256d a0 = v[j], a1 = v[2 + j], a2 = v[4 + j], a3 = v[6 + j];
+      const __m256d t1 = twiddle_avx(wh + 4 * k, a1), t3 = twiddle_avx(wh + 4 * k, a3);
+      const __m256d b0 = _mm256_add_pd(a0, t1), b2 = _mm256_add_pd(a2, t3);
+      const __m256d u2 = twiddle_avx(w2h + 4 * k, b2);
+      const __m256d b1 = _mm256_sub_pd(a0, t1), b3 = _mm256_sub_pd(a2, t3);
+      const __m256d u3 = twiddle_avx(w2h + 4 * (k + 4), b3);
+      _mm256_storeu_pd(p + 2 * k, _mm256_add_pd(b0, u2));
+      _mm256_storeu_pd(p + 16 + 2 * k, _mm256_sub_pd(b0, u2));
+      _mm256_storeu_pd(p + 8 + 2 * k, _mm256_add_pd(b1, u3));
+      _mm256_storeu_pd(p + 24 + 2 * k, _mm256_sub_pd(b1, u3));
+    }
+  }
 }
 #endif
 
@@ -317,6 +354,13 @@ void complex_transform(const TransformTables& t, double* z, int n, bool reversed
   // Butterflies: t = w z[q] (tr = wr zr - wi zi, ti = wr zi + wi zr), then
   // z[q] = z[p] - t and z[p] = z[p] + t. The twiddles of a stage depend on
   // its half-size only, so both sizes share the table.
+#if defined(__x86_64__)
+  if (wide_lanes() && first_end >= n) {
+    first_passes_avx(t, z, n);
+    stages_avx(t, z, n, keep, 16);
+    return;
+  }
+#endif
 #if defined(__SSE2__)
   // (-wi) zi is exactly -(wi zi), so the vector form rounds as the plain one.
   // Stages go in pairs (h, 2h) over groups of four points, each butterfly
