@@ -190,6 +190,9 @@ struct ShareRun {
 struct ShareRuns {
   static constexpr int kRuns = 4;
   ShareRun run[kRuns];
+  // The shares of a call on other points, made and used there alone (kept
+  // here rather than on the stack, which a host's thread may have little of).
+  alignas(32) double own[8][2][kShareRow];
   int next = 0;
   uint32_t calls = 0;
 };
@@ -205,7 +208,8 @@ bool kept_points(const cplx* z, int count) {
 }
 
 // Every resonator's share at the run, `fresh` set for those still to be
-// made: kept slots where the points are the clocks', else `own`.
+// made: kept slots where the points are the clocks', else the thread's own
+// buffer.
 struct Shares {
   int n = 0;
   double* re[8];
@@ -213,17 +217,17 @@ struct Shares {
   bool fresh[8];
 };
 
-void find_shares(const kavro_core_parallel_bank* bank, const cplx* z, int count, double (*own)[2][kShareRow],
-                 Shares* s) {
+void find_shares(const kavro_core_parallel_bank* bank, const cplx* z, int count, Shares* s) {
   s->n = std::clamp(bank->count, 0, 8);
-  for (int i = 0; i < s->n; ++i) {
-    s->re[i] = own[i][0];
-    s->im[i] = own[i][1];
-    s->fresh[i] = true;
-  }
-  if (s->n == 0 || !kept_points(z, count)) return;
+  if (s->n == 0) return;
   thread_local std::unique_ptr<ShareRuns> runs;
   if (!runs) runs = std::make_unique<ShareRuns>();
+  for (int i = 0; i < s->n; ++i) {
+    s->re[i] = runs->own[i][0];
+    s->im[i] = runs->own[i][1];
+    s->fresh[i] = true;
+  }
+  if (!kept_points(z, count)) return;
   ShareRun* run = nullptr;
   for (ShareRun& r : runs->run)
     if (r.z == z && r.count == count) run = &r;
@@ -340,9 +344,8 @@ void noise_power_run(const kavro_core_parallel_bank* bank, const cplx* z, int co
   cplx* bypass_at = reinterpret_cast<cplx*>(bypass_buffer);
   const bool bypass = bank->bypass_gain != 0.0f;
   if (bypass) bypass_run(bank, z, count, bypass_at);
-  alignas(32) double own[8][2][kShareRow];
   Shares s;
-  find_shares(bank, z, count, own, &s);
+  find_shares(bank, z, count, &s);
   for (int i = 0; i < s.n; ++i) {
     if (!s.fresh[i]) continue;
     int k = 0;
