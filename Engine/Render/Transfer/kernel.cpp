@@ -52,6 +52,12 @@ struct TransformTables : LazyEntry {
   // For the 256-bit butterflies, the twiddles of k and k + 1 (k even) at
   // [4 (h + k)]: (wr_k, wr_k, wr_k+1, wr_k+1), (-wi_k, wi_k, -wi_k+1, wi_k+1).
   alignas(32) double stage_pairs[4 * kHalf];
+  // The split step's twiddles for the pairs (k, k + 1), k = 1, 3, ..., of the
+  // 128- and 256-point transforms at [8 (k - 1) / 2]: (c_k, c_k, c_k+1,
+  // c_k+1), then (s_k, -s_k, s_k+1, -s_k+1), with c and s the cosines and
+  // sines of pi k / n.
+  alignas(32) double split128[8 * 64];
+  alignas(32) double split256[8 * 128];
 };
 
 TransformTables g_transform;
@@ -134,6 +140,20 @@ void fill_transform(TransformTables& t) {
       pair[5 + lane] = wi;
     }
   }
+  for (int n : {kHalf / 2, kHalf}) {
+    const double* c = n == kHalf ? t.cos256 : t.cos128;
+    const double* sn = n == kHalf ? t.sin256 : t.sin128;
+    double* pairs = n == kHalf ? t.split256 : t.split128;
+    for (int k = 1; k + 1 < n; k += 2) {
+      double* at = pairs + 8 * ((k - 1) / 2);
+      at[0] = at[1] = c[k];
+      at[2] = at[3] = c[k + 1];
+      at[4] = sn[k];
+      at[5] = -sn[k];
+      at[6] = sn[k + 1];
+      at[7] = -sn[k + 1];
+    }
+  }
   for (int n = 0; n < kTaps; ++n) {
     t.window129[n] = window_formula(129, n);
     t.window65[n] = window_formula(65, n);
@@ -195,8 +215,7 @@ __attribute__((target("avx"))) inline void paired_pass_avx(const double* wh, con
   }
 }
 
-__attribute__((target("avx"))) void stages_avx(const TransformTables& t, double* z, int n, int keep) {
-  int h = 4;
+__attribute__((target("avx"))) void stages_avx(const TransformTables& t, double* z, int n, int keep, int h = 4) {
   for (; 2 * h < n; h <<= 2) {
     const double* wh = t.stage_pairs + 4 * h;
     const double* w2h = t.stage_pairs + 8 * h;
@@ -240,6 +259,44 @@ __attribute__((target("avx"))) int first_pass_avx(const TransformTables& t, doub
     _mm256_storeu_pd(p + 4, _mm256_sub_pd(b01, t23));
   }
   return start;
+}
+#endif
+
+#if defined(__x86_64__)
+// The first pass and the stages h = 4 and 8 over each block of 16 points,
+// held in registers between them: for every value the operations of
+// first_pass_avx and then of paired_pass_avx, with no store and load in
+// between (which change nothing).
+__attribute__((target("avx"))) void first_passes_avx(const TransformTables& t, double* z, int n) {
+  const __m256d w1 = _mm256_load_pd(t.stage_pairs + 8), w2 = _mm256_load_pd(t.stage_pairs + 12);
+  const double* wh = t.stage_pairs + 4 * 4;
+  const double* w2h = t.stage_pairs + 8 * 4;
+  for (int start = 0; start < n; start += 16) {
+    double* p = z + 2 * start;
+    __m256d v[8];  // points (4 g, 4 g + 1) at 2 g, (4 g + 2, 4 g + 3) at 2 g + 1
+    for (int g = 0; g < 4; ++g) {
+      const __m256d a01 = _mm256_loadu_pd(p + 8 * g), a23 = _mm256_loadu_pd(p + 8 * g + 4);
+      const __m256d a10 = _mm256_permute2f128_pd(a01, a01, 1), a32 = _mm256_permute2f128_pd(a23, a23, 1);
+      const __m256d b01 = _mm256_blend_pd(_mm256_add_pd(a01, a10), _mm256_sub_pd(a10, a01), 0xC);
+      const __m256d b23 = _mm256_blend_pd(_mm256_add_pd(a23, a32), _mm256_sub_pd(a32, a23), 0xC);
+      const __m256d t23 = _mm256_add_pd(_mm256_mul_pd(w1, b23), _mm256_mul_pd(w2, _mm256_permute_pd(b23, 0x5)));
+      v[2 * g] = _mm256_add_pd(b01, t23);
+      v[2 * g + 1] = _mm256_sub_pd(b01, t23);
+    }
+    for (int k = 0; k < 4; k += 2) {
+      const int j = k / 2;
+      const __m256d a0 = v[j], a1 = v[2 + j], a2 = v[4 + j], a3 = v[6 + j];
+      const __m256d t1 = twiddle_avx(wh + 4 * k, a1), t3 = twiddle_avx(wh + 4 * k, a3);
+      const __m256d b0 = _mm256_add_pd(a0, t1), b2 = _mm256_add_pd(a2, t3);
+      const __m256d u2 = twiddle_avx(w2h + 4 * k, b2);
+      const __m256d b1 = _mm256_sub_pd(a0, t1), b3 = _mm256_sub_pd(a2, t3);
+      const __m256d u3 = twiddle_avx(w2h + 4 * (k + 4), b3);
+      _mm256_storeu_pd(p + 2 * k, _mm256_add_pd(b0, u2));
+      _mm256_storeu_pd(p + 16 + 2 * k, _mm256_sub_pd(b0, u2));
+      _mm256_storeu_pd(p + 8 + 2 * k, _mm256_add_pd(b1, u3));
+      _mm256_storeu_pd(p + 24 + 2 * k, _mm256_sub_pd(b1, u3));
+    }
+  }
 }
 #endif
 
@@ -297,6 +354,13 @@ void complex_transform(const TransformTables& t, double* z, int n, bool reversed
   // Butterflies: t = w z[q] (tr = wr zr - wi zi, ti = wr zi + wi zr), then
   // z[q] = z[p] - t and z[p] = z[p] + t. The twiddles of a stage depend on
   // its half-size only, so both sizes share the table.
+#if defined(__x86_64__)
+  if (wide_lanes() && first_end >= n) {
+    first_passes_avx(t, z, n);
+    stages_avx(t, z, n, keep, 16);
+    return;
+  }
+#endif
 #if defined(__SSE2__)
   // (-wi) zi is exactly -(wi zi), so the vector form rounds as the plain one.
   // Stages go in pairs (h, 2h) over groups of four points, each butterfly
@@ -376,8 +440,8 @@ namespace {
 #if defined(__x86_64__)
 // split_bins for k = 1.. in pairs (k, k + 1) with 256-bit vectors, lane by
 // lane the operations of the SSE2 form; answers the next k.
-__attribute__((target("avx"))) int split_pairs_avx(const double* z, int n, const double* cosv, const double* sinv,
-                                                   double* re, double* im) {
+__attribute__((target("avx"))) int split_pairs_avx(const double* z, int n, const double* pairs, double* re,
+                                                   double* im) {
   const __m256d half = _mm256_set1_pd(0.5), conj = _mm256_setr_pd(0.0, -0.0, 0.0, -0.0);
   int k = 1;
 #pragma GCC unroll 4
@@ -388,10 +452,8 @@ __attribute__((target("avx"))) int split_pairs_avx(const double* z, int n, const
     const __m256d e = _mm256_mul_pd(half, _mm256_add_pd(za, zb));
     const __m256d d = _mm256_mul_pd(half, _mm256_sub_pd(za, zb));
     const __m256d o = _mm256_xor_pd(_mm256_permute_pd(d, 0x5), conj);  // (di, -dr)
-    const __m128d c2 = _mm_loadu_pd(cosv + k), s2 = _mm_loadu_pd(sinv + k);
-    const __m256d wr = _mm256_permute_pd(_mm256_insertf128_pd(_mm256_castpd128_pd256(c2), c2, 1), 0xC);
-    const __m256d wi = _mm256_xor_pd(_mm256_permute_pd(_mm256_insertf128_pd(_mm256_castpd128_pd256(s2), s2, 1), 0xC),
-                                     conj);  // (sin, -sin): (-wi, wi) with wi = -sin
+    const double* w4 = pairs + 4 * (k - 1);
+    const __m256d wr = _mm256_load_pd(w4), wi = _mm256_load_pd(w4 + 4);  // (sin, -sin): (-wi, wi) with wi = -sin
     const __m256d w = _mm256_add_pd(_mm256_mul_pd(wr, o), _mm256_mul_pd(wi, _mm256_permute_pd(o, 0x5)));
     const __m256d x = _mm256_add_pd(e, w);
     const __m128d lo = _mm256_castpd256_pd128(x), hi = _mm256_extractf128_pd(x, 1);
@@ -407,13 +469,15 @@ __attribute__((target("avx"))) int split_pairs_avx(const double* z, int n, const
 // 0..n: E = (Z(k) + conj Z(n-k)) / 2, O = (Z(k) - conj Z(n-k)) / 2i,
 // X(k) = E + w O with w = e^(-pi i k / n) (-1 at k = n), from cos and sin of
 // pi k / n.
-void split_bins(const double* z, int n, const double* cosv, const double* sinv, double* re, double* im) {
+void split_bins(const TransformTables& t, const double* z, int n, double* re, double* im) {
+  const double* cosv = n == kHalf ? t.cos256 : t.cos128;
+  const double* sinv = n == kHalf ? t.sin256 : t.sin128;
   // The ends pair with themselves: X(0) = zr + zi, X(n) = zr - zi.
   re[0] = z[0] + z[1];
   re[n] = z[0] - z[1];
   int k = 1;
 #if defined(__x86_64__)
-  if (wide_lanes()) k = split_pairs_avx(z, n, cosv, sinv, re, im);
+  if (wide_lanes()) k = split_pairs_avx(z, n, n == kHalf ? t.split256 : t.split128, re, im);
 #endif
 #if defined(__SSE2__)
   const __m128d half = _mm_set1_pd(0.5), conj = _mm_set_pd(-0.0, 0.0);
@@ -452,7 +516,7 @@ void split_bins(const double* z, int n, const double* cosv, const double* sinv, 
 // order of the pairs).
 void half_real_transform(const TransformTables& t, double* x, double* re, double* im) {
   complex_transform(t, x, kHalf / 2, true);
-  split_bins(x, kHalf / 2, t.cos128, t.sin128, re, im);
+  split_bins(t, x, kHalf / 2, re, im);
 }
 
 }  // namespace
@@ -465,7 +529,7 @@ void real_transform_bins(double* re, double* im) {
   alignas(16) double z[kPoints];
   std::memcpy(z, re, sizeof(z));
   complex_transform(t, z, kHalf);
-  split_bins(z, kHalf, t.cos256, t.sin256, re, im);
+  split_bins(t, z, kHalf, re, im);
 }
 
 void taps_transform_bins(const float* taps, double* re, double* im) {
@@ -489,7 +553,7 @@ void taps_transform_bins(const float* taps, double* re, double* im) {
     p[3] = p[5] = p[7] = p[1];
   }
   complex_transform(t, z, kHalf, true, kHalf, 4);
-  split_bins(z, kHalf, t.cos256, t.sin256, re, im);
+  split_bins(t, z, kHalf, re, im);
 #else
   alignas(16) double x[kPoints] = {};
   for (int n = 0; n < kTaps; ++n) x[n] = taps[n];
@@ -542,6 +606,16 @@ __attribute__((target("avx"))) int unsplit_quads_avx(const TransformTables& t, c
   return k;
 }
 
+// The samples from the conjugated transform, four at a time: the real parts
+// as they are and the imaginary parts negated; answers the samples done.
+__attribute__((target("avx"))) int conjugates_avx(const double* z, int samples, double* out) {
+  const __m256d conj = _mm256_setr_pd(0.0, -0.0, 0.0, -0.0);
+  int n = 0;
+#pragma GCC unroll 4
+  for (; n + 4 <= samples; n += 4) _mm256_storeu_pd(out + n, _mm256_xor_pd(_mm256_loadu_pd(z + n), conj));
+  return n;
+}
+
 }  // namespace
 #endif
 
@@ -587,8 +661,12 @@ void inverse_real_transform(const double* re, const double* im, double* out, int
     z[t.place256[k] + 1] = -(si + tr);
   }
   complex_transform(t, z, kHalf, true, (samples + 1) / 2);  // z was written in bit-reversed order
+  int n = 0;
+#if defined(__x86_64__)
+  if (wide_lanes()) n = conjugates_avx(z, samples, out);
+#endif
 #pragma GCC unroll 4
-  for (int n = 0; n < samples; n += 2) {
+  for (; n < samples; n += 2) {
     out[n] = z[n];
     out[n + 1] = -z[n + 1];
   }

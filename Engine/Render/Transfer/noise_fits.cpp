@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -122,14 +123,50 @@ double high_band_amount(const kavro_rate_transfer_state* record, double fs, doub
   return l;
 }
 
+// The sum over bins k < end of bin_weight(k) x(k) in bin order. A weight of
+// 1 leaves its term as it is, so only the end bins are multiplied: the bits
+// of the plain weighted loop.
+double weighted_sum(const double* x, int end) {
+  double v = 0.0;
+  if (end <= 0) return v;
+  v += 0.5 * x[0];
+  const int inner = std::min(end, kBins - 1);
+#pragma GCC unroll 4
+  for (int k = 1; k < inner; ++k) v += x[k];
+  if (end == kBins) v += 0.5 * x[kBins - 1];
+  return v;
+}
+
+#if defined(__x86_64__)
+// (|X(k)|^2 P(k)) for bins k.. four at a time, as the plain form takes
+// them with a weight of 1; answers the next bin.
+__attribute__((target("avx"))) int filtered_terms_avx(const double* re, const double* im, const double* power,
+                                                      int k, int end, double* terms) {
+  for (; k + 4 <= end; k += 4) {
+    const __m256d r = _mm256_loadu_pd(re + k), i = _mm256_loadu_pd(im + k);
+    const __m256d s = _mm256_add_pd(_mm256_mul_pd(r, r), _mm256_mul_pd(i, i));
+    _mm256_storeu_pd(terms + k, _mm256_mul_pd(s, _mm256_loadu_pd(power + k)));
+  }
+  return k;
+}
+#endif
+
 // sum over the bins of w(k) |X(k)|^2 P(k), X the 512-point transform of the
-// record's target taps.
+// record's target taps: the terms (w |X|^2) P, then their sum in bin order.
 double filtered_power(const kavro_rate_transfer_state* record, const double* power) {
   double re[kPoints], im[kPoints];
   taps_transform_bins(record->taps_target, re, im);
+  double terms[kBins];
+  terms[0] = 0.5 * (re[0] * re[0] + im[0] * im[0]) * power[0];
+  terms[kBins - 1] = 0.5 * (re[kBins - 1] * re[kBins - 1] + im[kBins - 1] * im[kBins - 1]) * power[kBins - 1];
+  int k = 1;
+#if defined(__x86_64__)
+  if (wide_lanes()) k = filtered_terms_avx(re, im, power, k, kBins - 1, terms);
+#endif
+  for (; k < kBins - 1; ++k) terms[k] = (re[k] * re[k] + im[k] * im[k]) * power[k];
   double v = 0.0;
 #pragma GCC unroll 4
-  for (int k = 0; k < kBins; ++k) v += bin_weight(k) * (re[k] * re[k] + im[k] * im[k]) * power[k];
+  for (k = 0; k < kBins; ++k) v += terms[k];
   return v;
 }
 
@@ -187,18 +224,48 @@ __attribute__((target("avx"))) int classic_gains_avx(const double* pc, const dou
 }
 #endif
 
+// The number of bins k with fs k / 512 at or below f: from the estimate,
+// then the test itself moves it to the exact edge.
+int bins_at_or_below(double fs, double f) {
+  auto at_or_below = [&](int k) { return fs * k / kPoints <= f; };
+  int k = std::clamp(static_cast<int>(f * kPoints / fs), 0, kBins);
+  while (k < kBins && at_or_below(k)) ++k;
+  while (k > 0 && !at_or_below(k - 1)) --k;
+  return k;
+}
+
+#if defined(__x86_64__)
+// The high band roll * share * amount * taper * po four bins at a time, a
+// roll of 1 (whose product leaves share as it is) where `roll` is null;
+// answers the next bin.
+__attribute__((target("avx"))) int high_band_avx(const double* roll, double share, double amount,
+                                                 const double* taper, const double* po, double* hb) {
+  const __m256d sv = _mm256_set1_pd(share), av = _mm256_set1_pd(amount);
+  int k = 0;
+  for (; k + 4 <= kBins; k += 4) {
+    const __m256d r = roll != nullptr ? _mm256_loadu_pd(roll + k) : _mm256_set1_pd(1.0);
+    const __m256d h = _mm256_mul_pd(_mm256_mul_pd(_mm256_mul_pd(r, sv), av), _mm256_loadu_pd(taper + k));
+    _mm256_storeu_pd(hb + k, _mm256_mul_pd(h, _mm256_loadu_pd(po + k)));
+  }
+  return k;
+}
+#endif
+
 int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel_bank* classic,
                     const kavro_core_parallel_bank* output, const kavro_noise_profile* profile, float output_rate,
                     float amount, double amount_high, double level) {
   const double fs = output_rate;
   const int r = rate_index(output_rate);
-  NoiseClock local_clock;
+  // A rate without a cached clock makes its own (the clock's points would
+  // be cleared at every fit if it stood here for every rate).
+  std::unique_ptr<NoiseClock> local_clock;
   const NoiseClock* clock;
   if (r >= 0) {
     clock = &noise_clock(r);
   } else {
-    fill_noise_clock(&local_clock, fs);
-    clock = &local_clock;
+    local_clock = std::make_unique<NoiseClock>();
+    fill_noise_clock(local_clock.get(), fs);
+    clock = local_clock.get();
   }
   const NoiseTable* table = noise_table_for(profile, output_rate);
   double own_power[kBins];
@@ -208,13 +275,9 @@ int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel
 
   const double s2 = level * level;
   double po[kBins], pc[kBins];
-  double c46 = 0.0, o46 = 0.0, pmax = 0.0;
-  // Bins at or below 11025 Hz: from the estimate, then the test itself
-  // moves it to the exact edge.
-  auto at_or_below = [&](int k) { return fs * k / kPoints <= 11025.0; };
-  int below_classic = std::clamp(static_cast<int>(11025.0 * kPoints / fs), 0, kBins);
-  while (below_classic < kBins && at_or_below(below_classic)) ++below_classic;
-  while (below_classic > 0 && !at_or_below(below_classic - 1)) --below_classic;
+  double c46, o46, pmax = 0.0;
+  // Bins at or below 11025 Hz.
+  const int below_classic = bins_at_or_below(fs, 11025.0);
   double output_power[kBins], classic_power[kBins];
   noise_power(output, clock->z_output, kBins, output_power);
   // A bank of real coefficients answers at conj z as at z, so above the
@@ -241,10 +304,9 @@ int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel
     pmax = std::max(pmax, po[k]);
   }
   // The sums in bin order.
-  for (k = 0; k < kBins && fs * k / kPoints <= 4600.0; ++k) {
-    c46 += bin_weight(k) * pc[k];
-    o46 += bin_weight(k) * po[k];
-  }
+  const int to4600 = bins_at_or_below(fs, 4600.0);
+  c46 = weighted_sum(pc, to4600);
+  o46 = weighted_sum(po, to4600);
   if (!(c46 > 0.0) || !(o46 > 0.0)) return 0;
 
 
@@ -256,20 +318,20 @@ int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel
     // roll * (c46 / o46) * amount_high * taper * po, a roll of 1 where the
     // high band is not limited.
     const double share = c46 / o46;
-    if (record->high_band_limit) {
-      for (int k = 0; k < kBins; ++k) hb[k] = clock->rolloff[k] * share * amount_high * clock->taper[k] * po[k];
-    } else {
-      for (int k = 0; k < kBins; ++k) hb[k] = 1.0 * share * amount_high * clock->taper[k] * po[k];
-    }
-#pragma GCC unroll 4
-    for (int k = 0; k < kBins; ++k) shb += bin_weight(k) * hb[k];
+    const double* roll = record->high_band_limit ? clock->rolloff : nullptr;
+    k = 0;
+#if defined(__x86_64__)
+    if (wide_lanes()) k = high_band_avx(roll, share, amount_high, clock->taper, po, hb);
+#endif
+    for (; k < kBins; ++k) hb[k] = (roll != nullptr ? roll[k] : 1.0) * share * amount_high * clock->taper[k] * po[k];
+    shb = weighted_sum(hb, kBins);
   }
   const double cap = fs >= 48000.0 ? 0.2 : fs >= 44100.0 ? 0.18 : fs >= 32000.0 ? 0.14 : fs >= 22050.0 ? 0.08 : 0.0;
   const double limit = c46 * amount * cap;
   const double scale = (record->high_band_limit && shb > limit) ? limit / shb : 1.0;
 
   double work[kPoints], target[kBins];
-  double sc_all = 0.0, st = 0.0;
+  double sc_all, st;
   const double floor = 1e-8 * pmax;
   k = 0;
 #if defined(__x86_64__)
@@ -279,11 +341,8 @@ int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel
     target[k] = pc[k] + scale * hb[k];
     work[k] = std::min(std::max(std::sqrt(target[k] / std::max(po[k], floor)), 0.0001), 4.0);
   }
-#pragma GCC unroll 4
-  for (k = 0; k < kBins; ++k) {
-    sc_all += bin_weight(k) * pc[k];
-    st += bin_weight(k) * target[k];
-  }
+  sc_all = weighted_sum(pc, kBins);
+  st = weighted_sum(target, kBins);
   causal_kernel(record, work, 0);
 
   const double v = filtered_power(record, po);

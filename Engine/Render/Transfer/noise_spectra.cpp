@@ -3,6 +3,7 @@
 // read them from.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <numbers>
@@ -164,22 +165,109 @@ void bypass_run(const kavro_core_parallel_bank* bank, const cplx* z, int count, 
 
 }  // namespace
 
-#if defined(__x86_64__)
 namespace {
 
-// noise_power for four points at a time with 256-bit vectors, lane by lane
-// the operations of noise_response; answers the points done.
-__attribute__((target("avx"))) int noise_power_avx(const kavro_core_parallel_bank* bank, const cplx* z, int count,
-                                                    const cplx* bypass_at, double* power) {
-  const int n = std::clamp(bank->count, 0, 8);
-  const bool bypass = bank->bypass_gain != 0.0f;
-  // Each resonator's coefficients on every lane, once for all the points.
-  __m256d ra[8], rb[8], rc[8];
-  for (int i = 0; i < n; ++i) {
-    ra[i] = _mm256_set1_pd(static_cast<double>(bank->resonators[i].a));
-    rb[i] = _mm256_set1_pd(bank->resonators[i].b);
-    rc[i] = _mm256_set1_pd(bank->resonators[i].c);
+// A resonator's share of a bank's response at a run of points: a / d with
+// d = 1 - b z - c z^2, as (scale dr, scale di) with scale = a / |d|^2, which
+// noise_response adds to the real part and takes from the imaginary part.
+// Most of a frication bank's resonators hold still from one fit to the
+// next while others move, so a run of the rates' own points (process-wide
+// tables, never changed once made) keeps the shares of the last bank
+// answered there, each by its resonator's a, b and c bit for bit. The sums
+// are made afresh in resonator order, so the power has the bits it had
+// without the shares.
+constexpr int kShareRow = (kBins + 3) & ~3;  // rows of whole 256-bit vectors
+
+struct ShareRun {
+  const cplx* z = nullptr;
+  int count = 0;
+  uint32_t stamp[8] = {};  // the call that last used the slot; 0: empty
+  float abc[8][3];
+  alignas(32) double re[8][kShareRow];
+  alignas(32) double im[8][kShareRow];
+};
+
+struct ShareRuns {
+  static constexpr int kRuns = 4;
+  ShareRun run[kRuns];
+  // The shares of a call on other points, made and used there alone (kept
+  // here rather than on the stack, which a host's thread may have little of).
+  alignas(32) double own[8][2][kShareRow];
+  int next = 0;
+  uint32_t calls = 0;
+};
+
+static_assert(offsetof(kavro_core_resonator, b) == offsetof(kavro_core_resonator, a) + sizeof(float) &&
+              offsetof(kavro_core_resonator, c) == offsetof(kavro_core_resonator, b) + sizeof(float));
+
+// Points of the rates' own clocks.
+bool kept_points(const cplx* z, int count) {
+  const auto at = reinterpret_cast<uintptr_t>(z);
+  return at >= reinterpret_cast<uintptr_t>(g_clocks) &&
+         reinterpret_cast<uintptr_t>(z + count) <= reinterpret_cast<uintptr_t>(g_clocks + 5);
+}
+
+// Every resonator's share at the run, `fresh` set for those still to be
+// made: kept slots where the points are the clocks', else the thread's own
+// buffer.
+struct Shares {
+  int n = 0;
+  double* re[8];
+  double* im[8];
+  bool fresh[8];
+};
+
+void find_shares(const kavro_core_parallel_bank* bank, const cplx* z, int count, Shares* s) {
+  s->n = std::clamp(bank->count, 0, 8);
+  if (s->n == 0) return;
+  thread_local std::unique_ptr<ShareRuns> runs;
+  if (!runs) runs = std::make_unique<ShareRuns>();
+  for (int i = 0; i < s->n; ++i) {
+    s->re[i] = runs->own[i][0];
+    s->im[i] = runs->own[i][1];
+    s->fresh[i] = true;
   }
+  if (!kept_points(z, count)) return;
+  ShareRun* run = nullptr;
+  for (ShareRun& r : runs->run)
+    if (r.z == z && r.count == count) run = &r;
+  if (run == nullptr) {
+    run = &runs->run[runs->next];
+    runs->next = (runs->next + 1) % ShareRuns::kRuns;
+    std::fill(run->stamp, run->stamp + 8, 0u);
+    run->z = z;
+    run->count = count;
+  }
+  const uint32_t now = ++runs->calls == 0 ? ++runs->calls : runs->calls;
+  for (int i = 0; i < s->n; ++i)
+    for (int j = 0; j < 8; ++j)
+      if (run->stamp[j] != 0 && run->stamp[j] != now &&
+          std::memcmp(run->abc[j], &bank->resonators[i].a, sizeof(run->abc[j])) == 0) {
+        run->stamp[j] = now;
+        s->re[i] = run->re[j];
+        s->im[i] = run->im[j];
+        s->fresh[i] = false;
+        break;
+      }
+  // The others take the slots this call did not use, and are kept there.
+  int j = 0;
+  for (int i = 0; i < s->n; ++i) {
+    if (!s->fresh[i]) continue;
+    while (j < 8 && run->stamp[j] == now) ++j;
+    if (j == 8) break;  // not reached: a call uses at most n <= 8 slots
+    run->stamp[j] = now;
+    std::memcpy(run->abc[j], &bank->resonators[i].a, sizeof(run->abc[j]));
+    s->re[i] = run->re[j];
+    s->im[i] = run->im[j];
+  }
+}
+
+#if defined(__x86_64__)
+// A resonator's share four points at a time with 256-bit vectors, lane by
+// lane the operations of noise_response; answers the points done.
+__attribute__((target("avx"))) int share_avx(const kavro_core_resonator& r, const cplx* z, int count, double* re,
+                                             double* im) {
+  const __m256d a = _mm256_set1_pd(static_cast<double>(r.a)), b = _mm256_set1_pd(r.b), c = _mm256_set1_pd(r.c);
   int k = 0;
   for (; k + 4 <= count; k += 4) {
     // (re0, im0, re1, im1) and (re2, im2, re3, im3) to real and imaginary parts.
@@ -189,75 +277,118 @@ __attribute__((target("avx"))) int noise_power_avx(const kavro_core_parallel_ban
     const __m256d zr = _mm256_unpacklo_pd(lo, hi), zi = _mm256_unpackhi_pd(lo, hi);  // points 0, 1, 2, 3
     const __m256d z2r = _mm256_sub_pd(_mm256_mul_pd(zr, zr), _mm256_mul_pd(zi, zi));
     const __m256d z2i = _mm256_mul_pd(_mm256_mul_pd(_mm256_set1_pd(2.0), zr), zi);
-    __m256d hr = _mm256_setzero_pd(), hi_ = _mm256_setzero_pd();
-    if (bypass) {
-      const cplx* h = bypass_at + k;
-      hr = _mm256_add_pd(hr, _mm256_setr_pd(h[0].real(), h[1].real(), h[2].real(), h[3].real()));
-      hi_ = _mm256_add_pd(hi_, _mm256_setr_pd(h[0].imag(), h[1].imag(), h[2].imag(), h[3].imag()));
-    }
-    for (int i = 0; i < n; ++i) {
-      const __m256d b = rb[i], c = rc[i];
-      const __m256d dr = _mm256_sub_pd(_mm256_sub_pd(_mm256_set1_pd(1.0), _mm256_mul_pd(b, zr)), _mm256_mul_pd(c, z2r));
-      const __m256d di =
-          _mm256_sub_pd(_mm256_xor_pd(_mm256_mul_pd(b, zi), _mm256_set1_pd(-0.0)), _mm256_mul_pd(c, z2i));
-      const __m256d scale =
-          _mm256_div_pd(ra[i], _mm256_add_pd(_mm256_mul_pd(dr, dr), _mm256_mul_pd(di, di)));
-      hr = _mm256_add_pd(hr, _mm256_mul_pd(scale, dr));
-      hi_ = _mm256_sub_pd(hi_, _mm256_mul_pd(scale, di));
-    }
-    _mm256_storeu_pd(power + k, _mm256_add_pd(_mm256_mul_pd(hr, hr), _mm256_mul_pd(hi_, hi_)));
+    const __m256d dr = _mm256_sub_pd(_mm256_sub_pd(_mm256_set1_pd(1.0), _mm256_mul_pd(b, zr)), _mm256_mul_pd(c, z2r));
+    const __m256d di = _mm256_sub_pd(_mm256_xor_pd(_mm256_mul_pd(b, zi), _mm256_set1_pd(-0.0)), _mm256_mul_pd(c, z2i));
+    const __m256d scale = _mm256_div_pd(a, _mm256_add_pd(_mm256_mul_pd(dr, dr), _mm256_mul_pd(di, di)));
+    _mm256_store_pd(re + k, _mm256_mul_pd(scale, dr));
+    _mm256_store_pd(im + k, _mm256_mul_pd(scale, di));
   }
   return k;
 }
 
-}  // namespace
-#endif
-
-namespace {
-
-// noise_power for at most kBins points.
-void noise_power_run(const kavro_core_parallel_bank* bank, const cplx* z, int count, double* power) {
-  // The bypass, rarely there, at every point first.
-  cplx bypass_at[kBins];
-  if (bank->bypass_gain != 0.0f) bypass_run(bank, z, count, bypass_at);
+// The power from the shares four points at a time; answers the points done.
+__attribute__((target("avx"))) int sum_shares_avx(const Shares& s, const cplx* bypass_at, bool bypass, int count,
+                                                  double* power) {
   int k = 0;
-#if defined(__x86_64__)
-  if (wide_lanes()) k = noise_power_avx(bank, z, count, bypass_at, power);
+  for (; k + 4 <= count; k += 4) {
+    __m256d hr = _mm256_setzero_pd(), hi = _mm256_setzero_pd();
+    if (bypass) {
+      const cplx* h = bypass_at + k;
+      hr = _mm256_add_pd(hr, _mm256_setr_pd(h[0].real(), h[1].real(), h[2].real(), h[3].real()));
+      hi = _mm256_add_pd(hi, _mm256_setr_pd(h[0].imag(), h[1].imag(), h[2].imag(), h[3].imag()));
+    }
+    for (int i = 0; i < s.n; ++i) {
+      hr = _mm256_add_pd(hr, _mm256_load_pd(s.re[i] + k));
+      hi = _mm256_sub_pd(hi, _mm256_load_pd(s.im[i] + k));
+    }
+    _mm256_storeu_pd(power + k, _mm256_add_pd(_mm256_mul_pd(hr, hr), _mm256_mul_pd(hi, hi)));
+  }
+  return k;
+}
 #endif
+
+// The share at points k.. (two at a time on SSE2 lanes, then one), each
+// with the operations of noise_response.
+void share_rest(const kavro_core_resonator& r, const cplx* z, int k, int count, double* re, double* im) {
+  const double a = r.a, b = r.b, c = r.c;
 #if defined(__SSE2__)
-  // Two points at a time, each lane with the operations of noise_response in
-  // their order.
-  const int n = std::clamp(bank->count, 0, 8);
-  const bool bypass = bank->bypass_gain != 0.0f;
   for (; k + 2 <= count; k += 2) {
     const __m128d p0 = _mm_loadu_pd(reinterpret_cast<const double*>(z + k));
     const __m128d p1 = _mm_loadu_pd(reinterpret_cast<const double*>(z + k + 1));
     const __m128d zr = _mm_unpacklo_pd(p0, p1), zi = _mm_unpackhi_pd(p0, p1);
     const __m128d z2r = _mm_sub_pd(_mm_mul_pd(zr, zr), _mm_mul_pd(zi, zi));
     const __m128d z2i = _mm_mul_pd(_mm_mul_pd(_mm_set1_pd(2.0), zr), zi);
+    const __m128d bv = _mm_set1_pd(b), cv = _mm_set1_pd(c);
+    const __m128d dr = _mm_sub_pd(_mm_sub_pd(_mm_set1_pd(1.0), _mm_mul_pd(bv, zr)), _mm_mul_pd(cv, z2r));
+    const __m128d di = _mm_sub_pd(_mm_xor_pd(_mm_mul_pd(bv, zi), _mm_set1_pd(-0.0)), _mm_mul_pd(cv, z2i));
+    const __m128d scale = _mm_div_pd(_mm_set1_pd(a), _mm_add_pd(_mm_mul_pd(dr, dr), _mm_mul_pd(di, di)));
+    _mm_store_pd(re + k, _mm_mul_pd(scale, dr));
+    _mm_store_pd(im + k, _mm_mul_pd(scale, di));
+  }
+#endif
+  for (; k < count; ++k) {
+    const double zr = z[k].real(), zi = z[k].imag();
+    const double z2r = zr * zr - zi * zi, z2i = 2.0 * zr * zi;
+    const double dr = 1.0 - b * zr - c * z2r, di = -(b * zi) - c * z2i;
+    const double scale = a / (dr * dr + di * di);
+    re[k] = scale * dr;
+    im[k] = scale * di;
+  }
+}
+
+// noise_power for at most kBins points.
+void noise_power_run(const kavro_core_parallel_bank* bank, const cplx* z, int count, double* power) {
+  // The bypass, rarely there, at every point first (the buffer is read only
+  // then, so it is not cleared).
+  alignas(16) double bypass_buffer[2 * kBins];
+  cplx* bypass_at = reinterpret_cast<cplx*>(bypass_buffer);
+  const bool bypass = bank->bypass_gain != 0.0f;
+  if (bypass) bypass_run(bank, z, count, bypass_at);
+  Shares s;
+  find_shares(bank, z, count, &s);
+  for (int i = 0; i < s.n; ++i) {
+    if (!s.fresh[i]) continue;
+    int k = 0;
+#if defined(__x86_64__)
+    if (wide_lanes()) k = share_avx(bank->resonators[i], z, count, s.re[i], s.im[i]);
+#endif
+    share_rest(bank->resonators[i], z, k, count, s.re[i], s.im[i]);
+  }
+  int k = 0;
+#if defined(__x86_64__)
+  if (wide_lanes()) k = sum_shares_avx(s, bypass_at, bypass, count, power);
+#endif
+#if defined(__SSE2__)
+  for (; k + 2 <= count; k += 2) {
     __m128d hr = _mm_setzero_pd(), hi = _mm_setzero_pd();
     if (bypass) {
       const cplx h0 = bypass_at[k], h1 = bypass_at[k + 1];
       hr = _mm_add_pd(hr, _mm_set_pd(h1.real(), h0.real()));  // 0 + bypass, as h += bypass
       hi = _mm_add_pd(hi, _mm_set_pd(h1.imag(), h0.imag()));
     }
-    for (int i = 0; i < n; ++i) {
-      const kavro_core_resonator& r = bank->resonators[i];
-      const __m128d b = _mm_set1_pd(r.b), c = _mm_set1_pd(r.c);
-      const __m128d dr = _mm_sub_pd(_mm_sub_pd(_mm_set1_pd(1.0), _mm_mul_pd(b, zr)), _mm_mul_pd(c, z2r));
-      const __m128d di = _mm_sub_pd(_mm_xor_pd(_mm_mul_pd(b, zi), _mm_set1_pd(-0.0)), _mm_mul_pd(c, z2i));
-      const __m128d scale =
-          _mm_div_pd(_mm_set1_pd(static_cast<double>(r.a)), _mm_add_pd(_mm_mul_pd(dr, dr), _mm_mul_pd(di, di)));
-      hr = _mm_add_pd(hr, _mm_mul_pd(scale, dr));
-      hi = _mm_sub_pd(hi, _mm_mul_pd(scale, di));
+    for (int i = 0; i < s.n; ++i) {
+      hr = _mm_add_pd(hr, _mm_load_pd(s.re[i] + k));
+      hi = _mm_sub_pd(hi, _mm_load_pd(s.im[i] + k));
     }
     _mm_storeu_pd(power + k, _mm_add_pd(_mm_mul_pd(hr, hr), _mm_mul_pd(hi, hi)));
   }
 #endif
-  for (; k < count; ++k) power[k] = std::norm(noise_response(bank, z[k]));
+  for (; k < count; ++k) {
+    double hr = 0.0, hi = 0.0;
+    if (bypass) {
+      hr += bypass_at[k].real();
+      hi += bypass_at[k].imag();
+    }
+    for (int i = 0; i < s.n; ++i) {
+      hr += s.re[i][k];
+      hi -= s.im[i][k];
+    }
+    power[k] = hr * hr + hi * hi;
+  }
 }
 
 }  // namespace
+
 
 void noise_power(const kavro_core_parallel_bank* bank, const cplx* z, int count, double* power) {
   if (bank == nullptr) {

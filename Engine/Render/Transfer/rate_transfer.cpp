@@ -85,6 +85,12 @@ __attribute__((target("avx"))) inline __m256d denominator_quad(const __m256d* k,
   return _mm256_max_pd(_mm256_set1_pd(1e-30), d);
 }
 
+// x where it is finite, else 1 (x - x is 0 only for a finite x).
+__attribute__((target("avx"))) inline __m256d finite_or_one_avx(__m256d x) {
+  const __m256d finite = _mm256_cmp_pd(_mm256_sub_pd(x, x), _mm256_setzero_pd(), _CMP_EQ_OQ);
+  return _mm256_or_pd(_mm256_and_pd(finite, x), _mm256_andnot_pd(finite, _mm256_set1_pd(1.0)));
+}
+
 // The squared gains of bins k..below four at a time with 256-bit vectors,
 // lane by lane the operations of the SSE2 and plain forms; answers the next
 // bin.
@@ -113,7 +119,7 @@ __attribute__((target("avx"))) int tract_ratio_avx(const TractGrid* grid, const 
     for (int i = 0; i < over_o.n; ++i) num = _mm256_mul_pd(num, denominator_quad(lanes[1][i], oc1, oc2));
     for (int i = 0; i < under_c.n; ++i) d = _mm256_mul_pd(d, denominator_quad(lanes[2][i], cc1, cc2));
     for (int i = 0; i < under_o.n; ++i) d = _mm256_mul_pd(d, denominator_quad(lanes[3][i], oc1, oc2));
-    _mm256_storeu_pd(work + k, _mm256_sqrt_pd(_mm256_div_pd(num, d)));
+    _mm256_storeu_pd(work + k, finite_or_one_avx(_mm256_sqrt_pd(_mm256_div_pd(num, d))));
   }
   return k;
 }
@@ -284,7 +290,9 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
     for (int i = 0; i < over_o.n; ++i) num = _mm_mul_pd(num, denominator_pair(over_o.p[i], oc1, oc2));
     for (int i = 0; i < under_c.n; ++i) den = _mm_mul_pd(den, denominator_pair(under_c.p[i], cc1, cc2));
     for (int i = 0; i < under_o.n; ++i) den = _mm_mul_pd(den, denominator_pair(under_o.p[i], oc1, oc2));
-    _mm_storeu_pd(work + k, _mm_sqrt_pd(_mm_div_pd(num, den)));
+    const __m128d g = _mm_sqrt_pd(_mm_div_pd(num, den));
+    const __m128d finite = _mm_cmpeq_pd(_mm_sub_pd(g, g), _mm_setzero_pd());
+    _mm_storeu_pd(work + k, _mm_or_pd(_mm_and_pd(finite, g), _mm_andnot_pd(finite, _mm_set1_pd(1.0))));
   }
 #endif
   for (; k < below; ++k) {
@@ -295,17 +303,15 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
     for (int i = 0; i < over_o.n; ++i) num *= denominator(over_o.p[i], oc1, oc2);
     for (int i = 0; i < under_c.n; ++i) den *= denominator(under_c.p[i], cc1, cc2);
     for (int i = 0; i < under_o.n; ++i) den *= denominator(under_o.p[i], oc1, oc2);
-    work[k] = std::sqrt(num / den);
+    const double gain = std::sqrt(num / den);
+    work[k] = std::isfinite(gain) ? gain : 1.0;
   }
+  // A gain that is not finite has been taken as 1.
   const int fade_from =
       static_cast<int>(std::upper_bound(grid->frequency, grid->frequency + below, lo) - grid->frequency);
-#pragma GCC unroll 4
-  for (k = 0; k < fade_from; ++k)
-    if (!std::isfinite(work[k])) work[k] = 1.0;
-  for (; k < below; ++k) {
+  for (k = fade_from; k < below; ++k) {
     const double f = grid->frequency[k];
-    double gain = work[k];
-    if (!std::isfinite(gain)) gain = 1.0;
+    const double gain = work[k];
     const double fade =
         0.5 * (1.0 + memo.cos(std::numbers::pi * (f - lo) / (hi - lo), [](double x) { return std::cos(x); }));
     work[k] = std::exp(fade * std::log(std::max(gain, 1e-12)));

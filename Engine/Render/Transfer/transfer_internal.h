@@ -75,8 +75,11 @@ struct FitMemo {
       memo.reset(new FitMemo);
       for (Slot& s : memo->slot) s.used = false;
     }
-    uint64_t h = 14695981039346656037ull;  // FNV-1a over the key's words
-    for (int i = 0; i < KeyWords; ++i) h = (h ^ key[i]) * 1099511628211ull;
+    // FNV-1a over the key's words taken two at a time.
+    uint64_t h = 14695981039346656037ull;
+    int i = 0;
+    for (; i + 2 <= KeyWords; i += 2) h = (h ^ (key[i] | static_cast<uint64_t>(key[i + 1]) << 32)) * 1099511628211ull;
+    if (i < KeyWords) h = (h ^ key[i]) * 1099511628211ull;
     return memo->slot[(h ^ (h >> 29)) % Slots];
   }
 };

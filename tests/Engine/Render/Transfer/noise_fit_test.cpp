@@ -169,6 +169,33 @@ TEST(NoiseSpectra, BankResponseIsTheRenderersBank) {
     noise_power(c.bank, z.data() + c.first, 256, power.data());
     for (int i = 0; i < 256; ++i) ASSERT_EQ(power[i], std::norm(noise_response(c.bank, z[c.first + i]))) << i;
   }
+
+  // On the rate's own clock the resonators' shares are kept from call to
+  // call: a bank with one resonator moved, one with a resonator's gain
+  // alone changed, two resonators swapped, the first bank again, and runs
+  // of other lengths each give the point-by-point norm.
+  const NoiseClock& clock = noise_clock(3);  // 44100 Hz
+  kavro_core_parallel_bank moved = plain, quieter = plain, swapped = plain;
+  moved.resonators[1].b *= 0.99f;
+  quieter.resonators[2].a *= 0.5f;
+  std::swap(swapped.resonators[0], swapped.resonators[2]);
+  struct Run {
+    const kavro_core_parallel_bank* bank;
+    int first, count;
+  };
+  for (FirPath path : {FirPath::sse2, FirPath::avx, FirPath::fma}) {
+    if (!fir_path_available(path)) continue;
+    set_fir_path(path);
+    for (const Run& r : {Run{&plain, 0, 257}, Run{&moved, 0, 257}, Run{&quieter, 0, 257}, Run{&swapped, 0, 257},
+                         Run{&plain, 0, 257}, Run{&k, 0, 257}, Run{&moved, 0, 65}, Run{&plain, 3, 66},
+                         Run{&moved, 3, 66}, Run{&empty, 0, 257}}) {
+      std::vector<double> power(r.count, -1.0);
+      noise_power(r.bank, clock.z_output + r.first, r.count, power.data());
+      for (int i = 0; i < r.count; ++i)
+        ASSERT_EQ(power[i], std::norm(noise_response(r.bank, clock.z_output[r.first + i]))) << i;
+    }
+  }
+  reset_fir_path();
 }
 
 TEST(ClassicBandwidthFit, NoFitLeavesTheRecordUntouched) {
