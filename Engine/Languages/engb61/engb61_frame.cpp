@@ -18,18 +18,20 @@ namespace {
   X(Short, variety, "english_variety")             \
   X(Short, british, "variety_uk")              \
   X(Int, f0_dropped, "f0_targets_dropped")        \
-  X(Int, durations_dropped, "durations_dropped")
+  X(Int, durations_dropped, "durations_dropped")  \
+  X(Int, breakpoints_dropped, "breakpoints_dropped")
 RVM_USES(InitEngUses, INIT_ENG_USES);
 
 // Every pass starts in English, mode 1 (no rule of the program changes
 // it, so the other modes' branches of the shared rules are never taken),
 // and in the British variety the shared English rules test for. The counts
-// of F0 targets dropped for coming too late and of segment durations the
-// Ms stream refused are the pass's own.
+// of F0 targets dropped for coming too late, of segment durations the Ms
+// stream refused and of breakpoints a track refused are the pass's own.
 bool init_eng_vars(rvm::Rule& r, const InitEngUses& u) {
   u.root_stop.set(r, int16_t{0});
   u.f0_dropped.set(r, 0);
   u.durations_dropped.set(r, 0);
+  u.breakpoints_dropped.set(r, 0);
   u.language.set(r, u.english.get(r));
   u.variety.set(r, u.british.get(r));
   return true;

@@ -2,11 +2,13 @@
 // A track refuses a breakpoint earlier than its last one (an interval
 // whose start is refused is lost whole); the writers still answer success,
 // as every value rule that calls them expects, but a lost value is counted
-// (breakpoints_dropped) and named once a run on the error log, so that it
-// is seen rather than silently missing from the sound.
+// (breakpoints_dropped, the pass's own) and said on the error log with its
+// track and time, so that a trace shows what is missing from the sound.
 #include <cstdint>
+#include <string>
 
 #include "Engine/Languages/engb61/acoustic/acoustic_rules.h"
+#include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -17,12 +19,14 @@ namespace {
 #define STREAM_WRITER_USES(X) X(Int, dropped, "breakpoints_dropped")
 RVM_USES(StreamWriterUses, STREAM_WRITER_USES);
 
-bool count_refusal(rvm::Rule& r, const StreamWriterUses& u, int32_t answer) {
+bool count_refusal(rvm::Rule& r, const StreamWriterUses& u, int32_t answer, int32_t track, rvm::Real at) {
   if (answer == 0 || r.error_raised()) return true;
-  u.dropped.set(r, u.dropped.get(r) + 1);
-  r.native(+[](void* in) {
-    return rvm::note_once(in, "a breakpoint earlier than its track's last was lost") ? 1 : 0;
-  });
+  const int32_t n = u.dropped.get(r) + 1;
+  u.dropped.set(r, n);
+  const std::string name = track >= 0 && track < rvm_tracks::kStandardCount ? stream_names[track]
+                                                                              : "track " + std::to_string(track);
+  rvm::note_line(r.instance(), "a breakpoint of " + name + " at " + std::to_string(at.to_int()) +
+                                   " ms was lost: earlier than the track's last (" + std::to_string(n) + " dropped)");
   return true;
 }
 
@@ -31,7 +35,7 @@ bool addStreamArraySsVal(rvm::Rule& r, const StreamWriterUses& u, rvm::IntVar tr
                          rvm::RealVar start, rvm::RealVar end) {
   const int32_t answer = r.native(&::append_interval_reporting, pvv::ref(track.at), pvv::ref(value.at),
                                   pvv::ref(start.at), pvv::ref(end.at));
-  return count_refusal(r, u, answer);
+  return count_refusal(r, u, answer, track.get(), start.get());
 }
 
 // A point; the last two parameters are the callers' and carry no value.
@@ -39,7 +43,7 @@ bool addStreamArrayPtVal(rvm::Rule& r, const StreamWriterUses& u, rvm::IntVar tr
                          rvm::RealVar time, rvm::IntVar fourth, rvm::PtrVar fifth) {
   const int32_t answer = r.native(&::kavro61_segment_point_reporting, pvv::ref(track.at), pvv::ref(value.at),
                                   pvv::ref(time.at), pvv::ref(fourth.at), pvv::ref(fifth.at));
-  return count_refusal(r, u, answer);
+  return count_refusal(r, u, answer, track.get(), time.get());
 }
 
 }  // namespace

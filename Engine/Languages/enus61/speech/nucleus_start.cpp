@@ -171,9 +171,15 @@ bool start_dur_body(rvm::Rule& r, const Uses& u) {
     segment(glide_88 ? 20 : 10, second_start, u.nuc_end);
     return true;
   }
-  // C. phone, an empty transition span, a phone beginning at nuc_start_ptr
+  // C. phone, an empty transition span, a phone beginning at nuc_start_ptr.
+  // British speech's case is a nucleus of three phones (a diphthong and
+  // its centring glide: fire, hour): the middle and last phones take the
+  // two segments, and a third phone lies before them from nuc_start_ptr.
+  // Read as two phones it matched no British nucleus of three, which then
+  // kept the previous syllable's duration (hire said in 3 ms).
+  constexpr bool three_phones = requires { u.british_short; };
   if (last() && r.over_token() && r.keep_scan(second_start) && r.over_mark() && r.keep_scan(first_end) &&
-      r.over_token() && r.keep_scan(first_start) && r.at(u.nuc_start)) {
+      r.over_token() && r.keep_scan(first_start) && (!three_phones || r.over_token()) && r.at(u.nuc_start)) {
     set_nucdur(180);
     segment(10, first_start, first_end);
     segment(40, second_start, u.nuc_end);

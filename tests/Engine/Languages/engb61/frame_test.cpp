@@ -1404,7 +1404,7 @@ TEST_F(Frame, TheSynthesizerSettingsFollowTheVoice) {
   }
 }
 
-TEST_F(Frame, ARefusedBreakpointIsCountedAndNamedOncePerRun) {
+TEST_F(Frame, ARefusedBreakpointIsCountedAndNamedWithItsTrackAndTime) {
   ASSERT_EQ(stmarray_new(in_), 0);
   ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
   auto real_var = [&](int i, int32_t ms) {
@@ -1431,7 +1431,9 @@ TEST_F(Frame, ARefusedBreakpointIsCountedAndNamedOncePerRun) {
   EXPECT_EQ(interval(60, 120, 200), pvv::kRuleSucceeded);
   EXPECT_EQ(point(60, 90), pvv::kRuleSucceeded);
   const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(said, "engb61: a breakpoint earlier than its track's last was lost\n");
+  EXPECT_EQ(said,
+            "engb61: a breakpoint of AV at 120 ms was lost: earlier than the track's last (1 dropped)\n"
+            "engb61: a breakpoint of AV at 90 ms was lost: earlier than the track's last (2 dropped)\n");
   EXPECT_EQ(rvm::get_int(in_, handle("breakpoints_dropped")), 2);
   EXPECT_EQ(point(40, 160), pvv::kRuleSucceeded);
   std::vector<std::pair<int32_t, int32_t>> got;
@@ -1439,6 +1441,8 @@ TEST_F(Frame, ARefusedBreakpointIsCountedAndNamedOncePerRun) {
   while (arrayStreamNextVal(in_, rvm_tracks::AV, &time, &value) == 1) got.emplace_back(time, value);
   EXPECT_EQ(got, (std::vector<std::pair<int32_t, int32_t>>{{100, 50}, {150, 50}, {150, 55}, {160, 40}}));
   pvv_arena_free(fifth);
+  run("init_eng_vars");
+  EXPECT_EQ(rvm::get_int(in_, handle("breakpoints_dropped")), 0) << "the count is the pass's own";
 }
 
 // The nucleus voicing amplitude by the nucleus and its neighbours, in a
