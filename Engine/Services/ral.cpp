@@ -24,6 +24,10 @@ int32_t ral_depth[kRalSlots];
 int32_t ral_busy[kRalSlots];
 int32_t ral_dead[kRalSlots];
 uint64_t ral_next = 1;
+// One past the highest slot ever taken: every slot from here on is as it
+// was at load (no key, no primitive), so the key and free-slot searches
+// stop here instead of walking all the table each time a handle is made.
+int ral_top = 0;
 
 // Read by every call without the lock, so it is an atomic.
 std::atomic<int32_t> ral_trace{0};
@@ -46,7 +50,7 @@ void trace(const char* name, uint64_t key, int32_t rc) {
 // Under the lock: the slot of key, or -1.
 int find_slot(uint64_t key) {
   if (key == 0) return -1;
-  for (int i = 0; i < kRalSlots; ++i) {
+  for (int i = 0; i < ral_top; ++i) {
     if (ral_key[i] == key) return ral_obj[i] != nullptr ? i : -1;
   }
   return -1;
@@ -102,7 +106,7 @@ int32_t bind(uint64_t key, pvv_gate* obj, int32_t kind) {
   LowLock lock;
   int slot = -1;
   if (key != 0) {
-    for (int i = 0; i < kRalSlots; ++i) {
+    for (int i = 0; i < ral_top; ++i) {
       if (ral_key[i] != key) continue;
       if (ral_busy[i] > 0) {
         // Rebinding a key that threads still wait on: treat the old
@@ -116,18 +120,20 @@ int32_t bind(uint64_t key, pvv_gate* obj, int32_t kind) {
     }
   }
   if (slot < 0) {
-    for (int i = 0; i < kRalSlots; ++i) {
+    for (int i = 0; i < ral_top; ++i) {
       if (ral_obj[i] == nullptr && ral_dead[i] == 0) {
         slot = i;
         break;
       }
     }
+    if (slot < 0 && ral_top < kRalSlots) slot = ral_top;
   }
   if (slot < 0) {
     pvv_event_destroy(obj);
     return RAL_ERROR;
   }
   clear_slot(slot);
+  if (slot >= ral_top) ral_top = slot + 1;
   ral_key[slot] = key;
   ral_obj[slot] = obj;
   ral_kind[slot] = kind;

@@ -1,7 +1,7 @@
 #include "Engine/Text/text_tables_image.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <type_traits>
@@ -151,16 +151,17 @@ bool read_tables_image(std::string_view image, Tables& out, std::string* error) 
   each_table([&](const auto& rows, auto kind) {
     const auto section = index++;
     if (!fault.empty()) return;
+    // A section's highest offset says whether any lies outside: a whole
+    // section is checked without a test per offset.
     if constexpr (std::is_same_v<decltype(kind), PoolOffsets>) {
-      for (const auto& row : rows)
-        pooled(row, [&](uint32_t offset) {
-          if (offset >= out.strings.size() && fault.empty())
-            fault = "section " + std::to_string(section) + " points past the string pool";
-        });
+      uint32_t highest = 0;
+      for (const auto& row : rows) pooled(row, [&](uint32_t offset) { highest = std::max(highest, offset); });
+      if (!rows.empty() && highest >= out.strings.size())
+        fault = "section " + std::to_string(section) + " points past the string pool";
     } else if constexpr (std::is_same_v<decltype(kind), LocalOffsets>) {
-      for (uint32_t offset : rows)
-        if (offset >= out.local_text.size() && fault.empty())
-          fault = "a local names block lies past the names";
+      uint32_t highest = 0;
+      for (uint32_t offset : rows) highest = std::max(highest, offset);
+      if (!rows.empty() && highest >= out.local_text.size()) fault = "a local names block lies past the names";
     }
   }, out);
   if (!fault.empty()) return refuse(fault);

@@ -161,7 +161,7 @@ int pack_data(const fs::path& out_dir, EmbeddedSource& out, const std::string& p
   const bool ok = rvm::data_image_intact(image.data(), image.size()) &&
                   rvm::read_data_image(image.data(), image.size(), &back, &error, streams, stream_count, "data") &&
                   rvm::data_image(back, streams, stream_count) == image &&
-                  back.symbol_index.size() == store.symbol_index.size();
+                  back.symbols.size() == store.symbol_index.size();
   if (!ok) {
     std::fprintf(stderr, "pv-program-pack: the packed data store does not read back as its texts%s%s\n",
                  error.empty() ? "" : ": ", error.c_str());

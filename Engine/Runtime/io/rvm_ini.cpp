@@ -5,6 +5,8 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <string>
+#include <unordered_map>
 
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/pvv_support.h"
@@ -145,6 +147,45 @@ const char* header_from(ini_reader* r, int32_t from) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Where a section's keys lie: from after its header to its end (body -1
+// when the text has no such header, end -1 when the section never ends).
+struct SectionPlace {
+  int32_t body;
+  int32_t end;
+};
+
+SectionPlace find_section(const ini_reader* r, const char* section) {
+  const std::size_t section_length = std::strlen(section);
+  std::string name;
+  name.reserve(section_length + 2);
+  name.append("[").append(section, section_length).append("]");
+  const int32_t header = ini_stringSearch(r, name.c_str(), 0, r->size);
+  if (header >= r->size) return {-1, -1};
+  const int32_t body = header + static_cast<int32_t>(section_length) + 2;
+  return {body, section_end(r, body)};
+}
+
+// The places of the joint text's sections, each found once: the engine
+// reads a few sections key by key hundreds of times while it starts, and
+// each search for a header would walk the text from its start. The joint
+// text never changes once built, so a place found stays true.
+std::mutex g_sections_mu;
+std::unordered_map<std::string, SectionPlace>& joint_sections() {
+  static auto* m = new std::unordered_map<std::string, SectionPlace>;
+  return *m;
+}
+
+SectionPlace section_place(const ini_reader* r, const char* section) {
+  if (stops_of(r) == nullptr) return find_section(r, section);
+  const std::lock_guard<std::mutex> lock(g_sections_mu);
+  auto& known = joint_sections();
+  const auto it = known.find(std::string(section));
+  if (it != known.end()) return it->second;
+  const SectionPlace place = find_section(r, section);
+  known.emplace(section, place);
+  return place;
+}
+
 }  // namespace
 
 extern "C" {
@@ -221,19 +262,10 @@ const char* ini_getNextSection(ini_reader* reader) {
 
 char* ini_getString(ini_reader* reader, const char* section, const char* key) {
   if (reader->text == nullptr || reader->size <= 0 || section == nullptr || key == nullptr) return nullptr;
-  const std::size_t section_length = std::strlen(section);
-  auto* name = static_cast<char*>(cpp_new(section_length + 3));
-  if (name == nullptr) return nullptr;
-  name[0] = '[';
-  std::memcpy(name + 1, section, section_length);
-  name[section_length + 1] = ']';
-  name[section_length + 2] = '\0';
-  const int32_t header = ini_stringSearch(reader, name, 0, reader->size);
-  cpp_delete(name);
-  if (header >= reader->size) return nullptr;
-  const int32_t body = header + static_cast<int32_t>(section_length) + 2;
-  const int32_t end = section_end(reader, body);
-  if (end < 0) return nullptr;
+  const SectionPlace place = section_place(reader, section);
+  if (place.body < 0 || place.end < 0) return nullptr;
+  const int32_t body = place.body;
+  const int32_t end = place.end;
   const int32_t match = ini_stringSearch(reader, key, body, end);
   if (match >= end) return nullptr;
   int32_t i = match;

@@ -61,10 +61,14 @@ std::mutex g_registry_lock;
 Registered g_registry[kMaxRegistered];
 std::atomic<int> g_registered{0};
 
-// chart: the record's stream table, whose record sizes a token variable
-// without a size of its own takes, as the instance lays it out; null when
-// the program has no such variable or no record is bound from m.
-int32_t place_of(const Manifest& m, int index, const rvm_stream_decl* chart) {
+// Where each global's cell lies, counted from the start of the module
+// globals, in one pass. chart: the record's stream table, whose record
+// sizes a token variable without a size of its own takes, as the instance
+// lays it out; null when the program has no such variable or no record is
+// bound from m.
+std::vector<int32_t> cell_places(const Manifest& m, const rvm_stream_decl* chart) {
+  std::vector<int32_t> places;
+  places.reserve(static_cast<std::size_t>(m.global_count > 0 ? m.global_count : 0));
   std::size_t pos = kGlobalsStart;
   for (int i = 0; i < m.global_count; ++i) {
     const GlobalDecl& g = m.globals[i];
@@ -74,14 +78,14 @@ int32_t place_of(const Manifest& m, int index, const rvm_stream_decl* chart) {
     const int32_t size = compound && g.size == 0 && chart != nullptr && s >= 0 ? chart[s].data_length : g.size;
     rvm_compound c{s, size};
     const CellPlace place = place_cell(pos, g.code, compound ? &c : nullptr);
-    if (i == index) return static_cast<int32_t>(place.at - kGlobalsStart);
+    places.push_back(static_cast<int32_t>(place.at - kGlobalsStart));
     pos = place.at + place.bytes;
   }
-  return -1;
+  return places;
 }
 
-int index_of(const Manifest& m, const char* name) {
-  const int32_t h = global_handle(m, name);
+// The index in m.globals of the global a handle names, or -1.
+int index_of_handle(const Manifest& m, int32_t h) {
   if (h == -1) return -1;
   const auto code = static_cast<uint8_t>(static_cast<uint32_t>(h) >> 24);
   int k = static_cast<int>(h & 0xFFFFFF);
@@ -89,6 +93,8 @@ int index_of(const Manifest& m, const char* name) {
     if (m.globals[i].code == code && k-- == 0) return i;
   return -1;
 }
+
+int index_of(const Manifest& m, const char* name) { return index_of_handle(m, global_handle(m, name)); }
 
 const char* code_name(uint8_t code) {
   switch (code) {
@@ -101,10 +107,20 @@ const char* code_name(uint8_t code) {
   }
 }
 
+// A manifest's globals as binding reads them: by name, and where each lies.
+struct Globals {
+  const Manifest& m;
+  GlobalHandles handles;
+  std::vector<int32_t> places;
+  Globals(const Manifest& manifest, const rvm_stream_decl* chart)
+      : m(manifest), handles(manifest), places(cell_places(manifest, chart)) {}
+  int index_of(const char* name) const { return index_of_handle(m, handles(name)); }
+};
+
 // Resolves one name; appends the fault to missing.
-uint32_t resolve(const Manifest& m, const rvm_stream_decl* chart, const char* role, const char* name, uint8_t code,
-                 std::string* missing) {
-  const int i = index_of(m, name);
+uint32_t resolve(const Globals& globals, const char* role, const char* name, uint8_t code, std::string* missing) {
+  const Manifest& m = globals.m;
+  const int i = globals.index_of(name);
   std::string fault;
   if (i < 0)
     fault = std::string(role) + " names no global " + name;
@@ -115,7 +131,7 @@ uint32_t resolve(const Manifest& m, const rvm_stream_decl* chart, const char* ro
     *missing += (missing->empty() ? "" : "; ") + fault;
     return 0;
   }
-  return static_cast<uint32_t>(place_of(m, i, chart));
+  return static_cast<uint32_t>(globals.places[static_cast<std::size_t>(i)]);
 }
 
 }  // namespace
@@ -144,22 +160,24 @@ const KernelLayoutDecl kFricationWrapperLayouts = {
 int32_t global_offset(const Manifest& m, const char* name) {
   const int i = index_of(m, name);
   const rvm_lang* record = program_record(m);
-  return i < 0 ? -1 : place_of(m, i, record == nullptr ? nullptr : static_cast<const rvm_stream_decl*>(record->stream_table));
+  return i < 0 ? -1
+               : cell_places(m, record == nullptr ? nullptr : static_cast<const rvm_stream_decl*>(record->stream_table))
+                     [static_cast<std::size_t>(i)];
 }
 
 bool bind_kernel_layouts(const Manifest& m, rvm_lang* record, const KernelLayoutDecl& decl, KernelLayouts* out,
                          std::string* error) {
   std::string missing;
-  const auto* chart = static_cast<const rvm_stream_decl*>(record->stream_table);
+  const Globals globals(m, static_cast<const rvm_stream_decl*>(record->stream_table));
   *out = KernelLayouts{};
   for (int e = 0; e < kInputEntries; ++e)
     if (decl.input[e].global != nullptr)
-      out->input.entry[e] = resolve(m, chart, ("input layout entry " + std::to_string(e)).c_str(), decl.input[e].global,
+      out->input.entry[e] = resolve(globals, ("input layout entry " + std::to_string(e)).c_str(), decl.input[e].global,
                                     decl.input[e].code, &missing);
   // The voicing test selects field 6 of its token variable: the variable's
   // stream must have it.
   if (const char* voice = decl.segment[kSegVoicingTest].global; voice != nullptr) {
-    const int i = index_of(m, voice);
+    const int i = globals.index_of(voice);
     if (i >= 0 && m.globals[i].code == kCodeCompound) {
       const int s = stream_number(m, m.globals[i].stream);
       if (s < 0 || m.streams[s].field_count <= 6)
@@ -169,7 +187,7 @@ bool bind_kernel_layouts(const Manifest& m, rvm_lang* record, const KernelLayout
   }
   for (int e = 0; e < kSegPhoneBytes; ++e) {
     if (decl.segment[e].global == nullptr) continue;
-    const uint32_t off = resolve(m, chart, ("segment layout entry " + std::to_string(e)).c_str(), decl.segment[e].global,
+    const uint32_t off = resolve(globals, ("segment layout entry " + std::to_string(e)).c_str(), decl.segment[e].global,
                                  decl.segment[e].code, &missing);
     // The segment record holds 16-bit offsets.
     if (off > 0xFFFF) missing += (missing.empty() ? "" : "; ") + std::string(decl.segment[e].global) + " lies beyond the segment layout's reach";
@@ -184,7 +202,7 @@ bool bind_kernel_layouts(const Manifest& m, rvm_lang* record, const KernelLayout
                 {decl.accent_start, &out->accent_start},
                 {decl.accent_result, &out->accent_result}};
   for (const auto& p : places)
-    if (p.name != nullptr) *p.slot = resolve(m, chart, "kernel place", p.name, kCodePointer, &missing);
+    if (p.name != nullptr) *p.slot = resolve(globals, "kernel place", p.name, kCodePointer, &missing);
   if (!missing.empty()) {
     record->id = 0;
     record->instance_size = 0;

@@ -638,6 +638,13 @@ bool Parser::item(const Line& l, std::string* why) {
 }  // namespace
 
 long DataStore::find(const char* name) const {
+  if (symbol_index.empty()) {
+    // A store read back from its image: its names are unique (the parser
+    // refused any twice), so the first found is the one.
+    for (const DataSymbol& s : symbols)
+      if (s.name == name) return static_cast<long>(s.offset);
+    return -1;
+  }
   const auto it = symbol_index.find(name);
   return it == symbol_index.end() ? -1 : static_cast<long>(symbols[it->second].offset);
 }

@@ -165,7 +165,7 @@ struct DataStore {
   std::vector<LiteralReplacement> replacements;
   // Position in symbols of each name, kept by the parser as it adds them:
   // a program's data files hold thousands of symbols, and each new one is
-  // checked against all before it.
+  // checked against all before it. A store read from its image has none.
   std::unordered_map<std::string, std::size_t> symbol_index;
 
   // Offset of a named symbol, or -1.

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace rvm {
 
@@ -64,9 +65,11 @@ class Reader {
     p_ += n;
     return true;
   }
-  bool raw(void* dst, std::size_t n) {
+  // n bytes into *out, copied once (no zero fill before).
+  bool bytes(std::vector<unsigned char>* out, std::size_t n) {
     if (static_cast<std::size_t>(end_ - p_) < n) return ok_ = false;
-    std::memcpy(dst, p_, n);
+    const auto* from = reinterpret_cast<const unsigned char*>(p_);
+    out->assign(from, from + n);
     p_ += n;
     return true;
   }
@@ -197,8 +200,7 @@ bool read_data_image(const char* image, std::size_t size, DataStore* out, std::s
   if (r.count(&n, 4))
     for (uint32_t i = 0; i < n && r.ok(); ++i) r.text(&out->files.emplace_back());
   if (!r.get(&bytes) || bytes > size) return fail("the packed data store is damaged: its bytes do not fit");
-  out->bytes.resize(static_cast<std::size_t>(bytes));
-  r.raw(out->bytes.data(), out->bytes.size());
+  r.bytes(&out->bytes, static_cast<std::size_t>(bytes));
   // A count read is bounded by the bytes left, so room for it is made at once.
   if (r.count(&n, 4 + 8 + 4 + 4 + 4 + 4)) out->symbols.reserve(n);
   if (r.ok())
@@ -225,13 +227,13 @@ bool read_data_image(const char* image, std::size_t size, DataStore* out, std::s
       d.file = in_file;
     }
   for (auto* tables : {&out->sets, &out->dictionaries})
-    if (r.count(&n, 4 + 4 * 4 + 8 + 8 + 4))
+    if (r.count(&n, 4 + 4 * 4 + 8 + 8 + 4) && (tables->reserve(n), true))
       for (uint32_t i = 0; i < n && r.ok(); ++i) {
         DataTable& t = tables->emplace_back();
         if (get_table(r, &t) && (t.offset > out->bytes.size() || t.size > out->bytes.size() - t.offset))
           return fail("the packed data store is damaged: table " + t.name + " lies outside its bytes");
       }
-  if (r.count(&n, 4 + 4 + 1 + 4 + 4 + 4))
+  if (r.count(&n, 4 + 4 + 1 + 4 + 4 + 4) && (out->value_tables.reserve(n), true))
     for (uint32_t i = 0; i < n && r.ok(); ++i) {
       DataValueTable& t = out->value_tables.emplace_back();
       uint32_t columns = 0, rows = 0, cells = 0;
@@ -265,7 +267,8 @@ bool read_data_image(const char* image, std::size_t size, DataStore* out, std::s
       t.line = line;
     }
   if (!r.ok() || !r.at_end()) return fail("the packed data store is damaged: it ends where it should not");
-  for (std::size_t i = 0; i < out->symbols.size(); ++i) out->symbol_index.emplace(out->symbols[i].name, i);
+  // No name index: binding indexes the symbols itself, and a store read
+  // back is never added to (DataStore::find walks the symbols instead).
   return true;
 }
 

@@ -119,26 +119,32 @@ struct Index {
   NameTable symbols;
   // The declarations of each kind and name, the first giving the number: a
   // body's use marks them all used, and a program declares thousands, so
-  // each use would otherwise compare its name with all of them.
-  struct NumberKey {
-    rvm::NeedKind kind;
-    std::string_view name;
-    bool operator==(const NumberKey&) const = default;
-  };
-  struct NumberHash {
-    std::size_t operator()(const NumberKey& k) const {
-      return std::hash<std::string_view>{}(k.name) * 31 + static_cast<std::size_t>(k.kind);
-    }
-  };
-  std::unordered_map<NumberKey, std::vector<int>, NumberHash> numbers;
+  // each use would otherwise compare its name with all of them. The first
+  // declaration of a kind and name is in the kind's table; each names the
+  // next of the same kind and name in next_number (-1 after the last).
+  NameTable sets, dictionaries, actions;
+  std::vector<int> next_number;
   NameTable tables;
+  // The stream of each token variable (in the order of their handles), -1
+  // when the program has no stream of its name.
+  std::vector<int> compound_streams;
+
+  NameTable* numbers_of(rvm::NeedKind kind) {
+    switch (kind) {
+      case rvm::NeedKind::Set: return &sets;
+      case rvm::NeedKind::Dictionary: return &dictionaries;
+      case rvm::NeedKind::Action: return &actions;
+      default: return nullptr;
+    }
+  }
+  const NameTable* numbers_of(rvm::NeedKind kind) const { return const_cast<Index*>(this)->numbers_of(kind); }
 
   explicit Index(const rvm::Manifest& m) : globals(m) {
     // Room for every name at once: a program has thousands of them.
     streams.reserve(m.stream_count);
     rules.reserve(m.rule_count);
     symbols.reserve(m.symbol_count);
-    numbers.reserve(static_cast<std::size_t>(m.number_count > 0 ? m.number_count : 0));
+    for (NameTable* kind : {&sets, &dictionaries, &actions}) kind->reserve(m.number_count);
     tables.reserve(m.table_count);
     fields.resize(static_cast<std::size_t>(m.stream_count > 0 ? m.stream_count : 0));
     for (int i = 0; i < m.stream_count; ++i) {
@@ -150,9 +156,29 @@ struct Index {
     }
     for (int i = 0; i < m.rule_count; ++i) rules.emplace(m.rules[i].name, i);
     for (int i = 0; i < m.symbol_count; ++i) symbols.emplace(m.symbols[i].name, i);
-    for (int i = 0; i < m.number_count; ++i)
-      numbers[NumberKey{m.numbers[i].kind, m.numbers[i].name}].push_back(i);
+    next_number.assign(static_cast<std::size_t>(m.number_count > 0 ? m.number_count : 0), -1);
+    std::vector<int> last(next_number.size(), -1);  // of each first declaration, its last one so far
+    for (int i = 0; i < m.number_count; ++i) {
+      NameTable* kind = numbers_of(m.numbers[i].kind);
+      if (kind == nullptr) continue;
+      const int first = kind->find(m.numbers[i].name);
+      if (first < 0) {
+        kind->emplace(m.numbers[i].name, i);
+        last[static_cast<std::size_t>(i)] = i;
+        continue;
+      }
+      next_number[static_cast<std::size_t>(last[static_cast<std::size_t>(first)])] = i;
+      last[static_cast<std::size_t>(first)] = i;
+    }
     for (int i = 0; i < m.table_count; ++i) tables.emplace(m.tables[i].name, i);
+    for (int i = 0; i < m.global_count; ++i)
+      if (m.globals[i].code == rvm::kCodeCompound)
+        compound_streams.push_back(m.globals[i].stream == nullptr ? -1 : stream(m.globals[i].stream));
+  }
+  // The stream of the token variable of a handle, or -1.
+  int compound_stream(int32_t handle) const {
+    const auto k = static_cast<std::size_t>(handle & 0xFFFFFF);
+    return k < compound_streams.size() ? compound_streams[k] : -1;
   }
 
   int stream(std::string_view name) const { return streams.find(name); }
@@ -264,7 +290,8 @@ bool resolve_table(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
   rvm::TablePlaces* places = c.places.back().get();
   places->decl = &t;
   out->table = places;
-  const std::string of = std::string(" of table ") + t.name + " (" + where(t) + ")";
+  // What a complaint says after the item; made only for one.
+  auto of = [&t] { return std::string(" of table ") + t.name + " (" + where(t) + ")"; };
   bool all = true;
   const rvm::TableShape* shape = n.shape;
   if (shape == nullptr) {
@@ -272,6 +299,8 @@ bool resolve_table(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
     return false;
   }
   const int fixed = t.column_count - (t.ends_in_list ? 1 : 0);
+  places->columns.reserve(static_cast<std::size_t>(shape->column_count));
+  places->rows.reserve(static_cast<std::size_t>(shape->row_count));
   for (int k = 0; k < shape->column_count; ++k) {
     const rvm::TableColumn& col = shape->columns[k];
     int at = -1;
@@ -279,14 +308,14 @@ bool resolve_table(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
       if (same(t.columns[j], col.name)) at = j;
     places->columns.push_back(at);
     if (at < 0) {
-      c.say(std::string(c.rule_name) + " needs column " + col.name + of);
+      c.say(std::string(c.rule_name) + " needs column " + col.name + of());
       all = false;
       continue;
     }
     use.columns[static_cast<std::size_t>(at)] = true;
     const bool list = at >= fixed;
     if (list != (col.kind == rvm::ColumnKind::list)) {
-      c.say(std::string(c.rule_name) + " reads column " + col.name + of +
+      c.say(std::string(c.rule_name) + " reads column " + col.name + of() +
             (list ? " as one number a row, the table has a list there" : " as a list, the table has one cell a row there"));
       all = false;
     }
@@ -297,7 +326,7 @@ bool resolve_table(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
       if (same(t.rows[j].role, shape->rows[k])) at = j;
     places->rows.push_back(at);
     if (at < 0) {
-      c.say(std::string(c.rule_name) + " needs row " + shape->rows[k] + of);
+      c.say(std::string(c.rule_name) + " needs row " + shape->rows[k] + of());
       all = false;
       continue;
     }
@@ -358,12 +387,7 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
         return false;
       }
       out->number = it->handle;
-      if (code == rvm::kCodeCompound) {
-        int k = 0;
-        for (int i = 0; i < c.m.global_count; ++i)
-          if (c.m.globals[i].code == rvm::kCodeCompound && k++ == (it->handle & 0xFFFFFF))
-            out->stream = c.m.globals[i].stream == nullptr ? -1 : c.ix.stream(c.m.globals[i].stream);
-      }
+      if (code == rvm::kCodeCompound) out->stream = c.ix.compound_stream(it->handle);
       if (it->canonical != nullptr)
         c.aliases.push_back(std::string(c.rule_name) + ": " + std::string(named) + " is " + it->canonical);
       return true;
@@ -375,10 +399,7 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
       if (dot == std::string::npos) break;
       const rvm::GlobalHandles::Entry* it = c.ix.globals.find(named.substr(0, dot));
       if (it == nullptr || static_cast<uint8_t>(static_cast<uint32_t>(it->handle) >> 24) != rvm::kCodeCompound) break;
-      int k = 0;
-      for (int i = 0; i < c.m.global_count && out->stream < 0; ++i)
-        if (c.m.globals[i].code == rvm::kCodeCompound && k++ == (it->handle & 0xFFFFFF))
-          out->stream = c.m.globals[i].stream == nullptr ? -1 : c.ix.stream(c.m.globals[i].stream);
+      out->stream = c.ix.compound_stream(it->handle);
       if (out->stream < 0) break;
       // The stream by its name, as "stream.field" would find it.
       const int s = c.ix.stream(c.m.streams[out->stream].name);
@@ -431,10 +452,11 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
     case rvm::NeedKind::Set:
     case rvm::NeedKind::Dictionary:
     case rvm::NeedKind::Action: {
-      const auto it = c.ix.numbers.find(Index::NumberKey{n.kind, named});
-      if (it == c.ix.numbers.end()) break;
-      out->number = c.m.numbers[it->second.front()].number;
-      for (int i : it->second) c.number_used[static_cast<std::size_t>(i)] = true;
+      const int first = c.ix.numbers_of(n.kind)->find(named);
+      if (first < 0) break;
+      out->number = c.m.numbers[first].number;
+      for (int i = first; i >= 0; i = c.ix.next_number[static_cast<std::size_t>(i)])
+        c.number_used[static_cast<std::size_t>(i)] = true;
       break;
     }
   }
@@ -508,7 +530,19 @@ class KnownNeeds {
 bool resolve_known(BindContext& c, KnownNeeds& known, const rvm::Need& n, rvm::Resolved* out) {
   if (n.kind == rvm::NeedKind::Table) return resolve(c, n, out);
   if (const Known* k = known.find(n.name, n.kind, n.code); k != nullptr) {
-    *out = k->resolved;
+    // Most needs have no members, and their copy is a few numbers: the
+    // list copy is only made for a family or list.
+    if (k->resolved.members.empty() && out->members.empty()) {
+      const rvm::Resolved& r = k->resolved;
+      out->number = r.number;
+      out->stream = r.stream;
+      out->field = r.field;
+      out->count = r.count;
+      out->rule = r.rule;
+      out->first = r.first;
+    } else {
+      *out = k->resolved;
+    }
     if (k->alias) c.aliases.push_back(c.rule_name + k->alias_tail);
     return true;
   }
@@ -588,22 +622,41 @@ int32_t global_handle(const Manifest& m, const char* name) {
 }
 
 GlobalHandles::GlobalHandles(const Manifest& m) {
-  map_.reserve(static_cast<std::size_t>(m.global_count > 0 ? m.global_count : 0));
+  std::size_t names = 0;
+  for (int i = 0; i < m.global_count; ++i) {
+    ++names;
+    if (m.globals[i].aliases != nullptr)
+      for (const char* const* a = m.globals[i].aliases; *a != nullptr; ++a) ++names;
+  }
+  std::size_t size = 16;
+  while (size < 2 * names) size *= 2;
+  slots_.assign(size, Slot{});
   int per_code[256] = {};
   // In declaration order, a name's first global kept: the one global_handle
   // finds first.
   for (int i = 0; i < m.global_count; ++i) {
     const GlobalDecl& g = m.globals[i];
     const auto h = static_cast<int32_t>((static_cast<uint32_t>(g.code) << 24) | per_code[g.code]++);
-    if (g.name != nullptr) map_.emplace(g.name, Entry{h, nullptr});
+    if (g.name != nullptr) add(g.name, Entry{h, nullptr});
     if (g.aliases != nullptr)
-      for (const char* const* a = g.aliases; *a != nullptr; ++a) map_.emplace(*a, Entry{h, g.name});
+      for (const char* const* a = g.aliases; *a != nullptr; ++a) add(*a, Entry{h, g.name});
   }
 }
 
+std::size_t GlobalHandles::place(std::string_view name) const {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = std::hash<std::string_view>{}(name) & mask;; i = (i + 1) & mask)
+    if (!slots_[i].used || slots_[i].name == name) return i;
+}
+
+void GlobalHandles::add(std::string_view name, Entry entry) {
+  Slot& s = slots_[place(name)];
+  if (!s.used) s = Slot{name, entry, true};
+}
+
 const GlobalHandles::Entry* GlobalHandles::find(std::string_view name) const {
-  const auto it = map_.find(name);
-  return it == map_.end() ? nullptr : &it->second;
+  const Slot& s = slots_[place(name)];
+  return s.used ? &s.entry : nullptr;
 }
 
 int32_t GlobalHandles::operator()(const char* name) const {

@@ -349,9 +349,10 @@ int value_number(const Manifest& m, const char* stream, const char* field, const
 int32_t global_handle(const Manifest& m, const char* name);
 
 // The handles of a manifest's globals by their names and aliases in one
-// hash map, for a caller that looks up many (global_handle walks every
-// global for each name). Answers as global_handle does; `canonical` is the
-// global's own name when the name looked up is an alias of it, else null.
+// open-addressed table, for a caller that looks up many (global_handle
+// walks every global for each name). Answers as global_handle does;
+// `canonical` is the global's own name when the name looked up is an alias
+// of it, else null.
 class GlobalHandles {
  public:
   struct Entry {
@@ -364,7 +365,15 @@ class GlobalHandles {
   int32_t operator()(const char* name) const;
 
  private:
-  std::unordered_map<std::string_view, Entry> map_;
+  struct Slot {
+    std::string_view name;
+    Entry entry{-1, nullptr};
+    bool used = false;
+  };
+  // The slot of the name, or the free one where it would go.
+  std::size_t place(std::string_view name) const;
+  void add(std::string_view name, Entry entry);
+  std::vector<Slot> slots_;
 };
 
 // The value of a global (its cell + 4, or + 2 for a short) from its handle.

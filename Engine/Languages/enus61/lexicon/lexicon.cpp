@@ -292,6 +292,55 @@ bool Lexicon::image_intact(const char* image, std::size_t size) {
          read_at<uint64_t>(image, 40) == rvm::image_checksum(image + kHeader, size - kHeader);
 }
 
+// The first of count rows with an empty key or phones, or whose key or
+// phones reach past their bytes; count when every row lies within. Every
+// row of a lexicon of a hundred thousand is checked each time a program is
+// bound, so four rows are checked at a time where the machine allows.
+uint64_t Lexicon::first_row_outside(const unsigned char* rows, uint64_t count, uint64_t key_bytes,
+                                    uint64_t phone_bytes) {
+  auto outside = [&](uint64_t i) {
+    Row r;
+    std::memcpy(&r, rows + i * sizeof(Row), sizeof r);
+    return r.key_length == 0 || r.phone_count == 0 || r.key + uint64_t{r.key_length} > key_bytes ||
+           r.phones + uint64_t{r.phone_count} > phone_bytes;
+  };
+  uint64_t i = 0;
+#if defined(__SSE2__)
+  // The sizes come from 32-bit header fields; unsigned comparisons are
+  // signed ones with the top bit flipped, and a sum that wrapped is
+  // smaller than what it added to.
+  if (key_bytes <= 0xFFFFFFFFu && phone_bytes <= 0xFFFFFFFFu) {
+    const __m128i top_bit = _mm_set1_epi32(std::numeric_limits<int32_t>::min());
+    const __m128i key_end = _mm_xor_si128(_mm_set1_epi32(static_cast<int32_t>(key_bytes)), top_bit);
+    const __m128i phone_end = _mm_xor_si128(_mm_set1_epi32(static_cast<int32_t>(phone_bytes)), top_bit);
+    const __m128i low_byte = _mm_set1_epi32(0xFF);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= count; i += 4) {
+      const auto* at = reinterpret_cast<const __m128i*>(rows + i * sizeof(Row));
+      const __m128i a = _mm_loadu_si128(at), b = _mm_loadu_si128(at + 1);
+      const __m128i c = _mm_loadu_si128(at + 2), d = _mm_loadu_si128(at + 3);
+      // The four rows' fields side by side: keys, phones, lengths.
+      const __m128i ab_low = _mm_unpacklo_epi32(a, b), cd_low = _mm_unpacklo_epi32(c, d);
+      const __m128i lengths = _mm_unpacklo_epi64(_mm_unpackhi_epi32(a, b), _mm_unpackhi_epi32(c, d));
+      const __m128i key = _mm_unpacklo_epi64(ab_low, cd_low);
+      const __m128i phones = _mm_unpackhi_epi64(ab_low, cd_low);
+      const __m128i key_length = _mm_and_si128(lengths, low_byte);
+      const __m128i phone_count = _mm_and_si128(_mm_srli_epi32(lengths, 8), low_byte);
+      const __m128i key_stop = _mm_xor_si128(_mm_add_epi32(key, key_length), top_bit);
+      const __m128i phone_stop = _mm_xor_si128(_mm_add_epi32(phones, phone_count), top_bit);
+      __m128i bad = _mm_or_si128(_mm_cmpeq_epi32(key_length, zero), _mm_cmpeq_epi32(phone_count, zero));
+      bad = _mm_or_si128(bad, _mm_or_si128(_mm_cmpgt_epi32(key_stop, key_end), _mm_cmpgt_epi32(phone_stop, phone_end)));
+      bad = _mm_or_si128(bad, _mm_cmpgt_epi32(_mm_xor_si128(key, top_bit), key_stop));
+      bad = _mm_or_si128(bad, _mm_cmpgt_epi32(_mm_xor_si128(phones, top_bit), phone_stop));
+      if (_mm_movemask_epi8(bad) != 0) break;  // the rows one by one from here say which
+    }
+  }
+#endif
+  for (; i < count; ++i)
+    if (outside(i)) return i;
+  return count;
+}
+
 bool Lexicon::attach(const char* image, std::size_t size, const char* const* phone_names, int phone_name_count,
                      std::string* error, const char* file, KeyOrder order) {
   clear();
@@ -316,15 +365,13 @@ bool Lexicon::attach(const char* image, std::size_t size, const char* const* pho
   const auto* phones = reinterpret_cast<const uint8_t*>(image + phones_at);
   // Every row within the bytes, so that a lookup reads nothing outside the
   // image, and the keys in order, so that its binary search holds.
+  const auto* rows = reinterpret_cast<const unsigned char*>(image + rows_at);
+  if (const uint64_t bad = first_row_outside(rows, count, key_bytes, phone_bytes); bad < count)
+    return fail("the packed lexicon is damaged: row " + std::to_string(bad) + " points outside it");
   std::string_view previous;
-  const bool check_order = order == KeyOrder::check;
-  for (uint64_t i = 0; i < count; ++i) {
+  for (uint64_t i = 0; order == KeyOrder::check && i < count; ++i) {
     Row r;
-    std::memcpy(&r, image + rows_at + i * sizeof(Row), sizeof r);
-    if (r.key_length == 0 || r.phone_count == 0 || r.key + uint64_t{r.key_length} > key_bytes ||
-        r.phones + uint64_t{r.phone_count} > phone_bytes)
-      return fail("the packed lexicon is damaged: row " + std::to_string(i) + " points outside it");
-    if (!check_order) continue;
+    std::memcpy(&r, rows + i * sizeof(Row), sizeof r);
     const std::string_view key(reinterpret_cast<const char*>(keys + r.key), r.key_length);
     if (i > 0 && key <= previous)
       return fail("the packed lexicon is damaged: row " + std::to_string(i) + " is out of key order");

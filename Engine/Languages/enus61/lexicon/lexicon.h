@@ -86,6 +86,8 @@ class Lexicon {
     int32_t stress_pattern;
   };
   static_assert(sizeof(Row) == 16);
+  static uint64_t first_row_outside(const unsigned char* rows, uint64_t count, uint64_t key_bytes,
+                                    uint64_t phone_bytes);
   Row row(std::size_t i) const;
   LexiconEntry entry(const Row& row) const;
   void clear();

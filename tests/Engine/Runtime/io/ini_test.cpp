@@ -108,6 +108,18 @@ TEST_F(Ini, TheJointTextIsSearchedAsAByteByByteReaderSearchesIt) {
     EXPECT_EQ(a - reinterpret_cast<const char*>(reader_.text), b - bytes.data());
     EXPECT_EQ(reader_.cursor, copy.cursor);
   }
+  // Values too: the joint text's reader keeps where each section it found
+  // lies, so a second read of a section comes from what it kept.
+  auto value = [](ini_reader* r, const char* section, const char* key) {
+    char* v = ini_getString(r, section, key);
+    const std::string s = v == nullptr ? "<null>" : v;
+    cpp_delete(v);
+    return s;
+  };
+  for (int pass = 0; pass < 2; ++pass)
+    for (const char* section : {"1.0", "1.1", "LanguageIndependent", "2.0", "1.", ""})
+      for (const char* key : {"Voice1", "Voice10", "Path", "Bare", "Empty", "LogLevel", "Nope"})
+        EXPECT_EQ(value(&reader_, section, key), value(&copy, section, key)) << section << " " << key;
 }
 
 TEST(IniSearch, AMatchResumesInsideTheLineAndABracketMatchesAnywhere) {

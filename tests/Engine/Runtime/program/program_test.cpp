@@ -421,6 +421,7 @@ TEST(ProgramData, AStoreReadBackFromItsImageIsTheStoreItWasMadeFrom) {
     EXPECT_EQ(back.symbols[i].line, d.symbols[i].line);
     EXPECT_EQ(back.symbols[i].file, d.symbols[i].file);
   }
+  EXPECT_EQ(back.find("no_such_symbol"), -1);
   ASSERT_EQ(back.value_tables.size(), 1u);
   EXPECT_EQ(back.value_tables[0].rows[1].cells[1].bound, 1001);
   EXPECT_EQ(back.value_tables[0].rows[1].cells[1].op, rvm::CellOp::add_if_at_least);

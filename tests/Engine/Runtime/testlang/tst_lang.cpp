@@ -570,12 +570,19 @@ void bind_data(rvm_lang* record, const ProgramData& d, const rvm::Manifest& m, r
   record->authored_stores = d.stores.data();
   bind_with(m, record, tables);
 }
+// The two programs bind side by side when two threads first need them at
+// once, so their notes in the log take turns.
+std::mutex g_bind_log_mu;
+void note_bound(char letter) {
+  const std::lock_guard<std::mutex> lock(g_bind_log_mu);
+  bind_log += letter;
+}
 void bind_a(rvm_lang* record) {
-  bind_log += 'a';
+  note_bound('a');
   bind_data(record, data_a(), manifest_a(), g_tables_a);
 }
 void bind_b(rvm_lang* record) {
-  bind_log += 'b';
+  note_bound('b');
   bind_data(record, data_b(), manifest_b(), g_tables_b);
 }
 

@@ -152,6 +152,10 @@ TEST(Lexicon, RefusesADamagedOrStaleImage) {
     std::memcpy(s.data() + at, &v, sizeof v);
     return s;
   };
+  auto put8 = [](std::string s, std::size_t at, uint8_t v) {
+    s[at] = static_cast<char>(v);
+    return s;
+  };
   std::string swapped = image;  // rows 0 and 1 exchanged: keys out of order
   std::swap_ranges(swapped.begin() + row0, swapped.begin() + row0 + row_size, swapped.begin() + row0 + row_size);
   std::string high_phone = image;
@@ -170,6 +174,11 @@ TEST(Lexicon, RefusesADamagedOrStaleImage) {
       {put32(image, 20, 300), kPhones, "damaged: its sizes do not add up"},
       {put32(image, row0 + row_size, 1000), kPhones, "damaged: row 1 points outside it"},
       {put32(image, row0 + 4, 0xFFFFFFF0u), kPhones, "damaged: row 0 points outside it"},
+      // Offsets whose sum with the length wraps past 32 bits, and empty
+      // keys or phones, in any of the rows checked together.
+      {put32(image, row0 + 2 * row_size, 0xFFFFFFFFu), kPhones, "damaged: row 2 points outside it"},
+      {put8(image, row0 + 3 * row_size + 8, 0), kPhones, "damaged: row 3 points outside it"},
+      {put8(image, row0 + 2 * row_size + 9, 0), kPhones, "damaged: row 2 points outside it"},
       {swapped, kPhones, "damaged: row 1 is out of key order"},
       {high_phone, kPhones, "damaged: a phone value beyond the program's phones"},
       {image, other.data(), "made for other phones than the program's; build the program again"},
