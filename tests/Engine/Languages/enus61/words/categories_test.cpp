@@ -508,6 +508,15 @@ TEST_F(Categories, ContentWordsAreTaggedByTheirSetsAndEndings) {
   phrase({"in", "round", "bowls"});
   ASSERT_EQ(tag(), 0);
   EXPECT_EQ(value_of(1, "category"), "noun_adj");
+  fresh();
+  // An -s form the word sets leave to the context (stops, works): after a
+  // singular subject, the verb.
+  for (const char* verb : {"stops", "works"}) {
+    phrase({"the", "bus", verb, "here"});
+    ASSERT_EQ(tag(), 0) << verb;
+    EXPECT_EQ(value_of(2, "category"), "verb") << verb;
+    fresh();
+  }
 }
 
 // The words of the disambiguation dictionary: tagging only marks them, the
