@@ -184,7 +184,7 @@ TEST_F(Categories, FunctionWordSetsMarkTheirClasses) {
       {"whoever", "wh", "non", "nonapp", 5}, {"whence", "wh", "non", "nonapp", 0},
       {"myself", "pro", "refl", "sg", 5},    {"themselves", "pro", "refl", "pl", 5},
       {"wow", "interj", "non", "nonapp", 5}, {"several", "quant", "non", "nonapp", 5},
-      {"up", "prep", "non", "nonapp", 5},
+      {"up", "prep", "non", "nonapp", 5},    {"out", "prep", "non", "nonapp", 5},
   };
   for (const Case& c : cases) {
     phrase({"dog", c.word});
