@@ -132,6 +132,13 @@ def main():
     sets = {k: set() for k in ("nva", "va", "na", "nv", "a", "n", "v", "cmp", "e", "y")}
     verbs = {l for l, e in wn.items() if "v" in e}
 
+    def plural(word):
+        if word.endswith(("s", "x", "z", "ch", "sh")):
+            return word + "es"
+        if len(word) > 2 and word.endswith("y") and word[-2] not in "aeiou":
+            return word[:-1] + "ies"
+        return word + "s"
+
     def verb_inflection(word):
         """A past form, participle or -ing form of a verb: the tagger finds
         it through its root and its ending."""
@@ -149,8 +156,29 @@ def main():
                     return True
         return False
 
+    # WordNet lists some -s forms of verbs as lemmas of their own (stops,
+    # the organ's; works, a factory): read whole they would hide the verb,
+    # so they go with the plurals below, as the -s forms of their roots.
+    def unplural(word):
+        stems = {word[:-1]} if word.endswith("s") and not word.endswith("ss") else set()
+        if word.endswith("es"):
+            stems.add(word[:-2])
+        if word.endswith("ies"):
+            stems.add(word[:-3] + "y")
+        return stems
+
+    def verb_s_form(word):
+        """The -s form of a noun that is a verb too, used more as the verb
+        than the word is used on its own (stops, works); not that of a verb
+        only (clothes, remains)."""
+        own = sum(wn[word].values())
+        return any(plural(st) == word and "n" in wn[st] and wn[st].get("v", 0) > own
+                   for st in unplural(word) & verbs)
+
+    verb_s_forms = {l for l in wn if len(l) > 3 and verb_s_form(l)}
+
     for lemma, entry in wn.items():
-        if lemma not in known or verb_inflection(lemma):
+        if lemma not in known or verb_inflection(lemma) or lemma in verb_s_forms:
             continue
         pos = parts_of_speech(entry) - {"r"}
         # A homograph reads one way per part of speech, so it keeps two of
@@ -183,12 +211,6 @@ def main():
     # The tagging pass cuts no plural -s off a word, so a plural is tagged
     # only when a set holds it whole: a noun's plural is a noun, the plural
     # of a noun that is a verb too reads as noun or verb (a third person).
-    def plural(word):
-        if word.endswith(("s", "x", "z", "ch", "sh")):
-            return word + "es"
-        if len(word) > 2 and word.endswith("y") and word[-2] not in "aeiou":
-            return word[:-1] + "ies"
-        return word + "s"
     # A verb used more often than its noun is left to the context tests
     # in its -s form (makes, takes).
     for name, target in (("n", "n"), ("na", "n"), ("nv", "nv"), ("nva", "nv")):
@@ -196,7 +218,7 @@ def main():
             form = plural(lemma)
             if target == "nv" and wn[lemma].get("v", 0) > wn[lemma].get("n", 0):
                 continue
-            if form in known and form not in wn:
+            if form in known and (form not in wn or form in verb_s_forms):
                 sets[target].add(form)
     # Irregular forms of verbs (not -ing, not -s): past tenses and
     # participles; those that are nouns too read as noun or verb.

@@ -160,6 +160,7 @@ bool adjust_word_stress(rvm::Rule& r, const WordStressUses& u, rvm::PtrVar phras
   X(Value, noun, "word.category=noun")                     \
   X(Value, noun_adj, "word.category=noun_adj")             \
   X(Value, not_, "word.category=not")                      \
+  X(Value, other, "word.category=other")                   \
   X(Value, prep, "word.category=prep")                     \
   X(Value, pro, "word.category=pro")                       \
   X(Value, pro2, "word.category=pro2")                     \
@@ -353,7 +354,9 @@ void word_step(rvm::Rule& r, const EngStressUses& u, const rvm::PtrVar& ps, cons
     if ((begins(u.feel_well1) || begins(u.feel_well2) || begins(u.feel_well3)) && r.call(u.feel_well_h)) return;
     if (begins(u.that_way) && r.call(u.that_way_h)) return;
     if (ends(u.at_least) && r.call(u.at_least_h)) return;
-    if (is(u.indef) && r.call(u.each_other)) return;
+    // Only "other" has the category the each-other handler asks for, and no
+    // word of it is indefinite: the word is handed over by its category too.
+    if ((is(u.indef) || is(u.other)) && r.call(u.each_other)) return;
     if (begins(u.this_time) && r.call(u.this_time_h)) return;
     if (begins(u.please) && r.call(u.please_h)) return;
     if (r.call(u.time_adverbials, ps)) return;

@@ -168,6 +168,9 @@ TEST_F(Constructions, ReadSentencesTakeTheirNucleusWhereTheConstructionPutsIt) {
       // Past forms are whole words in the lexicon: the particle after one.
       {"They checked in.", 2, "h"},
       {"He came by.", 2, "h"},
+      // other is the one word of its category: each other gives up the
+      // stress to the verb.
+      {"They love each other.", 1, "h"},
   };
   for (const Read& c : cases) {
     read_sentence(c.text);
@@ -175,6 +178,27 @@ TEST_F(Constructions, ReadSentencesTakeTheirNucleusWhereTheConstructionPutsIt) {
     for (int k = 0; k < static_cast<int>(chart_tokens("word").size()); ++k)
       EXPECT_EQ(level(k) == 5, k == c.nucleus) << c.text << ": word " << k;
     EXPECT_EQ(name_of("word", c.nucleus, "acc_valu"), c.accent) << c.text;
+    fresh();
+  }
+}
+
+// up read from text is a preposition, so that the particle rule tells the
+// verb's particle (stressed) from the preposition before its object.
+TEST_F(Constructions, UpReadFromTextIsAParticleOrAPreposition) {
+  struct Read {
+    const char* text;
+    int up;
+    int level;
+  };
+  const Read cases[] = {
+      {"Pick up the phone.", 1, 3},
+      {"He walked up the hill.", 2, 0},
+  };
+  for (const Read& c : cases) {
+    read_sentence(c.text);
+    ASSERT_GT(chart_tokens("word").size(), static_cast<std::size_t>(c.up)) << c.text;
+    EXPECT_EQ(name_of("word", c.up, "category"), "prep") << c.text;
+    EXPECT_EQ(level(c.up), c.level) << c.text;
     fresh();
   }
 }

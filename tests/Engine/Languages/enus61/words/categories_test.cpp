@@ -95,6 +95,8 @@ TEST_F(Categories, FunctionWordsOfEachRoleGetTheirFeatures) {
       {"nothing", "pro2", "quantif", "sg", 3, "n H T I G"},
       {"only", "adv", "only", "nonapp", 3, "o n l i"},
       {"there", "there", "non", "nonapp", -1, "D E r"},
+      {"here", "there", "non", "nonapp", -1, "h i r"},
+      {"other", "other", "non", "nonapp", 3, "H D R"},
   };
   for (const Case& c : cases) {
     phrase({"dog", c.word});
@@ -182,6 +184,7 @@ TEST_F(Categories, FunctionWordSetsMarkTheirClasses) {
       {"whoever", "wh", "non", "nonapp", 5}, {"whence", "wh", "non", "nonapp", 0},
       {"myself", "pro", "refl", "sg", 5},    {"themselves", "pro", "refl", "pl", 5},
       {"wow", "interj", "non", "nonapp", 5}, {"several", "quant", "non", "nonapp", 5},
+      {"up", "prep", "non", "nonapp", 5},    {"out", "prep", "non", "nonapp", 5},
   };
   for (const Case& c : cases) {
     phrase({"dog", c.word});
@@ -498,6 +501,20 @@ TEST_F(Categories, ContentWordsAreTaggedByTheirSetsAndEndings) {
     ASSERT_EQ(tag(), 0) << participle;
     EXPECT_EQ(value_of(2, "category"), "verb") << participle;
     EXPECT_EQ(value_of(2, "subcat"), "ed") << participle;
+    fresh();
+  }
+  // round is no preposition in American use (around is): before a noun it
+  // is a content word.
+  phrase({"in", "round", "bowls"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(value_of(1, "category"), "noun_adj");
+  fresh();
+  // An -s form the word sets leave to the context (stops, works): after a
+  // singular subject, the verb.
+  for (const char* verb : {"stops", "works"}) {
+    phrase({"the", "bus", verb, "here"});
+    ASSERT_EQ(tag(), 0) << verb;
+    EXPECT_EQ(value_of(2, "category"), "verb") << verb;
     fresh();
   }
 }
