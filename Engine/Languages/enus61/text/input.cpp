@@ -99,6 +99,7 @@ RVM_USES(GettokUses, GETTOK_USES);
 bool gettok(rvm::Rule& r, const GettokUses& u) {
   void* ch = u.input_char.cell(r);
   const int16_t start_count = u.chars.get(r);
+  const bool after_cut = u.cut.get(r) == 1;
   u.cut.set(r, int16_t{0});
   u.continues.set(r, int16_t{0});
   u.token_end.set(r, u.input_end.get(r));
@@ -201,7 +202,7 @@ bool gettok(rvm::Rule& r, const GettokUses& u) {
         // from its separator on, as it would after a blank, and does not
         // swallow the count of the piece's last word, which the speech
         // stage reports when that word has been spoken.
-        if (previous == u.end_value.value) u.token_start.set(r, at.get());
+        if (previous == u.end_value.value || after_cut) u.token_start.set(r, at.get());
       }
       started = false;
     }
@@ -384,10 +385,32 @@ bool potential_sent_end(rvm::Rule& r, const SentEndUses& u, rvm::PtrVar p) {
   X(Ptr, sentence_end, "sentence_end")
 RVM_USES(NoReadinUses, NO_READIN_USES);
 
+// How many tokens of the stream lie from `from` rightwards to `to`, or -1
+// when `to` is not met before the input's end (it lies left of `from`, or
+// is gone).
+int tokens_up_to(rvm::Rule& r, uint32_t from, uint32_t to, int32_t stream, uint32_t end) {
+  int tokens = 0;
+  for (uint32_t x = from, g = 0; x != 0 && g < 200000; ++g) {
+    if (x == to) return tokens;
+    if (x == end) return -1;
+    const uint32_t t = r.step(x, stream);
+    if (t == 0) return -1;
+    if (!rvm::is_mark(t)) ++tokens;
+    x = rvm::is_mark(t) ? t : rvm::tok_right(t);
+  }
+  return -1;
+}
+
 bool no_readin(rvm::Rule& r, const NoReadinUses& u, rvm::ShortVar n) {
   if (n.get() < u.max_chars.get(r)) return false;
-  if (!r.token_between(u.sentence_start.get(r), u.input_end.get(r), u.inp)) return false;
-  if (u.token_cut.get(r) != 1) {
+  const uint32_t start = u.sentence_start.get(r), end = u.input_end.get(r);
+  if (!r.token_between(start, end, u.inp)) return false;
+  // A token cut at its length limit lets the sentence be cut without
+  // reading while that token is still to be normalized. Once the walk has
+  // passed it, a cut would hand the walk nothing new (only the boundary
+  // that closes the input read so far), and the sentence never grew to
+  // the length at which it is made: the reading has to go on.
+  if (u.token_cut.get(r) != 1 || tokens_up_to(r, start, u.token_start.get(r), u.inp, end) < 0) {
     int tokens = 0;
     for (uint32_t x = u.sentence_start.get(r), g = 0; x != 0 && tokens < 5 && g < 200000; ++g) {
       const uint32_t t = r.step(x, u.char_count);
@@ -399,7 +422,9 @@ bool no_readin(rvm::Rule& r, const NoReadinUses& u, rvm::ShortVar n) {
   }
   const uint32_t before = before_separators(r, u.token_start.get(r), u.inp, u.blank.value);
   if (before != 0) u.cut.set(r, before);
-  if (!r.token_between(u.sentence_start.get(r), u.cut.get(r), u.inp)) u.cut.set(r, u.token_end.get(r));
+  // A cut at or left of the sentence's start (the separators before a
+  // token already normalized) leaves the sentence empty too.
+  if (tokens_up_to(r, start, u.cut.get(r), u.inp, end) <= 0) u.cut.set(r, u.token_end.get(r));
   u.sentence_end.set(r, u.cut.get(r));
   return true;
 }
@@ -588,11 +613,13 @@ RVM_USES(ProcessInputUses, PROCESS_INPUT_USES);
 bool process_input(rvm::Rule& r, const ProcessInputUses& u, rvm::ShortVar mode) {
   u.exhausted.set(r, int16_t{0});
   auto pending = [&] { return r.token_between(u.chart_start.get(r), u.input_end.get(r), u.inp); };
-  if (!pending()) {
+  // A sentence starting with nothing pending begins with one token read.
+  auto first_token = [&] {
     r.call(u.reset);
-    if (!r.call(u.get_tok)) return true;
-    if (mode.get() == 3 && u.end_hits.get(r) == 1) return true;
-  }
+    if (!r.call(u.get_tok)) return false;
+    return !(mode.get() == 3 && u.end_hits.get(r) == 1);
+  };
+  if (!pending() && !first_token()) return true;
   u.end_hits.set(r, int16_t{0});
   for (int guard = 0; guard < 100000; ++guard) {
     r.call(u.get_input);
@@ -604,8 +631,16 @@ bool process_input(rvm::Rule& r, const ProcessInputUses& u, rvm::ShortVar mode) 
       continue;
     }
     r.call(u.apply);
-    if (!pending()) return true;
-    r.call(u.reset);
+    if (pending()) {
+      r.call(u.reset);
+      continue;
+    }
+    // A sentence cut where the reading stopped (a long token cut at its
+    // length limit) leaves nothing pending while the text handed over goes
+    // on: the engine hands the next piece over in its place, so the rest
+    // is read now or never.
+    if (u.exhausted.get(r) == 1 || !first_token()) return true;
+    u.end_hits.set(r, int16_t{0});
   }
   return true;
 }

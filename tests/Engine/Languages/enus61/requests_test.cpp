@@ -115,16 +115,16 @@ TEST(LongSpeech, APauseBetweenSentencesIsSpokenAndSilent) {
   EXPECT_LT(peak, 50) << "sound inside the pause";
 }
 
-// One word whose speech passes the clock cannot be placed on it: the
-// request fails with its own detail instead of reporting success for the
-// part it could speak.
-TEST(LongSpeech, AWordLongerThanTheClockFailsTheRequest) {
+// One word whose speech passes the clock is cut into sentences, as a
+// run-on text is, and spoken with the words around it: read as one
+// sentence it could not be placed on the clock and the request failed.
+TEST(LongSpeech, AWordLongerThanTheClockIsSpokenInSentences) {
   std::string word;
   while (word.size() < 3800) word += "xyz";
-  const Spoken s = speak(word);
-  EXPECT_EQ(s.result, -1);
-  EXPECT_EQ(s.status, -2);
-  EXPECT_EQ(s.detail, 5) << "a sentence longer than the clock";
+  const Spoken s = speak("Say " + word + " now.");
+  EXPECT_EQ(s.result, 0);
+  EXPECT_EQ(s.status, 0) << "detail " << s.detail;
+  EXPECT_GT(seconds(s), kClockSeconds);
   // A phone that odd phonetic input makes run a few ms backwards is no
   // wrap of the clock.
   const Spoken odd = speak("`[nz'SGaIRaHcwI] more", true);

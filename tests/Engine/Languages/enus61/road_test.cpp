@@ -93,6 +93,38 @@ TEST(Enus61Road, ADigitStringCutIntoSentencesIsSpokenToItsEnd) {
   }
 }
 
+// A token longer than a sentence may be (an address, a word of thousands
+// of letters) is cut into sentences inside itself, like a run-on text, and
+// the words around it are spoken: read as one sentence it ran past the
+// time the device layer can place, and the whole request was lost.
+TEST(Enus61Road, ALongTokenIsCutIntoSentencesAndTheTextAroundItIsSpoken) {
+  struct Case {
+    const char* before;
+    std::string token;
+    const char* after;
+    const char* unit;  // a word each character of the token is read as, or none
+  };
+  const Case cases[] = {
+      {"Visit ", "www." + std::string(1500, 'a') + ".com", " today. More text here.", nullptr},
+      {"Visit ", "www." + std::string(6000, 'a') + ".com", " today. More text here.", nullptr},
+      {"Say ", std::string(4000, 'a'), " now. More text here.", nullptr},
+      {"Say ", std::string(1200, '7'), " now. More text here.", "sEvxn"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = c.before + c.token + c.after;
+    std::vector<char> buffer(1 << 20);
+    const int32_t n = pv_text_phonemes_lang(text.c_str(), kUsEnglish, buffer.data(), static_cast<int32_t>(buffer.size()));
+    ASSERT_GE(n, 0) << c.token.size();
+    const std::string got = phones_of(buffer.data());
+    EXPECT_EQ(got.substr(0, 2), c.before[0] == 'V' ? "vI" : "se") << c.token.size();
+    EXPECT_NE(got.find(" mcr tEkst hir"), std::string::npos) << c.token.size() << got.substr(got.size() - 80);
+    if (c.unit == nullptr) continue;
+    std::size_t units = 0;
+    for (std::size_t at = got.find(c.unit); at != std::string::npos; at = got.find(c.unit, at + 1)) ++units;
+    EXPECT_EQ(units, c.token.size()) << "characters lost";
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -168,16 +168,17 @@ TEST_F(Reports, EveryWordIsReportedAtItsOwnEnd) {
 // tokenizer's own, which no character of the text stands for: the counts,
 // and the reports, of the rest of the token and of what follows it are
 // those of the text (the last count takes in the blank the reader ends the
-// text with, as every text's does).
+// text with, as every text's does). Each piece of the cut token has a count
+// of its own, so that a sentence can end between two pieces.
 TEST_F(Reports, TheSeparatorOfAHundredCharacterCutIsNotCounted) {
   struct Case {
     std::string text;
     std::vector<int32_t> ends;
   } cases[] = {
-      {"go " + std::string(150, 'a') + " end now.", {2, 153, 157, 163}},
-      {std::string(150, 'a') + " end now.", {150, 154, 160}},
-      {"go " + std::string(250, 'a') + " end now.", {2, 253, 257, 263}},
-      {"go " + std::string(150, 'a') + ". End now.", {2, 154, 158}},
+      {"go " + std::string(150, 'a') + " end now.", {2, 103, 153, 157, 163}},
+      {std::string(150, 'a') + " end now.", {100, 150, 154, 160}},
+      {"go " + std::string(250, 'a') + " end now.", {2, 103, 203, 253, 257, 263}},
+      {"go " + std::string(150, 'a') + ". End now.", {2, 103, 154, 158}},
   };
   for (const Case& c : cases) {
     SetUp();

@@ -182,8 +182,10 @@ TEST_F(Numbers, WithTheYearModeOffFourDigitsAreACardinal) {
 TEST_F(Numbers, DigitStringsOfAnyLengthLoseNothing) {
   // Nineteen digits and more are spelled digit by digit, a leading zero
   // reads every digit singly, and sixteen to eighteen digits still get the
-  // group of 10^15: however long, every digit is still there to be read.
-  for (int n : {16, 19, 500}) {
+  // group of 10^15: however long, every digit is still there to be read
+  // (150 digits go on past a token cut and still make one sentence; longer
+  // strings are cut into sentences, and the road tests speak them whole).
+  for (int n : {16, 19, 150}) {
     for (char first : {'1', '0'}) {
       std::string digits(static_cast<size_t>(n), '7');
       digits[0] = first;
