@@ -2,7 +2,7 @@
 // what it made of each sentence.
 //
 //   parlandor-trace [-v VOICE] [--tokens] [--words] [--phrases] [--timing]
-//                   [--log] [--phonemes] [--ipa] [--no-spr] TEXT
+//                   [--log] [--phonemes] [--ipa] [--no-spr] [--tags] TEXT
 //
 // The voice is named as parlandor-speak names it (a dialect, a preset, both
 // as DIALECT:PRESET, or a voice name; default enus:1); the program is the
@@ -36,6 +36,10 @@
 //   --log      what the program wrote on its error log (the rules it
 //              reached that are not built yet)
 //   --no-spr   leaves the phonetic printout out
+//   --tags     keeps the text's backquotes (annotations, phonetic blocks),
+//              as a voice with annotations on hands them over: the speech
+//              service turns them on for its requests; off, they are
+//              blanked as for any other voice
 //
 // Every printout goes by names (streams, fields, globals and rules) looked
 // up in the program's manifest, so any program that has those names traces
@@ -84,7 +88,7 @@ const char kVoicesText[] =
 
 struct Options {
   bool tokens = false, words = false, phrases = false, timing = false, log = false, spr = true;
-  bool phonemes = false, ipa = false;
+  bool phonemes = false, ipa = false, tags = false;
   std::string voice, text;
 };
 
@@ -93,13 +97,14 @@ void complain(const std::string& what) { std::fprintf(stderr, "parlandor-trace: 
 void usage(std::FILE* to) {
   std::fputs(
       "usage: parlandor-trace [-v VOICE] [--tokens] [--words] [--phrases] [--timing] [--log]\n"
-      "                       [--phonemes] [--ipa] [--no-spr] TEXT\n"
+      "                       [--phonemes] [--ipa] [--no-spr] [--tags] TEXT\n"
       "Runs the rule program of VOICE's language (named as parlandor-speak names it;\n"
       "default enus:1) over TEXT and prints, per sentence, its phonetic printout, and\n"
       "with the options the input tokens, the words, the intonation-phrase boundaries\n"
       "and each phrase's type and tones, the phones' times and the F0, F1, F2, AV, AF and OQ tracks, the printout's phones in\n"
       "the program's notation and in IPA, and the program's error log. TEXT reaches the\n"
-      "program as a voice of the engine hands it over.\n"
+      "program as a voice of the engine hands it over (with --tags, one with\n"
+      "annotations on: backquotes kept).\n"
       "Exit status: 0 traced, 1 the program could not start or phones have no IPA,\n"
       "2 the program raised a rule error, 3 the language has no program or it lacks\n"
       "what an option prints, 64 bad arguments.\n",
@@ -578,6 +583,7 @@ int main(int argc, char** argv) {
     else if (a == "--phonemes") o.phonemes = true;
     else if (a == "--ipa") o.ipa = true;
     else if (a == "--no-spr") o.spr = false;
+    else if (a == "--tags") o.tags = true;
     else if (a == "-v" || a == "--voice" || a.rfind("--voice=", 0) == 0) {
       // The voice: after "=", or the next argument.
       const bool inline_value = a.size() > 7 && a[7] == '=';
@@ -618,6 +624,7 @@ int main(int argc, char** argv) {
   rvm_lang_register_engb61();
   rvm_lang_register_eses61();
   rvm_lang_register_esmx61();
+  pv_set_voice_tags(o.tags ? 1 : 0);
   const rvm_lang* record = rvm_lang_by_id(dialect);
   const rvm::Manifest* manifest = record != nullptr ? rvm::program_manifest(record) : nullptr;
   if (manifest == nullptr) {
