@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "Engine/Languages/eses61/eses61.h"
 #include "Engine/Runtime/hooks/rvm_generation.h"
 #include "Engine/Runtime/program/rvm_lang.h"
+#include "tests/Engine/Languages/elgr61/greek_request.h"
 
 namespace {
 
@@ -46,12 +46,9 @@ TEST(IndexMarks, WordStartMarksComeBackInOrderAtTheirWordsTimes) {
     if (text[i] != ' ' && (i == 0 || text[i - 1] == ' '))
       marks.push_back({i, static_cast<int32_t>(10 + marks.size()), -1});
   ASSERT_EQ(marks.size(), 6u);
-  kavro61_request r{};
-  r.dialect = kCastilian;
-  r.annotated = 1;
-  const int32_t voice[8] = {0, 50, 65, 30, 0, 0, 50, 100};
-  std::memcpy(r.voice, voice, sizeof voice);
-  r.text = text;
+  // The route tests' request, made an audio one.
+  kavro61_request r = elgr61_test::phoneme_request(kCastilian, text, nullptr, 0);
+  r.phoneme_mode = 0;
   r.marks = marks.data();
   r.mark_count = marks.size();
   Heard heard;
