@@ -3,7 +3,8 @@
 // over from the phone before: no formant edge of its own (the voice's F4
 // and F5 at the left edge), the word's bandwidths, the nasal pole and zero
 // at rest, no source, no release, no burst, the voice's own open quotient
-// and diplophonia, and none of the segment's sources written yet.
+// and diplophonia, none of the segment's sources written yet, and no
+// frication over the stretches before and after it.
 #include "Engine/Languages/common/acoustic/segment_defaults.h"
 
 #include <utility>
@@ -64,7 +65,10 @@ constexpr int16_t kNasalRest = 200;
   X(Short, tl_set, "tl_set") \
   X(Short, nuc_av, "nuc_av") \
   X(Short, oq, "oq_val") \
-  X(Short, di, "di_val")
+  X(Short, di, "di_val") \
+  X(Short, fric_done, "fric_done") \
+  X(Short, edge_flag, "edge_flag") \
+  X(Short, edge_af, "edge_AF")
 RVM_USES(SegDefaultsUses, SEG_DEFAULTS_USES);
 
 bool set_seg_default_acoustic_vals(rvm::Rule& r, const SegDefaultsUses& u) {
@@ -88,6 +92,14 @@ bool set_seg_default_acoustic_vals(rvm::Rule& r, const SegDefaultsUses& u) {
                            &u.rel_av, &u.burst_af, &u.burst_a1f, &u.burst_a2f, &u.burst_a3f, &u.burst_a4f,
                            &u.burst_a5f, &u.burst_ab, &u.nas_av_set, &u.devoice_end, &u.ah_set, &u.tl_set})
     zero->set(r, 0);
+  // A fricative's noise written by its own rule, and frication over the
+  // stretches before and after a segment, belong to that segment alone:
+  // left standing, the noise of an s kept the next obstruent's frication
+  // from being written, and its frication before the segment was written
+  // after the s's own noise, which the track refuses.
+  u.fric_done.set(r, int16_t{0});
+  u.edge_flag.set(r, int16_t{-1});
+  u.edge_af.set(r, int16_t{-1});
   return true;
 }
 

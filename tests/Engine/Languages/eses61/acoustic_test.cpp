@@ -320,7 +320,8 @@ TEST_F(Segment, EachPhoneStartsFromTheVoiceAndNothingOfThePhoneBefore) {
   const char* const left_over[] = {"f1_left", "f2_right", "f3_left", "f4_right", "f5_right", "av_val", "ah_val",
                                    "af_val", "a1f_val", "a5f_val", "ab_val", "tl_val", "rel_ah", "rel_av",
                                    "burst_af", "burst_a3f", "burst_ab", "nas_av_set", "devoice_end", "ah_set",
-                                   "tl_set", "fnp_val", "fnz_val", "b2_val", "f4_left"};
+                                   "tl_set", "fnp_val", "fnz_val", "b2_val", "f4_left", "fric_done", "edge_flag",
+                                   "edge_AF"};
   for (const char* g : left_over) set_global(g, 77);
   const std::pair<const char*, int16_t> voice[] = {{"default_b1", 60}, {"default_b2", 90},  {"default_b3", 150},
                                                    {"default_b4", 200}, {"default_b5", 250}, {"default_f4", 3300},
@@ -333,7 +334,7 @@ TEST_F(Segment, EachPhoneStartsFromTheVoiceAndNothingOfThePhoneBefore) {
       {"b3_val", 150}, {"b4_val", 200}, {"b5_val", 250}, {"fnp_val", 200}, {"fnz_val", 200}, {"av_val", 0},
       {"ah_val", 0}, {"af_val", 0}, {"a1f_val", 0}, {"a5f_val", 0}, {"ab_val", 0}, {"tl_val", 0}, {"rel_ah", 0},
       {"rel_av", 0}, {"burst_af", 0}, {"burst_a3f", 0}, {"burst_ab", 0}, {"nas_av_set", 0}, {"devoice_end", 0},
-      {"ah_set", 0}, {"tl_set", 0}};
+      {"ah_set", 0}, {"tl_set", 0}, {"fric_done", 0}, {"edge_flag", -1}, {"edge_AF", -1}};
   for (const auto& [g, v] : want) EXPECT_EQ(global(g), v) << g;
 }
 

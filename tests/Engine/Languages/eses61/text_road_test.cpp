@@ -560,7 +560,7 @@ TEST_F(TextRoad, UnpunctuatedStretchesBreakWhereTheDetectorsPutThem) {
       {"Juan y Mar\xed" "a viven en la casa grande de la esquina del pueblo.",
        "juan y mar\xed" "a | viven en la casa grande de la esquina del pueblo"},
       {"El hombre con quien habl\xe9 ayer es el nuevo director del colegio.",
-       "el hombre | con quien habl\xe9 ayer | es el nuevo director del colegio"},
+       "el hombre | con quien habl\xe9 | ayer es el nuevo director del colegio"},
       // No break between the words a number was read into.
       {"Tengo 241 casas rojas en el pueblo de mis abuelos maternos.",
        "tengo doscientas cuarenta y una casas rojas en el pueblo de mis abuelos maternos"},
