@@ -658,7 +658,6 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, user_rootdict, ::eses61::word::user_rootdict_rule) \
   X(shared, word_level_rules, ::eses61::word::word_level_rules_rule) \
   /* Letter to sound: diaphone generation and letter rules. */ \
-  X(todo, apply_span, -) \
   X(shared, apply_span_a_rules, ::eses61::letters::apply_span_a_rules_rule) \
   X(shared, apply_span_d_rules, ::eses61::letters::apply_span_d_rules_rule) \
   X(shared, apply_span_e_rules, ::eses61::letters::apply_span_e_rules_rule) \
@@ -722,7 +721,6 @@ RVM_SHARED_DECL(print_normalized_inp);
   /* Consonant duration rules. */ \
   X(shared, assign_phone_durs, ::enus61::speech::assign_phone_durs_rule) \
   X(shared, cons_syll_phone_adjust, ::eses61::durations::cons_syll_phone_adjust_rule) \
-  X(todo, span_ph, -) \
   X(shared, span_ph_B_dur, ::eses61::durations::span_ph_B_dur_rule) \
   X(shared, span_ph_G_dur, ::eses61::durations::span_ph_G_dur_rule) \
   X(shared, span_ph_R_dur, ::eses61::durations::span_ph_R_dur_rule) \

@@ -168,9 +168,13 @@ TEST(Record, TheGlobalsFitTheInstanceAndAnswerToTheirAliases) {
 }
 
 // The main entry point does nothing and succeeds; a rule not written yet
-// (the letter stage's apply_span) fails, says so and is counted.
+// fails, says so and is counted.
 TEST(Unwritten, ARuleNotWrittenYetFailsSaysSoAndIsCounted) {
   bind();
+  const rvm::ProgramRules& rules = eses61::program_rules();
+  std::string unbuilt;
+  for (int i = 0; i < rules.rule_count && unbuilt.empty(); ++i)
+    if (rules.kinds[i] == rvm::RowKind::todo) unbuilt = rules.rules[i].name;
   rvm::LangScope scope(&rvm_lang_eses61);
   void* in = rvm_new();
   ASSERT_NE(in, nullptr);
@@ -178,13 +182,16 @@ TEST(Unwritten, ARuleNotWrittenYetFailsSaysSoAndIsCounted) {
   const int64_t before = rvm::unwritten_rule_runs();
   EXPECT_EQ(rvm_lang_eses61.proc_main(in), 0);
   EXPECT_EQ(rvm::unwritten_rule_runs(), before);
+  if (unbuilt.empty()) {
+    rvm_delete(in);
+    GTEST_SKIP() << "every row is built";
+  }
   testing::internal::CaptureStderr();
   const uint32_t self = pvv::ref(in);
-  EXPECT_EQ(rvm_run_rule(in, &eses61::program_rules().rules[eses61::rule_index("apply_span")], &self, 1),
-            pvv::kRuleFailed);
+  EXPECT_EQ(rvm_run_rule(in, &rules.rules[eses61::rule_index(unbuilt.c_str())], &self, 1), pvv::kRuleFailed);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(rvm::unwritten_rule_runs(), before + 1);
-  EXPECT_NE(said.find("eses61: the rule apply_span is not built yet"), std::string::npos) << said;
+  EXPECT_NE(said.find("eses61: the rule " + unbuilt + " is not built yet"), std::string::npos) << said;
   rvm_delete(in);
 }
 
