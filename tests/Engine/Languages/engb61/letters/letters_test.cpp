@@ -99,15 +99,16 @@ TEST(Letters, NurseAndLetterKeepTheirR) {
   });
 }
 
-// British speech keeps the glide before u after t, d, s and n as well as
-// after p, b, f, k, m and h, but not after r, in fur or before -ua.
+// British speech keeps the glide before u after t, d, z and n as well as
+// after p, b, f, k, m and h, but not after r or s, nor before -ua.
 TEST(Letters, TheBritishUTakesItsGlide) {
   expect_spoken({
       {"tune", "t y u n"},
       {"duke", "d y u k"},
       {"cute", "k y u t"},
       {"numeric", "n y u m E r I k"},
-      {"assume", "A s y u m"},
+      {"presume", "p r E z y u m"},
+      {"assume", "A s u m"},
       {"rule", "r u l"},
       {"fur", "f R r"},
       {"dual", "d u A l"},
