@@ -24,8 +24,8 @@ TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {
     enus61_accuracy::Figures (*measure)(const char*, std::vector<std::string>*, bool);
     double phone_error_rate, word_accuracy;
   };
-  for (const Case& c : {Case{"UK program", engb61_accuracy::measure, 0.1175, 0.5309},
-                        Case{"UK letter rules alone", engb61_accuracy::measure_letters, 0.2819, 0.1610}}) {
+  for (const Case& c : {Case{"UK program", engb61_accuracy::measure, 0.1134, 0.5411},
+                        Case{"UK letter rules alone", engb61_accuracy::measure_letters, 0.2808, 0.1615}}) {
     const enus61_accuracy::Figures f = c.measure(PV_HOLDOUT_FILE, nullptr, false);
     ASSERT_TRUE(f.error.empty()) << f.error;
     ASSERT_GE(f.words, 2000) << "the hold-out list is complete";
