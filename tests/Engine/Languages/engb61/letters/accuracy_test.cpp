@@ -73,7 +73,8 @@ TEST(LetterAccuracy, TheNotationMergesOnlyWhatIsSaidAlike) {
 // Made-up words, dictionaries off, as the program says them (in the
 // notation of the comparison): -ation and -ality cut whole take their
 // stressed vowels; the -er prefixes end in schwa, their r linked before a
-// vowel; poly- has the o of hot; ew has the glide after n.
+// vowel; poly- has the o of hot; ew has the glide after n; -ular ends
+// in schwa.
 TEST(LetterAccuracy, UnknownWordsTakeTheBritishReadingsOfEndingsAndPrefixes) {
   enus61_accuracy::RunnerOf<engb61_accuracy::UkProgram> run(false);
   ASSERT_TRUE(run.ready());
@@ -82,7 +83,8 @@ TEST(LetterAccuracy, UnknownWordsTakeTheBritishReadingsOfEndingsAndPrefixes) {
   };
   for (const Case& c : {Case{"glumtation", "g l H m t e S x n"}, Case{"brindality", "b r I n d A l X t i"},
                         Case{"overglump", "o v x g l H m p"}, Case{"overamble", "o v x r A m b x l"},
-                        Case{"polyflonk", "p @ l i f l @ G k"}, Case{"snew", "s n y u"}}) {
+                        Case{"polyflonk", "p @ l i f l @ G k"}, Case{"snew", "s n y u"},
+                        Case{"flonkular", "f l @ G k y x l x"}}) {
     std::string got;
     for (const std::string& p : engb61_accuracy::projected(run.pronounce(c.word))) got += (got.empty() ? "" : " ") + p;
     EXPECT_EQ(got, c.phones) << c.word;
