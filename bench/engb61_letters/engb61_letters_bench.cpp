@@ -1,7 +1,8 @@
 // Prints how well the UK English program pronounces a file of held-out
 // words (spelling, phones, stress digits, tab-separated, # comments): phone
 // error rate (edits per reference phone) and the share of words right, also
-// with a reduced vowel on either side matched by any vowel.
+// with a reduced vowel on either side matched by any vowel, and with the
+// two reduced vowels counted as one.
 //   engb61_letters_bench [--misses] [--dictionaries] [--letters] [words.tsv]
 // Each word is spoken as a sentence of its own through the text stage, the
 // word stage and the phrase-level pass with the dictionaries off;
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
   std::printf("words right          %.2f%%\n", 100 * f.word_accuracy());
   std::printf("reduced vowels free: phone error rate %.2f%%, words right %.2f%%\n", 100 * f.phone_error_rate_unreduced(),
               100 * f.word_accuracy_unreduced());
+  std::printf("reduced vowels as one: phone error rate %.2f%%, words right %.2f%%\n", 100 * f.phone_error_rate_merged(),
+              100 * f.word_accuracy_merged());
   std::printf("time                 %.0f ms\n", std::chrono::duration<double, std::milli>(t1 - t0).count());
   return 0;
 }

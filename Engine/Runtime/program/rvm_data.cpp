@@ -521,15 +521,23 @@ bool Parser::item(const Line& l, std::string* why) {
   if (word == "literal16") return literal(w, 2, l.number, why);
   if (word == "letters") {
     // name, stream, then the characters after one blank
-    const std::vector<std::string> head = words(rest);
+    std::vector<std::string> head = words(rest);
     if (head.size() < 2) {
       *why = "letters need a name, a stream and characters";
       return false;
     }
+    const std::size_t at = rest.find(head[1], head[0].size()) + head[1].size();
+    std::string chars = at < rest.size() ? rest.substr(at + 1) : "";
+    // A replace item read before gives them the stream and characters it
+    // names (its words joined by one blank), as it does a literal's values.
+    for (const LiteralReplacement& x : out_->replacements)
+      if (x.name == head[0]) {
+        head[1] = x.values[0];
+        chars.clear();
+        for (std::size_t i = 1; i < x.values.size(); ++i) chars += (i > 1 ? " " : "") + x.values[i];
+      }
     const int s = stream(head[1], why);
     if (s < 0) return false;
-    const std::size_t at = rest.find(head[1], head[0].size()) + head[1].size();
-    const std::string chars = at < rest.size() ? rest.substr(at + 1) : "";
     if (chars.empty()) {
       *why = "letters " + head[0] + " has no characters";
       return false;

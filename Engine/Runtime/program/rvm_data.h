@@ -37,7 +37,9 @@
 //   replace <literal> <stream> <value> ...
 //                          the literal of that name read after this line
 //                          (in a file of another program's, most often)
-//                          has these values instead of its own
+//                          has these values instead of its own; letters
+//                          of that name take the stream and, joined by
+//                          one blank, the characters it gives
 //   amend <set> add|drop <member> ...
 //                          the set of that name read after this line
 //                          (in a file of another program's, most often)

@@ -1,6 +1,6 @@
 // Whether the British u takes the y glide before it (the yod of tune, duke,
-// suit, cute, music, annual): not after r, not before the endings that keep
-// the plain u, not in fur; then after a consonant phone that keeps the
+// presume, cute, music, annual): not after r, not before the endings that keep
+// the plain u, not after a q before r; then after a consonant phone that keeps the
 // glide in British speech, or after the letter n.
 #include "Engine/Languages/engb61/letters/letter_rules.h"
 #include "Engine/Languages/enus61/letters/letter_rule.h"
@@ -31,7 +31,7 @@ namespace {
   X(Text, phone_h, "y_ins_left_env.phone_h")         \
   X(Text, phone_v, "y_ins_left_env.phone_v")         \
   X(Text, phone_t, "y_ins_left_env.phone_t")         \
-  X(Text, phone_s, "y_ins_left_env.phone_s")         \
+  X(Text, phone_z, "y_ins_left_env.phone_z")         \
   X(Text, phone_d, "y_ins_left_env.phone_d")         \
   X(Text, nn, "y_ins_left_env.nn")                   \
   X(Text, n, "y_ins_left_env.n")
@@ -51,22 +51,22 @@ bool y_ins_left_env(rvm::Rule& r, const GlideUses& u) {
       (l.nextf() && text(u.i) && l.at_end()) || (l.nextf() && text(u.in) && text(u.i)) ||
       (l.nextf() && text(u.cc) && text(u.i)) || (l.nextf() && text(u.ji) && text(u.i)))
     return false;
-  // 3. fur, and the u of rec- read backwards.
+  // 3. A u between q and r, and the u of rec- read backwards.
   if (l.left_from(u.letter_end) && r.over_token() && text(u.f_letter) && l.next() && text(u.r_letter)) return false;
   if (l.before() && text(u.cer)) return false;
   // 4. Only British speech keeps these glides.
   if (u.dialect.get(r) != u.british.get(r)) return false;
-  // 5. The phone before the u: p, b, f, k, m, h, v, t, s (not after k, as
-  // the x of sexual, unless the word begins with it) and d.
+  // 5. The phone before the u: p, b, f, k, m, h, v, t, z (not after k,
+  // as the x of a word, unless the word begins with it) and d.
   const rvm::use::Text* phones[] = {&u.phone_p, &u.phone_b, &u.phone_f, &u.phone_k, &u.phone_m,
-                                    &u.phone_h, &u.phone_v, &u.phone_t, &u.phone_s, &u.phone_d};
+                                    &u.phone_h, &u.phone_v, &u.phone_t, &u.phone_z, &u.phone_d};
   auto phone_before = [&] {
     r.fence(u.fence_morph);
     return r.scan(u.letter_start, u.phone, rvm::leftwards, rvm::unfenced);
   };
   for (const rvm::use::Text* p : phones) {
     if (!r.test([&] { return phone_before() && text(*p); })) continue;
-    if (p != &u.phone_s || r.at(u.word_left)) return true;
+    if (p != &u.phone_z || r.at(u.word_left)) return true;
     if (!r.test([&] { return phone_before() && text(*p) && text(u.phone_k); })) return true;
   }
   // Or the letters before it end in n (annual, numeric).

@@ -105,14 +105,16 @@ namespace {
   X(Text, phone_i_x, "e_rules.phone_i_x")          \
   X(Text, phone_a_y, "e_rules.phone_a_y")
 RVM_USES(EUses, E_USES);
-// The British program says ei as the diphthong of price after the letters
-// of neither and meiosis.
+// The British program also gives eu and ew the glide after the letters of
+// new, dew and stew, where US English says the u alone.
 #define E_BRITISH_USES(X)                        \
   E_USES(X)                                      \
-  X(Text, ei_after_1, "e_rules.british_ei_1")    \
-  X(Text, ei_after_2, "e_rules.british_ei_2")    \
-  X(Text, ei_after_3, "e_rules.british_ei_3")    \
-  X(Text, ei_after_4, "e_rules.british_ei_4")
+  X(Short, dialect, "dialect")                   \
+  X(Short, british, "variety_uk")                \
+  X(Text, eu_after_1, "e_rules.british_eu_1")    \
+  X(Text, eu_after_2, "e_rules.british_eu_2")    \
+  X(Text, eu_after_3, "e_rules.british_eu_3")    \
+  X(Text, eu_after_4, "e_rules.british_eu_4")
 RVM_USES(EBritishUses, E_BRITISH_USES);
 
 template <class U>
@@ -340,10 +342,6 @@ bool e_rules(rvm::Rule& r, const U& u) {
       for (const Text* t : {&u.s, &u.h, &u.r})
         if (l.right(rvm::Fencing::fenced) && text(*t)) return put(u.phone_e);
       if (l.right(rvm::Fencing::fenced) && text(u.d)) return put(u.phone_Y);
-      if constexpr (std::is_same_v<U, EBritishUses>) {
-        for (const Text* t : {&u.ei_after_1, &u.ei_after_2, &u.ei_after_3, &u.ei_after_4})
-          if (l.beforef() && text(*t) && put(u.phone_a_y)) return true;
-      }
       return put(u.phone_i);
     }
     // 28. A strong e.
@@ -388,6 +386,15 @@ bool e_rules(rvm::Rule& r, const U& u) {
         if (glide) return put(u.phone_y_u);
         if (x && r.test([&] { return l.right() && text(u.r) && l.ends() && take(u.r); }))
           return put(l.before() && text(u.qq) ? u.phone_y_u : u.phone_R);
+        // British speech keeps the glide after the letters of new, dew and
+        // stew too. (The r after the pair that would give it another
+        // reading is tested from no position, so it never holds and is not
+        // carried.)
+        if constexpr (std::is_same_v<U, EBritishUses>) {
+          if (u.dialect.get(r) == u.british.get(r))
+            for (const Text* t : {&u.eu_after_1, &u.eu_after_2, &u.eu_after_3, &u.eu_after_4})
+              if (l.beforef() && text(*t)) return put(u.phone_y_u);
+        }
         return put(u.phone_u);
       }
     }

@@ -606,6 +606,13 @@ TEST(ProgramData, AReplacementGivesALiteralOtherValues) {
   EXPECT_EQ(d.bytes, same.bytes);
   ASSERT_EQ(d.symbols.size(), 1u);
   EXPECT_EQ(d.symbols[0].count, 2);
+  // Letters are replaced alike: their stream and characters.
+  rvm::DataStore letters, same_letters;
+  ASSERT_TRUE(parse("replace q inp b\nletters q inp ab\n", &letters, &error)) << error;
+  ASSERT_TRUE(parse("letters q inp b\n", &same_letters, &error)) << error;
+  EXPECT_EQ(letters.bytes, same_letters.bytes);
+  ASSERT_EQ(letters.symbols.size(), 1u);
+  EXPECT_EQ(letters.symbols[0].count, 1);
   rvm::DataStore bad;
   EXPECT_FALSE(parse("replace v phone\n", &bad, &error));
   EXPECT_EQ(error, "x.data:1: a replacement needs a literal, a stream and values");

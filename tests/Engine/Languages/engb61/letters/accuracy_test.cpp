@@ -24,8 +24,8 @@ TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {
     enus61_accuracy::Figures (*measure)(const char*, std::vector<std::string>*, bool);
     double phone_error_rate, word_accuracy;
   };
-  for (const Case& c : {Case{"UK program", engb61_accuracy::measure, 0.1175, 0.5309},
-                        Case{"UK letter rules alone", engb61_accuracy::measure_letters, 0.2819, 0.1610}}) {
+  for (const Case& c : {Case{"UK program", engb61_accuracy::measure, 0.1106, 0.5573},
+                        Case{"UK letter rules alone", engb61_accuracy::measure_letters, 0.2808, 0.1615}}) {
     const enus61_accuracy::Figures f = c.measure(PV_HOLDOUT_FILE, nullptr, false);
     ASSERT_TRUE(f.error.empty()) << f.error;
     ASSERT_GE(f.words, 2000) << "the hold-out list is complete";
@@ -67,6 +67,27 @@ TEST(LetterAccuracy, TheNotationMergesOnlyWhatIsSaidAlike) {
     const bool same = enus61_accuracy::edit_distance(engb61_accuracy::projected(split(c.got)),
                                                      engb61_accuracy::projected(split(c.want))) == 0;
     EXPECT_EQ(same, c.same) << c.got << " / " << c.want;
+  }
+}
+
+// Made-up words, dictionaries off, as the program says them (in the
+// notation of the comparison): -ation and -ality cut whole take their
+// stressed vowels; the -er prefixes end in schwa, their r linked before a
+// vowel; poly- has the o of hot; ew has the glide after n; -ular ends
+// in schwa.
+TEST(LetterAccuracy, UnknownWordsTakeTheBritishReadingsOfEndingsAndPrefixes) {
+  enus61_accuracy::RunnerOf<engb61_accuracy::UkProgram> run(false);
+  ASSERT_TRUE(run.ready());
+  struct Case {
+    const char *word, *phones;
+  };
+  for (const Case& c : {Case{"glumtation", "g l H m t e S x n"}, Case{"brindality", "b r I n d A l X t i"},
+                        Case{"overglump", "o v x g l H m p"}, Case{"overamble", "o v x r A m b x l"},
+                        Case{"polyflonk", "p @ l i f l @ G k"}, Case{"snew", "s n y u"},
+                        Case{"flonkular", "f l @ G k y x l x"}}) {
+    std::string got;
+    for (const std::string& p : engb61_accuracy::projected(run.pronounce(c.word))) got += (got.empty() ? "" : " ") + p;
+    EXPECT_EQ(got, c.phones) << c.word;
   }
 }
 

@@ -57,7 +57,8 @@ TEST(Letters, TheBritishAIsLongBeforeItsContextsAndShortElsewhere) {
 
 // The cases the British program has beyond US English's letter rules:
 // roots whose a is long by list, the short a of a loan's first syllable,
-// ei after n, and the voiced s of British roots; and -fy, whose y is the
+// the glide of ew and eu after n, d and t (not after r, nor in the ei of
+// neither), and the voiced s of British roots; and -fy, whose y is the
 // vowel of price (the reading the y rule's test for it is given). The o
 // US English says as in all before f, ss, st and ng is the o of hot, and
 // so is the a of qual-.
@@ -66,7 +67,13 @@ TEST(Letters, TheBritishCasesOfTheSharedRules) {
       {"rather", "r a D R r"},
       {"macho", "m A C o"},
       {"nacho", "n A C o"},
-      {"neither", "n a y D R r"},
+      {"new", "n y u"},
+      {"sinew", "s I n y u"},
+      {"dew", "d y u"},
+      {"stew", "s t y u"},
+      {"neuter", "n y u t R r"},
+      {"brew", "b r u"},
+      {"neither", "n i D R r"},
       {"erase", "E r e z"},
       {"defy", "d i f Y"},
       {"happy", "h A p i"},
@@ -92,15 +99,16 @@ TEST(Letters, NurseAndLetterKeepTheirR) {
   });
 }
 
-// British speech keeps the glide before u after t, d, s and n as well as
-// after p, b, f, k, m and h, but not after r, in fur or before -ua.
+// British speech keeps the glide before u after t, d, z and n as well as
+// after p, b, f, k, m and h, but not after r or s, nor before -ua.
 TEST(Letters, TheBritishUTakesItsGlide) {
   expect_spoken({
       {"tune", "t y u n"},
       {"duke", "d y u k"},
       {"cute", "k y u t"},
       {"numeric", "n y u m E r I k"},
-      {"assume", "A s y u m"},
+      {"presume", "p r E z y u m"},
+      {"assume", "A s u m"},
       {"rule", "r u l"},
       {"fur", "f R r"},
       {"dual", "d u A l"},

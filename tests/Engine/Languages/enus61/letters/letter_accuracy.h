@@ -26,6 +26,9 @@ struct Figures {
   // The same with a reduced vowel on either side matched by any vowel.
   int words_right_unreduced = 0;
   long phone_errors_unreduced = 0;
+  // The same, with the two reduced vowels counted as one.
+  int words_right_merged = 0;
+  long phone_errors_merged = 0;
   std::string error;  // why no figures could be made
   std::string log;    // what the program wrote on its error log
   double phone_error_rate() const { return phones == 0 ? 1.0 : static_cast<double>(phone_errors) / phones; }
@@ -36,6 +39,10 @@ struct Figures {
   double word_accuracy_unreduced() const {
     return words == 0 ? 0.0 : static_cast<double>(words_right_unreduced) / words;
   }
+  double phone_error_rate_merged() const {
+    return phones == 0 ? 1.0 : static_cast<double>(phone_errors_merged) / phones;
+  }
+  double word_accuracy_merged() const { return words == 0 ? 0.0 : static_cast<double>(words_right_merged) / words; }
 };
 
 // The figures as the accuracy tests print them.
@@ -67,6 +74,11 @@ inline bool is_reduced(const std::string& p) { return p == "x" || p == "X"; }
 // far the remaining errors are the choice of which vowels to reduce.
 inline bool same_unreduced(const std::string& got, const std::string& want) {
   return same_phone(got, want) || (is_reduced(want) && is_vowel(got)) || (is_reduced(got) && is_vowel(want));
+}
+// The same, with schwa and the reduced high vowel matched by each other:
+// how far the remaining errors are the choice between the two.
+inline bool same_merged(const std::string& got, const std::string& want) {
+  return same_phone(got, want) || (is_reduced(want) && is_reduced(got));
 }
 
 // The phones as the word stage's last step leaves them, so that both sides
@@ -297,12 +309,15 @@ Figures measure_words(const char* path, Pronounce&& pronounce, std::vector<std::
     const std::vector<std::string> got = project(pronounce(word));
     const long e = edit_distance(got, want);
     const long eu = edit_distance(got, want, same_unreduced);
+    const long em = edit_distance(got, want, same_merged);
     ++f.words;
     f.phones += static_cast<long>(want.size());
     f.phone_errors += e;
     f.phone_errors_unreduced += eu;
+    f.phone_errors_merged += em;
     if (e == 0) ++f.words_right;
     if (eu == 0) ++f.words_right_unreduced;
+    if (em == 0) ++f.words_right_merged;
     if (e != 0 && misses != nullptr) {
       auto joined = [](const std::vector<std::string>& v) {
         std::string j;
