@@ -425,7 +425,10 @@ int32_t insertDelayedSynthIndex(void* instance, int32_t index) {
     if (d->index_callback != nullptr) d->index_callback(index, d->index_user);
     return 1;
   }
-  if (s->pending_ms != s->now_ms || s->target_ms != s->pending_ms) {
+  // An index that has caught up with the output still waits behind those
+  // queued before it: delivered at once it would reach the caller ahead
+  // of them, out of the order the rules placed them in.
+  if (s->pending_ms != s->now_ms || s->target_ms != s->pending_ms || d->queue_head != 0) {
     auto* node = static_cast<rvm_index_node*>(pvv_arena_calloc(1, sizeof(rvm_index_node)));
     if (node == nullptr) return 0;
     node->index = index;

@@ -82,7 +82,7 @@ TEST_F(PhonemeIndex, EachRangeReportsItsFirstPhoneAndTheLastTheSentenceEnd) {
   EXPECT_EQ(index(m[1], m[2]), 0);
   // The range that ends where the sentence does: its phone, then the marker.
   EXPECT_EQ(index(m[2], m[3]), 0);
-  const std::vector<std::pair<std::string, int32_t>> want = {{"o", 0}, {"l", 0}, {"a", 0}, {".", 0}};
+  const std::vector<std::pair<std::string, int32_t>> want = {{"o", 0}, {"l", 0}, {"a", 0}, {"\xA4", 0}};
   EXPECT_EQ(g_reported, want);
 }
 
@@ -94,7 +94,7 @@ TEST_F(PhonemeIndex, ARangeWithoutAPhoneReportsOnlyTheSentenceEnd) {
   const std::vector<uint32_t> m = lay_phones({"a"});
   set_ptr("sent_delim_end", m[1]);
   EXPECT_EQ(index(m[1], m[1]), 0);
-  const std::vector<std::pair<std::string, int32_t>> end_only = {{".", 0}};
+  const std::vector<std::pair<std::string, int32_t>> end_only = {{"\xA4", 0}};
   EXPECT_EQ(g_reported, end_only);
   rvm::linkbuf_of(in_)->want_phoneme_indices = 0;
   EXPECT_EQ(index(m[0], m[1]), 0);
@@ -208,7 +208,7 @@ TEST_F(Synthesis, ASyllableIsSpokenPhoneByPhone) {
   EXPECT_EQ(global("b5_val"), 260);
   EXPECT_EQ(global("f4_left"), 3600);
   EXPECT_EQ(global("f5_left"), 3900);
-  const std::vector<std::pair<std::string, int32_t>> want = {{"s", 0}, {"a", 0}, {".", 0}};
+  const std::vector<std::pair<std::string, int32_t>> want = {{"s", 0}, {"a", 0}, {"\xA4", 0}};
   EXPECT_EQ(g_reported, want);
   const int32_t end = rvm::get_int(in_, rvm::global_handle(eses61::manifest(), "time_ref"));
   EXPECT_EQ(end, 160 * 10000);

@@ -295,24 +295,27 @@ TEST_F(Synth, IndicesAreQueuedInSamplesWithoutAHookAndPlacedWithOne) {
   ASSERT_EQ(device->queue_count, 1);
   EXPECT_EQ(static_cast<rvm_index_node*>(pvv::at(device->queue_head))->offset, 441);
   EXPECT_EQ(synth->pending_ms, 40);
+  EXPECT_EQ(flushDelayedSynthQueue(instance), 0) << "no sample callback";
+  EXPECT_EQ(device->queue_count, 0);
   // Caught up and without a sample callback: nowhere to deliver.
   synth->now_ms = 40;
   EXPECT_EQ(insertDelayedSynthIndex(instance, 8), 0);
 
-  EXPECT_EQ(flushDelayedSynthQueue(instance), 0) << "no sample callback";
-  EXPECT_EQ(device->queue_count, 0);
   synth->target_ms = 60;
   EXPECT_EQ(insertDelayedSynthIndex(instance, 9), 1);
   // Still ahead of the output: queued right behind the one before.
   EXPECT_EQ(insertDelayedSynthIndex(instance, 10), 1);
   EXPECT_EQ(static_cast<rvm_index_node*>(pvv::at(device->queue_tail))->offset, 0);
-  EXPECT_EQ(device->queue_count, 2);
+  // Caught up while those two wait: behind them, not ahead of them.
+  synth->now_ms = 60;
+  EXPECT_EQ(insertDelayedSynthIndex(instance, 20), 1);
+  EXPECT_EQ(device->queue_count, 3);
   setSynthToCallback(instance, [](const int16_t*, int32_t, void*) -> int32_t { return 0; }, nullptr);
   EXPECT_EQ(flushDelayedSynthQueue(instance), 1);
-  EXPECT_EQ(seen.indices, (V{9, 10}));
-  synth->now_ms = 60;  // caught up: delivered at once
+  EXPECT_EQ(seen.indices, (V{9, 10, 20}));
+  // Caught up with nothing queued: delivered at once.
   EXPECT_EQ(insertDelayedSynthIndex(instance, 11), 1);
-  EXPECT_EQ(seen.indices, (V{9, 10, 11}));
+  EXPECT_EQ(seen.indices, (V{9, 10, 20, 11}));
 
   // During a generation the context places it at the target time.
   hook();
@@ -321,7 +324,7 @@ TEST_F(Synth, IndicesAreQueuedInSamplesWithoutAHookAndPlacedWithOne) {
   ASSERT_EQ(seen.placed.size(), 1u);
   EXPECT_EQ(seen.placed[0], std::make_pair(12, 90));
   EXPECT_EQ(synth->pending_ms, 90);
-  EXPECT_EQ(seen.indices, (V{9, 10, 11, 12}));
+  EXPECT_EQ(seen.indices, (V{9, 10, 20, 11, 12}));
 
   synth->frame_hook = nullptr;
   synth->target_ms = 200;
