@@ -213,8 +213,12 @@ TEST_F(Provider, SpeaksUSEnglishAndFinishes) {
   // No stored settings: the preset's, at the normal speed.
   EXPECT_EQ(logged("request voice=tovin segments=2 rateFraction=0.50 rateSource=default hz=11025 told: ").size(), 1u);
   EXPECT_EQ(logged(" speed=50 vol=").size(), 1u);
-  const std::string status = statusFile();
-  EXPECT_NE(status.find(" voice=tovin segments=2 rateSource=default hz=11025 au=1 "), std::string::npos) << status;
+  // The request's status line is appended after its "done" line is logged.
+  std::string status;
+  EXPECT_TRUE(eventually([&] {
+    status = statusFile();
+    return status.find(" voice=tovin segments=2 rateSource=default hz=11025 au=1 ") != std::string::npos;
+  })) << status;
   EXPECT_NE(status.find(" skel=a|a "), std::string::npos) << status;
 }
 
