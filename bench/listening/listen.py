@@ -28,10 +28,10 @@ resampling moves the word error rate of ten sentences by several points).
 Last measured (enus:1 at 22050 Hz; word error rate, phone recall, and the
 recall of stops, affricates, fricatives, nasals, h, approximants and
 vowels): Harvard list 1 71.2%, 53.1%: 26.9, 28.6, 49.1, 5.3, 0, 81.2, 73.6%;
-sentences.txt 75.3%, 52.1%: 24.5, 50.0, 47.9, 12.1, 0, 91.7, 75.2%.
+sentences.txt 75.3%, 51.1%: 22.6, 50.0, 45.8, 12.1, 0, 91.7, 74.3%.
 UK English (-v engb, engb-cmu.txt, the same model): Harvard list 1 82.5%,
-38.7%: 17.0, 28.6, 47.2, 0, 0, 63.6, 50.0%; sentences.txt 77.4%, 40.9%:
-18.9, 42.9, 43.8, 6.1, 20.0, 66.7, 58.1%.
+38.7%: 17.0, 28.6, 47.2, 0, 0, 63.6, 50.0%; sentences.txt 76.3%, 42.0%:
+18.9, 42.9, 41.7, 9.1, 20.0, 66.7, 61.0%.
 """
 
 import argparse
