@@ -221,8 +221,8 @@ TEST_F(Updater, ASourceChangedDuringADownloadIsFollowedUp) {
 TEST_F(Updater, ActivationIgnoresLetterCase) {
   serve(double_, {"o/r", "1", "", {{"ENUmain.dic", "a\tb\n"}}});
   // The download lasts long enough that the new spelling lands while it
-  // runs, even on a loaded machine.
-  double_.set("/raw/o/r/1/ENUmain.dic", {200, "a\tb\n", "", 0, 2.0});
+  // runs on a loaded machine, and within the session's 2 s idle timeout.
+  double_.set("/raw/o/r/1/ENUmain.dic", {200, "a\tb\n", "", 0, 1.0});
   main_.sync([&] { updater_->setCustomLink("o/r"); });
   while (status().rfind("Downloading", 0) != 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   act([](auto& u) { u.setCustomLink("O/R"); });
