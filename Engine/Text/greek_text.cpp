@@ -3,6 +3,7 @@
 #include "Engine/Text/greek_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <limits>
 #include <mutex>
@@ -46,12 +47,16 @@ struct Tables {
 template <typename F>
 void each_row(const char* begin, const char* end, F f) {
   std::string_view all(begin, static_cast<std::size_t>(end - begin));
+  // One list of fields for every row: the tables are read while a process
+  // speaks its first Greek word, and a list made per row cost more than
+  // the reading.
+  std::vector<std::string_view> fields;
   while (!all.empty()) {
     const std::size_t nl = all.find('\n');
     std::string_view line = all.substr(0, nl);
     all = nl == std::string_view::npos ? std::string_view() : all.substr(nl + 1);
     if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string_view> fields;
+    fields.clear();
     for (std::size_t at = 0;;) {
       const std::size_t tab = line.find('\t', at);
       fields.push_back(line.substr(at, tab == std::string_view::npos ? std::string_view::npos : tab - at));
@@ -62,7 +67,12 @@ void each_row(const char* begin, const char* end, F f) {
   }
 }
 
-uint32_t hex(std::string_view s) { return static_cast<uint32_t>(std::stoul(std::string(s), nullptr, 16)); }
+// A code point written in hex digits, as the generated files write them.
+uint32_t hex(std::string_view s) {
+  uint32_t v = 0;
+  std::from_chars(s.data(), s.data() + s.size(), v, 16);
+  return v;
+}
 
 const Tables& tables() {
   static Tables t;
