@@ -10,7 +10,11 @@
 
 namespace {
 
-bool same(const char* a, const char* b) { return a != nullptr && b != nullptr && std::strcmp(a, b) == 0; }
+// Names mostly differ in their first letter: a table's rows are searched
+// by role for every row a body reads, thousands of comparisons a binding.
+bool same(const char* a, const char* b) {
+  return a != nullptr && b != nullptr && a[0] == b[0] && (a[0] == '\0' || std::strcmp(a + 1, b + 1) == 0);
+}
 
 const rvm::StreamDecl* find_stream(const rvm::Manifest& m, const char* name, int* index) {
   for (int i = 0; i < m.stream_count; ++i)
@@ -207,7 +211,7 @@ struct BindContext {
   std::vector<TableUse>& table_used;
   std::vector<std::unique_ptr<rvm::TablePlaces>>& places;
   std::string& missing;
-  std::vector<std::string>& aliases;
+  std::vector<rvm::ProgramTables::AliasNote>& aliases;
   const char* rule_name;
 
   void say(const std::string& what) { missing += std::string(missing.empty() ? "" : "; ") + what; }
@@ -301,11 +305,22 @@ bool resolve_table(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
   const int fixed = t.column_count - (t.ends_in_list ? 1 : 0);
   places->columns.reserve(static_cast<std::size_t>(shape->column_count));
   places->rows.reserve(static_cast<std::size_t>(shape->row_count));
+  // A body mostly reads a table's rows and columns in the order the table
+  // has them, so each search starts behind the last one found and wraps
+  // round; a table names each row and column once, so where it starts
+  // changes nothing found.
+  auto find_from = [](int count, int from, auto&& is) {
+    for (int i = 0; i < count; ++i) {
+      const int j = from + i < count ? from + i : from + i - count;
+      if (is(j)) return j;
+    }
+    return -1;
+  };
+  int next = 0;
   for (int k = 0; k < shape->column_count; ++k) {
     const rvm::TableColumn& col = shape->columns[k];
-    int at = -1;
-    for (int j = 0; j < t.column_count && at < 0; ++j)
-      if (same(t.columns[j], col.name)) at = j;
+    const int at = find_from(t.column_count, next, [&](int j) { return same(t.columns[j], col.name); });
+    if (at >= 0) next = at + 1 < t.column_count ? at + 1 : 0;
     places->columns.push_back(at);
     if (at < 0) {
       c.say(std::string(c.rule_name) + " needs column " + col.name + of());
@@ -320,10 +335,10 @@ bool resolve_table(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
       all = false;
     }
   }
+  next = 0;
   for (int k = 0; k < shape->row_count; ++k) {
-    int at = -1;
-    for (int j = 0; j < t.row_count && at < 0; ++j)
-      if (same(t.rows[j].role, shape->rows[k])) at = j;
+    const int at = find_from(t.row_count, next, [&](int j) { return same(t.rows[j].role, shape->rows[k]); });
+    if (at >= 0) next = at + 1 < t.row_count ? at + 1 : 0;
     places->rows.push_back(at);
     if (at < 0) {
       c.say(std::string(c.rule_name) + " needs row " + shape->rows[k] + of());
@@ -389,7 +404,7 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
       out->number = it->handle;
       if (code == rvm::kCodeCompound) out->stream = c.ix.compound_stream(it->handle);
       if (it->canonical != nullptr)
-        c.aliases.push_back(std::string(c.rule_name) + ": " + std::string(named) + " is " + it->canonical);
+        c.aliases.push_back({c.rule_name, named, it->canonical});
       return true;
     }
     case rvm::NeedKind::TokenField: {
@@ -408,7 +423,7 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
       out->field = f;
       out->number = it->handle;  // a handle's code makes it negative: no "missing" check below
       if (it->canonical != nullptr)
-        c.aliases.push_back(std::string(c.rule_name) + ": " + std::string(named.substr(0, dot)) + " is " + it->canonical);
+        c.aliases.push_back({c.rule_name, named.substr(0, dot), it->canonical});
       return true;
     }
     case rvm::NeedKind::Rule: {
@@ -478,7 +493,7 @@ struct Known {
   uint8_t code;
   rvm::Resolved resolved;
   bool alias = false;
-  std::string alias_tail;  // what the alias note says after the body's name
+  rvm::ProgramTables::AliasNote note{};  // the alias note, for another body's name
 };
 // The kept needs, with an open-addressed table of their places: a program
 // keeps thousands, and a node each would cost more than the lookups saved.
@@ -543,7 +558,7 @@ bool resolve_known(BindContext& c, KnownNeeds& known, const rvm::Need& n, rvm::R
     } else {
       *out = k->resolved;
     }
-    if (k->alias) c.aliases.push_back(c.rule_name + k->alias_tail);
+    if (k->alias) c.aliases.push_back({c.rule_name, k->note.name, k->note.canonical});
     return true;
   }
   const std::size_t notes = c.aliases.size();
@@ -551,7 +566,7 @@ bool resolve_known(BindContext& c, KnownNeeds& known, const rvm::Need& n, rvm::R
   Known& k = known.add(n.name, n.kind, n.code, *out);
   if (c.aliases.size() > notes) {
     k.alias = true;
-    k.alias_tail = c.aliases.back().substr(std::strlen(c.rule_name));
+    k.note = c.aliases.back();
   }
   return true;
 }
@@ -574,6 +589,10 @@ void unbind(rvm_lang* record) {
 }  // namespace
 
 namespace rvm {
+
+std::string ProgramTables::AliasNote::text() const {
+  return std::string(rule) + ": " + std::string(name) + " is " + canonical;
+}
 
 void stream_names(const rvm_stream_decl* table, int count, StreamNames* out) {
   out->streams.clear();
