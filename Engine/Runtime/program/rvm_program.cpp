@@ -73,6 +73,31 @@ const char* code_word(uint8_t code) {
   }
 }
 
+// A hash of a name for the binding's tables, eight bytes at a time: a
+// binding hashes some ten thousand names of a dozen bytes or more, and the
+// library's byte-string hash, called out of line, costs more on them.
+std::size_t name_hash(std::string_view name) {
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ name.size();
+  const char* p = name.data();
+  std::size_t n = name.size();
+  for (; n >= 8; p += 8, n -= 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 29;
+  }
+  // The last bytes: as the last eight of a longer name, read again.
+  uint64_t w = 0;
+  if (n > 0 && name.size() >= 8)
+    std::memcpy(&w, name.data() + name.size() - 8, 8);
+  else
+    for (std::size_t i = 0; i < n; ++i) w |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+  h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDull;
+  return static_cast<std::size_t>(h ^ (h >> 33));
+}
+
 // Names to numbers in one open-addressed table: a program has thousands
 // of names, and a map node each costs more to make and free than the
 // binding's lookups. As with a map's emplace, the first of a name stays.
@@ -101,7 +126,7 @@ class NameTable {
   // The slot of the name, or the free one where it would go.
   std::size_t place(std::string_view name) const {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = std::hash<std::string_view>{}(name) & mask;; i = (i + 1) & mask)
+    for (std::size_t i = name_hash(name) & mask;; i = (i + 1) & mask)
       if (slots_[i].value < 0 || slots_[i].name == name) return i;
   }
   void grow() {
@@ -387,8 +412,11 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
       }
       const rvm::FieldDecl& fd = c.m.streams[out->stream].fields[out->field];
       const std::string_view value = named.substr(eq + 1);
+      // A field has dozens of values: their first letters are compared
+      // before their lengths are counted.
       for (int i = 0; fd.values != nullptr && i < fd.value_count && out->number < 0; ++i)
-        if (value == fd.values[i]) out->number = i;
+        if ((value.empty() || (fd.values[i] != nullptr && fd.values[i][0] == value[0])) && value == fd.values[i])
+          out->number = i;
       break;
     }
     case rvm::NeedKind::Global: {
@@ -664,7 +692,7 @@ GlobalHandles::GlobalHandles(const Manifest& m) {
 
 std::size_t GlobalHandles::place(std::string_view name) const {
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = std::hash<std::string_view>{}(name) & mask;; i = (i + 1) & mask)
+  for (std::size_t i = name_hash(name) & mask;; i = (i + 1) & mask)
     if (!slots_[i].used || slots_[i].name == name) return i;
 }
 
