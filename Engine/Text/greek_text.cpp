@@ -3,9 +3,10 @@
 #include "Engine/Text/greek_text.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstring>
 #include <limits>
-#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,23 +36,19 @@ struct AccentRow {
   std::string marks;
 };
 
-struct Tables {
-  std::vector<LetterRow> letters;  // ascending code points
-  std::vector<AccentRow> accents;  // ascending code points
-  std::unordered_map<uint32_t, std::string> names;
-  std::unordered_map<std::string, std::vector<std::string>> words;
-  std::string latin_letters[26];
-};
-
 template <typename F>
 void each_row(const char* begin, const char* end, F f) {
   std::string_view all(begin, static_cast<std::size_t>(end - begin));
+  // One list of fields for every row: the tables are read while a process
+  // speaks its first Greek word, and a list made per row cost more than
+  // the reading.
+  std::vector<std::string_view> fields;
   while (!all.empty()) {
     const std::size_t nl = all.find('\n');
     std::string_view line = all.substr(0, nl);
     all = nl == std::string_view::npos ? std::string_view() : all.substr(nl + 1);
     if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string_view> fields;
+    fields.clear();
     for (std::size_t at = 0;;) {
       const std::size_t tab = line.find('\t', at);
       fields.push_back(line.substr(at, tab == std::string_view::npos ? std::string_view::npos : tab - at));
@@ -62,35 +59,75 @@ void each_row(const char* begin, const char* end, F f) {
   }
 }
 
-uint32_t hex(std::string_view s) { return static_cast<uint32_t>(std::stoul(std::string(s), nullptr, 16)); }
+// A code point written in hex digits, as the generated files write them.
+uint32_t hex(std::string_view s) {
+  uint32_t v = 0;
+  std::from_chars(s.data(), s.data() + s.size(), v, 16);
+  return v;
+}
 
-const Tables& tables() {
-  static Tables t;
-  static std::once_flag once;
-  std::call_once(once, [] {
-    each_row(pv_greek_letters_begin, pv_greek_letters_end, [](const std::vector<std::string_view>& f) {
-      if (f.size() == 4) t.letters.push_back({hex(f[0]), hex(f[1]), f[2] == "1", f[3] == "1"});
+// Each table is read the first time it is asked for: a plain Greek word
+// needs the letters and the weak words, and never the characters' names.
+const std::vector<LetterRow>& letter_rows() {  // ascending code points
+  static const auto rows = [] {
+    std::vector<LetterRow> t;
+    each_row(pv_greek_letters_begin, pv_greek_letters_end, [&t](const std::vector<std::string_view>& f) {
+      if (f.size() == 4) t.push_back({hex(f[0]), hex(f[1]), f[2] == "1", f[3] == "1"});
     });
-    each_row(pv_greek_accents_begin, pv_greek_accents_end, [](const std::vector<std::string_view>& f) {
-      if (f.size() == 3) t.accents.push_back({hex(f[0]), hex(f[1]), std::string(f[2])});
+    return t;
+  }();
+  return rows;
+}
+
+const std::vector<AccentRow>& accent_rows() {  // ascending code points
+  static const auto rows = [] {
+    std::vector<AccentRow> t;
+    each_row(pv_greek_accents_begin, pv_greek_accents_end, [&t](const std::vector<std::string_view>& f) {
+      if (f.size() == 3) t.push_back({hex(f[0]), hex(f[1]), std::string(f[2])});
     });
-    each_row(pv_greek_names_begin, pv_greek_names_end, [](const std::vector<std::string_view>& f) {
-      if (f.size() == 2) t.names[hex(f[0])] = std::string(f[1]);
+    return t;
+  }();
+  return rows;
+}
+
+const std::unordered_map<uint32_t, std::string>& character_names() {
+  static const auto names = [] {
+    std::unordered_map<uint32_t, std::string> t;
+    each_row(pv_greek_names_begin, pv_greek_names_end, [&t](const std::vector<std::string_view>& f) {
+      if (f.size() == 2) t[hex(f[0])] = std::string(f[1]);
     });
-    each_row(pv_greek_words_begin, pv_greek_words_end, [](const std::vector<std::string_view>& f) {
-      if (f.size() == 2) t.words[std::string(f[0])].emplace_back(f[1]);
+    return t;
+  }();
+  return names;
+}
+
+const std::unordered_map<std::string, std::vector<std::string>>& word_lists() {
+  static const auto lists = [] {
+    std::unordered_map<std::string, std::vector<std::string>> t;
+    each_row(pv_greek_words_begin, pv_greek_words_end, [&t](const std::vector<std::string_view>& f) {
+      if (f.size() == 2) t[std::string(f[0])].emplace_back(f[1]);
     });
-    each_row(pv_greek_latin_letters_begin, pv_greek_latin_letters_end, [](const std::vector<std::string_view>& f) {
+    return t;
+  }();
+  return lists;
+}
+
+// The Greek names of the Latin letters A-Z.
+const std::array<std::string, 26>& latin_letter_names() {
+  static const auto names = [] {
+    std::array<std::string, 26> t;
+    each_row(pv_greek_latin_letters_begin, pv_greek_latin_letters_end, [&t](const std::vector<std::string_view>& f) {
       if (f.size() == 2 && f[0].size() == 1 && f[0][0] >= 'A' && f[0][0] <= 'Z')
-        t.latin_letters[f[0][0] - 'A'] = std::string(f[1]);
+        t[static_cast<std::size_t>(f[0][0] - 'A')] = std::string(f[1]);
     });
-  });
-  return t;
+    return t;
+  }();
+  return names;
 }
 
 const std::vector<std::string>& words(const char* key) {
   static const std::vector<std::string> none;
-  const auto& w = tables().words;
+  const auto& w = word_lists();
   const auto it = w.find(key);
   return it != w.end() ? it->second : none;
 }
@@ -102,7 +139,7 @@ const std::string& word(const char* key, std::size_t index) {
 }
 
 const AccentRow* accent_of(uint32_t cp) {
-  const auto& a = tables().accents;
+  const auto& a = accent_rows();
   const auto it = std::lower_bound(a.begin(), a.end(), cp, [](const AccentRow& r, uint32_t c) { return r.cp < c; });
   return it != a.end() && it->cp == cp ? &*it : nullptr;
 }
@@ -392,7 +429,7 @@ char* Output::release() {
 // --- Letters -----------------------------------------------------------------
 
 Letter letter_of(uint32_t cp) {
-  const auto& rows = tables().letters;
+  const auto& rows = letter_rows();
   const auto it =
       std::lower_bound(rows.begin(), rows.end(), cp, [](const LetterRow& r, uint32_t c) { return r.cp < c; });
   if (it == rows.end() || it->cp != cp) return Letter{cp, 0, false, false};
@@ -401,13 +438,13 @@ Letter letter_of(uint32_t cp) {
 
 const char* character_name(uint32_t cp) {
   const Letter l = letter_of(cp);
-  const auto& names = tables().names;
+  const auto& names = character_names();
   const auto it = names.find(l.base != 0 ? l.base : cp);
   return it != names.end() ? it->second.c_str() : nullptr;
 }
 
-std::size_t letter_count() { return tables().letters.size(); }
-std::size_t accent_count() { return tables().accents.size(); }
+std::size_t letter_count() { return letter_rows().size(); }
+std::size_t accent_count() { return accent_rows().size(); }
 
 bool front_vowel(const Letter* letters, std::size_t count, std::size_t index) {
   if (letters == nullptr || index >= count) return false;
@@ -783,7 +820,7 @@ int spell_latin(Output& out, const char* word) {
   for (const char* p = word; *p != '\0'; ++p) {
     const int b = kavro61_latin_base_byte(static_cast<unsigned char>(*p));
     if (b == 0) continue;
-    const std::string& name = tables().latin_letters[(b & ~0x20) - 'A'];
+    const std::string& name = latin_letter_names()[static_cast<std::size_t>((b & ~0x20) - 'A')];
     if (name.empty()) continue;
     join(names, name);
   }

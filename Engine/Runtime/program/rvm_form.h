@@ -190,7 +190,12 @@ std::shared_ptr<const void> make_view(const Bound& b, std::string* why) {
   int i = 0;
   bool ok = true;
   view->each([&](auto& handle, const char* member, NeedKind kind, uint8_t code, const char* named) {
-    ok = ok && member_meets_need(b, Uses::needs, Uses::need_count, i, kind, code, named, member, why) &&
+    // A member and its need name the same literal, mostly: then they meet
+    // without a call (a program's views have some fourteen thousand).
+    const bool same_literal = i < Uses::need_count && i < static_cast<int>(b.item.size()) &&
+                              Uses::needs[i].kind == kind && Uses::needs[i].code == code && Uses::needs[i].name == named &&
+                              named != nullptr;
+    ok = ok && (same_literal || member_meets_need(b, Uses::needs, Uses::need_count, i, kind, code, named, member, why)) &&
          handle.bind(b.item[static_cast<std::size_t>(i)], why);
     using H = std::remove_cvref_t<decltype(handle)>;
     if constexpr (std::is_same_v<H, use::Fence> || std::is_same_v<H, use::Fences>) {

@@ -10,7 +10,11 @@
 
 namespace {
 
-bool same(const char* a, const char* b) { return a != nullptr && b != nullptr && std::strcmp(a, b) == 0; }
+// Names mostly differ in their first letter: a table's rows are searched
+// by role for every row a body reads, thousands of comparisons a binding.
+bool same(const char* a, const char* b) {
+  return a != nullptr && b != nullptr && a[0] == b[0] && (a[0] == '\0' || std::strcmp(a + 1, b + 1) == 0);
+}
 
 const rvm::StreamDecl* find_stream(const rvm::Manifest& m, const char* name, int* index) {
   for (int i = 0; i < m.stream_count; ++i)
@@ -69,6 +73,31 @@ const char* code_word(uint8_t code) {
   }
 }
 
+// A hash of a name for the binding's tables, eight bytes at a time: a
+// binding hashes some ten thousand names of a dozen bytes or more, and the
+// library's byte-string hash, called out of line, costs more on them.
+std::size_t name_hash(std::string_view name) {
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ name.size();
+  const char* p = name.data();
+  std::size_t n = name.size();
+  for (; n >= 8; p += 8, n -= 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 29;
+  }
+  // The last bytes: as the last eight of a longer name, read again.
+  uint64_t w = 0;
+  if (n > 0 && name.size() >= 8)
+    std::memcpy(&w, name.data() + name.size() - 8, 8);
+  else
+    for (std::size_t i = 0; i < n; ++i) w |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+  h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDull;
+  return static_cast<std::size_t>(h ^ (h >> 33));
+}
+
 // Names to numbers in one open-addressed table: a program has thousands
 // of names, and a map node each costs more to make and free than the
 // binding's lookups. As with a map's emplace, the first of a name stays.
@@ -97,7 +126,7 @@ class NameTable {
   // The slot of the name, or the free one where it would go.
   std::size_t place(std::string_view name) const {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = std::hash<std::string_view>{}(name) & mask;; i = (i + 1) & mask)
+    for (std::size_t i = name_hash(name) & mask;; i = (i + 1) & mask)
       if (slots_[i].value < 0 || slots_[i].name == name) return i;
   }
   void grow() {
@@ -207,7 +236,7 @@ struct BindContext {
   std::vector<TableUse>& table_used;
   std::vector<std::unique_ptr<rvm::TablePlaces>>& places;
   std::string& missing;
-  std::vector<std::string>& aliases;
+  std::vector<rvm::ProgramTables::AliasNote>& aliases;
   const char* rule_name;
 
   void say(const std::string& what) { missing += std::string(missing.empty() ? "" : "; ") + what; }
@@ -301,11 +330,22 @@ bool resolve_table(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
   const int fixed = t.column_count - (t.ends_in_list ? 1 : 0);
   places->columns.reserve(static_cast<std::size_t>(shape->column_count));
   places->rows.reserve(static_cast<std::size_t>(shape->row_count));
+  // A body mostly reads a table's rows and columns in the order the table
+  // has them, so each search starts behind the last one found and wraps
+  // round; a table names each row and column once, so where it starts
+  // changes nothing found.
+  auto find_from = [](int count, int from, auto&& is) {
+    for (int i = 0; i < count; ++i) {
+      const int j = from + i < count ? from + i : from + i - count;
+      if (is(j)) return j;
+    }
+    return -1;
+  };
+  int next = 0;
   for (int k = 0; k < shape->column_count; ++k) {
     const rvm::TableColumn& col = shape->columns[k];
-    int at = -1;
-    for (int j = 0; j < t.column_count && at < 0; ++j)
-      if (same(t.columns[j], col.name)) at = j;
+    const int at = find_from(t.column_count, next, [&](int j) { return same(t.columns[j], col.name); });
+    if (at >= 0) next = at + 1 < t.column_count ? at + 1 : 0;
     places->columns.push_back(at);
     if (at < 0) {
       c.say(std::string(c.rule_name) + " needs column " + col.name + of());
@@ -320,10 +360,10 @@ bool resolve_table(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
       all = false;
     }
   }
+  next = 0;
   for (int k = 0; k < shape->row_count; ++k) {
-    int at = -1;
-    for (int j = 0; j < t.row_count && at < 0; ++j)
-      if (same(t.rows[j].role, shape->rows[k])) at = j;
+    const int at = find_from(t.row_count, next, [&](int j) { return same(t.rows[j].role, shape->rows[k]); });
+    if (at >= 0) next = at + 1 < t.row_count ? at + 1 : 0;
     places->rows.push_back(at);
     if (at < 0) {
       c.say(std::string(c.rule_name) + " needs row " + shape->rows[k] + of());
@@ -372,8 +412,11 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
       }
       const rvm::FieldDecl& fd = c.m.streams[out->stream].fields[out->field];
       const std::string_view value = named.substr(eq + 1);
+      // A field has dozens of values: their first letters are compared
+      // before their lengths are counted.
       for (int i = 0; fd.values != nullptr && i < fd.value_count && out->number < 0; ++i)
-        if (value == fd.values[i]) out->number = i;
+        if ((value.empty() || (fd.values[i] != nullptr && fd.values[i][0] == value[0])) && value == fd.values[i])
+          out->number = i;
       break;
     }
     case rvm::NeedKind::Global: {
@@ -389,7 +432,7 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
       out->number = it->handle;
       if (code == rvm::kCodeCompound) out->stream = c.ix.compound_stream(it->handle);
       if (it->canonical != nullptr)
-        c.aliases.push_back(std::string(c.rule_name) + ": " + std::string(named) + " is " + it->canonical);
+        c.aliases.push_back({c.rule_name, named, it->canonical});
       return true;
     }
     case rvm::NeedKind::TokenField: {
@@ -408,7 +451,7 @@ bool resolve(BindContext& c, const rvm::Need& n, rvm::Resolved* out) {
       out->field = f;
       out->number = it->handle;  // a handle's code makes it negative: no "missing" check below
       if (it->canonical != nullptr)
-        c.aliases.push_back(std::string(c.rule_name) + ": " + std::string(named.substr(0, dot)) + " is " + it->canonical);
+        c.aliases.push_back({c.rule_name, named.substr(0, dot), it->canonical});
       return true;
     }
     case rvm::NeedKind::Rule: {
@@ -478,7 +521,7 @@ struct Known {
   uint8_t code;
   rvm::Resolved resolved;
   bool alias = false;
-  std::string alias_tail;  // what the alias note says after the body's name
+  rvm::ProgramTables::AliasNote note{};  // the alias note, for another body's name
 };
 // The kept needs, with an open-addressed table of their places: a program
 // keeps thousands, and a node each would cost more than the lookups saved.
@@ -543,7 +586,7 @@ bool resolve_known(BindContext& c, KnownNeeds& known, const rvm::Need& n, rvm::R
     } else {
       *out = k->resolved;
     }
-    if (k->alias) c.aliases.push_back(c.rule_name + k->alias_tail);
+    if (k->alias) c.aliases.push_back({c.rule_name, k->note.name, k->note.canonical});
     return true;
   }
   const std::size_t notes = c.aliases.size();
@@ -551,7 +594,7 @@ bool resolve_known(BindContext& c, KnownNeeds& known, const rvm::Need& n, rvm::R
   Known& k = known.add(n.name, n.kind, n.code, *out);
   if (c.aliases.size() > notes) {
     k.alias = true;
-    k.alias_tail = c.aliases.back().substr(std::strlen(c.rule_name));
+    k.note = c.aliases.back();
   }
   return true;
 }
@@ -574,6 +617,10 @@ void unbind(rvm_lang* record) {
 }  // namespace
 
 namespace rvm {
+
+std::string ProgramTables::AliasNote::text() const {
+  return std::string(rule) + ": " + std::string(name) + " is " + canonical;
+}
 
 void stream_names(const rvm_stream_decl* table, int count, StreamNames* out) {
   out->streams.clear();
@@ -645,7 +692,7 @@ GlobalHandles::GlobalHandles(const Manifest& m) {
 
 std::size_t GlobalHandles::place(std::string_view name) const {
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = std::hash<std::string_view>{}(name) & mask;; i = (i + 1) & mask)
+  for (std::size_t i = name_hash(name) & mask;; i = (i + 1) & mask)
     if (!slots_[i].used || slots_[i].name == name) return i;
 }
 

@@ -306,8 +306,16 @@ struct ProgramTables {
   std::vector<const void*> symbols;
   std::vector<uint8_t> codes;
   std::vector<rvm_compound> compounds;
-  // Names that the bodies reached through an alias: "rule: name is canonical".
-  std::vector<std::string> aliases;
+  // Names that the bodies reached through an alias. A program reaches
+  // thousands of them, so each is kept as its three names and written out
+  // ("rule: name is canonical") only when asked for.
+  struct AliasNote {
+    const char* rule;
+    std::string_view name;
+    const char* canonical;
+    std::string text() const;
+  };
+  std::vector<AliasNote> aliases;
 };
 
 // Binds a program: resolves every shared body's needs against the

@@ -129,7 +129,7 @@ TEST(FormBinding, AliasesAreReportedAndAGlobalOfAnotherKindIsMissing) {
   EXPECT_FALSE(bind_one(rvm::bind_shared<priority_rule, Prog>(), &tables, &error));
   EXPECT_EQ(error, "priority needs global cur_word_start as a pointer, the program has a short");
   ASSERT_EQ(tables.aliases.size(), 1u);
-  EXPECT_EQ(tables.aliases[0], "priority: break_priority is cur_brk_priority");
+  EXPECT_EQ(tables.aliases[0].text(), "priority: break_priority is cur_brk_priority");
 }
 
 TEST(FormBinding, ATokenFieldNeedsATokenVariableWhoseStreamHasTheField) {
