@@ -1,6 +1,7 @@
 // Klatt resonators, antiresonators and the cascade branch.
 #include "Engine/Render/kavro_core.h"
 #include "Engine/Render/libm_memo.h"
+#include "Engine/Render/render_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -158,6 +159,26 @@ void steady_run4(Steady* st, float* x, size_t n) {
 
 }  // namespace
 
+namespace kavro {
+
+// Called for every resonator of every frame, most with the formant or
+// bandwidth of the frame before: the library's answers are kept.
+ExpCosMemo& resonator_memo() { return exp_cos_memo<ResonatorTag>(); }
+
+void resonator_coefficients(ExpCosMemo& m, const kavro_core_timing* t, float frequency, float bandwidth, float* a,
+                            float* b, float* c) {
+  const auto exp = [](double x) { return std::exp(x); };
+  const double r = m.exp(-static_cast<double>(t->pi_over_rate) * bandwidth, exp);
+  const float cc = static_cast<float>(-m.exp(-static_cast<double>(t->two_pi_over_rate) * bandwidth, exp));
+  const float bb = static_cast<float>(
+      2.0 * r * m.cos(static_cast<double>(t->two_pi_over_rate) * frequency, [](double x) { return std::cos(x); }));
+  *b = bb;
+  *c = cc;
+  *a = 1.0f - bb - cc;
+}
+
+}  // namespace kavro
+
 extern "C" {
 
 int32_t kavro_core_timing_set(kavro_core_timing* t, float rate) {
@@ -181,17 +202,7 @@ int32_t kavro_core_timing_set(kavro_core_timing* t, float rate) {
 
 void kavro_core_resonator_coefficients(const kavro_core_timing* t, float frequency, float bandwidth,
                                        float* a, float* b, float* c) {
-  // Called for every resonator of every frame, most with the formant or
-  // bandwidth of the frame before: the library's answers are kept.
-  kavro::ExpCosMemo& m = kavro::exp_cos_memo<ResonatorTag>();
-  const auto exp = [](double x) { return std::exp(x); };
-  const double r = m.exp(-static_cast<double>(t->pi_over_rate) * bandwidth, exp);
-  const float cc = static_cast<float>(-m.exp(-static_cast<double>(t->two_pi_over_rate) * bandwidth, exp));
-  const float bb = static_cast<float>(
-      2.0 * r * m.cos(static_cast<double>(t->two_pi_over_rate) * frequency, [](double x) { return std::cos(x); }));
-  *b = bb;
-  *c = cc;
-  *a = 1.0f - bb - cc;
+  kavro::resonator_coefficients(kavro::resonator_memo(), t, frequency, bandwidth, a, b, c);
 }
 
 int32_t kavro_core_resonator_process(kavro_core_resonator* r, float* x, size_t n) {
@@ -333,12 +344,8 @@ int32_t kavro_core_serial_frame_begin(kavro_core_cascade_frame* frame, kavro_cor
     if (!std::isfinite(pairs->pairs[i].frequency) || !std::isfinite(pairs->pairs[i].bandwidth)) return -1;
   }
 
-  kavro_core_cascade_bank work = *bank;
-  kavro_core_cascade_frame state = *frame;
-
-  state.duration_ms = static_cast<float>(static_cast<double>(samples) * 1000.0 / rate);
   const bool source = voicing_amplitude != 0 || aspiration_amplitude != 0;
-  if (source) state.timer = 20.0f;
+  const float timer = source ? 20.0f : frame->timer;
 
   // A long ramp keeps the click-free change as long in time as it was at the
   // classic rate.
@@ -348,71 +355,87 @@ int32_t kavro_core_serial_frame_begin(kavro_core_cascade_frame* frame, kavro_cor
     long_length = static_cast<int32_t>(std::lround(len));
   }
 
-  auto configure = [&](int i, bool zero) -> int {
-    kavro_core_resonator& r = work.stages[i];
-    const kavro_core_pair& p = pairs->pairs[i];
-    const kavro_core_pair& old = frame->last[i];
-    float a, b, c;
-    kavro_core_resonator_coefficients(timing, p.frequency, p.bandwidth, &a, &b, &c);
-    if (zero && a == 0.0f) return -1;
-    const bool changed = p.frequency != old.frequency || p.bandwidth != old.bandwidth;
-    if (changed) {
-      if (old.frequency != 0.0f && r.timer != 0.0f) {
-        make_ramp(&r, r.b, r.c, b, c, zero, long_length);
-      } else {
-        r.ramp_left = 0;
-        r.long_length = 0;
-        r.long_position = 0;
-      }
-      r.a = a;
-      r.b = b;
-      r.c = c;
-      if (zero) {
-        kavro_core_triple& t = (i == KAVRO_CASCADE_NASAL_ZERO) ? work.nasal_zero : work.tracheal_zero;
-        invert(a, b, c, &t.a, &t.b, &t.c);
-      }
-    }
-    r.timer = state.timer;
-    return 0;
+  auto changed = [&](int i) {
+    return pairs->pairs[i].frequency != frame->last[i].frequency ||
+           pairs->pairs[i].bandwidth != frame->last[i].bandwidth;
   };
 
-  if (state.timer > kTimerFloor) {
+  if (timer > kTimerFloor) {
+    // Stages to set: a pole and zero pair that cancel is switched off. Only
+    // a stage whose pair changed needs its coefficients (on 1 ms frames most
+    // hold still); a zero's are always computed, since a zero with a = 0
+    // refuses the frame. Everything is worked out before the bank changes,
+    // so a refused frame leaves bank and frame as they were.
+    bool off[4] = {false, false, false, false};
+    bool move[KAVRO_CASCADE_STAGES] = {};
+    kavro_core_triple next[KAVRO_CASCADE_STAGES];
+    kavro::ExpCosMemo& memo = kavro::resonator_memo();
+    auto prepare = [&](int i, bool zero) -> int {
+      move[i] = changed(i);
+      if (!move[i] && !zero) return 0;
+      const kavro_core_pair& p = pairs->pairs[i];
+      kavro_core_triple& t = next[i];
+      kavro::resonator_coefficients(memo, timing, p.frequency, p.bandwidth, &t.a, &t.b, &t.c);
+      return zero && t.a == 0.0f ? -1 : 0;
+    };
     for (int pole = 0; pole < 4; pole += 2) {
       const kavro_core_pair& pp = pairs->pairs[pole];
       const kavro_core_pair& zp = pairs->pairs[pole + 1];
       if (pp.frequency == zp.frequency && pp.bandwidth == zp.bandwidth) {
-        work.stages[pole].timer = 0.0f;
-        work.stages[pole + 1].timer = 0.0f;
-      } else {
-        if (configure(pole, false) != 0 || configure(pole + 1, true) != 0) return -1;
+        off[pole] = off[pole + 1] = true;
+      } else if (prepare(pole, false) != 0 || prepare(pole + 1, true) != 0) {
+        return -1;
       }
     }
-    for (int i = KAVRO_CASCADE_F1; i < used; ++i) {
-      if (configure(i, false) != 0) return -1;
-    }
-  } else {
-    for (int i = KAVRO_CASCADE_F1; i < KAVRO_CASCADE_STAGES; ++i) work.stages[i].timer = 0.0f;
+    for (int i = KAVRO_CASCADE_F1; i < used; ++i) prepare(i, false);
+
+    auto configure = [&](int i, bool zero) {
+      kavro_core_resonator& r = bank->stages[i];
+      if (move[i]) {
+        const kavro_core_triple& t = next[i];
+        if (frame->last[i].frequency != 0.0f && r.timer != 0.0f) {
+          make_ramp(&r, r.b, r.c, t.b, t.c, zero, long_length);
+        } else {
+          r.ramp_left = 0;
+          r.long_length = 0;
+          r.long_position = 0;
+        }
+        r.a = t.a;
+        r.b = t.b;
+        r.c = t.c;
+        if (zero) {
+          kavro_core_triple& z = (i == KAVRO_CASCADE_NASAL_ZERO) ? bank->nasal_zero : bank->tracheal_zero;
+          invert(t.a, t.b, t.c, &z.a, &z.b, &z.c);
+        }
+      }
+      r.timer = timer;
+    };
     for (int i = 0; i < 4; ++i) {
-      kavro_core_resonator& r = work.stages[i];
-      const bool changed = pairs->pairs[i].frequency != frame->last[i].frequency ||
-                           pairs->pairs[i].bandwidth != frame->last[i].bandwidth;
-      if (r.timer != 0.0f && changed) {
+      if (off[i]) bank->stages[i].timer = 0.0f;
+      else configure(i, i == KAVRO_CASCADE_NASAL_ZERO || i == KAVRO_CASCADE_TRACHEAL_ZERO);
+    }
+    for (int i = KAVRO_CASCADE_F1; i < used; ++i) configure(i, false);
+  } else {
+    for (int i = KAVRO_CASCADE_F1; i < KAVRO_CASCADE_STAGES; ++i) bank->stages[i].timer = 0.0f;
+    for (int i = 0; i < 4; ++i) {
+      kavro_core_resonator& r = bank->stages[i];
+      if (r.timer != 0.0f && changed(i)) {
         kavro_core_triple now{r.a, r.b, r.c};
-        if (i == KAVRO_CASCADE_NASAL_ZERO) now = work.nasal_zero;
-        if (i == KAVRO_CASCADE_TRACHEAL_ZERO) now = work.tracheal_zero;
+        if (i == KAVRO_CASCADE_NASAL_ZERO) now = bank->nasal_zero;
+        if (i == KAVRO_CASCADE_TRACHEAL_ZERO) now = bank->tracheal_zero;
         hold_ramp(&r, now);
       }
     }
   }
 
-  for (int i = 0; i < used; ++i) state.last[i] = pairs->pairs[i];
-  state.formant_count = pairs->formant_count;
-  work.formant_count = pairs->formant_count;
-  state.no_source = source ? 0 : 1;
-  state.audible = state.timer > kAudibleFloor ? 1 : 0;
-  state.begun = 1;
-  *bank = work;
-  *frame = state;
+  frame->duration_ms = static_cast<float>(static_cast<double>(samples) * 1000.0 / rate);
+  frame->timer = timer;
+  for (int i = 0; i < used; ++i) frame->last[i] = pairs->pairs[i];
+  frame->formant_count = pairs->formant_count;
+  bank->formant_count = pairs->formant_count;
+  frame->no_source = source ? 0 : 1;
+  frame->audible = timer > kAudibleFloor ? 1 : 0;
+  frame->begun = 1;
   return 0;
 }
 

@@ -1,5 +1,6 @@
 // Aspiration and frication noise, and the parallel (frication) branch.
 #include "Engine/Render/kavro_core.h"
+#include "Engine/Render/render_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -159,11 +160,13 @@ int32_t kavro_core_frication_bank_configure(kavro_core_parallel_bank* bank, cons
     if (__builtin_add_overflow(sums[i], af, &sums[i])) return -1;
   }
 
+  kavro::ExpCosMemo* memo = nullptr;
   for (int i = 0; i < count; ++i) {
     kavro_core_resonator& r = bank->resonators[i];
     if (amplitudes[i] == 0 && r.timer == 0.0f) continue;
+    if (memo == nullptr) memo = &kavro::resonator_memo();
     float a, b, c;
-    kavro_core_resonator_coefficients(timing, frequencies[i], bandwidths[i], &a, &b, &c);
+    kavro::resonator_coefficients(*memo, timing, frequencies[i], bandwidths[i], &a, &b, &c);
     double gain = 0.0;
     if (amplitudes[i] != 0 && sums[i] > 0) {
       const double sign = (i % 2 == 0) ? 1.0 : -1.0;

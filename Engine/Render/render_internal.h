@@ -5,6 +5,16 @@
 
 namespace kavro {
 
+struct ExpCosMemo;
+
+// The resonator coefficients' memo of the calling thread: fetch it once per
+// frame and pass it on, a thread-local lookup per resonator costs more than
+// the memo saves.
+ExpCosMemo& resonator_memo();
+// kavro_core_resonator_coefficients with the memo given.
+void resonator_coefficients(ExpCosMemo& memo, const kavro_core_timing* timing, float frequency, float bandwidth,
+                            float* a, float* b, float* c);
+
 // One frame being rendered: its set-up, and how far its blocks have got. A
 // frame can be rendered a few blocks at a time; the samples are the same as
 // when all blocks are rendered in one go.
