@@ -119,6 +119,10 @@ struct kavro_session {
   double limiter_gain;
   uint32_t quiet_count;
   uint32_t limiter_active;
+  // The output stage's release at 8000..16000 Hz and the rate it was worked
+  // out for (0: not yet).
+  double release_low;
+  float release_rate;
 };
 
 typedef int32_t (*kavro_sample_sink)(void* context, const int16_t* samples, size_t count);

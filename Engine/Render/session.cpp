@@ -167,7 +167,12 @@ int32_t output_stage(kavro_session* s, float* in, int16_t* out, float* look, siz
     return true;
   };
 
-  const double release_low = 1.0 - std::exp(-1.0 / (0.008 * rate));
+  // The release depends on the rate alone: worked out when the rate is new.
+  if (s->release_rate != s->rate) {
+    s->release_low = 1.0 - std::exp(-1.0 / (0.008 * rate));
+    s->release_rate = s->rate;
+  }
+  const double release_low = s->release_low;
   double G = s->limiter_gain;
   while (done < n) {
     const size_t m = std::min<size_t>(n - done, 256);
@@ -240,6 +245,7 @@ int32_t kavro_session_reset(kavro_session* s) {
   s->limiter_gain = s->rate >= 22050.0f ? kQuietGain : 1.0;
   s->quiet_count = 0;
   s->limiter_active = 0;
+  s->release_rate = 0.0f;
 
   kavro_core_state& c = s->core;
   std::memset(&c, 0, sizeof(c));
