@@ -37,10 +37,12 @@ int32_t frame_open(kavro_core_state* s, const kavro_core_frame* f, int32_t voici
   const int64_t samples = static_cast<int64_t>(count);
   if (capacity != 0 && static_cast<uint64_t>(samples) > capacity) return -1;
 
-  std::memset(run, 0, sizeof(*run));
-  run->frame = *f;
+  // Every field of the run is set below; a frame refused half-way leaves
+  // a run nobody reads.
+  run->frame = f;
   run->voicing_disabled = voicing_disabled;
   run->total = samples;
+  run->done = 0;
   fill_pairs(f, &run->pairs);
   const kavro_core_timing& t = s->timing;
 
@@ -112,7 +114,7 @@ int32_t frame_open(kavro_core_state* s, const kavro_core_frame* f, int32_t voici
 
 int32_t frame_block(kavro_core_state* s, FrameRun* run, float* out, float* noise, float* scratch, uint8_t* mask,
                     int16_t* pcm, float* voiced_copy, size_t* length) {
-  const kavro_core_frame& f = run->frame;
+  const kavro_core_frame& f = *run->frame;
   const kavro_core_timing& t = s->timing;
   const size_t n = static_cast<size_t>(std::min<int64_t>(KAVRO_RENDER_BLOCK, run->total - run->done));
   if (n == 0) return -1;

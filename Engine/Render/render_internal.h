@@ -19,7 +19,7 @@ void resonator_coefficients(ExpCosMemo& memo, const kavro_core_timing* timing, f
 // frame can be rendered a few blocks at a time; the samples are the same as
 // when all blocks are rendered in one go.
 struct FrameRun {
-  kavro_core_frame frame;
+  const kavro_core_frame* frame;  // the caller's, which outlives the run
   int32_t voicing_disabled;
   int64_t av_db;
   int64_t total;

@@ -152,57 +152,59 @@ int32_t output_stage(kavro_session* s, float* in, int16_t* out, float* look, siz
   const double rate = s->rate;
   if (s->limiter_switch && rate >= 22050.0) return look_ahead_stage(s, in, out, look, n);
   const float g = s->limiter_switch ? s->output_gain * kBoost : s->output_gain;
-  int64_t xs_local[256];
-  size_t done = 0;
+  const float level = s->level;
+  // A value that is not finite fails the comparison as well.
   auto scale = [&](size_t i, int64_t* x) -> bool {
-    const float v = s->level * in[i];
-    if (!std::isfinite(v) || std::fabs(v) >= 9.2e18f) return false;
+    const float v = level * in[i];
+    if (!(std::fabs(v) < 9.2e18f)) return false;
     int64_t xi = static_cast<int64_t>(v);
     if (g != 1.0f) {
       const float w = g * static_cast<float>(xi);
-      if (!std::isfinite(w) || std::fabs(w) >= 9.2e18f) return false;
+      if (!(std::fabs(w) < 9.2e18f)) return false;
       xi = static_cast<int64_t>(w);
     }
     *x = xi;
     return true;
   };
 
-  // The release depends on the rate alone: worked out when the rate is new.
-  if (s->release_rate != s->rate) {
-    s->release_low = 1.0 - std::exp(-1.0 / (0.008 * rate));
-    s->release_rate = s->rate;
-  }
-  const double release_low = s->release_low;
-  double G = s->limiter_gain;
-  while (done < n) {
-    const size_t m = std::min<size_t>(n - done, 256);
-    for (size_t j = 0; j < m; ++j) {
-      const size_t i = done + j;
+  if (s->limiter_switch) {
+    // The release depends on the rate alone: worked out when the rate is new.
+    if (s->release_rate != s->rate) {
+      s->release_low = 1.0 - std::exp(-1.0 / (0.008 * rate));
+      s->release_rate = s->rate;
+    }
+    const double release_low = s->release_low;
+    double G = s->limiter_gain;
+    for (size_t i = 0; i < n; ++i) {
       int64_t x;
       if (!scale(i, &x)) return -3;
-      if (s->limiter_switch) {
-        const double t = limiter_target(x);
-        if (t < G) {
-          G = t;
-        } else {
-          G = G + (1.0 - G) * release_low;
-          G = std::min(G, t);
-        }
-        x = static_cast<int64_t>(G * static_cast<double>(x));
-      } else if (s->output_mode != 0 && rate >= 16000.0) {
-        const int64_t mag = x < 0 ? -x : x;
-        if (mag > 30000) {
-          const int64_t soft =
-              static_cast<int64_t>(30000.0 + 2600.0 * (1.0 - std::exp(-(static_cast<double>(mag) - 30000.0) / 2600.0)));
-          x = x < 0 ? -soft : soft;
-        }
+      const double t = limiter_target(x);
+      if (t < G) {
+        G = t;
+      } else {
+        G = G + (1.0 - G) * release_low;
+        G = std::min(G, t);
       }
-      xs_local[j] = std::clamp<int64_t>(x, -32768, 32767);
+      x = static_cast<int64_t>(G * static_cast<double>(x));
+      out[i] = static_cast<int16_t>(std::clamp<int64_t>(x, -32768, 32767));
     }
-    for (size_t j = 0; j < m; ++j) out[done + j] = static_cast<int16_t>(xs_local[j]);
-    done += m;
+    s->limiter_gain = G;
+    return 0;
   }
-  s->limiter_gain = G;
+  const bool soft = s->output_mode != 0 && rate >= 16000.0;
+  for (size_t i = 0; i < n; ++i) {
+    int64_t x;
+    if (!scale(i, &x)) return -3;
+    if (soft) {
+      const int64_t mag = x < 0 ? -x : x;
+      if (mag > 30000) {
+        const int64_t limited =
+            static_cast<int64_t>(30000.0 + 2600.0 * (1.0 - std::exp(-(static_cast<double>(mag) - 30000.0) / 2600.0)));
+        x = x < 0 ? -limited : limited;
+      }
+    }
+    out[i] = static_cast<int16_t>(std::clamp<int64_t>(x, -32768, 32767));
+  }
   return 0;
 }
 
