@@ -89,6 +89,40 @@ void hold_ramp(kavro_core_resonator* r, const kavro_core_triple& now) {
   r->ramp_left = 3;
 }
 
+// One stage over `n` samples, the rest of its ramp first, as the resonator
+// (no `zero`) or antiresonator function does it, on a record already found
+// sound and sounding.
+inline void stage_run(kavro_core_resonator* r, const kavro_core_triple* zero, float* x, size_t n) {
+  float s1 = r->y1, s2 = r->y2;
+  size_t i = 0;
+  for (int32_t set = 0; i < n && ramp_set(r, &set) > 0; ++i) {
+    const float in = x[i];
+    const float y = r->ramp_a[set] * in + r->ramp_b[set] * s1 + r->ramp_c[set] * s2;
+    ramp_advance(r);
+    s2 = s1;
+    s1 = zero ? in : y;
+    x[i] = y;
+  }
+  const float a = zero ? zero->a : r->a, b = zero ? zero->b : r->b, c = zero ? zero->c : r->c;
+  if (zero) {
+    for (; i < n; ++i) {
+      const float in = x[i];
+      x[i] = a * in + b * s1 + c * s2;
+      s2 = s1;
+      s1 = in;
+    }
+  } else {
+    for (; i < n; ++i) {
+      const float y = a * x[i] + b * s1 + c * s2;
+      s2 = s1;
+      s1 = y;
+      x[i] = y;
+    }
+  }
+  r->y1 = s1;
+  r->y2 = s2;
+}
+
 // A stage of the cascade with steady coefficients: out = a in + b s1 + c s2,
 // then s2 = s1 and s1 = out for a resonator, s1 = in for an antiresonator
 // (whose s1, s2 are its past inputs).
@@ -286,6 +320,7 @@ int32_t kavro_core_voiced_bank_process(kavro_core_cascade_bank* bank, float* x, 
   };
   // The samples up to the end of the longest ramp stage by stage; a record
   // that is not sound is left to the stage functions to refuse.
+  if (x == nullptr && n > 0) return run(x, n);
   size_t ramps = 0;
   for (int i = 0; i < count; ++i) {
     const kavro_core_resonator& r = bank->stages[order[i]];
@@ -296,8 +331,21 @@ int32_t kavro_core_voiced_bank_process(kavro_core_cascade_bank* bank, float* x, 
                                            : static_cast<size_t>(r.ramp_left);
     ramps = std::max(ramps, left);
   }
-  if (ramps >= n || n < 8) return run(x, n);
-  if (ramps > 0 && run(x, ramps) != 0) return -1;
+  // Every record is sound from here on: the stages run without the stage
+  // functions' checks, in the same operations.
+  auto run_sound = [&](float* at, size_t m) {
+    for (int i = 0; i < count; ++i) {
+      kavro_core_resonator* r = &bank->stages[order[i]];
+      if (r->timer == 0.0f) continue;
+      if (!is_zero(order[i])) stage_run(r, nullptr, at, m);
+      else stage_run(r, order[i] == KAVRO_CASCADE_NASAL_ZERO ? &bank->nasal_zero : &bank->tracheal_zero, at, m);
+    }
+  };
+  if (ramps >= n || n < 8) {
+    run_sound(x, n);
+    return 0;
+  }
+  if (ramps > 0) run_sound(x, ramps);
   // The rest with steady coefficients, four stages at a time where SSE2 is
   // there; the bits are those of the stage functions.
   Steady steady[KAVRO_CASCADE_STAGES];

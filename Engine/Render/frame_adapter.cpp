@@ -4,7 +4,7 @@
 #include <cmath>
 
 #if defined(__SSE2__)
-#include <xmmintrin.h>
+#include <emmintrin.h>
 #endif
 
 #include "Engine/Render/kavro_render.h"
@@ -56,6 +56,24 @@ int32_t kavro_frame_adapter_map(const kavro_model_frame* model, int32_t formant_
   // F2..B8 and the nasal and tracheal pairs in one run, then b1f..b8f),
   // and a1f..a8f whole levels of 0..400.
   if (v[KV_F1] < 0.0f || v[KV_B1] < 0.0f) return -1;
+#if defined(__SSE2__)
+  {
+    const __m128 zero = _mm_setzero_ps();
+    auto below = [&](int at) { return _mm_cmplt_ps(_mm_loadu_ps(v + at), zero); };
+    // F2..BTZ is 22 values: five runs of four and one that overlaps the last.
+    __m128 bad = _mm_or_ps(_mm_or_ps(below(KV_F2), below(KV_F2 + 4)), _mm_or_ps(below(KV_F2 + 8), below(KV_F2 + 12)));
+    bad = _mm_or_ps(bad, _mm_or_ps(below(KV_F2 + 16), below(KV_BTZ - 3)));
+    bad = _mm_or_ps(bad, _mm_or_ps(below(KV_B1F), below(KV_B1F + 4)));
+    const __m128 top = _mm_set1_ps(400.0f);
+    for (int at = KV_A1F; at < KV_A1F + 8; at += 4) {
+      const __m128 a = _mm_loadu_ps(v + at);
+      const __m128 whole = _mm_cvtepi32_ps(_mm_cvttps_epi32(a));
+      bad = _mm_or_ps(bad, _mm_or_ps(_mm_cmplt_ps(a, zero), _mm_cmpgt_ps(a, top)));
+      bad = _mm_or_ps(bad, _mm_cmpneq_ps(whole, a));
+    }
+    if (_mm_movemask_ps(bad) != 0) return -1;
+  }
+#else
   for (i = KV_F2; i <= KV_BTZ; ++i)
     if (v[i] < 0.0f) return -1;
   for (int k = 0; k < 8; ++k) {
@@ -63,14 +81,17 @@ int32_t kavro_frame_adapter_map(const kavro_model_frame* model, int32_t formant_
     const float a = v[KV_A1F + k];
     if (a < 0.0f || a > 400.0f || !small_whole(a)) return -1;
   }
+#endif
 
   kavro_core_frame& f = *out;
   f.duration = v[KV_UI];
   f.ah = static_cast<int64_t>(v[KV_AH]);
   f.af = static_cast<int64_t>(v[KV_AF]);
   f.ab = v[KV_AB];
+  // F2..B8 lie in pairs after DF1 and DB1.
+  f.formants[0] = kavro_core_pair{v[KV_F1], v[KV_B1]};
+  for (int k = 1; k < 8; ++k) f.formants[k] = kavro_core_pair{v[KV_F2 + 2 * (k - 1)], v[KV_B2 + 2 * (k - 1)]};
   for (int k = 0; k < 8; ++k) {
-    f.formants[k] = kavro_core_pair{v[kFormantF[k]], v[kFormantB[k]]};
     f.parallel_bandwidths[k] = v[KV_B1F + k];
     f.parallel_amplitudes[k] = static_cast<int64_t>(v[KV_A1F + k]);
   }
