@@ -197,9 +197,9 @@ namespace kavro {
 
 // Called for every resonator of every frame, most with the formant or
 // bandwidth of the frame before: the library's answers are kept.
-ExpCosMemo& resonator_memo() { return exp_cos_memo<ResonatorTag>(); }
+ResonatorMemo& resonator_memo() { return exp_cos_memo<ResonatorTag, 4096>(); }
 
-void resonator_coefficients(ExpCosMemo& m, const kavro_core_timing* t, float frequency, float bandwidth, float* a,
+void resonator_coefficients(ResonatorMemo& m, const kavro_core_timing* t, float frequency, float bandwidth, float* a,
                             float* b, float* c) {
   const auto exp = [](double x) { return std::exp(x); };
   const double r = m.exp(-static_cast<double>(t->pi_over_rate) * bandwidth, exp);
@@ -417,7 +417,7 @@ int32_t kavro_core_serial_frame_begin(kavro_core_cascade_frame* frame, kavro_cor
     bool off[4] = {false, false, false, false};
     bool move[KAVRO_CASCADE_STAGES] = {};
     kavro_core_triple next[KAVRO_CASCADE_STAGES];
-    kavro::ExpCosMemo& memo = kavro::resonator_memo();
+    kavro::ResonatorMemo& memo = kavro::resonator_memo();
     auto prepare = [&](int i, bool zero) -> int {
       move[i] = changed(i);
       if (!move[i] && !zero) return 0;

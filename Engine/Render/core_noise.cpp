@@ -160,7 +160,7 @@ int32_t kavro_core_frication_bank_configure(kavro_core_parallel_bank* bank, cons
     if (__builtin_add_overflow(sums[i], af, &sums[i])) return -1;
   }
 
-  kavro::ExpCosMemo* memo = nullptr;
+  kavro::ResonatorMemo* memo = nullptr;
   for (int i = 0; i < count; ++i) {
     kavro_core_resonator& r = bank->resonators[i];
     if (amplitudes[i] == 0 && r.timer == 0.0f) continue;

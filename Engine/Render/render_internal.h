@@ -2,17 +2,18 @@
 #pragma once
 
 #include "Engine/Render/kavro_render.h"
+#include "Engine/Render/libm_memo.h"
 
 namespace kavro {
 
-struct ExpCosMemo;
-
 // The resonator coefficients' memo of the calling thread: fetch it once per
 // frame and pass it on, a thread-local lookup per resonator costs more than
-// the memo saves.
-ExpCosMemo& resonator_memo();
+// the memo saves. It meets every formant value the rules make, so its
+// tables are larger than the default.
+using ResonatorMemo = BasicExpCosMemo<4096>;
+ResonatorMemo& resonator_memo();
 // kavro_core_resonator_coefficients with the memo given.
-void resonator_coefficients(ExpCosMemo& memo, const kavro_core_timing* timing, float frequency, float bandwidth,
+void resonator_coefficients(ResonatorMemo& memo, const kavro_core_timing* timing, float frequency, float bandwidth,
                             float* a, float* b, float* c);
 
 // One frame being rendered: its set-up, and how far its blocks have got. A
