@@ -123,6 +123,29 @@ inline void stage_run(kavro_core_resonator* r, const kavro_core_triple* zero, fl
   r->y2 = s2;
 }
 
+void coefficients_of(kavro::ResonatorMemo& memo, const kavro_core_timing* timing, const kavro_core_pair& p,
+                     kavro_core_triple* t) {
+  kavro::resonator_coefficients(memo, timing, p.frequency, p.bandwidth, &t->a, &t->b, &t->c);
+}
+
+// New coefficients for a cascade stage: a ramp to them from the ones in use
+// when the stage sounded with a pair, else straight in. A zero (`zero`, its
+// inverted steady set) keeps its ramp inverted too.
+inline void set_stage(kavro_core_resonator* r, const kavro_core_triple& t, kavro_core_triple* zero, float old_frequency,
+                      int32_t long_length) {
+  if (old_frequency != 0.0f && r->timer != 0.0f) {
+    make_ramp(r, r->b, r->c, t.b, t.c, zero != nullptr, long_length);
+  } else {
+    r->ramp_left = 0;
+    r->long_length = 0;
+    r->long_position = 0;
+  }
+  r->a = t.a;
+  r->b = t.b;
+  r->c = t.c;
+  if (zero) invert(t.a, t.b, t.c, &zero->a, &zero->b, &zero->c);
+}
+
 // A stage of the cascade with steady coefficients: out = a in + b s1 + c s2,
 // then s2 = s1 and s1 = out for a resonator, s1 = in for an antiresonator
 // (whose s1, s2 are its past inputs).
@@ -412,57 +435,45 @@ int32_t kavro_core_serial_frame_begin(kavro_core_cascade_frame* frame, kavro_cor
     // Stages to set: a pole and zero pair that cancel is switched off. Only
     // a stage whose pair changed needs its coefficients (on 1 ms frames most
     // hold still); a zero's are always computed, since a zero with a = 0
-    // refuses the frame. Everything is worked out before the bank changes,
-    // so a refused frame leaves bank and frame as they were.
-    bool off[4] = {false, false, false, false};
-    bool move[KAVRO_CASCADE_STAGES] = {};
-    kavro_core_triple next[KAVRO_CASCADE_STAGES];
+    // refuses the frame. The nasal and tracheal stages are worked out before
+    // the bank changes, so a refused frame leaves bank and frame as they
+    // were; the formants cannot refuse.
     kavro::ResonatorMemo& memo = kavro::resonator_memo();
-    auto prepare = [&](int i, bool zero) -> int {
-      move[i] = changed(i);
-      if (!move[i] && !zero) return 0;
-      const kavro_core_pair& p = pairs->pairs[i];
-      kavro_core_triple& t = next[i];
-      kavro::resonator_coefficients(memo, timing, p.frequency, p.bandwidth, &t.a, &t.b, &t.c);
-      return zero && t.a == 0.0f ? -1 : 0;
-    };
+    bool off[4] = {false, false, false, false};
+    bool move[4] = {};
+    kavro_core_triple next[4];
     for (int pole = 0; pole < 4; pole += 2) {
       const kavro_core_pair& pp = pairs->pairs[pole];
       const kavro_core_pair& zp = pairs->pairs[pole + 1];
       if (pp.frequency == zp.frequency && pp.bandwidth == zp.bandwidth) {
         off[pole] = off[pole + 1] = true;
-      } else if (prepare(pole, false) != 0 || prepare(pole + 1, true) != 0) {
-        return -1;
+        continue;
       }
+      move[pole] = changed(pole);
+      if (move[pole]) coefficients_of(memo, timing, pp, &next[pole]);
+      move[pole + 1] = changed(pole + 1);
+      coefficients_of(memo, timing, zp, &next[pole + 1]);
+      if (next[pole + 1].a == 0.0f) return -1;
     }
-    for (int i = KAVRO_CASCADE_F1; i < used; ++i) prepare(i, false);
-
-    auto configure = [&](int i, bool zero) {
-      kavro_core_resonator& r = bank->stages[i];
-      if (move[i]) {
-        const kavro_core_triple& t = next[i];
-        if (frame->last[i].frequency != 0.0f && r.timer != 0.0f) {
-          make_ramp(&r, r.b, r.c, t.b, t.c, zero, long_length);
-        } else {
-          r.ramp_left = 0;
-          r.long_length = 0;
-          r.long_position = 0;
-        }
-        r.a = t.a;
-        r.b = t.b;
-        r.c = t.c;
-        if (zero) {
-          kavro_core_triple& z = (i == KAVRO_CASCADE_NASAL_ZERO) ? bank->nasal_zero : bank->tracheal_zero;
-          invert(t.a, t.b, t.c, &z.a, &z.b, &z.c);
-        }
-      }
-      r.timer = timer;
-    };
     for (int i = 0; i < 4; ++i) {
-      if (off[i]) bank->stages[i].timer = 0.0f;
-      else configure(i, i == KAVRO_CASCADE_NASAL_ZERO || i == KAVRO_CASCADE_TRACHEAL_ZERO);
+      if (off[i]) {
+        bank->stages[i].timer = 0.0f;
+        continue;
+      }
+      kavro_core_triple* zero = i == KAVRO_CASCADE_NASAL_ZERO     ? &bank->nasal_zero
+                                : i == KAVRO_CASCADE_TRACHEAL_ZERO ? &bank->tracheal_zero
+                                                                   : nullptr;
+      if (move[i]) set_stage(&bank->stages[i], next[i], zero, frame->last[i].frequency, long_length);
+      bank->stages[i].timer = timer;
     }
-    for (int i = KAVRO_CASCADE_F1; i < used; ++i) configure(i, false);
+    for (int i = KAVRO_CASCADE_F1; i < used; ++i) {
+      if (changed(i)) {
+        kavro_core_triple t;
+        coefficients_of(memo, timing, pairs->pairs[i], &t);
+        set_stage(&bank->stages[i], t, nullptr, frame->last[i].frequency, long_length);
+      }
+      bank->stages[i].timer = timer;
+    }
   } else {
     for (int i = KAVRO_CASCADE_F1; i < KAVRO_CASCADE_STAGES; ++i) bank->stages[i].timer = 0.0f;
     for (int i = 0; i < 4; ++i) {
