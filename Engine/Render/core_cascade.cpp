@@ -95,13 +95,28 @@ void hold_ramp(kavro_core_resonator* r, const kavro_core_triple& now) {
 inline void stage_run(kavro_core_resonator* r, const kavro_core_triple* zero, float* x, size_t n) {
   float s1 = r->y1, s2 = r->y2;
   size_t i = 0;
-  for (int32_t set = 0; i < n && ramp_set(r, &set) > 0; ++i) {
-    const float in = x[i];
-    const float y = r->ramp_a[set] * in + r->ramp_b[set] * s1 + r->ramp_c[set] * s2;
-    ramp_advance(r);
-    s2 = s1;
-    s1 = zero ? in : y;
-    x[i] = y;
+  if (r->long_length >= 4) {
+    for (int32_t set = 0; i < n && ramp_set(r, &set) > 0; ++i) {
+      const float in = x[i];
+      const float y = r->ramp_a[set] * in + r->ramp_b[set] * s1 + r->ramp_c[set] * s2;
+      ramp_advance(r);
+      s2 = s1;
+      s1 = zero ? in : y;
+      x[i] = y;
+    }
+  } else if (r->ramp_left > 0) {
+    // A short ramp: sets 3 - ramp_left to 2, one a sample.
+    const int32_t left = r->ramp_left;
+    const size_t m = std::min(n, static_cast<size_t>(left));
+    for (; i < m; ++i) {
+      const size_t set = static_cast<size_t>(3 - left) + i;
+      const float in = x[i];
+      const float y = r->ramp_a[set] * in + r->ramp_b[set] * s1 + r->ramp_c[set] * s2;
+      s2 = s1;
+      s1 = zero ? in : y;
+      x[i] = y;
+    }
+    r->ramp_left = left - static_cast<int32_t>(m);
   }
   const float a = zero ? zero->a : r->a, b = zero ? zero->b : r->b, c = zero ? zero->c : r->c;
   if (zero) {
@@ -328,63 +343,55 @@ int32_t kavro_core_voiced_bank_process(kavro_core_cascade_bank* bank, float* x, 
   order[count++] = KAVRO_CASCADE_TRACHEAL_POLE;
   order[count++] = KAVRO_CASCADE_TRACHEAL_ZERO;
   for (int k = bank->formant_count; k >= 1; --k) order[count++] = KAVRO_CASCADE_F1 + k - 1;
-  auto is_zero = [](int stage) { return stage == KAVRO_CASCADE_NASAL_ZERO || stage == KAVRO_CASCADE_TRACHEAL_ZERO; };
+  auto zero_of = [&](int stage) -> const kavro_core_triple* {
+    return stage == KAVRO_CASCADE_NASAL_ZERO      ? &bank->nasal_zero
+           : stage == KAVRO_CASCADE_TRACHEAL_ZERO ? &bank->tracheal_zero
+                                                  : nullptr;
+  };
+  // The stage functions, which refuse a record that is not sound.
   auto run = [&](float* at, size_t m) -> int32_t {
     for (int i = 0; i < count; ++i) {
       kavro_core_resonator* r = &bank->stages[order[i]];
+      const kavro_core_triple* zero = zero_of(order[i]);
       const int32_t status =
-          !is_zero(order[i])
-              ? kavro_core_resonator_process(r, at, m)
-              : kavro_core_antiresonator_process(
-                    r, order[i] == KAVRO_CASCADE_NASAL_ZERO ? &bank->nasal_zero : &bank->tracheal_zero, at, m);
+          zero == nullptr ? kavro_core_resonator_process(r, at, m) : kavro_core_antiresonator_process(r, zero, at, m);
       if (status != 0) return -1;
     }
     return 0;
   };
-  // The samples up to the end of the longest ramp stage by stage; a record
-  // that is not sound is left to the stage functions to refuse.
   if (x == nullptr && n > 0) return run(x, n);
+  // The sounding stages, and the samples up to the end of the longest ramp;
+  // a record that is not sound is left to the stage functions to refuse.
+  kavro_core_resonator* used[KAVRO_CASCADE_STAGES];
+  const kavro_core_triple* zeros[KAVRO_CASCADE_STAGES];
+  int active = 0;
   size_t ramps = 0;
   for (int i = 0; i < count; ++i) {
-    const kavro_core_resonator& r = bank->stages[order[i]];
-    if (r.ramp_left > 3 || r.ramp_left < 0) return run(x, n);
-    if (r.long_length >= 4 && (r.long_position < 0 || r.long_position >= r.long_length)) return run(x, n);
-    if (r.timer == 0.0f) continue;
-    const size_t left = r.long_length >= 4 ? static_cast<size_t>(r.long_length - r.long_position)
-                                           : static_cast<size_t>(r.ramp_left);
+    kavro_core_resonator* r = &bank->stages[order[i]];
+    if (r->ramp_left > 3 || r->ramp_left < 0) return run(x, n);
+    if (r->long_length >= 4 && (r->long_position < 0 || r->long_position >= r->long_length)) return run(x, n);
+    if (r->timer == 0.0f) continue;
+    const size_t left = r->long_length >= 4 ? static_cast<size_t>(r->long_length - r->long_position)
+                                            : static_cast<size_t>(r->ramp_left);
     ramps = std::max(ramps, left);
+    used[active] = r;
+    zeros[active++] = zero_of(order[i]);
   }
-  // Every record is sound from here on: the stages run without the stage
-  // functions' checks, in the same operations.
-  auto run_sound = [&](float* at, size_t m) {
-    for (int i = 0; i < count; ++i) {
-      kavro_core_resonator* r = &bank->stages[order[i]];
-      if (r->timer == 0.0f) continue;
-      if (!is_zero(order[i])) stage_run(r, nullptr, at, m);
-      else stage_run(r, order[i] == KAVRO_CASCADE_NASAL_ZERO ? &bank->nasal_zero : &bank->tracheal_zero, at, m);
-    }
-  };
+  // Every record is sound from here on: the ramps run stage by stage without
+  // the stage functions' checks, in the same operations.
   if (ramps >= n || n < 8) {
-    run_sound(x, n);
+    for (int i = 0; i < active; ++i) stage_run(used[i], zeros[i], x, n);
     return 0;
   }
-  if (ramps > 0) run_sound(x, ramps);
+  if (ramps > 0)
+    for (int i = 0; i < active; ++i) stage_run(used[i], zeros[i], x, ramps);
   // The rest with steady coefficients, four stages at a time where SSE2 is
   // there; the bits are those of the stage functions.
   Steady steady[KAVRO_CASCADE_STAGES];
-  kavro_core_resonator* used[KAVRO_CASCADE_STAGES];
-  int active = 0;
-  for (int i = 0; i < count; ++i) {
-    kavro_core_resonator* r = &bank->stages[order[i]];
-    if (r->timer == 0.0f) continue;
-    Steady& st = steady[active];
-    if (is_zero(order[i])) {
-      const kavro_core_triple& t = order[i] == KAVRO_CASCADE_NASAL_ZERO ? bank->nasal_zero : bank->tracheal_zero;
-      st = {t.a, t.b, t.c, r->y1, r->y2, true};
-    } else {
-      st = {r->a, r->b, r->c, r->y1, r->y2, false};
-    }
-    used[active++] = r;
+  for (int i = 0; i < active; ++i) {
+    const kavro_core_resonator* r = used[i];
+    const kavro_core_triple* z = zeros[i];
+    steady[i] = z != nullptr ? Steady{z->a, z->b, z->c, r->y1, r->y2, true} : Steady{r->a, r->b, r->c, r->y1, r->y2, false};
   }
   float* rest = x + ramps;
   const size_t m = n - ramps;
