@@ -175,7 +175,43 @@ int32_t output_stage(kavro_session* s, float* in, int16_t* out, float* look, siz
     }
     const double release_low = s->release_low;
     double G = s->limiter_gain;
-    for (size_t i = 0; i < n; ++i) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Under the knee every target is 1 and the gain, never above 1, only
+    // releases. Four samples at a time are scaled and tested on SSE2 lanes
+    // in the scalar operations (a float under 2^31 truncates through an
+    // int32 as through an int64), the gain then runs sample by sample; from
+    // the first group that needs more, the general form.
+    {
+      const __m128 vl = _mm_set1_ps(level), vg = _mm_set1_ps(g);
+      const __m128 sign = _mm_set1_ps(-0.0f), big = _mm_set1_ps(2147483648.0f);
+      const __m128i knee = _mm_set1_epi32(static_cast<int32_t>(kKnee));
+      for (; i + 4 <= n && G <= 1.0; i += 4) {
+        const __m128 v = _mm_mul_ps(vl, _mm_loadu_ps(in + i));
+        __m128 ok = _mm_cmplt_ps(_mm_andnot_ps(sign, v), big);
+        __m128i xi = _mm_cvttps_epi32(v);
+        if (g != 1.0f) {
+          const __m128 w = _mm_mul_ps(vg, _mm_cvtepi32_ps(xi));
+          ok = _mm_and_ps(ok, _mm_cmplt_ps(_mm_andnot_ps(sign, w), big));
+          xi = _mm_cvttps_epi32(w);
+        }
+        // |x| <= the knee, as whole numbers (an int32 minimum fails too).
+        const __m128i neg = _mm_srai_epi32(xi, 31);
+        const __m128i mag = _mm_sub_epi32(_mm_xor_si128(xi, neg), neg);
+        const __m128i under = _mm_andnot_si128(_mm_cmpgt_epi32(mag, knee), _mm_cmpgt_epi32(mag, _mm_set1_epi32(-1)));
+        if (_mm_movemask_ps(_mm_and_ps(ok, _mm_castsi128_ps(under))) != 0xF) break;
+        alignas(16) int32_t xs[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(xs), xi);
+        for (int k = 0; k < 4; ++k) {
+          G = G + (1.0 - G) * release_low;
+          G = std::min(G, 1.0);
+          const int64_t y = static_cast<int64_t>(G * static_cast<double>(xs[k]));
+          out[i + k] = static_cast<int16_t>(std::clamp<int64_t>(y, -32768, 32767));
+        }
+      }
+    }
+#endif
+    for (; i < n; ++i) {
       int64_t x;
       if (!scale(i, &x)) return -3;
       const double t = limiter_target(x);
