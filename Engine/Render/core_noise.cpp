@@ -303,38 +303,33 @@ int32_t kavro_core_frication_envelope_begin(kavro_core_parallel_envelope* env, k
       !std::isfinite(rate))
     return -1;
   env->duration_ms = static_cast<float>(static_cast<double>(samples) * 1000.0 / rate);
-  if (af != 0) {
-    env->timer = 20.0f;
-    env->decaying = 0;
-    for (int i = 0; i < 8; ++i)
-      if (amplitudes[i] != 0) bank->resonators[i].timer = 20.0f;
-  } else {
-    env->decaying = 1;
-    if (env->timer > 0.0001f) {
-      for (int i = 0; i < 8; ++i)
-        if (amplitudes[i] != 0) bank->resonators[i].timer = env->timer;
-    } else {
-      for (int i = 0; i < 8; ++i) bank->resonators[i].timer = 0.0f;
-    }
+  // A sounding resonator takes the envelope's timer (20 ms while frication
+  // lasts); once the envelope has run out, every resonator stops.
+  env->decaying = af != 0 ? 0 : 1;
+  if (af != 0) env->timer = 20.0f;
+  const bool out = af == 0 && !(env->timer > 0.0001f);
+  const float timer = env->timer;
+  for (int i = 0; i < 8; ++i) {
+    const bool zero = amplitudes[i] == 0;
+    env->zero_amplitude[i] = zero ? 1 : 0;
+    if (out) bank->resonators[i].timer = 0.0f;
+    else if (!zero) bank->resonators[i].timer = timer;
   }
-  for (int i = 0; i < 8; ++i) env->zero_amplitude[i] = amplitudes[i] == 0 ? 1 : 0;
   env->begun = 1;
   return 0;
 }
 
 int32_t kavro_core_frication_envelope_end(kavro_core_parallel_envelope* env, kavro_core_parallel_bank* bank) {
   if (env == nullptr || bank == nullptr || !env->begun) return -1;
+  const float ms = env->duration_ms;
   for (int i = 0; i < 8; ++i) {
     kavro_core_resonator& r = bank->resonators[i];
-    if (env->zero_amplitude[i]) r.timer = std::max(0.0f, r.timer - env->duration_ms);
+    if (env->zero_amplitude[i]) r.timer = std::max(0.0f, r.timer - ms);
+    if (r.timer == 0.0f) r.y1 = r.y2 = 0.0f;
   }
   if (env->decaying) {
-    env->timer -= env->duration_ms;
+    env->timer -= ms;
     if (env->timer < 0.0001f) env->timer = 0.0f;
-  }
-  for (int i = 0; i < 8; ++i) {
-    kavro_core_resonator& r = bank->resonators[i];
-    if (r.timer == 0.0f) r.y1 = r.y2 = 0.0f;
   }
   env->begun = 0;
   return 0;

@@ -26,9 +26,15 @@ struct FrameRun {
   int64_t total;
   int64_t done;
   int32_t parallel_count;
+  // The parallel bank's set-up: the frequencies are filled when the bank is
+  // set up or the high-band profile shapes them; the bandwidths and levels
+  // are the frame's, or the profile's copies.
   float parallel_frequencies[8];
   float parallel_bandwidths[8];
   int64_t parallel_amplitudes[8];
+  const float* bandwidths;
+  const int64_t* amplitudes;
+  bool envelope_ended;  // the last block closed the frication envelope
   kavro_core_frame_pairs pairs;
   kavro_core_noise aspiration;
   kavro_core_noise frication;
