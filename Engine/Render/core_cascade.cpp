@@ -418,9 +418,7 @@ int32_t kavro_core_serial_frame_begin(kavro_core_cascade_frame* frame, kavro_cor
   if (pairs->formant_count < 1 || pairs->formant_count > 8) return -1;
   if (!positive_normal(rate)) return -1;
   const int used = KAVRO_CASCADE_F1 + pairs->formant_count;
-  for (int i = 0; i < used; ++i) {
-    if (!std::isfinite(pairs->pairs[i].frequency) || !std::isfinite(pairs->pairs[i].bandwidth)) return -1;
-  }
+  if (!kavro::all_finite(&pairs->pairs[0].frequency, 2 * used)) return -1;
 
   const bool source = voicing_amplitude != 0 || aspiration_amplitude != 0;
   const float timer = source ? 20.0f : frame->timer;

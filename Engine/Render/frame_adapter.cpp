@@ -7,7 +7,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "Engine/Render/kavro_render.h"
+#include "Engine/Render/render_internal.h"
 
 namespace {
 
@@ -31,17 +31,7 @@ extern "C" {
 int32_t kavro_frame_adapter_map(const kavro_model_frame* model, int32_t formant_count, kavro_core_frame* out) {
   if (formant_count < 1 || formant_count > 8 || model == nullptr || out == nullptr) return -1;
   const float* v = model->v;
-  int i = 0;
-#if defined(__SSE2__)
-  // Four values at a time: x - x is 0 for a finite x and not a number for
-  // an infinity or a NaN.
-  for (; i + 4 <= KV_COUNT; i += 4) {
-    const __m128 x = _mm_loadu_ps(v + i), d = _mm_sub_ps(x, x);
-    if (_mm_movemask_ps(_mm_cmpord_ps(d, d)) != 0xF) return -1;
-  }
-#endif
-  for (; i < KV_COUNT; ++i)
-    if (!std::isfinite(v[i])) return -1;
+  if (!kavro::all_finite(v, KV_COUNT)) return -1;
   // Every value is finite from here on, and each level is range-checked
   // before whole() is asked, so whole() can go through an int.
   if (!(v[KV_UI] > 0.0f)) return -1;
@@ -74,7 +64,7 @@ int32_t kavro_frame_adapter_map(const kavro_model_frame* model, int32_t formant_
     if (_mm_movemask_ps(bad) != 0) return -1;
   }
 #else
-  for (i = KV_F2; i <= KV_BTZ; ++i)
+  for (int i = KV_F2; i <= KV_BTZ; ++i)
     if (v[i] < 0.0f) return -1;
   for (int k = 0; k < 8; ++k) {
     if (v[KV_B1F + k] < 0.0f) return -1;

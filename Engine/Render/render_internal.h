@@ -4,7 +4,30 @@
 #include "Engine/Render/kavro_render.h"
 #include "Engine/Render/libm_memo.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <cmath>
+
 namespace kavro {
+
+// Whether n floats in a row are all finite: x - x is 0 for a finite x and
+// not a number for an infinity or a NaN.
+inline bool all_finite(const float* v, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  __m128 d = _mm_setzero_ps();
+  for (; i + 4 <= n; i += 4) {
+    const __m128 x = _mm_loadu_ps(v + i);
+    d = _mm_add_ps(d, _mm_sub_ps(x, x));
+  }
+  if (_mm_movemask_ps(_mm_cmpord_ps(d, d)) != 0xF) return false;
+#endif
+  for (; i < n; ++i)
+    if (!std::isfinite(v[i])) return false;
+  return true;
+}
 
 // The resonator coefficients' memo of the calling thread: fetch it once per
 // frame and pass it on, a thread-local lookup per resonator costs more than
