@@ -494,7 +494,7 @@ int32_t kavro_core_serial_frame_begin(kavro_core_cascade_frame* frame, kavro_cor
 
   frame->duration_ms = static_cast<float>(static_cast<double>(samples) * 1000.0 / rate);
   frame->timer = timer;
-  for (int i = 0; i < used; ++i) frame->last[i] = pairs->pairs[i];
+  std::memcpy(frame->last, pairs->pairs, static_cast<size_t>(used) * sizeof(kavro_core_pair));
   frame->formant_count = pairs->formant_count;
   bank->formant_count = pairs->formant_count;
   frame->no_source = source ? 0 : 1;

@@ -17,7 +17,7 @@ void fill_pairs(const kavro_core_frame* f, kavro_core_frame_pairs* p) {
   p->pairs[KAVRO_CASCADE_NASAL_ZERO] = f->nasal_zero;
   p->pairs[KAVRO_CASCADE_TRACHEAL_POLE] = f->tracheal_pole;
   p->pairs[KAVRO_CASCADE_TRACHEAL_ZERO] = f->tracheal_zero;
-  for (int k = 0; k < 8; ++k) p->pairs[KAVRO_CASCADE_F1 + k] = f->formants[k];
+  std::memcpy(&p->pairs[KAVRO_CASCADE_F1], f->formants, sizeof(f->formants));
   p->formant_count = static_cast<int32_t>(f->formant_count);
 }
 

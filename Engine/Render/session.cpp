@@ -399,7 +399,7 @@ int32_t kavro_session_render_frames(kavro_session* s, const kavro_core_frame* fr
         const int32_t r = output_stage(s, s->output, s->pcm, s->scratch, n);
         if (r != 0) return r;
         if (sink(context, s->pcm, n) != 0) return -4;
-        std::memmove(s->output, s->output + n, (fill - n) * sizeof(float));
+        if (fill > n) std::memmove(s->output, s->output + n, (fill - n) * sizeof(float));
         fill -= n;
         if (!closed && cancelled(s)) return 1;
       }
