@@ -96,20 +96,27 @@ inline void stage_run(kavro_core_resonator* r, const kavro_core_triple* zero, fl
   float s1 = r->y1, s2 = r->y2;
   size_t i = 0;
   if (r->long_length >= 4) {
-    for (int32_t set = 0; i < n && ramp_set(r, &set) > 0; ++i) {
+    // A long ramp: set 3 position / length at each position.
+    const int32_t length = r->long_length;
+    int32_t position = r->long_position;
+    const size_t m = std::min(n, static_cast<size_t>(length - position));
+    for (; i < m; ++i, ++position) {
+      const int32_t set = static_cast<int32_t>((3LL * position) / length);
       const float in = x[i];
       const float y = r->ramp_a[set] * in + r->ramp_b[set] * s1 + r->ramp_c[set] * s2;
-      ramp_advance(r);
       s2 = s1;
       s1 = zero ? in : y;
       x[i] = y;
     }
-  } else if (r->ramp_left > 0) {
+    if (position >= length) position = r->long_length = 0;
+    r->long_position = position;
+  }
+  if (r->long_length < 4 && r->ramp_left > 0 && i < n) {
     // A short ramp: sets 3 - ramp_left to 2, one a sample.
     const int32_t left = r->ramp_left;
-    const size_t m = std::min(n, static_cast<size_t>(left));
-    for (; i < m; ++i) {
-      const size_t set = static_cast<size_t>(3 - left) + i;
+    const size_t m = std::min(n - i, static_cast<size_t>(left));
+    for (size_t j = 0; j < m; ++j, ++i) {
+      const size_t set = static_cast<size_t>(3 - left) + j;
       const float in = x[i];
       const float y = r->ramp_a[set] * in + r->ramp_b[set] * s1 + r->ramp_c[set] * s2;
       s2 = s1;

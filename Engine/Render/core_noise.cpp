@@ -32,6 +32,17 @@ bool add_db(int64_t a, int64_t b, int64_t c, int64_t* out) {
   return !__builtin_add_overflow(t, c, out);
 }
 
+// The noise power gain of a resonator, with the library's answers from the
+// memo (the frication bank asks it for every formant of every frame).
+double resonator_power(kavro::ResonatorMemo& m, double frequency, double bandwidth, double rate) {
+  const double r = m.exp(-M_PI * bandwidth / rate, [](double x) { return std::exp(x); });
+  const double b = 2.0 * r * m.cos(2.0 * M_PI * frequency / rate, [](double x) { return std::cos(x); });
+  const double r2 = r * r;
+  const double num = (1.0 + r2) * (1.0 - b + r2) * (1.0 - b + r2);
+  const double den = (1.0 - r2) * ((1.0 + r2) * (1.0 + r2) - b * b);
+  return num / den;
+}
+
 void biquad_run(kavro_core_biquad* q, double* x, size_t n) {
   double s1 = q->s1, s2 = q->s2;
   for (size_t i = 0; i < n; ++i) {
@@ -75,12 +86,7 @@ void design_lowpass(kavro_core_parallel_bank* bank, double rate, double colour) 
 extern "C" {
 
 double kavro_core_resonator_power(double frequency, double bandwidth, double rate) {
-  const double r = std::exp(-M_PI * bandwidth / rate);
-  const double b = 2.0 * r * std::cos(2.0 * M_PI * frequency / rate);
-  const double r2 = r * r;
-  const double num = (1.0 + r2) * (1.0 - b + r2) * (1.0 - b + r2);
-  const double den = (1.0 - r2) * ((1.0 + r2) * (1.0 + r2) - b * b);
-  return num / den;
+  return resonator_power(kavro::resonator_memo(), frequency, bandwidth, rate);
 }
 
 int32_t kavro_core_aspiration_configure(kavro_core_noise* g, uint16_t state, int64_t ah,
@@ -174,8 +180,8 @@ int32_t kavro_core_frication_bank_configure(kavro_core_parallel_bank* bank, cons
              kavro_core_level(std::min<int64_t>(sums[i], 400));
       if (colour > 0.0f && bandwidths[i] > 0.0f) {
         const int k = std::min(i, ref_index_max);
-        const double p_ref = kavro_core_resonator_power(frequencies[k], bandwidths[k], colour);
-        const double p_out = kavro_core_resonator_power(frequencies[i], bandwidths[i], timing->rate);
+        const double p_ref = resonator_power(*memo, frequencies[k], bandwidths[k], colour);
+        const double p_out = resonator_power(*memo, frequencies[i], bandwidths[i], timing->rate);
         if (p_out > 0.0 && p_ref > 0.0 && std::isfinite(p_ref / p_out)) gain *= std::sqrt(p_ref / p_out);
       }
     }

@@ -119,9 +119,11 @@ struct kavro_session {
   double limiter_gain;
   uint32_t quiet_count;
   uint32_t limiter_active;
-  // The output stage's release at 8000..16000 Hz and the rate it was worked
-  // out for (0: not yet).
+  // The output stage's constants of the rate (the limiters' releases and
+  // the look-ahead fall) and the rate they were worked out for (0: not yet).
   double release_low;
+  double release_high;
+  double look_ahead_fall;
   float release_rate;
 };
 

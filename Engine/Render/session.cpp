@@ -83,13 +83,24 @@ bool scale_block(float* in, size_t n, float level, float g, float* peak) {
   return true;
 }
 
+// The limiters' constants depend on the rate alone: worked out when the
+// rate is new.
+void rate_constants(kavro_session* s) {
+  if (s->release_rate == s->rate) return;
+  const double rate = s->rate;
+  s->release_low = 1.0 - std::exp(-1.0 / (0.008 * rate));
+  s->release_high = 1.0 - std::exp(-1.0 / (0.03 * rate));
+  s->look_ahead_fall = std::exp(-1.0 / (0.002 * rate));
+  s->release_rate = s->rate;
+}
+
 // The forward pass of the look-ahead limiter: a gain that follows the
 // targets down at once and releases towards them while the output is not
 // quiet. `Flat` when every target is 1, which needs no targets read.
 template <bool Flat>
 void look_ahead_forward(kavro_session* s, const float* in, int16_t* out, const float* look, size_t n) {
   const double rate = s->rate;
-  const double release = 1.0 - std::exp(-1.0 / (0.03 * rate));
+  const double release = s->release_high;
   const uint32_t quiet_time = static_cast<uint32_t>(rate * 0.02);
   uint32_t quiet = s->quiet_count;
   bool active = s->limiter_active != 0;
@@ -133,7 +144,7 @@ int32_t look_ahead_stage(kavro_session* s, float* in, int16_t* out, float* look,
     look_ahead_forward<true>(s, in, out, look, n);
     return 0;
   }
-  const double l = std::exp(-1.0 / (0.002 * static_cast<double>(s->rate)));
+  const double l = s->look_ahead_fall;
   double m = 1.0;
   for (size_t k = n; k-- > 0;) {
     const double x = in[k];
@@ -150,6 +161,7 @@ int32_t look_ahead_stage(kavro_session* s, float* in, int16_t* out, float* look,
 // buffer; `look` holds the look-ahead targets of the block.
 int32_t output_stage(kavro_session* s, float* in, int16_t* out, float* look, size_t n) {
   const double rate = s->rate;
+  rate_constants(s);
   if (s->limiter_switch && rate >= 22050.0) return look_ahead_stage(s, in, out, look, n);
   const float g = s->limiter_switch ? s->output_gain * kBoost : s->output_gain;
   const float level = s->level;
@@ -168,11 +180,6 @@ int32_t output_stage(kavro_session* s, float* in, int16_t* out, float* look, siz
   };
 
   if (s->limiter_switch) {
-    // The release depends on the rate alone: worked out when the rate is new.
-    if (s->release_rate != s->rate) {
-      s->release_low = 1.0 - std::exp(-1.0 / (0.008 * rate));
-      s->release_rate = s->rate;
-    }
     const double release_low = s->release_low;
     double G = s->limiter_gain;
     size_t i = 0;
