@@ -89,6 +89,46 @@ void hold_ramp(kavro_core_resonator* r, const kavro_core_triple& now) {
   r->ramp_left = 3;
 }
 
+// A stage of the cascade with steady coefficients: out = a in + b s1 + c s2,
+// then s2 = s1 and s1 = out for a resonator, s1 = in for an antiresonator
+// (whose s1, s2 are its past inputs).
+struct Steady {
+  float a, b, c;
+  float s1, s2;
+  bool zero;
+};
+
+inline float steady_step(Steady& st, float in) {
+  const float out = st.a * in + st.b * st.s1 + st.c * st.s2;
+  st.s2 = st.s1;
+  st.s1 = st.zero ? in : out;
+  return out;
+}
+
+[[gnu::always_inline]] inline void steady_run(Steady& st, float* x, size_t n) {
+  // The state in locals: the compiler cannot tell that the stores to the
+  // samples leave it alone.
+  const float a = st.a, b = st.b, c = st.c;
+  float s1 = st.s1, s2 = st.s2;
+  if (st.zero) {
+    for (size_t i = 0; i < n; ++i) {
+      const float in = x[i];
+      x[i] = a * in + b * s1 + c * s2;
+      s2 = s1;
+      s1 = in;
+    }
+  } else {
+    for (size_t i = 0; i < n; ++i) {
+      const float out = a * x[i] + b * s1 + c * s2;
+      s2 = s1;
+      s1 = out;
+      x[i] = out;
+    }
+  }
+  st.s1 = s1;
+  st.s2 = s2;
+}
+
 // One stage over `n` samples, the rest of its ramp first, as the resonator
 // (no `zero`) or antiresonator function does it, on a record already found
 // sound and sounding.
@@ -125,24 +165,10 @@ inline void stage_run(kavro_core_resonator* r, const kavro_core_triple* zero, fl
     }
     r->ramp_left = left - static_cast<int32_t>(m);
   }
-  const float a = zero ? zero->a : r->a, b = zero ? zero->b : r->b, c = zero ? zero->c : r->c;
-  if (zero) {
-    for (; i < n; ++i) {
-      const float in = x[i];
-      x[i] = a * in + b * s1 + c * s2;
-      s2 = s1;
-      s1 = in;
-    }
-  } else {
-    for (; i < n; ++i) {
-      const float y = a * x[i] + b * s1 + c * s2;
-      s2 = s1;
-      s1 = y;
-      x[i] = y;
-    }
-  }
-  r->y1 = s1;
-  r->y2 = s2;
+  Steady st = zero != nullptr ? Steady{zero->a, zero->b, zero->c, s1, s2, true} : Steady{r->a, r->b, r->c, s1, s2, false};
+  steady_run(st, x + i, n - i);
+  r->y1 = st.s1;
+  r->y2 = st.s2;
 }
 
 void coefficients_of(kavro::ResonatorMemo& memo, const kavro_core_timing* timing, const kavro_core_pair& p,
@@ -168,25 +194,6 @@ inline void set_stage(kavro_core_resonator* r, const kavro_core_triple& t, kavro
   if (zero) invert(t.a, t.b, t.c, &zero->a, &zero->b, &zero->c);
 }
 
-// A stage of the cascade with steady coefficients: out = a in + b s1 + c s2,
-// then s2 = s1 and s1 = out for a resonator, s1 = in for an antiresonator
-// (whose s1, s2 are its past inputs).
-struct Steady {
-  float a, b, c;
-  float s1, s2;
-  bool zero;
-};
-
-inline float steady_step(Steady& st, float in) {
-  const float out = st.a * in + st.b * st.s1 + st.c * st.s2;
-  st.s2 = st.s1;
-  st.s1 = st.zero ? in : out;
-  return out;
-}
-
-void steady_run(Steady& st, float* x, size_t n) {
-  for (size_t i = 0; i < n; ++i) x[i] = steady_step(st, x[i]);
-}
 
 #if defined(__SSE2__)
 // Four consecutive stages over a block at once: lane k runs stage k one
