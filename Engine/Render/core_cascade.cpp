@@ -58,6 +58,7 @@ void invert(float a, float b, float c, float* ia, float* ib, float* ic) {
 // sets are stored inverted.
 void make_ramp(kavro_core_resonator* r, float old_b, float old_c, float new_b, float new_c, bool zero,
                int32_t long_length) {
+#pragma GCC unroll 3
   for (int k = 1; k <= 3; ++k) {
     float b = old_b + static_cast<float>(k) * (new_b - old_b) / 4.0f;
     float c = old_c + static_cast<float>(k) * (new_c - old_c) / 4.0f;
