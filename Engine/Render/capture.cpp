@@ -482,14 +482,15 @@ int32_t render_until(kavro_capture* c, int64_t limit) {
         }
       }
     }
-    kavro_voice_record voice;
-    if (c->controls_drive_voice) {
-      voice = r->controls_voice;
-    } else {
-      voice = kavro_voice_record{item.volume,     item.pitch_code, item.base_pitch_code, item.speed_code,
-                                 item.head_size,  item.roughness,  item.breathiness,     item.gender,
-                                 item.rate,       item.mark_position, item.mark_sequence};
+    kavro_voice_record item_voice;
+    const kavro_voice_record* in_force = &r->controls_voice;
+    if (!c->controls_drive_voice) {
+      item_voice = kavro_voice_record{item.volume,     item.pitch_code, item.base_pitch_code, item.speed_code,
+                                      item.head_size,  item.roughness,  item.breathiness,     item.gender,
+                                      item.rate,       item.mark_position, item.mark_sequence};
+      in_force = &item_voice;
     }
+    const kavro_voice_record& voice = *in_force;
 
     // 7. Extra frication of male voices.
     if (voice.gender == 0 && item.extra_present) model.v[KV_AF] = extra;

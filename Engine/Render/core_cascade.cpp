@@ -1,6 +1,7 @@
 // Klatt resonators, antiresonators and the cascade branch.
 #include "Engine/Render/kavro_core.h"
 #include "Engine/Render/libm_memo.h"
+#include "Engine/Render/render_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,7 @@ void invert(float a, float b, float c, float* ia, float* ib, float* ic) {
 // sets are stored inverted.
 void make_ramp(kavro_core_resonator* r, float old_b, float old_c, float new_b, float new_c, bool zero,
                int32_t long_length) {
+#pragma GCC unroll 3
   for (int k = 1; k <= 3; ++k) {
     float b = old_b + static_cast<float>(k) * (new_b - old_b) / 4.0f;
     float c = old_c + static_cast<float>(k) * (new_c - old_c) / 4.0f;
@@ -104,9 +106,95 @@ inline float steady_step(Steady& st, float in) {
   return out;
 }
 
-void steady_run(Steady& st, float* x, size_t n) {
-  for (size_t i = 0; i < n; ++i) x[i] = steady_step(st, x[i]);
+[[gnu::always_inline]] inline void steady_run(Steady& st, float* x, size_t n) {
+  // The state in locals: the compiler cannot tell that the stores to the
+  // samples leave it alone.
+  const float a = st.a, b = st.b, c = st.c;
+  float s1 = st.s1, s2 = st.s2;
+  if (st.zero) {
+    for (size_t i = 0; i < n; ++i) {
+      const float in = x[i];
+      x[i] = a * in + b * s1 + c * s2;
+      s2 = s1;
+      s1 = in;
+    }
+  } else {
+    for (size_t i = 0; i < n; ++i) {
+      const float out = a * x[i] + b * s1 + c * s2;
+      s2 = s1;
+      s1 = out;
+      x[i] = out;
+    }
+  }
+  st.s1 = s1;
+  st.s2 = s2;
 }
+
+// One stage over `n` samples, the rest of its ramp first, as the resonator
+// (no `zero`) or antiresonator function does it, on a record already found
+// sound and sounding.
+inline void stage_run(kavro_core_resonator* r, const kavro_core_triple* zero, float* x, size_t n) {
+  float s1 = r->y1, s2 = r->y2;
+  size_t i = 0;
+  if (r->long_length >= 4) {
+    // A long ramp: set 3 position / length at each position.
+    const int32_t length = r->long_length;
+    int32_t position = r->long_position;
+    const size_t m = std::min(n, static_cast<size_t>(length - position));
+    for (; i < m; ++i, ++position) {
+      const int32_t set = static_cast<int32_t>((3LL * position) / length);
+      const float in = x[i];
+      const float y = r->ramp_a[set] * in + r->ramp_b[set] * s1 + r->ramp_c[set] * s2;
+      s2 = s1;
+      s1 = zero ? in : y;
+      x[i] = y;
+    }
+    if (position >= length) position = r->long_length = 0;
+    r->long_position = position;
+  }
+  if (r->long_length < 4 && r->ramp_left > 0 && i < n) {
+    // A short ramp: sets 3 - ramp_left to 2, one a sample.
+    const int32_t left = r->ramp_left;
+    const size_t m = std::min(n - i, static_cast<size_t>(left));
+    for (size_t j = 0; j < m; ++j, ++i) {
+      const size_t set = static_cast<size_t>(3 - left) + j;
+      const float in = x[i];
+      const float y = r->ramp_a[set] * in + r->ramp_b[set] * s1 + r->ramp_c[set] * s2;
+      s2 = s1;
+      s1 = zero ? in : y;
+      x[i] = y;
+    }
+    r->ramp_left = left - static_cast<int32_t>(m);
+  }
+  Steady st = zero != nullptr ? Steady{zero->a, zero->b, zero->c, s1, s2, true} : Steady{r->a, r->b, r->c, s1, s2, false};
+  steady_run(st, x + i, n - i);
+  r->y1 = st.s1;
+  r->y2 = st.s2;
+}
+
+void coefficients_of(kavro::ResonatorMemo& memo, const kavro_core_timing* timing, const kavro_core_pair& p,
+                     kavro_core_triple* t) {
+  kavro::resonator_coefficients(memo, timing, p.frequency, p.bandwidth, &t->a, &t->b, &t->c);
+}
+
+// New coefficients for a cascade stage: a ramp to them from the ones in use
+// when the stage sounded with a pair, else straight in. A zero (`zero`, its
+// inverted steady set) keeps its ramp inverted too.
+inline void set_stage(kavro_core_resonator* r, const kavro_core_triple& t, kavro_core_triple* zero, float old_frequency,
+                      int32_t long_length) {
+  if (old_frequency != 0.0f && r->timer != 0.0f) {
+    make_ramp(r, r->b, r->c, t.b, t.c, zero != nullptr, long_length);
+  } else {
+    r->ramp_left = 0;
+    r->long_length = 0;
+    r->long_position = 0;
+  }
+  r->a = t.a;
+  r->b = t.b;
+  r->c = t.c;
+  if (zero) invert(t.a, t.b, t.c, &zero->a, &zero->b, &zero->c);
+}
+
 
 #if defined(__SSE2__)
 // Four consecutive stages over a block at once: lane k runs stage k one
@@ -158,6 +246,26 @@ void steady_run4(Steady* st, float* x, size_t n) {
 
 }  // namespace
 
+namespace kavro {
+
+// Called for every resonator of every frame, most with the formant or
+// bandwidth of the frame before: the library's answers are kept.
+ResonatorMemo& resonator_memo() { return exp_cos_memo<ResonatorTag, 4096>(); }
+
+void resonator_coefficients(ResonatorMemo& m, const kavro_core_timing* t, float frequency, float bandwidth, float* a,
+                            float* b, float* c) {
+  const auto exp = [](double x) { return std::exp(x); };
+  const double r = m.exp(-static_cast<double>(t->pi_over_rate) * bandwidth, exp);
+  const float cc = static_cast<float>(-m.exp(-static_cast<double>(t->two_pi_over_rate) * bandwidth, exp));
+  const float bb = static_cast<float>(
+      2.0 * r * m.cos(static_cast<double>(t->two_pi_over_rate) * frequency, [](double x) { return std::cos(x); }));
+  *b = bb;
+  *c = cc;
+  *a = 1.0f - bb - cc;
+}
+
+}  // namespace kavro
+
 extern "C" {
 
 int32_t kavro_core_timing_set(kavro_core_timing* t, float rate) {
@@ -181,17 +289,7 @@ int32_t kavro_core_timing_set(kavro_core_timing* t, float rate) {
 
 void kavro_core_resonator_coefficients(const kavro_core_timing* t, float frequency, float bandwidth,
                                        float* a, float* b, float* c) {
-  // Called for every resonator of every frame, most with the formant or
-  // bandwidth of the frame before: the library's answers are kept.
-  kavro::ExpCosMemo& m = kavro::exp_cos_memo<ResonatorTag>();
-  const auto exp = [](double x) { return std::exp(x); };
-  const double r = m.exp(-static_cast<double>(t->pi_over_rate) * bandwidth, exp);
-  const float cc = static_cast<float>(-m.exp(-static_cast<double>(t->two_pi_over_rate) * bandwidth, exp));
-  const float bb = static_cast<float>(
-      2.0 * r * m.cos(static_cast<double>(t->two_pi_over_rate) * frequency, [](double x) { return std::cos(x); }));
-  *b = bb;
-  *c = cc;
-  *a = 1.0f - bb - cc;
+  kavro::resonator_coefficients(kavro::resonator_memo(), t, frequency, bandwidth, a, b, c);
 }
 
 int32_t kavro_core_resonator_process(kavro_core_resonator* r, float* x, size_t n) {
@@ -260,49 +358,55 @@ int32_t kavro_core_voiced_bank_process(kavro_core_cascade_bank* bank, float* x, 
   order[count++] = KAVRO_CASCADE_TRACHEAL_POLE;
   order[count++] = KAVRO_CASCADE_TRACHEAL_ZERO;
   for (int k = bank->formant_count; k >= 1; --k) order[count++] = KAVRO_CASCADE_F1 + k - 1;
-  auto is_zero = [](int stage) { return stage == KAVRO_CASCADE_NASAL_ZERO || stage == KAVRO_CASCADE_TRACHEAL_ZERO; };
+  auto zero_of = [&](int stage) -> const kavro_core_triple* {
+    return stage == KAVRO_CASCADE_NASAL_ZERO      ? &bank->nasal_zero
+           : stage == KAVRO_CASCADE_TRACHEAL_ZERO ? &bank->tracheal_zero
+                                                  : nullptr;
+  };
+  // The stage functions, which refuse a record that is not sound.
   auto run = [&](float* at, size_t m) -> int32_t {
     for (int i = 0; i < count; ++i) {
       kavro_core_resonator* r = &bank->stages[order[i]];
+      const kavro_core_triple* zero = zero_of(order[i]);
       const int32_t status =
-          !is_zero(order[i])
-              ? kavro_core_resonator_process(r, at, m)
-              : kavro_core_antiresonator_process(
-                    r, order[i] == KAVRO_CASCADE_NASAL_ZERO ? &bank->nasal_zero : &bank->tracheal_zero, at, m);
+          zero == nullptr ? kavro_core_resonator_process(r, at, m) : kavro_core_antiresonator_process(r, zero, at, m);
       if (status != 0) return -1;
     }
     return 0;
   };
-  // The samples up to the end of the longest ramp stage by stage; a record
-  // that is not sound is left to the stage functions to refuse.
+  if (x == nullptr && n > 0) return run(x, n);
+  // The sounding stages, and the samples up to the end of the longest ramp;
+  // a record that is not sound is left to the stage functions to refuse.
+  kavro_core_resonator* used[KAVRO_CASCADE_STAGES];
+  const kavro_core_triple* zeros[KAVRO_CASCADE_STAGES];
+  int active = 0;
   size_t ramps = 0;
   for (int i = 0; i < count; ++i) {
-    const kavro_core_resonator& r = bank->stages[order[i]];
-    if (r.ramp_left > 3 || r.ramp_left < 0) return run(x, n);
-    if (r.long_length >= 4 && (r.long_position < 0 || r.long_position >= r.long_length)) return run(x, n);
-    if (r.timer == 0.0f) continue;
-    const size_t left = r.long_length >= 4 ? static_cast<size_t>(r.long_length - r.long_position)
-                                           : static_cast<size_t>(r.ramp_left);
+    kavro_core_resonator* r = &bank->stages[order[i]];
+    if (r->ramp_left > 3 || r->ramp_left < 0) return run(x, n);
+    if (r->long_length >= 4 && (r->long_position < 0 || r->long_position >= r->long_length)) return run(x, n);
+    if (r->timer == 0.0f) continue;
+    const size_t left = r->long_length >= 4 ? static_cast<size_t>(r->long_length - r->long_position)
+                                            : static_cast<size_t>(r->ramp_left);
     ramps = std::max(ramps, left);
+    used[active] = r;
+    zeros[active++] = zero_of(order[i]);
   }
-  if (ramps >= n || n < 8) return run(x, n);
-  if (ramps > 0 && run(x, ramps) != 0) return -1;
+  // Every record is sound from here on: the ramps run stage by stage without
+  // the stage functions' checks, in the same operations.
+  if (ramps >= n || n < 8) {
+    for (int i = 0; i < active; ++i) stage_run(used[i], zeros[i], x, n);
+    return 0;
+  }
+  if (ramps > 0)
+    for (int i = 0; i < active; ++i) stage_run(used[i], zeros[i], x, ramps);
   // The rest with steady coefficients, four stages at a time where SSE2 is
   // there; the bits are those of the stage functions.
   Steady steady[KAVRO_CASCADE_STAGES];
-  kavro_core_resonator* used[KAVRO_CASCADE_STAGES];
-  int active = 0;
-  for (int i = 0; i < count; ++i) {
-    kavro_core_resonator* r = &bank->stages[order[i]];
-    if (r->timer == 0.0f) continue;
-    Steady& st = steady[active];
-    if (is_zero(order[i])) {
-      const kavro_core_triple& t = order[i] == KAVRO_CASCADE_NASAL_ZERO ? bank->nasal_zero : bank->tracheal_zero;
-      st = {t.a, t.b, t.c, r->y1, r->y2, true};
-    } else {
-      st = {r->a, r->b, r->c, r->y1, r->y2, false};
-    }
-    used[active++] = r;
+  for (int i = 0; i < active; ++i) {
+    const kavro_core_resonator* r = used[i];
+    const kavro_core_triple* z = zeros[i];
+    steady[i] = z != nullptr ? Steady{z->a, z->b, z->c, r->y1, r->y2, true} : Steady{r->a, r->b, r->c, r->y1, r->y2, false};
   }
   float* rest = x + ramps;
   const size_t m = n - ramps;
@@ -329,16 +433,10 @@ int32_t kavro_core_serial_frame_begin(kavro_core_cascade_frame* frame, kavro_cor
   if (pairs->formant_count < 1 || pairs->formant_count > 8) return -1;
   if (!positive_normal(rate)) return -1;
   const int used = KAVRO_CASCADE_F1 + pairs->formant_count;
-  for (int i = 0; i < used; ++i) {
-    if (!std::isfinite(pairs->pairs[i].frequency) || !std::isfinite(pairs->pairs[i].bandwidth)) return -1;
-  }
+  if (!kavro::all_finite(&pairs->pairs[0].frequency, 2 * used)) return -1;
 
-  kavro_core_cascade_bank work = *bank;
-  kavro_core_cascade_frame state = *frame;
-
-  state.duration_ms = static_cast<float>(static_cast<double>(samples) * 1000.0 / rate);
   const bool source = voicing_amplitude != 0 || aspiration_amplitude != 0;
-  if (source) state.timer = 20.0f;
+  const float timer = source ? 20.0f : frame->timer;
 
   // A long ramp keeps the click-free change as long in time as it was at the
   // classic rate.
@@ -348,71 +446,75 @@ int32_t kavro_core_serial_frame_begin(kavro_core_cascade_frame* frame, kavro_cor
     long_length = static_cast<int32_t>(std::lround(len));
   }
 
-  auto configure = [&](int i, bool zero) -> int {
-    kavro_core_resonator& r = work.stages[i];
-    const kavro_core_pair& p = pairs->pairs[i];
-    const kavro_core_pair& old = frame->last[i];
-    float a, b, c;
-    kavro_core_resonator_coefficients(timing, p.frequency, p.bandwidth, &a, &b, &c);
-    if (zero && a == 0.0f) return -1;
-    const bool changed = p.frequency != old.frequency || p.bandwidth != old.bandwidth;
-    if (changed) {
-      if (old.frequency != 0.0f && r.timer != 0.0f) {
-        make_ramp(&r, r.b, r.c, b, c, zero, long_length);
-      } else {
-        r.ramp_left = 0;
-        r.long_length = 0;
-        r.long_position = 0;
-      }
-      r.a = a;
-      r.b = b;
-      r.c = c;
-      if (zero) {
-        kavro_core_triple& t = (i == KAVRO_CASCADE_NASAL_ZERO) ? work.nasal_zero : work.tracheal_zero;
-        invert(a, b, c, &t.a, &t.b, &t.c);
-      }
-    }
-    r.timer = state.timer;
-    return 0;
+  auto changed = [&](int i) {
+    return pairs->pairs[i].frequency != frame->last[i].frequency ||
+           pairs->pairs[i].bandwidth != frame->last[i].bandwidth;
   };
 
-  if (state.timer > kTimerFloor) {
+  if (timer > kTimerFloor) {
+    // Stages to set: a pole and zero pair that cancel is switched off. Only
+    // a stage whose pair changed needs its coefficients (on 1 ms frames most
+    // hold still); a zero's are always computed, since a zero with a = 0
+    // refuses the frame. The nasal and tracheal stages are worked out before
+    // the bank changes, so a refused frame leaves bank and frame as they
+    // were; the formants cannot refuse.
+    kavro::ResonatorMemo& memo = kavro::resonator_memo();
+    bool off[4] = {false, false, false, false};
+    bool move[4] = {};
+    kavro_core_triple next[4];
     for (int pole = 0; pole < 4; pole += 2) {
       const kavro_core_pair& pp = pairs->pairs[pole];
       const kavro_core_pair& zp = pairs->pairs[pole + 1];
       if (pp.frequency == zp.frequency && pp.bandwidth == zp.bandwidth) {
-        work.stages[pole].timer = 0.0f;
-        work.stages[pole + 1].timer = 0.0f;
-      } else {
-        if (configure(pole, false) != 0 || configure(pole + 1, true) != 0) return -1;
+        off[pole] = off[pole + 1] = true;
+        continue;
       }
+      move[pole] = changed(pole);
+      if (move[pole]) coefficients_of(memo, timing, pp, &next[pole]);
+      move[pole + 1] = changed(pole + 1);
+      coefficients_of(memo, timing, zp, &next[pole + 1]);
+      if (next[pole + 1].a == 0.0f) return -1;
+    }
+    for (int i = 0; i < 4; ++i) {
+      if (off[i]) {
+        bank->stages[i].timer = 0.0f;
+        continue;
+      }
+      kavro_core_triple* zero = i == KAVRO_CASCADE_NASAL_ZERO     ? &bank->nasal_zero
+                                : i == KAVRO_CASCADE_TRACHEAL_ZERO ? &bank->tracheal_zero
+                                                                   : nullptr;
+      if (move[i]) set_stage(&bank->stages[i], next[i], zero, frame->last[i].frequency, long_length);
+      bank->stages[i].timer = timer;
     }
     for (int i = KAVRO_CASCADE_F1; i < used; ++i) {
-      if (configure(i, false) != 0) return -1;
+      if (changed(i)) {
+        kavro_core_triple t;
+        coefficients_of(memo, timing, pairs->pairs[i], &t);
+        set_stage(&bank->stages[i], t, nullptr, frame->last[i].frequency, long_length);
+      }
+      bank->stages[i].timer = timer;
     }
   } else {
-    for (int i = KAVRO_CASCADE_F1; i < KAVRO_CASCADE_STAGES; ++i) work.stages[i].timer = 0.0f;
+    for (int i = KAVRO_CASCADE_F1; i < KAVRO_CASCADE_STAGES; ++i) bank->stages[i].timer = 0.0f;
     for (int i = 0; i < 4; ++i) {
-      kavro_core_resonator& r = work.stages[i];
-      const bool changed = pairs->pairs[i].frequency != frame->last[i].frequency ||
-                           pairs->pairs[i].bandwidth != frame->last[i].bandwidth;
-      if (r.timer != 0.0f && changed) {
+      kavro_core_resonator& r = bank->stages[i];
+      if (r.timer != 0.0f && changed(i)) {
         kavro_core_triple now{r.a, r.b, r.c};
-        if (i == KAVRO_CASCADE_NASAL_ZERO) now = work.nasal_zero;
-        if (i == KAVRO_CASCADE_TRACHEAL_ZERO) now = work.tracheal_zero;
+        if (i == KAVRO_CASCADE_NASAL_ZERO) now = bank->nasal_zero;
+        if (i == KAVRO_CASCADE_TRACHEAL_ZERO) now = bank->tracheal_zero;
         hold_ramp(&r, now);
       }
     }
   }
 
-  for (int i = 0; i < used; ++i) state.last[i] = pairs->pairs[i];
-  state.formant_count = pairs->formant_count;
-  work.formant_count = pairs->formant_count;
-  state.no_source = source ? 0 : 1;
-  state.audible = state.timer > kAudibleFloor ? 1 : 0;
-  state.begun = 1;
-  *bank = work;
-  *frame = state;
+  frame->duration_ms = static_cast<float>(static_cast<double>(samples) * 1000.0 / rate);
+  frame->timer = timer;
+  std::memcpy(frame->last, pairs->pairs, static_cast<size_t>(used) * sizeof(kavro_core_pair));
+  frame->formant_count = pairs->formant_count;
+  bank->formant_count = pairs->formant_count;
+  frame->no_source = source ? 0 : 1;
+  frame->audible = timer > kAudibleFloor ? 1 : 0;
+  frame->begun = 1;
   return 0;
 }
 

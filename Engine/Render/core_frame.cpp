@@ -17,7 +17,7 @@ void fill_pairs(const kavro_core_frame* f, kavro_core_frame_pairs* p) {
   p->pairs[KAVRO_CASCADE_NASAL_ZERO] = f->nasal_zero;
   p->pairs[KAVRO_CASCADE_TRACHEAL_POLE] = f->tracheal_pole;
   p->pairs[KAVRO_CASCADE_TRACHEAL_ZERO] = f->tracheal_zero;
-  for (int k = 0; k < 8; ++k) p->pairs[KAVRO_CASCADE_F1 + k] = f->formants[k];
+  std::memcpy(&p->pairs[KAVRO_CASCADE_F1], f->formants, sizeof(f->formants));
   p->formant_count = static_cast<int32_t>(f->formant_count);
 }
 
@@ -37,10 +37,13 @@ int32_t frame_open(kavro_core_state* s, const kavro_core_frame* f, int32_t voici
   const int64_t samples = static_cast<int64_t>(count);
   if (capacity != 0 && static_cast<uint64_t>(samples) > capacity) return -1;
 
-  std::memset(run, 0, sizeof(*run));
-  run->frame = *f;
+  // Every field of the run is set below; a frame refused half-way leaves
+  // a run nobody reads.
+  run->frame = f;
   run->voicing_disabled = voicing_disabled;
   run->total = samples;
+  run->done = 0;
+  run->envelope_ended = false;
   fill_pairs(f, &run->pairs);
   const kavro_core_timing& t = s->timing;
 
@@ -87,21 +90,25 @@ int32_t frame_open(kavro_core_state* s, const kavro_core_frame* f, int32_t voici
   if (s->noise_transfer.mode != 0 && s->tract_transfer.mode == 0 && t.classic_rate > 0.0f &&
       t.classic_formant_count >= 1 && t.classic_formant_count <= 5)
     run->parallel_count = t.classic_formant_count;
-  for (int i = 0; i < 8; ++i) {
-    run->parallel_frequencies[i] = f->formants[i].frequency;
-    run->parallel_bandwidths[i] = f->parallel_bandwidths[i];
-    run->parallel_amplitudes[i] = f->parallel_amplitudes[i];
+  const bool bank = f->af != 0 || envelope_running(s);
+  if (bank || run->high_band_profile)
+    for (int i = 0; i < 8; ++i) run->parallel_frequencies[i] = f->formants[i].frequency;
+  run->bandwidths = f->parallel_bandwidths;
+  run->amplitudes = f->parallel_amplitudes;
+  if (run->high_band_profile) {
+    std::memcpy(run->parallel_bandwidths, f->parallel_bandwidths, sizeof(run->parallel_bandwidths));
+    std::memcpy(run->parallel_amplitudes, f->parallel_amplitudes, sizeof(run->parallel_amplitudes));
+    run->bandwidths = run->parallel_bandwidths;
+    run->amplitudes = run->parallel_amplitudes;
+    if (noise_profile_prepare(s, f->av, f->af, f->ab, run->parallel_frequencies, run->parallel_bandwidths,
+                              run->parallel_amplitudes, &run->parallel_count) != 0)
+      return -1;
   }
-  if (run->high_band_profile &&
-      noise_profile_prepare(s, f->av, f->af, f->ab, run->parallel_frequencies, run->parallel_bandwidths,
-                            run->parallel_amplitudes, &run->parallel_count) != 0)
-    return -1;
 
-  if (f->af != 0 || envelope_running(s)) {
+  if (bank) {
     const float bypass = f->af != 0 ? run->frication.gain : 0.0f;
-    if (kavro_core_frication_bank_configure(&s->parallel, &t, run->parallel_frequencies,
-                                            run->parallel_bandwidths, run->parallel_amplitudes,
-                                            run->parallel_count, f->af, t.common_offset, bypass,
+    if (kavro_core_frication_bank_configure(&s->parallel, &t, run->parallel_frequencies, run->bandwidths,
+                                            run->amplitudes, run->parallel_count, f->af, t.common_offset, bypass,
                                             t.frication_offset) != 0)
       return -1;
   }
@@ -112,7 +119,7 @@ int32_t frame_open(kavro_core_state* s, const kavro_core_frame* f, int32_t voici
 
 int32_t frame_block(kavro_core_state* s, FrameRun* run, float* out, float* noise, float* scratch, uint8_t* mask,
                     int16_t* pcm, float* voiced_copy, size_t* length) {
-  const kavro_core_frame& f = run->frame;
+  const kavro_core_frame& f = *run->frame;
   const kavro_core_timing& t = s->timing;
   const size_t n = static_cast<size_t>(std::min<int64_t>(KAVRO_RENDER_BLOCK, run->total - run->done));
   if (n == 0) return -1;
@@ -128,7 +135,7 @@ int32_t frame_block(kavro_core_state* s, FrameRun* run, float* out, float* noise
     if (voicing && kavro_core_serial_frame_begin(&s->cascade_frame, &s->cascade, &t, &run->pairs, f.av, f.ah, n,
                                                  t.rate) != 0)
       return -1;
-    if (kavro_core_frication_envelope_begin(&s->envelope, &s->parallel, f.af, run->parallel_amplitudes, n,
+    if (kavro_core_frication_envelope_begin(&s->envelope, &s->parallel, f.af, run->amplitudes, n,
                                             t.rate) != 0)
       return -1;
   } else {
@@ -151,6 +158,7 @@ int32_t frame_block(kavro_core_state* s, FrameRun* run, float* out, float* noise
     if (pcm) std::fill(pcm, pcm + n, int16_t{0});
     s->cascade_frame.begun = 0;
     s->envelope.begun = 0;
+    run->envelope_ended = false;
     run->done += static_cast<int64_t>(n);
     *length = n;
     return 0;
@@ -205,6 +213,7 @@ int32_t frame_block(kavro_core_state* s, FrameRun* run, float* out, float* noise
     if (kavro_core_frication_bank_mix(&s->parallel, noise, target, scratch, n) != 0) return -1;
   }
   if (kavro_core_frication_envelope_end(&s->envelope, &s->parallel) != 0) return -1;
+  run->envelope_ended = true;
 
   if (side) {
     if (!ran_out) {
@@ -230,8 +239,10 @@ int32_t frame_block(kavro_core_state* s, FrameRun* run, float* out, float* noise
 
 int32_t frame_close(kavro_core_state* s, FrameRun* run) {
   if (run->done != run->total) return -1;
-  for (auto& r : s->parallel.resonators)
-    if (r.timer == 0.0f) r.y1 = r.y2 = 0.0f;
+  // The envelope's end, when the last block had it, has done this already.
+  if (!run->envelope_ended)
+    for (auto& r : s->parallel.resonators)
+      if (r.timer == 0.0f) r.y1 = r.y2 = 0.0f;
   s->envelope.begun = 0;
   if (kavro_core_voiced_end_modulated_frame(&s->voiced) != 0) return -1;
   s->aspiration_state = run->aspiration.state;

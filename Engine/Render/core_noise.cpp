@@ -1,5 +1,6 @@
 // Aspiration and frication noise, and the parallel (frication) branch.
 #include "Engine/Render/kavro_core.h"
+#include "Engine/Render/render_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,17 @@ bool add_db(int64_t a, int64_t b, int64_t c, int64_t* out) {
   int64_t t;
   if (__builtin_add_overflow(a, b, &t)) return false;
   return !__builtin_add_overflow(t, c, out);
+}
+
+// The noise power gain of a resonator, with the library's answers from the
+// memo (the frication bank asks it for every formant of every frame).
+double resonator_power(kavro::ResonatorMemo& m, double frequency, double bandwidth, double rate) {
+  const double r = m.exp(-M_PI * bandwidth / rate, [](double x) { return std::exp(x); });
+  const double b = 2.0 * r * m.cos(2.0 * M_PI * frequency / rate, [](double x) { return std::cos(x); });
+  const double r2 = r * r;
+  const double num = (1.0 + r2) * (1.0 - b + r2) * (1.0 - b + r2);
+  const double den = (1.0 - r2) * ((1.0 + r2) * (1.0 + r2) - b * b);
+  return num / den;
 }
 
 void biquad_run(kavro_core_biquad* q, double* x, size_t n) {
@@ -74,12 +86,7 @@ void design_lowpass(kavro_core_parallel_bank* bank, double rate, double colour) 
 extern "C" {
 
 double kavro_core_resonator_power(double frequency, double bandwidth, double rate) {
-  const double r = std::exp(-M_PI * bandwidth / rate);
-  const double b = 2.0 * r * std::cos(2.0 * M_PI * frequency / rate);
-  const double r2 = r * r;
-  const double num = (1.0 + r2) * (1.0 - b + r2) * (1.0 - b + r2);
-  const double den = (1.0 - r2) * ((1.0 + r2) * (1.0 + r2) - b * b);
-  return num / den;
+  return resonator_power(kavro::resonator_memo(), frequency, bandwidth, rate);
 }
 
 int32_t kavro_core_aspiration_configure(kavro_core_noise* g, uint16_t state, int64_t ah,
@@ -159,11 +166,13 @@ int32_t kavro_core_frication_bank_configure(kavro_core_parallel_bank* bank, cons
     if (__builtin_add_overflow(sums[i], af, &sums[i])) return -1;
   }
 
+  kavro::ResonatorMemo* memo = nullptr;
   for (int i = 0; i < count; ++i) {
     kavro_core_resonator& r = bank->resonators[i];
     if (amplitudes[i] == 0 && r.timer == 0.0f) continue;
+    if (memo == nullptr) memo = &kavro::resonator_memo();
     float a, b, c;
-    kavro_core_resonator_coefficients(timing, frequencies[i], bandwidths[i], &a, &b, &c);
+    kavro::resonator_coefficients(*memo, timing, frequencies[i], bandwidths[i], &a, &b, &c);
     double gain = 0.0;
     if (amplitudes[i] != 0 && sums[i] > 0) {
       const double sign = (i % 2 == 0) ? 1.0 : -1.0;
@@ -171,8 +180,8 @@ int32_t kavro_core_frication_bank_configure(kavro_core_parallel_bank* bank, cons
              kavro_core_level(std::min<int64_t>(sums[i], 400));
       if (colour > 0.0f && bandwidths[i] > 0.0f) {
         const int k = std::min(i, ref_index_max);
-        const double p_ref = kavro_core_resonator_power(frequencies[k], bandwidths[k], colour);
-        const double p_out = kavro_core_resonator_power(frequencies[i], bandwidths[i], timing->rate);
+        const double p_ref = resonator_power(*memo, frequencies[k], bandwidths[k], colour);
+        const double p_out = resonator_power(*memo, frequencies[i], bandwidths[i], timing->rate);
         if (p_out > 0.0 && p_ref > 0.0 && std::isfinite(p_ref / p_out)) gain *= std::sqrt(p_ref / p_out);
       }
     }
@@ -300,38 +309,33 @@ int32_t kavro_core_frication_envelope_begin(kavro_core_parallel_envelope* env, k
       !std::isfinite(rate))
     return -1;
   env->duration_ms = static_cast<float>(static_cast<double>(samples) * 1000.0 / rate);
-  if (af != 0) {
-    env->timer = 20.0f;
-    env->decaying = 0;
-    for (int i = 0; i < 8; ++i)
-      if (amplitudes[i] != 0) bank->resonators[i].timer = 20.0f;
-  } else {
-    env->decaying = 1;
-    if (env->timer > 0.0001f) {
-      for (int i = 0; i < 8; ++i)
-        if (amplitudes[i] != 0) bank->resonators[i].timer = env->timer;
-    } else {
-      for (int i = 0; i < 8; ++i) bank->resonators[i].timer = 0.0f;
-    }
+  // A sounding resonator takes the envelope's timer (20 ms while frication
+  // lasts); once the envelope has run out, every resonator stops.
+  env->decaying = af != 0 ? 0 : 1;
+  if (af != 0) env->timer = 20.0f;
+  const bool out = af == 0 && !(env->timer > 0.0001f);
+  const float timer = env->timer;
+  for (int i = 0; i < 8; ++i) {
+    const bool zero = amplitudes[i] == 0;
+    env->zero_amplitude[i] = zero ? 1 : 0;
+    if (out) bank->resonators[i].timer = 0.0f;
+    else if (!zero) bank->resonators[i].timer = timer;
   }
-  for (int i = 0; i < 8; ++i) env->zero_amplitude[i] = amplitudes[i] == 0 ? 1 : 0;
   env->begun = 1;
   return 0;
 }
 
 int32_t kavro_core_frication_envelope_end(kavro_core_parallel_envelope* env, kavro_core_parallel_bank* bank) {
   if (env == nullptr || bank == nullptr || !env->begun) return -1;
+  const float ms = env->duration_ms;
   for (int i = 0; i < 8; ++i) {
     kavro_core_resonator& r = bank->resonators[i];
-    if (env->zero_amplitude[i]) r.timer = std::max(0.0f, r.timer - env->duration_ms);
+    if (env->zero_amplitude[i]) r.timer = std::max(0.0f, r.timer - ms);
+    if (r.timer == 0.0f) r.y1 = r.y2 = 0.0f;
   }
   if (env->decaying) {
-    env->timer -= env->duration_ms;
+    env->timer -= ms;
     if (env->timer < 0.0001f) env->timer = 0.0f;
-  }
-  for (int i = 0; i < 8; ++i) {
-    kavro_core_resonator& r = bank->resonators[i];
-    if (r.timer == 0.0f) r.y1 = r.y2 = 0.0f;
   }
   env->begun = 0;
   return 0;

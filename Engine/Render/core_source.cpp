@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 extern "C" {
 
@@ -113,10 +112,11 @@ namespace {
 
 constexpr float kPulseScale = 18.468752f;
 
-bool finite_all(std::initializer_list<float> values) {
-  for (float v : values)
-    if (!std::isfinite(v)) return false;
-  return true;
+// x - x is 0 for a finite x and not a number for an infinity or a NaN, so
+// the sum is 0 exactly when every value is finite.
+template <class... Floats>
+bool finite_all(Floats... values) {
+  return ((values - values) + ... + 0.0f) == 0.0f;
 }
 
 // Shape of one period from f0 (tenths of Hz), open quotient (%) and level.
@@ -304,7 +304,7 @@ int32_t kavro_core_voiced_begin_frame(kavro_core_voiced_source* s, int64_t ampli
 
 int32_t kavro_core_voiced_begin_modulated_frame(kavro_core_voiced_source* s, const kavro_core_modulation* m) {
   if (s == nullptr || m == nullptr || s->frame_open) return -1;
-  if (!finite_all({m->duration_ms, m->time_factor, m->f0, m->open_quotient, m->flutter, m->diplophonia}))
+  if (!finite_all(m->duration_ms, m->time_factor, m->f0, m->open_quotient, m->flutter, m->diplophonia))
     return -1;
   if (m->duration_ms < 0.0f || !(m->time_factor > 0.0f) || m->amplitude_db < 0 || m->amplitude_db > 400 ||
       m->flutter < 0.0f || m->diplophonia < 0.0f || m->diplophonia > 100.0f)

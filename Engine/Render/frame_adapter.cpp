@@ -4,14 +4,15 @@
 #include <cmath>
 
 #if defined(__SSE2__)
-#include <xmmintrin.h>
+#include <emmintrin.h>
 #endif
 
-#include "Engine/Render/kavro_render.h"
+#include "Engine/Render/render_internal.h"
 
 namespace {
 
-bool whole(float v) { return std::trunc(v) == v; }
+// Whether a finite value of magnitude at most 400 is a whole number.
+bool small_whole(float v) { return static_cast<float>(static_cast<int32_t>(v)) == v; }
 
 const int kFormantF[8] = {KV_F1, KV_F2, KV_F3, KV_F4, KV_F5, KV_F6, KV_F7, KV_F8};
 const int kFormantB[8] = {KV_B1, KV_B2, KV_B3, KV_B4, KV_B5, KV_B6, KV_B7, KV_B8};
@@ -30,40 +31,57 @@ extern "C" {
 int32_t kavro_frame_adapter_map(const kavro_model_frame* model, int32_t formant_count, kavro_core_frame* out) {
   if (formant_count < 1 || formant_count > 8 || model == nullptr || out == nullptr) return -1;
   const float* v = model->v;
-  int i = 0;
-#if defined(__SSE2__)
-  // Four values at a time: x - x is 0 for a finite x and not a number for
-  // an infinity or a NaN.
-  for (; i + 4 <= KV_COUNT; i += 4) {
-    const __m128 x = _mm_loadu_ps(v + i), d = _mm_sub_ps(x, x);
-    if (_mm_movemask_ps(_mm_cmpord_ps(d, d)) != 0xF) return -1;
-  }
-#endif
-  for (; i < KV_COUNT; ++i)
-    if (!std::isfinite(v[i])) return -1;
+  if (!kavro::all_finite(v, KV_COUNT)) return -1;
+  // Every value is finite from here on, and each level is range-checked
+  // before whole() is asked, so whole() can go through an int.
   if (!(v[KV_UI] > 0.0f)) return -1;
   if (v[KV_FL] < 0.0f) return -1;
   if (v[KV_DI] < 0.0f || v[KV_DI] > 100.0f) return -1;
-  if (!whole(v[KV_TL]) || v[KV_TL] < 0.0f || v[KV_TL] > 100.0f || std::fabs(v[KV_AB]) > 400.0f) return -1;
-  if (!whole(v[KV_AV]) || v[KV_AV] < 0.0f || v[KV_AV] > 400.0f) return -1;
-  if (!whole(v[KV_AH]) || std::fabs(v[KV_AH]) > 400.0f) return -1;
-  if (!whole(v[KV_AF]) || v[KV_AF] < 0.0f || v[KV_AF] > 400.0f) return -1;
+  if (v[KV_TL] < 0.0f || v[KV_TL] > 100.0f || !small_whole(v[KV_TL]) || std::fabs(v[KV_AB]) > 400.0f) return -1;
+  if (v[KV_AV] < 0.0f || v[KV_AV] > 400.0f || !small_whole(v[KV_AV])) return -1;
+  if (std::fabs(v[KV_AH]) > 400.0f || !small_whole(v[KV_AH])) return -1;
+  if (v[KV_AF] < 0.0f || v[KV_AF] > 400.0f || !small_whole(v[KV_AF])) return -1;
   if (v[KV_AV] >= 1.0f && (!(v[KV_F0] > 0.0f) || v[KV_OQ] < 0.0f || v[KV_OQ] > 100.0f)) return -1;
-  for (i = KV_FNP; i <= KV_BTZ; ++i)
+  // No formant, bandwidth, nasal or tracheal value below 0 (F1 and B1, then
+  // F2..B8 and the nasal and tracheal pairs in one run, then b1f..b8f),
+  // and a1f..a8f whole levels of 0..400.
+  if (v[KV_F1] < 0.0f || v[KV_B1] < 0.0f) return -1;
+#if defined(__SSE2__)
+  {
+    const __m128 zero = _mm_setzero_ps();
+    auto below = [&](int at) { return _mm_cmplt_ps(_mm_loadu_ps(v + at), zero); };
+    // F2..BTZ is 22 values: five runs of four and one that overlaps the last.
+    __m128 bad = _mm_or_ps(_mm_or_ps(below(KV_F2), below(KV_F2 + 4)), _mm_or_ps(below(KV_F2 + 8), below(KV_F2 + 12)));
+    bad = _mm_or_ps(bad, _mm_or_ps(below(KV_F2 + 16), below(KV_BTZ - 3)));
+    bad = _mm_or_ps(bad, _mm_or_ps(below(KV_B1F), below(KV_B1F + 4)));
+    const __m128 top = _mm_set1_ps(400.0f);
+    for (int at = KV_A1F; at < KV_A1F + 8; at += 4) {
+      const __m128 a = _mm_loadu_ps(v + at);
+      const __m128 whole = _mm_cvtepi32_ps(_mm_cvttps_epi32(a));
+      bad = _mm_or_ps(bad, _mm_or_ps(_mm_cmplt_ps(a, zero), _mm_cmpgt_ps(a, top)));
+      bad = _mm_or_ps(bad, _mm_cmpneq_ps(whole, a));
+    }
+    if (_mm_movemask_ps(bad) != 0) return -1;
+  }
+#else
+  for (int i = KV_F2; i <= KV_BTZ; ++i)
     if (v[i] < 0.0f) return -1;
   for (int k = 0; k < 8; ++k) {
-    if (v[kFormantF[k]] < 0.0f || v[kFormantB[k]] < 0.0f || v[KV_B1F + k] < 0.0f) return -1;
+    if (v[KV_B1F + k] < 0.0f) return -1;
     const float a = v[KV_A1F + k];
-    if (!whole(a) || a < 0.0f || a > 400.0f) return -1;
+    if (a < 0.0f || a > 400.0f || !small_whole(a)) return -1;
   }
+#endif
 
-  kavro_core_frame f{};
+  kavro_core_frame& f = *out;
   f.duration = v[KV_UI];
   f.ah = static_cast<int64_t>(v[KV_AH]);
   f.af = static_cast<int64_t>(v[KV_AF]);
   f.ab = v[KV_AB];
+  // F2..B8 lie in pairs after DF1 and DB1.
+  f.formants[0] = kavro_core_pair{v[KV_F1], v[KV_B1]};
+  for (int k = 1; k < 8; ++k) f.formants[k] = kavro_core_pair{v[KV_F2 + 2 * (k - 1)], v[KV_B2 + 2 * (k - 1)]};
   for (int k = 0; k < 8; ++k) {
-    f.formants[k] = kavro_core_pair{v[kFormantF[k]], v[kFormantB[k]]};
     f.parallel_bandwidths[k] = v[KV_B1F + k];
     f.parallel_amplitudes[k] = static_cast<int64_t>(v[KV_A1F + k]);
   }
@@ -81,7 +99,6 @@ int32_t kavro_frame_adapter_map(const kavro_model_frame* model, int32_t formant_
   f.tilt = std::min<int64_t>(static_cast<int64_t>(v[KV_TL]), 35);
   f.fl = v[KV_FL];
   f.di = v[KV_DI];
-  *out = f;
   return 0;
 }
 

@@ -119,6 +119,12 @@ struct kavro_session {
   double limiter_gain;
   uint32_t quiet_count;
   uint32_t limiter_active;
+  // The output stage's constants of the rate (the limiters' releases and
+  // the look-ahead fall) and the rate they were worked out for (0: not yet).
+  double release_low;
+  double release_high;
+  double look_ahead_fall;
+  float release_rate;
 };
 
 typedef int32_t (*kavro_sample_sink)(void* context, const int16_t* samples, size_t count);

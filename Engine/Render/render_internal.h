@@ -2,22 +2,62 @@
 #pragma once
 
 #include "Engine/Render/kavro_render.h"
+#include "Engine/Render/libm_memo.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <cmath>
 
 namespace kavro {
+
+// Whether n floats in a row are all finite: x - x is 0 for a finite x and
+// not a number for an infinity or a NaN.
+inline bool all_finite(const float* v, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  __m128 d = _mm_setzero_ps();
+  for (; i + 4 <= n; i += 4) {
+    const __m128 x = _mm_loadu_ps(v + i);
+    d = _mm_add_ps(d, _mm_sub_ps(x, x));
+  }
+  if (_mm_movemask_ps(_mm_cmpord_ps(d, d)) != 0xF) return false;
+#endif
+  for (; i < n; ++i)
+    if (!std::isfinite(v[i])) return false;
+  return true;
+}
+
+// The resonator coefficients' memo of the calling thread: fetch it once per
+// frame and pass it on, a thread-local lookup per resonator costs more than
+// the memo saves. It meets every formant value the rules make, so its
+// tables are larger than the default.
+using ResonatorMemo = BasicExpCosMemo<4096>;
+ResonatorMemo& resonator_memo();
+// kavro_core_resonator_coefficients with the memo given.
+void resonator_coefficients(ResonatorMemo& memo, const kavro_core_timing* timing, float frequency, float bandwidth,
+                            float* a, float* b, float* c);
 
 // One frame being rendered: its set-up, and how far its blocks have got. A
 // frame can be rendered a few blocks at a time; the samples are the same as
 // when all blocks are rendered in one go.
 struct FrameRun {
-  kavro_core_frame frame;
+  const kavro_core_frame* frame;  // the caller's, which outlives the run
   int32_t voicing_disabled;
   int64_t av_db;
   int64_t total;
   int64_t done;
   int32_t parallel_count;
+  // The parallel bank's set-up: the frequencies are filled when the bank is
+  // set up or the high-band profile shapes them; the bandwidths and levels
+  // are the frame's, or the profile's copies.
   float parallel_frequencies[8];
   float parallel_bandwidths[8];
   int64_t parallel_amplitudes[8];
+  const float* bandwidths;
+  const int64_t* amplitudes;
+  bool envelope_ended;  // the last block closed the frication envelope
   kavro_core_frame_pairs pairs;
   kavro_core_noise aspiration;
   kavro_core_noise frication;

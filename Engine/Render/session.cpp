@@ -83,13 +83,24 @@ bool scale_block(float* in, size_t n, float level, float g, float* peak) {
   return true;
 }
 
+// The limiters' constants depend on the rate alone: worked out when the
+// rate is new.
+void rate_constants(kavro_session* s) {
+  if (s->release_rate == s->rate) return;
+  const double rate = s->rate;
+  s->release_low = 1.0 - std::exp(-1.0 / (0.008 * rate));
+  s->release_high = 1.0 - std::exp(-1.0 / (0.03 * rate));
+  s->look_ahead_fall = std::exp(-1.0 / (0.002 * rate));
+  s->release_rate = s->rate;
+}
+
 // The forward pass of the look-ahead limiter: a gain that follows the
 // targets down at once and releases towards them while the output is not
 // quiet. `Flat` when every target is 1, which needs no targets read.
 template <bool Flat>
 void look_ahead_forward(kavro_session* s, const float* in, int16_t* out, const float* look, size_t n) {
   const double rate = s->rate;
-  const double release = 1.0 - std::exp(-1.0 / (0.03 * rate));
+  const double release = s->release_high;
   const uint32_t quiet_time = static_cast<uint32_t>(rate * 0.02);
   uint32_t quiet = s->quiet_count;
   bool active = s->limiter_active != 0;
@@ -133,7 +144,7 @@ int32_t look_ahead_stage(kavro_session* s, float* in, int16_t* out, float* look,
     look_ahead_forward<true>(s, in, out, look, n);
     return 0;
   }
-  const double l = std::exp(-1.0 / (0.002 * static_cast<double>(s->rate)));
+  const double l = s->look_ahead_fall;
   double m = 1.0;
   for (size_t k = n; k-- > 0;) {
     const double x = in[k];
@@ -150,54 +161,93 @@ int32_t look_ahead_stage(kavro_session* s, float* in, int16_t* out, float* look,
 // buffer; `look` holds the look-ahead targets of the block.
 int32_t output_stage(kavro_session* s, float* in, int16_t* out, float* look, size_t n) {
   const double rate = s->rate;
+  rate_constants(s);
   if (s->limiter_switch && rate >= 22050.0) return look_ahead_stage(s, in, out, look, n);
   const float g = s->limiter_switch ? s->output_gain * kBoost : s->output_gain;
-  int64_t xs_local[256];
-  size_t done = 0;
+  const float level = s->level;
+  // A value that is not finite fails the comparison as well.
   auto scale = [&](size_t i, int64_t* x) -> bool {
-    const float v = s->level * in[i];
-    if (!std::isfinite(v) || std::fabs(v) >= 9.2e18f) return false;
+    const float v = level * in[i];
+    if (!(std::fabs(v) < 9.2e18f)) return false;
     int64_t xi = static_cast<int64_t>(v);
     if (g != 1.0f) {
       const float w = g * static_cast<float>(xi);
-      if (!std::isfinite(w) || std::fabs(w) >= 9.2e18f) return false;
+      if (!(std::fabs(w) < 9.2e18f)) return false;
       xi = static_cast<int64_t>(w);
     }
     *x = xi;
     return true;
   };
 
-  const double release_low = 1.0 - std::exp(-1.0 / (0.008 * rate));
-  double G = s->limiter_gain;
-  while (done < n) {
-    const size_t m = std::min<size_t>(n - done, 256);
-    for (size_t j = 0; j < m; ++j) {
-      const size_t i = done + j;
-      int64_t x;
-      if (!scale(i, &x)) return -3;
-      if (s->limiter_switch) {
-        const double t = limiter_target(x);
-        if (t < G) {
-          G = t;
-        } else {
-          G = G + (1.0 - G) * release_low;
-          G = std::min(G, t);
+  if (s->limiter_switch) {
+    const double release_low = s->release_low;
+    double G = s->limiter_gain;
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Under the knee every target is 1 and the gain, never above 1, only
+    // releases. Four samples at a time are scaled and tested on SSE2 lanes
+    // in the scalar operations (a float under 2^31 truncates through an
+    // int32 as through an int64), the gain then runs sample by sample; from
+    // the first group that needs more, the general form.
+    {
+      const __m128 vl = _mm_set1_ps(level), vg = _mm_set1_ps(g);
+      const __m128 sign = _mm_set1_ps(-0.0f), big = _mm_set1_ps(2147483648.0f);
+      const __m128i knee = _mm_set1_epi32(static_cast<int32_t>(kKnee));
+      for (; i + 4 <= n && G <= 1.0; i += 4) {
+        const __m128 v = _mm_mul_ps(vl, _mm_loadu_ps(in + i));
+        __m128 ok = _mm_cmplt_ps(_mm_andnot_ps(sign, v), big);
+        __m128i xi = _mm_cvttps_epi32(v);
+        if (g != 1.0f) {
+          const __m128 w = _mm_mul_ps(vg, _mm_cvtepi32_ps(xi));
+          ok = _mm_and_ps(ok, _mm_cmplt_ps(_mm_andnot_ps(sign, w), big));
+          xi = _mm_cvttps_epi32(w);
         }
-        x = static_cast<int64_t>(G * static_cast<double>(x));
-      } else if (s->output_mode != 0 && rate >= 16000.0) {
-        const int64_t mag = x < 0 ? -x : x;
-        if (mag > 30000) {
-          const int64_t soft =
-              static_cast<int64_t>(30000.0 + 2600.0 * (1.0 - std::exp(-(static_cast<double>(mag) - 30000.0) / 2600.0)));
-          x = x < 0 ? -soft : soft;
+        // |x| <= the knee, as whole numbers (an int32 minimum fails too).
+        const __m128i neg = _mm_srai_epi32(xi, 31);
+        const __m128i mag = _mm_sub_epi32(_mm_xor_si128(xi, neg), neg);
+        const __m128i under = _mm_andnot_si128(_mm_cmpgt_epi32(mag, knee), _mm_cmpgt_epi32(mag, _mm_set1_epi32(-1)));
+        if (_mm_movemask_ps(_mm_and_ps(ok, _mm_castsi128_ps(under))) != 0xF) break;
+        alignas(16) int32_t xs[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(xs), xi);
+        for (int k = 0; k < 4; ++k) {
+          G = G + (1.0 - G) * release_low;
+          G = std::min(G, 1.0);
+          const int64_t y = static_cast<int64_t>(G * static_cast<double>(xs[k]));
+          out[i + k] = static_cast<int16_t>(std::clamp<int64_t>(y, -32768, 32767));
         }
       }
-      xs_local[j] = std::clamp<int64_t>(x, -32768, 32767);
     }
-    for (size_t j = 0; j < m; ++j) out[done + j] = static_cast<int16_t>(xs_local[j]);
-    done += m;
+#endif
+    for (; i < n; ++i) {
+      int64_t x;
+      if (!scale(i, &x)) return -3;
+      const double t = limiter_target(x);
+      if (t < G) {
+        G = t;
+      } else {
+        G = G + (1.0 - G) * release_low;
+        G = std::min(G, t);
+      }
+      x = static_cast<int64_t>(G * static_cast<double>(x));
+      out[i] = static_cast<int16_t>(std::clamp<int64_t>(x, -32768, 32767));
+    }
+    s->limiter_gain = G;
+    return 0;
   }
-  s->limiter_gain = G;
+  const bool soft = s->output_mode != 0 && rate >= 16000.0;
+  for (size_t i = 0; i < n; ++i) {
+    int64_t x;
+    if (!scale(i, &x)) return -3;
+    if (soft) {
+      const int64_t mag = x < 0 ? -x : x;
+      if (mag > 30000) {
+        const int64_t limited =
+            static_cast<int64_t>(30000.0 + 2600.0 * (1.0 - std::exp(-(static_cast<double>(mag) - 30000.0) / 2600.0)));
+        x = x < 0 ? -limited : limited;
+      }
+    }
+    out[i] = static_cast<int16_t>(std::clamp<int64_t>(x, -32768, 32767));
+  }
   return 0;
 }
 
@@ -240,6 +290,7 @@ int32_t kavro_session_reset(kavro_session* s) {
   s->limiter_gain = s->rate >= 22050.0f ? kQuietGain : 1.0;
   s->quiet_count = 0;
   s->limiter_active = 0;
+  s->release_rate = 0.0f;
 
   kavro_core_state& c = s->core;
   std::memset(&c, 0, sizeof(c));
@@ -355,7 +406,7 @@ int32_t kavro_session_render_frames(kavro_session* s, const kavro_core_frame* fr
         const int32_t r = output_stage(s, s->output, s->pcm, s->scratch, n);
         if (r != 0) return r;
         if (sink(context, s->pcm, n) != 0) return -4;
-        std::memmove(s->output, s->output + n, (fill - n) * sizeof(float));
+        if (fill > n) std::memmove(s->output, s->output + n, (fill - n) * sizeof(float));
         fill -= n;
         if (!closed && cancelled(s)) return 1;
       }

@@ -1,5 +1,6 @@
 // Voice settings as renderer quantities: volume gain, pitch scale and the
 // voice filter endpoint.
+#include <array>
 #include <cmath>
 
 #include "Engine/Render/kavro_render.h"
@@ -25,6 +26,16 @@ double dial_scale(int32_t code) {
   return (4.889761232 * std::pow(2.0, 0.06306456 * code) + 35.11023877) / 118.915;
 }
 
+// The gain of a volume of 0..100, between the knots on a log scale.
+double interpolated_gain(int32_t volume) {
+  int upper = 1;
+  while (kVolumeKnots[upper].volume < volume) ++upper;
+  const Knot& lo = kVolumeKnots[upper - 1];
+  const Knot& hi = kVolumeKnots[upper];
+  const double t = static_cast<double>(volume - lo.volume) / static_cast<double>(hi.volume - lo.volume);
+  return std::exp((1.0 - t) * std::log(lo.gain) + t * std::log(hi.gain));
+}
+
 int32_t pct(int32_t value, int32_t percent) {
   return static_cast<int32_t>(static_cast<int64_t>(value) * percent / 100);
 }
@@ -36,12 +47,13 @@ extern "C" {
 double kavro_voice_volume_gain(int32_t volume) {
   // The table covers 0..100; a negative volume has no knot below it.
   if (volume > 100 || volume < 0) return -1.0;
-  int upper = 1;
-  while (kVolumeKnots[upper].volume < volume) ++upper;
-  const Knot& lo = kVolumeKnots[upper - 1];
-  const Knot& hi = kVolumeKnots[upper];
-  const double t = static_cast<double>(volume - lo.volume) / static_cast<double>(hi.volume - lo.volume);
-  return std::exp((1.0 - t) * std::log(lo.gain) + t * std::log(hi.gain));
+  // Asked on every frame: the 101 answers are worked out once.
+  static const std::array<double, 101> gains = [] {
+    std::array<double, 101> g{};
+    for (int32_t v = 0; v <= 100; ++v) g[static_cast<size_t>(v)] = interpolated_gain(v);
+    return g;
+  }();
+  return gains[static_cast<size_t>(volume)];
 }
 
 double kavro_voice_pitch_f0_scale(int32_t code) {

@@ -280,4 +280,19 @@ TEST(Session, BitIdenticalRuns) {
   }
 }
 
+TEST(Session, ReusedAtAnotherRateRendersAsAFreshSession) {
+  // What the session keeps for its rate (the low-rate limiter's release)
+  // must follow the rate: render at one rate, move to the other, compare
+  // with a session made at that rate.
+  std::vector<kavro_core_frame> frames = vowel_then_silence(1.0f, 40, 5);
+  for (auto& f : frames) f.av = f.av ? 75 : 0;  // past the knee: the limiter releases
+  for (auto [first, second] : {std::pair{11025.0f, 8000.0f}, std::pair{8000.0f, 11025.0f}}) {
+    SessionPtr moved(text_session(first)), fresh(text_session(second));
+    render(moved.get(), frames);
+    moved->rate = second;
+    ASSERT_EQ(kavro_session_reset(moved.get()), 0);
+    EXPECT_EQ(render(moved.get(), frames), render(fresh.get(), frames)) << first << " to " << second;
+  }
+}
+
 }  // namespace
