@@ -91,39 +91,151 @@ __attribute__((target("avx"))) inline __m256d finite_or_one_avx(__m256d x) {
   return _mm256_or_pd(_mm256_and_pd(finite, x), _mm256_andnot_pd(finite, _mm256_set1_pd(1.0)));
 }
 
+// The factors of a product that hold still over most refits: the classic
+// factors from `classic_from` on, then the output factors from
+// `output_from` on.
+struct Held {
+  const Factors* classic;
+  int classic_from;
+  const Factors* output;
+  int output_from;
+};
+
+// cos 2w from cos w, as every form takes it.
+__attribute__((target("avx"))) inline __m256d double_angle_quad(__m256d c1) {
+  return _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(c1, c1), _mm256_mul_pd(c1, c1)), _mm256_set1_pd(1.0));
+}
+
+// The held product at bins 0..end four at a time with 256-bit vectors,
+// lane by lane the operations of the SSE2 and plain forms; answers the next
+// bin.
+__attribute__((target("avx"))) int held_product_avx(const TractGrid* grid, const Held& h, int end, double* row) {
+  __m256d lanes[2][10][3];
+  const Factors* sides[2] = {h.classic, h.output};
+  const int from[2] = {h.classic_from, h.output_from};
+  for (int f = 0; f < 2; ++f)
+    for (int i = from[f]; i < sides[f]->n; ++i) {
+      lanes[f][i][0] = _mm256_set1_pd(sides[f]->p[i].k0);
+      lanes[f][i][1] = _mm256_set1_pd(sides[f]->p[i].k1);
+      lanes[f][i][2] = _mm256_set1_pd(sides[f]->p[i].k2);
+    }
+  int k = 0;
+  for (; k + 4 <= end; k += 4) {
+    const __m256d cc1 = _mm256_loadu_pd(grid->classic_re + k), oc1 = _mm256_loadu_pd(grid->output_re + k);
+    const __m256d cc2 = double_angle_quad(cc1), oc2 = double_angle_quad(oc1);
+    __m256d v = _mm256_set1_pd(1.0);
+    for (int i = h.classic_from; i < h.classic->n; ++i) v = _mm256_mul_pd(v, denominator_quad(lanes[0][i], cc1, cc2));
+    for (int i = h.output_from; i < h.output->n; ++i) v = _mm256_mul_pd(v, denominator_quad(lanes[1][i], oc1, oc2));
+    _mm256_storeu_pd(row + k, v);
+  }
+  return k;
+}
+
 // The squared gains of bins k..below four at a time with 256-bit vectors,
 // lane by lane the operations of the SSE2 and plain forms; answers the next
 // bin.
-
-__attribute__((target("avx"))) int tract_ratio_avx(const TractGrid* grid, const Factors& over_c,
-                                                    const Factors& over_o, const Factors& under_c,
-                                                    const Factors& under_o, double scale, int k, int below,
+__attribute__((target("avx"))) int tract_ratio_avx(const TractGrid* grid, const Factors& over, int over_n,
+                                                    const Factors& under, int under_n, const double* held_over,
+                                                    const double* held_under, double scale, int k, int below,
                                                     double* work) {
   const __m256d one = _mm256_set1_pd(1.0);
-  // Every factor's three constants on every lane, once for all the bins:
-  // over the line the classic then the output factors, under it likewise.
-  const Factors* sides[4] = {&over_c, &over_o, &under_c, &under_o};
-  __m256d lanes[4][10][3];
-  for (int f = 0; f < 4; ++f)
-    for (int i = 0; i < sides[f]->n; ++i) {
+  // The moving factors' constants on every lane, once for all the bins:
+  // over the line the output formants, under it the classic ones.
+  __m256d lanes[2][3][3];
+  const Factors* sides[2] = {&over, &under};
+  const int counts[2] = {over_n, under_n};
+  for (int f = 0; f < 2; ++f)
+    for (int i = 0; i < counts[f]; ++i) {
       lanes[f][i][0] = _mm256_set1_pd(sides[f]->p[i].k0);
       lanes[f][i][1] = _mm256_set1_pd(sides[f]->p[i].k1);
       lanes[f][i][2] = _mm256_set1_pd(sides[f]->p[i].k2);
     }
   for (; k + 4 <= below; k += 4) {
     const __m256d cc1 = _mm256_loadu_pd(grid->classic_re + k), oc1 = _mm256_loadu_pd(grid->output_re + k);
-    const __m256d cc2 = _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(cc1, cc1), _mm256_mul_pd(cc1, cc1)), one);
-    const __m256d oc2 = _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(oc1, oc1), _mm256_mul_pd(oc1, oc1)), one);
+    const __m256d cc2 = double_angle_quad(cc1), oc2 = double_angle_quad(oc1);
     __m256d num = _mm256_set1_pd(scale), d = one;
-    for (int i = 0; i < over_c.n; ++i) num = _mm256_mul_pd(num, denominator_quad(lanes[0][i], cc1, cc2));
-    for (int i = 0; i < over_o.n; ++i) num = _mm256_mul_pd(num, denominator_quad(lanes[1][i], oc1, oc2));
-    for (int i = 0; i < under_c.n; ++i) d = _mm256_mul_pd(d, denominator_quad(lanes[2][i], cc1, cc2));
-    for (int i = 0; i < under_o.n; ++i) d = _mm256_mul_pd(d, denominator_quad(lanes[3][i], oc1, oc2));
+    for (int i = 0; i < over_n; ++i) num = _mm256_mul_pd(num, denominator_quad(lanes[0][i], oc1, oc2));
+    for (int i = 0; i < under_n; ++i) d = _mm256_mul_pd(d, denominator_quad(lanes[1][i], cc1, cc2));
+    num = _mm256_mul_pd(num, _mm256_loadu_pd(held_over + k));
+    d = _mm256_mul_pd(d, _mm256_loadu_pd(held_under + k));
     _mm256_storeu_pd(work + k, finite_or_one_avx(_mm256_sqrt_pd(_mm256_div_pd(num, d))));
   }
   return k;
 }
 #endif
+
+// The held product at bins 0..end, every form with the same operations.
+void held_product(const TractGrid* grid, const Held& h, int end, double* row) {
+  int k = 0;
+#if defined(__x86_64__)
+  if (wide_lanes()) k = held_product_avx(grid, h, end, row);
+#endif
+#if defined(__SSE2__)
+  for (; k + 2 <= end; k += 2) {
+    const __m128d one = _mm_set1_pd(1.0);
+    const __m128d cc1 = _mm_loadu_pd(grid->classic_re + k), oc1 = _mm_loadu_pd(grid->output_re + k);
+    const __m128d cc2 = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(cc1, cc1), _mm_mul_pd(cc1, cc1)), one);
+    const __m128d oc2 = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(oc1, oc1), _mm_mul_pd(oc1, oc1)), one);
+    __m128d v = one;
+    for (int i = h.classic_from; i < h.classic->n; ++i) v = _mm_mul_pd(v, denominator_pair(h.classic->p[i], cc1, cc2));
+    for (int i = h.output_from; i < h.output->n; ++i) v = _mm_mul_pd(v, denominator_pair(h.output->p[i], oc1, oc2));
+    _mm_storeu_pd(row + k, v);
+  }
+#endif
+  for (; k < end; ++k) {
+    const double cc1 = grid->classic_re[k], oc1 = grid->output_re[k];
+    const double cc2 = (cc1 * cc1 + cc1 * cc1) - 1.0, oc2 = (oc1 * oc1 + oc1 * oc1) - 1.0;
+    double v = 1.0;
+    for (int i = h.classic_from; i < h.classic->n; ++i) v *= denominator(h.classic->p[i], cc1, cc2);
+    for (int i = h.output_from; i < h.output->n; ++i) v *= denominator(h.output->p[i], oc1, oc2);
+    row[k] = v;
+  }
+}
+
+// The held products over and under the line, kept per thread for the last
+// held factors met: keyed by their constants and the grid's rates, so a
+// grid made outside the shared tables finds the same values.
+struct HeldProducts {
+  static constexpr int kKeyMax = 2 + 2 * 2 * (1 + 3 * 10);
+  double key[kKeyMax];
+  int key_n = 0;  // 0 while nothing is kept
+  int made = 0;   // bins made
+  double over[kBins], under[kBins];
+};
+
+int held_key(const Held& over, const Held& under, double output_rate, double classic_rate, double* key) {
+  int n = 0;
+  key[n++] = output_rate;
+  key[n++] = classic_rate;
+  for (const Held* h : {&over, &under})
+    for (int f = 0; f < 2; ++f) {
+      const Factors& side = f == 0 ? *h->classic : *h->output;
+      const int from = f == 0 ? h->classic_from : h->output_from;
+      key[n++] = side.n - from;
+      for (int i = from; i < side.n; ++i) {
+        key[n++] = side.p[i].k0;
+        key[n++] = side.p[i].k1;
+        key[n++] = side.p[i].k2;
+      }
+    }
+  return n;
+}
+
+const HeldProducts& held_products(const TractGrid* grid, const Held& over, const Held& under, double output_rate,
+                                  double classic_rate, int below) {
+  thread_local std::unique_ptr<HeldProducts> kept;
+  if (!kept) kept = std::make_unique<HeldProducts>();
+  double key[HeldProducts::kKeyMax];
+  const int n = held_key(over, under, output_rate, classic_rate, key);
+  HeldProducts& h = *kept;
+  if (h.key_n == n && h.made >= below && std::memcmp(h.key, key, n * sizeof(double)) == 0) return h;
+  held_product(grid, over, below, h.over);
+  held_product(grid, under, below, h.under);
+  std::memcpy(h.key, key, n * sizeof(double));
+  h.key_n = n;
+  h.made = below;
+  return h;
+}
 
 constexpr int kTractKeyFloats = 29;
 using TractFits = FitMemo<kTractKeyFloats, 2048>;
@@ -274,10 +386,17 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
     over_o.add(pole_o[j]);
     under_o.add(zero_o[j]);
   }
+  // The first three formants move at nearly every refit and are taken bin
+  // by bin; the other factors are multiplied together apart (the classic
+  // then the output ones), and that product is kept while they hold still.
+  const int over_n = std::min(frame_n, 3), under_n = std::min(classic_n, 3);
+  const Held held_over{&over_c, 0, &over_o, over_n}, held_under{&under_c, under_n, &under_o, 0};
+  const HeldProducts& held = held_products(grid, held_over, held_under, fs, cr, below);
   const double scale = aa_classic / aa_output;
   int k = 0;
 #if defined(__x86_64__)
-  if (wide_lanes()) k = tract_ratio_avx(grid, over_c, over_o, under_c, under_o, scale, k, below, work);
+  if (wide_lanes())
+    k = tract_ratio_avx(grid, over_o, over_n, under_c, under_n, held.over, held.under, scale, k, below, work);
 #endif
 #if defined(__SSE2__)
   for (; k + 2 <= below; k += 2) {
@@ -286,10 +405,10 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
     const __m128d cc2 = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(cc1, cc1), _mm_mul_pd(cc1, cc1)), one);
     const __m128d oc2 = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(oc1, oc1), _mm_mul_pd(oc1, oc1)), one);
     __m128d num = _mm_set1_pd(scale), den = one;
-    for (int i = 0; i < over_c.n; ++i) num = _mm_mul_pd(num, denominator_pair(over_c.p[i], cc1, cc2));
-    for (int i = 0; i < over_o.n; ++i) num = _mm_mul_pd(num, denominator_pair(over_o.p[i], oc1, oc2));
-    for (int i = 0; i < under_c.n; ++i) den = _mm_mul_pd(den, denominator_pair(under_c.p[i], cc1, cc2));
-    for (int i = 0; i < under_o.n; ++i) den = _mm_mul_pd(den, denominator_pair(under_o.p[i], oc1, oc2));
+    for (int i = 0; i < over_n; ++i) num = _mm_mul_pd(num, denominator_pair(over_o.p[i], oc1, oc2));
+    for (int i = 0; i < under_n; ++i) den = _mm_mul_pd(den, denominator_pair(under_c.p[i], cc1, cc2));
+    num = _mm_mul_pd(num, _mm_loadu_pd(held.over + k));
+    den = _mm_mul_pd(den, _mm_loadu_pd(held.under + k));
     const __m128d g = _mm_sqrt_pd(_mm_div_pd(num, den));
     const __m128d finite = _mm_cmpeq_pd(_mm_sub_pd(g, g), _mm_setzero_pd());
     _mm_storeu_pd(work + k, _mm_or_pd(_mm_and_pd(finite, g), _mm_andnot_pd(finite, _mm_set1_pd(1.0))));
@@ -299,10 +418,10 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
     const double cc1 = grid->classic_re[k], oc1 = grid->output_re[k];
     const double cc2 = (cc1 * cc1 + cc1 * cc1) - 1.0, oc2 = (oc1 * oc1 + oc1 * oc1) - 1.0;
     double num = scale, den = 1.0;
-    for (int i = 0; i < over_c.n; ++i) num *= denominator(over_c.p[i], cc1, cc2);
-    for (int i = 0; i < over_o.n; ++i) num *= denominator(over_o.p[i], oc1, oc2);
-    for (int i = 0; i < under_c.n; ++i) den *= denominator(under_c.p[i], cc1, cc2);
-    for (int i = 0; i < under_o.n; ++i) den *= denominator(under_o.p[i], oc1, oc2);
+    for (int i = 0; i < over_n; ++i) num *= denominator(over_o.p[i], oc1, oc2);
+    for (int i = 0; i < under_n; ++i) den *= denominator(under_c.p[i], cc1, cc2);
+    num *= held.over[k];
+    den *= held.under[k];
     const double gain = std::sqrt(num / den);
     work[k] = std::isfinite(gain) ? gain : 1.0;
   }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Engine/Render/kavro_core.h"
@@ -336,6 +337,54 @@ TEST(TractFit, PoleEqualToItsZeroContributesNothing) {
   b.nasal_zero = {500, 60};
   tract_gains(&b, 5, 48000, 11025, gb);
   EXPECT_NE(ga[10], gb[10]);
+}
+
+// The thread keeps the product of the factors that hold still (the higher
+// formants and the pole/zero pairs) from the last fit: after each change
+// of one of them, or of the rates, the gains are those of a thread that
+// never fitted before.
+TEST(TractFit, HeldFactorsAreNeverServedStale) {
+  struct Step {
+    const char* what;
+    void (*change)(kavro_transfer_cascade&);
+    float rate, classic;
+    uint32_t classic_count = 5;
+  };
+  const Step steps[] = {
+      {"first", [](kavro_transfer_cascade&) {}, 48000, 11025},
+      {"F5 bandwidth", [](kavro_transfer_cascade& c) { c.formants[4].bandwidth = 210; }, 48000, 11025},
+      {"F4 frequency", [](kavro_transfer_cascade& c) { c.formants[3].frequency = 3400; }, 48000, 11025},
+      {"F7", [](kavro_transfer_cascade& c) { c.formants[6] = {6100, 1200}; }, 48000, 11025},
+      {"nasal pair opens", [](kavro_transfer_cascade& c) { c.nasal_zero = {500, 60}; }, 48000, 11025},
+      {"nasal zero moves", [](kavro_transfer_cascade& c) { c.nasal_zero = {520, 60}; }, 48000, 11025},
+      {"formant count", [](kavro_transfer_cascade& c) { c.formant_count = 6; }, 48000, 11025},
+      {"output rate", [](kavro_transfer_cascade&) {}, 44100, 11025},
+      // With three formants and the pairs cancelled, only classic factors
+      // are held: their constants do not change with the output rate.
+      {"three formants",
+       [](kavro_transfer_cascade& c) {
+         c.formant_count = 3;
+         c.nasal_zero = c.nasal_pole;
+       },
+       44100, 11025},
+      {"output rate, classic factors alone", [](kavro_transfer_cascade&) {}, 48000, 11025},
+      {"all formants again", [](kavro_transfer_cascade& c) { c.formant_count = 8; }, 48000, 11025},
+      {"classic rate", [](kavro_transfer_cascade&) {}, 44100, 16000},
+      {"rate off the tables", [](kavro_transfer_cascade&) {}, 40000, 11025},
+      {"only F1 moves", [](kavro_transfer_cascade& c) { c.formants[0].frequency = 650; }, 40000, 11025},
+      // With three classic formants the taper band is F3's bandwidth, which
+      // moves while the held factors stay: more bins than were kept.
+      {"three classic formants", [](kavro_transfer_cascade&) {}, 22050, 11025, 3},
+      {"wider taper", [](kavro_transfer_cascade& c) { c.formants[2].bandwidth = 600; }, 22050, 11025, 3},
+  };
+  kavro_transfer_cascade c = vowel();
+  for (const Step& s : steps) {
+    s.change(c);
+    double kept[512], fresh[512];
+    tract_gains(&c, s.classic_count, s.rate, s.classic, kept);
+    std::thread([&] { tract_gains(&c, s.classic_count, s.rate, s.classic, fresh); }).join();
+    EXPECT_EQ(std::memcmp(kept, fresh, 257 * sizeof(double)), 0) << s.what;
+  }
 }
 
 // The renderer's own cascade: an impulse through the cascade bank at `rate`.
