@@ -237,6 +237,14 @@ const HeldProducts& held_products(const TractGrid* grid, const Held& over, const
   return h;
 }
 
+#if defined(__x86_64__)
+// x[k..end) set to 1 four at a time; answers the next k.
+__attribute__((target("avx"))) int ones_avx(double* x, int k, int end) {
+  for (; k + 4 <= end; k += 4) _mm256_storeu_pd(x + k, _mm256_set1_pd(1.0));
+  return k;
+}
+#endif
+
 constexpr int kTractKeyFloats = 29;
 using TractFits = FitMemo<kTractKeyFloats, 2048>;
 
@@ -435,7 +443,12 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
         0.5 * (1.0 + memo.cos(std::numbers::pi * (f - lo) / (hi - lo), [](double x) { return std::cos(x); }));
     work[k] = std::exp(fade * std::log(std::max(gain, 1e-12)));
   }
-  std::fill(work + below, work + kBins, 1.0);
+  // Above the taper band the gains are 1.
+  k = below;
+#if defined(__x86_64__)
+  if (wide_lanes()) k = ones_avx(work, k, kBins);
+#endif
+  for (; k < kBins; ++k) work[k] = 1.0;
 }
 
 void fit_tract(kavro_rate_transfer_state* tract, const kavro_transfer_cascade* cascade, uint32_t classic_count,
