@@ -245,6 +245,123 @@ __attribute__((target("avx"))) int ones_avx(double* x, int k, int end) {
 }
 #endif
 
+// g^fade = exp(fade ln max(g, 1e-12)) for the gains in the taper band, in
+// plain arithmetic: within a few units in the last place of the library's
+// exp and log, and the same bits on every x86-64 and in every form. ln g
+// as the kernel takes it, x = 2^e m with m in [sqrt(1/2), sqrt(2)) and
+// ln m = 2 atanh(s), s = (m - 1) / (m + 1), |s| < 0.172, by its series up
+// to s^21 (the rest is below 1e-19); then y = fade ln g = n ln 2 + r with
+// |r| <= ln 2 / 2, e^r by its series up to r^14 (the rest below 1e-18) and
+// 2^n put in the exponent. An exponent beyond +-700 (a gain no cascade
+// gives) takes the library's exp.
+constexpr double kLn2High = 6.93147180369123816490e-01;  // low bits clear: n times it is exact
+constexpr double kLn2Low = 1.90821492927058770002e-10;
+constexpr double kRoundToInteger = 6755399441055744.0;  // 1.5 * 2^52: x + it - it rounds x to an integer
+constexpr double kAtanhTerms[11] = {1.0,        1.0 / 3.0,  1.0 / 5.0,  1.0 / 7.0,  1.0 / 9.0, 1.0 / 11.0,
+                                    1.0 / 13.0, 1.0 / 15.0, 1.0 / 17.0, 1.0 / 19.0, 1.0 / 21.0};
+constexpr double kExpTerms[15] = {1.0,
+                                  1.0,
+                                  1.0 / 2.0,
+                                  1.0 / 6.0,
+                                  1.0 / 24.0,
+                                  1.0 / 120.0,
+                                  1.0 / 720.0,
+                                  1.0 / 5040.0,
+                                  1.0 / 40320.0,
+                                  1.0 / 362880.0,
+                                  1.0 / 3628800.0,
+                                  1.0 / 39916800.0,
+                                  1.0 / 479001600.0,
+                                  1.0 / 6227020800.0,
+                                  1.0 / 87178291200.0};
+constexpr double kExpLimit = 700.0;
+
+}  // namespace
+
+double faded_gain(double g, double fade) {
+  const double x = std::max(g, 1e-12);
+  uint64_t bits;
+  std::memcpy(&bits, &x, sizeof(bits));
+  double e = static_cast<double>(static_cast<int64_t>(bits >> 52) - 1023);
+  const uint64_t mantissa = (bits & 0x000fffffffffffffull) | 0x3ff0000000000000ull;
+  double m;
+  std::memcpy(&m, &mantissa, sizeof(m));
+  if (m >= std::numbers::sqrt2) {
+    m *= 0.5;
+    e += 1.0;
+  }
+  const double s = (m - 1.0) / (m + 1.0), s2 = s * s;
+  double p = kAtanhTerms[10];
+  for (int i = 9; i >= 0; --i) p = p * s2 + kAtanhTerms[i];
+  const double ln = e * kLn2High + ((s + s) * p + e * kLn2Low);
+  const double y = fade * ln;
+  if (!(std::fabs(y) <= kExpLimit)) return std::exp(y);
+  const double n = (y * (1.0 / std::numbers::ln2) + kRoundToInteger) - kRoundToInteger;
+  const double r = (y - n * kLn2High) - n * kLn2Low;
+  double q = kExpTerms[14];
+  for (int i = 13; i >= 0; --i) q = q * r + kExpTerms[i];
+  const uint64_t scale_bits = static_cast<uint64_t>(static_cast<int64_t>(n) + 1023) << 52;
+  double scale;
+  std::memcpy(&scale, &scale_bits, sizeof(scale));
+  return q * scale;
+}
+
+namespace {
+
+#if defined(__x86_64__)
+// faded_gain four bins at a time with 256-bit vectors, lane by lane its
+// operations (the integer steps on 128-bit halves); a group with an
+// exponent beyond the limit is left to the plain form. Answers the next
+// bin.
+__attribute__((target("avx"))) int faded_gains_avx(const double* fades, double* work, int k, int end) {
+  auto exponent = [](__m128d h) {
+    const __m128i e = _mm_sub_epi64(_mm_srli_epi64(_mm_castpd_si128(h), 52), _mm_set1_epi64x(1023));
+    return _mm_cvtepi32_pd(_mm_shuffle_epi32(e, _MM_SHUFFLE(3, 1, 2, 0)));
+  };
+  // 2^n for integral n in a double: n + 1023 in the low bits of
+  // 1.5 * 2^52 + n + 1023, shifted into the exponent.
+  auto power_of_two = [](__m128d n) {
+    const __m128d biased = _mm_add_pd(_mm_add_pd(n, _mm_set1_pd(1023.0)), _mm_set1_pd(kRoundToInteger));
+    return _mm_castsi128_pd(_mm_slli_epi64(_mm_castpd_si128(biased), 52));
+  };
+  const __m256d one = _mm256_set1_pd(1.0);
+  for (; k + 4 <= end; k += 4) {
+    const __m256d x = _mm256_max_pd(_mm256_set1_pd(1e-12), _mm256_loadu_pd(work + k));
+    __m256d e = _mm256_insertf128_pd(_mm256_castpd128_pd256(exponent(_mm256_castpd256_pd128(x))),
+                                     exponent(_mm256_extractf128_pd(x, 1)), 1);
+    __m256d m = _mm256_or_pd(_mm256_and_pd(x, _mm256_castsi256_pd(_mm256_set1_epi64x(0x000fffffffffffffll))),
+                             _mm256_castsi256_pd(_mm256_set1_epi64x(0x3ff0000000000000ll)));
+    const __m256d big = _mm256_cmp_pd(m, _mm256_set1_pd(std::numbers::sqrt2), _CMP_GE_OQ);
+    m = _mm256_mul_pd(m, _mm256_or_pd(_mm256_and_pd(big, _mm256_set1_pd(0.5)), _mm256_andnot_pd(big, one)));
+    e = _mm256_add_pd(e, _mm256_and_pd(big, one));
+    const __m256d s = _mm256_div_pd(_mm256_sub_pd(m, one), _mm256_add_pd(m, one));
+    const __m256d s2 = _mm256_mul_pd(s, s);
+    __m256d p = _mm256_set1_pd(kAtanhTerms[10]);
+    for (int i = 9; i >= 0; --i) p = _mm256_add_pd(_mm256_mul_pd(p, s2), _mm256_set1_pd(kAtanhTerms[i]));
+    const __m256d ln =
+        _mm256_add_pd(_mm256_mul_pd(e, _mm256_set1_pd(kLn2High)),
+                      _mm256_add_pd(_mm256_mul_pd(_mm256_add_pd(s, s), p), _mm256_mul_pd(e, _mm256_set1_pd(kLn2Low))));
+    const __m256d y = _mm256_mul_pd(_mm256_loadu_pd(fades + k), ln);
+    const __m256d magnitude = _mm256_andnot_pd(_mm256_set1_pd(-0.0), y);
+    if (_mm256_movemask_pd(_mm256_cmp_pd(magnitude, _mm256_set1_pd(kExpLimit), _CMP_LE_OQ)) != 0xF) {
+      for (int j = k; j < k + 4; ++j) work[j] = faded_gain(work[j], fades[j]);
+      continue;
+    }
+    const __m256d round = _mm256_set1_pd(kRoundToInteger);
+    const __m256d n =
+        _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(y, _mm256_set1_pd(1.0 / std::numbers::ln2)), round), round);
+    const __m256d r = _mm256_sub_pd(_mm256_sub_pd(y, _mm256_mul_pd(n, _mm256_set1_pd(kLn2High))),
+                                    _mm256_mul_pd(n, _mm256_set1_pd(kLn2Low)));
+    __m256d q = _mm256_set1_pd(kExpTerms[14]);
+    for (int i = 13; i >= 0; --i) q = _mm256_add_pd(_mm256_mul_pd(q, r), _mm256_set1_pd(kExpTerms[i]));
+    const __m256d scale = _mm256_insertf128_pd(_mm256_castpd128_pd256(power_of_two(_mm256_castpd256_pd128(n))),
+                                               power_of_two(_mm256_extractf128_pd(n, 1)), 1);
+    _mm256_storeu_pd(work + k, _mm256_mul_pd(q, scale));
+  }
+  return k;
+}
+#endif
+
 constexpr int kTractKeyFloats = 29;
 using TractFits = FitMemo<kTractKeyFloats, 2048>;
 
@@ -436,13 +553,16 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
   // A gain that is not finite has been taken as 1.
   const int fade_from =
       static_cast<int>(std::upper_bound(grid->frequency, grid->frequency + below, lo) - grid->frequency);
+  double fades[kBins];
   for (k = fade_from; k < below; ++k) {
     const double f = grid->frequency[k];
-    const double gain = work[k];
-    const double fade =
-        0.5 * (1.0 + memo.cos(std::numbers::pi * (f - lo) / (hi - lo), [](double x) { return std::cos(x); }));
-    work[k] = std::exp(fade * std::log(std::max(gain, 1e-12)));
+    fades[k] = 0.5 * (1.0 + memo.cos(std::numbers::pi * (f - lo) / (hi - lo), [](double x) { return std::cos(x); }));
   }
+  k = fade_from;
+#if defined(__x86_64__)
+  if (wide_lanes()) k = faded_gains_avx(fades, work, k, below);
+#endif
+  for (; k < below; ++k) work[k] = faded_gain(work[k], fades[k]);
   // Above the taper band the gains are 1.
   k = below;
 #if defined(__x86_64__)

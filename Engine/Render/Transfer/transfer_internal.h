@@ -145,6 +145,9 @@ struct TractGrid : LazyEntry {
   double output_re[kBins], output_im[kBins];
 };
 void fill_tract_grid(TractGrid* grid, double output_rate, double classic_rate);
+// A gain in the taper band faded towards 1: max(g, 1e-12)^fade for a fade
+// in [0, 1], within a few units in the last place of exp(fade ln g).
+double faded_gain(double g, double fade);
 // The cached grid, or null for a pair of rates that is not cached.
 const TractGrid* tract_grid(float output_rate, float classic_rate);
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <random>
 #include <string>
 #include <thread>
@@ -385,6 +386,53 @@ TEST(TractFit, HeldFactorsAreNeverServedStale) {
     std::thread([&] { tract_gains(&c, s.classic_count, s.rate, s.classic, fresh); }).join();
     EXPECT_EQ(std::memcmp(kept, fresh, 257 * sizeof(double)), 0) << s.what;
   }
+}
+
+// The taper band's fade is taken in plain arithmetic, not by the library:
+// within a few units in the last place of exp(fade ln g) over the gains a
+// cascade gives, and exactly 1 where nothing is left of the gain.
+TEST(TractFit, FadedGainsFollowTheLibrary) {
+  EXPECT_EQ(faded_gain(123.0, 0.0), 1.0);
+  EXPECT_EQ(faded_gain(1.0, 0.7), 1.0);
+  EXPECT_EQ(faded_gain(0.0, 1.0), faded_gain(1e-12, 1.0));  // floored
+  std::mt19937 gen(57);
+  std::uniform_real_distribution<double> exponent(-12.0, 8.0), fade(0.0, 1.0);
+  // An error of a unit in y = fade ln g is a relative error of one unit
+  // of y in e^y, so the bound is in units of max(|y|, 1).
+  double worst = 0.0;
+  for (int i = 0; i < 20000; ++i) {
+    const double g = std::pow(10.0, exponent(gen)), f = fade(gen);
+    const double y = f * std::log(g), want = std::exp(y);
+    const double unit = std::max(std::fabs(y), 1.0) * std::numeric_limits<double>::epsilon();
+    worst = std::max(worst, std::fabs(faded_gain(g, f) - want) / want / unit);
+  }
+  EXPECT_LT(worst, 4.0);
+  // A gain far beyond any cascade's still answers.
+  EXPECT_EQ(faded_gain(1e300, 1.0), std::exp(1.0 * std::log(1e300)));
+}
+
+// The SSE2 form and the 256-bit form of the gains do the same operations;
+// each runs on a thread of its own so that neither finds the other's kept
+// products.
+TEST(TractFit, EveryFormGivesTheSameGains) {
+  if (!fir_path_available(FirPath::avx)) GTEST_SKIP() << "no AVX on this processor";
+  kavro_transfer_cascade nasal = vowel();
+  nasal.nasal_zero = {500, 60};
+  const struct {
+    kavro_transfer_cascade c;
+    float rate;
+  } cases[] = {{vowel(), 22050}, {vowel(), 48000}, {nasal, 44100}, {vowel(6), 40000}};
+  for (const auto& k : cases) {
+    double g[2][512];
+    int i = 0;
+    for (FirPath path : {FirPath::sse2, FirPath::avx}) {
+      set_fir_path(path);
+      std::thread([&] { tract_gains(&k.c, 5, k.rate, 11025, g[i]); }).join();
+      ++i;
+    }
+    EXPECT_EQ(std::memcmp(g[0], g[1], 257 * sizeof(double)), 0) << k.rate;
+  }
+  reset_fir_path();
 }
 
 // The renderer's own cascade: an impulse through the cascade bank at `rate`.
