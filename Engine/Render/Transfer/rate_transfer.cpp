@@ -924,6 +924,44 @@ void reset_fir_path() { g_fir_choice.store(-1, std::memory_order_relaxed); }
 
 FirPath current_fir_path() { return fir_path(); }
 
+#if defined(__x86_64__)
+namespace {
+
+// widen and narrow four samples at a time; answer the samples done.
+__attribute__((target("avx"))) size_t widen_avx(const float* x, double* y, size_t n) {
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) _mm256_storeu_pd(y + i, _mm256_cvtps_pd(_mm_loadu_ps(x + i)));
+  return i;
+}
+
+__attribute__((target("avx"))) size_t narrow_avx(const double* y, float* x, size_t n) {
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) _mm_storeu_ps(x + i, _mm256_cvtpd_ps(_mm256_loadu_pd(y + i)));
+  return i;
+}
+
+}  // namespace
+#endif
+
+void widen(const float* x, double* y, size_t n) {
+  size_t i = 0;
+#if defined(__x86_64__)
+  if (wide_lanes()) i = widen_avx(x, y, n);
+#endif
+  for (; i < n; ++i) y[i] = x[i];
+}
+
+void narrow(const double* y, float* x, size_t n) {
+  size_t i = 0;
+#if defined(__x86_64__)
+  if (wide_lanes()) i = narrow_avx(y, x, n);
+#endif
+#if defined(__SSE2__)
+  for (; i + 2 <= n; i += 2) _mm_storel_pi(reinterpret_cast<__m64*>(x + i), _mm_cvtpd_ps(_mm_loadu_pd(y + i)));
+#endif
+  for (; i < n; ++i) x[i] = static_cast<float>(y[i]);
+}
+
 bool fir_path_available(FirPath path) {
 #if defined(__x86_64__)
   if (path == FirPath::avx) return __builtin_cpu_supports("avx");
@@ -1002,12 +1040,7 @@ extern "C" void kavro_rate_transfer_process(kavro_rate_transfer_state* r, float*
     }
     record_inputs(r, x + i, n);
     if (with_treble) treble_block(r, y, n);
-    size_t j = 0;
-#if defined(__SSE2__)
-    for (; j + 2 <= n; j += 2)
-      _mm_storel_pi(reinterpret_cast<__m64*>(x + i + j), _mm_cvtpd_ps(_mm_loadu_pd(y + j)));
-#endif
-    for (; j < n; ++j) x[i + j] = static_cast<float>(y[j]);
+    narrow(y, x + i, n);
     i += n;
   }
 }

@@ -123,6 +123,11 @@ FirPath current_fir_path();
 // The 256-bit forms of the fits, transforms and filters (AVX and fused).
 inline bool wide_lanes() { return current_fir_path() != FirPath::sse2; }
 
+// Blocks of samples between single and double precision: y[i] = x[i], and
+// x[i] = y[i] rounded to the nearest float as a cast does.
+void widen(const float* x, double* y, size_t n);
+void narrow(const double* y, float* x, size_t n);
+
 // Starts moving the current taps to the target taps over `length` samples;
 // the first fit of a record applies at once.
 void ramp_start(kavro_rate_transfer_state* record, uint32_t length);
