@@ -133,11 +133,14 @@ __attribute__((target("avx"))) int held_product_avx(const TractGrid* grid, const
 
 // The squared gains of bins k..below four at a time with 256-bit vectors,
 // lane by lane the operations of the SSE2 and plain forms; answers the next
-// bin.
-__attribute__((target("avx"))) int tract_ratio_avx(const TractGrid* grid, const Factors& over, int over_n,
-                                                    const Factors& under, int under_n, const double* held_over,
-                                                    const double* held_under, double scale, int k, int below,
-                                                    double* work) {
+// bin. `Counts` is the number of moving factors on each side when it is
+// three on both (the loops then unrolled), 0 when not.
+template <int Counts>
+__attribute__((target("avx"))) inline int tract_ratio_lanes(const TractGrid* grid, const Factors& over, int over_count,
+                                                            const Factors& under, int under_count,
+                                                            const double* held_over, const double* held_under,
+                                                            double scale, int k, int below, double* work) {
+  const int over_n = Counts != 0 ? Counts : over_count, under_n = Counts != 0 ? Counts : under_count;
   const __m256d one = _mm256_set1_pd(1.0);
   // The moving factors' constants on every lane, once for all the bins:
   // over the line the output formants, under it the classic ones.
@@ -154,13 +157,24 @@ __attribute__((target("avx"))) int tract_ratio_avx(const TractGrid* grid, const 
     const __m256d cc1 = _mm256_loadu_pd(grid->classic_re + k), oc1 = _mm256_loadu_pd(grid->output_re + k);
     const __m256d cc2 = double_angle_quad(cc1), oc2 = double_angle_quad(oc1);
     __m256d num = _mm256_set1_pd(scale), d = one;
+#pragma GCC unroll 3
     for (int i = 0; i < over_n; ++i) num = _mm256_mul_pd(num, denominator_quad(lanes[0][i], oc1, oc2));
+#pragma GCC unroll 3
     for (int i = 0; i < under_n; ++i) d = _mm256_mul_pd(d, denominator_quad(lanes[1][i], cc1, cc2));
     num = _mm256_mul_pd(num, _mm256_loadu_pd(held_over + k));
     d = _mm256_mul_pd(d, _mm256_loadu_pd(held_under + k));
     _mm256_storeu_pd(work + k, finite_or_one_avx(_mm256_sqrt_pd(_mm256_div_pd(num, d))));
   }
   return k;
+}
+
+__attribute__((target("avx"))) int tract_ratio_avx(const TractGrid* grid, const Factors& over, int over_n,
+                                                    const Factors& under, int under_n, const double* held_over,
+                                                    const double* held_under, double scale, int k, int below,
+                                                    double* work) {
+  if (over_n == 3 && under_n == 3)
+    return tract_ratio_lanes<3>(grid, over, 3, under, 3, held_over, held_under, scale, k, below, work);
+  return tract_ratio_lanes<0>(grid, over, over_n, under, under_n, held_over, held_under, scale, k, below, work);
 }
 #endif
 
