@@ -101,34 +101,30 @@ struct Held {
   int output_from;
 };
 
-// cos 2w from cos w, as every form takes it.
-__attribute__((target("avx"))) inline __m256d double_angle_quad(__m256d c1) {
-  return _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(c1, c1), _mm256_mul_pd(c1, c1)), _mm256_set1_pd(1.0));
-}
-
 // The held product at bins 0..end four at a time with 256-bit vectors,
 // lane by lane the operations of the SSE2 and plain forms; answers the next
 // bin.
 __attribute__((target("avx"))) int held_product_avx(const TractGrid* grid, const Held& h, int end, double* row) {
-  __m256d lanes[2][10][3];
+  const int quads = end & ~3;
+  for (int k = 0; k < quads; k += 4) _mm256_storeu_pd(row + k, _mm256_set1_pd(1.0));
+  // A factor at a time over all the bins: each bin's product takes the
+  // factors in the same order as a bin at a time.
   const Factors* sides[2] = {h.classic, h.output};
   const int from[2] = {h.classic_from, h.output_from};
-  for (int f = 0; f < 2; ++f)
+  for (int f = 0; f < 2; ++f) {
+    const double* c1 = f == 0 ? grid->classic_re : grid->output_re;
+    const double* c2 = f == 0 ? grid->classic_c2 : grid->output_c2;
     for (int i = from[f]; i < sides[f]->n; ++i) {
-      lanes[f][i][0] = _mm256_set1_pd(sides[f]->p[i].k0);
-      lanes[f][i][1] = _mm256_set1_pd(sides[f]->p[i].k1);
-      lanes[f][i][2] = _mm256_set1_pd(sides[f]->p[i].k2);
+      const __m256d lanes[3] = {_mm256_set1_pd(sides[f]->p[i].k0), _mm256_set1_pd(sides[f]->p[i].k1),
+                                _mm256_set1_pd(sides[f]->p[i].k2)};
+#pragma GCC unroll 2
+      for (int k = 0; k < quads; k += 4) {
+        const __m256d d = denominator_quad(lanes, _mm256_loadu_pd(c1 + k), _mm256_loadu_pd(c2 + k));
+        _mm256_storeu_pd(row + k, _mm256_mul_pd(_mm256_loadu_pd(row + k), d));
+      }
     }
-  int k = 0;
-  for (; k + 4 <= end; k += 4) {
-    const __m256d cc1 = _mm256_loadu_pd(grid->classic_re + k), oc1 = _mm256_loadu_pd(grid->output_re + k);
-    const __m256d cc2 = double_angle_quad(cc1), oc2 = double_angle_quad(oc1);
-    __m256d v = _mm256_set1_pd(1.0);
-    for (int i = h.classic_from; i < h.classic->n; ++i) v = _mm256_mul_pd(v, denominator_quad(lanes[0][i], cc1, cc2));
-    for (int i = h.output_from; i < h.output->n; ++i) v = _mm256_mul_pd(v, denominator_quad(lanes[1][i], oc1, oc2));
-    _mm256_storeu_pd(row + k, v);
   }
-  return k;
+  return quads;
 }
 
 // The squared gains of bins k..below four at a time with 256-bit vectors,
@@ -155,7 +151,7 @@ __attribute__((target("avx"))) inline int tract_ratio_lanes(const TractGrid* gri
     }
   for (; k + 4 <= below; k += 4) {
     const __m256d cc1 = _mm256_loadu_pd(grid->classic_re + k), oc1 = _mm256_loadu_pd(grid->output_re + k);
-    const __m256d cc2 = double_angle_quad(cc1), oc2 = double_angle_quad(oc1);
+    const __m256d cc2 = _mm256_loadu_pd(grid->classic_c2 + k), oc2 = _mm256_loadu_pd(grid->output_c2 + k);
     __m256d num = _mm256_set1_pd(scale), d = one;
 #pragma GCC unroll 3
     for (int i = 0; i < over_n; ++i) num = _mm256_mul_pd(num, denominator_quad(lanes[0][i], oc1, oc2));
@@ -188,8 +184,7 @@ void held_product(const TractGrid* grid, const Held& h, int end, double* row) {
   for (; k + 2 <= end; k += 2) {
     const __m128d one = _mm_set1_pd(1.0);
     const __m128d cc1 = _mm_loadu_pd(grid->classic_re + k), oc1 = _mm_loadu_pd(grid->output_re + k);
-    const __m128d cc2 = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(cc1, cc1), _mm_mul_pd(cc1, cc1)), one);
-    const __m128d oc2 = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(oc1, oc1), _mm_mul_pd(oc1, oc1)), one);
+    const __m128d cc2 = _mm_loadu_pd(grid->classic_c2 + k), oc2 = _mm_loadu_pd(grid->output_c2 + k);
     __m128d v = one;
     for (int i = h.classic_from; i < h.classic->n; ++i) v = _mm_mul_pd(v, denominator_pair(h.classic->p[i], cc1, cc2));
     for (int i = h.output_from; i < h.output->n; ++i) v = _mm_mul_pd(v, denominator_pair(h.output->p[i], oc1, oc2));
@@ -198,7 +193,7 @@ void held_product(const TractGrid* grid, const Held& h, int end, double* row) {
 #endif
   for (; k < end; ++k) {
     const double cc1 = grid->classic_re[k], oc1 = grid->output_re[k];
-    const double cc2 = (cc1 * cc1 + cc1 * cc1) - 1.0, oc2 = (oc1 * oc1 + oc1 * oc1) - 1.0;
+    const double cc2 = grid->classic_c2[k], oc2 = grid->output_c2[k];
     double v = 1.0;
     for (int i = h.classic_from; i < h.classic->n; ++i) v *= denominator(h.classic->p[i], cc1, cc2);
     for (int i = h.output_from; i < h.output->n; ++i) v *= denominator(h.output->p[i], oc1, oc2);
@@ -446,6 +441,9 @@ void fill_tract_grid(TractGrid* g, double fs, double classic) {
     g->classic_im[k] = std::sin(pc);
     g->output_re[k] = std::cos(po);
     g->output_im[k] = std::sin(po);
+    const double cc = g->classic_re[k], oc = g->output_re[k];
+    g->classic_c2[k] = (cc * cc + cc * cc) - 1.0;
+    g->output_c2[k] = (oc * oc + oc * oc) - 1.0;
   }
 }
 
@@ -541,8 +539,7 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
   for (; k + 2 <= below; k += 2) {
     const __m128d cc1 = _mm_loadu_pd(grid->classic_re + k), oc1 = _mm_loadu_pd(grid->output_re + k);
     const __m128d one = _mm_set1_pd(1.0);
-    const __m128d cc2 = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(cc1, cc1), _mm_mul_pd(cc1, cc1)), one);
-    const __m128d oc2 = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(oc1, oc1), _mm_mul_pd(oc1, oc1)), one);
+    const __m128d cc2 = _mm_loadu_pd(grid->classic_c2 + k), oc2 = _mm_loadu_pd(grid->output_c2 + k);
     __m128d num = _mm_set1_pd(scale), den = one;
     for (int i = 0; i < over_n; ++i) num = _mm_mul_pd(num, denominator_pair(over_o.p[i], oc1, oc2));
     for (int i = 0; i < under_n; ++i) den = _mm_mul_pd(den, denominator_pair(under_c.p[i], cc1, cc2));
@@ -555,7 +552,7 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
 #endif
   for (; k < below; ++k) {
     const double cc1 = grid->classic_re[k], oc1 = grid->output_re[k];
-    const double cc2 = (cc1 * cc1 + cc1 * cc1) - 1.0, oc2 = (oc1 * oc1 + oc1 * oc1) - 1.0;
+    const double cc2 = grid->classic_c2[k], oc2 = grid->output_c2[k];
     double num = scale, den = 1.0;
     for (int i = 0; i < over_n; ++i) num *= denominator(over_o.p[i], oc1, oc2);
     for (int i = 0; i < under_n; ++i) den *= denominator(under_c.p[i], cc1, cc2);

@@ -148,6 +148,8 @@ struct TractGrid : LazyEntry {
   double frequency[kBins];
   double classic_re[kBins], classic_im[kBins];
   double output_re[kBins], output_im[kBins];
+  // cos 2w from the cosines above, 2 c^2 - 1 taken as (c c + c c) - 1.
+  double classic_c2[kBins], output_c2[kBins];
 };
 void fill_tract_grid(TractGrid* grid, double output_rate, double classic_rate);
 // A gain in the taper band faded towards 1: max(g, 1e-12)^fade for a fade
