@@ -301,6 +301,7 @@ double faded_gain(double g, double fade) {
   }
   const double s = (m - 1.0) / (m + 1.0), s2 = s * s;
   double p = kAtanhTerms[10];
+#pragma GCC unroll 10
   for (int i = 9; i >= 0; --i) p = p * s2 + kAtanhTerms[i];
   const double ln = e * kLn2High + ((s + s) * p + e * kLn2Low);
   const double y = fade * ln;
@@ -308,6 +309,7 @@ double faded_gain(double g, double fade) {
   const double n = (y * (1.0 / std::numbers::ln2) + kRoundToInteger) - kRoundToInteger;
   const double r = (y - n * kLn2High) - n * kLn2Low;
   double q = kExpTerms[14];
+#pragma GCC unroll 14
   for (int i = 13; i >= 0; --i) q = q * r + kExpTerms[i];
   const uint64_t scale_bits = static_cast<uint64_t>(static_cast<int64_t>(n) + 1023) << 52;
   double scale;
@@ -346,6 +348,7 @@ __attribute__((target("avx"))) int faded_gains_avx(const double* fades, double* 
     const __m256d s = _mm256_div_pd(_mm256_sub_pd(m, one), _mm256_add_pd(m, one));
     const __m256d s2 = _mm256_mul_pd(s, s);
     __m256d p = _mm256_set1_pd(kAtanhTerms[10]);
+#pragma GCC unroll 10
     for (int i = 9; i >= 0; --i) p = _mm256_add_pd(_mm256_mul_pd(p, s2), _mm256_set1_pd(kAtanhTerms[i]));
     const __m256d ln =
         _mm256_add_pd(_mm256_mul_pd(e, _mm256_set1_pd(kLn2High)),
@@ -362,6 +365,7 @@ __attribute__((target("avx"))) int faded_gains_avx(const double* fades, double* 
     const __m256d r = _mm256_sub_pd(_mm256_sub_pd(y, _mm256_mul_pd(n, _mm256_set1_pd(kLn2High))),
                                     _mm256_mul_pd(n, _mm256_set1_pd(kLn2Low)));
     __m256d q = _mm256_set1_pd(kExpTerms[14]);
+#pragma GCC unroll 14
     for (int i = 13; i >= 0; --i) q = _mm256_add_pd(_mm256_mul_pd(q, r), _mm256_set1_pd(kExpTerms[i]));
     const __m256d scale = _mm256_insertf128_pd(_mm256_castpd128_pd256(power_of_two(_mm256_castpd256_pd128(n))),
                                                power_of_two(_mm256_extractf128_pd(n, 1)), 1);
