@@ -228,7 +228,7 @@ extern "C" void kavro_rate_transfer_process_voice(kavro_rate_transfer_state* t, 
   double y[kChunk];
   for (size_t at = 0; at < count; at += kChunk) {
     const size_t n = std::min(kChunk, count - at);
-    for (size_t i = 0; i < n; ++i) y[i] = x[at + i];
+    widen(x + at, y, n);
 #if defined(__x86_64__)
     if (wide_lanes() && n >= 8) {
       const kavro_transfer_biquad* q[4] = {&t->treble_dip, &t->presence_shelf, &t->presence_peak, &t->band_a};
@@ -263,7 +263,7 @@ extern "C" void kavro_rate_transfer_process_voice(kavro_rate_transfer_state* t, 
     } else if (t->body_active) {
       for (size_t j = i; j < n; ++j) y[j] = run(t->body_current, t->body_state, y[j]);
     }
-    for (size_t j = 0; j < n; ++j) x[at + j] = static_cast<float>(y[j]);
+    narrow(y, x + at, n);
   }
 }
 

@@ -809,21 +809,31 @@ __attribute__((target("avx"))) inline void sincos_quad(__m256d x, __m256d* sin_o
   *cos_out = _mm256_xor_pd(_mm256_or_pd(_mm256_and_pd(swap, sn), _mm256_andnot_pd(swap, cs)), cos_sign);
 }
 
-// The kernel's logarithms (k = 0..259) and rotations with them. A tract
-// fit's gains are exactly 1 above the classic band (most of the bins at the
-// higher rates), so four unit magnitudes store their zeros without the
-// series.
-__attribute__((target("avx"))) void logs_avx(const double* mag, double* logs) {
+// The kernel's logarithms and rotations with them. A tract fit's gains are
+// exactly 1 above the classic band (most of the bins at the higher rates),
+// so four unit magnitudes give their zeros without the series.
+__attribute__((target("avx"))) inline __m256d log_or_zero(__m256d m) {
+  const __m256d unit = _mm256_cmp_pd(m, _mm256_set1_pd(1.0), _CMP_EQ_OQ);
+  if (_mm256_movemask_pd(unit) == 0xF) return _mm256_setzero_pd();
+  return _mm256_andnot_pd(unit, log_quad(m));
+}
+
+// The logarithms of bins from..259.
+__attribute__((target("avx"))) void logs_avx(const double* mag, double* logs, int from) {
+  for (int k = from; k < kBins + 3; k += 4) _mm256_storeu_pd(logs + k, log_or_zero(_mm256_loadu_pd(mag + k)));
+}
+
+// The floored magnitudes and their logarithms, four at a time in one pass;
+// answers the next bin.
+__attribute__((target("avx"))) int floored_logs_avx(const double* work, double* mag, double* logs) {
+  int k = 0;
 #pragma GCC unroll 4
-  for (int k = 0; k < kBins + 3; k += 4) {
-    const __m256d m = _mm256_loadu_pd(mag + k);
-    const __m256d unit = _mm256_cmp_pd(m, _mm256_set1_pd(1.0), _CMP_EQ_OQ);
-    if (_mm256_movemask_pd(unit) == 0xF) {
-      _mm256_storeu_pd(logs + k, _mm256_setzero_pd());
-      continue;
-    }
-    _mm256_storeu_pd(logs + k, _mm256_andnot_pd(unit, log_quad(m)));
+  for (; k + 4 <= kBins; k += 4) {
+    const __m256d m = _mm256_max_pd(_mm256_set1_pd(1e-12), _mm256_loadu_pd(work + k));
+    _mm256_storeu_pd(mag + k, m);
+    _mm256_storeu_pd(logs + k, log_or_zero(m));
   }
+  return k;
 }
 
 __attribute__((target("avx"))) void rotations_avx(const double* mag, const double* phase, double* hr, double* hi) {
@@ -894,14 +904,6 @@ __attribute__((target("avx"))) int phase_input_avx(const TransformTables& t, con
   return j;
 }
 
-// The floored magnitudes, four at a time; answers the next bin.
-__attribute__((target("avx"))) int floor_magnitudes_avx(const double* work, double* mag) {
-  int k = 0;
-  for (; k + 4 <= kBins; k += 4)
-    _mm256_storeu_pd(mag + k, _mm256_max_pd(_mm256_set1_pd(1e-12), _mm256_loadu_pd(work + k)));
-  return k;
-}
-
 // The first taps scaled and windowed, four at a time, as the two-lane form
 // does; answers the next tap.
 __attribute__((target("avx"))) int window_taps_avx(double* work, const double* window, double scale, float* taps) {
@@ -927,7 +929,8 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   alignas(16) double mag[kPadded], logs[kPadded];
   int floored = 0;
 #if defined(__x86_64__)
-  if (wide_lanes()) floored = floor_magnitudes_avx(work, mag);
+  if (wide_lanes()) floored = floored_logs_avx(work, mag, logs);
+  const int logged = floored;
 #endif
 #if defined(__SSE2__)
   // max(1e-12, x) keeps x when x is not a number, as std::max(x, 1e-12) does.
@@ -939,7 +942,7 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   for (int k = kBins; k < kPadded; ++k) mag[k] = 1.0;
 #if defined(__x86_64__)
   const bool avx = wide_lanes();
-  if (avx) logs_avx(mag, logs);
+  if (avx) logs_avx(mag, logs, logged);
 #else
   const bool avx = false;
 #endif

@@ -8,6 +8,9 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -251,6 +254,29 @@ __attribute__((target("avx"))) int high_band_avx(const double* roll, double shar
 }
 #endif
 
+#if defined(__x86_64__)
+// p[k] = p[top - k] for k = from.. four at a time, the source below the
+// copies; answers the next k.
+__attribute__((target("avx"))) int mirror_avx(double* p, int from, int top) {
+  int k = from;
+  for (; k + 3 <= top; k += 4) {
+    const __m256d v = _mm256_loadu_pd(p + top - k - 3);
+    _mm256_storeu_pd(p + k, _mm256_permute_pd(_mm256_permute2f128_pd(v, v, 1), 0x5));
+  }
+  return k;
+}
+#endif
+
+// mirror_avx where the processor has it, else nothing done.
+int mirror_avx_or(double* p, int from, int top) {
+#if defined(__x86_64__)
+  if (wide_lanes()) return mirror_avx(p, from, top);
+#endif
+  (void)p;
+  (void)top;
+  return from;
+}
+
 int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel_bank* classic,
                     const kavro_core_parallel_bank* output, const kavro_noise_profile* profile, float output_rate,
                     float amount, double amount_high, double level) {
@@ -289,7 +315,8 @@ int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel
   const bool mirrored = top > 0 && fs * top / kPoints == 11025.0;
   noise_power(classic, clock->z_11025, mirrored ? top / 2 + 1 : below_classic, classic_power);
   if (mirrored)
-    for (int k = top / 2 + 1; k <= top; ++k) classic_power[k] = classic_power[top - k];
+    for (int k = mirror_avx_or(classic_power, top / 2 + 1, top); k <= top; ++k)
+      classic_power[k] = classic_power[top - k];
   // Bins the classic bank was not evaluated at take no part: pc is 0 there.
   std::fill(classic_power + below_classic, classic_power + kBins, 0.0);
   const ClassicBins bins{output_power, classic_power, power, clock->colour, fs, s2, fs / 11025.0};
@@ -350,8 +377,12 @@ int32_t fit_classic(kavro_rate_transfer_state* record, const kavro_core_parallel
   if (v > 0.0) l = std::sqrt((fs >= 22050.0 ? sc_all : st) / v);
   if (record->noise_attenuation_db > 0.0f) l *= std::pow(10.0, -record->noise_attenuation_db / 20.0);
   const float lf = static_cast<float>(l);
-#pragma GCC unroll 4
-  for (float& t : record->taps_target) t *= lf;
+  int n = 0;
+#if defined(__SSE2__)
+  for (; n + 4 <= kTaps; n += 4)
+    _mm_storeu_ps(record->taps_target + n, _mm_mul_ps(_mm_loadu_ps(record->taps_target + n), _mm_set1_ps(lf)));
+#endif
+  for (; n < kTaps; ++n) record->taps_target[n] *= lf;
   ramp_start(record, ramp_3ms(output_rate));
   return 1;
 }

@@ -297,6 +297,7 @@ __attribute__((target("avx"))) int sum_shares_avx(const Shares& s, const cplx* b
       hr = _mm256_add_pd(hr, _mm256_setr_pd(h[0].real(), h[1].real(), h[2].real(), h[3].real()));
       hi = _mm256_add_pd(hi, _mm256_setr_pd(h[0].imag(), h[1].imag(), h[2].imag(), h[3].imag()));
     }
+#pragma GCC unroll 8
     for (int i = 0; i < s.n; ++i) {
       hr = _mm256_add_pd(hr, _mm256_load_pd(s.re[i] + k));
       hi = _mm256_sub_pd(hi, _mm256_load_pd(s.im[i] + k));

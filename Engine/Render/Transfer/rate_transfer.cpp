@@ -91,35 +91,285 @@ __attribute__((target("avx"))) inline __m256d finite_or_one_avx(__m256d x) {
   return _mm256_or_pd(_mm256_and_pd(finite, x), _mm256_andnot_pd(finite, _mm256_set1_pd(1.0)));
 }
 
-// The squared gains of bins k..below four at a time with 256-bit vectors,
+// The factors of a product that hold still over most refits: the classic
+// factors from `classic_from` on, then the output factors from
+// `output_from` on.
+struct Held {
+  const Factors* classic;
+  int classic_from;
+  const Factors* output;
+  int output_from;
+};
+
+// The held product at bins 0..end four at a time with 256-bit vectors,
 // lane by lane the operations of the SSE2 and plain forms; answers the next
 // bin.
+__attribute__((target("avx"))) int held_product_avx(const TractGrid* grid, const Held& h, int end, double* row) {
+  const int quads = end & ~3;
+  for (int k = 0; k < quads; k += 4) _mm256_storeu_pd(row + k, _mm256_set1_pd(1.0));
+  // A factor at a time over all the bins: each bin's product takes the
+  // factors in the same order as a bin at a time.
+  const Factors* sides[2] = {h.classic, h.output};
+  const int from[2] = {h.classic_from, h.output_from};
+  for (int f = 0; f < 2; ++f) {
+    const double* c1 = f == 0 ? grid->classic_re : grid->output_re;
+    const double* c2 = f == 0 ? grid->classic_c2 : grid->output_c2;
+    for (int i = from[f]; i < sides[f]->n; ++i) {
+      const __m256d lanes[3] = {_mm256_set1_pd(sides[f]->p[i].k0), _mm256_set1_pd(sides[f]->p[i].k1),
+                                _mm256_set1_pd(sides[f]->p[i].k2)};
+#pragma GCC unroll 2
+      for (int k = 0; k < quads; k += 4) {
+        const __m256d d = denominator_quad(lanes, _mm256_loadu_pd(c1 + k), _mm256_loadu_pd(c2 + k));
+        _mm256_storeu_pd(row + k, _mm256_mul_pd(_mm256_loadu_pd(row + k), d));
+      }
+    }
+  }
+  return quads;
+}
 
-__attribute__((target("avx"))) int tract_ratio_avx(const TractGrid* grid, const Factors& over_c,
-                                                    const Factors& over_o, const Factors& under_c,
-                                                    const Factors& under_o, double scale, int k, int below,
-                                                    double* work) {
+// The squared gains of bins k..below four at a time with 256-bit vectors,
+// lane by lane the operations of the SSE2 and plain forms; answers the next
+// bin. `Counts` is the number of moving factors on each side when it is
+// three on both (the loops then unrolled), 0 when not.
+template <int Counts>
+__attribute__((target("avx"))) inline int tract_ratio_lanes(const TractGrid* grid, const Factors& over, int over_count,
+                                                            const Factors& under, int under_count,
+                                                            const double* held_over, const double* held_under,
+                                                            double scale, int k, int below, double* work) {
+  const int over_n = Counts != 0 ? Counts : over_count, under_n = Counts != 0 ? Counts : under_count;
   const __m256d one = _mm256_set1_pd(1.0);
-  // Every factor's three constants on every lane, once for all the bins:
-  // over the line the classic then the output factors, under it likewise.
-  const Factors* sides[4] = {&over_c, &over_o, &under_c, &under_o};
-  __m256d lanes[4][10][3];
-  for (int f = 0; f < 4; ++f)
-    for (int i = 0; i < sides[f]->n; ++i) {
+  // The moving factors' constants on every lane, once for all the bins:
+  // over the line the output formants, under it the classic ones.
+  __m256d lanes[2][3][3];
+  const Factors* sides[2] = {&over, &under};
+  const int counts[2] = {over_n, under_n};
+  for (int f = 0; f < 2; ++f)
+    for (int i = 0; i < counts[f]; ++i) {
       lanes[f][i][0] = _mm256_set1_pd(sides[f]->p[i].k0);
       lanes[f][i][1] = _mm256_set1_pd(sides[f]->p[i].k1);
       lanes[f][i][2] = _mm256_set1_pd(sides[f]->p[i].k2);
     }
   for (; k + 4 <= below; k += 4) {
     const __m256d cc1 = _mm256_loadu_pd(grid->classic_re + k), oc1 = _mm256_loadu_pd(grid->output_re + k);
-    const __m256d cc2 = _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(cc1, cc1), _mm256_mul_pd(cc1, cc1)), one);
-    const __m256d oc2 = _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(oc1, oc1), _mm256_mul_pd(oc1, oc1)), one);
+    const __m256d cc2 = _mm256_loadu_pd(grid->classic_c2 + k), oc2 = _mm256_loadu_pd(grid->output_c2 + k);
     __m256d num = _mm256_set1_pd(scale), d = one;
-    for (int i = 0; i < over_c.n; ++i) num = _mm256_mul_pd(num, denominator_quad(lanes[0][i], cc1, cc2));
-    for (int i = 0; i < over_o.n; ++i) num = _mm256_mul_pd(num, denominator_quad(lanes[1][i], oc1, oc2));
-    for (int i = 0; i < under_c.n; ++i) d = _mm256_mul_pd(d, denominator_quad(lanes[2][i], cc1, cc2));
-    for (int i = 0; i < under_o.n; ++i) d = _mm256_mul_pd(d, denominator_quad(lanes[3][i], oc1, oc2));
+#pragma GCC unroll 3
+    for (int i = 0; i < over_n; ++i) num = _mm256_mul_pd(num, denominator_quad(lanes[0][i], oc1, oc2));
+#pragma GCC unroll 3
+    for (int i = 0; i < under_n; ++i) d = _mm256_mul_pd(d, denominator_quad(lanes[1][i], cc1, cc2));
+    num = _mm256_mul_pd(num, _mm256_loadu_pd(held_over + k));
+    d = _mm256_mul_pd(d, _mm256_loadu_pd(held_under + k));
     _mm256_storeu_pd(work + k, finite_or_one_avx(_mm256_sqrt_pd(_mm256_div_pd(num, d))));
+  }
+  return k;
+}
+
+__attribute__((target("avx"))) int tract_ratio_avx(const TractGrid* grid, const Factors& over, int over_n,
+                                                    const Factors& under, int under_n, const double* held_over,
+                                                    const double* held_under, double scale, int k, int below,
+                                                    double* work) {
+  if (over_n == 3 && under_n == 3)
+    return tract_ratio_lanes<3>(grid, over, 3, under, 3, held_over, held_under, scale, k, below, work);
+  return tract_ratio_lanes<0>(grid, over, over_n, under, under_n, held_over, held_under, scale, k, below, work);
+}
+#endif
+
+// The held product at bins 0..end, every form with the same operations.
+void held_product(const TractGrid* grid, const Held& h, int end, double* row) {
+  int k = 0;
+#if defined(__x86_64__)
+  if (wide_lanes()) k = held_product_avx(grid, h, end, row);
+#endif
+#if defined(__SSE2__)
+  for (; k + 2 <= end; k += 2) {
+    const __m128d one = _mm_set1_pd(1.0);
+    const __m128d cc1 = _mm_loadu_pd(grid->classic_re + k), oc1 = _mm_loadu_pd(grid->output_re + k);
+    const __m128d cc2 = _mm_loadu_pd(grid->classic_c2 + k), oc2 = _mm_loadu_pd(grid->output_c2 + k);
+    __m128d v = one;
+    for (int i = h.classic_from; i < h.classic->n; ++i) v = _mm_mul_pd(v, denominator_pair(h.classic->p[i], cc1, cc2));
+    for (int i = h.output_from; i < h.output->n; ++i) v = _mm_mul_pd(v, denominator_pair(h.output->p[i], oc1, oc2));
+    _mm_storeu_pd(row + k, v);
+  }
+#endif
+  for (; k < end; ++k) {
+    const double cc1 = grid->classic_re[k], oc1 = grid->output_re[k];
+    const double cc2 = grid->classic_c2[k], oc2 = grid->output_c2[k];
+    double v = 1.0;
+    for (int i = h.classic_from; i < h.classic->n; ++i) v *= denominator(h.classic->p[i], cc1, cc2);
+    for (int i = h.output_from; i < h.output->n; ++i) v *= denominator(h.output->p[i], oc1, oc2);
+    row[k] = v;
+  }
+}
+
+// The held products over and under the line, kept per thread for the last
+// held factors met: keyed by their constants and the grid's rates, so a
+// grid made outside the shared tables finds the same values.
+struct HeldProducts {
+  static constexpr int kKeyMax = 2 + 2 * 2 * (1 + 3 * 10);
+  double key[kKeyMax];
+  int key_n = 0;  // 0 while nothing is kept
+  int made = 0;   // bins made
+  double over[kBins], under[kBins];
+};
+
+int held_key(const Held& over, const Held& under, double output_rate, double classic_rate, double* key) {
+  int n = 0;
+  key[n++] = output_rate;
+  key[n++] = classic_rate;
+  for (const Held* h : {&over, &under})
+    for (int f = 0; f < 2; ++f) {
+      const Factors& side = f == 0 ? *h->classic : *h->output;
+      const int from = f == 0 ? h->classic_from : h->output_from;
+      key[n++] = side.n - from;
+      for (int i = from; i < side.n; ++i) {
+        key[n++] = side.p[i].k0;
+        key[n++] = side.p[i].k1;
+        key[n++] = side.p[i].k2;
+      }
+    }
+  return n;
+}
+
+const HeldProducts& held_products(const TractGrid* grid, const Held& over, const Held& under, double output_rate,
+                                  double classic_rate, int below) {
+  thread_local std::unique_ptr<HeldProducts> kept;
+  if (!kept) kept = std::make_unique<HeldProducts>();
+  double key[HeldProducts::kKeyMax];
+  const int n = held_key(over, under, output_rate, classic_rate, key);
+  HeldProducts& h = *kept;
+  if (h.key_n == n && h.made >= below && std::memcmp(h.key, key, n * sizeof(double)) == 0) return h;
+  held_product(grid, over, below, h.over);
+  held_product(grid, under, below, h.under);
+  std::memcpy(h.key, key, n * sizeof(double));
+  h.key_n = n;
+  h.made = below;
+  return h;
+}
+
+#if defined(__x86_64__)
+// x[k..end) set to 1 four at a time; answers the next k.
+__attribute__((target("avx"))) int ones_avx(double* x, int k, int end) {
+  for (; k + 4 <= end; k += 4) _mm256_storeu_pd(x + k, _mm256_set1_pd(1.0));
+  return k;
+}
+#endif
+
+// g^fade = exp(fade ln max(g, 1e-12)) for the gains in the taper band, in
+// plain arithmetic: within a few units in the last place of the library's
+// exp and log, and the same bits on every x86-64 and in every form. ln g
+// as the kernel takes it, x = 2^e m with m in [sqrt(1/2), sqrt(2)) and
+// ln m = 2 atanh(s), s = (m - 1) / (m + 1), |s| < 0.172, by its series up
+// to s^21 (the rest is below 1e-19); then y = fade ln g = n ln 2 + r with
+// |r| <= ln 2 / 2, e^r by its series up to r^14 (the rest below 1e-18) and
+// 2^n put in the exponent. An exponent beyond +-700 (a gain no cascade
+// gives) takes the library's exp.
+constexpr double kLn2High = 6.93147180369123816490e-01;  // low bits clear: n times it is exact
+constexpr double kLn2Low = 1.90821492927058770002e-10;
+constexpr double kRoundToInteger = 6755399441055744.0;  // 1.5 * 2^52: x + it - it rounds x to an integer
+constexpr double kAtanhTerms[11] = {1.0,        1.0 / 3.0,  1.0 / 5.0,  1.0 / 7.0,  1.0 / 9.0, 1.0 / 11.0,
+                                    1.0 / 13.0, 1.0 / 15.0, 1.0 / 17.0, 1.0 / 19.0, 1.0 / 21.0};
+constexpr double kExpTerms[15] = {1.0,
+                                  1.0,
+                                  1.0 / 2.0,
+                                  1.0 / 6.0,
+                                  1.0 / 24.0,
+                                  1.0 / 120.0,
+                                  1.0 / 720.0,
+                                  1.0 / 5040.0,
+                                  1.0 / 40320.0,
+                                  1.0 / 362880.0,
+                                  1.0 / 3628800.0,
+                                  1.0 / 39916800.0,
+                                  1.0 / 479001600.0,
+                                  1.0 / 6227020800.0,
+                                  1.0 / 87178291200.0};
+constexpr double kExpLimit = 700.0;
+
+}  // namespace
+
+double faded_gain(double g, double fade) {
+  const double x = std::max(g, 1e-12);
+  uint64_t bits;
+  std::memcpy(&bits, &x, sizeof(bits));
+  double e = static_cast<double>(static_cast<int64_t>(bits >> 52) - 1023);
+  const uint64_t mantissa = (bits & 0x000fffffffffffffull) | 0x3ff0000000000000ull;
+  double m;
+  std::memcpy(&m, &mantissa, sizeof(m));
+  if (m >= std::numbers::sqrt2) {
+    m *= 0.5;
+    e += 1.0;
+  }
+  const double s = (m - 1.0) / (m + 1.0), s2 = s * s;
+  double p = kAtanhTerms[10];
+#pragma GCC unroll 10
+  for (int i = 9; i >= 0; --i) p = p * s2 + kAtanhTerms[i];
+  const double ln = e * kLn2High + ((s + s) * p + e * kLn2Low);
+  const double y = fade * ln;
+  if (!(std::fabs(y) <= kExpLimit)) return std::exp(y);
+  const double n = (y * (1.0 / std::numbers::ln2) + kRoundToInteger) - kRoundToInteger;
+  const double r = (y - n * kLn2High) - n * kLn2Low;
+  double q = kExpTerms[14];
+#pragma GCC unroll 14
+  for (int i = 13; i >= 0; --i) q = q * r + kExpTerms[i];
+  const uint64_t scale_bits = static_cast<uint64_t>(static_cast<int64_t>(n) + 1023) << 52;
+  double scale;
+  std::memcpy(&scale, &scale_bits, sizeof(scale));
+  return q * scale;
+}
+
+namespace {
+
+#if defined(__x86_64__)
+// faded_gain four bins at a time with 256-bit vectors, lane by lane its
+// operations (the integer steps on 128-bit halves); a group with an
+// exponent beyond the limit is left to the plain form. Answers the next
+// bin.
+__attribute__((target("avx"))) int faded_gains_avx(const double* fades, double* work, int k, int end) {
+  auto exponent = [](__m128d h) {
+    const __m128i e = _mm_sub_epi64(_mm_srli_epi64(_mm_castpd_si128(h), 52), _mm_set1_epi64x(1023));
+    return _mm_cvtepi32_pd(_mm_shuffle_epi32(e, _MM_SHUFFLE(3, 1, 2, 0)));
+  };
+  // 2^n for integral n in a double: n + 1023 in the low bits of
+  // 1.5 * 2^52 + n + 1023, shifted into the exponent.
+  auto power_of_two = [](__m128d n) {
+    const __m128d biased = _mm_add_pd(_mm_add_pd(n, _mm_set1_pd(1023.0)), _mm_set1_pd(kRoundToInteger));
+    return _mm_castsi128_pd(_mm_slli_epi64(_mm_castpd_si128(biased), 52));
+  };
+  const __m256d one = _mm256_set1_pd(1.0);
+  for (; k + 4 <= end; k += 4) {
+    const __m256d x = _mm256_max_pd(_mm256_set1_pd(1e-12), _mm256_loadu_pd(work + k));
+    __m256d e = _mm256_insertf128_pd(_mm256_castpd128_pd256(exponent(_mm256_castpd256_pd128(x))),
+                                     exponent(_mm256_extractf128_pd(x, 1)), 1);
+    __m256d m = _mm256_or_pd(_mm256_and_pd(x, _mm256_castsi256_pd(_mm256_set1_epi64x(0x000fffffffffffffll))),
+                             _mm256_castsi256_pd(_mm256_set1_epi64x(0x3ff0000000000000ll)));
+    const __m256d big = _mm256_cmp_pd(m, _mm256_set1_pd(std::numbers::sqrt2), _CMP_GE_OQ);
+    m = _mm256_mul_pd(m, _mm256_or_pd(_mm256_and_pd(big, _mm256_set1_pd(0.5)), _mm256_andnot_pd(big, one)));
+    e = _mm256_add_pd(e, _mm256_and_pd(big, one));
+    const __m256d s = _mm256_div_pd(_mm256_sub_pd(m, one), _mm256_add_pd(m, one));
+    const __m256d s2 = _mm256_mul_pd(s, s);
+    __m256d p = _mm256_set1_pd(kAtanhTerms[10]);
+#pragma GCC unroll 10
+    for (int i = 9; i >= 0; --i) p = _mm256_add_pd(_mm256_mul_pd(p, s2), _mm256_set1_pd(kAtanhTerms[i]));
+    const __m256d ln =
+        _mm256_add_pd(_mm256_mul_pd(e, _mm256_set1_pd(kLn2High)),
+                      _mm256_add_pd(_mm256_mul_pd(_mm256_add_pd(s, s), p), _mm256_mul_pd(e, _mm256_set1_pd(kLn2Low))));
+    const __m256d y = _mm256_mul_pd(_mm256_loadu_pd(fades + k), ln);
+    const __m256d magnitude = _mm256_andnot_pd(_mm256_set1_pd(-0.0), y);
+    if (_mm256_movemask_pd(_mm256_cmp_pd(magnitude, _mm256_set1_pd(kExpLimit), _CMP_LE_OQ)) != 0xF) {
+      for (int j = k; j < k + 4; ++j) work[j] = faded_gain(work[j], fades[j]);
+      continue;
+    }
+    const __m256d round = _mm256_set1_pd(kRoundToInteger);
+    const __m256d n =
+        _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(y, _mm256_set1_pd(1.0 / std::numbers::ln2)), round), round);
+    const __m256d r = _mm256_sub_pd(_mm256_sub_pd(y, _mm256_mul_pd(n, _mm256_set1_pd(kLn2High))),
+                                    _mm256_mul_pd(n, _mm256_set1_pd(kLn2Low)));
+    __m256d q = _mm256_set1_pd(kExpTerms[14]);
+#pragma GCC unroll 14
+    for (int i = 13; i >= 0; --i) q = _mm256_add_pd(_mm256_mul_pd(q, r), _mm256_set1_pd(kExpTerms[i]));
+    const __m256d scale = _mm256_insertf128_pd(_mm256_castpd128_pd256(power_of_two(_mm256_castpd256_pd128(n))),
+                                               power_of_two(_mm256_extractf128_pd(n, 1)), 1);
+    _mm256_storeu_pd(work + k, _mm256_mul_pd(q, scale));
   }
   return k;
 }
@@ -195,6 +445,9 @@ void fill_tract_grid(TractGrid* g, double fs, double classic) {
     g->classic_im[k] = std::sin(pc);
     g->output_re[k] = std::cos(po);
     g->output_im[k] = std::sin(po);
+    const double cc = g->classic_re[k], oc = g->output_re[k];
+    g->classic_c2[k] = (cc * cc + cc * cc) - 1.0;
+    g->output_c2[k] = (oc * oc + oc * oc) - 1.0;
   }
 }
 
@@ -274,22 +527,28 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
     over_o.add(pole_o[j]);
     under_o.add(zero_o[j]);
   }
+  // The first three formants move at nearly every refit and are taken bin
+  // by bin; the other factors are multiplied together apart (the classic
+  // then the output ones), and that product is kept while they hold still.
+  const int over_n = std::min(frame_n, 3), under_n = std::min(classic_n, 3);
+  const Held held_over{&over_c, 0, &over_o, over_n}, held_under{&under_c, under_n, &under_o, 0};
+  const HeldProducts& held = held_products(grid, held_over, held_under, fs, cr, below);
   const double scale = aa_classic / aa_output;
   int k = 0;
 #if defined(__x86_64__)
-  if (wide_lanes()) k = tract_ratio_avx(grid, over_c, over_o, under_c, under_o, scale, k, below, work);
+  if (wide_lanes())
+    k = tract_ratio_avx(grid, over_o, over_n, under_c, under_n, held.over, held.under, scale, k, below, work);
 #endif
 #if defined(__SSE2__)
   for (; k + 2 <= below; k += 2) {
     const __m128d cc1 = _mm_loadu_pd(grid->classic_re + k), oc1 = _mm_loadu_pd(grid->output_re + k);
     const __m128d one = _mm_set1_pd(1.0);
-    const __m128d cc2 = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(cc1, cc1), _mm_mul_pd(cc1, cc1)), one);
-    const __m128d oc2 = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(oc1, oc1), _mm_mul_pd(oc1, oc1)), one);
+    const __m128d cc2 = _mm_loadu_pd(grid->classic_c2 + k), oc2 = _mm_loadu_pd(grid->output_c2 + k);
     __m128d num = _mm_set1_pd(scale), den = one;
-    for (int i = 0; i < over_c.n; ++i) num = _mm_mul_pd(num, denominator_pair(over_c.p[i], cc1, cc2));
-    for (int i = 0; i < over_o.n; ++i) num = _mm_mul_pd(num, denominator_pair(over_o.p[i], oc1, oc2));
-    for (int i = 0; i < under_c.n; ++i) den = _mm_mul_pd(den, denominator_pair(under_c.p[i], cc1, cc2));
-    for (int i = 0; i < under_o.n; ++i) den = _mm_mul_pd(den, denominator_pair(under_o.p[i], oc1, oc2));
+    for (int i = 0; i < over_n; ++i) num = _mm_mul_pd(num, denominator_pair(over_o.p[i], oc1, oc2));
+    for (int i = 0; i < under_n; ++i) den = _mm_mul_pd(den, denominator_pair(under_c.p[i], cc1, cc2));
+    num = _mm_mul_pd(num, _mm_loadu_pd(held.over + k));
+    den = _mm_mul_pd(den, _mm_loadu_pd(held.under + k));
     const __m128d g = _mm_sqrt_pd(_mm_div_pd(num, den));
     const __m128d finite = _mm_cmpeq_pd(_mm_sub_pd(g, g), _mm_setzero_pd());
     _mm_storeu_pd(work + k, _mm_or_pd(_mm_and_pd(finite, g), _mm_andnot_pd(finite, _mm_set1_pd(1.0))));
@@ -297,26 +556,34 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
 #endif
   for (; k < below; ++k) {
     const double cc1 = grid->classic_re[k], oc1 = grid->output_re[k];
-    const double cc2 = (cc1 * cc1 + cc1 * cc1) - 1.0, oc2 = (oc1 * oc1 + oc1 * oc1) - 1.0;
+    const double cc2 = grid->classic_c2[k], oc2 = grid->output_c2[k];
     double num = scale, den = 1.0;
-    for (int i = 0; i < over_c.n; ++i) num *= denominator(over_c.p[i], cc1, cc2);
-    for (int i = 0; i < over_o.n; ++i) num *= denominator(over_o.p[i], oc1, oc2);
-    for (int i = 0; i < under_c.n; ++i) den *= denominator(under_c.p[i], cc1, cc2);
-    for (int i = 0; i < under_o.n; ++i) den *= denominator(under_o.p[i], oc1, oc2);
+    for (int i = 0; i < over_n; ++i) num *= denominator(over_o.p[i], oc1, oc2);
+    for (int i = 0; i < under_n; ++i) den *= denominator(under_c.p[i], cc1, cc2);
+    num *= held.over[k];
+    den *= held.under[k];
     const double gain = std::sqrt(num / den);
     work[k] = std::isfinite(gain) ? gain : 1.0;
   }
   // A gain that is not finite has been taken as 1.
   const int fade_from =
       static_cast<int>(std::upper_bound(grid->frequency, grid->frequency + below, lo) - grid->frequency);
+  double fades[kBins];
   for (k = fade_from; k < below; ++k) {
     const double f = grid->frequency[k];
-    const double gain = work[k];
-    const double fade =
-        0.5 * (1.0 + memo.cos(std::numbers::pi * (f - lo) / (hi - lo), [](double x) { return std::cos(x); }));
-    work[k] = std::exp(fade * std::log(std::max(gain, 1e-12)));
+    fades[k] = 0.5 * (1.0 + memo.cos(std::numbers::pi * (f - lo) / (hi - lo), [](double x) { return std::cos(x); }));
   }
-  std::fill(work + below, work + kBins, 1.0);
+  k = fade_from;
+#if defined(__x86_64__)
+  if (wide_lanes()) k = faded_gains_avx(fades, work, k, below);
+#endif
+  for (; k < below; ++k) work[k] = faded_gain(work[k], fades[k]);
+  // Above the taper band the gains are 1.
+  k = below;
+#if defined(__x86_64__)
+  if (wide_lanes()) k = ones_avx(work, k, kBins);
+#endif
+  for (; k < kBins; ++k) work[k] = 1.0;
 }
 
 void fit_tract(kavro_rate_transfer_state* tract, const kavro_transfer_cascade* cascade, uint32_t classic_count,
@@ -672,6 +939,44 @@ void reset_fir_path() { g_fir_choice.store(-1, std::memory_order_relaxed); }
 
 FirPath current_fir_path() { return fir_path(); }
 
+#if defined(__x86_64__)
+namespace {
+
+// widen and narrow four samples at a time; answer the samples done.
+__attribute__((target("avx"))) size_t widen_avx(const float* x, double* y, size_t n) {
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) _mm256_storeu_pd(y + i, _mm256_cvtps_pd(_mm_loadu_ps(x + i)));
+  return i;
+}
+
+__attribute__((target("avx"))) size_t narrow_avx(const double* y, float* x, size_t n) {
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) _mm_storeu_ps(x + i, _mm256_cvtpd_ps(_mm256_loadu_pd(y + i)));
+  return i;
+}
+
+}  // namespace
+#endif
+
+void widen(const float* x, double* y, size_t n) {
+  size_t i = 0;
+#if defined(__x86_64__)
+  if (wide_lanes()) i = widen_avx(x, y, n);
+#endif
+  for (; i < n; ++i) y[i] = x[i];
+}
+
+void narrow(const double* y, float* x, size_t n) {
+  size_t i = 0;
+#if defined(__x86_64__)
+  if (wide_lanes()) i = narrow_avx(y, x, n);
+#endif
+#if defined(__SSE2__)
+  for (; i + 2 <= n; i += 2) _mm_storel_pi(reinterpret_cast<__m64*>(x + i), _mm_cvtpd_ps(_mm_loadu_pd(y + i)));
+#endif
+  for (; i < n; ++i) x[i] = static_cast<float>(y[i]);
+}
+
 bool fir_path_available(FirPath path) {
 #if defined(__x86_64__)
   if (path == FirPath::avx) return __builtin_cpu_supports("avx");
@@ -750,12 +1055,7 @@ extern "C" void kavro_rate_transfer_process(kavro_rate_transfer_state* r, float*
     }
     record_inputs(r, x + i, n);
     if (with_treble) treble_block(r, y, n);
-    size_t j = 0;
-#if defined(__SSE2__)
-    for (; j + 2 <= n; j += 2)
-      _mm_storel_pi(reinterpret_cast<__m64*>(x + i + j), _mm_cvtpd_ps(_mm_loadu_pd(y + j)));
-#endif
-    for (; j < n; ++j) x[i + j] = static_cast<float>(y[j]);
+    narrow(y, x + i, n);
     i += n;
   }
 }

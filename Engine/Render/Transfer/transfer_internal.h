@@ -123,6 +123,11 @@ FirPath current_fir_path();
 // The 256-bit forms of the fits, transforms and filters (AVX and fused).
 inline bool wide_lanes() { return current_fir_path() != FirPath::sse2; }
 
+// Blocks of samples between single and double precision: y[i] = x[i], and
+// x[i] = y[i] rounded to the nearest float as a cast does.
+void widen(const float* x, double* y, size_t n);
+void narrow(const double* y, float* x, size_t n);
+
 // Starts moving the current taps to the target taps over `length` samples;
 // the first fit of a record applies at once.
 void ramp_start(kavro_rate_transfer_state* record, uint32_t length);
@@ -143,8 +148,13 @@ struct TractGrid : LazyEntry {
   double frequency[kBins];
   double classic_re[kBins], classic_im[kBins];
   double output_re[kBins], output_im[kBins];
+  // cos 2w from the cosines above, 2 c^2 - 1 taken as (c c + c c) - 1.
+  double classic_c2[kBins], output_c2[kBins];
 };
 void fill_tract_grid(TractGrid* grid, double output_rate, double classic_rate);
+// A gain in the taper band faded towards 1: max(g, 1e-12)^fade for a fade
+// in [0, 1], within a few units in the last place of exp(fade ln g).
+double faded_gain(double g, double fade);
 // The cached grid, or null for a pair of rates that is not cached.
 const TractGrid* tract_grid(float output_rate, float classic_rate);
 

@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Engine/Render/kavro_core.h"
@@ -336,6 +338,101 @@ TEST(TractFit, PoleEqualToItsZeroContributesNothing) {
   b.nasal_zero = {500, 60};
   tract_gains(&b, 5, 48000, 11025, gb);
   EXPECT_NE(ga[10], gb[10]);
+}
+
+// The thread keeps the product of the factors that hold still (the higher
+// formants and the pole/zero pairs) from the last fit: after each change
+// of one of them, or of the rates, the gains are those of a thread that
+// never fitted before.
+TEST(TractFit, HeldFactorsAreNeverServedStale) {
+  struct Step {
+    const char* what;
+    void (*change)(kavro_transfer_cascade&);
+    float rate, classic;
+    uint32_t classic_count = 5;
+  };
+  const Step steps[] = {
+      {"first", [](kavro_transfer_cascade&) {}, 48000, 11025},
+      {"F5 bandwidth", [](kavro_transfer_cascade& c) { c.formants[4].bandwidth = 210; }, 48000, 11025},
+      {"F4 frequency", [](kavro_transfer_cascade& c) { c.formants[3].frequency = 3400; }, 48000, 11025},
+      {"F7", [](kavro_transfer_cascade& c) { c.formants[6] = {6100, 1200}; }, 48000, 11025},
+      {"nasal pair opens", [](kavro_transfer_cascade& c) { c.nasal_zero = {500, 60}; }, 48000, 11025},
+      {"nasal zero moves", [](kavro_transfer_cascade& c) { c.nasal_zero = {520, 60}; }, 48000, 11025},
+      {"formant count", [](kavro_transfer_cascade& c) { c.formant_count = 6; }, 48000, 11025},
+      {"output rate", [](kavro_transfer_cascade&) {}, 44100, 11025},
+      // With three formants and the pairs cancelled, only classic factors
+      // are held: their constants do not change with the output rate.
+      {"three formants",
+       [](kavro_transfer_cascade& c) {
+         c.formant_count = 3;
+         c.nasal_zero = c.nasal_pole;
+       },
+       44100, 11025},
+      {"output rate, classic factors alone", [](kavro_transfer_cascade&) {}, 48000, 11025},
+      {"all formants again", [](kavro_transfer_cascade& c) { c.formant_count = 8; }, 48000, 11025},
+      {"classic rate", [](kavro_transfer_cascade&) {}, 44100, 16000},
+      {"rate off the tables", [](kavro_transfer_cascade&) {}, 40000, 11025},
+      {"only F1 moves", [](kavro_transfer_cascade& c) { c.formants[0].frequency = 650; }, 40000, 11025},
+      // With three classic formants the taper band is F3's bandwidth, which
+      // moves while the held factors stay: more bins than were kept.
+      {"three classic formants", [](kavro_transfer_cascade&) {}, 22050, 11025, 3},
+      {"wider taper", [](kavro_transfer_cascade& c) { c.formants[2].bandwidth = 600; }, 22050, 11025, 3},
+  };
+  kavro_transfer_cascade c = vowel();
+  for (const Step& s : steps) {
+    s.change(c);
+    double kept[512], fresh[512];
+    tract_gains(&c, s.classic_count, s.rate, s.classic, kept);
+    std::thread([&] { tract_gains(&c, s.classic_count, s.rate, s.classic, fresh); }).join();
+    EXPECT_EQ(std::memcmp(kept, fresh, 257 * sizeof(double)), 0) << s.what;
+  }
+}
+
+// The taper band's fade is taken in plain arithmetic, not by the library:
+// within a few units in the last place of exp(fade ln g) over the gains a
+// cascade gives, and exactly 1 where nothing is left of the gain.
+TEST(TractFit, FadedGainsFollowTheLibrary) {
+  EXPECT_EQ(faded_gain(123.0, 0.0), 1.0);
+  EXPECT_EQ(faded_gain(1.0, 0.7), 1.0);
+  EXPECT_EQ(faded_gain(0.0, 1.0), faded_gain(1e-12, 1.0));  // floored
+  std::mt19937 gen(57);
+  std::uniform_real_distribution<double> exponent(-12.0, 8.0), fade(0.0, 1.0);
+  // An error of a unit in y = fade ln g is a relative error of one unit
+  // of y in e^y, so the bound is in units of max(|y|, 1).
+  double worst = 0.0;
+  for (int i = 0; i < 20000; ++i) {
+    const double g = std::pow(10.0, exponent(gen)), f = fade(gen);
+    const double y = f * std::log(g), want = std::exp(y);
+    const double unit = std::max(std::fabs(y), 1.0) * std::numeric_limits<double>::epsilon();
+    worst = std::max(worst, std::fabs(faded_gain(g, f) - want) / want / unit);
+  }
+  EXPECT_LT(worst, 4.0);
+  // A gain far beyond any cascade's still answers.
+  EXPECT_EQ(faded_gain(1e300, 1.0), std::exp(1.0 * std::log(1e300)));
+}
+
+// The SSE2 form and the 256-bit form of the gains do the same operations;
+// each runs on a thread of its own so that neither finds the other's kept
+// products.
+TEST(TractFit, EveryFormGivesTheSameGains) {
+  if (!fir_path_available(FirPath::avx)) GTEST_SKIP() << "no AVX on this processor";
+  kavro_transfer_cascade nasal = vowel();
+  nasal.nasal_zero = {500, 60};
+  const struct {
+    kavro_transfer_cascade c;
+    float rate;
+  } cases[] = {{vowel(), 22050}, {vowel(), 48000}, {nasal, 44100}, {vowel(6), 40000}};
+  for (const auto& k : cases) {
+    double g[2][512];
+    int i = 0;
+    for (FirPath path : {FirPath::sse2, FirPath::avx}) {
+      set_fir_path(path);
+      std::thread([&] { tract_gains(&k.c, 5, k.rate, 11025, g[i]); }).join();
+      ++i;
+    }
+    EXPECT_EQ(std::memcmp(g[0], g[1], 257 * sizeof(double)), 0) << k.rate;
+  }
+  reset_fir_path();
 }
 
 // The renderer's own cascade: an impulse through the cascade bank at `rate`.
