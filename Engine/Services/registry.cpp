@@ -1,9 +1,11 @@
 #include "Engine/Services/registry.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <mutex>
 
 #include "Engine/Runtime/memory/pvv_ref.h"
@@ -12,6 +14,34 @@
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A decimal number as strtol reads it in base 10 (spaces before it, a
+// sign, digits, held at the long's bounds when too large), without the
+// library call: a language's phoneme table is some thousand numbers read
+// while the engine starts. *end is p when there is no number.
+long decimal(const char* p, const char** end) {
+  const char* q = p;
+  while (*q == ' ' || (*q >= '\t' && *q <= '\r')) ++q;
+  const bool negative = *q == '-';
+  if (*q == '-' || *q == '+') ++q;
+  if (!is_digit(*q)) {
+    *end = p;
+    return 0;
+  }
+  // Gathered as a negative number, whose range holds the long's smallest.
+  constexpr long kLeast = std::numeric_limits<long>::min();
+  long n = 0;
+  bool over = false;
+  for (; is_digit(*q); ++q) {
+    const int d = *q - '0';
+    if (n < (kLeast + d) / 10) over = true;
+    if (!over) n = n * 10 - d;
+  }
+  *end = q;
+  if (over) return negative ? kLeast : std::numeric_limits<long>::max();
+  if (negative) return n;
+  return n == kLeast ? std::numeric_limits<long>::max() : -n;
+}
 
 // The section text of a header without its brackets.
 void section_text(const char* header, char* out, std::size_t size) {
@@ -168,8 +198,8 @@ int32_t ph_code(const phoneme_entry& e) {
 
 void ph_dataCtor(PhonemeData* data, ini_reader* reader, const lang_id* record) {
   for (int n = 0;; ++n) {
-    char key[24];
-    std::snprintf(key, sizeof key, "Phoneme%d", n);
+    char key[24] = "Phoneme";
+    *std::to_chars(key + 7, key + sizeof key - 1, n).ptr = '\0';
     char* value = ini_getString(reader, record->text, key);
     if (value == nullptr) break;
     if (data->count == data->capacity) {
@@ -191,10 +221,10 @@ void ph_dataCtor(PhonemeData* data, ini_reader* reader, const lang_id* record) {
     }
     phoneme_entry& e = data->entries[data->count++];
     long numbers[15] = {};
-    char* p = value;
+    const char* p = value;
     for (long& number : numbers) {
-      char* end = nullptr;
-      number = std::strtol(p, &end, 10);
+      const char* end = nullptr;
+      number = decimal(p, &end);
       if (end == p) break;
       p = end;
     }
