@@ -43,6 +43,30 @@ long decimal(const char* p, const char** end) {
   return n == kLeast ? std::numeric_limits<long>::max() : -n;
 }
 
+// A key such as "Voice3Dataset1.0.22050", put together piece by piece:
+// the registry forms some hundreds of them while the engine starts, and
+// snprintf's format reading costs more than the lookups.
+class Key {
+ public:
+  Key& operator<<(const char* text) {
+    const std::size_t n = std::min(std::strlen(text), sizeof text_ - 1 - length_);
+    std::memcpy(text_ + length_, text, n);
+    length_ += n;
+    text_[length_] = '\0';
+    return *this;
+  }
+  Key& operator<<(unsigned number) {
+    length_ = static_cast<std::size_t>(std::to_chars(text_ + length_, text_ + sizeof text_ - 1, number).ptr - text_);
+    text_[length_] = '\0';
+    return *this;
+  }
+  const char* c_str() const { return text_; }
+
+ private:
+  char text_[48] = "";
+  std::size_t length_ = 0;
+};
+
 // The section text of a header without its brackets.
 void section_text(const char* header, char* out, std::size_t size) {
   std::size_t n = std::strlen(header);
@@ -198,9 +222,9 @@ int32_t ph_code(const phoneme_entry& e) {
 
 void ph_dataCtor(PhonemeData* data, ini_reader* reader, const lang_id* record) {
   for (int n = 0;; ++n) {
-    char key[24] = "Phoneme";
-    *std::to_chars(key + 7, key + sizeof key - 1, n).ptr = '\0';
-    char* value = ini_getString(reader, record->text, key);
+    Key key;
+    key << "Phoneme" << static_cast<unsigned>(n);
+    char* value = ini_getString(reader, record->text, key.c_str());
     if (value == nullptr) break;
     if (data->count == data->capacity) {
       const uint32_t grown = data->capacity * 2u + 1u;
@@ -350,9 +374,9 @@ void isv_fill(standard_voice_table* table, ini_reader* reader) {
     voice_block& block = table->blocks[(major - 1) * kVoiceDialects + minor];
     block.dialectPresent = 1;
     for (int n = 1; n <= 8; ++n) {
-      char key[16];
-      std::snprintf(key, sizeof key, "Voice%d", n);
-      char* value = ini_getString(reader, text, key);
+      Key key;
+      key << "Voice" << static_cast<unsigned>(n);
+      char* value = ini_getString(reader, text, key.c_str());
       if (value == nullptr) continue;
       read_voice(&block.voices[n], value, n);
       cpp_delete(value);
@@ -396,11 +420,10 @@ voice_dataset_table* scv_newWithReader(ini_reader* reader) {
     for (int r = 0; r < kVoiceRateClasses; ++r) {
       voice_block& block = table->blocks[((major - 1) * kVoiceDialects + minor) * kVoiceRateClasses + r];
       for (int n = 1; n <= 8; ++n) {
-        char key[48];
-        std::snprintf(key, sizeof key, "Voice%uDataset%u.%u.%u", static_cast<unsigned>(n),
-                      static_cast<unsigned>(major), static_cast<unsigned>(minor),
-                      static_cast<unsigned>(loadStandardConcatenativeVoiceRates[r]));
-        char* value = ini_getString(reader, text, key);
+        Key key;
+        key << "Voice" << static_cast<unsigned>(n) << "Dataset" << static_cast<unsigned>(major) << "."
+            << static_cast<unsigned>(minor) << "." << static_cast<unsigned>(loadStandardConcatenativeVoiceRates[r]);
+        char* value = ini_getString(reader, text, key.c_str());
         if (value == nullptr) continue;
         read_voice(&block.voices[n], value, n);
         // Datasets are never spoken with: the handle always falls back to
