@@ -1,9 +1,11 @@
 #include "Engine/Services/registry.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <mutex>
 
 #include "Engine/Runtime/memory/pvv_ref.h"
@@ -12,6 +14,58 @@
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A decimal number as strtol reads it in base 10 (spaces before it, a
+// sign, digits, held at the long's bounds when too large), without the
+// library call: a language's phoneme table is some thousand numbers read
+// while the engine starts. *end is p when there is no number.
+long decimal(const char* p, const char** end) {
+  const char* q = p;
+  while (*q == ' ' || (*q >= '\t' && *q <= '\r')) ++q;
+  const bool negative = *q == '-';
+  if (*q == '-' || *q == '+') ++q;
+  if (!is_digit(*q)) {
+    *end = p;
+    return 0;
+  }
+  // Gathered as a negative number, whose range holds the long's smallest.
+  constexpr long kLeast = std::numeric_limits<long>::min();
+  long n = 0;
+  bool over = false;
+  for (; is_digit(*q); ++q) {
+    const int d = *q - '0';
+    if (n < (kLeast + d) / 10) over = true;
+    if (!over) n = n * 10 - d;
+  }
+  *end = q;
+  if (over) return negative ? kLeast : std::numeric_limits<long>::max();
+  if (negative) return n;
+  return n == kLeast ? std::numeric_limits<long>::max() : -n;
+}
+
+// A key such as "Voice3Dataset1.0.22050", put together piece by piece:
+// the registry forms some hundreds of them while the engine starts, and
+// snprintf's format reading costs more than the lookups.
+class Key {
+ public:
+  Key& operator<<(const char* text) {
+    const std::size_t n = std::min(std::strlen(text), sizeof text_ - 1 - length_);
+    std::memcpy(text_ + length_, text, n);
+    length_ += n;
+    text_[length_] = '\0';
+    return *this;
+  }
+  Key& operator<<(unsigned number) {
+    length_ = static_cast<std::size_t>(std::to_chars(text_ + length_, text_ + sizeof text_ - 1, number).ptr - text_);
+    text_[length_] = '\0';
+    return *this;
+  }
+  const char* c_str() const { return text_; }
+
+ private:
+  char text_[48] = "";
+  std::size_t length_ = 0;
+};
 
 // The section text of a header without its brackets.
 void section_text(const char* header, char* out, std::size_t size) {
@@ -168,9 +222,9 @@ int32_t ph_code(const phoneme_entry& e) {
 
 void ph_dataCtor(PhonemeData* data, ini_reader* reader, const lang_id* record) {
   for (int n = 0;; ++n) {
-    char key[24];
-    std::snprintf(key, sizeof key, "Phoneme%d", n);
-    char* value = ini_getString(reader, record->text, key);
+    Key key;
+    key << "Phoneme" << static_cast<unsigned>(n);
+    char* value = ini_getString(reader, record->text, key.c_str());
     if (value == nullptr) break;
     if (data->count == data->capacity) {
       const uint32_t grown = data->capacity * 2u + 1u;
@@ -191,10 +245,10 @@ void ph_dataCtor(PhonemeData* data, ini_reader* reader, const lang_id* record) {
     }
     phoneme_entry& e = data->entries[data->count++];
     long numbers[15] = {};
-    char* p = value;
+    const char* p = value;
     for (long& number : numbers) {
-      char* end = nullptr;
-      number = std::strtol(p, &end, 10);
+      const char* end = nullptr;
+      number = decimal(p, &end);
       if (end == p) break;
       p = end;
     }
@@ -320,9 +374,9 @@ void isv_fill(standard_voice_table* table, ini_reader* reader) {
     voice_block& block = table->blocks[(major - 1) * kVoiceDialects + minor];
     block.dialectPresent = 1;
     for (int n = 1; n <= 8; ++n) {
-      char key[16];
-      std::snprintf(key, sizeof key, "Voice%d", n);
-      char* value = ini_getString(reader, text, key);
+      Key key;
+      key << "Voice" << static_cast<unsigned>(n);
+      char* value = ini_getString(reader, text, key.c_str());
       if (value == nullptr) continue;
       read_voice(&block.voices[n], value, n);
       cpp_delete(value);
@@ -366,11 +420,10 @@ voice_dataset_table* scv_newWithReader(ini_reader* reader) {
     for (int r = 0; r < kVoiceRateClasses; ++r) {
       voice_block& block = table->blocks[((major - 1) * kVoiceDialects + minor) * kVoiceRateClasses + r];
       for (int n = 1; n <= 8; ++n) {
-        char key[48];
-        std::snprintf(key, sizeof key, "Voice%uDataset%u.%u.%u", static_cast<unsigned>(n),
-                      static_cast<unsigned>(major), static_cast<unsigned>(minor),
-                      static_cast<unsigned>(loadStandardConcatenativeVoiceRates[r]));
-        char* value = ini_getString(reader, text, key);
+        Key key;
+        key << "Voice" << static_cast<unsigned>(n) << "Dataset" << static_cast<unsigned>(major) << "."
+            << static_cast<unsigned>(minor) << "." << static_cast<unsigned>(loadStandardConcatenativeVoiceRates[r]);
+        char* value = ini_getString(reader, text, key.c_str());
         if (value == nullptr) continue;
         read_voice(&block.voices[n], value, n);
         // Datasets are never spoken with: the handle always falls back to

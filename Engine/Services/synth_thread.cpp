@@ -24,6 +24,12 @@ namespace {
 // st_protectInitialization.
 SoundManager* g_sound = nullptr;
 eng_registry* g_phonemes = nullptr;
+// Whether g_phonemes has been read from the configuration text: only
+// phoneme index marks look phonemes up, so a process that never asks for
+// them never reads every language's phoneme rows. The registry itself is
+// made with the first thread, so running out of memory is still that
+// thread's failure.
+bool g_phonemes_read = false;
 int32_t g_refs = 0;
 
 int32_t owner_add_text(void* thread, const char* text, int32_t length) {
@@ -52,11 +58,9 @@ void take_shared(SynthThread* t) {
   }
   if (g_phonemes == nullptr) {
     auto* r = static_cast<eng_registry*>(cpp_new(sizeof(eng_registry)));
-    if (r != nullptr) {
-      std::memset(r, 0, sizeof *r);
-      ph_ctor(r);
-    }
+    if (r != nullptr) std::memset(r, 0, sizeof *r);
     g_phonemes = r;
+    g_phonemes_read = false;
     if (r == nullptr) t->status = -2;
   }
   ++g_refs;
@@ -231,6 +235,10 @@ SoundManager* st_soundManager() {
 eng_registry* st_phonemes() {
   pvvRunStaticInitialisers();
   pvv::MutexHold hold(st_protectInitialization);
+  if (g_phonemes != nullptr && !g_phonemes_read) {
+    ph_ctor(g_phonemes);
+    g_phonemes_read = true;
+  }
   return g_phonemes;
 }
 

@@ -6,7 +6,9 @@
 #include <mutex>
 #include <new>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/pvv_support.h"
@@ -165,25 +167,99 @@ SectionPlace find_section(const ini_reader* r, const char* section) {
   return {body, section_end(r, body)};
 }
 
+// A section's keys, read once: the engine asks a language's section for
+// "Phoneme0", "Phoneme1", ... one after another, and each search would walk
+// the section from its start. A line's key is its text up to its first "="
+// or its end. A plain key (no "=", line end or end byte in it) is found at
+// the start of a line exactly when it is that line's key. The search may
+// also find it inside a line, after partial matches that begin at the
+// line's start: only where the key ends the line's key and begins with the
+// line's first letter. Those tails are kept; a key that is one of them is
+// searched for as before, any other is answered from the first line of its
+// name.
+struct SectionKeys {
+  std::unordered_map<std::string_view, int32_t> first;  // key -> its first line's start
+  std::vector<std::string_view> tails;
+};
+
+const SectionKeys* read_keys(const ini_reader* r, SectionPlace place) {
+  auto* keys = new SectionKeys;
+  const unsigned char* t = r->text;
+  // The line starts the search visits when nothing matches: body, then
+  // after each line end before the section's end.
+  for (int32_t n = place.body; n < place.end;) {
+    int32_t k = n;
+    while (k < place.end && t[k] != '=' && !is_line_end(t[k])) ++k;
+    const auto* line = reinterpret_cast<const char*>(t + n);
+    keys->first.emplace(std::string_view(line, static_cast<std::size_t>(k - n)), n);
+    for (int32_t p = n + 1; p < k; ++p)
+      if (t[p] == t[n]) keys->tails.emplace_back(reinterpret_cast<const char*>(t + p), static_cast<std::size_t>(k - p));
+    // To the line's end, past any end byte on the way.
+    while (k < place.end && !is_line_end(t[k])) k = t[k] == kEnd ? k + 1 : g_ini_stops[k];
+    n = k + 1;
+  }
+  return keys;
+}
+
+bool is_plain_key(std::string_view key) {
+  for (const char c : key) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u == '=' || is_line_end(u) || u == kEnd) return false;
+  }
+  return !key.empty() && key[0] != '[';
+}
+
+// Where the search from body to end would find key, when the keys can tell
+// (end when the section has no such key); -2 when it must search.
+int32_t known_match(const SectionKeys& keys, std::string_view key, int32_t end) {
+  if (!is_plain_key(key)) return -2;
+  for (const std::string_view tail : keys.tails)
+    if (tail == key) return -2;
+  const auto it = keys.first.find(key);
+  return it == keys.first.end() ? end : it->second;
+}
+
 // The places of the joint text's sections, each found once: the engine
 // reads a few sections key by key hundreds of times while it starts, and
 // each search for a header would walk the text from its start. The joint
-// text never changes once built, so a place found stays true.
+// text never changes once built, so a place found stays true; so do the
+// keys, made when a section is first read for a value.
+struct KnownSection {
+  SectionPlace place;
+  const SectionKeys* keys = nullptr;  // never freed, as the text
+};
+
 std::mutex g_sections_mu;
-std::unordered_map<std::string, SectionPlace>& joint_sections() {
-  static auto* m = new std::unordered_map<std::string, SectionPlace>;
+std::unordered_map<std::string, KnownSection>& joint_sections() {
+  static auto* m = new std::unordered_map<std::string, KnownSection>;
   return *m;
 }
 
-SectionPlace section_place(const ini_reader* r, const char* section) {
-  if (stops_of(r) == nullptr) return find_section(r, section);
-  const std::lock_guard<std::mutex> lock(g_sections_mu);
+KnownSection* known_section(const ini_reader* r, const char* section) {
   auto& known = joint_sections();
   const auto it = known.find(std::string(section));
-  if (it != known.end()) return it->second;
-  const SectionPlace place = find_section(r, section);
-  known.emplace(section, place);
-  return place;
+  if (it != known.end()) return &it->second;
+  return &known.emplace(section, KnownSection{find_section(r, section)}).first->second;
+}
+
+// Where key lies in the section, as ini_stringSearch from its body to its
+// end finds it (end or past when absent).
+int32_t key_in_section(const ini_reader* r, const char* section, const char* key, SectionPlace* place) {
+  if (stops_of(r) == nullptr) {
+    *place = find_section(r, section);
+    return place->body < 0 || place->end < 0 ? -1 : ini_stringSearch(r, key, place->body, place->end);
+  }
+  const SectionKeys* keys = nullptr;
+  {
+    const std::lock_guard<std::mutex> lock(g_sections_mu);
+    KnownSection* known = known_section(r, section);
+    *place = known->place;
+    if (place->body < 0 || place->end < 0) return -1;
+    if (known->keys == nullptr) known->keys = read_keys(r, known->place);
+    keys = known->keys;
+  }
+  const int32_t match = known_match(*keys, key, place->end);
+  return match == -2 ? ini_stringSearch(r, key, place->body, place->end) : match;
 }
 
 }  // namespace
@@ -262,12 +338,9 @@ const char* ini_getNextSection(ini_reader* reader) {
 
 char* ini_getString(ini_reader* reader, const char* section, const char* key) {
   if (reader->text == nullptr || reader->size <= 0 || section == nullptr || key == nullptr) return nullptr;
-  const SectionPlace place = section_place(reader, section);
-  if (place.body < 0 || place.end < 0) return nullptr;
-  const int32_t body = place.body;
-  const int32_t end = place.end;
-  const int32_t match = ini_stringSearch(reader, key, body, end);
-  if (match >= end) return nullptr;
+  SectionPlace place{};
+  const int32_t match = key_in_section(reader, section, key, &place);
+  if (match < 0 || match >= place.end) return nullptr;
   int32_t i = match;
   while (i < reader->size && reader->text[i] != '=') {
     if (reader->text[i] == kEnd) return nullptr;
@@ -275,8 +348,8 @@ char* ini_getString(ini_reader* reader, const char* section, const char* key) {
   }
   if (i >= reader->size) return nullptr;
   const int32_t value = i + 1;
-  int32_t stop = value;
-  while (stop < reader->size && reader->text[stop] != 0) ++stop;
+  const void* nul = std::memchr(reader->text + value, 0, static_cast<std::size_t>(reader->size - value));
+  const int32_t stop = nul == nullptr ? reader->size : static_cast<int32_t>(static_cast<const unsigned char*>(nul) - reader->text);
   // A value cut off by the end of the text is not taken, nor one that ran
   // into the end byte.
   if (stop >= reader->size || stop == value) return nullptr;

@@ -1,7 +1,9 @@
 // The kernels' common frame, argument reading and layout binding.
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -107,14 +109,73 @@ const char* code_name(uint8_t code) {
   }
 }
 
-// A manifest's globals as binding reads them: by name, and where each lies.
-struct Globals {
+// The globals a layout names, as binding reads them: each name's first
+// global in declaration order (its own name or an alias, as global_handle
+// finds it), and where each global lies. The layouts name some thirty
+// globals of a program that declares thousands, so the names are looked
+// for in one pass over the declarations, which ends once all are found,
+// instead of indexing every name the program declares.
+class Globals {
+ public:
+  Globals(const Manifest& manifest, const rvm_stream_decl* chart, const KernelLayoutDecl& decl)
+      : m(manifest), places(cell_places(manifest, chart)) {
+    for (const LayoutSlot& slot : decl.input) want(slot.global);
+    for (const LayoutSlot& slot : decl.segment) want(slot.global);
+    for (const char* name : {decl.input_end, decl.accent_fallback, decl.accent_start, decl.accent_result}) want(name);
+    std::sort(wants_.begin(), wants_.end(), [](const Want& a, const Want& b) { return first(a.name) < first(b.name); });
+    std::fill(std::begin(from_), std::end(from_), kNone);
+    from_[256] = static_cast<uint16_t>(wants_.size());
+    for (std::size_t i = wants_.size(); i-- > 0;) from_[first(wants_[i].name)] = static_cast<uint16_t>(i);
+    for (int c = 256; c-- > 0;)
+      if (from_[c] == kNone) from_[c] = from_[c + 1];
+    std::size_t left = wants_.size();
+    for (int i = 0; i < m.global_count && left > 0; ++i) {
+      const GlobalDecl& g = m.globals[i];
+      left -= take(g.name, i);
+      if (g.aliases != nullptr)
+        for (const char* const* a = g.aliases; *a != nullptr; ++a) left -= take(*a, i);
+    }
+  }
+  // The index in m.globals of the global a wanted name names, or -1.
+  int index_of(const char* name) const {
+    if (name == nullptr) return -1;
+    for (std::size_t w = from_[first(name)]; w < from_[first(name) + 1]; ++w)
+      if (std::strcmp(wants_[w].name, name) == 0) return wants_[w].index;
+    return -1;
+  }
+
   const Manifest& m;
-  GlobalHandles handles;
-  std::vector<int32_t> places;
-  Globals(const Manifest& manifest, const rvm_stream_decl* chart)
-      : m(manifest), handles(manifest), places(cell_places(manifest, chart)) {}
-  int index_of(const char* name) const { return index_of_handle(m, handles(name)); }
+  const std::vector<int32_t> places;
+
+ private:
+  struct Want {
+    const char* name;
+    int index;
+  };
+  static constexpr uint16_t kNone = 0xFFFF;
+  static unsigned first(const char* name) { return static_cast<unsigned char>(name[0]); }
+  void want(const char* name) {
+    if (name == nullptr) return;
+    for (const Want& w : wants_)
+      if (std::strcmp(w.name, name) == 0) return;
+    wants_.push_back({name, -1});
+  }
+  // Places a declared name at global i if it is wanted and not yet found;
+  // 1 when it was.
+  std::size_t take(const char* name, int i) {
+    if (name == nullptr) return 0;
+    const unsigned c = first(name);
+    std::size_t found = 0;
+    for (std::size_t w = from_[c]; w < from_[c + 1]; ++w)
+      if (wants_[w].index < 0 && std::strcmp(wants_[w].name, name) == 0) {
+        wants_[w].index = i;
+        ++found;
+      }
+    return found;
+  }
+  std::vector<Want> wants_;
+  // Where the wanted names of each first byte start in wants_, sorted by it.
+  uint16_t from_[257];
 };
 
 // Resolves one name; appends the fault to missing.
@@ -168,7 +229,7 @@ int32_t global_offset(const Manifest& m, const char* name) {
 bool bind_kernel_layouts(const Manifest& m, rvm_lang* record, const KernelLayoutDecl& decl, KernelLayouts* out,
                          std::string* error) {
   std::string missing;
-  const Globals globals(m, static_cast<const rvm_stream_decl*>(record->stream_table));
+  const Globals globals(m, static_cast<const rvm_stream_decl*>(record->stream_table), decl);
   *out = KernelLayouts{};
   for (int e = 0; e < kInputEntries; ++e)
     if (decl.input[e].global != nullptr)

@@ -61,7 +61,7 @@ class Reader {
   bool text(std::string* s) {
     uint32_t n = 0;
     if (!get(&n) || static_cast<std::size_t>(end_ - p_) < n) return ok_ = false;
-    s->assign(p_, n);
+    *s = std::string(p_, n);
     p_ += n;
     return true;
   }

@@ -103,6 +103,15 @@ TEST_F(Module, TheLastThreadTakesTheSharedObjectsWithIt) {
   ASSERT_EQ(api_new(&a, 0x10000), 0);
   EXPECT_NE(st_soundManager(), nullptr) << "made again";
   EXPECT_NE(st_phonemes(), nullptr);
+  // The phonemes are read when first asked for, and again once made again.
+  lang_id* language = lang_fromId(0x10000);
+  EXPECT_NE(ph_getPhoneme(st_phonemes(), language, 68), 0u);
+  EXPECT_EQ(ph_getPhoneme(st_phonemes(), language, 69), 0u);
+  api_delete(a);
+  EXPECT_EQ(st_phonemes(), nullptr);
+  ASSERT_EQ(api_new(&a, 0x10000), 0);
+  EXPECT_NE(ph_getPhoneme(st_phonemes(), language, 68), 0u);
+  lang_delete(language);
   api_delete(a);
 }
 

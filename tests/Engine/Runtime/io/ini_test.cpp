@@ -109,7 +109,8 @@ TEST_F(Ini, TheJointTextIsSearchedAsAByteByByteReaderSearchesIt) {
     EXPECT_EQ(reader_.cursor, copy.cursor);
   }
   // Values too: the joint text's reader keeps where each section it found
-  // lies, so a second read of a section comes from what it kept.
+  // lies and its keys, so a second read of a section comes from what it
+  // kept. Keys that end a longer key ("oice1", "Filter0") are searched for.
   auto value = [](ini_reader* r, const char* section, const char* key) {
     char* v = ini_getString(r, section, key);
     const std::string s = v == nullptr ? "<null>" : v;
@@ -118,7 +119,8 @@ TEST_F(Ini, TheJointTextIsSearchedAsAByteByByteReaderSearchesIt) {
   };
   for (int pass = 0; pass < 2; ++pass)
     for (const char* section : {"1.0", "1.1", "LanguageIndependent", "2.0", "1.", ""})
-      for (const char* key : {"Voice1", "Voice10", "Path", "Bare", "Empty", "LogLevel", "Nope"})
+      for (const char* key : {"Voice1", "Voice10", "Path", "Bare", "Empty", "LogLevel", "Nope", "Phoneme0", "Phoneme1",
+                              "oice1", "Filter0", "Voice", "Voice1=1", "[1.1]", "Next=after"})
         EXPECT_EQ(value(&reader_, section, key), value(&copy, section, key)) << section << " " << key;
 }
 

@@ -2,6 +2,8 @@
 // run on both kernel test programs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -326,6 +328,40 @@ TEST(KernelLayouts, ALayoutNamingAMissingOrMistypedGlobalFailsTheBinding) {
   record.id = 0x10010;
   EXPECT_FALSE(rvm::bind_kernel_layouts(m, &record, voice_only, &out, &error));
   EXPECT_EQ(error, "segment layout entry 0 names klatt_var, whose stream has no field 6");
+}
+
+// A name two globals answer to binds to the first declared, whether it
+// is that global's own name or an alias, as a rule finds it.
+TEST(KernelLayouts, ANameTwoGlobalsAnswerToBindsTheFirstDeclared) {
+  static const char* const kAvAlias[] = {"av_track", nullptr};
+  static const char* const kFricAlias[] = {"fric_point_time", nullptr};
+  const rvm::GlobalDecl globals[] = {
+      {"fric_point_time", rvm::kCodeReal, nullptr, 0, nullptr}, {"first_av", rvm::kCodeShort, nullptr, 0, kAvAlias},
+      {"av_track", rvm::kCodeShort, nullptr, 0, nullptr},      {"later_fric", rvm::kCodeReal, nullptr, 0, kFricAlias},
+      {"af_track", rvm::kCodeShort, nullptr, 0, nullptr},
+  };
+  rvm::Manifest m = tstk::manifest_k();
+  m.globals = globals;
+  m.global_count = 5;
+  rvm::KernelLayoutDecl decl{};
+  decl.segment[rvm::kSegTrackAV] = {"av_track", rvm::kCodeShort};
+  decl.segment[rvm::kSegFricTime] = {"fric_point_time", rvm::kCodeReal};
+  decl.segment[rvm::kSegTrackAF] = {"af_track", rvm::kCodeShort};
+  rvm_lang record{};
+  record.id = 0x10011;
+  record.instance_size = 1024;
+  rvm::KernelLayouts out{};
+  std::string error;
+  ASSERT_TRUE(rvm::bind_kernel_layouts(m, &record, decl, &out, &error)) << error;
+  EXPECT_EQ(out.segment.entry[rvm::kSegTrackAV], rvm::global_offset(m, "first_av"));
+  EXPECT_EQ(out.segment.entry[rvm::kSegFricTime], rvm::global_offset(m, "fric_point_time"));
+  EXPECT_EQ(out.segment.entry[rvm::kSegTrackAF], rvm::global_offset(m, "af_track"));
+  // Without the alias the name is the third global's, which lies elsewhere.
+  rvm::GlobalDecl plain[5];
+  std::copy(std::begin(globals), std::end(globals), plain);
+  plain[1].aliases = nullptr;
+  m.globals = plain;
+  EXPECT_NE(rvm::global_offset(m, "av_track"), rvm::global_offset(m, "first_av"));
 }
 
 // A copy of a bound record under another id (as Greek runs the Castilian
