@@ -110,7 +110,7 @@ bool forto_start(void* instance, uint32_t label, uint32_t label2, int32_t stream
 void trail_if_testing(void* instance, void* variable) {
   if (chart(instance)->in_test == 0) return;
   rvm_value_ref ref{};
-  vinitloc_new(&ref, variable);
+  value_ref(&ref, variable);
   vpush_var(instance, &ref);
 }
 
@@ -345,8 +345,8 @@ int32_t forall_cont_from(void* instance, uint32_t label, uint32_t label2, uint32
   trail_if_testing(instance, loop_variable);
   rvm_value_ref dst{};
   rvm_value_ref src{};
-  vinitloc_new(&dst, loop_variable);
-  vinitloc_new(&src, start_variable);
+  value_ref(&dst, loop_variable);
+  value_ref(&src, start_variable);
   vassign(&dst, &src);
   store_labels(instance, label, label2);
   clearRvmStackBack(instance);

@@ -62,14 +62,15 @@ constexpr std::size_t round16(std::size_t n) { return (n + 15) & ~static_cast<st
 inline unsigned bucket_of(uint64_t key) { return static_cast<unsigned>((key >> 4) & 255); }
 
 // The helpers take the thread's context from their caller: a rule's entry
-// and exit reach it once each rather than once per step.
-pvv_landing* find_landing(pvv_thread_ctx& c, uint64_t key) {
+// and exit reach it once each rather than once per step. They are always
+// inlined, because a clone of one would look the context up again itself.
+[[gnu::always_inline]] inline pvv_landing* find_landing(pvv_thread_ctx& c, uint64_t key) {
   for (pvv_landing* r = c.land_tab[bucket_of(key)]; r != nullptr; r = r->next)
     if (r->key == key) return r;
   return nullptr;
 }
 
-void store_live(pvv_thread_ctx& c, int32_t depth, pvv_landing* r) {
+[[gnu::always_inline]] inline void store_live(pvv_thread_ctx& c, int32_t depth, pvv_landing* r) {
   if (depth < 64) {
     c.land_live[depth] = r;
     return;
@@ -87,13 +88,13 @@ void store_live(pvv_thread_ctx& c, int32_t depth, pvv_landing* r) {
   c.land_spill[k] = r;
 }
 
-pvv_landing*& live_slot(pvv_thread_ctx& c, int32_t index) {
+[[gnu::always_inline]] inline pvv_landing*& live_slot(pvv_thread_ctx& c, int32_t index) {
   return index < 64 ? c.land_live[index] : c.land_spill[index - 64];
 }
 
 // A frame of n bytes from the thread's frame stack, which an earlier push
 // has made; null when it has no room.
-unsigned char* take_frame(pvv_thread_ctx& c, std::size_t n) {
+[[gnu::always_inline]] inline unsigned char* take_frame(pvv_thread_ctx& c, std::size_t n) {
   const std::size_t size = round16(n);
   if (size > static_cast<std::size_t>(c.fs_end - c.fs_top)) return nullptr;
   unsigned char* p = c.fs_top;
@@ -101,7 +102,7 @@ unsigned char* take_frame(pvv_thread_ctx& c, std::size_t n) {
   return p;
 }
 
-pvv_landing* place_landing(pvv_thread_ctx& c, uint64_t key) {
+[[gnu::always_inline]] inline pvv_landing* place_landing(pvv_thread_ctx& c, uint64_t key) {
   pvv_landing* r = find_landing(c, key);
   if (r == nullptr) {
     r = static_cast<pvv_landing*>(std::calloc(1, sizeof(pvv_landing)));
@@ -121,7 +122,7 @@ pvv_landing* place_landing(pvv_thread_ctx& c, uint64_t key) {
   return r;
 }
 
-void release_landings(pvv_thread_ctx& c, int mark) {
+[[gnu::always_inline]] inline void release_landings(pvv_thread_ctx& c, int mark) {
   if (c.land_depth <= mark) return;
   const int32_t floor = mark < 0 ? 0 : mark;
   for (int32_t d = c.land_depth; d > floor; --d) {
@@ -139,7 +140,7 @@ void release_landings(pvv_thread_ctx& c, int mark) {
 extern "C" {
 
 __attribute__((noinline)) void* pvv_frame_push(std::size_t n) {
-  auto& c = pvv_tls;
+  auto& c = *pvv::thread_ctx();
   if (c.fs_base == nullptr) {
     const uint32_t tag = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(
         __builtin_extract_return_addr(__builtin_return_address(0))));
@@ -162,17 +163,17 @@ void pvv_frame_pop(void* p) {
 }
 
 std::size_t pvv_frame_mark() {
-  auto& c = pvv_tls;
+  auto& c = *pvv::thread_ctx();
   return c.fs_base == nullptr ? 0 : static_cast<std::size_t>(c.fs_top - c.fs_base);
 }
 
 void pvv_frame_restore(std::size_t m) {
-  auto& c = pvv_tls;
+  auto& c = *pvv::thread_ctx();
   if (c.fs_base != nullptr && m <= pvv::kFrameBlock) c.fs_top = c.fs_base + m;
 }
 
 void pvv_frame_done() {
-  auto& c = pvv_tls;
+  auto& c = *pvv::thread_ctx();
   if (c.fs_base != nullptr) {
     pvv::arena_lock();
     pvv::arena_free_locked(c.fs_base);
@@ -183,11 +184,11 @@ void pvv_frame_done() {
   pvv_land_done();
 }
 
-pvv_landing* pvv_land_place(uint64_t key) { return place_landing(pvv_tls, key); }
+pvv_landing* pvv_land_place(uint64_t key) { return place_landing(*pvv::thread_ctx(), key); }
 
 int pvv_land_mark() { return pvv_tls.land_depth; }
 
-void pvv_land_release(int mark) { release_landings(pvv_tls, mark); }
+void pvv_land_release(int mark) { release_landings(*pvv::thread_ctx(), mark); }
 
 void pvv_land_forget(uint64_t lo, uint64_t hi) {
   for (pvv_landing* head : pvv_tls.land_tab)
@@ -205,7 +206,7 @@ void pvv_land_no_outermost() { pvv_tls.land_outer_set = 0; }
 uint64_t pvv_land_current_outermost() { return pvv_tls.land_outer_set ? pvv_tls.land_outer : 0; }
 
 pvv_landing* pvv_land_planted(uint64_t key) {
-  auto& c = pvv_tls;
+  auto& c = *pvv::thread_ctx();
   pvv_landing* r = find_landing(c, key);
   if (r != nullptr && r->planted) return r;
   if (c.land_outer_set && c.land_outer != key) {
@@ -217,7 +218,7 @@ pvv_landing* pvv_land_planted(uint64_t key) {
 }
 
 void pvv_land_done() {
-  auto& c = pvv_tls;
+  auto& c = *pvv::thread_ctx();
   for (pvv_landing*& head : c.land_tab) {
     for (pvv_landing* r = head; r != nullptr;) {
       pvv_landing* next = r->next;
@@ -240,7 +241,7 @@ void pvv_land_done() {
 void pvv_land_jump(pvv_landing* landing, int value) { throw pvv_land_jump_t{landing, value}; }
 
 pvv::RuleFrame pvv::open_rule_frame(std::size_t n) {
-  auto& c = pvv_tls;
+  auto& c = *pvv::thread_ctx();
   const int mark = c.land_depth;
   // The thread's first frame makes its frame stack.
   auto* frame = c.fs_base == nullptr ? static_cast<unsigned char*>(pvv_frame_push(n)) : take_frame(c, n);
@@ -250,7 +251,7 @@ pvv::RuleFrame pvv::open_rule_frame(std::size_t n) {
 }
 
 void pvv::close_rule_frame(const RuleFrame& f) {
-  auto& c = pvv_tls;
+  auto& c = *pvv::thread_ctx();
   if (f.frame != nullptr) c.fs_top = f.frame;
   release_landings(c, f.mark);
 }

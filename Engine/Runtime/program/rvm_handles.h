@@ -230,7 +230,7 @@ struct TokenField {
     if (t < 0 || field < 0 || static_cast<uint32_t>(field) >= stream_decl(t)->field_count) return kUndefinedInt;
     set_var_selector(cell, static_cast<int16_t>(field));
     rvm_value_ref ref{};
-    vinitloc_new(&ref, cell);
+    value_ref(&ref, cell);
     set_var_selector(cell, kNoSelector);
     return read_scalar(ref.data, ref.type);
   }

@@ -263,9 +263,10 @@ void throwRvmErrorNow(void* instance) { machine(instance)->error = 1; }
 int32_t rvmErrorThrown(void* instance) {
   rvm_machine* m = machine(instance);
   if (m->error != 0) return 1;
-  pvv_cancel_hook& hook = pvv_tls.analysis_cancel;
+  pvv_thread_ctx& t = *pvv::thread_ctx();
+  pvv_cancel_hook& hook = t.analysis_cancel;
   if (hook.fn == nullptr) return 0;
-  if (++pvv_tls.analysis_cancel_polls % kCancelPollEvery != 0) return 0;
+  if (++t.analysis_cancel_polls % kCancelPollEvery != 0) return 0;
   if (hook.fn(hook.user, 0, 0) == 0) return 0;
   m->error = 1;
   return 1;

@@ -128,7 +128,7 @@ int32_t ventproc(void* instance, void* save_record, void* positions, void* list,
   unsigned char* r = take_record(lib, size);
   r[0] = kRecFrame;
   std::memset(r + 1, 0, 3);
-  std::memset(r + kFrameRecordMin, 0, static_cast<std::size_t>(size - kFrameRecordMin));
+  if (size > kFrameRecordMin) std::memset(r + kFrameRecordMin, 0, static_cast<std::size_t>(size - kFrameRecordMin));
   pvv::store<uint32_t>(r, 4, pvv::ref(save_record));
   pvv::store<uint32_t>(r, 8, h->stream_positions[1]);
   pvv::store<uint32_t>(r, 12, h->scan_list[1]);
@@ -194,9 +194,10 @@ int32_t vretproc(void* instance, int32_t) {
     lib->value_top = static_cast<uint8_t>(save.value_top);
   }
 
-  pvv_cancel_hook& hook = pvv_tls.analysis_cancel;
+  pvv_thread_ctx& t = *pvv::thread_ctx();
+  pvv_cancel_hook& hook = t.analysis_cancel;
   if (m->error == 0 && hook.fn != nullptr) {
-    if (++pvv_tls.analysis_cancel_polls % kCancelPollEvery == 0 && hook.fn(hook.user, 0, 0) != 0) m->error = 1;
+    if (++t.analysis_cancel_polls % kCancelPollEvery == 0 && hook.fn(hook.user, 0, 0) != 0) m->error = 1;
   }
 
   if (below_kind == kRecBottom) {

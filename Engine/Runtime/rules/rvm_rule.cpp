@@ -71,8 +71,8 @@ int32_t run_rule_with(void* in, const Param* params, int count, int locals, Rule
         }
         rvm_value_ref to{};
         rvm_value_ref from{};
-        vinitloc_new(&to, pvv::at(p.argument));
-        vinitloc_new(&from, rule.param(i++));
+        value_ref(&to, pvv::at(p.argument));
+        value_ref(&from, rule.param(i++));
         vassign(&to, &from);
       }
       result = pvv::kRuleSucceeded;
