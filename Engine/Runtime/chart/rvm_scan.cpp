@@ -12,10 +12,6 @@ namespace rvm {
 
 namespace {
 
-uint8_t* working(const uint32_t* pair) {
-  return static_cast<uint8_t*>(pvv::at(pair[1] != 0 ? pair[1] : pair[0]));
-}
-
 rvm_scan_state& scan(void* instance) { return chart(instance)->scan; }
 
 // The node after the position in the scan's stream and direction.
@@ -115,10 +111,6 @@ void trail_if_testing(void* instance, void* variable) {
 }
 
 }  // namespace
-
-uint8_t* scan_list(void* instance) { return working(header(instance)->scan_list); }
-uint8_t* stream_positions(void* instance) { return working(header(instance)->stream_positions); }
-uint8_t* scan_flags(void* instance) { return working(header(instance)->scan_flags); }
 
 void clear_scan_flags(void* instance) {
   uint8_t* flags = scan_flags(instance);
