@@ -36,14 +36,17 @@ int find_link(const rvm::Manifest& m, const char* name) {
 // Link lookups remembered by manifest and name address: a body names its
 // links by literals, and a search of the table costs a comparison for each
 // entry before it. A remembered link is used only while the name at that
-// address still is its name, so a name in a buffer never finds a stale one.
+// address still is its name, so a name in a buffer never finds a stale one;
+// a program's manifest lives as long as the process.
 class LinkCache {
  public:
   int find(const rvm::Manifest& m, const char* name) {
     Slot& slot = slots_[slot_of(&m, name)];
     {
       const std::lock_guard<std::mutex> hold(lock_);
-      if (slot.manifest == &m && slot.name == name && std::strcmp(m.links[slot.link].name, name) == 0) return slot.link;
+      if (slot.manifest == &m && slot.name == name && slot.link < m.link_count &&
+          std::strcmp(m.links[slot.link].name, name) == 0)
+        return slot.link;
     }
     const int link = find_link(m, name);
     if (link >= 0) {
@@ -70,17 +73,21 @@ class LinkCache {
 
 }  // namespace
 
+int link_index(const rvm::Manifest& m, const char* name) {
+  // Never destroyed: a host's detached engine threads may still run rules
+  // while the process exits.
+  static LinkCache& cache = *new LinkCache;
+  return cache.find(m, name);
+}
+
 int32_t call_link(rvm::Rule& r, const char* name, const uint32_t* args, int count) {
   const rvm_lang* lang = rvm::lang_in_force();
   // The entries follow the stubs in the link table of the program running
   // the rule, which binds the body.
   const rvm::Manifest* m = rvm::program_manifest(lang);
-  // Never destroyed: a host's detached engine threads may still run rules
-  // while the process exits.
-  static LinkCache& cache = *new LinkCache;
   int index = -1;
   if (m != nullptr) {
-    const int link = cache.find(*m, name);
+    const int link = link_index(*m, name);
     if (link >= 0) index = 1 + m->stub_count + link;
   }
   if (index < 0 || lang->link == nullptr) pvv_fatal("pvv: %s has no link entry %s\n", lang->module_name, name);

@@ -16,8 +16,6 @@ namespace rvm {
 
 namespace {
 
-constexpr std::size_t kBtAt = (sizeof(rvm_library) + 15) & ~std::size_t{15};
-
 unsigned char* rec_at(uint32_t off) { return static_cast<unsigned char*>(pvv::at(off)); }
 
 int32_t even(int32_t n) { return (n + 1) & ~1; }
@@ -115,7 +113,7 @@ int rvm_backtrack_attach(void* instance) {
   if (bt(instance) != nullptr) return 1;
   rvm_header* h = header(instance);
   if (h == nullptr || h->rvm_library == 0) return 0;
-  void* grown = pvv_arena_realloc(pvv::at(h->rvm_library), kBtAt + sizeof(rvm_bt_state));
+  void* grown = pvv_arena_realloc(pvv::at(h->rvm_library), kBtStateAt + sizeof(rvm_bt_state));
   if (grown == nullptr) return 0;
   h->rvm_library = pvv::ref(grown);
   rvm_bt_state* b = bt(instance);

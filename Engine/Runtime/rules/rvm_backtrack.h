@@ -79,18 +79,26 @@ struct rvm_bt_state {
 
 namespace rvm {
 
+// Where the backtracking record lies behind the RVM library record.
+constexpr std::size_t kBtStateAt = (sizeof(rvm_library) + 15) & ~std::size_t{15};
+
+// The record of size bytes at byte at behind the start of the RVM library
+// record, or null when the library's arena block does not reach that far
+// (the record was never attached).
+inline unsigned char* library_record(void* instance, std::size_t at, std::size_t size) {
+  rvm_header* h = header(instance);
+  if (h == nullptr || h->rvm_library == 0) return nullptr;
+  auto* lib = static_cast<unsigned char*>(pvv::at(h->rvm_library));
+  const auto* block = reinterpret_cast<const pvv::ArenaBlock*>(lib - pvv::kArenaHeader);
+  if (block->size < pvv::kArenaHeader + at + size) return nullptr;
+  return lib + at;
+}
+
 // The backtracking record of an instance, or null before
 // rvm_backtrack_attach. Inline: every rule entry, exit, test and loop
 // start reaches it.
 inline rvm_bt_state* bt(void* instance) {
-  constexpr std::size_t at = (sizeof(rvm_library) + 15) & ~std::size_t{15};
-  rvm_header* h = header(instance);
-  if (h == nullptr || h->rvm_library == 0) return nullptr;
-  auto* lib = static_cast<unsigned char*>(pvv::at(h->rvm_library));
-  // The record's arena block: its size tells whether the state was attached.
-  const auto* block = reinterpret_cast<const pvv::ArenaBlock*>(lib - pvv::kArenaHeader);
-  if (block->size < pvv::kArenaHeader + at + sizeof(rvm_bt_state)) return nullptr;
-  return reinterpret_cast<rvm_bt_state*>(lib + at);
+  return reinterpret_cast<rvm_bt_state*>(library_record(instance, kBtStateAt, sizeof(rvm_bt_state)));
 }
 
 // The error flag of the instance (0 when it has no machine state).
