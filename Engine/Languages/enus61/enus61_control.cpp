@@ -1,6 +1,8 @@
 // The program's control: the entry rules the engine runs, the rule I/O,
 // the constants and start values of the module globals, the reset of the
 // chart between sentences, sentence creation and the end of the input.
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -22,17 +24,72 @@ namespace enus61 {
 // ---------------------------------------------------------------------------
 // Shared pieces of the bodies.
 
+namespace {
+
+// The first link of the manifest named name, or -1.
+int find_link(const rvm::Manifest& m, const char* name) {
+  for (int i = 0; i < m.link_count; ++i)
+    if (std::strcmp(m.links[i].name, name) == 0) return i;
+  return -1;
+}
+
+// Link lookups remembered by manifest and name address: a body names its
+// links by literals, and a search of the table costs a comparison for each
+// entry before it. A remembered link is used only while the name at that
+// address still is its name, so a name in a buffer never finds a stale one;
+// a program's manifest lives as long as the process.
+class LinkCache {
+ public:
+  int find(const rvm::Manifest& m, const char* name) {
+    Slot& slot = slots_[slot_of(&m, name)];
+    {
+      const std::lock_guard<std::mutex> hold(lock_);
+      if (slot.manifest == &m && slot.name == name && slot.link < m.link_count &&
+          std::strcmp(m.links[slot.link].name, name) == 0)
+        return slot.link;
+    }
+    const int link = find_link(m, name);
+    if (link >= 0) {
+      const std::lock_guard<std::mutex> hold(lock_);
+      slot = Slot{&m, name, link};
+    }
+    return link;
+  }
+
+ private:
+  struct Slot {
+    const rvm::Manifest* manifest = nullptr;
+    const char* name = nullptr;
+    int link = -1;
+  };
+  static std::size_t slot_of(const void* m, const char* name) {
+    const auto k = reinterpret_cast<std::uintptr_t>(m) ^ (reinterpret_cast<std::uintptr_t>(name) >> 3);
+    return (k ^ (k >> 7)) % kSlots;
+  }
+  static constexpr std::size_t kSlots = 64;
+  std::mutex lock_;
+  Slot slots_[kSlots];
+};
+
+}  // namespace
+
+int link_index(const rvm::Manifest& m, const char* name) {
+  // Never destroyed: a host's detached engine threads may still run rules
+  // while the process exits.
+  static LinkCache& cache = *new LinkCache;
+  return cache.find(m, name);
+}
+
 int32_t call_link(rvm::Rule& r, const char* name, const uint32_t* args, int count) {
-  const rvm_lang* lang = rvm_lang_in_force();
+  const rvm_lang* lang = rvm::lang_in_force();
   // The entries follow the stubs in the link table of the program running
   // the rule, which binds the body.
   const rvm::Manifest* m = rvm::program_manifest(lang);
   int index = -1;
-  for (int i = 0; m != nullptr && i < m->link_count; ++i)
-    if (std::strcmp(m->links[i].name, name) == 0) {
-      index = 1 + m->stub_count + i;
-      break;
-    }
+  if (m != nullptr) {
+    const int link = link_index(*m, name);
+    if (link >= 0) index = 1 + m->stub_count + link;
+  }
   if (index < 0 || lang->link == nullptr) pvv_fatal("pvv: %s has no link entry %s\n", lang->module_name, name);
   uint32_t words[25] = {};
   for (int k = 0; k < count; ++k) words[count - 1 - k] = args[k];

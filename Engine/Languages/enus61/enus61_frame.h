@@ -15,6 +15,10 @@ namespace enus61 {
 // args[0] being argument 0 (the link call takes them last first). A name
 // the program lacks is a fault of the program.
 int32_t call_link(rvm::Rule& r, const char* name, const uint32_t* args, int count);
+// The first of the manifest's links named name (an index into its links),
+// or -1. Remembered by manifest and name address, and answered from there
+// only while the text at that address still is the link's name.
+int link_index(const rvm::Manifest& m, const char* name);
 // A fixed-point function of one real (fixed_exp, fixed_exp2): its real.
 int32_t call_fixed(rvm::Rule& r, const char* name, int32_t x);
 

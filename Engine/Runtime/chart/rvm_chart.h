@@ -251,7 +251,7 @@ inline rvm_location* rpta(void* instance) { return reinterpret_cast<rvm_location
 
 // The stream declarations of the language in force (fatal with none).
 inline const rvm_stream_decl* stream_decl(int s) {
-  return static_cast<const rvm_stream_decl*>(rvm_lang_in_force()->stream_table) + s;
+  return static_cast<const rvm_stream_decl*>(lang_in_force()->stream_table) + s;
 }
 inline int16_t field_type(int s, int field) { return stream_decl(s)->fields[field].type; }
 

@@ -12,10 +12,6 @@ namespace rvm {
 
 namespace {
 
-uint8_t* working(const uint32_t* pair) {
-  return static_cast<uint8_t*>(pvv::at(pair[1] != 0 ? pair[1] : pair[0]));
-}
-
 rvm_scan_state& scan(void* instance) { return chart(instance)->scan; }
 
 // The node after the position in the scan's stream and direction.
@@ -110,15 +106,11 @@ bool forto_start(void* instance, uint32_t label, uint32_t label2, int32_t stream
 void trail_if_testing(void* instance, void* variable) {
   if (chart(instance)->in_test == 0) return;
   rvm_value_ref ref{};
-  vinitloc_new(&ref, variable);
+  value_ref(&ref, variable);
   vpush_var(instance, &ref);
 }
 
 }  // namespace
-
-uint8_t* scan_list(void* instance) { return working(header(instance)->scan_list); }
-uint8_t* stream_positions(void* instance) { return working(header(instance)->stream_positions); }
-uint8_t* scan_flags(void* instance) { return working(header(instance)->scan_flags); }
 
 void clear_scan_flags(void* instance) {
   uint8_t* flags = scan_flags(instance);
@@ -345,8 +337,8 @@ int32_t forall_cont_from(void* instance, uint32_t label, uint32_t label2, uint32
   trail_if_testing(instance, loop_variable);
   rvm_value_ref dst{};
   rvm_value_ref src{};
-  vinitloc_new(&dst, loop_variable);
-  vinitloc_new(&src, start_variable);
+  value_ref(&dst, loop_variable);
+  value_ref(&src, start_variable);
   vassign(&dst, &src);
   store_labels(instance, label, label2);
   clearRvmStackBack(instance);

@@ -23,10 +23,15 @@
 #include "Engine/Runtime/chart/rvm_chart.h"
 
 namespace rvm {
-// The working fence arrays of the running procedure.
-uint8_t* scan_list(void* instance);
-uint8_t* stream_positions(void* instance);
-uint8_t* scan_flags(void* instance);
+// The working fence arrays of the running procedure: the procedure's own
+// (offset 1 of the pair) or, before any, the instance's (offset 0). Inline:
+// every rule entry and scan start reaches them.
+inline uint8_t* working_array(const uint32_t* pair) {
+  return static_cast<uint8_t*>(pvv::at(pair[1] != 0 ? pair[1] : pair[0]));
+}
+inline uint8_t* scan_list(void* instance) { return working_array(header(instance)->scan_list); }
+inline uint8_t* stream_positions(void* instance) { return working_array(header(instance)->stream_positions); }
+inline uint8_t* scan_flags(void* instance) { return working_array(header(instance)->scan_flags); }
 void clear_scan_flags(void* instance);
 // Sets the scan flag of the stream's fence position.
 void pass_fence(void* instance, int32_t stream);

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "Engine/Runtime/memory/pvv_fatal.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define PVV_LEAK_CHECKED 1
@@ -254,13 +255,9 @@ __attribute__((noinline)) char* pvv_arena_strdup(const char* s) {
   return d;
 }
 
-uint32_t pvv_ref_checked(const void* p) {
-  if (p == nullptr) return 0;
-  auto* c = static_cast<const unsigned char*>(p);
-  if (pvv_arena_base == nullptr || c <= pvv_arena_base || c >= pvv_arena_base + pvv_arena_size)
-    pvv_fatal("pvv: %p is not in the region, so it cannot be a value\n", p);
-  return static_cast<uint32_t>(c - pvv_arena_base);
-}
+void pvv_ref_outside(const void* p) { pvv_fatal("pvv: %p is not in the region, so it cannot be a value\n", p); }
+
+uint32_t pvv_ref_checked(const void* p) { return pvv::ref(p); }
 
 // Low region: a 64 KiB mapping below 2 GiB, first fit, never merged.
 // Header: next header (8 bytes), capacity (8 bytes), in use (4 bytes), 4 pad.

@@ -90,3 +90,15 @@ constexpr pvv_thread_ctx initial_thread_ctx() {
 }  // namespace pvv
 
 extern constinit thread_local pvv_thread_ctx pvv_tls;
+
+namespace pvv {
+// The thread's context looked up once, as a plain pointer. In the shared
+// library every lookup of a thread-local is a call, and the compiler would
+// repeat it at each use of the record in a function; the empty asm hides
+// where the pointer came from, so one lookup serves the whole function.
+inline pvv_thread_ctx* thread_ctx() {
+  pvv_thread_ctx* c = &pvv_tls;
+  asm("" : "+r"(c));
+  return c;
+}
+}  // namespace pvv

@@ -61,18 +61,20 @@ constexpr std::size_t round16(std::size_t n) { return (n + 15) & ~static_cast<st
 
 inline unsigned bucket_of(uint64_t key) { return static_cast<unsigned>((key >> 4) & 255); }
 
-pvv_landing* find_landing(uint64_t key) {
-  for (pvv_landing* r = pvv_tls.land_tab[bucket_of(key)]; r != nullptr; r = r->next)
+// The helpers take the thread's context from their caller: a rule's entry
+// and exit reach it once each rather than once per step. They are always
+// inlined, because a clone of one would look the context up again itself.
+[[gnu::always_inline]] inline pvv_landing* find_landing(pvv_thread_ctx& c, uint64_t key) {
+  for (pvv_landing* r = c.land_tab[bucket_of(key)]; r != nullptr; r = r->next)
     if (r->key == key) return r;
   return nullptr;
 }
 
-void store_live(int32_t depth, pvv_landing* r) {
+[[gnu::always_inline]] inline void store_live(pvv_thread_ctx& c, int32_t depth, pvv_landing* r) {
   if (depth < 64) {
-    pvv_tls.land_live[depth] = r;
+    c.land_live[depth] = r;
     return;
   }
-  auto& c = pvv_tls;
   const int32_t k = depth - 64;
   if (k >= c.land_spill_capacity) {
     int32_t cap = c.land_spill_capacity == 0 ? 64 : c.land_spill_capacity * 2;
@@ -86,66 +88,22 @@ void store_live(int32_t depth, pvv_landing* r) {
   c.land_spill[k] = r;
 }
 
-pvv_landing*& live_slot(int32_t index) {
-  return index < 64 ? pvv_tls.land_live[index] : pvv_tls.land_spill[index - 64];
+[[gnu::always_inline]] inline pvv_landing*& live_slot(pvv_thread_ctx& c, int32_t index) {
+  return index < 64 ? c.land_live[index] : c.land_spill[index - 64];
 }
 
-}  // namespace
-
-extern "C" {
-
-__attribute__((noinline)) void* pvv_frame_push(std::size_t n) {
-  auto& c = pvv_tls;
-  if (c.fs_base == nullptr) {
-    const uint32_t tag = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(
-        __builtin_extract_return_addr(__builtin_return_address(0))));
-    pvv::arena_lock();
-    void* block = pvv::arena_alloc_locked(pvv::kFrameBlock, tag);
-    pvv::arena_unlock();
-    if (block == nullptr) return nullptr;
-    c.fs_base = static_cast<unsigned char*>(block);
-    c.fs_top = c.fs_base;
-    c.fs_end = c.fs_base + pvv::kFrameBlock;
-    std::call_once(g_fs_once, fs_open);
-    if (g_fs_keyed.load(std::memory_order_acquire)) pthread_setspecific(g_fs_key, block);
-  }
+// A frame of n bytes from the thread's frame stack, which an earlier push
+// has made; null when it has no room.
+[[gnu::always_inline]] inline unsigned char* take_frame(pvv_thread_ctx& c, std::size_t n) {
   const std::size_t size = round16(n);
   if (size > static_cast<std::size_t>(c.fs_end - c.fs_top)) return nullptr;
-  void* p = c.fs_top;
+  unsigned char* p = c.fs_top;
   c.fs_top += size;
   return p;
 }
 
-void pvv_frame_pop(void* p) {
-  if (p == nullptr) return;
-  pvv_tls.fs_top = static_cast<unsigned char*>(p);
-}
-
-std::size_t pvv_frame_mark() {
-  auto& c = pvv_tls;
-  return c.fs_base == nullptr ? 0 : static_cast<std::size_t>(c.fs_top - c.fs_base);
-}
-
-void pvv_frame_restore(std::size_t m) {
-  auto& c = pvv_tls;
-  if (c.fs_base != nullptr && m <= pvv::kFrameBlock) c.fs_top = c.fs_base + m;
-}
-
-void pvv_frame_done() {
-  auto& c = pvv_tls;
-  if (c.fs_base != nullptr) {
-    pvv::arena_lock();
-    pvv::arena_free_locked(c.fs_base);
-    pvv::arena_unlock();
-  }
-  c.fs_base = c.fs_top = c.fs_end = nullptr;
-  if (g_fs_keyed.load(std::memory_order_acquire)) pthread_setspecific(g_fs_key, nullptr);
-  pvv_land_done();
-}
-
-pvv_landing* pvv_land_place(uint64_t key) {
-  auto& c = pvv_tls;
-  pvv_landing* r = find_landing(key);
+[[gnu::always_inline]] inline pvv_landing* place_landing(pvv_thread_ctx& c, uint64_t key) {
+  pvv_landing* r = find_landing(c, key);
   if (r == nullptr) {
     r = static_cast<pvv_landing*>(std::calloc(1, sizeof(pvv_landing)));
     if (r == nullptr) pvv_fatal("pvv: no room for a landing place\n");
@@ -159,19 +117,16 @@ pvv_landing* pvv_land_place(uint64_t key) {
     }
   }
   r->planted = 1;
-  store_live(c.land_depth, r);
+  store_live(c, c.land_depth, r);
   ++c.land_depth;
   return r;
 }
 
-int pvv_land_mark() { return pvv_tls.land_depth; }
-
-void pvv_land_release(int mark) {
-  auto& c = pvv_tls;
+[[gnu::always_inline]] inline void release_landings(pvv_thread_ctx& c, int mark) {
   if (c.land_depth <= mark) return;
   const int32_t floor = mark < 0 ? 0 : mark;
   for (int32_t d = c.land_depth; d > floor; --d) {
-    pvv_landing*& slot = live_slot(d - 1);
+    pvv_landing*& slot = live_slot(c, d - 1);
     if (slot != nullptr) {
       slot->planted = 0;
       slot = nullptr;
@@ -179,6 +134,61 @@ void pvv_land_release(int mark) {
   }
   c.land_depth = mark;
 }
+
+}  // namespace
+
+extern "C" {
+
+__attribute__((noinline)) void* pvv_frame_push(std::size_t n) {
+  auto& c = *pvv::thread_ctx();
+  if (c.fs_base == nullptr) {
+    const uint32_t tag = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(
+        __builtin_extract_return_addr(__builtin_return_address(0))));
+    pvv::arena_lock();
+    void* block = pvv::arena_alloc_locked(pvv::kFrameBlock, tag);
+    pvv::arena_unlock();
+    if (block == nullptr) return nullptr;
+    c.fs_base = static_cast<unsigned char*>(block);
+    c.fs_top = c.fs_base;
+    c.fs_end = c.fs_base + pvv::kFrameBlock;
+    std::call_once(g_fs_once, fs_open);
+    if (g_fs_keyed.load(std::memory_order_acquire)) pthread_setspecific(g_fs_key, block);
+  }
+  return take_frame(c, n);
+}
+
+void pvv_frame_pop(void* p) {
+  if (p == nullptr) return;
+  pvv_tls.fs_top = static_cast<unsigned char*>(p);
+}
+
+std::size_t pvv_frame_mark() {
+  auto& c = *pvv::thread_ctx();
+  return c.fs_base == nullptr ? 0 : static_cast<std::size_t>(c.fs_top - c.fs_base);
+}
+
+void pvv_frame_restore(std::size_t m) {
+  auto& c = *pvv::thread_ctx();
+  if (c.fs_base != nullptr && m <= pvv::kFrameBlock) c.fs_top = c.fs_base + m;
+}
+
+void pvv_frame_done() {
+  auto& c = *pvv::thread_ctx();
+  if (c.fs_base != nullptr) {
+    pvv::arena_lock();
+    pvv::arena_free_locked(c.fs_base);
+    pvv::arena_unlock();
+  }
+  c.fs_base = c.fs_top = c.fs_end = nullptr;
+  if (g_fs_keyed.load(std::memory_order_acquire)) pthread_setspecific(g_fs_key, nullptr);
+  pvv_land_done();
+}
+
+pvv_landing* pvv_land_place(uint64_t key) { return place_landing(*pvv::thread_ctx(), key); }
+
+int pvv_land_mark() { return pvv_tls.land_depth; }
+
+void pvv_land_release(int mark) { release_landings(*pvv::thread_ctx(), mark); }
 
 void pvv_land_forget(uint64_t lo, uint64_t hi) {
   for (pvv_landing* head : pvv_tls.land_tab)
@@ -196,11 +206,11 @@ void pvv_land_no_outermost() { pvv_tls.land_outer_set = 0; }
 uint64_t pvv_land_current_outermost() { return pvv_tls.land_outer_set ? pvv_tls.land_outer : 0; }
 
 pvv_landing* pvv_land_planted(uint64_t key) {
-  auto& c = pvv_tls;
-  pvv_landing* r = find_landing(key);
+  auto& c = *pvv::thread_ctx();
+  pvv_landing* r = find_landing(c, key);
   if (r != nullptr && r->planted) return r;
   if (c.land_outer_set && c.land_outer != key) {
-    pvv_landing* o = find_landing(c.land_outer);
+    pvv_landing* o = find_landing(c, c.land_outer);
     if (o != nullptr && o->planted) return o;
   }
   pvv_fatal("pvv: landing 0x%lx was never planted on this thread and nothing encloses it, so there is nowhere to jump to\n",
@@ -208,7 +218,7 @@ pvv_landing* pvv_land_planted(uint64_t key) {
 }
 
 void pvv_land_done() {
-  auto& c = pvv_tls;
+  auto& c = *pvv::thread_ctx();
   for (pvv_landing*& head : c.land_tab) {
     for (pvv_landing* r = head; r != nullptr;) {
       pvv_landing* next = r->next;
@@ -230,4 +240,19 @@ void pvv_land_done() {
 
 void pvv_land_jump(pvv_landing* landing, int value) { throw pvv_land_jump_t{landing, value}; }
 
-uint32_t pvv::ref_of_frame(const void* frame) { return pvv_ref_checked(frame); }
+pvv::RuleFrame pvv::open_rule_frame(std::size_t n) {
+  auto& c = *pvv::thread_ctx();
+  const int mark = c.land_depth;
+  // The thread's first frame makes its frame stack.
+  auto* frame = c.fs_base == nullptr ? static_cast<unsigned char*>(pvv_frame_push(n)) : take_frame(c, n);
+  if (frame == nullptr) return RuleFrame{nullptr, nullptr, mark};
+  std::memset(frame, 0, n);
+  return RuleFrame{frame, place_landing(c, rule_landing_key(ref_of_frame(frame))), mark};
+}
+
+void pvv::close_rule_frame(const RuleFrame& f) {
+  auto& c = *pvv::thread_ctx();
+  if (f.frame != nullptr) c.fs_top = f.frame;
+  release_landings(c, f.mark);
+}
+

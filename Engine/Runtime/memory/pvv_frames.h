@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "Engine/Runtime/memory/pvv_ref.h"
+
 struct pvv_landing {
   uint64_t key;
   pvv_landing* next;
@@ -68,10 +70,23 @@ constexpr int kRuleSucceeded = 0;
 constexpr int kRuleFailed = 94;
 // A rule keys its landing by the offset of its frame's landing slot.
 constexpr uint32_t kRuleLandingSlot = 92;
-uint32_t ref_of_frame(const void* frame);  // the frame's arena offset
+inline uint32_t ref_of_frame(const void* frame) { return ref(frame); }  // the frame's arena offset
 inline uint64_t rule_landing_key(uint32_t frame_offset) {
   return static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(frame_offset + kRuleLandingSlot)));
 }
+
+// A rule's frame and landing, taken together: the landing mark, a zeroed
+// frame of n bytes and its landing placed, keyed by the frame's landing
+// slot (pvv_land_mark, pvv_frame_push and pvv_land_place in one step).
+// frame is null, and nothing placed, when the frame stack has no room.
+struct RuleFrame {
+  unsigned char* frame;
+  pvv_landing* landing;
+  int mark;
+};
+RuleFrame open_rule_frame(std::size_t n);
+// Gives the frame back and releases the landings down to the mark.
+void close_rule_frame(const RuleFrame& f);
 }  // namespace pvv
 
 namespace pvv {
@@ -86,22 +101,17 @@ namespace pvv {
 // rule that did not run must not look to its caller as if it had succeeded.
 template <class Body>
 int run_in_rule_frame(std::size_t frame_size, Body&& body) {
-  const int mark = pvv_land_mark();
-  auto* frame = static_cast<unsigned char*>(pvv_frame_push(frame_size));
-  if (frame == nullptr) return kRuleFailed;
-  __builtin_memset(frame, 0, frame_size);
-  pvv_landing* landing = pvv_land_place(rule_landing_key(ref_of_frame(frame)));
+  const RuleFrame f = open_rule_frame(frame_size);
+  if (f.frame == nullptr) return kRuleFailed;
   int result = kRuleFailed;
   try {
-    const int jumped = pvv_land_run(landing, [&] { result = std::forward<Body>(body)(frame); });
+    const int jumped = pvv_land_run(f.landing, [&] { result = std::forward<Body>(body)(f.frame); });
     if (jumped != 0) result = kRuleFailed;
   } catch (...) {
-    pvv_frame_pop(frame);
-    pvv_land_release(mark);
+    close_rule_frame(f);
     throw;
   }
-  pvv_frame_pop(frame);
-  pvv_land_release(mark);
+  close_rule_frame(f);
   return result;
 }
 

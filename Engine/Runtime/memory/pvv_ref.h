@@ -15,6 +15,8 @@ extern "C" {
 extern unsigned char* pvv_arena_base;
 extern std::size_t pvv_arena_size;
 uint32_t pvv_ref_checked(const void* p);
+// Stops the process for an address that is not in the arena.
+[[noreturn]] void pvv_ref_outside(const void* p);
 }
 
 namespace pvv {
@@ -27,8 +29,17 @@ inline void* at(offset_t off) {
 }
 
 // Offset of a host address inside the arena; null maps to 0 and an address
-// outside the arena stops the process.
-inline offset_t ref(const void* p) { return pvv_ref_checked(p); }
+// outside the arena stops the process. Inline because rule entry, trails
+// and parameter copies take an offset on every call; only the fault is
+// out of line.
+inline offset_t ref(const void* p) {
+  if (p == nullptr) return 0;
+  const auto* c = static_cast<const unsigned char*>(p);
+  const unsigned char* base = pvv_arena_base;
+  if (base == nullptr || c <= base || c >= base + pvv_arena_size) [[unlikely]]
+    pvv_ref_outside(p);
+  return static_cast<offset_t>(c - base);
+}
 
 template <class T>
 inline T load(const void* p) {

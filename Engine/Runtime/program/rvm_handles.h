@@ -230,7 +230,7 @@ struct TokenField {
     if (t < 0 || field < 0 || static_cast<uint32_t>(field) >= stream_decl(t)->field_count) return kUndefinedInt;
     set_var_selector(cell, static_cast<int16_t>(field));
     rvm_value_ref ref{};
-    vinitloc_new(&ref, cell);
+    value_ref(&ref, cell);
     set_var_selector(cell, kNoSelector);
     return read_scalar(ref.data, ref.type);
   }
@@ -258,7 +258,7 @@ struct TokenField {
 
 // The address of bound data symbol k of the language in force.
 inline const uint8_t* symbol_data(int32_t k) {
-  const rvm_lang* lang = rvm_lang_in_force();
+  const rvm_lang* lang = lang_in_force();
   if (lang->symbol_ref == nullptr || *lang->symbol_ref == nullptr)
     pvv_fatal("pvv: data of %s read before its symbols were bound\n", lang->module_name);
   return static_cast<const uint8_t*>(pvv::at((*lang->symbol_ref)[k]));

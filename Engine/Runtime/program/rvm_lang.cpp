@@ -253,7 +253,7 @@ int32_t call_entry(rvm_link_fn entry, int32_t mask, const uint32_t* words, int32
 namespace {
 
 int32_t link_call(int n, int32_t index, const uint32_t* words, int32_t count) {
-  const rvm_lang* lang = rvm_lang_in_force();
+  const rvm_lang* lang = rvm::lang_in_force();
   const rvm_link_fn fn = lang->link[index];
   // Entry 0 and stubs a program left empty have no function; calling one is
   // a fault of the program, stopped here rather than jumping to address 0.
@@ -362,11 +362,7 @@ rvm_lang* rvm_lang_of(const void* instance) {
 
 void rvm_lang_none() { pvv_fatal("pvv: a table of the language was read with no language in force\n"); }
 
-const rvm_lang* rvm_lang_in_force() {
-  const rvm_lang* lang = pvv_tls.rvm_lang_current;
-  if (lang == nullptr) rvm_lang_none();
-  return lang;
-}
+const rvm_lang* rvm_lang_in_force() { return rvm::lang_in_force(); }
 
 void rvm_low_region(const void* source, std::size_t length) {
   std::lock_guard<std::mutex> lock(g_low_mu);

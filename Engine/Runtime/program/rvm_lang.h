@@ -19,6 +19,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Engine/Runtime/memory/pvv_context.h"
+
 struct rvm_lang;
 
 // A link-table entry: an adapter that calls one runtime operation or rule
@@ -224,6 +226,15 @@ int32_t rvm_call_25(int32_t index, const uint32_t* words, int32_t count);
 }
 
 namespace rvm {
+// rvm_lang_in_force, inline: the chart reads its stream declarations
+// through it on every field access.
+inline const rvm_lang* lang_in_force() {
+  const rvm_lang* lang = pvv_tls.rvm_lang_current;
+  if (lang == nullptr) [[unlikely]]
+    rvm_lang_none();
+  return lang;
+}
+
 // The common form of the link calls: n arguments taken last first from the
 // count words (missing ones 0), converted by the mask, passed to entry.
 int32_t call_entry(rvm_link_fn entry, int32_t mask, const uint32_t* words, int32_t count, int n);

@@ -711,19 +711,6 @@ int32_t GlobalHandles::operator()(const char* name) const {
   return e == nullptr ? -1 : e->handle;
 }
 
-void* global_value(void* instance, int32_t handle) {
-  const auto code = static_cast<uint8_t>(static_cast<uint32_t>(handle) >> 24);
-  const int32_t k = handle & 0xFFFFFF;
-  switch (code) {
-    case kCodePointer: return pointer_table(instance)[k].value;
-    case kCodeReal: return real_table(instance)[k].value;
-    case kCodeShort: return short_table(instance)[k].value;
-    case kCodeInteger: return integer_table(instance)[k].value;
-    case kCodeCompound: return compound_table(instance)[k].storage;
-    default: return nullptr;
-  }
-}
-
 bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& t, std::string* error) {
   std::string missing;
   const Index ix(m);

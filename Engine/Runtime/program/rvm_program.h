@@ -384,8 +384,21 @@ class GlobalHandles {
   std::vector<Slot> slots_;
 };
 
-// The value of a global (its cell + 4, or + 2 for a short) from its handle.
-void* global_value(void* instance, int32_t handle);
+// The value of a global (its cell + 4, or + 2 for a short) from its handle:
+// the layout code in the top byte, the index among the globals of that kind
+// below. Inline: bodies read globals through it on every use.
+inline void* global_value(void* instance, int32_t handle) {
+  const auto code = static_cast<uint8_t>(static_cast<uint32_t>(handle) >> 24);
+  const int32_t k = handle & 0xFFFFFF;
+  switch (code) {
+    case kCodePointer: return pointer_table(instance)[k].value;
+    case kCodeReal: return real_table(instance)[k].value;
+    case kCodeShort: return short_table(instance)[k].value;
+    case kCodeInteger: return integer_table(instance)[k].value;
+    case kCodeCompound: return compound_table(instance)[k].storage;
+    default: return nullptr;
+  }
+}
 
 // Access for shared bodies and native code.
 inline int16_t get_short(void* instance, int32_t handle) { return pvv::load<int16_t>(global_value(instance, handle)); }

@@ -25,6 +25,8 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Engine/Runtime/program/rvm_handles.h"
@@ -38,8 +40,14 @@ class Pred {
  public:
   using Test = std::function<bool(Rule&, const Place&)>;
   Pred() = default;
-  explicit Pred(Test t) : test_(std::make_shared<Test>(std::move(t))) {}
-  bool operator()(Rule& r, const Place& place) const { return test_ == nullptr || (*test_)(r, place); }
+  // The test is kept as it is, in the one block the shared pointer takes:
+  // rules build their tables on every run, so a condition costs a single
+  // allocation rather than one more for a function wrapper.
+  template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, Pred> &&
+             std::is_invocable_r_v<bool, const std::remove_cvref_t<F>&, Rule&, const Place&>)
+  explicit Pred(F&& f) : test_(std::make_shared<const Held<std::remove_cvref_t<F>>>(std::forward<F>(f))) {}
+  bool operator()(Rule& r, const Place& place) const { return test_ == nullptr || test_->test(r, place); }
 
   friend Pred operator!(const Pred& p) {
     return Pred([p](Rule& r, const Place& at) { return !p(r, at); });
@@ -54,7 +62,18 @@ class Pred {
   }
 
  private:
-  std::shared_ptr<const Test> test_;  // null: always holds
+  struct Test_ {
+    virtual ~Test_() = default;
+    virtual bool test(Rule& r, const Place& place) const = 0;
+  };
+  template <class F>
+  struct Held final : Test_ {
+    template <class G>
+    explicit Held(G&& g) : f(std::forward<G>(g)) {}
+    bool test(Rule& r, const Place& place) const override { return f(r, place); }
+    F f;
+  };
+  std::shared_ptr<const Test_> test_;  // null: always holds
 };
 
 inline const Pred otherwise{};

@@ -16,27 +16,31 @@ namespace rvm {
 
 namespace {
 
-constexpr std::size_t kBtAt = (sizeof(rvm_library) + 15) & ~std::size_t{15};
-
 unsigned char* rec_at(uint32_t off) { return static_cast<unsigned char*>(pvv::at(off)); }
 
 int32_t even(int32_t n) { return (n + 1) & ~1; }
 
-const rvm_segment* stack_segment(const rvm_library* lib) {
-  return static_cast<const rvm_segment*>(pvv::at(lib->stack_segment));
-}
-
 void set_top(void* instance, uint32_t top) {
   rvm_library* lib = library(instance);
   lib->stack_top = top;
-  lib->stack_room = room_below(instance, top);
+  lib->stack_room = room_below(lib, top);
 }
 
-void push_choice_kind(void* instance, uint8_t kind, uint32_t label) {
-  unsigned char* r = push_record(instance, library(instance)->record_sizes[kind == kRecChoice ? kSizeChoice : kSizeScanChoice]);
+void write_choice(unsigned char* r, uint8_t kind, uint32_t label) {
   r[0] = kind;
   r[1] = 0;
   pvv::store<uint32_t>(r, 4, label);
+}
+
+void write_scan_save(void* instance, unsigned char* r) {
+  r[0] = kRecScanSave;
+  r[1] = 0;
+  std::memcpy(r + 4, &chart(instance)->scan, sizeof(rvm_scan_state));
+}
+
+void push_choice_kind(void* instance, uint8_t kind, uint32_t label) {
+  rvm_library* lib = library(instance);
+  write_choice(push_record(instance, lib->record_sizes[kind == kRecChoice ? kSizeChoice : kSizeScanChoice]), kind, label);
 }
 
 void push_marker(void* instance, uint8_t kind) {
@@ -45,49 +49,22 @@ void push_marker(void* instance, uint8_t kind) {
   r[1] = 0;
 }
 
-void push_scan_save(void* instance) {
-  unsigned char* r = push_record(instance, library(instance)->record_sizes[kSizeScanSave]);
-  r[0] = kRecScanSave;
-  r[1] = 0;
-  std::memcpy(r + 4, &chart(instance)->scan, sizeof(rvm_scan_state));
-}
+void push_scan_save(void* instance) { write_scan_save(instance, push_record(instance, library(instance)->record_sizes[kSizeScanSave])); }
 
 }  // namespace
 
-rvm_bt_state* bt(void* instance) {
-  rvm_header* h = header(instance);
-  if (h == nullptr || h->rvm_library == 0) return nullptr;
-  auto* lib = static_cast<unsigned char*>(pvv::at(h->rvm_library));
-  const auto* block = reinterpret_cast<const pvv::ArenaBlock*>(lib - pvv::kArenaHeader);
-  if (block->size < pvv::kArenaHeader + kBtAt + sizeof(rvm_bt_state)) return nullptr;
-  return reinterpret_cast<rvm_bt_state*>(lib + kBtAt);
-}
-
-int32_t room_below(void* instance, uint32_t top) {
-  const rvm_segment* s = stack_segment(library(instance));
-  if (s == nullptr || top < s->block) return 0;
-  return static_cast<int32_t>(top - s->block);
-}
-
-unsigned char* push_record(void* instance, int32_t size) {
-  rvm_library* lib = library(instance);
-  // The room is checked against the segment itself as well, so that a
-  // stale room count can never let a record start below the segment.
-  if (lib == nullptr || lib->stack_segment == 0 || size < 0 || size > lib->stack_room ||
-      size > room_below(instance, lib->stack_top))
-    rvm_raise_error(instance);
-  lib->stack_top -= static_cast<uint32_t>(size);
-  lib->stack_room -= size;
-  return rec_at(lib->stack_top);
-}
-
 void push_scan_choice(void* instance, uint32_t label) {
   rvm_library* lib = library(instance);
-  const int32_t both = lib->record_sizes[kSizeScanChoice] + lib->record_sizes[kSizeScanSave];
-  if (lib->stack_segment == 0 || both > lib->stack_room || both > room_below(instance, lib->stack_top))
+  const int32_t choice = lib->record_sizes[kSizeScanChoice];
+  const int32_t save = lib->record_sizes[kSizeScanSave];
+  const int32_t both = choice + save;
+  // Room for both is checked before either is pushed; a size of its own
+  // that is negative still raises as a single push would.
+  if (lib->stack_segment == 0 || choice < 0 || save < 0 || both > lib->stack_room ||
+      both > room_below(lib, lib->stack_top))
     rvm_raise_error(instance);
-  push_choice_kind(instance, kRecScanChoice, label);
-  push_scan_save(instance);
+  write_choice(take_record(lib, choice), kRecScanChoice, label);
+  write_scan_save(instance, take_record(lib, save));
 }
 
 int32_t record_size(void* instance, const unsigned char* rec) {
@@ -136,7 +113,7 @@ int rvm_backtrack_attach(void* instance) {
   if (bt(instance) != nullptr) return 1;
   rvm_header* h = header(instance);
   if (h == nullptr || h->rvm_library == 0) return 0;
-  void* grown = pvv_arena_realloc(pvv::at(h->rvm_library), kBtAt + sizeof(rvm_bt_state));
+  void* grown = pvv_arena_realloc(pvv::at(h->rvm_library), kBtStateAt + sizeof(rvm_bt_state));
   if (grown == nullptr) return 0;
   h->rvm_library = pvv::ref(grown);
   rvm_bt_state* b = bt(instance);
@@ -284,9 +261,10 @@ void throwRvmErrorNow(void* instance) { machine(instance)->error = 1; }
 int32_t rvmErrorThrown(void* instance) {
   rvm_machine* m = machine(instance);
   if (m->error != 0) return 1;
-  pvv_cancel_hook& hook = pvv_tls.analysis_cancel;
+  pvv_thread_ctx& t = *pvv::thread_ctx();
+  pvv_cancel_hook& hook = t.analysis_cancel;
   if (hook.fn == nullptr) return 0;
-  if (++pvv_tls.analysis_cancel_polls % kCancelPollEvery != 0) return 0;
+  if (++t.analysis_cancel_polls % kCancelPollEvery != 0) return 0;
   if (hook.fn(hook.user, 0, 0) == 0) return 0;
   m->error = 1;
   return 1;
@@ -305,6 +283,20 @@ void vpush_var(void* instance, const rvm_value_ref* value) {
   pvv::store<int16_t>(r, 2, value->type);
   pvv::store<uint32_t>(r, 4, pvv::ref(value->data));
   pvv::store<uint32_t>(r, 8, static_cast<uint32_t>(length));
-  std::memcpy(r + 12, value->data, static_cast<std::size_t>(length));
+  // Most trails keep a scalar: copy those without a library call.
+  switch (length) {
+    case 1:
+      r[12] = *static_cast<const unsigned char*>(value->data);
+      break;
+    case 2:
+      std::memcpy(r + 12, value->data, 2);
+      break;
+    case 4:
+      std::memcpy(r + 12, value->data, 4);
+      break;
+    default:
+      std::memcpy(r + 12, value->data, static_cast<std::size_t>(length));
+      break;
+  }
 }
 }

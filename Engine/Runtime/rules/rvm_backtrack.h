@@ -27,10 +27,13 @@
 // -1, so the rule's callers fail in turn.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_raise.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/memory/rvm_heap.h"
 #include "Engine/Runtime/program/rvm_instance.h"
 
 namespace rvm {
@@ -76,9 +79,27 @@ struct rvm_bt_state {
 
 namespace rvm {
 
+// Where the backtracking record lies behind the RVM library record.
+constexpr std::size_t kBtStateAt = (sizeof(rvm_library) + 15) & ~std::size_t{15};
+
+// The record of size bytes at byte at behind the start of the RVM library
+// record, or null when the library's arena block does not reach that far
+// (the record was never attached).
+inline unsigned char* library_record(void* instance, std::size_t at, std::size_t size) {
+  rvm_header* h = header(instance);
+  if (h == nullptr || h->rvm_library == 0) return nullptr;
+  auto* lib = static_cast<unsigned char*>(pvv::at(h->rvm_library));
+  const auto* block = reinterpret_cast<const pvv::ArenaBlock*>(lib - pvv::kArenaHeader);
+  if (block->size < pvv::kArenaHeader + at + size) return nullptr;
+  return lib + at;
+}
+
 // The backtracking record of an instance, or null before
-// rvm_backtrack_attach.
-rvm_bt_state* bt(void* instance);
+// rvm_backtrack_attach. Inline: every rule entry, exit, test and loop
+// start reaches it.
+inline rvm_bt_state* bt(void* instance) {
+  return reinterpret_cast<rvm_bt_state*>(library_record(instance, kBtStateAt, sizeof(rvm_bt_state)));
+}
 
 // The error flag of the instance (0 when it has no machine state).
 inline uint32_t error_flag(void* instance) {
@@ -86,9 +107,36 @@ inline uint32_t error_flag(void* instance) {
   return m == nullptr ? 0 : m->error;
 }
 
+// The room left under a given top, from the segment's bounds.
+inline int32_t room_below(const rvm_library* lib, uint32_t top) {
+  const auto* s = static_cast<const rvm_segment*>(pvv::at(lib->stack_segment));
+  if (s == nullptr || top < s->block) return 0;
+  return static_cast<int32_t>(top - s->block);
+}
+
+// size bytes fit on the stack: there is a stack, the size is not negative,
+// and it fits both the room count and the segment itself, so that a stale
+// room count can never let a record start below the segment.
+inline bool record_fits(const rvm_library* lib, int32_t size) {
+  return lib != nullptr && lib->stack_segment != 0 && size >= 0 && size <= lib->stack_room &&
+         size <= room_below(lib, lib->stack_top);
+}
+
+// Takes size bytes that record_fits allowed and answers the new record.
+inline unsigned char* take_record(rvm_library* lib, int32_t size) {
+  lib->stack_top -= static_cast<uint32_t>(size);
+  lib->stack_room -= size;
+  return static_cast<unsigned char*>(pvv::at(lib->stack_top));
+}
+
 // Reserves size bytes on the stack and answers the new record; raises when
 // the size is negative or larger than the room.
-unsigned char* push_record(void* instance, int32_t size);
+inline unsigned char* push_record(void* instance, int32_t size) {
+  rvm_library* lib = library(instance);
+  if (!record_fits(lib, size)) [[unlikely]]
+    rvm_raise_error(instance);
+  return take_record(lib, size);
+}
 
 // Pushes a scan choice (label) and a scan save, checking room for both
 // before either is pushed.
@@ -98,7 +146,7 @@ void push_scan_choice(void* instance, uint32_t label);
 int32_t record_size(void* instance, const unsigned char* rec);
 
 // The room left under a given top, from the segment's bounds.
-int32_t room_below(void* instance, uint32_t top);
+inline int32_t room_below(void* instance, uint32_t top) { return room_below(library(instance), top); }
 
 }  // namespace rvm
 

@@ -22,9 +22,9 @@ constexpr int32_t kFrameRecordMin = 20;
 
 unsigned char* slots(void* instance) { return static_cast<unsigned char*>(pvv::at(library(instance)->value_stack)); }
 
-void set_top(rvm_library* lib, void* instance, uint32_t top) {
+void set_top(rvm_library* lib, uint32_t top) {
   lib->stack_top = top;
-  lib->stack_room = room_below(instance, top);
+  lib->stack_room = room_below(lib, top);
 }
 
 // Pushes a typed value: the value is written only for the types -5 to -1;
@@ -102,8 +102,7 @@ int32_t ventproc(void* instance, void* save_record, void* positions, void* list,
   rvm_bt_state* b = bt(instance);
   h->pending_branch = 0;
   const int32_t size = lib->record_sizes[kSizeFrame];
-  if (size < kFrameRecordMin || size > lib->stack_room || size > room_below(instance, lib->stack_top))
-    rvm_raise_error(instance);
+  if (size < kFrameRecordMin || !record_fits(lib, size)) rvm_raise_error(instance);
   if (save_record == nullptr || b == nullptr || b->pointer_count >= kMaxPointerVars) return 1;
 
   b->pointer_vars[b->pointer_count++] = b->procedure_start;
@@ -125,9 +124,11 @@ int32_t ventproc(void* instance, void* save_record, void* positions, void* list,
   save.value_top = static_cast<int8_t>(lib->value_top);
   std::memcpy(save_record, &save, sizeof save);
 
-  unsigned char* r = push_record(instance, size);
-  std::memset(r, 0, static_cast<std::size_t>(size));
+  // The room was checked above; the words written below need no zeroing.
+  unsigned char* r = take_record(lib, size);
   r[0] = kRecFrame;
+  std::memset(r + 1, 0, 3);
+  if (size > kFrameRecordMin) std::memset(r + kFrameRecordMin, 0, static_cast<std::size_t>(size - kFrameRecordMin));
   pvv::store<uint32_t>(r, 4, pvv::ref(save_record));
   pvv::store<uint32_t>(r, 8, h->stream_positions[1]);
   pvv::store<uint32_t>(r, 12, h->scan_list[1]);
@@ -170,7 +171,7 @@ int32_t vretproc(void* instance, int32_t) {
   const auto* below = static_cast<const unsigned char*>(pvv::at(base + static_cast<uint32_t>(size)));
   const uint8_t below_kind = below == nullptr ? kRecBottom : below[0];
 
-  if (lib->stack_segment != 0) set_top(lib, instance, base);
+  if (lib->stack_segment != 0) set_top(lib, base);
   h->stream_positions[1] = pvv::load<uint32_t>(frame, 8);
   h->scan_list[1] = pvv::load<uint32_t>(frame, 12);
   h->scan_flags[1] = pvv::load<uint32_t>(frame, 16);
@@ -182,7 +183,7 @@ int32_t vretproc(void* instance, int32_t) {
     b->failure_label = save.failure_label;
     c->in_test = save.in_test;
     m->stack_base = save.stack_base;
-    set_top(lib, instance, save.stack_top);
+    set_top(lib, save.stack_top);
     lib->innermost_loop = save.test_mark;
     b->fence_length = save.fence_length;
     m->landing_key = save.landing_key;
@@ -193,9 +194,10 @@ int32_t vretproc(void* instance, int32_t) {
     lib->value_top = static_cast<uint8_t>(save.value_top);
   }
 
-  pvv_cancel_hook& hook = pvv_tls.analysis_cancel;
+  pvv_thread_ctx& t = *pvv::thread_ctx();
+  pvv_cancel_hook& hook = t.analysis_cancel;
   if (m->error == 0 && hook.fn != nullptr) {
-    if (++pvv_tls.analysis_cancel_polls % kCancelPollEvery == 0 && hook.fn(hook.user, 0, 0) != 0) m->error = 1;
+    if (++t.analysis_cancel_polls % kCancelPollEvery == 0 && hook.fn(hook.user, 0, 0) != 0) m->error = 1;
   }
 
   if (below_kind == kRecBottom) {

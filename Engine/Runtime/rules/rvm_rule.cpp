@@ -41,14 +41,13 @@ void set_token_variable_field(void* var, int32_t field, int32_t value) {
 int32_t run_rule_with(void* in, const Param* params, int count, int locals, RuleBody body, void* context) {
   if (count < 0 || count > kMaxRuleParams) return pvv::kRuleFailed;
   const FrameLayout layout(streams(in), locals);
-  const int mark = pvv_land_mark();
-  auto* frame = static_cast<unsigned char*>(pvv_frame_push(layout.size));
+  const pvv::RuleFrame taken = pvv::open_rule_frame(layout.size);
   // A rule that did not run must not look to its caller as if it had
   // succeeded.
-  if (frame == nullptr) return pvv::kRuleFailed;
-  std::memset(frame, 0, layout.size);
+  if (taken.frame == nullptr) return pvv::kRuleFailed;
+  unsigned char* frame = taken.frame;
+  pvv_landing* landing = taken.landing;
   const uint32_t key = pvv::ref_of_frame(frame) + pvv::kRuleLandingSlot;
-  pvv_landing* landing = pvv_land_place(pvv::rule_landing_key(pvv::ref_of_frame(frame)));
   int32_t result = pvv::kRuleFailed;
   bool entered = false;
   try {
@@ -72,8 +71,8 @@ int32_t run_rule_with(void* in, const Param* params, int count, int locals, Rule
         }
         rvm_value_ref to{};
         rvm_value_ref from{};
-        vinitloc_new(&to, pvv::at(p.argument));
-        vinitloc_new(&from, rule.param(i++));
+        value_ref(&to, pvv::at(p.argument));
+        value_ref(&from, rule.param(i++));
         vassign(&to, &from);
       }
       result = pvv::kRuleSucceeded;
@@ -83,12 +82,10 @@ int32_t run_rule_with(void* in, const Param* params, int count, int locals, Rule
     // the outermost rule; the handler below drops this frame on the way.
     if (entered) vretproc(in, result);
   } catch (...) {
-    pvv_frame_pop(frame);
-    pvv_land_release(mark);
+    pvv::close_rule_frame(taken);
     throw;
   }
-  pvv_frame_pop(frame);
-  pvv_land_release(mark);
+  pvv::close_rule_frame(taken);
   return result;
 }
 

@@ -250,7 +250,7 @@ class Rule {
   }
   void assign_from(void* variable, const rvm_value_ref& from) {
     rvm_value_ref to{};
-    vinitloc_new(&to, variable);
+    value_ref(&to, variable);
     if (chart(in_)->in_test != 0) vpush_var(in_, &to);
     vassign(&to, &from);
   }

@@ -23,22 +23,6 @@ uint8_t result_byte(int c) { return c < 0 ? 255 : static_cast<uint8_t>(c); }
 
 }  // namespace
 
-int32_t value_length(int16_t type) {
-  switch (type) {
-    case kTypePointer:
-    case kTypeReal:
-    case kTypeInt:
-    case kTypeEnum16:
-      return 4;
-    case kTypeShort:
-      return 2;
-    case kTypeEnum8:
-      return 1;
-    default:
-      return type >= 0 ? stream_decl(type)->data_length : 0;
-  }
-}
-
 int32_t read_scalar(const void* data, int16_t type) {
   switch (type) {
     case kTypeEnum8:
@@ -94,37 +78,23 @@ void npush_typed(void* instance, int16_t type, int32_t value) {
   pvv::store<int16_t>(slot, 4, type);
 }
 
+void select_token_field(rvm_value_ref* ref, void* variable, int16_t t) {
+  const int16_t field = var_selector(variable);
+  if (field < 0) return;
+  const rvm_stream_decl* d = stream_decl(t);
+  if (static_cast<uint32_t>(field) >= d->field_count) return;
+  ref->data = var_data(variable) + d->field_offsets[field];
+  ref->type = d->fields[field].type;
+  ref->name_flag = d->fields[field].name_flag;
+}
+
 }  // namespace rvm
 
 using namespace rvm;
 
 extern "C" {
 
-void vinitloc_new(rvm_value_ref* ref, void* variable) {
-  const int16_t t = var_type(variable);
-  ref->name_flag = 0;
-  ref->type = t;
-  switch (t) {
-    case kTypeShort:
-      ref->data = static_cast<unsigned char*>(variable) + 2;
-      return;
-    case kTypePointer:
-    case kTypeReal:
-    case kTypeInt:
-      ref->data = var_data(variable);
-      return;
-    default:
-      break;
-  }
-  ref->data = var_data(variable);
-  const int16_t field = var_selector(variable);
-  if (t >= 0 && field >= 0 && static_cast<uint32_t>(field) < stream_decl(t)->field_count) {
-    const rvm_stream_decl* d = stream_decl(t);
-    ref->data = var_data(variable) + d->field_offsets[field];
-    ref->type = d->fields[field].type;
-    ref->name_flag = d->fields[field].name_flag;
-  }
-}
+void vinitloc_new(rvm_value_ref* ref, void* variable) { value_ref(ref, variable); }
 
 void vassign(const rvm_value_ref* dst, const rvm_value_ref* src) {
   const int16_t st = src->type;

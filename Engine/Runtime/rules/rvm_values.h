@@ -38,7 +38,22 @@ inline unsigned char* var_data(void* var) { return static_cast<unsigned char*>(v
 
 // Bytes a value of the type occupies: 4 for -6, -5, -3 and -2, 2 for -4,
 // 1 for -1, the stream's data length for 0 and up (0 for other codes).
-int32_t value_length(int16_t type);
+// Inline: every trail asks it.
+inline int32_t value_length(int16_t type) {
+  switch (type) {
+    case kTypePointer:
+    case kTypeReal:
+    case kTypeInt:
+    case kTypeEnum16:
+      return 4;
+    case kTypeShort:
+      return 2;
+    case kTypeEnum8:
+      return 1;
+    default:
+      return type >= 0 ? stream_decl(type)->data_length : 0;
+  }
+}
 
 // Reads a value of a scalar type as a 32-bit number (a byte unsigned, -2
 // unsigned, -4 sign-extended).
@@ -89,4 +104,22 @@ void npush_s(void* instance, uint8_t value);
 namespace rvm {
 // Pushes a typed value onto the value stack (raises when it is full).
 void npush_typed(void* instance, int16_t type, int32_t value);
+
+// The selected field of a token variable of stream t, when it has one:
+// vinitloc_new's part for tokens.
+void select_token_field(rvm_value_ref* ref, void* variable, int16_t t);
+
+// vinitloc_new, with the scalar variables answered inline: every
+// assignment and parameter copy builds two of these.
+inline void value_ref(rvm_value_ref* ref, void* variable) {
+  const int16_t t = var_type(variable);
+  ref->name_flag = 0;
+  ref->type = t;
+  if (t == kTypeShort) {
+    ref->data = static_cast<unsigned char*>(variable) + 2;
+    return;
+  }
+  ref->data = var_data(variable);
+  if (t >= 0) select_token_field(ref, variable, t);
+}
 }  // namespace rvm

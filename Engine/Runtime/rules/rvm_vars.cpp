@@ -15,7 +15,7 @@ namespace rvm {
 
 rvm_value_ref tvar_ref(void* variable) {
   rvm_value_ref ref{};
-  vinitloc_new(&ref, variable);
+  value_ref(&ref, variable);
   return ref;
 }
 
@@ -33,7 +33,7 @@ void tvar_trail(void* instance, void* variable) {
     // the rule had selected.
     ref = {var_data(variable), t, 0};
   } else {
-    vinitloc_new(&ref, variable);
+    value_ref(&ref, variable);
   }
   vpush_var(instance, &ref);
 }

@@ -22,16 +22,10 @@ struct rvm_proc_state {
   uint32_t action_target;  // target label of the last action lookup
 };
 
-constexpr std::size_t kBtAt = (sizeof(rvm_library) + 15) & ~std::size_t{15};
-constexpr std::size_t kProcAt = (kBtAt + sizeof(rvm_bt_state) + 15) & ~std::size_t{15};
+constexpr std::size_t kProcAt = (kBtStateAt + sizeof(rvm_bt_state) + 15) & ~std::size_t{15};
 
 rvm_proc_state* proc_state(void* instance) {
-  rvm_header* h = header(instance);
-  if (h == nullptr || h->rvm_library == 0) return nullptr;
-  auto* lib = static_cast<unsigned char*>(pvv::at(h->rvm_library));
-  const auto* block = reinterpret_cast<const pvv::ArenaBlock*>(lib - pvv::kArenaHeader);
-  if (block->size < pvv::kArenaHeader + kProcAt + sizeof(rvm_proc_state)) return nullptr;
-  return reinterpret_cast<rvm_proc_state*>(lib + kProcAt);
+  return reinterpret_cast<rvm_proc_state*>(library_record(instance, kProcAt, sizeof(rvm_proc_state)));
 }
 
 rvm_scan_state& scan(void* instance) { return chart(instance)->scan; }

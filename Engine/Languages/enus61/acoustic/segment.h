@@ -137,8 +137,9 @@ bool lateral_release(rvm::Rule& r, const U& u, const rvm::use::Text& alone) {
 inline rvm::Pred on(const rvm::Place& at, const rvm::Pred& p) {
   return rvm::Pred([at, p](rvm::Rule& r, const rvm::Place&) { return p(r, at); });
 }
-inline rvm::Pred when(std::function<bool()> f) {
-  return rvm::Pred([f](rvm::Rule&, const rvm::Place&) { return f(); });
+template <class F>
+rvm::Pred when(F f) {
+  return rvm::Pred([f = std::move(f)](rvm::Rule&, const rvm::Place&) { return f(); });
 }
 
 }  // namespace enus61::acoustic

@@ -347,7 +347,8 @@ RVM_TABLE(NasalnDur, CONS_MS_COLUMN, NASAL_n_DUR_ROWS);
 RVM_TABLE(NasalGDur, CONS_MS_COLUMN, NASAL_G_DUR_ROWS);
 
 // A condition of a row: a test of the chart around C.
-inline rvm::Pred when(std::function<bool()> f) {
+template <class F>
+rvm::Pred when(F f) {
   return rvm::Pred([f = std::move(f)](rvm::Rule&, const rvm::Place&) { return f(); });
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/Languages/enus61/enus61.h"
+#include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/acoustic/rvm_synth.h"
@@ -125,6 +126,30 @@ TEST_F(Links, SynthesisTakesItsOverridePairsAsOffsets) {
   EXPECT_EQ(frames.seen[0][21], 450) << "the override reached the frame";
   pvv_arena_free(cells);
   rvm_delete(in);
+}
+
+// Bodies call links by name; the lookup is remembered by the name's
+// address, so a name written into the same buffer again must still find
+// its own link, and each manifest its own order.
+TEST(LinkIndex, AnswersByTheNameNotByWhereItLies) {
+  const rvm::LinkDecl forward[] = {{"alpha", nullptr, 0}, {"beta", nullptr, 0}, {"beta", nullptr, 1}};
+  const rvm::LinkDecl backward[] = {{"beta", nullptr, 0}, {"alpha", nullptr, 0}};
+  rvm::Manifest a{};
+  a.links = forward;
+  a.link_count = 3;
+  rvm::Manifest b{};
+  b.links = backward;
+  b.link_count = 2;
+  char name[8] = "beta";
+  EXPECT_EQ(enus61::link_index(a, name), 1) << "the first link of the name";
+  EXPECT_EQ(enus61::link_index(a, name), 1) << "and again once remembered";
+  EXPECT_EQ(enus61::link_index(b, name), 0) << "another manifest, its own order";
+  std::strcpy(name, "alpha");
+  EXPECT_EQ(enus61::link_index(a, name), 0) << "a name changed in place is not served the old link";
+  EXPECT_EQ(enus61::link_index(b, name), 1);
+  std::strcpy(name, "gamma");
+  EXPECT_EQ(enus61::link_index(a, name), -1);
+  EXPECT_EQ(enus61::link_index(a, "beta"), 1);
 }
 
 }  // namespace
