@@ -351,27 +351,17 @@ int32_t kavro_core_voiced_bank_process(kavro_core_cascade_bank* bank, float* x, 
   if (bank == nullptr || bank->formant_count > 8 || bank->formant_count < 0) return -1;
   // The stages in order: nasal pole and zero, tracheal pole and zero, then
   // the formants from the highest down.
-  int order[KAVRO_CASCADE_STAGES];
-  int count = 0;
-  order[count++] = KAVRO_CASCADE_NASAL_POLE;
-  order[count++] = KAVRO_CASCADE_NASAL_ZERO;
-  order[count++] = KAVRO_CASCADE_TRACHEAL_POLE;
-  order[count++] = KAVRO_CASCADE_TRACHEAL_ZERO;
-  for (int k = bank->formant_count; k >= 1; --k) order[count++] = KAVRO_CASCADE_F1 + k - 1;
-  auto zero_of = [&](int stage) -> const kavro_core_triple* {
-    return stage == KAVRO_CASCADE_NASAL_ZERO      ? &bank->nasal_zero
-           : stage == KAVRO_CASCADE_TRACHEAL_ZERO ? &bank->tracheal_zero
-                                                  : nullptr;
-  };
+  kavro_core_resonator* const stages = bank->stages;
+  const int formants = bank->formant_count;
   // The stage functions, which refuse a record that is not sound.
   auto run = [&](float* at, size_t m) -> int32_t {
-    for (int i = 0; i < count; ++i) {
-      kavro_core_resonator* r = &bank->stages[order[i]];
-      const kavro_core_triple* zero = zero_of(order[i]);
-      const int32_t status =
-          zero == nullptr ? kavro_core_resonator_process(r, at, m) : kavro_core_antiresonator_process(r, zero, at, m);
-      if (status != 0) return -1;
-    }
+    if (kavro_core_resonator_process(&stages[KAVRO_CASCADE_NASAL_POLE], at, m) != 0 ||
+        kavro_core_antiresonator_process(&stages[KAVRO_CASCADE_NASAL_ZERO], &bank->nasal_zero, at, m) != 0 ||
+        kavro_core_resonator_process(&stages[KAVRO_CASCADE_TRACHEAL_POLE], at, m) != 0 ||
+        kavro_core_antiresonator_process(&stages[KAVRO_CASCADE_TRACHEAL_ZERO], &bank->tracheal_zero, at, m) != 0)
+      return -1;
+    for (int k = formants; k >= 1; --k)
+      if (kavro_core_resonator_process(&stages[KAVRO_CASCADE_F1 + k - 1], at, m) != 0) return -1;
     return 0;
   };
   if (x == nullptr && n > 0) return run(x, n);
@@ -381,17 +371,25 @@ int32_t kavro_core_voiced_bank_process(kavro_core_cascade_bank* bank, float* x, 
   const kavro_core_triple* zeros[KAVRO_CASCADE_STAGES];
   int active = 0;
   size_t ramps = 0;
-  for (int i = 0; i < count; ++i) {
-    kavro_core_resonator* r = &bank->stages[order[i]];
-    if (r->ramp_left > 3 || r->ramp_left < 0) return run(x, n);
-    if (r->long_length >= 4 && (r->long_position < 0 || r->long_position >= r->long_length)) return run(x, n);
-    if (r->timer == 0.0f) continue;
+  // False for a record that is not sound.
+  auto take = [&](kavro_core_resonator* r, const kavro_core_triple* zero) -> bool {
+    if (r->ramp_left > 3 || r->ramp_left < 0) return false;
+    if (r->long_length >= 4 && (r->long_position < 0 || r->long_position >= r->long_length)) return false;
+    if (r->timer == 0.0f) return true;
     const size_t left = r->long_length >= 4 ? static_cast<size_t>(r->long_length - r->long_position)
                                             : static_cast<size_t>(r->ramp_left);
     ramps = std::max(ramps, left);
     used[active] = r;
-    zeros[active++] = zero_of(order[i]);
-  }
+    zeros[active++] = zero;
+    return true;
+  };
+  if (!take(&stages[KAVRO_CASCADE_NASAL_POLE], nullptr) ||
+      !take(&stages[KAVRO_CASCADE_NASAL_ZERO], &bank->nasal_zero) ||
+      !take(&stages[KAVRO_CASCADE_TRACHEAL_POLE], nullptr) ||
+      !take(&stages[KAVRO_CASCADE_TRACHEAL_ZERO], &bank->tracheal_zero))
+    return run(x, n);
+  for (int k = formants; k >= 1; --k)
+    if (!take(&stages[KAVRO_CASCADE_F1 + k - 1], nullptr)) return run(x, n);
   // Every record is sound from here on: the ramps run stage by stage without
   // the stage functions' checks, in the same operations.
   if (ramps >= n || n < 8) {

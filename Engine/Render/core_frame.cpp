@@ -44,6 +44,8 @@ int32_t frame_open(kavro_core_state* s, const kavro_core_frame* f, int32_t voici
   run->total = samples;
   run->done = 0;
   run->envelope_ended = false;
+  run->envelope_resting = false;
+  run->frication_out = false;
   fill_pairs(f, &run->pairs);
   const kavro_core_timing& t = s->timing;
 
@@ -106,6 +108,7 @@ int32_t frame_open(kavro_core_state* s, const kavro_core_frame* f, int32_t voici
   }
 
   if (bank) {
+    s->parallel_at_rest = 0;
     const float bypass = f->af != 0 ? run->frication.gain : 0.0f;
     if (kavro_core_frication_bank_configure(&s->parallel, &t, run->parallel_frequencies, run->bandwidths,
                                             run->amplitudes, run->parallel_count, f->af, t.common_offset, bypass,
@@ -135,9 +138,22 @@ int32_t frame_block(kavro_core_state* s, FrameRun* run, float* out, float* noise
     if (voicing && kavro_core_serial_frame_begin(&s->cascade_frame, &s->cascade, &t, &run->pairs, f.av, f.ah, n,
                                                  t.rate) != 0)
       return -1;
-    if (kavro_core_frication_envelope_begin(&s->envelope, &s->parallel, f.af, run->amplitudes, n,
-                                            t.rate) != 0)
-      return -1;
+    // Frication out, its envelope run down and the bank at rest: of the
+    // envelope's begin only its own record changes, and its end leaves
+    // everything as it was (most frames of speech carry no frication).
+    run->frication_out = f.af == 0 && !(s->envelope.timer > 0.0001f);
+    run->envelope_resting =
+        s->parallel_at_rest != 0 && f.af == 0 && s->envelope.timer == 0.0f && s->envelope.begun == 0;
+    if (run->envelope_resting) {
+      kavro_core_parallel_envelope& e = s->envelope;
+      e.duration_ms = static_cast<float>(static_cast<double>(n) * 1000.0 / t.rate);
+      e.decaying = 1;
+      for (int i = 0; i < 8; ++i) e.zero_amplitude[i] = run->amplitudes[i] == 0 ? 1 : 0;
+      e.begun = 1;
+    } else {
+      if (kavro_core_frication_envelope_begin(&s->envelope, &s->parallel, f.af, run->amplitudes, n, t.rate) != 0)
+        return -1;
+    }
   } else {
     const float ms = static_cast<float>(static_cast<double>(n) * 1000.0 / t.rate);
     if (voicing) {
@@ -212,7 +228,15 @@ int32_t frame_block(kavro_core_state* s, FrameRun* run, float* out, float* noise
     }
     if (kavro_core_frication_bank_mix(&s->parallel, noise, target, scratch, n) != 0) return -1;
   }
-  if (kavro_core_frication_envelope_end(&s->envelope, &s->parallel) != 0) return -1;
+  if (run->envelope_resting) {
+    // The timer stays at 0 and every resonator stopped and cleared.
+    s->envelope.begun = 0;
+  } else {
+    if (kavro_core_frication_envelope_end(&s->envelope, &s->parallel) != 0) return -1;
+    // A frame whose envelope began with frication out stopped every
+    // resonator, and the end has cleared the stopped ones.
+    s->parallel_at_rest = run->frication_out ? 1 : 0;
+  }
   run->envelope_ended = true;
 
   if (side) {

@@ -2,6 +2,8 @@
 // model frame into a renderer frame.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -78,17 +80,16 @@ int32_t kavro_frame_adapter_map(const kavro_model_frame* model, int32_t formant_
   f.ah = static_cast<int64_t>(v[KV_AH]);
   f.af = static_cast<int64_t>(v[KV_AF]);
   f.ab = v[KV_AB];
-  // F2..B8 lie in pairs after DF1 and DB1.
+  // F2..B8 lie in pairs after DF1 and DB1, and the nasal and tracheal pairs
+  // follow them, as the frame holds them after F1: one copy.
   f.formants[0] = kavro_core_pair{v[KV_F1], v[KV_B1]};
-  for (int k = 1; k < 8; ++k) f.formants[k] = kavro_core_pair{v[KV_F2 + 2 * (k - 1)], v[KV_B2 + 2 * (k - 1)]};
-  for (int k = 0; k < 8; ++k) {
-    f.parallel_bandwidths[k] = v[KV_B1F + k];
-    f.parallel_amplitudes[k] = static_cast<int64_t>(v[KV_A1F + k]);
-  }
-  f.nasal_pole = kavro_core_pair{v[KV_FNP], v[KV_BNP]};
-  f.nasal_zero = kavro_core_pair{v[KV_FNZ], v[KV_BNZ]};
-  f.tracheal_pole = kavro_core_pair{v[KV_FTP], v[KV_BTP]};
-  f.tracheal_zero = kavro_core_pair{v[KV_FTZ], v[KV_BTZ]};
+  static_assert(KV_FNP == KV_F2 + 14 && KV_BTZ == KV_F2 + 21 && sizeof(kavro_core_pair) == 2 * sizeof(float));
+  constexpr size_t kPairsAt = offsetof(kavro_core_frame, formants) + sizeof(kavro_core_pair);
+  static_assert(offsetof(kavro_core_frame, nasal_pole) == kPairsAt + 7 * sizeof(kavro_core_pair) &&
+                offsetof(kavro_core_frame, tracheal_zero) == kPairsAt + 10 * sizeof(kavro_core_pair));
+  std::memcpy(reinterpret_cast<char*>(&f) + kPairsAt, v + KV_F2, 22 * sizeof(float));
+  std::memcpy(f.parallel_bandwidths, v + KV_B1F, sizeof(f.parallel_bandwidths));
+  for (int k = 0; k < 8; ++k) f.parallel_amplitudes[k] = static_cast<int64_t>(v[KV_A1F + k]);
   f.formant_count = formant_count;
   f.colour = 0.0f;
   f.high_band = 0;

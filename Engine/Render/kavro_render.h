@@ -73,6 +73,10 @@ struct kavro_core_state {
   kavro_core_parallel_bank parallel;
   kavro_core_parallel_envelope envelope;
   kavro_core_prefilter prefilter;
+  // 1 while every parallel resonator is stopped with its memory cleared, as
+  // a frame's envelope end leaves them once frication has run out; 0 when
+  // that is not known (after a reset, or once the bank is set up again).
+  int32_t parallel_at_rest;
   int64_t frame_counter;  // -1 marks an unusable state
   kavro_rate_transfer_state tract_transfer;
   kavro_rate_transfer_state noise_transfer;

@@ -58,6 +58,8 @@ struct FrameRun {
   const float* bandwidths;
   const int64_t* amplitudes;
   bool envelope_ended;  // the last block closed the frication envelope
+  bool envelope_resting;  // frication is out and the bank at rest: its envelope has nothing to do
+  bool frication_out;     // the envelope began with frication run out, stopping every resonator
   kavro_core_frame_pairs pairs;
   kavro_core_noise aspiration;
   kavro_core_noise frication;

@@ -207,6 +207,19 @@ int32_t output_stage(kavro_session* s, float* in, int16_t* out, float* look, siz
         const __m128i mag = _mm_sub_epi32(_mm_xor_si128(xi, neg), neg);
         const __m128i under = _mm_andnot_si128(_mm_cmpgt_epi32(mag, knee), _mm_cmpgt_epi32(mag, _mm_set1_epi32(-1)));
         if (_mm_movemask_ps(_mm_and_ps(ok, _mm_castsi128_ps(under))) != 0xF) break;
+        // Most of the time the gain has released as far as doubles go and
+        // the release gives it back unchanged: the four samples then share
+        // it, and are scaled two at a time in doubles (the products are
+        // under the knee, so they truncate through an int32 and need no
+        // clamp).
+        if (std::min(G + (1.0 - G) * release_low, 1.0) == G) {
+          const __m128d vG = _mm_set1_pd(G);
+          const __m128i lo = _mm_cvttpd_epi32(_mm_mul_pd(vG, _mm_cvtepi32_pd(xi)));
+          const __m128i hi = _mm_cvttpd_epi32(_mm_mul_pd(vG, _mm_cvtepi32_pd(_mm_shuffle_epi32(xi, 0x4E))));
+          const __m128i y = _mm_unpacklo_epi64(lo, hi);
+          _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packs_epi32(y, y));
+          continue;
+        }
         alignas(16) int32_t xs[4];
         _mm_store_si128(reinterpret_cast<__m128i*>(xs), xi);
         for (int k = 0; k < 4; ++k) {

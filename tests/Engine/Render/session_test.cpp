@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "tests/Engine/Render/render_test_util.h"
@@ -277,6 +278,44 @@ TEST(Session, BitIdenticalRuns) {
   for (float rate : {8000.0f, 16000.0f, 48000.0f}) {
     SessionPtr a(text_session(rate)), b(text_session(rate));
     EXPECT_EQ(render(a.get(), frames), render(b.get(), frames)) << rate;
+  }
+}
+
+TEST(Session, RestingFricationBankIsNeverServedStale) {
+  // Once frication has run out, frames leave the parallel bank alone; the
+  // bank and its envelope must still come out as if every frame had run its
+  // envelope, through frication coming back, dying away over 20 ms, and a
+  // frame of several blocks.
+  std::vector<kavro_core_frame> frames = vowel_then_silence(1.0f, 6, 4);
+  auto fricative = [](float ms) {
+    kavro_core_frame f = core_frame(vowel_model(ms, 0));
+    f.af = 55;
+    f.parallel_amplitudes[3] = 50;
+    f.parallel_amplitudes[4] = 45;
+    return f;
+  };
+  for (int i = 0; i < 8; ++i) frames.push_back(fricative(1.0f));
+  for (int i = 0; i < 30; ++i) frames.push_back(core_frame(vowel_model(1.0f, 60)));
+  frames.push_back(fricative(1.0f));
+  // Levels on the bank while the envelope dies away: those resonators hold
+  // the envelope's timer until it runs out.
+  for (int i = 0; i < 25; ++i) {
+    frames.push_back(core_frame(vowel_model(1.0f, 0)));
+    frames.back().parallel_amplitudes[3] = 40;
+  }
+  frames.push_back(core_frame(vowel_model(30.0f, 60)));
+  frames.push_back(fricative(30.0f));
+  frames.push_back(core_frame(vowel_model(30.0f, 0)));
+  for (int i = 0; i < 3; ++i) frames.push_back(core_frame(vowel_model(1.0f, 60)));
+  for (float rate : {11025.0f, 48000.0f}) {
+    SessionPtr a(text_session(rate)), b(text_session(rate));
+    for (size_t i = 0; i < frames.size(); ++i) {
+      b->core.parallel_at_rest = 0;  // b runs every envelope in full
+      ASSERT_EQ(render(a.get(), {frames[i]}), render(b.get(), {frames[i]})) << rate << " Hz, frame " << i;
+      ASSERT_EQ(std::memcmp(&a->core.parallel, &b->core.parallel, sizeof(a->core.parallel)), 0) << rate << ", " << i;
+      ASSERT_EQ(std::memcmp(&a->core.envelope, &b->core.envelope, sizeof(a->core.envelope)), 0) << rate << ", " << i;
+    }
+    EXPECT_EQ(a->core.parallel_at_rest, 1) << rate;
   }
 }
 
