@@ -108,6 +108,20 @@ __attribute__((target("avx"))) void run_quad(const kavro_transfer_biquad* const*
 }
 #endif
 
+#if defined(__x86_64__)
+// v[i] scaled by 1 - depth levels[i], four at a time, as the scalar form
+// does; answers the samples done.
+__attribute__((target("avx"))) size_t aspiration_gains_avx(const double* levels, double depth, float* v, size_t n) {
+  const __m256d one = _mm256_set1_pd(1.0), d = _mm256_set1_pd(depth);
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m256d g = _mm256_sub_pd(one, _mm256_mul_pd(d, _mm256_loadu_pd(levels + i)));
+    _mm_storeu_ps(v + i, _mm256_cvtpd_ps(_mm256_mul_pd(g, _mm256_cvtps_pd(_mm_loadu_ps(v + i)))));
+  }
+  return i;
+}
+#endif
+
 // One section of the fourth-order band filter from a zero root and a pole
 // root of the analogue prototype, through s = (1 - z^-1) / (1 + z^-1).
 kavro_transfer_biquad band_section(cplx zero, cplx pole) {
@@ -272,8 +286,25 @@ extern "C" void kavro_rate_transfer_process_aspiration(kavro_rate_transfer_state
   if (t == nullptr || x == nullptr || count == 0 || !(t->prepared_rate > 0.0f)) return;
   const double depth = t->mellow ? 0.5268487410385195 : 0.2056717652757185;
   const double target = voiced ? 1.0 : 0.0;
-  for (size_t i = 0; i < count; ++i) {
-    t->aspiration_level += t->aspiration_coefficient * (target - t->aspiration_level);
-    x[i] = static_cast<float>((1.0 - depth * t->aspiration_level) * x[i]);
+  const double c = t->aspiration_coefficient;
+  // The level's recurrence is serial; the gains it gives are not, so a
+  // chunk's levels are taken first and the samples scaled after, each with
+  // the operations of the one-pass form.
+  constexpr size_t kChunk = 256;
+  double levels[kChunk];
+  double level = t->aspiration_level;
+  for (size_t at = 0; at < count; at += kChunk) {
+    const size_t n = std::min(kChunk, count - at);
+    for (size_t i = 0; i < n; ++i) {
+      level += c * (target - level);
+      levels[i] = level;
+    }
+    float* v = x + at;
+    size_t i = 0;
+#if defined(__x86_64__)
+    if (wide_lanes()) i = aspiration_gains_avx(levels, depth, v, n);
+#endif
+    for (; i < n; ++i) v[i] = static_cast<float>((1.0 - depth * levels[i]) * v[i]);
   }
+  t->aspiration_level = level;
 }
