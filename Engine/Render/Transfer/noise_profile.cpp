@@ -10,6 +10,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "Engine/Render/Transfer/transfer_internal.h"
 
@@ -51,6 +54,50 @@ inline double run(const double* q, double* s, double x) {
   s[1] = q[2] * x - q[4] * y;
   return y;
 }
+
+#if defined(__x86_64__)
+// Branch 1's three sections held still over x[0..n), n >= 3, with 256-bit
+// vectors: lane k runs section k one sample behind lane k - 1 (the fourth
+// lane is idle), the first and last steps scalar, and each output mixed
+// with its own input. Every lane does the operations of `run` in their
+// order, so the samples are those of the sections one after the other.
+__attribute__((target("avx"))) void branch_one_avx(const double (*q)[5], double (*st)[2], double mix, float* x,
+                                                   size_t n) {
+  auto mixed = [mix](double y1, float in) {
+    return static_cast<float>((y1 + mix * static_cast<double>(in)) * kOutputGain);
+  };
+  const double p00 = run(q[0], st[0], x[0]);
+  const double p01 = run(q[0], st[0], x[1]);
+  const double p10 = run(q[1], st[1], p00);
+  __m256d c[5];  // b0, b1, b2, a1, a2 of the three sections
+  for (int j = 0; j < 5; ++j) c[j] = _mm256_setr_pd(q[0][j], q[1][j], q[2][j], 0.0);
+  const __m256d b0 = c[0], b1 = c[1], b2 = c[2], a1 = c[3], a2 = c[4];
+  __m256d s0 = _mm256_setr_pd(st[0][0], st[1][0], st[2][0], 0.0);
+  __m256d s1 = _mm256_setr_pd(st[0][1], st[1][1], st[2][1], 0.0);
+  __m256d prev = _mm256_setr_pd(p01, p10, 0.0, 0.0);
+  for (size_t t = 2; t < n; ++t) {
+    // (x[t], prev0, prev1, prev2): the lanes moved up by one.
+    const __m256d up = _mm256_shuffle_pd(_mm256_permute2f128_pd(prev, prev, 0x08), prev, 0x4);
+    const __m256d in = _mm256_blend_pd(up, _mm256_set1_pd(static_cast<double>(x[t])), 0x1);
+    const __m256d out = _mm256_add_pd(_mm256_mul_pd(b0, in), s0);
+    s0 = _mm256_sub_pd(_mm256_add_pd(s1, _mm256_mul_pd(b1, in)), _mm256_mul_pd(a1, out));
+    s1 = _mm256_sub_pd(_mm256_mul_pd(b2, in), _mm256_mul_pd(a2, out));
+    x[t - 2] = mixed(_mm_cvtsd_f64(_mm256_extractf128_pd(out, 1)), x[t - 2]);
+    prev = out;
+  }
+  alignas(32) double l0[4], l1[4], last[4];
+  _mm256_store_pd(l0, s0);
+  _mm256_store_pd(l1, s1);
+  _mm256_store_pd(last, prev);
+  for (int k = 0; k < 3; ++k) {
+    st[k][0] = l0[k];
+    st[k][1] = l1[k];
+  }
+  const double p1 = run(q[1], st[1], last[0]);
+  x[n - 2] = mixed(run(q[2], st[2], last[1]), x[n - 2]);
+  x[n - 1] = mixed(run(q[2], st[2], p1), x[n - 1]);
+}
+#endif
 
 }  // namespace
 
@@ -256,6 +303,12 @@ extern "C" void kavro_noise_profile_process(kavro_noise_profile* p, float* x, si
     // Branch 1 alone with the sections holding still; the unfiltered sample
     // is the second branch.
     const double mix = p->mix_current;
+#if defined(__x86_64__)
+    if (kavro::transfer::wide_lanes() && count - i >= 8) {
+      branch_one_avx(p->sections_current, p->sections_state, mix, x + i, count - i);
+      return;
+    }
+#endif
     for (; i < count; ++i) {
       const double in = x[i];
       double y1 = run(p->sections_current[0], p->sections_state[0], in);
