@@ -295,6 +295,7 @@ extern "C" void kavro_rate_transfer_process_aspiration(kavro_rate_transfer_state
   double level = t->aspiration_level;
   for (size_t at = 0; at < count; at += kChunk) {
     const size_t n = std::min(kChunk, count - at);
+#pragma GCC unroll 4
     for (size_t i = 0; i < n; ++i) {
       level += c * (target - level);
       levels[i] = level;

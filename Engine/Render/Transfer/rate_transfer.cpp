@@ -833,14 +833,26 @@ constexpr int kPadded = 136;  // 129 taps rounded up to whole groups of eight
 #if defined(__x86_64__)
 // taps[i..i+7] = taps_in[k..k-7] with k = padded-1-i, eight at a time from
 // i = `from`; answers the next i.
-__attribute__((target("avx"))) int reverse_eights_avx(const float* taps_in, int padded, int from, float* taps) {
-  int i = from;
+// `Padded` and `From` are the padded count and first i when known (the
+// loop then runs unrolled), 0 when not.
+template <int Padded, int From>
+__attribute__((target("avx"))) inline int reverse_eights(const float* taps_in, int padded_count, int from_i,
+                                                         float* taps) {
+  const int padded = Padded != 0 ? Padded : padded_count;
+  int i = Padded != 0 ? From : from_i;
+#pragma GCC unroll 17
   for (; i + 8 <= padded; i += 8) {
     const __m256 v = _mm256_loadu_ps(taps_in + (padded - 1 - i) - 7);
     const __m256 r = _mm256_permute_ps(v, _MM_SHUFFLE(0, 1, 2, 3));  // reversed within each half
     _mm256_storeu_ps(taps + i, _mm256_permute2f128_ps(r, r, 1));    // and the halves swapped
   }
   return i;
+}
+
+__attribute__((target("avx"))) int reverse_eights_avx(const float* taps_in, int padded, int from, float* taps) {
+  if (padded == 136 && from == 7) return reverse_eights<136, 7>(taps_in, padded, from, taps);
+  if (padded == 72 && from == 7) return reverse_eights<72, 7>(taps_in, padded, from, taps);
+  return reverse_eights<0, 0>(taps_in, padded, from, taps);
 }
 #endif
 
