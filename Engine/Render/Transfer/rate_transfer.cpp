@@ -32,10 +32,13 @@ struct Coefficients {
   double aa;  // a squared
 };
 
-// The tract gains' exponentials and cosines, kept per thread.
+// The tract gains' exponentials and cosines, kept per thread. They meet
+// every formant and bandwidth the rules make at two rates, and the taper
+// band's fades, so they take the larger table.
 struct TractTag;
-using TractMemos = kavro::ExpCosMemo;
-TractMemos& tract_memos() { return kavro::exp_cos_memo<TractTag>(); }
+constexpr int kTractMemoSlots = 4096;
+using TractMemos = kavro::BasicExpCosMemo<kTractMemoSlots>;
+TractMemos& tract_memos() { return kavro::exp_cos_memo<TractTag, kTractMemoSlots>(); }
 
 Coefficients resonator(double frequency, double bandwidth, double rate, TractMemos& m) {
   const double r = m.exp(-std::numbers::pi * bandwidth / rate, [](double x) { return std::exp(x); });
