@@ -461,6 +461,47 @@ const TractGrid* tract_grid(float output_rate, float classic_rate) {
   return &lazy_build(g_grids[r][c], [&](TractGrid& g) { fill_tract_grid(&g, output_rate, classic_rate); });
 }
 
+namespace {
+
+// The fades of the taper band's bins from..below-1 on one of the cached
+// grids, with the band's ends; the last set met on the thread.
+struct TaperFades {
+  const TractGrid* grid = nullptr;
+  double lo = 0.0, hi = 0.0;
+  int from = 0, below = -1;
+  double fades[kBins];
+};
+
+// The band's fades depend on the grid and the band alone (its width is
+// the last classic formant's bandwidth, which holds still over most
+// refits), so on a cached grid the last set is kept per thread and given
+// again while they hold; `scratch` takes them otherwise.
+const double* taper_fades(const TractGrid* grid, bool cached_grid, double lo, double hi, int from, int below,
+                          TractMemos& memo, double* scratch) {
+  thread_local std::unique_ptr<TaperFades> kept;
+  TaperFades* t = nullptr;
+  if (cached_grid) {
+    if (!kept) kept = std::make_unique<TaperFades>();
+    t = kept.get();
+    if (t->grid == grid && t->lo == lo && t->hi == hi && t->from == from && t->below == below) return t->fades;
+  }
+  double* fades = t != nullptr ? t->fades : scratch;
+  for (int k = from; k < below; ++k) {
+    const double f = grid->frequency[k];
+    fades[k] = 0.5 * (1.0 + memo.cos(std::numbers::pi * (f - lo) / (hi - lo), [](double x) { return std::cos(x); }));
+  }
+  if (t != nullptr) {
+    t->grid = grid;
+    t->lo = lo;
+    t->hi = hi;
+    t->from = from;
+    t->below = below;
+  }
+  return fades;
+}
+
+}  // namespace
+
 void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, float output_rate,
                  float classic_rate, double* work) {
   const double fs = output_rate, cr = classic_rate;
@@ -571,11 +612,8 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
   // A gain that is not finite has been taken as 1.
   const int fade_from =
       static_cast<int>(std::upper_bound(grid->frequency, grid->frequency + below, lo) - grid->frequency);
-  double fades[kBins];
-  for (k = fade_from; k < below; ++k) {
-    const double f = grid->frequency[k];
-    fades[k] = 0.5 * (1.0 + memo.cos(std::numbers::pi * (f - lo) / (hi - lo), [](double x) { return std::cos(x); }));
-  }
+  double scratch[kBins];
+  const double* fades = taper_fades(grid, grid != &local, lo, hi, fade_from, below, memo, scratch);
   k = fade_from;
 #if defined(__x86_64__)
   if (wide_lanes()) k = faded_gains_avx(fades, work, k, below);
