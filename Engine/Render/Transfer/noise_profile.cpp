@@ -55,47 +55,19 @@ inline double run(const double* q, double* s, double x) {
   return y;
 }
 
+
 #if defined(__x86_64__)
-// Branch 1's three sections held still over x[0..n), n >= 3, with 256-bit
-// vectors: lane k runs section k one sample behind lane k - 1 (the fourth
-// lane is idle), the first and last steps scalar, and each output mixed
-// with its own input. Every lane does the operations of `run` in their
-// order, so the samples are those of the sections one after the other.
-__attribute__((target("avx"))) void branch_one_avx(const double (*q)[5], double (*st)[2], double mix, float* x,
-                                                   size_t n) {
-  auto mixed = [mix](double y1, float in) {
-    return static_cast<float>((y1 + mix * static_cast<double>(in)) * kOutputGain);
-  };
-  const double p00 = run(q[0], st[0], x[0]);
-  const double p01 = run(q[0], st[0], x[1]);
-  const double p10 = run(q[1], st[1], p00);
-  __m256d c[5];  // b0, b1, b2, a1, a2 of the three sections
-  for (int j = 0; j < 5; ++j) c[j] = _mm256_setr_pd(q[0][j], q[1][j], q[2][j], 0.0);
-  const __m256d b0 = c[0], b1 = c[1], b2 = c[2], a1 = c[3], a2 = c[4];
-  __m256d s0 = _mm256_setr_pd(st[0][0], st[1][0], st[2][0], 0.0);
-  __m256d s1 = _mm256_setr_pd(st[0][1], st[1][1], st[2][1], 0.0);
-  __m256d prev = _mm256_setr_pd(p01, p10, 0.0, 0.0);
-  for (size_t t = 2; t < n; ++t) {
-    // (x[t], prev0, prev1, prev2): the lanes moved up by one.
-    const __m256d up = _mm256_shuffle_pd(_mm256_permute2f128_pd(prev, prev, 0x08), prev, 0x4);
-    const __m256d in = _mm256_blend_pd(up, _mm256_set1_pd(static_cast<double>(x[t])), 0x1);
-    const __m256d out = _mm256_add_pd(_mm256_mul_pd(b0, in), s0);
-    s0 = _mm256_sub_pd(_mm256_add_pd(s1, _mm256_mul_pd(b1, in)), _mm256_mul_pd(a1, out));
-    s1 = _mm256_sub_pd(_mm256_mul_pd(b2, in), _mm256_mul_pd(a2, out));
-    x[t - 2] = mixed(_mm_cvtsd_f64(_mm256_extractf128_pd(out, 1)), x[t - 2]);
-    prev = out;
+// x[i] = (y[i] + mix x[i]) times the output gain, four at a time as the
+// scalar form does; answers the samples done.
+__attribute__((target("avx"))) size_t mixed_avx(const double* y, double mix, float* x, size_t n) {
+  const __m256d m = _mm256_set1_pd(mix), gain = _mm256_set1_pd(kOutputGain);
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m256d in = _mm256_cvtps_pd(_mm_loadu_ps(x + i));
+    const __m256d v = _mm256_mul_pd(_mm256_add_pd(_mm256_loadu_pd(y + i), _mm256_mul_pd(m, in)), gain);
+    _mm_storeu_ps(x + i, _mm256_cvtpd_ps(v));
   }
-  alignas(32) double l0[4], l1[4], last[4];
-  _mm256_store_pd(l0, s0);
-  _mm256_store_pd(l1, s1);
-  _mm256_store_pd(last, prev);
-  for (int k = 0; k < 3; ++k) {
-    st[k][0] = l0[k];
-    st[k][1] = l1[k];
-  }
-  const double p1 = run(q[1], st[1], last[0]);
-  x[n - 2] = mixed(run(q[2], st[2], last[1]), x[n - 2]);
-  x[n - 1] = mixed(run(q[2], st[2], p1), x[n - 1]);
+  return i;
 }
 #endif
 
@@ -305,8 +277,27 @@ extern "C" void kavro_noise_profile_process(kavro_noise_profile* p, float* x, si
     const double mix = p->mix_current;
 #if defined(__x86_64__)
     if (kavro::transfer::wide_lanes() && count - i >= 8) {
-      branch_one_avx(p->sections_current, p->sections_state, mix, x + i, count - i);
-      return;
+      // The three sections staggered over the lanes, a chunk at a time.
+      kavro_transfer_biquad q[3];
+      const kavro_transfer_biquad* qs[3];
+      double* st[3];
+      for (int k = 0; k < 3; ++k) {
+        const double* c = p->sections_current[k];
+        q[k] = {c[0], c[1], c[2], c[3], c[4]};
+        qs[k] = &q[k];
+        st[k] = p->sections_state[k];
+      }
+      constexpr size_t kChunk = 256;
+      double y[kChunk];
+      while (i < count) {
+        const size_t n = std::min(kChunk, count - i);
+        if (n < 8) break;
+        kavro::transfer::widen(x + i, y, n);
+        kavro::transfer::run_staggered(qs, st, 3, y, n);
+        size_t j = mixed_avx(y, mix, x + i, n);
+        for (; j < n; ++j) x[i + j] = static_cast<float>((y[j] + mix * x[i + j]) * kOutputGain);
+        i += n;
+      }
     }
 #endif
     for (; i < count; ++i) {
