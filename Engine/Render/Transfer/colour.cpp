@@ -60,51 +60,18 @@ void run_pair(const kavro_transfer_biquad& p, double* ps, const kavro_transfer_b
 #endif
 }
 
+
 #if defined(__x86_64__)
-// Four sections in a row over y[0..n), n >= 3, with 256-bit vectors: lane k
-// runs section k one sample behind lane k - 1, as run_pair does with two;
-// the first and last steps, where some lanes have no sample yet or any more,
-// run scalar. Every lane does the scalar section's operations in their
-// order, so the result is that of the sections one after the other.
-__attribute__((target("avx"))) void run_quad(const kavro_transfer_biquad* const* q, double* const* st, double* y,
-                                             size_t n) {
-  double p0[3], p1[2];
-  for (int i = 0; i < 3; ++i) p0[i] = run(*q[0], st[0], y[i]);
-  p1[0] = run(*q[1], st[1], p0[0]);
-  p1[1] = run(*q[1], st[1], p0[1]);
-  const double p2 = run(*q[2], st[2], p1[0]);
-  const __m256d b0 = _mm256_setr_pd(q[0]->b0, q[1]->b0, q[2]->b0, q[3]->b0);
-  const __m256d b1 = _mm256_setr_pd(q[0]->b1, q[1]->b1, q[2]->b1, q[3]->b1);
-  const __m256d b2 = _mm256_setr_pd(q[0]->b2, q[1]->b2, q[2]->b2, q[3]->b2);
-  const __m256d a1 = _mm256_setr_pd(q[0]->a1, q[1]->a1, q[2]->a1, q[3]->a1);
-  const __m256d a2 = _mm256_setr_pd(q[0]->a2, q[1]->a2, q[2]->a2, q[3]->a2);
-  __m256d s0 = _mm256_setr_pd(st[0][0], st[1][0], st[2][0], st[3][0]);
-  __m256d s1 = _mm256_setr_pd(st[0][1], st[1][1], st[2][1], st[3][1]);
-  __m256d prev = _mm256_setr_pd(p0[2], p1[1], p2, 0.0);
-  for (size_t t = 3; t < n; ++t) {
-    // (y[t], prev0, prev1, prev2): the lanes moved up by one.
-    const __m256d up = _mm256_shuffle_pd(_mm256_permute2f128_pd(prev, prev, 0x08), prev, 0x4);
-    const __m256d in = _mm256_blend_pd(up, _mm256_broadcast_sd(y + t), 0x1);
-    const __m256d out = _mm256_add_pd(_mm256_mul_pd(b0, in), s0);
-    s0 = _mm256_sub_pd(_mm256_add_pd(s1, _mm256_mul_pd(b1, in)), _mm256_mul_pd(a1, out));
-    s1 = _mm256_sub_pd(_mm256_mul_pd(b2, in), _mm256_mul_pd(a2, out));
-    _mm_storeh_pd(y + t - 3, _mm256_extractf128_pd(out, 1));
-    prev = out;
+// v[i] scaled by 1 - depth levels[i], four at a time, as the scalar form
+// does; answers the samples done.
+__attribute__((target("avx"))) size_t aspiration_gains_avx(const double* levels, double depth, float* v, size_t n) {
+  const __m256d one = _mm256_set1_pd(1.0), d = _mm256_set1_pd(depth);
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m256d g = _mm256_sub_pd(one, _mm256_mul_pd(d, _mm256_loadu_pd(levels + i)));
+    _mm_storeu_ps(v + i, _mm256_cvtpd_ps(_mm256_mul_pd(g, _mm256_cvtps_pd(_mm_loadu_ps(v + i)))));
   }
-  alignas(32) double l0[4], l1[4], last[4];
-  _mm256_store_pd(l0, s0);
-  _mm256_store_pd(l1, s1);
-  _mm256_store_pd(last, prev);
-  for (int k = 0; k < 4; ++k) {
-    st[k][0] = l0[k];
-    st[k][1] = l1[k];
-  }
-  const double q1 = run(*q[1], st[1], last[0]);
-  const double q2a = run(*q[2], st[2], last[1]);
-  const double q2b = run(*q[2], st[2], q1);
-  y[n - 3] = run(*q[3], st[3], last[2]);
-  y[n - 2] = run(*q[3], st[3], q2a);
-  y[n - 1] = run(*q[3], st[3], q2b);
+  return i;
 }
 #endif
 
@@ -196,6 +163,82 @@ void prepare_colour(kavro_rate_transfer_state* t, float output_rate) {
   t->prepared_rate = output_rate;
 }
 
+#if defined(__x86_64__)
+namespace {
+
+// run_staggered for `Sections` = 3 or 4 (a fourth lane left idle).
+template <int Sections>
+__attribute__((target("avx"))) void staggered(const kavro_transfer_biquad* const* q, double* const* st, double* y,
+                                              size_t n) {
+  constexpr int kLag = Sections - 1;  // the last section's lag behind the first
+  // Sample j < kLag goes through sections 0..kLag-1-j before the vector
+  // steps, leaving section k's output on sample kLag-1-k in lane k.
+  alignas(32) double start[4] = {};
+#pragma GCC unroll 4
+  for (int j = 0; j < kLag; ++j) {
+    double v = y[j];
+#pragma GCC unroll 4
+    for (int k = 0; k < kLag - j; ++k) v = run(*q[k], st[k], v);
+    start[kLag - 1 - j] = v;
+  }
+  alignas(32) double c[5][4] = {}, l0[4] = {}, l1[4] = {};
+#pragma GCC unroll 4
+  for (int k = 0; k < Sections; ++k) {
+    c[0][k] = q[k]->b0;
+    c[1][k] = q[k]->b1;
+    c[2][k] = q[k]->b2;
+    c[3][k] = q[k]->a1;
+    c[4][k] = q[k]->a2;
+    l0[k] = st[k][0];
+    l1[k] = st[k][1];
+  }
+  const __m256d b0 = _mm256_load_pd(c[0]), b1 = _mm256_load_pd(c[1]), b2 = _mm256_load_pd(c[2]);
+  const __m256d a1 = _mm256_load_pd(c[3]), a2 = _mm256_load_pd(c[4]);
+  __m256d s0 = _mm256_load_pd(l0), s1 = _mm256_load_pd(l1);
+  __m256d prev = _mm256_load_pd(start);
+  for (size_t t = kLag; t < n; ++t) {
+    // (y[t], prev0, prev1, prev2): the lanes moved up by one.
+    const __m256d up = _mm256_shuffle_pd(_mm256_permute2f128_pd(prev, prev, 0x08), prev, 0x4);
+    const __m256d in = _mm256_blend_pd(up, _mm256_broadcast_sd(y + t), 0x1);
+    const __m256d out = _mm256_add_pd(_mm256_mul_pd(b0, in), s0);
+    s0 = _mm256_sub_pd(_mm256_add_pd(s1, _mm256_mul_pd(b1, in)), _mm256_mul_pd(a1, out));
+    s1 = _mm256_sub_pd(_mm256_mul_pd(b2, in), _mm256_mul_pd(a2, out));
+    if (Sections == 4)
+      _mm_storeh_pd(y + t - kLag, _mm256_extractf128_pd(out, 1));
+    else
+      _mm_storel_pd(y + t - kLag, _mm256_extractf128_pd(out, 1));
+    prev = out;
+  }
+  alignas(32) double last[4];
+  _mm256_store_pd(l0, s0);
+  _mm256_store_pd(l1, s1);
+  _mm256_store_pd(last, prev);
+#pragma GCC unroll 4
+  for (int k = 0; k < Sections; ++k) {
+    st[k][0] = l0[k];
+    st[k][1] = l1[k];
+  }
+  // Section k has taken the samples up to n-1-k: each of the last kLag
+  // samples goes on from the lane that holds it through the sections left.
+#pragma GCC unroll 4
+  for (int done = kLag - 1; done >= 0; --done) {
+    double v = last[done];
+#pragma GCC unroll 4
+    for (int k = done + 1; k < Sections; ++k) v = run(*q[k], st[k], v);
+    y[n - 1 - done] = v;
+  }
+}
+
+}  // namespace
+
+void run_staggered(const kavro_transfer_biquad* const* q, double* const* st, int sections, double* y, size_t n) {
+  if (sections == 4)
+    staggered<4>(q, st, y, n);
+  else
+    staggered<3>(q, st, y, n);
+}
+#endif
+
 }  // namespace kavro::transfer
 
 using namespace kavro::transfer;
@@ -233,7 +276,7 @@ extern "C" void kavro_rate_transfer_process_voice(kavro_rate_transfer_state* t, 
     if (wide_lanes() && n >= 8) {
       const kavro_transfer_biquad* q[4] = {&t->treble_dip, &t->presence_shelf, &t->presence_peak, &t->band_a};
       double* st[4] = {t->treble_dip_state, t->presence_shelf_state, t->presence_peak_state, t->band_a_state};
-      run_quad(q, st, y, n);
+      run_staggered(q, st, 4, y, n);
     } else
 #endif
     {
@@ -272,8 +315,26 @@ extern "C" void kavro_rate_transfer_process_aspiration(kavro_rate_transfer_state
   if (t == nullptr || x == nullptr || count == 0 || !(t->prepared_rate > 0.0f)) return;
   const double depth = t->mellow ? 0.5268487410385195 : 0.2056717652757185;
   const double target = voiced ? 1.0 : 0.0;
-  for (size_t i = 0; i < count; ++i) {
-    t->aspiration_level += t->aspiration_coefficient * (target - t->aspiration_level);
-    x[i] = static_cast<float>((1.0 - depth * t->aspiration_level) * x[i]);
+  const double c = t->aspiration_coefficient;
+  // The level's recurrence is serial; the gains it gives are not, so a
+  // chunk's levels are taken first and the samples scaled after, each with
+  // the operations of the one-pass form.
+  constexpr size_t kChunk = 256;
+  double levels[kChunk];
+  double level = t->aspiration_level;
+  for (size_t at = 0; at < count; at += kChunk) {
+    const size_t n = std::min(kChunk, count - at);
+#pragma GCC unroll 4
+    for (size_t i = 0; i < n; ++i) {
+      level += c * (target - level);
+      levels[i] = level;
+    }
+    float* v = x + at;
+    size_t i = 0;
+#if defined(__x86_64__)
+    if (wide_lanes()) i = aspiration_gains_avx(levels, depth, v, n);
+#endif
+    for (; i < n; ++i) v[i] = static_cast<float>((1.0 - depth * levels[i]) * v[i]);
   }
+  t->aspiration_level = level;
 }

@@ -10,6 +10,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "Engine/Render/Transfer/transfer_internal.h"
 
@@ -51,6 +54,22 @@ inline double run(const double* q, double* s, double x) {
   s[1] = q[2] * x - q[4] * y;
   return y;
 }
+
+
+#if defined(__x86_64__)
+// x[i] = (y[i] + mix x[i]) times the output gain, four at a time as the
+// scalar form does; answers the samples done.
+__attribute__((target("avx"))) size_t mixed_avx(const double* y, double mix, float* x, size_t n) {
+  const __m256d m = _mm256_set1_pd(mix), gain = _mm256_set1_pd(kOutputGain);
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m256d in = _mm256_cvtps_pd(_mm_loadu_ps(x + i));
+    const __m256d v = _mm256_mul_pd(_mm256_add_pd(_mm256_loadu_pd(y + i), _mm256_mul_pd(m, in)), gain);
+    _mm_storeu_ps(x + i, _mm256_cvtpd_ps(v));
+  }
+  return i;
+}
+#endif
 
 }  // namespace
 
@@ -256,6 +275,31 @@ extern "C" void kavro_noise_profile_process(kavro_noise_profile* p, float* x, si
     // Branch 1 alone with the sections holding still; the unfiltered sample
     // is the second branch.
     const double mix = p->mix_current;
+#if defined(__x86_64__)
+    if (kavro::transfer::wide_lanes() && count - i >= 8) {
+      // The three sections staggered over the lanes, a chunk at a time.
+      kavro_transfer_biquad q[3];
+      const kavro_transfer_biquad* qs[3];
+      double* st[3];
+      for (int k = 0; k < 3; ++k) {
+        const double* c = p->sections_current[k];
+        q[k] = {c[0], c[1], c[2], c[3], c[4]};
+        qs[k] = &q[k];
+        st[k] = p->sections_state[k];
+      }
+      constexpr size_t kChunk = 256;
+      double y[kChunk];
+      while (i < count) {
+        const size_t n = std::min(kChunk, count - i);
+        if (n < 8) break;
+        kavro::transfer::widen(x + i, y, n);
+        kavro::transfer::run_staggered(qs, st, 3, y, n);
+        size_t j = mixed_avx(y, mix, x + i, n);
+        for (; j < n; ++j) x[i + j] = static_cast<float>((y[j] + mix * x[i + j]) * kOutputGain);
+        i += n;
+      }
+    }
+#endif
     for (; i < count; ++i) {
       const double in = x[i];
       double y1 = run(p->sections_current[0], p->sections_state[0], in);

@@ -32,10 +32,13 @@ struct Coefficients {
   double aa;  // a squared
 };
 
-// The tract gains' exponentials and cosines, kept per thread.
+// The tract gains' exponentials and cosines, kept per thread. They meet
+// every formant and bandwidth the rules make at two rates, and the taper
+// band's fades, so they take the larger table.
 struct TractTag;
-using TractMemos = kavro::ExpCosMemo;
-TractMemos& tract_memos() { return kavro::exp_cos_memo<TractTag>(); }
+constexpr int kTractMemoSlots = 4096;
+using TractMemos = kavro::BasicExpCosMemo<kTractMemoSlots>;
+TractMemos& tract_memos() { return kavro::exp_cos_memo<TractTag, kTractMemoSlots>(); }
 
 Coefficients resonator(double frequency, double bandwidth, double rate, TractMemos& m) {
   const double r = m.exp(-std::numbers::pi * bandwidth / rate, [](double x) { return std::exp(x); });
@@ -458,6 +461,47 @@ const TractGrid* tract_grid(float output_rate, float classic_rate) {
   return &lazy_build(g_grids[r][c], [&](TractGrid& g) { fill_tract_grid(&g, output_rate, classic_rate); });
 }
 
+namespace {
+
+// The fades of the taper band's bins from..below-1 on one of the cached
+// grids, with the band's ends; the last set met on the thread.
+struct TaperFades {
+  const TractGrid* grid = nullptr;
+  double lo = 0.0, hi = 0.0;
+  int from = 0, below = -1;
+  double fades[kBins];
+};
+
+// The band's fades depend on the grid and the band alone (its width is
+// the last classic formant's bandwidth, which holds still over most
+// refits), so on a cached grid the last set is kept per thread and given
+// again while they hold; `scratch` takes them otherwise.
+const double* taper_fades(const TractGrid* grid, bool cached_grid, double lo, double hi, int from, int below,
+                          TractMemos& memo, double* scratch) {
+  thread_local std::unique_ptr<TaperFades> kept;
+  TaperFades* t = nullptr;
+  if (cached_grid) {
+    if (!kept) kept = std::make_unique<TaperFades>();
+    t = kept.get();
+    if (t->grid == grid && t->lo == lo && t->hi == hi && t->from == from && t->below == below) return t->fades;
+  }
+  double* fades = t != nullptr ? t->fades : scratch;
+  for (int k = from; k < below; ++k) {
+    const double f = grid->frequency[k];
+    fades[k] = 0.5 * (1.0 + memo.cos(std::numbers::pi * (f - lo) / (hi - lo), [](double x) { return std::cos(x); }));
+  }
+  if (t != nullptr) {
+    t->grid = grid;
+    t->lo = lo;
+    t->hi = hi;
+    t->from = from;
+    t->below = below;
+  }
+  return fades;
+}
+
+}  // namespace
+
 void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, float output_rate,
                  float classic_rate, double* work) {
   const double fs = output_rate, cr = classic_rate;
@@ -568,11 +612,8 @@ void tract_gains(const kavro_transfer_cascade* cascade, uint32_t classic_count, 
   // A gain that is not finite has been taken as 1.
   const int fade_from =
       static_cast<int>(std::upper_bound(grid->frequency, grid->frequency + below, lo) - grid->frequency);
-  double fades[kBins];
-  for (k = fade_from; k < below; ++k) {
-    const double f = grid->frequency[k];
-    fades[k] = 0.5 * (1.0 + memo.cos(std::numbers::pi * (f - lo) / (hi - lo), [](double x) { return std::cos(x); }));
-  }
+  double scratch[kBins];
+  const double* fades = taper_fades(grid, grid != &local, lo, hi, fade_from, below, memo, scratch);
   k = fade_from;
 #if defined(__x86_64__)
   if (wide_lanes()) k = faded_gains_avx(fades, work, k, below);
@@ -833,14 +874,26 @@ constexpr int kPadded = 136;  // 129 taps rounded up to whole groups of eight
 #if defined(__x86_64__)
 // taps[i..i+7] = taps_in[k..k-7] with k = padded-1-i, eight at a time from
 // i = `from`; answers the next i.
-__attribute__((target("avx"))) int reverse_eights_avx(const float* taps_in, int padded, int from, float* taps) {
-  int i = from;
+// `Padded` and `From` are the padded count and first i when known (the
+// loop then runs unrolled), 0 when not.
+template <int Padded, int From>
+__attribute__((target("avx"))) inline int reverse_eights(const float* taps_in, int padded_count, int from_i,
+                                                         float* taps) {
+  const int padded = Padded != 0 ? Padded : padded_count;
+  int i = Padded != 0 ? From : from_i;
+#pragma GCC unroll 17
   for (; i + 8 <= padded; i += 8) {
     const __m256 v = _mm256_loadu_ps(taps_in + (padded - 1 - i) - 7);
     const __m256 r = _mm256_permute_ps(v, _MM_SHUFFLE(0, 1, 2, 3));  // reversed within each half
     _mm256_storeu_ps(taps + i, _mm256_permute2f128_ps(r, r, 1));    // and the halves swapped
   }
   return i;
+}
+
+__attribute__((target("avx"))) int reverse_eights_avx(const float* taps_in, int padded, int from, float* taps) {
+  if (padded == 136 && from == 7) return reverse_eights<136, 7>(taps_in, padded, from, taps);
+  if (padded == 72 && from == 7) return reverse_eights<72, 7>(taps_in, padded, from, taps);
+  return reverse_eights<0, 0>(taps_in, padded, from, taps);
 }
 #endif
 

@@ -128,6 +128,15 @@ inline bool wide_lanes() { return current_fir_path() != FirPath::sse2; }
 void widen(const float* x, double* y, size_t n);
 void narrow(const double* y, float* x, size_t n);
 
+#if defined(__x86_64__)
+// Sections q[0..sections) (3 or 4) in a row over y[0..n), n >= 8, with
+// 256-bit vectors: lane k runs section k one sample behind lane k - 1, the
+// first and last steps scalar. Every lane does the scalar section's
+// operations in their order, so the result is that of the sections one
+// after the other.
+void run_staggered(const kavro_transfer_biquad* const* q, double* const* st, int sections, double* y, size_t n);
+#endif
+
 // Starts moving the current taps to the target taps over `length` samples;
 // the first fit of a record applies at once.
 void ramp_start(kavro_rate_transfer_state* record, uint32_t length);

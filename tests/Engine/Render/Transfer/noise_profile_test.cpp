@@ -2,6 +2,7 @@
 // profile filter and its hold across frames without frication.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -160,21 +161,27 @@ TEST(NoiseProfile, RedesignRampsOverOneMillisecondAndEndsOnTarget) {
 
 TEST(NoiseProfile, BlockSizeDoesNotChangeASingleBit) {
   // After a redesign's ramp the branches run side by side (or branch 1
-  // alone): one long call and one call per sample give the same samples and
+  // alone, its sections staggered over the lanes): one long call, one call
+  // per sample and calls of uneven short blocks give the same samples and
   // the same record, with one branch and with two.
   for (float rate : {22050.0f, 48000.0f}) {
     Profile pr;
     pr.prepare(rate, 0, 60, 0, amps(0, 0, 50));
     pr.prepare(rate, 0, 60, 0, amps(40, 0, 0));
     ASSERT_GT(pr.p.ramp_left, 0u);
-    kavro_noise_profile single = pr.p;
-    std::vector<float> a(300), b;
+    kavro_noise_profile single = pr.p, blocks = pr.p;
+    std::vector<float> a(300), b, c;
     for (size_t i = 0; i < a.size(); ++i) a[i] = static_cast<float>(std::sin(0.37 * i) + 0.25 * std::cos(2.1 * i));
-    b = a;
+    b = c = a;
     kavro_noise_profile_process(&pr.p, a.data(), a.size());
     for (float& v : b) kavro_noise_profile_process(&single, &v, 1);
+    const size_t sizes[] = {8, 9, 3, 31, 10};
+    for (size_t at = 0, k = 0; at < c.size(); at += sizes[k % 5], ++k)
+      kavro_noise_profile_process(&blocks, c.data() + at, std::min(sizes[k % 5], c.size() - at));
     EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0) << rate;
+    EXPECT_EQ(std::memcmp(a.data(), c.data(), a.size() * sizeof(float)), 0) << rate;
     EXPECT_EQ(std::memcmp(&pr.p, &single, sizeof(single)), 0) << rate;
+    EXPECT_EQ(std::memcmp(&pr.p, &blocks, sizeof(blocks)), 0) << rate;
   }
 }
 

@@ -341,9 +341,9 @@ TEST(TractFit, PoleEqualToItsZeroContributesNothing) {
 }
 
 // The thread keeps the product of the factors that hold still (the higher
-// formants and the pole/zero pairs) from the last fit: after each change
-// of one of them, or of the rates, the gains are those of a thread that
-// never fitted before.
+// formants and the pole/zero pairs) and the taper band's fades from the
+// last fit: after each change of one of them, of the band, or of the rates,
+// the gains are those of a thread that never fitted before.
 TEST(TractFit, HeldFactorsAreNeverServedStale) {
   struct Step {
     const char* what;
@@ -373,6 +373,11 @@ TEST(TractFit, HeldFactorsAreNeverServedStale) {
       {"classic rate", [](kavro_transfer_cascade&) {}, 44100, 16000},
       {"rate off the tables", [](kavro_transfer_cascade&) {}, 40000, 11025},
       {"only F1 moves", [](kavro_transfer_cascade& c) { c.formants[0].frequency = 650; }, 40000, 11025},
+      {"taper off the tables", [](kavro_transfer_cascade& c) { c.formants[4].bandwidth = 260; }, 40000, 11025},
+      {"taper back on the tables", [](kavro_transfer_cascade&) {}, 48000, 11025},
+      {"narrower taper", [](kavro_transfer_cascade& c) { c.formants[4].bandwidth = 150; }, 48000, 11025},
+      // A band that moves less than a bin: the same bins, other fades.
+      {"taper a little wider", [](kavro_transfer_cascade& c) { c.formants[4].bandwidth = 160; }, 48000, 11025},
       // With three classic formants the taper band is F3's bandwidth, which
       // moves while the held factors stay: more bins than were kept.
       {"three classic formants", [](kavro_transfer_cascade&) {}, 22050, 11025, 3},
