@@ -245,13 +245,13 @@ pvv::RuleFrame pvv::open_rule_frame(std::size_t n) {
   const int mark = c.land_depth;
   // The thread's first frame makes its frame stack.
   auto* frame = c.fs_base == nullptr ? static_cast<unsigned char*>(pvv_frame_push(n)) : take_frame(c, n);
-  if (frame == nullptr) return RuleFrame{nullptr, nullptr, mark};
+  if (frame == nullptr) return RuleFrame{nullptr, nullptr, mark, &c};
   std::memset(frame, 0, n);
-  return RuleFrame{frame, place_landing(c, rule_landing_key(ref_of_frame(frame))), mark};
+  return RuleFrame{frame, place_landing(c, rule_landing_key(ref_of_frame(frame))), mark, &c};
 }
 
 void pvv::close_rule_frame(const RuleFrame& f) {
-  auto& c = *pvv::thread_ctx();
+  auto& c = *f.ctx;
   if (f.frame != nullptr) c.fs_top = f.frame;
   release_landings(c, f.mark);
 }

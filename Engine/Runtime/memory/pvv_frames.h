@@ -17,6 +17,8 @@
 
 #include "Engine/Runtime/memory/pvv_ref.h"
 
+struct pvv_thread_ctx;
+
 struct pvv_landing {
   uint64_t key;
   pvv_landing* next;
@@ -79,10 +81,13 @@ inline uint64_t rule_landing_key(uint32_t frame_offset) {
 // frame of n bytes and its landing placed, keyed by the frame's landing
 // slot (pvv_land_mark, pvv_frame_push and pvv_land_place in one step).
 // frame is null, and nothing placed, when the frame stack has no room.
+// ctx is the thread's context, looked up once for the whole run of the
+// rule (its exit and the frame's closing reach it again).
 struct RuleFrame {
   unsigned char* frame;
   pvv_landing* landing;
   int mark;
+  pvv_thread_ctx* ctx;
 };
 RuleFrame open_rule_frame(std::size_t n);
 // Gives the frame back and releases the landings down to the mark.

@@ -20,6 +20,7 @@
 // otherwise; combined with !, && and ||.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
@@ -36,17 +37,43 @@ namespace rvm {
 
 using Place = std::function<bool()>;
 
+namespace detail {
+// Rules build their tables on every run, thousands of conditions an
+// utterance, each dropped when the run ends: their blocks come back to a
+// free list of the thread rather than to the general allocator.
+void* condition_block(std::size_t bytes);
+void drop_condition_block(void* block, std::size_t bytes) noexcept;
+
+template <class T>
+struct ConditionAllocator {
+  using value_type = T;
+  static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+  ConditionAllocator() = default;
+  template <class U>
+  ConditionAllocator(const ConditionAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(condition_block(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { drop_condition_block(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const ConditionAllocator<U>&) const noexcept {
+    return true;
+  }
+};
+}  // namespace detail
+
 class Pred {
  public:
   using Test = std::function<bool(Rule&, const Place&)>;
   Pred() = default;
   // The test is kept as it is, in the one block the shared pointer takes:
   // rules build their tables on every run, so a condition costs a single
-  // allocation rather than one more for a function wrapper.
+  // block (from the thread's free list) rather than one more for a
+  // function wrapper.
   template <class F>
     requires(!std::is_same_v<std::remove_cvref_t<F>, Pred> &&
              std::is_invocable_r_v<bool, const std::remove_cvref_t<F>&, Rule&, const Place&>)
-  explicit Pred(F&& f) : test_(std::make_shared<const Held<std::remove_cvref_t<F>>>(std::forward<F>(f))) {}
+  explicit Pred(F&& f)
+      : test_(std::allocate_shared<Held<std::remove_cvref_t<F>>>(
+            detail::ConditionAllocator<Held<std::remove_cvref_t<F>>>{}, std::forward<F>(f))) {}
   bool operator()(Rule& r, const Place& place) const { return test_ == nullptr || test_->test(r, place); }
 
   friend Pred operator!(const Pred& p) {
@@ -89,7 +116,7 @@ inline Pred named(const use::Text& t) {
 }
 template <class... T>
 Pred any_of(const use::Text& first, const T&... more) {
-  std::vector<use::Text> all{first, more...};
+  const std::array<use::Text, 1 + sizeof...(T)> all{first, more...};
   return Pred([all](Rule& r, const Place& at) {
     for (const use::Text& t : all)
       if (at() && r.text(t)) return true;

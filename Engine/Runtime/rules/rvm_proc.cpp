@@ -142,7 +142,9 @@ int32_t ventproc(void* instance, void* save_record, void* positions, void* list,
   return 0;
 }
 
-int32_t vretproc(void* instance, int32_t) {
+}  // extern "C"
+
+int32_t rvm::return_from_rule(void* instance, pvv_thread_ctx& t) {
   rvm_header* h = header(instance);
   rvm_library* lib = library(instance);
   rvm_machine* m = machine(instance);
@@ -194,7 +196,6 @@ int32_t vretproc(void* instance, int32_t) {
     lib->value_top = static_cast<uint8_t>(save.value_top);
   }
 
-  pvv_thread_ctx& t = *pvv::thread_ctx();
   pvv_cancel_hook& hook = t.analysis_cancel;
   if (m->error == 0 && hook.fn != nullptr) {
     if (++t.analysis_cancel_polls % kCancelPollEvery == 0 && hook.fn(hook.user, 0, 0) != 0) m->error = 1;
@@ -207,6 +208,10 @@ int32_t vretproc(void* instance, int32_t) {
   if (m->error != 0) rvm_raise_error(instance);
   return answer;
 }
+
+extern "C" {
+
+int32_t vretproc(void* instance, int32_t) { return return_from_rule(instance, *pvv::thread_ctx()); }
 
 int32_t succeed(void* instance) { return vretproc(instance, 0); }
 

@@ -40,6 +40,8 @@ struct __attribute__((packed)) rvm_proc_save {
 };
 static_assert(sizeof(rvm_proc_save) == 68);
 
+struct pvv_thread_ctx;
+
 namespace rvm {
 constexpr int kValueSlots = 5;
 constexpr int kValueSlotBytes = 8;
@@ -54,6 +56,9 @@ void value_stack_pop(void* instance, int16_t* type, unsigned char value[4]);
 // The rule operation "pause": answers its argument. It keeps C++ linkage
 // in this namespace because the C library's pause() owns the plain name.
 int32_t pause(int32_t value);
+// vretproc with the thread's context already at hand (the rule run looked
+// it up on entry).
+int32_t return_from_rule(void* instance, pvv_thread_ctx& t);
 }  // namespace rvm
 
 extern "C" {

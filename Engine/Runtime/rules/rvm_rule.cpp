@@ -80,7 +80,7 @@ int32_t run_rule_with(void* in, const Param* params, int count, int locals, Rule
     if (jumped != 0) result = pvv::kRuleFailed;
     // Leaving raises on into the caller when the error flag is set below
     // the outermost rule; the handler below drops this frame on the way.
-    if (entered) vretproc(in, result);
+    if (entered) return_from_rule(in, *taken.ctx);
   } catch (...) {
     pvv::close_rule_frame(taken);
     throw;
