@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "Engine/Render/kavro_render.h"
+#include "Engine/Render/render_internal.h"
 
 namespace {
 
@@ -15,12 +16,7 @@ const int32_t kNativeSlowPercent[40] = {272, 272, 261, 261, 251, 251, 241, 241, 
                                         205, 205, 197, 197, 190, 190, 182, 182, 175, 175, 168, 168, 162, 162,
                                         155, 155, 149, 149, 143, 143, 138, 138, 132, 132, 127, 127};
 
-struct SpeedKnot {
-  int32_t speed;
-  double scale;
-};
-
-const SpeedKnot kTimeScale[15] = {
+const kavro::LogKnot kTimeScale[15] = {
     {40, 1.2189901207464324},  {50, 1.0},
     {64, 0.7590559824368825},  {69, 0.6997804610318331},
     {87, 0.49121844127332603}, {98, 0.3814489571899012},
@@ -41,12 +37,7 @@ const int kFormantB[5] = {KV_B1, KV_B2, KV_B3, KV_B4, KV_B5};
 double time_scale(int32_t v) {
   if (v < 0 || v > 250) return -1.0;
   if (v <= 39) return kNativeSlowPercent[v] * 1.2189901207464324 / 122.0;
-  int upper = 1;
-  while (kTimeScale[upper].speed < v) ++upper;
-  const SpeedKnot& lo = kTimeScale[upper - 1];
-  const SpeedKnot& hi = kTimeScale[upper];
-  const double t = static_cast<double>(v - lo.speed) / static_cast<double>(hi.speed - lo.speed);
-  return std::exp((1.0 - t) * std::log(lo.scale) + t * std::log(hi.scale));
+  return kavro::log_knot_value(kTimeScale, v);
 }
 
 bool session_cancelled(const kavro_session* s) {

@@ -12,6 +12,24 @@
 
 namespace kavro {
 
+// A table of values by whole-number settings, read between its knots on a
+// log scale (the volume gains, the speed scales).
+struct LogKnot {
+  int32_t at;
+  double value;
+};
+
+// The value at v of knots sorted by `at`, v within the first and last knot
+// (the caller checks the range).
+inline double log_knot_value(const LogKnot* knots, int32_t v) {
+  int upper = 1;
+  while (knots[upper].at < v) ++upper;
+  const LogKnot& lo = knots[upper - 1];
+  const LogKnot& hi = knots[upper];
+  const double t = static_cast<double>(v - lo.at) / static_cast<double>(hi.at - lo.at);
+  return std::exp((1.0 - t) * std::log(lo.value) + t * std::log(hi.value));
+}
+
 // Whether n floats in a row are all finite: x - x is 0 for a finite x and
 // not a number for an infinity or a NaN.
 inline bool all_finite(const float* v, int n) {

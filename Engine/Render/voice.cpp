@@ -4,15 +4,11 @@
 #include <cmath>
 
 #include "Engine/Render/kavro_render.h"
+#include "Engine/Render/render_internal.h"
 
 namespace {
 
-struct Knot {
-  int32_t volume;
-  double gain;
-};
-
-const Knot kVolumeKnots[22] = {
+const kavro::LogKnot kVolumeKnots[22] = {
     {0, 0.020719637439756},   {5, 0.026106605917285437}, {10, 0.02930396711904825},
     {15, 0.036912689861381465}, {20, 0.04649140898808141}, {25, 0.052175646813673524},
     {30, 0.06570519477282735}, {35, 0.07373363438326362}, {40, 0.09284592237116192},
@@ -27,14 +23,7 @@ double dial_scale(int32_t code) {
 }
 
 // The gain of a volume of 0..100, between the knots on a log scale.
-double interpolated_gain(int32_t volume) {
-  int upper = 1;
-  while (kVolumeKnots[upper].volume < volume) ++upper;
-  const Knot& lo = kVolumeKnots[upper - 1];
-  const Knot& hi = kVolumeKnots[upper];
-  const double t = static_cast<double>(volume - lo.volume) / static_cast<double>(hi.volume - lo.volume);
-  return std::exp((1.0 - t) * std::log(lo.gain) + t * std::log(hi.gain));
-}
+double interpolated_gain(int32_t volume) { return kavro::log_knot_value(kVolumeKnots, volume); }
 
 int32_t pct(int32_t value, int32_t percent) {
   return static_cast<int32_t>(static_cast<int64_t>(value) * percent / 100);
