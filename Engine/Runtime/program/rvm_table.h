@@ -17,6 +17,7 @@
 // answers false when there is no such token, and the test fails). Tests:
 // is(value) (a one-byte field), equals(field, n) (a field of any width),
 // named(literal) (the token spells the literal), any_of(literals...),
+// when(f) (a test of its own that looks at no place: f() decides),
 // otherwise; combined with !, && and ||.
 #pragma once
 
@@ -122,6 +123,11 @@ Pred any_of(const use::Text& first, const T&... more) {
       if (at() && r.text(t)) return true;
     return false;
   });
+}
+
+template <class F>
+Pred when(F f) {
+  return Pred([f = std::move(f)](Rule&, const Place&) { return f(); });
 }
 
 template <class V>

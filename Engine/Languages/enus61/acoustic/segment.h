@@ -137,9 +137,6 @@ bool lateral_release(rvm::Rule& r, const U& u, const rvm::use::Text& alone) {
 inline rvm::Pred on(const rvm::Place& at, const rvm::Pred& p) {
   return rvm::Pred([at, p](rvm::Rule& r, const rvm::Place&) { return p(r, at); });
 }
-template <class F>
-rvm::Pred when(F f) {
-  return rvm::Pred([f = std::move(f)](rvm::Rule&, const rvm::Place&) { return f(); });
-}
+using rvm::when;
 
 }  // namespace enus61::acoustic

@@ -347,10 +347,7 @@ RVM_TABLE(NasalnDur, CONS_MS_COLUMN, NASAL_n_DUR_ROWS);
 RVM_TABLE(NasalGDur, CONS_MS_COLUMN, NASAL_G_DUR_ROWS);
 
 // A condition of a row: a test of the chart around C.
-template <class F>
-rvm::Pred when(F f) {
-  return rvm::Pred([f = std::move(f)](rvm::Rule&, const rvm::Place&) { return f(); });
-}
+using rvm::when;
 
 // A row of a consonant's decision list: its value, or, for a group row,
 // its own rows.
