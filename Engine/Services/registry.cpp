@@ -404,11 +404,18 @@ const voice_record* isv_voice(uint32_t major, uint32_t minor, int32_t n) {
   return &block->voices[n];
 }
 
-voice_dataset_table* scv_new() {
-  ini_reader reader;
-  ini_ctor(&reader);
-  return scv_newWithReader(&reader);
-}
+namespace {
+
+// Every handle's dataset table: a handle only ever asks a dataset record
+// whether it is present, and reading leaves every one absent, so all
+// handles share this zeroed table, never written, instead of each
+// zeroing (and keeping resident) a table of its own and walking the
+// configuration text for records nobody can reach.
+voice_dataset_table g_handle_datasets;
+
+}  // namespace
+
+voice_dataset_table* scv_new() { return &g_handle_datasets; }
 
 voice_dataset_table* scv_newWithReader(ini_reader* reader) {
   auto* table = static_cast<voice_dataset_table*>(cpp_new(sizeof(voice_dataset_table)));
@@ -436,7 +443,9 @@ voice_dataset_table* scv_newWithReader(ini_reader* reader) {
   return table;
 }
 
-void scv_delete(voice_dataset_table* table) { cpp_delete(table); }
+void scv_delete(voice_dataset_table* table) {
+  if (table != &g_handle_datasets) cpp_delete(table);
+}
 
 voice_block* scv_block(voice_dataset_table* table, uint32_t major, uint32_t minor, int32_t rate) {
   if (table == nullptr || major < 1 || major > kVoiceMajors || minor >= kVoiceDialects) return nullptr;
