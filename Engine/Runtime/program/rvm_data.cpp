@@ -701,7 +701,7 @@ void data_tables(const DataStore& store, DataTables* out) {
   out->numbers.clear();
   auto file_of = [&](int i) { return i < 0 ? file : store.files[static_cast<std::size_t>(i)].c_str(); };
   for (const DataSymbol& s : store.symbols)
-    out->symbols.push_back({s.name.c_str(), store.bytes.data() + s.offset, s.count,
+    out->symbols.push_back({s.name.c_str(), store.byte_data() + s.offset, s.count,
                             s.stream.empty() ? nullptr : s.stream.c_str(), s.line == 0 ? nullptr : file_of(s.file), s.line});
   for (const DataNumber& n : store.numbers)
     out->numbers.push_back({n.kind, n.name.c_str(), n.number, file_of(n.file), n.line});
@@ -716,7 +716,7 @@ void data_tables(const DataStore& store, DataTables* out) {
     out->tables.push_back({t.name.c_str(), out->table_columns[i].data(), static_cast<int>(t.columns.size()),
                            t.ends_in_list, out->table_rows[i].data(), static_cast<int>(t.rows.size()), t.file.c_str(), t.line});
   }
-  out->stores[0] = {store.bytes.data(), store.bytes.size()};
+  out->stores[0] = {store.byte_data(), store.byte_size()};
   out->stores[1] = {nullptr, 0};
 }
 
@@ -761,14 +761,14 @@ int install_tables(void* instance, const DataStore& store) {
     // The set search reads count x width bytes of zero-terminated keys.
     d.count = static_cast<int32_t>(t.size) / t.width;
     d.width = t.width;
-    static_cast<const void**>(pvv::at(h->set_addresses))[t.number] = store.bytes.data() + t.offset;
+    static_cast<const void**>(pvv::at(h->set_addresses))[t.number] = store.byte_data() + t.offset;
   }
   for (const DataTable& t : store.dictionaries) {
     rvm_act_desc& d = static_cast<rvm_act_desc*>(pvv::at(h->action_descriptors))[t.number];
     d.common.stream = static_cast<uint8_t>(t.stream);
     d.common.count = t.count;
     d.common.width = t.width;
-    static_cast<const void**>(pvv::at(h->action_addresses))[t.number] = store.bytes.data() + t.offset;
+    static_cast<const void**>(pvv::at(h->action_addresses))[t.number] = store.byte_data() + t.offset;
   }
   return 0;
 }
