@@ -323,10 +323,18 @@ const int32_t loadStandardConcatenativeVoiceRates[kVoiceRateClasses] = {8000, 11
 
 namespace {
 
+// text into a buffer of size bytes, cut to fit, as snprintf "%s" would
+// put it, without reading a format for every voice of every dialect.
+void copy_text(char* to, std::size_t size, const char* text) {
+  const std::size_t n = strnlen(text, size - 1);
+  std::memcpy(to, text, n);
+  to[n] = '\0';
+}
+
 // Reads "g h p f r b s v" into a record; fewer numbers leave the rest.
 void read_voice(voice_record* record, const char* value, int n) {
   char copy[256];
-  std::snprintf(copy, sizeof copy, "%s", value);
+  copy_text(copy, sizeof copy, value);
   char* p = copy;
   for (int i = 0; i < kVoiceParamCount && *p != '\0'; ++i) {
     char* space = std::strchr(p, ' ');
@@ -336,7 +344,7 @@ void read_voice(voice_record* record, const char* value, int n) {
     p = space + 1;
   }
   setRealWorldParamsFromSPKParams(record, -1);
-  std::snprintf(record->name, sizeof record->name, "%s", voice_names[n]);
+  copy_text(record->name, sizeof record->name, voice_names[n]);
   record->present = 1;
 }
 
