@@ -697,8 +697,12 @@ bool parse_data(const char* text, std::size_t length, DataStore* out, std::strin
 
 void data_tables(const DataStore& store, DataTables* out) {
   const char* file = store.file.empty() ? "data" : store.file.c_str();
+  // Room for every item at once: a program's store holds thousands, and
+  // growing the lists item by item would copy them over and over.
   out->symbols.clear();
+  out->symbols.reserve(store.symbols.size());
   out->numbers.clear();
+  out->numbers.reserve(store.numbers.size());
   auto file_of = [&](int i) { return i < 0 ? file : store.files[static_cast<std::size_t>(i)].c_str(); };
   for (const DataSymbol& s : store.symbols)
     out->symbols.push_back({s.name.c_str(), store.byte_data() + s.offset, s.count,
@@ -706,10 +710,13 @@ void data_tables(const DataStore& store, DataTables* out) {
   for (const DataNumber& n : store.numbers)
     out->numbers.push_back({n.kind, n.name.c_str(), n.number, file_of(n.file), n.line});
   out->tables.clear();
+  out->tables.reserve(store.value_tables.size());
   out->table_columns.assign(store.value_tables.size(), {});
   out->table_rows.assign(store.value_tables.size(), {});
   for (std::size_t i = 0; i < store.value_tables.size(); ++i) {
     const DataValueTable& t = store.value_tables[i];
+    out->table_columns[i].reserve(t.columns.size());
+    out->table_rows[i].reserve(t.rows.size());
     for (const std::string& c : t.columns) out->table_columns[i].push_back(c.c_str());
     for (const DataValueTable::Row& r : t.rows)
       out->table_rows[i].push_back({r.role.c_str(), r.cells.data(), static_cast<int32_t>(r.cells.size()), r.line});
