@@ -323,10 +323,18 @@ const int32_t loadStandardConcatenativeVoiceRates[kVoiceRateClasses] = {8000, 11
 
 namespace {
 
+// text into a buffer of size bytes, cut to fit, as snprintf "%s" would
+// put it, without reading a format for every voice of every dialect.
+void copy_text(char* to, std::size_t size, const char* text) {
+  const std::size_t n = strnlen(text, size - 1);
+  std::memcpy(to, text, n);
+  to[n] = '\0';
+}
+
 // Reads "g h p f r b s v" into a record; fewer numbers leave the rest.
 void read_voice(voice_record* record, const char* value, int n) {
   char copy[256];
-  std::snprintf(copy, sizeof copy, "%s", value);
+  copy_text(copy, sizeof copy, value);
   char* p = copy;
   for (int i = 0; i < kVoiceParamCount && *p != '\0'; ++i) {
     char* space = std::strchr(p, ' ');
@@ -336,7 +344,7 @@ void read_voice(voice_record* record, const char* value, int n) {
     p = space + 1;
   }
   setRealWorldParamsFromSPKParams(record, -1);
-  std::snprintf(record->name, sizeof record->name, "%s", voice_names[n]);
+  copy_text(record->name, sizeof record->name, voice_names[n]);
   record->present = 1;
 }
 
@@ -404,11 +412,18 @@ const voice_record* isv_voice(uint32_t major, uint32_t minor, int32_t n) {
   return &block->voices[n];
 }
 
-voice_dataset_table* scv_new() {
-  ini_reader reader;
-  ini_ctor(&reader);
-  return scv_newWithReader(&reader);
-}
+namespace {
+
+// Every handle's dataset table: a handle only ever asks a dataset record
+// whether it is present, and reading leaves every one absent, so all
+// handles share this zeroed table, never written, instead of each
+// zeroing (and keeping resident) a table of its own and walking the
+// configuration text for records nobody can reach.
+voice_dataset_table g_handle_datasets;
+
+}  // namespace
+
+voice_dataset_table* scv_new() { return &g_handle_datasets; }
 
 voice_dataset_table* scv_newWithReader(ini_reader* reader) {
   auto* table = static_cast<voice_dataset_table*>(cpp_new(sizeof(voice_dataset_table)));
@@ -436,7 +451,9 @@ voice_dataset_table* scv_newWithReader(ini_reader* reader) {
   return table;
 }
 
-void scv_delete(voice_dataset_table* table) { cpp_delete(table); }
+void scv_delete(voice_dataset_table* table) {
+  if (table != &g_handle_datasets) cpp_delete(table);
+}
 
 voice_block* scv_block(voice_dataset_table* table, uint32_t major, uint32_t minor, int32_t rate) {
   if (table == nullptr || major < 1 || major > kVoiceMajors || minor >= kVoiceDialects) return nullptr;

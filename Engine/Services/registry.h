@@ -110,8 +110,12 @@ const voice_block* isv_block(uint32_t major, uint32_t minor);
 // Standard voice n (1..8) of a dialect, null outside the table.
 const voice_record* isv_voice(uint32_t major, uint32_t minor, int32_t n);
 
-// A command handle's dataset table; null without memory.
+// A command handle's dataset table: one zeroed table that all handles
+// share and nothing writes, as the records a reader fills are never
+// present. scv_delete leaves it be.
 voice_dataset_table* scv_new();
+// A table of its own with its records read from a configuration text;
+// null without memory.
 voice_dataset_table* scv_newWithReader(ini_reader* reader);
 void scv_delete(voice_dataset_table* table);
 // The block of (major, minor, rate code or rate); rate codes and Hz above

@@ -697,26 +697,33 @@ bool parse_data(const char* text, std::size_t length, DataStore* out, std::strin
 
 void data_tables(const DataStore& store, DataTables* out) {
   const char* file = store.file.empty() ? "data" : store.file.c_str();
+  // Room for every item at once: a program's store holds thousands, and
+  // growing the lists item by item would copy them over and over.
   out->symbols.clear();
+  out->symbols.reserve(store.symbols.size());
   out->numbers.clear();
+  out->numbers.reserve(store.numbers.size());
   auto file_of = [&](int i) { return i < 0 ? file : store.files[static_cast<std::size_t>(i)].c_str(); };
   for (const DataSymbol& s : store.symbols)
-    out->symbols.push_back({s.name.c_str(), store.bytes.data() + s.offset, s.count,
+    out->symbols.push_back({s.name.c_str(), store.byte_data() + s.offset, s.count,
                             s.stream.empty() ? nullptr : s.stream.c_str(), s.line == 0 ? nullptr : file_of(s.file), s.line});
   for (const DataNumber& n : store.numbers)
     out->numbers.push_back({n.kind, n.name.c_str(), n.number, file_of(n.file), n.line});
   out->tables.clear();
+  out->tables.reserve(store.value_tables.size());
   out->table_columns.assign(store.value_tables.size(), {});
   out->table_rows.assign(store.value_tables.size(), {});
   for (std::size_t i = 0; i < store.value_tables.size(); ++i) {
     const DataValueTable& t = store.value_tables[i];
+    out->table_columns[i].reserve(t.columns.size());
+    out->table_rows[i].reserve(t.rows.size());
     for (const std::string& c : t.columns) out->table_columns[i].push_back(c.c_str());
     for (const DataValueTable::Row& r : t.rows)
       out->table_rows[i].push_back({r.role.c_str(), r.cells.data(), static_cast<int32_t>(r.cells.size()), r.line});
     out->tables.push_back({t.name.c_str(), out->table_columns[i].data(), static_cast<int>(t.columns.size()),
                            t.ends_in_list, out->table_rows[i].data(), static_cast<int>(t.rows.size()), t.file.c_str(), t.line});
   }
-  out->stores[0] = {store.bytes.data(), store.bytes.size()};
+  out->stores[0] = {store.byte_data(), store.byte_size()};
   out->stores[1] = {nullptr, 0};
 }
 
@@ -761,14 +768,14 @@ int install_tables(void* instance, const DataStore& store) {
     // The set search reads count x width bytes of zero-terminated keys.
     d.count = static_cast<int32_t>(t.size) / t.width;
     d.width = t.width;
-    static_cast<const void**>(pvv::at(h->set_addresses))[t.number] = store.bytes.data() + t.offset;
+    static_cast<const void**>(pvv::at(h->set_addresses))[t.number] = store.byte_data() + t.offset;
   }
   for (const DataTable& t : store.dictionaries) {
     rvm_act_desc& d = static_cast<rvm_act_desc*>(pvv::at(h->action_descriptors))[t.number];
     d.common.stream = static_cast<uint8_t>(t.stream);
     d.common.count = t.count;
     d.common.width = t.width;
-    static_cast<const void**>(pvv::at(h->action_addresses))[t.number] = store.bytes.data() + t.offset;
+    static_cast<const void**>(pvv::at(h->action_addresses))[t.number] = store.byte_data() + t.offset;
   }
   return 0;
 }

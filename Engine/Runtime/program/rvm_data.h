@@ -157,6 +157,16 @@ struct DataStore {
   // more files come.
   std::deque<std::string> files;
   std::vector<unsigned char> bytes;
+  // A store read in place from an image that outlives it (a program's
+  // embedded one) keeps its bytes there instead of copying them into
+  // bytes: every process would copy, and keep, half a megabyte it only
+  // reads once, when binding copies the store into the arena.
+  const unsigned char* bytes_in_image = nullptr;
+  std::size_t bytes_in_image_size = 0;
+
+  // The store's bytes, wherever they are.
+  const unsigned char* byte_data() const { return bytes_in_image != nullptr ? bytes_in_image : bytes.data(); }
+  std::size_t byte_size() const { return bytes_in_image != nullptr ? bytes_in_image_size : bytes.size(); }
   std::vector<DataSymbol> symbols;
   std::vector<DataNumber> numbers;
   std::vector<DataTable> sets;
@@ -199,9 +209,11 @@ inline uint64_t image_checksum(const void* data, std::size_t size, uint64_t h = 
 bool is_data_image(const char* data, std::size_t size);
 bool data_image_intact(const char* image, std::size_t size);
 // False with error "<file>: <what>" for bytes that are no image, are
-// damaged or were made against other streams; out is then empty.
+// damaged or were made against other streams; out is then empty. With
+// in_place the store's bytes are left in the image (bytes_in_image), which
+// must then outlive the store.
 bool read_data_image(const char* image, std::size_t size, DataStore* out, std::string* error,
-                     const StreamDecl* streams, int stream_count, const char* file);
+                     const StreamDecl* streams, int stream_count, const char* file, bool in_place = false);
 
 // The manifest's share of a parsed store: its symbols, numbers and value
 // tables, and the store itself. Points into the store, which must outlive it.

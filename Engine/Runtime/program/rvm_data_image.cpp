@@ -73,6 +73,16 @@ class Reader {
     p_ += n;
     return true;
   }
+  // n bytes left where they are: where they start, or null.
+  const char* skip(std::size_t n) {
+    if (static_cast<std::size_t>(end_ - p_) < n) {
+      ok_ = false;
+      return nullptr;
+    }
+    const char* at = p_;
+    p_ += n;
+    return at;
+  }
   // A count of items of at least `least` bytes each that the rest can hold.
   bool count(uint32_t* n, std::size_t least) {
     if (!get(n) || static_cast<std::size_t>(end_ - p_) / least < *n) return ok_ = false;
@@ -116,8 +126,8 @@ std::string data_image(const DataStore& store, const StreamDecl* streams, int st
   w.text(store.file);
   w.put<uint32_t>(static_cast<uint32_t>(store.files.size()));
   for (const std::string& f : store.files) w.text(f);
-  w.put<uint64_t>(store.bytes.size());
-  w.out.append(reinterpret_cast<const char*>(store.bytes.data()), store.bytes.size());
+  w.put<uint64_t>(store.byte_size());
+  w.out.append(reinterpret_cast<const char*>(store.byte_data()), store.byte_size());
   w.put<uint32_t>(static_cast<uint32_t>(store.symbols.size()));
   for (const DataSymbol& s : store.symbols) {
     w.text(s.name);
@@ -179,7 +189,7 @@ bool data_image_intact(const char* image, std::size_t size) {
 }
 
 bool read_data_image(const char* image, std::size_t size, DataStore* out, std::string* error,
-                     const StreamDecl* streams, int stream_count, const char* file) {
+                     const StreamDecl* streams, int stream_count, const char* file, bool in_place) {
   auto fail = [&](const std::string& what) {
     if (error != nullptr) *error = std::string(file == nullptr ? "data" : file) + ": " + what;
     *out = DataStore{};
@@ -200,7 +210,13 @@ bool read_data_image(const char* image, std::size_t size, DataStore* out, std::s
   if (r.count(&n, 4))
     for (uint32_t i = 0; i < n && r.ok(); ++i) r.text(&out->files.emplace_back());
   if (!r.get(&bytes) || bytes > size) return fail("the packed data store is damaged: its bytes do not fit");
-  r.bytes(&out->bytes, static_cast<std::size_t>(bytes));
+  if (in_place) {
+    const char* at = r.skip(static_cast<std::size_t>(bytes));
+    out->bytes_in_image = reinterpret_cast<const unsigned char*>(at);
+    out->bytes_in_image_size = at == nullptr ? 0 : static_cast<std::size_t>(bytes);
+  } else {
+    r.bytes(&out->bytes, static_cast<std::size_t>(bytes));
+  }
   // A count read is bounded by the bytes left, so room for it is made at once.
   if (r.count(&n, 4 + 8 + 4 + 4 + 4 + 4)) out->symbols.reserve(n);
   if (r.ok())
@@ -212,7 +228,7 @@ bool read_data_image(const char* image, std::size_t size, DataStore* out, std::s
       s.offset = offset;
       s.line = line;
       s.file = in_file;
-      if (offset > out->bytes.size()) return fail("the packed data store is damaged: symbol " + s.name + " lies outside its bytes");
+      if (offset > out->byte_size()) return fail("the packed data store is damaged: symbol " + s.name + " lies outside its bytes");
     }
   if (r.count(&n, 1 + 4 + 4 + 4 + 4)) out->numbers.reserve(n);
   if (r.ok())
@@ -230,7 +246,7 @@ bool read_data_image(const char* image, std::size_t size, DataStore* out, std::s
     if (r.count(&n, 4 + 4 * 4 + 8 + 8 + 4) && (tables->reserve(n), true))
       for (uint32_t i = 0; i < n && r.ok(); ++i) {
         DataTable& t = tables->emplace_back();
-        if (get_table(r, &t) && (t.offset > out->bytes.size() || t.size > out->bytes.size() - t.offset))
+        if (get_table(r, &t) && (t.offset > out->byte_size() || t.size > out->byte_size() - t.offset))
           return fail("the packed data store is damaged: table " + t.name + " lies outside its bytes");
       }
   if (r.count(&n, 4 + 4 + 1 + 4 + 4 + 4) && (out->value_tables.reserve(n), true))

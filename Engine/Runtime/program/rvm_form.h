@@ -411,18 +411,18 @@ inline Manifest with_rules(Manifest m, const ProgramRules& p, bool link_stubs = 
 #define RVM_DECL_PARAMS_empty(what) 0
 #define RVM_DECL_PARAMS_todo(what) 0
 #define RVM_DECL_PARAMS_(kind, name, what, ...) RVM_DECL_PARAMS_##kind(what),
-#define RVM_DECL_ENTRY_shared(name, what) &::rvm::shared_entry<what, Self>
+#define RVM_DECL_ENTRY_shared(name, what) &::rvm::shared_entry<what, Self, Self::name>
 #define RVM_DECL_ENTRY_kernel(name, what) ::rvm::trampoline<what>()
 #define RVM_DECL_ENTRY_function(name, what) ::rvm::trampoline<what>()
 #define RVM_DECL_ENTRY_empty(name, what) &::rvm::empty_entry
 #define RVM_DECL_ENTRY_todo(name, what) &::rvm::todo_entry<names, Self::name>
 #define RVM_DECL_ROW_(kind, name, what, ...) rvm_rule{#name, RVM_DECL_ENTRY_##kind(name, what)},
-#define RVM_DECL_BIND_shared(what) ::rvm::bind_shared<what, Self>(),
-#define RVM_DECL_BIND_kernel(what)
-#define RVM_DECL_BIND_function(what)
-#define RVM_DECL_BIND_empty(what)
-#define RVM_DECL_BIND_todo(what)
-#define RVM_DECL_BIND_(kind, name, what, ...) RVM_DECL_BIND_##kind(what)
+#define RVM_DECL_BIND_shared(name, what) ::rvm::bind_shared<what, Self, Self::name>(),
+#define RVM_DECL_BIND_kernel(name, what)
+#define RVM_DECL_BIND_function(name, what)
+#define RVM_DECL_BIND_empty(name, what)
+#define RVM_DECL_BIND_todo(name, what)
+#define RVM_DECL_BIND_(kind, name, what, ...) RVM_DECL_BIND_##kind(name, what)
 #define RVM_DECL_EXTERN_shared(what) extern const ::rvm::SharedRule what;
 #define RVM_DECL_EXTERN_kernel(what)
 #define RVM_DECL_EXTERN_function(what)

@@ -794,6 +794,12 @@ bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& t, std::st
     return false;
   }
 
+  // The tables are made whole, with room for all at once: a program has
+  // thousands of stubs, symbols and globals.
+  const std::size_t links = 1 + static_cast<std::size_t>(std::max(m.stub_count, 0) + std::max(m.link_count, 0));
+  t.link.reserve(links);
+  t.mask.reserve(links);
+  t.link_names.reserve(links);
   t.link.assign(1, nullptr);
   t.mask.assign(1, 0);
   t.link_names.assign(1, "setjmp3");
@@ -808,8 +814,10 @@ bool bind_program(const Manifest& m, rvm_lang* record, ProgramTables& t, std::st
     t.link_names.push_back(m.links[i].name);
   }
   t.symbols.clear();
+  t.symbols.reserve(static_cast<std::size_t>(std::max(m.symbol_count, 0)));
   for (int i = 0; i < m.symbol_count; ++i) t.symbols.push_back(m.symbols[i].address);
   t.codes.clear();
+  t.codes.reserve(static_cast<std::size_t>(std::max(m.global_count, 0)));
   t.compounds.clear();
   // A token variable holds one record of its stream: without a size of its
   // own it takes the record size of the chart's declaration.

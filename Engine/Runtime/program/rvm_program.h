@@ -229,10 +229,28 @@ struct BoundSlot {
   static constexpr Bound& value = kept.value;
 };
 
+// The bindings of a whole rule table, one per row (P::rule_count rows):
+// one object for the program rather than one per rule, so that starting a
+// process registers a single exit handler for them instead of one each.
+template <class P>
+struct ProgramBounds {
+  static constinit inline Lasting<Bound[P::rule_count]> kept{};
+};
+
+// Where shared rule R's binding in P lives: row I of P's table when the
+// row is known (a declaration list), else a slot of R's own.
+template <const SharedRule& R, class P, int I = -1>
+constexpr Bound& bound_slot() {
+  if constexpr (I < 0)
+    return BoundSlot<R, P>::value;
+  else
+    return ProgramBounds<P>::kept.value[I];
+}
+
 // P's rule-table entry for shared rule R.
-template <const SharedRule& R, class P>
+template <const SharedRule& R, class P, int I = -1>
 int32_t shared_entry(void* instance, const uint32_t* words, int32_t count) {
-  return R.body(instance, BoundSlot<R, P>::value, words, count);
+  return R.body(instance, bound_slot<R, P, I>(), words, count);
 }
 
 struct SharedBinding {
@@ -240,9 +258,9 @@ struct SharedBinding {
   Bound* slot;
 };
 
-template <const SharedRule& R, class P>
+template <const SharedRule& R, class P, int I = -1>
 constexpr SharedBinding bind_shared() {
-  return {&R, &BoundSlot<R, P>::value};
+  return {&R, &bound_slot<R, P, I>()};
 }
 
 // The rule stub of entry I of rule table Rules, taking the instance offset

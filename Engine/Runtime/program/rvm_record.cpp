@@ -60,7 +60,10 @@ ProgramData read_packed_data(const EmbeddedFile* image, const ProgramStreams& st
   if (packed.name == nullptr)
     d.error = "the program's packed data store is missing";
   else
-    d.ok = read_data_image(packed.text, packed.size, &d.store, &d.error, streams.manifest, streams.count, packed.name);
+    // The image is embedded in the program and lives as long as it: the
+    // store reads its bytes there.
+    d.ok = read_data_image(packed.text, packed.size, &d.store, &d.error, streams.manifest, streams.count, packed.name,
+                           true);
   data_tables(d.store, &d.tables);
   return d;
 }

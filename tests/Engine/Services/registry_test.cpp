@@ -151,4 +151,23 @@ TEST(Registry, StandardVoicesAndDatasets) {
   scv_delete(ds);
 }
 
+// A handle's table is not read from the configuration text: that is only
+// sound while reading it leaves every record absent, which is all a handle
+// ever asks of it.
+TEST(Registry, HandleDatasetTableAnswersPresenceAsTheReadOne) {
+  ini_reader r;
+  ini_ctor(&r);
+  voice_dataset_table* read = scv_newWithReader(&r);
+  voice_dataset_table* handle = scv_new();
+  ASSERT_NE(read, nullptr);
+  ASSERT_NE(handle, nullptr);
+  int differing = 0;
+  for (int b = 0; b < kVoiceMajors * kVoiceDialects * kVoiceRateClasses; ++b)
+    for (const int n : {1, 2, 3, 4, 5, 6, 7, 8})
+      differing += read->blocks[b].voices[n].present != handle->blocks[b].voices[n].present;
+  EXPECT_EQ(differing, 0);
+  scv_delete(read);
+  scv_delete(handle);
+}
+
 }  // namespace

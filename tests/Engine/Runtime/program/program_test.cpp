@@ -1,6 +1,7 @@
 // Rule programs from manifests: one rule body bound into two programs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -440,6 +441,16 @@ TEST(ProgramData, AStoreReadBackFromItsImageIsTheStoreItWasMadeFrom) {
     return e;
   };
   EXPECT_EQ(binding_error(back), binding_error(d));
+  // Read in place, the store is the same but its bytes stay in the image.
+  rvm::DataStore in_place;
+  ASSERT_TRUE(rvm::read_data_image(image.data(), image.size(), &in_place, &error, kDataStreams, 3, "d.img", true)) << error;
+  EXPECT_TRUE(in_place.bytes.empty());
+  ASSERT_EQ(in_place.byte_size(), d.bytes.size());
+  EXPECT_TRUE(reinterpret_cast<const char*>(in_place.byte_data()) > image.data() &&
+              reinterpret_cast<const char*>(in_place.byte_data()) + in_place.byte_size() <= image.data() + image.size());
+  EXPECT_TRUE(std::equal(d.bytes.begin(), d.bytes.end(), in_place.byte_data()));
+  EXPECT_EQ(rvm::data_image(in_place, kDataStreams, 3), image);
+  EXPECT_EQ(binding_error(in_place), binding_error(d));
 }
 
 // An image that is no image, was made against other streams, or is cut or
@@ -468,23 +479,28 @@ TEST(ProgramData, ADamagedOrStaleImageIsRefused) {
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     EXPECT_TRUE(back.symbols.empty() && back.bytes.empty());
   }
-  // Cut short with a size that says so: every cut is refused.
-  for (std::size_t cut = 32; cut < image.size(); ++cut) {
-    std::string bytes = image.substr(0, cut);
-    const uint64_t size = cut;
-    std::memcpy(bytes.data() + 8, &size, sizeof size);
-    EXPECT_FALSE(rvm::read_data_image(bytes.data(), bytes.size(), &back, &error, kDataStreams, 3, "d.img")) << cut;
-  }
+  // Cut short with a size that says so: every cut is refused, whether the
+  // bytes are copied or read in place.
+  for (const bool in_place : {false, true})
+    for (std::size_t cut = 32; cut < image.size(); ++cut) {
+      std::string bytes = image.substr(0, cut);
+      const uint64_t size = cut;
+      std::memcpy(bytes.data() + 8, &size, sizeof size);
+      EXPECT_FALSE(rvm::read_data_image(bytes.data(), bytes.size(), &back, &error, kDataStreams, 3, "d.img", in_place))
+          << cut;
+      EXPECT_EQ(back.byte_size(), 0u) << cut;
+    }
   // Any byte of the body changed: read within the image or refused, and the
   // checksum tells it.
-  for (std::size_t at = 32; at < image.size(); ++at) {
-    std::string bytes = image;
-    bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
-    EXPECT_FALSE(rvm::data_image_intact(bytes.data(), bytes.size())) << at;
-    if (rvm::read_data_image(bytes.data(), bytes.size(), &back, &error, kDataStreams, 3, "d.img")) {
-      for (const rvm::DataTable& t : back.sets) EXPECT_LE(t.offset + t.size, back.bytes.size()) << at;
+  for (const bool in_place : {false, true})
+    for (std::size_t at = 32; at < image.size(); ++at) {
+      std::string bytes = image;
+      bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
+      EXPECT_FALSE(rvm::data_image_intact(bytes.data(), bytes.size())) << at;
+      if (rvm::read_data_image(bytes.data(), bytes.size(), &back, &error, kDataStreams, 3, "d.img", in_place)) {
+        for (const rvm::DataTable& t : back.sets) EXPECT_LE(t.offset + t.size, back.byte_size()) << at;
+      }
     }
-  }
 }
 
 TEST(ProgramData, DataThatTheProgramCannotHoldIsRefusedWithFileAndLine) {
