@@ -296,12 +296,16 @@ int32_t rate_transfer_prepare(kavro_rate_transfer_state* tract, const kavro_core
   return 0;
 }
 
+// A filter not yet fitted, or a colour not designed (every frame at 8000 and
+// 11025 Hz), leaves the samples alone: no call for it.
 int32_t rate_transfer_process(kavro_rate_transfer_state* transfer, float* samples, size_t n) {
+  if (!transfer->active) return 0;
   kavro_rate_transfer_process(transfer, samples, n);
   return 0;
 }
 
 int32_t rate_transfer_process_voice(kavro_rate_transfer_state* tract, float* samples, size_t n) {
+  if (!(tract->prepared_rate > 0.0f)) return 0;
   kavro_rate_transfer_process_voice(tract, samples, n);
   return 0;
 }
