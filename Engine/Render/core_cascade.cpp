@@ -289,7 +289,7 @@ int32_t kavro_core_timing_set(kavro_core_timing* t, float rate) {
 
 void kavro_core_resonator_coefficients(const kavro_core_timing* t, float frequency, float bandwidth,
                                        float* a, float* b, float* c) {
-  kavro::resonator_coefficients(kavro::resonator_memo(), t, frequency, bandwidth, a, b, c);
+  kavro::resonator_coefficients(kavro::resonator_memo(t), t, frequency, bandwidth, a, b, c);
 }
 
 int32_t kavro_core_resonator_process(kavro_core_resonator* r, float* x, size_t n) {
@@ -456,7 +456,7 @@ int32_t kavro_core_serial_frame_begin(kavro_core_cascade_frame* frame, kavro_cor
     // refuses the frame. The nasal and tracheal stages are worked out before
     // the bank changes, so a refused frame leaves bank and frame as they
     // were; the formants cannot refuse.
-    kavro::ResonatorMemo& memo = kavro::resonator_memo();
+    kavro::ResonatorMemo& memo = kavro::resonator_memo(timing);
     bool off[4] = {false, false, false, false};
     bool move[4] = {};
     kavro_core_triple next[4];

@@ -170,7 +170,7 @@ int32_t kavro_core_frication_bank_configure(kavro_core_parallel_bank* bank, cons
   for (int i = 0; i < count; ++i) {
     kavro_core_resonator& r = bank->resonators[i];
     if (amplitudes[i] == 0 && r.timer == 0.0f) continue;
-    if (memo == nullptr) memo = &kavro::resonator_memo();
+    if (memo == nullptr) memo = &kavro::resonator_memo(timing);
     float a, b, c;
     kavro::resonator_coefficients(*memo, timing, frequencies[i], bandwidths[i], &a, &b, &c);
     double gain = 0.0;

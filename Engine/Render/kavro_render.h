@@ -129,6 +129,10 @@ struct kavro_session {
   double release_high;
   double look_ahead_fall;
   float release_rate;
+  // The memo of the resonator coefficients' exponentials and cosines, made
+  // at the first reset and kept across resets (its answers are those of the
+  // library, whatever it holds).
+  kavro_resonator_memo* resonator_memo;
 };
 
 typedef int32_t (*kavro_sample_sink)(void* context, const int16_t* samples, size_t count);

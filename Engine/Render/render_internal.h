@@ -47,12 +47,25 @@ inline bool all_finite(const float* v, int n) {
   return true;
 }
 
-// The resonator coefficients' memo of the calling thread: fetch it once per
-// frame and pass it on, a thread-local lookup per resonator costs more than
-// the memo saves. It meets every formant value the rules make, so its
+// The resonator coefficients' memo of the calling thread, for a clock with
+// no session memo: fetch it once per frame and pass it on, a thread-local
+// lookup per resonator costs more than the memo saves. It meets every formant value the rules make, so its
 // tables are larger than the default.
 using ResonatorMemo = BasicExpCosMemo<4096>;
 ResonatorMemo& resonator_memo();
+}  // namespace kavro
+
+// A session's own memo: it renders on one thread at a time, so it needs no
+// thread-local lookup.
+struct kavro_resonator_memo {
+  kavro::ResonatorMemo memo;
+};
+
+namespace kavro {
+// The memo for a clock: the session's when it has one.
+inline ResonatorMemo& resonator_memo(const kavro_core_timing* t) {
+  return t->memo != nullptr ? t->memo->memo : resonator_memo();
+}
 // kavro_core_resonator_coefficients with the memo given.
 void resonator_coefficients(ResonatorMemo& memo, const kavro_core_timing* timing, float frequency, float bandwidth,
                             float* a, float* b, float* c);

@@ -308,6 +308,10 @@ int32_t kavro_session_reset(kavro_session* s) {
   kavro_core_state& c = s->core;
   std::memset(&c, 0, sizeof(c));
   kavro_core_timing_set(&c.timing, s->rate);
+  // Without memory for one the thread's memo serves.
+  if (s->resonator_memo == nullptr)
+    s->resonator_memo = static_cast<kavro_resonator_memo*>(std::calloc(1, sizeof(kavro_resonator_memo)));
+  c.timing.memo = s->resonator_memo;
   c.timing.time_factor = s->time_factor;
   c.timing.common_offset = s->common_offset;
   c.timing.aspiration_offset = s->aspiration_offset;
@@ -345,6 +349,7 @@ void kavro_session_destroy(kavro_session* s) {
   std::free(s->scratch);
   std::free(s->mask);
   std::free(s->pcm);
+  std::free(s->resonator_memo);
   std::free(s);
 }
 
