@@ -522,13 +522,16 @@ int32_t kavro_core_serial_frame_end(kavro_core_cascade_frame* frame, kavro_core_
     frame->timer -= frame->duration_ms;
     if (frame->timer < kTimerFloor) frame->timer = 0.0f;
   }
+  // A stopped stage forgets its memory and ramp. Its timer is 0 (stage
+  // timers are 20, the frame's timer above the floor, or 0, never -0), so
+  // the run from y1 to long_position is cleared whole, timer included.
+  static_assert(offsetof(kavro_core_resonator, long_position) - offsetof(kavro_core_resonator, y1) ==
+                5 * sizeof(float));
+#pragma GCC unroll 12
   for (int i = 0; i < KAVRO_CASCADE_STAGES; ++i) {
     kavro_core_resonator& r = bank->stages[i];
     if (r.timer == 0.0f) {
-      r.y1 = r.y2 = 0.0f;
-      r.ramp_left = 0;
-      r.long_length = 0;
-      r.long_position = 0;
+      std::memset(&r.y1, 0, 6 * sizeof(float));
       frame->last[i] = kavro_core_pair{0.0f, 0.0f};
     }
   }
