@@ -181,11 +181,15 @@ void change_voice(float* v, const kavro_voice_record& base, const kavro_voice_re
   }
 }
 
+// A track's value at m on the line from (ta, va) to (tb, vb), from the
+// line's terms as floats.
+float on_line(float base, float rise, float length, int32_t start, int64_t m) {
+  return std::trunc(base + rise * static_cast<float>(m - start) / length);
+}
+
 float interpolate(const kavro_track& t, int64_t m) {
-  const float r = static_cast<float>(t.va) + static_cast<float>(static_cast<int64_t>(t.vb) - t.va) *
-                                                 static_cast<float>(m - t.ta) /
-                                                 static_cast<float>(static_cast<int64_t>(t.tb) - t.ta);
-  return std::trunc(r);
+  return on_line(static_cast<float>(t.va), static_cast<float>(static_cast<int64_t>(t.vb) - t.va),
+                 static_cast<float>(static_cast<int64_t>(t.tb) - t.ta), t.ta, m);
 }
 
 bool moves(const kavro_track& t) { return t.va != t.vb && t.ta != t.tb; }
@@ -412,8 +416,16 @@ int32_t render_until(kavro_capture* c, int64_t limit) {
     if (!r->item_begun) {
       r->moving_count = 0;
       for (int k = 0; k < KV_COUNT; ++k) {
-        r->held[k] = static_cast<float>(item.tracks[k].va);
-        if (moves(item.tracks[k])) r->moving[r->moving_count++] = k;
+        const kavro_track& t = item.tracks[k];
+        r->held[k] = static_cast<float>(t.va);
+        if (moves(t)) {
+          const int j = r->moving_count++;
+          r->moving[j] = k;
+          r->moving_base[j] = static_cast<float>(t.va);
+          r->moving_rise[j] = static_cast<float>(static_cast<int64_t>(t.vb) - t.va);
+          r->moving_length[j] = static_cast<float>(static_cast<int64_t>(t.tb) - t.ta);
+          r->moving_start[j] = t.ta;
+        }
       }
       r->grid_valid = 0;
       r->grid_extra_valid = 0;
@@ -426,7 +438,8 @@ int32_t render_until(kavro_capture* c, int64_t limit) {
     const bool grid_hit = use_grid && r->grid_valid && r->grid_time == grid_time;
     for (int j = 0; j < r->moving_count; ++j) {
       const int k = r->moving[j];
-      model.v[k] = grid_hit ? r->grid_values[k] : interpolate(item.tracks[k], m);
+      model.v[k] = grid_hit ? r->grid_values[k]
+                            : on_line(r->moving_base[j], r->moving_rise[j], r->moving_length[j], r->moving_start[j], m);
       if (use_grid && !grid_hit) r->grid_values[k] = model.v[k];
     }
     float extra = 0.0f;

@@ -305,6 +305,12 @@ struct kavro_render_state {
   float held[KV_COUNT];
   int32_t moving[KV_COUNT];
   int32_t moving_count;
+  // The terms of each moving track's line, in the order of `moving`: its
+  // start value, rise and length as floats and its start time.
+  float moving_base[KV_COUNT];
+  float moving_rise[KV_COUNT];
+  float moving_length[KV_COUNT];
+  int32_t moving_start[KV_COUNT];
 };
 
 struct kavro_capture {
