@@ -132,8 +132,9 @@ inline float steady_step(Steady& st, float in) {
 
 // One stage over `n` samples, the rest of its ramp first, as the resonator
 // (no `zero`) or antiresonator function does it, on a record already found
-// sound and sounding.
-inline void stage_run(kavro_core_resonator* r, const kavro_core_triple* zero, float* x, size_t n) {
+// sound and sounding. `Zero` says which, so the loops carry no choice.
+template <bool Zero>
+void stage_run(kavro_core_resonator* r, const kavro_core_triple* zero, float* x, size_t n) {
   float s1 = r->y1, s2 = r->y2;
   size_t i = 0;
   if (r->long_length >= 4) {
@@ -146,7 +147,7 @@ inline void stage_run(kavro_core_resonator* r, const kavro_core_triple* zero, fl
       const float in = x[i];
       const float y = r->ramp_a[set] * in + r->ramp_b[set] * s1 + r->ramp_c[set] * s2;
       s2 = s1;
-      s1 = zero ? in : y;
+      s1 = Zero ? in : y;
       x[i] = y;
     }
     if (position >= length) position = r->long_length = 0;
@@ -161,15 +162,26 @@ inline void stage_run(kavro_core_resonator* r, const kavro_core_triple* zero, fl
       const float in = x[i];
       const float y = r->ramp_a[set] * in + r->ramp_b[set] * s1 + r->ramp_c[set] * s2;
       s2 = s1;
-      s1 = zero ? in : y;
+      s1 = Zero ? in : y;
       x[i] = y;
     }
     r->ramp_left = left - static_cast<int32_t>(m);
   }
-  Steady st = zero != nullptr ? Steady{zero->a, zero->b, zero->c, s1, s2, true} : Steady{r->a, r->b, r->c, s1, s2, false};
-  steady_run(st, x + i, n - i);
-  r->y1 = st.s1;
-  r->y2 = st.s2;
+  const float a = Zero ? zero->a : r->a, b = Zero ? zero->b : r->b, c = Zero ? zero->c : r->c;
+  for (; i < n; ++i) {
+    const float in = x[i];
+    const float y = a * in + b * s1 + c * s2;
+    s2 = s1;
+    s1 = Zero ? in : y;
+    x[i] = y;
+  }
+  r->y1 = s1;
+  r->y2 = s2;
+}
+
+void stage_run(kavro_core_resonator* r, const kavro_core_triple* zero, float* x, size_t n) {
+  if (zero != nullptr) stage_run<true>(r, zero, x, n);
+  else stage_run<false>(r, zero, x, n);
 }
 
 void coefficients_of(kavro::ResonatorMemo& memo, const kavro_core_timing* timing, const kavro_core_pair& p,
