@@ -31,16 +31,24 @@ inline double log_knot_value(const LogKnot* knots, int32_t v) {
 }
 
 // Whether n floats in a row are all finite: x - x is 0 for a finite x and
-// not a number for an infinity or a NaN.
+// not a number for an infinity or a NaN. Past the last whole four, the last
+// four once more (a value looked at twice changes nothing).
 inline bool all_finite(const float* v, int n) {
   int i = 0;
 #if defined(__SSE2__)
-  __m128 d = _mm_setzero_ps();
-  for (; i + 4 <= n; i += 4) {
-    const __m128 x = _mm_loadu_ps(v + i);
-    d = _mm_add_ps(d, _mm_sub_ps(x, x));
+  if (n >= 4) {
+    __m128 d = _mm_setzero_ps();
+#pragma GCC unroll 16
+    for (; i + 4 <= n; i += 4) {
+      const __m128 x = _mm_loadu_ps(v + i);
+      d = _mm_add_ps(d, _mm_sub_ps(x, x));
+    }
+    if (i < n) {
+      const __m128 x = _mm_loadu_ps(v + n - 4);
+      d = _mm_add_ps(d, _mm_sub_ps(x, x));
+    }
+    return _mm_movemask_ps(_mm_cmpord_ps(d, d)) == 0xF;
   }
-  if (_mm_movemask_ps(_mm_cmpord_ps(d, d)) != 0xF) return false;
 #endif
   for (; i < n; ++i)
     if (!std::isfinite(v[i])) return false;
