@@ -519,7 +519,11 @@ int32_t kavro_core_serial_frame_begin(kavro_core_cascade_frame* frame, kavro_cor
 
   frame->duration_ms = static_cast<float>(static_cast<double>(samples) * 1000.0 / rate);
   frame->timer = timer;
-  std::memcpy(frame->last, pairs->pairs, static_cast<size_t>(used) * sizeof(kavro_core_pair));
+  // The pairs in use, two at a time (a copy of a size known here is a few
+  // moves, one of `used` pairs a library call).
+  int i = 0;
+  for (; i + 2 <= used; i += 2) std::memcpy(&frame->last[i], &pairs->pairs[i], 2 * sizeof(kavro_core_pair));
+  if (i < used) frame->last[i] = pairs->pairs[i];
   frame->formant_count = pairs->formant_count;
   bank->formant_count = pairs->formant_count;
   frame->no_source = source ? 0 : 1;

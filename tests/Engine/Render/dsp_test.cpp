@@ -96,6 +96,40 @@ TEST(Cascade, RampsOverThreeSamplesAtTheClassicRate) {
   EXPECT_EQ(kavro_core_serial_frame_begin(&frame, &bank, &t, &p, 60, 0, 110, 11025), -1);
 }
 
+TEST(Cascade, EveryPairInUseIsCheckedAndKept) {
+  // For each formant count the stages in use are 5 to 12 pairs, 10 to 24
+  // values: a value that is not finite in any of them refuses the frame, one
+  // past them is not looked at, and the frame keeps exactly the pairs in use.
+  const kavro_core_timing t = timing_at(11025);
+  const kavro_core_pair unset{-1.0f, -2.0f};
+  for (int count = 1; count <= 8; ++count) {
+    const int used = KAVRO_CASCADE_F1 + count;
+    kavro_core_frame_pairs p = vowel_pairs(500);
+    for (int k = 5; k < 8; ++k) p.pairs[KAVRO_CASCADE_F1 + k] = {4000.0f + 300.0f * k, 300.0f};
+    p.formant_count = count;
+    for (int i = 0; i < used; ++i)
+      for (int half = 0; half < 2; ++half) {
+        kavro_core_cascade_bank bank{};
+        kavro_core_cascade_frame frame{};
+        kavro_core_frame_pairs bad = p;
+        (half == 0 ? bad.pairs[i].frequency : bad.pairs[i].bandwidth) = NAN;
+        EXPECT_EQ(kavro_core_serial_frame_begin(&frame, &bank, &t, &bad, 60, 0, 11, 11025), -1)
+            << count << " " << i << " " << half;
+      }
+    kavro_core_cascade_bank bank{};
+    kavro_core_cascade_frame frame{};
+    for (auto& l : frame.last) l = unset;
+    kavro_core_frame_pairs past = p;
+    if (used < KAVRO_CASCADE_STAGES) past.pairs[used].frequency = NAN;
+    ASSERT_EQ(kavro_core_serial_frame_begin(&frame, &bank, &t, &past, 60, 0, 11, 11025), 0) << count;
+    for (int i = 0; i < KAVRO_CASCADE_STAGES; ++i) {
+      const kavro_core_pair want = i < used ? past.pairs[i] : unset;
+      EXPECT_EQ(frame.last[i].frequency, want.frequency) << count << " " << i;
+      EXPECT_EQ(frame.last[i].bandwidth, want.bandwidth) << count << " " << i;
+    }
+  }
+}
+
 TEST(Cascade, LongRampAboveTheClassicRate) {
   const kavro_core_timing t = timing_at(44100, 11025);
   kavro_core_cascade_bank bank{};
