@@ -10,7 +10,27 @@
 #include "Engine/Render/kavro_render.h"
 #include "Engine/Render/render_internal.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
+
+// Samples into the sink's block, which never overlaps them. A 1 ms frame
+// brings 8 to 16 samples at 8000 to 16000 Hz: two runs of eight that may
+// overlap, without a library call.
+void copy_samples(int16_t* to, const int16_t* from, size_t n) {
+#if defined(__SSE2__)
+  if (n >= 8 && n <= 16) {
+    const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + n - 8));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), head);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 8), tail);
+    return;
+  }
+#endif
+  std::memcpy(to, from, n * sizeof(int16_t));
+}
 
 const int32_t kNativeSlowPercent[40] = {272, 272, 261, 261, 251, 251, 241, 241, 232, 232, 223, 223, 214, 214,
                                         205, 205, 197, 197, 190, 190, 182, 182, 175, 175, 168, 168, 162, 162,
@@ -337,7 +357,7 @@ int32_t rule_pcm(void* context, const int16_t* samples, size_t n) {
       }
     } else if (sink->gain == 1.0) {
       // Whole samples times 1 round to themselves.
-      std::memcpy(sink->block + sink->fill, samples + at, take * sizeof(int16_t));
+      copy_samples(sink->block + sink->fill, samples + at, take);
     } else {
       for (size_t i = 0; i < take; ++i) {
         const double v = std::round(static_cast<double>(samples[at + i]) * sink->gain);
