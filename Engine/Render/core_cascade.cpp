@@ -153,7 +153,19 @@ void stage_run(kavro_core_resonator* r, const kavro_core_triple* zero, float* x,
     if (position >= length) position = r->long_length = 0;
     r->long_position = position;
   }
-  if (r->long_length < 4 && r->ramp_left > 0 && i < n) {
+  if (r->long_length < 4 && r->ramp_left == 3 && n - i >= 3) {
+    // A short ramp just made, whole in the block (most are): its three sets
+    // in turn.
+#pragma GCC unroll 3
+    for (int set = 0; set < 3; ++set, ++i) {
+      const float in = x[i];
+      const float y = r->ramp_a[set] * in + r->ramp_b[set] * s1 + r->ramp_c[set] * s2;
+      s2 = s1;
+      s1 = Zero ? in : y;
+      x[i] = y;
+    }
+    r->ramp_left = 0;
+  } else if (r->long_length < 4 && r->ramp_left > 0 && i < n) {
     // A short ramp: sets 3 - ramp_left to 2, one a sample.
     const int32_t left = r->ramp_left;
     const size_t m = std::min(n - i, static_cast<size_t>(left));

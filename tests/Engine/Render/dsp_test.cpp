@@ -195,7 +195,11 @@ TEST(Cascade, BankGivesTheBitsOfItsStagesOneAfterTheOther) {
       if (c.nasal) p.pairs[KAVRO_CASCADE_NASAL_ZERO] = {400.0f + 40 * f, 120};
       ASSERT_EQ(kavro_core_serial_frame_begin(&frame, &bank, &t, &p, 60, 0, 300, c.rate), 0);
       kavro_core_cascade_bank single = bank;
-      for (size_t n : {13u, 1u, 2u, 7u, 8u, 9u, 60u, 200u}) {  // 13: a long ramp leaves one steady sample
+      // 13: a long ramp leaves one steady sample; 1 and 2 first split a
+      // fresh short ramp across blocks.
+      const std::vector<size_t> blocks = f % 2 ? std::vector<size_t>{1, 2, 13, 7, 8, 9, 60, 200}
+                                               : std::vector<size_t>{13, 1, 2, 7, 8, 9, 60, 200};
+      for (size_t n : blocks) {
         std::vector<float> x(n);
         for (float& v : x) v = noise();
         std::vector<float> y = x;
