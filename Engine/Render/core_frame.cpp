@@ -168,8 +168,8 @@ int32_t frame_block(kavro_core_state* s, FrameRun* run, float* out, float* noise
   if (kavro_core_voiced_fill_frame_with_mask(&s->voiced, out, mask, n) != 0) return -1;
 
   if (silent && !first) {
-    std::fill(out, out + n, 0.0f);
-    std::fill(noise, noise + n, 0.0f);
+    zero_floats(out, n);
+    zero_floats(noise, n);
     if (voiced_copy) std::fill(voiced_copy, voiced_copy + n, 0.0f);
     if (pcm) std::fill(pcm, pcm + n, int16_t{0});
     s->cascade_frame.begun = 0;
@@ -181,7 +181,7 @@ int32_t frame_block(kavro_core_state* s, FrameRun* run, float* out, float* noise
   }
 
   if (!voicing) {
-    std::fill(out, out + n, 0.0f);
+    zero_floats(out, n);
   } else {
     // A tilt change waits for the end of the glottal period under way.
     if (kavro_core_resonator_process(&s->prefilter.resonator, out, before_boundary) != 0) return -1;
@@ -206,7 +206,7 @@ int32_t frame_block(kavro_core_state* s, FrameRun* run, float* out, float* noise
     if (s->cascade_frame.audible) {
       if (kavro_core_voiced_bank_process(&s->cascade, out, n) != 0) return -1;
     } else if (f.af == 0 && !envelope_running(s)) {
-      std::fill(out, out + n, 0.0f);
+      zero_floats(out, n);
     }
     if (rate_transfer_process(&s->tract_transfer, out, n) != 0) return -1;
   }
@@ -216,7 +216,7 @@ int32_t frame_block(kavro_core_state* s, FrameRun* run, float* out, float* noise
   const bool side = t.noise_profile_rate > 0.0f;
   const bool ran_out = f.af == 0 && !envelope_running(s);
   if (ran_out) {
-    std::fill(noise, noise + n, 0.0f);
+    zero_floats(noise, n);
     if (side) std::fill(s->side_block, s->side_block + n, 0.0f);
   } else {
     if (kavro_core_frication_fill_with_mask(&run->frication, noise, mask, n) != 0) return -1;

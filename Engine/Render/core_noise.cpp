@@ -136,7 +136,7 @@ int32_t kavro_core_frication_fill_with_mask(kavro_core_noise* g, float* samples,
                                             size_t n) {
   if (g == nullptr || (samples == nullptr && n > 0)) return -1;
   if (!g->active) {
-    std::fill(samples, samples + n, 0.0f);
+    kavro::zero_floats(samples, n);
     return 0;
   }
   uint16_t st = g->state;

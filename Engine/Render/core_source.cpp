@@ -1,6 +1,7 @@
 // Voiced source (glottal flow derivative with exact fractional periods,
 // flutter and diplophonia), the tilt prefilter and the dB level tables.
 #include "Engine/Render/kavro_core.h"
+#include "Engine/Render/render_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -227,8 +228,8 @@ int generate(kavro_core_voiced_source* s, float* out, uint8_t* mask, size_t n, b
           s->configured = 0;
           s->carry_ms = 0.0f;
         }
-        std::fill(out + i, out + n, 0.0f);
-        if (mask) std::fill(mask + i, mask + n, uint8_t{0});
+        kavro::zero_floats(out + i, n - i);
+        if (mask) kavro::fill_bytes(mask + i, n - i, 0);
         return 0;
       }
       if (start_period(s, in_frame) != 0) return -1;
@@ -237,8 +238,8 @@ int generate(kavro_core_voiced_source* s, float* out, uint8_t* mask, size_t n, b
     size_t run;
     if (s->delay_left > 0) {
       run = std::min<size_t>(n - i, static_cast<size_t>(s->delay_left));
-      std::fill(out + i, out + i + run, 0.0f);
-      if (mask) std::fill(mask + i, mask + i + run, closed_mark);
+      kavro::zero_floats(out + i, run);
+      if (mask) kavro::fill_bytes(mask + i, run, closed_mark);
       s->delay_left -= static_cast<decltype(s->delay_left)>(run);
     } else if (s->open_left > 0) {
       run = std::min<size_t>(n - i, static_cast<size_t>(s->open_left));
@@ -249,12 +250,12 @@ int generate(kavro_core_voiced_source* s, float* out, uint8_t* mask, size_t n, b
         e = e + step;
       }
       s->value = e;
-      if (mask) std::fill(mask + i, mask + i + run, uint8_t{0});
+      if (mask) kavro::fill_bytes(mask + i, run, 0);
       s->open_left -= static_cast<decltype(s->open_left)>(run);
     } else {
       run = std::min<size_t>(n - i, static_cast<size_t>(s->closed_left));
-      std::fill(out + i, out + i + run, 0.0f);
-      if (mask) std::fill(mask + i, mask + i + run, closed_mark);
+      kavro::zero_floats(out + i, run);
+      if (mask) kavro::fill_bytes(mask + i, run, closed_mark);
       s->closed_left -= static_cast<decltype(s->closed_left)>(run);
     }
     i += run;

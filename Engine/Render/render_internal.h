@@ -9,8 +9,38 @@
 #endif
 
 #include <cmath>
+#include <cstring>
 
 namespace kavro {
+
+// Zeros n floats. Most runs are a 1 ms frame's few samples or fewer: 4 to 16
+// take stores of four, the last one overlapping, and no library call.
+inline void zero_floats(float* x, size_t n) {
+#if defined(__SSE2__)
+  if (n >= 4 && n <= 16) {
+    const __m128 z = _mm_setzero_ps();
+    for (size_t i = 0; i + 4 <= n; i += 4) _mm_storeu_ps(x + i, z);
+    _mm_storeu_ps(x + n - 4, z);
+    return;
+  }
+#endif
+  std::memset(x, 0, n * sizeof(float));
+}
+
+// n bytes of v, likewise: 4 to 16 take two stores that may overlap.
+inline void fill_bytes(uint8_t* x, size_t n, uint8_t v) {
+  if (n >= 8 && n <= 16) {
+    const uint64_t w = 0x0101010101010101ull * v;
+    std::memcpy(x, &w, 8);
+    std::memcpy(x + n - 8, &w, 8);
+  } else if (n >= 4 && n < 8) {
+    const uint32_t w = 0x01010101u * v;
+    std::memcpy(x, &w, 4);
+    std::memcpy(x + n - 4, &w, 4);
+  } else {
+    std::memset(x, v, n);
+  }
+}
 
 // A table of values by whole-number settings, read between its knots on a
 // log scale (the volume gains, the speed scales).

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "Engine/Render/render_internal.h"
 #include "tests/Engine/Render/render_test_util.h"
 
 namespace {
@@ -29,6 +30,23 @@ kavro_core_frame_pairs vowel_pairs(float f1) {
   for (int k = 0; k < 5; ++k) p.pairs[KAVRO_CASCADE_F1 + k] = {f[k], b[k]};
   p.formant_count = 5;
   return p;
+}
+
+TEST(Blocks, ZeroAndFillTouchExactlyTheirRun) {
+  // Short runs are stored in pieces that may overlap: every length from 0
+  // to past the short forms sets its run and nothing on either side.
+  for (size_t n = 0; n <= 20; ++n) {
+    std::vector<float> x(n + 2, 7.0f);
+    kavro::zero_floats(x.data() + 1, n);
+    std::vector<uint8_t> b(n + 2, 9);
+    kavro::fill_bytes(b.data() + 1, n, 1);
+    for (size_t i = 0; i < n + 2; ++i) {
+      const bool inside = i >= 1 && i <= n;
+      EXPECT_EQ(x[i], inside ? 0.0f : 7.0f) << n << " " << i;
+      EXPECT_FALSE(inside && std::signbit(x[i])) << n << " " << i;
+      EXPECT_EQ(b[i], inside ? 1 : 9) << n << " " << i;
+    }
+  }
 }
 
 TEST(Timing, SamplesPerMillisecondInSinglePrecision) {
