@@ -568,7 +568,8 @@ int32_t render_until(kavro_capture* c, int64_t limit) {
     if (session == nullptr) return fail(r, -1);
 
     // 11. High-rate extension and adapter.
-    kavro_german_voice_model_frame(r, &model);
+    // Only a high rate extends the frame (the call would answer at once).
+    if (r->applied_rate >= 16000.0f) kavro_german_voice_model_frame(r, &model);
     const float rate = session->rate;
     int32_t count;
     if (rate >= 44100.0f) count = 8;
