@@ -389,10 +389,12 @@ int32_t kavro_core_voiced_bank_process(kavro_core_cascade_bank* bank, float* x, 
     return 0;
   };
   if (x == nullptr && n > 0) return run(x, n);
-  // The sounding stages, and the samples up to the end of the longest ramp;
-  // a record that is not sound is left to the stage functions to refuse.
+  // The sounding stages with their steady coefficients and memory, and the
+  // samples up to the end of the longest ramp; a record that is not sound is
+  // left to the stage functions to refuse.
   kavro_core_resonator* used[KAVRO_CASCADE_STAGES];
   const kavro_core_triple* zeros[KAVRO_CASCADE_STAGES];
+  Steady steady[KAVRO_CASCADE_STAGES];
   int active = 0;
   size_t ramps = 0;
   // False for a record that is not sound.
@@ -404,7 +406,9 @@ int32_t kavro_core_voiced_bank_process(kavro_core_cascade_bank* bank, float* x, 
                                             : static_cast<size_t>(r->ramp_left);
     ramps = std::max(ramps, left);
     used[active] = r;
-    zeros[active++] = zero;
+    zeros[active] = zero;
+    steady[active++] = zero != nullptr ? Steady{zero->a, zero->b, zero->c, r->y1, r->y2, true}
+                                       : Steady{r->a, r->b, r->c, r->y1, r->y2, false};
     return true;
   };
   if (!take(&stages[KAVRO_CASCADE_NASAL_POLE], nullptr) ||
@@ -421,15 +425,13 @@ int32_t kavro_core_voiced_bank_process(kavro_core_cascade_bank* bank, float* x, 
     return 0;
   }
   if (ramps > 0)
-    for (int i = 0; i < active; ++i) stage_run(used[i], zeros[i], x, ramps);
+    for (int i = 0; i < active; ++i) {
+      stage_run(used[i], zeros[i], x, ramps);
+      steady[i].s1 = used[i]->y1;
+      steady[i].s2 = used[i]->y2;
+    }
   // The rest with steady coefficients, four stages at a time where SSE2 is
   // there; the bits are those of the stage functions.
-  Steady steady[KAVRO_CASCADE_STAGES];
-  for (int i = 0; i < active; ++i) {
-    const kavro_core_resonator* r = used[i];
-    const kavro_core_triple* z = zeros[i];
-    steady[i] = z != nullptr ? Steady{z->a, z->b, z->c, r->y1, r->y2, true} : Steady{r->a, r->b, r->c, r->y1, r->y2, false};
-  }
   float* rest = x + ramps;
   const size_t m = n - ramps;
   int k = 0;
