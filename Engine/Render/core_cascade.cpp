@@ -56,8 +56,8 @@ void invert(float a, float b, float c, float* ia, float* ib, float* ic) {
 
 // Intermediate sets of a change from (old B, C) to (new B, C); for a zero the
 // sets are stored inverted.
-void make_ramp(kavro_core_resonator* r, float old_b, float old_c, float new_b, float new_c, bool zero,
-               int32_t long_length) {
+[[gnu::always_inline]] inline void make_ramp(kavro_core_resonator* r, float old_b, float old_c, float new_b,
+                                             float new_c, bool zero, int32_t long_length) {
 #pragma GCC unroll 3
   for (int k = 1; k <= 3; ++k) {
     float b = old_b + static_cast<float>(k) * (new_b - old_b) / 4.0f;
@@ -275,18 +275,6 @@ namespace kavro {
 // Called for every resonator of every frame, most with the formant or
 // bandwidth of the frame before: the library's answers are kept.
 ResonatorMemo& resonator_memo() { return exp_cos_memo<ResonatorTag, 4096>(); }
-
-void resonator_coefficients(ResonatorMemo& m, const kavro_core_timing* t, float frequency, float bandwidth, float* a,
-                            float* b, float* c) {
-  const auto exp = [](double x) { return std::exp(x); };
-  const double r = m.exp(-static_cast<double>(t->pi_over_rate) * bandwidth, exp);
-  const float cc = static_cast<float>(-m.exp(-static_cast<double>(t->two_pi_over_rate) * bandwidth, exp));
-  const float bb = static_cast<float>(
-      2.0 * r * m.cos(static_cast<double>(t->two_pi_over_rate) * frequency, [](double x) { return std::cos(x); }));
-  *b = bb;
-  *c = cc;
-  *a = 1.0f - bb - cc;
-}
 
 }  // namespace kavro
 

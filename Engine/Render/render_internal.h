@@ -104,9 +104,19 @@ namespace kavro {
 inline ResonatorMemo& resonator_memo(const kavro_core_timing* t) {
   return t->memo != nullptr ? t->memo->memo : resonator_memo();
 }
-// kavro_core_resonator_coefficients with the memo given.
-void resonator_coefficients(ResonatorMemo& memo, const kavro_core_timing* timing, float frequency, float bandwidth,
-                            float* a, float* b, float* c);
+// kavro_core_resonator_coefficients with the memo given; inline, as it runs
+// for every stage that changes on every frame.
+inline void resonator_coefficients(ResonatorMemo& m, const kavro_core_timing* t, float frequency, float bandwidth,
+                                   float* a, float* b, float* c) {
+  const auto exp = [](double x) { return std::exp(x); };
+  const double r = m.exp(-static_cast<double>(t->pi_over_rate) * bandwidth, exp);
+  const float cc = static_cast<float>(-m.exp(-static_cast<double>(t->two_pi_over_rate) * bandwidth, exp));
+  const float bb = static_cast<float>(
+      2.0 * r * m.cos(static_cast<double>(t->two_pi_over_rate) * frequency, [](double x) { return std::cos(x); }));
+  *b = bb;
+  *c = cc;
+  *a = 1.0f - bb - cc;
+}
 
 // One frame being rendered: its set-up, and how far its blocks have got. A
 // frame can be rendered a few blocks at a time; the samples are the same as
