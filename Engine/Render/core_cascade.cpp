@@ -134,7 +134,8 @@ inline float steady_step(Steady& st, float in) {
 // (no `zero`) or antiresonator function does it, on a record already found
 // sound and sounding. `Zero` says which, so the loops carry no choice.
 template <bool Zero>
-void stage_run(kavro_core_resonator* r, const kavro_core_triple* zero, float* x, size_t n) {
+[[gnu::always_inline]] inline void stage_run(kavro_core_resonator* r, const kavro_core_triple* zero, float* x,
+                                             size_t n) {
   float s1 = r->y1, s2 = r->y2;
   size_t i = 0;
   if (r->long_length >= 4) {
@@ -191,7 +192,8 @@ void stage_run(kavro_core_resonator* r, const kavro_core_triple* zero, float* x,
   r->y2 = s2;
 }
 
-void stage_run(kavro_core_resonator* r, const kavro_core_triple* zero, float* x, size_t n) {
+[[gnu::always_inline]] inline void stage_run(kavro_core_resonator* r, const kavro_core_triple* zero, float* x,
+                                             size_t n) {
   if (zero != nullptr) stage_run<true>(r, zero, x, n);
   else stage_run<false>(r, zero, x, n);
 }
