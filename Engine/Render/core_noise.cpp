@@ -96,7 +96,7 @@ int32_t kavro_core_aspiration_configure(kavro_core_noise* g, uint16_t state, int
   if (!add_db(ah, common_offset, aspiration_offset, &sum)) return -1;
   g->state = state;
   g->active = ah != 0 ? 1 : 0;
-  g->gain = sum > 0 ? static_cast<float>(kavro_core_level(std::min<int64_t>(sum, 400))) * kAspirationScale : 0.0f;
+  g->gain = sum > 0 ? static_cast<float>(kavro::level(std::min<int64_t>(sum, 400))) * kAspirationScale : 0.0f;
   return 0;
 }
 
@@ -124,7 +124,7 @@ int32_t kavro_core_frication_configure(kavro_core_noise* g, uint16_t state, int6
     const double total = std::trunc(static_cast<double>(sum) + ab);
     if (total > 0.0) {
       const int64_t db = total > 400.0 ? 400 : static_cast<int64_t>(total);
-      g->gain = static_cast<float>(kavro_core_level(db)) * -kFricationScale;
+      g->gain = static_cast<float>(kavro::level(db)) * -kFricationScale;
     } else {
       g->gain = -0.0f;
     }
@@ -177,7 +177,7 @@ int32_t kavro_core_frication_bank_configure(kavro_core_parallel_bank* bank, cons
     if (amplitudes[i] != 0 && sums[i] > 0) {
       const double sign = (i % 2 == 0) ? 1.0 : -1.0;
       gain = static_cast<double>(1.0f - b - c) * sign * kFricationScale *
-             kavro_core_level(std::min<int64_t>(sums[i], 400));
+             kavro::level(std::min<int64_t>(sums[i], 400));
       if (colour > 0.0f && bandwidths[i] > 0.0f) {
         const int k = std::min(i, ref_index_max);
         const double p_ref = resonator_power(*memo, frequencies[k], bandwidths[k], colour);

@@ -100,12 +100,7 @@ const float kavro_glottal_11025_16000[36][3] = {
     {0.0398531f, 1.74158f, -0.76591f},
     {0.036106f, 1.77319f, -0.792085f}};
 
-double kavro_core_level(int64_t db) {
-  if (db < 0) db = 0;
-  if (db > 400) db = 400;
-  const float v = kavro_core_level_gain_decades[db / 20] * kavro_core_level_gain_twentieths[db % 20];
-  return static_cast<double>(v);
-}
+double kavro_core_level(int64_t db) { return kavro::level(db); }
 
 }  // extern "C"
 
@@ -129,7 +124,7 @@ int shape_period(kavro_core_voiced_source* s, float f0, float oq, int64_t amplit
   s->open_fraction = oq / 100.0f;
   if (amplitude_db > 0 && s->open_fraction > 0.0f) {
     const float e = 1.5f / (s->open_fraction * period * s->timing.samples_per_ms);
-    const float d = e * static_cast<float>(kavro_core_level(std::min<int64_t>(amplitude_db, 400))) * kPulseScale;
+    const float d = e * static_cast<float>(kavro::level(std::min<int64_t>(amplitude_db, 400))) * kPulseScale;
     if (!std::isfinite(e) || !std::isfinite(d) || d == 0.0f) return -1;
     s->next_increment = d;
     s->next_quadratic = e / d;

@@ -13,6 +13,15 @@
 
 namespace kavro {
 
+// kavro_core_level, inline for the sources and the bank that ask it on
+// every frame.
+inline double level(int64_t db) {
+  if (db < 0) db = 0;
+  if (db > 400) db = 400;
+  const float v = kavro_core_level_gain_decades[db / 20] * kavro_core_level_gain_twentieths[db % 20];
+  return static_cast<double>(v);
+}
+
 // Zeros n floats. Most runs are a 1 ms frame's few samples or fewer: 4 to 16
 // take stores of four, the last one overlapping, and no library call.
 inline void zero_floats(float* x, size_t n) {
