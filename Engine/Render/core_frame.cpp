@@ -183,13 +183,18 @@ int32_t frame_block(kavro_core_state* s, FrameRun* run, float* out, float* noise
   if (!voicing) {
     zero_floats(out, n);
   } else {
-    // A tilt change waits for the end of the glottal period under way.
-    if (kavro_core_resonator_process(&s->prefilter.resonator, out, before_boundary) != 0) return -1;
+    // A tilt change waits for the end of the glottal period under way;
+    // without one the block runs through the prefilter in one piece (the
+    // resonator carries its state from sample to sample, so the bits are
+    // those of two pieces).
     if (f.av >= 1 && n > before_boundary && f.tilt != s->prefilter.tilt_index) {
+      if (kavro_core_resonator_process(&s->prefilter.resonator, out, before_boundary) != 0) return -1;
       if (source_profile(&s->prefilter, &t, static_cast<int32_t>(f.tilt), t.classic_rate) != 0) return -1;
-    }
-    if (kavro_core_resonator_process(&s->prefilter.resonator, out + before_boundary, n - before_boundary) != 0)
+      if (kavro_core_resonator_process(&s->prefilter.resonator, out + before_boundary, n - before_boundary) != 0)
+        return -1;
+    } else if (kavro_core_resonator_process(&s->prefilter.resonator, out, n) != 0) {
       return -1;
+    }
 
     if (rate_transfer_process_voice(&s->tract_transfer, out, n) != 0) return -1;
 
