@@ -12,6 +12,28 @@ namespace {
 
 bool envelope_running(const kavro_core_state* s) { return s->envelope.timer > 0.0f; }
 
+// 1 for each of the eight levels that is 0, else 0.
+void note_zero_levels(const int64_t* amplitudes, int32_t* zero) {
+#if defined(__SSE2__)
+  // A level is 0 when both its halves are; the low halves' answers of two
+  // pairs of levels are then gathered into one group of four.
+  const __m128i nil = _mm_setzero_si128();
+  for (int i = 0; i < 8; i += 4) {
+    __m128i both[2];
+    for (int k = 0; k < 2; ++k) {
+      const __m128i halves =
+          _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(amplitudes + i + 2 * k)), nil);
+      both[k] = _mm_and_si128(halves, _mm_shuffle_epi32(halves, _MM_SHUFFLE(2, 3, 0, 1)));
+    }
+    const __m128 lows =
+        _mm_shuffle_ps(_mm_castsi128_ps(both[0]), _mm_castsi128_ps(both[1]), _MM_SHUFFLE(2, 0, 2, 0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(zero + i), _mm_srli_epi32(_mm_castps_si128(lows), 31));
+  }
+#else
+  for (int i = 0; i < 8; ++i) zero[i] = amplitudes[i] == 0 ? 1 : 0;
+#endif
+}
+
 void fill_pairs(const kavro_core_frame* f, kavro_core_frame_pairs* p) {
   p->pairs[KAVRO_CASCADE_NASAL_POLE] = f->nasal_pole;
   p->pairs[KAVRO_CASCADE_NASAL_ZERO] = f->nasal_zero;
@@ -148,7 +170,7 @@ int32_t frame_block(kavro_core_state* s, FrameRun* run, float* out, float* noise
       kavro_core_parallel_envelope& e = s->envelope;
       e.duration_ms = static_cast<float>(static_cast<double>(n) * 1000.0 / t.rate);
       e.decaying = 1;
-      for (int i = 0; i < 8; ++i) e.zero_amplitude[i] = run->amplitudes[i] == 0 ? 1 : 0;
+      note_zero_levels(run->amplitudes, e.zero_amplitude);
       e.begun = 1;
     } else {
       if (kavro_core_frication_envelope_begin(&s->envelope, &s->parallel, f.af, run->amplitudes, n, t.rate) != 0)

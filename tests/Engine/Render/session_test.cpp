@@ -307,6 +307,12 @@ TEST(Session, RestingFricationBankIsNeverServedStale) {
   frames.push_back(fricative(30.0f));
   frames.push_back(core_frame(vowel_model(30.0f, 0)));
   for (int i = 0; i < 3; ++i) frames.push_back(core_frame(vowel_model(1.0f, 60)));
+  // At rest the envelope still notes which levels are 0, a level whose low
+  // half alone is 0 not among them.
+  kavro_core_frame odd = core_frame(vowel_model(1.0f, 60));
+  const int64_t levels[8] = {int64_t{1} << 32, 0, 3, 0, 0, int64_t{1} << 40, 0, 9};
+  std::memcpy(odd.parallel_amplitudes, levels, sizeof(levels));
+  frames.push_back(odd);
   for (float rate : {11025.0f, 48000.0f}) {
     SessionPtr a(text_session(rate)), b(text_session(rate));
     for (size_t i = 0; i < frames.size(); ++i) {
