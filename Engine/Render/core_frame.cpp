@@ -12,6 +12,19 @@ namespace {
 
 bool envelope_running(const kavro_core_state* s) { return s->envelope.timer > 0.0f; }
 
+// The frequencies of the eight formants.
+void frequencies_of(const kavro_core_pair* formants, float* frequencies) {
+#if defined(__SSE2__)
+  for (int i = 0; i < 8; i += 4) {
+    const __m128 lo = _mm_loadu_ps(&formants[i].frequency);
+    const __m128 hi = _mm_loadu_ps(&formants[i + 2].frequency);
+    _mm_storeu_ps(frequencies + i, _mm_shuffle_ps(lo, hi, _MM_SHUFFLE(2, 0, 2, 0)));
+  }
+#else
+  for (int i = 0; i < 8; ++i) frequencies[i] = formants[i].frequency;
+#endif
+}
+
 // 1 for each of the eight levels that is 0, else 0.
 void note_zero_levels(const int64_t* amplitudes, int32_t* zero) {
 #if defined(__SSE2__)
@@ -116,7 +129,7 @@ int32_t frame_open(kavro_core_state* s, const kavro_core_frame* f, int32_t voici
     run->parallel_count = t.classic_formant_count;
   const bool bank = f->af != 0 || envelope_running(s);
   if (bank || run->high_band_profile)
-    for (int i = 0; i < 8; ++i) run->parallel_frequencies[i] = f->formants[i].frequency;
+    frequencies_of(f->formants, run->parallel_frequencies);
   run->bandwidths = f->parallel_bandwidths;
   run->amplitudes = f->parallel_amplitudes;
   if (run->high_band_profile) {
@@ -370,7 +383,7 @@ int32_t reference_bank(const kavro_core_state* s, const kavro_core_frame* f, flo
   if (kavro_core_timing_set(&t, rate) != 0) return -1;
   t.noise_profile_rate = 0.0f;  // the reference rates had no noise profile
   float frequencies[8];
-  for (int i = 0; i < 8; ++i) frequencies[i] = f->formants[i].frequency;
+  frequencies_of(f->formants, frequencies);
   std::memset(bank, 0, sizeof(*bank));
   return kavro_core_frication_bank_configure(bank, &t, frequencies, f->parallel_bandwidths, f->parallel_amplitudes,
                                              count, f->af, t.common_offset, s->parallel.bypass_gain,
