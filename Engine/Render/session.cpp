@@ -201,9 +201,10 @@ int32_t output_stage(kavro_session* s, float* in, int16_t* out, float* look, siz
         if (k4 == 4) {
           group = _mm_loadu_ps(in + i);
         } else {
-          alignas(16) float part[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-          std::memcpy(part, in + i, k4 * sizeof(float));
-          group = _mm_load_ps(part);
+          // One to three samples, the lanes past them 0.
+          const float* p = in + i;
+          group = k4 >= 2 ? _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))) : _mm_load_ss(p);
+          if (k4 == 3) group = _mm_movelh_ps(group, _mm_load_ss(p + 2));
         }
         const __m128 v = _mm_mul_ps(vl, group);
         __m128 ok = _mm_cmplt_ps(_mm_andnot_ps(sign, v), big);
@@ -228,12 +229,15 @@ int32_t output_stage(kavro_session* s, float* in, int16_t* out, float* look, siz
           const __m128i lo = _mm_cvttpd_epi32(_mm_mul_pd(vG, _mm_cvtepi32_pd(xi)));
           const __m128i hi = _mm_cvttpd_epi32(_mm_mul_pd(vG, _mm_cvtepi32_pd(_mm_shuffle_epi32(xi, 0x4E))));
           const __m128i y = _mm_unpacklo_epi64(lo, hi);
+          const __m128i packed = _mm_packs_epi32(y, y);
           if (k4 == 4) {
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packs_epi32(y, y));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), packed);
+          } else if (k4 == 1) {
+            out[i] = static_cast<int16_t>(_mm_extract_epi16(packed, 0));
           } else {
-            alignas(16) int16_t part[8];
-            _mm_store_si128(reinterpret_cast<__m128i*>(part), _mm_packs_epi32(y, y));
-            std::memcpy(out + i, part, k4 * sizeof(int16_t));
+            const int32_t two = _mm_cvtsi128_si32(packed);
+            std::memcpy(out + i, &two, sizeof(two));
+            if (k4 == 3) out[i + 2] = static_cast<int16_t>(_mm_extract_epi16(packed, 2));
           }
           i += k4;
           continue;
