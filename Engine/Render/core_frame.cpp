@@ -109,11 +109,11 @@ int32_t frame_open(kavro_core_state* s, const kavro_core_frame* f, int32_t voici
   m.voicing_present = (f->av >= 1 && !voicing_disabled) ? 1 : 0;
   if (kavro_core_voiced_begin_modulated_frame(&s->voiced, &m) != 0) return -1;
 
-  if (kavro_core_aspiration_configure(&run->aspiration, s->aspiration_state, voicing_disabled ? 0 : f->ah,
-                                      t.common_offset, t.aspiration_offset) != 0)
+  if (aspiration_configure(&run->aspiration, s->aspiration_state, voicing_disabled ? 0 : f->ah, t.common_offset,
+                           t.aspiration_offset) != 0)
     return -1;
-  if (kavro_core_frication_configure(&run->frication, s->frication_state, f->af, t.common_offset,
-                                     t.frication_offset, f->ab) != 0)
+  if (frication_configure(&run->frication, s->frication_state, f->af, t.common_offset, t.frication_offset,
+                          f->ab) != 0)
     return -1;
 
   if (!voicing_disabled && t.classic_rate > 0.0f) {
@@ -164,7 +164,7 @@ int32_t frame_block(kavro_core_state* s, FrameRun* run, float* out, float* noise
   const bool first = run->done == 0;
   const bool voicing = !run->voicing_disabled;
 
-  const int64_t remaining = kavro_core_voiced_period_remaining(&s->voiced);
+  const int64_t remaining = period_remaining(&s->voiced);
   const bool silent = f.av == 0 && f.ah == 0 && f.af == 0 && s->cascade_frame.timer == 0.0f &&
                       s->envelope.timer == 0.0f && remaining == 0;
   const size_t before_boundary = static_cast<size_t>(std::min<int64_t>(remaining, static_cast<int64_t>(n)));

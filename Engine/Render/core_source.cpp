@@ -354,10 +354,7 @@ int32_t kavro_core_voiced_end_modulated_frame(kavro_core_voiced_source* s) {
   return 0;
 }
 
-int64_t kavro_core_voiced_period_remaining(const kavro_core_voiced_source* s) {
-  if (s == nullptr || !s->configured) return 0;
-  return s->delay_left + s->open_left + s->closed_left;
-}
+int64_t kavro_core_voiced_period_remaining(const kavro_core_voiced_source* s) { return kavro::period_remaining(s); }
 
 }  // extern "C"
 

@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -20,6 +21,55 @@ inline double level(int64_t db) {
   if (db > 400) db = 400;
   const float v = kavro_core_level_gain_decades[db / 20] * kavro_core_level_gain_twentieths[db % 20];
   return static_cast<double>(v);
+}
+
+constexpr float kAspirationScale = 0.000011921293f;
+constexpr float kFricationScale = 3.359876e-9f;
+
+// a + b + c, false when it overflows.
+inline bool add_db(int64_t a, int64_t b, int64_t c, int64_t* out) {
+  int64_t t;
+  if (__builtin_add_overflow(a, b, &t)) return false;
+  return !__builtin_add_overflow(t, c, out);
+}
+
+// kavro_core_aspiration_configure and kavro_core_frication_configure, inline
+// for the frame that sets both up every time.
+inline int32_t aspiration_configure(kavro_core_noise* g, uint16_t state, int64_t ah, int64_t common_offset,
+                                    int64_t aspiration_offset) {
+  if (g == nullptr) return -1;
+  int64_t sum;
+  if (!add_db(ah, common_offset, aspiration_offset, &sum)) return -1;
+  g->state = state;
+  g->active = ah != 0 ? 1 : 0;
+  g->gain = sum > 0 ? static_cast<float>(level(std::min<int64_t>(sum, 400))) * kAspirationScale : 0.0f;
+  return 0;
+}
+
+inline int32_t frication_configure(kavro_core_noise* g, uint16_t state, int64_t af, int64_t common_offset,
+                                   int64_t frication_offset, float ab) {
+  if (g == nullptr || !std::isfinite(ab)) return -1;
+  int64_t sum;
+  if (!add_db(af, common_offset, frication_offset, &sum)) return -1;
+  g->state = state;
+  g->active = af != 0 ? 1 : 0;
+  g->gain = 0.0f;
+  if (ab != 0.0f) {
+    const double total = std::trunc(static_cast<double>(sum) + ab);
+    if (total > 0.0) {
+      const int64_t db = total > 400.0 ? 400 : static_cast<int64_t>(total);
+      g->gain = static_cast<float>(level(db)) * -kFricationScale;
+    } else {
+      g->gain = -0.0f;
+    }
+  }
+  return 0;
+}
+
+// kavro_core_voiced_period_remaining, inline.
+inline int64_t period_remaining(const kavro_core_voiced_source* s) {
+  if (s == nullptr || !s->configured) return 0;
+  return s->delay_left + s->open_left + s->closed_left;
 }
 
 // Zeros n floats. Most runs are a 1 ms frame's few samples or fewer: 4 to 16
