@@ -10,7 +10,27 @@
 #include "Engine/Render/kavro_render.h"
 #include "Engine/Render/render_internal.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
+
+// Samples into the sink's block, which never overlaps them. A 1 ms frame
+// brings 8 to 16 samples at 8000 to 16000 Hz: two runs of eight that may
+// overlap, without a library call.
+void copy_samples(int16_t* to, const int16_t* from, size_t n) {
+#if defined(__SSE2__)
+  if (n >= 8 && n <= 16) {
+    const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + n - 8));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), head);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 8), tail);
+    return;
+  }
+#endif
+  std::memcpy(to, from, n * sizeof(int16_t));
+}
 
 const int32_t kNativeSlowPercent[40] = {272, 272, 261, 261, 251, 251, 241, 241, 232, 232, 223, 223, 214, 214,
                                         205, 205, 197, 197, 190, 190, 182, 182, 175, 175, 168, 168, 162, 162,
@@ -181,11 +201,15 @@ void change_voice(float* v, const kavro_voice_record& base, const kavro_voice_re
   }
 }
 
+// A track's value at m on the line from (ta, va) to (tb, vb), from the
+// line's terms as floats.
+float on_line(float base, float rise, float length, int32_t start, int64_t m) {
+  return std::trunc(base + rise * static_cast<float>(m - start) / length);
+}
+
 float interpolate(const kavro_track& t, int64_t m) {
-  const float r = static_cast<float>(t.va) + static_cast<float>(static_cast<int64_t>(t.vb) - t.va) *
-                                                 static_cast<float>(m - t.ta) /
-                                                 static_cast<float>(static_cast<int64_t>(t.tb) - t.ta);
-  return std::trunc(r);
+  return on_line(static_cast<float>(t.va), static_cast<float>(static_cast<int64_t>(t.vb) - t.va),
+                 static_cast<float>(static_cast<int64_t>(t.tb) - t.ta), t.ta, m);
 }
 
 bool moves(const kavro_track& t) { return t.va != t.vb && t.ta != t.tb; }
@@ -333,7 +357,7 @@ int32_t rule_pcm(void* context, const int16_t* samples, size_t n) {
       }
     } else if (sink->gain == 1.0) {
       // Whole samples times 1 round to themselves.
-      std::memcpy(sink->block + sink->fill, samples + at, take * sizeof(int16_t));
+      copy_samples(sink->block + sink->fill, samples + at, take);
     } else {
       for (size_t i = 0; i < take; ++i) {
         const double v = std::round(static_cast<double>(samples[at + i]) * sink->gain);
@@ -412,8 +436,16 @@ int32_t render_until(kavro_capture* c, int64_t limit) {
     if (!r->item_begun) {
       r->moving_count = 0;
       for (int k = 0; k < KV_COUNT; ++k) {
-        r->held[k] = static_cast<float>(item.tracks[k].va);
-        if (moves(item.tracks[k])) r->moving[r->moving_count++] = k;
+        const kavro_track& t = item.tracks[k];
+        r->held[k] = static_cast<float>(t.va);
+        if (moves(t)) {
+          const int j = r->moving_count++;
+          r->moving[j] = k;
+          r->moving_base[j] = static_cast<float>(t.va);
+          r->moving_rise[j] = static_cast<float>(static_cast<int64_t>(t.vb) - t.va);
+          r->moving_length[j] = static_cast<float>(static_cast<int64_t>(t.tb) - t.ta);
+          r->moving_start[j] = t.ta;
+        }
       }
       r->grid_valid = 0;
       r->grid_extra_valid = 0;
@@ -426,7 +458,8 @@ int32_t render_until(kavro_capture* c, int64_t limit) {
     const bool grid_hit = use_grid && r->grid_valid && r->grid_time == grid_time;
     for (int j = 0; j < r->moving_count; ++j) {
       const int k = r->moving[j];
-      model.v[k] = grid_hit ? r->grid_values[k] : interpolate(item.tracks[k], m);
+      model.v[k] = grid_hit ? r->grid_values[k]
+                            : on_line(r->moving_base[j], r->moving_rise[j], r->moving_length[j], r->moving_start[j], m);
       if (use_grid && !grid_hit) r->grid_values[k] = model.v[k];
     }
     float extra = 0.0f;
@@ -535,7 +568,8 @@ int32_t render_until(kavro_capture* c, int64_t limit) {
     if (session == nullptr) return fail(r, -1);
 
     // 11. High-rate extension and adapter.
-    kavro_german_voice_model_frame(r, &model);
+    // Only a high rate extends the frame (the call would answer at once).
+    if (r->applied_rate >= 16000.0f) kavro_german_voice_model_frame(r, &model);
     const float rate = session->rate;
     int32_t count;
     if (rate >= 44100.0f) count = 8;

@@ -56,8 +56,8 @@ void invert(float a, float b, float c, float* ia, float* ib, float* ic) {
 
 // Intermediate sets of a change from (old B, C) to (new B, C); for a zero the
 // sets are stored inverted.
-void make_ramp(kavro_core_resonator* r, float old_b, float old_c, float new_b, float new_c, bool zero,
-               int32_t long_length) {
+[[gnu::always_inline]] inline void make_ramp(kavro_core_resonator* r, float old_b, float old_c, float new_b,
+                                             float new_c, bool zero, int32_t long_length) {
 #pragma GCC unroll 3
   for (int k = 1; k <= 3; ++k) {
     float b = old_b + static_cast<float>(k) * (new_b - old_b) / 4.0f;
@@ -132,8 +132,10 @@ inline float steady_step(Steady& st, float in) {
 
 // One stage over `n` samples, the rest of its ramp first, as the resonator
 // (no `zero`) or antiresonator function does it, on a record already found
-// sound and sounding.
-inline void stage_run(kavro_core_resonator* r, const kavro_core_triple* zero, float* x, size_t n) {
+// sound and sounding. `Zero` says which, so the loops carry no choice.
+template <bool Zero>
+[[gnu::always_inline]] inline void stage_run(kavro_core_resonator* r, const kavro_core_triple* zero, float* x,
+                                             size_t n) {
   float s1 = r->y1, s2 = r->y2;
   size_t i = 0;
   if (r->long_length >= 4) {
@@ -146,13 +148,25 @@ inline void stage_run(kavro_core_resonator* r, const kavro_core_triple* zero, fl
       const float in = x[i];
       const float y = r->ramp_a[set] * in + r->ramp_b[set] * s1 + r->ramp_c[set] * s2;
       s2 = s1;
-      s1 = zero ? in : y;
+      s1 = Zero ? in : y;
       x[i] = y;
     }
     if (position >= length) position = r->long_length = 0;
     r->long_position = position;
   }
-  if (r->long_length < 4 && r->ramp_left > 0 && i < n) {
+  if (r->long_length < 4 && r->ramp_left == 3 && n - i >= 3) {
+    // A short ramp just made, whole in the block (most are): its three sets
+    // in turn.
+#pragma GCC unroll 3
+    for (int set = 0; set < 3; ++set, ++i) {
+      const float in = x[i];
+      const float y = r->ramp_a[set] * in + r->ramp_b[set] * s1 + r->ramp_c[set] * s2;
+      s2 = s1;
+      s1 = Zero ? in : y;
+      x[i] = y;
+    }
+    r->ramp_left = 0;
+  } else if (r->long_length < 4 && r->ramp_left > 0 && i < n) {
     // A short ramp: sets 3 - ramp_left to 2, one a sample.
     const int32_t left = r->ramp_left;
     const size_t m = std::min(n - i, static_cast<size_t>(left));
@@ -161,15 +175,27 @@ inline void stage_run(kavro_core_resonator* r, const kavro_core_triple* zero, fl
       const float in = x[i];
       const float y = r->ramp_a[set] * in + r->ramp_b[set] * s1 + r->ramp_c[set] * s2;
       s2 = s1;
-      s1 = zero ? in : y;
+      s1 = Zero ? in : y;
       x[i] = y;
     }
     r->ramp_left = left - static_cast<int32_t>(m);
   }
-  Steady st = zero != nullptr ? Steady{zero->a, zero->b, zero->c, s1, s2, true} : Steady{r->a, r->b, r->c, s1, s2, false};
-  steady_run(st, x + i, n - i);
-  r->y1 = st.s1;
-  r->y2 = st.s2;
+  const float a = Zero ? zero->a : r->a, b = Zero ? zero->b : r->b, c = Zero ? zero->c : r->c;
+  for (; i < n; ++i) {
+    const float in = x[i];
+    const float y = a * in + b * s1 + c * s2;
+    s2 = s1;
+    s1 = Zero ? in : y;
+    x[i] = y;
+  }
+  r->y1 = s1;
+  r->y2 = s2;
+}
+
+[[gnu::always_inline]] inline void stage_run(kavro_core_resonator* r, const kavro_core_triple* zero, float* x,
+                                             size_t n) {
+  if (zero != nullptr) stage_run<true>(r, zero, x, n);
+  else stage_run<false>(r, zero, x, n);
 }
 
 void coefficients_of(kavro::ResonatorMemo& memo, const kavro_core_timing* timing, const kavro_core_pair& p,
@@ -252,18 +278,6 @@ namespace kavro {
 // bandwidth of the frame before: the library's answers are kept.
 ResonatorMemo& resonator_memo() { return exp_cos_memo<ResonatorTag, 4096>(); }
 
-void resonator_coefficients(ResonatorMemo& m, const kavro_core_timing* t, float frequency, float bandwidth, float* a,
-                            float* b, float* c) {
-  const auto exp = [](double x) { return std::exp(x); };
-  const double r = m.exp(-static_cast<double>(t->pi_over_rate) * bandwidth, exp);
-  const float cc = static_cast<float>(-m.exp(-static_cast<double>(t->two_pi_over_rate) * bandwidth, exp));
-  const float bb = static_cast<float>(
-      2.0 * r * m.cos(static_cast<double>(t->two_pi_over_rate) * frequency, [](double x) { return std::cos(x); }));
-  *b = bb;
-  *c = cc;
-  *a = 1.0f - bb - cc;
-}
-
 }  // namespace kavro
 
 extern "C" {
@@ -289,7 +303,7 @@ int32_t kavro_core_timing_set(kavro_core_timing* t, float rate) {
 
 void kavro_core_resonator_coefficients(const kavro_core_timing* t, float frequency, float bandwidth,
                                        float* a, float* b, float* c) {
-  kavro::resonator_coefficients(kavro::resonator_memo(), t, frequency, bandwidth, a, b, c);
+  kavro::resonator_coefficients(kavro::resonator_memo(t), t, frequency, bandwidth, a, b, c);
 }
 
 int32_t kavro_core_resonator_process(kavro_core_resonator* r, float* x, size_t n) {
@@ -365,10 +379,12 @@ int32_t kavro_core_voiced_bank_process(kavro_core_cascade_bank* bank, float* x, 
     return 0;
   };
   if (x == nullptr && n > 0) return run(x, n);
-  // The sounding stages, and the samples up to the end of the longest ramp;
-  // a record that is not sound is left to the stage functions to refuse.
+  // The sounding stages with their steady coefficients and memory, and the
+  // samples up to the end of the longest ramp; a record that is not sound is
+  // left to the stage functions to refuse.
   kavro_core_resonator* used[KAVRO_CASCADE_STAGES];
   const kavro_core_triple* zeros[KAVRO_CASCADE_STAGES];
+  Steady steady[KAVRO_CASCADE_STAGES];
   int active = 0;
   size_t ramps = 0;
   // False for a record that is not sound.
@@ -380,7 +396,9 @@ int32_t kavro_core_voiced_bank_process(kavro_core_cascade_bank* bank, float* x, 
                                             : static_cast<size_t>(r->ramp_left);
     ramps = std::max(ramps, left);
     used[active] = r;
-    zeros[active++] = zero;
+    zeros[active] = zero;
+    steady[active++] = zero != nullptr ? Steady{zero->a, zero->b, zero->c, r->y1, r->y2, true}
+                                       : Steady{r->a, r->b, r->c, r->y1, r->y2, false};
     return true;
   };
   if (!take(&stages[KAVRO_CASCADE_NASAL_POLE], nullptr) ||
@@ -397,15 +415,13 @@ int32_t kavro_core_voiced_bank_process(kavro_core_cascade_bank* bank, float* x, 
     return 0;
   }
   if (ramps > 0)
-    for (int i = 0; i < active; ++i) stage_run(used[i], zeros[i], x, ramps);
+    for (int i = 0; i < active; ++i) {
+      stage_run(used[i], zeros[i], x, ramps);
+      steady[i].s1 = used[i]->y1;
+      steady[i].s2 = used[i]->y2;
+    }
   // The rest with steady coefficients, four stages at a time where SSE2 is
   // there; the bits are those of the stage functions.
-  Steady steady[KAVRO_CASCADE_STAGES];
-  for (int i = 0; i < active; ++i) {
-    const kavro_core_resonator* r = used[i];
-    const kavro_core_triple* z = zeros[i];
-    steady[i] = z != nullptr ? Steady{z->a, z->b, z->c, r->y1, r->y2, true} : Steady{r->a, r->b, r->c, r->y1, r->y2, false};
-  }
   float* rest = x + ramps;
   const size_t m = n - ramps;
   int k = 0;
@@ -456,7 +472,7 @@ int32_t kavro_core_serial_frame_begin(kavro_core_cascade_frame* frame, kavro_cor
     // refuses the frame. The nasal and tracheal stages are worked out before
     // the bank changes, so a refused frame leaves bank and frame as they
     // were; the formants cannot refuse.
-    kavro::ResonatorMemo& memo = kavro::resonator_memo();
+    kavro::ResonatorMemo& memo = kavro::resonator_memo(timing);
     bool off[4] = {false, false, false, false};
     bool move[4] = {};
     kavro_core_triple next[4];
@@ -507,7 +523,11 @@ int32_t kavro_core_serial_frame_begin(kavro_core_cascade_frame* frame, kavro_cor
 
   frame->duration_ms = static_cast<float>(static_cast<double>(samples) * 1000.0 / rate);
   frame->timer = timer;
-  std::memcpy(frame->last, pairs->pairs, static_cast<size_t>(used) * sizeof(kavro_core_pair));
+  // The pairs in use, two at a time (a copy of a size known here is a few
+  // moves, one of `used` pairs a library call).
+  int i = 0;
+  for (; i + 2 <= used; i += 2) std::memcpy(&frame->last[i], &pairs->pairs[i], 2 * sizeof(kavro_core_pair));
+  if (i < used) frame->last[i] = pairs->pairs[i];
   frame->formant_count = pairs->formant_count;
   bank->formant_count = pairs->formant_count;
   frame->no_source = source ? 0 : 1;
@@ -522,13 +542,16 @@ int32_t kavro_core_serial_frame_end(kavro_core_cascade_frame* frame, kavro_core_
     frame->timer -= frame->duration_ms;
     if (frame->timer < kTimerFloor) frame->timer = 0.0f;
   }
+  // A stopped stage forgets its memory and ramp. Its timer is 0 (stage
+  // timers are 20, the frame's timer above the floor, or 0, never -0), so
+  // the run from y1 to long_position is cleared whole, timer included.
+  static_assert(offsetof(kavro_core_resonator, long_position) - offsetof(kavro_core_resonator, y1) ==
+                5 * sizeof(float));
+#pragma GCC unroll 12
   for (int i = 0; i < KAVRO_CASCADE_STAGES; ++i) {
     kavro_core_resonator& r = bank->stages[i];
     if (r.timer == 0.0f) {
-      r.y1 = r.y2 = 0.0f;
-      r.ramp_left = 0;
-      r.long_length = 0;
-      r.long_position = 0;
+      std::memset(&r.y1, 0, 6 * sizeof(float));
       frame->last[i] = kavro_core_pair{0.0f, 0.0f};
     }
   }

@@ -12,6 +12,41 @@ namespace {
 
 bool envelope_running(const kavro_core_state* s) { return s->envelope.timer > 0.0f; }
 
+// The frequencies of the eight formants.
+void frequencies_of(const kavro_core_pair* formants, float* frequencies) {
+#if defined(__SSE2__)
+  for (int i = 0; i < 8; i += 4) {
+    const __m128 lo = _mm_loadu_ps(&formants[i].frequency);
+    const __m128 hi = _mm_loadu_ps(&formants[i + 2].frequency);
+    _mm_storeu_ps(frequencies + i, _mm_shuffle_ps(lo, hi, _MM_SHUFFLE(2, 0, 2, 0)));
+  }
+#else
+  for (int i = 0; i < 8; ++i) frequencies[i] = formants[i].frequency;
+#endif
+}
+
+// 1 for each of the eight levels that is 0, else 0.
+void note_zero_levels(const int64_t* amplitudes, int32_t* zero) {
+#if defined(__SSE2__)
+  // A level is 0 when both its halves are; the low halves' answers of two
+  // pairs of levels are then gathered into one group of four.
+  const __m128i nil = _mm_setzero_si128();
+  for (int i = 0; i < 8; i += 4) {
+    __m128i both[2];
+    for (int k = 0; k < 2; ++k) {
+      const __m128i halves =
+          _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(amplitudes + i + 2 * k)), nil);
+      both[k] = _mm_and_si128(halves, _mm_shuffle_epi32(halves, _MM_SHUFFLE(2, 3, 0, 1)));
+    }
+    const __m128 lows =
+        _mm_shuffle_ps(_mm_castsi128_ps(both[0]), _mm_castsi128_ps(both[1]), _MM_SHUFFLE(2, 0, 2, 0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(zero + i), _mm_srli_epi32(_mm_castps_si128(lows), 31));
+  }
+#else
+  for (int i = 0; i < 8; ++i) zero[i] = amplitudes[i] == 0 ? 1 : 0;
+#endif
+}
+
 void fill_pairs(const kavro_core_frame* f, kavro_core_frame_pairs* p) {
   p->pairs[KAVRO_CASCADE_NASAL_POLE] = f->nasal_pole;
   p->pairs[KAVRO_CASCADE_NASAL_ZERO] = f->nasal_zero;
@@ -74,11 +109,11 @@ int32_t frame_open(kavro_core_state* s, const kavro_core_frame* f, int32_t voici
   m.voicing_present = (f->av >= 1 && !voicing_disabled) ? 1 : 0;
   if (kavro_core_voiced_begin_modulated_frame(&s->voiced, &m) != 0) return -1;
 
-  if (kavro_core_aspiration_configure(&run->aspiration, s->aspiration_state, voicing_disabled ? 0 : f->ah,
-                                      t.common_offset, t.aspiration_offset) != 0)
+  if (aspiration_configure(&run->aspiration, s->aspiration_state, voicing_disabled ? 0 : f->ah, t.common_offset,
+                           t.aspiration_offset) != 0)
     return -1;
-  if (kavro_core_frication_configure(&run->frication, s->frication_state, f->af, t.common_offset,
-                                     t.frication_offset, f->ab) != 0)
+  if (frication_configure(&run->frication, s->frication_state, f->af, t.common_offset, t.frication_offset,
+                          f->ab) != 0)
     return -1;
 
   if (!voicing_disabled && t.classic_rate > 0.0f) {
@@ -94,7 +129,7 @@ int32_t frame_open(kavro_core_state* s, const kavro_core_frame* f, int32_t voici
     run->parallel_count = t.classic_formant_count;
   const bool bank = f->af != 0 || envelope_running(s);
   if (bank || run->high_band_profile)
-    for (int i = 0; i < 8; ++i) run->parallel_frequencies[i] = f->formants[i].frequency;
+    frequencies_of(f->formants, run->parallel_frequencies);
   run->bandwidths = f->parallel_bandwidths;
   run->amplitudes = f->parallel_amplitudes;
   if (run->high_band_profile) {
@@ -129,7 +164,7 @@ int32_t frame_block(kavro_core_state* s, FrameRun* run, float* out, float* noise
   const bool first = run->done == 0;
   const bool voicing = !run->voicing_disabled;
 
-  const int64_t remaining = kavro_core_voiced_period_remaining(&s->voiced);
+  const int64_t remaining = period_remaining(&s->voiced);
   const bool silent = f.av == 0 && f.ah == 0 && f.af == 0 && s->cascade_frame.timer == 0.0f &&
                       s->envelope.timer == 0.0f && remaining == 0;
   const size_t before_boundary = static_cast<size_t>(std::min<int64_t>(remaining, static_cast<int64_t>(n)));
@@ -148,7 +183,7 @@ int32_t frame_block(kavro_core_state* s, FrameRun* run, float* out, float* noise
       kavro_core_parallel_envelope& e = s->envelope;
       e.duration_ms = static_cast<float>(static_cast<double>(n) * 1000.0 / t.rate);
       e.decaying = 1;
-      for (int i = 0; i < 8; ++i) e.zero_amplitude[i] = run->amplitudes[i] == 0 ? 1 : 0;
+      note_zero_levels(run->amplitudes, e.zero_amplitude);
       e.begun = 1;
     } else {
       if (kavro_core_frication_envelope_begin(&s->envelope, &s->parallel, f.af, run->amplitudes, n, t.rate) != 0)
@@ -168,8 +203,8 @@ int32_t frame_block(kavro_core_state* s, FrameRun* run, float* out, float* noise
   if (kavro_core_voiced_fill_frame_with_mask(&s->voiced, out, mask, n) != 0) return -1;
 
   if (silent && !first) {
-    std::fill(out, out + n, 0.0f);
-    std::fill(noise, noise + n, 0.0f);
+    zero_floats(out, n);
+    zero_floats(noise, n);
     if (voiced_copy) std::fill(voiced_copy, voiced_copy + n, 0.0f);
     if (pcm) std::fill(pcm, pcm + n, int16_t{0});
     s->cascade_frame.begun = 0;
@@ -181,15 +216,20 @@ int32_t frame_block(kavro_core_state* s, FrameRun* run, float* out, float* noise
   }
 
   if (!voicing) {
-    std::fill(out, out + n, 0.0f);
+    zero_floats(out, n);
   } else {
-    // A tilt change waits for the end of the glottal period under way.
-    if (kavro_core_resonator_process(&s->prefilter.resonator, out, before_boundary) != 0) return -1;
+    // A tilt change waits for the end of the glottal period under way;
+    // without one the block runs through the prefilter in one piece (the
+    // resonator carries its state from sample to sample, so the bits are
+    // those of two pieces).
     if (f.av >= 1 && n > before_boundary && f.tilt != s->prefilter.tilt_index) {
+      if (kavro_core_resonator_process(&s->prefilter.resonator, out, before_boundary) != 0) return -1;
       if (source_profile(&s->prefilter, &t, static_cast<int32_t>(f.tilt), t.classic_rate) != 0) return -1;
-    }
-    if (kavro_core_resonator_process(&s->prefilter.resonator, out + before_boundary, n - before_boundary) != 0)
+      if (kavro_core_resonator_process(&s->prefilter.resonator, out + before_boundary, n - before_boundary) != 0)
+        return -1;
+    } else if (kavro_core_resonator_process(&s->prefilter.resonator, out, n) != 0) {
       return -1;
+    }
 
     if (rate_transfer_process_voice(&s->tract_transfer, out, n) != 0) return -1;
 
@@ -206,7 +246,7 @@ int32_t frame_block(kavro_core_state* s, FrameRun* run, float* out, float* noise
     if (s->cascade_frame.audible) {
       if (kavro_core_voiced_bank_process(&s->cascade, out, n) != 0) return -1;
     } else if (f.af == 0 && !envelope_running(s)) {
-      std::fill(out, out + n, 0.0f);
+      zero_floats(out, n);
     }
     if (rate_transfer_process(&s->tract_transfer, out, n) != 0) return -1;
   }
@@ -216,7 +256,7 @@ int32_t frame_block(kavro_core_state* s, FrameRun* run, float* out, float* noise
   const bool side = t.noise_profile_rate > 0.0f;
   const bool ran_out = f.af == 0 && !envelope_running(s);
   if (ran_out) {
-    std::fill(noise, noise + n, 0.0f);
+    zero_floats(noise, n);
     if (side) std::fill(s->side_block, s->side_block + n, 0.0f);
   } else {
     if (kavro_core_frication_fill_with_mask(&run->frication, noise, mask, n) != 0) return -1;
@@ -296,12 +336,16 @@ int32_t rate_transfer_prepare(kavro_rate_transfer_state* tract, const kavro_core
   return 0;
 }
 
+// A filter not yet fitted, or a colour not designed (every frame at 8000 and
+// 11025 Hz), leaves the samples alone: no call for it.
 int32_t rate_transfer_process(kavro_rate_transfer_state* transfer, float* samples, size_t n) {
+  if (!transfer->active) return 0;
   kavro_rate_transfer_process(transfer, samples, n);
   return 0;
 }
 
 int32_t rate_transfer_process_voice(kavro_rate_transfer_state* tract, float* samples, size_t n) {
+  if (!(tract->prepared_rate > 0.0f)) return 0;
   kavro_rate_transfer_process_voice(tract, samples, n);
   return 0;
 }
@@ -339,7 +383,7 @@ int32_t reference_bank(const kavro_core_state* s, const kavro_core_frame* f, flo
   if (kavro_core_timing_set(&t, rate) != 0) return -1;
   t.noise_profile_rate = 0.0f;  // the reference rates had no noise profile
   float frequencies[8];
-  for (int i = 0; i < 8; ++i) frequencies[i] = f->formants[i].frequency;
+  frequencies_of(f->formants, frequencies);
   std::memset(bank, 0, sizeof(*bank));
   return kavro_core_frication_bank_configure(bank, &t, frequencies, f->parallel_bandwidths, f->parallel_amplitudes,
                                              count, f->af, t.common_offset, s->parallel.bypass_gain,

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr float kAspirationScale = 0.000011921293f;
-constexpr float kFricationScale = 3.359876e-9f;
+using kavro::add_db;
+using kavro::kFricationScale;
 constexpr double kButterworthQ[2] = {1.306562964876377, 0.541196100146197};
 
 inline int16_t next_noise(uint16_t* state) {
@@ -24,12 +24,6 @@ inline int16_t next_noise(uint16_t* state) {
 inline int16_t masked(int16_t v, const uint8_t* mask, size_t i) {
   // Arithmetic shift: halving rounds towards minus infinity.
   return (mask != nullptr && mask[i] != 0) ? static_cast<int16_t>(v >> 1) : v;
-}
-
-bool add_db(int64_t a, int64_t b, int64_t c, int64_t* out) {
-  int64_t t;
-  if (__builtin_add_overflow(a, b, &t)) return false;
-  return !__builtin_add_overflow(t, c, out);
 }
 
 // The noise power gain of a resonator, with the library's answers from the
@@ -91,13 +85,7 @@ double kavro_core_resonator_power(double frequency, double bandwidth, double rat
 
 int32_t kavro_core_aspiration_configure(kavro_core_noise* g, uint16_t state, int64_t ah,
                                         int64_t common_offset, int64_t aspiration_offset) {
-  if (g == nullptr) return -1;
-  int64_t sum;
-  if (!add_db(ah, common_offset, aspiration_offset, &sum)) return -1;
-  g->state = state;
-  g->active = ah != 0 ? 1 : 0;
-  g->gain = sum > 0 ? static_cast<float>(kavro_core_level(std::min<int64_t>(sum, 400))) * kAspirationScale : 0.0f;
-  return 0;
+  return kavro::aspiration_configure(g, state, ah, common_offset, aspiration_offset);
 }
 
 int32_t kavro_core_aspiration_mix(kavro_core_noise* g, float* samples, size_t n, const uint8_t* mask) {
@@ -114,29 +102,14 @@ int32_t kavro_core_aspiration_mix(kavro_core_noise* g, float* samples, size_t n,
 
 int32_t kavro_core_frication_configure(kavro_core_noise* g, uint16_t state, int64_t af,
                                        int64_t common_offset, int64_t frication_offset, float ab) {
-  if (g == nullptr || !std::isfinite(ab)) return -1;
-  int64_t sum;
-  if (!add_db(af, common_offset, frication_offset, &sum)) return -1;
-  g->state = state;
-  g->active = af != 0 ? 1 : 0;
-  g->gain = 0.0f;
-  if (ab != 0.0f) {
-    const double total = std::trunc(static_cast<double>(sum) + ab);
-    if (total > 0.0) {
-      const int64_t db = total > 400.0 ? 400 : static_cast<int64_t>(total);
-      g->gain = static_cast<float>(kavro_core_level(db)) * -kFricationScale;
-    } else {
-      g->gain = -0.0f;
-    }
-  }
-  return 0;
+  return kavro::frication_configure(g, state, af, common_offset, frication_offset, ab);
 }
 
 int32_t kavro_core_frication_fill_with_mask(kavro_core_noise* g, float* samples, const uint8_t* mask,
                                             size_t n) {
   if (g == nullptr || (samples == nullptr && n > 0)) return -1;
   if (!g->active) {
-    std::fill(samples, samples + n, 0.0f);
+    kavro::zero_floats(samples, n);
     return 0;
   }
   uint16_t st = g->state;
@@ -170,14 +143,14 @@ int32_t kavro_core_frication_bank_configure(kavro_core_parallel_bank* bank, cons
   for (int i = 0; i < count; ++i) {
     kavro_core_resonator& r = bank->resonators[i];
     if (amplitudes[i] == 0 && r.timer == 0.0f) continue;
-    if (memo == nullptr) memo = &kavro::resonator_memo();
+    if (memo == nullptr) memo = &kavro::resonator_memo(timing);
     float a, b, c;
     kavro::resonator_coefficients(*memo, timing, frequencies[i], bandwidths[i], &a, &b, &c);
     double gain = 0.0;
     if (amplitudes[i] != 0 && sums[i] > 0) {
       const double sign = (i % 2 == 0) ? 1.0 : -1.0;
       gain = static_cast<double>(1.0f - b - c) * sign * kFricationScale *
-             kavro_core_level(std::min<int64_t>(sums[i], 400));
+             kavro::level(std::min<int64_t>(sums[i], 400));
       if (colour > 0.0f && bandwidths[i] > 0.0f) {
         const int k = std::min(i, ref_index_max);
         const double p_ref = resonator_power(*memo, frequencies[k], bandwidths[k], colour);

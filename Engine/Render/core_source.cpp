@@ -1,6 +1,7 @@
 // Voiced source (glottal flow derivative with exact fractional periods,
 // flutter and diplophonia), the tilt prefilter and the dB level tables.
 #include "Engine/Render/kavro_core.h"
+#include "Engine/Render/render_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,12 +100,7 @@ const float kavro_glottal_11025_16000[36][3] = {
     {0.0398531f, 1.74158f, -0.76591f},
     {0.036106f, 1.77319f, -0.792085f}};
 
-double kavro_core_level(int64_t db) {
-  if (db < 0) db = 0;
-  if (db > 400) db = 400;
-  const float v = kavro_core_level_gain_decades[db / 20] * kavro_core_level_gain_twentieths[db % 20];
-  return static_cast<double>(v);
-}
+double kavro_core_level(int64_t db) { return kavro::level(db); }
 
 }  // extern "C"
 
@@ -128,7 +124,7 @@ int shape_period(kavro_core_voiced_source* s, float f0, float oq, int64_t amplit
   s->open_fraction = oq / 100.0f;
   if (amplitude_db > 0 && s->open_fraction > 0.0f) {
     const float e = 1.5f / (s->open_fraction * period * s->timing.samples_per_ms);
-    const float d = e * static_cast<float>(kavro_core_level(std::min<int64_t>(amplitude_db, 400))) * kPulseScale;
+    const float d = e * static_cast<float>(kavro::level(std::min<int64_t>(amplitude_db, 400))) * kPulseScale;
     if (!std::isfinite(e) || !std::isfinite(d) || d == 0.0f) return -1;
     s->next_increment = d;
     s->next_quadratic = e / d;
@@ -227,8 +223,8 @@ int generate(kavro_core_voiced_source* s, float* out, uint8_t* mask, size_t n, b
           s->configured = 0;
           s->carry_ms = 0.0f;
         }
-        std::fill(out + i, out + n, 0.0f);
-        if (mask) std::fill(mask + i, mask + n, uint8_t{0});
+        kavro::zero_floats(out + i, n - i);
+        if (mask) kavro::fill_bytes(mask + i, n - i, 0);
         return 0;
       }
       if (start_period(s, in_frame) != 0) return -1;
@@ -237,8 +233,8 @@ int generate(kavro_core_voiced_source* s, float* out, uint8_t* mask, size_t n, b
     size_t run;
     if (s->delay_left > 0) {
       run = std::min<size_t>(n - i, static_cast<size_t>(s->delay_left));
-      std::fill(out + i, out + i + run, 0.0f);
-      if (mask) std::fill(mask + i, mask + i + run, closed_mark);
+      kavro::zero_floats(out + i, run);
+      if (mask) kavro::fill_bytes(mask + i, run, closed_mark);
       s->delay_left -= static_cast<decltype(s->delay_left)>(run);
     } else if (s->open_left > 0) {
       run = std::min<size_t>(n - i, static_cast<size_t>(s->open_left));
@@ -249,12 +245,12 @@ int generate(kavro_core_voiced_source* s, float* out, uint8_t* mask, size_t n, b
         e = e + step;
       }
       s->value = e;
-      if (mask) std::fill(mask + i, mask + i + run, uint8_t{0});
+      if (mask) kavro::fill_bytes(mask + i, run, 0);
       s->open_left -= static_cast<decltype(s->open_left)>(run);
     } else {
       run = std::min<size_t>(n - i, static_cast<size_t>(s->closed_left));
-      std::fill(out + i, out + i + run, 0.0f);
-      if (mask) std::fill(mask + i, mask + i + run, closed_mark);
+      kavro::zero_floats(out + i, run);
+      if (mask) kavro::fill_bytes(mask + i, run, closed_mark);
       s->closed_left -= static_cast<decltype(s->closed_left)>(run);
     }
     i += run;
@@ -358,10 +354,7 @@ int32_t kavro_core_voiced_end_modulated_frame(kavro_core_voiced_source* s) {
   return 0;
 }
 
-int64_t kavro_core_voiced_period_remaining(const kavro_core_voiced_source* s) {
-  if (s == nullptr || !s->configured) return 0;
-  return s->delay_left + s->open_left + s->closed_left;
-}
+int64_t kavro_core_voiced_period_remaining(const kavro_core_voiced_source* s) { return kavro::period_remaining(s); }
 
 }  // extern "C"
 

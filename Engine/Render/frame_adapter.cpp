@@ -89,7 +89,17 @@ int32_t kavro_frame_adapter_map(const kavro_model_frame* model, int32_t formant_
                 offsetof(kavro_core_frame, tracheal_zero) == kPairsAt + 10 * sizeof(kavro_core_pair));
   std::memcpy(reinterpret_cast<char*>(&f) + kPairsAt, v + KV_F2, 22 * sizeof(float));
   std::memcpy(f.parallel_bandwidths, v + KV_B1F, sizeof(f.parallel_bandwidths));
+#if defined(__SSE2__)
+  // Whole levels of 0..400: through an int32, widened with zeros.
+  for (int at = 0; at < 8; at += 4) {
+    const __m128i w = _mm_cvttps_epi32(_mm_loadu_ps(v + KV_A1F + at));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(f.parallel_amplitudes + at), _mm_unpacklo_epi32(w, _mm_setzero_si128()));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(f.parallel_amplitudes + at + 2),
+                     _mm_unpackhi_epi32(w, _mm_setzero_si128()));
+  }
+#else
   for (int k = 0; k < 8; ++k) f.parallel_amplitudes[k] = static_cast<int64_t>(v[KV_A1F + k]);
+#endif
   f.formant_count = formant_count;
   f.colour = 0.0f;
   f.high_band = 0;

@@ -10,6 +10,8 @@
 
 extern "C" {
 
+struct kavro_resonator_memo;
+
 // Rate-derived constants of one rendering clock. The renderer's own header
 // also mirrors the session's per-frame settings (classic rate, offsets).
 struct kavro_core_timing {
@@ -27,6 +29,9 @@ struct kavro_core_timing {
   int64_t voicing_offset;
   int64_t aspiration_offset;
   int64_t frication_offset;
+  // The render session's memo of the library's answers for the resonator
+  // coefficients; null: the calling thread's.
+  kavro_resonator_memo* memo;
 };
 
 // Fills the rate-derived fields (the first six) and leaves the others alone.

@@ -129,6 +129,10 @@ struct kavro_session {
   double release_high;
   double look_ahead_fall;
   float release_rate;
+  // The memo of the resonator coefficients' exponentials and cosines, made
+  // at the first reset and kept across resets (its answers are those of the
+  // library, whatever it holds).
+  kavro_resonator_memo* resonator_memo;
 };
 
 typedef int32_t (*kavro_sample_sink)(void* context, const int16_t* samples, size_t count);
@@ -301,6 +305,12 @@ struct kavro_render_state {
   float held[KV_COUNT];
   int32_t moving[KV_COUNT];
   int32_t moving_count;
+  // The terms of each moving track's line, in the order of `moving`: its
+  // start value, rise and length as floats and its start time.
+  float moving_base[KV_COUNT];
+  float moving_rise[KV_COUNT];
+  float moving_length[KV_COUNT];
+  int32_t moving_start[KV_COUNT];
 };
 
 struct kavro_capture {

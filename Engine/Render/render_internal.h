@@ -8,9 +8,98 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace kavro {
+
+// kavro_core_level, inline for the sources and the bank that ask it on
+// every frame.
+inline double level(int64_t db) {
+  if (db < 0) db = 0;
+  if (db > 400) db = 400;
+  const float v = kavro_core_level_gain_decades[db / 20] * kavro_core_level_gain_twentieths[db % 20];
+  return static_cast<double>(v);
+}
+
+constexpr float kAspirationScale = 0.000011921293f;
+constexpr float kFricationScale = 3.359876e-9f;
+
+// a + b + c, false when it overflows.
+inline bool add_db(int64_t a, int64_t b, int64_t c, int64_t* out) {
+  int64_t t;
+  if (__builtin_add_overflow(a, b, &t)) return false;
+  return !__builtin_add_overflow(t, c, out);
+}
+
+// kavro_core_aspiration_configure and kavro_core_frication_configure, inline
+// for the frame that sets both up every time.
+inline int32_t aspiration_configure(kavro_core_noise* g, uint16_t state, int64_t ah, int64_t common_offset,
+                                    int64_t aspiration_offset) {
+  if (g == nullptr) return -1;
+  int64_t sum;
+  if (!add_db(ah, common_offset, aspiration_offset, &sum)) return -1;
+  g->state = state;
+  g->active = ah != 0 ? 1 : 0;
+  g->gain = sum > 0 ? static_cast<float>(level(std::min<int64_t>(sum, 400))) * kAspirationScale : 0.0f;
+  return 0;
+}
+
+inline int32_t frication_configure(kavro_core_noise* g, uint16_t state, int64_t af, int64_t common_offset,
+                                   int64_t frication_offset, float ab) {
+  if (g == nullptr || !std::isfinite(ab)) return -1;
+  int64_t sum;
+  if (!add_db(af, common_offset, frication_offset, &sum)) return -1;
+  g->state = state;
+  g->active = af != 0 ? 1 : 0;
+  g->gain = 0.0f;
+  if (ab != 0.0f) {
+    const double total = std::trunc(static_cast<double>(sum) + ab);
+    if (total > 0.0) {
+      const int64_t db = total > 400.0 ? 400 : static_cast<int64_t>(total);
+      g->gain = static_cast<float>(level(db)) * -kFricationScale;
+    } else {
+      g->gain = -0.0f;
+    }
+  }
+  return 0;
+}
+
+// kavro_core_voiced_period_remaining, inline.
+inline int64_t period_remaining(const kavro_core_voiced_source* s) {
+  if (s == nullptr || !s->configured) return 0;
+  return s->delay_left + s->open_left + s->closed_left;
+}
+
+// Zeros n floats. Most runs are a 1 ms frame's few samples or fewer: 4 to 16
+// take stores of four, the last one overlapping, and no library call.
+inline void zero_floats(float* x, size_t n) {
+#if defined(__SSE2__)
+  if (n >= 4 && n <= 16) {
+    const __m128 z = _mm_setzero_ps();
+    for (size_t i = 0; i + 4 <= n; i += 4) _mm_storeu_ps(x + i, z);
+    _mm_storeu_ps(x + n - 4, z);
+    return;
+  }
+#endif
+  std::memset(x, 0, n * sizeof(float));
+}
+
+// n bytes of v, likewise: 4 to 16 take two stores that may overlap.
+inline void fill_bytes(uint8_t* x, size_t n, uint8_t v) {
+  if (n >= 8 && n <= 16) {
+    const uint64_t w = 0x0101010101010101ull * v;
+    std::memcpy(x, &w, 8);
+    std::memcpy(x + n - 8, &w, 8);
+  } else if (n >= 4 && n < 8) {
+    const uint32_t w = 0x01010101u * v;
+    std::memcpy(x, &w, 4);
+    std::memcpy(x + n - 4, &w, 4);
+  } else {
+    std::memset(x, v, n);
+  }
+}
 
 // A table of values by whole-number settings, read between its knots on a
 // log scale (the volume gains, the speed scales).
@@ -31,31 +120,62 @@ inline double log_knot_value(const LogKnot* knots, int32_t v) {
 }
 
 // Whether n floats in a row are all finite: x - x is 0 for a finite x and
-// not a number for an infinity or a NaN.
+// not a number for an infinity or a NaN. Past the last whole four, the last
+// four once more (a value looked at twice changes nothing).
 inline bool all_finite(const float* v, int n) {
   int i = 0;
 #if defined(__SSE2__)
-  __m128 d = _mm_setzero_ps();
-  for (; i + 4 <= n; i += 4) {
-    const __m128 x = _mm_loadu_ps(v + i);
-    d = _mm_add_ps(d, _mm_sub_ps(x, x));
+  if (n >= 4) {
+    __m128 d = _mm_setzero_ps();
+#pragma GCC unroll 16
+    for (; i + 4 <= n; i += 4) {
+      const __m128 x = _mm_loadu_ps(v + i);
+      d = _mm_add_ps(d, _mm_sub_ps(x, x));
+    }
+    if (i < n) {
+      const __m128 x = _mm_loadu_ps(v + n - 4);
+      d = _mm_add_ps(d, _mm_sub_ps(x, x));
+    }
+    return _mm_movemask_ps(_mm_cmpord_ps(d, d)) == 0xF;
   }
-  if (_mm_movemask_ps(_mm_cmpord_ps(d, d)) != 0xF) return false;
 #endif
   for (; i < n; ++i)
     if (!std::isfinite(v[i])) return false;
   return true;
 }
 
-// The resonator coefficients' memo of the calling thread: fetch it once per
-// frame and pass it on, a thread-local lookup per resonator costs more than
-// the memo saves. It meets every formant value the rules make, so its
+// The resonator coefficients' memo of the calling thread, for a clock with
+// no session memo: fetch it once per frame and pass it on, a thread-local
+// lookup per resonator costs more than the memo saves. It meets every formant value the rules make, so its
 // tables are larger than the default.
 using ResonatorMemo = BasicExpCosMemo<4096>;
 ResonatorMemo& resonator_memo();
-// kavro_core_resonator_coefficients with the memo given.
-void resonator_coefficients(ResonatorMemo& memo, const kavro_core_timing* timing, float frequency, float bandwidth,
-                            float* a, float* b, float* c);
+}  // namespace kavro
+
+// A session's own memo: it renders on one thread at a time, so it needs no
+// thread-local lookup.
+struct kavro_resonator_memo {
+  kavro::ResonatorMemo memo;
+};
+
+namespace kavro {
+// The memo for a clock: the session's when it has one.
+inline ResonatorMemo& resonator_memo(const kavro_core_timing* t) {
+  return t->memo != nullptr ? t->memo->memo : resonator_memo();
+}
+// kavro_core_resonator_coefficients with the memo given; inline, as it runs
+// for every stage that changes on every frame.
+inline void resonator_coefficients(ResonatorMemo& m, const kavro_core_timing* t, float frequency, float bandwidth,
+                                   float* a, float* b, float* c) {
+  const auto exp = [](double x) { return std::exp(x); };
+  const double r = m.exp(-static_cast<double>(t->pi_over_rate) * bandwidth, exp);
+  const float cc = static_cast<float>(-m.exp(-static_cast<double>(t->two_pi_over_rate) * bandwidth, exp));
+  const float bb = static_cast<float>(
+      2.0 * r * m.cos(static_cast<double>(t->two_pi_over_rate) * frequency, [](double x) { return std::cos(x); }));
+  *b = bb;
+  *c = cc;
+  *a = 1.0f - bb - cc;
+}
 
 // One frame being rendered: its set-up, and how far its blocks have got. A
 // frame can be rendered a few blocks at a time; the samples are the same as

@@ -188,13 +188,25 @@ int32_t output_stage(kavro_session* s, float* in, int16_t* out, float* look, siz
     // releases. Four samples at a time are scaled and tested on SSE2 lanes
     // in the scalar operations (a float under 2^31 truncates through an
     // int32 as through an int64), the gain then runs sample by sample; from
-    // the first group that needs more, the general form.
+    // the first group that needs more, the general form. A last group of
+    // fewer than four (a 1 ms frame at 11025 Hz has 11 samples) runs with
+    // its empty lanes at 0, which pass every test, and keeps only its own.
     {
       const __m128 vl = _mm_set1_ps(level), vg = _mm_set1_ps(g);
       const __m128 sign = _mm_set1_ps(-0.0f), big = _mm_set1_ps(2147483648.0f);
       const __m128i knee = _mm_set1_epi32(static_cast<int32_t>(kKnee));
-      for (; i + 4 <= n && G <= 1.0; i += 4) {
-        const __m128 v = _mm_mul_ps(vl, _mm_loadu_ps(in + i));
+      for (; i < n && G <= 1.0;) {
+        const size_t k4 = std::min<size_t>(n - i, 4);
+        __m128 group;
+        if (k4 == 4) {
+          group = _mm_loadu_ps(in + i);
+        } else {
+          // One to three samples, the lanes past them 0.
+          const float* p = in + i;
+          group = k4 >= 2 ? _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))) : _mm_load_ss(p);
+          if (k4 == 3) group = _mm_movelh_ps(group, _mm_load_ss(p + 2));
+        }
+        const __m128 v = _mm_mul_ps(vl, group);
         __m128 ok = _mm_cmplt_ps(_mm_andnot_ps(sign, v), big);
         __m128i xi = _mm_cvttps_epi32(v);
         if (g != 1.0f) {
@@ -217,17 +229,28 @@ int32_t output_stage(kavro_session* s, float* in, int16_t* out, float* look, siz
           const __m128i lo = _mm_cvttpd_epi32(_mm_mul_pd(vG, _mm_cvtepi32_pd(xi)));
           const __m128i hi = _mm_cvttpd_epi32(_mm_mul_pd(vG, _mm_cvtepi32_pd(_mm_shuffle_epi32(xi, 0x4E))));
           const __m128i y = _mm_unpacklo_epi64(lo, hi);
-          _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packs_epi32(y, y));
+          const __m128i packed = _mm_packs_epi32(y, y);
+          if (k4 == 4) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), packed);
+          } else if (k4 == 1) {
+            out[i] = static_cast<int16_t>(_mm_extract_epi16(packed, 0));
+          } else {
+            const int32_t two = _mm_cvtsi128_si32(packed);
+            std::memcpy(out + i, &two, sizeof(two));
+            if (k4 == 3) out[i + 2] = static_cast<int16_t>(_mm_extract_epi16(packed, 2));
+          }
+          i += k4;
           continue;
         }
         alignas(16) int32_t xs[4];
         _mm_store_si128(reinterpret_cast<__m128i*>(xs), xi);
-        for (int k = 0; k < 4; ++k) {
+        for (size_t k = 0; k < k4; ++k) {
           G = G + (1.0 - G) * release_low;
           G = std::min(G, 1.0);
           const int64_t y = static_cast<int64_t>(G * static_cast<double>(xs[k]));
           out[i + k] = static_cast<int16_t>(std::clamp<int64_t>(y, -32768, 32767));
         }
+        i += k4;
       }
     }
 #endif
@@ -308,6 +331,10 @@ int32_t kavro_session_reset(kavro_session* s) {
   kavro_core_state& c = s->core;
   std::memset(&c, 0, sizeof(c));
   kavro_core_timing_set(&c.timing, s->rate);
+  // Without memory for one the thread's memo serves.
+  if (s->resonator_memo == nullptr)
+    s->resonator_memo = static_cast<kavro_resonator_memo*>(std::calloc(1, sizeof(kavro_resonator_memo)));
+  c.timing.memo = s->resonator_memo;
   c.timing.time_factor = s->time_factor;
   c.timing.common_offset = s->common_offset;
   c.timing.aspiration_offset = s->aspiration_offset;
@@ -345,6 +372,7 @@ void kavro_session_destroy(kavro_session* s) {
   std::free(s->scratch);
   std::free(s->mask);
   std::free(s->pcm);
+  std::free(s->resonator_memo);
   std::free(s);
 }
 

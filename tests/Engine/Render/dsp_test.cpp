@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "Engine/Render/render_internal.h"
 #include "tests/Engine/Render/render_test_util.h"
 
 namespace {
@@ -29,6 +30,23 @@ kavro_core_frame_pairs vowel_pairs(float f1) {
   for (int k = 0; k < 5; ++k) p.pairs[KAVRO_CASCADE_F1 + k] = {f[k], b[k]};
   p.formant_count = 5;
   return p;
+}
+
+TEST(Blocks, ZeroAndFillTouchExactlyTheirRun) {
+  // Short runs are stored in pieces that may overlap: every length from 0
+  // to past the short forms sets its run and nothing on either side.
+  for (size_t n = 0; n <= 20; ++n) {
+    std::vector<float> x(n + 2, 7.0f);
+    kavro::zero_floats(x.data() + 1, n);
+    std::vector<uint8_t> b(n + 2, 9);
+    kavro::fill_bytes(b.data() + 1, n, 1);
+    for (size_t i = 0; i < n + 2; ++i) {
+      const bool inside = i >= 1 && i <= n;
+      EXPECT_EQ(x[i], inside ? 0.0f : 7.0f) << n << " " << i;
+      EXPECT_FALSE(inside && std::signbit(x[i])) << n << " " << i;
+      EXPECT_EQ(b[i], inside ? 1 : 9) << n << " " << i;
+    }
+  }
 }
 
 TEST(Timing, SamplesPerMillisecondInSinglePrecision) {
@@ -96,6 +114,40 @@ TEST(Cascade, RampsOverThreeSamplesAtTheClassicRate) {
   EXPECT_EQ(kavro_core_serial_frame_begin(&frame, &bank, &t, &p, 60, 0, 110, 11025), -1);
 }
 
+TEST(Cascade, EveryPairInUseIsCheckedAndKept) {
+  // For each formant count the stages in use are 5 to 12 pairs, 10 to 24
+  // values: a value that is not finite in any of them refuses the frame, one
+  // past them is not looked at, and the frame keeps exactly the pairs in use.
+  const kavro_core_timing t = timing_at(11025);
+  const kavro_core_pair unset{-1.0f, -2.0f};
+  for (int count = 1; count <= 8; ++count) {
+    const int used = KAVRO_CASCADE_F1 + count;
+    kavro_core_frame_pairs p = vowel_pairs(500);
+    for (int k = 5; k < 8; ++k) p.pairs[KAVRO_CASCADE_F1 + k] = {4000.0f + 300.0f * k, 300.0f};
+    p.formant_count = count;
+    for (int i = 0; i < used; ++i)
+      for (int half = 0; half < 2; ++half) {
+        kavro_core_cascade_bank bank{};
+        kavro_core_cascade_frame frame{};
+        kavro_core_frame_pairs bad = p;
+        (half == 0 ? bad.pairs[i].frequency : bad.pairs[i].bandwidth) = NAN;
+        EXPECT_EQ(kavro_core_serial_frame_begin(&frame, &bank, &t, &bad, 60, 0, 11, 11025), -1)
+            << count << " " << i << " " << half;
+      }
+    kavro_core_cascade_bank bank{};
+    kavro_core_cascade_frame frame{};
+    for (auto& l : frame.last) l = unset;
+    kavro_core_frame_pairs past = p;
+    if (used < KAVRO_CASCADE_STAGES) past.pairs[used].frequency = NAN;
+    ASSERT_EQ(kavro_core_serial_frame_begin(&frame, &bank, &t, &past, 60, 0, 11, 11025), 0) << count;
+    for (int i = 0; i < KAVRO_CASCADE_STAGES; ++i) {
+      const kavro_core_pair want = i < used ? past.pairs[i] : unset;
+      EXPECT_EQ(frame.last[i].frequency, want.frequency) << count << " " << i;
+      EXPECT_EQ(frame.last[i].bandwidth, want.bandwidth) << count << " " << i;
+    }
+  }
+}
+
 TEST(Cascade, LongRampAboveTheClassicRate) {
   const kavro_core_timing t = timing_at(44100, 11025);
   kavro_core_cascade_bank bank{};
@@ -161,7 +213,11 @@ TEST(Cascade, BankGivesTheBitsOfItsStagesOneAfterTheOther) {
       if (c.nasal) p.pairs[KAVRO_CASCADE_NASAL_ZERO] = {400.0f + 40 * f, 120};
       ASSERT_EQ(kavro_core_serial_frame_begin(&frame, &bank, &t, &p, 60, 0, 300, c.rate), 0);
       kavro_core_cascade_bank single = bank;
-      for (size_t n : {13u, 1u, 2u, 7u, 8u, 9u, 60u, 200u}) {  // 13: a long ramp leaves one steady sample
+      // 13: a long ramp leaves one steady sample; 1 and 2 first split a
+      // fresh short ramp across blocks.
+      const std::vector<size_t> blocks = f % 2 ? std::vector<size_t>{1, 2, 13, 7, 8, 9, 60, 200}
+                                               : std::vector<size_t>{13, 1, 2, 7, 8, 9, 60, 200};
+      for (size_t n : blocks) {
         std::vector<float> x(n);
         for (float& v : x) v = noise();
         std::vector<float> y = x;

@@ -55,6 +55,18 @@ TEST(FrameAdapter, AcceptsAndRejects) {
   EXPECT_EQ(kavro_frame_adapter_map(&m, 5, &out), -1);
 }
 
+TEST(FrameAdapter, ANonFiniteValueAnywhereIsRefused) {
+  // The check runs four values at a time and the last four again: every
+  // position, the last two included, is looked at.
+  for (int k = 0; k < KV_COUNT; ++k)
+    for (float bad : {std::nanf(""), std::numeric_limits<float>::infinity()}) {
+      kavro_model_frame m = vowel_model();
+      m.v[k] = bad;
+      kavro_core_frame out{};
+      EXPECT_EQ(kavro_frame_adapter_map(&m, 5, &out), -1) << k << " " << bad;
+    }
+}
+
 TEST(FrameAdapter, Conversion) {
   kavro_model_frame m = vowel_model(7.5f);
   m.v[KV_TL] = 50;

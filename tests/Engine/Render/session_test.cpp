@@ -179,6 +179,31 @@ TEST(Session, FrameLongerThanTheLargestRendersAsOnePiece) {
   for (int16_t v : limited) ASSERT_LT(std::abs(static_cast<int>(v)), 28000);
 }
 
+TEST(Session, LowRateLimiterDoesNotDependOnItsBlocks) {
+  // The low-rate limiter works sample by sample, four at a time on lanes:
+  // blocks of 1 to 7 samples (a last group of one, two or three) and frames
+  // of every length give the PCM of blocks of 4096, through loud and quiet
+  // vowels.
+  std::vector<kavro_core_frame> frames;
+  for (float ms : {0.1f, 0.2f, 0.5f, 0.6f, 0.7f, 0.9f, 1.0f, 1.3f}) {
+    frames.push_back(core_frame(vowel_model(ms, 60)));
+    frames.push_back(core_frame(vowel_model(ms, 30)));
+  }
+  for (int i = 0; i < 4; ++i) frames.push_back(core_frame(vowel_model(40.0f, i % 2 ? 80 : 30)));
+  for (float ms : {0.1f, 0.2f, 0.5f, 0.6f, 0.7f, 0.9f, 1.0f, 1.3f}) frames.push_back(core_frame(vowel_model(ms, 30)));
+  SessionPtr whole(text_session(11025));
+  const std::vector<int16_t> pcm = render(whole.get(), frames);
+  ASSERT_GT(pcm.size(), 1700u);
+  int peak = 0;
+  for (int16_t v : pcm) peak = std::max(peak, std::abs(static_cast<int>(v)));
+  EXPECT_GT(peak, 16000) << "the loud frames reach the limiter";
+  for (int64_t largest : {1, 2, 3, 5, 6, 7}) {
+    SessionPtr s(text_session(11025));
+    s->largest_frame = largest;
+    EXPECT_EQ(render(s.get(), frames), pcm) << largest;
+  }
+}
+
 TEST(Session, RingOutThenExactZeros) {
   SessionPtr s(output_session(11025));
   kavro_core_state& c = s->core;
@@ -307,6 +332,12 @@ TEST(Session, RestingFricationBankIsNeverServedStale) {
   frames.push_back(fricative(30.0f));
   frames.push_back(core_frame(vowel_model(30.0f, 0)));
   for (int i = 0; i < 3; ++i) frames.push_back(core_frame(vowel_model(1.0f, 60)));
+  // At rest the envelope still notes which levels are 0, a level whose low
+  // half alone is 0 not among them.
+  kavro_core_frame odd = core_frame(vowel_model(1.0f, 60));
+  const int64_t levels[8] = {int64_t{1} << 32, 0, 3, 0, 0, int64_t{1} << 40, 0, 9};
+  std::memcpy(odd.parallel_amplitudes, levels, sizeof(levels));
+  frames.push_back(odd);
   for (float rate : {11025.0f, 48000.0f}) {
     SessionPtr a(text_session(rate)), b(text_session(rate));
     for (size_t i = 0; i < frames.size(); ++i) {
