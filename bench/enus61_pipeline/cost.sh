@@ -3,10 +3,10 @@
 # its parts (the renderer, the tract fits, the noise fits), counted exactly
 # by callgrind: a paragraph run minus a one-word run (which takes out
 # start-up, binding and the voice), divided by the paragraph's extra audio.
-# Then, in the same run, the one-word process's instructions, the first
-# audio of a voice in process (its first call, binding included, and a
-# later one) and of a `parlandor-speak --stdout` process, and the peak
-# resident memory. Run by hand:
+# Then, in the same run, the one-word process's instructions (in all, and
+# up to its first audio), the first audio of a voice in process (its first
+# call, binding included, and a later one) and of a `parlandor-speak
+# --stdout` process, and the peak resident memory. Run by hand:
 #
 #   bench/enus61_pipeline/cost.sh [BUILD_DIR] [RATE...]
 #
@@ -95,6 +95,19 @@ if [ -x "$speak" ]; then
     >"$work/speak.log" 2>&1 || { cat "$work/speak.log" >&2; exit 1; }
   awk '/^(summary|totals):/ { printf "one-word process (parlandor-speak -v %s -w x.wav -- \"%s\"): %.1f M instructions\n", voice, word, $2 / 1e6; exit }' \
     voice="$voice" word="$word" "$work/speak.out"
+  # Start-up as a user meets it: the same process's instructions up to the
+  # first audio handed to the caller. callgrind writes a part before every
+  # call of send_pcm, the command interface's delivery of audio; the first
+  # part holds everything before it.
+  mkdir "$work/first"
+  valgrind --tool=callgrind --callgrind-out-file="$work/first/cg.out" --dump-before=send_pcm \
+    "$speak" -v "$voice" -w "$work/x.wav" -- "$word" >"$work/first.log" 2>&1 || { cat "$work/first.log" >&2; exit 1; }
+  if [ -f "$work/first/cg.out.1" ]; then
+    awk '/^(summary|totals):/ { printf "start-up (the same process up to its first audio): %.1f M instructions\n", $2 / 1e6; exit }' \
+      "$work/first/cg.out.1"
+  else
+    echo "start-up: not measured (no call of send_pcm was seen)"
+  fi
 fi
 
 # Wall times and memory of native runs at the first rate.
