@@ -47,16 +47,14 @@ int32_t run_rule_with(void* in, const Param* params, int count, int locals, Rule
   if (taken.frame == nullptr) return pvv::kRuleFailed;
   unsigned char* frame = taken.frame;
   pvv_landing* landing = taken.landing;
-  const uint32_t key = pvv::ref_of_frame(frame) + pvv::kRuleLandingSlot;
+  const uint32_t frame_ref = pvv::ref_of_frame(frame);
+  const uint32_t key = frame_ref + pvv::kRuleLandingSlot;
   int32_t result = pvv::kRuleFailed;
   bool entered = false;
   try {
     const int jumped = pvv_land_run(landing, [&] {
-      const int n = streams(in);
-      uint8_t* fence_area = frame + layout.fence_at;
-      if (ventproc(in, frame, fence_area, fence_area + n, fence_area + 2 * n, key) != 0) return;
+      if (enter_rule(in, frame, frame_ref, layout.fence_at, key) != 0) return;
       entered = true;
-      fence(in, 0, nullptr);
       Rule rule(in, frame, layout, landing);
       for (int i = 0; i < count; ++i)
         if (get_parm(in, rule.param(i), pvv::at(params[i].argument), params[i].type) != 0) return;
