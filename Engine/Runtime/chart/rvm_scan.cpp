@@ -48,12 +48,9 @@ void moved(void* instance, rvm_scan_state& s) {
   clear_scan_flags(instance);
 }
 
-int32_t setscan(void* instance, int32_t stream, uint8_t direction, uint8_t fresh) {
-  rvm_location* l = lpta(instance);
-  if ((l->flags & kLocSettled) == 0) {
-    if (vnormalize(instance, l) < kNormAmbiguous) return 1;
-    l->flags = kLocSettled;
-  }
+// Starts the scan at lpta, which is settled.
+[[gnu::always_inline]] inline int32_t start_scan(void* instance, const rvm_location* l, int32_t stream,
+                                                 uint8_t direction, uint8_t fresh) {
   if (l->node == 0 || !in_stream(instance, l->node, stream)) return 1;
   rvm_scan_state& s = scan(instance);
   s.position = l->node;
@@ -61,6 +58,22 @@ int32_t setscan(void* instance, int32_t stream, uint8_t direction, uint8_t fresh
   s.direction = direction;
   s.fresh = fresh;
   return 0;
+}
+
+// setscan with lpta to settle first. Out of line, so that the common
+// start, on a settled pointer, makes no call and saves no registers.
+[[gnu::noinline]] int32_t setscan_settling(void* instance, int32_t stream, uint8_t direction, uint8_t fresh) {
+  rvm_location* l = lpta(instance);
+  if (vnormalize(instance, l) < kNormAmbiguous) return 1;
+  l->flags = kLocSettled;
+  return start_scan(instance, l, stream, direction, fresh);
+}
+
+int32_t setscan(void* instance, int32_t stream, uint8_t direction, uint8_t fresh) {
+  const rvm_location* l = lpta(instance);
+  if ((l->flags & kLocSettled) == 0) [[unlikely]]
+    return setscan_settling(instance, stream, direction, fresh);
+  return start_scan(instance, l, stream, direction, fresh);
 }
 
 // Loads lpta from a pointer variable, settled.
@@ -125,15 +138,20 @@ void pass_fence(void* instance, int32_t stream) {
 }
 
 uint32_t token_at_scan(void* instance, int32_t stream) {
-  const rvm_scan_state& s = scan(instance);
+  const rvm_scan_state s = scan(instance);
   uint32_t node = s.position;
   if (node == 0 || !in_stream(instance, node, stream)) return 0;
-  Walk walk(instance);
+  // The walk reads the chart and writes nothing, so the link word it
+  // follows and the arena's base are taken once; it counts its steps as
+  // a Walk does.
+  const uint32_t link = s.direction != 0 ? kword(instance) + static_cast<uint32_t>(stream) : 3u + static_cast<uint32_t>(stream);
+  const unsigned char* base = pvv_arena_base;
+  int32_t steps_left = kWalkLimit;
   for (;;) {
-    node = s.direction != 0 ? right(instance, node, stream) : left(instance, node, stream);
+    node = strip(pvv::load<uint32_t>(base + node, 4u * link));
     if (node == 0) return 0;
-    if (!is_mark(node)) return node;
-    walk.step();
+    if ((pvv::load<uint32_t>(base + node) & kMarkFlag) == 0) return node;
+    if (--steps_left <= 0) rvm_raise_error(instance);
   }
 }
 

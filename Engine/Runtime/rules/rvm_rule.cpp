@@ -4,6 +4,7 @@
 #include <span>
 
 #include "Engine/Runtime/kernels/rvm_kernel.h"
+#include "Engine/Runtime/memory/pvv_frames_inline.h"
 
 namespace rvm {
 
@@ -41,7 +42,8 @@ void set_token_variable_field(void* var, int32_t field, int32_t value) {
 int32_t run_rule_with(void* in, const Param* params, int count, int locals, RuleBody body, void* context) {
   if (count < 0 || count > kMaxRuleParams) return pvv::kRuleFailed;
   const FrameLayout layout(streams(in), locals);
-  const pvv::RuleFrame taken = pvv::open_rule_frame(layout.size);
+  // The frame steps inline: every rule runs through them.
+  const pvv::RuleFrame taken = pvv::detail::open_rule_frame(*pvv::thread_ctx(), layout.size);
   // A rule that did not run must not look to its caller as if it had
   // succeeded.
   if (taken.frame == nullptr) return pvv::kRuleFailed;
@@ -80,10 +82,10 @@ int32_t run_rule_with(void* in, const Param* params, int count, int locals, Rule
     // the outermost rule; the handler below drops this frame on the way.
     if (entered) return_from_rule(in, *taken.ctx);
   } catch (...) {
-    pvv::close_rule_frame(taken);
+    pvv::detail::close_rule_frame(taken);
     throw;
   }
-  pvv::close_rule_frame(taken);
+  pvv::detail::close_rule_frame(taken);
   return result;
 }
 
