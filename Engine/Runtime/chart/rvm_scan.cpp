@@ -15,17 +15,14 @@ namespace {
 rvm_scan_state& scan(void* instance) { return chart(instance)->scan; }
 
 // The node after the position in the scan's stream and direction.
-uint32_t next_node(void* instance, const rvm_scan_state& s) {
+[[gnu::always_inline]] inline uint32_t next_node(void* instance, const rvm_scan_state& s) {
   return s.direction != 0 ? right(instance, s.position, s.stream) : left(instance, s.position, s.stream);
 }
 
 uint32_t far_mark(uint32_t token, uint8_t direction) { return direction != 0 ? tok_right(token) : tok_left(token); }
 
-// The fence check before a move from the position: 1 when the move may
-// go on. A fresh scan is not checked.
-bool fence_allows(void* instance, const rvm_scan_state& s) {
-  const int8_t length = bt(instance)->fence_length;
-  if (length <= 0 || s.fresh != 0) return true;
+// fence_allows over the length fence streams listed.
+[[gnu::noinline]] bool fence_allows_listed(void* instance, const rvm_scan_state& s, int8_t length) {
   const uint8_t* list = scan_list(instance);
   uint8_t* flags = scan_flags(instance);
   for (int i = 0; i < length; ++i) {
@@ -35,6 +32,15 @@ bool fence_allows(void* instance, const rvm_scan_state& s) {
     flags[i] = 0;
   }
   return true;
+}
+
+// The fence check before a move from the position: 1 when the move may
+// go on. A fresh scan is not checked. Inline up to the list: most rules
+// set no fence.
+[[gnu::always_inline]] inline bool fence_allows(void* instance, const rvm_scan_state& s) {
+  const int8_t length = bt(instance)->fence_length;
+  if (length <= 0 || s.fresh != 0) return true;
+  return fence_allows_listed(instance, s, length);
 }
 
 // A stream number the chart does not have, handed to a fence operation,

@@ -220,12 +220,14 @@ int32_t rvm::return_from_rule(void* instance, pvv_thread_ctx& t) {
   const auto* below = static_cast<const unsigned char*>(pvv::at(base + static_cast<uint32_t>(size)));
   const uint8_t below_kind = below == nullptr ? kRecBottom : below[0];
 
-  if (lib->stack_segment != 0) set_top(lib, base);
+  const void* save_at = pvv::at(pvv::load<uint32_t>(frame, 4));
+  // With a save record the stack top comes back from it below; without
+  // one the stack is cut back to the frame.
+  if (save_at == nullptr && lib->stack_segment != 0) set_top(lib, base);
   h->stream_positions[1] = pvv::load<uint32_t>(frame, 8);
   h->scan_list[1] = pvv::load<uint32_t>(frame, 12);
   h->scan_flags[1] = pvv::load<uint32_t>(frame, 16);
 
-  const void* save_at = pvv::at(pvv::load<uint32_t>(frame, 4));
   if (save_at != nullptr) {
     const auto save = pvv::load<rvm_proc_save>(save_at);
     b->loop_label = save.loop_label;
