@@ -295,9 +295,9 @@ namespace {
 // The string tests: items are compared with field 0 of each token the
 // scan meets, marks passed over, until the data is used up.
 template <class Match>
-int32_t test_string(void* instance, int32_t stream, int32_t length, Match match) {
+int32_t test_string(void* instance, const pvv_thread_ctx& t, int32_t stream, int32_t length, Match match) {
   rvm_scan_state& s = scan(instance);
-  const rvm_stream_decl* d = stream_decl(stream);
+  const rvm_stream_decl* d = stream_decl(t, stream);
   const int16_t type = d->fields[0].type;
   int32_t used = 0;
   Walk walk(instance);
@@ -320,7 +320,7 @@ int32_t test_string(void* instance, int32_t stream, int32_t length, Match match)
 extern "C" {
 
 int32_t test_string_i(void* instance, int32_t stream, int32_t length, const uint8_t* data) {
-  return test_string(instance, stream, length, [&](const unsigned char* field, int16_t type, int32_t i) {
+  return test_string(instance, *pvv::thread_ctx(), stream, length, [&](const unsigned char* field, int16_t type, int32_t i) {
     // A 15-bit magnitude with the sign in the top bit of the first byte.
     const uint8_t hi = data[2 * i];
     const uint8_t lo = data[2 * i + 1];
@@ -333,18 +333,11 @@ int32_t test_string_i(void* instance, int32_t stream, int32_t length, const uint
 }
 
 int32_t test_string_s(void* instance, int32_t stream, int32_t length, const uint8_t* data) {
-  return test_string(instance, stream, length, [&](const unsigned char* field, int16_t type, int32_t i) {
-    if (type == kTypeEnum8) return field[0] == data[i];
-    vcompare(instance, field, kTypeEnum8, &data[i], kTypeEnum8);
-    return test_result(instance) == 0;
-  });
+  return test_text(instance, *pvv::thread_ctx(), stream, length, data);
 }
 
 int32_t testFldeq(void* instance, int32_t stream, int32_t field, int32_t value) {
-  const uint32_t t = token_at_scan(instance, stream);
-  if (t == 0) return 1;
-  const unsigned char* f = tok_data(t) + stream_decl(stream)->field_offsets[field];
-  return f[0] == static_cast<uint8_t>(value) ? 0 : 1;
+  return test_field_eq(instance, *pvv::thread_ctx(), stream, field, value);
 }
 
 int32_t npush_fld(void* instance, int32_t stream, int32_t field) {
@@ -401,4 +394,19 @@ int32_t forto_adv_upto_r(void* instance, uint32_t label, uint32_t label2, uint32
   if (next == 0 || is_mark(next)) return 0;
   return loop_on(instance, branch, from);
 }
+}
+
+int32_t rvm::test_text(void* instance, const pvv_thread_ctx& t, int32_t stream, int32_t length, const uint8_t* data) {
+  return test_string(instance, t, stream, length, [&](const unsigned char* field, int16_t type, int32_t i) {
+    if (type == kTypeEnum8) return field[0] == data[i];
+    vcompare(instance, field, kTypeEnum8, &data[i], kTypeEnum8);
+    return test_result(instance) == 0;
+  });
+}
+
+int32_t rvm::test_field_eq(void* instance, const pvv_thread_ctx& t, int32_t stream, int32_t field, int32_t value) {
+  const uint32_t token = token_at_scan(instance, stream);
+  if (token == 0) return 1;
+  const unsigned char* f = tok_data(token) + stream_decl(t, stream)->field_offsets[field];
+  return f[0] == static_cast<uint8_t>(value) ? 0 : 1;
 }

@@ -57,7 +57,7 @@ int32_t run_rule_with(void* in, const Param* params, int count, int locals, Rule
     const int jumped = pvv_land_run(landing, [&] {
       if (enter_rule(in, frame, frame_ref, layout.fence_at, key) != 0) return;
       entered = true;
-      Rule rule(in, frame, layout, landing);
+      Rule rule(in, frame, layout, landing, taken.ctx);
       for (int i = 0; i < count; ++i)
         if (get_parm(in, rule.param(i), pvv::at(params[i].argument), params[i].type) != 0) return;
       if (!body(context, rule)) return;
