@@ -133,7 +133,17 @@ void trail_if_testing(void* instance, void* variable) {
 
 void clear_scan_flags(void* instance) {
   uint8_t* flags = scan_flags(instance);
-  if (flags != nullptr) std::memset(flags, 0, static_cast<std::size_t>(streams(instance)) + 1);
+  if (flags == nullptr) return;
+  const std::size_t length = static_cast<std::size_t>(streams(instance)) + 1;
+  // Every scan move clears the flags, and a program has some 8 to 16
+  // streams: two overlapping word stores then clear them without a call.
+  if (length >= 8 && length <= 16) {
+    const uint64_t zero = 0;
+    std::memcpy(flags, &zero, 8);
+    std::memcpy(flags + length - 8, &zero, 8);
+    return;
+  }
+  std::memset(flags, 0, length);
 }
 
 void pass_fence(void* instance, int32_t stream) {
