@@ -116,23 +116,22 @@ template <class Arrays>
   b->pointer_vars[b->pointer_count++] = b->procedure_start;
   b->procedure_start = b->pointer_count;
 
-  // Everything is read before the record is written: the record is plain
-  // bytes, and a store through it would make the compiler read again.
-  rvm_proc_save save;
-  save.loop_label = b->loop_label;
-  save.failure_label = b->failure_label;
-  save.in_test = c->in_test;
-  save.stack_base = m->stack_base;
-  save.stack_top = lib->stack_top;
-  save.test_mark = lib->innermost_loop;
-  save.fence_length = b->fence_length;
-  save.landing_key = m->landing_key;
-  save.scan = c->scan;
-  save.lpta = *lpta(instance);
-  save.rpta = *rpta(instance);
-  save.test_result = c->test_result;
-  save.value_top = static_cast<int8_t>(lib->value_top);
-  std::memcpy(save_record, &save, sizeof save);
+  // Written in place, field by field (the record is packed): a record
+  // made on the stack first would be copied over once more.
+  auto* save = static_cast<rvm_proc_save*>(save_record);
+  save->loop_label = b->loop_label;
+  save->failure_label = b->failure_label;
+  save->in_test = c->in_test;
+  save->stack_base = m->stack_base;
+  save->stack_top = lib->stack_top;
+  save->test_mark = lib->innermost_loop;
+  save->fence_length = b->fence_length;
+  save->landing_key = m->landing_key;
+  save->scan = c->scan;
+  save->lpta = *lpta(instance);
+  save->rpta = *rpta(instance);
+  save->test_result = c->test_result;
+  save->value_top = static_cast<int8_t>(lib->value_top);
 
   const EnteredArrays a = arrays();
   // The room was checked above. The frame record is read by its kind
@@ -229,20 +228,23 @@ int32_t rvm::return_from_rule(void* instance, pvv_thread_ctx& t) {
   h->scan_flags[1] = pvv::load<uint32_t>(frame, 16);
 
   if (save_at != nullptr) {
-    const auto save = pvv::load<rvm_proc_save>(save_at);
-    b->loop_label = save.loop_label;
-    b->failure_label = save.failure_label;
-    c->in_test = save.in_test;
-    m->stack_base = save.stack_base;
-    set_top(lib, save.stack_top);
-    lib->innermost_loop = save.test_mark;
-    b->fence_length = save.fence_length;
-    m->landing_key = save.landing_key;
-    c->scan = save.scan;
-    *lpta(instance) = save.lpta;
-    *rpta(instance) = save.rpta;
-    c->test_result = save.test_result;
-    lib->value_top = static_cast<uint8_t>(save.value_top);
+    // Read in place (the record is packed, so every field is read as
+    // unaligned): a copy of the whole record first would cost its own
+    // loads and stores.
+    const auto* save = static_cast<const rvm_proc_save*>(save_at);
+    b->loop_label = save->loop_label;
+    b->failure_label = save->failure_label;
+    c->in_test = save->in_test;
+    m->stack_base = save->stack_base;
+    set_top(lib, save->stack_top);
+    lib->innermost_loop = save->test_mark;
+    b->fence_length = save->fence_length;
+    m->landing_key = save->landing_key;
+    c->scan = save->scan;
+    *lpta(instance) = save->lpta;
+    *rpta(instance) = save->rpta;
+    c->test_result = save->test_result;
+    lib->value_top = static_cast<uint8_t>(save->value_top);
   }
 
   pvv_cancel_hook& hook = t.analysis_cancel;
