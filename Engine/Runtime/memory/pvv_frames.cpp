@@ -194,6 +194,9 @@ void pvv_land_done() {
 
 void pvv_land_jump(pvv_landing* landing, int value) { throw pvv_land_jump_t{landing, value}; }
 
-pvv::RuleFrame pvv::open_rule_frame(std::size_t n) { return detail::open_rule_frame(*pvv::thread_ctx(), n); }
+pvv::RuleFrame pvv::open_rule_frame(std::size_t n) {
+  uint32_t frame_ref = 0;
+  return detail::open_rule_frame(*pvv::thread_ctx(), n, &frame_ref);
+}
 
 void pvv::close_rule_frame(const RuleFrame& f) { detail::close_rule_frame(f); }

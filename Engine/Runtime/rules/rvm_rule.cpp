@@ -43,13 +43,13 @@ int32_t run_rule_with(void* in, const Param* params, int count, int locals, Rule
   if (count < 0 || count > kMaxRuleParams) return pvv::kRuleFailed;
   const FrameLayout layout(streams(in), locals);
   // The frame steps inline: every rule runs through them.
-  const pvv::RuleFrame taken = pvv::detail::open_rule_frame(*pvv::thread_ctx(), layout.size);
+  uint32_t frame_ref = 0;
+  const pvv::RuleFrame taken = pvv::detail::open_rule_frame(*pvv::thread_ctx(), layout.size, &frame_ref);
   // A rule that did not run must not look to its caller as if it had
   // succeeded.
   if (taken.frame == nullptr) return pvv::kRuleFailed;
   unsigned char* frame = taken.frame;
   pvv_landing* landing = taken.landing;
-  const uint32_t frame_ref = pvv::ref_of_frame(frame);
   const uint32_t key = frame_ref + pvv::kRuleLandingSlot;
   int32_t result = pvv::kRuleFailed;
   bool entered = false;
