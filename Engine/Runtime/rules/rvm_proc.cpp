@@ -98,9 +98,10 @@ struct EnteredArrays {
 
 // Procedure entry, shared by ventproc and the rule run. arrays() answers
 // the offsets to install; it runs once the entry can no longer be refused.
-template <class Arrays>
+// entered(b) runs last, on an entry made, with the backtracking record.
+template <class Arrays, class Entered>
 [[gnu::always_inline]] inline int32_t enter_procedure(void* instance, void* save_record, uint32_t landing,
-                                                      Arrays&& arrays) {
+                                                      Arrays&& arrays, Entered&& entered) {
   rvm_header* h = header(instance);
   rvm_library* lib = library(instance);
   rvm_machine* m = machine(instance);
@@ -153,6 +154,7 @@ template <class Arrays>
 
   m->stack_base = lib->stack_top;
   m->landing_key = landing;
+  entered(b);
   return 0;
 }
 
@@ -164,15 +166,15 @@ int32_t enter_rule(void* instance, unsigned char* frame, uint32_t frame_ref, std
   // fence arrays: their offsets need no check.
   const auto at = static_cast<uint32_t>(fence_at);
   const auto un = static_cast<uint32_t>(n);
-  const int32_t entered = enter_procedure(instance, frame, landing, [&] {
-    return EnteredArrays{frame_ref, frame_ref + at, frame_ref + at + un, frame_ref + at + 2 * un};
-  });
-  if (entered != 0) return entered;
-  // No fence yet: what fence(instance, 0, nullptr) sets up, on the arrays
-  // just installed (the flags are zero in a fresh frame).
-  bt(instance)->fence_length = 0;
-  std::memset(frame + fence_at, n, static_cast<std::size_t>(n));
-  return 0;
+  return enter_procedure(
+      instance, frame, landing,
+      [&] { return EnteredArrays{frame_ref, frame_ref + at, frame_ref + at + un, frame_ref + at + 2 * un}; },
+      [&](rvm_bt_state* b) {
+        // No fence yet: what fence(instance, 0, nullptr) sets up, on the
+        // arrays just installed (the flags are zero in a fresh frame).
+        b->fence_length = 0;
+        std::memset(frame + fence_at, n, static_cast<std::size_t>(n));
+      });
 }
 
 
@@ -183,9 +185,10 @@ using namespace rvm;
 extern "C" {
 
 int32_t ventproc(void* instance, void* save_record, void* positions, void* list, void* flags, uint32_t landing) {
-  return enter_procedure(instance, save_record, landing, [&] {
-    return EnteredArrays{pvv::ref(save_record), pvv::ref(positions), pvv::ref(list), pvv::ref(flags)};
-  });
+  return enter_procedure(
+      instance, save_record, landing,
+      [&] { return EnteredArrays{pvv::ref(save_record), pvv::ref(positions), pvv::ref(list), pvv::ref(flags)}; },
+      [](rvm_bt_state*) {});
 }
 
 }  // extern "C"
