@@ -196,7 +196,7 @@ void pvv_land_jump(pvv_landing* landing, int value) { throw pvv_land_jump_t{land
 
 pvv::RuleFrame pvv::open_rule_frame(std::size_t n) {
   uint32_t frame_ref = 0;
-  return detail::open_rule_frame(*pvv::thread_ctx(), n, &frame_ref);
+  return detail::open_rule_frame(*pvv::thread_ctx(), n, 0, &frame_ref);
 }
 
 void pvv::close_rule_frame(const RuleFrame& f) { detail::close_rule_frame(f); }

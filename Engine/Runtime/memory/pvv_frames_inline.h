@@ -78,14 +78,17 @@ inline unsigned bucket_of(uint64_t key) { return static_cast<unsigned>((key >> 4
   c.land_depth = mark;
 }
 
-// pvv::open_rule_frame on the thread context c; *frame_ref is the frame's
-// arena offset (left alone when there is no frame).
-[[gnu::always_inline]] inline RuleFrame open_rule_frame(pvv_thread_ctx& c, std::size_t n, uint32_t* frame_ref) {
+// pvv::open_rule_frame on the thread context c, zeroing the frame from
+// byte zero_from on (a caller that writes the bytes below before reading
+// them spares their zeroing); *frame_ref is the frame's arena offset (left
+// alone when there is no frame).
+[[gnu::always_inline]] inline RuleFrame open_rule_frame(pvv_thread_ctx& c, std::size_t n, std::size_t zero_from,
+                                                        uint32_t* frame_ref) {
   const int mark = c.land_depth;
   // The thread's first frame makes its frame stack.
   auto* frame = c.fs_base == nullptr ? static_cast<unsigned char*>(pvv_frame_push(n)) : take_frame(c, n);
   if (frame == nullptr) return RuleFrame{nullptr, nullptr, mark, &c};
-  std::memset(frame, 0, n);
+  std::memset(frame + zero_from, 0, n - zero_from);
   *frame_ref = ref_of_frame(frame);
   return RuleFrame{frame, place_landing(c, rule_landing_key(*frame_ref)), mark, &c};
 }

@@ -41,10 +41,16 @@ void set_token_variable_field(void* var, int32_t field, int32_t value) {
 
 int32_t run_rule_with(void* in, const Param* params, int count, int locals, RuleBody body, void* context) {
   if (count < 0 || count > kMaxRuleParams) return pvv::kRuleFailed;
-  const FrameLayout layout(streams(in), locals);
-  // The frame steps inline: every rule runs through them.
+  const int n = streams(in);
+  const FrameLayout layout(n, locals);
+  // The frame steps inline: every rule runs through them. The procedure
+  // entry writes the save record and the fence positions before anything
+  // reads them, and the fence list is read only as far as a fence()
+  // wrote it: the frame is zeroed from the scan flags on (they, the
+  // parameter cells and the locals start at zero).
   uint32_t frame_ref = 0;
-  const pvv::RuleFrame taken = pvv::detail::open_rule_frame(*pvv::thread_ctx(), layout.size, &frame_ref);
+  const pvv::RuleFrame taken = pvv::detail::open_rule_frame(
+      *pvv::thread_ctx(), layout.size, layout.fence_at + 2 * static_cast<std::size_t>(n), &frame_ref);
   // A rule that did not run must not look to its caller as if it had
   // succeeded.
   if (taken.frame == nullptr) return pvv::kRuleFailed;
