@@ -97,6 +97,42 @@ void open_range(rvm_synth* s, int32_t& start, int32_t& end, int32_t continuing, 
   s->now_ms = end;
 }
 
+// Moves cursor index of the sampler on until it spans time (index is one
+// of the sampler's), with its slope's steps set.
+rvm_sampling_cursor& advance_cursor(void* instance, rvm_array_sampler* sampler, int32_t index, int32_t time) {
+  rvm_sampling_cursor& c = cursors_of(sampler)[index];
+  while (time > c.t1) {
+    int32_t pt = 0, pv = 0;
+    const bool got = arrayStreamNextVal(instance, index, &pt, &pv) == 1;
+    if (c.t1 == -1) {
+      c.t0 = 0;
+      if (got) {
+        c.y0 = c.y1 = pv;
+        c.t1 = pt;
+      } else {
+        c.y0 = c.y1 = 0;
+        c.t1 = sampler->end;
+      }
+    } else {
+      c.t0 = c.t1;
+      c.y0 = c.y1;
+      if (got) {
+        c.t1 = pt;
+        c.y1 = pv;
+      } else {
+        c.t1 = sampler->end;
+      }
+    }
+    // With the track used up the cursor cannot pass the sampler's end;
+    // callers sample below it, so this only stops a stray time beyond it
+    // from spinning here.
+    if (!got && time > c.t1) break;
+  }
+  c.dt = c.t1 - c.t0;
+  c.dy = c.y1 - c.y0;
+  return c;
+}
+
 int32_t span_output(void* instance, rvm_synth* s, rvm_array_sampler* sampler, int32_t start, int32_t end,
                     const int32_t* binding, const int32_t* default_frame) {
   const rvm_generation_hooks& hooks = rvm_synth_layer::hooks();
@@ -115,8 +151,8 @@ int32_t span_output(void* instance, rvm_synth* s, rvm_array_sampler* sampler, in
         entry[3] = default_frame[i];
         continue;
       }
-      valueSetValue(instance, sampler, index, t);
-      const rvm_sampling_cursor& c = cursors_of(sampler)[index];
+      // The span hands on the cursor's ends, not its value at t.
+      const rvm_sampling_cursor& c = advance_cursor(instance, sampler, index, t);
       entry[0] = c.t0;
       entry[1] = c.y0;
       entry[2] = c.t1;
@@ -297,36 +333,7 @@ extern "C" {
 
 int32_t valueSetValue(void* instance, rvm_array_sampler* sampler, int32_t index, int32_t time) {
   if (sampler == nullptr || index < 0 || index >= sampler->count) return 0;
-  rvm_sampling_cursor& c = cursors_of(sampler)[index];
-  while (time > c.t1) {
-    int32_t pt = 0, pv = 0;
-    const bool got = arrayStreamNextVal(instance, index, &pt, &pv) == 1;
-    if (c.t1 == -1) {
-      c.t0 = 0;
-      if (got) {
-        c.y0 = c.y1 = pv;
-        c.t1 = pt;
-      } else {
-        c.y0 = c.y1 = 0;
-        c.t1 = sampler->end;
-      }
-    } else {
-      c.t0 = c.t1;
-      c.y0 = c.y1;
-      if (got) {
-        c.t1 = pt;
-        c.y1 = pv;
-      } else {
-        c.t1 = sampler->end;
-      }
-    }
-    // With the track used up the cursor cannot pass the sampler's end;
-    // callers sample below it, so this only stops a stray time beyond it
-    // from spinning here.
-    if (!got && time > c.t1) break;
-  }
-  c.dt = c.t1 - c.t0;
-  c.dy = c.y1 - c.y0;
+  const rvm_sampling_cursor& c = advance_cursor(instance, sampler, index, time);
   return interpolate(time, c.t0, c.y0, c.t1, c.y1);
 }
 

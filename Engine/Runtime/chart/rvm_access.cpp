@@ -67,7 +67,8 @@ void build_key(void* instance, uint32_t from, uint32_t to, int s, char* key, int
         x = n;
         continue;
       }
-      const unsigned char* f = field_at(s, n, 0);
+      // The declaration read above: no lookup of the language per token.
+      const unsigned char* f = tok_data(n) + d->field_offsets[0];
       for (int i = 0; i < width; ++i) key[used++] = static_cast<char>(i < room ? f[i] : 0);
       x = tok_right(n);
     }

@@ -250,9 +250,10 @@ inline rvm_location* lpta(void* instance) { return reinterpret_cast<rvm_location
 inline rvm_location* rpta(void* instance) { return reinterpret_cast<rvm_location*>(header(instance)->right_register); }
 
 // The stream declarations of the language in force (fatal with none).
-inline const rvm_stream_decl* stream_decl(int s) {
-  return static_cast<const rvm_stream_decl*>(lang_in_force()->stream_table) + s;
+inline const rvm_stream_decl* stream_decl(const pvv_thread_ctx& t, int s) {
+  return static_cast<const rvm_stream_decl*>(lang_in_force(t)->stream_table) + s;
 }
+inline const rvm_stream_decl* stream_decl(int s) { return stream_decl(pvv_tls, s); }
 inline int16_t field_type(int s, int field) { return stream_decl(s)->fields[field].type; }
 
 // Counts the steps of one walk and raises at the walk limit.

@@ -15,17 +15,14 @@ namespace {
 rvm_scan_state& scan(void* instance) { return chart(instance)->scan; }
 
 // The node after the position in the scan's stream and direction.
-uint32_t next_node(void* instance, const rvm_scan_state& s) {
+[[gnu::always_inline]] inline uint32_t next_node(void* instance, const rvm_scan_state& s) {
   return s.direction != 0 ? right(instance, s.position, s.stream) : left(instance, s.position, s.stream);
 }
 
 uint32_t far_mark(uint32_t token, uint8_t direction) { return direction != 0 ? tok_right(token) : tok_left(token); }
 
-// The fence check before a move from the position: 1 when the move may
-// go on. A fresh scan is not checked.
-bool fence_allows(void* instance, const rvm_scan_state& s) {
-  const int8_t length = bt(instance)->fence_length;
-  if (length <= 0 || s.fresh != 0) return true;
+// fence_allows over the length fence streams listed.
+[[gnu::noinline]] bool fence_allows_listed(void* instance, const rvm_scan_state& s, int8_t length) {
   const uint8_t* list = scan_list(instance);
   uint8_t* flags = scan_flags(instance);
   for (int i = 0; i < length; ++i) {
@@ -35,6 +32,15 @@ bool fence_allows(void* instance, const rvm_scan_state& s) {
     flags[i] = 0;
   }
   return true;
+}
+
+// The fence check before a move from the position: 1 when the move may
+// go on. A fresh scan is not checked. Inline up to the list: most rules
+// set no fence.
+[[gnu::always_inline]] inline bool fence_allows(void* instance, const rvm_scan_state& s) {
+  const int8_t length = bt(instance)->fence_length;
+  if (length <= 0 || s.fresh != 0) return true;
+  return fence_allows_listed(instance, s, length);
 }
 
 // A stream number the chart does not have, handed to a fence operation,
@@ -48,12 +54,9 @@ void moved(void* instance, rvm_scan_state& s) {
   clear_scan_flags(instance);
 }
 
-int32_t setscan(void* instance, int32_t stream, uint8_t direction, uint8_t fresh) {
-  rvm_location* l = lpta(instance);
-  if ((l->flags & kLocSettled) == 0) {
-    if (vnormalize(instance, l) < kNormAmbiguous) return 1;
-    l->flags = kLocSettled;
-  }
+// Starts the scan at lpta, which is settled.
+[[gnu::always_inline]] inline int32_t start_scan(void* instance, const rvm_location* l, int32_t stream,
+                                                 uint8_t direction, uint8_t fresh) {
   if (l->node == 0 || !in_stream(instance, l->node, stream)) return 1;
   rvm_scan_state& s = scan(instance);
   s.position = l->node;
@@ -61,6 +64,22 @@ int32_t setscan(void* instance, int32_t stream, uint8_t direction, uint8_t fresh
   s.direction = direction;
   s.fresh = fresh;
   return 0;
+}
+
+// setscan with lpta to settle first. Out of line, so that the common
+// start, on a settled pointer, makes no call and saves no registers.
+[[gnu::noinline]] int32_t setscan_settling(void* instance, int32_t stream, uint8_t direction, uint8_t fresh) {
+  rvm_location* l = lpta(instance);
+  if (vnormalize(instance, l) < kNormAmbiguous) return 1;
+  l->flags = kLocSettled;
+  return start_scan(instance, l, stream, direction, fresh);
+}
+
+int32_t setscan(void* instance, int32_t stream, uint8_t direction, uint8_t fresh) {
+  const rvm_location* l = lpta(instance);
+  if ((l->flags & kLocSettled) == 0) [[unlikely]]
+    return setscan_settling(instance, stream, direction, fresh);
+  return start_scan(instance, l, stream, direction, fresh);
 }
 
 // Loads lpta from a pointer variable, settled.
@@ -114,7 +133,17 @@ void trail_if_testing(void* instance, void* variable) {
 
 void clear_scan_flags(void* instance) {
   uint8_t* flags = scan_flags(instance);
-  if (flags != nullptr) std::memset(flags, 0, static_cast<std::size_t>(streams(instance)) + 1);
+  if (flags == nullptr) return;
+  const std::size_t length = static_cast<std::size_t>(streams(instance)) + 1;
+  // Every scan move clears the flags, and a program has some 8 to 16
+  // streams: two overlapping word stores then clear them without a call.
+  if (length >= 8 && length <= 16) {
+    const uint64_t zero = 0;
+    std::memcpy(flags, &zero, 8);
+    std::memcpy(flags + length - 8, &zero, 8);
+    return;
+  }
+  std::memset(flags, 0, length);
 }
 
 void pass_fence(void* instance, int32_t stream) {
@@ -125,15 +154,20 @@ void pass_fence(void* instance, int32_t stream) {
 }
 
 uint32_t token_at_scan(void* instance, int32_t stream) {
-  const rvm_scan_state& s = scan(instance);
+  const rvm_scan_state s = scan(instance);
   uint32_t node = s.position;
   if (node == 0 || !in_stream(instance, node, stream)) return 0;
-  Walk walk(instance);
+  // The walk reads the chart and writes nothing, so the link word it
+  // follows and the arena's base are taken once; it counts its steps as
+  // a Walk does.
+  const uint32_t link = s.direction != 0 ? kword(instance) + static_cast<uint32_t>(stream) : 3u + static_cast<uint32_t>(stream);
+  const unsigned char* base = pvv_arena_base;
+  int32_t steps_left = kWalkLimit;
   for (;;) {
-    node = s.direction != 0 ? right(instance, node, stream) : left(instance, node, stream);
+    node = strip(pvv::load<uint32_t>(base + node, 4u * link));
     if (node == 0) return 0;
-    if (!is_mark(node)) return node;
-    walk.step();
+    if ((pvv::load<uint32_t>(base + node) & kMarkFlag) == 0) return node;
+    if (--steps_left <= 0) rvm_raise_error(instance);
   }
 }
 
@@ -271,9 +305,9 @@ namespace {
 // The string tests: items are compared with field 0 of each token the
 // scan meets, marks passed over, until the data is used up.
 template <class Match>
-int32_t test_string(void* instance, int32_t stream, int32_t length, Match match) {
+int32_t test_string(void* instance, const pvv_thread_ctx& t, int32_t stream, int32_t length, Match match) {
   rvm_scan_state& s = scan(instance);
-  const rvm_stream_decl* d = stream_decl(stream);
+  const rvm_stream_decl* d = stream_decl(t, stream);
   const int16_t type = d->fields[0].type;
   int32_t used = 0;
   Walk walk(instance);
@@ -296,7 +330,7 @@ int32_t test_string(void* instance, int32_t stream, int32_t length, Match match)
 extern "C" {
 
 int32_t test_string_i(void* instance, int32_t stream, int32_t length, const uint8_t* data) {
-  return test_string(instance, stream, length, [&](const unsigned char* field, int16_t type, int32_t i) {
+  return test_string(instance, *pvv::thread_ctx(), stream, length, [&](const unsigned char* field, int16_t type, int32_t i) {
     // A 15-bit magnitude with the sign in the top bit of the first byte.
     const uint8_t hi = data[2 * i];
     const uint8_t lo = data[2 * i + 1];
@@ -309,18 +343,11 @@ int32_t test_string_i(void* instance, int32_t stream, int32_t length, const uint
 }
 
 int32_t test_string_s(void* instance, int32_t stream, int32_t length, const uint8_t* data) {
-  return test_string(instance, stream, length, [&](const unsigned char* field, int16_t type, int32_t i) {
-    if (type == kTypeEnum8) return field[0] == data[i];
-    vcompare(instance, field, kTypeEnum8, &data[i], kTypeEnum8);
-    return test_result(instance) == 0;
-  });
+  return test_text(instance, *pvv::thread_ctx(), stream, length, data);
 }
 
 int32_t testFldeq(void* instance, int32_t stream, int32_t field, int32_t value) {
-  const uint32_t t = token_at_scan(instance, stream);
-  if (t == 0) return 1;
-  const unsigned char* f = tok_data(t) + stream_decl(stream)->field_offsets[field];
-  return f[0] == static_cast<uint8_t>(value) ? 0 : 1;
+  return test_field_eq(instance, *pvv::thread_ctx(), stream, field, value);
 }
 
 int32_t npush_fld(void* instance, int32_t stream, int32_t field) {
@@ -377,4 +404,19 @@ int32_t forto_adv_upto_r(void* instance, uint32_t label, uint32_t label2, uint32
   if (next == 0 || is_mark(next)) return 0;
   return loop_on(instance, branch, from);
 }
+}
+
+int32_t rvm::test_text(void* instance, const pvv_thread_ctx& t, int32_t stream, int32_t length, const uint8_t* data) {
+  return test_string(instance, t, stream, length, [&](const unsigned char* field, int16_t type, int32_t i) {
+    if (type == kTypeEnum8) return field[0] == data[i];
+    vcompare(instance, field, kTypeEnum8, &data[i], kTypeEnum8);
+    return test_result(instance) == 0;
+  });
+}
+
+int32_t rvm::test_field_eq(void* instance, const pvv_thread_ctx& t, int32_t stream, int32_t field, int32_t value) {
+  const uint32_t token = token_at_scan(instance, stream);
+  if (token == 0) return 1;
+  const unsigned char* f = tok_data(token) + stream_decl(t, stream)->field_offsets[field];
+  return f[0] == static_cast<uint8_t>(value) ? 0 : 1;
 }

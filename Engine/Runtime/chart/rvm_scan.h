@@ -38,6 +38,11 @@ void pass_fence(void* instance, int32_t stream);
 // The token of the stream next to the scan position in the scan's
 // direction, marks skipped; 0 when there is none.
 uint32_t token_at_scan(void* instance, int32_t stream);
+// testFldeq and test_string_s with the thread's context t at hand (a rule
+// run keeps it): the stream declarations are reached without a lookup of
+// the thread-local.
+int32_t test_field_eq(void* instance, const pvv_thread_ctx& t, int32_t stream, int32_t field, int32_t value);
+int32_t test_text(void* instance, const pvv_thread_ctx& t, int32_t stream, int32_t length, const uint8_t* data);
 }  // namespace rvm
 
 extern "C" {

@@ -1,5 +1,6 @@
 // Frame stacks and landings of the rule runtime.
 #include "Engine/Runtime/memory/pvv_frames.h"
+#include "Engine/Runtime/memory/pvv_frames_inline.h"
 
 #include <pthread.h>
 
@@ -12,6 +13,12 @@
 #include "Engine/Runtime/memory/pvv_context.h"
 #include "Engine/Runtime/memory/pvv_fatal.h"
 
+using pvv::detail::bucket_of;
+using pvv::detail::find_landing;
+using pvv::detail::place_landing;
+using pvv::detail::release_landings;
+using pvv::detail::take_frame;
+
 namespace {
 
 pthread_key_t g_fs_key;
@@ -20,11 +27,6 @@ pthread_key_t g_fs_key;
 // either the live key or none.
 std::atomic<bool> g_fs_keyed{false};
 std::once_flag g_fs_once;
-
-// Landings placed beyond the 64 live slots of the thread context spill into
-// a growable list (land_spill) so that releasing a landing always unplants
-// it, however deep: a landing left planted after its frame is gone could
-// otherwise be jumped to.
 
 // The key's value on a thread that has landing records but no frame block:
 // the key needs a value for its destructor to run when the thread ends.
@@ -57,24 +59,25 @@ struct FsCloser {
   FsCloser() { std::atexit(fs_close); }
 } g_fs_closer;
 
-constexpr std::size_t round16(std::size_t n) { return (n + 15) & ~static_cast<std::size_t>(15); }
+}  // namespace
 
-inline unsigned bucket_of(uint64_t key) { return static_cast<unsigned>((key >> 4) & 255); }
-
-// The helpers take the thread's context from their caller: a rule's entry
-// and exit reach it once each rather than once per step. They are always
-// inlined, because a clone of one would look the context up again itself.
-[[gnu::always_inline]] inline pvv_landing* find_landing(pvv_thread_ctx& c, uint64_t key) {
-  for (pvv_landing* r = c.land_tab[bucket_of(key)]; r != nullptr; r = r->next)
-    if (r->key == key) return r;
-  return nullptr;
+// A landing key met for the first time on this thread: its record, made
+// and hashed in (the thread's first record also keys the thread's end).
+pvv_landing* pvv::detail::new_landing(pvv_thread_ctx& c, uint64_t key) {
+  auto* r = static_cast<pvv_landing*>(std::calloc(1, sizeof(pvv_landing)));
+  if (r == nullptr) pvv_fatal("pvv: no room for a landing place\n");
+  r->key = key;
+  const unsigned b = bucket_of(key);
+  r->next = c.land_tab[b];
+  c.land_tab[b] = r;
+  if (c.fs_base == nullptr) {
+    std::call_once(g_fs_once, fs_open);
+    if (g_fs_keyed.load(std::memory_order_acquire) && pthread_getspecific(g_fs_key) == nullptr) pthread_setspecific(g_fs_key, &g_landings_only);
+  }
+  return r;
 }
 
-[[gnu::always_inline]] inline void store_live(pvv_thread_ctx& c, int32_t depth, pvv_landing* r) {
-  if (depth < 64) {
-    c.land_live[depth] = r;
-    return;
-  }
+void pvv::detail::store_spilled(pvv_thread_ctx& c, int32_t depth, pvv_landing* r) {
   const int32_t k = depth - 64;
   if (k >= c.land_spill_capacity) {
     int32_t cap = c.land_spill_capacity == 0 ? 64 : c.land_spill_capacity * 2;
@@ -87,55 +90,6 @@ inline unsigned bucket_of(uint64_t key) { return static_cast<unsigned>((key >> 4
   }
   c.land_spill[k] = r;
 }
-
-[[gnu::always_inline]] inline pvv_landing*& live_slot(pvv_thread_ctx& c, int32_t index) {
-  return index < 64 ? c.land_live[index] : c.land_spill[index - 64];
-}
-
-// A frame of n bytes from the thread's frame stack, which an earlier push
-// has made; null when it has no room.
-[[gnu::always_inline]] inline unsigned char* take_frame(pvv_thread_ctx& c, std::size_t n) {
-  const std::size_t size = round16(n);
-  if (size > static_cast<std::size_t>(c.fs_end - c.fs_top)) return nullptr;
-  unsigned char* p = c.fs_top;
-  c.fs_top += size;
-  return p;
-}
-
-[[gnu::always_inline]] inline pvv_landing* place_landing(pvv_thread_ctx& c, uint64_t key) {
-  pvv_landing* r = find_landing(c, key);
-  if (r == nullptr) {
-    r = static_cast<pvv_landing*>(std::calloc(1, sizeof(pvv_landing)));
-    if (r == nullptr) pvv_fatal("pvv: no room for a landing place\n");
-    r->key = key;
-    const unsigned b = bucket_of(key);
-    r->next = c.land_tab[b];
-    c.land_tab[b] = r;
-    if (c.fs_base == nullptr) {
-      std::call_once(g_fs_once, fs_open);
-      if (g_fs_keyed.load(std::memory_order_acquire) && pthread_getspecific(g_fs_key) == nullptr) pthread_setspecific(g_fs_key, &g_landings_only);
-    }
-  }
-  r->planted = 1;
-  store_live(c, c.land_depth, r);
-  ++c.land_depth;
-  return r;
-}
-
-[[gnu::always_inline]] inline void release_landings(pvv_thread_ctx& c, int mark) {
-  if (c.land_depth <= mark) return;
-  const int32_t floor = mark < 0 ? 0 : mark;
-  for (int32_t d = c.land_depth; d > floor; --d) {
-    pvv_landing*& slot = live_slot(c, d - 1);
-    if (slot != nullptr) {
-      slot->planted = 0;
-      slot = nullptr;
-    }
-  }
-  c.land_depth = mark;
-}
-
-}  // namespace
 
 extern "C" {
 
@@ -241,18 +195,8 @@ void pvv_land_done() {
 void pvv_land_jump(pvv_landing* landing, int value) { throw pvv_land_jump_t{landing, value}; }
 
 pvv::RuleFrame pvv::open_rule_frame(std::size_t n) {
-  auto& c = *pvv::thread_ctx();
-  const int mark = c.land_depth;
-  // The thread's first frame makes its frame stack.
-  auto* frame = c.fs_base == nullptr ? static_cast<unsigned char*>(pvv_frame_push(n)) : take_frame(c, n);
-  if (frame == nullptr) return RuleFrame{nullptr, nullptr, mark, &c};
-  std::memset(frame, 0, n);
-  return RuleFrame{frame, place_landing(c, rule_landing_key(ref_of_frame(frame))), mark, &c};
+  uint32_t frame_ref = 0;
+  return detail::open_rule_frame(*pvv::thread_ctx(), n, 0, &frame_ref);
 }
 
-void pvv::close_rule_frame(const RuleFrame& f) {
-  auto& c = *f.ctx;
-  if (f.frame != nullptr) c.fs_top = f.frame;
-  release_landings(c, f.mark);
-}
-
+void pvv::close_rule_frame(const RuleFrame& f) { detail::close_rule_frame(f); }

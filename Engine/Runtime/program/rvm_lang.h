@@ -228,12 +228,15 @@ int32_t rvm_call_25(int32_t index, const uint32_t* words, int32_t count);
 namespace rvm {
 // rvm_lang_in_force, inline: the chart reads its stream declarations
 // through it on every field access.
-inline const rvm_lang* lang_in_force() {
-  const rvm_lang* lang = pvv_tls.rvm_lang_current;
+// The overload taking the thread's context serves code that has it at
+// hand (a rule run keeps it), sparing the thread-local lookup.
+inline const rvm_lang* lang_in_force(const pvv_thread_ctx& t) {
+  const rvm_lang* lang = t.rvm_lang_current;
   if (lang == nullptr) [[unlikely]]
     rvm_lang_none();
   return lang;
 }
+inline const rvm_lang* lang_in_force() { return lang_in_force(pvv_tls); }
 
 // The common form of the link calls: n arguments taken last first from the
 // count words (missing ones 0), converted by the mask, passed to entry.

@@ -40,6 +40,15 @@ struct Reaper {
   }
 };
 
+// The thread's lists, looked up once: in the shared library each lookup
+// of a thread-local is a call, which the compiler would otherwise repeat
+// after the free list's reaper check.
+FreeLists& thread_lists() {
+  FreeLists* l = &lists;
+  asm("" : "+r"(l));
+  return *l;
+}
+
 void set_reaper() {
   static thread_local Reaper reaper;
   (void)&reaper;
@@ -51,7 +60,7 @@ void set_reaper() {
 void* condition_block(std::size_t bytes) {
   const int k = size_class(bytes);
   if (k < 0) return ::operator new(bytes);
-  FreeLists& l = lists;
+  FreeLists& l = thread_lists();
   if (void* block = l.head[k]) {
     l.head[k] = *static_cast<void**>(block);
     return block;
@@ -62,7 +71,7 @@ void* condition_block(std::size_t bytes) {
 
 void drop_condition_block(void* block, std::size_t bytes) noexcept {
   const int k = size_class(bytes);
-  FreeLists& l = lists;
+  FreeLists& l = thread_lists();
   // A condition outliving its thread's lists (a table kept in a static)
   // goes straight back to the general allocator.
   if (k < 0 || l.gone) {

@@ -276,26 +276,35 @@ int32_t kavro61_cancel_requested(int32_t a, int32_t b) {
 }
 
 void vpush_var(void* instance, const rvm_value_ref* value) {
-  const int32_t length = std::max(0, value_length(value->type));
-  unsigned char* r = push_record(instance, library(instance)->record_sizes[kSizeTrailHead] + even(length));
+  // Read once: the record is plain bytes, and every store into it would
+  // make the compiler read the reference and the library again.
+  const int16_t type = value->type;
+  const auto* data = static_cast<const unsigned char*>(value->data);
+  const int32_t length = std::max(0, value_length(type));
+  rvm_library* lib = library(instance);
+  const int32_t size = lib->record_sizes[kSizeTrailHead] + even(length);
+  if (!record_fits(lib, size)) [[unlikely]]
+    rvm_raise_error(instance);
+  const uint32_t data_ref = pvv::ref(data);
+  unsigned char* r = take_record(lib, size);
   r[0] = kRecTrail;
   r[1] = 0;
-  pvv::store<int16_t>(r, 2, value->type);
-  pvv::store<uint32_t>(r, 4, pvv::ref(value->data));
+  pvv::store<int16_t>(r, 2, type);
+  pvv::store<uint32_t>(r, 4, data_ref);
   pvv::store<uint32_t>(r, 8, static_cast<uint32_t>(length));
   // Most trails keep a scalar: copy those without a library call.
   switch (length) {
     case 1:
-      r[12] = *static_cast<const unsigned char*>(value->data);
+      r[12] = data[0];
       break;
     case 2:
-      std::memcpy(r + 12, value->data, 2);
+      std::memcpy(r + 12, data, 2);
       break;
     case 4:
-      std::memcpy(r + 12, value->data, 4);
+      std::memcpy(r + 12, data, 4);
       break;
     default:
-      std::memcpy(r + 12, value->data, static_cast<std::size_t>(length));
+      std::memcpy(r + 12, data, static_cast<std::size_t>(length));
       break;
   }
 }

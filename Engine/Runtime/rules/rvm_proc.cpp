@@ -88,13 +88,20 @@ void value_stack_pop(void* instance, int16_t* type, unsigned char value[4]) {
 
 int32_t pause(int32_t value) { return value; }
 
-}  // namespace rvm
+namespace {
 
-using namespace rvm;
+// The arena offsets a procedure entry installs: its save record and the
+// three fence arrays.
+struct EnteredArrays {
+  uint32_t save, positions, list, flags;
+};
 
-extern "C" {
-
-int32_t ventproc(void* instance, void* save_record, void* positions, void* list, void* flags, uint32_t landing) {
+// Procedure entry, shared by ventproc and the rule run. arrays() answers
+// the offsets to install; it runs once the entry can no longer be refused.
+// entered(b) runs last, on an entry made, with the backtracking record.
+template <class Arrays, class Entered>
+[[gnu::always_inline]] inline int32_t enter_procedure(void* instance, void* save_record, uint32_t landing,
+                                                      Arrays&& arrays, Entered&& entered) {
   rvm_header* h = header(instance);
   rvm_library* lib = library(instance);
   rvm_machine* m = machine(instance);
@@ -102,44 +109,86 @@ int32_t ventproc(void* instance, void* save_record, void* positions, void* list,
   rvm_bt_state* b = bt(instance);
   h->pending_branch = 0;
   const int32_t size = lib->record_sizes[kSizeFrame];
-  if (size < kFrameRecordMin || !record_fits(lib, size)) rvm_raise_error(instance);
-  if (save_record == nullptr || b == nullptr || b->pointer_count >= kMaxPointerVars) return 1;
+  if (size < kFrameRecordMin || !record_fits(lib, size)) [[unlikely]]
+    rvm_raise_error(instance);
+  if (save_record == nullptr || b == nullptr || b->pointer_count >= kMaxPointerVars) [[unlikely]]
+    return 1;
 
   b->pointer_vars[b->pointer_count++] = b->procedure_start;
   b->procedure_start = b->pointer_count;
 
-  rvm_proc_save save{};
-  save.loop_label = b->loop_label;
-  save.failure_label = b->failure_label;
-  save.in_test = c->in_test;
-  save.stack_base = m->stack_base;
-  save.stack_top = lib->stack_top;
-  save.test_mark = lib->innermost_loop;
-  save.fence_length = b->fence_length;
-  save.landing_key = m->landing_key;
-  save.scan = c->scan;
-  save.lpta = *lpta(instance);
-  save.rpta = *rpta(instance);
-  save.test_result = c->test_result;
-  save.value_top = static_cast<int8_t>(lib->value_top);
-  std::memcpy(save_record, &save, sizeof save);
+  // Written in place, field by field (the record is packed): a record
+  // made on the stack first would be copied over once more.
+  auto* save = static_cast<rvm_proc_save*>(save_record);
+  save->loop_label = b->loop_label;
+  save->failure_label = b->failure_label;
+  save->in_test = c->in_test;
+  save->stack_base = m->stack_base;
+  save->stack_top = lib->stack_top;
+  save->test_mark = lib->innermost_loop;
+  save->fence_length = b->fence_length;
+  save->landing_key = m->landing_key;
+  save->scan = c->scan;
+  save->lpta = *lpta(instance);
+  save->rpta = *rpta(instance);
+  save->test_result = c->test_result;
+  save->value_top = static_cast<int8_t>(lib->value_top);
 
-  // The room was checked above; the words written below need no zeroing.
+  const EnteredArrays a = arrays();
+  // The room was checked above. The frame record is read by its kind
+  // byte only (the walk stops at it, the return finds its words), so the
+  // bytes behind its four words are left as they are.
   unsigned char* r = take_record(lib, size);
+  const uint32_t old_positions = h->stream_positions[1];
+  const uint32_t old_list = h->scan_list[1];
+  const uint32_t old_flags = h->scan_flags[1];
   r[0] = kRecFrame;
   std::memset(r + 1, 0, 3);
-  if (size > kFrameRecordMin) std::memset(r + kFrameRecordMin, 0, static_cast<std::size_t>(size - kFrameRecordMin));
-  pvv::store<uint32_t>(r, 4, pvv::ref(save_record));
-  pvv::store<uint32_t>(r, 8, h->stream_positions[1]);
-  pvv::store<uint32_t>(r, 12, h->scan_list[1]);
-  pvv::store<uint32_t>(r, 16, h->scan_flags[1]);
-  h->stream_positions[1] = pvv::ref(positions);
-  h->scan_list[1] = pvv::ref(list);
-  h->scan_flags[1] = pvv::ref(flags);
+  pvv::store<uint32_t>(r, 4, a.save);
+  pvv::store<uint32_t>(r, 8, old_positions);
+  pvv::store<uint32_t>(r, 12, old_list);
+  pvv::store<uint32_t>(r, 16, old_flags);
+  h->stream_positions[1] = a.positions;
+  h->scan_list[1] = a.list;
+  h->scan_flags[1] = a.flags;
 
   m->stack_base = lib->stack_top;
   m->landing_key = landing;
+  entered(b);
   return 0;
+}
+
+}  // namespace
+
+int32_t enter_rule(void* instance, unsigned char* frame, uint32_t frame_ref, std::size_t fence_at, uint32_t landing) {
+  const int n = streams(instance);
+  // The frame lies in the arena (its offset is frame_ref), and so do its
+  // fence arrays: their offsets need no check.
+  const auto at = static_cast<uint32_t>(fence_at);
+  const auto un = static_cast<uint32_t>(n);
+  return enter_procedure(
+      instance, frame, landing,
+      [&] { return EnteredArrays{frame_ref, frame_ref + at, frame_ref + at + un, frame_ref + at + 2 * un}; },
+      [&](rvm_bt_state* b) {
+        // No fence yet: what fence(instance, 0, nullptr) sets up, on the
+        // arrays just installed (the flags are zero in a fresh frame).
+        b->fence_length = 0;
+        std::memset(frame + fence_at, n, static_cast<std::size_t>(n));
+      });
+}
+
+
+}  // namespace rvm
+
+using namespace rvm;
+
+extern "C" {
+
+int32_t ventproc(void* instance, void* save_record, void* positions, void* list, void* flags, uint32_t landing) {
+  return enter_procedure(
+      instance, save_record, landing,
+      [&] { return EnteredArrays{pvv::ref(save_record), pvv::ref(positions), pvv::ref(list), pvv::ref(flags)}; },
+      [](rvm_bt_state*) {});
 }
 
 }  // extern "C"
@@ -173,27 +222,32 @@ int32_t rvm::return_from_rule(void* instance, pvv_thread_ctx& t) {
   const auto* below = static_cast<const unsigned char*>(pvv::at(base + static_cast<uint32_t>(size)));
   const uint8_t below_kind = below == nullptr ? kRecBottom : below[0];
 
-  if (lib->stack_segment != 0) set_top(lib, base);
+  const void* save_at = pvv::at(pvv::load<uint32_t>(frame, 4));
+  // With a save record the stack top comes back from it below; without
+  // one the stack is cut back to the frame.
+  if (save_at == nullptr && lib->stack_segment != 0) set_top(lib, base);
   h->stream_positions[1] = pvv::load<uint32_t>(frame, 8);
   h->scan_list[1] = pvv::load<uint32_t>(frame, 12);
   h->scan_flags[1] = pvv::load<uint32_t>(frame, 16);
 
-  const void* save_at = pvv::at(pvv::load<uint32_t>(frame, 4));
   if (save_at != nullptr) {
-    const auto save = pvv::load<rvm_proc_save>(save_at);
-    b->loop_label = save.loop_label;
-    b->failure_label = save.failure_label;
-    c->in_test = save.in_test;
-    m->stack_base = save.stack_base;
-    set_top(lib, save.stack_top);
-    lib->innermost_loop = save.test_mark;
-    b->fence_length = save.fence_length;
-    m->landing_key = save.landing_key;
-    c->scan = save.scan;
-    *lpta(instance) = save.lpta;
-    *rpta(instance) = save.rpta;
-    c->test_result = save.test_result;
-    lib->value_top = static_cast<uint8_t>(save.value_top);
+    // Read in place (the record is packed, so every field is read as
+    // unaligned): a copy of the whole record first would cost its own
+    // loads and stores.
+    const auto* save = static_cast<const rvm_proc_save*>(save_at);
+    b->loop_label = save->loop_label;
+    b->failure_label = save->failure_label;
+    c->in_test = save->in_test;
+    m->stack_base = save->stack_base;
+    set_top(lib, save->stack_top);
+    lib->innermost_loop = save->test_mark;
+    b->fence_length = save->fence_length;
+    m->landing_key = save->landing_key;
+    c->scan = save->scan;
+    *lpta(instance) = save->lpta;
+    *rpta(instance) = save->rpta;
+    c->test_result = save->test_result;
+    lib->value_top = static_cast<uint8_t>(save->value_top);
   }
 
   pvv_cancel_hook& hook = t.analysis_cancel;

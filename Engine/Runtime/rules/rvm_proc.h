@@ -59,6 +59,10 @@ int32_t pause(int32_t value);
 // vretproc with the thread's context already at hand (the rule run looked
 // it up on entry).
 int32_t return_from_rule(void* instance, pvv_thread_ctx& t);
+// ventproc for a rule run, whose save record starts its frame (at arena
+// offset frame_ref) and whose fence arrays follow at fence_at; also sets
+// up the rule's empty fence. 0 entered, 1 refused, as ventproc.
+int32_t enter_rule(void* instance, unsigned char* frame, uint32_t frame_ref, std::size_t fence_at, uint32_t landing);
 }  // namespace rvm
 
 extern "C" {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "Engine/Runtime/kernels/rvm_kernel.h"
+#include "Engine/Runtime/memory/pvv_frames_inline.h"
 
 namespace rvm {
 
@@ -40,24 +41,29 @@ void set_token_variable_field(void* var, int32_t field, int32_t value) {
 
 int32_t run_rule_with(void* in, const Param* params, int count, int locals, RuleBody body, void* context) {
   if (count < 0 || count > kMaxRuleParams) return pvv::kRuleFailed;
-  const FrameLayout layout(streams(in), locals);
-  const pvv::RuleFrame taken = pvv::open_rule_frame(layout.size);
+  const int n = streams(in);
+  const FrameLayout layout(n, locals);
+  // The frame steps inline: every rule runs through them. The procedure
+  // entry writes the save record and the fence positions before anything
+  // reads them, and the fence list is read only as far as a fence()
+  // wrote it: the frame is zeroed from the scan flags on (they, the
+  // parameter cells and the locals start at zero).
+  uint32_t frame_ref = 0;
+  const pvv::RuleFrame taken = pvv::detail::open_rule_frame(
+      *pvv::thread_ctx(), layout.size, layout.fence_at + 2 * static_cast<std::size_t>(n), &frame_ref);
   // A rule that did not run must not look to its caller as if it had
   // succeeded.
   if (taken.frame == nullptr) return pvv::kRuleFailed;
   unsigned char* frame = taken.frame;
   pvv_landing* landing = taken.landing;
-  const uint32_t key = pvv::ref_of_frame(frame) + pvv::kRuleLandingSlot;
+  const uint32_t key = frame_ref + pvv::kRuleLandingSlot;
   int32_t result = pvv::kRuleFailed;
   bool entered = false;
   try {
     const int jumped = pvv_land_run(landing, [&] {
-      const int n = streams(in);
-      uint8_t* fence_area = frame + layout.fence_at;
-      if (ventproc(in, frame, fence_area, fence_area + n, fence_area + 2 * n, key) != 0) return;
+      if (enter_rule(in, frame, frame_ref, layout.fence_at, key) != 0) return;
       entered = true;
-      fence(in, 0, nullptr);
-      Rule rule(in, frame, layout, landing);
+      Rule rule(in, frame, layout, landing, taken.ctx);
       for (int i = 0; i < count; ++i)
         if (get_parm(in, rule.param(i), pvv::at(params[i].argument), params[i].type) != 0) return;
       if (!body(context, rule)) return;
@@ -82,10 +88,10 @@ int32_t run_rule_with(void* in, const Param* params, int count, int locals, Rule
     // the outermost rule; the handler below drops this frame on the way.
     if (entered) return_from_rule(in, *taken.ctx);
   } catch (...) {
-    pvv::close_rule_frame(taken);
+    pvv::detail::close_rule_frame(taken);
     throw;
   }
-  pvv::close_rule_frame(taken);
+  pvv::detail::close_rule_frame(taken);
   return result;
 }
 

@@ -125,8 +125,11 @@ inline constexpr Fencing unfenced = Fencing::unfenced;
 // The running rule, as its body sees it.
 class Rule {
  public:
-  Rule(void* instance, unsigned char* frame, const FrameLayout& layout, pvv_landing* landing)
-      : in_(instance), frame_(frame), layout_(layout), landing_(landing) {}
+  // ctx is the thread's context, which the run looked up for its frame:
+  // the body's reads of the stream declarations go through it.
+  Rule(void* instance, unsigned char* frame, const FrameLayout& layout, pvv_landing* landing,
+       const pvv_thread_ctx* ctx)
+      : in_(instance), frame_(frame), layout_(layout), landing_(landing), ctx_(ctx) {}
 
   void* instance() const { return in_; }
   // The instance as argument 0 of a link call's argument words.
@@ -354,13 +357,13 @@ class Rule {
     return (d == Dir::right ? setscan_nof_r(in_, stream) : setscan_nof_l(in_, stream)) == 0;
   }
   // The token at the scan has the value (a one-byte field test).
-  bool is(const use::Value& v) { return testFldeq(in_, v.stream, v.field, v.value) == 0; }
+  bool is(const use::Value& v) { return test_field_eq(in_, *ctx_, v.stream, v.field, v.value) == 0; }
   // The token at the scan has a field of any width equal to value.
   bool field_eq(const use::Field& f, int32_t value) { return compare_field(f, value, if_testeq); }
   // The same, the field below value.
   bool field_below(const use::Field& f, int32_t value) { return compare_field(f, value, if_testgt); }
   // The next tokens of the scan spell the literal (the scan moves over them).
-  bool text(int32_t stream, const use::Text& t) { return test_string_s(in_, stream, t.count, t.data()) == 0; }
+  bool text(int32_t stream, const use::Text& t) { return test_text(in_, *ctx_, stream, t.count, t.data()) == 0; }
   bool text(const use::Text& t) { return text(t.stream, t); }
   // Steps: over the next token, or over one position (a token or a mark).
   bool over_token() { return advance_tok(in_) == 0; }
@@ -705,18 +708,18 @@ class Rule {
 
   // A field of a token (any width: an enumerated field's value number).
   int32_t field(uint32_t token, const use::Field& f) const {
-    const rvm_stream_decl* d = stream_decl(f.stream);
+    const rvm_stream_decl* d = stream_decl(*ctx_, f.stream);
     return read_scalar(tok_data(token) + d->field_offsets[f.field], d->fields[f.field].type);
   }
   // The token (none: false) has the value.
   bool token_is(uint32_t token, const use::Value& v) const {
     if (token == 0) return false;
-    const rvm_stream_decl* d = stream_decl(v.stream);
+    const rvm_stream_decl* d = stream_decl(*ctx_, v.stream);
     return read_scalar(tok_data(token) + d->field_offsets[v.field], d->fields[v.field].type) == v.value;
   }
   // The token's name (field 0, one byte).
   int token_name(uint32_t token, int32_t stream) const {
-    return tok_data(token)[stream_decl(stream)->field_offsets[0]];
+    return tok_data(token)[stream_decl(*ctx_, stream)->field_offsets[0]];
   }
   // The token's name (field 0, one byte) is the one value of the literal.
   bool token_named(uint32_t token, const use::Text& t) const {
@@ -884,6 +887,7 @@ class Rule {
   unsigned char* frame_;
   FrameLayout layout_;
   pvv_landing* landing_;
+  const pvv_thread_ctx* ctx_;
   uint32_t next_label_ = 1;
   int alternatives_ = 0;
   int used_locals_ = 0;

@@ -4,6 +4,7 @@
 // rule errors travelling out through the callers.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "Engine/Runtime/rules/rvm_rule.h"
@@ -57,6 +58,36 @@ int32_t kind_code(void* in, uint32_t, uint32_t out) {
             return true;
           });
     });
+  });
+}
+
+// scribble(): fills its parameter cells and locals and sets its scan
+// flags, leaving the frame stack dirty where the next rule's frame goes.
+int32_t scribble(void* in, uint32_t) {
+  return rvm::run_rule(in, {}, 4, [&](rvm::Rule& r) {
+    for (int i = 0; i < rvm::kMaxRuleParams; ++i) std::memset(r.param(i), 0xA5, rvm::kCellBytes);
+    for (int i = 0; i < 4; ++i) std::memset(r.local(i), 0xA5, rvm::kCellBytes);
+    std::memset(rvm::scan_flags(in), 1, static_cast<std::size_t>(rvm::streams(in)) + 1);
+    return true;
+  });
+}
+
+// starts_clean(): whether its unused parameter cells, its locals and its
+// scan flags all start at zero.
+bool started_clean = false;
+int32_t starts_clean(void* in, uint32_t) {
+  return rvm::run_rule(in, {}, 4, [&](rvm::Rule& r) {
+    auto zero = [](const void* p, std::size_t n) {
+      const auto* b = static_cast<const unsigned char*>(p);
+      for (std::size_t i = 0; i < n; ++i)
+        if (b[i] != 0) return false;
+      return true;
+    };
+    started_clean = true;
+    for (int i = 0; i < rvm::kMaxRuleParams; ++i) started_clean = started_clean && zero(r.param(i), rvm::kCellBytes);
+    for (int i = 0; i < 4; ++i) started_clean = started_clean && zero(r.local(i), rvm::kCellBytes);
+    started_clean = started_clean && zero(rvm::scan_flags(in), static_cast<std::size_t>(rvm::streams(in)) + 1);
+    return true;
   });
 }
 
@@ -284,6 +315,14 @@ TEST_F(RuleForm, AFailedTestUndoesAssignmentsButNotChartEdits) {
 TEST_F(RuleForm, AGroupThatHeldIsNotReentered) {
   EXPECT_EQ(committed(in_, 0), 0);
   EXPECT_EQ(seen.alternatives_run, 0);
+  expect_balanced();
+}
+
+TEST_F(RuleForm, ARuleStartsWithZeroCellsAndFlagsOnAFrameStackLeftDirty) {
+  ASSERT_EQ(scribble(in_, 0), 0);
+  started_clean = false;
+  ASSERT_EQ(starts_clean(in_, 0), 0);
+  EXPECT_TRUE(started_clean) << "the frame the first rule left is zeroed again where a rule reads before it writes";
   expect_balanced();
 }
 
