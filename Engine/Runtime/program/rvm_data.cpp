@@ -128,7 +128,8 @@ class Parser {
       *why = "symbol " + name + " is named twice";
       return false;
     }
-    out_->symbols.push_back({name, out_->bytes.size(), count, stream, line, file_index_});
+    out_->symbols.push_back({out_->keep_name(name), out_->bytes.size(), count,
+                             stream.empty() ? std::string_view{} : out_->keep_name(stream), line, file_index_});
     return true;
   }
   bool new_number(NeedKind kind, const std::string& name, int32_t number, int line, std::string* why) {
@@ -137,7 +138,7 @@ class Parser {
         *why = name + " is declared twice";
         return false;
       }
-    out_->numbers.push_back({kind, name, number, line, file_index_});
+    out_->numbers.push_back({kind, out_->keep_name(name), number, line, file_index_});
     return true;
   }
   bool literal(const std::vector<std::string>& w, int width, int line, std::string* why);
@@ -705,10 +706,10 @@ void data_tables(const DataStore& store, DataTables* out) {
   out->numbers.reserve(store.numbers.size());
   auto file_of = [&](int i) { return i < 0 ? file : store.files[static_cast<std::size_t>(i)].c_str(); };
   for (const DataSymbol& s : store.symbols)
-    out->symbols.push_back({s.name.c_str(), store.byte_data() + s.offset, s.count,
-                            s.stream.empty() ? nullptr : s.stream.c_str(), s.line == 0 ? nullptr : file_of(s.file), s.line});
+    out->symbols.push_back({s.name.data(), store.byte_data() + s.offset, s.count,
+                            s.stream.empty() ? nullptr : s.stream.data(), s.line == 0 ? nullptr : file_of(s.file), s.line});
   for (const DataNumber& n : store.numbers)
-    out->numbers.push_back({n.kind, n.name.c_str(), n.number, file_of(n.file), n.line});
+    out->numbers.push_back({n.kind, n.name.data(), n.number, file_of(n.file), n.line});
   out->tables.clear();
   out->tables.reserve(store.value_tables.size());
   out->table_columns.assign(store.value_tables.size(), {});

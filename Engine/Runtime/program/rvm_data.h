@@ -77,6 +77,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -85,18 +86,21 @@
 
 namespace rvm {
 
+// The names of symbols and numbers are kept by their store (see
+// DataStore::names), zero-terminated: the manifest hands them on as C
+// strings.
 struct DataSymbol {
-  std::string name;
+  std::string_view name;
   std::size_t offset;
-  int32_t count = 0;   // values of a literal, streams of a list
-  std::string stream;  // literals: the stream of their values
+  int32_t count = 0;        // values of a literal, streams of a list
+  std::string_view stream;  // literals: the stream of their values
   int line = 0;        // 0 for raw symbols
   int file = -1;       // in DataStore::files; -1 when parsed without a name
 };
 
 struct DataNumber {
   NeedKind kind;  // Set, Dictionary or Action
-  std::string name;
+  std::string_view name;
   int32_t number;
   int line;
   int file = -1;  // in DataStore::files; -1 when parsed without a name
@@ -150,6 +154,15 @@ struct SetAmendment {
 };
 
 struct DataStore {
+  DataStore() = default;
+  // Moved, never copied: the symbols' and numbers' names point into the
+  // store's own name room, which a move keeps where it is and a copy would
+  // not.
+  DataStore(DataStore&&) = default;
+  DataStore& operator=(DataStore&&) = default;
+  DataStore(const DataStore&) = delete;
+  DataStore& operator=(const DataStore&) = delete;
+
   std::string file;
   // Every named file parsed into the store, in order: a program reads
   // several into one store, and a symbol or number names its own file in
@@ -179,6 +192,17 @@ struct DataStore {
   // a program's data files hold thousands of symbols, and each new one is
   // checked against all before it. A store read from its image has none.
   std::unordered_map<std::string, std::size_t> symbol_index;
+  // The names of the symbols and numbers, each zero-terminated. A store
+  // read from an image keeps them one after the other in one block made
+  // once, with room for all (a string each would be ten thousand
+  // allocations at every binding); a parsed one keeps a string each, in a
+  // deque, so that they stay where they are as more come.
+  std::vector<char> name_block;
+  std::deque<std::string> name_strings;
+  std::string_view keep_name(std::string_view name) {
+    const std::string& kept = name_strings.emplace_back(name);
+    return {kept.data(), kept.size()};
+  }
 
   // Offset of a named symbol, or -1.
   long find(const char* name) const;

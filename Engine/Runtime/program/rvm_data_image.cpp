@@ -39,7 +39,7 @@ class Writer {
   void put(T v) {
     out.append(reinterpret_cast<const char*>(&v), sizeof v);
   }
-  void text(const std::string& s) {
+  void text(std::string_view s) {
     put<uint32_t>(static_cast<uint32_t>(s.size()));
     out += s;
   }
@@ -65,6 +65,22 @@ class Reader {
     p_ += n;
     return true;
   }
+  // A text into the block, zero-terminated, where it is then viewed. The
+  // block was given room for every name at once and is never grown, so
+  // views made before stay good: a name that would not fit is damage.
+  bool name(std::string_view* s, std::vector<char>* block) {
+    uint32_t n = 0;
+    if (!get(&n) || static_cast<std::size_t>(end_ - p_) < n || block->capacity() - block->size() < n + std::size_t{1})
+      return ok_ = false;
+    const std::size_t at = block->size();
+    block->insert(block->end(), p_, p_ + n);
+    block->push_back('\0');
+    *s = std::string_view(block->data() + at, n);
+    p_ += n;
+    return true;
+  }
+  // What is left to read.
+  std::size_t left() const { return static_cast<std::size_t>(end_ - p_); }
   // n bytes into *out, copied once (no zero fill before).
   bool bytes(std::vector<unsigned char>* out, std::size_t n) {
     if (static_cast<std::size_t>(end_ - p_) < n) return ok_ = false;
@@ -217,6 +233,10 @@ bool read_data_image(const char* image, std::size_t size, DataStore* out, std::s
   } else {
     r.bytes(&out->bytes, static_cast<std::size_t>(bytes));
   }
+  // Every name after the bytes takes its length's four bytes and its
+  // characters in the image, and one byte fewer kept with its terminator:
+  // what is left bounds them all.
+  out->name_block.reserve(r.left());
   // A count read is bounded by the bytes left, so room for it is made at once.
   if (r.count(&n, 4 + 8 + 4 + 4 + 4 + 4)) out->symbols.reserve(n);
   if (r.ok())
@@ -224,11 +244,12 @@ bool read_data_image(const char* image, std::size_t size, DataStore* out, std::s
       DataSymbol& s = out->symbols.emplace_back();
       uint64_t offset = 0;
       int32_t line = 0, in_file = 0;
-      r.text(&s.name) && r.get(&offset) && r.get(&s.count) && r.text(&s.stream) && r.get(&line) && r.get(&in_file);
+      r.name(&s.name, &out->name_block) && r.get(&offset) && r.get(&s.count) && r.name(&s.stream, &out->name_block) &&
+          r.get(&line) && r.get(&in_file);
       s.offset = offset;
       s.line = line;
       s.file = in_file;
-      if (offset > out->byte_size()) return fail("the packed data store is damaged: symbol " + s.name + " lies outside its bytes");
+      if (offset > out->byte_size()) return fail("the packed data store is damaged: symbol " + std::string(s.name) + " lies outside its bytes");
     }
   if (r.count(&n, 1 + 4 + 4 + 4 + 4)) out->numbers.reserve(n);
   if (r.ok())
@@ -236,7 +257,7 @@ bool read_data_image(const char* image, std::size_t size, DataStore* out, std::s
       DataNumber& d = out->numbers.emplace_back();
       uint8_t kind = 0;
       int32_t line = 0, in_file = 0;
-      r.get(&kind) && r.text(&d.name) && r.get(&d.number) && r.get(&line) && r.get(&in_file);
+      r.get(&kind) && r.name(&d.name, &out->name_block) && r.get(&d.number) && r.get(&line) && r.get(&in_file);
       if (kind > static_cast<uint8_t>(NeedKind::Table)) return fail("the packed data store is damaged: a number of no kind");
       d.kind = static_cast<NeedKind>(kind);
       d.line = line;

@@ -377,7 +377,7 @@ TEST(ProgramData, LettersAndPhonesAreWrittenByNameAndSetsAndDictionariesAreSorte
       << "no moves given: none";
   // Action codes by first use: expand 0, drop 1; rules name them by name.
   std::vector<std::string> numbers;
-  for (const rvm::DataNumber& n : d.numbers) numbers.push_back(n.name + "=" + std::to_string(n.number));
+  for (const rvm::DataNumber& n : d.numbers) numbers.push_back(std::string(n.name) + "=" + std::to_string(n.number));
   EXPECT_EQ(numbers, (std::vector<std::string>{"roots=525", "abbr=19", "abbr:expand=0", "abbr:drop=1"}));
 }
 
@@ -418,7 +418,7 @@ TEST(ProgramData, AStoreReadBackFromItsImageIsTheStoreItWasMadeFrom) {
   EXPECT_EQ(back.bytes, d.bytes);
   ASSERT_EQ(back.symbols.size(), d.symbols.size());
   for (std::size_t i = 0; i < d.symbols.size(); ++i) {
-    EXPECT_EQ(back.find(d.symbols[i].name.c_str()), d.find(d.symbols[i].name.c_str())) << d.symbols[i].name;
+    EXPECT_EQ(back.find(d.symbols[i].name.data()), d.find(d.symbols[i].name.data())) << d.symbols[i].name;
     EXPECT_EQ(back.symbols[i].line, d.symbols[i].line);
     EXPECT_EQ(back.symbols[i].file, d.symbols[i].file);
   }
@@ -451,6 +451,31 @@ TEST(ProgramData, AStoreReadBackFromItsImageIsTheStoreItWasMadeFrom) {
   EXPECT_TRUE(std::equal(d.bytes.begin(), d.bytes.end(), in_place.byte_data()));
   EXPECT_EQ(rvm::data_image(in_place, kDataStreams, 3), image);
   EXPECT_EQ(binding_error(in_place), binding_error(d));
+}
+
+// The names of a store read from an image are its own: they stay good once
+// the image is gone and the store has been moved, and the manifest's share
+// hands them on as whole C strings.
+TEST(ProgramData, TheNamesOfAStoreReadFromAnImageOutliveTheImageAndAMove) {
+  rvm::DataStore d;
+  std::string error;
+  ASSERT_TRUE(parse_both(&d, &error)) << error;
+  rvm::DataStore read;
+  {
+    std::string image = rvm::data_image(d, kDataStreams, 3);
+    ASSERT_TRUE(rvm::read_data_image(image.data(), image.size(), &read, &error, kDataStreams, 3, "d.img")) << error;
+    image.assign(image.size(), 'x');
+  }
+  const rvm::DataStore back = std::move(read);
+  ASSERT_EQ(back.symbols.size(), d.symbols.size());
+  ASSERT_EQ(back.numbers.size(), d.numbers.size());
+  rvm::DataTables t;
+  rvm::data_tables(back, &t);
+  for (std::size_t i = 0; i < d.symbols.size(); ++i) {
+    EXPECT_STREQ(t.symbols[i].name, std::string(d.symbols[i].name).c_str());
+    EXPECT_EQ(back.symbols[i].stream, d.symbols[i].stream) << d.symbols[i].name;
+  }
+  for (std::size_t i = 0; i < d.numbers.size(); ++i) EXPECT_STREQ(t.numbers[i].name, std::string(d.numbers[i].name).c_str());
 }
 
 // An image that is no image, was made against other streams, or is cut or
