@@ -904,6 +904,20 @@ __attribute__((target("avx"))) int phase_input_avx(const TransformTables& t, con
   return j;
 }
 
+// The phase's bins from the sine transform's bins, four pairs at a time:
+// phase[2 m] = im[m] and phase[2 m + 1] = -sums[m] for m = 0..kHalf/2 - 1,
+// the negation a flip of the sign bit, as the scalar form's.
+__attribute__((target("avx"))) void phase_bins_avx(const double* im, const double* sums, double* phase) {
+  const __m256d negate = _mm256_set1_pd(-0.0);
+#pragma GCC unroll 4
+  for (int m = 0; m < kHalf / 2; m += 4) {
+    const __m256d e = _mm256_loadu_pd(im + m), o = _mm256_xor_pd(_mm256_loadu_pd(sums + m), negate);
+    const __m256d lo = _mm256_unpacklo_pd(e, o), hi = _mm256_unpackhi_pd(e, o);
+    _mm256_storeu_pd(phase + 2 * m, _mm256_permute2f128_pd(lo, hi, 0x20));
+    _mm256_storeu_pd(phase + 2 * m + 4, _mm256_permute2f128_pd(lo, hi, 0x31));
+  }
+}
+
 // The first taps scaled and windowed, four at a time, as the two-lane form
 // does; answers the next tap.
 __attribute__((target("avx"))) int window_taps_avx(double* work, const double* window, double scale, float* taps) {
@@ -1047,13 +1061,26 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   half_real_transform(t, u, ure, uim);
   alignas(16) double phase[kPadded];
   double sine = 0.5 * ure[0];
-  phase[0] = uim[0];
-  phase[1] = -sine;
+#if defined(__x86_64__)
+  if (avx) {
+    // The running sums alone on the serial path; their interleave with the
+    // even bins, negated, four at a time.
+    double sums[kQuarter];
+    sums[0] = sine;
 #pragma GCC unroll 4
-  for (int m = 1; m < kQuarter; ++m) {
-    sine += ure[m];
-    phase[2 * m] = uim[m];
-    phase[2 * m + 1] = -sine;
+    for (int m = 1; m < kQuarter; ++m) sums[m] = sine += ure[m];
+    phase_bins_avx(uim, sums, phase);
+  }
+#endif
+  if (!avx) {
+    phase[0] = uim[0];
+    phase[1] = -sine;
+#pragma GCC unroll 4
+    for (int m = 1; m < kQuarter; ++m) {
+      sine += ure[m];
+      phase[2 * m] = uim[m];
+      phase[2 * m + 1] = -sine;
+    }
   }
   phase[kHalf] = uim[kQuarter];
   for (int k = kBins; k < kPadded; ++k) phase[k] = 0.0;
