@@ -869,6 +869,9 @@ __attribute__((target("avx"))) inline void scatter4(double* p, const uint8_t* at
 __attribute__((target("avx"))) int cepstrum_input_avx(const TransformTables& t, const double* logs, double* u,
                                                       double* odd) {
   const uint8_t* at = t.place128;
+  // The sum is held in a register: through the pointer it would be stored
+  // and loaded again around every store to u, which may alias it.
+  double sum = *odd;
   int j = 1;
   for (; j + 3 < kHalf / 2; j += 4) {
     const __m256d x = _mm256_loadu_pd(logs + j), y = reversed(_mm256_loadu_pd(logs + kHalf - j - 3));
@@ -878,11 +881,12 @@ __attribute__((target("avx"))) int cepstrum_input_avx(const TransformTables& t, 
     scatter4(u, at, kHalf - j, kHalf - j - 1, kHalf - j - 2, kHalf - j - 3, _mm256_add_pd(a, sb));
     alignas(32) double cb[4];
     _mm256_store_pd(cb, _mm256_mul_pd(_mm256_loadu_pd(t.cos256 + j), b));
-    *odd += cb[0];
-    *odd += cb[1];
-    *odd += cb[2];
-    *odd += cb[3];
+    sum += cb[0];
+    sum += cb[1];
+    sum += cb[2];
+    sum += cb[3];
   }
+  *odd = sum;
   return j;
 }
 
