@@ -274,6 +274,8 @@ __attribute__((target("avx"))) void first_passes_avx(const TransformTables& t, d
   for (int start = 0; start < n; start += 16) {
     double* p = z + 2 * start;
     __m256d v[8];  // points (4 g, 4 g + 1) at 2 g, (4 g + 2, 4 g + 3) at 2 g + 1
+    // Unrolled, so that v stays in registers rather than on the stack.
+#pragma GCC unroll 4
     for (int g = 0; g < 4; ++g) {
       const __m256d a01 = _mm256_loadu_pd(p + 8 * g), a23 = _mm256_loadu_pd(p + 8 * g + 4);
       const __m256d a10 = _mm256_permute2f128_pd(a01, a01, 1), a32 = _mm256_permute2f128_pd(a23, a23, 1);
@@ -283,6 +285,7 @@ __attribute__((target("avx"))) void first_passes_avx(const TransformTables& t, d
       v[2 * g] = _mm256_add_pd(b01, t23);
       v[2 * g + 1] = _mm256_sub_pd(b01, t23);
     }
+#pragma GCC unroll 2
     for (int k = 0; k < 4; k += 2) {
       const int j = k / 2;
       const __m256d a0 = v[j], a1 = v[2 + j], a2 = v[4 + j], a3 = v[6 + j];
