@@ -441,24 +441,37 @@ void complex_transform(const TransformTables& t, double* z, int n, bool reversed
 namespace {
 
 #if defined(__x86_64__)
-// split_bins for k = 1.. in pairs (k, k + 1) with 256-bit vectors, lane by
-// lane the operations of the SSE2 form; answers the next k.
+// split_bins for the pair (k, k + 1) on one 256-bit vector, lane by lane
+// the operations of the SSE2 form: (re k, im k, re k+1, im k+1).
+__attribute__((target("avx"))) inline __m256d split_pair_avx(const double* z, int n, const double* pairs, int k) {
+  const __m256d half = _mm256_set1_pd(0.5), conj = _mm256_setr_pd(0.0, -0.0, 0.0, -0.0);
+  const __m256d za = _mm256_loadu_pd(z + 2 * k);
+  const __m256d zm = _mm256_loadu_pd(z + 2 * (n - k - 1));  // Z(n-k-1), Z(n-k)
+  const __m256d zb = _mm256_xor_pd(_mm256_permute2f128_pd(zm, zm, 1), conj);
+  const __m256d e = _mm256_mul_pd(half, _mm256_add_pd(za, zb));
+  const __m256d d = _mm256_mul_pd(half, _mm256_sub_pd(za, zb));
+  const __m256d o = _mm256_xor_pd(_mm256_permute_pd(d, 0x5), conj);  // (di, -dr)
+  const double* w4 = pairs + 4 * (k - 1);
+  const __m256d wr = _mm256_load_pd(w4), wi = _mm256_load_pd(w4 + 4);  // (sin, -sin): (-wi, wi) with wi = -sin
+  const __m256d w = _mm256_add_pd(_mm256_mul_pd(wr, o), _mm256_mul_pd(wi, _mm256_permute_pd(o, 0x5)));
+  return _mm256_add_pd(e, w);
+}
+
+// split_bins for k = 1.. with 256-bit vectors, two pairs at a time and then
+// a pair; answers the next k.
 __attribute__((target("avx"))) int split_pairs_avx(const double* z, int n, const double* pairs, double* re,
                                                    double* im) {
-  const __m256d half = _mm256_set1_pd(0.5), conj = _mm256_setr_pd(0.0, -0.0, 0.0, -0.0);
   int k = 1;
-#pragma GCC unroll 4
+#pragma GCC unroll 2
+  for (; k + 3 < n; k += 4) {
+    const __m256d x = split_pair_avx(z, n, pairs, k), y = split_pair_avx(z, n, pairs, k + 2);
+    // (re, im) of k, k + 2 and of k + 1, k + 3, then the parts gathered.
+    const __m256d a = _mm256_permute2f128_pd(x, y, 0x20), b = _mm256_permute2f128_pd(x, y, 0x31);
+    _mm256_storeu_pd(re + k, _mm256_unpacklo_pd(a, b));
+    _mm256_storeu_pd(im + k, _mm256_unpackhi_pd(a, b));
+  }
   for (; k + 1 < n; k += 2) {
-    const __m256d za = _mm256_loadu_pd(z + 2 * k);
-    const __m256d zm = _mm256_loadu_pd(z + 2 * (n - k - 1));  // Z(n-k-1), Z(n-k)
-    const __m256d zb = _mm256_xor_pd(_mm256_permute2f128_pd(zm, zm, 1), conj);
-    const __m256d e = _mm256_mul_pd(half, _mm256_add_pd(za, zb));
-    const __m256d d = _mm256_mul_pd(half, _mm256_sub_pd(za, zb));
-    const __m256d o = _mm256_xor_pd(_mm256_permute_pd(d, 0x5), conj);  // (di, -dr)
-    const double* w4 = pairs + 4 * (k - 1);
-    const __m256d wr = _mm256_load_pd(w4), wi = _mm256_load_pd(w4 + 4);  // (sin, -sin): (-wi, wi) with wi = -sin
-    const __m256d w = _mm256_add_pd(_mm256_mul_pd(wr, o), _mm256_mul_pd(wi, _mm256_permute_pd(o, 0x5)));
-    const __m256d x = _mm256_add_pd(e, w);
+    const __m256d x = split_pair_avx(z, n, pairs, k);
     const __m128d lo = _mm256_castpd256_pd128(x), hi = _mm256_extractf128_pd(x, 1);
     _mm_storeu_pd(re + k, _mm_unpacklo_pd(lo, hi));
     _mm_storeu_pd(im + k, _mm_unpackhi_pd(lo, hi));
