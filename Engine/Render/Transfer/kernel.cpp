@@ -274,6 +274,8 @@ __attribute__((target("avx"))) void first_passes_avx(const TransformTables& t, d
   for (int start = 0; start < n; start += 16) {
     double* p = z + 2 * start;
     __m256d v[8];  // points (4 g, 4 g + 1) at 2 g, (4 g + 2, 4 g + 3) at 2 g + 1
+    // Unrolled, so that v stays in registers rather than on the stack.
+#pragma GCC unroll 4
     for (int g = 0; g < 4; ++g) {
       const __m256d a01 = _mm256_loadu_pd(p + 8 * g), a23 = _mm256_loadu_pd(p + 8 * g + 4);
       const __m256d a10 = _mm256_permute2f128_pd(a01, a01, 1), a32 = _mm256_permute2f128_pd(a23, a23, 1);
@@ -283,6 +285,7 @@ __attribute__((target("avx"))) void first_passes_avx(const TransformTables& t, d
       v[2 * g] = _mm256_add_pd(b01, t23);
       v[2 * g + 1] = _mm256_sub_pd(b01, t23);
     }
+#pragma GCC unroll 2
     for (int k = 0; k < 4; k += 2) {
       const int j = k / 2;
       const __m256d a0 = v[j], a1 = v[2 + j], a2 = v[4 + j], a3 = v[6 + j];
@@ -438,24 +441,37 @@ void complex_transform(const TransformTables& t, double* z, int n, bool reversed
 namespace {
 
 #if defined(__x86_64__)
-// split_bins for k = 1.. in pairs (k, k + 1) with 256-bit vectors, lane by
-// lane the operations of the SSE2 form; answers the next k.
+// split_bins for the pair (k, k + 1) on one 256-bit vector, lane by lane
+// the operations of the SSE2 form: (re k, im k, re k+1, im k+1).
+__attribute__((target("avx"))) inline __m256d split_pair_avx(const double* z, int n, const double* pairs, int k) {
+  const __m256d half = _mm256_set1_pd(0.5), conj = _mm256_setr_pd(0.0, -0.0, 0.0, -0.0);
+  const __m256d za = _mm256_loadu_pd(z + 2 * k);
+  const __m256d zm = _mm256_loadu_pd(z + 2 * (n - k - 1));  // Z(n-k-1), Z(n-k)
+  const __m256d zb = _mm256_xor_pd(_mm256_permute2f128_pd(zm, zm, 1), conj);
+  const __m256d e = _mm256_mul_pd(half, _mm256_add_pd(za, zb));
+  const __m256d d = _mm256_mul_pd(half, _mm256_sub_pd(za, zb));
+  const __m256d o = _mm256_xor_pd(_mm256_permute_pd(d, 0x5), conj);  // (di, -dr)
+  const double* w4 = pairs + 4 * (k - 1);
+  const __m256d wr = _mm256_load_pd(w4), wi = _mm256_load_pd(w4 + 4);  // (sin, -sin): (-wi, wi) with wi = -sin
+  const __m256d w = _mm256_add_pd(_mm256_mul_pd(wr, o), _mm256_mul_pd(wi, _mm256_permute_pd(o, 0x5)));
+  return _mm256_add_pd(e, w);
+}
+
+// split_bins for k = 1.. with 256-bit vectors, two pairs at a time and then
+// a pair; answers the next k.
 __attribute__((target("avx"))) int split_pairs_avx(const double* z, int n, const double* pairs, double* re,
                                                    double* im) {
-  const __m256d half = _mm256_set1_pd(0.5), conj = _mm256_setr_pd(0.0, -0.0, 0.0, -0.0);
   int k = 1;
-#pragma GCC unroll 4
+#pragma GCC unroll 2
+  for (; k + 3 < n; k += 4) {
+    const __m256d x = split_pair_avx(z, n, pairs, k), y = split_pair_avx(z, n, pairs, k + 2);
+    // (re, im) of k, k + 2 and of k + 1, k + 3, then the parts gathered.
+    const __m256d a = _mm256_permute2f128_pd(x, y, 0x20), b = _mm256_permute2f128_pd(x, y, 0x31);
+    _mm256_storeu_pd(re + k, _mm256_unpacklo_pd(a, b));
+    _mm256_storeu_pd(im + k, _mm256_unpackhi_pd(a, b));
+  }
   for (; k + 1 < n; k += 2) {
-    const __m256d za = _mm256_loadu_pd(z + 2 * k);
-    const __m256d zm = _mm256_loadu_pd(z + 2 * (n - k - 1));  // Z(n-k-1), Z(n-k)
-    const __m256d zb = _mm256_xor_pd(_mm256_permute2f128_pd(zm, zm, 1), conj);
-    const __m256d e = _mm256_mul_pd(half, _mm256_add_pd(za, zb));
-    const __m256d d = _mm256_mul_pd(half, _mm256_sub_pd(za, zb));
-    const __m256d o = _mm256_xor_pd(_mm256_permute_pd(d, 0x5), conj);  // (di, -dr)
-    const double* w4 = pairs + 4 * (k - 1);
-    const __m256d wr = _mm256_load_pd(w4), wi = _mm256_load_pd(w4 + 4);  // (sin, -sin): (-wi, wi) with wi = -sin
-    const __m256d w = _mm256_add_pd(_mm256_mul_pd(wr, o), _mm256_mul_pd(wi, _mm256_permute_pd(o, 0x5)));
-    const __m256d x = _mm256_add_pd(e, w);
+    const __m256d x = split_pair_avx(z, n, pairs, k);
     const __m128d lo = _mm256_castpd256_pd128(x), hi = _mm256_extractf128_pd(x, 1);
     _mm_storeu_pd(re + k, _mm_unpacklo_pd(lo, hi));
     _mm_storeu_pd(im + k, _mm_unpackhi_pd(lo, hi));
@@ -869,6 +885,9 @@ __attribute__((target("avx"))) inline void scatter4(double* p, const uint8_t* at
 __attribute__((target("avx"))) int cepstrum_input_avx(const TransformTables& t, const double* logs, double* u,
                                                       double* odd) {
   const uint8_t* at = t.place128;
+  // The sum is held in a register: through the pointer it would be stored
+  // and loaded again around every store to u, which may alias it.
+  double sum = *odd;
   int j = 1;
   for (; j + 3 < kHalf / 2; j += 4) {
     const __m256d x = _mm256_loadu_pd(logs + j), y = reversed(_mm256_loadu_pd(logs + kHalf - j - 3));
@@ -878,11 +897,12 @@ __attribute__((target("avx"))) int cepstrum_input_avx(const TransformTables& t, 
     scatter4(u, at, kHalf - j, kHalf - j - 1, kHalf - j - 2, kHalf - j - 3, _mm256_add_pd(a, sb));
     alignas(32) double cb[4];
     _mm256_store_pd(cb, _mm256_mul_pd(_mm256_loadu_pd(t.cos256 + j), b));
-    *odd += cb[0];
-    *odd += cb[1];
-    *odd += cb[2];
-    *odd += cb[3];
+    sum += cb[0];
+    sum += cb[1];
+    sum += cb[2];
+    sum += cb[3];
   }
+  *odd = sum;
   return j;
 }
 
@@ -902,6 +922,20 @@ __attribute__((target("avx"))) int phase_input_avx(const TransformTables& t, con
     scatter4(u, at, kHalf - j, kHalf - j - 1, kHalf - j - 2, kHalf - j - 3, _mm256_sub_pd(a, b));
   }
   return j;
+}
+
+// The phase's bins from the sine transform's bins, four pairs at a time:
+// phase[2 m] = im[m] and phase[2 m + 1] = -sums[m] for m = 0..kHalf/2 - 1,
+// the negation a flip of the sign bit, as the scalar form's.
+__attribute__((target("avx"))) void phase_bins_avx(const double* im, const double* sums, double* phase) {
+  const __m256d negate = _mm256_set1_pd(-0.0);
+#pragma GCC unroll 4
+  for (int m = 0; m < kHalf / 2; m += 4) {
+    const __m256d e = _mm256_loadu_pd(im + m), o = _mm256_xor_pd(_mm256_loadu_pd(sums + m), negate);
+    const __m256d lo = _mm256_unpacklo_pd(e, o), hi = _mm256_unpackhi_pd(e, o);
+    _mm256_storeu_pd(phase + 2 * m, _mm256_permute2f128_pd(lo, hi, 0x20));
+    _mm256_storeu_pd(phase + 2 * m + 4, _mm256_permute2f128_pd(lo, hi, 0x31));
+  }
 }
 
 // The first taps scaled and windowed, four at a time, as the two-lane form
@@ -1047,13 +1081,26 @@ void causal_kernel(kavro_rate_transfer_state* record, double* work, int normalis
   half_real_transform(t, u, ure, uim);
   alignas(16) double phase[kPadded];
   double sine = 0.5 * ure[0];
-  phase[0] = uim[0];
-  phase[1] = -sine;
+#if defined(__x86_64__)
+  if (avx) {
+    // The running sums alone on the serial path; their interleave with the
+    // even bins, negated, four at a time.
+    double sums[kQuarter];
+    sums[0] = sine;
 #pragma GCC unroll 4
-  for (int m = 1; m < kQuarter; ++m) {
-    sine += ure[m];
-    phase[2 * m] = uim[m];
-    phase[2 * m + 1] = -sine;
+    for (int m = 1; m < kQuarter; ++m) sums[m] = sine += ure[m];
+    phase_bins_avx(uim, sums, phase);
+  }
+#endif
+  if (!avx) {
+    phase[0] = uim[0];
+    phase[1] = -sine;
+#pragma GCC unroll 4
+    for (int m = 1; m < kQuarter; ++m) {
+      sine += ure[m];
+      phase[2 * m] = uim[m];
+      phase[2 * m + 1] = -sine;
+    }
   }
   phase[kHalf] = uim[kQuarter];
   for (int k = kBins; k < kPadded; ++k) phase[k] = 0.0;

@@ -146,6 +146,30 @@ const SectionRun& section_run(const kavro_core_parallel_bank* bank, const cplx* 
   return r;
 }
 
+#if defined(__x86_64__)
+// The bypass's products at points k.. two at a time with 256-bit vectors,
+// each as the complex multiply forms it, (ac - bd, ad + bc), then scaled
+// by the real norm. A pair with a product that is not a number stops the
+// run, for the complex multiply's own recovery of infinities; answers the
+// next point.
+__attribute__((target("avx"))) int bypass_pairs_avx(cplx gain, const cplx* r0, const cplx* r1, double norm,
+                                                    int count, cplx* out) {
+  const __m256d gr = _mm256_set1_pd(gain.real()), gi = _mm256_set1_pd(gain.imag()), n = _mm256_set1_pd(norm);
+  int k = 0;
+  for (; k + 2 <= count; k += 2) {
+    const __m256d y0 = _mm256_loadu_pd(reinterpret_cast<const double*>(r0 + k));
+    const __m256d y1 = _mm256_loadu_pd(reinterpret_cast<const double*>(r1 + k));
+    const __m256d p = _mm256_addsub_pd(_mm256_mul_pd(gr, y0), _mm256_mul_pd(gi, _mm256_permute_pd(y0, 0x5)));
+    const __m256d pr = _mm256_permute_pd(p, 0x0), pi = _mm256_permute_pd(p, 0xF);
+    const __m256d q = _mm256_addsub_pd(_mm256_mul_pd(pr, y1), _mm256_mul_pd(pi, _mm256_permute_pd(y1, 0x5)));
+    const __m256d odd = _mm256_or_pd(_mm256_cmp_pd(p, p, _CMP_UNORD_Q), _mm256_cmp_pd(q, q, _CMP_UNORD_Q));
+    if (_mm256_movemask_pd(odd) != 0) break;
+    _mm256_storeu_pd(reinterpret_cast<double*>(out + k), _mm256_mul_pd(q, n));
+  }
+  return k;
+}
+#endif
+
 // noise_response_bypass at `count` points (at most kBins), the same bits.
 void bypass_run(const kavro_core_parallel_bank* bank, const cplx* z, int count, cplx* out) {
   const cplx gain = static_cast<double>(bank->bypass_gain);
@@ -154,7 +178,11 @@ void bypass_run(const kavro_core_parallel_bank* bank, const cplx* z, int count, 
     return;
   }
   const SectionRun& r = section_run(bank, z, count);
-  for (int k = 0; k < count; ++k) {
+  int k = 0;
+#if defined(__x86_64__)
+  if (wide_lanes()) k = bypass_pairs_avx(gain, r.response[0], r.response[1], bank->lowpass_norm, count, out);
+#endif
+  for (; k < count; ++k) {
     cplx bypass = gain;
     bypass *= r.response[0][k];
     bypass *= r.response[1][k];

@@ -780,6 +780,7 @@ __attribute__((target("avx"))) inline size_t dot_products_wide(const float* taps
   for (; j + 4 <= n; j += 4) {
     const float* w = base + j;
     __m256 a0 = _mm256_setzero_ps(), a1 = _mm256_setzero_ps(), a2 = _mm256_setzero_ps(), a3 = _mm256_setzero_ps();
+#pragma GCC unroll 17
     for (int i = 0; i < padded; i += 8) {
       const __m256 t = _mm256_load_ps(taps + i);
       a0 = _mm256_add_ps(a0, _mm256_mul_ps(t, _mm256_loadu_ps(w + i)));
@@ -840,6 +841,7 @@ __attribute__((target("avx,fma"))) inline void dot_products_fused(const float* t
   for (; j + 4 <= n; j += 4) {
     const float* w = base + j;
     __m256 a0 = _mm256_setzero_ps(), a1 = _mm256_setzero_ps(), a2 = _mm256_setzero_ps(), a3 = _mm256_setzero_ps();
+#pragma GCC unroll 17
     for (int i = 0; i < padded; i += 8) {
       const __m256 t = _mm256_load_ps(taps + i);
       a0 = _mm256_fmadd_ps(t, _mm256_loadu_ps(w + i), a0);
@@ -852,6 +854,7 @@ __attribute__((target("avx,fma"))) inline void dot_products_fused(const float* t
   for (; j < n; ++j) {
     const float* w = base + j;
     __m256 a = _mm256_setzero_ps();
+#pragma GCC unroll 17
     for (int i = 0; i < padded; i += 8) a = _mm256_fmadd_ps(_mm256_load_ps(taps + i), _mm256_loadu_ps(w + i), a);
     alignas(32) float l[8];
     _mm256_store_ps(l, a);
