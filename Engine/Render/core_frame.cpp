@@ -238,7 +238,7 @@ int32_t frame_block(kavro_core_state* s, FrameRun* run, float* out, float* noise
       std::fill(block, block + n, 0.0f);
       if (kavro_core_aspiration_mix(&run->aspiration, block, n, mask) != 0) return -1;
       if (rate_transfer_process_aspiration(&s->tract_transfer, block, n, f.av > 0) != 0) return -1;
-      for (size_t i = 0; i < n; ++i) out[i] += block[i];
+      add_floats(out, block, n);
     } else if (kavro_core_aspiration_mix(&run->aspiration, out, n, mask) != 0) {
       return -1;
     }
@@ -282,7 +282,7 @@ int32_t frame_block(kavro_core_state* s, FrameRun* run, float* out, float* noise
   if (side) {
     if (!ran_out) {
       if (rate_transfer_process(&s->noise_transfer, s->side_block, n) != 0) return -1;
-      for (size_t i = 0; i < n; ++i) out[i] += s->side_block[i];
+      add_floats(out, s->side_block, n);
     } else if (run->high_band_profile) {
       noise_transfer_clear(&s->noise_transfer);
     }

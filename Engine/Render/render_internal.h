@@ -86,6 +86,16 @@ inline void zero_floats(float* x, size_t n) {
   std::memset(x, 0, n * sizeof(float));
 }
 
+// out[i] += in[i] for n floats, four lanes at a time: each lane is the
+// same single add as one sample's, so the sums are those of the plain loop.
+inline void add_floats(float* out, const float* in, size_t n) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  for (; i + 4 <= n; i += 4) _mm_storeu_ps(out + i, _mm_add_ps(_mm_loadu_ps(out + i), _mm_loadu_ps(in + i)));
+#endif
+  for (; i < n; ++i) out[i] += in[i];
+}
+
 // n bytes of v, likewise: 4 to 16 take two stores that may overlap.
 inline void fill_bytes(uint8_t* x, size_t n, uint8_t v) {
   if (n >= 8 && n <= 16) {

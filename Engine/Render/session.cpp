@@ -105,7 +105,7 @@ void look_ahead_forward(kavro_session* s, const float* in, int16_t* out, const f
   uint32_t quiet = s->quiet_count;
   bool active = s->limiter_active != 0;
   double G = s->limiter_gain;
-  for (size_t i = 0; i < n; ++i) {
+  auto step = [&](size_t i) {
     const double x = in[i];
     if (std::fabs(x) < 64.0) {
       if (quiet < quiet_time) ++quiet;
@@ -126,7 +126,46 @@ void look_ahead_forward(kavro_session* s, const float* in, int16_t* out, const f
     }
     const int64_t y = static_cast<int64_t>(G * x);
     out[i] = static_cast<int16_t>(std::clamp<int64_t>(y, -32768, 32767));
+  };
+  size_t i = 0;
+#if defined(__SSE2__)
+  if constexpr (Flat) {
+    // Every target is 1 and the gain, never above it, only releases or is
+    // clamped on quiet. A group of four samples all loud or all quiet
+    // changes the quiet count and the activity once for the group, and the
+    // gain's steps (the same operations as one at a time) are kept for the
+    // group's products, taken on lanes: each is under the knee, so it
+    // truncates through an int32 as through an int64. A group mixing loud
+    // and quiet samples goes sample by sample.
+    const __m128 sign = _mm_set1_ps(-0.0f), floor = _mm_set1_ps(64.0f);
+    for (; i + 4 <= n && G <= 1.0; i += 4) {
+      const __m128 v = _mm_loadu_ps(in + i);
+      const int loud = _mm_movemask_ps(_mm_cmpge_ps(_mm_andnot_ps(sign, v), floor));
+      alignas(16) double gains[4];
+      if (loud == 0xF) {
+        quiet = 0;
+        active = true;
+      } else if (loud == 0 && quiet >= quiet_time) {
+        active = false;
+        if (G > kQuietGain) G = kQuietGain;
+      } else if (loud == 0 && quiet_time - quiet > 4) {
+        quiet += 4;
+      } else {
+        for (size_t k = 0; k < 4; ++k) step(i + k);
+        continue;
+      }
+      for (size_t k = 0; k < 4; ++k) {
+        if (active) G = std::min(G + (1.0 - G) * release, 1.0);
+        gains[k] = G;
+      }
+      const __m128i lo = _mm_cvttpd_epi32(_mm_mul_pd(_mm_load_pd(gains), _mm_cvtps_pd(v)));
+      const __m128i hi = _mm_cvttpd_epi32(_mm_mul_pd(_mm_load_pd(gains + 2), _mm_cvtps_pd(_mm_movehl_ps(v, v))));
+      const __m128i y = _mm_unpacklo_epi64(lo, hi);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packs_epi32(y, y));
+    }
   }
+#endif
+  for (; i < n; ++i) step(i);
   s->quiet_count = quiet;
   s->limiter_active = active ? 1 : 0;
   s->limiter_gain = G;
