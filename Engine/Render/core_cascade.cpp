@@ -130,6 +130,16 @@ inline float steady_step(Steady& st, float in) {
   st.s2 = s2;
 }
 
+// One sample of a stage with coefficients a, b, c and memory s1, s2: a
+// resonator remembers its outputs, an antiresonator (`Zero`) its inputs.
+template <bool Zero>
+[[gnu::always_inline]] inline float stage_step(float a, float b, float c, float in, float& s1, float& s2) {
+  const float y = a * in + b * s1 + c * s2;
+  s2 = s1;
+  s1 = Zero ? in : y;
+  return y;
+}
+
 // One stage over `n` samples, the rest of its ramp first, as the resonator
 // (no `zero`) or antiresonator function does it, on a record already found
 // sound and sounding. `Zero` says which, so the loops carry no choice.
@@ -145,11 +155,7 @@ template <bool Zero>
     const size_t m = std::min(n, static_cast<size_t>(length - position));
     for (; i < m; ++i, ++position) {
       const int32_t set = static_cast<int32_t>((3LL * position) / length);
-      const float in = x[i];
-      const float y = r->ramp_a[set] * in + r->ramp_b[set] * s1 + r->ramp_c[set] * s2;
-      s2 = s1;
-      s1 = Zero ? in : y;
-      x[i] = y;
+      x[i] = stage_step<Zero>(r->ramp_a[set], r->ramp_b[set], r->ramp_c[set], x[i], s1, s2);
     }
     if (position >= length) position = r->long_length = 0;
     r->long_position = position;
@@ -158,13 +164,8 @@ template <bool Zero>
     // A short ramp just made, whole in the block (most are): its three sets
     // in turn.
 #pragma GCC unroll 3
-    for (int set = 0; set < 3; ++set, ++i) {
-      const float in = x[i];
-      const float y = r->ramp_a[set] * in + r->ramp_b[set] * s1 + r->ramp_c[set] * s2;
-      s2 = s1;
-      s1 = Zero ? in : y;
-      x[i] = y;
-    }
+    for (int set = 0; set < 3; ++set, ++i)
+      x[i] = stage_step<Zero>(r->ramp_a[set], r->ramp_b[set], r->ramp_c[set], x[i], s1, s2);
     r->ramp_left = 0;
   } else if (r->long_length < 4 && r->ramp_left > 0 && i < n) {
     // A short ramp: sets 3 - ramp_left to 2, one a sample.
@@ -172,22 +173,12 @@ template <bool Zero>
     const size_t m = std::min(n - i, static_cast<size_t>(left));
     for (size_t j = 0; j < m; ++j, ++i) {
       const size_t set = static_cast<size_t>(3 - left) + j;
-      const float in = x[i];
-      const float y = r->ramp_a[set] * in + r->ramp_b[set] * s1 + r->ramp_c[set] * s2;
-      s2 = s1;
-      s1 = Zero ? in : y;
-      x[i] = y;
+      x[i] = stage_step<Zero>(r->ramp_a[set], r->ramp_b[set], r->ramp_c[set], x[i], s1, s2);
     }
     r->ramp_left = left - static_cast<int32_t>(m);
   }
   const float a = Zero ? zero->a : r->a, b = Zero ? zero->b : r->b, c = Zero ? zero->c : r->c;
-  for (; i < n; ++i) {
-    const float in = x[i];
-    const float y = a * in + b * s1 + c * s2;
-    s2 = s1;
-    s1 = Zero ? in : y;
-    x[i] = y;
-  }
+  for (; i < n; ++i) x[i] = stage_step<Zero>(a, b, c, x[i], s1, s2);
   r->y1 = s1;
   r->y2 = s2;
 }

@@ -156,8 +156,8 @@ inline bool all_finite(const float* v, int n) {
 
 // The resonator coefficients' memo of the calling thread, for a clock with
 // no session memo: fetch it once per frame and pass it on, a thread-local
-// lookup per resonator costs more than the memo saves. It meets every formant value the rules make, so its
-// tables are larger than the default.
+// lookup per resonator costs more than the memo saves. It meets every
+// formant value the rules make, so its tables are larger than the default.
 using ResonatorMemo = BasicExpCosMemo<4096>;
 ResonatorMemo& resonator_memo();
 }  // namespace kavro
