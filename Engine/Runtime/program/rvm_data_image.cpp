@@ -58,25 +58,31 @@ class Reader {
     p_ += sizeof(T);
     return true;
   }
-  bool text(std::string* s) {
+  // The next text (its length, then its bytes) as it lies in the image.
+  bool view(std::string_view* v) {
     uint32_t n = 0;
     if (!get(&n) || static_cast<std::size_t>(end_ - p_) < n) return ok_ = false;
-    *s = std::string(p_, n);
+    *v = std::string_view(p_, n);
     p_ += n;
+    return true;
+  }
+  bool text(std::string* s) {
+    std::string_view v;
+    if (!view(&v)) return false;
+    *s = std::string(v);
     return true;
   }
   // A text into the block, zero-terminated, where it is then viewed. The
   // block was given room for every name at once and is never grown, so
   // views made before stay good: a name that would not fit is damage.
   bool name(std::string_view* s, std::vector<char>* block) {
-    uint32_t n = 0;
-    if (!get(&n) || static_cast<std::size_t>(end_ - p_) < n || block->capacity() - block->size() < n + std::size_t{1})
-      return ok_ = false;
+    std::string_view v;
+    if (!view(&v)) return false;
+    if (block->capacity() - block->size() < v.size() + std::size_t{1}) return ok_ = false;
     const std::size_t at = block->size();
-    block->insert(block->end(), p_, p_ + n);
+    block->insert(block->end(), v.begin(), v.end());
     block->push_back('\0');
-    *s = std::string_view(block->data() + at, n);
-    p_ += n;
+    *s = std::string_view(block->data() + at, v.size());
     return true;
   }
   // What is left to read.
