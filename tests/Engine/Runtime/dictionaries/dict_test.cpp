@@ -94,7 +94,7 @@ class Dict : public ::testing::Test {
     return all;
   }
 
-  static fs::path fixture(const char* name) { return fs::path(__FILE__).parent_path() / "dict_fixtures" / name; }
+  static fs::path fixture(const char* name) { return fs::path(PV_DICT_FIXTURES) / name; }
 
   FakeInstance inst;
   rvm_dict_set set{};
