@@ -32,8 +32,10 @@ std::string literal(const std::string& s) {
 std::string bytes(const std::vector<unsigned char>& b, std::size_t per_line) {
   std::ostringstream out;
   for (std::size_t i = 0; i < b.size(); ++i) {
-    if (per_line != 0 && i % per_line == 0) out << (i == 0 ? "    " : ",\n    ");
-    else if (i > 0) out << ", ";
+    if (per_line != 0 && i % per_line == 0)
+      out << (i == 0 ? "    " : ",\n    ");
+    else if (i > 0)
+      out << ", ";
     out << static_cast<int>(b[i]);
   }
   return out.str();
@@ -41,11 +43,16 @@ std::string bytes(const std::vector<unsigned char>& b, std::size_t per_line) {
 
 const char* code_name(uint8_t code) {
   switch (code) {
-    case rvm::kCodeShort: return "rvm::kCodeShort";
-    case rvm::kCodeInteger: return "rvm::kCodeInteger";
-    case rvm::kCodeReal: return "rvm::kCodeReal";
-    case rvm::kCodePointer: return "rvm::kCodePointer";
-    default: return "rvm::kCodeCompound";
+    case rvm::kCodeShort:
+      return "rvm::kCodeShort";
+    case rvm::kCodeInteger:
+      return "rvm::kCodeInteger";
+    case rvm::kCodeReal:
+      return "rvm::kCodeReal";
+    case rvm::kCodePointer:
+      return "rvm::kCodePointer";
+    default:
+      return "rvm::kCodeCompound";
   }
 }
 
@@ -56,7 +63,8 @@ void streams(const rvm::ProgramSchema& s, std::ostringstream& out) {
     for (const rvm::SchemaField& f : st.fields) {
       if (f.values.empty()) continue;
       out << "const char* const " << k << "_" << f.name << "_values[] = {";
-      for (std::size_t i = 0; i < f.values.size(); ++i) out << (i % 8 == 0 ? "\n    " : " ") << literal(f.values[i]) << ',';
+      for (std::size_t i = 0; i < f.values.size(); ++i)
+        out << (i % 8 == 0 ? "\n    " : " ") << literal(f.values[i]) << ',';
       out << "\n};\n";
     }
     out << "const rvm_field_decl " << k << "_fields[] = {\n";
@@ -134,8 +142,7 @@ void constants(const rvm::ProgramSchema& s, std::ostringstream& out) {
   out << "};\n\n}  // namespace\n\n"
          "const GlobalConstant* constants() { return kConstants; }\n"
          "int constant_count() { return "
-      << s.constants.size() << "; }\nint constants_before_voices() { return " << s.constants_before_voices
-      << "; }\n\n";
+      << s.constants.size() << "; }\nint constants_before_voices() { return " << s.constants_before_voices << "; }\n\n";
   if (s.voice_table.empty()) return;
   out << "const int16_t (&voice_table())[" << s.voice_table.size() << "][8] {\n"
       << "  static constexpr int16_t kTable[" << s.voice_table.size() << "][8] = {\n";

@@ -123,8 +123,10 @@ std::string joined_path(const std::string& folder, const std::string& path) {
     const std::size_t slash = std::min(all.find('/', start), all.size());
     const std::string part = all.substr(start, slash - start);
     if (part == "..") {
-      if (!parts.empty() && parts.back() != "..") parts.pop_back();
-      else parts.push_back(part);
+      if (!parts.empty() && parts.back() != "..")
+        parts.pop_back();
+      else
+        parts.push_back(part);
     } else if (!part.empty() && part != ".") {
       parts.push_back(part);
     }
@@ -177,11 +179,11 @@ class Parser {
   const SchemaFileReader& read_;
   ProgramSchema* s_;
   std::vector<std::string>* chain_;
-  int stream_ = -1;        // the stream whose lines these are (in s_->streams)
+  int stream_ = -1;             // the stream whose lines these are (in s_->streams)
   bool stream_closed_ = false;  // its fields are all given (features or default read)
-  std::vector<int> columns_;  // the feature row's fields
+  std::vector<int> columns_;    // the feature row's fields
   int features_line_ = 0;
-  std::set<std::size_t> rows_given_;     // the name values that have their feature row
+  std::set<std::size_t> rows_given_;      // the name values that have their feature row
   std::set<std::string> defaults_given_;  // the fields the default gives
 };
 
@@ -475,7 +477,8 @@ bool Parser::defaults(const std::vector<std::string>& w, std::string* why) {
     return false;
   }
   for (std::size_t i = 1; i + 1 < w.size(); i += 2) {
-    const auto f = std::find_if(st->fields.begin(), st->fields.end(), [&](const SchemaField& x) { return x.name == w[i]; });
+    const auto f =
+        std::find_if(st->fields.begin(), st->fields.end(), [&](const SchemaField& x) { return x.name == w[i]; });
     if (f == st->fields.end()) {
       *why = "stream " + st->name + " has no field " + w[i];
       return false;
@@ -671,7 +674,8 @@ bool Parser::item(const Line& l, std::string* why) {
       *why = "alias names a global and its other names";
       return false;
     }
-    const auto g = std::find_if(s_->globals.begin(), s_->globals.end(), [&](const SchemaGlobal& x) { return x.name == w[1]; });
+    const auto g =
+        std::find_if(s_->globals.begin(), s_->globals.end(), [&](const SchemaGlobal& x) { return x.name == w[1]; });
     if (g == s_->globals.end()) {
       *why = "alias: no global " + w[1] + " above";
       return false;
@@ -701,15 +705,18 @@ bool Parser::item(const Line& l, std::string* why) {
     c.line = l.number;
     if (!s_->constants_outside_table)
       c.place = static_cast<int32_t>(std::count_if(s_->constants.begin(), s_->constants.end(),
-                                                   [](const SchemaConstant& k) { return k.place > 0; })) + 1;
+                                                   [](const SchemaConstant& k) { return k.place > 0; })) +
+                1;
     s_->constants.push_back(c);
     s_->own_constants = true;
     return true;
   }
   if (key == "voice_constants" || key == "outside_table") {
     if (!child_may("constants", why)) return false;
-    if (key == "outside_table") s_->constants_outside_table = true;
-    else s_->constants_before_voices = static_cast<int>(s_->constants.size());
+    if (key == "outside_table")
+      s_->constants_outside_table = true;
+    else
+      s_->constants_before_voices = static_cast<int>(s_->constants.size());
     return true;
   }
   if (key == "voice") {
@@ -769,7 +776,8 @@ bool check(ProgramSchema& s, std::string* error) {
     const uint8_t code = at->second->code;
     long v = 0;
     bool ok = false;
-    if (code == kCodeReal) ok = real_word(c.written, &c.value);
+    if (code == kCodeReal)
+      ok = real_word(c.written, &c.value);
     else if (code == kCodeShort || code == kCodeInteger)
       ok = integer(c.written, code == kCodeShort ? -32768 : INT32_MIN, code == kCodeShort ? 32767 : INT32_MAX, &v);
     else

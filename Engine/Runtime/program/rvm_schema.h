@@ -127,7 +127,7 @@ struct SchemaConstant {
   std::string name;
   std::string written;  // as the text gives it
   int32_t value = 0;    // the stored word: a real's is its value x 10000
-  int32_t place = 0;  // in the constants table from 1; 0 outside it
+  int32_t place = 0;    // in the constants table from 1; 0 outside it
   std::string file;
   int line = 0;
 };
@@ -140,7 +140,7 @@ struct ProgramSchema {
   std::vector<SchemaStream> streams;
   std::vector<SchemaGlobal> globals;
   std::vector<SchemaConstant> constants;
-  int constants_before_voices = -1;  // -1: no voice table among the constants
+  int constants_before_voices = -1;      // -1: no voice table among the constants
   bool constants_outside_table = false;  // the constants read from here on are outside the table
   std::vector<std::vector<int16_t>> voice_table;
   // The configuration text's own section: header, path and version; the

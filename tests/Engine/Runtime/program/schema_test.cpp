@@ -167,7 +167,8 @@ TEST(Schema, AProgramOverItsParentChangesOnlyWhatItSays) {
 
 TEST(Schema, ARunOfAnotherProgramsGlobalsUnderItsOwnNamesToo) {
   Texts t;
-  t.add("xx61/schema/program.schema", kStreams + std::string("short a\nrun shared\nshort b aka bee\nshort c\nend shared\nshort d\n"))
+  t.add("xx61/schema/program.schema",
+        kStreams + std::string("short a\nrun shared\nshort b aka bee\nshort c\nend shared\nshort d\n"))
       .add("zz61/schema/program.schema",
            "streams_of xx61\nshort z\ninclude ../../xx61/schema/program.schema shared\nalias b b2\n");
   rvm::ProgramSchema s;
@@ -183,9 +184,10 @@ TEST(Schema, ARunOfAnotherProgramsGlobalsUnderItsOwnNamesToo) {
 
   t.add("zz61/schema/program.schema", "streams_of xx61\ninclude ../../xx61/schema/program.schema other\n");
   EXPECT_FALSE(t.read("zz61", &s, &error));
-  EXPECT_NE(error.find("zz61/schema/program.schema:2: in xx61/schema/program.schema; xx61/schema/program.schema: no run "
-                       "other"),
-            std::string::npos)
+  EXPECT_NE(
+      error.find("zz61/schema/program.schema:2: in xx61/schema/program.schema; xx61/schema/program.schema: no run "
+                 "other"),
+      std::string::npos)
       << error;
 }
 
@@ -207,7 +209,8 @@ TEST(Schema, RefusesAFaultNamingItsTextAndLine) {
       {stream + "constant count\n", "program.schema:3: a constant names its global and gives its value"},
       {"section [1.0]\n" + stream, "program.schema: the configuration text needs its section, path and version"},
       // Duplicate names.
-      {stream + "ptr a aka x\nptr b aka x\n", "program.schema:4: alias x of b is already a name of a (xx61/schema/program.schema:3)"},
+      {stream + "ptr a aka x\nptr b aka x\n",
+       "program.schema:4: alias x of b is already a name of a (xx61/schema/program.schema:3)"},
       {stream + "ptr a\nptr b aka a\n", "program.schema:4: alias a of b is already a name of a"},
       {stream + "ptr a\nshort a\n", "program.schema:4: global a of a is already a name of a"},
       {stream + "ptr a\nptr b\nalias b a\n", "program.schema:5: alias a of b is already a name of a"},
@@ -217,19 +220,24 @@ TEST(Schema, RefusesAFaultNamingItsTextAndLine) {
       {"stream inp record 4\nfield name float 0\n", "program.schema:2: field inp.name: bad kind float"},
       {stream + "float f\n", "program.schema:3: unknown item float"},
       {stream + "field gain short 1\n", "program.schema:3: field inp.gain: its bytes overlap field name's"},
-      {stream + "field gain short 3\n", "program.schema:3: field inp.gain: byte offset 3 is not inside the 4-byte record"},
-      {"stream inp record 4\nfield kind enum 0 a\n", "program.schema:2: field inp.kind: a stream's first field is its name"},
+      {stream + "field gain short 3\n",
+       "program.schema:3: field inp.gain: byte offset 3 is not inside the 4-byte record"},
+      {"stream inp record 4\nfield kind enum 0 a\n",
+       "program.schema:2: field inp.kind: a stream's first field is its name"},
       {stream + "field w short 0 x\n", "program.schema:3: field inp.w: a field of kind short has no value names"},
       // Feature rows and defaults.
-      {stream + "field k enum 0 x y\nfeatures k\nrow x : GAP\n", "program.schema:4: stream inp: the value 1 (a) has no feature row"},
+      {stream + "field k enum 0 x y\nfeatures k\nrow x : GAP\n",
+       "program.schema:4: stream inp: the value 1 (a) has no feature row"},
       {stream + "field k enum 0 x y\nfeatures k\nrow x : GAP\nstream more record 2\n",
        "program.schema:4: stream inp: the value 1 (a) has no feature row"},
-      {stream + "field k enum 0 x y\nfeatures k\nrow x : GAP a\nrow y : a\n", "program.schema:6: stream inp: value a has a feature row above"},
+      {stream + "field k enum 0 x y\nfeatures k\nrow x : GAP a\nrow y : a\n",
+       "program.schema:6: stream inp: value a has a feature row above"},
       {stream + "field k enum 0 x y\nfeatures k\nrow z : GAP a\n", "program.schema:5: field k has no value z"},
       {stream + "field k enum 0 x y\nfeatures k\nrow x : GAP q\n", "program.schema:5: stream inp has no name q"},
       {stream + "field k enum 1 x y\nfeatures k\n", "program.schema:4: stream inp: the feature row holds the fields"},
       {stream + "default weight 3\n", "program.schema:3: stream inp has no field weight"},
-      {stream + "field k enum 0 x y\nfeatures k\nrow x : GAP a\nfield late short 0\n", "program.schema:6: stream inp: its fields come before"},
+      {stream + "field k enum 0 x y\nfeatures k\nrow x : GAP a\nfield late short 0\n",
+       "program.schema:6: stream inp: its fields come before"},
       // Globals and constants against the rest of the schema.
       {stream + "token t phone\n", "program.schema:3: token t: the program has no stream phone"},
       {stream + "constant nothing 1\n", "program.schema:3: the constant nothing is no global's canonical name"},
@@ -239,8 +247,10 @@ TEST(Schema, RefusesAFaultNamingItsTextAndLine) {
       {"+ more\n", "program.schema:1: a continuation line continues nothing"},
       {stream + "include none.schema\n", "program.schema:3: cannot read xx61/schema/none.schema"},
       {stream + "include program.schema\n", "program.schema:3: xx61/schema/program.schema includes itself"},
-      {"parent xx61\n", "program.schema:1: its parent xx61 does not read; xx61/schema/program.schema: the program is its own parent"},
-      {"streams_of yy61\n", "program.schema:1: its streams' program yy61 does not read; no schema yy61/schema/program.schema"},
+      {"parent xx61\n",
+       "program.schema:1: its parent xx61 does not read; xx61/schema/program.schema: the program is its own parent"},
+      {"streams_of yy61\n",
+       "program.schema:1: its streams' program yy61 does not read; no schema yy61/schema/program.schema"},
       {"charset latin-9\n", "program.schema:1: the one character code"},
       {stream + "drop_phoneme 70\n", "program.schema:3: drop_phoneme: no phoneme item has the code 70"},
       {stream + "preset 2 0 50 65 30 0 0 50 92\n", "program.schema:3: preset 2 comes after preset 0"},
@@ -256,7 +266,8 @@ TEST(Schema, RefusesAFaultNamingItsTextAndLine) {
 }
 
 TEST(Schema, AProgramUnderAParentKeepsItsParentsTables) {
-  for (const char* own : {"short extra\n", "stream more record 2\n", "constant lang_english 2\n", "phoneme 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"}) {
+  for (const char* own : {"short extra\n", "stream more record 2\n", "constant lang_english 2\n",
+                          "phoneme 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"}) {
     Texts t = program();
     t.add("yy61/schema/program.schema", std::string("parent xx61\n") + own);
     rvm::ProgramSchema s;
