@@ -57,7 +57,7 @@ bool resolve_rule_globals(const rvm::Manifest& m, std::string* missing);
 // program has not the driver's rules, stream and globals.
 bool speak_sentence_words(void* instance, std::string* lacking = nullptr);
 
-// Declarations.
+// Declarations (those of the schema made by the build from schema/*.schema).
 extern rvm_stream_decl kStreamTable[kStreamCount];
 extern const rvm::StreamDecl kManifestStreams[kStreamCount];
 // The streams as the record names them (another program may name them too).

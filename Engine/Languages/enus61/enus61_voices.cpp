@@ -18,7 +18,13 @@
 namespace enus61 {
 namespace {
 
-#include "Engine/Languages/enus61/enus61_voices.inc"
+// The row of the voice table (voice_table(), the program's constants) of
+// presets 1 to 8.
+constexpr int kPresetRow[8] = {0, 2, 3, 6, 7, 8, 5, 4};
+
+// Preset 9, in the engine's order: gender, head size, pitch baseline, pitch
+// fluctuation, roughness, breathiness, speed, volume.
+constexpr int16_t kPreset9[8] = {0, 50, 69, 34, 0, 0, 50, 92};
 
 // ---------------------------------------------------------------------------
 // Phonemes. The rows are the phoneme items of the default configuration

@@ -3,8 +3,8 @@
 // (PV_ESES61_REGISTERED). This file holds nothing else and is no part of
 // the program's area, so code that links the area (tests, tools) registers
 // the program itself with rvm_lang_register_eses61().
+#include "Engine/Languages/elgr61/elgr61.h"
 #include "Engine/Languages/eses61/eses61.h"
-#include "Engine/Text/greek_binding.h"
 
 namespace {
 [[maybe_unused]] const int g_registered = rvm_lang_register_eses61();

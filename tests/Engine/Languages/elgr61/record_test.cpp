@@ -1,15 +1,16 @@
 // The Greek record is the bound Castilian record with Greek's name, id,
-// library name and configuration sections.
+// library name and its own configuration text.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "Engine/Languages/elgr61/elgr61.h"
+#include "Engine/Languages/elgr61/elgr61_program.h"
 #include "Engine/Runtime/program/rvm_lang.h"
-#include "Engine/Text/greek_binding.h"
 
 namespace {
 
-const char kIni[] = "[2.0]\nVoice1=a\n[2.0.1]\nx=[2.0]\n[20.0]\n[2.0]\n";
+const char kIni[] = "[2.0]\nVoice1=a\n";
 const rvm_rule kNoRules[1] = {};
 
 rvm_lang castilian{};
@@ -35,8 +36,10 @@ TEST(GreekBinding, CopiesTheCastilianRecordBoundBeforeIt) {
   EXPECT_STREQ(g->library_name, "Zorovu Zevudo Greek");
   EXPECT_EQ(g->instance_size, 64);
   EXPECT_EQ(g->rules, kNoRules);
+  // Its text is its own (the build's, from its schema), not the one of the
+  // record it copies.
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(g->ini_text), static_cast<std::size_t>(g->ini_size)),
-            "[18.0]\nVoice1=a\n[2.0.1]\nx=[2.0]\n[20.0]\n[18.0]\n");
+            elgr61::ini_text());
   EXPECT_EQ(rvm_lang_by_id(0x20000), &castilian) << "Castilian keeps its own record";
   EXPECT_STREQ(castilian.library_name, "Castilian");
 }

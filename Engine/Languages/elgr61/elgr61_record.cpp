@@ -1,38 +1,26 @@
 // The Greek rule program runs the Castilian Spanish program's rules whole:
 // its record is the bound Castilian record under its own name, id and
-// library name, with a configuration text whose sections are Greek's.
-#include "Engine/Text/greek_binding.h"
+// library name, with its own configuration text.
+#include "Engine/Languages/elgr61/elgr61.h"
 
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
+#include "Engine/Languages/elgr61/elgr61_program.h"
 #include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Runtime/program/rvm_program.h"
 
 namespace {
 
 // Greek's names and configuration text, which the language list and the
-// joint configuration text read before the record is bound: Castilian's
-// text under Greek's section headers.
+// joint configuration text read before the record is bound. Without the
+// Castilian program that speaks it, Greek is not listed.
 void describe_elgr61(rvm_lang* record) {
-  const rvm_lang* castilian = rvm_lang_described_for(0x20000);
-  if (record == nullptr || castilian == nullptr) return;
-  std::string ini;
-  if (castilian->ini_text != nullptr && castilian->ini_size > 0)
-    ini.assign(reinterpret_cast<const char*>(castilian->ini_text), static_cast<std::size_t>(castilian->ini_size));
-  // Section headers begin a line; "[2.0]" elsewhere is a value.
-  for (std::size_t at = ini.find("[2.0]"); at != std::string::npos; at = ini.find("[2.0]", at + 1)) {
-    if (at == 0 || ini[at - 1] == '\n') ini.replace(at, 5, "[18.0]");
-  }
-  // The record lives as long as the process, and so does its text.
-  auto* text = static_cast<unsigned char*>(std::malloc(ini.size() + 1));
-  if (text == nullptr) return;
-  std::memcpy(text, ini.data(), ini.size() + 1);
+  if (record == nullptr || rvm_lang_described_for(0x20000) == nullptr) return;
+  const std::string& ini = elgr61::ini_text();
   record->module_name = "elgr61";
   record->display_name = "Greek";
   record->library_name = "Zorovu Zevudo Greek";
-  record->ini_text = text;
+  record->ini_text = reinterpret_cast<const unsigned char*>(ini.data());
   record->ini_size = static_cast<int32_t>(ini.size());
   record->id = 0x120000;
 }
