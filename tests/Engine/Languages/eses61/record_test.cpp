@@ -14,7 +14,7 @@
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "tests/Engine/Languages/common/packed_data.h"
-#include "tests/Engine/Languages/eses61/program.h"
+#include "tests/Engine/Languages/eses61/charts.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/Engine/Languages/eses61/program.h"
+#include "tests/Engine/Languages/eses61/charts.h"
 
 namespace {
 

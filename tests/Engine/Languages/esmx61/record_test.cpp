@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Languages/enus61/enus61.h"
+#include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Languages/eses61/eses61.h"
 #include "Engine/Languages/eses61/eses61_program.h"
 #include "Engine/Languages/esmx61/esmx61.h"
@@ -18,16 +19,11 @@
 #include "Engine/Runtime/program/rvm_program.h"
 #include "Engine/Runtime/program/rvm_start.h"
 #include "tests/Engine/Languages/common/packed_data.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
 
 namespace {
 
-void bind() {
-  ASSERT_EQ(rvm_lang_register_enus61(), 0);
-  ASSERT_EQ(rvm_lang_register_eses61(), 0);
-  ASSERT_EQ(rvm_lang_register_esmx61(), 0);
-  rvm_lang_bind_all();
-  ASSERT_EQ(rvm_lang_esmx61.id, 0x20001);
-}
+void bind() { program_test::bind({enus61::kDialect, eses61::kDialect, esmx61::kDialect}); }
 
 // The items of a configuration text (NUL-ended, 0xFF last).
 std::vector<std::string> items(const std::string& text) {
