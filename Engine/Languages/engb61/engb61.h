@@ -5,7 +5,7 @@
 // forms) against its own globals and data. The engine library registers it
 // while the build option PV_ENGB61_REGISTERED is on (the default); code
 // that links the program's area registers it itself, or links its
-// registration (the trace tool).
+// registration (its tests and the tools).
 #pragma once
 
 #include "Engine/Runtime/program/rvm_lang.h"

@@ -3,8 +3,8 @@
 // (PV_ESES61_REGISTERED). This file holds nothing else and is no part of
 // the program's area but its registration (pv_lang_eses61_registration):
 // code that links the area registers the program itself with
-// rvm_lang_register_eses61(), or links the registration, as the tools do
-// whatever the option.
+// rvm_lang_register_eses61(), or links the registration, as its tests and
+// the tools do whatever the option.
 #include "Engine/Languages/eses61/eses61.h"
 #include "Engine/Text/greek_binding.h"
 

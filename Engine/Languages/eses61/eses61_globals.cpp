@@ -394,7 +394,6 @@ const rvm::GlobalDecl kGlobals[] = {
     {"forced_sentence_chars", rvm::kCodeShort, nullptr, 0, nullptr},
     {"letters_kind", rvm::kCodeShort, nullptr, 0, kAliases_letters_kind},
     {"single_char_kind", rvm::kCodeShort, nullptr, 0, kAliases_single_char_kind},
-    {"spell_mode_off", rvm::kCodeShort, nullptr, 0, nullptr},
     {"spell_mode_2", rvm::kCodeShort, nullptr, 0, nullptr},
     {"read_as_word", rvm::kCodeShort, nullptr, 0, nullptr},
     {"env_no_speech", rvm::kCodeShort, nullptr, 0, nullptr},
