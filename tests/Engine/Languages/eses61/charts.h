@@ -123,36 +123,9 @@ class WordChart : public Instance {
     pvv::store<int16_t>(rvm::tok_data(w) + eses61::kStreamTable[eses61::kWord].field_offsets[6], level);
   }
   // The tokens of a stream from the chart's start, by their name fields.
-  std::vector<int32_t> names(int s) const {
-    std::vector<int32_t> out;
-    const rvm_stream_decl& d = eses61::kStreamTable[s];
-    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0 && out.size() < 200;) {
-      const uint32_t n = rvm::right(in_, x, s);
-      if (n == 0) break;
-      if (rvm::is_mark(n)) {
-        x = n;
-        continue;
-      }
-      out.push_back(rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[0], d.fields[0].type));
-      x = rvm::tok_right(n);
-    }
-    return out;
-  }
+  std::vector<int32_t> names(int s) const { return Instance::names(eses61::kStreamTable[s].name); }
   // The mark after the first k letters.
-  uint32_t after(int k) const {
-    uint32_t x = rvm::chart(in_)->start_mark;
-    for (int seen = 0; seen < k && x != 0;) {
-      const uint32_t n = rvm::right(in_, x, eses61::kInp);
-      if (n == 0) return 0;
-      if (rvm::is_mark(n)) {
-        x = n;
-        continue;
-      }
-      x = rvm::tok_right(n);
-      ++seen;
-    }
-    return x;
-  }
+  uint32_t after(int k) const { return mark_after("inp", k); }
   // The phones' names.
   std::vector<std::string> phone_names() const {
     std::vector<std::string> out;
