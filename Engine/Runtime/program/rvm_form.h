@@ -393,6 +393,7 @@ inline Manifest with_rules(Manifest m, const ProgramRules& p, bool link_stubs = 
   m.stub_count = link_stubs ? p.stub_count : 0;
   m.shared = p.shared;
   m.shared_count = p.shared_count;
+  m.kinds = p.kinds;
   return m;
 }
 

@@ -1,6 +1,7 @@
-// The Castilian Spanish program registered and bound, as the engine binds
-// it, for the program's tests (the engine library does not register it
-// yet), and small readers of its instances and tokens.
+// The Castilian Spanish program on the fixture every program's tests share
+// (tests/Engine/Languages/common/program_fixture.h), as the engine binds it,
+// and the charts of its tests: a word as the word stage finds it, the word
+// road, and text as the number rules find it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "Engine/Languages/enus61/enus61.h"
+#include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Languages/eses61/eses61.h"
 #include "Engine/Languages/eses61/eses61_program.h"
 #include "Engine/Runtime/hooks/rvm_generation.h"
@@ -19,15 +21,12 @@
 #include "Engine/Runtime/program/rvm_instance.h"
 #include "Engine/Runtime/program/rvm_program.h"
 #include "Engine/Runtime/program/rvm_start.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
 
 namespace eses61_test {
 
-inline void bind() {
-  ASSERT_EQ(rvm_lang_register_enus61(), 0);
-  ASSERT_EQ(rvm_lang_register_eses61(), 0);
-  rvm_lang_bind_all();
-  ASSERT_EQ(rvm_lang_eses61.id, eses61::kDialect);
-}
+// The programs the tests link, bound; US English beside Castilian.
+inline void bind() { program_test::bind({enus61::kDialect, eses61::kDialect}); }
 
 // While it lives, the fixture's instance is one made under the Greek
 // record (a copy of the Castilian record under Greek's id, as the Greek
@@ -61,52 +60,19 @@ class AsGreek {
   rvm_lang greek_{};
 };
 
-// The program a fixture's instance is made under and runs the rules of:
-// the Castilian one, unless a fixture of the Mexican program, which binds
-// the same streams and globals, names its own.
-struct ProgramUnderTest {
-  rvm_lang* lang;
-  const rvm::ProgramRules& (*rules)();
-  int (*index)(const char*);
-};
-inline const ProgramUnderTest kCastilian{&rvm_lang_eses61, eses61::program_rules, eses61::rule_index};
-
-// A started instance of the program, deleted with the fixture.
-class Instance : public ::testing::Test {
+// An instance of the Castilian program, not started (a test runs the
+// start rules it needs), deleted with the fixture. A fixture of the
+// Mexican program, which binds the same streams and globals, names its own
+// dialect before SetUp.
+class Instance : public program_test::Instance {
  protected:
-  void SetUp() override {
-    bind();
-    rvm::LangScope scope(program_->lang);
-    in_ = rvm_new();
-    ASSERT_NE(in_, nullptr);
-    ASSERT_EQ(jynwinMainDLL(in_, 1, nullptr), 1);
-  }
-  void TearDown() override {
-    rvm::LangScope scope(program_->lang);
-    if (in_ != nullptr) rvm_delete(in_);
-  }
-  int32_t run(const char* rule) {
-    rvm::LangScope scope(program_->lang);
-    const int index = program_->index(rule);
-    EXPECT_GE(index, 0) << rule;
-    const uint32_t self = pvv::ref(in_);
-    return rvm_run_rule(in_, &program_->rules().rules[index], &self, 1);
-  }
-  int16_t global(const char* name) {
-    const int32_t h = rvm::global_handle(eses61::manifest(), name);
-    EXPECT_NE(h, -1) << name;
-    return rvm::get_short(in_, h);
-  }
-  void set_global(const char* name, int16_t v) { rvm::set_short(in_, rvm::global_handle(eses61::manifest(), name), v); }
+  Instance() : program_test::Instance(eses61::kDialect, false) {}
   // The speaking rate of a voice at its normal speed (100 %), as the speech
   // stage's word variables take it from the voice: every duration a chart
   // of a test times passes through it.
   void normal_rate() {
-    for (const char* g : {"stretch_at_start", "stretch_at_end"})
-      rvm::set_int(in_, rvm::global_handle(eses61::manifest(), g), 100 * 10000);
+    for (const char* g : {"stretch_at_start", "stretch_at_end"}) rvm::set_int(in_, handle(g), 100 * 10000);
   }
-  void* in_ = nullptr;
-  const ProgramUnderTest* program_ = &kCastilian;
 };
 
 }  // namespace eses61_test
@@ -128,23 +94,6 @@ namespace eses61_test {
 // marks of the word in hand set to its ends.
 class WordChart : public Instance {
  protected:
-  void SetUp() override {
-    Instance::SetUp();
-    cells_ = static_cast<unsigned char*>(pvv_arena_calloc(8, 8));
-  }
-  void TearDown() override {
-    pvv_arena_free(cells_);
-    Instance::TearDown();
-  }
-  void set_ptr(const char* name, uint32_t mark) {
-    rvm::set_int(in_, rvm::global_handle(eses61::manifest(), name), static_cast<int32_t>(mark));
-  }
-  uint32_t ptr_cell(int i, uint32_t mark) {
-    unsigned char* c = cells_ + 8 * i;
-    rvm::set_var_type(c, rvm::kTypePointer);
-    pvv::store<uint32_t>(c, 4, mark);
-    return pvv::ref(c);
-  }
   int value(int s, const char* field, const std::string& v) const {
     return rvm::value_number(eses61::manifest(), eses61::kStreamTable[s].name, field, v.c_str());
   }
@@ -174,42 +123,9 @@ class WordChart : public Instance {
     pvv::store<int16_t>(rvm::tok_data(w) + eses61::kStreamTable[eses61::kWord].field_offsets[6], level);
   }
   // The tokens of a stream from the chart's start, by their name fields.
-  std::vector<int32_t> names(int s) const {
-    std::vector<int32_t> out;
-    const rvm_stream_decl& d = eses61::kStreamTable[s];
-    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0 && out.size() < 200;) {
-      const uint32_t n = rvm::right(in_, x, s);
-      if (n == 0) break;
-      if (rvm::is_mark(n)) {
-        x = n;
-        continue;
-      }
-      out.push_back(rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[0], d.fields[0].type));
-      x = rvm::tok_right(n);
-    }
-    return out;
-  }
-  // The input's letters, as text.
-  std::string letters() const {
-    std::string out;
-    for (int32_t v : names(eses61::kInp)) out += eses61::kStreamTable[eses61::kInp].fields[0].value_names[v];
-    return out;
-  }
+  std::vector<int32_t> names(int s) const { return Instance::names(eses61::kStreamTable[s].name); }
   // The mark after the first k letters.
-  uint32_t after(int k) const {
-    uint32_t x = rvm::chart(in_)->start_mark;
-    for (int seen = 0; seen < k && x != 0;) {
-      const uint32_t n = rvm::right(in_, x, eses61::kInp);
-      if (n == 0) return 0;
-      if (rvm::is_mark(n)) {
-        x = n;
-        continue;
-      }
-      x = rvm::tok_right(n);
-      ++seen;
-    }
-    return x;
-  }
+  uint32_t after(int k) const { return mark_after("inp", k); }
   // The phones' names.
   std::vector<std::string> phone_names() const {
     std::vector<std::string> out;
@@ -225,7 +141,6 @@ class WordChart : public Instance {
     }
     return out;
   }
-  unsigned char* cells_ = nullptr;
 };
 
 }  // namespace eses61_test
@@ -320,12 +235,6 @@ class NumberChart : public WordChart {
   void set_phrase_value(const char* field, const char* v) {
     rvm::LangScope scope(&rvm_lang_eses61);
     rvm::set_token_variable_field(phrase_values(), phrase_field_index(field), value(eses61::kIntonPhr, field, v));
-  }
-  template <class... P>
-  int32_t run(const char* rule, P... params) {
-    rvm::LangScope scope(program_->lang);
-    const uint32_t words[] = {pvv::ref(in_), static_cast<uint32_t>(params)...};
-    return rvm_run_rule(in_, &program_->rules().rules[program_->index(rule)], words, sizeof...(P) + 1);
   }
   // Lays the text with a word token over each run of letters between
   // blanks, as the words read before a token stand.
