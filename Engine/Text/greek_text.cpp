@@ -832,14 +832,14 @@ int spell_latin(Output& out, const char* word) {
 
 int latin(Output& out, const char* word, kavro_greek_english_fn english, void* context) {
   if (word == nullptr || english == nullptr) return -1;
-  const std::size_t length = std::strlen(word);
-  if (length >= kavro_greek_english_buffer) return -1;
+  // A word the English rules cannot read (or whose answer overruns the
+  // buffer, as that of a word longer than the buffer would) is read by its
+  // letters; the rest of the text goes on.
+  if (std::strlen(word) >= kavro_greek_english_buffer) return spell_latin(out, word);
   auto* buffer = static_cast<char*>(pvv_arena_alloc(kavro_greek_english_buffer));
   if (buffer == nullptr) return -1;
   buffer[0] = '\0';
   const int rc = english(context, word, buffer, kavro_greek_english_buffer);
-  // A word the English rules cannot read (or whose answer overruns the
-  // buffer) is read by its letters; the rest of the text goes on.
   if (rc != 0 || std::memchr(buffer, '\0', kavro_greek_english_buffer) == nullptr) {
     pvv_arena_free(buffer);
     return spell_latin(out, word);

@@ -229,6 +229,14 @@ TEST(GreekText, ALatinWordTheEnglishRulesCannotReadIsSpelled) {
   const Result o = front("Google", 0, &overrun);
   ASSERT_EQ(o.rc, 0);
   EXPECT_EQ(o.text, trimmed(words("τζι όου όου τζι ελ ι")));
+  // Nor can a word longer than the buffer have one: it is spelled without
+  // asking, and the words after it are read.
+  Stub asked;
+  const Result l = front(std::string(kavro_greek_english_buffer, 'b') + " Google", 0, &asked);
+  ASSERT_EQ(l.rc, 0);
+  EXPECT_EQ(asked.calls, 1);
+  EXPECT_EQ(l.text.rfind(trimmed(words("μπι")), 0), 0u) << l.text.substr(0, 80);
+  EXPECT_NE(l.text.find("`[.1gu.0gel]"), std::string::npos);
 }
 
 TEST(GreekText, SentencesMapEveryInputByte) {
