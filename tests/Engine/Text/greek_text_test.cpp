@@ -310,6 +310,30 @@ TEST(GreekText, LongNumbersAreReadDigitByDigit) {
   EXPECT_EQ(fits.text, trimmed(number(18446744073709551615ull))) << "the largest 64-bit value is one number";
 }
 
+// The front reads an overlong form as the character it encodes, in a run
+// of digits or backslashes too: the runs once read bytes, so an overlong
+// digit began a number of no digits that consumed nothing, and the front
+// read it again until the arena ran out (minutes and hundreds of MB for
+// the two bytes C0 B7).
+TEST(GreekText, OverlongDigitsAndBackslashesAreReadAsTheirCharacters) {
+  const struct {
+    const char* text;
+    const char* as;
+    int annotations;
+  } cases[] = {
+      {"\xC0\xB7", "7", 0},
+      {"1\xC0\xB7" "2", "172", 0},
+      {"\xC1\x9C", "\\", 0},
+      {"\xC1\x9C" "\\", "\\\\", 1},
+  };
+  for (const auto& c : cases) {
+    const Result r = front(c.text, c.annotations), plain = front(c.as, c.annotations);
+    ASSERT_EQ(r.rc, 0) << c.as;
+    EXPECT_EQ(r.text, plain.text) << c.as;
+    EXPECT_EQ(r.map.back(), plain.map.back()) << c.as;
+  }
+}
+
 TEST(GreekText, BadInputFailsTheFront) {
   EXPECT_EQ(front("\xCE").rc, -1) << "truncated";
   EXPECT_EQ(front("\xCE\x41").rc, -1) << "no continuation byte";
