@@ -624,44 +624,56 @@ class PhonePrinter {
   PhonePrinter(int32_t dialect, const pv_phones::PhoneMap& map, const Options& o)
       : dialect_(dialect), map_(map), o_(o) {}
 
-  // Takes the next sentence the text's punctuation shows. Whether the
+  // Takes the next sentences the text's punctuation shows. Whether the
   // program ends a sentence there is its own decision ("Dr. Smith" goes
   // on, and "Dr." alone reads otherwise), so two are printed apart only
   // when the engine's printout of them apart is its printout of them
   // together (words, stresses and all); otherwise they are held as one.
   // The phones are then always those the engine speaks for the whole text;
   // a sentence whose last word reads by the next one ("Elm St." before a
-  // capital) shares its line with the next.
+  // capital) shares its line with the next. The printout of the text held
+  // is kept, so each sentence costs the rules two runs, of the sentence
+  // and of it after the one held (they once ran four times, twice over the
+  // text held).
   // False when the engine gave no printout (failure() says why).
-  bool sentence(const std::string& text) {
-    if (held_.empty()) {
-      held_ = text;
-      return true;
-    }
-    std::vector<std::string> apart, second, together;
-    if (!marks_of(held_, &apart) || !marks_of(text, &second)) return false;
-    // The settings the printout opens with come once.
-    size_t settings = 0;
-    while (settings < apart.size() && settings < second.size() && apart[settings] == second[settings] &&
-           !word_mark(apart[settings]))
-      ++settings;
-    apart.insert(apart.end(), second.begin() + static_cast<std::ptrdiff_t>(settings), second.end());
-    const std::string both = held_ + text;
-    if (!marks_of(both, &together)) return false;
-    if (apart == together || both.size() > TextPieces::kMaxPiece) {
-      print(held_);
-      held_ = text;
-    } else {
-      held_ = both;
+  bool sentences(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) {
+      Printout next;
+      if (!printout_of(text, &next)) return false;
+      if (held_.text.empty()) {
+        held_ = std::move(next);
+        continue;
+      }
+      const std::string both_text = held_.text + text;
+      Printout both;
+      bool apart = both_text.size() > TextPieces::kMaxPiece;
+      if (!apart) {
+        if (!printout_of(both_text, &both)) return false;
+        // The settings the printout opens with come once.
+        size_t settings = 0;
+        const std::vector<std::string>& a = held_.marks;
+        const std::vector<std::string>& b = next.marks;
+        while (settings < a.size() && settings < b.size() && a[settings] == b[settings] && !word_mark(a[settings]))
+          ++settings;
+        std::vector<std::string> joined = a;
+        joined.insert(joined.end(), b.begin() + static_cast<std::ptrdiff_t>(settings), b.end());
+        apart = joined == both.marks;
+      }
+      if (apart) {
+        print(held_);
+        held_ = std::move(next);
+      } else {
+        held_ = std::move(both);
+      }
     }
     return true;
   }
 
-  // Prints the sentence still held; false as sentence().
+  // Prints the sentence still held; false as sentences().
   bool finish() {
-    const bool ok = held_.empty() || print(held_);
-    held_.clear();
-    return ok;
+    if (!held_.text.empty()) print(held_);
+    held_ = Printout();
+    return true;
   }
 
   // The dialect's printout of text in buffer_, which grows to hold it;
@@ -679,42 +691,41 @@ class PhonePrinter {
   const std::vector<std::string>& unmapped() const { return unmapped_; }
 
  private:
+  // A text and its printout: as the engine wrote it, and mark by mark.
+  struct Printout {
+    std::string text, printed;
+    std::vector<std::string> marks;
+  };
+
   // A word's phones ("`[...") or its stress ("`0", "`2").
   static bool word_mark(const std::string& m) {
     return m.size() >= 2 && m[0] == '`' && (m[1] == '[' || (m[1] >= '0' && m[1] <= '9'));
   }
 
-  // The printout of a text, mark by mark.
-  bool marks_of(const std::string& text, std::vector<std::string>* marks) {
+  bool printout_of(const std::string& text, Printout* out) {
     if (!printout(text)) return false;
-    marks->clear();
+    out->text = text;
+    out->printed = buffer_.data();
+    out->marks.clear();
     for (const char* p = buffer_.data(); *p != '\0';) {
       while (*p == ' ') ++p;
       const char* e = p;
       while (*e != '\0' && *e != ' ') ++e;
-      if (e > p) marks->emplace_back(p, e);
+      if (e > p) out->marks.emplace_back(p, e);
       p = e;
     }
     return true;
   }
 
-  bool words_of(const std::string& text, pv_phones::Words* words) {
-    if (!printout(text)) return false;
-    *words = pv_phones::printout_phones(buffer_.data(), map_);
-    return true;
-  }
-
   // Prints the lines of a sentence.
-  bool print(const std::string& text) {
-    pv_phones::Words words;
-    if (!words_of(text, &words)) return false;
-    if (words.empty()) return true;
+  void print(const Printout& sentence) {
+    const pv_phones::Words words = pv_phones::printout_phones(sentence.printed.c_str(), map_);
+    if (words.empty()) return;
     if (o_.phonemes) std::printf("%s\n", pv_phones::phone_line(words, map_, false, &unmapped_).c_str());
     if (o_.ipa) std::printf("%s\n", pv_phones::phone_line(words, map_, true, &unmapped_).c_str());
-    return true;
   }
 
-  std::string held_;
+  Printout held_;
   int32_t dialect_;
   const pv_phones::PhoneMap& map_;
   const Options& o_;
@@ -766,12 +777,10 @@ int print_phones(const Options& o, int32_t dialect, const Language* language, Te
       complain(pieces.error());
       return kFailed;
     }
-    for (const std::string& sentence : take_sentences(&text, !more)) {
-      if (!printer.sentence(sentence)) {
-        complain("the engine failed to give the phones of " + language_name + " (status " +
-                 std::to_string(printer.failure()) + ")");
-        return kFailed;
-      }
+    if (!printer.sentences(take_sentences(&text, !more))) {
+      complain("the engine failed to give the phones of " + language_name + " (status " +
+               std::to_string(printer.failure()) + ")");
+      return kFailed;
     }
   }
   if (!printer.finish()) {
