@@ -147,7 +147,9 @@ const AccentRow* accent_of(uint32_t cp) {
 // --- UTF-8 ---------------------------------------------------------------------
 
 // One character at pos, lenient about overlong forms: its length, 0 at the
-// end (NUL or the length), -1 for a truncated or stray sequence.
+// end (NUL or the length), -1 for a truncated or stray sequence, and for
+// an overlong NUL, which no NUL-terminated output could hold (the text
+// after it would be lost).
 int decode(const char* text, std::size_t length, std::size_t pos, uint32_t& cp) {
   if (pos >= length || text[pos] == '\0') return 0;
   const auto b0 = static_cast<unsigned char>(text[pos]);
@@ -167,6 +169,7 @@ int decode(const char* text, std::size_t length, std::size_t pos, uint32_t& cp) 
     if ((b & 0xC0) != 0x80) return -1;
     v = (v << 6) | (b & 0x3Fu);
   }
+  if (v == 0) return -1;
   cp = v;
   return n;
 }

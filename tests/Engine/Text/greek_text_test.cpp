@@ -339,6 +339,9 @@ TEST(GreekText, BadInputFailsTheFront) {
   EXPECT_EQ(front("\xCE\x41").rc, -1) << "no continuation byte";
   EXPECT_EQ(front("\x80").rc, -1) << "a stray continuation byte";
   EXPECT_EQ(front("\xC1\x81").rc, 0) << "overlong forms are read";
+  // An overlong NUL once went into the output as a NUL, which ended the
+  // output there (the fuzz target saw the map pass its end).
+  EXPECT_EQ(front("a\xC0\x80" "b").rc, -1) << "an overlong NUL";
   char* out = nullptr;
   uint64_t* map = nullptr;
   EXPECT_EQ(kavro_greek_text("x", 0, nullptr, nullptr, &out, &map), -1) << "the callback is required";
