@@ -12,6 +12,7 @@
 // written yet fail, say so and are counted.
 #include <string_view>
 
+#include "Engine/Languages/common/common_rules.h"
 #include "Engine/Languages/engb61/acoustic/acoustic_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/engb61/engb61_program.h"

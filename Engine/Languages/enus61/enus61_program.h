@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/enus61/lexicon/lexicons.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
@@ -27,10 +28,10 @@ constexpr int kStreamCount = 9;
 constexpr int32_t kDialect = 0x10000;
 constexpr int32_t kInstanceSize = 4400;
 constexpr int32_t kRuleFailed = 94;
-// The program's logical file numbers that its frame uses.
-constexpr int32_t kFileWordsin = 6;
-constexpr int32_t kFileSprout = 8;
-constexpr int32_t kFileErrorout = 11;
+// The logical files of the module frame that its rules use.
+using lang_common::kFileErrorout;
+using lang_common::kFileSprout;
+using lang_common::kFileWordsin;
 
 // The program's rule rows, made from its declaration list
 // (enus61_rules.inc) by the runtime's form: the rule table, the rows'

@@ -14,6 +14,7 @@
 
 #include <string_view>
 
+#include "Engine/Languages/common/common_rules.h"
 #include "Engine/Languages/elgr61/elgr61_targets.h"
 #include "Engine/Languages/enus61/acoustic/tracks.h"
 #include "Engine/Languages/common/speech/speech_rules.h"
@@ -262,19 +263,19 @@ RVM_SHARED_DECL(print_normalized_inp);
 
 #define SPAN61_RULES(X, CAST, MEX) \
   /* The entry points, and the two rules of the table no entry point runs. */ \
-  X(shared, RvmProc_start, ::enus61::RvmProc_start_rule) \
-  X(shared, RvmProc_end, ::enus61::RvmProc_end_rule) \
-  X(shared, RvmProc_flush, ::enus61::RvmProc_flush_rule) \
-  X(shared, RvmProc_process_sentences, ::enus61::RvmProc_process_sentences_rule) \
-  X(shared, RvmProc_process_remaining, ::enus61::RvmProc_process_remaining_rule) \
+  X(shared, RvmProc_start, ::lang_common::frame::RvmProc_start_rule) \
+  X(shared, RvmProc_end, ::lang_common::frame::RvmProc_end_rule) \
+  X(shared, RvmProc_flush, ::lang_common::frame::RvmProc_flush_rule) \
+  X(shared, RvmProc_process_sentences, ::lang_common::frame::RvmProc_process_sentences_rule) \
+  X(shared, RvmProc_process_remaining, ::lang_common::frame::RvmProc_process_remaining_rule) \
   X(empty, RvmProc_main, -, nostub) \
-  X(shared, RvmProc_registerLanguages, ::enus61::RvmProc_registerLanguages_span_rule, nostub) \
+  X(shared, RvmProc_registerLanguages, ::lang_common::frame::RvmProc_registerLanguages_span_rule, nostub) \
   X(empty, RvmProc_getInputCharCount, -, nostub) \
   /* The annotation dispatch's reading of an unusable annotation. */ \
   X(shared, single_chars_token, ::enus61::single_chars_token_rule) \
   /* Registration and module variables. */ \
   X(shared, init_lang_vars, ::eses61::frame::init_lang_vars_rule) \
-  X(shared, init_platform, ::enus61::init_platform_rule) \
+  X(shared, init_platform, ::lang_common::frame::init_platform_rule) \
   CAST(shared, init_span_vars, ::eses61::frame::init_span_vars_rule) \
   MEX(shared, init_span_vars, ::esmx61::frame::init_span_vars_rule) \
   X(empty, print_streamarrays_from_rvm, -) \
@@ -286,7 +287,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   /* Voice, emphasis and pause annotations. */ \
   X(shared, emphasis_anno, ::eses61::annotations::emphasis_anno_rule) \
   X(shared, insert_voice_change_pause, ::enus61::insert_voice_change_pause_rule) \
-  X(shared, pause_anno, ::enus61::pause_anno_rule) \
+  X(shared, pause_anno, ::lang_common::annotations::pause_anno_rule) \
   /* Phonetic input. */ \
   X(shared, handle_SPR, ::eses61::phonetic::handle_SPR_rule) \
   X(shared, insert_span_spr_phone, ::eses61::phonetic::insert_span_spr_phone_rule) \
@@ -567,11 +568,11 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, apply_comma_phr_rules, ::enus61::apply_comma_phr_rules_rule) \
   X(shared, assign_major_phr_features, ::enus61::assign_major_phr_features_rule) \
   X(shared, assign_sent_final_features, ::enus61::assign_sent_final_features_rule) \
-  X(shared, create_sentence, ::enus61::create_sentence_rule) \
+  X(shared, create_sentence, ::lang_common::frame::create_sentence_rule) \
   X(shared, delimit_major_phrase, ::enus61::delimit_major_phrase_rule) \
   X(shared, delimit_sentence, ::enus61::delimit_sentence_rule) \
   X(shared, forced_synthesis, ::enus61::forced_synthesis_rule) \
-  X(shared, handle_end_of_rvm, ::enus61::handle_end_of_rvm_rule) \
+  X(shared, handle_end_of_rvm, ::lang_common::frame::handle_end_of_rvm_rule) \
   X(shared, insert_major_phrase, ::enus61::insert_major_phrase_rule) \
   X(shared, period_phrase, ::enus61::period_phrase_rule) \
   X(shared, comma_phrase, ::enus61::comma_phrase_rule) \
@@ -708,7 +709,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, find_span_nucleus, ::eses61::speech::find_span_nucleus_rule) \
   X(shared, phrase_final_dur, ::eses61::durations::phrase_final_dur_rule) \
   X(shared, secondary_stress_short, ::eses61::durations::secondary_stress_short_rule) \
-  X(shared, setdur, ::enus61::setdur_rule, nostub) \
+  X(shared, setdur, ::lang_common::frame::setdur_rule, nostub) \
   CAST(shared, shorten_unstress, ::eses61::durations::shorten_unstress_rule) \
   MEX(shared, shorten_unstress, ::esmx61::durations::shorten_unstress_rule) \
   X(shared, spec_adjust_dur, ::eses61::durations::spec_adjust_dur_rule) \
@@ -888,37 +889,37 @@ RVM_SHARED_DECL(print_normalized_inp);
   /* Phrase-level rules and speech-stage variables. */ \
   X(shared, lang_phrase_level_rules, ::eses61::speech::lang_phrase_level_rules_rule) \
   /* Shared with the US English program: module frame, control and annotations. */ \
-  X(shared, close_platform, ::enus61::close_platform_rule) \
-  X(shared, init_rvm, ::enus61::init_rvm_rule) \
-  X(shared, read_end, ::enus61::read_end_rule) \
-  X(shared, delete_2_more, ::enus61::delete_2_more_rule) \
-  X(shared, token_to_digit, ::enus61::token_to_digit_rule) \
-  X(shared, SPR_anno, ::enus61::SPR_anno_rule) \
+  X(shared, close_platform, ::lang_common::frame::close_platform_rule) \
+  X(shared, init_rvm, ::lang_common::frame::init_rvm_rule) \
+  X(shared, read_end, ::lang_common::frame::read_end_rule) \
+  X(shared, delete_2_more, ::lang_common::frame::delete_2_more_rule) \
+  X(shared, token_to_digit, ::lang_common::annotations::token_to_digit_rule) \
+  X(shared, SPR_anno, ::lang_common::annotations::SPR_anno_rule) \
   X(shared, is_afterslash_char, ::enus61::is_afterslash_char_rule) \
-  X(shared, legal_end_of_anno, ::enus61::legal_end_of_anno_rule) \
-  X(shared, phr_final_anno, ::enus61::phr_final_anno_rule) \
-  X(shared, phr_prediction_anno, ::enus61::phr_prediction_anno_rule) \
-  CAST(shared, textnorm_anno, ::enus61::textnorm_anno_rule) \
+  X(shared, legal_end_of_anno, ::lang_common::annotations::legal_end_of_anno_rule) \
+  X(shared, phr_final_anno, ::lang_common::annotations::phr_final_anno_rule) \
+  X(shared, phr_prediction_anno, ::lang_common::annotations::phr_prediction_anno_rule) \
+  CAST(shared, textnorm_anno, ::lang_common::annotations::textnorm_anno_rule) \
   MEX(shared, textnorm_anno, ::esmx61::annotations::textnorm_anno_rule) \
-  X(shared, environment_anno, ::enus61::environment_anno_rule) \
+  X(shared, environment_anno, ::lang_common::annotations::environment_anno_rule) \
   X(shared, voice_anno, ::enus61::voice_anno_rule) \
-  X(shared, word_accent_anno, ::enus61::word_accent_anno_rule) \
-  X(shared, dict_anno, ::enus61::dict_anno_rule) \
-  X(shared, spellout_mode_anno, ::enus61::spellout_mode_anno_rule) \
-  X(shared, year_mode_anno, ::enus61::year_mode_anno_rule) \
+  X(shared, word_accent_anno, ::lang_common::annotations::word_accent_anno_rule) \
+  X(shared, dict_anno, ::lang_common::annotations::dict_anno_rule) \
+  X(shared, spellout_mode_anno, ::lang_common::annotations::spellout_mode_anno_rule) \
+  X(shared, year_mode_anno, ::lang_common::annotations::year_mode_anno_rule) \
   MEX(shared, currency_anno, ::esmx61::annotations::currency_anno_rule) \
-  X(shared, spr_output_anno, ::enus61::spr_output_anno_rule) \
+  X(shared, spr_output_anno, ::lang_common::annotations::spr_output_anno_rule) \
   X(shared, apply_speed_val, ::enus61::apply_speed_val_rule) \
   X(shared, assign_prestored_voice_vals, ::enus61::assign_prestored_voice_vals_rule) \
-  X(shared, between_proper_names, ::enus61::between_proper_names_rule) \
-  X(shared, delete_invalid_SPR, ::enus61::delete_invalid_SPR_rule) \
-  X(shared, find_pair_of_single_quotes, ::enus61::find_pair_of_single_quotes_rule) \
-  X(shared, handle_invalid_anno, ::enus61::handle_invalid_anno_rule) \
-  X(shared, init_vars, ::enus61::init_vars_rule) \
-  X(shared, lowercase_and_normalize, ::enus61::lowercase_and_normalize_rule) \
-  X(shared, mark_spr_syll_vals, ::enus61::mark_spr_syll_vals_rule) \
-  X(shared, process_annotation, ::enus61::process_annotation_rule) \
-  X(shared, string_to_number, ::enus61::string_to_number_rule) \
+  X(shared, between_proper_names, ::lang_common::frame::between_proper_names_rule) \
+  X(shared, delete_invalid_SPR, ::lang_common::annotations::delete_invalid_SPR_rule) \
+  X(shared, find_pair_of_single_quotes, ::lang_common::annotations::find_pair_of_single_quotes_rule) \
+  X(shared, handle_invalid_anno, ::lang_common::annotations::handle_invalid_anno_rule) \
+  X(shared, init_vars, ::lang_common::frame::init_vars_rule) \
+  X(shared, lowercase_and_normalize, ::lang_common::frame::lowercase_and_normalize_rule) \
+  X(shared, mark_spr_syll_vals, ::lang_common::annotations::mark_spr_syll_vals_rule) \
+  X(shared, process_annotation, ::lang_common::annotations::process_annotation_rule) \
+  X(shared, string_to_number, ::lang_common::annotations::string_to_number_rule) \
   X(shared, vocal_tract_anno, ::enus61::vocal_tract_anno_rule) \
   X(shared, voice_feature_anno, ::enus61::voice_feature_anno_rule) \
   X(shared, wpm_anno, ::enus61::wpm_anno_rule) \
@@ -1028,7 +1029,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, reset_sent_vars, ::enus61::reset_sent_vars_rule) \
   X(shared, reset_word_vals, ::enus61::reset_word_vals_rule) \
   X(shared, set_global_constants, ::eses61::frame::set_global_constants_rule) \
-  X(shared, setup_lang_reg, ::enus61::setup_lang_reg_rule) \
+  X(shared, setup_lang_reg, ::lang_common::frame::setup_lang_reg_rule) \
   /* Shared with the German program: durations, pauses and intonation. */ \
   X(shared, generate_durations, ::lang_common::speech::generate_durations_rule) \
   X(shared, insert_transitions, ::lang_common::durations::insert_transitions_rule) \
@@ -1046,7 +1047,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(kernel, single_chars_count_inp, &::rvm::native::single_chars_count_inp) \
   X(shared, skip_delimiters, ::enus61::skip_delimiters_rule) \
   X(shared, skip_punct_and_delimiters, ::enus61::skip_punct_and_delimiters_rule) \
-  X(function, token_to_number, &::enus61::token_to_number) \
+  X(function, token_to_number, &::lang_common::annotations::token_to_number) \
   /* Shared with the French program: durations and intonation. */ \
   X(shared, insert_f0, ::enus61::speech::insert_f0_rule) \
   X(shared, num_words_in_range, ::lang_common::phrasing::num_words_in_range_rule) \

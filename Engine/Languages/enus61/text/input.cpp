@@ -870,21 +870,6 @@ bool normalize_text(rvm::Rule& r, const NormalizeUses& u, rvm::PtrVar p1, rvm::P
 
 }  // namespace
 
-// Leftwards the block's opening backquote and bracket come before any
-// closing bracket. A block's own symbols (".", "?", ";") are never the end
-// of a sentence: a sentence cut inside a block lost the text after it.
-bool inside_phonetic_block(rvm::Rule& r, int32_t inp, const rvm::use::Text& open, const rvm::use::Text& close,
-                           const rvm::use::Text& introducer, rvm::PtrVar at) {
-  const rvm::PtrVar x = r.ptr_local();
-  x.set(r, at.get());
-  for (int guard = 0; guard < 4096; ++guard) {
-    if (r.scan(x, inp, rvm::leftwards, rvm::unfenced) && r.text(close)) return false;
-    if (r.scan(x, inp, rvm::leftwards, rvm::unfenced) && r.text(open) && r.text(introducer)) return true;
-    if (!(r.scan(x, inp, rvm::leftwards, rvm::unfenced) && r.over_token() && r.keep_scan(x))) return false;
-  }
-  return false;
-}
-
 RVM_SHARED(get_indices);
 RVM_SHARED(text_index);
 RVM_SHARED_LOCALS(gettok, 2);

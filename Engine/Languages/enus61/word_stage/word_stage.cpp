@@ -10,13 +10,6 @@
 
 namespace enus61 {
 
-bool delete_range(rvm::Rule& r, int32_t stream, const rvm::PtrVar& a, const rvm::PtrVar& b, bool from_left) {
-  if (a.get() == 0 || b.get() == 0 || a.get() == b.get()) return false;
-  if (!r.erase(stream, a, b)) return false;
-  r.remove_mark(stream, from_left ? a : b);
-  return true;
-}
-
 namespace {
 
 using rvm::PtrVar;

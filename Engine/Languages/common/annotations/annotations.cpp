@@ -1,4 +1,5 @@
-// Inline annotations of the program's input: how an annotation is
+// Inline annotations of a program's input, the same in every program that
+// binds them: how an annotation is
 // recognised in the inp stream, the order in which its kinds are tried, the
 // numbers annotations carry, the switches, the prosody annotations and the
 // pause annotation.
@@ -11,8 +12,7 @@
 #include <map>
 #include <mutex>
 
-#include "Engine/Languages/enus61/enus61_bodies.h"
-#include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Languages/common/annotations/annotations.h"
 #include "Engine/Runtime/acoustic/rvm_acoustic.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
@@ -24,7 +24,7 @@
 #include "Engine/Runtime/program/rvm_program.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
-namespace enus61 {
+namespace lang_common::annotations {
 namespace {
 
 using rvm::PtrVar;
@@ -445,7 +445,9 @@ bool environment_anno(Rule& r, const EnvironmentUses& u, PtrVar start, PtrVar bo
   X(Field, d_step, "word.d_step")             \
   X(Field, acc_valu, "word.acc_valu")         \
   X(Field, annot, "word.annot")               \
-  X(Short, language, "current_language")
+  X(Short, language, "current_language")      \
+  X(Short, french, "lang_french")             \
+  X(Short, portuguese, "lang_portuguese")
 RVM_USES(EmphasisUses, EMPHASIS_USES);
 
 bool emphasis_anno(Rule& r, const EmphasisUses& u, PtrVar body, PtrVar end) {
@@ -461,7 +463,8 @@ bool emphasis_anno(Rule& r, const EmphasisUses& u, PtrVar body, PtrVar end) {
     const int32_t stress = u.word.field(r, u.stress);
     if (stress > 5) u.word.put(r, u.d_step, 1);  // down
     const int16_t language = u.language.get(r);
-    if (language != 3 && language != 7 && stress > 6) u.word.put(r, u.acc_valu, 3);  // lhs
+    if (language != u.french.get(r) && language != u.portuguese.get(r) && stress > 6)
+      u.word.put(r, u.acc_valu, 3);  // lhs
   } else if (r.scan(body, u.inp, rvm::rightwards) && r.text(u.zeros) && r.keep_scan(after) && r.text(u.space)) {
     // 2. "00", then a space.
     end.set(r, after.get());
@@ -623,13 +626,14 @@ bool pause_anno(Rule& r, const PauseUses& u, PtrVar start, PtrVar body, PtrVar e
 }  // namespace
 
 int32_t token_to_number(void* instance, uint32_t, uint32_t token, uint32_t value) {
-  if (instance == nullptr || token == 0 || value == 0) return kRuleFailed;
-  if (rvm::header(instance)->machine_state == 0 || rvmErrorThrown(instance) != 0) return kRuleFailed;
+  if (instance == nullptr || token == 0 || value == 0) return pvv::kRuleFailed;
+  if (rvm::header(instance)->machine_state == 0 || rvmErrorThrown(instance) != 0) return pvv::kRuleFailed;
   // The digit characters "0".."9" of the inp stream of the program in
   // force (each program that binds the function has its own character
   // list), found by name once per program; the token is compared with each
-  // in turn. Never destroyed: a detached engine thread may still read them
-  // while the process exits.
+  // in turn (a program bound without a record has no digits). Never
+  // destroyed: a detached engine thread may still read them while the
+  // process exits.
   static std::mutex& lock = *new std::mutex;
   static auto& by_program = *new std::map<const rvm_lang*, std::array<int32_t, 10>>;
   std::array<int32_t, 10> digits{};
@@ -641,19 +645,19 @@ int32_t token_to_number(void* instance, uint32_t, uint32_t token, uint32_t value
       const rvm::Manifest* m = rvm::program_manifest(lang);
       const char names[] = "0123456789";
       for (int d = 0; d <= 9; ++d)
-        at->second[d] = rvm::value_number(m != nullptr ? *m : manifest(), "inp", "name", std::string(1, names[d]).c_str());
+        at->second[d] = m != nullptr ? rvm::value_number(*m, "inp", "name", std::string(1, names[d]).c_str()) : -1;
     }
     digits = at->second;
   }
   void* var = pvv::at(token);
-  if (rvm::var_type(var) < 0) return kRuleFailed;
+  if (rvm::var_type(var) < 0) return pvv::kRuleFailed;
   const int32_t name = rvm::token_variable_field(var, 0);
   for (int d = 0; d <= 9; ++d)
     if (name == digits[d]) {
       rvm::set_var_short(pvv::at(value), static_cast<int16_t>(d));
       return 0;
     }
-  return kRuleFailed;
+  return pvv::kRuleFailed;
 }
 
 extern const rvm::SharedRule token_to_digit_rule = rvm::shared_rule<token_to_digit>("token_to_digit");
@@ -674,4 +678,4 @@ extern const rvm::SharedRule phr_final_anno_rule = rvm::shared_rule<phr_final_an
 extern const rvm::SharedRule word_accent_anno_rule = rvm::shared_rule<word_accent_anno>("word_accent_anno");
 extern const rvm::SharedRule pause_anno_rule = rvm::shared_rule<pause_anno>("pause_anno");
 
-}  // namespace enus61
+}  // namespace lang_common::annotations

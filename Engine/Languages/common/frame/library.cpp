@@ -1,14 +1,13 @@
-// Rules of the shared rule library that the program carries: token actions
-// and the clearing of the derived streams, token and word tests, phone
-// context rules of the acoustic stage, the voice filters of acoustic values
-// and the scaling of the current duration.
+// Rules of the shared rule library that every program carries: token
+// actions and the clearing of the derived streams, syllable stress, token
+// and word tests, a phone context test of the acoustic stage, the voice
+// filters of acoustic values and the scaling of the current duration.
 #include <algorithm>
 #include <cstdint>
 #include <utility>
 
-#include "Engine/Languages/enus61/enus61_bodies.h"
-#include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/frame/frame_rules.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
@@ -16,7 +15,7 @@
 #include "Engine/Runtime/rules/rvm_real.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
-namespace enus61 {
+namespace lang_common::frame {
 namespace {
 
 using rvm::PtrVar;
@@ -109,18 +108,6 @@ bool delete_2_more(Rule& r, const Delete2MoreUses& u) {
 // Syllable stress. Syllables are spans between marks of the syllable stream;
 // a syllable token between two marks gives their stress.
 
-}  // namespace
-
-bool insert_syllable(rvm::Rule& r, int32_t syllable, const rvm::use::Token& var, uint32_t from, uint32_t to,
-                     int16_t value) {
-  if (from == 0 || to == 0) return false;
-  r.fresh_token(var.cell(r), value);
-  r.place_left(from);
-  r.place_right(to);
-  return r.native(insert_2ptv, syllable, var.cell(r), 0) == 0;
-}
-
-namespace {
 
 #define SYLLABLE_USES(X)          \
   X(Stream, syllable, "syllable") \
@@ -341,51 +328,6 @@ bool between_proper_names(Rule& r, const ProperNamesUses& u, PtrVar from, PtrVar
 // ---------------------------------------------------------------------------
 // Phone context rules of the acoustic stage, on its current segment.
 
-#define NASALIZE_USES(X)                     \
-  X(Stream, phone, "phone")                  \
-  X(Stream, syllable, "syllable")            \
-  X(Value, nas, "phone.manner_of_artic=nas") \
-  X(Value, n, "phone.name=n")                \
-  X(Ptr, seg_start, "segment_start")         \
-  X(Ptr, seg_end, "segment_end")             \
-  X(Token, voice, "klatt_var")               \
-  X(Field, vocal_tract, "klatt.vocal_tract") \
-  X(Short, word_b1, "word_b1")               \
-  X(Short, b1, "target_b1")                  \
-  X(Short, fnz, "target_fnz")
-RVM_USES(NasalizeUses, NASALIZE_USES);
-
-// A vowel before a nasal of its own syllable.
-bool nasalize_eng_vow(Rule& r, const NasalizeUses& u) {
-  if (!r.scan(u.seg_end, u.phone, rvm::rightwards)) return true;
-  if (r.boundary_over_marks(u.seg_end.get(r), u.phone, u.syllable)) return true;
-  if (!r.is(u.nas)) return true;
-  const int32_t tract = u.voice.field(r, u.vocal_tract);
-  if (tract == 0 || tract == 1) return u.b1.set(r, static_cast<int16_t>(u.word_b1.get(r) + 150));
-  if (r.scan(u.seg_start, u.phone, rvm::rightwards) && r.is(u.n)) return true;
-  return u.fnz.set(r, 305);
-}
-
-#define GLOTTAL_USES(X)                 \
-  X(Stream, phone, "phone")             \
-  X(Stream, phrase, "inton_phr")        \
-  X(Ptr, seg_start, "segment_start")    \
-  X(Short, diplo, "target_diplo")       \
-  X(Short, f1_start, "target_f1_start") \
-  X(Rule, vel_fv, "eng_vel_Fv")
-RVM_USES(GlottalUses, GLOTTAL_USES);
-
-// A glottal stop; one that begins an intonation phrase gets its onset too.
-bool eng_ph_glot(Rule& r, const GlottalUses& u) {
-  u.diplo.set(r, 30);
-  if (!r.scan(u.seg_start, u.phone, rvm::leftwards)) return true;
-  if (r.boundary_over_marks(u.seg_start.get(r), u.phone, u.phrase, rvm::leftwards)) {
-    u.f1_start.set(r, 450);
-    r.call(u.vel_fv);
-  }
-  return true;
-}
-
 #define AFTER_H_USES(X)        \
   X(Stream, phone, "phone")    \
   X(Value, h, "phone.after=h")
@@ -507,8 +449,6 @@ extern const rvm::SharedRule is_prep_phrase_rule = rvm::shared_rule<is_prep_phra
 extern const rvm::SharedRule is_in_parentheses_rule = rvm::shared_rule<is_in_parentheses>("is_in_parentheses");
 extern const rvm::SharedRule hyphenated_prefix_rule = rvm::shared_rule<hyphenated_prefix>("hyphenated_prefix");
 extern const rvm::SharedRule between_proper_names_rule = rvm::shared_rule<between_proper_names>("between_proper_names");
-extern const rvm::SharedRule nasalize_eng_vow_rule = rvm::shared_rule<nasalize_eng_vow>("nasalize_eng_vow");
-extern const rvm::SharedRule eng_ph_glot_rule = rvm::shared_rule<eng_ph_glot>("eng_ph_glot");
 extern const rvm::SharedRule is_after_h_rule = rvm::shared_rule<is_after_h>("is_after_h");
 extern const rvm::SharedRule size_filter_rule = rvm::shared_rule<size_filter>("size_filter");
 extern const rvm::SharedRule filter_by_range_rule = rvm::shared_rule<filter_by_range>("filter_by_range");
@@ -516,4 +456,4 @@ extern const rvm::SharedRule eightkHz_filter_rule = rvm::shared_rule<eightkHz_fi
 extern const rvm::SharedRule setdur_rule = rvm::shared_rule<setdur>("setdur");
 extern const rvm::SharedRule print_F_trans_rule = rvm::shared_rule<print_F_trans>("print_F_trans");
 
-}  // namespace enus61
+}  // namespace lang_common::frame

@@ -1,6 +1,7 @@
-// The program's control: the entry rules the engine runs, the rule I/O,
-// the constants and start values of the module globals, the reset of the
-// chart between sentences, sentence creation and the end of the input.
+// A program's control, the same for every program that binds it: the
+// entry rules the engine runs, the rule I/O, language registration, the
+// start values of the module globals, the reset of the chart between
+// sentences, sentence creation and the end of the input.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -8,8 +9,8 @@
 #include <mutex>
 #include <vector>
 
-#include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/frame/frame_rules.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
 #include "Engine/Runtime/io/rvm_print.h"
@@ -19,123 +20,7 @@
 #include "Engine/Runtime/program/rvm_program.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
-namespace enus61 {
-
-// ---------------------------------------------------------------------------
-// Shared pieces of the bodies.
-
-namespace {
-
-// The first link of the manifest named name, or -1.
-int find_link(const rvm::Manifest& m, const char* name) {
-  for (int i = 0; i < m.link_count; ++i)
-    if (std::strcmp(m.links[i].name, name) == 0) return i;
-  return -1;
-}
-
-// Link lookups remembered by manifest and name address: a body names its
-// links by literals, and a search of the table costs a comparison for each
-// entry before it. A remembered link is used only while the name at that
-// address still is its name, so a name in a buffer never finds a stale one;
-// a program's manifest lives as long as the process.
-class LinkCache {
- public:
-  int find(const rvm::Manifest& m, const char* name) {
-    Slot& slot = slots_[slot_of(&m, name)];
-    {
-      const std::lock_guard<std::mutex> hold(lock_);
-      if (slot.manifest == &m && slot.name == name && slot.link < m.link_count &&
-          std::strcmp(m.links[slot.link].name, name) == 0)
-        return slot.link;
-    }
-    const int link = find_link(m, name);
-    if (link >= 0) {
-      const std::lock_guard<std::mutex> hold(lock_);
-      slot = Slot{&m, name, link};
-    }
-    return link;
-  }
-
- private:
-  struct Slot {
-    const rvm::Manifest* manifest = nullptr;
-    const char* name = nullptr;
-    int link = -1;
-  };
-  static std::size_t slot_of(const void* m, const char* name) {
-    const auto k = reinterpret_cast<std::uintptr_t>(m) ^ (reinterpret_cast<std::uintptr_t>(name) >> 3);
-    return (k ^ (k >> 7)) % kSlots;
-  }
-  static constexpr std::size_t kSlots = 64;
-  std::mutex lock_;
-  Slot slots_[kSlots];
-};
-
-}  // namespace
-
-int link_index(const rvm::Manifest& m, const char* name) {
-  // Never destroyed: a host's detached engine threads may still run rules
-  // while the process exits.
-  static LinkCache& cache = *new LinkCache;
-  return cache.find(m, name);
-}
-
-int32_t call_link(rvm::Rule& r, const char* name, const uint32_t* args, int count) {
-  const rvm_lang* lang = rvm::lang_in_force();
-  // The entries follow the stubs in the link table of the program running
-  // the rule, which binds the body.
-  const rvm::Manifest* m = rvm::program_manifest(lang);
-  int index = -1;
-  if (m != nullptr) {
-    const int link = link_index(*m, name);
-    if (link >= 0) index = 1 + m->stub_count + link;
-  }
-  if (index < 0 || lang->link == nullptr) pvv_fatal("pvv: %s has no link entry %s\n", lang->module_name, name);
-  uint32_t words[25] = {};
-  for (int k = 0; k < count; ++k) words[count - 1 - k] = args[k];
-  (void)r;
-  return rvm::call_entry(lang->link[index], lang->argmask[index], words, count, count);
-}
-
-int32_t call_fixed(rvm::Rule& r, const char* name, int32_t x) {
-  const uint32_t args[2] = {r.instance_ref(), static_cast<uint32_t>(x)};
-  return call_link(r, name, args, 2);
-}
-
-namespace {
-
-void assign_field(rvm::Rule& r, void* cell, int32_t field, int16_t type, int32_t value) {
-  rvm::set_var_selector(cell, static_cast<int16_t>(field));
-  r.assign(cell, type, value);
-  rvm::tvar_clear_selection(cell);
-}
-
-}  // namespace
-
-void set_real(rvm::Rule& r, const rvm::use::TokenField& f, rvm::Real v) {
-  assign_field(r, f.variable.cell(r), f.field, rvm::kTypeReal, v.word());
-}
-
-void set_field(rvm::Rule& r, void* variable, const rvm::use::Field& f, int16_t type, int32_t value) {
-  assign_field(r, variable, f.field, type, value);
-}
-
-int32_t field_word(const void* variable, int32_t field) {
-  const rvm_stream_decl* d = rvm::stream_decl(rvm::var_type(variable));
-  const auto* at = static_cast<const unsigned char*>(variable) + 4 + d->field_offsets[field];
-  return rvm::read_scalar(at, d->fields[field].type);
-}
-
-TokenLocal::TokenLocal(rvm::Rule& r, int first, int32_t stream) : at_(r.local(first)) {
-  const rvm_stream_decl* d = rvm::stream_decl(stream);
-  std::memset(at_, 0, 4 + static_cast<std::size_t>(d->data_length));
-  rvm::set_var_type(at_, static_cast<int16_t>(stream));
-  rvm::set_var_selector(at_, rvm::kNoSelector);
-}
-
-void reset_streams(rvm::Rule& r, const rvm::use::Streams& all) {
-  r.native(initrvm, all.count, all.data());
-}
+namespace lang_common::frame {
 
 namespace {
 
@@ -220,13 +105,6 @@ bool RvmProc_flush(rvm::Rule& r, const FlushUses& u) {
   return true;
 }
 
-// The rules whose whole work is one call of another rule.
-template <class U>
-bool call_only(rvm::Rule& r, const U& u) {
-  r.call(u.callee);
-  return true;
-}
-
 #define END_USES(X) X(Rule, callee, "close_platform")
 RVM_USES(EndUses, END_USES);
 
@@ -288,65 +166,6 @@ bool register_languages(rvm::Rule& r, const U& u) {
 
 // ---------------------------------------------------------------------------
 // Constants and start values.
-
-#define CONSTANTS_USES(X)                               \
-  X(Rule, voice_constants, "set_voice_param_constants") \
-  X(Rule, lang, "set_lang_global_constants")
-RVM_USES(ConstantsUses, CONSTANTS_USES);
-
-// The constant globals and their values, resolved once against the
-// manifest of each program that binds the body (-1 for a constant the
-// program has no global for). Never destroyed: a host's detached engine
-// threads may still start an instance while the process exits.
-struct ConstantCell {
-  int32_t handle;
-  int32_t value;
-};
-const std::vector<ConstantCell>& constant_cells() {
-  static std::mutex& lock = *new std::mutex;
-  static auto& by_program = *new std::map<const rvm_lang*, std::vector<ConstantCell>>;
-  const rvm_lang* lang = rvm_lang_in_force();
-  const std::lock_guard<std::mutex> hold(lock);
-  auto [at, fresh] = by_program.try_emplace(lang);
-  if (fresh) {
-    const rvm::Manifest* m = rvm::program_manifest(lang);
-    if (m == nullptr) {
-      for (int i = 0; i < constant_count(); ++i) at->second.push_back({-1, constants()[i].value});
-    } else {
-      const rvm::GlobalHandles handles(*m);
-      for (int i = 0; i < constant_count(); ++i) at->second.push_back({handles(constants()[i].name), constants()[i].value});
-    }
-  }
-  return at->second;
-}
-
-void store_constant(rvm::Rule& r, const ConstantCell& c) {
-  if (c.handle == -1) return;
-  const int code = static_cast<int>(static_cast<uint32_t>(c.handle) >> 24);
-  if (code == rvm::kCodeShort)
-    r.native(rvm::set_short, c.handle, static_cast<int16_t>(c.value));
-  else
-    r.native(rvm::set_int, c.handle, c.value);
-}
-
-bool set_global_constants(rvm::Rule& r, const ConstantsUses& u) {
-  // The table's constants up to the run of 1 to 10, the voice table, the
-  // sizes run (1000, 500, 100), then the rest of the table and the
-  // constants outside it; the language's own constants last.
-  const auto& cells = constant_cells();
-  const std::size_t before_voices = static_cast<std::size_t>(constants_before_voices());
-  for (std::size_t i = 0; i < before_voices; ++i) store_constant(r, cells[i]);
-  r.call(u.voice_constants);
-  for (std::size_t i = before_voices; i < cells.size(); ++i) store_constant(r, cells[i]);
-  r.call(u.lang);
-  return true;
-}
-
-// A language module's own constants and start values.
-#define LANG_CONSTANTS_USES(X) X(Rule, callee, "set_eng_global_constants")
-RVM_USES(LangConstantsUses, LANG_CONSTANTS_USES);
-#define LANG_VARS_USES(X) X(Rule, callee, "init_eng_vars")
-RVM_USES(LangVarsUses, LANG_VARS_USES);
 
 #define INIT_VARS_USES(X)                              \
   X(TokenField, stress_level, "word_var.stress_level") \
@@ -603,13 +422,10 @@ constexpr ::rvm::SharedRule RvmProc_registerLanguages_rule =
 RVM_SHARED_DECL(RvmProc_registerLanguages_span);
 constexpr ::rvm::SharedRule RvmProc_registerLanguages_span_rule =
     ::rvm::shared_rule<register_languages<RegisterSpanLangUses>, 12>("RvmProc_registerLanguages");
-RVM_SHARED(set_global_constants);
-RVM_SHARED_AS(set_lang_global_constants, call_only<LangConstantsUses>);
-RVM_SHARED_AS(init_lang_vars, call_only<LangVarsUses>);
 RVM_SHARED(init_vars);
 RVM_SHARED(init_rvm);
 RVM_SHARED(create_sentence);
 RVM_SHARED(handle_end_of_rvm);
 RVM_SHARED(read_end);
 
-}  // namespace enus61
+}  // namespace lang_common::frame

@@ -16,7 +16,7 @@
 #include "Engine/Runtime/chart/rvm_scan.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
-namespace enus61::phonetic_block {
+namespace lang_common::phonetic_block {
 
 // Removes the mark from stream s; the items on both sides become
 // neighbours.
@@ -119,4 +119,4 @@ bool read(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar open, rvm::Pt
   return true;
 }
 
-}  // namespace enus61::phonetic_block
+}  // namespace lang_common::phonetic_block

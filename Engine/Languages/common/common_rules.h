@@ -1,0 +1,6 @@
+// Every rule body of the common folder, declared for the programs'
+// declaration lists (each row names its body ::lang_common::<stage>::).
+#pragma once
+
+#include "Engine/Languages/common/annotations/annotations.h"
+#include "Engine/Languages/common/frame/frame_rules.h"
