@@ -21,7 +21,7 @@
 #include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Languages/english/intonation/intonation_rules.h"
 #include "Engine/Languages/common/phrasing/words.h"
-#include "Engine/Languages/common/text/sentence_end.h"
+#include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Languages/common/acoustic/burst.h"
@@ -272,7 +272,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, RvmProc_registerLanguages, ::lang_common::frame::RvmProc_registerLanguages_span_rule, nostub) \
   X(empty, RvmProc_getInputCharCount, -, nostub) \
   /* The annotation dispatch's reading of an unusable annotation. */ \
-  X(shared, single_chars_token, ::enus61::single_chars_token_rule) \
+  X(shared, single_chars_token, ::lang_common::text::single_chars_token_rule) \
   /* Registration and module variables. */ \
   X(shared, init_lang_vars, ::eses61::frame::init_lang_vars_rule) \
   X(shared, init_platform, ::lang_common::frame::init_platform_rule) \
@@ -293,31 +293,31 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, insert_span_spr_phone, ::eses61::phonetic::insert_span_spr_phone_rule) \
   X(shared, insert_spr_phone, ::eses61::phonetic::insert_spr_phone_rule) \
   /* The sentence loop: reading the input, the sentence's end and its words. */ \
-  X(shared, get_input, ::enus61::get_input_rule) \
-  X(shared, no_readin, ::enus61::no_readin_rule) \
-  X(shared, potential_sent_end, ::enus61::potential_sent_end_rule) \
-  X(shared, insert_char_count, ::enus61::insert_char_count_rule) \
-  X(shared, increment_output_file_number, ::enus61::increment_output_file_number_rule) \
-  X(shared, clear_rvm, ::enus61::clear_rvm_rule) \
-  X(shared, no_words_in_rvm, ::enus61::no_words_in_rvm_rule) \
-  X(shared, apply_rules, ::enus61::apply_rules_rule) \
-  X(shared, get_indices, ::enus61::get_indices_rule) \
-  X(shared, run_text_module, ::enus61::run_text_module_rule) \
-  X(shared, reset_endptr, ::enus61::reset_endptr_rule) \
-  X(shared, reset_right_endptr, ::enus61::reset_right_endptr_rule) \
+  X(shared, get_input, ::lang_common::text::get_input_rule) \
+  X(shared, no_readin, ::lang_common::text::no_readin_rule) \
+  X(shared, potential_sent_end, ::lang_common::text::potential_sent_end_rule) \
+  X(shared, insert_char_count, ::lang_common::text::insert_char_count_rule) \
+  X(shared, increment_output_file_number, ::lang_common::text::increment_output_file_number_rule) \
+  X(shared, clear_rvm, ::lang_common::text::clear_rvm_rule) \
+  X(shared, no_words_in_rvm, ::lang_common::text::no_words_in_rvm_rule) \
+  X(shared, apply_rules, ::lang_common::text::apply_rules_rule) \
+  X(shared, get_indices, ::lang_common::text::get_indices_rule) \
+  X(shared, run_text_module, ::lang_common::text::run_text_module_rule) \
+  X(shared, reset_endptr, ::lang_common::text::reset_endptr_rule) \
+  X(shared, reset_right_endptr, ::lang_common::text::reset_right_endptr_rule) \
   X(shared, handle_pause, ::enus61::speech::handle_pause_rule) \
   X(shared, set_end_of_pause_trans, ::enus61::speech::set_end_of_pause_trans_rule) \
   X(shared, define_all_params_for_silence, ::enus61::speech::define_all_params_for_silence_rule) \
-  X(shared, init_symbolic_vars, ::enus61::init_symbolic_vars_rule) \
-  X(shared, init_tm_vars, ::enus61::init_tm_vars_rule) \
+  X(shared, init_symbolic_vars, ::lang_common::text::init_symbolic_vars_rule) \
+  X(shared, init_tm_vars, ::lang_common::text::init_tm_vars_rule) \
   X(shared, phrase_level_rules, ::eses61::speech::phrase_level_rules_rule) \
   X(shared, run_speech_module, ::enus61::speech::run_speech_module_rule) \
-  X(shared, divide_char_count_token, ::enus61::divide_char_count_token_rule) \
-  X(shared, set_specific_word_stress, ::enus61::set_specific_word_stress_keeping_annotation_rule) \
+  X(shared, divide_char_count_token, ::lang_common::text::divide_char_count_token_rule) \
+  X(shared, set_specific_word_stress, ::lang_common::text::set_specific_word_stress_keeping_annotation_rule) \
   /* The shared letter-sequence reader's other readings (the English ones never reached here). */ \
   X(shared, eng_hyphenated_word, ::eses61::text::eng_hyphenated_word_rule) \
-  X(shared, find_enclitic_to_left, ::enus61::find_enclitic_to_left_other_language_rule) \
-  X(shared, process_final_apostrophe, ::enus61::process_final_apostrophe_rule) \
+  X(shared, find_enclitic_to_left, ::lang_common::text::find_enclitic_to_left_other_language_rule) \
+  X(shared, process_final_apostrophe, ::lang_common::text::process_final_apostrophe_rule) \
   /* Phonetic printouts. */ \
   X(shared, lang_specific_SPR, ::eses61::printouts::lang_specific_SPR_rule) \
   X(shared, print_after_word_chars, ::eses61::printouts::print_after_word_chars_rule) \
@@ -326,13 +326,13 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, print_word_stress, ::eses61::printouts::print_word_stress_rule) \
   /* Tokenizer and words. */ \
   X(shared, beg_of_word, ::eses61::text::beg_of_word_rule) \
-  X(shared, build_words, ::enus61::build_words_rule) \
-  X(shared, create_final_sync, ::enus61::create_final_sync_rule) \
+  X(shared, build_words, ::lang_common::text::build_words_rule) \
+  X(shared, create_final_sync, ::lang_common::text::create_final_sync_rule) \
   X(shared, end_of_word, ::eses61::text::end_of_word_rule) \
-  X(shared, gettok, ::enus61::gettok_rule) \
+  X(shared, gettok, ::lang_common::text::gettok_rule) \
   X(shared, init_word, ::eses61::text::init_word_rule) \
-  X(shared, normalize_text, ::enus61::normalize_text_rule) \
-  X(shared, separate_tokens, ::enus61::separate_tokens_rule) \
+  X(shared, normalize_text, ::lang_common::text::normalize_text_rule) \
+  X(shared, separate_tokens, ::lang_common::text::separate_tokens_rule) \
   X(shared, span_tok_dict, ::eses61::text::span_tok_dict_rule) \
   X(shared, tok_dict, ::eses61::text::tok_dict_rule) \
   /* Punctuation, dashes and brackets. */ \
@@ -351,10 +351,10 @@ RVM_SHARED_DECL(print_normalized_inp);
   /* Abbreviations. */ \
   X(shared, abbr, ::eses61::text::abbr_rule) \
   X(shared, abbreviation, ::eses61::text::abbreviation_rule) \
-  X(shared, letter_sequence, ::enus61::letter_sequence_with_roman_rule) \
+  X(shared, letter_sequence, ::lang_common::text::letter_sequence_with_roman_rule) \
   X(shared, span_abbr, ::eses61::text::span_abbr_rule) \
   X(shared, three_letter_extension, ::eses61::text::three_letter_extension_rule) \
-  X(shared, user_abbr_dict, ::enus61::user_abbr_dict_rule) \
+  X(shared, user_abbr_dict, ::lang_common::text::user_abbr_dict_rule) \
   /* Acronyms and letter strings. */ \
   X(shared, acronym, ::eses61::text::acronym_rule) \
   X(shared, acrotest, ::eses61::text::acrotest_rule) \
@@ -365,8 +365,8 @@ RVM_SHARED_DECL(print_normalized_inp);
   /* Character names and single letters. */ \
   X(shared, char_name, ::eses61::numbers::char_name_rule) \
   X(shared, mark_word_stress, ::eses61::categories::mark_word_stress_rule) \
-  X(shared, process_hostname, ::enus61::process_hostname_rule) \
-  X(shared, process_pathname, ::enus61::process_pathname_rule) \
+  X(shared, process_hostname, ::lang_common::text::process_hostname_rule) \
+  X(shared, process_pathname, ::lang_common::text::process_pathname_rule) \
   X(shared, single_letter, ::eses61::numbers::single_letter_rule) \
   X(shared, span_char_name, ::eses61::numbers::span_char_name_rule) \
   /* Cardinal numbers. */ \
@@ -386,10 +386,10 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, convert_thousands, ::eses61::numbers::convert_thousands_rule) \
   X(shared, count_digits, ::eses61::numbers::count_digits_rule) \
   X(shared, determine_span_gender, ::eses61::numbers::determine_span_gender_rule) \
-  X(shared, get_number_info, ::enus61::get_number_info_rule) \
+  X(shared, get_number_info, ::lang_common::text::get_number_info_rule) \
   X(shared, insert_hundreds_ending, ::eses61::numbers::insert_hundreds_ending_rule) \
   X(shared, lang_hyphen_between_nums, ::eses61::numbers::lang_hyphen_between_nums_rule) \
-  X(shared, reset_enum_ptr, ::enus61::reset_enum_ptr_rule) \
+  X(shared, reset_enum_ptr, ::lang_common::text::reset_enum_ptr_rule) \
   X(shared, span_1, ::eses61::numbers::span_1_rule) \
   X(shared, span_hyphen_between_nums, ::eses61::numbers::span_hyphen_between_nums_rule) \
   /* Dates. */ \
@@ -571,7 +571,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, create_sentence, ::lang_common::frame::create_sentence_rule) \
   X(shared, delimit_major_phrase, ::enus61::delimit_major_phrase_rule) \
   X(shared, delimit_sentence, ::enus61::delimit_sentence_rule) \
-  X(shared, forced_synthesis, ::enus61::forced_synthesis_rule) \
+  X(shared, forced_synthesis, ::lang_common::text::forced_synthesis_rule) \
   X(shared, handle_end_of_rvm, ::lang_common::frame::handle_end_of_rvm_rule) \
   X(shared, insert_major_phrase, ::enus61::insert_major_phrase_rule) \
   X(shared, period_phrase, ::enus61::period_phrase_rule) \
@@ -580,8 +580,8 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, exclam_phrase, ::enus61::exclam_phrase_rule) \
   X(shared, assign_phr_final_anno_features, ::enus61::assign_phr_final_anno_features_rule) \
   X(shared, insert_phrase_pause, ::enus61::insert_phrase_pause_rule) \
-  X(shared, project_word_boundary_sync, ::enus61::project_word_boundary_sync_rule) \
-  X(shared, reset_token_vars, ::enus61::reset_token_vars_rule) \
+  X(shared, project_word_boundary_sync, ::lang_common::text::project_word_boundary_sync_rule) \
+  X(shared, reset_token_vars, ::lang_common::text::reset_token_vars_rule) \
   /* Potential phrase breaks. */ \
   X(shared, coord_conj, ::eses61::phrasing::coord_conj_rule) \
   X(shared, find_lang_potential_phrase, ::eses61::phrasing::find_lang_potential_phrase_rule) \
@@ -895,7 +895,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, delete_2_more, ::lang_common::frame::delete_2_more_rule) \
   X(shared, token_to_digit, ::lang_common::annotations::token_to_digit_rule) \
   X(shared, SPR_anno, ::lang_common::annotations::SPR_anno_rule) \
-  X(shared, is_afterslash_char, ::enus61::is_afterslash_char_rule) \
+  X(shared, is_afterslash_char, ::lang_common::text::is_afterslash_char_rule) \
   X(shared, legal_end_of_anno, ::lang_common::annotations::legal_end_of_anno_rule) \
   X(shared, phr_final_anno, ::lang_common::annotations::phr_final_anno_rule) \
   X(shared, phr_prediction_anno, ::lang_common::annotations::phr_prediction_anno_rule) \
@@ -933,44 +933,44 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, apply_pitch_baseline_val, ::enus61::apply_pitch_baseline_val_rule) \
   X(shared, apply_volume_val, ::enus61::apply_volume_val_rule) \
   /* Shared with the US English program: input, tokens and numbers. */ \
-  X(shared, URL, ::enus61::URL_rule) \
-  X(shared, build_phrase_final_structure, ::enus61::build_phrase_final_structure_rule) \
-  X(shared, convert_1_or_2_digits, ::enus61::convert_1_or_2_digits_rule) \
-  X(shared, convert_digits, ::enus61::convert_digits_rule) \
-  X(shared, process_trailing_letters, ::enus61::process_trailing_letters_rule) \
-  X(shared, ellipsis, ::enus61::ellipsis_rule) \
-  X(shared, email_address, ::enus61::email_address_rule) \
-  X(shared, get_tok, ::enus61::get_tok_rule) \
-  X(shared, in_brackets, ::enus61::in_brackets_rule) \
-  X(shared, init_ptr_End_reproc_string, ::enus61::init_ptr_End_reproc_string_rule) \
-  X(shared, insert_word, ::enus61::insert_word_rule) \
-  X(shared, interpret_single_char_modes, ::enus61::interpret_single_char_modes_rule) \
-  X(shared, mark_non_letter, ::enus61::mark_non_letter_clearing_rule) \
-  X(shared, merge_adjacent_spaces, ::enus61::merge_adjacent_spaces_rule) \
-  X(shared, misc_chars, ::enus61::misc_chars_rule) \
-  X(shared, print_between_word_chars, ::enus61::print_between_word_chars_rule) \
-  X(shared, printouts, ::enus61::printouts_rule) \
-  X(shared, process_input, ::enus61::process_input_rule) \
-  X(shared, quote_mark, ::enus61::quote_mark_rule) \
-  X(shared, slash, ::enus61::slash_rule) \
-  X(shared, slash_before_measure, ::enus61::slash_before_measure_rule) \
-  X(shared, mark_word_str_annot, ::enus61::mark_word_str_annot_rule) \
-  X(shared, spell_out_large_num, ::enus61::spell_out_large_num_rule) \
-  X(shared, string_to_short, ::enus61::string_to_short_rule) \
-  X(shared, text_index, ::enus61::text_index_rule) \
-  X(shared, tok_lookup, ::enus61::tok_lookup_rule) \
-  X(shared, tok_dict_entry, ::enus61::tok_dict_entry_rule) \
+  X(shared, URL, ::lang_common::text::URL_rule) \
+  X(shared, build_phrase_final_structure, ::lang_common::text::build_phrase_final_structure_rule) \
+  X(shared, convert_1_or_2_digits, ::lang_common::text::convert_1_or_2_digits_rule) \
+  X(shared, convert_digits, ::lang_common::text::convert_digits_rule) \
+  X(shared, process_trailing_letters, ::lang_common::text::process_trailing_letters_rule) \
+  X(shared, ellipsis, ::lang_common::text::ellipsis_rule) \
+  X(shared, email_address, ::lang_common::text::email_address_rule) \
+  X(shared, get_tok, ::lang_common::text::get_tok_rule) \
+  X(shared, in_brackets, ::lang_common::text::in_brackets_rule) \
+  X(shared, init_ptr_End_reproc_string, ::lang_common::text::init_ptr_End_reproc_string_rule) \
+  X(shared, insert_word, ::lang_common::text::insert_word_rule) \
+  X(shared, interpret_single_char_modes, ::lang_common::text::interpret_single_char_modes_rule) \
+  X(shared, mark_non_letter, ::lang_common::text::mark_non_letter_clearing_rule) \
+  X(shared, merge_adjacent_spaces, ::lang_common::text::merge_adjacent_spaces_rule) \
+  X(shared, misc_chars, ::lang_common::text::misc_chars_rule) \
+  X(shared, print_between_word_chars, ::lang_common::text::print_between_word_chars_rule) \
+  X(shared, printouts, ::lang_common::text::printouts_rule) \
+  X(shared, process_input, ::lang_common::text::process_input_rule) \
+  X(shared, quote_mark, ::lang_common::text::quote_mark_rule) \
+  X(shared, slash, ::lang_common::text::slash_rule) \
+  X(shared, slash_before_measure, ::lang_common::text::slash_before_measure_rule) \
+  X(shared, mark_word_str_annot, ::lang_common::text::mark_word_str_annot_rule) \
+  X(shared, spell_out_large_num, ::lang_common::text::spell_out_large_num_rule) \
+  X(shared, string_to_short, ::lang_common::text::string_to_short_rule) \
+  X(shared, text_index, ::lang_common::text::text_index_rule) \
+  X(shared, tok_lookup, ::lang_common::text::tok_lookup_rule) \
+  X(shared, tok_dict_entry, ::lang_common::text::tok_dict_entry_rule) \
   /* Shared with the US English program: letters, abbreviations and phrase building. */ \
-  X(shared, delete_inp_from_right, ::enus61::delete_inp_from_right_rule) \
-  X(shared, find_next_word, ::enus61::find_next_word_rule) \
-  X(shared, find_previous_word, ::enus61::find_previous_word_rule) \
+  X(shared, delete_inp_from_right, ::lang_common::text::delete_inp_from_right_rule) \
+  X(shared, find_next_word, ::lang_common::text::find_next_word_rule) \
+  X(shared, find_previous_word, ::lang_common::text::find_previous_word_rule) \
   X(shared, insert_phrase, ::enus61::insert_phrase_rule) \
-  X(shared, insert_space, ::enus61::insert_space_rule) \
-  X(shared, precedes_number, ::enus61::precedes_number_rule) \
-  X(shared, spell_out_alphanum, ::enus61::spell_out_alphanum_rule) \
-  X(shared, spell_out_sequence, ::enus61::spell_out_sequence_rule) \
+  X(shared, insert_space, ::lang_common::text::insert_space_rule) \
+  X(shared, precedes_number, ::lang_common::text::precedes_number_rule) \
+  X(shared, spell_out_alphanum, ::lang_common::text::spell_out_alphanum_rule) \
+  X(shared, spell_out_sequence, ::lang_common::text::spell_out_sequence_rule) \
   X(shared, set_phrase_defaults, ::enus61::set_phrase_defaults_rule) \
-  X(shared, user_dict_error, ::enus61::user_dict_error_rule) \
+  X(shared, user_dict_error, ::lang_common::text::user_dict_error_rule) \
   /* Shared with the US English program: part-of-speech tagging. */ \
   X(shared, print_interword_chars, ::enus61::print_interword_chars_rule) \
   /* Shared with the US English program: acoustic parameters. */ \
@@ -1003,7 +1003,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, nucl_f0, ::enus61::speech::nucl_f0_rule) \
   X(shared, realize_prenucl_tone, ::enus61::speech::realize_prenucl_tone_rule) \
   /* Shared with the UK English program: module frame and text normalization. */ \
-  X(shared, convert_to_lowercase, ::enus61::convert_to_lowercase_rule) \
+  X(shared, convert_to_lowercase, ::lang_common::text::convert_to_lowercase_rule) \
   X(kernel, count_chars, &::rvm::native::count_chars) \
   X(kernel, count_input, &::rvm::native::count_input) \
   X(kernel, mark_uppercase, &::rvm::native::mark_uppercase) \
@@ -1022,31 +1022,31 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, find_most_stressed_syll, ::lang_common::speech::find_most_stressed_syll_rule) \
   X(kernel, in_syllable, &::rvm::native::in_syllable) \
   /* Shared with the German program: module frame, annotations and text normalization. */ \
-  X(shared, isLegalWord, ::enus61::isLegalWord_rule) \
-  X(shared, process_trailing_period, ::enus61::process_flagged_trailing_period_rule) \
+  X(shared, isLegalWord, ::lang_common::text::isLegalWord_rule) \
+  X(shared, process_trailing_period, ::lang_common::text::process_flagged_trailing_period_rule) \
   X(shared, register_SAPI_voices, ::enus61::register_SAPI_voices_rule) \
   X(shared, register_voices, ::enus61::register_voices_rule) \
-  X(shared, reset_sent_vars, ::enus61::reset_sent_vars_rule) \
-  X(shared, reset_word_vals, ::enus61::reset_word_vals_rule) \
+  X(shared, reset_sent_vars, ::lang_common::text::reset_sent_vars_rule) \
+  X(shared, reset_word_vals, ::lang_common::text::reset_word_vals_rule) \
   X(shared, set_global_constants, ::eses61::frame::set_global_constants_rule) \
   X(shared, setup_lang_reg, ::lang_common::frame::setup_lang_reg_rule) \
   /* Shared with the German program: durations, pauses and intonation. */ \
   X(shared, generate_durations, ::lang_common::speech::generate_durations_rule) \
   X(shared, insert_transitions, ::lang_common::durations::insert_transitions_rule) \
   /* Shared with the French program: module frame, annotations and text normalization. */ \
-  X(shared, apostrophe, ::enus61::apostrophe_rule) \
-  X(shared, convert_digits_to_words, ::enus61::convert_digits_to_words_rule) \
+  X(shared, apostrophe, ::lang_common::text::apostrophe_rule) \
+  X(shared, convert_digits_to_words, ::lang_common::text::convert_digits_to_words_rule) \
   X(shared, convert_roman_nums, ::eses61::numbers::convert_roman_nums_rule) \
-  X(shared, copy_string, ::enus61::copy_string_rule) \
+  X(shared, copy_string, ::lang_common::text::copy_string_rule) \
   X(shared, end_of_sentence, ::lang_common::text::end_of_sentence_rule) \
-  X(shared, hyphen_between_nums, ::enus61::hyphen_between_nums_rule) \
-  X(shared, is_pathname, ::enus61::is_pathname_rule) \
-  X(shared, single_chars, ::enus61::single_chars_rule) \
-  X(shared, single_chars_forced_syn, ::enus61::single_chars_forced_syn_rule) \
-  X(shared, single_chars_to_punct, ::enus61::single_chars_to_punct_rule) \
+  X(shared, hyphen_between_nums, ::lang_common::text::hyphen_between_nums_rule) \
+  X(shared, is_pathname, ::lang_common::text::is_pathname_rule) \
+  X(shared, single_chars, ::lang_common::text::single_chars_rule) \
+  X(shared, single_chars_forced_syn, ::lang_common::text::single_chars_forced_syn_rule) \
+  X(shared, single_chars_to_punct, ::lang_common::text::single_chars_to_punct_rule) \
   X(kernel, single_chars_count_inp, &::rvm::native::single_chars_count_inp) \
-  X(shared, skip_delimiters, ::enus61::skip_delimiters_rule) \
-  X(shared, skip_punct_and_delimiters, ::enus61::skip_punct_and_delimiters_rule) \
+  X(shared, skip_delimiters, ::lang_common::text::skip_delimiters_rule) \
+  X(shared, skip_punct_and_delimiters, ::lang_common::text::skip_punct_and_delimiters_rule) \
   X(function, token_to_number, &::lang_common::annotations::token_to_number) \
   /* Shared with the French program: durations and intonation. */ \
   X(shared, insert_f0, ::enus61::speech::insert_f0_rule) \

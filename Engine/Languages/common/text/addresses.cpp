@@ -5,12 +5,12 @@
 // the address handlers held off until it has passed it.
 #include <vector>
 
-#include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/text/input_steps.h"
+#include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Runtime/hooks/rvm_rule_hooks.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
-namespace enus61 {
+namespace lang_common::text {
 namespace {
 
 // The kinds of character the address patterns tell apart.
@@ -477,4 +477,4 @@ RVM_SHARED(three_letter_extension);
 RVM_SHARED(is_pathname);
 RVM_SHARED(process_pathname);
 
-}  // namespace enus61
+}  // namespace lang_common::text

@@ -5,14 +5,14 @@
 #include <set>
 #include <vector>
 
-#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
-namespace enus61 {
+namespace lang_common::text {
 namespace {
 
 // Each walk over a run of characters stops here at the latest.
@@ -174,44 +174,6 @@ bool find_enclitic_to_left(rvm::Rule& r, const U& u, rvm::PtrVar limit, rvm::Ptr
   if (u.language.get(r) != u.english.get(r)) return true;
   if constexpr (requires { u.left; }) return r.call(u.left, limit, pos, start, end);
   return true;
-}
-
-#define ENG_ENCLITIC_USES(X)          \
-  X(Stream, inp, "inp")               \
-  X(Text, mark, "enclitic.mark")      \
-  X(Text, s, "enclitic.s")            \
-  X(Text, S, "enclitic.S")            \
-  X(Rule, end_of_word, "end_of_word")
-RVM_USES(EngEncliticUses, ENG_ENCLITIC_USES);
-
-bool find_eng_enclitic_to_right(rvm::Rule& r, const EngEncliticUses& u, rvm::PtrVar from, rvm::PtrVar end) {
-  const rvm::PtrVar e = r.ptr_local();
-  for (const rvm::use::Text* second : {&u.s, &u.S}) {
-    if (r.scan(from, u.inp, rvm::rightwards) && r.text(u.mark) && r.text(*second) && r.keep_scan(e) &&
-        r.call(u.end_of_word, e)) {
-      end.set(r, e.get());
-      return true;
-    }
-  }
-  return false;
-}
-
-bool find_eng_enclitic_to_left(rvm::Rule& r, const EngEncliticUses& u, rvm::PtrVar limit, rvm::PtrVar pos,
-                               rvm::PtrVar start, rvm::PtrVar end) {
-  const rvm::PtrVar at = r.ptr_local();
-  const uint32_t entry = pos.get();
-  for (const rvm::use::Text* second : {&u.s, &u.S}) {
-    // Neither the enclitic's start nor the point between its characters
-    // may be the limit: the enclitic never makes up the whole stretch.
-    if (r.scan(pos, u.inp, rvm::leftwards) && r.text(*second) && !r.at(limit) && r.text(u.mark) && !r.at(limit) &&
-        r.keep_scan(at)) {
-      start.set(r, at.get());
-      pos.set(r, at.get());
-      end.set(r, entry);
-      return true;
-    }
-  }
-  return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -480,13 +442,16 @@ RVM_SHARED_AS(find_enclitic_to_left, find_enclitic_to_left<EncliticUses>);
 RVM_SHARED_DECL(find_enclitic_to_left_other_language);
 constexpr ::rvm::SharedRule find_enclitic_to_left_other_language_rule =
     ::rvm::shared_rule<find_enclitic_to_left<LanguageEncliticUses>>("find_enclitic_to_left");
-RVM_SHARED(find_eng_enclitic_to_right);
-RVM_SHARED(find_eng_enclitic_to_left);
 RVM_SHARED(separate_tokens);
-RVM_SHARED(end_of_sentence);
+// The sentence-end test of the programs that read it by these patterns
+// (English, German); the common end_of_sentence (sentence_end.cpp) is the
+// others'.
+RVM_SHARED_DECL(end_of_sentence_patterns);
+constexpr ::rvm::SharedRule end_of_sentence_patterns_rule =
+    ::rvm::shared_rule<end_of_sentence>("end_of_sentence");
 RVM_SHARED_AS(process_trailing_period, process_trailing_period<TrailingPeriodUses>);
 RVM_SHARED_DECL(process_flagged_trailing_period);
 constexpr ::rvm::SharedRule process_flagged_trailing_period_rule =
     ::rvm::shared_rule<process_trailing_period<FlaggedPeriodUses>>("process_trailing_period");
 
-}  // namespace enus61
+}  // namespace lang_common::text

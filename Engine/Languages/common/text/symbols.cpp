@@ -3,11 +3,11 @@
 // phrase end it stands for. The spell-out modes and the small edits of the
 // input stream (the pause that is no phrase break, whole-token spelling)
 // are here too, since the same handlers of the token chain use them.
-#include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/text/input_steps.h"
+#include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
-namespace enus61 {
+namespace lang_common::text {
 namespace {
 
 #define BEG_OF_WORD_USES(X)                \
@@ -26,9 +26,9 @@ namespace {
   X(Value, blank, "inp.name= ")            \
   X(Ptr, rvm_start, "rvm_start")           \
   X(Short, language, "current_language")   \
-  X(Short, spanish, "lang_code_2")         \
-  X(Short, french, "lang_code_3")          \
-  X(Short, chinese, "lang_code_6")
+  X(Short, spanish, "lang_spanish")         \
+  X(Short, french, "lang_french")          \
+  X(Short, chinese, "lang_chinese")
 RVM_USES(BegOfWordUses, BEG_OF_WORD_USES);
 
 bool beg_of_word(rvm::Rule& r, const BegOfWordUses& u, rvm::PtrVar p) {
@@ -123,9 +123,9 @@ bool bracket(rvm::Rule& r, const BracketUses& u, rvm::PtrVar tok, rvm::PtrVar ne
   X(Ptr, input_end, "input_end")                           \
   X(Short, language, "current_language")                   \
   X(Short, english, "lang_english")                        \
-  X(Short, spanish, "lang_code_2")                         \
-  X(Short, french, "lang_code_3")                          \
-  X(Short, chinese, "lang_code_6")                         \
+  X(Short, spanish, "lang_spanish")                         \
+  X(Short, french, "lang_french")                          \
+  X(Short, chinese, "lang_chinese")                         \
   X(Short, kind, "token_kind")                             \
   X(Short, number, "tk_number")                            \
   X(Short, end_class, "phrase_end_class")                  \
@@ -437,7 +437,7 @@ bool apostrophe(rvm::Rule& r, const ApostropheUses& u, rvm::PtrVar tok, rvm::Ptr
   X(Value, exclamation, "inp.name=\xa1")   \
   X(Value, question, "inp.name=\xbf")      \
   X(Short, language, "current_language")   \
-  X(Short, spanish, "lang_code_2")         \
+  X(Short, spanish, "lang_spanish")         \
   X(Rule, by_name, "single_chars")
 RVM_USES(InvertedUses, INVERTED_USES);
 
@@ -578,4 +578,4 @@ RVM_SHARED(interpret_single_char_modes);
 RVM_SHARED(single_chars_token);
 RVM_SHARED(insert_non_phrase_pause);
 
-}  // namespace enus61
+}  // namespace lang_common::text

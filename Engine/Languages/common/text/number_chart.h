@@ -8,7 +8,7 @@
 
 #include "Engine/Runtime/program/rvm_form.h"
 
-namespace enus61::numbers {
+namespace lang_common::text::numbers {
 
 // The input character right of the position (over marks); 0 when none.
 inline uint32_t char_after(const rvm::Rule& r, int32_t inp, uint32_t pos) {
@@ -91,4 +91,16 @@ inline bool spells_before(const rvm::Rule& r, int32_t inp, uint32_t pos, const r
   return true;
 }
 
-}  // namespace enus61::numbers
+// The count of characters between two positions (at most limit + 1).
+inline int chars_between(const rvm::Rule& r, int32_t inp, uint32_t from, uint32_t to, int limit = 64) {
+  int n = 0;
+  const uint32_t stop = r.next_token(to, inp);
+  for (uint32_t p = from; n <= limit; ++n) {
+    const uint32_t c = char_after(r, inp, p);
+    if (c == 0 || c == stop) break;
+    p = past(c);
+  }
+  return n;
+}
+
+}  // namespace lang_common::text::numbers

@@ -4,7 +4,7 @@
 // closes the input when the walk reaches its end before the text is done.
 #include <cstring>
 
-#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
@@ -12,7 +12,7 @@
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
-namespace enus61 {
+namespace lang_common::text {
 namespace {
 
 // Projects the span between a and b onto a stream: the end that is not a
@@ -224,4 +224,4 @@ RVM_SHARED_LOCALS(build_words, 4);
 RVM_SHARED(project_word_boundary_sync);
 RVM_SHARED(create_final_sync);
 
-}  // namespace enus61
+}  // namespace lang_common::text

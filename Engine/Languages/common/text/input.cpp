@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Runtime/acoustic/rvm_acoustic.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
@@ -19,7 +19,7 @@
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
-namespace enus61 {
+namespace lang_common::text {
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -889,4 +889,4 @@ RVM_SHARED(init_ptr_End_reproc_string);
 RVM_SHARED(forced_synthesis);
 RVM_SHARED_LOCALS(normalize_text, 2);
 
-}  // namespace enus61
+}  // namespace lang_common::text

@@ -1,13 +1,13 @@
 // Reading a stretch of input character by character: each character gets
 // its spoken name, the characters are counted against the sentence's
 // length limit, and a sentence that reaches it is cut after the character.
-#include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
-namespace enus61 {
+namespace lang_common::text {
 namespace {
 
 // Far more characters than a sentence holds: a stretch that does not end
@@ -152,4 +152,4 @@ RVM_SHARED(single_chars);
 RVM_SHARED(single_chars_to_punct);
 RVM_SHARED(is_afterslash_char);
 
-}  // namespace enus61
+}  // namespace lang_common::text

@@ -4,7 +4,8 @@
 // rules expect: small letters, ligatures as letter pairs, a consonantal u.
 #include <cstring>
 
-#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
@@ -12,25 +13,8 @@
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
-namespace enus61 {
+namespace lang_common::text {
 namespace {
-
-constexpr int kMaxRun = 200000;
-
-// Walks the characters from start up to end with the scan before each
-// one in turn (at its own position p); f answers whether to go on. False
-// when f stopped the walk or the characters broke off before end.
-template <class F>
-bool each_char(rvm::Rule& r, int32_t inp, const rvm::PtrVar& start, const rvm::PtrVar& end, const rvm::PtrVar& p, F&& f) {
-  p.set(r, start.get());
-  for (int steps = 0; steps < kMaxRun; ++steps) {
-    if (!r.scan(p, inp, rvm::rightwards)) return false;
-    if (r.at(end)) return true;
-    if (!r.token_next(inp) || !f()) return false;
-    if (!(r.scan(p, inp, rvm::rightwards) && r.over_token() && r.keep_scan(p))) return false;
-  }
-  return false;
-}
 
 #define LETTER_SEQUENCE_USES(X)                         \
   X(Stream, inp, "inp")                                 \
@@ -82,7 +66,7 @@ bool letter_sequence(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar en
   auto is = [&](const rvm::use::Short& l) { return language == l.get(r); };
   if (is(u.chinese) || is(u.korean)) return false;
   if (!(r.scan(start, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.letter))) return false;
-  for (int steps = 0; steps < kMaxRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token(); ++steps) {
+  for (int steps = 0; steps < kMaxLetterRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token(); ++steps) {
   }
   r.keep_scan(end);
   u.kind.set(r, u.letters_kind.get(r));
@@ -93,7 +77,7 @@ bool letter_sequence(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar en
   auto word_readings = [&] {
     // A run of capitals right before a digit is a code: letters and digits.
     if (r.scan(start, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.upper)) {
-      for (int steps = 0; steps < kMaxRun && r.token_next(u.inp) && r.is(u.upper) && r.over_token(); ++steps) {
+      for (int steps = 0; steps < kMaxLetterRun && r.token_next(u.inp) && r.is(u.upper) && r.over_token(); ++steps) {
       }
       if (r.token_next(u.inp) && r.is(u.digit)) {
         r.call(u.alphanum, start, end);
@@ -164,57 +148,6 @@ bool normalize_letters(rvm::Rule& r, const NormalizeLettersUses& u, rvm::PtrVar 
   return true;
 }
 
-#define NORMALIZE_ENG_USES(X)         \
-  X(Stream, inp, "inp")               \
-  X(Value, u_letter, "inp.name=u")    \
-  X(Value, ae, "inp.name=\xe6")       \
-  X(Value, oe, "inp.name=\x9c")       \
-  X(Text, u_test, "letters.u")        \
-  X(Text, ae_ligature, "letters.ae")  \
-  X(Text, ae_pair, "letters.ae_pair") \
-  X(Text, oe_ligature, "letters.oe")  \
-  X(Text, oe_pair, "letters.oe_pair") \
-  X(Rule, u_con, "mark_u_con")
-RVM_USES(NormalizeEngUses, NORMALIZE_ENG_USES);
-
-bool normalize_eng_letters(rvm::Rule& r, const NormalizeEngUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  const rvm::PtrVar p = r.ptr_local(), q = r.ptr_local();
-  p.set(r, start.get());
-  for (int steps = 0; steps < kMaxRun && p.get() != 0 && p.get() != end.get(); ++steps) {
-    if (!(r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp))) break;
-    const bool candidate = r.is(u.u_letter) || r.is(u.ae) || r.is(u.oe);
-    if (!r.over_token()) break;
-    r.keep_scan(q);
-    if (candidate) {
-      auto is_literal = [&](const rvm::use::Text& t) { return r.scan(p, u.inp, rvm::rightwards) && r.text(t); };
-      if (is_literal(u.u_test))
-        r.call(u.u_con, p, q);
-      else if (is_literal(u.ae_ligature))
-        r.insert(u.ae_pair, p, q);
-      else if (is_literal(u.oe_ligature))
-        r.insert(u.oe_pair, p, q);
-    }
-    p.set(r, q.get());
-  }
-  return true;
-}
-
-#define U_CON_USES(X)                     \
-  X(Stream, inp, "inp")                   \
-  X(Value, vow, "inp.letter_type=vow")    \
-  X(Value, y, "inp.name=y")               \
-  X(Value, con, "inp.letter_type=con")    \
-  X(Text, before, "letters.before_con_u")
-RVM_USES(UConUses, U_CON_USES);
-
-bool mark_u_con(rvm::Rule& r, const UConUses& u, rvm::PtrVar u_start, rvm::PtrVar u_end) {
-  if (!(r.scan(u_start, u.inp, rvm::leftwards) && r.token_next(u.inp))) return true;
-  const bool before = r.scan(u_start, u.inp, rvm::leftwards) && r.text(u.before);
-  const bool after = r.scan(u_end, u.inp, rvm::rightwards) && r.token_next(u.inp) && (r.is(u.vow) || r.is(u.y));
-  if (before && after) r.mark(u.con, u_start, u_end);
-  return true;
-}
-
 #define LOWERCASE_USES(X)                       \
   X(Stream, inp, "inp")                         \
   X(Value, letter, "inp.character_type=letter") \
@@ -256,7 +189,7 @@ bool convert_to_lowercase(rvm::Rule& r, const LowercaseUses& u, rvm::PtrVar star
   const rvm_stream_decl* d = rvm::stream_decl(u.inp);
   const uint32_t stop = end.get();
   uint32_t x = start.get();
-  for (int steps = 0; steps < kMaxRun; ++steps) {
+  for (int steps = 0; steps < kMaxLetterRun; ++steps) {
     if (x == stop) return true;
     const uint32_t n = r.step(x, u.inp);
     if (n == 0) return false;  // the chain broke off before the end
@@ -284,39 +217,6 @@ bool convert_to_lowercase(rvm::Rule& r, const LowercaseUses& u, rvm::PtrVar star
     x = rvm::tok_right(n);
   }
   return true;
-}
-
-#define ACROTEST_USES(X)                   \
-  X(Stream, inp, "inp")                    \
-  X(Value, con, "inp.letter_type=con")     \
-  X(Value, vow, "inp.letter_type=vow")     \
-  X(Set, always, "always_spelled")         \
-  X(Set, never, "never_spelled")           \
-  X(Text, pair, "letters.spelled_pair")    \
-  X(Rule, onset, "eng_legal_initial_cons") \
-  X(Rule, coda, "eng_legal_final_cons")
-RVM_USES(AcrotestUses, ACROTEST_USES);
-
-bool eng_acrotest(rvm::Rule& r, const AcrotestUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  if (r.in_set(u.never, u.inp, start, end)) return false;
-  if (r.in_set(u.always, u.inp, start, end)) return true;
-  const rvm::PtrVar p = r.ptr_local();
-  if (each_char(r, u.inp, start, end, p, [&] { return r.is(u.con); })) return true;
-  if (each_char(r, u.inp, start, end, p, [&] { return r.is(u.vow); })) return true;
-  int length = 0;
-  each_char(r, u.inp, start, end, p, [&] { return ++length < 7; });
-  if (length >= 7) return false;
-  // The pair anywhere in the span.
-  bool pair = false;
-  const rvm::PtrVar q = r.ptr_local();
-  each_char(r, u.inp, start, end, p, [&] {
-    q.set(r, p.get());
-    return !(pair = r.scan(q, u.inp, rvm::rightwards) && r.text(u.pair)) && r.scan(p, u.inp, rvm::rightwards);
-  });
-  if (pair) return true;
-  if (!r.call(u.onset, start)) return true;
-  if (!r.call(u.coda, end)) return true;
-  return false;
 }
 
 #define LEGAL_WORD_USES(X)                      \
@@ -371,11 +271,8 @@ constexpr ::rvm::SharedRule letter_sequence_with_roman_rule =
 RVM_SHARED(reset_right_endptr);
 RVM_SHARED(reset_endptr);
 RVM_SHARED(normalize_letters);
-RVM_SHARED(normalize_eng_letters);
-RVM_SHARED(mark_u_con);
 RVM_SHARED(convert_to_lowercase);
-RVM_SHARED(eng_acrotest);
 RVM_SHARED(isLegalWord);
 RVM_SHARED(user_dict_error);
 
-}  // namespace enus61
+}  // namespace lang_common::text

@@ -3,11 +3,11 @@
 // or sentence end it makes (phrase_end_class), after which the closing
 // punctuation and delimiters behind it are skipped and the phrase end is
 // made explicit in the chart.
-#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
-namespace enus61 {
+namespace lang_common::text {
 namespace {
 
 #define DELIMITER_USES(X)                     \
@@ -250,7 +250,8 @@ bool punctuation(rvm::Rule& r, const PunctuationUses& u, rvm::PtrVar tok, rvm::P
   X(Value, semicolon, "inp.name=;")             \
   X(Short, language, "current_language")        \
   X(Short, lang_english, "lang_english")        \
-  X(Short, lang_3, "lang_code_3")               \
+  X(Short, lang_french, "lang_french")          \
+  X(Short, lang_german, "lang_german")          \
   X(Streams, word_only, "word_stream")          \
   X(Rule, end_of_word, "end_of_word")           \
   X(Rule, in_quotes, "in_quotes")               \
@@ -278,8 +279,8 @@ bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar tok, rvm:
   auto first = [&] { return r.scan(tok, u.inp, rvm::rightwards) && r.token_next(u.inp); };
   // A point before a digit inside a word: a decimal point.
   const int16_t language = u.language.get(r);
-  if ((language == u.lang_english.get(r) || language == u.lang_3.get(r) || language == 4) && first() &&
-      r.is(u.period) && r.over_token() && r.token_next(u.inp) && r.is(u.digit)) {
+  if ((language == u.lang_english.get(r) || language == u.lang_french.get(r) || language == u.lang_german.get(r)) &&
+      first() && r.is(u.period) && r.over_token() && r.token_next(u.inp) && r.is(u.digit)) {
     next.set(r, end.get());
     r.call(u.point_digits, tok, next);
     r.call(u.separate, next);
@@ -318,4 +319,4 @@ RVM_SHARED_LOCALS(ellipsis, 4);
 RVM_SHARED_LOCALS(punctuation, 4);
 RVM_SHARED_LOCALS(read_punct_by_name, 4);
 
-}  // namespace enus61
+}  // namespace lang_common::text

@@ -6,14 +6,13 @@
 #include <string>
 #include <utility>
 
-#include "Engine/Languages/enus61/enus61.h"
-#include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Runtime/chart/rvm_access.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
-namespace enus61 {
+namespace lang_common::text {
 namespace {
 
 #define SYMBOLIC_USES(X)                     \
@@ -177,4 +176,4 @@ RVM_SHARED_LOCALS(init_tm_vars, 2);
 RVM_SHARED(run_text_module);
 RVM_SHARED(apply_rules);
 
-}  // namespace enus61
+}  // namespace lang_common::text
