@@ -5,3 +5,4 @@
 #include "Engine/Languages/common/annotations/annotations.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
+#include "Engine/Languages/common/words/words_rules.h"

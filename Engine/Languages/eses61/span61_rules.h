@@ -473,7 +473,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, break_into_span_syllables, ::eses61::syllables::break_into_span_syllables_rule) \
   X(shared, create_span_syllables, ::eses61::syllables::create_span_syllables_rule) \
   X(shared, init_current_word_ptrs, ::enus61::init_current_word_ptrs_rule) \
-  X(shared, insert_stress, ::enus61::insert_stress_rule) \
+  X(shared, insert_stress, ::lang_common::words::insert_stress_rule) \
   X(shared, mark_adverb_ending, ::eses61::word::mark_adverb_ending_rule) \
   X(shared, span_final_str, ::eses61::stress::span_final_str_rule) \
   X(shared, span_penult_str, ::eses61::stress::span_penult_str_rule) \
@@ -500,7 +500,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, inside_orig_inp_token, ::lang_common::phrasing::inside_orig_inp_token_rule) \
   X(shared, lang_non_phrasal_comma, ::eses61::phrasing::lang_non_phrasal_comma_rule) \
   X(empty, phrase_level_printouts, -) \
-  X(shared, print_normalized_inp, ::enus61::print_normalized_inp_rule) \
+  X(shared, print_normalized_inp, ::lang_common::words::print_normalized_inp_rule) \
   /* Phrase-level accent and stress adjustment. */ \
   X(shared, adjust_lg_specific_accents, ::eses61::phrasing::adjust_lg_specific_accents_rule) \
   X(shared, adjust_numbers, ::eses61::phrasing::adjust_numbers_rule) \
@@ -511,16 +511,16 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, disambig_span_content_word, ::eses61::categories::disambig_span_content_word_rule) \
   X(shared, disambig_span_functword, ::eses61::categories::disambig_span_functword_rule) \
   X(shared, disambiguate_content_word, ::eses61::categories::disambiguate_content_word_rule) \
-  X(shared, init_gcat_vars, ::enus61::init_gcat_vars_rule) \
+  X(shared, init_gcat_vars, ::lang_common::words::init_gcat_vars_rule) \
   X(shared, init_word_ptrs, ::eses61::categories::init_word_ptrs_rule) \
-  X(shared, is_spr, ::enus61::is_spr_rule) \
+  X(shared, is_spr, ::lang_common::words::is_spr_rule) \
   X(shared, mark_content_word, ::eses61::categories::mark_content_word_rule) \
   X(shared, mark_span_subcategory, ::eses61::categories::mark_span_subcategory_rule) \
   X(shared, mark_subcategory, ::eses61::categories::mark_subcategory_rule) \
   X(shared, mark_word_categories, ::eses61::categories::mark_word_categories_rule) \
   X(shared, span_funct_words, ::eses61::categories::span_funct_words_rule) \
   /* Function words. */ \
-  X(shared, in_quotes, ::enus61::in_quotes_rule) \
+  X(shared, in_quotes, ::lang_common::text::in_quotes_rule) \
   X(shared, mark_gender_number, ::eses61::categories::mark_gender_number_rule) \
   X(shared, process_function_successes, ::eses61::categories::process_function_successes_rule) \
   X(shared, span_funct_dict, ::eses61::categories::span_funct_dict_rule) \
@@ -649,7 +649,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, adjust_num_in_span_ordinal, ::eses61::phrasing::adjust_num_in_span_ordinal_rule) \
   X(shared, assign_gender_to_number, ::eses61::phrasing::assign_gender_to_number_rule) \
   X(shared, assign_gender_to_span_number, ::eses61::phrasing::assign_gender_to_span_number_rule) \
-  X(shared, delete_inp_from_left, ::enus61::delete_inp_from_left_rule) \
+  X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) \
   X(shared, insert_span_gender, ::eses61::phrasing::insert_span_gender_rule) \
   /* Word-level driver. */ \
   X(shared, assign_user_stress, ::eses61::word::assign_user_stress_rule) \
@@ -681,8 +681,8 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, apply_span_w_rules, ::eses61::letters::apply_span_w_rules_rule) \
   X(shared, apply_span_x_rules, ::eses61::letters::apply_span_x_rules_rule) \
   /* Syllables. */ \
-  X(shared, find_last_syll, ::enus61::find_last_syll_rule) \
-  X(shared, get_numRootSylls, ::enus61::get_numRootSylls_rule) \
+  X(shared, find_last_syll, ::lang_common::words::find_last_syll_rule) \
+  X(shared, get_numRootSylls, ::lang_common::words::get_numRootSylls_rule) \
   X(shared, syll_adjust_span_acc, ::eses61::syllables::syll_adjust_span_acc_rule) \
   /* Word stress. */ \
   X(shared, span_dictassigned_stress, ::eses61::stress::span_dictassigned_stress_rule) \
@@ -972,7 +972,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, set_phrase_defaults, ::enus61::set_phrase_defaults_rule) \
   X(shared, user_dict_error, ::lang_common::text::user_dict_error_rule) \
   /* Shared with the US English program: part-of-speech tagging. */ \
-  X(shared, print_interword_chars, ::enus61::print_interword_chars_rule) \
+  X(shared, print_interword_chars, ::lang_common::words::print_interword_chars_rule) \
   /* Shared with the US English program: acoustic parameters. */ \
   X(shared, assign_acoustic_vals, ::enus61::assign_acoustic_vals_rule) \
   X(shared, set_word_default_acoustic_vals, ::enus61::set_word_default_acoustic_vals_rule) \

@@ -309,6 +309,25 @@ bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar tok, rvm:
   return false;
 }
 
+#define IN_QUOTES_USES(X)                       \
+  X(Stream, inp, "inp")                         \
+  X(Text, double_mark, "in_quotes.double")      \
+  X(Text, single_mark, "in_quotes.single")      \
+  X(Text, opening, "in_quotes.opening")         \
+  X(Text, closing, "in_quotes.closing")
+RVM_USES(InQuotesUses, IN_QUOTES_USES);
+
+// Whether the stretch stands in quotation marks; the scans cross every
+// stream.
+bool in_quotes(rvm::Rule& r, const InQuotesUses& u, rvm::PtrVar left, rvm::PtrVar right) {
+  auto around = [&](const rvm::use::Text& before, const rvm::use::Text& after) {
+    return r.scan(left, u.inp, rvm::leftwards) && r.text(before) && r.scan(right, u.inp, rvm::rightwards) &&
+           r.text(after);
+  };
+  return around(u.double_mark, u.double_mark) || around(u.single_mark, u.single_mark) ||
+         around(u.opening, u.closing);
+}
+
 }  // namespace
 
 RVM_SHARED(skip_delimiters);
@@ -318,5 +337,6 @@ RVM_SHARED(in_brackets);
 RVM_SHARED_LOCALS(ellipsis, 4);
 RVM_SHARED_LOCALS(punctuation, 4);
 RVM_SHARED_LOCALS(read_punct_by_name, 4);
+RVM_SHARED(in_quotes);
 
 }  // namespace lang_common::text

@@ -50,6 +50,16 @@ bool delete_inp_from_right(rvm::Rule& r, const DeleteFromRightUses& u, rvm::PtrV
   return true;
 }
 
+#define DELETE_INP_USES(X) \
+  X(Stream, inp, "inp")
+RVM_USES(DeleteInpUses, DELETE_INP_USES);
+
+// Removes the letters between the two positions, and the first position,
+// so that the letters on both sides join.
+bool delete_inp_from_left(rvm::Rule& r, const DeleteInpUses& u, rvm::PtrVar a, rvm::PtrVar b) {
+  return delete_range(r, u.inp, a, b, true);
+}
+
 #define INSERT_SPACE_USES(X)         \
   X(Stream, inp, "inp")              \
   X(Ptr, chart_start, "rvm_begin")   \
@@ -182,6 +192,7 @@ bool single_letter(rvm::Rule& r, const SingleLetterUses& u, rvm::PtrVar start, r
 
 RVM_SHARED(process_final_apostrophe);
 RVM_SHARED(delete_inp_from_right);
+RVM_SHARED(delete_inp_from_left);
 RVM_SHARED(insert_space);
 RVM_SHARED(divide_char_count_token);
 RVM_SHARED(spell_out_sequence);

@@ -68,7 +68,8 @@ RVM_SHARED_DECL(process_trailing_period);
 RVM_SHARED_DECL(process_flagged_trailing_period);
 RVM_SHARED_DECL(end_of_sentence);
 
-// Punctuation, delimiters, brackets and the ellipsis (punctuation.cpp).
+// Punctuation, delimiters, brackets, quotation marks and the ellipsis
+// (punctuation.cpp).
 RVM_SHARED_DECL(skip_delimiters);
 RVM_SHARED_DECL(skip_punct_and_delimiters);
 RVM_SHARED_DECL(build_phrase_final_structure);
@@ -76,6 +77,7 @@ RVM_SHARED_DECL(in_brackets);
 RVM_SHARED_DECL(ellipsis);
 RVM_SHARED_DECL(punctuation);
 RVM_SHARED_DECL(read_punct_by_name);
+RVM_SHARED_DECL(in_quotes);
 
 // Symbols, dashes, slashes, quotes and the single-character modes
 // (symbols.cpp).
@@ -122,6 +124,7 @@ RVM_SHARED_DECL(user_dict_error);
 // Spelling modes, a lone letter and the edits at a word's end (spelling.cpp).
 RVM_SHARED_DECL(process_final_apostrophe);
 RVM_SHARED_DECL(delete_inp_from_right);
+RVM_SHARED_DECL(delete_inp_from_left);
 RVM_SHARED_DECL(insert_space);
 RVM_SHARED_DECL(divide_char_count_token);
 RVM_SHARED_DECL(spell_out_sequence);

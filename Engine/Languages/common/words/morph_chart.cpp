@@ -1,9 +1,9 @@
-#include "Engine/Languages/enus61/words/morph_chart.h"
+#include "Engine/Languages/common/words/morph_chart.h"
 
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 
-namespace enus61 {
+namespace lang_common::words {
 
 bool insert_morph(rvm::Rule& r, const rvm::use::Text& morph, const rvm::use::Value& mark, rvm::PtrVar from,
                   rvm::PtrVar to) {
@@ -35,4 +35,4 @@ bool token_before_in_morph(const rvm::Rule& r, int32_t s, int32_t fence, uint32_
   return false;
 }
 
-}  // namespace enus61
+}  // namespace lang_common::words

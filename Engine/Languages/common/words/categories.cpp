@@ -2,8 +2,8 @@
 // phrase and then runs the two disambiguation passes, the switches that put
 // the morphology rules into their tagging mode and back, the language hooks
 // that hand a word to the English taggers, and the stage's trace hook.
-#include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/words/words.h"
+#include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/words/words.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_instance.h"
@@ -11,7 +11,7 @@
 #include "Engine/Runtime/rules/rvm_proc.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 
-namespace enus61 {
+namespace lang_common::words {
 
 bool pass_marks(rvm::Rule& r, int32_t stream) {
   for (int n = 0; n < kMaxMarks; ++n)
@@ -201,4 +201,4 @@ RVM_SHARED(mark_content_word);
 RVM_SHARED(phrase_level_printouts);
 RVM_SHARED_LOCALS(mark_word_categories, 10);
 
-}  // namespace enus61
+}  // namespace lang_common::words

@@ -2,12 +2,12 @@
 // normalization, with the characters between them that are worth seeing,
 // written to the program's printout file. Nothing in the program turns it
 // on; a developer sets the level by hand.
-#include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/words/words.h"
+#include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/words/words.h"
 #include "Engine/Runtime/io/rvm_print.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
-namespace enus61 {
+namespace lang_common::words {
 namespace {
 
 // Far more characters than stand between two words.
@@ -88,4 +88,4 @@ bool print_normalized_inp(rvm::Rule& r, const NormalizedUses& u, rvm::PtrVar sta
 RVM_SHARED_LOCALS(print_interword_chars, 4);
 RVM_SHARED_LOCALS(print_normalized_inp, 4);
 
-}  // namespace enus61
+}  // namespace lang_common::words
