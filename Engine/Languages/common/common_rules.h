@@ -6,3 +6,5 @@
 #include "Engine/Languages/common/frame/frame_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/common/words/words_rules.h"
+#include "Engine/Languages/common/phrasing/phrasing_rules.h"
+#include "Engine/Languages/common/stress/stress_rules.h"

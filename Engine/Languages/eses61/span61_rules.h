@@ -20,7 +20,7 @@
 #include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Languages/english/intonation/intonation_rules.h"
-#include "Engine/Languages/common/phrasing/words.h"
+#include "Engine/Languages/common/phrasing/phrasing_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/speech/speech_rules.h"
@@ -384,7 +384,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, convert_span_thousands, ::eses61::numbers::convert_span_thousands_rule) \
   X(shared, convert_span_twenties, ::eses61::numbers::convert_span_twenties_rule) \
   X(shared, convert_thousands, ::eses61::numbers::convert_thousands_rule) \
-  X(shared, count_digits, ::eses61::numbers::count_digits_rule) \
+  X(shared, count_digits, ::lang_common::text::count_digits_rule) \
   X(shared, determine_span_gender, ::eses61::numbers::determine_span_gender_rule) \
   X(shared, get_number_info, ::lang_common::text::get_number_info_rule) \
   X(shared, insert_hundreds_ending, ::eses61::numbers::insert_hundreds_ending_rule) \
@@ -472,7 +472,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, break_into_span_morphs, ::eses61::word::break_into_span_morphs_rule) \
   X(shared, break_into_span_syllables, ::eses61::syllables::break_into_span_syllables_rule) \
   X(shared, create_span_syllables, ::eses61::syllables::create_span_syllables_rule) \
-  X(shared, init_current_word_ptrs, ::enus61::init_current_word_ptrs_rule) \
+  X(shared, init_current_word_ptrs, ::lang_common::stress::init_current_word_ptrs_rule) \
   X(shared, insert_stress, ::lang_common::words::insert_stress_rule) \
   X(shared, mark_adverb_ending, ::eses61::word::mark_adverb_ending_rule) \
   X(shared, span_final_str, ::eses61::stress::span_final_str_rule) \
@@ -484,19 +484,19 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, internal_dict_lookup, ::eses61::word::internal_dict_lookup_rule) \
   X(shared, span_words, ::eses61::word::span_words_rule) \
   /* Phrase building. */ \
-  X(shared, adjust_prev_phr_pause, ::enus61::adjust_prev_phr_pause_rule) \
+  X(shared, adjust_prev_phr_pause, ::lang_common::phrasing::adjust_prev_phr_pause_rule) \
   X(shared, begins_verb_phrase, ::eses61::phrasing::begins_verb_phrase_rule) \
   X(shared, entry_phrase_to_left, ::eses61::phrasing::entry_phrase_to_left_rule) \
   X(shared, find_lang_obligatory_phrase, ::eses61::phrasing::find_lang_obligatory_phrase_rule) \
   X(shared, isitWH, ::eses61::phrasing::isitWH_rule) \
-  X(shared, mark_potential_phrase_breaks, ::enus61::mark_potential_phrase_breaks_rule) \
+  X(shared, mark_potential_phrase_breaks, ::lang_common::phrasing::mark_potential_phrase_breaks_rule) \
   X(shared, paren_phrase, ::eses61::phrasing::paren_phrase_rule) \
   X(shared, prep_phrase, ::eses61::phrasing::prep_phrase_rule) \
   X(shared, vocative_phrase, ::eses61::phrasing::vocative_phrase_rule) \
   /* Commas and unpunctuated phrases. */ \
   X(shared, comma_before_conj, ::eses61::phrasing::comma_before_conj_rule) \
   X(shared, delete_comma_sync, ::eses61::phrasing::delete_comma_sync_rule) \
-  X(shared, insert_unpuncted_phrases, ::enus61::insert_unpuncted_phrases_rule) \
+  X(shared, insert_unpuncted_phrases, ::lang_common::phrasing::insert_unpuncted_phrases_rule) \
   X(shared, inside_orig_inp_token, ::lang_common::phrasing::inside_orig_inp_token_rule) \
   X(shared, lang_non_phrasal_comma, ::eses61::phrasing::lang_non_phrasal_comma_rule) \
   X(empty, phrase_level_printouts, -) \
@@ -507,7 +507,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, adjust_word_stress, ::eses61::phrasing::adjust_word_stress_rule) \
   X(shared, lower_parenthetical, ::eses61::phrasing::lower_parenthetical_rule) \
   /* Word-category driver. */ \
-  X(shared, build_phrases, ::enus61::build_phrases_rule) \
+  X(shared, build_phrases, ::lang_common::phrasing::build_phrases_rule) \
   X(shared, disambig_span_content_word, ::eses61::categories::disambig_span_content_word_rule) \
   X(shared, disambig_span_functword, ::eses61::categories::disambig_span_functword_rule) \
   X(shared, disambiguate_content_word, ::eses61::categories::disambiguate_content_word_rule) \
@@ -565,21 +565,21 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, span_said_phrase, ::eses61::phrasing::span_said_phrase_rule) \
   /* Sentence and phrase-building driver. */ \
   X(shared, adjust_words_in_phrase, ::eses61::phrasing::adjust_words_in_phrase_rule) \
-  X(shared, apply_comma_phr_rules, ::enus61::apply_comma_phr_rules_rule) \
-  X(shared, assign_major_phr_features, ::enus61::assign_major_phr_features_rule) \
-  X(shared, assign_sent_final_features, ::enus61::assign_sent_final_features_rule) \
+  X(shared, apply_comma_phr_rules, ::lang_common::phrasing::apply_comma_phr_rules_rule) \
+  X(shared, assign_major_phr_features, ::lang_common::phrasing::assign_major_phr_features_rule) \
+  X(shared, assign_sent_final_features, ::lang_common::phrasing::assign_sent_final_features_rule) \
   X(shared, create_sentence, ::lang_common::frame::create_sentence_rule) \
-  X(shared, delimit_major_phrase, ::enus61::delimit_major_phrase_rule) \
-  X(shared, delimit_sentence, ::enus61::delimit_sentence_rule) \
+  X(shared, delimit_major_phrase, ::lang_common::phrasing::delimit_major_phrase_rule) \
+  X(shared, delimit_sentence, ::lang_common::phrasing::delimit_sentence_rule) \
   X(shared, forced_synthesis, ::lang_common::text::forced_synthesis_rule) \
   X(shared, handle_end_of_rvm, ::lang_common::frame::handle_end_of_rvm_rule) \
-  X(shared, insert_major_phrase, ::enus61::insert_major_phrase_rule) \
-  X(shared, period_phrase, ::enus61::period_phrase_rule) \
-  X(shared, comma_phrase, ::enus61::comma_phrase_rule) \
-  X(shared, semicolon_phrase, ::enus61::semicolon_phrase_rule) \
-  X(shared, exclam_phrase, ::enus61::exclam_phrase_rule) \
-  X(shared, assign_phr_final_anno_features, ::enus61::assign_phr_final_anno_features_rule) \
-  X(shared, insert_phrase_pause, ::enus61::insert_phrase_pause_rule) \
+  X(shared, insert_major_phrase, ::lang_common::phrasing::insert_major_phrase_rule) \
+  X(shared, period_phrase, ::lang_common::phrasing::period_phrase_rule) \
+  X(shared, comma_phrase, ::lang_common::phrasing::comma_phrase_rule) \
+  X(shared, semicolon_phrase, ::lang_common::phrasing::semicolon_phrase_rule) \
+  X(shared, exclam_phrase, ::lang_common::phrasing::exclam_phrase_rule) \
+  X(shared, assign_phr_final_anno_features, ::lang_common::phrasing::assign_phr_final_anno_features_rule) \
+  X(shared, insert_phrase_pause, ::lang_common::phrasing::insert_phrase_pause_rule) \
   X(shared, project_word_boundary_sync, ::lang_common::text::project_word_boundary_sync_rule) \
   X(shared, reset_token_vars, ::lang_common::text::reset_token_vars_rule) \
   /* Potential phrase breaks. */ \
@@ -594,7 +594,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, verb_phrase, ::eses61::phrasing::verb_phrase_rule) \
   /* Potential breaks at coordinating conjunctions. */ \
   X(shared, coordinated_NPs, ::eses61::phrasing::coordinated_NPs_rule) \
-  X(shared, same_inp, ::enus61::same_inp_rule) \
+  X(shared, same_inp, ::lang_common::stress::same_inp_rule) \
   /* Comma rules and obligatory breaks. */ \
   X(shared, apply_lang_comma_rules, ::eses61::phrasing::apply_lang_comma_rules_rule) \
   X(shared, apply_span_comma_rules, ::eses61::phrasing::apply_span_comma_rules_rule) \
@@ -602,22 +602,22 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, comma_before_short_adverbial, ::eses61::phrasing::comma_before_short_adverbial_rule) \
   X(shared, find_span_obligatory_phrase, ::eses61::phrasing::find_span_obligatory_phrase_rule) \
   X(shared, follows_end_quote, ::eses61::phrasing::follows_end_quote_rule) \
-  X(shared, handle_non_phrasal_commas, ::enus61::handle_non_phrasal_commas_rule) \
-  X(shared, insert_comma_phrase, ::enus61::insert_comma_phrase_rule) \
-  X(shared, reset_phrase_vars, ::enus61::reset_phrase_vars_rule) \
+  X(shared, handle_non_phrasal_commas, ::lang_common::phrasing::handle_non_phrasal_commas_rule) \
+  X(shared, insert_comma_phrase, ::lang_common::phrasing::insert_comma_phrase_rule) \
+  X(shared, reset_phrase_vars, ::lang_common::phrasing::reset_phrase_vars_rule) \
   X(shared, sent_initial_imperative, ::eses61::phrasing::sent_initial_imperative_rule) \
   X(shared, span_non_phrasal_comma, ::eses61::phrasing::span_non_phrasal_comma_rule) \
   /* Post-comma phrases and reporting clauses. */ \
   X(shared, is_noun_phrase, ::eses61::phrasing::is_noun_phrase_rule) \
   X(shared, post_comma_phrase, ::eses61::phrasing::post_comma_phrase_rule) \
   X(shared, said_phrase, ::eses61::phrasing::said_phrase_rule) \
-  X(shared, set_said_phr_vals, ::enus61::set_said_phr_vals_rule) \
+  X(shared, set_said_phr_vals, ::lang_common::phrasing::set_said_phr_vals_rule) \
   X(shared, span_post_comma_phrase, ::eses61::phrasing::span_post_comma_phrase_rule) \
   X(shared, tag_phrase, ::eses61::phrasing::tag_phrase_rule) \
   /* Phrase-level word stress and nuclear accent. */ \
-  X(shared, adjust_accents, ::eses61::phrasing::adjust_accents_rule) \
-  X(shared, demote_word, ::enus61::demote_word_rule) \
-  X(shared, get_nuclear_accent, ::enus61::get_nuclear_accent_rule) \
+  X(shared, adjust_accents, ::lang_common::phrasing::adjust_accents_rule) \
+  X(shared, demote_word, ::lang_common::stress::demote_word_rule) \
+  X(shared, get_nuclear_accent, ::lang_common::stress::get_nuclear_accent_rule) \
   X(shared, mark_nuclear_accent, ::eses61::phrasing::mark_nuclear_accent_rule) \
   /* Destressing rules of the phrase. */ \
   X(shared, adjust_span_word_stress, ::eses61::phrasing::adjust_span_word_stress_rule) \
@@ -628,19 +628,19 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, span_specific_word_cases, ::eses61::phrasing::span_specific_word_cases_rule) \
   X(shared, stress_phr_init_verbs, ::eses61::phrasing::stress_phr_init_verbs_rule) \
   /* Phrase features and question types. */ \
-  X(shared, absval, ::enus61::absval_rule) \
+  X(shared, absval, ::lang_common::phrasing::absval_rule) \
   X(shared, assign_alt_quest_features, ::eses61::phrasing::assign_alt_quest_features_rule) \
   X(shared, assign_currPhr_vals, ::eses61::phrasing::assign_currPhr_vals_rule) \
   X(shared, assign_unpuncted_phr_vals, ::eses61::phrasing::assign_unpuncted_phr_vals_rule) \
-  X(shared, insert_unpuncted_phrase, ::enus61::insert_unpuncted_phrase_rule) \
+  X(shared, insert_unpuncted_phrase, ::lang_common::phrasing::insert_unpuncted_phrase_rule) \
   X(shared, isitAlt, ::eses61::phrasing::isitAlt_rule) \
   X(shared, isit_span_Alt, ::eses61::phrasing::isit_span_Alt_rule) \
   X(shared, isit_span_WH, ::eses61::phrasing::isit_span_WH_rule) \
-  X(shared, question_phrase, ::enus61::question_phrase_rule) \
-  X(shared, assign_wh_quest_features, ::enus61::assign_wh_quest_features_rule) \
-  X(shared, assign_default_quest_features, ::enus61::assign_default_quest_features_rule) \
-  X(shared, set_window_size, ::enus61::set_window_size_rule) \
-  X(shared, precedes_end_quote, ::enus61::precedes_end_quote_rule) \
+  X(shared, question_phrase, ::lang_common::phrasing::question_phrase_rule) \
+  X(shared, assign_wh_quest_features, ::lang_common::phrasing::assign_wh_quest_features_rule) \
+  X(shared, assign_default_quest_features, ::lang_common::phrasing::assign_default_quest_features_rule) \
+  X(shared, set_window_size, ::lang_common::phrasing::set_window_size_rule) \
+  X(shared, precedes_end_quote, ::lang_common::phrasing::precedes_end_quote_rule) \
   X(shared, set_min_token_vals, ::eses61::phrasing::set_min_token_vals_rule) \
   /* Gender and number of words. */ \
   X(shared, get_number, ::eses61::categories::get_number_rule) \
@@ -964,12 +964,12 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, delete_inp_from_right, ::lang_common::text::delete_inp_from_right_rule) \
   X(shared, find_next_word, ::lang_common::text::find_next_word_rule) \
   X(shared, find_previous_word, ::lang_common::text::find_previous_word_rule) \
-  X(shared, insert_phrase, ::enus61::insert_phrase_rule) \
+  X(shared, insert_phrase, ::lang_common::phrasing::insert_phrase_rule) \
   X(shared, insert_space, ::lang_common::text::insert_space_rule) \
   X(shared, precedes_number, ::lang_common::text::precedes_number_rule) \
   X(shared, spell_out_alphanum, ::lang_common::text::spell_out_alphanum_rule) \
   X(shared, spell_out_sequence, ::lang_common::text::spell_out_sequence_rule) \
-  X(shared, set_phrase_defaults, ::enus61::set_phrase_defaults_rule) \
+  X(shared, set_phrase_defaults, ::lang_common::phrasing::set_phrase_defaults_rule) \
   X(shared, user_dict_error, ::lang_common::text::user_dict_error_rule) \
   /* Shared with the US English program: part-of-speech tagging. */ \
   X(shared, print_interword_chars, ::lang_common::words::print_interword_chars_rule) \
@@ -1057,7 +1057,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, set_seg_default_acoustic_vals, ::lang_common::acoustic::set_seg_default_acoustic_vals_rule) \
   /* The drivers of the program's own stages: word categories, phrasing, stress and letter to sound. */ \
   X(shared, adjust_span_accents, ::eses61::phrasing::adjust_span_accents_rule) \
-  X(shared, find_unpuncted_phrases, ::enus61::find_unpuncted_phrases_rule) \
+  X(shared, find_unpuncted_phrases, ::lang_common::phrasing::find_unpuncted_phrases_rule) \
   /* The drivers of the program's own stages: durations, intonation and acoustic parameters. */ \
   CAST(shared, cast_shorten_unstress, ::eses61::durations::cast_shorten_unstress_rule) \
   MEX(shared, mex_shorten_unstress, ::esmx61::durations::mex_shorten_unstress_rule) \

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "Engine/Languages/common/intonation/intonation_rules.h"
-#include "Engine/Languages/common/phrasing/words.h"
+#include "Engine/Languages/common/phrasing/phrasing_rules.h"
 #include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Languages/english/intonation/intonation_rules.h"
 #include "Engine/Languages/eses61/intonation/intonation.h"

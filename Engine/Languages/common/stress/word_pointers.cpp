@@ -1,10 +1,10 @@
 // The word pointers every word-by-word pass shares: the current word, the
 // part of it the morph analysis has not split yet, and up to three words
 // on each side of it inside its intonation phrase.
-#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
-namespace enus61 {
+namespace lang_common::stress {
 namespace {
 
 #define CURRENT_PTRS_USES(X)               \
@@ -114,4 +114,4 @@ RVM_SHARED(init_adjacent_word_ptrs);
 RVM_SHARED(init_word_ptrs);
 RVM_SHARED(set_adjacent_word_ptrs);
 
-}  // namespace enus61
+}  // namespace lang_common::stress

@@ -1,17 +1,24 @@
-// Word tests of the comma and break rules: the word tokens around a
-// position, and whether a word (or the input around a position) spells one
-// of the rule's literals or sets. Positions are marks; a word is its token
+// Word tests and walks of the phrase, comma and break rules: the word
+// tokens around a position, the words of a stretch, and whether a word (or
+// the input around a position) spells one of the rule's literals or sets. Positions are marks; a word is its token
 // on the word stream. Every test reads the chart and moves only the two
 // scratch pointers the caller lends it.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
-namespace enus61::phrase_words {
+namespace lang_common::phrasing::phrase_words {
+
+// No stretch holds more words, or more comma segments, than these, and no
+// walk over the chart of a stretch takes more steps: a walk stops there.
+inline constexpr int kMaxWords = 100000;
+inline constexpr int kMaxSegments = 20000;
+inline constexpr int kMaxWalk = 200000;
 
 // The pointer moved right over the marks of the stream at it, up to the
 // one just before the next token; a null pointer stays null.
@@ -102,4 +109,38 @@ struct Reader {
   }
 };
 
-}  // namespace enus61::phrase_words
+// The word tokens from one mark to another (marks of any stream), in order.
+inline std::vector<uint32_t> words_in(const rvm::Rule& r, int32_t word, uint32_t from, uint32_t to) {
+  std::vector<uint32_t> out;
+  if (from == 0) return out;
+  uint32_t x = r.context(from, word);
+  const uint32_t stop = to == 0 ? 0 : r.context(to, word);
+  for (int n = 0; x != 0 && n < 4096; ++n) {
+    if (stop != 0 && r.only_marks_between(x, stop, word)) break;
+    const uint32_t t = r.next_token(x, word);
+    if (t == 0) break;
+    out.push_back(t);
+    x = rvm::tok_right(t);
+  }
+  return out;
+}
+
+// The word after a mark, and the word before it (0: none); with a fence
+// stream, none when one of its boundaries lies between (the mark itself
+// counts: a phrase's first word has none before it, its last none after).
+inline uint32_t word_after(const rvm::Rule& r, int32_t word, uint32_t mark, int32_t fence = -1) {
+  return mark == 0 ? 0 : r.token_after(mark, word, 0, fence);
+}
+inline uint32_t word_before(const rvm::Rule& r, int32_t word, uint32_t mark, int32_t fence = -1) {
+  if (mark == 0) return 0;
+  const uint32_t m = r.context(mark, word, rvm::Dir::left);
+  if (m == 0 || (fence >= 0 && r.boundary_over_marks(m, word, fence, rvm::Dir::left))) return 0;
+  return r.next_token(m, word, rvm::Dir::left);
+}
+
+// The phrase token that starts at the mark.
+inline uint32_t phrase_at(const rvm::Rule& r, int32_t phrase, uint32_t mark) {
+  return mark == 0 ? 0 : r.next_token(r.context(mark, phrase), phrase);
+}
+
+}  // namespace lang_common::phrasing::phrase_words
