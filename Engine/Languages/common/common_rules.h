@@ -8,3 +8,5 @@
 #include "Engine/Languages/common/words/words_rules.h"
 #include "Engine/Languages/common/phrasing/phrasing_rules.h"
 #include "Engine/Languages/common/stress/stress_rules.h"
+#include "Engine/Languages/common/durations/durations_rules.h"
+#include "Engine/Languages/common/speech/speech_rules.h"

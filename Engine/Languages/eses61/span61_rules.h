@@ -305,13 +305,13 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, run_text_module, ::lang_common::text::run_text_module_rule) \
   X(shared, reset_endptr, ::lang_common::text::reset_endptr_rule) \
   X(shared, reset_right_endptr, ::lang_common::text::reset_right_endptr_rule) \
-  X(shared, handle_pause, ::enus61::speech::handle_pause_rule) \
-  X(shared, set_end_of_pause_trans, ::enus61::speech::set_end_of_pause_trans_rule) \
-  X(shared, define_all_params_for_silence, ::enus61::speech::define_all_params_for_silence_rule) \
+  X(shared, handle_pause, ::lang_common::speech::handle_pause_rule) \
+  X(shared, set_end_of_pause_trans, ::lang_common::speech::set_end_of_pause_trans_rule) \
+  X(shared, define_all_params_for_silence, ::lang_common::speech::define_all_params_for_silence_rule) \
   X(shared, init_symbolic_vars, ::lang_common::text::init_symbolic_vars_rule) \
   X(shared, init_tm_vars, ::lang_common::text::init_tm_vars_rule) \
   X(shared, phrase_level_rules, ::eses61::speech::phrase_level_rules_rule) \
-  X(shared, run_speech_module, ::enus61::speech::run_speech_module_rule) \
+  X(shared, run_speech_module, ::lang_common::speech::run_speech_module_rule) \
   X(shared, divide_char_count_token, ::lang_common::text::divide_char_count_token_rule) \
   X(shared, set_specific_word_stress, ::lang_common::text::set_specific_word_stress_keeping_annotation_rule) \
   /* The shared letter-sequence reader's other readings (the English ones never reached here). */ \
@@ -720,7 +720,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, assign_cons_durs, ::eses61::durations::assign_cons_durs_rule) \
   X(shared, span_cons_durs, ::eses61::durations::span_cons_durs_rule) \
   /* Consonant duration rules. */ \
-  X(shared, assign_phone_durs, ::enus61::speech::assign_phone_durs_rule) \
+  X(shared, assign_phone_durs, ::lang_common::speech::assign_phone_durs_rule) \
   X(shared, cons_syll_phone_adjust, ::eses61::durations::cons_syll_phone_adjust_rule) \
   X(shared, span_ph_B_dur, ::eses61::durations::span_ph_B_dur_rule) \
   X(shared, span_ph_G_dur, ::eses61::durations::span_ph_G_dur_rule) \
@@ -751,12 +751,12 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, span_ph_y_dur, ::eses61::durations::span_ph_y_dur_rule) \
   X(shared, span_ph_j_dur, ::eses61::durations::span_ph_R_dur_rule) \
   /* Pause durations and focus stretching. */ \
-  X(shared, delete_voice_change_pause, ::enus61::speech::delete_voice_change_pause_rule) \
+  X(shared, delete_voice_change_pause, ::lang_common::speech::delete_voice_change_pause_rule) \
   X(shared, insert_dur, ::lang_common::durations::insert_dur_rule) \
-  X(shared, insert_pause_durs, ::enus61::speech::insert_pause_durs_rule) \
-  X(shared, delete_phone_from_left, ::enus61::speech::delete_phone_from_left_rule) \
+  X(shared, insert_pause_durs, ::lang_common::speech::insert_pause_durs_rule) \
+  X(shared, delete_phone_from_left, ::lang_common::speech::delete_phone_from_left_rule) \
   X(shared, apply_speed_anno, ::lang_common::durations::apply_speed_anno_rule) \
-  X(shared, stretch_focus, ::eses61::durations::stretch_focus_rule) \
+  X(shared, stretch_focus, ::lang_common::durations::stretch_focus_rule) \
   /* Transition durations and transition features. */ \
   X(shared, get_span_trans_dur, ::eses61::durations::get_span_trans_dur_rule) \
   X(shared, get_span_trill_trans_dur, ::eses61::durations::get_span_trill_trans_dur_rule) \
@@ -767,18 +767,18 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, get_span_stop_trans_dur, ::eses61::durations::get_span_stop_trans_dur_rule) \
   X(shared, get_span_fric_trans_dur, ::eses61::durations::get_span_fric_trans_dur_rule) \
   X(shared, get_span_son_trans_dur, ::eses61::durations::get_span_son_trans_dur_rule) \
-  X(shared, get_pause_trans_dur, ::enus61::speech::get_pause_trans_dur_rule) \
+  X(shared, get_pause_trans_dur, ::lang_common::speech::get_pause_trans_dur_rule) \
   X(shared, span_trans_features, ::eses61::durations::span_trans_features_rule) \
   /* Nucleus and acoustic nucleus of the syllable. */ \
-  X(shared, find_acoustic_nuc, ::enus61::speech::find_acoustic_nuc_any_stress_rule) \
+  X(shared, find_acoustic_nuc, ::lang_common::speech::find_acoustic_nuc_any_stress_rule) \
   X(shared, find_nucleus, ::eses61::speech::find_nucleus_rule) \
   X(shared, get_stanspan_non_vowels, ::eses61::speech::get_stanspan_non_vowels_rule) \
-  X(shared, scale_word_final_trans, ::enus61::speech::scale_word_final_trans_rule) \
+  X(shared, scale_word_final_trans, ::lang_common::speech::scale_word_final_trans_rule) \
   X(shared, which_get_non_vowels, ::eses61::speech::which_get_non_vowels_rule) \
   /* Syllable counts and syllable times. */ \
   X(shared, estimate_lang_nsylls, ::eses61::speech::estimate_lang_nsylls_rule) \
   X(shared, estimate_span_nsylls, ::eses61::speech::estimate_span_nsylls_rule) \
-  X(shared, set_syll_offset_vals, ::enus61::speech::set_syll_offset_vals_rule) \
+  X(shared, set_syll_offset_vals, ::lang_common::speech::set_syll_offset_vals_rule) \
   /* Tone rules and F0 target values. */ \
   X(shared, span_first_postnucl_accent, ::eses61::intonation::span_first_postnucl_accent_rule) \
   X(shared, span_postnucl_high_tone, ::eses61::intonation::span_postnucl_high_tone_rule) \
@@ -988,10 +988,10 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, generate_intonation, ::enus61::speech::generate_intonation_rule) \
   X(shared, init_nuclwrd_vars, ::enus61::speech::init_nuclwrd_vars_rule) \
   X(shared, init_phr_feature_vars, ::eses61::speech::init_phr_feature_vars_rule) \
-  X(shared, init_phrase_vars, ::enus61::speech::init_phrase_vars_rule) \
+  X(shared, init_phrase_vars, ::lang_common::speech::init_phrase_vars_rule) \
   X(shared, init_word_inton_vars, ::eses61::speech::init_word_inton_vars_rule) \
-  X(shared, copy_stress_to_phones, ::enus61::speech::copy_stress_to_phones_rule) \
-  X(shared, scale_transdur, ::enus61::speech::scale_transdur_rule) \
+  X(shared, copy_stress_to_phones, ::lang_common::speech::copy_stress_to_phones_rule) \
+  X(shared, scale_transdur, ::lang_common::speech::scale_transdur_rule) \
   X(shared, init_syll_inton_vars, ::enus61::speech::init_syll_inton_vars_rule) \
   X(shared, init_voice_vars, ::enus61::speech::init_voice_vars_rule) \
   X(shared, set_f0_wind_and_base, ::enus61::speech::set_f0_wind_and_base_rule) \
@@ -1017,8 +1017,8 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(kernel, doFNP, &::rvm::native::doFNP<&::enus61::acoustic::filter_endpoint_fn>) \
   X(kernel, doFNZ, &::rvm::native::doFNZ<&::enus61::acoustic::filter_endpoint_fn>) \
   X(shared, init_phrase_inton_vars, ::lang_common::intonation::init_phrase_inton_vars_rule) \
-  X(shared, insert_burst_dur, ::enus61::speech::insert_burst_dur_rule) \
-  X(shared, set_syll_stream_word_ptrs, ::enus61::speech::set_syll_stream_word_ptrs_rule) \
+  X(shared, insert_burst_dur, ::lang_common::speech::insert_burst_dur_rule) \
+  X(shared, set_syll_stream_word_ptrs, ::lang_common::speech::set_syll_stream_word_ptrs_rule) \
   X(shared, find_most_stressed_syll, ::lang_common::speech::find_most_stressed_syll_rule) \
   X(kernel, in_syllable, &::rvm::native::in_syllable) \
   /* Shared with the German program: module frame, annotations and text normalization. */ \
@@ -1065,8 +1065,8 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, get_nuc_AV, ::eses61::vowels::get_nuc_AV_rule) \
   X(shared, get_stanspan_nuc_AV, ::eses61::vowels::get_stanspan_nuc_AV_rule) \
   X(shared, high_tone, ::eses61::intonation::high_tone_rule) \
-  X(shared, init_syll_vars, ::eses61::speech::init_syll_vars_rule) \
-  X(shared, init_word_vars, ::eses61::speech::init_word_vars_rule) \
+  X(shared, init_syll_vars, ::lang_common::speech::spanish_form::init_syll_vars_rule) \
+  X(shared, init_word_vars, ::lang_common::speech::spanish_form::init_word_vars_rule) \
   X(shared, init_syll_acoustic_vars, ::eses61::speech::init_syll_acoustic_vars_rule) \
   X(shared, insert_target_t3, ::eses61::intonation::insert_target_t3_rule) \
   X(shared, nucl_low_star_high_tone, ::eses61::intonation::nucl_low_star_high_tone_rule) \

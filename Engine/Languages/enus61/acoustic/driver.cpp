@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/speech/pause_clock.h"
+#include "Engine/Languages/common/speech/pause_clock.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_dur.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
@@ -18,6 +18,7 @@ namespace enus61 {
 namespace acoustic {
 namespace {
 
+using lang_common::speech::fitted_pause;
 using rvm::Real;
 
 void put(rvm::Rule& r, const rvm::use::Ptr& p, uint32_t mark) {

@@ -5,6 +5,7 @@
 // read in order, the first case that holds deciding; the durations are the
 // value tables of consonants.data.
 #include "Engine/Languages/elgr61/elgr61_hooks.h"
+#include "Engine/Languages/common/speech/speech_steps.h"
 #include "Engine/Languages/eses61/durations/durations.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/hooks/rvm_generation.h"
@@ -15,13 +16,13 @@
 namespace eses61::durations {
 namespace {
 
-using enus61::speech::kC;
-using enus61::speech::kN;
-using enus61::speech::kN1;
-using enus61::speech::kP;
-using enus61::speech::over_marks;
-using enus61::speech::pick;
-using enus61::speech::when;
+using lang_common::speech::kC;
+using lang_common::speech::kN;
+using lang_common::speech::kN1;
+using lang_common::speech::kP;
+using lang_common::speech::over_marks;
+using lang_common::speech::pick;
+using rvm::when;
 
 // What every consonant rule reads: the consonant between curr_phone_start
 // and curr_phone_end, its neighbours and the duration it writes.
@@ -44,8 +45,8 @@ using enus61::speech::when;
 
 // The tests the rules share, over the view of the body that reads them.
 template <class U>
-struct Cons : enus61::speech::Around<U> {
-  using A = enus61::speech::Around<U>;
+struct Cons : lang_common::speech::Around<U> {
+  using A = lang_common::speech::Around<U>;
   Cons(rvm::Rule& rule, const U& uses) : A{rule, uses} {}
   // A consonant, and an obstruent (a consonant that is no sonorant).
   template <class Place>

@@ -3,7 +3,7 @@
 // the pauses after a word and the stretch of an emphasised syllable.
 #pragma once
 
-#include "Engine/Languages/enus61/speech/consonant.h"
+#include "Engine/Languages/common/speech/consonant_context.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace eses61::durations {

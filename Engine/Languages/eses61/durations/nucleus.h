@@ -179,6 +179,6 @@ extern const rvm::SharedRule assign_nuc_durs_rule, assign_span_nuc_durs_rule, as
     assign_cast_start_dur_rule, add_dur_rule, conext_adjust_rule, shorten_unstress_rule, word_syll_adjust_rule,
     spec_adjust_dur_rule, cast_shorten_unstress_rule, secondary_stress_short_rule, syll_phone_adjust_rule,
     word_stress_adjust_dur_rule, phrase_final_dur_rule, adjust_single_word_rule, add_cast_dur_rule,
-    cast_conext_adjust_rule, stretch_focus_rule;
+    cast_conext_adjust_rule;
 
 }  // namespace eses61::durations

@@ -15,8 +15,8 @@
 namespace eses61::durations {
 namespace {
 
-using enus61::speech::pick;
-using enus61::speech::when;
+using lang_common::speech::pick;
+using rvm::when;
 
 template <class U>
 struct Sides {

@@ -1,11 +1,12 @@
 // The speech stage's state per syllable: the previous syllable's nucleus
 // kept, the counters and position flags, the syllable's stress and where
 // it stands relative to the word's accented syllable.
-#include "Engine/Languages/enus61/speech/speech_rules.h"
+#include "Engine/Languages/common/speech/speech_rules.h"
+#include "Engine/Languages/common/speech/speech_steps.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 
-namespace enus61::speech {
+namespace lang_common::speech {
 
 // set_syll_stream_word_ptrs(): the word as the syllable loop sees it.
 #define SYLL_WORD_USES(X)                        \
@@ -93,4 +94,4 @@ bool init_syll_vars(rvm::Rule& r, const SyllVarsUses& u) {
 }
 RVM_SHARED(init_syll_vars);
 
-}  // namespace enus61::speech
+}  // namespace lang_common::speech

@@ -2,8 +2,9 @@
 // stage asked for; a pause put in at a voice change gives way to a pause
 // that follows it, which then lasts at least the short pause, or lasts what
 // the pauses before it leave of the short pause.
-#include "Engine/Languages/enus61/speech/pause_clock.h"
-#include "Engine/Languages/enus61/speech/speech_rules.h"
+#include "Engine/Languages/common/speech/pause_clock.h"
+#include "Engine/Languages/common/speech/speech_rules.h"
+#include "Engine/Languages/common/speech/speech_steps.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_dur.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
@@ -11,7 +12,7 @@
 #include "Engine/Runtime/hooks/rvm_rule_hooks.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 
-namespace enus61::speech {
+namespace lang_common::speech {
 
 // set_end_of_pause_trans(pos, end): the end of the transition after a pause.
 #define PAUSE_TRANS_USES(X)          \
@@ -289,4 +290,8 @@ bool handle_pause(rvm::Rule& r, const HandlePauseUses& u, rvm::PtrVar pos) {
 }
 RVM_SHARED_LOCALS(handle_pause, 6);
 
-}  // namespace enus61::speech
+// get_pause_trans_dur(dur): the transition after a pause phone, 1 ms.
+bool get_pause_trans_dur(rvm::Rule& r, const rvm::NoUses&, rvm::IntVar dur) { return dur.set(r, 1); }
+RVM_SHARED(get_pause_trans_dur);
+
+}  // namespace lang_common::speech

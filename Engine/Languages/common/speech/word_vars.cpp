@@ -1,12 +1,13 @@
 // The speech stage's driver and its state per word and per phrase: the
 // word's position flags, voices, stress and syllable count, the phrase's
 // bounds, counters and features, and the loop over the word's syllables.
-#include "Engine/Languages/enus61/speech/speech_rules.h"
+#include "Engine/Languages/common/speech/speech_rules.h"
+#include "Engine/Languages/common/speech/speech_steps.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
-namespace enus61::speech {
+namespace lang_common::speech {
 
 // init_phr_feature_vars(): the class, tones and break index of the phrase
 // that starts at phrase_start_ptr.
@@ -327,4 +328,4 @@ bool run_speech_module(rvm::Rule& r, const SpeechModuleUses& u) {
 }
 RVM_SHARED_LOCALS(run_speech_module, 6);
 
-}  // namespace enus61::speech
+}  // namespace lang_common::speech

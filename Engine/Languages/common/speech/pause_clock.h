@@ -13,7 +13,7 @@
 
 #include "Engine/Runtime/rules/rvm_real.h"
 
-namespace enus61 {
+namespace lang_common::speech {
 
 // The longest pause one Ms token carries: a longer one is a run of them,
 // which only a pause annotation makes; shorter pauses are never cut.
@@ -28,4 +28,4 @@ inline int32_t fitted_pause(rvm::Real now, int32_t p) {
   return static_cast<int32_t>(std::clamp<int64_t>(room, 0, p));
 }
 
-}  // namespace enus61
+}  // namespace lang_common::speech
