@@ -10,3 +10,4 @@
 #include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/common/durations/durations_rules.h"
 #include "Engine/Languages/common/speech/speech_rules.h"
+#include "Engine/Languages/common/intonation/intonation_rules.h"

@@ -29,7 +29,7 @@
 #include "Engine/Languages/enus61/acoustic/tracks.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/speech/speech_rules.h"
-#include "Engine/Languages/english/intonation/intonation_rules.h"
+#include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Runtime/memory/pvv_ref.h"

@@ -19,7 +19,7 @@
 #include "Engine/Languages/enus61/acoustic/tracks.h"
 #include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Languages/common/intonation/intonation_rules.h"
-#include "Engine/Languages/english/intonation/intonation_rules.h"
+#include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Languages/common/phrasing/phrasing_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
@@ -985,23 +985,23 @@ RVM_SHARED_DECL(print_normalized_inp);
   /* Shared with the US English program: durations and intonation. */ \
   X(shared, adjust_AV_for_fem_voice, ::enus61::speech::adjust_AV_for_fem_voice_rule) \
   X(shared, first_postnucl_accent, ::eses61::intonation::first_postnucl_accent_rule) \
-  X(shared, generate_intonation, ::enus61::speech::generate_intonation_rule) \
-  X(shared, init_nuclwrd_vars, ::enus61::speech::init_nuclwrd_vars_rule) \
+  X(shared, generate_intonation, ::lang_common::intonation::generate_intonation_rule) \
+  X(shared, init_nuclwrd_vars, ::lang_common::intonation::init_nuclwrd_vars_rule) \
   X(shared, init_phr_feature_vars, ::eses61::speech::init_phr_feature_vars_rule) \
   X(shared, init_phrase_vars, ::lang_common::speech::init_phrase_vars_rule) \
   X(shared, init_word_inton_vars, ::eses61::speech::init_word_inton_vars_rule) \
   X(shared, copy_stress_to_phones, ::lang_common::speech::copy_stress_to_phones_rule) \
   X(shared, scale_transdur, ::lang_common::speech::scale_transdur_rule) \
-  X(shared, init_syll_inton_vars, ::enus61::speech::init_syll_inton_vars_rule) \
-  X(shared, init_voice_vars, ::enus61::speech::init_voice_vars_rule) \
-  X(shared, set_f0_wind_and_base, ::enus61::speech::set_f0_wind_and_base_rule) \
-  X(shared, f0_step, ::enus61::speech::f0_step_rule) \
-  X(shared, add_f0_for_new_voice, ::enus61::speech::add_f0_for_new_voice_rule) \
-  X(shared, add_f0_for_next_voice, ::enus61::speech::add_f0_for_next_voice_rule) \
-  X(shared, modulate_pwind, ::enus61::speech::modulate_pwind_rule) \
-  X(shared, valid_f0_posn, ::enus61::speech::valid_f0_posn_rule) \
-  X(shared, nucl_f0, ::enus61::speech::nucl_f0_rule) \
-  X(shared, realize_prenucl_tone, ::enus61::speech::realize_prenucl_tone_rule) \
+  X(shared, init_syll_inton_vars, ::lang_common::intonation::init_syll_inton_vars_rule) \
+  X(shared, init_voice_vars, ::lang_common::intonation::init_voice_vars_rule) \
+  X(shared, set_f0_wind_and_base, ::lang_common::intonation::set_f0_wind_and_base_rule) \
+  X(shared, f0_step, ::lang_common::intonation::f0_step_rule) \
+  X(shared, add_f0_for_new_voice, ::lang_common::intonation::add_f0_for_new_voice_rule) \
+  X(shared, add_f0_for_next_voice, ::lang_common::intonation::add_f0_for_next_voice_rule) \
+  X(shared, modulate_pwind, ::lang_common::intonation::modulate_pwind_rule) \
+  X(shared, valid_f0_posn, ::lang_common::intonation::valid_f0_posn_rule) \
+  X(shared, nucl_f0, ::lang_common::intonation::nucl_f0_rule) \
+  X(shared, realize_prenucl_tone, ::lang_common::intonation::realize_prenucl_tone_rule) \
   /* Shared with the UK English program: module frame and text normalization. */ \
   X(shared, convert_to_lowercase, ::lang_common::text::convert_to_lowercase_rule) \
   X(kernel, count_chars, &::rvm::native::count_chars) \
@@ -1016,7 +1016,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, do_son_amps, ::eses61::sources::do_son_amps_rule) \
   X(kernel, doFNP, &::rvm::native::doFNP<&::enus61::acoustic::filter_endpoint_fn>) \
   X(kernel, doFNZ, &::rvm::native::doFNZ<&::enus61::acoustic::filter_endpoint_fn>) \
-  X(shared, init_phrase_inton_vars, ::lang_common::intonation::init_phrase_inton_vars_rule) \
+  X(shared, init_phrase_inton_vars, ::lang_common::intonation::spanish_form::init_phrase_inton_vars_rule) \
   X(shared, insert_burst_dur, ::lang_common::speech::insert_burst_dur_rule) \
   X(shared, set_syll_stream_word_ptrs, ::lang_common::speech::set_syll_stream_word_ptrs_rule) \
   X(shared, find_most_stressed_syll, ::lang_common::speech::find_most_stressed_syll_rule) \
@@ -1049,7 +1049,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, skip_punct_and_delimiters, ::lang_common::text::skip_punct_and_delimiters_rule) \
   X(function, token_to_number, &::lang_common::annotations::token_to_number) \
   /* Shared with the French program: durations and intonation. */ \
-  X(shared, insert_f0, ::enus61::speech::insert_f0_rule) \
+  X(shared, insert_f0, ::lang_common::intonation::insert_f0_rule) \
   X(shared, num_words_in_range, ::lang_common::phrasing::num_words_in_range_rule) \
   X(shared, set_f0_range_ptrs, ::eses61::intonation::set_f0_range_ptrs_rule) \
   /* Shared with the French program: acoustic parameters. */ \

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Engine/Languages/common/speech/speech_steps.h"
-#include "Engine/Languages/english/intonation/intonation_rules.h"
+#include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_table.h"
 #include "Engine/Runtime/rules/rvm_vars.h"

@@ -1,11 +1,11 @@
 // The intonation of a syllable: the phrase, word and syllable state (the
 // nucleus of the phrase and where the current word and syllable stand
 // relative to it), and the one accent rule the syllable takes.
-#include "Engine/Languages/english/intonation/intonation_chart.h"
-#include "Engine/Languages/english/intonation/intonation_rules.h"
+#include "Engine/Languages/common/intonation/intonation_chart.h"
+#include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Runtime/hooks/rvm_rule_hooks.h"
 
-namespace enus61::speech {
+namespace lang_common::intonation {
 
 #define INTONATION_USES(X)                            \
   X(Short, in_word, "syll_num_in_word")               \
@@ -230,4 +230,4 @@ bool is_target_syll(rvm::Rule& r, const TargetSyllUses& u) {
 }
 RVM_SHARED(is_target_syll);
 
-}  // namespace enus61::speech
+}  // namespace lang_common::intonation

@@ -2,10 +2,10 @@
 // phrase's nuclear tone, and where the nuclear syllable ends. Each tone
 // rule starts from its default targets and moves them by the word's place
 // in the phrase, its stress and the phrase's break.
-#include "Engine/Languages/english/intonation/intonation_chart.h"
-#include "Engine/Languages/english/intonation/intonation_rules.h"
+#include "Engine/Languages/common/intonation/intonation_chart.h"
+#include "Engine/Languages/common/intonation/intonation_rules.h"
 
-namespace enus61::speech {
+namespace lang_common::intonation {
 
 #define NUCL_F0_USES(X)                             \
   X(Stream, word, "word")                           \
@@ -316,4 +316,4 @@ bool starTone_continuation_phr(rvm::Rule& r, const ContinuationUses& u, rvm::Sho
 }
 RVM_SHARED(starTone_continuation_phr);
 
-}  // namespace enus61::speech
+}  // namespace lang_common::intonation

@@ -1,11 +1,11 @@
 // The number of syllables of a phrase before its syllables are reached:
 // the syllable tokens of its words, the vowel phones of a word without
 // syllables, and a count from the spelling of a stretch without phones.
-#include "Engine/Languages/english/intonation/intonation_chart.h"
-#include "Engine/Languages/english/intonation/intonation_rules.h"
+#include "Engine/Languages/common/intonation/intonation_chart.h"
+#include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
-namespace enus61::speech {
+namespace lang_common::intonation {
 
 #define ESTIMATE_USES(X)                       \
   X(Stream, word, "word")                      \
@@ -237,4 +237,4 @@ bool estimate_eng_nsylls(rvm::Rule& r, const SpellingUses& u, rvm::ShortVar n, r
 }
 RVM_SHARED(estimate_eng_nsylls);
 
-}  // namespace enus61::speech
+}  // namespace lang_common::intonation

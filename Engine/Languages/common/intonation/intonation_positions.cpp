@@ -2,11 +2,11 @@
 // onset the accent rises from, the second at the vowel, the trailing one
 // of a non-nuclear accent at the next sonorant; and the language dispatch
 // of the public tone rules.
-#include "Engine/Languages/english/intonation/intonation_chart.h"
-#include "Engine/Languages/english/intonation/intonation_rules.h"
+#include "Engine/Languages/common/intonation/intonation_chart.h"
+#include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
-namespace enus61::speech {
+namespace lang_common::intonation {
 
 #define POSITION_T_PTRS_USES(X) ENG_DISPATCH_USES(X, "eng_position_t_ptrs")
 #define NUCL_HIGH_USES(X) ENG_DISPATCH_USES(X, "eng_nucl_high_tone")
@@ -187,4 +187,4 @@ bool nucl_acc_t1pos(rvm::Rule& r, const T1PosUses& u, rvm::ShortVar time) {
 }
 RVM_SHARED(nucl_acc_t1pos);
 
-}  // namespace enus61::speech
+}  // namespace lang_common::intonation

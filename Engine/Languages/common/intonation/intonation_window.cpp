@@ -1,11 +1,11 @@
 // The pitch window of a phrase: its bottom and size from the voice in
 // force, their exponential declination over the phrase's estimated
 // syllables, and the targets that bridge a change of voice between words.
-#include "Engine/Languages/english/intonation/intonation_chart.h"
-#include "Engine/Languages/english/intonation/intonation_rules.h"
+#include "Engine/Languages/common/intonation/intonation_chart.h"
+#include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Runtime/rules/rvm_fixed.h"
 
-namespace enus61::speech {
+namespace lang_common::intonation {
 
 namespace {
 // A declination field the voice leaves unset.
@@ -135,4 +135,4 @@ RVM_SHARED(add_f0_for_next_voice);
 bool modulate_pwind(rvm::Rule&, const rvm::NoUses&, rvm::ShortVar) { return true; }
 RVM_SHARED(modulate_pwind);
 
-}  // namespace enus61::speech
+}  // namespace lang_common::intonation

@@ -1,9 +1,9 @@
 // After the nucleus: the first postnuclear syllable sets the level of the
 // tail, and later accents are small rises measured from that level.
-#include "Engine/Languages/english/intonation/intonation_chart.h"
-#include "Engine/Languages/english/intonation/intonation_rules.h"
+#include "Engine/Languages/common/intonation/intonation_chart.h"
+#include "Engine/Languages/common/intonation/intonation_rules.h"
 
-namespace enus61::speech {
+namespace lang_common::intonation {
 
 namespace {
 template <class U>
@@ -185,4 +185,4 @@ bool no_acc_in_continuation_phr(rvm::Rule& r, const NoContinuationAccentUses& u)
 }
 RVM_SHARED_LOCALS(no_acc_in_continuation_phr, 2);
 
-}  // namespace enus61::speech
+}  // namespace lang_common::intonation

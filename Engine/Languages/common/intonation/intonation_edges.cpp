@@ -2,11 +2,11 @@
 // target, the phrase tone (or the preset tone of a continuation phrase),
 // the boundary tone, and the trailing target a prenuclear accent leaves
 // for a later syllable.
-#include "Engine/Languages/english/intonation/intonation_chart.h"
-#include "Engine/Languages/english/intonation/intonation_rules.h"
+#include "Engine/Languages/common/intonation/intonation_chart.h"
+#include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Runtime/hooks/rvm_rule_hooks.h"
 
-namespace enus61::speech {
+namespace lang_common::intonation {
 
 // The phrase tone's level by the first of its cases that holds, in the
 // order the rule tests them.
@@ -367,4 +367,4 @@ bool insert_target_t3(rvm::Rule& r, const TargetT3Uses& u) {
 }
 RVM_SHARED_LOCALS(insert_target_t3, 2);
 
-}  // namespace enus61::speech
+}  // namespace lang_common::intonation

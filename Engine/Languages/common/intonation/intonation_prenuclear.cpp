@@ -1,10 +1,10 @@
 // The prenuclear accents of a phrase: each stressed word's own tone, its
 // first target moved by the words around it, and the first high accent of
 // the phrase rising above the later ones, which step down.
-#include "Engine/Languages/english/intonation/intonation_chart.h"
-#include "Engine/Languages/english/intonation/intonation_rules.h"
+#include "Engine/Languages/common/intonation/intonation_chart.h"
+#include "Engine/Languages/common/intonation/intonation_rules.h"
 
-namespace enus61::speech {
+namespace lang_common::intonation {
 
 #define PRENUCL_F0_USES(X)                  \
   X(Short, level, "word_stress_level")      \
@@ -422,4 +422,4 @@ bool eng_high_tone(rvm::Rule& r, const HighToneUses& u) {
 }
 RVM_SHARED_LOCALS(eng_high_tone, 6);
 
-}  // namespace enus61::speech
+}  // namespace lang_common::intonation

@@ -12,7 +12,7 @@
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
-namespace enus61::speech {
+namespace lang_common::intonation {
 
 // Moves the scan over sync marks until a token of the stream is next;
 // false when the scan ends first.
@@ -125,4 +125,4 @@ bool run_english_body(rvm::Rule& r, const U& u) {
   bool rule(rvm::Rule& r, const Uses& u) { return run_english_body(r, u); }                                 \
   RVM_SHARED(rule)
 
-}  // namespace enus61::speech
+}  // namespace lang_common::intonation

@@ -2,14 +2,14 @@
 // stretch of speech the position opens and a level percentage of the
 // phrase's pitch window becomes one point of the F0 track, in strictly
 // increasing time.
-#include "Engine/Languages/english/intonation/intonation_chart.h"
-#include "Engine/Languages/english/intonation/intonation_rules.h"
+#include "Engine/Languages/common/intonation/intonation_chart.h"
+#include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Runtime/hooks/rvm_rule_hooks.h"
 #include "Engine/Runtime/rules/rvm_fixed.h"
 
 #include <string>
 
-namespace enus61::speech {
+namespace lang_common::intonation {
 
 #define INSERT_F0_USES(X)                   \
   X(Stream, ms, "Ms")                       \
@@ -201,4 +201,4 @@ bool shift_tone(rvm::Rule& r, const ShiftToneUses& u, rvm::ShortVar x) {
 }
 RVM_SHARED(shift_tone);
 
-}  // namespace enus61::speech
+}  // namespace lang_common::intonation
