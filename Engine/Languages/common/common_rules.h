@@ -11,3 +11,4 @@
 #include "Engine/Languages/common/durations/durations_rules.h"
 #include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Languages/common/intonation/intonation_rules.h"
+#include "Engine/Languages/common/acoustic/acoustic_rules.h"

@@ -26,7 +26,7 @@
 #include "Engine/Languages/engb61/words/word_rules.h"
 #include "Engine/Languages/engb61/word_stage/word_stage_rules.h"
 #include "Engine/Languages/engb61/word_stress/word_stress_rules.h"
-#include "Engine/Languages/enus61/acoustic/tracks.h"
+#include "Engine/Languages/common/acoustic/tracks.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Languages/common/intonation/intonation_rules.h"

@@ -16,7 +16,7 @@
 
 #include "Engine/Languages/common/common_rules.h"
 #include "Engine/Languages/elgr61/elgr61_targets.h"
-#include "Engine/Languages/enus61/acoustic/tracks.h"
+#include "Engine/Languages/common/acoustic/tracks.h"
 #include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Languages/common/intonation/intonation_rules.h"
@@ -24,9 +24,7 @@
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/speech/speech_rules.h"
-#include "Engine/Languages/common/acoustic/burst.h"
-#include "Engine/Languages/common/acoustic/driver.h"
-#include "Engine/Languages/common/acoustic/segment_defaults.h"
+#include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/eses61/acoustic/acoustic.h"
 #include "Engine/Languages/eses61/annotations/emphasis.h"
@@ -279,14 +277,14 @@ RVM_SHARED_DECL(print_normalized_inp);
   CAST(shared, init_span_vars, ::eses61::frame::init_span_vars_rule) \
   MEX(shared, init_span_vars, ::esmx61::frame::init_span_vars_rule) \
   X(empty, print_streamarrays_from_rvm, -) \
-  X(shared, register_span_phones, ::enus61::register_eng_phones_rule) \
+  X(shared, register_span_phones, ::lang_common::acoustic::register_eng_phones_rule) \
   X(shared, reset_lang_sent_vars, ::eses61::frame::reset_lang_sent_vars_rule) \
   X(empty, reset_span_sent_vars, -) \
   X(shared, set_lang_global_constants, ::eses61::frame::set_lang_global_constants_rule) \
   X(shared, set_span_global_constants, ::eses61::frame::set_span_global_constants_rule) \
   /* Voice, emphasis and pause annotations. */ \
   X(shared, emphasis_anno, ::eses61::annotations::emphasis_anno_rule) \
-  X(shared, insert_voice_change_pause, ::enus61::insert_voice_change_pause_rule) \
+  X(shared, insert_voice_change_pause, ::lang_common::acoustic::insert_voice_change_pause_rule) \
   X(shared, pause_anno, ::lang_common::annotations::pause_anno_rule) \
   /* Phonetic input. */ \
   X(shared, handle_SPR, ::eses61::phonetic::handle_SPR_rule) \
@@ -814,9 +812,9 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, do_voice_bar, ::eses61::sources::do_voice_bar_rule) \
   X(shared, span_ph_r, ::eses61::consonants::span_ph_r_rule) \
   /* Consonant target dispatcher. */ \
-  X(shared, adjust_AH_AF_for_TLv_w, ::enus61::adjust_AH_AF_for_TLv_w_span_rule) \
+  X(shared, adjust_AH_AF_for_TLv_w, ::lang_common::acoustic::adjust_AH_AF_for_TLv_w_span_rule) \
   X(shared, con_vals, ::eses61::acoustic::con_vals_rule) \
-  X(shared, insert_acoustic_vals, ::enus61::insert_acoustic_vals_rule) \
+  X(shared, insert_acoustic_vals, ::lang_common::acoustic::insert_acoustic_vals_rule) \
   CAST(shared, span_con_vals, ::eses61::consonants::span_con_vals_rule) \
   MEX(shared, span_con_vals, ::eses61::consonants::mexican::span_con_vals_rule) \
   X(shared, span_ph_B, ::eses61::consonants::span_ph_B_rule) \
@@ -856,7 +854,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, do_non_son_amps, ::eses61::consonants::do_non_son_amps_rule) \
   X(shared, mex_ph_L, ::eses61::consonants::mex_ph_L_rule) \
   X(shared, mex_ph_j, ::eses61::consonants::mex_ph_j_rule) \
-  X(shared, modulate_noise, ::enus61::modulate_noise_rule) \
+  X(shared, modulate_noise, ::lang_common::acoustic::modulate_noise_rule) \
   X(shared, span_dental_Fv, ::eses61::loci::span_dental_Fv_rule) \
   X(shared, span_high_pal_Fv, ::eses61::loci::span_high_pal_Fv_rule) \
   X(shared, span_intd_Fv, ::eses61::loci::span_intd_Fv_rule) \
@@ -868,18 +866,18 @@ RVM_SHARED_DECL(print_normalized_inp);
   /* Dental stop and approximant targets. */ \
   X(kernel, doAV, &::rvm::native::doAV) \
   X(shared, elgr61_v_targets, ::elgr61::elgr61_v_targets_rule) \
-  X(shared, final_voiced_release, ::enus61::final_voiced_release_rule) \
+  X(shared, final_voiced_release, ::lang_common::acoustic::final_voiced_release_rule) \
   /* Trill, tap and dental nasal targets. */ \
   X(shared, add_TL_to_trill, ::eses61::sources::add_TL_to_trill_rule) \
-  X(shared, modulate_nas_AV, ::enus61::modulate_nas_AV_rule) \
+  X(shared, modulate_nas_AV, ::lang_common::acoustic::modulate_nas_AV_rule) \
   X(shared, span_trill_Fv, ::eses61::loci::span_trill_Fv_rule) \
   /* Dental stop and approximant targets. */ \
   /* Trill, tap and dental nasal targets. */ \
   /* Labial and palatal formant loci. */ \
   X(shared, span_coart_Fv, ::eses61::loci::span_coart_Fv_rule) \
   /* Non-sonorant source amplitudes. */ \
-  X(shared, do_fric_amps, ::enus61::do_fric_amps_rule) \
-  X(shared, do_pt_voicing, ::enus61::speech::do_pt_voicing_rule) \
+  X(shared, do_fric_amps, ::lang_common::acoustic::do_fric_amps_rule) \
+  X(shared, do_pt_voicing, ::lang_common::speech::do_pt_voicing_rule) \
   X(shared, modulate_burst, ::lang_common::acoustic::modulate_burst_rule) \
   /* Lenition and double-phone removal. */ \
   X(shared, lenition, ::eses61::speech::lenition_rule) \
@@ -902,15 +900,15 @@ RVM_SHARED_DECL(print_normalized_inp);
   CAST(shared, textnorm_anno, ::lang_common::annotations::textnorm_anno_rule) \
   MEX(shared, textnorm_anno, ::esmx61::annotations::textnorm_anno_rule) \
   X(shared, environment_anno, ::lang_common::annotations::environment_anno_rule) \
-  X(shared, voice_anno, ::enus61::voice_anno_rule) \
+  X(shared, voice_anno, ::lang_common::acoustic::voice_anno_rule) \
   X(shared, word_accent_anno, ::lang_common::annotations::word_accent_anno_rule) \
   X(shared, dict_anno, ::lang_common::annotations::dict_anno_rule) \
   X(shared, spellout_mode_anno, ::lang_common::annotations::spellout_mode_anno_rule) \
   X(shared, year_mode_anno, ::lang_common::annotations::year_mode_anno_rule) \
   MEX(shared, currency_anno, ::esmx61::annotations::currency_anno_rule) \
   X(shared, spr_output_anno, ::lang_common::annotations::spr_output_anno_rule) \
-  X(shared, apply_speed_val, ::enus61::apply_speed_val_rule) \
-  X(shared, assign_prestored_voice_vals, ::enus61::assign_prestored_voice_vals_rule) \
+  X(shared, apply_speed_val, ::lang_common::acoustic::apply_speed_val_rule) \
+  X(shared, assign_prestored_voice_vals, ::lang_common::acoustic::assign_prestored_voice_vals_rule) \
   X(shared, between_proper_names, ::lang_common::frame::between_proper_names_rule) \
   X(shared, delete_invalid_SPR, ::lang_common::annotations::delete_invalid_SPR_rule) \
   X(shared, find_pair_of_single_quotes, ::lang_common::annotations::find_pair_of_single_quotes_rule) \
@@ -920,18 +918,18 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, mark_spr_syll_vals, ::lang_common::annotations::mark_spr_syll_vals_rule) \
   X(shared, process_annotation, ::lang_common::annotations::process_annotation_rule) \
   X(shared, string_to_number, ::lang_common::annotations::string_to_number_rule) \
-  X(shared, vocal_tract_anno, ::enus61::vocal_tract_anno_rule) \
-  X(shared, voice_feature_anno, ::enus61::voice_feature_anno_rule) \
-  X(shared, wpm_anno, ::enus61::wpm_anno_rule) \
-  X(shared, prestored_voice_anno, ::enus61::prestored_voice_anno_rule) \
-  X(shared, get_formant_voice_vals, ::enus61::get_formant_voice_vals_rule) \
-  X(shared, apply_vocal_tract_val, ::enus61::apply_vocal_tract_val_rule) \
-  X(shared, apply_head_size_val, ::enus61::apply_head_size_val_rule) \
-  X(shared, apply_pitch_fluct_val, ::enus61::apply_pitch_fluct_val_rule) \
-  X(shared, apply_breathiness_val, ::enus61::apply_breathiness_val_rule) \
-  X(shared, apply_roughness_val, ::enus61::apply_roughness_val_rule) \
-  X(shared, apply_pitch_baseline_val, ::enus61::apply_pitch_baseline_val_rule) \
-  X(shared, apply_volume_val, ::enus61::apply_volume_val_rule) \
+  X(shared, vocal_tract_anno, ::lang_common::acoustic::vocal_tract_anno_rule) \
+  X(shared, voice_feature_anno, ::lang_common::acoustic::voice_feature_anno_rule) \
+  X(shared, wpm_anno, ::lang_common::acoustic::wpm_anno_rule) \
+  X(shared, prestored_voice_anno, ::lang_common::acoustic::prestored_voice_anno_rule) \
+  X(shared, get_formant_voice_vals, ::lang_common::acoustic::get_formant_voice_vals_rule) \
+  X(shared, apply_vocal_tract_val, ::lang_common::acoustic::apply_vocal_tract_val_rule) \
+  X(shared, apply_head_size_val, ::lang_common::acoustic::apply_head_size_val_rule) \
+  X(shared, apply_pitch_fluct_val, ::lang_common::acoustic::apply_pitch_fluct_val_rule) \
+  X(shared, apply_breathiness_val, ::lang_common::acoustic::apply_breathiness_val_rule) \
+  X(shared, apply_roughness_val, ::lang_common::acoustic::apply_roughness_val_rule) \
+  X(shared, apply_pitch_baseline_val, ::lang_common::acoustic::apply_pitch_baseline_val_rule) \
+  X(shared, apply_volume_val, ::lang_common::acoustic::apply_volume_val_rule) \
   /* Shared with the US English program: input, tokens and numbers. */ \
   X(shared, URL, ::lang_common::text::URL_rule) \
   X(shared, build_phrase_final_structure, ::lang_common::text::build_phrase_final_structure_rule) \
@@ -974,16 +972,16 @@ RVM_SHARED_DECL(print_normalized_inp);
   /* Shared with the US English program: part-of-speech tagging. */ \
   X(shared, print_interword_chars, ::lang_common::words::print_interword_chars_rule) \
   /* Shared with the US English program: acoustic parameters. */ \
-  X(shared, assign_acoustic_vals, ::enus61::assign_acoustic_vals_rule) \
-  X(shared, set_word_default_acoustic_vals, ::enus61::set_word_default_acoustic_vals_rule) \
-  X(shared, synthesizeRange, ::enus61::synthesizeRange_rule) \
-  X(shared, callInternalSynthesizer, ::enus61::callInternalSynthesizer_rule) \
-  X(shared, set_klattparms, ::enus61::set_klattparms_rule) \
-  X(shared, set_num_formants, ::enus61::set_num_formants_rule) \
-  X(shared, set_phone_offset_vals, ::enus61::set_phone_offset_vals_rule) \
-  X(shared, doF, ::enus61::doF_rule) \
+  X(shared, assign_acoustic_vals, ::lang_common::acoustic::assign_acoustic_vals_rule) \
+  X(shared, set_word_default_acoustic_vals, ::lang_common::acoustic::set_word_default_acoustic_vals_rule) \
+  X(shared, synthesizeRange, ::lang_common::acoustic::synthesizeRange_rule) \
+  X(shared, callInternalSynthesizer, ::lang_common::acoustic::callInternalSynthesizer_rule) \
+  X(shared, set_klattparms, ::lang_common::acoustic::set_klattparms_rule) \
+  X(shared, set_num_formants, ::lang_common::acoustic::set_num_formants_rule) \
+  X(shared, set_phone_offset_vals, ::lang_common::acoustic::set_phone_offset_vals_rule) \
+  X(shared, doF, ::lang_common::acoustic::doF_rule) \
   /* Shared with the US English program: durations and intonation. */ \
-  X(shared, adjust_AV_for_fem_voice, ::enus61::speech::adjust_AV_for_fem_voice_rule) \
+  X(shared, adjust_AV_for_fem_voice, ::lang_common::speech::adjust_AV_for_fem_voice_rule) \
   X(shared, first_postnucl_accent, ::eses61::intonation::first_postnucl_accent_rule) \
   X(shared, generate_intonation, ::lang_common::intonation::generate_intonation_rule) \
   X(shared, init_nuclwrd_vars, ::lang_common::intonation::init_nuclwrd_vars_rule) \
@@ -1014,8 +1012,8 @@ RVM_SHARED_DECL(print_normalized_inp);
   /* Shared with the UK English program: durations, intonation and acoustics. */ \
   X(shared, do_release, ::eses61::sources::do_release_rule) \
   X(shared, do_son_amps, ::eses61::sources::do_son_amps_rule) \
-  X(kernel, doFNP, &::rvm::native::doFNP<&::enus61::acoustic::filter_endpoint_fn>) \
-  X(kernel, doFNZ, &::rvm::native::doFNZ<&::enus61::acoustic::filter_endpoint_fn>) \
+  X(kernel, doFNP, &::rvm::native::doFNP<&::lang_common::acoustic::filter_endpoint_fn>) \
+  X(kernel, doFNZ, &::rvm::native::doFNZ<&::lang_common::acoustic::filter_endpoint_fn>) \
   X(shared, init_phrase_inton_vars, ::lang_common::intonation::spanish_form::init_phrase_inton_vars_rule) \
   X(shared, insert_burst_dur, ::lang_common::speech::insert_burst_dur_rule) \
   X(shared, set_syll_stream_word_ptrs, ::lang_common::speech::set_syll_stream_word_ptrs_rule) \
@@ -1024,8 +1022,8 @@ RVM_SHARED_DECL(print_normalized_inp);
   /* Shared with the German program: module frame, annotations and text normalization. */ \
   X(shared, isLegalWord, ::lang_common::text::isLegalWord_rule) \
   X(shared, process_trailing_period, ::lang_common::text::process_flagged_trailing_period_rule) \
-  X(shared, register_SAPI_voices, ::enus61::register_SAPI_voices_rule) \
-  X(shared, register_voices, ::enus61::register_voices_rule) \
+  X(shared, register_SAPI_voices, ::lang_common::acoustic::register_SAPI_voices_rule) \
+  X(shared, register_voices, ::lang_common::acoustic::register_voices_rule) \
   X(shared, reset_sent_vars, ::lang_common::text::reset_sent_vars_rule) \
   X(shared, reset_word_vals, ::lang_common::text::reset_word_vals_rule) \
   X(shared, set_global_constants, ::eses61::frame::set_global_constants_rule) \
@@ -1091,7 +1089,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, nasalize_vow, ::eses61::vowels::nasalize_vow_rule) \
   /* Castilian source and amplitude rules. */ \
   X(shared, do_span_voice_bar, ::eses61::sources::do_span_voice_bar_rule) \
-  X(shared, do_FTZ_FTP, ::enus61::do_FTZ_FTP_rule) \
+  X(shared, do_FTZ_FTP, ::lang_common::acoustic::do_FTZ_FTP_rule) \
   X(shared, nucl_high_low_star_tone, ::eses61::intonation::nucl_low_star_high_tone_rule) \
   X(shared, nucl_low_high_star_tone, ::eses61::intonation::nucl_low_high_star_tone_rule) \
   X(shared, nucl_high_star_low_tone, ::eses61::intonation::nucl_high_star_low_tone_rule) \

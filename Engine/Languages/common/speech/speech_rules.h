@@ -44,6 +44,10 @@ RVM_SHARED_DECL(delete_phone_from_left);
 RVM_SHARED_DECL(delete_phone_from_right);
 RVM_SHARED_DECL(copy_stress_to_phones);
 
+// A consonant's voicing point and a female voice's nucleus (voicing.cpp).
+RVM_SHARED_DECL(do_pt_voicing);
+RVM_SHARED_DECL(adjust_AV_for_fem_voice);
+
 }  // namespace lang_common::speech
 
 // The word's and syllable's state in the form the Spanish programs bind

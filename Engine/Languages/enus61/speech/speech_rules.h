@@ -81,7 +81,6 @@ RVM_SHARED_DECL(apply_min_durs);
 
 // The release and the partial voicing of obstruents.
 RVM_SHARED_DECL(do_release);
-RVM_SHARED_DECL(do_pt_voicing);
 
 // The phrase-level pass over a sentence and the deletion of phones.
 RVM_SHARED_DECL(mark_h);
@@ -98,7 +97,6 @@ RVM_SHARED_DECL(do_word_initial_creak);
 // The voicing amplitude of a nucleus.
 RVM_SHARED_DECL(get_nuc_AV);
 RVM_SHARED_DECL(get_GA_nuc_AV);
-RVM_SHARED_DECL(adjust_AV_for_fem_voice);
 RVM_SHARED_DECL(adjust_nuc_AV_for_unstr);
 
 }  // namespace enus61::speech

@@ -27,12 +27,14 @@ namespace {
 
 using namespace enus61::speech;
 // The speech-stage bodies of the common folder the program binds.
+using lang_common::speech::adjust_AV_for_fem_voice_rule;
 using lang_common::speech::assign_phone_durs_rule;
 using lang_common::speech::copy_stress_to_phones_rule;
 using lang_common::speech::define_all_params_for_silence_rule;
 using lang_common::speech::delete_phone_from_left_rule;
 using lang_common::speech::delete_phone_from_right_rule;
 using lang_common::speech::delete_voice_change_pause_rule;
+using lang_common::speech::do_pt_voicing_rule;
 using lang_common::speech::find_acoustic_nuc_rule;
 using lang_common::speech::get_h_dur_rule;
 using lang_common::speech::get_pause_trans_dur_rule;

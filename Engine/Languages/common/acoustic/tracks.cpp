@@ -1,16 +1,16 @@
 // The parameter tracks of the acoustic stage and the hand-off to
-// synthesis: a segment's targets become points and segments of the
+// synthesis, the same for every program that binds them: a segment's targets become points and segments of the
 // synthesizer's tracks, frequencies and bandwidths pass the voice filter on
 // the way, and each finished range goes to the synthesizer with the voice's
 // settings.
-#include "Engine/Languages/enus61/acoustic/tracks.h"
+#include "Engine/Languages/common/acoustic/tracks.h"
 
 #include <cstdint>
 #include <map>
 #include <mutex>
 
-#include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Render/kavro_render.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/hooks/rvm_rule_hooks.h"
@@ -21,8 +21,7 @@
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
-namespace enus61 {
-namespace acoustic {
+namespace lang_common::acoustic {
 
 namespace {
 
@@ -45,9 +44,11 @@ const FilterPlaces& filter_places() {
   static auto& by_program = *new std::map<const rvm_lang*, FilterPlaces>;
   const std::lock_guard<std::mutex> hold(lock);
   auto [at, fresh] = by_program.try_emplace(lang);
-  if (fresh) {
-    const rvm::Manifest& m = lang != nullptr && rvm::program_manifest(lang) != nullptr ? *rvm::program_manifest(lang)
-                                                                                       : manifest();
+  const rvm::Manifest* program = lang != nullptr ? rvm::program_manifest(lang) : nullptr;
+  if (fresh && program == nullptr) {
+    at->second = FilterPlaces{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+  } else if (fresh) {
+    const rvm::Manifest& m = *program;
     at->second = FilterPlaces{rvm::global_handle(m, "klatt_settings"), rvm::field_number(m, "klatt", "hed_size"),
                               rvm::field_number(m, "klatt", "vocal_tract"), rvm::field_number(m, "klatt", "sr"),
                               rvm::global_handle(m, "size_filter_offset"), rvm::global_handle(m, "F4_start"),
@@ -73,6 +74,9 @@ int32_t voice_field(void* in, const FilterPlaces& p, int32_t field) {
 
 int32_t filter_endpoint(void* in, int32_t track, int32_t value) {
   const FilterPlaces& p = filter_places();
+  // No program bound by its record runs the rule: there is no voice to
+  // filter for.
+  if (p.voice == -1) return value;
   kavro_voice_filter v{};
   v.head_size = voice_field(in, p, p.head);
   v.female = voice_field(in, p, p.tract);
@@ -229,14 +233,6 @@ bool callInternalSynthesizer(rvm::Rule& r, const InternalUses& u, rvm::ShortVar 
 }
 
 }  // namespace
-}  // namespace acoustic
-
-using acoustic::callInternalSynthesizer;
-using acoustic::doAF;
-using acoustic::doF;
-using acoustic::PhonemeIndex;
-using acoustic::run_filters;
-using acoustic::synthesizeRange;
 
 RVM_SHARED(doF);
 RVM_SHARED(run_filters);
@@ -245,4 +241,4 @@ RVM_SHARED(synthesizeRange);
 RVM_SHARED_LOCALS(PhonemeIndex, 8);
 RVM_SHARED(callInternalSynthesizer);
 
-}  // namespace enus61
+}  // namespace lang_common::acoustic

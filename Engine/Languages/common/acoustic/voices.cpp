@@ -1,7 +1,8 @@
-// The program's voices: the phoneme and voice registration, the preset
-// lookup in the voice table, the rules that apply one voice parameter to
-// the voice in force (reporting it to the engine), a whole preset, and the
-// short pause put before speech whose voice character changed.
+// The voices of every program that binds these bodies: the phoneme and
+// voice registration, the preset lookup in the program's voice table, the
+// rules that apply one voice parameter to the voice in force (reporting it
+// to the engine), a whole preset, and the short pause put before speech
+// whose voice character changed.
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -9,16 +10,21 @@
 #include <mutex>
 #include <vector>
 
-#include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Runtime/rules/rvm_speed_dial.h"
 
-namespace enus61 {
+namespace lang_common::acoustic {
 namespace {
 
-#include "Engine/Languages/enus61/enus61_voices.inc"
+// The row of the voice table of presets 1 to 8.
+constexpr int kPresetRow[8] = {0, 2, 3, 6, 7, 8, 5, 4};
+
+// Preset 9, in the engine's order: gender, head size, pitch baseline, pitch
+// fluctuation, roughness, breathiness, speed, volume.
+constexpr int16_t kPreset9[8] = {0, 50, 69, 34, 0, 0, 50, 92};
 
 // ---------------------------------------------------------------------------
 // Phonemes. The rows are the phoneme items of the default configuration
@@ -573,4 +579,4 @@ RVM_SHARED(vocal_tract_anno);
 RVM_SHARED(voice_feature_anno);
 RVM_SHARED(wpm_anno);
 
-}  // namespace enus61
+}  // namespace lang_common::acoustic

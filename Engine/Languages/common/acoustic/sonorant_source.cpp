@@ -1,14 +1,15 @@
-// The UK English program's source of a sonorant segment: the voicing of a
+// The source of a sonorant segment in the form UK English binds (and the
+// German, Finnish, Korean and French programs with it): the voicing of a
 // nucleus as two points from its acoustic onset to its offset (or of
 // another sonorant over the phone), its tilt and aspiration (the segment's
 // own where a value rule set them, else the word's defaults), no
 // frication, and diplophonia and the open quotient or a creaky onset.
 #include <cstdint>
 
-#include "Engine/Languages/engb61/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
-namespace engb61 {
+namespace lang_common::acoustic {
 namespace {
 
 using rvm::Real;
@@ -191,4 +192,4 @@ bool do_glot_onset(rvm::Rule& r, const UkGlotOnsetUses& u) {
 RVM_SHARED_LOCALS(do_son_amps, 40);
 RVM_SHARED_LOCALS(do_glot_onset, 8);
 
-}  // namespace engb61
+}  // namespace lang_common::acoustic
