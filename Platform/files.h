@@ -2,10 +2,33 @@
 // mix: a mkstemp file beside it, fsync, rename.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace parlandor::platform {
+
+// A file written in pieces into a mkstemp file beside its path
+// ("<path>.tmp.XXXXXX"), then fsynced and renamed over it; one that is not
+// committed is removed, so a failure leaves the old file untouched.
+class AtomicFile {
+ public:
+  AtomicFile(const std::string& path, unsigned mode = 0600);
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+  // False (and errno set) once anything failed; every later call fails too.
+  bool ok() const { return fd_ >= 0; }
+  bool write(const void* data, size_t size);
+  bool writeAt(uint64_t offset, const void* data, size_t size);
+  bool commit();
+
+ private:
+  void abandon();
+  std::string path_, temp_;
+  int fd_ = -1;
+};
 
 // False (and errno set) when the file could not be replaced; the old file
 // is then untouched and the temporary removed.

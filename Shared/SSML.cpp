@@ -175,7 +175,11 @@ class Scanner {
     return pos + U16_LENGTH(text_.char32At(pos));
   }
 
-  // The index of the ">" that closes the "<" at pos, or -1.
+  // The index of the ">" that closes the "<" at pos, or -1 when the "<"
+  // opens no tag and is text. A comment runs to "-->", a declaration or
+  // processing instruction ("<!", "<?") to the next ">"; any other tag must
+  // be well formed, as an XML reader would have it, so that "a < b and c >
+  // d" keeps its words.
   int32_t closingOf(int32_t pos) {
     static const UnicodeString open(u"<!--");
     static const UnicodeString close(u"-->");
@@ -188,6 +192,8 @@ class Scanner {
       }
       return commentEnd_ + 2;
     }
+    const UChar second = pos + 1 < text_.length() ? text_.charAt(pos + 1) : 0;
+    if (second != u'!' && second != u'?') return tagEnd(pos);
     if (gt_ == -2) return -1;
     if (gt_ == -1 || gt_ <= pos) {
       int32_t at = text_.indexOf(u'>', pos + 1);
@@ -196,11 +202,65 @@ class Scanner {
     return gt_ == -2 ? -1 : gt_;
   }
 
+  // The ">" of a well-formed start, empty or end tag at pos: "<" name,
+  // attributes name="value" or name='value' (no "<" in a value), an
+  // optional "/", or "</" name. A look never passes another "<", so many
+  // of them stay one pass over the text.
+  int32_t tagEnd(int32_t pos) const {
+    const int32_t n = text_.length();
+    int32_t i = pos + 1;
+    auto nameStart = [](UChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_' || c == u':' || c >= 0x80; };
+    auto nameChar = [&](UChar c) { return nameStart(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.'; };
+    auto at = [&](UChar c) { return i < n && text_.charAt(i) == c; };
+    auto name = [&] {
+      if (i >= n || !nameStart(text_.charAt(i))) return false;
+      while (i < n && nameChar(text_.charAt(i))) ++i;
+      return true;
+    };
+    auto spaces = [&] {
+      const int32_t from = i;
+      while (at(u' ') || at(u'\t') || at(u'\r') || at(u'\n')) ++i;
+      return i > from;
+    };
+    if (at(u'/')) {
+      ++i;
+      if (!name()) return -1;
+      spaces();
+      return at(u'>') ? i : -1;
+    }
+    if (!name()) return -1;
+    for (;;) {
+      const bool spaced = spaces();
+      if (at(u'>')) return i;
+      if (at(u'/')) return ++i, at(u'>') ? i : -1;
+      if (!spaced || !name()) return -1;
+      spaces();
+      if (!at(u'=')) return -1;
+      ++i;
+      spaces();
+      if (!at(u'"') && !at(u'\'')) return -1;
+      const UChar quote = text_.charAt(i++);
+      while (i < n && text_.charAt(i) != quote) {
+        if (text_.charAt(i) == u'<') return -1;
+        ++i;
+      }
+      if (i >= n) return -1;
+      ++i;
+    }
+  }
+
   const UnicodeString& text_;
   std::unique_ptr<icu::BreakIterator> clusters_;
   int32_t gt_ = -1;          // next ">" found so far; -2 none left
   int32_t commentEnd_ = -1;  // next "-->" found so far; -2 none left
 };
+
+// The text of SSML without its tags, as the scanner tells them apart.
+UnicodeString withoutTags(const UnicodeString& text) {
+  UnicodeString out;
+  Scanner(text).run([](const Tag&) {}, [&](const UnicodeString& cluster) { out.append(cluster); });
+  return out;
+}
 
 }  // namespace
 
@@ -287,10 +347,7 @@ std::string spellOutSayAs(const std::string& text) {
   UnicodeString input = u(text);
   auto out = replaceAll(kSayAs, UREGEX_CASE_INSENSITIVE | UREGEX_DOTALL, input,
                         [](icu::RegexMatcher& m) {
-    UnicodeString content = group(m, 1);
-    auto untagged = replaceAll("<[^>]*>", 0, content,
-                               [](icu::RegexMatcher&) { return UnicodeString(); });
-    UnicodeString decoded = u(decodeEntities(utf8(untagged ? *untagged : content)));
+    UnicodeString decoded = u(decodeEntities(utf8(withoutTags(group(m, 1)))));
     UnicodeString chars;
     for (int32_t i = 0; i < decoded.length();) {
       UChar32 c = decoded.char32At(i);
