@@ -73,6 +73,7 @@ void DictionaryEditorModel::setLanguage(const ParlandorLanguage& language) {
   if (language == language_ && !isLoading_) return;
   language_ = language;
   catalog_ = DictionaryCatalog();
+  unreadable_.clear();
   mine_.clear();
   community_.clear();
   load();
@@ -86,11 +87,12 @@ void DictionaryEditorModel::load() {
   auto back = backOnMain();
   setup_.worker->async([=, this] {
     auto found = community(l);
-    auto user = store ? store->load() : std::vector<DictionaryEntry>{};
-    DictionaryCatalog loaded(found, user);
+    auto user = store ? store->read() : UserDictionaryStore::Contents{};
+    DictionaryCatalog loaded(found, user.entries);
     back([=, this] {
       if (!(language_ == l)) return;  // a newer load publishes its own
       catalog_ = loaded;
+      unreadable_ = user.problems;
       communityInstalled_ = !found.empty();
       isLoading_ = false;
       scheduleFilter(true);
@@ -139,10 +141,16 @@ std::optional<std::string> DictionaryEditorModel::save(const std::vector<Diction
   if (!store) return "Couldn't save: storage unavailable.";
   try {
     store->save(entries);
+  } catch (const DictionarySaveError& e) {
+    if (e.kind() == DictionarySaveError::Kind::unreadable)
+      return std::string("Could not save: ") + e.what() + ". Mend or remove that line, then save again.";
+    return std::string("Could not save: ") + e.what();
   } catch (const std::exception& e) {
     return std::string("Could not save: ") + e.what();
   }
-  catalog_ = DictionaryCatalog(catalog_.community(), store->load());
+  auto now = store->read();
+  catalog_ = DictionaryCatalog(catalog_.community(), now.entries);
+  unreadable_ = now.problems;
   scheduleFilter(true);
   changed();
   return std::nullopt;
