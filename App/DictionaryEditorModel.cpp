@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "App/PhoneticRespelling.h"
+#include "Platform/files.h"
 #include "Shared/Bridge/pv_bridge.h"
 #include "Shared/ListenMarker.h"
 #include "Shared/ParlandorEngine.h"
@@ -191,14 +192,7 @@ std::pair<ParlandorVoiceDef, pv_request> DictionaryEditorModel::audition(const P
 }
 
 std::optional<std::string> DictionaryEditorModel::auditionFolder(const std::string& prefix) {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  const char* tmp = std::getenv("TMPDIR");
-  std::string base = runtime != nullptr && runtime[0] == '/' ? runtime
-                     : tmp != nullptr && tmp[0] == '/'       ? tmp
-                                                             : "/tmp";
-  std::string path = base + "/" + prefix + "XXXXXX";
-  if (mkdtemp(path.data()) == nullptr) return std::nullopt;  // mkdtemp makes it 0700
-  return path;
+  return platform::private_temporary_folder(prefix);
 }
 
 void DictionaryEditorModel::listen(const std::string& word, const std::optional<DictionaryEntry>& draft,

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -103,6 +104,17 @@ void sweep_temporaries(const std::string& path) {
       ::unlink((folder + "/" + e->d_name).c_str());
   }
   ::closedir(d);
+}
+
+std::optional<std::string> private_temporary_folder(const std::string& prefix) {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const char* tmp = std::getenv("TMPDIR");
+  const std::string base = runtime != nullptr && runtime[0] == '/' ? runtime
+                           : tmp != nullptr && tmp[0] == '/'       ? tmp
+                                                                   : "/tmp";
+  std::string path = base + "/" + prefix + "XXXXXX";
+  if (::mkdtemp(path.data()) == nullptr) return std::nullopt;
+  return path;
 }
 
 bool is_regular_file(const std::string& path) {

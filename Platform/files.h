@@ -44,6 +44,11 @@ bool is_regular_file(const std::string& path);
 // The whole content of a file; nothing when it cannot be opened or read.
 std::optional<std::string> read_file(const std::string& path);
 
+// A folder of this user alone, "<prefix>XXXXXX" made 0700 by mkdtemp under
+// $XDG_RUNTIME_DIR when set, else $TMPDIR, else /tmp; nothing when it
+// cannot be made.
+std::optional<std::string> private_temporary_folder(const std::string& prefix);
+
 // The folder part of a path ("." for a bare name).
 std::string folder_of(const std::string& path);
 
