@@ -11,6 +11,7 @@
 #include <httplib.h>
 
 #include "App/SettingsModel.h"
+#include "Platform/json_text.h"
 
 namespace parlandor {
 
@@ -149,10 +150,8 @@ bool SettingsServer::allowed(const httplib::Request& req, httplib::Response& res
 }
 
 void SettingsServer::post(const Screen& screen, const httplib::Request& req, httplib::Response& res) {
-  json action;
-  try {
-    action = json::parse(req.body);
-  } catch (const json::exception&) {
+  const json action = platform::parse_json(req.body);
+  if (action.is_discarded()) {
     fail(res, 400, "The action is not JSON.");
     return;
   }

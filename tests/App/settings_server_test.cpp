@@ -127,6 +127,10 @@ TEST_F(SettingsServerTest, ChangesNeedOurOriginAndAWellFormedAction) {
   EXPECT_EQ(json::parse(reply)["count"], 1);
   EXPECT_EQ(post("{not json", origin(), &reply), 400);
   EXPECT_EQ(json::parse(reply)["error"], "The action is not JSON.");
+  EXPECT_EQ(post(R"({"action":"add","value":)" + std::string(30000, '[') + std::string(30000, ']') + "}", origin(),
+                 &reply),
+            400);
+  EXPECT_EQ(json::parse(reply)["error"], "The action is not JSON.");
   EXPECT_EQ(post(R"({"action":"fly"})", origin(), &reply), 400);
   EXPECT_EQ(post(R"({"action":"missing"})", origin(), &reply), 404);
   EXPECT_EQ(json::parse(reply)["error"], "no such voice");
