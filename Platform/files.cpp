@@ -42,18 +42,9 @@ void AtomicFile::abandon() {
 }
 
 bool AtomicFile::write(const void* data, size_t size) {
-  const auto* p = static_cast<const char*>(data);
-  for (size_t done = 0; fd_ >= 0 && done < size;) {
-    const ssize_t n = ::write(fd_, p + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      abandon();
-      break;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return fd_ >= 0;
+  if (!writeAt(end_, data, size)) return false;
+  end_ += size;
+  return true;
 }
 
 bool AtomicFile::writeAt(uint64_t offset, const void* data, size_t size) {

@@ -28,6 +28,7 @@ class AtomicFile {
   void abandon();
   std::string path_, temp_;
   int fd_ = -1;
+  uint64_t end_ = 0;  // where write() goes on
 };
 
 // False (and errno set) when the file could not be replaced; the old file
