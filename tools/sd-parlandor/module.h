@@ -18,11 +18,12 @@
 
 namespace parlandor::sd {
 
-// The longest message body the module takes, in bytes. What a longer one
-// holds past it is read and dropped as it comes, with a line in the log,
-// as the engine cuts what does not fit a sentence's clock rather than
-// holding it: a 100 MB line costs neither its memory nor its time.
-inline constexpr size_t kMaxMessageBytes = size_t{4} << 20;
+// The longest message body the module takes, in bytes (hours of speech).
+// What a longer one holds past it is read and dropped as it comes, with a
+// line in the log, as the engine cuts what does not fit a sentence's clock
+// rather than holding it: a 100 MB line costs neither its memory nor its
+// time (bench/sd_module).
+inline constexpr size_t kMaxMessageBytes = size_t{1} << 20;
 
 // The server's SET values as last received; "NULL" values are removed.
 using Settings = std::map<std::string, std::string>;
