@@ -98,6 +98,11 @@ TEST(SSMLSegments, OtherElementsOnlySeparateWords) {
   expectSegments("x <mark name=\"a>b\"/>y<break\ntime = '1s' / >z</ p >", {{"x y<break time = '1s' / >z</ p >"}});
   expectSegments("x <mark name=\"a>b\"/>y<break\ntime = '1s'/>z</p >", {{"x y", 1000, 0, true}, {"z"}});
   expectSegments("<say-as interpret-as='characters'>a<b</say-as>", {{"a, <, b"}});
+  // "<!" and "<?" open a declaration, instruction or CDATA section only as
+  // XML has them; the content of CDATA is text.
+  expectSegments("a <! b c > d <? e ?> f", {{"a <! b c > d <? e ?> f"}});
+  expectSegments("<!DOCTYPE speak><?xml version='1.0'?>t<?pi x > y?>u", {{"t u"}});
+  expectSegments("x <![CDATA[a < b & c]]> y <![CDATA[never closed", {{"x a < b & c y <![CDATA[never closed"}});
 }
 
 TEST(SSMLSegments, SayAsSpellsOut) {
