@@ -12,9 +12,10 @@ with words and no sound, dictionary entries gone without a word).
   dictionaries  user dictionary files through provider-host (the bridge) and
                 through the page's editor (never a file destroyed)
 
-Meant for the sanitizer tree (built with -DPV_BUILD_BENCH=ON for the
-helper); everything lives in a temporary folder.
-  hostile_inputs.py --build build/asan [--road NAME] [--seed N] [--documents N]
+Meant for the sanitizer tree; the helper comes from a tree built with
+-DPV_BUILD_BENCH=ON. Everything lives in a temporary folder.
+  hostile_inputs.py --build build/asan [--segments build/main/bench/hostile_inputs/ssml_segments]
+                    [--road NAME] [--seed N] [--documents N]
 """
 import argparse
 import json
@@ -103,10 +104,9 @@ FIXED_DOCUMENTS = [
 ]
 
 
-def provider_road(build, root, rng, count):
+def provider_road(build, root, rng, count, segments):
     t = Tally('provider')
     host = os.path.join(build, 'tools/provider-host/provider-host')
-    segments = os.path.join(build, 'bench/hostile_inputs/ssml_segments')
     env = private_env(os.path.join(root, 'provider'))
     docs = list(FIXED_DOCUMENTS) + [document(rng) for _ in range(count)]
     for i, (ssml, words) in enumerate(docs):
@@ -619,8 +619,10 @@ def main():
     parser.add_argument('--road', choices=('provider', 'module', 'page', 'dictionaries'))
     parser.add_argument('--seed', type=int, default=88)
     parser.add_argument('--documents', type=int, default=100)
+    parser.add_argument('--segments', help='ssml_segments (default: the one of --build)')
     args = parser.parse_args()
     build = os.path.abspath(args.build)
+    segments = os.path.abspath(args.segments or os.path.join(build, 'bench/hostile_inputs/ssml_segments'))
     root = tempfile.mkdtemp(prefix='pv-hostile-')
     rng = random.Random(args.seed)
     tallies = []
@@ -629,7 +631,7 @@ def main():
             if args.road and road != args.road:
                 continue
             start = time.time()
-            t = (provider_road(build, root, rng, args.documents) if road == 'provider' else
+            t = (provider_road(build, root, rng, args.documents, segments) if road == 'provider' else
                  module_road(build, root) if road == 'module' else
                  page_road(build, root) if road == 'page' else dictionaries_road(build, root))
             tallies.append(t)
