@@ -380,7 +380,18 @@ def page_road(build, root):
     t = Tally('page')
     program = os.path.join(build, 'App/parlandor-voices')
     log = os.path.join(root, 'page.log')
+    # The application starts whatever its settings file holds: here a value
+    # nested 100,000 deep (it once crashed every start).
+    t.tried += 1
+    prefs = os.path.join(root, 'page', 'group', 'Library', 'Preferences')
+    os.makedirs(prefs, exist_ok=True)
+    with open(os.path.join(prefs, 'group.org.parlandor.voices.json'), 'w') as f:
+        f.write('{"output.rateHz": 22050, "deep": ' + '[' * 100000 + ']' * 100000 + '}')
     page = Page(program, os.path.join(root, 'page'), log)
+    if not page.alive() or page.request('POST', page.q('/api/action'), b'{"action":"voiceTags","value":true}')[0] != 200:
+        t.note('crashes', 'a settings file nested 100,000 deep')
+        page.stop()
+        page = Page(program, os.path.join(root, 'page'), log)
     tok = page.token
     H = 'Host: %s\r\n' % page.host
 
