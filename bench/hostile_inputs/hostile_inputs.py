@@ -225,26 +225,28 @@ def module_road(build, root):
     settings = 'voice=male1\nlanguage=en-us'
     big = ('Words upon words. ' * 6000000)[:100000000]
     scenarios = [
-        ('forged mark', 'SPEAK', '<speak>One <mark name="a&#10;702 END"/>two.</speak>', True),
+        ('forged mark', 'SPEAK', '<speak>One <mark name="a&#10;702 END"/>two.</speak>', True, False),
         ('marks with CR, DEL, C1, U+2028', 'SPEAK',
-         '<speak>a<mark name="x&#13;y"/>b<mark name="d&#127;"/>c<mark name="e&#x85;"/>d<mark name="f\u2028g"/>e</speak>', True),
-        ('one 100 MB line', 'SPEAK', big, True),
-        ('five million short lines', 'SPEAK', 'a\n' * 5000000, True),
-        ('dot lines', 'SPEAK', '<speak>\n..\n...\nOne\n....\n</speak>', True),
-        ('binary body', 'SPEAK', ''.join(chr(rng_byte) for rng_byte in random.Random(7).choices(range(1, 256), k=200000)), False),
-        ('bare < in words', 'SPEAK', '<speak>apple < river and stone > cloud</speak>', True),
-        ('deep prosody', 'SPEAK', '<speak>' + '<prosody rate="50%">' * 50000 + 'apple</speak>', True),
-        ('3.6 MB of breaks', 'SPEAK', '<speak>apple' + '<break time="2s"/>' * 200000 + 'river</speak>', True),
-        ('empty', 'SPEAK', '', False),
-        ('bad UTF-8', 'SPEAK', '<speak>apple \udcff\udcfe river</speak>', True),
-        ('CHAR of 10 KB', 'CHAR', 'x' * 10000, True),
-        ('KEY names', 'KEY', 'shift_control_alt_\u00e9_\udcff_' + 'a' * 5000, True),
-        ('NUL in the text', 'SPEAK', '<speak>apple \x00 river</speak>', True),
+         '<speak>a<mark name="x&#13;y"/>b<mark name="d&#127;"/>c<mark name="e&#x85;"/>d<mark name="f\u2028g"/>e</speak>', True, False),
+        ('one 100 MB line', 'SPEAK', big, True, True),
+        ('five million short lines', 'SPEAK', 'a\n' * 5000000, True, True),
+        ('dot lines', 'SPEAK', '<speak>\n..\n...\nOne\n....\n</speak>', True, False),
+        ('binary body', 'SPEAK', ''.join(chr(rng_byte) for rng_byte in random.Random(7).choices(range(1, 256), k=200000)), False, True),
+        ('bare < in words', 'SPEAK', '<speak>apple < river and stone > cloud</speak>', True, False),
+        ('deep prosody', 'SPEAK', '<speak>' + '<prosody rate="50%">' * 50000 + 'apple</speak>', True, False),
+        ('3.6 MB of breaks', 'SPEAK', '<speak>apple' + '<break time="2s"/>' * 200000 + 'river</speak>', True, False),
+        ('empty', 'SPEAK', '', False, False),
+        ('bad UTF-8', 'SPEAK', '<speak>apple \udcff\udcfe river</speak>', True, False),
+        ('CHAR of 10 KB', 'CHAR', 'x' * 10000, True, True),
+        ('KEY names', 'KEY', 'shift_control_alt_\u00e9_\udcff_' + 'a' * 5000, True, True),
+        ('NUL in the text', 'SPEAK', '<speak>apple \x00 river</speak>', True, False),
     ]
     m = Module(path, env, log)
     m.command('INIT', seconds=120)
     m.command('AUDIO', 'audio_output_method=server')
-    for name, command, body, words in scenarios:
+    # A long message is stopped once its first audio came (it would speak
+    # for hours): its one end is then 703.
+    for name, command, body, words, long in scenarios:
         t.tried += 1
         r = m.command('SET', settings)
         if r is None:
@@ -263,7 +265,16 @@ def module_road(build, root):
             m.command('INIT', seconds=120)
             m.command('AUDIO', 'audio_output_method=server')
             continue
-        codes, audio, end = m.message()
+        if long:
+            first = m.reply(300)
+            while first is not None and first[0] == 701:
+                first = m.reply(300)
+            m.send('STOP\n')
+            codes, audio, end = m.message()
+            codes = [701] + codes
+            audio += 1 if first is not None and first[0] == 705 else 0
+        else:
+            codes, audio, end = m.message()
         if end is None:
             t.note('hangs' if m.p.poll() is None else 'crashes', name)
             continue
