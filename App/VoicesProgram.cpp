@@ -271,7 +271,13 @@ int runVoicesProgram(const VoicesOptions& options) {
     std::filesystem::remove_all(*openerFolder, ignored);
   }
   if (auto file = addressFile(container)) ::unlink(file->c_str());
-  return 0;
+  // The queues' and the engine's threads live as long as the process: a
+  // preview still being spoken must meet neither this function's objects
+  // nor static destructors behind it, so the process ends here, as the
+  // self test's does.
+  std::fflush(stdout);
+  std::fflush(stderr);
+  _exit(0);
 }
 
 }  // namespace parlandor

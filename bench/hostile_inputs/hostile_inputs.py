@@ -477,7 +477,13 @@ def page_road(build, root):
             {'action': a, 'value': v}).encode()) for a in ('voice', 'language', 'rate', 'speed', 'tone', 'preview', 'x')
                                                        for v in (None, -1, 1e308, 'x' * 1000, [], {}, '\u0000', True)]),
     ]
+    only = os.environ.get('PV_HOSTILE_ONLY')
+    if os.environ.get('PV_HOSTILE_RANGE'):
+        a, b = map(int, os.environ['PV_HOSTILE_RANGE'].split(':'))
+        scenarios = scenarios[a:b]
     for name, run in scenarios:
+        if only and only not in name:
+            continue
         t.tried += 1
         answered = None
         try:
@@ -486,6 +492,9 @@ def page_road(build, root):
             pass
         if answered is False:
             t.note('hangs', name + ': the page did not answer meanwhile')
+        if os.environ.get('PV_HOSTILE_VERBOSE'):
+            with open(log, errors='replace') as f:
+                print('after %s: %s' % (name, 'REPORT' if SANITIZER.search(f.read()) else 'clean'), flush=True)
         for s in kept:
             s.close()
         kept.clear()
@@ -511,8 +520,11 @@ def page_road(build, root):
         pass
     page.stop()
     with open(log, errors='replace') as f:
-        for hit in SANITIZER.finditer(f.read()):
+        text = f.read()
+        for hit in SANITIZER.finditer(text):
             t.note('sanitizer', hit.group(0))
+            if os.environ.get('PV_HOSTILE_VERBOSE'):
+                print(text[hit.start():hit.start() + 4000])
     t.notes.append('page peak resident %d MiB' % hwm)
     return t
 

@@ -439,6 +439,23 @@ class LaunchTest(unittest.TestCase):
                 raise AssertionError('%s was not written' % path)
             time.sleep(0.05)
 
+    def test_a_stop_while_previews_speak_ends_cleanly(self):
+        # The preview queue and the engine go on past the stop: the process
+        # must end without running its objects' or static destructors
+        # behind them (a sanitizer saw a bad free there).
+        for _ in range(3):
+            p = Program(self.container)
+            base = 'http://127.0.0.1:%d' % p.port
+            for _ in range(4):
+                curl('-X', 'POST', '-H', 'Origin: ' + base, '-d', '{"action":"preview"}',
+                     base + '/api/action?token=' + p.token)
+            p.process.send_signal(signal.SIGTERM)
+            code = p.process.wait(30)
+            err = p.process.stderr.read()
+            p.stop()
+            self.assertEqual(code, 0, err[-2000:])
+            self.assertNotIn('Sanitizer', err)
+
     def test_the_self_test_runs_after_the_start_up_and_ends_the_program(self):
         env = dict(private_environment(os.path.join(self.container, 'user')), PARLANDOR_GROUP_CONTAINER=self.container)
         r = subprocess.run([PROGRAM, '-pvSelfTest'], env=env, capture_output=True, text=True, timeout=240)
