@@ -340,12 +340,23 @@ void DictionaryUpdater::finishInstall(const DictionarySnapshot& snapshot, const 
     const DictionaryCopyInfo info{snapshot.source.text(), snapshot.version, snapshot.published, now2001(),
                                   kLayoutVersion, counts};
     DictionaryCopies::write(info, incoming);
-    // Never over an existing folder, whatever it holds.
-    if (::renameat2(AT_FDCWD, incoming.c_str(), AT_FDCWD, (base + "/" + name).c_str(), RENAME_NOREPLACE) != 0)
-      throw std::system_error(errno, std::generic_category(), "moving the download into place");
+    // Never over an existing folder, whatever it holds: a copy of the same
+    // tag made in the same second (or a folder someone left under that
+    // name) moves this one on to the next second's name.
+    const size_t dash = name.rfind('-');
+    const std::string tag = name.substr(0, dash);
+    const int64_t seconds = std::stoll(name.substr(dash + 1));
+    std::string folder = name;
+    for (int64_t later = 1; ::renameat2(AT_FDCWD, incoming.c_str(), AT_FDCWD, (base + "/" + folder).c_str(),
+                                        RENAME_NOREPLACE) != 0;
+         ++later) {
+      if (errno != EEXIST || later > 1000)
+        throw std::system_error(errno, std::generic_category(), "moving the download into place");
+      folder = tag + "-" + std::to_string(seconds + later);
+    }
     const auto current = store_.dictionarySource();
     if (current && text::lowercased(current->text()) == text::lowercased(snapshot.source.text())) {
-      DictionaryCopies::activate({name, info, 0}, current->text(), store_);
+      DictionaryCopies::activate({folder, info, 0}, current->text(), store_);
       activated = true;
     }
   } catch (...) {

@@ -330,8 +330,29 @@ class TextPieces {
   bool unreadable_ = false;
 };
 
-// Text with nothing but white space is no text to speak, as an empty one.
-bool blank(const std::string& text) { return text.find_first_not_of(" \t\n\v\f\r") == std::string::npos; }
+// Text with nothing but white space is no text to speak, as an empty one:
+// the ASCII blanks and the other Unicode white space (no-break, ideographic
+// and the other spaces, the line and paragraph separators).
+bool blank(const std::string& text) {
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  for (size_t i = 0, n = text.size(); i < n;) {
+    const unsigned char b = s[i];
+    if (b == ' ' || (b >= '\t' && b <= '\r')) {
+      ++i;
+      continue;
+    }
+    uint32_t cp = 0;
+    size_t len = b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xC2 && b <= 0xDF ? 2 : 0;
+    if (len == 0 || i + len > n) return false;
+    cp = b & (len == 2 ? 0x1F : 0x0F);
+    for (size_t k = 1; k < len; ++k) cp = cp << 6 | (s[i + k] & 0x3F);
+    if (!(cp == 0x85 || cp == 0xA0 || cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 ||
+          cp == 0x2029 || cp == 0x202F || cp == 0x205F || cp == 0x3000))
+      return false;
+    i += len;
+  }
+  return true;
+}
 
 // ---- Audio output --------------------------------------------------------
 
