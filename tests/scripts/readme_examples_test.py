@@ -102,7 +102,10 @@ class Sandbox:
         os.makedirs(bin_dir)
         self.opened = os.path.join(scratch, "opened.txt")
         with open(os.path.join(bin_dir, "xdg-open"), "w") as f:
-            f.write('#!/bin/sh\necho "$@" >> %s\n' % shlex.quote(self.opened))
+            # The page hands the browser a file of its own that forwards it
+            # to the address, so the stand-in keeps the file's text too.
+            f.write('#!/bin/sh\nfor a; do echo "$a"; [ -f "$a" ] && cat "$a"; done >> %s\n'
+                    % shlex.quote(self.opened))
         os.chmod(os.path.join(bin_dir, "xdg-open"), 0o755)
         self.env = dict(os.environ)
         self.env.update({
