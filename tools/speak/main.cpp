@@ -13,6 +13,10 @@
 // of the dialect's rule program or in IPA (the program's mapping, compiled
 // in from tools/phones).
 //
+// With --ssml the text is a speech request's SSML, read by the speech
+// provider's own reader (Shared/SSML.h) and spoken segment by segment with
+// the prosody of its elements and the silences of its breaks.
+//
 // The voice functions and the printout are referenced weakly: an engine
 // library that does not provide them yet still loads, and the speaker then
 // says plainly that no language can speak and exits with status 3, writing
@@ -28,11 +32,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Shared/Bridge/pv_bridge.h"
+#include "Shared/ParlandorEngine.h"
+#include "Shared/SSML.h"
 #include "tools/engine_notes.h"
 #include "tools/phones/phones.h"
 #include "tools/printable.h"
@@ -151,6 +158,10 @@ void usage(std::FILE* to) {
                "      --phonemes        no audio: print each sentence's phones on a line, in the\n"
                "                        notation of the language's rule program\n"
                "      --ipa             the same in IPA (with --phonemes: both lines)\n"
+               "      --tags            read the inline controls of the text (`vb300, `p500, phonetic\n"
+               "                        blocks) as controls rather than as text\n"
+               "      --ssml            read the text as SSML, as the speech provider reads a request\n"
+               "                        (prosody, breaks, say-as)\n"
                "  -f, --file FILE       speak the text of FILE (UTF-8; - for standard input)\n"
                "  -v, --voice VOICE     a dialect (code, tag or id: engb, en-GB, 0x10001; a language\n"
                "                        alone, such as en, takes its main dialect), a preset\n"
@@ -481,6 +492,18 @@ struct AudioOut {
     return 0;
   }
 
+  // ms of silence at the rate, as samples of zero; false when the output
+  // stops taking them.
+  bool silence(long long ms, int32_t rate) {
+    static const int16_t kZeros[2048] = {};
+    for (long long left = ms * rate / 1000; left > 0;) {
+      const auto n = static_cast<int32_t>(left < 2048 ? left : 2048);
+      if (take(kZeros, n, this) != 0) return false;
+      left -= n;
+    }
+    return true;
+  }
+
   // The header's sizes, then the file under its own name.
   bool finish(int32_t rate) {
     if (error == 0 && wav && seekable) {
@@ -509,7 +532,7 @@ struct Options {
   std::vector<std::string> words;
   std::string text_file, wav_file, voice;
   bool to_stdout = false, raw = false, list = false, help = false, version = false;
-  bool phonemes = false, ipa = false;
+  bool phonemes = false, ipa = false, tags = false, ssml = false;
   bool have_speed = false, have_pitch = false, have_rate = false;
   long speed = 0, pitch = 0, rate = kDefaultRate;
 };
@@ -539,7 +562,7 @@ std::string parse(int argc, char** argv, Options* o) {
     };
     if (has_value &&
         (a == "--help" || a == "--version" || a == "--voices" || a == "--stdout" || a == "--raw" ||
-         a == "--phonemes" || a == "--ipa"))
+         a == "--phonemes" || a == "--ipa" || a == "--tags" || a == "--ssml"))
       return a + " takes no value";
     auto number = [&](long* out) { return parse_long(value, out); };
     if (a == "--") {
@@ -558,6 +581,10 @@ std::string parse(int argc, char** argv, Options* o) {
       o->phonemes = true;
     } else if (a == "--ipa") {
       o->ipa = true;
+    } else if (a == "--tags") {
+      o->tags = true;
+    } else if (a == "--ssml") {
+      o->ssml = true;
     } else if (a == "-w" || a == "--wav") {
       if (!need() || value.empty()) return a + " needs a file name";
       if (value == "-")
@@ -594,6 +621,64 @@ std::string parse(int argc, char** argv, Options* o) {
   }
   return "";
 }
+
+// ---- SSML ----------------------------------------------------------------
+
+// An SSML request, read by the speech provider's reader and spoken a
+// segment at a time as the provider speaks it: each segment under the
+// prosody its elements give, a break's silence right after it, and a
+// sentence's or paragraph's pause before the next segment that speaks
+// (none at the end).
+class SsmlSegments {
+ public:
+  explicit SsmlSegments(const std::string& ssml) : segments_(parlandor::SSML::segments(ssml)) {}
+
+  // Whether any segment has text to speak.
+  bool speaks() const {
+    for (const parlandor::SSML::Segment& s : segments_)
+      if (!blank(s.text)) return true;
+    return false;
+  }
+
+  // The voice's request, which every segment's is made from.
+  void begin(const pv_request& request) {
+    base_ = request;
+    ratio_ = pv_effective_speed(&request.voice, request.prosody.speed);
+  }
+
+  // The next segment that speaks, its text and request, and the silence
+  // to write before it; false at the end, with the silence the last
+  // breaks ask for.
+  bool next(std::string* text, pv_request* request, long long* silence) {
+    *silence = breaks_;
+    breaks_ = 0;
+    while (at_ < segments_.size()) {
+      const parlandor::SSML::Segment& s = segments_[at_++];
+      const bool speaks = !blank(s.text);
+      if (speaks) {
+        *silence += pending_;
+        pending_ = 0;
+        *text = s.text;
+        *request = parlandor::ParlandorEngine::segmentRequest(base_, s.prosody);
+      }
+      if (s.pause.hasBreak) {
+        (speaks ? breaks_ : *silence) += parlandor::SSML::breakPauseMs(s.pause, ratio_);
+      } else if (s.pause.boundary != parlandor::SSML::Boundary::none) {
+        pending_ = parlandor::SSML::boundaryPauseMs(s.pause.boundary, s.text, ratio_,
+                                                    parlandor::SSML::BoundaryPauses::normal);
+      }
+      if (speaks) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::vector<parlandor::SSML::Segment> segments_;
+  std::size_t at_ = 0;
+  pv_request base_{};
+  double ratio_ = 1;
+  long long breaks_ = 0, pending_ = 0;
+};
 
 // ---- Phones instead of audio ---------------------------------------------
 
@@ -867,6 +952,7 @@ int main(int argc, char** argv) {
   if (!o.words.empty() && !o.text_file.empty())
     return bad_usage("give the text as arguments or with -f, not both");
   const bool phones = o.phonemes || o.ipa;
+  if (o.ssml && phones) return bad_usage("--ssml reads a request for audio: leave out --phonemes and --ipa");
   if (phones && (!o.wav_file.empty() || o.to_stdout || o.raw || o.have_speed || o.have_pitch || o.have_rate))
     return bad_usage("--phonemes and --ipa print no audio: leave out -w, --stdout, --raw, -s, -p and --sample-rate");
   if (!phones && o.wav_file.empty() == !o.to_stdout)
@@ -905,7 +991,8 @@ int main(int argc, char** argv) {
     }
   }
   auto close_in = [&] {
-    if (in != stdin) std::fclose(in);
+    if (in != nullptr && in != stdin) std::fclose(in);
+    in = nullptr;
   };
   catch_stop_signals();
   const mode_t mask = umask(0);
@@ -927,6 +1014,26 @@ int main(int argc, char** argv) {
     return kBadUsage;
   } while (blank(piece));
 
+  // An SSML request is read whole: its elements may run over any cut.
+  std::optional<SsmlSegments> ssml;
+  if (o.ssml) {
+    std::string request_text = piece;
+    while (pieces.next(&piece)) request_text += piece;
+    close_in();
+    if (g_stop != 0) end_by_signal(g_stop);
+    if (!pieces.error().empty()) {
+      complain(pieces.error());
+      return pieces.unreadable() ? kUnreadable : kFailed;
+    }
+    ssml.emplace(request_text);
+    if (!ssml->speaks()) {
+      complain("no text to speak in the SSML");
+      return kBadUsage;
+    }
+  }
+
+  // The inline controls of the text are read as the engine's switch says.
+  if (o.tags) pv_set_voice_tags(1);
   const Language* language = language_of(names, dialect);
   if (phones) {
     const int code = print_phones(o, dialect, language, pieces, piece);
@@ -980,10 +1087,23 @@ int main(int argc, char** argv) {
   std::string failure;
   int failure_code = kFailed;
   if (!out.begin(request.sample_rate)) failure = out_name + ": cannot write: " + std::strerror(out.error);
+  // What is spoken next: a piece of the text with the voice's request, or
+  // an SSML segment with its own after the silence before it.
+  pv_request spoken = request;
+  auto write_silence = [&](long long ms) {
+    if (failure.empty() && !out.silence(ms, request.sample_rate) && !out.too_long && out.error != 0)
+      failure = out_name + ": cannot write: " + std::strerror(out.error);
+  };
+  if (ssml) {
+    ssml->begin(request);
+    long long before = 0;
+    ssml->next(&piece, &spoken, &before);
+    write_silence(before);
+  }
   while (failure.empty() && g_stop == 0) {
     EngineNotes notes;
     notes.begin();
-    const int32_t rc = pv_voice_speak(voice, piece.c_str(), &request, AudioOut::take, &out);
+    const int32_t rc = pv_voice_speak(voice, piece.c_str(), &spoken, AudioOut::take, &out);
     const std::vector<std::string> said = notes.end();
     if (g_stop != 0) break;
     if (out.too_long) {
@@ -1020,6 +1140,13 @@ int main(int argc, char** argv) {
     } else {
       // What the engine noted on an utterance it spoke goes on as it said it.
       for (const std::string& note : said) std::fprintf(stderr, "%s\n", note.c_str());
+      if (ssml) {
+        long long before = 0;
+        const bool more = ssml->next(&piece, &spoken, &before);
+        write_silence(before);
+        if (!more) break;
+        continue;
+      }
       if (!pieces.next(&piece)) {
         if (!pieces.error().empty() && g_stop == 0) {
           failure = pieces.error();
