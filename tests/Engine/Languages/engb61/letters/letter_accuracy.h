@@ -82,8 +82,7 @@ inline enus61_accuracy::Figures measure(const char* path, std::vector<std::strin
 // dictionaries, the root dictionaries are asked for the root first.
 inline enus61_accuracy::Figures measure_letters(const char* path, std::vector<std::string>* misses = nullptr,
                                                 bool dictionaries = false) {
-  bool started = UkProgram::registered();
-  rvm_lang_bind_all();
+  bool started = program_test::bound(UkProgram::kDialect) != nullptr;
   // The root dictionaries the letter stage is asked to try first know none
   // of the words measured.
   const enus61_accuracy::LexiconMask mask(&UkProgram::lang(), enus61_accuracy::words_of_file(path));
