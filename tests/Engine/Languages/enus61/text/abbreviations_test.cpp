@@ -73,6 +73,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Dr. Smith lives on Elm St. near the U.S. border.",
        "doctor smith lives on elm street near the you ess border"},
       {"St. Louis is big.", "saint louis is big"},
+      // Mr and Mrs are titles whatever follows them, so their period
+      // ends no sentence before a small word and ends the text's last.
+      {"Mr. and Mrs. Smith came.", "mister and missus smith came"},
+      {"I met mrs. and mr. Smith.", "i met missus and mister smith"},
+      {"I met Mr.", "i met mister"},
       {"They live on Oak Dr. now.", "they live on oak drive now"},
       {"It was on Mon. and Tue.", "it was on monday and tuesday"},
       // Initialisms spelled (a plural s joins the last name), a word of
