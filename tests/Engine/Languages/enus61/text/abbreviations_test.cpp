@@ -91,6 +91,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"He is in Gary, IN.", "he is in gary indiana"},
       {"He lives in Brookville, PA.", "he lives in brookville pennsylvania"},
       {"He lives in Paris, TX.", "he lives in paris tee ex"},
+      // A Roman numeral is a number after a word that numbers parts, an
+      // ordinal after a ruler's name, and no numeral after other words.
+      {"Read chapter IV of Henry VIII and World War II.",
+       "read chapter four of henry the eighth and world war two"},
+      {"We need an IV drip for Malcolm X.", "we need an iv drip for malcolm ex"},
       // Days and months where the context says so.
       {"It was on Sun. We left.", "it was on sunday"},
       {"They wed in Mar. and left our Mar house.", "they wed in march and left our mar house"},
