@@ -40,8 +40,9 @@ args = [a for a in sys.argv[1:] if not a.startswith("--")]
 show = "--show" in sys.argv
 build = args[0] if args else "build/dev"
 speak = os.path.join(build, "tools", "speak", "parlandor-speak")
-# A content word whose phones occur nowhere else in the measured readings.
-STAND_IN = "cat"
+# A content word whose phones occur nowhere else in the measured readings
+# and keep their shape before a vowel (the t of "cat" would flap).
+STAND_IN = "dog"
 
 
 def printout(text):
