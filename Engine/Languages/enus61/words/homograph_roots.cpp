@@ -213,8 +213,8 @@ bool open_root_is_verb(Rule& r, const HomogRootsUses& u, uint32_t word_start, ui
 // makes it the verb (use the car); a preposition after it, a verb or
 // auxiliary that closes the phrase after it, or the noun the category
 // tests found, the noun (make use of it, drug use rises, the use of
-// force); anything else the verb (adults use e-mail). Where the neighbours decide, the word takes the category of its
-// reading.
+// force); anything else the verb (adults use e-mail). Where the
+// neighbours decide, the word takes the category of its reading.
 bool use_is_verb(Rule& r, const HomogRootsUses& u, const PtrVar& word_start, const PtrVar& word_end) {
   const uint32_t left = r.context(word_start.get(), u.word.number, rvm::Dir::left);
   const uint32_t word = r.token_after(left, u.word.number);
