@@ -10,8 +10,6 @@
 // bodies, which the UK ones refine.
 // The list itself, in rule-table order, is engb61_rules.inc; its rows not
 // written yet fail, say so and are counted.
-#include <string_view>
-
 #include "Engine/Languages/engb61/acoustic/acoustic_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/engb61/engb61_program.h"
@@ -39,35 +37,10 @@ namespace engb61 {
 #include "Engine/Languages/engb61/engb61_rules.inc"
 RVM_PROGRAM(EnGb, ENGB61_RULES);
 
-namespace {
-
-// An entry point starts a run of its row on the instance. A rule error
-// lands at the outermost call, which answers 0; the entry point answers a
-// failure then, so that a run cut short never passes as done whole.
-template <int Index>
-int32_t entry_point(void* instance) {
-  const int32_t rc = rvm::run_entry(instance, EnGb_decl::rules[Index]);
-  return rc == 0 && instance != nullptr && rvmErrorThrown(instance) != 0 ? pvv::kRuleFailed : rc;
-}
-
-}  // namespace
-
 const rvm::ProgramRules& program_rules() { return EnGb_program; }
 
-int rule_index(const char* name) {
-  if (name == nullptr) return -1;
-  for (int i = 0; i < EnGb::rule_count; ++i)
-    if (std::string_view(EnGb_decl::names[i]) == name) return i;
-  return -1;
-}
+int rule_index(const char* name) { return name == nullptr ? -1 : rvm::rule_index(EnGb_program, name); }
 
-void set_entry_points(rvm_lang* record) {
-  record->proc_start = entry_point<EnGb::RvmProc_start>;
-  record->proc_end = entry_point<EnGb::RvmProc_end>;
-  record->proc_flush = entry_point<EnGb::RvmProc_flush>;
-  record->proc_process_sentences = entry_point<EnGb::RvmProc_process_sentences>;
-  record->proc_process_remaining = entry_point<EnGb::RvmProc_process_remaining>;
-  record->proc_main = entry_point<EnGb::RvmProc_main>;
-}
+void set_entry_points(rvm_lang* record) { rvm::set_entry_points<EnGb_decl::rules, EnGb>(record); }
 
 }  // namespace engb61

@@ -287,6 +287,13 @@ constexpr LinkDecl op_entry(const char* name) {
 }
 
 
+// A row of its parent's declaration list that a program over another
+// leaves out, with the reason its row gives.
+struct RowDrop {
+  const char* name;
+  const char* reason;
+};
+
 struct Manifest {
   int32_t id;
   const char* library_name;
@@ -314,6 +321,10 @@ struct Manifest {
   // Value tables of the program's data.
   const TableDecl* tables = nullptr;
   int table_count = 0;
+  // The rows its parent's list has and the program dropped: a body that
+  // calls one is not bound, and binding says why the rule is gone.
+  const RowDrop* dropped = nullptr;
+  int dropped_count = 0;
 };
 
 // The tables a manifest turns into; they live as long as the record.
