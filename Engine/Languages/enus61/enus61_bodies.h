@@ -47,8 +47,27 @@ extern const rvm::SharedRule register_voices_rule, register_SAPI_voices_rule, ge
 extern const rvm::SharedRule print_normalized_inp_rule, print_interword_chars_rule, beg_of_word_rule,
     skip_delimiters_rule, reset_endptr_rule, convert_NA_phone_number_rule, single_chars_token_rule;
 
-// The General American vowel reduction as British English keeps it in its
-// table (no r-colouring of the reduced vowel).
-extern const rvm::SharedRule reduce_GA_vowels_british_rule;
+// Other forms of the program's bodies, which other programs bind in the
+// rows of the same rules. The British forms the UK program binds: the
+// General American vowel reduction as British English keeps it in its
+// table (no r-colouring of the reduced vowel), the letters a, e and s, the
+// suffixes and the dictionary cascade, the phrase stress, and the
+// consonant and vowel targets.
+extern const rvm::SharedRule reduce_GA_vowels_british_rule, a_rules_british_rule, e_rules_british_rule,
+    s_rules_british_rule, uk_suffixes_rule, uk_potential_suffix_rule, uk_eng_internal_dict_lookup_rule,
+    adjust_eng_word_stress_uk_rule, compound_sets_lookup_uk_rule, special_compounds_uk_rule,
+    destress_short_verbs_uk_rule, handle_about_uk_rule, handle_better_than_uk_rule, handle_by_uk_rule,
+    handle_do_words_uk_rule, handle_here_and_there_uk_rule, handle_on_uk_rule, handle_reflexive_pronouns_uk_rule,
+    handle_since_uk_rule, handle_things_uk_rule, is_minor_phrase_break_uk_rule, eng_alv_Fv_uk_rule,
+    eng_ph_Z_uk_rule, eng_ph_n_uk_rule, eng_ph_p_uk_rule, eng_ph_r_british_rule, eng_ph_t_uk_rule,
+    eng_ph_x_british_rule, eng_ph_y_british_rule, eng_ph_z_uk_rule, word_initial_h_uk_rule;
+// The forms the Spanish programs bind: the registration of the Spanish
+// phonemes, the aspiration and frication step, the enclitic test of
+// another language, the letter reading with Roman numerals, the marks of
+// non-letters that clear the token, the flagged trailing period and the
+// word stress that keeps only an annotated stress.
+extern const rvm::SharedRule RvmProc_registerLanguages_span_rule, adjust_AH_AF_for_TLv_w_span_rule,
+    find_enclitic_to_left_other_language_rule, letter_sequence_with_roman_rule, mark_non_letter_clearing_rule,
+    process_flagged_trailing_period_rule, set_specific_word_stress_keeping_annotation_rule;
 
 }  // namespace enus61

@@ -1,11 +1,10 @@
-// The Castilian Spanish program's declaration list: the Spanish programs'
-// list (span61_rules.h) with the Castilian rows.
+// The Castilian Spanish program's rule table, made by the runtime's form
+// from the rows of its declaration list (span61_rules.h).
 #include "Engine/Languages/eses61/span61_rules.h"
 
 namespace eses61 {
 
-#define ESES61_RULES(X) SPAN61_RULES(X, X, SPAN61_NO_ROW)
-RVM_PROGRAM(EsEs, ESES61_RULES);
+RVM_PROGRAM_TABLE(EsEs);
 
 const rvm::ProgramRules& program_rules() { return EsEs_program; }
 
