@@ -461,24 +461,54 @@ void a_row_is_changed_twice(const char* name);
 void two_rows_are_added_as(const char* name);
 void the_program_has_no_row_named(const char* name);
 
-template <std::size_t N, std::size_t D>
-constexpr int find_row(const Rows<N, D>& rows, std::string_view name) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (name == rows.row[i].name) return static_cast<int>(i);
-  return -1;
+constexpr bool same_name(const char* a, const char* b) {
+  while (*a != '\0' && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+constexpr uint32_t name_hash(const char* s) {
+  uint32_t h = 2166136261u;
+  for (; *s != '\0'; ++s) h = (h ^ static_cast<unsigned char>(*s)) * 16777619u;
+  return h;
 }
 
+// The rows of a parent by name, made once for the changes of a list over
+// it: a compile evaluates each step of a constant expression slowly, and a
+// change compared with every name of a thousand rows took seconds.
+template <const auto& Parent>
+struct RowNames {
+  static constexpr std::size_t rows = Parent.row.size();
+  static constexpr std::size_t size = [] {
+    std::size_t n = 16;
+    while (n < 2 * rows) n *= 2;
+    return n;
+  }();
+  std::array<int, size> slot{};  // a row + 1; 0 empty
+
+  constexpr RowNames() {
+    for (std::size_t i = 0; i < rows; ++i) {
+      std::size_t at = name_hash(Parent.row[i].name) & (size - 1);
+      while (slot[at] != 0) at = (at + 1) & (size - 1);
+      slot[at] = static_cast<int>(i) + 1;
+    }
+  }
+  constexpr int find(const char* name) const {
+    for (std::size_t at = name_hash(name) & (size - 1); slot[at] != 0; at = (at + 1) & (size - 1))
+      if (same_name(name, Parent.row[static_cast<std::size_t>(slot[at] - 1)].name)) return slot[at] - 1;
+    return -1;
+  }
+};
+
 // The parent's row that a replace or drop row names.
-template <class R>
-consteval int parent_row(const R& parent, const char* name) {
-  const int at = find_row(parent, name);
+template <class Names>
+consteval int parent_row(const Names& names, const char* name) {
+  const int at = names.find(name);
   if (at < 0) the_parent_has_no_row_named(name);
   return at;
 }
 // An added row is one the parent has not.
-template <class R>
-consteval int new_row(const R& parent, const char* name) {
-  if (find_row(parent, name) >= 0) the_parent_has_a_row_named(name);
+template <class Names>
+consteval int new_row(const Names& names, const char* name) {
+  if (names.find(name) >= 0) the_parent_has_a_row_named(name);
   return -1;
 }
 
@@ -516,7 +546,7 @@ constexpr auto rows_over() {
     const RowChange& x = Changes[c];
     if (x.change == Change::add) {
       for (std::size_t k = c + 1; k < changes; ++k)
-        if (Changes[k].change == Change::add && std::string_view(x.row.name) == Changes[k].row.name)
+        if (Changes[k].change == Change::add && detail::same_name(x.row.name, Changes[k].row.name))
           detail::two_rows_are_added_as(x.row.name);
       continue;
     }
@@ -544,10 +574,10 @@ constexpr auto rows_over() {
 // The row of the rule of that name in program P's table (made by
 // RVM_PROGRAM), at compile time; the compile stops when it has none.
 template <class P>
-consteval int row_of(std::string_view name) {
+consteval int row_of(const char* name) {
   for (int i = 0; i < P::rule_count; ++i)
-    if (name == P::rows[i].name) return i;
-  detail::the_program_has_no_row_named(name.data());
+    if (detail::same_name(name, P::rows[i].name)) return i;
+  detail::the_program_has_no_row_named(name);
   return -1;
 }
 
@@ -664,14 +694,10 @@ void set_entry_points(rvm_lang* record) {
 #define RVM_DECL_EXTERN_empty(what)
 #define RVM_DECL_EXTERN_todo(what)
 #define RVM_DECL_EXTERN_(kind, name, what, ...) RVM_DECL_EXTERN_##kind(what)
-#define RVM_DECL_NO_DROP_(name, reason)
 
 // Declares the rule bodies the list's shared rows name, for a list whose
-// bodies are defined (RVM_SHARED) in the program's other files;
-// RVM_DECLARE_SHARED_CHANGES does so for the rows a program over another
-// adds or puts in place of its parent's.
+// bodies are defined (RVM_SHARED) in the program's other files.
 #define RVM_DECLARE_SHARED(LIST) LIST(RVM_DECL_EXTERN_)
-#define RVM_DECLARE_SHARED_CHANGES(CHANGES) CHANGES(RVM_DECL_EXTERN_, RVM_DECL_EXTERN_, RVM_DECL_NO_DROP_)
 
 // Tag_rows: the rows of the list, for the program's table and for the
 // programs made over it.
@@ -688,16 +714,17 @@ void set_entry_points(rvm_lang* record) {
 //                                          with another body or kind
 //   DROP(name, "reason")                   the parent's rule, left out
 #define RVM_CHANGE_ADD_(kind, name, what, ...) \
-  ::rvm::RowChange{::rvm::Change::add, RVM_ROW_DECL_(kind, name, what, __VA_ARGS__), ::rvm::detail::new_row(parent, #name)},
+  ::rvm::RowChange{::rvm::Change::add, RVM_ROW_DECL_(kind, name, what, __VA_ARGS__), ::rvm::detail::new_row(parent_names, #name)},
 #define RVM_CHANGE_REPLACE_(kind, name, what, ...)                                        \
   ::rvm::RowChange{::rvm::Change::replace, RVM_ROW_DECL_(kind, name, what, __VA_ARGS__), \
-                   ::rvm::detail::parent_row(parent, #name)},
+                   ::rvm::detail::parent_row(parent_names, #name)},
 #define RVM_CHANGE_DROP_(name, reason)                                         \
   ::rvm::RowChange{::rvm::Change::drop, ::rvm::RowDecl{::rvm::RowKind::todo, #name}, \
-                   ::rvm::detail::parent_row(parent, #name), reason},
+                   ::rvm::detail::parent_row(parent_names, #name), reason},
 #define RVM_ROWS_OVER(Tag, Parent_rows, CHANGES)                                                           \
   namespace Tag##_decl {                                                                                   \
   inline constexpr const auto& parent = Parent_rows;                                                       \
+  inline constexpr ::rvm::detail::RowNames<parent> parent_names{};                                         \
   inline constexpr ::rvm::RowChange changes[] = {                                                          \
       CHANGES(RVM_CHANGE_ADD_, RVM_CHANGE_REPLACE_, RVM_CHANGE_DROP_)::rvm::RowChange{}};                  \
   }                                                                                                        \
