@@ -244,7 +244,11 @@ void DictionaryUpdater::update(Reason reason) {
       auto snapshot = fetcher.latest(start);
       post([this, start, snapshot] { afterLatest(start, snapshot); });
     } catch (...) {
-      post([this, start, e = std::current_exception()] { fail(e, start); });
+      // Told here, on the thread that caught it: the error itself is freed
+      // by whichever thread lets go of it last, which the main loop's
+      // reading of it would race (ThreadSanitizer cannot see the library's
+      // own counting of it).
+      post([this, start, why = describe(std::current_exception())] { fail(why, start); });
     }
   });
 }
@@ -314,9 +318,9 @@ void DictionaryUpdater::install(const DictionarySnapshot& snapshot, const Dictio
       auto got = fetcher.download(snapshot, prefixes, incoming, setup_.count);
       post([=, this] { finishInstall(snapshot, base, name, incoming, got, start); });
     } catch (...) {
-      post([this, incoming, start, e = std::current_exception()] {
+      post([this, incoming, start, why = describe(std::current_exception())] {
         remove_tree(incoming);
-        fail(e, start);
+        fail(why, start);
       });
     }
   });
@@ -362,8 +366,12 @@ void DictionaryUpdater::finishInstall(const DictionarySnapshot& snapshot, const 
 }
 
 void DictionaryUpdater::fail(const std::exception_ptr& error, const DictionarySource& start) {
+  fail(describe(error), start);
+}
+
+void DictionaryUpdater::fail(const std::string& why, const DictionarySource& start) {
   const bool inForce = store_.dictionaryTag() && PronunciationDictionary::installedFolder(store_);
-  status_ = (inForce ? "Couldn't update: " : "Couldn't download: ") + describe(error);
+  status_ = (inForce ? "Couldn't update: " : "Couldn't download: ") + why;
   changed();
   endRun(start);
 }

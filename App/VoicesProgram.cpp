@@ -152,6 +152,12 @@ bool handleSetRateArgument(const std::vector<std::string>& arguments) {
 void runSelfTest() { SelfTest::run(); }
 
 int runVoicesProgram(const VoicesOptions& options) {
+  // Standard output unbuffered, so that the self test's lines appear at
+  // once on a pipe. Set here, before any other thread starts and before
+  // anything is printed: setvbuf is defined only before the stream's first
+  // use, and a call from the self test's queue thread raced the address
+  // line this thread prints.
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
   // Signals are taken by sigwait below, so every thread must block them.
   sigset_t stopSignals;
   sigemptyset(&stopSignals);

@@ -13,6 +13,7 @@
 
 #include "Platform/files.h"
 #include "Shared/WAVFile.h"
+#include "tools/engine_notes.h"
 #include "tools/printable.h"
 #include "tools/provider-host/host.h"
 
@@ -106,6 +107,12 @@ int main(int argc, char** argv) {
   }
   const double rate = unit->outputBus().format().sampleRate;
   host::RenderPuller puller(*unit, frames, realTime ? host::Pacing::realTime : host::Pacing::offline);
+  // The provider's log and the engine's notes, gathered while it speaks:
+  // the engine says there, and only there, that a language's rule program
+  // is not in this build, and the provider then ends the utterance with
+  // the silence a host would play.
+  pv_tools::EngineNotes notes;
+  notes.begin();
   unit->synthesizeSpeechRequest({ssml, identifier});
   puller.arm();
   if (stall > 0) {
@@ -116,7 +123,15 @@ int main(int argc, char** argv) {
     puller.setStalled(false);
   }
   const auto samples = puller.takeUtterance(24 * 3600.0);
+  const std::vector<std::string> said = notes.end();
+  std::fputs(notes.text().c_str(), stderr);
   if (!samples) return 1;
+  const std::string missing = pv_tools::missing_program(said);
+  if (!missing.empty()) {
+    std::fprintf(stderr, "provider-host: the engine cannot speak %s: %s; %s was not written\n",
+                 pv_tools::printable(identifier).c_str(), missing.c_str(), pv_tools::printable(out, 200).c_str());
+    return 3;
+  }
   std::vector<int16_t> pcm;
   host::appendPcm16(samples->data(), samples->size(), pcm);
   const auto wav = WAVFile::data(pcm, static_cast<int64_t>(rate));

@@ -54,9 +54,6 @@
 #include <vector>
 
 #include "Engine/Command/generation/kavro61_clock.h"
-#include "Engine/Languages/engb61/engb61.h"
-#include "Engine/Languages/eses61/eses61.h"
-#include "Engine/Languages/esmx61/esmx61.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/chart/rvm_access.h"
@@ -618,12 +615,8 @@ int main(int argc, char** argv) {
   const pv_tools::Language* language = pv_tools::language_of(names, dialect);
   const std::string language_name = language != nullptr ? language->name : pv_tools::dialect_hex(dialect);
 
-  // UK English and Castilian Spanish do not speak yet, so the engine
-  // library leaves them out; the tool traces them all the same (and names
-  // what a program still lacks for the trace).
-  rvm_lang_register_engb61();
-  rvm_lang_register_eses61();
-  rvm_lang_register_esmx61();
+  // Every program of the build registered itself as the tool was loaded,
+  // also one the engine library leaves out: the registry finds it.
   pv_set_voice_tags(o.tags ? 1 : 0);
   const rvm_lang* record = rvm_lang_by_id(dialect);
   const rvm::Manifest* manifest = record != nullptr ? rvm::program_manifest(record) : nullptr;

@@ -10,6 +10,7 @@
 // eng_position_t_ptrs, insert_target_t3, eng_boundary_tone and the nuclear
 // H+L* and L+H* rules): until those are written their rows bind the US
 // bodies, which the UK ones refine.
+#include "Engine/Languages/common/common_rules.h"
 #include "Engine/Languages/engb61/acoustic/acoustic_rules.h"
 #include "Engine/Languages/engb61/durations/durations_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
@@ -20,7 +21,6 @@
 #include "Engine/Languages/engb61/text/text_rules.h"
 #include "Engine/Languages/engb61/word_stage/word_stage_rules.h"
 #include "Engine/Languages/engb61/words/word_rules.h"
-#include "Engine/Languages/english/intonation/intonation_rules.h"
 #include "Engine/Languages/enus61/enus61_rows.h"
 
 namespace engb61 {

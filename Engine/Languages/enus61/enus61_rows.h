@@ -1,13 +1,15 @@
 // US English's declaration list (enus61_rules.inc) as rows: the program's
 // table is made of them (enus61_rules.cpp), and so is the table of a
 // program declared over it (UK English), which lists only the rows it
-// adds, replaces or drops. Everything a row names is declared here, so a
-// list over this one needs nothing else of US English's.
+// adds, replaces or drops. Everything a row names is declared here (the
+// bodies of the common folder by that folder's headers), so a list over
+// this one needs nothing else of US English's.
 #pragma once
 
 #include <cstdint>
 
-#include "Engine/Languages/enus61/acoustic/tracks.h"
+#include "Engine/Languages/common/common_rules.h"
+#include "Engine/Languages/common/acoustic/tracks.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/enus61_rules.inc"
 #include "Engine/Languages/enus61/speech/speech_rules.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/eses61/eses61_chart.h"
 #include "Engine/Languages/eses61/frame/hooks.h"
 #include "Engine/Runtime/dictionaries/rvm_dict_chart.h"
@@ -126,10 +126,10 @@ bool assign_span_suffix_stress(rvm::Rule& r, const SuffixUses& u, PtrVar suffix,
   const uint32_t last = end == 0 ? 0 : r.token_before(end, u.syllable);
   const uint32_t penult = last == 0 ? 0 : r.token_before(rvm::tok_left(last), u.syllable);
   if (penult == 0) return true;
-  if (!enus61::insert_syllable(r, u.syllable, u.var, rvm::tok_left(penult), rvm::tok_left(last),
+  if (!lang_common::insert_syllable(r, u.syllable, u.var, rvm::tok_left(penult), rvm::tok_left(last),
                                u.primary.short_value()))
     return false;
-  if (!enus61::insert_syllable(r, u.syllable, u.var, rvm::tok_left(last), end, u.unstressed.short_value()))
+  if (!lang_common::insert_syllable(r, u.syllable, u.var, rvm::tok_left(last), end, u.unstressed.short_value()))
     return false;
   return r.mark(u.adv, u.word_start, word_end);
 }

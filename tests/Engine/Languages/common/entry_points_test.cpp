@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Engine/Languages/elgr61/elgr61.h"
 #include "Engine/Languages/engb61/engb61.h"
 #include "Engine/Languages/enus61/enus61.h"
 #include "Engine/Languages/eses61/eses61.h"
@@ -16,7 +17,6 @@
 #include "Engine/Runtime/program/rvm_instance.h"
 #include "Engine/Runtime/program/rvm_start.h"
 #include "Engine/Runtime/rules/rvm_backtrack.h"
-#include "Engine/Text/greek_binding.h"
 
 namespace {
 

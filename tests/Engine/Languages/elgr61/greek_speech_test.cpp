@@ -8,12 +8,12 @@
 
 #include "Engine/Command/generation/kavro61_generate.h"
 #include "Engine/Command/generation/kavro61_worker.h"
+#include "Engine/Languages/elgr61/elgr61.h"
 #include "Engine/Languages/enus61/enus61.h"
 #include "Engine/Languages/eses61/eses61.h"
 #include "Engine/Runtime/hooks/rvm_generation.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/program/rvm_lang.h"
-#include "Engine/Text/greek_binding.h"
 #include "Engine/Text/greek_text.h"
 #include "tests/Engine/Languages/elgr61/greek_request.h"
 

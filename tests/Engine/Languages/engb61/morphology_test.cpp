@@ -10,15 +10,14 @@
 #include <vector>
 
 #include "Engine/Runtime/program/rvm_form.h"
-#include "tests/Engine/Languages/engb61/programs.h"
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/engb61/uk_english.h"
 
 namespace {
 
 // A started UK English instance with one word laid on its chart: the
 // word's letters, a blank, a word token over the letters, and the
 // per-word morph globals as the word-level driver resets them.
-class Morphology : public enus61_test::ProgramOf<engb61_test::UkEnglish> {
+class Morphology : public program_test::ProgramOf<engb61_test::UkEnglish> {
  protected:
   void SetUp() override {
     ProgramOf::SetUp();

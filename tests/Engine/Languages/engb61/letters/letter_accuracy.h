@@ -18,13 +18,7 @@
 namespace engb61_accuracy {
 
 // The UK program for the sentence runner.
-struct UkProgram {
-  static rvm_lang& lang() { return rvm_lang_engb61; }
-  static const rvm::Manifest& manifest() { return engb61::manifest(); }
-  static int rule_index(const char* name) { return engb61::rule_index(name); }
-  static const rvm_rule& rule(int index) { return engb61::program_rules().rules[index]; }
-  static bool registered() { return rvm_lang_register_enus61() == 0 && rvm_lang_register_engb61() == 0; }
-};
+using UkProgram = program_test::Of<engb61::kDialect>;
 
 inline bool is_vowel(const std::string& p) { return p == "@" || enus61_accuracy::is_vowel(p); }
 

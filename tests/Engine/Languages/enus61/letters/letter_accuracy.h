@@ -278,7 +278,7 @@ class RunnerOf : public enus61_test::ProgramRunnerOf<Of> {
   int phone_ = -1, word_ = -1, class_ = -1, after_ = -1, stress_ = -1, ghost_ = -1;
   std::string stress_digits_;
 };
-using Runner = RunnerOf<enus61_test::UsProgram>;
+using Runner = RunnerOf<program_test::Of<enus61::kDialect>>;
 
 // Measures a file of held-out words (spelling, phones, stress digits,
 // tab-separated, # comments) with the phones pronounce gives each
