@@ -91,6 +91,8 @@ class DictionaryUpdater {
                      const std::string& incoming, const std::map<std::string, std::vector<int64_t>>& got,
                      const DictionarySource& start);
   void fail(const std::exception_ptr& error, const DictionarySource& start);
+  // The same with the failure already told (describe).
+  void fail(const std::string& why, const DictionarySource& start);
   void endRun(const DictionarySource& start);
   void checkIfDue();
   void removeUnusedFolders();

@@ -1,5 +1,7 @@
 #include "Platform/settings_suite.h"
 
+#include "Platform/json_text.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -49,7 +51,7 @@ std::optional<std::string> read_whole(const std::string& path, struct stat* st) 
 
 // The object of a file's text, or nullopt when it is not one.
 std::optional<json> parse_object(const std::string& text) {
-  json v = json::parse(text, nullptr, false);
+  json v = parse_json(text);
   if (v.is_discarded() || !v.is_object()) return std::nullopt;
   return v;
 }

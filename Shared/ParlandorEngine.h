@@ -42,8 +42,13 @@ class ParlandorEngine {
   // request's, each limited to what the engine takes.
   static pv_request segmentRequest(const pv_request& request, const SSML::Prosody& prosody);
 
+  // The most silence one request gets in all, in milliseconds: the
+  // longest a sentence's clock in the engine holds (2^31 - 1 units of
+  // 1/10000 ms). Thousands of breaks would otherwise ask for days.
+  static constexpr long long maxPauseMs = 214748;
+
   // 0 spoken, 1 stopped by a callback, -1 when a segment failed (the
-  // others are still spoken).
+  // others are still spoken). The pauses after maxPauseMs are dropped.
   int32_t speak(const std::vector<SSML::Segment>& segments, const ParlandorVoiceDef& voice,
                 const VoiceSettings& settings, const pv_request& request, SSML::BoundaryPauses boundaries,
                 const PCMBody& onPCM, const SilenceBody& silences);

@@ -10,6 +10,7 @@
 #include "Engine/Command/interface/spk_dict.h"
 #include "Engine/Command/interface/spk_instance.h"
 #include "Engine/Command/interface/spk_synthesize.h"
+#include "Engine/Text/unicode_admission.h"
 #include "Shared/Bridge/pv_bridge_internal.h"
 #include "Shared/Bridge/pv_dict.h"
 #include "Shared/Bridge/pv_voice.h"
@@ -59,6 +60,18 @@ bool speakable(const char* text) {
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0) return true;
   }
   return false;
+}
+
+// Strict UTF-8 all through: no stray or truncated sequence, overlong form,
+// surrogate or code point past U+10FFFF.
+bool valid_utf8(const char* text) {
+  const std::size_t length = std::strlen(text);
+  std::size_t at = 0;
+  uint32_t cp = 0;
+  int step;
+  while ((step = kavro_utf8_next(text, length, &at, &cp)) == 1) {
+  }
+  return step == 0;
 }
 
 int32_t pv_discard(spk_instance*, int32_t, int32_t, void*) { return 1; }
@@ -132,7 +145,16 @@ extern "C" PV_EXPORT int32_t pv_voice_speak(pv_voice* voice, const char* text, c
   // A speak from inside this voice's own callback would take over the
   // record of the utterance being delivered.
   if (voice->callback != nullptr) return -1;
-  if (text == nullptr || text[0] == 0 || !speakable(text)) return 0;
+  if (text == nullptr || text[0] == 0) return 0;
+  // Text that is not UTF-8 is refused as the engine's admission refuses it
+  // (detail 2), not spoken with its bad bytes read as blanks: a caller
+  // must not take the silence it would give for speech.
+  if (!valid_utf8(text)) {
+    voice->error_status = -1;
+    voice->error_detail = 2;
+    return -1;
+  }
+  if (!speakable(text)) return 0;
   const int32_t code = rate_code(request->sample_rate);
   if (code < 0) return -1;
   spk_instance* s = voice->instance;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/json_text.h"
 #include "Platform/log.h"
 #include "Platform/settings_suite.h"
 #include "tests/temp_container.h"
@@ -80,9 +81,12 @@ TEST_F(Suite, DamagedFilesReadAsDefaultsAndAreKept) {
       "not json at all",
       "[1, 2, 3]",  // a top-level array
       "",           // an empty file
+      // Nested past any setting: written out again it would recurse a
+      // frame per level (100,000 crashed the application at every start).
+      "{\"deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
   };
   for (const auto& bytes : cases) {
-    SCOPED_TRACE(bytes);
+    SCOPED_TRACE(bytes.substr(0, 40));
     fs::remove_all(fs::path(file_).parent_path());
     logged_.clear();
     pvtest::TempContainer::write(file_, bytes);
@@ -99,6 +103,19 @@ TEST_F(Suite, DamagedFilesReadAsDefaultsAndAreKept) {
     ASSERT_FALSE(aside.empty());
     EXPECT_EQ(pvtest::TempContainer::read(fs::path(file_).parent_path() / aside), bytes);
   }
+}
+
+TEST(JsonText, NestingIsCountedOutsideStrings) {
+  using parlandor::platform::json_nesting_within;
+  using parlandor::platform::parse_json;
+  EXPECT_TRUE(json_nesting_within(R"({"a":[1,{"b":[]}]})", 4));
+  EXPECT_FALSE(json_nesting_within(R"({"a":[1,{"b":[]}]})", 3));
+  EXPECT_TRUE(json_nesting_within(R"({"a":"[[[[\"{{{{"})", 1));
+  EXPECT_TRUE(json_nesting_within(std::string(64, '[') + std::string(64, ']')));
+  EXPECT_FALSE(json_nesting_within(std::string(65, '[') + std::string(65, ']')));
+  EXPECT_TRUE(parse_json(std::string(65, '[') + std::string(65, ']')).is_discarded());
+  EXPECT_EQ(parse_json(R"({"x":[1]})")["x"][0], 1);
+  EXPECT_TRUE(parse_json("{").is_discarded());
 }
 
 TEST_F(Suite, AWriteSweepsTemporariesACrashLeft) {

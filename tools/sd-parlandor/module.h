@@ -18,6 +18,13 @@
 
 namespace parlandor::sd {
 
+// The longest message body the module takes, in bytes (hours of speech).
+// What a longer one holds past it is read and dropped as it comes, with a
+// line in the log, as the engine cuts what does not fit a sentence's clock
+// rather than holding it: a 100 MB line costs neither its memory nor its
+// time (bench/sd_module).
+inline constexpr size_t kMaxMessageBytes = size_t{1} << 20;
+
 // The server's SET values as last received; "NULL" values are removed.
 using Settings = std::map<std::string, std::string>;
 
@@ -32,8 +39,15 @@ std::string withProsody(const std::string& ssml, const std::string& element);
 ParlandorVoiceDef chooseVoice(const Settings& settings);
 // The available language a lower-case tag names, if any.
 std::optional<ParlandorLanguage> languageFor(const std::string& tag);
-// The names of the SSML's <mark/> elements, in order.
+// The names of the SSML's <mark/> elements, in order. A name that is no
+// single protocol line (a control character, such as a line feed written
+// as "&#10;") is left out: echoed, it would end its event early and pass
+// what follows for events of the module's own.
 std::vector<std::string> markNames(const std::string& ssml);
+// The text with every control character (C0, DEL, C1, and the Unicode
+// line and paragraph separators) as a space, so that it stays one line of
+// the protocol.
+std::string oneLine(const std::string& text);
 // SSML of a CHAR message (the character, spelled) and of a KEY message
 // (the key's name, its parts separated by spaces).
 std::string charSsml(const std::string& character);
