@@ -8,9 +8,10 @@
 //   whitespace_runs_bench [N...]
 //   valgrind --tool=callgrind whitespace_runs_bench 100000
 //
-// Last measured (seconds, median of three): 10^4 0.015, 10^5 0.051,
-// 10^6 0.44; before the reader's buffer grew by doubling, 0.018, 0.059 and
-// 0.78, and from about 75,000 blanks the whole text failed.
+// Last measured (seconds, median of three): 10^4 0.006, 10^5 0.031,
+// 10^6 0.28; instructions under callgrind for 10^5, 2*10^5 and 4*10^5
+// blanks: 452, 867 and 1,693 million. Before the reader's buffer grew by
+// doubling: 0.005, 0.036 and 0.88 s, and 764, 2,119 and 6,700 million.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
