@@ -46,7 +46,8 @@ TSAN_OPTIONS="halt_on_error=1 suppressions=$root/scripts/tsan.supp" \
 
 # Short fuzzing runs over Unicode admission, the annotation reader, the
 # SSML reader, the Greek text front, the UK English text stage, the
-# Spanish annotation readers and every program's phonetic printout
+# Spanish annotation readers, every program's annotated text and every
+# program's phonetic printout
 # (libFuzzer needs clang).
 fuzz_target() {
   local target="$1" binary="$2" corpus="$3" seconds="$4"
@@ -80,6 +81,10 @@ fuzz_target fuzz_engb_text tests/Engine/Languages/engb61/fuzz/fuzz_engb_text \
   tests/Engine/Languages/engb61/fuzz/corpus 30 -timeout=10 -rss_limit_mb=2048
 fuzz_target fuzz_eses_anno tests/Engine/Languages/eses61/fuzz/fuzz_eses_anno \
   tests/Engine/Languages/eses61/fuzz/corpus 30 -timeout=10
+# Every program's reading of text with the annotations on, Greek through
+# its text front, through the engine as a caller hands the text over.
+fuzz_target fuzz_annotations tests/Engine/Languages/common/fuzz/fuzz_annotations \
+  tests/Engine/Languages/common/fuzz/corpus 30 -timeout=10 -rss_limit_mb=2048
 # The phonetic printout of every program that speaks, through the bridge.
 fuzz_target fuzz_phonemes tests/Shared/Bridge/fuzz/fuzz_phonemes tests/Shared/Bridge/fuzz/corpus 30 -timeout=10 -rss_limit_mb=2048
 
