@@ -65,8 +65,7 @@ bool insert_pause_durs(rvm::Rule& r, const PauseDursUses& u) {
   // The phone that starts at a position, across the empty spans before it
   // as the scan's tests see it; null where none does.
   auto phone_value = [&](const rvm::PtrVar& at) -> unsigned char* {
-    const uint32_t m = r.last_mark(at.get(), u.phone);
-    const uint32_t t = m != 0 ? r.step(m, u.phone) : 0;
+    const uint32_t t = r.next_token(at.get(), u.phone);
     return rvm::is_token(t) ? rvm::tok_data(t) : nullptr;
   };
   const uint16_t offset = rvm::stream_decl(u.phone)->field_offsets[u.duration.field];
