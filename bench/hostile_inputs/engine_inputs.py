@@ -9,6 +9,7 @@ much less sound than the words of the text make spoken on their own).
   bridge    one pv_voice_speak a text (bench/hostile_inputs' bridge_speak)
   provider  the fixed texts as SSML documents through provider-host
   module    the fixed texts as messages to sd_parlandor over its pipes
+            (both with the settings' switch for annotations on)
 
 The texts: the fixed ones below (runs of blanks, periods and letters, the
 annotation shapes that broke a program) and --texts generated ones a
@@ -80,6 +81,14 @@ def generated(rng, words):
     return ' '.join(parts) + rng.choice(('.', '', '?', ' `[')), ' '.join(plain) + '.' if plain else ''
 
 
+def group_id(build):
+    with open(os.path.join(build, 'CMakeCache.txt')) as f:
+        for line in f:
+            if line.startswith('PARLANDOR_GROUP_ID:'):
+                return line.split('=', 1)[1].strip()
+    raise SystemExit('no PARLANDOR_GROUP_ID in the build tree')
+
+
 def write(path, text):
     with open(path, 'w', encoding='utf-8', errors='surrogateescape') as f:
         f.write(text)
@@ -117,6 +126,11 @@ def run_program(build, root, prog, texts, seed, roads, deadline):
     base = os.path.join(root, code)
     os.makedirs(base)
     env = private_env(base)
+    # The annotations read as controls on the provider's and the module's
+    # roads too: the settings' switch, where the engine's users read it.
+    prefs = os.path.join(env['PARLANDOR_GROUP_CONTAINER'], 'Library/Preferences')
+    os.makedirs(prefs, exist_ok=True)
+    write(os.path.join(prefs, group_id(build) + '.json'), '{"engine.voiceTags": true}')
     items = [(t, None) for t in FIXED] + [generated(rng, words) for _ in range(texts)]
     paths, plains = [], []
     for i, (text, plain) in enumerate(items):
@@ -177,7 +191,7 @@ def run_program(build, root, prog, texts, seed, roads, deadline):
             if rc not in (0, 'crash') and not r.stderr.strip():
                 t.note('lost', '%s: exit %d without a word' % (os.path.basename(p), r.returncode))
             samples = (os.path.getsize(wav) - 44) // 2 if rc == 0 and os.path.exists(wav) else 0
-            judge(t, os.path.basename(p), rc, samples, r.stderr, expected[i])
+            judge(t, os.path.basename(p), rc, r.returncode if rc == 'crash' else samples, r.stderr, expected[i])
     fixed = paths[:len(FIXED)]
     if 'provider' in tallies:
         t = tallies['provider']
@@ -193,7 +207,7 @@ def run_program(build, root, prog, texts, seed, roads, deadline):
                 judge(t, os.path.basename(p), 'hang', 0, '', 0)
                 continue
             rc = 'crash' if r.returncode < 0 or r.returncode > 1 or SANITIZER.search(r.stderr) else r.returncode
-            judge(t, os.path.basename(p), rc, 1, r.stderr, 0)
+            judge(t, os.path.basename(p), rc, r.returncode, r.stderr, 0)
     if 'module' in tallies:
         t = tallies['module']
         log = os.path.join(base, 'module.log')
