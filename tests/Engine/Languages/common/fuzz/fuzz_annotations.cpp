@@ -13,6 +13,12 @@
 
 #include "Shared/Bridge/pv_bridge.h"
 
+#ifdef PV_FUZZ_ARENA_ROOT
+#include <sanitizer/lsan_interface.h>
+
+#include "Engine/Runtime/memory/pvv_arena.h"
+#endif
+
 namespace {
 
 constexpr int32_t kDialects[] = {0x10000, 0x10001, 0x20000, 0x20001, 0x120000};
@@ -25,6 +31,18 @@ int32_t drop(const int16_t*, int32_t, void*) { return 0; }
 pv_voice* voice_for(std::size_t program) {
   static pv_voice* voices[std::size(kDialects)] = {};
   if (voices[program] == nullptr) voices[program] = pv_voice_open_lang(1, kDialects[program]);
+#ifdef PV_FUZZ_ARENA_ROOT
+  // The voices are kept from one input to the next, and their buffers are
+  // named from the engine's arena only. The runtime is built without the
+  // sanitizers here (the build-time packer links it), so it does not show
+  // the arena to the leak checker itself: without this every buffer a
+  // voice keeps would be taken for a leak.
+  static bool shown = false;
+  if (!shown && pvv_arena_base != nullptr) {
+    __lsan_register_root_region(pvv_arena_base, pvv_arena_size);
+    shown = true;
+  }
+#endif
   return voices[program];
 }
 
