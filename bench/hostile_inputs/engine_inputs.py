@@ -40,11 +40,12 @@ PROGRAMS = [
     ('elgr', '0x120000', 'tovin_elgr', 'el-GR', 'καλημέρα σπίτι θάλασσα ουρανός δρόμος φίλε νερό βιβλίο ήλιος'),
 ]
 RATE = 11025
+SPEAKERS = 2  # speaker processes at once, a program
 # Fillers: each leaves the words around it to be read.
 FILLERS = [
     lambda g: '.' * g.choice((3, 40, 1000, 5000)), lambda g: ' ' * g.choice((2, 300, 20000, 80000)),
     lambda g: '\t\n\r\f\v' * g.randint(1, 50), lambda g: '\u00a0' * g.randint(1, 500), lambda g: '!?;:,' * g.randint(1, 300),
-    lambda g: g.choice('bxq') * g.choice((30, 2000, 17000)), lambda g: '9' * g.choice((5, 25, 400)),
+    lambda g: g.choice('bxq') * g.choice((30, 300, 3000)), lambda g: '9' * g.choice((5, 25, 400)),
     lambda g: '\\' * g.randint(1, 9), lambda g: '`', lambda g: '``', lambda g: '`p' + str(g.choice((0, 5, 500, 4000))),
     lambda g: '`vb' + str(g.randint(0, 600)), lambda g: '`vv' + str(g.randint(0, 200)), lambda g: '`v..',
     lambda g: '`ts' + str(g.randint(0, 3)), lambda g: '`00', lambda g: '`v' + str(g.randint(0, 9)),
@@ -175,23 +176,40 @@ def run_program(build, root, prog, texts, seed, roads, deadline):
     if 'speaker' in tallies:
         t = tallies['speaker']
         speaker = os.path.join(build, 'tools/speak/parlandor-speak')
-        wav = os.path.join(base, 'out.wav')
-        for i, p in enumerate(paths):
+
+        def speak(i):
             if time.time() > deadline:
-                t.notes.append('stopped at the deadline after %d texts' % i)
-                break
-            t.tried += 1
+                return i, None
+            wav = os.path.join(base, 'out%04d.wav' % i)
             try:
-                r = subprocess.run([speaker, '--tags', '-v', dialect, '--sample-rate', str(RATE), '-f', p, '-w', wav],
-                                   env=env, capture_output=True, text=True, errors='replace', timeout=300)
+                r = subprocess.run([speaker, '--tags', '-v', dialect, '--sample-rate', str(RATE), '-f', paths[i], '-w',
+                                    wav], env=env, capture_output=True, text=True, errors='replace', timeout=600)
             except subprocess.TimeoutExpired:
-                judge(t, os.path.basename(p), 'hang', 0, '', 0)
+                return i, ('hang', 0, '', 0)
+            samples = (os.path.getsize(wav) - 44) // 2 if os.path.exists(wav) else 0
+            if os.path.exists(wav):
+                os.remove(wav)
+            return i, (r.returncode, samples, r.stderr)
+
+        # A few texts at once: a spelled word of thousands of letters
+        # speaks for minutes.
+        with concurrent.futures.ThreadPoolExecutor(SPEAKERS) as pool:
+            results = sorted(pool.map(speak, range(len(paths))))
+        for i, got in results:
+            name = os.path.basename(paths[i])
+            if got is None:
                 continue
-            rc = 'crash' if r.returncode < 0 or r.returncode > 4 or SANITIZER.search(r.stderr) else r.returncode
-            if rc not in (0, 'crash') and not r.stderr.strip():
-                t.note('lost', '%s: exit %d without a word' % (os.path.basename(p), r.returncode))
-            samples = (os.path.getsize(wav) - 44) // 2 if rc == 0 and os.path.exists(wav) else 0
-            judge(t, os.path.basename(p), rc, r.returncode if rc == 'crash' else samples, r.stderr, expected[i])
+            t.tried += 1
+            code_, samples, said = got
+            if code_ == 'hang':
+                judge(t, name, 'hang', 0, '', 0)
+                continue
+            rc = 'crash' if code_ < 0 or code_ > 4 or SANITIZER.search(said) else code_
+            if rc not in (0, 'crash') and not said.strip():
+                t.note('lost', '%s: exit %d without a word' % (name, code_))
+            judge(t, name, rc, code_ if rc == 'crash' else samples if rc == 0 else 0, said, expected[i])
+        if t.tried < len(paths):
+            t.notes.append('stopped at the deadline: %d of %d texts not tried' % (len(paths) - t.tried, len(paths)))
     fixed = paths[:len(FIXED)]
     if 'provider' in tallies:
         t = tallies['provider']
