@@ -126,7 +126,8 @@ void ParlandorVoicesProvider::synthesizeSpeechRequest(const provider::SpeechRequ
           frames += static_cast<int64_t>(count);
           return stream->append(gen, samples, count);
         },
-        [&](long long ms) { return stream->appendSilence(gen, ms); });
+        [&](long long ms) { return stream->appendSilence(gen, ms); },
+        [&](const std::string& name) { return stream->mark(gen, name); });
     if (rc < 0) StatusLog::logger().error("synthesis failed voice=" + voice.slug);
     // A stopped job adds nothing: its generation is no longer current, or
     // it gave up under the pause policy with what it had made.

@@ -133,19 +133,6 @@ ParlandorVoiceDef chooseVoice(const Settings& s) {
   return voices[std::min(index, voices.size() - 1)];
 }
 
-std::vector<std::string> markNames(const std::string& ssml) {
-  std::vector<std::string> names;
-  for (size_t at = findTag(ssml, "mark"); at != std::string::npos; at = findTag(ssml, "mark", at + 1)) {
-    const size_t end = ssml.find('>', at);
-    if (end == std::string::npos) break;
-    std::string inner = ssml.substr(at + 1, end - at - 1);
-    if (!inner.empty() && inner.back() == '/') inner.pop_back();
-    const SSML::Tag tag = SSML::parseTag(inner);
-    if (auto name = SSML::attribute("name", tag.attrs)) names.push_back(SSML::decodeEntities(*name));
-  }
-  return names;
-}
-
 std::string charSsml(const std::string& character) {
   return "<speak><say-as interpret-as=\"characters\">" + SSML::escaped(character) + "</say-as></speak>";
 }
@@ -222,9 +209,30 @@ bool Module::write(const std::string& bytes) {
 
 void Module::interrupt(Ending ending) {
   std::lock_guard<std::mutex> lock(stateLock_);
-  if (!speaking_ || ending_ != Ending::none) return;
-  ending_ = ending;
+  if (!speaking_ || ending_ == Ending::stop) return;
+  // A pause waits for the next mark, where the server will resume; a
+  // stop ends the message now, a pause still waiting included.
+  if (ending == Ending::pause) {
+    if (ending_ == Ending::none) ending_ = Ending::pause;
+    return;
+  }
+  ending_ = Ending::stop;
   if (unit_) unit_->cancelSpeechRequest();
+}
+
+void Module::begin() {
+  if (!begun_) begun_ = write("701 BEGIN\n");
+}
+
+bool Module::markReached(const std::string& name) {
+  begin();
+  std::lock_guard<std::mutex> out(outLock_);
+  std::lock_guard<std::mutex> state(stateLock_);
+  if (ending_ == Ending::stop || !writeLocked("700-" + name + "\n700 INDEX MARK\n")) return false;
+  if (ending_ != Ending::pause) return true;
+  pausedAtMark_ = true;
+  unit_->cancelSpeechRequest();
+  return false;
 }
 
 void Module::joinPump() {
@@ -234,7 +242,6 @@ void Module::joinPump() {
 void Module::speak(const std::string& ssml) {
   const ParlandorVoiceDef voice = chooseVoice(settings_);
   std::string request = withProsody(validUtf8(ssml), prosodyElement(settings_));
-  std::vector<std::string> marks = markNames(request);
   {
     // The server waits for the end of one message before it sends the
     // next; a second one while speaking is its error.
@@ -253,13 +260,15 @@ void Module::speak(const std::string& ssml) {
     std::lock_guard<std::mutex> lock(stateLock_);
     speaking_ = true;
     ending_ = Ending::none;
+    pausedAtMark_ = false;
+    begun_ = false;
   }
   // No event may precede this reply: the pump starts after it.
   if (!reply("200 OK SPEAKING")) return;
-  pump_ = std::thread(&Module::pump, this, std::move(request), publishedIdentifier(voice), std::move(marks));
+  pump_ = std::thread(&Module::pump, this, std::move(request), publishedIdentifier(voice));
 }
 
-void Module::pump(std::string ssml, std::string voiceId, std::vector<std::string> marks) {
+void Module::pump(std::string ssml, std::string voiceId) {
   // Resources are allocated for each message, so the bus follows the
   // output rate setting from one message to the next.
   if (auto error = unit_->allocateRenderResources())
@@ -269,31 +278,41 @@ void Module::pump(std::string ssml, std::string voiceId, std::vector<std::string
   {
     // A STOP that came while the request was handed over.
     std::lock_guard<std::mutex> lock(stateLock_);
-    if (ending_ != Ending::none) unit_->cancelSpeechRequest();
+    if (ending_ == Ending::stop) unit_->cancelSpeechRequest();
   }
-  bool begun = false;
-  auto begin = [&] {
-    if (!begun) begun = write("701 BEGIN\n");
-  };
   std::vector<float> block(kBlockFrames);
   std::vector<int16_t> pcm;
+  // One audio event for samples [from, to) of the block.
+  auto audio = [&](uint32_t from, uint32_t to) {
+    if (to <= from) return true;
+    pcm.clear();
+    host::appendPcm16(block.data() + from, to - from, pcm);
+    std::string event = "705-bits=16\n705-num_channels=1\n705-sample_rate=" + std::to_string(rate) +
+                        "\n705-num_samples=" + std::to_string(to - from) + "\n705-big_endian=0\n705-AUDIO";
+    event += '\0';
+    event += platform::escapeAudioBytes(pcm.data(), pcm.size() * 2);
+    event += "\n705 AUDIO\n";
+    begin();
+    return write(event);
+  };
   for (;;) {
     uint32_t flags = 0;
     provider::AudioBufferList list;
     list.buffers.push_back({1, kBlockFrames * 4, block.data()});
+    reached_.clear();
     unit_->render(flags, kBlockFrames, list);
     const uint32_t count = list.buffers[0].dataByteSize / 4;
-    if (count > 0) {
-      pcm.clear();
-      host::appendPcm16(block.data(), count, pcm);
-      std::string event = "705-bits=16\n705-num_channels=1\n705-sample_rate=" + std::to_string(rate) +
-                          "\n705-num_samples=" + std::to_string(count) + "\n705-big_endian=0\n705-AUDIO";
-      event += '\0';
-      event += platform::escapeAudioBytes(pcm.data(), pcm.size() * 2);
-      event += "\n705 AUDIO\n";
-      begin();
-      if (!write(event)) break;
+    // Each mark goes out between the samples before and after it, so the
+    // server reports it when playback gets there.
+    uint32_t sent = 0;
+    bool going = true;
+    for (const provider::SpeechMarker& m : reached_) {
+      const uint32_t at = std::min(m.frameOffset, count);
+      going = audio(sent, at) && markReached(m.name);
+      sent = std::max(sent, at);
+      if (!going) break;
     }
+    if (!going || !audio(sent, count)) break;
     if (flags == provider::kOfflineRenderComplete || outBroken_) break;
   }
   unit_->deallocateRenderResources();
@@ -302,12 +321,10 @@ void Module::pump(std::string ssml, std::string voiceId, std::vector<std::string
   std::lock_guard<std::mutex> state(stateLock_);
   if (ending_ == Ending::stop) {
     writeLocked("703 STOP\n");
-  } else if (ending_ == Ending::pause) {
+  } else if (pausedAtMark_) {
     writeLocked("704 PAUSE\n");
   } else {
-    // The SSML reader makes a mark a word separator, so where a mark falls
-    // in the audio is not known: the marks follow the message's audio.
-    for (const auto& m : marks) writeLocked("700-" + m + "\n700 INDEX MARK\n");
+    // A pause that found no mark left: the message was heard to its end.
     writeLocked("702 END\n");
   }
   speaking_ = false;
@@ -326,7 +343,13 @@ int Module::run() {
     }();
     if (upper == "INIT") {
       provider::Error error;
-      if (!unit_) unit_ = factory_.createAudioUnit({}, &error);
+      if (!unit_) {
+        unit_ = factory_.createAudioUnit({}, &error);
+        // Called on the pump thread, inside its render.
+        if (unit_) unit_->setMarkerHandler([this](const std::vector<provider::SpeechMarker>& m) {
+          reached_.insert(reached_.end(), m.begin(), m.end());
+        });
+      }
       if (unit_)
         reply("299-parlandor: " + std::to_string(ALL_PARLANDOR_VOICES().size()) + " voices\n299 OK LOADED SUCCESSFULLY");
       else
@@ -378,7 +401,6 @@ int Module::run() {
     } else if (upper == "STOP") {
       interrupt(Ending::stop);
     } else if (upper == "PAUSE") {
-      // Mark positions are not known, so a pause ends the message at once.
       interrupt(Ending::pause);
     } else if (upper == "LIST VOICES") {
       std::string out;

@@ -32,8 +32,6 @@ std::string withProsody(const std::string& ssml, const std::string& element);
 ParlandorVoiceDef chooseVoice(const Settings& settings);
 // The available language a lower-case tag names, if any.
 std::optional<ParlandorLanguage> languageFor(const std::string& tag);
-// The names of the SSML's <mark/> elements, in order.
-std::vector<std::string> markNames(const std::string& ssml);
 // SSML of a CHAR message (the character, spelled) and of a KEY message
 // (the key's name, its parts separated by spaces).
 std::string charSsml(const std::string& character);
@@ -59,7 +57,11 @@ class Module {
   bool writeLocked(const std::string& bytes);
   bool reply(const std::string& line) { return write(line + "\n"); }
   void speak(const std::string& ssml);
-  void pump(std::string ssml, std::string voiceId, std::vector<std::string> marks);
+  void pump(std::string ssml, std::string voiceId);
+  // Sends a mark the audio reached; false when the message ends here.
+  bool markReached(const std::string& name);
+  // 701, once per message, before its first audio or mark.
+  void begin();
   void interrupt(Ending ending);
   void joinPump();
 
@@ -76,7 +78,10 @@ class Module {
   std::mutex stateLock_;
   bool speaking_ = false;
   Ending ending_ = Ending::none;
+  bool pausedAtMark_ = false;
+  bool begun_ = false;  // the pump's
   std::thread pump_;
+  std::vector<provider::SpeechMarker> reached_;  // the pump's, by its last render
 };
 
 }  // namespace parlandor::sd

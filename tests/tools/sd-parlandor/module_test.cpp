@@ -10,6 +10,7 @@
 
 #include "Platform/speech_module.h"
 #include "Shared/ListenMarker.h"
+#include "Shared/ParlandorEngine.h"
 #include "Shared/UserDictionary.h"
 #include "Shared/VoiceSettingsStore.h"
 #include "tests/temp_container.h"
@@ -88,9 +89,7 @@ TEST(SdMapping, VoiceFromNameOrTypeAndLanguage) {
   EXPECT_FALSE(sd::languageFor(""));
 }
 
-TEST(SdMapping, MarksCharKeysAndBadUtf8) {
-  EXPECT_EQ(sd::markNames("<speak>a<mark name=\"__spd_0\"/> <mark name='m&amp;1' /><marker name=\"no\"/>b</speak>"),
-            (std::vector<std::string>{"__spd_0", "m&1"}));
+TEST(SdMapping, CharKeysAndBadUtf8) {
   EXPECT_EQ(sd::charSsml("<"), "<speak><say-as interpret-as=\"characters\">&lt;</say-as></speak>");
   EXPECT_EQ(sd::keySsml("a"), sd::charSsml("a"));
   EXPECT_EQ(sd::keySsml("ü"), sd::charSsml("ü"));
@@ -145,6 +144,8 @@ class Harness : public ::testing::Test {
   struct Events {
     std::vector<int> codes;  // without the 705s
     std::vector<std::string> marks;
+    std::vector<int64_t> markSamples;  // the audio samples sent before each mark
+    std::vector<size_t> markChunks;    // and the audio events
     int64_t samples = 0, rate = 0, chunks = 0;
     // The samples that are not silence: the provider fills a block it
     // waited for in vain with silence, so on a slow machine the same text
@@ -165,7 +166,11 @@ class Harness : public ::testing::Test {
         continue;
       }
       e.codes.push_back(msg->code);
-      if (msg->code == 700 && !msg->lines.empty()) e.marks.push_back(msg->lines[0]);
+      if (msg->code == 700 && !msg->lines.empty()) {
+        e.marks.push_back(msg->lines[0]);
+        e.markSamples.push_back(e.samples);
+        e.markChunks.push_back(static_cast<size_t>(e.chunks));
+      }
       if (msg->code >= 702 && msg->code <= 704) {
         e.last = msg->code;
         break;
@@ -272,22 +277,101 @@ TEST_F(Harness, SetRateAndOutputRateReachTheNextMessage) {
   EXPECT_NEAR(static_cast<double>(resampled.sounding) / 16000, static_cast<double>(normal.sounding) / 22050, 0.1);
 }
 
-TEST_F(Harness, StopAndPauseEndAMessageAtOnce) {
+// Where the engine places each mark of a one-voice message, in samples of
+// the audio before it: the module's request spoken in-process as the
+// provider speaks it (preset voice at speed 50, the silences it adds).
+std::vector<std::pair<std::string, int64_t>> engineMarks(const std::string& body, const sd::Settings& set,
+                                                         int32_t rate) {
+  using namespace parlandor;
+  const ParlandorVoiceDef voice = sd::chooseVoice(set);
+  const auto segments = SSML::segments(sd::withProsody(body, sd::prosodyElement(set)));
+  VoiceSettings settings = ParlandorEngine::shared().presetSettings(voice);
+  settings.speed = 50;
+  pv_request request{};
+  request.voice = settings.cParams();
+  request.prosody = {1, 0, 1, 1};
+  request.sample_rate = rate;
+  int64_t samples = 0;
+  std::vector<std::pair<std::string, int64_t>> marks;
+  ParlandorEngine::shared().speak(
+      segments, voice, settings, request, SSML::BoundaryPauses::normal,
+      [&](const int16_t*, size_t n) {
+        samples += static_cast<int64_t>(n);
+        return true;
+      },
+      [&](long long ms) {
+        samples += static_cast<int64_t>(static_cast<double>(ms) / 1000 * rate);
+        return true;
+      },
+      [&](const std::string& name) {
+        marks.emplace_back(name, samples);
+        return true;
+      });
+  return marks;
+}
+
+TEST_F(Harness, MarksComeBetweenTheAudioBlocksAtTheirPlaces) {
+  auto m = start();
+  ASSERT_TRUE(m);
+  const sd::Settings set{{"voice", "male1"}, {"language", "en-us"}};
+  const std::string body =
+      "<speak><mark name=\"start\"/>One two three. <mark name=\"__spd_1\"/>Four <mark name=\"w\"/>five six."
+      "<break time=\"300ms\"/><mark name=\"after break\"/>Seven<mark name=\"end\"/></speak>";
+  const auto want = engineMarks(body, set, 22050);
+  ASSERT_EQ(want.size(), 5u);
+  ASSERT_EQ(speak(*m, body), 200);
+  const Events e = events(*m);
+  EXPECT_EQ(e.last, 702);
+  ASSERT_EQ(e.marks.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE(want[i].first);
+    EXPECT_EQ(e.marks[i], want[i].first);
+    EXPECT_NEAR(static_cast<double>(e.markSamples[i]), static_cast<double>(want[i].second), 1024);
+  }
+  // In order in the audio: nothing before the first, the break's silence
+  // before the mark after it, only the closing silence after the last.
+  EXPECT_EQ(e.markSamples.front(), 0);
+  for (size_t i = 1; i < e.markChunks.size(); ++i) EXPECT_GE(e.markChunks[i], e.markChunks[i - 1]) << i;
+  EXPECT_GT(e.markSamples[3], e.markSamples[2] + 22050 * 3 / 10);
+  EXPECT_LT(e.samples - e.markSamples.back(), 22050 / 100 + 1024);
+}
+
+TEST_F(Harness, StopEndsAMessageAtOncePauseAtTheNextMark) {
   auto m = start();
   ASSERT_TRUE(m);
   std::string paragraph = "<speak>";
-  for (int i = 0; i < 40; ++i) paragraph += "This sentence is one of many in a long paragraph. ";
+  for (int i = 0; i < 40; ++i)
+    paragraph += "<mark name=\"s" + std::to_string(i) + "\"/>This sentence is one of many in a long paragraph. ";
   paragraph += "</speak>";
-  for (const auto& [command, ending] : {std::pair{"STOP", 703}, std::pair{"PAUSE", 704}}) {
-    ASSERT_EQ(speak(*m, paragraph), 200);
-    auto first = m->next(10);
-    ASSERT_TRUE(first && first->code == 701);
-    ASSERT_TRUE(m->send(command));
-    const Events e = events(*m, 10);
-    EXPECT_EQ(e.last, ending);
-    EXPECT_TRUE(e.marks.empty());
-    EXPECT_EQ(std::count(e.codes.begin(), e.codes.end(), 702), 0);
+  ASSERT_EQ(speak(*m, paragraph), 200);
+  auto first = m->next(10);
+  ASSERT_TRUE(first && first->code == 701);
+  ASSERT_TRUE(m->send("STOP"));
+  Events e = events(*m, 10);
+  EXPECT_EQ(e.last, 703);
+  EXPECT_LT(e.marks.size(), 40u);
+  EXPECT_EQ(std::count(e.codes.begin(), e.codes.end(), 702), 0);
+  // A pause goes on to the next mark and ends there, so the server resumes
+  // from the first mark not heard; the audio after it is not sent.
+  ASSERT_EQ(speak(*m, paragraph), 200);
+  for (int audio = 0; audio < 3;) {
+    auto msg = m->next(10);
+    ASSERT_TRUE(msg);
+    audio += msg->code == 705;
   }
+  ASSERT_TRUE(m->send("PAUSE"));
+  e = events(*m, 10);
+  EXPECT_EQ(e.last, 704);
+  ASSERT_GE(e.codes.size(), 2u);
+  EXPECT_EQ(e.codes[e.codes.size() - 2], 700);
+  ASSERT_FALSE(e.marks.empty());
+  EXPECT_LT(e.marks.size(), 40u);
+  EXPECT_EQ(e.markSamples.back(), e.samples);
+  EXPECT_EQ(std::count(e.codes.begin(), e.codes.end(), 702), 0);
+  // A pause that finds no mark is a message heard to its end.
+  ASSERT_EQ(speak(*m, "<speak>No marks in this one.</speak>"), 200);
+  ASSERT_TRUE(m->send("PAUSE"));
+  EXPECT_EQ(events(*m).last, 702);
   // A STOP with nothing speaking is no error and gets no reply; the next
   // message speaks to its end.
   ASSERT_TRUE(m->send("STOP"));
