@@ -3,6 +3,7 @@
 // container and its report read line by line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "App/SelfTest.h"
+#include "Shared/VoiceCatalog.h"
 #include "Shared/VoiceSettingsStore.h"
 #include "tests/App/community_sets.h"
 #include "tests/temp_container.h"
@@ -149,8 +151,16 @@ TEST(SelfTestRun, BaseCasesThroughTheModule) {
   const auto engine = matching(r, "^PVSELFTEST engine tovin settings\\[.*speed=50 .*\\] open=.* identical=yes  memMB");
   EXPECT_EQ(engine.size(), 1u);
   EXPECT_EQ(matching(r, "^PVSELFTEST preset ").size(), 8u);
-  EXPECT_EQ(matching(r, "^PVSELFTEST voices attempt=1 total=113 ours=112$").size(), 1u);
-  EXPECT_EQ(matching(r, "^PVSELFTEST voice id=").size(), 112u);
+  // The module lists the voices of the languages the engine speaks, and
+  // one voice of another module stands beside them.
+  const size_t ours = 8 * static_cast<size_t>(std::count_if(
+      parlandor::PARLANDOR_LANGUAGES().begin(), parlandor::PARLANDOR_LANGUAGES().end(),
+      [](const parlandor::ParlandorLanguage& l) { return parlandor::VoiceCatalog::speaks(l); }));
+  EXPECT_EQ(matching(r, "^PVSELFTEST voices attempt=1 total=" + std::to_string(ours + 1) + " ours=" +
+                            std::to_string(ours) + "$")
+                .size(),
+            1u);
+  EXPECT_EQ(matching(r, "^PVSELFTEST voice id=").size(), ours);
   EXPECT_EQ(matching(r, "^PVSELFTEST other-voice-with-same-name id=\\S+ name=\"Tovin\" language=en-US$").size(), 1u);
   EXPECT_TRUE(matching(r, "FAIL|TIMEOUT").empty());
   auto cases = caseLines(r);

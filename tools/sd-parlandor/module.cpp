@@ -114,11 +114,12 @@ std::optional<ParlandorLanguage> languageFor(const std::string& tag) {
   return std::nullopt;
 }
 
-ParlandorVoiceDef chooseVoice(const Settings& s) {
+std::optional<ParlandorVoiceDef> chooseVoice(const Settings& s) {
   auto named = s.find("synthesis_voice");
   if (named != s.end())
     for (const auto& v : ALL_PARLANDOR_VOICES())
-      if (lowerAscii(v.slug) == lowerAscii(named->second)) return v;
+      if (lowerAscii(v.slug) == lowerAscii(named->second))
+        return VoiceCatalog::speaks(v.language) ? std::optional(v) : std::nullopt;
   auto lang = s.find("language");
   std::optional<ParlandorLanguage> language = lang == s.end() ? std::nullopt : languageFor(lang->second);
   if (!language) {
@@ -126,6 +127,7 @@ ParlandorVoiceDef chooseVoice(const Settings& s) {
       log().notice("no voices for language " + SSML::safeValue(lang->second) + "; speaking US English");
     language = PARLANDOR_US_ENGLISH();
   }
+  if (!VoiceCatalog::speaks(*language)) return std::nullopt;
   auto type = s.find("voice");
   const auto voices = VoiceCatalog::voices(*language);
   const size_t index = type == s.end() ? 0 : presetIndexOfType(type->second);
@@ -156,7 +158,8 @@ std::string validUtf8(const std::string& text) {
 std::vector<std::string> voiceLines() {
   std::vector<std::string> lines;
   for (const auto& v : ALL_PARLANDOR_VOICES())
-    lines.push_back(v.slug + "\t" + v.language.bcp47 + "\t" + (v.child ? "child" : v.female ? "female" : "male"));
+    if (VoiceCatalog::speaks(v.language))
+      lines.push_back(v.slug + "\t" + v.language.bcp47 + "\t" + (v.child ? "child" : v.female ? "female" : "male"));
   return lines;
 }
 
@@ -240,7 +243,7 @@ void Module::joinPump() {
 }
 
 void Module::speak(const std::string& ssml) {
-  const ParlandorVoiceDef voice = chooseVoice(settings_);
+  const std::optional<ParlandorVoiceDef> voice = chooseVoice(settings_);
   std::string request = withProsody(validUtf8(ssml), prosodyElement(settings_));
   {
     // The server waits for the end of one message before it sends the
@@ -255,6 +258,15 @@ void Module::speak(const std::string& ssml) {
       return;
     }
   }
+  if (!voice) {
+    // The server takes this as the message failing, so a client can turn
+    // to another module; the voice list never offered the language.
+    const auto lang = settings_.find("language");
+    log().error("cannot speak " + SSML::safeValue(lang == settings_.end() ? "" : lang->second) +
+                ": its rule program is not part of this build");
+    reply("301 ERROR CANT SPEAK");
+    return;
+  }
   joinPump();
   {
     std::lock_guard<std::mutex> lock(stateLock_);
@@ -265,7 +277,7 @@ void Module::speak(const std::string& ssml) {
   }
   // No event may precede this reply: the pump starts after it.
   if (!reply("200 OK SPEAKING")) return;
-  pump_ = std::thread(&Module::pump, this, std::move(request), publishedIdentifier(voice));
+  pump_ = std::thread(&Module::pump, this, std::move(request), publishedIdentifier(*voice));
 }
 
 void Module::pump(std::string ssml, std::string voiceId) {

@@ -28,8 +28,9 @@ std::string prosodyElement(const Settings& settings);
 // </speak>; text without a <speak> element is escaped and wrapped.
 std::string withProsody(const std::string& ssml, const std::string& element);
 // The voice the settings name: a synthesis_voice slug wins, else the voice
-// type within the language (US English for none or an unknown one).
-ParlandorVoiceDef chooseVoice(const Settings& settings);
+// type within the language (US English for none or an unknown one);
+// nothing for a voice or language the engine cannot speak.
+std::optional<ParlandorVoiceDef> chooseVoice(const Settings& settings);
 // The available language a lower-case tag names, if any.
 std::optional<ParlandorLanguage> languageFor(const std::string& tag);
 // SSML of a CHAR message (the character, spelled) and of a KEY message
@@ -38,7 +39,8 @@ std::string charSsml(const std::string& character);
 std::string keySsml(const std::string& key);
 // Invalid UTF-8 sequences replaced by U+FFFD.
 std::string validUtf8(const std::string& text);
-// One "200-..." line of LIST VOICES per voice, without the code.
+// One "200-..." line of LIST VOICES per voice the engine speaks, without
+// the code.
 std::vector<std::string> voiceLines();
 
 class Module {

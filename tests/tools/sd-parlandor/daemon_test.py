@@ -85,6 +85,16 @@ def speaking(speechd, module, pace, check, daemons):
     languages = {v[1] for v in voices}
     check(len(voices) == 8 * len(languages), "voice list: %d" % len(voices))
     check(any(v[0] == "tovin" and v[1] == "en-US" for v in voices), "tovin en-US listed")
+    # Only languages that speak are listed, and a message in a language of
+    # the catalogue that cannot speak yet fails rather than ending silently.
+    check({"en-US", "en-GB", "es-ES", "es-MX", "el-GR"} <= languages, "languages listed: %r" % sorted(languages))
+    silent = [t for t in ("de-DE", "ja-JP", "fr-FR", "it-IT", "fi-FI") if t not in languages]
+    if silent:
+        c.c.set_language(silent[0])
+        c.start("1 2 3.")
+        time.sleep(1.5)
+        check(c.events == [] and "301 ERROR CANT SPEAK" in d.log(), "%s message: %r" % (silent[0], c.events))
+        c.c.set_language("en-US")
 
     text = "The quick brown fox jumps over the lazy dog."
     c.c.set_voice("MALE1")

@@ -74,7 +74,17 @@ TEST(SdMapping, VoiceFromNameOrTypeAndLanguage) {
       {{{"language", "de"}, {"voice", "male1"}, {"synthesis_voice", "nonello"}}, "nonello"},
       {{{"language", "de"}, {"synthesis_voice", "nobody"}}, "tovin_dede"},
   };
-  for (const auto& c : cases) EXPECT_EQ(sd::chooseVoice(c.set).slug, c.slug);
+  // A voice whose language the engine cannot speak yet is no voice.
+  for (const auto& c : cases) {
+    std::string want;
+    for (const auto& v : parlandor::ALL_PARLANDOR_VOICES())
+      if (v.slug == c.slug && parlandor::VoiceCatalog::speaks(v.language)) want = v.slug;
+    const auto got = sd::chooseVoice(c.set);
+    EXPECT_EQ(got ? got->slug : "", want) << c.slug;
+  }
+  EXPECT_TRUE(sd::chooseVoice({{"language", "el-gr"}}));
+  EXPECT_EQ(sd::chooseVoice({{"synthesis_voice", "tovin_jajp"}}).has_value(),
+            parlandor::VoiceCatalog::speaks(*sd::languageFor("ja-jp")));
   // Tags the catalogue does not list as they stand.
   struct Tag {
     const char *tag, *bcp47;
@@ -212,7 +222,7 @@ TEST_F(Harness, SessionCommandsAndVoiceList) {
   ASSERT_TRUE(r);
   EXPECT_EQ(r->code, 200);
   EXPECT_EQ(r->last, "OK VOICE LIST SENT");
-  EXPECT_EQ(r->lines.size(), parlandor::ALL_PARLANDOR_VOICES().size());
+  EXPECT_EQ(r->lines.size() % 8, 0u);
   EXPECT_EQ(r->lines.at(0), "tovin\ten-US\tmale");
   EXPECT_EQ(r->lines.at(2), "pimmy\ten-US\tchild");
   r = m->command("FROBNICATE", 5);
@@ -283,7 +293,7 @@ TEST_F(Harness, SetRateAndOutputRateReachTheNextMessage) {
 std::vector<std::pair<std::string, int64_t>> engineMarks(const std::string& body, const sd::Settings& set,
                                                          int32_t rate) {
   using namespace parlandor;
-  const ParlandorVoiceDef voice = sd::chooseVoice(set);
+  const ParlandorVoiceDef voice = *sd::chooseVoice(set);
   const auto segments = SSML::segments(sd::withProsody(body, sd::prosodyElement(set)));
   VoiceSettings settings = ParlandorEngine::shared().presetSettings(voice);
   settings.speed = 50;
@@ -396,19 +406,41 @@ TEST_F(Harness, AHugeMessageStreamsAndStops) {
   EXPECT_EQ(events(*m, 20).last, 703);
 }
 
-TEST_F(Harness, AnUnbuiltLanguageEndsTheMessage) {
+TEST_F(Harness, ListedLanguagesSpeakAndTheOthersAreRefused) {
   auto m = start();
   ASSERT_TRUE(m);
-  // Every language of the catalogue gets an end, whether its program is
-  // built or not.
+  auto listed = m->command("LIST VOICES", 5);
+  ASSERT_TRUE(listed && listed->code == 200);
+  size_t languages = 0;
+  std::vector<std::string> refused;
   for (const auto& l : parlandor::PARLANDOR_LANGUAGES()) {
-    std::string kv = "language=" + l.bcp47 + "\nvoice=female1";
-    auto r = m->commandWithBody("SET", kv, 5);
+    SCOPED_TRACE(l.bcp47);
+    const bool inList = std::any_of(listed->lines.begin(), listed->lines.end(), [&](const std::string& line) {
+      return line.find("\t" + l.bcp47 + "\t") != std::string::npos;
+    });
+    EXPECT_EQ(inList, parlandor::VoiceCatalog::speaks(l));
+    languages += inList;
+    auto r = m->commandWithBody("SET", "language=" + l.bcp47 + "\nvoice=female1", 5);
     ASSERT_TRUE(r && r->code == 203);
     r = m->commandWithBody("SPEAK", "<speak>1 2 3</speak>", 10);
-    ASSERT_TRUE(r && r->code == 200);
-    EXPECT_EQ(events(*m).last, 702) << l.bcp47;
+    ASSERT_TRUE(r);
+    if (inList) {
+      // A listed language says something.
+      ASSERT_EQ(r->code, 200);
+      const Events e = events(*m);
+      EXPECT_EQ(e.last, 702);
+      EXPECT_GT(e.sounding, 22050 / 10);
+    } else {
+      // One that cannot speak fails the message, with no events, rather
+      // than ending it in silence.
+      EXPECT_EQ(r->code, 301);
+      EXPECT_FALSE(m->next(0.3));
+      refused.push_back(l.bcp47);
+    }
   }
+  EXPECT_EQ(listed->lines.size(), 8 * languages);
+  EXPECT_GE(languages, 5u);
+  for (const auto& tag : refused) EXPECT_NE(log().find("cannot speak " + tag + ":"), std::string::npos) << tag;
 }
 
 TEST_F(Harness, EndOfInputOrOutputEndsTheModuleCleanly) {
