@@ -28,15 +28,17 @@ const platform::Logger& log() {
 
 constexpr uint32_t kBlockFrames = 1024;
 
-// A SET number clamped to -100..100; 0 when missing or not a number.
-double setValue(const Settings& s, const std::string& key) {
+// A SET number clamped to -100..100; nothing when missing or not a number.
+std::optional<double> setNumber(const Settings& s, const std::string& key) {
   auto it = s.find(key);
-  if (it == s.end()) return 0;
+  if (it == s.end()) return std::nullopt;
   char* end = nullptr;
   const double v = std::strtod(it->second.c_str(), &end);
-  if (end == it->second.c_str() || !std::isfinite(v)) return 0;
+  if (end == it->second.c_str() || !std::isfinite(v)) return std::nullopt;
   return std::clamp(v, -100.0, 100.0);
 }
+
+double setValue(const Settings& s, const std::string& key) { return setNumber(s, key).value_or(0); }
 
 std::string number(double v) {
   // Whole percentages are plenty; a period in every locale.
@@ -78,9 +80,14 @@ size_t presetIndexOfType(const std::string& type) {
 
 std::string prosodyElement(const Settings& s) {
   const double fraction = (setValue(s, "rate") + 100) / 200;
+  // The server's +100 is the voice's own volume (its default, and a
+  // screen reader's usual setting); below it the volume falls in even
+  // steps to silence at -100, as each step of the engine's volume is
+  // heard. Nothing set, or nothing readable, is the voice's own.
+  const double volume = (setNumber(s, "volume").value_or(100) + 100) / 2;
   return "<prosody rate=\"" + number(SpeechRate::percentOfFraction(fraction)) + "%\" pitch=\"" +
          signedNumber(setValue(s, "pitch")) + "%\" range=\"" + signedNumber(setValue(s, "pitch_range")) +
-         "%\" volume=\"" + number(std::min(100.0, 100 + setValue(s, "volume"))) + "%\">";
+         "%\" volume=\"" + number(volume) + "%\">";
 }
 
 std::string withProsody(const std::string& ssml, const std::string& element) {

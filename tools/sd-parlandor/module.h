@@ -22,7 +22,8 @@ namespace parlandor::sd {
 using Settings = std::map<std::string, std::string>;
 
 // The prosody element the SET values become (rate, pitch, pitch_range
-// and volume, each -100..100, 0 when missing or unreadable).
+// and volume, each -100..100, 0 when missing or unreadable; volume +100,
+// and a missing or unreadable one, is the voice's own, -100 silence).
 std::string prosodyElement(const Settings& settings);
 // The SSML with the element opened right after <speak> and closed before
 // </speak>; text without a <speak> element is escaped and wrapped.

@@ -115,12 +115,14 @@ def speaking(speechd, module, pace, check, daemons):
     fh, fl = ps.stat(high).get("Rough frequency", 0), ps.stat(low).get("Rough frequency", 0)
     check(fh > fl > 0, "pitch: high %.0f Hz, low %.0f Hz" % (fh, fl))
 
-    c.c.set_volume(-60)
-    _, soft = ps.measure(capture, lambda: c.say(text))
+    # Every step of the volume is heard, up to the top.
+    levels = []
+    for v in (-80, -50, 0, 50, 100):
+        c.c.set_volume(v)
+        levels.append(db(ps.measure(capture, lambda: c.say(text))[1]))
     c.c.set_volume(100)
-    _, loud = ps.measure(capture, lambda: c.say(text))
-    rs, rl = ps.stat(soft).get("RMS amplitude", 0), ps.stat(loud).get("RMS amplitude", 0)
-    check(0 < rs < 0.7 * rl, "volume: soft RMS %.4f, loud %.4f" % (rs, rl))
+    check(all(b - a >= 2 for a, b in zip(levels, levels[1:])),
+          "volume -80/-50/0/+50/+100: %s dBFS" % "/".join("%.1f" % x for x in levels))
 
     c.c.set_voice("FEMALE1")
     _, female = ps.measure(capture, lambda: c.say(text))

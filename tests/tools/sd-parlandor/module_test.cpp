@@ -29,7 +29,10 @@ TEST(SdMapping, SetValuesBecomeOneProsodyElement) {
       {{{"rate", "-100"}, {"pitch", "-100"}, {"pitch_range", "-50"}, {"volume", "-100"}},
        R"(<prosody rate="0%" pitch="-100%" range="-50%" volume="0%">)"},
       {{{"rate", "-50"}, {"pitch", "20"}, {"volume", "-30"}},
-       R"(<prosody rate="50%" pitch="+20%" range="+0%" volume="70%">)"},
+       R"(<prosody rate="50%" pitch="+20%" range="+0%" volume="35%">)"},
+      // The volume's whole range: -100 silent, 0 half, +100 the voice's own.
+      {{{"volume", "0"}}, R"(<prosody rate="100%" pitch="+0%" range="+0%" volume="50%">)"},
+      {{{"volume", "50"}}, R"(<prosody rate="100%" pitch="+0%" range="+0%" volume="75%">)"},
       // Above the middle the rate runs to 400%, which reads back as the top.
       {{{"rate", "100"}, {"volume", "100"}}, R"(<prosody rate="400%" pitch="+0%" range="+0%" volume="100%">)"},
       {{{"rate", "50"}}, R"(<prosody rate="250%" pitch="+0%" range="+0%" volume="100%">)"},
