@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <unistd.h>
+#include <unicode/locid.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
@@ -142,17 +143,42 @@ std::optional<ParlandorVoiceDef> chooseVoice(const Settings& s) {
   return voices[std::min(index, voices.size() - 1)];
 }
 
+namespace {
+
+// One character as its name: a letter in upper case between quotation
+// marks, which every program reads as the letter ("a" alone is the
+// English article, read with a schwa), anything else between them too
+// (so punctuation is named where the program names it).
+std::string characterName(const icu::UnicodeString& c) {
+  icu::UnicodeString upper(c);
+  upper.toUpper(icu::Locale::getRoot());
+  std::string out;
+  (upper.countChar32() == 1 ? upper : c).toUTF8String(out);  // "ß" stays one letter
+  return c == u"\"" ? out : "\"" + out + "\"";
+}
+
+}  // namespace
+
 std::string charSsml(const std::string& character) {
+  const icu::UnicodeString u = icu::UnicodeString::fromUTF8(character);
+  if (u.countChar32() == 1) return "<speak>" + SSML::escaped(characterName(u)) + "</speak>";
   return "<speak><say-as interpret-as=\"characters\">" + SSML::escaped(character) + "</say-as></speak>";
 }
 
 std::string keySsml(const std::string& key) {
-  // A key of one character is spelled; a named key ("shift_a", "space")
-  // is said as its words.
-  icu::UnicodeString u = icu::UnicodeString::fromUTF8(key);
-  if (u.countChar32() == 1) return charSsml(key);
+  // A key name's parts ("shift_a", "control_alt_delete", "space") are its
+  // words, a part of one character that character's name.
   std::string words;
-  for (char c : key) words += (c == '_' ? ' ' : c);
+  size_t start = 0;
+  while (start <= key.size()) {
+    const size_t end = std::min(key.find('_', start), key.size());
+    const std::string part = key.substr(start, end - start);
+    const icu::UnicodeString u = icu::UnicodeString::fromUTF8(part);
+    if (!part.empty()) words += (words.empty() ? "" : " ") + (u.countChar32() == 1 ? characterName(u) : part);
+    start = end + 1;
+  }
+  // A lone "_" is a key of its own.
+  if (words.empty() && !key.empty()) return charSsml(key.substr(0, 1));
   return "<speak>" + SSML::escaped(words) + "</speak>";
 }
 
@@ -249,7 +275,7 @@ void Module::joinPump() {
   if (pump_.joinable()) pump_.join();
 }
 
-void Module::speak(const std::string& ssml) {
+void Module::speak(const std::string& ssml, bool oneSound) {
   const std::optional<ParlandorVoiceDef> voice = chooseVoice(settings_);
   std::string request = withProsody(validUtf8(ssml), prosodyElement(settings_));
   {
@@ -284,10 +310,10 @@ void Module::speak(const std::string& ssml) {
   }
   // No event may precede this reply: the pump starts after it.
   if (!reply("200 OK SPEAKING")) return;
-  pump_ = std::thread(&Module::pump, this, std::move(request), publishedIdentifier(*voice));
+  pump_ = std::thread(&Module::pump, this, std::move(request), publishedIdentifier(*voice), oneSound);
 }
 
-void Module::pump(std::string ssml, std::string voiceId) {
+void Module::pump(std::string ssml, std::string voiceId, bool trimEnd) {
   // Resources are allocated for each message, so the bus follows the
   // output rate setting from one message to the next.
   if (auto error = unit_->allocateRenderResources())
@@ -300,19 +326,43 @@ void Module::pump(std::string ssml, std::string voiceId) {
     if (ending_ == Ending::stop) unit_->cancelSpeechRequest();
   }
   std::vector<float> block(kBlockFrames);
-  std::vector<int16_t> pcm;
-  // One audio event for samples [from, to) of the block.
-  auto audio = [&](uint32_t from, uint32_t to) {
-    if (to <= from) return true;
-    pcm.clear();
-    host::appendPcm16(block.data() + from, to - from, pcm);
+  std::vector<int16_t> pcm, joined;
+  auto send = [&](const int16_t* samples, size_t n) {
+    if (n == 0) return true;
     std::string event = "705-bits=16\n705-num_channels=1\n705-sample_rate=" + std::to_string(rate) +
-                        "\n705-num_samples=" + std::to_string(to - from) + "\n705-big_endian=0\n705-AUDIO";
+                        "\n705-num_samples=" + std::to_string(n) + "\n705-big_endian=0\n705-AUDIO";
     event += '\0';
-    event += platform::escapeAudioBytes(pcm.data(), pcm.size() * 2);
+    event += platform::escapeAudioBytes(samples, n * 2);
     event += "\n705 AUDIO\n";
     begin();
     return write(event);
+  };
+  // A character or key is one short sound: the sentence's pause after it
+  // would only delay the next key's sound. So its silence after the last
+  // sound is held back until more sound comes, and 10 ms of it end it.
+  std::vector<int16_t> held;
+  auto audible = [](int16_t v) { return v > 16 || v < -16; };
+  // One audio event for samples [from, to) of the render.
+  auto audio = [&](uint32_t from, uint32_t to) {
+    if (to <= from) return true;
+    if (!trimEnd) return send(pcm.data() + from, to - from);
+    uint32_t last = to;
+    while (last > from && !audible(pcm[last - 1])) --last;
+    bool ok = true;
+    if (last > from) {
+      joined.assign(held.begin(), held.end());
+      joined.insert(joined.end(), pcm.begin() + from, pcm.begin() + last);
+      held.clear();
+      ok = send(joined.data(), joined.size());
+    }
+    held.insert(held.end(), pcm.begin() + last, pcm.begin() + to);
+    return ok;
+  };
+  auto flushHeld = [&](size_t most) {
+    const size_t n = std::min(most, held.size());
+    const bool ok = send(held.data(), n);
+    held.clear();
+    return ok;
   };
   for (;;) {
     uint32_t flags = 0;
@@ -321,18 +371,23 @@ void Module::pump(std::string ssml, std::string voiceId) {
     reached_.clear();
     unit_->render(flags, kBlockFrames, list);
     const uint32_t count = list.buffers[0].dataByteSize / 4;
+    pcm.clear();
+    host::appendPcm16(block.data(), count, pcm);
     // Each mark goes out between the samples before and after it, so the
     // server reports it when playback gets there.
     uint32_t sent = 0;
     bool going = true;
     for (const provider::SpeechMarker& m : reached_) {
       const uint32_t at = std::min(m.frameOffset, count);
-      going = audio(sent, at) && markReached(m.name);
+      going = audio(sent, at) && flushHeld(held.size()) && markReached(m.name);
       sent = std::max(sent, at);
       if (!going) break;
     }
     if (!going || !audio(sent, count)) break;
-    if (flags == provider::kOfflineRenderComplete || outBroken_) break;
+    if (flags == provider::kOfflineRenderComplete || outBroken_) {
+      flushHeld(static_cast<size_t>(rate / 100));
+      break;
+    }
   }
   unit_->deallocateRenderResources();
   begin();
@@ -412,11 +467,11 @@ int Module::run() {
       auto body = readBody(false);
       if (!body) break;
       if (upper == "SPEAK")
-        speak(*body);
+        speak(*body, false);
       else if (upper == "CHAR")
-        speak(charSsml(validUtf8(*body)));
+        speak(charSsml(validUtf8(*body)), true);
       else
-        speak(keySsml(validUtf8(*body)));
+        speak(keySsml(validUtf8(*body)), true);
     } else if (upper == "STOP") {
       interrupt(Ending::stop);
     } else if (upper == "PAUSE") {

@@ -34,8 +34,9 @@ std::string withProsody(const std::string& ssml, const std::string& element);
 std::optional<ParlandorVoiceDef> chooseVoice(const Settings& settings);
 // The available language a lower-case tag names, if any.
 std::optional<ParlandorLanguage> languageFor(const std::string& tag);
-// SSML of a CHAR message (the character, spelled) and of a KEY message
-// (the key's name, its parts separated by spaces).
+// SSML of a CHAR message (the character's name, or the characters
+// spelled) and of a KEY message (the key's name, its parts separated by
+// spaces, a part of one character that character's name).
 std::string charSsml(const std::string& character);
 std::string keySsml(const std::string& key);
 // Invalid UTF-8 sequences replaced by U+FFFD.
@@ -59,8 +60,10 @@ class Module {
   bool write(const std::string& bytes);  // takes the output lock
   bool writeLocked(const std::string& bytes);
   bool reply(const std::string& line) { return write(line + "\n"); }
-  void speak(const std::string& ssml);
-  void pump(std::string ssml, std::string voiceId);
+  // A message; oneSound for a character or key, which ends without the
+  // silence after its sound.
+  void speak(const std::string& ssml, bool oneSound);
+  void pump(std::string ssml, std::string voiceId, bool trimEnd);
   // Sends a mark the audio reached; false when the message ends here.
   bool markReached(const std::string& name);
   // 701, once per message, before its first audio or mark.

@@ -142,7 +142,8 @@ def speaking(speechd, module, pace, check, daemons):
     ev = c.say(text)
     check(ev == ["begin", "end"], "speak after cancel %r" % ev)
 
-    # char() and key() take no callback: the capture shows they spoke.
+    # char() and key() take no callback: the capture shows they spoke, and
+    # a single character or key ends without a sentence's pause.
     def untracked(how, arg):
         getattr(c.c, how)(arg)
         time.sleep(1.5)
@@ -151,6 +152,8 @@ def speaking(speechd, module, pace, check, daemons):
     check(len(ch) > 11025 * 0.1, "char: %d bytes" % len(ch))
     _, key = ps.measure(capture, lambda: untracked("key", "shift_a"))
     check(len(key) > len(ch), "key: %d bytes, char %d" % (len(key), len(ch)))
+    for name, data in (("char", ch), ("key", key)):
+        check(trailing_silence(data) < 0.1, "%s ends with %.0f ms of silence" % (name, 1000 * trailing_silence(data)))
 
     c.c.set_language("en-GB")
     ev, gb = ps.measure(capture, lambda: c.say(text))

@@ -103,10 +103,23 @@ TEST(SdMapping, VoiceFromNameOrTypeAndLanguage) {
 }
 
 TEST(SdMapping, CharKeysAndBadUtf8) {
-  EXPECT_EQ(sd::charSsml("<"), "<speak><say-as interpret-as=\"characters\">&lt;</say-as></speak>");
-  EXPECT_EQ(sd::keySsml("a"), sd::charSsml("a"));
-  EXPECT_EQ(sd::keySsml("ü"), sd::charSsml("ü"));
-  EXPECT_EQ(sd::keySsml("shift_page_down"), "<speak>shift page down</speak>");
+  // A character is named: a letter in upper case, between quotation marks
+  // (so "a" is the letter and not the article).
+  struct Case {
+    std::string in, out;
+  } chars[] = {{"a", "<speak>&quot;A&quot;</speak>"},
+               {"ü", "<speak>&quot;Ü&quot;</speak>"},
+               {"<", "<speak>&quot;&lt;&quot;</speak>"},
+               {"\"", "<speak>&quot;</speak>"},
+               {"ab", "<speak><say-as interpret-as=\"characters\">ab</say-as></speak>"}},
+    keys[] = {{"a", "<speak>&quot;A&quot;</speak>"},
+              {"shift_a", "<speak>shift &quot;A&quot;</speak>"},
+              {"control_alt_ß", "<speak>control alt &quot;ß&quot;</speak>"},
+              {"shift_page_down", "<speak>shift page down</speak>"},
+              {"_", "<speak>&quot;_&quot;</speak>"},
+              {"shift__", "<speak>shift</speak>"}};
+  for (const auto& c : chars) EXPECT_EQ(sd::charSsml(c.in), c.out) << c.in;
+  for (const auto& c : keys) EXPECT_EQ(sd::keySsml(c.in), c.out) << c.in;
   EXPECT_EQ(sd::validUtf8("a\xff" "b\xc3"), "a\xef\xbf\xbd" "b\xef\xbf\xbd");
   EXPECT_EQ(sd::validUtf8("ok é"), "ok é");
 }
@@ -164,6 +177,7 @@ class Harness : public ::testing::Test {
     // waited for in vain with silence, so on a slow machine the same text
     // may come with more silent samples; what sounds does not change.
     int64_t sounding = 0;
+    int64_t trailingSilence = 0;  // samples after the last that sounds
     int last = 0;
   };
   // Events until the message ends (702, 703, 704).
@@ -172,7 +186,10 @@ class Harness : public ::testing::Test {
     while (auto msg = m.next(seconds)) {
       if (msg->code == 705) {
         e.samples += static_cast<int64_t>(msg->samples.size());
-        for (int16_t v : msg->samples) e.sounding += v != 0;
+        for (int16_t v : msg->samples) {
+          e.sounding += v != 0;
+          e.trailingSilence = v > 16 || v < -16 ? 0 : e.trailingSilence + 1;
+        }
         e.rate = msg->sampleRate();
         ++e.chunks;
         EXPECT_EQ(msg->audioKeys["num_samples"], std::to_string(msg->samples.size()));
@@ -267,6 +284,26 @@ TEST_F(Harness, MessagesGiveBeginAudioMarksEnd) {
     if (e.chunks > 0) {
       EXPECT_EQ(e.rate, 22050);
     }
+  }
+}
+
+TEST_F(Harness, ACharacterOrKeyEndsWithoutTheSentencesPause) {
+  auto m = start();
+  ASSERT_TRUE(m);
+  struct Case {
+    std::string command, body;
+    bool trimmed;
+  } cases[] = {{"CHAR", "x", true}, {"KEY", "shift_a", true}, {"KEY", "space", true}, {"SPEAK", "x", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command + " " + c.body);
+    ASSERT_EQ(speak(*m, c.body, {}, c.command), 200);
+    const Events e = events(*m);
+    EXPECT_EQ(e.last, 702);
+    EXPECT_GT(e.sounding, 22050 / 20);
+    if (c.trimmed)
+      EXPECT_LE(e.trailingSilence, 22050 / 100);
+    else
+      EXPECT_GT(e.trailingSilence, 22050 / 4);
   }
 }
 
