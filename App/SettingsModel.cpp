@@ -449,6 +449,9 @@ json SettingsModel::state() const {
                   {"voiceOverPauses", rawValue(voiceOverPauses_)}, {"phrasePrediction", phrasePrediction_},
                   {"voiceTags", voiceTags_}};
   s["build"] = {{"engine", engineLine()}, {"notShared", !store_.isShared()}};
+  // A damaged settings file, read as the speech module reads it.
+  const auto problem = store_.problem();
+  s["settingsProblem"] = problem ? json(*problem) : json();
   return s;
 }
 

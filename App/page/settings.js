@@ -63,6 +63,8 @@
     window.pvState = s;
     document.title = s.title;
     $('title').textContent = s.title;
+    $('settings-problem').hidden = !s.settingsProblem;
+    if ($('settings-problem').textContent !== (s.settingsProblem || '')) $('settings-problem').textContent = s.settingsProblem || '';
     options($('language'), s.voice.languages.map((l) => [l.code, l.name]));
     value($('language'), s.voice.language);
     options($('voice'), s.voice.voices.map((v, i) => [String(i), v]));

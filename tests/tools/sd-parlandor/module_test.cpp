@@ -386,6 +386,28 @@ TEST_F(Harness, MarksComeBetweenTheAudioBlocksAtTheirPlaces) {
   EXPECT_LT(e.samples - e.markSamples.back(), 22050 / 100 + 1024);
 }
 
+// Settings damaged while the module runs: it goes on with what the file
+// still holds (and the copy of the last good settings), and its log says
+// so; a value of the wrong type is named there too.
+TEST_F(Harness, ADamagedSettingsFileKeepsTheModulesSettings) {
+  auto m = start();
+  ASSERT_TRUE(m);
+  auto& store = parlandor::VoiceSettingsStore::shared();
+  store.setSampleRate(16000);
+  store.setTone(parlandor::ToneSetting::bright);
+  const std::string file = store.defaults().file();
+  const std::string text = pvtest::TempContainer::read(file);
+  pvtest::TempContainer::write(file, text.substr(0, text.size() - 3));
+  ASSERT_EQ(speak(*m, "<speak>Still here.</speak>"), 200);
+  EXPECT_EQ(events(*m).rate, 16000);
+  EXPECT_NE(log().find("is damaged"), std::string::npos) << log();
+  pvtest::TempContainer::write(file, R"({"output.rateHz": "fast"})");
+  ASSERT_EQ(speak(*m, "<speak>Wrong.</speak>"), 200);
+  EXPECT_EQ(events(*m).rate, 11025);
+  EXPECT_NE(log().find("wrong type for output.rateHz,"), std::string::npos) << log();
+  store.setSampleRate(22050);
+}
+
 TEST_F(Harness, StopEndsAMessageAtOncePauseAtTheNextMark) {
   auto m = start();
   ASSERT_TRUE(m);
