@@ -148,6 +148,11 @@ std::optional<std::string> DictionaryEditorModel::save(const std::vector<Diction
   return std::nullopt;
 }
 
+void DictionaryEditorModel::reloadMine() {
+  if (isLoading_) return;
+  if (auto store = userStore()) catalog_ = DictionaryCatalog(catalog_.community(), store->load());
+}
+
 std::string DictionaryEditorModel::shown(const std::string& replacement) const {
   if (language_ == PARLANDOR_US_ENGLISH()) {
     if (replacement.find('`') == std::string::npos) return replacement;

@@ -123,6 +123,7 @@ void DictionaryEditorScreen::save() {
   }
   const DictionaryEntry d = draft();
   const DictionaryEntry* mineOriginal = s.original && s.originalIsMine ? &*s.original : nullptr;
+  model_.reloadMine();
   if (!(s.original && key(*s.original) == key(d))) {
     auto found = model_.catalog().duplicate(s.kind, d.word, mineOriginal);
     if (found.which != DictionaryCatalog::DuplicateCase::none) {
@@ -158,6 +159,7 @@ void DictionaryEditorScreen::deleteOrRevert() {
   EntrySheet& s = *sheet_;
   if (!s.original || !s.originalIsMine) throw ActionError(409, "nothing to delete");
   const DictionaryEntry e = *s.original;
+  model_.reloadMine();
   if (auto error = model_.save(model_.catalog().removingUserEntry(e))) {
     s.problem = *error;
     say(*error);
@@ -167,6 +169,7 @@ void DictionaryEditorScreen::deleteOrRevert() {
 }
 
 void DictionaryEditorScreen::rowRemove(const DictionaryEntry& e, bool wasEdited) {
+  model_.reloadMine();
   if (auto error = model_.save(model_.catalog().removingUserEntry(e))) {
     announce(*error);
     return;

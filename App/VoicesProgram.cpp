@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -77,8 +78,10 @@ bool openBrowser(const std::string& address, std::string& error) {
   return true;
 }
 
-// One editor screen per opening of the page; earlier ones stay alive for
-// the work they may still have queued.
+// One editor screen per opening of the page, numbered: a page sends its
+// number with every action and draws only its own screen's events, so a
+// second tab's editor leaves the first one's sheet and draft alone.
+// Earlier screens stay alive for the work they may still have queued.
 struct EditorScreens {
   VoiceSettingsStore* store;
   platform::SerialQueue* main;
@@ -87,9 +90,22 @@ struct EditorScreens {
   std::vector<std::unique_ptr<DictionaryEditorModel>> models;
   std::vector<std::unique_ptr<DictionaryEditorScreen>> screens;
 
-  DictionaryEditorScreen& current() {
+  // The screen a page names, the newest for none (a page of an older
+  // build, a test's curl); 404 for a number no page was given.
+  DictionaryEditorScreen& of(const json& page) {
     if (screens.empty()) fresh();
-    return *screens.back();
+    if (page.is_null() || (page.is_string() && page.get<std::string>().empty())) return *screens.back();
+    size_t n = 0;
+    if (page.is_number_unsigned()) n = page.get<size_t>();
+    if (page.is_string()) n = std::strtoul(page.get<std::string>().c_str(), nullptr, 10);
+    if (n < 1 || n > screens.size()) throw ActionError(404, "no editor page " + page.dump());
+    return *screens[n - 1];
+  }
+  json state(DictionaryEditorScreen& screen) {
+    json s = screen.state();
+    for (size_t i = 0; i < screens.size(); ++i)
+      if (screens[i].get() == &screen) s["page"] = i + 1;
+    return s;
   }
   void fresh() {
     DictionaryEditorModel::Setup s;
@@ -100,7 +116,7 @@ struct EditorScreens {
     auto screen = std::make_unique<DictionaryEditorScreen>(*models.back(), *store);
     DictionaryEditorScreen* raw = screen.get();
     auto publish = [this, raw] {
-      if (*server && !screens.empty() && screens.back().get() == raw) (*server)->publish("editor", raw->state());
+      if (*server) (*server)->publish("editor", state(*raw));
     };
     models.back()->setObserver(publish);
     screen->setObserver(publish);
@@ -199,13 +215,25 @@ int runVoicesProgram(const VoicesOptions& options) {
   SettingsServer::Setup serve;
   serve.main = &main;
   serve.settings = {[&] { return model.state(); }, [&](const json& a) { model.act(a); }};
-  serve.editor = {[&] { return editors.current().state(); },
+  // An action's answer is its page's screen: the one it names, or the one
+  // an "open" made.
+  DictionaryEditorScreen* acted = nullptr;
+  serve.editor = {[&] {
+                    json s = editors.state(acted != nullptr ? *acted : editors.of(nullptr));
+                    acted = nullptr;
+                    return s;
+                  },
                   [&](const json& a) {
-                    if (a.is_object() && a.value("action", "") == "open") editors.fresh();
-                    editors.current().act(a);
+                    const bool open = a.is_object() && a.value("action", "") == "open";
+                    acted = nullptr;
+                    if (open) editors.fresh();
+                    DictionaryEditorScreen& screen =
+                        editors.of(open || !a.is_object() || !a.contains("page") ? json() : a["page"]);
+                    screen.act(a);
+                    acted = &screen;
                   }};
-  serve.previewAudio = [&] { return model.audio(); };
-  serve.editorAudio = [&] { return editors.current().audio(); };
+  serve.previewAudio = [&](const std::string&) { return model.audio(); };
+  serve.editorAudio = [&](const std::string& page) { return editors.of(page).audio(); };
   SettingsServer web(serve);
   std::string error;
   if (!web.bind(options.port, error)) {

@@ -1,7 +1,7 @@
 // The settings screen: draws the state the server sends and sends the
 // user's changes back as actions.
 (() => {
-  const { $, value, options } = pv;
+  const { $, value, valueText, options } = pv;
   const act = (action) => pv.act('/api', action);
   let audioSeen = null;
   let pressedAt = null;
@@ -29,8 +29,8 @@
     }
     const input = box.querySelector('input');
     value(input, d.value);
-    input.setAttribute('aria-valuetext', d.valueText);
-    box.querySelector('.caption').textContent = d.caption;
+    valueText(input, d.value, d.valueText);
+    if (String(input.value) === String(d.value)) box.querySelector('.caption').textContent = d.caption;
   }
 
   function dictionaryRows(rows, busy) {
@@ -70,12 +70,19 @@
     options($('voice'), s.voice.voices.map((v, i) => [String(i), v]));
     value($('voice'), String(s.voice.index));
     s.dials.forEach(dial);
+    // Reset disables itself: the focus moves on to the first setting it
+    // reset rather than falling to the page.
+    const onReset = document.activeElement === $('reset');
     $('reset').disabled = !s.isCustomised;
+    if (onReset && $('reset').disabled) {
+      const first = $('dials').querySelector('input');
+      if (first) first.focus();
+    }
 
     const p = s.preview;
     value($('rate'), p.rate);
-    $('rate').setAttribute('aria-valuetext', p.rateValue);
-    $('rate-caption').textContent = p.rateCaption;
+    valueText($('rate'), p.rate, p.rateValue);
+    if (String($('rate').value) === String(p.rate)) $('rate-caption').textContent = p.rateCaption;
     value($('text'), p.text);
     $('text').setAttribute('lang', s.voice.lang);
     $('preview').disabled = !p.canPreview;
@@ -115,8 +122,8 @@
     value($('tone'), o.tone);
     $('treble-dial').hidden = !o.trebleShown;
     value($('treble'), o.treble);
-    $('treble').setAttribute('aria-valuetext', o.trebleValue);
-    $('treble-caption').textContent = o.trebleCaption;
+    valueText($('treble'), o.treble, o.trebleValue);
+    if (String($('treble').value) === String(o.treble)) $('treble-caption').textContent = o.trebleCaption;
     $('mellow-row').hidden = !o.mellowShown;
     value($('mellow'), o.mellow);
     $('shorten-row').hidden = !o.shortenShown;
