@@ -54,7 +54,7 @@ void DictionaryEditorModel::changed() {
 std::optional<UserDictionaryStore> DictionaryEditorModel::userStore() const {
   auto dir = setup_.userDirectory(language_);
   if (!dir) return std::nullopt;
-  return UserDictionaryStore(*dir);
+  return UserDictionaryStore(*dir, dictionaryText(language_.spk));
 }
 
 void DictionaryEditorModel::setQuery(const std::string& q) {
@@ -211,7 +211,7 @@ void DictionaryEditorModel::listen(const std::string& word, const std::optional<
     auto folder = auditionFolder("dictionary-preview-");
     PronunciationDictionary::configureEngine(&l, nullptr, *store);
     if (folder) {
-      UserDictionaryStore temporary(*folder);
+      UserDictionaryStore temporary(*folder, dictionaryText(l.spk));
       try {
         temporary.save(entries);
         auto p = temporary.bridgePaths();
@@ -257,7 +257,7 @@ void DictionaryEditorModel::listenComparison(const DictionaryEntry& entry, bool 
     auto root = auditionFolder("dictionary-listen-");
     std::vector<std::string> withoutPaths, withPaths;
     if (root) {
-      UserDictionaryStore first(*root + "/without"), second(*root + "/with");
+      UserDictionaryStore first(*root + "/without", dictionaryText(l.spk)), second(*root + "/with", dictionaryText(l.spk));
       try {
         first.save(without);
       } catch (const std::exception&) {

@@ -116,7 +116,7 @@ DictionaryEntry DictionaryEditorScreen::find(const json& action, bool& mine) con
 
 void DictionaryEditorScreen::save() {
   EntrySheet& s = *sheet_;
-  if (auto p = DictionaryValidation::problem(s.word, s.replacement, s.kind)) {
+  if (auto p = DictionaryValidation::problem(s.word, s.replacement, s.kind, model_.language().spk)) {
     s.problem = *p;
     say(*p);
     return;
@@ -194,7 +194,7 @@ void DictionaryEditorScreen::listen() {
   if (s.listening || trimmedSpaces(s.word).empty()) throw ActionError(409, "Listen is not available now");
   s.listening = true;
   std::optional<DictionaryEntry> candidate;
-  if (!DictionaryValidation::problem(s.word, s.replacement, s.kind)) candidate = draft();
+  if (!DictionaryValidation::problem(s.word, s.replacement, s.kind, model_.language().spk)) candidate = draft();
   std::optional<DictionaryEntry> replacing;
   if (s.original && s.originalIsMine) replacing = s.original;
   const uint64_t id = s.id;

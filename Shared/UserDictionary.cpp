@@ -10,6 +10,9 @@
 #include "Platform/group_container.h"
 #include "Shared/UnicodeText.h"
 
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
 namespace parlandor {
 namespace {
 
@@ -23,6 +26,18 @@ std::string trim_blanks(const std::string& s) {
 }
 
 }  // namespace
+
+DictionaryText dictionaryText(int32_t dialect) {
+  // The dialects the engine's bridge keeps in UTF-8.
+  switch (dialect) {
+    case 0x60000:
+    case 0x80000:
+    case 0xA0000:
+    case 0x110000:
+    case 0x120000: return DictionaryText::utf8;
+    default: return DictionaryText::windows1252;
+  }
+}
 
 const char* rawValue(DictionaryKind k) {
   return k == DictionaryKind::root ? "root" : k == DictionaryKind::abbreviation ? "abbreviation" : "word";
@@ -48,9 +63,10 @@ std::string DictionaryEntry::id() const {
 
 // --- volume files -------------------------------------------------------
 
-std::vector<DictionaryEntry> DictionaryFile::parse(const std::string& bytes, DictionaryKind kind) {
+std::vector<DictionaryEntry> DictionaryFile::parse(const std::string& bytes, DictionaryKind kind,
+                                                   DictionaryText code) {
   std::vector<DictionaryEntry> out;
-  const auto decoded = text::cp1252_decode(bytes);
+  const auto decoded = code == DictionaryText::utf8 ? text::utf8_checked(bytes) : text::cp1252_decode(bytes);
   if (!decoded) return out;
   const std::string& t = *decoded;
   size_t i = 0;
@@ -68,10 +84,10 @@ std::vector<DictionaryEntry> DictionaryFile::parse(const std::string& bytes, Dic
   return out;
 }
 
-std::optional<std::string> DictionaryFile::encode(const std::vector<DictionaryEntry>& entries) {
+std::optional<std::string> DictionaryFile::encode(const std::vector<DictionaryEntry>& entries, DictionaryText code) {
   std::string t;
   for (const auto& e : entries) t += e.word + '\t' + e.replacement + '\n';
-  return text::cp1252_encode(t);
+  return code == DictionaryText::utf8 ? text::utf8_checked(t) : text::cp1252_encode(t);
 }
 
 std::vector<DictionaryEntry> DictionaryFile::deduplicated(const std::vector<DictionaryEntry>& entries) {
@@ -94,7 +110,7 @@ std::vector<DictionaryEntry> UserDictionaryStore::load() const {
   for (auto k : kAllDictionaryKinds) {
     const auto bytes = platform::read_file(directory_ + "/" + userFileName(k));
     if (!bytes) continue;
-    const auto volume = DictionaryFile::deduplicated(DictionaryFile::parse(*bytes, k));
+    const auto volume = DictionaryFile::deduplicated(DictionaryFile::parse(*bytes, k, code_));
     out.insert(out.end(), volume.begin(), volume.end());
   }
   return out;
@@ -110,10 +126,11 @@ void UserDictionaryStore::save(const std::vector<DictionaryEntry>& entries) cons
     for (const auto& e : all)
       if (e.kind == kAllDictionaryKinds[v]) volume.push_back(e);
     if (volume.empty()) continue;
-    bytes[v] = DictionaryFile::encode(volume);
+    bytes[v] = DictionaryFile::encode(volume, code_);
     if (!bytes[v])
       throw DictionarySaveError(DictionarySaveError::Kind::encoding,
-                                "the text cannot be written in the Windows-1252 encoding");
+                                code_ == DictionaryText::utf8 ? "the text is not UTF-8"
+                                                              : "the text cannot be written in the Windows-1252 encoding");
   }
   for (size_t v = 0; v < 3; ++v) {
     const std::string path = directory_ + "/" + userFileName(kAllDictionaryKinds[v]);
@@ -226,14 +243,51 @@ std::vector<DictionaryEntry> DictionaryCatalog::removingUserEntry(const Dictiona
 
 // --- validation ---------------------------------------------------------
 
+namespace {
+
+// The first character of a Greek entry's text that the Greek voice cannot
+// read: it reads Greek letters and, through its other readers, everything
+// Windows-1252 has (Latin letters, digits, punctuation).
+std::optional<std::string> unreadableByGreek(const std::string& utf8) {
+  const auto* p = reinterpret_cast<const uint8_t*>(utf8.data());
+  const auto n = static_cast<int32_t>(utf8.size());
+  for (int32_t i = 0; i < n;) {
+    const int32_t start = i;
+    UChar32 c;
+    U8_NEXT(p, i, n, c);
+    const std::string one = utf8.substr(static_cast<size_t>(start), static_cast<size_t>(i - start));
+    const bool greek = (c >= 0x370 && c <= 0x3FF) || (c >= 0x1F00 && c <= 0x1FFF);
+    if (!greek && (c < 0x20 || !text::cp1252_encode(one))) return one;
+  }
+  return std::nullopt;
+}
+
+size_t characters(const std::string& utf8) {
+  return static_cast<size_t>(icu::UnicodeString::fromUTF8(utf8).countChar32());
+}
+
+}  // namespace
+
 std::optional<std::string> DictionaryValidation::problem(const std::string& word, const std::string& replacement,
-                                                         DictionaryKind kind) {
+                                                         DictionaryKind kind, int32_t dialect) {
   const std::string w = text::trimmed(word, false), r = text::trimmed(replacement, false);
   if (w.empty()) return "Type the word.";
   if (r.empty()) return "Type how it should be pronounced.";
   if (text::has_white_space(w, true)) return "The word must be a single word, with no spaces.";
   if (w.find('`') != std::string::npos) return "The word cannot contain a backtick.";
   if (r.find_first_of("\t\n\r") != std::string::npos) return "The pronunciation cannot contain tabs or line breaks.";
+  if (dialect == 0x120000) {
+    // The Greek voice's entries are words it reads in place of others.
+    if (auto c = unreadableByGreek(w)) return "Word: the Greek voice cannot read \u201C" + *c + "\u201D.";
+    if (auto c = unreadableByGreek(r)) return "Pronunciation: the Greek voice cannot read \u201C" + *c + "\u201D.";
+    if (r.find('`') != std::string::npos)
+      return "Pronunciation: the Greek voice reads a spelling here, not phonetic codes.";
+    if (characters(w) > 120) return "The word is too long.";
+    if (characters(r) > 400) return "The pronunciation is too long.";
+    if (kind == DictionaryKind::root && text::has_white_space(r, true))
+      return "A root's pronunciation must be one word. Use a whole word entry for several words.";
+    return std::nullopt;
+  }
   const auto wb = text::cp1252_encode(w);
   if (!wb) return "Word: use only Western European letters.";
   const auto rb = text::cp1252_encode(r);

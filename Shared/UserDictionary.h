@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -23,6 +24,12 @@ const char* userFileName(DictionaryKind k);
 // prefix + "main.dic", "Root.dic" or "abbr.dic".
 std::string communityFileName(const std::string& prefix, DictionaryKind k);
 
+// How a language's volume files are written: Windows-1252, or UTF-8 for
+// the languages whose text the engine keeps in UTF-8 (Greek), which read
+// their dictionaries in UTF-8 too.
+enum class DictionaryText { windows1252, utf8 };
+DictionaryText dictionaryText(int32_t dialect);
+
 struct DictionaryEntry {
   DictionaryKind kind = DictionaryKind::word;
   std::string word;
@@ -33,11 +40,14 @@ struct DictionaryEntry {
 };
 
 namespace DictionaryFile {
-// The entries of one volume's bytes (empty when they are not Windows-1252).
-std::vector<DictionaryEntry> parse(const std::string& bytes, DictionaryKind kind);
+// The entries of one volume's bytes (empty when they are not text in the
+// given encoding).
+std::vector<DictionaryEntry> parse(const std::string& bytes, DictionaryKind kind,
+                                   DictionaryText code = DictionaryText::windows1252);
 // "word TAB replacement LF" per entry; nothing when a character has no
-// Windows-1252 form.
-std::optional<std::string> encode(const std::vector<DictionaryEntry>& entries);
+// form in the encoding.
+std::optional<std::string> encode(const std::vector<DictionaryEntry>& entries,
+                                  DictionaryText code = DictionaryText::windows1252);
 // One entry per id: the first place, the last content.
 std::vector<DictionaryEntry> deduplicated(const std::vector<DictionaryEntry>& entries);
 }  // namespace DictionaryFile
@@ -55,7 +65,8 @@ class DictionarySaveError : public std::runtime_error {
 
 class UserDictionaryStore {
  public:
-  explicit UserDictionaryStore(std::string directory) : directory_(std::move(directory)) {}
+  explicit UserDictionaryStore(std::string directory, DictionaryText code = DictionaryText::windows1252)
+      : directory_(std::move(directory)), code_(code) {}
   const std::string& directory() const { return directory_; }
 
   // Every entry of the three volumes (word, root, abbreviation).
@@ -69,6 +80,7 @@ class UserDictionaryStore {
 
  private:
   std::string directory_;
+  DictionaryText code_;
 };
 
 class DictionaryCatalog {
@@ -105,8 +117,10 @@ class DictionaryCatalog {
 };
 
 namespace DictionaryValidation {
-// The first problem of an entry in the user's words, or nothing.
-std::optional<std::string> problem(const std::string& word, const std::string& replacement, DictionaryKind kind);
+// The first problem of an entry in the user's words for the language, or
+// nothing.
+std::optional<std::string> problem(const std::string& word, const std::string& replacement, DictionaryKind kind,
+                                   int32_t dialect = 0x10000);
 }
 
 }  // namespace parlandor

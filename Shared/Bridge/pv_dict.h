@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pv_bridge_internal.h"
@@ -119,6 +120,7 @@ struct pv_slot {
   pv_dict_table_ptr user_main_exact;        // kind 2
   pv_dict_table_ptr user_main_folded;       // kind 0
   pv_dict_table_ptr user_root_table;        // kind 0
+  pv_dict_table_ptr user_root_exact;        // kind 2, for the Greek text's rewrite
   pv_dict_table_ptr user_abbr_table;        // kind 2
   char listen_word[kDictListenField] = {};  // user entries leave this word alone
   int32_t listen_bypass = 0;                // 1 = no system dictionaries
@@ -169,6 +171,12 @@ struct pv_voice_dict {
 // nothing for a dialect the bridge does not serve.
 void pv_voice_prepare_dict(const pv_dict_ops& ops, spk_instance* instance, int32_t dialect,
                            pv_voice_dict& voice, const char* text);
+// The caller's text for a Greek voice with the user's Greek entries
+// applied (pv_dict_greek.cpp): the entries a dictionary of the Castilian
+// program cannot apply, as Greek words never reach its rules. With moved,
+// each replaced word's end in the text and in the result, in order.
+std::string greek_user_words(const char* text, std::vector<std::pair<std::size_t, std::size_t>>* moved);
+
 // Takes the voice's dictionary out of force, deletes it and resets the
 // counts.
 void pv_voice_drop_dict(const pv_dict_ops& ops, spk_instance* instance, pv_voice_dict& voice);

@@ -166,6 +166,27 @@ int32_t speak(pv_voice* voice, const char* text, const pv_request* request, cons
   for (int32_t k = 0; k < count; ++k)
     if (offsets[k] < 0 || static_cast<std::size_t>(offsets[k]) > length || (k > 0 && offsets[k] < offsets[k - 1]))
       return -1;
+  // Greek words reach no rule that reads a dictionary: the user's Greek
+  // entries are applied to the text first, the marks moved with it.
+  std::string greek;
+  std::vector<int32_t> moved_offsets;
+  if (voice->dialect == 0x120000 && text != nullptr) {
+    std::vector<std::pair<std::size_t, std::size_t>> moved;
+    greek = greek_user_words(text, &moved);
+    if (!moved.empty()) {
+      for (int32_t k = 0; k < count; ++k) {
+        auto o = static_cast<std::size_t>(offsets[k]);
+        for (auto it = moved.rbegin(); it != moved.rend(); ++it)
+          if (it->first <= o) {
+            o = o - it->first + it->second;
+            break;
+          }
+        moved_offsets.push_back(static_cast<int32_t>(o));
+      }
+      text = greek.c_str();
+      offsets = moved_offsets.data();
+    }
+  }
   voice->mark_callback = on_mark;
   voice->mark_count = count;
   voice->marks_reported = 0;

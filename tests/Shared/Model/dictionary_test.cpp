@@ -181,6 +181,45 @@ TEST(DictionaryValidation, Messages) {
     const auto got = DictionaryValidation::problem(r.word, r.replacement, r.kind);
     EXPECT_EQ(got.value_or("<none>"), r.want != nullptr ? r.want : "<none>") << r.word << " / " << r.replacement;
   }
+  // The Greek voice's entries: what its front reads (Greek letters, and
+  // Latin ones through its other readers) is taken, anything else refused
+  // by name; a pronunciation is a spelling.
+  const std::string g120 = [] {
+    std::string g;
+    for (int i = 0; i < 120; ++i) g += "α";
+    return g;
+  }();
+  const Row greek[] = {
+      {"Αθήνα", "Αθίνα", K::word, nullptr},
+      {"ΑΘΉΝΑ", "Paris", K::abbreviation, nullptr},
+      {"Ιανουάριος", "Γενάρης", K::root, nullptr},
+      {"café", "καφές", K::word, nullptr},
+      {"Москва", "Μόσχα", K::word, "Word: the Greek voice cannot read \u201CМ\u201D."},
+      {"Αθήνα", "Αθήνα\u2192", K::word, "Pronunciation: the Greek voice cannot read \u201C\u2192\u201D."},
+      {"w\x01", "x", K::word, "Word: the Greek voice cannot read \u201C\x01\u201D."},
+      {"Αθήνα", "`[.1a.0Ti.0na]", K::word, "Pronunciation: the Greek voice reads a spelling here, not phonetic codes."},
+      {g120, "x", K::word, nullptr},
+      {g120 + "α", "x", K::word, "The word is too long."},
+      {"ρίζα", "δύο λέξεις", K::root, "A root's pronunciation must be one word. Use a whole word entry for several words."},
+  };
+  for (const auto& r : greek) {
+    const auto got = DictionaryValidation::problem(r.word, r.replacement, r.kind, 0x120000);
+    EXPECT_EQ(got.value_or("<none>"), r.want != nullptr ? r.want : "<none>") << r.word << " / " << r.replacement;
+  }
+}
+
+// The Greek volumes are UTF-8, as the Greek voice's text is; the others
+// stay Windows-1252.
+TEST_F(UserStore, GreekVolumesAreUtf8) {
+  EXPECT_EQ(dictionaryText(0x120000), DictionaryText::utf8);
+  EXPECT_EQ(dictionaryText(0x20000), DictionaryText::windows1252);
+  const UserDictionaryStore greek(dir_, DictionaryText::utf8);
+  const Entries entries{{K::word, "Αθήνα", "Αθίνα"}, {K::root, "Ιανουάρ", "Γενάρ"}};
+  greek.save(entries);
+  EXPECT_EQ(pvtest::TempContainer::read(path("user-main.dic")), "Αθήνα\tΑθίνα\n");
+  EXPECT_EQ(greek.load(), entries);
+  pvtest::TempContainer::write(path("user-abbr.dic"), "AB\t\xff\n");
+  EXPECT_EQ(greek.load(), entries);  // not UTF-8: that volume reads empty
 }
 
 class Community : public ::testing::Test {

@@ -104,7 +104,9 @@ TEST_F(Store, StoredValuesOfTheWrongKindReadAsDefaults) {
     EXPECT_EQ(store_->phrasePredictionEnabled(), r.prediction);
     const auto problem = store_->problem();
     EXPECT_EQ(problem.has_value(), !r.wrong.empty());
-    if (problem) EXPECT_NE(problem->find("wrong type for " + r.wrong + ","), std::string::npos) << *problem;
+    if (problem) {
+      EXPECT_NE(problem->find("wrong type for " + r.wrong + ","), std::string::npos) << *problem;
+    }
   }
   // A damaged file is told too, with what was kept of it.
   pvtest::TempContainer::write(file_, R"({"output.rateHz": 22050, "tone.trebleDB": "x", "tone.eq)");
