@@ -235,6 +235,7 @@ void DictionaryUpdater::update(Reason reason) {
   }
   const DictionarySource start = *source;
   isBusy_ = true;
+  session_.allow();
   status_ = "Checking...";
   ++checks_;
   changed();
@@ -361,9 +362,24 @@ void DictionaryUpdater::finishInstall(const DictionarySnapshot& snapshot, const 
   endRun(start);
 }
 
+void DictionaryUpdater::cancel() {
+  if (!isBusy_) return;
+  session_.cancel();
+  status_ = "Cancelling...";
+  changed();
+}
+
 void DictionaryUpdater::fail(const std::exception_ptr& error, const DictionarySource& start) {
   const bool inForce = store_.dictionaryTag() && PronunciationDictionary::installedFolder(store_);
-  status_ = (inForce ? "Couldn't update: " : "Couldn't download: ") + describe(error);
+  bool cancelled = false;
+  try {
+    std::rethrow_exception(error);
+  } catch (const platform::TransportError& e) {
+    cancelled = e.cancelled();
+  } catch (...) {
+  }
+  status_ = cancelled ? (inForce ? "Update cancelled." : "Download cancelled.")
+                      : (inForce ? "Couldn't update: " : "Couldn't download: ") + describe(error);
   changed();
   endRun(start);
 }
@@ -422,7 +438,10 @@ std::string DictionaryUpdater::describe(const std::exception_ptr& error) {
       case platform::TransportError::Group::notConnected:
       case platform::TransportError::Group::connectionLost: return "no internet connection.";
       case platform::TransportError::Group::timedOut: return "the connection timed out.";
-      case platform::TransportError::Group::other: return "a network error (" + std::to_string(e.code) + ").";
+      // What the user can do about it, and the error's number for anyone
+      // they ask.
+      case platform::TransportError::Group::other:
+        return e.advice() + " (network error " + std::to_string(e.code) + ").";
     }
   } catch (...) {
   }

@@ -69,6 +69,9 @@ class DictionaryUpdater {
   void setAutoUpdate(bool on);
   void setFrequency(DictionaryUpdateFrequency frequency);
   void updateNow();
+  // Ends the run in progress now, a stalled download included; the set in
+  // force stays.
+  void cancel();
   void appBecameActive();
   void remove(const DownloadedDictionary& copy);
   std::string installedDescription() const;

@@ -353,6 +353,9 @@ void SettingsModel::act(const json& action) {
     if (dictionary_.isBusy()) throw ActionError(409, "Busy");
     dictionary_.updateNow();
     changed();
+  } else if (name == "dictCancel") {
+    dictionary_.cancelDownload();
+    changed();
   } else if (name == "dictRemove") {
     std::string id = ActionParts::text(value());
     if (dictionary_.isBusy()) throw ActionError(409, "Busy");

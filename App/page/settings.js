@@ -109,6 +109,7 @@
     $('dict-frequency-row').hidden = !d.autoUpdate;
     value($('dict-frequency'), d.frequency);
     $('dict-update').disabled = d.isBusy;
+    $('dict-cancel').hidden = !d.isBusy;
     $('dict-entries').href = pv.q('/editor', '&language=' + encodeURIComponent(s.voice.language) + '&voice=' + s.voice.index);
     $('dict-installed').textContent = d.installedDescription;
     $('dict-status').hidden = d.statusLine === null;
@@ -151,6 +152,7 @@
   on('dict-auto', 'change', (e) => act({ action: 'dictAutoUpdate', value: e.target.checked }));
   on('dict-frequency', 'change', (e) => act({ action: 'dictFrequency', value: e.target.value }));
   on('dict-update', 'click', () => act({ action: 'updateNow' }));
+  on('dict-cancel', 'click', () => act({ action: 'dictCancel' }));
   on('sample-rate', 'change', (e) => act({ action: 'sampleRate', value: Number(e.target.value) }));
   on('tone', 'change', (e) => act({ action: 'tone', value: e.target.value }));
   on('treble', 'change', (e) => act({ action: 'treble', value: Number(e.target.value) }));

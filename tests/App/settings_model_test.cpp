@@ -41,6 +41,7 @@ struct FakeDictionary final : DictionaryControls {
   void setAutoUpdate(bool on) override { log->push_back(std::string("auto ") + (on ? "1" : "0")); }
   void setFrequency(DictionaryUpdateFrequency f) override { log->push_back(std::string("frequency ") + rawValue(f)); }
   void updateNow() override { log->push_back("updateNow"); }
+  void cancelDownload() override { log->push_back("cancel"); }
   void appBecameActive() override {
     // What the start-up did before it: the voice is loaded and the old key gone.
     log->push_back(std::string("active") + (store->defaults().object("output.sampleRate") ? " rate-key" : ""));
@@ -369,6 +370,9 @@ TEST_F(SettingsModelTest, DictionarySectionCallsTheUpdaterAndAnnouncesItsStatus)
   dictionary_.busy = true;
   EXPECT_EQ(state()["dictionary"]["statusLine"], "Working...");
   EXPECT_THROW(m.act({{"action", "updateNow"}}), ActionError);
+  log_.clear();
+  act({{"action", "dictCancel"}});  // a run in progress can be ended
+  EXPECT_EQ(log_, (std::vector<std::string>{"cancel"}));
   dictionary_.busy = false;
   dictionary_.statusText = "Couldn't update: no network.";
   act({{"action", "active"}});
