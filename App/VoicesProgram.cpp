@@ -33,10 +33,6 @@ namespace {
 
 using nlohmann::json;
 
-bool has(const std::vector<std::string>& args, const char* a) {
-  return std::find(args.begin(), args.end(), a) != args.end();
-}
-
 // Where a running program leaves its address for a second launch.
 std::optional<std::string> addressFile(const std::optional<std::string>& container) {
   if (!container) return std::nullopt;
@@ -204,7 +200,12 @@ int runVoicesProgram(const VoicesOptions& options) {
   setup.worker = &preview;
   setup.utility = &utility;
   setup.arguments = options.arguments;
-  setup.handleSetRateArgument = handleSetRateArgument;
+  // A sound argument acts alone and ends the program by itself: no page is
+  // served, so no address is printed or left behind for a second launch.
+  bool actedAlone = false;
+  setup.handleSetRateArgument = [&actedAlone](const std::vector<std::string>& arguments) {
+    return actedAlone = handleSetRateArgument(arguments);
+  };
   setup.runSelfTest = runSelfTest;
   // The speech service asks the module for its voices whenever a client
   // lists them, so there is nobody to tell.
@@ -255,6 +256,11 @@ int runVoicesProgram(const VoicesOptions& options) {
     }
   });
   if (!started) return 1;
+  if (actedAlone) {
+    int signalNumber = 0;
+    sigwait(&stopSignals, &signalNumber);
+    return 0;
+  }
 
   web.start();
   const std::string address = web.address();

@@ -262,6 +262,19 @@ std::optional<std::string> unreadableByGreek(const std::string& utf8) {
   return std::nullopt;
 }
 
+// A C0 or C1 control character, or DEL: invisible in the editor and in
+// the file, and no part of anything the engine reads.
+bool hasControl(const std::string& utf8) {
+  const auto* p = reinterpret_cast<const uint8_t*>(utf8.data());
+  const auto n = static_cast<int32_t>(utf8.size());
+  for (int32_t i = 0; i < n;) {
+    UChar32 c;
+    U8_NEXT(p, i, n, c);
+    if ((c >= 0 && c < 0x20 && c != '\t' && c != '\n' && c != '\r') || (c >= 0x7F && c <= 0x9F)) return true;
+  }
+  return false;
+}
+
 size_t characters(const std::string& utf8) {
   return static_cast<size_t>(icu::UnicodeString::fromUTF8(utf8).countChar32());
 }
@@ -276,6 +289,8 @@ std::optional<std::string> DictionaryValidation::problem(const std::string& word
   if (text::has_white_space(w, true)) return "The word must be a single word, with no spaces.";
   if (w.find('`') != std::string::npos) return "The word cannot contain a backtick.";
   if (r.find_first_of("\t\n\r") != std::string::npos) return "The pronunciation cannot contain tabs or line breaks.";
+  if (hasControl(w)) return "The word cannot contain control characters.";
+  if (hasControl(r)) return "The pronunciation cannot contain control characters.";
   if (dialect == 0x120000) {
     // The Greek voice's entries are words it reads in place of others.
     if (auto c = unreadableByGreek(w)) return "Word: the Greek voice cannot read \u201C" + *c + "\u201D.";

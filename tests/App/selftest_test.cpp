@@ -32,6 +32,7 @@ struct Launch {
   int exit = -1;
   std::vector<std::string> lines;  // stdout
   std::string report;              // the report file
+  bool address = false;            // the page's address was printed
 };
 
 // parlandor-voices with the arguments, in the test's container.
@@ -49,8 +50,12 @@ Launch launch(const std::string& arguments) {
   r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -2;
   std::istringstream in(out);
   // The report's lines; the page's own address line is not part of it.
-  for (std::string l; std::getline(in, l);)
-    if (l.rfind("Parlandor Voices: http", 0) != 0) r.lines.push_back(l);
+  for (std::string l; std::getline(in, l);) {
+    if (l.rfind("Parlandor Voices: http", 0) != 0)
+      r.lines.push_back(l);
+    else
+      r.address = true;
+  }
   r.report = pvtest::TempContainer::read(st::documentsFolder() + "/selftest-report.txt");
   return r;
 }
@@ -249,10 +254,13 @@ TEST(SelfTestRun, SoundArgumentsActAlone) {
   };
   // "-pvSetRate" without a number acts not at all: the program goes on to
   // serve the settings page, as without it (the page's start-up tests).
+  // They serve no page: no address is printed or left behind.
   for (const auto& c : cases) {
     const Launch r = launch(c.arguments);
     EXPECT_EQ(r.exit, c.exit) << c.arguments;
     EXPECT_EQ(r.lines, c.lines) << c.arguments;
+    EXPECT_FALSE(r.address) << c.arguments;
+    EXPECT_FALSE(std::filesystem::exists(container().group() + "/Library/settings-page.address")) << c.arguments;
   }
 }
 
