@@ -3,8 +3,9 @@
  * as their audio lasts (the null device the tests play to takes them at
  * once), so index marks, pauses and resumes happen as a listener hears
  * them. With PV_PACE_LOG set it appends one line per write: the monotonic
- * time in seconds, the frames written and whether any sample sounded, so a
- * test sees when the first audio reached the device.
+ * time in seconds, the frames written, the first of them that sounds (-1
+ * for none) and the rate, so a test sees when the first audio reached the
+ * device.
  *
  * Only what speech-dispatcher's ALSA output calls is wrapped: the rate it
  * sets, its writes and its drop. */
@@ -56,12 +57,13 @@ snd_pcm_sframes_t snd_pcm_writei(snd_pcm_t *pcm, const void *buffer, snd_pcm_ufr
   }
   const char *log = getenv("PV_PACE_LOG");
   if (log != NULL) {
-    int sounding = 0;
+    long first = -1;
     const int16_t *s = (const int16_t *)buffer;
-    for (snd_pcm_sframes_t i = 0; i < written && !sounding; ++i) sounding = s[i] > 64 || s[i] < -64;
+    for (snd_pcm_sframes_t i = 0; i < written && first < 0; ++i)
+      if (s[i] > 64 || s[i] < -64) first = (long)i;
     FILE *out = fopen(log, "a");
     if (out != NULL) {
-      fprintf(out, "%.6f %ld %d\n", t, (long)written, sounding);
+      fprintf(out, "%.6f %ld %ld %u\n", t, (long)written, first, rate);
       fclose(out);
     }
   }

@@ -139,13 +139,19 @@ class Daemon:
         return None
 
     def writes(self):
-        """The timing device's writes: (monotonic time, frames, sounding)."""
+        """The timing device's writes: (monotonic time, frames, when its
+        first sounding sample plays or None): the device plays a write's
+        frames right after those written before it."""
         if not os.path.exists(self.pace_log):
             return []
         out = []
+        ends = 0.0  # when what was written before plays out
         for line in open(self.pace_log):
-            t, n, s = line.split()
-            out.append((float(t), int(n), s == "1"))
+            t, n, first, rate = line.split()
+            t, n, first, rate = float(t), int(n), int(first), int(rate)
+            start = max(t, ends)
+            ends = start + n / rate
+            out.append((t, n, start + first / rate if first >= 0 else None))
         return out
 
 
