@@ -262,9 +262,14 @@ void Module::begin() {
 
 bool Module::markReached(const std::string& name) {
   begin();
+  // The name is the request's: a line break in it would end the event
+  // early and make the rest of it protocol lines of their own.
+  std::string line = name;
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  std::replace(line.begin(), line.end(), '\r', ' ');
   std::lock_guard<std::mutex> out(outLock_);
   std::lock_guard<std::mutex> state(stateLock_);
-  if (ending_ == Ending::stop || !writeLocked("700-" + name + "\n700 INDEX MARK\n")) return false;
+  if (ending_ == Ending::stop || !writeLocked("700-" + line + "\n700 INDEX MARK\n")) return false;
   if (ending_ != Ending::pause) return true;
   pausedAtMark_ = true;
   unit_->cancelSpeechRequest();

@@ -366,7 +366,7 @@ TEST_F(Harness, MarksComeBetweenTheAudioBlocksAtTheirPlaces) {
   const sd::Settings set{{"voice", "male1"}, {"language", "en-us"}};
   const std::string body =
       "<speak><mark name=\"start\"/>One two three. <mark name=\"__spd_1\"/>Four <mark name=\"w\"/>five six."
-      "<break time=\"300ms\"/><mark name=\"after break\"/>Seven<mark name=\"end\"/></speak>";
+      "<break time=\"300ms\"/><mark name=\"after break\"/>Seven<mark name=\"end&#10;702 END\"/></speak>";
   const auto want = engineMarks(body, set, 22050);
   ASSERT_EQ(want.size(), 5u);
   ASSERT_EQ(speak(*m, body), 200);
@@ -375,7 +375,10 @@ TEST_F(Harness, MarksComeBetweenTheAudioBlocksAtTheirPlaces) {
   ASSERT_EQ(e.marks.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {
     SCOPED_TRACE(want[i].first);
-    EXPECT_EQ(e.marks[i], want[i].first);
+    // A line break in a name does not break the event.
+    std::string name = want[i].first;
+    std::replace(name.begin(), name.end(), '\n', ' ');
+    EXPECT_EQ(e.marks[i], name);
     EXPECT_NEAR(static_cast<double>(e.markSamples[i]), static_cast<double>(want[i].second), 1024);
   }
   // In order in the audio: nothing before the first, the break's silence
