@@ -36,6 +36,10 @@ static double now(void) {
 
 static void *real(const char *name) { return dlsym(RTLD_NEXT, name); }
 
+/* The daemon's modules are its children: they play nothing themselves, and
+ * one built with a sanitizer must have its runtime first, not this. */
+__attribute__((constructor)) static void not_for_children(void) { unsetenv("LD_PRELOAD"); }
+
 int snd_pcm_hw_params_set_rate_near(snd_pcm_t *pcm, snd_pcm_hw_params_t *params, unsigned *val, int *dir) {
   int (*f)(snd_pcm_t *, snd_pcm_hw_params_t *, unsigned *, int *) =
       (int (*)(snd_pcm_t *, snd_pcm_hw_params_t *, unsigned *, int *))real("snd_pcm_hw_params_set_rate_near");
