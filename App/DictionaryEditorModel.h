@@ -58,6 +58,9 @@ class DictionaryEditorModel {
   const std::string& query() const { return query_; }
   std::optional<DictionaryKind> kindFilter() const { return kindFilter_; }
   bool communityInstalled() const { return communityInstalled_; }
+  // The user's volumes that could not be read whole at the last load: they
+  // are shown with what was read and kept as they are.
+  const std::vector<DictionaryFileProblem>& unreadable() const { return unreadable_; }
   const ParlandorLanguage& language() const { return language_; }
   // How many filters have published their rows.
   uint64_t filterRuns() const { return filterRuns_; }
@@ -106,6 +109,7 @@ class DictionaryEditorModel {
   std::string query_;
   std::optional<DictionaryKind> kindFilter_;
   bool communityInstalled_ = false;
+  std::vector<DictionaryFileProblem> unreadable_;
   ParlandorLanguage language_;
   std::shared_ptr<platform::WorkItem> filterTask_;
   // Read and cleared on the main loop: work posted back after the model

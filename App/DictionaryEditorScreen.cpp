@@ -322,6 +322,11 @@ json DictionaryEditorScreen::state() const {
   s["show"] = model_.kindFilter() ? json(rawValue(*model_.kindFilter())) : json();
   s["status"] = status_;
   s["footer"] = footerText();
+  std::string unread;
+  for (const auto& p : model_.unreadable()) unread += (unread.empty() ? "" : "; ") + p.description();
+  s["unread"] = unread.empty() ? json()
+                               : json("Some of your entries could not be read: " + unread +
+                                      ". The file is kept as it is, and what could be read is shown.");
   s["loading"] = model_.isLoading();
   auto rows = [&](const std::vector<DictionaryEntry>& list, bool mine) {
     json out = json::array();

@@ -245,7 +245,12 @@ void DictionaryUpdater::update(Reason reason) {
       auto snapshot = fetcher.latest(start);
       post([this, start, snapshot] { afterLatest(start, snapshot); });
     } catch (...) {
-      post([this, start, e = std::current_exception()] { fail(e, start); });
+      // Told here, on the thread that caught it: the error itself is freed
+      // by whichever thread lets go of it last, which the main loop's
+      // reading of it would race (ThreadSanitizer cannot see the library's
+      // own counting of it).
+      const std::exception_ptr error = std::current_exception();
+      post([this, start, why = describe(error), cancelled = cancelledBy(error)] { fail(why, cancelled, start); });
     }
   });
 }
@@ -315,9 +320,10 @@ void DictionaryUpdater::install(const DictionarySnapshot& snapshot, const Dictio
       auto got = fetcher.download(snapshot, prefixes, incoming, setup_.count);
       post([=, this] { finishInstall(snapshot, base, name, incoming, got, start); });
     } catch (...) {
-      post([this, incoming, start, e = std::current_exception()] {
+      const std::exception_ptr error = std::current_exception();
+      post([this, incoming, start, why = describe(error), cancelled = cancelledBy(error)] {
         remove_tree(incoming);
-        fail(e, start);
+        fail(why, cancelled, start);
       });
     }
   });
@@ -337,12 +343,23 @@ void DictionaryUpdater::finishInstall(const DictionarySnapshot& snapshot, const 
     const DictionaryCopyInfo info{snapshot.source.text(), snapshot.version, snapshot.published, now2001(),
                                   kLayoutVersion, counts};
     DictionaryCopies::write(info, incoming);
-    // Never over an existing folder, whatever it holds.
-    if (::renameat2(AT_FDCWD, incoming.c_str(), AT_FDCWD, (base + "/" + name).c_str(), RENAME_NOREPLACE) != 0)
-      throw std::system_error(errno, std::generic_category(), "moving the download into place");
+    // Never over an existing folder, whatever it holds: a copy of the same
+    // tag made in the same second (or a folder someone left under that
+    // name) moves this one on to the next second's name.
+    const size_t dash = name.rfind('-');
+    const std::string tag = name.substr(0, dash);
+    const int64_t seconds = std::stoll(name.substr(dash + 1));
+    std::string folder = name;
+    for (int64_t later = 1; ::renameat2(AT_FDCWD, incoming.c_str(), AT_FDCWD, (base + "/" + folder).c_str(),
+                                        RENAME_NOREPLACE) != 0;
+         ++later) {
+      if (errno != EEXIST || later > 1000)
+        throw std::system_error(errno, std::generic_category(), "moving the download into place");
+      folder = tag + "-" + std::to_string(seconds + later);
+    }
     const auto current = store_.dictionarySource();
     if (current && text::lowercased(current->text()) == text::lowercased(snapshot.source.text())) {
-      DictionaryCopies::activate({name, info, 0}, current->text(), store_);
+      DictionaryCopies::activate({folder, info, 0}, current->text(), store_);
       activated = true;
     }
   } catch (...) {
@@ -370,16 +387,13 @@ void DictionaryUpdater::cancel() {
 }
 
 void DictionaryUpdater::fail(const std::exception_ptr& error, const DictionarySource& start) {
+  fail(describe(error), cancelledBy(error), start);
+}
+
+void DictionaryUpdater::fail(const std::string& why, bool cancelled, const DictionarySource& start) {
   const bool inForce = store_.dictionaryTag() && PronunciationDictionary::installedFolder(store_);
-  bool cancelled = false;
-  try {
-    std::rethrow_exception(error);
-  } catch (const platform::TransportError& e) {
-    cancelled = e.cancelled();
-  } catch (...) {
-  }
   status_ = cancelled ? (inForce ? "Update cancelled." : "Download cancelled.")
-                      : (inForce ? "Couldn't update: " : "Couldn't download: ") + describe(error);
+                      : (inForce ? "Couldn't update: " : "Couldn't download: ") + why;
   changed();
   endRun(start);
 }
@@ -418,6 +432,16 @@ std::string DictionaryUpdater::dateText(double date, double now, const std::stri
   std::string text;
   out.toUTF8String(text);
   return text;
+}
+
+bool DictionaryUpdater::cancelledBy(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const platform::TransportError& e) {
+    return e.cancelled();
+  } catch (...) {
+  }
+  return false;
 }
 
 std::string DictionaryUpdater::describe(const std::exception_ptr& error) {

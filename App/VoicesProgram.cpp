@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -23,7 +24,9 @@
 #include "App/SelfTest.h"
 #include "App/SettingsModel.h"
 #include "App/SettingsServer.h"
+#include "Platform/files.h"
 #include "Shared/PronunciationDictionary.h"
+#include "Shared/SSML.h"
 
 extern char** environ;
 
@@ -57,7 +60,25 @@ std::string readAddress(const std::string& path) {
   return line;
 }
 
-// xdg-open with the address as its one argument, no shell in between.
+// The page for the browser to open: a file of this user alone that sends
+// the browser on to the address. The address carries the token, and a
+// program's arguments are there for every user to read (ps), so the
+// browser is handed this file's path instead. Nothing when it cannot be
+// written; the folder is removed when the program ends.
+std::optional<std::string> writeOpener(const std::string& address, std::optional<std::string>& folder) {
+  folder = platform::private_temporary_folder("parlandor-voices-");
+  if (!folder) return std::nullopt;
+  const std::string page = *folder + "/settings.html";
+  const std::string escaped = SSML::escaped(address);
+  const std::string html = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+                           "<meta http-equiv=\"refresh\" content=\"0; url=" + escaped + "\">"
+                           "<title>Parlandor Voices</title></head>\n<body><p><a href=\"" + escaped +
+                           "\">Open the settings page</a></p></body></html>\n";
+  if (!platform::write_atomically(page, html, 0600)) return std::nullopt;
+  return page;
+}
+
+// xdg-open with the path as its one argument, no shell in between.
 bool openBrowser(const std::string& address, std::string& error) {
   pid_t pid = 0;
   const char* argv[] = {"xdg-open", address.c_str(), nullptr};
@@ -164,6 +185,12 @@ bool handleSetRateArgument(const std::vector<std::string>& arguments) {
 void runSelfTest() { SelfTest::run(); }
 
 int runVoicesProgram(const VoicesOptions& options) {
+  // Standard output unbuffered, so that the self test's lines appear at
+  // once on a pipe. Set here, before any other thread starts and before
+  // anything is printed: setvbuf is defined only before the stream's first
+  // use, and a call from the self test's queue thread raced the address
+  // line this thread prints.
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
   // Signals are taken by sigwait below, so every thread must block them.
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
@@ -267,15 +294,30 @@ int runVoicesProgram(const VoicesOptions& options) {
   if (auto file = addressFile(container)) writeAddress(*file, address);
   std::printf("Parlandor Voices: %s\n", address.c_str());
   std::fflush(stdout);
-  if (options.open && !openBrowser(address, error)) {
-    std::fprintf(stderr, "Could not open a browser (%s); open the address above.\n", error.c_str());
+  std::optional<std::string> openerFolder;
+  if (options.open) {
+    const auto opener = writeOpener(address, openerFolder);
+    if (!opener)
+      std::fprintf(stderr, "Could not write the page for the browser; open the address above.\n");
+    else if (!openBrowser(*opener, error))
+      std::fprintf(stderr, "Could not open a browser (%s); open the address above.\n", error.c_str());
   }
 
   int signalNumber = 0;
   sigwait(&stopSignals, &signalNumber);
   web.stop();
+  if (openerFolder) {
+    std::error_code ignored;
+    std::filesystem::remove_all(*openerFolder, ignored);
+  }
   if (auto file = addressFile(container)) ::unlink(file->c_str());
-  return 0;
+  // The queues' and the engine's threads live as long as the process: a
+  // preview still being spoken must meet neither this function's objects
+  // nor static destructors behind it, so the process ends here, as the
+  // self test's does.
+  std::fflush(stdout);
+  std::fflush(stderr);
+  _exit(0);
 }
 
 }  // namespace parlandor

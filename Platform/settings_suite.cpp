@@ -1,5 +1,7 @@
 #include "Platform/settings_suite.h"
 
+#include "Platform/json_text.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -49,7 +51,7 @@ std::optional<std::string> read_whole(const std::string& path, struct stat* st) 
 
 // The object of a file's text, or nullopt when it is not one.
 std::optional<json> parse_object(const std::string& text) {
-  json v = json::parse(text, nullptr, false);
+  json v = parse_json(text);
   if (v.is_discarded() || !v.is_object()) return std::nullopt;
   return v;
 }
@@ -94,6 +96,10 @@ class Salvage final : public nlohmann::json_sax<json> {
     return true;
   }
   bool open(json v) {
+    // A value nested past any setting ends what is kept, as it makes the
+    // whole file damage: kept, it would be written out again a frame of
+    // stack per level.
+    if (depth_ >= static_cast<int>(kJsonMostDepth)) return false;
     if (depth_++ == 0) return v.is_object();
     if (open_.empty()) {
       building_ = std::move(v);

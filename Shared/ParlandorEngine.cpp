@@ -125,6 +125,14 @@ int32_t ParlandorEngine::speak(const std::vector<SSML::Segment>& segments, const
   const pv_voice_params params = settings.cParams();
   const double ratio = pv_effective_speed(&params, request.prosody.speed);
   long long pending = 0;
+  long long paused = 0;
+  // false when the silence was stopped; what passes maxPauseMs is dropped.
+  const auto pause = [&](long long ms) {
+    ms = std::min(ms, maxPauseMs - paused);
+    if (ms <= 0) return true;
+    paused += ms;
+    return silences(ms);
+  };
   if (segments.empty()) return 0;
   bool anyFailed = false;
   // Reaches marks in order; false once onMark stops the utterance.
@@ -160,7 +168,7 @@ int32_t ParlandorEngine::speak(const std::vector<SSML::Segment>& segments, const
           if (pending > 0) {
             const long long ms = pending;
             pending = 0;
-            if (!silences(ms)) return keepGoing = false;
+            if (!pause(ms)) return keepGoing = false;
           }
           const bool going = reach(start);
           start.clear();
@@ -209,7 +217,7 @@ int32_t ParlandorEngine::speak(const std::vector<SSML::Segment>& segments, const
     }
     if (segment.pause.hasBreak) {
       const long long ms = SSML::breakPauseMs(segment.pause, ratio);
-      if (ms > 0 && !silences(ms)) return 1;
+      if (!pause(ms)) return 1;
     } else if (segment.pause.boundary != SSML::Boundary::none) {
       // A later boundary replaces a pause still pending; one still
       // pending at the end is dropped, so no utterance ends on one.

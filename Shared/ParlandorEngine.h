@@ -45,11 +45,17 @@ class ParlandorEngine {
   // request's, each limited to what the engine takes.
   static pv_request segmentRequest(const pv_request& request, const SSML::Prosody& prosody);
 
+  // The most silence one request gets in all, in milliseconds: the
+  // longest a sentence's clock in the engine holds (2^31 - 1 units of
+  // 1/10000 ms). Thousands of breaks would otherwise ask for days.
+  static constexpr long long maxPauseMs = 214748;
+
   // 0 spoken, 1 stopped by a callback, -1 when a segment failed (the
-  // others are still spoken). Each segment mark goes to onMark once, in
-  // order: one at a segment's start after the silence before its first
-  // audio, one inside its text where the engine places it, one at its
-  // end after its audio; the marks of a segment that fails still go.
+  // others are still spoken). The pauses after maxPauseMs are dropped.
+  // Each segment mark goes to onMark once, in order: one at a segment's
+  // start after the silence before its first audio, one inside its text
+  // where the engine places it, one at its end after its audio; the marks
+  // of a segment that fails still go.
   int32_t speak(const std::vector<SSML::Segment>& segments, const ParlandorVoiceDef& voice,
                 const VoiceSettings& settings, const pv_request& request, SSML::BoundaryPauses boundaries,
                 const PCMBody& onPCM, const SilenceBody& silences, const MarkBody& onMark = {});

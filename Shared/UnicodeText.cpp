@@ -90,16 +90,15 @@ std::optional<std::string> cp1252_decode(const std::string& bytes) {
   return out;
 }
 
-std::optional<std::string> utf8_checked(const std::string& bytes) {
+bool is_utf8(const std::string& bytes) {
   const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
-  const auto n = static_cast<int32_t>(bytes.size());
-  if (bytes.size() > static_cast<size_t>(INT32_MAX)) return std::nullopt;
+  const int32_t n = static_cast<int32_t>(bytes.size());
   for (int32_t i = 0; i < n;) {
     UChar32 c;
     U8_NEXT(p, i, n, c);
-    if (c <= 0) return std::nullopt;
+    if (c < 0) return false;
   }
-  return bytes;
+  return true;
 }
 
 }  // namespace parlandor::text

@@ -1,5 +1,7 @@
 #include "Shared/VoiceSettingsStore.h"
 
+#include "Platform/json_text.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -102,7 +104,7 @@ std::string VoiceSettings::json() const {
 }
 
 std::optional<VoiceSettings> VoiceSettings::fromJSON(const std::string& text) {
-  const auto o = nlohmann::json::parse(text, nullptr, false);
+  const auto o = platform::parse_json(text);
   if (o.is_discarded() || !o.is_object()) return std::nullopt;
   VoiceSettings s;
   const auto m = members(s);

@@ -98,6 +98,8 @@
     $('status').hidden = !s.status;
     $('status').textContent = s.status;
     $('footer').textContent = s.footer;
+    $('unread').hidden = !s.unread;
+    $('unread').textContent = s.unread || '';
     $('loading').hidden = !s.loading;
     $('mine-section').hidden = s.loading;
     $('mine-header').textContent = s.mine.header;

@@ -16,29 +16,24 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Text/unicode_admission.h"
 #include "pv_dict.h"
 
 namespace pv_bridge {
 namespace {
 
-// One character of well-formed UTF-8 (the caller's text was checked or
-// is read as it stands: a stray byte is one character that is no letter).
+// One character of the text (checked as UTF-8 by the speak) or of an entry
+// (made UTF-8 when its table was loaded); a stray byte is one character
+// that is no letter.
 uint32_t next_char(const std::string& s, std::size_t& i) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  std::size_t n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-  if (i + n > s.size()) n = 1;
-  uint32_t cp = n == 1 ? b : b & (0x7F >> n);
-  for (std::size_t k = 1; k < n; ++k) {
-    const auto c = static_cast<unsigned char>(s[i + k]);
-    if ((c & 0xC0) != 0x80) {
-      n = 1;
-      cp = 0xFFFD;
-      break;
-    }
-    cp = cp << 6 | (c & 0x3F);
+  std::size_t at = i;
+  uint32_t cp = 0;
+  if (kavro_utf8_next(s.data(), s.size(), &at, &cp) == 1) {
+    i = at;
+    return cp;
   }
-  i += n;
-  return cp;
+  ++i;
+  return 0xFFFD;
 }
 
 bool letter(uint32_t c) {

@@ -12,6 +12,7 @@
 #include "Engine/Command/interface/spk_dict.h"
 #include "Engine/Command/interface/spk_instance.h"
 #include "Engine/Command/interface/spk_synthesize.h"
+#include "Engine/Text/unicode_admission.h"
 #include "Shared/Bridge/pv_bridge_internal.h"
 #include "Shared/Bridge/pv_dict.h"
 #include "Shared/Bridge/pv_voice.h"
@@ -61,6 +62,18 @@ bool speakable(const char* text) {
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0) return true;
   }
   return false;
+}
+
+// Strict UTF-8 all through: no stray or truncated sequence, overlong form,
+// surrogate or code point past U+10FFFF.
+bool valid_utf8(const char* text) {
+  const std::size_t length = std::strlen(text);
+  std::size_t at = 0;
+  uint32_t cp = 0;
+  int step;
+  while ((step = kavro_utf8_next(text, length, &at, &cp)) == 1) {
+  }
+  return step == 0;
 }
 
 int32_t pv_discard(spk_instance*, int32_t, int32_t, void*) { return 1; }
@@ -166,6 +179,14 @@ int32_t speak(pv_voice* voice, const char* text, const pv_request* request, cons
   for (int32_t k = 0; k < count; ++k)
     if (offsets[k] < 0 || static_cast<std::size_t>(offsets[k]) > length || (k > 0 && offsets[k] < offsets[k - 1]))
       return -1;
+  // Text that is not UTF-8 is refused as the engine's admission refuses it
+  // (detail 2), not spoken with its bad bytes read as blanks: a caller
+  // must not take the silence it would give for speech.
+  if (length > 0 && !valid_utf8(text)) {
+    voice->error_status = -1;
+    voice->error_detail = 2;
+    return -1;
+  }
   // Greek words reach no rule that reads a dictionary: the user's Greek
   // entries are applied to the text first, the marks moved with it.
   std::string greek;

@@ -149,7 +149,13 @@ TEST_F(Fetch, LatestFailures) {
       {"no repository", {}, "that repository wasn't found.", 2},
       {"empty tag", {{api + "/releases/latest", {200, R"({"tag_name":""})"}}}, "GitHub error 200.", 1},
       {"missing tag", {{api + "/releases/latest", {200, R"({"name":"x"})"}}}, "GitHub error 200.", 1},
-      {"malformed JSON", {{api + "/releases/latest", {200, R"({"tag_name":)"}}}, "an unexpected error.", 1},
+      {"malformed JSON", {{api + "/releases/latest", {200, R"({"tag_name":)"}}}, "GitHub error 200.", 1},
+      // 10 MB nested past any answer: refused before it is parsed (it once
+      // cost hundreds of megabytes).
+      {"nested past an answer",
+       {{api + "/releases/latest", {200, "{\"tag_name\":\"1\",\"x\":" + std::string(5 << 20, '[') +
+                                             std::string(5 << 20, ']') + "}"}}},
+       "GitHub error 200.", 1},
       {"oversized answer", {{api + "/releases/latest", {200, big}}}, "GitHub error 200.", 1},
       {"tree with a bad element",
        {{api + "/releases/latest", {200, R"({"tag_name":"1"})"}}, {api + "/git/trees/1", {200, R"({"tree":[1]})"}}},

@@ -113,15 +113,17 @@ TEST_F(Updater, DownloadThenUpToDateThenALayoutBelowTwo) {
   EXPECT_EQ(double_.log().size(), 2u);
   EXPECT_EQ(store_->dictionaryLastCheck(), kStart + 60 - platform::kSecondsFrom1970To2001);
 
-  // A set recorded with an older layout is fetched again; the copy
-  // folder's name is taken, so the move fails and the old copy stays.
+  // A set recorded with an older layout is fetched again within the same
+  // second: the copy folder's name is taken, so the new copy takes the
+  // next second's, and the old one stays until it is superseded.
   store_->setDictionaryLayout(1);
   clock_.set(kStart);
   act([](auto& u) { u.updateNow(); });
-  EXPECT_EQ(status(), "Couldn't update: an unexpected error.");
-  EXPECT_EQ(folders(), (std::vector<std::string>{folder}));
+  EXPECT_EQ(status(), "Updated to 2.1.");
+  EXPECT_EQ(folders(), (std::vector<std::string>{folder, "v2.1-1700000001"}));
   EXPECT_TRUE(fs::exists(base_ + "/" + folder + "/ENUmain.dic"));
-  EXPECT_EQ(store_->dictionaryFolder(), folder);
+  EXPECT_EQ(store_->dictionaryFolder(), "v2.1-1700000001");
+  store_->setDictionaryLayout(1);
   clock_.set(kStart + 100);
   act([](auto& u) { u.updateNow(); });
   EXPECT_EQ(status(), "Updated to 2.1.");

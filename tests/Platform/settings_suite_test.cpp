@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/json_text.h"
 #include "Platform/log.h"
 #include "Platform/settings_suite.h"
 #include "tests/temp_container.h"
@@ -102,6 +103,16 @@ TEST_F(Suite, ADamagedFileKeepsWhatItCanAndLosesNothing) {
        {{"a.first", 1}, {"dict.counts", {1, 2, 3}}, {"output.rateHz", 22050}}},
       {"cut inside a nested value, no copy", R"({"k": 1, "n": {"a": [1, {"b": 2)", false, {{"k", 1}}},
       {"not JSON, no copy", "not json at all", false, json::object()},
+      // Nested past any setting: written out again it would recurse a frame
+      // per level (100,000 crashed the application at every start), so the
+      // members before it are all that is kept of the file.
+      {"nested 100,000 deep",
+       "{\"a.first\": 3, \"deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}", true,
+       [&] {
+         json j = good;
+         j["a.first"] = 3;
+         return j;
+       }()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -138,6 +149,19 @@ TEST_F(Suite, ADamagedFileKeepsWhatItCanAndLosesNothing) {
     EXPECT_FALSE(SettingsSuite(file_).damage());
     EXPECT_EQ(pvtest::TempContainer::read(fs::path(file_).parent_path() / aside), c.bytes);
   }
+}
+
+TEST(JsonText, NestingIsCountedOutsideStrings) {
+  using parlandor::platform::json_nesting_within;
+  using parlandor::platform::parse_json;
+  EXPECT_TRUE(json_nesting_within(R"({"a":[1,{"b":[]}]})", 4));
+  EXPECT_FALSE(json_nesting_within(R"({"a":[1,{"b":[]}]})", 3));
+  EXPECT_TRUE(json_nesting_within(R"({"a":"[[[[\"{{{{"})", 1));
+  EXPECT_TRUE(json_nesting_within(std::string(64, '[') + std::string(64, ']')));
+  EXPECT_FALSE(json_nesting_within(std::string(65, '[') + std::string(65, ']')));
+  EXPECT_TRUE(parse_json(std::string(65, '[') + std::string(65, ']')).is_discarded());
+  EXPECT_EQ(parse_json(R"({"x":[1]})")["x"][0], 1);
+  EXPECT_TRUE(parse_json("{").is_discarded());
 }
 
 TEST_F(Suite, AWriteSweepsTemporariesACrashLeft) {

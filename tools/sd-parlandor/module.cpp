@@ -159,6 +159,28 @@ std::string characterName(const icu::UnicodeString& c) {
 
 }  // namespace
 
+std::string oneLine(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    const auto third = i + 2 < text.size() ? static_cast<unsigned char>(text[i + 2]) : 0;
+    if (c < 0x20 || c == 0x7F) {
+      out += ' ';
+    } else if (c == 0xC2 && next >= 0x80 && next <= 0x9F) {  // U+0080..U+009F
+      out += ' ';
+      ++i;
+    } else if (c == 0xE2 && next == 0x80 && (third == 0xA8 || third == 0xA9)) {  // U+2028, U+2029
+      out += ' ';
+      i += 2;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 std::string charSsml(const std::string& character) {
   const icu::UnicodeString u = icu::UnicodeString::fromUTF8(character);
   if (u.countChar32() == 1) return "<speak>" + SSML::escaped(characterName(u)) + "</speak>";
@@ -196,7 +218,8 @@ std::vector<std::string> voiceLines() {
   return lines;
 }
 
-Module::Module(provider::AudioUnitFactory& factory, int in, int out) : factory_(factory), out_(out), input_(in) {}
+Module::Module(provider::AudioUnitFactory& factory, int in, int out)
+    : factory_(factory), out_(out), input_(in, kMaxMessageBytes) {}
 
 Module::~Module() {
   interrupt(Ending::stop);
@@ -212,14 +235,27 @@ std::optional<std::string> Module::readLine() {
 std::optional<std::string> Module::readBody(bool settings) {
   std::string body;
   bool first = true;
+  bool cut = false;
   for (;;) {
     auto l = readLine();
     if (!l) return std::nullopt;
-    if (*l == ".") return body;
+    if (*l == "." && !input_.lastCut()) {
+      if (cut)
+        log().notice("a message of more than " + std::to_string(kMaxMessageBytes) + " bytes: only its first " +
+                     std::to_string(kMaxMessageBytes) + " are spoken");
+      return body;
+    }
+    cut = cut || input_.lastCut();
     // A body line of dots came with one more.
     if (!settings && l->size() > 1 && l->find_first_not_of('.') == std::string::npos) l->erase(0, 1);
+    const size_t room = kMaxMessageBytes - body.size();
+    const size_t wanted = l->size() + (first ? 0 : 1);
+    if (wanted > room) {
+      cut = true;
+      if (room == 0) continue;
+    }
     if (!first) body += '\n';
-    body += *l;
+    body.append(*l, 0, std::min(l->size(), kMaxMessageBytes - body.size()));
     first = false;
   }
 }
@@ -261,15 +297,19 @@ void Module::begin() {
 }
 
 bool Module::markReached(const std::string& name) {
+  // The name is the request's. One that is no single protocol line (a
+  // control character, such as a line feed written as "&#10;") is left
+  // out: echoed, it would end its event early and pass what follows for
+  // events of the module's own; changed, it would name a mark the client
+  // never set. A pause goes on to the next mark that can be reported.
+  if (oneLine(name) != name) {
+    log().notice("a mark whose name holds a control character is not reported");
+    return true;
+  }
   begin();
-  // The name is the request's: a line break in it would end the event
-  // early and make the rest of it protocol lines of their own.
-  std::string line = name;
-  std::replace(line.begin(), line.end(), '\n', ' ');
-  std::replace(line.begin(), line.end(), '\r', ' ');
   std::lock_guard<std::mutex> out(outLock_);
   std::lock_guard<std::mutex> state(stateLock_);
-  if (ending_ == Ending::stop || !writeLocked("700-" + line + "\n700 INDEX MARK\n")) return false;
+  if (ending_ == Ending::stop || !writeLocked("700-" + name + "\n700 INDEX MARK\n")) return false;
   if (ending_ != Ending::pause) return true;
   pausedAtMark_ = true;
   unit_->cancelSpeechRequest();
@@ -432,7 +472,7 @@ int Module::run() {
       if (unit_)
         reply("299-parlandor: " + std::to_string(ALL_PARLANDOR_VOICES().size()) + " voices\n299 OK LOADED SUCCESSFULLY");
       else
-        reply("399-parlandor: " + error.description + "\n399 ERR CANT INIT MODULE");
+        reply("399-parlandor: " + oneLine(error.description) + "\n399 ERR CANT INIT MODULE");
     } else if (upper == "AUDIO" || upper == "LOGLEVEL") {
       reply(upper == "AUDIO" ? "207 OK RECEIVING AUDIO SETTINGS" : "207 OK RECEIVING LOGLEVEL SETTINGS");
       auto body = readBody(true);

@@ -18,6 +18,13 @@
 
 namespace parlandor::sd {
 
+// The longest message body the module takes, in bytes (hours of speech).
+// What a longer one holds past it is read and dropped as it comes, with a
+// line in the log, as the engine cuts what does not fit a sentence's clock
+// rather than holding it: a 100 MB line costs neither its memory nor its
+// time (bench/sd_module).
+inline constexpr size_t kMaxMessageBytes = size_t{1} << 20;
+
 // The server's SET values as last received; "NULL" values are removed.
 using Settings = std::map<std::string, std::string>;
 
@@ -34,6 +41,10 @@ std::string withProsody(const std::string& ssml, const std::string& element);
 std::optional<ParlandorVoiceDef> chooseVoice(const Settings& settings);
 // The available language a lower-case tag names, if any.
 std::optional<ParlandorLanguage> languageFor(const std::string& tag);
+// The text with every control character (C0, DEL, C1, and the Unicode
+// line and paragraph separators) as a space, so that it stays one line of
+// the protocol.
+std::string oneLine(const std::string& text);
 // SSML of a CHAR message (the character's name, or the characters
 // spelled) and of a KEY message (the key's name, its parts separated by
 // spaces, a part of one character that character's name).

@@ -12,6 +12,7 @@
 // written yet fail, say so and are counted.
 #include <string_view>
 
+#include "Engine/Languages/common/common_rules.h"
 #include "Engine/Languages/engb61/acoustic/acoustic_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/engb61/engb61_program.h"
@@ -25,10 +26,10 @@
 #include "Engine/Languages/engb61/words/word_rules.h"
 #include "Engine/Languages/engb61/word_stage/word_stage_rules.h"
 #include "Engine/Languages/engb61/word_stress/word_stress_rules.h"
-#include "Engine/Languages/enus61/acoustic/tracks.h"
+#include "Engine/Languages/common/acoustic/tracks.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/speech/speech_rules.h"
-#include "Engine/Languages/english/intonation/intonation_rules.h"
+#include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Runtime/memory/pvv_ref.h"

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Engine/Languages/enus61/acoustic/tracks.h"
+#include "Engine/Languages/common/common_rules.h"
+#include "Engine/Languages/common/acoustic/tracks.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Languages/enus61/enus61_rules.inc"

@@ -68,7 +68,12 @@
 //    name a rule body of another file: its header declares it with
 //    RVM_SHARED_DECL(name), or the list's file declares every body its
 //    rows name with RVM_DECLARE_SHARED(LIST), and the list needs nothing
-//    else of it, so the list's file stays small.
+//    else of it, so the list's file stays small. A row of such a list that
+//    names a body of a shared folder (Engine/Languages/common, english)
+//    writes its qualified name in parentheses,
+//      X(shared, tok_lookup, (::lang_common::text::tok_lookup_rule))
+//    and the list's file includes the header that declares it: a namespace
+//    that does not enclose the body cannot declare it again.
 //
 //    A todo row fails (94) and names itself once per run of the instance
 //    ("enus61: the rule get_nuc_AV is not built yet") on the program's
@@ -393,6 +398,7 @@ inline Manifest with_rules(Manifest m, const ProgramRules& p, bool link_stubs = 
   m.stub_count = link_stubs ? p.stub_count : 0;
   m.shared = p.shared;
   m.shared_count = p.shared_count;
+  m.kinds = p.kinds;
   return m;
 }
 
@@ -423,7 +429,16 @@ inline Manifest with_rules(Manifest m, const ProgramRules& p, bool link_stubs = 
 #define RVM_DECL_BIND_empty(name, what)
 #define RVM_DECL_BIND_todo(name, what)
 #define RVM_DECL_BIND_(kind, name, what, ...) RVM_DECL_BIND_##kind(name, what)
-#define RVM_DECL_EXTERN_shared(what) extern const ::rvm::SharedRule what;
+// A parenthesized target is declared by its own header (see above).
+#define RVM_DECL_PROBE_(...) ~, 1
+#define RVM_DECL_SECOND_(a, b, ...) b
+#define RVM_DECL_PICK_(...) RVM_DECL_SECOND_(__VA_ARGS__)
+#define RVM_DECL_CAT_(a, b) a##b
+#define RVM_DECL_JOIN_(a, b) RVM_DECL_CAT_(a, b)
+#define RVM_DECL_EXTERN_BARE_0(what) extern const ::rvm::SharedRule what;
+#define RVM_DECL_EXTERN_BARE_1(what)
+#define RVM_DECL_EXTERN_shared(what) \
+  RVM_DECL_JOIN_(RVM_DECL_EXTERN_BARE_, RVM_DECL_PICK_(RVM_DECL_PROBE_ what, 0))(what)
 #define RVM_DECL_EXTERN_kernel(what)
 #define RVM_DECL_EXTERN_function(what)
 #define RVM_DECL_EXTERN_empty(what)

@@ -287,6 +287,9 @@ constexpr LinkDecl op_entry(const char* name) {
 }
 
 
+// What stands behind a row of a rule table (rvm_form.h).
+enum class RowKind : uint8_t;
+
 struct Manifest {
   int32_t id;
   const char* library_name;
@@ -314,6 +317,10 @@ struct Manifest {
   // Value tables of the program's data.
   const TableDecl* tables = nullptr;
   int table_count = 0;
+  // What stands behind each row of the rule table, one per rule (null for
+  // a manifest not made from a declaration list), so that anything holding
+  // the manifest can tell the rows not written yet from the bound ones.
+  const RowKind* kinds = nullptr;
 };
 
 // The tables a manifest turns into; they live as long as the record.

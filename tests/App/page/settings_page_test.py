@@ -46,12 +46,39 @@ CANDIDATES = {
 }
 
 
+def private_environment(root):
+    """The environment with a home and XDG folders of the test's own under
+    root, so that neither the browser nor the program writes into the
+    user's (~/.config/chromium, ~/.cache/dconf)."""
+    env = dict(os.environ)
+    env.pop('DBUS_SESSION_BUS_ADDRESS', None)
+    for name, sub in (('HOME', 'home'), ('XDG_CONFIG_HOME', 'home/.config'), ('XDG_CACHE_HOME', 'home/.cache'),
+                      ('XDG_DATA_HOME', 'home/.local/share'), ('XDG_STATE_HOME', 'home/.local/state'),
+                      ('XDG_RUNTIME_DIR', 'runtime')):
+        path = os.path.join(root, sub)
+        os.makedirs(path, mode=0o700, exist_ok=True)
+        env[name] = path
+    return env
+
+
+def browser(root):
+    """Headless Chromium with a profile and XDG folders under root."""
+    options = webdriver.ChromeOptions()
+    for a in ('--headless=new', '--disable-gpu', '--autoplay-policy=no-user-gesture-required',
+              '--disable-dev-shm-usage', '--no-first-run', '--use-fake-device-for-media-stream',
+              '--user-data-dir=' + os.path.join(root, 'profile')):
+        options.add_argument(a)
+    if os.geteuid() == 0:
+        options.add_argument('--no-sandbox')
+    options.binary_location = '/usr/bin/chromium'
+    return webdriver.Chrome(service=Service('/usr/bin/chromedriver', env=private_environment(root)), options=options)
+
+
 class Program:
     """parlandor-voices on its own container, its address read from its output."""
 
-    def __init__(self, container, *args):
-        env = dict(os.environ, PARLANDOR_GROUP_CONTAINER=container)
-        env.pop('DBUS_SESSION_BUS_ADDRESS', None)
+    def __init__(self, container, *args, env=None):
+        env = dict(env or private_environment(os.path.join(container, 'user')), PARLANDOR_GROUP_CONTAINER=container)
         self.process = subprocess.Popen([PROGRAM, *args], env=env, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE, text=True)
         self.launched = time.time()
@@ -86,14 +113,7 @@ class PageTest(unittest.TestCase):
     def setUp(self):
         self.container = tempfile.mkdtemp(prefix='pv-page-')
         self.addCleanup(shutil.rmtree, self.container, True)
-        options = webdriver.ChromeOptions()
-        for a in ('--headless=new', '--disable-gpu', '--autoplay-policy=no-user-gesture-required',
-                  '--disable-dev-shm-usage', '--no-first-run', '--use-fake-device-for-media-stream'):
-            options.add_argument(a)
-        if os.geteuid() == 0:
-            options.add_argument('--no-sandbox')
-        options.binary_location = '/usr/bin/chromium'
-        self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        self.driver = browser(os.path.join(self.container, 'browser'))
         self.addCleanup(self.driver.quit)
         # The browser first, so that launch-to-drawn counts the program and the page only.
         self.program = Program(self.container)
@@ -447,7 +467,7 @@ class LaunchTest(unittest.TestCase):
     def test_second_launch_and_busy_port(self):
         p = Program(self.container)
         self.addCleanup(p.stop)
-        env = dict(os.environ, PARLANDOR_GROUP_CONTAINER=self.container)
+        env = dict(private_environment(os.path.join(self.container, 'user')), PARLANDOR_GROUP_CONTAINER=self.container)
         second = subprocess.run([PROGRAM], env=env, capture_output=True, text=True, timeout=10)
         self.assertEqual(second.returncode, 1)
         self.assertEqual(second.stdout.strip(), 'Parlandor Voices is already running at ' + p.address)
@@ -460,17 +480,68 @@ class LaunchTest(unittest.TestCase):
         self.assertIn('in use', busy.stderr)
 
     def test_without_a_browser_it_still_serves(self):
-        env_path = os.environ.get('PATH', '')
-        os.environ['PATH'] = tempfile.mkdtemp(prefix='pv-nopath-')
-        try:
-            p = Program(self.container, '--open')
-        finally:
-            os.environ['PATH'] = env_path
+        env = private_environment(os.path.join(self.container, 'user'))
+        env['PATH'] = tempfile.mkdtemp(prefix='pv-nopath-', dir=self.container)
+        p = Program(self.container, '--open', env=env)
         self.addCleanup(p.stop)
         self.assertEqual(curl('http://127.0.0.1:%d/?token=%s' % (p.port, p.token))[0], 200)
 
+    def test_open_hands_the_browser_no_token(self):
+        # An xdg-open of the test's own records what it was given, as ps
+        # would show it to every user.
+        env = private_environment(os.path.join(self.container, 'user'))
+        bin_dir = os.path.join(self.container, 'bin')
+        os.makedirs(bin_dir)
+        record = os.path.join(self.container, 'xdg-open.args')
+        with open(os.path.join(bin_dir, 'xdg-open'), 'w') as f:
+            f.write('#!/bin/sh\nprintf "%s\\n" "$@" > "' + record + '"\n')
+        os.chmod(os.path.join(bin_dir, 'xdg-open'), 0o755)
+        env['PATH'] = bin_dir + ':' + env['PATH']
+        p = Program(self.container, '--open', env=env)
+        self.addCleanup(p.stop)
+        self.wait_for_file(record)
+        with open(record) as f:
+            opened = f.read().strip()
+        self.assertNotIn(p.token, opened)
+        self.assertTrue(opened.startswith(env['XDG_RUNTIME_DIR'] + '/'), opened)
+        self.assertEqual(os.stat(opened).st_mode & 0o777, 0o600)
+        self.assertEqual(os.stat(os.path.dirname(opened)).st_mode & 0o777, 0o700)
+        # The browser that opens it reaches the page, token and all.
+        driver = browser(os.path.join(self.container, 'browser'))
+        self.addCleanup(driver.quit)
+        driver.get('file://' + opened)
+        WebDriverWait(driver, 30, poll_frequency=0.05).until(
+            lambda d: d.execute_script('return window.pvState !== undefined'))
+        self.assertEqual(driver.current_url, p.address)
+        p.stop()
+        self.assertFalse(os.path.exists(os.path.dirname(opened)))
+
+    def wait_for_file(self, path, timeout=30):
+        end = time.time() + timeout
+        while not os.path.exists(path) or os.path.getsize(path) == 0:
+            if time.time() > end:
+                raise AssertionError('%s was not written' % path)
+            time.sleep(0.05)
+
+    def test_a_stop_while_previews_speak_ends_cleanly(self):
+        # The preview queue and the engine go on past the stop: the process
+        # must end without running its objects' or static destructors
+        # behind them (a sanitizer saw a bad free there).
+        for _ in range(3):
+            p = Program(self.container)
+            base = 'http://127.0.0.1:%d' % p.port
+            for _ in range(4):
+                curl('-X', 'POST', '-H', 'Origin: ' + base, '-d', '{"action":"preview"}',
+                     base + '/api/action?token=' + p.token)
+            p.process.send_signal(signal.SIGTERM)
+            code = p.process.wait(30)
+            err = p.process.stderr.read()
+            p.stop()
+            self.assertEqual(code, 0, err[-2000:])
+            self.assertNotIn('Sanitizer', err)
+
     def test_the_self_test_runs_after_the_start_up_and_ends_the_program(self):
-        env = dict(os.environ, PARLANDOR_GROUP_CONTAINER=self.container)
+        env = dict(private_environment(os.path.join(self.container, 'user')), PARLANDOR_GROUP_CONTAINER=self.container)
         r = subprocess.run([PROGRAM, '-pvSelfTest'], env=env, capture_output=True, text=True, timeout=240)
         self.assertEqual(r.returncode, 0)
         self.assertIn('PVSELFTEST start engine=', r.stdout)

@@ -147,6 +147,22 @@ TEST_F(EngineWrapper, MarksComeBeforeBetweenAndAfterTheirSegmentsAudio) {
   EXPECT_EQ(stopped.rc, 1);
 }
 
+TEST_F(EngineWrapper, ARequestsPausesStopAtTheLongestASentenceHolds) {
+  // 3.6 MB of <break time="2s"/> asks for 400,000 s: the silence ends at
+  // the cap, and the words after it are still spoken.
+  SSML::Segment breaks = seg("one");
+  breaks.pause.hasBreak = true;
+  breaks.pause.timeMs = 400000000;
+  SSML::Segment more = seg("two");
+  more.pause.hasBreak = true;
+  more.pause.timeMs = 2000;
+  const Heard h = speak(engine, {seg("zero", SSML::Boundary::sentence), breaks, more, seg("three")}, 1);
+  const long long rest = ParlandorEngine::maxPauseMs - 150;
+  EXPECT_EQ(h.events, (std::vector<std::string>{"pcm 4", "silence 150", "pcm 3", "silence " + std::to_string(rest),
+                                                "pcm 3", "pcm 5"}));
+  EXPECT_EQ(h.rc, 0);
+}
+
 TEST_F(EngineWrapper, SegmentProsodyIsLimitedToWhatTheEngineTakes) {
   SSML::Segment loud = seg("x");
   loud.prosody = {20, 3, 1.5};

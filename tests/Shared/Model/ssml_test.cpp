@@ -86,6 +86,23 @@ TEST(SSMLSegments, OtherElementsOnlySeparateWords) {
   expectSegments("1 < 2", {{"1 < 2"}});
   expectSegments("1 <\xCC\xB8 2 >", {{"1 <\xCC\xB8 2 >"}});
   expectSegments("a <!-- never closed > b", {{"a <!-- never closed > b"}});
+  // A "<" that opens no well-formed tag keeps the words up to a later ">".
+  expectSegments("a < b and c > d", {{"a < b and c > d"}});
+  expectSegments("x<y and z>w", {{"x<y and z>w"}});
+  expectSegments("<b>bold</b> and 3<4>2", {{"bold and 3<4>2"}});
+  expectSegments("<p>a <- b -> c</p>", {{"a <- b -> c"}});
+  expectSegments("t<a b='<'>u", {{"t<a b='<'>u"}});
+  expectSegments("x <break time=2s/> y", {{"x <break time=2s/> y"}});
+  expectSegments("x </ b> y <a b=\"1\"c='2'> z", {{"x </ b> y <a b=\"1\"c='2'> z"}});
+  // Well-formed tags still are, a ">" inside a quoted value included.
+  expectSegments("x <mark name=\"a>b\"/>y<break\ntime = '1s' / >z</ p >", {{"x y<break time = '1s' / >z</ p >"}});
+  expectSegments("x <mark name=\"a>b\"/>y<break\ntime = '1s'/>z</p >", {{"x y", 1000, 0, true}, {"z"}});
+  expectSegments("<say-as interpret-as='characters'>a<b</say-as>", {{"a, <, b"}});
+  // "<!" and "<?" open a declaration, instruction or CDATA section only as
+  // XML has them; the content of CDATA is text.
+  expectSegments("a <! b c > d <? e ?> f", {{"a <! b c > d <? e ?> f"}});
+  expectSegments("<!DOCTYPE speak><?xml version='1.0'?>t<?pi x > y?>u", {{"t u"}});
+  expectSegments("x <![CDATA[a < b & c]]> y <![CDATA[never closed", {{"x a < b & c y <![CDATA[never closed"}});
 }
 
 TEST(SSMLSegments, SayAsSpellsOut) {
@@ -200,6 +217,14 @@ TEST(SSMLSegments, HostileInputEndsQuickly) {
   EXPECT_EQ(spellOutSayAs(sayAs), sayAs);
   segments(sayAs);
   EXPECT_EQ(segments("\xFF\xFEok\xC3").size(), 1u);
+  // Many "<" that each look like the start of a tag.
+  std::string almost;
+  for (int i = 0; i < 50000; ++i) almost += "<a b='c' d";
+  almost += ">";
+  EXPECT_EQ(segments(almost).size(), 1u);
+  std::string quoted = "<a b='";
+  for (int i = 0; i < 50000; ++i) quoted += "<a b='x ";
+  EXPECT_EQ(segments(quoted).size(), 1u);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 

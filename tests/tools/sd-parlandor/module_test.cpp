@@ -6,7 +6,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include "Platform/speech_module.h"
 #include "Shared/ListenMarker.h"
@@ -122,6 +125,53 @@ TEST(SdMapping, CharKeysAndBadUtf8) {
   for (const auto& c : keys) EXPECT_EQ(sd::keySsml(c.in), c.out) << c.in;
   EXPECT_EQ(sd::validUtf8("a\xff" "b\xc3"), "a\xef\xbf\xbd" "b\xef\xbf\xbd");
   EXPECT_EQ(sd::validUtf8("ok é"), "ok é");
+}
+
+TEST(SdMapping, EchoedTextStaysOneProtocolLine) {
+  // A line feed would end a reply or event line early and let what follows
+  // pass for a line of the module's own.
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"plain", "plain"},
+      {"a\nb\rc", "a b c"},
+      {std::string("nul\0x", 5), "nul x"},
+      {"del\x7f" "end", "del end"},
+      {"c1\u0085\u009fz", "c1  z"},
+      {"sep\u2028\u2029!", "sep  !"},
+      {"\u00e9\u20ac\u2027", "\u00e9\u20ac\u2027"},  // neighbours of the separators stay
+  };
+  for (const auto& c : cases) EXPECT_EQ(sd::oneLine(c.in), c.out) << c.in;
+}
+
+TEST(SdMapping, LinesPastTheLimitAreCutAsTheyCome) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  parlandor::platform::LineReader reader(fds[0], 8);
+  std::thread writer([fd = fds[1]] {
+    const std::string big(3u << 20, 'x');  // many reads' worth, with no line feed
+    std::string all = "short\n" + big + "\nafter\n" + std::string(8, 'y') + "\n" + std::string(9, 'z') + "\n";
+    for (size_t done = 0; done < all.size();) {
+      const ssize_t n = write(fd, all.data() + done, all.size() - done);
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    close(fd);
+  });
+  const double deadline = parlandor::platform::LineReader::monotonic() + 30;
+  struct Want {
+    std::string line;
+    bool cut;
+  } wants[] = {{"short", false}, {"xxxxxxxx", true}, {"after", false}, {"yyyyyyyy", false}, {"zzzzzzzz", true}};
+  for (const auto& w : wants) {
+    auto l = reader.next(deadline);
+    ASSERT_TRUE(l) << w.line;
+    EXPECT_EQ(*l, w.line);
+    EXPECT_EQ(reader.lastCut(), w.cut) << w.line;
+  }
+  EXPECT_FALSE(reader.next(deadline));
+  writer.join();
+  close(fds[0]);
 }
 
 TEST(SdMapping, AudioEscapingRoundTrips) {
@@ -366,7 +416,7 @@ TEST_F(Harness, MarksComeBetweenTheAudioBlocksAtTheirPlaces) {
   const sd::Settings set{{"voice", "male1"}, {"language", "en-us"}};
   const std::string body =
       "<speak><mark name=\"start\"/>One two three. <mark name=\"__spd_1\"/>Four <mark name=\"w\"/>five six."
-      "<break time=\"300ms\"/><mark name=\"after break\"/>Seven<mark name=\"end&#10;702 END\"/></speak>";
+      "<break time=\"300ms\"/><mark name=\"after break\"/>Seven<mark name=\"end\"/></speak>";
   const auto want = engineMarks(body, set, 22050);
   ASSERT_EQ(want.size(), 5u);
   ASSERT_EQ(speak(*m, body), 200);
@@ -375,10 +425,7 @@ TEST_F(Harness, MarksComeBetweenTheAudioBlocksAtTheirPlaces) {
   ASSERT_EQ(e.marks.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {
     SCOPED_TRACE(want[i].first);
-    // A line break in a name does not break the event.
-    std::string name = want[i].first;
-    std::replace(name.begin(), name.end(), '\n', ' ');
-    EXPECT_EQ(e.marks[i], name);
+    EXPECT_EQ(e.marks[i], want[i].first);
     EXPECT_NEAR(static_cast<double>(e.markSamples[i]), static_cast<double>(want[i].second), 1024);
   }
   // In order in the audio: nothing before the first, the break's silence
@@ -469,6 +516,46 @@ TEST_F(Harness, AHugeMessageStreamsAndStops) {
   EXPECT_LT(now() - t0, 10.0);
   ASSERT_TRUE(m->send("STOP"));
   EXPECT_EQ(events(*m, 20).last, 703);
+}
+
+TEST_F(Harness, AForgedEventNeverLeavesTheModule) {
+  auto m = start();
+  ASSERT_TRUE(m);
+  // A control character, written or as an entity, leaves its mark out; the
+  // others keep their names as the client wrote them.
+  ASSERT_EQ(speak(*m, "<speak>One <mark name=\"a&#10;702 END\"/>two <mark name=\"kept\"/>three "
+                      "<mark name=\"b&#x85;c\"/>four <mark name=\"tab&#9;\"/>five <mark name=\"ls\u2028x\"/>six "
+                      "<mark name=\"caf\u00e9\"/>seven.</speak>"),
+            200);
+  const Events e = events(*m);
+  EXPECT_EQ(e.last, 702);
+  EXPECT_EQ(e.marks, (std::vector<std::string>{"kept", "caf\u00e9"}));
+  EXPECT_NE(log().find("a mark whose name holds a control character is not reported"), std::string::npos);
+  // Nothing follows the message's one end: a forged "702 END" would be
+  // read here as the end of a message nobody sent.
+  EXPECT_FALSE(m->next(1.0));
+  EXPECT_EQ(m->command("LIST VOICES", 5)->code, 200);
+}
+
+TEST_F(Harness, AMessagePastTheLimitIsCutAndSpoken) {
+  auto m = start();
+  ASSERT_TRUE(m);
+  ASSERT_TRUE(m->commandWithBody("SET", "voice=male1\nlanguage=en-us", 5));
+  auto r = m->command("SPEAK", 5);
+  ASSERT_TRUE(r && r->code == 202);
+  // One line of twice the limit, then a short one: the module reads it all
+  // as it comes and speaks the start.
+  std::string line = "Words upon words. ";
+  while (line.size() < 2 * sd::kMaxMessageBytes) line += line;
+  ASSERT_TRUE(m->send(line));
+  ASSERT_TRUE(m->send("The end."));
+  r = m->command(".", 30);
+  ASSERT_TRUE(r && r->code == 200);
+  auto first = m->next(30);
+  ASSERT_TRUE(first && first->code == 701);
+  ASSERT_TRUE(m->send("STOP"));
+  EXPECT_EQ(events(*m, 20).last, 703);
+  EXPECT_NE(log().find("only its first " + std::to_string(sd::kMaxMessageBytes) + " are spoken"), std::string::npos);
 }
 
 TEST_F(Harness, ListedLanguagesSpeakAndTheOthersAreRefused) {

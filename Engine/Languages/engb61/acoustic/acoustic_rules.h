@@ -34,8 +34,6 @@ RVM_SHARED_DECL(addStreamArrayPtVal);
 RVM_SHARED_DECL(eng_ph_G);
 RVM_SHARED_DECL(eng_ph_l);
 RVM_SHARED_DECL(get_UK_nuc_AV);
-RVM_SHARED_DECL(do_son_amps);
-RVM_SHARED_DECL(do_glot_onset);
 }  // namespace engb61
 
 // US English's acoustic bodies the program binds against its own layout

@@ -5,13 +5,13 @@
 // runs before anything is written, so a refusal leaves the input as it was.
 #include "Engine/Languages/engb61/text/char_names.inc"
 #include "Engine/Languages/engb61/text/text_rules.h"
-#include "Engine/Languages/enus61/text/number_chart.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace engb61 {
 namespace {
 
-using namespace ::enus61::numbers;
+using namespace ::lang_common::text::numbers;
 
 #define UK_CN_ONE(X, n) X(Action, a_##n, "char_names:" #n) X(Text, n_##n, "char." #n)
 #define UK_CN_TWO(X, n) UK_CN_ONE(X, n) X(Text, n2_##n, "char." #n ".2")

@@ -50,7 +50,7 @@ namespace {
 template <class U>
 bool nasal_ends_phrase(rvm::Rule& r, const U& u) {
   return u.ac_end.get(r) != 0 && r.scan(u.ac_end, u.phone, rvm::rightwards) && to_next_token(r, u.phone) &&
-         r.is(u.nasal) && r.over_token() && enus61::speech::over_marks_to(r, u.phone, u.phrase_end);
+         r.is(u.nasal) && r.over_token() && lang_common::intonation::over_marks_to(r, u.phone, u.phrase_end);
 }
 
 // After the nuclear word an unstressed syllable begins the phrase's last
@@ -66,7 +66,7 @@ bool unstressed_last_word(rvm::Rule& r, const U& u) {
         field_at_scan(r, u.syll_value) == 0))
     return false;
   return r.scan(after, u.word, rvm::rightwards) && to_next_token(r, u.word) && r.over_token() &&
-         enus61::speech::over_marks_to(r, u.word, u.phrase_end);
+         lang_common::intonation::over_marks_to(r, u.word, u.phrase_end);
 }
 
 }  // namespace

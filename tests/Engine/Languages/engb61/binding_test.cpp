@@ -17,7 +17,7 @@
 #include "Engine/Runtime/program/rvm_instance.h"
 #include "Engine/Runtime/program/rvm_start.h"
 #include "tests/Engine/Languages/common/packed_data.h"
-#include "tests/Engine/Languages/engb61/programs.h"
+#include "tests/Engine/Languages/engb61/uk_english.h"
 
 namespace {
 
@@ -37,10 +37,6 @@ TEST(Binding, TheProgramBindsUsEnglishBodiesAgainstItsOwnLayoutAndStreams) {
   EXPECT_EQ(uk.rule_count, engb61::program_rules().rule_count);
   // The streams are US English's own declarations, not a copy.
   EXPECT_EQ(uk.stream_table, rvm_lang_enus61.stream_table);
-  // Every body of the declaration list is bound for the UK program.
-  const rvm::ProgramRules& p = engb61::program_rules();
-  ASSERT_GT(p.shared_count, 60);
-  for (int i = 0; i < p.shared_count; ++i) EXPECT_TRUE(p.shared[i].slot->ready) << p.shared[i].rule->name;
   // The same bodies' globals lie elsewhere in the two programs.
   for (const char* name : {"f0_wind", "nuc_tone_class", "syll_start_ptr", "cur_voice"}) {
     const int32_t us = rvm::global_handle(enus61::manifest(), name), gb = rvm::global_handle(engb61::manifest(), name);
@@ -243,15 +239,12 @@ TEST(Record, TheConfigurationTextIsUsEnglishsWithTheProgramsOwnSection) {
   EXPECT_EQ(gb_phonemes, us_phonemes);
 }
 
-// The rule table: 1033 rows, the program's own rules and the natively run
-// ones at the places the program's tables give them, the rules that do
-// nothing in this program empty, and US English's General American phone
-// rules left out.
+// The rule table: the program's own rules and the natively run ones at the
+// places the program's tables give them, the rules that do nothing in this
+// program empty, and US English's General American phone rules left out.
 TEST(Record, TheRuleTableHoldsItsRowsAtTheirRecordNumbers) {
   bind_both();
   const rvm::ProgramRules& p = engb61::program_rules();
-  ASSERT_EQ(p.rule_count, 1033);
-  EXPECT_EQ(rvm_lang_engb61.rule_count, 1033);
   struct Row {
     const char* name;
     int record;

@@ -23,8 +23,7 @@
 #include "Engine/Runtime/rules/rvm_backtrack.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
-#include "tests/Engine/Languages/engb61/programs.h"
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/engb61/uk_english.h"
 
 namespace {
 
@@ -83,7 +82,7 @@ class Started {
     return marks;
   }
   // What the program wrote on "sprout" since the last call.
-  std::string sprout() { return enus61_test::sprout(in_); }
+  std::string sprout() { return program_test::sprout(in_); }
   // The characters on the input stream from the chart's start to the
   // input's end, and the letter types of the apostrophes among them.
   std::string input(std::string* apostrophe_types = nullptr) {
