@@ -155,7 +155,9 @@ PV_EXPORT int32_t pv_text_fold_lang(const char *text, int32_t dialect, char *dst
  * prepared as a voice of the dialect would take it: each word's phones in
  * the notation of the dialect's rule program as a block "`[...]", with the
  * silent punctuation and the annotations between the words (the first of
- * them the engine's own volume setting, "`vv100"). Returns the printout's
+ * them the engine's own volume setting, "`vv100"), a line for each
+ * sentence as the rule program ended it (its printout and a line feed).
+ * Returns the printout's
  * whole length (as much of it as fits is written, cut before a character;
  * call again with a larger dst when the result is size or more), 0 for a
  * null text, -1 for a null dst, size < 1, a dialect not served or a
