@@ -24,20 +24,20 @@ RVM_TABLE(GTargets, G_TARGET_COLUMNS, G_TARGET_ROWS);
   R(before_obstruent, "before_obstruent") R(other, "other")
 RVM_TABLE(GVoicing, G_VOICING_COLUMNS, G_VOICING_ROWS);
 
-#define UK_G_USES(X)                                                                                    \
-  X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                 \
-  X(Text, phone_pause, "uk_con.pause") X(Text, phone_w, "uk_con.w")                                     \
-  X(Value, son, "phone.sonority=son") X(Value, con, "phone.class=con")                                  \
-  X(Value, voiced, "phone.voicing=voic") X(Value, pause, "phone.name=#")                                \
-  X(TokenField, tract, "klatt_settings.vocal_tract") X(Short, uk_switch, "engb_switch")                 \
-  X(Short, uk_switch_on, "engb_switch_on") X(Short, breath_tl, "breath_factor")                         \
-  X(Short, B1_voice, "B1_word_default") X(Short, B2_voice, "B2_word_default")                           \
-  X(Short, F1_start, "F1_start") X(Short, F1_end, "F1_end") X(Short, F2_end, "F2_end")                  \
-  X(Short, F5_start, "F5_start") X(Short, B1, "B1_target") X(Short, B2, "B2_target")                    \
-  X(Short, B3, "B3_target") X(Short, AV, "AV_target") X(Short, TL, "TL_target")                         \
-  X(Short, ah_release, "AH_aspiration") X(Short, pole, "nasal_pole_target")                             \
-  X(Short, zero, "nasal_zero_target") X(Rule, vel_locus, "eng_vel_Fv") X(Rule, modulate, "modulate_nas_AV") \
-  X(Table<GTargets>, targets, "uk_consonant_G") X(Table<GVoicing>, voicing, "uk_consonant_G_voicing")
+#define UK_G_USES(X)                            \
+  NASAL_G_SHARED_USES(X)                        \
+  X(Text, phone_pause, "uk_con.pause")          \
+  X(Text, phone_w, "uk_con.w")                  \
+  X(Value, voiced, "phone.voicing=voic")        \
+  X(Short, uk_switch, "engb_switch")            \
+  X(Short, uk_switch_on, "engb_switch_on")      \
+  X(Short, breath_tl, "breath_factor")          \
+  X(Short, B1_voice, "B1_word_default")         \
+  X(Short, B2_voice, "B2_word_default")         \
+  X(Short, F2_end, "F2_end")                    \
+  X(Short, ah_release, "AH_aspiration")         \
+  X(Table<GTargets>, targets, "uk_consonant_G") \
+  X(Table<GVoicing>, voicing, "uk_consonant_G_voicing")
 RVM_USES(UkGUses, UK_G_USES);
 
 // v x factor (ten-thousandths), truncated toward zero.

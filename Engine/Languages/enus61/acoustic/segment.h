@@ -139,4 +139,26 @@ inline rvm::Pred on(const rvm::Place& at, const rvm::Pred& p) {
 }
 using rvm::when;
 
+// What the velar nasal's values read in US and UK English alike.
+#define NASAL_G_SHARED_USES(X)                       \
+  X(Stream, phone, "phone")                          \
+  X(Ptr, left, "seg_left_ptr")                       \
+  X(Ptr, right, "seg_right_ptr")                     \
+  X(Value, son, "phone.sonority=son")                \
+  X(Value, con, "phone.class=con")                   \
+  X(Value, pause, "phone.name=#")                    \
+  X(TokenField, tract, "klatt_settings.vocal_tract") \
+  X(Short, F1_start, "F1_start")                     \
+  X(Short, F1_end, "F1_end")                         \
+  X(Short, F5_start, "F5_start")                     \
+  X(Short, B1, "B1_target")                          \
+  X(Short, B2, "B2_target")                          \
+  X(Short, B3, "B3_target")                          \
+  X(Short, AV, "AV_target")                          \
+  X(Short, TL, "TL_target")                          \
+  X(Short, pole, "nasal_pole_target")                \
+  X(Short, zero, "nasal_zero_target")                \
+  X(Rule, vel_locus, "eng_vel_Fv")                   \
+  X(Rule, modulate, "modulate_nas_AV")
+
 }  // namespace enus61::acoustic
