@@ -682,41 +682,6 @@ class SsmlSegments {
 
 // ---- Phones instead of audio ---------------------------------------------
 
-// The engine's printout of a text carries no sentence boundaries, so the
-// speaker asks for it a sentence at a time. A sentence ends, as the rule
-// programs mostly end one, after a run of ".", "!", "?", ";" or ":" (but
-// not an ellipsis) and the quotes or brackets closing it, followed by a
-// blank. The sentences complete in *text are moved to the result; at the
-// end of the text the rest is one more.
-std::vector<std::string> take_sentences(std::string* text, bool at_end) {
-  auto in = [](char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; };
-  std::vector<std::string> out;
-  const std::string& t = *text;
-  size_t start = 0;
-  for (size_t i = 0; i < t.size(); ++i) {
-    if (!in(t[i], ".!?;:")) continue;
-    size_t j = i;
-    while (j < t.size() && in(t[j], ".!?;:")) ++j;
-    const bool ellipsis = j - i > 1 && t.find_first_not_of('.', i) >= j;
-    while (j < t.size() && in(t[j], "\"')]")) ++j;
-    if (!ellipsis && (j == t.size() || in(t[j], " \t\r\n"))) {
-      if (j == t.size() && !at_end) break;  // the next piece may go on with it
-      out.push_back(t.substr(start, j - start));
-      start = j;
-    }
-    i = j - 1;
-  }
-  text->erase(0, start);
-  // A stretch this long without a sentence end goes as one.
-  if ((at_end && !text->empty()) || text->size() > TextPieces::kMaxPiece) {
-    out.push_back(*text);
-    text->clear();
-  }
-  return out;
-}
-
-// The rule program that serves a dialect, by the name of its folder: the
-// dialect's code and the programs' generation.
 // The program that speaks the dialect, as the engine names it: its IPA
 // mapping lies in that program's folder, whatever the language's code
 // (Latin American Spanish is spoken by esmx61).
@@ -730,61 +695,30 @@ class PhonePrinter {
   PhonePrinter(int32_t dialect, const pv_phones::PhoneMap& map, const Options& o)
       : dialect_(dialect), map_(map), o_(o) {}
 
-  // Takes the next sentences the text's punctuation shows. Whether the
-  // program ends a sentence there is its own decision ("Dr. Smith" goes
-  // on, and "Dr." alone reads otherwise), so two are printed apart only
-  // when the engine's printout of them apart is its printout of them
-  // together (words, stresses and all); otherwise they are held as one.
-  // The phones are then always those the engine speaks for the whole text;
-  // a sentence whose last word reads by the next one ("Elm St." before a
-  // capital) shares its line with the next. The printout of the text held
-  // is kept, so each sentence costs the rules two runs, of the sentence
-  // and of it after the one held (they once ran four times, twice over the
-  // text held).
+  // Prints the lines of a piece of the text. The engine's printout holds a
+  // line per sentence, where the rule program ended it ("Dr. Smith" goes
+  // on), so the rules read each sentence once and each line has the phones
+  // the audio of the piece says. A piece is the audio's piece: the text
+  // around its cut is read as the audio reads it.
   // False when the engine gave no printout (failure() says why).
-  bool sentences(const std::vector<std::string>& texts) {
-    for (const std::string& text : texts) {
-      Printout next;
-      if (!printout_of(text, &next)) return false;
-      if (held_.text.empty()) {
-        held_ = std::move(next);
-        continue;
-      }
-      const std::string both_text = held_.text + text;
-      Printout both;
-      bool apart = both_text.size() > TextPieces::kMaxPiece;
-      if (!apart) {
-        if (!printout_of(both_text, &both)) return false;
-        // The settings the printout opens with come once.
-        size_t settings = 0;
-        const std::vector<std::string>& a = held_.marks;
-        const std::vector<std::string>& b = next.marks;
-        while (settings < a.size() && settings < b.size() && a[settings] == b[settings] && !word_mark(a[settings]))
-          ++settings;
-        std::vector<std::string> joined = a;
-        joined.insert(joined.end(), b.begin() + static_cast<std::ptrdiff_t>(settings), b.end());
-        apart = joined == both.marks;
-      }
-      if (apart) {
-        print(held_);
-        held_ = std::move(next);
-      } else {
-        held_ = std::move(both);
-      }
+  bool piece(const std::string& text) {
+    if (!printout(text)) return false;
+    const std::string_view printed(buffer_.data());
+    for (size_t at = 0; at < printed.size();) {
+      size_t end = printed.find('\n', at);
+      if (end == std::string_view::npos) end = printed.size();
+      print(printed.substr(at, end - at));
+      at = end + 1;
     }
     return true;
   }
 
-  // Prints the sentence still held; false as sentences().
-  bool finish() {
-    if (!held_.text.empty()) print(held_);
-    held_ = Printout();
-    return true;
-  }
-
   // The dialect's printout of text in buffer_, which grows to hold it;
-  // false when the engine gave none.
+  // false when the engine gave none. The buffer starts large enough for
+  // the printout of most texts, so that the rules need not run twice.
   bool printout(const std::string& text) {
+    const size_t likely = 32 * text.size() + 4096;
+    if (buffer_.size() < likely) buffer_.resize(likely);
     for (;;) {
       failure_ = pv_text_phonemes_lang(text.c_str(), dialect_, buffer_.data(), static_cast<int32_t>(buffer_.size()));
       if (failure_ < 0) return false;
@@ -797,45 +731,19 @@ class PhonePrinter {
   const std::vector<std::string>& unmapped() const { return unmapped_; }
 
  private:
-  // A text and its printout: as the engine wrote it, and mark by mark.
-  struct Printout {
-    std::string text, printed;
-    std::vector<std::string> marks;
-  };
-
-  // A word's phones ("`[...") or its stress ("`0", "`2").
-  static bool word_mark(const std::string& m) {
-    return m.size() >= 2 && m[0] == '`' && (m[1] == '[' || (m[1] >= '0' && m[1] <= '9'));
-  }
-
-  bool printout_of(const std::string& text, Printout* out) {
-    if (!printout(text)) return false;
-    out->text = text;
-    out->printed = buffer_.data();
-    out->marks.clear();
-    for (const char* p = buffer_.data(); *p != '\0';) {
-      while (*p == ' ') ++p;
-      const char* e = p;
-      while (*e != '\0' && *e != ' ') ++e;
-      if (e > p) out->marks.emplace_back(p, e);
-      p = e;
-    }
-    return true;
-  }
-
-  // Prints the lines of a sentence.
-  void print(const Printout& sentence) {
-    const pv_phones::Words words = pv_phones::printout_phones(sentence.printed.c_str(), map_);
+  // Prints the lines of a sentence's printout; nothing for a sentence
+  // without words.
+  void print(std::string_view sentence) {
+    const pv_phones::Words words = pv_phones::printout_phones(sentence, map_);
     if (words.empty()) return;
     if (o_.phonemes) std::printf("%s\n", pv_phones::phone_line(words, map_, false, &unmapped_).c_str());
     if (o_.ipa) std::printf("%s\n", pv_phones::phone_line(words, map_, true, &unmapped_).c_str());
   }
 
-  Printout held_;
   int32_t dialect_;
   const pv_phones::PhoneMap& map_;
   const Options& o_;
-  std::vector<char> buffer_ = std::vector<char>(4096);
+  std::vector<char> buffer_;
   std::vector<std::string> unmapped_;
   int32_t failure_ = 0;
 };
@@ -875,24 +783,16 @@ int print_phones(const Options& o, int32_t dialect, const Language* language, Te
     complain(error);
     return status == pv_phones::MapStatus::none ? kCannotSpeak : kFailed;
   }
-  std::string text;
-  for (bool more = true; more;) {
-    text += piece;
-    more = pieces.next(&piece);
-    if (!more && !pieces.error().empty()) {
-      complain(pieces.error());
-      return kFailed;
-    }
-    if (!printer.sentences(take_sentences(&text, !more))) {
+  do {
+    if (!printer.piece(piece)) {
       complain("the engine failed to give the phones of " + language_name + " (status " +
                std::to_string(printer.failure()) + ")");
       return kFailed;
     }
-  }
-  if (!printer.finish()) {
-    complain("the engine failed to give the phones of " + language_name + " (status " +
-             std::to_string(printer.failure()) + ")");
-    return kFailed;
+  } while (pieces.next(&piece));
+  if (!pieces.error().empty()) {
+    complain(pieces.error());
+    return pieces.unreadable() ? kUnreadable : kFailed;
   }
   if (std::fflush(stdout) != 0) {
     complain(std::string("standard output: cannot write: ") + std::strerror(errno));

@@ -70,9 +70,8 @@
 //    its header declares it with RVM_SHARED_DECL(name), or the list's file
 //    declares every body its rows name with RVM_DECLARE_SHARED(LIST), and
 //    the list needs nothing else of it, so the list's file stays small. A
-//    row of such a list that names a body of a shared folder
-//    (Engine/Languages/common, english) writes its qualified name in
-//    parentheses,
+//    row of such a list that names a body of the common folder
+//    (Engine/Languages/common) writes its qualified name in parentheses,
 //      X(shared, tok_lookup, (::lang_common::text::tok_lookup_rule))
 //    and the list's file includes the header that declares it: a
 //    namespace that does not enclose the body cannot declare it again.
