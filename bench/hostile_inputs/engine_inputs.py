@@ -17,6 +17,15 @@ program, of its own words between fillers. Meant for the sanitizer tree
 built with -DPV_BUILD_BENCH=ON; bounded by --minutes (what was not tried
 by then is left out of the counts, and the report says so).
   engine_inputs.py --build build/asan [--program enus] [--road NAME] [--texts N] [--seed N] [--minutes M]
+
+Last run (seed 88, AddressSanitizer and UBSan, about 4 minutes a road):
+320 texts a program through the speaker and through the bridge, 10
+through the provider and the module, in each of the five programs: no
+crash, hang or sanitizer report; one text not spoken to its end, on both
+the speaker's and the bridge's road of UK English (text 41: an emphasis
+annotation, a run of 500 and more periods, a refused phonetic block and a
+block after it, as in "`00 " + "." * 1000 + " `[ `[.1me]"; the rules raise
+an error placing the block's word).
 """
 import argparse
 import concurrent.futures
