@@ -19,6 +19,8 @@ class MexicanRoad : public TextRoad {
 // Each text (Windows-1252) is read into its sentences' words.
 TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
   expect_sentences({
+      // A minus before a number is said.
+      {"Hace -5 grados.", "[hace menos cinco grados]"},
       // After an ordinal the next number is a cardinal again.
       {"El 1.\xba de mayo llegaron 1.500 personas.", "[el primero de mayo llegaron mil quinientas personas]"},
   });
@@ -26,6 +28,7 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
 
 TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
   expect_sentences({
+      {"Hace -5 grados.", "[hace menos cinco grados]"},
       {"El 1.\xba de mayo llegaron 1.500 personas.", "[el primero de mayo llegaron mil quinientas personas]"},
   });
 }
