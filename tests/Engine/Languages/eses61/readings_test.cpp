@@ -19,6 +19,11 @@ class MexicanRoad : public TextRoad {
 // Each text (Windows-1252) is read into its sentences' words.
 TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
   expect_sentences({
+      {"Gire a la izq.", "[gire a la izquierda]"},
+      {"Aprox. la mitad vino.", "[aproximadamente la mitad vino]"},
+      {"Lea el cap. 3.", "[lea el cap\xedtulo tres]"},
+      {"V\xe9" "anse las p\xe1gs. 10 y 11.", "[v\xe9" "anse las p\xe1ginas diez y once]"},
+      {"Abre el vie. 3 de oct. de 2024.", "[abre el viernes tres de octubre de dos mil veinticuatro]"},
       // A minus before a number is said.
       {"Hace -5 grados.", "[hace menos cinco grados]"},
       // After an ordinal the next number is a cardinal again.
@@ -28,6 +33,12 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
 
 TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
   expect_sentences({
+      {"Vive en la Av. Reforma.", "[vive en la avenida reforma]"},
+      {"Vive en la Col. Roma.", "[vive en la colonia roma]"},
+      // The cabbage is no colonia.
+      {"Compr\xe9 una col y pan.", "[compr\xe9 una col y pan]"},
+      {"Abre el lun. 3 de nov.", "[abre el lunes tres de noviembre]"},
+      {"Abre a las 9 hrs.", "[abre a las nueve horas]"},
       {"Hace -5 grados.", "[hace menos cinco grados]"},
       {"El 1.\xba de mayo llegaron 1.500 personas.", "[el primero de mayo llegaron mil quinientas personas]"},
   });
