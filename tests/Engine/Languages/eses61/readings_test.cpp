@@ -19,6 +19,14 @@ class MexicanRoad : public TextRoad {
 // Each text (Windows-1252) is read into its sentences' words.
 TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
   expect_sentences({
+      {"Vivo en el n.\xba 5.", "[vivo en el n\xfamero cinco]"},
+      // A token's period is its own where the sentence goes on after it.
+      {"Vive en el n\xfam. 5 de la calle.", "[vive en el n\xfamero cinco de la calle]"},
+      // An abbreviation of two parts: the text read so far ends at its
+      // first period, and its last ends the sentence.
+      {"Hay frutas, p. ej. peras.", "[hay frutas por ejemplo][peras]"},
+      {"Hace 35 \xb0" "C.", "[hace treinta y cinco grados celsius]"},
+      {"Hace 1 \xba" "C.", "[hace un grado celsius]"},
       {"Gire a la izq.", "[gire a la izquierda]"},
       {"Aprox. la mitad vino.", "[aproximadamente la mitad vino]"},
       {"Lea el cap. 3.", "[lea el cap\xedtulo tres]"},
@@ -39,6 +47,8 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
       {"Compr\xe9 una col y pan.", "[compr\xe9 una col y pan]"},
       {"Abre el lun. 3 de nov.", "[abre el lunes tres de noviembre]"},
       {"Abre a las 9 hrs.", "[abre a las nueve horas]"},
+      {"Hace 35 \xb0" "C.", "[hace treinta y cinco grados celsius]"},
+      {"Llega a las 5 p.m.", "[llega a las cinco de la tarde]"},
       {"Hace -5 grados.", "[hace menos cinco grados]"},
       {"El 1.\xba de mayo llegaron 1.500 personas.", "[el primero de mayo llegaron mil quinientas personas]"},
   });
