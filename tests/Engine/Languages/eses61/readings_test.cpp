@@ -47,6 +47,8 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
       {"Compr\xe9 una col y pan.", "[compr\xe9 una col y pan]"},
       {"Abre el lun. 3 de nov.", "[abre el lunes tres de noviembre]"},
       {"Abre a las 9 hrs.", "[abre a las nueve horas]"},
+      // The indicator of primer and tercer.
+      {"Es el 3.er piso.", "[es el tercer piso]"},
       {"Hace 35 \xb0" "C.", "[hace treinta y cinco grados celsius]"},
       {"Llega a las 5 p.m.", "[llega a las cinco de la tarde]"},
       {"Hace -5 grados.", "[hace menos cinco grados]"},
