@@ -144,6 +144,10 @@ bool convert_span_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end
   return true;
 }
 
+// The articles a text may already have put before a clock time: las, and
+// la before one o'clock (a la 1:45).
+constexpr char kTimeArticlesBefore[] = "times.article_before times.article_one_before";
+
 #define TIME_USES(X)                                \
   X(Stream, inp, "inp")                             \
   X(Short, num_type, "num_type")                    \
@@ -156,7 +160,7 @@ bool convert_span_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end
   X(Text, zero_hour, "times.zero_hour")             \
   X(Text, article_one, "times.article_one")         \
   X(Text, article, "times.article")                 \
-  X(Text, article_before, "times.article_before")   \
+  X(Texts, article_before, kTimeArticlesBefore)     \
   X(Text, conjunction, "times.conjunction")         \
   X(Text, half, "times.half")                       \
   X(Text, half_words, "times.half_words")           \

@@ -51,6 +51,8 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
       {"Es el 3.er piso.", "[es el tercer piso]"},
       {"Hace 35 \xb0" "C.", "[hace treinta y cinco grados celsius]"},
       {"Llega a las 5 p.m.", "[llega a las cinco de la tarde]"},
+      // The article the text gives a clock time is its only one.
+      {"Llega a la 1:45.", "[llega a la una y cuarenta y cinco]"},
       {"Hace -5 grados.", "[hace menos cinco grados]"},
       {"El 1.\xba de mayo llegaron 1.500 personas.", "[el primero de mayo llegaron mil quinientas personas]"},
   });
