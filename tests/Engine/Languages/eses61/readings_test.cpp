@@ -49,6 +49,10 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
       {"Abre a las 9 hrs.", "[abre a las nueve horas]"},
       // The indicator of primer and tercer.
       {"Es el 3.er piso.", "[es el tercer piso]"},
+      // Mexico writes the decimals after a point, and says it, and the
+      // thousands after a comma; money keeps its cents.
+      {"Son 3.5 millones.", "[son tres punto cinco millones]"},
+      {"Cuesta $3.75 hoy.", "[cuesta tres pesos con setenta y cinco centavos hoy]"},
       {"Hace 35 \xb0" "C.", "[hace treinta y cinco grados celsius]"},
       {"Llega a las 5 p.m.", "[llega a las cinco de la tarde]"},
       // The article the text gives a clock time is its only one.
