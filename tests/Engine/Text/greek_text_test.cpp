@@ -194,6 +194,25 @@ TEST(GreekText, NumbersReadAsGreekNumberWords) {
   EXPECT_EQ(number(1999), " `[.1ji.0li.0a]   `[.0e.0ni.0a.1ko.0si.0a]   `[.0e.0ne.1nin.0da]   `[.0e.1ne.0a] ");
 }
 
+// Signs inside numbers that make no form a reader reads out are left to the
+// program as they stand; the forms themselves are read in the route's test.
+TEST(GreekText, SignsOutsideTheirFormsStayForTheProgram) {
+  const struct {
+    const char* text;
+    const char* kept;
+  } cases[] = {
+      {"2024-01-15", "-"},    // a date, no range
+      {"192.168.1.1", "."},   // groups of other sizes than three
+      {"1.50", "."},
+      {"25:30", ":"},         // no hour
+      {"9:5", ":"},
+      {"\xCE\x91-5", "-"},   // a hyphen after a letter is no minus
+  };
+  for (const auto& c : cases) EXPECT_NE(front(c.text).text.find(c.kept), std::string::npos) << c.text;
+  // An ordinal out of 1-999 is its number and its letters.
+  EXPECT_EQ(front("1000ος").text, "`[.1ji.0li.0a]`[.1os]");
+}
+
 TEST(GreekText, LatinWordsComeThroughTheEnglishRules) {
   struct Case {
     const char* word;
@@ -263,7 +282,7 @@ TEST(GreekText, PunctuationAndSymbols) {
       {";", 0, "?"},                            // U+003B, as keyboards give it
       {"\xCE\x87", 0, "\xB7"},                  // ano teleia
       {"\xE2\x80\xA6", 0, "\x85"},              // ellipsis
-      {"\xE2\x82\xAC", 0, "\x80"},              // euro
+      {"\xE2\x82\xAC", 0, "`[.0e.1Bro]"},       // euro: its word, which the program has not
       {"\xC2\xAB", 0, "\xAB"},                  // Latin-1 symbols as they are
       {"\xE2\x80\x9E", 0, "\""},                // low double quote
       {"\xE2\x80\x95", 0, ","},
