@@ -1066,19 +1066,19 @@ class Front {
 
   bool word_char(uint32_t cp) const { return is_greek(cp) || kavro61_latin_byte(cp) != 0 || ascii_digit(cp); }
 
-  // The character that ends just before pos; 0 at the start.
-  uint32_t before(std::size_t pos) const {
-    if (pos == 0) return 0;
-    std::size_t b = pos - 1;
-    while (b > 0 && (byte(b) & 0xC0) == 0x80 && pos - b < 4) --b;
-    int n = 0;
-    const uint32_t cp = at(b, n);
-    return n > 0 && b + static_cast<std::size_t>(n) == pos ? cp : 0;
-  }
-  std::size_t before_start(std::size_t pos) const {  // where that character starts
+  // Where the character that ends just before pos (not 0) starts.
+  std::size_t before_start(std::size_t pos) const {
     std::size_t b = pos - 1;
     while (b > 0 && (byte(b) & 0xC0) == 0x80 && pos - b < 4) --b;
     return b;
+  }
+  // That character; 0 at the start.
+  uint32_t before(std::size_t pos) const {
+    if (pos == 0) return 0;
+    const std::size_t b = before_start(pos);
+    int n = 0;
+    const uint32_t cp = at(b, n);
+    return n > 0 && b + static_cast<std::size_t>(n) == pos ? cp : 0;
   }
 
   // The number or Greek word just before pos, past spaces and tabs.
