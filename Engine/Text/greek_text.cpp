@@ -1163,7 +1163,12 @@ class Front {
       return 1;
     }
     const bool dash = cp == '-' || cp == 0x2010 || cp == 0x2011 || cp == 0x2013 || cp == 0x2212;
-    if (!dash || end >= n_ || !ascii_digit(byte(end))) return 0;
+    if (!dash) return 0;
+    // The minus sign is a minus wherever a number follows it (5 − 3).
+    std::size_t number_at = end;
+    if (cp == 0x2212) while (number_at < n_ && byte(number_at) == ' ') ++number_at;
+    if (number_at >= n_ || !ascii_digit(byte(number_at))) return 0;
+    if (cp == 0x2212) return say(reading_word("minus"), end);
     const uint32_t left = before(pos);
     if (ascii_digit(left)) {
       // Only two numbers: 2024-01-15 is no range.
@@ -1173,7 +1178,7 @@ class Front {
       if ((a > 0 && byte(a - 1) == '-') || (b < n_ && byte(b) == '-')) return 0;
       return say(reading_word("range"), end);
     }
-    if ((cp == '-' || cp == 0x2212) && !word_char(left)) return say(reading_word("minus"), end);
+    if (cp == '-' && !word_char(left)) return say(reading_word("minus"), end);
     return 0;
   }
 
@@ -1191,7 +1196,9 @@ class Front {
         return say(clock_words(value, minutes), end);
       }
     }
-    if (count <= 3 && byte(run_end) == '.') {
+    // Thousands after points: a number that starts no later part of
+    // another (1.5.000) and no zero (0.500).
+    if (count <= 3 && byte(run_end) == '.' && byte(pos) != '0' && before(pos) != '.' && before(pos) != ',') {
       std::size_t at_group = run_end;
       uint64_t whole = value;
       while (byte(at_group) == '.' && digit_at(at_group + 1) && digit_at(at_group + 2) && digit_at(at_group + 3) &&
@@ -1199,8 +1206,8 @@ class Front {
         for (std::size_t i = at_group + 1; i <= at_group + 3; ++i) whole = whole * 10 + (byte(i) - '0');
         at_group += 4;
       }
-      // A group after the last one that is not three digits (192.168.1.1)
-      // makes it no number.
+      // A group after the last one that is not three digits (192.168.1.1),
+      // or one past the largest number read, makes it no number.
       if (at_group != run_end && !(byte(at_group) == '.' && digit_at(at_group + 1))) {
         const std::size_t from = out_.length();
         if (cardinal(out_, whole) != 0) return -1;

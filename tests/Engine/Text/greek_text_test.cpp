@@ -207,8 +207,13 @@ TEST(GreekText, SignsOutsideTheirFormsStayForTheProgram) {
       {"25:30", ":"},         // no hour
       {"9:5", ":"},
       {"\xCE\x91-5", "-"},   // a hyphen after a letter is no minus
+      {"0.500", "."},
   };
   for (const auto& c : cases) EXPECT_NE(front(c.text).text.find(c.kept), std::string::npos) << c.text;
+  // A number inside another (its last part) takes no thousands.
+  EXPECT_EQ(front("1.5.000").text.find("ji.0li.1a.0Des"), std::string::npos);
+  // The minus sign, unlike the hyphen, is a minus between numbers too.
+  EXPECT_EQ(front("5 \xE2\x88\x92 3").text, front("5 \xCE\xBC\xCE\xB5\xCE\xAF\xCE\xBF\xCE\xBD 3").text);
   // An ordinal out of 1-999 is its number and its letters.
   EXPECT_EQ(front("1000ος").text, "`[.1ji.0li.0a]`[.1os]");
 }
