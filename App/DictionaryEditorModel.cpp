@@ -55,7 +55,7 @@ void DictionaryEditorModel::changed() {
 std::optional<UserDictionaryStore> DictionaryEditorModel::userStore() const {
   auto dir = setup_.userDirectory(language_);
   if (!dir) return std::nullopt;
-  return UserDictionaryStore(*dir);
+  return UserDictionaryStore(*dir, dictionaryText(language_.spk));
 }
 
 void DictionaryEditorModel::setQuery(const std::string& q) {
@@ -157,6 +157,11 @@ std::optional<std::string> DictionaryEditorModel::save(const std::vector<Diction
   return std::nullopt;
 }
 
+void DictionaryEditorModel::reloadMine() {
+  if (isLoading_) return;
+  if (auto store = userStore()) catalog_ = DictionaryCatalog(catalog_.community(), store->load());
+}
+
 std::string DictionaryEditorModel::shown(const std::string& replacement) const {
   if (language_ == PARLANDOR_US_ENGLISH()) {
     if (replacement.find('`') == std::string::npos) return replacement;
@@ -208,7 +213,7 @@ void DictionaryEditorModel::listen(const std::string& word, const std::optional<
     auto folder = auditionFolder("dictionary-preview-");
     PronunciationDictionary::configureEngine(&l, nullptr, *store);
     if (folder) {
-      UserDictionaryStore temporary(*folder);
+      UserDictionaryStore temporary(*folder, dictionaryText(l.spk));
       try {
         temporary.save(entries);
         auto p = temporary.bridgePaths();
@@ -254,7 +259,7 @@ void DictionaryEditorModel::listenComparison(const DictionaryEntry& entry, bool 
     auto root = auditionFolder("dictionary-listen-");
     std::vector<std::string> withoutPaths, withPaths;
     if (root) {
-      UserDictionaryStore first(*root + "/without"), second(*root + "/with");
+      UserDictionaryStore first(*root + "/without", dictionaryText(l.spk)), second(*root + "/with", dictionaryText(l.spk));
       try {
         first.save(without);
       } catch (const std::exception&) {

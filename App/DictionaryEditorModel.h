@@ -72,6 +72,9 @@ class DictionaryEditorModel {
   void scheduleFilter(bool immediately);
   // Writes the user's whole list and reloads; a user-facing sentence on failure.
   std::optional<std::string> save(const std::vector<DictionaryEntry>& entries);
+  // Reads the user's list again before a change is made from it, so an
+  // editor in another tab that saved meanwhile loses nothing.
+  void reloadMine();
   std::string shown(const std::string& replacement) const;
   std::string spoken(const std::string& replacement) const;
   ParlandorVoiceDef voice(const ParlandorVoiceDef& like) const;

@@ -235,6 +235,7 @@ void DictionaryUpdater::update(Reason reason) {
   }
   const DictionarySource start = *source;
   isBusy_ = true;
+  session_.allow();
   status_ = "Checking...";
   ++checks_;
   changed();
@@ -248,7 +249,8 @@ void DictionaryUpdater::update(Reason reason) {
       // by whichever thread lets go of it last, which the main loop's
       // reading of it would race (ThreadSanitizer cannot see the library's
       // own counting of it).
-      post([this, start, why = describe(std::current_exception())] { fail(why, start); });
+      const std::exception_ptr error = std::current_exception();
+      post([this, start, why = describe(error), cancelled = cancelledBy(error)] { fail(why, cancelled, start); });
     }
   });
 }
@@ -318,9 +320,10 @@ void DictionaryUpdater::install(const DictionarySnapshot& snapshot, const Dictio
       auto got = fetcher.download(snapshot, prefixes, incoming, setup_.count);
       post([=, this] { finishInstall(snapshot, base, name, incoming, got, start); });
     } catch (...) {
-      post([this, incoming, start, why = describe(std::current_exception())] {
+      const std::exception_ptr error = std::current_exception();
+      post([this, incoming, start, why = describe(error), cancelled = cancelledBy(error)] {
         remove_tree(incoming);
-        fail(why, start);
+        fail(why, cancelled, start);
       });
     }
   });
@@ -376,13 +379,21 @@ void DictionaryUpdater::finishInstall(const DictionarySnapshot& snapshot, const 
   endRun(start);
 }
 
-void DictionaryUpdater::fail(const std::exception_ptr& error, const DictionarySource& start) {
-  fail(describe(error), start);
+void DictionaryUpdater::cancel() {
+  if (!isBusy_) return;
+  session_.cancel();
+  status_ = "Cancelling...";
+  changed();
 }
 
-void DictionaryUpdater::fail(const std::string& why, const DictionarySource& start) {
+void DictionaryUpdater::fail(const std::exception_ptr& error, const DictionarySource& start) {
+  fail(describe(error), cancelledBy(error), start);
+}
+
+void DictionaryUpdater::fail(const std::string& why, bool cancelled, const DictionarySource& start) {
   const bool inForce = store_.dictionaryTag() && PronunciationDictionary::installedFolder(store_);
-  status_ = (inForce ? "Couldn't update: " : "Couldn't download: ") + why;
+  status_ = cancelled ? (inForce ? "Update cancelled." : "Download cancelled.")
+                      : (inForce ? "Couldn't update: " : "Couldn't download: ") + why;
   changed();
   endRun(start);
 }
@@ -423,6 +434,16 @@ std::string DictionaryUpdater::dateText(double date, double now, const std::stri
   return text;
 }
 
+bool DictionaryUpdater::cancelledBy(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const platform::TransportError& e) {
+    return e.cancelled();
+  } catch (...) {
+  }
+  return false;
+}
+
 std::string DictionaryUpdater::describe(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
@@ -441,7 +462,10 @@ std::string DictionaryUpdater::describe(const std::exception_ptr& error) {
       case platform::TransportError::Group::notConnected:
       case platform::TransportError::Group::connectionLost: return "no internet connection.";
       case platform::TransportError::Group::timedOut: return "the connection timed out.";
-      case platform::TransportError::Group::other: return "a network error (" + std::to_string(e.code) + ").";
+      // What the user can do about it, and the error's number for anyone
+      // they ask.
+      case platform::TransportError::Group::other:
+        return e.advice() + " (network error " + std::to_string(e.code) + ").";
     }
   } catch (...) {
   }

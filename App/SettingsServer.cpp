@@ -211,10 +211,11 @@ void SettingsServer::routes() {
   s.Post("/api/action", [this](const httplib::Request& req, httplib::Response& res) { post(setup_.settings, req, res); });
   s.Post("/api/editor/action",
          [this](const httplib::Request& req, httplib::Response& res) { post(setup_.editor, req, res); });
-  auto audio = [this](const std::function<std::vector<uint8_t>()>* source) {
-    return [this, source](const httplib::Request&, httplib::Response& res) {
+  auto audio = [this](const std::function<std::vector<uint8_t>(const std::string&)>* source) {
+    return [this, source](const httplib::Request& req, httplib::Response& res) {
       std::vector<uint8_t> bytes;
-      if (*source) setup_.main->sync([&] { bytes = (*source)(); });
+      const std::string page = req.get_param_value("page");
+      if (*source) setup_.main->sync([&] { bytes = (*source)(page); });
       if (bytes.empty()) {
         fail(res, 404, "Nothing to play yet.");
         return;

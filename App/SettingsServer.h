@@ -44,9 +44,10 @@ class SettingsServer {
     platform::SerialQueue* main = nullptr;
     Screen settings;
     Screen editor;
-    // The last preview's sound, read on the main loop.
-    std::function<std::vector<uint8_t>()> previewAudio;
-    std::function<std::vector<uint8_t>()> editorAudio;
+    // The last preview's sound, read on the main loop; given the request's
+    // "page" (the editor page it is for).
+    std::function<std::vector<uint8_t>(const std::string& page)> previewAudio;
+    std::function<std::vector<uint8_t>(const std::string& page)> editorAudio;
     std::string token;  // a new random one when empty
     GuardedHttpServer::Limits limits;
   };

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -34,10 +35,6 @@ namespace parlandor {
 namespace {
 
 using nlohmann::json;
-
-bool has(const std::vector<std::string>& args, const char* a) {
-  return std::find(args.begin(), args.end(), a) != args.end();
-}
 
 // Where a running program leaves its address for a second launch.
 std::optional<std::string> addressFile(const std::optional<std::string>& container) {
@@ -98,8 +95,10 @@ bool openBrowser(const std::string& address, std::string& error) {
   return true;
 }
 
-// One editor screen per opening of the page; earlier ones stay alive for
-// the work they may still have queued.
+// One editor screen per opening of the page, numbered: a page sends its
+// number with every action and draws only its own screen's events, so a
+// second tab's editor leaves the first one's sheet and draft alone.
+// Earlier screens stay alive for the work they may still have queued.
 struct EditorScreens {
   VoiceSettingsStore* store;
   platform::SerialQueue* main;
@@ -108,9 +107,22 @@ struct EditorScreens {
   std::vector<std::unique_ptr<DictionaryEditorModel>> models;
   std::vector<std::unique_ptr<DictionaryEditorScreen>> screens;
 
-  DictionaryEditorScreen& current() {
+  // The screen a page names, the newest for none (a page of an older
+  // build, a test's curl); 404 for a number no page was given.
+  DictionaryEditorScreen& of(const json& page) {
     if (screens.empty()) fresh();
-    return *screens.back();
+    if (page.is_null() || (page.is_string() && page.get<std::string>().empty())) return *screens.back();
+    size_t n = 0;
+    if (page.is_number_unsigned()) n = page.get<size_t>();
+    if (page.is_string()) n = std::strtoul(page.get<std::string>().c_str(), nullptr, 10);
+    if (n < 1 || n > screens.size()) throw ActionError(404, "no editor page " + page.dump());
+    return *screens[n - 1];
+  }
+  json state(DictionaryEditorScreen& screen) {
+    json s = screen.state();
+    for (size_t i = 0; i < screens.size(); ++i)
+      if (screens[i].get() == &screen) s["page"] = i + 1;
+    return s;
   }
   void fresh() {
     DictionaryEditorModel::Setup s;
@@ -121,7 +133,7 @@ struct EditorScreens {
     auto screen = std::make_unique<DictionaryEditorScreen>(*models.back(), *store);
     DictionaryEditorScreen* raw = screen.get();
     auto publish = [this, raw] {
-      if (*server && !screens.empty() && screens.back().get() == raw) (*server)->publish("editor", raw->state());
+      if (*server) (*server)->publish("editor", state(*raw));
     };
     models.back()->setObserver(publish);
     screen->setObserver(publish);
@@ -215,7 +227,12 @@ int runVoicesProgram(const VoicesOptions& options) {
   setup.worker = &preview;
   setup.utility = &utility;
   setup.arguments = options.arguments;
-  setup.handleSetRateArgument = handleSetRateArgument;
+  // A sound argument acts alone and ends the program by itself: no page is
+  // served, so no address is printed or left behind for a second launch.
+  bool actedAlone = false;
+  setup.handleSetRateArgument = [&actedAlone](const std::vector<std::string>& arguments) {
+    return actedAlone = handleSetRateArgument(arguments);
+  };
   setup.runSelfTest = runSelfTest;
   // The speech service asks the module for its voices whenever a client
   // lists them, so there is nobody to tell.
@@ -226,13 +243,25 @@ int runVoicesProgram(const VoicesOptions& options) {
   SettingsServer::Setup serve;
   serve.main = &main;
   serve.settings = {[&] { return model.state(); }, [&](const json& a) { model.act(a); }};
-  serve.editor = {[&] { return editors.current().state(); },
+  // An action's answer is its page's screen: the one it names, or the one
+  // an "open" made.
+  DictionaryEditorScreen* acted = nullptr;
+  serve.editor = {[&] {
+                    json s = editors.state(acted != nullptr ? *acted : editors.of(nullptr));
+                    acted = nullptr;
+                    return s;
+                  },
                   [&](const json& a) {
-                    if (a.is_object() && a.value("action", "") == "open") editors.fresh();
-                    editors.current().act(a);
+                    const bool open = a.is_object() && a.value("action", "") == "open";
+                    acted = nullptr;
+                    if (open) editors.fresh();
+                    DictionaryEditorScreen& screen =
+                        editors.of(open || !a.is_object() || !a.contains("page") ? json() : a["page"]);
+                    screen.act(a);
+                    acted = &screen;
                   }};
-  serve.previewAudio = [&] { return model.audio(); };
-  serve.editorAudio = [&] { return editors.current().audio(); };
+  serve.previewAudio = [&](const std::string&) { return model.audio(); };
+  serve.editorAudio = [&](const std::string& page) { return editors.of(page).audio(); };
   SettingsServer web(serve);
   std::string error;
   if (!web.bind(options.port, error)) {
@@ -254,6 +283,11 @@ int runVoicesProgram(const VoicesOptions& options) {
     }
   });
   if (!started) return 1;
+  if (actedAlone) {
+    int signalNumber = 0;
+    sigwait(&stopSignals, &signalNumber);
+    return 0;
+  }
 
   web.start();
   const std::string address = web.address();

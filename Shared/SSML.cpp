@@ -416,6 +416,10 @@ std::vector<Segment> mergingDigitRuns(const std::vector<Segment>& segments) {
       Segment& last = out.back();
       if (!last.pause.hasBreak && last.pause.boundary != Boundary::none &&
           last.prosody == seg.prosody && isDigitsOnly(last.text) && isDigitsOnly(seg.text)) {
+        for (Mark m : seg.marks) {
+          m.offset += last.text.size() + 1;
+          last.marks.push_back(std::move(m));
+        }
         last.text += " " + seg.text;
         last.pause = seg.pause;
         last.prosody = seg.prosody;
@@ -436,11 +440,30 @@ std::vector<Segment> segments(const std::string& ssml) {
   bool pendingBreak = false;
   Pause pause;
   Prosody current;
+  // The marks of the open segment, each with where the buffer stood, and
+  // those that wait for the next segment's start.
+  std::vector<std::pair<std::string, int32_t>> marks;
+  std::vector<std::string> carried;
 
   auto emit = [&](Boundary boundary) {
     Pause p = pause;
     p.boundary = boundary;
-    out.push_back(Segment{clean(utf8(buffer)), p, current});
+    Segment seg{clean(utf8(buffer)), p, current, {}};
+    // A mark's offset is the length of the cleaned text before it: the
+    // pieces between marks cleaned alone and joined by one space, as the
+    // whole is cleaned (a mark's tag stands for a space there).
+    size_t length = 0;
+    int32_t from = 0;
+    for (auto& [name, at] : marks) {
+      UnicodeString piece;
+      buffer.extractBetween(from, at, piece);
+      const size_t n = clean(utf8(piece)).size();
+      if (n > 0) length += (length > 0 ? 1 : 0) + n;
+      from = at;
+      seg.marks.push_back({std::move(name), std::min(length, seg.text.size())});
+    }
+    out.push_back(std::move(seg));
+    marks.clear();
   };
   auto restart = [&] {
     buffer.remove();
@@ -448,6 +471,8 @@ std::vector<Segment> segments(const std::string& ssml) {
     pendingBreak = false;
     open = true;
     current = stack.back();
+    for (auto& name : carried) marks.emplace_back(std::move(name), 0);
+    carried.clear();
   };
 
   Scanner(s).run(
@@ -468,6 +493,17 @@ std::vector<Segment> segments(const std::string& ssml) {
           buffer.append(u' ');
         } else if (tag.name == "p") {
           pause.boundary = Boundary::paragraph;
+          buffer.append(u' ');
+        } else if (tag.name == "mark") {
+          if (!tag.isEnd)
+            if (auto name = attribute("name", tag.attrs)) {
+              // After a break or a boundary the mark is reached after the
+              // silence: it starts the next segment.
+              if (pendingBreak || pause.boundary != Boundary::none)
+                carried.push_back(decodeEntities(*name));
+              else
+                marks.emplace_back(decodeEntities(*name), open ? buffer.length() : 0);
+            }
           buffer.append(u' ');
         } else if (tag.name == "prosody") {
           if (!tag.isEnd) {
@@ -501,7 +537,12 @@ std::vector<Segment> segments(const std::string& ssml) {
         }
         buffer.append(cluster);
       });
-  if (open || pendingBreak) emit(Boundary::none);
+  if (open || pendingBreak || !marks.empty()) emit(Boundary::none);
+  if (!carried.empty()) {
+    Segment last;
+    for (auto& name : carried) last.marks.push_back({std::move(name), 0});
+    out.push_back(std::move(last));
+  }
   return mergingDigitRuns(out);
 }
 

@@ -12,6 +12,9 @@
 #include "Platform/group_container.h"
 #include "Shared/UnicodeText.h"
 
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
 namespace parlandor {
 namespace {
 
@@ -25,6 +28,18 @@ std::string trim_blanks(const std::string& s) {
 }
 
 }  // namespace
+
+DictionaryText dictionaryText(int32_t dialect) {
+  // The dialects the engine's bridge keeps in UTF-8.
+  switch (dialect) {
+    case 0x60000:
+    case 0x80000:
+    case 0xA0000:
+    case 0x110000:
+    case 0x120000: return DictionaryText::utf8;
+    default: return DictionaryText::windows1252;
+  }
+}
 
 const char* rawValue(DictionaryKind k) {
   return k == DictionaryKind::root ? "root" : k == DictionaryKind::abbreviation ? "abbreviation" : "word";
@@ -50,14 +65,15 @@ std::string DictionaryEntry::id() const {
 
 // --- volume files -------------------------------------------------------
 
-DictionaryFile::Reading DictionaryFile::read(const std::string& bytes, DictionaryKind kind) {
+DictionaryFile::Reading DictionaryFile::read(const std::string& bytes, DictionaryKind kind, DictionaryText code) {
   Reading out;
   static const std::string kBom = "\xEF\xBB\xBF";
   const bool bom = bytes.compare(0, kBom.size(), kBom) == 0;
   const size_t begin = bom ? kBom.size() : 0;
-  const bool utf8 = bom || (text::is_utf8(bytes) && std::any_of(bytes.begin(), bytes.end(), [](char c) {
-                                                     return static_cast<unsigned char>(c) >= 0x80;
-                                                   }));
+  const bool utf8 = bom || code == DictionaryText::utf8 ||
+                    (text::is_utf8(bytes) && std::any_of(bytes.begin(), bytes.end(), [](char c) {
+                      return static_cast<unsigned char>(c) >= 0x80;
+                    }));
   size_t number = 0;
   for (size_t i = begin; i < bytes.size();) {
     const size_t end = std::min(bytes.find_first_of("\r\n", i), bytes.size());
@@ -72,13 +88,16 @@ DictionaryFile::Reading DictionaryFile::read(const std::string& bytes, Dictionar
     }
     std::optional<std::string> line;
     if (utf8) {
-      if (text::is_utf8(raw)) line = raw;
+      if (text::is_utf8(raw))
+        line = raw;
+      else if (!bom)  // a UTF-8 language's line in Windows-1252, as every volume was once written
+        line = text::cp1252_decode(raw);
     } else {
       line = text::cp1252_decode(raw);
       if (!line && text::is_utf8(raw)) line = raw;
     }
     if (!line) {
-      unread(utf8 ? "it is not UTF-8 text" : "it is neither Windows-1252 nor UTF-8 text");
+      unread(bom ? "it is not UTF-8 text" : "it is neither Windows-1252 nor UTF-8 text");
       continue;
     }
     const auto tab = line->find('\t');
@@ -97,14 +116,17 @@ DictionaryFile::Reading DictionaryFile::read(const std::string& bytes, Dictionar
   return out;
 }
 
-std::vector<DictionaryEntry> DictionaryFile::parse(const std::string& bytes, DictionaryKind kind) {
-  return read(bytes, kind).entries;
+std::vector<DictionaryEntry> DictionaryFile::parse(const std::string& bytes, DictionaryKind kind,
+                                                   DictionaryText code) {
+  return read(bytes, kind, code).entries;
 }
 
-std::optional<std::string> DictionaryFile::encode(const std::vector<DictionaryEntry>& entries) {
+std::optional<std::string> DictionaryFile::encode(const std::vector<DictionaryEntry>& entries, DictionaryText code) {
   std::string t;
   for (const auto& e : entries) t += e.word + '\t' + e.replacement + '\n';
-  return text::cp1252_encode(t);
+  if (code == DictionaryText::windows1252) return text::cp1252_encode(t);
+  if (!text::is_utf8(t) || t.find('\0') != std::string::npos) return std::nullopt;
+  return t;
 }
 
 std::vector<DictionaryEntry> DictionaryFile::deduplicated(const std::vector<DictionaryEntry>& entries) {
@@ -141,7 +163,7 @@ struct StoredVolume {
   std::optional<DictionaryFileProblem> problem;
 };
 
-StoredVolume readVolume(const std::string& path, DictionaryKind kind) {
+StoredVolume readVolume(const std::string& path, DictionaryKind kind, DictionaryText code) {
   StoredVolume v;
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
@@ -158,7 +180,7 @@ StoredVolume readVolume(const std::string& path, DictionaryKind kind) {
     v.problem = DictionaryFileProblem{kind, 0, std::string("it cannot be opened: ") + std::strerror(errno != 0 ? errno : EIO), 0};
     return v;
   }
-  auto reading = DictionaryFile::read(*bytes, kind);
+  auto reading = DictionaryFile::read(*bytes, kind, code);
   v.entries = DictionaryFile::deduplicated(reading.entries);
   if (!reading.unread.empty())
     v.problem = DictionaryFileProblem{kind, reading.unread.front().line, reading.unread.front().reason,
@@ -171,7 +193,7 @@ StoredVolume readVolume(const std::string& path, DictionaryKind kind) {
 UserDictionaryStore::Contents UserDictionaryStore::read() const {
   Contents out;
   for (auto k : kAllDictionaryKinds) {
-    auto volume = readVolume(directory_ + "/" + userFileName(k), k);
+    auto volume = readVolume(directory_ + "/" + userFileName(k), k, code_);
     out.entries.insert(out.entries.end(), volume.entries.begin(), volume.entries.end());
     if (volume.problem) out.problems.push_back(std::move(*volume.problem));
   }
@@ -190,7 +212,8 @@ void UserDictionaryStore::save(const std::vector<DictionaryEntry>& entries) cons
       if (e.kind == kAllDictionaryKinds[v]) volume.push_back(e);
     // Rewriting a file that was not read whole would lose what could not
     // be read: it is left alone while its entries stay as they were read.
-    const auto now = readVolume(directory_ + "/" + userFileName(kAllDictionaryKinds[v]), kAllDictionaryKinds[v]);
+    const auto now =
+        readVolume(directory_ + "/" + userFileName(kAllDictionaryKinds[v]), kAllDictionaryKinds[v], code_);
     if (now.problem) {
       if (now.entries != volume)
         throw DictionarySaveError(DictionarySaveError::Kind::unreadable,
@@ -199,10 +222,11 @@ void UserDictionaryStore::save(const std::vector<DictionaryEntry>& entries) cons
       continue;
     }
     if (volume.empty()) continue;
-    bytes[v] = DictionaryFile::encode(volume);
+    bytes[v] = DictionaryFile::encode(volume, code_);
     if (!bytes[v])
       throw DictionarySaveError(DictionarySaveError::Kind::encoding,
-                                "the text cannot be written in the Windows-1252 encoding");
+                                code_ == DictionaryText::utf8 ? "the text is not UTF-8"
+                                                              : "the text cannot be written in the Windows-1252 encoding");
   }
   for (size_t v = 0; v < 3; ++v) {
     if (kept[v]) continue;
@@ -316,14 +340,66 @@ std::vector<DictionaryEntry> DictionaryCatalog::removingUserEntry(const Dictiona
 
 // --- validation ---------------------------------------------------------
 
+namespace {
+
+// The first character of a Greek entry's text that the Greek voice cannot
+// read: it reads Greek letters and, through its other readers, everything
+// Windows-1252 has (Latin letters, digits, punctuation).
+std::optional<std::string> unreadableByGreek(const std::string& utf8) {
+  const auto* p = reinterpret_cast<const uint8_t*>(utf8.data());
+  const auto n = static_cast<int32_t>(utf8.size());
+  for (int32_t i = 0; i < n;) {
+    const int32_t start = i;
+    UChar32 c;
+    U8_NEXT(p, i, n, c);
+    const std::string one = utf8.substr(static_cast<size_t>(start), static_cast<size_t>(i - start));
+    const bool greek = (c >= 0x370 && c <= 0x3FF) || (c >= 0x1F00 && c <= 0x1FFF);
+    if (!greek && (c < 0x20 || !text::cp1252_encode(one))) return one;
+  }
+  return std::nullopt;
+}
+
+// A C0 or C1 control character, or DEL: invisible in the editor and in
+// the file, and no part of anything the engine reads.
+bool hasControl(const std::string& utf8) {
+  const auto* p = reinterpret_cast<const uint8_t*>(utf8.data());
+  const auto n = static_cast<int32_t>(utf8.size());
+  for (int32_t i = 0; i < n;) {
+    UChar32 c;
+    U8_NEXT(p, i, n, c);
+    if ((c >= 0 && c < 0x20 && c != '\t' && c != '\n' && c != '\r') || (c >= 0x7F && c <= 0x9F)) return true;
+  }
+  return false;
+}
+
+size_t characters(const std::string& utf8) {
+  return static_cast<size_t>(icu::UnicodeString::fromUTF8(utf8).countChar32());
+}
+
+}  // namespace
+
 std::optional<std::string> DictionaryValidation::problem(const std::string& word, const std::string& replacement,
-                                                         DictionaryKind kind) {
+                                                         DictionaryKind kind, int32_t dialect) {
   const std::string w = text::trimmed(word, false), r = text::trimmed(replacement, false);
   if (w.empty()) return "Type the word.";
   if (r.empty()) return "Type how it should be pronounced.";
   if (text::has_white_space(w, true)) return "The word must be a single word, with no spaces.";
   if (w.find('`') != std::string::npos) return "The word cannot contain a backtick.";
   if (r.find_first_of("\t\n\r") != std::string::npos) return "The pronunciation cannot contain tabs or line breaks.";
+  if (hasControl(w)) return "The word cannot contain control characters.";
+  if (hasControl(r)) return "The pronunciation cannot contain control characters.";
+  if (dialect == 0x120000) {
+    // The Greek voice's entries are words it reads in place of others.
+    if (auto c = unreadableByGreek(w)) return "Word: the Greek voice cannot read \u201C" + *c + "\u201D.";
+    if (auto c = unreadableByGreek(r)) return "Pronunciation: the Greek voice cannot read \u201C" + *c + "\u201D.";
+    if (r.find('`') != std::string::npos)
+      return "Pronunciation: the Greek voice reads a spelling here, not phonetic codes.";
+    if (characters(w) > 120) return "The word is too long.";
+    if (characters(r) > 400) return "The pronunciation is too long.";
+    if (kind == DictionaryKind::root && text::has_white_space(r, true))
+      return "A root's pronunciation must be one word. Use a whole word entry for several words.";
+    return std::nullopt;
+  }
   const auto wb = text::cp1252_encode(w);
   if (!wb) return "Word: use only Western European letters.";
   const auto rb = text::cp1252_encode(r);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -22,6 +23,12 @@ std::optional<DictionaryKind> dictionaryKind(const std::string& raw);
 const char* userFileName(DictionaryKind k);
 // prefix + "main.dic", "Root.dic" or "abbr.dic".
 std::string communityFileName(const std::string& prefix, DictionaryKind k);
+
+// How a language's volume files are written: Windows-1252, or UTF-8 for
+// the languages whose text the engine keeps in UTF-8 (Greek), which read
+// their dictionaries in UTF-8 too.
+enum class DictionaryText { windows1252, utf8 };
+DictionaryText dictionaryText(int32_t dialect);
 
 struct DictionaryEntry {
   DictionaryKind kind = DictionaryKind::word;
@@ -44,17 +51,22 @@ struct Reading {
   std::vector<DictionaryEntry> entries;
   std::vector<Unread> unread;
 };
-// One volume's bytes, line by line. The volumes are Windows-1252, but a
-// file that begins with a UTF-8 byte order mark, or is UTF-8 throughout
-// and not plain ASCII, is read as UTF-8, and so is a line that is not
-// Windows-1252 but is UTF-8 (a name saved as UTF-8 by another editor), so
-// that no entry is lost to its encoding. Blank lines are passed over.
-Reading read(const std::string& bytes, DictionaryKind kind);
+// One volume's bytes, line by line, in the language's encoding (code),
+// as the engine's bridge reads them. A file that begins with a UTF-8 byte
+// order mark is UTF-8 (a line that is not is unread), and so is one that
+// is UTF-8 throughout and not plain ASCII. Otherwise a line that is not in
+// the language's encoding is read in the other when it can be: a name
+// saved as UTF-8 by another editor in a Windows-1252 volume, or a UTF-8
+// language's volume written in Windows-1252, as every volume once was. So
+// no entry is lost to its encoding. Blank lines are passed over.
+Reading read(const std::string& bytes, DictionaryKind kind, DictionaryText code = DictionaryText::windows1252);
 // Just the entries of read().
-std::vector<DictionaryEntry> parse(const std::string& bytes, DictionaryKind kind);
+std::vector<DictionaryEntry> parse(const std::string& bytes, DictionaryKind kind,
+                                   DictionaryText code = DictionaryText::windows1252);
 // "word TAB replacement LF" per entry; nothing when a character has no
-// Windows-1252 form.
-std::optional<std::string> encode(const std::vector<DictionaryEntry>& entries);
+// form in the encoding.
+std::optional<std::string> encode(const std::vector<DictionaryEntry>& entries,
+                                  DictionaryText code = DictionaryText::windows1252);
 // One entry per id: the first place, the last content.
 std::vector<DictionaryEntry> deduplicated(const std::vector<DictionaryEntry>& entries);
 }  // namespace DictionaryFile
@@ -83,7 +95,8 @@ struct DictionaryFileProblem {
 
 class UserDictionaryStore {
  public:
-  explicit UserDictionaryStore(std::string directory) : directory_(std::move(directory)) {}
+  explicit UserDictionaryStore(std::string directory, DictionaryText code = DictionaryText::windows1252)
+      : directory_(std::move(directory)), code_(code) {}
   const std::string& directory() const { return directory_; }
 
   struct Contents {
@@ -105,6 +118,7 @@ class UserDictionaryStore {
 
  private:
   std::string directory_;
+  DictionaryText code_;
 };
 
 class DictionaryCatalog {
@@ -141,8 +155,10 @@ class DictionaryCatalog {
 };
 
 namespace DictionaryValidation {
-// The first problem of an entry in the user's words, or nothing.
-std::optional<std::string> problem(const std::string& word, const std::string& replacement, DictionaryKind kind);
+// The first problem of an entry in the user's words for the language, or
+// nothing.
+std::optional<std::string> problem(const std::string& word, const std::string& replacement, DictionaryKind kind,
+                                   int32_t dialect = 0x10000);
 }
 
 }  // namespace parlandor

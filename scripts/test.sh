@@ -45,8 +45,9 @@ TSAN_OPTIONS="halt_on_error=1 suppressions=$root/scripts/tsan.supp" \
   run_tree tsan --label threads -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DPV_SANITIZE=thread
 
 # Short fuzzing runs over Unicode admission, the annotation reader, the
-# SSML reader, the Greek text front, the UK English text stage and the
-# Spanish annotation readers (libFuzzer needs clang).
+# SSML reader, the Greek text front, the UK English text stage, the
+# Spanish annotation readers and every program's phonetic printout
+# (libFuzzer needs clang).
 fuzz_target() {
   local target="$1" binary="$2" corpus="$3" seconds="$4"
   shift 4
@@ -79,6 +80,8 @@ fuzz_target fuzz_engb_text tests/Engine/Languages/engb61/fuzz/fuzz_engb_text \
   tests/Engine/Languages/engb61/fuzz/corpus 30 -timeout=10 -rss_limit_mb=2048
 fuzz_target fuzz_eses_anno tests/Engine/Languages/eses61/fuzz/fuzz_eses_anno \
   tests/Engine/Languages/eses61/fuzz/corpus 30 -timeout=10
+# The phonetic printout of every program that speaks, through the bridge.
+fuzz_target fuzz_phonemes tests/Shared/Bridge/fuzz/fuzz_phonemes tests/Shared/Bridge/fuzz/corpus 30 -timeout=10 -rss_limit_mb=2048
 
 # The failures again at the end, where a reader of the run's last lines
 # sees them: each failed test with the first lines of what it printed.

@@ -3,15 +3,19 @@
 // the fourteen per-language slots, the UK English adaptation of phonetic
 // values and the per-voice build of a command-interface dictionary.
 //
-// Dictionary text: bytes (Windows-1252 for the single-byte languages),
-// lines ending at any run of CR and LF, an entry being "key TAB value"
-// with spaces and TABs trimmed from both ends of key and value; the latest
-// line of a repeated key wins. A UTF-8 byte order mark before the first
+// Dictionary text: bytes (Windows-1252 for the single-byte languages,
+// UTF-8 for the others), lines ending at any run of CR and LF, an entry
+// being "key TAB value" with spaces and TABs trimmed from both ends of key
+// and value; the latest line of a repeated key wins. A UTF-8 byte order mark before the first
 // line is no part of it, and a line holding a zero byte gives no entry.
-// For a single-byte language a file in UTF-8 (a byte order mark, or UTF-8
-// throughout and not plain ASCII) has its entries made Windows-1252, and
-// so has a line that is not Windows-1252 but is UTF-8, as the front ends
-// read them. What is skipped is said on standard error with its line.
+// Entries are made the encoding of the voice's text, as the front ends
+// read them (DictionaryFile::read). For a single-byte language a file in
+// UTF-8 (a byte order mark, or UTF-8 throughout and not plain ASCII) has
+// its entries made Windows-1252, and so has a line that is not
+// Windows-1252 but is UTF-8. For a UTF-8 language (Greek) an entry that
+// is not UTF-8 is Windows-1252, as every volume was once written, and is
+// made UTF-8 (in a file with a byte order mark it is skipped). What is
+// skipped is said on standard error with its line.
 //
 // Everything here has C++ linkage: only the exported pv_dict_* functions
 // of pv_bridge.h leave the library.
@@ -19,9 +23,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pv_bridge_internal.h"
@@ -96,6 +102,7 @@ struct pv_dict_table {
   std::unique_ptr<char[]> text;
   std::vector<pv_dict_entry> entries;
   pv_dict_skips skipped;  // lines with an entry that is not in the table
+  std::deque<std::string> converted;  // entries' text made UTF-8, which text cannot hold
   int32_t count() const { return static_cast<int32_t>(entries.size()); }
 };
 using pv_dict_table_ptr = std::unique_ptr<pv_dict_table>;
@@ -149,6 +156,7 @@ struct pv_slot {
   pv_dict_table_ptr user_main_exact;        // kind 2
   pv_dict_table_ptr user_main_folded;       // kind 0
   pv_dict_table_ptr user_root_table;        // kind 0
+  pv_dict_table_ptr user_root_exact;        // kind 2, for the Greek text's rewrite
   pv_dict_table_ptr user_abbr_table;        // kind 2
   char listen_word[kDictListenField] = {};  // user entries leave this word alone
   int32_t listen_bypass = 0;                // 1 = no system dictionaries
@@ -202,6 +210,12 @@ struct pv_voice_dict {
 // nothing for a dialect the bridge does not serve.
 void pv_voice_prepare_dict(const pv_dict_ops& ops, spk_instance* instance, int32_t dialect,
                            pv_voice_dict& voice, const char* text);
+// The caller's text for a Greek voice with the user's Greek entries
+// applied (pv_dict_greek.cpp): the entries a dictionary of the Castilian
+// program cannot apply, as Greek words never reach its rules. With moved,
+// each replaced word's end in the text and in the result, in order.
+std::string greek_user_words(const char* text, std::vector<std::pair<std::size_t, std::size_t>>* moved);
+
 // Takes the voice's dictionary out of force, deletes it and resets the
 // counts.
 void pv_voice_drop_dict(const pv_dict_ops& ops, spk_instance* instance, pv_voice_dict& voice);

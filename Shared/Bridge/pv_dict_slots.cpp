@@ -136,8 +136,11 @@ int32_t pv_dict_configure_user_lang(int32_t dialect, const char* main_path, cons
   }
   if (changed[1]) {
     pv_dict_table_free(s.user_root_table);
-    if (s.user_signatures[1] != -1)
+    pv_dict_table_free(s.user_root_exact);
+    if (s.user_signatures[1] != -1) {
       s.user_root_table = pv_dict_table_load(s.user_root_path, kDictFolded, dialect, true);
+      if (pv_lang_ids[index] == 0x120000) s.user_root_exact = pv_dict_table_load(s.user_root_path, kDictExact, dialect);
+    }
   }
   if (changed[2]) {
     pv_dict_table_free(s.user_abbr_table);

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <new>
 #include <string>
 
@@ -196,6 +197,28 @@ bool utf8_entry(const pv_dict_entry& e, bool utf8_file) {
                        is_utf8(e.value, v));
 }
 
+// An entry of a Windows-1252 voice's table made Windows-1252; why not,
+// when it cannot be.
+const char* to_cp1252_entry(pv_dict_entry& e, bool utf8_file) {
+  if (!utf8_entry(e, utf8_file)) return nullptr;
+  if (!fits_cp1252(e.key) || !fits_cp1252(e.value)) return "it holds a character Windows-1252 does not have";
+  to_cp1252(e.key);
+  to_cp1252(e.value);
+  return nullptr;
+}
+
+// An entry of a UTF-8 voice's table made UTF-8: one that is not UTF-8, in
+// a file without a byte order mark, is Windows-1252, as the front ends
+// once wrote every volume; its new text is kept in converted.
+const char* to_utf8_entry(pv_dict_entry& e, bool bom, std::deque<std::string>& converted) {
+  if (is_utf8(e.key, std::strlen(e.key)) && is_utf8(e.value, std::strlen(e.value))) return nullptr;
+  if (bom) return "it is not UTF-8 text";
+  if (has_unassigned_byte(e.key) || has_unassigned_byte(e.value)) return "it is neither Windows-1252 nor UTF-8 text";
+  e.key = converted.emplace_back(utf8_of_cp1252(e.key)).data();
+  e.value = converted.emplace_back(utf8_of_cp1252(e.value)).data();
+  return nullptr;
+}
+
 void note_skips(const char* path, const pv_dict_skips& s, int32_t taken) {
   if (s.lines == 0) return;
   const std::string shown = pv_shown_path(path);
@@ -229,23 +252,19 @@ pv_dict_table_ptr pv_dict_table_load(const char* path, int32_t kind, int32_t dia
     const bool utf8_file = bom || (has_high_byte(file.data.get(), file.size) && is_utf8(file.data.get(), file.size));
     std::vector<pv_dict_entry> all(static_cast<std::size_t>(n));
     pv_dict_split(file.data.get(), file.size, all.data());
-    if (!keeps_utf8(dialect)) {
-      // The text a voice of this language is given is Windows-1252, and
-      // so must be the keys that are to match it.
-      std::size_t kept = 0;
-      for (auto& e : all) {
-        if (utf8_entry(e, utf8_file)) {
-          if (!fits_cp1252(e.key) || !fits_cp1252(e.value)) {
-            table->skipped.add(e.file_line, "it holds a character Windows-1252 does not have");
-            continue;
-          }
-          to_cp1252(e.key);
-          to_cp1252(e.value);
-        }
-        all[kept++] = e;
+    // The entries in the encoding of the text a voice of this language is
+    // given, so that the keys can match it.
+    const bool utf8_voice = keeps_utf8(dialect);
+    std::size_t kept = 0;
+    for (auto& e : all) {
+      const char* why = utf8_voice ? to_utf8_entry(e, bom, table->converted) : to_cp1252_entry(e, utf8_file);
+      if (why != nullptr) {
+        table->skipped.add(e.file_line, why);
+        continue;
       }
-      all.resize(kept);
+      all[kept++] = e;
     }
+    all.resize(kept);
     if (kind != kDictExact) {
       for (auto& e : all) pv_dict_fold(e.key);
     }

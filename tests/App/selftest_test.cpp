@@ -3,6 +3,7 @@
 // container and its report read line by line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "App/SelfTest.h"
+#include "Shared/VoiceCatalog.h"
 #include "Shared/VoiceSettingsStore.h"
 #include "tests/App/community_sets.h"
 #include "tests/temp_container.h"
@@ -30,6 +32,7 @@ struct Launch {
   int exit = -1;
   std::vector<std::string> lines;  // stdout
   std::string report;              // the report file
+  bool address = false;            // the page's address was printed
   std::string errors;              // what the program wrote on stderr, to show with a failure
 };
 
@@ -51,8 +54,12 @@ Launch launch(const std::string& arguments) {
              pvtest::TempContainer::read(log);
   std::istringstream in(out);
   // The report's lines; the page's own address line is not part of it.
-  for (std::string l; std::getline(in, l);)
-    if (l.rfind("Parlandor Voices: http", 0) != 0) r.lines.push_back(l);
+  for (std::string l; std::getline(in, l);) {
+    if (l.rfind("Parlandor Voices: http", 0) != 0)
+      r.lines.push_back(l);
+    else
+      r.address = true;
+  }
   r.report = pvtest::TempContainer::read(st::documentsFolder() + "/selftest-report.txt");
   return r;
 }
@@ -154,8 +161,16 @@ TEST(SelfTestRun, BaseCasesThroughTheModule) {
   const auto engine = matching(r, "^PVSELFTEST engine tovin settings\\[.*speed=50 .*\\] open=.* identical=yes  memMB");
   EXPECT_EQ(engine.size(), 1u);
   EXPECT_EQ(matching(r, "^PVSELFTEST preset ").size(), 8u);
-  EXPECT_EQ(matching(r, "^PVSELFTEST voices attempt=1 total=113 ours=112$").size(), 1u);
-  EXPECT_EQ(matching(r, "^PVSELFTEST voice id=").size(), 112u);
+  // The module lists the voices of the languages the engine speaks, and
+  // one voice of another module stands beside them.
+  const size_t ours = 8 * static_cast<size_t>(std::count_if(
+      parlandor::PARLANDOR_LANGUAGES().begin(), parlandor::PARLANDOR_LANGUAGES().end(),
+      [](const parlandor::ParlandorLanguage& l) { return parlandor::VoiceCatalog::speaks(l); }));
+  EXPECT_EQ(matching(r, "^PVSELFTEST voices attempt=1 total=" + std::to_string(ours + 1) + " ours=" +
+                            std::to_string(ours) + "$")
+                .size(),
+            1u);
+  EXPECT_EQ(matching(r, "^PVSELFTEST voice id=").size(), ours);
   EXPECT_EQ(matching(r, "^PVSELFTEST other-voice-with-same-name id=\\S+ name=\"Tovin\" language=en-US$").size(), 1u);
   EXPECT_TRUE(matching(r, "FAIL|TIMEOUT").empty());
   auto cases = caseLines(r);
@@ -246,11 +261,14 @@ TEST(SelfTestRun, SoundArgumentsActAlone) {
   };
   // "-pvSetRate" without a number acts not at all: the program goes on to
   // serve the settings page, as without it (the page's start-up tests).
+  // They serve no page: no address is printed or left behind.
   for (const auto& c : cases) {
     const Launch r = launch(c.arguments);
     SCOPED_TRACE(r.errors);
     EXPECT_EQ(r.exit, c.exit) << c.arguments;
     EXPECT_EQ(r.lines, c.lines) << c.arguments;
+    EXPECT_FALSE(r.address) << c.arguments;
+    EXPECT_FALSE(std::filesystem::exists(container().group() + "/Library/settings-page.address")) << c.arguments;
   }
 }
 

@@ -45,7 +45,7 @@ class SettingsServerTest : public ::testing::Test {
       count_ = seen + a.value("value", 1);
     };
     s.editor = s.settings;
-    s.previewAudio = [] { return std::vector<uint8_t>{'R', 'I', 'F', 'F'}; };
+    s.previewAudio = [](const std::string&) { return std::vector<uint8_t>{'R', 'I', 'F', 'F'}; };
     server_ = std::make_unique<SettingsServer>(s);
     std::string error;
     ASSERT_TRUE(server_->bind(0, error)) << error;

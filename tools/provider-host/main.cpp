@@ -19,11 +19,11 @@
 
 namespace {
 
-int usage() {
-  std::fprintf(stderr,
+int usage(FILE* to = stderr, int code = 2) {
+  std::fprintf(to,
                "usage: provider-host [--voice ID] [--library PATH] [--stall SECONDS] [--frames N] [--realtime]\n"
                "                     (--file SSML-FILE | SSML) OUT.wav\n");
-  return 2;
+  return code;
 }
 
 }  // namespace
@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
       return true;
     };
     std::string v;
+    if (a == "--help" || a == "-h") return usage(stdout, 0);
     if (a == "--voice") {
       if (!value(voiceWanted)) return usage();
     } else if (a == "--library") {

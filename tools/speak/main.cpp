@@ -13,6 +13,10 @@
 // of the dialect's rule program or in IPA (the program's mapping, compiled
 // in from tools/phones).
 //
+// With --ssml the text is a speech request's SSML, read by the speech
+// provider's own reader (Shared/SSML.h) and spoken segment by segment with
+// the prosody of its elements and the silences of its breaks.
+//
 // The voice functions and the printout are referenced weakly: an engine
 // library that does not provide them yet still loads, and the speaker then
 // says plainly that no language can speak and exits with status 3, writing
@@ -28,11 +32,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Shared/Bridge/pv_bridge.h"
+#include "Shared/ParlandorEngine.h"
+#include "Shared/SSML.h"
 #include "tools/engine_notes.h"
 #include "tools/phones/phones.h"
 #include "tools/printable.h"
@@ -151,6 +158,10 @@ void usage(std::FILE* to) {
                "      --phonemes        no audio: print each sentence's phones on a line, in the\n"
                "                        notation of the language's rule program\n"
                "      --ipa             the same in IPA (with --phonemes: both lines)\n"
+               "      --tags            read the inline controls of the text (`vb300, `p500, phonetic\n"
+               "                        blocks) as controls rather than as text\n"
+               "      --ssml            read the text as SSML, as the speech provider reads a request\n"
+               "                        (prosody, breaks, say-as)\n"
                "  -f, --file FILE       speak the text of FILE (UTF-8; - for standard input)\n"
                "  -v, --voice VOICE     a dialect (code, tag or id: engb, en-GB, 0x10001; a language\n"
                "                        alone, such as en, takes its main dialect), a preset\n"
@@ -481,6 +492,18 @@ struct AudioOut {
     return 0;
   }
 
+  // ms of silence at the rate, as samples of zero; false when the output
+  // stops taking them.
+  bool silence(long long ms, int32_t rate) {
+    static const int16_t kZeros[2048] = {};
+    for (long long left = ms * rate / 1000; left > 0;) {
+      const auto n = static_cast<int32_t>(left < 2048 ? left : 2048);
+      if (take(kZeros, n, this) != 0) return false;
+      left -= n;
+    }
+    return true;
+  }
+
   // The header's sizes, then the file under its own name.
   bool finish(int32_t rate) {
     if (error == 0 && wav && seekable) {
@@ -509,7 +532,7 @@ struct Options {
   std::vector<std::string> words;
   std::string text_file, wav_file, voice;
   bool to_stdout = false, raw = false, list = false, help = false, version = false;
-  bool phonemes = false, ipa = false;
+  bool phonemes = false, ipa = false, tags = false, ssml = false;
   bool have_speed = false, have_pitch = false, have_rate = false;
   long speed = 0, pitch = 0, rate = kDefaultRate;
 };
@@ -539,7 +562,7 @@ std::string parse(int argc, char** argv, Options* o) {
     };
     if (has_value &&
         (a == "--help" || a == "--version" || a == "--voices" || a == "--stdout" || a == "--raw" ||
-         a == "--phonemes" || a == "--ipa"))
+         a == "--phonemes" || a == "--ipa" || a == "--tags" || a == "--ssml"))
       return a + " takes no value";
     auto number = [&](long* out) { return parse_long(value, out); };
     if (a == "--") {
@@ -558,6 +581,10 @@ std::string parse(int argc, char** argv, Options* o) {
       o->phonemes = true;
     } else if (a == "--ipa") {
       o->ipa = true;
+    } else if (a == "--tags") {
+      o->tags = true;
+    } else if (a == "--ssml") {
+      o->ssml = true;
     } else if (a == "-w" || a == "--wav") {
       if (!need() || value.empty()) return a + " needs a file name";
       if (value == "-")
@@ -595,43 +622,66 @@ std::string parse(int argc, char** argv, Options* o) {
   return "";
 }
 
+// ---- SSML ----------------------------------------------------------------
+
+// An SSML request, read by the speech provider's reader and spoken a
+// segment at a time as the provider speaks it: each segment under the
+// prosody its elements give, a break's silence right after it, and a
+// sentence's or paragraph's pause before the next segment that speaks
+// (none at the end).
+class SsmlSegments {
+ public:
+  explicit SsmlSegments(const std::string& ssml) : segments_(parlandor::SSML::segments(ssml)) {}
+
+  // Whether any segment has text to speak.
+  bool speaks() const {
+    for (const parlandor::SSML::Segment& s : segments_)
+      if (!blank(s.text)) return true;
+    return false;
+  }
+
+  // The voice's request, which every segment's is made from.
+  void begin(const pv_request& request) {
+    base_ = request;
+    ratio_ = pv_effective_speed(&request.voice, request.prosody.speed);
+  }
+
+  // The next segment that speaks, its text and request, and the silence
+  // to write before it; false at the end, with the silence the last
+  // breaks ask for.
+  bool next(std::string* text, pv_request* request, long long* silence) {
+    *silence = breaks_;
+    breaks_ = 0;
+    while (at_ < segments_.size()) {
+      const parlandor::SSML::Segment& s = segments_[at_++];
+      const bool speaks = !blank(s.text);
+      if (speaks) {
+        *silence += pending_;
+        pending_ = 0;
+        *text = s.text;
+        *request = parlandor::ParlandorEngine::segmentRequest(base_, s.prosody);
+      }
+      if (s.pause.hasBreak) {
+        (speaks ? breaks_ : *silence) += parlandor::SSML::breakPauseMs(s.pause, ratio_);
+      } else if (s.pause.boundary != parlandor::SSML::Boundary::none) {
+        pending_ = parlandor::SSML::boundaryPauseMs(s.pause.boundary, s.text, ratio_,
+                                                    parlandor::SSML::BoundaryPauses::normal);
+      }
+      if (speaks) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::vector<parlandor::SSML::Segment> segments_;
+  std::size_t at_ = 0;
+  pv_request base_{};
+  double ratio_ = 1;
+  long long breaks_ = 0, pending_ = 0;
+};
+
 // ---- Phones instead of audio ---------------------------------------------
 
-// The engine's printout of a text carries no sentence boundaries, so the
-// speaker asks for it a sentence at a time. A sentence ends, as the rule
-// programs mostly end one, after a run of ".", "!", "?", ";" or ":" (but
-// not an ellipsis) and the quotes or brackets closing it, followed by a
-// blank. The sentences complete in *text are moved to the result; at the
-// end of the text the rest is one more.
-std::vector<std::string> take_sentences(std::string* text, bool at_end) {
-  auto in = [](char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; };
-  std::vector<std::string> out;
-  const std::string& t = *text;
-  size_t start = 0;
-  for (size_t i = 0; i < t.size(); ++i) {
-    if (!in(t[i], ".!?;:")) continue;
-    size_t j = i;
-    while (j < t.size() && in(t[j], ".!?;:")) ++j;
-    const bool ellipsis = j - i > 1 && t.find_first_not_of('.', i) >= j;
-    while (j < t.size() && in(t[j], "\"')]")) ++j;
-    if (!ellipsis && (j == t.size() || in(t[j], " \t\r\n"))) {
-      if (j == t.size() && !at_end) break;  // the next piece may go on with it
-      out.push_back(t.substr(start, j - start));
-      start = j;
-    }
-    i = j - 1;
-  }
-  text->erase(0, start);
-  // A stretch this long without a sentence end goes as one.
-  if ((at_end && !text->empty()) || text->size() > TextPieces::kMaxPiece) {
-    out.push_back(*text);
-    text->clear();
-  }
-  return out;
-}
-
-// The rule program that serves a dialect, by the name of its folder: the
-// dialect's code and the programs' generation.
 // The program that speaks the dialect, as the engine names it: its IPA
 // mapping lies in that program's folder, whatever the language's code
 // (Latin American Spanish is spoken by esmx61).
@@ -645,61 +695,30 @@ class PhonePrinter {
   PhonePrinter(int32_t dialect, const pv_phones::PhoneMap& map, const Options& o)
       : dialect_(dialect), map_(map), o_(o) {}
 
-  // Takes the next sentences the text's punctuation shows. Whether the
-  // program ends a sentence there is its own decision ("Dr. Smith" goes
-  // on, and "Dr." alone reads otherwise), so two are printed apart only
-  // when the engine's printout of them apart is its printout of them
-  // together (words, stresses and all); otherwise they are held as one.
-  // The phones are then always those the engine speaks for the whole text;
-  // a sentence whose last word reads by the next one ("Elm St." before a
-  // capital) shares its line with the next. The printout of the text held
-  // is kept, so each sentence costs the rules two runs, of the sentence
-  // and of it after the one held (they once ran four times, twice over the
-  // text held).
+  // Prints the lines of a piece of the text. The engine's printout holds a
+  // line per sentence, where the rule program ended it ("Dr. Smith" goes
+  // on), so the rules read each sentence once and each line has the phones
+  // the audio of the piece says. A piece is the audio's piece: the text
+  // around its cut is read as the audio reads it.
   // False when the engine gave no printout (failure() says why).
-  bool sentences(const std::vector<std::string>& texts) {
-    for (const std::string& text : texts) {
-      Printout next;
-      if (!printout_of(text, &next)) return false;
-      if (held_.text.empty()) {
-        held_ = std::move(next);
-        continue;
-      }
-      const std::string both_text = held_.text + text;
-      Printout both;
-      bool apart = both_text.size() > TextPieces::kMaxPiece;
-      if (!apart) {
-        if (!printout_of(both_text, &both)) return false;
-        // The settings the printout opens with come once.
-        size_t settings = 0;
-        const std::vector<std::string>& a = held_.marks;
-        const std::vector<std::string>& b = next.marks;
-        while (settings < a.size() && settings < b.size() && a[settings] == b[settings] && !word_mark(a[settings]))
-          ++settings;
-        std::vector<std::string> joined = a;
-        joined.insert(joined.end(), b.begin() + static_cast<std::ptrdiff_t>(settings), b.end());
-        apart = joined == both.marks;
-      }
-      if (apart) {
-        print(held_);
-        held_ = std::move(next);
-      } else {
-        held_ = std::move(both);
-      }
+  bool piece(const std::string& text) {
+    if (!printout(text)) return false;
+    const std::string_view printed(buffer_.data());
+    for (size_t at = 0; at < printed.size();) {
+      size_t end = printed.find('\n', at);
+      if (end == std::string_view::npos) end = printed.size();
+      print(printed.substr(at, end - at));
+      at = end + 1;
     }
     return true;
   }
 
-  // Prints the sentence still held; false as sentences().
-  bool finish() {
-    if (!held_.text.empty()) print(held_);
-    held_ = Printout();
-    return true;
-  }
-
   // The dialect's printout of text in buffer_, which grows to hold it;
-  // false when the engine gave none.
+  // false when the engine gave none. The buffer starts large enough for
+  // the printout of most texts, so that the rules need not run twice.
   bool printout(const std::string& text) {
+    const size_t likely = 32 * text.size() + 4096;
+    if (buffer_.size() < likely) buffer_.resize(likely);
     for (;;) {
       failure_ = pv_text_phonemes_lang(text.c_str(), dialect_, buffer_.data(), static_cast<int32_t>(buffer_.size()));
       if (failure_ < 0) return false;
@@ -712,45 +731,19 @@ class PhonePrinter {
   const std::vector<std::string>& unmapped() const { return unmapped_; }
 
  private:
-  // A text and its printout: as the engine wrote it, and mark by mark.
-  struct Printout {
-    std::string text, printed;
-    std::vector<std::string> marks;
-  };
-
-  // A word's phones ("`[...") or its stress ("`0", "`2").
-  static bool word_mark(const std::string& m) {
-    return m.size() >= 2 && m[0] == '`' && (m[1] == '[' || (m[1] >= '0' && m[1] <= '9'));
-  }
-
-  bool printout_of(const std::string& text, Printout* out) {
-    if (!printout(text)) return false;
-    out->text = text;
-    out->printed = buffer_.data();
-    out->marks.clear();
-    for (const char* p = buffer_.data(); *p != '\0';) {
-      while (*p == ' ') ++p;
-      const char* e = p;
-      while (*e != '\0' && *e != ' ') ++e;
-      if (e > p) out->marks.emplace_back(p, e);
-      p = e;
-    }
-    return true;
-  }
-
-  // Prints the lines of a sentence.
-  void print(const Printout& sentence) {
-    const pv_phones::Words words = pv_phones::printout_phones(sentence.printed.c_str(), map_);
+  // Prints the lines of a sentence's printout; nothing for a sentence
+  // without words.
+  void print(std::string_view sentence) {
+    const pv_phones::Words words = pv_phones::printout_phones(sentence, map_);
     if (words.empty()) return;
     if (o_.phonemes) std::printf("%s\n", pv_phones::phone_line(words, map_, false, &unmapped_).c_str());
     if (o_.ipa) std::printf("%s\n", pv_phones::phone_line(words, map_, true, &unmapped_).c_str());
   }
 
-  Printout held_;
   int32_t dialect_;
   const pv_phones::PhoneMap& map_;
   const Options& o_;
-  std::vector<char> buffer_ = std::vector<char>(4096);
+  std::vector<char> buffer_;
   std::vector<std::string> unmapped_;
   int32_t failure_ = 0;
 };
@@ -790,24 +783,16 @@ int print_phones(const Options& o, int32_t dialect, const Language* language, Te
     complain(error);
     return status == pv_phones::MapStatus::none ? kCannotSpeak : kFailed;
   }
-  std::string text;
-  for (bool more = true; more;) {
-    text += piece;
-    more = pieces.next(&piece);
-    if (!more && !pieces.error().empty()) {
-      complain(pieces.error());
-      return kFailed;
-    }
-    if (!printer.sentences(take_sentences(&text, !more))) {
+  do {
+    if (!printer.piece(piece)) {
       complain("the engine failed to give the phones of " + language_name + " (status " +
                std::to_string(printer.failure()) + ")");
       return kFailed;
     }
-  }
-  if (!printer.finish()) {
-    complain("the engine failed to give the phones of " + language_name + " (status " +
-             std::to_string(printer.failure()) + ")");
-    return kFailed;
+  } while (pieces.next(&piece));
+  if (!pieces.error().empty()) {
+    complain(pieces.error());
+    return pieces.unreadable() ? kUnreadable : kFailed;
   }
   if (std::fflush(stdout) != 0) {
     complain(std::string("standard output: cannot write: ") + std::strerror(errno));
@@ -867,6 +852,7 @@ int main(int argc, char** argv) {
   if (!o.words.empty() && !o.text_file.empty())
     return bad_usage("give the text as arguments or with -f, not both");
   const bool phones = o.phonemes || o.ipa;
+  if (o.ssml && phones) return bad_usage("--ssml reads a request for audio: leave out --phonemes and --ipa");
   if (phones && (!o.wav_file.empty() || o.to_stdout || o.raw || o.have_speed || o.have_pitch || o.have_rate))
     return bad_usage("--phonemes and --ipa print no audio: leave out -w, --stdout, --raw, -s, -p and --sample-rate");
   if (!phones && o.wav_file.empty() == !o.to_stdout)
@@ -905,7 +891,8 @@ int main(int argc, char** argv) {
     }
   }
   auto close_in = [&] {
-    if (in != stdin) std::fclose(in);
+    if (in != nullptr && in != stdin) std::fclose(in);
+    in = nullptr;
   };
   catch_stop_signals();
   const mode_t mask = umask(0);
@@ -927,6 +914,26 @@ int main(int argc, char** argv) {
     return kBadUsage;
   } while (blank(piece));
 
+  // An SSML request is read whole: its elements may run over any cut.
+  std::optional<SsmlSegments> ssml;
+  if (o.ssml) {
+    std::string request_text = piece;
+    while (pieces.next(&piece)) request_text += piece;
+    close_in();
+    if (g_stop != 0) end_by_signal(g_stop);
+    if (!pieces.error().empty()) {
+      complain(pieces.error());
+      return pieces.unreadable() ? kUnreadable : kFailed;
+    }
+    ssml.emplace(request_text);
+    if (!ssml->speaks()) {
+      complain("no text to speak in the SSML");
+      return kBadUsage;
+    }
+  }
+
+  // The inline controls of the text are read as the engine's switch says.
+  if (o.tags) pv_set_voice_tags(1);
   const Language* language = language_of(names, dialect);
   if (phones) {
     const int code = print_phones(o, dialect, language, pieces, piece);
@@ -980,10 +987,23 @@ int main(int argc, char** argv) {
   std::string failure;
   int failure_code = kFailed;
   if (!out.begin(request.sample_rate)) failure = out_name + ": cannot write: " + std::strerror(out.error);
+  // What is spoken next: a piece of the text with the voice's request, or
+  // an SSML segment with its own after the silence before it.
+  pv_request spoken = request;
+  auto write_silence = [&](long long ms) {
+    if (failure.empty() && !out.silence(ms, request.sample_rate) && !out.too_long && out.error != 0)
+      failure = out_name + ": cannot write: " + std::strerror(out.error);
+  };
+  if (ssml) {
+    ssml->begin(request);
+    long long before = 0;
+    ssml->next(&piece, &spoken, &before);
+    write_silence(before);
+  }
   while (failure.empty() && g_stop == 0) {
     EngineNotes notes;
     notes.begin();
-    const int32_t rc = pv_voice_speak(voice, piece.c_str(), &request, AudioOut::take, &out);
+    const int32_t rc = pv_voice_speak(voice, piece.c_str(), &spoken, AudioOut::take, &out);
     const std::vector<std::string> said = notes.end();
     if (g_stop != 0) break;
     if (out.too_long) {
@@ -1020,6 +1040,13 @@ int main(int argc, char** argv) {
     } else {
       // What the engine noted on an utterance it spoke goes on as it said it.
       for (const std::string& note : said) std::fprintf(stderr, "%s\n", note.c_str());
+      if (ssml) {
+        long long before = 0;
+        const bool more = ssml->next(&piece, &spoken, &before);
+        write_silence(before);
+        if (!more) break;
+        continue;
+      }
       if (!pieces.next(&piece)) {
         if (!pieces.error().empty() && g_stop == 0) {
           failure = pieces.error();

@@ -19,8 +19,19 @@ extern const rvm::SharedRule nasalize_eng_vow_rule, eng_ph_glot_rule;
 // The North American telephone number.
 extern const rvm::SharedRule convert_NA_phone_number_rule;
 
-// The General American vowel reduction as British English keeps it in its
-// table (no r-colouring of the reduced vowel).
-extern const rvm::SharedRule reduce_GA_vowels_british_rule;
+// Other forms of the program's bodies, which other programs bind in the
+// rows of the same rules. The British forms the UK program binds: the
+// General American vowel reduction as British English keeps it in its
+// table (no r-colouring of the reduced vowel), the letters a, e and s, the
+// suffixes and the dictionary cascade, the phrase stress, and the
+// consonant and vowel targets.
+extern const rvm::SharedRule reduce_GA_vowels_british_rule, a_rules_british_rule, e_rules_british_rule,
+    s_rules_british_rule, uk_suffixes_rule, uk_potential_suffix_rule, uk_eng_internal_dict_lookup_rule,
+    adjust_eng_word_stress_uk_rule, compound_sets_lookup_uk_rule, special_compounds_uk_rule,
+    destress_short_verbs_uk_rule, handle_about_uk_rule, handle_better_than_uk_rule, handle_by_uk_rule,
+    handle_do_words_uk_rule, handle_here_and_there_uk_rule, handle_on_uk_rule, handle_reflexive_pronouns_uk_rule,
+    handle_since_uk_rule, handle_things_uk_rule, is_minor_phrase_break_uk_rule, eng_alv_Fv_uk_rule,
+    eng_ph_Z_uk_rule, eng_ph_n_uk_rule, eng_ph_p_uk_rule, eng_ph_r_british_rule, eng_ph_t_uk_rule,
+    eng_ph_x_british_rule, eng_ph_y_british_rule, eng_ph_z_uk_rule, word_initial_h_uk_rule;
 
 }  // namespace enus61

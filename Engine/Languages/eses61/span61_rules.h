@@ -1,18 +1,16 @@
-// The declaration list of the Spanish programs: one row per rule, in
-// rule-table order, grouped by stage. The Castilian and Mexican programs
-// bind the same list: a CAST row is a rule only the Castilian program has,
-// a MEX row one only the Mexican program has; every other row binds one
-// body in both (see eses61_rules.cpp and esmx61/esmx61_rules.cpp).
+// The Castilian Spanish program's declaration list: one row per rule, in
+// rule-table order, grouped by stage. The Mexican program is declared over
+// it (esmx61/esmx61_rules.cpp) and lists only what it changes; Castilian's
+// table is eses61_rules.cpp.
 //
 // Each row says what stands behind a rule: a body of the program's own
 // stages (text, words, categories, phrasing, speech, durations,
 // intonation, vowels, sources, loci, consonants, acoustic frame), a body
 // of another program or of the common folder it binds (`shared`, naming
-// the body where it lives, never a copy), a runtime kernel, or `todo`: a
-// rule not written yet, which fails, says so and is counted.
+// the body where it lives, never a copy: each is declared by the header of
+// its own folder), a runtime kernel, or `todo`: a rule not written yet,
+// which fails, says so and is counted.
 #pragma once
-
-#include <string_view>
 
 #include "Engine/Languages/common/common_rules.h"
 #include "Engine/Languages/elgr61/elgr61_targets.h"
@@ -22,10 +20,8 @@
 #include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Languages/common/phrasing/phrasing_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
-#include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
-#include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/eses61/acoustic/acoustic.h"
 #include "Engine/Languages/eses61/annotations/emphasis.h"
 #include "Engine/Languages/eses61/categories/categories.h"
@@ -67,199 +63,7 @@
 #include "Engine/Languages/eses61/word/word.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
-// US English's bodies that the program binds as they are: the entry points
-// and the start, and the rules the stress and number rules share with it.
-namespace enus61 {
-RVM_SHARED_DECL(RvmProc_start);
-RVM_SHARED_DECL(RvmProc_end);
-RVM_SHARED_DECL(RvmProc_flush);
-RVM_SHARED_DECL(RvmProc_process_sentences);
-RVM_SHARED_DECL(RvmProc_process_remaining);
-RVM_SHARED_DECL(RvmProc_registerLanguages_span);
-RVM_SHARED_DECL(register_SAPI_voices);
-RVM_SHARED_DECL(setup_lang_reg);
-RVM_SHARED_DECL(adjust_AH_AF_for_TLv_w_span);
-RVM_SHARED_DECL(init_platform);
-RVM_SHARED_DECL(close_platform);
-RVM_SHARED_DECL(init_rvm);
-RVM_SHARED_DECL(read_end);
-RVM_SHARED_DECL(delete_2_more);
-RVM_SHARED_DECL(register_eng_phones);
-RVM_SHARED_DECL(insert_stress);
-RVM_SHARED_DECL(insert_space);
-RVM_SHARED_DECL(convert_1_or_2_digits);
-RVM_SHARED_DECL(get_tok);
-RVM_SHARED_DECL(gettok);
-RVM_SHARED_DECL(text_index);
-RVM_SHARED_DECL(reset_sent_vars);
-RVM_SHARED_DECL(process_input);
-RVM_SHARED_DECL(reset_token_vars);
-RVM_SHARED_DECL(merge_adjacent_spaces);
-RVM_SHARED_DECL(init_ptr_End_reproc_string);
-RVM_SHARED_DECL(forced_synthesis);
-RVM_SHARED_DECL(normalize_text);
-RVM_SHARED_DECL(handle_end_of_rvm);
-RVM_SHARED_DECL(create_final_sync);
-RVM_SHARED_DECL(build_words);
-RVM_SHARED_DECL(insert_word);
-RVM_SHARED_DECL(reset_word_vals);
-RVM_SHARED_DECL(letter_sequence_with_roman);
-RVM_SHARED_DECL(set_specific_word_stress_keeping_annotation);
-RVM_SHARED_DECL(find_enclitic_to_left_other_language);
-RVM_SHARED_DECL(convert_to_lowercase);
-RVM_SHARED_DECL(skip_delimiters);
-RVM_SHARED_DECL(skip_punct_and_delimiters);
-RVM_SHARED_DECL(build_phrase_final_structure);
-RVM_SHARED_DECL(project_word_boundary_sync);
-RVM_SHARED_DECL(delimit_sentence);
-RVM_SHARED_DECL(delimit_major_phrase);
-RVM_SHARED_DECL(insert_major_phrase);
-RVM_SHARED_DECL(build_phrases);
-RVM_SHARED_DECL(create_sentence);
-RVM_SHARED_DECL(get_input);
-RVM_SHARED_DECL(no_readin);
-RVM_SHARED_DECL(potential_sent_end);
-RVM_SHARED_DECL(insert_char_count);
-RVM_SHARED_DECL(increment_output_file_number);
-RVM_SHARED_DECL(clear_rvm);
-RVM_SHARED_DECL(no_words_in_rvm);
-RVM_SHARED_DECL(apply_rules);
-RVM_SHARED_DECL(in_quotes);
-RVM_SHARED_DECL(init_current_word_ptrs);
-RVM_SHARED_DECL(in_brackets);
-RVM_SHARED_DECL(single_chars);
-RVM_SHARED_DECL(single_chars_forced_syn);
-RVM_SHARED_DECL(single_chars_to_punct);
-RVM_SHARED_DECL(single_chars_token);
-RVM_SHARED_DECL(process_annotation);
-RVM_SHARED_DECL(SPR_anno);
-RVM_SHARED_DECL(is_afterslash_char);
-RVM_SHARED_DECL(legal_end_of_anno);
-RVM_SHARED_DECL(printouts);
-RVM_SHARED_DECL(print_between_word_chars);
-RVM_SHARED_DECL(init_vars);
-RVM_SHARED_DECL(is_spr);
-RVM_SHARED_DECL(init_symbolic_vars);
-RVM_SHARED_DECL(init_tm_vars);
-RVM_SHARED_DECL(get_indices);
-RVM_SHARED_DECL(run_text_module);
-RVM_SHARED_DECL(reset_endptr);
-RVM_SHARED_DECL(reset_right_endptr);
-RVM_SHARED_DECL(find_previous_word);
-RVM_SHARED_DECL(find_next_word);
-RVM_SHARED_DECL(copy_string);
-RVM_SHARED_DECL(spell_out_large_num);
-RVM_SHARED_DECL(spell_out_alphanum);
-RVM_SHARED_DECL(spell_out_sequence);
-RVM_SHARED_DECL(convert_digits);
-RVM_SHARED_DECL(convert_digits_to_words);
-RVM_SHARED_DECL(process_flagged_trailing_period);
-RVM_SHARED_DECL(get_number_info);
-RVM_SHARED_DECL(reset_enum_ptr);
-RVM_SHARED_DECL(init_gcat_vars);
-RVM_SHARED_DECL(final_voiced_release);
-// The acoustic stage's writers.
-RVM_SHARED_DECL(final_voiced_release);
-RVM_SHARED_DECL(modulate_nas_AV);
-RVM_SHARED_DECL(modulate_noise);
-RVM_SHARED_DECL(do_fric_amps);
-RVM_SHARED_DECL(do_FTZ_FTP);
-RVM_SHARED_DECL(set_word_default_acoustic_vals);
-RVM_SHARED_DECL(set_phone_offset_vals);
-RVM_SHARED_DECL(insert_acoustic_vals);
-RVM_SHARED_DECL(doF);
-RVM_SHARED_DECL(assign_acoustic_vals);
-RVM_SHARED_DECL(synthesizeRange);
-RVM_SHARED_DECL(callInternalSynthesizer);
-RVM_SHARED_DECL(set_klattparms);
-RVM_SHARED_DECL(set_num_formants);
-RVM_SHARED_DECL(get_formant_voice_vals);
-RVM_SHARED_DECL(register_voices);
-RVM_SHARED_DECL(apply_vocal_tract_val);
-RVM_SHARED_DECL(apply_head_size_val);
-RVM_SHARED_DECL(apply_pitch_fluct_val);
-RVM_SHARED_DECL(apply_breathiness_val);
-RVM_SHARED_DECL(apply_roughness_val);
-RVM_SHARED_DECL(apply_pitch_baseline_val);
-RVM_SHARED_DECL(apply_volume_val);
-RVM_SHARED_DECL(apply_speed_val);
-RVM_SHARED_DECL(assign_prestored_voice_vals);
-RVM_SHARED_DECL(insert_voice_change_pause);
-RVM_SHARED_DECL(voice_anno);
-RVM_SHARED_DECL(prestored_voice_anno);
-RVM_SHARED_DECL(vocal_tract_anno);
-RVM_SHARED_DECL(voice_feature_anno);
-RVM_SHARED_DECL(wpm_anno);
-RVM_SHARED_DECL(apply_comma_phr_rules);
-RVM_SHARED_DECL(handle_non_phrasal_commas);
-RVM_SHARED_DECL(insert_comma_phrase);
-RVM_SHARED_DECL(insert_phrase);
-RVM_SHARED_DECL(reset_phrase_vars);
-RVM_SHARED_DECL(set_phrase_defaults);
-RVM_SHARED_DECL(adjust_prev_phr_pause);
-RVM_SHARED_DECL(assign_major_phr_features);
-RVM_SHARED_DECL(period_phrase);
-RVM_SHARED_DECL(question_phrase);
-RVM_SHARED_DECL(assign_sent_final_features);
-RVM_SHARED_DECL(set_said_phr_vals);
-RVM_SHARED_DECL(demote_word);
-RVM_SHARED_DECL(absval);
-RVM_SHARED_DECL(delete_inp_from_left);
-RVM_SHARED_DECL(comma_phrase);
-RVM_SHARED_DECL(semicolon_phrase);
-RVM_SHARED_DECL(exclam_phrase);
-RVM_SHARED_DECL(assign_phr_final_anno_features);
-RVM_SHARED_DECL(insert_phrase_pause);
-RVM_SHARED_DECL(assign_wh_quest_features);
-RVM_SHARED_DECL(assign_default_quest_features);
-RVM_SHARED_DECL(set_window_size);
-RVM_SHARED_DECL(precedes_end_quote);
-RVM_SHARED_DECL(get_nuclear_accent);
-RVM_SHARED_DECL(same_inp);
-RVM_SHARED_DECL(mark_potential_phrase_breaks);
-RVM_SHARED_DECL(insert_unpuncted_phrases);
-RVM_SHARED_DECL(insert_unpuncted_phrase);
-RVM_SHARED_DECL(find_unpuncted_phrases);
-// The token chain's handlers of the text stage and the small edits they
-// share: bound against the program's own data (text/*.data).
-RVM_SHARED_DECL(ellipsis);
-RVM_SHARED_DECL(interpret_single_char_modes);
-RVM_SHARED_DECL(tok_lookup);
-// The token splitter, the letters after a number, the non-letter marks
-// and a digit string's short value: bound against the program's own data.
-RVM_SHARED_DECL(separate_tokens);
-RVM_SHARED_DECL(process_trailing_letters);
-RVM_SHARED_DECL(mark_non_letter_clearing);
-RVM_SHARED_DECL(string_to_short);
-RVM_SHARED_DECL(tok_dict_entry);
-RVM_SHARED_DECL(email_address);
-RVM_SHARED_DECL(URL);
-RVM_SHARED_DECL(process_hostname);
-RVM_SHARED_DECL(process_pathname);
-RVM_SHARED_DECL(is_pathname);
-RVM_SHARED_DECL(slash);
-RVM_SHARED_DECL(slash_before_measure);
-RVM_SHARED_DECL(mark_word_str_annot);
-RVM_SHARED_DECL(quote_mark);
-RVM_SHARED_DECL(misc_chars);
-RVM_SHARED_DECL(apostrophe);
-RVM_SHARED_DECL(delete_inp_from_right);
-RVM_SHARED_DECL(precedes_number);
-RVM_SHARED_DECL(process_final_apostrophe);
-RVM_SHARED_DECL(lowercase_and_normalize);
-RVM_SHARED_DECL(between_proper_names);
-RVM_SHARED_DECL(find_last_syll);
-RVM_SHARED_DECL(get_numRootSylls);
-RVM_SHARED_DECL(divide_char_count_token);
-RVM_SHARED_DECL(hyphen_between_nums);
-RVM_SHARED_DECL(user_abbr_dict);
-RVM_SHARED_DECL(isLegalWord);
-RVM_SHARED_DECL(user_dict_error);
-RVM_SHARED_DECL(print_interword_chars);
-RVM_SHARED_DECL(print_normalized_inp);
-}  // namespace enus61
-
-#define SPAN61_RULES(X, CAST, MEX) \
+#define ESES61_RULES(X) \
   /* The entry points, and the two rules of the table no entry point runs. */ \
   X(shared, RvmProc_start, ::lang_common::frame::RvmProc_start_rule) \
   X(shared, RvmProc_end, ::lang_common::frame::RvmProc_end_rule) \
@@ -274,8 +78,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   /* Registration and module variables. */ \
   X(shared, init_lang_vars, ::eses61::frame::init_lang_vars_rule) \
   X(shared, init_platform, ::lang_common::frame::init_platform_rule) \
-  CAST(shared, init_span_vars, ::eses61::frame::init_span_vars_rule) \
-  MEX(shared, init_span_vars, ::esmx61::frame::init_span_vars_rule) \
+  X(shared, init_span_vars, ::eses61::frame::init_span_vars_rule) \
   X(empty, print_streamarrays_from_rvm, -) \
   X(shared, register_span_phones, ::lang_common::acoustic::register_eng_phones_rule) \
   X(shared, reset_lang_sent_vars, ::eses61::frame::reset_lang_sent_vars_rule) \
@@ -475,8 +278,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, mark_adverb_ending, ::eses61::word::mark_adverb_ending_rule) \
   X(shared, span_final_str, ::eses61::stress::span_final_str_rule) \
   X(shared, span_penult_str, ::eses61::stress::span_penult_str_rule) \
-  CAST(shared, span_symbolic_rules, ::eses61::word::span_symbolic_rules_rule) \
-  MEX(shared, span_symbolic_rules, ::esmx61::word::span_symbolic_rules_rule) \
+  X(shared, span_symbolic_rules, ::eses61::word::span_symbolic_rules_rule) \
   /* Word dictionary. */ \
   X(shared, insert_userdict_root, ::eses61::word::insert_userdict_root_rule) \
   X(shared, internal_dict_lookup, ::eses61::word::internal_dict_lookup_rule) \
@@ -651,8 +453,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, insert_span_gender, ::eses61::phrasing::insert_span_gender_rule) \
   /* Word-level driver. */ \
   X(shared, assign_user_stress, ::eses61::word::assign_user_stress_rule) \
-  CAST(shared, break_into_cast_phones, ::eses61::word::break_into_cast_phones_rule) \
-  MEX(shared, break_into_mex_phones, ::esmx61::word::break_into_mex_phones_rule) \
+  X(shared, break_into_cast_phones, ::eses61::word::break_into_cast_phones_rule) \
   X(shared, symbolic_rules, ::eses61::word::symbolic_rules_rule) \
   X(shared, user_rootdict, ::eses61::word::user_rootdict_rule) \
   X(shared, word_level_rules, ::eses61::word::word_level_rules_rule) \
@@ -685,31 +486,21 @@ RVM_SHARED_DECL(print_normalized_inp);
   /* Word stress. */ \
   X(shared, span_dictassigned_stress, ::eses61::stress::span_dictassigned_stress_rule) \
   /* Nucleus duration assignment. */ \
-  CAST(shared, add_cast_dur, ::eses61::durations::add_cast_dur_rule) \
-  MEX(shared, add_mex_dur, ::esmx61::durations::add_mex_dur_rule) \
-  CAST(shared, add_dur, ::eses61::durations::add_dur_rule) \
-  MEX(shared, add_dur, ::esmx61::durations::add_dur_rule) \
+  X(shared, add_cast_dur, ::eses61::durations::add_cast_dur_rule) \
+  X(shared, add_dur, ::eses61::durations::add_dur_rule) \
   X(shared, adjust_single_word, ::eses61::durations::adjust_single_word_rule) \
-  CAST(shared, assign_cast_start_dur, ::eses61::durations::assign_cast_start_dur_rule) \
-  MEX(shared, assign_mex_start_dur, ::esmx61::durations::assign_mex_start_dur_rule) \
+  X(shared, assign_cast_start_dur, ::eses61::durations::assign_cast_start_dur_rule) \
   X(shared, assign_nuc_durs, ::eses61::durations::assign_nuc_durs_rule) \
-  CAST(shared, assign_span_nuc_durs, ::eses61::durations::assign_span_nuc_durs_rule) \
-  MEX(shared, assign_span_nuc_durs, ::esmx61::durations::assign_span_nuc_durs_rule) \
-  CAST(shared, assign_span_start_dur, ::eses61::durations::assign_span_start_dur_rule) \
-  MEX(shared, assign_span_start_dur, ::esmx61::durations::assign_span_start_dur_rule) \
-  CAST(shared, cast_conext_adjust, ::eses61::durations::cast_conext_adjust_rule) \
-  MEX(shared, mex_conext_adjust, ::esmx61::durations::mex_conext_adjust_rule) \
-  MEX(shared, mex_left_cont_adjust, ::esmx61::durations::mex_left_cont_adjust_rule) \
-  MEX(shared, mex_right_cont_adjust, ::esmx61::durations::mex_right_cont_adjust_rule) \
-  CAST(shared, conext_adjust, ::eses61::durations::conext_adjust_rule) \
-  MEX(shared, conext_adjust, ::esmx61::durations::conext_adjust_rule) \
+  X(shared, assign_span_nuc_durs, ::eses61::durations::assign_span_nuc_durs_rule) \
+  X(shared, assign_span_start_dur, ::eses61::durations::assign_span_start_dur_rule) \
+  X(shared, cast_conext_adjust, ::eses61::durations::cast_conext_adjust_rule) \
+  X(shared, conext_adjust, ::eses61::durations::conext_adjust_rule) \
   X(shared, distribute_nucdur, ::lang_common::durations::distribute_nucdur_rule) \
   X(shared, find_span_nucleus, ::eses61::speech::find_span_nucleus_rule) \
   X(shared, phrase_final_dur, ::eses61::durations::phrase_final_dur_rule) \
   X(shared, secondary_stress_short, ::eses61::durations::secondary_stress_short_rule) \
   X(shared, setdur, ::lang_common::frame::setdur_rule, nostub) \
-  CAST(shared, shorten_unstress, ::eses61::durations::shorten_unstress_rule) \
-  MEX(shared, shorten_unstress, ::esmx61::durations::shorten_unstress_rule) \
+  X(shared, shorten_unstress, ::eses61::durations::shorten_unstress_rule) \
   X(shared, spec_adjust_dur, ::eses61::durations::spec_adjust_dur_rule) \
   X(shared, syll_phone_adjust, ::eses61::durations::syll_phone_adjust_rule) \
   X(shared, word_stress_adjust_dur, ::eses61::durations::word_stress_adjust_dur_rule) \
@@ -780,11 +571,9 @@ RVM_SHARED_DECL(print_normalized_inp);
   /* Tone rules and F0 target values. */ \
   X(shared, span_first_postnucl_accent, ::eses61::intonation::span_first_postnucl_accent_rule) \
   X(shared, span_postnucl_high_tone, ::eses61::intonation::span_postnucl_high_tone_rule) \
-  CAST(shared, span_high_tone, ::eses61::intonation::span_high_tone_rule) \
-  MEX(shared, span_high_tone, ::esmx61::intonation::span_high_tone_rule) \
+  X(shared, span_high_tone, ::eses61::intonation::span_high_tone_rule) \
   X(shared, calculate_values, ::eses61::intonation::calculate_values_rule) \
-  CAST(shared, cast_high_tone, ::eses61::intonation::cast_high_tone_rule) \
-  MEX(shared, mex_high_tone, ::esmx61::intonation::mex_high_tone_rule) \
+  X(shared, cast_high_tone, ::eses61::intonation::cast_high_tone_rule) \
   X(shared, span_nucl_high_tone, ::eses61::intonation::span_nucl_high_tone_rule) \
   X(shared, span_phrase_tone, ::eses61::intonation::span_phrase_tone_rule) \
   X(shared, low_tone, ::eses61::intonation::low_tone_rule) \
@@ -801,10 +590,8 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, span_nucl_low_star_high_tone, ::eses61::intonation::span_nucl_low_star_high_tone_rule) \
   X(shared, span_nucl_high_low_star_tone, ::eses61::intonation::span_nucl_low_star_high_tone_rule) \
   /* Phrase-initial F0. */ \
-  CAST(shared, span_phr_initial_F0, ::eses61::intonation::span_phr_initial_F0_rule) \
-  MEX(shared, span_phr_initial_F0, ::esmx61::intonation::span_phr_initial_F0_rule) \
-  CAST(shared, cast_phr_initial_F0, ::eses61::intonation::cast_phr_initial_F0_rule) \
-  MEX(shared, mex_phr_initial_F0, ::esmx61::intonation::mex_phr_initial_F0_rule) \
+  X(shared, span_phr_initial_F0, ::eses61::intonation::span_phr_initial_F0_rule) \
+  X(shared, cast_phr_initial_F0, ::eses61::intonation::cast_phr_initial_F0_rule) \
   /* Voice bar and frication amplitude. */ \
   X(kernel, addStreamArrayPtVal, &::rvm::native::addStreamArrayPtValReporting) \
   X(kernel, addStreamArraySsVal, &::rvm::native::addStreamArraySsValReporting) \
@@ -815,13 +602,11 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, adjust_AH_AF_for_TLv_w, ::lang_common::acoustic::adjust_AH_AF_for_TLv_w_span_rule) \
   X(shared, con_vals, ::eses61::acoustic::con_vals_rule) \
   X(shared, insert_acoustic_vals, ::lang_common::acoustic::insert_acoustic_vals_rule) \
-  CAST(shared, span_con_vals, ::eses61::consonants::span_con_vals_rule) \
-  MEX(shared, span_con_vals, ::eses61::consonants::mexican::span_con_vals_rule) \
+  X(shared, span_con_vals, ::eses61::consonants::span_con_vals_rule) \
   X(shared, span_ph_B, ::eses61::consonants::span_ph_B_rule) \
   X(shared, span_ph_D, ::eses61::consonants::span_ph_D_rule) \
   X(shared, span_ph_G, ::eses61::consonants::span_ph_G_rule) \
-  CAST(shared, span_ph_L, ::eses61::consonants::span_ph_L_rule) \
-  MEX(shared, span_ph_L, ::eses61::consonants::mexican::span_ph_L_rule) \
+  X(shared, span_ph_L, ::eses61::consonants::span_ph_L_rule) \
   X(shared, span_ph_N, ::eses61::consonants::span_ph_N_rule) \
   X(shared, span_ph_R, ::eses61::consonants::span_ph_R_rule) \
   X(shared, span_ph_S, ::eses61::consonants::span_ph_S_rule) \
@@ -832,16 +617,14 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, span_ph_d, ::eses61::consonants::span_ph_d_rule) \
   X(shared, span_ph_f, ::eses61::consonants::span_ph_f_rule) \
   X(shared, span_ph_g, ::eses61::consonants::span_ph_g_rule) \
-  CAST(shared, span_ph_j, ::eses61::consonants::span_ph_j_rule) \
-  MEX(shared, span_ph_j, ::eses61::consonants::mexican::span_ph_j_rule) \
+  X(shared, span_ph_j, ::eses61::consonants::span_ph_j_rule) \
   X(shared, span_ph_k, ::eses61::consonants::span_ph_k_rule) \
   X(shared, span_ph_l, ::eses61::consonants::span_ph_l_rule) \
   X(shared, span_ph_m, ::eses61::consonants::span_ph_m_rule) \
   X(shared, span_ph_n, ::eses61::consonants::span_ph_n_rule) \
   X(shared, span_ph_ng, ::eses61::consonants::span_ph_ng_rule) \
   X(shared, span_ph_p, ::eses61::consonants::span_ph_p_rule) \
-  CAST(shared, span_ph_s, ::eses61::consonants::span_ph_s_rule) \
-  MEX(shared, span_ph_s, ::eses61::consonants::mexican::span_ph_s_rule) \
+  X(shared, span_ph_s, ::eses61::consonants::span_ph_s_rule) \
   X(shared, span_ph_t, ::eses61::consonants::span_ph_t_rule) \
   X(shared, span_ph_w, ::eses61::consonants::span_ph_w_rule) \
   X(shared, span_ph_y, ::eses61::consonants::span_ph_y_rule) \
@@ -849,8 +632,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   /* Fricative and palatal approximant targets. */ \
   X(shared, cast_ph_L, ::eses61::consonants::cast_ph_L_rule) \
   X(shared, cast_ph_j, ::eses61::consonants::cast_ph_j_rule) \
-  CAST(shared, cast_ph_s, ::eses61::consonants::cast_ph_s_rule) \
-  MEX(shared, mex_ph_s, ::eses61::consonants::mex_ph_s_rule) \
+  X(shared, cast_ph_s, ::eses61::consonants::cast_ph_s_rule) \
   X(shared, do_non_son_amps, ::eses61::consonants::do_non_son_amps_rule) \
   X(shared, mex_ph_L, ::eses61::consonants::mex_ph_L_rule) \
   X(shared, mex_ph_j, ::eses61::consonants::mex_ph_j_rule) \
@@ -897,15 +679,13 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, legal_end_of_anno, ::lang_common::annotations::legal_end_of_anno_rule) \
   X(shared, phr_final_anno, ::lang_common::annotations::phr_final_anno_rule) \
   X(shared, phr_prediction_anno, ::lang_common::annotations::phr_prediction_anno_rule) \
-  CAST(shared, textnorm_anno, ::lang_common::annotations::textnorm_anno_rule) \
-  MEX(shared, textnorm_anno, ::esmx61::annotations::textnorm_anno_rule) \
+  X(shared, textnorm_anno, ::lang_common::annotations::textnorm_anno_rule) \
   X(shared, environment_anno, ::lang_common::annotations::environment_anno_rule) \
   X(shared, voice_anno, ::lang_common::acoustic::voice_anno_rule) \
   X(shared, word_accent_anno, ::lang_common::annotations::word_accent_anno_rule) \
   X(shared, dict_anno, ::lang_common::annotations::dict_anno_rule) \
   X(shared, spellout_mode_anno, ::lang_common::annotations::spellout_mode_anno_rule) \
   X(shared, year_mode_anno, ::lang_common::annotations::year_mode_anno_rule) \
-  MEX(shared, currency_anno, ::esmx61::annotations::currency_anno_rule) \
   X(shared, spr_output_anno, ::lang_common::annotations::spr_output_anno_rule) \
   X(shared, apply_speed_val, ::lang_common::acoustic::apply_speed_val_rule) \
   X(shared, assign_prestored_voice_vals, ::lang_common::acoustic::assign_prestored_voice_vals_rule) \
@@ -1057,9 +837,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, adjust_span_accents, ::eses61::phrasing::adjust_span_accents_rule) \
   X(shared, find_unpuncted_phrases, ::lang_common::phrasing::find_unpuncted_phrases_rule) \
   /* The drivers of the program's own stages: durations, intonation and acoustic parameters. */ \
-  CAST(shared, cast_shorten_unstress, ::eses61::durations::cast_shorten_unstress_rule) \
-  MEX(shared, mex_shorten_unstress, ::esmx61::durations::mex_shorten_unstress_rule) \
-  MEX(shared, mex_funct_dur, ::esmx61::durations::mex_funct_dur_rule) \
+  X(shared, cast_shorten_unstress, ::eses61::durations::cast_shorten_unstress_rule) \
   X(shared, get_nuc_AV, ::eses61::vowels::get_nuc_AV_rule) \
   X(shared, get_stanspan_nuc_AV, ::eses61::vowels::get_stanspan_nuc_AV_rule) \
   X(shared, high_tone, ::eses61::intonation::high_tone_rule) \
@@ -1093,10 +871,8 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, nucl_high_low_star_tone, ::eses61::intonation::nucl_low_star_high_tone_rule) \
   X(shared, nucl_low_high_star_tone, ::eses61::intonation::nucl_low_high_star_tone_rule) \
   X(shared, nucl_high_star_low_tone, ::eses61::intonation::nucl_high_star_low_tone_rule) \
-  CAST(shared, span_position_t_ptrs, ::eses61::intonation::span_position_t_ptrs_rule) \
-  MEX(shared, span_position_t_ptrs, ::esmx61::intonation::span_position_t_ptrs_rule) \
-  CAST(shared, cast_position_t_ptrs, ::eses61::intonation::cast_position_t_ptrs_rule) \
-  MEX(shared, mex_position_t_ptrs, ::eses61::intonation::cast_position_t_ptrs_rule) \
+  X(shared, span_position_t_ptrs, ::eses61::intonation::span_position_t_ptrs_rule) \
+  X(shared, cast_position_t_ptrs, ::eses61::intonation::cast_position_t_ptrs_rule) \
   X(shared, span_nucl_low_high_star_tone, ::eses61::intonation::span_nucl_low_high_star_tone_rule) \
   X(shared, prenucl_f0, ::eses61::intonation::prenucl_f0_rule) \
   X(shared, postnucl_f0, ::eses61::intonation::postnucl_f0_rule) \
@@ -1109,5 +885,6 @@ RVM_SHARED_DECL(print_normalized_inp);
   /* Shared with the Brazilian Portuguese program: module frame, text normalization and letter to sound. */ \
   X(empty, print_prompt, -)
 
-// A row the program does not have.
-#define SPAN61_NO_ROW(...)
+namespace eses61 {
+RVM_ROWS(EsEs, ESES61_RULES);
+}  // namespace eses61

@@ -8,6 +8,7 @@ Run with Debian's /usr/bin/python3 (it has python3-selenium):
   settings_page_test.py --program build/dev/App/parlandor-voices [--figures]
 """
 import argparse
+import base64
 import json
 import os
 import re
@@ -222,6 +223,55 @@ class PageTest(unittest.TestCase):
         text.send_keys('   ')
         self.settle(lambda: not self.by_role('button', 'Preview').is_enabled())
 
+    def test_slider_keys_at_auto_repeat_speed_and_reset_focus(self):
+        # Eight presses as fast as a key repeats: each one counts, whatever
+        # the server's answers to the earlier ones say meanwhile.
+        head = self.by_role('slider', 'Head size')
+        self.driver.execute_script('arguments[0].focus()', head)
+        start, step = int(head.get_attribute('value')), int(head.get_attribute('step'))
+        want = start + 8 * step
+        self.assertLessEqual(want, 100)
+        for i in range(8):
+            head.send_keys(Keys.ARROW_RIGHT)
+            time.sleep((0, 0.01, 0.02, 0.033)[i % 4])
+
+        def stored():
+            data = self.settings().get('voice.tovin')
+            return json.loads(base64.b64decode(data['$data'])).get('headSize') if data else None
+        self.settle(lambda: stored() == want)
+        time.sleep(0.3)  # the last answers
+        self.assertEqual(int(head.get_attribute('value')), want)
+        self.assertEqual(head.get_attribute('aria-valuetext'), '%d of 100' % want)
+        # An answer to an earlier press, late: the focused slider keeps the
+        # user's value and text, and takes the server's once left.
+        self.driver.execute_script("pv.value(arguments[0], arguments[1]);"
+                                   "pv.valueText(arguments[0], arguments[1], 'late')", head, start)
+        self.assertEqual(int(head.get_attribute('value')), want)
+        self.assertEqual(head.get_attribute('aria-valuetext'), '%d of 100' % want)
+        self.driver.execute_script("arguments[0].blur()", head)
+        self.assertEqual(int(head.get_attribute('value')), start)
+        # Reset disables itself; the focus goes on to the first setting.
+        reset = self.by_role('button', 'Reset to defaults')
+        self.settle(lambda: reset.is_enabled())
+        reset.click()
+        self.settle(lambda: not reset.is_enabled())
+        active = self.driver.switch_to.active_element
+        self.assertEqual(active.aria_role, 'slider')
+        self.assertEqual(active.get_attribute('id'), self.driver.find_element(By.CSS_SELECTOR, '#dials input').get_attribute('id'))
+
+    def test_settings_file_damage_is_shown(self):
+        path = next(os.path.join(r, f) for r, _, fs in os.walk(self.container) for f in fs
+                    if f.endswith('.json') and 'Preferences' in r)
+        with open(path, 'w') as f:
+            f.write('{"output.rateHz": 22050, "tone.equalizer": "bri')
+        self.driver.refresh()
+        self.wait_for(lambda: self.driver.execute_script('return window.pvState !== undefined'))
+        self.driver.execute_script("document.dispatchEvent(new Event('visibilitychange'))")
+        problem = self.driver.find_element(By.ID, 'settings-problem')
+        self.settle(lambda: problem.is_displayed())
+        self.assertIn('is damaged', problem.text)
+        self.assertEqual(problem.get_attribute('role'), 'alert')
+
     def test_preview_plays_in_the_browser(self):
         Select(self.by_role('combobox', 'Sample rate')).select_by_visible_text(
             next(o.text for o in Select(self.by_role('combobox', 'Sample rate')).options if '22' in o.text))
@@ -315,6 +365,7 @@ class PageTest(unittest.TestCase):
         self.press('button', 'Add a word')
         self.settle(lambda: self.shown('dialog', 'Add a word'))
         self.assertEqual(self.by_role('textbox', 'Word').get_attribute('value'), 'kavro')
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute('id'), 'sheet-word')
         self.assertEqual(Select(self.by_role('combobox', 'Kind')).first_selected_option.text, 'Whole word')
         self.by_role('textbox', 'Pronounced as').send_keys('kah vro')
         self.press('button', 'Save')
@@ -356,6 +407,39 @@ class PageTest(unittest.TestCase):
         time.sleep(0.2)
         self.assertEqual(len(self.announced()), before, 'Cancel announces nothing')
         self.assertEqual(self.driver.find_element(By.ID, 'status').text, '')
+
+
+    def test_editor_in_two_tabs(self):
+        # An editor opened in a second tab leaves the first one's sheet and
+        # draft alone, and each saves its own entry without losing the other's.
+        self.open_editor()
+        first = self.driver.current_window_handle
+        self.press('button', 'Add a word')
+        self.settle(lambda: self.shown('dialog', 'Add a word'))
+        self.by_role('textbox', 'Word').send_keys('zorbix')
+        self.by_role('textbox', 'Pronounced as').send_keys('zor bix')
+        editor = self.driver.current_url
+        self.driver.switch_to.new_window('tab')
+        self.driver.get(editor)
+        self.wait_for(lambda: self.driver.execute_script(
+            'return window.pvState !== undefined && window.pvState.loading === false'))
+        self.assertFalse(self.shown('dialog', 'Add a word'))
+        self.press('button', 'Add a word')
+        self.settle(lambda: self.shown('dialog', 'Add a word'))
+        self.by_role('textbox', 'Word').send_keys('quelvo')
+        self.by_role('textbox', 'Pronounced as').send_keys('kel vo')
+        self.press('button', 'Save')
+        self.settle(lambda: 'Added quelvo.' in [a['text'] for a in self.announced()])
+        self.driver.switch_to.window(first)
+        self.assertTrue(self.shown('dialog', 'Add a word'))
+        self.assertEqual(self.by_role('textbox', 'Word').get_attribute('value'), 'zorbix')
+        self.assertEqual(self.by_role('textbox', 'Pronounced as').get_attribute('value'), 'zor bix')
+        self.press('button', 'Save')
+        self.settle(lambda: 'Added zorbix.' in [a['text'] for a in self.announced()])
+        self.settle(lambda: self.shown('heading', 'Your entries, 2'))
+        # A refused action is shown and announced, not only logged.
+        self.driver.execute_script("pv.act('/api/editor', {action: 'save', page: 999})")
+        self.settle(lambda: 'no editor page 999' in [a['text'] for a in self.announced()])
 
 
 class LaunchTest(unittest.TestCase):

@@ -130,8 +130,15 @@ TEST_F(Files, EntriesAreSkippedLineByLineAndSaidSo) {
       {"utf8_line", "\xE9t\xE9\t1\n\xC3\x81lvaro\t2\n", kUS, true, {{"\xC1lvaro", "2", 2}, {"\xE9t\xE9", "1", 1}}, ""},
       {"no_windows_1252", "\xE2\x86\x92\tarrow\n\nok\tfine\n\xCE\xB1\tb\n", kUS, true, {{"ok", "fine", 2}},
        ": line 1 skipped (it holds a character Windows-1252 does not have), and 1 more line; 1 entry taken"},
-      // A language that reads UTF-8 keeps it.
+      // A language that reads UTF-8 keeps it, and makes a line of
+      // Windows-1252 (as its volumes were once written) UTF-8, as the
+      // editor reads it; a line in neither is skipped.
       {"greek", "\xEF\xBB\xBF\xCE\xB1\tbeta\n", 0x120000, true, {{"\xCE\xB1", "beta", 1}}, ""},
+      {"greek_windows_1252", "\xCE\xB1\tb\ncaf\xE9\tk\xE1\nx\x81\tc\n", 0x120000, true,
+       {{"caf\xC3\xA9", "k\xC3\xA1", 2}, {"\xCE\xB1", "b", 1}},
+       ": line 3 skipped (it is neither Windows-1252 nor UTF-8 text); 2 entries taken"},
+      {"greek_byte_order_mark", "\xEF\xBB\xBF\xCE\xB1\tb\ncaf\xE9\tk\n", 0x120000, true, {{"\xCE\xB1", "b", 1}},
+       ": line 2 skipped (it is not UTF-8 text); 1 entry taken"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -49,6 +49,7 @@ TEST(DictionaryFile, ReadsWhatItCanAndNamesTheRest) {
     std::string bytes;
     Entries entries;
     std::vector<DictionaryFile::Unread> unread;
+    DictionaryText code = DictionaryText::windows1252;
   } cases[] = {
       // "Álvaro" saved as UTF-8 holds 0x81, which Windows-1252 leaves out.
       {"\xC3\x81lvaro\tAL-va-ro\nx\ty\n", {{K::word, "Álvaro", "AL-va-ro"}, {K::word, "x", "y"}}, {}},
@@ -69,9 +70,16 @@ TEST(DictionaryFile, ReadsWhatItCanAndNamesTheRest) {
         {5, "it has no tab between the word and its pronunciation"},
         {6, "it has no word before its tab"},
         {7, "it has no pronunciation after its tab"}}},
+      // A UTF-8 language's volume: a line of it in Windows-1252 (as every
+      // volume was once written) is read as that, one in neither is named.
+      {"\u0391\u03b8\u03ae\u03bd\u03b1\ta\ncaf\xE9\tb\nx\x81\tc\n",
+       {{K::word, "\u0391\u03b8\u03ae\u03bd\u03b1", "a"}, {K::word, "caf\u00e9", "b"}},
+       {{3, "it is neither Windows-1252 nor UTF-8 text"}},
+       DictionaryText::utf8},
+      {"\xEF\xBB\xBFok\tfine\nbad\xE9\tz\n", {{K::word, "ok", "fine"}}, {{2, "it is not UTF-8 text"}}, DictionaryText::utf8},
   };
   for (const auto& c : cases) {
-    const auto r = DictionaryFile::read(c.bytes, K::word);
+    const auto r = DictionaryFile::read(c.bytes, K::word, c.code);
     EXPECT_EQ(r.entries, c.entries) << c.bytes;
     EXPECT_EQ(r.unread, c.unread) << c.bytes;
   }
@@ -263,6 +271,10 @@ TEST(DictionaryValidation, Messages) {
       {"a`b", "x", K::word, "The word cannot contain a backtick."},
       {"w", "line\nbreak", K::word, "The pronunciation cannot contain tabs or line breaks."},
       {"w", "→ line\nbreak", K::word, "The pronunciation cannot contain tabs or line breaks."},
+      // Control characters (U+0001, DEL, C1), invisible in the sheet.
+      {"zor\x01bix", "x", K::word, "The word cannot contain control characters."},
+      {"w", "x\x7f", K::word, "The pronunciation cannot contain control characters."},
+      {"w", "x\xc2\x85", K::abbreviation, "The pronunciation cannot contain control characters."},
       {"wörd→", "x", K::word, "Word: use only Western European letters."},
       {"w", "ā", K::word, "Pronunciation: use only Western European letters."},
       {w120, "x", K::word, nullptr},
@@ -278,6 +290,50 @@ TEST(DictionaryValidation, Messages) {
     const auto got = DictionaryValidation::problem(r.word, r.replacement, r.kind);
     EXPECT_EQ(got.value_or("<none>"), r.want != nullptr ? r.want : "<none>") << r.word << " / " << r.replacement;
   }
+  // The Greek voice's entries: what its front reads (Greek letters, and
+  // Latin ones through its other readers) is taken, anything else refused
+  // by name; a pronunciation is a spelling.
+  const std::string g120 = [] {
+    std::string g;
+    for (int i = 0; i < 120; ++i) g += "α";
+    return g;
+  }();
+  const Row greek[] = {
+      {"Αθήνα", "Αθίνα", K::word, nullptr},
+      {"ΑΘΉΝΑ", "Paris", K::abbreviation, nullptr},
+      {"Ιανουάριος", "Γενάρης", K::root, nullptr},
+      {"café", "καφές", K::word, nullptr},
+      {"Москва", "Μόσχα", K::word, "Word: the Greek voice cannot read \u201CМ\u201D."},
+      {"Αθήνα", "Αθήνα\u2192", K::word, "Pronunciation: the Greek voice cannot read \u201C\u2192\u201D."},
+      {"w\x01", "x", K::word, "The word cannot contain control characters."},
+      {"Αθήνα", "`[.1a.0Ti.0na]", K::word, "Pronunciation: the Greek voice reads a spelling here, not phonetic codes."},
+      {g120, "x", K::word, nullptr},
+      {g120 + "α", "x", K::word, "The word is too long."},
+      {"ρίζα", "δύο λέξεις", K::root, "A root's pronunciation must be one word. Use a whole word entry for several words."},
+  };
+  for (const auto& r : greek) {
+    const auto got = DictionaryValidation::problem(r.word, r.replacement, r.kind, 0x120000);
+    EXPECT_EQ(got.value_or("<none>"), r.want != nullptr ? r.want : "<none>") << r.word << " / " << r.replacement;
+  }
+}
+
+// The Greek volumes are UTF-8, as the Greek voice's text is; the others
+// stay Windows-1252.
+TEST_F(UserStore, GreekVolumesAreUtf8) {
+  EXPECT_EQ(dictionaryText(0x120000), DictionaryText::utf8);
+  EXPECT_EQ(dictionaryText(0x20000), DictionaryText::windows1252);
+  const UserDictionaryStore greek(dir_, DictionaryText::utf8);
+  const Entries entries{{K::word, "Αθήνα", "Αθίνα"}, {K::root, "Ιανουάρ", "Γενάρ"}};
+  greek.save(entries);
+  EXPECT_EQ(pvtest::TempContainer::read(path("user-main.dic")), "Αθήνα\tΑθίνα\n");
+  EXPECT_EQ(greek.load(), entries);
+  // Neither UTF-8 nor Windows-1252: named, and nothing else is lost.
+  pvtest::TempContainer::write(path("user-abbr.dic"), "AB\t\x81\n");
+  const auto read = greek.read();
+  EXPECT_EQ(read.entries, entries);
+  ASSERT_EQ(read.problems.size(), 1u);
+  EXPECT_EQ(read.problems[0].description(),
+            "user-abbr.dic: line 1 cannot be read (it is neither Windows-1252 nor UTF-8 text)");
 }
 
 class Community : public ::testing::Test {

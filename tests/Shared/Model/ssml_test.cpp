@@ -126,6 +126,49 @@ TEST(SSMLSegments, DigitRunsJoinAcrossSentences) {
   expectSegments("<s>12a</s><s>456</s>", {{"12a", 0, 0, false, kSentence}, {"456"}});
 }
 
+// Each segment's text and marks, written "text|name@offset,...".
+std::vector<std::string> marksOf(const std::string& ssml) {
+  std::vector<std::string> out;
+  for (const Segment& seg : segments(ssml)) {
+    std::string line = seg.text + "|";
+    for (const Mark& m : seg.marks) line += m.name + "@" + std::to_string(m.offset) + ",";
+    out.push_back(line);
+  }
+  return out;
+}
+
+TEST(SSMLSegments, MarksKeepTheirPlaceInTheText) {
+  struct Case {
+    std::string ssml;
+    std::vector<std::string> want;
+  } cases[] = {
+      // Between words, at the ends, and two together; entities and white
+      // space cleaned before them count as the text does.
+      {"<speak><mark name='a'/>One <mark name=\"b\"/>two&amp;  three<mark name='c'/><mark name='d'/></speak>",
+       {"One two& three|a@0,b@3,c@14,d@14,"}},
+      {"x <mark name='m&amp;1'/> <mark/> y", {"x y|m&1@1,"}},
+      // After a break or a sentence boundary a mark starts the next
+      // segment, so it comes after the silence; before one it ends its own.
+      {"Hi<mark name='a'/><break time='1s'/><mark name='b'/>there",
+       {"Hi|a@2,", "there|b@0,"}},
+      {"<s>One.<mark name='a'/></s><s><mark name='b'/>Two.</s>", {"One.|a@4,", "Two.|b@0,"}},
+      {"<mark name='a'/><break time='500ms'/>Hello", {"|a@0,", "Hello|"}},
+      // Marks after the last text, or with no text at all, still come.
+      {"Text<break time='2s'/><mark name='z'/>", {"Text|", "|z@0,"}},
+      {"<speak><mark name='only'/></speak>", {"|only@0,"}},
+      // A prosody change splits the text; digit runs joined keep theirs.
+      {"a <mark name='p'/><prosody pitch='+2st'>b</prosody>", {"a|p@1,", "b|"}},
+      {"<s>123</s><s><mark name='n'/>456</s>", {"123 456|n@4,"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(marksOf(c.ssml), c.want) << c.ssml;
+  // The pieces cleaned alone give the offsets the whole text has.
+  const auto many = segments("<speak> A&lt;b <mark name='1'/>\t c  <mark name='2'/>&#68; e </speak>");
+  ASSERT_EQ(many.size(), 1u);
+  EXPECT_EQ(many[0].text, "A<b c D e");
+  EXPECT_EQ(many[0].text.substr(0, many[0].marks[0].offset), "A<b");
+  EXPECT_EQ(many[0].text.substr(0, many[0].marks[1].offset), "A<b c");
+}
+
 TEST(SSMLSegments, EntitiesAfterTags) {
   expectSegments("a &lt;break/&gt; b", {{"a <break/> b"}});
   EXPECT_EQ(decodeEntities("&#65;&#x41;&#X41;&#6A;&#xD800;&#x110000;"), "AA&#X41;");

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/acoustic/source_steps.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace lang_common::acoustic {
@@ -14,24 +15,21 @@ namespace {
 
 using rvm::Real;
 
-#define UK_SON_AMPS_USES(X)                                                                                       \
-  X(Stream, phone, "phone") X(Stream, ms, "Ms") X(Value, con, "phone.class=con") X(Value, vow, "phone.class=vow") \
-  X(Value, tvoic, "phone.transition=tvoic") X(Value, glot, "phone.after=glot") X(Ptr, left, "seg_left_ptr")      \
-  X(Ptr, right, "seg_right_ptr") X(Ptr, last_end, "prev_seg_right_ptr") X(Ptr, nuc_start, "nuc_start_ptr")      \
-  X(Ptr, nuc_end, "nuc_end_ptr") X(Ptr, ac_start, "ac_nuc_start_ptr") X(Ptr, ac_end, "ac_nuc_end_ptr")          \
-  X(Ptr, prev_ac_end, "prev_ac_nuc_end_ptr") X(Ptr, prev_nuc_end, "prev_nuc_end_ptr")                           \
-  X(Real, start, "seg_start_time") X(Real, end, "seg_end_time") X(Real, prev_end, "prev_seg_end_time")          \
-  X(Short, position, "syll_position") X(Short, in_nucleus, "in_nucleus")                                        \
-  X(TokenField, breathi, "klatt_settings.breathi") X(TokenField, tract, "klatt_settings.vocal_tract")           \
-  X(TokenField, diplo, "klatt_settings.diplo") X(Short, av_start, "nuc_av_start") X(Short, av_end, "nuc_av_end") \
-  X(Short, AV, "AV_target") X(Short, AH, "AH_target") X(Short, TL, "TL_target")                                 \
-  X(Short, AH_set, "breathy_AH_done") X(Short, TL_set, "breathy_TL_done") X(Short, nas_done, "nas_AV_done")     \
-  X(Short, word_AH, "breath_level") X(Short, word_TL, "breath_factor") X(Short, word_OQ, "AV_word_default")     \
-  X(Short, language, "current_language") X(Short, german, "lang_german") X(Short, english, "lang_english")      \
-  X(Short, finnish, "lang_finnish") X(Short, korean, "lang_korean") X(Short, french, "lang_french")              \
-  X(Short, AH_track, "AH_track") X(Short, TL_track, "TL_track") X(Short, OQ_track, "OQ_track")                  \
-  X(Short, DI_track, "DI_track") X(Rule, nuc_AV, "get_nuc_AV") X(Rule, doAV, "doAV")                            \
-  X(Rule, fric_amps, "do_fric_amps") X(Rule, glot_onset, "do_glot_onset") X(Rule, append, "addStreamArraySsVal")
+#define UK_SON_AMPS_USES(X)              \
+  SONORANT_AMPLITUDE_SHARED_USES(X)      \
+  X(Ptr, last_end, "prev_seg_right_ptr") \
+  X(Short, AH_set, "breathy_AH_done")    \
+  X(Short, TL_set, "breathy_TL_done")    \
+  X(Short, word_AH, "breath_level")      \
+  X(Short, word_TL, "breath_factor")     \
+  X(Short, word_OQ, "AV_word_default")   \
+  X(Short, language, "current_language") \
+  X(Short, german, "lang_german")        \
+  X(Short, english, "lang_english")      \
+  X(Short, finnish, "lang_finnish")      \
+  X(Short, korean, "lang_korean")        \
+  X(Short, french, "lang_french")        \
+  X(Rule, append, "addStreamArraySsVal")
 RVM_USES(UkSonAmpsUses, UK_SON_AMPS_USES);
 
 // Values reach the tracks through the program's breakpoint writer, which
@@ -131,12 +129,11 @@ bool do_son_amps(rvm::Rule& r, const UkSonAmpsUses& u) {
 // quotient) that the synthesizer's interpolation fades into the voice's
 // own values. A vowel at the sentence's start or after a pause creaks at
 // its start; any other creaks in the token-free stretch before it.
-#define UK_GLOT_ONSET_USES(X)                                                                                    \
-  X(Stream, phone, "phone") X(Stream, ms, "Ms") X(Value, glot, "phone.after=glot") X(Text, pause, "speech.pause") \
-  X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr") X(Ptr, sent_start, "sent_start_ptr")             \
-  X(Real, start, "seg_start_time") X(Real, end, "seg_end_time") X(Real, duration, "seg_duration")               \
-  X(Real, next_end, "next_seg_end_time") X(TokenField, diplo, "klatt_settings.diplo")                           \
-  X(Short, OQ, "AV_word_default") X(Short, OQ_track, "OQ_track") X(Short, DI_track, "DI_track")            \
+#define UK_GLOT_ONSET_USES(X)       \
+  GLOTTAL_ONSET_SHARED_USES(X)      \
+  X(Text, pause, "speech.pause")    \
+  X(Real, duration, "seg_duration") \
+  X(Short, OQ, "AV_word_default")   \
   X(Rule, append, "addStreamArraySsVal")
 RVM_USES(UkGlotOnsetUses, UK_GLOT_ONSET_USES);
 

@@ -36,7 +36,9 @@ bool adjust_words_in_phrase(rvm::Rule& r, const AdjustWordsUses& u, rvm::PtrVar 
   const rvm::PtrVar nuc_start = r.ptr_local(), nuc_end = r.ptr_local();
   r.call(u.word_stress, start, end);
   r.call(u.nuclear, start, end, nuc_start, nuc_end);
-  if constexpr (kPass != nullptr) r.native(kPass, start.cell(), end.cell());
+  // A run-time test: GCC's undefined-behaviour sanitizer makes a function's
+  // address no longer a constant expression.
+  if (const WordsPass pass = kPass) r.native(pass, start.cell(), end.cell());
   r.call(u.accents, start, end, nuc_start, nuc_end);
   const int16_t lang = u.lang.get(r);
   if (lang == u.german.get(r) || lang == u.italian.get(r) || lang == u.portuguese.get(r) ||

@@ -506,7 +506,7 @@ bool assign_phr_final_anno_features(rvm::Rule& r, const AnnoFeaturesUses& u) {
   X(Short, inner, "inner_quest_punct")                       \
   X(Short, quest2, "quest2_punct")                           \
   X(Short, language, "current_language")                     \
-  X(Short, code_6, "lang_code_6")                            \
+  X(Short, chinese, "lang_chinese")                          \
   X(Short, quest_wh, "quest_wh")                             \
   X(Short, quest_alt, "quest_alt")                           \
   X(Ptr, major_start, "span_mark")                           \
@@ -532,7 +532,7 @@ bool question_phrase(rvm::Rule& r, const QuestionPhraseUses& u, rvm::PtrVar firs
     else if (r.call(u.is_alt, from, last)) question = u.quest_alt.get(r);
     return question != 0;
   };
-  if (u.language.get(r) != u.code_6.get(r) && !classify(first) && u.major_start.get(r) != first.get())
+  if (u.language.get(r) != u.chinese.get(r) && !classify(first) && u.major_start.get(r) != first.get())
     classify(u.major_start);
   if (question == u.quest_wh.get(r) && question != 0)
     r.call(u.wh_features);

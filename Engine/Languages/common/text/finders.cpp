@@ -385,7 +385,9 @@ RVM_USES(TrailingPeriodUses, TRAILING_PERIOD_USES);
   X(Short, no_sentence_end, "abbr_no_sentence_end") \
   X(Value, blank, "inp.name= ")                     \
   X(Value, lower, "inp.letcase=lower")              \
-  X(Value, digit, "inp.character_type=digit")
+  X(Value, digit, "inp.character_type=digit")       \
+  X(Short, exhausted, "input_exhausted")            \
+  X(Ptr, input_end, "input_end")
 RVM_USES(FlaggedPeriodUses, FLAGGED_PERIOD_USES);
 
 // After any other abbreviation the sentence goes on where the next word
@@ -407,8 +409,11 @@ bool process_trailing_period(rvm::Rule& r, const U& u, [[maybe_unused]] rvm::Ptr
     // A title's period, or one the sentence goes on after, is the
     // abbreviation's own: its character goes, so that the punctuation does
     // not end the sentence at it; any other period is left to the
-    // punctuation.
-    if (u.no_sentence_end.get(r) == 1 || sentence_goes_on(r, u, t)) r.erase(u.inp, at, t);
+    // punctuation. The last character of the text ends the sentence
+    // whatever it follows ("la Sra."): taken away, it would leave a
+    // sentence that nothing ends, never read out.
+    const bool text_ends = u.exhausted.get(r) == 1 && t.get() == u.input_end.get(r);
+    if (!text_ends && (u.no_sentence_end.get(r) == 1 || sentence_goes_on(r, u, t))) r.erase(u.inp, at, t);
     return true;
   } else {
     const int16_t language = u.language.get(r);

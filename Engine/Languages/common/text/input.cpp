@@ -631,6 +631,9 @@ bool process_input(rvm::Rule& r, const ProcessInputUses& u, rvm::ShortVar mode) 
       continue;
     }
     r.call(u.apply);
+    // The sentence's printout is whole: a caller that reads the printout
+    // sentence by sentence is shown where it ends.
+    if (kavro61_sentence_ends_marked(r.instance()) != 0) r.print(kFileSprout, "\n");
     if (pending()) {
       r.call(u.reset);
       continue;

@@ -91,6 +91,10 @@ const rvm::use::Text* letter_a(rvm::Rule& r, const CharNameUses& u, const rvm::P
   const int16_t mode = u.spell_mode.get(r);
   if (mode == u.mode_3.get(r)) return &u.n3_a;
   if (mode == u.mode_1.get(r)) return &u.n_a;
+  // Written against the letters before it (the names of the letters and
+  // digits spelled before it in its token: SW1A, USA) it is no word of its
+  // own: left unnamed it would be read as one word with them (onea).
+  if (before_is(r, u, from.get(), u.letter)) return &u.n_a;
   // Inside a code of joined parts (x-a-bc) the letter is the code's.
   uint32_t joined = 0;
   if (spells_before(r, u.inp, from.get(), u.joiner) && spells(r, u.inp, to.get(), u.joiner, &joined)) {

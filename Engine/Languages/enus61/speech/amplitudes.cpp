@@ -6,6 +6,7 @@
 // common/acoustic/amplitudes.cpp).
 #include <cstdint>
 
+#include "Engine/Languages/common/acoustic/source_steps.h"
 #include "Engine/Languages/common/acoustic/tracks.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
@@ -107,45 +108,10 @@ void son_source(rvm::Rule& r, const U& u) {
 // vowel and sonorant before the stop, back to the start of the utterance,
 // and an h's aspiration would fade in over the sonorants before it and out
 // over the vowel after it, which then sounds breathy and blurs the h.
-#define SON_AMPS_USES(X)                             \
-  X(Stream, phone, "phone")                          \
-  X(Stream, ms, "Ms")                                \
-  X(Value, con, "phone.class=con")                   \
-  X(Value, vow, "phone.class=vow")                   \
-  X(Value, tvoic, "phone.transition=tvoic")          \
-  X(Value, glot, "phone.after=glot")                 \
-  X(Ptr, left, "seg_left_ptr")                       \
-  X(Ptr, right, "seg_right_ptr")                     \
-  X(Ptr, prev_right, "prev_seg_right_ptr")           \
-  X(Ptr, nuc_start, "nuc_start_ptr")                 \
-  X(Ptr, nuc_end, "nuc_end_ptr")                     \
-  X(Ptr, ac_start, "ac_nuc_start_ptr")               \
-  X(Ptr, ac_end, "ac_nuc_end_ptr")                   \
-  X(Ptr, prev_ac_end, "prev_ac_nuc_end_ptr")         \
-  X(Ptr, prev_nuc_end, "prev_nuc_end_ptr")           \
-  X(Real, start, "seg_start_time")                   \
-  X(Real, end, "seg_end_time")                       \
-  X(Real, prev_end, "prev_seg_end_time")             \
-  X(Short, position, "syll_position")                \
-  X(Short, in_nucleus, "in_nucleus")                 \
-  X(TokenField, breathi, "klatt_settings.breathi")   \
-  X(TokenField, tract, "klatt_settings.vocal_tract") \
-  X(TokenField, diplo, "klatt_settings.diplo")       \
-  X(Short, av_start, "nuc_av_start")                 \
-  X(Short, av_end, "nuc_av_end")                     \
-  X(Short, AV, "AV_target")                          \
-  X(Short, AH, "AH_target")                          \
-  X(Short, TL, "TL_target")                          \
-  X(Short, OQ, "oq_val")                             \
-  X(Short, nas_done, "nas_AV_done")                  \
-  X(Short, AH_track, "AH_track")                     \
-  X(Short, TL_track, "TL_track")                     \
-  X(Short, OQ_track, "OQ_track")                     \
-  X(Short, DI_track, "DI_track")                     \
-  X(Rule, nuc_AV, "get_nuc_AV")                      \
-  X(Rule, doAV, "doAV")                              \
-  X(Rule, fric_amps, "do_fric_amps")                 \
-  X(Rule, glot_onset, "do_glot_onset")
+#define SON_AMPS_USES(X)                   \
+  SONORANT_AMPLITUDE_SHARED_USES(X)        \
+  X(Ptr, prev_right, "prev_seg_right_ptr") \
+  X(Short, OQ, "oq_val")
 RVM_USES(SonAmpsUses, SON_AMPS_USES);
 
 bool do_son_amps(rvm::Rule& r, const SonAmpsUses& u) {
@@ -301,21 +267,10 @@ bool do_non_son_amps(rvm::Rule& r, const NonSonAmpsUses& u) {
 // do_glot_onset(): a creaky onset, DI 100 and a third of the open
 // quotient, that the synthesizer's interpolation fades into the voice's
 // own values.
-#define GLOT_ONSET_USES(X)                     \
-  X(Stream, phone, "phone")                    \
-  X(Stream, ms, "Ms")                          \
-  X(Value, glot, "phone.after=glot")           \
-  X(Text, glot_prev, "glot_prev_lit")          \
-  X(Ptr, left, "seg_left_ptr")                 \
-  X(Ptr, right, "seg_right_ptr")               \
-  X(Ptr, sent_start, "sent_start_ptr")         \
-  X(Real, start, "seg_start_time")             \
-  X(Real, end, "seg_end_time")                 \
-  X(Real, next_end, "next_seg_end_time")       \
-  X(TokenField, diplo, "klatt_settings.diplo") \
-  X(Short, OQ, "oq_val")                       \
-  X(Short, OQ_track, "OQ_track")               \
-  X(Short, DI_track, "DI_track")
+#define GLOT_ONSET_USES(X)            \
+  GLOTTAL_ONSET_SHARED_USES(X)        \
+  X(Text, glot_prev, "glot_prev_lit") \
+  X(Short, OQ, "oq_val")
 RVM_USES(GlotOnsetUses, GLOT_ONSET_USES);
 
 bool do_glot_onset(rvm::Rule& r, const GlotOnsetUses& u) {

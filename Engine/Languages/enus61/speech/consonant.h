@@ -356,4 +356,119 @@ using lang_common::speech::kP1;
 using lang_common::speech::pick;
 using rvm::when;
 
+// What the t durations of US and UK English both read.
+#define STOP_T_DUR_SHARED_USES(X)                   \
+  X(Stream, phone, "phone")                         \
+  X(Stream, word_stream, "word")                    \
+  X(Field, stress, "phone.stress")                  \
+  X(Value, con, "phone.class=con")                  \
+  X(Value, voic, "phone.voicing=voic")              \
+  X(Value, stop, "phone.manner_of_artic=stop")      \
+  X(Value, fric, "phone.manner_of_artic=fric")      \
+  X(Value, nas, "phone.manner_of_artic=nas")        \
+  X(Value, name_pause, "phone.name=#")              \
+  X(Text, phone_t, "speech.phone_t")                \
+  X(Text, phone_n, "speech.phone_n")                \
+  X(Text, phone_s, "speech.phone_s")                \
+  X(Text, phone_k, "speech.phone_k")                \
+  X(Text, phone_d, "speech.phone_d")                \
+  X(Text, phone_r, "speech.phone_r")                \
+  X(Text, phone_p, "speech.phone_p")                \
+  X(Text, phone_b, "speech.phone_b")                \
+  X(Text, phone_G, "speech.phone_G")                \
+  X(Text, phone_g, "speech.phone_g")                \
+  X(Text, phone_S, "speech.phone_S")                \
+  X(Streams, word_edge, "speech.word_edge")         \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
+  X(Ptr, phone_start, "phone_start_ptr")            \
+  X(Ptr, phone_end, "phone_end_ptr")                \
+  X(Ptr, block_start, "block_start_ptr")            \
+  X(Real, cons_dur, "cons_dur")                     \
+  X(Short, burst_dur, "burst_dur")                  \
+  X(Short, unstressed, "unstressed_syll")           \
+  X(Short, yes, "yes")
+
+// What the d durations of US and UK English both read.
+#define STOP_D_DUR_SHARED_USES(X)                   \
+  X(Stream, phone, "phone")                         \
+  X(Field, stress, "phone.stress")                  \
+  X(Value, vow, "phone.class=vow")                  \
+  X(Value, con, "phone.class=con")                  \
+  X(Value, voic, "phone.voicing=voic")              \
+  X(Value, son, "phone.sonority=son")               \
+  X(Value, stop, "phone.manner_of_artic=stop")      \
+  X(Value, nas, "phone.manner_of_artic=nas")        \
+  X(Value, alv, "phone.place_of_artic=alv")         \
+  X(Text, phone_t, "speech.phone_t")                \
+  X(Text, phone_n, "speech.phone_n")                \
+  X(Text, phone_d, "speech.phone_d")                \
+  X(Text, phone_l, "speech.phone_l")                \
+  X(Text, phone_Z, "speech.phone_Z")                \
+  X(Streams, word_edge, "speech.word_edge")         \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
+  X(Ptr, phone_start, "phone_start_ptr")            \
+  X(Ptr, phone_end, "phone_end_ptr")                \
+  X(Ptr, word_start, "word_start_ptr")              \
+  X(Ptr, word_end, "word_end_ptr")                  \
+  X(Real, cons_dur, "cons_dur")                     \
+  X(Short, burst_dur, "burst_dur")                  \
+  X(Short, word_stress, "word_stress")              \
+  X(Short, syll_stress, "syll_stress")
+
+// What the n durations of US and UK English both read.
+#define NASAL_n_DUR_SHARED_USES(X)                  \
+  X(Stream, phone, "phone")                         \
+  X(Stream, word_stream, "word")                    \
+  X(Field, stress, "phone.stress")                  \
+  X(Value, vow, "phone.class=vow")                  \
+  X(Value, con, "phone.class=con")                  \
+  X(Value, voic, "phone.voicing=voic")              \
+  X(Value, stop, "phone.manner_of_artic=stop")      \
+  X(Value, fric, "phone.manner_of_artic=fric")      \
+  X(Value, glid, "phone.manner_of_artic=glid")      \
+  X(Value, tense, "phone.manner_of_artic=tense")    \
+  X(Value, name_y, "phone.name=y")                  \
+  X(Value, name_x, "phone.name=x")                  \
+  X(Value, name_X, "phone.name=X")                  \
+  X(Value, name_w, "phone.name=w")                  \
+  X(Text, phone_t, "speech.phone_t")                \
+  X(Text, phone_n, "speech.phone_n")                \
+  X(Text, phone_s, "speech.phone_s")                \
+  X(Text, phone_d, "speech.phone_d")                \
+  X(Streams, word_edge, "speech.word_edge")         \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
+  X(Ptr, phone_start, "phone_start_ptr")            \
+  X(Ptr, phone_end, "phone_end_ptr")                \
+  X(Real, cons_dur, "cons_dur")
+
+// What the S durations of US and UK English both read.
+#define FRIC_S_DUR_SHARED_USES(X)                   \
+  X(Stream, phone, "phone")                         \
+  X(Value, con, "phone.class=con")                  \
+  X(Value, son, "phone.sonority=son")               \
+  X(Value, stop, "phone.manner_of_artic=stop")      \
+  X(Value, fric, "phone.manner_of_artic=fric")      \
+  X(Value, nas, "phone.manner_of_artic=nas")        \
+  X(Text, phone_t, "speech.phone_t")                \
+  X(Text, phone_r, "speech.phone_r")                \
+  X(Text, phone_y, "speech.phone_y")                \
+  X(Streams, word_edge, "speech.word_edge")         \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
+  X(Ptr, phone_start, "phone_start_ptr")            \
+  X(Ptr, phone_end, "phone_end_ptr")                \
+  X(Real, cons_dur, "cons_dur")
+
+// What the y durations of US and UK English both read.
+#define Y_DUR_SHARED_USES(X)                        \
+  X(Stream, phone, "phone")                         \
+  X(Value, con, "phone.class=con")                  \
+  X(Value, son, "phone.sonority=son")               \
+  X(Value, fric, "phone.manner_of_artic=fric")      \
+  X(Value, name_pause, "phone.name=#")              \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
+  X(Streams, morph_edge, "speech.morph_edge")       \
+  X(Ptr, phone_start, "phone_start_ptr")            \
+  X(Ptr, phone_end, "phone_end_ptr")                \
+  X(Real, cons_dur, "cons_dur")
+
 }  // namespace enus61::speech

@@ -90,17 +90,9 @@ RVM_SHARED(assign_nuc_durs);
 
 // find_eng_nucleus(): the first vowel of the syllable; in US English a
 // glide or liquid after it, and a liquid after that, extend it.
-#define NUCLEUS_USES(X)                        \
-  X(Stream, phone, "phone")                    \
-  X(Stream, syllable, "syllable")              \
-  X(Value, vow, "phone.class=vow")             \
-  X(Value, glid, "phone.manner_of_artic=glid") \
-  X(Value, liq, "phone.manner_of_artic=liq")   \
-  X(Ptr, nuc_start, "nuc_start_ptr")           \
-  X(Ptr, nuc_end, "nuc_end_ptr")               \
-  X(Ptr, syll_start, "syll_start_ptr")         \
-  X(Ptr, syll_end, "syll_end_ptr")             \
-  X(Short, dialect, "dialect")                 \
+#define NUCLEUS_USES(X)        \
+  NUCLEUS_SHARED_USES(X)       \
+  X(Short, dialect, "dialect") \
   X(Short, us, "dialect_us")
 RVM_USES(NucleusUses, NUCLEUS_USES);
 

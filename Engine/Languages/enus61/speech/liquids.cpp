@@ -103,20 +103,11 @@ bool eng_ph_w_dur(rvm::Rule& r, const WDurUses& u) {
 }
 RVM_SHARED(eng_ph_w_dur);
 
-#define Y_DUR_USES(X)                               \
-  X(Stream, phone, "phone")                         \
-  X(Value, con, "phone.class=con")                  \
-  X(Value, son, "phone.sonority=son")               \
-  X(Value, stop, "phone.manner_of_artic=stop")      \
-  X(Value, fric, "phone.manner_of_artic=fric")      \
-  X(Value, name_pause, "phone.name=#")              \
-  X(Text, phone_u, "speech.phone_u")                \
-  X(Streams, syllable_edge, "speech.syllable_edge") \
-  X(Streams, morph_edge, "speech.morph_edge")       \
-  X(Ptr, phone_start, "phone_start_ptr")            \
-  X(Ptr, phone_end, "phone_end_ptr")                \
-  X(Real, cons_dur, "cons_dur")                     \
-  X(Short, word_stress, "word_stress")              \
+#define Y_DUR_USES(X)                          \
+  Y_DUR_SHARED_USES(X)                         \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Text, phone_u, "speech.phone_u")           \
+  X(Short, word_stress, "word_stress")         \
   X(Table<YDur>, y_ms, "y_dur_ms")
 RVM_USES(YDurUses, Y_DUR_USES);
 

@@ -151,6 +151,8 @@ bool abbr(rvm::Rule& r, const AbbrUses& u, rvm::PtrVar start, rvm::PtrVar end, r
 
 #define ENG_ABBR_USES(X)                                                          \
   ENG_ABBR_COMMON_USES(X)                                                         \
+  X(Set, numbered_parts, "numbered_parts")                                        \
+  X(Set, ruler_names, "ruler_names")                                              \
   ABBREVIATION_ONE_READING(ENG_ABBR_ONE_USE, X)                                   \
   ABBREVIATION_TWO_READINGS(ENG_ABBR_TWO_USE, X)
 RVM_USES(EngAbbrUses, ENG_ABBR_USES);

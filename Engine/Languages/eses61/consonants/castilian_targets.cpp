@@ -14,16 +14,16 @@
 namespace eses61::consonants {
 namespace {
 
-using enus61::acoustic::F1e;
-using enus61::acoustic::F1s;
-using enus61::acoustic::F2e;
-using enus61::acoustic::F2s;
-using enus61::acoustic::F3e;
-using enus61::acoustic::F3s;
-using enus61::acoustic::F4e;
-using enus61::acoustic::F4s;
-using enus61::acoustic::F5s;
-using enus61::acoustic::Target;
+using lang_common::acoustic::F1e;
+using lang_common::acoustic::F1s;
+using lang_common::acoustic::F2e;
+using lang_common::acoustic::F2s;
+using lang_common::acoustic::F3e;
+using lang_common::acoustic::F3s;
+using lang_common::acoustic::F4e;
+using lang_common::acoustic::F4s;
+using lang_common::acoustic::F5s;
+using lang_common::acoustic::Target;
 using loci::on;
 using loci::when;
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/elgr61/elgr61_hooks.h"
-#include "Engine/Languages/enus61/acoustic/targets.h"
+#include "Engine/Languages/common/acoustic/targets.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Runtime/program/rvm_table.h"
@@ -84,7 +84,7 @@ class Seg {
   if constexpr (requires { v.name; }) {                                                            \
     static_assert(requires { u_.name; }, "the rule's view lacks the target " #name);               \
     if (v.name.op != ::rvm::CellOp::none)                                                          \
-      u_.name.set(r_, ::enus61::acoustic::changed(static_cast<int16_t>(u_.name.get(r_)), v.name)); \
+      u_.name.set(r_, ::lang_common::acoustic::changed(static_cast<int16_t>(u_.name.get(r_)), v.name)); \
   }
     ESES61_CON_TARGETS(ESES61_CON_APPLY_)
 #undef ESES61_CON_APPLY_

@@ -17,14 +17,14 @@
 namespace eses61::loci {
 namespace {
 
-using enus61::acoustic::F1e;
-using enus61::acoustic::F1s;
-using enus61::acoustic::F2e;
-using enus61::acoustic::F2s;
-using enus61::acoustic::F3e;
-using enus61::acoustic::F3s;
-using enus61::acoustic::F4s;
-using enus61::acoustic::F5s;
+using lang_common::acoustic::F1e;
+using lang_common::acoustic::F1s;
+using lang_common::acoustic::F2e;
+using lang_common::acoustic::F2s;
+using lang_common::acoustic::F3e;
+using lang_common::acoustic::F3s;
+using lang_common::acoustic::F4s;
+using lang_common::acoustic::F5s;
 
 #define VELAR_COLUMNS(C) C(cell, F1_start) C(cell, F1_end) C(cell, F2_start) C(cell, F2_end) C(cell, F3_start) C(cell, F3_end)
 #define VELAR_ROWS(R)                                                                                             \
@@ -142,7 +142,7 @@ rvm::Pred o_or_labial(const LocusUses& u) { return rvm::is(u.o) || rvm::is(u.lab
 
 // Both edges of a formant become their mean when both hold a frequency
 // and they lie more than the limit apart.
-void close_gap(const S& s, enus61::acoustic::Target left, enus61::acoustic::Target right, int16_t limit) {
+void close_gap(const S& s, lang_common::acoustic::Target left, lang_common::acoustic::Target right, int16_t limit) {
   const int16_t a = s.get(left), b = s.get(right);
   if (a < 1 || b < 1 || std::abs(a - b) <= limit) return;
   const int16_t mean = ((rvm::Real(a) + rvm::Real(b)) * rvm::Real::raw(5000)).stored_short();
@@ -240,7 +240,7 @@ bool span_dental_Fv(rvm::Rule& r, const LocusUses& u) {
                                        : formants == 4 ? DentalNoise::four_formants
                                                        : DentalNoise::other];
     for (const auto& [amplitude, cell] : {std::pair{&u.a3f, &noise.a3f}, {&u.a4f, &noise.a4f}, {&u.a5f, &noise.a5f}})
-      amplitude->set(r, enus61::acoustic::changed(amplitude->get(r), *cell));
+      amplitude->set(r, lang_common::acoustic::changed(amplitude->get(r), *cell));
     return true;
   }
   if (!s.holds(rvm::is(u.stop), C)) return true;

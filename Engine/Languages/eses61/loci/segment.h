@@ -2,22 +2,22 @@
 // the phone between seg_start and seg_end, its neighbours on the phone
 // stream, its formant edges, and the phone fields and literals their
 // conditions name. The segment view itself (places, rows, edge targets)
-// is the acoustic stage's (enus61/acoustic/segment.h), bound here to the
+// is the acoustic stage's (common/acoustic/segment.h), bound here to the
 // Castilian names: the left edge of a formant is its start target.
 #pragma once
 
 #include <initializer_list>
 #include <span>
 
-#include "Engine/Languages/enus61/acoustic/segment.h"
+#include "Engine/Languages/common/acoustic/segment.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_table.h"
 
 namespace eses61::loci {
 
-using enus61::acoustic::on;
-using enus61::acoustic::Segment;
-using enus61::acoustic::when;
+using lang_common::acoustic::on;
+using lang_common::acoustic::Segment;
+using lang_common::acoustic::when;
 
 // The segment, its formant edges, and the phone values and literals.
 #define ESES61_SEGMENT_USES(X)                         \

@@ -6,24 +6,24 @@
 // the values are in vowels.data, named by the conditions written here.
 #include <cstdint>
 
-#include "Engine/Languages/enus61/acoustic/segment.h"
-#include "Engine/Languages/enus61/acoustic/targets.h"
+#include "Engine/Languages/common/acoustic/segment.h"
+#include "Engine/Languages/common/acoustic/targets.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_table.h"
 
 namespace eses61::vowels {
 namespace {
 
-using enus61::acoustic::F1s;
-using enus61::acoustic::F2e;
-using enus61::acoustic::F2s;
-using enus61::acoustic::F3e;
-using enus61::acoustic::F3s;
-using enus61::acoustic::kNoTarget;
-using enus61::acoustic::kUnset;
-using enus61::acoustic::on;
-using enus61::acoustic::Segment;
-using enus61::acoustic::when;
+using lang_common::acoustic::F1s;
+using lang_common::acoustic::F2e;
+using lang_common::acoustic::F2s;
+using lang_common::acoustic::F3e;
+using lang_common::acoustic::F3s;
+using lang_common::acoustic::kNoTarget;
+using lang_common::acoustic::kUnset;
+using lang_common::acoustic::on;
+using lang_common::acoustic::Segment;
+using lang_common::acoustic::when;
 using rvm::is;
 using rvm::named;
 
@@ -487,8 +487,8 @@ bool modify_breathiness_for_femV(rvm::Rule& r, const FemaleUses& u) {
                                                                    : F::other;
   const F::Values& v = u.rows[row];
   const int16_t tl = u.default_tl.get(r), ah = u.default_ah.get(r);
-  if (v.TL_bound == rvm::kNoValue || tl >= v.TL_bound) u.tl.set(r, enus61::acoustic::changed(tl, v.TL));
-  if (v.AH_bound == rvm::kNoValue || ah >= v.AH_bound) u.ah.set(r, enus61::acoustic::changed(ah, v.AH));
+  if (v.TL_bound == rvm::kNoValue || tl >= v.TL_bound) u.tl.set(r, lang_common::acoustic::changed(tl, v.TL));
+  if (v.AH_bound == rvm::kNoValue || ah >= v.AH_bound) u.ah.set(r, lang_common::acoustic::changed(ah, v.AH));
   if (row == F::back) {
     u.av.set(r, static_cast<int16_t>(u.av.get(r) - 1));
     u.av_end.set(r, static_cast<int16_t>(u.av_end.get(r) - 1));

@@ -138,4 +138,24 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
   kavro61_worker_free(worker);
 }
 
+// Greek γ before a front vowel is the palatal fricative wherever it stands:
+// the Castilian program makes its y an affricate at a word's start and
+// after a consonant, which Greek says nowhere (γεια, γυναίκα, γη, after
+// the r of πάρεργοι), while Castilian keeps its own (yo, con yeso).
+TEST_F(GreekSpeech, GammaBeforeAFrontVowelIsThePalatalFricativeEverywhere) {
+  struct Case {
+    int32_t dialect;
+    const char *text, *part;
+  };
+  for (const Case& c : {Case{kavro61_greek, "Γεια σου.", "`[.1Ya]"}, Case{kavro61_greek, "Η γυναίκα.", "`[.0Yi.1ne"},
+                        Case{kavro61_greek, "Η γη.", "`[.1Yi]"}, Case{kavro61_greek, "Οι πάρεργοι.", "rer.0Yi]"},
+                        Case{0x20000, "Yo.", "`[.1Lo]"}, Case{0x20000, "Con yeso.", "`[.1Le.0so]"}}) {
+    char printout[1024] = {};
+    kavro61_request r = phoneme_request(c.dialect, c.text, printout, sizeof printout);
+    kavro61_result result{};
+    ASSERT_EQ(kavro61_generate(&r, &result), 0) << c.text;
+    EXPECT_NE(std::string(printout).find(c.part), std::string::npos) << c.text << ": " << printout;
+  }
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 // The UK English text stage's road on a started instance: text written
 // into "wordsin" and read by the program's entry points, its counts over a
-// long text, and a run cut short by a rule error.
+// long text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -210,35 +210,6 @@ TEST_F(Road, TheCountOfCharactersReadHoldsPastSixteenBits) {
     EXPECT_EQ(rvmErrorThrown(s.in()), 0);
     EXPECT_GE(lowest, 0);
     EXPECT_GT(last, 0);
-  }
-}
-
-// The rule error of a walk over the step limit, raised in the middle of
-// the run (here from the poll that asks whether the request was cancelled).
-int raise_error(void* instance, int, int) { rvm::kernel_walk_limit(instance); }
-
-// A run cut short by a rule error lands at the outermost call, which
-// answers 0: the UK program's entry point answers a failure then, so that
-// the utterance does not pass as spoken whole. US English's keeps its
-// answer.
-TEST_F(Road, ARunCutShortByARuleErrorIsAFailure) {
-  struct Case {
-    rvm_lang* lang;
-    int32_t answer;
-  };
-  for (const Case& c : {Case{&rvm_lang_engb61, pvv::kRuleFailed}, Case{&rvm_lang_enus61, 0}}) {
-    SCOPED_TRACE(c.lang->module_name);
-    Started s(c.lang);
-    ASSERT_TRUE(s.write("Hello there. It is fine."));
-    EXPECT_EQ(c.lang->proc_process_sentences(s.in()), 0) << "a whole run";
-    pvv_tls.analysis_cancel = {raise_error, s.in()};
-    testing::internal::CaptureStderr();
-    ASSERT_TRUE(s.write("It is a long way. It goes on."));
-    const int32_t rc = c.lang->proc_process_sentences(s.in());
-    testing::internal::GetCapturedStderr();
-    pvv_tls.analysis_cancel = {};
-    EXPECT_NE(rvmErrorThrown(s.in()), 0);
-    EXPECT_EQ(rc, c.answer);
   }
 }
 

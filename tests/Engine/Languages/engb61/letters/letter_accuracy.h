@@ -65,7 +65,7 @@ inline std::vector<std::string> projected(const std::vector<std::string>& in) {
 // stay in place.
 inline enus61_accuracy::Figures measure(const char* path, std::vector<std::string>* misses = nullptr,
                                         bool dictionaries = false) {
-  enus61_accuracy::RunnerOf<UkProgram> run(dictionaries);
+  enus61_accuracy::RunnerOf<UkProgram> run(dictionaries, enus61_accuracy::words_of_file(path));
   enus61_accuracy::Figures f;
   if (!run.ready()) {
     f.error = "the program does not start";
@@ -82,7 +82,11 @@ inline enus61_accuracy::Figures measure(const char* path, std::vector<std::strin
 // dictionaries, the root dictionaries are asked for the root first.
 inline enus61_accuracy::Figures measure_letters(const char* path, std::vector<std::string>* misses = nullptr,
                                                 bool dictionaries = false) {
-  bool started = true;
+  bool started = program_test::bound(UkProgram::kDialect) != nullptr;
+  // The root dictionaries the letter stage is asked to try first know none
+  // of the words measured.
+  const enus61_accuracy::LexiconMask mask(&UkProgram::lang(), enus61_accuracy::words_of_file(path));
+  started = started && mask.in_force();
   enus61_accuracy::Figures f = enus61_accuracy::measure_words(
       path,
       [&](const std::string& word) {
