@@ -1162,6 +1162,14 @@ class Front {
       end = after;
       return 1;
     }
+    // A symbol the program would read by its name, and a period or a colon
+    // between two numbers that no form above took (3:1, 1.50): the name's
+    // words. A name the program inserts itself is written in blocks, which
+    // it then reads as letters and signs, not as blocks (δίεση lost its δ).
+    const bool between_numbers = (cp == '.' || cp == ':') && ascii_digit(before(pos)) && end < n_ && ascii_digit(byte(end));
+    if (between_numbers || (cp < 0x80 && std::strchr("%#@&+=", static_cast<int>(cp)) != nullptr)) {
+      if (const char* name = character_name(cp); name != nullptr) return say(name, end);
+    }
     const bool dash = cp == '-' || cp == 0x2010 || cp == 0x2011 || cp == 0x2013 || cp == 0x2212;
     if (!dash) return 0;
     // The minus sign is a minus wherever a number follows it (5 − 3).

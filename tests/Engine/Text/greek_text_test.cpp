@@ -3,6 +3,7 @@
 // position map and the failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -194,26 +195,28 @@ TEST(GreekText, NumbersReadAsGreekNumberWords) {
   EXPECT_EQ(number(1999), " `[.1ji.0li.0a]   `[.0e.0ni.0a.1ko.0si.0a]   `[.0e.0ne.1nin.0da]   `[.0e.1ne.0a] ");
 }
 
-// Signs inside numbers that make no form a reader reads out are left to the
-// program as they stand; the forms themselves are read in the route's test.
-TEST(GreekText, SignsOutsideTheirFormsStayForTheProgram) {
+// Signs inside numbers that make no form a reader reads out: a period or a
+// colon between numbers is read by its name, a hyphen is left to the
+// program; the forms themselves are read in the route's test.
+TEST(GreekText, SignsOutsideTheirFormsAreNamedOrLeft) {
+  const auto unblanked = [](std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    return s;
+  };
   const struct {
     const char* text;
-    const char* kept;
+    const char* words;
   } cases[] = {
-      {"2024-01-15", "-"},    // a date, no range
-      {"192.168.1.1", "."},   // groups of other sizes than three
-      {"1.50", "."},
-      {"25:30", ":"},         // no hour
-      {"9:5", ":"},
-      {"\xCE\x91-5", "-"},   // a hyphen after a letter is no minus
-      {"0.500", "."},
+      {"192.168.1.1", "192 τελεία 168 τελεία 1 τελεία 1"},  // groups of other sizes than three
+      {"0.500", "0 τελεία 500"},
+      {"1.5.000", "1 τελεία 5 τελεία 000"},                 // a number inside another
+      {"25:30", "25 άνω και κάτω τελεία 30"},                // no hour
+      {"9:5", "9 άνω και κάτω τελεία 5"},
+      {"5 \xE2\x88\x92 3", "5 μείον 3"},  // the minus sign, unlike the hyphen, between numbers too
   };
-  for (const auto& c : cases) EXPECT_NE(front(c.text).text.find(c.kept), std::string::npos) << c.text;
-  // A number inside another (its last part) takes no thousands.
-  EXPECT_EQ(front("1.5.000").text.find("ji.0li.1a.0Des"), std::string::npos);
-  // The minus sign, unlike the hyphen, is a minus between numbers too.
-  EXPECT_EQ(front("5 \xE2\x88\x92 3").text, front("5 \xCE\xBC\xCE\xB5\xCE\xAF\xCE\xBF\xCE\xBD 3").text);
+  for (const auto& c : cases) EXPECT_EQ(unblanked(front(c.text).text), unblanked(front(c.words).text)) << c.text;
+  EXPECT_EQ(front("2024-01-15").text.find("e.0os"), std::string::npos) << "a date, no range";
+  EXPECT_EQ(front("\xCE\x91-5").text.find("mi.0on"), std::string::npos) << "a hyphen after a letter is no minus";
   // An ordinal out of 1-999 is its number and its letters.
   EXPECT_EQ(front("1000ος").text, "`[.1ji.0li.0a]`[.1os]");
 }

@@ -102,7 +102,7 @@ std::string phonemes(const char* text) {
 
 // Written forms a reader reads out, each spoken as the words a reader says
 // for it: clock times and thousands without their signs named, the euro,
-// abbreviations, ordinals, the minus, degrees and a range.
+// abbreviations, ordinals, the minus, degrees, a range and named signs.
 TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
   kavro61_worker* worker = kavro61_worker_new(kavro61_greek);
   ASSERT_NE(worker, nullptr);
@@ -128,6 +128,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Κάνει -5 βαθμούς.", "Κάνει μείον πέντε βαθμούς."},
       {"Κάνει 35 °C και 1 °C.", "Κάνει τριάντα πέντε βαθμούς Κελσίου και ένα βαθμό Κελσίου."},
       {"Από 12-19 Μαΐου.", "Από δώδεκα έως δεκαεννέα Μαΐου."},
+      // Signs the program would name, by their Greek names.
+      {"Το 5 % και το # και το @.", "Το πέντε τοις εκατό και το δίεση και το παπάκι."},
+      {"Ο λόγος 3:1 και 1.50.", "Ο λόγος τρία άνω και κάτω τελεία ένα και ένα τελεία πενήντα."},
   };
   for (const auto& c : cases) {
     const std::string said = phonemes(c.words);
