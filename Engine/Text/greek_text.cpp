@@ -1162,11 +1162,11 @@ class Front {
       end = after;
       return 1;
     }
-    // A symbol the program would read by its name, and a period or a colon
-    // between two numbers that no form above took (3:1, 1.50): the name's
-    // words. A name the program inserts itself is written in blocks, which
+    // A symbol the program would read by its name, and a decimal comma, a
+    // period or a colon between two numbers that no form above took (3,5,
+    // 3:1, 1.50): the name's words. A name the program inserts itself is written in blocks, which
     // it then reads as letters and signs, not as blocks (δίεση lost its δ).
-    const bool between_numbers = (cp == '.' || cp == ':') && ascii_digit(before(pos)) && end < n_ && ascii_digit(byte(end));
+    const bool between_numbers = (cp == ',' || cp == '.' || cp == ':') && ascii_digit(before(pos)) && end < n_ && ascii_digit(byte(end));
     if (between_numbers || (cp < 0x80 && std::strchr("%#@&+=", static_cast<int>(cp)) != nullptr)) {
       if (const char* name = character_name(cp); name != nullptr) return say(name, end);
     }

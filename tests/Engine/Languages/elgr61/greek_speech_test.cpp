@@ -131,6 +131,7 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // Signs the program would name, by their Greek names.
       {"Το 5 % και το # και το @.", "Το πέντε τοις εκατό και το δίεση και το παπάκι."},
       {"Ο λόγος 3:1 και 1.50.", "Ο λόγος τρία άνω και κάτω τελεία ένα και ένα τελεία πενήντα."},
+      {"Πήρα 3,5 κιλά.", "Πήρα τρία κόμμα πέντε κιλά."},
   };
   for (const auto& c : cases) {
     const std::string said = phonemes(c.words);
