@@ -807,8 +807,11 @@ RVM_USES(NormalizeUses, NORMALIZE_USES);
 
 bool normalize_walk(rvm::Rule& r, const NormalizeUses& u, rvm::PtrVar p1, rvm::PtrVar p2, const rvm::PtrVar& t,
                     const rvm::PtrVar& e) {
+  // The text ended with nothing left to read: the sentence ends at the
+  // block's end. The span's end is not set yet here; asked at it, the end
+  // rule would find no word and clear the sentence as pauses alone.
   if (u.exhausted.get(r) == 1 && !r.token_between(p1.get(), p2.get(), u.inp)) {
-    r.call(u.end_of_rvm, e);
+    r.call(u.end_of_rvm, p2);
     return true;
   }
   u.reached.set(r, int16_t{0});
