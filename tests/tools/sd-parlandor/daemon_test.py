@@ -24,6 +24,12 @@ INSTALL = os.path.join(HERE, "..", "..", "..", "tools", "sd-parlandor", "install
 def main():
     module = os.path.abspath(sys.argv[1])
     pace = os.path.abspath(sys.argv[2])
+    # Without the timing device the daemon plays at once, and every timed
+    # scenario (pause and resume, first sound) would measure nothing.
+    for built in (module, pace):
+        if not os.path.exists(built):
+            print("FAIL %s is not built" % built)
+            return 1
     lacking = ps.missing()
     if lacking:
         print("skipped: %s is missing" % lacking)
