@@ -83,7 +83,7 @@ bool insert_spr_phone(Rule& r, const InsertSprUses& u, PtrVar from, PtrVar to) {
   X(Short, phonetic_input, "phonetic_input")    \
   X(Ptr, vowel_start, "spr_vowel_start")        \
   X(Ptr, vowel_end, "spr_vowel_end")            \
-  X(Token, scratch, "inp_var")                  \
+  X(Token, scratch, "anno_token")               \
   X(Short, number, "scratch_number")            \
   X(Short, language, "current_language")        \
   X(Short, english, "lang_english")             \

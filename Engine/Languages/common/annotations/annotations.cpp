@@ -437,7 +437,7 @@ bool environment_anno(Rule& r, const EnvironmentUses& u, PtrVar start, PtrVar bo
   X(Value, digit, "inp.character_type=digit") \
   X(Text, space, "anno.space")                \
   X(Text, zeros, "anno.00")                   \
-  X(Token, scratch, "inp_var")                \
+  X(Token, scratch, "anno_token")             \
   X(Rule, token_to_number, "token_to_number") \
   X(Short, number, "scratch_number")          \
   X(Token, word, "word_var")                  \

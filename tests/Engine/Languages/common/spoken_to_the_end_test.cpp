@@ -70,6 +70,11 @@ std::vector<Case> cases() {
       // then went from under it.
       {"word_without_a_sonorant", 0x10000, false, "x.\xc3\x9f he. And the rest of the text.",
        {"And the rest of the text."}},
+      // Annotations on: an emphasis, a run of periods, a refused phonetic
+      // block and a block after it. The emphasis's digit took the place of
+      // the character the reader held for the next sentence, and the rules
+      // raised an error placing the valid block's word.
+      {"emphasis_periods_and_a_refused_block", 0x10001, true, "`00 " + std::string(1000, '.') + " `[ `[.1me]", {}},
   };
   // A blank run at the end of the text counted every blank on its own.
   for (int32_t dialect : {0x10000, 0x10001, 0x20000, 0x20001, 0x120000})
