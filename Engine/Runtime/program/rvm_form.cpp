@@ -36,6 +36,13 @@ int open_error_log(void* instance) {
 
 namespace rvm {
 
+uintptr_t run_row_stub(const rvm_rule& rule, int params, const uintptr_t* args) {
+  const int k = params < kMaxRuleParams ? params : kMaxRuleParams;
+  uint32_t words[kMaxRuleParams + 1];
+  for (int i = 0; i <= k; ++i) words[i] = static_cast<uint32_t>(args[i]);
+  return static_cast<uintptr_t>(static_cast<uint32_t>(rvm_run_rule(pvv::at(words[0]), &rule, words, k + 1)));
+}
+
 bool member_meets_need(const Bound& b, const Need* needs, int need_count, int i, NeedKind kind, uint8_t code,
                        const char* named, const char* member, std::string* why) {
   if (i >= need_count || i >= static_cast<int>(b.item.size())) {

@@ -336,14 +336,12 @@ int32_t entry_wrapper(void* instance) {
 // The rule stub of row I: packs the instance offset and as many parameter
 // offsets as the row's rule declares (read when called, so that the rule
 // may be defined in another file) and runs the rule by its record.
+// The work of every row's stub, out of line: a program has a thousand
+// stubs, and each is only this call with its own row.
+uintptr_t run_row_stub(const rvm_rule& rule, int params, const uintptr_t* args);
 template <const auto& Rules, const auto& Params, int I>
 struct RowStub {
-  static uintptr_t call(const uintptr_t* args) {
-    const int k = Params[I] < kMaxRuleParams ? Params[I] : kMaxRuleParams;
-    uint32_t words[kMaxRuleParams + 1];
-    for (int i = 0; i <= k; ++i) words[i] = static_cast<uint32_t>(args[i]);
-    return static_cast<uintptr_t>(static_cast<uint32_t>(rvm_run_rule(pvv::at(words[0]), &Rules[I], words, k + 1)));
-  }
+  static uintptr_t call(const uintptr_t* args) { return run_row_stub(Rules[I], Params[I], args); }
 };
 
 // One stub per row that has one, in row order. The rows' stubs are listed
