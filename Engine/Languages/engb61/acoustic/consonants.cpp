@@ -91,20 +91,20 @@ bool eng_ph_G(rvm::Rule& r, const UkGUses& u) {
 #define L_TARGET_ROWS(R)                                                                          \
   R(base, "base") R(after_consonant_before_lit_3, "after_consonant_before_lit_3")                \
   R(before_lit_3_or_5, "before_lit_3_or_5") R(before_lit_2, "before_lit_2") R(before_lit_4, "before_lit_4")
-RVM_TABLE(LTargets, L_TARGET_COLUMNS, L_TARGET_ROWS);
+RVM_TABLE(LConsonantTargets, L_TARGET_COLUMNS, L_TARGET_ROWS);
 
-#define UK_L_USES(X)                                                                                     \
+#define UK_L_CONSONANT_USES(X)                                                                                     \
   X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                  \
   X(Text, lit_2, "uk_con.lit_2") X(Text, lit_3, "uk_con.lit_3") X(Text, lit_4, "uk_con.lit_4")           \
   X(Text, lit_5, "uk_con.lit_5") X(Value, con, "phone.class=con") X(TokenField, tract, "klatt_settings.vocal_tract") \
   X(Short, uk_switch, "engb_switch") X(Short, uk_switch_on, "engb_switch_on") X(Short, F1_start, "F1_start")  \
   X(Short, F2_start, "F2_start") X(Short, F2_end, "F2_end") X(Short, F3_start, "F3_start")              \
   X(Short, AV, "AV_target") X(Rule, breathiness, "adjust_eng_female_breathiness")                       \
-  X(Table<LTargets>, targets, "uk_consonant_l")
-RVM_USES(UkLUses, UK_L_USES);
+  X(Table<LConsonantTargets>, targets, "uk_consonant_l")
+RVM_USES(UkLConsonantUses, UK_L_CONSONANT_USES);
 
-bool eng_ph_l(rvm::Rule& r, const UkLUses& u) {
-  const Segment<UkLUses> l(r, u, Segment<UkLUses>::Unfenced{});
+bool eng_ph_l(rvm::Rule& r, const UkLConsonantUses& u) {
+  const Segment<UkLConsonantUses> l(r, u, Segment<UkLConsonantUses>::Unfenced{});
   const auto prev = l.prev(), next = l.next();
   const auto& t = u.targets;
   const auto put = [&](const rvm::use::Short& v, int16_t value) {
@@ -112,16 +112,16 @@ bool eng_ph_l(rvm::Rule& r, const UkLUses& u) {
   };
   if (u.uk_switch.get(r) == u.uk_switch_on.get(r)) {
     const bool before_3 = l.holds(rvm::named(u.lit_3), next);
-    put(u.F1_start, t[before_3 && l.holds(rvm::is(u.con), prev) ? LTargets::after_consonant_before_lit_3 : LTargets::base].F1_start);
-    const LTargets::Row f2 = before_3 || l.holds(rvm::named(u.lit_5), next) ? LTargets::before_lit_3_or_5
-                             : l.holds(rvm::named(u.lit_2), next)           ? LTargets::before_lit_2
-                             : l.holds(rvm::named(u.lit_4), next)           ? LTargets::before_lit_4
-                                                                            : LTargets::base;
+    put(u.F1_start, t[before_3 && l.holds(rvm::is(u.con), prev) ? LConsonantTargets::after_consonant_before_lit_3 : LConsonantTargets::base].F1_start);
+    const LConsonantTargets::Row f2 = before_3 || l.holds(rvm::named(u.lit_5), next) ? LConsonantTargets::before_lit_3_or_5
+                             : l.holds(rvm::named(u.lit_2), next)           ? LConsonantTargets::before_lit_2
+                             : l.holds(rvm::named(u.lit_4), next)           ? LConsonantTargets::before_lit_4
+                                                                            : LConsonantTargets::base;
     put(u.F2_start, t[f2].F2_start);
     put(u.F2_end, t[f2].F2_end);
-    put(u.F3_start, t[LTargets::base].F3_start);
+    put(u.F3_start, t[LConsonantTargets::base].F3_start);
   }
-  put(u.AV, t[LTargets::base].AV);
+  put(u.AV, t[LConsonantTargets::base].AV);
   if (u.tract.get(r) == 1) r.call(u.breathiness);
   return true;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "Engine/Languages/enus61/acoustic/ten_thousandths.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -15,9 +16,6 @@ namespace acoustic {
 namespace {
 
 using rvm::Real;
-
-constexpr Real k(int32_t ten_thousandths) { return Real::raw(ten_thousandths); }
-
 
 // The nasal's neighbourhood; a phone that is not there matches nothing.
 // U is the nasal rule's own view (below).

@@ -7,6 +7,7 @@
 #include <span>
 #include <type_traits>
 
+#include "Engine/Languages/enus61/acoustic/ten_thousandths.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
@@ -19,8 +20,6 @@ namespace acoustic {
 namespace {
 
 using rvm::Real;
-
-constexpr Real k(int32_t ten_thousandths) { return Real::raw(ten_thousandths); }
 
 // The segment kernels' layouts of the running program.
 const rvm_segment_layout* segment_layout(void* in) {

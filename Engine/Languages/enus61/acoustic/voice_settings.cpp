@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "Engine/Languages/enus61/acoustic/ten_thousandths.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -17,9 +18,6 @@ namespace acoustic {
 namespace {
 
 using rvm::Real;
-
-// A real constant from its value in ten-thousandths.
-constexpr Real k(int32_t ten_thousandths) { return Real::raw(ten_thousandths); }
 
 #define KLATT_USES(X) \
   X(TokenField, sr, "klatt_settings.sr") \

@@ -15,7 +15,7 @@
 namespace enus61 {
 namespace {
 
-constexpr int kMaxRun = 200000;
+constexpr int kMaxSequenceChars = 200000;
 
 // Walks the characters from start up to end with the scan before each
 // one in turn (at its own position p); f answers whether to go on. False
@@ -23,7 +23,7 @@ constexpr int kMaxRun = 200000;
 template <class F>
 bool each_char(rvm::Rule& r, int32_t inp, const rvm::PtrVar& start, const rvm::PtrVar& end, const rvm::PtrVar& p, F&& f) {
   p.set(r, start.get());
-  for (int steps = 0; steps < kMaxRun; ++steps) {
+  for (int steps = 0; steps < kMaxSequenceChars; ++steps) {
     if (!r.scan(p, inp, rvm::rightwards)) return false;
     if (r.at(end)) return true;
     if (!r.token_next(inp) || !f()) return false;
@@ -82,7 +82,7 @@ bool letter_sequence(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar en
   auto is = [&](const rvm::use::Short& l) { return language == l.get(r); };
   if (is(u.chinese) || is(u.korean)) return false;
   if (!(r.scan(start, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.letter))) return false;
-  for (int steps = 0; steps < kMaxRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token(); ++steps) {
+  for (int steps = 0; steps < kMaxSequenceChars && r.token_next(u.inp) && r.is(u.letter) && r.over_token(); ++steps) {
   }
   r.keep_scan(end);
   u.kind.set(r, u.letters_kind.get(r));
@@ -93,7 +93,7 @@ bool letter_sequence(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar en
   auto word_readings = [&] {
     // A run of capitals right before a digit is a code: letters and digits.
     if (r.scan(start, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.upper)) {
-      for (int steps = 0; steps < kMaxRun && r.token_next(u.inp) && r.is(u.upper) && r.over_token(); ++steps) {
+      for (int steps = 0; steps < kMaxSequenceChars && r.token_next(u.inp) && r.is(u.upper) && r.over_token(); ++steps) {
       }
       if (r.token_next(u.inp) && r.is(u.digit)) {
         r.call(u.alphanum, start, end);
@@ -180,7 +180,7 @@ RVM_USES(NormalizeEngUses, NORMALIZE_ENG_USES);
 bool normalize_eng_letters(rvm::Rule& r, const NormalizeEngUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const rvm::PtrVar p = r.ptr_local(), q = r.ptr_local();
   p.set(r, start.get());
-  for (int steps = 0; steps < kMaxRun && p.get() != 0 && p.get() != end.get(); ++steps) {
+  for (int steps = 0; steps < kMaxSequenceChars && p.get() != 0 && p.get() != end.get(); ++steps) {
     if (!(r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp))) break;
     const bool candidate = r.is(u.u_letter) || r.is(u.ae) || r.is(u.oe);
     if (!r.over_token()) break;
@@ -256,7 +256,7 @@ bool convert_to_lowercase(rvm::Rule& r, const LowercaseUses& u, rvm::PtrVar star
   const rvm_stream_decl* d = rvm::stream_decl(u.inp);
   const uint32_t stop = end.get();
   uint32_t x = start.get();
-  for (int steps = 0; steps < kMaxRun; ++steps) {
+  for (int steps = 0; steps < kMaxSequenceChars; ++steps) {
     if (x == stop) return true;
     const uint32_t n = r.step(x, u.inp);
     if (n == 0) return false;  // the chain broke off before the end
@@ -286,7 +286,7 @@ bool convert_to_lowercase(rvm::Rule& r, const LowercaseUses& u, rvm::PtrVar star
   return true;
 }
 
-#define ACROTEST_USES(X)                   \
+#define ENG_ACROTEST_USES(X)                   \
   X(Stream, inp, "inp")                    \
   X(Value, con, "inp.letter_type=con")     \
   X(Value, vow, "inp.letter_type=vow")     \
@@ -295,9 +295,9 @@ bool convert_to_lowercase(rvm::Rule& r, const LowercaseUses& u, rvm::PtrVar star
   X(Text, pair, "letters.spelled_pair")    \
   X(Rule, onset, "eng_legal_initial_cons") \
   X(Rule, coda, "eng_legal_final_cons")
-RVM_USES(AcrotestUses, ACROTEST_USES);
+RVM_USES(EngAcrotestUses, ENG_ACROTEST_USES);
 
-bool eng_acrotest(rvm::Rule& r, const AcrotestUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+bool eng_acrotest(rvm::Rule& r, const EngAcrotestUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   if (r.in_set(u.never, u.inp, start, end)) return false;
   if (r.in_set(u.always, u.inp, start, end)) return true;
   const rvm::PtrVar p = r.ptr_local();

@@ -14,7 +14,7 @@ namespace {
 
 // Far more characters than a token holds: a walk that goes on longer is a
 // fault of the chart and stops.
-constexpr int kMaxRun = 200000;
+constexpr int kMaxSpelledChars = 200000;
 
 // ---------------------------------------------------------------------------
 // Token edits at word ends.
@@ -34,7 +34,7 @@ RVM_USES(FinalApostropheUses, FINAL_APOSTROPHE_USES);
 // is written with it stays.
 bool process_final_apostrophe(rvm::Rule& r, const FinalApostropheUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const rvm::PtrVar apos = r.ptr_local();
-  for (int steps = 0; steps < kMaxRun; ++steps) {
+  for (int steps = 0; steps < kMaxSpelledChars; ++steps) {
     if (!(r.scan(end, u.inp, rvm::leftwards) && r.text(u.apostrophe) && r.keep_scan(apos))) return true;
     if (u.language.get(r) == u.english.get(r)) {
       if (r.scan(apos, u.inp, rvm::leftwards) && r.text(u.keeps)) return true;
@@ -67,7 +67,7 @@ bool process_final_parenthetical(rvm::Rule& r, const FinalParentheticalUses& u, 
   const rvm::PtrVar inner = r.ptr_local(), close = r.ptr_local(), after = r.ptr_local();
   if (!(r.scan(end, u.inp, rvm::rightwards) && r.text(u.open) && r.keep_scan(inner))) return false;
   close.set(r, inner.get());
-  for (int n = 0; n < kMaxRun && r.consume(u.before_s, close); ++n) {
+  for (int n = 0; n < kMaxSpelledChars && r.consume(u.before_s, close); ++n) {
   }
   if (!r.consume(u.s, close)) return false;
   after.set(r, close.get());
@@ -126,7 +126,7 @@ bool divide_char_count_token(rvm::Rule& r, const DivideCountUses& u, rvm::PtrVar
   r.pointer_to_context(at, u.char_count, rvm::rightwards, right);
   if (left.get() == 0 || right.get() == 0 || left.get() == right.get()) return false;
   uint32_t token = r.step(left.get(), u.char_count);
-  for (int n = 0; n < kMaxRun && token != 0 && rvm::is_mark(token); ++n) token = r.step(token, u.char_count);
+  for (int n = 0; n < kMaxSpelledChars && token != 0 && rvm::is_mark(token); ++n) token = r.step(token, u.char_count);
   if (token == 0 || rvm::is_mark(token)) return false;
   const int32_t count = r.field(token, u.count);
   const rvm::ShortVar n = r.short_local();
@@ -399,7 +399,7 @@ bool acronym(rvm::Rule& r, const AcronymUses& u, rvm::PtrVar start, rvm::PtrVar 
   auto capitals_back_to_start = [&](const rvm::PtrVar& from, int least) {
     if (!r.scan(from, u.inp, rvm::leftwards)) return false;
     int n = 0;
-    for (; n < kMaxRun && !r.at(start); ++n)
+    for (; n < kMaxSpelledChars && !r.at(start); ++n)
       if (!(r.token_next(u.inp) && r.is(u.upper) && r.over_token())) return false;
     return n >= least && r.at(start);
   };
@@ -474,7 +474,7 @@ bool eng_hyphenated_word(rvm::Rule& r, const HyphenatedUses& u, rvm::PtrVar star
   if (!(r.scan(end, u.inp, rvm::rightwards) && r.text(u.hyphen) && r.keep_scan(second))) return false;
   int letters = 0;
   if (r.scan(second, u.inp, rvm::rightwards))
-    for (; letters < kMaxRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token(); ++letters) {
+    for (; letters < kMaxSpelledChars && r.token_next(u.inp) && r.is(u.letter) && r.over_token(); ++letters) {
     }
   if (letters == 0) return false;
   r.keep_scan(last);
@@ -485,7 +485,7 @@ bool eng_hyphenated_word(rvm::Rule& r, const HyphenatedUses& u, rvm::PtrVar star
   if (lone_a) {
     if (r.scan(start, u.inp, rvm::leftwards) && r.text(u.hyphen)) return false;
     bool consonants = r.scan(second, u.inp, rvm::rightwards);
-    for (int n = 0; consonants && n < kMaxRun && !r.at(last); ++n)
+    for (int n = 0; consonants && n < kMaxSpelledChars && !r.at(last); ++n)
       consonants = r.token_next(u.inp) && (r.is(u.con) || r.is(u.apostrophe)) && r.over_token();
     if (consonants) return false;
     r.mark(u.letter, hyphen, second);

@@ -15,6 +15,13 @@ namespace enus61 {
 
 enum class Start : uint8_t { strict, lenient };
 
+// The shorthands the disambiguation tests write their steps with.
+namespace steps {
+inline constexpr rvm::Dir kLeft = rvm::leftwards;
+inline constexpr rvm::Dir kRight = rvm::rightwards;
+inline constexpr Start kStrict = Start::strict;
+}  // namespace steps
+
 class Near {
  public:
   // scratch: a pointer local of the rule that the literal tests use.
