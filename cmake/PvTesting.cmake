@@ -12,15 +12,23 @@ include(GoogleTest)
 # ThreadSanitizer tree needs.
 add_custom_target(pv_threads_tests)
 
+# The test programs' own code (fixtures, cases, checks) at an optimisation
+# of its own, for example -O0 in a tree that builds the engine optimised
+# and every test besides: what the tests check is the engine's code, built
+# as the tree builds it, and their own code is most of what the tree
+# compiles. Empty: the build type's flags.
+set(PV_TEST_OPTIMIZE "" CACHE STRING "Optimisation flag of the test programs' own sources (e.g. -O0); empty: the build type's")
+
 function(pv_add_gtest name)
   cmake_parse_arguments(ARG "" "LABELS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE ${PV_WARNINGS})
+  target_compile_options(${name} PRIVATE ${PV_WARNINGS} ${PV_TEST_OPTIMIZE})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   # A test program loads only the areas it calls, as it would take only the
   # called members of a static area: a program whose registration nothing
   # calls stays out of a test that names its area only in passing.
   target_link_options(${name} PRIVATE "LINKER:--as-needed")
+  pv_unity_by_folder(${name})
   set(label unit)
   if(ARG_LABELS)
     set(label ${ARG_LABELS})

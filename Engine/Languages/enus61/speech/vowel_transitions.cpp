@@ -163,7 +163,8 @@ RVM_USES(VowTransUses, VOW_TRANS_USES);
   X(Table<BritishVowelTrans>, british_ms, "british_vowel_trans_ms")
 RVM_USES(BritishVowTransUses, BRITISH_VOW_TRANS_USES);
 
-namespace {
+// The sides of the transition, over the view of the body it serves: a
+// named type, as the body templates that read it are.
 template <class U>
 struct VowelSides {
   rvm::Rule& r;
@@ -193,7 +194,6 @@ struct VowelSides {
 };
 template <class U>
 VowelSides(rvm::Rule&, const U&) -> VowelSides<U>;
-}  // namespace
 
 template <class Uses>
 bool get_eng_vow_trans_dur_body(rvm::Rule& r, const Uses& u, rvm::IntVar dur) {
