@@ -32,10 +32,6 @@ namespace {
 
 using nlohmann::json;
 
-bool has(const std::vector<std::string>& args, const char* a) {
-  return std::find(args.begin(), args.end(), a) != args.end();
-}
-
 // Where a running program leaves its address for a second launch.
 std::optional<std::string> addressFile(const std::optional<std::string>& container) {
   if (!container) return std::nullopt;

@@ -82,7 +82,7 @@ RVM_USES(DisambigDictUses, DISAMBIG_DICT_USES);
 class Entry {
  public:
   Entry(Rule& r, const DisambigDictUses& u)
-      : r_(r), u_(u), a(r.ptr_local()), b(r.ptr_local()), near(r, u.word, u.inp, u.phrase, u.morph, r.ptr_local()) {}
+      : a(r.ptr_local()), b(r.ptr_local()), near(r, u.word, u.inp, u.phrase, u.morph, r.ptr_local()), r_(r), u_(u) {}
 
   uint32_t self() const { return near.token(u_.arg1.get(r_), kRight); }
   uint32_t prev() { return near.step_from(u_.arg1.get(r_), a, kLeft); }
