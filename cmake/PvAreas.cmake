@@ -27,9 +27,9 @@ function(pv_engine_area name)
     ${PROJECT_SOURCE_DIR}/Shared/Bridge)
   target_compile_options(${target} PRIVATE ${PV_WARNINGS})
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} Threads::Threads)
-  # The rule programs are most of the engine's code and what grows with
-  # every language: their stage folders compile as unity groups.
-  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/Engine/Languages/")
+  # The engine's areas compile as unity groups of their folders; the rule
+  # programs are most of its code and what grows with every language.
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/Engine/")
     pv_unity_by_folder(${target})
   endif()
   set_property(GLOBAL APPEND PROPERTY PV_ENGINE_AREAS ${target})
