@@ -117,7 +117,8 @@ run_tests() {
 }
 
 # Optimised with assertions; line tables only (backtraces and failures
-# name their lines), the test programs' own code unoptimised.
+# name their lines), the test programs' own code unoptimised in the main
+# and AddressSanitizer trees.
 configure_and_build main -- -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1" -DPV_TEST_OPTIMIZE=-O0
 run_tests main
@@ -125,8 +126,11 @@ configure_and_build asan -- -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O
   -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DPV_SANITIZE=address -DPV_TEST_OPTIMIZE=-O0
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_tests asan
+# The threaded tests' own code stays optimised here: their doubles serve
+# megabytes byte by byte, which unoptimised under ThreadSanitizer outlasts
+# the clients' timeouts.
 configure_and_build tsan --target pv_threads_tests -- -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DPV_SANITIZE=thread -DPV_TEST_OPTIMIZE=-O0
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DPV_SANITIZE=thread
 TSAN_OPTIONS="halt_on_error=1 suppressions=$root/scripts/tsan.supp" \
   run_tests tsan -L threads
 
@@ -135,7 +139,8 @@ TSAN_OPTIONS="halt_on_error=1 suppressions=$root/scripts/tsan.supp" \
 # Spanish annotation readers (libFuzzer needs clang). Each input has
 # 10 seconds: one that takes longer is a failure (libFuzzer's timeout), as
 # is one that takes more than 2 GB. What a run writes (new inputs, crash,
-# timeout and slow inputs, the log) stays in build/fuzz/fuzz.
+# timeout and slow inputs, the log) stays in build/fuzz/fuzz. The runs go
+# side by side, one a job.
 fuzz_targets=(
   "fuzz_admission tests/Engine/Text/fuzz/fuzz_admission tests/Engine/Text/fuzz/corpus"
   "fuzz_inline tests/Engine/Text/fuzz/fuzz_inline tests/Engine/Text/fuzz/inline_corpus"
@@ -154,20 +159,37 @@ for entry in "${fuzz_targets[@]}"; do targets+=("${entry%% *}"); done
 configure_and_build fuzz --target "${targets[@]}" -- -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DPV_BUILD_FUZZ=ON
+# One fuzz run, in the background: its status and seconds go to files
+# beside its log.
+fuzz_one() {
+  local target="$1" binary="$2" corpus="$3"
+  local out="$root/build/fuzz/fuzz/$target"
+  mkdir -p "$out/corpus" "$out/artifacts"
+  local start=$SECONDS rc=0
+  # From inside the tree, so that nothing libFuzzer writes lands elsewhere.
+  (cd "$out" && "$root/build/fuzz/$binary" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$out/artifacts/" "$out/corpus" "$root/$corpus") >"$out.log" 2>&1 || rc=$?
+  echo "$rc $((SECONDS - start))" >"$out.status"
+}
+# Each run is one process: as many run at once as there are jobs.
+for entry in "${fuzz_targets[@]}"; do
+  read -r target binary corpus <<<"$entry"
+  rm -f "$root/build/fuzz/fuzz/$target.status"
+  while [ "$(jobs -pr | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  fuzz_one "$target" "$binary" "$corpus" &
+done
+wait || true
 for entry in "${fuzz_targets[@]}"; do
   read -r target binary corpus <<<"$entry"
   out="$root/build/fuzz/fuzz/$target"
-  mkdir -p "$out/corpus" "$out/artifacts"
-  log="$out.log"
-  start=$SECONDS
-  # From inside the tree, so that nothing libFuzzer writes lands elsewhere.
-  if (cd "$out" && "$root/build/fuzz/$binary" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
-        -artifact_prefix="$out/artifacts/" "$out/corpus" "$root/$corpus") >"$log" 2>&1; then
-    echo "== fuzz: $target: no failure in $((SECONDS - start)) s ($(grep -E -o 'Done [0-9]+ runs' "$log" | tail -n 1 || true))"
+  read -r rc secs <"$out.status" || { rc=1; secs=0; }
+  if [ "$rc" -eq 0 ]; then
+    echo "== fuzz: $target: no failure in $secs s ($(grep -E -o 'Done [0-9]+ runs' "$out.log" | tail -n 1 || true))"
     all_passed=$((all_passed + 1))
   else
-    echo "== fuzz: $target failed after $((SECONDS - start)) s (build/fuzz/fuzz/$target.log; inputs in build/fuzz/fuzz/$target/artifacts):"
-    grep -E -A20 '^==[0-9]+==|ERROR: libFuzzer|ALARM|Test unit written' "$log" | cut -c1-300 | head -n 40 || tail -n 40 "$log"
+    echo "== fuzz: $target failed after $secs s (build/fuzz/fuzz/$target.log; inputs in build/fuzz/fuzz/$target/artifacts):"
+    grep -E -A20 '^==[0-9]+==|ERROR: libFuzzer|ALARM|Test unit written' "$out.log" | cut -c1-300 | head -n 40 ||
+      tail -n 40 "$out.log"
     failures+=("fuzz: $target (build/fuzz/fuzz/$target.log)")
     all_failed=$((all_failed + 1))
   fi
