@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "App/PhoneticRespelling.h"
+#include "Platform/files.h"
 #include "Shared/Bridge/pv_bridge.h"
 #include "Shared/ListenMarker.h"
 #include "Shared/ParlandorEngine.h"
@@ -54,7 +55,7 @@ void DictionaryEditorModel::changed() {
 std::optional<UserDictionaryStore> DictionaryEditorModel::userStore() const {
   auto dir = setup_.userDirectory(language_);
   if (!dir) return std::nullopt;
-  return UserDictionaryStore(*dir);
+  return UserDictionaryStore(*dir, dictionaryText(language_.spk));
 }
 
 void DictionaryEditorModel::setQuery(const std::string& q) {
@@ -73,6 +74,7 @@ void DictionaryEditorModel::setLanguage(const ParlandorLanguage& language) {
   if (language == language_ && !isLoading_) return;
   language_ = language;
   catalog_ = DictionaryCatalog();
+  unreadable_.clear();
   mine_.clear();
   community_.clear();
   load();
@@ -86,11 +88,12 @@ void DictionaryEditorModel::load() {
   auto back = backOnMain();
   setup_.worker->async([=, this] {
     auto found = community(l);
-    auto user = store ? store->load() : std::vector<DictionaryEntry>{};
-    DictionaryCatalog loaded(found, user);
+    auto user = store ? store->read() : UserDictionaryStore::Contents{};
+    DictionaryCatalog loaded(found, user.entries);
     back([=, this] {
       if (!(language_ == l)) return;  // a newer load publishes its own
       catalog_ = loaded;
+      unreadable_ = user.problems;
       communityInstalled_ = !found.empty();
       isLoading_ = false;
       scheduleFilter(true);
@@ -139,13 +142,24 @@ std::optional<std::string> DictionaryEditorModel::save(const std::vector<Diction
   if (!store) return "Couldn't save: storage unavailable.";
   try {
     store->save(entries);
+  } catch (const DictionarySaveError& e) {
+    if (e.kind() == DictionarySaveError::Kind::unreadable)
+      return std::string("Could not save: ") + e.what() + ". Mend or remove that line, then save again.";
+    return std::string("Could not save: ") + e.what();
   } catch (const std::exception& e) {
     return std::string("Could not save: ") + e.what();
   }
-  catalog_ = DictionaryCatalog(catalog_.community(), store->load());
+  auto now = store->read();
+  catalog_ = DictionaryCatalog(catalog_.community(), now.entries);
+  unreadable_ = now.problems;
   scheduleFilter(true);
   changed();
   return std::nullopt;
+}
+
+void DictionaryEditorModel::reloadMine() {
+  if (isLoading_) return;
+  if (auto store = userStore()) catalog_ = DictionaryCatalog(catalog_.community(), store->load());
 }
 
 std::string DictionaryEditorModel::shown(const std::string& replacement) const {
@@ -183,14 +197,7 @@ std::pair<ParlandorVoiceDef, pv_request> DictionaryEditorModel::audition(const P
 }
 
 std::optional<std::string> DictionaryEditorModel::auditionFolder(const std::string& prefix) {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  const char* tmp = std::getenv("TMPDIR");
-  std::string base = runtime != nullptr && runtime[0] == '/' ? runtime
-                     : tmp != nullptr && tmp[0] == '/'       ? tmp
-                                                             : "/tmp";
-  std::string path = base + "/" + prefix + "XXXXXX";
-  if (mkdtemp(path.data()) == nullptr) return std::nullopt;  // mkdtemp makes it 0700
-  return path;
+  return platform::private_temporary_folder(prefix);
 }
 
 void DictionaryEditorModel::listen(const std::string& word, const std::optional<DictionaryEntry>& draft,
@@ -206,7 +213,7 @@ void DictionaryEditorModel::listen(const std::string& word, const std::optional<
     auto folder = auditionFolder("dictionary-preview-");
     PronunciationDictionary::configureEngine(&l, nullptr, *store);
     if (folder) {
-      UserDictionaryStore temporary(*folder);
+      UserDictionaryStore temporary(*folder, dictionaryText(l.spk));
       try {
         temporary.save(entries);
         auto p = temporary.bridgePaths();
@@ -252,7 +259,7 @@ void DictionaryEditorModel::listenComparison(const DictionaryEntry& entry, bool 
     auto root = auditionFolder("dictionary-listen-");
     std::vector<std::string> withoutPaths, withPaths;
     if (root) {
-      UserDictionaryStore first(*root + "/without"), second(*root + "/with");
+      UserDictionaryStore first(*root + "/without", dictionaryText(l.spk)), second(*root + "/with", dictionaryText(l.spk));
       try {
         first.save(without);
       } catch (const std::exception&) {

@@ -58,6 +58,9 @@ class DictionaryEditorModel {
   const std::string& query() const { return query_; }
   std::optional<DictionaryKind> kindFilter() const { return kindFilter_; }
   bool communityInstalled() const { return communityInstalled_; }
+  // The user's volumes that could not be read whole at the last load: they
+  // are shown with what was read and kept as they are.
+  const std::vector<DictionaryFileProblem>& unreadable() const { return unreadable_; }
   const ParlandorLanguage& language() const { return language_; }
   // How many filters have published their rows.
   uint64_t filterRuns() const { return filterRuns_; }
@@ -69,6 +72,9 @@ class DictionaryEditorModel {
   void scheduleFilter(bool immediately);
   // Writes the user's whole list and reloads; a user-facing sentence on failure.
   std::optional<std::string> save(const std::vector<DictionaryEntry>& entries);
+  // Reads the user's list again before a change is made from it, so an
+  // editor in another tab that saved meanwhile loses nothing.
+  void reloadMine();
   std::string shown(const std::string& replacement) const;
   std::string spoken(const std::string& replacement) const;
   ParlandorVoiceDef voice(const ParlandorVoiceDef& like) const;
@@ -103,6 +109,7 @@ class DictionaryEditorModel {
   std::string query_;
   std::optional<DictionaryKind> kindFilter_;
   bool communityInstalled_ = false;
+  std::vector<DictionaryFileProblem> unreadable_;
   ParlandorLanguage language_;
   std::shared_ptr<platform::WorkItem> filterTask_;
   // Read and cleared on the main loop: work posted back after the model

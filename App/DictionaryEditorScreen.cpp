@@ -116,13 +116,14 @@ DictionaryEntry DictionaryEditorScreen::find(const json& action, bool& mine) con
 
 void DictionaryEditorScreen::save() {
   EntrySheet& s = *sheet_;
-  if (auto p = DictionaryValidation::problem(s.word, s.replacement, s.kind)) {
+  if (auto p = DictionaryValidation::problem(s.word, s.replacement, s.kind, model_.language().spk)) {
     s.problem = *p;
     say(*p);
     return;
   }
   const DictionaryEntry d = draft();
   const DictionaryEntry* mineOriginal = s.original && s.originalIsMine ? &*s.original : nullptr;
+  model_.reloadMine();
   if (!(s.original && key(*s.original) == key(d))) {
     auto found = model_.catalog().duplicate(s.kind, d.word, mineOriginal);
     if (found.which != DictionaryCatalog::DuplicateCase::none) {
@@ -158,6 +159,7 @@ void DictionaryEditorScreen::deleteOrRevert() {
   EntrySheet& s = *sheet_;
   if (!s.original || !s.originalIsMine) throw ActionError(409, "nothing to delete");
   const DictionaryEntry e = *s.original;
+  model_.reloadMine();
   if (auto error = model_.save(model_.catalog().removingUserEntry(e))) {
     s.problem = *error;
     say(*error);
@@ -167,6 +169,7 @@ void DictionaryEditorScreen::deleteOrRevert() {
 }
 
 void DictionaryEditorScreen::rowRemove(const DictionaryEntry& e, bool wasEdited) {
+  model_.reloadMine();
   if (auto error = model_.save(model_.catalog().removingUserEntry(e))) {
     announce(*error);
     return;
@@ -191,7 +194,7 @@ void DictionaryEditorScreen::listen() {
   if (s.listening || trimmedSpaces(s.word).empty()) throw ActionError(409, "Listen is not available now");
   s.listening = true;
   std::optional<DictionaryEntry> candidate;
-  if (!DictionaryValidation::problem(s.word, s.replacement, s.kind)) candidate = draft();
+  if (!DictionaryValidation::problem(s.word, s.replacement, s.kind, model_.language().spk)) candidate = draft();
   std::optional<DictionaryEntry> replacing;
   if (s.original && s.originalIsMine) replacing = s.original;
   const uint64_t id = s.id;
@@ -319,6 +322,11 @@ json DictionaryEditorScreen::state() const {
   s["show"] = model_.kindFilter() ? json(rawValue(*model_.kindFilter())) : json();
   s["status"] = status_;
   s["footer"] = footerText();
+  std::string unread;
+  for (const auto& p : model_.unreadable()) unread += (unread.empty() ? "" : "; ") + p.description();
+  s["unread"] = unread.empty() ? json()
+                               : json("Some of your entries could not be read: " + unread +
+                                      ". The file is kept as it is, and what could be read is shown.");
   s["loading"] = model_.isLoading();
   auto rows = [&](const std::vector<DictionaryEntry>& list, bool mine) {
     json out = json::array();

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/json_text.h"
+
 #include "Platform/settings_suite.h"
 
 namespace parlandor {
@@ -21,6 +23,14 @@ constexpr double kRequestTimeout = 60;
 std::string configured(const char* variable, const char* fallback) {
   const char* v = std::getenv(variable);
   return v != nullptr && *v != '\0' ? v : fallback;
+}
+
+// An answer's JSON; one that is not JSON, or nests past what an answer
+// uses, is a bad answer.
+nlohmann::json answer(const platform::HttpResponse& r) {
+  auto j = platform::parse_json(r.body);
+  if (j.is_discarded()) throw DictionarySourceError::badResponse(r.status);
+  return j;
 }
 
 const nlohmann::json* member(const nlohmann::json& j, const char* key) {
@@ -114,7 +124,7 @@ DictionarySnapshot DictionaryFetcher::latest(const DictionarySource& source) con
   DictionarySnapshot snap{source, {}, {}, std::nullopt, {}};
   const auto release = get(api(source, "releases/latest"));
   if (release.status == 200) {
-    const auto j = nlohmann::json::parse(release.body);
+    const auto j = answer(release);
     const auto tag = text_member(j, "tag_name");
     if (!tag || tag->empty()) throw DictionarySourceError::badResponse(200);
     snap.ref = snap.version = *tag;
@@ -123,11 +133,11 @@ DictionarySnapshot DictionaryFetcher::latest(const DictionarySource& source) con
     const auto repo = get(api(source, ""));
     if (repo.status == 404) throw DictionarySourceError::of(DictionarySourceError::Case::noRepository);
     if (repo.status != 200) throw DictionarySourceError::badResponse(repo.status);
-    const auto branch = text_member(nlohmann::json::parse(repo.body), "default_branch");
+    const auto branch = text_member(answer(repo), "default_branch");
     if (!branch) throw DictionarySourceError::badResponse(repo.status);
     const auto commit = get(api(source, "commits/" + encode(*branch)));
     if (commit.status != 200) throw DictionarySourceError::badResponse(commit.status);
-    const auto j = nlohmann::json::parse(commit.body);
+    const auto j = answer(commit);
     const auto sha = text_member(j, "sha");
     if (!sha) throw DictionarySourceError::badResponse(commit.status);
     snap.ref = *sha;
@@ -140,7 +150,7 @@ DictionarySnapshot DictionaryFetcher::latest(const DictionarySource& source) con
   }
   const auto tree = get(api(source, "git/trees/" + encode(snap.ref) + "?recursive=1"));
   if (tree.status != 200) throw DictionarySourceError::badResponse(tree.status);
-  const auto j = nlohmann::json::parse(tree.body);
+  const auto j = answer(tree);
   const auto* list = member(j, "tree");
   if (!list || !list->is_array()) throw DictionarySourceError::badResponse(tree.status);
   for (const auto& e : *list) {

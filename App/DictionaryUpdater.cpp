@@ -235,6 +235,7 @@ void DictionaryUpdater::update(Reason reason) {
   }
   const DictionarySource start = *source;
   isBusy_ = true;
+  session_.allow();
   status_ = "Checking...";
   ++checks_;
   changed();
@@ -244,7 +245,12 @@ void DictionaryUpdater::update(Reason reason) {
       auto snapshot = fetcher.latest(start);
       post([this, start, snapshot] { afterLatest(start, snapshot); });
     } catch (...) {
-      post([this, start, e = std::current_exception()] { fail(e, start); });
+      // Told here, on the thread that caught it: the error itself is freed
+      // by whichever thread lets go of it last, which the main loop's
+      // reading of it would race (ThreadSanitizer cannot see the library's
+      // own counting of it).
+      const std::exception_ptr error = std::current_exception();
+      post([this, start, why = describe(error), cancelled = cancelledBy(error)] { fail(why, cancelled, start); });
     }
   });
 }
@@ -314,9 +320,10 @@ void DictionaryUpdater::install(const DictionarySnapshot& snapshot, const Dictio
       auto got = fetcher.download(snapshot, prefixes, incoming, setup_.count);
       post([=, this] { finishInstall(snapshot, base, name, incoming, got, start); });
     } catch (...) {
-      post([this, incoming, start, e = std::current_exception()] {
+      const std::exception_ptr error = std::current_exception();
+      post([this, incoming, start, why = describe(error), cancelled = cancelledBy(error)] {
         remove_tree(incoming);
-        fail(e, start);
+        fail(why, cancelled, start);
       });
     }
   });
@@ -336,12 +343,23 @@ void DictionaryUpdater::finishInstall(const DictionarySnapshot& snapshot, const 
     const DictionaryCopyInfo info{snapshot.source.text(), snapshot.version, snapshot.published, now2001(),
                                   kLayoutVersion, counts};
     DictionaryCopies::write(info, incoming);
-    // Never over an existing folder, whatever it holds.
-    if (::renameat2(AT_FDCWD, incoming.c_str(), AT_FDCWD, (base + "/" + name).c_str(), RENAME_NOREPLACE) != 0)
-      throw std::system_error(errno, std::generic_category(), "moving the download into place");
+    // Never over an existing folder, whatever it holds: a copy of the same
+    // tag made in the same second (or a folder someone left under that
+    // name) moves this one on to the next second's name.
+    const size_t dash = name.rfind('-');
+    const std::string tag = name.substr(0, dash);
+    const int64_t seconds = std::stoll(name.substr(dash + 1));
+    std::string folder = name;
+    for (int64_t later = 1; ::renameat2(AT_FDCWD, incoming.c_str(), AT_FDCWD, (base + "/" + folder).c_str(),
+                                        RENAME_NOREPLACE) != 0;
+         ++later) {
+      if (errno != EEXIST || later > 1000)
+        throw std::system_error(errno, std::generic_category(), "moving the download into place");
+      folder = tag + "-" + std::to_string(seconds + later);
+    }
     const auto current = store_.dictionarySource();
     if (current && text::lowercased(current->text()) == text::lowercased(snapshot.source.text())) {
-      DictionaryCopies::activate({name, info, 0}, current->text(), store_);
+      DictionaryCopies::activate({folder, info, 0}, current->text(), store_);
       activated = true;
     }
   } catch (...) {
@@ -361,9 +379,21 @@ void DictionaryUpdater::finishInstall(const DictionarySnapshot& snapshot, const 
   endRun(start);
 }
 
+void DictionaryUpdater::cancel() {
+  if (!isBusy_) return;
+  session_.cancel();
+  status_ = "Cancelling...";
+  changed();
+}
+
 void DictionaryUpdater::fail(const std::exception_ptr& error, const DictionarySource& start) {
+  fail(describe(error), cancelledBy(error), start);
+}
+
+void DictionaryUpdater::fail(const std::string& why, bool cancelled, const DictionarySource& start) {
   const bool inForce = store_.dictionaryTag() && PronunciationDictionary::installedFolder(store_);
-  status_ = (inForce ? "Couldn't update: " : "Couldn't download: ") + describe(error);
+  status_ = cancelled ? (inForce ? "Update cancelled." : "Download cancelled.")
+                      : (inForce ? "Couldn't update: " : "Couldn't download: ") + why;
   changed();
   endRun(start);
 }
@@ -404,6 +434,16 @@ std::string DictionaryUpdater::dateText(double date, double now, const std::stri
   return text;
 }
 
+bool DictionaryUpdater::cancelledBy(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const platform::TransportError& e) {
+    return e.cancelled();
+  } catch (...) {
+  }
+  return false;
+}
+
 std::string DictionaryUpdater::describe(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
@@ -422,7 +462,10 @@ std::string DictionaryUpdater::describe(const std::exception_ptr& error) {
       case platform::TransportError::Group::notConnected:
       case platform::TransportError::Group::connectionLost: return "no internet connection.";
       case platform::TransportError::Group::timedOut: return "the connection timed out.";
-      case platform::TransportError::Group::other: return "a network error (" + std::to_string(e.code) + ").";
+      // What the user can do about it, and the error's number for anyone
+      // they ask.
+      case platform::TransportError::Group::other:
+        return e.advice() + " (network error " + std::to_string(e.code) + ").";
     }
   } catch (...) {
   }

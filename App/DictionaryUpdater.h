@@ -69,6 +69,9 @@ class DictionaryUpdater {
   void setAutoUpdate(bool on);
   void setFrequency(DictionaryUpdateFrequency frequency);
   void updateNow();
+  // Ends the run in progress now, a stalled download included; the set in
+  // force stays.
+  void cancel();
   void appBecameActive();
   void remove(const DownloadedDictionary& copy);
   std::string installedDescription() const;
@@ -91,6 +94,10 @@ class DictionaryUpdater {
                      const std::string& incoming, const std::map<std::string, std::vector<int64_t>>& got,
                      const DictionarySource& start);
   void fail(const std::exception_ptr& error, const DictionarySource& start);
+  // The same with the failure already told (describe, cancelledBy).
+  void fail(const std::string& why, bool cancelled, const DictionarySource& start);
+  // Whether the failure is the user's "Cancel download".
+  static bool cancelledBy(const std::exception_ptr& error);
   void endRun(const DictionarySource& start);
   void checkIfDue();
   void removeUnusedFolders();

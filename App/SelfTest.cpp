@@ -54,8 +54,6 @@ std::string f(double v, int decimals) { return platform::fixed(v, decimals); }
 std::string d(int64_t v) { return std::to_string(v); }
 std::string flag(bool b) { return b ? "true" : "false"; }
 
-void unbufferedStdout() { std::setvbuf(stdout, nullptr, _IONBF, 0); }
-
 // Ends the process 0.5 s from now: the engine's threads live as long as
 // the process, so no static destructor runs behind them.
 void endSynthesizer();
@@ -748,7 +746,6 @@ std::vector<Case> casesForArguments() {
 
 bool handleSetRateArgument() {
   if (hasArgument("-pvResetSound")) {
-    unbufferedStdout();
     const std::string before = soundSummary();
     resetSound();
     report("PVSELFTEST reset sound: was " + before + ", now " + soundSummary());
@@ -765,7 +762,6 @@ bool handleSetRateArgument() {
   char* end = nullptr;
   const long long hz = std::strtoll(v.c_str(), &end, 10);
   if (errno == ERANGE) return false;
-  unbufferedStdout();
   const int32_t old = store().sampleRate();
   // Outside the 32-bit range no rate is supported: stored as one that clears.
   store().setSampleRate(hz > INT32_MAX || hz < INT32_MIN ? 0 : static_cast<int32_t>(hz));
@@ -777,7 +773,6 @@ bool handleSetRateArgument() {
 
 void run() {
   mainQueue().async([] {
-    unbufferedStdout();
     std::error_code ec;
     std::filesystem::remove(documentsFolder() + "/selftest-report.txt", ec);
     report(std::string("PVSELFTEST start engine=") + pv_engine_description() +

@@ -353,6 +353,9 @@ void SettingsModel::act(const json& action) {
     if (dictionary_.isBusy()) throw ActionError(409, "Busy");
     dictionary_.updateNow();
     changed();
+  } else if (name == "dictCancel") {
+    dictionary_.cancelDownload();
+    changed();
   } else if (name == "dictRemove") {
     std::string id = ActionParts::text(value());
     if (dictionary_.isBusy()) throw ActionError(409, "Busy");
@@ -449,6 +452,9 @@ json SettingsModel::state() const {
                   {"voiceOverPauses", rawValue(voiceOverPauses_)}, {"phrasePrediction", phrasePrediction_},
                   {"voiceTags", voiceTags_}};
   s["build"] = {{"engine", engineLine()}, {"notShared", !store_.isShared()}};
+  // A damaged settings file, read as the speech module reads it.
+  const auto problem = store_.problem();
+  s["settingsProblem"] = problem ? json(*problem) : json();
   return s;
 }
 

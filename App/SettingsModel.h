@@ -40,6 +40,7 @@ class DictionaryControls {
   virtual void setAutoUpdate(bool on) = 0;
   virtual void setFrequency(DictionaryUpdateFrequency frequency) = 0;
   virtual void updateNow() = 0;
+  virtual void cancelDownload() = 0;
   // Removes unused folders, refreshes the installed state, starts the due check.
   virtual void appBecameActive() = 0;
   virtual void remove(const DownloadedDictionary& copy) = 0;
@@ -59,6 +60,7 @@ class UpdaterControls final : public DictionaryControls {
   void setAutoUpdate(bool on) override;
   void setFrequency(DictionaryUpdateFrequency frequency) override;
   void updateNow() override;
+  void cancelDownload() override;
   void appBecameActive() override;
   void remove(const DownloadedDictionary& copy) override;
 

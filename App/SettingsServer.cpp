@@ -11,6 +11,7 @@
 #include <httplib.h>
 
 #include "App/SettingsModel.h"
+#include "Platform/json_text.h"
 
 namespace parlandor {
 
@@ -52,8 +53,16 @@ std::string SettingsServer::newToken() {
 }
 
 SettingsServer::SettingsServer(Setup setup)
-    : setup_(std::move(setup)), token_(setup_.token.empty() ? newToken() : setup_.token),
-      server_(std::make_unique<httplib::Server>()) {
+    : setup_(std::move(setup)), token_(setup_.token.empty() ? newToken() : setup_.token) {
+  server_ = std::make_unique<GuardedHttpServer>(
+      setup_.limits,
+      [this](const RequestHead& head) {
+        std::string given = head.query("token");
+        if (given.empty()) given = head.header("x-parlandor-token");
+        return refusal(head.method, head.header("host"), given, head.header("origin"));
+      },
+      [](const RequestHead& head) { return head.target.rfind("/api/events", 0) == 0; });
+  server_->set_payload_max_length(setup_.limits.maxBody);
   // The library's default also sets SO_REUSEPORT, which would let a second
   // program share our port silently; a port in use must fail to bind.
   server_->set_socket_options([](socket_t sock) {
@@ -103,6 +112,7 @@ void SettingsServer::stop() {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   if (thread_.joinable()) thread_.join();
+  server_->shutdown();
 }
 
 std::string SettingsServer::address() const {
@@ -118,34 +128,30 @@ void SettingsServer::publish(const std::string& name, const json& data) {
   cv_.notify_all();
 }
 
-bool SettingsServer::allowed(const httplib::Request& req, httplib::Response& res) const {
+std::optional<Refusal> SettingsServer::refusal(const std::string& method, const std::string& host,
+                                               const std::string& token, const std::string& origin) const {
   const std::string port = std::to_string(port_);
-  const std::string host = req.get_header_value("Host");
-  if (host != "127.0.0.1:" + port && host != "localhost:" + port) {
-    fail(res, 421, "This server answers only for 127.0.0.1:" + port + ".");
-    return false;
-  }
+  if (host != "127.0.0.1:" + port && host != "localhost:" + port)
+    return Refusal{421, "This server answers only for 127.0.0.1:" + port + "."};
+  if (!sameSecret(token, token_)) return Refusal{403, "Open the address the program printed; it carries the page's token."};
+  if (method != "GET" && method != "HEAD" && origin != "http://127.0.0.1:" + port && origin != "http://localhost:" + port)
+    return Refusal{403, "Changes are taken only from this page."};
+  return std::nullopt;
+}
+
+bool SettingsServer::allowed(const httplib::Request& req, httplib::Response& res) const {
   std::string given = req.get_param_value("token");
   if (given.empty()) given = req.get_header_value("X-Parlandor-Token");
-  if (!sameSecret(given, token_)) {
-    fail(res, 403, "Open the address the program printed; it carries the page's token.");
+  if (auto r = refusal(req.method, req.get_header_value("Host"), given, req.get_header_value("Origin"))) {
+    fail(res, r->status, r->message);
     return false;
-  }
-  if (req.method != "GET" && req.method != "HEAD") {
-    const std::string origin = req.get_header_value("Origin");
-    if (origin != "http://127.0.0.1:" + port && origin != "http://localhost:" + port) {
-      fail(res, 403, "Changes are taken only from this page.");
-      return false;
-    }
   }
   return true;
 }
 
 void SettingsServer::post(const Screen& screen, const httplib::Request& req, httplib::Response& res) {
-  json action;
-  try {
-    action = json::parse(req.body);
-  } catch (const json::exception&) {
+  const json action = platform::parse_json(req.body);
+  if (action.is_discarded()) {
     fail(res, 400, "The action is not JSON.");
     return;
   }
@@ -205,10 +211,11 @@ void SettingsServer::routes() {
   s.Post("/api/action", [this](const httplib::Request& req, httplib::Response& res) { post(setup_.settings, req, res); });
   s.Post("/api/editor/action",
          [this](const httplib::Request& req, httplib::Response& res) { post(setup_.editor, req, res); });
-  auto audio = [this](const std::function<std::vector<uint8_t>()>* source) {
-    return [this, source](const httplib::Request&, httplib::Response& res) {
+  auto audio = [this](const std::function<std::vector<uint8_t>(const std::string&)>* source) {
+    return [this, source](const httplib::Request& req, httplib::Response& res) {
       std::vector<uint8_t> bytes;
-      if (*source) setup_.main->sync([&] { bytes = (*source)(); });
+      const std::string page = req.get_param_value("page");
+      if (*source) setup_.main->sync([&] { bytes = (*source)(page); });
       if (bytes.empty()) {
         fail(res, 404, "Nothing to play yet.");
         return;

@@ -7,7 +7,11 @@
 // random token (403 without it), the Host header must name the loopback
 // address and our port (421 otherwise, against DNS rebinding), and every
 // change must come from our own origin (403 otherwise, against pages of
-// other sites posting to us).
+// other sites posting to us). All of it is judged on the request's head,
+// before a byte of its body is read, and so is its size (the page's
+// largest action fits many times over); a client that sends its head
+// slowly is cut off, and one worker is always left for the page's own
+// requests (see GuardedHttpServer).
 #pragma once
 
 #include <atomic>
@@ -23,13 +27,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "App/GuardedHttpServer.h"
 #include "Platform/threads.h"
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
 
 namespace parlandor {
 
@@ -45,10 +44,12 @@ class SettingsServer {
     platform::SerialQueue* main = nullptr;
     Screen settings;
     Screen editor;
-    // The last preview's sound, read on the main loop.
-    std::function<std::vector<uint8_t>()> previewAudio;
-    std::function<std::vector<uint8_t>()> editorAudio;
+    // The last preview's sound, read on the main loop; given the request's
+    // "page" (the editor page it is for).
+    std::function<std::vector<uint8_t>(const std::string& page)> previewAudio;
+    std::function<std::vector<uint8_t>(const std::string& page)> editorAudio;
     std::string token;  // a new random one when empty
+    GuardedHttpServer::Limits limits;
   };
 
   explicit SettingsServer(Setup setup);
@@ -80,12 +81,15 @@ class SettingsServer {
     std::string name, data;
   };
   void routes();
+  // Why a request may not come in (Host, token, and Origin for changes).
+  std::optional<Refusal> refusal(const std::string& method, const std::string& host, const std::string& token,
+                                 const std::string& origin) const;
   bool allowed(const httplib::Request& req, httplib::Response& res) const;
   void post(const Screen& screen, const httplib::Request& req, httplib::Response& res);
 
   Setup setup_;
   std::string token_;
-  std::unique_ptr<httplib::Server> server_;
+  std::unique_ptr<GuardedHttpServer> server_;
   std::thread thread_;
   std::atomic<bool> listening_{true};  // until the listening thread returns
   int port_ = 0;

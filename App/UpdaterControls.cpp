@@ -13,6 +13,7 @@ void UpdaterControls::setCustomLink(const std::string& t) { u_.setCustomLink(t);
 void UpdaterControls::setAutoUpdate(bool on) { u_.setAutoUpdate(on); }
 void UpdaterControls::setFrequency(DictionaryUpdateFrequency f) { u_.setFrequency(f); }
 void UpdaterControls::updateNow() { u_.updateNow(); }
+void UpdaterControls::cancelDownload() { u_.cancel(); }
 void UpdaterControls::appBecameActive() { u_.appBecameActive(); }
 void UpdaterControls::remove(const DownloadedDictionary& copy) { u_.remove(copy); }
 }  // namespace parlandor

@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -22,7 +24,9 @@
 #include "App/SelfTest.h"
 #include "App/SettingsModel.h"
 #include "App/SettingsServer.h"
+#include "Platform/files.h"
 #include "Shared/PronunciationDictionary.h"
+#include "Shared/SSML.h"
 
 extern char** environ;
 
@@ -56,7 +60,25 @@ std::string readAddress(const std::string& path) {
   return line;
 }
 
-// xdg-open with the address as its one argument, no shell in between.
+// The page for the browser to open: a file of this user alone that sends
+// the browser on to the address. The address carries the token, and a
+// program's arguments are there for every user to read (ps), so the
+// browser is handed this file's path instead. Nothing when it cannot be
+// written; the folder is removed when the program ends.
+std::optional<std::string> writeOpener(const std::string& address, std::optional<std::string>& folder) {
+  folder = platform::private_temporary_folder("parlandor-voices-");
+  if (!folder) return std::nullopt;
+  const std::string page = *folder + "/settings.html";
+  const std::string escaped = SSML::escaped(address);
+  const std::string html = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+                           "<meta http-equiv=\"refresh\" content=\"0; url=" + escaped + "\">"
+                           "<title>Parlandor Voices</title></head>\n<body><p><a href=\"" + escaped +
+                           "\">Open the settings page</a></p></body></html>\n";
+  if (!platform::write_atomically(page, html, 0600)) return std::nullopt;
+  return page;
+}
+
+// xdg-open with the path as its one argument, no shell in between.
 bool openBrowser(const std::string& address, std::string& error) {
   pid_t pid = 0;
   const char* argv[] = {"xdg-open", address.c_str(), nullptr};
@@ -73,8 +95,10 @@ bool openBrowser(const std::string& address, std::string& error) {
   return true;
 }
 
-// One editor screen per opening of the page; earlier ones stay alive for
-// the work they may still have queued.
+// One editor screen per opening of the page, numbered: a page sends its
+// number with every action and draws only its own screen's events, so a
+// second tab's editor leaves the first one's sheet and draft alone.
+// Earlier screens stay alive for the work they may still have queued.
 struct EditorScreens {
   VoiceSettingsStore* store;
   platform::SerialQueue* main;
@@ -83,9 +107,22 @@ struct EditorScreens {
   std::vector<std::unique_ptr<DictionaryEditorModel>> models;
   std::vector<std::unique_ptr<DictionaryEditorScreen>> screens;
 
-  DictionaryEditorScreen& current() {
+  // The screen a page names, the newest for none (a page of an older
+  // build, a test's curl); 404 for a number no page was given.
+  DictionaryEditorScreen& of(const json& page) {
     if (screens.empty()) fresh();
-    return *screens.back();
+    if (page.is_null() || (page.is_string() && page.get<std::string>().empty())) return *screens.back();
+    size_t n = 0;
+    if (page.is_number_unsigned()) n = page.get<size_t>();
+    if (page.is_string()) n = std::strtoul(page.get<std::string>().c_str(), nullptr, 10);
+    if (n < 1 || n > screens.size()) throw ActionError(404, "no editor page " + page.dump());
+    return *screens[n - 1];
+  }
+  json state(DictionaryEditorScreen& screen) {
+    json s = screen.state();
+    for (size_t i = 0; i < screens.size(); ++i)
+      if (screens[i].get() == &screen) s["page"] = i + 1;
+    return s;
   }
   void fresh() {
     DictionaryEditorModel::Setup s;
@@ -96,7 +133,7 @@ struct EditorScreens {
     auto screen = std::make_unique<DictionaryEditorScreen>(*models.back(), *store);
     DictionaryEditorScreen* raw = screen.get();
     auto publish = [this, raw] {
-      if (*server && !screens.empty() && screens.back().get() == raw) (*server)->publish("editor", raw->state());
+      if (*server) (*server)->publish("editor", state(*raw));
     };
     models.back()->setObserver(publish);
     screen->setObserver(publish);
@@ -148,6 +185,12 @@ bool handleSetRateArgument(const std::vector<std::string>& arguments) {
 void runSelfTest() { SelfTest::run(); }
 
 int runVoicesProgram(const VoicesOptions& options) {
+  // Standard output unbuffered, so that the self test's lines appear at
+  // once on a pipe. Set here, before any other thread starts and before
+  // anything is printed: setvbuf is defined only before the stream's first
+  // use, and a call from the self test's queue thread raced the address
+  // line this thread prints.
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
   // Signals are taken by sigwait below, so every thread must block them.
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
@@ -184,7 +227,12 @@ int runVoicesProgram(const VoicesOptions& options) {
   setup.worker = &preview;
   setup.utility = &utility;
   setup.arguments = options.arguments;
-  setup.handleSetRateArgument = handleSetRateArgument;
+  // A sound argument acts alone and ends the program by itself: no page is
+  // served, so no address is printed or left behind for a second launch.
+  bool actedAlone = false;
+  setup.handleSetRateArgument = [&actedAlone](const std::vector<std::string>& arguments) {
+    return actedAlone = handleSetRateArgument(arguments);
+  };
   setup.runSelfTest = runSelfTest;
   // The speech service asks the module for its voices whenever a client
   // lists them, so there is nobody to tell.
@@ -195,13 +243,25 @@ int runVoicesProgram(const VoicesOptions& options) {
   SettingsServer::Setup serve;
   serve.main = &main;
   serve.settings = {[&] { return model.state(); }, [&](const json& a) { model.act(a); }};
-  serve.editor = {[&] { return editors.current().state(); },
+  // An action's answer is its page's screen: the one it names, or the one
+  // an "open" made.
+  DictionaryEditorScreen* acted = nullptr;
+  serve.editor = {[&] {
+                    json s = editors.state(acted != nullptr ? *acted : editors.of(nullptr));
+                    acted = nullptr;
+                    return s;
+                  },
                   [&](const json& a) {
-                    if (a.is_object() && a.value("action", "") == "open") editors.fresh();
-                    editors.current().act(a);
+                    const bool open = a.is_object() && a.value("action", "") == "open";
+                    acted = nullptr;
+                    if (open) editors.fresh();
+                    DictionaryEditorScreen& screen =
+                        editors.of(open || !a.is_object() || !a.contains("page") ? json() : a["page"]);
+                    screen.act(a);
+                    acted = &screen;
                   }};
-  serve.previewAudio = [&] { return model.audio(); };
-  serve.editorAudio = [&] { return editors.current().audio(); };
+  serve.previewAudio = [&](const std::string&) { return model.audio(); };
+  serve.editorAudio = [&](const std::string& page) { return editors.of(page).audio(); };
   SettingsServer web(serve);
   std::string error;
   if (!web.bind(options.port, error)) {
@@ -223,21 +283,41 @@ int runVoicesProgram(const VoicesOptions& options) {
     }
   });
   if (!started) return 1;
+  if (actedAlone) {
+    int signalNumber = 0;
+    sigwait(&stopSignals, &signalNumber);
+    return 0;
+  }
 
   web.start();
   const std::string address = web.address();
   if (auto file = addressFile(container)) writeAddress(*file, address);
   std::printf("Parlandor Voices: %s\n", address.c_str());
   std::fflush(stdout);
-  if (options.open && !openBrowser(address, error)) {
-    std::fprintf(stderr, "Could not open a browser (%s); open the address above.\n", error.c_str());
+  std::optional<std::string> openerFolder;
+  if (options.open) {
+    const auto opener = writeOpener(address, openerFolder);
+    if (!opener)
+      std::fprintf(stderr, "Could not write the page for the browser; open the address above.\n");
+    else if (!openBrowser(*opener, error))
+      std::fprintf(stderr, "Could not open a browser (%s); open the address above.\n", error.c_str());
   }
 
   int signalNumber = 0;
   sigwait(&stopSignals, &signalNumber);
   web.stop();
+  if (openerFolder) {
+    std::error_code ignored;
+    std::filesystem::remove_all(*openerFolder, ignored);
+  }
   if (auto file = addressFile(container)) ::unlink(file->c_str());
-  return 0;
+  // The queues' and the engine's threads live as long as the process: a
+  // preview still being spoken must meet neither this function's objects
+  // nor static destructors behind it, so the process ends here, as the
+  // self test's does.
+  std::fflush(stdout);
+  std::fflush(stderr);
+  _exit(0);
 }
 
 }  // namespace parlandor

@@ -113,13 +113,22 @@ bool PCMStream::write(const int16_t* samples, int64_t n) {
     written += k;
   }
   queued_ += written;
+  writtenTotal_ += written;
   if (written != 0) addHeld(written, sampleRate_);
   return mapped;
 }
 
+bool PCMStream::mark(uint64_t gen, std::string name) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (gen != gen_ || finished_) return false;
+  marks_.emplace_back(writtenTotal_, std::move(name));
+  cond_.notify_all();
+  return true;
+}
+
 PCMStream::ReadResult PCMStream::read(float* dst, int64_t frames, double maxWait) {
   bool resumed;
-  ReadResult result{0, false};
+  ReadResult result{0, false, {}};
   {
     std::unique_lock<std::mutex> lock(mutex_);
     const double t = now();
@@ -143,6 +152,12 @@ PCMStream::ReadResult PCMStream::read(float* dst, int64_t frames, double maxWait
     }
     result.count = count;
     result.done = finished_ && queued_ == 0;
+    readTotal_ += count;
+    while (!marks_.empty() && (result.done || marks_.front().first <= readTotal_)) {
+      const int64_t offset = std::clamp<int64_t>(marks_.front().first - (readTotal_ - count), 0, count);
+      result.marks.push_back({std::move(marks_.front().second), offset});
+      marks_.pop_front();
+    }
     if (result.done) {
       for (Chunk& c : chunks_) munmap(c.p, kChunkBytes);
       chunks_.clear();
@@ -192,6 +207,8 @@ void PCMStream::dropAll() {
   for (Chunk& c : chunks_) munmap(c.p, kChunkBytes);
   chunks_.clear();
   headPos_ = 0;
+  writtenTotal_ = readTotal_ = 0;
+  marks_.clear();
   addHeld(-queued_, sampleRate_);
   queued_ = 0;
   pauseNoted_ = aheadNoted_ = ceilingNoted_ = false;

@@ -36,9 +36,19 @@ class PCMStream : public std::enable_shared_from_this<PCMStream> {
   uint64_t begin(const std::string& label, std::optional<double> sampleRate);
   bool append(uint64_t gen, const int16_t* samples, size_t count);
   bool appendSilence(uint64_t gen, long long ms);
+  // A mark of the current generation, placed after the audio appended
+  // before it; false when the generation is no longer current.
+  bool mark(uint64_t gen, std::string name);
+  struct Marker {
+    std::string name;
+    int64_t offset;  // in the samples of the read, 0..count
+  };
   struct ReadResult {
     int64_t count;
     bool done;
+    // The marks the read reached: every one at or before its last sample,
+    // and all that are left once the utterance is drained.
+    std::vector<Marker> marks;
   };
   ReadResult read(float* dst, int64_t frames, double maxWait);
   void cancel(Ending ending);
@@ -97,6 +107,11 @@ class PCMStream : public std::enable_shared_from_this<PCMStream> {
   std::deque<Chunk> chunks_;
   int64_t headPos_ = 0;
   int64_t queued_ = 0;
+  // The generation's samples written and read so far, and its marks by
+  // the written total they follow.
+  int64_t writtenTotal_ = 0;
+  int64_t readTotal_ = 0;
+  std::deque<std::pair<int64_t, std::string>> marks_;
   uint64_t gen_ = 0;
   bool finished_ = true;
   bool playing_ = false;

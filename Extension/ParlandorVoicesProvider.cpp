@@ -106,6 +106,11 @@ int32_t ParlandorVoicesProvider::render(uint32_t& actionFlags, uint32_t frameCou
   } else {
     buffer.dataByteSize = frames * 4;
   }
+  if (!r.marks.empty()) {
+    std::vector<provider::SpeechMarker> markers;
+    for (const PCMStream::Marker& m : r.marks) markers.push_back({m.name, static_cast<uint32_t>(m.offset)});
+    reportMarkers(markers);
+  }
   return 0;
 }
 

@@ -36,4 +36,18 @@ bool AudioUnit::renderResourcesAllocated() const {
   return allocated_;
 }
 
+void AudioUnit::setMarkerHandler(MarkerHandler handler) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  markerHandler_ = std::move(handler);
+}
+
+void AudioUnit::reportMarkers(const std::vector<SpeechMarker>& markers) {
+  MarkerHandler handler;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    handler = markerHandler_;
+  }
+  if (handler && !markers.empty()) handler(markers);
+}
+
 }  // namespace parlandor::provider

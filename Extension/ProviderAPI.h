@@ -96,6 +96,15 @@ struct SpeechRequest {
   std::string voiceIdentifier;
 };
 
+// A mark of the request's SSML that a render reached: the frame of that
+// render's buffer it falls before (the buffer's count when it falls after
+// the buffer's last frame).
+struct SpeechMarker {
+  std::string name;
+  uint32_t frameOffset = 0;
+  bool operator==(const SpeechMarker&) const = default;
+};
+
 struct ComponentDescription {
   uint32_t type = 0, subType = 0, manufacturer = 0, flags = 0, flagsMask = 0;
 };
@@ -117,10 +126,19 @@ class AudioUnit {
   virtual std::vector<ProviderVoice> speechVoices() = 0;
   virtual void synthesizeSpeechRequest(const SpeechRequest& request) = 0;
   virtual void cancelSpeechRequest() = 0;
+  // Receives, on the render thread and before the render returns, the
+  // marks that render reached, in order. None is kept for a unit without
+  // a handler.
+  using MarkerHandler = std::function<void(const std::vector<SpeechMarker>&)>;
+  virtual void setMarkerHandler(MarkerHandler handler);
+
+ protected:
+  void reportMarkers(const std::vector<SpeechMarker>& markers);
 
  private:
   mutable std::mutex mutex_;
   bool allocated_ = false;
+  MarkerHandler markerHandler_;
 };
 
 class AudioUnitFactory {

@@ -34,6 +34,19 @@ constexpr double kFirstAudioWait = 0.3;
 
 std::string d(int64_t v) { return std::to_string(v); }
 
+// A damaged settings file is logged by the store as it is read; values of
+// the wrong type, which read as defaults, are logged here once each time
+// they change, so the user learns why a setting is not obeyed.
+void noteSettingsProblem(const VoiceSettingsStore& store) {
+  static std::mutex lock;
+  static std::optional<std::string> last;
+  const auto problem = store.typeProblem();
+  std::lock_guard<std::mutex> guard(lock);
+  if (problem == last) return;
+  last = problem;
+  if (problem) StatusLog::logger().error(*problem);
+}
+
 std::string engineErrorText() {
   const auto e = ParlandorEngine::shared().lastError();
   return e ? " engineErr=" + d(e->first) + " stage=" + d(e->second) : std::string();
@@ -73,6 +86,7 @@ void ParlandorVoicesProvider::synthesizeSpeechRequest(const provider::SpeechRequ
   const RateChoice rate = rateFraction(ssml, voice.slug, platform::clock().now());
   const int64_t hz = syncRateToSetting("request");
   VoiceSettingsStore& store = VoiceSettingsStore::shared();
+  noteSettingsProblem(store);
   VoiceSettings settings;
   if (auto custom = store.customSettings(voice)) {
     settings = *custom;
@@ -126,7 +140,8 @@ void ParlandorVoicesProvider::synthesizeSpeechRequest(const provider::SpeechRequ
           frames += static_cast<int64_t>(count);
           return stream->append(gen, samples, count);
         },
-        [&](long long ms) { return stream->appendSilence(gen, ms); });
+        [&](long long ms) { return stream->appendSilence(gen, ms); },
+        [&](const std::string& name) { return stream->mark(gen, name); });
     if (rc < 0) StatusLog::logger().error("synthesis failed voice=" + voice.slug);
     // A stopped job adds nothing: its generation is no longer current, or
     // it gave up under the pause policy with what it had made.

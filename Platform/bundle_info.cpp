@@ -1,5 +1,7 @@
 #include "Platform/bundle_info.h"
 
+#include "Platform/json_text.h"
+
 #include "Platform/files.h"
 
 #include <dlfcn.h>
@@ -27,7 +29,7 @@ std::string code_bundle_folder() {
 std::optional<std::vector<std::string>> bundle_app_groups(const std::string& bundle_folder) {
   const auto text = read_file(bundle_folder + "/" + kBundleInfoFile);
   if (!text) return std::nullopt;
-  const auto v = nlohmann::json::parse(*text, nullptr, false);
+  const auto v = parse_json(*text);
   if (v.is_discarded() || !v.is_object()) return std::nullopt;
   const auto it = v.find("ALTAppGroups");
   if (it == v.end() || !it->is_array()) return std::nullopt;

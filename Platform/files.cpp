@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -24,34 +25,63 @@ std::optional<std::string> read_file(const std::string& path) {
   return bytes;
 }
 
-namespace {
+AtomicFile::AtomicFile(const std::string& path, unsigned mode) : path_(path), temp_(path + ".tmp.XXXXXX") {
+  fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
+  if (fd_ >= 0 && ::fchmod(fd_, static_cast<mode_t>(mode)) != 0) abandon();
+}
 
-bool write_all(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+AtomicFile::~AtomicFile() { abandon(); }
+
+void AtomicFile::abandon() {
+  if (fd_ < 0) return;
+  const int saved = errno;
+  ::close(fd_);
+  ::unlink(temp_.c_str());
+  fd_ = -1;
+  errno = saved;
+}
+
+bool AtomicFile::write(const void* data, size_t size) {
+  if (!writeAt(end_, data, size)) return false;
+  end_ += size;
+  return true;
+}
+
+bool AtomicFile::writeAt(uint64_t offset, const void* data, size_t size) {
+  const auto* p = static_cast<const char*>(data);
+  for (size_t done = 0; fd_ >= 0 && done < size;) {
+    const ssize_t n = ::pwrite(fd_, p + done, size - done, static_cast<off_t>(offset + done));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      abandon();
+      break;
+    }
     done += static_cast<size_t>(n);
+  }
+  return fd_ >= 0;
+}
+
+bool AtomicFile::commit() {
+  if (fd_ < 0) return false;
+  if (::fsync(fd_) != 0) {
+    abandon();
+    return false;
+  }
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0 || ::rename(temp_.c_str(), path_.c_str()) != 0) {
+    const int saved = errno;
+    ::unlink(temp_.c_str());
+    errno = saved;
+    return false;
   }
   return true;
 }
 
-}  // namespace
-
 bool write_atomically(const std::string& path, const std::string& bytes, unsigned mode) {
-  std::string temp = path + ".tmp.XXXXXX";
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fchmod(fd, static_cast<mode_t>(mode)) == 0 && write_all(fd, bytes) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    const int saved = errno;
-    ::unlink(temp.c_str());
-    errno = saved;
-  }
-  return ok;
+  AtomicFile file(path, mode);
+  return file.write(bytes.data(), bytes.size()) && file.commit();
 }
 
 void sweep_temporaries(const std::string& path) {
@@ -65,6 +95,17 @@ void sweep_temporaries(const std::string& path) {
       ::unlink((folder + "/" + e->d_name).c_str());
   }
   ::closedir(d);
+}
+
+std::optional<std::string> private_temporary_folder(const std::string& prefix) {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const char* tmp = std::getenv("TMPDIR");
+  const std::string base = runtime != nullptr && runtime[0] == '/' ? runtime
+                           : tmp != nullptr && tmp[0] == '/'       ? tmp
+                                                                   : "/tmp";
+  std::string path = base + "/" + prefix + "XXXXXX";
+  if (::mkdtemp(path.data()) == nullptr) return std::nullopt;
+  return path;
 }
 
 bool is_regular_file(const std::string& path) {

@@ -30,6 +30,7 @@ struct Easy {
 };
 
 struct Sink {
+  const std::atomic<bool>* cancelled = nullptr;
   std::string* memory = nullptr;
   int fd = -1;
   int64_t written = 0;
@@ -61,12 +62,20 @@ size_t on_data(char* data, size_t size, size_t count, void* user) {
   return n;
 }
 
+// Called by curl often, also while nothing arrives: a cancel ends the
+// transfer there.
+int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  const auto* sink = static_cast<Sink*>(user);
+  return sink->cancelled != nullptr && sink->cancelled->load() ? 1 : 0;
+}
+
 long perform(const HttpSessionConfig& config, const std::string& url, const std::vector<std::string>& headers,
              double timeout, Sink& sink) {
   global_init();
   const bool loopback = isLoopbackURL(url);
   if (url.rfind("https://", 0) != 0 && !(url.rfind("http://", 0) == 0 && loopback))
     throw TransportError(CURLE_UNSUPPORTED_PROTOCOL, "only https, or http to a loopback address: " + url);
+  if (sink.cancelled != nullptr && sink.cancelled->load()) throw TransportError(CURLE_ABORTED_BY_CALLBACK, "cancelled");
   Easy e;
   if (!e.h) throw TransportError(CURLE_FAILED_INIT, "no curl handle");
   for (const auto& h : headers) e.headers = curl_slist_append(e.headers, h.c_str());
@@ -89,6 +98,9 @@ long perform(const HttpSessionConfig& config, const std::string& url, const std:
   if (loopback) curl_easy_setopt(e.h, CURLOPT_NOPROXY, "*");
   curl_easy_setopt(e.h, CURLOPT_WRITEFUNCTION, on_data);
   curl_easy_setopt(e.h, CURLOPT_WRITEDATA, &sink);
+  curl_easy_setopt(e.h, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(e.h, CURLOPT_XFERINFOFUNCTION, on_progress);
+  curl_easy_setopt(e.h, CURLOPT_XFERINFODATA, &sink);
   char error[CURL_ERROR_SIZE] = {0};
   curl_easy_setopt(e.h, CURLOPT_ERRORBUFFER, error);
   const CURLcode rc = curl_easy_perform(e.h);
@@ -116,12 +128,36 @@ TransportError::Group TransportError::group() const {
   }
 }
 
+bool TransportError::cancelled() const { return code == CURLE_ABORTED_BY_CALLBACK; }
+
+std::string TransportError::advice() const {
+  switch (code) {
+    case CURLE_PARTIAL_FILE: return "the download was cut off before its end; try again";
+    case CURLE_UNSUPPORTED_PROTOCOL:
+      return "the address, or one it was sent on to, is not a secure (https) link; check the dictionary link";
+    case CURLE_URL_MALFORMAT: return "the dictionary link is not a valid address; check it";
+    case CURLE_COULDNT_RESOLVE_PROXY: return "the proxy server could not be found; check the proxy settings";
+    case CURLE_TOO_MANY_REDIRECTS: return "the server kept sending the download elsewhere; try again later";
+    case CURLE_WRITE_ERROR: return "the download could not be stored; check the free disk space";
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+      return "the server's secure connection could not be checked; check this computer's date and time, or try "
+             "again later";
+    default: return std::string("the network said: ") + curl_easy_strerror(static_cast<CURLcode>(code));
+  }
+}
+
 HttpSession::HttpSession(HttpSessionConfig config) : config_(config) {}
 
 HttpResponse HttpSession::get(const std::string& url, const std::vector<std::string>& headers, double timeout,
                               int64_t maxBytes) const {
   HttpResponse r;
   Sink sink;
+  sink.cancelled = cancelled_.get();
   sink.memory = &r.body;
   sink.max = maxBytes;
   r.status = perform(config_, url, headers, timeout, sink);
@@ -134,6 +170,7 @@ HttpDownload HttpSession::download(const std::string& url, const std::vector<std
                                    const std::string& folder, int64_t maxBytes) const {
   std::string path = folder + "/.download-XXXXXX";
   Sink sink;
+  sink.cancelled = cancelled_.get();
   sink.fd = ::mkstemp(path.data());
   if (sink.fd < 0) throw std::system_error(errno, std::generic_category(), "making a file in " + folder);
   sink.max = maxBytes;

@@ -9,7 +9,9 @@
 // mkstemp file in the destination folder.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +24,11 @@ struct TransportError : std::runtime_error {
   int code;
   TransportError(int curlCode, const std::string& detail);
   Group group() const;
+  // Ended by HttpSession::cancel.
+  bool cancelled() const;
+  // What went wrong and what the user can do, for a failure of the group
+  // `other`: "the download was cut off before its end; try again".
+  std::string advice() const;
 };
 
 struct HttpSessionConfig {
@@ -46,6 +53,11 @@ class HttpSession {
  public:
   explicit HttpSession(HttpSessionConfig config = {});
   const HttpSessionConfig& config() const { return config_; }
+  // Ends the transfer in progress at once (within a second of a stalled
+  // one), and every later one, with TransportError code 42 (aborted),
+  // until allow(). Any thread.
+  void cancel() const { cancelled_->store(true); }
+  void allow() const { cancelled_->store(false); }
   // headers as "Name: value"; "Name:" removes one curl would add.
   // Throws TransportError.
   HttpResponse get(const std::string& url, const std::vector<std::string>& headers, double timeout,
@@ -55,6 +67,7 @@ class HttpSession {
 
  private:
   HttpSessionConfig config_;
+  std::shared_ptr<std::atomic<bool>> cancelled_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 // Whether a URL names a loopback host (127.0.0.0/8, ::1, localhost).

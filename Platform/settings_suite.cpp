@@ -1,5 +1,7 @@
 #include "Platform/settings_suite.h"
 
+#include "Platform/json_text.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -49,30 +51,129 @@ std::optional<std::string> read_whole(const std::string& path, struct stat* st) 
 
 // The object of a file's text, or nullopt when it is not one.
 std::optional<json> parse_object(const std::string& text) {
-  json v = json::parse(text, nullptr, false);
+  json v = parse_json(text);
   if (v.is_discarded() || !v.is_object()) return std::nullopt;
   return v;
 }
 
-// Moves a damaged file aside under a name no other file has.
-void move_aside(const std::string& file) {
+// The members of a damaged file's object that are still whole: those read
+// before the text stops being JSON (a file cut short, a stray byte), each
+// member with the whole of its value.
+class Salvage final : public nlohmann::json_sax<json> {
+ public:
+  json members = json::object();
+
+  bool null() override { return value(nullptr); }
+  bool boolean(bool v) override { return value(v); }
+  bool number_integer(number_integer_t v) override { return value(v); }
+  bool number_unsigned(number_unsigned_t v) override { return value(v); }
+  bool number_float(number_float_t v, const string_t&) override { return value(v); }
+  bool string(string_t& v) override { return value(v); }
+  bool binary(binary_t& v) override { return value(json::binary(v)); }
+  bool start_object(std::size_t) override { return open(json::object()); }
+  bool start_array(std::size_t) override { return open(json::array()); }
+  bool key(string_t& k) override {
+    (open_.empty() ? member_ : keys_.back()) = k;
+    return true;
+  }
+  bool end_object() override { return close(); }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  // The top object is depth 1; a member's value is built in open_.
+  bool value(json v) {
+    if (depth_ == 0) return false;  // not an object
+    if (open_.empty()) {
+      members[member_] = std::move(v);
+      return true;
+    }
+    json& in = *open_.back();
+    if (in.is_array())
+      in.push_back(std::move(v));
+    else
+      in[keys_.back()] = std::move(v);
+    return true;
+  }
+  bool open(json v) {
+    // A value nested past any setting ends what is kept, as it makes the
+    // whole file damage: kept, it would be written out again a frame of
+    // stack per level.
+    if (depth_ >= static_cast<int>(kJsonMostDepth)) return false;
+    if (depth_++ == 0) return v.is_object();
+    if (open_.empty()) {
+      building_ = std::move(v);
+      open_.push_back(&building_);
+    } else {
+      json& in = *open_.back();
+      json* child = in.is_array() ? &(in.push_back(std::move(v)), in.back()) : &(in[keys_.back()] = std::move(v));
+      open_.push_back(child);
+    }
+    keys_.emplace_back();
+    return true;
+  }
+  bool close() {
+    if (--depth_ == 0) return true;
+    open_.pop_back();
+    keys_.pop_back();
+    if (open_.empty()) members[member_] = std::move(building_);
+    return true;
+  }
+
+  int depth_ = 0;
+  std::string member_;
+  json building_;
+  std::vector<json*> open_;
+  std::vector<std::string> keys_;
+};
+
+json salvaged(const std::string& text) {
+  Salvage members;
+  json::sax_parse(text, &members, json::input_format_t::json, false);
+  return std::move(members.members);
+}
+
+// Moves a damaged file aside under a name no other file has; that name,
+// or nothing when it stays where it is.
+std::optional<std::string> move_aside(const std::string& file) {
   const std::string base = file + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
   std::string target = base;
   struct stat st {};
   for (int i = 1; ::lstat(target.c_str(), &st) == 0; ++i) target = base + "." + std::to_string(i);
-  if (::rename(file.c_str(), target.c_str()) == 0)
-    log_error("settings file " + file + " could not be read; kept as " + target);
+  if (::rename(file.c_str(), target.c_str()) != 0) return std::nullopt;
+  log_error("settings file " + file + " could not be read; kept as " + target);
+  return target;
 }
 
 }  // namespace
 
 SettingsSuite::SettingsSuite(std::string file) : file_(std::move(file)) {}
 
+std::string SettingsSuite::last_good_file() const { return file_ + ".last-good"; }
+
+SettingsSuite::Recovered SettingsSuite::recover(const std::string& text) const {
+  // What the damaged file still holds wins over the copy of the last good
+  // settings, which was written beside the file with every change.
+  Recovered r;
+  struct stat st {};
+  if (const auto copy = read_whole(last_good_file(), &st))
+    if (auto parsed = parse_object(*copy)) r.all = std::move(*parsed);
+  const json kept = salvaged(text);
+  for (const auto& [key, value] : kept.items()) r.all[key] = value;
+  r.from_file = kept.size();
+  r.from_copy = r.all.size() - kept.size();
+  r.message = "The settings file " + file_ + " is damaged: " + std::to_string(r.from_file) +
+              " settings were read from it and " + std::to_string(r.from_copy) +
+              " from the copy of the last good settings; the next change rewrites it, keeping the damaged file beside it.";
+  return r;
+}
+
 std::shared_ptr<const json> SettingsSuite::snapshot() const {
   struct stat st {};
   std::lock_guard<std::mutex> lock(mutex_);
   if (::stat(file_.c_str(), &st) != 0) {
     static const auto empty = std::make_shared<const json>(json::object());
+    damage_.reset();
     return empty;
   }
   const Stamp now{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
@@ -84,9 +185,15 @@ std::shared_ptr<const json> SettingsSuite::snapshot() const {
                          static_cast<int64_t>(st.st_size),
                          static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
   std::optional<json> parsed = text ? parse_object(*text) : std::nullopt;
-  if (text && !parsed && !(logged_damage_ == read_stamp)) {
-    logged_damage_ = read_stamp;
-    log_error("settings file " + file_ + " is damaged; reading defaults until it is rewritten");
+  damage_.reset();
+  if (text && !parsed) {
+    Recovered r = recover(*text);
+    damage_ = r.message;
+    parsed = std::move(r.all);
+    if (!(logged_damage_ == read_stamp)) {
+      logged_damage_ = read_stamp;
+      log_error(*damage_);
+    }
   }
   auto value = std::make_shared<const json>(parsed ? std::move(*parsed) : json::object());
   // A file replaced within the timestamp granularity of the file system
@@ -102,6 +209,12 @@ std::shared_ptr<const json> SettingsSuite::snapshot() const {
     cached_.reset();
   }
   return value;
+}
+
+std::optional<std::string> SettingsSuite::damage() const {
+  snapshot();
+  std::lock_guard<std::mutex> lock(mutex_);
+  return damage_ ? damage_ : repaired_;
 }
 
 std::optional<json> SettingsSuite::object(const std::string& key) const {
@@ -212,7 +325,16 @@ bool SettingsSuite::update(const std::function<void(json&)>& change) {
     if (auto parsed = parse_object(*text)) {
       all = std::move(*parsed);
     } else {
-      move_aside(file_);
+      // Every setting that can still be had is written again; the damaged
+      // file is kept beside it, and this process goes on telling so.
+      Recovered r = recover(*text);
+      all = std::move(r.all);
+      const auto aside = move_aside(file_);
+      std::lock_guard<std::mutex> lock(mutex_);
+      repaired_ = "The settings file " + file_ + " was damaged: " + std::to_string(r.from_file) +
+                  " settings were read from it and " + std::to_string(r.from_copy) +
+                  " from the copy of the last good settings, and it was written again with them" +
+                  (aside ? "; the damaged file is kept as " + *aside + "." : ".");
     }
   }
   std::string text;
@@ -228,6 +350,10 @@ bool SettingsSuite::update(const std::function<void(json&)>& change) {
   platform::sweep_temporaries(file_);
   ok = platform::write_atomically(file_, text, 0600);
   if (!ok) log_error("cannot write the settings file " + file_ + ": " + std::strerror(errno));
+  // The copy a damaged file is recovered from.
+  platform::sweep_temporaries(last_good_file());
+  if (ok && !platform::write_atomically(last_good_file(), text, 0600))
+    log_error("cannot write the copy of the settings " + last_good_file() + ": " + std::strerror(errno));
   ::flock(lock_fd, LOCK_UN);
   ::close(lock_fd);
   return ok;

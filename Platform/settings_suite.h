@@ -10,9 +10,13 @@
 // fsynced and renamed over the old one, so a reader (which takes no lock)
 // sees the old file or the new one, never a torn one, and a crash before
 // the rename leaves the old file. Temporaries a crashed writer left behind
-// are swept by the next write. A file that does not parse as an object
-// reads as empty (logged once) and is moved aside to
-// "<file>.corrupt-<time>" by the next write, so nothing is silently lost.
+// are swept by the next write. Every write also leaves a copy of the whole
+// object beside the file ("<file>.last-good"). A file that does not parse
+// as an object (cut short, a stray byte) reads as what it still holds: the
+// copy's members, overlaid with each member of the damaged file read whole
+// before the damage; that is logged once and told by damage(). The next
+// write writes all of it and moves the damaged file aside to
+// "<file>.corrupt-<time>", so no setting the file had is dropped.
 //
 // Reads take the file afresh each time; the parsed object is kept only
 // while the file's device, inode, size and modification time stay the same,
@@ -42,8 +46,12 @@ class SettingsSuite {
 
   const std::string& file() const { return file_; }
 
-  // The whole stored object as it is now ({} for a missing or damaged file).
+  // The whole stored object as it is now ({} for a missing file, what can
+  // be recovered of a damaged one).
   std::shared_ptr<const nlohmann::json> snapshot() const;
+  // What a user is told while the file is damaged, and once this process
+  // wrote a damaged file again, what it kept; nothing otherwise.
+  std::optional<std::string> damage() const;
 
   // The value under key as stored (dates and data in their wrapped form).
   std::optional<nlohmann::json> object(const std::string& key) const;
@@ -76,8 +84,18 @@ class SettingsSuite {
     int64_t size = -1, mtime_ns = 0;
     bool operator==(const Stamp&) const = default;
   };
+  struct Recovered {
+    nlohmann::json all = nlohmann::json::object();
+    size_t from_file = 0, from_copy = 0;
+    std::string message;
+  };
+  std::string last_good_file() const;
+  Recovered recover(const std::string& damaged) const;
+
   std::string file_;
   mutable std::mutex mutex_;
+  mutable std::optional<std::string> damage_;
+  std::optional<std::string> repaired_;
   mutable Stamp stamp_;
   mutable std::shared_ptr<const nlohmann::json> cached_;
   mutable Stamp logged_damage_;

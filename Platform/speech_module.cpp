@@ -154,12 +154,27 @@ double LineReader::monotonic() {
 
 std::optional<std::string> LineReader::next(double deadline, const std::function<bool()>& giveUp) {
   for (;;) {
-    const size_t lf = buffer_.find('\n');
+    // Each byte is looked at once and moved at most once, however long a
+    // line grows or however many short ones one read brings.
+    const size_t lf = buffer_.find('\n', scanned_);
     if (lf != std::string::npos) {
-      std::string l = buffer_.substr(0, lf);
-      buffer_.erase(0, lf + 1);
+      const size_t n = lf - start_;
+      lastCut_ = cut_.has_value() || n > maxLine_;
+      std::string l = cut_ ? std::move(*cut_) : buffer_.substr(start_, std::min(n, maxLine_));
+      cut_.reset();
+      start_ = scanned_ = lf + 1;
       return l;
     }
+    if (cut_) {
+      buffer_.clear();
+    } else if (buffer_.size() - start_ > maxLine_) {
+      cut_ = buffer_.substr(start_, maxLine_);
+      buffer_.clear();
+    } else {
+      buffer_.erase(0, start_);
+    }
+    start_ = 0;
+    scanned_ = buffer_.size();
     if (ended_ || (giveUp && giveUp())) return std::nullopt;
     const double left = deadline - monotonic();
     if (left <= 0) return std::nullopt;

@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -33,14 +34,18 @@ std::string unescapeAudioBytes(const std::string& escaped);
 // A body line that holds only dots gets one more dot; ends with ".".
 std::string dotStuffed(const std::string& body);
 
-// Lines (without their LF) read from a file descriptor with poll.
+// Lines (without their LF) read from a file descriptor with poll. A line
+// longer than `maxLine` bytes keeps its first `maxLine` bytes; the rest of
+// it is read and dropped as it comes, so it is never held.
 class LineReader {
  public:
-  explicit LineReader(int fd) : fd_(fd) {}
+  explicit LineReader(int fd, size_t maxLine = SIZE_MAX) : fd_(fd), maxLine_(maxLine) {}
   // The next line; nothing at the end of the input, at `deadline` (seconds
   // on the steady clock), or once `giveUp` says so (asked at least every
   // 200 ms).
   std::optional<std::string> next(double deadline, const std::function<bool()>& giveUp = {});
+  // Whether the line next() gave last was cut to the limit.
+  bool lastCut() const { return lastCut_; }
   bool ended() const { return ended_; }
   void end() { ended_ = true; }
   void setFd(int fd) { fd_ = fd; }
@@ -48,7 +53,13 @@ class LineReader {
 
  private:
   int fd_;
+  size_t maxLine_;
   std::string buffer_;
+  size_t start_ = 0;    // where the next line begins in buffer_
+  size_t scanned_ = 0;  // buffer_ holds no LF from start_ up to here
+  // Inside a line past the limit: its first maxLine_ bytes, kept until its LF.
+  std::optional<std::string> cut_;
+  bool lastCut_ = false;
   bool ended_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "Shared/DictionaryCopies.h"
 
+#include "Platform/json_text.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -71,7 +73,7 @@ std::string DictionaryCopyInfo::json() const {
 }
 
 std::optional<DictionaryCopyInfo> DictionaryCopyInfo::fromJSON(const std::string& text) {
-  const auto j = nlohmann::json::parse(text, nullptr, false);
+  const auto j = platform::parse_json(text);
   if (!j.is_object()) return std::nullopt;
   const auto member = [&](const char* key) -> const nlohmann::json* {
     const auto it = j.find(key);

@@ -1,5 +1,7 @@
 #include "Shared/ListenMarker.h"
 
+#include "Platform/json_text.h"
+
 #include <chrono>
 #include <cstdint>
 #include <random>
@@ -44,7 +46,7 @@ std::string ListenMarker::encoded() const {
 }
 
 std::optional<ListenMarker> ListenMarker::decode(const std::string& bytes) {
-  const auto o = nlohmann::json::parse(bytes, nullptr, false);
+  const auto o = platform::parse_json(bytes);
   if (o.is_discarded() || !o.is_object()) return std::nullopt;
   const auto str = [&](const char* k) -> const nlohmann::json* {
     const auto it = o.find(k);

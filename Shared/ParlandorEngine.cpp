@@ -8,12 +8,18 @@ namespace {
 
 struct Sink {
   const ParlandorEngine::PCMBody* body;
+  const std::function<bool(int32_t)>* mark = nullptr;
 };
 
 extern "C" int32_t onPCM(const int16_t* samples, int32_t count, void* user) {
   if (samples == nullptr || user == nullptr) return 1;
   const auto* sink = static_cast<Sink*>(user);
   return (*sink->body)(samples, count < 0 ? 0 : static_cast<size_t>(count)) ? 0 : 1;
+}
+
+extern "C" int32_t onMarkReached(int32_t mark, void* user) {
+  const auto* sink = static_cast<Sink*>(user);
+  return sink != nullptr && sink->mark != nullptr && (*sink->mark)(mark) ? 0 : 1;
 }
 
 // NaN takes the lower limit.
@@ -100,9 +106,14 @@ void ParlandorEngine::record(pv_voice* handle) {
 }
 
 int32_t ParlandorEngine::speakOne(pv_voice* handle, const std::string& text, const pv_request& request,
-                                  const PCMBody& body) {
-  Sink sink{&body};
-  const int32_t rc = pv_voice_speak(handle, text.c_str(), &request, &onPCM, &sink);
+                                  const PCMBody& body, const std::vector<int32_t>& markOffsets,
+                                  const std::function<bool(int32_t)>& onMark) {
+  Sink sink{&body, &onMark};
+  const int32_t rc =
+      markOffsets.empty()
+          ? pv_voice_speak(handle, text.c_str(), &request, &onPCM, &sink)
+          : pv_voice_speak_marked(handle, text.c_str(), &request, markOffsets.data(),
+                                  static_cast<int32_t>(markOffsets.size()), &onPCM, &onMarkReached, &sink);
   record(handle);
   return rc;
 }
@@ -110,31 +121,76 @@ int32_t ParlandorEngine::speakOne(pv_voice* handle, const std::string& text, con
 int32_t ParlandorEngine::speak(const std::vector<SSML::Segment>& segments, const ParlandorVoiceDef& voice,
                                const VoiceSettings& settings, const pv_request& request,
                                SSML::BoundaryPauses boundaries, const PCMBody& onPCMBody,
-                               const SilenceBody& silences) {
+                               const SilenceBody& silences, const MarkBody& onMark) {
   const pv_voice_params params = settings.cParams();
   const double ratio = pv_effective_speed(&params, request.prosody.speed);
   long long pending = 0;
+  long long paused = 0;
+  // false when the silence was stopped; what passes maxPauseMs is dropped.
+  const auto pause = [&](long long ms) {
+    ms = std::min(ms, maxPauseMs - paused);
+    if (ms <= 0) return true;
+    paused += ms;
+    return silences(ms);
+  };
   if (segments.empty()) return 0;
   bool anyFailed = false;
+  // Reaches marks in order; false once onMark stops the utterance.
+  auto reach = [&](const std::vector<const SSML::Mark*>& marks) {
+    for (const SSML::Mark* m : marks)
+      if (onMark && !onMark(m->name)) return false;
+    return true;
+  };
   for (const SSML::Segment& segment : segments) {
-    if (!segment.text.empty()) {
+    // The segment's marks: before its text, inside it (placed by the
+    // engine) and after it.
+    std::vector<const SSML::Mark*> start, inside, end;
+    std::vector<int32_t> offsets;
+    for (const SSML::Mark& m : segment.marks) {
+      if (m.offset == 0) {
+        start.push_back(&m);
+      } else if (m.offset >= segment.text.size()) {
+        end.push_back(&m);
+      } else {
+        inside.push_back(&m);
+        offsets.push_back(static_cast<int32_t>(m.offset));
+      }
+    }
+    if (segment.text.empty()) {
+      if (!reach(start) || !reach(end)) return 1;
+    } else {
       bool keepGoing = true;
       bool failed = false;
       if (pv_voice* handle = checkout(voice)) {
-        const PCMBody body = [&](const int16_t* samples, size_t count) {
+        // Where the segment's audio begins: the pause before it, then the
+        // marks before its text.
+        auto arrive = [&] {
           if (pending > 0) {
             const long long ms = pending;
             pending = 0;
-            if (!silences(ms)) {
-              keepGoing = false;
-              return false;
-            }
+            if (!pause(ms)) return keepGoing = false;
           }
-          if (onPCMBody(samples, count)) return true;
+          const bool going = reach(start);
+          start.clear();
+          return keepGoing = going;
+        };
+        const PCMBody body = [&](const int16_t* samples, size_t count) {
+          if (arrive() && onPCMBody(samples, count)) return true;
           keepGoing = false;
           return false;
         };
-        const int32_t rc = speakOne(handle, segment.text, segmentRequest(request, segment.prosody), body);
+        size_t reported = 0;  // of the marks inside
+        const std::function<bool(int32_t)> mark = [&](int32_t k) {
+          if (!arrive()) return false;
+          for (; reported <= static_cast<size_t>(std::max(k, 0)) && reported < inside.size(); ++reported)
+            if (onMark && !onMark(inside[reported]->name)) return keepGoing = false;
+          return true;
+        };
+        const int32_t rc =
+            speakOne(handle, segment.text, segmentRequest(request, segment.prosody), body, offsets, mark);
+        // Marks a failed utterance did not reach come after what it said,
+        // the ones before its text first.
+        if (rc != 1 && keepGoing && !inside.empty()) mark(static_cast<int32_t>(inside.size()) - 1);
         if (rc < 0) {
           pv_voice_close(handle);
           failed = true;
@@ -149,13 +205,19 @@ int32_t ParlandorEngine::speak(const std::vector<SSML::Segment>& segments, const
         }
       } else {
         failed = true;
+        // Nothing placed them.
+        if (!reach(start) || !reach(inside)) return 1;
+        start.clear();
       }
       if (!keepGoing) return 1;
       if (failed) anyFailed = true;
+      // What the segment did not reach: its start marks when it made no
+      // audio, and the marks after its text.
+      if (!reach(start) || !reach(end)) return 1;
     }
     if (segment.pause.hasBreak) {
       const long long ms = SSML::breakPauseMs(segment.pause, ratio);
-      if (ms > 0 && !silences(ms)) return 1;
+      if (!pause(ms)) return 1;
     } else if (segment.pause.boundary != SSML::Boundary::none) {
       // A later boundary replaces a pause still pending; one still
       // pending at the end is dropped, so no utterance ends on one.

@@ -32,6 +32,9 @@ class ParlandorEngine {
   using PCMBody = std::function<bool(const int16_t* samples, size_t count)>;
   // A silence in milliseconds; false stops the utterance.
   using SilenceBody = std::function<bool(long long ms)>;
+  // A mark of the segments, reached between the blocks before and after
+  // it; false stops the utterance.
+  using MarkBody = std::function<bool(const std::string& name)>;
 
   static ParlandorEngine& shared();
 
@@ -42,11 +45,20 @@ class ParlandorEngine {
   // request's, each limited to what the engine takes.
   static pv_request segmentRequest(const pv_request& request, const SSML::Prosody& prosody);
 
+  // The most silence one request gets in all, in milliseconds: the
+  // longest a sentence's clock in the engine holds (2^31 - 1 units of
+  // 1/10000 ms). Thousands of breaks would otherwise ask for days.
+  static constexpr long long maxPauseMs = 214748;
+
   // 0 spoken, 1 stopped by a callback, -1 when a segment failed (the
-  // others are still spoken).
+  // others are still spoken). The pauses after maxPauseMs are dropped.
+  // Each segment mark goes to onMark once, in order: one at a segment's
+  // start after the silence before its first audio, one inside its text
+  // where the engine places it, one at its end after its audio; the marks
+  // of a segment that fails still go.
   int32_t speak(const std::vector<SSML::Segment>& segments, const ParlandorVoiceDef& voice,
                 const VoiceSettings& settings, const pv_request& request, SSML::BoundaryPauses boundaries,
-                const PCMBody& onPCM, const SilenceBody& silences);
+                const PCMBody& onPCM, const SilenceBody& silences, const MarkBody& onMark = {});
 
   std::string dictionarySummary();
   std::optional<std::pair<int32_t, int32_t>> lastError();
@@ -64,7 +76,8 @@ class ParlandorEngine {
   pv_voice* checkout(const ParlandorVoiceDef& voice);
   void checkin(const ParlandorVoiceDef& voice, pv_voice* handle);
   void record(pv_voice* handle);
-  int32_t speakOne(pv_voice* handle, const std::string& text, const pv_request& request, const PCMBody& body);
+  int32_t speakOne(pv_voice* handle, const std::string& text, const pv_request& request, const PCMBody& body,
+                   const std::vector<int32_t>& markOffsets = {}, const std::function<bool(int32_t)>& onMark = {});
 
   std::mutex lock_;
   std::vector<std::pair<std::string, pv_voice*>> idle_;  // oldest first

@@ -140,7 +140,8 @@ std::vector<DictionaryEntry> communityEntries(const ParlandorLanguage& language,
     if (!(*files)[v]) continue;
     const auto bytes = platform::read_file(*(*files)[v]);
     if (!bytes) continue;
-    const auto volume = DictionaryFile::deduplicated(DictionaryFile::parse(*bytes, kAllDictionaryKinds[v]));
+    const auto volume = DictionaryFile::deduplicated(
+        DictionaryFile::parse(*bytes, kAllDictionaryKinds[v], dictionaryText(language.spk)));
     out.insert(out.end(), volume.begin(), volume.end());
   }
   if (language.communityFallbackPrefix) {

@@ -150,6 +150,18 @@ class Scanner {
       int32_t next = clusterEnd(pos);
       // A "<" carrying a combining mark is a character of the text.
       if (text_.charAt(pos) == u'<' && next == pos + 1) {
+        // A CDATA section's content is text, its markup characters too.
+        if (const int32_t end = cdataEnd(pos); end >= 0) {
+          for (int32_t at = pos + 9; at < end;) {
+            const int32_t to = std::min(clusterEnd(at), end);
+            UnicodeString cluster;
+            text_.extractBetween(at, to, cluster);
+            onChar(cluster);
+            at = to;
+          }
+          pos = end + 3;
+          continue;
+        }
         int32_t close = closingOf(pos);
         if (close >= 0) {
           UnicodeString inner;
@@ -175,32 +187,110 @@ class Scanner {
     return pos + U16_LENGTH(text_.char32At(pos));
   }
 
-  // The index of the ">" that closes the "<" at pos, or -1.
+  // The index of the ">" that closes the "<" at pos, or -1 when the "<"
+  // opens no tag and is text. A comment runs to "-->", a declaration
+  // ("<!" and a letter) to the next ">", a processing instruction ("<?"
+  // and a name) to "?>"; any other tag must be well formed, as an XML
+  // reader would have it, so that "a < b and c > d" or "<! not this >"
+  // keeps its words.
   int32_t closingOf(int32_t pos) {
-    static const UnicodeString open(u"<!--");
-    static const UnicodeString close(u"-->");
-    if (text_.compare(pos, 4, open) == 0) {
-      if (commentEnd_ == -2) return -1;
-      if (commentEnd_ == -1 || commentEnd_ < pos + 4) {
-        int32_t at = text_.indexOf(close, pos + 4);
-        commentEnd_ = at < 0 ? -2 : at;
-        if (at < 0) return -1;
+    static const UnicodeString comment(u"<!--"), commentClose(u"-->"), piClose(u"?>"), gt(u">");
+    if (text_.compare(pos, 4, comment) == 0) {
+      const int32_t at = findOnce(commentEnd_, commentClose, pos + 4);
+      return at < 0 ? -1 : at + 2;
+    }
+    const UChar second = pos + 1 < text_.length() ? text_.charAt(pos + 1) : 0;
+    const UChar third = pos + 2 < text_.length() ? text_.charAt(pos + 2) : 0;
+    if (second == u'!') return asciiLetter(third) ? findOnce(gt_, gt, pos + 2) : -1;
+    if (second == u'?') {
+      if (!nameStart(third)) return -1;
+      const int32_t at = findOnce(piEnd_, piClose, pos + 2);
+      return at < 0 ? -1 : at + 1;
+    }
+    return tagEnd(pos);
+  }
+
+  // The end of a CDATA section that opens at pos (its "]]>"), or -1.
+  int32_t cdataEnd(int32_t pos) {
+    static const UnicodeString open(u"<![CDATA["), close(u"]]>");
+    if (text_.compare(pos, 9, open) != 0) return -1;
+    return findOnce(cdataEnd_, close, pos + 9);
+  }
+
+  // The first `what` from `from` on, searched once for all the "<" that
+  // ask: cache holds the place found (-1 none looked for, -2 none left).
+  int32_t findOnce(int32_t& cache, const UnicodeString& what, int32_t from) {
+    if (cache == -2) return -1;
+    if (cache < from) {
+      const int32_t at = text_.indexOf(what, from);
+      cache = at < 0 ? -2 : at;
+    }
+    return cache < 0 ? -1 : cache;
+  }
+
+  static bool asciiLetter(UChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+  static bool nameStart(UChar c) { return asciiLetter(c) || c == u'_' || c == u':' || c >= 0x80; }
+
+  // The ">" of a well-formed start, empty or end tag at pos: "<" name,
+  // attributes name="value" or name='value' (no "<" in a value), an
+  // optional "/", or "</" name. A look never passes another "<", so many
+  // of them stay one pass over the text.
+  int32_t tagEnd(int32_t pos) const {
+    const int32_t n = text_.length();
+    int32_t i = pos + 1;
+    auto nameChar = [&](UChar c) { return nameStart(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.'; };
+    auto at = [&](UChar c) { return i < n && text_.charAt(i) == c; };
+    auto name = [&] {
+      if (i >= n || !nameStart(text_.charAt(i))) return false;
+      while (i < n && nameChar(text_.charAt(i))) ++i;
+      return true;
+    };
+    auto spaces = [&] {
+      const int32_t from = i;
+      while (at(u' ') || at(u'\t') || at(u'\r') || at(u'\n')) ++i;
+      return i > from;
+    };
+    if (at(u'/')) {
+      ++i;
+      if (!name()) return -1;
+      spaces();
+      return at(u'>') ? i : -1;
+    }
+    if (!name()) return -1;
+    for (;;) {
+      const bool spaced = spaces();
+      if (at(u'>')) return i;
+      if (at(u'/')) return ++i, at(u'>') ? i : -1;
+      if (!spaced || !name()) return -1;
+      spaces();
+      if (!at(u'=')) return -1;
+      ++i;
+      spaces();
+      if (!at(u'"') && !at(u'\'')) return -1;
+      const UChar quote = text_.charAt(i++);
+      while (i < n && text_.charAt(i) != quote) {
+        if (text_.charAt(i) == u'<') return -1;
+        ++i;
       }
-      return commentEnd_ + 2;
+      if (i >= n) return -1;
+      ++i;
     }
-    if (gt_ == -2) return -1;
-    if (gt_ == -1 || gt_ <= pos) {
-      int32_t at = text_.indexOf(u'>', pos + 1);
-      gt_ = at < 0 ? -2 : at;
-    }
-    return gt_ == -2 ? -1 : gt_;
   }
 
   const UnicodeString& text_;
   std::unique_ptr<icu::BreakIterator> clusters_;
   int32_t gt_ = -1;          // next ">" found so far; -2 none left
-  int32_t commentEnd_ = -1;  // next "-->" found so far; -2 none left
+  int32_t commentEnd_ = -1;  // next "-->"
+  int32_t piEnd_ = -1;       // next "?>"
+  int32_t cdataEnd_ = -1;    // next "]]>"
 };
+
+// The text of SSML without its tags, as the scanner tells them apart.
+UnicodeString withoutTags(const UnicodeString& text) {
+  UnicodeString out;
+  Scanner(text).run([](const Tag&) {}, [&](const UnicodeString& cluster) { out.append(cluster); });
+  return out;
+}
 
 }  // namespace
 
@@ -287,10 +377,7 @@ std::string spellOutSayAs(const std::string& text) {
   UnicodeString input = u(text);
   auto out = replaceAll(kSayAs, UREGEX_CASE_INSENSITIVE | UREGEX_DOTALL, input,
                         [](icu::RegexMatcher& m) {
-    UnicodeString content = group(m, 1);
-    auto untagged = replaceAll("<[^>]*>", 0, content,
-                               [](icu::RegexMatcher&) { return UnicodeString(); });
-    UnicodeString decoded = u(decodeEntities(utf8(untagged ? *untagged : content)));
+    UnicodeString decoded = u(decodeEntities(utf8(withoutTags(group(m, 1)))));
     UnicodeString chars;
     for (int32_t i = 0; i < decoded.length();) {
       UChar32 c = decoded.char32At(i);
@@ -329,6 +416,10 @@ std::vector<Segment> mergingDigitRuns(const std::vector<Segment>& segments) {
       Segment& last = out.back();
       if (!last.pause.hasBreak && last.pause.boundary != Boundary::none &&
           last.prosody == seg.prosody && isDigitsOnly(last.text) && isDigitsOnly(seg.text)) {
+        for (Mark m : seg.marks) {
+          m.offset += last.text.size() + 1;
+          last.marks.push_back(std::move(m));
+        }
         last.text += " " + seg.text;
         last.pause = seg.pause;
         last.prosody = seg.prosody;
@@ -349,11 +440,30 @@ std::vector<Segment> segments(const std::string& ssml) {
   bool pendingBreak = false;
   Pause pause;
   Prosody current;
+  // The marks of the open segment, each with where the buffer stood, and
+  // those that wait for the next segment's start.
+  std::vector<std::pair<std::string, int32_t>> marks;
+  std::vector<std::string> carried;
 
   auto emit = [&](Boundary boundary) {
     Pause p = pause;
     p.boundary = boundary;
-    out.push_back(Segment{clean(utf8(buffer)), p, current});
+    Segment seg{clean(utf8(buffer)), p, current, {}};
+    // A mark's offset is the length of the cleaned text before it: the
+    // pieces between marks cleaned alone and joined by one space, as the
+    // whole is cleaned (a mark's tag stands for a space there).
+    size_t length = 0;
+    int32_t from = 0;
+    for (auto& [name, at] : marks) {
+      UnicodeString piece;
+      buffer.extractBetween(from, at, piece);
+      const size_t n = clean(utf8(piece)).size();
+      if (n > 0) length += (length > 0 ? 1 : 0) + n;
+      from = at;
+      seg.marks.push_back({std::move(name), std::min(length, seg.text.size())});
+    }
+    out.push_back(std::move(seg));
+    marks.clear();
   };
   auto restart = [&] {
     buffer.remove();
@@ -361,6 +471,8 @@ std::vector<Segment> segments(const std::string& ssml) {
     pendingBreak = false;
     open = true;
     current = stack.back();
+    for (auto& name : carried) marks.emplace_back(std::move(name), 0);
+    carried.clear();
   };
 
   Scanner(s).run(
@@ -381,6 +493,17 @@ std::vector<Segment> segments(const std::string& ssml) {
           buffer.append(u' ');
         } else if (tag.name == "p") {
           pause.boundary = Boundary::paragraph;
+          buffer.append(u' ');
+        } else if (tag.name == "mark") {
+          if (!tag.isEnd)
+            if (auto name = attribute("name", tag.attrs)) {
+              // After a break or a boundary the mark is reached after the
+              // silence: it starts the next segment.
+              if (pendingBreak || pause.boundary != Boundary::none)
+                carried.push_back(decodeEntities(*name));
+              else
+                marks.emplace_back(decodeEntities(*name), open ? buffer.length() : 0);
+            }
           buffer.append(u' ');
         } else if (tag.name == "prosody") {
           if (!tag.isEnd) {
@@ -414,7 +537,12 @@ std::vector<Segment> segments(const std::string& ssml) {
         }
         buffer.append(cluster);
       });
-  if (open || pendingBreak) emit(Boundary::none);
+  if (open || pendingBreak || !marks.empty()) emit(Boundary::none);
+  if (!carried.empty()) {
+    Segment last;
+    for (auto& name : carried) last.marks.push_back({std::move(name), 0});
+    out.push_back(std::move(last));
+  }
   return mergingDigitRuns(out);
 }
 

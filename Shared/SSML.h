@@ -40,10 +40,22 @@ struct Prosody {
 // "short", "minimal".
 enum class BoundaryPauses { normal, short_, minimal };
 
+// A <mark name="..."/> of the request: where it falls in its segment's
+// text, as a byte offset (0 before the text, its length after it).
+struct Mark {
+  std::string name;
+  size_t offset = 0;
+  bool operator==(const Mark&) const = default;
+};
+
 struct Segment {
   std::string text;
   Pause pause;
   Prosody prosody;
+  // In order. A mark after a break or a sentence boundary belongs to the
+  // start of the next segment, so it is reached after the silence; marks
+  // after the last text come in a last segment of their own, with no text.
+  std::vector<Mark> marks;
 };
 
 // A pitch or volume value; relative ones modify the enclosing scope.

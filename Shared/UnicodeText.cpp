@@ -90,4 +90,15 @@ std::optional<std::string> cp1252_decode(const std::string& bytes) {
   return out;
 }
 
+bool is_utf8(const std::string& bytes) {
+  const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
+  const int32_t n = static_cast<int32_t>(bytes.size());
+  for (int32_t i = 0; i < n;) {
+    UChar32 c;
+    U8_NEXT(p, i, n, c);
+    if (c < 0) return false;
+  }
+  return true;
+}
+
 }  // namespace parlandor::text

@@ -23,5 +23,7 @@ bool equal_ignoring_case(const std::string& a, const std::string& b);
 std::optional<std::string> cp1252_encode(const std::string& utf8);
 // UTF-8 of Windows-1252 bytes; nothing when a byte stands for no character.
 std::optional<std::string> cp1252_decode(const std::string& bytes);
+// Whether the bytes are well-formed UTF-8.
+bool is_utf8(const std::string& bytes);
 
 }  // namespace parlandor::text

@@ -1,5 +1,7 @@
 #include "Shared/UserDictionary.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -9,6 +11,9 @@
 #include "Platform/files.h"
 #include "Platform/group_container.h"
 #include "Shared/UnicodeText.h"
+
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 namespace parlandor {
 namespace {
@@ -23,6 +28,18 @@ std::string trim_blanks(const std::string& s) {
 }
 
 }  // namespace
+
+DictionaryText dictionaryText(int32_t dialect) {
+  // The dialects the engine's bridge keeps in UTF-8.
+  switch (dialect) {
+    case 0x60000:
+    case 0x80000:
+    case 0xA0000:
+    case 0x110000:
+    case 0x120000: return DictionaryText::utf8;
+    default: return DictionaryText::windows1252;
+  }
+}
 
 const char* rawValue(DictionaryKind k) {
   return k == DictionaryKind::root ? "root" : k == DictionaryKind::abbreviation ? "abbreviation" : "word";
@@ -48,30 +65,68 @@ std::string DictionaryEntry::id() const {
 
 // --- volume files -------------------------------------------------------
 
-std::vector<DictionaryEntry> DictionaryFile::parse(const std::string& bytes, DictionaryKind kind) {
-  std::vector<DictionaryEntry> out;
-  const auto decoded = text::cp1252_decode(bytes);
-  if (!decoded) return out;
-  const std::string& t = *decoded;
-  size_t i = 0;
-  while (i < t.size()) {
-    const size_t end = std::min(t.find_first_of("\r\n", i), t.size());
-    const std::string line = t.substr(i, end - i);
-    i = end + (end + 1 < t.size() && t[end] == '\r' && t[end + 1] == '\n' ? 2 : 1);
-    const auto tab = line.find('\t');
-    if (tab == std::string::npos) continue;
-    std::string key = trim_blanks(line.substr(0, tab));
-    std::string value = trim_blanks(line.substr(tab + 1));
-    if (key.empty() || value.empty()) continue;
-    out.push_back({kind, std::move(key), std::move(value)});
+DictionaryFile::Reading DictionaryFile::read(const std::string& bytes, DictionaryKind kind, DictionaryText code) {
+  Reading out;
+  static const std::string kBom = "\xEF\xBB\xBF";
+  const bool bom = bytes.compare(0, kBom.size(), kBom) == 0;
+  const size_t begin = bom ? kBom.size() : 0;
+  const bool utf8 = bom || code == DictionaryText::utf8 ||
+                    (text::is_utf8(bytes) && std::any_of(bytes.begin(), bytes.end(), [](char c) {
+                      return static_cast<unsigned char>(c) >= 0x80;
+                    }));
+  size_t number = 0;
+  for (size_t i = begin; i < bytes.size();) {
+    const size_t end = std::min(bytes.find_first_of("\r\n", i), bytes.size());
+    const std::string raw = bytes.substr(i, end - i);
+    i = end + (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n' ? 2 : 1);
+    ++number;
+    if (raw.find_first_not_of(" \t") == std::string::npos) continue;
+    auto unread = [&](const char* why) { out.unread.push_back({number, why}); };
+    if (raw.find('\0') != std::string::npos) {
+      unread("it holds a zero byte");
+      continue;
+    }
+    std::optional<std::string> line;
+    if (utf8) {
+      if (text::is_utf8(raw))
+        line = raw;
+      else if (!bom)  // a UTF-8 language's line in Windows-1252, as every volume was once written
+        line = text::cp1252_decode(raw);
+    } else {
+      line = text::cp1252_decode(raw);
+      if (!line && text::is_utf8(raw)) line = raw;
+    }
+    if (!line) {
+      unread(bom ? "it is not UTF-8 text" : "it is neither Windows-1252 nor UTF-8 text");
+      continue;
+    }
+    const auto tab = line->find('\t');
+    if (tab == std::string::npos) {
+      unread("it has no tab between the word and its pronunciation");
+      continue;
+    }
+    std::string key = trim_blanks(line->substr(0, tab));
+    std::string value = trim_blanks(line->substr(tab + 1));
+    if (key.empty() || value.empty()) {
+      unread(key.empty() ? "it has no word before its tab" : "it has no pronunciation after its tab");
+      continue;
+    }
+    out.entries.push_back({kind, std::move(key), std::move(value)});
   }
   return out;
 }
 
-std::optional<std::string> DictionaryFile::encode(const std::vector<DictionaryEntry>& entries) {
+std::vector<DictionaryEntry> DictionaryFile::parse(const std::string& bytes, DictionaryKind kind,
+                                                   DictionaryText code) {
+  return read(bytes, kind, code).entries;
+}
+
+std::optional<std::string> DictionaryFile::encode(const std::vector<DictionaryEntry>& entries, DictionaryText code) {
   std::string t;
   for (const auto& e : entries) t += e.word + '\t' + e.replacement + '\n';
-  return text::cp1252_encode(t);
+  if (code == DictionaryText::windows1252) return text::cp1252_encode(t);
+  if (!text::is_utf8(t) || t.find('\0') != std::string::npos) return std::nullopt;
+  return t;
 }
 
 std::vector<DictionaryEntry> DictionaryFile::deduplicated(const std::vector<DictionaryEntry>& entries) {
@@ -89,13 +144,58 @@ std::vector<DictionaryEntry> DictionaryFile::deduplicated(const std::vector<Dict
 
 // --- the user's store ---------------------------------------------------
 
-std::vector<DictionaryEntry> UserDictionaryStore::load() const {
-  std::vector<DictionaryEntry> out;
+std::string DictionaryFileProblem::description() const {
+  std::string out = userFileName(kind);
+  if (line == 0) return out + " cannot be read (" + reason + ")";
+  out += ": line " + std::to_string(line) + " cannot be read (" + reason + ")";
+  if (lines > 1)
+    out += ", and " + std::to_string(lines - 1) + (lines == 2 ? " more line" : " more lines") + " with it";
+  return out;
+}
+
+namespace {
+
+// One volume of a store: its entries, and what kept it from being read
+// whole. A missing file is an empty volume; one that is there but cannot
+// be read is a problem, so that it is never taken for empty and replaced.
+struct StoredVolume {
+  std::vector<DictionaryEntry> entries;
+  std::optional<DictionaryFileProblem> problem;
+};
+
+StoredVolume readVolume(const std::string& path, DictionaryKind kind, DictionaryText code) {
+  StoredVolume v;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno != ENOENT) v.problem = DictionaryFileProblem{kind, 0, std::string("it cannot be opened: ") + std::strerror(errno), 0};
+    return v;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    v.problem = DictionaryFileProblem{kind, 0, "it is a folder", 0};
+    return v;
+  }
+  errno = 0;
+  const auto bytes = platform::read_file(path);
+  if (!bytes) {
+    v.problem = DictionaryFileProblem{kind, 0, std::string("it cannot be opened: ") + std::strerror(errno != 0 ? errno : EIO), 0};
+    return v;
+  }
+  auto reading = DictionaryFile::read(*bytes, kind, code);
+  v.entries = DictionaryFile::deduplicated(reading.entries);
+  if (!reading.unread.empty())
+    v.problem = DictionaryFileProblem{kind, reading.unread.front().line, reading.unread.front().reason,
+                                      reading.unread.size()};
+  return v;
+}
+
+}  // namespace
+
+UserDictionaryStore::Contents UserDictionaryStore::read() const {
+  Contents out;
   for (auto k : kAllDictionaryKinds) {
-    const auto bytes = platform::read_file(directory_ + "/" + userFileName(k));
-    if (!bytes) continue;
-    const auto volume = DictionaryFile::deduplicated(DictionaryFile::parse(*bytes, k));
-    out.insert(out.end(), volume.begin(), volume.end());
+    auto volume = readVolume(directory_ + "/" + userFileName(k), k, code_);
+    out.entries.insert(out.entries.end(), volume.entries.begin(), volume.entries.end());
+    if (volume.problem) out.problems.push_back(std::move(*volume.problem));
   }
   return out;
 }
@@ -105,17 +205,31 @@ void UserDictionaryStore::save(const std::vector<DictionaryEntry>& entries) cons
     throw DictionarySaveError(DictionarySaveError::Kind::folder, "cannot make " + directory_);
   const auto all = DictionaryFile::deduplicated(entries);
   std::array<std::optional<std::string>, 3> bytes;  // nothing: the volume has no entries
+  std::array<bool, 3> kept{};                        // a volume whose file stays as it is
   for (size_t v = 0; v < 3; ++v) {
     std::vector<DictionaryEntry> volume;
     for (const auto& e : all)
       if (e.kind == kAllDictionaryKinds[v]) volume.push_back(e);
+    // Rewriting a file that was not read whole would lose what could not
+    // be read: it is left alone while its entries stay as they were read.
+    const auto now =
+        readVolume(directory_ + "/" + userFileName(kAllDictionaryKinds[v]), kAllDictionaryKinds[v], code_);
+    if (now.problem) {
+      if (now.entries != volume)
+        throw DictionarySaveError(DictionarySaveError::Kind::unreadable,
+                                  now.problem->description() + "; the file is kept as it is");
+      kept[v] = true;
+      continue;
+    }
     if (volume.empty()) continue;
-    bytes[v] = DictionaryFile::encode(volume);
+    bytes[v] = DictionaryFile::encode(volume, code_);
     if (!bytes[v])
       throw DictionarySaveError(DictionarySaveError::Kind::encoding,
-                                "the text cannot be written in the Windows-1252 encoding");
+                                code_ == DictionaryText::utf8 ? "the text is not UTF-8"
+                                                              : "the text cannot be written in the Windows-1252 encoding");
   }
   for (size_t v = 0; v < 3; ++v) {
+    if (kept[v]) continue;
     const std::string path = directory_ + "/" + userFileName(kAllDictionaryKinds[v]);
     if (bytes[v]) {
       if (!platform::write_atomically(path, *bytes[v], 0600))
@@ -226,14 +340,66 @@ std::vector<DictionaryEntry> DictionaryCatalog::removingUserEntry(const Dictiona
 
 // --- validation ---------------------------------------------------------
 
+namespace {
+
+// The first character of a Greek entry's text that the Greek voice cannot
+// read: it reads Greek letters and, through its other readers, everything
+// Windows-1252 has (Latin letters, digits, punctuation).
+std::optional<std::string> unreadableByGreek(const std::string& utf8) {
+  const auto* p = reinterpret_cast<const uint8_t*>(utf8.data());
+  const auto n = static_cast<int32_t>(utf8.size());
+  for (int32_t i = 0; i < n;) {
+    const int32_t start = i;
+    UChar32 c;
+    U8_NEXT(p, i, n, c);
+    const std::string one = utf8.substr(static_cast<size_t>(start), static_cast<size_t>(i - start));
+    const bool greek = (c >= 0x370 && c <= 0x3FF) || (c >= 0x1F00 && c <= 0x1FFF);
+    if (!greek && (c < 0x20 || !text::cp1252_encode(one))) return one;
+  }
+  return std::nullopt;
+}
+
+// A C0 or C1 control character, or DEL: invisible in the editor and in
+// the file, and no part of anything the engine reads.
+bool hasControl(const std::string& utf8) {
+  const auto* p = reinterpret_cast<const uint8_t*>(utf8.data());
+  const auto n = static_cast<int32_t>(utf8.size());
+  for (int32_t i = 0; i < n;) {
+    UChar32 c;
+    U8_NEXT(p, i, n, c);
+    if ((c >= 0 && c < 0x20 && c != '\t' && c != '\n' && c != '\r') || (c >= 0x7F && c <= 0x9F)) return true;
+  }
+  return false;
+}
+
+size_t characters(const std::string& utf8) {
+  return static_cast<size_t>(icu::UnicodeString::fromUTF8(utf8).countChar32());
+}
+
+}  // namespace
+
 std::optional<std::string> DictionaryValidation::problem(const std::string& word, const std::string& replacement,
-                                                         DictionaryKind kind) {
+                                                         DictionaryKind kind, int32_t dialect) {
   const std::string w = text::trimmed(word, false), r = text::trimmed(replacement, false);
   if (w.empty()) return "Type the word.";
   if (r.empty()) return "Type how it should be pronounced.";
   if (text::has_white_space(w, true)) return "The word must be a single word, with no spaces.";
   if (w.find('`') != std::string::npos) return "The word cannot contain a backtick.";
   if (r.find_first_of("\t\n\r") != std::string::npos) return "The pronunciation cannot contain tabs or line breaks.";
+  if (hasControl(w)) return "The word cannot contain control characters.";
+  if (hasControl(r)) return "The pronunciation cannot contain control characters.";
+  if (dialect == 0x120000) {
+    // The Greek voice's entries are words it reads in place of others.
+    if (auto c = unreadableByGreek(w)) return "Word: the Greek voice cannot read \u201C" + *c + "\u201D.";
+    if (auto c = unreadableByGreek(r)) return "Pronunciation: the Greek voice cannot read \u201C" + *c + "\u201D.";
+    if (r.find('`') != std::string::npos)
+      return "Pronunciation: the Greek voice reads a spelling here, not phonetic codes.";
+    if (characters(w) > 120) return "The word is too long.";
+    if (characters(r) > 400) return "The pronunciation is too long.";
+    if (kind == DictionaryKind::root && text::has_white_space(r, true))
+      return "A root's pronunciation must be one word. Use a whole word entry for several words.";
+    return std::nullopt;
+  }
   const auto wb = text::cp1252_encode(w);
   if (!wb) return "Word: use only Western European letters.";
   const auto rb = text::cp1252_encode(r);

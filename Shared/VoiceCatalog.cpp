@@ -1,5 +1,6 @@
 #include "Shared/VoiceCatalog.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "Shared/Bridge/pv_bridge.h"
@@ -100,6 +101,16 @@ std::vector<ParlandorVoiceDef> VoiceCatalog::voices(const ParlandorLanguage& lan
   for (const auto& v : ALL_PARLANDOR_VOICES())
     if (v.language == language) out.push_back(v);
   return out;
+}
+
+bool VoiceCatalog::speaks(const ParlandorLanguage& language) {
+  static const std::vector<int32_t> speaking = [] {
+    std::vector<int32_t> out;
+    for (const auto& l : PARLANDOR_LANGUAGES())
+      if (pv_lang_program(l.spk) != nullptr) out.push_back(l.spk);
+    return out;
+  }();
+  return std::find(speaking.begin(), speaking.end(), language.spk) != speaking.end();
 }
 
 ParlandorVoiceDef VoiceCatalog::def(const std::string& identifier) {

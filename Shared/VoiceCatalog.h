@@ -45,6 +45,9 @@ const std::vector<ParlandorVoiceDef>& ALL_PARLANDOR_VOICES();
 
 namespace VoiceCatalog {
 std::vector<ParlandorVoiceDef> voices(const ParlandorLanguage& language);
+// Whether the engine speaks the language: its rule program is part of the
+// build and binds (asked of the engine once per language and process).
+bool speaks(const ParlandorLanguage& language);
 // The voice a published identifier names; the first US English voice for
 // anything unknown.
 ParlandorVoiceDef def(const std::string& identifier);

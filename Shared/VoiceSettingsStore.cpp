@@ -1,5 +1,7 @@
 #include "Shared/VoiceSettingsStore.h"
 
+#include "Platform/json_text.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -100,7 +102,7 @@ std::string VoiceSettings::json() const {
 }
 
 std::optional<VoiceSettings> VoiceSettings::fromJSON(const std::string& text) {
-  const auto o = nlohmann::json::parse(text, nullptr, false);
+  const auto o = platform::parse_json(text);
   if (o.is_discarded() || !o.is_object()) return std::nullopt;
   VoiceSettings s;
   const auto m = members(s);
@@ -154,6 +156,57 @@ std::unique_ptr<VoiceSettingsStore> VoiceSettingsStore::make() {
 VoiceSettingsStore& VoiceSettingsStore::shared() {
   static const std::unique_ptr<VoiceSettingsStore> store = make();
   return *store;
+}
+
+std::optional<std::string> VoiceSettingsStore::problem() const {
+  const auto damage = defaults_->damage();
+  const auto types = typeProblem();
+  if (damage && types) return *damage + " " + *types;
+  return damage ? damage : types;
+}
+
+std::optional<std::string> VoiceSettingsStore::typeProblem() const {
+  using Suite = platform::SettingsSuite;
+  const auto all = defaults_->snapshot();
+  enum class Type { boolean, integer, string, data, date, integers, voice };
+  static const std::pair<const char*, Type> kKeys[] = {
+      {kRate, Type::integer},         {kTone, Type::string},           {kTreble, Type::integer},
+      {kMellow, Type::boolean},       {kShorten, Type::string},        {kVoiceOver, Type::string},
+      {"engine.phrasePrediction", Type::boolean}, {"engine.voiceTags", Type::boolean},
+      {"dict.enabled", Type::boolean}, {"dict.autoUpdate", Type::boolean}, {"dict.frequency", Type::string},
+      {"dict.source", Type::string},   {"dict.customSource", Type::string}, {"dict.installedSource", Type::string},
+      {"dict.folder", Type::string},   {"dict.tag", Type::string},      {"dict.published", Type::date},
+      {"dict.lastCheck", Type::date},  {"dict.layout", Type::integer},  {"listen.marker", Type::data}};
+  auto fits = [](const json& v, Type t) {
+    switch (t) {
+      case Type::boolean: return Suite::as_boolean(&v).has_value();
+      case Type::integer: return Suite::as_integer(&v).has_value();
+      case Type::string: return Suite::as_string(&v).has_value();
+      case Type::data: return Suite::as_data(&v).has_value();
+      case Type::date: return Suite::as_date(&v).has_value();
+      case Type::integers:
+        return v.is_array() && std::all_of(v.begin(), v.end(), [](const json& e) { return Suite::as_integer(&e).has_value(); });
+      case Type::voice: {
+        const auto bytes = Suite::as_data(&v);
+        return bytes && VoiceSettings::fromJSON(std::string(bytes->begin(), bytes->end())).has_value();
+      }
+    }
+    return false;
+  };
+  std::vector<std::string> wrong;
+  for (const auto& [key, value] : all->items()) {
+    std::optional<Type> type;
+    for (const auto& [k, t] : kKeys)
+      if (key == k) type = t;
+    if (key.rfind("voice.", 0) == 0) type = Type::voice;
+    if (key == "dict.counts" || key.rfind("dict.counts.", 0) == 0) type = Type::integers;
+    if (type && !fits(value, *type)) wrong.push_back(key);
+  }
+  if (wrong.empty()) return std::nullopt;
+  std::string list;
+  for (const auto& k : wrong) list += (list.empty() ? "" : ", ") + k;
+  return "The settings file " + defaults_->file() + " holds values of the wrong type for " + list +
+         ", which read as their defaults until they are set again.";
 }
 
 int32_t VoiceSettingsStore::sampleRate() const {

@@ -64,6 +64,12 @@ class VoiceSettingsStore : public DictionaryActiveState {
 
   platform::SettingsSuite& defaults() const { return *defaults_; }
   bool isShared() const { return isShared_; }
+  // What the user is told about the settings file: that it is damaged
+  // (and what was recovered of it), and which settings hold a value of
+  // the wrong type and so read as their defaults; nothing while it is
+  // sound. The second part alone is typeProblem().
+  std::optional<std::string> problem() const;
+  std::optional<std::string> typeProblem() const;
 
   int32_t sampleRate() const;
   void setSampleRate(int32_t rate);

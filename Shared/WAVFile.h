@@ -12,5 +12,8 @@ namespace parlandor::WAVFile {
 // negative rate): a truncated header is never produced.
 std::optional<std::vector<uint8_t>> data(const std::vector<int16_t>& samples, int64_t sampleRate);
 std::optional<std::vector<uint8_t>> data(const int16_t* samples, uint64_t count, int64_t sampleRate);
+// The 44-byte header of a file of `count` samples, for one written as the
+// samples come; nothing under the same conditions.
+std::optional<std::vector<uint8_t>> header(uint64_t count, int64_t sampleRate);
 
 }  // namespace parlandor::WAVFile

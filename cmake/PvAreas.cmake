@@ -1,5 +1,5 @@
 # pv_engine_area(<name> SOURCES <files...> [DEPENDS <areas...>]
-#                [REGISTRATION <files...>])
+#                [REGISTRATION <files...> [REGISTERED <bool>]])
 #
 # Declares one area of the engine as the library pv_<name>, built position
 # independent so its objects can go into the shipped shared library. With
@@ -11,11 +11,15 @@
 # the source root and the bridge header on its include path.
 #
 # REGISTRATION names the files that register a program when they are
-# loaded. They go only into the shipped library and the tools built from
-# every area's objects, never into the area itself, so a test that links
-# the area still keeps its dialect to itself.
+# loaded: the object library pv_<name>_registration, never part of the area
+# itself, so a test that links the area still keeps its dialect to itself.
+# Every program's registration is listed in PV_PROGRAM_REGISTRATIONS, which
+# the tools and the tests that take the programs from the engine's language
+# table link; the shipped library takes those of PV_ENGINE_REGISTRATIONS,
+# where REGISTERED (default on) puts it: the build option that says whether
+# the engine library answers the program's dialect.
 function(pv_engine_area name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;REGISTRATION" ${ARGN})
+  cmake_parse_arguments(ARG "" "REGISTERED" "SOURCES;DEPENDS;REGISTRATION" ${ARGN})
   set(target pv_${name})
   if(PV_SHARED_AREAS)
     add_library(${target} SHARED ${ARG_SOURCES})
@@ -37,6 +41,9 @@ function(pv_engine_area name)
     add_library(${target}_registration OBJECT ${ARG_REGISTRATION})
     target_link_libraries(${target}_registration PRIVATE ${target})
     target_compile_options(${target}_registration PRIVATE ${PV_WARNINGS})
-    set_property(GLOBAL APPEND PROPERTY PV_ENGINE_REGISTRATIONS ${target}_registration)
+    set_property(GLOBAL APPEND PROPERTY PV_PROGRAM_REGISTRATIONS ${target}_registration)
+    if(NOT DEFINED ARG_REGISTERED OR ARG_REGISTERED)
+      set_property(GLOBAL APPEND PROPERTY PV_ENGINE_REGISTRATIONS ${target}_registration)
+    endif()
   endif()
 endfunction()

@@ -76,6 +76,43 @@ ${records}    {nullptr, nullptr, 0},
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
+# The folder of the rule programs. The packer finds a program there by its
+# module name, through its schema (<module>/schema/program.schema), which
+# says whose streams it runs and in which character code its texts are
+# read: adding a program changes no tool.
+set(PV_PROGRAMS_DIR ${PROJECT_SOURCE_DIR}/Engine/Languages)
+
+# Runs pv-program-pack <mode> for the program <symbol> names ("engb61" of
+# engb61_data_image) into packed/<symbol>.cpp, with ARGS after its fixed
+# arguments, again when DEPENDS or a schema text the packer read changes
+# (the dependency file it writes), and adds the source to <target>.
+function(pv_run_packer target mode symbol comment)
+  cmake_parse_arguments(PARSE_ARGV 4 RUN "" "" "ARGS;DEPENDS")
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/packed/${symbol}.cpp)
+  add_custom_command(OUTPUT ${out}
+    COMMAND pv-program-pack ${mode} ${PV_PROGRAMS_DIR} ${CMAKE_CURRENT_BINARY_DIR}/packed ${symbol} ${RUN_ARGS}
+    DEPENDS pv-program-pack ${RUN_DEPENDS}
+    DEPFILE ${out}.d
+    COMMENT "${comment}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${out})
+endfunction()
+
+# pv_program_schema(<target> <module>)
+#
+# Makes the C++ tables of a rule program's schema (its streams, globals,
+# constants and default configuration text, read from
+# <module>/schema/program.schema and what it names; format in
+# Engine/Runtime/program/rvm_schema.h) with pv-program-pack, which fails
+# the build naming the schema text and line at a fault, and adds the
+# source (packed/<module>_schema.cpp) to <target>. The source defines, in
+# the program's namespace, what the program's header (<module>_program.h)
+# declares of them.
+function(pv_program_schema target module)
+  pv_run_packer(${target} schema ${module}_schema "Making the tables of the ${module} schema"
+    DEPENDS ${PV_PROGRAMS_DIR}/${module}/schema/program.schema)
+endfunction()
+
 # pv_pack_data(<target> <symbol> <folder> [SHARED <file>...] [EXCLUDE <regex>]
 #              [THEN <folder>] COMMENT <text>)
 #
@@ -104,11 +141,19 @@ function(pv_pack_data target symbol folder)
     list(APPEND texts ${more})
     list(APPEND args --root ${PACK_THEN} ${more})
   endif()
-  set(out ${CMAKE_CURRENT_BINARY_DIR}/packed/${symbol}.cpp)
-  add_custom_command(OUTPUT ${out}
-    COMMAND pv-program-pack data ${CMAKE_CURRENT_BINARY_DIR}/packed ${symbol} ${folder} ${args}
-    DEPENDS pv-program-pack ${texts}
-    COMMENT "${PACK_COMMENT}"
-    VERBATIM)
-  target_sources(${target} PRIVATE ${out})
+  pv_run_packer(${target} data ${symbol} "${PACK_COMMENT}" ARGS ${folder} ${args} DEPENDS ${texts})
+endfunction()
+
+# pv_pack_lexicons(<target> <symbol> <folder> COMMENT <text>)
+#
+# Packs a program's pronouncing dictionaries (<folder>/lexicon/*.lex) into
+# the images it uses in place when it is bound (pv-program-pack, with the
+# lexicon reader, against the phones of the program's streams), and adds
+# the source that embeds them, defining
+#   extern const rvm::EmbeddedFile <symbol>[];
+function(pv_pack_lexicons target symbol folder)
+  cmake_parse_arguments(PARSE_ARGV 3 LEX "" "COMMENT" "")
+  file(GLOB texts CONFIGURE_DEPENDS ${folder}/lexicon/*.lex)
+  list(SORT texts)
+  pv_run_packer(${target} lexicon ${symbol} "${LEX_COMMENT}" ARGS ${texts} DEPENDS ${texts})
 endfunction()

@@ -135,8 +135,9 @@ TSAN_OPTIONS="halt_on_error=1 suppressions=$root/scripts/tsan.supp" \
   run_tests tsan -L threads
 
 # Short fuzzing runs over Unicode admission, the annotation reader, the
-# SSML reader, the Greek text front, the UK English text stage and the
-# Spanish annotation readers (libFuzzer needs clang). Each input has
+# SSML reader, the Greek text front, the UK English text stage, the
+# Spanish annotation readers and every program's phonetic printout
+# (libFuzzer needs clang). Each input has
 # 10 seconds: one that takes longer is a failure (libFuzzer's timeout), as
 # is one that takes more than 2 GB. What a run writes (new inputs, crash,
 # timeout and slow inputs, the log) stays in build/fuzz/fuzz. The runs go
@@ -152,6 +153,8 @@ fuzz_targets=(
   # characters through the whole program, so its runs are slow.
   "fuzz_engb_text tests/Engine/Languages/engb61/fuzz/fuzz_engb_text tests/Engine/Languages/engb61/fuzz/corpus"
   "fuzz_eses_anno tests/Engine/Languages/eses61/fuzz/fuzz_eses_anno tests/Engine/Languages/eses61/fuzz/corpus"
+  # The phonetic printout of every program that speaks, through the bridge.
+  "fuzz_phonemes tests/Shared/Bridge/fuzz/fuzz_phonemes tests/Shared/Bridge/fuzz/corpus"
 )
 fuzz_seconds=30
 targets=()

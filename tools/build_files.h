@@ -29,4 +29,13 @@ inline bool write_file(const std::filesystem::path& path, const std::string& dat
   return !ec;
 }
 
+// Writes data unless the file holds it already, so that a build step run
+// again for an input that changed nothing (its dependency file names the
+// schema texts it read) leaves what depends on its output alone.
+inline bool write_changed_file(const std::filesystem::path& path, const std::string& data) {
+  std::string old;
+  if (read_file(path, &old) && old == data) return true;
+  return write_file(path, data);
+}
+
 }  // namespace pv_tools

@@ -5,6 +5,7 @@
 // dialect's suffix, "marisel_engb").
 #pragma once
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -83,14 +84,37 @@ inline std::string dialect_hex(int32_t id) {
   return b;
 }
 
-inline const Language* find_language(const VoiceNames& names, std::string_view word) {
-  const std::string w = lower(word);
+// A tag as a user may type it: any case, "_" for "-" (en_US).
+inline std::string tag_form(std::string_view s) {
+  std::string out = lower(s);
+  for (char& c : out)
+    if (c == '_') c = '-';
+  return out;
+}
+
+// A dialect as a user types it: its code (enus), its tag (en-US, en_us), its
+// tag without the hyphen (esmx for es-MX) or its id; or the language alone
+// (en, es), which takes the language's main dialect (dialect 0 of it, else
+// the first the names list) and sets *chosen, so that the tool can say
+// which it took.
+inline const Language* find_language(const VoiceNames& names, std::string_view word, bool* chosen = nullptr) {
+  if (chosen != nullptr) *chosen = false;
+  const std::string w = tag_form(word);
   long id = 0;
   const bool numeric = parse_long(w, &id, 0);
   for (const Language& l : names.languages) {
-    if (w == l.code || w == lower(l.tag) || (numeric && id == l.id)) return &l;
+    std::string joined = lower(l.tag);
+    joined.erase(std::remove(joined.begin(), joined.end(), '-'), joined.end());
+    if (w == l.code || w == lower(l.tag) || w == joined || (numeric && id == l.id)) return &l;
   }
-  return nullptr;
+  const Language* main = nullptr;
+  for (const Language& l : names.languages) {
+    const std::string tag = lower(l.tag);
+    if (w.empty() || tag.compare(0, w.size() + 1, w + "-") != 0) continue;
+    if (main == nullptr || ((l.id & 0xFFFF) == 0 && (main->id & 0xFFFF) != 0)) main = &l;
+  }
+  if (main != nullptr && chosen != nullptr) *chosen = true;
+  return main;
 }
 
 inline const Language* language_of(const VoiceNames& names, int32_t id) {
@@ -110,18 +134,21 @@ inline const Preset* find_preset(const VoiceNames& names, std::string_view word)
 }
 
 // The dialect and preset of a voice; false when the names hold no such
-// voice. A dialect alone takes preset 1, a preset alone US English.
-inline bool find_voice(const VoiceNames& names, std::string_view voice, int32_t* dialect, int32_t* preset) {
+// voice. A dialect alone takes preset 1, a preset alone US English; *chosen
+// as find_language sets it.
+inline bool find_voice(const VoiceNames& names, std::string_view voice, int32_t* dialect, int32_t* preset,
+                       bool* chosen = nullptr) {
+  if (chosen != nullptr) *chosen = false;
   const size_t colon = voice.find(':');
   if (colon != std::string_view::npos) {
-    const Language* l = find_language(names, voice.substr(0, colon));
+    const Language* l = find_language(names, voice.substr(0, colon), chosen);
     const Preset* p = find_preset(names, voice.substr(colon + 1));
     if (l == nullptr || p == nullptr) return false;
     *dialect = l->id;
     *preset = p->number;
     return true;
   }
-  if (const Language* l = find_language(names, voice)) {
+  if (const Language* l = find_language(names, voice, chosen)) {
     *dialect = l->id;
     *preset = 1;
     return true;

@@ -22,20 +22,32 @@ const pv = (() => {
     return { state: await r.json(), after: r.headers.get('X-Event-Sequence') || '0' };
   }
   // Actions go one at a time, in the order the user made them; what they
-  // change comes back as events, in the server's order.
+  // change comes back as events, in the server's order. An action the
+  // server refuses is told to the user (by onRefused, else announced),
+  // never only to the console.
   let queue = Promise.resolve();
+  let refused = null;
   function act(base, action) {
     const send = async () => {
-      const r = await fetch(q(base + '/action'), {
-        method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(action),
-      });
-      const body = await r.json();
-      if (!r.ok) { console.warn(body.error); return null; }
+      let r, body;
+      try {
+        r = await fetch(q(base + '/action'), {
+          method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(action),
+        });
+        body = await r.json();
+      } catch (e) {
+        body = { error: 'The settings program did not answer: ' + String(e.message || e) };
+      }
+      if (!r || !r.ok) {
+        if (refused) refused(body.error, action); else announce(body.error);
+        return null;
+      }
       return body;
     };
     queue = queue.then(send, send);
     return queue;
   }
+  function onRefused(f) { refused = f; }
   function events(after, handlers) {
     const source = new EventSource(q('/api/events', '&after=' + after));
     for (const [name, f] of Object.entries(handlers))
@@ -45,9 +57,9 @@ const pv = (() => {
   }
   // Plays WAV bytes from the server; a failure gives the browser's message.
   let player = null;
-  async function play(path, onError, onStart) {
+  async function play(path, onError, onStart, extra) {
     try {
-      const r = await fetch(q(path));
+      const r = await fetch(q(path, extra));
       if (!r.ok) throw new Error((await r.json()).error);
       const url = URL.createObjectURL(await r.blob());
       if (player) { player.pause(); URL.revokeObjectURL(player.src); }
@@ -58,11 +70,27 @@ const pv = (() => {
       onError(e && e.message ? e.message : String(e));
     }
   }
-  // Sets a control's value unless the user is on it.
+  // Sets a control's value unless the user is on it: text being typed and
+  // a slider being moved are the user's until they leave them (keys at
+  // auto-repeat speed outrun the server's answers, and an older answer
+  // would move the slider back). The last value the server sent is put in
+  // when they leave.
   function value(el, v) {
-    // Text the user is typing is theirs until they leave the field.
-    if (document.activeElement === el && (el.tagName === 'TEXTAREA' || ['text', 'search'].includes(el.type))) return;
+    if (document.activeElement === el && (el.tagName === 'TEXTAREA' || ['text', 'search', 'range'].includes(el.type))) {
+      el.pvLater = v;
+      if (!el.pvLeaving) {
+        el.pvLeaving = true;
+        el.addEventListener('blur', () => { if ('pvLater' in el) value(el, el.pvLater); });
+      }
+      return;
+    }
+    delete el.pvLater;
     if (el.type === 'checkbox') el.checked = !!v; else if (String(el.value) !== String(v)) el.value = v;
+  }
+  // A slider's spoken value, from the server's answer for the value it
+  // shows: an older answer while the user moves it says nothing.
+  function valueText(el, v, text) {
+    if (String(el.value) === String(v)) el.setAttribute('aria-valuetext', text);
   }
   function options(select, rows) {
     const key = JSON.stringify(rows);
@@ -70,5 +98,5 @@ const pv = (() => {
     select.dataset.rows = key;
     select.replaceChildren(...rows.map(([v, label]) => { const o = document.createElement('option'); o.value = v; o.textContent = label; return o; }));
   }
-  return { token, q, $, announce, state, act, events, play, value, options };
+  return { token, q, $, announce, state, act, onRefused, events, play, value, valueText, options };
 })();

@@ -2,7 +2,10 @@
 // server's state.
 (() => {
   const { $, value, options } = pv;
-  const act = (action) => pv.act('/api/editor', action);
+  // This page's editor: every action names it, and only its events are
+  // drawn, so an editor in another tab leaves this one's sheet alone.
+  let page = null;
+  const act = (action) => pv.act('/api/editor', page === null ? action : Object.assign({ page }, action));
   let audioSeen = null;
 
   function rows(listId, list) {
@@ -49,10 +52,12 @@
       $('sheet-word').value = s.word;
       $('sheet-replacement').value = s.replacement;
     }
-    if (!dialog.open) dialog.showModal();
+    const opening = !dialog.open;
+    if (opening) dialog.showModal();
     $('sheet-title').textContent = s.title;
     value($('sheet-word'), s.word);
     $('sheet-word').disabled = s.wordLocked;
+
     $('sheet-code').hidden = !s.codeField;
     $('sheet-phonetic').hidden = s.codeField;
     $('sheet-replacement-label').textContent = s.replacementLabel;
@@ -80,6 +85,8 @@
     $('duplicate-message').textContent = s.duplicateMessage;
     if (s.showDuplicate && !$('duplicate').open) $('duplicate').showModal();
     if (!s.showDuplicate && $('duplicate').open) $('duplicate').close();
+    // The sheet opens on its first field, not on Cancel.
+    if (opening) (!s.wordLocked ? $('sheet-word') : s.codeField ? $('sheet-replacement') : $('sheet-edit-code')).focus();
   }
 
   function render(s) {
@@ -91,6 +98,8 @@
     $('status').hidden = !s.status;
     $('status').textContent = s.status;
     $('footer').textContent = s.footer;
+    $('unread').hidden = !s.unread;
+    $('unread').textContent = s.unread || '';
     $('loading').hidden = !s.loading;
     $('mine-section').hidden = s.loading;
     $('mine-header').textContent = s.mine.header;
@@ -108,7 +117,8 @@
     if (audioSeen === null) audioSeen = s.audio;
     if (s.audio !== audioSeen) {
       audioSeen = s.audio;
-      pv.play('/api/editor/audio', (message) => act({ action: 'playbackError', value: message }));
+      pv.play('/api/editor/audio', (message) => act({ action: 'playbackError', value: message }), null,
+              '&page=' + encodeURIComponent(page));
     }
   }
 
@@ -131,12 +141,29 @@
   on('duplicate-cancel', 'click', () => act({ action: 'closeDuplicate' }));
   on('duplicate', 'cancel', (e) => { e.preventDefault(); act({ action: 'closeDuplicate' }); });
 
+  // A refused action while the sheet is open is shown there, and the
+  // sheet keeps what was typed.
+  pv.onRefused((message, action) => {
+    if ($('sheet').open) {
+      $('sheet-problem').hidden = false;
+      $('sheet-problem').textContent = message;
+    }
+    pv.announce(message);
+  });
+
   const params = new URLSearchParams(location.search);
   $('back').href = pv.q('/');
   pv.act('/api/editor', { action: 'open', language: params.get('language') || 'enus', voice: Number(params.get('voice') || 0) })
-    .then(() => pv.state('/api/editor'))
+    .then((opened) => {
+      if (!opened) throw new Error('The dictionary editor could not be opened.');
+      page = opened.page;
+      // The state asked for is the newest editor's: another tab's when one
+      // opened meanwhile, and then this one's events are all drawn again.
+      return pv.state('/api/editor').then(({ state, after }) =>
+        state.page === page ? { state, after } : { state: opened, after: '0' });
+    })
     .then(({ state, after }) => {
       render(state);
-      pv.events(after, { editor: render });
+      pv.events(after, { editor: (s) => { if (s.page === page) render(s); } });
     }).catch((e) => pv.announce(String(e.message || e)));
 })();

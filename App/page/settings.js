@@ -1,7 +1,7 @@
 // The settings screen: draws the state the server sends and sends the
 // user's changes back as actions.
 (() => {
-  const { $, value, options } = pv;
+  const { $, value, valueText, options } = pv;
   const act = (action) => pv.act('/api', action);
   let audioSeen = null;
   let pressedAt = null;
@@ -29,8 +29,8 @@
     }
     const input = box.querySelector('input');
     value(input, d.value);
-    input.setAttribute('aria-valuetext', d.valueText);
-    box.querySelector('.caption').textContent = d.caption;
+    valueText(input, d.value, d.valueText);
+    if (String(input.value) === String(d.value)) box.querySelector('.caption').textContent = d.caption;
   }
 
   function dictionaryRows(rows, busy) {
@@ -63,17 +63,26 @@
     window.pvState = s;
     document.title = s.title;
     $('title').textContent = s.title;
+    $('settings-problem').hidden = !s.settingsProblem;
+    if ($('settings-problem').textContent !== (s.settingsProblem || '')) $('settings-problem').textContent = s.settingsProblem || '';
     options($('language'), s.voice.languages.map((l) => [l.code, l.name]));
     value($('language'), s.voice.language);
     options($('voice'), s.voice.voices.map((v, i) => [String(i), v]));
     value($('voice'), String(s.voice.index));
     s.dials.forEach(dial);
+    // Reset disables itself: the focus moves on to the first setting it
+    // reset rather than falling to the page.
+    const onReset = document.activeElement === $('reset');
     $('reset').disabled = !s.isCustomised;
+    if (onReset && $('reset').disabled) {
+      const first = $('dials').querySelector('input');
+      if (first) first.focus();
+    }
 
     const p = s.preview;
     value($('rate'), p.rate);
-    $('rate').setAttribute('aria-valuetext', p.rateValue);
-    $('rate-caption').textContent = p.rateCaption;
+    valueText($('rate'), p.rate, p.rateValue);
+    if (String($('rate').value) === String(p.rate)) $('rate-caption').textContent = p.rateCaption;
     value($('text'), p.text);
     $('text').setAttribute('lang', s.voice.lang);
     $('preview').disabled = !p.canPreview;
@@ -100,6 +109,7 @@
     $('dict-frequency-row').hidden = !d.autoUpdate;
     value($('dict-frequency'), d.frequency);
     $('dict-update').disabled = d.isBusy;
+    $('dict-cancel').hidden = !d.isBusy;
     $('dict-entries').href = pv.q('/editor', '&language=' + encodeURIComponent(s.voice.language) + '&voice=' + s.voice.index);
     $('dict-installed').textContent = d.installedDescription;
     $('dict-status').hidden = d.statusLine === null;
@@ -113,8 +123,8 @@
     value($('tone'), o.tone);
     $('treble-dial').hidden = !o.trebleShown;
     value($('treble'), o.treble);
-    $('treble').setAttribute('aria-valuetext', o.trebleValue);
-    $('treble-caption').textContent = o.trebleCaption;
+    valueText($('treble'), o.treble, o.trebleValue);
+    if (String($('treble').value) === String(o.treble)) $('treble-caption').textContent = o.trebleCaption;
     $('mellow-row').hidden = !o.mellowShown;
     value($('mellow'), o.mellow);
     $('shorten-row').hidden = !o.shortenShown;
@@ -142,6 +152,7 @@
   on('dict-auto', 'change', (e) => act({ action: 'dictAutoUpdate', value: e.target.checked }));
   on('dict-frequency', 'change', (e) => act({ action: 'dictFrequency', value: e.target.value }));
   on('dict-update', 'click', () => act({ action: 'updateNow' }));
+  on('dict-cancel', 'click', () => act({ action: 'dictCancel' }));
   on('sample-rate', 'change', (e) => act({ action: 'sampleRate', value: Number(e.target.value) }));
   on('tone', 'change', (e) => act({ action: 'tone', value: e.target.value }));
   on('treble', 'change', (e) => act({ action: 'treble', value: Number(e.target.value) }));

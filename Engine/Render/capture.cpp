@@ -336,6 +336,8 @@ int32_t process_spans(kavro_capture* c) {
   return render_until(c, c->total);
 }
 
+size_t kavro_onset_samples(float rate) { return rate > 0 ? static_cast<size_t>(rate * 3 / 1000) : 0; }
+
 int32_t rule_pcm(void* context, const int16_t* samples, size_t n) {
   auto* sink = static_cast<kavro_pcm_sink*>(context);
   if (sink == nullptr || (samples == nullptr && n > 0)) return -1;

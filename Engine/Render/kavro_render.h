@@ -258,7 +258,8 @@ struct kavro_pcm_sink {
   // The rise of speech from silence: the tracks hold their first phone's
   // source levels from time 0 and jump to them after a pause, so without it
   // speech would start on a step at full level (a click). `onset_length`
-  // samples (0: none) are shaped by sin^2 from 0 to 1; `onset_done` counts
+  // samples (0: none; kavro_onset_samples) are shaped by sin^2 from 0 to 1;
+  // `onset_done` counts
   // them, from 0 at the request's start and again whenever the render loop
   // meets the first sound after a pause.
   size_t onset_length;
@@ -351,6 +352,12 @@ int32_t rule_cancelled(void* session);
 int32_t process_spans(kavro_capture* capture);
 int32_t render_until(kavro_capture* capture, int64_t limit);
 int32_t rule_pcm(void* sink, const int16_t* samples, size_t n);
+// The sink's onset at an output rate: 3 ms, what keeps the first
+// millisecond after silence from a step at full level (a click) and
+// leaves the first 30 ms within about 0.1 dB of no rise, so a
+// sentence-initial h or the D of "the" keeps its sound
+// (bench/onset/onset_levels.py).
+size_t kavro_onset_samples(float rate);
 // Frees the item and pause arrays of a capture.
 void kavro_capture_release(kavro_capture* capture);
 

@@ -1,5 +1,7 @@
 // Windows-1252 to UTF-8, for single-byte text coming back from the bridge's
-// own preparation, from dictionary files and from command-interface callers.
+// own preparation, from dictionary files and from command-interface callers;
+// and UTF-8 to Windows-1252, for the data texts of the programs that read
+// that code.
 #include "Engine/Text/cp1252.h"
 
 namespace {
@@ -32,3 +34,34 @@ extern "C" int32_t kavro_cp1252_decode(const unsigned char* source, std::size_t 
   *d = 0;
   return 0;
 }
+
+namespace pv::text {
+
+bool narrow_to_cp1252(const char* text, std::size_t size, const char* file, std::string* out, std::string* error) {
+  out->clear();
+  int line = 1;
+  for (std::size_t i = 0; i < size;) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    uint32_t cp = c;
+    std::size_t length = 1;
+    if (c >= 0xC0 && c < 0xE0) cp = c & 0x1F, length = 2;
+    else if (c >= 0xE0 && c < 0xF0) cp = c & 0x0F, length = 3;
+    else if (c >= 0x80) length = 0;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto d = i + k < size ? static_cast<unsigned char>(text[i + k]) : 0;
+      if ((d & 0xC0) != 0x80) length = 0;
+      cp = cp << 6 | (d & 0x3F);
+    }
+    const int byte = length == 0 ? -1 : cp1252_byte(cp);
+    if (byte < 0) {
+      *error = std::string(file) + ":" + std::to_string(line) + ": a character that Windows-1252 lacks";
+      return false;
+    }
+    if (byte == '\n') ++line;
+    out->push_back(static_cast<char>(byte));
+    i += length;
+  }
+  return true;
+}
+
+}  // namespace pv::text

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace pv::text {
 
@@ -48,6 +49,11 @@ inline char* put_utf8(char* d, uint32_t cp) {
   }
   return d;
 }
+
+// A text written in UTF-8 (a rule program's data text, named file) in
+// Windows-1252; false, naming the line, at a character that code lacks or
+// a broken sequence.
+bool narrow_to_cp1252(const char* text, std::size_t size, const char* file, std::string* out, std::string* error);
 
 }  // namespace pv::text
 

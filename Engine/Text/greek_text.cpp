@@ -147,7 +147,9 @@ const AccentRow* accent_of(uint32_t cp) {
 // --- UTF-8 ---------------------------------------------------------------------
 
 // One character at pos, lenient about overlong forms: its length, 0 at the
-// end (NUL or the length), -1 for a truncated or stray sequence.
+// end (NUL or the length), -1 for a truncated or stray sequence, and for
+// an overlong NUL, which no NUL-terminated output could hold (the text
+// after it would be lost).
 int decode(const char* text, std::size_t length, std::size_t pos, uint32_t& cp) {
   if (pos >= length || text[pos] == '\0') return 0;
   const auto b0 = static_cast<unsigned char>(text[pos]);
@@ -167,6 +169,7 @@ int decode(const char* text, std::size_t length, std::size_t pos, uint32_t& cp) 
     if ((b & 0xC0) != 0x80) return -1;
     v = (v << 6) | (b & 0x3Fu);
   }
+  if (v == 0) return -1;
   cp = v;
   return n;
 }
@@ -929,6 +932,9 @@ class Front {
       const std::size_t before = out_.length();
       std::size_t end = pos;
       if (unit(pos, end) != 0) return -1;
+      // Every unit reads at least its first character; one that read
+      // nothing would be read again for ever.
+      if (end <= pos) return -1;
       if (map != nullptr) {
         map[pos] = before;
         for (std::size_t i = pos + 1; i <= end; ++i) map[i] = out_.length();
@@ -1055,23 +1061,29 @@ class Front {
     return 0;
   }
 
+  // The digits and the backslashes of a run are read as characters, as the
+  // unit that starts the run read its first one: an overlong form of a
+  // digit is a digit, not a byte that ends the run before it began.
   int number(std::size_t pos, std::size_t& end) {
     end = pos;
+    std::string digits;
     uint64_t value = 0;
     bool fits = true;
-    while (ascii_digit(byte(end))) {
-      const uint64_t d = byte(end) - '0';
+    for (int n = 0;; end += static_cast<std::size_t>(n)) {
+      const uint32_t cp = at(end, n);
+      if (n <= 0 || !ascii_digit(cp)) break;
+      const uint64_t d = cp - '0';
+      digits += static_cast<char>(cp);
       if (value > (std::numeric_limits<uint64_t>::max() - d) / 10) fits = false;
       else value = value * 10 + d;
-      ++end;
     }
     const std::size_t from = out_.length();
     if (fits) {
       if (cardinal(out_, value) != 0) return -1;
     } else {
       // Too long to be one number: every digit on its own.
-      for (std::size_t i = pos; i < end; ++i)
-        if (cardinal(out_, static_cast<uint64_t>(byte(i) - '0')) != 0) return -1;
+      for (char c : digits)
+        if (cardinal(out_, static_cast<uint64_t>(c - '0')) != 0) return -1;
     }
     out_.trim_since(from);
     return 0;
@@ -1097,8 +1109,8 @@ class Front {
 
   int backslashes(std::size_t pos, std::size_t& end) {
     end = pos;
-    while (byte(end) == '\\') ++end;
-    std::size_t count = end - pos;
+    std::size_t count = 0;
+    for (int n = 0; at(end, n) == '\\' && n > 0; end += static_cast<std::size_t>(n)) ++count;
     if (!annotations_) {
       count *= 2;
     } else if (count % 2 == 1) {

@@ -504,8 +504,9 @@ void kavro_text_pipeline_capture(const kavro_pipeline_run* run, int32_t dialect,
   state->sink.gain = 1.0;
   state->sink.block_length = static_cast<std::size_t>(rate) / 100;
   state->sink.next_block_length = static_cast<std::size_t>(rate) / 50;
-  // Speech rises from silence over 30 ms, at the start and after each pause.
-  state->sink.onset_length = static_cast<std::size_t>(rate) * 30 / 1000;
+  // Speech rises from silence at the start and after each pause, over no
+  // more than stops a click.
+  state->sink.onset_length = kavro_onset_samples(rate);
   state->index_callback = index;
   state->index_context = context;
 }

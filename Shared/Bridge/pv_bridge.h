@@ -75,6 +75,11 @@ typedef struct pv_dict_report {
  * utterance. */
 typedef int32_t (*pv_pcm_callback)(const int16_t *samples, int32_t count, void *user);
 
+/* Receives the number of a mark (its place in the list given to
+ * pv_voice_speak_marked, from 0) once the audio before it has gone to the
+ * PCM callback. A non-zero result stops the utterance. */
+typedef int32_t (*pv_mark_callback)(int32_t mark, void *user);
+
 /* A voice: opaque, owned by the caller, used by one thread at a time. */
 typedef struct pv_voice pv_voice;
 
@@ -110,6 +115,16 @@ PV_EXPORT pv_voice *pv_voice_open_lang(int32_t preset, int32_t dialect);
 PV_EXPORT void pv_voice_prime(pv_voice *voice);
 PV_EXPORT int32_t pv_voice_speak(pv_voice *voice, const char *text, const pv_request *request,
                                  pv_pcm_callback callback, void *user);
+/* pv_voice_speak with marks: offsets are byte positions of text, in
+ * ascending order and at most its length. Each mark is reported once, in
+ * order, between the PCM blocks of the audio before and after its place
+ * (a mark inside a word may come at the word's edge); marks the engine
+ * placed nowhere follow the last block. None follow a stop. -1 as well
+ * for offsets out of order or beyond the text, or a null on_mark with
+ * marks. */
+PV_EXPORT int32_t pv_voice_speak_marked(pv_voice *voice, const char *text, const pv_request *request,
+                                        const int32_t *offsets, int32_t count, pv_pcm_callback callback,
+                                        pv_mark_callback on_mark, void *user);
 PV_EXPORT void pv_voice_close(pv_voice *voice);
 PV_EXPORT int32_t pv_voice_preset_params(pv_voice *voice, pv_voice_params *out);
 PV_EXPORT void pv_voice_engine_name(pv_voice *voice, char *dst, int32_t size);
@@ -140,7 +155,9 @@ PV_EXPORT int32_t pv_text_fold_lang(const char *text, int32_t dialect, char *dst
  * prepared as a voice of the dialect would take it: each word's phones in
  * the notation of the dialect's rule program as a block "`[...]", with the
  * silent punctuation and the annotations between the words (the first of
- * them the engine's own volume setting, "`vv100"). Returns the printout's
+ * them the engine's own volume setting, "`vv100"), a line for each
+ * sentence as the rule program ended it (its printout and a line feed).
+ * Returns the printout's
  * whole length (as much of it as fits is written, cut before a character;
  * call again with a larger dst when the result is size or more), 0 for a
  * null text, -1 for a null dst, size < 1, a dialect not served or a

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "pv_bridge.h"
 
@@ -64,6 +65,23 @@ std::string utf8_of_cp1252(const std::string& text);
 // whether it changed anything. It may throw std::bad_alloc, and then leaves
 // the text as it was.
 bool us_prepass(std::string& text);
+
+// A mark's place travels through text preparation as a run of control
+// bytes (0x01, then its number in eight digits 0x10..0x1F) that every pass
+// keeps and the US English prepass reads as white space.
+inline bool is_mark_byte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b == 0x01 || (b >= 0x10 && b <= 0x1F);
+}
+
+// The caller's text prepared as pv_prepare_text does, and where each of
+// the marks at the given byte offsets of the caller's text (ascending, at
+// most its length) lands in it: one place a mark, ascending. A mark whose
+// place the preparation dropped takes the place of the next one kept.
+// The caller's own bytes that spell a mark's place read as spaces. False
+// when memory runs out.
+bool prepare_marked_text(const char* text, int32_t dialect, const int32_t* offsets, int32_t count,
+                         std::string& prepared, std::vector<uint64_t>& places);
 
 // The message callback a voice registers with its instance: waveform
 // blocks go to the caller's callback of the utterance in progress (user is

@@ -3,10 +3,19 @@
 // the fourteen per-language slots, the UK English adaptation of phonetic
 // values and the per-voice build of a command-interface dictionary.
 //
-// Dictionary text: bytes without a zero byte (Windows-1252 for the
-// single-byte languages), lines ending at any run of CR and LF, an entry
+// Dictionary text: bytes (Windows-1252 for the single-byte languages,
+// UTF-8 for the others), lines ending at any run of CR and LF, an entry
 // being "key TAB value" with spaces and TABs trimmed from both ends of key
-// and value; the latest line of a repeated key wins.
+// and value; the latest line of a repeated key wins. A UTF-8 byte order mark before the first
+// line is no part of it, and a line holding a zero byte gives no entry.
+// Entries are made the encoding of the voice's text, as the front ends
+// read them (DictionaryFile::read). For a single-byte language a file in
+// UTF-8 (a byte order mark, or UTF-8 throughout and not plain ASCII) has
+// its entries made Windows-1252, and so has a line that is not
+// Windows-1252 but is UTF-8. For a UTF-8 language (Greek) an entry that
+// is not UTF-8 is Windows-1252, as every volume was once written, and is
+// made UTF-8 (in a file with a byte order mark it is skipped). What is
+// skipped is said on standard error with its line.
 //
 // Everything here has C++ linkage: only the exported pv_dict_* functions
 // of pv_bridge.h leave the library.
@@ -14,9 +23,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pv_bridge_internal.h"
@@ -52,13 +63,30 @@ bool pv_read_file(const char* path, pv_file_text& out);
 struct pv_dict_entry {
   char* key;
   char* value;
-  int32_t line;  // position among the non-empty lines, from 1
+  int32_t line;       // position among the non-empty lines, from 1
+  int32_t file_line;  // its line in the file as an editor counts, from 1
+};
+
+// Lines that held an entry the bridge could not take: how many, and the
+// first of them with why.
+struct pv_dict_skips {
+  int32_t lines = 0;
+  int32_t first_line = 0;
+  const char* first_reason = "";
+  void add(int32_t line, const char* reason) {
+    if (lines++ == 0 || line < first_line) {
+      first_line = line;
+      first_reason = reason;
+    }
+  }
 };
 
 // Walks size bytes of text line by line and returns the number of
 // entries. With entries (room for that many), keys and values are
 // terminated in place and recorded; without, the text is left alone.
-int32_t pv_dict_split(char* text, std::size_t size, pv_dict_entry* entries);
+// Lines skipped for a zero byte are added to skips when it is given.
+int32_t pv_dict_split(char* text, std::size_t size, pv_dict_entry* entries,
+                      pv_dict_skips* skips = nullptr);
 
 // Case folding of dictionary keys: A-Z and the Latin-1 capitals
 // 0xC0..0xDE except 0xD7 get bit 0x20; nothing else changes.
@@ -73,13 +101,22 @@ void pv_dict_fold(char* text);
 struct pv_dict_table {
   std::unique_ptr<char[]> text;
   std::vector<pv_dict_entry> entries;
+  pv_dict_skips skipped;  // lines with an entry that is not in the table
+  std::deque<std::string> converted;  // entries' text made UTF-8, which text cannot hold
   int32_t count() const { return static_cast<int32_t>(entries.size()); }
 };
 using pv_dict_table_ptr = std::unique_ptr<pv_dict_table>;
 
-// Null for an unreadable file, one with a zero byte, one without entries,
-// or when memory runs out.
-pv_dict_table_ptr pv_dict_table_load(const char* path, int32_t kind);
+// Null for an unreadable file, one without entries, or when memory runs
+// out. The dialect decides whether UTF-8 entries are made Windows-1252.
+// With note, skipped lines are said in one line on standard error: the
+// file, the first skipped line with why, how many more, and how many
+// entries were taken (a file is noted once however often it is loaded).
+pv_dict_table_ptr pv_dict_table_load(const char* path, int32_t kind, int32_t dialect = 0x10000,
+                                     bool note = false);
+// A caller's path as a line on standard error shows it: control bytes,
+// which could forge a line of the log, as "?".
+std::string pv_shown_path(const char* path);
 inline void pv_dict_table_free(pv_dict_table_ptr& table) { table.reset(); }
 // The value of key, or null (also for a null table).
 const char* pv_dict_table_find(const pv_dict_table* table, const char* key);
@@ -119,12 +156,16 @@ struct pv_slot {
   pv_dict_table_ptr user_main_exact;        // kind 2
   pv_dict_table_ptr user_main_folded;       // kind 0
   pv_dict_table_ptr user_root_table;        // kind 0
+  pv_dict_table_ptr user_root_exact;        // kind 2, for the Greek text's rewrite
   pv_dict_table_ptr user_abbr_table;        // kind 2
   char listen_word[kDictListenField] = {};  // user entries leave this word alone
   int32_t listen_bypass = 0;                // 1 = no system dictionaries
   char adapted_main_path[kDictPathField] = {};
   char adapted_root_path[kDictPathField] = {};  // never written
   char adapted_abbr_path[kDictPathField] = {};
+  // Whether the entries a voice's build could not add from the user's
+  // tables were said since the tables were last loaded (once for all voices).
+  mutable bool user_refusals_noted = false;
 };
 
 // Guards the slots and the generation counter. Held for the whole of every
@@ -169,6 +210,12 @@ struct pv_voice_dict {
 // nothing for a dialect the bridge does not serve.
 void pv_voice_prepare_dict(const pv_dict_ops& ops, spk_instance* instance, int32_t dialect,
                            pv_voice_dict& voice, const char* text);
+// The caller's text for a Greek voice with the user's Greek entries
+// applied (pv_dict_greek.cpp): the entries a dictionary of the Castilian
+// program cannot apply, as Greek words never reach its rules. With moved,
+// each replaced word's end in the text and in the result, in order.
+std::string greek_user_words(const char* text, std::vector<std::pair<std::size_t, std::size_t>>* moved);
+
 // Takes the voice's dictionary out of force, deletes it and resets the
 // counts.
 void pv_voice_drop_dict(const pv_dict_ops& ops, spk_instance* instance, pv_voice_dict& voice);

@@ -86,12 +86,12 @@ int32_t pv_dict_configure_lang(int32_t dialect, const char* main_path, const cha
   store(s.abbr_path, abbr_path, kDictPathField);
   if (root_changed) {
     pv_dict_table_free(s.root_table);
-    if (*root_path != '\0') s.root_table = pv_dict_table_load(root_path, kDictFolded);
+    if (*root_path != '\0') s.root_table = pv_dict_table_load(root_path, kDictFolded, dialect, true);
     if (uk && s.root_table != nullptr) pv_dict_table_adapt(*s.root_table);
   }
   if (main_changed) {
     pv_dict_table_free(s.main_table);
-    if (*main_path != '\0') s.main_table = pv_dict_table_load(main_path, kDictMain);
+    if (*main_path != '\0') s.main_table = pv_dict_table_load(main_path, kDictMain, dialect);
     if (uk && s.main_table != nullptr) pv_dict_table_adapt(*s.main_table);
     pv_dict_write_adapted(dialect, s.main_path, "main", s.adapted_main_path);
   }
@@ -130,21 +130,27 @@ int32_t pv_dict_configure_user_lang(int32_t dialect, const char* main_path, cons
     pv_dict_table_free(s.user_main_exact);
     pv_dict_table_free(s.user_main_folded);
     if (s.user_signatures[0] != -1) {
-      s.user_main_exact = pv_dict_table_load(s.user_main_path, kDictExact);
-      s.user_main_folded = pv_dict_table_load(s.user_main_path, kDictFolded);
+      s.user_main_exact = pv_dict_table_load(s.user_main_path, kDictExact, dialect, true);
+      s.user_main_folded = pv_dict_table_load(s.user_main_path, kDictFolded, dialect);
     }
   }
   if (changed[1]) {
     pv_dict_table_free(s.user_root_table);
-    if (s.user_signatures[1] != -1)
-      s.user_root_table = pv_dict_table_load(s.user_root_path, kDictFolded);
+    pv_dict_table_free(s.user_root_exact);
+    if (s.user_signatures[1] != -1) {
+      s.user_root_table = pv_dict_table_load(s.user_root_path, kDictFolded, dialect, true);
+      if (pv_lang_ids[index] == 0x120000) s.user_root_exact = pv_dict_table_load(s.user_root_path, kDictExact, dialect);
+    }
   }
   if (changed[2]) {
     pv_dict_table_free(s.user_abbr_table);
     if (s.user_signatures[2] != -1)
-      s.user_abbr_table = pv_dict_table_load(s.user_abbr_path, kDictExact);
+      s.user_abbr_table = pv_dict_table_load(s.user_abbr_path, kDictExact, dialect, true);
   }
-  if (changed[0] || changed[1] || changed[2]) raise_generation();
+  if (changed[0] || changed[1] || changed[2]) {
+    s.user_refusals_noted = false;
+    raise_generation();
+  }
   return 0;
 }
 

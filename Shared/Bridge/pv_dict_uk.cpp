@@ -99,7 +99,7 @@ bool pv_dict_write_adapted(int32_t dialect, const char* path, const char* name, 
   const int n = std::snprintf(target, sizeof target, "%s/kavro-dict-%x-%s.dic", dir.c_str(),
                               static_cast<unsigned>(dialect), name);
   if (n < 0 || static_cast<std::size_t>(n) >= sizeof target) return false;
-  pv_dict_table_ptr table = pv_dict_table_load(path, kDictExact);
+  pv_dict_table_ptr table = pv_dict_table_load(path, kDictExact, dialect);
   if (table == nullptr) return false;
   pv_dict_table_adapt(*table);
 

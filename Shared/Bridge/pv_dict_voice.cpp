@@ -7,7 +7,9 @@
 // each build. Root forms, user main entries under the exact spelling used,
 // and the later entries of keys the main file repeats (its own loader keeps
 // another one) are added only for the words of an utterance.
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "pv_dict.h"
 
@@ -150,12 +152,33 @@ struct Build {
     return ops.load_dict(instance, voice.dict, volume, file);
   }
 
-  void add_user(int32_t volume, const pv_dict_table* table) {
+  // Adds a user table's entries; the ones the command interface refuses
+  // (past its 8 MiB of volume text, or too long) go into refused.
+  void add_user(int32_t volume, const pv_dict_table* table, pv_dict_skips& refused) {
     if (table == nullptr) return;
     for (const auto& e : table->entries) {
       if (pv_skipped_exact(e.key)) continue;
-      if (ops.update_dict(instance, voice.dict, volume, e.key, e.value) == 0) ++voice.user_added;
+      const int32_t rc = ops.update_dict(instance, voice.dict, volume, e.key, e.value);
+      if (rc == 0) {
+        ++voice.user_added;
+      } else {
+        refused.add(e.file_line, rc == 2   ? "the engine's volume is full: it holds 8 MiB of text at most"
+                            : rc == 5 ? "the word or its pronunciation is too long for the engine"
+                                      : "the engine refused it");
+      }
     }
+  }
+
+  // Says once, for all voices, what a build could not add of a user file.
+  void note_refused(const char* path, const pv_dict_skips& refused, const pv_dict_table* table) {
+    if (refused.lines == 0) return;
+    const std::string shown = pv_shown_path(path);
+    std::string more;
+    if (refused.lines > 1)
+      more = ", and " + std::to_string(refused.lines - 1) + (refused.lines == 2 ? " more entry" : " more entries");
+    std::fprintf(stderr, "parlandor: dictionary %s: the entry of line %d is not used (%s)%s; %d of %d entries taken\n",
+                 shown.c_str(), static_cast<int>(refused.first_line), refused.first_reason, more.c_str(),
+                 static_cast<int>(table->count() - refused.lines), static_cast<int>(table->count()));
   }
 
   void rebuild(int32_t dialect, int32_t generation) {
@@ -174,8 +197,14 @@ struct Build {
       voice.main_rc = load_system(kVolumeMain, slot.main_path, slot.adapted_main_path, uk);
       voice.abbr_rc = load_system(kVolumeAbbreviations, slot.abbr_path, slot.adapted_abbr_path, uk);
       voice.user_added = 0;
-      add_user(kVolumeMain, slot.user_main_exact.get());
-      add_user(kVolumeAbbreviations, slot.user_abbr_table.get());
+      pv_dict_skips main_refused, abbr_refused;
+      add_user(kVolumeMain, slot.user_main_exact.get(), main_refused);
+      add_user(kVolumeAbbreviations, slot.user_abbr_table.get(), abbr_refused);
+      if (!slot.user_refusals_noted && (main_refused.lines > 0 || abbr_refused.lines > 0)) {
+        note_refused(slot.user_main_path, main_refused, slot.user_main_exact.get());
+        note_refused(slot.user_abbr_path, abbr_refused, slot.user_abbr_table.get());
+        slot.user_refusals_noted = true;
+      }
       if (ops.set_dict(instance, voice.dict) != 0) {
         pv_voice_drop_dict(ops, instance, voice);
         return;

@@ -58,7 +58,8 @@ int32_t pv_text_phonemes_lang(const char* text, int32_t dialect, char* dst, int3
   char* prepared = pv_prepare_text(text, dialect);
   if (prepared == nullptr) return -1;
   std::string printout;
-  const kavro61_request request = kavro61::phoneme_request(dialect, prepared, 100);
+  kavro61_request request = kavro61::phoneme_request(dialect, prepared, 100);
+  request.sentence_ends = 1;
   kavro61_result result{};
   // The text is read with the switches a voice of the bridge speaks with
   // (its dictionaries on, phrase prediction as the bridge's switch says),

@@ -106,8 +106,10 @@ bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
 bool is_small(char c) { return c >= 'a' && c <= 'z'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_alnum(char c) { return is_letter(c) || is_digit(c); }
+// The bytes of a mark's place (pv_bridge::is_mark_byte) count as white
+// space, so a mark never joins the words around it into one token.
 bool is_space(char c) {
-  return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == ' ';
+  return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == ' ' || pv_bridge::is_mark_byte(c);
 }
 bool is_one_of(char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
 

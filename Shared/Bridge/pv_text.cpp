@@ -7,8 +7,10 @@
 // allowed, and US English text goes through the prepass.
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "pv_bridge_internal.h"
 
@@ -193,6 +195,57 @@ char* pv_prepare_text(const char* text, int32_t dialect) {
   std::memcpy(result, out.c_str(), out.size() + 1);
   return result;
 }
+
+namespace pv_bridge {
+
+bool prepare_marked_text(const char* text, int32_t dialect, const int32_t* offsets, int32_t count,
+                         std::string& prepared, std::vector<uint64_t>& places) {
+  if (text == nullptr) text = "";
+  constexpr int kDigits = 8;
+  try {
+    const std::size_t n = std::strlen(text);
+    std::string marked;
+    marked.reserve(n + static_cast<std::size_t>(count) * (kDigits + 1) + 1);
+    std::size_t copied = 0;
+    auto copy_to = [&](std::size_t end) {
+      for (; copied < end; ++copied) marked += is_mark_byte(text[copied]) ? ' ' : text[copied];
+    };
+    for (int32_t k = 0; k < count; ++k) {
+      copy_to(static_cast<std::size_t>(offsets[k]));
+      marked += '\x01';
+      for (int d = kDigits - 1; d >= 0; --d)
+        marked += static_cast<char>(0x10 + ((static_cast<uint32_t>(k) >> (4 * d)) & 0xF));
+    }
+    copy_to(n);
+    const std::unique_ptr<char, decltype(&std::free)> out(pv_prepare_text(marked.c_str(), dialect), &std::free);
+    if (out == nullptr) return false;
+    // Every mark found gets its place in the text without the marks; the
+    // ones before it that did not come through get the same place.
+    places.assign(static_cast<std::size_t>(count), UINT64_MAX);
+    prepared.clear();
+    int32_t next = 0;
+    for (const char* p = out.get(); *p != 0;) {
+      if (*p != '\x01') {
+        prepared += is_mark_byte(*p) ? ' ' : *p;
+        ++p;
+        continue;
+      }
+      uint32_t k = 0;
+      int d = 0;
+      for (; d < kDigits && static_cast<unsigned char>(p[1 + d]) >= 0x10 && static_cast<unsigned char>(p[1 + d]) <= 0x1F; ++d)
+        k = k << 4 | static_cast<uint32_t>(static_cast<unsigned char>(p[1 + d]) - 0x10);
+      p += 1 + d;
+      if (d != kDigits || static_cast<int32_t>(k) < next || static_cast<int32_t>(k) >= count) continue;
+      for (; next <= static_cast<int32_t>(k); ++next) places[static_cast<std::size_t>(next)] = prepared.size();
+    }
+    for (; next < count; ++next) places[static_cast<std::size_t>(next)] = prepared.size();
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+}  // namespace pv_bridge
 
 extern "C" {
 

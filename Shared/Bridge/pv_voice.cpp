@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "Engine/Command/interface/spk_dict.h"
 #include "Engine/Command/interface/spk_instance.h"
 #include "Engine/Command/interface/spk_synthesize.h"
+#include "Engine/Text/unicode_admission.h"
 #include "Shared/Bridge/pv_bridge_internal.h"
 #include "Shared/Bridge/pv_dict.h"
 #include "Shared/Bridge/pv_voice.h"
@@ -61,15 +64,50 @@ bool speakable(const char* text) {
   return false;
 }
 
+// Strict UTF-8 all through: no stray or truncated sequence, overlong form,
+// surrogate or code point past U+10FFFF.
+bool valid_utf8(const char* text) {
+  const std::size_t length = std::strlen(text);
+  std::size_t at = 0;
+  uint32_t cp = 0;
+  int step;
+  while ((step = kavro_utf8_next(text, length, &at, &cp)) == 1) {
+  }
+  return step == 0;
+}
+
 int32_t pv_discard(spk_instance*, int32_t, int32_t, void*) { return 1; }
 
 }  // namespace
 
+namespace {
+
+// Reports the utterance's marks up to and including mark `last`, in order;
+// false once the caller asked to stop.
+bool report_marks(pv_voice* voice, int32_t last) {
+  while (voice->marks_reported <= last && voice->marks_reported < voice->mark_count) {
+    const int32_t k = voice->marks_reported++;
+    if (voice->mark_callback(k, voice->user) != 0) {
+      voice->stopped = 1;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 // The command interface's messages for a voice: waveform blocks go to the
-// caller's callback; everything else is simply taken.
+// caller's callback, index replies (the marks of pv_voice_speak_marked,
+// numbered as given) to its mark callback; anything else is simply taken.
 int32_t pv_bridge::pv_on_message(spk_instance*, int32_t message, int32_t count, void* user) {
-  if (message != 0) return 1;
   auto* voice = static_cast<pv_voice*>(user);
+  if (message == 2) {
+    if (voice->stopped != 0) return 2;
+    if (voice->callback == nullptr || voice->mark_callback == nullptr || count < 0) return 1;
+    return report_marks(voice, count) ? 1 : 2;
+  }
+  if (message != 0) return 1;
   if (voice->stopped != 0) return 2;
   if (voice->callback == nullptr) return 1;
   if (voice->callback(voice->pcm, count, voice->user) != 0) {
@@ -126,13 +164,65 @@ extern "C" PV_EXPORT void pv_voice_prime(pv_voice* voice) {
   spkRegisterCallback(s, &pv_on_message, voice);
 }
 
-extern "C" PV_EXPORT int32_t pv_voice_speak(pv_voice* voice, const char* text, const pv_request* request,
-                                            pv_pcm_callback callback, void* user) {
+namespace {
+
+// One utterance, with the marks at the offsets of the caller's text
+// queued as index items between its pieces.
+int32_t speak(pv_voice* voice, const char* text, const pv_request* request, const int32_t* offsets,
+              int32_t count, pv_pcm_callback callback, pv_mark_callback on_mark, void* user) {
   if (voice == nullptr || request == nullptr || callback == nullptr) return -1;
+  if (count < 0 || (count > 0 && (offsets == nullptr || on_mark == nullptr))) return -1;
   // A speak from inside this voice's own callback would take over the
   // record of the utterance being delivered.
   if (voice->callback != nullptr) return -1;
-  if (text == nullptr || text[0] == 0 || !speakable(text)) return 0;
+  const std::size_t length = text == nullptr ? 0 : std::strlen(text);
+  for (int32_t k = 0; k < count; ++k)
+    if (offsets[k] < 0 || static_cast<std::size_t>(offsets[k]) > length || (k > 0 && offsets[k] < offsets[k - 1]))
+      return -1;
+  // Text that is not UTF-8 is refused as the engine's admission refuses it
+  // (detail 2), not spoken with its bad bytes read as blanks: a caller
+  // must not take the silence it would give for speech.
+  if (length > 0 && !valid_utf8(text)) {
+    voice->error_status = -1;
+    voice->error_detail = 2;
+    return -1;
+  }
+  // Greek words reach no rule that reads a dictionary: the user's Greek
+  // entries are applied to the text first, the marks moved with it.
+  std::string greek;
+  std::vector<int32_t> moved_offsets;
+  if (voice->dialect == 0x120000 && text != nullptr) {
+    std::vector<std::pair<std::size_t, std::size_t>> moved;
+    greek = greek_user_words(text, &moved);
+    if (!moved.empty()) {
+      for (int32_t k = 0; k < count; ++k) {
+        auto o = static_cast<std::size_t>(offsets[k]);
+        for (auto it = moved.rbegin(); it != moved.rend(); ++it)
+          if (it->first <= o) {
+            o = o - it->first + it->second;
+            break;
+          }
+        moved_offsets.push_back(static_cast<int32_t>(o));
+      }
+      text = greek.c_str();
+      offsets = moved_offsets.data();
+    }
+  }
+  voice->mark_callback = on_mark;
+  voice->mark_count = count;
+  voice->marks_reported = 0;
+  voice->user = user;
+  voice->stopped = 0;
+  // Nothing to say: the marks are all there is.
+  auto marks_only = [&] {
+    voice->callback = callback;  // a close from the mark callback waits
+    const int32_t result = count == 0 || report_marks(voice, count - 1) ? 0 : 1;
+    voice->callback = nullptr;
+    voice->mark_callback = nullptr;
+    if (voice->close_pending != 0) free_voice(voice);
+    return result;
+  };
+  if (text == nullptr || text[0] == 0 || !speakable(text)) return marks_only();
   const int32_t code = rate_code(request->sample_rate);
   if (code < 0) return -1;
   spk_instance* s = voice->instance;
@@ -162,30 +252,44 @@ extern "C" PV_EXPORT int32_t pv_voice_speak(pv_voice* voice, const char* text, c
   for (int32_t i = 0; i < 8; ++i)
     if (spkSetVoiceParam(s, 0, i, values[i]) < 0) return -1;
 
-  char* prepared = pv_prepare_text(text, voice->dialect);
-  if (prepared == nullptr) return -1;
+  std::string prepared;
+  std::vector<uint64_t> places;
+  if (count > 0) {
+    if (!prepare_marked_text(text, voice->dialect, offsets, count, prepared, places)) return -1;
+  } else {
+    char* p = pv_prepare_text(text, voice->dialect);
+    if (p == nullptr) return -1;
+    prepared = p;
+    std::free(p);
+  }
   const int32_t tags = pv_voice_tags_on.load() != 0 ? 1 : 0;
   if (tags != voice->sent_tags) {
-    if (spkSetParam(s, 1, tags) < 0) {
-      std::free(prepared);
-      return -1;
-    }
+    if (spkSetParam(s, 1, tags) < 0) return -1;
     voice->sent_tags = tags;
   }
   if (tags != 0 && spkGetParam(s, 2) != 0) spkSetParam(s, 2, 0);
 
-  pv_voice_prepare_dict(kVoiceDictOps, s, voice->dialect, voice->dict, prepared);
+  pv_voice_prepare_dict(kVoiceDictOps, s, voice->dialect, voice->dict, prepared.c_str());
 
   voice->callback = callback;
-  voice->user = user;
-  voice->stopped = 0;
   voice->error_status = voice->error_detail = 0;
   spkClearInput(s);
-  const int32_t queued =
-      queued_as_utf8(voice->dialect)
-          ? spkAddTextUtf8(s, reinterpret_cast<const uint8_t*>(prepared), std::strlen(prepared), 0)
-          : spkAddText(s, prepared);
-  const bool failed = queued == 0 || spkSynthesize(s) == 0;
+  // The text in pieces, an index item at each mark's place.
+  const bool utf8 = queued_as_utf8(voice->dialect);
+  auto queue_text = [&](std::size_t from, std::size_t to) {
+    if (to <= from) return true;
+    if (utf8) return spkAddTextUtf8(s, reinterpret_cast<const uint8_t*>(prepared.data() + from), to - from, 0) != 0;
+    return spkAddText(s, prepared.substr(from, to - from).c_str()) != 0;
+  };
+  bool queued = true;
+  std::size_t at = 0;
+  for (int32_t k = 0; k < count && queued; ++k) {
+    const std::size_t place = static_cast<std::size_t>(places[static_cast<std::size_t>(k)]);
+    queued = queue_text(at, place) && spkInsertIndex(s, k) != 0;
+    at = place;
+  }
+  queued = queued && queue_text(at, prepared.size());
+  const bool failed = !queued || spkSynthesize(s) == 0;
   if (failed) {
     const int32_t status = spkGetParam(s, 4096);
     if (!(voice->stopped != 0 && (status == -5 || status == 1))) {
@@ -195,11 +299,26 @@ extern "C" PV_EXPORT int32_t pv_voice_speak(pv_voice* voice, const char* text, c
   }
   spkSynchronize(s);
   spkClearInput(s);
-  std::free(prepared);
+  // Marks the engine did not place follow the audio, unless it stopped.
+  if (voice->stopped == 0 && count > 0) report_marks(voice, count - 1);
   voice->callback = nullptr;
+  voice->mark_callback = nullptr;
   const int32_t result = voice->stopped != 0 ? 1 : failed ? -1 : 0;
   if (voice->close_pending != 0) free_voice(voice);
   return result;
+}
+
+}  // namespace
+
+extern "C" PV_EXPORT int32_t pv_voice_speak(pv_voice* voice, const char* text, const pv_request* request,
+                                            pv_pcm_callback callback, void* user) {
+  return speak(voice, text, request, nullptr, 0, callback, nullptr, user);
+}
+
+extern "C" PV_EXPORT int32_t pv_voice_speak_marked(pv_voice* voice, const char* text, const pv_request* request,
+                                                   const int32_t* offsets, int32_t count, pv_pcm_callback callback,
+                                                   pv_mark_callback on_mark, void* user) {
+  return speak(voice, text, request, offsets, count, callback, on_mark, user);
 }
 
 extern "C" PV_EXPORT int32_t pv_voice_preset_params(pv_voice* voice, pv_voice_params* out) {

@@ -34,4 +34,9 @@ struct pv_voice {
   // record still carries the running utterance, so the close waits for
   // pv_voice_speak to return.
   int32_t close_pending;
+  // The utterance's marks: the callback, how many it has and how many
+  // were reported so far (in order).
+  pv_mark_callback mark_callback;
+  int32_t mark_count;
+  int32_t marks_reported;
 };

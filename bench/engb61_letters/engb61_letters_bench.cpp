@@ -3,12 +3,14 @@
 // error rate (edits per reference phone) and the share of words right, also
 // with a reduced vowel on either side matched by any vowel, and with the
 // two reduced vowels counted as one.
-//   engb61_letters_bench [--misses] [--dictionaries] [--letters] [words.tsv]
+//   engb61_letters_bench [--misses] [--dictionaries] [--letters] [--text FILE] [words.tsv]
 // Each word is spoken as a sentence of its own through the text stage, the
 // word stage and the phrase-level pass with the dictionaries off;
 // --letters lays it on the chart as one root and speaks it by the letter
-// stage alone. --dictionaries keeps the dictionaries (with --letters, asks
-// the root dictionaries for the root first). Both sides are compared in the
+// stage alone. --dictionaries keeps the dictionaries, less the words
+// measured (with --letters, asks the root dictionaries for the root
+// first). --text reads each line of FILE as a sentence with the
+// dictionaries as they ship and counts the held-out words it misreads. Both sides are compared in the
 // notation the UK word stage and r rules leave; the default file is the UK
 // lexicon's hold-out.
 #include <chrono>
@@ -22,15 +24,22 @@
 int main(int argc, char** argv) {
   bool misses = false, dictionaries = false, letters = false;
   const char* path = PV_HOLDOUT_FILE;
+  const char* text = nullptr;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--misses") == 0)
       misses = true;
     else if (std::strcmp(argv[i], "--dictionaries") == 0)
       dictionaries = true;
+    else if (std::strcmp(argv[i], "--text") == 0 && i + 1 < argc)
+      text = argv[++i];
     else if (std::strcmp(argv[i], "--letters") == 0)
       letters = true;
     else
       path = argv[i];
+  }
+  if (text != nullptr) {
+    enus61_accuracy::RunnerOf<engb61_accuracy::UkProgram> run(true);
+    return enus61_accuracy::print_text_figures(run, text, path, engb61_accuracy::projected, "engb61_letters_bench");
   }
   std::vector<std::string> wrong;
   const auto t0 = std::chrono::steady_clock::now();

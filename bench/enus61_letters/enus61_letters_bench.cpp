@@ -1,12 +1,15 @@
 // Prints how well the letter rules alone pronounce the lexicon's held-out
 // words: phone error rate (edits per reference phone) and the share of
 // words right, also with the lexicon's reduced vowels matched by any vowel.
-//   enus61_letters_bench [--misses] [--log] [--dictionaries] [holdout.tsv]
+//   enus61_letters_bench [--misses] [--log] [--dictionaries] [--text FILE] [holdout.tsv]
 // --misses prints each word got wrong (spelling, phones given, phones
 // wanted), --log what the program wrote on its error log. --dictionaries
 // keeps the program's dictionaries on, as in use: a word no dictionary
 // holds whose root one knows then takes the root's phones and stress, so
-// the figure shows what data for the letter rules brings to such words.
+// the figure shows what data for the letter rules brings to such words;
+// the words measured are masked out of the dictionaries, so none is known
+// whole. --text reads each line of FILE as a sentence with the
+// dictionaries as they ship and counts the held-out words it misreads.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +21,7 @@
 int main(int argc, char** argv) {
   bool misses = false, log = false, dictionaries = false;
   const char* path = PV_HOLDOUT_FILE;
+  const char* text = nullptr;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--misses") == 0)
       misses = true;
@@ -25,8 +29,14 @@ int main(int argc, char** argv) {
       log = true;
     else if (std::strcmp(argv[i], "--dictionaries") == 0)
       dictionaries = true;
+    else if (std::strcmp(argv[i], "--text") == 0 && i + 1 < argc)
+      text = argv[++i];
     else
       path = argv[i];
+  }
+  if (text != nullptr) {
+    enus61_accuracy::Runner run(true);
+    return enus61_accuracy::print_text_figures(run, text, path, enus61_accuracy::projected, "enus61_letters_bench");
   }
   std::vector<std::string> wrong;
   const auto t0 = std::chrono::steady_clock::now();

@@ -20,18 +20,31 @@ come from Debian (scripts/deps.sh --listening installs them):
 
     bench/listening/listen.py                     # Harvard list 1 and sentences.txt
     bench/listening/listen.py --show my-list.txt  # and each sentence's hypotheses
+    bench/listening/listen.py --engine espeak-ng -v en-gb   # a peer, the same way
 
-The resampling is not dithered and the recogniser's answers depend on the
-audio alone, so a run repeats its figures exactly (a dithered
-resampling moves the word error rate of ten sentences by several points).
+Every engine's audio is conditioned alike before the recogniser hears it
+(CONDITIONING below, which the output states): resampled to 16 kHz,
+peak-normalised, padded with the same silence at both ends; and each list
+is heard twice, as it is and with 1-LSB dither over all of it, since the
+recogniser reacts to exact digital zeros (a pause of ours is all zeros,
+which no microphone gives). The dither's random numbers are sox's
+repeatable ones, so a run repeats its figures exactly. A peer engine
+(espeak-ng) has no printout of the phones it meant, so only its word
+error rate is measured.
 
-Last measured (enus:1 at 22050 Hz; word error rate, phone recall, and the
-recall of stops, affricates, fricatives, nasals, h, approximants and
-vowels): Harvard list 1 71.2%, 53.1%: 26.9, 28.6, 49.1, 5.3, 0, 81.2, 73.6%;
-sentences.txt 75.3%, 51.1%: 22.6, 50.0, 45.8, 12.1, 0, 91.7, 74.3%.
-UK English (-v engb, engb-cmu.txt, the same model): Harvard list 1 82.5%,
-38.7%: 17.0, 28.6, 47.2, 0, 0, 63.6, 50.0%; sentences.txt 76.3%, 42.0%:
-18.9, 42.9, 41.7, 9.1, 20.0, 66.7, 61.0%.
+Last measured (22050 Hz; word error rate and phone recall, as it is and
+dithered):
+
+| engine | Harvard list 1 | sentences.txt |
+|---|---|---|
+| enus:1 | 66.2%, 54.3%; dithered 48.8%, 63.6% | 66.7%, 52.1%; dithered 67.7%, 56.7% |
+| engb:1 (engb-cmu.txt, the same model) | 82.5%, 42.3%; dithered 66.2%, 56.5% | 75.3%, 42.4%; dithered 72.0%, 52.2% |
+| espeak-ng en-us | 87.5%; dithered 80.0% | 87.1%; dithered 83.9% |
+| espeak-ng en-gb | 87.5%; dithered 90.0% | 83.9%; dithered 80.6% |
+
+(US English on list 1, the recall of stops, affricates, fricatives, nasals,
+h, approximants and vowels: 26.9, 14.3, 56.6, 5.3, 50.0, 78.1, 73.6%;
+dithered 46.2, 28.6, 71.7, 10.5, 50.0, 71.9, 79.1%.)
 """
 
 import argparse
@@ -51,6 +64,15 @@ DEFAULT_LISTS = [
 ]
 DEFAULT_SPEAK = os.path.join(ROOT, "build", "dev", "tools", "speak", "parlandor-speak")
 DEFAULT_MODEL = "/usr/share/pocketsphinx/model/en-us"
+
+# What every engine's audio goes through, as sox effects: one rate, one
+# peak level and one padding for all, then, for the dithered hearing,
+# dither of one least significant bit (triangular, sox's default).
+CONDITIONING = "rate 16000 norm -3 pad 0.2 0.2"
+DITHER = "dither"
+CONDITIONING_TEXT = ("every engine's audio alike: resampled to 16000 Hz, peak-normalised to -3 dBFS, 0.2 s of "
+                     "silence added at each end; dithered: 1-LSB triangular dither over all of it (sox, "
+                     "repeatable random numbers)")
 
 # The model's phones by class, in the order the report gives them.
 CLASSES = [
@@ -225,6 +247,9 @@ class Tally:
         print(f"  word error rate  {percent(errors, self.words)} ({self.substituted} substituted, "
               f"{self.deleted} deleted, {self.inserted} inserted of {self.words})")
         total, hits = sum(self.expected.values()), sum(self.heard.values())
+        if total == 0:
+            print("  phone recall     - (the engine gives no phones it meant)")
+            return
         print(f"  phone recall     {percent(hits, total)} ({hits} of {total})")
         names = [name for name, _ in CLASSES] + sorted({c for c, _ in self.expected} - set(CLASS_OF.values()))
         for name in names:
@@ -259,7 +284,9 @@ def main():
     parser.add_argument("lists", nargs="*", help="sentence lists, one sentence a line (default: Harvard list 1 "
                         "and bench/listening/sentences.txt)")
     parser.add_argument("--speak", default=DEFAULT_SPEAK, help="the speaker (default: build/dev's)")
-    parser.add_argument("-v", "--voice", default="enus:1", help="the voice (default enus:1)")
+    parser.add_argument("--engine", choices=("parlandor", "espeak-ng"), default="parlandor",
+                        help="the engine heard: parlandor-speak, or espeak-ng as a peer (word error rate only)")
+    parser.add_argument("-v", "--voice", help="the voice (default enus:1; for espeak-ng en-us)")
     parser.add_argument("--sample-rate", default="22050", help="the rate the speaker writes (default 22050)")
     parser.add_argument("--mapping", help="the map of the program's phones to the model's (default: "
                         "engb-cmu.txt beside this script for a UK English voice, else enus-cmu.txt)")
@@ -268,13 +295,16 @@ def main():
     parser.add_argument("--show", action="store_true", help="print each sentence with what was heard")
     o = parser.parse_args()
 
-    missing = [t for t in ("pocketsphinx_batch", "sox") if shutil.which(t) is None]
+    peer = o.engine == "espeak-ng"
+    needed = ("pocketsphinx_batch", "sox") + (("espeak-ng",) if peer else ())
+    missing = [t for t in needed if shutil.which(t) is None]
     if missing or not os.path.isdir(os.path.join(o.model, "en-us")):
         raise Failure(f"needs {', '.join(missing) or 'the model in ' + o.model} (scripts/deps.sh --listening "
-                      "installs pocketsphinx, pocketsphinx-en-us and sox)")
-    if not os.access(o.speak, os.X_OK):
+                      "installs pocketsphinx, pocketsphinx-en-us and sox; espeak-ng is Debian's)")
+    if not peer and not os.access(o.speak, os.X_OK):
         raise Failure(f"no speaker at {o.speak} (build the parlandor-speak target, or give --speak)")
-    uk = o.voice.lower().startswith(("engb", "en-gb", "0x10001")) or o.voice.lower().endswith("_engb")
+    voice = o.voice or ("en-us" if peer else "enus:1")
+    uk = voice.lower().startswith(("engb", "en-gb", "0x10001")) or voice.lower().endswith("_engb")
     mapping_path = o.mapping or os.path.join(HERE, "engb-cmu.txt" if uk else "enus-cmu.txt")
     mapping = read_mapping(mapping_path)
     lists = o.lists or DEFAULT_LISTS
@@ -288,31 +318,38 @@ def main():
             for number, sentence in enumerate(listed, 1):
                 uid = f"l{index}s{number:03d}"
                 wav = os.path.join(folder, uid + ".wav")
-                run([o.speak, "-v", o.voice, "--sample-rate", o.sample_rate, "-w", wav, "--", sentence])
-                run(["sox", "-D", wav, "-r", "16000", "-c", "1", "-b", "16", "-e", "signed-integer", "-t", "raw",
-                     os.path.join(folder, uid + ".raw")])
-                printout = run([o.speak, "-v", o.voice, "--phonemes", "--", sentence])
-                items.append((index, uid, sentence, expected_phones(printout, mapping, mapping_path, o.speak)))
-        ids = [uid for _, uid, _, _ in items]
-        words = decode(o.model, folder, ids, allphone=False)
-        phones = decode(o.model, folder, ids, allphone=True)
-
-        tallies = [Tally() for _ in lists]
-        overall = Tally()
-        for index, uid, sentence, expected in items:
-            heard_words = hypothesis_words(words.get(uid, ""))
-            heard_phones = [p for p in phones.get(uid, "").split() if p in CLASS_OF]
-            for t in (tallies[index], overall):
-                t.add_words(words_of(sentence), heard_words)
-                t.add_phones(expected, heard_phones)
-            if o.show:
-                print(f"{sentence}\n  heard:  {' '.join(heard_words)}\n"
-                      f"  meant:  {' '.join(p for p, _ in expected)}\n  phones: {' '.join(heard_phones)}")
-        for index, path in enumerate(lists):
-            name = os.path.splitext(os.path.basename(path))[0]
-            tallies[index].report(name, sum(1 for i in items if i[0] == index))
-        if len(lists) > 1:
-            overall.report("all", len(items))
+                if peer:
+                    run(["espeak-ng", "-v", voice, "-w", wav, "--", sentence])
+                    expected = []
+                else:
+                    run([o.speak, "-v", voice, "--sample-rate", o.sample_rate, "-w", wav, "--", sentence])
+                    printout = run([o.speak, "-v", voice, "--phonemes", "--", sentence])
+                    expected = expected_phones(printout, mapping, mapping_path, o.speak)
+                for suffix, effects in (("", CONDITIONING), ("d", CONDITIONING + " " + DITHER)):
+                    run(["sox", "-R" if suffix else "-D", wav, "-c", "1", "-b", "16", "-e", "signed-integer", "-t",
+                         "raw", os.path.join(folder, uid + suffix + ".raw")] + effects.split())
+                items.append((index, uid, sentence, expected))
+        print(f"{o.engine} {voice}: {CONDITIONING_TEXT}")
+        for suffix, hearing in (("", "as it is"), ("d", "dithered")):
+            ids = [uid + suffix for _, uid, _, _ in items]
+            words = decode(o.model, folder, ids, allphone=False)
+            phones = decode(o.model, folder, ids, allphone=True) if not peer else {}
+            tallies = [Tally() for _ in lists]
+            overall = Tally()
+            for index, uid, sentence, expected in items:
+                heard_words = hypothesis_words(words.get(uid + suffix, ""))
+                heard_phones = [p for p in phones.get(uid + suffix, "").split() if p in CLASS_OF]
+                for t in (tallies[index], overall):
+                    t.add_words(words_of(sentence), heard_words)
+                    t.add_phones(expected, heard_phones)
+                if o.show:
+                    print(f"{sentence} ({hearing})\n  heard:  {' '.join(heard_words)}\n"
+                          f"  meant:  {' '.join(p for p, _ in expected)}\n  phones: {' '.join(heard_phones)}")
+            for index, path in enumerate(lists):
+                name = os.path.splitext(os.path.basename(path))[0]
+                tallies[index].report(f"{name}, {hearing}", sum(1 for i in items if i[0] == index))
+            if len(lists) > 1:
+                overall.report(f"all, {hearing}", len(items))
     finally:
         if not o.keep:
             shutil.rmtree(folder, ignore_errors=True)

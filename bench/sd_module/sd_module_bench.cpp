@@ -4,7 +4,9 @@
 //   - SPEAK (the end of its body) to the first audio event: median of 50,
 //     goal within 10 ms;
 //   - STOP during a paragraph to 703: median of 20, goal within 20 ms;
-//   - the module's peak resident size with one voice: goal under 40 MiB.
+//   - the module's peak resident size with one voice: goal under 40 MiB;
+//   - one message of a single 100 MB line: from its end to 200 and to the
+//     first audio event, and the peak resident size after it.
 // Not through the daemon: its null sink does not pace.
 //
 //   sd_module_bench [MODULE]
@@ -111,6 +113,28 @@ int main(int argc, char** argv) {
                   stop.empty() ? 0.0 : *std::max_element(stop.begin(), stop.end()) * 1000);
       std::printf("peak RSS with one voice: %.1f MiB (goal under 40 MiB)\n", static_cast<double>(hwm) / 1024);
       rc = first.size() == 50 && stop.size() == 20 ? 0 : 1;
+
+      std::string line;
+      while (line.size() < 100000000) line += "Words upon words, and more of them. ";
+      m->commandWithBody("SET", "voice=male1\nlanguage=en-us\nrate=0", 10);
+      if (auto reply = m->command("SPEAK", 10); reply && reply->code == 202) {
+        const double t0 = now();
+        m->send(line);
+        auto spoken = m->command(".", 600);
+        const double answered = now() - t0;
+        double audio = -1;
+        while (auto e = m->next(600)) {
+          if (e->code == 705) {
+            audio = now() - t0;
+            break;
+          }
+        }
+        m->send("STOP");
+        drain(*m);
+        std::printf("a 100 MB line: %s after %.2f s, first audio after %.2f s; peak RSS %.1f MiB\n",
+                    spoken && spoken->code == 200 ? "200" : "no 200", answered, audio,
+                    static_cast<double>(vmHWMKiB(m->pid())) / 1024);
+      }
       m->command("QUIT", 10);
     }
   }

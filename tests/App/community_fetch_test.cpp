@@ -20,6 +20,10 @@ using pvtest::SetFixture;
 namespace fs = std::filesystem;
 using Case = DictionarySourceError::Case;
 
+constexpr const char* kNotSecure =
+    "the address, or one it was sent on to, is not a secure (https) link; check the dictionary link (network error 1).";
+constexpr const char* kCutOff = "the download was cut off before its end; try again (network error 18).";
+
 template <class F>
 std::string failure(F&& f) {
   try {
@@ -73,8 +77,14 @@ TEST(DictionaryUpdater, Describe) {
       {CURLE_COULDNT_RESOLVE_HOST, "no internet connection."}, {CURLE_COULDNT_CONNECT, "no internet connection."},
       {CURLE_GOT_NOTHING, "no internet connection."},          {CURLE_SEND_ERROR, "no internet connection."},
       {CURLE_RECV_ERROR, "no internet connection."},           {CURLE_OPERATION_TIMEDOUT, "the connection timed out."},
-      {CURLE_PARTIAL_FILE, "a network error (18)."},           {CURLE_UNSUPPORTED_PROTOCOL, "a network error (1)."},
-      {CURLE_PEER_FAILED_VERIFICATION, "a network error (60)."}, {CURLE_TOO_MANY_REDIRECTS, "a network error (47)."}};
+      // The others say what the user can do about them, and their number.
+      {CURLE_PARTIAL_FILE, kCutOff},
+      {CURLE_UNSUPPORTED_PROTOCOL, kNotSecure},
+      {CURLE_PEER_FAILED_VERIFICATION,
+       "the server's secure connection could not be checked; check this computer's date and time, or try again "
+       "later (network error 60)."},
+      {CURLE_TOO_MANY_REDIRECTS, "the server kept sending the download elsewhere; try again later (network error 47)."},
+      {CURLE_FTP_WEIRD_PASV_REPLY, "the network said: FTP: unknown PASV reply (network error 13)."}};
   for (const auto& [code, want] : codes) EXPECT_EQ(text(platform::TransportError(code, "")), want) << code;
 }
 
@@ -139,7 +149,13 @@ TEST_F(Fetch, LatestFailures) {
       {"no repository", {}, "that repository wasn't found.", 2},
       {"empty tag", {{api + "/releases/latest", {200, R"({"tag_name":""})"}}}, "GitHub error 200.", 1},
       {"missing tag", {{api + "/releases/latest", {200, R"({"name":"x"})"}}}, "GitHub error 200.", 1},
-      {"malformed JSON", {{api + "/releases/latest", {200, R"({"tag_name":)"}}}, "an unexpected error.", 1},
+      {"malformed JSON", {{api + "/releases/latest", {200, R"({"tag_name":)"}}}, "GitHub error 200.", 1},
+      // 10 MB nested past any answer: refused before it is parsed (it once
+      // cost hundreds of megabytes).
+      {"nested past an answer",
+       {{api + "/releases/latest", {200, "{\"tag_name\":\"1\",\"x\":" + std::string(5 << 20, '[') +
+                                             std::string(5 << 20, ']') + "}"}}},
+       "GitHub error 200.", 1},
       {"oversized answer", {{api + "/releases/latest", {200, big}}}, "GitHub error 200.", 1},
       {"tree with a bad element",
        {{api + "/releases/latest", {200, R"({"tag_name":"1"})"}}, {api + "/git/trees/1", {200, R"({"tree":[1]})"}}},
@@ -148,7 +164,7 @@ TEST_F(Fetch, LatestFailures) {
        {{api + "/releases/latest", {200, R"({"tag_name":"1"})"}}, {api + "/git/trees/1", {500, "{}"}}},
        "GitHub error 500.", 2},
       {"redirect to http",
-       {{api + "/releases/latest", {302, "", double_.base() + "elsewhere"}}}, "a network error (1).", 1},
+       {{api + "/releases/latest", {302, "", double_.base() + "elsewhere"}}}, kNotSecure, 1},
   };
   for (const auto& row : rows) {
     double_.json(api + "/releases/latest", "{}", 404);
@@ -163,7 +179,7 @@ TEST_F(Fetch, LatestFailures) {
   EXPECT_EQ(failure([&] { latest("o/r"); }), "no internet connection.");
   // Plain http goes only to a loopback address; nothing is sent elsewhere.
   setenv("PARLANDOR_DICT_REST_BASE", "http://example.invalid/", 1);
-  EXPECT_EQ(failure([&] { latest("o/r"); }), "a network error (1).");
+  EXPECT_EQ(failure([&] { latest("o/r"); }), kNotSecure);
 }
 
 TEST_F(Fetch, TagsAreEncodedInEveryURL) {
@@ -210,7 +226,7 @@ TEST_F(Fetch, PrimaryFailuresLeaveNothingOfTheLanguage) {
       {"empty", {200, ""}, "ENUabbr.dic came back empty."},
       {"zero byte", {200, std::string("US\tx\n\0\n", 7)}, "ENUabbr.dic is not a valid dictionary."},
       {"no entries", {200, "just words\n"}, "ENUabbr.dic is not a valid dictionary."},
-      {"cut halfway", {200, std::string(200000, 'a'), "", 100000}, "a network error (18)."},
+      {"cut halfway", {200, std::string(200000, 'a'), "", 100000}, kCutOff},
       {"80 MiB", {200, "", "", 0, 0, 80u << 20}, "ENUabbr.dic is not a valid dictionary."},
       {"slow", {200, "a\tb\n", "", 0, 3.0}, "the connection timed out."},
   };

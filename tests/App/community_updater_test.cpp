@@ -113,15 +113,17 @@ TEST_F(Updater, DownloadThenUpToDateThenALayoutBelowTwo) {
   EXPECT_EQ(double_.log().size(), 2u);
   EXPECT_EQ(store_->dictionaryLastCheck(), kStart + 60 - platform::kSecondsFrom1970To2001);
 
-  // A set recorded with an older layout is fetched again; the copy
-  // folder's name is taken, so the move fails and the old copy stays.
+  // A set recorded with an older layout is fetched again within the same
+  // second: the copy folder's name is taken, so the new copy takes the
+  // next second's, and the old one stays until it is superseded.
   store_->setDictionaryLayout(1);
   clock_.set(kStart);
   act([](auto& u) { u.updateNow(); });
-  EXPECT_EQ(status(), "Couldn't update: an unexpected error.");
-  EXPECT_EQ(folders(), (std::vector<std::string>{folder}));
+  EXPECT_EQ(status(), "Updated to 2.1.");
+  EXPECT_EQ(folders(), (std::vector<std::string>{folder, "v2.1-1700000001"}));
   EXPECT_TRUE(fs::exists(base_ + "/" + folder + "/ENUmain.dic"));
-  EXPECT_EQ(store_->dictionaryFolder(), folder);
+  EXPECT_EQ(store_->dictionaryFolder(), "v2.1-1700000001");
+  store_->setDictionaryLayout(1);
   clock_.set(kStart + 100);
   act([](auto& u) { u.updateNow(); });
   EXPECT_EQ(status(), "Updated to 2.1.");
@@ -138,7 +140,8 @@ TEST_F(Updater, AFailedDownloadLeavesTheSetInForce) {
     const char* message;
   };
   const Row rows[] = {
-      {"cut halfway", {200, std::string(300000, 'a'), "", 150000}, "a network error (18)."},
+      {"cut halfway", {200, std::string(300000, 'a'), "", 150000},
+       "the download was cut off before its end; try again (network error 18)."},
       {"80 MiB", {200, "", "", 0, 0, 80u << 20}, "ENUmain.dic is not a valid dictionary."},
       {"gone", {404, "no"}, "GitHub error 404."},
   };
@@ -146,7 +149,7 @@ TEST_F(Updater, AFailedDownloadLeavesTheSetInForce) {
   serve(double_, pvtest::defaultSet());
   double_.set("/raw/larkspire/QorTTSDictionaries/v2.1/dicts/ENUmain.dic", rows[0].main);
   act([](auto& u) { u.updateNow(); });
-  EXPECT_EQ(status(), "Couldn't download: a network error (18).");
+  EXPECT_EQ(status(), "Couldn't download: the download was cut off before its end; try again (network error 18).");
   EXPECT_TRUE(folders().empty());
 
   serve(double_, pvtest::defaultSet());
@@ -214,6 +217,41 @@ TEST_F(Updater, ASourceChangedDuringADownloadIsFollowedUp) {
                                                  "Downloaded QorTTSDictionaries by larkspire 2.1.", "Checking...",
                                                  "Downloading main 4f2a9c1...", "Updated to main 4f2a9c1."}));
   EXPECT_EQ(checks(), 2);
+}
+
+// A download that stalls ends at once when the user cancels it, long
+// before the connection's 30 s would; the set in force stays and a later
+// update works.
+TEST_F(Updater, AStalledDownloadIsCancelledAtOnce) {
+  main_.sync([&] {
+    DictionaryUpdater::Setup s;
+    s.store = store_.get();
+    s.main = &main_;
+    s.clock = &clock_;
+    s.locale = "en_US";  // the default session: 30 s without progress
+    updater_ = std::make_unique<DictionaryUpdater>(s);
+    updater_->setObserver([this] { statuses_.push_back(updater_->status()); });
+  });
+  auto set = pvtest::defaultSet();
+  serve(double_, set);
+  act([](auto& u) { u.updateNow(); });
+  ASSERT_EQ(status(), "Updated to 2.1.");
+  const auto before = folders();
+  set.tag = "v2.2";
+  serve(double_, set);
+  double_.set("/raw/larkspire/QorTTSDictionaries/v2.2/dicts/ENUabbr.dic", {200, "US\tx\n", "", 0, 6});
+  main_.sync([&] { updater_->updateNow(); });
+  while (status().rfind("Downloading", 0) != 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const auto asked = std::chrono::steady_clock::now();
+  act([](auto& u) { u.cancel(); });
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(2500));
+  EXPECT_EQ(status(), "Update cancelled.");
+  EXPECT_EQ(folders(), before);
+  EXPECT_EQ(store_->dictionaryTag(), std::optional<std::string>("v2.1"));
+  double_.set("/raw/larkspire/QorTTSDictionaries/v2.2/dicts/ENUabbr.dic", {200, "US\tx\n"});
+  act([](auto& u) { u.updateNow(); });
+  EXPECT_EQ(status(), "Updated to 2.2.");
 }
 
 // Activation ignores the letter case of the selected source; the copy is

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -220,6 +222,50 @@ TEST_F(EditorModelTest, SavesWriteTheUserListAndReportFailures) {
 
   containerAvailable_ = false;
   onMain([&] { EXPECT_EQ(model_->save({entry("a", "b")}), "Couldn't save: storage unavailable."); });
+}
+
+// "Álvaro" saved as UTF-8 once made the editor show no entries, and the
+// next save wrote the new entry alone over the user's file.
+TEST_F(EditorModelTest, TheUsersFilesAreReadInTheirEncodingAndNeverDestroyed) {
+  const fs::path folder = dir_ / "user-enus";
+  fs::create_directories(folder);
+  auto put = [](const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; };
+  auto get = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  put(folder / "user-main.dic", "\xC3\x81lvaro\tAL-va-ro\n");
+  put(folder / "user-root.dic", "\xC3\x81lvar\tAL-var\n");
+  loaded(PARLANDOR_US_ENGLISH());
+  std::vector<DictionaryEntry> user;
+  onMain([&] {
+    user = model_->catalog().user();
+    EXPECT_TRUE(model_->unreadable().empty());
+  });
+  ASSERT_EQ(user.size(), 2u);
+  onMain([&] { EXPECT_EQ(model_->save(model_->catalog().settingUserEntry(entry("kavro", "kah vro"), nullptr)), std::nullopt); });
+  EXPECT_EQ(get(folder / "user-main.dic"), "\xC1lvaro\tAL-va-ro\nkavro\tkah vro\n");
+  EXPECT_EQ(get(folder / "user-root.dic"), "\xC1lvar\tAL-var\n");
+
+  // A line it cannot read: what it read is shown, the file is named and
+  // kept, and a change to it is refused with the line's number.
+  const std::string damaged = "\xC1lvaro\tAL-va-ro\nbad\x81\x81\tq\n";
+  put(folder / "user-main.dic", damaged);
+  loaded(uk());
+  loaded(PARLANDOR_US_ENGLISH());
+  onMain([&] {
+    EXPECT_EQ(model_->catalog().user().size(), 2u);
+    ASSERT_EQ(model_->unreadable().size(), 1u);
+    EXPECT_EQ(model_->unreadable()[0].line, 2u);
+    EXPECT_EQ(model_->save(model_->catalog().settingUserEntry(entry("new", "noo"), nullptr)),
+              "Could not save: user-main.dic: line 2 cannot be read (it is neither Windows-1252 nor UTF-8 text); the "
+              "file is kept as it is. Mend or remove that line, then save again.");
+    // A root entry leaves the damaged file as it is.
+    EXPECT_EQ(model_->save(model_->catalog().settingUserEntry(entry("kavr", "kahv", DictionaryKind::root), nullptr)),
+              std::nullopt);
+  });
+  EXPECT_EQ(get(folder / "user-main.dic"), damaged);
+  EXPECT_EQ(get(folder / "user-root.dic"), "\xC1lvar\tAL-var\nkavr\tkahv\n");
 }
 
 TEST_F(EditorModelTest, ShownAndSpokenForms) {

@@ -3,6 +3,7 @@
 // container and its report read line by line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "App/SelfTest.h"
+#include "Shared/VoiceCatalog.h"
 #include "Shared/VoiceSettingsStore.h"
 #include "tests/App/community_sets.h"
 #include "tests/temp_container.h"
@@ -30,6 +32,8 @@ struct Launch {
   int exit = -1;
   std::vector<std::string> lines;  // stdout
   std::string report;              // the report file
+  bool address = false;            // the page's address was printed
+  std::string errors;              // what the program wrote on stderr, to show with a failure
 };
 
 // parlandor-voices with the arguments, in the test's container.
@@ -37,7 +41,8 @@ Launch launch(const std::string& arguments) {
   container();
   setenv("PARLANDOR_SD_MODULE", PV_SD_MODULE, 1);
   Launch r;
-  std::string command = std::string(PV_APP) + " " + arguments + " 2>>" + container().root() + "/app.log";
+  const std::string log = container().root() + "/app.log";
+  std::string command = std::string(PV_APP) + " " + arguments + " 2>" + log;
   FILE* p = popen(command.c_str(), "r");
   if (!p) return r;
   char buf[8192];
@@ -45,10 +50,16 @@ Launch launch(const std::string& arguments) {
   while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
   const int status = pclose(p);
   r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+  r.errors = "parlandor-voices " + arguments + " (exit " + std::to_string(r.exit) + ") wrote on stderr:\n" +
+             pvtest::TempContainer::read(log);
   std::istringstream in(out);
   // The report's lines; the page's own address line is not part of it.
-  for (std::string l; std::getline(in, l);)
-    if (l.rfind("Parlandor Voices: http", 0) != 0) r.lines.push_back(l);
+  for (std::string l; std::getline(in, l);) {
+    if (l.rfind("Parlandor Voices: http", 0) != 0)
+      r.lines.push_back(l);
+    else
+      r.address = true;
+  }
   r.report = pvtest::TempContainer::read(st::documentsFolder() + "/selftest-report.txt");
   return r;
 }
@@ -140,6 +151,7 @@ TEST(SelfTestCases, ListsTheArgumentsChoose) {
 
 TEST(SelfTestRun, BaseCasesThroughTheModule) {
   const Launch r = launch("-pvSelfTest");
+  SCOPED_TRACE(r.errors);
   EXPECT_EQ(r.exit, 0);
   ASSERT_FALSE(r.lines.empty());
   EXPECT_EQ(r.lines.front().rfind("PVSELFTEST start engine=", 0), 0u);
@@ -149,8 +161,16 @@ TEST(SelfTestRun, BaseCasesThroughTheModule) {
   const auto engine = matching(r, "^PVSELFTEST engine tovin settings\\[.*speed=50 .*\\] open=.* identical=yes  memMB");
   EXPECT_EQ(engine.size(), 1u);
   EXPECT_EQ(matching(r, "^PVSELFTEST preset ").size(), 8u);
-  EXPECT_EQ(matching(r, "^PVSELFTEST voices attempt=1 total=113 ours=112$").size(), 1u);
-  EXPECT_EQ(matching(r, "^PVSELFTEST voice id=").size(), 112u);
+  // The module lists the voices of the languages the engine speaks, and
+  // one voice of another module stands beside them.
+  const size_t ours = 8 * static_cast<size_t>(std::count_if(
+      parlandor::PARLANDOR_LANGUAGES().begin(), parlandor::PARLANDOR_LANGUAGES().end(),
+      [](const parlandor::ParlandorLanguage& l) { return parlandor::VoiceCatalog::speaks(l); }));
+  EXPECT_EQ(matching(r, "^PVSELFTEST voices attempt=1 total=" + std::to_string(ours + 1) + " ours=" +
+                            std::to_string(ours) + "$")
+                .size(),
+            1u);
+  EXPECT_EQ(matching(r, "^PVSELFTEST voice id=").size(), ours);
   EXPECT_EQ(matching(r, "^PVSELFTEST other-voice-with-same-name id=\\S+ name=\"Tovin\" language=en-US$").size(), 1u);
   EXPECT_TRUE(matching(r, "FAIL|TIMEOUT").empty());
   auto cases = caseLines(r);
@@ -179,6 +199,7 @@ TEST(SelfTestRun, BaseCasesThroughTheModule) {
 
 TEST(SelfTestRun, SampleRatesReachTheModule) {
   const Launch r = launch("-pvSelfTest -pvRateSelfTest");
+  SCOPED_TRACE(r.errors);
   EXPECT_EQ(r.exit, 0);
   auto cases = caseLines(r);
   const std::pair<const char*, const char*> want[] = {{"rate_11k_first", "11025"},
@@ -213,6 +234,7 @@ TEST(SelfTestRun, ToneRate816AndComparisonLists) {
     // The user's own rate, which the 8/16 kHz list puts back.
     parlandor::VoiceSettingsStore::shared().setSampleRate(22050);
     const Launch r = launch("-pvSelfTest " + list.argument);
+    SCOPED_TRACE(r.errors);
     EXPECT_EQ(r.exit, 0) << list.argument;
     EXPECT_TRUE(matching(r, "FAIL|TIMEOUT").empty()) << list.argument;
     auto cases = caseLines(r);
@@ -239,10 +261,14 @@ TEST(SelfTestRun, SoundArgumentsActAlone) {
   };
   // "-pvSetRate" without a number acts not at all: the program goes on to
   // serve the settings page, as without it (the page's start-up tests).
+  // They serve no page: no address is printed or left behind.
   for (const auto& c : cases) {
     const Launch r = launch(c.arguments);
+    SCOPED_TRACE(r.errors);
     EXPECT_EQ(r.exit, c.exit) << c.arguments;
     EXPECT_EQ(r.lines, c.lines) << c.arguments;
+    EXPECT_FALSE(r.address) << c.arguments;
+    EXPECT_FALSE(std::filesystem::exists(container().group() + "/Library/settings-page.address")) << c.arguments;
   }
 }
 
@@ -255,6 +281,7 @@ TEST(SelfTestRun, DictionaryCopiesPass) {
   serve(service, {"Tarnwick07/AltQorTTSDictionaries", "", "2023-01-02T03:04:05Z", {{"ENUmain.dic", "a\tb\n"}}});
   // The copies pass wins over the other pass arguments.
   const Launch r = launch("-pvSelfTest -pvDictCopiesSelfTest -pvDictSelfTest -pvToneSelfTest");
+  SCOPED_TRACE(r.errors);
   EXPECT_EQ(r.exit, 0);
   EXPECT_EQ(matching(r, "^PVSELFTEST copies start enabled=false choice=larkspire ").size(), 1u);
   EXPECT_EQ(matching(r, "^PVSELFTEST copies ok ").size(), 8u);
@@ -274,6 +301,7 @@ TEST(SelfTestRun, DictionaryUpdateAndInProcessPass) {
   set.files["dicts/ENUmain.dic"] += "iPhone\tEYE-bawl\n";
   serve(service, set);
   const Launch r = launch("-pvSelfTest -pvDictSelfTest");
+  SCOPED_TRACE(r.errors);
   EXPECT_EQ(r.exit, 0);
   EXPECT_EQ(matching(r, "^PVSELFTEST dictionary update: .* installed=v2\\.2 counts=\\[").size(), 1u);
   const auto inproc = matching(r, "^PVSELFTEST dictionary inproc configured=yes .* differ=yes ");

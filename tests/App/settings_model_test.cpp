@@ -17,6 +17,7 @@
 #include "Shared/SpeechRate.h"
 #include "tests/Shared/Model/pv_recorder.h"
 #include "tests/Shared/Model/pv_voice_recorder.h"
+#include "tests/temp_container.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ struct FakeDictionary final : DictionaryControls {
   void setAutoUpdate(bool on) override { log->push_back(std::string("auto ") + (on ? "1" : "0")); }
   void setFrequency(DictionaryUpdateFrequency f) override { log->push_back(std::string("frequency ") + rawValue(f)); }
   void updateNow() override { log->push_back("updateNow"); }
+  void cancelDownload() override { log->push_back("cancel"); }
   void appBecameActive() override {
     // What the start-up did before it: the voice is loaded and the old key gone.
     log->push_back(std::string("active") + (store->defaults().object("output.sampleRate") ? " rate-key" : ""));
@@ -272,6 +274,34 @@ TEST_F(SettingsModelTest, PreviewSpeaksWithTheRateFactorAndReportsFailures) {
   EXPECT_THROW(m.act({{"action", "preview"}}), ActionError);
 }
 
+// The page reads a damaged settings file as the speech module does, says
+// so, and its next change keeps every setting the file had.
+TEST_F(SettingsModelTest, ADamagedSettingsFileIsToldAndNothingMoreIsLost) {
+  const ParlandorVoiceDef tovin = PARLANDOR_VOICES().front();
+  store_->save({0, 40, 70, 30, 0, 0, 120, 90}, tovin);
+  store_->setSampleRate(22050);
+  store_->setTone(ToneSetting::bright);
+  const std::string file = suite_->file();
+  const std::string text = pvtest::TempContainer::read(file);
+  pvtest::TempContainer::write(file, text.substr(0, text.size() / 2));
+  auto& m = make();
+  onMain([&] { m.startUp(); });
+  settle();
+  json s = state();
+  ASSERT_TRUE(s["settingsProblem"].is_string());
+  // Its start-up wrote the file again (removing an unused key).
+  EXPECT_NE(s["settingsProblem"].get<std::string>().find("was damaged"), std::string::npos);
+  EXPECT_EQ(s["options"]["sampleRate"], 22050);
+  EXPECT_EQ(s["options"]["tone"], "bright");
+  EXPECT_EQ(store_->customSettings(tovin)->speed, 120);
+  act({{"action", "mellow"}, {"value", true}});
+  EXPECT_EQ(stored("output.rateHz"), json(22050));
+  EXPECT_EQ(stored("tone.equalizer"), json("bright"));
+  EXPECT_EQ(store_->customSettings(tovin)->speed, 120);
+  EXPECT_EQ(stored("tone.mellow"), json(true));
+  EXPECT_NE(state()["settingsProblem"].get<std::string>().find("was damaged"), std::string::npos);
+}
+
 TEST_F(SettingsModelTest, OutputOptionsWriteTheirKeys) {
   auto& m = make();
   onMain([&] { m.startUp(); });
@@ -340,6 +370,9 @@ TEST_F(SettingsModelTest, DictionarySectionCallsTheUpdaterAndAnnouncesItsStatus)
   dictionary_.busy = true;
   EXPECT_EQ(state()["dictionary"]["statusLine"], "Working...");
   EXPECT_THROW(m.act({{"action", "updateNow"}}), ActionError);
+  log_.clear();
+  act({{"action", "dictCancel"}});  // a run in progress can be ended
+  EXPECT_EQ(log_, (std::vector<std::string>{"cancel"}));
   dictionary_.busy = false;
   dictionary_.statusText = "Couldn't update: no network.";
   act({{"action", "active"}});

@@ -13,6 +13,7 @@
 #include "Extension/ParlandorVoicesProvider.h"
 #include "Extension/StatusLog.h"
 #include "Platform/log.h"
+#include "Shared/ParlandorEngine.h"
 #include "Shared/VoiceSettingsStore.h"
 #include "tests/Extension/stream_fixture.h"
 #include "tests/temp_container.h"
@@ -307,6 +308,8 @@ TEST_F(Provider, AHostThatStopsPullingIsNotedAndReleasingTheUnitEndsThePause) {
 }
 
 TEST_F(Provider, ThousandsOfBreaksAreHeldToTheCeilingOfAPausedHost) {
+  // At 48000 Hz the request's capped silence still passes the ceiling.
+  VoiceSettingsStore::make()->setSampleRate(48000);
   auto clock = std::make_shared<platform::VirtualClock>();
   platform::set_clock(clock);
   auto u = unit();
@@ -320,6 +323,26 @@ TEST_F(Provider, ThousandsOfBreaksAreHeldToTheCeilingOfAPausedHost) {
   u->cancelSpeechRequest();
   ASSERT_TRUE(eventually([&] { return !logged("done voice=tovin rc=1 ").empty(); }));
   EXPECT_EQ(PCMStream::held(), 0);
+}
+
+TEST_F(Provider, ThousandsOfBreaksEndAtTheRequestsPauseCap) {
+  auto u = unit();
+  host::RenderPuller puller(*u, 4096, host::Pacing::offline);
+  uint64_t silent = 0, sounding = 0;
+  puller.setSink([&](const float* samples, size_t count) {
+    for (size_t i = 0; i < count; ++i) (samples[i] == 0 ? silent : sounding) += 1;
+  });
+  std::string ssml = "<speak>Hello";
+  for (int i = 0; i < 200000; ++i) ssml += "<break time=\"2s\"/>";
+  u->synthesizeSpeechRequest({ssml + "there.</speak>", tovin()});
+  puller.arm();
+  ASSERT_TRUE(puller.takeUtterance(120));
+  ASSERT_TRUE(eventually([&] { return !logged("done voice=tovin rc=0").empty(); }));
+  // Both words, and the capped silence between them (with the words' own).
+  EXPECT_GT(sounding, 11025u / 4);
+  const double seconds = static_cast<double>(silent) / 11025;
+  EXPECT_GT(seconds, ParlandorEngine::maxPauseMs / 1000.0);
+  EXPECT_LT(seconds, ParlandorEngine::maxPauseMs / 1000.0 + 3);
 }
 
 }  // namespace

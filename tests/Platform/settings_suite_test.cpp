@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/json_text.h"
 #include "Platform/log.h"
 #include "Platform/settings_suite.h"
 #include "tests/temp_container.h"
@@ -72,33 +73,95 @@ TEST_F(Suite, ValuesKeepTheirTypes) {
   EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
-// A file that is not one JSON object reads as empty, is logged once, and
-// is moved aside (bytes intact) by the next write, which then works.
-TEST_F(Suite, DamagedFilesReadAsDefaultsAndAreKept) {
-  const std::string cases[] = {
-      "{\"output.rateHz\": 2205",  // truncated
-      "not json at all",
-      "[1, 2, 3]",  // a top-level array
-      "",           // an empty file
+// A damaged file reads as what it still holds: the copy of the last good
+// settings, overlaid with the members the file still has whole before the
+// damage. It is told once in the log and by damage(), and the next write
+// writes every one of those settings with its own, the damaged file (bytes
+// intact) moved aside.
+TEST_F(Suite, ADamagedFileKeepsWhatItCanAndLosesNothing) {
+  const json good = {{"a.first", 1}, {"output.rateHz", 22050}, {"tone.equalizer", "bright"},
+                     {"voice.tovin", {{"$data", "e30="}}}, {"dict.counts", {1, 2, 3}}, {"z.last", true}};
+  const std::string text = good.dump();  // the members in the order of their names
+  const size_t cut = text.find("\"tone.equalizer\"") + 20;  // inside that member's value
+  struct Case {
+    std::string what, bytes;
+    bool copy;       // the copy of the last good settings is there
+    json expected;  // what reads back
+  } cases[] = {
+      {"cut short, with the copy", text.substr(0, cut), true, good},
+      {"a stray byte, the file newer than the copy",
+       R"({"a.first": 7, "output.rateHz": 48000, x "z.last": false})", true,
+       [&] {
+         json j = good;
+         j["a.first"] = 7;
+         j["output.rateHz"] = 48000;
+         return j;
+       }()},
+      {"not an object", "[1, 2, 3]", true, good},
+      {"empty", "", true, good},
+      {"cut short, no copy", text.substr(0, cut), false,
+       {{"a.first", 1}, {"dict.counts", {1, 2, 3}}, {"output.rateHz", 22050}}},
+      {"cut inside a nested value, no copy", R"({"k": 1, "n": {"a": [1, {"b": 2)", false, {{"k", 1}}},
+      {"not JSON, no copy", "not json at all", false, json::object()},
+      // Nested past any setting: written out again it would recurse a frame
+      // per level (100,000 crashed the application at every start), so the
+      // members before it are all that is kept of the file.
+      {"nested 100,000 deep",
+       "{\"a.first\": 3, \"deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}", true,
+       [&] {
+         json j = good;
+         j["a.first"] = 3;
+         return j;
+       }()},
   };
-  for (const auto& bytes : cases) {
-    SCOPED_TRACE(bytes);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     fs::remove_all(fs::path(file_).parent_path());
+    {
+      SettingsSuite writer(file_);
+      ASSERT_TRUE(writer.update([&](json& all) { all = good; }));
+    }
+    if (!c.copy) fs::remove(file_ + ".last-good");
+    pvtest::TempContainer::write(file_, c.bytes);
     logged_.clear();
-    pvtest::TempContainer::write(file_, bytes);
     SettingsSuite s(file_);
-    EXPECT_EQ(s.snapshot()->size(), 0u);
-    EXPECT_EQ(s.integer("output.rateHz"), std::nullopt);
-    EXPECT_EQ(logged_.size(), 1u) << "a damaged file is logged once, not at every read";
-    ASSERT_TRUE(s.set("k", 5));
-    EXPECT_EQ(s.integer("k"), 5);
-    const auto names = files_beside();
+    EXPECT_EQ(*s.snapshot(), c.expected);
+    EXPECT_EQ(*s.snapshot(), c.expected);
+    ASSERT_TRUE(s.damage());
+    EXPECT_NE(s.damage()->find("is damaged"), std::string::npos);
+    ASSERT_EQ(logged_.size(), 1u) << "a damaged file is logged once, not at every read";
+    EXPECT_EQ(logged_[0].find(*s.damage()) != std::string::npos, true);
+    // The next change drops nothing that was read.
+    ASSERT_TRUE(s.set("k2", 5));
+    json after = c.expected;
+    after["k2"] = 5;
+    EXPECT_EQ(json::parse(pvtest::TempContainer::read(file_)), after);
+    EXPECT_EQ(json::parse(pvtest::TempContainer::read(file_ + ".last-good")), after);
     std::string aside;
-    for (const auto& n : names)
+    for (const auto& n : files_beside())
       if (n.rfind("g.json.corrupt-", 0) == 0) aside = n;
     ASSERT_FALSE(aside.empty());
-    EXPECT_EQ(pvtest::TempContainer::read(fs::path(file_).parent_path() / aside), bytes);
+    // The process that wrote it again goes on telling what it kept; another
+    // finds nothing wrong.
+    ASSERT_TRUE(s.damage());
+    EXPECT_NE(s.damage()->find("was damaged"), std::string::npos);
+    EXPECT_NE(s.damage()->find("kept as " + file_ + ".corrupt-"), std::string::npos);
+    EXPECT_FALSE(SettingsSuite(file_).damage());
+    EXPECT_EQ(pvtest::TempContainer::read(fs::path(file_).parent_path() / aside), c.bytes);
   }
+}
+
+TEST(JsonText, NestingIsCountedOutsideStrings) {
+  using parlandor::platform::json_nesting_within;
+  using parlandor::platform::parse_json;
+  EXPECT_TRUE(json_nesting_within(R"({"a":[1,{"b":[]}]})", 4));
+  EXPECT_FALSE(json_nesting_within(R"({"a":[1,{"b":[]}]})", 3));
+  EXPECT_TRUE(json_nesting_within(R"({"a":"[[[[\"{{{{"})", 1));
+  EXPECT_TRUE(json_nesting_within(std::string(64, '[') + std::string(64, ']')));
+  EXPECT_FALSE(json_nesting_within(std::string(65, '[') + std::string(65, ']')));
+  EXPECT_TRUE(parse_json(std::string(65, '[') + std::string(65, ']')).is_discarded());
+  EXPECT_EQ(parse_json(R"({"x":[1]})")["x"][0], 1);
+  EXPECT_TRUE(parse_json("{").is_discarded());
 }
 
 TEST_F(Suite, AWriteSweepsTemporariesACrashLeft) {
@@ -110,7 +173,7 @@ TEST_F(Suite, AWriteSweepsTemporariesACrashLeft) {
   pvtest::TempContainer::write(file_ + ".tmp.Zz99Yy", "");
   EXPECT_EQ(s.integer("a"), 1);
   ASSERT_TRUE(s.set("b", 2));
-  EXPECT_EQ(files_beside(), (std::vector<std::string>{"g.json", "g.json.lock"}));
+  EXPECT_EQ(files_beside(), (std::vector<std::string>{"g.json", "g.json.last-good", "g.json.lock"}));
 }
 
 // Two processes each add 1 to their own counter 300 times while a third

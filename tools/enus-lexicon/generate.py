@@ -355,13 +355,13 @@ def build(source, common, names, places, convert=None):
 
 def write_all(out, holdout_path, lexicon, routes, homographs, holdout, counts, version, style=US_STYLE):
     """Every dictionary of style's numbers, the homographs and the held-out
-    words; counts gets each dictionary's entries."""
+    words; counts gets each dictionary's entries.  A held-out word stays in
+    its dictionary: the hold-out measures the letter rules, and the
+    measurement masks those words itself, so what users get keeps them."""
     os.makedirs(out, exist_ok=True)
     os.makedirs(os.path.dirname(holdout_path), exist_ok=True)
     per_dict = {name: {} for name in style["numbers"]}
     for word, name in routes.items():
-        if word in holdout:
-            continue
         phones, digits = lexicon[word]
         per_dict[name][word] = (phones, pattern_value(digits))
     for name, entries in sorted(per_dict.items()):

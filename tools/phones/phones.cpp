@@ -67,7 +67,11 @@ Words printout_phones(std::string_view printout, const PhoneMap& map) {
   Words words;
   for (size_t at = printout.find("`["); at != std::string_view::npos; at = printout.find("`[", at)) {
     at += 2;
-    const size_t close = printout.find(']', at);
+    // A block holds no blank and no backquote: an opener that text between
+    // the words left standing ("`[.1 `1 `[.1ko]", where the Castilian
+    // program read a name the Greek hooks inserted as a block as its
+    // characters) ends there, with no phones of its own.
+    const size_t close = printout.find_first_of("] `", at);
     const std::string_view block = printout.substr(at, close == std::string_view::npos ? close : close - at);
     at += block.size();
     std::vector<std::string> phones;
@@ -88,7 +92,7 @@ Words printout_phones(std::string_view printout, const PhoneMap& map) {
       phones.emplace_back(block.substr(i, longest));
       i += longest;
     }
-    words.push_back(std::move(phones));
+    if (!phones.empty()) words.push_back(std::move(phones));
   }
   return words;
 }

@@ -1,22 +1,26 @@
-// pv-program-pack: packs a rule program's data texts, and the lexicon
-// texts of the programs that spell with US English's streams, into the
-// images each program reads when it is bound, and the sources that embed
-// them. Run by the build:
+// pv-program-pack: makes, from a rule program's texts, what the program
+// reads when it is bound: the C++ tables of its schema, the image of its
+// data texts and those of its pronouncing dictionaries, with the sources
+// that embed them. Run by the build:
 //
-//   pv-program-pack data OUT_DIR SYMBOL ROOT FILE.data... [--root ROOT FILE.data...]
-//   pv-program-pack lexicon OUT_DIR SYMBOL FILE.lex...
+//   pv-program-pack schema PROGRAMS OUT_DIR SYMBOL
+//   pv-program-pack data PROGRAMS OUT_DIR SYMBOL ROOT FILE.data... [--root ROOT FILE.data...]
+//   pv-program-pack lexicon PROGRAMS OUT_DIR SYMBOL FILE.lex...
 //
-// The program is the one SYMBOL names ("engb61" of engb61_data_image):
-// US and UK English read their data against US English's streams, the
-// Spanish programs against Castilian's, in its character code.
-// Each text is read with the program's own reader (the data parser, the
-// lexicon reader) against its own streams; each image is read back and
-// compared with what the texts gave before it is written, so a packed
-// store or dictionary says exactly what its texts say. Data files are
-// named by their path under the ROOT given last before them, as the
-// program names them; the data
-// texts make one image, each lexicon text one. OUT_DIR/SYMBOL.cpp defines
-// the embedded files.
+// PROGRAMS is the folder of the programs (Engine/Languages): each program
+// is found there by its module name, through its schema
+// (MODULE/schema/program.schema), which says whose streams it runs and in
+// which character code its texts are read; no program is listed here. The
+// program of data and lexicon is the one SYMBOL names ("engb61" of
+// engb61_data_image). schema writes OUT_DIR/MODULE_schema.cpp. Each data
+// or lexicon text is read with the program's own reader (the data parser,
+// the lexicon reader) against the program's streams; each image is read
+// back and compared with what the texts gave before it is written, so a
+// packed store or dictionary says exactly what its texts say. Data files
+// are named by their path under the ROOT given last before them, as the
+// program names them; the data texts make one image, each lexicon text
+// one. Every mode writes OUT_DIR/SYMBOL.cpp.d, the schema texts it read,
+// for the build to know when to run it again.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -29,18 +33,20 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Languages/enus61/lexicon/lexicon.h"
-#include "Engine/Languages/eses61/eses61_program.h"
 #include "Engine/Runtime/program/rvm_data.h"
+#include "Engine/Runtime/program/rvm_record.h"
+#include "Engine/Runtime/program/rvm_schema.h"
+#include "Engine/Text/cp1252.h"
 #include "tools/build_files.h"
+#include "tools/program-pack/schema_source.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 using pv_tools::read_file;
-using pv_tools::write_file;
+using pv_tools::write_changed_file;
 
 bool same(const enus61::LexiconEntry& a, const enus61::LexiconEntry& b) {
   if (a.key != b.key || a.stress_pattern != b.stress_pattern || a.phone_count != b.phone_count) return false;
@@ -70,7 +76,7 @@ class EmbeddedSource {
   }
   bool add(const fs::path& out_dir, const std::string& name, const std::string& image, const std::string& about) {
     const fs::path image_path = fs::absolute(out_dir / (fs::path(name).filename().string() + ".img"));
-    if (!write_file(image_path, image)) {
+    if (!write_changed_file(image_path, image)) {
       std::fprintf(stderr, "pv-program-pack: cannot write %s\n", image_path.c_str());
       return false;
     }
@@ -86,7 +92,7 @@ class EmbeddedSource {
   bool write(const fs::path& out_dir) {
     source_ << "extern const rvm::EmbeddedFile " << symbol_ << "[] = {\n"
             << records_.str() << "    {nullptr, nullptr, 0},\n};\n";
-    if (write_file(out_dir / (symbol_ + ".cpp"), source_.str())) return true;
+    if (write_changed_file(out_dir / (symbol_ + ".cpp"), source_.str())) return true;
     std::fprintf(stderr, "pv-program-pack: cannot write %s.cpp\n", symbol_.c_str());
     return false;
   }
@@ -97,37 +103,65 @@ class EmbeddedSource {
   int count_ = 0;
 };
 
-const rvm::StreamDecl* stream(const char* name) {
-  for (int i = 0; i < enus61::kStreamCount; ++i)
-    if (std::string_view(enus61::kManifestStreams[i].name) == name) return &enus61::kManifestStreams[i];
-  return nullptr;
+// A program's schema as the packer reads it, with the schema texts read
+// for it (the build's dependencies).
+class Program {
+ public:
+  Program(fs::path programs, std::string module) : programs_(std::move(programs)), module_(std::move(module)) {}
+
+  bool read() {
+    std::string error;
+    const rvm::SchemaFileReader reader = [this](const std::string& path, std::string* text) {
+      read_.push_back(fs::absolute(path).lexically_normal().string());
+      return read_file(path, text);
+    };
+    if (rvm::read_program_schema(programs_.string(), module_, reader, &schema_, &error)) return true;
+    std::fprintf(stderr, "pv-program-pack: %s\n", error.c_str());
+    return false;
+  }
+  const rvm::ProgramSchema& schema() const { return schema_; }
+
+  // The narrowing of the program's texts into its character code; null
+  // for texts read as they are.
+  rvm::TextNarrowing narrowing() const {
+    return schema_.charset == "windows-1252" ? &pv::text::narrow_to_cp1252 : nullptr;
+  }
+
+  // Writes the build's dependency file of output: the schema texts read.
+  bool write_dependencies(const fs::path& output) const {
+    std::string d = output.string() + ":";
+    for (const std::string& f : read_) d += " " + f;
+    d += "\n";
+    if (write_changed_file(output.string() + ".d", d)) return true;
+    std::fprintf(stderr, "pv-program-pack: cannot write %s.d\n", output.c_str());
+    return false;
+  }
+
+ private:
+  fs::path programs_;
+  std::string module_;
+  rvm::ProgramSchema schema_;
+  std::vector<std::string> read_;
+};
+
+int pack_schema(const Program& program, const fs::path& out_dir, const std::string& symbol) {
+  const rvm::ProgramSchema& s = program.schema();
+  const std::string about =
+      "the schema texts of " + s.module + " (" + s.module + "/schema/program.schema and what it names)";
+  const fs::path out = out_dir / (symbol + ".cpp");
+  if (!write_changed_file(out, pv_pack::schema_source(s, about))) {
+    std::fprintf(stderr, "pv-program-pack: cannot write %s\n", out.c_str());
+    return 1;
+  }
+  return program.write_dependencies(fs::absolute(out)) ? 0 : 1;
 }
 
-// The streams a program's data is read against, and the narrowing of its
-// texts into its character code (null: none).
-struct DataReading {
-  const char* program;
-  const rvm::ProgramStreams* streams;
-  rvm::TextNarrowing narrow;
-};
-const DataReading kReadings[] = {
-    {"enus61", &enus61::kStreams, nullptr},
-    {"engb61", &enus61::kStreams, nullptr},
-    {"eses61", &eses61::kStreams, eses61::narrow_data_text},
-    {"esmx61", &eses61::kStreams, eses61::narrow_data_text},
-};
-
-int pack_data(const fs::path& out_dir, EmbeddedSource& out, const std::string& program, fs::path root, int count,
+int pack_data(const Program& program, const fs::path& out_dir, EmbeddedSource& out, fs::path root, int count,
               char** files) {
-  const DataReading* reading = nullptr;
-  for (const DataReading& r : kReadings)
-    if (program == r.program) reading = &r;
-  if (reading == nullptr) {
-    std::fprintf(stderr, "pv-program-pack: no program %s to pack the data of\n", program.c_str());
-    return 2;
-  }
-  const rvm::StreamDecl* streams = reading->streams->manifest;
-  const int stream_count = reading->streams->count;
+  const rvm::SchemaStreamDecls decls(program.schema());
+  const rvm::StreamDecl* streams = decls.streams();
+  const int stream_count = decls.count();
+  const rvm::TextNarrowing narrow = program.narrowing();
   rvm::DataStore store;
   std::string error;
   int texts = 0;
@@ -143,8 +177,8 @@ int pack_data(const fs::path& out_dir, EmbeddedSource& out, const std::string& p
       std::fprintf(stderr, "pv-program-pack: cannot read %s\n", path.c_str());
       return 1;
     }
-    if (reading->narrow != nullptr) {
-      if (!reading->narrow(text.data(), text.size(), name.c_str(), &narrowed, &error)) {
+    if (narrow != nullptr) {
+      if (!narrow(text.data(), text.size(), name.c_str(), &narrowed, &error)) {
         std::fprintf(stderr, "pv-program-pack: %s\n", error.c_str());
         return 1;
       }
@@ -168,13 +202,16 @@ int pack_data(const fs::path& out_dir, EmbeddedSource& out, const std::string& p
     return 1;
   }
   const std::string about = std::to_string(texts) + " data texts";
-  return out.add(out_dir, program + ".data", image, about) ? 0 : 1;
+  return out.add(out_dir, program.schema().module + ".data", image, about) ? 0 : 1;
 }
 
-int pack_lexicons(const fs::path& out_dir, EmbeddedSource& out, int count, char** files) {
-  const rvm::StreamDecl* phone = stream("phone");
+int pack_lexicons(const Program& program, const fs::path& out_dir, EmbeddedSource& out, int count, char** files) {
+  const rvm::SchemaStreamDecls decls(program.schema());
+  const rvm::StreamDecl* phone = nullptr;
+  for (int i = 0; i < decls.count(); ++i)
+    if (std::string_view(decls.streams()[i].name) == "phone") phone = &decls.streams()[i];
   if (phone == nullptr || phone->field_count == 0 || phone->fields[0].values == nullptr) {
-    std::fprintf(stderr, "pv-program-pack: the program has no named phones\n");
+    std::fprintf(stderr, "pv-program-pack: the program %s has no named phones\n", program.schema().module.c_str());
     return 1;
   }
   const char* const* names = phone->fields[0].values;
@@ -215,23 +252,25 @@ int pack_lexicons(const fs::path& out_dir, EmbeddedSource& out, int count, char*
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
-  const int first = mode == "data" ? 5 : 4;
-  if ((mode != "data" && mode != "lexicon") || argc < first) {
+  const int first = mode == "data" ? 6 : 5;
+  if ((mode != "schema" && mode != "data" && mode != "lexicon") || argc < first || (mode == "schema" && argc != 5)) {
     std::fprintf(stderr,
-                 "usage: pv-program-pack data OUT_DIR SYMBOL ROOT FILE.data... [--root ROOT FILE.data...]\n"
-                 "       pv-program-pack lexicon OUT_DIR SYMBOL FILE.lex...\n");
+                 "usage: pv-program-pack schema PROGRAMS OUT_DIR SYMBOL\n"
+                 "       pv-program-pack data PROGRAMS OUT_DIR SYMBOL ROOT FILE.data... [--root ROOT FILE.data...]\n"
+                 "       pv-program-pack lexicon PROGRAMS OUT_DIR SYMBOL FILE.lex...\n");
     return 2;
   }
-  const fs::path out_dir = argv[2];
+  const fs::path out_dir = argv[3];
   std::error_code ec;
   fs::create_directories(out_dir, ec);
-  EmbeddedSource out(argv[3]);
-  // The image is named after the program the symbol names ("engb61" of
-  // engb61_data_image).
-  const std::string symbol = argv[3];
-  const int rc = mode == "data" ? pack_data(out_dir, out, symbol.substr(0, symbol.find('_')), argv[4], argc - first,
-                                            argv + first)
-                                : pack_lexicons(out_dir, out, argc - first, argv + first);
+  // The program the symbol names ("engb61" of engb61_data_image).
+  const std::string symbol = argv[4];
+  Program program(argv[2], symbol.substr(0, symbol.find('_')));
+  if (!program.read()) return 1;
+  if (mode == "schema") return pack_schema(program, out_dir, symbol);
+  EmbeddedSource out(symbol);
+  const int rc = mode == "data" ? pack_data(program, out_dir, out, argv[5], argc - first, argv + first)
+                                : pack_lexicons(program, out_dir, out, argc - first, argv + first);
   if (rc != 0) return rc;
-  return out.write(out_dir) ? 0 : 1;
+  return out.write(out_dir) && program.write_dependencies(fs::absolute(out_dir / (symbol + ".cpp"))) ? 0 : 1;
 }

@@ -59,12 +59,18 @@ std::optional<std::vector<float>> RenderPuller::takeUtterance(double seconds) {
   std::vector<float> out;
   out.swap(samples_);
   complete_ = false;
+  pulled_ = 0;
   return out;
 }
 
-size_t RenderPuller::pulled() {
+void RenderPuller::setSink(Sink sink) {
   std::lock_guard<std::mutex> lock(mutex_);
-  return samples_.size();
+  sink_ = std::move(sink);
+}
+
+uint64_t RenderPuller::pulled() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return pulled_;
 }
 
 int64_t RenderPuller::renders() {
@@ -86,10 +92,13 @@ void RenderPuller::loop() {
     list.buffers.push_back({1, frames_ * 4, buffer.data()});
     unit_.render(flags, frames_, list);
     const uint32_t count = list.buffers[0].dataByteSize / 4;
+    // The sink is set before arm(), so it is read here without the lock.
+    if (sink_ && count > 0) sink_(buffer.data(), count);
     {
       std::lock_guard<std::mutex> lock(mutex_);
       ++renders_;
-      samples_.insert(samples_.end(), buffer.begin(), buffer.begin() + count);
+      pulled_ += count;
+      if (!sink_) samples_.insert(samples_.end(), buffer.begin(), buffer.begin() + count);
       if (flags == provider::kOfflineRenderComplete) {
         armed_ = false;
         complete_ = true;

@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -48,12 +49,17 @@ class RenderPuller {
   void arm();
   // A stalled puller makes no render calls until it is resumed.
   void setStalled(bool stalled);
+  // With a sink, each render's samples go to it on the render thread as
+  // they come, and none are kept (a long utterance is never held); set it
+  // before arm().
+  using Sink = std::function<void(const float* samples, size_t count)>;
+  void setSink(Sink sink);
   // Waits (in real time, at most `seconds`) for a render to report the
   // utterance complete; nothing when it did not. Returns the samples of
   // every render since the last take.
   std::optional<std::vector<float>> takeUtterance(double seconds);
   // Samples pulled so far of the current utterance.
-  size_t pulled();
+  uint64_t pulled();
   int64_t renders();
 
  private:
@@ -65,6 +71,8 @@ class RenderPuller {
   std::mutex mutex_;
   std::condition_variable cv_;
   std::vector<float> samples_;
+  uint64_t pulled_ = 0;
+  Sink sink_;
   bool armed_ = false;
   bool complete_ = false;
   bool stalled_ = false;

@@ -13,16 +13,17 @@
 
 #include "Platform/files.h"
 #include "Shared/WAVFile.h"
+#include "tools/engine_notes.h"
 #include "tools/printable.h"
 #include "tools/provider-host/host.h"
 
 namespace {
 
-int usage() {
-  std::fprintf(stderr,
+int usage(FILE* to = stderr, int code = 2) {
+  std::fprintf(to,
                "usage: provider-host [--voice ID] [--library PATH] [--stall SECONDS] [--frames N] [--realtime]\n"
                "                     (--file SSML-FILE | SSML) OUT.wav\n");
-  return 2;
+  return code;
 }
 
 }  // namespace
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
       return true;
     };
     std::string v;
+    if (a == "--help" || a == "-h") return usage(stdout, 0);
     if (a == "--voice") {
       if (!value(voiceWanted)) return usage();
     } else if (a == "--library") {
@@ -105,7 +107,28 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double rate = unit->outputBus().format().sampleRate;
+  // The audio goes to the file as it is pulled, so a request of hours of
+  // silence costs disk, not memory; the header gets its sizes at the end.
+  platform::AtomicFile wav(out, 0644);
+  const auto placeholder = WAVFile::header(0, static_cast<int64_t>(rate));
+  if (!placeholder || !wav.write(placeholder->data(), placeholder->size())) {
+    std::fprintf(stderr, "provider-host: cannot write %s\n", pv_tools::printable(out, 200).c_str());
+    return 1;
+  }
+  uint64_t written = 0;
+  std::vector<int16_t> pcm;
   host::RenderPuller puller(*unit, frames, realTime ? host::Pacing::realTime : host::Pacing::offline);
+  // The provider's log and the engine's notes, gathered while it speaks:
+  // the engine says there, and only there, that a language's rule program
+  // is not in this build, and the provider then ends the utterance with
+  // the silence a host would play.
+  pv_tools::EngineNotes notes;
+  notes.begin();
+  puller.setSink([&](const float* samples, size_t count) {
+    pcm.clear();
+    host::appendPcm16(samples, count, pcm);
+    if (wav.write(pcm.data(), pcm.size() * sizeof(int16_t))) written += pcm.size();
+  });
   unit->synthesizeSpeechRequest({ssml, identifier});
   puller.arm();
   if (stall > 0) {
@@ -115,15 +138,26 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::duration<double>(stall));
     puller.setStalled(false);
   }
-  const auto samples = puller.takeUtterance(24 * 3600.0);
-  if (!samples) return 1;
-  std::vector<int16_t> pcm;
-  host::appendPcm16(samples->data(), samples->size(), pcm);
-  const auto wav = WAVFile::data(pcm, static_cast<int64_t>(rate));
-  if (!wav || !platform::write_atomically(out, std::string(wav->begin(), wav->end()), 0644)) {
+  const bool pulled = puller.takeUtterance(24 * 3600.0).has_value();
+  const std::vector<std::string> said = notes.end();
+  std::fputs(notes.text().c_str(), stderr);
+  if (!pulled) return 1;
+  const std::string missing = pv_tools::missing_program(said);
+  if (!missing.empty()) {
+    std::fprintf(stderr, "provider-host: the engine cannot speak %s: %s; %s was not written\n",
+                 pv_tools::printable(identifier).c_str(), missing.c_str(), pv_tools::printable(out, 200).c_str());
+    return 3;
+  }
+  const auto header = WAVFile::header(written, static_cast<int64_t>(rate));
+  if (!header) {
+    std::fprintf(stderr, "provider-host: %llu samples are more than a WAV file holds\n",
+                 static_cast<unsigned long long>(written));
+    return 1;
+  }
+  if (!wav.writeAt(0, header->data(), header->size()) || !wav.commit()) {
     std::fprintf(stderr, "provider-host: cannot write %s\n", pv_tools::printable(out, 200).c_str());
     return 1;
   }
-  std::fprintf(stderr, "provider-host: %zu samples at %.0f Hz\n", pcm.size(), rate);
+  std::fprintf(stderr, "provider-host: %llu samples at %.0f Hz\n", static_cast<unsigned long long>(written), rate);
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <unistd.h>
+#include <unicode/locid.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
@@ -28,15 +29,17 @@ const platform::Logger& log() {
 
 constexpr uint32_t kBlockFrames = 1024;
 
-// A SET number clamped to -100..100; 0 when missing or not a number.
-double setValue(const Settings& s, const std::string& key) {
+// A SET number clamped to -100..100; nothing when missing or not a number.
+std::optional<double> setNumber(const Settings& s, const std::string& key) {
   auto it = s.find(key);
-  if (it == s.end()) return 0;
+  if (it == s.end()) return std::nullopt;
   char* end = nullptr;
   const double v = std::strtod(it->second.c_str(), &end);
-  if (end == it->second.c_str() || !std::isfinite(v)) return 0;
+  if (end == it->second.c_str() || !std::isfinite(v)) return std::nullopt;
   return std::clamp(v, -100.0, 100.0);
 }
+
+double setValue(const Settings& s, const std::string& key) { return setNumber(s, key).value_or(0); }
 
 std::string number(double v) {
   // Whole percentages are plenty; a period in every locale.
@@ -78,9 +81,14 @@ size_t presetIndexOfType(const std::string& type) {
 
 std::string prosodyElement(const Settings& s) {
   const double fraction = (setValue(s, "rate") + 100) / 200;
+  // The server's +100 is the voice's own volume (its default, and a
+  // screen reader's usual setting); below it the volume falls in even
+  // steps to silence at -100, as each step of the engine's volume is
+  // heard. Nothing set, or nothing readable, is the voice's own.
+  const double volume = (setNumber(s, "volume").value_or(100) + 100) / 2;
   return "<prosody rate=\"" + number(SpeechRate::percentOfFraction(fraction)) + "%\" pitch=\"" +
          signedNumber(setValue(s, "pitch")) + "%\" range=\"" + signedNumber(setValue(s, "pitch_range")) +
-         "%\" volume=\"" + number(std::min(100.0, 100 + setValue(s, "volume"))) + "%\">";
+         "%\" volume=\"" + number(volume) + "%\">";
 }
 
 std::string withProsody(const std::string& ssml, const std::string& element) {
@@ -114,11 +122,12 @@ std::optional<ParlandorLanguage> languageFor(const std::string& tag) {
   return std::nullopt;
 }
 
-ParlandorVoiceDef chooseVoice(const Settings& s) {
+std::optional<ParlandorVoiceDef> chooseVoice(const Settings& s) {
   auto named = s.find("synthesis_voice");
   if (named != s.end())
     for (const auto& v : ALL_PARLANDOR_VOICES())
-      if (lowerAscii(v.slug) == lowerAscii(named->second)) return v;
+      if (lowerAscii(v.slug) == lowerAscii(named->second))
+        return VoiceCatalog::speaks(v.language) ? std::optional(v) : std::nullopt;
   auto lang = s.find("language");
   std::optional<ParlandorLanguage> language = lang == s.end() ? std::nullopt : languageFor(lang->second);
   if (!language) {
@@ -126,6 +135,7 @@ ParlandorVoiceDef chooseVoice(const Settings& s) {
       log().notice("no voices for language " + SSML::safeValue(lang->second) + "; speaking US English");
     language = PARLANDOR_US_ENGLISH();
   }
+  if (!VoiceCatalog::speaks(*language)) return std::nullopt;
   auto type = s.find("voice");
   const auto voices = VoiceCatalog::voices(*language);
   const size_t index = type == s.end() ? 0 : presetIndexOfType(type->second);
@@ -133,30 +143,64 @@ ParlandorVoiceDef chooseVoice(const Settings& s) {
   return voices[std::min(index, voices.size() - 1)];
 }
 
-std::vector<std::string> markNames(const std::string& ssml) {
-  std::vector<std::string> names;
-  for (size_t at = findTag(ssml, "mark"); at != std::string::npos; at = findTag(ssml, "mark", at + 1)) {
-    const size_t end = ssml.find('>', at);
-    if (end == std::string::npos) break;
-    std::string inner = ssml.substr(at + 1, end - at - 1);
-    if (!inner.empty() && inner.back() == '/') inner.pop_back();
-    const SSML::Tag tag = SSML::parseTag(inner);
-    if (auto name = SSML::attribute("name", tag.attrs)) names.push_back(SSML::decodeEntities(*name));
+namespace {
+
+// One character as its name: a letter in upper case between quotation
+// marks, which every program reads as the letter ("a" alone is the
+// English article, read with a schwa), anything else between them too
+// (so punctuation is named where the program names it).
+std::string characterName(const icu::UnicodeString& c) {
+  icu::UnicodeString upper(c);
+  upper.toUpper(icu::Locale::getRoot());
+  std::string out;
+  (upper.countChar32() == 1 ? upper : c).toUTF8String(out);  // "ß" stays one letter
+  return c == u"\"" ? out : "\"" + out + "\"";
+}
+
+}  // namespace
+
+std::string oneLine(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    const auto third = i + 2 < text.size() ? static_cast<unsigned char>(text[i + 2]) : 0;
+    if (c < 0x20 || c == 0x7F) {
+      out += ' ';
+    } else if (c == 0xC2 && next >= 0x80 && next <= 0x9F) {  // U+0080..U+009F
+      out += ' ';
+      ++i;
+    } else if (c == 0xE2 && next == 0x80 && (third == 0xA8 || third == 0xA9)) {  // U+2028, U+2029
+      out += ' ';
+      i += 2;
+    } else {
+      out += static_cast<char>(c);
+    }
   }
-  return names;
+  return out;
 }
 
 std::string charSsml(const std::string& character) {
+  const icu::UnicodeString u = icu::UnicodeString::fromUTF8(character);
+  if (u.countChar32() == 1) return "<speak>" + SSML::escaped(characterName(u)) + "</speak>";
   return "<speak><say-as interpret-as=\"characters\">" + SSML::escaped(character) + "</say-as></speak>";
 }
 
 std::string keySsml(const std::string& key) {
-  // A key of one character is spelled; a named key ("shift_a", "space")
-  // is said as its words.
-  icu::UnicodeString u = icu::UnicodeString::fromUTF8(key);
-  if (u.countChar32() == 1) return charSsml(key);
+  // A key name's parts ("shift_a", "control_alt_delete", "space") are its
+  // words, a part of one character that character's name.
   std::string words;
-  for (char c : key) words += (c == '_' ? ' ' : c);
+  size_t start = 0;
+  while (start <= key.size()) {
+    const size_t end = std::min(key.find('_', start), key.size());
+    const std::string part = key.substr(start, end - start);
+    const icu::UnicodeString u = icu::UnicodeString::fromUTF8(part);
+    if (!part.empty()) words += (words.empty() ? "" : " ") + (u.countChar32() == 1 ? characterName(u) : part);
+    start = end + 1;
+  }
+  // A lone "_" is a key of its own.
+  if (words.empty() && !key.empty()) return charSsml(key.substr(0, 1));
   return "<speak>" + SSML::escaped(words) + "</speak>";
 }
 
@@ -169,11 +213,13 @@ std::string validUtf8(const std::string& text) {
 std::vector<std::string> voiceLines() {
   std::vector<std::string> lines;
   for (const auto& v : ALL_PARLANDOR_VOICES())
-    lines.push_back(v.slug + "\t" + v.language.bcp47 + "\t" + (v.child ? "child" : v.female ? "female" : "male"));
+    if (VoiceCatalog::speaks(v.language))
+      lines.push_back(v.slug + "\t" + v.language.bcp47 + "\t" + (v.child ? "child" : v.female ? "female" : "male"));
   return lines;
 }
 
-Module::Module(provider::AudioUnitFactory& factory, int in, int out) : factory_(factory), out_(out), input_(in) {}
+Module::Module(provider::AudioUnitFactory& factory, int in, int out)
+    : factory_(factory), out_(out), input_(in, kMaxMessageBytes) {}
 
 Module::~Module() {
   interrupt(Ending::stop);
@@ -189,14 +235,27 @@ std::optional<std::string> Module::readLine() {
 std::optional<std::string> Module::readBody(bool settings) {
   std::string body;
   bool first = true;
+  bool cut = false;
   for (;;) {
     auto l = readLine();
     if (!l) return std::nullopt;
-    if (*l == ".") return body;
+    if (*l == "." && !input_.lastCut()) {
+      if (cut)
+        log().notice("a message of more than " + std::to_string(kMaxMessageBytes) + " bytes: only its first " +
+                     std::to_string(kMaxMessageBytes) + " are spoken");
+      return body;
+    }
+    cut = cut || input_.lastCut();
     // A body line of dots came with one more.
     if (!settings && l->size() > 1 && l->find_first_not_of('.') == std::string::npos) l->erase(0, 1);
+    const size_t room = kMaxMessageBytes - body.size();
+    const size_t wanted = l->size() + (first ? 0 : 1);
+    if (wanted > room) {
+      cut = true;
+      if (room == 0) continue;
+    }
     if (!first) body += '\n';
-    body += *l;
+    body.append(*l, 0, std::min(l->size(), kMaxMessageBytes - body.size()));
     first = false;
   }
 }
@@ -222,19 +281,48 @@ bool Module::write(const std::string& bytes) {
 
 void Module::interrupt(Ending ending) {
   std::lock_guard<std::mutex> lock(stateLock_);
-  if (!speaking_ || ending_ != Ending::none) return;
-  ending_ = ending;
+  if (!speaking_ || ending_ == Ending::stop) return;
+  // A pause waits for the next mark, where the server will resume; a
+  // stop ends the message now, a pause still waiting included.
+  if (ending == Ending::pause) {
+    if (ending_ == Ending::none) ending_ = Ending::pause;
+    return;
+  }
+  ending_ = Ending::stop;
   if (unit_) unit_->cancelSpeechRequest();
+}
+
+void Module::begin() {
+  if (!begun_) begun_ = write("701 BEGIN\n");
+}
+
+bool Module::markReached(const std::string& name) {
+  // The name is the request's. One that is no single protocol line (a
+  // control character, such as a line feed written as "&#10;") is left
+  // out: echoed, it would end its event early and pass what follows for
+  // events of the module's own; changed, it would name a mark the client
+  // never set. A pause goes on to the next mark that can be reported.
+  if (oneLine(name) != name) {
+    log().notice("a mark whose name holds a control character is not reported");
+    return true;
+  }
+  begin();
+  std::lock_guard<std::mutex> out(outLock_);
+  std::lock_guard<std::mutex> state(stateLock_);
+  if (ending_ == Ending::stop || !writeLocked("700-" + name + "\n700 INDEX MARK\n")) return false;
+  if (ending_ != Ending::pause) return true;
+  pausedAtMark_ = true;
+  unit_->cancelSpeechRequest();
+  return false;
 }
 
 void Module::joinPump() {
   if (pump_.joinable()) pump_.join();
 }
 
-void Module::speak(const std::string& ssml) {
-  const ParlandorVoiceDef voice = chooseVoice(settings_);
+void Module::speak(const std::string& ssml, bool oneSound) {
+  const std::optional<ParlandorVoiceDef> voice = chooseVoice(settings_);
   std::string request = withProsody(validUtf8(ssml), prosodyElement(settings_));
-  std::vector<std::string> marks = markNames(request);
   {
     // The server waits for the end of one message before it sends the
     // next; a second one while speaking is its error.
@@ -248,18 +336,29 @@ void Module::speak(const std::string& ssml) {
       return;
     }
   }
+  if (!voice) {
+    // The server takes this as the message failing, so a client can turn
+    // to another module; the voice list never offered the language.
+    const auto lang = settings_.find("language");
+    log().error("cannot speak " + SSML::safeValue(lang == settings_.end() ? "" : lang->second) +
+                ": its rule program is not part of this build");
+    reply("301 ERROR CANT SPEAK");
+    return;
+  }
   joinPump();
   {
     std::lock_guard<std::mutex> lock(stateLock_);
     speaking_ = true;
     ending_ = Ending::none;
+    pausedAtMark_ = false;
+    begun_ = false;
   }
   // No event may precede this reply: the pump starts after it.
   if (!reply("200 OK SPEAKING")) return;
-  pump_ = std::thread(&Module::pump, this, std::move(request), publishedIdentifier(voice), std::move(marks));
+  pump_ = std::thread(&Module::pump, this, std::move(request), publishedIdentifier(*voice), oneSound);
 }
 
-void Module::pump(std::string ssml, std::string voiceId, std::vector<std::string> marks) {
+void Module::pump(std::string ssml, std::string voiceId, bool trimEnd) {
   // Resources are allocated for each message, so the bus follows the
   // output rate setting from one message to the next.
   if (auto error = unit_->allocateRenderResources())
@@ -269,32 +368,71 @@ void Module::pump(std::string ssml, std::string voiceId, std::vector<std::string
   {
     // A STOP that came while the request was handed over.
     std::lock_guard<std::mutex> lock(stateLock_);
-    if (ending_ != Ending::none) unit_->cancelSpeechRequest();
+    if (ending_ == Ending::stop) unit_->cancelSpeechRequest();
   }
-  bool begun = false;
-  auto begin = [&] {
-    if (!begun) begun = write("701 BEGIN\n");
-  };
   std::vector<float> block(kBlockFrames);
-  std::vector<int16_t> pcm;
+  std::vector<int16_t> pcm, joined;
+  auto send = [&](const int16_t* samples, size_t n) {
+    if (n == 0) return true;
+    std::string event = "705-bits=16\n705-num_channels=1\n705-sample_rate=" + std::to_string(rate) +
+                        "\n705-num_samples=" + std::to_string(n) + "\n705-big_endian=0\n705-AUDIO";
+    event += '\0';
+    event += platform::escapeAudioBytes(samples, n * 2);
+    event += "\n705 AUDIO\n";
+    begin();
+    return write(event);
+  };
+  // A character or key is one short sound: the sentence's pause after it
+  // would only delay the next key's sound. So its silence after the last
+  // sound is held back until more sound comes, and 10 ms of it end it.
+  std::vector<int16_t> held;
+  auto audible = [](int16_t v) { return v > 16 || v < -16; };
+  // One audio event for samples [from, to) of the render.
+  auto audio = [&](uint32_t from, uint32_t to) {
+    if (to <= from) return true;
+    if (!trimEnd) return send(pcm.data() + from, to - from);
+    uint32_t last = to;
+    while (last > from && !audible(pcm[last - 1])) --last;
+    bool ok = true;
+    if (last > from) {
+      joined.assign(held.begin(), held.end());
+      joined.insert(joined.end(), pcm.begin() + from, pcm.begin() + last);
+      held.clear();
+      ok = send(joined.data(), joined.size());
+    }
+    held.insert(held.end(), pcm.begin() + last, pcm.begin() + to);
+    return ok;
+  };
+  auto flushHeld = [&](size_t most) {
+    const size_t n = std::min(most, held.size());
+    const bool ok = send(held.data(), n);
+    held.clear();
+    return ok;
+  };
   for (;;) {
     uint32_t flags = 0;
     provider::AudioBufferList list;
     list.buffers.push_back({1, kBlockFrames * 4, block.data()});
+    reached_.clear();
     unit_->render(flags, kBlockFrames, list);
     const uint32_t count = list.buffers[0].dataByteSize / 4;
-    if (count > 0) {
-      pcm.clear();
-      host::appendPcm16(block.data(), count, pcm);
-      std::string event = "705-bits=16\n705-num_channels=1\n705-sample_rate=" + std::to_string(rate) +
-                          "\n705-num_samples=" + std::to_string(count) + "\n705-big_endian=0\n705-AUDIO";
-      event += '\0';
-      event += platform::escapeAudioBytes(pcm.data(), pcm.size() * 2);
-      event += "\n705 AUDIO\n";
-      begin();
-      if (!write(event)) break;
+    pcm.clear();
+    host::appendPcm16(block.data(), count, pcm);
+    // Each mark goes out between the samples before and after it, so the
+    // server reports it when playback gets there.
+    uint32_t sent = 0;
+    bool going = true;
+    for (const provider::SpeechMarker& m : reached_) {
+      const uint32_t at = std::min(m.frameOffset, count);
+      going = audio(sent, at) && flushHeld(held.size()) && markReached(m.name);
+      sent = std::max(sent, at);
+      if (!going) break;
     }
-    if (flags == provider::kOfflineRenderComplete || outBroken_) break;
+    if (!going || !audio(sent, count)) break;
+    if (flags == provider::kOfflineRenderComplete || outBroken_) {
+      flushHeld(static_cast<size_t>(rate / 100));
+      break;
+    }
   }
   unit_->deallocateRenderResources();
   begin();
@@ -302,12 +440,10 @@ void Module::pump(std::string ssml, std::string voiceId, std::vector<std::string
   std::lock_guard<std::mutex> state(stateLock_);
   if (ending_ == Ending::stop) {
     writeLocked("703 STOP\n");
-  } else if (ending_ == Ending::pause) {
+  } else if (pausedAtMark_) {
     writeLocked("704 PAUSE\n");
   } else {
-    // The SSML reader makes a mark a word separator, so where a mark falls
-    // in the audio is not known: the marks follow the message's audio.
-    for (const auto& m : marks) writeLocked("700-" + m + "\n700 INDEX MARK\n");
+    // A pause that found no mark left: the message was heard to its end.
     writeLocked("702 END\n");
   }
   speaking_ = false;
@@ -326,11 +462,17 @@ int Module::run() {
     }();
     if (upper == "INIT") {
       provider::Error error;
-      if (!unit_) unit_ = factory_.createAudioUnit({}, &error);
+      if (!unit_) {
+        unit_ = factory_.createAudioUnit({}, &error);
+        // Called on the pump thread, inside its render.
+        if (unit_) unit_->setMarkerHandler([this](const std::vector<provider::SpeechMarker>& m) {
+          reached_.insert(reached_.end(), m.begin(), m.end());
+        });
+      }
       if (unit_)
         reply("299-parlandor: " + std::to_string(ALL_PARLANDOR_VOICES().size()) + " voices\n299 OK LOADED SUCCESSFULLY");
       else
-        reply("399-parlandor: " + error.description + "\n399 ERR CANT INIT MODULE");
+        reply("399-parlandor: " + oneLine(error.description) + "\n399 ERR CANT INIT MODULE");
     } else if (upper == "AUDIO" || upper == "LOGLEVEL") {
       reply(upper == "AUDIO" ? "207 OK RECEIVING AUDIO SETTINGS" : "207 OK RECEIVING LOGLEVEL SETTINGS");
       auto body = readBody(true);
@@ -370,15 +512,14 @@ int Module::run() {
       auto body = readBody(false);
       if (!body) break;
       if (upper == "SPEAK")
-        speak(*body);
+        speak(*body, false);
       else if (upper == "CHAR")
-        speak(charSsml(validUtf8(*body)));
+        speak(charSsml(validUtf8(*body)), true);
       else
-        speak(keySsml(validUtf8(*body)));
+        speak(keySsml(validUtf8(*body)), true);
     } else if (upper == "STOP") {
       interrupt(Ending::stop);
     } else if (upper == "PAUSE") {
-      // Mark positions are not known, so a pause ends the message at once.
       interrupt(Ending::pause);
     } else if (upper == "LIST VOICES") {
       std::string out;

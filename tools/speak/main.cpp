@@ -13,6 +13,10 @@
 // of the dialect's rule program or in IPA (the program's mapping, compiled
 // in from tools/phones).
 //
+// With --ssml the text is a speech request's SSML, read by the speech
+// provider's own reader (Shared/SSML.h) and spoken segment by segment with
+// the prosody of its elements and the silences of its breaks.
+//
 // The voice functions and the printout are referenced weakly: an engine
 // library that does not provide them yet still loads, and the speaker then
 // says plainly that no language can speak and exits with status 3, writing
@@ -28,11 +32,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Shared/Bridge/pv_bridge.h"
+#include "Shared/ParlandorEngine.h"
+#include "Shared/SSML.h"
+#include "tools/engine_notes.h"
 #include "tools/phones/phones.h"
 #include "tools/printable.h"
 #include "tools/voices.h"
@@ -54,6 +62,9 @@ constexpr int kUnreadable = 4;   // text that is not UTF-8, or that the engine r
 constexpr int32_t kDefaultRate = 22050;
 using pv_tools::kDefaultDialect;
 
+using pv_tools::EngineNotes;
+using pv_tools::missing_program;
+using pv_tools::note_text;
 using pv_tools::printable;
 
 void complain(const std::string& what) { std::fprintf(stderr, "parlandor-speak: %s\n", what.c_str()); }
@@ -147,8 +158,13 @@ void usage(std::FILE* to) {
                "      --phonemes        no audio: print each sentence's phones on a line, in the\n"
                "                        notation of the language's rule program\n"
                "      --ipa             the same in IPA (with --phonemes: both lines)\n"
+               "      --tags            read the inline controls of the text (`vb300, `p500, phonetic\n"
+               "                        blocks) as controls rather than as text\n"
+               "      --ssml            read the text as SSML, as the speech provider reads a request\n"
+               "                        (prosody, breaks, say-as)\n"
                "  -f, --file FILE       speak the text of FILE (UTF-8; - for standard input)\n"
-               "  -v, --voice VOICE     a dialect (code, tag or id: engb, en-GB, 0x10001), a preset\n"
+               "  -v, --voice VOICE     a dialect (code, tag or id: engb, en-GB, 0x10001; a language\n"
+               "                        alone, such as en, takes its main dialect), a preset\n"
                "                        (tovin, 1..8), both as DIALECT:PRESET, or a voice name\n"
                "                        such as marisel_engb; default enus:1\n"
                "  -s, --speed WPM       speaking rate in words per minute, 70 to 1297\n"
@@ -174,8 +190,14 @@ int bad_usage(const std::string& why) {
   return kBadUsage;
 }
 
+// The one version of the speaker and its engine library, then the engine
+// components' own versions, named as such.
+std::string version_line() {
+  return std::string("parlandor-speak ") + PV_VERSION + " (engine components: " + pv_engine_description() + ")";
+}
+
 void list_voices(const Names& names) {
-  std::printf("Engine: %s\n", pv_engine_description());
+  std::printf("%s\n", version_line().c_str());
   std::printf("Dialects (-v CODE, TAG or ID):\n");
   for (const Language& l : names.languages)
     std::printf("  %-5s %-6s %-9s %s\n", l.code.c_str(), l.tag.c_str(), dialect_hex(l.id).c_str(),
@@ -319,8 +341,29 @@ class TextPieces {
   bool unreadable_ = false;
 };
 
-// Text with nothing but white space is no text to speak, as an empty one.
-bool blank(const std::string& text) { return text.find_first_not_of(" \t\n\v\f\r") == std::string::npos; }
+// Text with nothing but white space is no text to speak, as an empty one:
+// the ASCII blanks and the other Unicode white space (no-break, ideographic
+// and the other spaces, the line and paragraph separators).
+bool blank(const std::string& text) {
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  for (size_t i = 0, n = text.size(); i < n;) {
+    const unsigned char b = s[i];
+    if (b == ' ' || (b >= '\t' && b <= '\r')) {
+      ++i;
+      continue;
+    }
+    uint32_t cp = 0;
+    size_t len = b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xC2 && b <= 0xDF ? 2 : 0;
+    if (len == 0 || i + len > n) return false;
+    cp = b & (len == 2 ? 0x1F : 0x0F);
+    for (size_t k = 1; k < len; ++k) cp = cp << 6 | (s[i + k] & 0x3F);
+    if (!(cp == 0x85 || cp == 0xA0 || cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 ||
+          cp == 0x2029 || cp == 0x202F || cp == 0x205F || cp == 0x3000))
+      return false;
+    i += len;
+  }
+  return true;
+}
 
 // ---- Audio output --------------------------------------------------------
 
@@ -386,8 +429,12 @@ struct AudioOut {
         fd = mkostemp(name.data(), O_CLOEXEC);
         if (fd >= 0) {
           temporary = name;
-          // mkostemp makes the file private; the WAV file is made as any new file is.
-          fchmod(fd, 0666 & ~mask);
+          // mkostemp makes the file private; the WAV file is made as any new
+          // file is, and a file it replaces keeps its permissions (a private
+          // file stays private). The new file has a name of its own, so
+          // another hard link to the old one keeps the old audio: writing
+          // into the old file itself would lose it on a failed run.
+          fchmod(fd, exists ? st.st_mode & 0777 : 0666 & ~mask);
         }
       }
       if (fd < 0) return std::string("cannot write: ") + std::strerror(errno);
@@ -445,6 +492,18 @@ struct AudioOut {
     return 0;
   }
 
+  // ms of silence at the rate, as samples of zero; false when the output
+  // stops taking them.
+  bool silence(long long ms, int32_t rate) {
+    static const int16_t kZeros[2048] = {};
+    for (long long left = ms * rate / 1000; left > 0;) {
+      const auto n = static_cast<int32_t>(left < 2048 ? left : 2048);
+      if (take(kZeros, n, this) != 0) return false;
+      left -= n;
+    }
+    return true;
+  }
+
   // The header's sizes, then the file under its own name.
   bool finish(int32_t rate) {
     if (error == 0 && wav && seekable) {
@@ -469,68 +528,11 @@ struct AudioOut {
   }
 };
 
-// What the engine says on standard error while it speaks (a part of it not
-// in this build names itself there), gathered so that a failure is told on
-// one line and a language whose rule program is missing is told as such.
-class EngineNotes {
- public:
-  void begin() {
-    std::fflush(stderr);
-    file_ = std::tmpfile();
-    saved_ = file_ != nullptr ? dup(STDERR_FILENO) : -1;
-    if (saved_ < 0 || dup2(fileno(file_), STDERR_FILENO) < 0) end();
-  }
-
-  // What was said, one note a line.
-  std::vector<std::string> end() {
-    std::vector<std::string> notes;
-    std::fflush(stderr);
-    if (saved_ >= 0) {
-      dup2(saved_, STDERR_FILENO);
-      close(saved_);
-      saved_ = -1;
-    }
-    if (file_ == nullptr) return notes;
-    std::rewind(file_);
-    std::string text;
-    char b[1024];
-    for (size_t n; (n = std::fread(b, 1, sizeof b, file_)) > 0;) text.append(b, n);
-    std::fclose(file_);
-    file_ = nullptr;
-    for (size_t at = 0; at < text.size();) {
-      size_t end = text.find('\n', at);
-      if (end == std::string::npos) end = text.size();
-      const std::string line = text.substr(at, end - at);
-      if (!line.empty()) notes.push_back(printable(line, 200));
-      at = end + 1;
-    }
-    return notes;
-  }
-
- private:
-  std::FILE* file_ = nullptr;
-  int saved_ = -1;
-};
-
-// An engine note without its "pvv: " prefix.
-std::string note_text(const std::string& note) { return note.rfind("pvv: ", 0) == 0 ? note.substr(5) : note; }
-
-// What the engine said of a rule program not in this build, up to its
-// "; the call fails"; empty when it said nothing of the kind.
-std::string missing_program(const std::vector<std::string>& said) {
-  for (const std::string& note : said)
-    if (note.find(" rule program is not part of this build") != std::string::npos) {
-      const std::string text = note_text(note);
-      return text.substr(0, text.find(';'));
-    }
-  return {};
-}
-
 struct Options {
   std::vector<std::string> words;
   std::string text_file, wav_file, voice;
   bool to_stdout = false, raw = false, list = false, help = false, version = false;
-  bool phonemes = false, ipa = false;
+  bool phonemes = false, ipa = false, tags = false, ssml = false;
   bool have_speed = false, have_pitch = false, have_rate = false;
   long speed = 0, pitch = 0, rate = kDefaultRate;
 };
@@ -544,6 +546,12 @@ std::string parse(int argc, char** argv, Options* o) {
       value = a.substr(a.find('=') + 1);
       a = a.substr(0, a.find('='));
       has_value = true;
+    } else if (a.size() > 2 && a[0] == '-' && a[1] != '-' && std::strchr("wfvsp", a[1]) != nullptr) {
+      // A short option's value may follow it in the same argument (-s180),
+      // as getopt takes it.
+      value = a.substr(2);
+      a = a.substr(0, 2);
+      has_value = true;
     }
     // The option's value: after "=", or the next argument.
     auto need = [&]() -> bool {
@@ -554,7 +562,7 @@ std::string parse(int argc, char** argv, Options* o) {
     };
     if (has_value &&
         (a == "--help" || a == "--version" || a == "--voices" || a == "--stdout" || a == "--raw" ||
-         a == "--phonemes" || a == "--ipa"))
+         a == "--phonemes" || a == "--ipa" || a == "--tags" || a == "--ssml"))
       return a + " takes no value";
     auto number = [&](long* out) { return parse_long(value, out); };
     if (a == "--") {
@@ -573,6 +581,10 @@ std::string parse(int argc, char** argv, Options* o) {
       o->phonemes = true;
     } else if (a == "--ipa") {
       o->ipa = true;
+    } else if (a == "--tags") {
+      o->tags = true;
+    } else if (a == "--ssml") {
+      o->ssml = true;
     } else if (a == "-w" || a == "--wav") {
       if (!need() || value.empty()) return a + " needs a file name";
       if (value == "-")
@@ -610,43 +622,66 @@ std::string parse(int argc, char** argv, Options* o) {
   return "";
 }
 
+// ---- SSML ----------------------------------------------------------------
+
+// An SSML request, read by the speech provider's reader and spoken a
+// segment at a time as the provider speaks it: each segment under the
+// prosody its elements give, a break's silence right after it, and a
+// sentence's or paragraph's pause before the next segment that speaks
+// (none at the end).
+class SsmlSegments {
+ public:
+  explicit SsmlSegments(const std::string& ssml) : segments_(parlandor::SSML::segments(ssml)) {}
+
+  // Whether any segment has text to speak.
+  bool speaks() const {
+    for (const parlandor::SSML::Segment& s : segments_)
+      if (!blank(s.text)) return true;
+    return false;
+  }
+
+  // The voice's request, which every segment's is made from.
+  void begin(const pv_request& request) {
+    base_ = request;
+    ratio_ = pv_effective_speed(&request.voice, request.prosody.speed);
+  }
+
+  // The next segment that speaks, its text and request, and the silence
+  // to write before it; false at the end, with the silence the last
+  // breaks ask for.
+  bool next(std::string* text, pv_request* request, long long* silence) {
+    *silence = breaks_;
+    breaks_ = 0;
+    while (at_ < segments_.size()) {
+      const parlandor::SSML::Segment& s = segments_[at_++];
+      const bool speaks = !blank(s.text);
+      if (speaks) {
+        *silence += pending_;
+        pending_ = 0;
+        *text = s.text;
+        *request = parlandor::ParlandorEngine::segmentRequest(base_, s.prosody);
+      }
+      if (s.pause.hasBreak) {
+        (speaks ? breaks_ : *silence) += parlandor::SSML::breakPauseMs(s.pause, ratio_);
+      } else if (s.pause.boundary != parlandor::SSML::Boundary::none) {
+        pending_ = parlandor::SSML::boundaryPauseMs(s.pause.boundary, s.text, ratio_,
+                                                    parlandor::SSML::BoundaryPauses::normal);
+      }
+      if (speaks) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::vector<parlandor::SSML::Segment> segments_;
+  std::size_t at_ = 0;
+  pv_request base_{};
+  double ratio_ = 1;
+  long long breaks_ = 0, pending_ = 0;
+};
+
 // ---- Phones instead of audio ---------------------------------------------
 
-// The engine's printout of a text carries no sentence boundaries, so the
-// speaker asks for it a sentence at a time. A sentence ends, as the rule
-// programs mostly end one, after a run of ".", "!", "?", ";" or ":" (but
-// not an ellipsis) and the quotes or brackets closing it, followed by a
-// blank. The sentences complete in *text are moved to the result; at the
-// end of the text the rest is one more.
-std::vector<std::string> take_sentences(std::string* text, bool at_end) {
-  auto in = [](char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; };
-  std::vector<std::string> out;
-  const std::string& t = *text;
-  size_t start = 0;
-  for (size_t i = 0; i < t.size(); ++i) {
-    if (!in(t[i], ".!?;:")) continue;
-    size_t j = i;
-    while (j < t.size() && in(t[j], ".!?;:")) ++j;
-    const bool ellipsis = j - i > 1 && t.find_first_not_of('.', i) >= j;
-    while (j < t.size() && in(t[j], "\"')]")) ++j;
-    if (!ellipsis && (j == t.size() || in(t[j], " \t\r\n"))) {
-      if (j == t.size() && !at_end) break;  // the next piece may go on with it
-      out.push_back(t.substr(start, j - start));
-      start = j;
-    }
-    i = j - 1;
-  }
-  text->erase(0, start);
-  // A stretch this long without a sentence end goes as one.
-  if ((at_end && !text->empty()) || text->size() > TextPieces::kMaxPiece) {
-    out.push_back(*text);
-    text->clear();
-  }
-  return out;
-}
-
-// The rule program that serves a dialect, by the name of its folder: the
-// dialect's code and the programs' generation.
 // The program that speaks the dialect, as the engine names it: its IPA
 // mapping lies in that program's folder, whatever the language's code
 // (Latin American Spanish is spoken by esmx61).
@@ -660,49 +695,30 @@ class PhonePrinter {
   PhonePrinter(int32_t dialect, const pv_phones::PhoneMap& map, const Options& o)
       : dialect_(dialect), map_(map), o_(o) {}
 
-  // Takes the next sentence the text's punctuation shows. Whether the
-  // program ends a sentence there is its own decision ("Dr. Smith" goes
-  // on, and "Dr." alone reads otherwise), so two are printed apart only
-  // when the engine's printout of them apart is its printout of them
-  // together (words, stresses and all); otherwise they are held as one.
-  // The phones are then always those the engine speaks for the whole text;
-  // a sentence whose last word reads by the next one ("Elm St." before a
-  // capital) shares its line with the next.
+  // Prints the lines of a piece of the text. The engine's printout holds a
+  // line per sentence, where the rule program ended it ("Dr. Smith" goes
+  // on), so the rules read each sentence once and each line has the phones
+  // the audio of the piece says. A piece is the audio's piece: the text
+  // around its cut is read as the audio reads it.
   // False when the engine gave no printout (failure() says why).
-  bool sentence(const std::string& text) {
-    if (held_.empty()) {
-      held_ = text;
-      return true;
-    }
-    std::vector<std::string> apart, second, together;
-    if (!marks_of(held_, &apart) || !marks_of(text, &second)) return false;
-    // The settings the printout opens with come once.
-    size_t settings = 0;
-    while (settings < apart.size() && settings < second.size() && apart[settings] == second[settings] &&
-           !word_mark(apart[settings]))
-      ++settings;
-    apart.insert(apart.end(), second.begin() + static_cast<std::ptrdiff_t>(settings), second.end());
-    const std::string both = held_ + text;
-    if (!marks_of(both, &together)) return false;
-    if (apart == together || both.size() > TextPieces::kMaxPiece) {
-      print(held_);
-      held_ = text;
-    } else {
-      held_ = both;
+  bool piece(const std::string& text) {
+    if (!printout(text)) return false;
+    const std::string_view printed(buffer_.data());
+    for (size_t at = 0; at < printed.size();) {
+      size_t end = printed.find('\n', at);
+      if (end == std::string_view::npos) end = printed.size();
+      print(printed.substr(at, end - at));
+      at = end + 1;
     }
     return true;
   }
 
-  // Prints the sentence still held; false as sentence().
-  bool finish() {
-    const bool ok = held_.empty() || print(held_);
-    held_.clear();
-    return ok;
-  }
-
   // The dialect's printout of text in buffer_, which grows to hold it;
-  // false when the engine gave none.
+  // false when the engine gave none. The buffer starts large enough for
+  // the printout of most texts, so that the rules need not run twice.
   bool printout(const std::string& text) {
+    const size_t likely = 32 * text.size() + 4096;
+    if (buffer_.size() < likely) buffer_.resize(likely);
     for (;;) {
       failure_ = pv_text_phonemes_lang(text.c_str(), dialect_, buffer_.data(), static_cast<int32_t>(buffer_.size()));
       if (failure_ < 0) return false;
@@ -715,46 +731,19 @@ class PhonePrinter {
   const std::vector<std::string>& unmapped() const { return unmapped_; }
 
  private:
-  // A word's phones ("`[...") or its stress ("`0", "`2").
-  static bool word_mark(const std::string& m) {
-    return m.size() >= 2 && m[0] == '`' && (m[1] == '[' || (m[1] >= '0' && m[1] <= '9'));
-  }
-
-  // The printout of a text, mark by mark.
-  bool marks_of(const std::string& text, std::vector<std::string>* marks) {
-    if (!printout(text)) return false;
-    marks->clear();
-    for (const char* p = buffer_.data(); *p != '\0';) {
-      while (*p == ' ') ++p;
-      const char* e = p;
-      while (*e != '\0' && *e != ' ') ++e;
-      if (e > p) marks->emplace_back(p, e);
-      p = e;
-    }
-    return true;
-  }
-
-  bool words_of(const std::string& text, pv_phones::Words* words) {
-    if (!printout(text)) return false;
-    *words = pv_phones::printout_phones(buffer_.data(), map_);
-    return true;
-  }
-
-  // Prints the lines of a sentence.
-  bool print(const std::string& text) {
-    pv_phones::Words words;
-    if (!words_of(text, &words)) return false;
-    if (words.empty()) return true;
+  // Prints the lines of a sentence's printout; nothing for a sentence
+  // without words.
+  void print(std::string_view sentence) {
+    const pv_phones::Words words = pv_phones::printout_phones(sentence, map_);
+    if (words.empty()) return;
     if (o_.phonemes) std::printf("%s\n", pv_phones::phone_line(words, map_, false, &unmapped_).c_str());
     if (o_.ipa) std::printf("%s\n", pv_phones::phone_line(words, map_, true, &unmapped_).c_str());
-    return true;
   }
 
-  std::string held_;
   int32_t dialect_;
   const pv_phones::PhoneMap& map_;
   const Options& o_;
-  std::vector<char> buffer_ = std::vector<char>(4096);
+  std::vector<char> buffer_;
   std::vector<std::string> unmapped_;
   int32_t failure_ = 0;
 };
@@ -794,26 +783,16 @@ int print_phones(const Options& o, int32_t dialect, const Language* language, Te
     complain(error);
     return status == pv_phones::MapStatus::none ? kCannotSpeak : kFailed;
   }
-  std::string text;
-  for (bool more = true; more;) {
-    text += piece;
-    more = pieces.next(&piece);
-    if (!more && !pieces.error().empty()) {
-      complain(pieces.error());
+  do {
+    if (!printer.piece(piece)) {
+      complain("the engine failed to give the phones of " + language_name + " (status " +
+               std::to_string(printer.failure()) + ")");
       return kFailed;
     }
-    for (const std::string& sentence : take_sentences(&text, !more)) {
-      if (!printer.sentence(sentence)) {
-        complain("the engine failed to give the phones of " + language_name + " (status " +
-                 std::to_string(printer.failure()) + ")");
-        return kFailed;
-      }
-    }
-  }
-  if (!printer.finish()) {
-    complain("the engine failed to give the phones of " + language_name + " (status " +
-             std::to_string(printer.failure()) + ")");
-    return kFailed;
+  } while (pieces.next(&piece));
+  if (!pieces.error().empty()) {
+    complain(pieces.error());
+    return pieces.unreadable() ? kUnreadable : kFailed;
   }
   if (std::fflush(stdout) != 0) {
     complain(std::string("standard output: cannot write: ") + std::strerror(errno));
@@ -844,7 +823,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (o.version) {
-    std::printf("parlandor-speak %s\n", PV_VERSION);
+    std::printf("%s\n", version_line().c_str());
     return 0;
   }
   const Names names = load_names();
@@ -854,11 +833,26 @@ int main(int argc, char** argv) {
   }
 
   int32_t dialect = kDefaultDialect, preset = 1;
-  if (!o.voice.empty() && !find_voice(names, o.voice, &dialect, &preset))
+  bool chosen = false;
+  if (!o.voice.empty() && !find_voice(names, o.voice, &dialect, &preset, &chosen)) {
+    // A dialect the speaker has a name for but the engine does not serve
+    // cannot speak in this build; it is no unknown voice.
+    const Names all = pv_tools::parse_voice_names(kVoicesText);
+    if (find_voice(all, o.voice, &dialect, &preset)) {
+      complain("the engine serves no voices of " + language_of(all, dialect)->name + " (" +
+               language_of(all, dialect)->code + "); parlandor-speak --voices lists the dialects it serves");
+      return kCannotSpeak;
+    }
     return bad_usage("unknown voice \"" + printable(o.voice) + "\" (parlandor-speak --voices lists them)");
+  }
+  if (chosen) {
+    const Language* l = language_of(names, dialect);
+    complain("\"" + printable(o.voice) + "\" chose " + l->name + " (" + l->code + ", " + l->tag + ")");
+  }
   if (!o.words.empty() && !o.text_file.empty())
     return bad_usage("give the text as arguments or with -f, not both");
   const bool phones = o.phonemes || o.ipa;
+  if (o.ssml && phones) return bad_usage("--ssml reads a request for audio: leave out --phonemes and --ipa");
   if (phones && (!o.wav_file.empty() || o.to_stdout || o.raw || o.have_speed || o.have_pitch || o.have_rate))
     return bad_usage("--phonemes and --ipa print no audio: leave out -w, --stdout, --raw, -s, -p and --sample-rate");
   if (!phones && o.wav_file.empty() == !o.to_stdout)
@@ -897,7 +891,8 @@ int main(int argc, char** argv) {
     }
   }
   auto close_in = [&] {
-    if (in != stdin) std::fclose(in);
+    if (in != nullptr && in != stdin) std::fclose(in);
+    in = nullptr;
   };
   catch_stop_signals();
   const mode_t mask = umask(0);
@@ -919,6 +914,26 @@ int main(int argc, char** argv) {
     return kBadUsage;
   } while (blank(piece));
 
+  // An SSML request is read whole: its elements may run over any cut.
+  std::optional<SsmlSegments> ssml;
+  if (o.ssml) {
+    std::string request_text = piece;
+    while (pieces.next(&piece)) request_text += piece;
+    close_in();
+    if (g_stop != 0) end_by_signal(g_stop);
+    if (!pieces.error().empty()) {
+      complain(pieces.error());
+      return pieces.unreadable() ? kUnreadable : kFailed;
+    }
+    ssml.emplace(request_text);
+    if (!ssml->speaks()) {
+      complain("no text to speak in the SSML");
+      return kBadUsage;
+    }
+  }
+
+  // The inline controls of the text are read as the engine's switch says.
+  if (o.tags) pv_set_voice_tags(1);
   const Language* language = language_of(names, dialect);
   if (phones) {
     const int code = print_phones(o, dialect, language, pieces, piece);
@@ -972,10 +987,23 @@ int main(int argc, char** argv) {
   std::string failure;
   int failure_code = kFailed;
   if (!out.begin(request.sample_rate)) failure = out_name + ": cannot write: " + std::strerror(out.error);
+  // What is spoken next: a piece of the text with the voice's request, or
+  // an SSML segment with its own after the silence before it.
+  pv_request spoken = request;
+  auto write_silence = [&](long long ms) {
+    if (failure.empty() && !out.silence(ms, request.sample_rate) && !out.too_long && out.error != 0)
+      failure = out_name + ": cannot write: " + std::strerror(out.error);
+  };
+  if (ssml) {
+    ssml->begin(request);
+    long long before = 0;
+    ssml->next(&piece, &spoken, &before);
+    write_silence(before);
+  }
   while (failure.empty() && g_stop == 0) {
     EngineNotes notes;
     notes.begin();
-    const int32_t rc = pv_voice_speak(voice, piece.c_str(), &request, AudioOut::take, &out);
+    const int32_t rc = pv_voice_speak(voice, piece.c_str(), &spoken, AudioOut::take, &out);
     const std::vector<std::string> said = notes.end();
     if (g_stop != 0) break;
     if (out.too_long) {
@@ -1012,6 +1040,13 @@ int main(int argc, char** argv) {
     } else {
       // What the engine noted on an utterance it spoke goes on as it said it.
       for (const std::string& note : said) std::fprintf(stderr, "%s\n", note.c_str());
+      if (ssml) {
+        long long before = 0;
+        const bool more = ssml->next(&piece, &spoken, &before);
+        write_silence(before);
+        if (!more) break;
+        continue;
+      }
       if (!pieces.next(&piece)) {
         if (!pieces.error().empty() && g_stop == 0) {
           failure = pieces.error();

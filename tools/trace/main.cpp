@@ -54,9 +54,7 @@
 #include <vector>
 
 #include "Engine/Command/generation/kavro61_clock.h"
-#include "Engine/Languages/engb61/engb61.h"
-#include "Engine/Languages/eses61/eses61.h"
-#include "Engine/Languages/esmx61/esmx61.h"
+#include "Engine/Command/generation/kavro61_generate.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/chart/rvm_access.h"
@@ -70,6 +68,7 @@
 #include "Engine/Runtime/rules/rvm_backtrack.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "Engine/Services/romanizer.h"
+#include "Engine/Text/greek_text.h"
 #include "Shared/Bridge/pv_bridge_internal.h"
 #include "tools/printable.h"
 #include "tools/phones/phones.h"
@@ -162,7 +161,8 @@ class Program {
 // old-style one.
 int32_t new_style_engine(void*) { return 0; }
 
-bool escaped_text(const std::string& text, int32_t dialect, const rvm_lang* record, std::string* out) {
+bool escaped_text(const std::string& text, int32_t dialect, const rvm_lang* record, bool annotated_run,
+                  std::string* out) {
   if (rz_available((dialect >> 16) & 0xFF, dialect & 0xFF) != 0) {
     *out = text;
     return true;
@@ -172,28 +172,41 @@ bool escaped_text(const std::string& text, int32_t dialect, const rvm_lang* reco
   rz_manager* m = rz_ctor(memory, nullptr, &owner);
   rvm::LangScope scope(record);
   char* prepared = nullptr;
-  const int32_t annotated = pv_bridge::pv_voice_tags_on.load() != 0 ? 1 : 0;
+  const int32_t annotated = annotated_run || pv_bridge::pv_voice_tags_on.load() != 0 ? 1 : 0;
   const bool ok = rz_processText(m, text.data(), static_cast<int32_t>(text.size()), annotated, &prepared) == 0;
   if (ok) *out = prepared != nullptr ? prepared : "";
   rz_dtor(m);
   return ok;
 }
 
+// An English word of a Greek text, read by the US English rules as the
+// generation driver reads it.
+int greek_english_word(void*, const char* word, char* buffer, std::size_t size) {
+  kavro61_request greek{};
+  greek.dialect = kavro61_greek;
+  return greek_english(&greek, word, buffer, size);
+}
+
 // The text as a voice of the engine hands it to the dialect's program: the
-// bridge's preparation, the generation driver's clock rewrite, then the
-// synthesis thread's escapes. False when memory runs out.
+// bridge's preparation, the generation driver's clock rewrite (for Greek,
+// its Greek front instead, whose phonetic blocks the Castilian program
+// reads with its annotations on), then the synthesis thread's escapes.
+// False when memory runs out or the Greek front fails.
 bool engine_text(const std::string& text, int32_t dialect, const rvm_lang* record, std::string* out) {
   char* prepared = pv_prepare_text(text.c_str(), dialect);
   if (prepared == nullptr) return false;
   char* rewritten = nullptr;
   uint64_t* map = nullptr;
-  const int32_t rc = kavro61_clock_text(prepared, 1, dialect, &rewritten, &map);
+  const bool greek = dialect == kavro61_greek;
+  const int32_t rc = greek ? kavro_greek_text(prepared, pv_bridge::pv_voice_tags_on.load() != 0 ? 1 : 0,
+                                              &greek_english_word, nullptr, &rewritten, &map) == 0 ? 1 : -1
+                           : kavro61_clock_text(prepared, 1, dialect, &rewritten, &map);
   std::string driven;
   if (rc >= 0) driven = rc > 0 ? rewritten : prepared;
   std::free(prepared);
   pvv_arena_free(rewritten);
   pvv_arena_free(map);
-  return rc >= 0 && escaped_text(driven, dialect, record, out);
+  return rc >= 0 && escaped_text(driven, dialect, record, greek, out);
 }
 
 class Trace {
@@ -618,12 +631,8 @@ int main(int argc, char** argv) {
   const pv_tools::Language* language = pv_tools::language_of(names, dialect);
   const std::string language_name = language != nullptr ? language->name : pv_tools::dialect_hex(dialect);
 
-  // UK English and Castilian Spanish do not speak yet, so the engine
-  // library leaves them out; the tool traces them all the same (and names
-  // what a program still lacks for the trace).
-  rvm_lang_register_engb61();
-  rvm_lang_register_eses61();
-  rvm_lang_register_esmx61();
+  // Every program of the build registered itself as the tool was loaded,
+  // also one the engine library leaves out: the registry finds it.
   pv_set_voice_tags(o.tags ? 1 : 0);
   const rvm_lang* record = rvm_lang_by_id(dialect);
   const rvm::Manifest* manifest = record != nullptr ? rvm::program_manifest(record) : nullptr;
@@ -650,7 +659,7 @@ int main(int argc, char** argv) {
   }
 
   if (!engine_text(o.text, dialect, record, &o.text)) {
-    complain("no memory for the text");
+    complain("the text could not be prepared (no memory, or the Greek front refused it)");
     return kFailed;
   }
   Trace t(o, program, &map, pv_bridge::keeps_utf8(dialect));

@@ -951,6 +951,7 @@ int32_t greek_english(const kavro61_request* r, const char* text, char* buffer, 
   english.index_callback = nullptr;
   english.span_callback = nullptr;
   english.item_callback = nullptr;
+  english.sentence_ends = 0;
   kavro61_worker* greek = pvv_tls.owner_worker;
   kavro61_worker* previous = kavro61_worker_scope(greek != nullptr ? greek->english : nullptr);
   kavro61_result result{};

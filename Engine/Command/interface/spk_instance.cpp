@@ -378,4 +378,24 @@ int32_t spkAddTextUtf8(spk_instance* s, const uint8_t* bytes, uint64_t length, i
   return 1;
 }
 
+// An index item: when speech reaches this point of the queued text, the
+// callback gets message 2 with the value, after the samples before it.
+int32_t spkInsertIndex(spk_instance* s, int32_t value) {
+  if (s == nullptr) return 0;
+  if (s->busy.load() != 0) {
+    record_status(s, SPK_STATUS_BUSY);
+    return 0;
+  }
+  if (!spk::append(s, nullptr, 0, 0, 0, 0)) {
+    s->error = -7;
+    record_status(s, SPK_STATUS_MEMORY);
+    return 0;
+  }
+  spk_text_item& item = s->queue[s->queue_count - 1];
+  item.index_flag = 1;
+  item.index_value = value;
+  s->error = 0;
+  return 1;
+}
+
 }  // extern "C"

@@ -208,6 +208,7 @@ spk_instance* spkRegisterCallback(spk_instance* instance, spk_message_callback c
 int32_t spkSetOutputBuffer(spk_instance* instance, int32_t size, int16_t* buffer);
 int32_t spkAddText(spk_instance* instance, const char* text);
 int32_t spkAddTextUtf8(spk_instance* instance, const uint8_t* bytes, uint64_t length, int32_t mode);
+int32_t spkInsertIndex(spk_instance* instance, int32_t value);
 
 int32_t spkGetParam(spk_instance* instance, int32_t number);
 int32_t spkSetParam(spk_instance* instance, int32_t number, int32_t value);

@@ -4,8 +4,8 @@
 // and acoustic stages, mostly with US English's bodies in their British
 // forms) against its own globals and data. The engine library registers it
 // while the build option PV_ENGB61_REGISTERED is on (the default); code
-// that links the program's area (its tests, the trace tool) registers it
-// itself.
+// that links the program's area registers it itself, or links its
+// registration (its tests and the tools).
 #pragma once
 
 #include "Engine/Runtime/program/rvm_lang.h"

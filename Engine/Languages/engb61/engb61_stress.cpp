@@ -53,10 +53,10 @@ bool UK_except_stress(rvm::Rule& r, const ExceptStressUses& u, rvm::PtrVar left,
   X(Ptr, suffix6, "suffix_ptr6")                       \
   X(Ptr, reset_mark, "reset_mark")                     \
   X(Ptr, no_position, "no_position")                   \
-  X(Text, vowel1, "stress_adjust.vowel1")              \
-  X(Text, vowel2, "stress_adjust.vowel2")              \
-  X(Text, consonant1, "stress_adjust.consonant1")      \
-  X(Text, consonant2, "stress_adjust.consonant2")      \
+  X(Text, letters_e, "stress_adjust.letters_e")        \
+  X(Text, letters_u, "stress_adjust.letters_u")        \
+  X(Text, letters_r, "stress_adjust.letters_r")        \
+  X(Text, letters_l, "stress_adjust.letters_l")        \
   X(Text, glide_pair, "stress_adjust.glide_pair")      \
   X(Rule, onset, "assign_eng_syll_init_con")
 RVM_USES(StressAdjustUses, STRESS_ADJUST_USES);
@@ -111,7 +111,7 @@ bool UK_stress_adjust(rvm::Rule& r, const StressAdjustUses& u, rvm::PtrVar at) {
   }
   const uint32_t before = r.token_before(r.context(at.get(), u.inp, rvm::leftwards), u.inp);
   bool keep = before == 0;
-  for (const rvm::use::Text* letter : {&u.vowel1, &u.vowel2, &u.consonant1, &u.consonant2})
+  for (const rvm::use::Text* letter : {&u.letters_e, &u.letters_u, &u.letters_r, &u.letters_l})
     keep = keep || r.token_named(before, *letter);
   if (keep) {
     // The last-but-one syllable stays, unstressed.

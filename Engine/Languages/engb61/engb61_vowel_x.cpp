@@ -15,8 +15,8 @@ namespace {
 #define VOWEL_X_USES(X)                            \
   X(Stream, phone, "phone")                        \
   X(Stream, phrase, "inton_phr")                   \
-  X(Text, front_1, "vowel_x.front_1")              \
-  X(Text, front_2, "vowel_x.front_2")              \
+  X(Text, phone_I, "vowel_x.I")                    \
+  X(Text, phone_E, "vowel_x.E")                    \
   X(Text, rising, "vowel_x.rising")                \
   X(Text, back_pair, "vowel_x.back_pair")          \
   X(Text, back, "vowel_x.back")                    \
@@ -56,7 +56,7 @@ bool UK_ph_x(rvm::Rule& r, const VowelXUses& u) {
   auto from_nucleus = [&](uint32_t first) {
     return first != 0 && nucleus != 0 && r.only_marks_between(nucleus, rvm::tok_left(first), u.phone);
   };
-  if (ends_nucleus && (r.token_named(before, u.front_1) || r.token_named(before, u.front_2))) {
+  if (ends_nucleus && (r.token_named(before, u.phone_I) || r.token_named(before, u.phone_E))) {
     targets(575, 1600);
   } else if (ends_nucleus && u.rising.count == 2 && spells(before2, u.rising) && from_nucleus(before2)) {
     targets(575, 1400);

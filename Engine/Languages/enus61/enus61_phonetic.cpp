@@ -1,11 +1,13 @@
 // Phonetic input blocks: a pronunciation given as phone symbols in the
 // input becomes phone tokens with their stress under one root morph; the
-// symbol table turns one symbol character into its phone.
+// symbol table turns one symbol character into its phone. The block's
+// walk and its small steps are the common folder's
+// (Engine/Languages/common/annotations/).
 #include <cstdint>
 
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Languages/enus61/phonetic_block.h"
+#include "Engine/Languages/common/annotations/phonetic_block.h"
 #include "Engine/Runtime/chart/rvm_access.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
@@ -65,51 +67,6 @@ bool insert_spr_phone(Rule& r, const InsertSprUses& u, PtrVar from, PtrVar to) {
   return r.call(u.insert_eng, from, to);
 }
 
-// find_pair_of_single_quotes(from, last, behind): the bounds of a quoted
-// symbol, when one starts after from.
-#define QUOTES_USES(X)        \
-  X(Stream, inp, "inp")       \
-  X(Text, quote, "spr.quote")
-RVM_USES(QuotesUses, QUOTES_USES);
-
-bool find_pair_of_single_quotes(Rule& r, const QuotesUses& u, PtrVar from, PtrVar last, PtrVar behind) {
-  const PtrVar inside = r.ptr_local();
-  const PtrVar at = r.ptr_local();
-  if (!(r.scan(from, u.inp, rvm::rightwards) && r.text(u.quote) && r.keep_scan(inside))) return true;
-  // The closing quote comes at least one character later.
-  if (!(r.scan(inside, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(at))) return false;
-  for (;;) {
-    if (r.scan(at, u.inp, rvm::rightwards) && r.text(u.quote)) {
-      last.set(r, at.get());
-      r.keep_scan(behind);
-      return from.set(r, inside.get());
-    }
-    if (!(r.scan(at, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(at))) return false;
-  }
-}
-
-// mark_spr_syll_vals(from, to, stress, primary_seen, spare): the phones of
-// one symbol take the pending stress.
-#define MARK_SYLL_USES(X)          \
-  X(Stream, phone, "phone")        \
-  X(Field, stress, "phone.stress")
-RVM_USES(MarkSyllUses, MARK_SYLL_USES);
-
-bool mark_spr_syll_vals(Rule& r, const MarkSyllUses& u, PtrVar from, PtrVar to, ShortVar stress,
-                        ShortVar primary_seen, ShortVar) {
-  if (r.same(from, to)) return false;
-  if (!r.mark(u.stress, stress.get(), from, to)) return false;
-  if (stress.get() == 1) primary_seen.set(r, 1);
-  return stress.set(r, -1);
-}
-
-#define DELETE_INVALID_USES(X) X(Stream, phone, "phone")
-RVM_USES(DeleteInvalidUses, DELETE_INVALID_USES);
-
-bool delete_invalid_SPR(Rule& r, const DeleteInvalidUses& u, PtrVar from, PtrVar to) {
-  return r.erase(u.phone, from, to);
-}
-
 // handle_SPR(start, open, end, mode): one phonetic block.
 #define HANDLE_SPR_USES(X)                      \
   X(Stream, inp, "inp")                         \
@@ -152,7 +109,7 @@ void block_read(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar end, Short
 }
 
 bool handle_SPR(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar open, PtrVar end, ShortVar mode) {
-  return phonetic_block::read(r, u, start, open, end, mode);
+  return lang_common::phonetic_block::read(r, u, start, open, end, mode);
 }
 
 }  // namespace
@@ -160,10 +117,6 @@ bool handle_SPR(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar open, PtrV
 extern const rvm::SharedRule insert_eng_spr_phone_rule = rvm::shared_rule<insert_eng_spr_phone>("insert_eng_spr_phone");
 extern const rvm::SharedRule breakup_spr_phones_rule = rvm::shared_rule<breakup_spr_phones>("breakup_spr_phones");
 extern const rvm::SharedRule insert_spr_phone_rule = rvm::shared_rule<insert_spr_phone>("insert_spr_phone");
-extern const rvm::SharedRule find_pair_of_single_quotes_rule =
-    rvm::shared_rule<find_pair_of_single_quotes>("find_pair_of_single_quotes");
-extern const rvm::SharedRule mark_spr_syll_vals_rule = rvm::shared_rule<mark_spr_syll_vals>("mark_spr_syll_vals");
-extern const rvm::SharedRule delete_invalid_SPR_rule = rvm::shared_rule<delete_invalid_SPR>("delete_invalid_SPR");
 extern const rvm::SharedRule handle_SPR_rule = rvm::shared_rule<handle_SPR>("handle_SPR");
 
 }  // namespace enus61

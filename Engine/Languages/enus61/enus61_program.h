@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/enus61/lexicon/lexicons.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
@@ -27,10 +29,10 @@ constexpr int kStreamCount = 9;
 constexpr int32_t kDialect = 0x10000;
 constexpr int32_t kInstanceSize = 4400;
 constexpr int32_t kRuleFailed = 94;
-// The program's logical file numbers that its frame uses.
-constexpr int32_t kFileWordsin = 6;
-constexpr int32_t kFileSprout = 8;
-constexpr int32_t kFileErrorout = 11;
+// The logical files of the module frame that its rules use.
+using lang_common::kFileErrorout;
+using lang_common::kFileSprout;
+using lang_common::kFileWordsin;
 
 // The program's rule rows, made from its declaration list
 // (enus61_rules.inc) by the runtime's form: the rule table, the rows'
@@ -48,16 +50,12 @@ void set_entry_points(rvm_lang* record);
 // false, with what is missing added to missing, when the program lacks one.
 bool resolve_rule_globals(const rvm::Manifest& m, std::string* missing);
 
-// The sentence driver's word loop on a normalized sentence: each word's
-// text module, then its speech module, as apply_rules runs them, but
-// without its printout and the chart's reset, so that the tools and tests
-// that look at a spoken sentence's chart and tracks can run it instead.
-// It runs the rules of the instance's own program (any program that binds
-// this driver); false, with the names it lacks in lacking, when that
-// program has not the driver's rules, stream and globals.
-bool speak_sentence_words(void* instance, std::string* lacking = nullptr);
+// The sentence driver's word loop on a normalized sentence, for the tools
+// and tests that look at a spoken sentence's chart and tracks (the common
+// folder's driver, which runs the rules of the instance's own program).
+using lang_common::text::speak_sentence_words;
 
-// Declarations.
+// Declarations (those of the schema made by the build from schema/*.schema).
 extern rvm_stream_decl kStreamTable[kStreamCount];
 extern const rvm::StreamDecl kManifestStreams[kStreamCount];
 // The streams as the record names them (another program may name them too).

@@ -1,5 +1,6 @@
 // The US English language record: the tables the runtime's record builder
-// makes it from, the program's data and its default configuration text.
+// makes it from (those of the program's schema are made by the build from
+// schema/*.schema) and the program's data.
 #include <string>
 
 #include "Engine/Languages/enus61/enus61.h"
@@ -7,20 +8,6 @@
 #include "Engine/Runtime/program/rvm_record.h"
 
 namespace enus61 {
-namespace {
-
-#include "Engine/Languages/enus61/enus61_voices.inc"
-
-}  // namespace
-
-const std::string& ini_text() {
-  // Never destroyed: a detached engine thread may still read it while the
-  // process exits.
-  static const std::string& text = *new std::string(rvm::configuration_text(kIniSection, kIniPresets, kIniPhonemes));
-  return text;
-}
-
-const int16_t (&voice_table())[10][8] { return kVoiceTable; }
 
 const ProgramData& program_data() {
   // Never destroyed: a detached engine thread may still read it while the

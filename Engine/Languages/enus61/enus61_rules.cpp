@@ -1,25 +1,17 @@
-// The program's rule table, made by the runtime's form from the program's
-// declaration list (enus61_rules.inc), and the rules written as native
-// functions of the program's own. Rows whose rule is not built yet fail as
-// a rule that does not apply and name the rule on the error log once per
-// run (the form's todo rows), so nothing pretends to work and the drivers
-// of the built stages run on.
+// The program's rule table, made by the runtime's form from the rows of
+// the program's declaration list (enus61_rules.inc, enus61_rows.h), and
+// the rules written as native functions of the program's own. Rows whose
+// rule is not built yet fail as a rule that does not apply and name the
+// rule on the error log once per run (the form's todo rows), so nothing
+// pretends to work and the drivers of the built stages run on.
 #include <cstdint>
 #include <string>
 
-#include "Engine/Languages/enus61/acoustic/tracks.h"
-#include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/enus61_program.h"
-#include "Engine/Languages/enus61/enus61_rules.inc"
-#include "Engine/Languages/enus61/speech/speech_rules.h"
-#include "Engine/Runtime/kernels/rvm_kernel_entries.h"
+#include "Engine/Languages/enus61/enus61_rows.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
-
-// The rule bodies the declaration list names, defined in the program's
-// body files.
-RVM_DECLARE_SHARED(ENUS61_RULES)
 
 namespace {
 
@@ -35,6 +27,8 @@ struct Handles {
   int32_t voice_first, voice_last;
 };
 Handles g_handles{};
+
+}  // namespace
 
 // set_eng_global_constants: the English constants.
 int32_t set_eng_global_constants(void* instance, uint32_t) {
@@ -67,29 +61,19 @@ int32_t set_voice_param_constants(void* instance, uint32_t) {
   return 0;
 }
 
-}  // namespace
-
 // ---------------------------------------------------------------------------
 // The table.
 
-RVM_PROGRAM(EnUs61, ENUS61_RULES);
+RVM_PROGRAM_TABLE(EnUs61);
 static_assert(EnUs61::rule_count == kRuleCount, "the declaration list has one row per rule");
 
 const rvm::ProgramRules& program_rules() { return EnUs61_program; }
 
-extern const rvm_rule* const kRules = EnUs61_decl::rules;
+extern const rvm_rule* const kRules = EnUs61_decl::rules.data();
 
 int rule_index(const char* name) { return name == nullptr ? -1 : rvm::rule_index(EnUs61_program, name); }
 
-void set_entry_points(rvm_lang* record) {
-  using R = EnUs61;
-  record->proc_start = &rvm::entry_wrapper<EnUs61_decl::rules, R::RvmProc_start>;
-  record->proc_end = &rvm::entry_wrapper<EnUs61_decl::rules, R::RvmProc_end>;
-  record->proc_flush = &rvm::entry_wrapper<EnUs61_decl::rules, R::RvmProc_flush>;
-  record->proc_process_sentences = &rvm::entry_wrapper<EnUs61_decl::rules, R::RvmProc_process_sentences>;
-  record->proc_process_remaining = &rvm::entry_wrapper<EnUs61_decl::rules, R::RvmProc_process_remaining>;
-  record->proc_main = &rvm::entry_wrapper<EnUs61_decl::rules, R::RvmProc_main>;
-}
+void set_entry_points(rvm_lang* record) { rvm::set_entry_points<EnUs61_decl::rules, EnUs61>(record); }
 
 bool resolve_rule_globals(const rvm::Manifest& m, std::string* missing) {
   struct Item {

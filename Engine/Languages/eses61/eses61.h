@@ -4,8 +4,8 @@
 // the rules not written yet are declared and name themselves when called.
 // The engine library registers it, so that it answers Castilian requests,
 // while the build option PV_ESES61_REGISTERED is on (the default); code
-// that links the program's area without the library (its tests and tools)
-// registers it itself.
+// that links the program's area without the library registers it itself,
+// or links its registration (its tests and the tools).
 #pragma once
 
 #include "Engine/Runtime/program/rvm_lang.h"

@@ -33,7 +33,9 @@ int rule_index(const char* name);
 // Points the record's six entry points at their rows.
 void set_entry_points(rvm_lang* record);
 
-// The chart's stream table and the manifest's view of it.
+// The chart's stream table and the manifest's view of it; these, the
+// globals and the configuration text are made by the build from the
+// program's schema (schema/*.schema).
 extern rvm_stream_decl kStreamTable[kStreamCount];
 extern const rvm::StreamDecl kManifestStreams[kStreamCount];
 // The streams as the record names them: the table, the manifest's view and
@@ -46,12 +48,6 @@ int global_count();
 
 // The default configuration text (items ended by NUL, 0xFF and NUL last).
 const std::string& ini_text();
-// The eight voice presets of the configuration text, which the Mexican
-// program's text carries too.
-extern const char* const kVoicePresets[8];
-// The 33 phoneme rows of the configuration text, "PhonemeN=" and fifteen
-// integers, the symbol's character codes first.
-extern const char* const kPhonemes[33];
 
 // The program's data files, parsed into one store.
 using ProgramData = rvm::ProgramData;

@@ -1,31 +1,15 @@
-// The Castilian Spanish program's declaration list: the Spanish programs'
-// list (span61_rules.h) with the Castilian rows.
-#include <string_view>
-
+// The Castilian Spanish program's rule table, made by the runtime's form
+// from the rows of its declaration list (span61_rules.h).
 #include "Engine/Languages/eses61/span61_rules.h"
 
 namespace eses61 {
 
-#define ESES61_RULES(X) SPAN61_RULES(X, X, SPAN61_NO_ROW)
-RVM_PROGRAM(EsEs, ESES61_RULES);
+RVM_PROGRAM_TABLE(EsEs);
 
 const rvm::ProgramRules& program_rules() { return EsEs_program; }
 
-int rule_index(const char* name) {
-  if (name == nullptr) return -1;
-  for (int i = 0; i < EsEs::rule_count; ++i)
-    if (std::string_view(EsEs_decl::names[i]) == name) return i;
-  return -1;
-}
+int rule_index(const char* name) { return name == nullptr ? -1 : rvm::rule_index(EsEs_program, name); }
 
-// Each entry point runs its row on the instance as a new run.
-void set_entry_points(rvm_lang* record) {
-  record->proc_start = &rvm::entry_wrapper<EsEs_decl::rules, EsEs::RvmProc_start>;
-  record->proc_end = &rvm::entry_wrapper<EsEs_decl::rules, EsEs::RvmProc_end>;
-  record->proc_flush = &rvm::entry_wrapper<EsEs_decl::rules, EsEs::RvmProc_flush>;
-  record->proc_process_sentences = &rvm::entry_wrapper<EsEs_decl::rules, EsEs::RvmProc_process_sentences>;
-  record->proc_process_remaining = &rvm::entry_wrapper<EsEs_decl::rules, EsEs::RvmProc_process_remaining>;
-  record->proc_main = &rvm::entry_wrapper<EsEs_decl::rules, EsEs::RvmProc_main>;
-}
+void set_entry_points(rvm_lang* record) { rvm::set_entry_points<EsEs_decl::rules, EsEs>(record); }
 
 }  // namespace eses61

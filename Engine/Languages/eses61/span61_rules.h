@@ -1,32 +1,27 @@
-// The declaration list of the Spanish programs: one row per rule, in
-// rule-table order, grouped by stage. The Castilian and Mexican programs
-// bind the same list: a CAST row is a rule only the Castilian program has,
-// a MEX row one only the Mexican program has; every other row binds one
-// body in both (see eses61_rules.cpp and esmx61/esmx61_rules.cpp).
+// The Castilian Spanish program's declaration list: one row per rule, in
+// rule-table order, grouped by stage. The Mexican program is declared over
+// it (esmx61/esmx61_rules.cpp) and lists only what it changes; Castilian's
+// table is eses61_rules.cpp.
 //
 // Each row says what stands behind a rule: a body of the program's own
 // stages (text, words, categories, phrasing, speech, durations,
 // intonation, vowels, sources, loci, consonants, acoustic frame), a body
 // of another program or of the common folder it binds (`shared`, naming
-// the body where it lives, never a copy), a runtime kernel, or `todo`: a
-// rule not written yet, which fails, says so and is counted.
+// the body where it lives, never a copy: each is declared by the header of
+// its own folder), a runtime kernel, or `todo`: a rule not written yet,
+// which fails, says so and is counted.
 #pragma once
 
-#include <string_view>
-
+#include "Engine/Languages/common/common_rules.h"
 #include "Engine/Languages/elgr61/elgr61_targets.h"
-#include "Engine/Languages/enus61/acoustic/tracks.h"
+#include "Engine/Languages/common/acoustic/tracks.h"
 #include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Languages/common/intonation/intonation_rules.h"
-#include "Engine/Languages/english/intonation/intonation_rules.h"
-#include "Engine/Languages/common/phrasing/words.h"
-#include "Engine/Languages/common/text/sentence_end.h"
-#include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/common/intonation/intonation_rules.h"
+#include "Engine/Languages/common/phrasing/phrasing_rules.h"
+#include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/enus61/speech/speech_rules.h"
-#include "Engine/Languages/common/acoustic/burst.h"
-#include "Engine/Languages/common/acoustic/driver.h"
-#include "Engine/Languages/common/acoustic/segment_defaults.h"
-#include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Languages/eses61/acoustic/acoustic.h"
 #include "Engine/Languages/eses61/annotations/emphasis.h"
 #include "Engine/Languages/eses61/categories/categories.h"
@@ -68,255 +63,62 @@
 #include "Engine/Languages/eses61/word/word.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
-// US English's bodies that the program binds as they are: the entry points
-// and the start, and the rules the stress and number rules share with it.
-namespace enus61 {
-RVM_SHARED_DECL(RvmProc_start);
-RVM_SHARED_DECL(RvmProc_end);
-RVM_SHARED_DECL(RvmProc_flush);
-RVM_SHARED_DECL(RvmProc_process_sentences);
-RVM_SHARED_DECL(RvmProc_process_remaining);
-RVM_SHARED_DECL(RvmProc_registerLanguages_span);
-RVM_SHARED_DECL(register_SAPI_voices);
-RVM_SHARED_DECL(setup_lang_reg);
-RVM_SHARED_DECL(adjust_AH_AF_for_TLv_w_span);
-RVM_SHARED_DECL(init_platform);
-RVM_SHARED_DECL(close_platform);
-RVM_SHARED_DECL(init_rvm);
-RVM_SHARED_DECL(read_end);
-RVM_SHARED_DECL(delete_2_more);
-RVM_SHARED_DECL(register_eng_phones);
-RVM_SHARED_DECL(insert_stress);
-RVM_SHARED_DECL(insert_space);
-RVM_SHARED_DECL(convert_1_or_2_digits);
-RVM_SHARED_DECL(get_tok);
-RVM_SHARED_DECL(gettok);
-RVM_SHARED_DECL(text_index);
-RVM_SHARED_DECL(reset_sent_vars);
-RVM_SHARED_DECL(process_input);
-RVM_SHARED_DECL(reset_token_vars);
-RVM_SHARED_DECL(merge_adjacent_spaces);
-RVM_SHARED_DECL(init_ptr_End_reproc_string);
-RVM_SHARED_DECL(forced_synthesis);
-RVM_SHARED_DECL(normalize_text);
-RVM_SHARED_DECL(handle_end_of_rvm);
-RVM_SHARED_DECL(create_final_sync);
-RVM_SHARED_DECL(build_words);
-RVM_SHARED_DECL(insert_word);
-RVM_SHARED_DECL(reset_word_vals);
-RVM_SHARED_DECL(letter_sequence_with_roman);
-RVM_SHARED_DECL(set_specific_word_stress_keeping_annotation);
-RVM_SHARED_DECL(find_enclitic_to_left_other_language);
-RVM_SHARED_DECL(convert_to_lowercase);
-RVM_SHARED_DECL(skip_delimiters);
-RVM_SHARED_DECL(skip_punct_and_delimiters);
-RVM_SHARED_DECL(build_phrase_final_structure);
-RVM_SHARED_DECL(project_word_boundary_sync);
-RVM_SHARED_DECL(delimit_sentence);
-RVM_SHARED_DECL(delimit_major_phrase);
-RVM_SHARED_DECL(insert_major_phrase);
-RVM_SHARED_DECL(build_phrases);
-RVM_SHARED_DECL(create_sentence);
-RVM_SHARED_DECL(get_input);
-RVM_SHARED_DECL(no_readin);
-RVM_SHARED_DECL(potential_sent_end);
-RVM_SHARED_DECL(insert_char_count);
-RVM_SHARED_DECL(increment_output_file_number);
-RVM_SHARED_DECL(clear_rvm);
-RVM_SHARED_DECL(no_words_in_rvm);
-RVM_SHARED_DECL(apply_rules);
-RVM_SHARED_DECL(in_quotes);
-RVM_SHARED_DECL(init_current_word_ptrs);
-RVM_SHARED_DECL(in_brackets);
-RVM_SHARED_DECL(single_chars);
-RVM_SHARED_DECL(single_chars_forced_syn);
-RVM_SHARED_DECL(single_chars_to_punct);
-RVM_SHARED_DECL(single_chars_token);
-RVM_SHARED_DECL(process_annotation);
-RVM_SHARED_DECL(SPR_anno);
-RVM_SHARED_DECL(is_afterslash_char);
-RVM_SHARED_DECL(legal_end_of_anno);
-RVM_SHARED_DECL(printouts);
-RVM_SHARED_DECL(print_between_word_chars);
-RVM_SHARED_DECL(init_vars);
-RVM_SHARED_DECL(is_spr);
-RVM_SHARED_DECL(init_symbolic_vars);
-RVM_SHARED_DECL(init_tm_vars);
-RVM_SHARED_DECL(get_indices);
-RVM_SHARED_DECL(run_text_module);
-RVM_SHARED_DECL(reset_endptr);
-RVM_SHARED_DECL(reset_right_endptr);
-RVM_SHARED_DECL(find_previous_word);
-RVM_SHARED_DECL(find_next_word);
-RVM_SHARED_DECL(copy_string);
-RVM_SHARED_DECL(spell_out_large_num);
-RVM_SHARED_DECL(spell_out_alphanum);
-RVM_SHARED_DECL(spell_out_sequence);
-RVM_SHARED_DECL(convert_digits);
-RVM_SHARED_DECL(convert_digits_to_words);
-RVM_SHARED_DECL(process_flagged_trailing_period);
-RVM_SHARED_DECL(get_number_info);
-RVM_SHARED_DECL(reset_enum_ptr);
-RVM_SHARED_DECL(init_gcat_vars);
-RVM_SHARED_DECL(final_voiced_release);
-// The acoustic stage's writers.
-RVM_SHARED_DECL(final_voiced_release);
-RVM_SHARED_DECL(modulate_nas_AV);
-RVM_SHARED_DECL(modulate_noise);
-RVM_SHARED_DECL(do_fric_amps);
-RVM_SHARED_DECL(do_FTZ_FTP);
-RVM_SHARED_DECL(set_word_default_acoustic_vals);
-RVM_SHARED_DECL(set_phone_offset_vals);
-RVM_SHARED_DECL(insert_acoustic_vals);
-RVM_SHARED_DECL(doF);
-RVM_SHARED_DECL(assign_acoustic_vals);
-RVM_SHARED_DECL(synthesizeRange);
-RVM_SHARED_DECL(callInternalSynthesizer);
-RVM_SHARED_DECL(set_klattparms);
-RVM_SHARED_DECL(set_num_formants);
-RVM_SHARED_DECL(get_formant_voice_vals);
-RVM_SHARED_DECL(register_voices);
-RVM_SHARED_DECL(apply_vocal_tract_val);
-RVM_SHARED_DECL(apply_head_size_val);
-RVM_SHARED_DECL(apply_pitch_fluct_val);
-RVM_SHARED_DECL(apply_breathiness_val);
-RVM_SHARED_DECL(apply_roughness_val);
-RVM_SHARED_DECL(apply_pitch_baseline_val);
-RVM_SHARED_DECL(apply_volume_val);
-RVM_SHARED_DECL(apply_speed_val);
-RVM_SHARED_DECL(assign_prestored_voice_vals);
-RVM_SHARED_DECL(insert_voice_change_pause);
-RVM_SHARED_DECL(voice_anno);
-RVM_SHARED_DECL(prestored_voice_anno);
-RVM_SHARED_DECL(vocal_tract_anno);
-RVM_SHARED_DECL(voice_feature_anno);
-RVM_SHARED_DECL(wpm_anno);
-RVM_SHARED_DECL(apply_comma_phr_rules);
-RVM_SHARED_DECL(handle_non_phrasal_commas);
-RVM_SHARED_DECL(insert_comma_phrase);
-RVM_SHARED_DECL(insert_phrase);
-RVM_SHARED_DECL(reset_phrase_vars);
-RVM_SHARED_DECL(set_phrase_defaults);
-RVM_SHARED_DECL(adjust_prev_phr_pause);
-RVM_SHARED_DECL(assign_major_phr_features);
-RVM_SHARED_DECL(period_phrase);
-RVM_SHARED_DECL(question_phrase);
-RVM_SHARED_DECL(assign_sent_final_features);
-RVM_SHARED_DECL(set_said_phr_vals);
-RVM_SHARED_DECL(demote_word);
-RVM_SHARED_DECL(absval);
-RVM_SHARED_DECL(delete_inp_from_left);
-RVM_SHARED_DECL(comma_phrase);
-RVM_SHARED_DECL(semicolon_phrase);
-RVM_SHARED_DECL(exclam_phrase);
-RVM_SHARED_DECL(assign_phr_final_anno_features);
-RVM_SHARED_DECL(insert_phrase_pause);
-RVM_SHARED_DECL(assign_wh_quest_features);
-RVM_SHARED_DECL(assign_default_quest_features);
-RVM_SHARED_DECL(set_window_size);
-RVM_SHARED_DECL(precedes_end_quote);
-RVM_SHARED_DECL(get_nuclear_accent);
-RVM_SHARED_DECL(same_inp);
-RVM_SHARED_DECL(mark_potential_phrase_breaks);
-RVM_SHARED_DECL(insert_unpuncted_phrases);
-RVM_SHARED_DECL(insert_unpuncted_phrase);
-RVM_SHARED_DECL(find_unpuncted_phrases);
-// The token chain's handlers of the text stage and the small edits they
-// share: bound against the program's own data (text/*.data).
-RVM_SHARED_DECL(ellipsis);
-RVM_SHARED_DECL(interpret_single_char_modes);
-RVM_SHARED_DECL(tok_lookup);
-// The token splitter, the letters after a number, the non-letter marks
-// and a digit string's short value: bound against the program's own data.
-RVM_SHARED_DECL(separate_tokens);
-RVM_SHARED_DECL(process_trailing_letters);
-RVM_SHARED_DECL(mark_non_letter_clearing);
-RVM_SHARED_DECL(string_to_short);
-RVM_SHARED_DECL(tok_dict_entry);
-RVM_SHARED_DECL(email_address);
-RVM_SHARED_DECL(URL);
-RVM_SHARED_DECL(process_hostname);
-RVM_SHARED_DECL(process_pathname);
-RVM_SHARED_DECL(is_pathname);
-RVM_SHARED_DECL(slash);
-RVM_SHARED_DECL(slash_before_measure);
-RVM_SHARED_DECL(mark_word_str_annot);
-RVM_SHARED_DECL(quote_mark);
-RVM_SHARED_DECL(misc_chars);
-RVM_SHARED_DECL(apostrophe);
-RVM_SHARED_DECL(delete_inp_from_right);
-RVM_SHARED_DECL(precedes_number);
-RVM_SHARED_DECL(process_final_apostrophe);
-RVM_SHARED_DECL(lowercase_and_normalize);
-RVM_SHARED_DECL(between_proper_names);
-RVM_SHARED_DECL(find_last_syll);
-RVM_SHARED_DECL(get_numRootSylls);
-RVM_SHARED_DECL(divide_char_count_token);
-RVM_SHARED_DECL(hyphen_between_nums);
-RVM_SHARED_DECL(user_abbr_dict);
-RVM_SHARED_DECL(isLegalWord);
-RVM_SHARED_DECL(user_dict_error);
-RVM_SHARED_DECL(print_interword_chars);
-RVM_SHARED_DECL(print_normalized_inp);
-}  // namespace enus61
-
-#define SPAN61_RULES(X, CAST, MEX) \
+#define ESES61_RULES(X) \
   /* The entry points, and the two rules of the table no entry point runs. */ \
-  X(shared, RvmProc_start, ::enus61::RvmProc_start_rule) \
-  X(shared, RvmProc_end, ::enus61::RvmProc_end_rule) \
-  X(shared, RvmProc_flush, ::enus61::RvmProc_flush_rule) \
-  X(shared, RvmProc_process_sentences, ::enus61::RvmProc_process_sentences_rule) \
-  X(shared, RvmProc_process_remaining, ::enus61::RvmProc_process_remaining_rule) \
+  X(shared, RvmProc_start, ::lang_common::frame::RvmProc_start_rule) \
+  X(shared, RvmProc_end, ::lang_common::frame::RvmProc_end_rule) \
+  X(shared, RvmProc_flush, ::lang_common::frame::RvmProc_flush_rule) \
+  X(shared, RvmProc_process_sentences, ::lang_common::frame::RvmProc_process_sentences_rule) \
+  X(shared, RvmProc_process_remaining, ::lang_common::frame::RvmProc_process_remaining_rule) \
   X(empty, RvmProc_main, -, nostub) \
-  X(shared, RvmProc_registerLanguages, ::enus61::RvmProc_registerLanguages_span_rule, nostub) \
+  X(shared, RvmProc_registerLanguages, ::lang_common::frame::RvmProc_registerLanguages_span_rule, nostub) \
   X(empty, RvmProc_getInputCharCount, -, nostub) \
   /* The annotation dispatch's reading of an unusable annotation. */ \
-  X(shared, single_chars_token, ::enus61::single_chars_token_rule) \
+  X(shared, single_chars_token, ::lang_common::text::single_chars_token_rule) \
   /* Registration and module variables. */ \
   X(shared, init_lang_vars, ::eses61::frame::init_lang_vars_rule) \
-  X(shared, init_platform, ::enus61::init_platform_rule) \
-  CAST(shared, init_span_vars, ::eses61::frame::init_span_vars_rule) \
-  MEX(shared, init_span_vars, ::esmx61::frame::init_span_vars_rule) \
+  X(shared, init_platform, ::lang_common::frame::init_platform_rule) \
+  X(shared, init_span_vars, ::eses61::frame::init_span_vars_rule) \
   X(empty, print_streamarrays_from_rvm, -) \
-  X(shared, register_span_phones, ::enus61::register_eng_phones_rule) \
+  X(shared, register_span_phones, ::lang_common::acoustic::register_eng_phones_rule) \
   X(shared, reset_lang_sent_vars, ::eses61::frame::reset_lang_sent_vars_rule) \
   X(empty, reset_span_sent_vars, -) \
   X(shared, set_lang_global_constants, ::eses61::frame::set_lang_global_constants_rule) \
   X(shared, set_span_global_constants, ::eses61::frame::set_span_global_constants_rule) \
   /* Voice, emphasis and pause annotations. */ \
   X(shared, emphasis_anno, ::eses61::annotations::emphasis_anno_rule) \
-  X(shared, insert_voice_change_pause, ::enus61::insert_voice_change_pause_rule) \
-  X(shared, pause_anno, ::enus61::pause_anno_rule) \
+  X(shared, insert_voice_change_pause, ::lang_common::acoustic::insert_voice_change_pause_rule) \
+  X(shared, pause_anno, ::lang_common::annotations::pause_anno_rule) \
   /* Phonetic input. */ \
   X(shared, handle_SPR, ::eses61::phonetic::handle_SPR_rule) \
   X(shared, insert_span_spr_phone, ::eses61::phonetic::insert_span_spr_phone_rule) \
   X(shared, insert_spr_phone, ::eses61::phonetic::insert_spr_phone_rule) \
   /* The sentence loop: reading the input, the sentence's end and its words. */ \
-  X(shared, get_input, ::enus61::get_input_rule) \
-  X(shared, no_readin, ::enus61::no_readin_rule) \
-  X(shared, potential_sent_end, ::enus61::potential_sent_end_rule) \
-  X(shared, insert_char_count, ::enus61::insert_char_count_rule) \
-  X(shared, increment_output_file_number, ::enus61::increment_output_file_number_rule) \
-  X(shared, clear_rvm, ::enus61::clear_rvm_rule) \
-  X(shared, no_words_in_rvm, ::enus61::no_words_in_rvm_rule) \
-  X(shared, apply_rules, ::enus61::apply_rules_rule) \
-  X(shared, get_indices, ::enus61::get_indices_rule) \
-  X(shared, run_text_module, ::enus61::run_text_module_rule) \
-  X(shared, reset_endptr, ::enus61::reset_endptr_rule) \
-  X(shared, reset_right_endptr, ::enus61::reset_right_endptr_rule) \
-  X(shared, handle_pause, ::enus61::speech::handle_pause_rule) \
-  X(shared, set_end_of_pause_trans, ::enus61::speech::set_end_of_pause_trans_rule) \
-  X(shared, define_all_params_for_silence, ::enus61::speech::define_all_params_for_silence_rule) \
-  X(shared, init_symbolic_vars, ::enus61::init_symbolic_vars_rule) \
-  X(shared, init_tm_vars, ::enus61::init_tm_vars_rule) \
+  X(shared, get_input, ::lang_common::text::get_input_rule) \
+  X(shared, no_readin, ::lang_common::text::no_readin_rule) \
+  X(shared, potential_sent_end, ::lang_common::text::potential_sent_end_rule) \
+  X(shared, insert_char_count, ::lang_common::text::insert_char_count_rule) \
+  X(shared, increment_output_file_number, ::lang_common::text::increment_output_file_number_rule) \
+  X(shared, clear_rvm, ::lang_common::text::clear_rvm_rule) \
+  X(shared, no_words_in_rvm, ::lang_common::text::no_words_in_rvm_rule) \
+  X(shared, apply_rules, ::lang_common::text::apply_rules_rule) \
+  X(shared, get_indices, ::lang_common::text::get_indices_rule) \
+  X(shared, run_text_module, ::lang_common::text::run_text_module_rule) \
+  X(shared, reset_endptr, ::lang_common::text::reset_endptr_rule) \
+  X(shared, reset_right_endptr, ::lang_common::text::reset_right_endptr_rule) \
+  X(shared, handle_pause, ::lang_common::speech::handle_pause_rule) \
+  X(shared, set_end_of_pause_trans, ::lang_common::speech::set_end_of_pause_trans_rule) \
+  X(shared, define_all_params_for_silence, ::lang_common::speech::define_all_params_for_silence_rule) \
+  X(shared, init_symbolic_vars, ::lang_common::text::init_symbolic_vars_rule) \
+  X(shared, init_tm_vars, ::lang_common::text::init_tm_vars_rule) \
   X(shared, phrase_level_rules, ::eses61::speech::phrase_level_rules_rule) \
-  X(shared, run_speech_module, ::enus61::speech::run_speech_module_rule) \
-  X(shared, divide_char_count_token, ::enus61::divide_char_count_token_rule) \
-  X(shared, set_specific_word_stress, ::enus61::set_specific_word_stress_keeping_annotation_rule) \
+  X(shared, run_speech_module, ::lang_common::speech::run_speech_module_rule) \
+  X(shared, divide_char_count_token, ::lang_common::text::divide_char_count_token_rule) \
+  X(shared, set_specific_word_stress, ::lang_common::text::set_specific_word_stress_keeping_annotation_rule) \
   /* The shared letter-sequence reader's other readings (the English ones never reached here). */ \
   X(shared, eng_hyphenated_word, ::eses61::text::eng_hyphenated_word_rule) \
-  X(shared, find_enclitic_to_left, ::enus61::find_enclitic_to_left_other_language_rule) \
-  X(shared, process_final_apostrophe, ::enus61::process_final_apostrophe_rule) \
+  X(shared, find_enclitic_to_left, ::lang_common::text::find_enclitic_to_left_other_language_rule) \
+  X(shared, process_final_apostrophe, ::lang_common::text::process_final_apostrophe_rule) \
   /* Phonetic printouts. */ \
   X(shared, lang_specific_SPR, ::eses61::printouts::lang_specific_SPR_rule) \
   X(shared, print_after_word_chars, ::eses61::printouts::print_after_word_chars_rule) \
@@ -325,13 +127,13 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, print_word_stress, ::eses61::printouts::print_word_stress_rule) \
   /* Tokenizer and words. */ \
   X(shared, beg_of_word, ::eses61::text::beg_of_word_rule) \
-  X(shared, build_words, ::enus61::build_words_rule) \
-  X(shared, create_final_sync, ::enus61::create_final_sync_rule) \
+  X(shared, build_words, ::lang_common::text::build_words_rule) \
+  X(shared, create_final_sync, ::lang_common::text::create_final_sync_rule) \
   X(shared, end_of_word, ::eses61::text::end_of_word_rule) \
-  X(shared, gettok, ::enus61::gettok_rule) \
+  X(shared, gettok, ::lang_common::text::gettok_rule) \
   X(shared, init_word, ::eses61::text::init_word_rule) \
-  X(shared, normalize_text, ::enus61::normalize_text_rule) \
-  X(shared, separate_tokens, ::enus61::separate_tokens_rule) \
+  X(shared, normalize_text, ::lang_common::text::normalize_text_rule) \
+  X(shared, separate_tokens, ::lang_common::text::separate_tokens_rule) \
   X(shared, span_tok_dict, ::eses61::text::span_tok_dict_rule) \
   X(shared, tok_dict, ::eses61::text::tok_dict_rule) \
   /* Punctuation, dashes and brackets. */ \
@@ -350,10 +152,10 @@ RVM_SHARED_DECL(print_normalized_inp);
   /* Abbreviations. */ \
   X(shared, abbr, ::eses61::text::abbr_rule) \
   X(shared, abbreviation, ::eses61::text::abbreviation_rule) \
-  X(shared, letter_sequence, ::enus61::letter_sequence_with_roman_rule) \
+  X(shared, letter_sequence, ::lang_common::text::letter_sequence_with_roman_rule) \
   X(shared, span_abbr, ::eses61::text::span_abbr_rule) \
   X(shared, three_letter_extension, ::eses61::text::three_letter_extension_rule) \
-  X(shared, user_abbr_dict, ::enus61::user_abbr_dict_rule) \
+  X(shared, user_abbr_dict, ::lang_common::text::user_abbr_dict_rule) \
   /* Acronyms and letter strings. */ \
   X(shared, acronym, ::eses61::text::acronym_rule) \
   X(shared, acrotest, ::eses61::text::acrotest_rule) \
@@ -364,8 +166,8 @@ RVM_SHARED_DECL(print_normalized_inp);
   /* Character names and single letters. */ \
   X(shared, char_name, ::eses61::numbers::char_name_rule) \
   X(shared, mark_word_stress, ::eses61::categories::mark_word_stress_rule) \
-  X(shared, process_hostname, ::enus61::process_hostname_rule) \
-  X(shared, process_pathname, ::enus61::process_pathname_rule) \
+  X(shared, process_hostname, ::lang_common::text::process_hostname_rule) \
+  X(shared, process_pathname, ::lang_common::text::process_pathname_rule) \
   X(shared, single_letter, ::eses61::numbers::single_letter_rule) \
   X(shared, span_char_name, ::eses61::numbers::span_char_name_rule) \
   /* Cardinal numbers. */ \
@@ -383,12 +185,12 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, convert_span_thousands, ::eses61::numbers::convert_span_thousands_rule) \
   X(shared, convert_span_twenties, ::eses61::numbers::convert_span_twenties_rule) \
   X(shared, convert_thousands, ::eses61::numbers::convert_thousands_rule) \
-  X(shared, count_digits, ::eses61::numbers::count_digits_rule) \
+  X(shared, count_digits, ::lang_common::text::count_digits_rule) \
   X(shared, determine_span_gender, ::eses61::numbers::determine_span_gender_rule) \
-  X(shared, get_number_info, ::enus61::get_number_info_rule) \
+  X(shared, get_number_info, ::lang_common::text::get_number_info_rule) \
   X(shared, insert_hundreds_ending, ::eses61::numbers::insert_hundreds_ending_rule) \
   X(shared, lang_hyphen_between_nums, ::eses61::numbers::lang_hyphen_between_nums_rule) \
-  X(shared, reset_enum_ptr, ::enus61::reset_enum_ptr_rule) \
+  X(shared, reset_enum_ptr, ::lang_common::text::reset_enum_ptr_rule) \
   X(shared, span_1, ::eses61::numbers::span_1_rule) \
   X(shared, span_hyphen_between_nums, ::eses61::numbers::span_hyphen_between_nums_rule) \
   /* Dates. */ \
@@ -471,55 +273,54 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, break_into_span_morphs, ::eses61::word::break_into_span_morphs_rule) \
   X(shared, break_into_span_syllables, ::eses61::syllables::break_into_span_syllables_rule) \
   X(shared, create_span_syllables, ::eses61::syllables::create_span_syllables_rule) \
-  X(shared, init_current_word_ptrs, ::enus61::init_current_word_ptrs_rule) \
-  X(shared, insert_stress, ::enus61::insert_stress_rule) \
+  X(shared, init_current_word_ptrs, ::lang_common::stress::init_current_word_ptrs_rule) \
+  X(shared, insert_stress, ::lang_common::words::insert_stress_rule) \
   X(shared, mark_adverb_ending, ::eses61::word::mark_adverb_ending_rule) \
   X(shared, span_final_str, ::eses61::stress::span_final_str_rule) \
   X(shared, span_penult_str, ::eses61::stress::span_penult_str_rule) \
-  CAST(shared, span_symbolic_rules, ::eses61::word::span_symbolic_rules_rule) \
-  MEX(shared, span_symbolic_rules, ::esmx61::word::span_symbolic_rules_rule) \
+  X(shared, span_symbolic_rules, ::eses61::word::span_symbolic_rules_rule) \
   /* Word dictionary. */ \
   X(shared, insert_userdict_root, ::eses61::word::insert_userdict_root_rule) \
   X(shared, internal_dict_lookup, ::eses61::word::internal_dict_lookup_rule) \
   X(shared, span_words, ::eses61::word::span_words_rule) \
   /* Phrase building. */ \
-  X(shared, adjust_prev_phr_pause, ::enus61::adjust_prev_phr_pause_rule) \
+  X(shared, adjust_prev_phr_pause, ::lang_common::phrasing::adjust_prev_phr_pause_rule) \
   X(shared, begins_verb_phrase, ::eses61::phrasing::begins_verb_phrase_rule) \
   X(shared, entry_phrase_to_left, ::eses61::phrasing::entry_phrase_to_left_rule) \
   X(shared, find_lang_obligatory_phrase, ::eses61::phrasing::find_lang_obligatory_phrase_rule) \
   X(shared, isitWH, ::eses61::phrasing::isitWH_rule) \
-  X(shared, mark_potential_phrase_breaks, ::enus61::mark_potential_phrase_breaks_rule) \
+  X(shared, mark_potential_phrase_breaks, ::lang_common::phrasing::mark_potential_phrase_breaks_rule) \
   X(shared, paren_phrase, ::eses61::phrasing::paren_phrase_rule) \
   X(shared, prep_phrase, ::eses61::phrasing::prep_phrase_rule) \
   X(shared, vocative_phrase, ::eses61::phrasing::vocative_phrase_rule) \
   /* Commas and unpunctuated phrases. */ \
   X(shared, comma_before_conj, ::eses61::phrasing::comma_before_conj_rule) \
   X(shared, delete_comma_sync, ::eses61::phrasing::delete_comma_sync_rule) \
-  X(shared, insert_unpuncted_phrases, ::enus61::insert_unpuncted_phrases_rule) \
+  X(shared, insert_unpuncted_phrases, ::lang_common::phrasing::insert_unpuncted_phrases_rule) \
   X(shared, inside_orig_inp_token, ::lang_common::phrasing::inside_orig_inp_token_rule) \
   X(shared, lang_non_phrasal_comma, ::eses61::phrasing::lang_non_phrasal_comma_rule) \
   X(empty, phrase_level_printouts, -) \
-  X(shared, print_normalized_inp, ::enus61::print_normalized_inp_rule) \
+  X(shared, print_normalized_inp, ::lang_common::words::print_normalized_inp_rule) \
   /* Phrase-level accent and stress adjustment. */ \
   X(shared, adjust_lg_specific_accents, ::eses61::phrasing::adjust_lg_specific_accents_rule) \
   X(shared, adjust_numbers, ::eses61::phrasing::adjust_numbers_rule) \
   X(shared, adjust_word_stress, ::eses61::phrasing::adjust_word_stress_rule) \
   X(shared, lower_parenthetical, ::eses61::phrasing::lower_parenthetical_rule) \
   /* Word-category driver. */ \
-  X(shared, build_phrases, ::enus61::build_phrases_rule) \
+  X(shared, build_phrases, ::lang_common::phrasing::build_phrases_rule) \
   X(shared, disambig_span_content_word, ::eses61::categories::disambig_span_content_word_rule) \
   X(shared, disambig_span_functword, ::eses61::categories::disambig_span_functword_rule) \
   X(shared, disambiguate_content_word, ::eses61::categories::disambiguate_content_word_rule) \
-  X(shared, init_gcat_vars, ::enus61::init_gcat_vars_rule) \
+  X(shared, init_gcat_vars, ::lang_common::words::init_gcat_vars_rule) \
   X(shared, init_word_ptrs, ::eses61::categories::init_word_ptrs_rule) \
-  X(shared, is_spr, ::enus61::is_spr_rule) \
+  X(shared, is_spr, ::lang_common::words::is_spr_rule) \
   X(shared, mark_content_word, ::eses61::categories::mark_content_word_rule) \
   X(shared, mark_span_subcategory, ::eses61::categories::mark_span_subcategory_rule) \
   X(shared, mark_subcategory, ::eses61::categories::mark_subcategory_rule) \
   X(shared, mark_word_categories, ::eses61::categories::mark_word_categories_rule) \
   X(shared, span_funct_words, ::eses61::categories::span_funct_words_rule) \
   /* Function words. */ \
-  X(shared, in_quotes, ::enus61::in_quotes_rule) \
+  X(shared, in_quotes, ::lang_common::text::in_quotes_rule) \
   X(shared, mark_gender_number, ::eses61::categories::mark_gender_number_rule) \
   X(shared, process_function_successes, ::eses61::categories::process_function_successes_rule) \
   X(shared, span_funct_dict, ::eses61::categories::span_funct_dict_rule) \
@@ -564,23 +365,23 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, span_said_phrase, ::eses61::phrasing::span_said_phrase_rule) \
   /* Sentence and phrase-building driver. */ \
   X(shared, adjust_words_in_phrase, ::eses61::phrasing::adjust_words_in_phrase_rule) \
-  X(shared, apply_comma_phr_rules, ::enus61::apply_comma_phr_rules_rule) \
-  X(shared, assign_major_phr_features, ::enus61::assign_major_phr_features_rule) \
-  X(shared, assign_sent_final_features, ::enus61::assign_sent_final_features_rule) \
-  X(shared, create_sentence, ::enus61::create_sentence_rule) \
-  X(shared, delimit_major_phrase, ::enus61::delimit_major_phrase_rule) \
-  X(shared, delimit_sentence, ::enus61::delimit_sentence_rule) \
-  X(shared, forced_synthesis, ::enus61::forced_synthesis_rule) \
-  X(shared, handle_end_of_rvm, ::enus61::handle_end_of_rvm_rule) \
-  X(shared, insert_major_phrase, ::enus61::insert_major_phrase_rule) \
-  X(shared, period_phrase, ::enus61::period_phrase_rule) \
-  X(shared, comma_phrase, ::enus61::comma_phrase_rule) \
-  X(shared, semicolon_phrase, ::enus61::semicolon_phrase_rule) \
-  X(shared, exclam_phrase, ::enus61::exclam_phrase_rule) \
-  X(shared, assign_phr_final_anno_features, ::enus61::assign_phr_final_anno_features_rule) \
-  X(shared, insert_phrase_pause, ::enus61::insert_phrase_pause_rule) \
-  X(shared, project_word_boundary_sync, ::enus61::project_word_boundary_sync_rule) \
-  X(shared, reset_token_vars, ::enus61::reset_token_vars_rule) \
+  X(shared, apply_comma_phr_rules, ::lang_common::phrasing::apply_comma_phr_rules_rule) \
+  X(shared, assign_major_phr_features, ::lang_common::phrasing::assign_major_phr_features_rule) \
+  X(shared, assign_sent_final_features, ::lang_common::phrasing::assign_sent_final_features_rule) \
+  X(shared, create_sentence, ::lang_common::frame::create_sentence_rule) \
+  X(shared, delimit_major_phrase, ::lang_common::phrasing::delimit_major_phrase_rule) \
+  X(shared, delimit_sentence, ::lang_common::phrasing::delimit_sentence_rule) \
+  X(shared, forced_synthesis, ::lang_common::text::forced_synthesis_rule) \
+  X(shared, handle_end_of_rvm, ::lang_common::frame::handle_end_of_rvm_rule) \
+  X(shared, insert_major_phrase, ::lang_common::phrasing::insert_major_phrase_rule) \
+  X(shared, period_phrase, ::lang_common::phrasing::period_phrase_rule) \
+  X(shared, comma_phrase, ::lang_common::phrasing::comma_phrase_rule) \
+  X(shared, semicolon_phrase, ::lang_common::phrasing::semicolon_phrase_rule) \
+  X(shared, exclam_phrase, ::lang_common::phrasing::exclam_phrase_rule) \
+  X(shared, assign_phr_final_anno_features, ::lang_common::phrasing::assign_phr_final_anno_features_rule) \
+  X(shared, insert_phrase_pause, ::lang_common::phrasing::insert_phrase_pause_rule) \
+  X(shared, project_word_boundary_sync, ::lang_common::text::project_word_boundary_sync_rule) \
+  X(shared, reset_token_vars, ::lang_common::text::reset_token_vars_rule) \
   /* Potential phrase breaks. */ \
   X(shared, coord_conj, ::eses61::phrasing::coord_conj_rule) \
   X(shared, find_lang_potential_phrase, ::eses61::phrasing::find_lang_potential_phrase_rule) \
@@ -593,7 +394,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, verb_phrase, ::eses61::phrasing::verb_phrase_rule) \
   /* Potential breaks at coordinating conjunctions. */ \
   X(shared, coordinated_NPs, ::eses61::phrasing::coordinated_NPs_rule) \
-  X(shared, same_inp, ::enus61::same_inp_rule) \
+  X(shared, same_inp, ::lang_common::stress::same_inp_rule) \
   /* Comma rules and obligatory breaks. */ \
   X(shared, apply_lang_comma_rules, ::eses61::phrasing::apply_lang_comma_rules_rule) \
   X(shared, apply_span_comma_rules, ::eses61::phrasing::apply_span_comma_rules_rule) \
@@ -601,22 +402,22 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, comma_before_short_adverbial, ::eses61::phrasing::comma_before_short_adverbial_rule) \
   X(shared, find_span_obligatory_phrase, ::eses61::phrasing::find_span_obligatory_phrase_rule) \
   X(shared, follows_end_quote, ::eses61::phrasing::follows_end_quote_rule) \
-  X(shared, handle_non_phrasal_commas, ::enus61::handle_non_phrasal_commas_rule) \
-  X(shared, insert_comma_phrase, ::enus61::insert_comma_phrase_rule) \
-  X(shared, reset_phrase_vars, ::enus61::reset_phrase_vars_rule) \
+  X(shared, handle_non_phrasal_commas, ::lang_common::phrasing::handle_non_phrasal_commas_rule) \
+  X(shared, insert_comma_phrase, ::lang_common::phrasing::insert_comma_phrase_rule) \
+  X(shared, reset_phrase_vars, ::lang_common::phrasing::reset_phrase_vars_rule) \
   X(shared, sent_initial_imperative, ::eses61::phrasing::sent_initial_imperative_rule) \
   X(shared, span_non_phrasal_comma, ::eses61::phrasing::span_non_phrasal_comma_rule) \
   /* Post-comma phrases and reporting clauses. */ \
   X(shared, is_noun_phrase, ::eses61::phrasing::is_noun_phrase_rule) \
   X(shared, post_comma_phrase, ::eses61::phrasing::post_comma_phrase_rule) \
   X(shared, said_phrase, ::eses61::phrasing::said_phrase_rule) \
-  X(shared, set_said_phr_vals, ::enus61::set_said_phr_vals_rule) \
+  X(shared, set_said_phr_vals, ::lang_common::phrasing::set_said_phr_vals_rule) \
   X(shared, span_post_comma_phrase, ::eses61::phrasing::span_post_comma_phrase_rule) \
   X(shared, tag_phrase, ::eses61::phrasing::tag_phrase_rule) \
   /* Phrase-level word stress and nuclear accent. */ \
-  X(shared, adjust_accents, ::eses61::phrasing::adjust_accents_rule) \
-  X(shared, demote_word, ::enus61::demote_word_rule) \
-  X(shared, get_nuclear_accent, ::enus61::get_nuclear_accent_rule) \
+  X(shared, adjust_accents, ::lang_common::phrasing::adjust_accents_rule) \
+  X(shared, demote_word, ::lang_common::stress::demote_word_rule) \
+  X(shared, get_nuclear_accent, ::lang_common::stress::get_nuclear_accent_rule) \
   X(shared, mark_nuclear_accent, ::eses61::phrasing::mark_nuclear_accent_rule) \
   /* Destressing rules of the phrase. */ \
   X(shared, adjust_span_word_stress, ::eses61::phrasing::adjust_span_word_stress_rule) \
@@ -627,19 +428,19 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, span_specific_word_cases, ::eses61::phrasing::span_specific_word_cases_rule) \
   X(shared, stress_phr_init_verbs, ::eses61::phrasing::stress_phr_init_verbs_rule) \
   /* Phrase features and question types. */ \
-  X(shared, absval, ::enus61::absval_rule) \
+  X(shared, absval, ::lang_common::phrasing::absval_rule) \
   X(shared, assign_alt_quest_features, ::eses61::phrasing::assign_alt_quest_features_rule) \
   X(shared, assign_currPhr_vals, ::eses61::phrasing::assign_currPhr_vals_rule) \
   X(shared, assign_unpuncted_phr_vals, ::eses61::phrasing::assign_unpuncted_phr_vals_rule) \
-  X(shared, insert_unpuncted_phrase, ::enus61::insert_unpuncted_phrase_rule) \
+  X(shared, insert_unpuncted_phrase, ::lang_common::phrasing::insert_unpuncted_phrase_rule) \
   X(shared, isitAlt, ::eses61::phrasing::isitAlt_rule) \
   X(shared, isit_span_Alt, ::eses61::phrasing::isit_span_Alt_rule) \
   X(shared, isit_span_WH, ::eses61::phrasing::isit_span_WH_rule) \
-  X(shared, question_phrase, ::enus61::question_phrase_rule) \
-  X(shared, assign_wh_quest_features, ::enus61::assign_wh_quest_features_rule) \
-  X(shared, assign_default_quest_features, ::enus61::assign_default_quest_features_rule) \
-  X(shared, set_window_size, ::enus61::set_window_size_rule) \
-  X(shared, precedes_end_quote, ::enus61::precedes_end_quote_rule) \
+  X(shared, question_phrase, ::lang_common::phrasing::question_phrase_rule) \
+  X(shared, assign_wh_quest_features, ::lang_common::phrasing::assign_wh_quest_features_rule) \
+  X(shared, assign_default_quest_features, ::lang_common::phrasing::assign_default_quest_features_rule) \
+  X(shared, set_window_size, ::lang_common::phrasing::set_window_size_rule) \
+  X(shared, precedes_end_quote, ::lang_common::phrasing::precedes_end_quote_rule) \
   X(shared, set_min_token_vals, ::eses61::phrasing::set_min_token_vals_rule) \
   /* Gender and number of words. */ \
   X(shared, get_number, ::eses61::categories::get_number_rule) \
@@ -648,12 +449,11 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, adjust_num_in_span_ordinal, ::eses61::phrasing::adjust_num_in_span_ordinal_rule) \
   X(shared, assign_gender_to_number, ::eses61::phrasing::assign_gender_to_number_rule) \
   X(shared, assign_gender_to_span_number, ::eses61::phrasing::assign_gender_to_span_number_rule) \
-  X(shared, delete_inp_from_left, ::enus61::delete_inp_from_left_rule) \
+  X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) \
   X(shared, insert_span_gender, ::eses61::phrasing::insert_span_gender_rule) \
   /* Word-level driver. */ \
   X(shared, assign_user_stress, ::eses61::word::assign_user_stress_rule) \
-  CAST(shared, break_into_cast_phones, ::eses61::word::break_into_cast_phones_rule) \
-  MEX(shared, break_into_mex_phones, ::esmx61::word::break_into_mex_phones_rule) \
+  X(shared, break_into_cast_phones, ::eses61::word::break_into_cast_phones_rule) \
   X(shared, symbolic_rules, ::eses61::word::symbolic_rules_rule) \
   X(shared, user_rootdict, ::eses61::word::user_rootdict_rule) \
   X(shared, word_level_rules, ::eses61::word::word_level_rules_rule) \
@@ -680,37 +480,27 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, apply_span_w_rules, ::eses61::letters::apply_span_w_rules_rule) \
   X(shared, apply_span_x_rules, ::eses61::letters::apply_span_x_rules_rule) \
   /* Syllables. */ \
-  X(shared, find_last_syll, ::enus61::find_last_syll_rule) \
-  X(shared, get_numRootSylls, ::enus61::get_numRootSylls_rule) \
+  X(shared, find_last_syll, ::lang_common::words::find_last_syll_rule) \
+  X(shared, get_numRootSylls, ::lang_common::words::get_numRootSylls_rule) \
   X(shared, syll_adjust_span_acc, ::eses61::syllables::syll_adjust_span_acc_rule) \
   /* Word stress. */ \
   X(shared, span_dictassigned_stress, ::eses61::stress::span_dictassigned_stress_rule) \
   /* Nucleus duration assignment. */ \
-  CAST(shared, add_cast_dur, ::eses61::durations::add_cast_dur_rule) \
-  MEX(shared, add_mex_dur, ::esmx61::durations::add_mex_dur_rule) \
-  CAST(shared, add_dur, ::eses61::durations::add_dur_rule) \
-  MEX(shared, add_dur, ::esmx61::durations::add_dur_rule) \
+  X(shared, add_cast_dur, ::eses61::durations::add_cast_dur_rule) \
+  X(shared, add_dur, ::eses61::durations::add_dur_rule) \
   X(shared, adjust_single_word, ::eses61::durations::adjust_single_word_rule) \
-  CAST(shared, assign_cast_start_dur, ::eses61::durations::assign_cast_start_dur_rule) \
-  MEX(shared, assign_mex_start_dur, ::esmx61::durations::assign_mex_start_dur_rule) \
+  X(shared, assign_cast_start_dur, ::eses61::durations::assign_cast_start_dur_rule) \
   X(shared, assign_nuc_durs, ::eses61::durations::assign_nuc_durs_rule) \
-  CAST(shared, assign_span_nuc_durs, ::eses61::durations::assign_span_nuc_durs_rule) \
-  MEX(shared, assign_span_nuc_durs, ::esmx61::durations::assign_span_nuc_durs_rule) \
-  CAST(shared, assign_span_start_dur, ::eses61::durations::assign_span_start_dur_rule) \
-  MEX(shared, assign_span_start_dur, ::esmx61::durations::assign_span_start_dur_rule) \
-  CAST(shared, cast_conext_adjust, ::eses61::durations::cast_conext_adjust_rule) \
-  MEX(shared, mex_conext_adjust, ::esmx61::durations::mex_conext_adjust_rule) \
-  MEX(shared, mex_left_cont_adjust, ::esmx61::durations::mex_left_cont_adjust_rule) \
-  MEX(shared, mex_right_cont_adjust, ::esmx61::durations::mex_right_cont_adjust_rule) \
-  CAST(shared, conext_adjust, ::eses61::durations::conext_adjust_rule) \
-  MEX(shared, conext_adjust, ::esmx61::durations::conext_adjust_rule) \
+  X(shared, assign_span_nuc_durs, ::eses61::durations::assign_span_nuc_durs_rule) \
+  X(shared, assign_span_start_dur, ::eses61::durations::assign_span_start_dur_rule) \
+  X(shared, cast_conext_adjust, ::eses61::durations::cast_conext_adjust_rule) \
+  X(shared, conext_adjust, ::eses61::durations::conext_adjust_rule) \
   X(shared, distribute_nucdur, ::lang_common::durations::distribute_nucdur_rule) \
   X(shared, find_span_nucleus, ::eses61::speech::find_span_nucleus_rule) \
   X(shared, phrase_final_dur, ::eses61::durations::phrase_final_dur_rule) \
   X(shared, secondary_stress_short, ::eses61::durations::secondary_stress_short_rule) \
-  X(shared, setdur, ::enus61::setdur_rule, nostub) \
-  CAST(shared, shorten_unstress, ::eses61::durations::shorten_unstress_rule) \
-  MEX(shared, shorten_unstress, ::esmx61::durations::shorten_unstress_rule) \
+  X(shared, setdur, ::lang_common::frame::setdur_rule, nostub) \
+  X(shared, shorten_unstress, ::eses61::durations::shorten_unstress_rule) \
   X(shared, spec_adjust_dur, ::eses61::durations::spec_adjust_dur_rule) \
   X(shared, syll_phone_adjust, ::eses61::durations::syll_phone_adjust_rule) \
   X(shared, word_stress_adjust_dur, ::eses61::durations::word_stress_adjust_dur_rule) \
@@ -719,7 +509,7 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, assign_cons_durs, ::eses61::durations::assign_cons_durs_rule) \
   X(shared, span_cons_durs, ::eses61::durations::span_cons_durs_rule) \
   /* Consonant duration rules. */ \
-  X(shared, assign_phone_durs, ::enus61::speech::assign_phone_durs_rule) \
+  X(shared, assign_phone_durs, ::lang_common::speech::assign_phone_durs_rule) \
   X(shared, cons_syll_phone_adjust, ::eses61::durations::cons_syll_phone_adjust_rule) \
   X(shared, span_ph_B_dur, ::eses61::durations::span_ph_B_dur_rule) \
   X(shared, span_ph_G_dur, ::eses61::durations::span_ph_G_dur_rule) \
@@ -750,12 +540,12 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, span_ph_y_dur, ::eses61::durations::span_ph_y_dur_rule) \
   X(shared, span_ph_j_dur, ::eses61::durations::span_ph_R_dur_rule) \
   /* Pause durations and focus stretching. */ \
-  X(shared, delete_voice_change_pause, ::enus61::speech::delete_voice_change_pause_rule) \
+  X(shared, delete_voice_change_pause, ::lang_common::speech::delete_voice_change_pause_rule) \
   X(shared, insert_dur, ::lang_common::durations::insert_dur_rule) \
-  X(shared, insert_pause_durs, ::enus61::speech::insert_pause_durs_rule) \
-  X(shared, delete_phone_from_left, ::enus61::speech::delete_phone_from_left_rule) \
+  X(shared, insert_pause_durs, ::lang_common::speech::insert_pause_durs_rule) \
+  X(shared, delete_phone_from_left, ::lang_common::speech::delete_phone_from_left_rule) \
   X(shared, apply_speed_anno, ::lang_common::durations::apply_speed_anno_rule) \
-  X(shared, stretch_focus, ::eses61::durations::stretch_focus_rule) \
+  X(shared, stretch_focus, ::lang_common::durations::stretch_focus_rule) \
   /* Transition durations and transition features. */ \
   X(shared, get_span_trans_dur, ::eses61::durations::get_span_trans_dur_rule) \
   X(shared, get_span_trill_trans_dur, ::eses61::durations::get_span_trill_trans_dur_rule) \
@@ -766,26 +556,24 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, get_span_stop_trans_dur, ::eses61::durations::get_span_stop_trans_dur_rule) \
   X(shared, get_span_fric_trans_dur, ::eses61::durations::get_span_fric_trans_dur_rule) \
   X(shared, get_span_son_trans_dur, ::eses61::durations::get_span_son_trans_dur_rule) \
-  X(shared, get_pause_trans_dur, ::enus61::speech::get_pause_trans_dur_rule) \
+  X(shared, get_pause_trans_dur, ::lang_common::speech::get_pause_trans_dur_rule) \
   X(shared, span_trans_features, ::eses61::durations::span_trans_features_rule) \
   /* Nucleus and acoustic nucleus of the syllable. */ \
-  X(shared, find_acoustic_nuc, ::enus61::speech::find_acoustic_nuc_any_stress_rule) \
+  X(shared, find_acoustic_nuc, ::lang_common::speech::find_acoustic_nuc_any_stress_rule) \
   X(shared, find_nucleus, ::eses61::speech::find_nucleus_rule) \
   X(shared, get_stanspan_non_vowels, ::eses61::speech::get_stanspan_non_vowels_rule) \
-  X(shared, scale_word_final_trans, ::enus61::speech::scale_word_final_trans_rule) \
+  X(shared, scale_word_final_trans, ::lang_common::speech::scale_word_final_trans_rule) \
   X(shared, which_get_non_vowels, ::eses61::speech::which_get_non_vowels_rule) \
   /* Syllable counts and syllable times. */ \
   X(shared, estimate_lang_nsylls, ::eses61::speech::estimate_lang_nsylls_rule) \
   X(shared, estimate_span_nsylls, ::eses61::speech::estimate_span_nsylls_rule) \
-  X(shared, set_syll_offset_vals, ::enus61::speech::set_syll_offset_vals_rule) \
+  X(shared, set_syll_offset_vals, ::lang_common::speech::set_syll_offset_vals_rule) \
   /* Tone rules and F0 target values. */ \
   X(shared, span_first_postnucl_accent, ::eses61::intonation::span_first_postnucl_accent_rule) \
   X(shared, span_postnucl_high_tone, ::eses61::intonation::span_postnucl_high_tone_rule) \
-  CAST(shared, span_high_tone, ::eses61::intonation::span_high_tone_rule) \
-  MEX(shared, span_high_tone, ::esmx61::intonation::span_high_tone_rule) \
+  X(shared, span_high_tone, ::eses61::intonation::span_high_tone_rule) \
   X(shared, calculate_values, ::eses61::intonation::calculate_values_rule) \
-  CAST(shared, cast_high_tone, ::eses61::intonation::cast_high_tone_rule) \
-  MEX(shared, mex_high_tone, ::esmx61::intonation::mex_high_tone_rule) \
+  X(shared, cast_high_tone, ::eses61::intonation::cast_high_tone_rule) \
   X(shared, span_nucl_high_tone, ::eses61::intonation::span_nucl_high_tone_rule) \
   X(shared, span_phrase_tone, ::eses61::intonation::span_phrase_tone_rule) \
   X(shared, low_tone, ::eses61::intonation::low_tone_rule) \
@@ -802,10 +590,8 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, span_nucl_low_star_high_tone, ::eses61::intonation::span_nucl_low_star_high_tone_rule) \
   X(shared, span_nucl_high_low_star_tone, ::eses61::intonation::span_nucl_low_star_high_tone_rule) \
   /* Phrase-initial F0. */ \
-  CAST(shared, span_phr_initial_F0, ::eses61::intonation::span_phr_initial_F0_rule) \
-  MEX(shared, span_phr_initial_F0, ::esmx61::intonation::span_phr_initial_F0_rule) \
-  CAST(shared, cast_phr_initial_F0, ::eses61::intonation::cast_phr_initial_F0_rule) \
-  MEX(shared, mex_phr_initial_F0, ::esmx61::intonation::mex_phr_initial_F0_rule) \
+  X(shared, span_phr_initial_F0, ::eses61::intonation::span_phr_initial_F0_rule) \
+  X(shared, cast_phr_initial_F0, ::eses61::intonation::cast_phr_initial_F0_rule) \
   /* Voice bar and frication amplitude. */ \
   X(kernel, addStreamArrayPtVal, &::rvm::native::addStreamArrayPtValReporting) \
   X(kernel, addStreamArraySsVal, &::rvm::native::addStreamArraySsValReporting) \
@@ -813,16 +599,14 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, do_voice_bar, ::eses61::sources::do_voice_bar_rule) \
   X(shared, span_ph_r, ::eses61::consonants::span_ph_r_rule) \
   /* Consonant target dispatcher. */ \
-  X(shared, adjust_AH_AF_for_TLv_w, ::enus61::adjust_AH_AF_for_TLv_w_span_rule) \
+  X(shared, adjust_AH_AF_for_TLv_w, ::lang_common::acoustic::adjust_AH_AF_for_TLv_w_span_rule) \
   X(shared, con_vals, ::eses61::acoustic::con_vals_rule) \
-  X(shared, insert_acoustic_vals, ::enus61::insert_acoustic_vals_rule) \
-  CAST(shared, span_con_vals, ::eses61::consonants::span_con_vals_rule) \
-  MEX(shared, span_con_vals, ::eses61::consonants::mexican::span_con_vals_rule) \
+  X(shared, insert_acoustic_vals, ::lang_common::acoustic::insert_acoustic_vals_rule) \
+  X(shared, span_con_vals, ::eses61::consonants::span_con_vals_rule) \
   X(shared, span_ph_B, ::eses61::consonants::span_ph_B_rule) \
   X(shared, span_ph_D, ::eses61::consonants::span_ph_D_rule) \
   X(shared, span_ph_G, ::eses61::consonants::span_ph_G_rule) \
-  CAST(shared, span_ph_L, ::eses61::consonants::span_ph_L_rule) \
-  MEX(shared, span_ph_L, ::eses61::consonants::mexican::span_ph_L_rule) \
+  X(shared, span_ph_L, ::eses61::consonants::span_ph_L_rule) \
   X(shared, span_ph_N, ::eses61::consonants::span_ph_N_rule) \
   X(shared, span_ph_R, ::eses61::consonants::span_ph_R_rule) \
   X(shared, span_ph_S, ::eses61::consonants::span_ph_S_rule) \
@@ -833,16 +617,14 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, span_ph_d, ::eses61::consonants::span_ph_d_rule) \
   X(shared, span_ph_f, ::eses61::consonants::span_ph_f_rule) \
   X(shared, span_ph_g, ::eses61::consonants::span_ph_g_rule) \
-  CAST(shared, span_ph_j, ::eses61::consonants::span_ph_j_rule) \
-  MEX(shared, span_ph_j, ::eses61::consonants::mexican::span_ph_j_rule) \
+  X(shared, span_ph_j, ::eses61::consonants::span_ph_j_rule) \
   X(shared, span_ph_k, ::eses61::consonants::span_ph_k_rule) \
   X(shared, span_ph_l, ::eses61::consonants::span_ph_l_rule) \
   X(shared, span_ph_m, ::eses61::consonants::span_ph_m_rule) \
   X(shared, span_ph_n, ::eses61::consonants::span_ph_n_rule) \
   X(shared, span_ph_ng, ::eses61::consonants::span_ph_ng_rule) \
   X(shared, span_ph_p, ::eses61::consonants::span_ph_p_rule) \
-  CAST(shared, span_ph_s, ::eses61::consonants::span_ph_s_rule) \
-  MEX(shared, span_ph_s, ::eses61::consonants::mexican::span_ph_s_rule) \
+  X(shared, span_ph_s, ::eses61::consonants::span_ph_s_rule) \
   X(shared, span_ph_t, ::eses61::consonants::span_ph_t_rule) \
   X(shared, span_ph_w, ::eses61::consonants::span_ph_w_rule) \
   X(shared, span_ph_y, ::eses61::consonants::span_ph_y_rule) \
@@ -850,12 +632,11 @@ RVM_SHARED_DECL(print_normalized_inp);
   /* Fricative and palatal approximant targets. */ \
   X(shared, cast_ph_L, ::eses61::consonants::cast_ph_L_rule) \
   X(shared, cast_ph_j, ::eses61::consonants::cast_ph_j_rule) \
-  CAST(shared, cast_ph_s, ::eses61::consonants::cast_ph_s_rule) \
-  MEX(shared, mex_ph_s, ::eses61::consonants::mex_ph_s_rule) \
+  X(shared, cast_ph_s, ::eses61::consonants::cast_ph_s_rule) \
   X(shared, do_non_son_amps, ::eses61::consonants::do_non_son_amps_rule) \
   X(shared, mex_ph_L, ::eses61::consonants::mex_ph_L_rule) \
   X(shared, mex_ph_j, ::eses61::consonants::mex_ph_j_rule) \
-  X(shared, modulate_noise, ::enus61::modulate_noise_rule) \
+  X(shared, modulate_noise, ::lang_common::acoustic::modulate_noise_rule) \
   X(shared, span_dental_Fv, ::eses61::loci::span_dental_Fv_rule) \
   X(shared, span_high_pal_Fv, ::eses61::loci::span_high_pal_Fv_rule) \
   X(shared, span_intd_Fv, ::eses61::loci::span_intd_Fv_rule) \
@@ -867,18 +648,18 @@ RVM_SHARED_DECL(print_normalized_inp);
   /* Dental stop and approximant targets. */ \
   X(kernel, doAV, &::rvm::native::doAV) \
   X(shared, elgr61_v_targets, ::elgr61::elgr61_v_targets_rule) \
-  X(shared, final_voiced_release, ::enus61::final_voiced_release_rule) \
+  X(shared, final_voiced_release, ::lang_common::acoustic::final_voiced_release_rule) \
   /* Trill, tap and dental nasal targets. */ \
   X(shared, add_TL_to_trill, ::eses61::sources::add_TL_to_trill_rule) \
-  X(shared, modulate_nas_AV, ::enus61::modulate_nas_AV_rule) \
+  X(shared, modulate_nas_AV, ::lang_common::acoustic::modulate_nas_AV_rule) \
   X(shared, span_trill_Fv, ::eses61::loci::span_trill_Fv_rule) \
   /* Dental stop and approximant targets. */ \
   /* Trill, tap and dental nasal targets. */ \
   /* Labial and palatal formant loci. */ \
   X(shared, span_coart_Fv, ::eses61::loci::span_coart_Fv_rule) \
   /* Non-sonorant source amplitudes. */ \
-  X(shared, do_fric_amps, ::enus61::do_fric_amps_rule) \
-  X(shared, do_pt_voicing, ::enus61::speech::do_pt_voicing_rule) \
+  X(shared, do_fric_amps, ::lang_common::acoustic::do_fric_amps_rule) \
+  X(shared, do_pt_voicing, ::lang_common::speech::do_pt_voicing_rule) \
   X(shared, modulate_burst, ::lang_common::acoustic::modulate_burst_rule) \
   /* Lenition and double-phone removal. */ \
   X(shared, lenition, ::eses61::speech::lenition_rule) \
@@ -888,121 +669,119 @@ RVM_SHARED_DECL(print_normalized_inp);
   /* Phrase-level rules and speech-stage variables. */ \
   X(shared, lang_phrase_level_rules, ::eses61::speech::lang_phrase_level_rules_rule) \
   /* Shared with the US English program: module frame, control and annotations. */ \
-  X(shared, close_platform, ::enus61::close_platform_rule) \
-  X(shared, init_rvm, ::enus61::init_rvm_rule) \
-  X(shared, read_end, ::enus61::read_end_rule) \
-  X(shared, delete_2_more, ::enus61::delete_2_more_rule) \
-  X(shared, token_to_digit, ::enus61::token_to_digit_rule) \
-  X(shared, SPR_anno, ::enus61::SPR_anno_rule) \
-  X(shared, is_afterslash_char, ::enus61::is_afterslash_char_rule) \
-  X(shared, legal_end_of_anno, ::enus61::legal_end_of_anno_rule) \
-  X(shared, phr_final_anno, ::enus61::phr_final_anno_rule) \
-  X(shared, phr_prediction_anno, ::enus61::phr_prediction_anno_rule) \
-  CAST(shared, textnorm_anno, ::enus61::textnorm_anno_rule) \
-  MEX(shared, textnorm_anno, ::esmx61::annotations::textnorm_anno_rule) \
-  X(shared, environment_anno, ::enus61::environment_anno_rule) \
-  X(shared, voice_anno, ::enus61::voice_anno_rule) \
-  X(shared, word_accent_anno, ::enus61::word_accent_anno_rule) \
-  X(shared, dict_anno, ::enus61::dict_anno_rule) \
-  X(shared, spellout_mode_anno, ::enus61::spellout_mode_anno_rule) \
-  X(shared, year_mode_anno, ::enus61::year_mode_anno_rule) \
-  MEX(shared, currency_anno, ::esmx61::annotations::currency_anno_rule) \
-  X(shared, spr_output_anno, ::enus61::spr_output_anno_rule) \
-  X(shared, apply_speed_val, ::enus61::apply_speed_val_rule) \
-  X(shared, assign_prestored_voice_vals, ::enus61::assign_prestored_voice_vals_rule) \
-  X(shared, between_proper_names, ::enus61::between_proper_names_rule) \
-  X(shared, delete_invalid_SPR, ::enus61::delete_invalid_SPR_rule) \
-  X(shared, find_pair_of_single_quotes, ::enus61::find_pair_of_single_quotes_rule) \
-  X(shared, handle_invalid_anno, ::enus61::handle_invalid_anno_rule) \
-  X(shared, init_vars, ::enus61::init_vars_rule) \
-  X(shared, lowercase_and_normalize, ::enus61::lowercase_and_normalize_rule) \
-  X(shared, mark_spr_syll_vals, ::enus61::mark_spr_syll_vals_rule) \
-  X(shared, process_annotation, ::enus61::process_annotation_rule) \
-  X(shared, string_to_number, ::enus61::string_to_number_rule) \
-  X(shared, vocal_tract_anno, ::enus61::vocal_tract_anno_rule) \
-  X(shared, voice_feature_anno, ::enus61::voice_feature_anno_rule) \
-  X(shared, wpm_anno, ::enus61::wpm_anno_rule) \
-  X(shared, prestored_voice_anno, ::enus61::prestored_voice_anno_rule) \
-  X(shared, get_formant_voice_vals, ::enus61::get_formant_voice_vals_rule) \
-  X(shared, apply_vocal_tract_val, ::enus61::apply_vocal_tract_val_rule) \
-  X(shared, apply_head_size_val, ::enus61::apply_head_size_val_rule) \
-  X(shared, apply_pitch_fluct_val, ::enus61::apply_pitch_fluct_val_rule) \
-  X(shared, apply_breathiness_val, ::enus61::apply_breathiness_val_rule) \
-  X(shared, apply_roughness_val, ::enus61::apply_roughness_val_rule) \
-  X(shared, apply_pitch_baseline_val, ::enus61::apply_pitch_baseline_val_rule) \
-  X(shared, apply_volume_val, ::enus61::apply_volume_val_rule) \
+  X(shared, close_platform, ::lang_common::frame::close_platform_rule) \
+  X(shared, init_rvm, ::lang_common::frame::init_rvm_rule) \
+  X(shared, read_end, ::lang_common::frame::read_end_rule) \
+  X(shared, delete_2_more, ::lang_common::frame::delete_2_more_rule) \
+  X(shared, token_to_digit, ::lang_common::annotations::token_to_digit_rule) \
+  X(shared, SPR_anno, ::lang_common::annotations::SPR_anno_rule) \
+  X(shared, is_afterslash_char, ::lang_common::text::is_afterslash_char_rule) \
+  X(shared, legal_end_of_anno, ::lang_common::annotations::legal_end_of_anno_rule) \
+  X(shared, phr_final_anno, ::lang_common::annotations::phr_final_anno_rule) \
+  X(shared, phr_prediction_anno, ::lang_common::annotations::phr_prediction_anno_rule) \
+  X(shared, textnorm_anno, ::lang_common::annotations::textnorm_anno_rule) \
+  X(shared, environment_anno, ::lang_common::annotations::environment_anno_rule) \
+  X(shared, voice_anno, ::lang_common::acoustic::voice_anno_rule) \
+  X(shared, word_accent_anno, ::lang_common::annotations::word_accent_anno_rule) \
+  X(shared, dict_anno, ::lang_common::annotations::dict_anno_rule) \
+  X(shared, spellout_mode_anno, ::lang_common::annotations::spellout_mode_anno_rule) \
+  X(shared, year_mode_anno, ::lang_common::annotations::year_mode_anno_rule) \
+  X(shared, spr_output_anno, ::lang_common::annotations::spr_output_anno_rule) \
+  X(shared, apply_speed_val, ::lang_common::acoustic::apply_speed_val_rule) \
+  X(shared, assign_prestored_voice_vals, ::lang_common::acoustic::assign_prestored_voice_vals_rule) \
+  X(shared, between_proper_names, ::lang_common::frame::between_proper_names_rule) \
+  X(shared, delete_invalid_SPR, ::lang_common::annotations::delete_invalid_SPR_rule) \
+  X(shared, find_pair_of_single_quotes, ::lang_common::annotations::find_pair_of_single_quotes_rule) \
+  X(shared, handle_invalid_anno, ::lang_common::annotations::handle_invalid_anno_rule) \
+  X(shared, init_vars, ::lang_common::frame::init_vars_rule) \
+  X(shared, lowercase_and_normalize, ::lang_common::frame::lowercase_and_normalize_rule) \
+  X(shared, mark_spr_syll_vals, ::lang_common::annotations::mark_spr_syll_vals_rule) \
+  X(shared, process_annotation, ::lang_common::annotations::process_annotation_rule) \
+  X(shared, string_to_number, ::lang_common::annotations::string_to_number_rule) \
+  X(shared, vocal_tract_anno, ::lang_common::acoustic::vocal_tract_anno_rule) \
+  X(shared, voice_feature_anno, ::lang_common::acoustic::voice_feature_anno_rule) \
+  X(shared, wpm_anno, ::lang_common::acoustic::wpm_anno_rule) \
+  X(shared, prestored_voice_anno, ::lang_common::acoustic::prestored_voice_anno_rule) \
+  X(shared, get_formant_voice_vals, ::lang_common::acoustic::get_formant_voice_vals_rule) \
+  X(shared, apply_vocal_tract_val, ::lang_common::acoustic::apply_vocal_tract_val_rule) \
+  X(shared, apply_head_size_val, ::lang_common::acoustic::apply_head_size_val_rule) \
+  X(shared, apply_pitch_fluct_val, ::lang_common::acoustic::apply_pitch_fluct_val_rule) \
+  X(shared, apply_breathiness_val, ::lang_common::acoustic::apply_breathiness_val_rule) \
+  X(shared, apply_roughness_val, ::lang_common::acoustic::apply_roughness_val_rule) \
+  X(shared, apply_pitch_baseline_val, ::lang_common::acoustic::apply_pitch_baseline_val_rule) \
+  X(shared, apply_volume_val, ::lang_common::acoustic::apply_volume_val_rule) \
   /* Shared with the US English program: input, tokens and numbers. */ \
-  X(shared, URL, ::enus61::URL_rule) \
-  X(shared, build_phrase_final_structure, ::enus61::build_phrase_final_structure_rule) \
-  X(shared, convert_1_or_2_digits, ::enus61::convert_1_or_2_digits_rule) \
-  X(shared, convert_digits, ::enus61::convert_digits_rule) \
-  X(shared, process_trailing_letters, ::enus61::process_trailing_letters_rule) \
-  X(shared, ellipsis, ::enus61::ellipsis_rule) \
-  X(shared, email_address, ::enus61::email_address_rule) \
-  X(shared, get_tok, ::enus61::get_tok_rule) \
-  X(shared, in_brackets, ::enus61::in_brackets_rule) \
-  X(shared, init_ptr_End_reproc_string, ::enus61::init_ptr_End_reproc_string_rule) \
-  X(shared, insert_word, ::enus61::insert_word_rule) \
-  X(shared, interpret_single_char_modes, ::enus61::interpret_single_char_modes_rule) \
-  X(shared, mark_non_letter, ::enus61::mark_non_letter_clearing_rule) \
-  X(shared, merge_adjacent_spaces, ::enus61::merge_adjacent_spaces_rule) \
-  X(shared, misc_chars, ::enus61::misc_chars_rule) \
-  X(shared, print_between_word_chars, ::enus61::print_between_word_chars_rule) \
-  X(shared, printouts, ::enus61::printouts_rule) \
-  X(shared, process_input, ::enus61::process_input_rule) \
-  X(shared, quote_mark, ::enus61::quote_mark_rule) \
-  X(shared, slash, ::enus61::slash_rule) \
-  X(shared, slash_before_measure, ::enus61::slash_before_measure_rule) \
-  X(shared, mark_word_str_annot, ::enus61::mark_word_str_annot_rule) \
-  X(shared, spell_out_large_num, ::enus61::spell_out_large_num_rule) \
-  X(shared, string_to_short, ::enus61::string_to_short_rule) \
-  X(shared, text_index, ::enus61::text_index_rule) \
-  X(shared, tok_lookup, ::enus61::tok_lookup_rule) \
-  X(shared, tok_dict_entry, ::enus61::tok_dict_entry_rule) \
+  X(shared, URL, ::lang_common::text::URL_rule) \
+  X(shared, build_phrase_final_structure, ::lang_common::text::build_phrase_final_structure_rule) \
+  X(shared, convert_1_or_2_digits, ::lang_common::text::convert_1_or_2_digits_rule) \
+  X(shared, convert_digits, ::lang_common::text::convert_digits_rule) \
+  X(shared, process_trailing_letters, ::lang_common::text::process_trailing_letters_rule) \
+  X(shared, ellipsis, ::lang_common::text::ellipsis_rule) \
+  X(shared, email_address, ::lang_common::text::email_address_rule) \
+  X(shared, get_tok, ::lang_common::text::get_tok_rule) \
+  X(shared, in_brackets, ::lang_common::text::in_brackets_rule) \
+  X(shared, init_ptr_End_reproc_string, ::lang_common::text::init_ptr_End_reproc_string_rule) \
+  X(shared, insert_word, ::lang_common::text::insert_word_rule) \
+  X(shared, interpret_single_char_modes, ::lang_common::text::interpret_single_char_modes_rule) \
+  X(shared, mark_non_letter, ::lang_common::text::mark_non_letter_clearing_rule) \
+  X(shared, merge_adjacent_spaces, ::lang_common::text::merge_adjacent_spaces_rule) \
+  X(shared, misc_chars, ::lang_common::text::misc_chars_rule) \
+  X(shared, print_between_word_chars, ::lang_common::text::print_between_word_chars_rule) \
+  X(shared, printouts, ::lang_common::text::printouts_rule) \
+  X(shared, process_input, ::lang_common::text::process_input_rule) \
+  X(shared, quote_mark, ::lang_common::text::quote_mark_rule) \
+  X(shared, slash, ::lang_common::text::slash_rule) \
+  X(shared, slash_before_measure, ::lang_common::text::slash_before_measure_rule) \
+  X(shared, mark_word_str_annot, ::lang_common::text::mark_word_str_annot_rule) \
+  X(shared, spell_out_large_num, ::lang_common::text::spell_out_large_num_rule) \
+  X(shared, string_to_short, ::lang_common::text::string_to_short_rule) \
+  X(shared, text_index, ::lang_common::text::text_index_rule) \
+  X(shared, tok_lookup, ::lang_common::text::tok_lookup_rule) \
+  X(shared, tok_dict_entry, ::lang_common::text::tok_dict_entry_rule) \
   /* Shared with the US English program: letters, abbreviations and phrase building. */ \
-  X(shared, delete_inp_from_right, ::enus61::delete_inp_from_right_rule) \
-  X(shared, find_next_word, ::enus61::find_next_word_rule) \
-  X(shared, find_previous_word, ::enus61::find_previous_word_rule) \
-  X(shared, insert_phrase, ::enus61::insert_phrase_rule) \
-  X(shared, insert_space, ::enus61::insert_space_rule) \
-  X(shared, precedes_number, ::enus61::precedes_number_rule) \
-  X(shared, spell_out_alphanum, ::enus61::spell_out_alphanum_rule) \
-  X(shared, spell_out_sequence, ::enus61::spell_out_sequence_rule) \
-  X(shared, set_phrase_defaults, ::enus61::set_phrase_defaults_rule) \
-  X(shared, user_dict_error, ::enus61::user_dict_error_rule) \
+  X(shared, delete_inp_from_right, ::lang_common::text::delete_inp_from_right_rule) \
+  X(shared, find_next_word, ::lang_common::text::find_next_word_rule) \
+  X(shared, find_previous_word, ::lang_common::text::find_previous_word_rule) \
+  X(shared, insert_phrase, ::lang_common::phrasing::insert_phrase_rule) \
+  X(shared, insert_space, ::lang_common::text::insert_space_rule) \
+  X(shared, precedes_number, ::lang_common::text::precedes_number_rule) \
+  X(shared, spell_out_alphanum, ::lang_common::text::spell_out_alphanum_rule) \
+  X(shared, spell_out_sequence, ::lang_common::text::spell_out_sequence_rule) \
+  X(shared, set_phrase_defaults, ::lang_common::phrasing::set_phrase_defaults_rule) \
+  X(shared, user_dict_error, ::lang_common::text::user_dict_error_rule) \
   /* Shared with the US English program: part-of-speech tagging. */ \
-  X(shared, print_interword_chars, ::enus61::print_interword_chars_rule) \
+  X(shared, print_interword_chars, ::lang_common::words::print_interword_chars_rule) \
   /* Shared with the US English program: acoustic parameters. */ \
-  X(shared, assign_acoustic_vals, ::enus61::assign_acoustic_vals_rule) \
-  X(shared, set_word_default_acoustic_vals, ::enus61::set_word_default_acoustic_vals_rule) \
-  X(shared, synthesizeRange, ::enus61::synthesizeRange_rule) \
-  X(shared, callInternalSynthesizer, ::enus61::callInternalSynthesizer_rule) \
-  X(shared, set_klattparms, ::enus61::set_klattparms_rule) \
-  X(shared, set_num_formants, ::enus61::set_num_formants_rule) \
-  X(shared, set_phone_offset_vals, ::enus61::set_phone_offset_vals_rule) \
-  X(shared, doF, ::enus61::doF_rule) \
+  X(shared, assign_acoustic_vals, ::lang_common::acoustic::assign_acoustic_vals_rule) \
+  X(shared, set_word_default_acoustic_vals, ::lang_common::acoustic::set_word_default_acoustic_vals_rule) \
+  X(shared, synthesizeRange, ::lang_common::acoustic::synthesizeRange_rule) \
+  X(shared, callInternalSynthesizer, ::lang_common::acoustic::callInternalSynthesizer_rule) \
+  X(shared, set_klattparms, ::lang_common::acoustic::set_klattparms_rule) \
+  X(shared, set_num_formants, ::lang_common::acoustic::set_num_formants_rule) \
+  X(shared, set_phone_offset_vals, ::lang_common::acoustic::set_phone_offset_vals_rule) \
+  X(shared, doF, ::lang_common::acoustic::doF_rule) \
   /* Shared with the US English program: durations and intonation. */ \
-  X(shared, adjust_AV_for_fem_voice, ::enus61::speech::adjust_AV_for_fem_voice_rule) \
+  X(shared, adjust_AV_for_fem_voice, ::lang_common::speech::adjust_AV_for_fem_voice_rule) \
   X(shared, first_postnucl_accent, ::eses61::intonation::first_postnucl_accent_rule) \
-  X(shared, generate_intonation, ::enus61::speech::generate_intonation_rule) \
-  X(shared, init_nuclwrd_vars, ::enus61::speech::init_nuclwrd_vars_rule) \
+  X(shared, generate_intonation, ::lang_common::intonation::generate_intonation_rule) \
+  X(shared, init_nuclwrd_vars, ::lang_common::intonation::init_nuclwrd_vars_rule) \
   X(shared, init_phr_feature_vars, ::eses61::speech::init_phr_feature_vars_rule) \
-  X(shared, init_phrase_vars, ::enus61::speech::init_phrase_vars_rule) \
+  X(shared, init_phrase_vars, ::lang_common::speech::init_phrase_vars_rule) \
   X(shared, init_word_inton_vars, ::eses61::speech::init_word_inton_vars_rule) \
-  X(shared, copy_stress_to_phones, ::enus61::speech::copy_stress_to_phones_rule) \
-  X(shared, scale_transdur, ::enus61::speech::scale_transdur_rule) \
-  X(shared, init_syll_inton_vars, ::enus61::speech::init_syll_inton_vars_rule) \
-  X(shared, init_voice_vars, ::enus61::speech::init_voice_vars_rule) \
-  X(shared, set_f0_wind_and_base, ::enus61::speech::set_f0_wind_and_base_rule) \
-  X(shared, f0_step, ::enus61::speech::f0_step_rule) \
-  X(shared, add_f0_for_new_voice, ::enus61::speech::add_f0_for_new_voice_rule) \
-  X(shared, add_f0_for_next_voice, ::enus61::speech::add_f0_for_next_voice_rule) \
-  X(shared, modulate_pwind, ::enus61::speech::modulate_pwind_rule) \
-  X(shared, valid_f0_posn, ::enus61::speech::valid_f0_posn_rule) \
-  X(shared, nucl_f0, ::enus61::speech::nucl_f0_rule) \
-  X(shared, realize_prenucl_tone, ::enus61::speech::realize_prenucl_tone_rule) \
+  X(shared, copy_stress_to_phones, ::lang_common::speech::copy_stress_to_phones_rule) \
+  X(shared, scale_transdur, ::lang_common::speech::scale_transdur_rule) \
+  X(shared, init_syll_inton_vars, ::lang_common::intonation::init_syll_inton_vars_rule) \
+  X(shared, init_voice_vars, ::lang_common::intonation::init_voice_vars_rule) \
+  X(shared, set_f0_wind_and_base, ::lang_common::intonation::set_f0_wind_and_base_rule) \
+  X(shared, f0_step, ::lang_common::intonation::f0_step_rule) \
+  X(shared, add_f0_for_new_voice, ::lang_common::intonation::add_f0_for_new_voice_rule) \
+  X(shared, add_f0_for_next_voice, ::lang_common::intonation::add_f0_for_next_voice_rule) \
+  X(shared, modulate_pwind, ::lang_common::intonation::modulate_pwind_rule) \
+  X(shared, valid_f0_posn, ::lang_common::intonation::valid_f0_posn_rule) \
+  X(shared, nucl_f0, ::lang_common::intonation::nucl_f0_rule) \
+  X(shared, realize_prenucl_tone, ::lang_common::intonation::realize_prenucl_tone_rule) \
   /* Shared with the UK English program: module frame and text normalization. */ \
-  X(shared, convert_to_lowercase, ::enus61::convert_to_lowercase_rule) \
+  X(shared, convert_to_lowercase, ::lang_common::text::convert_to_lowercase_rule) \
   X(kernel, count_chars, &::rvm::native::count_chars) \
   X(kernel, count_input, &::rvm::native::count_input) \
   X(kernel, mark_uppercase, &::rvm::native::mark_uppercase) \
@@ -1013,42 +792,42 @@ RVM_SHARED_DECL(print_normalized_inp);
   /* Shared with the UK English program: durations, intonation and acoustics. */ \
   X(shared, do_release, ::eses61::sources::do_release_rule) \
   X(shared, do_son_amps, ::eses61::sources::do_son_amps_rule) \
-  X(kernel, doFNP, &::rvm::native::doFNP<&::enus61::acoustic::filter_endpoint_fn>) \
-  X(kernel, doFNZ, &::rvm::native::doFNZ<&::enus61::acoustic::filter_endpoint_fn>) \
-  X(shared, init_phrase_inton_vars, ::lang_common::intonation::init_phrase_inton_vars_rule) \
-  X(shared, insert_burst_dur, ::enus61::speech::insert_burst_dur_rule) \
-  X(shared, set_syll_stream_word_ptrs, ::enus61::speech::set_syll_stream_word_ptrs_rule) \
+  X(kernel, doFNP, &::rvm::native::doFNP<&::lang_common::acoustic::filter_endpoint_fn>) \
+  X(kernel, doFNZ, &::rvm::native::doFNZ<&::lang_common::acoustic::filter_endpoint_fn>) \
+  X(shared, init_phrase_inton_vars, ::lang_common::intonation::spanish_form::init_phrase_inton_vars_rule) \
+  X(shared, insert_burst_dur, ::lang_common::speech::insert_burst_dur_rule) \
+  X(shared, set_syll_stream_word_ptrs, ::lang_common::speech::set_syll_stream_word_ptrs_rule) \
   X(shared, find_most_stressed_syll, ::lang_common::speech::find_most_stressed_syll_rule) \
   X(kernel, in_syllable, &::rvm::native::in_syllable) \
   /* Shared with the German program: module frame, annotations and text normalization. */ \
-  X(shared, isLegalWord, ::enus61::isLegalWord_rule) \
-  X(shared, process_trailing_period, ::enus61::process_flagged_trailing_period_rule) \
-  X(shared, register_SAPI_voices, ::enus61::register_SAPI_voices_rule) \
-  X(shared, register_voices, ::enus61::register_voices_rule) \
-  X(shared, reset_sent_vars, ::enus61::reset_sent_vars_rule) \
-  X(shared, reset_word_vals, ::enus61::reset_word_vals_rule) \
+  X(shared, isLegalWord, ::lang_common::text::isLegalWord_rule) \
+  X(shared, process_trailing_period, ::lang_common::text::process_flagged_trailing_period_rule) \
+  X(shared, register_SAPI_voices, ::lang_common::acoustic::register_SAPI_voices_rule) \
+  X(shared, register_voices, ::lang_common::acoustic::register_voices_rule) \
+  X(shared, reset_sent_vars, ::lang_common::text::reset_sent_vars_rule) \
+  X(shared, reset_word_vals, ::lang_common::text::reset_word_vals_rule) \
   X(shared, set_global_constants, ::eses61::frame::set_global_constants_rule) \
-  X(shared, setup_lang_reg, ::enus61::setup_lang_reg_rule) \
+  X(shared, setup_lang_reg, ::lang_common::frame::setup_lang_reg_rule) \
   /* Shared with the German program: durations, pauses and intonation. */ \
   X(shared, generate_durations, ::lang_common::speech::generate_durations_rule) \
   X(shared, insert_transitions, ::lang_common::durations::insert_transitions_rule) \
   /* Shared with the French program: module frame, annotations and text normalization. */ \
-  X(shared, apostrophe, ::enus61::apostrophe_rule) \
-  X(shared, convert_digits_to_words, ::enus61::convert_digits_to_words_rule) \
+  X(shared, apostrophe, ::lang_common::text::apostrophe_rule) \
+  X(shared, convert_digits_to_words, ::lang_common::text::convert_digits_to_words_rule) \
   X(shared, convert_roman_nums, ::eses61::numbers::convert_roman_nums_rule) \
-  X(shared, copy_string, ::enus61::copy_string_rule) \
+  X(shared, copy_string, ::lang_common::text::copy_string_rule) \
   X(shared, end_of_sentence, ::lang_common::text::end_of_sentence_rule) \
-  X(shared, hyphen_between_nums, ::enus61::hyphen_between_nums_rule) \
-  X(shared, is_pathname, ::enus61::is_pathname_rule) \
-  X(shared, single_chars, ::enus61::single_chars_rule) \
-  X(shared, single_chars_forced_syn, ::enus61::single_chars_forced_syn_rule) \
-  X(shared, single_chars_to_punct, ::enus61::single_chars_to_punct_rule) \
+  X(shared, hyphen_between_nums, ::lang_common::text::hyphen_between_nums_rule) \
+  X(shared, is_pathname, ::lang_common::text::is_pathname_rule) \
+  X(shared, single_chars, ::lang_common::text::single_chars_rule) \
+  X(shared, single_chars_forced_syn, ::lang_common::text::single_chars_forced_syn_rule) \
+  X(shared, single_chars_to_punct, ::lang_common::text::single_chars_to_punct_rule) \
   X(kernel, single_chars_count_inp, &::rvm::native::single_chars_count_inp) \
-  X(shared, skip_delimiters, ::enus61::skip_delimiters_rule) \
-  X(shared, skip_punct_and_delimiters, ::enus61::skip_punct_and_delimiters_rule) \
-  X(function, token_to_number, &::enus61::token_to_number) \
+  X(shared, skip_delimiters, ::lang_common::text::skip_delimiters_rule) \
+  X(shared, skip_punct_and_delimiters, ::lang_common::text::skip_punct_and_delimiters_rule) \
+  X(function, token_to_number, &::lang_common::annotations::token_to_number) \
   /* Shared with the French program: durations and intonation. */ \
-  X(shared, insert_f0, ::enus61::speech::insert_f0_rule) \
+  X(shared, insert_f0, ::lang_common::intonation::insert_f0_rule) \
   X(shared, num_words_in_range, ::lang_common::phrasing::num_words_in_range_rule) \
   X(shared, set_f0_range_ptrs, ::eses61::intonation::set_f0_range_ptrs_rule) \
   /* Shared with the French program: acoustic parameters. */ \
@@ -1056,16 +835,14 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, set_seg_default_acoustic_vals, ::lang_common::acoustic::set_seg_default_acoustic_vals_rule) \
   /* The drivers of the program's own stages: word categories, phrasing, stress and letter to sound. */ \
   X(shared, adjust_span_accents, ::eses61::phrasing::adjust_span_accents_rule) \
-  X(shared, find_unpuncted_phrases, ::enus61::find_unpuncted_phrases_rule) \
+  X(shared, find_unpuncted_phrases, ::lang_common::phrasing::find_unpuncted_phrases_rule) \
   /* The drivers of the program's own stages: durations, intonation and acoustic parameters. */ \
-  CAST(shared, cast_shorten_unstress, ::eses61::durations::cast_shorten_unstress_rule) \
-  MEX(shared, mex_shorten_unstress, ::esmx61::durations::mex_shorten_unstress_rule) \
-  MEX(shared, mex_funct_dur, ::esmx61::durations::mex_funct_dur_rule) \
+  X(shared, cast_shorten_unstress, ::eses61::durations::cast_shorten_unstress_rule) \
   X(shared, get_nuc_AV, ::eses61::vowels::get_nuc_AV_rule) \
   X(shared, get_stanspan_nuc_AV, ::eses61::vowels::get_stanspan_nuc_AV_rule) \
   X(shared, high_tone, ::eses61::intonation::high_tone_rule) \
-  X(shared, init_syll_vars, ::eses61::speech::init_syll_vars_rule) \
-  X(shared, init_word_vars, ::eses61::speech::init_word_vars_rule) \
+  X(shared, init_syll_vars, ::lang_common::speech::spanish_form::init_syll_vars_rule) \
+  X(shared, init_word_vars, ::lang_common::speech::spanish_form::init_word_vars_rule) \
   X(shared, init_syll_acoustic_vars, ::eses61::speech::init_syll_acoustic_vars_rule) \
   X(shared, insert_target_t3, ::eses61::intonation::insert_target_t3_rule) \
   X(shared, nucl_low_star_high_tone, ::eses61::intonation::nucl_low_star_high_tone_rule) \
@@ -1090,14 +867,12 @@ RVM_SHARED_DECL(print_normalized_inp);
   X(shared, nasalize_vow, ::eses61::vowels::nasalize_vow_rule) \
   /* Castilian source and amplitude rules. */ \
   X(shared, do_span_voice_bar, ::eses61::sources::do_span_voice_bar_rule) \
-  X(shared, do_FTZ_FTP, ::enus61::do_FTZ_FTP_rule) \
+  X(shared, do_FTZ_FTP, ::lang_common::acoustic::do_FTZ_FTP_rule) \
   X(shared, nucl_high_low_star_tone, ::eses61::intonation::nucl_low_star_high_tone_rule) \
   X(shared, nucl_low_high_star_tone, ::eses61::intonation::nucl_low_high_star_tone_rule) \
   X(shared, nucl_high_star_low_tone, ::eses61::intonation::nucl_high_star_low_tone_rule) \
-  CAST(shared, span_position_t_ptrs, ::eses61::intonation::span_position_t_ptrs_rule) \
-  MEX(shared, span_position_t_ptrs, ::esmx61::intonation::span_position_t_ptrs_rule) \
-  CAST(shared, cast_position_t_ptrs, ::eses61::intonation::cast_position_t_ptrs_rule) \
-  MEX(shared, mex_position_t_ptrs, ::eses61::intonation::cast_position_t_ptrs_rule) \
+  X(shared, span_position_t_ptrs, ::eses61::intonation::span_position_t_ptrs_rule) \
+  X(shared, cast_position_t_ptrs, ::eses61::intonation::cast_position_t_ptrs_rule) \
   X(shared, span_nucl_low_high_star_tone, ::eses61::intonation::span_nucl_low_high_star_tone_rule) \
   X(shared, prenucl_f0, ::eses61::intonation::prenucl_f0_rule) \
   X(shared, postnucl_f0, ::eses61::intonation::postnucl_f0_rule) \
@@ -1110,5 +885,6 @@ RVM_SHARED_DECL(print_normalized_inp);
   /* Shared with the Brazilian Portuguese program: module frame, text normalization and letter to sound. */ \
   X(empty, print_prompt, -)
 
-// A row the program does not have.
-#define SPAN61_NO_ROW(...)
+namespace eses61 {
+RVM_ROWS(EsEs, ESES61_RULES);
+}  // namespace eses61

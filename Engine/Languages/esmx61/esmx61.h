@@ -2,7 +2,8 @@
 // Castilian program's rules bound a second time against a record of its
 // own, with the rules in which Mexican Spanish differs. The engine library
 // registers it while PV_ESMX61_REGISTERED is on (the default); code that
-// links the area alone (its tests and tools) registers it itself.
+// links the area alone registers it itself, or links its registration (its
+// tests and the tools).
 #pragma once
 
 #include "Engine/Runtime/program/rvm_lang.h"

@@ -200,6 +200,10 @@ bool parse_line(const Letters& letters, const unsigned char* s, std::size_t n, P
   return true;
 }
 
+// A UTF-8 byte order mark that an editor put before the first line: its
+// bytes are no letters, so left in place they would lose that line.
+constexpr unsigned char kByteOrderMark[3] = {0xEF, 0xBB, 0xBF};
+
 // Reads a file line by line in pieces of at most 703 bytes. A longer line
 // is handled by its first piece; the rest of it is not a line of its own.
 // 0, or 1 on a read error.
@@ -208,6 +212,9 @@ int load_lines(rvm_dict_volume* v, const Letters& letters, std::FILE* f) {
   const std::size_t cap = kLineBuffer - 1;
   std::size_t n = 0;
   bool skipping = false;
+  unsigned char head[sizeof kByteOrderMark];
+  const std::size_t got = std::fread(head, 1, sizeof head, f);
+  if (got != sizeof head || std::memcmp(head, kByteOrderMark, sizeof head) != 0) std::rewind(f);
   auto handle = [&](std::size_t length) {
     ParsedLine line;
     if (parse_line(letters, buffer, length, line))
@@ -255,6 +262,10 @@ int load_memory(rvm_dict_volume* v, const Letters& letters, const char* text, st
 }
 
 int read_text(rvm_dict_set* set, int32_t index, const char* text, std::size_t length) {
+  if (length >= sizeof kByteOrderMark && std::memcmp(text, kByteOrderMark, sizeof kByteOrderMark) == 0) {
+    text += sizeof kByteOrderMark;
+    length -= sizeof kByteOrderMark;
+  }
   rvm_dict_volume* v = set->volumes[index];
   if (!volume_table(v, length / 15 + 1)) return kNoMemory;
   LanguageScope scope(set);

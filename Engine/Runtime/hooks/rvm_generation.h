@@ -78,6 +78,10 @@ struct kavro61_request {
   int32_t affricate_markers;  // 1 = the German rules emit affricate marker frames
   int32_t retime;             // 1 = apply the rate-step re-timing
   int32_t bank_rate;          // an English bank's render pass takes the host's rate
+  // With phoneme mode: the program ends each sentence's printout with a
+  // line feed, so that a caller can tell its sentences apart without
+  // asking for them one by one.
+  int32_t sentence_ends;
 };
 
 // Result status words.

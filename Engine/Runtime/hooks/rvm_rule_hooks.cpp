@@ -58,6 +58,11 @@ extern "C" int64_t kavro61_text_position_at(void* instance, int32_t delta) {
   return static_cast<int64_t>(g->text_position + kavro61_text_of(g, delta));
 }
 
+extern "C" int32_t kavro61_sentence_ends_marked(void* instance) {
+  const kavro61_generation* g = rvm_hooks::running(instance);
+  return g != nullptr && g->request->phoneme_mode != 0 && g->request->sentence_ends != 0 ? 1 : 0;
+}
+
 extern "C" void kavro61_source_begin(void* instance) {
   if (auto* g = const_cast<kavro61_generation*>(rvm_hooks::running(instance))) g->source_begun = 1;
 }

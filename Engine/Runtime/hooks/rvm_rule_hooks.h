@@ -55,6 +55,11 @@ void kavro61_text_consumed(void* instance, int32_t chars);
 // changes. -1 without a running generation.
 int64_t kavro61_text_position_at(void* instance, int32_t delta);
 
+// 1 when the running generation's printout is to mark where each of the
+// program's sentences ends (its request asks for sentence ends in phoneme
+// mode), else 0.
+int32_t kavro61_sentence_ends_marked(void* instance);
+
 // 3 for an output rate of 32000 Hz and above, 2 for 22050..31999, else 0.
 int32_t kavro61_labiodental_gain(void* instance);
 int32_t kavro61_german_affricate_markers(void* instance);

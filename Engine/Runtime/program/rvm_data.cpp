@@ -4,6 +4,7 @@
 #include "Engine/Runtime/chart/rvm_access.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/program/rvm_text_lines.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -32,17 +33,6 @@ bool numbers(const std::string& rest, long lo, long hi, std::vector<long>* out) 
   return true;
 }
 
-std::vector<std::string> words(const std::string& s) {
-  std::vector<std::string> out;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-    const std::size_t start = i;
-    while (i < s.size() && s[i] != ' ' && s[i] != '\t') ++i;
-    if (i > start) out.push_back(s.substr(start, i - start));
-  }
-  return out;
-}
 
 bool whole_number(const std::string& s, long lo, long hi, long* v) {
   std::vector<long> one;
@@ -51,10 +41,7 @@ bool whole_number(const std::string& s, long lo, long hi, long* v) {
   return true;
 }
 
-struct Line {
-  std::string text;
-  int number;
-};
+using Line = TextLine;
 
 class Parser {
  public:
@@ -456,7 +443,7 @@ bool Parser::item(const Line& l, std::string* why) {
       *why = "an entry belongs to an actions item";
       return false;
     }
-    const std::vector<std::string> w = words(rest);
+    const std::vector<std::string> w = text_words(rest);
     long left = 255;
     long right = 255;
     if ((w.size() != 2 && w.size() != 4) ||
@@ -484,7 +471,7 @@ bool Parser::item(const Line& l, std::string* why) {
     return true;
   }
   if (!close_dictionary(why)) return false;
-  const std::vector<std::string> w = words(line);
+  const std::vector<std::string> w = text_words(line);
   if (word == "row") return row(w, l.number, why);
   if (!close_table(why)) return false;
   if (word == "table") return table(w, l.number, why);
@@ -522,7 +509,7 @@ bool Parser::item(const Line& l, std::string* why) {
   if (word == "literal16") return literal(w, 2, l.number, why);
   if (word == "letters") {
     // name, stream, then the characters after one blank
-    std::vector<std::string> head = words(rest);
+    std::vector<std::string> head = text_words(rest);
     if (head.size() < 2) {
       *why = "letters need a name, a stream and characters";
       return false;
@@ -577,7 +564,7 @@ bool Parser::item(const Line& l, std::string* why) {
     return true;
   }
   if (word == "replace") {
-    const std::vector<std::string> w = words(rest);
+    const std::vector<std::string> w = text_words(rest);
     if (w.size() < 3) {
       *why = "a replacement needs a literal, a stream and values";
       return false;
@@ -586,7 +573,7 @@ bool Parser::item(const Line& l, std::string* why) {
     return true;
   }
   if (word == "amend") {
-    const std::vector<std::string> w = words(rest);
+    const std::vector<std::string> w = text_words(rest);
     if (w.size() < 3 || (w[1] != "add" && w[1] != "drop")) {
       *why = "an amendment needs a set, add or drop, and members";
       return false;
@@ -595,7 +582,7 @@ bool Parser::item(const Line& l, std::string* why) {
     return true;
   }
   if (word == "renumber") {
-    const std::vector<std::string> w = words(rest);
+    const std::vector<std::string> w = text_words(rest);
     SetRenumbering n;
     if (w.size() != 4 || !whole_number(w[1], 0, 65535, &n.first) || !whole_number(w[2], n.first, 65535, &n.last) ||
         !whole_number(w[3], -65535, 65535, &n.shift)) {
@@ -670,29 +657,16 @@ bool parse_data(const char* text, std::size_t length, DataStore* out, std::strin
   };
   // Logical lines: a line that starts with "+" continues the one above.
   std::vector<Line> lines;
-  std::size_t pos = 0;
-  int line_number = 0;
-  while (pos < length) {
-    const char* start = text + pos;
-    const void* nl = std::memchr(start, '\n', length - pos);
-    const std::size_t len = nl == nullptr ? length - pos : static_cast<std::size_t>(static_cast<const char*>(nl) - start);
-    pos += len + 1;
-    ++line_number;
-    std::string line(start, len);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
-    if (line[0] == '+') {
-      if (lines.empty()) return fail(line_number, "a continuation line continues nothing");
-      lines.back().text += " " + line.substr(1);
-      continue;
-    }
-    lines.push_back({line, line_number});
-  }
+  int bad_line = 0;
+  if (!text_lines(text, length, &lines, &bad_line)) return fail(bad_line, "a continuation line continues nothing");
   Parser p(out, streams, stream_count, file);
   std::string why;
   for (const Line& l : lines)
     if (!p.item(l, &why)) return fail(l.number, why);
-  if (!p.close_dictionary(&why) || !p.close_table(&why)) return fail(line_number, why);
+  // What the end of the text leaves open is the fault of its last line.
+  const int last_line = static_cast<int>(std::count(text, text + length, '\n')) +
+                        (length > 0 && text[length - 1] != '\n' ? 1 : 0);
+  if (!p.close_dictionary(&why) || !p.close_table(&why)) return fail(last_line, why);
   return true;
 }
 

@@ -132,7 +132,8 @@ int32_t run_entry(void* instance, const rvm_rule& rule, std::initializer_list<ui
   int count = 1;
   for (uint32_t p : params)
     if (count <= kMaxRuleParams) words[count++] = p;
-  return rvm_run_rule(instance, &rule, words, count);
+  const int32_t rc = rvm_run_rule(instance, &rule, words, count);
+  return rc == pvv::kRuleSucceeded && instance != nullptr && rvmErrorThrown(instance) != 0 ? pvv::kRuleFailed : rc;
 }
 
 int rule_index(const ProgramRules& p, std::string_view name) {

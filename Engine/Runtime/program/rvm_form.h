@@ -57,18 +57,45 @@
 //                                                stub runs
 //      RVM_PROGRAM(EnUs, ENUS_RULES)
 //
-//    RVM_PROGRAM makes, at compile time, the program's tag type EnUs with
-//    the rule enum (EnUs::wh_word is the row's index) and, in namespace
-//    EnUs_decl, the rule table (rules), the rows' kinds (kinds, has_stub),
-//    one rule stub per row that has one (stubs, link entries 1..n in row
-//    order, each with the parameter count of its body or kernel), the
-//    bindings (shared) and EnUs_program, which rvm::with_rules puts into
-//    the program's manifest. (The rows' macro arguments are written with a
-//    backslash at the end of each line, as any multi-line macro.) A row may
-//    name a rule body of another file: its header declares it with
-//    RVM_SHARED_DECL(name), or the list's file declares every body its
-//    rows name with RVM_DECLARE_SHARED(LIST), and the list needs nothing
-//    else of it, so the list's file stays small.
+//    RVM_PROGRAM makes, at compile time, the list's rows (EnUs_rows,
+//    rvm::RowDecl), the program's tag type EnUs (rule_count, rows;
+//    rvm::row_of<EnUs>("wh_word") is the row's index) and, in namespace
+//    EnUs_decl, the rule table (rules), the rows' names and kinds (names,
+//    kinds, has_stub), one rule stub per row that has one (stubs, link
+//    entries 1..n in row order, each with the parameter count of its body
+//    or kernel), the bindings (shared) and EnUs_program, which
+//    rvm::with_rules puts into the program's manifest. (The rows' macro
+//    arguments are written with a backslash at the end of each line, as
+//    any multi-line macro.) A row may name a rule body of another file:
+//    its header declares it with RVM_SHARED_DECL(name), or the list's file
+//    declares every body its rows name with RVM_DECLARE_SHARED(LIST), and
+//    the list needs nothing else of it, so the list's file stays small. A
+//    row of such a list that names a body of the common folder
+//    (Engine/Languages/common) writes its qualified name in parentheses,
+//      X(shared, tok_lookup, (::lang_common::text::tok_lookup_rule))
+//    and the list's file includes the header that declares it: a
+//    namespace that does not enclose the body cannot declare it again.
+//    RVM_ROWS and RVM_PROGRAM_TABLE are its two halves, for a list whose
+//    rows other programs take (in a header of its own, EnUs_rows beside
+//    what they name).
+//
+//    A dialect or sister program is its parent plus its differences: it
+//    binds every row of the parent's list against its own record, and
+//    lists only the rows it adds, replaces or drops:
+//
+//      #define ENGB_CHANGES(ADD, REPLACE, DROP)
+//        REPLACE(shared, char_name, char_name_rule)  its own body
+//        ADD(shared, UK_vals, UK_vals_rule)         a rule the parent has not
+//        DROP(GA_vals, "General American vowels")   left out, and why
+//      RVM_PROGRAM_OVER(EnGb, ::enus::EnUs_rows, ENGB_CHANGES)
+//
+//    Its table is the parent's rows in their order, a replaced row in its
+//    place, a dropped one left out, then the added rows. A change naming
+//    a rule the parent has not (or an addition of one it has, or two
+//    changes of one row) stops the compile, naming the rule. A body that
+//    calls a dropped rule is not bound: binding names the body, the rule
+//    and the reason. rvm::set_entry_points<EnGb_decl::rules, EnGb> points
+//    a record's six entry points at their rows.
 //
 //    A todo row fails (94) and names itself once per run of the instance
 //    ("enus61: the rule get_nuc_AV is not built yet") on the program's
@@ -313,19 +340,15 @@ void forget_runs(const void* instance);
 // places no landing.
 bool rule_envelope(void* instance);
 
-template <const auto& Names, int I>
-int32_t todo_entry(void* instance, const uint32_t*, int32_t) {
-  note_unwritten(instance, I, Names[I]);
-  return pvv::kRuleFailed;
-}
-
 inline int32_t empty_entry(void* instance, const uint32_t*, int32_t) {
   return rule_envelope(instance) ? pvv::kRuleSucceeded : pvv::kRuleFailed;
 }
 
 // Runs rule as an entry point of the engine: a new run of the instance
 // (new_run), with the rule's parameter words (references to variable
-// cells) after the instance's own.
+// cells) after the instance's own. A rule error lands at the outermost
+// call, which answers 0; a run so cut short (the error flag is set when it
+// ends) answers a failure, so that it never passes as done whole.
 int32_t run_entry(void* instance, const rvm_rule& rule, std::initializer_list<uint32_t> params = {});
 // The entry point of the engine that runs rule I of Rules so.
 template <const auto& Rules, int I>
@@ -373,6 +396,9 @@ struct ProgramRules {
   int shared_count;
   const RowKind* kinds;   // one per row
   const bool* has_stub;   // one per row
+  // The rows of the parent's list that the program dropped, with why.
+  const RowDrop* dropped = nullptr;
+  int dropped_count = 0;
 };
 
 // The row of the rule of that name; -1 when the program has none.
@@ -391,37 +417,291 @@ inline Manifest with_rules(Manifest m, const ProgramRules& p, bool link_stubs = 
   m.stub_count = link_stubs ? p.stub_count : 0;
   m.shared = p.shared;
   m.shared_count = p.shared_count;
+  m.kinds = p.kinds;
+  m.dropped = p.dropped;
+  m.dropped_count = p.dropped_count;
   return m;
+}
+
+// ---------------------------------------------------------------------------
+// The rows of a declaration list, from which a program's table is made:
+// its own list's, or its parent's with its changes.
+
+// One row: what stands behind the rule and what its entry is made of.
+struct RowDecl {
+  RowKind kind = RowKind::todo;
+  const char* name = nullptr;
+  const SharedRule* body = nullptr;  // shared rows: the body
+  rvm_rule_entry entry = nullptr;    // kernel and function rows: the trampoline; empty rows: empty_entry
+  int arity = 0;                     // kernel and function rows: the parameters after the instance
+  bool stub = true;                  // a link-table stub runs it
+};
+
+// A program's rows in table order, and the rows of its parent's list that
+// it dropped (none for a program of its own).
+template <std::size_t N, std::size_t D>
+struct Rows {
+  std::array<RowDecl, N> row;
+  std::array<RowDrop, D> dropped;
+};
+
+// What a program over another does to its parent's list.
+enum class Change : uint8_t { add, replace, drop };
+struct RowChange {
+  Change change = Change::add;
+  RowDecl row;         // add, replace: the row; drop: its name
+  int parent = -1;     // replace, drop: the parent's row
+  const char* reason = nullptr;  // drop: why
+};
+
+namespace detail {
+
+// Not defined and never constexpr: called only while a declaration list is
+// compiled, they stop the compile, and the note of the constant expression
+// that called them names the row at fault.
+void the_parent_has_no_row_named(const char* name);
+void the_parent_has_a_row_named(const char* name);
+void a_row_is_changed_twice(const char* name);
+void two_rows_are_added_as(const char* name);
+void the_program_has_no_row_named(const char* name);
+
+constexpr bool same_name(const char* a, const char* b) {
+  while (*a != '\0' && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+constexpr uint32_t name_hash(const char* s) {
+  uint32_t h = 2166136261u;
+  for (; *s != '\0'; ++s) h = (h ^ static_cast<unsigned char>(*s)) * 16777619u;
+  return h;
+}
+
+// The rows of a parent by name, made once for the changes of a list over
+// it: a compile evaluates each step of a constant expression slowly, and a
+// change compared with every name of a thousand rows took seconds.
+template <const auto& Parent>
+struct RowNames {
+  static constexpr std::size_t rows = Parent.row.size();
+  static constexpr std::size_t size = [] {
+    std::size_t n = 16;
+    while (n < 2 * rows) n *= 2;
+    return n;
+  }();
+  std::array<int, size> slot{};  // a row + 1; 0 empty
+
+  constexpr RowNames() {
+    for (std::size_t i = 0; i < rows; ++i) {
+      std::size_t at = name_hash(Parent.row[i].name) & (size - 1);
+      while (slot[at] != 0) at = (at + 1) & (size - 1);
+      slot[at] = static_cast<int>(i) + 1;
+    }
+  }
+  constexpr int find(const char* name) const {
+    for (std::size_t at = name_hash(name) & (size - 1); slot[at] != 0; at = (at + 1) & (size - 1))
+      if (same_name(name, Parent.row[static_cast<std::size_t>(slot[at] - 1)].name)) return slot[at] - 1;
+    return -1;
+  }
+};
+
+// The parent's row that a replace or drop row names.
+template <class Names>
+consteval int parent_row(const Names& names, const char* name) {
+  const int at = names.find(name);
+  if (at < 0) the_parent_has_no_row_named(name);
+  return at;
+}
+// An added row is one the parent has not.
+template <class Names>
+consteval int new_row(const Names& names, const char* name) {
+  if (names.find(name) >= 0) the_parent_has_a_row_named(name);
+  return -1;
+}
+
+template <std::size_t N>
+constexpr std::size_t changes_of(const RowChange (&changes)[N], Change c) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i + 1 < N; ++i) n += changes[i].change == c ? 1u : 0u;
+  return n;
+}
+
+}  // namespace detail
+
+// The rows of a list (written with a last, empty row).
+template <const auto& List>
+constexpr auto rows_of() {
+  constexpr std::size_t n = std::size(List) - 1;
+  Rows<n, 0> out{};
+  for (std::size_t i = 0; i < n; ++i) out.row[i] = List[i];
+  return out;
+}
+
+// A program over another: every row of the parent's, in its order, with
+// a replaced row in its place and a dropped one left out, then the added
+// rows in the order written; the parent's dropped rows stay dropped.
+template <const auto& Parent, const auto& Changes>
+constexpr auto rows_over() {
+  constexpr std::size_t parent_rows = Parent.row.size();
+  constexpr std::size_t drops = detail::changes_of(Changes, Change::drop);
+  constexpr std::size_t adds = detail::changes_of(Changes, Change::add);
+  constexpr std::size_t changes = std::size(Changes) - 1;
+  Rows<parent_rows - drops + adds, Parent.dropped.size() + drops> out{};
+  std::array<int, parent_rows> fate{};
+  for (int& f : fate) f = -1;
+  for (std::size_t c = 0; c < changes; ++c) {
+    const RowChange& x = Changes[c];
+    if (x.change == Change::add) {
+      for (std::size_t k = c + 1; k < changes; ++k)
+        if (Changes[k].change == Change::add && detail::same_name(x.row.name, Changes[k].row.name))
+          detail::two_rows_are_added_as(x.row.name);
+      continue;
+    }
+    if (fate[static_cast<std::size_t>(x.parent)] >= 0) detail::a_row_is_changed_twice(x.row.name);
+    fate[static_cast<std::size_t>(x.parent)] = static_cast<int>(c);
+  }
+  std::size_t n = 0, d = 0;
+  for (std::size_t p = 0; p < parent_rows; ++p) {
+    if (fate[p] < 0) {
+      out.row[n++] = Parent.row[p];
+      continue;
+    }
+    const RowChange& x = Changes[static_cast<std::size_t>(fate[p])];
+    if (x.change == Change::replace)
+      out.row[n++] = x.row;
+    else
+      out.dropped[d++] = RowDrop{x.row.name, x.reason};
+  }
+  for (std::size_t c = 0; c < changes; ++c)
+    if (Changes[c].change == Change::add) out.row[n++] = Changes[c].row;
+  for (const RowDrop& kept : Parent.dropped) out.dropped[d++] = kept;
+  return out;
+}
+
+// The row of the rule of that name in program P's table (made by
+// RVM_PROGRAM), at compile time; the compile stops when it has none.
+template <class P>
+consteval int row_of(const char* name) {
+  for (int i = 0; i < P::rule_count; ++i)
+    if (detail::same_name(name, P::rows[i].name)) return i;
+  detail::the_program_has_no_row_named(name);
+  return -1;
+}
+
+namespace detail {
+
+// Row I of program P's table, as the table holds it.
+template <class P, int I>
+int32_t shared_row(void* instance, const uint32_t* words, int32_t count) {
+  return P::rows[I].body->body(instance, ProgramBounds<P>::kept.value[I], words, count);
+}
+template <class P, int I>
+int32_t todo_row(void* instance, const uint32_t*, int32_t) {
+  note_unwritten(instance, I, P::rows[I].name);
+  return pvv::kRuleFailed;
+}
+template <class P, int I>
+constexpr rvm_rule table_row() {
+  constexpr const RowDecl& r = P::rows[I];
+  if constexpr (r.kind == RowKind::shared)
+    return {r.name, &shared_row<P, I>};
+  else if constexpr (r.kind == RowKind::todo)
+    return {r.name, &todo_row<P, I>};
+  else
+    return {r.name, r.entry};
+}
+template <class P, std::size_t... I>
+constexpr std::array<rvm_rule, sizeof...(I) + 1> table_rows(std::index_sequence<I...>) {
+  return {table_row<P, static_cast<int>(I)>()..., rvm_rule{nullptr, nullptr}};
+}
+
+// The names, kinds and stub flags of the rows, each with a last entry
+// after them (no name, todo, no stub).
+template <class P>
+constexpr std::array<const char*, P::rule_count + 1> row_names() {
+  std::array<const char*, P::rule_count + 1> out{};
+  for (int i = 0; i < P::rule_count; ++i) out[static_cast<std::size_t>(i)] = P::rows[i].name;
+  return out;
+}
+template <class P>
+constexpr std::array<RowKind, P::rule_count + 1> row_kinds() {
+  std::array<RowKind, P::rule_count + 1> out{};
+  for (int i = 0; i < P::rule_count; ++i) out[static_cast<std::size_t>(i)] = P::rows[i].kind;
+  out[P::rule_count] = RowKind::todo;
+  return out;
+}
+template <class P>
+constexpr std::array<bool, P::rule_count + 1> row_stubs() {
+  std::array<bool, P::rule_count + 1> out{};
+  for (int i = 0; i < P::rule_count; ++i) out[static_cast<std::size_t>(i)] = P::rows[i].stub;
+  return out;
+}
+
+// The parameter counts, read when the process starts: a body declared to
+// the list's file is defined in another.
+template <class P>
+std::array<int, P::rule_count + 1> row_params() {
+  std::array<int, P::rule_count + 1> out{};
+  for (int i = 0; i < P::rule_count; ++i) {
+    const RowDecl& r = P::rows[i];
+    out[static_cast<std::size_t>(i)] = r.body != nullptr ? r.body->param_count : r.arity;
+  }
+  return out;
+}
+
+template <class P>
+constexpr std::size_t shared_rows() {
+  std::size_t n = 0;
+  for (int i = 0; i < P::rule_count; ++i) n += P::rows[i].kind == RowKind::shared ? 1u : 0u;
+  return n;
+}
+
+// The bindings of the shared rows, in row order, each into its row's slot.
+template <class P>
+constexpr std::array<SharedBinding, shared_rows<P>() + 1> row_bindings() {
+  std::array<SharedBinding, shared_rows<P>() + 1> out{};
+  std::size_t k = 0;
+  for (int i = 0; i < P::rule_count; ++i)
+    if (P::rows[i].kind == RowKind::shared) out[k++] = SharedBinding{P::rows[i].body, &ProgramBounds<P>::kept.value[i]};
+  return out;
+}
+
+}  // namespace detail
+
+// The entry points of the engine, each a new run of its row of P's table
+// (Rules): a run cut short by a rule error answers a failure.
+template <const auto& Rules, class P>
+void set_entry_points(rvm_lang* record) {
+  record->proc_start = &entry_wrapper<Rules, row_of<P>("RvmProc_start")>;
+  record->proc_end = &entry_wrapper<Rules, row_of<P>("RvmProc_end")>;
+  record->proc_flush = &entry_wrapper<Rules, row_of<P>("RvmProc_flush")>;
+  record->proc_process_sentences = &entry_wrapper<Rules, row_of<P>("RvmProc_process_sentences")>;
+  record->proc_process_remaining = &entry_wrapper<Rules, row_of<P>("RvmProc_process_remaining")>;
+  record->proc_main = &entry_wrapper<Rules, row_of<P>("RvmProc_main")>;
 }
 
 }  // namespace rvm
 
 // The rows of a declaration list are X(kind, name, target) or, for a rule
 // that no link-table stub runs, X(kind, name, target, nostub).
-#define RVM_DECL_INDEX_(kind, name, what, ...) name,
-#define RVM_DECL_NAME_(kind, name, what, ...) #name,
-#define RVM_DECL_KIND_(kind, name, what, ...) ::rvm::RowKind::kind,
 #define RVM_DECL_FLAG_nostub false
-#define RVM_DECL_STUB_(kind, name, what, ...) (true __VA_OPT__(&&RVM_DECL_FLAG_##__VA_ARGS__)),
-#define RVM_DECL_PARAMS_shared(what) what.param_count
-#define RVM_DECL_PARAMS_kernel(what) ::rvm::detail::KernelArity<what>::value
-#define RVM_DECL_PARAMS_function(what) ::rvm::detail::KernelArity<what>::value
-#define RVM_DECL_PARAMS_empty(what) 0
-#define RVM_DECL_PARAMS_todo(what) 0
-#define RVM_DECL_PARAMS_(kind, name, what, ...) RVM_DECL_PARAMS_##kind(what),
-#define RVM_DECL_ENTRY_shared(name, what) &::rvm::shared_entry<what, Self, Self::name>
-#define RVM_DECL_ENTRY_kernel(name, what) ::rvm::trampoline<what>()
-#define RVM_DECL_ENTRY_function(name, what) ::rvm::trampoline<what>()
-#define RVM_DECL_ENTRY_empty(name, what) &::rvm::empty_entry
-#define RVM_DECL_ENTRY_todo(name, what) &::rvm::todo_entry<names, Self::name>
-#define RVM_DECL_ROW_(kind, name, what, ...) rvm_rule{#name, RVM_DECL_ENTRY_##kind(name, what)},
-#define RVM_DECL_BIND_shared(name, what) ::rvm::bind_shared<what, Self, Self::name>(),
-#define RVM_DECL_BIND_kernel(name, what)
-#define RVM_DECL_BIND_function(name, what)
-#define RVM_DECL_BIND_empty(name, what)
-#define RVM_DECL_BIND_todo(name, what)
-#define RVM_DECL_BIND_(kind, name, what, ...) RVM_DECL_BIND_##kind(name, what)
-#define RVM_DECL_EXTERN_shared(what) extern const ::rvm::SharedRule what;
+#define RVM_ROW_STUB_(...) (true __VA_OPT__(&&RVM_DECL_FLAG_##__VA_ARGS__))
+#define RVM_ROW_shared(name, what) ::rvm::RowKind::shared, #name, &(what), nullptr, 0
+#define RVM_ROW_kernel(name, what) \
+  ::rvm::RowKind::kernel, #name, nullptr, ::rvm::trampoline<what>(), ::rvm::detail::KernelArity<what>::value
+#define RVM_ROW_function(name, what) \
+  ::rvm::RowKind::function, #name, nullptr, ::rvm::trampoline<what>(), ::rvm::detail::KernelArity<what>::value
+#define RVM_ROW_empty(name, what) ::rvm::RowKind::empty, #name, nullptr, &::rvm::empty_entry, 0
+#define RVM_ROW_todo(name, what) ::rvm::RowKind::todo, #name, nullptr, nullptr, 0
+#define RVM_ROW_DECL_(kind, name, what, ...) ::rvm::RowDecl{RVM_ROW_##kind(name, what), RVM_ROW_STUB_(__VA_ARGS__)}
+#define RVM_ROW_(kind, name, what, ...) RVM_ROW_DECL_(kind, name, what, __VA_ARGS__),
+// A parenthesized target is declared by its own header (see above).
+#define RVM_DECL_PROBE_(...) ~, 1
+#define RVM_DECL_SECOND_(a, b, ...) b
+#define RVM_DECL_PICK_(...) RVM_DECL_SECOND_(__VA_ARGS__)
+#define RVM_DECL_CAT_(a, b) a##b
+#define RVM_DECL_JOIN_(a, b) RVM_DECL_CAT_(a, b)
+#define RVM_DECL_EXTERN_BARE_0(what) extern const ::rvm::SharedRule what;
+#define RVM_DECL_EXTERN_BARE_1(what)
+#define RVM_DECL_EXTERN_shared(what) \
+  RVM_DECL_JOIN_(RVM_DECL_EXTERN_BARE_, RVM_DECL_PICK_(RVM_DECL_PROBE_ what, 0))(what)
 #define RVM_DECL_EXTERN_kernel(what)
 #define RVM_DECL_EXTERN_function(what)
 #define RVM_DECL_EXTERN_empty(what)
@@ -432,22 +712,71 @@ inline Manifest with_rules(Manifest m, const ProgramRules& p, bool link_stubs = 
 // bodies are defined (RVM_SHARED) in the program's other files.
 #define RVM_DECLARE_SHARED(LIST) LIST(RVM_DECL_EXTERN_)
 
-#define RVM_PROGRAM(Tag, LIST)                                                                                   \
-  struct Tag {                                                                                                   \
-    enum Rule : int { LIST(RVM_DECL_INDEX_) rule_count };                                                        \
-  };                                                                                                             \
-  namespace Tag##_decl {                                                                                         \
-  using Self = Tag;                                                                                              \
-  inline constexpr const char* names[] = {LIST(RVM_DECL_NAME_) nullptr};                                        \
-  inline constexpr ::rvm::RowKind kinds[] = {LIST(RVM_DECL_KIND_)::rvm::RowKind::todo};                         \
-  inline constexpr bool has_stub[] = {LIST(RVM_DECL_STUB_) false};                                              \
-  inline const int params[] = {LIST(RVM_DECL_PARAMS_) 0};                                                       \
-  inline constexpr rvm_rule rules[] = {LIST(RVM_DECL_ROW_) rvm_rule{nullptr, nullptr}};                         \
+// Tag_rows: the rows of the list, for the program's table and for the
+// programs made over it.
+#define RVM_ROWS(Tag, LIST)                                                                  \
+  namespace Tag##_decl {                                                                     \
+  inline constexpr ::rvm::RowDecl list[] = {LIST(RVM_ROW_)::rvm::RowDecl{}};                 \
+  }                                                                                          \
+  inline constexpr auto Tag##_rows = ::rvm::rows_of<Tag##_decl::list>()
+
+// Tag_rows of a program over another: its parent's rows (Parent_rows) with
+// the changes of CHANGES(ADD, REPLACE, DROP), whose rows are
+//   ADD(kind, name, target[, nostub])      a rule the parent has not
+//   REPLACE(kind, name, target[, nostub])  the parent's rule of that name,
+//                                          with another body or kind
+//   DROP(name, "reason")                   the parent's rule, left out
+#define RVM_CHANGE_ADD_(kind, name, what, ...) \
+  ::rvm::RowChange{::rvm::Change::add, RVM_ROW_DECL_(kind, name, what, __VA_ARGS__), ::rvm::detail::new_row(parent_names, #name)},
+#define RVM_CHANGE_REPLACE_(kind, name, what, ...)                                        \
+  ::rvm::RowChange{::rvm::Change::replace, RVM_ROW_DECL_(kind, name, what, __VA_ARGS__), \
+                   ::rvm::detail::parent_row(parent_names, #name)},
+#define RVM_CHANGE_DROP_(name, reason)                                         \
+  ::rvm::RowChange{::rvm::Change::drop, ::rvm::RowDecl{::rvm::RowKind::todo, #name}, \
+                   ::rvm::detail::parent_row(parent_names, #name), reason},
+#define RVM_ROWS_OVER(Tag, Parent_rows, CHANGES)                                                           \
+  namespace Tag##_decl {                                                                                   \
+  inline constexpr const auto& parent = Parent_rows;                                                       \
+  inline constexpr ::rvm::detail::RowNames<parent> parent_names{};                                         \
+  inline constexpr ::rvm::RowChange changes[] = {                                                          \
+      CHANGES(RVM_CHANGE_ADD_, RVM_CHANGE_REPLACE_, RVM_CHANGE_DROP_)::rvm::RowChange{}};                  \
+  }                                                                                                        \
+  inline constexpr auto Tag##_rows = ::rvm::rows_over<Tag##_decl::parent, Tag##_decl::changes>()
+
+// The program's table from Tag_rows: the tag type Tag (rule_count, rows),
+// and in Tag_decl the names, kinds and stub flags of the rows, the rule
+// table (rules), the stubs, the bindings (shared) and Tag_program.
+#define RVM_PROGRAM_TABLE(Tag)                                                                                 \
+  struct Tag {                                                                                                 \
+    static constexpr int rule_count = static_cast<int>(Tag##_rows.row.size());                                 \
+    static constexpr const ::rvm::RowDecl* rows = Tag##_rows.row.data();                                       \
+  };                                                                                                           \
+  namespace Tag##_decl {                                                                                       \
+  inline constexpr auto name_list = ::rvm::detail::row_names<Tag>();                                          \
+  inline constexpr const char* const* names = name_list.data();                                               \
+  inline constexpr auto kinds = ::rvm::detail::row_kinds<Tag>();                                               \
+  inline constexpr auto has_stub = ::rvm::detail::row_stubs<Tag>();                                            \
+  inline const auto params = ::rvm::detail::row_params<Tag>();                                                 \
+  inline constexpr auto rules = ::rvm::detail::table_rows<Tag>(std::make_index_sequence<Tag::rule_count>{});   \
   inline constexpr auto stubs = ::rvm::make_stubs<rules, params, has_stub>(std::make_index_sequence<Tag::rule_count>{}); \
-  inline const ::rvm::SharedBinding shared[] = {LIST(RVM_DECL_BIND_)::rvm::SharedBinding{}};                     \
-  inline const ::rvm::ProgramRules program = {rules,  Tag::rule_count,                                          \
-                                              stubs.data(), static_cast<int>(stubs.size()),                      \
-                                              shared, static_cast<int>(sizeof shared / sizeof shared[0]) - 1,    \
-                                              kinds,  has_stub};                                                 \
-  }                                                                                                              \
+  inline constexpr auto shared = ::rvm::detail::row_bindings<Tag>();                                          \
+  inline const ::rvm::ProgramRules program = {rules.data(),                                                    \
+                                              Tag::rule_count,                                                 \
+                                              stubs.data(),                                                    \
+                                              static_cast<int>(stubs.size()),                                  \
+                                              shared.data(),                                                   \
+                                              static_cast<int>(shared.size()) - 1,                             \
+                                              kinds.data(),                                                    \
+                                              has_stub.data(),                                                 \
+                                              Tag##_rows.dropped.data(),                                       \
+                                              static_cast<int>(Tag##_rows.dropped.size())};                    \
+  }                                                                                                            \
   inline const ::rvm::ProgramRules& Tag##_program = Tag##_decl::program
+
+// A program of its own list, and a program over another's.
+#define RVM_PROGRAM(Tag, LIST) \
+  RVM_ROWS(Tag, LIST);         \
+  RVM_PROGRAM_TABLE(Tag)
+#define RVM_PROGRAM_OVER(Tag, Parent_rows, CHANGES) \
+  RVM_ROWS_OVER(Tag, Parent_rows, CHANGES);         \
+  RVM_PROGRAM_TABLE(Tag)

@@ -240,7 +240,13 @@ struct BindContext {
   const char* rule_name;
 
   void say(const std::string& what) { missing += std::string(missing.empty() ? "" : "; ") + what; }
-  void lacks(const rvm::Need& n) { say(std::string(rule_name) + " needs " + kind_word(n.kind) + " " + n.name); }
+  void lacks(const rvm::Need& n) {
+    std::string what = std::string(rule_name) + " needs " + kind_word(n.kind) + " " + n.name;
+    if (n.kind == rvm::NeedKind::Rule)
+      for (int i = 0; i < m.dropped_count; ++i)
+        if (std::strcmp(m.dropped[i].name, n.name) == 0) what += std::string(", which the program drops: ") + m.dropped[i].reason;
+    say(what);
+  }
 };
 
 bool resolve_symbol(BindContext& c, std::string_view name, rvm::Resolved* out) {

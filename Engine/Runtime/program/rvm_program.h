@@ -287,6 +287,16 @@ constexpr LinkDecl op_entry(const char* name) {
 }
 
 
+// What stands behind a row of a rule table (rvm_form.h).
+enum class RowKind : uint8_t;
+
+// A row of its parent's declaration list that a program over another
+// leaves out, with the reason its row gives.
+struct RowDrop {
+  const char* name;
+  const char* reason;
+};
+
 struct Manifest {
   int32_t id;
   const char* library_name;
@@ -314,6 +324,14 @@ struct Manifest {
   // Value tables of the program's data.
   const TableDecl* tables = nullptr;
   int table_count = 0;
+  // What stands behind each row of the rule table, one per rule (null for
+  // a manifest not made from a declaration list), so that anything holding
+  // the manifest can tell the rows not written yet from the bound ones.
+  const RowKind* kinds = nullptr;
+  // The rows its parent's list has and the program dropped: a body that
+  // calls one is not bound, and binding says why the rule is gone.
+  const RowDrop* dropped = nullptr;
+  int dropped_count = 0;
 };
 
 // The tables a manifest turns into; they live as long as the record.

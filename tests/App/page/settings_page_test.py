@@ -8,6 +8,7 @@ Run with Debian's /usr/bin/python3 (it has python3-selenium):
   settings_page_test.py --program build/dev/App/parlandor-voices [--figures]
 """
 import argparse
+import base64
 import json
 import os
 import re
@@ -45,12 +46,39 @@ CANDIDATES = {
 }
 
 
+def private_environment(root):
+    """The environment with a home and XDG folders of the test's own under
+    root, so that neither the browser nor the program writes into the
+    user's (~/.config/chromium, ~/.cache/dconf)."""
+    env = dict(os.environ)
+    env.pop('DBUS_SESSION_BUS_ADDRESS', None)
+    for name, sub in (('HOME', 'home'), ('XDG_CONFIG_HOME', 'home/.config'), ('XDG_CACHE_HOME', 'home/.cache'),
+                      ('XDG_DATA_HOME', 'home/.local/share'), ('XDG_STATE_HOME', 'home/.local/state'),
+                      ('XDG_RUNTIME_DIR', 'runtime')):
+        path = os.path.join(root, sub)
+        os.makedirs(path, mode=0o700, exist_ok=True)
+        env[name] = path
+    return env
+
+
+def browser(root):
+    """Headless Chromium with a profile and XDG folders under root."""
+    options = webdriver.ChromeOptions()
+    for a in ('--headless=new', '--disable-gpu', '--autoplay-policy=no-user-gesture-required',
+              '--disable-dev-shm-usage', '--no-first-run', '--use-fake-device-for-media-stream',
+              '--user-data-dir=' + os.path.join(root, 'profile')):
+        options.add_argument(a)
+    if os.geteuid() == 0:
+        options.add_argument('--no-sandbox')
+    options.binary_location = '/usr/bin/chromium'
+    return webdriver.Chrome(service=Service('/usr/bin/chromedriver', env=private_environment(root)), options=options)
+
+
 class Program:
     """parlandor-voices on its own container, its address read from its output."""
 
-    def __init__(self, container, *args):
-        env = dict(os.environ, PARLANDOR_GROUP_CONTAINER=container)
-        env.pop('DBUS_SESSION_BUS_ADDRESS', None)
+    def __init__(self, container, *args, env=None):
+        env = dict(env or private_environment(os.path.join(container, 'user')), PARLANDOR_GROUP_CONTAINER=container)
         self.process = subprocess.Popen([PROGRAM, *args], env=env, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE, text=True)
         self.launched = time.time()
@@ -85,14 +113,7 @@ class PageTest(unittest.TestCase):
     def setUp(self):
         self.container = tempfile.mkdtemp(prefix='pv-page-')
         self.addCleanup(shutil.rmtree, self.container, True)
-        options = webdriver.ChromeOptions()
-        for a in ('--headless=new', '--disable-gpu', '--autoplay-policy=no-user-gesture-required',
-                  '--disable-dev-shm-usage', '--no-first-run', '--use-fake-device-for-media-stream'):
-            options.add_argument(a)
-        if os.geteuid() == 0:
-            options.add_argument('--no-sandbox')
-        options.binary_location = '/usr/bin/chromium'
-        self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        self.driver = browser(os.path.join(self.container, 'browser'))
         self.addCleanup(self.driver.quit)
         # The browser first, so that launch-to-drawn counts the program and the page only.
         self.program = Program(self.container)
@@ -202,6 +223,55 @@ class PageTest(unittest.TestCase):
         text.send_keys('   ')
         self.settle(lambda: not self.by_role('button', 'Preview').is_enabled())
 
+    def test_slider_keys_at_auto_repeat_speed_and_reset_focus(self):
+        # Eight presses as fast as a key repeats: each one counts, whatever
+        # the server's answers to the earlier ones say meanwhile.
+        head = self.by_role('slider', 'Head size')
+        self.driver.execute_script('arguments[0].focus()', head)
+        start, step = int(head.get_attribute('value')), int(head.get_attribute('step'))
+        want = start + 8 * step
+        self.assertLessEqual(want, 100)
+        for i in range(8):
+            head.send_keys(Keys.ARROW_RIGHT)
+            time.sleep((0, 0.01, 0.02, 0.033)[i % 4])
+
+        def stored():
+            data = self.settings().get('voice.tovin')
+            return json.loads(base64.b64decode(data['$data'])).get('headSize') if data else None
+        self.settle(lambda: stored() == want)
+        time.sleep(0.3)  # the last answers
+        self.assertEqual(int(head.get_attribute('value')), want)
+        self.assertEqual(head.get_attribute('aria-valuetext'), '%d of 100' % want)
+        # An answer to an earlier press, late: the focused slider keeps the
+        # user's value and text, and takes the server's once left.
+        self.driver.execute_script("pv.value(arguments[0], arguments[1]);"
+                                   "pv.valueText(arguments[0], arguments[1], 'late')", head, start)
+        self.assertEqual(int(head.get_attribute('value')), want)
+        self.assertEqual(head.get_attribute('aria-valuetext'), '%d of 100' % want)
+        self.driver.execute_script("arguments[0].blur()", head)
+        self.assertEqual(int(head.get_attribute('value')), start)
+        # Reset disables itself; the focus goes on to the first setting.
+        reset = self.by_role('button', 'Reset to defaults')
+        self.settle(lambda: reset.is_enabled())
+        reset.click()
+        self.settle(lambda: not reset.is_enabled())
+        active = self.driver.switch_to.active_element
+        self.assertEqual(active.aria_role, 'slider')
+        self.assertEqual(active.get_attribute('id'), self.driver.find_element(By.CSS_SELECTOR, '#dials input').get_attribute('id'))
+
+    def test_settings_file_damage_is_shown(self):
+        path = next(os.path.join(r, f) for r, _, fs in os.walk(self.container) for f in fs
+                    if f.endswith('.json') and 'Preferences' in r)
+        with open(path, 'w') as f:
+            f.write('{"output.rateHz": 22050, "tone.equalizer": "bri')
+        self.driver.refresh()
+        self.wait_for(lambda: self.driver.execute_script('return window.pvState !== undefined'))
+        self.driver.execute_script("document.dispatchEvent(new Event('visibilitychange'))")
+        problem = self.driver.find_element(By.ID, 'settings-problem')
+        self.settle(lambda: problem.is_displayed())
+        self.assertIn('is damaged', problem.text)
+        self.assertEqual(problem.get_attribute('role'), 'alert')
+
     def test_preview_plays_in_the_browser(self):
         Select(self.by_role('combobox', 'Sample rate')).select_by_visible_text(
             next(o.text for o in Select(self.by_role('combobox', 'Sample rate')).options if '22' in o.text))
@@ -295,6 +365,7 @@ class PageTest(unittest.TestCase):
         self.press('button', 'Add a word')
         self.settle(lambda: self.shown('dialog', 'Add a word'))
         self.assertEqual(self.by_role('textbox', 'Word').get_attribute('value'), 'kavro')
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute('id'), 'sheet-word')
         self.assertEqual(Select(self.by_role('combobox', 'Kind')).first_selected_option.text, 'Whole word')
         self.by_role('textbox', 'Pronounced as').send_keys('kah vro')
         self.press('button', 'Save')
@@ -338,6 +409,39 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.driver.find_element(By.ID, 'status').text, '')
 
 
+    def test_editor_in_two_tabs(self):
+        # An editor opened in a second tab leaves the first one's sheet and
+        # draft alone, and each saves its own entry without losing the other's.
+        self.open_editor()
+        first = self.driver.current_window_handle
+        self.press('button', 'Add a word')
+        self.settle(lambda: self.shown('dialog', 'Add a word'))
+        self.by_role('textbox', 'Word').send_keys('zorbix')
+        self.by_role('textbox', 'Pronounced as').send_keys('zor bix')
+        editor = self.driver.current_url
+        self.driver.switch_to.new_window('tab')
+        self.driver.get(editor)
+        self.wait_for(lambda: self.driver.execute_script(
+            'return window.pvState !== undefined && window.pvState.loading === false'))
+        self.assertFalse(self.shown('dialog', 'Add a word'))
+        self.press('button', 'Add a word')
+        self.settle(lambda: self.shown('dialog', 'Add a word'))
+        self.by_role('textbox', 'Word').send_keys('quelvo')
+        self.by_role('textbox', 'Pronounced as').send_keys('kel vo')
+        self.press('button', 'Save')
+        self.settle(lambda: 'Added quelvo.' in [a['text'] for a in self.announced()])
+        self.driver.switch_to.window(first)
+        self.assertTrue(self.shown('dialog', 'Add a word'))
+        self.assertEqual(self.by_role('textbox', 'Word').get_attribute('value'), 'zorbix')
+        self.assertEqual(self.by_role('textbox', 'Pronounced as').get_attribute('value'), 'zor bix')
+        self.press('button', 'Save')
+        self.settle(lambda: 'Added zorbix.' in [a['text'] for a in self.announced()])
+        self.settle(lambda: self.shown('heading', 'Your entries, 2'))
+        # A refused action is shown and announced, not only logged.
+        self.driver.execute_script("pv.act('/api/editor', {action: 'save', page: 999})")
+        self.settle(lambda: 'no editor page 999' in [a['text'] for a in self.announced()])
+
+
 class LaunchTest(unittest.TestCase):
     def setUp(self):
         self.container = tempfile.mkdtemp(prefix='pv-launch-')
@@ -363,7 +467,7 @@ class LaunchTest(unittest.TestCase):
     def test_second_launch_and_busy_port(self):
         p = Program(self.container)
         self.addCleanup(p.stop)
-        env = dict(os.environ, PARLANDOR_GROUP_CONTAINER=self.container)
+        env = dict(private_environment(os.path.join(self.container, 'user')), PARLANDOR_GROUP_CONTAINER=self.container)
         second = subprocess.run([PROGRAM], env=env, capture_output=True, text=True, timeout=10)
         self.assertEqual(second.returncode, 1)
         self.assertEqual(second.stdout.strip(), 'Parlandor Voices is already running at ' + p.address)
@@ -376,17 +480,68 @@ class LaunchTest(unittest.TestCase):
         self.assertIn('in use', busy.stderr)
 
     def test_without_a_browser_it_still_serves(self):
-        env_path = os.environ.get('PATH', '')
-        os.environ['PATH'] = tempfile.mkdtemp(prefix='pv-nopath-')
-        try:
-            p = Program(self.container, '--open')
-        finally:
-            os.environ['PATH'] = env_path
+        env = private_environment(os.path.join(self.container, 'user'))
+        env['PATH'] = tempfile.mkdtemp(prefix='pv-nopath-', dir=self.container)
+        p = Program(self.container, '--open', env=env)
         self.addCleanup(p.stop)
         self.assertEqual(curl('http://127.0.0.1:%d/?token=%s' % (p.port, p.token))[0], 200)
 
+    def test_open_hands_the_browser_no_token(self):
+        # An xdg-open of the test's own records what it was given, as ps
+        # would show it to every user.
+        env = private_environment(os.path.join(self.container, 'user'))
+        bin_dir = os.path.join(self.container, 'bin')
+        os.makedirs(bin_dir)
+        record = os.path.join(self.container, 'xdg-open.args')
+        with open(os.path.join(bin_dir, 'xdg-open'), 'w') as f:
+            f.write('#!/bin/sh\nprintf "%s\\n" "$@" > "' + record + '"\n')
+        os.chmod(os.path.join(bin_dir, 'xdg-open'), 0o755)
+        env['PATH'] = bin_dir + ':' + env['PATH']
+        p = Program(self.container, '--open', env=env)
+        self.addCleanup(p.stop)
+        self.wait_for_file(record)
+        with open(record) as f:
+            opened = f.read().strip()
+        self.assertNotIn(p.token, opened)
+        self.assertTrue(opened.startswith(env['XDG_RUNTIME_DIR'] + '/'), opened)
+        self.assertEqual(os.stat(opened).st_mode & 0o777, 0o600)
+        self.assertEqual(os.stat(os.path.dirname(opened)).st_mode & 0o777, 0o700)
+        # The browser that opens it reaches the page, token and all.
+        driver = browser(os.path.join(self.container, 'browser'))
+        self.addCleanup(driver.quit)
+        driver.get('file://' + opened)
+        WebDriverWait(driver, 30, poll_frequency=0.05).until(
+            lambda d: d.execute_script('return window.pvState !== undefined'))
+        self.assertEqual(driver.current_url, p.address)
+        p.stop()
+        self.assertFalse(os.path.exists(os.path.dirname(opened)))
+
+    def wait_for_file(self, path, timeout=30):
+        end = time.time() + timeout
+        while not os.path.exists(path) or os.path.getsize(path) == 0:
+            if time.time() > end:
+                raise AssertionError('%s was not written' % path)
+            time.sleep(0.05)
+
+    def test_a_stop_while_previews_speak_ends_cleanly(self):
+        # The preview queue and the engine go on past the stop: the process
+        # must end without running its objects' or static destructors
+        # behind them (a sanitizer saw a bad free there).
+        for _ in range(3):
+            p = Program(self.container)
+            base = 'http://127.0.0.1:%d' % p.port
+            for _ in range(4):
+                curl('-X', 'POST', '-H', 'Origin: ' + base, '-d', '{"action":"preview"}',
+                     base + '/api/action?token=' + p.token)
+            p.process.send_signal(signal.SIGTERM)
+            code = p.process.wait(30)
+            err = p.process.stderr.read()
+            p.stop()
+            self.assertEqual(code, 0, err[-2000:])
+            self.assertNotIn('Sanitizer', err)
+
     def test_the_self_test_runs_after_the_start_up_and_ends_the_program(self):
-        env = dict(os.environ, PARLANDOR_GROUP_CONTAINER=self.container)
+        env = dict(private_environment(os.path.join(self.container, 'user')), PARLANDOR_GROUP_CONTAINER=self.container)
         r = subprocess.run([PROGRAM, '-pvSelfTest'], env=env, capture_output=True, text=True, timeout=240)
         self.assertEqual(r.returncode, 0)
         self.assertIn('PVSELFTEST start engine=', r.stdout)

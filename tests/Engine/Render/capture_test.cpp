@@ -95,6 +95,54 @@ TEST(Capture, TheSoundAfterAPauseRisesFromSilenceAndAfterAClosureDoesNot) {
   EXPECT_TRUE(std::equal(pcm[0].begin() + restart + 330, pcm[0].end(), pcm[1].begin() + restart + 330));
 }
 
+// The onset the text pipeline gives its sink, at the request's start and
+// after a pause: over the first 5 ms the speech rises from silence, its
+// first millisecond well below the step it would start on; from the
+// third millisecond on it is the voice's own sound, sample for sample, and
+// its first 30 ms lose next to nothing of their level.
+TEST(Capture, SpeechRisesFromSilenceOverThreeMillisecondsAndKeepsItsLevel) {
+  auto peak = [](const std::vector<int16_t>& v, size_t from, size_t n) {
+    int p = 0;
+    for (size_t i = from; i < from + n; ++i) p = std::max(p, std::abs(int{v[i]}));
+    return p;
+  };
+  auto level = [](const std::vector<int16_t>& v, size_t from, size_t n) {
+    double sum = 0;
+    for (size_t i = from; i < from + n; ++i) sum += static_cast<double>(v[i]) * v[i];
+    return 10 * std::log10(sum / static_cast<double>(n));
+  };
+  for (float rate : {8000.0f, 22050.0f, 48000.0f}) {
+    EXPECT_EQ(kavro_onset_samples(rate), static_cast<size_t>(rate * 0.003f)) << rate;
+    std::vector<int16_t> pcm[2];
+    for (int rise : {0, 1}) {
+      SessionPtr s(text_session(rate));
+      Harness h(s.get());
+      h.state.sink.onset_length = rise ? kavro_onset_samples(rate) : 0;
+      for (int i = 0; i < 10; ++i) ASSERT_EQ(h.frame(vowel_model()), 0);
+      take_pause(&h.capture, 100, 400, 400);
+      for (int i = 0; i < 30; ++i) ASSERT_EQ(h.frame(vowel_model(10.0f, 0.0f)), 0);
+      for (int i = 0; i < 10; ++i) ASSERT_EQ(h.frame(vowel_model()), 0);
+      h.finish();
+      pcm[rise] = h.out.pcm;
+    }
+    ASSERT_EQ(pcm[0].size(), pcm[1].size());
+    const size_t ms = static_cast<size_t>(rate / 1000), onset = kavro_onset_samples(rate);
+    for (const size_t start : {size_t{0}, 40 * 10 * ms}) {
+      SCOPED_TRACE(testing::Message() << rate << " Hz, onset at " << start);
+      const std::vector<int16_t>& plain = pcm[0];
+      const std::vector<int16_t>& risen = pcm[1];
+      ASSERT_GT(peak(plain, start, ms), 1000);  // without a rise: a step at full level
+      EXPECT_GT(peak(risen, start, ms), 0);
+      EXPECT_LT(peak(risen, start, ms), peak(plain, start, ms) * 3 / 10);
+      EXPECT_GT(peak(risen, start + 2 * ms, ms), peak(plain, start + 2 * ms, ms) * 6 / 10);
+      EXPECT_TRUE(std::equal(plain.begin() + static_cast<std::ptrdiff_t>(start + onset),
+                             plain.begin() + static_cast<std::ptrdiff_t>(start + 5 * ms),
+                             risen.begin() + static_cast<std::ptrdiff_t>(start + onset)));
+      EXPECT_NEAR(level(risen, start, 30 * ms), level(plain, start, 30 * ms), 0.3);
+    }
+  }
+}
+
 TEST(Capture, SpeedFactorCarriesTheFraction) {
   SessionPtr s(text_session(11025));
   Harness h(s.get());

@@ -310,11 +310,38 @@ TEST(GreekText, LongNumbersAreReadDigitByDigit) {
   EXPECT_EQ(fits.text, trimmed(number(18446744073709551615ull))) << "the largest 64-bit value is one number";
 }
 
+// The front reads an overlong form as the character it encodes, in a run
+// of digits or backslashes too: the runs once read bytes, so an overlong
+// digit began a number of no digits that consumed nothing, and the front
+// read it again until the arena ran out (minutes and hundreds of MB for
+// the two bytes C0 B7).
+TEST(GreekText, OverlongDigitsAndBackslashesAreReadAsTheirCharacters) {
+  const struct {
+    const char* text;
+    const char* as;
+    int annotations;
+  } cases[] = {
+      {"\xC0\xB7", "7", 0},
+      {"1\xC0\xB7" "2", "172", 0},
+      {"\xC1\x9C", "\\", 0},
+      {"\xC1\x9C" "\\", "\\\\", 1},
+  };
+  for (const auto& c : cases) {
+    const Result r = front(c.text, c.annotations), plain = front(c.as, c.annotations);
+    ASSERT_EQ(r.rc, 0) << c.as;
+    EXPECT_EQ(r.text, plain.text) << c.as;
+    EXPECT_EQ(r.map.back(), plain.map.back()) << c.as;
+  }
+}
+
 TEST(GreekText, BadInputFailsTheFront) {
   EXPECT_EQ(front("\xCE").rc, -1) << "truncated";
   EXPECT_EQ(front("\xCE\x41").rc, -1) << "no continuation byte";
   EXPECT_EQ(front("\x80").rc, -1) << "a stray continuation byte";
   EXPECT_EQ(front("\xC1\x81").rc, 0) << "overlong forms are read";
+  // An overlong NUL once went into the output as a NUL, which ended the
+  // output there (the fuzz target saw the map pass its end).
+  EXPECT_EQ(front("a\xC0\x80" "b").rc, -1) << "an overlong NUL";
   char* out = nullptr;
   uint64_t* map = nullptr;
   EXPECT_EQ(kavro_greek_text("x", 0, nullptr, nullptr, &out, &map), -1) << "the callback is required";

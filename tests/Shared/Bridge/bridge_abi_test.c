@@ -144,10 +144,11 @@ static void check_text(void) {
 
 /* The phonetic printout through the real engine: US English's words in its
    notation after the volume annotation the engine sends ahead of the text,
-   and the whole length given back when the printout is cut. The comma is
-   not printed: it is read, as the pause of its phrase. */
+   a line for each sentence, and the whole length given back when the
+   printout is cut. The comma is not printed: it is read, as the pause of
+   its phrase. */
 static void check_phonemes(void) {
-  static const char printout[] = " `vv100 `[.0hx.1lo] `[.1wRld] `[.1CRC] `2 `[.1JHJ.0mxnt]";
+  static const char printout[] = " `vv100 `[.0hx.1lo] `[.1wRld]\n `[.1CRC] `2 `[.1JHJ.0mxnt]\n";
   char dst[128];
   CHECK_INT(pv_text_phonemes_lang("Hello, world. Church judgement.", 0x10000, dst, sizeof dst),
             (int32_t)strlen(printout));

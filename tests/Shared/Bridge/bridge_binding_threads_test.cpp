@@ -12,13 +12,13 @@
 #include <thread>
 #include <vector>
 
+#include "Engine/Languages/elgr61/elgr61.h"
 #include "Engine/Languages/engb61/engb61.h"
 #include "Engine/Languages/enus61/enus61.h"
 #include "Engine/Languages/eses61/eses61.h"
 #include "Engine/Languages/esmx61/esmx61.h"
 #include "Engine/Runtime/io/rvm_ini.h"
 #include "Engine/Runtime/program/rvm_lang.h"
-#include "Engine/Text/greek_binding.h"
 #include "pv_bridge.h"
 
 namespace {

@@ -101,12 +101,59 @@ TEST_F(Files, TextFormatAndKindsOfTable) {
 }
 
 TEST_F(Files, FilesThatGiveNoTable) {
-  const std::string zero = write("zero", std::string("a\tb\n\0c\td\n", 10));
-  EXPECT_EQ(pv_dict_table_load(zero.c_str(), kDictExact), nullptr);
   EXPECT_EQ(pv_dict_table_load((dir_ + "/missing").c_str(), kDictExact), nullptr);
   EXPECT_EQ(pv_dict_table_load(dir_.c_str(), kDictExact), nullptr);  // a directory
   EXPECT_EQ(pv_dict_table_load("", kDictExact), nullptr);
   EXPECT_EQ(pv_dict_table_load(nullptr, kDictExact), nullptr);
+}
+
+// A zero byte, a byte order mark or the file's encoding costs no entry
+// but its own line, and a skipped line is said with its number and why.
+TEST_F(Files, EntriesAreSkippedLineByLineAndSaidSo) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int32_t dialect;
+    bool table;
+    std::vector<Entry> want;
+    std::string note;  // after the path; empty: nothing said
+  };
+  const std::vector<Case> cases = {
+      {"zero_byte", std::string("a\tb\r\n\0c\td\ne\tf", 13), kUS, true, {{"a", "b", 1}, {"e", "f", 3}},
+       ": line 2 skipped (it holds a zero byte); 2 entries taken"},
+      {"only_zero", std::string("\0a\tb\n", 5), kUS, false, {}, ": line 1 skipped (it holds a zero byte); 0 entries taken"},
+      {"byte_order_mark", "\xEF\xBB\xBF" "hello\tworld\n", kUS, true, {{"hello", "world", 1}}, ""},
+      // UTF-8 made Windows-1252 for a single-byte language, whole files
+      // and lines Windows-1252 cannot read alike.
+      {"utf8_file", "caf\xC3\xA9\tka-FAY\n\xC3\x81lvaro\tAL\n", kUS, true,
+       {{"caf\xE9", "ka-FAY", 1}, {"\xC1lvaro", "AL", 2}}, ""},
+      {"utf8_line", "\xE9t\xE9\t1\n\xC3\x81lvaro\t2\n", kUS, true, {{"\xC1lvaro", "2", 2}, {"\xE9t\xE9", "1", 1}}, ""},
+      {"no_windows_1252", "\xE2\x86\x92\tarrow\n\nok\tfine\n\xCE\xB1\tb\n", kUS, true, {{"ok", "fine", 2}},
+       ": line 1 skipped (it holds a character Windows-1252 does not have), and 1 more line; 1 entry taken"},
+      // A language that reads UTF-8 keeps it, and makes a line of
+      // Windows-1252 (as its volumes were once written) UTF-8, as the
+      // editor reads it; a line in neither is skipped.
+      {"greek", "\xEF\xBB\xBF\xCE\xB1\tbeta\n", 0x120000, true, {{"\xCE\xB1", "beta", 1}}, ""},
+      {"greek_windows_1252", "\xCE\xB1\tb\ncaf\xE9\tk\xE1\nx\x81\tc\n", 0x120000, true,
+       {{"caf\xC3\xA9", "k\xC3\xA1", 2}, {"\xCE\xB1", "b", 1}},
+       ": line 3 skipped (it is neither Windows-1252 nor UTF-8 text); 2 entries taken"},
+      {"greek_byte_order_mark", "\xEF\xBB\xBF\xCE\xB1\tb\ncaf\xE9\tk\n", 0x120000, true, {{"\xCE\xB1", "b", 1}},
+       ": line 2 skipped (it is not UTF-8 text); 1 entry taken"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = write(c.name, c.text);
+    ::testing::internal::CaptureStderr();
+    pv_dict_table_ptr t = pv_dict_table_load(path.c_str(), kDictExact, c.dialect, true);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(t != nullptr, c.table);
+    EXPECT_EQ(entries_of(t.get()), c.want);
+    EXPECT_EQ(said, c.note.empty() ? "" : "parlandor: dictionary " + path + c.note + "\n");
+  }
+  // Loaded without note, nothing is said.
+  ::testing::internal::CaptureStderr();
+  EXPECT_NE(pv_dict_table_load(write("quiet", std::string("a\tb\n\0", 5)).c_str(), kDictFolded), nullptr);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(Files, LookupFindsExactKeysOnly) {

@@ -152,6 +152,18 @@ TEST_F(Slots, UserFilesAndTheirCounts) {
   });
 }
 
+// One zero byte once dropped the whole user file with the result 0 and no
+// word: now its line alone is skipped, and said once per load.
+TEST_F(Slots, AUserFileWithAZeroByteLosesOnlyThatLine) {
+  const std::string main_file = write("user_main", std::string("one\t1\nbad\0\tx\ntwo\t2\n", 19));
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(pv_dict_configure_user(main_file.c_str(), "", ""), 0);
+  EXPECT_EQ(pv_dict_configure_user(main_file.c_str(), "", ""), 0);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "parlandor: dictionary " + main_file + ": line 2 skipped (it holds a zero byte); 2 entries taken\n");
+  EXPECT_EQ(pv_dict_user_entries(), 2);
+}
+
 TEST_F(Slots, UserFileRewrittenInPlaceIsReadAgain) {
   const std::string path = write("user_main", "alpha\tone\n");
   set_mtime(path, 1700000000, 5);

@@ -249,6 +249,28 @@ TEST_F(VoiceDict, RebuildAfter2000AddedEntries) {
   EXPECT_EQ(voice.root_added, 0);
 }
 
+// Past its 8 MiB of volume text the command interface refuses every
+// further entry: the user hears of the first one's line and how many were
+// taken, once for all the voices that build from the same files.
+TEST_F(VoiceDict, EntriesTheEngineRefusesAreSaidOnce) {
+  const std::string user = write("umain", "k1\ta\nk2\tb\nk3\tc\n\nk4\td\nk5\te\n");
+  pv_dict_configure_user(user.c_str(), "", "");
+  fake.full_after = 3;
+  ::testing::internal::CaptureStderr();
+  prepare("nothing");
+  FakeInstance other;
+  other.full_after = 3;
+  pv_voice_dict second;
+  pv_voice_prepare_dict(kFakeOps, other.handle(), kUS, second, "nothing");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "parlandor: dictionary " + user +
+                ": the entry of line 5 is not used (the engine's volume is full: it holds 8 MiB of text at most), and "
+                "1 more entry; 3 of 5 entries taken\n");
+  EXPECT_EQ(voice.user_added, 3);
+  EXPECT_EQ(second.user_added, 3);
+  pv_voice_drop_dict(kFakeOps, other.handle(), second);
+}
+
 TEST_F(VoiceDict, UkEnglishLoadsTheAdaptedCopies) {
   pv_dict_configure_lang(kUK, write("ENGmain.dic", "car\t`[.1kA.0R]\n").c_str(), "",
                          write("ENGabbr.dic", "Dr\t`[.1dA.0ktR]\n").c_str());

@@ -109,6 +109,29 @@ TEST_F(Voice, TextWithoutLettersOrDigitsIsNotSpoken) {
   EXPECT_EQ(pv_voice_speak(voice_, nullptr, &request_, &listen, &l), 0);
 }
 
+// Text that is not UTF-8 is refused as the engine's admission refuses it
+// (status -1, detail 2), before any audio; it was once spoken with its bad
+// bytes as blanks, so that a lone bad byte or one among words answered 0.
+// The voice speaks on after the refusal.
+TEST_F(Voice, TextThatIsNotUtf8IsRefused) {
+  for (const char* text : {"\x80", "ab \xFF ca", "ab \xC0\xB7", "ab \xED\xA0\x80", "ab \xE2\x80"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(text)));
+    Listener l;
+    EXPECT_EQ(pv_voice_speak(voice_, text, &request_, &listen, &l), -1);
+    EXPECT_TRUE(l.blocks.empty());
+    int32_t status = 0, detail = 0;
+    pv_voice_engine_error(voice_, &status, &detail);
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(detail, 2);
+  }
+  Listener l;
+  EXPECT_EQ(pv_voice_speak(voice_, "ab ca", &request_, &listen, &l), 0);
+  EXPECT_GT(l.samples, 0u);
+  int32_t status = 1, detail = 1;
+  pv_voice_engine_error(voice_, &status, &detail);
+  EXPECT_EQ(status, 0);
+}
+
 // A user dictionary configured through the bridge's files reaches the
 // rule program: its main entries are in force from the first speak, a root
 // entry once an utterance uses the word (or one of its inflections), and

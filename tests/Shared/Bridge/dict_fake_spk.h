@@ -25,6 +25,7 @@ struct FakeInstance {
   int32_t load_result = 0;
   bool new_fails = false;
   bool set_fails = false;
+  int full_after = -1;  // updates after this many fail as a full volume does
   int created = 0, deleted = 0, sets = 0, loads = 0, lookups = 0, updates = 0;
   std::string last_lookup;
 
@@ -72,6 +73,7 @@ inline int32_t fake_update(spk_instance* i, spk_dict* d, int32_t volume, const c
   auto& f = FakeInstance::of(i);
   ++f.updates;
   if (std::strlen(key) > 128) return 5;  // as the command interface refuses long keys
+  if (f.full_after >= 0 && f.updates > f.full_after) return 2;  // past its 8 MiB of text
   FakeInstance::dict(d).volumes[volume][key] = value;
   return 0;
 }

@@ -33,11 +33,56 @@ TEST(DictionaryFile, ParseLines) {
   EXPECT_EQ(DictionaryFile::parse(bytes, K::root),
             (Entries{{K::root, "apple", "AP-pul"}, {K::root, "apple", "AP-pul"}, {K::root, "New York", "noo YORK"},
                      {K::root, "a", "b\tc"}, {K::root, "# comment", "with a tab"}, {K::root, "last", "line"}}));
-  // Windows-1252 decodes (0x80 is the euro sign); an unassigned byte makes
-  // the whole volume unreadable.
+  // Windows-1252 decodes (0x80 is the euro sign); a line with an
+  // unassigned byte is not read, and the others still are.
   EXPECT_EQ(DictionaryFile::parse("\x80uro\tcaf\xE9\n", K::word), (Entries{{K::word, "€uro", "café"}}));
-  for (const char bad : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'})
-    EXPECT_TRUE(DictionaryFile::parse(std::string("ok\tfine\nx") + bad + "\ty\n", K::word).empty());
+  for (const char bad : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'}) {
+    const auto r = DictionaryFile::read(std::string("ok\tfine\r\nx") + bad + "\ty\n", K::word);
+    EXPECT_EQ(r.entries, (Entries{{K::word, "ok", "fine"}}));
+    EXPECT_EQ(r.unread, (std::vector<DictionaryFile::Unread>{{2, "it is neither Windows-1252 nor UTF-8 text"}}));
+  }
+}
+
+// Nothing a line holds is lost without its line number and the reason.
+TEST(DictionaryFile, ReadsWhatItCanAndNamesTheRest) {
+  struct Case {
+    std::string bytes;
+    Entries entries;
+    std::vector<DictionaryFile::Unread> unread;
+    DictionaryText code = DictionaryText::windows1252;
+  } cases[] = {
+      // "Álvaro" saved as UTF-8 holds 0x81, which Windows-1252 leaves out.
+      {"\xC3\x81lvaro\tAL-va-ro\nx\ty\n", {{K::word, "Álvaro", "AL-va-ro"}, {K::word, "x", "y"}}, {}},
+      // UTF-8 throughout is read as UTF-8, not as two Windows-1252 letters.
+      {"caf\xC3\xA9\tka-FAY\n", {{K::word, "café", "ka-FAY"}}, {}},
+      // A byte order mark does not hide the first entry.
+      {"\xEF\xBB\xBFhello\tworld\n", {{K::word, "hello", "world"}}, {}},
+      {"\xEF\xBB\xBF", {}, {}},
+      // Windows-1252 with one line of UTF-8 in it: each line as it needs.
+      {"caf\xE9\ta\n\xC3\x81lvaro\tb\n", {{K::word, "café", "a"}, {K::word, "Álvaro", "b"}}, {}},
+      {"\xEF\xBB\xBFok\tfine\nbad\xE9\tz\n", {{K::word, "ok", "fine"}}, {{2, "it is not UTF-8 text"}}},
+      {std::string("a\tb\nnul\0\tc\nd\te", 14), {{K::word, "a", "b"}, {K::word, "d", "e"}},
+       {{2, "it holds a zero byte"}}},
+      // Blank lines are nothing lost; a line of text that is no entry is.
+      {"\n \t\n\r\nword only\r# note\n\tvalue\nkey\t \n",
+       {},
+       {{4, "it has no tab between the word and its pronunciation"},
+        {5, "it has no tab between the word and its pronunciation"},
+        {6, "it has no word before its tab"},
+        {7, "it has no pronunciation after its tab"}}},
+      // A UTF-8 language's volume: a line of it in Windows-1252 (as every
+      // volume was once written) is read as that, one in neither is named.
+      {"\u0391\u03b8\u03ae\u03bd\u03b1\ta\ncaf\xE9\tb\nx\x81\tc\n",
+       {{K::word, "\u0391\u03b8\u03ae\u03bd\u03b1", "a"}, {K::word, "caf\u00e9", "b"}},
+       {{3, "it is neither Windows-1252 nor UTF-8 text"}},
+       DictionaryText::utf8},
+      {"\xEF\xBB\xBFok\tfine\nbad\xE9\tz\n", {{K::word, "ok", "fine"}}, {{2, "it is not UTF-8 text"}}, DictionaryText::utf8},
+  };
+  for (const auto& c : cases) {
+    const auto r = DictionaryFile::read(c.bytes, K::word, c.code);
+    EXPECT_EQ(r.entries, c.entries) << c.bytes;
+    EXPECT_EQ(r.unread, c.unread) << c.bytes;
+  }
 }
 
 TEST(DictionaryFile, EncodeAndDeduplicate) {
@@ -100,6 +145,66 @@ TEST_F(UserStore, AnUnreadableVolumeLoadsEmptyAndTheOthersLoad) {
   pvtest::TempContainer::write(path("user-root.dic"), "good\troot\n");
   pvtest::TempContainer::write(path("user-abbr.dic"), "AB\tay bee\n");
   EXPECT_EQ(UserDictionaryStore(dir_).load(), (Entries{{K::root, "good", "root"}, {K::abbreviation, "AB", "ay bee"}}));
+}
+
+// A file the store cannot read whole keeps what could not be read: it is
+// never rewritten, only left as it is while its entries stay unchanged.
+TEST_F(UserStore, AFileThatCannotBeReadWholeIsNeverRewritten) {
+  const std::string main = "one\tfirst\nbad\x81\x81\tq\nno tab\ntwo\tsecond\n";
+  pvtest::TempContainer::write(path("user-main.dic"), main);
+  pvtest::TempContainer::write(path("user-root.dic"), "good\troot\n");
+  const UserDictionaryStore store(dir_);
+  const auto got = store.read();
+  EXPECT_EQ(got.entries, (Entries{{K::word, "one", "first"}, {K::word, "two", "second"}, {K::root, "good", "root"}}));
+  ASSERT_EQ(got.problems.size(), 1u);
+  EXPECT_EQ(got.problems[0].description(),
+            "user-main.dic: line 2 cannot be read (it is neither Windows-1252 nor UTF-8 text), and 1 more line with it");
+
+  // Another volume changes; the damaged one stays byte for byte.
+  Entries changed = got.entries;
+  changed.push_back({K::abbreviation, "AB", "ay bee"});
+  store.save(changed);
+  EXPECT_EQ(pvtest::TempContainer::read(path("user-main.dic")), main);
+  EXPECT_EQ(pvtest::TempContainer::read(path("user-abbr.dic")), "AB\tay bee\n");
+  // A change to the damaged volume (an entry added, or all of them gone)
+  // writes nothing at all.
+  for (const Entries& attempt : {Entries{{K::word, "one", "first"}, {K::word, "two", "second"}, {K::word, "new", "x"},
+                                         {K::root, "good", "root"}},
+                                 Entries{{K::root, "other", "r"}}}) {
+    try {
+      store.save(attempt);
+      ADD_FAILURE() << "the save should fail";
+    } catch (const DictionarySaveError& e) {
+      EXPECT_EQ(e.kind(), DictionarySaveError::Kind::unreadable);
+      EXPECT_EQ(std::string(e.what()),
+                "user-main.dic: line 2 cannot be read (it is neither Windows-1252 nor UTF-8 text), and 1 more line "
+                "with it; the file is kept as it is");
+    }
+    EXPECT_EQ(pvtest::TempContainer::read(path("user-main.dic")), main);
+    EXPECT_EQ(pvtest::TempContainer::read(path("user-root.dic")), "good\troot\n");
+  }
+  // A folder where a volume should be is not read, removed or replaced.
+  fs::create_directory(path("user-abbr.dic.d"));
+  fs::remove(path("user-abbr.dic"));
+  fs::create_directory(path("user-abbr.dic"));
+  EXPECT_EQ(store.read().problems.back().description(), "user-abbr.dic cannot be read (it is a folder)");
+  store.save({{K::word, "one", "first"}, {K::word, "two", "second"}});
+  EXPECT_TRUE(fs::is_directory(path("user-abbr.dic")));
+  EXPECT_FALSE(fs::exists(path("user-root.dic")));
+}
+
+// A file in UTF-8 is read as UTF-8 and written back in Windows-1252, with
+// every entry it had.
+TEST_F(UserStore, AUtf8FileKeepsEveryEntryWhenSaved) {
+  pvtest::TempContainer::write(path("user-main.dic"), "\xEF\xBB\xBF\xC3\x81lvaro\tAL-va-ro\nJos\xC3\xA9\tho-SAY\n");
+  pvtest::TempContainer::write(path("user-root.dic"), "\xC3\x81lvar\tAL-var\n");
+  const UserDictionaryStore store(dir_);
+  Entries all = store.load();
+  EXPECT_EQ(all, (Entries{{K::word, "Álvaro", "AL-va-ro"}, {K::word, "José", "ho-SAY"}, {K::root, "Álvar", "AL-var"}}));
+  all.push_back({K::word, "new", "noo"});
+  store.save(all);
+  EXPECT_EQ(pvtest::TempContainer::read(path("user-main.dic")), "\xC1lvaro\tAL-va-ro\nJos\xE9\tho-SAY\nnew\tnoo\n");
+  EXPECT_EQ(pvtest::TempContainer::read(path("user-root.dic")), "\xC1lvar\tAL-var\n");
 }
 
 TEST(UserDirectory, PerLanguageFolders) {
@@ -166,6 +271,10 @@ TEST(DictionaryValidation, Messages) {
       {"a`b", "x", K::word, "The word cannot contain a backtick."},
       {"w", "line\nbreak", K::word, "The pronunciation cannot contain tabs or line breaks."},
       {"w", "→ line\nbreak", K::word, "The pronunciation cannot contain tabs or line breaks."},
+      // Control characters (U+0001, DEL, C1), invisible in the sheet.
+      {"zor\x01bix", "x", K::word, "The word cannot contain control characters."},
+      {"w", "x\x7f", K::word, "The pronunciation cannot contain control characters."},
+      {"w", "x\xc2\x85", K::abbreviation, "The pronunciation cannot contain control characters."},
       {"wörd→", "x", K::word, "Word: use only Western European letters."},
       {"w", "ā", K::word, "Pronunciation: use only Western European letters."},
       {w120, "x", K::word, nullptr},
@@ -181,6 +290,50 @@ TEST(DictionaryValidation, Messages) {
     const auto got = DictionaryValidation::problem(r.word, r.replacement, r.kind);
     EXPECT_EQ(got.value_or("<none>"), r.want != nullptr ? r.want : "<none>") << r.word << " / " << r.replacement;
   }
+  // The Greek voice's entries: what its front reads (Greek letters, and
+  // Latin ones through its other readers) is taken, anything else refused
+  // by name; a pronunciation is a spelling.
+  const std::string g120 = [] {
+    std::string g;
+    for (int i = 0; i < 120; ++i) g += "α";
+    return g;
+  }();
+  const Row greek[] = {
+      {"Αθήνα", "Αθίνα", K::word, nullptr},
+      {"ΑΘΉΝΑ", "Paris", K::abbreviation, nullptr},
+      {"Ιανουάριος", "Γενάρης", K::root, nullptr},
+      {"café", "καφές", K::word, nullptr},
+      {"Москва", "Μόσχα", K::word, "Word: the Greek voice cannot read \u201CМ\u201D."},
+      {"Αθήνα", "Αθήνα\u2192", K::word, "Pronunciation: the Greek voice cannot read \u201C\u2192\u201D."},
+      {"w\x01", "x", K::word, "The word cannot contain control characters."},
+      {"Αθήνα", "`[.1a.0Ti.0na]", K::word, "Pronunciation: the Greek voice reads a spelling here, not phonetic codes."},
+      {g120, "x", K::word, nullptr},
+      {g120 + "α", "x", K::word, "The word is too long."},
+      {"ρίζα", "δύο λέξεις", K::root, "A root's pronunciation must be one word. Use a whole word entry for several words."},
+  };
+  for (const auto& r : greek) {
+    const auto got = DictionaryValidation::problem(r.word, r.replacement, r.kind, 0x120000);
+    EXPECT_EQ(got.value_or("<none>"), r.want != nullptr ? r.want : "<none>") << r.word << " / " << r.replacement;
+  }
+}
+
+// The Greek volumes are UTF-8, as the Greek voice's text is; the others
+// stay Windows-1252.
+TEST_F(UserStore, GreekVolumesAreUtf8) {
+  EXPECT_EQ(dictionaryText(0x120000), DictionaryText::utf8);
+  EXPECT_EQ(dictionaryText(0x20000), DictionaryText::windows1252);
+  const UserDictionaryStore greek(dir_, DictionaryText::utf8);
+  const Entries entries{{K::word, "Αθήνα", "Αθίνα"}, {K::root, "Ιανουάρ", "Γενάρ"}};
+  greek.save(entries);
+  EXPECT_EQ(pvtest::TempContainer::read(path("user-main.dic")), "Αθήνα\tΑθίνα\n");
+  EXPECT_EQ(greek.load(), entries);
+  // Neither UTF-8 nor Windows-1252: named, and nothing else is lost.
+  pvtest::TempContainer::write(path("user-abbr.dic"), "AB\t\x81\n");
+  const auto read = greek.read();
+  EXPECT_EQ(read.entries, entries);
+  ASSERT_EQ(read.problems.size(), 1u);
+  EXPECT_EQ(read.problems[0].description(),
+            "user-abbr.dic: line 1 cannot be read (it is neither Windows-1252 nor UTF-8 text)");
 }
 
 class Community : public ::testing::Test {

@@ -39,6 +39,7 @@ struct Heard {
   int32_t rc = 0;
 };
 
+// And "mark <name>" per mark; a mark named "stop" stops the utterance.
 Heard speak(ParlandorEngine& engine, const std::vector<SSML::Segment>& segments, double speed,
             SSML::BoundaryPauses b = SSML::BoundaryPauses::normal, int stopAfterBlocks = -1) {
   Heard heard;
@@ -52,6 +53,10 @@ Heard speak(ParlandorEngine& engine, const std::vector<SSML::Segment>& segments,
       [&](long long ms) {
         heard.events.push_back("silence " + std::to_string(ms));
         return true;
+      },
+      [&](const std::string& name) {
+        heard.events.push_back("mark " + name);
+        return name != "stop";
       });
   return heard;
 }
@@ -115,6 +120,47 @@ TEST_F(EngineWrapper, ABreakIsSilenceRightAfterItsSegmentAndReplacesItsBoundary)
   const Heard h = speak(engine, {first, pausing, last}, 2);
   EXPECT_EQ(h.events, (std::vector<std::string>{"pcm 3", "silence 80", "pcm 3", "silence 500", "pcm 5",
                                                 "silence 188"}));
+}
+
+TEST_F(EngineWrapper, MarksComeBeforeBetweenAndAfterTheirSegmentsAudio) {
+  auto marked = [](std::string text, std::vector<SSML::Mark> marks, SSML::Boundary b = SSML::Boundary::none) {
+    SSML::Segment s = seg(std::move(text), b);
+    s.marks = std::move(marks);
+    return s;
+  };
+  pvtest::fakeVoices().blocks = 2;
+  pvtest::fakeVoices().failingTexts = {"bad"};
+  const Heard h = speak(engine,
+                        {marked("One.", {{"end1", 4}}, SSML::Boundary::sentence),
+                         marked("Two three", {{"start2", 0}, {"w", 3}, {"end2", 9}}),
+                         marked("", {{"alone", 0}}), marked("bad", {{"lost?", 0}, {"in", 1}})},
+                        1);
+  // The start mark waits for the pause before its segment's audio; the
+  // engine places the one inside; a failed segment's marks still come.
+  EXPECT_EQ(h.events, (std::vector<std::string>{"pcm 4", "pcm 4", "mark end1", "silence 380", "mark start2", "pcm 9",
+                                                "mark w", "pcm 9", "mark end2", "mark alone", "mark lost?", "mark in"}));
+  EXPECT_EQ(h.rc, -1);
+  EXPECT_EQ(pvtest::recorded().at(2), "speak h1 'Two three' marks=3");
+  // A mark callback that stops ends the utterance there.
+  const Heard stopped = speak(engine, {marked("Four five", {{"stop", 4}}), seg("Six")}, 1);
+  EXPECT_EQ(stopped.events, (std::vector<std::string>{"pcm 9", "mark stop"}));
+  EXPECT_EQ(stopped.rc, 1);
+}
+
+TEST_F(EngineWrapper, ARequestsPausesStopAtTheLongestASentenceHolds) {
+  // 3.6 MB of <break time="2s"/> asks for 400,000 s: the silence ends at
+  // the cap, and the words after it are still spoken.
+  SSML::Segment breaks = seg("one");
+  breaks.pause.hasBreak = true;
+  breaks.pause.timeMs = 400000000;
+  SSML::Segment more = seg("two");
+  more.pause.hasBreak = true;
+  more.pause.timeMs = 2000;
+  const Heard h = speak(engine, {seg("zero", SSML::Boundary::sentence), breaks, more, seg("three")}, 1);
+  const long long rest = ParlandorEngine::maxPauseMs - 150;
+  EXPECT_EQ(h.events, (std::vector<std::string>{"pcm 4", "silence 150", "pcm 3", "silence " + std::to_string(rest),
+                                                "pcm 3", "pcm 5"}));
+  EXPECT_EQ(h.rc, 0);
 }
 
 TEST_F(EngineWrapper, SegmentProsodyIsLimitedToWhatTheEngineTakes) {

@@ -35,6 +35,18 @@ int32_t pv_lang_index(int32_t dialect) {
     if (known[i] == dialect) return i;
   return -1;
 }
+
+// The programs the engine had when this stand-in was written.
+const char* pv_lang_program(int32_t dialect) {
+  switch (dialect) {
+    case 0x10000: return "enus61";
+    case 0x10001: return "engb61";
+    case 0x20000: return "eses61";
+    case 0x20001: return "esmx61";
+    case 0x120000: return "elgr61";
+    default: return nullptr;
+  }
+}
 int32_t pv_sample_rate_native(int32_t) { return 1; }
 int32_t pv_engine_present(void) { return pvtest::fakeEngine().present; }
 const char* pv_engine_description(void) { return "stand-in engine"; }

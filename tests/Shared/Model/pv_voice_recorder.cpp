@@ -64,6 +64,25 @@ int32_t pv_voice_speak(pv_voice* v, const char* text, const pv_request* r, pv_pc
   return 0;
 }
 
+// Marks inside the text come back after the first block, in order.
+int32_t pv_voice_speak_marked(pv_voice* v, const char* text, const pv_request* r, const int32_t* offsets,
+                              int32_t count, pv_pcm_callback cb, pv_mark_callback on_mark, void* user) {
+  auto& f = pvtest::fakeVoices();
+  std::string at;
+  for (int32_t k = 0; k < count; ++k) at += (k ? "," : "") + std::to_string(offsets[k]);
+  note("speak " + h(v) + " '" + text + "' marks=" + at);
+  if (f.failingTexts.count(text)) return -1;
+  std::vector<int16_t> block(static_cast<size_t>(f.blockSize), 0);
+  block[0] = static_cast<int16_t>(std::strlen(text));
+  for (int32_t i = 0; i < f.blocks; ++i) {
+    if (cb(block.data(), f.blockSize, user) != 0) return 1;
+    for (int32_t k = 0; i == 0 && k < count; ++k)
+      if (on_mark(k, user) != 0) return 1;
+  }
+  (void)r;
+  return 0;
+}
+
 int32_t pv_voice_preset_params(pv_voice* v, pv_voice_params* out) {
   note_voice("preset " + h(v));
   *out = pv_voice_params{1, 40, 60, 20, 1, 2, 55, 90};

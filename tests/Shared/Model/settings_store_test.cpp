@@ -69,6 +69,8 @@ TEST_F(Store, DefaultsAreAbsentKeys) {
 // Values someone else wrote: each key is read on its own, so one wrong
 // value costs only that key.
 TEST_F(Store, StoredValuesOfTheWrongKindReadAsDefaults) {
+  // A value of the wrong type is told as a damaged file is, naming it; an
+  // unknown value of the right type is no fault of the file.
   struct Row {
     json value;
     int32_t rate;
@@ -76,14 +78,21 @@ TEST_F(Store, StoredValuesOfTheWrongKindReadAsDefaults) {
     int32_t treble;
     PauseSetting pauses;
     bool prediction;
+    std::string wrong;  // the keys the problem names
   };
   const Row rows[] = {
-      {{{"output.rateHz", 12345}}, 11025, ToneSetting::off, 0, PauseSetting::never, true},
-      {{{"output.rateHz", "22050"}, {"tone.equalizer", "bright"}}, 11025, ToneSetting::bright, 0, PauseSetting::never, true},
-      {{{"tone.equalizer", "Bright"}, {"tone.trebleDB", 99}}, 11025, ToneSetting::off, 12, PauseSetting::never, true},
-      {{{"tone.trebleDB", 3.5}, {"engine.shortenPauses", "end"}}, 11025, ToneSetting::off, 0, PauseSetting::end, true},
-      {{{"engine.phrasePrediction", 0}, {"output.rateHz", 48000}}, 48000, ToneSetting::off, 0, PauseSetting::never, true},
-      {{{"engine.phrasePrediction", false}, {"engine.shortenPauses", 2}}, 11025, ToneSetting::off, 0, PauseSetting::never, false},
+      {{{"output.rateHz", 12345}}, 11025, ToneSetting::off, 0, PauseSetting::never, true, ""},
+      {{{"output.rateHz", "22050"}, {"tone.equalizer", "bright"}}, 11025, ToneSetting::bright, 0, PauseSetting::never, true,
+       "output.rateHz"},
+      {{{"tone.equalizer", "Bright"}, {"tone.trebleDB", 99}}, 11025, ToneSetting::off, 12, PauseSetting::never, true, ""},
+      {{{"tone.trebleDB", 3.5}, {"engine.shortenPauses", "end"}}, 11025, ToneSetting::off, 0, PauseSetting::end, true,
+       "tone.trebleDB"},
+      {{{"engine.phrasePrediction", 0}, {"output.rateHz", 48000}}, 48000, ToneSetting::off, 0, PauseSetting::never, true,
+       "engine.phrasePrediction"},
+      {{{"engine.phrasePrediction", false}, {"engine.shortenPauses", 2}}, 11025, ToneSetting::off, 0, PauseSetting::never,
+       false, "engine.shortenPauses"},
+      {{{"voice.tovin", {{"$data", "e30="}}}, {"dict.counts", {1, "2"}}, {"dict.published", 5}, {"other", 1}}, 11025,
+       ToneSetting::off, 0, PauseSetting::never, true, "dict.counts, dict.published, voice.tovin"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.value.dump());
@@ -93,7 +102,19 @@ TEST_F(Store, StoredValuesOfTheWrongKindReadAsDefaults) {
     EXPECT_EQ(store_->trebleDB(), r.treble);
     EXPECT_EQ(store_->shortenPauses(), r.pauses);
     EXPECT_EQ(store_->phrasePredictionEnabled(), r.prediction);
+    const auto problem = store_->problem();
+    EXPECT_EQ(problem.has_value(), !r.wrong.empty());
+    if (problem) {
+      EXPECT_NE(problem->find("wrong type for " + r.wrong + ","), std::string::npos) << *problem;
+    }
   }
+  // A damaged file is told too, with what was kept of it.
+  pvtest::TempContainer::write(file_, R"({"output.rateHz": 22050, "tone.trebleDB": "x", "tone.eq)");
+  EXPECT_EQ(store_->sampleRate(), 22050);
+  ASSERT_TRUE(store_->problem());
+  EXPECT_NE(store_->problem()->find("is damaged: 2 settings were read from it"), std::string::npos);
+  EXPECT_NE(store_->problem()->find("wrong type for tone.trebleDB,"), std::string::npos);
+  EXPECT_EQ(store_->typeProblem(), store_->problem()->substr(store_->problem()->find("The settings file", 1)));
 }
 
 TEST_F(Store, VoiceSettingsAreStoredClampedAndReadWhole) {

@@ -86,6 +86,23 @@ TEST(SSMLSegments, OtherElementsOnlySeparateWords) {
   expectSegments("1 < 2", {{"1 < 2"}});
   expectSegments("1 <\xCC\xB8 2 >", {{"1 <\xCC\xB8 2 >"}});
   expectSegments("a <!-- never closed > b", {{"a <!-- never closed > b"}});
+  // A "<" that opens no well-formed tag keeps the words up to a later ">".
+  expectSegments("a < b and c > d", {{"a < b and c > d"}});
+  expectSegments("x<y and z>w", {{"x<y and z>w"}});
+  expectSegments("<b>bold</b> and 3<4>2", {{"bold and 3<4>2"}});
+  expectSegments("<p>a <- b -> c</p>", {{"a <- b -> c"}});
+  expectSegments("t<a b='<'>u", {{"t<a b='<'>u"}});
+  expectSegments("x <break time=2s/> y", {{"x <break time=2s/> y"}});
+  expectSegments("x </ b> y <a b=\"1\"c='2'> z", {{"x </ b> y <a b=\"1\"c='2'> z"}});
+  // Well-formed tags still are, a ">" inside a quoted value included.
+  expectSegments("x <mark name=\"a>b\"/>y<break\ntime = '1s' / >z</ p >", {{"x y<break time = '1s' / >z</ p >"}});
+  expectSegments("x <mark name=\"a>b\"/>y<break\ntime = '1s'/>z</p >", {{"x y", 1000, 0, true}, {"z"}});
+  expectSegments("<say-as interpret-as='characters'>a<b</say-as>", {{"a, <, b"}});
+  // "<!" and "<?" open a declaration, instruction or CDATA section only as
+  // XML has them; the content of CDATA is text.
+  expectSegments("a <! b c > d <? e ?> f", {{"a <! b c > d <? e ?> f"}});
+  expectSegments("<!DOCTYPE speak><?xml version='1.0'?>t<?pi x > y?>u", {{"t u"}});
+  expectSegments("x <![CDATA[a < b & c]]> y <![CDATA[never closed", {{"x a < b & c y <![CDATA[never closed"}});
 }
 
 TEST(SSMLSegments, SayAsSpellsOut) {
@@ -107,6 +124,49 @@ TEST(SSMLSegments, DigitRunsJoinAcrossSentences) {
   expectSegments("<s>123</s><prosody pitch='+1st'>456</prosody>",
                  {{"123", 0, 0, false, kSentence}, {"456", 0, 0, false, Boundary::none, {1, 1, 1}}});
   expectSegments("<s>12a</s><s>456</s>", {{"12a", 0, 0, false, kSentence}, {"456"}});
+}
+
+// Each segment's text and marks, written "text|name@offset,...".
+std::vector<std::string> marksOf(const std::string& ssml) {
+  std::vector<std::string> out;
+  for (const Segment& seg : segments(ssml)) {
+    std::string line = seg.text + "|";
+    for (const Mark& m : seg.marks) line += m.name + "@" + std::to_string(m.offset) + ",";
+    out.push_back(line);
+  }
+  return out;
+}
+
+TEST(SSMLSegments, MarksKeepTheirPlaceInTheText) {
+  struct Case {
+    std::string ssml;
+    std::vector<std::string> want;
+  } cases[] = {
+      // Between words, at the ends, and two together; entities and white
+      // space cleaned before them count as the text does.
+      {"<speak><mark name='a'/>One <mark name=\"b\"/>two&amp;  three<mark name='c'/><mark name='d'/></speak>",
+       {"One two& three|a@0,b@3,c@14,d@14,"}},
+      {"x <mark name='m&amp;1'/> <mark/> y", {"x y|m&1@1,"}},
+      // After a break or a sentence boundary a mark starts the next
+      // segment, so it comes after the silence; before one it ends its own.
+      {"Hi<mark name='a'/><break time='1s'/><mark name='b'/>there",
+       {"Hi|a@2,", "there|b@0,"}},
+      {"<s>One.<mark name='a'/></s><s><mark name='b'/>Two.</s>", {"One.|a@4,", "Two.|b@0,"}},
+      {"<mark name='a'/><break time='500ms'/>Hello", {"|a@0,", "Hello|"}},
+      // Marks after the last text, or with no text at all, still come.
+      {"Text<break time='2s'/><mark name='z'/>", {"Text|", "|z@0,"}},
+      {"<speak><mark name='only'/></speak>", {"|only@0,"}},
+      // A prosody change splits the text; digit runs joined keep theirs.
+      {"a <mark name='p'/><prosody pitch='+2st'>b</prosody>", {"a|p@1,", "b|"}},
+      {"<s>123</s><s><mark name='n'/>456</s>", {"123 456|n@4,"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(marksOf(c.ssml), c.want) << c.ssml;
+  // The pieces cleaned alone give the offsets the whole text has.
+  const auto many = segments("<speak> A&lt;b <mark name='1'/>\t c  <mark name='2'/>&#68; e </speak>");
+  ASSERT_EQ(many.size(), 1u);
+  EXPECT_EQ(many[0].text, "A<b c D e");
+  EXPECT_EQ(many[0].text.substr(0, many[0].marks[0].offset), "A<b");
+  EXPECT_EQ(many[0].text.substr(0, many[0].marks[1].offset), "A<b c");
 }
 
 TEST(SSMLSegments, EntitiesAfterTags) {
@@ -157,6 +217,14 @@ TEST(SSMLSegments, HostileInputEndsQuickly) {
   EXPECT_EQ(spellOutSayAs(sayAs), sayAs);
   segments(sayAs);
   EXPECT_EQ(segments("\xFF\xFEok\xC3").size(), 1u);
+  // Many "<" that each look like the start of a tag.
+  std::string almost;
+  for (int i = 0; i < 50000; ++i) almost += "<a b='c' d";
+  almost += ">";
+  EXPECT_EQ(segments(almost).size(), 1u);
+  std::string quoted = "<a b='";
+  for (int i = 0; i < 50000; ++i) quoted += "<a b='x ";
+  EXPECT_EQ(segments(quoted).size(), 1u);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 

@@ -41,6 +41,17 @@ TEST(ToolPhones, SplitsBlocksByTheLongestSymbolAndPassesOverStressAndTextBetween
   EXPECT_TRUE(unmapped.empty());
 }
 
+// A block opener that text between the words left standing (the Greek
+// printout of a name read as characters) holds no phones: the words are
+// the blocks' phones and nothing of the markup after the opener.
+TEST(ToolPhones, AnOpenerLeftStandingIsNoWordAndItsMarkupNoPhones) {
+  const pv_phones::PhoneMap map = map_of(kMap);
+  const pv_phones::Words words = pv_phones::printout_phones(" `1 `[.1hx] `[.1 `1 `[.1lo]. `00 `[.0 `0 `[.1wd]", map);
+  std::vector<std::string> unmapped;
+  EXPECT_EQ(pv_phones::phone_line(words, map, false, &unmapped), "h x | l o | w d");
+  EXPECT_TRUE(unmapped.empty());
+}
+
 TEST(ToolPhones, APhoneTheMappingLacksIsKeptAndReportedOnce) {
   const pv_phones::PhoneMap map = map_of(kMap);
   // R is no symbol of the mapping, nor is the two-byte character; each
@@ -72,6 +83,12 @@ TEST(ToolPhones, ProgramsMappingsAreCompiledInByTheirFolder) {
       << error;
   ASSERT_NE(map.ipa("J"), nullptr);
   EXPECT_EQ(*map.ipa("J"), "dʒ");
+  // Greek's phones are the Castilian program's symbols said as Greek says
+  // them: B is the labiodental v.
+  ASSERT_EQ(pv_phones::program_phone_map("elgr61", "elgr61 of Greek", &map, &error), pv_phones::MapStatus::found)
+      << error;
+  ASSERT_NE(map.ipa("B"), nullptr);
+  EXPECT_EQ(*map.ipa("B"), "v");
   EXPECT_EQ(pv_phones::program_phone_map("xxxx61", "xxxx61 of Nowhere", &map, &error), pv_phones::MapStatus::none);
   EXPECT_EQ(error, "the program xxxx61 of Nowhere has no IPA mapping (ipa.txt), which --phonemes and --ipa need");
 }

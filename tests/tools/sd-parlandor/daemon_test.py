@@ -1,203 +1,132 @@
-# A private speech-dispatcher with sd_parlandor as its default module, driven
-# as a screen reader drives it (python3-speechd). Everything lives in one
-# temporary folder; SPEECHD_ADDRESS points every client at this daemon, so
-# no client reaches (or autospawns) the user's own; the daemon is stopped by
-# its pid. ALSA's file plugin over the null device captures what it plays.
-# The null device does not pace, so lengths and pitch are compared, never
-# timing or bytes (the server scales samples by its own volume).
+# sd_parlandor under private speech-dispatcher daemons, driven as a screen
+# reader drives them (python3-speechd): one with sd_parlandor alone for what
+# it says, one beside the espeak-ng module with a sound device that keeps
+# time for pausing and resuming, and daemons started from a home where the
+# module was installed. The null sink does not pace, so lengths and pitch
+# are compared, never timing or bytes (the server scales samples by its own
+# volume), except where the timing device runs.
 #
-#   /usr/bin/python3 daemon_test.py SD_PARLANDOR
+#   /usr/bin/python3 daemon_test.py SD_PARLANDOR ALSA_PACE
+import math
 import os
-import shutil
-import signal
 import subprocess
 import sys
-import tempfile
-import threading
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import private_speechd as ps  # noqa: E402
+
 SKIP = 77
+HERE = os.path.dirname(os.path.abspath(__file__))
+INSTALL = os.path.join(HERE, "..", "..", "..", "tools", "sd-parlandor", "install-module.sh")
 
 
 def main():
     module = os.path.abspath(sys.argv[1])
-    daemon = shutil.which("speech-dispatcher")
-    sox = shutil.which("sox")
-    try:
-        import speechd
-    except ImportError:
-        speechd = None
-    if not daemon or not sox or speechd is None:
-        print("skipped: speech-dispatcher, sox or python3-speechd is missing")
+    pace = os.path.abspath(sys.argv[2])
+    lacking = ps.missing()
+    if lacking:
+        print("skipped: %s is missing" % lacking)
         return SKIP
+    import speechd
 
-    d = tempfile.mkdtemp(prefix="pv-speechd-")
-    conf, home, log = (os.path.join(d, n) for n in ("conf", "home", "log"))
-    for p in (conf + "/modules", home, log):
-        os.makedirs(p)
-    capture = os.path.join(d, "captured.raw")
-    with open(conf + "/speechd.conf", "w") as f:
-        f.write('AudioOutputMethod "alsa"\nAudioALSADevice "default"\n'
-                f'AddModule "parlandor" "{module}" "parlandor.conf"\n'
-                'DefaultModule parlandor\nDefaultLanguage "en-US"\n')
-    open(conf + "/modules/parlandor.conf", "w").close()
-    with open(home + "/.asoundrc", "w") as f:
-        f.write('pcm.!default { type file slave.pcm "null" file "%s" format "raw" }\n' % capture)
-    env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=d, XDG_DATA_HOME=d + "/data",
-               XDG_CONFIG_HOME=d + "/config", XDG_STATE_HOME=d + "/state",
-               PARLANDOR_GROUP_CONTAINER=d + "/group")
-    sock, pidfile = d + "/sock", d + "/pid"
-    server = subprocess.Popen([daemon, "-s", "-t", "0", "-C", conf, "-S", sock, "-P", pidfile, "-L", log, "-l", "4"],
-                              env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.environ.update(env)
-    os.environ["SPEECHD_ADDRESS"] = "unix_socket:" + sock
     failures = []
-    try:
-        for _ in range(200):
-            if os.path.exists(sock):
-                break
-            time.sleep(0.05)
-        run(speechd, capture, failures)
-    except Exception as e:  # a failure of the test itself, with its reason
-        failures.append("exception: %r" % (e,))
-    finally:
-        stop(server, pidfile)
-        if failures:
-            for name in ("parlandor.log", "speech-dispatcher.log"):
-                p = os.path.join(log, name)
-                if os.path.exists(p):
-                    print("--- " + name)
-                    print(open(p, errors="replace").read()[-3000:])
-        shutil.rmtree(d, ignore_errors=True)
+
+    def check(ok, what):
+        if not ok:
+            failures.append(what)
+
+    for part in (speaking, pausing, installing):
+        daemons = []
+        try:
+            part(speechd, module, pace, check, daemons)
+        except Exception as e:  # a failure of the test itself, with its reason
+            failures.append("%s: exception %r" % (part.__name__, e))
+        finally:
+            for d in daemons:
+                d.stop()
+                if failures:
+                    for name in ("parlandor.log", "speech-dispatcher.log"):
+                        text = d.log(name)
+                        if text:
+                            print("--- %s %s" % (part.__name__, name))
+                            print(text[-3000:])
+                d.remove()
     for f in failures:
         print("FAIL " + f)
     print("daemon test: %d failures" % len(failures))
     return 1 if failures else 0
 
 
-def stop(server, pidfile):
-    pid = server.pid
-    try:
-        pid = int(open(pidfile).read().strip())
-    except (OSError, ValueError):
-        pass
-    try:
-        os.kill(pid, signal.SIGTERM)
-    except ProcessLookupError:
-        pass
-    try:
-        server.wait(10)
-    except subprocess.TimeoutExpired:
-        os.kill(pid, signal.SIGKILL)
-        server.wait(10)
+def db(data, rate=11025):
+    rms = ps.stat(data, rate).get("RMS amplitude", 0)
+    return 20 * math.log10(rms) if rms > 0 else -200
 
 
-class Client:
-    def __init__(self, speechd):
-        self.speechd = speechd
-        self.c = speechd.SSIPClient("parlandor-test")
-        self.c.set_output_module("parlandor")
-        self.c.set_language("en-US")
-        self.events = []
-        self.done = threading.Event()
-        self.begun = threading.Event()
-
-    def callback(self, kind, index_mark=None):
-        self.events.append(index_mark if kind == self.speechd.CallbackType.INDEX_MARK else kind)
-        if kind == self.speechd.CallbackType.BEGIN:
-            self.begun.set()
-        if kind in (self.speechd.CallbackType.END, self.speechd.CallbackType.CANCEL):
-            self.done.set()
-
-    def say(self, text, ssml=False, stop_after=None, stop_with="stop"):
-        self.events = []
-        self.done.clear()
-        self.begun.clear()
-        self.c.set_data_mode(self.speechd.DataMode.SSML if ssml else self.speechd.DataMode.TEXT)
-        ct = self.speechd.CallbackType
-        self.c.speak(text, callback=self.callback,
-                             event_types=(ct.BEGIN, ct.END, ct.CANCEL, ct.INDEX_MARK))
-        if stop_after is not None:
-            # Counted from the speech's beginning: a slow build (the thread
-            # checker's) may take longer than the delay to begin, and a stop
-            # before the beginning is another case.
-            self.begun.wait(30)
-            time.sleep(stop_after)
-            getattr(self.c, stop_with)()
-        self.done.wait(30)
-        time.sleep(0.3)  # the capture file's last writes
-        return [e.lower() if isinstance(e, str) and e in ("begin", "end", "cancel") else e for e in self.events]
+def trailing_silence(data, rate=11025):
+    """Seconds of near silence at the end of 16-bit audio."""
+    n = len(data) // 2
+    i = n
+    while i > 0:
+        v = int.from_bytes(data[2 * i - 2:2 * i], "little", signed=True)
+        if abs(v) > 64:
+            break
+        i -= 1
+    return (n - i) / rate
 
 
-def grown(capture, before):
-    size = os.path.getsize(capture) if os.path.exists(capture) else 0
-    return size - before
-
-
-def measure(capture, fn):
-    before = os.path.getsize(capture) if os.path.exists(capture) else 0
-    events = fn()
-    size = grown(capture, before)
-    with open(capture, "rb") as f:
-        f.seek(before)
-        data = f.read(size)
-    return events, data
-
-
-def stat(data, rate=11025):
-    # sox's "Rough frequency" and RMS of a raw capture.
-    p = subprocess.run(["sox", "-t", "raw", "-r", str(rate), "-e", "signed", "-b", "16", "-c", "1", "-", "-n", "stat"],
-                       input=data, capture_output=True)
-    out = {}
-    for line in p.stderr.decode(errors="replace").splitlines():
-        if ":" in line:
-            k, v = line.split(":", 1)
-            try:
-                out[k.strip()] = float(v.split()[0])
-            except (ValueError, IndexError):
-                pass
-    return out
-
-
-def run(speechd, capture, failures):
-    def check(ok, what):
-        if not ok:
-            failures.append(what)
-
-    c = Client(speechd)
+def speaking(speechd, module, pace, check, daemons):
+    d = ps.Daemon({"parlandor": (module, "")}, default="parlandor")
+    daemons.append(d)
+    d.start()
+    capture = d.capture
+    c = ps.Client(speechd)
     voices = c.c.list_synthesis_voices()
-    check(len(voices) == 112 or len(voices) == 8 * len({v[1] for v in voices}), "voice list: %d" % len(voices))
+    languages = {v[1] for v in voices}
+    check(len(voices) == 8 * len(languages), "voice list: %d" % len(voices))
     check(any(v[0] == "tovin" and v[1] == "en-US" for v in voices), "tovin en-US listed")
+    # Only languages that speak are listed, and a message in a language of
+    # the catalogue that cannot speak yet fails rather than ending silently.
+    check({"en-US", "en-GB", "es-ES", "es-MX", "el-GR"} <= languages, "languages listed: %r" % sorted(languages))
+    silent = [t for t in ("de-DE", "ja-JP", "fr-FR", "it-IT", "fi-FI") if t not in languages]
+    if silent:
+        c.c.set_language(silent[0])
+        c.start("1 2 3.")
+        time.sleep(1.5)
+        check(c.events == [] and "301 ERROR CANT SPEAK" in d.log(), "%s message: %r" % (silent[0], c.events))
+        c.c.set_language("en-US")
 
     text = "The quick brown fox jumps over the lazy dog."
     c.c.set_voice("MALE1")
-    ev, normal = measure(capture, lambda: c.say(text))
+    ev, normal = ps.measure(capture, lambda: c.say(text))
     check(ev == ["begin", "end"], "plain text events %r" % ev)
     check(len(normal) > 2 * 11025 * 0.5, "plain text captured %d bytes" % len(normal))
 
     c.c.set_rate(100)
-    _, fast = measure(capture, lambda: c.say(text))
+    _, fast = ps.measure(capture, lambda: c.say(text))
     c.c.set_rate(0)
     check(0 < len(fast) < 0.6 * len(normal), "rate 100: %d bytes against %d" % (len(fast), len(normal)))
 
     c.c.set_pitch(100)
-    _, high = measure(capture, lambda: c.say(text))
+    _, high = ps.measure(capture, lambda: c.say(text))
     c.c.set_pitch(-100)
-    _, low = measure(capture, lambda: c.say(text))
+    _, low = ps.measure(capture, lambda: c.say(text))
     c.c.set_pitch(0)
-    fh, fl = stat(high).get("Rough   frequency", 0), stat(low).get("Rough   frequency", 0)
+    fh, fl = ps.stat(high).get("Rough frequency", 0), ps.stat(low).get("Rough frequency", 0)
     check(fh > fl > 0, "pitch: high %.0f Hz, low %.0f Hz" % (fh, fl))
 
-    c.c.set_volume(-60)
-    _, soft = measure(capture, lambda: c.say(text))
+    # Every step of the volume is heard, up to the top.
+    levels = []
+    for v in (-80, -50, 0, 50, 100):
+        c.c.set_volume(v)
+        levels.append(db(ps.measure(capture, lambda: c.say(text))[1]))
     c.c.set_volume(100)
-    _, loud = measure(capture, lambda: c.say(text))
-    rs, rl = stat(soft).get("RMS     amplitude", 0), stat(loud).get("RMS     amplitude", 0)
-    check(0 < rs < 0.7 * rl, "volume: soft RMS %.4f, loud %.4f" % (rs, rl))
+    check(all(b - a >= 2 for a, b in zip(levels, levels[1:])),
+          "volume -80/-50/0/+50/+100: %s dBFS" % "/".join("%.1f" % x for x in levels))
 
     c.c.set_voice("FEMALE1")
-    _, female = measure(capture, lambda: c.say(text))
-    check(stat(female).get("Rough   frequency", 0) != stat(normal).get("Rough   frequency", 0),
+    _, female = ps.measure(capture, lambda: c.say(text))
+    check(ps.stat(female).get("Rough frequency", 0) != ps.stat(normal).get("Rough frequency", 0),
           "the voice type changes the voice")
     c.c.set_voice("MALE1")
 
@@ -213,20 +142,87 @@ def run(speechd, capture, failures):
     ev = c.say(text)
     check(ev == ["begin", "end"], "speak after cancel %r" % ev)
 
-    # char() and key() take no callback: the capture shows they spoke.
+    # char() and key() take no callback: the capture shows they spoke, and
+    # a single character or key ends without a sentence's pause.
     def untracked(how, arg):
         getattr(c.c, how)(arg)
         time.sleep(1.5)
         return []
-    _, ch = measure(capture, lambda: untracked("char", "x"))
+    _, ch = ps.measure(capture, lambda: untracked("char", "x"))
     check(len(ch) > 11025 * 0.1, "char: %d bytes" % len(ch))
-    _, key = measure(capture, lambda: untracked("key", "shift_a"))
+    _, key = ps.measure(capture, lambda: untracked("key", "shift_a"))
     check(len(key) > len(ch), "key: %d bytes, char %d" % (len(key), len(ch)))
+    for name, data in (("char", ch), ("key", key)):
+        check(trailing_silence(data) < 0.1, "%s ends with %.0f ms of silence" % (name, 1000 * trailing_silence(data)))
 
     c.c.set_language("en-GB")
-    ev, gb = measure(capture, lambda: c.say(text))
+    ev, gb = ps.measure(capture, lambda: c.say(text))
     check(ev[-1:] == ["end"] and len(gb) > 0, "en-GB %r %d bytes" % (ev, len(gb)))
-    c.c.close()
+    c.close()
+
+
+def pausing(speechd, module, pace, check, daemons):
+    # A four-sentence text, its marks the client's and the server's own.
+    text = "<speak>" + "".join('<mark name="s%d"/>This is sentence number %d of the text. ' % (i, i)
+                               for i in range(1, 5)) + "</speak>"
+    quick = ps.Daemon({"parlandor": (module, "")}, default="parlandor")
+    daemons.append(quick)
+    quick.start()
+    c = ps.Client(speechd)
+    _, whole = ps.measure(quick.capture, lambda: c.say(text, ssml=True))
+    c.close()
+    quick.stop()
+
+    d = ps.Daemon({"parlandor": (module, ""), "espeak-ng": ("sd_espeak-ng", "")}, default="parlandor", pace=pace)
+    daemons.append(d)
+    d.start()
+    check("espeak-ng" in d.modules() and "parlandor" in d.modules(), "modules %r" % d.modules())
+    c = ps.Client(speechd)
+
+    def paused():
+        c.start(text, ssml=True)
+        c.begun.wait(30)
+        time.sleep(3)
+        c.c.pause()
+        time.sleep(1)
+        c.c.resume()
+        c.done.wait(60)
+        time.sleep(0.3)
+        with c.lock:
+            return list(c.events)
+    ev, heard = ps.measure(d.capture, paused)
+    marks = [e for e in ev if e.startswith("s")]
+    check("pause" in ev and "resume" in ev and ev[-1:] == ["end"], "pause and resume events %r" % ev)
+    # Resumed from the first mark not heard: every sentence is heard, and
+    # nothing is heard twice over.
+    check(marks == ["s1", "s2", "s3", "s4"], "marks after pause and resume %r" % ev)
+    check(0.9 * len(whole) <= len(heard) <= 1.2 * len(whole),
+          "heard %.1f s of the text's %.1f s" % (len(heard) / 22050, len(whole) / 22050))
+    c.close()
+
+
+def installing(speechd, module, pace, check, daemons):
+    # A home with no speechd.conf, one with the AddModule line an older
+    # install step wrote into a copy of the system's, and one that names
+    # its own modules: after the install every daemon started from the
+    # home finds sd_parlandor and still another module.
+    system = open("/etc/speech-dispatcher/speechd.conf").read()
+    homes = {
+        "no configuration": {},
+        "an older install": {".config/speech-dispatcher/speechd.conf":
+                             system + '\nAddModule "parlandor" "%s" "parlandor.conf"\n' % module},
+        "a list of its own": {".config/speech-dispatcher/speechd.conf":
+                              system + '\nAddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'},
+    }
+    for what, files in homes.items():
+        d = ps.Daemon(conf=None, home_files=files)
+        daemons.append(d)
+        out = subprocess.run(["sh", INSTALL, module], env=d.env, capture_output=True, text=True, timeout=60)
+        check(out.returncode == 0, "%s: install failed: %s" % (what, out.stderr))
+        d.start()
+        found = d.modules()
+        check("parlandor" in found and "espeak-ng" in found, "%s: modules after install %r" % (what, found))
+        d.stop()
 
 
 if __name__ == "__main__":

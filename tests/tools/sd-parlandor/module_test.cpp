@@ -6,10 +6,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include "Platform/speech_module.h"
 #include "Shared/ListenMarker.h"
+#include "Shared/ParlandorEngine.h"
 #include "Shared/UserDictionary.h"
 #include "Shared/VoiceSettingsStore.h"
 #include "tests/temp_container.h"
@@ -28,7 +32,10 @@ TEST(SdMapping, SetValuesBecomeOneProsodyElement) {
       {{{"rate", "-100"}, {"pitch", "-100"}, {"pitch_range", "-50"}, {"volume", "-100"}},
        R"(<prosody rate="0%" pitch="-100%" range="-50%" volume="0%">)"},
       {{{"rate", "-50"}, {"pitch", "20"}, {"volume", "-30"}},
-       R"(<prosody rate="50%" pitch="+20%" range="+0%" volume="70%">)"},
+       R"(<prosody rate="50%" pitch="+20%" range="+0%" volume="35%">)"},
+      // The volume's whole range: -100 silent, 0 half, +100 the voice's own.
+      {{{"volume", "0"}}, R"(<prosody rate="100%" pitch="+0%" range="+0%" volume="50%">)"},
+      {{{"volume", "50"}}, R"(<prosody rate="100%" pitch="+0%" range="+0%" volume="75%">)"},
       // Above the middle the rate runs to 400%, which reads back as the top.
       {{{"rate", "100"}, {"volume", "100"}}, R"(<prosody rate="400%" pitch="+0%" range="+0%" volume="100%">)"},
       {{{"rate", "50"}}, R"(<prosody rate="250%" pitch="+0%" range="+0%" volume="100%">)"},
@@ -73,7 +80,17 @@ TEST(SdMapping, VoiceFromNameOrTypeAndLanguage) {
       {{{"language", "de"}, {"voice", "male1"}, {"synthesis_voice", "nonello"}}, "nonello"},
       {{{"language", "de"}, {"synthesis_voice", "nobody"}}, "tovin_dede"},
   };
-  for (const auto& c : cases) EXPECT_EQ(sd::chooseVoice(c.set).slug, c.slug);
+  // A voice whose language the engine cannot speak yet is no voice.
+  for (const auto& c : cases) {
+    std::string want;
+    for (const auto& v : parlandor::ALL_PARLANDOR_VOICES())
+      if (v.slug == c.slug && parlandor::VoiceCatalog::speaks(v.language)) want = v.slug;
+    const auto got = sd::chooseVoice(c.set);
+    EXPECT_EQ(got ? got->slug : "", want) << c.slug;
+  }
+  EXPECT_TRUE(sd::chooseVoice({{"language", "el-gr"}}));
+  EXPECT_EQ(sd::chooseVoice({{"synthesis_voice", "tovin_jajp"}}).has_value(),
+            parlandor::VoiceCatalog::speaks(*sd::languageFor("ja-jp")));
   // Tags the catalogue does not list as they stand.
   struct Tag {
     const char *tag, *bcp47;
@@ -88,15 +105,73 @@ TEST(SdMapping, VoiceFromNameOrTypeAndLanguage) {
   EXPECT_FALSE(sd::languageFor(""));
 }
 
-TEST(SdMapping, MarksCharKeysAndBadUtf8) {
-  EXPECT_EQ(sd::markNames("<speak>a<mark name=\"__spd_0\"/> <mark name='m&amp;1' /><marker name=\"no\"/>b</speak>"),
-            (std::vector<std::string>{"__spd_0", "m&1"}));
-  EXPECT_EQ(sd::charSsml("<"), "<speak><say-as interpret-as=\"characters\">&lt;</say-as></speak>");
-  EXPECT_EQ(sd::keySsml("a"), sd::charSsml("a"));
-  EXPECT_EQ(sd::keySsml("ü"), sd::charSsml("ü"));
-  EXPECT_EQ(sd::keySsml("shift_page_down"), "<speak>shift page down</speak>");
+TEST(SdMapping, CharKeysAndBadUtf8) {
+  // A character is named: a letter in upper case, between quotation marks
+  // (so "a" is the letter and not the article).
+  struct Case {
+    std::string in, out;
+  } chars[] = {{"a", "<speak>&quot;A&quot;</speak>"},
+               {"ü", "<speak>&quot;Ü&quot;</speak>"},
+               {"<", "<speak>&quot;&lt;&quot;</speak>"},
+               {"\"", "<speak>&quot;</speak>"},
+               {"ab", "<speak><say-as interpret-as=\"characters\">ab</say-as></speak>"}},
+    keys[] = {{"a", "<speak>&quot;A&quot;</speak>"},
+              {"shift_a", "<speak>shift &quot;A&quot;</speak>"},
+              {"control_alt_ß", "<speak>control alt &quot;ß&quot;</speak>"},
+              {"shift_page_down", "<speak>shift page down</speak>"},
+              {"_", "<speak>&quot;_&quot;</speak>"},
+              {"shift__", "<speak>shift</speak>"}};
+  for (const auto& c : chars) EXPECT_EQ(sd::charSsml(c.in), c.out) << c.in;
+  for (const auto& c : keys) EXPECT_EQ(sd::keySsml(c.in), c.out) << c.in;
   EXPECT_EQ(sd::validUtf8("a\xff" "b\xc3"), "a\xef\xbf\xbd" "b\xef\xbf\xbd");
   EXPECT_EQ(sd::validUtf8("ok é"), "ok é");
+}
+
+TEST(SdMapping, EchoedTextStaysOneProtocolLine) {
+  // A line feed would end a reply or event line early and let what follows
+  // pass for a line of the module's own.
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"plain", "plain"},
+      {"a\nb\rc", "a b c"},
+      {std::string("nul\0x", 5), "nul x"},
+      {"del\x7f" "end", "del end"},
+      {"c1\u0085\u009fz", "c1  z"},
+      {"sep\u2028\u2029!", "sep  !"},
+      {"\u00e9\u20ac\u2027", "\u00e9\u20ac\u2027"},  // neighbours of the separators stay
+  };
+  for (const auto& c : cases) EXPECT_EQ(sd::oneLine(c.in), c.out) << c.in;
+}
+
+TEST(SdMapping, LinesPastTheLimitAreCutAsTheyCome) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  parlandor::platform::LineReader reader(fds[0], 8);
+  std::thread writer([fd = fds[1]] {
+    const std::string big(3u << 20, 'x');  // many reads' worth, with no line feed
+    std::string all = "short\n" + big + "\nafter\n" + std::string(8, 'y') + "\n" + std::string(9, 'z') + "\n";
+    for (size_t done = 0; done < all.size();) {
+      const ssize_t n = write(fd, all.data() + done, all.size() - done);
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    close(fd);
+  });
+  const double deadline = parlandor::platform::LineReader::monotonic() + 30;
+  struct Want {
+    std::string line;
+    bool cut;
+  } wants[] = {{"short", false}, {"xxxxxxxx", true}, {"after", false}, {"yyyyyyyy", false}, {"zzzzzzzz", true}};
+  for (const auto& w : wants) {
+    auto l = reader.next(deadline);
+    ASSERT_TRUE(l) << w.line;
+    EXPECT_EQ(*l, w.line);
+    EXPECT_EQ(reader.lastCut(), w.cut) << w.line;
+  }
+  EXPECT_FALSE(reader.next(deadline));
+  writer.join();
+  close(fds[0]);
 }
 
 TEST(SdMapping, AudioEscapingRoundTrips) {
@@ -145,11 +220,14 @@ class Harness : public ::testing::Test {
   struct Events {
     std::vector<int> codes;  // without the 705s
     std::vector<std::string> marks;
+    std::vector<int64_t> markSamples;  // the audio samples sent before each mark
+    std::vector<size_t> markChunks;    // and the audio events
     int64_t samples = 0, rate = 0, chunks = 0;
     // The samples that are not silence: the provider fills a block it
     // waited for in vain with silence, so on a slow machine the same text
     // may come with more silent samples; what sounds does not change.
     int64_t sounding = 0;
+    int64_t trailingSilence = 0;  // samples after the last that sounds
     int last = 0;
   };
   // Events until the message ends (702, 703, 704).
@@ -158,14 +236,21 @@ class Harness : public ::testing::Test {
     while (auto msg = m.next(seconds)) {
       if (msg->code == 705) {
         e.samples += static_cast<int64_t>(msg->samples.size());
-        for (int16_t v : msg->samples) e.sounding += v != 0;
+        for (int16_t v : msg->samples) {
+          e.sounding += v != 0;
+          e.trailingSilence = v > 16 || v < -16 ? 0 : e.trailingSilence + 1;
+        }
         e.rate = msg->sampleRate();
         ++e.chunks;
         EXPECT_EQ(msg->audioKeys["num_samples"], std::to_string(msg->samples.size()));
         continue;
       }
       e.codes.push_back(msg->code);
-      if (msg->code == 700 && !msg->lines.empty()) e.marks.push_back(msg->lines[0]);
+      if (msg->code == 700 && !msg->lines.empty()) {
+        e.marks.push_back(msg->lines[0]);
+        e.markSamples.push_back(e.samples);
+        e.markChunks.push_back(static_cast<size_t>(e.chunks));
+      }
       if (msg->code >= 702 && msg->code <= 704) {
         e.last = msg->code;
         break;
@@ -207,7 +292,7 @@ TEST_F(Harness, SessionCommandsAndVoiceList) {
   ASSERT_TRUE(r);
   EXPECT_EQ(r->code, 200);
   EXPECT_EQ(r->last, "OK VOICE LIST SENT");
-  EXPECT_EQ(r->lines.size(), parlandor::ALL_PARLANDOR_VOICES().size());
+  EXPECT_EQ(r->lines.size() % 8, 0u);
   EXPECT_EQ(r->lines.at(0), "tovin\ten-US\tmale");
   EXPECT_EQ(r->lines.at(2), "pimmy\ten-US\tchild");
   r = m->command("FROBNICATE", 5);
@@ -252,6 +337,26 @@ TEST_F(Harness, MessagesGiveBeginAudioMarksEnd) {
   }
 }
 
+TEST_F(Harness, ACharacterOrKeyEndsWithoutTheSentencesPause) {
+  auto m = start();
+  ASSERT_TRUE(m);
+  struct Case {
+    std::string command, body;
+    bool trimmed;
+  } cases[] = {{"CHAR", "x", true}, {"KEY", "shift_a", true}, {"KEY", "space", true}, {"SPEAK", "x", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command + " " + c.body);
+    ASSERT_EQ(speak(*m, c.body, {}, c.command), 200);
+    const Events e = events(*m);
+    EXPECT_EQ(e.last, 702);
+    EXPECT_GT(e.sounding, 22050 / 20);
+    if (c.trimmed)
+      EXPECT_LE(e.trailingSilence, 22050 / 100);
+    else
+      EXPECT_GT(e.trailingSilence, 22050 / 4);
+  }
+}
+
 TEST_F(Harness, SetRateAndOutputRateReachTheNextMessage) {
   auto m = start();
   ASSERT_TRUE(m);
@@ -272,22 +377,123 @@ TEST_F(Harness, SetRateAndOutputRateReachTheNextMessage) {
   EXPECT_NEAR(static_cast<double>(resampled.sounding) / 16000, static_cast<double>(normal.sounding) / 22050, 0.1);
 }
 
-TEST_F(Harness, StopAndPauseEndAMessageAtOnce) {
+// Where the engine places each mark of a one-voice message, in samples of
+// the audio before it: the module's request spoken in-process as the
+// provider speaks it (preset voice at speed 50, the silences it adds).
+std::vector<std::pair<std::string, int64_t>> engineMarks(const std::string& body, const sd::Settings& set,
+                                                         int32_t rate) {
+  using namespace parlandor;
+  const ParlandorVoiceDef voice = *sd::chooseVoice(set);
+  const auto segments = SSML::segments(sd::withProsody(body, sd::prosodyElement(set)));
+  VoiceSettings settings = ParlandorEngine::shared().presetSettings(voice);
+  settings.speed = 50;
+  pv_request request{};
+  request.voice = settings.cParams();
+  request.prosody = {1, 0, 1, 1};
+  request.sample_rate = rate;
+  int64_t samples = 0;
+  std::vector<std::pair<std::string, int64_t>> marks;
+  ParlandorEngine::shared().speak(
+      segments, voice, settings, request, SSML::BoundaryPauses::normal,
+      [&](const int16_t*, size_t n) {
+        samples += static_cast<int64_t>(n);
+        return true;
+      },
+      [&](long long ms) {
+        samples += static_cast<int64_t>(static_cast<double>(ms) / 1000 * rate);
+        return true;
+      },
+      [&](const std::string& name) {
+        marks.emplace_back(name, samples);
+        return true;
+      });
+  return marks;
+}
+
+TEST_F(Harness, MarksComeBetweenTheAudioBlocksAtTheirPlaces) {
+  auto m = start();
+  ASSERT_TRUE(m);
+  const sd::Settings set{{"voice", "male1"}, {"language", "en-us"}};
+  const std::string body =
+      "<speak><mark name=\"start\"/>One two three. <mark name=\"__spd_1\"/>Four <mark name=\"w\"/>five six."
+      "<break time=\"300ms\"/><mark name=\"after break\"/>Seven<mark name=\"end\"/></speak>";
+  const auto want = engineMarks(body, set, 22050);
+  ASSERT_EQ(want.size(), 5u);
+  ASSERT_EQ(speak(*m, body), 200);
+  const Events e = events(*m);
+  EXPECT_EQ(e.last, 702);
+  ASSERT_EQ(e.marks.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE(want[i].first);
+    EXPECT_EQ(e.marks[i], want[i].first);
+    EXPECT_NEAR(static_cast<double>(e.markSamples[i]), static_cast<double>(want[i].second), 1024);
+  }
+  // In order in the audio: nothing before the first, the break's silence
+  // before the mark after it, only the closing silence after the last.
+  EXPECT_EQ(e.markSamples.front(), 0);
+  for (size_t i = 1; i < e.markChunks.size(); ++i) EXPECT_GE(e.markChunks[i], e.markChunks[i - 1]) << i;
+  EXPECT_GT(e.markSamples[3], e.markSamples[2] + 22050 * 3 / 10);
+  EXPECT_LT(e.samples - e.markSamples.back(), 22050 / 100 + 1024);
+}
+
+// Settings damaged while the module runs: it goes on with what the file
+// still holds (and the copy of the last good settings), and its log says
+// so; a value of the wrong type is named there too.
+TEST_F(Harness, ADamagedSettingsFileKeepsTheModulesSettings) {
+  auto m = start();
+  ASSERT_TRUE(m);
+  auto& store = parlandor::VoiceSettingsStore::shared();
+  store.setSampleRate(16000);
+  store.setTone(parlandor::ToneSetting::bright);
+  const std::string file = store.defaults().file();
+  const std::string text = pvtest::TempContainer::read(file);
+  pvtest::TempContainer::write(file, text.substr(0, text.size() - 3));
+  ASSERT_EQ(speak(*m, "<speak>Still here.</speak>"), 200);
+  EXPECT_EQ(events(*m).rate, 16000);
+  EXPECT_NE(log().find("is damaged"), std::string::npos) << log();
+  pvtest::TempContainer::write(file, R"({"output.rateHz": "fast"})");
+  ASSERT_EQ(speak(*m, "<speak>Wrong.</speak>"), 200);
+  EXPECT_EQ(events(*m).rate, 11025);
+  EXPECT_NE(log().find("wrong type for output.rateHz,"), std::string::npos) << log();
+  store.setSampleRate(22050);
+}
+
+TEST_F(Harness, StopEndsAMessageAtOncePauseAtTheNextMark) {
   auto m = start();
   ASSERT_TRUE(m);
   std::string paragraph = "<speak>";
-  for (int i = 0; i < 40; ++i) paragraph += "This sentence is one of many in a long paragraph. ";
+  for (int i = 0; i < 40; ++i)
+    paragraph += "<mark name=\"s" + std::to_string(i) + "\"/>This sentence is one of many in a long paragraph. ";
   paragraph += "</speak>";
-  for (const auto& [command, ending] : {std::pair{"STOP", 703}, std::pair{"PAUSE", 704}}) {
-    ASSERT_EQ(speak(*m, paragraph), 200);
-    auto first = m->next(10);
-    ASSERT_TRUE(first && first->code == 701);
-    ASSERT_TRUE(m->send(command));
-    const Events e = events(*m, 10);
-    EXPECT_EQ(e.last, ending);
-    EXPECT_TRUE(e.marks.empty());
-    EXPECT_EQ(std::count(e.codes.begin(), e.codes.end(), 702), 0);
+  ASSERT_EQ(speak(*m, paragraph), 200);
+  auto first = m->next(10);
+  ASSERT_TRUE(first && first->code == 701);
+  ASSERT_TRUE(m->send("STOP"));
+  Events e = events(*m, 10);
+  EXPECT_EQ(e.last, 703);
+  EXPECT_LT(e.marks.size(), 40u);
+  EXPECT_EQ(std::count(e.codes.begin(), e.codes.end(), 702), 0);
+  // A pause goes on to the next mark and ends there, so the server resumes
+  // from the first mark not heard; the audio after it is not sent.
+  ASSERT_EQ(speak(*m, paragraph), 200);
+  for (int audio = 0; audio < 3;) {
+    auto msg = m->next(10);
+    ASSERT_TRUE(msg);
+    audio += msg->code == 705;
   }
+  ASSERT_TRUE(m->send("PAUSE"));
+  e = events(*m, 10);
+  EXPECT_EQ(e.last, 704);
+  ASSERT_GE(e.codes.size(), 2u);
+  EXPECT_EQ(e.codes[e.codes.size() - 2], 700);
+  ASSERT_FALSE(e.marks.empty());
+  EXPECT_LT(e.marks.size(), 40u);
+  EXPECT_EQ(e.markSamples.back(), e.samples);
+  EXPECT_EQ(std::count(e.codes.begin(), e.codes.end(), 702), 0);
+  // A pause that finds no mark is a message heard to its end.
+  ASSERT_EQ(speak(*m, "<speak>No marks in this one.</speak>"), 200);
+  ASSERT_TRUE(m->send("PAUSE"));
+  EXPECT_EQ(events(*m).last, 702);
   // A STOP with nothing speaking is no error and gets no reply; the next
   // message speaks to its end.
   ASSERT_TRUE(m->send("STOP"));
@@ -312,19 +518,81 @@ TEST_F(Harness, AHugeMessageStreamsAndStops) {
   EXPECT_EQ(events(*m, 20).last, 703);
 }
 
-TEST_F(Harness, AnUnbuiltLanguageEndsTheMessage) {
+TEST_F(Harness, AForgedEventNeverLeavesTheModule) {
   auto m = start();
   ASSERT_TRUE(m);
-  // Every language of the catalogue gets an end, whether its program is
-  // built or not.
+  // A control character, written or as an entity, leaves its mark out; the
+  // others keep their names as the client wrote them.
+  ASSERT_EQ(speak(*m, "<speak>One <mark name=\"a&#10;702 END\"/>two <mark name=\"kept\"/>three "
+                      "<mark name=\"b&#x85;c\"/>four <mark name=\"tab&#9;\"/>five <mark name=\"ls\u2028x\"/>six "
+                      "<mark name=\"caf\u00e9\"/>seven.</speak>"),
+            200);
+  const Events e = events(*m);
+  EXPECT_EQ(e.last, 702);
+  EXPECT_EQ(e.marks, (std::vector<std::string>{"kept", "caf\u00e9"}));
+  EXPECT_NE(log().find("a mark whose name holds a control character is not reported"), std::string::npos);
+  // Nothing follows the message's one end: a forged "702 END" would be
+  // read here as the end of a message nobody sent.
+  EXPECT_FALSE(m->next(1.0));
+  EXPECT_EQ(m->command("LIST VOICES", 5)->code, 200);
+}
+
+TEST_F(Harness, AMessagePastTheLimitIsCutAndSpoken) {
+  auto m = start();
+  ASSERT_TRUE(m);
+  ASSERT_TRUE(m->commandWithBody("SET", "voice=male1\nlanguage=en-us", 5));
+  auto r = m->command("SPEAK", 5);
+  ASSERT_TRUE(r && r->code == 202);
+  // One line of twice the limit, then a short one: the module reads it all
+  // as it comes and speaks the start.
+  std::string line = "Words upon words. ";
+  while (line.size() < 2 * sd::kMaxMessageBytes) line += line;
+  ASSERT_TRUE(m->send(line));
+  ASSERT_TRUE(m->send("The end."));
+  r = m->command(".", 30);
+  ASSERT_TRUE(r && r->code == 200);
+  auto first = m->next(30);
+  ASSERT_TRUE(first && first->code == 701);
+  ASSERT_TRUE(m->send("STOP"));
+  EXPECT_EQ(events(*m, 20).last, 703);
+  EXPECT_NE(log().find("only its first " + std::to_string(sd::kMaxMessageBytes) + " are spoken"), std::string::npos);
+}
+
+TEST_F(Harness, ListedLanguagesSpeakAndTheOthersAreRefused) {
+  auto m = start();
+  ASSERT_TRUE(m);
+  auto listed = m->command("LIST VOICES", 5);
+  ASSERT_TRUE(listed && listed->code == 200);
+  size_t languages = 0;
+  std::vector<std::string> refused;
   for (const auto& l : parlandor::PARLANDOR_LANGUAGES()) {
-    std::string kv = "language=" + l.bcp47 + "\nvoice=female1";
-    auto r = m->commandWithBody("SET", kv, 5);
+    SCOPED_TRACE(l.bcp47);
+    const bool inList = std::any_of(listed->lines.begin(), listed->lines.end(), [&](const std::string& line) {
+      return line.find("\t" + l.bcp47 + "\t") != std::string::npos;
+    });
+    EXPECT_EQ(inList, parlandor::VoiceCatalog::speaks(l));
+    languages += inList;
+    auto r = m->commandWithBody("SET", "language=" + l.bcp47 + "\nvoice=female1", 5);
     ASSERT_TRUE(r && r->code == 203);
     r = m->commandWithBody("SPEAK", "<speak>1 2 3</speak>", 10);
-    ASSERT_TRUE(r && r->code == 200);
-    EXPECT_EQ(events(*m).last, 702) << l.bcp47;
+    ASSERT_TRUE(r);
+    if (inList) {
+      // A listed language says something.
+      ASSERT_EQ(r->code, 200);
+      const Events e = events(*m);
+      EXPECT_EQ(e.last, 702);
+      EXPECT_GT(e.sounding, 22050 / 10);
+    } else {
+      // One that cannot speak fails the message, with no events, rather
+      // than ending it in silence.
+      EXPECT_EQ(r->code, 301);
+      EXPECT_FALSE(m->next(0.3));
+      refused.push_back(l.bcp47);
+    }
   }
+  EXPECT_EQ(listed->lines.size(), 8 * languages);
+  EXPECT_GE(languages, 5u);
+  for (const auto& tag : refused) EXPECT_NE(log().find("cannot speak " + tag + ":"), std::string::npos) << tag;
 }
 
 TEST_F(Harness, EndOfInputOrOutputEndsTheModuleCleanly) {

@@ -1,6 +1,6 @@
 # A run that fails leaves a file that was at its -w name as it was; one that
-# succeeds replaces it, made as any new file is; neither leaves a temporary
-# file beside it.
+# succeeds replaces it, with the permissions it had; neither leaves a
+# temporary file beside it.
 #   -DSPEAK=<speaker> -DDIR=<a folder of its own>
 #   -DBAD_TEXT=<a text whose bad UTF-8 comes after its first piece>
 file(REMOVE_RECURSE ${DIR})
@@ -30,16 +30,25 @@ foreach(case "1|It will FAIL here." "4|-f ${BAD_TEXT}")
   only_the_file("${failing}")
 endforeach()
 
+# A good run over a private file: the new audio is as private (the file
+# once took a new file's mode, 644 for 600). A good run to a new name:
+# made as any new file is.
+execute_process(COMMAND chmod 600 ${wav})
 execute_process(COMMAND ${SPEAK} -w ${wav} Hello RESULT_VARIABLE code ERROR_VARIABLE err)
 file(SIZE ${wav} size)
 if(NOT code EQUAL 0 OR NOT size EQUAL 148)
   message(FATAL_ERROR "a good run: exit ${code}, ${size} bytes:\n${err}")
 endif()
 only_the_file("a good run")
-execute_process(COMMAND stat -c %a ${wav} ${DIR}/new.txt OUTPUT_VARIABLE modes)
+execute_process(COMMAND ${SPEAK} -w ${DIR}/fresh.wav Hello RESULT_VARIABLE code ERROR_VARIABLE err)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "a good run to a new file: exit ${code}:\n${err}")
+endif()
+execute_process(COMMAND stat -c %a ${wav} ${DIR}/fresh.wav ${DIR}/new.txt OUTPUT_VARIABLE modes)
 string(REPLACE "\n" ";" modes "${modes}")
-list(GET modes 0 made)
-list(GET modes 1 usual)
-if(NOT made STREQUAL usual)
-  message(FATAL_ERROR "the WAV file has mode ${made}, a new file ${usual}")
+list(GET modes 0 kept)
+list(GET modes 1 made)
+list(GET modes 2 usual)
+if(NOT kept STREQUAL "600" OR NOT made STREQUAL usual)
+  message(FATAL_ERROR "the replaced WAV file has mode ${kept} (was 600), a new one ${made}, a new file ${usual}")
 endif()

@@ -4,7 +4,7 @@
 // the segment, while the parallel amplitudes hold the burst's values and
 // the voice, aspiration and tilt are silent. A shorter or an aspirated
 // burst is written flat by the source rule that calls this one.
-#include "Engine/Languages/common/acoustic/burst.h"
+#include "Engine/Languages/common/acoustic/acoustic_rules.h"
 
 #include <utility>
 

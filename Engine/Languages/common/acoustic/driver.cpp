@@ -4,7 +4,7 @@
 // is handed to the synthesizer, so audio leaves phone by phone. At a word's
 // first syllable the voice is read again, so a voice annotation before the
 // word is heard from its first phone.
-#include "Engine/Languages/common/acoustic/driver.h"
+#include "Engine/Languages/common/acoustic/acoustic_rules.h"
 
 #include <cstdint>
 

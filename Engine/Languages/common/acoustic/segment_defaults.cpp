@@ -5,7 +5,7 @@
 // at rest, no source, no release, no burst, the voice's own open quotient
 // and diplophonia, none of the segment's sources written yet, and no
 // frication over the stretches before and after it.
-#include "Engine/Languages/common/acoustic/segment_defaults.h"
+#include "Engine/Languages/common/acoustic/acoustic_rules.h"
 
 #include <utility>
 

@@ -11,6 +11,7 @@ namespace {
   X(Stream, phone, "phone")                    \
   X(Stream, ms, "Ms")                          \
   X(Real, nuc_dur, "nuc_dur")                  \
+  X(Real, rate, "cur_stretch_fac")             \
   X(Ptr, nuc_start, "syll_nuc_start")          \
   X(Ptr, nuc_end, "syll_nuc_end")              \
   X(Short, seg_min, "seg_min_dur")             \
@@ -18,13 +19,16 @@ namespace {
   X(Rule, non_vowels, "which_get_non_vowels")
 RVM_USES(DistributeUses, DISTRIBUTE_USES);
 
-// The focus stretch first; the language then times the non-vowels of the
-// nucleus that get a duration of their own, and the vowel takes what they
-// and the transitions inside the nucleus leave, at least the minimum of a
-// segment.
+// The focus stretch first, then the speaking rate of the voice in force
+// (the consonants and transitions get theirs as they are inserted, so
+// without it the vowels would keep their length at every speed); the
+// language then times the non-vowels of the nucleus that get a duration of
+// their own, and the vowel takes what they and the transitions inside the
+// nucleus leave, at least the minimum of a segment.
 bool distribute_nucdur(rvm::Rule& r, const DistributeUses& u) {
   if (u.nuc_start.get(r) == 0 || u.nuc_end.get(r) == 0) return true;
   r.call(u.focus, u.nuc_dur);
+  u.nuc_dur.set(r, u.nuc_dur.get(r) * u.rate.get(r) / rvm::Real(100));
   r.call(u.non_vowels);
   const rvm::PtrVar vowel_end = r.ptr_local();
   if (!(r.scan(u.nuc_start, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone) && r.over_token() &&

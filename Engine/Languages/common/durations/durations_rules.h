@@ -5,6 +5,7 @@
 
 namespace lang_common::durations {
 
-extern const rvm::SharedRule insert_dur_rule, insert_transitions_rule, distribute_nucdur_rule, apply_speed_anno_rule;
+extern const rvm::SharedRule insert_dur_rule, insert_transitions_rule, distribute_nucdur_rule, apply_speed_anno_rule,
+    stretch_focus_rule;
 
 }  // namespace lang_common::durations

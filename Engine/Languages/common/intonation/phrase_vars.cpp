@@ -1,11 +1,11 @@
-// The intonation state of a phrase at its start, and the count of the
-// words of a stretch, in the form the programs that place their tones by
-// a phrase's first high tone and its raised peaks read them.
+// The intonation state of a phrase at its start in the form the Spanish
+// programs bind, which place their tones by a phrase's first high tone and
+// its raised peaks (the English programs' form is intonation_driver.cpp).
 #include <cstdint>
 
 #include "Engine/Languages/common/intonation/intonation_rules.h"
 
-namespace lang_common::intonation {
+namespace lang_common::intonation::spanish_form {
 
 // init_phrase_inton_vars(): every flag a phrase's tone rules keep is
 // started again, so that no raised peak or post-nuclear level carries
@@ -32,4 +32,4 @@ bool init_phrase_inton_vars(rvm::Rule& r, const PhraseIntonUses& u) {
 }
 RVM_SHARED(init_phrase_inton_vars);
 
-}  // namespace lang_common::intonation
+}  // namespace lang_common::intonation::spanish_form

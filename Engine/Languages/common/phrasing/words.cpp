@@ -1,5 +1,5 @@
 // Counting the words between two marks, for the rules that size phrases.
-#include "Engine/Languages/common/phrasing/words.h"
+#include "Engine/Languages/common/phrasing/phrasing_rules.h"
 
 namespace lang_common::phrasing {
 namespace {

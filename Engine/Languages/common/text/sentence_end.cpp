@@ -4,7 +4,7 @@
 // text, a closing sign or two blanks mean it ends. A spelled token, or an
 // abbreviation that keeps the sentence open, ends it only where one of
 // those tests already decided. It changes nothing on the chart.
-#include "Engine/Languages/common/text/sentence_end.h"
+#include "Engine/Languages/common/text/text_rules.h"
 
 namespace lang_common::text {
 namespace {

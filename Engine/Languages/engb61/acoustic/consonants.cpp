@@ -16,7 +16,7 @@ using enus61::acoustic::Segment;
 
 // G's own targets (Hz), and its voicing by what stands around it.
 #define G_TARGET_COLUMNS(C) C(value, F1) C(value, F2_end) C(value, F5_start)
-#define G_TARGET_ROWS(R) R(base, "base") R(before_pause, "before_pause") R(before_lit_6, "before_lit_6")
+#define G_TARGET_ROWS(R) R(base, "base") R(before_pause, "before_pause") R(before_w, "before_w")
 RVM_TABLE(GTargets, G_TARGET_COLUMNS, G_TARGET_ROWS);
 #define G_VOICING_COLUMNS(C) C(value, AV)
 #define G_VOICING_ROWS(R)                                                                           \
@@ -24,20 +24,20 @@ RVM_TABLE(GTargets, G_TARGET_COLUMNS, G_TARGET_ROWS);
   R(before_obstruent, "before_obstruent") R(other, "other")
 RVM_TABLE(GVoicing, G_VOICING_COLUMNS, G_VOICING_ROWS);
 
-#define UK_G_USES(X)                                                                                    \
-  X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                 \
-  X(Text, lit_1, "uk_con.lit_1") X(Text, lit_6, "uk_con.lit_6")     \
-  X(Value, son, "phone.sonority=son") X(Value, con, "phone.class=con")                                  \
-  X(Value, voiced, "phone.voicing=voic") X(Value, pause, "phone.name=#")                                \
-  X(TokenField, tract, "klatt_settings.vocal_tract") X(Short, uk_switch, "engb_switch")                 \
-  X(Short, uk_switch_on, "engb_switch_on") X(Short, breath_tl, "breath_factor")                         \
-  X(Short, B1_voice, "B1_word_default") X(Short, B2_voice, "B2_word_default")                           \
-  X(Short, F1_start, "F1_start") X(Short, F1_end, "F1_end") X(Short, F2_end, "F2_end")                  \
-  X(Short, F5_start, "F5_start") X(Short, B1, "B1_target") X(Short, B2, "B2_target")                    \
-  X(Short, B3, "B3_target") X(Short, AV, "AV_target") X(Short, TL, "TL_target")                         \
-  X(Short, ah_release, "AH_aspiration") X(Short, pole, "nasal_pole_target")                             \
-  X(Short, zero, "nasal_zero_target") X(Rule, vel_locus, "eng_vel_Fv") X(Rule, modulate, "modulate_nas_AV") \
-  X(Table<GTargets>, targets, "uk_consonant_G") X(Table<GVoicing>, voicing, "uk_consonant_G_voicing")
+#define UK_G_USES(X)                            \
+  NASAL_G_SHARED_USES(X)                        \
+  X(Text, phone_pause, "uk_con.pause")          \
+  X(Text, phone_w, "uk_con.w")                  \
+  X(Value, voiced, "phone.voicing=voic")        \
+  X(Short, uk_switch, "engb_switch")            \
+  X(Short, uk_switch_on, "engb_switch_on")      \
+  X(Short, breath_tl, "breath_factor")          \
+  X(Short, B1_voice, "B1_word_default")         \
+  X(Short, B2_voice, "B2_word_default")         \
+  X(Short, F2_end, "F2_end")                    \
+  X(Short, ah_release, "AH_aspiration")         \
+  X(Table<GTargets>, targets, "uk_consonant_G") \
+  X(Table<GVoicing>, voicing, "uk_consonant_G_voicing")
 RVM_USES(UkGUses, UK_G_USES);
 
 // v x factor (ten-thousandths), truncated toward zero.
@@ -47,13 +47,13 @@ bool eng_ph_G(rvm::Rule& r, const UkGUses& u) {
   const Segment<UkGUses> n(r, u, Segment<UkGUses>::Unfenced{});
   const auto prev = n.prev(), next = n.next(), after_next = n.after_next();
   const auto& t = u.targets;
-  const bool before_pause = n.holds(rvm::named(u.lit_1), next);
+  const bool before_pause = n.holds(rvm::named(u.phone_pause), next);
   const int16_t f1 = t[before_pause ? GTargets::before_pause : GTargets::base].F1;
   u.F1_start.set(r, f1);
   u.F1_end.set(r, f1);
   u.F5_start.set(r, t[GTargets::base].F5_start);
-  if (u.uk_switch.get(r) == u.uk_switch_on.get(r) && n.holds(rvm::named(u.lit_6), next))
-    u.F2_end.set(r, t[GTargets::before_lit_6].F2_end);
+  if (u.uk_switch.get(r) == u.uk_switch_on.get(r) && n.holds(rvm::named(u.phone_w), next))
+    u.F2_end.set(r, t[GTargets::before_w].F2_end);
   r.call(u.vel_locus);
   // Voicing: weaker after a sonorant before a voiceless phone or the
   // pause, and before the pause (also across one consonant).
@@ -61,7 +61,7 @@ bool eng_ph_G(rvm::Rule& r, const UkGUses& u) {
   const auto& v = u.voicing;
   if (after_sonorant && n.exists(next) && (!n.holds(rvm::is(u.voiced), next) || n.holds(rvm::is(u.pause), next)))
     u.AV.set(r, v[GVoicing::after_sonorant_before_voiceless].AV);
-  else if (before_pause || (n.holds(rvm::is(u.con), next) && n.holds(rvm::named(u.lit_1), after_next)))
+  else if (before_pause || (n.holds(rvm::is(u.con), next) && n.holds(rvm::named(u.phone_pause), after_next)))
     u.AV.set(r, v[GVoicing::before_pause].AV);
   else if (n.holds(rvm::is(u.con), next) && !n.holds(rvm::is(u.son), next))
     u.AV.set(r, v[GVoicing::before_obstruent].AV);
@@ -89,14 +89,14 @@ bool eng_ph_G(rvm::Rule& r, const UkGUses& u) {
 // F3 at its start, and its voicing.
 #define L_TARGET_COLUMNS(C) C(value, F1_start) C(value, F2_start) C(value, F2_end) C(value, F3_start) C(value, AV)
 #define L_TARGET_ROWS(R)                                                                          \
-  R(base, "base") R(after_consonant_before_lit_3, "after_consonant_before_lit_3")                \
-  R(before_lit_3_or_5, "before_lit_3_or_5") R(before_lit_2, "before_lit_2") R(before_lit_4, "before_lit_4")
+  R(base, "base") R(after_consonant_before_W, "after_consonant_before_W")                         \
+  R(before_W_or_u, "before_W_or_u") R(before_R, "before_R") R(before_o, "before_o")
 RVM_TABLE(LConsonantTargets, L_TARGET_COLUMNS, L_TARGET_ROWS);
 
 #define UK_L_CONSONANT_USES(X)                                                                                     \
   X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                  \
-  X(Text, lit_2, "uk_con.lit_2") X(Text, lit_3, "uk_con.lit_3") X(Text, lit_4, "uk_con.lit_4")           \
-  X(Text, lit_5, "uk_con.lit_5") X(Value, con, "phone.class=con") X(TokenField, tract, "klatt_settings.vocal_tract") \
+  X(Text, phone_R, "uk_con.R") X(Text, phone_W, "uk_con.W") X(Text, phone_o, "uk_con.o")                 \
+  X(Text, phone_u, "uk_con.u") X(Value, con, "phone.class=con") X(TokenField, tract, "klatt_settings.vocal_tract") \
   X(Short, uk_switch, "engb_switch") X(Short, uk_switch_on, "engb_switch_on") X(Short, F1_start, "F1_start")  \
   X(Short, F2_start, "F2_start") X(Short, F2_end, "F2_end") X(Short, F3_start, "F3_start")              \
   X(Short, AV, "AV_target") X(Rule, breathiness, "adjust_eng_female_breathiness")                       \
@@ -111,11 +111,11 @@ bool eng_ph_l(rvm::Rule& r, const UkLConsonantUses& u) {
     if (value != rvm::kNoValue) v.set(r, value);
   };
   if (u.uk_switch.get(r) == u.uk_switch_on.get(r)) {
-    const bool before_3 = l.holds(rvm::named(u.lit_3), next);
-    put(u.F1_start, t[before_3 && l.holds(rvm::is(u.con), prev) ? LConsonantTargets::after_consonant_before_lit_3 : LConsonantTargets::base].F1_start);
-    const LConsonantTargets::Row f2 = before_3 || l.holds(rvm::named(u.lit_5), next) ? LConsonantTargets::before_lit_3_or_5
-                             : l.holds(rvm::named(u.lit_2), next)           ? LConsonantTargets::before_lit_2
-                             : l.holds(rvm::named(u.lit_4), next)           ? LConsonantTargets::before_lit_4
+    const bool before_W = l.holds(rvm::named(u.phone_W), next);
+    put(u.F1_start, t[before_W && l.holds(rvm::is(u.con), prev) ? LConsonantTargets::after_consonant_before_W : LConsonantTargets::base].F1_start);
+    const LConsonantTargets::Row f2 = before_W || l.holds(rvm::named(u.phone_u), next) ? LConsonantTargets::before_W_or_u
+                             : l.holds(rvm::named(u.phone_R), next)           ? LConsonantTargets::before_R
+                             : l.holds(rvm::named(u.phone_o), next)           ? LConsonantTargets::before_o
                                                                             : LConsonantTargets::base;
     put(u.F2_start, t[f2].F2_start);
     put(u.F2_end, t[f2].F2_end);

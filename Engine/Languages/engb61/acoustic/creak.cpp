@@ -19,8 +19,8 @@ namespace {
   X(Streams, sync, "creak.sync") X(Ptr, word_ptr, "cur_word_start") X(Ptr, sentence_start, "sentence_origin") \
   X(Short, stress_ref, "stress_ref") X(Value, vow, "phone.class=vow") X(Value, named_n, "phone.name=n")       \
   X(Value, glot, "phone.after=glot") X(Value, after_h, "phone.after=h") X(Field, stress, "phone.stress")     \
-  X(Field, level, "word.stress_level") X(Text, pause, "creak.pause") X(Text, reduced_1, "creak.reduced_1")  \
-  X(Text, reduced_2, "creak.reduced_2")
+  X(Field, level, "word.stress_level") X(Text, pause, "creak.pause") X(Text, phone_x, "creak.x")             \
+  X(Text, phone_X, "creak.X")
 RVM_USES(CreakUses, CREAK_USES);
 
 bool do_word_initial_creak(rvm::Rule& r, const CreakUses& u, rvm::PtrVar w) {
@@ -35,7 +35,7 @@ bool do_word_initial_creak(rvm::Rule& r, const CreakUses& u, rvm::PtrVar w) {
   const bool after_pause = (before != 0 && r.token_named(before, u.pause)) || r.same(w, u.sentence_start);
   auto stressed_after_reduced = [&] {
     if (!r.synced(w, u.sync) || before == 0 || first == 0) return false;
-    if (!r.token_named(before, u.reduced_1) && !r.token_named(before, u.reduced_2)) return false;
+    if (!r.token_named(before, u.phone_x) && !r.token_named(before, u.phone_X)) return false;
     if (r.field(first, u.stress) != 1) return false;
     const uint32_t word = r.token_after(at, u.word);
     return word != 0 && r.field(word, u.level) >= u.stress_ref.get(r);

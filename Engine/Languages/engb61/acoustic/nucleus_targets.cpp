@@ -33,7 +33,7 @@ using enus61::acoustic::when;
 #define UK_FULL_COLUMNS(C) \
   UK_FORMANT_COLUMNS(C) C(cell, B2) C(cell, B3) C(cell, B4) C(cell, B5) C(cell, pole) C(cell, zero)
 
-#define A_ROWS(R) R(base, "base") R(before_nasal, "before_nasal") R(before_velar_nasal, "before_velar_nasal") R(before_lit_1, "before_lit_1")
+#define A_ROWS(R) R(base, "base") R(before_nasal, "before_nasal") R(before_velar_nasal, "before_velar_nasal") R(before_g, "before_g")
 RVM_TABLE(ATargets, UK_FORMANT_COLUMNS, A_ROWS);
 #define E_ROWS(R) R(base, "base") R(before_n, "before_n") R(before_l, "before_l") R(after_l, "after_l")
 RVM_TABLE(ETargets, UK_FORMANT_COLUMNS, E_ROWS);
@@ -102,7 +102,7 @@ void apply_full(const Segment<U>& n, const U& u, rvm::Rule& r, const Values& v) 
 // end too; before g it closes towards the velar.
 #define UK_A_USES(X)                                                                          \
   UK_NUCLEUS_USES(X) X(Value, nas, "phone.manner_of_artic=nas") X(Value, vel, "phone.place_of_artic=vel") \
-  X(Text, lit_1, "uk_nuc.lit_1") X(Table<ATargets>, t, "uk_nucleus_A")
+  X(Text, phone_g, "uk_nuc.g") X(Table<ATargets>, t, "uk_nucleus_A")
 RVM_USES(UkAUses, UK_A_USES);
 bool UK_ph_A(rvm::Rule& r, const UkAUses& u) {
   const Segment<UkAUses> n(r, u, Segment<UkAUses>::Unfenced{});
@@ -112,8 +112,8 @@ bool UK_ph_A(rvm::Rule& r, const UkAUses& u) {
   if (n.holds(rvm::is(u.nas), next)) {
     n.apply(v[ATargets::before_nasal]);
     if (n.holds(rvm::is(u.vel), next)) n.apply(v[ATargets::before_velar_nasal]);
-  } else if (n.holds(rvm::named(u.lit_1), next)) {
-    n.apply(v[ATargets::before_lit_1]);
+  } else if (n.holds(rvm::named(u.phone_g), next)) {
+    n.apply(v[ATargets::before_g]);
   }
   return true;
 }
@@ -450,8 +450,8 @@ bool UK_ph_i(rvm::Rule& r, const UkILongUses& u) {
 #define UK_X_USES(X)                                                                                          \
   UK_NUCLEUS_USES(X) X(Value, named_w, "phone.name=w") X(Value, named_y, "phone.name=y")                      \
   X(Value, named_e, "phone.name=e") X(Value, named_i, "phone.name=i") X(Value, named_r, "phone.name=r")        \
-  X(Value, pal, "phone.place_of_artic=pal") X(Text, sel_r, "uk_sel.r") X(Text, lit_2, "uk_nuc.lit_2")           \
-  X(Text, lit_3, "uk_nuc.lit_3") X(Text, lit_4, "uk_nuc.lit_4") X(Table<ReducedTargets>, t, "uk_nucleus_X")
+  X(Value, pal, "phone.place_of_artic=pal") X(Text, sel_r, "uk_sel.r") X(Text, phone_t, "uk_nuc.t")           \
+  X(Text, phone_d, "uk_nuc.d") X(Text, phone_pause, "uk_nuc.pause") X(Table<ReducedTargets>, t, "uk_nucleus_X")
 RVM_USES(UkXUses, UK_X_USES);
 bool UK_ph_X(rvm::Rule& r, const UkXUses& u) {
   const Segment<UkXUses> n(r, u, Segment<UkXUses>::Unfenced{});
@@ -468,12 +468,12 @@ bool UK_ph_X(rvm::Rule& r, const UkXUses& u) {
       {on(next, rvm::is(u.named_w)), &v[ReducedTargets::before_w]},
       {on(next, rvm::is(u.named_y)), &v[ReducedTargets::before_y]},
       {on(next, rvm::is(u.pal)) ||
-           (on(next, rvm::named(u.lit_2)) && on(after_next, rvm::is(u.pal))) ||
-           (on(next, rvm::named(u.lit_3)) && on(after_next, rvm::is(u.pal))),
+           (on(next, rvm::named(u.phone_t)) && on(after_next, rvm::is(u.pal))) ||
+           (on(next, rvm::named(u.phone_d)) && on(after_next, rvm::is(u.pal))),
        &v[ReducedTargets::before_palatal]},
       {on(next, rvm::is(u.named_r)), &v[ReducedTargets::before_r]}};
   n.first(offset);
-  if (n.holds(rvm::named(u.lit_4), next)) return true;
+  if (n.holds(rvm::named(u.phone_pause), next)) return true;
   for (const auto& [a, b] : {std::pair{F1s, F1e}, std::pair{F2s, F2e}, std::pair{F3s, F3e}}) {
     const int16_t mean = static_cast<int16_t>((n.get(a) + n.get(b)) >> 1);
     n.set(a, mean);

@@ -79,8 +79,8 @@ bool get_UK_nuc_AV(rvm::Rule& r, const UkNucVoicingUses& u) {
     else if (r.synced(past, u.word_edge) && !r.synced(past, u.phrase_edge)) v = db(V::reduced_word_final);
     else if ((is(before, u.i) || is(before, u.e) || is(before, u.y)) && r.token_is(nucleus, u.named_x))
       v = db(V::reduced_after_front);
-    else if (syllable_named(rvm::Dir::left, enus61::speech::listed_value(u.primary_stress)) &&
-             syllable_named(rvm::Dir::right, enus61::speech::listed_value(u.no_stress_value)))
+    else if (syllable_named(rvm::Dir::left, lang_common::speech::listed_value(u.primary_stress)) &&
+             syllable_named(rvm::Dir::right, lang_common::speech::listed_value(u.no_stress_value)))
       v = db(V::reduced_after_stress);
     else v = db(V::reduced);
     if (is(nucleus, u.x)) --v;

@@ -40,27 +40,14 @@ using enus61::speech::when;
   R(otherwise, "otherwise")
 RVM_TABLE(UkSDur, UK_S_MS_COLUMN, UK_S_DUR_ROWS);
 
-#define S_DUR_USES(X)                                 \
-  X(Stream, phone, "phone")                           \
-  X(Field, stress, "phone.stress")                    \
-  X(Value, con, "phone.class=con")                    \
-  X(Value, son, "phone.sonority=son")                 \
-  X(Value, stop, "phone.manner_of_artic=stop")        \
-  X(Value, fric, "phone.manner_of_artic=fric")        \
-  X(Value, nas, "phone.manner_of_artic=nas")          \
-  X(Text, phone_t, "speech.phone_t")                  \
-  X(Text, phone_s, "speech.phone_s")                  \
-  X(Text, phone_r, "speech.phone_r")                  \
-  X(Text, phone_y, "speech.phone_y")                  \
-  X(Text, context, "uk_dur.context_pause")            \
-  X(Streams, word_edge, "speech.word_edge")           \
-  X(Streams, syllable_edge, "speech.syllable_edge")   \
-  X(Ptr, phone_start, "phone_start_ptr")              \
-  X(Ptr, phone_end, "phone_end_ptr")                  \
-  X(Real, cons_dur, "cons_dur")                       \
-  X(Short, word_level, "word_stress")                 \
-  X(Short, stress_ref, "stress_ref")                  \
-  X(Short, syll_level, "syll_stress")                 \
+#define S_DUR_USES(X)                      \
+  FRIC_S_DUR_SHARED_USES(X)                \
+  X(Field, stress, "phone.stress")         \
+  X(Text, phone_s, "speech.phone_s")       \
+  X(Text, context, "uk_dur.context_pause") \
+  X(Short, word_level, "word_stress")      \
+  X(Short, stress_ref, "stress_ref")       \
+  X(Short, syll_level, "syll_stress")      \
   X(Table<UkSDur>, s_ms, "uk_S_dur_ms")
 RVM_USES(SDurUses, S_DUR_USES);
 

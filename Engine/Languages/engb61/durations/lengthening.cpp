@@ -10,37 +10,15 @@ namespace {
 
 using enus61::speech::At;
 
-#define PRE_VOICE_USES(X)                        \
-  X(Stream, phone, "phone")                      \
-  X(Stream, syllable, "syllable")                \
-  X(Field, stress, "phone.stress")               \
-  X(Value, vow, "phone.class=vow")               \
-  X(Value, con, "phone.class=con")               \
-  X(Value, voic, "phone.voicing=voic")           \
-  X(Value, voiceless, "phone.voicing=~voic")     \
-  X(Value, fric, "phone.manner_of_artic=fric")   \
-  X(Value, nas, "phone.manner_of_artic=nas")     \
-  X(Value, tense, "phone.manner_of_artic=tense") \
-  X(Value, high, "phone.place_of_artic=high")    \
-  X(Value, low, "phone.place_of_artic=low")      \
-  X(Value, e, "phone.name=e")                    \
-  X(Real, nucdur, "nucdur")                      \
-  X(Ptr, nuc_start, "nuc_start_ptr")             \
-  X(Ptr, nuc_end, "nuc_end_ptr")                 \
-  X(Ptr, syll_start, "syll_start_ptr")           \
-  X(Ptr, syll_end, "syll_end_ptr")               \
-  X(Short, syll_stress, "syll_stress")           \
-  X(Short, word_stress, "word_stress")           \
-  X(Short, stress_ref, "stress_ref")             \
-  X(Short, word_final_syll, "word_final_syll")   \
-  X(Short, yes, "yes")                           \
-  X(Short, dialect, "dialect")                   \
-  X(Short, british, "dialect_british")           \
-  X(Text, flap, "speech.phone_F")                \
-  X(Text, weak_vowel, "uk_dur.pre_voice_b")      \
-  X(Text, dark_l, "uk_dur.pre_voice_c")          \
-  X(Text, pair, "uk_dur.pre_voice_d")            \
-  X(Streams, word_edge, "speech.word_edge")      \
+#define PRE_VOICE_USES(X)                   \
+  PRE_VOICE_SHARED_USES(X)                  \
+  X(Short, stress_ref, "stress_ref")        \
+  X(Short, dialect, "dialect")              \
+  X(Short, british, "dialect_british")      \
+  X(Text, flap, "speech.phone_F")           \
+  X(Text, weak_vowel, "uk_dur.pre_voice_b") \
+  X(Text, dark_l, "uk_dur.pre_voice_c")     \
+  X(Text, pair, "uk_dur.pre_voice_d")       \
   X(Streams, morph_edge, "speech.morph_edge")
 RVM_USES(PreVoiceUses, PRE_VOICE_USES);
 

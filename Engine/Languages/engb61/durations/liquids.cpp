@@ -30,21 +30,12 @@ RVM_TABLE(UkYDur, UK_MS_COLUMN, UK_Y_DUR_ROWS);
   R(otherwise, "otherwise")
 RVM_TABLE(UkLDur, UK_MS_COLUMN, UK_L_DUR_ROWS);
 
-#define Y_DUR_USES(X)                                   \
-  X(Stream, phone, "phone")                             \
-  X(Value, con, "phone.class=con")                      \
-  X(Value, son, "phone.sonority=son")                   \
-  X(Value, fric, "phone.manner_of_artic=fric")          \
-  X(Value, name_pause, "phone.name=#")                  \
-  X(Value, name_gap, "phone.name=GAP")                  \
-  X(Text, next, "uk_dur.y_before")                      \
-  X(Streams, syllable_edge, "speech.syllable_edge")     \
-  X(Streams, morph_edge, "speech.morph_edge")           \
-  X(Ptr, phone_start, "phone_start_ptr")                \
-  X(Ptr, phone_end, "phone_end_ptr")                    \
-  X(Real, cons_dur, "cons_dur")                         \
-  X(Short, word_level, "word_stress")                   \
-  X(Short, stress_ref, "stress_ref")                    \
+#define Y_DUR_USES(X)                  \
+  Y_DUR_SHARED_USES(X)                 \
+  X(Value, name_gap, "phone.name=GAP") \
+  X(Text, next, "uk_dur.y_before")     \
+  X(Short, word_level, "word_stress")  \
+  X(Short, stress_ref, "stress_ref")   \
   X(Table<UkYDur>, y_ms, "uk_y_dur_ms")
 RVM_USES(YDurUses, Y_DUR_USES);
 

@@ -54,34 +54,12 @@ using enus61::speech::when;
   R(otherwise, "otherwise")
 RVM_TABLE(UkNDur, UK_N_MS_COLUMN, UK_N_DUR_ROWS);
 
-#define N_DUR_USES(X)                                 \
-  X(Stream, phone, "phone")                           \
-  X(Stream, word_stream, "word")                      \
-  X(Field, stress, "phone.stress")                    \
-  X(Value, vow, "phone.class=vow")                    \
-  X(Value, con, "phone.class=con")                    \
-  X(Value, voic, "phone.voicing=voic")                \
-  X(Value, stop, "phone.manner_of_artic=stop")        \
-  X(Value, fric, "phone.manner_of_artic=fric")        \
-  X(Value, glid, "phone.manner_of_artic=glid")        \
-  X(Value, tense, "phone.manner_of_artic=tense")      \
-  X(Value, name_x, "phone.name=x")                    \
-  X(Value, name_X, "phone.name=X")                    \
-  X(Value, name_y, "phone.name=y")                    \
-  X(Value, name_w, "phone.name=w")                    \
-  X(Text, phone_n, "speech.phone_n")                  \
-  X(Text, phone_s, "speech.phone_s")                  \
-  X(Text, phone_d, "speech.phone_d")                  \
-  X(Text, phone_t, "speech.phone_t")                  \
-  X(Text, context, "uk_dur.context_pause")            \
-  X(Streams, word_edge, "speech.word_edge")           \
-  X(Streams, syllable_edge, "speech.syllable_edge")   \
-  X(Streams, phrase_edge, "speech.phrase_edge")       \
-  X(Ptr, phone_start, "phone_start_ptr")              \
-  X(Ptr, phone_end, "phone_end_ptr")                  \
-  X(Real, cons_dur, "cons_dur")                       \
-  X(Short, word_level, "word_stress")                 \
-  X(Short, stress_ref, "stress_ref")                  \
+#define N_DUR_USES(X)                           \
+  NASAL_n_DUR_SHARED_USES(X)                    \
+  X(Text, context, "uk_dur.context_pause")      \
+  X(Streams, phrase_edge, "speech.phrase_edge") \
+  X(Short, word_level, "word_stress")           \
+  X(Short, stress_ref, "stress_ref")            \
   X(Table<UkNDur>, n_ms, "uk_n_dur_ms")
 RVM_USES(NDurUses, N_DUR_USES);
 

@@ -8,17 +8,9 @@
 namespace engb61::durations {
 namespace {
 
-#define NUCLEUS_USES(X)                        \
-  X(Stream, phone, "phone")                    \
-  X(Stream, syllable, "syllable")              \
-  X(Value, vow, "phone.class=vow")             \
-  X(Value, glid, "phone.manner_of_artic=glid") \
-  X(Value, liq, "phone.manner_of_artic=liq")   \
-  X(Ptr, nuc_start, "nuc_start_ptr")           \
-  X(Ptr, nuc_end, "nuc_end_ptr")               \
-  X(Ptr, syll_start, "syll_start_ptr")         \
-  X(Ptr, syll_end, "syll_end_ptr")             \
-  X(Short, engb_switch, "engb_switch")         \
+#define NUCLEUS_USES(X)                \
+  NUCLEUS_SHARED_USES(X)               \
+  X(Short, engb_switch, "engb_switch") \
   X(Short, engb_switch_on, "engb_switch_on")
 RVM_USES(NucleusUses, NUCLEUS_USES);
 

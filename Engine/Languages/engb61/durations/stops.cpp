@@ -47,38 +47,10 @@ RVM_TABLE(UkTDur, UK_T_MS_COLUMN, UK_T_DUR_ROWS);
   R(otherwise, "otherwise")
 RVM_TABLE(UkTBurst, UK_T_MS_COLUMN, UK_T_BURST_ROWS);
 
-#define T_DUR_USES(X)                                   \
-  X(Stream, phone, "phone")                             \
-  X(Stream, word_stream, "word")                        \
-  X(Field, stress, "phone.stress")                      \
-  X(Value, vow, "phone.class=vow")                      \
-  X(Value, con, "phone.class=con")                      \
-  X(Value, voic, "phone.voicing=voic")                  \
-  X(Value, stop, "phone.manner_of_artic=stop")          \
-  X(Value, fric, "phone.manner_of_artic=fric")          \
-  X(Value, nas, "phone.manner_of_artic=nas")            \
-  X(Value, name_pause, "phone.name=#")                  \
-  X(Text, phone_t, "speech.phone_t")                    \
-  X(Text, phone_n, "speech.phone_n")                    \
-  X(Text, phone_s, "speech.phone_s")                    \
-  X(Text, phone_k, "speech.phone_k")                    \
-  X(Text, phone_d, "speech.phone_d")                    \
-  X(Text, phone_r, "speech.phone_r")                    \
-  X(Text, phone_p, "speech.phone_p")                    \
-  X(Text, phone_b, "speech.phone_b")                    \
-  X(Text, phone_G, "speech.phone_G")                    \
-  X(Text, phone_g, "speech.phone_g")                    \
-  X(Text, phone_S, "speech.phone_S")                    \
-  X(Streams, word_edge, "speech.word_edge")             \
-  X(Streams, syllable_edge, "speech.syllable_edge")     \
-  X(Ptr, phone_start, "phone_start_ptr")                \
-  X(Ptr, phone_end, "phone_end_ptr")                    \
-  X(Ptr, block_start, "block_start_ptr")                \
-  X(Real, cons_dur, "cons_dur")                         \
-  X(Short, burst_dur, "burst_dur")                      \
-  X(Short, unstressed, "unstressed_syll")               \
-  X(Short, yes, "yes")                                  \
-  X(Table<UkTDur>, t_ms, "uk_t_dur_ms")                 \
+#define T_DUR_USES(X)                   \
+  STOP_T_DUR_SHARED_USES(X)             \
+  X(Value, vow, "phone.class=vow")      \
+  X(Table<UkTDur>, t_ms, "uk_t_dur_ms") \
   X(Table<UkTBurst>, t_burst_ms, "uk_t_burst_ms")
 RVM_USES(TDurUses, T_DUR_USES);
 
@@ -143,37 +115,14 @@ RVM_TABLE(UkDDur, UK_T_MS_COLUMN, UK_D_DUR_ROWS);
   R(otherwise, "otherwise")
 RVM_TABLE(UkDBurst, UK_T_MS_COLUMN, UK_D_BURST_ROWS);
 
-#define D_DUR_USES(X)                                   \
-  X(Stream, phone, "phone")                             \
-  X(Stream, word_stream, "word")                        \
-  X(Field, stress, "phone.stress")                      \
-  X(Field, word_level, "word.stress_level")             \
-  X(Value, vow, "phone.class=vow")                      \
-  X(Value, con, "phone.class=con")                      \
-  X(Value, voic, "phone.voicing=voic")                  \
-  X(Value, son, "phone.sonority=son")                   \
-  X(Value, stop, "phone.manner_of_artic=stop")          \
-  X(Value, nas, "phone.manner_of_artic=nas")            \
-  X(Value, alv, "phone.place_of_artic=alv")             \
-  X(Text, phone_t, "speech.phone_t")                    \
-  X(Text, phone_n, "speech.phone_n")                    \
-  X(Text, phone_d, "speech.phone_d")                    \
-  X(Text, phone_l, "speech.phone_l")                    \
-  X(Text, phone_Z, "speech.phone_Z")                    \
-  X(Text, and_vowel, "uk_dur.and_vowel")                \
-  X(Text, pause, "uk_dur.context_pause")                \
-  X(Streams, word_edge, "speech.word_edge")             \
-  X(Streams, syllable_edge, "speech.syllable_edge")     \
-  X(Ptr, phone_start, "phone_start_ptr")                \
-  X(Ptr, phone_end, "phone_end_ptr")                    \
-  X(Ptr, word_start, "word_start_ptr")                  \
-  X(Ptr, word_end, "word_end_ptr")                      \
-  X(Real, cons_dur, "cons_dur")                         \
-  X(Short, burst_dur, "burst_dur")                      \
-  X(Short, word_stress, "word_stress")                  \
-  X(Short, stress_ref, "stress_ref")                    \
-  X(Short, syll_stress, "syll_stress")                  \
-  X(Table<UkDDur>, d_ms, "uk_d_dur_ms")                 \
+#define D_DUR_USES(X)                       \
+  STOP_D_DUR_SHARED_USES(X)                 \
+  X(Stream, word_stream, "word")            \
+  X(Field, word_level, "word.stress_level") \
+  X(Text, and_vowel, "uk_dur.and_vowel")    \
+  X(Text, pause, "uk_dur.context_pause")    \
+  X(Short, stress_ref, "stress_ref")        \
+  X(Table<UkDDur>, d_ms, "uk_d_dur_ms")     \
   X(Table<UkDBurst>, d_burst_ms, "uk_d_burst_ms")
 RVM_USES(DDurUses, D_DUR_USES);
 

@@ -105,30 +105,11 @@ RVM_TABLE(UkFricTrans, UK_TRANS_MS_COLUMN, UK_FRIC_TRANS_ROWS);
 RVM_TABLE(UkSonTrans, UK_TRANS_MS_COLUMN, UK_SON_TRANS_ROWS);
 
 // get_eng_nas_trans_dur(dur): after a nasal.
-#define NAS_TRANS_USES(X)                          \
-  X(Stream, phone, "phone")                        \
-  X(Value, vow, "phone.class=vow")                 \
-  X(Value, stop, "phone.manner_of_artic=stop")     \
-  X(Value, fric, "phone.manner_of_artic=fric")     \
-  X(Value, nas, "phone.manner_of_artic=nas")       \
-  X(Value, lab, "phone.place_of_artic=lab")        \
-  X(Value, alv, "phone.place_of_artic=alv")        \
-  X(Value, vel, "phone.place_of_artic=vel")        \
-  X(Value, name_c, "phone.name=c")                 \
-  X(Value, name_a, "phone.name=a")                 \
-  X(Text, phone_n, "speech.phone_n")               \
-  X(Text, phone_m, "speech.phone_m")               \
-  X(Text, phone_l, "speech.phone_l")               \
-  X(Text, phone_u, "speech.phone_u")               \
-  X(Text, phone_w, "speech.phone_w")               \
-  X(Text, phone_x, "speech.phone_x")               \
-  X(Text, m_before, "uk_trans.m_before")           \
-  X(Text, pause, "speech.pause")                   \
+#define NAS_TRANS_USES(X)                           \
+  NASAL_TRANSITION_SHARED_USES(X)                   \
+  X(Text, m_before, "uk_trans.m_before")            \
   X(Streams, syllable_edge, "speech.syllable_edge") \
-  X(Ptr, phone_end, "phone_end_ptr")               \
-  X(Ptr, trans_end, "trans_end_ptr")               \
-  X(Short, dialect, "dialect")                     \
-  X(Short, british, "dialect_british")             \
+  X(Short, british, "dialect_british")              \
   X(Table<UkNasTrans>, nas_ms, "uk_nas_trans_ms")
 RVM_USES(NasTransUses, NAS_TRANS_USES);
 
@@ -163,30 +144,8 @@ bool get_eng_nas_trans_dur(rvm::Rule& r, const NasTransUses& u, rvm::IntVar dur)
 }
 
 // get_eng_fric_trans_dur(dur): after a fricative.
-#define FRIC_TRANS_USES(X)                          \
-  X(Stream, phone, "phone")                         \
-  X(Value, vow, "phone.class=vow")                  \
-  X(Value, stop, "phone.manner_of_artic=stop")      \
-  X(Value, fric, "phone.manner_of_artic=fric")      \
-  X(Value, nas, "phone.manner_of_artic=nas")        \
-  X(Value, intd, "phone.place_of_artic=intd")       \
-  X(Value, alv, "phone.place_of_artic=alv")         \
-  X(Value, pal, "phone.place_of_artic=pal")         \
-  X(Text, phone_s, "speech.phone_s")                \
-  X(Text, phone_r, "speech.phone_r")                \
-  X(Text, phone_z, "speech.phone_z")                \
-  X(Text, phone_f, "speech.phone_f")                \
-  X(Text, phone_D, "speech.phone_D")                \
-  X(Text, phone_l, "speech.phone_l")                \
-  X(Text, phone_v, "speech.phone_v")                \
-  X(Text, phone_e, "speech.phone_e")                  \
-  X(Text, phone_i, "speech.phone_i")                \
-  X(Text, phone_x, "speech.phone_x")                \
-  X(Text, pause, "speech.pause")                    \
-  X(Streams, word_edge, "speech.word_edge")         \
-  X(Streams, syllable_edge, "speech.syllable_edge") \
-  X(Ptr, phone_end, "phone_end_ptr")                \
-  X(Ptr, trans_end, "trans_end_ptr")                \
+#define FRIC_TRANS_USES(X)            \
+  FRICATIVE_TRANSITION_SHARED_USES(X) \
   X(Table<UkFricTrans>, fric_ms, "uk_fric_trans_ms")
 RVM_USES(FricTransUses, FRIC_TRANS_USES);
 
@@ -227,45 +186,9 @@ bool get_eng_fric_trans_dur(rvm::Rule& r, const FricTransUses& u, rvm::IntVar du
 // get_eng_son_trans_dur(dur): after r, y, l or w, by which one it is and
 // the phone after it. List C is the syllable stream, list D the word
 // stream.
-#define SON_TRANS_USES(X)                           \
-  X(Stream, phone, "phone")                         \
-  X(Value, vow, "phone.class=vow")                  \
-  X(Value, con, "phone.class=con")                  \
-  X(Value, son, "phone.sonority=son")               \
-  X(Value, stop, "phone.manner_of_artic=stop")      \
-  X(Value, fric, "phone.manner_of_artic=fric")      \
-  X(Value, nas, "phone.manner_of_artic=nas")        \
-  X(Value, alv, "phone.place_of_artic=alv")         \
-  X(Value, pal, "phone.place_of_artic=pal")         \
-  X(Value, vel, "phone.place_of_artic=vel")         \
-  X(Value, front, "phone.backness=front")           \
-  X(Value, name_o, "phone.name=o")                  \
-  X(Value, name_c, "phone.name=c")                  \
-  X(Value, name_l, "phone.name=l")                  \
-  X(Value, name_r, "phone.name=r")                  \
-  X(Value, name_a, "phone.name=a")                  \
-  X(Value, name_X, "phone.name=X")                  \
-  X(Text, phone_r, "speech.phone_r")                \
-  X(Text, phone_y, "speech.phone_y")                \
-  X(Text, phone_l, "speech.phone_l")                \
-  X(Text, phone_w, "speech.phone_w")                \
-  X(Text, phone_k, "speech.phone_k")                \
-  X(Text, phone_m, "speech.phone_m")                \
-  X(Text, phone_i, "speech.phone_i")                \
-  X(Text, phone_o, "speech.phone_o")                \
-  X(Text, phone_u, "speech.phone_u")                \
-  X(Text, phone_U, "speech.phone_U")                \
-  X(Text, phone_R, "speech.phone_R")                \
-  X(Text, phone_x, "speech.phone_x")                \
-  X(Text, phone_X, "speech.phone_X")                \
-  X(Text, phone_e, "speech.phone_e")                \
-  X(Text, phone_J, "speech.phone_J")                \
-  X(Text, pause, "speech.pause")                    \
-  X(Streams, word_edge, "speech.word_edge")         \
-  X(Streams, syllable_edge, "speech.syllable_edge") \
-  X(Ptr, phone_start, "phone_start_ptr")            \
-  X(Ptr, phone_end, "phone_end_ptr")                \
-  X(Ptr, trans_end, "trans_end_ptr")                \
+#define SON_TRANS_USES(X)            \
+  SONORANT_TRANSITION_SHARED_USES(X) \
+  X(Value, vow, "phone.class=vow")   \
   X(Table<UkSonTrans>, son_ms, "uk_son_trans_ms")
 RVM_USES(SonTransUses, SON_TRANS_USES);
 

@@ -30,15 +30,15 @@ using rvm::Rule;
   X(Short, stress_ref, "stress_ref")                  \
   X(Short, engb_switch, "engb_switch")                \
   X(Short, switch_on, "engb_switch_on")               \
-  X(Text, d1, "function_words.d1")                    \
-  X(Text, d2, "function_words.d2")                    \
-  X(Text, g1, "function_words.g1")                    \
-  X(Text, g2, "function_words.g2")                    \
+  X(Text, x_n, "function_words.x_n")                  \
+  X(Text, phone_d, "function_words.d")                \
+  X(Text, phone_D, "function_words.D")                \
+  X(Text, phone_i, "function_words.i")                \
   X(Text, full, "function_words.full")                \
   X(Text, reduced, "function_words.reduced")          \
-  X(Text, h2, "function_words.h2")                    \
-  X(Text, first_a, "function_words.first_a")          \
-  X(Text, first_b, "function_words.first_b")          \
+  X(Text, letters_or, "function_words.letters_or")    \
+  X(Text, letters_f, "function_words.letters_f")      \
+  X(Text, letters_n, "function_words.letters_n")      \
   X(Rule, delete_phone, "delete_phone_from_left")
 RVM_USES(FunctionWordUses, FUNCTION_WORD_USES);
 
@@ -65,8 +65,8 @@ bool eng_funct_phrs_lvl_rules(Rule& r, const FunctionWordUses& u, PtrVar word, P
   // word's syllable.
   const PtrVar from = r.ptr_local(), to = r.ptr_local();
   // 2. Three phones, the last of which goes inside a phrase.
-  if (!r.same(word, u.sentence_start) && p3 != 0 && r.token_name(p1, u.phone) == u.d1.data()[0] &&
-      r.token_name(p2, u.phone) == u.d1.data()[1] && r.token_named(p3, u.d2) && ends_word(rvm::tok_right(p3)) &&
+  if (!r.same(word, u.sentence_start) && p3 != 0 && r.token_name(p1, u.phone) == u.x_n.data()[0] &&
+      r.token_name(p2, u.phone) == u.x_n.data()[1] && r.token_named(p3, u.phone_d) && ends_word(rvm::tok_right(p3)) &&
       !r.boundary_over_marks(end, u.phone, u.phrase_level.data()[0])) {
     u.phone_ptr.set(r, rvm::tok_right(p2));
     to.set(r, rvm::tok_right(p3));
@@ -74,7 +74,7 @@ bool eng_funct_phrs_lvl_rules(Rule& r, const FunctionWordUses& u, PtrVar word, P
     return true;
   }
   // 3. Two phones, the second reducible: full before a vowel.
-  if (p2 != 0 && r.token_named(p1, u.g1) && (r.token_named(p2, u.g2) || r.token_is(p2, u.red)) &&
+  if (p2 != 0 && r.token_named(p1, u.phone_D) && (r.token_named(p2, u.phone_i) || r.token_is(p2, u.red)) &&
       ends_word(rvm::tok_right(p2))) {
     if (r.boundary_over_marks(end, u.phone, u.phrase)) return false;
     from.set(r, rvm::tok_left(p2));
@@ -90,8 +90,8 @@ bool eng_funct_phrs_lvl_rules(Rule& r, const FunctionWordUses& u, PtrVar word, P
   const uint32_t l3 = r.token_before(letters_end, u.inp);
   const uint32_t l2 = l3 == 0 ? 0 : r.token_before(rvm::tok_left(l3), u.inp);
   const uint32_t l1 = l2 == 0 ? 0 : r.token_before(rvm::tok_left(l2), u.inp);
-  if (l1 != 0 && r.token_name(l2, u.inp) == u.h2.data()[0] && r.token_name(l3, u.inp) == u.h2.data()[1] &&
-      (r.token_named(l1, u.first_a) || r.token_named(l1, u.first_b)) &&
+  if (l1 != 0 && r.token_name(l2, u.inp) == u.letters_or.data()[0] && r.token_name(l3, u.inp) == u.letters_or.data()[1] &&
+      (r.token_named(l1, u.letters_f) || r.token_named(l1, u.letters_n)) &&
       r.boundary_over_marks(rvm::tok_left(l1), u.inp, u.word, rvm::leftwards)) {
     const uint32_t last = r.token_before(end, u.phone);
     if (last != 0 && u.engb_switch.get(r) == u.switch_on.get(r) && !vowel_next) {

@@ -66,10 +66,10 @@ bool eng_phrase_level_rules(Rule& r, const EngPhraseUses& u, PtrVar first, PtrVa
   X(Streams, boundary, "r_rules.boundary")        \
   X(Value, vow, "phone.class=vow")                \
   X(Value, after_h, "phone.after=h")              \
-  X(Text, link_1, "r_rules.link_1")               \
-  X(Text, link_2, "r_rules.link_2")               \
-  X(Text, link_3, "r_rules.reduced")              \
-  X(Text, link_4, "r_rules.link_4")               \
+  X(Text, phone_a, "r_rules.a")                   \
+  X(Text, phone_c, "r_rules.c")                   \
+  X(Text, reduced, "r_rules.reduced")             \
+  X(Text, phone_R, "r_rules.R")                   \
   X(Text, linking, "r_rules.linking")             \
   X(Text, r_phone, "r_rules.r")                   \
   X(Ptr, r_end, "r_end_ptr")                      \
@@ -95,8 +95,8 @@ bool UK_r_rules(Rule& r, const RRulesUses& u, PtrVar word, PtrVar word_end) {
   // begins the next word of the phrase.
   const uint32_t last = r.token_before(e.get(), u.phone);
   const bool vowel_next = begins_with_vowel(r, u.phone, u.next_start.get(r), u.next_end.get(r), u.vow, u.after_h);
-  if ((r.token_named(last, u.link_1) || r.token_named(last, u.link_2) || r.token_named(last, u.link_3) ||
-       r.token_named(last, u.link_4)) &&
+  if ((r.token_named(last, u.phone_a) || r.token_named(last, u.phone_c) || r.token_named(last, u.reduced) ||
+       r.token_named(last, u.phone_R)) &&
       vowel_next) {
     // Right after the last phone, inside the word.
     const PtrVar after_last = r.ptr_local();
@@ -153,19 +153,19 @@ bool UK_r_deletion(Rule& r, const RDeletionUses& u, PtrVar before, PtrVar after)
   return before.set(r, after.get());
 }
 
-#define LAXING_USES(X)                                   \
-  X(Stream, phone, "phone")                              \
-  X(Value, vow, "phone.class=vow")                       \
-  X(Value, to_E, "phone.name=E")                         \
-  X(Value, to_I, "phone.name=I")                         \
-  X(Value, to_c, "phone.name=c")                         \
-  X(Value, to_U, "phone.name=U")                         \
-  X(Value, low, "phone.place_of_artic=low")              \
+#define LAXING_USES(X)                                          \
+  X(Stream, phone, "phone")                                     \
+  X(Value, vow, "phone.class=vow")                              \
+  X(Value, to_E, "phone.name=E")                                \
+  X(Value, to_I, "phone.name=I")                                \
+  X(Value, to_c, "phone.name=c")                                \
+  X(Value, to_U, "phone.name=U")                                \
+  X(Value, low, "phone.place_of_artic=low")                     \
   X(Value, manner_undefined, "phone.manner_of_artic=undefined") \
-  X(Text, lax_1, "r_rules.laxing_1")                     \
-  X(Text, lax_2, "r_rules.laxing_2")                     \
-  X(Text, lax_3, "r_rules.laxing_3")                     \
-  X(Text, lax_4, "r_rules.laxing_4")
+  X(Text, phone_e, "r_rules.e")                                 \
+  X(Text, phone_i, "r_rules.i")                                 \
+  X(Text, phone_o, "r_rules.o")                                 \
+  X(Text, phone_u, "r_rules.u")
 RVM_USES(LaxingUses, LAXING_USES);
 
 bool UK_pre_r_laxing(Rule& r, const LaxingUses& u, PtrVar p) {
@@ -174,14 +174,14 @@ bool UK_pre_r_laxing(Rule& r, const LaxingUses& u, PtrVar p) {
   if (!r.token_is(vowel, u.vow)) return false;
   const PtrVar a = r.ptr_local();
   a.set(r, rvm::tok_left(vowel));
-  if (r.token_named(vowel, u.lax_1)) return r.mark(u.to_E, a, p);
-  if (r.token_named(vowel, u.lax_2)) return r.mark(u.to_I, a, p);
-  if (r.token_named(vowel, u.lax_3)) {
+  if (r.token_named(vowel, u.phone_e)) return r.mark(u.to_E, a, p);
+  if (r.token_named(vowel, u.phone_i)) return r.mark(u.to_I, a, p);
+  if (r.token_named(vowel, u.phone_o)) {
     r.mark(u.to_c, a, p);
     r.mark(u.low, a, p);
     return r.mark(u.manner_undefined, a, p);
   }
-  if (r.token_named(vowel, u.lax_4)) return r.mark(u.to_U, a, p);
+  if (r.token_named(vowel, u.phone_u)) return r.mark(u.to_U, a, p);
   return false;
 }
 

@@ -39,30 +39,30 @@ bool reduce_vowel(Rule& r, const ReduceVowelUses& u, PtrVar start, PtrVar end) {
   return true;
 }
 
-#define NO_REDUCE_USES(X)                       \
-  X(Stream, phone, "phone")                     \
-  X(Stream, morph, "morph")                     \
-  X(Stream, syllable, "syllable")               \
-  X(Field, stress, "phone.stress")              \
+#define NO_REDUCE_USES(X)                        \
+  X(Stream, phone, "phone")                      \
+  X(Stream, morph, "morph")                      \
+  X(Stream, syllable, "syllable")                \
+  X(Field, stress, "phone.stress")               \
   X(Value, tense, "phone.manner_of_artic=tense") \
-  X(Value, R, "phone.name=R")                   \
-  X(Value, A, "phone.name=A")                   \
-  X(Value, vow, "phone.class=vow")              \
-  X(Ptr, root_end, "root_end")                  \
-  X(Short, dialect, "eng_dialect")              \
-  X(Short, british, "dialect_british")          \
-  X(Text, n1, "reduce.n1")                      \
-  X(Text, n2, "reduce.n2")                      \
-  X(Text, n3, "reduce.n3")                      \
-  X(Text, n4, "reduce.n4")                      \
-  X(Text, n5, "reduce.n5")                      \
-  X(Text, n6, "reduce.n6")                      \
-  X(Text, n7, "reduce.n7")                      \
-  X(Text, n8, "reduce.n8")                      \
-  X(Text, n9, "reduce.n9")                      \
-  X(Text, n10, "reduce.n10")                    \
-  X(Text, n11, "reduce.n11")                    \
-  X(Text, n12, "reduce.n12")                    \
+  X(Value, R, "phone.name=R")                    \
+  X(Value, A, "phone.name=A")                    \
+  X(Value, vow, "phone.class=vow")               \
+  X(Ptr, root_end, "root_end")                   \
+  X(Short, dialect, "eng_dialect")               \
+  X(Short, british, "dialect_british")           \
+  X(Text, phone_E, "reduce.E")                   \
+  X(Text, phone_I, "reduce.I")                   \
+  X(Text, phone_i, "reduce.i")                   \
+  X(Text, phone_U, "reduce.U")                   \
+  X(Text, phone_u, "reduce.u")                   \
+  X(Text, phone_R, "reduce.R")                   \
+  X(Text, phone_c, "reduce.c")                   \
+  X(Text, phone_a, "reduce.a")                   \
+  X(Text, phone_r, "reduce.r")                   \
+  X(Text, phone_l, "reduce.l")                   \
+  X(Text, phone_w, "reduce.w")                   \
+  X(Text, A_k, "reduce.A_k")                     \
   X(Rule, merge, "delete_syll_from_right")
 RVM_USES(NoReduceUses, NO_REDUCE_USES);
 
@@ -78,16 +78,17 @@ bool no_reduce_vowel(Rule& r, const NoReduceUses& u, PtrVar start, PtrVar end) {
   // 2. Before another vowel of the morph.
   const uint32_t next = r.token_after(rvm::tok_right(v), u.phone, 0, u.morph);
   if (r.token_is(next, u.vow)) {
-    if (r.token_named(v, u.n1) || r.token_named(v, u.n2)) return r.insert(u.n3, start, end), true;
-    if (r.token_named(v, u.n4)) return r.insert(u.n5, start, end), true;
-    if ((r.token_named(v, u.n6) && !ends_at(r, rvm::tok_right(v), root_end, u.phone)) || r.token_named(v, u.n7))
-      return r.insert(u.n8, start, end), true;
+    if (r.token_named(v, u.phone_E) || r.token_named(v, u.phone_I)) return r.insert(u.phone_i, start, end), true;
+    if (r.token_named(v, u.phone_U)) return r.insert(u.phone_u, start, end), true;
+    if ((r.token_named(v, u.phone_R) && !ends_at(r, rvm::tok_right(v), root_end, u.phone)) ||
+        r.token_named(v, u.phone_c))
+      return r.insert(u.phone_a, start, end), true;
     const uint32_t before = r.token_before(start.get(), u.phone);
     const uint32_t after_next = r.token_after(rvm::tok_right(next), u.phone);
-    if (!r.token_named(before, u.n9) && r.token_named(v, u.n5) && r.token_is(next, u.A) && r.field(next, u.stress) == 0 &&
-        r.token_named(after_next, u.n10)) {
+    if (!r.token_named(before, u.phone_r) && r.token_named(v, u.phone_u) && r.token_is(next, u.A) &&
+        r.field(next, u.stress) == 0 && r.token_named(after_next, u.phone_l)) {
       // actual: act-wal, the u's syllable merged with the next.
-      r.insert(u.n11, start, end);
+      r.insert(u.phone_w, start, end);
       const PtrVar syll = r.ptr_local();
       syll.set(r, r.context(start.get(), u.syllable, rvm::leftwards));
       r.call(u.merge, syll, end);
@@ -96,9 +97,11 @@ bool no_reduce_vowel(Rule& r, const NoReduceUses& u, PtrVar start, PtrVar end) {
   }
   // 3. The pair that keeps its vowel (lilac).
   const uint32_t after = r.token_after(rvm::tok_right(v), u.phone);
-  return r.token_name(v, u.phone) == u.n12.data()[0] && after != 0 && r.token_name(after, u.phone) == u.n12.data()[1];
+  return r.token_name(v, u.phone) == u.A_k.data()[0] && after != 0 && r.token_name(after, u.phone) == u.A_k.data()[1];
 }
 
+// The open and back vowels, schwa before a syllable's end.
+constexpr char kOpenOrBack[] = "reduce.A reduce.a reduce.at reduce.c reduce.o reduce.U reduce.u";
 #define REDUCE_UK_USES(X)                              \
   X(Fence, word, "word")                               \
   X(Stream, phone, "phone")                            \
@@ -116,41 +119,39 @@ bool no_reduce_vowel(Rule& r, const NoReduceUses& u, PtrVar start, PtrVar end) {
   X(Ptr, root_start, "root_start")                     \
   X(Ptr, root_end, "root_end")                         \
   X(Short, lex_prefix, "lexical_prefix_flag")          \
-  X(Texts, p, "reduce.p0 reduce.pa reduce.pb reduce.pc reduce.pd reduce.pe") \
-  X(Texts, e, "reduce.e1 reduce.e2 reduce.e3 reduce.e4 reduce.e5 reduce.e6 reduce.e7 reduce.e8") \
-  X(Text, r0, "reduce.r0")                             \
-  X(Text, r1, "reduce.r1")                             \
-  X(Text, L3a, "reduce.L3a")                           \
-  X(Text, L6a, "reduce.L6a")                           \
-  X(Text, L2a, "reduce.L2a")                           \
-  X(Text, L2b, "reduce.L2b")                           \
-  X(Text, L2c, "reduce.L2c")                           \
-  X(Text, L2d, "reduce.L2d")                           \
-  X(Text, L2e, "reduce.L2e")                           \
-  X(Text, L4a, "reduce.L4a")                           \
-  X(Text, L2f, "reduce.L2f")                           \
-  X(Text, L2g, "reduce.L2g")                           \
-  X(Text, L2h, "reduce.L2h")                           \
-  X(Text, L5a, "reduce.L5a")                           \
-  X(Text, L3b, "reduce.L3b")                           \
-  X(Text, L2i, "reduce.L2i")                           \
-  X(Text, La, "reduce.La")                             \
-  X(Text, Lb, "reduce.Lb")                             \
-  X(Text, Lc, "reduce.Lc")                             \
-  X(Text, Ld, "reduce.Ld")                             \
-  X(Text, Le, "reduce.Le")                             \
-  X(Text, Lf, "reduce.Lf")                             \
-  X(Text, Lg, "reduce.Lg")                             \
-  X(Text, Lh, "reduce.Lh")                             \
-  X(Text, Li, "reduce.Li")                             \
-  X(Text, Lj, "reduce.Lj")                             \
-  X(Text, Lk, "reduce.Lk")                             \
-  X(Text, Ll, "reduce.Ll")                             \
-  X(Text, Lm, "reduce.Lm")                             \
-  X(Text, Ln, "reduce.Ln")                             \
-  X(Text, Lo, "reduce.Lo")                             \
-  X(Text, Lp, "reduce.Lp")                             \
-  X(Text, Lq, "reduce.Lq")                             \
+  X(Text, phone_Xx, "reduce.Xx")                       \
+  X(Text, phone_w, "reduce.w")                         \
+  X(Text, phone_at, "reduce.at")                       \
+  X(Text, phone_R, "reduce.R")                         \
+  X(Text, phone_H, "reduce.H")                         \
+  X(Text, phone_r, "reduce.r")                         \
+  X(Texts, open_or_back, kOpenOrBack)                  \
+  X(Text, phone_x, "reduce.x")                         \
+  X(Text, phone_X, "reduce.X")                         \
+  X(Text, letters_oxy, "reduce.letters_oxy")           \
+  X(Text, letters_photon, "reduce.letters_photon")     \
+  X(Text, letters_ex, "reduce.letters_ex")             \
+  X(Text, letters_tr, "reduce.letters_tr")             \
+  X(Text, letters_ou, "reduce.letters_ou")             \
+  X(Text, letters_s, "reduce.letters_s")               \
+  X(Text, letters_snes, "reduce.letters_snes")         \
+  X(Text, letters_en, "reduce.letters_en")             \
+  X(Text, letters_em, "reduce.letters_em")             \
+  X(Text, letters_ce, "reduce.letters_ce")             \
+  X(Text, letters_ation, "reduce.letters_ation")       \
+  X(Text, letters_exa, "reduce.letters_exa")           \
+  X(Text, letters_ic, "reduce.letters_ic")             \
+  X(Text, letters_c, "reduce.letters_c")               \
+  X(Text, letters_v, "reduce.letters_v")               \
+  X(Text, letters_l, "reduce.letters_l")               \
+  X(Text, letters_a, "reduce.letters_a")               \
+  X(Text, letters_d, "reduce.letters_d")               \
+  X(Text, letters_e, "reduce.letters_e")               \
+  X(Text, letters_o, "reduce.letters_o")               \
+  X(Text, letters_n, "reduce.letters_n")               \
+  X(Text, letters_b, "reduce.letters_b")               \
+  X(Text, letters_r, "reduce.letters_r")               \
+  X(Text, letters_u, "reduce.letters_u")               \
   X(Rule, schwa_r, "delete_schwa_r_syll")
 RVM_USES(ReduceUkUses, REDUCE_UK_USES);
 
@@ -180,39 +181,45 @@ bool reduce_UK_vowels(Rule& r, const ReduceUkUses& u, PtrVar start, PtrVar end) 
   auto syllable_after_letter = [&](uint32_t letter) {
     return letter != 0 && r.boundary_over_marks(rvm::tok_right(letter), inp, u.syllable);
   };
-  const Lit& P0 = u.p[0];
   enum Action { kKeep, kR0, kR1, kSchwa } action = kR0;
   const uint32_t before_phone = r.token_before(start.get(), u.phone);
-  if (is(v, P0)) {
+  if (is(v, u.phone_Xx)) {
     action = kR0;
-  } else if (is(before_phone, u.p[1]) && is(v, u.p[2])) {
+  } else if (is(before_phone, u.phone_w) && is(v, u.phone_at)) {
     action = kR0;
-  } else if ((root_initial && spell(r, inp, letters, {&u.L3a})) || spell(r, inp, letters, {&u.L6a})) {
+  } else if ((root_initial && spell(r, inp, letters, {&u.letters_oxy})) ||
+             spell(r, inp, letters, {&u.letters_photon})) {
     action = kKeep;
-  } else if (root_initial && (spell(r, inp, letters, {&u.L2a, &u.L2b}) || spell(r, inp, letters, {&u.L2a, &u.La}))) {
+  } else if (root_initial && (spell(r, inp, letters, {&u.letters_ex, &u.letters_tr}) ||
+                              spell(r, inp, letters, {&u.letters_ex, &u.letters_c}))) {
     action = kKeep;
-  } else if (is(before1, u.Lb) && (is(before2, u.La) || is(before2, u.Lc)) && spell(r, inp, letters, {&u.L2c})) {
+  } else if (is(before1, u.letters_v) && (is(before2, u.letters_c) || is(before2, u.letters_l)) &&
+             spell(r, inp, letters, {&u.letters_ou})) {
     action = kR0;
-  } else if (spell(r, inp, letters, {&u.L2d, &u.L2e}) || spell(r, inp, letters, {&u.L2d, &u.L4a, &u.Lb}) ||
-             spell(r, inp, letters, {&u.L2d, &u.L4a, &u.Ld})) {
+  } else if (spell(r, inp, letters, {&u.letters_ou, &u.letters_s}) ||
+             spell(r, inp, letters, {&u.letters_ou, &u.letters_snes, &u.letters_v}) ||
+             spell(r, inp, letters, {&u.letters_ou, &u.letters_snes, &u.letters_s})) {
     action = kR0;
-  } else if ((prefix_is({&u.Le}) || prefix_is({&u.Lf}) || prefix_is({&u.Lf, &u.Lg}) || prefix_is({&u.Lf, &u.Lh})) &&
-             is(first, u.Li)) {
+  } else if ((prefix_is({&u.letters_a}) || prefix_is({&u.letters_c}) || prefix_is({&u.letters_c, &u.letters_c}) ||
+              prefix_is({&u.letters_c, &u.letters_d})) &&
+             is(first, u.letters_a)) {
     action = kR0;
-  } else if (u.lex_prefix.get(r) == 1 && root_initial && spell(r, inp, letters, {&u.L2f})) {
+  } else if (u.lex_prefix.get(r) == 1 && root_initial && spell(r, inp, letters, {&u.letters_en})) {
     action = kSchwa;
-  } else if (u.lex_prefix.get(r) == 1 && is(before1, u.Lh) && ends_at(r, root, rvm::tok_left(before1), inp) &&
-             is(first, u.Lj)) {
+  } else if (u.lex_prefix.get(r) == 1 && is(before1, u.letters_d) && ends_at(r, root, rvm::tok_left(before1), inp) &&
+             is(first, u.letters_e)) {
     action = kR1;
-  } else if (spell(r, inp, letters, {&u.L2g, &u.Lk, &u.Ll, &u.Lc}) || spell(r, inp, letters, {&u.L2g, &u.Lk, &u.Ll, &u.L2h}) ||
-             spell(r, inp, letters, {&u.L2g, &u.Lj, &u.Ll, &u.Lc}) || spell(r, inp, letters, {&u.L2g, &u.Lj, &u.Ll, &u.L2h})) {
+  } else if (spell(r, inp, letters, {&u.letters_em, &u.letters_o, &u.letters_n, &u.letters_l}) ||
+             spell(r, inp, letters, {&u.letters_em, &u.letters_o, &u.letters_n, &u.letters_ce}) ||
+             spell(r, inp, letters, {&u.letters_em, &u.letters_e, &u.letters_n, &u.letters_l}) ||
+             spell(r, inp, letters, {&u.letters_em, &u.letters_e, &u.letters_n, &u.letters_ce})) {
     action = kR0;
-  } else if ((root_initial || prefix_is({&u.Lm}) || prefix_is({&u.Ln}) || prefix_is({&u.Lh})) && is(first, u.Lj) &&
-             first != 0 && (is(r.token_after(rvm::tok_right(first), inp), u.Lo) || is(r.token_after(rvm::tok_right(first), inp), u.Le))) {
+  } else if ((root_initial || prefix_is({&u.letters_b}) || prefix_is({&u.letters_r}) || prefix_is({&u.letters_d})) &&
+             is(first, u.letters_e) && first != 0 && is(r.token_after(rvm::tok_right(first), inp), u.letters_a)) {
     action = kR1;
   } else if ([&] {
-               uint32_t x = spell(r, inp, letters, {&u.Lj, &u.Ll});
-               if (x == 0) x = spell(r, inp, letters, {&u.Li, &u.Ll});
+               uint32_t x = spell(r, inp, letters, {&u.letters_e, &u.letters_n});
+               if (x == 0) x = spell(r, inp, letters, {&u.letters_a, &u.letters_n});
                if (x == 0 || !r.boundary_over_marks(x, inp, u.syllable)) return false;
                const uint32_t s = r.context(start.get(), u.syllable, rvm::leftwards);
                const uint32_t own = s == 0 ? 0 : r.token_after(s, u.syllable);
@@ -220,52 +227,53 @@ bool reduce_UK_vowels(Rule& r, const ReduceUkUses& u, PtrVar start, PtrVar end) 
                       r.field(own, u.syll_name) == 0;
              }()) {
     action = kR0;
-  } else if ((root_initial && is(first, u.Lk) && syllable_after_letter(first)) ||
-             (is(first, u.Lk) && ends_at(r, rvm::tok_right(first), root_end, inp))) {
+  } else if ((root_initial && is(first, u.letters_o) && syllable_after_letter(first)) ||
+             (is(first, u.letters_o) && ends_at(r, rvm::tok_right(first), root_end, inp))) {
     action = kR0;
-  } else if (is(first, u.Lk) && (syllable_after_letter(first) ||
-                                 (is(r.token_after(rvm::tok_right(first), inp), u.Lg) &&
-                                  syllable_after_letter(r.token_after(rvm::tok_right(first), inp))))) {
+  } else if (is(first, u.letters_o) && (syllable_after_letter(first) ||
+                                        (is(r.token_after(rvm::tok_right(first), inp), u.letters_c) &&
+                                         syllable_after_letter(r.token_after(rvm::tok_right(first), inp))))) {
     action = kR0;
-  } else if (is(first, u.Li) && !r.token_is_any(r.token_after(rvm::tok_right(first), u.phone), u.alv, u.pal)) {
+  } else if (is(first, u.letters_a) && !r.token_is_any(r.token_after(rvm::tok_right(first), u.phone), u.alv, u.pal)) {
     action = kR0;
-  } else if (is(last, u.Lp) && !r.token_is_any(next, u.alv, u.pal) && ends_root) {
+  } else if (is(last, u.letters_a) && !r.token_is_any(next, u.alv, u.pal) && ends_root) {
     action = kR0;
-  } else if (is(first, u.Lb) &&
+  } else if (is(first, u.letters_v) &&
              [&] {
-               for (const Lit* second : {&u.La, &u.Lq}) {
-                 const uint32_t x = spell(r, inp, letters, {&u.Lb, second, &u.L5a});
+               for (const Lit* second : {&u.letters_c, &u.letters_u}) {
+                 const uint32_t x = spell(r, inp, letters, {&u.letters_v, second, &u.letters_ation});
                  if (x != 0 && ends_at(r, x, root_end, inp)) return true;
                }
                return false;
              }()) {
     action = kKeep;
-  } else if (!is(v, u.p[3]) && is(v, u.p[4])) {
+  } else if (!is(v, u.phone_R) && is(v, u.phone_H)) {
     action = kR0;
   } else if (syll_after && [&] {
-               for (const Lit& e : u.e)
+               for (const Lit& e : u.open_or_back)
                  if (is(v, e)) return true;
                return false;
              }()) {
     action = kR0;
   } else if (!word_after && r.token_is(next, u.pal)) {
     action = kR1;
-  } else if (syll_after && !is(next, u.p[5])) {
+  } else if (syll_after && !is(next, u.phone_r)) {
     action = kR1;
-  } else if (is(last, u.Lj) && last != 0 && r.boundary_over_marks(rvm::tok_left(last), inp, fence, rvm::leftwards) &&
-             letters_end != 0 && is(r.token_after(letters_end, inp), u.Ll)) {
+  } else if (is(last, u.letters_e) && last != 0 &&
+             r.boundary_over_marks(rvm::tok_left(last), inp, fence, rvm::leftwards) && letters_end != 0 &&
+             is(r.token_after(letters_end, inp), u.letters_n)) {
     action = kR1;
-  } else if ((is(last, u.Lb) || is(last, u.Ld)) && r.token_is(next, u.alv)) {
+  } else if ((is(last, u.letters_v) || is(last, u.letters_s)) && r.token_is(next, u.alv)) {
     action = kR1;
   } else if (!word_after && r.token_is(next, u.alv)) {
     action = kR0;
-  } else if (root_initial && spell(r, inp, letters, {&u.L3b})) {
+  } else if (root_initial && spell(r, inp, letters, {&u.letters_exa})) {
     action = kR1;
   } else if (r.token_is(v, u.front) && next != 0 && !r.token_is_any(next, u.r_, u.m_, u.l_, u.n_)) {
     action = kR1;
   } else if (r.token_is(next, u.vel)) {
     action = kR1;
-  } else if (is(last, u.Lb) && letters_end != 0 && spell(r, inp, letters_end, {&u.L2i})) {
+  } else if (is(last, u.letters_v) && letters_end != 0 && spell(r, inp, letters_end, {&u.letters_ic})) {
     action = kR1;
   }
   switch (action) {
@@ -276,7 +284,7 @@ bool reduce_UK_vowels(Rule& r, const ReduceUkUses& u, PtrVar start, PtrVar end) 
       return true;
     case kR0:
     case kR1:
-      r.insert(action == kR0 ? u.r0 : u.r1, start, end);
+      r.insert(action == kR0 ? u.phone_x : u.phone_X, start, end);
       r.call(u.schwa_r, start);
       return true;
   }
@@ -295,15 +303,15 @@ bool reduce_UK_vowels(Rule& r, const ReduceUkUses& u, PtrVar start, PtrVar end) 
   X(Value, lab, "phone.place_of_artic=lab")          \
   X(Value, stop, "phone.manner_of_artic=stop")       \
   X(Value, con_letter, "inp.letter_type=con")        \
-  X(Text, n3, "reduce.n3")                           \
-  X(Text, n9, "reduce.n9")                           \
-  X(Text, L4s, "reduce.L4s")                         \
-  X(Text, Lsa, "reduce.Lsa")                         \
-  X(Text, Lsb, "reduce.Lsb")                         \
-  X(Text, L3s, "reduce.L3s")                         \
-  X(Text, L3t, "reduce.L3t")                         \
-  X(Text, L3u, "reduce.L3u")                         \
-  X(Text, L2s, "reduce.L2s")                         \
+  X(Text, phone_i, "reduce.i")                       \
+  X(Text, phone_r, "reduce.r")                       \
+  X(Text, letters_eral, "reduce.letters_eral")       \
+  X(Text, letters_n, "reduce.letters_n")             \
+  X(Text, letters_v, "reduce.letters_v")             \
+  X(Text, letters_yra, "reduce.letters_yra")         \
+  X(Text, letters_yti, "reduce.letters_yti")         \
+  X(Text, letters_yro, "reduce.letters_yro")         \
+  X(Text, letters_re, "reduce.letters_re")           \
   X(Ptr, root_start, "root_start")                   \
   X(Ptr, root_end, "root_end")                       \
   X(Rule, delete_syll, "delete_syll_from_left")      \
@@ -333,15 +341,16 @@ bool delete_schwa_r_syll(Rule& r, const SchwaRUses& u, PtrVar start) {
   }
   const uint32_t n9 = r.token_after(rvm::tok_right(v), u.phone);
   const uint32_t after = n9 == 0 ? 0 : r.token_after(rvm::tok_right(n9), u.phone);
-  if (!r.token_named(n9, u.n9) || !r.token_is(after, u.vow) || r.field(after, u.stress) != 0) return false;
+  if (!r.token_named(n9, u.phone_r) || !r.token_is(after, u.vow) || r.field(after, u.stress) != 0) return false;
   // Case A: the root ends in the four letters from the vowel, after one of
   // two letters; else case B: a labial not after a stop before the vowel.
   const uint32_t root_end = r.context(u.root_end.get(r), inp, rvm::leftwards);
   bool deletable = false;
   if (r.on_stream(start.get(), inp)) {
-    const uint32_t x = spell(r, inp, start.get(), {&u.L4s});
+    const uint32_t x = spell(r, inp, start.get(), {&u.letters_eral});
     const uint32_t before = r.token_before(start.get(), inp);
-    deletable = x != 0 && ends_at(r, x, root_end, inp) && (r.token_named(before, u.Lsa) || r.token_named(before, u.Lsb));
+    deletable = x != 0 && ends_at(r, x, root_end, inp) &&
+                (r.token_named(before, u.letters_n) || r.token_named(before, u.letters_v));
   }
   if (!deletable) {
     const uint32_t c = r.token_before(start.get(), u.phone);
@@ -359,20 +368,20 @@ bool delete_schwa_r_syll(Rule& r, const SchwaRUses& u, PtrVar start) {
       return true;
     };
     uint32_t t_start = 0;
-    const bool t_ending = ends_in(u.L3t, &t_start);
-    bool l2s_before = false;
+    const bool t_ending = ends_in(u.letters_yti, &t_start);
+    bool re_before = false;
     if (t_ending) {
       uint32_t x = t_start;
-      l2s_before = true;
-      for (int k = 0; k < u.L2s.count && l2s_before; ++k) {
+      re_before = true;
+      for (int k = 0; k < u.letters_re.count && re_before; ++k) {
         const uint32_t t = r.token_before(x, inp);
-        l2s_before = t != 0 && r.token_name(t, inp) == u.L2s.data()[k];
+        re_before = t != 0 && r.token_name(t, inp) == u.letters_re.data()[k];
         if (t != 0) x = rvm::tok_left(t);
       }
     }
-    deletable = r.token_is(c, u.con) && r.token_is(c, u.lab) && !r.token_is(c2, u.stop) && !r.token_named(after, u.n3) &&
-                !r.token_named(after_next, u.n9) && !ends_in(u.L3s, nullptr) && !ends_in(u.L3u, nullptr) &&
-                !(t_ending && !l2s_before);
+    deletable = r.token_is(c, u.con) && r.token_is(c, u.lab) && !r.token_is(c2, u.stop) &&
+                !r.token_named(after, u.phone_i) && !r.token_named(after_next, u.phone_r) &&
+                !ends_in(u.letters_yra, nullptr) && !ends_in(u.letters_yro, nullptr) && !(t_ending && !re_before);
   }
   if (!deletable) return false;
   const PtrVar syll = r.ptr_local(), vowel_end = r.ptr_local();
@@ -395,17 +404,17 @@ bool delete_schwa_r_syll(Rule& r, const SchwaRUses& u, PtrVar start) {
   X(Short, reduced_level, "reduced_word_stress")   \
   X(Short, dialect, "eng_dialect")                 \
   X(Short, british, "dialect_british")             \
-  X(Text, n2, "reduce.n2")                         \
-  X(Text, n6, "reduce.n6")                         \
-  X(Text, f1, "reduce.f1")                         \
-  X(Text, f2, "reduce.f2")                         \
-  X(Text, L2w, "reduce.L2w")                       \
-  X(Text, L2x, "reduce.L2x")                       \
-  X(Text, L2y, "reduce.L2y")                       \
-  X(Text, L3w, "reduce.L3w")                       \
-  X(Text, L3x, "reduce.L3x")                       \
-  X(Text, L2z, "reduce.L2z")                       \
-  X(Text, L3y, "reduce.L3y")                       \
+  X(Text, phone_I, "reduce.I")                     \
+  X(Text, phone_R, "reduce.R")                     \
+  X(Text, phone_X, "reduce.X")                     \
+  X(Text, phone_x, "reduce.x")                     \
+  X(Text, letters_on, "reduce.letters_on")         \
+  X(Text, letters_up, "reduce.letters_up")         \
+  X(Text, letters_an, "reduce.letters_an")         \
+  X(Text, letters_off, "reduce.letters_off")       \
+  X(Text, letters_why, "reduce.letters_why")       \
+  X(Text, letters_so, "reduce.letters_so")         \
+  X(Text, letters_our, "reduce.letters_our")       \
   X(Set, unreduced, "reduce.unreduced")
 RVM_USES(FunctVowelUses, FUNCT_VOWEL_USES);
 
@@ -420,9 +429,11 @@ bool reduce_funct_vowel(Rule& r, const FunctVowelUses& u, PtrVar start, PtrVar e
     const uint32_t x = spell(r, inp, from, lits);
     return x != 0 && ends_at(r, x, to, inp);
   };
-  if (word_is({&u.L2w}) || word_is({&u.L2x, &u.L2w}) || word_is({&u.L2y, &u.L2w}) || word_is({&u.L3w})) return false;
+  if (word_is({&u.letters_on}) || word_is({&u.letters_up, &u.letters_on}) || word_is({&u.letters_an, &u.letters_on}) ||
+      word_is({&u.letters_off}))
+    return false;
   if (u.dialect.get(r) == u.british.get(r) && r.in_set(u.unreduced, inp, start, end)) return false;
-  if (r.on_stream(start.get(), u.phrase) && (word_is({&u.L3x}) || word_is({&u.L2z}))) return false;
+  if (r.on_stream(start.get(), u.phrase) && (word_is({&u.letters_why}) || word_is({&u.letters_so}))) return false;
   const uint32_t stop = r.before_token(end.get(), u.phone);
   for (uint32_t p = r.before_token(start.get(), u.phone); p != 0 && p != stop;) {
     const uint32_t t = r.token_after(p, u.phone);
@@ -430,12 +441,12 @@ bool reduce_funct_vowel(Rule& r, const FunctVowelUses& u, PtrVar start, PtrVar e
     u.cur_phone.set(r, p);
     u.cur_phone_end.set(r, rvm::tok_right(t));
     if (r.token_is(t, u.vow)) {
-      if (r.token_named(t, u.n2))
-        r.insert(u.f1, u.cur_phone, u.cur_phone_end);
-      else if (r.on_stream(p, inp) && spell(r, inp, p, {&u.L3y}) != 0)
-        r.insert(u.n6, u.cur_phone, u.cur_phone_end);
+      if (r.token_named(t, u.phone_I))
+        r.insert(u.phone_X, u.cur_phone, u.cur_phone_end);
+      else if (r.on_stream(p, inp) && spell(r, inp, p, {&u.letters_our}) != 0)
+        r.insert(u.phone_R, u.cur_phone, u.cur_phone_end);
       else
-        r.insert(u.f2, u.cur_phone, u.cur_phone_end);
+        r.insert(u.phone_x, u.cur_phone, u.cur_phone_end);
     }
     p = r.before_token(u.cur_phone_end.get(r), u.phone);
   }

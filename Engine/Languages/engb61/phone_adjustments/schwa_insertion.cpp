@@ -29,26 +29,24 @@ using Lit = rvm::use::Text;
   X(Value, glid, "phone.manner_of_artic=glid")                    \
   X(Value, con, "inp.letter_type=con")                            \
   X(Value, dict, "morph.phonesAssigned=dict")                     \
-  X(Text, ph_1, "schwa.ph_1")                                     \
-  X(Text, ph_2, "schwa.ph_2")                                     \
-  X(Text, ph_3, "schwa.ph_3")                                     \
-  X(Text, ph_4, "schwa.ph_4")                                     \
-  X(Text, ph_4_letter, "schwa.ph_4_letter")                       \
-  X(Text, ph_5, "schwa.ph_5")                                     \
-  X(Text, ph_6, "schwa.ph_6")                                     \
+  X(Text, y_a, "schwa.y_a")                                       \
+  X(Text, w_a, "schwa.w_a")                                       \
+  X(Text, phone_I, "schwa.I")                                     \
+  X(Text, phone_E, "schwa.E")                                     \
+  X(Text, letters_y, "schwa.letters_y")                           \
+  X(Text, phone_U, "schwa.U")                                     \
+  X(Text, phone_r, "schwa.r")                                     \
   X(Text, glide_x, "schwa.glide")                                 \
-  X(Text, let_0, "schwa.let_0")                                   \
-  X(Text, let_1, "schwa.let_1")                                   \
-  X(Text, let_2, "schwa.let_2")                                   \
-  X(Text, let_3, "schwa.let_3")                                   \
-  X(Text, let_4, "schwa.let_4")                                   \
-  X(Text, let_5, "schwa.let_5")                                   \
-  X(Text, let_6, "schwa.let_6")                                   \
-  X(Text, let_7, "schwa.let_7")                                   \
-  X(Text, let_8, "schwa.let_8")                                   \
-  X(Text, let_9, "schwa.let_9")                                   \
-  X(Text, let_10, "schwa.let_10")                                 \
-  X(Text, let_11, "schwa.let_11")                                 \
+  X(Text, letters_i, "schwa.letters_i")                           \
+  X(Text, letters_rr, "schwa.letters_rr")                         \
+  X(Text, letters_irr, "schwa.letters_irr")                       \
+  X(Text, letters_ci, "schwa.letters_ci")                         \
+  X(Text, letters_re, "schwa.letters_re")                         \
+  X(Text, letters_a, "schwa.letters_a")                           \
+  X(Text, letters_n, "schwa.letters_n")                           \
+  X(Text, letters_yti, "schwa.letters_yti")                       \
+  X(Text, letters_e, "schwa.letters_e")                           \
+  X(Text, letters_uo, "schwa.letters_uo")                         \
   X(Set, block, "schwa.block_set")
 RVM_USES(SchwaUses, SCHWA_USES);
 
@@ -60,7 +58,7 @@ bool UK_schwa_insertion(Rule& r, const SchwaUses& u, PtrVar p) {
   const int32_t stress = r.field(vowel, u.stress);
   // 1. The vowel or diphthong before p, nearest phone first.
   uint32_t a = 0;
-  for (const Lit* lit : {&u.ph_1, &u.ph_2, &u.ph_3, &u.ph_4, &u.ph_5})
+  for (const Lit* lit : {&u.y_a, &u.w_a, &u.phone_I, &u.phone_E, &u.phone_U})
     if ((a = spell(r, u.phone, at, rvm::leftwards, {lit})) != 0) break;
   if (a == 0) return false;
   // 2. Only in a stressed syllable, and not before a doubled r.
@@ -68,31 +66,31 @@ bool UK_schwa_insertion(Rule& r, const SchwaUses& u, PtrVar p) {
   const uint32_t syll = syll_end == 0 ? 0 : r.token_before(syll_end, u.syllable);
   if (syll != 0 && r.field(syll, u.syll_name) == 0) return false;
   const uint32_t letters_at = r.context(at, u.inp);
-  if (spell(r, u.inp, letters_at, rvm::rightwards, {&u.let_1}) != 0) return false;
-  if (r.on_stream(a, u.morph) && spell(r, u.inp, r.context(a, u.inp), rvm::rightwards, {&u.let_2}) != 0) return false;
+  if (spell(r, u.inp, letters_at, rvm::rightwards, {&u.letters_rr}) != 0) return false;
+  if (r.on_stream(a, u.morph) && spell(r, u.inp, r.context(a, u.inp), rvm::rightwards, {&u.letters_irr}) != 0) return false;
   // 3. The morph around the vowel and its r.
   const uint32_t morph_start = r.context(a, u.morph, rvm::leftwards);
   const uint32_t morph_end = r.context(at, u.morph);
   const uint32_t letters_end = r.context(morph_end, u.inp, rvm::leftwards);
   // 4. The short vowel of an -eric, -erica, -erican or -erity morph.
-  for (auto seq : {std::initializer_list<const Lit*>{&u.let_3, &u.let_4}, {&u.let_5, &u.let_3, &u.let_4},
-                   {&u.let_6, &u.let_5, &u.let_3, &u.let_4}, {&u.let_7, &u.let_4}})
+  for (auto seq : {std::initializer_list<const Lit*>{&u.letters_ci, &u.letters_re}, {&u.letters_a, &u.letters_ci, &u.letters_re},
+                   {&u.letters_n, &u.letters_a, &u.letters_ci, &u.letters_re}, {&u.letters_yti, &u.letters_re}})
     if (spell(r, u.inp, letters_end, rvm::leftwards, seq) != 0) return false;
   const uint32_t after = r.token_after(at, u.phone);
-  const bool r_ends_morph = r.token_named(after, u.ph_6) && r.only_marks_between(rvm::tok_right(after), morph_end, u.phone);
+  const bool r_ends_morph = r.token_named(after, u.phone_r) && r.only_marks_between(rvm::tok_right(after), morph_end, u.phone);
   const bool at_morph_end = at == morph_end || r.only_marks_between(at, morph_end, u.phone) || r_ends_morph;
   const uint32_t letter_before = r.token_before(r.context(at, u.inp, rvm::leftwards), u.inp);
-  if (r.token_named(vowel, u.ph_4) && r.token_named(letter_before, u.let_8)) {
+  if (r.token_named(vowel, u.phone_E) && r.token_named(letter_before, u.letters_e)) {
     // 5. Branch I: the vowel of square spelled with its own letter.
     bool insert = at_morph_end;
-    for (auto seq : {std::initializer_list<const Lit*>{&u.let_5, &u.let_4}, {&u.let_9, &u.let_4}, {&u.let_10, &u.let_4},
-                     {&u.let_6, &u.let_10, &u.let_4}})
+    for (auto seq : {std::initializer_list<const Lit*>{&u.letters_a, &u.letters_re}, {&u.letters_e, &u.letters_re}, {&u.letters_uo, &u.letters_re},
+                     {&u.letters_n, &u.letters_uo, &u.letters_re}})
       insert = insert || spell(r, u.inp, letters_end, rvm::leftwards, seq) != 0;
     if (!insert && letter_before != 0) {
       // Any letter, the literal, then consonants back to the morph's start.
       uint32_t x = rvm::tok_left(letter_before);
       const uint32_t lit = r.token_before(x, u.inp);
-      if (r.token_named(lit, u.let_5)) {
+      if (r.token_named(lit, u.letters_a)) {
         x = rvm::tok_left(lit);
         for (uint32_t t = r.token_before(x, u.inp); t != 0 && r.token_is(t, u.con) && x != morph_start;
              t = r.token_before(x, u.inp))
@@ -104,9 +102,9 @@ bool UK_schwa_insertion(Rule& r, const SchwaUses& u, PtrVar p) {
   } else {
     // 6. Branch II: the short vowel of spirit and miracle, and the words a
     // dictionary gave that keep their vowel.
-    if (r.token_named(vowel, u.ph_3) && !at_morph_end &&
-        (r.token_named(letter_before, u.let_0) || r.token_named(letter_before, u.ph_4_letter))) {
-      const uint32_t x = spell(r, u.inp, letters_at, rvm::rightwards, {&u.let_11});
+    if (r.token_named(vowel, u.phone_I) && !at_morph_end &&
+        (r.token_named(letter_before, u.letters_i) || r.token_named(letter_before, u.letters_y))) {
+      const uint32_t x = spell(r, u.inp, letters_at, rvm::rightwards, {&u.letters_re});
       const bool ends = x != 0 && (x == letters_end || r.only_marks_between(x, letters_end, u.inp));
       if (!ends) return false;
     }

@@ -19,31 +19,28 @@ using rvm::PtrVar;
 using rvm::Rule;
 using Lit = rvm::use::Text;
 
-#define STRONG_I_USES(X)                       \
-  X(Stream, inp, "inp")                        \
-  X(Stream, phone, "phone")                    \
-  X(Stream, morph, "morph")                    \
-  X(Field, stress, "phone.stress")             \
-  X(Value, vow, "phone.class=vow")             \
-  X(Value, i, "phone.name=i")                  \
-  X(Value, con, "inp.letter_type=con")         \
+#define STRONG_I_USES(X)                        \
+  X(Stream, inp, "inp")                         \
+  X(Stream, phone, "phone")                     \
+  X(Stream, morph, "morph")                     \
+  X(Field, stress, "phone.stress")              \
+  X(Value, vow, "phone.class=vow")              \
+  X(Value, i, "phone.name=i")                   \
+  X(Value, con, "inp.letter_type=con")          \
   X(Value, vowel_letter, "inp.letter_type=vow") \
-  X(Text, diphthong, "strong.i_phone")         \
-  X(Text, after_2, "strong.i_after_2")         \
-  X(Text, q1, "strong.q1")                     \
-  X(Text, q2, "strong.q2")                     \
-  X(Text, q3, "strong.q3")                     \
-  X(Text, q4, "strong.q4")                     \
-  X(Text, q5, "strong.q5")                     \
-  X(Text, q6, "strong.q6")                     \
-  X(Text, q7, "strong.q7")                     \
-  X(Text, b1, "strong.b1")                     \
-  X(Text, b2, "strong.b2")                     \
-  X(Text, b3, "strong.b3")                     \
-  X(Text, b4, "strong.b4")                     \
-  X(Ptr, root_start, "root_start")             \
-  X(Ptr, root_end, "root_end")                 \
-  X(Short, origin, "word_origin_code")         \
+  X(Text, diphthong, "strong.i_phone")          \
+  X(Text, letters_gh, "strong.letters_gh")      \
+  X(Text, letters_c, "strong.letters_c")        \
+  X(Text, letters_a, "strong.letters_a")        \
+  X(Text, letters_m, "strong.letters_m")        \
+  X(Text, letters_o, "strong.letters_o")        \
+  X(Text, letters_n, "strong.letters_n")        \
+  X(Text, letters_d, "strong.letters_d")        \
+  X(Text, letters_i, "strong.letters_i")        \
+  X(Text, letters_tal, "strong.letters_tal")    \
+  X(Ptr, root_start, "root_start")              \
+  X(Ptr, root_end, "root_end")                  \
+  X(Short, origin, "word_origin_code")          \
   X(Short, origin_one, "origin_code_one")
 RVM_USES(StrongIUses, STRONG_I_USES);
 
@@ -59,15 +56,16 @@ bool stress_based_strong_i(Rule& r, const StrongIUses& u, PtrVar i_start, PtrVar
   const uint32_t root = r.context(u.root_start.get(r), u.inp);
   auto at_root_start = [&](uint32_t mark) { return mark == root || r.only_marks_between(mark, root, u.inp) || r.only_marks_between(root, mark, u.inp); };
   const bool before_begins_root = before != 0 && at_root_start(rvm::tok_left(before));
-  if (r.token_is(before, u.con) && before_begins_root && (spell(r, u.inp, after, {&u.after_2}) != 0)) return false;
+  if (r.token_is(before, u.con) && before_begins_root && (spell(r, u.inp, after, {&u.letters_gh}) != 0)) return false;
   if (u.origin.get(r) != 0 && u.origin.get(r) != u.origin_one.get(r)) return false;
   auto strong = [&]() { return r.insert(u.diphthong, i_start, i_end); };
   // Test A: a vowel other than i follows in the morph.
   const uint32_t next = r.token_after(i_end.get(), u.phone, 0, u.morph);
   if (r.token_is(next, u.vow) && !r.token_is(next, u.i)) {
-    const bool c1 = r.token_named(before, u.q1) && (spell(r, u.inp, after, {&u.q2}) != 0);
-    const bool c2 = r.token_named(before, u.q3) && before_begins_root &&
-                    ((spell(r, u.inp, after, {&u.q2, &u.q7}) != 0) || (spell(r, u.inp, after, {&u.q2, &u.q6}) != 0));
+    const bool c1 = r.token_named(before, u.letters_c) && (spell(r, u.inp, after, {&u.letters_a}) != 0);
+    const bool c2 = r.token_named(before, u.letters_m) && before_begins_root &&
+                    ((spell(r, u.inp, after, {&u.letters_a, &u.letters_n}) != 0) ||
+                     (spell(r, u.inp, after, {&u.letters_a, &u.letters_m}) != 0));
     // C3: consonants, the i, and one vowel letter make the root.
     bool c3 = false;
     {
@@ -82,7 +80,8 @@ bool stress_based_strong_i(Rule& r, const StrongIUses& u, PtrVar i_start, PtrVar
       c3 = ok && v != 0 && r.token_is(v, u.vowel_letter) &&
            (rvm::tok_right(v) == end || r.only_marks_between(rvm::tok_right(v), end, u.inp));
     }
-    const bool c4 = (spell(r, u.inp, after, {&u.q2, &u.q5}) != 0) || (spell(r, u.inp, after, {&u.q4, &u.q5}) != 0);
+    const bool c4 = (spell(r, u.inp, after, {&u.letters_a, &u.letters_n}) != 0) ||
+                    (spell(r, u.inp, after, {&u.letters_o, &u.letters_n}) != 0);
     if (!c1 && !c2 && !c3 && !c4) return strong();
   }
   // Test B: a root-initial i before a consonant letter and a vowel letter.
@@ -90,9 +89,9 @@ bool stress_based_strong_i(Rule& r, const StrongIUses& u, PtrVar i_start, PtrVar
   const uint32_t c = r.token_after(after, u.inp);
   const uint32_t v = c == 0 ? 0 : r.token_after(rvm::tok_right(c), u.inp);
   if (!r.token_is(c, u.con) || !r.token_is(v, u.vowel_letter)) return false;
-  if ((spell(r, u.inp, after, {&u.q6}) != 0) || (spell(r, u.inp, after, {&u.q7}) != 0) ||
-      (spell(r, u.inp, after, {&u.b1, &u.b2, &u.q4}) != 0) || (spell(r, u.inp, after, {&u.b1, &u.b3, &u.q4}) != 0) ||
-      (spell(r, u.inp, after, {&u.b4}) != 0))
+  if ((spell(r, u.inp, after, {&u.letters_m}) != 0) || (spell(r, u.inp, after, {&u.letters_n}) != 0) ||
+      (spell(r, u.inp, after, {&u.letters_d, &u.letters_i, &u.letters_o}) != 0) ||
+      (spell(r, u.inp, after, {&u.letters_tal}) != 0))
     return false;
   return strong();
 }
@@ -132,7 +131,7 @@ bool stress_based_strong_y(Rule& r, const StrongYUses& u, PtrVar y_start, PtrVar
   X(Token, var, "syll_var")                      \
   X(Text, before_vowel, "strong.r_before_vowel") \
   X(Text, after_r, "strong.r_after")             \
-  X(Text, q2, "strong.q2")                       \
+  X(Text, letters_a, "strong.letters_a")         \
   X(Ptr, root_end, "root_end")                   \
   X(Short, root_sylls, "num_root_sylls")         \
   X(Rule, delete_phone, "delete_phone_from_left")
@@ -151,7 +150,7 @@ bool UK_vow_r_to_r(Rule& r, const VowelRUses& u, PtrVar v_start, PtrVar r_start,
   // 3. The vowel letter, or an o after a syllable that is not stressed.
   const uint32_t vowel_letter = r.token_after(v_start.get(), u.inp);
   const uint32_t s = r.context(v_start.get(), u.syllable, rvm::leftwards);
-  if (!r.token_named(vowel_letter, u.q2)) {
+  if (!r.token_named(vowel_letter, u.letters_a)) {
     if (!r.token_is(vowel_letter, u.o)) return false;
     const uint32_t previous = s == 0 ? 0 : r.token_before(s, u.syllable);
     if (previous != 0 && r.field(previous, u.name) == 1) return false;

@@ -5,13 +5,13 @@
 // runs before anything is written, so a refusal leaves the input as it was.
 #include "Engine/Languages/engb61/text/char_names.inc"
 #include "Engine/Languages/engb61/text/text_rules.h"
-#include "Engine/Languages/enus61/text/number_chart.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace engb61 {
 namespace {
 
-using namespace ::enus61::numbers;
+using namespace ::lang_common::text::numbers;
 
 #define UK_CN_ONE(X, n) X(Action, a_##n, "char_names:" #n) X(Text, n_##n, "char." #n)
 #define UK_CN_TWO(X, n) UK_CN_ONE(X, n) X(Text, n2_##n, "char." #n ".2")
@@ -91,6 +91,10 @@ const rvm::use::Text* letter_a(rvm::Rule& r, const CharNameUses& u, const rvm::P
   const int16_t mode = u.spell_mode.get(r);
   if (mode == u.mode_3.get(r)) return &u.n3_a;
   if (mode == u.mode_1.get(r)) return &u.n_a;
+  // Written against the letters before it (the names of the letters and
+  // digits spelled before it in its token: SW1A, USA) it is no word of its
+  // own: left unnamed it would be read as one word with them (onea).
+  if (before_is(r, u, from.get(), u.letter)) return &u.n_a;
   // Inside a code of joined parts (x-a-bc) the letter is the code's.
   uint32_t joined = 0;
   if (spells_before(r, u.inp, from.get(), u.joiner) && spells(r, u.inp, to.get(), u.joiner, &joined)) {

@@ -5,13 +5,13 @@
 #include <initializer_list>
 
 #include "Engine/Languages/engb61/text/text_rules.h"
-#include "Engine/Languages/enus61/text/number_chart.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace engb61 {
 namespace {
 
-using namespace ::enus61::numbers;
+using namespace ::lang_common::text::numbers;
 
 // Far more characters than a sentence holds: a span that does not end by
 // then is a fault of the chart, and the walk stops.

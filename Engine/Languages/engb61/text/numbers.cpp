@@ -5,13 +5,13 @@
 // (one hundred and five), a day of the month is read as "the" and its
 // ordinal, and no digit string is read as a telephone number.
 #include "Engine/Languages/engb61/text/text_rules.h"
-#include "Engine/Languages/enus61/text/number_chart.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace engb61 {
 namespace {
 
-using namespace ::enus61::numbers;
+using namespace ::lang_common::text::numbers;
 
 #define HUNDREDS_USES(X)                                \
   X(Stream, inp, "inp")                                 \

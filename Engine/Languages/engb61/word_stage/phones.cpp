@@ -27,26 +27,22 @@ using Lit = rvm::use::Text;
   X(Ptr, cur_phone_end, "cur_phone_end")                      \
   X(Short, dialect, "eng_dialect")                            \
   X(Short, british, "dialect_british")                        \
-  X(Text, l1, "breakdown.l1")                                 \
-  X(Text, l2, "breakdown.l2")                                 \
-  X(Text, l3, "breakdown.l3")                                 \
-  X(Text, l4, "breakdown.l4")                                 \
-  X(Text, l5, "breakdown.l5")                                 \
-  X(Text, l6, "breakdown.l6")                                 \
-  X(Text, l7, "breakdown.l7")                                 \
-  X(Text, l8, "breakdown.l8")                                 \
-  X(Text, l9, "breakdown.l9")                                 \
-  X(Text, l10, "breakdown.l10")                               \
-  X(Text, l12, "breakdown.l12")                               \
-  X(Text, l13, "breakdown.l13")                               \
-  X(Text, r1, "breakdown.r1")                                 \
-  X(Text, r2, "breakdown.r2")                                 \
-  X(Text, r3, "breakdown.r3")                                 \
-  X(Text, r4, "breakdown.r4")                                 \
-  X(Text, r5, "breakdown.r5")                                 \
-  X(Text, t9, "breakdown.t9")                                 \
-  X(Text, t10, "breakdown.t10")                               \
+  X(Text, Aa, "breakdown.Aa")                                 \
+  X(Text, a_at, "breakdown.a_at")                             \
+  X(Text, Xx, "breakdown.Xx")                                 \
+  X(Text, phone_Y, "breakdown.Y")                             \
+  X(Text, phone_W, "breakdown.W")                             \
+  X(Text, phone_O, "breakdown.O")                             \
+  X(Text, phone_C, "breakdown.C")                             \
+  X(Text, phone_J, "breakdown.J")                             \
+  X(Text, phone_X, "breakdown.X")                             \
+  X(Text, phone_l, "breakdown.l")                             \
   X(Text, a, "breakdown.a")                                   \
+  X(Text, phone_x, "breakdown.x")                             \
+  X(Text, phone_c, "breakdown.c")                             \
+  X(Text, phone_L, "breakdown.L")                             \
+  X(Text, t_S, "breakdown.t_S")                               \
+  X(Text, d_Z, "breakdown.d_Z")                               \
   X(Text, y, "breakdown.y")                                   \
   X(Text, w, "breakdown.w")                                   \
   X(Rule, epenthetic, "UK_insert_epenthetic_fric")
@@ -73,12 +69,12 @@ bool break_into_phones(Rule& r, const BreakPhonesUses& u, PtrVar start, PtrVar e
   auto merge = [&](uint32_t t) {
     const uint32_t before = r.token_before(u.cur_phone.get(r), u.phone, u.word);
     if (!r.token_is(before, u.stop)) return false;
-    if (!(r.token_named(t, u.r3) || r.token_named(t, u.l12))) return false;
+    if (!(r.token_named(t, u.phone_x) || r.token_named(t, u.phone_X))) return false;
     if (r.boundary_over_marks(rvm::tok_right(t), u.phone, u.syllable)) return false;
     const uint32_t next = r.token_after(rvm::tok_right(t), u.phone, 0, u.word);
-    if (!r.token_named(next, u.l13)) return false;
+    if (!r.token_named(next, u.phone_l)) return false;
     u.cur_phone_end.set(r, rvm::tok_right(next));
-    return put(u.r5);
+    return put(u.phone_L);
   };
   const uint32_t stop = r.before_token(end.get(), u.phone);
   u.cur_phone.set(r, r.before_token(start.get(), u.phone));
@@ -88,7 +84,7 @@ bool break_into_phones(Rule& r, const BreakPhonesUses& u, PtrVar start, PtrVar e
     if (!r.token_is(t, u.h)) {
       u.cur_phone_end.set(r, rvm::tok_right(t));
       // The British forms: a match in another variety stays as it is.
-      const Lit* british_forms[5][2] = {{&u.l1, &u.r1}, {&u.l2, &u.r1}, {&u.l3, &u.r2}, {&u.l4, &u.r3}, {&u.l5, &u.r1}};
+      const Lit* british_forms[3][2] = {{&u.Aa, &u.a}, {&u.a_at, &u.a}, {&u.Xx, &u.phone_x}};
       bool done = false;
       for (const auto& form : british_forms)
         if (!done && r.token_named(t, *form[0])) {
@@ -96,16 +92,16 @@ bool break_into_phones(Rule& r, const BreakPhonesUses& u, PtrVar start, PtrVar e
           done = true;
         }
       if (done) {
-      } else if (r.token_named(t, u.l6)) {
+      } else if (r.token_named(t, u.phone_Y)) {
         diphthong(u.a, u.y);
-      } else if (r.token_named(t, u.l7)) {
-        diphthong(u.r2, u.w);
-      } else if (r.token_named(t, u.l8)) {
-        diphthong(u.r4, u.y);
-      } else if (r.token_named(t, u.l9)) {
-        put(u.t9);
-      } else if (r.token_named(t, u.l10)) {
-        put(u.t10);
+      } else if (r.token_named(t, u.phone_W)) {
+        diphthong(u.a, u.w);
+      } else if (r.token_named(t, u.phone_O)) {
+        diphthong(u.phone_c, u.y);
+      } else if (r.token_named(t, u.phone_C)) {
+        put(u.t_S);
+      } else if (r.token_named(t, u.phone_J)) {
+        put(u.d_Z);
       } else if (british && !merge(t)) {
         r.call(u.epenthetic);
       }
@@ -125,10 +121,9 @@ bool break_into_phones(Rule& r, const BreakPhonesUses& u, PtrVar start, PtrVar e
   X(Value, epen, "phone.diaph_ghost=epen")      \
   X(Ptr, cur_phone, "cur_phone")                \
   X(Ptr, cur_phone_end, "cur_phone_end")        \
-  X(Text, a1, "epenthetic.a1")                  \
-  X(Text, a2, "epenthetic.a2")                  \
-  X(Text, c1, "epenthetic.c1")                  \
-  X(Text, c2, "epenthetic.c2")                  \
+  X(Text, phone_t, "epenthetic.t")              \
+  X(Text, phone_d, "epenthetic.d")              \
+  X(Text, phone_y, "epenthetic.y")              \
   X(Text, voiceless, "epenthetic.voiceless")    \
   X(Text, voiced, "epenthetic.voiced")
 RVM_USES(EpentheticUses, EPENTHETIC_USES);
@@ -136,12 +131,12 @@ RVM_USES(EpentheticUses, EPENTHETIC_USES);
 bool UK_insert_epenthetic_fric(Rule& r, const EpentheticUses& u) {
   r.clear_fence();
   const uint32_t t = r.token_after(u.cur_phone.get(r), u.phone);
-  const bool voiceless = r.token_named(t, u.a1);
-  if (!voiceless && !r.token_named(t, u.a2)) return true;
+  const bool voiceless = r.token_named(t, u.phone_t);
+  if (!voiceless && !r.token_named(t, u.phone_d)) return true;
   const uint32_t end = rvm::tok_right(t);
   if (r.boundary_over_marks(end, u.phone, u.syllable)) return true;
   const uint32_t next = r.token_after(end, u.phone);
-  if (!(r.token_named(next, u.c1) || r.token_named(next, u.c2))) return true;
+  if (!r.token_named(next, u.phone_y)) return true;
   // Right after the phone, before cur_phone_end; marked as the fricative
   // the stop's release gives rather than a phone of the word.
   const PtrVar from = r.ptr_local();

@@ -134,20 +134,18 @@ bool break_into_eng_syllables(Rule& r, const BreakSyllablesUses& u, PtrVar start
   X(Ptr, word_start, "cur_word_start")             \
   X(Short, dialect, "eng_dialect")                 \
   X(Short, british, "dialect_british")             \
-  X(Text, s1, "syllables.s1")                      \
-  X(Text, y1, "syllables.y1")                      \
-  X(Text, z1, "syllables.z1")                      \
-  X(Text, p1, "syllables.p1")                      \
-  X(Text, p2, "syllables.p2")                      \
-  X(Text, w1, "syllables.w1")                      \
-  X(Text, w2, "syllables.w2")                      \
-  X(Text, x2, "syllables.x2")                      \
-  X(Text, x3, "syllables.x3")                      \
+  X(Text, phone_s, "syllables.s")                  \
+  X(Text, phone_w, "syllables.w")                  \
+  X(Text, phone_p, "syllables.p")                  \
+  X(Text, phone_t, "syllables.t")                  \
+  X(Text, phone_b, "syllables.b")                  \
+  X(Text, tl, "syllables.tl")                      \
+  X(Text, dl, "syllables.dl")                      \
   X(Text, b2, "syllables.british_pair")            \
-  X(Text, l1, "syllables.british_keep_1")          \
-  X(Text, l2, "syllables.british_keep_2")          \
-  X(Text, l3, "syllables.british_keep_3")          \
-  X(Text, l4, "syllables.british_keep_4")          \
+  X(Text, keep_e, "syllables.british_keep_e")      \
+  X(Text, keep_m, "syllables.british_keep_m")      \
+  X(Text, keep_n, "syllables.british_keep_n")      \
+  X(Text, keep_eh, "syllables.british_keep_eh")    \
   X(Text, j1, "syllables.glide_after_con")         \
   X(Text, n0, "syllables.coda_only")
 RVM_USES(OnsetUses, ONSET_USES);
@@ -186,8 +184,13 @@ bool assign_eng_syll_init_con(Rule& r, const OnsetUses& u, PtrVar vowel, PtrVar 
   // sequence no British syllable begins with.
   auto forbidden = [&](uint32_t from) {
     return english::begins_with_any(r, u.phone, from,
-                                    {{&u.s1, &u.x2}, {&u.x2}, {&u.s1, &u.p1, &u.y1}, {&u.s1, &u.p2, &u.y1}, {&u.x3},
-                                     {&u.w1, &u.z1}, {&u.w2, &u.z1}});
+                                    {{&u.phone_s, &u.tl},
+                                     {&u.tl},
+                                     {&u.phone_s, &u.phone_p, &u.phone_w},
+                                     {&u.phone_s, &u.phone_t, &u.phone_w},
+                                     {&u.dl},
+                                     {&u.phone_p, &u.phone_w},
+                                     {&u.phone_b, &u.phone_w}});
   };
   auto take = [&](uint32_t candidate) { return candidate != 0 && !forbidden(candidate) && onset.set(r, candidate); };
   auto voiceless = [&](uint32_t t, const rvm::use::Value& manner) { return r.token_is(t, manner) && !r.token_is(t, u.voic); };
@@ -196,7 +199,7 @@ bool assign_eng_syll_init_con(Rule& r, const OnsetUses& u, PtrVar vowel, PtrVar 
   for (bool glide : {true, false}) {
     const uint32_t stop = glide ? c2 : c1, s = glide ? c3 : c2;
     if (glide && !(r.token_is(c1, u.liq) || r.token_is(c1, u.w))) continue;
-    if (voiceless(stop, u.stop) && r.token_named(s, u.s1) && take(rvm::tok_left(s))) return true;
+    if (voiceless(stop, u.stop) && r.token_named(s, u.phone_s) && take(rvm::tok_left(s))) return true;
   }
   const bool liquid_or_w = r.token_is(c1, u.liq) || r.token_is(c1, u.w);
   // D2, D3: a voiceless fricative, or any stop, before a liquid or w.
@@ -206,12 +209,13 @@ bool assign_eng_syll_init_con(Rule& r, const OnsetUses& u, PtrVar vowel, PtrVar 
   if (u.dialect.get(r) == u.british.get(r) && c1 != 0 && c2 != 0 && r.token_name(c1, u.phone) == u.b2.data()[0] &&
       r.token_name(c2, u.phone) == u.b2.data()[1]) {
     uint32_t x = r.token_before(r.context(u.root_end.get(r), u.inp), u.inp);
-    if (r.token_named(x, u.l1)) x = r.token_before(rvm::tok_left(x), u.inp);
+    if (r.token_named(x, u.keep_e)) x = r.token_before(rvm::tok_left(x), u.inp);
     bool keep = false;
-    if (r.token_named(x, u.l2) || r.token_named(x, u.l3)) {
+    if (r.token_named(x, u.keep_m) || r.token_named(x, u.keep_n)) {
       const uint32_t a = r.token_before(rvm::tok_left(x), u.inp);
       const uint32_t b = a == 0 ? 0 : r.token_before(rvm::tok_left(a), u.inp);
-      keep = a != 0 && b != 0 && r.token_name(a, u.inp) == u.l4.data()[0] && r.token_name(b, u.inp) == u.l4.data()[1];
+      keep = a != 0 && b != 0 && r.token_name(a, u.inp) == u.keep_eh.data()[0] &&
+             r.token_name(b, u.inp) == u.keep_eh.data()[1];
     }
     if (!keep && take(rvm::tok_left(c2))) return true;
   }

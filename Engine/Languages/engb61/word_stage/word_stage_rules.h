@@ -1,5 +1,5 @@
-// The word-stage and phrase-level r bodies the UK English declaration list
-// names: the program's own, and US English's that it binds as they are.
+// The UK English word-stage and phrase-level r bodies of the program's
+// own, for its declaration list.
 #pragma once
 
 #include "Engine/Runtime/program/rvm_form.h"
@@ -37,26 +37,3 @@ RVM_SHARED_DECL(voice_phone_s);
 RVM_SHARED_DECL(R_to_r);
 RVM_SHARED_DECL(delete_h);
 }  // namespace engb61
-
-namespace enus61 {
-RVM_SHARED_DECL(word_level_rules);
-RVM_SHARED_DECL(eng_symbolic_rules);
-RVM_SHARED_DECL(init_eng_symbolic_vars);
-RVM_SHARED_DECL(adjust_plur_poss_pronunc);
-RVM_SHARED_DECL(adjust_past_tense_pronunc);
-RVM_SHARED_DECL(adjust_final_y);
-RVM_SHARED_DECL(delete_morph_from_left);
-RVM_SHARED_DECL(delete_syll_from_left);
-RVM_SHARED_DECL(delete_syll_from_right);
-RVM_SHARED_DECL(mark_syll_stress);
-RVM_SHARED_DECL(post_syll_adjustments);
-RVM_SHARED_DECL(morph_based_rules);
-}  // namespace enus61
-
-namespace enus61::speech {
-RVM_SHARED_DECL(lang_phrase_level_rules);
-RVM_SHARED_DECL(delete_phone_from_left);
-RVM_SHARED_DECL(phrase_level_rules);
-RVM_SHARED_DECL(mark_h);
-RVM_SHARED_DECL(copy_stress_to_phones);
-}  // namespace enus61::speech

@@ -43,4 +43,16 @@ bool find_nucleus_vowel(rvm::Rule& r, const U& u, const rvm::PtrVar& at, Nucleus
   return false;
 }
 
+// What the nucleus durations of US and UK English both read.
+#define NUCLEUS_SHARED_USES(X)                 \
+  X(Stream, phone, "phone")                    \
+  X(Stream, syllable, "syllable")              \
+  X(Value, vow, "phone.class=vow")             \
+  X(Value, glid, "phone.manner_of_artic=glid") \
+  X(Value, liq, "phone.manner_of_artic=liq")   \
+  X(Ptr, nuc_start, "nuc_start_ptr")           \
+  X(Ptr, nuc_end, "nuc_end_ptr")               \
+  X(Ptr, syll_start, "syll_start_ptr")         \
+  X(Ptr, syll_end, "syll_end_ptr")
+
 }  // namespace english

@@ -1,11 +1,13 @@
-// The acoustic stage's driver: once per syllable it walks the syllable's
-// phones, fixes each phone's times, resets the segment, lets the consonant
-// or nucleus rules write its targets and hands everything up to the end of
-// the phone to the synthesizer, so audio leaves phone by phone.
+// The US English acoustic stage's driver: once per syllable it walks the
+// syllable's phones, fixes each phone's times, resets the segment, lets the
+// consonant or nucleus rules write its targets and hands everything up to
+// the end of the phone to the synthesizer, so audio leaves phone by phone
+// (a phone's times and the choice of its target rules are the common
+// folder's, common/acoustic/segments.cpp).
 #include <cstdint>
 
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/speech/pause_clock.h"
+#include "Engine/Languages/common/acoustic/phone_walk.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_dur.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
@@ -18,74 +20,10 @@ namespace enus61 {
 namespace acoustic {
 namespace {
 
+using lang_common::acoustic::phone_walk::one_phone;
+using lang_common::acoustic::phone_walk::put;
+using lang_common::acoustic::phone_walk::up_to_phone;
 using rvm::Real;
-
-void put(rvm::Rule& r, const rvm::use::Ptr& p, uint32_t mark) {
-  rvm::set_var_word(p.cell(r), static_cast<int32_t>(mark));
-}
-void put(const rvm::PtrVar& p, uint32_t mark) { rvm::set_var_word(p.at, static_cast<int32_t>(mark)); }
-
-// The position one phone beyond a position, in a direction; the position
-// itself when no phone lies there.
-template <class P>
-uint32_t one_phone(rvm::Rule& r, const P& from, int32_t phone, rvm::Dir d, const rvm::PtrVar& at) {
-  put(at, from.get(r));
-  if (r.scan(from, phone, d) && r.token_next(phone) && r.over_token()) r.keep_scan(at);
-  return rvm::var_pointer(at.at);
-}
-
-// Where the next phone in a direction begins (rightwards) or ends
-// (leftwards) from a position: over the marks of the phone stream (a
-// transition span among them) up to its token; the position itself when
-// none lies there.
-template <class P, class V>
-void up_to_phone(rvm::Rule& r, const P& from, int32_t phone, const V& at, rvm::Dir d = rvm::rightwards) {
-  const uint32_t start = from.get(r);
-  rvm::set_var_word(at.cell(r), static_cast<int32_t>(start));
-  if (start == 0 || !r.scan(from, phone, d) || !r.token_next(phone)) return;
-  r.up_to_token();
-  r.keep_scan(at);
-}
-
-// The duration on the Ms stream between two positions in whole units, and
-// as a real (0 when either is not set).
-template <class P, class Q>
-int32_t duration_ms(rvm::Rule& r, int32_t ms, const P& a, const Q& b) {
-  if (a.get(r) == 0 || b.get(r) == 0) return 0;
-  const rvm::IntVar n = r.int_local();
-  return r.duration(ms, a, b, n);
-}
-template <class P, class Q>
-Real duration(rvm::Rule& r, int32_t ms, const P& a, const Q& b) {
-  return Real(duration_ms(r, ms, a, b));
-}
-
-#define OFFSET_USES(X) \
-  X(Stream, phone, "phone") \
-  X(Stream, ms, "Ms") \
-  X(Ptr, left, "seg_left_ptr") \
-  X(Ptr, right, "seg_right_ptr") \
-  X(Ptr, prev_right, "prev_seg_right_ptr") \
-  X(Ptr, next_right, "next_seg_right_ptr") \
-  X(Real, prev_end, "prev_seg_end_time") \
-  X(Real, start, "seg_start_time") \
-  X(Real, end, "seg_end_time") \
-  X(Real, next_end, "next_seg_end_time")
-RVM_USES(OffsetUses, OFFSET_USES);
-
-bool set_phone_offset_vals(rvm::Rule& r, const OffsetUses& u) {
-  u.prev_end.set(r, u.end.get(r));
-  // A gap between the phones (a pause token) counts, as much of it as the
-  // sentence's clock holds.
-  const int32_t gap = duration_ms(r, u.ms, u.prev_right, u.left);
-  u.start.set(r, u.end.get(r) + Real(fitted_pause(u.end.get(r), gap)));
-  u.end.set(r, u.start.get(r) + duration(r, u.ms, u.left, u.right));
-  // The stretch after the phone (its transition) ends where the next phone
-  // starts.
-  up_to_phone(r, u.right, u.phone, u.next_right);
-  u.next_end.set(r, u.end.get(r) + duration(r, u.ms, u.right, u.next_right));
-  return true;
-}
 
 #define INIT_SYLL_USES(X) \
   X(Short, position, "syll_position") \
@@ -139,32 +77,6 @@ RVM_USES(NucleusValsUses, NUCLEUS_VALS_USES);
 
 bool nucleus_vals(rvm::Rule& r, const NucleusValsUses& u) {
   if (u.language.get(r) == u.english.get(r) && u.dialect.get(r) == u.us.get(r)) r.call(u.GA_vals);
-  return true;
-}
-
-#define ASSIGN_USES(X) \
-  X(Ptr, left, "seg_left_ptr") \
-  X(Ptr, right, "seg_right_ptr") \
-  X(Ptr, prev_right, "prev_seg_right_ptr") \
-  X(Ptr, nuc_start, "nucleus_start_ptr") \
-  X(Ptr, nuc_end, "nucleus_end_ptr") \
-  X(Short, position, "syll_position") \
-  X(Short, pre, "pre_nucleus") \
-  X(Short, in, "in_nucleus") \
-  X(Short, post, "post_nucleus") \
-  X(Rule, defaults, "set_seg_default_acoustic_vals") \
-  X(Rule, nucleus_vals, "nucleus_vals") \
-  X(Rule, con_vals, "con_vals")
-RVM_USES(AssignUses, ASSIGN_USES);
-
-bool assign_acoustic_vals(rvm::Rule& r, const AssignUses& u) {
-  if (u.position.get(r) == u.pre.get(r) && u.left.get(r) == u.nuc_start.get(r))
-    u.position.set(r, u.in.get(r));
-  r.call(u.defaults);
-  const bool nucleus = u.position.get(r) == u.in.get(r);
-  r.call(nucleus ? u.nucleus_vals : u.con_vals);
-  if (nucleus && u.right.get(r) == u.nuc_end.get(r)) u.position.set(r, u.post.get(r));
-  put(r, u.prev_right, u.right.get(r));
   return true;
 }
 
@@ -243,20 +155,16 @@ bool generate_acoustic_vals(rvm::Rule& r, const GenerateUses& u) {
 }  // namespace
 }  // namespace acoustic
 
-using acoustic::set_phone_offset_vals;
 using acoustic::init_syll_acoustic_vars;
 using acoustic::insert_syll_level_vals;
 using acoustic::con_vals;
 using acoustic::nucleus_vals;
-using acoustic::assign_acoustic_vals;
 using acoustic::generate_acoustic_vals;
 
-RVM_SHARED(set_phone_offset_vals);
 RVM_SHARED(init_syll_acoustic_vars);
 RVM_SHARED(insert_syll_level_vals);
 RVM_SHARED(con_vals);
 RVM_SHARED(nucleus_vals);
-RVM_SHARED(assign_acoustic_vals);
 RVM_SHARED(generate_acoustic_vals);
 
 }  // namespace enus61

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "Engine/Languages/enus61/acoustic/ten_thousandths.h"
+#include "Engine/Languages/common/acoustic/source_steps.h"
+#include "Engine/Languages/enus61/acoustic/segment.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -15,6 +16,7 @@ namespace enus61 {
 namespace acoustic {
 namespace {
 
+using lang_common::acoustic::source_steps::k;
 using rvm::Real;
 
 // The nasal's neighbourhood; a phone that is not there matches nothing.
@@ -142,33 +144,15 @@ RVM_USES(NasalNUkUses, NASAL_N_UK_USES);
   X(Rule, release, "final_voiced_release")
 RVM_USES(NasalMUses, NASAL_M_USES);
 
-#define NASAL_G_USES(X) \
-  X(Stream, phone, "phone") \
-  X(Ptr, left, "seg_left_ptr") \
-  X(Ptr, right, "seg_right_ptr") \
-  X(Text, context, "pause_phone") \
-  X(Value, son, "phone.sonority=son") \
-  X(Value, con, "phone.class=con") \
-  X(Value, voiceless, "phone.voicing=~voic") \
+#define NASAL_G_USES(X)                        \
+  NASAL_G_SHARED_USES(X)                       \
+  X(Text, context, "pause_phone")              \
+  X(Value, voiceless, "phone.voicing=~voic")   \
   X(Value, stop, "phone.manner_of_artic=stop") \
-  X(Value, pause, "phone.name=#") \
-  X(TokenField, tract, "klatt_settings.vocal_tract") \
-  X(Short, breath_factor, "breath_factor") \
-  X(Short, B1d, "B1_word_default") \
-  X(Short, B2d, "B2_word_default") \
-  X(Short, F1_start, "F1_start") \
-  X(Short, F1_end, "F1_end") \
-  X(Short, F5_start, "F5_start") \
-  X(Short, B1, "B1_target") \
-  X(Short, B2, "B2_target") \
-  X(Short, B3, "B3_target") \
-  X(Short, AV, "AV_target") \
-  X(Short, TL, "TL_target") \
-  X(Short, aspiration, "AH_aspiration") \
-  X(Short, pole, "nasal_pole_target") \
-  X(Short, zero, "nasal_zero_target") \
-  X(Rule, vel_locus, "eng_vel_Fv") \
-  X(Rule, modulate, "modulate_nas_AV")
+  X(Short, breath_factor, "breath_factor")     \
+  X(Short, B1d, "B1_word_default")             \
+  X(Short, B2d, "B2_word_default")             \
+  X(Short, aspiration, "AH_aspiration")
 RVM_USES(NasalGUses, NASAL_G_USES);
 
 

@@ -1,13 +1,14 @@
-// The source and amplitude rules of the acoustic stage: the aspiration of
-// an h, the voice bar of voiced stops, the voicing contour of nasals, the
-// frication contour of sibilants, the breathiness of female voices, the
-// reduction of aspiration and frication by breathiness, the glottal stop
-// and the release of final voiced stops and nasals.
+// The English source and amplitude rules of the acoustic stage: the
+// aspiration of an h, the voice bar of voiced stops, the breathiness of
+// female voices and the glottal stop (the voicing contour of nasals, the
+// frication contour of sibilants, the reduction of aspiration and frication
+// by breathiness and the release of final voiced stops and nasals are the
+// common folder's, common/acoustic/sources.cpp).
 #include <cstdint>
 #include <span>
 #include <type_traits>
 
-#include "Engine/Languages/enus61/acoustic/ten_thousandths.h"
+#include "Engine/Languages/common/acoustic/source_steps.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
@@ -19,32 +20,10 @@ namespace enus61 {
 namespace acoustic {
 namespace {
 
+using lang_common::acoustic::source_steps::first_row;
+using lang_common::acoustic::source_steps::k;
+using lang_common::acoustic::source_steps::voicing;
 using rvm::Real;
-
-// The segment kernels' layouts of the running program.
-const rvm_segment_layout* segment_layout(void* in) {
-  const rvm::KernelLayouts* l = rvm::kernel_layouts(rvm_lang_of(in));
-  return l == nullptr ? nullptr : &l->segment;
-}
-
-// The voicing amplitude over a span, through the voicing kernel (which
-// leaves a whispered voice unvoiced unless the pause switch is on).
-template <class A, class S, class E, class L, class R>
-bool voicing(rvm::Rule& r, const A& amplitude, const S& start, const E& end, const L& left, const R& right) {
-  const rvm_segment_layout* l = r.native(segment_layout);
-  return l != nullptr && r.native(kavro61_segment_voicing_custom, l, amplitude.offset(r), start.offset(r), end.offset(r),
-                                                          left.offset(r), right.offset(r), 0, nullptr) == 0;
-}
-
-// A first-match table over a phone: the index of the first row that holds,
-// or the last row (otherwise) when none does.
-template <class... Cond>
-int first_row(Cond&&... conds) {
-  int i = 0;
-  bool found = false;
-  ((found || (conds() ? (found = true) : (++i, false))), ...);
-  return i;
-}
 
 #define H_AMP_COLUMNS(C) C(value, base) C(value, breath)
 #define H_AMP_ROWS(R)             \
@@ -170,62 +149,6 @@ bool do_voice_bar(rvm::Rule& r, const VoiceBarUses& u) {
   return u.AV.set(r, u.num_formants.get(r) == 3 || (prev() && r.is(u.nas)) ? 35 : 20);
 }
 
-#define NAS_AV_USES(X) \
-  X(Ptr, left, "seg_left_ptr") \
-  X(Ptr, right, "seg_right_ptr") \
-  X(Real, start, "seg_start_time") \
-  X(Real, duration, "seg_duration") \
-  X(Short, AV, "AV_target") \
-  X(Short, done, "nas_AV_done")
-RVM_USES(NasAVUses, NAS_AV_USES);
-
-// A nasal's voicing reaches its target at 80 % of the segment.
-bool modulate_nas_AV(rvm::Rule& r, const NasAVUses& u) {
-  if (u.done.get(r) != 0) return true;
-  const rvm::RealVar at = r.real_local(u.start.get(r) + u.duration.get(r) * k(8000));
-  voicing(r, u.AV, at, at, u.left, u.right);
-  return u.done.set(r, 1);
-}
-
-#define NOISE_USES(X) \
-  X(Ptr, left, "seg_left_ptr") \
-  X(Ptr, right, "seg_right_ptr") \
-  X(Real, start, "seg_start_time") \
-  X(Real, end, "seg_end_time") \
-  X(Real, duration, "seg_duration") \
-  X(Short, AF, "AF_target") \
-  X(Short, AB, "AB_target") \
-  X(Short, A1F, "A1F_target") \
-  X(Short, A2F, "A2F_target") \
-  X(Short, A3F, "A3F_target") \
-  X(Short, A4F, "A4F_target") \
-  X(Short, A5F, "A5F_target") \
-  X(Short, AB_track, "AB_track") \
-  X(Short, A1F_track, "A1F_track") \
-  X(Short, A2F_track, "A2F_track") \
-  X(Short, A3F_track, "A3F_track") \
-  X(Short, A4F_track, "A4F_track") \
-  X(Short, A5F_track, "A5F_track") \
-  X(Short, done, "noise_done") \
-  X(Rule, doAF, "doAF")
-RVM_USES(NoiseUses, NOISE_USES);
-
-// A sibilant's frication rises to the middle of the segment and falls.
-bool modulate_noise(rvm::Rule& r, const NoiseUses& u) {
-  const int16_t af = u.AF.get(r);
-  const rvm::ShortVar low = r.short_local(static_cast<int16_t>(af - 5)), high = r.short_local(static_cast<int16_t>(af + 5));
-  const rvm::RealVar mid = r.real_local(u.start.get(r) + u.duration.get(r) * k(5000));
-  r.call(u.doAF, low, u.start, u.start, u.left, u.right);
-  r.call(u.doAF, high, mid, mid, u.left, u.right);
-  r.call(u.doAF, low, u.end, u.end, u.left, u.right);
-  const int32_t t0 = u.start.get(r).word(), t1 = u.end.get(r).word();
-  const std::pair<const rvm::use::Short*, const rvm::use::Short*> parallel[] = {
-      {&u.AB_track, &u.AB},   {&u.A1F_track, &u.A1F}, {&u.A2F_track, &u.A2F},
-      {&u.A3F_track, &u.A3F}, {&u.A4F_track, &u.A4F}, {&u.A5F_track, &u.A5F}};
-  for (const auto& [track, value] : parallel) r.submit_interval(track->get(r), value->get(r), t0, t1);
-  return u.done.set(r, 1);
-}
-
 #define BREATHINESS_COLUMNS(C) C(value, TL) C(value, TL_bound) C(value, AH) C(value, AH_bound)
 #define BREATHINESS_ROWS(R) \
   R(u_or_r, "u_or_r")       \
@@ -303,82 +226,6 @@ bool adjust_eng_female_breathiness(rvm::Rule& r, const BreathyUses& u) {
   return u.AH_done.set(r, 1);
 }
 
-#define ASPIRATION_REDUCTION_COLUMNS(C) C(value, reduction)
-#define ASPIRATION_REDUCTION_ROWS(R)      \
-  R(before_front_low, "before_front_low") \
-  R(before_front, "before_front")         \
-  R(before_central, "before_central")     \
-  R(before_pause, "before_pause")         \
-  R(before_high_back, "before_high_back") \
-  R(other, "other")
-RVM_TABLE(AspirationReduction, ASPIRATION_REDUCTION_COLUMNS, ASPIRATION_REDUCTION_ROWS);
-
-// A vowel's height is part of its place in US English's phone data and a
-// field of its own in the Spanish programs', which have no central vowel
-// beside the front ones: there y stands in for it.
-#define TLV_USES(X, low_vowel, high_vowel, central_vowel) \
-  X(Stream, phone, "phone") \
-  X(Ptr, left, "seg_left_ptr") \
-  X(Ptr, right, "seg_right_ptr") \
-  X(Value, front, "phone.backness=front") \
-  X(Value, back, "phone.backness=back") \
-  X(Value, low, low_vowel) \
-  X(Value, high, high_vowel) \
-  X(Value, lab, "phone.place_of_artic=lab") \
-  X(Value, named_y, "phone.name=y") \
-  X(Value, named_H, central_vowel) \
-  X(Value, named_w, "phone.name=w") \
-  X(Value, named_l, "phone.name=l") \
-  X(Value, pause, "phone.name=#") \
-  X(TokenField, sr, "klatt_settings.sr") \
-  X(TokenField, tract, "klatt_settings.vocal_tract") \
-  X(Short, breath_factor, "breath_factor") \
-  X(Short, aspiration, "AH_aspiration") \
-  X(Short, AF, "AF_target") \
-  X(Short, AV, "AV_target") \
-  X(Short, TL, "TL_target") \
-  X(Table<AspirationReduction>, reductions, "aspiration_reduction")
-#define ENG_TLV_USES(X) TLV_USES(X, "phone.place_of_artic=low", "phone.place_of_artic=high", "phone.name=H")
-#define SPAN_TLV_USES(X) TLV_USES(X, "phone.height=low", "phone.height=high", "phone.name=y")
-RVM_USES(TLvUses, ENG_TLV_USES);
-RVM_USES(SpanTLvUses, SPAN_TLV_USES);
-
-// Breathiness lowers a consonant's aspiration and frication.
-template <class U>
-bool adjust_AH_AF_for_TLv_w(rvm::Rule& r, const U& u) {
-  Real f(u.breath_factor.get(r));
-  if (u.sr.get(r) == 8000 && u.tract.get(r) == 1) f = f * k(12500);
-  const auto next = [&] { return r.scan(u.right, u.phone, rvm::rightwards) && r.token_next(u.phone); };
-  const auto self = [&] { return r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone); };
-  if (u.aspiration.get(r) >= 1) {
-    using A = AspirationReduction;
-    const A::Row rows[] = {A::before_front_low, A::before_front,     A::before_central,
-                           A::before_pause,     A::before_high_back, A::other};
-    const A::Row row = rows[first_row(
-        [&] { return next() && r.is(u.front) && r.is(u.low); },
-        [&] { return next() && (r.is(u.front) || r.is(u.named_y) || r.is(u.named_H) || r.is(u.low)); },
-        [&] {
-          return next() && !r.is(u.back) && !r.is(u.lab) && !r.is(u.named_w) && !r.is(u.named_l) && !r.is(u.pause);
-        },
-        [&] { return self() && !r.is(u.lab) && next() && r.is(u.pause); },
-        [&] { return next() && r.is(u.back) && r.is(u.high); })];
-    const Real reduction = f * k(u.reductions[row].reduction);
-    u.aspiration.set(r, (Real(u.aspiration.get(r)) - reduction).to_int());
-  }
-  const int16_t af = u.AF.get(r);
-  if (af >= 1) {
-    if (u.AV.get(r) < 1) {
-      if (af >= 71)
-        u.AF.set(r, (Real(af) - f * k(3000)).to_int());
-      else if (af >= 65)
-        u.AF.set(r, (Real(af) - f * k(2000)).to_int());
-    } else {
-      u.TL.set(r, f.to_int());
-    }
-  }
-  return true;
-}
-
 #define GLOT_STOP_USES(X) \
   X(Ptr, left, "seg_left_ptr") \
   X(Streams, phrase_edge, "phrase_edge") \
@@ -398,36 +245,14 @@ bool eng_glot_stop(rvm::Rule& r, const GlotStopUses& u) {
   return true;
 }
 
-#define RELEASE_USES(X) \
-  X(Real, end, "seg_end_time") \
-  X(Real, next_end, "next_seg_end_time") \
-  X(Real, release_end, "release_end_time") \
-  X(Short, release_AV, "release_AV") \
-  X(Short, aspiration, "AH_aspiration")
-RVM_USES(ReleaseUses, RELEASE_USES);
-
-// The release of a final voiced stop or nasal lasts half the next
-// segment, at most 30 units.
-bool final_voiced_release(rvm::Rule& r, const ReleaseUses& u, rvm::ShortVar av, rvm::ShortVar ah) {
-  const int32_t n = (u.next_end.get(r) - u.end.get(r)).to_int();
-  const int32_t length = n <= 30 ? n / 2 : 30;
-  u.release_end.set(r, u.end.get(r) + Real(length));
-  u.release_AV.set(r, av.get());
-  return u.aspiration.set(r, ah.get());
-}
-
 }  // namespace
 }  // namespace acoustic
 
-using acoustic::adjust_AH_AF_for_TLv_w;
 using acoustic::adjust_eng_female_breathiness;
 using acoustic::do_eng_h_amps;
 using acoustic::do_h_amps;
 using acoustic::do_voice_bar;
 using acoustic::eng_glot_stop;
-using acoustic::final_voiced_release;
-using acoustic::modulate_nas_AV;
-using acoustic::modulate_noise;
 
 RVM_SHARED(do_eng_h_amps);
 RVM_SHARED(do_h_amps);
@@ -437,14 +262,7 @@ RVM_SHARED_DECL(word_initial_h_uk);
 constexpr ::rvm::SharedRule word_initial_h_uk_rule =
     ::rvm::shared_rule<acoustic::word_initial_h<acoustic::WordHUkUses>>("word_initial_h");
 RVM_SHARED(do_voice_bar);
-RVM_SHARED(modulate_nas_AV);
-RVM_SHARED(modulate_noise);
 RVM_SHARED(adjust_eng_female_breathiness);
-RVM_SHARED_AS(adjust_AH_AF_for_TLv_w, adjust_AH_AF_for_TLv_w<acoustic::TLvUses>);
-RVM_SHARED_DECL(adjust_AH_AF_for_TLv_w_span);
-constexpr ::rvm::SharedRule adjust_AH_AF_for_TLv_w_span_rule =
-    ::rvm::shared_rule<adjust_AH_AF_for_TLv_w<acoustic::SpanTLvUses>>("adjust_AH_AF_for_TLv_w");
 RVM_SHARED(eng_glot_stop);
-RVM_SHARED(final_voiced_release);
 
 }  // namespace enus61

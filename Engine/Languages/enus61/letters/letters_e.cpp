@@ -107,14 +107,14 @@ namespace {
 RVM_USES(EUses, E_USES);
 // The British program also gives eu and ew the glide after the letters of
 // new, dew and stew, where US English says the u alone.
-#define E_BRITISH_USES(X)                        \
-  E_USES(X)                                      \
-  X(Short, dialect, "dialect")                   \
-  X(Short, british, "variety_uk")                \
-  X(Text, eu_after_1, "e_rules.british_eu_1")    \
-  X(Text, eu_after_2, "e_rules.british_eu_2")    \
-  X(Text, eu_after_3, "e_rules.british_eu_3")    \
-  X(Text, eu_after_4, "e_rules.british_eu_4")
+#define E_BRITISH_USES(X)                                 \
+  E_USES(X)                                               \
+  X(Short, dialect, "dialect")                            \
+  X(Short, british, "variety_uk")                         \
+  X(Text, eu_after_n, "e_rules.british_eu_after_n")       \
+  X(Text, eu_after_pair, "e_rules.british_eu_after_pair") \
+  X(Text, eu_after_d, "e_rules.british_eu_after_d")       \
+  X(Text, eu_after_t, "e_rules.british_eu_after_t")
 RVM_USES(EBritishUses, E_BRITISH_USES);
 
 template <class U>
@@ -391,7 +391,7 @@ bool e_rules(rvm::Rule& r, const U& u) {
         // carried.)
         if constexpr (std::is_same_v<U, EBritishUses>) {
           if (u.dialect.get(r) == u.british.get(r))
-            for (const Text* t : {&u.eu_after_1, &u.eu_after_2, &u.eu_after_3, &u.eu_after_4})
+            for (const Text* t : {&u.eu_after_n, &u.eu_after_pair, &u.eu_after_d, &u.eu_after_t})
               if (l.beforef() && text(*t)) return put(u.phone_y_u);
         }
         return put(u.phone_u);

@@ -131,7 +131,7 @@ RVM_USES(GaUses, GA_USES);
 // a reduced vowel; it reads the word's edges, and its own reduction's two
 // reduced vowels.
 #define BRITISH_GA_USES(X) \
-  GA_READS(X) X(Text, red_a, "reduce.r0") X(Text, red_b, "reduce.r1") X(Stream, word, "word")
+  GA_READS(X) X(Text, red_a, "reduce.x") X(Text, red_b, "reduce.X") X(Stream, word, "word")
 RVM_USES(BritishGaUses, BRITISH_GA_USES);
 
 template <class Uses>

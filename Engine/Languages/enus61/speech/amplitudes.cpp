@@ -1,11 +1,13 @@
-// The segment's targets become the synthesizer's tracks: formants and
-// bandwidths over the phone, the nasal pole and zero, then the source (the
+// The source of the US English segment on the synthesizer's tracks (the
 // amplitudes of voicing, aspiration, tilt and frication, the open quotient
 // and diplophonia) of a sonorant or an obstruent, and the creak of a vowel
-// with a glottal onset.
+// with a glottal onset (the formants, bandwidths, nasal pole and zero and
+// the frication amplitudes are the common folder's,
+// common/acoustic/amplitudes.cpp).
 #include <cstdint>
 
-#include "Engine/Languages/enus61/acoustic/tracks.h"
+#include "Engine/Languages/common/acoustic/source_steps.h"
+#include "Engine/Languages/common/acoustic/tracks.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_dur.h"
@@ -19,6 +21,7 @@ namespace enus61 {
 namespace speech {
 namespace {
 
+using lang_common::acoustic::put_track;
 using rvm::Real;
 
 constexpr Real ms(int32_t n) { return Real(n); }
@@ -41,13 +44,6 @@ Real time_of(rvm::Rule& r, const U& u, const P& at) {
   return u.start.get(r) - Real(n.get());
 }
 
-// A value on a track over [t0, t1] (a point when the two are equal).
-void put_track(rvm::Rule& r, int32_t track, int32_t value, Real t0, Real t1) {
-  r.submit_interval(track, value, t0.word(), t1.word());
-}
-void put_track(rvm::Rule& r, const rvm::use::Short& track, int32_t value, Real t0, Real t1) {
-  put_track(r, track.get(r), value, t0, t1);
-}
 
 // The phone right after the segment (across marks), or the segment itself.
 template <class U>
@@ -104,123 +100,6 @@ void son_source(rvm::Rule& r, const U& u) {
 
 }  // namespace
 
-// insert_acoustic_vals(): the whole segment, formants first.
-#define INSERT_USES(X)                     \
-  X(Stream, phone, "phone")                \
-  X(Value, son, "phone.sonority=son")      \
-  X(Ptr, left, "seg_left_ptr")             \
-  X(Real, start, "seg_start_time")         \
-  X(Real, end, "seg_end_time")             \
-  X(Short, F1s, "F1_start")                \
-  X(Short, F1e, "F1_end")                  \
-  X(Short, F2s, "F2_start")                \
-  X(Short, F2e, "F2_end")                  \
-  X(Short, F3s, "F3_start")                \
-  X(Short, F3e, "F3_end")                  \
-  X(Short, F4s, "F4_start")                \
-  X(Short, F4e, "F4_end")                  \
-  X(Short, F5s, "F5_start")                \
-  X(Short, F5e, "F5_end")                  \
-  X(Short, B1, "B1_target")                \
-  X(Short, B2, "B2_target")                \
-  X(Short, B3, "B3_target")                \
-  X(Short, B4, "B4_target")                \
-  X(Short, B5, "B5_target")                \
-  X(Short, F1_track, "F1_track")           \
-  X(Short, F2_track, "F2_track")           \
-  X(Short, F3_track, "F3_track")           \
-  X(Short, F4_track, "F4_track")           \
-  X(Short, F5_track, "F5_track")           \
-  X(Short, B1_track, "B1_track")           \
-  X(Short, B2_track, "B2_track")           \
-  X(Short, B3_track, "B3_track")           \
-  X(Short, B4_track, "B4_track")           \
-  X(Short, B5_track, "B5_track")           \
-  X(Rule, doF, "doF")                      \
-  X(Rule, ftz_ftp, "do_FTZ_FTP")           \
-  X(Rule, son_amps, "do_son_amps")         \
-  X(Rule, non_son_amps, "do_non_son_amps") \
-  X(Rule, release, "do_release")
-RVM_USES(InsertUses, INSERT_USES);
-
-bool insert_acoustic_vals(rvm::Rule& r, const InsertUses& u) {
-  const rvm::use::Short* formants[5][3] = {{&u.F1_track, &u.F1s, &u.F1e},
-                                           {&u.F2_track, &u.F2s, &u.F2e},
-                                           {&u.F3_track, &u.F3s, &u.F3e},
-                                           {&u.F4_track, &u.F4s, &u.F4e},
-                                           {&u.F5_track, &u.F5s, &u.F5e}};
-  for (const auto& f : formants) {
-    const rvm::ShortVar track = r.short_local(f[0]->get(r)), on = r.short_local(f[1]->get(r)),
-                        off = r.short_local(f[2]->get(r));
-    r.call(u.doF, track, on, off);
-  }
-  // Bandwidths hold over the whole phone, through the voice filter.
-  const rvm::use::Short* bandwidths[5][2] = {
-      {&u.B1_track, &u.B1}, {&u.B2_track, &u.B2}, {&u.B3_track, &u.B3}, {&u.B4_track, &u.B4}, {&u.B5_track, &u.B5}};
-  for (const auto& b : bandwidths) {
-    const int32_t track = b[0]->get(r);
-    put_track(r, track, r.native(acoustic::filter_endpoint, track, b[1]->get(r)), u.start.get(r), u.end.get(r));
-  }
-  r.call(u.ftz_ftp);
-  const bool sonorant = r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.son);
-  r.call(sonorant ? u.son_amps : u.non_son_amps);
-  r.call(u.release);
-  return true;
-}
-
-// do_FTZ_FTP(): the nasal pole over the phone; the nasal zero over the
-// phone, or as one point in the middle of a nasal consonant.
-#define FTZ_USES(X)                          \
-  X(Stream, phone, "phone")                  \
-  X(Value, nas, "phone.manner_of_artic=nas") \
-  X(Value, con, "phone.class=con")           \
-  X(Ptr, left, "seg_left_ptr")               \
-  X(Ptr, right, "seg_right_ptr")             \
-  X(Real, start, "seg_start_time")           \
-  X(Real, end, "seg_end_time")               \
-  X(Real, duration, "seg_duration")          \
-  X(Short, pole, "nasal_pole_target")        \
-  X(Short, zero, "nasal_zero_target")        \
-  X(Rule, doFNP, "doFNP")                    \
-  X(Rule, doFNZ, "doFNZ")
-RVM_USES(FtzUses, FTZ_USES);
-
-bool do_FTZ_FTP(rvm::Rule& r, const FtzUses& u) {
-  const rvm::ShortVar pole = r.short_local(u.pole.get(r)), zero = r.short_local(u.zero.get(r));
-  r.call(u.doFNP, pole, u.start, u.end, u.left, u.right);
-  const bool nasal = r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.nas) && r.is(u.con);
-  if (nasal) {
-    const rvm::RealVar mid = r.real_local(u.start.get(r) + u.duration.get(r) * Real::raw(5000));
-    r.call(u.doFNZ, zero, mid, mid, u.left, u.left);
-  } else {
-    r.call(u.doFNZ, zero, u.start, u.end, u.left, u.right);
-  }
-  return true;
-}
-
-// do_fric_amps(a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right).
-#define FRIC_USES(X)               \
-  X(Short, A1F_track, "A1F_track") \
-  X(Short, A2F_track, "A2F_track") \
-  X(Short, A3F_track, "A3F_track") \
-  X(Short, A4F_track, "A4F_track") \
-  X(Short, A5F_track, "A5F_track") \
-  X(Short, AB_track, "AB_track")   \
-  X(Rule, doAF, "doAF")
-RVM_USES(FricUses, FRIC_USES);
-
-bool do_fric_amps(rvm::Rule& r, const FricUses& u, rvm::ShortVar a1f, rvm::ShortVar a2f, rvm::ShortVar a3f,
-                  rvm::ShortVar a4f, rvm::ShortVar a5f, rvm::ShortVar ab, rvm::ShortVar af, rvm::RealVar t0,
-                  rvm::RealVar t1, rvm::PtrVar left, rvm::PtrVar right) {
-  const std::pair<const rvm::use::Short*, rvm::ShortVar> parallel[] = {
-      {&u.A1F_track, a1f}, {&u.A2F_track, a2f}, {&u.A3F_track, a3f},
-      {&u.A4F_track, a4f}, {&u.A5F_track, a5f}, {&u.AB_track, ab}};
-  for (const auto& [track, value] : parallel)
-    put_track(r, *track, value.get(), t0.get(), t1.get());
-  r.call(u.doAF, af, t0, t1, left, right);
-  return true;
-}
-
 // do_son_amps(): voicing of a nucleus from its acoustic onset to its
 // offset, or of another sonorant over the phone; no frication; the source.
 // A sonorant always holds its own tilt and aspiration (the breathy ones, or
@@ -229,45 +108,10 @@ bool do_fric_amps(rvm::Rule& r, const FricUses& u, rvm::ShortVar a1f, rvm::Short
 // vowel and sonorant before the stop, back to the start of the utterance,
 // and an h's aspiration would fade in over the sonorants before it and out
 // over the vowel after it, which then sounds breathy and blurs the h.
-#define SON_AMPS_USES(X)                             \
-  X(Stream, phone, "phone")                          \
-  X(Stream, ms, "Ms")                                \
-  X(Value, con, "phone.class=con")                   \
-  X(Value, vow, "phone.class=vow")                   \
-  X(Value, tvoic, "phone.transition=tvoic")          \
-  X(Value, glot, "phone.after=glot")                 \
-  X(Ptr, left, "seg_left_ptr")                       \
-  X(Ptr, right, "seg_right_ptr")                     \
-  X(Ptr, prev_right, "prev_seg_right_ptr")           \
-  X(Ptr, nuc_start, "nuc_start_ptr")                 \
-  X(Ptr, nuc_end, "nuc_end_ptr")                     \
-  X(Ptr, ac_start, "ac_nuc_start_ptr")               \
-  X(Ptr, ac_end, "ac_nuc_end_ptr")                   \
-  X(Ptr, prev_ac_end, "prev_ac_nuc_end_ptr")         \
-  X(Ptr, prev_nuc_end, "prev_nuc_end_ptr")           \
-  X(Real, start, "seg_start_time")                   \
-  X(Real, end, "seg_end_time")                       \
-  X(Real, prev_end, "prev_seg_end_time")             \
-  X(Short, position, "syll_position")                \
-  X(Short, in_nucleus, "in_nucleus")                 \
-  X(TokenField, breathi, "klatt_settings.breathi")   \
-  X(TokenField, tract, "klatt_settings.vocal_tract") \
-  X(TokenField, diplo, "klatt_settings.diplo")       \
-  X(Short, av_start, "nuc_av_start")                 \
-  X(Short, av_end, "nuc_av_end")                     \
-  X(Short, AV, "AV_target")                          \
-  X(Short, AH, "AH_target")                          \
-  X(Short, TL, "TL_target")                          \
-  X(Short, OQ, "oq_val")                             \
-  X(Short, nas_done, "nas_AV_done")                  \
-  X(Short, AH_track, "AH_track")                     \
-  X(Short, TL_track, "TL_track")                     \
-  X(Short, OQ_track, "OQ_track")                     \
-  X(Short, DI_track, "DI_track")                     \
-  X(Rule, nuc_AV, "get_nuc_AV")                      \
-  X(Rule, doAV, "doAV")                              \
-  X(Rule, fric_amps, "do_fric_amps")                 \
-  X(Rule, glot_onset, "do_glot_onset")
+#define SON_AMPS_USES(X)                   \
+  SONORANT_AMPLITUDE_SHARED_USES(X)        \
+  X(Ptr, prev_right, "prev_seg_right_ptr") \
+  X(Short, OQ, "oq_val")
 RVM_USES(SonAmpsUses, SON_AMPS_USES);
 
 bool do_son_amps(rvm::Rule& r, const SonAmpsUses& u) {
@@ -423,21 +267,10 @@ bool do_non_son_amps(rvm::Rule& r, const NonSonAmpsUses& u) {
 // do_glot_onset(): a creaky onset, DI 100 and a third of the open
 // quotient, that the synthesizer's interpolation fades into the voice's
 // own values.
-#define GLOT_ONSET_USES(X)                     \
-  X(Stream, phone, "phone")                    \
-  X(Stream, ms, "Ms")                          \
-  X(Value, glot, "phone.after=glot")           \
-  X(Text, glot_prev, "glot_prev_lit")          \
-  X(Ptr, left, "seg_left_ptr")                 \
-  X(Ptr, right, "seg_right_ptr")               \
-  X(Ptr, sent_start, "sent_start_ptr")         \
-  X(Real, start, "seg_start_time")             \
-  X(Real, end, "seg_end_time")                 \
-  X(Real, next_end, "next_seg_end_time")       \
-  X(TokenField, diplo, "klatt_settings.diplo") \
-  X(Short, OQ, "oq_val")                       \
-  X(Short, OQ_track, "OQ_track")               \
-  X(Short, DI_track, "DI_track")
+#define GLOT_ONSET_USES(X)            \
+  GLOTTAL_ONSET_SHARED_USES(X)        \
+  X(Text, glot_prev, "glot_prev_lit") \
+  X(Short, OQ, "oq_val")
 RVM_USES(GlotOnsetUses, GLOT_ONSET_USES);
 
 bool do_glot_onset(rvm::Rule& r, const GlotOnsetUses& u) {
@@ -488,16 +321,10 @@ bool do_glot_onset(rvm::Rule& r, const GlotOnsetUses& u) {
 
 }  // namespace speech
 
-using speech::do_fric_amps;
-using speech::do_FTZ_FTP;
 using speech::do_glot_onset;
 using speech::do_non_son_amps;
 using speech::do_son_amps;
-using speech::insert_acoustic_vals;
 
-RVM_SHARED_LOCALS(insert_acoustic_vals, 16);
-RVM_SHARED_LOCALS(do_FTZ_FTP, 4);
-RVM_SHARED(do_fric_amps);
 RVM_SHARED_LOCALS(do_son_amps, 32);
 RVM_SHARED_LOCALS(do_non_son_amps, 48);
 RVM_SHARED_LOCALS(do_glot_onset, 8);

@@ -1,23 +1,21 @@
-// What the consonant duration rules share: the context of the consonant C
-// between phone_start_ptr and phone_end_ptr as their decision tables read
-// it: the phones around it (P before it, P-1 before that, N after it, N+1
-// after that; a test on a phone that is not there does not hold), the
-// boundaries at its edges, and the rows themselves (a group row holds once
-// its leading condition holds, and then one of its own rows, the last of
-// which always holds, gives the value). Each rule lists its own uses.
+// What the English consonant duration rules share: the shapes of their
+// value tables, and the context of the consonant C with the decision rows
+// that every program's consonant rules read (the common folder's
+// speech/consonant_context.h). Each rule lists its own uses.
 #pragma once
 
 #include <functional>
 #include <initializer_list>
 #include <span>
 
+#include "Engine/Languages/common/speech/consonant_context.h"
 #include "Engine/Languages/enus61/speech/speech_rules.h"
 
 namespace enus61::speech {
 
 // The value tables of the consonant rules (speech/consonants.data): a
-// duration (ms) for each row a rule names by its case.
-#define CONS_MS_COLUMN(C) C(value, ms)
+// duration (ms) for each row a rule names by its case (CONS_MS_COLUMN,
+// the common folder's).
 #define L_DUR_ROWS(R)                                                                                        \
   R(word_initial_after_obstruent_or_pause, "word_initial_after_obstruent_or_pause")                          \
   R(word_initial, "word_initial")                                                                            \
@@ -49,12 +47,6 @@ RVM_TABLE(WDur, CONS_MS_COLUMN, W_DUR_ROWS);
   R(morph_initial_after_stop_or_fricative, "morph_initial_after_stop_or_fricative")                          \
   R(otherwise, "otherwise")
 RVM_TABLE(YDur, CONS_MS_COLUMN, Y_DUR_ROWS);
-#define H_DUR_ROWS(R)                                                                                        \
-  R(no_word, "no_word")                                                                                      \
-  R(stressed, "stressed")                                                                                    \
-  R(reduced_word, "reduced_word")                                                                            \
-  R(otherwise, "otherwise")
-RVM_TABLE(HDur, CONS_MS_COLUMN, H_DUR_ROWS);
 #define FLAP_COLUMNS(C) C(value, ms) C(value, burst)
 #define FLAP_ROWS(R) R(flap, "flap")
 RVM_TABLE(FlapDur, FLAP_COLUMNS, FLAP_ROWS);
@@ -346,115 +338,141 @@ RVM_TABLE(NasalnDur, CONS_MS_COLUMN, NASAL_n_DUR_ROWS);
   R(otherwise, "otherwise")
 RVM_TABLE(NasalGDur, CONS_MS_COLUMN, NASAL_G_DUR_ROWS);
 
-// A condition of a row: a test of the chart around C.
+// The context of the consonant and its decision rows (the common
+// folder's speech/consonant_context.h).
+using lang_common::speech::after_next;
+using lang_common::speech::Around;
+using lang_common::speech::AtC;
+using lang_common::speech::AtN;
+using lang_common::speech::AtN1;
+using lang_common::speech::AtP;
+using lang_common::speech::AtP1;
+using lang_common::speech::ConsRow;
+using lang_common::speech::kC;
+using lang_common::speech::kN;
+using lang_common::speech::kN1;
+using lang_common::speech::kP;
+using lang_common::speech::kP1;
+using lang_common::speech::pick;
 using rvm::when;
 
-// A row of a consonant's decision list: its value, or, for a group row,
-// its own rows.
-struct ConsRow {
-  rvm::Pred lead;
-  int32_t value = 0;
-  std::initializer_list<rvm::Row<int32_t>> group{};
-};
+// What the t durations of US and UK English both read.
+#define STOP_T_DUR_SHARED_USES(X)                   \
+  X(Stream, phone, "phone")                         \
+  X(Stream, word_stream, "word")                    \
+  X(Field, stress, "phone.stress")                  \
+  X(Value, con, "phone.class=con")                  \
+  X(Value, voic, "phone.voicing=voic")              \
+  X(Value, stop, "phone.manner_of_artic=stop")      \
+  X(Value, fric, "phone.manner_of_artic=fric")      \
+  X(Value, nas, "phone.manner_of_artic=nas")        \
+  X(Value, name_pause, "phone.name=#")              \
+  X(Text, phone_t, "speech.phone_t")                \
+  X(Text, phone_n, "speech.phone_n")                \
+  X(Text, phone_s, "speech.phone_s")                \
+  X(Text, phone_k, "speech.phone_k")                \
+  X(Text, phone_d, "speech.phone_d")                \
+  X(Text, phone_r, "speech.phone_r")                \
+  X(Text, phone_p, "speech.phone_p")                \
+  X(Text, phone_b, "speech.phone_b")                \
+  X(Text, phone_G, "speech.phone_G")                \
+  X(Text, phone_g, "speech.phone_g")                \
+  X(Text, phone_S, "speech.phone_S")                \
+  X(Streams, word_edge, "speech.word_edge")         \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
+  X(Ptr, phone_start, "phone_start_ptr")            \
+  X(Ptr, phone_end, "phone_end_ptr")                \
+  X(Ptr, block_start, "block_start_ptr")            \
+  X(Real, cons_dur, "cons_dur")                     \
+  X(Short, burst_dur, "burst_dur")                  \
+  X(Short, unstressed, "unstressed_syll")           \
+  X(Short, yes, "yes")
 
-// The value of the first row that holds; fallback when none does.
-inline int32_t pick(rvm::Rule& r, std::initializer_list<ConsRow> rows, int32_t fallback = 0) {
-  static const rvm::Place nowhere = [] { return true; };
-  for (const ConsRow& row : rows) {
-    if (!row.lead(r, nowhere)) continue;
-    if (row.group.size() == 0) return row.value;
-    for (const rvm::Row<int32_t>& sub : row.group)
-      if (sub.when(r, nowhere)) return sub.value;
-    return fallback;
-  }
-  return fallback;
-}
+// What the d durations of US and UK English both read.
+#define STOP_D_DUR_SHARED_USES(X)                   \
+  X(Stream, phone, "phone")                         \
+  X(Field, stress, "phone.stress")                  \
+  X(Value, vow, "phone.class=vow")                  \
+  X(Value, con, "phone.class=con")                  \
+  X(Value, voic, "phone.voicing=voic")              \
+  X(Value, son, "phone.sonority=son")               \
+  X(Value, stop, "phone.manner_of_artic=stop")      \
+  X(Value, nas, "phone.manner_of_artic=nas")        \
+  X(Value, alv, "phone.place_of_artic=alv")         \
+  X(Text, phone_t, "speech.phone_t")                \
+  X(Text, phone_n, "speech.phone_n")                \
+  X(Text, phone_d, "speech.phone_d")                \
+  X(Text, phone_l, "speech.phone_l")                \
+  X(Text, phone_Z, "speech.phone_Z")                \
+  X(Streams, word_edge, "speech.word_edge")         \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
+  X(Ptr, phone_start, "phone_start_ptr")            \
+  X(Ptr, phone_end, "phone_end_ptr")                \
+  X(Ptr, word_start, "word_start_ptr")              \
+  X(Ptr, word_end, "word_end_ptr")                  \
+  X(Real, cons_dur, "cons_dur")                     \
+  X(Short, burst_dur, "burst_dur")                  \
+  X(Short, word_stress, "word_stress")              \
+  X(Short, syll_stress, "syll_stress")
 
-// The places around C that a test reads: P, P-1, N, N+1 and C itself,
-// each a type of its own, so that a rule that reads only P binds no
-// handle of N.
-struct AtP {};
-struct AtP1 {};
-struct AtN {};
-struct AtN1 {};
-struct AtC {};
-inline constexpr AtP kP{};
-inline constexpr AtP1 kP1{};
-inline constexpr AtN kN{};
-inline constexpr AtN1 kN1{};
-inline constexpr AtC kC{};
+// What the n durations of US and UK English both read.
+#define NASAL_n_DUR_SHARED_USES(X)                  \
+  X(Stream, phone, "phone")                         \
+  X(Stream, word_stream, "word")                    \
+  X(Field, stress, "phone.stress")                  \
+  X(Value, vow, "phone.class=vow")                  \
+  X(Value, con, "phone.class=con")                  \
+  X(Value, voic, "phone.voicing=voic")              \
+  X(Value, stop, "phone.manner_of_artic=stop")      \
+  X(Value, fric, "phone.manner_of_artic=fric")      \
+  X(Value, glid, "phone.manner_of_artic=glid")      \
+  X(Value, tense, "phone.manner_of_artic=tense")    \
+  X(Value, name_y, "phone.name=y")                  \
+  X(Value, name_x, "phone.name=x")                  \
+  X(Value, name_X, "phone.name=X")                  \
+  X(Value, name_w, "phone.name=w")                  \
+  X(Text, phone_t, "speech.phone_t")                \
+  X(Text, phone_n, "speech.phone_n")                \
+  X(Text, phone_s, "speech.phone_s")                \
+  X(Text, phone_d, "speech.phone_d")                \
+  X(Streams, word_edge, "speech.word_edge")         \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
+  X(Ptr, phone_start, "phone_start_ptr")            \
+  X(Ptr, phone_end, "phone_end_ptr")                \
+  X(Real, cons_dur, "cons_dur")
 
-// The consonant's surroundings, over the view of the body that reads them:
-// a method reads only the handles it names, which that body then lists
-// (phone and the pointers for the places, the phone literals for named, stress, the
-// scratch globals for unstressed, word_stress and syll_stress, cons_dur
-// and burst_dur for set and burst, block_start for at_block_start).
-template <class U>
-struct Around {
-  rvm::Rule& r;
-  const U& u;
+// What the S durations of US and UK English both read.
+#define FRIC_S_DUR_SHARED_USES(X)                   \
+  X(Stream, phone, "phone")                         \
+  X(Value, con, "phone.class=con")                  \
+  X(Value, son, "phone.sonority=son")               \
+  X(Value, stop, "phone.manner_of_artic=stop")      \
+  X(Value, fric, "phone.manner_of_artic=fric")      \
+  X(Value, nas, "phone.manner_of_artic=nas")        \
+  X(Text, phone_t, "speech.phone_t")                \
+  X(Text, phone_r, "speech.phone_r")                \
+  X(Text, phone_y, "speech.phone_y")                \
+  X(Streams, word_edge, "speech.word_edge")         \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
+  X(Ptr, phone_start, "phone_start_ptr")            \
+  X(Ptr, phone_end, "phone_end_ptr")                \
+  X(Real, cons_dur, "cons_dur")
 
-  // The scan at P (leftwards), P-1, N, N+1 (rightwards); false when there
-  // is no such phone.
-  bool P() const { return r.scan(u.phone_start, u.phone, rvm::leftwards, rvm::unfenced) && r.token_next(u.phone); }
-  bool P1() const { return P() && r.over_token() && r.token_next(u.phone); }
-  bool N() const { return r.scan(u.phone_end, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone); }
-  bool N1() const { return N() && r.over_token() && r.token_next(u.phone); }
-  bool C() const { return r.scan(u.phone_start, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone); }
-  bool at(AtP) const { return P(); }
-  bool at(AtP1) const { return P1(); }
-  bool at(AtN) const { return N(); }
-  bool at(AtN1) const { return N1(); }
-  bool at(AtC) const { return C(); }
+// A stop or a fricative at the place (the nasal and fricative rules' test).
+template <class U, class Place>
+bool stop_or_fric(const Around<U>& a, Place at) { return a.is(at, a.u.stop) || a.is(at, a.u.fric); }
 
-  // Tests on one of them: a one-byte value, a phone literal, a field.
-  template <class Place>
-  bool is(Place place, const rvm::use::Value& v) const { return at(place) && r.is(v); }
-  template <class Place>
-  bool named(Place place, const rvm::use::Text& t) const { return at(place) && r.text(t); }
-  template <class Place>
-  bool named_any(Place place, std::initializer_list<const rvm::use::Text*> ts) const {
-    for (const rvm::use::Text* t : ts)
-      if (named(place, *t)) return true;
-    return false;
-  }
-  template <class Place>
-  bool stress(Place place, int32_t n) const { return at(place) && r.field_eq(u.stress, n); }
-  // A phone that is there and is not v.
-  template <class Place>
-  bool is_not(Place place, const rvm::use::Value& v) const { return at(place) && !r.is(v); }
-
-  // A boundary of every stream of the list at C's end (moving right over
-  // marks only) or at its start (moving left).
-  bool boundary(const rvm::use::Ptr& from, rvm::Dir d, const rvm::use::Streams& list) const {
-    return r.scan(from, u.phone, d, rvm::unfenced) && r.scan_to_boundary(list);
-  }
-  bool after(const rvm::use::Streams& list) const { return boundary(u.phone_end, rvm::rightwards, list); }
-  bool before(const rvm::use::Streams& list) const { return boundary(u.phone_start, rvm::leftwards, list); }
-  // C's end (start) is itself a boundary of the stream.
-  bool end_on(int32_t stream) const { return r.scan(u.phone_end, stream, rvm::rightwards, rvm::unfenced); }
-  bool start_on(int32_t stream) const { return r.scan(u.phone_start, stream, rvm::rightwards, rvm::unfenced); }
-  // C starts the stretch being processed: only marks between it and
-  // block_start_ptr.
-  bool at_block_start() const {
-    if (u.block_start.get(r) == 0) return false;
-    if (r.same(u.phone_start, u.block_start)) return true;
-    return r.scan(u.block_start, u.phone, rvm::rightwards, rvm::unfenced) && r.at(u.phone_start);
-  }
-  bool unstressed() const { return u.unstressed.get(r) == u.yes.get(r); }
-  int16_t word_stress() const { return u.word_stress.get(r); }
-  int16_t syll_stress() const { return u.syll_stress.get(r); }
-
-  bool set(int32_t ms) const { return u.cons_dur.set(r, rvm::Real(ms)); }
-  bool burst(int32_t ms) const { return u.burst_dur.set(r, ms); }
-};
-template <class U>
-Around(rvm::Rule&, const U&) -> Around<U>;
-
-// A boundary of the list right after N.
-template <class U>
-bool after_next(const Around<U>& a, const rvm::use::Streams& list) {
-  return a.N() && a.r.over_token() && a.r.scan_to_boundary(list);
-}
+// What the y durations of US and UK English both read.
+#define Y_DUR_SHARED_USES(X)                        \
+  X(Stream, phone, "phone")                         \
+  X(Value, con, "phone.class=con")                  \
+  X(Value, son, "phone.sonority=son")               \
+  X(Value, fric, "phone.manner_of_artic=fric")      \
+  X(Value, name_pause, "phone.name=#")              \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
+  X(Streams, morph_edge, "speech.morph_edge")       \
+  X(Ptr, phone_start, "phone_start_ptr")            \
+  X(Ptr, phone_end, "phone_end_ptr")                \
+  X(Real, cons_dur, "cons_dur")
 
 }  // namespace enus61::speech

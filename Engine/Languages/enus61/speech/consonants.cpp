@@ -106,27 +106,4 @@ bool eng_cons_durs(rvm::Rule& r, const ConsDursUses& u, rvm::PtrVar from, rvm::P
 }
 RVM_SHARED_LOCALS(eng_cons_durs, 2);
 
-// insert_burst_dur(): the burst, a segment of its own from a new mark of
-// the Ms stream to the stop's end; the stop's phone records its length.
-#define BURST_USES(X)                    \
-  X(Stream, ms, "Ms")                    \
-  X(Field, duration, "phone.duration")   \
-  X(Ptr, phone_start, "phone_start_ptr") \
-  X(Ptr, phone_end, "phone_end_ptr")     \
-  X(Ptr, burst_start, "burst_start_ptr") \
-  X(Short, burst_dur, "burst_dur")       \
-  X(Short, burst_kind, "seg_kind_burst") \
-  X(Rule, insert_dur, "insert_dur")
-RVM_USES(BurstUses, BURST_USES);
-
-bool insert_burst_dur(rvm::Rule& r, const BurstUses& u) {
-  // The mark: on the Ms stream, right before the stop's end; the segment
-  // the burst gets is the only token after it.
-  r.new_mark_before(u.ms, u.phone_end, u.burst_start);
-  const rvm::RealVar ms = r.real_local(rvm::Real(u.burst_dur.get(r)));
-  r.call(u.insert_dur, ms, u.burst_start, u.phone_end, u.burst_kind);
-  return r.mark(u.duration, u.burst_dur.get(r), u.phone_start, u.phone_end);
-}
-RVM_SHARED_LOCALS(insert_burst_dur, 1);
-
 }  // namespace enus61::speech

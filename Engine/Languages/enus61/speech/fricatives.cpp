@@ -8,8 +8,6 @@ namespace {
 template <class U, class Place>
 bool non_son_con(const Around<U>& a, Place at) { return a.is(at, a.u.con) && a.is_not(at, a.u.son); }
 template <class U, class Place>
-bool stop_or_fric(const Around<U>& a, Place at) { return a.is(at, a.u.stop) || a.is(at, a.u.fric); }
-template <class U, class Place>
 bool voiceless_stop(const Around<U>& a, Place at) { return a.is_not(at, a.u.voic) && a.is(at, a.u.stop); }
 // A boundary of the list at the start of P (leftwards from it), or at the
 // end of N+1 (rightwards from it).
@@ -273,26 +271,13 @@ bool eng_ph_z_dur(rvm::Rule& r, const FriczDurUses& u) {
 }
 RVM_SHARED(eng_ph_z_dur);
 
-#define FRIC_S_DUR_USES(X)                          \
-  X(Stream, phone, "phone")                         \
-  X(Value, con, "phone.class=con")                  \
-  X(Value, voic, "phone.voicing=voic")              \
-  X(Value, son, "phone.sonority=son")               \
-  X(Value, stop, "phone.manner_of_artic=stop")      \
-  X(Value, fric, "phone.manner_of_artic=fric")      \
-  X(Value, nas, "phone.manner_of_artic=nas")        \
-  X(Text, phone_t, "speech.phone_t")                \
-  X(Text, phone_r, "speech.phone_r")                \
-  X(Text, phone_y, "speech.phone_y")                \
-  X(Text, pause, "speech.pause")                    \
-  X(Streams, word_edge, "speech.word_edge")         \
-  X(Streams, syllable_edge, "speech.syllable_edge") \
-  X(Ptr, phone_start, "phone_start_ptr")            \
-  X(Ptr, phone_end, "phone_end_ptr")                \
-  X(Real, cons_dur, "cons_dur")                     \
-  X(Short, word_stress, "word_stress")              \
-  X(Short, syll_stress, "syll_stress")              \
-  X(Table<SScale>, S_scale, "S_scale")              \
+#define FRIC_S_DUR_USES(X)             \
+  FRIC_S_DUR_SHARED_USES(X)            \
+  X(Value, voic, "phone.voicing=voic") \
+  X(Text, pause, "speech.pause")       \
+  X(Short, word_stress, "word_stress") \
+  X(Short, syll_stress, "syll_stress") \
+  X(Table<SScale>, S_scale, "S_scale") \
   X(Table<FricSDur>, S_ms, "S_dur_ms")
 RVM_USES(FricSDurUses, FRIC_S_DUR_USES);
 

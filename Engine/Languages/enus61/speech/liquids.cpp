@@ -1,6 +1,6 @@
 // The durations of the liquids and glides by the phones and boundaries
-// before them, and of an h that the phrase rules folded into the phone
-// after it (the transition before that phone is the h).
+// before them (that of an h the phrase rules folded into the phone after
+// it is the common folder's get_h_dur).
 #include "Engine/Languages/enus61/speech/consonant.h"
 
 namespace enus61::speech {
@@ -103,20 +103,11 @@ bool eng_ph_w_dur(rvm::Rule& r, const WDurUses& u) {
 }
 RVM_SHARED(eng_ph_w_dur);
 
-#define Y_DUR_USES(X)                               \
-  X(Stream, phone, "phone")                         \
-  X(Value, con, "phone.class=con")                  \
-  X(Value, son, "phone.sonority=son")               \
-  X(Value, stop, "phone.manner_of_artic=stop")      \
-  X(Value, fric, "phone.manner_of_artic=fric")      \
-  X(Value, name_pause, "phone.name=#")              \
-  X(Text, phone_u, "speech.phone_u")                \
-  X(Streams, syllable_edge, "speech.syllable_edge") \
-  X(Streams, morph_edge, "speech.morph_edge")       \
-  X(Ptr, phone_start, "phone_start_ptr")            \
-  X(Ptr, phone_end, "phone_end_ptr")                \
-  X(Real, cons_dur, "cons_dur")                     \
-  X(Short, word_stress, "word_stress")              \
+#define Y_DUR_USES(X)                          \
+  Y_DUR_SHARED_USES(X)                         \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Text, phone_u, "speech.phone_u")           \
+  X(Short, word_stress, "word_stress")         \
   X(Table<YDur>, y_ms, "y_dur_ms")
 RVM_USES(YDurUses, Y_DUR_USES);
 
@@ -133,36 +124,5 @@ bool eng_ph_y_dur(rvm::Rule& r, const YDurUses& u) {
   }));
 }
 RVM_SHARED(eng_ph_y_dur);
-
-// get_h_dur(from, to, dur): the h by the stress of the phone after it and
-// of its word; from is not read.
-#define H_DUR_USES(X)                       \
-  X(Stream, phone, "phone")                 \
-  X(Stream, word_stream, "word")            \
-  X(Field, stress, "phone.stress")          \
-  X(Field, word_level, "word.stress_level") \
-  X(Short, language, "current_language")    \
-  X(Short, german, "lang_german")           \
-  X(Table<HDur>, h_ms, "h_dur_ms")
-RVM_USES(HDurUses, H_DUR_USES);
-
-bool get_h_dur(rvm::Rule& r, const HDurUses& u, rvm::PtrVar, rvm::PtrVar to, rvm::IntVar dur) {
-  const rvm::PtrVar word = r.ptr_local();
-  const auto& H = u.h_ms;
-  // 1. the word at or before to
-  uint32_t token = 0;
-  if (to.get() != 0 && r.pointer_to_context_if_any(to, u.word_stream, rvm::leftwards, word))
-    token = r.step(word.get(), u.word_stream);
-  if (!rvm::is_token(token)) return dur.set(r, H[HDur::no_word].ms);
-  const int32_t level = r.field(token, u.word_level);
-  // 2. a stressed phone in a stressed word
-  const bool stressed = r.scan(to, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone) &&
-                        r.field_eq(u.stress, 1);
-  if (stressed && level > 0) return dur.set(r, H[HDur::stressed].ms);
-  // 3.
-  if (level < 0) return u.language.get(r) == u.german.get(r) ? true : dur.set(r, H[HDur::reduced_word].ms);
-  return dur.set(r, H[HDur::otherwise].ms);
-}
-RVM_SHARED_LOCALS(get_h_dur, 2);
 
 }  // namespace enus61::speech

@@ -5,8 +5,6 @@
 namespace enus61::speech {
 
 namespace {
-template <class U, class Place>
-bool stop_or_fric(const Around<U>& a, Place at) { return a.is(at, a.u.stop) || a.is(at, a.u.fric); }
 template <class U>
 bool boundary_after_N(const Around<U>& a, const rvm::use::Streams& list) {
   return a.N() && a.r.over_token() && a.r.scan_to_boundary(list);
@@ -93,33 +91,11 @@ bool eng_ph_m_dur(rvm::Rule& r, const NasalmDurUses& u) {
 }
 RVM_SHARED_LOCALS(eng_ph_m_dur, 4);
 
-#define NASAL_n_DUR_USES(X)                         \
-  X(Stream, phone, "phone")                         \
-  X(Stream, word_stream, "word")                    \
-  X(Stream, phrase, "inton_phr")                    \
-  X(Field, stress, "phone.stress")                  \
-  X(Value, vow, "phone.class=vow")                  \
-  X(Value, con, "phone.class=con")                  \
-  X(Value, voic, "phone.voicing=voic")              \
-  X(Value, stop, "phone.manner_of_artic=stop")      \
-  X(Value, fric, "phone.manner_of_artic=fric")      \
-  X(Value, glid, "phone.manner_of_artic=glid")      \
-  X(Value, tense, "phone.manner_of_artic=tense")    \
-  X(Value, name_y, "phone.name=y")                  \
-  X(Value, name_x, "phone.name=x")                  \
-  X(Value, name_X, "phone.name=X")                  \
-  X(Value, name_w, "phone.name=w")                  \
-  X(Text, phone_t, "speech.phone_t")                \
-  X(Text, phone_n, "speech.phone_n")                \
-  X(Text, phone_s, "speech.phone_s")                \
-  X(Text, phone_d, "speech.phone_d")                \
-  X(Text, pause, "speech.pause")                    \
-  X(Streams, word_edge, "speech.word_edge")         \
-  X(Streams, syllable_edge, "speech.syllable_edge") \
-  X(Ptr, phone_start, "phone_start_ptr")            \
-  X(Ptr, phone_end, "phone_end_ptr")                \
-  X(Real, cons_dur, "cons_dur")                     \
-  X(Short, word_stress, "word_stress")              \
+#define NASAL_n_DUR_USES(X)            \
+  NASAL_n_DUR_SHARED_USES(X)           \
+  X(Stream, phrase, "inton_phr")       \
+  X(Text, pause, "speech.pause")       \
+  X(Short, word_stress, "word_stress") \
   X(Table<NasalnDur>, n_ms, "n_dur_ms")
 RVM_USES(NasalnDurUses, NASAL_n_DUR_USES);
 

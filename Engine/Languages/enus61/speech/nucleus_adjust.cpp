@@ -1,6 +1,7 @@
 // Small corrections of the nucleus duration (vowel height and stress
-// context, aspiration before the vowel, reduced words), and the focus
-// stretch that the distribution applies to it.
+// context, aspiration before the vowel, reduced words); the focus stretch
+// that the distribution applies to it is the common folder's
+// (common/speech/durations.cpp).
 #include "Engine/Languages/enus61/speech/speech_rules.h"
 
 namespace enus61::speech {
@@ -92,29 +93,5 @@ bool dur_adjustments(rvm::Rule& r, const AdjustUses& u) {
   return tenths(last() && r.text(u.phone_A) ? 8 : 9);
 }
 RVM_SHARED_LOCALS(dur_adjustments, 2);
-
-// stretch_focus(value): 1.2 times longer in a focused syllable (a word of
-// stress level above 5, on its accented syllable; in French only the
-// phrase-final word); fails, leaving the value, elsewhere.
-#define FOCUS_USES(X)                        \
-  X(Short, language, "current_language")     \
-  X(Short, chinese, "lang_chinese")          \
-  X(Short, french, "lang_french")            \
-  X(Short, level, "word_stress_level")       \
-  X(Short, accent_pos, "accent_syll_pos")    \
-  X(Short, pos_at, "pos_at")                 \
-  X(Short, phr_final_word, "phr_final_word") \
-  X(Short, yes, "yes")
-RVM_USES(FocusUses, FOCUS_USES);
-
-bool stretch_focus(rvm::Rule& r, const FocusUses& u, rvm::RealVar value) {
-  const int16_t language = u.language.get(r);
-  if (language == u.chinese.get(r)) return true;
-  const bool focused = u.level.get(r) > 5 && u.accent_pos.get(r) == u.pos_at.get(r) &&
-                       (language != u.french.get(r) || u.phr_final_word.get(r) == u.yes.get(r));
-  if (!focused) return false;
-  return value.set(r, value.get() * rvm::Real(12) / rvm::Real(10));
-}
-RVM_SHARED(stretch_focus);
 
 }  // namespace enus61::speech

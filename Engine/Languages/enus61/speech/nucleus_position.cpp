@@ -56,34 +56,12 @@ bool phrase_medial_dur(rvm::Rule& r, const PhraseMedialUses& u) {
 RVM_SHARED(phrase_medial_dur);
 
 // pre_voice_lengthening(): before a voiced consonant or the flap.
-#define PRE_VOICE_USES(X)                        \
-  X(Stream, phone, "phone")                      \
-  X(Stream, syllable, "syllable")                \
-  X(Field, stress, "phone.stress")               \
-  X(Value, vow, "phone.class=vow")               \
-  X(Value, con, "phone.class=con")               \
-  X(Value, voic, "phone.voicing=voic")           \
-  X(Value, voiceless, "phone.voicing=~voic")     \
-  X(Value, fric, "phone.manner_of_artic=fric")   \
-  X(Value, nas, "phone.manner_of_artic=nas")     \
-  X(Value, tense, "phone.manner_of_artic=tense") \
-  X(Value, high, "phone.place_of_artic=high")    \
-  X(Value, low, "phone.place_of_artic=low")      \
-  X(Value, e, "phone.name=e")                    \
-  X(Value, plus_t, "phone.diaph_ghost=+t")       \
-  X(Real, nucdur, "nucdur")                      \
-  X(Ptr, nuc_start, "nuc_start_ptr")             \
-  X(Ptr, nuc_end, "nuc_end_ptr")                 \
-  X(Ptr, syll_start, "syll_start_ptr")           \
-  X(Ptr, syll_end, "syll_end_ptr")               \
-  X(Short, syll_stress, "syll_stress")           \
-  X(Short, word_stress, "word_stress")           \
-  X(Short, word_final_syll, "word_final_syll")   \
-  X(Short, yes, "yes")                           \
-  X(Text, phone_F, "speech.phone_F")             \
-  X(Text, phone_A, "speech.phone_A")             \
-  X(Text, phone_c_r, "speech.phone_c_r")         \
-  X(Streams, word_edge, "speech.word_edge")
+#define PRE_VOICE_USES(X)                  \
+  PRE_VOICE_SHARED_USES(X)                 \
+  X(Value, plus_t, "phone.diaph_ghost=+t") \
+  X(Text, phone_F, "speech.phone_F")       \
+  X(Text, phone_A, "speech.phone_A")       \
+  X(Text, phone_c_r, "speech.phone_c_r")
 RVM_USES(PreVoiceUses, PRE_VOICE_USES);
 
 bool pre_voice_lengthening(rvm::Rule& r, const PreVoiceUses& u) {

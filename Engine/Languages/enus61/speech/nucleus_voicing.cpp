@@ -162,29 +162,6 @@ bool get_GA_nuc_AV(rvm::Rule& r, const GaAvUses& u) {
 }
 RVM_SHARED_LOCALS(get_GA_nuc_AV, 2);
 
-// adjust_AV_for_fem_voice(): at most one reduction, for a female tract.
-#define FEM_USES(X)                             \
-  X(TokenField, tract, "cur_voice.vocal_tract") \
-  X(Short, av_start, "nuc_av_start")            \
-  X(Short, f1_on, "f1_on_val")                  \
-  X(Short, f1_off, "f1_off_val")                \
-  X(Short, f2_on, "f2_on_val")                  \
-  X(Short, f2_off, "f2_off_val")
-RVM_USES(FemUses, FEM_USES);
-
-bool adjust_AV_for_fem_voice(rvm::Rule& r, const FemUses& u) {
-  if (u.tract.get(r) != 1) return true;
-  const int f1_on = u.f1_on.get(r), f1_off = u.f1_off.get(r);
-  const auto d1 = static_cast<int16_t>(u.f2_on.get(r) - f1_on);
-  const auto d2 = static_cast<int16_t>(u.f2_off.get(r) - f1_off);
-  const bool close = (f1_on >= 601 && d1 < 300) || (f1_off > 650 && d2 < 400) || (f1_on > 650 && d1 < 400) ||
-                     (f1_on > 749 && d1 < 501) || (f1_off > 749 && d2 < 501);
-  const int down = close ? 2 : f1_on > 749 ? 1 : 0;
-  u.av_start.set(r, static_cast<int16_t>(u.av_start.get(r) - down));
-  return true;
-}
-RVM_SHARED(adjust_AV_for_fem_voice);
-
 // adjust_nuc_AV_for_unstr(): the first context that holds gives the
 // reductions of the start and end values.
 // The reductions (dB) of the start and end amplitude, by context.

@@ -102,29 +102,4 @@ bool do_release(rvm::Rule& r, const DoReleaseUses& u) {
 }
 RVM_SHARED_LOCALS(do_release, 3);
 
-// do_pt_voicing(): the consonant's voicing as a point at the time it
-// changes, then none up to its end when it stops there.
-#define PT_VOICING_USES(X)               \
-  X(Ptr, phone_start, "phone_start_ptr") \
-  X(Ptr, phone_end, "phone_end_ptr")     \
-  X(Real, time_ref, "time_ref")          \
-  X(Real, pt_voicing, "pt_voicing_val")  \
-  X(Short, cons_av, "cons_av_val")       \
-  X(Short, pt_devoice, "pt_devoice")     \
-  X(Rule, av, "doAV")
-RVM_USES(PtVoicingUses, PT_VOICING_USES);
-
-bool do_pt_voicing(rvm::Rule& r, const PtVoicingUses& u) {
-  const rvm::IntVar value = r.int_local(u.cons_av.get(r));
-  const rvm::RealVar when = r.real_local(u.pt_voicing.get(r));
-  r.call(u.av, value, when, when, u.phone_start, u.phone_end);
-  u.pt_voicing.set(r, rvm::Real());
-  if (u.pt_devoice.get(r) == 1) {
-    value.set(r, 0);
-    r.call(u.av, value, when, u.time_ref, u.phone_start, u.phone_end);
-  }
-  return true;
-}
-RVM_SHARED_LOCALS(do_pt_voicing, 2);
-
 }  // namespace enus61::speech

@@ -65,4 +65,93 @@ struct Sides {
 template <class U>
 Sides(rvm::Rule&, const U&) -> Sides<U>;
 
+// What the sonorant transitions of US and UK English both read.
+#define SONORANT_TRANSITION_SHARED_USES(X)          \
+  X(Stream, phone, "phone")                         \
+  X(Value, stop, "phone.manner_of_artic=stop")      \
+  X(Value, fric, "phone.manner_of_artic=fric")      \
+  X(Value, nas, "phone.manner_of_artic=nas")        \
+  X(Value, alv, "phone.place_of_artic=alv")         \
+  X(Value, pal, "phone.place_of_artic=pal")         \
+  X(Value, vel, "phone.place_of_artic=vel")         \
+  X(Value, front, "phone.backness=front")           \
+  X(Value, name_c, "phone.name=c")                  \
+  X(Value, name_a, "phone.name=a")                  \
+  X(Value, name_l, "phone.name=l")                  \
+  X(Value, name_r, "phone.name=r")                  \
+  X(Text, phone_k, "speech.phone_k")                \
+  X(Text, phone_r, "speech.phone_r")                \
+  X(Text, phone_w, "speech.phone_w")                \
+  X(Text, phone_m, "speech.phone_m")                \
+  X(Text, phone_l, "speech.phone_l")                \
+  X(Text, phone_y, "speech.phone_y")                \
+  X(Text, phone_J, "speech.phone_J")                \
+  X(Text, phone_e, "speech.phone_e")                \
+  X(Text, phone_i, "speech.phone_i")                \
+  X(Text, phone_o, "speech.phone_o")                \
+  X(Text, phone_u, "speech.phone_u")                \
+  X(Text, phone_U, "speech.phone_U")                \
+  X(Text, phone_R, "speech.phone_R")                \
+  X(Text, phone_x, "speech.phone_x")                \
+  X(Text, phone_X, "speech.phone_X")                \
+  X(Text, pause, "speech.pause")                    \
+  X(Streams, word_edge, "speech.word_edge")         \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
+  X(Ptr, phone_start, "phone_start_ptr")            \
+  X(Ptr, phone_end, "phone_end_ptr")                \
+  X(Ptr, trans_end, "trans_end_ptr")                \
+  X(Value, son, "phone.sonority=son")               \
+  X(Value, con, "phone.class=con")                  \
+  X(Value, name_o, "phone.name=o")                  \
+  X(Value, name_X, "phone.name=X")
+
+// What the fricative transitions of US and UK English both read.
+#define FRICATIVE_TRANSITION_SHARED_USES(X)         \
+  X(Stream, phone, "phone")                         \
+  X(Value, vow, "phone.class=vow")                  \
+  X(Value, stop, "phone.manner_of_artic=stop")      \
+  X(Value, fric, "phone.manner_of_artic=fric")      \
+  X(Value, nas, "phone.manner_of_artic=nas")        \
+  X(Value, intd, "phone.place_of_artic=intd")       \
+  X(Value, alv, "phone.place_of_artic=alv")         \
+  X(Value, pal, "phone.place_of_artic=pal")         \
+  X(Text, phone_s, "speech.phone_s")                \
+  X(Text, phone_r, "speech.phone_r")                \
+  X(Text, phone_z, "speech.phone_z")                \
+  X(Text, phone_f, "speech.phone_f")                \
+  X(Text, phone_D, "speech.phone_D")                \
+  X(Text, phone_l, "speech.phone_l")                \
+  X(Text, phone_v, "speech.phone_v")                \
+  X(Text, phone_e, "speech.phone_e")                \
+  X(Text, phone_i, "speech.phone_i")                \
+  X(Text, phone_x, "speech.phone_x")                \
+  X(Text, pause, "speech.pause")                    \
+  X(Streams, word_edge, "speech.word_edge")         \
+  X(Streams, syllable_edge, "speech.syllable_edge") \
+  X(Ptr, phone_end, "phone_end_ptr")                \
+  X(Ptr, trans_end, "trans_end_ptr")
+
+// What the nasal transitions of US and UK English both read.
+#define NASAL_TRANSITION_SHARED_USES(X)        \
+  X(Stream, phone, "phone")                    \
+  X(Value, vow, "phone.class=vow")             \
+  X(Value, stop, "phone.manner_of_artic=stop") \
+  X(Value, fric, "phone.manner_of_artic=fric") \
+  X(Value, nas, "phone.manner_of_artic=nas")   \
+  X(Value, lab, "phone.place_of_artic=lab")    \
+  X(Value, alv, "phone.place_of_artic=alv")    \
+  X(Value, vel, "phone.place_of_artic=vel")    \
+  X(Value, name_c, "phone.name=c")             \
+  X(Value, name_a, "phone.name=a")             \
+  X(Text, phone_n, "speech.phone_n")           \
+  X(Text, phone_w, "speech.phone_w")           \
+  X(Text, phone_m, "speech.phone_m")           \
+  X(Text, phone_l, "speech.phone_l")           \
+  X(Text, phone_u, "speech.phone_u")           \
+  X(Text, phone_x, "speech.phone_x")           \
+  X(Text, pause, "speech.pause")               \
+  X(Ptr, phone_end, "phone_end_ptr")           \
+  X(Ptr, trans_end, "trans_end_ptr")           \
+  X(Short, dialect, "dialect")
+
 }  // namespace enus61::speech::transition

@@ -21,10 +21,6 @@ bool get_trans_dur(rvm::Rule& r, const TransDurUses& u, rvm::IntVar dur) {
 }
 RVM_SHARED(get_trans_dur);
 
-// get_pause_trans_dur(dur): the transition after a pause phone, 1 ms.
-bool get_pause_trans_dur(rvm::Rule& r, const rvm::NoUses&, rvm::IntVar dur) { return dur.set(r, 1); }
-RVM_SHARED(get_pause_trans_dur);
-
 namespace {
 // Over the view of the body it serves: a method reads only the handles it
 // names, which that body then lists.

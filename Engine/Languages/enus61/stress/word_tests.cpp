@@ -1,38 +1,13 @@
-// Yes-or-no questions about one word, a pair of words or two spans of
-// characters, for the tagging, disambiguation, phrase-building and stress
-// rules: the same characters, a number, a copula, a comparative or
-// superlative adjective, two verbs of one form; and the retagging of the
-// word "one" as an adjective.
+// Yes-or-no questions about one word or a pair of words, for the tagging,
+// disambiguation, phrase-building and stress rules: a number, a copula, a
+// comparative or superlative adjective, two verbs of one form; and the
+// retagging of the word "one" as an adjective (whether two spans have the
+// same characters is the common folder's, common/stress/word_tests.cpp).
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 namespace {
-
-#define SAME_INP_USES(X)     \
-  X(Stream, inp, "inp")      \
-  X(Field, name, "inp.name")
-RVM_USES(SameInpUses, SAME_INP_USES);
-
-// Character by character (so upper and lower case differ); B may be
-// neither shorter nor longer, and an empty A matches nothing.
-bool same_inp(rvm::Rule& r, const SameInpUses& u, rvm::PtrVar a_start, rvm::PtrVar a_end, rvm::PtrVar b_start,
-              rvm::PtrVar b_end) {
-  const rvm::PtrVar a = r.ptr_local(), b = r.ptr_local();
-  a.set(r, a_start.get());
-  b.set(r, b_start.get());
-  bool any = false;
-  for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
-    if (r.only_marks_to(u.inp, a, a_end, rvm::rightwards)) break;
-    const uint32_t x = r.cross(a, u.inp, rvm::rightwards, rvm::Fencing::fenced, a);
-    if (x == 0) return false;
-    if (r.only_marks_to(u.inp, b, b_end, rvm::rightwards)) return false;
-    const uint32_t y = r.cross(b, u.inp, rvm::rightwards, rvm::Fencing::fenced, b);
-    if (y == 0 || r.field(x, u.name) != r.field(y, u.name)) return false;
-    any = true;
-  }
-  return any && r.only_marks_to(u.inp, b, b_end, rvm::rightwards);
-}
 
 // The number words the test spells out in full.
 constexpr char kSpelledNumbers[] = "word_tests.number.dozen word_tests.number.thousand word_tests.number.score";
@@ -203,7 +178,6 @@ bool convert_1_to_one(rvm::Rule& r, const ConvertOneUses& u, rvm::PtrVar word_st
 
 }  // namespace
 
-RVM_SHARED(same_inp);
 RVM_SHARED(isit_number);
 RVM_SHARED(is_copula_verb);
 RVM_SHARED(is_comparative_adj);

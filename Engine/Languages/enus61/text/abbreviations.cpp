@@ -1,11 +1,12 @@
-// Abbreviations: how far one reaches, the user's abbreviations before the
-// program's own, the program's dictionary with the context test of each
-// entry, the tests themselves (days, months, units, titles, directions,
-// numbers after an abbreviation), and states with their cities and zip
-// codes.
+// Abbreviations: how far one reaches, the program's dictionary with the
+// context test of each entry, the tests themselves (days, months, units,
+// titles, directions), and states with their cities and zip codes. The
+// user's abbreviations and the number after an abbreviation are the common
+// folder's (common/text/abbreviations.cpp).
 #include <string>
 #include <vector>
 
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/text/abbreviations.inc"
 #include "Engine/Languages/enus61/text/eng_abbr.h"
@@ -27,16 +28,8 @@ constexpr int kMaxAbbreviationRun = 1000;
 // it, and a long chain would take time growing with its square.
 constexpr int kMaxGroups = 12;
 
-// Passes one or more characters of the literal after the position; how many.
-int pass_all(rvm::Rule& r, const rvm::use::Text& t, const rvm::PtrVar& at) {
-  int n = 0;
-  while (n < kMaxAbbreviationRun && r.consume(t, at)) ++n;
-  return n;
-}
-
-bool next_is(rvm::Rule& r, int32_t inp, const rvm::PtrVar& at, const rvm::use::Value& v) {
-  return r.scan(at, inp, rvm::rightwards) && r.token_next(inp) && r.is(v);
-}
+using lang_common::text::next_on;
+using lang_common::text::pass_all;
 
 // ---------------------------------------------------------------------------
 // The extent of an abbreviation and its readers.
@@ -153,89 +146,13 @@ bool abbr(rvm::Rule& r, const AbbrUses& u, rvm::PtrVar start, rvm::PtrVar end, r
 }
 
 // ---------------------------------------------------------------------------
-// The user's abbreviations.
-
-#define USER_ABBR_USES(X)                       \
-  X(Stream, inp, "inp")                         \
-  X(Value, letter, "inp.character_type=letter") \
-  X(Short, on, "user_abbr_dict_on")             \
-  X(Short, volume, "user_abbr_volume")          \
-  X(Text, blank, "blank")                       \
-  X(Text, hyphen, "abbr.user_separator")        \
-  X(Rule, legal, "isLegalWord")                 \
-  X(Rule, error, "user_dict_error")             \
-  X(Rule, lowercase, "convert_to_lowercase")
-RVM_USES(UserAbbrUses, USER_ABBR_USES);
-
-void note_refusal(void* instance, const std::string& text) { rvm::note_line(instance, text); }
-
-// The characters between two positions as text.
-std::string text_between(rvm::Rule& r, int32_t inp, uint32_t from, uint32_t to) {
-  const rvm_stream_decl* d = rvm::stream_decl(inp);
-  std::string out;
-  for (uint32_t x = from; x != 0 && x != to && out.size() < 200;) {
-    const uint32_t t = r.step(x, inp);
-    if (t == 0) break;
-    if (!rvm::is_mark(t)) {
-      const char* name = d->fields[0].value_names[r.token_name(t, inp)];
-      out += name != nullptr ? name : "?";
-    }
-    x = rvm::is_mark(t) ? t : rvm::tok_right(t);
-  }
-  return out;
-}
-
-// A user's translation replaces the abbreviation only when it is words
-// that can be said: runs of letters, each a legal word, between blanks or
-// hyphens. Anything else is put back as written, and the error log says
-// which entry was refused and why.
-bool user_abbr_dict(rvm::Rule& r, const UserAbbrUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  if (u.on.get(r) == 0) return false;
-  if (r.native(callUserDictLookup, u.volume.cell(r), start.cell(), end.cell()) != 0) return false;
-  const rvm::PtrVar at = r.ptr_local(), run_end = r.ptr_local();
-  at.set(r, start.get());
-  std::string why;
-  for (int steps = 0; steps < 100000 && at.get() != end.get(); ++steps) {
-    run_end.set(r, at.get());
-    int letters = 0;
-    if (r.scan(run_end, u.inp, rvm::rightwards))
-      while (letters < 100000 && !r.at(end) && r.token_next(u.inp) && r.is(u.letter) && r.over_token()) ++letters;
-    if (letters > 0) {
-      r.keep_scan(run_end);
-      if (!r.call(u.legal, at, run_end)) {
-        why = "\"" + text_between(r, u.inp, at.get(), run_end.get()) + "\" cannot be said as a word";
-        break;
-      }
-      at.set(r, run_end.get());
-      continue;
-    }
-    int separators = 0;
-    while (separators < 100000 && at.get() != end.get() && (r.consume(u.blank, at) || r.consume(u.hyphen, at)))
-      ++separators;
-    if (separators == 0) {
-      const uint32_t c = r.step(at.get(), u.inp);
-      const uint32_t after = c != 0 && !rvm::is_mark(c) ? rvm::tok_right(c) : at.get();
-      why = "\"" + text_between(r, u.inp, at.get(), after) + "\" is neither a letter, a blank nor a hyphen";
-      break;
-    }
-  }
-  if (!why.empty()) {
-    const std::string translation = text_between(r, u.inp, start.get(), end.get());
-    r.call(u.error, start, end, u.volume);
-    r.native(note_refusal, "the user abbreviation \"" + text_between(r, u.inp, start.get(), end.get()) +
-                               "\" is not used: in its translation \"" + translation + "\", " + why);
-    return false;
-  }
-  r.call(u.lowercase, start, end);
-  return true;
-}
-
-// ---------------------------------------------------------------------------
 // The program's abbreviation dictionary: the shared reader (eng_abbr.h)
 // bound against this program's action list.
 
 #define ENG_ABBR_USES(X)                                                          \
   ENG_ABBR_COMMON_USES(X)                                                         \
+  X(Set, numbered_parts, "numbered_parts")                                        \
+  X(Set, ruler_names, "ruler_names")                                              \
   ABBREVIATION_ONE_READING(ENG_ABBR_ONE_USE, X)                                   \
   ABBREVIATION_TWO_READINGS(ENG_ABBR_TWO_USE, X)
 RVM_USES(EngAbbrUses, ENG_ABBR_USES);
@@ -315,14 +232,14 @@ bool is_day_of_week_abbr(rvm::Rule& r, const DayUses& u, rvm::PtrVar start, rvm:
     // Past a day number (Mon. 12 June, Mon. 12-June) first, then without.
     for (int form = 0; form < 2; ++form) {
       p.set(r, after_gap);
-      if (form == 0 && !(next_is(r, u.inp, p, u.digit) && r.scan(p, u.inp, rvm::rightwards) && r.over_token() &&
+      if (form == 0 && !(next_on(r, u.inp, p, u.digit) && r.scan(p, u.inp, rvm::rightwards) && r.over_token() &&
                          r.token_next(u.inp) && r.is(u.digit) && r.over_token() && r.keep_scan(p) &&
                          (r.consume(u.gap, p) || r.consume(u.hyphen, p))))
         continue;
       std::vector<uint32_t> ends;
       const rvm::PtrVar q = r.ptr_local();
       q.set(r, p.get());
-      while (static_cast<int>(ends.size()) < kMaxAbbreviationRun && next_is(r, u.inp, q, u.letter) && !r.is(u.apostrophe) &&
+      while (static_cast<int>(ends.size()) < kMaxAbbreviationRun && next_on(r, u.inp, q, u.letter) && !r.is(u.apostrophe) &&
              r.over_token() && r.keep_scan(q))
         ends.push_back(q.get());
       for (auto k = ends.size(); k > 0; --k) {
@@ -439,7 +356,7 @@ RVM_USES(TitleUses, TITLE_USES);
 bool is_title_abbr(rvm::Rule& r, const TitleUses& u, rvm::PtrVar end) {
   const rvm::PtrVar p = r.ptr_local();
   p.set(r, end.get());
-  if (pass_all(r, u.gap, p) == 0 || !next_is(r, u.inp, p, u.upper)) return false;
+  if (pass_all(r, u.gap, p) == 0 || !next_on(r, u.inp, p, u.upper)) return false;
   u.abbr_kind.set(r, u.title_abbr.get(r));
   return true;
 }
@@ -478,32 +395,10 @@ bool is_direction_abbr(rvm::Rule& r, const DirectionUses& u, rvm::PtrVar start, 
     }
     const rvm::PtrVar w1 = r.ptr_local(), w2 = r.ptr_local();
     if (from.get() == end.get() && r.call(u.next_word, ne, w1, w2) && r.in_set(u.after, u.inp, w1, w2)) return true;
-    if (next_is(r, u.inp, ns, u.upper) && !r.in_set(u.openers, u.inp, ns, ne)) return false;
+    if (next_on(r, u.inp, ns, u.upper) && !r.in_set(u.openers, u.inp, ns, ne)) return false;
   }
   const rvm::PtrVar p1 = r.ptr_local(), p2 = r.ptr_local();
   return ask_before && r.call(u.previous, p1, p2, start) && r.in_set(u.before, u.inp, p1, p2);
-}
-
-#define BEFORE_NUMBER_USES(X)                 \
-  X(Stream, inp, "inp")                       \
-  X(Value, digit, "inp.character_type=digit") \
-  X(Text, period, "period")                   \
-  X(Text, separator, "abbr.next_separator")
-RVM_USES(BeforeNumberUses, BEFORE_NUMBER_USES);
-
-bool abbr_before_num(rvm::Rule& r, const BeforeNumberUses& u, rvm::PtrVar end) {
-  const rvm::PtrVar p = r.ptr_local();
-  p.set(r, end.get());
-  return r.consume(u.period, p) && pass_all(r, u.separator, p) > 0 && next_is(r, u.inp, p, u.digit);
-}
-
-bool precedes_number(rvm::Rule& r, const BeforeNumberUses& u, rvm::PtrVar end, rvm::PtrVar number_start) {
-  const rvm::PtrVar p = r.ptr_local();
-  p.set(r, end.get());
-  r.consume(u.period, p);
-  if (pass_all(r, u.separator, p) == 0 || !next_is(r, u.inp, p, u.digit)) return false;
-  number_start.set(r, p.get());
-  return true;
 }
 
 #define COMMA_SYNC_USES(X)                   \
@@ -594,7 +489,7 @@ RVM_USES(CityUses, CITY_USES);
 bool find_preceding_city_name(rvm::Rule& r, const CityUses& u, rvm::PtrVar start, rvm::PtrVar end,
                               rvm::ShortVar state) {
   const rvm::PtrVar p = r.ptr_local();
-  if (!(next_is(r, u.inp, end, u.punct) || (r.scan(end, u.inp, rvm::rightwards) && r.at(u.input_end)))) return false;
+  if (!(next_on(r, u.inp, end, u.punct) || (r.scan(end, u.inp, rvm::rightwards) && r.at(u.input_end)))) return false;
   if (r.scan(end, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(u.lower) && r.scan(end, u.inp, rvm::rightwards) &&
       r.text(u.comma))
     return false;
@@ -603,8 +498,8 @@ bool find_preceding_city_name(rvm::Rule& r, const CityUses& u, rvm::PtrVar start
   // Capitalised, not in capitals. A word read before has been lower-cased
   // by its reader, so its case no longer tells: a word of small letters
   // passes, and the sets are written in small letters.
-  if (next_is(r, u.inp, c1, u.upper) && !(r.over_token() && r.token_next(u.inp) && r.is(u.lower))) return false;
-  if (!next_is(r, u.inp, c1, u.upper) && !next_is(r, u.inp, c1, u.lower)) return false;
+  if (next_on(r, u.inp, c1, u.upper) && !(r.over_token() && r.token_next(u.inp) && r.is(u.lower))) return false;
+  if (!next_on(r, u.inp, c1, u.upper) && !next_on(r, u.inp, c1, u.lower)) return false;
   const rvm::use::Set* sets[] = {&u.s1,  &u.s2,  &u.s3,  &u.s4,  &u.s5,  &u.s6,  &u.s7,  &u.s8,
                                  &u.s9,  &u.s10, &u.s11, &u.s12, &u.s13, &u.s14, &u.s15, &u.s16,
                                  &u.s17, &u.s18, &u.s19, &u.s20, &u.s21, &u.s22, &u.s23, &u.s24,
@@ -642,7 +537,7 @@ RVM_USES(NotInitialsUses, NOT_INITIALS_USES);
 bool state_abbr_not_initials(rvm::Rule& r, const NotInitialsUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const rvm::PtrVar p = r.ptr_local();
   p.set(r, end.get());
-  bool state = r.consume(u.after_letter, p) && next_is(r, u.inp, p, u.letter);
+  bool state = r.consume(u.after_letter, p) && next_on(r, u.inp, p, u.letter);
   if (!state && r.scan(start, u.inp, rvm::leftwards) && r.text(u.before)) {
     state = (r.scan(end, u.inp, rvm::rightwards) && r.text(u.after)) ||
             (r.scan(end, u.inp, rvm::rightwards) && r.text(u.after_paren)) || r.call(u.end_of_sentence, end);
@@ -702,7 +597,6 @@ bool process_zip_code(rvm::Rule& r, const ZipUses& u, rvm::PtrVar end, rvm::PtrV
 
 RVM_SHARED_LOCALS(abbreviation, 16);
 RVM_SHARED(abbr);
-RVM_SHARED(user_abbr_dict);
 RVM_SHARED_LOCALS(eng_abbr, 16);
 RVM_SHARED(find_next_token);
 RVM_SHARED(is_day_of_week_abbr);
@@ -713,8 +607,6 @@ RVM_SHARED(add_eng_plural);
 RVM_SHARED(is_measure_abbr);
 RVM_SHARED(is_title_abbr);
 RVM_SHARED_LOCALS(is_direction_abbr, 12);
-RVM_SHARED(abbr_before_num);
-RVM_SHARED(precedes_number);
 RVM_SHARED(delete_comma_sync);
 RVM_SHARED(is_state_abbr);
 RVM_SHARED(find_preceding_city_name);

@@ -4,10 +4,13 @@
 // vocative (its own tones, a short pause before it), whether a closing
 // quotation follows it, and whether it leaves the sentence open (a high
 // boundary tone); long segments are first cut at their potential breaks.
+// The walk, the closing quotation, the question after a comma and the
+// commas that make no phrase are the common folder's
+// (common/phrasing/commas.cpp); here are the English tests they call.
 #include <vector>
 
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/text/phrase_words.h"
+#include "Engine/Languages/common/phrasing/phrase_words.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
@@ -17,169 +20,15 @@
 namespace enus61 {
 namespace {
 
-using phrase_words::end_of;
-using phrase_words::move_right_over_marks;
-using phrase_words::Reader;
-using phrase_words::start_of;
+using lang_common::phrasing::phrase_words::end_of;
+using lang_common::phrasing::phrase_words::kMaxSegments;
+using lang_common::phrasing::phrase_words::move_right_over_marks;
+using lang_common::phrasing::phrase_words::Reader;
+using lang_common::phrasing::phrase_words::start_of;
 
-// No stretch holds more comma segments than this.
-constexpr int kMaxSegments = 20000;
-
-
-// ---------------------------------------------------------------------------
-// The walk over the comma segments of a stretch.
-
-#define COMMA_RULES_USES(X)                          \
-  X(Stream, word, "word")                            \
-  X(Stream, phrase, "inton_phr")                     \
-  X(Ptr, phrase_start, "phrase_start")               \
-  X(Ptr, phrase_end, "phrase_end")                   \
-  X(Rule, non_phrasal, "handle_non_phrasal_commas")  \
-  X(Rule, post_comma, "post_comma_phrase")           \
-  X(Rule, insert_comma, "insert_comma_phrase")       \
-  X(Rule, unpuncted, "find_unpuncted_phrases")       \
-  X(Rule, end_quote, "comma_at_end_quote")           \
-  X(Rule, lang_comma, "apply_lang_comma_rules")      \
-  X(Rule, defaults, "set_phrase_defaults")
-RVM_USES(CommaRulesUses, COMMA_RULES_USES);
-
-bool apply_comma_phr_rules(rvm::Rule& r, const CommaRulesUses& u) {
-  r.call(u.non_phrasal);
-  const rvm::PtrVar a = r.ptr_local(), b = r.ptr_local(), limit = r.ptr_local();
-  a.set(r, u.phrase_start.get(r));
-  limit.set(r, u.phrase_end.get(r));
-  for (int n = 0; n < kMaxSegments && a.get() != 0 && !r.same(a, limit); ++n) {
-    // The next comma boundary, or the stretch's end.
-    if (!(r.scan(a, u.phrase, rvm::rightwards) && r.over_mark() && r.keep_scan(b))) {
-      if (!(r.scan(a, u.phrase, rvm::rightwards) && r.over_token() && r.keep_scan(a))) break;
-      continue;
-    }
-    const bool last = r.same(b, limit);
-    if (r.call(u.post_comma, a, b)) {
-      if (last) break;
-      r.call(u.insert_comma, a, b);
-    } else {
-      r.call(u.unpuncted, a, b);
-      if (last) break;
-      if (!r.call(u.end_quote, a, b) && !r.call(u.lang_comma, a, b)) r.call(u.insert_comma, a, b);
-    }
-    // The first word after the comma.
-    a.set(r, b.get());
-    move_right_over_marks(r, a, u.word);
-  }
-  const rvm::ShortVar ordinary = r.short_local(0);
-  r.call(u.defaults, ordinary);
-  return true;
-}
-
-// ---------------------------------------------------------------------------
-// Closing quotations.
-
-#define END_QUOTE_USES(X)                   \
-  X(Short, language, "language")            \
-  X(Short, english, "english")              \
-  X(Short, french, "french")                \
-  X(Short, german, "german")                \
-  X(Short, next_kind, "next_phr_kind")      \
-  X(Short, said, "said_phr_kind")           \
-  X(Short, pause, "phr_pause")              \
-  X(Short, pause_50, "pause_50")            \
-  X(Rule, precedes, "precedes_end_quote")   \
-  X(Rule, insert_comma, "insert_comma_phrase")
-RVM_USES(EndQuoteUses, END_QUOTE_USES);
-
-bool comma_at_end_quote(rvm::Rule& r, const EndQuoteUses& u, rvm::PtrVar seg_start, rvm::PtrVar seg_end) {
-  const int16_t language = u.language.get(r);
-  if (language != u.english.get(r) && language != u.french.get(r) && language != u.german.get(r)) return false;
-  if (!r.call(u.precedes, seg_end)) return false;
-  if (language != u.french.get(r)) u.next_kind.set(r, u.said.get(r));
-  u.pause.set(r, u.pause_50.get(r));
-  r.call(u.insert_comma, seg_start, seg_end);
-  return true;
-}
-
-#define PRECEDES_QUOTE_USES(X)                       \
-  X(Stream, inp, "inp")                              \
-  X(Stream, word, "word")                            \
-  X(Ptr, sent_start, "sentence_origin")              \
-  X(Value, double_quote, "inp.name=\"")              \
-  X(Value, right_quote, "inp.name=\x94")             \
-  X(Value, letter, "inp.character_type=letter")      \
-  X(Text, comma, "end_quote.comma")                  \
-  X(Text, question, "end_quote.question")            \
-  X(Text, exclamation, "end_quote.exclamation")      \
-  X(Text, straight, "end_quote.straight")            \
-  X(Text, single, "end_quote.single")                \
-  X(Text, closing, "end_quote.closing")              \
-  X(Text, opening, "end_quote.opening")
-RVM_USES(PrecedesQuoteUses, PRECEDES_QUOTE_USES);
-
-bool precedes_end_quote(rvm::Rule& r, const PrecedesQuoteUses& u, rvm::PtrVar pos) {
-  const rvm::PtrVar after = r.ptr_local(), s = r.ptr_local(), at = r.ptr_local();
-  auto mark_at = [&](const rvm::use::Text& t) {
-    return r.scan(pos, u.inp, rvm::rightwards) && r.text(t) && r.keep_scan(after);
-  };
-  if (pos.get() == 0 || !(mark_at(u.comma) || mark_at(u.question) || mark_at(u.exclamation))) return false;
-  s.set(r, u.sent_start.get(r));
-  move_right_over_marks(r, s, u.word);
-  if (s.get() == 0) return false;
-  auto follows = [&](const rvm::use::Text& t) { return r.scan(after, u.inp, rvm::rightwards) && r.text(t); };
-  auto opens = [&](const rvm::use::Text& t) { return r.scan(s, u.inp, rvm::leftwards) && r.text(t); };
-  // Whether, walking the sentence's characters from its first word up to
-  // the punctuation, no character closes the quotation before.
-  auto none_between = [&](auto&& closes) {
-    at.set(r, s.get());
-    for (int n = 0; n < rvm::Rule::kViewSteps; ++n) {
-      if (r.same(at, pos)) return true;
-      if (!(r.scan(at, u.inp, rvm::rightwards) && r.token_next(u.inp))) return true;
-      const uint32_t c = r.token_at_scan(u.inp);
-      if (!r.over_token() || !r.keep_scan(at)) return true;
-      if (closes(c)) return false;
-    }
-    return true;
-  };
-  if (follows(u.straight) && opens(u.straight) &&
-      none_between([&](uint32_t c) { return r.token_is(c, u.double_quote); }))
-    return true;
-  // A single quote inside a word is an apostrophe; one before anything
-  // but a letter could close the quotation.
-  if (follows(u.single) && opens(u.single) && none_between([&](uint32_t c) {
-        if (!r.token_named(c, u.single)) return false;
-        const uint32_t next = r.next_token(rvm::tok_right(c), u.inp);
-        return next == 0 || !r.token_is(next, u.letter);
-      }))
-    return true;
-  return follows(u.closing) && opens(u.opening) &&
-         none_between([&](uint32_t c) { return r.token_is(c, u.right_quote); });
-}
 
 // ---------------------------------------------------------------------------
 // Reporting clauses, tags and vocatives after a comma.
-
-#define POST_COMMA_USES(X)                         \
-  X(Short, last_phr, "last_phr_num")               \
-  X(Short, language, "language")                   \
-  X(Short, english, "english")                     \
-  X(Short, german, "german")                       \
-  X(Short, spanish, "spanish")                     \
-  X(Short, french, "french")                       \
-  X(Ptr, phrase_start, "phrase_start")             \
-  X(Rule, said, "said_phrase")                     \
-  X(Rule, eng, "eng_post_comma_phrase")
-RVM_USES(PostCommaUses, POST_COMMA_USES);
-
-bool post_comma_phrase(rvm::Rule& r, const PostCommaUses& u, rvm::PtrVar seg_start, rvm::PtrVar seg_end) {
-  if (u.last_phr.get(r) == 0) return false;
-  const int16_t language = u.language.get(r);
-  const bool reporting_languages = language == u.english.get(r) || language == u.german.get(r) ||
-                                   language == u.spanish.get(r) || language == u.french.get(r);
-  if (reporting_languages && r.same(seg_start, u.phrase_start)) {
-    const rvm::ShortVar derive = r.short_local(0);
-    return r.call(u.said, seg_start, seg_end, derive);
-  }
-  if (language == u.english.get(r)) return r.call(u.eng, seg_start, seg_end);
-  return true;
-}
 
 #define ENG_POST_COMMA_USES(X)          \
   X(Short, comma, "comma_punct")        \
@@ -286,21 +135,6 @@ bool said_phrase(rvm::Rule& r, const SaidUses& u, rvm::PtrVar seg_start, rvm::Pt
   }
   if (u.language.get(r) == u.english.get(r) && !r.call(u.eng, seg_start, seg_end, context)) return false;
   r.call(u.set_vals, seg_start, context);
-  return true;
-}
-
-#define SAID_VALS_USES(X)                        \
-  X(Short, kind, "curr_phr_kind")                \
-  X(Short, said, "said_phr_kind")                \
-  X(Short, said_quest, "said_quest_phr_kind")    \
-  X(Short, quest, "quest_punct")                 \
-  X(Rule, adjust_pause, "adjust_prev_phr_pause")
-RVM_USES(SaidValsUses, SAID_VALS_USES);
-
-bool set_said_phr_vals(rvm::Rule& r, const SaidValsUses& u, rvm::PtrVar seg_start, rvm::ShortVar context) {
-  const rvm::ShortVar shortened = r.short_local(50);
-  r.call(u.adjust_pause, seg_start, shortened);
-  u.kind.set(r, context.get() == u.quest.get(r) ? u.said_quest.get(r) : u.said.get(r));
   return true;
 }
 
@@ -582,35 +416,6 @@ bool day_month(rvm::Rule& r, const DayMonthUses& u, rvm::PtrVar seg_end) {
 // its state. The boundary such a comma left on the phrase stream is taken
 // out again before the comma phrases are made.
 
-#define NON_PHRASAL_USES(X)                       \
-  X(Stream, phrase, "inton_phr")                  \
-  X(Ptr, phrase_start, "phrase_start")            \
-  X(Ptr, phrase_end, "phrase_end")                \
-  X(Short, prediction, "phrase_prediction")       \
-  X(Rule, lang, "lang_non_phrasal_comma")
-RVM_USES(NonPhrasalUses, NON_PHRASAL_USES);
-
-bool handle_non_phrasal_commas(rvm::Rule& r, const NonPhrasalUses& u) {
-  if (u.prediction.get(r) == 0) return false;
-  const uint32_t first = u.phrase_start.get(r), last = u.phrase_end.get(r);
-  if (first == 0 || last == 0) return true;
-  // The next position of the phrase stream after a mark of it, over the
-  // phrase tokens.
-  auto next_position = [&](uint32_t mark) {
-    const uint32_t n = r.step(mark, u.phrase);
-    return rvm::is_token(n) ? rvm::tok_right(n) : n;
-  };
-  const rvm::PtrVar comma = r.ptr_local();
-  uint32_t p = r.on_stream(first, u.phrase) ? next_position(first) : r.context(first, u.phrase);
-  for (int n = 0; n < kMaxSegments && p != 0 && p != last; ++n) {
-    comma.set(r, p);
-    r.call(u.lang, comma);
-    // A deleted boundary leaves the walk at the next position on its right.
-    p = r.on_stream(p, u.phrase) ? next_position(p) : r.context(p, u.phrase);
-  }
-  return true;
-}
-
 #define LANG_NON_PHRASAL_USES(X) \
   X(Short, language, "language") \
   X(Short, english, "english")   \
@@ -794,15 +599,10 @@ bool state_name_rightward(rvm::Rule& r, const StateRightwardUses& u, rvm::PtrVar
 
 }  // namespace
 
-RVM_SHARED(apply_comma_phr_rules);
-RVM_SHARED(comma_at_end_quote);
-RVM_SHARED(precedes_end_quote);
-RVM_SHARED(post_comma_phrase);
 RVM_SHARED(eng_post_comma_phrase);
 RVM_SHARED(tag_phrase);
 RVM_SHARED(vocative_phrase);
 RVM_SHARED(said_phrase);
-RVM_SHARED(set_said_phr_vals);
 RVM_SHARED_LOCALS(eng_said_phrase, 12);
 RVM_SHARED(is_noun_phrase);
 RVM_SHARED(apply_eng_comma_rules);
@@ -810,7 +610,6 @@ RVM_SHARED(continuation_phrase);
 RVM_SHARED(subordinate_clause);
 RVM_SHARED(short_continuation_phrase);
 RVM_SHARED(day_month);
-RVM_SHARED(handle_non_phrasal_commas);
 RVM_SHARED(lang_non_phrasal_comma);
 RVM_SHARED(eng_non_phrasal_comma);
 RVM_SHARED(misc_non_phrasal_comma);

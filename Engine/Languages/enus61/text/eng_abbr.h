@@ -48,7 +48,8 @@ enum class Kind {
   mode3,
   capital_letter,
   before_year,
-  title_unless_street
+  title_unless_street,
+  previous_word
 };
 
 struct Entry {
@@ -113,6 +114,24 @@ const rvm::use::Text* title_unless_street(rvm::Rule& r, const U& u, const Entry&
     if (street) return e.second;
     u.abbr_kind.set(r, u.title_abbr.get(r));
     return e.first;
+  } else {
+    return nullptr;
+  }
+}
+
+// A Roman numeral by the word before it: the number after a word that
+// numbers the parts of something (chapter IV, World War II), the ordinal
+// after a ruler's name (Henry VIII); after any other word it is no
+// numeral here (an IV drip, Malcolm X). The program that lists an entry of
+// this kind gives the two sets.
+template <class U>
+const rvm::use::Text* previous_word(rvm::Rule& r, const U& u, const Entry& e, const rvm::PtrVar& start) {
+  if constexpr (requires { u.numbered_parts; u.ruler_names; }) {
+    const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
+    if (!r.call(u.previous, s, e2, start)) return nullptr;
+    if (r.in_set(u.numbered_parts, u.inp, s, e2)) return e.first;
+    if (r.in_set(u.ruler_names, u.inp, s, e2)) return e.second;
+    return nullptr;
   } else {
     return nullptr;
   }
@@ -215,6 +234,8 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     }
     case Kind::title_unless_street:
       return title_unless_street(r, u, e, start, ext_end);
+    case Kind::previous_word:
+      return previous_word(r, u, e, start);
     case Kind::title_or_street:
     case Kind::title_or_street_not_first: {
       // After a capitalised name (Elm St., Oak Dr.) the street reading;

@@ -6,13 +6,13 @@
 // Telephone and social-security numbers are read group by group, digit by
 // digit, with a short pause between the groups.
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/text/number_chart.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 namespace {
 
-using namespace numbers;
+using namespace ::lang_common::text::numbers;
 
 // The magnitude words written in full after an amount, and the
 // abbreviations' first letters in both cases.
@@ -208,37 +208,6 @@ bool get_currency_type(rvm::Rule& r, const MoneyUses& u, rvm::PtrVar start, rvm:
     return true;
   }
   return false;
-}
-
-// The marks it clears are all it reads, so a program with money readers
-// of its own binds it too. The three are one-byte fields, which a field
-// mark of a number leaves as they are: the English programs' speech was
-// made that way (a code after the amount stays a word, which shapes the
-// phrase's timing), so their list keeps the field marks; a program that
-// names the fields' undefined values has them set.
-#define MARK_NON_LETTER_USES(X)                      \
-  X(Field, character_type, "inp.character_type")    \
-  X(Field, letter_type_field, "inp.letter_type")    \
-  X(Field, letcase, "inp.letcase")
-RVM_USES(MarkNonLetterUses, MARK_NON_LETTER_USES);
-#define CLEAR_NON_LETTER_USES(X)                                 \
-  X(Value, no_character_type, "inp.character_type=undefined")   \
-  X(Value, no_letter_type, "inp.letter_type=undefined")         \
-  X(Value, no_letcase, "inp.letcase=undefined")
-RVM_USES(ClearNonLetterUses, CLEAR_NON_LETTER_USES);
-
-template <class U>
-bool mark_non_letter(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
-  if constexpr (requires { u.no_character_type; }) {
-    r.mark(u.no_character_type, start, end);
-    r.mark(u.no_letter_type, start, end);
-    r.mark(u.no_letcase, start, end);
-  } else {
-    r.mark(u.character_type, 0, start, end);
-    r.mark(u.letter_type_field, 0, start, end);
-    r.mark(u.letcase, 0, start, end);
-  }
-  return true;
 }
 
 bool handle_medial_currency_type(rvm::Rule& r, const MoneyUses& u, rvm::PtrVar start, rvm::ShortVar kind,
@@ -788,10 +757,6 @@ bool convert_SSN(rvm::Rule& r, const PhoneUses& u, rvm::PtrVar start, rvm::PtrVa
 
 RVM_SHARED_LOCALS(get_dollar_type, 2);
 RVM_SHARED_LOCALS(get_currency_type, 4);
-RVM_SHARED_AS(mark_non_letter, mark_non_letter<MarkNonLetterUses>);
-RVM_SHARED_DECL(mark_non_letter_clearing);
-constexpr ::rvm::SharedRule mark_non_letter_clearing_rule =
-    ::rvm::shared_rule<mark_non_letter<ClearNonLetterUses>>("mark_non_letter");
 RVM_SHARED_LOCALS(handle_medial_currency_type, 4);
 RVM_SHARED_LOCALS(handle_postposed_currency, 4);
 RVM_SHARED_LOCALS(is_prenominal_modifier, 4);

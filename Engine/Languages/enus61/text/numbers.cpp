@@ -4,15 +4,17 @@
 // three and magnitude words, and what is written against a number: a
 // hyphen and a second number, letters, an ordinal suffix, decimal digits
 // or a fraction. Every reader rewrites the digits on the input in place
-// with the letters of the words to be spoken.
+// with the letters of the words to be spoken. The entry of a digit token
+// and the readers programs of other number words bind too are the common
+// folder's (common/text/numbers.cpp).
 #include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/text/number_chart.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {
 namespace {
 
-using namespace numbers;
+using namespace ::lang_common::text::numbers;
 
 constexpr char kTeens[] =
     "number.teen0 number.teen1 number.teen2 number.teen3 number.teen4 number.teen5 number.teen6 number.teen7 "
@@ -206,31 +208,6 @@ bool common_suffix_at(const rvm::Rule& r, const NumberUses& u, uint32_t pos) {
 // ---------------------------------------------------------------------------
 // The entry and the order of readings.
 
-// The entry names only what it reads, so that a program whose own digit
-// readers stand behind the hook binds it without the English readers'
-// names.
-#define DIGITS_TO_WORDS_USES(X)                           \
-  X(Stream, inp, "inp")                                   \
-  X(Value, digit_type, "inp.character_type=digit")        \
-  X(Short, kind, "token_kind")                            \
-  X(Short, tk_number, "tk_number")                        \
-  X(Rule, lang_digits, "convert_lang_digits_to_words")    \
-  X(Rule, hyphen_between, "hyphen_between_nums")          \
-  X(Rule, trailing_letters, "process_trailing_letters")   \
-  X(Rule, separate, "separate_tokens")
-RVM_USES(DigitsToWordsUses, DIGITS_TO_WORDS_USES);
-
-bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  const uint32_t first = char_after(r, u.inp, start.get());
-  if (first == 0 || !r.token_is(first, u.digit_type) || char_after(r, u.inp, past(first)) == 0) return false;
-  u.kind.set(r, u.tk_number.get(r));
-  r.call(u.lang_digits, start, end);
-  if (r.call(u.hyphen_between, start, end)) return true;
-  if (r.call(u.trailing_letters, start, end, end)) return true;
-  r.call(u.separate, end);
-  return true;
-}
-
 bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const rvm::ShortVar kind = r.short_local(), dollar = r.short_local();
   if (r.call(u.date, start, end) || r.call(u.day_of_month, start, end) || r.call(u.time, start, end) ||
@@ -255,47 +232,6 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
   return true;
 }
 
-// The hyphen's reader names only what it reads, so that a program with
-// digit readers of its own binds it without the English readers' names.
-#define HYPHEN_BETWEEN_USES(X)                           \
-  X(Stream, inp, "inp")                                  \
-  X(Value, digit_type, "inp.character_type=digit")       \
-  X(Text, hyphen, "number.hyphen")                       \
-  X(Text, token_separator, "token_separator")            \
-  X(Short, kind, "token_kind")                           \
-  X(Short, tk_number_hyphen, "tk_number_hyphen")         \
-  X(Short, number_kind, "number_kind")                   \
-  X(Short, year_number, "year_number")                   \
-  X(Short, hyphen_reading, "hyphen_reading")             \
-  X(Short, hyphen_range, "hyphen_range")                 \
-  X(Short, language, "current_language")                 \
-  X(Short, english, "lang_english")                      \
-  X(Rule, end_of_word, "end_of_word")                    \
-  X(Rule, lang_hyphen, "lang_hyphen_between_nums")       \
-  X(Rule, single_chars, "single_chars")
-RVM_USES(HyphenBetweenUses, HYPHEN_BETWEEN_USES);
-
-bool hyphen_between_nums(rvm::Rule& r, const HyphenBetweenUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  uint32_t after_hyphen = 0;
-  if (!spells(r, u.inp, end.get(), u.hyphen, &after_hyphen)) return false;
-  const rvm::PtrVar before_hyphen = at(r, end.get()), after = at(r, after_hyphen);
-  uint32_t run_end_mark = 0;
-  const int run = digit_run(r, u, after_hyphen, &run_end_mark);
-  const rvm::PtrVar run_end = at(r, run_end_mark);
-  if (u.language.get(r) == u.english.get(r) && u.number_kind.get(r) == u.year_number.get(r) && run == 4 &&
-      r.call(u.end_of_word, run_end)) {
-    u.hyphen_reading.set(r, u.hyphen_range.get(r));
-  } else {
-    r.call(u.lang_hyphen, start, before_hyphen, after, run_end);
-  }
-  r.call(u.single_chars, before_hyphen, after);
-  u.hyphen_reading.set(r, int16_t{0});
-  if (u.language.get(r) == u.english.get(r)) u.kind.set(r, u.tk_number_hyphen.get(r));
-  r.insert_before(u.token_separator, after);
-  end.set(r, after.get());
-  return true;
-}
-
 // The word's characters are exactly the literal.
 bool word_is(const rvm::Rule& r, const NumberUses& u, uint32_t from, uint32_t to, const rvm::use::Text& t) {
   uint32_t e = 0;
@@ -313,70 +249,6 @@ bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar numb
   }
   if (r.call(u.next_word, run_end, ws, we) && r.in_set(u.after_range, u.inp, ws, we))
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
-  return true;
-}
-
-// The letters after a number need no number words, so a program with
-// digit readers of its own binds the rule with its own joints.
-#define TRAILING_LETTERS_USES(X)                         \
-  X(Stream, inp, "inp")                                  \
-  X(Value, digit_type, "inp.character_type=digit")       \
-  X(Value, letter_type, "inp.character_type=letter")     \
-  X(Value, upper, "inp.letcase=upper")                   \
-  X(Value, apostrophe, "inp.name='")                     \
-  X(Text, letter_joint, "number.letter_joint")           \
-  X(Text, joiner, "number.joiner")                       \
-  X(Text, joiner_words, "number.joiner_words")           \
-  X(Rule, end_of_word, "end_of_word")                    \
-  X(Rule, spell_sequence, "spell_out_sequence")          \
-  X(Rule, abbr, "abbr")                                  \
-  X(Rule, trailing_period, "process_trailing_period")
-RVM_USES(TrailingLettersUses, TRAILING_LETTERS_USES);
-
-bool process_trailing_letters(rvm::Rule& r, const TrailingLettersUses& u, rvm::PtrVar number_start, rvm::PtrVar number_end,
-                              rvm::PtrVar end) {
-  // The letters after the number (no apostrophe among them), longest run
-  // first, that end the word.
-  uint32_t ends[256];
-  int n = 0;
-  uint32_t pos = number_end.get();
-  for (uint32_t c; n < 256 && (c = char_after(r, u.inp, pos)) != 0 && r.token_is(c, u.letter_type) &&
-                   !r.token_is(c, u.apostrophe);) {
-    pos = past(c);
-    ends[n++] = pos;
-  }
-  const rvm::PtrVar stop = r.ptr_local();
-  bool found = false;
-  for (int k = n - 1; k >= 0 && !found; --k) {
-    stop.set(r, ends[k]);
-    found = r.call(u.end_of_word, stop);
-  }
-  if (!found) return false;
-  bool all_upper = true;
-  for (uint32_t p = number_end.get(); p != 0 && r.next_token(p, u.inp) != r.next_token(stop.get(), u.inp);) {
-    const uint32_t c = char_after(r, u.inp, p);
-    if (!r.token_is(c, u.upper)) all_upper = false;
-    p = past(c);
-  }
-  if (all_upper) {
-    r.call(u.spell_sequence, number_end, stop);
-    end.set(r, stop.get());
-    return true;
-  }
-  r.insert_before(u.letter_joint, number_end);
-  const rvm::PtrVar extension = r.ptr_local();
-  if (!r.call(u.abbr, number_end, stop, extension)) {
-    end.set(r, number_end.get());
-    return true;
-  }
-  r.call(u.trailing_period, number_start, stop, extension);
-  uint32_t after_joiner = 0;
-  if (spells(r, u.inp, stop.get(), u.joiner, &after_joiner) && is_digit_at(r, u, after_joiner)) {
-    const rvm::PtrVar j = at(r, after_joiner);
-    r.insert(u.joiner_words, stop, j);
-    stop.set(r, j.get());
-  }
-  end.set(r, stop.get());
   return true;
 }
 
@@ -426,23 +298,6 @@ bool trailing_suffix(rvm::Rule& r, const NumberUses& u, rvm::PtrVar number_end, 
 // ---------------------------------------------------------------------------
 // Cardinal numbers.
 
-// The reading of a digit span needs only the four steps it runs, so a
-// program with other number words binds it too.
-#define DIGITS_USES(X)                       \
-  X(Rule, count_digits, "count_digits")      \
-  X(Rule, number_info, "get_number_info")    \
-  X(Rule, convert_numbers, "convert_numbers") \
-  X(Rule, reset_enum, "reset_enum_ptr")
-RVM_USES(DigitsUses, DIGITS_USES);
-
-bool convert_digits(rvm::Rule& r, const DigitsUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  r.call(u.count_digits, start, end);
-  r.call(u.number_info, start, end);
-  r.call(u.convert_numbers, start, end);
-  r.call(u.reset_enum, end);
-  return true;
-}
-
 bool count_digits(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   u.lone_digit_mark.set(r, int16_t{0});
   u.digit_count_total.set(r, int16_t{0});
@@ -471,10 +326,6 @@ bool count_eng_digits(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm:
   end.set(r, pos);
   return true;
 }
-
-// Hooks for other programs: this one keeps the number as it is.
-bool get_number_info(rvm::Rule&, const rvm::NoUses&, rvm::PtrVar, rvm::PtrVar) { return true; }
-bool reset_enum_ptr(rvm::Rule&, const rvm::NoUses&, rvm::PtrVar) { return true; }
 
 bool convert_numbers(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const int16_t n = u.digit_count.get(r);
@@ -630,20 +481,6 @@ bool insert_single_digit(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, r
   return true;
 }
 
-#define SPELL_LARGE_USES(X)                            \
-  X(Stream, inp, "inp")                                \
-  X(Value, letter_type, "inp.character_type=letter")   \
-  X(Rule, spell_alphanum, "spell_out_alphanum")
-RVM_USES(SpellLargeUses, SPELL_LARGE_USES);
-
-bool spell_out_large_num(rvm::Rule& r, const SpellLargeUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  uint32_t pos = end.get();
-  for (uint32_t c; (c = char_after(r, u.inp, pos)) != 0 && r.token_is(c, u.letter_type);) pos = past(c);
-  end.set(r, pos);
-  r.call(u.spell_alphanum, start, end);
-  return true;
-}
-
 bool convert_zero_digit(rvm::Rule& r, const NumberUses& u, rvm::PtrVar zero_start, rvm::PtrVar zero_end,
                         rvm::PtrVar next_end) {
   if (r.insert(u.zero_word, zero_start, zero_end)) r.call(u.eng_char_name, zero_end, next_end);
@@ -770,17 +607,11 @@ RVM_SHARED_AS(convert_hundreds, switch_2<ConvertHundredsUses>);
 RVM_SHARED_AS(convert_single_digit, switch_2<ConvertSingleUses>);
 RVM_SHARED_AS(insert_lang_large_number, switch_2<InsertLargeUses>);
 RVM_SHARED_AS(add_point_digits, switch_2<AddPointUses>);
-RVM_SHARED_LOCALS(convert_digits_to_words, 4);
 RVM_SHARED_LOCALS(convert_eng_digits_to_words, 4);
-RVM_SHARED_LOCALS(hyphen_between_nums, 6);
 RVM_SHARED_LOCALS(eng_hyphen_between_nums, 4);
-RVM_SHARED_LOCALS(process_trailing_letters, 6);
 RVM_SHARED_LOCALS(trailing_suffix, 4);
-RVM_SHARED(convert_digits);
 RVM_SHARED(count_digits);
 RVM_SHARED(count_eng_digits);
-RVM_SHARED(get_number_info);
-RVM_SHARED(reset_enum_ptr);
 RVM_SHARED(convert_numbers);
 RVM_SHARED_LOCALS(convert_large_numbers, 40);
 RVM_SHARED(insert_eng_large_number);
@@ -789,7 +620,6 @@ RVM_SHARED_LOCALS(convert_eng_double, 6);
 RVM_SHARED(convert_eng_teens);
 RVM_SHARED_LOCALS(convert_eng_single_digit, 8);
 RVM_SHARED(insert_single_digit);
-RVM_SHARED(spell_out_large_num);
 RVM_SHARED(convert_zero_digit);
 RVM_SHARED_LOCALS(add_eng_point_digits, 4);
 RVM_SHARED(insert_point_digits);

@@ -1,7 +1,8 @@
 // The phonetic printout of a sentence on "sprout" (logical file 8): its
 // words with their stress marks, their syllables with their stress values
 // and their phone symbols, and the silent punctuation and annotation text
-// between the words.
+// between the words. Whether the printout is made and the gap between two
+// words are the common folder's (common/text/printouts.cpp).
 #include <string>
 
 #include "Engine/Languages/enus61/enus61_frame.h"
@@ -153,16 +154,6 @@ bool print_spr(rvm::Rule& r, const SprUses& u) {
   return true;
 }
 
-#define PRINTOUTS_USES(X)       \
-  X(Short, on, "spr_output_on") \
-  X(Rule, print, "print_spr")
-RVM_USES(PrintoutsUses, PRINTOUTS_USES);
-
-bool printouts(rvm::Rule& r, const PrintoutsUses& u) {
-  if (u.on.get(r) == 1) r.call(u.print);
-  return true;
-}
-
 #define WORD_STRESS_USES(X)                   \
   X(Stream, inp, "inp")                       \
   X(Stream, word, "word")                     \
@@ -187,17 +178,6 @@ bool print_word_stress(rvm::Rule& r, const WordStressUses& u, rvm::PtrVar word) 
   if (s < 0) write(r, "`00 ");
   else if (s >= 5 && s <= 7) write(r, "`" + std::to_string(s - 3) + " ");
   else write(r, "`" + std::to_string(s) + " ");
-  return true;
-}
-
-#define BETWEEN_USES(X)                         \
-  X(Ptr, stop, "sentence_stop")                 \
-  X(Rule, after_word, "print_after_word_chars")
-RVM_USES(BetweenUses, BETWEEN_USES);
-
-bool print_between_word_chars(rvm::Rule& r, const BetweenUses& u, rvm::PtrVar from, rvm::PtrVar to) {
-  r.call(u.after_word, from, to);
-  if (from.get() != u.stop.get(r)) write(r, " ");
   return true;
 }
 
@@ -354,9 +334,7 @@ bool print_eng_SPR(rvm::Rule& r, const EngSprUses& u, rvm::PtrVar p1, rvm::PtrVa
 }  // namespace
 
 RVM_SHARED_LOCALS(print_spr, 2);
-RVM_SHARED(printouts);
 RVM_SHARED(print_word_stress);
-RVM_SHARED(print_between_word_chars);
 RVM_SHARED(print_after_word_chars);
 RVM_SHARED(lang_specific_SPR);
 RVM_SHARED(print_eng_SPR);

@@ -10,13 +10,6 @@
 
 namespace enus61 {
 
-bool delete_range(rvm::Rule& r, int32_t stream, const rvm::PtrVar& a, const rvm::PtrVar& b, bool from_left) {
-  if (a.get() == 0 || b.get() == 0 || a.get() == b.get()) return false;
-  if (!r.erase(stream, a, b)) return false;
-  r.remove_mark(stream, from_left ? a : b);
-  return true;
-}
-
 namespace {
 
 using rvm::PtrVar;
@@ -58,17 +51,6 @@ bool word_level_rules(Rule& r, const WordLevelUses& u, PtrVar first, PtrVar last
 }
 
 // ---------------------------------------------------------------------------
-#define IS_SPR_USES(X)                   \
-  X(Stream, inp, "inp")                  \
-  X(Text, open2, "word_stage.spr_open2") \
-  X(Text, open3, "word_stage.spr_open3")
-RVM_USES(IsSprUses, IS_SPR_USES);
-
-bool is_spr(Rule& r, const IsSprUses& u, PtrVar pos, PtrVar after_pos) {
-  if (r.scan(pos, u.inp, rvm::rightwards) && r.text(u.open2) && r.keep_scan(after_pos)) return true;
-  return r.scan(pos, u.inp, rvm::rightwards) && r.text(u.open3) && r.keep_scan(after_pos);
-}
-
 // ---------------------------------------------------------------------------
 #define SYMBOLIC_USES(X)                          \
   X(Rule, init, "init_eng_symbolic_vars")         \
@@ -169,7 +151,6 @@ bool delete_syll_from_right(Rule& r, const SyllStreamUses& u, PtrVar a, PtrVar b
 }  // namespace
 
 RVM_SHARED(word_level_rules);
-RVM_SHARED(is_spr);
 RVM_SHARED(eng_symbolic_rules);
 RVM_SHARED(init_eng_symbolic_vars);
 RVM_SHARED(init_eng_morph_vars);

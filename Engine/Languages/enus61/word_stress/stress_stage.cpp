@@ -1,7 +1,8 @@
 // Word stress: the stage that gives each morph of a word its stress (the
 // user's marks, a dictionary pattern or the root rules), the primitives
-// every stress rule writes through, and the measures of a root (its last
-// syllable, its syllable count, the weight of a syllable).
+// the English stress rules write through, and the weight of a syllable
+// (the stress insertion and a root's last syllable and syllable count are
+// the common folder's, common/words/word_stage.cpp).
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
@@ -158,19 +159,6 @@ bool insert_stressval(Rule& r, const InsertStressvalUses& u, PtrVar left, PtrVar
   const int16_t v = u.secondary.get(r) == 1 ? 2 : value.get();
   return insert_syllable(r, u.syllable, u.var, r.context(left.get(), u.syllable), r.context(right.get(), u.syllable),
                          v);
-}
-
-#define INSERT_STRESS_USES(X)     \
-  X(Stream, syllable, "syllable") \
-  X(Token, var, "syll_var")
-RVM_USES(InsertStressUses, INSERT_STRESS_USES);
-
-bool insert_stress(Rule& r, const InsertStressUses& u, PtrVar left, PtrVar right, ShortVar value) {
-  const uint32_t a = r.context(left.get(), u.syllable, rvm::leftwards), b = r.context(right.get(), u.syllable);
-  if (a == 0 || b == 0) return false;
-  left.set(r, a);
-  right.set(r, b);
-  return insert_syllable(r, u.syllable, u.var, a, b, value.get());
 }
 
 #define MARK_SYLL_USES(X)          \
@@ -330,41 +318,6 @@ bool insert_adj_stress(Rule& r, const AdjStressUses& u, PtrVar, PtrVar) {
 // ---------------------------------------------------------------------------
 // Measures.
 
-#define LAST_SYLL_USES(X)          \
-  X(Stream, phone, "phone")        \
-  X(Stream, syllable, "syllable")  \
-  X(Value, vow, "phone.class=vow")
-RVM_USES(LastSyllUses, LAST_SYLL_USES);
-
-bool find_last_syll(Rule& r, const LastSyllUses& u, PtrVar root_end, PtrVar syll_start, PtrVar syll_end) {
-  uint32_t v = r.token_before(r.context(root_end.get(), u.phone), u.phone);
-  while (v != 0 && !r.token_is(v, u.vow)) v = r.token_before(rvm::tok_left(v), u.phone);
-  if (v == 0) return true;
-  const uint32_t s = r.context(rvm::tok_left(v), u.syllable, rvm::leftwards);
-  if (s == 0) return true;
-  const uint32_t t = r.token_after(s, u.syllable);
-  if (t == 0) return true;
-  syll_start.set(r, s);
-  return syll_end.set(r, rvm::tok_right(t));
-}
-
-#define ROOT_SYLLS_USES(X)        \
-  X(Stream, syllable, "syllable") \
-  X(Rule, last, "find_last_syll")
-RVM_USES(RootSyllsUses, ROOT_SYLLS_USES);
-
-bool get_numRootSylls(Rule& r, const RootSyllsUses& u, PtrVar root_start, PtrVar root_end, ShortVar count,
-                      PtrVar last_end) {
-  const PtrVar start = r.ptr_local();
-  r.call(u.last, root_end, start, last_end);
-  int16_t n = 0;
-  const uint32_t stop = last_end.get();
-  for (uint32_t s = r.token_after(root_start.get(), u.syllable, stop); s != 0;
-       s = r.token_after(rvm::tok_right(s), u.syllable, stop))
-    ++n;
-  return count.set(r, n);
-}
-
 #define HEAVY_USES(X)                         \
   X(Stream, inp, "inp")                       \
   X(Stream, phone, "phone")                   \
@@ -441,7 +394,6 @@ RVM_SHARED(assign_eng_stress);
 RVM_SHARED(assign_user_stress);
 RVM_SHARED(set_extrametrical_syll);
 RVM_SHARED(insert_stressval);
-RVM_SHARED(insert_stress);
 RVM_SHARED(mark_syll_stress);
 RVM_SHARED(apply_stressVal);
 RVM_SHARED(zero_stress_syll);
@@ -450,8 +402,6 @@ RVM_SHARED(strip_last_digit);
 RVM_SHARED(insert_stress_pattern);
 RVM_SHARED(insert_eng_stress);
 RVM_SHARED(insert_adj_stress);
-RVM_SHARED(find_last_syll);
-RVM_SHARED(get_numRootSylls);
 RVM_SHARED(heavy_syllable);
 
 }  // namespace enus61

@@ -1,19 +1,16 @@
-// The neighbourhood of a word for the disambiguation tests: its neighbours
-// on the word stream (a strict step is fenced from its first move, a
-// lenient one may leave a boundary it starts on), the phrase boundaries at
-// a position, the major phrase's edges, a word's last morph and the
-// literal words next to a position.
+// The neighbourhood of a word for the disambiguation tests (the common
+// folder's words/context_steps.h), under the names the program's bodies
+// use.
 #pragma once
 
-#include <cstdint>
-#include <initializer_list>
-
-#include "Engine/Languages/enus61/words/word_values.h"
-#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Languages/common/words/context_steps.h"
 
 namespace enus61 {
 
-enum class Start : uint8_t { strict, lenient };
+using lang_common::words::Context;
+using lang_common::words::CurrentWord;
+using lang_common::words::Near;
+using lang_common::words::Start;
 
 // The shorthands the disambiguation tests write their steps with.
 namespace steps {
@@ -21,114 +18,5 @@ inline constexpr rvm::Dir kLeft = rvm::leftwards;
 inline constexpr rvm::Dir kRight = rvm::rightwards;
 inline constexpr Start kStrict = Start::strict;
 }  // namespace steps
-
-class Near {
- public:
-  // scratch: a pointer local of the rule that the literal tests use.
-  Near(rvm::Rule& r, int32_t word, int32_t inp, int32_t phrase, int32_t morph, const rvm::PtrVar& scratch)
-      : r_(r), word_(word), inp_(inp), phrase_(phrase), morph_(morph), scratch_(scratch) {}
-
-  // Crosses the next word from at (moving at to its far edge); 0 when
-  // there is none or the fence refuses the step.
-  uint32_t step(const rvm::PtrVar& at, rvm::Dir d, Start s = Start::lenient) {
-    return r_.cross(at, word_, d, s == Start::strict ? rvm::unfenced : rvm::Fencing::fenced, at);
-  }
-  // The same from a position, into at.
-  uint32_t step_from(uint32_t from, const rvm::PtrVar& at, rvm::Dir d, Start s = Start::lenient) {
-    at.set(r_, from);
-    return step(at, d, s);
-  }
-  // The word token that starts at (or ends at) the position, without a step.
-  uint32_t token(uint32_t at, rvm::Dir d) const { return r_.next_token(r_.context(at, word_), word_, d); }
-
-  // An intonation-phrase boundary lies among the marks at the position.
-  bool boundary(uint32_t at) const {
-    return at != 0 && (r_.on_stream(at, phrase_) || r_.boundary_over_marks(at, word_, phrase_, rvm::Dir::right) ||
-                       r_.boundary_over_marks(at, word_, phrase_, rvm::Dir::left));
-  }
-  // Only marks lie between the position and the mark on the word stream.
-  bool reaches(uint32_t at, uint32_t mark) const {
-    return at != 0 && mark != 0 && (r_.only_marks_between(at, mark, word_) || r_.only_marks_between(mark, at, word_));
-  }
-  // The word that ends at the position has an s morph last.
-  template <class V>
-  bool s_morph(uint32_t end, const V& s) const {
-    return r_.token_is(r_.token_before(r_.context(end, morph_, rvm::Dir::left), morph_), s);
-  }
-  // Past the gap from the position in the direction: the mark next to the
-  // word token there.
-  uint32_t past_gap(uint32_t at, rvm::Dir d) const { return r_.last_mark(r_.context(at, word_, d), word_, d); }
-  // The characters from the word next to the position (past the gap) in
-  // the direction spell the literals, and the scan then stands on a word
-  // boundary (after, when given, gets it).
-  bool literal_word(const rvm::PtrVar& at, std::initializer_list<const rvm::use::Text*> parts, rvm::Dir d,
-                    const rvm::PtrVar* after = nullptr) {
-    scratch_.set(r_, past_gap(at.get(), d));
-    if (!r_.scan(scratch_, inp_, d)) return false;
-    for (const rvm::use::Text* t : parts)
-      if (!r_.text(*t)) return false;
-    const rvm::PtrVar& reached = after != nullptr ? *after : scratch_;
-    return r_.keep_scan(reached) && r_.on_stream(reached.get(), word_);
-  }
-  // The characters next to the word before the position (past the gap),
-  // read leftwards, spell the literal; no boundary is asked for.
-  bool ends_before(uint32_t at, const rvm::use::Text& t) {
-    scratch_.set(r_, past_gap(at, rvm::leftwards));
-    return r_.scan(scratch_, inp_, rvm::leftwards) && r_.text(t);
-  }
-  // The word from start to end is exactly the literal.
-  template <class P>
-  bool spelled(const P& start, uint32_t end, const rvm::use::Text& t) {
-    if (!(r_.scan(start, inp_, rvm::rightwards) && r_.text(t) && r_.keep_scan(scratch_))) return false;
-    return scratch_.get() == end || r_.only_marks_between(scratch_.get(), end, inp_);
-  }
-
- private:
-  rvm::Rule& r_;
-  int32_t word_;
-  int32_t inp_;
-  int32_t phrase_;
-  int32_t morph_;
-  rvm::PtrVar scratch_;
-};
-
-// The rows of a use-list that the current word's frame below reads: the
-// streams, the word values, the s morph, the pass and the current word.
-#define CURRENT_WORD_USES(X)                   \
-  X(Stream, inp, "inp")                        \
-  X(Stream, word, "word")                      \
-  X(Stream, morph, "morph")                    \
-  X(Stream, phrase, "inton_phr")               \
-  WORD_VALUES(X)                               \
-  X(Value, m_s, "morph.type=s")                \
-  X(Short, gcat_mode, "gcat_mode")             \
-  X(Short, gcat_mode_two, "gcat_mode_two")     \
-  X(Ptr, cur_start, "word_start")              \
-  X(Ptr, cur_end, "word_end")
-
-// The current word of a disambiguation rule: its token, its neighbours
-// (a and b keep the far edges of the last ones found), the pass, marks.
-template <class U>
-struct CurrentWord {
-  rvm::Rule& r;
-  const U& u;
-  rvm::PtrVar a, b;
-  Near near;
-
-  CurrentWord(rvm::Rule& rule, const U& uses)
-      : r(rule), u(uses), a(rule.ptr_local()), b(rule.ptr_local()),
-        near(rule, uses.word, uses.inp, uses.phrase, uses.morph, rule.ptr_local()) {}
-
-  uint32_t start() const { return u.cur_start.get(r); }
-  uint32_t end() const { return u.cur_end.get(r); }
-  uint32_t self() const { return near.token(start(), rvm::rightwards); }
-  bool is(uint32_t t, const rvm::use::Value& v) const { return r.token_is(t, v); }
-  bool first_pass() const { return u.gcat_mode.get(r) == 1; }
-  bool last_pass() const { return u.gcat_mode.get(r) == u.gcat_mode_two.get(r); }
-  // The previous and next words, into a and b.
-  uint32_t prev(Start s = Start::lenient) { return near.step_from(start(), a, rvm::leftwards, s); }
-  uint32_t next(Start s = Start::lenient) { return near.step_from(end(), b, rvm::rightwards, s); }
-  bool mark(const rvm::use::Value& v) { return r.mark(v, u.cur_start, u.cur_end); }
-};
 
 }  // namespace enus61

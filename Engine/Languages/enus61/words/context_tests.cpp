@@ -1,8 +1,8 @@
 // The context tests of disambiguation: whether the words around the
 // current word show it to be a noun, a verb or an adjective, the number a
-// new noun or verb takes, proper names, clause openers and number
-// expressions. Each test is an ordered list; the first that holds
-// decides.
+// new noun or verb takes, clause openers and number expressions (the
+// proper-name test is the common folder's). Each test is an ordered list;
+// the first that holds decides.
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/words/context_steps.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -17,53 +17,6 @@ using rvm::use::Value;
 using steps::kLeft;
 using steps::kRight;
 using steps::kStrict;
-
-#define CONTEXT_USES(X)                        \
-  CURRENT_WORD_USES(X)                         \
-  X(Ptr, major_start, "phrase_start")          \
-  X(Ptr, major_end, "phrase_end")              \
-  X(Ptr, left1_start, "prev_word_start")       \
-  X(Ptr, left1_end, "prev_word_end")           \
-  X(Ptr, sentence_start, "sentence_start")     \
-  X(Ptr, null_ptr, "null_ptr")
-
-// The frame of a context test: the current word (or the word given), its
-// neighbours and the pass.
-template <class U>
-struct Context : CurrentWord<U> {
-  using CurrentWord<U>::r;
-  using CurrentWord<U>::u;
-  using CurrentWord<U>::near;
-  using CurrentWord<U>::start;
-  using CurrentWord<U>::end;
-  using CurrentWord<U>::is;
-  rvm::PtrVar c;
-
-  Context(Rule& rule, const U& uses) : CurrentWord<U>(rule, uses), c(rule.ptr_local()) {}
-
-  // The previous and next words of the current word, at on their far edge.
-  uint32_t prev(const PtrVar& at, Start s = Start::lenient) { return near.step_from(start(), at, kLeft, s); }
-  uint32_t next(const PtrVar& at, Start s = Start::lenient) { return near.step_from(end(), at, kRight, s); }
-  // Skips adverbs and not words from at; the first other word (at before
-  // it), or 0.
-  uint32_t past_adverbs(const PtrVar& at, rvm::Dir d, Start s = Start::lenient) {
-    for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
-      const uint32_t keep = at.get();
-      const uint32_t t = near.step(at, d, s);
-      if (!r.token_is_any(t, u.c_adv, u.c_not)) {
-        at.set(r, keep);
-        return t == 0 ? 0 : near.step(at, d, s);
-      }
-    }
-    return 0;
-  }
-  // The position begins the major phrase, alone or after a conjunction
-  // that does.
-  bool opens_major(const PtrVar& at) {
-    if (near.reaches(at.get(), u.major_start.get(r))) return true;
-    return r.token_is(near.step(at, kLeft, kStrict), u.c_conj) && near.reaches(at.get(), u.major_start.get(r));
-  }
-};
 
 // ---------------------------------------------------------------------------
 // Noun tests.
@@ -827,30 +780,6 @@ bool is_plural_verb(Rule& r, const PluralVerbUses& u, PtrVar start, PtrVar end) 
   return true;
 }
 
-#define PROPER_NAME_USES(X)                     \
-  CONTEXT_USES(X)                               \
-  X(Value, upper, "inp.letcase=upper")          \
-  X(Value, lower, "inp.letcase=lower")          \
-  X(Short, language, "current_language")        \
-  X(Short, french, "lang_french")                    \
-  X(Short, italian, "lang_italian")                  \
-  X(Text, quote_q1, "proper_name.quote")        \
-  X(Text, bracket_q2, "proper_name.bracket")    \
-  X(Text, elision_q3, "proper_name.elision")
-RVM_USES(ProperNameUses, PROPER_NAME_USES);
-
-// A capitalised word that does not open the sentence or a quotation.
-bool is_proper_name(Rule& r, const ProperNameUses& u, PtrVar start) {
-  Context<ProperNameUses> x(r, u);
-  if (!(r.scan(start, u.inp, kRight) && r.is(u.upper) && r.over_token() && r.is(u.lower))) return false;
-  if (x.near.reaches(start.get(), u.sentence_start.get(r))) return false;
-  if (r.scan(start, u.inp, kLeft) && (r.text(u.quote_q1))) return false;
-  if (r.scan(start, u.inp, kLeft) && (r.text(u.bracket_q2))) return false;
-  if (r.scan(start, u.inp, kLeft) && r.text(u.elision_q3))
-    return u.language.get(r) == u.french.get(r) || u.language.get(r) == u.italian.get(r);
-  return true;
-}
-
 #define CLAUSE_INDICATOR_USES(X)              \
   CONTEXT_USES(X)                             \
   X(Set, openers, "clause_openers")           \
@@ -912,7 +841,6 @@ RVM_SHARED_LOCALS(is_verb, 6);
 RVM_SHARED_LOCALS(is_adj_from_context, 6);
 RVM_SHARED_LOCALS(is_plural_noun, 6);
 RVM_SHARED_LOCALS(is_plural_verb, 6);
-RVM_SHARED_LOCALS(is_proper_name, 6);
 RVM_SHARED_LOCALS(is_clause_indicator, 6);
 RVM_SHARED_LOCALS(isit_num_expr, 6);
 

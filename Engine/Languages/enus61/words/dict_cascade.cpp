@@ -1,6 +1,6 @@
 // The dictionary cascade: every dictionary lookup of the morphology. A
-// span of the current word is offered to the user's root dictionary and
-// the built-in dictionaries in a fixed order (whole words before roots,
+// span of the current word is offered to the user's root dictionary (the
+// common folder's) and the built-in dictionaries in a fixed order (whole words before roots,
 // the user's before the built-in ones, and among the roots GAroots,
 // roots1a to roots5, pnames, places, homog_roots), and the morph stream
 // records which dictionary answered: while the tagger runs, where the
@@ -117,7 +117,7 @@ bool internal_dict_lookup(rvm::Rule& r, const InternalDictUses& u, rvm::PtrVar s
   return r.call(u.words, start, end) || r.call(u.roots, start, end);
 }
 
-#define INSERT_ROOT_USES(X)                           \
+#define INSERT_DICT_ROOT_USES(X)                           \
   X(Fence, morph, "morph")                            \
   X(Value, root, "morph.name=root")                   \
   X(Value, rootdict, "morph.phonesAssigned=rootdict") \
@@ -127,7 +127,7 @@ bool internal_dict_lookup(rvm::Rule& r, const InternalDictUses& u, rvm::PtrVar s
   X(Short, root_hit, "root_hit")                      \
   X(Short, root_found, "root_found")                  \
   X(Text, root_morph, "morphology.root")
-RVM_USES(InsertRootUses, INSERT_ROOT_USES);
+RVM_USES(InsertDictRootUses, INSERT_DICT_ROOT_USES);
 
 // Records a built-in hit: while tagging, a root morph saying where the
 // span was found; afterwards, that the morph's phones came from a
@@ -137,7 +137,7 @@ RVM_USES(InsertRootUses, INSERT_ROOT_USES);
 // inserted before the first part is looked up, lies further right; taken
 // for the first part's, it would leave the first part without a morph
 // (sand-wich stressed as one root).
-bool insert_dict_root(rvm::Rule& r, const InsertRootUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::ShortVar kind) {
+bool insert_dict_root(rvm::Rule& r, const InsertDictRootUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::ShortVar kind) {
   if (u.tagging_pass.get(r) == 1) {
     const rvm::use::Value& where = kind.get() == u.root_hit.get(r) ? u.rootdict : u.worddict;
     if (!insert_morph(r, u.root_morph, where, start, end)) return false;
@@ -151,72 +151,6 @@ bool insert_dict_root(rvm::Rule& r, const InsertRootUses& u, rvm::PtrVar start, 
   return u.root_found.set(r, 1);
 }
 
-#define USER_ROOTDICT_USES(X)                         \
-  X(Stream, morph, "morph")                           \
-  X(Value, userdict, "morph.phonesAssigned=userdict") \
-  X(Short, on, "user_root_dict_on")                   \
-  X(Short, used, "user_root_used")                    \
-  X(Short, root_found, "root_found")                  \
-  X(Short, volume, "user_root_volume")                \
-  X(Short, from_user_dict, "spr_from_dictionary")     \
-  X(Rule, is_spr, "is_spr")                           \
-  X(Rule, handle_spr, "handle_SPR")                   \
-  X(Rule, legal, "isLegalWord")                       \
-  X(Rule, report, "user_dict_error")                  \
-  X(Rule, place, "insert_userdict_root")
-RVM_USES(UserRootdictUses, USER_ROOTDICT_USES);
-
-// The user's root dictionary: an entry replaces the span's letters and is
-// either phonetic input or spelled text. A bad entry is reported and the
-// cascade goes on with the built-in dictionaries, which read its text.
-bool user_rootdict(rvm::Rule& r, const UserRootdictUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  if (u.on.get(r) == 0 || u.used.get(r) == 1) return false;
-  if (token_at(r, u.morph, start) && r.scan(start, u.morph, rvm::rightwards) && r.is(u.userdict)) return false;
-  if (r.native(callUserDictLookup, u.volume.cell(r), start.cell(), end.cell()) != 0) return false;
-  const rvm::PtrVar after = r.ptr_local();
-  if (r.call(u.is_spr, start, after)) {
-    // The last argument tells the phonetic input it comes from the user
-    // dictionary.
-    if (r.call(u.handle_spr, start, after, end, u.from_user_dict)) {
-      u.used.set(r, 1);
-      return u.root_found.set(r, 1);
-    }
-    r.call(u.report, start, end, u.volume);
-    return false;
-  }
-  if (!r.call(u.legal, start, end)) {
-    r.call(u.report, start, end, u.volume);
-    return false;
-  }
-  r.call(u.place, start, end);
-  u.used.set(r, 1);
-  return u.root_found.set(r, 1);
-}
-
-#define INSERT_USER_ROOT_USES(X)                      \
-  X(Value, userdict, "morph.phonesAssigned=userdict") \
-  X(Value, no, "morph.phonesAssigned=no")             \
-  X(Short, used, "user_root_used")                    \
-  X(Short, language, "language")                      \
-  X(Short, keeps_case, "lang_code_10")                \
-  X(Short, tagging_pass, "tagging_pass")              \
-  X(Text, root_morph, "morphology.root")              \
-  X(Text, user_morph, "morphology.user_root")         \
-  X(Rule, lowercase, "convert_to_lowercase")          \
-  X(Rule, internal, "internal_dict_lookup")
-RVM_USES(InsertUserRootUses, INSERT_USER_ROOT_USES);
-
-// Places a spelled user entry: recorded while tagging, afterwards
-// pronounced by the built-in dictionaries or left to the letter rules.
-bool insert_userdict_root(rvm::Rule& r, const InsertUserRootUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  u.used.set(r, 1);
-  if (u.language.get(r) != u.keeps_case.get(r)) r.call(u.lowercase, start, end);
-  if (u.tagging_pass.get(r) == 1 && insert_morph(r, u.root_morph, u.userdict, start, end)) return true;
-  if (r.call(u.internal, start, end)) return true;
-  insert_morph(r, u.user_morph, u.no, start, end);
-  return true;
-}
-
 }  // namespace
 
 RVM_SHARED(eng_roots_dict_lookup);
@@ -227,7 +161,5 @@ constexpr ::rvm::SharedRule uk_eng_internal_dict_lookup_rule =
 RVM_SHARED(eng_words_dict_lookup);
 RVM_SHARED(internal_dict_lookup);
 RVM_SHARED(insert_dict_root);
-RVM_SHARED_LOCALS(user_rootdict, 2);
-RVM_SHARED(insert_userdict_root);
 
 }  // namespace enus61

@@ -74,8 +74,10 @@ using rvm::Rule;
   R(X, torment, 1, 12) \
   R(X, transfer, 1, 10) \
   R(X, transport, 1, 10) \
-  R(X, use, 1, 1) \
   R(X, wind, 1, 1)
+// A noun-or-verb root read by the chain of use below (use alone).
+#define USE_CHAIN_ROOTS(R, X) \
+  R(X, use, 1, 1)
 #define VERB_ADJ_ROOTS(R, X) \
   R(X, alternate, 102, 100) \
   R(X, appropriate, 102, 100) \
@@ -117,6 +119,14 @@ using rvm::Rule;
   X(Value, c_det, "word.category=det")                      \
   X(Value, c_undef, "word.category=undef")                  \
   X(Value, n_pl, "word.number=pl")                          \
+  X(Stream, morph, "morph")                                 \
+  X(Value, m_suffix, "morph.name=suf")                      \
+  X(Value, m_s, "morph.type=s")                             \
+  X(Value, s_foreign, "word.subcat=foreign")                \
+  X(Value, c_prep, "word.category=prep")                    \
+  X(Value, s_be, "word.subcat=be")                          \
+  X(Text, use_to, "homog_root.use.to")                      \
+  X(Text, use_ful, "homog_root.use.ful")                    \
   X(Text, plural_s, "homog_root.plural_s")                  \
   X(Value, c_adj, "word.category=adj")                      \
   X(Value, c_quant, "word.category=quant")                  \
@@ -137,13 +147,14 @@ using rvm::Rule;
   X(Rule, verb_adj, "test_verb_adj")                        \
   X(Rule, noun_adj, "test_noun_adj")                        \
   NOUN_VERB_ROOTS(ROOT_USES_ROW, X)                         \
+  USE_CHAIN_ROOTS(ROOT_USES_ROW, X)                         \
   VERB_ADJ_ROOTS(ROOT_USES_ROW, X)                          \
   NOUN_ADJ_ROOTS(ROOT_USES_ROW, X)
 RVM_USES(HomogRootsUses, HOMOG_ROOTS_USES);
 #undef ROOT_USES_ROW
 
 // The test that decides, and the reading it gives for the first phones.
-enum class RootKind : uint8_t { noun_verb, verb_adj, noun_adj };
+enum class RootKind : uint8_t { noun_verb, verb_adj, noun_adj, use_chain };
 struct Root {
   const rvm::use::Action* action;
   const rvm::use::Text* first;
@@ -194,6 +205,63 @@ bool open_root_is_verb(Rule& r, const HomogRootsUses& u, uint32_t word_start, ui
   return true;
 }
 
+// use: the verb unless its form or its neighbours make it the noun. A past
+// form is the verb (used cars, it was used to build), but has the noun's
+// phones in "used to" opening the phrase (Used to it, ...). A plural noun
+// (its uses) and the suffix of quality (useful) have the noun's phones,
+// other suffixes the verb's (users, he uses). Then a determiner after it
+// makes it the verb (use the car); a preposition after it, a verb or
+// auxiliary that closes the phrase after it, or the noun the category
+// tests found, the noun (make use of it, drug use rises, the use of
+// force); anything else the verb (adults use e-mail). Where the
+// neighbours decide, the word takes the category of its reading.
+bool use_is_verb(Rule& r, const HomogRootsUses& u, const PtrVar& word_start, const PtrVar& word_end) {
+  const uint32_t left = r.context(word_start.get(), u.word.number, rvm::Dir::left);
+  const uint32_t word = r.token_after(left, u.word.number);
+  if (word == 0) return true;
+  const uint32_t before = r.token_before(left, u.word.number, u.phrase.number);
+  const uint32_t after = r.token_after(rvm::tok_right(word), u.word.number, 0, u.phrase.number);
+  auto inp_at = [&](uint32_t mark) { return r.before_token(mark, u.inp.number); };
+  if (r.token_is(word, u.s_ed)) {
+    if (inp_at(u.entry_start.get(r)) != inp_at(word_start.get())) return true;
+    uint32_t w = before;
+    rvm::Walk walk = r.walk();
+    while (w != 0 && r.token_is_any(w, u.c_adv, u.c_not)) {
+      w = r.token_before(rvm::tok_left(w), u.word.number, u.phrase.number);
+      walk.step();
+    }
+    if (r.token_is(w, u.s_be) && r.token_is(after, u.s_inf)) return true;
+    if (before == 0 && after != 0) {
+      const PtrVar s = r.ptr_local(rvm::tok_left(after)), e = r.ptr_local(rvm::tok_right(after));
+      if (r.scan(s, u.inp.number, rvm::Dir::right) && r.text(u.use_to) && r.at(e)) return false;
+    }
+    return true;
+  }
+  if (inp_at(u.entry_end.get(r)) != inp_at(word_end.get())) {
+    const uint32_t suffix = r.token_after(u.entry_end.get(r), u.morph.number);
+    if (r.token_is(suffix, u.m_suffix)) {
+      if (r.token_is(suffix, u.m_s) && inp_at(rvm::tok_right(suffix)) == inp_at(word_end.get()) &&
+          r.token_is_any(word, u.c_noun, u.c_adj))
+        return false;
+      return !(r.scan(u.entry_end, u.inp.number, rvm::Dir::right) && r.text(u.use_ful));
+    }
+  }
+  bool verb = true;
+  if (r.token_is(after, u.c_det) && !r.token_is_any(after, u.s_foreign, u.s_poss)) {
+    verb = true;
+  } else if (r.token_is(after, u.c_prep)) {
+    verb = false;
+  } else if (r.token_is_any(after, u.c_aux, u.c_verb) && !r.token_is(before, u.s_inf) &&
+             r.boundary_over_marks(r.context(rvm::tok_right(after), u.word.number), u.word.number, u.phrase.number)) {
+    verb = false;
+  } else {
+    r.call(u.noun_verb, u.entry_start, u.entry_end);
+    verb = u.reading.get(r) != u.reading_noun.get(r);
+  }
+  r.mark(verb ? u.c_verb : u.c_noun, word_start, word_end);
+  return verb;
+}
+
 bool homog_roots(Rule& r, const HomogRootsUses& u, PtrVar entry_start, PtrVar entry_end, PtrVar word_start,
                  PtrVar word_end) {
   const int32_t code = r.lookup(u.dict, entry_start, entry_end);
@@ -205,7 +273,9 @@ bool homog_roots(Rule& r, const HomogRootsUses& u, PtrVar entry_start, PtrVar en
 #define NV(_x, w, s1, s2) ROOT_ROW(noun_verb, w, s1, s2)
 #define VA(_x, w, s1, s2) ROOT_ROW(verb_adj, w, s1, s2)
 #define NA(_x, w, s1, s2) ROOT_ROW(noun_adj, w, s1, s2)
-  const Root roots[] = {NOUN_VERB_ROOTS(NV, _) VERB_ADJ_ROOTS(VA, _) NOUN_ADJ_ROOTS(NA, _)};
+#define UC(_x, w, s1, s2) ROOT_ROW(use_chain, w, s1, s2)
+  const Root roots[] = {NOUN_VERB_ROOTS(NV, _) VERB_ADJ_ROOTS(VA, _) NOUN_ADJ_ROOTS(NA, _) USE_CHAIN_ROOTS(UC, _)};
+#undef UC
 #undef NV
 #undef VA
 #undef NA
@@ -244,6 +314,9 @@ bool homog_roots(Rule& r, const HomogRootsUses& u, PtrVar entry_start, PtrVar en
       case RootKind::noun_adj:
         r.call(u.noun_adj, u.entry_start, u.entry_end);
         first = u.reading.get(r) != u.reading_adj.get(r);
+        break;
+      case RootKind::use_chain:
+        first = use_is_verb(r, u, word_start, word_end);
         break;
     }
     if (!r.insert(first ? *root.first : *root.second, u.entry_start, u.entry_end)) return false;

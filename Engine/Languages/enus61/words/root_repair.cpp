@@ -304,22 +304,11 @@ bool two_to_one(Rule& r, const TwoToOneUses& u) {
   return true;
 }
 
-#define DELETE_INP_USES(X) \
-  X(Stream, inp, "inp")
-RVM_USES(DeleteInpUses, DELETE_INP_USES);
-
-// Removes the letters between the two positions, and the first position,
-// so that the letters on both sides join.
-bool delete_inp_from_left(Rule& r, const DeleteInpUses& u, PtrVar a, PtrVar b) {
-  return delete_range(r, u.inp, a, b, true);
-}
-
 }  // namespace
 
 RVM_SHARED(adjust_root);
 RVM_SHARED_LOCALS(insert_e, 48);
 RVM_SHARED(i_to_y);
 RVM_SHARED(two_to_one);
-RVM_SHARED(delete_inp_from_left);
 
 }  // namespace enus61

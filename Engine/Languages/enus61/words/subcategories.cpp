@@ -6,7 +6,7 @@
 // their defaults.
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/words/word_steps.h"
-#include "Engine/Languages/enus61/words/word_values.h"
+#include "Engine/Languages/common/words/word_values.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace enus61 {

@@ -1,6 +1,7 @@
-// The characters around a word: whether it stands in quotation marks,
-// whether a single hyphen joins it to the next word, and the subcategory
-// of a word that ends in the s clitic. The scans cross every stream.
+// The characters around a word: whether a single hyphen joins it to the
+// next word, and the subcategory of a word that ends in the s clitic (the
+// quotation marks around a word are the common folder's in_quotes). The
+// scans cross every stream.
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -9,23 +10,6 @@ namespace {
 
 using rvm::PtrVar;
 using rvm::Rule;
-
-#define IN_QUOTES_USES(X)                       \
-  X(Stream, inp, "inp")                         \
-  X(Text, double_mark, "in_quotes.double")      \
-  X(Text, single_mark, "in_quotes.single")      \
-  X(Text, opening, "in_quotes.opening")         \
-  X(Text, closing, "in_quotes.closing")
-RVM_USES(InQuotesUses, IN_QUOTES_USES);
-
-bool in_quotes(Rule& r, const InQuotesUses& u, PtrVar left, PtrVar right) {
-  auto around = [&](const rvm::use::Text& before, const rvm::use::Text& after) {
-    return r.scan(left, u.inp, rvm::leftwards) && r.text(before) && r.scan(right, u.inp, rvm::rightwards) &&
-           r.text(after);
-  };
-  return around(u.double_mark, u.double_mark) || around(u.single_mark, u.single_mark) ||
-         around(u.opening, u.closing);
-}
 
 #define FOLLOWED_BY_HYPHEN_USES(X) \
   X(Stream, inp, "inp")            \
@@ -64,7 +48,6 @@ bool assign_s_clitic_category(Rule& r, const SCliticUses& u, PtrVar word_start, 
 
 }  // namespace
 
-RVM_SHARED(in_quotes);
 RVM_SHARED(followed_by_hyphen);
 RVM_SHARED_LOCALS(assign_s_clitic_category, 2);
 

@@ -4,14 +4,14 @@
 // following the speech phone by phone knows where each sentence ends.
 #include <cstdint>
 
-#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/eses61/acoustic/acoustic.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace eses61::acoustic {
 namespace {
 
-using enus61::TokenLocal;
+using lang_common::TokenLocal;
 
 #define PHONEME_INDEX_USES(X) \
   X(Stream, phone, "phone") \
@@ -30,7 +30,7 @@ bool PhonemeIndex(rvm::Rule& r, const PhonemeIndexUses& u, rvm::PtrVar from, rvm
   // whatever it answers.
   const auto place = [&](const char* entry, const TokenLocal& token) {
     const uint32_t args[] = {r.instance_ref(), token.offset(), time.offset(), rate.offset()};
-    (void)enus61::call_link(r, entry, args, 4);
+    (void)lang_common::call_link(r, entry, args, 4);
   };
   // A range with no phone after its start reports none: the empty token
   // would reach the caller as a phone no text has.

@@ -4,7 +4,7 @@
 // gender their ending does not show.
 #include <vector>
 
-#include "Engine/Languages/enus61/words/words.h"
+#include "Engine/Languages/common/words/words.h"
 #include "Engine/Languages/eses61/categories/categories.h"
 #include "Engine/Languages/eses61/eses61_chart.h"
 
@@ -275,7 +275,7 @@ bool mark_span_content_word(rvm::Rule& r, const ContentWordUses& u, PtrVar start
   const std::vector<uint32_t> letters = tokens_between(r, u.inp, start.get(), end.get());
 
   // A phrase of one word.
-  if (enus61::one_word_phrase(r, u.word, u.phrase_start, u.phrase_end)) {
+  if (lang_common::words::one_word_phrase(r, u.word, u.phrase_start, u.phrase_end)) {
     if (u.phrase_start.get(r) != u.sentence_start.get(r)) return mark(u.noun) && finish_get();
     if (r.call(u.is_imperative, start, end, number)) return mark(u.verb) && mark(u.imperat) && finish_mark();
     if (r.call(u.mark_clitics, start, end)) return finish_mark();

@@ -3,7 +3,7 @@
 // disambiguation passes run over the same words, a decision of the first
 // pass visible to the neighbours in the second. The language hooks hand a
 // word to the Spanish rules while Spanish is the language in force.
-#include "Engine/Languages/enus61/words/words.h"
+#include "Engine/Languages/common/words/words.h"
 #include "Engine/Languages/eses61/categories/categories.h"
 #include "Engine/Languages/eses61/frame/hooks.h"
 
@@ -45,7 +45,7 @@ bool mark_word_categories(rvm::Rule& r, const WordCategoriesUses& u) {
     uint32_t at = r.before_token(u.left.get(r), u.word);
     const uint32_t stop = r.before_token(u.last.get(r), u.word);
     auto walk = r.walk();
-    for (int guard = 0; at != 0 && at != stop && guard < enus61::kMaxMarks; ++guard) {
+    for (int guard = 0; at != 0 && at != stop && guard < lang_common::words::kMaxMarks; ++guard) {
       walk.step();
       const uint32_t token = r.next_token(at, u.word);
       if (token == 0) break;
@@ -65,7 +65,7 @@ bool mark_word_categories(rvm::Rule& r, const WordCategoriesUses& u) {
   });
   r.call(u.printouts);
   // A one-word sentence keeps its first category.
-  if (enus61::one_word_phrase(r, u.word, u.left, u.last)) return true;
+  if (lang_common::words::one_word_phrase(r, u.word, u.left, u.last)) return true;
 
   const int16_t bound = u.passes.get(r);
   for (u.pass.set(r, int16_t{1}); u.pass.get(r) <= bound; u.pass.set(r, static_cast<int16_t>(u.pass.get(r) + 1))) {

@@ -5,7 +5,7 @@
 // 1 and are disambiguated as content words.
 #include <vector>
 
-#include "Engine/Languages/enus61/words/words.h"
+#include "Engine/Languages/common/words/words.h"
 #include "Engine/Languages/eses61/categories/categories.h"
 #include "Engine/Languages/eses61/eses61_chart.h"
 
@@ -240,7 +240,7 @@ bool process_function_successes(rvm::Rule& r, const ProcessUses& u, PtrVar start
   int32_t reading[5] = {category.get(), subcat.get(), gender.get(), number.get(), clitic.get()};
   const uint32_t w = r.next_token(start.get(), u.word);
   const bool annotated = r.token_is(w, u.str) || r.token_is(w, u.acc) || r.token_is(w, u.str_acc);
-  if (!annotated && !enus61::one_word_phrase(r, u.word, u.left, u.last)) {
+  if (!annotated && !lang_common::words::one_word_phrase(r, u.word, u.left, u.last)) {
     if (r.call(u.in_quotes, start, end)) {
       // The default word's reading: every field at its first value.
       for (int32_t& v : reading) v = 0;

@@ -14,22 +14,22 @@
 namespace eses61::consonants {
 namespace {
 
-using enus61::acoustic::F1e;
-using enus61::acoustic::F1s;
-using enus61::acoustic::F2e;
-using enus61::acoustic::F2s;
-using enus61::acoustic::F3e;
-using enus61::acoustic::F3s;
-using enus61::acoustic::F4e;
-using enus61::acoustic::F4s;
-using enus61::acoustic::F5s;
-using enus61::acoustic::Target;
+using lang_common::acoustic::F1e;
+using lang_common::acoustic::F1s;
+using lang_common::acoustic::F2e;
+using lang_common::acoustic::F2s;
+using lang_common::acoustic::F3e;
+using lang_common::acoustic::F3s;
+using lang_common::acoustic::F4e;
+using lang_common::acoustic::F4s;
+using lang_common::acoustic::F5s;
+using lang_common::acoustic::Target;
 using loci::on;
 using loci::when;
 
 #define LATERAL_COLUMNS(C) C(cell, F1) C(cell, F2) C(cell, F3) C(cell, F4)
 #define LATERAL_ROWS(R)                                                                                 \
-  R(start, "start") R(FV3, "FV3") R(FV4, "FV4") R(a_or_alveolar, "a_or_alveolar") R(i_y_N_L, "i_y_N_L") \
+  R(start, "start") R(l, "l") R(r, "r") R(a_or_alveolar, "a_or_alveolar") R(i_y_N_L, "i_y_N_L")         \
   R(e_or_palatal, "e_or_palatal") R(rounded, "rounded") R(o_or_labial, "o_or_labial")
 RVM_TABLE(LateralLocus, LATERAL_COLUMNS, LATERAL_ROWS);
 // The lateral's starting F2, each Spanish program's own.
@@ -166,19 +166,19 @@ bool span_ph_k(rvm::Rule& r, const TargetUses& u) {
   c.both(F1s, F1e, 300);
   if (c.holds(rvm::is(u.nasal), c.P))
     c.set(F1s, -1);
-  else if (c.prev_in_syllable() && c.holds(rvm::is(u.low) || rvm::is(u.w) || rvm::named(u.FV4) || rvm::named(u.FV3), c.P))
+  else if (c.prev_in_syllable() && c.holds(rvm::is(u.low) || rvm::is(u.w) || rvm::named(u.phone_r) || rvm::named(u.phone_l), c.P))
     c.set(F1s, 500);
   if (c.holds(rvm::is(u.stop) || rvm::is(u.fric), c.N)) {
     c.put(u.af, 45);
     c.put(u.a2f, 60);
-  } else if (c.holds(rvm::named(u.FV7) || rvm::named(u.FV2), c.N)) {
+  } else if (c.holds(rvm::named(u.phone_i) || rvm::named(u.phone_y), c.N)) {
     c.put(u.burst_af, 60);
     c.put(u.burst_a3f, 65);
   } else {
     c.put(u.burst_af, 60);
     c.put(u.burst_a2f, 65);
   }
-  if (c.holds(rvm::named(u.FV13), c.N)) c.put(u.rel_ah, 40);
+  if (c.holds(rvm::named(u.phone_pause), c.N)) c.put(u.rel_ah, 40);
   return c.calls(u.velar_loci);
 }
 RVM_SHARED(span_ph_k);
@@ -199,13 +199,13 @@ bool span_ph_g(rvm::Rule& r, const TargetUses& u) {
   }
   if (c.exists(c.N) && c.next_in_syllable()) {
     c.put(u.burst_af, 50);
-    if (c.holds(rvm::named(u.FV7) || rvm::named(u.FV2), c.N))
+    if (c.holds(rvm::named(u.phone_i) || rvm::named(u.phone_y), c.N))
       c.put(u.burst_a3f, 55);
     else
       c.put(u.burst_a2f, 50);
   }
-  if (c.holds(rvm::named(u.FV13), c.NN)) {
-    if (c.holds(rvm::named(u.FV3), c.P))
+  if (c.holds(rvm::named(u.phone_pause), c.NN)) {
+    if (c.holds(rvm::named(u.phone_l), c.P))
       c.put(u.rel_ah, 60);
     else
       c.release(45, 50);
@@ -227,7 +227,7 @@ bool span_ph_G(rvm::Rule& r, const TargetUses& u) {
   c.both(F3s, F3e, 2700);
   c.put(u.av, 40);
   u.voicing_time.set(r, u.seg_start_time.get(r) + u.seg_dur.get(r) * rvm::Real::raw(5000));
-  if (c.holds(rvm::named(u.FV3), c.N) || c.holds(rvm::named(u.FV3), c.P)) {
+  if (c.holds(rvm::named(u.phone_l), c.N) || c.holds(rvm::named(u.phone_l), c.P)) {
     c.put(u.af, 50);
     c.put(u.a2f, 70);
     c.put(u.tl, 30);
@@ -245,7 +245,7 @@ bool span_ph_G(rvm::Rule& r, const TargetUses& u) {
     c.put(u.a2f, 70);
   }
   if (u.vocal_tract_flag.get(r) == 1) c.put(u.tl, c.get(u.default_tl));
-  if (c.holds(rvm::named(u.FV13), c.N)) c.release(20, 38);
+  if (c.holds(rvm::named(u.phone_pause), c.N)) c.release(20, 38);
   return true;
 }
 RVM_SHARED(span_ph_G);
@@ -257,11 +257,11 @@ bool span_ph_p(rvm::Rule& r, const TargetUses& u) {
   c.set(F1s, 225);
   c.set(F1e, 275);
   c.put(u.burst_ab, 60);
-  const bool before_pause = c.holds(rvm::named(u.FV13), c.N);
+  const bool before_pause = c.holds(rvm::named(u.phone_pause), c.N);
   if (before_pause) {
     c.put(u.burst_af, 50);
   } else {
-    if (c.holds(rvm::named(u.FV7), c.N)) c.put(u.burst_a4f, 0);
+    if (c.holds(rvm::named(u.phone_i), c.N)) c.put(u.burst_a4f, 0);
     c.put(u.burst_af, 57);
   }
   if (before_pause) c.put(u.rel_ah, 40);
@@ -308,16 +308,16 @@ bool span_ph_w(rvm::Rule& r, const TargetUses& u) {
       c.set(F2s, 600);
     } else if (c.holds(rvm::is(u.alv), c.P)) {
       c.set(F2s, 1050);
-    } else if (c.holds(rvm::is(u.pal), c.P) && c.holds(rvm::named(u.FV9), c.N)) {
+    } else if (c.holds(rvm::is(u.pal), c.P) && c.holds(rvm::named(u.phone_e), c.N)) {
       c.set(F2s, 1250);
     }
   }
-  if (c.holds(rvm::named(u.FV9), c.N)) {
+  if (c.holds(rvm::named(u.phone_e), c.N)) {
     c.set(F1e, 400);
     c.set(F2e, 1000);
-  } else if (c.holds(rvm::named(u.FV7), c.N)) {
+  } else if (c.holds(rvm::named(u.phone_i), c.N)) {
     c.set(F2e, 1250);
-  } else if (c.holds(rvm::named(u.FV10), c.N)) {
+  } else if (c.holds(rvm::named(u.phone_a), c.N)) {
     c.set(F1e, 450);
     c.set(F2e, 950);
   } else if (c.holds(rvm::is(u.front), c.N)) {
@@ -336,16 +336,16 @@ bool span_ph_m(rvm::Rule& r, const TargetUses& u) {
   const Consonant c(r, u);
   c.both(F1s, F1e, 300);
   if (!c.calls(u.labial_loci)) return false;
-  if (c.holds(rvm::named(u.FV1), c.N)) {
+  if (c.holds(rvm::named(u.phone_w), c.N)) {
     c.set(F2s, 900);
     c.set(F2e, 800);
     c.both(F3s, F3e, 2400);
   }
   const rvm::Pred son_or_m = rvm::is(u.sonorant) || rvm::is(u.m);
   const bool after_sonorant = c.holds(rvm::is(u.sonorant), c.P);
-  if (c.phrase_initial() && c.holds(rvm::named(u.FV14), c.C))
+  if (c.phrase_initial() && c.holds(rvm::named(u.phone_mu), c.C))
     c.put(u.av, 49);
-  else if (c.phrase_initial() && c.holds(rvm::named(u.FV12), c.C))
+  else if (c.phrase_initial() && c.holds(rvm::named(u.phone_m), c.C))
     c.put(u.av, 51);
   else if (c.holds(son_or_m, c.P) && c.holds(son_or_m, c.N))
     c.put(u.nas_av_set, 1);
@@ -355,7 +355,7 @@ bool span_ph_m(rvm::Rule& r, const TargetUses& u) {
     c.put(u.av, 49);
   else
     c.put(u.av, 51);
-  const bool before_pause = c.holds(rvm::named(u.FV13), c.N);
+  const bool before_pause = c.holds(rvm::named(u.phone_pause), c.N);
   if (before_pause && c.holds(rvm::is(u.low), c.P)) c.put(u.av, c.get(u.av) - 3);
   c.put(u.fnz, c.get(u.fnp) + 150);
   c.put(u.b2, c.times(u.default_b2, 15000));
@@ -368,7 +368,7 @@ bool span_ph_m(rvm::Rule& r, const TargetUses& u) {
   if (after_sonorant && before_pause && !c.calls(u.modulate_nas_AV)) return false;
   if (after_sonorant && before_pause)
     c.release(static_cast<int16_t>(c.get(u.av) - 2), static_cast<int16_t>(c.get(u.av) + 2));
-  else if (c.holds(rvm::named(u.FV13), c.NN))
+  else if (c.holds(rvm::named(u.phone_pause), c.NN))
     c.release(45, 45);
   if (c.holds(rvm::is(u.con) && !rvm::is(u.sonorant), c.N)) c.average(F2s, F2e);
   c.average(F3s, F3e);
@@ -383,7 +383,7 @@ bool span_ph_ng(rvm::Rule& r, const TargetUses& u) {
   if (!c.calls(u.velar_loci)) return false;
   c.set(F5s, 4400);
   c.both(F3s, F3e, std::max(c.get(F3s), c.get(F3e)));
-  const bool before_pause = c.holds(rvm::named(u.FV13), c.N);
+  const bool before_pause = c.holds(rvm::named(u.phone_pause), c.N);
   if (before_pause) c.average(F2s, F2e);
   c.put(u.b1, c.times(u.default_b1, 9000));
   c.put(u.b2, c.times(u.default_b2, 40000));
@@ -395,7 +395,7 @@ bool span_ph_ng(rvm::Rule& r, const TargetUses& u) {
     c.put(u.nas_av_set, 1);
   else if (after_sonorant && c.holds(rvm::is(u.voiceless) || rvm::is(u.stop) || rvm::is(u.pause), c.N))
     c.put(u.av, 42);
-  else if (before_pause || (c.holds(rvm::is(u.con), c.N) && c.holds(rvm::named(u.FV13), c.NN)))
+  else if (before_pause || (c.holds(rvm::is(u.con), c.N) && c.holds(rvm::named(u.phone_pause), c.NN)))
     c.put(u.av, 43);
   else if (c.holds(rvm::is(u.con) && !rvm::is(u.sonorant), c.N))
     c.put(u.av, 45);
@@ -407,7 +407,7 @@ bool span_ph_ng(rvm::Rule& r, const TargetUses& u) {
     if (c.get(u.default_tl) >= 1) c.put(u.tl, c.get(u.default_tl));
   }
   if (after_sonorant && before_pause && !c.calls(u.modulate_nas_AV)) return false;
-  if (c.holds(rvm::named(u.FV13), c.NN)) c.put(u.rel_ah, c.get(u.av) - 4);
+  if (c.holds(rvm::named(u.phone_pause), c.NN)) c.put(u.rel_ah, c.get(u.av) - 4);
   return true;
 }
 RVM_SHARED(span_ph_ng);
@@ -453,15 +453,15 @@ bool span_ph_l(rvm::Rule& r, const TargetUses& u) {
   c.both(F4s, F4e, start.F4.value);
   const auto edge = [&](const rvm::Place& at, std::initializer_list<LateralLocus::Row> order, Target f1, Target f2,
                         Target f3, Target f4) {
-    const rvm::Pred when_row[] = {rvm::named(u.FV3),
-                                  rvm::named(u.FV4),
+    const rvm::Pred when_row[] = {rvm::named(u.phone_l),
+                                  rvm::named(u.phone_r),
                                   rvm::is(u.a) || rvm::is(u.alv),
                                   i_y_N_L(u),
                                   rvm::is(u.e) || rvm::is(u.pal),
                                   rvm::is(u.u) || rvm::is(u.w),
                                   rvm::is(u.o) || rvm::is(u.lab)};
     for (const LateralLocus::Row row : order) {
-      if (!c.holds(when_row[row - LateralLocus::FV3], at)) continue;
+      if (!c.holds(when_row[row - LateralLocus::l], at)) continue;
       c.change(f1, v[row].F1);
       c.change(f2, v[row].F2);
       c.change(f3, v[row].F3);
@@ -470,9 +470,9 @@ bool span_ph_l(rvm::Rule& r, const TargetUses& u) {
     }
   };
   using L = LateralLocus;
-  edge(c.P, {L::FV3, L::FV4, L::a_or_alveolar, L::i_y_N_L, L::e_or_palatal, L::rounded, L::o_or_labial}, F1s, F2s,
+  edge(c.P, {L::l, L::r, L::a_or_alveolar, L::i_y_N_L, L::e_or_palatal, L::rounded, L::o_or_labial}, F1s, F2s,
        F3s, F4s);
-  edge(c.N, {L::FV3, L::FV4, L::i_y_N_L, L::e_or_palatal, L::a_or_alveolar, L::rounded, L::o_or_labial}, F1e, F2e,
+  edge(c.N, {L::l, L::r, L::i_y_N_L, L::e_or_palatal, L::a_or_alveolar, L::rounded, L::o_or_labial}, F1e, F2e,
        F3e, F4e);
   c.average(F2s, F2e);
   c.average(F3s, F3e);
@@ -609,7 +609,7 @@ RVM_SHARED(cast_ph_j);
 bool mex_ph_j(rvm::Rule& r, const TargetUses& u) {
   const Consonant c(r, u);
   c.put(u.af, 60);
-  if (c.holds(rvm::named(u.FV7) || rvm::named(u.FV2), c.N)) {
+  if (c.holds(rvm::named(u.phone_i) || rvm::named(u.phone_y), c.N)) {
     c.put(u.a3f, 60);
     return true;
   }

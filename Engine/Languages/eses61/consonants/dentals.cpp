@@ -24,9 +24,9 @@ RVM_TABLE(TBursts, T_BURST_COLUMNS, T_BURST_ROWS);
   ESES61_CON_FORMANTS(X)                      \
   X(Value, tvoic, "phone.transition=tvoic")   \
   X(Value, affricate, "phone.diaph_ghost=+C") \
-  X(Text, A, "consonants.lit_A")              \
-  X(Text, B, "consonants.lit_B")              \
-  X(Text, C, "consonants.lit_C")              \
+  X(Text, phone_pause, "consonants.pause")    \
+  X(Text, phone_i, "consonants.i")            \
+  X(Text, phone_u, "consonants.u")            \
   X(Text, con_y, "consonants.y")              \
   X(Text, con_S, "consonants.S")              \
   X(Short, burst_AF, "burst_AF")              \
@@ -52,11 +52,11 @@ bool span_ph_t(rvm::Rule& r, const PhTUses& u) {
   using rvm::named;
   const rvm::Pred own_voiced_transition([&](rvm::Rule&, const rvm::Place&) { return s.is(self, u.tvoic); });
   const rvm::Row<TBursts::Row> bursts[] = {
-      {named(u.B) || named(u.con_y), TBursts::before_B_or_y},
+      {named(u.phone_i) || named(u.con_y), TBursts::before_B_or_y},
       {named(u.con_S), TBursts::before_S},
       {own_voiced_transition, TBursts::tvoic},
-      {named(u.C), TBursts::before_C},
-      {named(u.A), TBursts::before_A},
+      {named(u.phone_u), TBursts::before_C},
+      {named(u.phone_pause), TBursts::before_A},
       {rvm::otherwise, TBursts::otherwise},
   };
   s.first(u.bursts, bursts, s.behind());
@@ -74,9 +74,9 @@ bool span_ph_t(rvm::Rule& r, const PhTUses& u) {
   X(Value, pal, "phone.place_of_artic=pal")    \
   X(Value, voic, "phone.voicing=voic")         \
   X(Value, r_name, "phone.name=r")             \
-  X(Text, A, "consonants.lit_A")               \
+  X(Text, phone_pause, "consonants.pause")     \
   X(Text, con_l, "consonants.l")               \
-  X(Streams, list1, "consonants.list1")        \
+  X(Streams, word_edge, "consonants.word")     \
   X(Ptr, word_end, "speech_word_end")          \
   X(Ptr, text_start, "text_start_mark")        \
   X(Short, burst_AF, "burst_AF")               \
@@ -102,7 +102,7 @@ bool span_ph_d(rvm::Rule& r, const PhDUses& u) {
     u.burst_AF.set(r, int16_t{55});
   } else {
     const bool lenis =
-        (!r.synced(u.start, u.list1) && (s.is(p, u.vow) || s.is(p, u.glid)) &&
+        (!r.synced(u.start, u.word_edge) && (s.is(p, u.vow) || s.is(p, u.glid)) &&
          (s.is(n, u.vow) || s.is(n, u.glid) || s.is(n, u.r_name))) ||
         (s.is(p, u.con) && !s.is(p, u.nas) && !palatal) || at(r, u.end, u.word_end);
     if (lenis) {
@@ -115,7 +115,7 @@ bool span_ph_d(rvm::Rule& r, const PhDUses& u) {
   if (palatal) {
     if (p != 0 && !s.is(p, u.voic)) {
       u.AH.set(r, int16_t{40});
-    } else if (at(r, u.start, u.text_start) || s.named(p, u.A)) {
+    } else if (at(r, u.start, u.text_start) || s.named(p, u.phone_pause)) {
       u.TL.set(r, int16_t{35}), u.AV.set(r, int16_t{45});
     } else {
       u.TL.set(r, int16_t{30}), u.AV.set(r, int16_t{45}), u.AH.set(r, int16_t{40});
@@ -125,20 +125,20 @@ bool span_ph_d(rvm::Rule& r, const PhDUses& u) {
   return true;
 }
 
-#define PH_DH_USES(X)                    \
-  ESES61_CON_SEGMENT(X)                  \
-  ESES61_CON_FORMANTS(X)                 \
-  X(Field, stress, "phone.stress")       \
-  X(Text, A, "consonants.lit_A")         \
-  X(Streams, list3, "consonants.list3")  \
-  X(Real, end_time, "curr_end_time")     \
-  X(Short, voice_TL, "voice_TL")         \
-  X(Short, AV, "AV_target")              \
-  X(Short, AF, "AF_target")              \
-  X(Short, AB, "AB_target")              \
-  X(Short, TL, "TL_target")              \
-  X(Short, voicing_done, "voicing_done") \
-  X(Rule, doAV, "doAV")                  \
+#define PH_DH_USES(X)                              \
+  ESES61_CON_SEGMENT(X)                            \
+  ESES61_CON_FORMANTS(X)                           \
+  X(Field, stress, "phone.stress")                 \
+  X(Text, phone_pause, "consonants.pause")         \
+  X(Streams, syllable_edge, "consonants.syllable") \
+  X(Real, end_time, "curr_end_time")               \
+  X(Short, voice_TL, "voice_TL")                   \
+  X(Short, AV, "AV_target")                        \
+  X(Short, AF, "AF_target")                        \
+  X(Short, AB, "AB_target")                        \
+  X(Short, TL, "TL_target")                        \
+  X(Short, voicing_done, "voicing_done")           \
+  X(Rule, doAV, "doAV")                            \
   X(Rule, interdental, "span_intd_Fv")
 RVM_USES(PhDhUses, PH_DH_USES);
 
@@ -149,9 +149,9 @@ bool span_ph_D(rvm::Rule& r, const PhDhUses& u) {
   const Seg s(r, u);
   u.F5_onset.set(r, int16_t{4240}), u.F1_onset.set(r, int16_t{400});
   const uint32_t n = s.next();
-  u.AF.set(r, static_cast<int16_t>(n != 0 && r.synced(u.end, u.list3) ? 48 : 52));
+  u.AF.set(r, static_cast<int16_t>(n != 0 && r.synced(u.end, u.syllable_edge) ? 48 : 52));
   u.AB.set(r, int16_t{60});
-  const bool before_pause = s.named(n, u.A);
+  const bool before_pause = s.named(n, u.phone_pause);
   const auto lower = [&](const rvm::use::Short& v, int by) { v.set(r, static_cast<int16_t>(v.get(r) - by)); };
   if (before_pause && u.AF.get(r) != 0) lower(u.AF, 3);
   u.AV.set(r, int16_t{50});
@@ -181,11 +181,11 @@ bool span_ph_D(rvm::Rule& r, const PhDhUses& u) {
   X(Value, nas, "phone.manner_of_artic=nas")    \
   X(Value, vow, "phone.class=vow")              \
   X(Field, stress, "phone.stress")              \
-  X(Text, A, "consonants.lit_A")                \
-  X(Text, B, "consonants.lit_B")                \
-  X(Text, C, "consonants.lit_C")                \
-  X(Text, D, "consonants.lit_D")                \
-  X(Text, E, "consonants.lit_E")                \
+  X(Text, phone_pause, "consonants.pause")      \
+  X(Text, phone_i, "consonants.i")              \
+  X(Text, phone_u, "consonants.u")              \
+  X(Text, phone_a, "consonants.a")              \
+  X(Text, phone_o, "consonants.o")              \
   X(Text, con_y, "consonants.y")                \
   X(Real, seg_dur, "seg_dur")                   \
   X(Real, start_time, "curr_start_time")        \
@@ -215,13 +215,13 @@ bool span_ph_B(rvm::Rule& r, const PhBUses& u) {
   }
   const Seg s(r, u);
   const uint32_t p = s.prev(), n = s.next();
-  u.F1_onset.set(r, static_cast<int16_t>(s.named_any(p, u.C, u.B) ? 260 : 300));
-  u.AH.set(r, static_cast<int16_t>(s.named_any(n, u.B, u.con_y, u.C) ? 30 : s.named(n, u.A) ? 45 : 0));
+  u.F1_onset.set(r, static_cast<int16_t>(s.named_any(p, u.phone_u, u.phone_i) ? 260 : 300));
+  u.AH.set(r, static_cast<int16_t>(s.named_any(n, u.phone_i, u.con_y, u.phone_u) ? 30 : s.named(n, u.phone_pause) ? 45 : 0));
   u.AV.set(r, static_cast<int16_t>(s.is(n, u.high) ? 48 : 45));
   u.B1.set(r, int16_t{120}), u.B2.set(r, int16_t{200}), u.B3.set(r, int16_t{300});
   u.B4.set(r, int16_t{330}), u.B5.set(r, int16_t{350});
-  u.TL.set(r, static_cast<int16_t>(s.named_any(p, u.D, u.E) && s.named_any(n, u.D, u.E, u.C) ? 10 : 30));
-  if (s.named(n, u.A)) {
+  u.TL.set(r, static_cast<int16_t>(s.named_any(p, u.phone_a, u.phone_o) && s.named_any(n, u.phone_a, u.phone_o, u.phone_u) ? 10 : 30));
+  if (s.named(n, u.phone_pause)) {
     const rvm::ShortVar av = r.short_local(20), ah = r.short_local(38);
     r.call(u.release, av, ah);
   } else {

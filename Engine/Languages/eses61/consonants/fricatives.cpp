@@ -79,20 +79,20 @@ bool span_ph_y(rvm::Rule& r, const PhYUses& u) {
   return true;
 }
 
-#define PH_Z_USES(X)                            \
-  ESES61_CON_SEGMENT(X) FRICATIVE_TARGETS(X)    \
-  X(Value, voic, "phone.voicing=voic")          \
-  X(Value, fric, "phone.manner_of_artic=fric")  \
-  X(Value, stop, "phone.manner_of_artic=stop")  \
-  X(Value, nas, "phone.manner_of_artic=nas")    \
-  X(Value, son, "phone.sonority=son")           \
-  X(Text, A, "consonants.lit_A")                \
-  X(Streams, list2, "consonants.list2")         \
-  X(Real, seg_dur, "seg_dur")                   \
-  X(Real, start_time, "curr_start_time")        \
-  X(Real, end_time, "curr_end_time")            \
-  X(Real, voicing_end, "voicing_end_time")      \
-  X(Short, devoice_after, "devoice_after_flag") \
+#define PH_Z_USES(X)                               \
+  ESES61_CON_SEGMENT(X) FRICATIVE_TARGETS(X)       \
+  X(Value, voic, "phone.voicing=voic")             \
+  X(Value, fric, "phone.manner_of_artic=fric")     \
+  X(Value, stop, "phone.manner_of_artic=stop")     \
+  X(Value, nas, "phone.manner_of_artic=nas")       \
+  X(Value, son, "phone.sonority=son")              \
+  X(Text, phone_pause, "consonants.pause")         \
+  X(Streams, syllable_edge, "consonants.syllable") \
+  X(Real, seg_dur, "seg_dur")                      \
+  X(Real, start_time, "curr_start_time")           \
+  X(Real, end_time, "curr_end_time")               \
+  X(Real, voicing_end, "voicing_end_time")         \
+  X(Short, devoice_after, "devoice_after_flag")    \
   X(Rule, locus, "span_dental_Fv")
 RVM_USES(PhZUses, PH_Z_USES);
 
@@ -104,7 +104,7 @@ bool span_ph_z(rvm::Rule& r, const PhZUses& u) {
   const uint32_t p = s.prev(), n = s.next();
   if (n != 0 && !s.is(n, u.voic) && (s.is(n, u.fric) || s.is(n, u.stop))) {
     u.AV_target.set(r, int16_t{0});
-  } else if (p != 0 && !r.synced(u.start, u.list2) && s.is(p, u.stop)) {
+  } else if (p != 0 && !r.synced(u.start, u.syllable_edge) && s.is(p, u.stop)) {
     u.AV_target.set(r, int16_t{0});
   } else {
     u.AV_target.set(r, int16_t{37});
@@ -126,7 +126,7 @@ RVM_TABLE(TAmplitudes, T_AMP_COLUMNS, T_AMP_ROWS);
   X(Value, w, "phone.name=w")                       \
   X(Value, vow, "phone.class=vow")                  \
   X(Field, stress, "phone.stress")                  \
-  X(Streams, list1, "consonants.list1")             \
+  X(Streams, word_edge, "consonants.word")          \
   X(Short, AF_target, "AF_target")                  \
   X(Short, AB_target, "AB_target")                  \
   X(Short, burst_AF, "burst_AF")                    \
@@ -147,7 +147,7 @@ bool span_ph_T(rvm::Rule& r, const PhThUses& u) {
   const bool high_front_next = s.is(n, u.i) || s.is(n, u.y);
   if (high_front_next) u.F1_onset.set(r, int16_t{300}), u.F1_offset.set(r, int16_t{200});
   if (s.is(p, u.i) || s.is(p, u.y)) u.F1_onset.set(r, int16_t{200});
-  const rvm::Pred at_word_edge([&](rvm::Rule&, const rvm::Place& at) { return at() && r.synced(u.end, u.list1); });
+  const rvm::Pred at_word_edge([&](rvm::Rule&, const rvm::Place& at) { return at() && r.synced(u.end, u.word_edge); });
   const rvm::Row<TAmplitudes::Row> amplitudes[] = {
       {rvm::is(u.i) || rvm::is(u.y), TAmplitudes::before_i_or_y},
       {at_word_edge, TAmplitudes::at_boundary},
@@ -201,7 +201,7 @@ RVM_TABLE(TractDrop, TRACT_DROP_COLUMNS, TRACT_DROP_ROWS);
   X(Value, front, "phone.backness=front")      \
   X(Value, y, "phone.name=y")                  \
   X(Value, pause, "phone.name=#")              \
-  X(Text, A, "consonants.lit_A")               \
+  X(Text, phone_pause, "consonants.pause")     \
   X(Ptr, sent_start, "sent_start_mark")        \
   X(Short, dialect, "span_dialect")            \
   X(Short, own, own_dialect)                   \
@@ -209,7 +209,7 @@ RVM_TABLE(TractDrop, TRACT_DROP_COLUMNS, TRACT_DROP_ROWS);
   X(Short, AF_target, "AF_target")             \
   X(Rule, own_j, own_rule)                     \
   X(Rule, fronted_j, "mex_ph_j")               \
-  X(Rule, locus, "span_velar_Fv")               \
+  X(Rule, locus, "span_velar_Fv")              \
   X(Table<TractDrop>, tract_drop, "velar_fricative_tract_drop")
 #define PH_J_USES(X) PH_J_USES_OF(X, "cast_dialect_val", "cast_ph_j")
 #define MEX_PH_J_USES(X) PH_J_USES_OF(X, "mex_dialect_val", "mex_ph_j")
@@ -242,7 +242,7 @@ bool ph_j(rvm::Rule& r, const U& u) {
   }
   u.F4_onset.set(r, int16_t{3300}), u.F4_offset.set(r, int16_t{3300});
   if (n != 0 && !s.is(n, u.pause)) u.F1_offset.set(r, int16_t{-2});
-  if (p != 0 && !s.named(p, u.A) && !at(r, u.start, u.sent_start)) u.F1_onset.set(r, int16_t{-2});
+  if (p != 0 && !s.named(p, u.phone_pause) && !at(r, u.start, u.sent_start)) u.F1_onset.set(r, int16_t{-2});
   return true;
 }
 bool span_ph_j(rvm::Rule& r, const PhJUses& u) { return ph_j(r, u); }

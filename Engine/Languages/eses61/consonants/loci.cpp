@@ -88,11 +88,11 @@ RVM_TABLE(PalatalLoci, PALATAL_COLUMNS, PALATAL_ROWS);
   X(Value, lab, "phone.place_of_artic=lab")   \
   X(Value, alv, "phone.place_of_artic=alv")   \
   X(Value, pal, "phone.place_of_artic=pal")   \
-  X(Text, B, "consonants.lit_B")              \
-  X(Text, C, "consonants.lit_C")              \
-  X(Text, D, "consonants.lit_D")              \
-  X(Text, E, "consonants.lit_E")              \
-  X(Text, F, "consonants.lit_F")              \
+  X(Text, phone_i, "consonants.i")            \
+  X(Text, phone_u, "consonants.u")            \
+  X(Text, phone_a, "consonants.a")            \
+  X(Text, phone_o, "consonants.o")            \
+  X(Text, phone_e, "consonants.e")            \
   X(Table<PalatalLoci>, loci, "palatal_loci")
 RVM_USES(PalatalUses, PALATAL_USES);
 
@@ -106,20 +106,20 @@ bool span_pal_Fv(rvm::Rule& r, const PalatalUses& u) {
   using rvm::named;
   const rvm::Row<P::Row> onsets[] = {
       {is(u.affricate), P::after_affricate},
-      {named(u.E), P::after_E},
-      {named(u.C), P::after_C},
-      {named(u.B), P::after_B},
-      {named(u.F), P::after_F},
-      {named(u.D), P::after_D},
+      {named(u.phone_o), P::after_E},
+      {named(u.phone_u), P::after_C},
+      {named(u.phone_i), P::after_B},
+      {named(u.phone_e), P::after_F},
+      {named(u.phone_a), P::after_D},
       {is(u.alv) || is(u.pal) || is(u.lab), P::after_alv_pal_lab},
   };
   const rvm::Row<P::Row> offsets[] = {
       {is(u.affricate), P::before_affricate},
-      {named(u.D), P::before_D},
-      {named(u.B), P::before_B},
-      {named(u.F), P::before_F},
-      {named(u.E), P::before_E},
-      {named(u.C), P::before_C},
+      {named(u.phone_a), P::before_D},
+      {named(u.phone_i), P::before_B},
+      {named(u.phone_e), P::before_F},
+      {named(u.phone_o), P::before_E},
+      {named(u.phone_u), P::before_C},
   };
   s.first(u.loci, onsets, s.before());
   s.first(u.loci, offsets, s.behind());

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/elgr61/elgr61_hooks.h"
-#include "Engine/Languages/enus61/acoustic/targets.h"
+#include "Engine/Languages/common/acoustic/targets.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Runtime/program/rvm_table.h"
@@ -84,7 +84,7 @@ class Seg {
   if constexpr (requires { v.name; }) {                                                            \
     static_assert(requires { u_.name; }, "the rule's view lacks the target " #name);               \
     if (v.name.op != ::rvm::CellOp::none)                                                          \
-      u_.name.set(r_, ::enus61::acoustic::changed(static_cast<int16_t>(u_.name.get(r_)), v.name)); \
+      u_.name.set(r_, ::lang_common::acoustic::changed(static_cast<int16_t>(u_.name.get(r_)), v.name)); \
   }
     ESES61_CON_TARGETS(ESES61_CON_APPLY_)
 #undef ESES61_CON_APPLY_
@@ -106,7 +106,7 @@ bool at(rvm::Rule& r, const A& a, const B& b) {
 // sonorant or nasal before it (and off to the end before the pause) up to
 // 40 ms before a sonorant after it. The view has seg_dur, start_time,
 // end_time, voicing_end, devoice_after, the values son and nas and the
-// pause literal A.
+// pause literal phone_pause.
 template <class U>
 void partial_voicing(rvm::Rule& r, const U& u, const Seg<U>& s, uint32_t prev, uint32_t next) {
   const rvm::Real d = u.seg_dur.get(r);
@@ -116,7 +116,7 @@ void partial_voicing(rvm::Rule& r, const U& u, const Seg<U>& s, uint32_t prev, u
   }
   if (s.is(prev, u.son) || s.is(prev, u.nas)) {
     u.voicing_end.set(r, u.start_time.get(r) + rvm::Real(40));
-    if (s.named(next, u.A)) u.devoice_after.set(r, int16_t{1});
+    if (s.named(next, u.phone_pause)) u.devoice_after.set(r, int16_t{1});
   }
   if (s.is(next, u.son)) u.voicing_end.set(r, u.end_time.get(r) - rvm::Real(40));
 }

@@ -149,7 +149,7 @@ class Phases {
   X(Value, voic, "phone.voicing=voic")         \
   X(Value, con, "phone.class=con")             \
   X(Value, glid, "phone.manner_of_artic=glid") \
-  X(Streams, list1, "consonants.list1")        \
+  X(Streams, word_edge, "consonants.word")     \
   X(Short, B4, "B4_target")                    \
   X(Rule, locus, "span_trill_Fv")              \
   X(Rule, tilt, "add_TL_to_trill")
@@ -163,7 +163,7 @@ bool span_ph_R(rvm::Rule& r, const PhRUses& u) {
   r.call(u.locus);
   const Phases ph(r, u);
   const uint32_t p = s.prev();
-  const bool three = ph.duration() > Real(7) && (r.synced(u.start, u.list1) || (p != 0 && !s.is(p, u.voic)));
+  const bool three = ph.duration() > Real(7) && (r.synced(u.start, u.word_edge) || (p != 0 && !s.is(p, u.voic)));
   ph.write(trill_phases(ph.start(), ph.end(), ph.duration(), three, ph.voice_aspiration(),
                         closure_aspiration(u.voice_TL.get(r))));
   ph.done();
@@ -183,7 +183,7 @@ bool span_ph_R(rvm::Rule& r, const PhRUses& u) {
   X(Value, low, "phone.height=low")            \
   X(Value, high, "phone.height=high")          \
   X(Value, j, "phone.name=j")                  \
-  X(Text, A, "consonants.lit_A")               \
+  X(Text, phone_pause, "consonants.pause")     \
   X(Text, con_p, "consonants.p")               \
   X(Text, con_t, "consonants.t")               \
   X(Text, con_k, "consonants.k")               \
@@ -208,7 +208,7 @@ bool span_ph_r(rvm::Rule& r, const PhTapUses& u) {
                                                                         : TapContext::after_obstruent;
   else if (s.is(n, u.con) && !s.is(n, u.glid))
     c = !s.is(n, u.voic) && !s.is(n, u.j) ? TapContext::before_voiceless : TapContext::before_voiced;
-  else if (s.named(n, u.A))
+  else if (s.named(n, u.phone_pause))
     c = TapContext::before_pause;
   ph.write(tap_phases(c, ph.start(), ph.end(), ph.duration(), static_cast<int16_t>(u.voice_TL.get(r) / 2),
                       ph.voice_aspiration()));
@@ -218,7 +218,7 @@ bool span_ph_r(rvm::Rule& r, const PhTapUses& u) {
     u.F1_offset.set(r, int16_t{550});
   } else if (s.is(n, u.high)) {
     u.F1_offset.set(r, int16_t{300});
-  } else if (s.named(n, u.A)) {
+  } else if (s.named(n, u.phone_pause)) {
     if (u.F1_onset.get(r) >= 1) u.F1_offset.set(r, static_cast<int16_t>(u.F1_onset.get(r) + 50));
   } else {
     u.F1_offset.set(r, int16_t{450});
@@ -240,7 +240,7 @@ bool span_ph_r(rvm::Rule& r, const PhTapUses& u) {
   X(Value, pause, "phone.name=#")               \
   X(Value, n_name, "phone.name=n")              \
   X(Field, stress, "phone.stress")              \
-  X(Text, A, "consonants.lit_A")                \
+  X(Text, phone_pause, "consonants.pause")      \
   X(TokenField, tract, "cur_voice.vocal_tract") \
   X(Short, voice_TL, "voice_TL")                \
   X(Short, B2_default, "B2_default")            \
@@ -284,13 +284,13 @@ bool span_ph_n(rvm::Rule& r, const PhNUses& u) {
     u.FNZ.set(r, static_cast<int16_t>(u.FNZ.get(r) + 100));
     if (u.voice_TL.get(r) >= 1) u.TL.set(r, u.voice_TL.get(r));
   }
-  const bool final = after_sonorant && s.named(n, u.A);
+  const bool final = after_sonorant && s.named(n, u.phone_pause);
   if (final) r.call(u.nasal_voicing);
   if (final) {
     const rvm::ShortVar av = r.short_local(static_cast<int16_t>(u.AV.get(r) - 2)),
                         ah = r.short_local(static_cast<int16_t>(u.AV.get(r) - 4));
     r.call(u.release, av, ah);
-  } else if (s.named(s.after(n), u.A)) {
+  } else if (s.named(s.after(n), u.phone_pause)) {
     const rvm::ShortVar av = r.short_local(45), ah = r.short_local(45);
     r.call(u.release, av, ah);
   }

@@ -5,6 +5,7 @@
 // read in order, the first case that holds deciding; the durations are the
 // value tables of consonants.data.
 #include "Engine/Languages/elgr61/elgr61_hooks.h"
+#include "Engine/Languages/common/speech/speech_steps.h"
 #include "Engine/Languages/eses61/durations/durations.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/hooks/rvm_generation.h"
@@ -15,13 +16,13 @@
 namespace eses61::durations {
 namespace {
 
-using enus61::speech::kC;
-using enus61::speech::kN;
-using enus61::speech::kN1;
-using enus61::speech::kP;
-using enus61::speech::over_marks;
-using enus61::speech::pick;
-using enus61::speech::when;
+using lang_common::speech::kC;
+using lang_common::speech::kN;
+using lang_common::speech::kN1;
+using lang_common::speech::kP;
+using lang_common::speech::over_marks;
+using lang_common::speech::pick;
+using rvm::when;
 
 // What every consonant rule reads: the consonant between curr_phone_start
 // and curr_phone_end, its neighbours and the duration it writes.
@@ -44,8 +45,8 @@ using enus61::speech::when;
 
 // The tests the rules share, over the view of the body that reads them.
 template <class U>
-struct Cons : enus61::speech::Around<U> {
-  using A = enus61::speech::Around<U>;
+struct Cons : lang_common::speech::Around<U> {
+  using A = lang_common::speech::Around<U>;
   Cons(rvm::Rule& rule, const U& uses) : A{rule, uses} {}
   // A consonant, and an obstruent (a consonant that is no sonorant).
   template <class Place>
@@ -87,51 +88,56 @@ RVM_SHARED(assign_cons_durs);
 // span_cons_durs(first, last): every consonant of the stretch, in order.
 // Vowels and the pause are not timed here, nor a phone no rule is named
 // after (the affricate C, which the phone conversion lays out as t and S).
-#define SPAN_CONS_USES(X)                  \
-  X(Stream, phone, "phone")                \
-  X(Value, vow, "phone.class=vow")         \
-  X(Text, pause, "durations.pause")        \
-  X(Texts, names, "durations.cons_1..durations.cons_27")       \
-  X(Ptr, phone_start, "curr_phone_start")  \
-  X(Ptr, phone_end, "curr_phone_end")      \
-  X(Real, seg_dur, "seg_dur")              \
-  X(Short, burst_dur, "burst_dur")         \
-  X(Short, kind, "kind_segment")           \
+// The phones in the order the driver tries them, one to a rule below.
+constexpr char kConsonantNames[] =
+    "durations.p durations.t durations.k durations.b durations.B durations.d durations.g "
+    "durations.G durations.w durations.y durations.l durations.L durations.r durations.R "
+    "durations.f durations.s durations.z durations.S durations.Z durations.T durations.D "
+    "durations.n durations.m durations.ng durations.N durations.j durations.Y";
+#define SPAN_CONS_USES(X)                   \
+  X(Stream, phone, "phone")                 \
+  X(Value, vow, "phone.class=vow")          \
+  X(Text, pause, "durations.pause")         \
+  X(Texts, names, kConsonantNames)          \
+  X(Ptr, phone_start, "curr_phone_start")   \
+  X(Ptr, phone_end, "curr_phone_end")       \
+  X(Real, seg_dur, "seg_dur")               \
+  X(Short, burst_dur, "burst_dur")          \
+  X(Short, kind, "kind_segment")            \
   X(Rule, adjust, "cons_syll_phone_adjust") \
-  X(Rule, insert_dur, "insert_dur")        \
-  X(Rule, burst, "insert_burst_dur")       \
-  X(Rule, p, "span_ph_p_dur")              \
-  X(Rule, t, "span_ph_t_dur")              \
-  X(Rule, k, "span_ph_k_dur")              \
-  X(Rule, b, "span_ph_b_dur")              \
-  X(Rule, B, "span_ph_B_dur")              \
-  X(Rule, d, "span_ph_d_dur")              \
-  X(Rule, g, "span_ph_g_dur")              \
-  X(Rule, G, "span_ph_G_dur")              \
-  X(Rule, w, "span_ph_w_dur")              \
-  X(Rule, y, "span_ph_y_dur")              \
-  X(Rule, l, "span_ph_l_dur")              \
-  X(Rule, L, "span_ph_L_dur")              \
-  X(Rule, rr, "span_ph_r_dur")             \
-  X(Rule, R, "span_ph_R_dur")              \
-  X(Rule, f, "span_ph_f_dur")              \
-  X(Rule, s, "span_ph_s_dur")              \
-  X(Rule, z, "span_ph_z_dur")              \
-  X(Rule, S, "span_ph_S_dur")              \
-  X(Rule, Z, "span_ph_Z_dur")              \
-  X(Rule, T, "span_ph_T_dur")              \
-  X(Rule, D, "span_ph_D_dur")              \
-  X(Rule, n, "span_ph_n_dur")              \
-  X(Rule, m, "span_ph_m_dur")              \
-  X(Rule, ng, "span_ph_ng_dur")            \
-  X(Rule, N, "span_ph_N_dur")              \
-  X(Rule, j, "span_ph_j_dur")              \
+  X(Rule, insert_dur, "insert_dur")         \
+  X(Rule, burst, "insert_burst_dur")        \
+  X(Rule, p, "span_ph_p_dur")               \
+  X(Rule, t, "span_ph_t_dur")               \
+  X(Rule, k, "span_ph_k_dur")               \
+  X(Rule, b, "span_ph_b_dur")               \
+  X(Rule, B, "span_ph_B_dur")               \
+  X(Rule, d, "span_ph_d_dur")               \
+  X(Rule, g, "span_ph_g_dur")               \
+  X(Rule, G, "span_ph_G_dur")               \
+  X(Rule, w, "span_ph_w_dur")               \
+  X(Rule, y, "span_ph_y_dur")               \
+  X(Rule, l, "span_ph_l_dur")               \
+  X(Rule, L, "span_ph_L_dur")               \
+  X(Rule, rr, "span_ph_r_dur")              \
+  X(Rule, R, "span_ph_R_dur")               \
+  X(Rule, f, "span_ph_f_dur")               \
+  X(Rule, s, "span_ph_s_dur")               \
+  X(Rule, z, "span_ph_z_dur")               \
+  X(Rule, S, "span_ph_S_dur")               \
+  X(Rule, Z, "span_ph_Z_dur")               \
+  X(Rule, T, "span_ph_T_dur")               \
+  X(Rule, D, "span_ph_D_dur")               \
+  X(Rule, n, "span_ph_n_dur")               \
+  X(Rule, m, "span_ph_m_dur")               \
+  X(Rule, ng, "span_ph_ng_dur")             \
+  X(Rule, N, "span_ph_N_dur")               \
+  X(Rule, j, "span_ph_j_dur")               \
   X(Rule, Y, "span_ph_Y_dur")
 RVM_USES(SpanConsUses, SPAN_CONS_USES);
 
 bool span_cons_durs(rvm::Rule& r, const SpanConsUses& u, rvm::PtrVar first, rvm::PtrVar last) {
-  // The rules in the order the phones are tried: durations.cons_1 is p,
-  // durations.cons_2 t, and so on.
+  // The rules in the order of kConsonantNames.
   const rvm::use::Rule* rules[] = {&u.p, &u.t, &u.k, &u.b, &u.B, &u.d,  &u.g, &u.G, &u.w, &u.y, &u.l, &u.L,  &u.rr, &u.R,
                                    &u.f, &u.s, &u.z, &u.S, &u.Z, &u.T, &u.D, &u.n, &u.m, &u.ng, &u.N, &u.j, &u.Y};
   r.clear_fence();
@@ -149,7 +155,7 @@ bool span_cons_durs(rvm::Rule& r, const SpanConsUses& u, rvm::PtrVar first, rvm:
       u.burst_dur.set(r, 0);
       const rvm::use::Rule* rule = nullptr;
       for (int i = 0; i < static_cast<int>(std::size(rules)) && rule == nullptr; ++i)
-        if (r.scan(u.phone_start, u.phone, rvm::rightwards, rvm::unfenced) && r.text(u.names[i + 1])) rule = rules[i];
+        if (r.scan(u.phone_start, u.phone, rvm::rightwards, rvm::unfenced) && r.text(u.names[i])) rule = rules[i];
       if (rule != nullptr) {
         r.call(*rule);
         r.call(u.adjust);
@@ -205,7 +211,7 @@ bool cons_syll_phone_adjust(rvm::Rule& r, const ConsSizeUses& u) {
 RVM_SHARED_LOCALS(cons_syll_phone_adjust, 3);
 
 // span_ph_T_dur(): the interdental fricative, with its release.
-#define T_USES(X) CONS_CONTEXT(X) X(Text, c1, "durations.c1") X(Table<TDur>, ms, "T_dur_ms")
+#define T_USES(X) CONS_CONTEXT(X) X(Text, pause, "durations.pause") X(Table<TDur>, ms, "T_dur_ms")
 RVM_USES(TUses, T_USES);
 
 bool span_ph_T_dur(rvm::Rule& r, const TUses& u) {
@@ -213,7 +219,7 @@ bool span_ph_T_dur(rvm::Rule& r, const TUses& u) {
   const auto& V = u.ms;
   using W = TDur;
   a.set(pick(r, {
-      {when([&] { return a.named(kN, u.c1); }), V[W::before_c1].ms},
+      {when([&] { return a.named(kN, u.pause); }), V[W::before_pause].ms},
       {when([&] { return a.consonant(kN); }), V[W::before_consonant].ms},
       {when([&] { return a.consonant(kP); }), V[W::after_consonant].ms},
       {rvm::otherwise, V[W::otherwise].ms},
@@ -255,10 +261,9 @@ RVM_SHARED(span_ph_ng_dur);
 #define D_USES(X) CONS_CONTEXT(X)                 \
   X(Value, tap, "phone.manner_of_artic=tap")      \
   X(Text, phone_r, "durations.r")                 \
-  X(Text, c2, "durations.c2")                     \
-  X(Text, c3, "durations.c3")                     \
-  X(Text, c4, "durations.c4")                     \
-  X(Streams, b1, "durations.b1")                  \
+  X(Text, phone_l, "durations.l")                 \
+  X(Text, phone_e, "durations.e")                 \
+  X(Streams, word_edge, "durations.word")         \
   X(Ptr, word_end, "speech_word_end")             \
   X(Table<DDur>, ms, "d_dur_ms")
 RVM_USES(DUses, D_USES);
@@ -267,67 +272,67 @@ bool span_ph_d_dur(rvm::Rule& r, const DUses& u) {
   const Cons a{r, u};
   const auto& V = u.ms;
   using W = DDur;
-  const bool between = a.P() && !a.starts_on(u.b1) && (a.is(kP, u.vow) || a.is(kP, u.glid)) &&
+  const bool between = a.P() && !a.starts_on(u.word_edge) && (a.is(kP, u.vow) || a.is(kP, u.glid)) &&
                        (a.is(kN, u.vow) || a.is(kN, u.glid) || a.named(kN, u.phone_r));
   a.set(pick(r, {
       {when([&] { return between; }), V[W::between_vowels].ms},
       {when([&] { return a.consonant(kP) && a.is_not(kP, u.nas); }), V[W::after_consonant].ms},
       {when([&] { return r.same(u.phone_end, u.word_end); }), V[W::word_final].ms},
-      {when([&] { return a.named(kN, u.c3); }), V[W::before_c3].ms},
+      {when([&] { return a.named(kN, u.phone_e); }), V[W::before_e].ms},
       {when([&] { return a.is(kP, u.nas); }), V[W::after_nasal].ms},
-      {when([&] { return a.named(kP, u.c2); }), V[W::after_c2].ms},
+      {when([&] { return a.named(kP, u.phone_l); }), V[W::after_l].ms},
       {rvm::otherwise, V[W::otherwise].ms},
   }));
-  if (a.named(kN, u.c4)) return a.burst(V[W::burst_before_c4].ms);
+  if (a.named(kN, u.phone_r)) return a.burst(V[W::burst_before_r].ms);
   if (a.obstruent(kN)) return true;
   return a.burst(V[W::burst].ms);
 }
 RVM_SHARED(span_ph_d_dur);
 
 // span_ph_G_dur(): the velar approximant.
-#define GG_USES(X) CONS_CONTEXT(X) X(Text, c2, "durations.c2") X(Table<GGDur>, ms, "G_dur_ms")
+#define GG_USES(X) CONS_CONTEXT(X) X(Text, phone_l, "durations.l") X(Table<GGDur>, ms, "G_dur_ms")
 RVM_USES(GGUses, GG_USES);
 
 bool span_ph_G_dur(rvm::Rule& r, const GGUses& u) {
   const Cons a{r, u};
   return a.set(pick(r, {
-      {when([&] { return a.named(kN, u.c2); }), u.ms[GGDur::before_c2].ms},
+      {when([&] { return a.named(kN, u.phone_l); }), u.ms[GGDur::before_l].ms},
       {when([&] { return a.syll() == 1; }), u.ms[GGDur::stressed].ms},
       {rvm::otherwise, u.ms[GGDur::otherwise].ms},
   }));
 }
 RVM_SHARED(span_ph_G_dur);
 
-// span_ph_m_dur(): the labial nasal; B2 is the word boundary.
-#define M_USES(X) CONS_CONTEXT(X) X(Streams, b2, "durations.b2") X(Table<MDur>, ms, "m_dur_ms")
+// span_ph_m_dur(): the labial nasal, by the word boundary.
+#define M_USES(X) CONS_CONTEXT(X) X(Streams, word_edge, "durations.word") X(Table<MDur>, ms, "m_dur_ms")
 RVM_USES(MUses, M_USES);
 
 bool span_ph_m_dur(rvm::Rule& r, const MUses& u) {
   const Cons a{r, u};
   const auto& V = u.ms;
   using W = MDur;
-  if (a.is(kP, u.nas) && !a.starts_on(u.b2))
+  if (a.is(kP, u.nas) && !a.starts_on(u.word_edge))
     return a.set(pick(r, {
         {when([&] { return a.syll() == 0; }), V[W::after_nasal_unstressed].ms},
         {rvm::otherwise, V[W::after_nasal].ms},
     }));
   return a.set(pick(r, {
-      {when([&] { return a.voiced_stop(kN) && !a.ends_on(u.b2); }), V[W::before_voiced_stop].ms},
-      {when([&] { return a.ends_on(u.b2) && a.is(kN, u.nas); }), V[W::word_final_before_nasal].ms},
+      {when([&] { return a.voiced_stop(kN) && !a.ends_on(u.word_edge); }), V[W::before_voiced_stop].ms},
+      {when([&] { return a.ends_on(u.word_edge) && a.is(kN, u.nas); }), V[W::word_final_before_nasal].ms},
       {rvm::otherwise, V[W::otherwise].ms},
   }));
 }
 RVM_SHARED(span_ph_m_dur);
 
-// span_ph_p_dur(): the labial stop and its burst; before C1 the closure
+// span_ph_p_dur(): the labial stop and its burst; before the pause the closure
 // is lengthened and there is no burst.
 #define P_USES(X) CONS_CONTEXT(X)               \
   X(Stream, phrase, "inton_phr")                \
   X(Text, phone_m, "durations.m")               \
-  X(Text, c1, "durations.c1")                   \
-  X(Text, c4, "durations.c4")                   \
-  X(Text, c5, "durations.c5")                   \
-  X(Text, c6, "durations.c6")                   \
+  X(Text, pause, "durations.pause")             \
+  X(Text, phone_r, "durations.r")               \
+  X(Text, phone_y, "durations.y")               \
+  X(Text, phone_w, "durations.w")               \
   X(Table<PDur>, ms, "p_dur_ms")                \
   X(Table<PScale>, scale, "p_scale")
 RVM_USES(PUses, P_USES);
@@ -345,22 +350,22 @@ bool span_ph_p_dur(rvm::Rule& r, const PUses& u) {
       {when([&] { return a.consonant(kN); }), V[W::before_consonant].ms},
       {rvm::otherwise, V[W::otherwise].ms},
   }));
-  if (a.named(kN, u.c1)) {
-    const auto& s = u.scale[PScale::before_c1];
+  if (a.named(kN, u.pause)) {
+    const auto& s = u.scale[PScale::before_pause];
     return u.cons_dur.set(r, u.cons_dur.get(r) * rvm::Real(s.times) / rvm::Real(s.over));
   }
   if (a.is(kN, u.stop)) return true;
-  if (a.named(kN, u.c4)) return a.burst(V[W::burst_before_c4].ms);
-  if (a.named(kN, u.c5) || a.named(kN, u.c6)) return a.burst(V[W::burst_before_c5_or_c6].ms);
+  if (a.named(kN, u.phone_r)) return a.burst(V[W::burst_before_r].ms);
+  if (a.named(kN, u.phone_y) || a.named(kN, u.phone_w)) return a.burst(V[W::burst_before_y_or_w].ms);
   return a.burst(V[W::burst].ms);
 }
 RVM_SHARED(span_ph_p_dur);
 
 // span_ph_l_dur(): the lateral.
-#define L_USES(X) CONS_CONTEXT(X)               \
-  X(Text, c1, "durations.c1")                   \
-  X(Text, c4, "durations.c4")                   \
-  X(Text, c5, "durations.c5")                   \
+#define L_USES(X) CONS_CONTEXT(X)                   \
+  X(Text, pause, "durations.pause")                 \
+  X(Text, phone_r, "durations.r")                   \
+  X(Text, phone_y, "durations.y")                   \
   X(Table<LDurEs>, ms, "l_dur_ms")
 RVM_USES(LUses, L_USES);
 
@@ -373,10 +378,10 @@ bool span_ph_l_dur(rvm::Rule& r, const LUses& u) {
       {when([&] { return a.is(kP, u.vow) && a.stress(kP, 0) && next_unstressed_vowel; }), V[W::between_unstressed_vowels].ms},
       {when([&] { return a.is(kP, u.vow) && next_unstressed_vowel; }), V[W::before_unstressed_vowel].ms},
       {when([&] { return a.is(kP, u.nas) && a.consonant(kP); }), V[W::after_nasal].ms},
-      {when([&] { return a.named(kP, u.c4); }), V[W::after_c4].ms},
+      {when([&] { return a.named(kP, u.phone_r); }), V[W::after_r].ms},
       {when([&] { return a.obstruent(kP); }), V[W::after_obstruent].ms},
-      {when([&] { return a.named(kN, u.c5); }), V[W::before_c5].ms},
-      {when([&] { return a.named(kN, u.c1); }), V[W::before_c1].ms},
+      {when([&] { return a.named(kN, u.phone_y); }), V[W::before_y].ms},
+      {when([&] { return a.named(kN, u.pause); }), V[W::before_pause].ms},
       {when([&] { return a.consonant(kN); }), 0,
        {{when([&] { return a.syll() == 0; }), V[W::before_consonant_unstressed].ms},
         {rvm::otherwise, V[W::before_consonant].ms}}},
@@ -401,17 +406,17 @@ bool span_ph_b_dur(rvm::Rule& r, const BUses& u) {
 RVM_SHARED(span_ph_b_dur);
 
 // span_ph_s_dur(): the sibilant; before a voiced obstruent other than the
-// tap it is timed as z. Before C8 a syllable of another stress than 0 or 1
+// tap it is timed as z. Before t a syllable of another stress than 0 or 1
 // takes the stressed value: the duration left by the consonant before
 // would be stale.
 #define S_USES(X) CONS_CONTEXT(X)               \
   X(Text, pause, "durations.pause")             \
   X(Text, phone_l, "durations.l")               \
   X(Text, phone_r, "durations.r")               \
-  X(Text, c7, "durations.c7")                   \
-  X(Text, c8, "durations.c8")                   \
-  X(Text, c9, "durations.c9")                   \
-  X(Text, c10, "durations.c10")                 \
+  X(Text, phone_p, "durations.p")               \
+  X(Text, phone_t, "durations.t")               \
+  X(Text, phone_k, "durations.k")               \
+  X(Text, phone_s, "durations.s")               \
   X(Text, phone_d, "durations.d")               \
   X(Short, unstressed, "syll_unstressed")       \
   X(Short, word_stress, "word_stress")          \
@@ -428,12 +433,12 @@ bool s_dur_by_context(rvm::Rule& r, const SUses& u, const A& a) {
   const auto& V = u.ms;
   using W = SDur;
   if (a.named(kN, u.pause)) return a.set(V[W::before_pause].ms);
-  if (a.named(kN, u.c8)) return a.set(pick(r, {
-      {when([&] { return a.syll() == 0; }), V[W::before_c8_unstressed].ms},
-      {rvm::otherwise, V[W::before_c8].ms},
+  if (a.named(kN, u.phone_t)) return a.set(pick(r, {
+      {when([&] { return a.syll() == 0; }), V[W::before_t_unstressed].ms},
+      {rvm::otherwise, V[W::before_t].ms},
   }));
-  if (a.named(kN, u.c7) || a.named(kN, u.c9)) return a.set(V[W::before_c7_or_c9].ms);
-  if (a.named(kP, u.c10)) return a.set(V[W::after_c10].ms);
+  if (a.named(kN, u.phone_p) || a.named(kN, u.phone_k)) return a.set(V[W::before_p_or_k].ms);
+  if (a.named(kP, u.phone_s)) return a.set(V[W::after_s].ms);
   if (a.is(kN, u.voic) && a.is_not(kN, u.son) && !a.named(kN, u.phone_l) && !a.named(kN, u.phone_r)) {
     r.call(u.z_dur);
     return true;
@@ -465,8 +470,8 @@ bool span_ph_s_dur(rvm::Rule& r, const SUses& u) {
 }
 RVM_SHARED(span_ph_s_dur);
 
-// span_ph_w_dur(): the labial-velar glide; B1 is the word boundary.
-#define W_USES(X) CONS_CONTEXT(X) X(Streams, b1, "durations.b1") X(Table<WDurEs>, ms, "w_dur_ms")
+// span_ph_w_dur(): the labial-velar glide, by the word boundary.
+#define W_USES(X) CONS_CONTEXT(X) X(Streams, word_edge, "durations.word") X(Table<WDurEs>, ms, "w_dur_ms")
 RVM_USES(WUses, W_USES);
 
 bool span_ph_w_dur(rvm::Rule& r, const WUses& u) {
@@ -476,7 +481,7 @@ bool span_ph_w_dur(rvm::Rule& r, const WUses& u) {
   return a.set(pick(r, {
       {when([&] { return a.obstruent(kP); }), V[W::after_obstruent].ms},
       {when([&] { return !a.P(); }), V[W::first].ms},
-      {when([&] { return a.starts_on(u.b1); }), V[W::word_initial].ms},
+      {when([&] { return a.starts_on(u.word_edge); }), V[W::word_initial].ms},
       {rvm::otherwise, V[W::otherwise].ms},
   }));
 }
@@ -501,11 +506,11 @@ bool span_ph_glot_dur(rvm::Rule& r, const GlotUses& u) {
 RVM_SHARED(span_ph_glot_dur);
 
 // span_ph_r_dur(): the tap.
-#define RR_USES(X) CONS_CONTEXT(X)              \
-  X(Text, c1, "durations.c1")                   \
-  X(Text, c7, "durations.c7")                   \
-  X(Text, c8, "durations.c8")                   \
-  X(Text, c9, "durations.c9")                   \
+#define RR_USES(X) CONS_CONTEXT(X)                  \
+  X(Text, pause, "durations.pause")                 \
+  X(Text, phone_p, "durations.p")                   \
+  X(Text, phone_t, "durations.t")                   \
+  X(Text, phone_k, "durations.k")                   \
   X(Table<RDurEs>, ms, "r_dur_ms")
 RVM_USES(RRUses, RR_USES);
 
@@ -514,9 +519,9 @@ bool span_ph_r_dur(rvm::Rule& r, const RRUses& u) {
   const auto& V = u.ms;
   using W = RDurEs;
   return a.set(pick(r, {
-      {when([&] { return a.named(kN, u.c1); }), V[W::before_c1].ms},
+      {when([&] { return a.named(kN, u.pause); }), V[W::before_pause].ms},
       {when([&] { return a.consonant(kP) && a.is_not(kP, u.voic); }), V[W::after_voiceless].ms},
-      {when([&] { return a.named_any(kP, {&u.c7, &u.c8, &u.c9}); }), V[W::after_c7_c8_c9].ms},
+      {when([&] { return a.named_any(kP, {&u.phone_p, &u.phone_t, &u.phone_k}); }), V[W::after_p_t_k].ms},
       {when([&] { return a.consonant(kP) && a.is(kP, u.voic); }), V[W::after_voiced].ms},
       {when([&] { return a.obstruent(kN); }), V[W::before_obstruent].ms},
       {rvm::otherwise, V[W::otherwise].ms},
@@ -524,10 +529,10 @@ bool span_ph_r_dur(rvm::Rule& r, const RRUses& u) {
 }
 RVM_SHARED(span_ph_r_dur);
 
-// span_ph_n_dur(): the dental nasal; B2 is the word boundary.
+// span_ph_n_dur(): the dental nasal, by the word boundary.
 #define N_USES(X) CONS_CONTEXT(X)                  \
-  X(Text, c1, "durations.c1")                      \
-  X(Streams, b2, "durations.b2")                   \
+  X(Text, pause, "durations.pause")                \
+  X(Streams, word_edge, "durations.word")          \
   X(Short, phrase_final, "word_phrase_final")      \
   X(Table<NDur>, ms, "n_dur_ms")
 RVM_USES(NUses, N_USES);
@@ -536,8 +541,8 @@ bool span_ph_n_dur(rvm::Rule& r, const NUses& u) {
   const Cons a{r, u};
   const auto& V = u.ms;
   using W = NDur;
-  if (a.named(kN, u.c1)) return a.set(V[W::before_c1].ms);
-  if (a.consonant(kN) && !a.ends_on(u.b2))
+  if (a.named(kN, u.pause)) return a.set(V[W::before_pause].ms);
+  if (a.consonant(kN) && !a.ends_on(u.word_edge))
     return a.set(pick(r, {
         {when([&] { return a.voiced_stop(kN); }), V[W::before_voiced_stop].ms},
         {rvm::otherwise, V[W::before_consonant].ms},
@@ -655,7 +660,7 @@ RVM_SHARED(span_ph_g_dur);
 
 // span_ph_D_dur(): the dental approximant.
 #define DD_USES(X) CONS_CONTEXT(X)              \
-  X(Text, c1, "durations.c1")                   \
+  X(Text, pause, "durations.pause")             \
   X(Short, word_stress, "word_stress_level")    \
   X(Table<DDDur>, ms, "D_dur_ms")
 RVM_USES(DDUses, DD_USES);
@@ -665,7 +670,7 @@ bool span_ph_D_dur(rvm::Rule& r, const DDUses& u) {
   const auto& V = u.ms;
   using W = DDDur;
   return a.set(pick(r, {
-      {when([&] { return a.named(kN, u.c1); }), V[W::before_c1].ms},
+      {when([&] { return a.named(kN, u.pause); }), V[W::before_pause].ms},
       {when([&] { return u.word_stress.get(r) < 0; }), V[W::reduced_word].ms},
       {when([&] { return a.is(kP, u.vow) && a.is(kN, u.vow) && a.stress(kN, 0); }), V[W::before_unstressed_vowel].ms},
       {when([&] { return a.syll() == 1; }), V[W::stressed].ms},

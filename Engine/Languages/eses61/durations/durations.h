@@ -3,7 +3,7 @@
 // the pauses after a word and the stretch of an emphasised syllable.
 #pragma once
 
-#include "Engine/Languages/enus61/speech/consonant.h"
+#include "Engine/Languages/common/speech/consonant_context.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace eses61::durations {
@@ -13,40 +13,40 @@ namespace eses61::durations {
 #define ESES_MS_COLUMN(C) C(value, ms)
 #define ESES_SCALE_COLUMNS(C) C(value, times) C(value, over)
 
-#define T_DUR_ROWS(R) R(before_c1, "before_c1") R(before_consonant, "before_consonant") \
+#define T_DUR_ROWS(R) R(before_pause, "before_pause") R(before_consonant, "before_consonant") \
   R(after_consonant, "after_consonant") R(otherwise, "otherwise") R(burst, "burst")
 RVM_TABLE(TDur, ESES_MS_COLUMN, T_DUR_ROWS);
 #define BB_DUR_ROWS(R) R(vowel_glide, "vowel_glide") R(otherwise, "otherwise")
 RVM_TABLE(BBDur, ESES_MS_COLUMN, BB_DUR_ROWS);
 #define NG_DUR_ROWS(R) R(before_voiced_stop, "before_voiced_stop") R(otherwise, "otherwise")
 RVM_TABLE(NgDur, ESES_MS_COLUMN, NG_DUR_ROWS);
-#define D_DUR_ROWS(R) R(between_vowels, "between_vowels") R(after_consonant, "after_consonant") \
-  R(word_final, "word_final") R(before_c3, "before_c3") R(after_nasal, "after_nasal") R(after_c2, "after_c2") \
-  R(otherwise, "otherwise") R(burst_before_c4, "burst_before_c4") R(burst, "burst")
+#define D_DUR_ROWS(R) R(between_vowels, "between_vowels") R(after_consonant, "after_consonant")           \
+  R(word_final, "word_final") R(before_e, "before_e") R(after_nasal, "after_nasal") R(after_l, "after_l") \
+  R(otherwise, "otherwise") R(burst_before_r, "burst_before_r") R(burst, "burst")
 RVM_TABLE(DDur, ESES_MS_COLUMN, D_DUR_ROWS);
-#define GG_DUR_ROWS(R) R(before_c2, "before_c2") R(stressed, "stressed") R(otherwise, "otherwise")
+#define GG_DUR_ROWS(R) R(before_l, "before_l") R(stressed, "stressed") R(otherwise, "otherwise")
 RVM_TABLE(GGDur, ESES_MS_COLUMN, GG_DUR_ROWS);
 #define M_DUR_ROWS(R) R(after_nasal_unstressed, "after_nasal_unstressed") R(after_nasal, "after_nasal") \
   R(before_voiced_stop, "before_voiced_stop") R(word_final_before_nasal, "word_final_before_nasal") \
   R(otherwise, "otherwise")
 RVM_TABLE(MDur, ESES_MS_COLUMN, M_DUR_ROWS);
 #define P_DUR_ROWS(R) R(phrase_initial, "phrase_initial") R(stressed_between_vowels, "stressed_between_vowels") \
-  R(after_m, "after_m") R(after_consonant, "after_consonant") R(unstressed, "unstressed") \
-  R(before_consonant, "before_consonant") R(otherwise, "otherwise") R(burst_before_c4, "burst_before_c4") \
-  R(burst_before_c5_or_c6, "burst_before_c5_or_c6") R(burst, "burst")
+  R(after_m, "after_m") R(after_consonant, "after_consonant") R(unstressed, "unstressed")                       \
+  R(before_consonant, "before_consonant") R(otherwise, "otherwise") R(burst_before_r, "burst_before_r")         \
+  R(burst_before_y_or_w, "burst_before_y_or_w") R(burst, "burst")
 RVM_TABLE(PDur, ESES_MS_COLUMN, P_DUR_ROWS);
-#define P_SCALE_ROWS(R) R(before_c1, "before_c1")
+#define P_SCALE_ROWS(R) R(before_pause, "before_pause")
 RVM_TABLE(PScale, ESES_SCALE_COLUMNS, P_SCALE_ROWS);
-#define L_DUR_ROWS_ES(R) R(between_unstressed_vowels, "between_unstressed_vowels") \
-  R(before_unstressed_vowel, "before_unstressed_vowel") R(after_nasal, "after_nasal") R(after_c4, "after_c4") \
-  R(after_obstruent, "after_obstruent") R(before_c5, "before_c5") R(before_c1, "before_c1") \
-  R(before_consonant_unstressed, "before_consonant_unstressed") R(before_consonant, "before_consonant") \
+#define L_DUR_ROWS_ES(R) R(between_unstressed_vowels, "between_unstressed_vowels")                          \
+  R(before_unstressed_vowel, "before_unstressed_vowel") R(after_nasal, "after_nasal") R(after_r, "after_r") \
+  R(after_obstruent, "after_obstruent") R(before_y, "before_y") R(before_pause, "before_pause")             \
+  R(before_consonant_unstressed, "before_consonant_unstressed") R(before_consonant, "before_consonant")     \
   R(otherwise, "otherwise")
 RVM_TABLE(LDurEs, ESES_MS_COLUMN, L_DUR_ROWS_ES);
 #define B_DUR_ROWS(R) R(after_nasal, "after_nasal") R(otherwise, "otherwise") R(burst, "burst")
 RVM_TABLE(BDur, ESES_MS_COLUMN, B_DUR_ROWS);
-#define S_DUR_ROWS(R) R(before_pause, "before_pause") R(before_c8_unstressed, "before_c8_unstressed") \
-  R(before_c8, "before_c8") R(before_c7_or_c9, "before_c7_or_c9") R(after_c10, "after_c10") \
+#define S_DUR_ROWS(R) R(before_pause, "before_pause") R(before_t_unstressed, "before_t_unstressed")   \
+  R(before_t, "before_t") R(before_p_or_k, "before_p_or_k") R(after_s, "after_s")                     \
   R(before_obstruent, "before_obstruent") R(cluster, "cluster") R(after_consonant, "after_consonant") \
   R(unstressed, "unstressed") R(otherwise, "otherwise")
 RVM_TABLE(SDur, ESES_MS_COLUMN, S_DUR_ROWS);
@@ -55,11 +55,11 @@ RVM_TABLE(SDur, ESES_MS_COLUMN, S_DUR_ROWS);
 RVM_TABLE(WDurEs, ESES_MS_COLUMN, W_DUR_ROWS_ES);
 #define CONST_DUR_ROWS(R) R(always, "always")
 RVM_TABLE(ConstDur, ESES_MS_COLUMN, CONST_DUR_ROWS);
-#define R_DUR_ROWS_ES(R) R(before_c1, "before_c1") R(after_voiceless, "after_voiceless") \
-  R(after_c7_c8_c9, "after_c7_c8_c9") R(after_voiced, "after_voiced") R(before_obstruent, "before_obstruent") \
+#define R_DUR_ROWS_ES(R) R(before_pause, "before_pause") R(after_voiceless, "after_voiceless")          \
+  R(after_p_t_k, "after_p_t_k") R(after_voiced, "after_voiced") R(before_obstruent, "before_obstruent") \
   R(otherwise, "otherwise")
 RVM_TABLE(RDurEs, ESES_MS_COLUMN, R_DUR_ROWS_ES);
-#define N_DUR_ROWS(R) R(before_c1, "before_c1") R(before_voiced_stop, "before_voiced_stop") \
+#define N_DUR_ROWS(R) R(before_pause, "before_pause") R(before_voiced_stop, "before_voiced_stop") \
   R(before_consonant, "before_consonant") R(stressed, "stressed") R(phrase_final, "phrase_final") \
   R(otherwise, "otherwise")
 RVM_TABLE(NDur, ESES_MS_COLUMN, N_DUR_ROWS);
@@ -79,7 +79,7 @@ RVM_TABLE(TtDur, ESES_MS_COLUMN, TT_DUR_ROWS);
   R(after_consonant, "after_consonant") R(word_final, "word_final") R(before_l, "before_l") R(otherwise, "otherwise") \
   R(burst, "burst")
 RVM_TABLE(GDur, ESES_MS_COLUMN, G_DUR_ROWS);
-#define DD_DUR_ROWS(R) R(before_c1, "before_c1") R(reduced_word, "reduced_word") \
+#define DD_DUR_ROWS(R) R(before_pause, "before_pause") R(reduced_word, "reduced_word") \
   R(before_unstressed_vowel, "before_unstressed_vowel") R(stressed, "stressed") R(otherwise, "otherwise")
 RVM_TABLE(DDDur, ESES_MS_COLUMN, DD_DUR_ROWS);
 #define Y_DUR_ROWS_ES(R) R(between_vowels, "between_vowels") R(after_l, "after_l") R(after_r, "after_r") \

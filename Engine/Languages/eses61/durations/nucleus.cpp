@@ -52,17 +52,19 @@ RVM_SHARED(conext_adjust);
 bool shorten_unstress(rvm::Rule& r, const UnstressHookUses& u) { return dialect_hook(r, u); }
 RVM_SHARED(shorten_unstress);
 
-// assign_cast_start_dur(): the start value by the nucleus's vowel.
+// assign_cast_start_dur(): the start value by the nucleus's vowel, the
+// vowels in the order of the table's rows.
+constexpr char kStartVowels[] = "durations.a durations.o durations.i durations.e";
 #define START_USES(X)                    \
   X(Stream, phone, "phone")              \
   X(Ptr, nuc_start, "syll_nuc_start")    \
   X(Real, dur, "nuc_dur")                \
-  X(Texts, v, "durations.v1..durations.v4")           \
+  X(Texts, v, kStartVowels)              \
   X(Table<StartDur>, ms, "start_dur_ms")
 RVM_USES(StartUses, START_USES);
 
 bool assign_cast_start_dur(rvm::Rule& r, const StartUses& u) {
-  const StartDur::Row rows[] = {StartDur::v1, StartDur::v2, StartDur::v3, StartDur::v4};
+  const StartDur::Row rows[] = {StartDur::a, StartDur::o, StartDur::i, StartDur::e};
   return start_value(r, u, rows, StartDur::otherwise);
 }
 RVM_SHARED(assign_cast_start_dur);
@@ -157,7 +159,7 @@ bool cast_shorten_unstress(rvm::Rule& r, const CastUnstressUses& u) {
   };
   auto reduced = [&] {
     if (v == N::other) scale(r, u.setdur, u.f[F::reduced_other]);
-    else by_vowel(F::reduced_nl1, F::reduced_o_e, F::reduced_i_u);
+    else by_vowel(F::reduced_a, F::reduced_o_e, F::reduced_i_u);
   };
   const int16_t pos = u.word_pos.get(r);
   const bool voiced_onset = n.at(&N::B, u.voic) && !n.at(&N::B, u.son);
@@ -167,13 +169,13 @@ bool cast_shorten_unstress(rvm::Rule& r, const CastUnstressUses& u) {
   } else if (u.word_syll_count.get(r) == 1 && pos == u.pos_just_before.get(r)) {
     // The phone right after the vowel: over the vowel from the nucleus's start.
     const bool voiced_after = n.V() && r.over_token() && r.token_next(u.phone) && r.is(u.voic);
-    if (voiced_onset && voiced_after) by_vowel(F::first_voiced_nl1, F::first_voiced_o_e, F::first_voiced_i_u);
-    else by_vowel(F::first_nl1, F::first_o_e, F::first_i_u);
+    if (voiced_onset && voiced_after) by_vowel(F::first_voiced_a, F::first_voiced_o_e, F::first_voiced_i_u);
+    else by_vowel(F::first_a, F::first_o_e, F::first_i_u);
   } else if (pos == u.pos_just_after.get(r) && u.word_final.get(r) == u.yes.get(r) && voiced_onset &&
              !r.scan(u.nuc_end, u.phrase, rvm::rightwards, rvm::unfenced)) {
-    by_vowel(F::final_nl1, F::final_o_e, F::final_i_u);
+    by_vowel(F::final_a, F::final_o_e, F::final_i_u);
   } else if (pos == u.pos_just_before.get(r)) {
-    by_vowel(F::before_nl1, F::before_o_e, F::before_i_u);
+    by_vowel(F::before_a, F::before_o_e, F::before_i_u);
   } else {
     reduced();
   }
@@ -196,7 +198,7 @@ RVM_SHARED_LOCALS(cast_shorten_unstress, 4);
   X(Stream, syllable, "syllable")                    \
   X(Field, value, "syllable.name")                   \
   X(Ptr, syll_start, "syll_start")                   \
-  X(Streams, word, "durations.b1")                   \
+  X(Streams, word, "durations.word")                 \
   X(Table<Secondary>, f, "secondary_factors")        \
   X(Rule, setdur, "setdur")
 RVM_USES(SecondaryUses, SECONDARY_USES);
@@ -226,7 +228,7 @@ RVM_SHARED_LOCALS(secondary_stress_short, 2);
   X(Ptr, syll_start, "syll_start")                   \
   X(Ptr, syll_end, "syll_end")                       \
   X(Ptr, word_end, "speech_word_end")                \
-  X(Streams, word, "durations.b1")                   \
+  X(Streams, word, "durations.word")                 \
   X(Table<SyllPhone>, f, "syll_phone_factors")
 RVM_USES(SyllPhoneUses, SYLL_PHONE_USES);
 
@@ -371,14 +373,14 @@ RVM_SHARED_LOCALS(adjust_single_word, 3);
 
 // add_cast_dur(): milliseconds added or taken, unbounded: diphthongs and
 // stressed nuclei before a pause or at a phrase's end gain; a glide that
-// begins the next syllable, and a cluster with NL4 before the nucleus,
+// begins the next syllable, and a cluster with the tap before the nucleus,
 // shorten it.
-#define ADD_CAST_USES(X) NUC_CONTEXT(X)               \
-  X(Ptr, word_end, "speech_word_end")                 \
-  X(Text, nl2, "durations.nl2")                       \
-  X(Text, nl3, "durations.nl3")                       \
-  X(Text, nl4, "durations.nl4")                       \
-  X(Text, nl5, "durations.nl5")                       \
+#define ADD_CAST_USES(X) NUC_CONTEXT(X)                 \
+  X(Ptr, word_end, "speech_word_end")                   \
+  X(Text, phone_y, "durations.y")                       \
+  X(Text, pause, "durations.pause")                     \
+  X(Text, phone_r, "durations.r")                       \
+  X(Text, phone_w, "durations.w")                       \
   X(Table<AddCast>, ms, "add_cast_ms")
 RVM_USES(AddCastUses, ADD_CAST_USES);
 
@@ -387,27 +389,27 @@ bool add_cast_dur(rvm::Rule& r, const AddCastUses& u) {
   using N = Nucleus<AddCastUses>;
   using W = AddCast;
   auto add = [&](W::Row row) { u.dur.set(r, u.dur.get(r) + rvm::Real(u.ms[row].ms)); };
-  const bool diphthong = n.named(&N::E, u.nl2) || n.named(&N::E, u.nl5);
+  const bool diphthong = n.named(&N::E, u.phone_y) || n.named(&N::E, u.phone_w);
   if (diphthong) add(W::diphthong);
   if (u.syll_stress.get(r) == 1 &&
-      (n.named(&N::A, u.nl3) || (u.nuc_end.get(r) != 0 && r.scan(u.nuc_end, u.phrase, rvm::rightwards, rvm::unfenced))))
+      (n.named(&N::A, u.pause) || (u.nuc_end.get(r) != 0 && r.scan(u.nuc_end, u.phrase, rvm::rightwards, rvm::unfenced))))
     add(u.word_stress.get(r) < 0 ? W::stressed_reduced : diphthong ? W::stressed_diphthong : W::stressed);
   if (n.at(&N::A, u.glid) && !r.same(u.nuc_end, u.word_end) && n.at(&N::A1, u.vow)) add(W::glide_before_vowel);
-  if (n.named(&N::B, u.nl4) && n.at(&N::B1, u.stop) && !n.at(&N::B1, u.voic)) add(W::after_nl4_cluster);
+  if (n.named(&N::B, u.phone_r) && n.at(&N::B1, u.stop) && !n.at(&N::B1, u.voic)) add(W::after_r_cluster);
   return true;
 }
 RVM_SHARED(add_cast_dur);
 
 // cast_conext_adjust(): by the consonantal context of the nucleus, the
 // scans fenced at phrase boundaries: a vowel in hiatus with the next
-// syllable's vowel shortens; a word's last nucleus before CX1 and the
+// syllable's vowel shortens; a word's last nucleus before s and the
 // pause lengthens; a nucleus closed by a labial nasal shortens.
 #define CONEXT_USES(X) NUC_CONTEXT(X)                 \
   X(Value, lab, "phone.place_of_artic=lab")           \
   X(Value, liq, "phone.manner_of_artic=liq")          \
   X(Ptr, syll_end, "syll_end")                        \
   X(Ptr, word_end, "speech_word_end")                 \
-  X(Text, cx1, "durations.cx1")                       \
+  X(Text, phone_s, "durations.s")                     \
   X(Text, pause, "durations.pause")                   \
   X(Table<Conext>, f, "conext_factors")
 RVM_USES(ConextUses, CONEXT_USES);
@@ -419,7 +421,7 @@ bool cast_conext_adjust(rvm::Rule& r, const ConextUses& u) {
   const bool open = u.syll_end.get(r) != 0 && r.same(u.syll_end, u.nuc_end);
   const bool hiatus = open && n.at(&N::A, u.vow);
   const bool final_before_pause = u.syll_end.get(r) != 0 && r.same(u.syll_end, u.word_end) &&
-                                  n.named(&N::A, u.cx1) && n.named(&N::A1, u.pause);
+                                  n.named(&N::A, u.phone_s) && n.named(&N::A1, u.pause);
   const bool labial_coda = !open && (n.at(&N::A, u.nas) || n.at(&N::A, u.liq)) && n.at(&N::A, u.lab);
   r.clear_fence();
   if (hiatus) scale(r, u.setdur, u.f[Conext::hiatus]);
@@ -428,28 +430,5 @@ bool cast_conext_adjust(rvm::Rule& r, const ConextUses& u) {
   return true;
 }
 RVM_SHARED_LOCALS(cast_conext_adjust, 2);
-
-// stretch_focus(value): one tenth longer in the most stressed syllable of
-// an emphasised word (in French only the phrase's last word); fails,
-// leaving the value, elsewhere. Chinese keeps every value.
-#define FOCUS_USES(X)                             \
-  X(Short, language, "curr_lang")                 \
-  X(Short, chinese, "lang_chinese")               \
-  X(Short, french, "lang_french")                 \
-  X(Short, level, "word_stress_level")            \
-  X(Short, stress_2, "stress_level_2")            \
-  X(Short, focus_state, "focus_state")            \
-  X(Short, phrase_final, "word_phrase_final")
-RVM_USES(FocusUses, FOCUS_USES);
-
-bool stretch_focus(rvm::Rule& r, const FocusUses& u, rvm::RealVar value) {
-  const int16_t language = u.language.get(r);
-  if (language == u.chinese.get(r)) return true;
-  if (u.level.get(r) <= u.stress_2.get(r) || u.focus_state.get(r) != 2) return false;
-  if (language == u.french.get(r) && u.phrase_final.get(r) != 1) return false;
-  // Two roundings: eleven times the value, then a tenth of that.
-  return value.set(r, value.get() * rvm::Real(11) / rvm::Real(10));
-}
-RVM_SHARED(stretch_focus);
 
 }  // namespace eses61::durations

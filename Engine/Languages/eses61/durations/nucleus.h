@@ -17,17 +17,17 @@ namespace eses61::durations {
 // factor shortens, a cap when it lengthens.
 #define NUC_SETDUR_COLUMNS(C) C(value, factor) C(value, limit)
 
-#define START_DUR_ROWS(R) R(v1, "v1") R(v2, "v2") R(v3, "v3") R(v4, "v4") R(otherwise, "otherwise")
+#define START_DUR_ROWS(R) R(a, "a") R(o, "o") R(i, "i") R(e, "e") R(otherwise, "otherwise")
 RVM_TABLE(StartDur, NUC_MS_COLUMN, START_DUR_ROWS);
 #define WORD_SYLL_ROWS(R) R(four, "four") R(five, "five") R(six_or_more, "six_or_more")
 RVM_TABLE(WordSyll, NUC_SETDUR_COLUMNS, WORD_SYLL_ROWS);
 #define SPEC_DUR_ROWS(R) R(interrog_estar, "interrog_estar")
 RVM_TABLE(SpecDur, NUC_MS_COLUMN, SPEC_DUR_ROWS);
-#define UNSTRESS_ROWS(R) R(reduced_nl1, "reduced_nl1") R(reduced_o_e, "reduced_o_e") R(reduced_i_u, "reduced_i_u") \
-  R(reduced_other, "reduced_other") R(first_voiced_nl1, "first_voiced_nl1") R(first_voiced_o_e, "first_voiced_o_e") \
-  R(first_voiced_i_u, "first_voiced_i_u") R(first_nl1, "first_nl1") R(first_o_e, "first_o_e") R(first_i_u, "first_i_u") \
-  R(final_nl1, "final_nl1") R(final_o_e, "final_o_e") R(final_i_u, "final_i_u") R(before_nl1, "before_nl1") \
-  R(before_o_e, "before_o_e") R(before_i_u, "before_i_u") R(reduced_a_a, "reduced_a_a") R(aux_e, "aux_e") \
+#define UNSTRESS_ROWS(R) R(reduced_a, "reduced_a") R(reduced_o_e, "reduced_o_e") R(reduced_i_u, "reduced_i_u")      \
+  R(reduced_other, "reduced_other") R(first_voiced_a, "first_voiced_a") R(first_voiced_o_e, "first_voiced_o_e")     \
+  R(first_voiced_i_u, "first_voiced_i_u") R(first_a, "first_a") R(first_o_e, "first_o_e") R(first_i_u, "first_i_u") \
+  R(final_a, "final_a") R(final_o_e, "final_o_e") R(final_i_u, "final_i_u") R(before_a, "before_a")                 \
+  R(before_o_e, "before_o_e") R(before_i_u, "before_i_u") R(reduced_a_a, "reduced_a_a") R(aux_e, "aux_e")           \
   R(stressed_in_unstressed_word, "stressed_in_unstressed_word")
 RVM_TABLE(Unstress, NUC_SETDUR_COLUMNS, UNSTRESS_ROWS);
 #define SECONDARY_ROWS(R) R(before_later_stress, "before_later_stress") R(before_next_stress, "before_next_stress")
@@ -45,9 +45,9 @@ RVM_TABLE(PhraseFinal, NUC_SETDUR_COLUMNS, PHRASE_FINAL_ROWS);
 #define SINGLE_WORD_ROWS(R) R(glide, "glide") R(before_R, "before_R") R(before_consonant, "before_consonant") \
   R(otherwise, "otherwise") R(two_syllables, "two_syllables")
 RVM_TABLE(SingleWord, NUC_SETDUR_COLUMNS, SINGLE_WORD_ROWS);
-#define ADD_CAST_ROWS(R) R(diphthong, "diphthong") R(stressed_reduced, "stressed_reduced") \
+#define ADD_CAST_ROWS(R) R(diphthong, "diphthong") R(stressed_reduced, "stressed_reduced")                        \
   R(stressed_diphthong, "stressed_diphthong") R(stressed, "stressed") R(glide_before_vowel, "glide_before_vowel") \
-  R(after_nl4_cluster, "after_nl4_cluster")
+  R(after_r_cluster, "after_r_cluster")
 RVM_TABLE(AddCast, NUC_MS_COLUMN, ADD_CAST_ROWS);
 #define CONEXT_ROWS(R) R(hiatus, "hiatus") R(final_before_pause, "final_before_pause") R(labial_coda, "labial_coda")
 RVM_TABLE(Conext, NUC_SETDUR_COLUMNS, CONEXT_ROWS);
@@ -66,7 +66,6 @@ RVM_TABLE(Conext, NUC_SETDUR_COLUMNS, CONEXT_ROWS);
   X(Value, glid, "phone.manner_of_artic=glid")    \
   X(Ptr, nuc_start, "syll_nuc_start")             \
   X(Ptr, nuc_end, "syll_nuc_end")                 \
-  X(Text, nl1, "durations.nl1")                   \
   X(Text, phone_a, "durations.a")                 \
   X(Text, phone_e, "durations.e")                 \
   X(Text, phone_o, "durations.o")                 \
@@ -104,10 +103,10 @@ struct Nucleus {
   bool named(F place, const rvm::use::Text& t) const { return (this->*place)() && r.text(t); }
   template <class F>
   bool stress(F place, int32_t n) const { return (this->*place)() && r.field_eq(u.stress, n); }
-  // The vowel's class among the step's rows: NL1, o or e, i or u, another.
+  // The vowel's class among the step's rows: a, o or e, i or u, another.
   enum Vowel { nl1, o_e, i_u, other };
   Vowel vowel() const {
-    if (named(&Nucleus::V, u.nl1)) return nl1;
+    if (named(&Nucleus::V, u.phone_a)) return nl1;
     if (named(&Nucleus::V, u.phone_o) || named(&Nucleus::V, u.phone_e)) return o_e;
     if (named(&Nucleus::V, u.phone_i) || named(&Nucleus::V, u.phone_u)) return i_u;
     return other;
@@ -117,13 +116,14 @@ template <class U>
 Nucleus(rvm::Rule&, const U&) -> Nucleus<U>;
 
 // A start value by the nucleus's vowel: the row of the first of the
-// vowels (u.v[1], u.v[2], ...) the nucleus begins with, else otherwise.
+// vowels of the list u.v (read by place: rows[i] is u.v[i]'s) the nucleus
+// begins with, else otherwise.
 template <class U, class Row, std::size_t N>
 bool start_value(rvm::Rule& r, const U& u, const Row (&rows)[N], Row otherwise) {
   int32_t ms = u.ms[otherwise].ms;
   for (std::size_t i = 0; i < N; ++i)
     if (r.scan(u.nuc_start, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone) &&
-        r.text(u.v[static_cast<int>(i) + 1])) {
+        r.text(u.v[static_cast<int>(i)])) {
       ms = u.ms[rows[i]].ms;
       break;
     }
@@ -179,6 +179,6 @@ extern const rvm::SharedRule assign_nuc_durs_rule, assign_span_nuc_durs_rule, as
     assign_cast_start_dur_rule, add_dur_rule, conext_adjust_rule, shorten_unstress_rule, word_syll_adjust_rule,
     spec_adjust_dur_rule, cast_shorten_unstress_rule, secondary_stress_short_rule, syll_phone_adjust_rule,
     word_stress_adjust_dur_rule, phrase_final_dur_rule, adjust_single_word_rule, add_cast_dur_rule,
-    cast_conext_adjust_rule, stretch_focus_rule;
+    cast_conext_adjust_rule;
 
 }  // namespace eses61::durations

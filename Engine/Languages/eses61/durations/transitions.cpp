@@ -15,8 +15,8 @@
 namespace eses61::durations {
 namespace {
 
-using enus61::speech::pick;
-using enus61::speech::when;
+using lang_common::speech::pick;
+using rvm::when;
 
 template <class U>
 struct Sides {
@@ -70,9 +70,9 @@ Sides(rvm::Rule&, const U&) -> Sides<U>;
   X(Text, phone_i, "durations.i")                \
   X(Text, phone_e, "durations.e")                \
   X(Text, phone_w, "durations.w")                \
-  X(Text, p1, "durations.p1")                    \
+  X(Text, pause, "durations.pause")              \
   X(Text, p4, "durations.p4")                    \
-  X(Text, p6, "durations.p6")
+  X(Text, phone_a, "durations.a")
 
 // get_trans_dur(dur): the Spanish rule while the language is Spanish.
 #define TRANS_DUR_USES(X)               \
@@ -100,10 +100,10 @@ RVM_SHARED_LOCALS(get_trans_dur, 1);
   X(Value, tvoic, "phone.transition=tvoic")      \
   X(Ptr, phone_start, "curr_phone_start")        \
   X(Ptr, phone_end, "curr_phone_end")            \
-  X(Text, f1, "durations.f1")                    \
-  X(Text, f2, "durations.f2")                    \
-  X(Text, f3, "durations.f3")                    \
-  X(Text, f4, "durations.f4")
+  X(Text, phone_p, "durations.p")                \
+  X(Text, phone_t, "durations.t")                \
+  X(Text, phone_k, "durations.k")                \
+  X(Text, pause, "durations.pause")
 RVM_USES(FeaturesUses, FEATURES_USES);
 
 bool span_trans_features(rvm::Rule& r, const FeaturesUses& u) {
@@ -112,42 +112,42 @@ bool span_trans_features(rvm::Rule& r, const FeaturesUses& u) {
     r.mark(v, u.phone_start, u.phone_end);
     return true;
   };
-  const bool y_f4 = s.y_named(u.f4);
-  if ((s.x_named(u.f1) || s.x_named(u.f2) || s.x_named(u.f3)) && y_f4) return set(u.asp);            // 1
-  if (s.X() && !s.x_is(u.voic) && s.Y() && !s.y_is(u.voic)) return true;                            // 2
-  if (s.x_named(u.f4) || y_f4) return true;                                                          // 3
+  const bool y_pause = s.y_named(u.pause);
+  if ((s.x_named(u.phone_p) || s.x_named(u.phone_t) || s.x_named(u.phone_k)) && y_pause) return set(u.asp);  // 1
+  if (s.X() && !s.x_is(u.voic) && s.Y() && !s.y_is(u.voic)) return true;                                     // 2
+  if (s.x_named(u.pause) || y_pause) return true;                                                            // 3
   auto closure = [&](bool there) { return there && (r.is(u.nas) || r.is(u.stop) || r.is(u.fric)); };
-  if (closure(s.X()) && closure(s.Y())) return true;                                                 // 4
-  return set(u.tvoic);                                                                               // 5
+  if (closure(s.X()) && closure(s.Y())) return true;                                                         // 4
+  return set(u.tvoic);                                                                                       // 5
 }
 RVM_SHARED(span_trans_features);
 
 // get_span_trans_dur(dur): the features, then the rule of X's class; 30 ms
 // when none takes it.
-#define SPAN_TRANS_USES(X)                       \
-  X(Stream, phone, "phone")                      \
-  X(Field, stress, "phone.stress")               \
-  X(Value, vow, "phone.class=vow")               \
-  X(Value, son, "phone.sonority=son")            \
-  X(Value, stop, "phone.manner_of_artic=stop")   \
-  X(Value, fric, "phone.manner_of_artic=fric")   \
-  X(Value, nas, "phone.manner_of_artic=nas")     \
-  X(Ptr, phone_end, "curr_phone_end")            \
-  X(Text, phone_L, "durations.L")                \
-  X(Text, phone_N, "durations.N")                \
-  X(Text, phone_r, "durations.r")                \
-  X(Text, phone_R, "durations.R")                \
-  X(Text, p1, "durations.p1")                    \
-  X(Table<TransDefault>, ms, "trans_default_ms") \
-  X(Rule, features, "span_trans_features")       \
-  X(Rule, vowel_rule, "get_span_vow_trans_dur")         \
+#define SPAN_TRANS_USES(X)                         \
+  X(Stream, phone, "phone")                        \
+  X(Field, stress, "phone.stress")                 \
+  X(Value, vow, "phone.class=vow")                 \
+  X(Value, son, "phone.sonority=son")              \
+  X(Value, stop, "phone.manner_of_artic=stop")     \
+  X(Value, fric, "phone.manner_of_artic=fric")     \
+  X(Value, nas, "phone.manner_of_artic=nas")       \
+  X(Ptr, phone_end, "curr_phone_end")              \
+  X(Text, phone_L, "durations.L")                  \
+  X(Text, phone_N, "durations.N")                  \
+  X(Text, phone_r, "durations.r")                  \
+  X(Text, phone_R, "durations.R")                  \
+  X(Text, pause, "durations.pause")                \
+  X(Table<TransDefault>, ms, "trans_default_ms")   \
+  X(Rule, features, "span_trans_features")         \
+  X(Rule, vowel_rule, "get_span_vow_trans_dur")    \
   X(Rule, palatal, "get_spanl_high_pal_trans_dur") \
-  X(Rule, nasal, "get_span_nas_trans_dur")       \
-  X(Rule, trill, "get_span_trill_trans_dur")     \
-  X(Rule, fricative, "get_span_fric_trans_dur")  \
-  X(Rule, stopr, "get_span_stop_trans_dur")      \
-  X(Rule, sonorant, "get_span_son_trans_dur")    \
-  X(Rule, pause, "get_pause_trans_dur")
+  X(Rule, nasal, "get_span_nas_trans_dur")         \
+  X(Rule, trill, "get_span_trill_trans_dur")       \
+  X(Rule, fricative, "get_span_fric_trans_dur")    \
+  X(Rule, stopr, "get_span_stop_trans_dur")        \
+  X(Rule, sonorant, "get_span_son_trans_dur")      \
+  X(Rule, pause_rule, "get_pause_trans_dur")
 RVM_USES(SpanTransUses, SPAN_TRANS_USES);
 
 bool get_span_trans_dur(rvm::Rule& r, const SpanTransUses& u, rvm::IntVar dur) {
@@ -161,7 +161,7 @@ bool get_span_trans_dur(rvm::Rule& r, const SpanTransUses& u, rvm::IntVar dur) {
                                : s.x_is(u.fric)                                 ? &u.fricative
                                : s.x_is(u.stop)                                 ? &u.stopr
                                : s.x_is(u.son)                                  ? &u.sonorant
-                               : s.x_named(u.p1)                                ? &u.pause
+                               : s.x_named(u.pause)                             ? &u.pause_rule
                                                                                 : nullptr;
   if (rule != nullptr) r.call(*rule, d);
   return dur.set(r, d.get());
@@ -169,17 +169,17 @@ bool get_span_trans_dur(rvm::Rule& r, const SpanTransUses& u, rvm::IntVar dur) {
 RVM_SHARED_LOCALS(get_span_trans_dur, 1);
 
 // get_span_trill_trans_dur(dur): after the tap and the trill.
-#define TRILL_USES(X) TRANS_CONTEXT(X) \
+#define TRILL_USES(X) TRANS_CONTEXT(X)           \
   X(Value, con, "phone.class=con")               \
-  X(Text, t1, "durations.t1")                    \
+  X(Text, pause, "durations.pause")              \
   X(Table<TrillTrans>, ms, "trill_trans_ms")
 RVM_USES(TrillUses, TRILL_USES);
 
 bool get_span_trill_trans_dur(rvm::Rule& r, const TrillUses& u, rvm::IntVar dur) {
   const Sides s{r, u};
   return dur.set(r, pick(r, {
-      {when([&] { return s.y_is(u.con); }), u.ms[TrillTrans::before_consonant_or_t1].ms},
-      {when([&] { return s.y_named(u.t1); }), u.ms[TrillTrans::before_consonant_or_t1].ms},
+      {when([&] { return s.y_is(u.con); }), u.ms[TrillTrans::before_consonant_or_pause].ms},
+      {when([&] { return s.y_named(u.pause); }), u.ms[TrillTrans::before_consonant_or_pause].ms},
       {rvm::otherwise, u.ms[TrillTrans::otherwise].ms},
   }));
 }
@@ -187,12 +187,12 @@ RVM_SHARED(get_span_trill_trans_dur);
 
 // get_spanl_high_pal_trans_dur(dur): after the palatal lateral and nasal.
 #define PALATAL_USES(X) TRANS_CONTEXT(X) TRANS_FRONT_BACK(X) \
-  X(Value, con, "phone.class=con")               \
-  X(Value, son, "phone.sonority=son")            \
-  X(Text, phone_a, "durations.a")                \
-  X(Text, t1, "durations.t1")                    \
-  X(Text, t2, "durations.t2")                    \
-  X(Streams, b3, "durations.b3")                 \
+  X(Value, con, "phone.class=con")                           \
+  X(Value, son, "phone.sonority=son")                        \
+  X(Text, phone_a, "durations.a")                            \
+  X(Text, pause, "durations.pause")                          \
+  X(Text, phone_u, "durations.u")                            \
+  X(Streams, syllable_edge, "durations.syllable")            \
   X(Table<PalatalTrans>, ms, "palatal_trans_ms")
 RVM_USES(PalatalUses, PALATAL_USES);
 
@@ -203,10 +203,12 @@ bool get_spanl_high_pal_trans_dur(rvm::Rule& r, const PalatalUses& u, rvm::IntVa
   return dur.set(r, pick(r, {
       {when([&] { return s.y_is(u.back) || s.y_named(u.phone_a); }), V[W::back_or_a].ms},                         // 1
       {when([&] { return s.z_is(u.front); }), V[W::then_front].ms},                                               // 2
-      {when([&] { return !r.synced(u.phone_end, u.b3) && (s.y_named(u.t1) || s.y_named(u.t2)); }),                // 3
-       V[W::inside_before_t1_or_t2].ms},
-      {when([&] { return s.z_named(u.t1); }), V[W::then_t1].ms},                                                  // 4
-      {when([&] { return s.z_named(u.t2); }), V[W::then_t2].ms},                                                  // 5
+      {when([&] {                                                                                                 // 3
+         return !r.synced(u.phone_end, u.syllable_edge) && (s.y_named(u.pause) || s.y_named(u.phone_u));
+       }),
+       V[W::inside_before_pause_or_u].ms},
+      {when([&] { return s.z_named(u.pause); }), V[W::then_pause].ms},                                            // 4
+      {when([&] { return s.z_named(u.phone_u); }), V[W::then_u].ms},                                              // 5
       {when([&] { return s.z_is(u.son) && s.z_stress(0); }), V[W::then_unstressed_sonorant].ms},                  // 6
       {when([&] { return s.z_is(u.son); }), V[W::then_sonorant].ms},                                              // 7
       {when([&] { return s.z_is(u.con); }), V[W::then_consonant].ms},                                             // 8
@@ -259,7 +261,7 @@ bool get_span_stop_trans_dur(rvm::Rule& r, const StopTransUses& u, rvm::IntVar d
   auto yi = [&] { return s.y_named(u.phone_y) || s.y_named(u.phone_i); };
   return dur.set(r, pick(r, {
       {when([&] { return s.z_is(u.stop) || s.z_is(u.nas) || s.z_is(u.fric); }), V[W::before_closure].ms},        // 1
-      {when([&] { return s.y_named(u.p1); }), V[W::before_p1].ms},                                                // 2
+      {when([&] { return s.y_named(u.pause); }), V[W::before_pause].ms},                                         // 2
       {when([&] { return s.y_named(u.p4) || (s.X() && !s.x_is(u.voic) && s.y_named(u.p5)); }), V[W::before_p4].ms},  // 3
       {when([&] { return s.x_is(u.lab); }), 0,                                                                    // 4
        {{when(yi), V[W::labial_before_y_or_i].ms},
@@ -270,7 +272,7 @@ bool get_span_stop_trans_dur(rvm::Rule& r, const StopTransUses& u, rvm::IntVar d
       {when([&] { return s.x_is(u.dent) || s.x_is(u.intd); }), 0,
        {{when(yi), V[W::dental_before_y_or_i].ms},
         {when([&] { return s.y_named(u.phone_e); }), V[W::dental_before_e].ms},
-        {when([&] { return s.y_named(u.p6); }), V[W::dental_before_p6].ms},
+        {when([&] { return s.y_named(u.phone_a); }), V[W::dental_before_a].ms},
         {when([&] { return s.y_is(u.back); }), V[W::dental_before_back].ms},
         {rvm::otherwise, V[W::otherwise].ms}}},
       {rvm::otherwise, V[W::otherwise].ms},
@@ -296,8 +298,8 @@ bool get_span_fric_trans_dur(rvm::Rule& r, const FricTransUses& u, rvm::IntVar d
   return dur.set(r, pick(r, {
       {when([&] { return s.z_is(u.stop) || s.z_is(u.nas) || s.z_is(u.fric); }), V[W::before_closure].ms},        // 1
       {when([&] { return s.z_named(u.p4) || s.z_named(u.p7); }), V[W::then_p4_or_p7].ms},                         // 2
-      {when([&] { return (s.x_named(u.p8) || s.x_named(u.p9) || s.x_named(u.p10)) && s.y_named(u.p1); }),         // 3
-       V[W::before_p1].ms},
+      {when([&] { return (s.x_named(u.p8) || s.x_named(u.p9) || s.x_named(u.p10)) && s.y_named(u.pause); }),      // 3
+       V[W::before_pause].ms},
       {when([&] { return s.x_is(u.lab); }), 0,                                                                    // 4
        {{when([&] { return yi() && s.x_named(u.p8); }), V[W::p8_before_y_or_i].ms},
         {when(yi), V[W::labial_before_y_or_i].ms},
@@ -308,7 +310,7 @@ bool get_span_fric_trans_dur(rvm::Rule& r, const FricTransUses& u, rvm::IntVar d
       {when([&] { return s.x_is(u.alv) || s.x_is(u.intd); }), 0,
        {{when(yi), V[W::alveolar_before_y_or_i].ms},
         {when([&] { return s.y_named(u.phone_e); }), V[W::alveolar_before_e].ms},
-        {when([&] { return s.y_named(u.p6); }), V[W::alveolar_before_p6].ms},
+        {when([&] { return s.y_named(u.phone_a); }), V[W::alveolar_before_a].ms},
         {when([&] { return s.y_is(u.back); }), V[W::alveolar_before_back].ms},
         {rvm::otherwise, V[W::otherwise].ms}}},
       {rvm::otherwise, V[W::otherwise].ms},
@@ -319,22 +321,22 @@ RVM_SHARED(get_span_fric_trans_dur);
 // get_span_son_trans_dur(dur): after a sonorant that is no vowel, nasal,
 // palatal lateral, tap or trill.
 #define SON_TRANS_USES(X) TRANS_CONTEXT(X) TRANS_CLOSURES(X) \
-  X(Value, vow, "phone.class=vow")               \
-  X(Value, con, "phone.class=con")               \
-  X(Value, son, "phone.sonority=son")            \
-  X(Value, glid, "phone.manner_of_artic=glid")   \
-  X(Value, lab, "phone.place_of_artic=lab")      \
-  X(Value, alv, "phone.place_of_artic=alv")      \
-  X(Value, pal, "phone.place_of_artic=pal")      \
-  X(Value, front, "phone.backness=front")        \
-  X(Streams, syllable, "durations.syllable")     \
-  X(Text, p3, "durations.p3")                    \
-  X(Text, p4, "durations.p4")                    \
-  X(Text, p5, "durations.p5")                    \
-  X(Text, p6, "durations.p6")                    \
-  X(Text, p7, "durations.p7")                    \
-  X(Text, p11, "durations.p11")                  \
-  X(Text, p12, "durations.p12")                  \
+  X(Value, vow, "phone.class=vow")                           \
+  X(Value, con, "phone.class=con")                           \
+  X(Value, son, "phone.sonority=son")                        \
+  X(Value, glid, "phone.manner_of_artic=glid")               \
+  X(Value, lab, "phone.place_of_artic=lab")                  \
+  X(Value, alv, "phone.place_of_artic=alv")                  \
+  X(Value, pal, "phone.place_of_artic=pal")                  \
+  X(Value, front, "phone.backness=front")                    \
+  X(Streams, syllable, "durations.syllable")                 \
+  X(Text, p3, "durations.p3")                                \
+  X(Text, p4, "durations.p4")                                \
+  X(Text, p5, "durations.p5")                                \
+  X(Text, phone_a, "durations.a")                            \
+  X(Text, p7, "durations.p7")                                \
+  X(Text, p11, "durations.p11")                              \
+  X(Text, p12, "durations.p12")                              \
   X(Table<SonTrans>, ms, "son_trans_ms")
 RVM_USES(SonTransUses, SON_TRANS_USES);
 
@@ -344,14 +346,14 @@ bool get_span_son_trans_dur(rvm::Rule& r, const SonTransUses& u, rvm::IntVar dur
   using W = SonTrans;
   auto inside = [&] { return !r.synced(u.phone_end, u.syllable); };
   return dur.set(r, pick(r, {
-      {when([&] { return s.x_named(u.p6); }), 0,                                                                  // 1
-       {{when([&] { return inside() && s.y_named(u.p3); }), V[W::p6_inside_before_p3].ms},
-        {when([&] { return inside() && s.y_named(u.p4); }), V[W::p6_inside_before_p4].ms},
-        {when([&] { return s.z_is(u.con) && (s.z_is(u.alv) || s.z_is(u.pal)) && s.z_is(u.front); }), V[W::p6_front].ms},
-        {when([&] { return s.z_is(u.con) && (s.z_is(u.alv) || s.z_is(u.pal)); }), V[W::p6].ms},
-        {when([&] { return s.z_is(u.con); }), V[W::p6_then_consonant].ms},
-        {when([&] { return s.z_is(u.front); }), V[W::p6_front].ms},
-        {rvm::otherwise, V[W::p6].ms}}},
+      {when([&] { return s.x_named(u.phone_a); }), 0,                                                             // 1
+       {{when([&] { return inside() && s.y_named(u.p3); }), V[W::a_inside_before_p3].ms},
+        {when([&] { return inside() && s.y_named(u.p4); }), V[W::a_inside_before_p4].ms},
+        {when([&] { return s.z_is(u.con) && (s.z_is(u.alv) || s.z_is(u.pal)) && s.z_is(u.front); }), V[W::a_front].ms},
+        {when([&] { return s.z_is(u.con) && (s.z_is(u.alv) || s.z_is(u.pal)); }), V[W::a].ms},
+        {when([&] { return s.z_is(u.con); }), V[W::a_then_consonant].ms},
+        {when([&] { return s.z_is(u.front); }), V[W::a_front].ms},
+        {rvm::otherwise, V[W::a].ms}}},
       {when([&] { return s.x_named(u.p11); }), 0,                                                                 // 2
        {{when([&] { return s.y_named(u.p12); }), V[W::p11_before_p12].ms},
         {when([&] { return s.z_is(u.front); }), V[W::p11_then_front].ms},
@@ -378,7 +380,7 @@ RVM_SHARED(get_span_son_trans_dur);
 
 // get_span_vow_trans_dur(dur): after a vowel, by Y and the phone after it;
 // the lists of a back and a front vowel serve both kinds of Y.
-#define VOW_TRANS_USES(X) TRANS_CONTEXT(X) \
+#define VOW_TRANS_USES(X) TRANS_CONTEXT(X)       \
   X(Value, glid, "phone.manner_of_artic=glid")   \
   X(Value, lab, "phone.place_of_artic=lab")      \
   X(Value, dent, "phone.place_of_artic=dent")    \
@@ -399,8 +401,12 @@ RVM_SHARED(get_span_son_trans_dur);
   X(Text, phone_R, "durations.R")                \
   X(Text, phone_L, "durations.L")                \
   X(Text, phone_N, "durations.N")                \
-  X(Text, p1, "durations.p1")                    \
-  X(Texts, vt, "durations.vt1..durations.vt6")                   \
+  X(Text, pause, "durations.pause")              \
+  X(Text, phone_ng, "durations.ng")              \
+  X(Text, phone_l, "durations.l")                \
+  X(Text, phone_s, "durations.s")                \
+  X(Text, phone_T, "durations.T")                \
+  X(Text, phone_f, "durations.f")                \
   X(Table<VowTrans>, ms, "vow_trans_ms")
 RVM_USES(VowTransUses, VOW_TRANS_USES);
 
@@ -420,12 +426,12 @@ bool get_span_vow_trans_dur(rvm::Rule& r, const VowTransUses& u, rvm::IntVar dur
   auto back_list = [&] {
     return pick(r, {
         {z(u.vel), V[W::back_velar].ms},
-        {zn({&u.vt[2]}), V[W::back_vt2].ms},
+        {zn({&u.phone_l}), V[W::back_l].ms},
         {zn({&u.phone_w}), V[W::back_w].ms},
         {z(u.lab), V[W::back_labial].ms},
-        {zn({&u.vt[3]}), V[W::back_vt3].ms},
-        {zn({&u.vt[4]}), V[W::back_vt4].ms},
-        {zn({&u.vt[5]}), V[W::back_vt5].ms},
+        {zn({&u.phone_r}), V[W::back_r].ms},
+        {zn({&u.phone_s}), V[W::back_s].ms},
+        {zn({&u.phone_T}), V[W::back_T].ms},
         {zn({&u.phone_y}), V[W::back_y].ms},
         {z(u.pal), V[W::back_palatal].ms},
         {z(u.ghost_c), V[W::back_ghost_c].ms},
@@ -437,10 +443,10 @@ bool get_span_vow_trans_dur(rvm::Rule& r, const VowTransUses& u, rvm::IntVar dur
   auto front_list = [&] {
     return pick(r, {
         {z(u.vel), V[W::front_velar].ms},
-        {zn({&u.vt[2]}), V[W::front_vt2].ms},
+        {zn({&u.phone_l}), V[W::front_l].ms},
         {zn({&u.phone_w}), V[W::front_w].ms},
         {z(u.lab), V[W::front_labial].ms},
-        {zn({&u.vt[4], &u.vt[5], &u.vt[6]}), V[W::front_vt4_5_6].ms},
+        {zn({&u.phone_s, &u.phone_T, &u.phone_f}), V[W::front_s_T_f].ms},
         {z(u.x_back), V[W::front_back].ms},
         {rvm::otherwise, V[W::otherwise].ms},
     });
@@ -467,16 +473,16 @@ bool get_span_vow_trans_dur(rvm::Rule& r, const VowTransUses& u, rvm::IntVar dur
     return y >= 0 && y == z_name;
   };
   return dur.set(r, pick(r, {
-      {zn({&u.p1}), V[W::then_p1].ms},                                                                             // 1
+      {zn({&u.pause}), V[W::then_pause].ms},                                                                       // 1
       {when(doubled), V[W::doubled].ms},                                                                           // 2
       {when([&] { return s.y_named(u.phone_a); }), 0,                                                             // 3
        {{zn({&u.phone_n, &u.phone_m}), V[W::then_nasal].ms},
-        {zn({&u.vt[1]}), V[W::then_vt1].ms},
+        {zn({&u.phone_ng}), V[W::then_ng].ms},
         {rvm::otherwise, by_vowel(true)}}},
       {when([&] { return s.Y(); }), 0,                                                                             // 4
        {{zn({&u.phone_r, &u.phone_R}), V[W::other_then_tap].ms},
         {zn({&u.phone_n, &u.phone_m}), V[W::then_nasal].ms},
-        {zn({&u.vt[1]}), V[W::then_vt1].ms},
+        {zn({&u.phone_ng}), V[W::then_ng].ms},
         {rvm::otherwise, by_vowel(false)}}},
       {rvm::otherwise, V[W::otherwise].ms},
   }));

@@ -50,7 +50,7 @@ namespace {
 template <class U>
 bool nasal_ends_phrase(rvm::Rule& r, const U& u) {
   return u.ac_end.get(r) != 0 && r.scan(u.ac_end, u.phone, rvm::rightwards) && to_next_token(r, u.phone) &&
-         r.is(u.nasal) && r.over_token() && enus61::speech::over_marks_to(r, u.phone, u.phrase_end);
+         r.is(u.nasal) && r.over_token() && lang_common::intonation::over_marks_to(r, u.phone, u.phrase_end);
 }
 
 // After the nuclear word an unstressed syllable begins the phrase's last
@@ -66,7 +66,7 @@ bool unstressed_last_word(rvm::Rule& r, const U& u) {
         field_at_scan(r, u.syll_value) == 0))
     return false;
   return r.scan(after, u.word, rvm::rightwards) && to_next_token(r, u.word) && r.over_token() &&
-         enus61::speech::over_marks_to(r, u.word, u.phrase_end);
+         lang_common::intonation::over_marks_to(r, u.word, u.phrase_end);
 }
 
 }  // namespace
@@ -146,17 +146,24 @@ RVM_SHARED_LOCALS(span_boundary_tone, 4);
 // syllable (to before the word's last phone where that syllable ends the
 // word), lower after an earlier statement of the same sentence, further
 // before a voiceless phone, and not where a stressed sonorant follows.
-#define CAST_PHR_INITIAL_USES(X)                                                                         \
-  X(Stream, phone, "phone") X(Stream, word, "word") X(Stream, phrase, "inton_phr")                      \
-  X(Field, level_field, "word.stress_level") X(Field, phone_stress, "phone.stress")                     \
-  X(Value, voiced, "phone.voicing=voic") X(Value, sonorant, "phone.sonority=son")                       \
-  X(Value, statement, "inton_phr.type=.") X(Streams, fence, "intonation.phrase_edge")                   \
-  X(Short, tone, "nucl_acc_code") X(Short, none, "tone_none") X(Short, base, "postnuc_base")             \
-  X(Short, range, "postnuc_range") X(Short, level, "word_stress_level") X(Short, focus, "focus_state")   \
-  X(Ptr, syll_start, "syll_start") X(Ptr, syll_end, "syll_end") X(Ptr, nuc_start, "nuc_start")          \
-  X(Ptr, word_end, "speech_word_end") X(Ptr, phrase_start, "phr_start_mark")                            \
-  X(Ptr, phrase_end, "phr_end_mark") X(Ptr, sent_start, "sent_start_mark") X(Ptr, sent_end, "sent_end_mark") \
-  X(Rule, value, "set_first_postnuc_value") X(Rule, insert, "insert_f0")
+#define CAST_PHR_INITIAL_USES(X)              \
+  PHRASE_INITIAL_SHARED_USES(X)               \
+  X(Stream, phone, "phone")                   \
+  X(Stream, word, "word")                     \
+  X(Stream, phrase, "inton_phr")              \
+  X(Field, level_field, "word.stress_level")  \
+  X(Field, phone_stress, "phone.stress")      \
+  X(Value, voiced, "phone.voicing=voic")      \
+  X(Value, sonorant, "phone.sonority=son")    \
+  X(Value, statement, "inton_phr.type=.")     \
+  X(Streams, fence, "intonation.phrase_edge") \
+  X(Short, focus, "focus_state")              \
+  X(Ptr, syll_end, "syll_end")                \
+  X(Ptr, word_end, "speech_word_end")         \
+  X(Ptr, phrase_start, "phr_start_mark")      \
+  X(Ptr, phrase_end, "phr_end_mark")          \
+  X(Ptr, sent_start, "sent_start_mark")       \
+  X(Ptr, sent_end, "sent_end_mark")
 RVM_USES(CastPhrInitialUses, CAST_PHR_INITIAL_USES);
 
 namespace {

@@ -93,4 +93,16 @@ bool high_tone_steps(rvm::Rule& r, const U& u) {
   return true;
 }
 
+// What the phrase-initial tones of the Spanish programs both read.
+#define PHRASE_INITIAL_SHARED_USES(X)       \
+  X(Short, tone, "nucl_acc_code")           \
+  X(Short, none, "tone_none")               \
+  X(Short, base, "postnuc_base")            \
+  X(Short, range, "postnuc_range")          \
+  X(Short, level, "word_stress_level")      \
+  X(Ptr, syll_start, "syll_start")          \
+  X(Ptr, nuc_start, "nuc_start")            \
+  X(Rule, value, "set_first_postnuc_value") \
+  X(Rule, insert, "insert_f0")
+
 }  // namespace eses61::intonation

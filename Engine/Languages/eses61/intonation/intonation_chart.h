@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-#include "Engine/Languages/english/intonation/intonation_chart.h"
+#include "Engine/Languages/common/intonation/intonation_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace eses61::intonation {
 
-using enus61::speech::field_at_scan;
-using enus61::speech::to_next_token;
+using lang_common::intonation::field_at_scan;
+using lang_common::intonation::to_next_token;
 
 // Two marks are one position; an unset mark is only the same as another
 // unset one.
@@ -50,7 +50,7 @@ bool one_more_word_to_phrase_end(rvm::Rule& r, int32_t word, const rvm::use::Fie
 template <class P>
 int words_after(rvm::Rule& r, int32_t word, const P& from, int limit) {
   if (from.get(r) == 0 || !r.scan(from, word, rvm::rightwards)) return 0;
-  return enus61::speech::tokens_to_end(r, word, limit);
+  return lang_common::intonation::tokens_to_end(r, word, limit);
 }
 
 }  // namespace eses61::intonation

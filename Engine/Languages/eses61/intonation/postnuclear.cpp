@@ -148,7 +148,7 @@ bool two_words_ending_on_first_syllable(rvm::Rule& r, const U& u) {
     return false;
   }
   const bool ends = r.scan(u.word_start, u.syllable, rvm::rightwards) && to_next_token(r, u.syllable) &&
-                    r.over_token() && enus61::speech::over_marks_to(r, u.syllable, u.phrase_end);
+                    r.over_token() && lang_common::intonation::over_marks_to(r, u.syllable, u.phrase_end);
   r.clear_fence();
   return ends;
 }

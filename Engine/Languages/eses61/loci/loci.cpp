@@ -17,27 +17,27 @@
 namespace eses61::loci {
 namespace {
 
-using enus61::acoustic::F1e;
-using enus61::acoustic::F1s;
-using enus61::acoustic::F2e;
-using enus61::acoustic::F2s;
-using enus61::acoustic::F3e;
-using enus61::acoustic::F3s;
-using enus61::acoustic::F4s;
-using enus61::acoustic::F5s;
+using lang_common::acoustic::F1e;
+using lang_common::acoustic::F1s;
+using lang_common::acoustic::F2e;
+using lang_common::acoustic::F2s;
+using lang_common::acoustic::F3e;
+using lang_common::acoustic::F3s;
+using lang_common::acoustic::F4s;
+using lang_common::acoustic::F5s;
 
 #define VELAR_COLUMNS(C) C(cell, F1_start) C(cell, F1_end) C(cell, F2_start) C(cell, F2_end) C(cell, F3_start) C(cell, F3_end)
 #define VELAR_ROWS(R)                                                                                             \
   R(start, "start") R(after_velar, "after_velar") R(after_alveolar, "after_alveolar") R(after_a, "after_a")       \
   R(after_i_y_N_L, "after_i_y_N_L") R(after_e_or_palatal, "after_e_or_palatal") R(after_rounded, "after_rounded") \
-  R(after_o_or_labial, "after_o_or_labial") R(before_velar, "before_velar") R(before_FV1, "before_FV1")           \
+  R(after_o_or_labial, "after_o_or_labial") R(before_velar, "before_velar") R(before_w, "before_w")               \
   R(before_alveolar, "before_alveolar") R(before_a, "before_a") R(before_i_y_N_L, "before_i_y_N_L")               \
   R(before_e_or_palatal, "before_e_or_palatal") R(before_u, "before_u") R(before_o_or_labial, "before_o_or_labial")
 RVM_TABLE(VelarLocus, VELAR_COLUMNS, VELAR_ROWS);
 
 #define DENTAL_COLUMNS(C) C(cell, F2_start) C(cell, F2_end) C(cell, F3_start) C(cell, F3_end)
 #define DENTAL_ROWS(R)                                                                                             \
-  R(start, "start") R(after_coronal, "after_coronal") R(after_FV4, "after_FV4") R(after_i, "after_i")              \
+  R(start, "start") R(after_coronal, "after_coronal") R(after_r, "after_r") R(after_i, "after_i")                  \
   R(after_y_N_L, "after_y_N_L") R(after_palatal, "after_palatal") R(after_rounded, "after_rounded")                \
   R(after_o_or_labial, "after_o_or_labial") R(before_coronal, "before_coronal") R(before_rhotic, "before_rhotic")  \
   R(before_i, "before_i") R(before_y_N_L, "before_y_N_L") R(before_palatal, "before_palatal")                      \
@@ -50,7 +50,7 @@ RVM_TABLE(DentalLocus, DENTAL_COLUMNS, DENTAL_ROWS);
 #define VELAR_START_ROWS(R) R(start, "start")
 RVM_TABLE(VelarStart, VELAR_START_COLUMNS, VELAR_START_ROWS);
 #define DENTAL_START_COLUMNS(C) C(cell, F3_start) C(cell, F3_end) C(cell, F4_start) C(cell, F5_start)
-#define DENTAL_START_ROWS(R) R(FV6, "FV6") R(voiced, "voiced") R(other, "other")
+#define DENTAL_START_ROWS(R) R(n, "n") R(voiced, "voiced") R(other, "other")
 RVM_TABLE(DentalStart, DENTAL_START_COLUMNS, DENTAL_START_ROWS);
 // The noise of a dental fricative on the highest parallel formants the
 // voice has, by its formant count; each program holds its own levels.
@@ -62,9 +62,9 @@ RVM_TABLE(DentalNoise, DENTAL_NOISE_COLUMNS, DENTAL_NOISE_ROWS);
   C(cell, F2_start) C(cell, F2_end) C(cell, F3_start) C(cell, F3_end) C(cell, F4_start) C(cell, F4_end)            \
   C(cell, F5_start) C(cell, F5_end)
 #define INTERDENTAL_ROWS(R)                                                                                        \
-  R(start, "start") R(after_coronal, "after_coronal") R(after_FV4, "after_FV4")                                    \
+  R(start, "start") R(after_coronal, "after_coronal") R(after_r, "after_r")                                        \
   R(after_i_y_N_L, "after_i_y_N_L") R(after_e, "after_e") R(after_palatal, "after_palatal")                        \
-  R(after_rounded, "after_rounded") R(after_o_or_labial, "after_o_or_labial") R(FV5_after_high, "FV5_after_high")  \
+  R(after_rounded, "after_rounded") R(after_o_or_labial, "after_o_or_labial") R(D_after_high, "D_after_high")      \
   R(before_coronal, "before_coronal") R(before_rhotic, "before_rhotic") R(before_i, "before_i")                    \
   R(before_e, "before_e") R(before_y_N_L, "before_y_N_L") R(before_palatal, "before_palatal")                      \
   R(before_rounded, "before_rounded") R(before_o_or_labial, "before_o_or_labial")
@@ -72,10 +72,10 @@ RVM_TABLE(InterdentalLocus, INTERDENTAL_COLUMNS, INTERDENTAL_ROWS);
 
 #define HIGH_PALATAL_COLUMNS(C) \
   C(cell, F2_start) C(cell, F2_end) C(cell, F3_start) C(cell, F3_end) C(cell, F4_start) C(cell, F5_start)
-#define HIGH_PALATAL_ROWS(R)                                                                                      \
-  R(start, "start") R(after_FV7, "after_FV7") R(after_o_or_labial, "after_o_or_labial") R(after_FV8, "after_FV8") \
-  R(after_FV3, "after_FV3") R(before_FV7, "before_FV7") R(before_o_or_labial, "before_o_or_labial")               \
-  R(before_FV8, "before_FV8")
+#define HIGH_PALATAL_ROWS(R)                                                                              \
+  R(start, "start") R(after_i, "after_i") R(after_o_or_labial, "after_o_or_labial") R(after_u, "after_u") \
+  R(after_l, "after_l") R(before_i, "before_i") R(before_o_or_labial, "before_o_or_labial")               \
+  R(before_u, "before_u")
 RVM_TABLE(HighPalatalLocus, HIGH_PALATAL_COLUMNS, HIGH_PALATAL_ROWS);
 
 #define TRILL_COLUMNS(C)                                                                                           \
@@ -83,18 +83,18 @@ RVM_TABLE(HighPalatalLocus, HIGH_PALATAL_COLUMNS, HIGH_PALATAL_ROWS);
   C(cell, F4_start) C(cell, F4_end) C(cell, F5_start)
 #define TRILL_ROWS(R)                                                                                              \
   R(start, "start") R(four_formants, "four_formants") R(other_formants, "other_formants")                          \
-  R(after_FV4, "after_FV4") R(after_obstruent, "after_obstruent")                                                  \
+  R(after_r, "after_r") R(after_obstruent, "after_obstruent")                                                      \
   R(after_stressed_a_before_i, "after_stressed_a_before_i") R(after_stressed_a, "after_stressed_a")                \
-  R(after_FV11, "after_FV11") R(after_alveolar, "after_alveolar") R(after_rounded, "after_rounded")                \
-  R(phrase_start_before_FV9, "phrase_start_before_FV9")                                                            \
-  R(phrase_start_before_FV7_FV2, "phrase_start_before_FV7_FV2")                                                    \
+  R(after_o, "after_o") R(after_alveolar, "after_alveolar") R(after_rounded, "after_rounded")                      \
+  R(phrase_start_before_e, "phrase_start_before_e")                                                                \
+  R(phrase_start_before_i_y, "phrase_start_before_i_y")                                                            \
   R(phrase_start_before_rounded, "phrase_start_before_rounded")                                                    \
-  R(after_FV7_FV2_or_palatal, "after_FV7_FV2_or_palatal") R(after_FV9, "after_FV9")                                \
+  R(after_i_y_or_palatal, "after_i_y_or_palatal") R(after_e, "after_e")                                            \
   R(after_velar_before_front, "after_velar_before_front") R(after_velar_before_back, "after_velar_before_back")    \
-  R(after_velar_before_FV10, "after_velar_before_FV10") R(before_FV4, "before_FV4")                                \
-  R(before_obstruent, "before_obstruent") R(before_FV9, "before_FV9")                                              \
+  R(after_velar_before_a, "after_velar_before_a") R(before_r, "before_r")                                          \
+  R(before_obstruent, "before_obstruent") R(before_e, "before_e")                                                  \
   R(before_palatal_obstruent, "before_palatal_obstruent") R(before_stressed_a, "before_stressed_a")                \
-  R(before_FV7_FV2, "before_FV7_FV2") R(before_FV3, "before_FV3") R(before_rounded, "before_rounded")              \
+  R(before_i_y, "before_i_y") R(before_l, "before_l") R(before_rounded, "before_rounded")                          \
   R(before_velar, "before_velar") R(before_back, "before_back")
 RVM_TABLE(TrillLocus, TRILL_COLUMNS, TRILL_ROWS);
 
@@ -142,7 +142,7 @@ rvm::Pred o_or_labial(const LocusUses& u) { return rvm::is(u.o) || rvm::is(u.lab
 
 // Both edges of a formant become their mean when both hold a frequency
 // and they lie more than the limit apart.
-void close_gap(const S& s, enus61::acoustic::Target left, enus61::acoustic::Target right, int16_t limit) {
+void close_gap(const S& s, lang_common::acoustic::Target left, lang_common::acoustic::Target right, int16_t limit) {
   const int16_t a = s.get(left), b = s.get(right);
   if (a < 1 || b < 1 || std::abs(a - b) <= limit) return;
   const int16_t mean = ((rvm::Real(a) + rvm::Real(b)) * rvm::Real::raw(5000)).stored_short();
@@ -169,7 +169,7 @@ bool span_velar_Fv(rvm::Rule& r, const LocusUses& u) {
            {on(P, rounded(u)), &v[VelarLocus::after_rounded]},
            {on(P, o_or_labial(u)), &v[VelarLocus::after_o_or_labial]}});
   pick(s, v, {{on(N, rvm::is(u.vel)), &v[VelarLocus::before_velar]},
-           {on(N, rvm::named(u.FV1)), &v[VelarLocus::before_FV1]},
+           {on(N, rvm::named(u.phone_w)), &v[VelarLocus::before_w]},
            {on(N, rvm::is(u.alv) && !rvm::is(u.r) && !rvm::is(u.l)), &v[VelarLocus::before_alveolar]},
            {on(N, rvm::is(u.a)), &v[VelarLocus::before_a]},
            {on(N, i_y_N_L(u)), &v[VelarLocus::before_i_y_N_L]},
@@ -177,7 +177,7 @@ bool span_velar_Fv(rvm::Rule& r, const LocusUses& u) {
            {on(N, rvm::is(u.u)), &v[VelarLocus::before_u]},
            {on(N, o_or_labial(u)), &v[VelarLocus::before_o_or_labial]}});
   // Lip rounding on the other side lowers a high F2.
-  const rvm::Pred round = rvm::named(u.FV8) || rvm::named(u.FV1);
+  const rvm::Pred round = rvm::named(u.phone_u) || rvm::named(u.phone_w);
   if (s.holds(round, N) && s.get(F2s) >= 1201) s.set(F2s, static_cast<int16_t>(s.get(F2s) - 300));
   if (s.holds(round, P) && s.get(F2e) >= 1201) s.set(F2e, static_cast<int16_t>(s.get(F2e) - 300));
   const int16_t left = s.get(F2s), right = s.get(F2e);
@@ -206,11 +206,11 @@ bool span_dental_Fv(rvm::Rule& r, const LocusUses& u) {
   const auto P = s.prev(), N = s.next(), C = s.self();
   s.apply(v[DentalLocus::start]);
   const auto& start = u.dental_start;
-  s.apply(start[s.holds(rvm::named(u.FV6), C)       ? DentalStart::FV6
+  s.apply(start[s.holds(rvm::named(u.phone_n), C)       ? DentalStart::n
                 : s.holds(rvm::is(u.voiced), C) ? DentalStart::voiced
                                                 : DentalStart::other]);
   pick(s, v, {{on(P, coronal(u)), &v[DentalLocus::after_coronal]},
-           {on(P, rvm::named(u.FV4)), &v[DentalLocus::after_FV4]},
+           {on(P, rvm::named(u.phone_r)), &v[DentalLocus::after_r]},
            {on(P, rvm::is(u.i)), &v[DentalLocus::after_i]},
            {on(P, y_N_L(u)), &v[DentalLocus::after_y_N_L]},
            {on(P, rvm::is(u.pal)), &v[DentalLocus::after_palatal]},
@@ -240,7 +240,7 @@ bool span_dental_Fv(rvm::Rule& r, const LocusUses& u) {
                                        : formants == 4 ? DentalNoise::four_formants
                                                        : DentalNoise::other];
     for (const auto& [amplitude, cell] : {std::pair{&u.a3f, &noise.a3f}, {&u.a4f, &noise.a4f}, {&u.a5f, &noise.a5f}})
-      amplitude->set(r, enus61::acoustic::changed(amplitude->get(r), *cell));
+      amplitude->set(r, lang_common::acoustic::changed(amplitude->get(r), *cell));
     return true;
   }
   if (!s.holds(rvm::is(u.stop), C)) return true;
@@ -272,13 +272,13 @@ bool span_intd_Fv(rvm::Rule& r, const LocusUses& u) {
   const auto P = s.prev(), N = s.next(), C = s.self();
   s.apply(v[InterdentalLocus::start]);
   pick(s, v, {{on(P, coronal(u)), &v[InterdentalLocus::after_coronal]},
-           {on(P, rvm::named(u.FV4)), &v[InterdentalLocus::after_FV4]},
+           {on(P, rvm::named(u.phone_r)), &v[InterdentalLocus::after_r]},
            {on(P, i_y_N_L(u)), &v[InterdentalLocus::after_i_y_N_L]},
            {on(P, rvm::is(u.e)), &v[InterdentalLocus::after_e]},
            {on(P, rvm::is(u.pal)), &v[InterdentalLocus::after_palatal]},
            {on(P, rounded(u)), &v[InterdentalLocus::after_rounded]},
            {on(P, o_or_labial(u)), &v[InterdentalLocus::after_o_or_labial]}});
-  pick(s, v, {{on(C, rvm::named(u.FV5)) && on(P, rvm::is(u.high) || rvm::is(u.pal)), &v[InterdentalLocus::FV5_after_high]},
+  pick(s, v, {{on(C, rvm::named(u.phone_D)) && on(P, rvm::is(u.high) || rvm::is(u.pal)), &v[InterdentalLocus::D_after_high]},
            {on(N, coronal(u)), &v[InterdentalLocus::before_coronal]},
            {on(N, rvm::is(u.r) || rvm::is(u.R)), &v[InterdentalLocus::before_rhotic]},
            {on(N, rvm::is(u.i)), &v[InterdentalLocus::before_i]},
@@ -298,13 +298,13 @@ bool span_high_pal_Fv(rvm::Rule& r, const LocusUses& u) {
   const auto& v = u.high_palatal;
   const auto P = s.prev(), N = s.next();
   s.apply(v[HighPalatalLocus::start]);
-  pick(s, v, {{on(P, rvm::named(u.FV7)), &v[HighPalatalLocus::after_FV7]},
+  pick(s, v, {{on(P, rvm::named(u.phone_i)), &v[HighPalatalLocus::after_i]},
            {on(P, o_or_labial(u)), &v[HighPalatalLocus::after_o_or_labial]},
-           {on(P, rvm::named(u.FV8)), &v[HighPalatalLocus::after_FV8]},
-           {on(P, rvm::named(u.FV3)), &v[HighPalatalLocus::after_FV3]}});
-  pick(s, v, {{on(N, rvm::named(u.FV7)), &v[HighPalatalLocus::before_FV7]},
+           {on(P, rvm::named(u.phone_u)), &v[HighPalatalLocus::after_u]},
+           {on(P, rvm::named(u.phone_l)), &v[HighPalatalLocus::after_l]}});
+  pick(s, v, {{on(N, rvm::named(u.phone_i)), &v[HighPalatalLocus::before_i]},
            {on(N, o_or_labial(u)), &v[HighPalatalLocus::before_o_or_labial]},
-           {on(N, rvm::named(u.FV8)), &v[HighPalatalLocus::before_FV8]}});
+           {on(N, rvm::named(u.phone_u)), &v[HighPalatalLocus::before_u]}});
   return true;
 }
 RVM_SHARED(span_high_pal_Fv);
@@ -317,40 +317,40 @@ bool span_trill_Fv(rvm::Rule& r, const LocusUses& u) {
   const auto P = s.prev(), N = s.next(), NN = s.after_next();
   s.apply(v[TrillLocus::start]);
   s.apply(v[u.num_formants.get(r) == 4 ? TrillLocus::four_formants : TrillLocus::other_formants]);
-  const rvm::Pred high_front = rvm::named(u.FV7) || rvm::named(u.FV2);
-  const rvm::Pred round = rvm::named(u.FV8) || rvm::named(u.FV1);
+  const rvm::Pred high_front = rvm::named(u.phone_i) || rvm::named(u.phone_y);
+  const rvm::Pred round = rvm::named(u.phone_u) || rvm::named(u.phone_w);
   const rvm::Pred obstruent = rvm::is(u.con) && rvm::is(u.obstruent);
   const rvm::Pred stressed_a = rvm::is(u.a) && rvm::equals(u.stress, 1);
-  const bool left = pick(s, v, {{on(P, rvm::named(u.FV4)), &v[TrillLocus::after_FV4]},
+  const bool left = pick(s, v, {{on(P, rvm::named(u.phone_r)), &v[TrillLocus::after_r]},
                              {on(P, obstruent), &v[TrillLocus::after_obstruent]},
                              {on(P, stressed_a) && on(N, rvm::is(u.i) || rvm::is(u.y)), &v[TrillLocus::after_stressed_a_before_i]},
                              {on(P, stressed_a), &v[TrillLocus::after_stressed_a]},
-                             {on(P, rvm::named(u.FV11)), &v[TrillLocus::after_FV11]},
+                             {on(P, rvm::named(u.phone_o)), &v[TrillLocus::after_o]},
                              {on(P, rvm::is(u.alv)), &v[TrillLocus::after_alveolar]},
                              {on(P, round), &v[TrillLocus::after_rounded]}});
   if (!left) {
     if (r.synced(u.left, u.phrase_edge)) {
-      pick(s, v, {{on(N, rvm::named(u.FV9)), &v[TrillLocus::phrase_start_before_FV9]},
-               {on(N, high_front), &v[TrillLocus::phrase_start_before_FV7_FV2]},
+      pick(s, v, {{on(N, rvm::named(u.phone_e)), &v[TrillLocus::phrase_start_before_e]},
+               {on(N, high_front), &v[TrillLocus::phrase_start_before_i_y]},
                {on(N, round), &v[TrillLocus::phrase_start_before_rounded]}});
     } else {
-      pick(s, v, {{on(P, high_front || rvm::is(u.pal)), &v[TrillLocus::after_FV7_FV2_or_palatal]},
-               {on(P, rvm::named(u.FV9)), &v[TrillLocus::after_FV9]},
+      pick(s, v, {{on(P, high_front || rvm::is(u.pal)), &v[TrillLocus::after_i_y_or_palatal]},
+               {on(P, rvm::named(u.phone_e)), &v[TrillLocus::after_e]},
                {on(P, rvm::is(u.vel)) && on(N, rvm::is(u.front) || rvm::is(u.pal)), &v[TrillLocus::after_velar_before_front]},
                {on(P, rvm::is(u.vel)) && on(N, rvm::is(u.back) || rvm::is(u.lab)), &v[TrillLocus::after_velar_before_back]},
-               {on(P, rvm::is(u.vel)) && on(N, rvm::named(u.FV10)), &v[TrillLocus::after_velar_before_FV10]}});
+               {on(P, rvm::is(u.vel)) && on(N, rvm::named(u.phone_a)), &v[TrillLocus::after_velar_before_a]}});
     }
   }
   // Before l the tap's F2 falls, unless i or y follows the l.
-  const rvm::Pred before_l = on(N, rvm::named(u.FV3));
+  const rvm::Pred before_l = on(N, rvm::named(u.phone_l));
   const bool l_then_front = s.holds(rvm::is(u.i) || rvm::is(u.y), NN);
-  pick(s, v, {{on(N, rvm::named(u.FV4)), &v[TrillLocus::before_FV4]},
+  pick(s, v, {{on(N, rvm::named(u.phone_r)), &v[TrillLocus::before_r]},
            {on(N, obstruent), &v[TrillLocus::before_obstruent]},
-           {on(N, rvm::named(u.FV9)), &v[TrillLocus::before_FV9]},
+           {on(N, rvm::named(u.phone_e)), &v[TrillLocus::before_e]},
            {on(N, rvm::is(u.pal) && rvm::is(u.obstruent)), &v[TrillLocus::before_palatal_obstruent]},
            {on(N, stressed_a), &v[TrillLocus::before_stressed_a]},
-           {on(N, high_front), &v[TrillLocus::before_FV7_FV2]},
-           {before_l, l_then_front ? nullptr : &v[TrillLocus::before_FV3]},
+           {on(N, high_front), &v[TrillLocus::before_i_y]},
+           {before_l, l_then_front ? nullptr : &v[TrillLocus::before_l]},
            {on(N, round), &v[TrillLocus::before_rounded]},
            {on(N, rvm::is(u.vel)), &v[TrillLocus::before_velar]}});
   if (s.holds(rvm::is(u.back), N)) s.apply(v[TrillLocus::before_back]);

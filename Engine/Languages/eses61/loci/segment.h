@@ -2,22 +2,22 @@
 // the phone between seg_start and seg_end, its neighbours on the phone
 // stream, its formant edges, and the phone fields and literals their
 // conditions name. The segment view itself (places, rows, edge targets)
-// is the acoustic stage's (enus61/acoustic/segment.h), bound here to the
+// is the acoustic stage's (common/acoustic/segment.h), bound here to the
 // Castilian names: the left edge of a formant is its start target.
 #pragma once
 
 #include <initializer_list>
 #include <span>
 
-#include "Engine/Languages/enus61/acoustic/segment.h"
+#include "Engine/Languages/common/acoustic/segment.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_table.h"
 
 namespace eses61::loci {
 
-using enus61::acoustic::on;
-using enus61::acoustic::Segment;
-using enus61::acoustic::when;
+using lang_common::acoustic::on;
+using lang_common::acoustic::Segment;
+using lang_common::acoustic::when;
 
 // The segment, its formant edges, and the phone values and literals.
 #define ESES61_SEGMENT_USES(X)                         \
@@ -74,20 +74,20 @@ using enus61::acoustic::when;
   X(Value, m, "phone.name=m")                          \
   X(Value, g, "phone.name=g")                          \
   X(Value, pause, "phone.name=#")                      \
-  X(Text, FV1, "FV1")                                  \
-  X(Text, FV2, "FV2")                                  \
-  X(Text, FV3, "FV3")                                  \
-  X(Text, FV4, "FV4")                                  \
-  X(Text, FV5, "FV5")                                  \
-  X(Text, FV6, "FV6")                                  \
-  X(Text, FV7, "FV7")                                  \
-  X(Text, FV8, "FV8")                                  \
-  X(Text, FV9, "FV9")                                  \
-  X(Text, FV10, "FV10")                                \
-  X(Text, FV11, "FV11")                                \
-  X(Text, FV12, "FV12")                                \
-  X(Text, FV13, "FV13")                                \
-  X(Text, FV14, "FV14")                                \
+  X(Text, phone_w, "loci.phone_w")                     \
+  X(Text, phone_y, "loci.phone_y")                     \
+  X(Text, phone_l, "loci.phone_l")                     \
+  X(Text, phone_r, "loci.phone_r")                     \
+  X(Text, phone_D, "loci.phone_D")                     \
+  X(Text, phone_n, "loci.phone_n")                     \
+  X(Text, phone_i, "loci.phone_i")                     \
+  X(Text, phone_u, "loci.phone_u")                     \
+  X(Text, phone_e, "loci.phone_e")                     \
+  X(Text, phone_a, "loci.phone_a")                     \
+  X(Text, phone_o, "loci.phone_o")                     \
+  X(Text, phone_m, "loci.phone_m")                     \
+  X(Text, phone_pause, "loci.phone_pause")             \
+  X(Text, phone_mu, "loci.phone_mu")                   \
   X(Streams, syllable_edge, "loci.syllable_edge")
 
 // The first of the rows (of the table named) whose condition holds applies its table row (a

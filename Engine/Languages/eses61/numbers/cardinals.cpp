@@ -67,57 +67,6 @@ bool span_hyphen_between_nums(rvm::Rule& r, const SpanHyphenUses& u, PtrVar firs
   return true;
 }
 
-#define COUNT_USES(X)                                  \
-  X(Stream, inp, "inp")                                \
-  X(Value, digit, "inp.character_type=digit")          \
-  X(Short, lang, "cur_lang")                           \
-  X(Short, english, "lang_english")                    \
-  X(Short, chinese, "lang_chinese")                    \
-  X(Short, korean, "lang_korean")                      \
-  X(Short, count, "digit_count")                       \
-  X(Short, last_count, "last_digit_count")             \
-  X(Text, group, "numbers.group_separator")            \
-  X(Text, decimal, "numbers.decimal_separator")
-RVM_USES(CountUses, COUNT_USES);
-
-// The digits of the number at start: a group separator before exactly
-// three digits is skipped; a decimal separator before exactly three digits
-// that end the number is a group separator written the other way unless a
-// group separator came before it (then the decimals begin there). end
-// comes back at the boundary before the token where the count stopped.
-bool count_digits(rvm::Rule& r, const CountUses& u, PtrVar start, PtrVar end) {
-  u.count.set(r, int16_t{0});
-  u.last_count.set(r, int16_t{0});
-  const int16_t lang = u.lang.get(r);
-  if (lang == u.english.get(r) || lang == u.chinese.get(r) || lang == u.korean.get(r)) return true;
-  const uint32_t limit = end.get();
-  const PtrVar at = r.ptr_local(start.get()), after = r.ptr_local();
-  auto digit = [&](uint32_t t) { return t != 0 && r.token_is(t, u.digit); };
-  auto next = [&](uint32_t t) { return t == 0 ? 0u : r.next_token(rvm::tok_right(t), u.inp); };
-  bool group_seen = false;
-  for (int guard = 0; guard < 4096; ++guard) {
-    const uint32_t t = r.next_token(at.get(), u.inp);
-    if (t == 0) break;
-    const uint32_t d1 = next(t), d2 = next(d1), d3 = next(d2), d4 = next(d3);
-    const bool three = digit(d1) && digit(d2) && digit(d3) && !digit(d4);
-    if (three && r.token_named(t, u.group)) {
-      group_seen = true;
-    } else if (three && r.token_named(t, u.decimal) &&
-               (r.only_marks_between(rvm::tok_right(d3), limit, u.inp) || !(r.token_named(d4, u.group) && digit(next(d4))))) {
-      if (group_seen) break;
-      after.set(r, rvm::tok_right(t));
-      r.insert(u.group, at, after);
-    } else if (digit(t)) {
-      u.count.set(r, static_cast<int16_t>(u.count.get(r) + 1));
-    } else {
-      break;
-    }
-    at.set(r, rvm::tok_right(r.next_token(at.get(), u.inp)));
-  }
-  u.last_count.set(r, u.count.get(r));
-  return end.set(r, at.get());
-}
-
 #define NUMBERS_USES(X)                       \
   X(Short, count, "digit_count")              \
   X(Short, lang, "cur_lang")                  \
@@ -197,7 +146,6 @@ RVM_SHARED_AS(convert_hundreds, (frame::spanish_hook<HundredsUses>));
 RVM_SHARED_AS(convert_thousands, (frame::spanish_hook<ThousandsUses>));
 RVM_SHARED_AS(convert_millions, (frame::spanish_hook<MillionsUses>));
 RVM_SHARED_AS(convert_double, (frame::spanish_hook<DoubleUses>));
-RVM_SHARED_LOCALS(count_digits, 2);
 RVM_SHARED(lang_hyphen_between_nums);
 RVM_SHARED_LOCALS(span_hyphen_between_nums, 2);
 RVM_SHARED(convert_numbers);

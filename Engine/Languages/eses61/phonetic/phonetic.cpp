@@ -8,7 +8,7 @@
 #include "Engine/Languages/eses61/phonetic/phonetic.h"
 
 #include "Engine/Languages/elgr61/elgr61_hooks.h"
-#include "Engine/Languages/enus61/phonetic_block.h"
+#include "Engine/Languages/common/annotations/phonetic_block.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
 
 namespace eses61::phonetic {
@@ -107,7 +107,7 @@ bool block_word_end(Rule& r, const HandleSprUses& u, PtrVar end) {
 // `open`. A block that breaks a rule leaves no phone and fails, so that its
 // caller reads the text as it stands.
 bool handle_SPR(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar open, PtrVar end, ShortVar mode) {
-  return enus61::phonetic_block::read(r, u, start, open, end, mode);
+  return lang_common::phonetic_block::read(r, u, start, open, end, mode);
 }
 
 }  // namespace

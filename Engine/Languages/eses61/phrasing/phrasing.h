@@ -7,39 +7,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "Engine/Languages/common/phrasing/phrase_words.h"
 #include "Engine/Languages/eses61/eses61_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace eses61::phrasing {
 
-// The word tokens from one mark to another (marks of any stream), in order.
-inline std::vector<uint32_t> words_in(const rvm::Rule& r, int32_t word, uint32_t from, uint32_t to) {
-  std::vector<uint32_t> out;
-  if (from == 0) return out;
-  uint32_t x = r.context(from, word);
-  const uint32_t stop = to == 0 ? 0 : r.context(to, word);
-  for (int n = 0; x != 0 && n < 4096; ++n) {
-    if (stop != 0 && r.only_marks_between(x, stop, word)) break;
-    const uint32_t t = r.next_token(x, word);
-    if (t == 0) break;
-    out.push_back(t);
-    x = rvm::tok_right(t);
-  }
-  return out;
-}
-
-// The word after a mark, and the word before it (0: none); with a fence
-// stream, none when one of its boundaries lies between (the mark itself
-// counts: a phrase's first word has none before it, its last none after).
-inline uint32_t word_after(const rvm::Rule& r, int32_t word, uint32_t mark, int32_t fence = -1) {
-  return mark == 0 ? 0 : r.token_after(mark, word, 0, fence);
-}
-inline uint32_t word_before(const rvm::Rule& r, int32_t word, uint32_t mark, int32_t fence = -1) {
-  if (mark == 0) return 0;
-  const uint32_t m = r.context(mark, word, rvm::Dir::left);
-  if (m == 0 || (fence >= 0 && r.boundary_over_marks(m, word, fence, rvm::Dir::left))) return 0;
-  return r.next_token(m, word, rvm::Dir::left);
-}
+// The word walks of every program's phrase rules (the common folder's
+// phrasing/phrase_words.h).
+using lang_common::phrasing::phrase_words::phrase_at;
+using lang_common::phrasing::phrase_words::word_after;
+using lang_common::phrasing::phrase_words::word_before;
+using lang_common::phrasing::phrase_words::words_in;
 
 // A word's letters.
 inline std::vector<uint32_t> letters_of(const rvm::Rule& r, int32_t inp, uint32_t word) {
@@ -64,7 +43,7 @@ inline bool spelled(const rvm::Rule& r, const std::vector<uint32_t>& letters, co
 }
 
 extern const rvm::SharedRule adjust_words_in_phrase_rule, mark_nuclear_accent_rule,
-    adjust_accents_rule, adjust_word_stress_rule, adjust_lg_specific_accents_rule, adjust_span_accents_rule,
+    adjust_word_stress_rule, adjust_lg_specific_accents_rule, adjust_span_accents_rule,
     lower_parenthetical_rule, adjust_span_word_stress_rule,
     stress_phr_init_verbs_rule, destress_number_pairs_rule, destress_city_names_rule, destress_nps_rule,
     get_end_of_noun_series_rule, span_specific_word_cases_rule, assign_currPhr_vals_rule,

@@ -6,8 +6,7 @@
 
 #include <string>
 
-#include "Engine/Languages/enus61/enus61_frame.h"
-#include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Languages/common/frame/frame.h"
 
 namespace eses61::printouts {
 namespace {
@@ -21,7 +20,7 @@ std::string spelled(const rvm::use::Text& t) {
   for (int i = 0; i < t.count; ++i) out += f.value_names[t.data()[i]];
   return out;
 }
-void write(rvm::Rule& r, const std::string& text) { r.print(enus61::kFileSprout, text.c_str()); }
+void write(rvm::Rule& r, const std::string& text) { r.print(lang_common::kFileSprout, text.c_str()); }
 void write(rvm::Rule& r, const rvm::use::Text& t) { write(r, spelled(t)); }
 
 // A token of the stream begins at the mark.
@@ -170,7 +169,7 @@ bool print_span_SPR(rvm::Rule& r, const SpanSprUses& u, rvm::PtrVar from, rvm::P
       write(r, unit.symbol);
       return true;
     }
-  r.print_tokens(enus61::kFileSprout, from.get(), to.get(), u.name);
+  r.print_tokens(lang_common::kFileSprout, from.get(), to.get(), u.name);
   return true;
 }
 
@@ -253,7 +252,7 @@ bool print_after_word_chars(rvm::Rule& r, const AfterWordUses& u, rvm::PtrVar fr
       write(r, u.separator);
       uint32_t t = n;
       for (int k = 0; k < kMaxWalk && t != 0; ++k) {
-        r.print_tokens(enus61::kFileSprout, rvm::tok_left(t), rvm::tok_right(t), u.name);
+        r.print_tokens(lang_common::kFileSprout, rvm::tok_left(t), rvm::tok_right(t), u.name);
         x = rvm::tok_right(t);
         if (x == end) break;
         t = r.next_token(x, u.inp);
@@ -261,7 +260,7 @@ bool print_after_word_chars(rvm::Rule& r, const AfterWordUses& u, rvm::PtrVar fr
       }
       continue;
     }
-    if (r.token_is(n, u.punct)) r.print_tokens(enus61::kFileSprout, rvm::tok_left(n), rvm::tok_right(n), u.name);
+    if (r.token_is(n, u.punct)) r.print_tokens(lang_common::kFileSprout, rvm::tok_left(n), rvm::tok_right(n), u.name);
     x = rvm::tok_right(n);
   }
   return true;

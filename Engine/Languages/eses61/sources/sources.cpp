@@ -46,17 +46,17 @@ bool doAF(rvm::Rule& r, const DoAFUses& u, rvm::ShortVar value, rvm::RealVar sta
 #define VOICE_BAR_ROWS(R) R(bar, "bar") R(full_bar, "full_bar") R(closure, "closure")
 RVM_TABLE(VoiceBar, VOICE_BAR_COLUMNS, VOICE_BAR_ROWS);
 
-#define VOICE_BAR_USES(X)                                                                                        \
+#define VOICE_BAR_USES(X)                                                                                      \
   X(Stream, phone, "phone") X(Ptr, left, "curr_phone_start") X(Ptr, right, "curr_phone_end")                   \
   X(Value, fric, "phone.manner_of_artic=fric") X(Value, stop, "phone.manner_of_artic=stop")                    \
   X(Value, nas, "phone.manner_of_artic=nas") X(Value, voiceless, "phone.voicing=~voic")                        \
-  X(Text, L13, "voice_bar.L13") X(Text, L14, "voice_bar.L14") X(Short, num_formants, "num_formants")           \
+  X(Text, phone_n, "voice_bar.n") X(Text, phone_d, "voice_bar.d") X(Short, num_formants, "num_formants")       \
   X(Short, TL, "TL_target") X(Short, AV, "AV_target") X(Table<VoiceBar>, levels, "voice_bar")
 RVM_USES(VoiceBarUses, VOICE_BAR_USES);
 
 // Whether the closure of the phone in hand carries a voice bar, and how
 // strong: none after a fricative or a voiceless stop, before a fricative,
-// or once the pair L13 L14 has stood anywhere before it.
+// or once the pair n d has stood anywhere before it.
 bool do_voice_bar(rvm::Rule& r, const VoiceBarUses& u) {
   const uint32_t start = u.left.get(r);
   if (start == 0) return true;
@@ -68,7 +68,7 @@ bool do_voice_bar(rvm::Rule& r, const VoiceBarUses& u) {
   for (uint32_t first = prev, second = r.token_after(start, u.phone.number); first != 0;
        second = first, first = r.token_before(rvm::tok_left(first), u.phone.number)) {
     walk.step();
-    if (r.token_named(first, u.L13) && r.token_named(second, u.L14)) return true;
+    if (r.token_named(first, u.phone_n) && r.token_named(second, u.phone_d)) return true;
   }
   u.TL.set(r, u.levels[VoiceBar::bar].TL);
   const bool full = u.num_formants.get(r) == 3 || r.token_is(prev, u.nas);

@@ -4,7 +4,7 @@
 // consonants, then the syllables' stress copied onto the phones.
 #include <vector>
 
-#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/eses61/eses61_chart.h"
 #include "Engine/Languages/eses61/frame/hooks.h"
 #include "Engine/Languages/eses61/speech/speech.h"
@@ -253,7 +253,7 @@ bool syneresis(rvm::Rule& r, const SyneresisUses& u, PtrVar first, PtrVar last) 
       listed = listed || (u.pairs[row].first == a && u.pairs[row].second == b);
     if (!listed) continue;
     const uint32_t from = rvm::tok_left(s1), to = rvm::tok_right(s2);
-    if (!enus61::insert_syllable(r, u.syllable, u.var, from, to, a > b ? a : b)) continue;
+    if (!lang_common::insert_syllable(r, u.syllable, u.var, from, to, a > b ? a : b)) continue;
     if (r.on_stream(mid, u.syllable.number)) r.remove_mark(u.syllable, mid);
     r.print(1, "syneresis: two vowels in one syllable\n");
   }
@@ -312,7 +312,7 @@ bool no_span_double_phone(rvm::Rule& r, const DoublePhoneUses& u, PtrVar first, 
     p.set(r, after);
     if (!r.on_stream(n.get(), u.syllable.number) && !r.on_stream(n.get(), u.word.number) && prev != 0) {
       // The phone before reaches over the deleted one.
-      if (!enus61::delete_range(r, u.phone, n, p, true)) continue;
+      if (!lang_common::delete_range(r, u.phone, n, p, true)) continue;
       x = p.get();
     } else {
       // The deleted consonant begins a syllable or a word: the boundary
@@ -321,7 +321,7 @@ bool no_span_double_phone(rvm::Rule& r, const DoublePhoneUses& u, PtrVar first, 
         r.add_mark(u.syllable, n.get());
         r.remove_mark(u.syllable, p.get());
       }
-      if (!enus61::delete_range(r, u.phone, n, p, false)) continue;
+      if (!lang_common::delete_range(r, u.phone, n, p, false)) continue;
       // The stretch's end, when it was the mark that went, is where the
       // remaining consonant now begins.
       if (stop == p.get()) stop = n.get();

@@ -16,8 +16,6 @@ RVM_SHARED_DECL(syneresis);
 RVM_SHARED_DECL(no_span_double_phone);
 
 // The speech stage's variables.
-RVM_SHARED_DECL(init_word_vars);
-RVM_SHARED_DECL(init_syll_vars);
 RVM_SHARED_DECL(init_phr_feature_vars);
 RVM_SHARED_DECL(init_word_inton_vars);
 RVM_SHARED_DECL(init_syll_acoustic_vars);

@@ -3,7 +3,7 @@
 // of a word ending in a vowel, n or s, else the last.
 #include "Engine/Languages/eses61/stress/stress.h"
 
-#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/eses61/eses61_chart.h"
 
 namespace eses61::stress {
@@ -29,7 +29,7 @@ uint32_t syllable_of(rvm::Rule& r, const U& u, uint32_t left) {
 // Gives the syllable token t the stress value.
 template <class U>
 bool stress(rvm::Rule& r, const U& u, uint32_t t, int16_t value) {
-  return t != 0 && enus61::insert_syllable(r, u.syllable, u.var, rvm::tok_left(t), rvm::tok_right(t), value);
+  return t != 0 && lang_common::insert_syllable(r, u.syllable, u.var, rvm::tok_left(t), rvm::tok_right(t), value);
 }
 
 #define LAST_USES(X)                 \

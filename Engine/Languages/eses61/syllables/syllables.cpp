@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/eses61/eses61_chart.h"
 
 namespace eses61::syllables {
@@ -116,7 +116,7 @@ bool break_into_span_syllables(rvm::Rule& r, const SyllablesUses& u, PtrVar s, P
   const bool stressed_word = word != 0 && r.field(word, u.stress_level) >= 0;
   const int16_t value = u.count.get(r) == 1 && stressed_word ? u.single.short_value() : u.unstressed.short_value();
   for (std::size_t i = marks.size() - 1; i > 0; --i)
-    enus61::insert_syllable(r, u.syllable, u.var, marks[i - 1], marks[i], value);
+    lang_common::insert_syllable(r, u.syllable, u.var, marks[i - 1], marks[i], value);
   if (r.token_is(word, u.interrog)) r.call(u.adjust, s, e);
   return true;
 }

@@ -7,7 +7,7 @@
 #include "Engine/Languages/eses61/text/punctuation.h"
 
 #include "Engine/Languages/elgr61/elgr61_hooks.h"
-#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/common/frame/frame.h"
 
 namespace eses61::text {
 namespace {
@@ -111,7 +111,7 @@ bool punctuation(rvm::Rule& r, const PunctuationUses& u, rvm::PtrVar start, rvm:
     if (r.scan(start, u.word, rvm::leftwards, rvm::unfenced) && r.keep_scan(at)) {
       const uint32_t project[4] = {r.instance_ref(), static_cast<uint32_t>(u.phrase_only.count),
                                    pvv::ref(const_cast<uint8_t*>(u.phrase_only.data())), at.offset()};
-      enus61::call_link(r, "proj_def_mult", project, 4);
+      lang_common::call_link(r, "proj_def_mult", project, 4);
     }
   }
   // A period directly followed by a comma is a comma.
@@ -146,7 +146,7 @@ bool span_inverted_punct(rvm::Rule& r, const InvertedUses& u, rvm::PtrVar start,
     r.call(u.single_chars, start, end);
     return true;
   }
-  if (!enus61::phrase_defined_before(r, u, start)) r.call(u.final_structure, end);
+  if (!lang_common::phrase_defined_before(r, u, start)) r.call(u.final_structure, end);
   return true;
 }
 
@@ -325,7 +325,7 @@ bool longdash(rvm::Rule& r, const LongdashUses& u, rvm::PtrVar start, rvm::PtrVa
   u.token_type.set(r, kDashToken);
   r.call(u.skip_delimiters, end);
   const uint32_t next = r.next_token(end.get(), u.inp);
-  if ((next == 0 || !r.token_is(next, u.punct)) && !enus61::phrase_defined_before(r, u, start))
+  if ((next == 0 || !r.token_is(next, u.punct)) && !lang_common::phrase_defined_before(r, u, start))
     r.call(u.final_structure, end);
   return true;
 }
@@ -402,7 +402,7 @@ bool parenthesis(rvm::Rule& r, const ParenthesisUses& u, rvm::PtrVar start, rvm:
   r.call(u.skip_delimiters, end);
   if (r.token_named(t, u.close)) r.call(u.end_of_sentence, end);
   u.pending.set(r, u.paren_break.get(r));
-  if (!enus61::phrase_defined_before(r, u, start)) r.call(u.final_structure, end);
+  if (!lang_common::phrase_defined_before(r, u, start)) r.call(u.final_structure, end);
   return true;
 }
 

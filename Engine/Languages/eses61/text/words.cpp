@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/common/frame/frame.h"
 
 namespace eses61::text {
 namespace {
@@ -79,13 +79,13 @@ RVM_USES(InitWordUses, INIT_WORD_USES);
 // and keeps that word's reprocessing state: the words of one rewritten
 // token are all read as rewritten.
 bool init_word(rvm::Rule& r, const InitWordUses& u) {
-  const int32_t number = enus61::field_word(u.word.cell(r), u.name);
-  const int32_t reproc = enus61::field_word(u.word.cell(r), u.reproc);
+  const int32_t number = lang_common::field_word(u.word.cell(r), u.name);
+  const int32_t reproc = lang_common::field_word(u.word.cell(r), u.reproc);
   const rvm_stream_decl* d = rvm::stream_decl(u.word.stream);
   std::memcpy(static_cast<unsigned char*>(u.word.cell(r)) + 4, static_cast<const unsigned char*>(u.start.cell(r)) + 4,
               static_cast<std::size_t>(d->data_length));
-  enus61::set_field(r, u.word, u.name, rvm::kTypeShort, number + 1);
-  enus61::set_field(r, u.word, u.reproc, rvm::kTypeShort, reproc);
+  lang_common::set_field(r, u.word, u.name, rvm::kTypeShort, number + 1);
+  lang_common::set_field(r, u.word, u.reproc, rvm::kTypeShort, reproc);
   return true;
 }
 

@@ -6,24 +6,24 @@
 // the values are in vowels.data, named by the conditions written here.
 #include <cstdint>
 
-#include "Engine/Languages/enus61/acoustic/segment.h"
-#include "Engine/Languages/enus61/acoustic/targets.h"
+#include "Engine/Languages/common/acoustic/segment.h"
+#include "Engine/Languages/common/acoustic/targets.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_table.h"
 
 namespace eses61::vowels {
 namespace {
 
-using enus61::acoustic::F1s;
-using enus61::acoustic::F2e;
-using enus61::acoustic::F2s;
-using enus61::acoustic::F3e;
-using enus61::acoustic::F3s;
-using enus61::acoustic::kNoTarget;
-using enus61::acoustic::kUnset;
-using enus61::acoustic::on;
-using enus61::acoustic::Segment;
-using enus61::acoustic::when;
+using lang_common::acoustic::F1s;
+using lang_common::acoustic::F2e;
+using lang_common::acoustic::F2s;
+using lang_common::acoustic::F3e;
+using lang_common::acoustic::F3s;
+using lang_common::acoustic::kNoTarget;
+using lang_common::acoustic::kUnset;
+using lang_common::acoustic::on;
+using lang_common::acoustic::Segment;
+using lang_common::acoustic::when;
 using rvm::is;
 using rvm::named;
 
@@ -107,32 +107,32 @@ RVM_TABLE(WTargets, W_COLUMNS, W_ROWS);
   X(Value, named_Z, "phone.name=Z") X(Value, named_ng, "phone.name=ng") X(Value, pause, "phone.name=#")
 
 #define A_USES(X)                                                                                                 \
-  VOWEL_USES(X) X(Real, duration, "seg_dur") X(Text, L1, "vowel_ctx.L1") X(Text, L7, "vowel_ctx.L7")             \
-  X(Text, L5, "vowel_ctx.L5") X(Text, L8, "vowel_ctx.L8") X(Text, L9, "vowel_ctx.L9")                           \
-  X(Text, L10, "vowel_ctx.L10") X(Text, L11, "vowel_ctx.L11") X(Streams, phrase_end, "vowel.phrase_end")         \
-  X(Table<ATargets>, targets, "vowel_a")
+  VOWEL_USES(X) X(Real, duration, "seg_dur") X(Text, phone_i, "vowel_ctx.i")                                      \
+  X(Text, phone_e, "vowel_ctx.e") X(Text, phone_u, "vowel_ctx.u") X(Text, phone_o, "vowel_ctx.o")                 \
+  X(Text, phone_r, "vowel_ctx.r") X(Text, phone_R, "vowel_ctx.R") X(Text, phone_t, "vowel_ctx.t")                 \
+  X(Streams, phrase_end, "vowel.phrase_end") X(Table<ATargets>, targets, "vowel_a")
 RVM_USES(AUses, A_USES);
 
 #define O_USES(X)                                                                                                 \
-  VOWEL_USES(X) X(Text, L1, "vowel_ctx.L1") X(Text, L7, "vowel_ctx.L7") X(Text, L5, "vowel_ctx.L5")              \
-  X(Text, L8, "vowel_ctx.L8") X(Text, L9, "vowel_ctx.L9") X(Text, L10, "vowel_ctx.L10")                         \
-  X(Text, L11, "vowel_ctx.L11") X(Text, L12, "vowel_ctx.L12") X(Streams, word_start, "vowel.word_start")         \
+  VOWEL_USES(X) X(Text, phone_i, "vowel_ctx.i") X(Text, phone_e, "vowel_ctx.e") X(Text, phone_u, "vowel_ctx.u")   \
+  X(Text, phone_o, "vowel_ctx.o") X(Text, phone_r, "vowel_ctx.r") X(Text, phone_R, "vowel_ctx.R")                 \
+  X(Text, phone_t, "vowel_ctx.t") X(Text, phone_s, "vowel_ctx.s") X(Streams, word_start, "vowel.word_start")      \
   X(Table<OTargets>, targets, "vowel_o")
 RVM_USES(OUses, O_USES);
 
 #define I_USES(X)                                                                                                 \
-  VOWEL_USES(X) X(Text, lit_a, "vowel_ctx.lit_a") X(Text, lit_b, "vowel_ctx.lit_b")                              \
+  VOWEL_USES(X) X(Text, phone_r, "vowel_ctx.r") X(Text, phone_R, "vowel_ctx.R")                                   \
   X(Table<ITargets>, targets, "vowel_i")
 RVM_USES(IUses, I_USES);
 
 #define E_USES(X)                                                                                                 \
-  VOWEL_USES(X) X(Text, lit_a, "vowel_ctx.lit_a") X(Text, lit_b, "vowel_ctx.lit_b")                              \
-  X(Text, lit_c, "vowel_ctx.lit_c") X(Table<ETargets>, targets, "vowel_e")
+  VOWEL_USES(X) X(Text, phone_r, "vowel_ctx.r") X(Text, phone_R, "vowel_ctx.R")                                   \
+  X(Text, phone_i, "vowel_ctx.i") X(Table<ETargets>, targets, "vowel_e")
 RVM_USES(EUses, E_USES);
 
 #define U_USES(X)                                                                                                 \
-  VOWEL_USES(X) X(Text, lit_a, "vowel_ctx.lit_a") X(Text, lit_b, "vowel_ctx.lit_b")                              \
-  X(Text, lit_d, "vowel_ctx.lit_d") X(Streams, phrase_edge, "vowel.phrase_edge") X(Table<UTargets>, targets, "vowel_u")
+  VOWEL_USES(X) X(Text, phone_r, "vowel_ctx.r") X(Text, phone_R, "vowel_ctx.R")                                   \
+  X(Text, phone_s, "vowel_ctx.s") X(Streams, phrase_edge, "vowel.phrase_edge") X(Table<UTargets>, targets, "vowel_u")
 RVM_USES(UUses, U_USES);
 
 #define Y_USES(X)                                                                                                 \
@@ -164,8 +164,8 @@ bool stanspan_ph_a(rvm::Rule& r, const AUses& u) {
   n.apply(v[T::base]);
   const auto prev = n.prev(), next = n.next(), after_next = n.after_next();
   const auto S_or_Z = is(u.named_S) || is(u.named_Z);
-  const auto pair_A = named(u.L1) || named(u.L7), pair_B = named(u.L5) || named(u.L8),
-             pair_C = named(u.L9) || named(u.L10);
+  const auto pair_A = named(u.phone_i) || named(u.phone_e), pair_B = named(u.phone_u) || named(u.phone_o),
+             pair_C = named(u.phone_r) || named(u.phone_R);
   const rvm::Row<const T::Values*> left[] = {
       {on(prev, pair_A), &v[T::after_front_vowel]},
       {on(prev, (is(u.pal) || is(u.front)) && !S_or_Z), &v[T::after_palatal]},
@@ -185,8 +185,9 @@ bool stanspan_ph_a(rvm::Rule& r, const AUses& u) {
       {on(next, is(u.back)), &v[T::before_back]},
       {on(next, pair_C) && on(after_next, pair_A), &v[T::before_rhotic_then_front]},
       {on(next, pair_C), &v[T::before_rhotic]},
-      {on(next, named(u.L11)) && on(after_next, is(u.named_y) || is(u.named_i)), &v[T::before_dental_then_high_front]},
-      {on(next, named(u.L11)) && on(after_next, is(u.front)), &v[T::before_dental_then_front]},
+      {on(next, named(u.phone_t)) && on(after_next, is(u.named_y) || is(u.named_i)),
+       &v[T::before_dental_then_high_front]},
+      {on(next, named(u.phone_t)) && on(after_next, is(u.front)), &v[T::before_dental_then_front]},
       {on(next, is(u.dent) || is(u.alv)), &v[T::before_coronal]},
       {on(next, is(u.intd)), &v[T::before_interdental]},
       {on(next, is(u.named_l)), &v[T::before_l]},
@@ -215,8 +216,8 @@ bool stanspan_ph_o(rvm::Rule& r, const OUses& u) {
   using T = OTargets;
   n.apply(v[T::base]);
   const auto prev = n.prev(), next = n.next(), after_next = n.after_next(), before_prev = n.before_prev();
-  const auto pair_A = named(u.L1) || named(u.L7), pair_B = named(u.L5) || named(u.L8),
-             pair_C = named(u.L9) || named(u.L10);
+  const auto pair_A = named(u.phone_i) || named(u.phone_e), pair_B = named(u.phone_u) || named(u.phone_o),
+             pair_C = named(u.phone_r) || named(u.phone_R);
   const auto lab_or_back = is(u.lab) || is(u.back), pal_or_front = is(u.pal) || is(u.front);
   const auto high_front = is(u.named_i) || is(u.named_y);
   const rvm::Row<const T::Values*> left[] = {
@@ -247,12 +248,12 @@ bool stanspan_ph_o(rvm::Rule& r, const OUses& u) {
       {on(next, pair_C) && when([&] { return !n.edge_after(u.word_start); }), &v[T::before_rhotic_in_word]},
       {on(next, pair_C), nullptr},
       {on(next, is(u.alv)), &v[T::before_alveolar]},
-      {on(next, named(u.L11)) && on(after_next, high_front), &v[T::before_dental_then_high_front]},
-      {on(next, named(u.L11)), &v[T::before_dental]}};
+      {on(next, named(u.phone_t)) && on(after_next, high_front), &v[T::before_dental_then_high_front]},
+      {on(next, named(u.phone_t)), &v[T::before_dental]}};
   n.first(right);
   if (u.unstressed_syll.get(r) != 1) return true;
   const auto& k = v[T::unstressed].numbers;  // the F2 bound, the two rises, the raise before the coda s
-  const bool coda_s = n.holds(named(u.L12), next);
+  const bool coda_s = n.holds(named(u.phone_s), next);
   const bool single = r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.over_token() &&
                       r.at(u.right);
   if (n.holds(lab_or_back, prev) && single && !coda_s) {
@@ -285,7 +286,7 @@ bool stanspan_ph_i(rvm::Rule& r, const IUses& u) {
   using T = ITargets;
   n.apply(v[T::base]);
   const auto prev = n.prev(), next = n.next();
-  const auto w_or_u = is(u.named_w) || is(u.named_u), rhotic = named(u.lit_a) || named(u.lit_b);
+  const auto w_or_u = is(u.named_w) || is(u.named_u), rhotic = named(u.phone_r) || named(u.phone_R);
   const auto coronal = is(u.alv) || is(u.dent) || is(u.named_l);
   const rvm::Row<const T::Values*> left[] = {{on(prev, w_or_u), &v[T::after_w_or_u]},
                                              {on(prev, is(u.pal) || is(u.front)), nullptr},
@@ -325,7 +326,7 @@ bool stanspan_ph_e(rvm::Rule& r, const EUses& u) {
   using T = ETargets;
   n.apply(v[T::base]);
   const auto prev = n.prev(), next = n.next(), after_next = n.after_next();
-  const auto w_or_u = is(u.named_w) || is(u.named_u), rhotic = named(u.lit_a) || named(u.lit_b);
+  const auto w_or_u = is(u.named_w) || is(u.named_u), rhotic = named(u.phone_r) || named(u.phone_R);
   const rvm::Row<const T::Values*> left[] = {{on(prev, w_or_u), &v[T::after_w_or_u]},
                                              {on(prev, is(u.named_i) || is(u.named_y)), &v[T::after_i_or_y]},
                                              {on(prev, is(u.lab)), &v[T::after_labial]},
@@ -344,7 +345,7 @@ bool stanspan_ph_e(rvm::Rule& r, const EUses& u) {
   if (u.unstressed_syll.get(r) != 1) return true;
   // Between a vowel and an i or a palatal the e takes all its F2 and F3
   // from its neighbours.
-  const auto close = named(u.lit_c) || is(u.pal);
+  const auto close = named(u.phone_i) || is(u.pal);
   if ((n.holds(is(u.vow), prev) && n.holds(close, next)) || (n.holds(close, prev) && n.holds(is(u.vow), next))) {
     for (auto t : {F2s, F2e, F3s, F3e}) n.set(t, kNoTarget);
   } else if (both_set(n.get(F2s), n.get(F2e))) {
@@ -360,7 +361,7 @@ bool stanspan_ph_u(rvm::Rule& r, const UUses& u) {
   using T = UTargets;
   n.apply(v[T::base]);
   const auto prev = n.prev(), next = n.next(), after_next = n.after_next();
-  const auto high_front = is(u.named_i) || is(u.named_y), rhotic = named(u.lit_a) || named(u.lit_b);
+  const auto high_front = is(u.named_i) || is(u.named_y), rhotic = named(u.phone_r) || named(u.phone_R);
   const auto lab_or_back = is(u.lab) || is(u.back), pal_or_front = is(u.pal) || is(u.front);
   const rvm::Row<const T::Values*> left[] = {
       {when([&] { return n.edge_before(u.phrase_edge); }), &v[T::phrase_initial]},
@@ -387,7 +388,7 @@ bool stanspan_ph_u(rvm::Rule& r, const UUses& u) {
   const auto& k = v[T::unstressed].numbers;  // the bound of the larger rise, the two rises, the F3 rise
   if (n.holds(high_front, prev) && n.holds(is(u.lab), next)) {
     for (auto t : {F2s, F2e, F3s}) n.set(t, kNoTarget);
-  } else if (n.holds(lab_or_back, prev) && !n.holds(named(u.lit_d), next)) {
+  } else if (n.holds(lab_or_back, prev) && !n.holds(named(u.phone_s), next)) {
     for (auto t : {F2s, F3s}) n.set(t, kNoTarget);
   } else if (n.holds(lab_or_back, next)) {
     for (auto t : {F2e, F3e}) n.set(t, kNoTarget);
@@ -486,8 +487,8 @@ bool modify_breathiness_for_femV(rvm::Rule& r, const FemaleUses& u) {
                                                                    : F::other;
   const F::Values& v = u.rows[row];
   const int16_t tl = u.default_tl.get(r), ah = u.default_ah.get(r);
-  if (v.TL_bound == rvm::kNoValue || tl >= v.TL_bound) u.tl.set(r, enus61::acoustic::changed(tl, v.TL));
-  if (v.AH_bound == rvm::kNoValue || ah >= v.AH_bound) u.ah.set(r, enus61::acoustic::changed(ah, v.AH));
+  if (v.TL_bound == rvm::kNoValue || tl >= v.TL_bound) u.tl.set(r, lang_common::acoustic::changed(tl, v.TL));
+  if (v.AH_bound == rvm::kNoValue || ah >= v.AH_bound) u.ah.set(r, lang_common::acoustic::changed(ah, v.AH));
   if (row == F::back) {
     u.av.set(r, static_cast<int16_t>(u.av.get(r) - 1));
     u.av_end.set(r, static_cast<int16_t>(u.av_end.get(r) - 1));
@@ -563,17 +564,17 @@ RVM_TABLE(NucleusAV, NUC_AV_COLUMNS, NUC_AV_ROWS);
   R(statement_end_unstressed, "statement_end_unstressed") R(coda_nasal, "coda_nasal")
 RVM_TABLE(NucleusDrops, NUC_DROP_COLUMNS, NUC_DROP_ROWS);
 
-#define NUC_AV_USES(X)                                                                                            \
+#define NUC_AV_USES(X)                                                                                           \
   X(Stream, phone, "phone") X(Stream, word, "word") X(Ptr, nuc_start, "nuc_start") X(Ptr, nuc_end, "nuc_end")    \
-  X(Ptr, chart_start, "chart_start_mark") X(Ptr, chart_end, "chart_end_mark") X(Field, stress, "phone.stress")  \
+  X(Ptr, chart_start, "chart_start_mark") X(Ptr, chart_end, "chart_end_mark") X(Field, stress, "phone.stress")   \
   X(Value, son, "phone.sonority=son") X(Value, nas, "phone.manner_of_artic=nas") X(Value, pause, "phone.name=#") \
-  X(Text, NV1, "vowel_ctx.L1") X(Text, NV2, "vowel_ctx.L2") X(Text, NV3, "vowel_ctx.L3")                        \
-  X(Text, NV4, "vowel_ctx.L4") X(Text, NV5, "vowel_ctx.L5") X(Text, NV6, "vowel_ctx.L6")                        \
-  X(Streams, syllable_edge, "vowel.syllable_edge") X(Short, unstressed_syll, "syll_unstressed")                 \
+  X(Text, phone_i, "vowel_ctx.i") X(Text, phone_e, "vowel_ctx.e") X(Text, phone_a, "vowel_ctx.a")                \
+  X(Text, phone_pause, "vowel_ctx.pause") X(Text, phone_u, "vowel_ctx.u") X(Text, phone_o, "vowel_ctx.o")        \
+  X(Streams, syllable_edge, "vowel.syllable_edge") X(Short, unstressed_syll, "syll_unstressed")                  \
   X(Short, syll_stress, "syll_stress") X(Short, last_syll, "last_syll_in_phr") X(Short, phrase, "phr_type_code") \
   X(Short, av, "nuc_AV") X(Short, av2, "nuc_AV2") X(Rule, fem, "adjust_AV_for_fem_voice")                        \
-  X(Short, statement, "period_type") X(Short, wh_question, "wh_question_type")                                  \
-  X(Short, dialect, "span_dialect") X(Short, mexican, "mex_dialect_val")                                        \
+  X(Short, statement, "period_type") X(Short, wh_question, "wh_question_type")                                   \
+  X(Short, dialect, "span_dialect") X(Short, mexican, "mex_dialect_val")                                         \
   X(Table<NucleusAV>, levels, "nucleus_av") X(Table<NucleusDrops>, drops, "nucleus_av_drops")
 RVM_USES(NucAVUses, NUC_AV_USES);
 
@@ -587,9 +588,9 @@ bool get_stanspan_nuc_AV(rvm::Rule& r, const NucAVUses& u) {
   const auto before = [&] { return r.scan(u.nuc_start, u.phone, rvm::leftwards) && r.token_next(u.phone); };
   using N = NucleusAV;
   const auto group = [&]() -> int {
-    if (vowel() && (r.text(u.NV1) || r.text(u.NV5))) return N::high;
-    if (vowel() && (r.text(u.NV2) || r.text(u.NV6))) return N::mid;
-    if (vowel() && r.text(u.NV3)) return N::low;
+    if (vowel() && (r.text(u.phone_i) || r.text(u.phone_u))) return N::high;
+    if (vowel() && (r.text(u.phone_e) || r.text(u.phone_o))) return N::mid;
+    if (vowel() && r.text(u.phone_a)) return N::low;
     return -1;
   };
   int16_t level = rvm::kNoValue;
@@ -597,7 +598,7 @@ bool get_stanspan_nuc_AV(rvm::Rule& r, const NucAVUses& u) {
     if (const int g = group(); g >= 0) level = u.levels[static_cast<N::Row>(g)].unstressed;
   } else if (u.nuc_start.get(r) == 0 || !vowel() || !r.field_eq(u.stress, 1)) {
     level = u.levels[N::other_stress].stressed;
-  } else if (const int g = group(); g == N::high && before() && r.text(u.NV4)) {
+  } else if (const int g = group(); g == N::high && before() && r.text(u.phone_pause)) {
     level = u.levels[N::after_pause].stressed;
   } else if (g >= 0) {
     level = u.levels[static_cast<N::Row>(g)].stressed;

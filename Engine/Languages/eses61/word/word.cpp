@@ -5,8 +5,9 @@
 
 #include <vector>
 
-#include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/eses61/eses61_chart.h"
+#include "Engine/Languages/elgr61/elgr61_hooks.h"
 #include "Engine/Languages/eses61/frame/hooks.h"
 #include "Engine/Runtime/dictionaries/rvm_dict_chart.h"
 
@@ -126,10 +127,10 @@ bool assign_span_suffix_stress(rvm::Rule& r, const SuffixUses& u, PtrVar suffix,
   const uint32_t last = end == 0 ? 0 : r.token_before(end, u.syllable);
   const uint32_t penult = last == 0 ? 0 : r.token_before(rvm::tok_left(last), u.syllable);
   if (penult == 0) return true;
-  if (!enus61::insert_syllable(r, u.syllable, u.var, rvm::tok_left(penult), rvm::tok_left(last),
+  if (!lang_common::insert_syllable(r, u.syllable, u.var, rvm::tok_left(penult), rvm::tok_left(last),
                                u.primary.short_value()))
     return false;
-  if (!enus61::insert_syllable(r, u.syllable, u.var, rvm::tok_left(last), end, u.unstressed.short_value()))
+  if (!lang_common::insert_syllable(r, u.syllable, u.var, rvm::tok_left(last), end, u.unstressed.short_value()))
     return false;
   return r.mark(u.adv, u.word_start, word_end);
 }
@@ -185,7 +186,9 @@ RVM_USES(CastUses, CAST_USES);
 
 // Castilian: the affricate ch is laid out as its two phones, marked as
 // one; the palatal y after a phone that is neither a vowel nor a glide
-// (the previous word's last phone counts) is the affricate.
+// (the previous word's last phone counts) is the affricate. Greek, which
+// runs these rules, writes its γ before a front vowel as that palatal
+// (γεια, γη, πάρεργοι): a fricative in every place, never the affricate.
 bool break_into_cast_phones(rvm::Rule& r, const CastUses& u) {
   r.clear_fence();
   for (const uint32_t p : tokens_between(r, u.phone, u.word_start.get(r), u.word_end.get(r))) {
@@ -194,7 +197,7 @@ bool break_into_cast_phones(rvm::Rule& r, const CastUses& u) {
     u.after.set(r, rvm::tok_right(p));
     if (r.token_named(p, u.affricate)) {
       if (r.insert(u.parts, u.at, u.after)) r.mark(u.ghost, u.at, u.after);
-    } else if (r.token_named(p, u.palatal)) {
+    } else if (r.token_named(p, u.palatal) && !elgr61::greek_in_force()) {
       const uint32_t before = r.token_before(rvm::tok_left(p), u.phone);
       if (!r.token_is(before, u.vow) && !r.token_is(before, u.glide_class))
         r.insert(u.palatal_affricate, u.at, u.after);

@@ -11,7 +11,7 @@ namespace {
 using eses61::durations::Nucleus;
 using eses61::durations::scale;
 
-#define MEX_START_ROWS(R) R(ms1, "ms1") R(ms2, "ms2") R(ms3, "ms3") R(ms4, "ms4") R(ms5, "ms5") R(otherwise, "otherwise")
+#define MEX_START_ROWS(R) R(a, "a") R(e, "e") R(i, "i") R(o, "o") R(u, "u") R(otherwise, "otherwise")
 RVM_TABLE(MexStart, NUC_MS_COLUMN, MEX_START_ROWS);
 #define ADD_MEX_ROWS(R) R(diphthong, "diphthong") R(stressed_reduced, "stressed_reduced") \
   R(stressed_diphthong, "stressed_diphthong") R(stressed, "stressed")
@@ -19,10 +19,10 @@ RVM_TABLE(AddMex, NUC_MS_COLUMN, ADD_MEX_ROWS);
 #define MEX_LEFT_ROWS(R) R(glide, "glide") R(phrase_start, "phrase_start") R(vowel, "vowel")
 RVM_TABLE(MexLeft, NUC_SETDUR_COLUMNS, MEX_LEFT_ROWS);
 #define MEX_RIGHT_ROWS(R) R(vowel, "vowel") R(voiced_stop, "voiced_stop") R(voiced, "voiced") \
-  R(final_nasal, "final_nasal") R(final_mr1, "final_mr1")
+  R(final_nasal, "final_nasal") R(final_D, "final_D")
 RVM_TABLE(MexRight, NUC_SETDUR_COLUMNS, MEX_RIGHT_ROWS);
-#define MEX_UNSTRESS_ROWS(R) R(mu1_before_unstressed, "mu1_before_unstressed") \
-  R(before_unstressed, "before_unstressed") R(mu1, "mu1") R(otherwise, "otherwise")
+#define MEX_UNSTRESS_ROWS(R) R(r_before_unstressed, "r_before_unstressed") \
+  R(before_unstressed, "before_unstressed") R(r, "r") R(otherwise, "otherwise")
 RVM_TABLE(MexUnstress, NUC_SETDUR_COLUMNS, MEX_UNSTRESS_ROWS);
 #define MEX_FUNCT_ROWS(R) R(initial_stressed, "initial_stressed") R(stressed, "stressed") R(unstressed, "unstressed")
 RVM_TABLE(MexFunct, NUC_SETDUR_COLUMNS, MEX_FUNCT_ROWS);
@@ -48,26 +48,28 @@ bool add_dur(rvm::Rule& r, const AddHookUses& u) { return eses61::durations::dia
 bool conext_adjust(rvm::Rule& r, const ConextHookUses& u) { return eses61::durations::dialect_hook(r, u); }
 bool shorten_unstress(rvm::Rule& r, const UnstressHookUses& u) { return eses61::durations::dialect_hook(r, u); }
 
-// assign_mex_start_dur(): the start value by the nucleus's vowel.
+// assign_mex_start_dur(): the start value by the nucleus's vowel, tried in
+// the order of the table's rows.
+constexpr char kStartVowels[] = "mex.a mex.e mex.i mex.o mex.u";
 #define START_USES(X)                                   \
   X(Stream, phone, "phone")                             \
   X(Ptr, nuc_start, "syll_nuc_start")                   \
   X(Real, dur, "nuc_dur")                               \
-  X(Texts, v, "mex.ms1..mex.ms5")                       \
+  X(Texts, v, kStartVowels)                             \
   X(Table<MexStart>, ms, "mex_start_dur_ms")
 RVM_USES(StartUses, START_USES);
 
 bool assign_mex_start_dur(rvm::Rule& r, const StartUses& u) {
-  const MexStart::Row rows[] = {MexStart::ms1, MexStart::ms2, MexStart::ms3, MexStart::ms4, MexStart::ms5};
+  const MexStart::Row rows[] = {MexStart::a, MexStart::e, MexStart::i, MexStart::o, MexStart::u};
   return eses61::durations::start_value(r, u, rows, MexStart::otherwise);
 }
 
 // add_mex_dur(): a nucleus ending in a glide gains; a stressed one before
 // the pause gains again, less in a function word. No bounds.
-#define ADD_MEX_USES(X) NUC_CONTEXT(X)  \
-  X(Text, ma1, "mex.ma1")               \
-  X(Text, ma2, "mex.ma2")               \
-  X(Text, ma3, "mex.ma3")               \
+#define ADD_MEX_USES(X) NUC_CONTEXT(X)    \
+  X(Text, phone_y, "mex.y")               \
+  X(Text, phone_w, "mex.w")               \
+  X(Text, pause, "mex.pause")             \
   X(Table<AddMex>, ms, "add_mex_ms")
 RVM_USES(AddMexUses, ADD_MEX_USES);
 
@@ -75,9 +77,9 @@ bool add_mex_dur(rvm::Rule& r, const AddMexUses& u) {
   const Nucleus n{r, u};
   using N = Nucleus<AddMexUses>;
   auto add = [&](AddMex::Row row) { u.dur.set(r, u.dur.get(r) + rvm::Real(u.ms[row].ms)); };
-  const bool glide_end = n.named(&N::E, u.ma1) || n.named(&N::E, u.ma2);
+  const bool glide_end = n.named(&N::E, u.phone_y) || n.named(&N::E, u.phone_w);
   if (glide_end) add(AddMex::diphthong);
-  if (n.stress(&N::E, 1) && n.named(&N::A, u.ma3))
+  if (n.stress(&N::E, 1) && n.named(&N::A, u.pause))
     add(u.word_stress.get(r) < 0 ? AddMex::stressed_reduced : glide_end ? AddMex::stressed_diphthong : AddMex::stressed);
   return true;
 }
@@ -94,8 +96,8 @@ bool mex_conext_adjust(rvm::Rule& r, const MexConextUses& u) {
 
 // mex_left_cont_adjust(): by the phone before the nucleus, first match.
 #define MEX_LEFT_USES(X) NUC_CONTEXT(X)                 \
-  X(Text, ml1, "mex.ml1")                               \
-  X(Text, ml2, "mex.ml2")                               \
+  X(Text, phone_y, "mex.y")                             \
+  X(Text, phone_w, "mex.w")                             \
   X(Streams, word_boundary, "mex.word_boundary")        \
   X(Streams, phrase_boundary, "mex.phrase_boundary")    \
   X(Table<MexLeft>, f, "mex_left_factors")
@@ -106,7 +108,7 @@ bool mex_left_cont_adjust(rvm::Rule& r, const MexLeftUses& u) {
   using N = Nucleus<MexLeftUses>;
   if (u.nuc_start.get(r) == 0) return true;
   const bool phrase_start = r.synced(u.nuc_start, u.phrase_boundary) && n.stress(&N::B, 0);
-  if (n.named(&N::B, u.ml1) || n.named(&N::B, u.ml2)) scale(r, u.setdur, u.f[MexLeft::glide]);
+  if (n.named(&N::B, u.phone_y) || n.named(&N::B, u.phone_w)) scale(r, u.setdur, u.f[MexLeft::glide]);
   else if (r.synced(u.nuc_start, u.word_boundary)) {
     if (phrase_start) scale(r, u.setdur, u.f[MexLeft::phrase_start]);
   } else if (n.at(&N::B, u.vow)) scale(r, u.setdur, u.f[MexLeft::vowel]);
@@ -116,7 +118,7 @@ bool mex_left_cont_adjust(rvm::Rule& r, const MexLeftUses& u) {
 
 // mex_right_cont_adjust(): by the phone after the nucleus, first match.
 #define MEX_RIGHT_USES(X) NUC_CONTEXT(X)                \
-  X(Text, mr1, "mex.mr1")                               \
+  X(Text, phone_D, "mex.D")                             \
   X(Short, phrase_final_syll, "phrase_final_syll")      \
   X(Short, final_mark, "final_mark")                    \
   X(Table<MexRight>, f, "mex_right_factors")
@@ -133,7 +135,7 @@ bool mex_right_cont_adjust(rvm::Rule& r, const MexRightUses& u) {
   else if (obstruent && n.at(&N::A, u.stop)) scale(r, u.setdur, u.f[MexRight::voiced_stop]);
   else if (voiced && !final_syll) scale(r, u.setdur, u.f[MexRight::voiced]);
   else if (final_syll && n.at(&N::A, u.nas)) scale(r, u.setdur, u.f[MexRight::final_nasal]);
-  else if (obstruent && n.named(&N::A, u.mr1)) scale(r, u.setdur, u.f[MexRight::final_mr1]);
+  else if (obstruent && n.named(&N::A, u.phone_D)) scale(r, u.setdur, u.f[MexRight::final_D]);
   return true;
 }
 
@@ -143,7 +145,7 @@ bool mex_right_cont_adjust(rvm::Rule& r, const MexRightUses& u) {
   X(Stream, syllable, "syllable")                       \
   X(Field, syll_value, "syllable.name")                 \
   X(Ptr, syll_end, "syll_end")                          \
-  X(Text, mu1, "mex.mu1")                               \
+  X(Text, phone_r, "mex.r")                             \
   X(Streams, word_boundary, "mex.word_boundary")        \
   X(Table<MexUnstress>, f, "mex_unstress_factors")
 RVM_USES(MexUnstressUses, MEX_UNSTRESS_USES);
@@ -152,12 +154,12 @@ bool mex_shorten_unstress(rvm::Rule& r, const MexUnstressUses& u) {
   const Nucleus n{r, u};
   using N = Nucleus<MexUnstressUses>;
   if (u.syll_stress.get(r) != 0) return true;
-  const bool mu1_onset = n.at(&N::B, u.con) && n.named(&N::B, u.mu1);
+  const bool tap_onset = n.at(&N::B, u.con) && n.named(&N::B, u.phone_r);
   const bool next_unstressed = u.syll_end.get(r) != 0 && !r.synced(u.syll_end, u.word_boundary) &&
                                r.scan(u.syll_end, u.syllable, rvm::rightwards, rvm::unfenced) &&
                                r.token_next(u.syllable) && r.field_eq(u.syll_value, 0);
-  if (next_unstressed) scale(r, u.setdur, u.f[mu1_onset ? MexUnstress::mu1_before_unstressed : MexUnstress::before_unstressed]);
-  else scale(r, u.setdur, u.f[mu1_onset ? MexUnstress::mu1 : MexUnstress::otherwise]);
+  if (next_unstressed) scale(r, u.setdur, u.f[tap_onset ? MexUnstress::r_before_unstressed : MexUnstress::before_unstressed]);
+  else scale(r, u.setdur, u.f[tap_onset ? MexUnstress::r : MexUnstress::otherwise]);
   return true;
 }
 

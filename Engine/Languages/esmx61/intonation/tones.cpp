@@ -52,10 +52,7 @@ bool mex_high_tone(rvm::Rule& r, const MexHighToneUses& u, rvm::ShortVar time, r
 // from set_first_postnuc_value: at that level where the phrase has no
 // nucleus, a little above it (60 of the range) before a stressed first
 // word's vowel, and at it before an unstressed one.
-#define MEX_PHR_INITIAL_USES(X)                                                                      \
-  X(Short, tone, "nucl_acc_code") X(Short, none, "tone_none") X(Short, base, "postnuc_base")         \
-  X(Short, range, "postnuc_range") X(Short, level, "word_stress_level") X(Ptr, syll_start, "syll_start") \
-  X(Ptr, nuc_start, "nuc_start") X(Rule, value, "set_first_postnuc_value") X(Rule, insert, "insert_f0")
+#define MEX_PHR_INITIAL_USES(X) PHRASE_INITIAL_SHARED_USES(X)
 RVM_USES(MexPhrInitialUses, MEX_PHR_INITIAL_USES);
 
 bool mex_phr_initial_F0(rvm::Rule& r, const MexPhrInitialUses& u) {

@@ -62,6 +62,23 @@ inline void speak_each(int preset, int rate, int32_t lang, const std::vector<Sen
   pv_voice_close(voice);
 }
 
+// The seconds a text lasts with the first preset at 11025 Hz, at a position
+// of the speed dial (0..250).
+inline double seconds_at_speed(int32_t lang, const char* text, int32_t dial) {
+  pv_voice* voice = pv_voice_open_lang(1, lang);
+  EXPECT_NE(voice, nullptr);
+  if (voice == nullptr) return 0;
+  pv_request request{};
+  EXPECT_EQ(pv_voice_preset_params(voice, &request.voice), 0);
+  request.voice.speed = dial;
+  request.prosody = {1.0, 0, 1, 1};
+  request.sample_rate = 11025;
+  Heard heard;
+  EXPECT_EQ(pv_voice_speak(voice, text, &request, keep, &heard), 0) << text;
+  pv_voice_close(voice);
+  return static_cast<double>(heard.samples.size()) / request.sample_rate;
+}
+
 // Every preset at every sample rate the engine offers.
 inline auto presets_and_rates() {
   return ::testing::Combine(::testing::Range(1, 9), ::testing::Values(8000, 11025, 16000, 22050, 32000, 44100, 48000));

@@ -8,12 +8,12 @@
 
 #include "Engine/Command/generation/kavro61_generate.h"
 #include "Engine/Command/generation/kavro61_worker.h"
+#include "Engine/Languages/elgr61/elgr61.h"
 #include "Engine/Languages/enus61/enus61.h"
 #include "Engine/Languages/eses61/eses61.h"
 #include "Engine/Runtime/hooks/rvm_generation.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/program/rvm_lang.h"
-#include "Engine/Text/greek_binding.h"
 #include "Engine/Text/greek_text.h"
 #include "tests/Engine/Languages/elgr61/greek_request.h"
 
@@ -89,6 +89,26 @@ TEST_F(GreekSpeech, AGreekSentenceIsTheCastilianProgramOnTheFrontsText) {
   kavro61_result failed{};
   EXPECT_EQ(kavro61_generate(&bad, &failed), -1);
   EXPECT_EQ(failed.status, KAVRO61_TEXT_FAILED);
+}
+
+// Greek γ before a front vowel is the palatal fricative wherever it stands:
+// the Castilian program makes its y an affricate at a word's start and
+// after a consonant, which Greek says nowhere (γεια, γυναίκα, γη, after
+// the r of πάρεργοι), while Castilian keeps its own (yo, con yeso).
+TEST_F(GreekSpeech, GammaBeforeAFrontVowelIsThePalatalFricativeEverywhere) {
+  struct Case {
+    int32_t dialect;
+    const char *text, *part;
+  };
+  for (const Case& c : {Case{kavro61_greek, "Γεια σου.", "`[.1Ya]"}, Case{kavro61_greek, "Η γυναίκα.", "`[.0Yi.1ne"},
+                        Case{kavro61_greek, "Η γη.", "`[.1Yi]"}, Case{kavro61_greek, "Οι πάρεργοι.", "rer.0Yi]"},
+                        Case{0x20000, "Yo.", "`[.1Lo]"}, Case{0x20000, "Con yeso.", "`[.1Le.0so]"}}) {
+    char printout[1024] = {};
+    kavro61_request r = phoneme_request(c.dialect, c.text, printout, sizeof printout);
+    kavro61_result result{};
+    ASSERT_EQ(kavro61_generate(&r, &result), 0) << c.text;
+    EXPECT_NE(std::string(printout).find(c.part), std::string::npos) << c.text << ": " << printout;
+  }
 }
 
 }  // namespace

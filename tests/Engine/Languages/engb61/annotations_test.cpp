@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "Engine/Runtime/io/rvm_logio.h"
-#include "tests/Engine/Languages/engb61/programs.h"
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/engb61/uk_english.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ int32_t record_report(int32_t type, int32_t value, void*) {
   return 0;
 }
 
-class Annotations : public enus61_test::ProgramOf<engb61_test::UkEnglish> {
+class Annotations : public program_test::ProgramOf<engb61_test::UkEnglish> {
  protected:
   void SetUp() override {
     ProgramOf::SetUp();
@@ -161,7 +160,7 @@ namespace {
 
 // The token rows on short texts: the words each leaves on the input once
 // its sentence is normalized, lowered.
-class Tokens : public enus61_test::ProgramOf<engb61_test::UkEnglish> {};
+class Tokens : public program_test::ProgramOf<engb61_test::UkEnglish> {};
 
 TEST_F(Tokens, ShortTextsAreReadToTheirWords) {
   const struct {

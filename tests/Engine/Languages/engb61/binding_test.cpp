@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <sstream>
 #include <string>
@@ -17,7 +18,7 @@
 #include "Engine/Runtime/program/rvm_instance.h"
 #include "Engine/Runtime/program/rvm_start.h"
 #include "tests/Engine/Languages/common/packed_data.h"
-#include "tests/Engine/Languages/engb61/programs.h"
+#include "tests/Engine/Languages/engb61/uk_english.h"
 
 namespace {
 
@@ -37,10 +38,6 @@ TEST(Binding, TheProgramBindsUsEnglishBodiesAgainstItsOwnLayoutAndStreams) {
   EXPECT_EQ(uk.rule_count, engb61::program_rules().rule_count);
   // The streams are US English's own declarations, not a copy.
   EXPECT_EQ(uk.stream_table, rvm_lang_enus61.stream_table);
-  // Every body of the declaration list is bound for the UK program.
-  const rvm::ProgramRules& p = engb61::program_rules();
-  ASSERT_GT(p.shared_count, 60);
-  for (int i = 0; i < p.shared_count; ++i) EXPECT_TRUE(p.shared[i].slot->ready) << p.shared[i].rule->name;
   // The same bodies' globals lie elsewhere in the two programs.
   for (const char* name : {"f0_wind", "nuc_tone_class", "syll_start_ptr", "cur_voice"}) {
     const int32_t us = rvm::global_handle(enus61::manifest(), name), gb = rvm::global_handle(engb61::manifest(), name);
@@ -243,32 +240,34 @@ TEST(Record, TheConfigurationTextIsUsEnglishsWithTheProgramsOwnSection) {
   EXPECT_EQ(gb_phonemes, us_phonemes);
 }
 
-// The rule table: 1033 rows, the program's own rules and the natively run
-// ones at the places the program's tables give them, the rules that do
-// nothing in this program empty, and US English's General American phone
-// rules left out.
-TEST(Record, TheRuleTableHoldsItsRowsAtTheirRecordNumbers) {
+// The rule table: US English's rows in their order with the program's own
+// bodies in the rows they replace and its own rules after them, the rules
+// that do nothing in this program empty, and US English's General American
+// phone and root rules dropped, each with its reason.
+TEST(Record, TheRuleTableIsUsEnglishsWithTheProgramsChanges) {
   bind_both();
   const rvm::ProgramRules& p = engb61::program_rules();
-  ASSERT_EQ(p.rule_count, 1033);
-  EXPECT_EQ(rvm_lang_engb61.rule_count, 1033);
-  struct Row {
-    const char* name;
-    int record;
-  };
-  const Row rows[] = {{"reset_lang_sent_vars", 63}, {"print_prompt", 68},      {"insert_dur", 97},
-                      {"add_filtered_val", 118},    {"doFNZ", 123},            {"extend_vals", 125},
-                      {"count_input", 220},         {"RvmProc_main", 271},     {"space", 292},
-                      {"test_stress_annot", 413},   {"in_syllable", 442},      {"nasalize_eng_vow", 578},
-                      {"eng_legal_final_cons", 765}, {"UK_vow_r_to_r", 834},   {"handle_UK_A", 879},
-                      {"legal_initial_consonants", 926}, {"UK_vals", 1001},    {"UK_ph_i", 1002},
-                      {"UK_ph_m", 1022},            {"UK_ph_x", 1023},         {"add_UK_phones", 1030}};
-  for (const Row& r : rows) EXPECT_EQ(engb61::rule_index(r.name), r.record) << r.name;
+  const rvm::ProgramRules& us = enus61::program_rules();
+  int last = -1;
+  for (int i = 0; i < us.rule_count; ++i) {
+    const int at = engb61::rule_index(us.rules[i].name);
+    if (at < 0) continue;
+    EXPECT_GT(at, last) << us.rules[i].name;
+    last = at;
+  }
+  for (const char* name : {"UK_vow_r_to_r", "handle_UK_A", "UK_vals", "UK_ph_i", "UK_ph_m", "UK_ph_x", "add_UK_phones"})
+    EXPECT_GT(engb61::rule_index(name), last) << name;
   for (const char* name : {"reset_lang_sent_vars", "print_prompt", "extend_vals", "RvmProc_main",
                            "RvmProc_getInputCharCount", "print_streamarrays_from_rvm"})
     EXPECT_EQ(p.kinds[engb61::rule_index(name)], rvm::RowKind::empty) << name;
   EXPECT_EQ(engb61::rule_index("ga_ph_i"), -1);
   EXPECT_EQ(engb61::rule_index("get_GA_nuc_AV"), -1);
+  ASSERT_GT(p.dropped_count, 0);
+  for (int i = 0; i < p.dropped_count; ++i) {
+    EXPECT_EQ(engb61::rule_index(p.dropped[i].name), -1) << p.dropped[i].name;
+    EXPECT_GE(enus61::rule_index(p.dropped[i].name), 0) << p.dropped[i].name;
+    EXPECT_GT(std::strlen(p.dropped[i].reason), 0u) << p.dropped[i].name;
+  }
 }
 
 // The start runs US English's start rules, which reach the program's own

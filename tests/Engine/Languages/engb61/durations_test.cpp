@@ -18,7 +18,7 @@
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_dur.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
-#include "tests/Engine/Languages/engb61/programs.h"
+#include "tests/Engine/Languages/engb61/uk_english.h"
 #include "tests/Engine/Languages/enus61/word_chart.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "Engine/Runtime/rules/rvm_real.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
-#include "tests/Engine/Languages/engb61/programs.h"
+#include "tests/Engine/Languages/engb61/uk_english.h"
 
 namespace {
 

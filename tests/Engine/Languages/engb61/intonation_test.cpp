@@ -26,7 +26,7 @@
 #include "Engine/Runtime/program/rvm_start.h"
 #include "Engine/Runtime/rules/rvm_real.h"
 #include "Engine/Runtime/rules/rvm_values.h"
-#include "tests/Engine/Languages/engb61/programs.h"
+#include "tests/Engine/Languages/engb61/uk_english.h"
 
 namespace {
 

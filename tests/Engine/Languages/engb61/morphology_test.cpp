@@ -10,15 +10,14 @@
 #include <vector>
 
 #include "Engine/Runtime/program/rvm_form.h"
-#include "tests/Engine/Languages/engb61/programs.h"
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/engb61/uk_english.h"
 
 namespace {
 
 // A started UK English instance with one word laid on its chart: the
 // word's letters, a blank, a word token over the letters, and the
 // per-word morph globals as the word-level driver resets them.
-class Morphology : public enus61_test::ProgramOf<engb61_test::UkEnglish> {
+class Morphology : public program_test::ProgramOf<engb61_test::UkEnglish> {
  protected:
   void SetUp() override {
     ProgramOf::SetUp();
@@ -154,9 +153,10 @@ TEST_F(Morphology, AffixesAreSplitOffAndTheRootRepaired) {
       // undoubling (hopp, a surname).
       {"hopped", "hopp:root/dict ed:suf/undef", "h @ p d"},
       {"quickly", "quick:root/dict ly:suf/undef", "k w I k l i"},
-      // Stacked suffixes, and the British -ise, which the suffix stripping
-      // reads as the -ize it knows.
-      {"hopefully", "hope:root/dict ful:suf/undef ly:suf/undef", "h o p f x l l i"},
+      // A suffix after a word the dictionaries hold whole (hopeful), stacked
+      // suffixes, and the British -ise, which the suffix stripping reads as
+      // the -ize it knows.
+      {"hopefully", "hopeful:root/dict ly:suf/undef", "h o p f x l l i"},
       {"organised", "organ:root/dict ize:suf/undef ed:suf/undef", "c r g x n Y z d"},
       {"settlement", "settle:root/dict ment:suf/undef", "s E t x l m x n t"},
       // An -s is split by the tagging pass, not here, and a whole word is
@@ -167,9 +167,9 @@ TEST_F(Morphology, AffixesAreSplitOffAndTheRootRepaired) {
       {"parliament", "parliament:root/no", ""},
       // Compounds, found in the compound dictionary (cowboy) or split at a
       // part the compound sets know; each part a root of its own, the
-      // first looked up after the second was inserted (boy and lines are
-      // in no root dictionary).
-      {"cowboy", "cow:root/dict boy:root/no", "k W"},
+      // first looked up after the second was inserted (lines is in no root
+      // dictionary).
+      {"cowboy", "cow:root/dict boy:root/dict", "k W b O"},
       {"airlines", "air:root/dict lines:root/no", "E r"},
       {"applesauce", "apple:root/dict sauce:root/dict", "A p x l s c s"},
   };

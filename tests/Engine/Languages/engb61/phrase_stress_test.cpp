@@ -20,7 +20,7 @@
 #include "Engine/Runtime/rules/rvm_backtrack.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
-#include "tests/Engine/Languages/engb61/programs.h"
+#include "tests/Engine/Languages/engb61/uk_english.h"
 
 namespace {
 

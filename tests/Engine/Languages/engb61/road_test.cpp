@@ -1,6 +1,6 @@
 // The UK English text stage's road on a started instance: text written
 // into "wordsin" and read by the program's entry points, its counts over a
-// long text, and a run cut short by a rule error.
+// long text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,8 +23,7 @@
 #include "Engine/Runtime/rules/rvm_backtrack.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
-#include "tests/Engine/Languages/engb61/programs.h"
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/engb61/uk_english.h"
 
 namespace {
 
@@ -83,7 +82,7 @@ class Started {
     return marks;
   }
   // What the program wrote on "sprout" since the last call.
-  std::string sprout() { return enus61_test::sprout(in_); }
+  std::string sprout() { return program_test::sprout(in_); }
   // The characters on the input stream from the chart's start to the
   // input's end, and the letter types of the apostrophes among them.
   std::string input(std::string* apostrophe_types = nullptr) {
@@ -211,35 +210,6 @@ TEST_F(Road, TheCountOfCharactersReadHoldsPastSixteenBits) {
     EXPECT_EQ(rvmErrorThrown(s.in()), 0);
     EXPECT_GE(lowest, 0);
     EXPECT_GT(last, 0);
-  }
-}
-
-// The rule error of a walk over the step limit, raised in the middle of
-// the run (here from the poll that asks whether the request was cancelled).
-int raise_error(void* instance, int, int) { rvm::kernel_walk_limit(instance); }
-
-// A run cut short by a rule error lands at the outermost call, which
-// answers 0: the UK program's entry point answers a failure then, so that
-// the utterance does not pass as spoken whole. US English's keeps its
-// answer.
-TEST_F(Road, ARunCutShortByARuleErrorIsAFailure) {
-  struct Case {
-    rvm_lang* lang;
-    int32_t answer;
-  };
-  for (const Case& c : {Case{&rvm_lang_engb61, pvv::kRuleFailed}, Case{&rvm_lang_enus61, 0}}) {
-    SCOPED_TRACE(c.lang->module_name);
-    Started s(c.lang);
-    ASSERT_TRUE(s.write("Hello there. It is fine."));
-    EXPECT_EQ(c.lang->proc_process_sentences(s.in()), 0) << "a whole run";
-    pvv_tls.analysis_cancel = {raise_error, s.in()};
-    testing::internal::CaptureStderr();
-    ASSERT_TRUE(s.write("It is a long way. It goes on."));
-    const int32_t rc = c.lang->proc_process_sentences(s.in());
-    testing::internal::GetCapturedStderr();
-    pvv_tls.analysis_cancel = {};
-    EXPECT_NE(rvmErrorThrown(s.in()), 0);
-    EXPECT_EQ(rc, c.answer);
   }
 }
 

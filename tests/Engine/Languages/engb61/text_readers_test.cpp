@@ -20,7 +20,7 @@
 #include "Engine/Runtime/program/rvm_start.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
-#include "tests/Engine/Languages/engb61/programs.h"
+#include "tests/Engine/Languages/engb61/uk_english.h"
 
 namespace {
 
@@ -208,6 +208,9 @@ TEST_F(Readers, DigitStringsReadTheBritishWay) {
       {"14:00", "fourteen hundred hours"},
       {"9:30", "nine thirty"},
       {"10:05", "ten o five"},
+      // A point is a time's only with a.m. or p.m. after it (9.30 a.m.);
+      // without, the digits are a decimal.
+      {"6.30", "six point three zero"},
       // Impossible times fall to the number readers.
       {"25:61", "twenty five sixty one"},
   };

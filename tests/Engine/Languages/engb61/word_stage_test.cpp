@@ -11,7 +11,7 @@
 #include "Engine/Languages/engb61/engb61.h"
 #include "Engine/Languages/engb61/engb61_program.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
-#include "tests/Engine/Languages/engb61/programs.h"
+#include "tests/Engine/Languages/engb61/uk_english.h"
 #include "tests/Engine/Languages/enus61/word_chart.h"
 
 namespace {

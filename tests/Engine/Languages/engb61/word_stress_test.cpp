@@ -10,7 +10,7 @@
 #include "Engine/Languages/engb61/engb61.h"
 #include "Engine/Languages/engb61/engb61_program.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
-#include "tests/Engine/Languages/engb61/programs.h"
+#include "tests/Engine/Languages/engb61/uk_english.h"
 #include "tests/Engine/Languages/enus61/word_chart.h"
 
 namespace {

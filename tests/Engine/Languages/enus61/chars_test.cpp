@@ -2,7 +2,7 @@
 // characters in the chart. The rules they call for names and counts are
 // not all built yet; those name themselves on the error log, which tells
 // whether they were reached.
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/enus61/us_english.h"
 
 namespace {
 

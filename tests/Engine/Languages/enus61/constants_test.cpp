@@ -3,7 +3,7 @@
 // the constant rules' refusal once a rule error is pending.
 #include <string>
 
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/enus61/us_english.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // US English control rules on a started instance: the entry rules over
 // text written into "wordsin", the reset between sentences, sentence
 // creation and the end of the chart and of the input.
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/enus61/us_english.h"
 
 namespace {
 

@@ -625,9 +625,11 @@ TEST(UsEnglishEndToEnd, AVowelBeforeAVoiceBarKeepsItsHighBand) {
   }
 }
 
-// Speech rises from silence: whatever the first phone (a fricative, a
-// vowel, a glide, a liquid), the first sample is silent and the first 5 ms
-// stay below 5 % of full scale, at the classic rate and above it.
+// Speech rises from silence, on no step (a click) and no longer than that
+// takes: whatever the first phone (a fricative, a vowel, a glide, a
+// liquid), the first sample is silent and the first millisecond stays below
+// 5 % of full scale, at the classic rate and above it; by the end of the
+// first 5 ms it has its own level (the vowel of "we" is above 5 %).
 TEST(UsEnglishEndToEnd, AnUtteranceStartsFromSilenceWithoutAClick) {
   for (const char* text : {"The birch canoe slid on the smooth planks.", "It's easy to tell the depth of a well.",
                            "Rice is often served in round bowls.", "Help the woman get back to her feet.", "we"}) {
@@ -636,9 +638,11 @@ TEST(UsEnglishEndToEnd, AnUtteranceStartsFromSilenceWithoutAClick) {
       const Audio a = speak(1, text, rate);
       ASSERT_GT(a.samples.size(), static_cast<size_t>(rate / 200));
       EXPECT_LE(std::abs(int{a.samples[0]}), 64);
-      int peak = 0;
-      for (int i = 0; i < rate / 200; ++i) peak = std::max(peak, std::abs(int{a.samples[static_cast<size_t>(i)]}));
+      int peak = 0, rest = 0;
+      for (int i = 0; i < rate / 1000; ++i) peak = std::max(peak, std::abs(int{a.samples[static_cast<size_t>(i)]}));
+      for (int i = rate / 1000; i < rate / 200; ++i) rest = std::max(rest, std::abs(int{a.samples[static_cast<size_t>(i)]}));
       EXPECT_LT(peak, 32768 / 20);
+      if (std::string(text) == "we") EXPECT_GT(rest, 32768 / 20);
     }
   }
 }
@@ -677,14 +681,14 @@ TEST(UsEnglishEndToEnd, ANasalMurmursAndItsVowelIsVoicedFromItsOnset) {
 // closure, and a fricative): at each restart after at least 200 ms of
 // silence (longer than any stop closure and than a comma's pause of 150
 // ms, shorter than the pauses after a sentence and a semicolon), the first
-// 5 ms stay below 5 % of full scale.
+// millisecond stays below 5 % of full scale.
 TEST(UsEnglishEndToEnd, SpeechAfterAPauseStartsFromSilenceWithoutAClick) {
   for (const char* text : {"The birch canoe slid on the smooth planks. Glue the sheet to the dark blue background.",
                            "Well, we walked along the shore; then, at noon, we ate."}) {
     for (int32_t rate : {11025, 22050}) {
       SCOPED_TRACE(std::string(text) + " at " + std::to_string(rate));
       const Audio a = speak(1, text, rate);
-      const size_t gap = static_cast<size_t>(rate) * 200 / 1000, window = static_cast<size_t>(rate) / 200;
+      const size_t gap = static_cast<size_t>(rate) * 200 / 1000, window = static_cast<size_t>(rate) / 1000;
       size_t quiet = 0, restarts = 0;
       bool sounded = false;
       for (size_t i = 0; i < a.samples.size(); ++i) {

@@ -20,19 +20,11 @@
 #include "Engine/Runtime/rules/rvm_backtrack.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
 
 namespace enus61_test {
 
-// What the runner needs of the program it starts.
-struct UsProgram {
-  static rvm_lang& lang() { return rvm_lang_enus61; }
-  static const rvm::Manifest& manifest() { return enus61::manifest(); }
-  static int rule_index(const char* name) { return enus61::rule_index(name); }
-  static const rvm_rule& rule(int index) { return enus61::kRules[index]; }
-  // Registers the program (and what it needs) and binds it.
-  static bool registered() { return rvm_lang_register_enus61() == 0; }
-};
-
+// Of is the program the runner starts (a program_test::Of<dialect>).
 template <class Of>
 class ProgramRunnerOf {
  public:
@@ -52,12 +44,9 @@ class ProgramRunnerOf {
     Of::lang().proc_end(in_);
     rvm_delete(in_);
   }
-  // The program registered and bound; true when it is.
-  static bool bind() {
-    if (!Of::registered()) return false;
-    rvm_lang_bind_all();
-    return Of::lang().id != 0;
-  }
+  // The program bound as the engine binds it; true when it is (the
+  // program's registration is linked and it binds).
+  static bool bind() { return program_test::bound(Of::kDialect) != nullptr; }
   // Starts an instance of the bound program.
   void start() {
     rvm::LangScope scope(&Of::lang());
@@ -126,6 +115,6 @@ class ProgramRunnerOf {
   unsigned char* cells_ = nullptr;
   std::string log_;
 };
-using ProgramRunner = ProgramRunnerOf<UsProgram>;
+using ProgramRunner = ProgramRunnerOf<program_test::Of<enus61::kDialect>>;
 
 }  // namespace enus61_test

@@ -20,6 +20,7 @@
 #include "Engine/Runtime/program/rvm_start.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
 
 namespace enus61_test {
 
@@ -28,9 +29,7 @@ constexpr int kInp = 1, kPhone = 2, kMorph = 3, kWord = 4, kKlatt = 6, kMs = 8;
 class RuleChart : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(rvm_lang_register_enus61(), 0);
-    rvm_lang_bind_all();
-    ASSERT_NE(rvm_lang_enus61.id, 0) << "the program binds";
+    program_test::bind({enus61::kDialect});
     scope_ = std::make_unique<rvm::LangScope>(&rvm_lang_enus61);
     in_ = rvm_new();
     ASSERT_NE(in_, nullptr);

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/enus61/us_english.h"
 
 namespace {
 

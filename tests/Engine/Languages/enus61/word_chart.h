@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Engine/Runtime/rules/rvm_vars.h"
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
 
 namespace enus61_test {
 
@@ -24,9 +24,9 @@ struct Morph {
 };
 
 template <class Lang>
-class WordChartOf : public ProgramOf<Lang> {
+class WordChartOf : public program_test::ProgramOf<Lang> {
  protected:
-  using Base = ProgramOf<Lang>;
+  using Base = program_test::ProgramOf<Lang>;
   using Base::global;
   using Base::handle;
   using Base::in_;

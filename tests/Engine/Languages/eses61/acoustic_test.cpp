@@ -13,7 +13,7 @@
 #include "Engine/Runtime/acoustic/rvm_synth.h"
 #include "Engine/Runtime/io/rvm_logio.h"
 #include "Engine/Runtime/program/rvm_form.h"
-#include "tests/Engine/Languages/eses61/program.h"
+#include "tests/Engine/Languages/eses61/charts.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "Engine/Runtime/program/rvm_handles.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
-#include "tests/Engine/Languages/eses61/program.h"
+#include "tests/Engine/Languages/eses61/charts.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Runtime/memory/pvv_context.h"
 #include "Engine/Runtime/rules/rvm_backtrack.h"
-#include "tests/Engine/Languages/eses61/program.h"
+#include "tests/Engine/Languages/eses61/charts.h"
 
 namespace {
 

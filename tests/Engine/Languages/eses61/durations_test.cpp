@@ -16,7 +16,7 @@
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/rules/rvm_values.h"
-#include "tests/Engine/Languages/eses61/program.h"
+#include "tests/Engine/Languages/eses61/charts.h"
 
 namespace {
 
@@ -217,11 +217,11 @@ TEST_F(ConsonantRules, EachConsonantIsTimedByTheFirstCaseThatHolds) {
   const Case cases[] = {
       {"d between vowels", "span_ph_d_dur", {{"a", "d", "a"}, 1}, 35, 5},
       {"d after n, inside its word", "span_ph_d_dur", {{"a", "n", "d", "o"}, 2}, 10, 5},
-      {"d first, before a vowel other than C3", "span_ph_d_dur", {{"d", "a"}, 0}, 50, 5},
-      {"d first, before C3", "span_ph_d_dur", {{"d", "e"}, 0}, 45, 5},
+      {"d first, before a vowel other than e", "span_ph_d_dur", {{"d", "a"}, 0}, 50, 5},
+      {"d first, before e", "span_ph_d_dur", {{"d", "e"}, 0}, 45, 5},
       {"d ending its word", "span_ph_d_dur", {{"a", "d", "s"}, 1, 1, {}, -1, true}, 35, 0},
       {"d before an obstruent: no burst", "span_ph_d_dur", {{"a", "d", "s"}, 1}, 50, 0},
-      {"d before C4: the long burst", "span_ph_d_dur", {{"d", "r", "a"}, 0}, 50, 13},
+      {"d before the tap: the long burst", "span_ph_d_dur", {{"d", "r", "a"}, 0}, 50, 13},
       {"s before the pause", "span_ph_s_dur", {{"a", "s", "#"}, 1}, 120, 0},
       {"s before t, unstressed", "span_ph_s_dur", {{"a", "s", "t"}, 1, 0}, 50, -1},
       {"s before t, stressed", "span_ph_s_dur", {{"a", "s", "t"}, 1, 1}, 75, -1},
@@ -243,24 +243,24 @@ TEST_F(ConsonantRules, EachConsonantIsTimedByTheFirstCaseThatHolds) {
       {"n before the vowel, stressed", "span_ph_n_dur", {{"a", "n", "a"}, 1, 1}, 60, -1},
       {"n unstressed, phrase-final word", "span_ph_n_dur", {{"a", "n", "a"}, 1, 0, {}, -1, false, 1}, 40, -1},
       {"n unstressed", "span_ph_n_dur", {{"a", "n", "a"}, 1, 0}, 25, -1},
-      {"n before C1", "span_ph_n_dur", {{"a", "n", "#"}, 1}, 100, -1},
+      {"n before the pause", "span_ph_n_dur", {{"a", "n", "#"}, 1}, 100, -1},
       {"n before a voiced stop", "span_ph_n_dur", {{"a", "n", "d", "a"}, 1}, 70, -1},
       {"m after a nasal, unstressed", "span_ph_m_dur", {{"n", "m", "a"}, 1, 0}, 20, -1},
       {"m after a nasal, stressed", "span_ph_m_dur", {{"n", "m", "a"}, 1, 1}, 40, -1},
       {"p opening the phrase", "span_ph_p_dur", {{"p", "a"}, 0, 1, {}, 0}, 5, 10},
-      {"p before C1: 60 times 1.7, no burst", "span_ph_p_dur", {{"a", "p", "#"}, 1}, 102, 0},
+      {"p before the pause: 60 times 1.7, no burst", "span_ph_p_dur", {{"a", "p", "#"}, 1}, 102, 0},
       {"p stressed between vowels", "span_ph_p_dur", {{"a", "p", "a"}, 1, 1, {0, 1}}, 70, 10},
-      {"p before C4", "span_ph_p_dur", {{"a", "p", "r", "a"}, 1}, 50, 15},
-      {"p before C6", "span_ph_p_dur", {{"a", "p", "w", "a"}, 1}, 50, 16},
+      {"p before the tap", "span_ph_p_dur", {{"a", "p", "r", "a"}, 1}, 50, 15},
+      {"p before w", "span_ph_p_dur", {{"a", "p", "w", "a"}, 1}, 50, 16},
       {"r after a voiceless consonant", "span_ph_r_dur", {{"t", "r", "a"}, 1}, 30, -1},
       {"r between vowels: the tap's default", "span_ph_r_dur", {{"a", "r", "a"}, 1}, 23, -1},
       {"l between unstressed vowels", "span_ph_l_dur", {{"a", "l", "a"}, 1}, 30, -1},
-      {"l after C4", "span_ph_l_dur", {{"r", "l", "a"}, 1}, 50, -1},
-      {"T before C1", "span_ph_T_dur", {{"a", "T", "#"}, 1}, 95, 20},
+      {"l after the tap", "span_ph_l_dur", {{"r", "l", "a"}, 1}, 50, -1},
+      {"T before the pause", "span_ph_T_dur", {{"a", "T", "#"}, 1}, 95, 20},
       {"B between a vowel and a glide", "span_ph_B_dur", {{"a", "B", "y"}, 1}, 15, -1},
       {"B elsewhere", "span_ph_B_dur", {{"a", "B", "a"}, 1}, 30, -1},
       {"ng before a voiced stop", "span_ph_ng_dur", {{"a", "ng", "g"}, 1}, 90, -1},
-      {"G before C2", "span_ph_G_dur", {{"a", "G", "l"}, 1}, 35, -1},
+      {"G before l", "span_ph_G_dur", {{"a", "G", "l"}, 1}, 35, -1},
       {"G unstressed", "span_ph_G_dur", {{"a", "G", "a"}, 1, 0}, 45, -1},
       {"b after a nasal, before a vowel", "span_ph_b_dur", {{"m", "b", "a"}, 1}, 10, 5},
       {"w first", "span_ph_w_dur", {{"w", "a"}, 0}, 30, -1},
@@ -277,7 +277,7 @@ TEST_F(ConsonantRules, EachConsonantIsTimedByTheFirstCaseThatHolds) {
       {"g between vowels", "span_ph_g_dur", {{"a", "g", "a"}, 1}, 45, 10},
       {"g after n inside its word", "span_ph_g_dur", {{"n", "g", "a"}, 1}, 10, 10},
       {"g first before l", "span_ph_g_dur", {{"g", "l", "a"}, 0}, 20, 10},
-      {"D before C1", "span_ph_D_dur", {{"a", "D", "#"}, 1}, 80, -1},
+      {"D before the pause", "span_ph_D_dur", {{"a", "D", "#"}, 1}, 80, -1},
       {"D in a reduced word", "span_ph_D_dur", {{"a", "D", "o"}, 1, 1, {0, 0, 1}, -1, false, 0, -1}, 35, -1},
       {"y between vowels", "span_ph_y_dur", {{"a", "y", "a"}, 1}, 40, -1},
       {"y after a voiced obstruent before a stressed vowel", "span_ph_y_dur", {{"b", "y", "a"}, 1, 1, {0, 0, 1}}, 5, -1},
@@ -395,7 +395,7 @@ TEST_F(Durations, EachTransitionIsTimedByTheRuleOfThePhoneItLeaves) {
       {"p before i", {"p", "i"}, 40},
       {"p before a front vowel", {"p", "e"}, 36},
       {"t before e", {"t", "e"}, 25},
-      {"t before a (P6)", {"t", "a"}, 60},
+      {"t before a", {"t", "a"}, 60},
       {"t before the pause", {"t", "#"}, 50},
       {"f before i", {"f", "i"}, 50},
       {"s before a back vowel", {"s", "o"}, 50},
@@ -897,7 +897,7 @@ TEST_F(RoadDurations, TheWordsConsonantsGetTheirDurationsAndBursts) {
   testing::internal::CaptureStderr();
   ASSERT_EQ(rvm_run_rule(in_, &eses61::program_rules().rules[eses61::rule_index("span_cons_durs")], words, 3), 0);
   testing::internal::GetCapturedStderr();
-  EXPECT_EQ(ms_after(m[0]), 50) << "d opening the word, before a, not C3";
+  EXPECT_EQ(ms_after(m[0]), 50) << "d opening the word, before a, not e";
   EXPECT_EQ(ms_after(m[2]), 35) << "d between vowels, inside the word";
   const rvm_stream_decl& ph = kStreamTable[kPhone];
   for (int i : {0, 2})

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "Engine/Languages/common/intonation/intonation_rules.h"
-#include "Engine/Languages/common/phrasing/words.h"
+#include "Engine/Languages/common/phrasing/phrasing_rules.h"
 #include "Engine/Languages/common/speech/speech_rules.h"
-#include "Engine/Languages/english/intonation/intonation_rules.h"
+#include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Languages/eses61/intonation/intonation.h"
 #include "Engine/Languages/eses61/speech/speech.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
@@ -46,8 +46,8 @@ int32_t point(void* in, uint32_t, uint32_t track, uint32_t value, uint32_t time,
 
 #define I(X, name) X(shared, name, ::eses61::intonation::name##_rule)
 #define IA(X, name, body) X(shared, name, ::eses61::intonation::body##_rule)
-#define US(X, name) X(shared, name, ::enus61::speech::name##_rule)
-#define COMMON(X, name) X(shared, name, ::lang_common::intonation::name##_rule)
+#define US(X, name) X(shared, name, ::lang_common::intonation::name##_rule)
+#define COMMON(X, name) X(shared, name, ::lang_common::intonation::spanish_form::name##_rule)
 #define TSTT_TONE_RULES(X)                                                                                           \
   I(X, prenucl_f0) I(X, postnucl_f0) I(X, phr_initial_F0) I(X, position_t_ptrs) I(X, span_position_t_ptrs) I(X, phrase_tone)      \
   I(X, high_tone) I(X, low_tone) I(X, low_high_star_tone) IA(X, high_star_low_tone, low_high_star_tone)                     \

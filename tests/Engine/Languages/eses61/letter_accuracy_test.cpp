@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "tests/Engine/Languages/eses61/letter_figures.h"
-#include "tests/Engine/Languages/eses61/program.h"
+#include "tests/Engine/Languages/eses61/charts.h"
 
 namespace {
 

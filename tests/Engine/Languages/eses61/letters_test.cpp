@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/Engine/Languages/eses61/program.h"
+#include "tests/Engine/Languages/eses61/charts.h"
 
 namespace {
 

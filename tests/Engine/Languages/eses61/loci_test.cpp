@@ -15,7 +15,7 @@ namespace {
 using Chart = eses61_test::LocusChart;
 
 // The locus tables hold one row per case of their rules, and the
-// literals name one phone each (FV14 two).
+// literals name one phone each (loci.phone_mu two).
 TEST(LociData, TheTablesHoldEveryCase) {
   rvm::DataStore store;
   std::string error;

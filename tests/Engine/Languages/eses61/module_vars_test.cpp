@@ -4,7 +4,7 @@
 // force.
 #include <gtest/gtest.h>
 
-#include "tests/Engine/Languages/eses61/program.h"
+#include "tests/Engine/Languages/eses61/charts.h"
 
 namespace {
 

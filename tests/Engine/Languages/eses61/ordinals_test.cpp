@@ -7,7 +7,7 @@
 
 #include "Engine/Runtime/memory/pvv_frames.h"
 
-#include "tests/Engine/Languages/eses61/program.h"
+#include "tests/Engine/Languages/eses61/charts.h"
 
 namespace {
 

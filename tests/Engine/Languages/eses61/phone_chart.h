@@ -19,7 +19,7 @@
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/rules/rvm_values.h"
-#include "tests/Engine/Languages/eses61/program.h"
+#include "tests/Engine/Languages/eses61/charts.h"
 #include "tests/Engine/Runtime/var_cells.h"
 
 namespace eses61_test {

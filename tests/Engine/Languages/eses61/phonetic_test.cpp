@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/Engine/Languages/eses61/program.h"
+#include "tests/Engine/Languages/eses61/charts.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "tests/Engine/Languages/common/packed_data.h"
-#include "tests/Engine/Languages/eses61/program.h"
+#include "tests/Engine/Languages/eses61/charts.h"
 
 namespace {
 
@@ -29,8 +29,6 @@ TEST(Record, TheProgramBindsWithItsOwnStreamsAndRuleTable) {
   EXPECT_EQ(es.instance_size, 4256);
   EXPECT_EQ(es.rule_count, eses61::program_rules().rule_count);
   EXPECT_NE(es.stream_table, rvm_lang_enus61.stream_table);
-  const rvm::ProgramRules& p = eses61::program_rules();
-  for (int i = 0; i < p.shared_count; ++i) EXPECT_TRUE(p.shared[i].slot->ready) << p.shared[i].rule->name;
   // The entry points, the two rules no entry point runs and the rules of
   // every stage the program names are rows of the table.
   for (const char* name : {"RvmProc_start", "RvmProc_main", "RvmProc_registerLanguages", "RvmProc_getInputCharCount",

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Engine/Runtime/rules/rvm_speed_dial.h"
 #include "Shared/Bridge/pv_bridge.h"
 #include "tests/Engine/Languages/common/speaks.h"
 
@@ -143,6 +144,39 @@ TEST(Printout, AWordKeepsItsStressWhenThePhraseChangesItsPhones) {
   });
 }
 #endif
+
+// The speed dial is a speaking rate (70 words a minute at 0, 176 at the
+// normal 50, 1297 at 250), so a sentence lasts its normal length times 176
+// over the position's rate, and a faster position is never longer. The
+// nuclei once kept their length at every speed, so that the dial's whole
+// range changed the length 4.6 times where 18.5 were due.
+TEST(Speed, EveryPositionOfTheDialTakesItsRate) {
+  struct Voice {
+    int32_t lang;
+    const char* text;
+  } voices[] = {
+      {kCastilian, "El perro de San Roque no tiene rabo."},
+      {kGreek, "\xce\x97 \xce\xb3\xcf\x85\xce\xbd\xce\xb1\xce\xaf\xce\xba\xce\xb1 \xce\xb5\xce\xaf\xce\xb4\xce\xb5 "
+               "\xcf\x84\xce\xbf \xcf\x87\xce\xb9\xcf\x8c\xce\xbd\xce\xb9."},
+#ifdef PV_TEST_MEXICAN
+      {kMexican, "La llave de la calle est\xc3\xa1 en el caj\xc3\xb3n."},
+#endif
+  };
+  const double normal_rate = rvm::speed_dial_words_per_minute(rvm::kSpeedDialNormal);
+  for (const Voice& voice : voices) {
+    const double normal = speaks::seconds_at_speed(voice.lang, voice.text, rvm::kSpeedDialNormal);
+    double slower = 1e9;
+    for (int32_t dial : {0, 10, 25, 50, 75, 100, 150, 200, 250}) {
+      SCOPED_TRACE(testing::Message() << std::hex << voice.lang << std::dec << " at speed " << dial);
+      const double seconds = speaks::seconds_at_speed(voice.lang, voice.text, dial);
+      const double due = normal * normal_rate / rvm::speed_dial_words_per_minute(dial);
+      EXPECT_GE(seconds, 0.85 * due);
+      EXPECT_LE(seconds, 1.2 * due);
+      EXPECT_LT(seconds, slower);
+      slower = seconds;
+    }
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(PresetsAndRates, Speaks, speaks::presets_and_rates(), speaks::preset_and_rate_name);
 

@@ -15,7 +15,7 @@
 #include "Engine/Runtime/program/rvm_instance.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
-#include "tests/Engine/Languages/eses61/program.h"
+#include "tests/Engine/Languages/eses61/charts.h"
 
 namespace {
 

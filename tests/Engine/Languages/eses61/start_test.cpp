@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Engine/Runtime/rules/rvm_vars.h"
-#include "tests/Engine/Languages/eses61/program.h"
+#include "tests/Engine/Languages/eses61/charts.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "Engine/Runtime/chart/rvm_chart.h"
-#include "tests/Engine/Languages/eses61/program.h"
+#include "tests/Engine/Languages/eses61/charts.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "Engine/Runtime/io/rvm_logio.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/rules/rvm_values.h"
-#include "tests/Engine/Languages/eses61/program.h"
+#include "tests/Engine/Languages/eses61/charts.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/Engine/Languages/eses61/program.h"
+#include "tests/Engine/Languages/eses61/charts.h"
 
 namespace {
 
@@ -293,12 +293,6 @@ class Writers : public PhoneChart {
   }
   void set_real(const char* name, int32_t ms) {
     rvm::set_int(in_, rvm::global_handle(eses61::manifest(), name), ms * 10000);
-  }
-  uint32_t short_cell(int i, int16_t v) {
-    unsigned char* c = cells_ + 8 * i;
-    rvm::set_var_type(c, rvm::kTypeShort);
-    rvm::set_var_short(c, v);
-    return pvv::ref(c);
   }
   uint32_t real_cell(int i, int32_t ms) {
     unsigned char* c = cells_ + 8 * i;

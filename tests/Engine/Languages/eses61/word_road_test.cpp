@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/Engine/Languages/eses61/program.h"
+#include "tests/Engine/Languages/eses61/charts.h"
 #include "tests/Engine/Runtime/dictionaries/user_dict_scope.h"
 
 namespace {

@@ -15,16 +15,12 @@
 
 namespace {
 
-const eses61_test::ProgramUnderTest kMexican{&rvm_lang_esmx61, esmx61::program_rules, esmx61::rule_index};
-
 // A chart fixture whose instance is the Mexican program's.
 template <class Chart>
 class Mexican : public Chart {
  protected:
-  Mexican() { this->program_ = &kMexican; }
+  Mexican() { this->dialect_ = esmx61::kDialect; }
   void SetUp() override {
-    // Registered before the first binding, which binds every record once.
-    ASSERT_EQ(rvm_lang_register_esmx61(), 0);
     Chart::SetUp();
     // The dialect the program's start leaves in force.
     this->set_global("mex_dialect_val", 1);

@@ -7,15 +7,13 @@
 
 #include "Engine/Languages/esmx61/esmx61.h"
 #include "Engine/Languages/esmx61/esmx61_program.h"
-#include "tests/Engine/Languages/eses61/program.h"
+#include "tests/Engine/Languages/eses61/charts.h"
 
 namespace esmx61_test {
 
 class MexicanChart : public eses61_test::NumberChart {
  protected:
   void SetUp() override {
-    // Registered before the Castilian fixture binds the programs.
-    rvm_lang_register_esmx61();
     NumberChart::SetUp();
     ASSERT_EQ(rvm_lang_esmx61.id, 0x20001);
     castilian_ = in_;

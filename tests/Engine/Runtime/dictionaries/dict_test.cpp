@@ -142,6 +142,20 @@ TEST_F(Dict, LinesParseIntoKeyAndTranslation) {
   }
 }
 
+// A byte order mark an editor wrote before the first line does not cost
+// that line, in memory or in a file; elsewhere it is no letter.
+TEST_F(Dict, AByteOrderMarkDoesNotHideTheFirstEntry) {
+  ASSERT_EQ(read(0, "\xEF\xBB\xBFhello\tworld\nnext\tline\n"), 0);
+  EXPECT_STREQ(ds_lookup(&set, 0, "hello"), "world");
+  EXPECT_STREQ(ds_lookup(&set, 0, "next"), "line");
+  ASSERT_EQ(ds_load(&set, 1, write("bom.dic", "\xEF\xBB\xBF" "first\tone\n").c_str()), 0);
+  EXPECT_STREQ(ds_lookup(&set, 1, "first"), "one");
+  ASSERT_EQ(ds_load(&set, 2, write("short.dic", "ab\tc").c_str()), 0);
+  EXPECT_STREQ(ds_lookup(&set, 2, "ab"), "c");
+  ASSERT_EQ(read(0, "x\ty\n\xEF\xBB\xBFlater\tz\n"), 0);
+  EXPECT_EQ(ds_lookup(&set, 0, "\xEF\xBB\xBFlater"), nullptr);
+}
+
 TEST_F(Dict, KeysAndTranslationsAtTheirLimits) {
   const std::string k128(128, 'k'), k129(129, 'k');
   const std::string t512(512, 't'), t513(513, 't');

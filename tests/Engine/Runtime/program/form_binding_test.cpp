@@ -63,6 +63,20 @@ int32_t twice(void*, uint32_t, uint32_t) { return 0; }
   X(todo, later, -)
 RVM_PROGRAM(Small, SMALL_RULES);
 
+// A program over Small: its own rule (written before a change, it still
+// goes after the parent's rows), the row not written yet bound to a body
+// in its place, the empty row dropped. And one over that, which drops the
+// rule added.
+bool other(rvm::Rule&, const rvm::NoUses&) { return true; }
+RVM_SHARED(other);
+#define BIGGER_CHANGES(ADD, REPLACE, DROP) \
+  ADD(shared, extra, other_rule)           \
+  REPLACE(shared, later, other_rule, nostub) \
+  DROP(nothing, "nothing to do here either")
+RVM_PROGRAM_OVER(Bigger, Small_rows, BIGGER_CHANGES);
+#define SMALLER_CHANGES(ADD, REPLACE, DROP) DROP(extra, "not this one")
+RVM_PROGRAM_OVER(Smaller, Bigger_rows, SMALLER_CHANGES);
+
 struct Prog {};
 
 const char* const kKinds[] = {"undefined", "verb", "noun"};
@@ -146,7 +160,7 @@ namespace {
 TEST(FormProgram, RowsKeepTheirKindsAndOnlyStubbedRowsBecomeLinkEntries) {
   const rvm::ProgramRules& p = Small_program;
   ASSERT_EQ(p.rule_count, 5);
-  EXPECT_EQ(Small::later, 4);
+  EXPECT_EQ(rvm::row_of<Small>("later"), 4);
   const rvm::RowKind kinds[] = {rvm::RowKind::shared, rvm::RowKind::kernel, rvm::RowKind::function,
                                 rvm::RowKind::empty, rvm::RowKind::todo};
   const bool stubbed[] = {true, false, true, false, true};
@@ -170,6 +184,50 @@ TEST(FormProgram, RowsKeepTheirKindsAndOnlyStubbedRowsBecomeLinkEntries) {
   EXPECT_EQ(bare.stub_count, 0);
   EXPECT_EQ(bare.stubs, nullptr);
   EXPECT_EQ(bare.rule_count, 5);
+}
+
+TEST(FormProgram, AProgramOverAnotherHasItsParentsRowsWithItsChanges) {
+  struct Row {
+    const char* name;
+    rvm::RowKind kind;
+    bool stub;
+  };
+  const Row rows[] = {{"many", rvm::RowKind::shared, true},
+                      {"twice", rvm::RowKind::kernel, false},
+                      {"own", rvm::RowKind::function, true},
+                      {"later", rvm::RowKind::shared, false},
+                      {"extra", rvm::RowKind::shared, true}};
+  const rvm::ProgramRules& p = Bigger_program;
+  ASSERT_EQ(p.rule_count, 5);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_STREQ(p.rules[i].name, rows[i].name) << i;
+    EXPECT_EQ(p.kinds[i], rows[i].kind) << rows[i].name;
+    EXPECT_EQ(p.has_stub[i], rows[i].stub) << rows[i].name;
+  }
+  // The parent's own rows and its kernel's entry are taken as they are.
+  EXPECT_EQ(p.rules[1].entry, Small_program.rules[1].entry);
+  ASSERT_EQ(p.shared_count, 3);
+  EXPECT_EQ(p.shared[0].rule, &many_rule);
+  EXPECT_EQ(p.shared[1].rule, &other_rule);
+  EXPECT_EQ(p.shared[2].rule, &other_rule);
+  EXPECT_NE(p.shared[1].slot, p.shared[2].slot) << "each row binds its body into a slot of its own";
+  ASSERT_EQ(p.stub_count, 3);
+  EXPECT_STREQ(p.stubs[2].name, "extra");
+  ASSERT_EQ(p.dropped_count, 1);
+  EXPECT_STREQ(p.dropped[0].name, "nothing");
+  EXPECT_STREQ(p.dropped[0].reason, "nothing to do here either");
+  EXPECT_EQ(rvm::with_rules(rvm::Manifest{}, p).dropped_count, 1);
+  // The parent is as it was.
+  EXPECT_EQ(Small_program.rule_count, 5);
+  EXPECT_EQ(Small_program.dropped_count, 0);
+  EXPECT_EQ(rvm::row_count(Small_program, rvm::RowKind::todo), 1);
+  // What a program dropped stays dropped in one made over it.
+  const rvm::ProgramRules& q = Smaller_program;
+  ASSERT_EQ(q.rule_count, 4);
+  EXPECT_EQ(rvm::rule_index(q, "extra"), -1);
+  ASSERT_EQ(q.dropped_count, 2);
+  EXPECT_STREQ(q.dropped[0].name, "extra");
+  EXPECT_STREQ(q.dropped[1].name, "nothing");
 }
 
 }  // namespace

@@ -845,6 +845,18 @@ TEST(ProgramBinding, BodiesSharingANeedEachGetAllOfItOrAreEachNamedWhereItIsMiss
             "letter_list_again needs symbol list.c of its list; letter_list_again needs symbol list.b of its list");
 }
 
+// A program over another that drops a rule its parent's bodies still call
+// is not bound: the error names the body, the rule and why it was dropped.
+TEST(ProgramBinding, AProgramThatDropsARuleItsBodiesCallIsNotBound) {
+  rvm_lang record{};
+  record.module_name = "tstc";
+  rvm::ProgramTables tables;
+  std::string error;
+  EXPECT_FALSE(rvm::bind_program(tst::manifest_dropping_note_noun(), &record, tables, &error));
+  EXPECT_EQ(error, "classify needs rule note_noun, which the program drops: nouns are counted, not noted");
+  EXPECT_EQ(record.id, 0);
+}
+
 TEST(ProgramBinding, AProgramLackingWhatASharedBodyNeedsIsNotBound) {
   rvm_lang record{};
   record.module_name = "tstx";

@@ -219,10 +219,10 @@ int32_t insert_dur_kernel(void* in, uint32_t, uint32_t ms, uint32_t from, uint32
   X(shared, phone_inserted, phone_inserted_rule) X(shared, letters_in_word, letters_in_word_rule)         \
   X(shared, letters_in_morph, letters_in_morph_rule) X(shared, letters, letters_rule)
 RVM_PROGRAM(ProgU, TSTU_RULES);
-static_assert(int{ProgU::question_phrase} == kQuestionPhrase && int{ProgU::wh_word} == kWhWord &&
-              int{ProgU::start_dur} == kStartDur && int{ProgU::i_rules} == kIRules &&
-              int{ProgU::letters_in_word} == kLettersInWord && int{ProgU::letters_in_morph} == kLettersInMorph &&
-              int{ProgU::letters} == kLetters);
+static_assert(rvm::row_of<ProgU>("question_phrase") == kQuestionPhrase && rvm::row_of<ProgU>("wh_word") == kWhWord &&
+              rvm::row_of<ProgU>("start_dur") == kStartDur && rvm::row_of<ProgU>("i_rules") == kIRules &&
+              rvm::row_of<ProgU>("letters_in_word") == kLettersInWord &&
+              rvm::row_of<ProgU>("letters_in_morph") == kLettersInMorph && rvm::row_of<ProgU>("letters") == kLetters);
 
 // ---------------------------------------------------------------------------
 // Streams, in the shape of the US English program's (fewer values).

@@ -120,20 +120,21 @@ bool survey(rvm::Rule& r, const SurveyUses& u, rvm::RealVar x, rvm::ShortVar n, 
 }
 RVM_SHARED(survey);
 
-// The two programs' declaration lists: the same rules in the same order,
-// each program binding its own note_noun.
+// Program A's declaration list; program B is A with its own note_noun, in
+// the row of A's.
 #define TSTA_RULES(X)                                                                     \
   X(shared, RvmProc_start, start_rule) X(shared, classify, classify_rule)                 \
   X(shared, note_noun, note_noun_a_rule) X(kernel, tally, &tally_kernel)                   \
   X(empty, reset_vars, -) X(todo, not_written, -) X(shared, survey, survey_rule)
-#define TSTB_RULES(X)                                                                     \
-  X(shared, RvmProc_start, start_rule) X(shared, classify, classify_rule)                 \
-  X(shared, note_noun, note_noun_b_rule) X(kernel, tally, &tally_kernel)                   \
-  X(empty, reset_vars, -) X(todo, not_written, -) X(shared, survey, survey_rule)
+#define TSTB_CHANGES(ADD, REPLACE, DROP) REPLACE(shared, note_noun, note_noun_b_rule)
 RVM_PROGRAM(ProgA, TSTA_RULES);
-RVM_PROGRAM(ProgB, TSTB_RULES);
-static_assert(int{ProgA::classify} == kRuleClassify && int{ProgB::note_noun} == kRuleNoteNoun &&
-              int{ProgA::rule_count} == kRuleCount && int{ProgA::survey} == kRuleSurvey);
+RVM_PROGRAM_OVER(ProgB, ProgA_rows, TSTB_CHANGES);
+// A program over A that drops the rule A's classify calls: it is not bound.
+#define TSTC_CHANGES(ADD, REPLACE, DROP) DROP(note_noun, "nouns are counted, not noted")
+RVM_PROGRAM_OVER(ProgC, ProgA_rows, TSTC_CHANGES);
+static_assert(rvm::row_of<ProgA>("classify") == kRuleClassify && rvm::row_of<ProgB>("note_noun") == kRuleNoteNoun &&
+              ProgA::rule_count == kRuleCount && ProgB::rule_count == kRuleCount &&
+              rvm::row_of<ProgB>("survey") == kRuleSurvey);
 
 // ---------------------------------------------------------------------------
 // Native operations of the link tables.
@@ -701,6 +702,11 @@ const rvm::Manifest& manifest_broken() {
                                0,
                                nullptr,
                                0};
+  return m;
+}
+
+const rvm::Manifest& manifest_dropping_note_noun() {
+  static const rvm::Manifest m = rvm::with_rules(manifest_b(), ProgC_program);
   return m;
 }
 

@@ -23,6 +23,9 @@ extern const rvm::Manifest& manifest_a();
 extern const rvm::Manifest& manifest_b();
 // A program whose manifest lacks a global that "classify" needs.
 extern const rvm::Manifest& manifest_broken();
+// B's manifest with the rules of a program over A that drops note_noun,
+// which "classify" calls.
+extern const rvm::Manifest& manifest_dropping_note_noun();
 
 // Program A's own stream declarations (tests of the chart put others in
 // their place); lang_a carries them from registration on.

@@ -18,13 +18,7 @@
 namespace engb61_accuracy {
 
 // The UK program for the sentence runner.
-struct UkProgram {
-  static rvm_lang& lang() { return rvm_lang_engb61; }
-  static const rvm::Manifest& manifest() { return engb61::manifest(); }
-  static int rule_index(const char* name) { return engb61::rule_index(name); }
-  static const rvm_rule& rule(int index) { return engb61::program_rules().rules[index]; }
-  static bool registered() { return rvm_lang_register_enus61() == 0 && rvm_lang_register_engb61() == 0; }
-};
+using UkProgram = program_test::Of<engb61::kDialect>;
 
 inline bool is_vowel(const std::string& p) { return p == "@" || enus61_accuracy::is_vowel(p); }
 
@@ -71,7 +65,7 @@ inline std::vector<std::string> projected(const std::vector<std::string>& in) {
 // stay in place.
 inline enus61_accuracy::Figures measure(const char* path, std::vector<std::string>* misses = nullptr,
                                         bool dictionaries = false) {
-  enus61_accuracy::RunnerOf<UkProgram> run(dictionaries);
+  enus61_accuracy::RunnerOf<UkProgram> run(dictionaries, enus61_accuracy::words_of_file(path));
   enus61_accuracy::Figures f;
   if (!run.ready()) {
     f.error = "the program does not start";
@@ -88,7 +82,11 @@ inline enus61_accuracy::Figures measure(const char* path, std::vector<std::strin
 // dictionaries, the root dictionaries are asked for the root first.
 inline enus61_accuracy::Figures measure_letters(const char* path, std::vector<std::string>* misses = nullptr,
                                                 bool dictionaries = false) {
-  bool started = true;
+  bool started = program_test::bound(UkProgram::kDialect) != nullptr;
+  // The root dictionaries the letter stage is asked to try first know none
+  // of the words measured.
+  const enus61_accuracy::LexiconMask mask(&UkProgram::lang(), enus61_accuracy::words_of_file(path));
+  started = started && mask.in_force();
   enus61_accuracy::Figures f = enus61_accuracy::measure_words(
       path,
       [&](const std::string& word) {

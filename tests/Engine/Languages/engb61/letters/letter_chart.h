@@ -13,6 +13,7 @@
 #include "Engine/Languages/engb61/engb61.h"
 #include "Engine/Languages/engb61/engb61_program.h"
 #include "Engine/Languages/enus61/enus61.h"
+#include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/chart/rvm_access.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
@@ -22,6 +23,7 @@
 #include "Engine/Runtime/program/rvm_start.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
 
 namespace engb61_test {
 
@@ -30,9 +32,7 @@ class LetterChart {
   // Registers and binds both English programs (as the engine binds them)
   // and starts an instance of the UK one; ready() tells whether it did.
   LetterChart() {
-    if (rvm_lang_register_enus61() != 0 || rvm_lang_register_engb61() != 0) return;
-    rvm_lang_bind_all();
-    if (rvm_lang_engb61.id == 0) return;
+    if (program_test::bound(enus61::kDialect) == nullptr || program_test::bound(engb61::kDialect) == nullptr) return;
     scope_ = new rvm::LangScope(&rvm_lang_engb61);
     in_ = rvm_new();
     if (in_ == nullptr || jynwinMainDLL(in_, 1, nullptr) != 1) return;

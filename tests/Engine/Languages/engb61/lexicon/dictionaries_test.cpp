@@ -8,12 +8,11 @@
 #include "Engine/Languages/engb61/engb61.h"
 #include "Engine/Languages/engb61/engb61_program.h"
 #include "Engine/Languages/enus61/lexicon/lexicons.h"
-#include "tests/Engine/Languages/engb61/programs.h"
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/engb61/uk_english.h"
 
 namespace {
 
-class Dictionaries : public enus61_test::ProgramOf<engb61_test::UkEnglish> {
+class Dictionaries : public program_test::ProgramOf<engb61_test::UkEnglish> {
  protected:
   void SetUp() override {
     Program::SetUp();

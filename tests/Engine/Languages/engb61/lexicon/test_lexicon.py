@@ -256,7 +256,7 @@ class Generation(unittest.TestCase):
             ("kenya", ["places"]), ("adam", ["pnames"]),
             ("walk", ["roots5"]), ("walked", ["eng_words"]),
             ("record", []), ("records", []),      # homographs: set aside
-            ("butter", []), ("sing", []),         # held out
+            ("butter", ["roots1a"]), ("sing", ["roots5"]),  # held out, and kept
         ]
         for key, dicts in table:
             with self.subTest(key):
@@ -310,15 +310,18 @@ class CheckedInData(unittest.TestCase):
                     self.assertTrue(pattern == 0 or len(str(pattern)) <= vowels, k)
                     self.assertTrue(set(str(pattern)) <= set("012"), k)
 
-    def test_held_out_words_are_us_englishs_and_absent_from_every_dictionary(self):
+    def test_held_out_words_are_us_englishs_and_kept_in_the_dictionaries(self):
+        # The hold-out measures the letter rules; users get every word.
         words = [row[0] for row in self.holdout]
         self.assertGreaterEqual(len(words), 2000)
         self.assertEqual(set(words), {row[0] for row in read_tsv(US_HOLDOUT)})
+        found = {}
         for name, (_, entries, _) in self.dicts.items():
-            self.assertFalse(set(words) & set(entries), name)
+            found.update({w: entries[w] for w in words if w in entries})
             self.assertFalse(self.homographs & set(entries), name)
         for word, phones, digits in self.holdout:
             self.assertEqual(sum(p in VOWEL_PHONES for p in phones.split()), len(digits), word)
+            self.assertEqual(found.get(word, (None, None))[1], phones.split(), word)
 
     def test_known_words(self):
         table = [("roots5", "tune", 1, "t y u n"), ("roots1a", "bath", 1, "b Aa T"),

@@ -27,6 +27,7 @@
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/program/rvm_instance.h"
 #include "Engine/Runtime/program/rvm_start.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "tests/Engine/Runtime/var_cells.h"
 
@@ -110,9 +111,7 @@ struct Case {
 class PhoneChart : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(rvm_lang_register_enus61(), 0);
-    rvm_lang_bind_all();
-    ASSERT_NE(rvm_lang_enus61.id, 0) << "the program binds with the nucleus rules";
+    program_test::bind({enus61::kDialect});
     scope_ = std::make_unique<rvm::LangScope>(&rvm_lang_enus61);
     in_ = rvm_new();
     ASSERT_NE(in_, nullptr);

@@ -8,9 +8,13 @@
 #pragma once
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -167,6 +171,73 @@ inline long edit_distance(const std::vector<std::string>& a, const std::vector<s
   return row[b.size()];
 }
 
+// The spellings of a file of held-out words (spelling first on each line,
+// tab-separated, # comments).
+inline std::set<std::string> words_of_file(const char* path) {
+  std::set<std::string> words;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') words.insert(line.substr(0, line.find('\t')));
+  return words;
+}
+
+// The program's pronouncing dictionaries less a list of words, in force
+// for the language while the mask lives: how a measurement with the
+// dictionaries on reaches the words it measures as words no dictionary
+// knows, while the shipped dictionaries keep every word. The language
+// must be bound.
+class LexiconMask {
+ public:
+  LexiconMask(const rvm_lang* lang, const std::set<std::string>& words) : lang_(lang) {
+    shipped_ = enus61::lexicons_of(lang);
+    if (shipped_ == nullptr) return;
+    const auto* streams = static_cast<const rvm_stream_decl*>(lang->stream_table);
+    const rvm_field_decl* phone = nullptr;
+    for (uint32_t s = 0; streams != nullptr && streams[s].name != nullptr && phone == nullptr; ++s)
+      if (shipped_->phone_stream == streams[s].name) phone = &streams[s].fields[0];
+    if (phone == nullptr) return;
+    masked_.files = shipped_->files;
+    std::copy(std::begin(shipped_->letters), std::end(shipped_->letters), std::begin(masked_.letters));
+    masked_.key_stream = shipped_->key_stream;
+    masked_.phone_stream = shipped_->phone_stream;
+    for (const enus61::Lexicon& d : shipped_->dictionaries) {
+      std::string entries;
+      std::size_t count = 0;
+      for (std::size_t i = 0; i < d.size(); ++i) {
+        const enus61::LexiconEntry e = d.at(i);
+        if (words.count(std::string(e.key)) != 0) continue;
+        entries += std::string(e.key) + " " + std::to_string(e.stress_pattern);
+        for (int k = 0; k < e.phone_count; ++k) entries += std::string(" ") + phone->value_names[e.phones[k]];
+        entries += "\n";
+        ++count;
+      }
+      const std::string text = "lexicon " + d.name() + " " + std::to_string(d.number()) + " " +
+                               masked_.key_stream + " " + masked_.phone_stream + " " + std::to_string(count) +
+                               "\n" + entries;
+      enus61::Lexicon lexicon;
+      std::string error;
+      if (!lexicon.load(text.data(), text.size(), phone->value_names, phone->value_count, &error, d.name().c_str()))
+        return;
+      masked_.dictionaries.push_back(std::move(lexicon));
+    }
+    enus61::register_lexicons(lang_, &masked_);
+    in_force_ = true;
+  }
+  ~LexiconMask() {
+    if (in_force_) enus61::register_lexicons(lang_, shipped_);
+  }
+  LexiconMask(const LexiconMask&) = delete;
+  LexiconMask& operator=(const LexiconMask&) = delete;
+  // Whether the masked dictionaries are the language's now.
+  bool in_force() const { return in_force_; }
+
+ private:
+  const rvm_lang* lang_;
+  const enus61::LexiconSet* shipped_ = nullptr;
+  enus61::LexiconSet masked_;
+  bool in_force_ = false;
+};
+
 // Runs each word as the program runs a word no dictionary knows: the
 // word is the text of a sentence of its own, the text stage tokenizes,
 // normalizes and tags it, and the word stage takes it through all its steps
@@ -186,12 +257,16 @@ class RunnerOf : public enus61_test::ProgramRunnerOf<Of> {
   using Base::set_ptr;
 
  public:
-  // With dictionaries, the program's own dictionaries stay in place.
-  explicit RunnerOf(bool dictionaries = false) {
+  // With dictionaries, the program's own dictionaries stay in place, less
+  // the words of the mask.
+  explicit RunnerOf(bool dictionaries = false, const std::set<std::string>& mask = {}) {
     if (!Base::bind()) return;
     if (!dictionaries) {
       lexicons_ = enus61::lexicons_of(&Of::lang());
       enus61::register_lexicons(&Of::lang(), &no_lexicons_);
+    } else if (!mask.empty()) {
+      mask_ = std::make_unique<LexiconMask>(&Of::lang(), mask);
+      if (!mask_->in_force()) return;
     }
     Base::start();
     if (!Base::ready()) return;
@@ -212,44 +287,22 @@ class RunnerOf : public enus61_test::ProgramRunnerOf<Of> {
     rvm::LangScope scope(&Of::lang());
     std::vector<std::string> out;
     stress_digits_.clear();
-    if (read_sentence(word + ".")) {
-      // The driver's word loop, without the speech stage: each word with
-      // the windows the driver gives it.
-      rule("init_symbolic_vars");
-      for (uint32_t at = ptr("rvm_start"), guard = 0; at != 0 && guard < 100; ++guard) {
+    if (read_words(word + ".")) out = phones_between(ptr("chart_start"), 0, true);
+    end_sentence();
+    return out;
+  }
+
+  // The phones of each word of a sentence, in order, as the program reads
+  // the sentence; none when it is not read as one sentence.
+  std::vector<std::vector<std::string>> pronounce_words(const std::string& sentence) {
+    rvm::LangScope scope(&Of::lang());
+    std::vector<std::vector<std::string>> out;
+    if (read_words(sentence)) {
+      for (uint32_t at = ptr("chart_start"), guard = 0; at != 0 && guard < 1000; ++guard) {
         const uint32_t token = token_after(at, word_);
         if (token == 0) break;
-        set_ptr("tm_word_end", rvm::tok_right(token));
-        rule("run_text_module");
-        at = ptr("tm_word_end");
-      }
-      const rvm_stream_decl& d = static_cast<const rvm_stream_decl*>(Of::lang().stream_table)[phone_];
-      for (uint32_t x = ptr("chart_start"); x != 0 && out.size() < 400;) {
-        const uint32_t n = rvm::right(in_, x, phone_);
-        if (n == 0) break;
-        if (rvm::is_mark(n)) {
-          x = n;
-          continue;
-        }
-        const std::string p = value(d, 0, n);
-        // A release the British word stage marks after t or d before the
-        // yod (tune, duke) is no phone of the word: the printout passes
-        // over it, and so does the comparison.
-        if (value(d, ghost_, n) == "epen") {
-          x = rvm::tok_right(n);
-          continue;
-        }
-        // The phrase-level pass takes every h before a vowel off the
-        // stream and marks the phone after it; a syllabic consonant is
-        // written, as the lexicon writes it, as the reduced vowel and the
-        // consonant.
-        if (value(d, after_, n) == "h") out.emplace_back("h");
-        if (value(d, class_, n) == "vow" && (p == "n" || p == "m" || p == "l")) out.emplace_back("x");
-        if (p != "#") out.push_back(p);
-        if (value(d, class_, n) == "vow")
-          stress_digits_ +=
-              std::to_string(rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[stress_], d.fields[stress_].type));
-        x = rvm::tok_right(n);
+        out.push_back(phones_between(rvm::tok_left(token), rvm::tok_right(token), false));
+        at = rvm::tok_right(token);
       }
     }
     end_sentence();
@@ -260,6 +313,57 @@ class RunnerOf : public enus61_test::ProgramRunnerOf<Of> {
   const std::string& stress() const { return stress_digits_; }
 
  private:
+  // Reads the text's sentence and runs the driver's word loop over it,
+  // without the speech stage: each word with the windows the driver gives
+  // it.
+  bool read_words(const std::string& text) {
+    if (!read_sentence(text)) return false;
+    rule("init_symbolic_vars");
+    for (uint32_t at = ptr("rvm_start"), guard = 0; at != 0 && guard < 1000; ++guard) {
+      const uint32_t token = token_after(at, word_);
+      if (token == 0) break;
+      set_ptr("tm_word_end", rvm::tok_right(token));
+      rule("run_text_module");
+      at = ptr("tm_word_end");
+    }
+    return true;
+  }
+
+  // The phones from a mark up to another (0: to the end), with the stress
+  // digits of the vowels when asked.
+  std::vector<std::string> phones_between(uint32_t from, uint32_t to, bool stresses) {
+    std::vector<std::string> out;
+    const rvm_stream_decl& d = static_cast<const rvm_stream_decl*>(Of::lang().stream_table)[phone_];
+    for (uint32_t x = from; x != 0 && x != to && out.size() < 400;) {
+      const uint32_t n = rvm::right(in_, x, phone_);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      const std::string p = value(d, 0, n);
+      // A release the British word stage marks after t or d before the
+      // yod (tune, duke) is no phone of the word: the printout passes
+      // over it, and so does the comparison.
+      if (value(d, ghost_, n) == "epen") {
+        x = rvm::tok_right(n);
+        continue;
+      }
+      // The phrase-level pass takes every h before a vowel off the
+      // stream and marks the phone after it; a syllabic consonant is
+      // written, as the lexicon writes it, as the reduced vowel and the
+      // consonant.
+      if (value(d, after_, n) == "h") out.emplace_back("h");
+      if (value(d, class_, n) == "vow" && (p == "n" || p == "m" || p == "l")) out.emplace_back("x");
+      if (p != "#") out.push_back(p);
+      if (stresses && value(d, class_, n) == "vow")
+        stress_digits_ +=
+            std::to_string(rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[stress_], d.fields[stress_].type));
+      x = rvm::tok_right(n);
+    }
+    return out;
+  }
+
   static std::string value(const rvm_stream_decl& d, int field, uint32_t token) {
     return d.fields[field].value_names[rvm::read_scalar(rvm::tok_data(token) + d.field_offsets[field], d.fields[field].type)];
   }
@@ -275,10 +379,11 @@ class RunnerOf : public enus61_test::ProgramRunnerOf<Of> {
 
   enus61::LexiconSet no_lexicons_;
   const enus61::LexiconSet* lexicons_ = nullptr;
+  std::unique_ptr<LexiconMask> mask_;
   int phone_ = -1, word_ = -1, class_ = -1, after_ = -1, stress_ = -1, ghost_ = -1;
   std::string stress_digits_;
 };
-using Runner = RunnerOf<enus61_test::UsProgram>;
+using Runner = RunnerOf<program_test::Of<enus61::kDialect>>;
 
 // Measures a file of held-out words (spelling, phones, stress digits,
 // tab-separated, # comments) with the phones pronounce gives each
@@ -330,12 +435,87 @@ Figures measure_words(const char* path, Pronounce&& pronounce, std::vector<std::
   return f;
 }
 
+// The held-out words of running text: each line of the text file is read
+// as a sentence with the program's dictionaries as they ship (as in use),
+// and each of its words the hold-out file lists is compared with the
+// hold-out's phones; a word whose phones differ (a reduced vowel matched
+// by any vowel, as the phrase reduces function words) is misread.
+struct TextFigures {
+  int sentences = 0, skipped = 0;  // skipped: read as more or fewer words than written
+  int words = 0, misread = 0;      // held-out words met, and misread
+  std::vector<std::string> misreadings;  // word, phones given, phones wanted
+  std::string error;
+};
+template <class Runner>
+TextFigures measure_text(Runner& run, const char* text_path, const char* holdout_path, Projection project) {
+  TextFigures f;
+  std::ifstream held(holdout_path), text(text_path);
+  if (!held || !text) {
+    f.error = std::string("cannot read ") + (held ? text_path : holdout_path);
+    return f;
+  }
+  std::map<std::string, std::vector<std::string>> wanted;
+  for (std::string line; std::getline(held, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t tab = line.find('\t');
+    wanted[line.substr(0, tab)] = phones_of(line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1).c_str());
+  }
+  auto joined = [](const std::vector<std::string>& v) {
+    std::string j;
+    for (const std::string& p : v) j += (j.empty() ? "" : " ") + p;
+    return j;
+  };
+  for (std::string line; std::getline(text, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    ++f.sentences;
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) {
+      std::string letters;
+      for (const char c : w)
+        if (std::isalpha(static_cast<unsigned char>(c)) || c == '\'') letters += static_cast<char>(std::tolower(c));
+      if (!letters.empty()) words.push_back(letters);
+    }
+    const std::vector<std::vector<std::string>> said = run.pronounce_words(line);
+    if (said.size() != words.size()) {
+      ++f.skipped;
+      continue;
+    }
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      const auto w = wanted.find(words[i]);
+      if (w == wanted.end()) continue;
+      ++f.words;
+      const std::vector<std::string> got = project(said[i]), want = project(w->second);
+      if (edit_distance(got, want, same_unreduced) == 0) continue;
+      ++f.misread;
+      f.misreadings.push_back(words[i] + "\t" + joined(got) + "\t" + joined(want));
+    }
+  }
+  return f;
+}
+
+// Prints the running text's figures and its misreadings; the exit status
+// of a benchmark that prints them.
+template <class Runner>
+int print_text_figures(Runner& run, const char* text, const char* holdout, Projection project, const char* tool) {
+  const TextFigures f = measure_text(run, text, holdout, project);
+  if (!run.ready() || !f.error.empty()) {
+    std::fprintf(stderr, "%s: %s\n", tool, run.ready() ? f.error.c_str() : "the program does not start");
+    return 1;
+  }
+  for (const std::string& w : f.misreadings) std::printf("%s\n", w.c_str());
+  std::printf("sentences            %d (%d read as other words than written)\n", f.sentences, f.skipped);
+  std::printf("held-out words met   %d\n", f.words);
+  std::printf("misread              %d\n", f.misread);
+  return 0;
+}
+
 // Measures the file of held-out words. With dictionaries, the program's own
-// dictionaries stay in place: the held-out words are in none of them, so
-// this is how the program says them in use, where a root the analysis
-// leaves may still be one a dictionary knows.
+// dictionaries stay in place less the words measured, so this is how the
+// program says them where no dictionary knows them, and a root the
+// analysis leaves may still be one a dictionary knows.
 inline Figures measure(const char* path, std::vector<std::string>* misses = nullptr, bool dictionaries = false) {
-  Runner run(dictionaries);
+  Runner run(dictionaries, words_of_file(path));
   if (!run.ready()) {
     Figures f;
     f.error = "the program does not start";

@@ -252,13 +252,18 @@ TEST(Lexicon, CheckedInDictionaries) {
   }
   EXPECT_EQ(find("record", nullptr), nullptr);  // set aside as a homograph
 
+  // The words the letter measurements hold out are the dictionaries' like
+  // any other: the measurements mask them, users get them.
   std::istringstream holdout(read_file(PV_HOLDOUT_FILE));
   std::string line;
   int held = 0;
   while (std::getline(holdout, line)) {
     if (line.empty() || line[0] == '#') continue;
-    std::string key = line.substr(0, line.find('\t'));
-    EXPECT_EQ(find(key.c_str(), nullptr), nullptr) << key;
+    const std::size_t tab = line.find('\t');
+    const std::string key = line.substr(0, tab), phones = line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1);
+    enus61::LexiconEntry e{};
+    ASSERT_NE(find(key.c_str(), &e), nullptr) << key;
+    EXPECT_EQ(phones_of(e), phones) << key;
     ++held;
   }
   EXPECT_GE(held, 2000);

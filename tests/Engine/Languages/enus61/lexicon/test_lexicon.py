@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Tests of the US English lexicon generator and of the lexicon files it
 wrote: the phone mapping on a table of words, routing, determinism, and
-that the checked-in dictionaries are well formed and keep the held-out and
-homograph words out."""
+that the checked-in dictionaries are well formed, hold every held-out word
+as the hold-out gives it, and keep the homographs out."""
 
 import filecmp
 import os
@@ -225,13 +225,18 @@ class CheckedInData(unittest.TestCase):
                 self.assertNotIn(k, seen, "%s in %s and %s" % (k, seen.get(k), name))
                 seen[k] = name
 
-    def test_held_out_and_homograph_words_are_absent(self):
+    def test_held_out_words_are_in_the_dictionaries_and_homographs_are_not(self):
+        # The hold-out measures the letter rules; users get every word.
         self.assertGreaterEqual(len(self.holdout), 2000)
         words = [row[0] for row in self.holdout]
         self.assertEqual(len(words), len(set(words)))
+        found = {}
         for name, (_, entries, _) in self.dicts.items():
-            self.assertFalse(set(words) & set(entries), name)
+            found.update({w: entries[w] for w in words if w in entries})
             self.assertFalse(self.homographs & set(entries), name)
+        self.assertEqual(sorted(found), sorted(words))
+        for word, phones, digits in self.holdout:
+            self.assertEqual((found[word][0], found[word][1]), (generate.pattern_value(digits), phones.split()), word)
         self.assertEqual({w[0] for w in words}, set("abcdefghijklmnopqrstuvwxyz"))
         self.assertLessEqual(min(map(len, words)), 3)
         self.assertGreaterEqual(max(map(len, words)), 14)

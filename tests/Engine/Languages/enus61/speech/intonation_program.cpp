@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Languages/english/intonation/intonation_rules.h"
+#include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
@@ -22,7 +22,7 @@ std::vector<Point> points;
 
 namespace {
 
-using namespace enus61::speech;
+using namespace lang_common::intonation;
 
 int32_t value_of(uint32_t var) {
   const void* v = pvv::at(var);

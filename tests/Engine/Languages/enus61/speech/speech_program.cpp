@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
@@ -25,6 +26,32 @@ std::vector<Call> calls;
 namespace {
 
 using namespace enus61::speech;
+// The speech-stage bodies of the common folder the program binds.
+using lang_common::speech::adjust_AV_for_fem_voice_rule;
+using lang_common::speech::assign_phone_durs_rule;
+using lang_common::speech::copy_stress_to_phones_rule;
+using lang_common::speech::define_all_params_for_silence_rule;
+using lang_common::speech::delete_phone_from_left_rule;
+using lang_common::speech::delete_phone_from_right_rule;
+using lang_common::speech::delete_voice_change_pause_rule;
+using lang_common::speech::do_pt_voicing_rule;
+using lang_common::speech::find_acoustic_nuc_rule;
+using lang_common::speech::get_h_dur_rule;
+using lang_common::speech::get_pause_trans_dur_rule;
+using lang_common::speech::handle_pause_rule;
+using lang_common::speech::init_phr_feature_vars_rule;
+using lang_common::speech::init_phrase_vars_rule;
+using lang_common::speech::init_syll_vars_rule;
+using lang_common::speech::init_word_vars_rule;
+using lang_common::speech::insert_burst_dur_rule;
+using lang_common::speech::insert_pause_durs_rule;
+using lang_common::speech::run_speech_module_rule;
+using lang_common::speech::scale_transdur_rule;
+using lang_common::speech::scale_word_final_trans_rule;
+using lang_common::speech::set_end_of_pause_trans_rule;
+using lang_common::speech::set_syll_offset_vals_rule;
+using lang_common::speech::set_syll_stream_word_ptrs_rule;
+using lang_common::speech::stretch_focus_rule;
 
 // insert_dur(duration, from, to, kind): records the call.
 int32_t insert_dur_kernel(void* in, uint32_t, uint32_t ms, uint32_t from, uint32_t to, uint32_t kind) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Engine/Runtime/acoustic/rvm_stream_array.h"
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/enus61/us_english.h"
 
 namespace enus61_test {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/enus61/us_english.h"
 
 namespace enus61_test {
 

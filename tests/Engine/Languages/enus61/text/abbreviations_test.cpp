@@ -10,7 +10,7 @@
 #include "Engine/Runtime/dictionaries/rvm_dict.h"
 #include "Engine/Runtime/dictionaries/rvm_dict_chart.h"
 #include "Engine/Runtime/memory/pvv_context.h"
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/enus61/us_english.h"
 
 namespace {
 
@@ -73,6 +73,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Dr. Smith lives on Elm St. near the U.S. border.",
        "doctor smith lives on elm street near the you ess border"},
       {"St. Louis is big.", "saint louis is big"},
+      // Mr and Mrs are titles whatever follows them, so their period
+      // ends no sentence before a small word and ends the text's last.
+      {"Mr. and Mrs. Smith came.", "mister and missus smith came"},
+      {"I met mrs. and mr. Smith.", "i met missus and mister smith"},
+      {"I met Mr.", "i met mister"},
       {"They live on Oak Dr. now.", "they live on oak drive now"},
       {"It was on Mon. and Tue.", "it was on monday and tuesday"},
       // Initialisms spelled (a plural s joins the last name), a word of
@@ -86,6 +91,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"He is in Gary, IN.", "he is in gary indiana"},
       {"He lives in Brookville, PA.", "he lives in brookville pennsylvania"},
       {"He lives in Paris, TX.", "he lives in paris tee ex"},
+      // A Roman numeral is a number after a word that numbers parts, an
+      // ordinal after a ruler's name, and no numeral after other words.
+      {"Read chapter IV of Henry VIII and World War II.",
+       "read chapter four of henry the eighth and world war two"},
+      {"We need an IV drip for Malcolm X.", "we need an iv drip for malcolm ex"},
       // Days and months where the context says so.
       {"It was on Sun. We left.", "it was on sunday"},
       {"They wed in Mar. and left our Mar house.", "they wed in march and left our mar house"},

@@ -1,7 +1,7 @@
 // US English word ends, the next and previous word, the enclitic at a
 // word's edge, and the periods that end a sentence, over characters in the
 // chart.
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/enus61/us_english.h"
 
 namespace {
 

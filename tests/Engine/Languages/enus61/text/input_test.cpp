@@ -5,7 +5,7 @@
 
 #include "Engine/Runtime/acoustic/rvm_synth.h"
 #include "Engine/Runtime/hooks/rvm_generation.h"
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/enus61/us_english.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // US English tokens of letters: the reading chosen for a run of letters,
 // the end pointer repairs, lower-casing, the consonantal u, the acronym
 // test and the legal-word test, over characters in the chart.
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/enus61/us_english.h"
 
 namespace {
 

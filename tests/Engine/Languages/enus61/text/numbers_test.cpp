@@ -5,7 +5,7 @@
 // symbols without losing anything.
 #include <regex>
 
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/enus61/us_english.h"
 
 namespace {
 

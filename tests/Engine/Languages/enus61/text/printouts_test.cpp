@@ -2,7 +2,7 @@
 // phones are put into the chart by hand (the word stage is not built yet).
 #include <sstream>
 
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/enus61/us_english.h"
 
 namespace {
 

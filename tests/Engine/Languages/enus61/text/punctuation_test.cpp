@@ -1,7 +1,7 @@
 // US English punctuation over characters in the chart: the phrase and
 // sentence-end classes, what is read by name, the ellipsis, the closing
 // delimiters and the phrase-end marker.
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/enus61/us_english.h"
 
 namespace {
 

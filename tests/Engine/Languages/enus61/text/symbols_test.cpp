@@ -8,7 +8,7 @@
 
 #include "Engine/Runtime/dictionaries/rvm_dict.h"
 #include "Engine/Runtime/dictionaries/rvm_dict_chart.h"
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/enus61/us_english.h"
 
 namespace {
 
@@ -141,6 +141,12 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       {"On 9/11/2001 we met.", "on nine eleven two thousand one we met"},
       {"Bring it w/ cheese.", "bring it with cheese"},
       {"'Twas night.", "it was night"},
+      // The degree sign after a number, with the scale it carries: the
+      // unit in the number's singular or plural, then the scale.
+      {"It fell to -5\xb0" "F, 1\xb0" "C and 350 \xb0" "F, turned 90\xb0.",
+       "it fell to minus five degrees fahrenheit one degree celsius and three hundred fifty degrees fahrenheit "
+       "turned ninety degrees"},
+      {"The \xb0 sign and F.", "the degree sign and ef"},
       {"She said \"hello\" to (my) friend.", "she said hello to my friend"},
       {"She said \x93hello\x94 and \xab" "bye\xbb.", "she said hello and bye"},
       {"He said (hello to me.", "he said hello to me"},

@@ -1,6 +1,6 @@
 // US English word building and the stage driver's windows over characters
 // in the chart.
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/enus61/us_english.h"
 
 namespace {
 

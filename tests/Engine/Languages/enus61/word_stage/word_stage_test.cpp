@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/Runtime/rules/rvm_vars.h"
+#include "tests/Engine/Languages/enus61/us_english.h"
 #include "tests/Engine/Languages/enus61/word_chart.h"
 
 namespace {

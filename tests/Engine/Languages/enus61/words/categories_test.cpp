@@ -5,7 +5,7 @@
 // phones read back, after the driver's two disambiguation passes.
 #include <sstream>
 
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/enus61/us_english.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "Engine/Runtime/dictionaries/rvm_dict.h"
 #include "Engine/Runtime/dictionaries/rvm_dict_chart.h"
 #include "Engine/Runtime/memory/pvv_context.h"
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/enus61/us_english.h"
 #include "tests/Engine/Runtime/dictionaries/user_dict_scope.h"
 
 namespace {

@@ -67,6 +67,13 @@ TEST(HomographSentences, EachHomographGetsTheReadingItsSentenceDecides) {
       {"The roads wind through the hills.", {{2, ".1wYnd"}}},
       {"Child abuse hurts.", {{1, ".0x.1byus"}}},
       {"Fresh produce costs more.", {{1, ".1pro.0Fus"}}},
+      // use: the verb unless its form or its neighbours make it the noun,
+      // also after a plural subject with a noun-or-verb object.
+      {"Most adults use e-mail.", {{2, ".1yuz"}}},
+      {"Teachers often use chalk.", {{2, ".1yuz"}}},
+      {"Make use of it; drug use rises.", {{1, ".1yus"}, {5, ".1yus"}}},
+      {"He uses a pen, its uses are many.", {{1, ".1yu.0zXz"}, {5, ".1yu.0sXz"}}},
+      {"It was used to build a useful road.", {{2, ".1yuzd"}, {6, ".1yus.0fxl"}}},
       // A common noun the lexicon leaves out, and a plural, are nouns by
       // their sets, so that the homograph after them is the verb.
       {"The boy dove off the bridge.", {{2, ".1dov"}}},

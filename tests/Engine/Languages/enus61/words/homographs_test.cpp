@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Engine/Runtime/memory/pvv_context.h"
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/enus61/us_english.h"
 
 namespace {
 

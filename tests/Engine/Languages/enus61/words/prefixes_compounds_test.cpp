@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "tests/Engine/Languages/enus61/letters/letter_accuracy.h"
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/enus61/us_english.h"
 #include "tests/Engine/Languages/enus61/words/lexicon_words.h"
 
 namespace {

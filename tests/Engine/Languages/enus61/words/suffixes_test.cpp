@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/Engine/Languages/enus61/letters/letter_accuracy.h"
-#include "tests/Engine/Languages/enus61/program_fixture.h"
+#include "tests/Engine/Languages/enus61/us_english.h"
 
 namespace {
 
@@ -342,7 +342,7 @@ TEST_F(Frame, RootRepairs) {
   const Row rows[] = {
       {"blop", "insert_e", "blope", 0},       {"glanc", "insert_e", "glance", 0}, {"flomp", "insert_e", "flomp", 94},
       {"zarit", "insert_e", "zarit", 0},      {"zwish", "insert_e", "zwish", 94}, {"ach", "insert_e", "ache", 0},
-      {"spang", "insert_e", "spange", 0}, {"plung", "insert_e", "plunge", 0}, {"hop", "insert_e", "hop", 0},
+      {"glung", "insert_e", "glunge", 0}, {"plung", "insert_e", "plunge", 0}, {"hop", "insert_e", "hop", 0},
       {"strangl", "insert_e", "strangle", 0}, {"torment", "insert_e", "tormente", 0},
       {"hopp", "two_to_one", "hop", 0},      {"fall", "two_to_one", "fall", 0}, {"patroll", "two_to_one", "patrol", 0},
       {"corbell", "two_to_one", "corbel", 0},

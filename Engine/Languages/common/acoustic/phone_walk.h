@@ -1,0 +1,55 @@
+// The walks of the acoustic stage's drivers over the phone stream: a
+// pointer set to a position, the position one phone on, where the next
+// phone begins, and the duration between two positions.
+#pragma once
+
+#include <cstdint>
+
+#include "Engine/Runtime/chart/rvm_dur.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/rules/rvm_real.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
+
+namespace lang_common::acoustic::phone_walk {
+
+inline void put(rvm::Rule& r, const rvm::use::Ptr& p, uint32_t mark) {
+  rvm::set_var_word(p.cell(r), static_cast<int32_t>(mark));
+}
+inline void put(const rvm::PtrVar& p, uint32_t mark) { rvm::set_var_word(p.at, static_cast<int32_t>(mark)); }
+
+// The position one phone beyond a position, in a direction; the position
+// itself when no phone lies there.
+template <class P>
+uint32_t one_phone(rvm::Rule& r, const P& from, int32_t phone, rvm::Dir d, const rvm::PtrVar& at) {
+  put(at, from.get(r));
+  if (r.scan(from, phone, d) && r.token_next(phone) && r.over_token()) r.keep_scan(at);
+  return rvm::var_pointer(at.at);
+}
+
+// Where the next phone in a direction begins (rightwards) or ends
+// (leftwards) from a position: over the marks of the phone stream (a
+// transition span among them) up to its token; the position itself when
+// none lies there.
+template <class P, class V>
+void up_to_phone(rvm::Rule& r, const P& from, int32_t phone, const V& at, rvm::Dir d = rvm::rightwards) {
+  const uint32_t start = from.get(r);
+  rvm::set_var_word(at.cell(r), static_cast<int32_t>(start));
+  if (start == 0 || !r.scan(from, phone, d) || !r.token_next(phone)) return;
+  r.up_to_token();
+  r.keep_scan(at);
+}
+
+// The duration on the Ms stream between two positions in whole units, and
+// as a real (0 when either is not set).
+template <class P, class Q>
+int32_t duration_ms(rvm::Rule& r, int32_t ms, const P& a, const Q& b) {
+  if (a.get(r) == 0 || b.get(r) == 0) return 0;
+  const rvm::IntVar n = r.int_local();
+  return r.duration(ms, a, b, n);
+}
+template <class P, class Q>
+rvm::Real duration(rvm::Rule& r, int32_t ms, const P& a, const Q& b) {
+  return rvm::Real(duration_ms(r, ms, a, b));
+}
+
+}  // namespace lang_common::acoustic::phone_walk

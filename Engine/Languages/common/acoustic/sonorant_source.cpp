@@ -1,0 +1,192 @@
+// The source of a sonorant segment in the form UK English binds (and the
+// German, Finnish, Korean and French programs with it): the voicing of a
+// nucleus as two points from its acoustic onset to its offset (or of
+// another sonorant over the phone), its tilt and aspiration (the segment's
+// own where a value rule set them, else the word's defaults), no
+// frication, and diplophonia and the open quotient or a creaky onset.
+#include <cstdint>
+
+#include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/acoustic/source_steps.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace lang_common::acoustic {
+namespace {
+
+using rvm::Real;
+
+#define UK_SON_AMPS_USES(X)              \
+  SONORANT_AMPLITUDE_SHARED_USES(X)      \
+  X(Ptr, last_end, "prev_seg_right_ptr") \
+  X(Short, AH_set, "breathy_AH_done")    \
+  X(Short, TL_set, "breathy_TL_done")    \
+  X(Short, word_AH, "breath_level")      \
+  X(Short, word_TL, "breath_factor")     \
+  X(Short, word_OQ, "AV_word_default")   \
+  X(Short, language, "current_language") \
+  X(Short, german, "lang_german")        \
+  X(Short, english, "lang_english")      \
+  X(Short, finnish, "lang_finnish")      \
+  X(Short, korean, "lang_korean")        \
+  X(Short, french, "lang_french")        \
+  X(Rule, append, "addStreamArraySsVal")
+RVM_USES(UkSonAmpsUses, UK_SON_AMPS_USES);
+
+// Values reach the tracks through the program's breakpoint writer, which
+// counts a value a track refuses rather than lose it unseen.
+class TrackWriter {
+ public:
+  TrackWriter(rvm::Rule& r, const rvm::use::Rule& append)
+      : r_(r), append_(append), track_(r.int_local()), value_(r.int_local()), t0_(r.real_local()),
+        t1_(r.real_local()) {}
+  void operator()(const rvm::use::Short& track, int32_t value, Real t0, Real t1) const {
+    track_.set(r_, static_cast<int32_t>(track.get(r_)));
+    value_.set(r_, value);
+    t0_.set(r_, t0);
+    t1_.set(r_, t1);
+    r_.call(append_, track_, value_, t0_, t1_);
+  }
+
+ private:
+  rvm::Rule& r_;
+  const rvm::use::Rule& append_;
+  rvm::IntVar track_, value_;
+  rvm::RealVar t0_, t1_;
+};
+
+bool do_son_amps(rvm::Rule& r, const UkSonAmpsUses& u) {
+  // The segment's own tilt or aspiration needs a male or female tract.
+  const bool own_tract = u.tract.get(r) == 0 || u.tract.get(r) == 1;
+  const TrackWriter put(r, u.append);
+  const rvm::ShortVar value = r.short_local();
+  auto voicing = [&](int16_t v, const rvm::RealVar& t0, const rvm::RealVar& t1, uint32_t a, uint32_t b) {
+    value.set(r, v);
+    const rvm::PtrVar pa = r.ptr_local(a), pb = r.ptr_local(b);
+    r.call(u.doAV, value, t0, t1, pa, pb);
+  };
+  // The whole milliseconds between two positions on the Ms stream.
+  auto dur = [&](uint32_t a, uint32_t b) {
+    if (a == 0 || b == 0 || a == b) return 0;
+    const rvm::PtrVar pa = r.ptr_local(a), pb = r.ptr_local(b);
+    const rvm::IntVar n = r.int_local();
+    return static_cast<int>(r.duration(u.ms, pa, pb, n));
+  };
+  if (u.position.get(r) == u.in_nucleus.get(r)) {
+    // The nucleus's two voicing points cover it whole, from its first
+    // segment; its later segments take only the frication and the source.
+    if (u.left.get(r) == u.nuc_start.get(r)) {
+      if (u.av_start.get(r) != 0) r.call(u.nuc_AV);
+      // A hiatus: the previous acoustic nucleus ends where this one begins.
+      const uint32_t p = u.prev_ac_end.get(r) == u.ac_start.get(r) ? u.nuc_start.get(r) : u.ac_start.get(r);
+      const uint32_t after = r.next_token(r.context(u.nuc_end.get(r), u.phone), u.phone);
+      const uint32_t q = r.token_is(after, u.vow) ? u.nuc_end.get(r) : u.ac_end.get(r);
+      const rvm::RealVar t1 = r.real_local(u.start.get(r) - Real(dur(p, u.left.get(r))) + Real(1));
+      const rvm::RealVar t2 = r.real_local(t1.get() + Real(dur(p, q)) - Real(1));
+      if (u.breathi.get(r) != 100) {
+        voicing(u.av_start.get(r), t1, t1, p, p);
+        voicing(u.av_end.get(r), t2, t2, q, q);
+      }
+      put(u.TL_track, own_tract && u.TL_set.get(r) == 1 ? u.TL.get(r) : u.word_TL.get(r), t1.get(), t2.get());
+      put(u.AH_track, own_tract && u.AH_set.get(r) == 1 ? u.AH.get(r) : u.word_AH.get(r), t1.get(), t2.get());
+    }
+  } else {
+    // After a consonant voiced into its transition, the sonorant's voicing
+    // starts where that consonant's segment ended.
+    const uint32_t here = r.context(u.left.get(r), u.phone);
+    const uint32_t before = here == 0 ? 0 : r.token_before(here, u.phone);
+    const uint32_t last = u.last_end.get(r);
+    const bool from_prev = r.token_is(before, u.con) && r.token_is(before, u.tvoic) && last != u.nuc_end.get(r) &&
+                           last != u.prev_nuc_end.get(r);
+    const rvm::RealVar t = r.real_local(from_prev ? u.prev_end.get(r) : u.start.get(r));
+    const rvm::RealVar t_end = r.real_local(u.end.get(r));
+    if (u.nas_done.get(r) != 1) voicing(u.AV.get(r), t, t_end, from_prev ? last : u.left.get(r), u.right.get(r));
+    if (own_tract && u.TL_set.get(r) == 1) put(u.TL_track, u.TL.get(r), t.get(), t_end.get());
+    else if (u.TL_set.get(r) == 0) put(u.TL_track, u.word_TL.get(r), t.get(), t_end.get());
+    if (own_tract && u.AH_set.get(r) == 1) put(u.AH_track, u.AH.get(r), t.get(), t_end.get());
+    else if (u.AH_set.get(r) == 0) put(u.AH_track, u.word_AH.get(r), t.get(), t_end.get());
+  }
+  const rvm::ShortVar zero[7] = {r.short_local(), r.short_local(), r.short_local(), r.short_local(),
+                                 r.short_local(), r.short_local(), r.short_local()};
+  const rvm::RealVar t0 = r.real_local(u.start.get(r)), t1 = r.real_local(u.end.get(r));
+  const rvm::PtrVar left = r.ptr_local(u.left.get(r)), right = r.ptr_local(u.right.get(r));
+  r.call(u.fric_amps, zero[0], zero[1], zero[2], zero[3], zero[4], zero[5], zero[6], t0, t1, left, right);
+  // The programs whose voices carry a source of their own.
+  const int16_t lang = u.language.get(r);
+  if (lang != u.german.get(r) && lang != u.english.get(r) && lang != u.finnish.get(r) && lang != u.korean.get(r) &&
+      lang != u.french.get(r))
+    return true;
+  const uint32_t self = r.next_token(r.context(u.left.get(r), u.phone), u.phone);
+  if (r.token_is(self, u.glot)) {
+    r.call(u.glot_onset);
+    return true;
+  }
+  put(u.DI_track, u.diplo.get(r), u.start.get(r), u.end.get(r));
+  put(u.OQ_track, u.word_OQ.get(r), u.start.get(r), u.end.get(r));
+  return true;
+}
+
+// do_glot_onset(): a creaky onset (DI 100 and a third of the open
+// quotient) that the synthesizer's interpolation fades into the voice's
+// own values. A vowel at the sentence's start or after a pause creaks at
+// its start; any other creaks in the token-free stretch before it.
+#define UK_GLOT_ONSET_USES(X)       \
+  GLOTTAL_ONSET_SHARED_USES(X)      \
+  X(Text, pause, "speech.pause")    \
+  X(Real, duration, "seg_duration") \
+  X(Short, OQ, "AV_word_default")   \
+  X(Rule, append, "addStreamArraySsVal")
+RVM_USES(UkGlotOnsetUses, UK_GLOT_ONSET_USES);
+
+bool do_glot_onset(rvm::Rule& r, const UkGlotOnsetUses& u) {
+  const int32_t oq = u.OQ.get(r), creak_oq = oq / 3, di = u.diplo.get(r);
+  const TrackWriter put(r, u.append);
+  const Real t0 = u.start.get(r), t1 = u.end.get(r);
+  auto creak = [&](Real a, Real b) {
+    put(u.DI_track, 100, a, b);
+    put(u.OQ_track, creak_oq, a, b);
+  };
+  auto modal = [&](Real a, Real b) {
+    put(u.DI_track, di, a, b);
+    put(u.OQ_track, oq, a, b);
+  };
+  const uint32_t here = r.context(u.left.get(r), u.phone);
+  const uint32_t before = here == 0 ? 0 : r.token_before(here, u.phone);
+  // The stretch of marks between the phone before and this one.
+  const uint32_t edge = before == 0 ? 0 : rvm::tok_right(before);
+  const bool initial = before == 0 || r.token_named(before, u.pause) || u.left.get(r) == u.sent_start.get(r) ||
+                       r.only_marks_between(edge, u.sent_start.get(r), u.phone);
+  if (initial) {
+    if (u.duration.get(r) > Real(50)) {
+      creak(t0, t0);
+      modal(t0 + Real(21), t1);
+      return true;
+    }
+    const Real s = u.next_end.get(r) - t0;
+    const uint32_t after = r.next_token(r.context(u.right.get(r), u.phone), u.phone);
+    if (s > Real(40) && after != 0 && !r.token_is(after, u.glot)) {
+      const Real onset = t0 + Real(s > Real(65) ? 21 : 16);
+      creak(t0, t0);
+      modal(onset, onset);
+    } else {
+      modal(t0, t1);
+    }
+    return true;
+  }
+  int32_t d = 0;
+  if (edge != u.left.get(r)) {
+    const rvm::PtrVar a = r.ptr_local(edge), b = r.ptr_local(u.left.get(r));
+    const rvm::IntVar n = r.int_local();
+    d = r.duration(u.ms, a, b, n);
+  }
+  if (d < 4) return true;
+  creak(t0 - Real(d * 66 / 100), t0 - Real(d * 33 / 100));
+  modal(t0, t1);
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(do_son_amps, 40);
+RVM_SHARED_LOCALS(do_glot_onset, 8);
+
+}  // namespace lang_common::acoustic

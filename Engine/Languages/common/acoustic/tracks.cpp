@@ -1,0 +1,244 @@
+// The parameter tracks of the acoustic stage and the hand-off to
+// synthesis, the same for every program that binds them: a segment's targets become points and segments of the
+// synthesizer's tracks, frequencies and bandwidths pass the voice filter on
+// the way, and each finished range goes to the synthesizer with the voice's
+// settings.
+#include "Engine/Languages/common/acoustic/tracks.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+
+#include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Render/kavro_render.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/hooks/rvm_rule_hooks.h"
+#include "Engine/Runtime/kernels/rvm_kernel.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_lang.h"
+#include "Engine/Runtime/program/rvm_program.h"
+#include "Engine/Runtime/rules/rvm_values.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
+
+namespace lang_common::acoustic {
+
+namespace {
+
+// What the filter reads, resolved once against each program that runs it.
+struct FilterPlaces {
+  int32_t voice;                                       // the voice record's global
+  int32_t head, tract, sr;                             // fields of the voice record
+  int32_t offset, f4_start, f4_end, f5_start, f5_end;  // globals
+};
+const FilterPlaces& filter_places() {
+  // A thread keeps the last program's places at hand: a run asks for the
+  // same program's again and again.
+  thread_local const rvm_lang* last_lang = nullptr;
+  thread_local const FilterPlaces* last = nullptr;
+  const rvm_lang* lang = rvm_lang_in_force();
+  if (last != nullptr && lang == last_lang) return *last;
+  // Never destroyed: a detached engine thread may still read them while
+  // the process exits.
+  static std::mutex& lock = *new std::mutex;
+  static auto& by_program = *new std::map<const rvm_lang*, FilterPlaces>;
+  const std::lock_guard<std::mutex> hold(lock);
+  auto [at, fresh] = by_program.try_emplace(lang);
+  const rvm::Manifest* program = lang != nullptr ? rvm::program_manifest(lang) : nullptr;
+  if (fresh && program == nullptr) {
+    at->second = FilterPlaces{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+  } else if (fresh) {
+    const rvm::Manifest& m = *program;
+    at->second = FilterPlaces{rvm::global_handle(m, "klatt_settings"), rvm::field_number(m, "klatt", "hed_size"),
+                              rvm::field_number(m, "klatt", "vocal_tract"), rvm::field_number(m, "klatt", "sr"),
+                              rvm::global_handle(m, "size_filter_offset"), rvm::global_handle(m, "F4_start"),
+                              rvm::global_handle(m, "F4_end"),   rvm::global_handle(m, "F5_start"),
+                              rvm::global_handle(m, "F5_end")};
+  }
+  last_lang = lang;
+  last = &at->second;
+  return *last;
+}
+
+// A field of the voice record, read as the rules read it.
+int32_t voice_field(void* in, const FilterPlaces& p, int32_t field) {
+  void* cell = rvm::global_value(in, p.voice);
+  rvm::set_var_selector(cell, static_cast<int16_t>(field));
+  rvm_value_ref ref{};
+  vinitloc_new(&ref, cell);
+  rvm::set_var_selector(cell, rvm::kNoSelector);
+  return rvm::read_scalar(ref.data, ref.type);
+}
+
+}  // namespace
+
+int32_t filter_endpoint(void* in, int32_t track, int32_t value) {
+  const FilterPlaces& p = filter_places();
+  // No program bound by its record runs the rule: there is no voice to
+  // filter for.
+  if (p.voice == -1) return value;
+  kavro_voice_filter v{};
+  v.head_size = voice_field(in, p, p.head);
+  v.female = voice_field(in, p, p.tract);
+  v.rate = voice_field(in, p, p.sr);
+  v.formant_scale = rvm::get_short(in, p.offset);
+  // The female tract's F4 and F5 are raised only in a segment with targets
+  // of its own there.
+  if (rvm::get_short(in, p.f4_start) > 0 || rvm::get_short(in, p.f4_end) > 0) v.flags |= 8;
+  if (rvm::get_short(in, p.f5_start) > 0 || rvm::get_short(in, p.f5_end) > 0) v.flags |= 16;
+  return static_cast<int16_t>(kavro_voice_filter_endpoint(&v, track, value));
+}
+
+int32_t filter_endpoint_fn(void* in, int32_t track, int32_t value, int32_t, int32_t) {
+  return filter_endpoint(in, track, value);
+}
+
+namespace {
+
+using rvm::Real;
+
+#define DO_F_USES(X) \
+  X(Real, start, "seg_start_time") \
+  X(Real, end, "seg_end_time") \
+  X(Real, duration, "seg_duration")
+RVM_USES(DoFUses, DO_F_USES);
+
+// One formant or bandwidth track over the segment: a start target at the
+// start, an end target at the end; an end of -1 holds the start over the
+// segment, 0 or -2 writes nothing at that end, so the track runs on.
+bool doF(rvm::Rule& r, const DoFUses& u, rvm::ShortVar track, rvm::ShortVar start, rvm::ShortVar end) {
+  if (r.error_raised()) return false;
+  const int32_t t = track.get();
+  int32_t s = start.get(), e = end.get();
+  const int32_t t0 = u.start.get(r).word(), t1 = u.end.get(r).word();
+  if (s > 0) {
+    // A segment too short for a movement gets one averaged target.
+    if (u.duration.get(r) < Real(16) && e > 0) {
+      s = (s + e) / 2;
+      e = -1;
+    }
+    const int32_t v = r.native(filter_endpoint, t, s);
+    r.submit_interval(t, v, t0, t0);
+    if (e == -1) r.submit_interval(t, v, t1, t1);
+  }
+  if (e > 0) {
+    const int32_t v = r.native(filter_endpoint, t, e);
+    if (s == -1)
+      r.submit_interval(t, v, t0, t1);
+    else
+      r.submit_interval(t, v, t1, t1);
+  }
+  return true;
+}
+
+// run_filters(track, value): the value as the voice filter leaves it.
+bool run_filters(rvm::Rule& r, const rvm::NoUses&, rvm::ShortVar track, rvm::ShortVar value) {
+  return value.set(r, static_cast<int16_t>(r.native(filter_endpoint, track.get(), value.get())));
+}
+
+#define DO_AF_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Value, named_v, "phone.name=v") \
+  X(Value, named_f, "phone.name=f")
+RVM_USES(DoAFUses, DO_AF_USES);
+
+// The frication amplitude of a segment; the labiodental fricatives get a
+// gain step at the higher output rates.
+bool doAF(rvm::Rule& r, const DoAFUses& u, rvm::ShortVar amplitude, rvm::RealVar start, rvm::RealVar end,
+          rvm::PtrVar left, rvm::PtrVar right) {
+  const bool labiodental = r.scan(left, u.phone, rvm::rightwards) && r.token_next(u.phone) && (r.is(u.named_v) || r.is(u.named_f));
+  const int32_t gain = labiodental ? r.native(kavro61_labiodental_gain) : 0;
+  const rvm::KernelLayouts* l = rvm::kernel_layouts(r.native(rvm_lang_of));
+  if (l == nullptr) return false;
+  return r.native(kavro61_segment_frication_gain_default, &l->segment, amplitude.offset(), start.offset(), end.offset(),
+                                                left.offset(), right.offset(), gain, 0) == 0;
+}
+
+#define SYNTH_RANGE_USES(X) \
+  X(Short, off_a, "synthesis_off_a") \
+  X(Short, off_b, "synthesis_off_b") \
+  X(Rule, phoneme_index, "PhonemeIndex") \
+  X(Rule, internal, "callInternalSynthesizer")
+RVM_USES(SynthRangeUses, SYNTH_RANGE_USES);
+
+bool synthesizeRange(rvm::Rule& r, const SynthRangeUses& u, rvm::ShortVar mode, rvm::PtrVar from, rvm::PtrVar to,
+                     rvm::RealVar start, rvm::RealVar end, rvm::RealVar limit) {
+  r.call(u.phoneme_index, from, to);
+  if (u.off_a.get(r) != 0 || u.off_b.get(r) != 0) return true;
+  return r.call(u.internal, mode, from, to, start, end, limit);
+}
+
+#define PHONEME_INDEX_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Stream, inp, "inp") \
+  X(TokenField, rate, "current_voice.sr") \
+  X(Ptr, sentence_final, "sentence_final_ptr")
+RVM_USES(PhonemeIndexUses, PHONEME_INDEX_USES);
+
+// The code of the one-character token that marks the sentence's end.
+constexpr int16_t kSentenceEndCode = 197;
+
+bool PhonemeIndex(rvm::Rule& r, const PhonemeIndexUses& u, rvm::PtrVar from, rvm::PtrVar to) {
+  // Cells 0 and 1: the report's time and rate; 2 on: the phone; 5 on: the
+  // sentence-end character.
+  const rvm::ShortVar time = r.short_local(0);
+  const rvm::ShortVar rate = r.short_local(static_cast<int16_t>(u.rate.get(r)));
+  const TokenLocal phone(r, 2, u.phone), mark(r, 5, u.inp);
+  const auto report = [&](const char* entry, const TokenLocal& token) {
+    const uint32_t args[] = {r.instance_ref(), token.offset(), time.offset(), rate.offset()};
+    call_link(r, entry, args, 4);
+  };
+  if (r.scan(from, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.keep_token(phone))
+    report("placePhoneme", phone);
+  if (rvm::var_pointer(to.at) != 0 && rvm::var_pointer(to.at) == u.sentence_final.get(r)) {
+    r.fresh_token(mark.cell(), kSentenceEndCode);
+    report("placePhonemeText", mark);
+  }
+  return true;
+}
+
+#define INTERNAL_USES(X) \
+  X(Real, limit_all, "synth_time_limit") \
+  X(Short, rate, "sample_rate") \
+  X(Short, flag, "synthesis_flag") \
+  X(Short, formants, "num_formants") \
+  X(Real, gain, "overall_gain") \
+  X(Real, level_a, "source_level_a") \
+  X(Real, level_b, "source_level_b") \
+  X(Real, level_c, "source_level_c") \
+  X(Short, diplo, "diplo_setting") \
+  X(Real, df1, "df1_setting") \
+  X(Real, btz, "btz_setting") \
+  X(Real, b3f, "b3f_setting") \
+  X(Real, b4f, "b4f_setting") \
+  X(Real, b5f, "b5f_setting")
+RVM_USES(InternalUses, INTERNAL_USES);
+
+bool callInternalSynthesizer(rvm::Rule& r, const InternalUses& u, rvm::ShortVar mode, rvm::PtrVar, rvm::PtrVar,
+                             rvm::RealVar start, rvm::RealVar end, rvm::RealVar limit) {
+  if (start.get() == end.get()) return true;
+  // The settings the engine replaces in its constant parameter record:
+  // df1, btz, b3f, b4f, b5f; a setting number 0 ends the list.
+  const rvm::ShortVar n_df1 = r.short_local(12), n_btz = r.short_local(35), n_b3f = r.short_local(47),
+                      n_b4f = r.short_local(48), n_b5f = r.short_local(49), n_end = r.short_local(0);
+  const uint32_t args[25] = {r.instance_ref(),          mode.offset(),         start.offset(),        end.offset(),
+                             limit.offset(),        u.limit_all.offset(r), u.rate.offset(r),    u.flag.offset(r),
+                             u.formants.offset(r), u.gain.offset(r),     u.level_a.offset(r), u.level_b.offset(r),
+                             u.level_c.offset(r),  u.diplo.offset(r),    n_df1.offset(),       u.df1.offset(r),
+                             n_btz.offset(),        u.btz.offset(r),      n_b3f.offset(),       u.b3f.offset(r),
+                             n_b4f.offset(),        u.b4f.offset(r),      n_b5f.offset(),       u.b5f.offset(r),
+                             n_end.offset()};
+  const int32_t failed = call_link(r, "callSynthesizeArray", args, 25);
+  return failed == 0;
+}
+
+}  // namespace
+
+RVM_SHARED(doF);
+RVM_SHARED(run_filters);
+RVM_SHARED(doAF);
+RVM_SHARED(synthesizeRange);
+RVM_SHARED_LOCALS(PhonemeIndex, 8);
+RVM_SHARED(callInternalSynthesizer);
+
+}  // namespace lang_common::acoustic

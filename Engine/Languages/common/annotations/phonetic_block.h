@@ -1,0 +1,122 @@
+// The walk of a phonetic block that every program's block reader shares:
+// the closing character found, the block's end tested, its symbols made
+// into phones with their stress, its vowels checked and its phones put
+// under one root morph. A reader's use-list names what the walk needs
+// (streams, literals, the scratch token and number, the rules it calls);
+// its own rules answer three questions by overloads found with the
+// use-list: the mode of a dictionary's block (block_dictionary_mode), the
+// largest stress digit (block_max_stress) and what a block read leaves
+// behind (block_read). A reader may also say where a block of the text
+// ends a word (block_word_end); by default the program's end_of_word
+// rule says.
+#pragma once
+
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/chart/rvm_scan.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace lang_common::phonetic_block {
+
+// Removes the mark from stream s; the items on both sides become
+// neighbours.
+inline void remove_mark(rvm::Rule& r, int32_t s, uint32_t mark) {
+  r.place_left(mark);
+  r.native(delete_1pt, s);
+}
+
+// When the item left of `at` on the stream is another boundary and the
+// run of boundaries there does not reach the chart's start, `at` leaves
+// the stream: the boundaries a digit or a separator left close up.
+inline void close_gap(rvm::Rule& r, int32_t s, uint32_t at, uint32_t chart_left) {
+  if (at == 0 || !r.on_stream(at, s)) return;
+  uint32_t x = r.step(at, s, rvm::leftwards);
+  if (!rvm::is_mark(x)) return;
+  while (rvm::is_mark(x) && x != chart_left) x = r.step(x, s, rvm::leftwards);
+  if (rvm::is_token(x)) remove_mark(r, s, at);
+}
+
+template <class U>
+bool block_word_end(rvm::Rule& r, const U& u, rvm::PtrVar end) {
+  return r.call(u.end_of_word, end);
+}
+
+// read(start, open, end, mode): the block whose first symbol follows
+// `open`; a block that breaks a rule leaves no phone and fails.
+template <class U>
+bool read(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar open, rvm::PtrVar end, rvm::ShortVar mode) {
+  const rvm::ShortVar pending = r.short_local(-1), primary = r.short_local(0), spare = r.short_local(0);
+  const rvm::PtrVar last = r.ptr_local(), cur = r.ptr_local(), sym_end = r.ptr_local(), next = r.ptr_local(),
+                    stop = r.ptr_local();
+  u.vowel_count.set(r, int16_t{0});
+  // The closing character, after the first symbol position. An empty
+  // block is refused as it stands: searching on past its closing character
+  // would read the text after it as phones.
+  if (r.scan(open, u.inp, rvm::rightwards) && r.text(u.close)) return false;
+  if (!(r.scan(open, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(last))) return false;
+  while (!(r.scan(last, u.inp, rvm::rightwards) && r.text(u.close) && r.keep_scan(end)))
+    if (!(r.scan(last, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(last))) return false;
+  // Where the block ends: on a morph mark (a dictionary entry), or at a
+  // word end (an annotation); nothing is changed before this test.
+  if (mode.get() == block_dictionary_mode(r, u) ? !r.scan(end, u.morph, rvm::rightwards)
+                                                : !block_word_end(r, u, end))
+    return false;
+  // The block's bounds on the phone stream; the symbols' range.
+  r.add_mark(u.phone, start);
+  r.add_mark(u.phone, end);
+  r.pointer_over_marks(open, u.inp, rvm::rightwards, cur);
+  r.pointer_over_marks(last, u.inp, rvm::rightwards, stop);
+  auto invalid = [&] {
+    r.call(u.delete_invalid, start, end);
+    return false;
+  };
+  while (!r.same(cur, stop)) {
+    if (!(r.scan(cur, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(sym_end))) return invalid();
+    next.set(r, sym_end.get());
+    if (r.scan(cur, u.inp, rvm::rightwards) && r.text(u.separator)) {
+      // a separator makes nothing
+    } else if (r.scan(cur, u.inp, rvm::rightwards) && r.is(u.digit)) {
+      // A stress digit belongs to the next vowel.
+      r.over_token();
+      r.keep_token(u.scratch);
+      r.call(u.token_to_number, u.scratch, u.number);
+      if (u.number.get(r) > block_max_stress(r, u)) return invalid();
+      pending.set(r, u.number.get(r));
+    } else {
+      if (!r.call(u.quotes, cur, sym_end, next)) return invalid();
+      if (!r.call(u.insert_phone, cur, sym_end)) return invalid();
+      if (r.scan(cur, u.phone, rvm::rightwards) && r.is(u.vow)) {
+        u.vowel_count.set(r, static_cast<int16_t>(u.vowel_count.get(r) + 1));
+        r.call(u.mark_syll, cur, sym_end, pending, primary, spare);
+      }
+    }
+    close_gap(r, u.phone, cur.get(), u.chart_start.get(r));
+    cur.set(r, next.get());
+  }
+  // The vowels: one takes primary stress when it has none; more need one
+  // with primary stress.
+  const int16_t vowels = u.vowel_count.get(r);
+  if (vowels == 0) return invalid();
+  if (vowels == 1) {
+    r.scan(start, u.phone, rvm::rightwards);
+    while (!r.is(u.vow))
+      if (!r.over_token()) return invalid();
+    r.keep_scan(u.vowel_start);
+    r.over_token();
+    r.keep_scan(u.vowel_end);
+    if (r.scan(u.vowel_start, u.phone, rvm::rightwards) && r.field_eq(u.stress, -1))
+      r.mark(u.stress, 1, u.vowel_start, u.vowel_end);
+  } else if (primary.get() != 1) {
+    return invalid();
+  }
+  // A valid block: its phones reach its bounds, one root morph over it.
+  const uint32_t first = r.step(start.get(), u.phone);
+  if (rvm::is_mark(first) && first != end.get()) remove_mark(r, u.phone, first);
+  const uint32_t last_mark = r.step(end.get(), u.phone, rvm::leftwards);
+  if (rvm::is_mark(last_mark) && last_mark != start.get()) remove_mark(r, u.phone, last_mark);
+  if (!r.insert(u.root, start, end)) return false;
+  block_read(r, u, start, end, mode);
+  return true;
+}
+
+}  // namespace lang_common::phonetic_block

@@ -1,0 +1,52 @@
+// The phrase-level pass over each intonation phrase that every program
+// binds: the word stress of the phrase, its nuclear accent, the accents
+// around the nucleus and, in the languages whose number words agree with
+// their nouns, that agreement. A program may run a native pass over the
+// phrase's words between the nuclear accent and the accents (kPass, the
+// Castilian program's Greek stress pass); the rest are its rules, reached
+// by name.
+#pragma once
+
+#include <cstdint>
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace lang_common::phrasing {
+
+#define ADJUST_WORDS_USES(X)                          \
+  X(Short, lang, "cur_lang")                          \
+  X(Short, german, "lang_german")                     \
+  X(Short, italian, "lang_italian")                   \
+  X(Short, portuguese, "lang_portuguese")             \
+  X(Short, spanish, "lang_spanish")                   \
+  X(Short, trace_level, "trace_level")                \
+  X(Rule, word_stress, "adjust_word_stress")          \
+  X(Rule, nuclear, "get_nuclear_accent")              \
+  X(Rule, accents, "adjust_accents")                  \
+  X(Rule, numbers, "adjust_numbers")                  \
+  X(Rule, print, "print_normalized_inp")
+RVM_USES(AdjustWordsUses, ADJUST_WORDS_USES);
+
+// A native pass over the words from one pointer variable to the other.
+using WordsPass = void (*)(void* instance, const void* from_variable, const void* to_variable);
+
+// The callees' results are not looked at: each is a step of the pass.
+template <WordsPass kPass = nullptr>
+bool adjust_words_in_phrase(rvm::Rule& r, const AdjustWordsUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  const rvm::PtrVar nuc_start = r.ptr_local(), nuc_end = r.ptr_local();
+  r.call(u.word_stress, start, end);
+  r.call(u.nuclear, start, end, nuc_start, nuc_end);
+  // A run-time test: GCC's undefined-behaviour sanitizer makes a function's
+  // address no longer a constant expression.
+  if (const WordsPass pass = kPass) r.native(pass, start.cell(), end.cell());
+  r.call(u.accents, start, end, nuc_start, nuc_end);
+  const int16_t lang = u.lang.get(r);
+  if (lang == u.german.get(r) || lang == u.italian.get(r) || lang == u.portuguese.get(r) ||
+      lang == u.spanish.get(r)) {
+    r.call(u.numbers, start, end);
+    if (u.trace_level.get(r) == 3) r.call(u.print, start, end);
+  }
+  return true;
+}
+
+}  // namespace lang_common::phrasing

@@ -1,0 +1,67 @@
+// The phrasing's rule bodies every program binds, for the programs'
+// declaration lists.
+#pragma once
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace lang_common::phrasing {
+
+// Sentences, major phrases, phrase tokens and pauses, phrase features at
+// punctuation and in questions (phrases.cpp).
+RVM_SHARED_DECL(delimit_sentence);
+RVM_SHARED_DECL(build_phrases);
+RVM_SHARED_DECL(delimit_major_phrase);
+RVM_SHARED_DECL(insert_major_phrase);
+RVM_SHARED_DECL(insert_phrase);
+RVM_SHARED_DECL(insert_phrase_pause);
+RVM_SHARED_DECL(reset_phrase_vars);
+RVM_SHARED_DECL(set_phrase_defaults);
+RVM_SHARED_DECL(adjust_prev_phr_pause);
+RVM_SHARED_DECL(assign_currPhr_vals);
+RVM_SHARED_DECL(assign_major_phr_features);
+RVM_SHARED_DECL(period_phrase);
+RVM_SHARED_DECL(comma_phrase);
+RVM_SHARED_DECL(semicolon_phrase);
+RVM_SHARED_DECL(exclam_phrase);
+RVM_SHARED_DECL(assign_sent_final_features);
+RVM_SHARED_DECL(assign_phr_final_anno_features);
+RVM_SHARED_DECL(question_phrase);
+RVM_SHARED_DECL(assign_alt_quest_features);
+RVM_SHARED_DECL(assign_wh_quest_features);
+RVM_SHARED_DECL(assign_default_quest_features);
+RVM_SHARED_DECL(set_window_size);
+RVM_SHARED_DECL(isitWH);
+RVM_SHARED_DECL(isitAlt);
+RVM_SHARED_DECL(insert_comma_phrase);
+RVM_SHARED_DECL(find_unpuncted_phrases);
+RVM_SHARED_DECL(apply_lang_comma_rules);
+
+// The comma walk, closing quotations, the phrase after a comma and the commas
+// that make no phrase (commas.cpp).
+RVM_SHARED_DECL(apply_comma_phr_rules);
+RVM_SHARED_DECL(comma_at_end_quote);
+RVM_SHARED_DECL(precedes_end_quote);
+RVM_SHARED_DECL(post_comma_phrase);
+RVM_SHARED_DECL(set_said_phr_vals);
+RVM_SHARED_DECL(handle_non_phrasal_commas);
+
+// Breaks inside a stretch without punctuation (breaks.cpp).
+RVM_SHARED_DECL(mark_potential_phrase_breaks);
+RVM_SHARED_DECL(find_lang_obligatory_phrase);
+RVM_SHARED_DECL(find_lang_potential_phrase);
+RVM_SHARED_DECL(insert_unpuncted_phrases);
+RVM_SHARED_DECL(insert_unpuncted_phrase);
+RVM_SHARED_DECL(assign_unpuncted_phr_vals);
+RVM_SHARED_DECL(absval);
+
+// The accents around the nucleus on the stress scale of 1 and up (nucleus.cpp;
+// the pass that runs them is the template of nucleus.h).
+RVM_SHARED_DECL(adjust_accents);
+
+// Counting words, and whether a position lies inside one token of the input as
+// it was read (words.cpp).
+RVM_SHARED_DECL(num_words_in_range);
+RVM_SHARED_DECL(num_tokens_in_range);
+RVM_SHARED_DECL(inside_orig_inp_token);
+
+}  // namespace lang_common::phrasing

@@ -1,0 +1,27 @@
+// The phrase stress's rule bodies every program binds, for the programs'
+// declaration lists.
+#pragma once
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace lang_common::stress {
+
+// The nuclear accent and the accents around it (nuclear_accent.cpp).
+RVM_SHARED_DECL(get_nuclear_accent);
+RVM_SHARED_DECL(mark_nuclear_accent);
+RVM_SHARED_DECL(adjust_accents);
+RVM_SHARED_DECL(adjust_lg_specific_accents);
+
+// Marking and lowering a word's stress, the end of a word's root
+// (phrase_stress.cpp); the word pointers of a word-by-word pass
+// (word_pointers.cpp); two spans of the same characters (word_tests.cpp).
+RVM_SHARED_DECL(mark_word_stress);
+RVM_SHARED_DECL(demote_word);
+RVM_SHARED_DECL(find_root);
+RVM_SHARED_DECL(init_current_word_ptrs);
+RVM_SHARED_DECL(init_adjacent_word_ptrs);
+RVM_SHARED_DECL(init_word_ptrs);
+RVM_SHARED_DECL(set_adjacent_word_ptrs);
+RVM_SHARED_DECL(same_inp);
+
+}  // namespace lang_common::stress

@@ -1,0 +1,155 @@
+// Reading a stretch of input character by character: each character gets
+// its spoken name, the characters are counted against the sentence's
+// length limit, and a sentence that reaches it is cut after the character.
+#include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/text/text_rules.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/kernels/rvm_kernel.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace lang_common::text {
+namespace {
+
+// Far more characters than a sentence holds: a stretch that does not end
+// by then is a fault of the chart, and reading it stops.
+constexpr int kMaxStretch = 100000;
+
+#define FORCED_SYN_USES(X)                 \
+  X(Stream, inp, "inp")                    \
+  X(Short, forced, "forced_syn_request")   \
+  X(Short, limit, "forced_sentence_chars") \
+  X(Short, one, "true_value")
+RVM_USES(ForcedSynUses, FORCED_SYN_USES);
+
+bool single_chars_forced_syn(rvm::Rule& r, const ForcedSynUses& u, rvm::PtrVar from, rvm::PtrVar to,
+                             rvm::PtrVar end, rvm::ShortVar counted, rvm::ShortVar remaining) {
+  // The characters of this step are added to the count (a count that
+  // fails leaves it as it was).
+  r.native(count_args, from.offset(), to.offset(), counted.offset(), u.inp, 1);
+  // At the limit, not only beyond it, the sentence is cut after this
+  // character.
+  if (static_cast<int16_t>(counted.get() + remaining.get()) >= u.limit.get(r)) {
+    u.forced.set(r, u.one.get(r));
+    end.set(r, to.get());
+  }
+  return true;
+}
+
+#define SINGLE_CHARS_USES(X)                     \
+  X(Stream, inp, "inp")                          \
+  X(Value, punct, "inp.character_type=punct")    \
+  X(Value, letter, "inp.character_type=letter")  \
+  X(Text, blank, "blank")                        \
+  X(Ptr, input_end, "input_end")                 \
+  X(Short, forced, "forced_syn_request")         \
+  X(Short, last_kind, "token_kind")              \
+  X(Short, letters, "tk_letters")                \
+  X(Short, single, "tk_single_char")             \
+  X(Short, number, "tk_number")                  \
+  X(Rule, count_inp, "single_chars_count_inp")   \
+  X(Rule, name, "char_name")                     \
+  X(Rule, forced_syn, "single_chars_forced_syn") \
+  X(Rule, separate, "separate_tokens")
+RVM_USES(SingleCharsUses, SINGLE_CHARS_USES);
+
+// Whether the token after the stretch's end keeps the tokens together:
+// a blank, the end of what was read, a punctuation mark with more after
+// it, or (after letters) a letter with more after it.
+bool keeps_together(rvm::Rule& r, const SingleCharsUses& u, const rvm::PtrVar& end) {
+  if (r.scan(end, u.inp, rvm::rightwards) && r.text(u.blank)) return true;
+  if (r.scan(end, u.inp, rvm::rightwards) && r.at(u.input_end)) return true;
+  if (r.scan(end, u.inp, rvm::rightwards) && r.is(u.punct) && r.over_token() && r.token_next(u.inp)) return true;
+  return u.last_kind.get(r) == u.letters.get(r) && r.scan(end, u.inp, rvm::rightwards) && r.is(u.letter) &&
+         r.over_token() && r.token_next(u.inp);
+}
+
+bool single_chars(rvm::Rule& r, const SingleCharsUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  const rvm::ShortVar counted = r.short_local(), remaining = r.short_local();
+  r.call(u.count_inp, start, end, counted, remaining);  // a failed count leaves both 0
+  const rvm::PtrVar from = r.ptr_local(), stop = r.ptr_local(), to = r.ptr_local();
+  // Each position is taken as the last mark before the next character.
+  auto before_token = [&](const rvm::PtrVar& target, uint32_t mark) {
+    target.set(r, mark == 0 ? 0u : r.native(vmover, mark, u.inp));
+  };
+  before_token(from, start.get());
+  before_token(stop, end.get());
+  bool cut = false;
+  for (int n = 0; n < kMaxStretch && from.get() != 0 && !r.same(from, stop); ++n) {
+    if (!(r.scan(from, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(to))) {
+      // No character to pass here: the next one is tried.
+      const uint32_t token = r.step(from.get(), u.inp);
+      if (token == 0 || rvm::is_mark(token)) break;
+      before_token(from, rvm::tok_right(token));
+      continue;
+    }
+    r.call(u.name, from, to);
+    remaining.set(r, static_cast<int16_t>(remaining.get() - 1));
+    r.call(u.forced_syn, from, to, end, counted, remaining);
+    if (u.forced.get(r) == 1) {
+      cut = true;
+      break;
+    }
+    before_token(from, to.get());
+  }
+  if (!cut && u.last_kind.get(r) != u.number.get(r) && !keeps_together(r, u, end)) r.call(u.separate, end);
+  u.last_kind.set(r, u.single.get(r));
+  return true;
+}
+
+#define TO_PUNCT_USES(X)                      \
+  X(Stream, inp, "inp")                       \
+  X(Value, punct, "inp.character_type=punct") \
+  X(Text, blank, "blank")                     \
+  X(Ptr, input_end, "input_end")              \
+  X(Short, spellout, "spellout_mode")         \
+  X(Short, spell_off, "spell_mode_off")       \
+  X(Short, spell_2, "spell_mode_2")           \
+  X(Rule, single_chars, "single_chars")
+RVM_USES(ToPunctUses, TO_PUNCT_USES);
+
+bool single_chars_to_punct(rvm::Rule& r, const ToPunctUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  const rvm::PtrVar at = r.ptr_local(), stretch_end = r.ptr_local();
+  stretch_end.set(r, end.get());
+  // The stretch ends before a blank or the end of what was read, or before
+  // a punctuation mark that one of them follows.
+  auto ends_here = [&] { return r.text(u.blank) || r.at(u.input_end); };
+  if (r.scan(start, u.inp, rvm::rightwards)) {
+    at.set(r, start.get());
+    for (int n = 0; n < kMaxStretch; ++n) {
+      const bool punct_then_end =
+          r.scan(at, u.inp, rvm::rightwards) && r.is(u.punct) && r.over_token() && ends_here();
+      if (punct_then_end || (r.scan(at, u.inp, rvm::rightwards) && ends_here())) {
+        stretch_end.set(r, at.get());
+        break;
+      }
+      if (!(r.scan(at, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(at))) break;
+    }
+  }
+  u.spellout.set(r, u.spell_2.get(r));
+  r.call(u.single_chars, start, stretch_end);
+  u.spellout.set(r, u.spell_off.get(r));
+  end.set(r, stretch_end.get());
+  return true;
+}
+
+#define AFTERSLASH_USES(X)                   \
+  X(Stream, inp, "inp")                      \
+  X(Value, afterslash, "inp.afterslash=yes") \
+  X(Rule, to_punct, "single_chars_to_punct")
+RVM_USES(AfterslashUses, AFTERSLASH_USES);
+
+bool is_afterslash_char(rvm::Rule& r, const AfterslashUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  if (!r.scan(start, u.inp, rvm::rightwards)) return false;
+  if (!(r.is(u.afterslash) && r.over_token() && r.token_next(u.inp))) return false;
+  r.call(u.to_punct, start, end);
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED(single_chars_forced_syn);
+RVM_SHARED(single_chars);
+RVM_SHARED(single_chars_to_punct);
+RVM_SHARED(is_afterslash_char);
+
+}  // namespace lang_common::text

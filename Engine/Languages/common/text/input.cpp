@@ -1,0 +1,895 @@
+// The sentence input stage, the tokenizer and the normalization
+// dispatcher: the text handed to the program is read character by
+// character into the input stream, cut into sentences, normalized token by
+// token through the chain of token handlers, built into words, and each
+// complete sentence is handed to the stage driver.
+#include <algorithm>
+#include <cstring>
+
+#include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/text/text_rules.h"
+#include "Engine/Runtime/acoustic/rvm_acoustic.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/chart/rvm_scan.h"
+#include "Engine/Runtime/hooks/rvm_rule_hooks.h"
+#include "Engine/Runtime/io/rvm_logio.h"
+#include "Engine/Runtime/io/rvm_print.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
+
+namespace lang_common::text {
+namespace {
+
+// ---------------------------------------------------------------------------
+// Text positions.
+
+#define INDICES_USES(X)               \
+  X(Stream, char_count, "char_count") \
+  X(Field, count, "char_count.name")
+RVM_USES(IndicesUses, INDICES_USES);
+
+bool get_indices(rvm::Rule& r, const IndicesUses& u, rvm::PtrVar p, rvm::ShortVar delta, rvm::ShortVar last,
+                 rvm::ShortVar, rvm::ShortVar) {
+  if (!r.scan(p, u.char_count, rvm::leftwards, rvm::unfenced)) return true;
+  const uint32_t token = r.token_at_scan(u.char_count);
+  if (token == 0) return true;
+  const int32_t x = r.field(token, u.count);
+  delta.set(r, static_cast<int32_t>(x - last.get()));
+  last.set(r, x);
+  return true;
+}
+
+#define TEXT_INDEX_USES(X)                  \
+  X(Short, reported, "reported_char_count") \
+  X(Rule, indices, "get_indices")
+RVM_USES(TextIndexUses, TEXT_INDEX_USES);
+
+// Tells the engine how many input characters were spoken since the last
+// report.
+bool text_index(rvm::Rule& r, const TextIndexUses& u, rvm::PtrVar p) {
+  const rvm::ShortVar delta = r.short_local(0), a = r.short_local(0), b = r.short_local(0);
+  r.call(u.indices, p, delta, u.reported, a, b);
+  r.native(synthesizingWord, delta.cell());
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The tokenizer.
+
+#define GETTOK_USES(X)                             \
+  X(Stream, inp, "inp")                            \
+  X(Stream, char_count, "char_count")              \
+  X(Token, input_char, "input_char")               \
+  X(Field, inp_name, "inp.name")                   \
+  X(Field, letter_type, "inp.letter_type")         \
+  X(Value, end_value, "inp.name=^")                \
+  X(Value, blank_value, "inp.name= ")              \
+  X(Value, escape, "inp.name=\\")                  \
+  X(Value, acute, "inp.name=\xb4")                 \
+  X(Value, apostrophe, "inp.name='")               \
+  X(Value, acute_acc, "inp.letter_type=acute_acc") \
+  X(Value, dash, "inp.name=-")                     \
+  X(Value, period, "inp.name=.")                   \
+  X(Value, colon, "inp.name=:")                    \
+  X(Value, exclamation, "inp.name=!")              \
+  X(Value, question, "inp.name=?")                 \
+  X(Short, chars, "input_char_count")              \
+  X(Short, exhausted, "input_exhausted")           \
+  X(Short, end_hits, "input_end_hits")             \
+  X(Short, pending, "token_pending")               \
+  X(Short, continues, "token_continues")           \
+  X(Short, cut, "token_cut")                       \
+  X(Short, max_chars, "max_token_chars")           \
+  X(Short, char_pending, "char_pending")           \
+  X(Short, reported, "reported_char_count")        \
+  X(Ptr, token_start, "token_start")               \
+  X(Ptr, token_end, "token_end")                   \
+  X(Ptr, input_end, "input_end")                   \
+  X(Ptr, chart_start, "chart_start")               \
+  X(Ptr, rvm_start, "rvm_start")                   \
+  X(Ptr, sentence_end, "sentence_end")             \
+  X(Ptr, span_mark, "span_mark")                   \
+  X(Text, separator, "blank")                      \
+  X(Text, double_blank, "blank_run")               \
+  X(Rule, text_index, "text_index")
+RVM_USES(GettokUses, GETTOK_USES);
+
+bool gettok(rvm::Rule& r, const GettokUses& u) {
+  void* ch = u.input_char.cell(r);
+  const int16_t start_count = u.chars.get(r);
+  const bool after_cut = u.cut.get(r) == 1;
+  u.cut.set(r, int16_t{0});
+  u.continues.set(r, int16_t{0});
+  u.token_end.set(r, u.input_end.get(r));
+  auto name = [&] { return field_word(ch, u.inp_name); };
+  // The count of characters read is 16-bit: past 32767 between flushes it
+  // holds there rather than wrapping to a negative position.
+  auto count = [&](int delta) {
+    u.chars.set(r, static_cast<int16_t>(std::clamp<int32_t>(u.chars.get(r) + delta, INT16_MIN, INT16_MAX)));
+  };
+  auto read = [&] {
+    const bool after_end = name() == u.end_value.value;
+    if (r.read_token(kFileWordsin, ch)) return;
+    set_field(r, ch, u.inp_name, rvm::kTypeShort, u.end_value.value);
+    // The engine's piece of text ends here. Where it ended without a
+    // blank, the blank just counted is the reader's: the engine leaves it
+    // out of its place in the caller's text when the reports pass it.
+    if (!after_end && rvm::input_blank_added(r.instance(), kFileWordsin))
+      kavro61_piece_blank(r.instance(), u.chars.get(r) - u.reported.get(r));
+  };
+  // Puts the separator before the input's end; the left pointer is left
+  // before it.
+  auto insert_separator = [&] {
+    r.insert_before(u.separator, u.input_end);
+  };
+  auto project_count = [&](uint32_t from) {
+    if (from == 0 || r.on_stream(from, u.char_count)) return;
+    const uint32_t end = u.input_end.get(r);
+    if (r.on_stream(end, u.char_count)) r.add_mark_before(u.char_count, from, end);
+  };
+  bool escaped = false, started = true;
+  int32_t previous = 0;
+  for (int guard = 0; guard < 100000; ++guard) {
+    previous = name();
+    if (u.char_pending.get(r) != 1) read();
+    count(1);
+    u.char_pending.set(r, int16_t{0});
+    int32_t c = name();
+    if (c == u.escape.value && !escaped) {
+      escaped = true;
+      continue;
+    }
+    if (c == u.end_value.value && !escaped) {
+      u.exhausted.set(r, int16_t{1});
+      u.end_hits.set(r, static_cast<int16_t>(u.end_hits.get(r) + 1));
+      count(-1);
+      if (u.pending.get(r) != 0) return true;
+      if (!r.token_between(u.chart_start.get(r), u.input_end.get(r), u.inp)) r.call(u.text_index, u.input_end);
+      return false;
+    }
+    if (c == u.blank_value.value && !escaped) {
+      if (!started) {
+        u.char_pending.set(r, int16_t{1});
+        count(-1);
+        return true;
+      }
+      int run = 1;
+      for (;;) {
+        read();
+        if (name() != u.blank_value.value) break;
+        count(1);
+        ++run;
+      }
+      if (name() == u.end_value.value) {
+        u.exhausted.set(r, int16_t{1});
+        u.continues.set(r, int16_t{1});
+        u.end_hits.set(r, static_cast<int16_t>(u.end_hits.get(r) + 1));
+        u.char_pending.set(r, int16_t{0});
+        if (!r.token_between(u.chart_start.get(r), u.input_end.get(r), u.inp)) u.token_start.set(r, u.rvm_start.get(r));
+        return true;
+      }
+      u.char_pending.set(r, int16_t{1});
+      const bool had_tokens = r.token_between(u.chart_start.get(r), u.input_end.get(r), u.inp);
+      insert_separator();
+      r.keep_left(u.token_start);
+      if (had_tokens) project_count(u.token_start.get(r));
+      if (run >= 2) {
+        r.insert_before(u.double_blank, u.input_end);
+      }
+      u.continues.set(r, int16_t{1});
+      return true;
+    }
+    if (c == u.acute.value && !escaped) {
+      set_field(r, ch, u.inp_name, rvm::kTypeShort, u.apostrophe.value);
+      set_field(r, ch, u.letter_type, rvm::kTypeShort, u.acute_acc.value);
+      c = u.apostrophe.value;
+    }
+    // An ordinary character.
+    escaped = false;
+    u.end_hits.set(r, int16_t{0});
+    if (started) {
+      // A token not preceded by blanks is still separated from the last one.
+      const uint32_t before = r.step(u.input_end.get(r), u.inp, rvm::leftwards);
+      if (before != 0 && !rvm::is_mark(before) && r.field(before, u.inp_name) != u.blank_value.value) {
+        insert_separator();
+        const rvm::PtrVar at = r.ptr_local();
+        r.keep_left(at);
+        project_count(at.get());
+        // The text handed over before ended here (the engine hands the text
+        // over in pieces, cut at every index and control): the token counts
+        // from its separator on, as it would after a blank, and does not
+        // swallow the count of the piece's last word, which the speech
+        // stage reports when that word has been spoken.
+        if (previous == u.end_value.value || after_cut) u.token_start.set(r, at.get());
+      }
+      started = false;
+    }
+    r.load_right(u.input_end);
+    const uint32_t args[4] = {r.instance_ref(), static_cast<uint32_t>(u.inp.number), u.input_char.offset(r), 0};
+    call_link(r, "insert_lv", args, 4);
+    const uint32_t token = r.step(u.input_end.get(r), u.inp, rvm::leftwards);
+    // A start character followed by the dash marks a sentence end between them.
+    if (c == u.dash.value && (previous == u.period.value || previous == u.colon.value ||
+                              previous == u.exclamation.value || previous == u.question.value))
+      if (token != 0 && !rvm::is_mark(token)) u.sentence_end.set(r, rvm::tok_left(token));
+    u.pending.set(r, int16_t{1});
+    if (u.span_mark.get(r) == u.input_end.get(r)) {
+      uint32_t x = token != 0 && !rvm::is_mark(token) ? rvm::tok_left(token) : u.input_end.get(r);
+      for (uint32_t n = r.step(x, u.inp, rvm::leftwards); n != 0 && !rvm::is_mark(n) &&
+                                                 r.field(n, u.inp_name) == u.blank_value.value;
+           n = r.step(x, u.inp, rvm::leftwards))
+        x = rvm::tok_left(n);
+      u.span_mark.set(r, x);
+    }
+    if (u.chars.get(r) - start_count >= u.max_chars.get(r)) {
+      u.cut.set(r, int16_t{1});
+      return true;
+    }
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Reading tokens.
+
+#define CHAR_COUNT_USES(X)                 \
+  X(Stream, inp, "inp")                    \
+  X(Stream, char_count, "char_count")      \
+  X(Token, count_var, "char_count_var")    \
+  X(Field, count, "char_count.name")       \
+  X(Ptr, token_start, "token_start")       \
+  X(Ptr, token_end, "token_end")           \
+  X(Ptr, sentence_start, "sentence_start") \
+  X(Ptr, input_end, "input_end")           \
+  X(Short, chars, "input_char_count")
+RVM_USES(CharCountUses, CHAR_COUNT_USES);
+
+bool insert_char_count(rvm::Rule& r, const CharCountUses& u) {
+  const rvm::PtrVar left = r.ptr_local();
+  const bool empty = !r.token_between(u.sentence_start.get(r), u.input_end.get(r), u.inp);
+  if (u.token_start.get(r) == 0 || empty) {
+    // The start of the last count token before the token's end.
+    if (r.scan(u.token_end, u.char_count, rvm::leftwards, rvm::unfenced)) {
+      const uint32_t token = r.token_at_scan(u.char_count);
+      if (token != 0) left.set(r, rvm::tok_left(token));
+    }
+  } else {
+    left.set(r, u.token_start.get(r));
+  }
+  if (left.get() == 0) return false;
+  set_field(r, u.count_var, u.count, rvm::kTypeShort, u.chars.get(r));
+  return r.insert_token(u.char_count, u.count_var.cell(r), left, u.token_end);
+}
+
+#define SEPARATOR_RUN_USES(X)   \
+  X(Stream, inp, "inp")         \
+  X(Value, blank, "inp.name= ")
+RVM_USES(SeparatorRunUses, SEPARATOR_RUN_USES);
+
+// The position before the run of separators the current token begins
+// with (token_start lies before its separator), or 0 when the token has
+// none; blanks left of it belong to the run too.
+uint32_t before_separators(rvm::Rule& r, uint32_t p, int32_t inp, int32_t blank) {
+  if (p == 0) return 0;
+  const rvm_stream_decl* d = rvm::stream_decl(inp);
+  auto is_blank = [&](uint32_t t) {
+    return t != 0 && !rvm::is_mark(t) &&
+           rvm::read_scalar(rvm::tok_data(t) + d->field_offsets[0], d->fields[0].type) == blank;
+  };
+  if (!is_blank(r.next_token(p, inp))) return 0;
+  uint32_t x = p;
+  for (int guard = 0; guard < 200000; ++guard) {
+    const uint32_t n = r.next_token(x, inp, rvm::leftwards);
+    if (!is_blank(n)) break;
+    x = rvm::tok_left(n);
+  }
+  return x;
+}
+
+#define GET_TOK_USES(X)                  \
+  X(Stream, inp, "inp")                  \
+  X(Value, blank, "inp.name= ")          \
+  X(Short, exhausted, "input_exhausted") \
+  X(Short, continues, "token_continues") \
+  X(Short, pending, "token_pending")     \
+  X(Ptr, chart_start, "chart_start")     \
+  X(Ptr, input_end, "input_end")         \
+  X(Ptr, token_start, "token_start")     \
+  X(Ptr, token_end, "token_end")         \
+  X(Ptr, cut, "sentence_cut")            \
+  X(Rule, gettok, "gettok")              \
+  X(Rule, count, "insert_char_count")    \
+  X(Rule, text_index, "text_index")
+RVM_USES(GetTokUses, GET_TOK_USES);
+
+bool get_tok(rvm::Rule& r, const GetTokUses& u) {
+  if (u.exhausted.get(r) == 1) return false;
+  if (!r.call(u.gettok)) return false;
+  r.call(u.count);
+  if (u.continues.get(r) == 1) {
+    if (u.exhausted.get(r) != 1) {
+      if (!r.call(u.gettok)) return false;
+      r.call(u.count);
+    } else {
+      if (u.pending.get(r) == 0 && !r.token_between(u.chart_start.get(r), u.input_end.get(r), u.inp))
+        r.call(u.text_index, u.token_end);
+      return false;
+    }
+  }
+  const uint32_t before = before_separators(r, u.token_start.get(r), u.inp, u.blank.value);
+  if (before != 0) u.cut.set(r, before);
+  return true;
+}
+
+// The closing characters that may trail a sentence's final character, and
+// the final characters.
+constexpr char kTrailingChars[] =
+    "sentence_end.trailing.quote sentence_end.trailing.apostrophe sentence_end.trailing.close_paren "
+    "sentence_end.trailing.close_bracket sentence_end.trailing.right_quote";
+constexpr char kFinalChars[] =
+    "sentence_end.end.exclamation sentence_end.end.question sentence_end.end.colon sentence_end.end.semicolon "
+    "sentence_end.end.period";
+
+#define SENT_END_USES(X)                   \
+  X(Stream, inp, "inp")                    \
+  X(Text, a, "sentence_end.final")         \
+  X(Text, b, "sentence_end.not_after")     \
+  X(Texts, trailing_chars, kTrailingChars) \
+  X(Texts, final_chars, kFinalChars)       \
+  X(Ptr, sentence_end, "sentence_end")     \
+  X(Text, open, "spr.open")                \
+  X(Text, close, "spr.close")              \
+  X(Text, introducer, "anno.introducer")
+RVM_USES(SentEndUses, SENT_END_USES);
+
+bool potential_sent_end(rvm::Rule& r, const SentEndUses& u, rvm::PtrVar p) {
+  // A final character followed by these two is no sentence end.
+  const bool a_before = r.scan(p, u.inp, rvm::leftwards, rvm::unfenced) && r.text(u.a);
+  if (a_before && r.scan(p, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.b)) return false;
+  // Leftwards: trailing characters (as many as there are), then a final one.
+  if (!r.scan(p, u.inp, rvm::leftwards, rvm::unfenced)) return false;
+  // One cell for the walk: each step only moves it (a cell taken per step
+  // ran out of the rule's cells at the second trailing character).
+  const rvm::PtrVar here = r.ptr_local();
+  for (int guard = 0; guard < 200000; ++guard) {
+    bool final_char = false;
+    r.keep_scan(here);
+    for (int k = 0; k < 5 && !final_char; ++k)
+      final_char = r.scan(here, u.inp, rvm::leftwards, rvm::unfenced) && r.text(u.final_chars[k]);
+    if (final_char) {
+      if (inside_phonetic_block(r, u.inp, u.open, u.close, u.introducer, here)) return false;
+      u.sentence_end.set(r, p.get());
+      return true;
+    }
+    bool trailing = false;
+    for (int k = 0; k < 5 && !trailing; ++k)
+      trailing = r.scan(here, u.inp, rvm::leftwards, rvm::unfenced) && r.text(u.trailing_chars[k]);
+    if (!trailing) return false;
+  }
+  return false;
+}
+
+#define NO_READIN_USES(X)                   \
+  X(Stream, inp, "inp")                     \
+  X(Stream, char_count, "char_count")       \
+  X(Value, blank, "inp.name= ")             \
+  X(Short, max_chars, "max_sentence_chars") \
+  X(Short, token_cut, "token_cut")          \
+  X(Ptr, sentence_start, "sentence_start")  \
+  X(Ptr, input_end, "input_end")            \
+  X(Ptr, token_start, "token_start")        \
+  X(Ptr, token_end, "token_end")            \
+  X(Ptr, cut, "sentence_cut")               \
+  X(Ptr, sentence_end, "sentence_end")
+RVM_USES(NoReadinUses, NO_READIN_USES);
+
+// How many tokens of the stream lie from `from` rightwards to `to`, or -1
+// when `to` is not met before the input's end (it lies left of `from`, or
+// is gone).
+int tokens_up_to(rvm::Rule& r, uint32_t from, uint32_t to, int32_t stream, uint32_t end) {
+  int tokens = 0;
+  for (uint32_t x = from, g = 0; x != 0 && g < 200000; ++g) {
+    if (x == to) return tokens;
+    if (x == end) return -1;
+    const uint32_t t = r.step(x, stream);
+    if (t == 0) return -1;
+    if (!rvm::is_mark(t)) ++tokens;
+    x = rvm::is_mark(t) ? t : rvm::tok_right(t);
+  }
+  return -1;
+}
+
+bool no_readin(rvm::Rule& r, const NoReadinUses& u, rvm::ShortVar n) {
+  if (n.get() < u.max_chars.get(r)) return false;
+  const uint32_t start = u.sentence_start.get(r), end = u.input_end.get(r);
+  if (!r.token_between(start, end, u.inp)) return false;
+  // A token cut at its length limit lets the sentence be cut without
+  // reading while that token is still to be normalized. Once the walk has
+  // passed it, a cut would hand the walk nothing new (only the boundary
+  // that closes the input read so far), and the sentence never grew to
+  // the length at which it is made: the reading has to go on.
+  if (u.token_cut.get(r) != 1 || tokens_up_to(r, start, u.token_start.get(r), u.inp, end) < 0) {
+    int tokens = 0;
+    for (uint32_t x = u.sentence_start.get(r), g = 0; x != 0 && tokens < 5 && g < 200000; ++g) {
+      const uint32_t t = r.step(x, u.char_count);
+      if (t == 0) break;
+      if (!rvm::is_mark(t)) ++tokens;
+      x = rvm::is_mark(t) ? t : rvm::tok_right(t);
+    }
+    if (tokens < 5) return false;
+  }
+  const uint32_t before = before_separators(r, u.token_start.get(r), u.inp, u.blank.value);
+  if (before != 0) u.cut.set(r, before);
+  // A cut at or left of the sentence's start (the separators before a
+  // token already normalized) leaves the sentence empty too.
+  if (tokens_up_to(r, start, u.cut.get(r), u.inp, end) <= 0) u.cut.set(r, u.token_end.get(r));
+  u.sentence_end.set(r, u.cut.get(r));
+  return true;
+}
+
+#define GET_INPUT_USES(X)                      \
+  X(Short, chars, "input_char_count")          \
+  X(Short, exhausted, "input_exhausted")       \
+  X(Short, max_chars, "max_sentence_chars")    \
+  X(Ptr, cut, "sentence_cut")                  \
+  X(Ptr, input_end, "input_end")               \
+  X(Ptr, sentence_end, "sentence_end")         \
+  X(Rule, count_input, "count_input")          \
+  X(Rule, no_readin, "no_readin")              \
+  X(Rule, get_tok, "get_tok")                  \
+  X(Rule, potential_end, "potential_sent_end")
+RVM_USES(GetInputUses, GET_INPUT_USES);
+
+bool get_input(rvm::Rule& r, const GetInputUses& u) {
+  const rvm::ShortVar n = r.short_local(0);
+  r.call(u.count_input, n);
+  int16_t c = u.chars.get(r);
+  if (r.call(u.no_readin, n)) return true;
+  for (int guard = 0; guard < 100000; ++guard) {
+    r.call(u.get_tok);
+    n.set(r, static_cast<int32_t>(n.get() + (u.chars.get(r) - c)));
+    c = u.chars.get(r);
+    if (u.exhausted.get(r) == 1) {
+      u.cut.set(r, u.input_end.get(r));
+      break;
+    }
+    if (u.sentence_end.get(r) != 0) {
+      r.call(u.get_tok);
+      break;
+    }
+    if (n.get() >= u.max_chars.get(r)) {
+      u.sentence_end.set(r, u.cut.get(r));
+      break;
+    }
+    if (r.call(u.potential_end, u.cut)) break;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The sentence loop and its resets.
+
+#define OUTPUT_NUMBER_USES(X) X(Short, number, "output_file_number")
+RVM_USES(OutputNumberUses, OUTPUT_NUMBER_USES);
+
+// Counts sentences up to 999 (from 1) or 1999 (from 1001).
+bool increment_output_file_number(rvm::Rule& r, const OutputNumberUses& u) {
+  const int16_t v = u.number.get(r);
+  if ((v >= 1 && v <= 998) || (v >= 1001 && v <= 1998) || v < 0) u.number.set(r, static_cast<int16_t>(v + 1));
+  return true;
+}
+
+#define RESET_SENT_USES(X)                               \
+  X(Ptr, origin, "sentence_origin")                      \
+  X(Ptr, chart_start, "chart_start")                     \
+  X(Ptr, sentence_start, "sentence_start")               \
+  X(Ptr, count_mark, "count_mark")                       \
+  X(Ptr, sentence_end, "sentence_end")                   \
+  X(Ptr, cut, "sentence_cut")                            \
+  X(Ptr, span_mark, "span_mark")                         \
+  X(Short, pending, "token_pending")                     \
+  X(Short, pause_only, "pause_only")                     \
+  X(Short, forced, "forced_syn_request")                 \
+  X(Short, counted, "counted_chars")                     \
+  X(Short, complete, "sentence_complete")                \
+  X(Token, word, "word_template")                        \
+  X(Token, word_start, "word_start_template")            \
+  X(Rule, phrase_vars, "reset_phrase_vars")              \
+  X(Rule, output_number, "increment_output_file_number") \
+  X(Ptr, nuc_syll_end, "nuc_syll_end_ptr")               \
+  X(Ptr, time_ref_ptr, "time_ref_ptr")                   \
+  X(Ptr, sentence_final, "sentence_final_ptr")           \
+  X(Ptr, phrase_ptr, "phrase_ptr")                       \
+  X(Real, prev_time_ref, "prev_time_ref")                \
+  X(Real, seg_start_time, "seg_start_time")              \
+  X(Real, time_ref, "time_ref")                          \
+  X(Real, trans_end_time, "seg_trans_end_time")          \
+  X(Real, syll_start_time, "syll_start_time")            \
+  X(Real, syll_end_time, "syll_end_time")                \
+  X(Real, last_f0_time, "last_f0_time")                  \
+  X(Real, range_tail, "range_tail")                      \
+  X(Short, hiatus, "vowel_hiatus_carry")                 \
+  X(Ptr, input_end, "input_end")                         \
+  X(Ptr, block_end, "block_end_ptr")
+RVM_USES(ResetSentUses, RESET_SENT_USES);
+
+bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
+  u.origin.set(r, u.chart_start.get(r));
+  u.sentence_start.set(r, u.chart_start.get(r));
+  u.count_mark.set(r, u.chart_start.get(r));
+  u.sentence_end.set(r, uint32_t{0});
+  // The request of a sentence cut at the length limit is that sentence's:
+  // left standing, every token after it would be cut as a sentence of its
+  // own.
+  for (const auto* g : {&u.pending, &u.pause_only, &u.counted, &u.complete, &u.forced}) g->set(r, int16_t{0});
+  u.cut.set(r, u.chart_start.get(r));
+  const rvm_stream_decl* d = rvm::stream_decl(u.word.stream);
+  std::memcpy(static_cast<unsigned char*>(u.word.cell(r)) + 4, static_cast<unsigned char*>(u.word_start.cell(r)) + 4,
+              static_cast<std::size_t>(d->data_length));
+  // The speech and acoustic stages start the sentence's time axis at 0,
+  // with nothing pending from the sentence before; synthesis keeps going
+  // between the ranges it is handed (the range tail).
+  // The sentence ends where the input read so far does: the range that
+  // reaches it reports the sentence's end to a phoneme listener.
+  for (const auto* p : {&u.nuc_syll_end, &u.phrase_ptr}) p->set(r, uint32_t{0});
+  u.time_ref_ptr.set(r, u.chart_start.get(r));
+  u.block_end.set(r, u.input_end.get(r));
+  u.sentence_final.set(r, u.input_end.get(r));
+  for (const auto* t : {&u.prev_time_ref, &u.seg_start_time, &u.time_ref, &u.trans_end_time, &u.syll_start_time,
+                        &u.syll_end_time, &u.last_f0_time})
+    t->set(r, rvm::Real());
+  u.range_tail.set(r, rvm::Real(10000));
+  u.hiatus.set(r, int16_t{0});
+  u.span_mark.set(r, u.origin.get(r));
+  r.call(u.phrase_vars);
+  r.call(u.output_number);
+  return true;
+}
+
+#define CLEAR_RVM_USES(X)            \
+  X(Stream, inp, "inp")              \
+  X(Ptr, chart_start, "chart_start") \
+  X(Ptr, input_end, "input_end")     \
+  X(Rule, more, "delete_2_more")
+RVM_USES(ClearRvmUses, CLEAR_RVM_USES);
+
+bool clear_rvm(rvm::Rule& r, const ClearRvmUses& u) {
+  r.call(u.more);
+  return r.erase(u.inp, u.chart_start, u.input_end);
+}
+
+#define NO_WORDS_USES(X)                    \
+  X(Stream, phone, "phone")                 \
+  X(Short, pause_only, "pause_only")        \
+  X(Short, reported, "reported_char_count") \
+  X(Short, chars, "input_char_count")       \
+  X(Ptr, rvm_start, "rvm_start")            \
+  X(Ptr, input_end, "input_end")            \
+  X(Rule, text_index, "text_index")         \
+  X(Rule, pause, "handle_pause")            \
+  X(Rule, clear, "clear_rvm")
+RVM_USES(NoWordsUses, NO_WORDS_USES);
+
+bool no_words_in_rvm(rvm::Rule& r, const NoWordsUses& u) {
+  if (u.pause_only.get(r) != 1) return false;
+  const rvm::PtrVar first = r.ptr_local();
+  first.set(r, u.rvm_start.get(r));
+  if (r.scan(u.rvm_start, u.phone, rvm::rightwards, rvm::unfenced) && r.over_token()) r.keep_scan(first);
+  r.call(u.text_index, first);
+  if (r.token_between(u.rvm_start.get(r), u.input_end.get(r), u.phone)) {
+    r.call(u.pause, u.rvm_start);
+    const uint32_t self[1] = {r.instance_ref()};
+    call_link(r, "resetStreamArrayC", self, 1);
+  }
+  r.call(u.clear);
+  // No word reports the characters of this piece: the generation's place
+  // in the text moves on over them all the same.
+  kavro61_text_consumed(r.instance(), u.chars.get(r) - u.reported.get(r));
+  u.reported.set(r, int16_t{0});
+  u.chars.set(r, int16_t{0});
+  return true;
+}
+
+#define PROCESS_INPUT_USES(X)              \
+  X(Stream, inp, "inp")                    \
+  X(Short, exhausted, "input_exhausted")   \
+  X(Short, end_hits, "input_end_hits")     \
+  X(Short, complete, "sentence_complete")  \
+  X(Ptr, chart_start, "chart_start")       \
+  X(Ptr, input_end, "input_end")           \
+  X(Ptr, sentence_start, "sentence_start") \
+  X(Ptr, cut, "sentence_cut")              \
+  X(Ptr, sentence_end, "sentence_end")     \
+  X(Rule, reset, "reset_sent_vars")        \
+  X(Rule, get_tok, "get_tok")              \
+  X(Rule, get_input, "get_input")          \
+  X(Rule, normalize, "normalize_text")     \
+  X(Rule, no_words, "no_words_in_rvm")     \
+  X(Rule, apply, "apply_rules")
+RVM_USES(ProcessInputUses, PROCESS_INPUT_USES);
+
+bool process_input(rvm::Rule& r, const ProcessInputUses& u, rvm::ShortVar mode) {
+  u.exhausted.set(r, int16_t{0});
+  auto pending = [&] { return r.token_between(u.chart_start.get(r), u.input_end.get(r), u.inp); };
+  // A sentence starting with nothing pending begins with one token read.
+  auto first_token = [&] {
+    r.call(u.reset);
+    if (!r.call(u.get_tok)) return false;
+    return !(mode.get() == 3 && u.end_hits.get(r) == 1);
+  };
+  if (!pending() && !first_token()) return true;
+  u.end_hits.set(r, int16_t{0});
+  for (int guard = 0; guard < 100000; ++guard) {
+    r.call(u.get_input);
+    if (mode.get() == 3 && u.sentence_end.get(r) == 0) return true;
+    r.call(u.normalize, u.sentence_start, u.cut);
+    if (r.call(u.no_words)) return true;
+    if (u.complete.get(r) == 0) {
+      u.sentence_end.set(r, uint32_t{0});
+      continue;
+    }
+    r.call(u.apply);
+    // The sentence's printout is whole: a caller that reads the printout
+    // sentence by sentence is shown where it ends.
+    if (kavro61_sentence_ends_marked(r.instance()) != 0) r.print(kFileSprout, "\n");
+    if (pending()) {
+      r.call(u.reset);
+      continue;
+    }
+    // A sentence cut where the reading stopped (a long token cut at its
+    // length limit) leaves nothing pending while the text handed over goes
+    // on: the engine hands the next piece over in its place, so the rest
+    // is read now or never.
+    if (u.exhausted.get(r) == 1 || !first_token()) return true;
+    u.end_hits.set(r, int16_t{0});
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The normalization dispatcher.
+
+#define TOKEN_VARS_USES(X)                             \
+  X(Short, lone_mark, "lone_digit_mark")               \
+  X(Short, lone_pending, "lone_digit_pending")         \
+  X(Short, kind, "token_kind")                         \
+  X(Short, prev_kind, "prev_token_kind")               \
+  X(Short, singular, "singular_amount")                \
+  X(Short, letters, "letters_done")                    \
+  X(Short, abbr, "abbr_mode")                          \
+  X(Short, digits, "digit_count")                      \
+  X(Short, number_kind, "number_kind")                 \
+  X(Short, end_class, "phrase_end_class")              \
+  X(Short, hyphen, "hyphen_reading")                   \
+  X(Short, user_error, "user_dict_error_seen")         \
+  X(Short, slash_measure, "slash_before_measure_seen")
+RVM_USES(TokenVarsUses, TOKEN_VARS_USES);
+
+bool reset_token_vars(rvm::Rule& r, const TokenVarsUses& u, rvm::PtrVar) {
+  const bool lone = u.lone_mark.get(r) == 1 || (u.lone_pending.get(r) == 1 && u.kind.get(r) == 0);
+  u.lone_pending.set(r, static_cast<int16_t>(lone ? 1 : 0));
+  if (u.kind.get(r) != 0) u.prev_kind.set(r, u.kind.get(r));
+  for (const auto* g : {&u.singular, &u.lone_mark, &u.kind, &u.letters, &u.abbr, &u.digits, &u.number_kind,
+                        &u.end_class, &u.hyphen, &u.user_error, &u.slash_measure})
+    g->set(r, int16_t{0});
+  return true;
+}
+
+#define MERGE_SPACES_USES(X)          \
+  X(Stream, inp, "inp")               \
+  X(Stream, char_count, "char_count") \
+  X(Text, space, "blank")
+RVM_USES(MergeSpacesUses, MERGE_SPACES_USES);
+
+bool merge_adjacent_spaces(rvm::Rule& r, const MergeSpacesUses& u, rvm::PtrVar t) {
+  const rvm::PtrVar two = r.ptr_local(), one = r.ptr_local();
+  if (!(r.scan(t, u.inp, rvm::leftwards, rvm::unfenced) && r.text(u.space) && r.keep_scan(one) &&
+        r.text(u.space) && r.keep_scan(two)))
+    return true;
+  if (r.on_stream(one.get(), u.char_count)) return true;
+  r.insert(u.space, two, t);
+  return true;
+}
+
+#define REPROC_END_USES(X)                 \
+  X(Stream, inp, "inp")                    \
+  X(Ptr, reproc_end, "reproc_end")         \
+  X(Short, reproc_active, "reproc_active") \
+  X(Short, letters, "letters_done")
+RVM_USES(ReprocEndUses, REPROC_END_USES);
+
+// Ends the re-processing once the walk has passed the rewritten text.
+bool init_ptr_End_reproc_string(rvm::Rule& r, const ReprocEndUses& u, rvm::PtrVar t, rvm::PtrVar e) {
+  const uint32_t end = u.reproc_end.get(r);
+  if (end == 0) return false;
+  // Within the token just handled: from E back to T.
+  for (uint32_t x = e.get(), g = 0; x != 0 && g < 200000; ++g) {
+    if (x == end) {
+      u.reproc_end.set(r, uint32_t{0});
+      u.reproc_active.set(r, int16_t{0});
+      if (u.letters.get(r) == 1) u.letters.set(r, int16_t{0});
+      break;
+    }
+    if (x == t.get()) break;
+    const uint32_t n = r.step(x, u.inp, rvm::leftwards);
+    x = n == 0 || rvm::is_mark(n) ? n : rvm::tok_left(n);
+  }
+  return true;
+}
+
+#define FORCED_USES(X)                        \
+  X(Stream, inp, "inp")                       \
+  X(Stream, char_count, "char_count")         \
+  X(Value, punct, "inp.character_type=punct") \
+  X(Short, request, "forced_syn_request")     \
+  X(Short, end_class, "phrase_end_class")     \
+  X(Short, sentence_min, "pe_sentence_min")   \
+  X(Short, reached, "reached_input_end")      \
+  X(Short, exhausted, "input_exhausted")      \
+  X(Short, kind, "token_kind")                \
+  X(Short, letters, "letters_done")           \
+  X(Short, total, "sentence_char_total")      \
+  X(Short, forced, "forced_sentence_chars")   \
+  X(Rule, create, "create_sentence")          \
+  X(Rule, count_input, "count_input")
+RVM_USES(ForcedUses, FORCED_USES);
+
+bool forced_synthesis(rvm::Rule& r, const ForcedUses& u, rvm::PtrVar e) {
+  if (u.request.get(r) == 1) {
+    r.call(u.create, e);
+    return true;
+  }
+  if (u.end_class.get(r) >= u.sentence_min.get(r)) return false;
+  if (u.reached.get(r) == 1 && u.exhausted.get(r) == 1) return false;
+  if (!r.on_stream(e.get(), u.char_count)) return false;
+  const uint32_t next = r.next_token(e.get(), u.inp);
+  if (r.token_is(next, u.punct)) return false;
+  const int16_t kind = u.kind.get(r);
+  if (kind >= 1 && kind <= 9 && u.letters.get(r) != 1) r.call(u.count_input, u.total);
+  if (u.total.get(r) < u.forced.get(r)) return false;
+  r.call(u.create, e);
+  return true;
+}
+
+#define NORMALIZE_USES(X)                              \
+  X(Stream, inp, "inp")                                \
+  X(Short, exhausted, "input_exhausted")               \
+  X(Short, reached, "reached_input_end")               \
+  X(Short, total, "sentence_char_total")               \
+  X(Short, kind, "token_kind")                         \
+  X(Short, end_class, "phrase_end_class")              \
+  X(Short, complete, "sentence_complete")              \
+  X(Ptr, input_end, "input_end")                       \
+  X(Ptr, sentence_start, "sentence_start")             \
+  X(Rule, end_of_rvm, "handle_end_of_rvm")             \
+  X(Rule, count_input, "count_input")                  \
+  X(Rule, reset_token, "reset_token_vars")             \
+  X(Rule, merge, "merge_adjacent_spaces")              \
+  X(Rule, space, "space")                              \
+  X(Rule, annotation, "process_annotation")            \
+  X(Rule, ellipsis, "ellipsis")                        \
+  X(Rule, extension, "three_letter_extension")         \
+  X(Rule, single_modes, "interpret_single_char_modes") \
+  X(Rule, tok_lookup, "tok_lookup")                    \
+  X(Rule, punctuation, "punctuation")                  \
+  X(Rule, parenthesis, "parenthesis")                  \
+  X(Rule, apostrophe, "apostrophe")                    \
+  X(Rule, email, "email_address")                      \
+  X(Rule, url, "URL")                                  \
+  X(Rule, pathname, "is_pathname")                     \
+  X(Rule, letters, "letter_sequence")                  \
+  X(Rule, digits, "convert_digits_to_words")           \
+  X(Rule, hyphen, "hyphen")                            \
+  X(Rule, slash, "slash")                              \
+  X(Rule, quote, "quote_mark")                         \
+  X(Rule, inverted, "span_inverted_punct")             \
+  X(Rule, bracket, "bracket")                          \
+  X(Rule, misc, "misc_chars")                          \
+  X(Rule, reproc_end, "init_ptr_End_reproc_string")    \
+  X(Rule, build_words, "build_words")                  \
+  X(Rule, forced, "forced_synthesis")                  \
+  X(Rule, build_phrases, "build_phrases")              \
+  X(Rule, final_sync, "create_final_sync")
+RVM_USES(NormalizeUses, NORMALIZE_USES);
+
+bool normalize_walk(rvm::Rule& r, const NormalizeUses& u, rvm::PtrVar p1, rvm::PtrVar p2, const rvm::PtrVar& t,
+                    const rvm::PtrVar& e) {
+  if (u.exhausted.get(r) == 1 && !r.token_between(p1.get(), p2.get(), u.inp)) {
+    r.call(u.end_of_rvm, e);
+    return true;
+  }
+  u.reached.set(r, int16_t{0});
+  r.call(u.count_input, u.total);
+  t.set(r, p1.get());
+  for (int guard = 0; guard < 200000; ++guard) {
+    // The walk ends at the cut, also when a handler deleted the characters
+    // before it (the period of an initial) so that the walk stands before
+    // the cut with only marks between: going on, it would read the token
+    // after the cut, whose right context has not been read yet (J. R. Smith
+    // was cut at R. as if the input ended there).
+    if (t.get() == 0 || !r.token_between(t.get(), p2.get(), u.inp)) return true;
+    if (r.next_token(t.get(), u.inp) == 0) return true;
+    r.call(u.reset_token, t);
+    r.call(u.merge, t);
+    // The chain: the first handler that takes the token ends it.
+    const rvm::use::Rule* const with_end[] = {&u.space, &u.annotation, &u.ellipsis};
+    bool taken = false, reprocess = false;
+    for (const auto* h : with_end)
+      if (!taken && r.call(*h, t, e)) taken = true;
+    if (!taken && r.call(u.extension, t)) taken = reprocess = true;
+    if (!taken && r.call(u.single_modes, t, e)) taken = true;
+    if (!taken && r.call(u.tok_lookup, t)) taken = reprocess = true;
+    const rvm::use::Rule* const middle[] = {&u.punctuation, &u.parenthesis, &u.apostrophe};
+    for (const auto* h : middle)
+      if (!taken && r.call(*h, t, e)) taken = true;
+    const rvm::use::Rule* const rewriting[] = {&u.email, &u.url, &u.pathname};
+    for (const auto* h : rewriting)
+      if (!taken && r.call(*h, t)) taken = reprocess = true;
+    const rvm::use::Rule* const rest[] = {&u.letters, &u.digits, &u.hyphen, &u.slash, &u.quote, &u.inverted, &u.bracket};
+    for (const auto* h : rest)
+      if (!taken && r.call(*h, t, e)) taken = true;
+    if (!taken) r.call(u.misc, t, e);
+    if (reprocess) continue;  // the rewritten text is offered to the chain again
+    // Nothing took the token: the walk steps over one character.
+    if (e.get() == 0 || e.get() == t.get()) {
+      const uint32_t n = r.next_token(t.get(), u.inp);
+      e.set(r, rvm::tok_right(n));
+    }
+    r.call(u.reproc_end, t, e);
+    const int16_t kind = u.kind.get(r);
+    if (kind >= 1 && kind <= 9) r.call(u.build_words, t, e);
+    u.sentence_start.set(r, e.get());
+    if (e.get() == u.input_end.get(r)) u.reached.set(r, int16_t{1});
+    if (r.call(u.forced, e)) return true;
+    if (u.end_class.get(r) != 0) r.call(u.build_phrases, t, e);
+    if (u.reached.get(r) == 1) {
+      if (u.exhausted.get(r) == 0)
+        r.call(u.final_sync, u.sentence_start, e);
+      else if (u.complete.get(r) == 0)
+        r.call(u.end_of_rvm, e);
+      return true;
+    }
+    if (u.complete.get(r) == 1) return true;
+    t.set(r, e.get());
+    e.set(r, uint32_t{0});
+  }
+  return true;
+}
+
+// The walk moves sentence_start over each token it has normalized, and a
+// cut at the input's end leaves it at the final boundary. The caller passes
+// sentence_start itself as the walk's start, and a rule's arguments take
+// their values back when it returns: the start keeps in step with the walk,
+// so the next pass (more input, or the end of the text) goes on from there
+// instead of normalizing the same tokens and building their words again.
+bool normalize_text(rvm::Rule& r, const NormalizeUses& u, rvm::PtrVar p1, rvm::PtrVar p2) {
+  const rvm::PtrVar t = r.ptr_local(), e = r.ptr_local();
+  const bool done = normalize_walk(r, u, p1, p2, t, e);
+  if (u.sentence_start.get(r) != 0) p1.set(r, u.sentence_start.get(r));
+  return done;
+}
+
+}  // namespace
+
+RVM_SHARED(get_indices);
+RVM_SHARED(text_index);
+RVM_SHARED_LOCALS(gettok, 2);
+RVM_SHARED_LOCALS(insert_char_count, 2);
+RVM_SHARED(get_tok);
+RVM_SHARED_LOCALS(potential_sent_end, 2);
+RVM_SHARED(no_readin);
+RVM_SHARED(get_input);
+RVM_SHARED(increment_output_file_number);
+RVM_SHARED(reset_sent_vars);
+RVM_SHARED(clear_rvm);
+RVM_SHARED(no_words_in_rvm);
+RVM_SHARED(process_input);
+RVM_SHARED(reset_token_vars);
+RVM_SHARED_LOCALS(merge_adjacent_spaces, 2);
+RVM_SHARED(init_ptr_End_reproc_string);
+RVM_SHARED(forced_synthesis);
+RVM_SHARED_LOCALS(normalize_text, 2);
+
+}  // namespace lang_common::text

@@ -1,0 +1,73 @@
+// Steps over the input stream that the symbol, address, token and letter
+// handlers share: what the token next to a position is, the position after
+// it, and a walk over the characters of a stretch. A handler's view names
+// the input stream inp.
+#pragma once
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace lang_common::text {
+
+// More characters than any token the input stage hands over: a run that
+// does not end by then is a fault of the chart, and the walk stops there.
+inline constexpr int kMaxInputRun = 100000;
+
+// The token right of p is v.
+template <class U, class P>
+bool next_is(rvm::Rule& r, const U& u, const P& p, const rvm::use::Value& v) {
+  return r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(v);
+}
+// The token left of p is v.
+template <class U, class P>
+bool prev_is(rvm::Rule& r, const U& u, const P& p, const rvm::use::Value& v) {
+  return r.scan(p, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(v);
+}
+// to := the position after the token right of from; false when there is none.
+template <class U, class P>
+bool past_one(rvm::Rule& r, const U& u, const P& from, const rvm::PtrVar& to) {
+  return r.scan(from, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.over_token() && r.keep_scan(to);
+}
+
+// Moves p over the run of v right of it; the run's length.
+template <class U>
+int over_run(rvm::Rule& r, const U& u, const rvm::PtrVar& p, const rvm::use::Value& v) {
+  int n = 0;
+  while (n < kMaxInputRun && next_is(r, u, p, v) && past_one(r, u, p, p)) ++n;
+  return n;
+}
+
+// More letters than any run a letter reader walks: the walk stops there.
+inline constexpr int kMaxLetterRun = 200000;
+
+// Walks the characters from start up to end with the scan before each
+// one in turn (at its own position p); f answers whether to go on. False
+// when f stopped the walk or the characters broke off before end.
+template <class F>
+bool each_char(rvm::Rule& r, int32_t inp, const rvm::PtrVar& start, const rvm::PtrVar& end, const rvm::PtrVar& p, F&& f) {
+  p.set(r, start.get());
+  for (int steps = 0; steps < kMaxLetterRun; ++steps) {
+    if (!r.scan(p, inp, rvm::rightwards)) return false;
+    if (r.at(end)) return true;
+    if (!r.token_next(inp) || !f()) return false;
+    if (!(r.scan(p, inp, rvm::rightwards) && r.over_token() && r.keep_scan(p))) return false;
+  }
+  return false;
+}
+
+// No run of one literal reaches this far: a walk that does is a fault of
+// the chart and stops.
+inline constexpr int kMaxLiteralRun = 1000;
+
+// Passes one or more characters of the literal after the position; how many.
+inline int pass_all(rvm::Rule& r, const rvm::use::Text& t, const rvm::PtrVar& at) {
+  int n = 0;
+  while (n < kMaxLiteralRun && r.consume(t, at)) ++n;
+  return n;
+}
+
+// The token right of at on the stream inp is v.
+inline bool next_on(rvm::Rule& r, int32_t inp, const rvm::PtrVar& at, const rvm::use::Value& v) {
+  return r.scan(at, inp, rvm::rightwards) && r.token_next(inp) && r.is(v);
+}
+
+}  // namespace lang_common::text

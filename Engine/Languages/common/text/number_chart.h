@@ -1,0 +1,106 @@
+// The chart walks the number readers share: the input character right of
+// a position, the position after it, whether it is a given digit, and the
+// run of digits that starts there. They read the chart without moving the
+// scan, so a reader can look ahead before it decides to change anything.
+#pragma once
+
+#include <cstdint>
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace lang_common::text::numbers {
+
+// The input character right of the position (over marks); 0 when none.
+inline uint32_t char_after(const rvm::Rule& r, int32_t inp, uint32_t pos) {
+  return pos == 0 ? 0u : r.next_token(pos, inp);
+}
+// The input character left of the position; 0 when none.
+inline uint32_t char_before(const rvm::Rule& r, int32_t inp, uint32_t pos) {
+  return pos == 0 ? 0u : r.next_token(pos, inp, rvm::Dir::left);
+}
+// The position after a character.
+inline uint32_t past(uint32_t tok) { return rvm::tok_right(tok); }
+// The position before a character.
+inline uint32_t before(uint32_t tok) { return rvm::tok_left(tok); }
+
+// The position n characters right of pos, or 0 when fewer follow.
+inline uint32_t advance(const rvm::Rule& r, int32_t inp, uint32_t pos, int n) {
+  for (int i = 0; i < n && pos != 0; ++i) {
+    const uint32_t t = char_after(r, inp, pos);
+    pos = t == 0 ? 0u : past(t);
+  }
+  return pos;
+}
+
+// A pointer local of the rule holding a mark.
+inline rvm::PtrVar at(rvm::Rule& r, uint32_t mark) { return r.ptr_local(mark); }
+
+// The value of a digit character (0-9), -1 for any other character. The
+// digits are told apart by the ten digit literals, in their order.
+template <class U>
+int digit_value(const rvm::Rule& r, const U& u, uint32_t tok) {
+  if (tok == 0 || !r.token_is(tok, u.digit_type)) return -1;
+  for (int k = 0; k < 10; ++k)
+    if (r.token_named(tok, u.digit[k])) return k;
+  return -1;
+}
+template <class U>
+int digit_at(const rvm::Rule& r, const U& u, uint32_t pos) {
+  return digit_value(r, u, char_after(r, u.inp, pos));
+}
+template <class U>
+bool is_digit_at(const rvm::Rule& r, const U& u, uint32_t pos) {
+  const uint32_t t = char_after(r, u.inp, pos);
+  return t != 0 && r.token_is(t, u.digit_type);
+}
+
+// The number of digits from pos up to the first other character (at most
+// limit), and the position after them in *end.
+template <class U>
+int digit_run(const rvm::Rule& r, const U& u, uint32_t pos, uint32_t* end, int limit = 1 << 20) {
+  int n = 0;
+  while (n < limit && is_digit_at(r, u, pos)) {
+    pos = past(char_after(r, u.inp, pos));
+    ++n;
+  }
+  if (end) *end = pos;
+  return n;
+}
+
+// The characters from pos spell the literal; *end is the position after it.
+inline bool spells(const rvm::Rule& r, int32_t inp, uint32_t pos, const rvm::use::Text& t, uint32_t* end) {
+  for (int i = 0; i < t.count; ++i) {
+    const uint32_t c = char_after(r, inp, pos);
+    if (c == 0 || r.token_name(c, inp) != t.data()[i]) return false;
+    pos = past(c);
+  }
+  if (end) *end = pos;
+  return true;
+}
+
+// The characters just left of pos spell the literal; *from (when given)
+// is the position before them.
+inline bool spells_before(const rvm::Rule& r, int32_t inp, uint32_t pos, const rvm::use::Text& t,
+                          uint32_t* from = nullptr) {
+  for (int k = t.count - 1; k >= 0; --k) {
+    const uint32_t c = char_before(r, inp, pos);
+    if (c == 0 || r.token_name(c, inp) != t.data()[k]) return false;
+    pos = before(c);
+  }
+  if (from) *from = pos;
+  return true;
+}
+
+// The count of characters between two positions (at most limit + 1).
+inline int chars_between(const rvm::Rule& r, int32_t inp, uint32_t from, uint32_t to, int limit = 64) {
+  int n = 0;
+  const uint32_t stop = r.next_token(to, inp);
+  for (uint32_t p = from; n <= limit; ++n) {
+    const uint32_t c = char_after(r, inp, p);
+    if (c == 0 || c == stop) break;
+    p = past(c);
+  }
+  return n;
+}
+
+}  // namespace lang_common::text::numbers

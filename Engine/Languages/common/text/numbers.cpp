@@ -1,0 +1,248 @@
+// The readers of a digit token that programs of other number words bind
+// too: the entry and the order of its readings, the hyphen between two
+// numbers, the letters after a number, the steps of a digit span's
+// reading, a number too long to read spelled out, and the digits of a
+// number written in groups. Each names only
+// what it reads, so that a program with digit readers of its own binds it.
+#include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace lang_common::text {
+namespace {
+
+using namespace numbers;
+
+// The entry names only what it reads, so that a program whose own digit
+// readers stand behind the hook binds it without the English readers'
+// names.
+#define DIGITS_TO_WORDS_USES(X)                           \
+  X(Stream, inp, "inp")                                   \
+  X(Value, digit_type, "inp.character_type=digit")        \
+  X(Short, kind, "token_kind")                            \
+  X(Short, tk_number, "tk_number")                        \
+  X(Rule, lang_digits, "convert_lang_digits_to_words")    \
+  X(Rule, hyphen_between, "hyphen_between_nums")          \
+  X(Rule, trailing_letters, "process_trailing_letters")   \
+  X(Rule, separate, "separate_tokens")
+RVM_USES(DigitsToWordsUses, DIGITS_TO_WORDS_USES);
+
+bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  const uint32_t first = char_after(r, u.inp, start.get());
+  if (first == 0 || !r.token_is(first, u.digit_type) || char_after(r, u.inp, past(first)) == 0) return false;
+  u.kind.set(r, u.tk_number.get(r));
+  r.call(u.lang_digits, start, end);
+  if (r.call(u.hyphen_between, start, end)) return true;
+  if (r.call(u.trailing_letters, start, end, end)) return true;
+  r.call(u.separate, end);
+  return true;
+}
+
+// The hyphen's reader names only what it reads, so that a program with
+// digit readers of its own binds it without the English readers' names.
+#define HYPHEN_BETWEEN_USES(X)                           \
+  X(Stream, inp, "inp")                                  \
+  X(Value, digit_type, "inp.character_type=digit")       \
+  X(Text, hyphen, "number.hyphen")                       \
+  X(Text, token_separator, "token_separator")            \
+  X(Short, kind, "token_kind")                           \
+  X(Short, tk_number_hyphen, "tk_number_hyphen")         \
+  X(Short, number_kind, "number_kind")                   \
+  X(Short, year_number, "year_number")                   \
+  X(Short, hyphen_reading, "hyphen_reading")             \
+  X(Short, hyphen_range, "hyphen_range")                 \
+  X(Short, language, "current_language")                 \
+  X(Short, english, "lang_english")                      \
+  X(Rule, end_of_word, "end_of_word")                    \
+  X(Rule, lang_hyphen, "lang_hyphen_between_nums")       \
+  X(Rule, single_chars, "single_chars")
+RVM_USES(HyphenBetweenUses, HYPHEN_BETWEEN_USES);
+
+bool hyphen_between_nums(rvm::Rule& r, const HyphenBetweenUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  uint32_t after_hyphen = 0;
+  if (!spells(r, u.inp, end.get(), u.hyphen, &after_hyphen)) return false;
+  const rvm::PtrVar before_hyphen = at(r, end.get()), after = at(r, after_hyphen);
+  uint32_t run_end_mark = 0;
+  const int run = digit_run(r, u, after_hyphen, &run_end_mark);
+  const rvm::PtrVar run_end = at(r, run_end_mark);
+  if (u.language.get(r) == u.english.get(r) && u.number_kind.get(r) == u.year_number.get(r) && run == 4 &&
+      r.call(u.end_of_word, run_end)) {
+    u.hyphen_reading.set(r, u.hyphen_range.get(r));
+  } else {
+    r.call(u.lang_hyphen, start, before_hyphen, after, run_end);
+  }
+  r.call(u.single_chars, before_hyphen, after);
+  u.hyphen_reading.set(r, int16_t{0});
+  if (u.language.get(r) == u.english.get(r)) u.kind.set(r, u.tk_number_hyphen.get(r));
+  r.insert_before(u.token_separator, after);
+  end.set(r, after.get());
+  return true;
+}
+
+// The letters after a number need no number words, so a program with
+// digit readers of its own binds the rule with its own joints.
+#define TRAILING_LETTERS_USES(X)                         \
+  X(Stream, inp, "inp")                                  \
+  X(Value, digit_type, "inp.character_type=digit")       \
+  X(Value, letter_type, "inp.character_type=letter")     \
+  X(Value, upper, "inp.letcase=upper")                   \
+  X(Value, apostrophe, "inp.name='")                     \
+  X(Text, letter_joint, "number.letter_joint")           \
+  X(Text, joiner, "number.joiner")                       \
+  X(Text, joiner_words, "number.joiner_words")           \
+  X(Rule, end_of_word, "end_of_word")                    \
+  X(Rule, spell_sequence, "spell_out_sequence")          \
+  X(Rule, abbr, "abbr")                                  \
+  X(Rule, trailing_period, "process_trailing_period")
+RVM_USES(TrailingLettersUses, TRAILING_LETTERS_USES);
+
+bool process_trailing_letters(rvm::Rule& r, const TrailingLettersUses& u, rvm::PtrVar number_start, rvm::PtrVar number_end,
+                              rvm::PtrVar end) {
+  // The letters after the number (no apostrophe among them), longest run
+  // first, that end the word.
+  uint32_t ends[256];
+  int n = 0;
+  uint32_t pos = number_end.get();
+  for (uint32_t c; n < 256 && (c = char_after(r, u.inp, pos)) != 0 && r.token_is(c, u.letter_type) &&
+                   !r.token_is(c, u.apostrophe);) {
+    pos = past(c);
+    ends[n++] = pos;
+  }
+  const rvm::PtrVar stop = r.ptr_local();
+  bool found = false;
+  for (int k = n - 1; k >= 0 && !found; --k) {
+    stop.set(r, ends[k]);
+    found = r.call(u.end_of_word, stop);
+  }
+  if (!found) return false;
+  bool all_upper = true;
+  for (uint32_t p = number_end.get(); p != 0 && r.next_token(p, u.inp) != r.next_token(stop.get(), u.inp);) {
+    const uint32_t c = char_after(r, u.inp, p);
+    if (!r.token_is(c, u.upper)) all_upper = false;
+    p = past(c);
+  }
+  if (all_upper) {
+    r.call(u.spell_sequence, number_end, stop);
+    end.set(r, stop.get());
+    return true;
+  }
+  r.insert_before(u.letter_joint, number_end);
+  const rvm::PtrVar extension = r.ptr_local();
+  if (!r.call(u.abbr, number_end, stop, extension)) {
+    end.set(r, number_end.get());
+    return true;
+  }
+  r.call(u.trailing_period, number_start, stop, extension);
+  uint32_t after_joiner = 0;
+  if (spells(r, u.inp, stop.get(), u.joiner, &after_joiner) && is_digit_at(r, u, after_joiner)) {
+    const rvm::PtrVar j = at(r, after_joiner);
+    r.insert(u.joiner_words, stop, j);
+    stop.set(r, j.get());
+  }
+  end.set(r, stop.get());
+  return true;
+}
+
+// The reading of a digit span needs only the four steps it runs, so a
+// program with other number words binds it too.
+#define DIGITS_USES(X)                       \
+  X(Rule, count_digits, "count_digits")      \
+  X(Rule, number_info, "get_number_info")    \
+  X(Rule, convert_numbers, "convert_numbers") \
+  X(Rule, reset_enum, "reset_enum_ptr")
+RVM_USES(DigitsUses, DIGITS_USES);
+
+bool convert_digits(rvm::Rule& r, const DigitsUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  r.call(u.count_digits, start, end);
+  r.call(u.number_info, start, end);
+  r.call(u.convert_numbers, start, end);
+  r.call(u.reset_enum, end);
+  return true;
+}
+
+// Hooks for other programs: this one keeps the number as it is.
+bool get_number_info(rvm::Rule&, const rvm::NoUses&, rvm::PtrVar, rvm::PtrVar) { return true; }
+bool reset_enum_ptr(rvm::Rule&, const rvm::NoUses&, rvm::PtrVar) { return true; }
+
+#define SPELL_LARGE_USES(X)                            \
+  X(Stream, inp, "inp")                                \
+  X(Value, letter_type, "inp.character_type=letter")   \
+  X(Rule, spell_alphanum, "spell_out_alphanum")
+RVM_USES(SpellLargeUses, SPELL_LARGE_USES);
+
+bool spell_out_large_num(rvm::Rule& r, const SpellLargeUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  uint32_t pos = end.get();
+  for (uint32_t c; (c = char_after(r, u.inp, pos)) != 0 && r.token_is(c, u.letter_type);) pos = past(c);
+  end.set(r, pos);
+  r.call(u.spell_alphanum, start, end);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The digits of a number whose groups are written with separators (the
+// languages that read digits in groups; English, Chinese and Korean count
+// theirs otherwise).
+
+#define COUNT_USES(X)                                  \
+  X(Stream, inp, "inp")                                \
+  X(Value, digit, "inp.character_type=digit")          \
+  X(Short, lang, "cur_lang")                           \
+  X(Short, english, "lang_english")                    \
+  X(Short, chinese, "lang_chinese")                    \
+  X(Short, korean, "lang_korean")                      \
+  X(Short, count, "digit_count")                       \
+  X(Short, last_count, "last_digit_count")             \
+  X(Text, group, "numbers.group_separator")            \
+  X(Text, decimal, "numbers.decimal_separator")
+RVM_USES(CountUses, COUNT_USES);
+
+// The digits of the number at start: a group separator before exactly
+// three digits is skipped; a decimal separator before exactly three digits
+// that end the number is a group separator written the other way unless a
+// group separator came before it (then the decimals begin there). end
+// comes back at the boundary before the token where the count stopped.
+bool count_digits(rvm::Rule& r, const CountUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  u.count.set(r, int16_t{0});
+  u.last_count.set(r, int16_t{0});
+  const int16_t lang = u.lang.get(r);
+  if (lang == u.english.get(r) || lang == u.chinese.get(r) || lang == u.korean.get(r)) return true;
+  const uint32_t limit = end.get();
+  const rvm::PtrVar at = r.ptr_local(start.get()), after = r.ptr_local();
+  auto digit = [&](uint32_t t) { return t != 0 && r.token_is(t, u.digit); };
+  auto next = [&](uint32_t t) { return t == 0 ? 0u : r.next_token(rvm::tok_right(t), u.inp); };
+  bool group_seen = false;
+  for (int guard = 0; guard < 4096; ++guard) {
+    const uint32_t t = r.next_token(at.get(), u.inp);
+    if (t == 0) break;
+    const uint32_t d1 = next(t), d2 = next(d1), d3 = next(d2), d4 = next(d3);
+    const bool three = digit(d1) && digit(d2) && digit(d3) && !digit(d4);
+    if (three && r.token_named(t, u.group)) {
+      group_seen = true;
+    } else if (three && r.token_named(t, u.decimal) &&
+               (r.only_marks_between(rvm::tok_right(d3), limit, u.inp) || !(r.token_named(d4, u.group) && digit(next(d4))))) {
+      if (group_seen) break;
+      after.set(r, rvm::tok_right(t));
+      r.insert(u.group, at, after);
+    } else if (digit(t)) {
+      u.count.set(r, static_cast<int16_t>(u.count.get(r) + 1));
+    } else {
+      break;
+    }
+    at.set(r, rvm::tok_right(r.next_token(at.get(), u.inp)));
+  }
+  u.last_count.set(r, u.count.get(r));
+  return end.set(r, at.get());
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(convert_digits_to_words, 4);
+RVM_SHARED_LOCALS(hyphen_between_nums, 6);
+RVM_SHARED_LOCALS(process_trailing_letters, 6);
+RVM_SHARED(convert_digits);
+RVM_SHARED(get_number_info);
+RVM_SHARED(reset_enum_ptr);
+RVM_SHARED(spell_out_large_num);
+RVM_SHARED_LOCALS(count_digits, 2);
+
+}  // namespace lang_common::text

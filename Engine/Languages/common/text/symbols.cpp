@@ -1,0 +1,581 @@
+// Brackets, dashes, slashes, quotation marks, apostrophes and the other
+// symbols of the input: each is dropped, read by name, or turned into the
+// phrase end it stands for. The spell-out modes and the small edits of the
+// input stream (the pause that is no phrase break, whole-token spelling)
+// are here too, since the same handlers of the token chain use them.
+#include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace lang_common::text {
+namespace {
+
+#define BEG_OF_WORD_USES(X)                \
+  X(Stream, inp, "inp")                    \
+  X(Value, slash, "inp.name=/")            \
+  X(Value, hyphen, "inp.name=-")           \
+  X(Value, soft_hyphen, "inp.name=\xad")   \
+  X(Value, en_dash, "inp.name=\x96")       \
+  X(Value, em_dash, "inp.name=\x97")       \
+  X(Value, open_paren, "inp.name=(")       \
+  X(Value, open_bracket, "inp.name=[")     \
+  X(Value, open_brace, "inp.name={")       \
+  X(Value, dquote, "inp.name=\"")          \
+  X(Value, quote, "inp.name='")            \
+  X(Value, left_dquote, "inp.name=\x93")   \
+  X(Value, blank, "inp.name= ")            \
+  X(Ptr, rvm_start, "rvm_start")           \
+  X(Short, language, "current_language")   \
+  X(Short, spanish, "lang_spanish")         \
+  X(Short, french, "lang_french")          \
+  X(Short, chinese, "lang_chinese")
+RVM_USES(BegOfWordUses, BEG_OF_WORD_USES);
+
+bool beg_of_word(rvm::Rule& r, const BegOfWordUses& u, rvm::PtrVar p) {
+  for (const auto* v : {&u.slash, &u.hyphen, &u.soft_hyphen, &u.en_dash, &u.em_dash})
+    if (prev_is(r, u, p, *v)) return true;
+  const int16_t language = u.language.get(r);
+  if (language == u.spanish.get(r) || language == u.french.get(r) || language == u.chinese.get(r)) return false;
+  // Back over the openers that may stand before a word.
+  const rvm::PtrVar q = r.ptr_local();
+  q.set(r, p.get());
+  for (int n = 0; n < kMaxInputRun; ++n) {
+    if (!(r.scan(q, u.inp, rvm::leftwards) && r.token_next(u.inp))) break;
+    if (!(r.is(u.open_paren) || r.is(u.open_bracket) || r.is(u.open_brace) || r.is(u.dquote) || r.is(u.quote) ||
+          r.is(u.left_dquote)))
+      break;
+    if (!(r.over_token() && r.keep_scan(q))) break;
+  }
+  return r.same(q, u.rvm_start) || prev_is(r, u, q, u.blank);
+}
+
+#define BRACKET_USES(X)                         \
+  X(Stream, inp, "inp")                         \
+  X(Value, open_bracket, "inp.name=[")          \
+  X(Value, close_bracket, "inp.name=]")         \
+  X(Value, open_brace, "inp.name={")            \
+  X(Value, close_brace, "inp.name=}")           \
+  X(Value, less, "inp.name=<")                  \
+  X(Value, greater, "inp.name=>")               \
+  X(Value, blank, "inp.name= ")                 \
+  X(Value, letter, "inp.character_type=letter") \
+  X(Value, digit, "inp.character_type=digit")   \
+  X(Ptr, rvm_start, "rvm_start")                \
+  X(Short, prev_kind, "prev_token_kind")        \
+  X(Short, number, "tk_number")                 \
+  X(Rule, by_name, "single_chars")              \
+  X(Rule, delete_left, "delete_inp_from_left")
+RVM_USES(BracketUses, BRACKET_USES);
+
+bool bracket(rvm::Rule& r, const BracketUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
+  const rvm::PtrVar a = r.ptr_local(), b = r.ptr_local();
+  if (next_is(r, u, tok, u.open_bracket)) {
+    past_one(r, u, tok, next);
+    // "[x]y": the closing bracket goes, so that the letter joins the word.
+    if (next_is(r, u, next, u.letter) && past_one(r, u, next, a) && next_is(r, u, a, u.close_bracket) &&
+        past_one(r, u, a, b) && next_is(r, u, b, u.letter))
+      r.call(u.delete_left, a, b);
+    return true;
+  }
+  if (next_is(r, u, tok, u.close_bracket) || next_is(r, u, tok, u.close_brace) || next_is(r, u, tok, u.open_brace))
+    return past_one(r, u, tok, next);
+  if (next_is(r, u, tok, u.less)) {
+    past_one(r, u, tok, next);
+    if (u.prev_kind.get(r) == u.number.get(r) && next_is(r, u, next, u.digit)) return r.call(u.by_name, tok, next);
+    if (over_run(r, u, next, u.less) > 0) return true;
+    // A tag: "<" then tokens without a blank and a ">", the last ">" of the
+    // run; that ">" goes and the tokens between are read as they are.
+    a.set(r, next.get());
+    b.set(r, 0u);
+    for (int n = 0; n < kMaxInputRun; ++n) {
+      if (!r.scan(a, u.inp, rvm::rightwards) || !r.token_next(u.inp) || r.is(u.blank)) break;
+      const bool closes = r.is(u.greater) && n > 0;
+      if (closes) b.set(r, a.get());
+      if (!past_one(r, u, a, a)) break;
+    }
+    if (b.get() != 0) {
+      past_one(r, u, b, a);
+      r.call(u.delete_left, b, a);
+      return true;
+    }
+    if (next_is(r, u, next, u.letter) || next_is(r, u, next, u.digit)) return true;
+    return r.call(u.by_name, tok, next);
+  }
+  if (next_is(r, u, tok, u.greater)) {
+    past_one(r, u, tok, next);
+    if (over_run(r, u, next, u.greater) == 0) return r.call(u.by_name, tok, next);
+    if (r.same(tok, u.rvm_start)) r.call(u.by_name, tok, next);
+    return true;
+  }
+  return false;
+}
+
+#define PARENTHESIS_USES(X)                                \
+  X(Stream, inp, "inp")                                    \
+  X(Stream, word, "word")                                  \
+  X(Stream, phrase, "inton_phr")                           \
+  X(Value, open_paren, "inp.name=(")                       \
+  X(Value, close_paren, "inp.name=)")                      \
+  X(Value, dquote, "inp.name=\"")                          \
+  X(Value, quote, "inp.name='")                            \
+  X(Value, punct, "inp.character_type=punct")              \
+  X(Text, dropped, "parenthesis.dropped")                  \
+  X(Ptr, input_end, "input_end")                           \
+  X(Short, language, "current_language")                   \
+  X(Short, english, "lang_english")                        \
+  X(Short, spanish, "lang_spanish")                         \
+  X(Short, french, "lang_french")                          \
+  X(Short, chinese, "lang_chinese")                         \
+  X(Short, kind, "token_kind")                             \
+  X(Short, number, "tk_number")                            \
+  X(Short, end_class, "phrase_end_class")                  \
+  X(Short, pe_comma, "pe_comma")                           \
+  X(Rule, phone_number, "convert_phone_number")            \
+  X(Rule, in_quotes, "in_quotes")                          \
+  X(Rule, end_of_word, "end_of_word")                      \
+  X(Rule, beg_of_word, "beg_of_word")                      \
+  X(Rule, end_of_sentence, "end_of_sentence")              \
+  X(Rule, by_name, "single_chars")                         \
+  X(Rule, skip_delimiters, "skip_delimiters")              \
+  X(Rule, final_structure, "build_phrase_final_structure")
+RVM_USES(ParenthesisUses, PARENTHESIS_USES);
+
+bool parenthesis(rvm::Rule& r, const ParenthesisUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
+  const rvm::PtrVar q = r.ptr_local();
+  const int16_t language = u.language.get(r);
+  auto a_quote = [&](bool right, const rvm::PtrVar& p) {
+    return right ? next_is(r, u, p, u.dquote) || next_is(r, u, p, u.quote)
+                 : prev_is(r, u, p, u.dquote) || prev_is(r, u, p, u.quote);
+  };
+  if (next_is(r, u, tok, u.open_paren)) {
+    next.set(r, tok.get());
+    for (int n = 0; n < kMaxInputRun && next_is(r, u, next, u.open_paren) && past_one(r, u, next, next); ++n) {
+    }
+    if (language == u.english.get(r) || language == u.french.get(r)) {
+      // The reader moves its own end only when it succeeds.
+      q.set(r, next.get());
+      if (r.call(u.phone_number, tok, q)) {
+        next.set(r, q.get());
+        u.kind.set(r, u.number.get(r));
+        return true;
+      }
+    }
+    // The literal where the word before it was closed ("item(s)"): dropped.
+    q.set(r, r.context(tok.get(), u.word, rvm::leftwards));
+    if (q.get() != 0 && r.scan(q, u.inp, rvm::rightwards) && r.text(u.dropped) && r.keep_scan(q)) {
+      next.set(r, q.get());
+      return true;
+    }
+    if (r.call(u.in_quotes, tok, next)) {
+      const bool opens_quoted_word = a_quote(true, next) && r.scan(next, u.inp, rvm::rightwards) && r.over_token() &&
+                                     r.keep_scan(q) && !r.call(u.end_of_word, q);
+      if (!opens_quoted_word) return r.call(u.by_name, tok, next);
+    }
+    // A parenthetical remark begins: a phrase end before it.
+    if (!phrase_defined_before(r, u, tok)) r.call(u.final_structure, next);
+    return true;
+  }
+  if (!next_is(r, u, tok, u.close_paren)) return false;
+  past_one(r, u, tok, next);
+  if (r.call(u.in_quotes, tok, next)) {
+    const bool closes_quoted_word = a_quote(false, tok) && r.scan(tok, u.inp, rvm::leftwards) && r.over_token() &&
+                                    r.keep_scan(q) && !r.call(u.beg_of_word, q);
+    if (!closes_quoted_word) return r.call(u.by_name, tok, next);
+  }
+  // More of the word follows: "(s)" inside a word.
+  if (!r.call(u.end_of_word, next)) return r.call(u.by_name, tok, next);
+  r.call(u.skip_delimiters, next);
+  if (next_is(r, u, next, u.punct) || r.same(next, u.input_end) || r.call(u.end_of_sentence, next)) return true;
+  // The end of a remark inside the sentence is a comma-like phrase end.
+  if (language != u.spanish.get(r) && language != u.french.get(r) && language != u.chinese.get(r))
+    u.end_class.set(r, u.pe_comma.get(r));
+  return true;
+}
+
+#define HYPHEN_USES(X)                       \
+  X(Stream, inp, "inp")                      \
+  X(Value, hyphen, "inp.name=-")             \
+  X(Value, em_dash, "inp.name=\x97")         \
+  X(Value, en_dash, "inp.name=\x96")         \
+  X(Value, soft_hyphen, "inp.name=\xad")     \
+  X(Rule, longdash, "longdash")              \
+  X(Rule, shortdash, "shortdash")
+RVM_USES(HyphenUses, HYPHEN_USES);
+
+bool hyphen(rvm::Rule& r, const HyphenUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
+  const rvm::PtrVar p = r.ptr_local();
+  p.set(r, tok.get());
+  int length = 0;
+  bool em = false;
+  for (; length < kMaxInputRun; ++length) {
+    if (!(r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp))) break;
+    const bool is_em = r.is(u.em_dash);
+    if (!(r.is(u.hyphen) || is_em || r.is(u.en_dash) || r.is(u.soft_hyphen))) break;
+    if (!(r.over_token() && r.keep_scan(p))) break;
+    em = em || is_em;
+  }
+  if (length == 0) return false;
+  next.set(r, p.get());
+  // An em dash, or any run of two or more, is a long dash.
+  r.call(em || length > 1 ? u.longdash : u.shortdash, tok, next);
+  return true;
+}
+
+#define LONGDASH_USES(X)                                   \
+  X(Stream, inp, "inp")                                    \
+  X(Stream, word, "word")                                  \
+  X(Stream, phrase, "inton_phr")                           \
+  X(Value, punct, "inp.character_type=punct")              \
+  X(Short, kind, "token_kind")                             \
+  X(Short, ptk_longdash, "ptk_longdash")                   \
+  X(Rule, skip_delimiters, "skip_delimiters")              \
+  X(Rule, final_structure, "build_phrase_final_structure")
+RVM_USES(LongdashUses, LONGDASH_USES);
+
+// The dash is never spoken; it ends the phrase unless punctuation after it
+// or a boundary already at the word before it does.
+bool longdash(rvm::Rule& r, const LongdashUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
+  if (next_is(r, u, next, u.punct)) return true;
+  if (phrase_defined_before(r, u, tok)) return true;
+  u.kind.set(r, u.ptk_longdash.get(r));
+  r.call(u.skip_delimiters, next);
+  r.call(u.final_structure, next);
+  return true;
+}
+
+#define SHORTDASH_USES(X)                       \
+  X(Stream, inp, "inp")                         \
+  X(Stream, word, "word")                       \
+  X(Value, blank, "inp.name= ")                 \
+  X(Value, dquote, "inp.name=\"")               \
+  X(Value, digit, "inp.character_type=digit")   \
+  X(Value, letter, "inp.character_type=letter") \
+  X(Value, punct, "inp.character_type=punct")   \
+  X(Ptr, rvm_start, "rvm_start")                \
+  X(Ptr, input_end, "input_end")                \
+  X(Short, number_kind, "number_kind")          \
+  X(Short, dash_number, "dash_number")          \
+  X(Short, end_class, "phrase_end_class")       \
+  X(Short, pe_comma, "pe_comma")                \
+  X(Short, kind, "token_kind")                  \
+  X(Short, ptk_longdash, "ptk_longdash")        \
+  X(Rule, in_quotes, "in_quotes")               \
+  X(Rule, by_name, "single_chars")
+RVM_USES(ShortdashUses, SHORTDASH_USES);
+
+bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
+  const rvm::PtrVar p = r.ptr_local();
+  // p over the blanks after from.
+  auto over_blanks = [&](const rvm::PtrVar& from) {
+    p.set(r, from.get());
+    return over_run(r, u, p, u.blank);
+  };
+  auto make_break = [&] {
+    u.end_class.set(r, u.pe_comma.get(r));
+    u.kind.set(r, u.ptk_longdash.get(r));
+    return true;
+  };
+  if (next_is(r, u, next, u.digit)) {
+    // A word boundary right before it: a sign the number reader does not
+    // want; otherwise the dash is named as one inside a number. The start
+    // of the sentence is a boundary of every stream, but with no word
+    // before it the dash is the number's minus ("-3.75 degrees").
+    if (r.on_stream(tok.get(), u.word) && r.context(tok.get(), u.word, rvm::leftwards) != u.rvm_start.get(r))
+      return true;
+    u.number_kind.set(r, u.dash_number.get(r));
+    return r.call(u.by_name, tok, next);
+  }
+  if (over_blanks(next) > 0 && next_is(r, u, p, u.digit)) return r.call(u.by_name, tok, next);
+  if (r.call(u.in_quotes, tok, next)) return r.call(u.by_name, tok, next);
+  if (r.context(tok.get(), u.word, rvm::leftwards) == u.rvm_start.get(r)) return true;
+  const bool blank_before = prev_is(r, u, tok, u.blank);
+  if (blank_before && (next_is(r, u, next, u.blank) || r.same(next, u.input_end))) return make_break();
+  over_blanks(next);
+  if (next_is(r, u, p, u.letter) || r.same(p, u.input_end)) return true;
+  if (next_is(r, u, next, u.punct) && past_one(r, u, next, p) && (next_is(r, u, p, u.blank) || r.same(p, u.input_end))) {
+    // A letter or digit before the dash, blanks between allowed.
+    p.set(r, tok.get());
+    for (int n = 0; n < kMaxInputRun && prev_is(r, u, p, u.blank) && r.scan(p, u.inp, rvm::leftwards) && r.over_token() &&
+                    r.keep_scan(p);
+         ++n) {
+    }
+    if (prev_is(r, u, p, u.letter) || prev_is(r, u, p, u.digit)) return true;
+  }
+  if (next_is(r, u, next, u.blank) || next_is(r, u, next, u.dquote)) return make_break();
+  return r.call(u.by_name, tok, next);
+}
+
+#define SLASH_MEASURE_USES(X)              \
+  X(Stream, inp, "inp")                    \
+  X(Set, measures, "measures_after_slash") \
+  X(Short, language, "current_language")   \
+  X(Short, english, "lang_english")        \
+  X(Short, seen, "slash_before_measure_seen")
+RVM_USES(SlashMeasureUses, SLASH_MEASURE_USES);
+
+bool slash_before_measure(rvm::Rule& r, const SlashMeasureUses& u, rvm::PtrVar from, rvm::PtrVar to) {
+  if (u.language.get(r) != u.english.get(r) || !r.in_set(u.measures, u.inp, from, to)) return false;
+  return u.seen.set(r, 1);
+}
+
+#define STR_ANNOT_USES(X)              \
+  X(Stream, word, "word")              \
+  X(Value, acc, "word.annot=acc")      \
+  X(Value, str, "word.annot=str")      \
+  X(Value, str_acc, "word.annot=str_acc")
+RVM_USES(StrAnnotUses, STR_ANNOT_USES);
+
+bool mark_word_str_annot(rvm::Rule& r, const StrAnnotUses& u, rvm::PtrVar from, rvm::PtrVar to) {
+  const bool accented = r.scan(from, u.word, rvm::rightwards) && r.token_next(u.word) && r.is(u.acc);
+  return r.mark(accented ? u.str_acc : u.str, from, to);
+}
+
+#define SLASH_USES(X)                           \
+  X(Stream, inp, "inp")                         \
+  X(Stream, word, "word")                       \
+  X(Value, slash, "inp.name=/")                 \
+  X(Value, letter, "inp.character_type=letter") \
+  X(Text, after, "slash.after_word")            \
+  X(Short, reproc_active, "reproc_active")      \
+  X(Short, reproc_address, "reproc_address")    \
+  X(Short, kind, "token_kind")                  \
+  X(Short, ptk_slash, "ptk_slash")              \
+  X(Short, level, "stress_high")                \
+  X(Rule, end_of_word, "end_of_word")           \
+  X(Rule, measure, "slash_before_measure")      \
+  X(Rule, char_name, "char_name")               \
+  X(Rule, separate, "separate_tokens")          \
+  X(Rule, mark_stress, "mark_word_stress")      \
+  X(Rule, mark_annot, "mark_word_str_annot")
+RVM_USES(SlashUses, SLASH_USES);
+
+bool slash(rvm::Rule& r, const SlashUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
+  if (!next_is(r, u, tok, u.slash)) return false;
+  past_one(r, u, tok, next);
+  if (u.reproc_active.get(r) != u.reproc_address.get(r)) {
+    // Letters after it that end a word: a unit ("km/h") or a word of its own.
+    const rvm::PtrVar end = r.ptr_local();
+    end.set(r, next.get());
+    const bool letters = over_run(r, u, end, u.letter) > 0;
+    if (letters && r.call(u.end_of_word, end) && !r.call(u.measure, next, end)) r.insert_after(u.after, next);
+  }
+  r.call(u.char_name, tok, next);
+  r.call(u.separate, next);
+  u.kind.set(r, u.ptk_slash.get(r));
+  // The word before the slash is contrasted with the one after it.
+  const rvm::PtrVar w = r.ptr_local();
+  if (r.on_stream(tok.get(), u.word) && r.scan(tok, u.word, rvm::leftwards) && r.token_next(u.word) &&
+      r.over_token() && r.keep_scan(w)) {
+    const rvm::ShortVar level = r.short_local(u.level.get(r));
+    if (r.call(u.mark_stress, w, level)) r.call(u.mark_annot, w, tok);
+  }
+  return true;
+}
+
+#define QUOTE_MARK_USES(X)                   \
+  X(Stream, inp, "inp")                      \
+  X(Value, dquote, "inp.name=\"")            \
+  X(Value, quote, "inp.name='")              \
+  X(Value, left_dquote, "inp.name=\x93")     \
+  X(Value, backquote, "inp.name=`")          \
+  X(Value, right_dquote, "inp.name=\x94")    \
+  X(Value, left_guillemet, "inp.name=\xab")  \
+  X(Value, right_guillemet, "inp.name=\xbb")
+RVM_USES(QuoteMarkUses, QUOTE_MARK_USES);
+
+// Quotation marks are never spoken.
+bool quote_mark(rvm::Rule& r, const QuoteMarkUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
+  for (const auto* v : {&u.dquote, &u.quote, &u.left_dquote, &u.backquote, &u.right_dquote, &u.left_guillemet,
+                        &u.right_guillemet})
+    if (next_is(r, u, tok, *v)) return past_one(r, u, tok, next);
+  return false;
+}
+
+#define APOSTROPHE_USES(X)                         \
+  X(Stream, inp, "inp")                            \
+  X(Value, quote, "inp.name='")                    \
+  X(Value, blank, "inp.name= ")                    \
+  X(Value, letter, "inp.character_type=letter")    \
+  X(Value, undefined, "inp.character_type=undefined") \
+  X(Set, endings, "endings_after_apostrophe")      \
+  X(Ptr, rvm_start, "rvm_start")                   \
+  X(Ptr, input_end, "input_end")                   \
+  X(Short, language, "current_language")           \
+  X(Short, english, "lang_english")                \
+  X(Short, kind, "token_kind")                     \
+  X(Short, letters, "tk_letters")                  \
+  X(Rule, by_name, "single_chars")                 \
+  X(Rule, end_of_word, "end_of_word")              \
+  X(Rule, lowercase, "convert_to_lowercase")
+RVM_USES(ApostropheUses, APOSTROPHE_USES);
+
+bool apostrophe(rvm::Rule& r, const ApostropheUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
+  if (!next_is(r, u, tok, u.quote)) return false;
+  past_one(r, u, tok, next);
+  const bool alone_left = prev_is(r, u, tok, u.blank) || r.same(tok, u.rvm_start);
+  const bool alone_right = next_is(r, u, next, u.blank) || r.same(next, u.input_end);
+  if (alone_left && alone_right) return r.call(u.by_name, tok, next);
+  const rvm::PtrVar end = r.ptr_local();
+  end.set(r, next.get());
+  const bool letters = over_run(r, u, end, u.letter) > 0;
+  if (u.language.get(r) == u.english.get(r) && letters && r.call(u.end_of_word, end) &&
+      r.in_set(u.endings, u.inp, tok, end)) {
+    r.call(u.lowercase, next, end);
+    u.kind.set(r, u.letters.get(r));
+    return true;
+  }
+  // Part of the word: no longer punctuation, nor is a doubled one before it.
+  const rvm::PtrVar before = r.ptr_local();
+  if (prev_is(r, u, tok, u.quote) && r.scan(tok, u.inp, rvm::leftwards) && r.over_token() && r.keep_scan(before))
+    r.mark(u.undefined, before, end);
+  r.mark(u.undefined, tok, next);
+  return true;
+}
+
+#define INVERTED_USES(X)                   \
+  X(Stream, inp, "inp")                    \
+  X(Value, exclamation, "inp.name=\xa1")   \
+  X(Value, question, "inp.name=\xbf")      \
+  X(Short, language, "current_language")   \
+  X(Short, spanish, "lang_spanish")         \
+  X(Rule, by_name, "single_chars")
+RVM_USES(InvertedUses, INVERTED_USES);
+
+bool span_inverted_punct(rvm::Rule& r, const InvertedUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
+  if (!next_is(r, u, tok, u.exclamation) && !next_is(r, u, tok, u.question)) return false;
+  past_one(r, u, tok, next);
+  if (u.language.get(r) == u.spanish.get(r)) return true;
+  return r.call(u.by_name, tok, next);
+}
+
+#define MISC_CHARS_USES(X)                       \
+  X(Stream, inp, "inp")                          \
+  X(Value, unassigned, "inp.name=\x81")          \
+  X(Value, dollar, "inp.name=$")                 \
+  X(Value, euro, "inp.name=\x80")                \
+  X(Value, pound, "inp.name=\xa3")               \
+  X(Short, dollar_kind, "dollar_sign_kind")      \
+  X(Short, ck_other, "ck_other")                 \
+  X(Short, ck_sign, "ck_sign")                   \
+  X(Short, language, "current_language")         \
+  X(Short, korean, "lang_korean")                \
+  X(Rule, money, "convert_monetary_exp")         \
+  X(Rule, by_name, "single_chars")
+RVM_USES(MiscCharsUses, MISC_CHARS_USES);
+
+// Every character no other handler took is at least read by its name.
+bool misc_chars(rvm::Rule& r, const MiscCharsUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
+  if (next_is(r, u, tok, u.unassigned)) return past_one(r, u, tok, next);
+  const rvm::use::Short* kind = nullptr;
+  if (next_is(r, u, tok, u.dollar))
+    kind = &u.dollar_kind;
+  else if (next_is(r, u, tok, u.euro))
+    kind = &u.ck_other;
+  else if (next_is(r, u, tok, u.pound) && u.language.get(r) != u.korean.get(r))
+    kind = &u.ck_sign;
+  if (!past_one(r, u, tok, next)) return true;
+  if (kind != nullptr) {
+    const rvm::ShortVar currency = r.short_local(kind->get(r)), dollar_type = r.short_local(0);
+    const rvm::PtrVar end = r.ptr_local();
+    end.set(r, next.get());
+    if (r.call(u.money, next, end, currency, dollar_type)) {
+      next.set(r, end.get());
+      return true;
+    }
+  }
+  r.call(u.by_name, tok, next);
+  return true;
+}
+
+#define SINGLE_MODES_USES(X)                    \
+  X(Stream, inp, "inp")                         \
+  X(Value, blank, "inp.name= ")                 \
+  X(Value, punct, "inp.character_type=punct")   \
+  X(Ptr, input_end, "input_end")                \
+  X(Short, mode, "spellout_mode")               \
+  X(Short, off, "spell_mode_off")               \
+  X(Short, whole, "spell_mode_2")               \
+  X(Rule, token, "single_chars_token")          \
+  X(Rule, by_name, "single_chars")
+RVM_USES(SingleModesUses, SINGLE_MODES_USES);
+
+bool interpret_single_char_modes(rvm::Rule& r, const SingleModesUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
+  const int16_t mode = u.mode.get(r);
+  if (mode == u.off.get(r)) return false;
+  if (mode == u.whole.get(r)) {
+    r.call(u.token, tok, next);
+    return true;
+  }
+  // Up to the first blank, punctuation mark or the end of what was read:
+  // punctuation is left to its own handlers.
+  const rvm::PtrVar p = r.ptr_local();
+  p.set(r, tok.get());
+  for (int n = 0; n < kMaxInputRun; ++n) {
+    if (r.same(p, u.input_end) || next_is(r, u, p, u.blank) || next_is(r, u, p, u.punct)) break;
+    if (!past_one(r, u, p, p)) break;
+  }
+  if (r.same(p, tok)) return false;
+  next.set(r, p.get());
+  r.call(u.by_name, tok, next);
+  return true;
+}
+
+#define SINGLE_TOKEN_USES(X)    \
+  X(Stream, inp, "inp")         \
+  X(Value, blank, "inp.name= ") \
+  X(Rule, by_name, "single_chars")
+RVM_USES(SingleTokenUses, SINGLE_TOKEN_USES);
+
+// Spells the whole token, punctuation included, up to the next blank.
+bool single_chars_token(rvm::Rule& r, const SingleTokenUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
+  if (r.scan(tok, u.inp, rvm::rightwards)) {
+    const rvm::PtrVar p = r.ptr_local();
+    p.set(r, tok.get());
+    for (int n = 0; n < kMaxInputRun && !next_is(r, u, p, u.blank) && past_one(r, u, p, p); ++n) {
+    }
+    next.set(r, p.get());
+  }
+  r.call(u.by_name, tok, next);
+  return true;
+}
+
+#define NON_PHRASE_PAUSE_USES(X)           \
+  X(Stream, phone, "phone")                \
+  X(Field, duration, "phone.duration")     \
+  X(Text, marker, "phrase_end_mark")       \
+  X(Text, pause, "anno.pause_phone")
+RVM_USES(NonPhrasePauseUses, NON_PHRASE_PAUSE_USES);
+
+// Two phrase-end markers with the pause between them: a pause that
+// sentence and phrase building do not take for a break.
+bool insert_non_phrase_pause(rvm::Rule& r, const NonPhrasePauseUses& u, rvm::PtrVar p, rvm::ShortVar duration) {
+  const rvm::PtrVar a = r.ptr_local(), b = r.ptr_local();
+  r.insert_before(u.marker, p);
+  r.keep_left(a);
+  r.insert_before(u.marker, a);
+  r.keep_left(b);
+  if (!r.insert(u.pause, b, a)) return false;
+  r.mark(u.duration, duration.get(), b, a);
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED(beg_of_word);
+RVM_SHARED(bracket);
+RVM_SHARED(parenthesis);
+RVM_SHARED(hyphen);
+RVM_SHARED(longdash);
+RVM_SHARED(shortdash);
+RVM_SHARED(slash_before_measure);
+RVM_SHARED(mark_word_str_annot);
+RVM_SHARED(slash);
+RVM_SHARED(quote_mark);
+RVM_SHARED(apostrophe);
+RVM_SHARED(span_inverted_punct);
+RVM_SHARED(misc_chars);
+RVM_SHARED(interpret_single_char_modes);
+RVM_SHARED(single_chars_token);
+RVM_SHARED(insert_non_phrase_pause);
+
+}  // namespace lang_common::text

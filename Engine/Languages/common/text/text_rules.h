@@ -1,0 +1,170 @@
+// The text stage's rule bodies every program binds, for the programs'
+// declaration lists.
+#pragma once
+
+#include <string>
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace lang_common::text {
+
+// The sentence loop's input: the indices, the tokenizer, the counts, the
+// input's end, the chart's clearing, the normalization walk (input.cpp).
+RVM_SHARED_DECL(get_indices);
+RVM_SHARED_DECL(text_index);
+RVM_SHARED_DECL(gettok);
+RVM_SHARED_DECL(insert_char_count);
+RVM_SHARED_DECL(get_tok);
+RVM_SHARED_DECL(potential_sent_end);
+RVM_SHARED_DECL(no_readin);
+RVM_SHARED_DECL(get_input);
+RVM_SHARED_DECL(increment_output_file_number);
+RVM_SHARED_DECL(reset_sent_vars);
+RVM_SHARED_DECL(clear_rvm);
+RVM_SHARED_DECL(no_words_in_rvm);
+RVM_SHARED_DECL(process_input);
+RVM_SHARED_DECL(reset_token_vars);
+RVM_SHARED_DECL(merge_adjacent_spaces);
+RVM_SHARED_DECL(init_ptr_End_reproc_string);
+RVM_SHARED_DECL(forced_synthesis);
+RVM_SHARED_DECL(normalize_text);
+
+// The text- and speech-stage driver of a sentence (stage_driver.cpp).
+RVM_SHARED_DECL(init_symbolic_vars);
+RVM_SHARED_DECL(init_tm_vars);
+RVM_SHARED_DECL(run_text_module);
+RVM_SHARED_DECL(apply_rules);
+
+// A stretch read character by character (chars.cpp).
+RVM_SHARED_DECL(single_chars_forced_syn);
+RVM_SHARED_DECL(single_chars);
+RVM_SHARED_DECL(single_chars_to_punct);
+RVM_SHARED_DECL(is_afterslash_char);
+
+// Words: their building, the sync marks and the word stress a word starts with
+// (words.cpp).
+RVM_SHARED_DECL(init_word);
+RVM_SHARED_DECL(reset_word_vals);
+RVM_SHARED_DECL(insert_word);
+RVM_SHARED_DECL(set_specific_word_stress);
+RVM_SHARED_DECL(set_specific_word_stress_keeping_annotation);
+RVM_SHARED_DECL(build_words);
+RVM_SHARED_DECL(project_word_boundary_sync);
+RVM_SHARED_DECL(create_final_sync);
+
+// Word ends, the words around a position, enclitics, token splits and
+// sentence-ending periods (finders.cpp); the sentence end read by what follows
+// the mark (sentence_end.cpp).
+RVM_SHARED_DECL(end_of_word);
+RVM_SHARED_DECL(find_next_word);
+RVM_SHARED_DECL(find_previous_word);
+RVM_SHARED_DECL(find_prev_word_optional_comma);
+RVM_SHARED_DECL(find_enclitic_to_right);
+RVM_SHARED_DECL(find_enclitic_to_left);
+RVM_SHARED_DECL(find_enclitic_to_left_other_language);
+RVM_SHARED_DECL(separate_tokens);
+RVM_SHARED_DECL(end_of_sentence_patterns);
+RVM_SHARED_DECL(process_trailing_period);
+RVM_SHARED_DECL(process_flagged_trailing_period);
+RVM_SHARED_DECL(end_of_sentence);
+
+// Punctuation, delimiters, brackets, quotation marks and the ellipsis
+// (punctuation.cpp).
+RVM_SHARED_DECL(skip_delimiters);
+RVM_SHARED_DECL(skip_punct_and_delimiters);
+RVM_SHARED_DECL(build_phrase_final_structure);
+RVM_SHARED_DECL(in_brackets);
+RVM_SHARED_DECL(ellipsis);
+RVM_SHARED_DECL(punctuation);
+RVM_SHARED_DECL(read_punct_by_name);
+RVM_SHARED_DECL(in_quotes);
+
+// Symbols, dashes, slashes, quotes and the single-character modes
+// (symbols.cpp).
+RVM_SHARED_DECL(beg_of_word);
+RVM_SHARED_DECL(bracket);
+RVM_SHARED_DECL(parenthesis);
+RVM_SHARED_DECL(hyphen);
+RVM_SHARED_DECL(longdash);
+RVM_SHARED_DECL(shortdash);
+RVM_SHARED_DECL(slash_before_measure);
+RVM_SHARED_DECL(mark_word_str_annot);
+RVM_SHARED_DECL(slash);
+RVM_SHARED_DECL(quote_mark);
+RVM_SHARED_DECL(apostrophe);
+RVM_SHARED_DECL(span_inverted_punct);
+RVM_SHARED_DECL(misc_chars);
+RVM_SHARED_DECL(interpret_single_char_modes);
+RVM_SHARED_DECL(single_chars_token);
+RVM_SHARED_DECL(insert_non_phrase_pause);
+
+// Web and e-mail addresses and paths (addresses.cpp).
+RVM_SHARED_DECL(URL);
+RVM_SHARED_DECL(email_address);
+RVM_SHARED_DECL(process_hostname);
+RVM_SHARED_DECL(three_letter_extension);
+RVM_SHARED_DECL(is_pathname);
+RVM_SHARED_DECL(process_pathname);
+
+// The token dictionary's lookup (token_dictionary.cpp).
+RVM_SHARED_DECL(tok_dict_entry);
+RVM_SHARED_DECL(tok_lookup);
+
+// Letter tokens, their end-pointer repairs, lower-casing and the legal-word
+// test (letter_sequence.cpp).
+RVM_SHARED_DECL(letter_sequence);
+RVM_SHARED_DECL(letter_sequence_with_roman);
+RVM_SHARED_DECL(reset_right_endptr);
+RVM_SHARED_DECL(reset_endptr);
+RVM_SHARED_DECL(normalize_letters);
+RVM_SHARED_DECL(convert_to_lowercase);
+RVM_SHARED_DECL(isLegalWord);
+RVM_SHARED_DECL(user_dict_error);
+
+// Spelling modes, a lone letter and the edits at a word's end (spelling.cpp).
+RVM_SHARED_DECL(process_final_apostrophe);
+RVM_SHARED_DECL(delete_inp_from_right);
+RVM_SHARED_DECL(delete_inp_from_left);
+RVM_SHARED_DECL(insert_space);
+RVM_SHARED_DECL(divide_char_count_token);
+RVM_SHARED_DECL(spell_out_sequence);
+RVM_SHARED_DECL(spell_out_alphanum);
+RVM_SHARED_DECL(single_letter);
+
+// The user's abbreviations and the number after an abbreviation
+// (abbreviations.cpp).
+RVM_SHARED_DECL(user_abbr_dict);
+RVM_SHARED_DECL(abbr_before_num);
+RVM_SHARED_DECL(precedes_number);
+
+// Digit tokens: the entry, the hyphen, the letters after, a digit span, a
+// number spelled out (numbers.cpp); digit values and copies (dates.cpp); the
+// marks a money reader clears (money.cpp).
+RVM_SHARED_DECL(convert_digits_to_words);
+RVM_SHARED_DECL(hyphen_between_nums);
+RVM_SHARED_DECL(process_trailing_letters);
+RVM_SHARED_DECL(convert_digits);
+RVM_SHARED_DECL(get_number_info);
+RVM_SHARED_DECL(reset_enum_ptr);
+RVM_SHARED_DECL(spell_out_large_num);
+RVM_SHARED_DECL(count_digits);
+RVM_SHARED_DECL(string_to_short);
+RVM_SHARED_DECL(convert_1_or_2_digits);
+RVM_SHARED_DECL(copy_string);
+RVM_SHARED_DECL(mark_non_letter);
+RVM_SHARED_DECL(mark_non_letter_clearing);
+
+// The phonetic printout's frame (printouts.cpp).
+RVM_SHARED_DECL(printouts);
+RVM_SHARED_DECL(print_between_word_chars);
+
+// The sentence driver's word loop on a normalized sentence: each word's
+// text module, then its speech module, as apply_rules runs them, but
+// without its printout and the chart's reset, so that the tools and tests
+// that look at a spoken sentence's chart and tracks can run it instead.
+// It runs the rules of the instance's own program (any program that binds
+// this driver); false, with the names it lacks in lacking, when that
+// program has not the driver's rules, stream and globals.
+bool speak_sentence_words(void* instance, std::string* lacking = nullptr);
+
+}  // namespace lang_common::text

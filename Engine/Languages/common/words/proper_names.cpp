@@ -1,0 +1,43 @@
+// Whether a word is a proper name, for the programs' disambiguation tests:
+// a capitalised word that does not open the sentence or a quotation (an
+// elided article before it counts in the languages that elide).
+#include "Engine/Languages/common/words/context_steps.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace lang_common::words {
+namespace {
+
+using rvm::PtrVar;
+using rvm::Rule;
+constexpr rvm::Dir L = rvm::leftwards;
+constexpr rvm::Dir R = rvm::rightwards;
+
+#define PROPER_NAME_USES(X)                     \
+  CONTEXT_USES(X)                               \
+  X(Value, upper, "inp.letcase=upper")          \
+  X(Value, lower, "inp.letcase=lower")          \
+  X(Short, language, "current_language")        \
+  X(Short, french, "lang_french")                    \
+  X(Short, italian, "lang_italian")                  \
+  X(Text, quote_q1, "proper_name.quote")        \
+  X(Text, bracket_q2, "proper_name.bracket")    \
+  X(Text, elision_q3, "proper_name.elision")
+RVM_USES(ProperNameUses, PROPER_NAME_USES);
+
+// A capitalised word that does not open the sentence or a quotation.
+bool is_proper_name(Rule& r, const ProperNameUses& u, PtrVar start) {
+  Context<ProperNameUses> x(r, u);
+  if (!(r.scan(start, u.inp, R) && r.is(u.upper) && r.over_token() && r.is(u.lower))) return false;
+  if (x.near.reaches(start.get(), u.sentence_start.get(r))) return false;
+  if (r.scan(start, u.inp, L) && (r.text(u.quote_q1))) return false;
+  if (r.scan(start, u.inp, L) && (r.text(u.bracket_q2))) return false;
+  if (r.scan(start, u.inp, L) && r.text(u.elision_q3))
+    return u.language.get(r) == u.french.get(r) || u.language.get(r) == u.italian.get(r);
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(is_proper_name, 6);
+
+}  // namespace lang_common::words

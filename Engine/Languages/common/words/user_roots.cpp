@@ -1,0 +1,83 @@
+// The user's root dictionary every program's morphology offers a span to:
+// an entry replaces the span's letters and is either phonetic input or
+// spelled text, which the built-in dictionaries then pronounce.
+#include "Engine/Languages/common/words/morph_chart.h"
+#include "Engine/Runtime/dictionaries/rvm_dict_chart.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace lang_common::words {
+namespace {
+
+#define USER_ROOTDICT_USES(X)                         \
+  X(Stream, morph, "morph")                           \
+  X(Value, userdict, "morph.phonesAssigned=userdict") \
+  X(Short, on, "user_root_dict_on")                   \
+  X(Short, used, "user_root_used")                    \
+  X(Short, root_found, "root_found")                  \
+  X(Short, volume, "user_root_volume")                \
+  X(Short, from_user_dict, "spr_from_dictionary")     \
+  X(Rule, is_spr, "is_spr")                           \
+  X(Rule, handle_spr, "handle_SPR")                   \
+  X(Rule, legal, "isLegalWord")                       \
+  X(Rule, report, "user_dict_error")                  \
+  X(Rule, place, "insert_userdict_root")
+RVM_USES(UserRootdictUses, USER_ROOTDICT_USES);
+
+// The user's root dictionary: an entry replaces the span's letters and is
+// either phonetic input or spelled text. A bad entry is reported and the
+// cascade goes on with the built-in dictionaries, which read its text.
+bool user_rootdict(rvm::Rule& r, const UserRootdictUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  if (u.on.get(r) == 0 || u.used.get(r) == 1) return false;
+  if (token_at(r, u.morph, start) && r.scan(start, u.morph, rvm::rightwards) && r.is(u.userdict)) return false;
+  if (r.native(callUserDictLookup, u.volume.cell(r), start.cell(), end.cell()) != 0) return false;
+  const rvm::PtrVar after = r.ptr_local();
+  if (r.call(u.is_spr, start, after)) {
+    // The last argument tells the phonetic input it comes from the user
+    // dictionary.
+    if (r.call(u.handle_spr, start, after, end, u.from_user_dict)) {
+      u.used.set(r, 1);
+      return u.root_found.set(r, 1);
+    }
+    r.call(u.report, start, end, u.volume);
+    return false;
+  }
+  if (!r.call(u.legal, start, end)) {
+    r.call(u.report, start, end, u.volume);
+    return false;
+  }
+  r.call(u.place, start, end);
+  u.used.set(r, 1);
+  return u.root_found.set(r, 1);
+}
+
+#define INSERT_USER_ROOT_USES(X)                      \
+  X(Value, userdict, "morph.phonesAssigned=userdict") \
+  X(Value, no, "morph.phonesAssigned=no")             \
+  X(Short, used, "user_root_used")                    \
+  X(Short, language, "language")                      \
+  X(Short, korean, "lang_korean")                     \
+  X(Short, tagging_pass, "tagging_pass")              \
+  X(Text, root_morph, "morphology.root")              \
+  X(Text, user_morph, "morphology.user_root")         \
+  X(Rule, lowercase, "convert_to_lowercase")          \
+  X(Rule, internal, "internal_dict_lookup")
+RVM_USES(InsertUserRootUses, INSERT_USER_ROOT_USES);
+
+// Places a spelled user entry: recorded while tagging, afterwards
+// pronounced by the built-in dictionaries or left to the letter rules.
+bool insert_userdict_root(rvm::Rule& r, const InsertUserRootUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  u.used.set(r, 1);
+  // A Korean entry keeps its case; every other one is lower-cased.
+  if (u.language.get(r) != u.korean.get(r)) r.call(u.lowercase, start, end);
+  if (u.tagging_pass.get(r) == 1 && insert_morph(r, u.root_morph, u.userdict, start, end)) return true;
+  if (r.call(u.internal, start, end)) return true;
+  insert_morph(r, u.user_morph, u.no, start, end);
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(user_rootdict, 2);
+RVM_SHARED(insert_userdict_root);
+
+}  // namespace lang_common::words

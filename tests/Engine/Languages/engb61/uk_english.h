@@ -1,0 +1,20 @@
+// UK English for the tests of its folder: the program's dialect on the
+// fixture every program's tests share
+// (tests/Engine/Languages/common/program_fixture.h). The tests link both
+// English programs' registrations, so both are bound as the engine binds
+// them.
+#pragma once
+
+#include "Engine/Languages/engb61/engb61.h"
+#include "Engine/Languages/engb61/engb61_program.h"
+#include "Engine/Languages/enus61/enus61.h"
+#include "Engine/Languages/enus61/enus61_program.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
+
+namespace engb61_test {
+
+using UkEnglish = program_test::Of<engb61::kDialect>;
+
+inline void bind_both() { program_test::bind({enus61::kDialect, engb61::kDialect}); }
+
+}  // namespace engb61_test

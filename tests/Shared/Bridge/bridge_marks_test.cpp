@@ -1,0 +1,138 @@
+// Marks in a voice's text, through the shipped library and its real
+// programs: each comes once, in order, between the blocks of the audio
+// around its place, and the audio is the same as without them.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pv_bridge.h"
+
+namespace {
+
+struct Heard {
+  std::vector<int16_t> pcm;
+  std::vector<std::pair<int32_t, size_t>> marks;  // (mark, samples before it)
+  int32_t stopAtMark = -1;
+};
+
+int32_t keep(const int16_t* samples, int32_t count, void* user) {
+  auto* h = static_cast<Heard*>(user);
+  h->pcm.insert(h->pcm.end(), samples, samples + count);
+  return 0;
+}
+
+int32_t reached(int32_t mark, void* user) {
+  auto* h = static_cast<Heard*>(user);
+  h->marks.emplace_back(mark, h->pcm.size());
+  return mark == h->stopAtMark ? 1 : 0;
+}
+
+// The text with "|" where the marks go, and the offsets.
+std::pair<std::string, std::vector<int32_t>> marked(const std::string& written) {
+  std::string text;
+  std::vector<int32_t> offsets;
+  for (char c : written) {
+    if (c == '|')
+      offsets.push_back(static_cast<int32_t>(text.size()));
+    else
+      text += c;
+  }
+  return {text, offsets};
+}
+
+class Marks : public ::testing::Test {
+ protected:
+  pv_voice* open(int32_t dialect) {
+    pv_voice* v = pv_voice_open_lang(1, dialect);
+    if (v != nullptr) {
+      pv_voice_preset_params(v, &request_.voice);
+      request_.prosody = {1, 0, 1, 1};
+      request_.sample_rate = 11025;
+    }
+    return v;
+  }
+  pv_request request_{};
+};
+
+TEST_F(Marks, EachComesOnceInOrderAndTheAudioStaysTheSame) {
+  struct Case {
+    int32_t dialect;
+    const char* text;
+  } cases[] = {
+      // The US English prepass reads "5 kg" and the stray comma across the
+      // marks as it does without them.
+      {0x10000, "|It weighs| 5| kg ,| and| then| it| is| done.| Next one.|"},
+      {0x10001, "|Half| past| three.| It's| late.|"},
+      {0x20000, "|Hola| buenos| días.| Son| las| dos.|"},
+      {0x20001, "|Vivo| en| la| Ciudad| de| México.|"},
+      {0x120000, "|Καλημέρα| σας.| Είμαι| εδώ| στην| Αθήνα.|"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    pv_voice* v = open(c.dialect);
+    ASSERT_NE(v, nullptr);
+    const auto [text, offsets] = marked(c.text);
+    Heard plain, with;
+    ASSERT_EQ(pv_voice_speak(v, text.c_str(), &request_, &keep, &plain), 0);
+    ASSERT_EQ(pv_voice_speak_marked(v, text.c_str(), &request_, offsets.data(), static_cast<int32_t>(offsets.size()),
+                                    &keep, &reached, &with),
+              0);
+    EXPECT_EQ(with.pcm, plain.pcm);
+    ASSERT_EQ(with.marks.size(), offsets.size());
+    for (size_t k = 0; k < offsets.size(); ++k) {
+      EXPECT_EQ(with.marks[k].first, static_cast<int32_t>(k));
+      if (k > 0) EXPECT_GE(with.marks[k].second, with.marks[k - 1].second) << k;
+    }
+    // The marks between words fall inside the audio, spread over it.
+    for (size_t k = 1; k + 1 < offsets.size(); ++k) {
+      EXPECT_GT(with.marks[k].second, 0u) << k;
+      EXPECT_LT(with.marks[k].second, with.pcm.size()) << k;
+    }
+    EXPECT_GT(with.marks[offsets.size() / 2].second, with.pcm.size() / 5);
+    EXPECT_LT(with.marks[offsets.size() / 2].second, with.pcm.size() * 4 / 5);
+    EXPECT_EQ(with.marks.back().second, with.pcm.size());
+    pv_voice_close(v);
+  }
+}
+
+TEST_F(Marks, StopsRefusalsAndTextsWithNothingToSay) {
+  pv_voice* v = open(0x10000);
+  ASSERT_NE(v, nullptr);
+  const auto [text, offsets] = marked("One| two| three| four.|");
+  const auto n = static_cast<int32_t>(offsets.size());
+  // A mark callback that stops ends the utterance: no audio or mark after.
+  Heard stopped;
+  stopped.stopAtMark = 1;
+  EXPECT_EQ(pv_voice_speak_marked(v, text.c_str(), &request_, offsets.data(), n, &keep, &reached, &stopped), 1);
+  ASSERT_EQ(stopped.marks.size(), 2u);
+  EXPECT_EQ(stopped.marks.back().second, stopped.pcm.size());
+  // Offsets out of order or past the text, or no mark callback.
+  const int32_t backwards[] = {4, 2};
+  const int32_t beyond[] = {1, 99};
+  Heard h;
+  EXPECT_EQ(pv_voice_speak_marked(v, text.c_str(), &request_, backwards, 2, &keep, &reached, &h), -1);
+  EXPECT_EQ(pv_voice_speak_marked(v, text.c_str(), &request_, beyond, 2, &keep, &reached, &h), -1);
+  EXPECT_EQ(pv_voice_speak_marked(v, text.c_str(), &request_, offsets.data(), n, &keep, nullptr, &h), -1);
+  EXPECT_TRUE(h.marks.empty());
+  // Nothing to say: the marks are all there is.
+  const int32_t ends[] = {0, 3};
+  EXPECT_EQ(pv_voice_speak_marked(v, " ?!", &request_, ends, 2, &keep, &reached, &h), 0);
+  EXPECT_EQ(h.marks, (std::vector<std::pair<int32_t, size_t>>{{0, 0}, {1, 0}}));
+  EXPECT_TRUE(h.pcm.empty());
+  // The caller's own control bytes are no marks of ours.
+  Heard odd;
+  const std::string controls = std::string("Red\x01\x11\x12 and blue.");
+  const int32_t one[] = {3};
+  EXPECT_EQ(pv_voice_speak_marked(v, controls.c_str(), &request_, one, 1, &keep, &reached, &odd), 0);
+  EXPECT_EQ(odd.marks.size(), 1u);
+  EXPECT_GT(odd.pcm.size(), odd.marks[0].second);
+  // The voice speaks as before afterwards.
+  Heard again;
+  EXPECT_EQ(pv_voice_speak(v, text.c_str(), &request_, &keep, &again), 0);
+  EXPECT_FALSE(again.pcm.empty());
+  pv_voice_close(v);
+}
+
+}  // namespace
