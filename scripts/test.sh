@@ -118,9 +118,14 @@ run_tests() {
 
 # Optimised with assertions; line tables only (backtraces and failures
 # name their lines), the test programs' own code unoptimised in the main
-# and AddressSanitizer trees.
+# and AddressSanitizer trees. The rule programs are built at -O1 here:
+# optimising their bodies is most of the tree's compile and grows with
+# every program, their integer and deterministic floating-point code
+# gives the same frames at -O1 as at -O2, and the release tree of run.sh
+# builds them as its build type says.
 configure_and_build main -- -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1" -DPV_TEST_OPTIMIZE=-O0
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1" -DPV_TEST_OPTIMIZE=-O0 \
+  -DPV_PROGRAM_OPTIMIZE=-O1
 run_tests main
 configure_and_build asan -- -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DPV_SANITIZE=address -DPV_TEST_OPTIMIZE=-O0
