@@ -141,8 +141,8 @@ TSAN_OPTIONS="halt_on_error=1 suppressions=$root/scripts/tsan.supp" \
 
 # Short fuzzing runs over Unicode admission, the annotation reader, the
 # SSML reader, the Greek text front, the UK English text stage, the
-# Spanish annotation readers and every program's phonetic printout
-# (libFuzzer needs clang). Each input has
+# Spanish annotation readers, every program's annotated text and every
+# program's phonetic printout (libFuzzer needs clang). Each input has
 # 10 seconds: one that takes longer is a failure (libFuzzer's timeout), as
 # is one that takes more than 2 GB. What a run writes (new inputs, crash,
 # timeout and slow inputs, the log) stays in build/fuzz/fuzz. The runs go
@@ -158,6 +158,9 @@ fuzz_targets=(
   # characters through the whole program, so its runs are slow.
   "fuzz_engb_text tests/Engine/Languages/engb61/fuzz/fuzz_engb_text tests/Engine/Languages/engb61/fuzz/corpus"
   "fuzz_eses_anno tests/Engine/Languages/eses61/fuzz/fuzz_eses_anno tests/Engine/Languages/eses61/fuzz/corpus"
+  # Every program's reading of text with the annotations on, Greek through
+  # its text front, through the engine as a caller hands the text over.
+  "fuzz_annotations tests/Engine/Languages/common/fuzz/fuzz_annotations tests/Engine/Languages/common/fuzz/corpus"
   # The phonetic printout of every program that speaks, through the bridge.
   "fuzz_phonemes tests/Shared/Bridge/fuzz/fuzz_phonemes tests/Shared/Bridge/fuzz/corpus"
 )

@@ -20,6 +20,7 @@ PV_TEXT_BLOB(pv_greek_accents, "greek_character_accents.tsv")
 PV_TEXT_BLOB(pv_greek_names, "greek_character_names.tsv")
 PV_TEXT_BLOB(pv_greek_words, "greek_words.tsv")
 PV_TEXT_BLOB(pv_greek_latin_letters, "greek_latin_letters.tsv")
+PV_TEXT_BLOB(pv_greek_readings, "greek_readings.tsv")
 
 namespace pv::text::greek {
 
@@ -110,6 +111,43 @@ const std::unordered_map<std::string, std::vector<std::string>>& word_lists() {
     return t;
   }();
   return lists;
+}
+
+// The rows of the written forms read out (abbreviations, ordinals, signs),
+// by key, in the order of the file: each row its fields after the key.
+using ReadingRows = std::vector<std::vector<std::string>>;
+const std::unordered_map<std::string, ReadingRows>& reading_lists() {
+  static const auto lists = [] {
+    std::unordered_map<std::string, ReadingRows> t;
+    each_row(pv_greek_readings_begin, pv_greek_readings_end, [&t](const std::vector<std::string_view>& f) {
+      if (f.size() < 2) return;
+      std::vector<std::string> row(f.begin() + 1, f.end());
+      t[std::string(f[0])].push_back(std::move(row));
+    });
+    // The longest written form first, so that κ.λπ. is not read as κ.;
+    // rows of one form keep their order.
+    for (const char* key : {"abbr", "sign"}) {
+      auto& rows = t[key];
+      std::stable_sort(rows.begin(), rows.end(),
+                       [](const auto& a, const auto& b) { return a[0].size() > b[0].size(); });
+    }
+    return t;
+  }();
+  return lists;
+}
+
+const ReadingRows& reading_rows(const char* key) {
+  static const ReadingRows none;
+  const auto& r = reading_lists();
+  const auto it = r.find(key);
+  return it != r.end() ? it->second : none;
+}
+
+// The first field of a row of one field, such as the word for the minus.
+const std::string& reading_word(const char* key, std::size_t index = 0) {
+  static const std::string empty;
+  const ReadingRows& rows = reading_rows(key);
+  return index < rows.size() && !rows[index].empty() ? rows[index][0] : empty;
 }
 
 // The Greek names of the Latin letters A-Z.
@@ -630,6 +668,49 @@ int feminine(Output& out, uint64_t n) {
   return greek_words(out, s);
 }
 
+namespace {
+
+// The ordinal of 1-999 with an ending written after its digits (1η, 22ος):
+// every part of it (εικοστός δεύτερος) takes the ending in place of its
+// masculine ος, stressed where the masculine is (εικοστή δεύτερη). Empty
+// for a number out of that range.
+std::string ordinal_words(uint64_t n, const std::string& ending, const std::string& stressed) {
+  std::string s;
+  if (n == 0 || n > 999) return s;
+  const auto part = [&](const char* key, std::size_t index) {
+    std::string w = reading_word(key, index);
+    static const std::string plain = "ος", accented = "ός";
+    if (w.size() < plain.size()) return;
+    const std::string tail = w.substr(w.size() - plain.size());
+    if (tail != plain && tail != accented) return;
+    w.resize(w.size() - plain.size());
+    join(s, w + (tail == accented ? stressed : ending));
+  };
+  const uint64_t h = n / 100, r = n % 100;
+  if (h != 0) part("ordinal_hundreds", h - 1);
+  if (r >= 20) part("ordinal_tens", r / 10 - 2);
+  if (r >= 10 && r < 20) part("ordinal_teens", r <= 12 ? r - 10 : 0);
+  const uint64_t units = r >= 13 || r < 10 ? r % 10 : 0;
+  if (units != 0) part("ordinal_units", units - 1);
+  return s;
+}
+
+// A clock time: the hours in the gender of η ώρα (μία, τρεις), and the
+// minutes after και when there are any.
+std::string clock_words(uint64_t hours, uint64_t minutes) {
+  std::string s;
+  if (hours == 1) join(s, word("one_f", 0));
+  else if (hours == 0) cardinal_words(s, 0);
+  else feminine_words(s, hours);
+  if (minutes != 0) {
+    join(s, reading_word("clock_and"));
+    cardinal_words(s, minutes);
+  }
+  return s;
+}
+
+}  // namespace
+
 // --- Latin words -------------------------------------------------------------
 
 namespace {
@@ -835,14 +916,14 @@ int spell_latin(Output& out, const char* word) {
 
 int latin(Output& out, const char* word, kavro_greek_english_fn english, void* context) {
   if (word == nullptr || english == nullptr) return -1;
-  const std::size_t length = std::strlen(word);
-  if (length >= kavro_greek_english_buffer) return -1;
+  // A word the English rules cannot read (or whose answer overruns the
+  // buffer, as that of a word longer than the buffer would) is read by its
+  // letters; the rest of the text goes on.
+  if (std::strlen(word) >= kavro_greek_english_buffer) return spell_latin(out, word);
   auto* buffer = static_cast<char*>(pvv_arena_alloc(kavro_greek_english_buffer));
   if (buffer == nullptr) return -1;
   buffer[0] = '\0';
   const int rc = english(context, word, buffer, kavro_greek_english_buffer);
-  // A word the English rules cannot read (or whose answer overruns the
-  // buffer) is read by its letters; the rest of the text goes on.
   if (rc != 0 || std::memchr(buffer, '\0', kavro_greek_english_buffer) == nullptr) {
     pvv_arena_free(buffer);
     return spell_latin(out, word);
@@ -967,13 +1048,198 @@ class Front {
       neighbour_ = neighbour_ && (cp == ' ' || cp == '\t');
       return spelled(cp) ? 0 : -1;
     }
-    if (is_greek(cp)) return greek_run(pos, end);
+    if (is_greek(cp)) {
+      if (const int read = abbreviation(pos, end); read != 0) return read < 0 ? -1 : 0;
+      return greek_run(pos, end);
+    }
     const bool keeps = cp == ' ' || cp == '\t';
     if (!keeps) neighbour_ = false;
     if (ascii_digit(cp)) return number(pos, end);
     if (kavro61_latin_byte(cp) != 0) return latin_run(pos, end);
     if (cp == '\\') return backslashes(pos, end);
+    if (const int read = sign(cp, pos, end); read != 0) return read < 0 ? -1 : 0;
     return other(cp) ? 0 : -1;
+  }
+
+  // --- Written forms read out: each answers 1 when it read the unit, 0
+  // when the unit is not its form, -1 on failure.
+
+  bool word_char(uint32_t cp) const { return is_greek(cp) || kavro61_latin_byte(cp) != 0 || ascii_digit(cp); }
+
+  // Where the character that ends just before pos (not 0) starts.
+  std::size_t before_start(std::size_t pos) const {
+    std::size_t b = pos - 1;
+    while (b > 0 && (byte(b) & 0xC0) == 0x80 && pos - b < 4) --b;
+    return b;
+  }
+  // That character; 0 at the start.
+  uint32_t before(std::size_t pos) const {
+    if (pos == 0) return 0;
+    const std::size_t b = before_start(pos);
+    int n = 0;
+    const uint32_t cp = at(b, n);
+    return n > 0 && b + static_cast<std::size_t>(n) == pos ? cp : 0;
+  }
+
+  // The number or Greek word just before pos, past spaces and tabs.
+  std::string_view previous_token(std::size_t pos) const {
+    std::size_t end = pos;
+    while (end > 0 && (byte(end - 1) == ' ' || byte(end - 1) == '\t')) --end;
+    std::size_t start = end;
+    const bool digits = start > 0 && ascii_digit(before(start));
+    while (start > 0) {
+      const uint32_t cp = before(start);
+      if (digits ? !ascii_digit(cp) : !is_greek(cp)) break;
+      start = before_start(start);
+    }
+    return std::string_view(t_ + start, end - start);
+  }
+
+  bool at_form(std::size_t pos, std::string_view form) const {
+    return form.size() <= n_ - pos && std::string_view(t_ + pos, form.size()) == form;
+  }
+
+  // The words of a reading, each converted as a Greek word of the text is,
+  // with the words around it for its neighbours, so that a weak word among
+  // them (και) stays unstressed; after them a Greek word has a neighbour.
+  int say(std::string_view words, std::size_t after) {
+    const std::size_t from = out_.length();
+    while (!words.empty()) {
+      const std::size_t blank = words.find(' ');
+      const std::string_view w = words.substr(0, blank);
+      words = blank == std::string_view::npos ? std::string_view() : words.substr(blank + 1);
+      const int flags = (neighbour_ ? kPrecededByWord : 0) | (!words.empty() || followed(after) ? kFollowed : 0);
+      if (greek_word(out_, w.data(), w.size(), flags) != 0) return -1;
+      neighbour_ = true;
+    }
+    out_.trim_since(from);
+    return 1;
+  }
+
+  // The first row of a key whose written form stands at pos, ends a word
+  // there, and whose word or number before (its third field) is the one
+  // before pos, or which asks none.
+  const std::vector<std::string>* form_at(const char* key, std::size_t pos) const {
+    for (const std::vector<std::string>& row : reading_rows(key)) {
+      if (row.size() < 2 || !at_form(pos, row[0])) continue;
+      int n = 0;
+      const uint32_t next = at(pos + row[0].size(), n);
+      // A form that ends in a letter ends a word there (°C, not °Cx); the
+      // euro may stand against its number.
+      const std::size_t after = pos + row[0].size();
+      if (n > 0 && word_char(before(after)) && word_char(next)) continue;
+      if (row.size() >= 3 && previous_token(pos) != row[2]) continue;
+      return &row;
+    }
+    return nullptr;
+  }
+
+  // An abbreviation (Δρ., π.χ., σελ.): its words. Its period is its own
+  // and ends no sentence, unless nothing but blanks follows it.
+  int abbreviation(std::size_t pos, std::size_t& end) {
+    const std::vector<std::string>* row = form_at("abbr", pos);
+    if (row == nullptr) return 0;
+    const std::size_t after = pos + (*row)[0].size();
+    if (say((*row)[1], after) < 0) return -1;
+    std::size_t rest = after;
+    while (rest < n_ && (byte(rest) == ' ' || byte(rest) == '\t')) ++rest;
+    if ((*row)[0].back() == '.' && rest == n_ && !add(".")) return -1;
+    end = after;
+    return 1;
+  }
+
+  // Signs read as words: °C, the euro (before its number it is read after
+  // it: €5 is πέντε ευρώ), a minus before a number and a hyphen between
+  // two numbers (a range, 12-19).
+  int sign(uint32_t cp, std::size_t pos, std::size_t& end) {
+    if (const std::vector<std::string>* row = form_at("sign", pos); row != nullptr) {
+      std::size_t after = pos + (*row)[0].size(), number_at = after;
+      while (number_at < n_ && byte(number_at) == ' ') ++number_at;
+      if (cp == 0x20AC && number_at < n_ && ascii_digit(byte(number_at))) {
+        if (number(number_at, after) != 0) return -1;
+      }
+      if (say((*row)[1], after) < 0) return -1;
+      end = after;
+      return 1;
+    }
+    // A symbol the program would read by its name, and a decimal comma, a
+    // period or a colon between two numbers that no form above took (3,5,
+    // 3:1, 1.50): the name's words. A name the program inserts itself is written in blocks, which
+    // it then reads as letters and signs, not as blocks (δίεση lost its δ).
+    const bool between_numbers = (cp == ',' || cp == '.' || cp == ':') && ascii_digit(before(pos)) && end < n_ && ascii_digit(byte(end));
+    if (between_numbers || (cp < 0x80 && std::strchr("%#@&+=", static_cast<int>(cp)) != nullptr)) {
+      if (const char* name = character_name(cp); name != nullptr) return say(name, end);
+    }
+    const bool dash = cp == '-' || cp == 0x2010 || cp == 0x2011 || cp == 0x2013 || cp == 0x2212;
+    if (!dash) return 0;
+    // The minus sign is a minus wherever a number follows it (5 − 3).
+    std::size_t number_at = end;
+    if (cp == 0x2212) while (number_at < n_ && byte(number_at) == ' ') ++number_at;
+    if (number_at >= n_ || !ascii_digit(byte(number_at))) return 0;
+    if (cp == 0x2212) return say(reading_word("minus"), end);
+    const uint32_t left = before(pos);
+    if (ascii_digit(left)) {
+      // Only two numbers: 2024-01-15 is no range.
+      std::size_t a = pos, b = end;
+      while (a > 0 && ascii_digit(byte(a - 1))) --a;
+      while (b < n_ && ascii_digit(byte(b))) ++b;
+      if ((a > 0 && byte(a - 1) == '-') || (b < n_ && byte(b) == '-')) return 0;
+      return say(reading_word("range"), end);
+    }
+    if (cp == '-' && !word_char(left)) return say(reading_word("minus"), end);
+    return 0;
+  }
+
+  // The numbers written with signs inside them: a clock time (15:30), a
+  // number with its thousands after points (1.500), an ordinal (1η, 22ος).
+  // The digits before them, from pos to run_end, make value.
+  int number_reading(std::size_t pos, std::size_t run_end, uint64_t value, std::size_t& end) {
+    const std::size_t count = run_end - pos;
+    const auto digit_at = [this](std::size_t i) { return i < n_ && ascii_digit(byte(i)); };
+    if (count <= 2 && byte(run_end) == ':' && digit_at(run_end + 1) && digit_at(run_end + 2) &&
+        !digit_at(run_end + 3) && byte(run_end + 3) != ':') {
+      const uint64_t minutes = static_cast<uint64_t>((byte(run_end + 1) - '0') * 10 + (byte(run_end + 2) - '0'));
+      if (value <= 24 && minutes <= 59) {
+        end = run_end + 3;
+        return say(clock_words(value, minutes), end);
+      }
+    }
+    // Thousands after points: a number that starts no later part of
+    // another (1.5.000) and no zero (0.500).
+    if (count <= 3 && byte(run_end) == '.' && byte(pos) != '0' && before(pos) != '.' && before(pos) != ',') {
+      std::size_t at_group = run_end;
+      uint64_t whole = value;
+      while (byte(at_group) == '.' && digit_at(at_group + 1) && digit_at(at_group + 2) && digit_at(at_group + 3) &&
+             !digit_at(at_group + 4) && whole < 1000000000000000ULL) {
+        for (std::size_t i = at_group + 1; i <= at_group + 3; ++i) whole = whole * 10 + (byte(i) - '0');
+        at_group += 4;
+      }
+      // A group after the last one that is not three digits (192.168.1.1),
+      // or one past the largest number read, makes it no number.
+      if (at_group != run_end && !(byte(at_group) == '.' && digit_at(at_group + 1))) {
+        const std::size_t from = out_.length();
+        if (cardinal(out_, whole) != 0) return -1;
+        out_.trim_since(from);
+        end = at_group;
+        return 1;
+      }
+    }
+    std::size_t letters = run_end;
+    for (int n = 0;; letters += static_cast<std::size_t>(n)) {
+      const uint32_t cp = at(letters, n);
+      if (n <= 0 || !is_greek(cp)) break;
+    }
+    if (letters != run_end && count <= 3) {
+      const std::string_view ending(t_ + run_end, letters - run_end);
+      for (const std::vector<std::string>& row : reading_rows("ordinal_ending")) {
+        if (row.size() < 2 || row[0] != ending) continue;
+        const std::string words = ordinal_words(value, row[0], row[1]);
+        if (words.empty()) break;
+        end = letters;
+        return say(words, end);
+      }
+    }
+    return 0;
   }
 
   // A backquote with annotations on: a spelling tag, a phonetic block or
@@ -1076,6 +1342,9 @@ class Front {
       digits += static_cast<char>(cp);
       if (value > (std::numeric_limits<uint64_t>::max() - d) / 10) fits = false;
       else value = value * 10 + d;
+    }
+    if (fits) {
+      if (const int read = number_reading(pos, end, value, end); read != 0) return read < 0 ? -1 : 0;
     }
     const std::size_t from = out_.length();
     if (fits) {

@@ -1,5 +1,6 @@
 #include "Engine/Runtime/memory/pvv_dynabuf.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -9,11 +10,14 @@ namespace {
 
 inline uint32_t capacity_for(uint32_t length) { return (length & ~15u) + 16u; }
 
-// Makes room for a text of new_length characters plus its terminator.
+// Makes room for a text of new_length characters plus its terminator. The
+// block at least doubles: readers append a line a character at a time, and
+// growing by one step of 16 would copy the whole text every 16 characters.
 bool ensure(DynaBuf* b, uint64_t new_length) {
   if (new_length >= 0xFFFFFFF0u) return false;
   if (new_length + 1 <= b->capacity) return true;
-  const uint32_t cap = capacity_for(static_cast<uint32_t>(new_length));
+  const uint64_t doubled = std::min<uint64_t>(uint64_t{b->capacity} * 2, capacity_for(0xFFFFFFEFu));
+  const uint32_t cap = std::max(capacity_for(static_cast<uint32_t>(new_length)), static_cast<uint32_t>(doubled));
   auto* grown = static_cast<char*>(pvv_arena_realloc(b->text, cap));
   if (grown == nullptr) return false;
   b->text = grown;

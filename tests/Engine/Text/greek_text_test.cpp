@@ -3,6 +3,7 @@
 // position map and the failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -194,6 +195,32 @@ TEST(GreekText, NumbersReadAsGreekNumberWords) {
   EXPECT_EQ(number(1999), " `[.1ji.0li.0a]   `[.0e.0ni.0a.1ko.0si.0a]   `[.0e.0ne.1nin.0da]   `[.0e.1ne.0a] ");
 }
 
+// Signs inside numbers that make no form a reader reads out: a period or a
+// colon between numbers is read by its name, a hyphen is left to the
+// program; the forms themselves are read in the route's test.
+TEST(GreekText, SignsOutsideTheirFormsAreNamedOrLeft) {
+  const auto unblanked = [](std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    return s;
+  };
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"192.168.1.1", "192 τελεία 168 τελεία 1 τελεία 1"},  // groups of other sizes than three
+      {"0.500", "0 τελεία 500"},
+      {"1.5.000", "1 τελεία 5 τελεία 000"},                 // a number inside another
+      {"25:30", "25 άνω και κάτω τελεία 30"},                // no hour
+      {"9:5", "9 άνω και κάτω τελεία 5"},
+      {"5 \xE2\x88\x92 3", "5 μείον 3"},  // the minus sign, unlike the hyphen, between numbers too
+  };
+  for (const auto& c : cases) EXPECT_EQ(unblanked(front(c.text).text), unblanked(front(c.words).text)) << c.text;
+  EXPECT_EQ(front("2024-01-15").text.find("e.0os"), std::string::npos) << "a date, no range";
+  EXPECT_EQ(front("\xCE\x91-5").text.find("mi.0on"), std::string::npos) << "a hyphen after a letter is no minus";
+  // An ordinal out of 1-999 is its number and its letters.
+  EXPECT_EQ(front("1000ος").text, "`[.1ji.0li.0a]`[.1os]");
+}
+
 TEST(GreekText, LatinWordsComeThroughTheEnglishRules) {
   struct Case {
     const char* word;
@@ -229,6 +256,14 @@ TEST(GreekText, ALatinWordTheEnglishRulesCannotReadIsSpelled) {
   const Result o = front("Google", 0, &overrun);
   ASSERT_EQ(o.rc, 0);
   EXPECT_EQ(o.text, trimmed(words("τζι όου όου τζι ελ ι")));
+  // Nor can a word longer than the buffer have one: it is spelled without
+  // asking, and the words after it are read.
+  Stub asked;
+  const Result l = front(std::string(kavro_greek_english_buffer, 'b') + " Google", 0, &asked);
+  ASSERT_EQ(l.rc, 0);
+  EXPECT_EQ(asked.calls, 1);
+  EXPECT_EQ(l.text.rfind(trimmed(words("μπι")), 0), 0u) << l.text.substr(0, 80);
+  EXPECT_NE(l.text.find("`[.1gu.0gel]"), std::string::npos);
 }
 
 TEST(GreekText, SentencesMapEveryInputByte) {
@@ -263,7 +298,7 @@ TEST(GreekText, PunctuationAndSymbols) {
       {";", 0, "?"},                            // U+003B, as keyboards give it
       {"\xCE\x87", 0, "\xB7"},                  // ano teleia
       {"\xE2\x80\xA6", 0, "\x85"},              // ellipsis
-      {"\xE2\x82\xAC", 0, "\x80"},              // euro
+      {"\xE2\x82\xAC", 0, "`[.0e.1Bro]"},       // euro: its word, which the program has not
       {"\xC2\xAB", 0, "\xAB"},                  // Latin-1 symbols as they are
       {"\xE2\x80\x9E", 0, "\""},                // low double quote
       {"\xE2\x80\x95", 0, ","},

@@ -61,6 +61,31 @@ inline bool same_boundary(const rvm::Rule& r, uint32_t a, uint32_t b, int32_t st
   return false;
 }
 
+// Where the first sonorant phone from mark `from` starts, over the phones
+// before it that are not sonorants: `from`, or the end of the last phone
+// passed over; 0 when no sonorant follows. The walk ends where the
+// phrase-level rules have run (`phrase_rules_end`, one word beyond the word
+// being spoken): past a word without a sonorant (the [s] of a spelled ß)
+// it would reach a word those rules have not seen yet, which may still
+// delete the mark it stops at (the h before a vowel) while a target waits
+// there.
+template <class U>
+uint32_t next_sonorant_start(const rvm::Rule& r, const U& u, uint32_t from) {
+  if (!r.on_stream(from, u.phone)) return 0;
+  rvm::Walk walk = r.walk();
+  uint32_t at = from;
+  for (uint32_t x = from, n; (n = r.step(x, u.phone)) != 0; walk.step()) {
+    if (rvm::is_mark(n)) {
+      x = n;
+      continue;
+    }
+    if (r.token_is(n, u.sonorant)) return at;
+    x = at = rvm::tok_right(n);
+    if (same_boundary(r, at, u.phrase_rules_end.get(r), u.phone)) return 0;
+  }
+  return 0;
+}
+
 // The number of tokens of the stream from the scan to where it ends (its
 // fence), up to a limit.
 inline int tokens_to_end(rvm::Rule& r, int32_t stream, int limit) {

@@ -319,6 +319,7 @@ RVM_SHARED_LOCALS(eng_boundary_tone, 4);
   X(Ptr, t3, "t3_target_ptr")              \
   X(Ptr, syll_start, "syll_start_ptr")     \
   X(Ptr, syll_end, "syll_end_ptr")         \
+  X(Ptr, phrase_rules_end, "phrase_rules_end") \
   X(Rule, insert, "insert_f0")             \
   X(Rule, in_syllable, "in_syllable")
 RVM_USES(TargetT3Uses, TARGET_T3_USES);
@@ -343,11 +344,9 @@ bool insert_target_t3(rvm::Rule& r, const TargetT3Uses& u) {
       if (!(r.scan(u.syll_start, u.syllable, rvm::rightwards) && to_next_token(r, u.syllable) && r.over_token() &&
             r.keep_scan(u.t3)))
         return true;
-      if (rvm::is_mark(r.step(u.t3.get(r), u.phone)) && r.scan(u.t3, u.phone, rvm::rightwards)) {
-        while (to_next_token(r, u.phone) && !r.is(u.sonorant) && r.over_token()) {
-        }
-        if (r.token_next(u.phone) && r.is(u.sonorant)) r.keep_scan(u.t3);
-      }
+      if (rvm::is_mark(r.step(u.t3.get(r), u.phone)))
+        if (const uint32_t sonorant = next_sonorant_start(r, u, u.t3.get(r)); sonorant != 0)
+          u.t3.set(r, sonorant);
       return true;
     }
     const uint32_t further = r.step(u.t3.get(r), u.phone);

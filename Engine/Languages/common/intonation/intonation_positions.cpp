@@ -61,6 +61,7 @@ ENG_DISPATCH(high_star_low_tone, HighStarLowUses, HIGH_STAR_LOW_USES);
   X(Ptr, syll_end, "syll_end_ptr")              \
   X(Ptr, word_end, "word_end_ptr")              \
   X(Ptr, nuc_word, "nuc_word_ptr")              \
+  X(Ptr, phrase_rules_end, "phrase_rules_end")  \
   X(Short, language, "current_language")        \
   X(Short, english, "lang_english")             \
   X(Short, syll_pos, "nuc_syll_pos")            \
@@ -149,11 +150,9 @@ bool eng_position_t_ptrs(rvm::Rule& r, const PositionsUses& u) {
         !r.boundary_over_marks(b.get(), u.phone, u.word, rvm::rightwards) && r.scan(b, u.phone, rvm::rightwards) &&
         to_next_token(r, u.phone) && r.is(u.nasal) && r.over_token())
       r.keep_scan(b);
-    if (english && r.scan(b, u.phone, rvm::rightwards)) {
-      while (to_next_token(r, u.phone) && !r.is(u.sonorant) && r.over_token()) {
-      }
-      if (r.token_next(u.phone) && r.is(u.sonorant)) r.keep_scan(b);
-    }
+    if (english)
+      if (const uint32_t sonorant = next_sonorant_start(r, u, b.get()); sonorant != 0)
+        put(b, sonorant);
   }
   if (u.phrase_class.get(r) == u.exclamation.get(r)) {
     if (u.word_pos.get(r) == u.at.get(r)) return true;

@@ -51,22 +51,28 @@ bool insert_pause_durs(rvm::Rule& r, const PauseDursUses& u) {
   if (u.pause_after.get(r) == 0) return false;
   const rvm::PtrVar q = r.ptr_local(), e = r.ptr_local(), limit = r.ptr_local(), n = r.ptr_local();
   const rvm::RealVar ms = r.real_local();
-  // From p over the empty spans to where the next phone starts, kept in v.
+  // From p over the empty spans to where the next phone starts, kept in v:
+  // over all of them, however many a text left there (characters the
+  // program has no phones for leave runs of empty spans).
   auto next_phone_start = [&](const rvm::PtrVar& v) {
-    for (int i = 0; i < 64 && r.over_mark(); ++i) {
-    }
+    r.over_marks();
     return r.keep_scan(v);
   };
   // The next word's first phone bounds the range.
   if (!(r.scan(u.word_end, u.word, rvm::rightwards, rvm::unfenced) && next_phone_start(limit) &&
         r.scan(limit, u.phone, rvm::rightwards, rvm::unfenced) && next_phone_start(limit)))
     return true;
+  // The phone that starts at a position, across the empty spans before it
+  // as the scan's tests see it; null where none does.
   auto phone_value = [&](const rvm::PtrVar& at) -> unsigned char* {
-    const uint32_t t = r.step(at.get(), u.phone);
+    const uint32_t t = r.next_token(at.get(), u.phone);
     return rvm::is_token(t) ? rvm::tok_data(t) : nullptr;
   };
   const uint16_t offset = rvm::stream_decl(u.phone)->field_offsets[u.duration.field];
-  auto duration = [&](const rvm::PtrVar& at) { return pvv::load<int16_t>(phone_value(at), offset); };
+  auto duration = [&](const rvm::PtrVar& at) {
+    const unsigned char* v = phone_value(at);
+    return v != nullptr ? pvv::load<int16_t>(v, offset) : int16_t{0};
+  };
   int32_t given = 0;  // C: the last duration given in the range
   if (!(r.scan(u.word_end, u.phone, rvm::rightwards, rvm::unfenced) && next_phone_start(q))) return true;
   for (int guard = 0; guard < 256 && !r.same(q, limit); ++guard) {
@@ -89,7 +95,7 @@ bool insert_pause_durs(rvm::Rule& r, const PauseDursUses& u) {
         // A pause follows: it keeps at least the short pause, unless it is
         // an annotation pause, which keeps its own length.
         r.scan(n, u.phone, rvm::rightwards, rvm::unfenced);
-        if (!r.is(u.ap) && duration(n) < u.short_dur.get(r))
+        if (!r.is(u.ap) && phone_value(n) != nullptr && duration(n) < u.short_dur.get(r))
           pvv::store<int16_t>(phone_value(n), offset, u.short_dur.get(r));
         remove = true;
       } else if (given == 0) {
@@ -270,8 +276,15 @@ bool handle_pause(rvm::Rule& r, const HandlePauseUses& u, rvm::PtrVar pos) {
       r.call(u.defaults);
       r.call(u.acoustic);
     }
-    // 7. synthesis of everything up to the pause's end
-    tail.set(r, r.same(u.trans_end, u.block_end) ? rvm::Real() : u.range_tail.get(r));
+    // 7. synthesis of everything up to the pause's end. The block ends
+    // here also where only empty spans lie between the transition's end
+    // and the block's (a sentence cut inside a run of characters that
+    // have no phones): without the block's last range the output would
+    // play on into the next sentence, whose clock starts again at 0, and
+    // that sentence would be lost.
+    const bool block_ends = r.same(u.trans_end, u.block_end) ||
+                            r.only_marks_between(u.trans_end.get(r), u.block_end.get(r), u.phone);
+    tail.set(r, block_ends ? rvm::Real() : u.range_tail.get(r));
     r.call(u.synthesize, u.mode, u.phone_start, u.trans_end, u.prev_time_ref, u.time_ref, tail);
     // 8.
     rvm::set_var_word(u.time_ref_ptr.cell(r), static_cast<int32_t>(u.phone_end.get(r)));

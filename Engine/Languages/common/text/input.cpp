@@ -98,16 +98,26 @@ RVM_USES(GettokUses, GETTOK_USES);
 
 bool gettok(rvm::Rule& r, const GettokUses& u) {
   void* ch = u.input_char.cell(r);
-  const int16_t start_count = u.chars.get(r);
   const bool after_cut = u.cut.get(r) == 1;
   u.cut.set(r, int16_t{0});
   u.continues.set(r, int16_t{0});
   u.token_end.set(r, u.input_end.get(r));
   auto name = [&] { return field_word(ch, u.inp_name); };
   // The count of characters read is 16-bit: past 32767 between flushes it
-  // holds there rather than wrapping to a negative position.
+  // holds there rather than wrapping to a negative position, so the
+  // token's length is counted here too (a token of 32767 characters and
+  // more into the text was never cut: it read on until the room for undoing
+  // its writes ran out, and the text failed). The blanks of a run are
+  // counted once the run ends: the reader runs inside a test, where every
+  // write of the count is kept to be undone, and a write per blank of a
+  // long run would fill that room too (about 75,000 blanks failed the whole
+  // text).
+  int32_t blanks = 0, taken = 0;
+  auto counted = [&](int delta) { return std::clamp<int32_t>(u.chars.get(r) + blanks + delta, INT16_MIN, INT16_MAX); };
   auto count = [&](int delta) {
-    u.chars.set(r, static_cast<int16_t>(std::clamp<int32_t>(u.chars.get(r) + delta, INT16_MIN, INT16_MAX)));
+    u.chars.set(r, static_cast<int16_t>(counted(delta)));
+    taken += blanks + delta;
+    blanks = 0;
   };
   auto read = [&] {
     const bool after_end = name() == u.end_value.value;
@@ -117,7 +127,7 @@ bool gettok(rvm::Rule& r, const GettokUses& u) {
     // blank, the blank just counted is the reader's: the engine leaves it
     // out of its place in the caller's text when the reports pass it.
     if (!after_end && rvm::input_blank_added(r.instance(), kFileWordsin))
-      kavro61_piece_blank(r.instance(), u.chars.get(r) - u.reported.get(r));
+      kavro61_piece_blank(r.instance(), counted(0) - u.reported.get(r));
   };
   // Puts the separator before the input's end; the left pointer is left
   // before it.
@@ -159,9 +169,10 @@ bool gettok(rvm::Rule& r, const GettokUses& u) {
       for (;;) {
         read();
         if (name() != u.blank_value.value) break;
-        count(1);
+        ++blanks;
         ++run;
       }
+      count(0);
       if (name() == u.end_value.value) {
         u.exhausted.set(r, int16_t{1});
         u.continues.set(r, int16_t{1});
@@ -223,7 +234,7 @@ bool gettok(rvm::Rule& r, const GettokUses& u) {
         x = rvm::tok_left(n);
       u.span_mark.set(r, x);
     }
-    if (u.chars.get(r) - start_count >= u.max_chars.get(r)) {
+    if (taken >= u.max_chars.get(r)) {
       u.cut.set(r, int16_t{1});
       return true;
     }
@@ -796,8 +807,11 @@ RVM_USES(NormalizeUses, NORMALIZE_USES);
 
 bool normalize_walk(rvm::Rule& r, const NormalizeUses& u, rvm::PtrVar p1, rvm::PtrVar p2, const rvm::PtrVar& t,
                     const rvm::PtrVar& e) {
+  // The text ended with nothing left to read: the sentence ends at the
+  // block's end. The span's end is not set yet here; asked at it, the end
+  // rule would find no word and clear the sentence as pauses alone.
   if (u.exhausted.get(r) == 1 && !r.token_between(p1.get(), p2.get(), u.inp)) {
-    r.call(u.end_of_rvm, e);
+    r.call(u.end_of_rvm, p2);
     return true;
   }
   u.reached.set(r, int16_t{0});

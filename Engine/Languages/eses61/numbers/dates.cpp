@@ -21,7 +21,7 @@ constexpr char kArticlesBefore[] = "dates.article_before dates.article_in_del da
   X(Short, num_type, "num_type")                      \
   X(Short, count, "digit_count")                      \
   X(Texts, digit, "numbers.digit0..numbers.digit9")   \
-  X(Text, group, "numbers.group_separator")           \
+  X(Text, point, "dates.point")                       \
   X(Text, slash, "dates.slash")                       \
   X(Text, first_day, "dates.first_day")               \
   X(Text, article, "dates.article")                   \
@@ -85,7 +85,7 @@ bool convert_span_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end
   const Tokens tokens(r, u.inp, u.digit, start.get(), 12);
   const std::vector<uint32_t>& t = tokens.t;
   auto val = [&](std::size_t i) { return tokens.val(i); };
-  auto separator = [&](std::size_t i) { return tokens.named(i, u.group) || tokens.named(i, u.slash); };
+  auto separator = [&](std::size_t i) { return tokens.named(i, u.point) || tokens.named(i, u.slash); };
   const PtrVar at = r.ptr_local();
   // The first shape that holds: day of two digits or one, month of two
   // (1 and 0, 1 or 2; or 0 and a digit) or one, the year of four or two.
@@ -144,19 +144,23 @@ bool convert_span_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end
   return true;
 }
 
+// The articles a text may already have put before a clock time: las, and
+// la before one o'clock (a la 1:45).
+constexpr char kTimeArticlesBefore[] = "times.article_before times.article_one_before";
+
 #define TIME_USES(X)                                \
   X(Stream, inp, "inp")                             \
   X(Short, num_type, "num_type")                    \
   X(Short, is_one, "num_is_one")                    \
   X(Ptr, text_start, "text_start_mark")             \
   X(Texts, digit, "numbers.digit0..numbers.digit9") \
-  X(Text, group, "numbers.group_separator")         \
+  X(Text, point, "dates.point")                     \
   X(Text, colon, "numbers.colon")                   \
   X(Text, blank, "blank")                           \
   X(Text, zero_hour, "times.zero_hour")             \
   X(Text, article_one, "times.article_one")         \
   X(Text, article, "times.article")                 \
-  X(Text, article_before, "times.article_before")   \
+  X(Texts, article_before, kTimeArticlesBefore)     \
   X(Text, conjunction, "times.conjunction")         \
   X(Text, half, "times.half")                       \
   X(Text, half_words, "times.half_words")           \
@@ -172,7 +176,7 @@ bool convert_span_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end
   X(Rule, two, "convert_span_double")
 RVM_USES(TimeUses, TIME_USES);
 
-// A clock time (hours, the group separator or a colon, two digits of
+// A clock time (hours, a point or a colon, two digits of
 // minutes) read as the article, the hour (feminine), y and the minutes,
 // then the part of the day of a following am or pm: 13:45 is las trece y
 // cuarenta y cinco.
@@ -180,7 +184,7 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
   const Tokens tokens(r, u.inp, u.digit, start.get(), 6);
   const std::vector<uint32_t>& t = tokens.t;
   auto val = [&](std::size_t i) { return tokens.val(i); };
-  auto separator = [&](std::size_t i) { return tokens.named(i, u.group) || tokens.named(i, u.colon); };
+  auto separator = [&](std::size_t i) { return tokens.named(i, u.point) || tokens.named(i, u.colon); };
   // The hour: 0, 1 or 2 and a digit, or one digit.
   std::size_t hour = 0;
   if (val(0) >= 0 && val(0) <= 2 && val(1) >= 0 && separator(2)) hour = 2;

@@ -26,6 +26,7 @@ using Text = rvm::use::Text;
   X(Text, group, "numbers.group_separator")                    \
   X(Text, feminine_indicator, "ordinals.feminine_indicator")   \
   X(Text, masculine_indicator, "ordinals.masculine_indicator") \
+  X(Text, short_indicator, "ordinals.short_indicator")         \
   X(Text, point, "ordinals.point")                             \
   X(Text, masculine_final, "ordinals.masculine_final")         \
   X(Text, feminine_final, "ordinals.feminine_final")           \
@@ -58,12 +59,18 @@ bool convert_span_ordinal(rvm::Rule& r, const OrdinalUses& u, PtrVar a, PtrVar b
     at = g;
   }
   const PtrVar n = r.ptr_local(at);
-  // The indicator, after the abbreviation point that may stand before it.
+  // The indicator, after the abbreviation point that may stand before it;
+  // the masculine one may be the letters of primer and tercer (3.er piso),
+  // whose last vowel the noun's agreement takes off.
   uint32_t ind = r.next_token(at, u.inp);
   if (r.token_named(ind, u.point)) ind = r.next_token(rvm::tok_right(ind), u.inp);
+  if (ind == 0) return false;
   const bool fem = r.token_named(ind, u.feminine_indicator);
-  if (!fem && !r.token_named(ind, u.masculine_indicator)) return false;
   const PtrVar end = r.ptr_local(rvm::tok_right(ind));
+  if (!fem && !r.token_named(ind, u.masculine_indicator)) {
+    end.set(r, rvm::tok_left(ind));
+    if (!r.consume(u.short_indicator, end)) return false;
+  }
   if (!r.call(u.end_of_word, end)) return false;
   // Nothing is zeroth.
   if (zero) return false;

@@ -3,7 +3,8 @@
 // ends in one of three ways: plainly, keeping a period after it from
 // ending the sentence (titles: Sr., Dra.), or with the plural after a
 // number (5 km). Single letters that are units (m, g, l, h) are expanded
-// only after a number. A capital first letter is kept on the expansion.
+// only after a number, and a title that is a word too (col) only before
+// its period. A capital first letter is kept on the expansion.
 #include "Engine/Languages/eses61/text/abbreviations.h"
 
 namespace eses61::text {
@@ -12,11 +13,17 @@ namespace {
 using rvm::PtrVar;
 using Text = rvm::use::Text;
 
-#define ABBR_PLAIN(R, X) R(X, ud) R(X, uds) R(X, etc) R(X, aprox) R(X, pag) R(X, tel) R(X, avda) R(X, admon) R(X, dpto)
-#define ABBR_TITLE(R, X) \
-  R(X, sr) R(X, sra) R(X, srta) R(X, dr) R(X, dra) R(X, dona) R(X, lic) R(X, ing) R(X, prof) R(X, sto) R(X, sta)
+#define ABBR_PLAIN(R, X)                                                                                       \
+  R(X, ud) R(X, uds) R(X, etc) R(X, aprox) R(X, pag) R(X, pags) R(X, cap) R(X, izq) R(X, tel) R(X, admon) R(X, dpto) \
+  R(X, lun) R(X, mie) R(X, jue) R(X, vie) R(X, sab) R(X, dom) R(X, feb) R(X, abr) R(X, jun) R(X, jul) R(X, ago)    \
+  R(X, sep) R(X, oct) R(X, nov) R(X, dic)
+#define ABBR_TITLE(R, X)                                                                                        \
+  R(X, sr) R(X, sra) R(X, srta) R(X, dr) R(X, dra) R(X, dona) R(X, lic) R(X, ing) R(X, prof) R(X, sto) R(X, sta) \
+  R(X, avda)
+// Titles that are words too (la col): expanded only with their period.
+#define ABBR_DOTTED_TITLE(R, X) R(X, col)
 #define ABBR_PLURAL(R, X) \
-  R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh)
+  R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr)
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour)
 #define ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 
@@ -27,9 +34,11 @@ using Text = rvm::use::Text;
   X(Short, last_token_type, "last_token_type")          \
   X(Short, number_token, "tt_number")                   \
   X(Short, no_sentence_end, "abbr_no_sentence_end")     \
+  X(Text, period, "abbr.inner_period")                  \
   X(Rule, plural, "add_span_plural")                    \
   X(Rule, uppercase, "mark_uppercase")                  \
-  ABBR_PLAIN(ABBR_ROW, X) ABBR_TITLE(ABBR_ROW, X) ABBR_PLURAL(ABBR_ROW, X) ABBR_AFTER_NUMBER(ABBR_ROW, X)
+  ABBR_PLAIN(ABBR_ROW, X) ABBR_TITLE(ABBR_ROW, X) ABBR_DOTTED_TITLE(ABBR_ROW, X) ABBR_PLURAL(ABBR_ROW, X)   \
+  ABBR_AFTER_NUMBER(ABBR_ROW, X)
 RVM_USES(SpanAbbrUses, SPAN_ABBR_USES);
 
 enum class Ending { none, plain, title, plural };
@@ -51,6 +60,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     ABBR_PLAIN(ABBR_CASE, X)
     kind = Ending::title;
     ABBR_TITLE(ABBR_CASE, X)
+    if (r.token_named(r.next_token(right.get(), u.inp), u.period)) ABBR_DOTTED_TITLE(ABBR_CASE, X)
     kind = Ending::plural;
     ABBR_PLURAL(ABBR_CASE, X)
     // A lone unit letter is a unit only after a number.

@@ -245,6 +245,7 @@ bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar start, rv
 #define HYPHEN_USES(X)                          \
   X(Stream, inp, "inp")                         \
   X(Value, letter, "inp.character_type=letter") \
+  X(Value, digit, "inp.character_type=digit")   \
   X(Text, hyphen, "punct.hyphen")               \
   X(Text, dash, "punct.dash")                   \
   X(Text, en_dash, "punct.en_dash")             \
@@ -255,6 +256,14 @@ bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar start, rv
   X(Rule, shortdash, "shortdash")               \
   X(Rule, longdash, "longdash")
 RVM_USES(HyphenUses, HYPHEN_USES);
+
+// A dash that no letter or digit stands before and a digit follows is the
+// minus of the number it starts (-5 grados).
+template <class U>
+bool starts_number(const rvm::Rule& r, const U& u, uint32_t before, uint32_t next) {
+  const bool joined = before != 0 && (r.token_is(before, u.letter) || r.token_is(before, u.digit));
+  return !joined && next != 0 && r.token_is(next, u.digit);
+}
 
 // Mexican Spanish: a run of dashes (the hyphen, the en dash, the dash) is
 // a pause when it holds the dash or more than one, when a blank stands
@@ -283,9 +292,9 @@ bool mexican_hyphen(rvm::Rule& r, const HyphenUses& u, rvm::PtrVar start, rvm::P
 }
 
 // A dash joins word material (a hyphen after a letter that ends a word, or
-// a single hyphen before a letter): the short dash's rules decide; any
-// other dash (a run of them, a spaced dash, one ending the text) is a
-// pause.
+// a single hyphen before a letter), or is the minus of the number it
+// starts: the short dash's rules decide; any other dash (a run of them, a
+// spaced dash, one ending the text) is a pause.
 bool hyphen(rvm::Rule& r, const HyphenUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   if (u.dialect.get(r) == u.mexican.get(r)) return mexican_hyphen(r, u, start, end);
   // Greek words (phonetic blocks) next to the mark count as words.
@@ -305,7 +314,8 @@ bool hyphen(rvm::Rule& r, const HyphenUses& u, rvm::PtrVar start, rvm::PtrVar en
   const bool letter_before = before != 0 && r.token_is(before, u.letter);
   const bool trailing = letter_before && r.call(u.end_of_word, end);
   const bool inside = run == 1 && first_is_hyphen && next != 0 && r.token_is(next, u.letter);
-  return r.call((trailing || inside) && run == 1 ? u.shortdash : u.longdash, start, end);
+  const bool minus = run == 1 && first_is_hyphen && starts_number(r, u, before, next);
+  return r.call((trailing || inside || minus) && run == 1 ? u.shortdash : u.longdash, start, end);
 }
 
 #define LONGDASH_USES(X)                                   \
@@ -345,7 +355,8 @@ RVM_USES(ShortdashUses, SHORTDASH_USES);
 
 constexpr int16_t kDashNumber = 6;
 
-// A hyphen in quotes or between digits is read by its name; one that ends
+// A hyphen in quotes, between digits or as the minus before a number is
+// read by its name (a short-dash construct's: menos); one that ends
 // the text read so far is a comma's pause, and so is one that opens an
 // aside or a line of dialogue (a blank or the text's start before it, a
 // letter after it) or closes one (a letter before it, a blank after it):
@@ -356,7 +367,7 @@ constexpr int16_t kDashNumber = 6;
 bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const auto [before, next] = around(r, u.inp, start.get(), end.get());
   const bool digits = before != 0 && next != 0 && r.token_is(before, u.digit) && r.token_is(next, u.digit);
-  if (digits || r.call(u.in_quotes, start, end)) {
+  if (digits || starts_number(r, u, before, next) || r.call(u.in_quotes, start, end)) {
     u.num_type.set(r, kDashNumber);
     r.call(u.single_chars, start, end);
     return true;

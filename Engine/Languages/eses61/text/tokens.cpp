@@ -1,8 +1,10 @@
 // The token dictionary (action dictionary 3): a token written with signs
 // that has a fixed spoken form is replaced by its reading, whose letters
 // the walk then reads like any other input. Each entry names its action;
-// an action either replaces the token at once or first asks that a blank
-// follow it (c/ Mayor, but not c/c). A capital first letter is kept.
+// an action either replaces the token at once, or first asks that a blank
+// follow it (c/ Mayor, but not c/c), or that the rest of an abbreviation
+// follow a letter (p. ej.). A capital first letter is kept, and a period
+// after the token that the sentence goes on after goes with it.
 #include "Engine/Languages/eses61/text/tokens.h"
 
 namespace eses61::text {
@@ -11,12 +13,17 @@ namespace {
 using rvm::PtrVar;
 
 // Readings that replace the token wherever it stands.
-#define TOKEN_PLAIN(R, X) \
-  R(X, y_o) R(X, s_n) R(X, c_c) R(X, i_d) R(X, i_d_i) R(X, c_plus_plus) R(X, numero) R(X, ok) \
-      R(X, veinticuatro_siete) R(X, a_a)
+#define TOKEN_PLAIN(R, X)                                                                              \
+  R(X, y_o) R(X, s_n) R(X, c_c) R(X, i_d) R(X, i_d_i) R(X, c_plus_plus) R(X, numero) R(X, ok)         \
+      R(X, veinticuatro_siete) R(X, a_a) R(X, celsius) R(X, am) R(X, pm)
 // Readings that stand for a word before a name: only before a blank.
 #define TOKEN_BEFORE_BLANK(R, X) R(X, calle) R(X, cuenta)
 #define TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
+// A letter whose abbreviation goes on after its period and a blank (p. ej.,
+// p. m.): the letter's action, and each way it goes on with the reading of
+// the whole.
+#define TOKEN_CONTINUED(R, X) R(X, letter_p, p_ej) R(X, letter_p, p_m) R(X, letter_a, a_m)
+#define CONTINUED_ROW(X, letter, n) X(Text, rest_##n, "tokens." #n "_rest") X(Text, t_##n, "tokens." #n)
 
 #define SPAN_TOK_DICT_USES(X)                  \
   X(Stream, inp, "inp")                        \
@@ -24,7 +31,11 @@ using rvm::PtrVar;
   X(Value, upper, "inp.letcase=upper")         \
   X(Text, blank, "tokens.blank")               \
   X(Rule, uppercase, "mark_uppercase")         \
-  TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X)
+  X(Rule, end_of_word, "end_of_word")           \
+  X(Rule, trailing_period, "process_trailing_period") \
+  X(Action, a_letter_p, "token_dictionary:letter_p")  \
+  X(Action, a_letter_a, "token_dictionary:letter_a")  \
+  TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_CONTINUED(CONTINUED_ROW, X)
 RVM_USES(SpanTokDictUses, SPAN_TOK_DICT_USES);
 
 bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar end) {
@@ -46,6 +57,19 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
     TOKEN_BEFORE_BLANK(TOKEN_CASE, X)
   }
 #undef TOKEN_CASE
+  // The letter's abbreviation, where what follows it goes on with it to a
+  // word's end: the reading stands for both.
+  const PtrVar rest = r.ptr_local();
+#define CONTINUED_CASE(X, letter, n)                                                           \
+  if (reading == nullptr && action == u.a_##letter) {                                          \
+    rest.set(r, end.get());                                                                    \
+    if (r.consume(u.rest_##n, rest) && r.call(u.end_of_word, rest)) {                          \
+      reading = &u.t_##n;                                                                      \
+      end.set(r, rest.get());                                                                  \
+    }                                                                                          \
+  }
+  TOKEN_CONTINUED(CONTINUED_CASE, X)
+#undef CONTINUED_CASE
   if (reading == nullptr) return false;
   if (needs_blank) {
     const uint32_t next = r.next_token(end.get(), u.inp);
@@ -53,6 +77,10 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
   }
   if (!r.insert(*reading, start, end)) return false;
   r.call(u.uppercase, start, capital);
+  // A period after the token is its own, as an abbreviation's is, where
+  // the sentence goes on after it (el núm. 5, p. ej. peras).
+  const PtrVar result = r.ptr_local(end.get());
+  r.call(u.trailing_period, start, end, result);
   return true;
 }
 

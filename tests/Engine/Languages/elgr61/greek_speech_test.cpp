@@ -91,6 +91,57 @@ TEST_F(GreekSpeech, AGreekSentenceIsTheCastilianProgramOnTheFrontsText) {
   EXPECT_EQ(failed.status, KAVRO61_TEXT_FAILED);
 }
 
+// The phonemes a Greek text is spoken with.
+std::string phonemes(const char* text) {
+  char out[8192] = {};
+  kavro61_request r = phoneme_request(kavro61_greek, text, out, sizeof out);
+  kavro61_result result{};
+  EXPECT_EQ(kavro61_generate(&r, &result), 0) << text;
+  return out;
+}
+
+// Written forms a reader reads out, each spoken as the words a reader says
+// for it: clock times and thousands without their signs named, the euro,
+// abbreviations, ordinals, the minus, degrees, a range and named signs.
+TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
+  kavro61_worker* worker = kavro61_worker_new(kavro61_greek);
+  ASSERT_NE(worker, nullptr);
+  kavro61_worker* previous = kavro61_worker_scope(worker);
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"Ξεκινά στις 15:30.", "Ξεκινά στις δεκαπέντε και τριάντα."},
+      {"Στις 1:05 και στις 9:00.", "Στις μία και πέντε και στις εννέα."},
+      {"Ήρθαν 1.500 άτομα.", "Ήρθαν χίλια πεντακόσια άτομα."},
+      {"Ζουν 2.500.000 άτομα.", "Ζουν δύο εκατομμύρια πεντακόσιες χιλιάδες άτομα."},
+      {"Κοστίζει 5 € και €7.", "Κοστίζει πέντε ευρώ και επτά ευρώ."},
+      {"Ο Δρ. Παπάς ήρθε.", "Ο δόκτωρ Παπάς ήρθε."},
+      {"Ο κ. Παπάς και του κ. Παπά.", "Ο κύριος Παπάς και του κυρίου Παπά."},
+      {"Ζώα, π.χ. σκύλοι.", "Ζώα, παραδείγματος χάριν σκύλοι."},
+      {"Έχει 2 εκατ. και 1 εκατ.", "Έχει δύο εκατομμύρια και ένα εκατομμύριο."},
+      {"Διάβασε το κεφ. 3 στη σελ. 5.", "Διάβασε το κεφάλαιο τρία στη σελίδα πέντε."},
+      {"Στις 12 Οκτ. φεύγουμε.", "Στις δώδεκα Οκτωβρίου φεύγουμε."},
+      {"Ήρθε 1η στον αγώνα.", "Ήρθε πρώτη στον αγώνα."},
+      {"Είναι ο 22ος και ο 3ος.", "Είναι ο εικοστός δεύτερος και ο τρίτος."},
+      {"Ο 13ος και η 100η.", "Ο δέκατος τρίτος και η εκατοστή."},
+      {"Κάνει -5 βαθμούς.", "Κάνει μείον πέντε βαθμούς."},
+      {"Κάνει 35 °C και 1 °C.", "Κάνει τριάντα πέντε βαθμούς Κελσίου και ένα βαθμό Κελσίου."},
+      {"Από 12-19 Μαΐου.", "Από δώδεκα έως δεκαεννέα Μαΐου."},
+      // Signs the program would name, by their Greek names.
+      {"Το 5 % και το # και το @.", "Το πέντε τοις εκατό και το δίεση και το παπάκι."},
+      {"Ο λόγος 3:1 και 1.50.", "Ο λόγος τρία άνω και κάτω τελεία ένα και ένα τελεία πενήντα."},
+      {"Πήρα 3,5 κιλά.", "Πήρα τρία κόμμα πέντε κιλά."},
+  };
+  for (const auto& c : cases) {
+    const std::string said = phonemes(c.words);
+    EXPECT_NE(said, "") << c.words;
+    EXPECT_EQ(phonemes(c.text), said) << c.text;
+  }
+  kavro61_worker_scope(previous);
+  kavro61_worker_free(worker);
+}
+
 // Greek γ before a front vowel is the palatal fricative wherever it stands:
 // the Castilian program makes its y an affricate at a word's start and
 // after a consonant, which Greek says nowhere (γεια, γυναίκα, γη, after

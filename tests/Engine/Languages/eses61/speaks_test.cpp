@@ -145,6 +145,36 @@ TEST(Printout, AWordKeepsItsStressWhenThePhraseChangesItsPhones) {
 }
 #endif
 
+// A text whose last word is a title: the engine hands the text over and
+// then the end of the text alone, when nothing is left to normalize. The
+// end was once looked for at a mark not set yet, so the sentence was taken
+// for pauses alone and cleared: no sound, no printout, and after a first
+// sentence the clearing read freed chart memory and crashed.
+TEST(Printout, ATitleThatEndsTheTextIsRead) {
+  const struct {
+    const char* text;
+    const char* part;  // of the printout
+  } cases[] = {
+      {"Lleg\xc3\xb3 el Dr", "ok.1tor]"},
+      {"El Sr.", "`[.0se.1Nor]"},
+      {"grados. El Sr.", "`[.0se.1Nor]"},
+      {"grados. El Sr. ", "`[.0se.1Nor]"},
+  };
+  std::vector<int32_t> dialects = {kCastilian};
+#ifdef PV_TEST_MEXICAN
+  dialects.push_back(kMexican);
+#endif
+  for (int32_t dialect : dialects) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << std::hex << dialect << std::dec << ": " << c.text);
+      char printout[512] = {};
+      ASSERT_GT(pv_text_phonemes_lang(c.text, dialect, printout, sizeof printout), 0);
+      EXPECT_NE(std::string(printout).find(c.part), std::string::npos) << printout;
+      EXPECT_GT(speaks::seconds_at_speed(dialect, c.text, rvm::kSpeedDialNormal), 0.5);
+    }
+  }
+}
+
 // The speed dial is a speaking rate (70 words a minute at 0, 176 at the
 // normal 50, 1297 at 250), so a sentence lasts its normal length times 176
 // over the position's rate, and a faster position is never longer. The

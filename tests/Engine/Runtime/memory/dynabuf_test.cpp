@@ -32,6 +32,26 @@ TEST(DynaBuf, CapacityRoundsDownThenAddsSixteen) {
   EXPECT_EQ(dynaBufDelete(nullptr), 0);
 }
 
+// A reader appends a line a character at a time: the block at least
+// doubles when it grows, so a long line costs a few copies, not one every
+// sixteen characters.
+TEST(DynaBuf, AppendingACharacterAtATimeDoublesTheBlock) {
+  DynaBuf* b = dynaBufNew(0);
+  std::vector<uint32_t> grown;
+  for (int i = 0; i < 4096; ++i) {
+    const uint32_t before = b->capacity;
+    ASSERT_EQ(dynaBufAddChar(b, 'a' + i % 26, 0), 1);
+    if (b->capacity != before) grown.push_back(b->capacity);
+  }
+  EXPECT_EQ(grown, (std::vector<uint32_t>{32, 64, 128, 256, 512, 1024, 2048, 4096, 8192}));
+  EXPECT_EQ(dynaBufLength(b), 4096u);
+  EXPECT_EQ(dynaBufContents(b)[4095], 'a' + 4095 % 26);
+  // A text longer than the doubled block takes what it needs.
+  EXPECT_EQ(dynaBufAddString(b, std::string(20000, 'b').c_str(), 0), 1);
+  EXPECT_EQ(b->capacity, 24112u);
+  dynaBufDelete(b);
+}
+
 TEST(DynaBuf, OverwriteAndInsertAtTheCursor) {
   DynaBuf* b = with("abc");
   dynaBufMoveAbs(b, 1);

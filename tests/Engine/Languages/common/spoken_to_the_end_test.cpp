@@ -1,0 +1,103 @@
+// Texts a careless or hostile caller hands over, through the engine as a
+// caller hears it: each is spoken to its end, in every program it reaches.
+// A run the programs cannot read is passed over and the rest goes on, so
+// the whole lasts at least about as long as the words around it do spoken
+// on their own (pauses between sentences make up the difference).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Shared/Bridge/pv_bridge.h"
+
+namespace {
+
+constexpr int32_t kRate = 11025;
+
+struct Spoken {
+  int32_t rc = 0;
+  long samples = 0;
+};
+
+int32_t count(const int16_t*, int32_t n, void* user) {
+  static_cast<Spoken*>(user)->samples += n;
+  return 0;
+}
+
+Spoken speak(int32_t dialect, const std::string& text, bool tags) {
+  pv_set_voice_tags(tags ? 1 : 0);
+  pv_voice* voice = pv_voice_open_lang(1, dialect);
+  EXPECT_NE(voice, nullptr) << std::hex << dialect;
+  Spoken heard;
+  if (voice == nullptr) return heard;
+  pv_request request{};
+  pv_voice_preset_params(voice, &request.voice);
+  request.prosody = {1, 0, 1, 1};
+  request.sample_rate = kRate;
+  heard.rc = pv_voice_speak(voice, text.c_str(), &request, &count, &heard);
+  pv_voice_close(voice);
+  pv_set_voice_tags(0);
+  return heard;
+}
+
+struct Case {
+  const char* name;
+  int32_t dialect;
+  bool tags;
+  std::string text;
+  std::vector<std::string> words;  // what must be heard of it, each spoken alone
+};
+
+std::vector<Case> cases() {
+  const std::string blanks(80000, ' ');
+  std::vector<Case> out = {
+      // Annotations on: a block the Greek front leaves open, then letters
+      // without phones and a pause after them (the pause's duration was read
+      // past the run of empty phones before it, out of the chart).
+      {"greek_open_block_and_marks", 0x120000, true, "`ts2.`[ είνα`v..θ", {}},
+      // The sentence cut inside a run of periods ended its output there
+      // without closing it; the next sentence, whose clock starts again at
+      // 0, was then swallowed.
+      {"sentence_before_a_period_run", 0x10000, false, "Hello there my friend." + std::string(1000, '.') + " Good night.",
+       {"Hello there my friend.", "Good night."}},
+      // A run of punctuation from the 32768th character of a text on was never
+      // cut into tokens of the sentence's length.
+      {"period_run_past_the_count", 0x10000, false, "Hello there. " + std::string(100000, '.') + " Good night.",
+       {"Hello there.", "Good night."}},
+      // A word between two others that the rules give no sonorant: its
+      // intonation target was placed in a word still to be rewritten, whose h
+      // then went from under it.
+      {"word_without_a_sonorant", 0x10000, false, "x.\xc3\x9f he. And the rest of the text.",
+       {"And the rest of the text."}},
+  };
+  // A blank run at the end of the text counted every blank on its own.
+  for (int32_t dialect : {0x10000, 0x10001, 0x20000, 0x20001, 0x120000})
+    out.push_back({"blank_run", dialect, false, "Hello there" + blanks, {"Hello there"}});
+  return out;
+}
+
+class SpokenToTheEnd : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SpokenToTheEnd, EveryPartIsHeard) {
+  const Case& c = GetParam();
+  const Spoken whole = speak(c.dialect, c.text, c.tags);
+  ASSERT_EQ(whole.rc, 0) << c.name;
+  EXPECT_GT(whole.samples, 0) << c.name;
+  long parts = 0;
+  for (const std::string& w : c.words) {
+    const Spoken alone = speak(c.dialect, w, false);
+    ASSERT_EQ(alone.rc, 0) << w;
+    parts += alone.samples;
+  }
+  EXPECT_GE(whole.samples, parts * 8 / 10) << c.name << ": " << whole.samples << " samples, the parts " << parts;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SpokenToTheEnd, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           char dialect[16];
+                           std::snprintf(dialect, sizeof dialect, "_%x", info.param.dialect);
+                           return std::string(info.param.name) + dialect;
+                         });
+
+}  // namespace

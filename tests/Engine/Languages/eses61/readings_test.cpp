@@ -1,0 +1,65 @@
+// Text read as a reader would read it aloud, through the sentence loop of
+// each Spanish program: abbreviations and the signs of numbers said as
+// their words, the number a written shape stands for, the article a clock
+// time already has.
+#include <string>
+
+#include "Engine/Languages/esmx61/esmx61_program.h"
+#include "tests/Engine/Languages/eses61/text_road.h"
+
+namespace {
+
+using eses61_test::TextRoad;
+
+class MexicanRoad : public TextRoad {
+ protected:
+  MexicanRoad() : TextRoad(esmx61::kDialect) {}
+};
+
+// Each text (Windows-1252) is read into its sentences' words.
+TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
+  expect_sentences({
+      {"Vivo en el n.\xba 5.", "[vivo en el n\xfamero cinco]"},
+      // A token's period is its own where the sentence goes on after it.
+      {"Vive en el n\xfam. 5 de la calle.", "[vive en el n\xfamero cinco de la calle]"},
+      // An abbreviation of two parts: the text read so far ends at its
+      // first period, and its last ends the sentence.
+      {"Hay frutas, p. ej. peras.", "[hay frutas por ejemplo][peras]"},
+      {"Hace 35 \xb0" "C.", "[hace treinta y cinco grados celsius]"},
+      {"Hace 1 \xba" "C.", "[hace un grado celsius]"},
+      {"Gire a la izq.", "[gire a la izquierda]"},
+      {"Aprox. la mitad vino.", "[aproximadamente la mitad vino]"},
+      {"Lea el cap. 3.", "[lea el cap\xedtulo tres]"},
+      {"V\xe9" "anse las p\xe1gs. 10 y 11.", "[v\xe9" "anse las p\xe1ginas diez y once]"},
+      {"Abre el vie. 3 de oct. de 2024.", "[abre el viernes tres de octubre de dos mil veinticuatro]"},
+      // A minus before a number is said.
+      {"Hace -5 grados.", "[hace menos cinco grados]"},
+      // After an ordinal the next number is a cardinal again.
+      {"El 1.\xba de mayo llegaron 1.500 personas.", "[el primero de mayo llegaron mil quinientas personas]"},
+  });
+}
+
+TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
+  expect_sentences({
+      {"Vive en la Av. Reforma.", "[vive en la avenida reforma]"},
+      {"Vive en la Col. Roma.", "[vive en la colonia roma]"},
+      // The cabbage is no colonia.
+      {"Compr\xe9 una col y pan.", "[compr\xe9 una col y pan]"},
+      {"Abre el lun. 3 de nov.", "[abre el lunes tres de noviembre]"},
+      {"Abre a las 9 hrs.", "[abre a las nueve horas]"},
+      // The indicator of primer and tercer.
+      {"Es el 3.er piso.", "[es el tercer piso]"},
+      // Mexico writes the decimals after a point, and says it, and the
+      // thousands after a comma; money keeps its cents.
+      {"Son 3.5 millones.", "[son tres punto cinco millones]"},
+      {"Cuesta $3.75 hoy.", "[cuesta tres pesos con setenta y cinco centavos hoy]"},
+      {"Hace 35 \xb0" "C.", "[hace treinta y cinco grados celsius]"},
+      {"Llega a las 5 p.m.", "[llega a las cinco de la tarde]"},
+      // The article the text gives a clock time is its only one.
+      {"Llega a la 1:45.", "[llega a la una y cuarenta y cinco]"},
+      {"Hace -5 grados.", "[hace menos cinco grados]"},
+      {"El 1.\xba de mayo llegaron 1.500 personas.", "[el primero de mayo llegaron mil quinientas personas]"},
+  });
+}
+
+}  // namespace
