@@ -52,8 +52,6 @@ void write_enum(platform::SettingsSuite& d, const char* key, E value, E first) {
 constexpr ToneSetting kTones[] = {ToneSetting::off, ToneSetting::bright, ToneSetting::custom};
 constexpr PauseSetting kPauses[] = {PauseSetting::never, PauseSetting::end, PauseSetting::always};
 constexpr SSML::BoundaryPauses kBoundaries[] = {SSML::BoundaryPauses::normal, SSML::BoundaryPauses::short_, SSML::BoundaryPauses::minimal};
-constexpr DictionaryUpdateFrequency kFrequencies[] = {DictionaryUpdateFrequency::daily, DictionaryUpdateFrequency::weekly,
-                                                      DictionaryUpdateFrequency::monthly};
 constexpr DictionarySourceChoice kChoices[] = {DictionarySourceChoice::larkspire, DictionarySourceChoice::alternative,
                                                DictionarySourceChoice::custom};
 

@@ -18,6 +18,14 @@
 # table link; the shipped library takes those of PV_ENGINE_REGISTRATIONS,
 # where REGISTERED (default on) puts it: the build option that says whether
 # the engine library answers the program's dialect.
+# The rule programs' areas (Engine/Languages) at an optimisation of their
+# own, for example -O1 in a test tree: nearly all of their compile is
+# optimising the bodies' code, about 40% less at -O1 than at -O2, and the
+# rules compute in integers and deterministic floating point, so what they
+# produce is the same at either. Empty: the build type's flags, as the
+# shipped build takes them.
+set(PV_PROGRAM_OPTIMIZE "" CACHE STRING "Optimisation flag of the rule programs' areas (e.g. -O1); empty: the build type's")
+
 function(pv_engine_area name)
   cmake_parse_arguments(ARG "" "REGISTERED" "SOURCES;DEPENDS;REGISTRATION" ${ARGN})
   set(target pv_${name})
@@ -31,6 +39,14 @@ function(pv_engine_area name)
     ${PROJECT_SOURCE_DIR}/Shared/Bridge)
   target_compile_options(${target} PRIVATE ${PV_WARNINGS})
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} Threads::Threads)
+  # The engine's areas compile as unity groups of their folders; the rule
+  # programs are most of its code and what grows with every language.
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/Engine/")
+    pv_unity_by_folder(${target})
+  endif()
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/Engine/Languages/")
+    target_compile_options(${target} PRIVATE ${PV_PROGRAM_OPTIMIZE})
+  endif()
   set_property(GLOBAL APPEND PROPERTY PV_ENGINE_AREAS ${target})
   if(ARG_REGISTRATION)
     add_library(${target}_registration OBJECT ${ARG_REGISTRATION})

@@ -52,6 +52,12 @@ function(pv_embed_data target folder symbol)
 "// Generated at configure time from the ${EMBED_PATTERN} files of ${folder}; edit those.
 #include \"Engine/Runtime/program/rvm_data.h\"
 
+// The texts are the files' bytes as they stand, some of them Windows-1252:
+// bytes, not UTF-8 source text.
+#if defined(__clang__)
+#pragma clang diagnostic ignored \"-Winvalid-source-encoding\"
+#endif
+
 namespace {
 ${arrays}}  // namespace
 

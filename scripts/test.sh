@@ -2,103 +2,208 @@
 # Installs what the build needs, then builds and runs every test twice:
 # once in an optimised build with assertions, once under AddressSanitizer
 # and UndefinedBehaviorSanitizer, and the threaded tests once more under
-# ThreadSanitizer. Any failure or sanitizer finding fails the run.
+# ThreadSanitizer; then fuzzes the text readers for a while each. Any
+# failure or sanitizer finding fails the run.
+#
+# It prints what each stage did and what failed; the whole output of every
+# build, test run and fuzz run stays in its tree (build/<tree>/build.log,
+# ctest.log, fuzz/<target>.log). The last line is "N passed, N failed".
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # JOBS=N bounds the parallel jobs of every build and every test run.
 source "$root/scripts/jobs.sh"
-"$root/scripts/deps.sh"
-status=0
-
-run_tree() {
-  local name="$1"; shift
-  local build="$root/build/$name"
-  local ctest_args=() build_args=()
-  if [ "${1:-}" = "--label" ]; then ctest_args=(-L "$2"); build_args=(--target "pv_$2_tests"); shift 2; fi
-  echo "== $name: configure and build"
-  cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null
-  cmake --build "$build" -j "$jobs" "${build_args[@]}"
-  echo "== $name: tests"
-  local log="$build/ctest.log"
-  local rc=0
-  (cd "$build" && ctest --output-on-failure -j "$jobs" "${ctest_args[@]}") >"$log" 2>&1 || rc=$?
-  cat "$log"
-  [ "$rc" -eq 0 ] || status=1
-  # "NN% tests passed, F tests failed out of T"
-  local line
-  line="$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)"
-  if [ -n "$line" ]; then
-    local failed total
-    failed="$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$line")"
-    total="$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\2/' <<<"$line")"
-    all_failed=$((all_failed + failed))
-    all_passed=$((all_passed + total - failed))
+# LOAD=N starts no new compile while the load average is N or more, for a
+# machine shared with others.
+load_args=()
+if [ -n "${LOAD:-}" ]; then
+  if ! [[ "$LOAD" =~ ^[1-9][0-9]*$ ]]; then
+    echo "test.sh: LOAD must be a positive number, not \"$LOAD\"" >&2
+    exit 2
   fi
-}
+  load_args=(-- -l "$LOAD")
+fi
+"$root/scripts/deps.sh"
+
 all_passed=0
 all_failed=0
+failures=()
 
-run_tree main -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g"
+finish() {
+  if [ "${#failures[@]}" -ne 0 ]; then
+    echo "== failures"
+    printf '%s\n' "${failures[@]}"
+  fi
+  echo "${all_passed} passed, ${all_failed} failed"
+  if [ "$all_failed" -eq 0 ]; then exit 0; fi
+  exit 1
+}
+
+# The compiler's warnings of a build log, each once.
+warnings_of() {
+  grep -E ': warning: ' "$1" | sed "s|$root/||" | sort -u || true
+}
+
+# configure_and_build NAME BUILD_ARGS... -- CMAKE_ARGS...: a failed
+# configuration or build ends the run (the trees after it would fail alike).
+configure_and_build() {
+  local name="$1"; shift
+  local build="$root/build/$name" build_args=()
+  while [ "$1" != "--" ]; do build_args+=("$1"); shift; done
+  shift
+  local start=$SECONDS
+  mkdir -p "$build"
+  if ! cmake -S "$root" -B "$build" -G Ninja "$@" >"$build/configure.log" 2>&1; then
+    tail -n 30 "$build/configure.log"
+    failures+=("$name: the configuration failed (build/$name/configure.log)")
+    all_failed=$((all_failed + 1))
+    finish
+  fi
+  if ! cmake --build "$build" -j "$jobs" "${build_args[@]}" "${load_args[@]}" >"$build/build.log" 2>&1; then
+    grep -E -A12 '^FAILED: ' "$build/build.log" | cut -c1-300 | head -n 80
+    failures+=("$name: the build failed (build/$name/build.log)")
+    all_failed=$((all_failed + 1))
+    finish
+  fi
+  local warnings
+  warnings="$(warnings_of "$build/build.log")"
+  if [ -n "$warnings" ]; then
+    echo "== $name: built in $((SECONDS - start)) s, with $(wc -l <<<"$warnings") compiler warnings:"
+    cut -c1-300 <<<"$warnings"
+  else
+    echo "== $name: built in $((SECONDS - start)) s"
+  fi
+}
+
+# The lines of a CTest log that tell a failed test: its result line and
+# what it printed, up to the next test's line.
+ctest_failures() {
+  awk '
+    /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / {
+      showing = ($0 !~ / Passed +[0-9.]+ sec$/ && $0 !~ /\*\*\*Skipped/); shown = 0
+    }
+    /^ *Start +[0-9]+: / { showing = 0 }
+    /^(The following tests|[0-9]+% tests passed|Label Time Summary|Total Test time)/ { showing = 0 }
+    showing && shown < 40 { print; shown++ }
+  ' "$1" | sed -E 's/ \.{3,} */ ... /' | cut -c1-300
+}
+
+# run_tests NAME [CTEST_ARGS...]
+run_tests() {
+  local name="$1"; shift
+  local build="$root/build/$name" log="$root/build/$name/ctest.log"
+  local start=$SECONDS rc=0
+  (cd "$build" && ctest --output-on-failure -j "$jobs" "$@") >"$log" 2>&1 || rc=$?
+  # "NN% tests passed, F tests failed out of T"
+  local line failed=0 total=0
+  line="$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)"
+  if [ -n "$line" ]; then
+    failed="$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$line")"
+    total="$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\2/' <<<"$line")"
+  fi
+  # A run that fails without a count (no tests found, CTest itself failed)
+  # is one failure.
+  if [ "$rc" -ne 0 ] && [ "$failed" -eq 0 ]; then failed=1; fi
+  all_failed=$((all_failed + failed))
+  all_passed=$((all_passed + total - (failed > total ? total : failed)))
+  echo "== $name: $((total - (failed > total ? total : failed))) of $total tests passed in $((SECONDS - start)) s (build/$name/ctest.log)"
+  if [ "$failed" -ne 0 ]; then
+    ctest_failures "$log"
+    local t
+    while IFS= read -r t; do
+      failures+=("$name: $t")
+    done < <(sed -n '/^The following tests FAILED:/,$p' "$log" | grep -E '^[[:space:]]+[0-9]+ - ' | sed -E 's/^[[:space:]]+//')
+    [ -n "$line" ] || failures+=("$name: the test run failed (build/$name/ctest.log)")
+  fi
+}
+
+# Optimised with assertions; line tables only (backtraces and failures
+# name their lines), the test programs' own code unoptimised in the main
+# and AddressSanitizer trees. The rule programs are built at -O1 here:
+# optimising their bodies is most of the tree's compile and grows with
+# every program, their integer and deterministic floating-point code
+# gives the same frames at -O1 as at -O2, and the release tree of run.sh
+# builds them as its build type says.
+configure_and_build main -- -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1" -DPV_TEST_OPTIMIZE=-O0 \
+  -DPV_PROGRAM_OPTIMIZE=-O1
+run_tests main
+configure_and_build asan -- -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+  -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DPV_SANITIZE=address -DPV_TEST_OPTIMIZE=-O0
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_tree asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DPV_SANITIZE=address
+  run_tests asan
+# The threaded tests' own code stays optimised here: their doubles serve
+# megabytes byte by byte, which unoptimised under ThreadSanitizer outlasts
+# the clients' timeouts.
+configure_and_build tsan --target pv_threads_tests -- -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DPV_SANITIZE=thread
 TSAN_OPTIONS="halt_on_error=1 suppressions=$root/scripts/tsan.supp" \
-  run_tree tsan --label threads -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DPV_SANITIZE=thread
+  run_tests tsan -L threads
 
 # Short fuzzing runs over Unicode admission, the annotation reader, the
 # SSML reader, the Greek text front, the UK English text stage, the
 # Spanish annotation readers, every program's annotated text and every
-# program's phonetic printout
-# (libFuzzer needs clang).
-fuzz_target() {
-  local target="$1" binary="$2" corpus="$3" seconds="$4"
-  shift 4
-  local build="$root/build/fuzz"
-  echo "== fuzz: $target for ${seconds}s"
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPV_BUILD_FUZZ=ON >/dev/null
-  cmake --build "$build" -j "$jobs" --target "$target"
-  local work log="$build/$target.log"
-  work="$(mktemp -d)"
-  if "$build/$binary" -max_total_time="$seconds" "$@" "$work" "$root/$corpus" >"$log" 2>&1; then
-    tail -n 2 "$log"
+# program's phonetic printout (libFuzzer needs clang). Each input has
+# 10 seconds: one that takes longer is a failure (libFuzzer's timeout), as
+# is one that takes more than 2 GB. What a run writes (new inputs, crash,
+# timeout and slow inputs, the log) stays in build/fuzz/fuzz. The runs go
+# side by side, one a job.
+fuzz_targets=(
+  "fuzz_admission tests/Engine/Text/fuzz/fuzz_admission tests/Engine/Text/fuzz/corpus"
+  "fuzz_inline tests/Engine/Text/fuzz/fuzz_inline tests/Engine/Text/fuzz/inline_corpus"
+  "fuzz_greek_text tests/Engine/Text/fuzz/fuzz_greek_text tests/Engine/Text/fuzz/greek_corpus"
+  "fuzz_ssml tests/Shared/Model/fuzz/fuzz_ssml tests/Shared/Model/fuzz/corpus"
+  # The UK English text stage, and the Spanish programs' readers of
+  # annotation text (both take the US English program with them, whose
+  # bodies UK English and Spanish bind). A UK input runs to 1,200
+  # characters through the whole program, so its runs are slow.
+  "fuzz_engb_text tests/Engine/Languages/engb61/fuzz/fuzz_engb_text tests/Engine/Languages/engb61/fuzz/corpus"
+  "fuzz_eses_anno tests/Engine/Languages/eses61/fuzz/fuzz_eses_anno tests/Engine/Languages/eses61/fuzz/corpus"
+  # Every program's reading of text with the annotations on, Greek through
+  # its text front, through the engine as a caller hands the text over.
+  "fuzz_annotations tests/Engine/Languages/common/fuzz/fuzz_annotations tests/Engine/Languages/common/fuzz/corpus"
+  # The phonetic printout of every program that speaks, through the bridge.
+  "fuzz_phonemes tests/Shared/Bridge/fuzz/fuzz_phonemes tests/Shared/Bridge/fuzz/corpus"
+)
+fuzz_seconds=30
+targets=()
+for entry in "${fuzz_targets[@]}"; do targets+=("${entry%% *}"); done
+configure_and_build fuzz --target "${targets[@]}" -- -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DPV_BUILD_FUZZ=ON
+# One fuzz run, in the background: its status and seconds go to files
+# beside its log.
+fuzz_one() {
+  local target="$1" binary="$2" corpus="$3"
+  local out="$root/build/fuzz/fuzz/$target"
+  mkdir -p "$out/corpus" "$out/artifacts"
+  local start=$SECONDS rc=0
+  # From inside the tree, so that nothing libFuzzer writes lands elsewhere.
+  (cd "$out" && "$root/build/fuzz/$binary" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$out/artifacts/" "$out/corpus" "$root/$corpus") >"$out.log" 2>&1 || rc=$?
+  echo "$rc $((SECONDS - start))" >"$out.status"
+}
+# Each run is one process: as many run at once as there are jobs.
+for entry in "${fuzz_targets[@]}"; do
+  read -r target binary corpus <<<"$entry"
+  rm -f "$root/build/fuzz/fuzz/$target.status"
+  while [ "$(jobs -pr | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  fuzz_one "$target" "$binary" "$corpus" &
+done
+wait || true
+for entry in "${fuzz_targets[@]}"; do
+  read -r target binary corpus <<<"$entry"
+  out="$root/build/fuzz/fuzz/$target"
+  read -r rc secs <"$out.status" || { rc=1; secs=0; }
+  if [ "$rc" -eq 0 ]; then
+    echo "== fuzz: $target: no failure in $secs s ($(grep -E -o 'Done [0-9]+ runs' "$out.log" | tail -n 1 || true))"
     all_passed=$((all_passed + 1))
   else
-    tail -n 40 "$log"
+    echo "== fuzz: $target failed after $secs s (build/fuzz/fuzz/$target.log; inputs in build/fuzz/fuzz/$target/artifacts):"
+    grep -E -A20 '^==[0-9]+==|ERROR: libFuzzer|ALARM|Test unit written' "$out.log" | cut -c1-300 | head -n 40 ||
+      tail -n 40 "$out.log"
+    failures+=("fuzz: $target (build/fuzz/fuzz/$target.log)")
     all_failed=$((all_failed + 1))
   fi
-  rm -rf "$work"
-}
-fuzz_target fuzz_admission tests/Engine/Text/fuzz/fuzz_admission tests/Engine/Text/fuzz/corpus 30
-fuzz_target fuzz_inline tests/Engine/Text/fuzz/fuzz_inline tests/Engine/Text/fuzz/inline_corpus 30
-fuzz_target fuzz_greek_text tests/Engine/Text/fuzz/fuzz_greek_text tests/Engine/Text/fuzz/greek_corpus 30
-fuzz_target fuzz_ssml tests/Shared/Model/fuzz/fuzz_ssml tests/Shared/Model/fuzz/corpus 30 \
-  -timeout=10 -rss_limit_mb=2048
-# The UK English text stage, and the Spanish programs' readers of
-# annotation text (both take the US English program with them, whose
-# bodies UK English and Spanish bind). A UK input runs to 1,200 characters
-# through the whole program, so its runs are slow and take memory.
-fuzz_target fuzz_engb_text tests/Engine/Languages/engb61/fuzz/fuzz_engb_text \
-  tests/Engine/Languages/engb61/fuzz/corpus 30 -timeout=10 -rss_limit_mb=2048
-fuzz_target fuzz_eses_anno tests/Engine/Languages/eses61/fuzz/fuzz_eses_anno \
-  tests/Engine/Languages/eses61/fuzz/corpus 30 -timeout=10
-# Every program's reading of text with the annotations on, Greek through
-# its text front, through the engine as a caller hands the text over.
-fuzz_target fuzz_annotations tests/Engine/Languages/common/fuzz/fuzz_annotations \
-  tests/Engine/Languages/common/fuzz/corpus 30 -timeout=10 -rss_limit_mb=2048
-# The phonetic printout of every program that speaks, through the bridge.
-fuzz_target fuzz_phonemes tests/Shared/Bridge/fuzz/fuzz_phonemes tests/Shared/Bridge/fuzz/corpus 30 -timeout=10 -rss_limit_mb=2048
+done
 
-# The failures again at the end, where a reader of the run's last lines
-# sees them: each failed test with the first lines of what it printed.
-if [ "$all_failed" -ne 0 ]; then
-  echo "== failures"
-  for log in "$root"/build/{main,asan,tsan}/ctest.log; do
-    [ -f "$log" ] || continue
-    grep -E '^[[:space:]]+[0-9]+ - .*\((Failed|Timeout|SEGFAULT|Subprocess aborted|Exception|Child aborted|Not Run)\)' "$log" |
-      sed "s|^|$(basename "$(dirname "$log")"): |" || true
-    grep -E -A6 ': Failure$|^==[0-9]+==ERROR|WARNING: ThreadSanitizer|runtime error:' "$log" | cut -c1-300 | head -n 60 || true
-  done
-fi
-[ "$all_failed" -eq 0 ] || status=1
-echo "${all_passed} passed, ${all_failed} failed"
-exit $status
+finish

@@ -51,8 +51,8 @@ const int32_t kMaleBandwidths[5] = {70, 100, 150, 330, 260};
 const int32_t kFemaleBandwidths[3][5] = {
     {300, 200, 150, 300, 500}, {200, 100, 350, 500, 500}, {350, 100, 350, 1000, 1000}};
 
-const int kFormantF[5] = {KV_F1, KV_F2, KV_F3, KV_F4, KV_F5};
-const int kFormantB[5] = {KV_B1, KV_B2, KV_B3, KV_B4, KV_B5};
+const int kCapturedF[5] = {KV_F1, KV_F2, KV_F3, KV_F4, KV_F5};
+const int kCapturedB[5] = {KV_B1, KV_B2, KV_B3, KV_B4, KV_B5};
 
 double time_scale(int32_t v) {
   if (v < 0 || v > 250) return -1.0;
@@ -161,7 +161,7 @@ void change_voice(float* v, const kavro_voice_record& base, const kavro_voice_re
     const int32_t* ob = reference_bandwidths(base.gender, base.head_size, base.breathiness);
     const int32_t* mb = reference_bandwidths(cur.gender, cur.head_size, cur.breathiness);
     for (int k = 1; k <= 5; ++k) {
-      const float fk = v[kFormantF[k - 1]];
+      const float fk = v[kCapturedF[k - 1]];
       const int32_t w = static_cast<int32_t>(std::clamp(std::trunc(fk), -2.0e9f, 2.0e9f));
       int32_t x = w;
       if (!neutral_base) {
@@ -172,14 +172,14 @@ void change_voice(float* v, const kavro_voice_record& base, const kavro_voice_re
         }
         x = lo;
       }
-      v[kFormantF[k - 1]] = static_cast<float>(kavro_voice_filter_endpoint(&cf, k, x));
+      v[kCapturedF[k - 1]] = static_cast<float>(kavro_voice_filter_endpoint(&cf, k, x));
       int32_t o = ob[k - 1];
       int32_t m = mb[k - 1];
       if (k >= 3) {
         o = kavro_voice_filter_endpoint(&bf, k + 5, o);
         m = kavro_voice_filter_endpoint(&cf, k + 5, m);
       }
-      if (o != 0) v[kFormantB[k - 1]] = v[kFormantB[k - 1]] * static_cast<float>(m) / static_cast<float>(o);
+      if (o != 0) v[kCapturedB[k - 1]] = v[kCapturedB[k - 1]] * static_cast<float>(m) / static_cast<float>(o);
     }
   }
   if ((base.gender != cur.gender || base.head_size != cur.head_size || base.breathiness != cur.breathiness) &&

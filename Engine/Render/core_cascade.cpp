@@ -18,10 +18,6 @@ struct ResonatorTag;
 constexpr float kTimerFloor = 0.00001f;
 constexpr float kAudibleFloor = 0.0001f;
 
-bool positive_normal(float v) {
-  return std::isfinite(v) && v > 0.0f && std::isnormal(v);
-}
-
 // Coefficients at which sample `i` of a ramp runs; -1 when the ramp state is
 // inconsistent (that can only come from a corrupted record).
 int ramp_set(const kavro_core_resonator* r, int32_t* set) {
@@ -274,7 +270,7 @@ ResonatorMemo& resonator_memo() { return exp_cos_memo<ResonatorTag, 4096>(); }
 extern "C" {
 
 int32_t kavro_core_timing_set(kavro_core_timing* t, float rate) {
-  if (t == nullptr || !positive_normal(rate)) return -1;
+  if (t == nullptr || !kavro::positive_normal(rate)) return -1;
   t->ms_per_sample = 1000.0f / rate;
   t->samples_per_ms = rate * 0.001f;
   t->pi_over_rate = t->ms_per_sample * static_cast<float>(M_PI) * 0.001f;
@@ -436,7 +432,7 @@ int32_t kavro_core_serial_frame_begin(kavro_core_cascade_frame* frame, kavro_cor
   if (frame == nullptr || bank == nullptr || timing == nullptr || pairs == nullptr) return -1;
   if (frame->begun) return -1;
   if (pairs->formant_count < 1 || pairs->formant_count > 8) return -1;
-  if (!positive_normal(rate)) return -1;
+  if (!kavro::positive_normal(rate)) return -1;
   const int used = KAVRO_CASCADE_F1 + pairs->formant_count;
   if (!kavro::all_finite(&pairs->pairs[0].frequency, 2 * used)) return -1;
 

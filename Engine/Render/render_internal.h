@@ -14,6 +14,9 @@
 
 namespace kavro {
 
+// A rate or factor the renderer can divide by: finite, positive and normal.
+inline bool positive_normal(float v) { return std::isfinite(v) && v > 0.0f && std::isnormal(v); }
+
 // kavro_core_level, inline for the sources and the bank that ask it on
 // every frame.
 inline double level(int64_t db) {

@@ -20,8 +20,6 @@ constexpr double kKnee = 22000.0;
 constexpr double kSoftRange = 6000.0;
 constexpr double kQuietGain = 0.82;
 
-bool positive_normal(float v) { return std::isfinite(v) && v > 0.0f && std::isnormal(v); }
-
 bool cancelled(const kavro_session* s) {
   const int32_t now = std::atomic_ref<const int32_t>(s->generation).load(std::memory_order_relaxed);
   return now != s->generation_at_reset;
@@ -360,7 +358,7 @@ bool grow(kavro_session* s, size_t need) {
 extern "C" {
 
 int32_t kavro_session_reset(kavro_session* s) {
-  if (s == nullptr || !positive_normal(s->rate) || !positive_normal(s->time_factor)) return -1;
+  if (s == nullptr || !kavro::positive_normal(s->rate) || !kavro::positive_normal(s->time_factor)) return -1;
   s->level = 1.0f;
   s->limiter_gain = s->rate >= 22050.0f ? kQuietGain : 1.0;
   s->quiet_count = 0;

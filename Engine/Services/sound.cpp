@@ -63,7 +63,7 @@ int32_t pcm_addSamples(sound_file* file, const int16_t* samples, int32_t count) 
 
 int32_t pcm_getSamples(sound_file*, int16_t*, int32_t) { return 0; }
 
-int32_t pcm_flush(sound_file* file) {
+int32_t pcm_flushFile(sound_file* file) {
   if (file->state != nullptr) file->state->position = 0;
   return 1;
 }
@@ -115,7 +115,7 @@ sound_format PCM16MonoSoundFormat = {
     pcm_checkFormat, pcm_checkFile,
     pcm_endFile,     pcm_sampleFormat,
     pcm_addSamples,  pcm_getSamples,
-    pcm_flush,       pcm_setPosition,
+    pcm_flushFile,       pcm_setPosition,
     defaultSetDuration, pcm_getDuration,
     defaultHold,     defaultReset,
     defaultSamplesUncommitted, defaultSetIndexCallback,

@@ -14,7 +14,7 @@ using namespace pvcore;
 
 namespace {
 
-bool digit(char c) { return c >= '0' && c <= '9'; }
+bool digit_char(char c) { return c >= '0' && c <= '9'; }
 
 void append(eo_handle* h, text_element* e) {
   if (h->queueTail == nullptr)
@@ -39,10 +39,10 @@ void free_element(text_element* e) {
 }
 
 // Reads digits at p (without sign): count, value.
-int number_at(const char* p, int32_t* value) {
+int capped_number_at(const char* p, int32_t* value) {
   int n = 0;
   int64_t v = 0;
-  while (digit(p[n])) {
+  while (digit_char(p[n])) {
     if (v < 1000000000) v = v * 10 + (p[n] - '0');
     ++n;
   }
@@ -71,15 +71,15 @@ void et_processAnnotations(voice_dataset_table* datasets, voice_record* voice, i
     int32_t v = 0;
     int n = 0;
     if ((a[0] == 'd' && a[1] == 'a') || (a[0] == 'p' && a[1] == 'p')) {
-      if ((n = number_at(a + 2, &v)) > 0 && v >= 0 && v <= 1) set_both(params, params2, a[0] == 'd' ? 3 : 11, v);
+      if ((n = capped_number_at(a + 2, &v)) > 0 && v >= 0 && v <= 1) set_both(params, params2, a[0] == 'd' ? 3 : 11, v);
     } else if (a[0] == 't' && (a[1] == 'y' || a[1] == 's')) {
       const int number = a[1] == 'y' ? 10 : 2;
-      if ((n = number_at(a + 2, &v)) > 0 && v >= pv_paramRange[number].min && v <= pv_paramRange[number].max)
+      if ((n = capped_number_at(a + 2, &v)) > 0 && v >= pv_paramRange[number].min && v <= pv_paramRange[number].max)
         set_both(params, params2, number, v);
     } else if (a[0] == 'l') {
       char language[16];
       int k = 0;
-      while (k < 15 && (digit(a[1 + k]) || a[1 + k] == '.')) {
+      while (k < 15 && (digit_char(a[1 + k]) || a[1 + k] == '.')) {
         language[k] = a[1 + k];
         ++k;
       }
@@ -102,8 +102,8 @@ void et_processAnnotations(voice_dataset_table* datasets, voice_record* voice, i
         if (voice2 != nullptr) *voice2 = *replacement;
       }
       set_both(params, params2, 9, static_cast<int32_t>(id));
-    } else if (a[0] == 'v' && digit(a[1])) {
-      if ((n = number_at(a + 1, &v)) == 0 || v < 1 || v > 8) continue;
+    } else if (a[0] == 'v' && digit_char(a[1])) {
+      if ((n = capped_number_at(a + 1, &v)) == 0 || v < 1 || v > 8) continue;
       const uint32_t language = static_cast<uint32_t>(params[9]);
       const voice_record* ds = dataset_voice(datasets, language, params[5], v);
       const voice_record* standard = isv_voice((language >> 16) & 0xFF, language & 0xFF, v);
@@ -116,21 +116,21 @@ void et_processAnnotations(voice_dataset_table* datasets, voice_record* voice, i
         *voice = *standard;
       if (voice2 != nullptr) *voice2 = *voice;
     } else if (a[0] == 'v' && a[1] == 'g') {
-      if ((n = number_at(a + 2, &v)) > 0 && v <= 1) {
+      if ((n = capped_number_at(a + 2, &v)) > 0 && v <= 1) {
         voice->params[kVoiceGender] = v;
         if (voice2 != nullptr) voice2->params[kVoiceGender] = v;
       }
     } else if (a[0] == 'v' && (a[1] == 'h' || a[1] == 'f' || a[1] == 'r' || a[1] == 'y')) {
       const int number = a[1] == 'h' ? kVoiceHeadSize : a[1] == 'f' ? kVoiceFluctuation
                          : a[1] == 'r' ? kVoiceRoughness : kVoiceBreathiness;
-      if ((n = number_at(a + 2, &v)) == 0) continue;
+      if ((n = capped_number_at(a + 2, &v)) == 0) continue;
       if (v > pv_voiceParamRange[number].max) v = pv_voiceParamRange[number].max;
       if (v < pv_voiceParamRange[number].min) continue;
       voice->params[number] = v;
       if (voice2 != nullptr) voice2->params[number] = v;
     } else if (a[0] == 'v' && (a[1] == 'b' || a[1] == 's' || a[1] == 'v')) {
       const int number = a[1] == 'b' ? kVoicePitch : a[1] == 's' ? kVoiceSpeed : kVoiceVolume;
-      if ((n = number_at(a + 2, &v)) == 0) continue;
+      if ((n = capped_number_at(a + 2, &v)) == 0) continue;
       if (realWorld == 1) v = realWorld2spk(1, number, v, 0, 250);
       if (v > pv_voiceParamRange[number].max) v = pv_voiceParamRange[number].max;
       voice->params[number] = v;

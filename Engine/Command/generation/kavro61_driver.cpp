@@ -12,6 +12,7 @@
 #include "Engine/Command/generation/engine_core.h"
 #include "Engine/Command/generation/kavro61_clock.h"
 #include "Engine/Command/generation/kavro61_generate.h"
+#include "Engine/Command/generation/kavro61_languages.h"
 #include "Engine/Command/generation/kavro61_worker.h"
 #include "Engine/Languages/dede61/dede61_final.h"
 #include "Engine/Runtime/acoustic/rvm_acoustic.h"
@@ -320,8 +321,6 @@ kavro61_request phoneme_request(int32_t dialect, const char* text, int32_t volum
 
 namespace {
 
-constexpr int32_t kGerman = 0x40000;
-
 // Per dialect: the three-letter code that names its dictionary files, and
 // what it is refused as when its rule program is not part of this build.
 struct DialectNames {
@@ -452,8 +451,8 @@ int32_t dictionary_bind(kavro61_worker* w, void* instance) {
     return 0;
   }
   w->dictionary = set;
-  if (w->dialect == kGerman) {
-    kavro61_worker* compiler = kavro61_worker_new(kGerman);
+  if (w->dialect == kavro61::kGerman) {
+    kavro61_worker* compiler = kavro61_worker_new(kavro61::kGerman);
     if (compiler == nullptr) return -1;
     const int rc = kavro61_dictionary_compile_words(set, compiler, &compile_alias, 1);
     kavro61_worker_free(compiler);
@@ -463,7 +462,7 @@ int32_t dictionary_bind(kavro61_worker* w, void* instance) {
     const kavro61_dictionary_list list{static_cast<int32_t>(w->overlay->count), w->overlay->entries};
     if (kavro61_dictionary_set_overlay(set, &list) != 0) return -1;
   }
-  if (w->dialect == kGerman && !dictionary_index(w)) return -1;
+  if (w->dialect == kavro61::kGerman && !dictionary_index(w)) return -1;
   return kavro61_dictionary_attach(set, instance) == 0 ? 0 : -1;
 }
 

@@ -26,6 +26,9 @@ inline constexpr int32_t kLanguages[kLanguageCount] = {
     0x120000,  // Greek
 };
 
+// German, whose dictionaries and worker take paths of their own.
+inline constexpr int32_t kGerman = 0x40000;
+
 // The position of a dialect in kLanguages; 15 for any other id.
 inline int language_position(int32_t dialect) {
   for (int i = 0; i < kLanguageCount; ++i)

@@ -222,11 +222,9 @@ std::size_t fold_german(const char* word, std::size_t length, char* out, std::si
 
 namespace {
 
-constexpr int32_t kGerman = 0x40000;
-
 kavro61_worker* german_worker() {
   kavro61_worker* w = pvv_tls.owner_worker;
-  return w != nullptr && w->dialect == kGerman ? w : nullptr;
+  return w != nullptr && w->dialect == kavro61::kGerman ? w : nullptr;
 }
 
 bool word_start_byte(unsigned char c) {
@@ -261,7 +259,7 @@ int overlay_compare(const char* a, std::size_t an, const char* b, std::size_t bn
 extern "C" {
 
 int32_t kavro61_worker_lexicon_overlay(kavro61_worker* w, const kavro61_overlay* overlay, const void* token) {
-  if (w == nullptr || w->dialect != kGerman) return -1;
+  if (w == nullptr || w->dialect != kavro61::kGerman) return -1;
   if (overlay == w->overlay && token == w->overlay_token) return 0;
   if (w->dictionary != nullptr) {
     kavro61_dictionary_list list{};

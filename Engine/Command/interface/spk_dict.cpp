@@ -29,8 +29,6 @@ constexpr int32_t kBadText = 5;
 constexpr int32_t kBadCall = 6;
 constexpr int32_t kBadVolume = 7;
 
-bool busy(const spk_instance* s) { return s->busy.load() != 0; }
-
 spk_dict*& list_head(spk_instance* s) { return reinterpret_cast<spk_dict*&>(s->dict_list); }
 spk_dict* active(const spk_instance* s) { return static_cast<spk_dict*>(s->dict_active); }
 
@@ -299,7 +297,7 @@ bool is_space(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 // 0, or the code of the refusal (recorded as the interface records it).
 int32_t entry_call(spk_instance* s, spk_dict* d, int32_t volume) {
   if (s == nullptr) return kBadCall;
-  if (busy(s) || d == nullptr || !in_list(s, d)) {
+  if (spk::busy(s) || d == nullptr || !in_list(s, d)) {
     spk::record_failure(s);
     return kBadCall;
   }
@@ -399,7 +397,7 @@ using spk::record_status;
 extern "C" {
 
 spk_dict* spkNewDict(spk_instance* s) {
-  if (s == nullptr || busy(s)) return nullptr;
+  if (s == nullptr || spk::busy(s)) return nullptr;
   auto* d = new (std::nothrow) spk_dict{};
   if (d == nullptr) return nullptr;
   d->language = s->dialect;
@@ -410,7 +408,7 @@ spk_dict* spkNewDict(spk_instance* s) {
 
 int32_t spkSetDict(spk_instance* s, spk_dict* d) {
   if (s == nullptr) return kBadDict;
-  if (busy(s) || (d != nullptr && !in_list(s, d))) {
+  if (spk::busy(s) || (d != nullptr && !in_list(s, d))) {
     record_failure(s);
     return kBadDict;
   }
@@ -439,7 +437,7 @@ int32_t spkSetDict(spk_instance* s, spk_dict* d) {
 }
 
 spk_dict* spkDeleteDict(spk_instance* s, spk_dict* d) {
-  if (s == nullptr || busy(s) || d == nullptr || !in_list(s, d)) return d;
+  if (s == nullptr || spk::busy(s) || d == nullptr || !in_list(s, d)) return d;
   if (active(s) == d && spkSetDict(s, nullptr) != kOk) return d;
   for (void*& p : s->dict_by_language)
     if (p == d) p = nullptr;
@@ -454,7 +452,7 @@ spk_dict* spkDeleteDict(spk_instance* s, spk_dict* d) {
 }
 
 int32_t spkLoadDict(spk_instance* s, spk_dict* d, int32_t volume, const char* path) {
-  if (s == nullptr || busy(s) || path == nullptr || d == nullptr || !in_list(s, d)) return kBadCall;
+  if (s == nullptr || spk::busy(s) || path == nullptr || d == nullptr || !in_list(s, d)) return kBadCall;
   if (bad_volume(volume)) return kBadVolume;
   const spk::decoded_text name = spk::decode_spk_text(s->dialect, s->dialect_arg, path);
   if (name.code != 0) return name.code == -7 ? kNoMemory : kBadCall;

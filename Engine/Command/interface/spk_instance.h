@@ -155,6 +155,9 @@ int32_t sample_hz(int32_t code);
 // 1252 for the Latin-script dialects.
 int32_t code_page(int32_t dialect);
 
+// Whether the instance is synthesizing (a call from its own callback).
+inline bool busy(const spk_instance* s) { return s->busy.load() != 0; }
+
 // Records a failure: under the spin lock, last status = bit and status |= bit.
 void record_status(spk_instance* instance, int32_t bit);
 // Records 2048 when the instance is busy, else `bit`.

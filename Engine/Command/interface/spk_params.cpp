@@ -17,8 +17,6 @@ namespace {
 
 using spk::record_failure;
 
-bool busy(const spk_instance* s) { return s->busy.load() != 0; }
-
 // A stored parameter: its field and accepted range.
 struct Slot {
   int32_t* field;
@@ -139,7 +137,7 @@ int32_t spkGetParam(spk_instance* s, int32_t n) {
 
 int32_t spkSetParam(spk_instance* s, int32_t n, int32_t value) {
   if (s == nullptr) return -1;
-  if (busy(s)) {
+  if (spk::busy(s)) {
     record_failure(s);
     return -1;
   }
@@ -206,7 +204,7 @@ int32_t spkSetParam(spk_instance* s, int32_t n, int32_t value) {
 
 int32_t spkGetVoiceParam(spk_instance* s, int32_t voice, int32_t parameter) {
   if (s == nullptr) return -1;
-  if (busy(s) || voice < 0 || voice > 16 || parameter < 0 || parameter > 7) {
+  if (spk::busy(s) || voice < 0 || voice > 16 || parameter < 0 || parameter > 7) {
     record_failure(s);
     return -1;
   }
@@ -219,7 +217,7 @@ int32_t spkGetVoiceParam(spk_instance* s, int32_t voice, int32_t parameter) {
 
 int32_t spkSetVoiceParam(spk_instance* s, int32_t voice, int32_t parameter, int32_t value) {
   if (s == nullptr) return -1;
-  if (busy(s) || voice < 0 || voice > 16 || (voice >= 1 && voice <= 8) || parameter < 0 || parameter > 7) {
+  if (spk::busy(s) || voice < 0 || voice > 16 || (voice >= 1 && voice <= 8) || parameter < 0 || parameter > 7) {
     record_failure(s);
     return -1;
   }
@@ -270,7 +268,7 @@ int32_t spkSetVoiceParam(spk_instance* s, int32_t voice, int32_t parameter, int3
 
 int32_t spkCopyVoice(spk_instance* s, int32_t from, int32_t to) {
   if (s == nullptr) return 0;
-  if (busy(s) || from < 0 || from > 16 || to < 0 || to > 16 || (to >= 1 && to <= 8)) {
+  if (spk::busy(s) || from < 0 || from > 16 || to < 0 || to > 16 || (to >= 1 && to <= 8)) {
     record_failure(s);
     return 0;
   }
@@ -312,7 +310,7 @@ int32_t spkCopyVoice(spk_instance* s, int32_t from, int32_t to) {
 
 int32_t spkGetVoiceName(spk_instance* s, int32_t voice, char* out) {
   if (s == nullptr) return 0;
-  if (busy(s) || voice < 0 || voice > 16 || out == nullptr) {
+  if (spk::busy(s) || voice < 0 || voice > 16 || out == nullptr) {
     record_failure(s);
     return 0;
   }
@@ -346,7 +344,7 @@ int32_t spkGetVoiceName(spk_instance* s, int32_t voice, char* out) {
 
 int32_t spkSynchronize(spk_instance* s) {
   if (s == nullptr) return 0;
-  if (busy(s)) {
+  if (spk::busy(s)) {
     record_failure(s);
     return 0;
   }
@@ -357,7 +355,7 @@ int32_t spkSynchronize(spk_instance* s) {
 
 int32_t spkClearInput(spk_instance* s) {
   if (s == nullptr) return 0;
-  if (busy(s)) {
+  if (spk::busy(s)) {
     record_failure(s);
     return 0;
   }

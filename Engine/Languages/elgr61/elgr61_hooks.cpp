@@ -293,7 +293,7 @@ extern "C" int32_t kavro_elgr61_greek_name(void* instance, uint32_t left, uint32
     }
     const char* n = name.name_of(name.read(next));
     if (n == nullptr || std::strlen(n) != 1 || !chars.empty()) return 0;
-    chars = n;
+    chars.push_back(n[0]);
     at = rvm::tok_right(next);
   }
   if (chars.empty()) return 0;

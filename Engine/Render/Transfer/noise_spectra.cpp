@@ -21,8 +21,6 @@ namespace kavro::transfer {
 
 namespace {
 
-constexpr float kRates[5] = {16000.0f, 22050.0f, 32000.0f, 44100.0f, 48000.0f};
-
 // Output colour of the classic rendering in dB: every 125 Hz from 0 to
 // 5500 Hz, at 5512.5 Hz, every 125 Hz from 5625 to 11000 Hz, and at 11025 Hz.
 constexpr float kColourDb[91] = {

@@ -23,8 +23,6 @@ namespace kavro::transfer {
 
 namespace {
 
-constexpr float kRates[5] = {16000.0f, 22050.0f, 32000.0f, 44100.0f, 48000.0f};
-
 TractGrid g_grids[5][2];
 
 struct Coefficients {

@@ -15,6 +15,9 @@ namespace kavro::transfer {
 
 using cplx = std::complex<double>;
 
+// The output rates above 11025 Hz that the transfer serves, in the order
+// of its per-rate tables.
+constexpr float kRates[5] = {16000.0f, 22050.0f, 32000.0f, 44100.0f, 48000.0f};
 constexpr int kBins = KAVRO_TRANSFER_BINS;
 constexpr int kPoints = KAVRO_TRANSFER_POINTS;
 constexpr int kTaps = KAVRO_TRANSFER_TAPS;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Engine/Runtime/acoustic/rvm_device.h"
+#include "Engine/Runtime/acoustic/rvm_synth.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/program/rvm_instance.h"
 
@@ -90,11 +91,6 @@ void free_records(rvm_stream_array_set* set) {
   set->named = 0;
 }
 
-rvm_synth* synth_of(void* instance) {
-  if (instance == nullptr) return nullptr;
-  return rvm::record_at<rvm_synth>(rvm::header(instance)->device);
-}
-
 }  // namespace
 
 namespace rvm_tracks {
@@ -114,7 +110,7 @@ bool same_name(const char* a, const char* b) {
 }
 
 rvm_stream_array_set* set_of(void* instance) {
-  rvm_synth* s = synth_of(instance);
+  rvm_synth* s = rvm_synth_layer::synth_of(instance);
   return s == nullptr ? nullptr : static_cast<rvm_stream_array_set*>(s->stream_arrays);
 }
 
@@ -230,7 +226,7 @@ int tvq_pop(rvm_tvq* queue, uint32_t* word) {
 // ---- Set life ------------------------------------------------------------
 
 int stmarray_new(void* instance) {
-  rvm_synth* s = synth_of(instance);
+  rvm_synth* s = rvm_synth_layer::synth_of(instance);
   if (s == nullptr) return 0;
   if (s->stream_arrays != nullptr) return 0;  // one set per instance; keep the one it has
   auto* set = static_cast<rvm_stream_array_set*>(pvv_arena_calloc(1, sizeof(rvm_stream_array_set)));
@@ -276,7 +272,7 @@ int initStreamArray(void* instance, int32_t index, const char* name) {
 }
 
 int stmarray_delete(void* instance) {
-  rvm_synth* s = synth_of(instance);
+  rvm_synth* s = rvm_synth_layer::synth_of(instance);
   if (s == nullptr || s->stream_arrays == nullptr) return 0;
   auto* set = static_cast<rvm_stream_array_set*>(s->stream_arrays);
   free_records(set);

@@ -552,7 +552,7 @@ void free_parts(rvm_synth* s) {
   if (auto* d = static_cast<rvm_synth_device*>(s->device)) {
     free_queue(d);
     pvv_arena_free(d->output_file);
-    std::memset(d, 0, sizeof *d);
+    std::memset(static_cast<void*>(d), 0, sizeof *d);
     pvv_arena_free(d);
   }
   pvv_arena_free(s->binding);

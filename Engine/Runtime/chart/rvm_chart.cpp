@@ -43,14 +43,6 @@ namespace {
 
 using namespace rvm;
 
-bool nonseq(void* instance, int s) {
-  rvm_machine* m = machine(instance);
-  if (m == nullptr || m->nonseq_flags == 0) return false;
-  return static_cast<const uint8_t*>(pvv::at(m->nonseq_flags))[s] != 0;
-}
-
-void bump_spine() { spine_changed.fetch_add(1, std::memory_order_relaxed); }
-
 void scan_reset(rvm_chart_state* c) { c->scan = rvm_scan_state{0, 0, 1, 1, 0}; }
 
 // Allocates a token of stream s between marks l and r and links it in;

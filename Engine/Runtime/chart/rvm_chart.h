@@ -210,6 +210,21 @@ inline void set_link(uint32_t node, uint32_t i, uint32_t target) {
   set_word(node, i, strip(target) | (word(node, i) & kLinkFlags));
 }
 
+// Whether stream s of the instance is non-sequential.
+inline bool nonseq(void* instance, int s) {
+  rvm_machine* m = machine(instance);
+  if (m == nullptr || m->nonseq_flags == 0) return false;
+  return static_cast<const uint8_t*>(pvv::at(m->nonseq_flags))[s] != 0;
+}
+// The spine changed: every is-left cache is stale.
+inline void bump_spine() { spine_changed.fetch_add(1, std::memory_order_relaxed); }
+// The location rests at the start of the node.
+inline void settle_at(rvm_location* l, uint32_t node) {
+  l->node = node;
+  l->offset = 0;
+  l->flags = kLocSettled;
+}
+
 inline bool is_mark(uint32_t node) { return node != 0 && (word(node, 0) & kMarkFlag) != 0; }
 inline bool is_token(uint32_t node) { return node != 0 && (word(node, 0) & kMarkFlag) == 0; }
 

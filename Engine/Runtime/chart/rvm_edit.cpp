@@ -23,18 +23,6 @@ using namespace rvm;
 
 constexpr int32_t kReachLimit = 199999;
 
-bool nonseq(void* instance, int s) {
-  rvm_machine* m = machine(instance);
-  if (m == nullptr || m->nonseq_flags == 0) return false;
-  return static_cast<const uint8_t*>(pvv::at(m->nonseq_flags))[s] != 0;
-}
-
-void settle_at(rvm_location* l, uint32_t node) {
-  l->node = node;
-  l->offset = 0;
-  l->flags = kLocSettled;
-}
-
 uint32_t new_mark(void* instance, int s, uint32_t a, uint32_t b) {
   if (a == 0 || b == 0) return 0;
   return pvv::ref(vins_sync(instance, s, a, b));

@@ -13,14 +13,6 @@ using namespace rvm;
 
 constexpr int32_t kChainLimit = 199999;
 
-bool nonseq(void* instance, int s) {
-  rvm_machine* m = machine(instance);
-  if (m == nullptr || m->nonseq_flags == 0) return false;
-  return static_cast<const uint8_t*>(pvv::at(m->nonseq_flags))[s] != 0;
-}
-
-void bump_spine() { spine_changed.fetch_add(1, std::memory_order_relaxed); }
-
 void free_node(void* instance, uint32_t node) { freeRvmHeapObject(instance, pvv::at(node)); }
 
 // Takes a mark out of the spine, joining its neighbours.

@@ -21,12 +21,6 @@ bool undefined_length(int s, int32_t d) {
   return true;
 }
 
-void settle_at(rvm_location* l, uint32_t node) {
-  l->node = node;
-  l->offset = 0;
-  l->flags = kLocSettled;
-}
-
 }  // namespace
 
 extern "C" {

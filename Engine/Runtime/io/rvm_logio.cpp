@@ -305,7 +305,7 @@ void logio_delete(void* instance) {
   if (r == nullptr) return;
   // An engine that was never ended still holds its files.
   if (r->table != nullptr) logicalIOCleanup(instance);
-  std::memset(r, 0, sizeof *r);
+  std::memset(static_cast<void*>(r), 0, sizeof *r);
   pvv_arena_free(r);
   pvv::store<uint32_t>(instance, rvm::kHeaderLogioLink, 0);
 }

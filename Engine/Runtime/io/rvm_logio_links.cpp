@@ -178,7 +178,7 @@ void plndc_delete(void* instance) {
   if (lb == nullptr) return;
   // An engine that was never closed still holds its links.
   delete_links(lb);
-  std::memset(lb, 0, sizeof *lb);
+  std::memset(static_cast<void*>(lb), 0, sizeof *lb);
   pvv_arena_free(lb);
   pvv::store<uint32_t>(instance, rvm::kHeaderLinkbufLink, 0);
 }

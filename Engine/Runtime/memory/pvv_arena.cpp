@@ -193,6 +193,11 @@ ArenaStats arena_stats() {
   return s;
 }
 
+void free_ref(uint32_t* ref) {
+  if (*ref != 0) pvv_arena_free(at(*ref));
+  *ref = 0;
+}
+
 }  // namespace pvv
 
 using namespace pvv;

@@ -54,6 +54,9 @@ static_assert(sizeof(ArenaBlock) == kArenaHeader);
 // 32 bits of their return address); runs under the arena lock.
 void* arena_alloc_tagged(std::size_t len, uint32_t tag);
 
+// Frees the block the reference names, if any, and clears the reference.
+void free_ref(uint32_t* ref);
+
 // Statistics for tests and diagnostics, taken under the arena lock.
 struct ArenaStats {
   std::size_t free_blocks;

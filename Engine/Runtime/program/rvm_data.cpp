@@ -710,11 +710,6 @@ int32_t highest(const std::vector<DataTable>& tables) {
   return n;
 }
 
-void drop(uint32_t* field) {
-  if (*field != 0) pvv_arena_free(pvv::at(*field));
-  *field = 0;
-}
-
 }  // namespace
 
 int install_tables(void* instance, const DataStore& store) {
@@ -757,10 +752,10 @@ int install_tables(void* instance, const DataStore& store) {
 
 void remove_tables(void* instance) {
   rvm_header* h = header(instance);
-  drop(&h->set_descriptors);
-  drop(&h->set_addresses);
-  drop(&h->action_descriptors);
-  drop(&h->action_addresses);
+  pvv::free_ref(&h->set_descriptors);
+  pvv::free_ref(&h->set_addresses);
+  pvv::free_ref(&h->action_descriptors);
+  pvv::free_ref(&h->action_addresses);
   h->set_count = 0;
   h->action_count = 0;
 }

@@ -36,6 +36,15 @@ int open_error_log(void* instance) {
 
 namespace rvm {
 
+uintptr_t run_row_stub(const rvm_rule& rule, int params, const uintptr_t* args) {
+  const int k = params < kMaxRuleParams ? params : kMaxRuleParams;
+  uint32_t words[kMaxRuleParams + 1];
+  for (int i = 0; i <= k; ++i) words[i] = static_cast<uint32_t>(args[i]);
+  return static_cast<uintptr_t>(static_cast<uint32_t>(rvm_run_rule(pvv::at(words[0]), &rule, words, k + 1)));
+}
+
+namespace {
+
 bool member_meets_need(const Bound& b, const Need* needs, int need_count, int i, NeedKind kind, uint8_t code,
                        const char* named, const char* member, std::string* why) {
   if (i >= need_count || i >= static_cast<int>(b.item.size())) {
@@ -51,6 +60,19 @@ bool member_meets_need(const Bound& b, const Need* needs, int need_count, int i,
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool bind_view_member(const Bound& b, const Need* needs, int need_count, int i, void* handle, BindHandle bind,
+                      DeclaredFence* fence, const char* member, NeedKind kind, uint8_t code, const char* named,
+                      std::string* why) {
+  // A member and its need name the same literal, mostly: then they meet
+  // without comparing the texts.
+  const bool same_literal = i < need_count && i < static_cast<int>(b.item.size()) && needs[i].kind == kind &&
+                            needs[i].code == code && needs[i].name == named && named != nullptr;
+  return (same_literal || member_meets_need(b, needs, need_count, i, kind, code, named, member, why)) &&
+         bind(handle, b.item[static_cast<std::size_t>(i)], fence, why);
 }
 
 bool every_need_met(const Need* needs, int need_count, int members, std::string* why) {

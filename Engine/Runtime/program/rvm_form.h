@@ -197,10 +197,18 @@ RVM_USES(NoUses, RVM_NO_USES_);
 
 // Makes the typed view of a body from its resolved needs, checking each
 // member against the need of its row.
-// Whether view member i (kind, code, name) meets need i of the table and
-// has a resolved item; why says what is wrong when not.
-bool member_meets_need(const Bound& b, const Need* needs, int need_count, int i, NeedKind kind, uint8_t code,
-                       const char* named, const char* member, std::string* why);
+
+// Binds one handle of a view to its resolved item, and adds a fence row
+// to the view's declared fence.
+using BindHandle = bool (*)(void* handle, const Resolved& r, DeclaredFence* fence, std::string* why);
+
+// Checks view member i (kind, code, name) against need i of the table and
+// binds its handle to the need's resolved item; why says what is wrong
+// when not. Out of line: a program has some fourteen thousand members, and
+// each view's binding is then a call a member.
+bool bind_view_member(const Bound& b, const Need* needs, int need_count, int i, void* handle, BindHandle bind,
+                      DeclaredFence* fence, const char* member, NeedKind kind, uint8_t code, const char* named,
+                      std::string* why);
 // Whether every need has had its member.
 bool every_need_met(const Need* needs, int need_count, int members, std::string* why);
 
@@ -209,26 +217,32 @@ namespace detail {
 // by hand may have none.
 template <class U>
 concept declares_fence = requires(U u) { u.declared_fence; };
+
+template <class H>
+bool bind_handle(void* handle, const Resolved& r, DeclaredFence* fence, std::string* why) {
+  H& h = *static_cast<H*>(handle);
+  if constexpr (std::is_same_v<H, use::Fence> || std::is_same_v<H, use::Fences>) {
+    return h.bind(r, why) && fence->add(h, why);
+  } else {
+    return h.bind(r, why);
+  }
+}
 }  // namespace detail
 
 template <class Uses>
 std::shared_ptr<const void> make_view(const Bound& b, std::string* why) {
   auto view = std::make_shared<Uses>();
+  DeclaredFence* fence = nullptr;
+  if constexpr (detail::declares_fence<Uses>) fence = &view->declared_fence;
   int i = 0;
   bool ok = true;
   view->each([&](auto& handle, const char* member, NeedKind kind, uint8_t code, const char* named) {
-    // A member and its need name the same literal, mostly: then they meet
-    // without a call (a program's views have some fourteen thousand).
-    const bool same_literal = i < Uses::need_count && i < static_cast<int>(b.item.size()) &&
-                              Uses::needs[i].kind == kind && Uses::needs[i].code == code && Uses::needs[i].name == named &&
-                              named != nullptr;
-    ok = ok && (same_literal || member_meets_need(b, Uses::needs, Uses::need_count, i, kind, code, named, member, why)) &&
-         handle.bind(b.item[static_cast<std::size_t>(i)], why);
     using H = std::remove_cvref_t<decltype(handle)>;
     if constexpr (std::is_same_v<H, use::Fence> || std::is_same_v<H, use::Fences>) {
       static_assert(detail::declares_fence<Uses>, "a view with Fence rows keeps a declared_fence");
-      if constexpr (detail::declares_fence<Uses>) ok = ok && view->declared_fence.add(handle, why);
     }
+    ok = ok && bind_view_member(b, Uses::needs, Uses::need_count, i, &handle, &detail::bind_handle<H>, fence, member,
+                                kind, code, named, why);
     ++i;
   });
   if (!ok || !every_need_met(Uses::needs, Uses::need_count, i, why)) return nullptr;
@@ -359,14 +373,12 @@ int32_t entry_wrapper(void* instance) {
 // The rule stub of row I: packs the instance offset and as many parameter
 // offsets as the row's rule declares (read when called, so that the rule
 // may be defined in another file) and runs the rule by its record.
+// The work of every row's stub, out of line: a program has a thousand
+// stubs, and each is only this call with its own row.
+uintptr_t run_row_stub(const rvm_rule& rule, int params, const uintptr_t* args);
 template <const auto& Rules, const auto& Params, int I>
 struct RowStub {
-  static uintptr_t call(const uintptr_t* args) {
-    const int k = Params[I] < kMaxRuleParams ? Params[I] : kMaxRuleParams;
-    uint32_t words[kMaxRuleParams + 1];
-    for (int i = 0; i <= k; ++i) words[i] = static_cast<uint32_t>(args[i]);
-    return static_cast<uintptr_t>(static_cast<uint32_t>(rvm_run_rule(pvv::at(words[0]), &Rules[I], words, k + 1)));
-  }
+  static uintptr_t call(const uintptr_t* args) { return run_row_stub(Rules[I], Params[I], args); }
 };
 
 // One stub per row that has one, in row order. The rows' stubs are listed

@@ -151,12 +151,6 @@ bool stream_list(uint32_t* pair, std::size_t length, Alloc alloc) {
   return true;
 }
 
-void drop(uint32_t* link) {
-  if (*link == 0) return;
-  pvv_arena_free(pvv::at(*link));
-  *link = 0;
-}
-
 }  // namespace
 
 int frame_new(void* instance, const ProgramRecord& p, Alloc alloc) {
@@ -192,19 +186,19 @@ void frame_delete(void* instance) {
   rvm_header* h = rvm::header(instance);
   // Only what frame_new made (a failure part-way leaves the rest 0); the
   // working copies of the stream lists are the same blocks.
-  drop(&h->stream_positions[0]);
-  drop(&h->scan_list[0]);
-  drop(&h->scan_flags[0]);
+  pvv::free_ref(&h->stream_positions[0]);
+  pvv::free_ref(&h->scan_list[0]);
+  pvv::free_ref(&h->scan_flags[0]);
   h->scan_list[1] = h->stream_positions[1] = h->scan_flags[1] = 0;
-  drop(&h->set_descriptors);
-  drop(&h->action_descriptors);
+  pvv::free_ref(&h->set_descriptors);
+  pvv::free_ref(&h->action_descriptors);
 }
 
 int sets_new(void* instance, const DataStore& store) {
   if (instance == nullptr) return -2;
   rvm_header* h = rvm::header(instance);
-  drop(&h->set_descriptors);
-  drop(&h->action_descriptors);
+  pvv::free_ref(&h->set_descriptors);
+  pvv::free_ref(&h->action_descriptors);
   return install_tables(instance, store);
 }
 

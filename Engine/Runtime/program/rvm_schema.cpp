@@ -150,9 +150,9 @@ bool parse_into(const char* text, std::size_t size, const std::string& file, con
                 const SchemaFileReader& read, ProgramSchema* schema, std::string* error,
                 std::vector<std::string>* chain, const std::string& run = "");
 
-class Parser {
+class SchemaParser {
  public:
-  Parser(std::string file, std::string programs, const SchemaFileReader& read, ProgramSchema* s,
+  SchemaParser(std::string file, std::string programs, const SchemaFileReader& read, ProgramSchema* s,
          std::vector<std::string>* chain)
       : file_(std::move(file)), programs_(std::move(programs)), read_(read), s_(s), chain_(chain) {}
 
@@ -187,7 +187,7 @@ class Parser {
   std::set<std::string> defaults_given_;  // the fields the default gives
 };
 
-SchemaStream* Parser::current(std::string* why) {
+SchemaStream* SchemaParser::current(std::string* why) {
   if (stream_ < 0) {
     *why = "no stream line above names the stream";
     return nullptr;
@@ -195,13 +195,13 @@ SchemaStream* Parser::current(std::string* why) {
   return &s_->streams[static_cast<std::size_t>(stream_)];
 }
 
-bool Parser::child_may(const std::string& what, std::string* why) const {
+bool SchemaParser::child_may(const std::string& what, std::string* why) const {
   if (s_->parent.empty()) return true;
   *why = "the program is " + s_->parent + " under its own names: its " + what + " are its parent's";
   return false;
 }
 
-bool Parser::close_stream(int* line, std::string* why) {
+bool SchemaParser::close_stream(int* line, std::string* why) {
   if (stream_ < 0) return true;
   const SchemaStream& st = s_->streams[static_cast<std::size_t>(stream_)];
   stream_ = -1;
@@ -217,7 +217,7 @@ bool Parser::close_stream(int* line, std::string* why) {
   return true;
 }
 
-bool Parser::stream(const std::vector<std::string>& w, int line, std::string* why) {
+bool SchemaParser::stream(const std::vector<std::string>& w, int line, std::string* why) {
   if (!child_may("streams", why)) return false;
   if (!close_stream(&fault_line, why)) return false;
   if (!s_->streams_of.empty() && s_->streams_of != s_->module) {
@@ -276,7 +276,7 @@ bool Parser::stream(const std::vector<std::string>& w, int line, std::string* wh
   return true;
 }
 
-bool Parser::field(const std::vector<std::string>& w, int line, std::string* why) {
+bool SchemaParser::field(const std::vector<std::string>& w, int line, std::string* why) {
   SchemaStream* st = current(why);
   if (st == nullptr) return false;
   if (stream_closed_) {
@@ -352,7 +352,7 @@ bool Parser::field(const std::vector<std::string>& w, int line, std::string* why
   return true;
 }
 
-bool Parser::value_bytes(const SchemaField& f, const std::string& written, unsigned char* at, std::string* why) const {
+bool SchemaParser::value_bytes(const SchemaField& f, const std::string& written, unsigned char* at, std::string* why) const {
   const int width = schema_field_width(f.type);
   long v = 0;
   if (f.type == -1 || f.type == -2) {
@@ -379,7 +379,7 @@ bool Parser::value_bytes(const SchemaField& f, const std::string& written, unsig
   return true;
 }
 
-bool Parser::features(const std::vector<std::string>& w, int line, std::string* why) {
+bool SchemaParser::features(const std::vector<std::string>& w, int line, std::string* why) {
   SchemaStream* st = current(why);
   if (st == nullptr) return false;
   features_line_ = line;
@@ -419,7 +419,7 @@ bool Parser::features(const std::vector<std::string>& w, int line, std::string* 
   return true;
 }
 
-bool Parser::row(const std::vector<std::string>& w, std::string* why) {
+bool SchemaParser::row(const std::vector<std::string>& w, std::string* why) {
   SchemaStream* st = current(why);
   if (st == nullptr) return false;
   if (st->feature_length == 0) {
@@ -468,7 +468,7 @@ bool Parser::row(const std::vector<std::string>& w, std::string* why) {
   return true;
 }
 
-bool Parser::defaults(const std::vector<std::string>& w, std::string* why) {
+bool SchemaParser::defaults(const std::vector<std::string>& w, std::string* why) {
   SchemaStream* st = current(why);
   if (st == nullptr) return false;
   stream_closed_ = true;
@@ -492,7 +492,7 @@ bool Parser::defaults(const std::vector<std::string>& w, std::string* why) {
   return true;
 }
 
-bool Parser::global(const GlobalKind& k, const std::vector<std::string>& w, int line, std::string* why) {
+bool SchemaParser::global(const GlobalKind& k, const std::vector<std::string>& w, int line, std::string* why) {
   if (!child_may("globals", why)) return false;
   SchemaGlobal g;
   g.code = k.code;
@@ -533,7 +533,7 @@ bool Parser::global(const GlobalKind& k, const std::vector<std::string>& w, int 
   return true;
 }
 
-bool Parser::config(const std::vector<std::string>& w, std::string* why) {
+bool SchemaParser::config(const std::vector<std::string>& w, std::string* why) {
   const std::string& key = w[0];
   if (key == "section" || key == "path" || key == "version") {
     if (w.size() != 2) {
@@ -589,7 +589,7 @@ bool Parser::config(const std::vector<std::string>& w, std::string* why) {
   return true;
 }
 
-bool Parser::item(const Line& l, std::string* why) {
+bool SchemaParser::item(const Line& l, std::string* why) {
   const std::vector<std::string> w = text_words(l.text);
   if (w.empty()) return true;
   const std::string& key = w[0];
@@ -838,7 +838,7 @@ bool parse_into(const char* text, std::size_t size, const std::string& file, con
     }
     lines = std::vector<Line>(first + 1, last);
   }
-  Parser p(file, programs, read, schema, chain);
+  SchemaParser p(file, programs, read, schema, chain);
   std::string why;
   for (const Line& l : lines) {
     if (p.item(l, &why)) continue;

@@ -22,10 +22,12 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <span>
 #include <type_traits>
 #include <utility>
@@ -65,16 +67,23 @@ class Pred {
  public:
   using Test = std::function<bool(Rule&, const Place&)>;
   Pred() = default;
-  // The test is kept as it is, in the one block the shared pointer takes:
-  // rules build their tables on every run, so a condition costs a single
-  // block (from the thread's free list) rather than one more for a
-  // function wrapper.
+  // The test is kept as it is, in one block (from the thread's free list)
+  // that also holds its count of owners: rules build their tables on every
+  // run, so a condition costs a single block. The block is the test's own
+  // class, not a shared pointer's: a shared pointer's control block would
+  // be a class of its own, with half a dozen functions, for every test a
+  // rule writes, which costs the build more than the rules themselves.
   template <class F>
     requires(!std::is_same_v<std::remove_cvref_t<F>, Pred> &&
              std::is_invocable_r_v<bool, const std::remove_cvref_t<F>&, Rule&, const Place&>)
-  explicit Pred(F&& f)
-      : test_(std::allocate_shared<Held<std::remove_cvref_t<F>>>(
-            detail::ConditionAllocator<Held<std::remove_cvref_t<F>>>{}, std::forward<F>(f))) {}
+  explicit Pred(F&& f) : test_(make<std::remove_cvref_t<F>>(std::forward<F>(f))) {}
+  Pred(const Pred& o) noexcept : test_(o.test_) { hold(); }
+  Pred(Pred&& o) noexcept : test_(std::exchange(o.test_, nullptr)) {}
+  Pred& operator=(Pred o) noexcept {
+    std::swap(test_, o.test_);
+    return *this;
+  }
+  ~Pred() { release(); }
   bool operator()(Rule& r, const Place& place) const { return test_ == nullptr || test_->test(r, place); }
 
   friend Pred operator!(const Pred& p) {
@@ -91,17 +100,39 @@ class Pred {
 
  private:
   struct Test_ {
-    virtual ~Test_() = default;
+    // The owners: a condition kept in a static table may be copied on
+    // several threads at once.
+    mutable std::atomic<int> owners{1};
     virtual bool test(Rule& r, const Place& place) const = 0;
+    // Destroys the test and gives its block back.
+    virtual void drop() const noexcept = 0;
+
+   protected:
+    ~Test_() = default;
   };
   template <class F>
   struct Held final : Test_ {
     template <class G>
     explicit Held(G&& g) : f(std::forward<G>(g)) {}
     bool test(Rule& r, const Place& place) const override { return f(r, place); }
+    void drop() const noexcept override {
+      this->~Held();
+      detail::drop_condition_block(const_cast<Held*>(this), sizeof(Held));
+    }
     F f;
   };
-  std::shared_ptr<const Test_> test_;  // null: always holds
+  template <class F, class G>
+  static const Test_* make(G&& g) {
+    void* block = detail::condition_block(sizeof(Held<F>));
+    return ::new (block) Held<F>(std::forward<G>(g));
+  }
+  void hold() const noexcept {
+    if (test_ != nullptr) test_->owners.fetch_add(1, std::memory_order_relaxed);
+  }
+  void release() noexcept {
+    if (test_ != nullptr && test_->owners.fetch_sub(1, std::memory_order_acq_rel) == 1) test_->drop();
+  }
+  const Test_* test_ = nullptr;  // null: always holds
 };
 
 inline const Pred otherwise{};

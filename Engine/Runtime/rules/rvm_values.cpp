@@ -5,13 +5,11 @@
 
 #include "Engine/Runtime/program/rvm_instance.h"
 #include "Engine/Runtime/rules/rvm_backtrack.h"
+#include "Engine/Runtime/rules/rvm_proc.h"
 
 namespace rvm {
 
 namespace {
-
-constexpr int kValueSlots = 5;
-constexpr int kSlotBytes = 8;
 
 // Scaling can leave 32 bits for huge integers; the stored value wraps as a
 // 32-bit word would, without the undefined behaviour of a signed overflow.
@@ -62,7 +60,7 @@ void npush_typed(void* instance, int16_t type, int32_t value) {
   const int next = static_cast<uint8_t>(lib->value_top + 1);
   if (lib->value_stack == 0 || next >= kValueSlots) rvm_raise_error(instance);
   lib->value_top = static_cast<uint8_t>(next);
-  auto* slot = static_cast<unsigned char*>(pvv::at(lib->value_stack)) + next * kSlotBytes;
+  auto* slot = static_cast<unsigned char*>(pvv::at(lib->value_stack)) + next * kValueSlotBytes;
   switch (type) {
     case kTypeEnum8:
       slot[0] = static_cast<uint8_t>(value);

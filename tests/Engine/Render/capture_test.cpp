@@ -11,11 +11,6 @@ namespace {
 
 using namespace render_test;
 
-struct SessionDeleter {
-  void operator()(kavro_session* s) const { kavro_session_destroy(s); }
-};
-using SessionPtr = std::unique_ptr<kavro_session, SessionDeleter>;
-
 TEST(Capture, SinkBlocksAreTenThenTwentyMilliseconds) {
   for (float rate : {8000.0f, 11025.0f, 48000.0f}) {
     SessionPtr s(text_session(rate));

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "Engine/Render/kavro_render.h"
@@ -147,5 +148,11 @@ struct Harness {
     state.sink.fill = 0;
   }
 };
+
+// A session the test owns, destroyed when it ends.
+struct SessionDeleter {
+  void operator()(kavro_session* s) const { kavro_session_destroy(s); }
+};
+using SessionPtr = std::unique_ptr<kavro_session, SessionDeleter>;
 
 }  // namespace render_test

@@ -11,11 +11,6 @@ namespace {
 
 using namespace render_test;
 
-struct SessionDeleter {
-  void operator()(kavro_session* s) const { kavro_session_destroy(s); }
-};
-using SessionPtr = std::unique_ptr<kavro_session, SessionDeleter>;
-
 TEST(Session, ResetChecksAndSettings) {
   EXPECT_EQ(kavro_session_reset(nullptr), -1);
   SessionPtr s(output_session(22050));

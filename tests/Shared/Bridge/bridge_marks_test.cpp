@@ -83,7 +83,9 @@ TEST_F(Marks, EachComesOnceInOrderAndTheAudioStaysTheSame) {
     ASSERT_EQ(with.marks.size(), offsets.size());
     for (size_t k = 0; k < offsets.size(); ++k) {
       EXPECT_EQ(with.marks[k].first, static_cast<int32_t>(k));
-      if (k > 0) EXPECT_GE(with.marks[k].second, with.marks[k - 1].second) << k;
+      if (k > 0) {
+        EXPECT_GE(with.marks[k].second, with.marks[k - 1].second) << k;
+      }
     }
     // The marks between words fall inside the audio, spread over it.
     for (size_t k = 1; k + 1 < offsets.size(); ++k) {

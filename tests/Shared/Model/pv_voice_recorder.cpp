@@ -20,7 +20,7 @@ FakeVoices& fakeVoices() {
 }  // namespace pvtest
 
 namespace {
-void note(std::string line) { pvtest::recorded().push_back(std::move(line)); }
+void note_voice(std::string line) { pvtest::recorded().push_back(std::move(line)); }
 std::string h(const pv_voice* v) { return "h" + std::to_string(v->id); }
 std::string num(double x) {
   char b[32];
@@ -40,21 +40,21 @@ void pv_apply_prosody(const pv_voice_params* voice, const pv_prosody* prosody, p
 
 pv_voice* pv_voice_open_lang(int32_t preset, int32_t dialect) {
   auto& f = pvtest::fakeVoices();
-  note("open " + std::to_string(preset) + " " + std::to_string(dialect));
+  note_voice("open " + std::to_string(preset) + " " + std::to_string(dialect));
   if (f.openFails) return nullptr;
   return new pv_voice{f.nextHandle++};
 }
 
 void pv_voice_close(pv_voice* v) {
-  note("close " + h(v));
+  note_voice("close " + h(v));
   delete v;
 }
 
-void pv_voice_prime(pv_voice* v) { note("prime " + h(v)); }
+void pv_voice_prime(pv_voice* v) { note_voice("prime " + h(v)); }
 
 int32_t pv_voice_speak(pv_voice* v, const char* text, const pv_request* r, pv_pcm_callback cb, void* user) {
   auto& f = pvtest::fakeVoices();
-  note("speak " + h(v) + " '" + text + "' pitch=" + num(r->prosody.pitch_st) + " range=" + num(r->prosody.range) +
+  note_voice("speak " + h(v) + " '" + text + "' pitch=" + num(r->prosody.pitch_st) + " range=" + num(r->prosody.range) +
        " volume=" + num(r->prosody.volume));
   if (f.failingTexts.count(text)) return -1;
   std::vector<int16_t> block(static_cast<size_t>(f.blockSize), 0);
@@ -84,7 +84,7 @@ int32_t pv_voice_speak_marked(pv_voice* v, const char* text, const pv_request* r
 }
 
 int32_t pv_voice_preset_params(pv_voice* v, pv_voice_params* out) {
-  note("preset " + h(v));
+  note_voice("preset " + h(v));
   *out = pv_voice_params{1, 40, 60, 20, 1, 2, 55, 90};
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/acoustic/source_steps.h"
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -16,9 +17,7 @@ namespace lang_common::acoustic {
 namespace {
 
 using rvm::Real;
-
-// A real constant from its value in ten-thousandths.
-constexpr Real k(int32_t ten_thousandths) { return Real::raw(ten_thousandths); }
+using source_steps::k;
 
 #define KLATT_USES(X) \
   X(TokenField, sr, "klatt_settings.sr") \

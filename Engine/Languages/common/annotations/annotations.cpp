@@ -203,7 +203,7 @@ bool SPR_anno(Rule& r, const SprAnnoUses& u, PtrVar start, PtrVar body, PtrVar e
   return true;
 }
 
-#define PROCESS_USES(X)                          \
+#define PROCESS_ANNOTATION_USES(X)                          \
   X(Stream, inp, "inp")                          \
   X(Text, introducer, "anno.introducer")         \
   X(Text, introducer_2, "anno.introducer2")      \
@@ -225,9 +225,9 @@ bool SPR_anno(Rule& r, const SprAnnoUses& u, PtrVar start, PtrVar body, PtrVar e
   X(Rule, invalid, "handle_invalid_anno")        \
   X(Rule, legal_end, "legal_end_of_anno")        \
   X(Ptr, chart_end, "chart_end")
-RVM_USES(ProcessUses, PROCESS_USES);
+RVM_USES(ProcessAnnotationUses, PROCESS_ANNOTATION_USES);
 
-bool process_annotation(Rule& r, const ProcessUses& u, PtrVar start, PtrVar end) {
+bool process_annotation(Rule& r, const ProcessAnnotationUses& u, PtrVar start, PtrVar end) {
   const PtrVar body = r.ptr_local();
   const PtrVar extent = r.ptr_local();
   // 1. The introducer.

@@ -30,15 +30,14 @@ RVM_USES(AdjustWordsUses, ADJUST_WORDS_USES);
 // A native pass over the words from one pointer variable to the other.
 using WordsPass = void (*)(void* instance, const void* from_variable, const void* to_variable);
 
-// The callees' results are not looked at: each is a step of the pass.
-template <WordsPass kPass = nullptr>
-bool adjust_words_in_phrase(rvm::Rule& r, const AdjustWordsUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+// The callees' results are not looked at: each is a step of the pass. The
+// native pass, when there is one, runs after the nuclear accent is found.
+inline bool adjust_words_in_phrase_with(rvm::Rule& r, const AdjustWordsUses& u, rvm::PtrVar start, rvm::PtrVar end,
+                                        WordsPass pass) {
   const rvm::PtrVar nuc_start = r.ptr_local(), nuc_end = r.ptr_local();
   r.call(u.word_stress, start, end);
   r.call(u.nuclear, start, end, nuc_start, nuc_end);
-  // A run-time test: GCC's undefined-behaviour sanitizer makes a function's
-  // address no longer a constant expression.
-  if (const WordsPass pass = kPass) r.native(pass, start.cell(), end.cell());
+  if (pass != nullptr) r.native(pass, start.cell(), end.cell());
   r.call(u.accents, start, end, nuc_start, nuc_end);
   const int16_t lang = u.lang.get(r);
   if (lang == u.german.get(r) || lang == u.italian.get(r) || lang == u.portuguese.get(r) ||
@@ -47,6 +46,15 @@ bool adjust_words_in_phrase(rvm::Rule& r, const AdjustWordsUses& u, rvm::PtrVar 
     if (u.trace_level.get(r) == 3) r.call(u.print, start, end);
   }
   return true;
+}
+
+// The pass is tested at run time, in the function above: GCC's
+// undefined-behaviour sanitizer makes a function's address no constant
+// expression, and a test of the template argument itself is one the
+// compiler warns is always true.
+template <WordsPass kPass = nullptr>
+bool adjust_words_in_phrase(rvm::Rule& r, const AdjustWordsUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  return adjust_words_in_phrase_with(r, u, start, end, kPass);
 }
 
 }  // namespace lang_common::phrasing

@@ -18,7 +18,7 @@ void put(rvm::Rule& r, const rvm::use::Ptr& p, uint32_t mark) {
   rvm::set_var_word(p.cell(r), static_cast<int32_t>(mark));
 }
 
-#define WORD_VARS_USES(X)                                   \
+#define SPANISH_WORD_VARS_USES(X)                                   \
   X(Stream, phone, "phone")                                 \
   X(Stream, word, "word")                                   \
   X(Stream, klatt, "klatt")                                 \
@@ -56,7 +56,7 @@ void put(rvm::Rule& r, const rvm::use::Ptr& p, uint32_t mark) {
   X(Rule, phrase_vars, "init_phrase_vars")                  \
   X(Rule, word_ptrs, "set_syll_stream_word_ptrs")           \
   X(Rule, most_stressed, "find_most_stressed_syll")
-RVM_USES(WordVarsUses, WORD_VARS_USES);
+RVM_USES(WordVarsUses, SPANISH_WORD_VARS_USES);
 
 // init_word_vars(): the word's flags, voices, stress and most stressed
 // syllable; fails when the word's syllable marks cannot be set.
@@ -108,7 +108,7 @@ bool init_word_vars(rvm::Rule& r, const WordVarsUses& u) {
   return true;
 }
 
-#define SYLL_VARS_USES(X)                               \
+#define SPANISH_SYLL_VARS_USES(X)                               \
   X(Stream, syllable, "syllable")                       \
   X(Ptr, syll_start, "syll_start")                      \
   X(Ptr, syll_end, "syll_end")                          \
@@ -146,7 +146,7 @@ bool init_word_vars(rvm::Rule& r, const WordVarsUses& u) {
   X(Short, chinese, "lang_chinese")                     \
   X(Short, dialect, "cur_dialect")                      \
   X(Short, castilian, "castilian_dialect")
-RVM_USES(SyllVarsUses, SYLL_VARS_USES);
+RVM_USES(SyllVarsUses, SPANISH_SYLL_VARS_USES);
 
 // init_syll_vars(): the syllable between syll_start and syll_end.
 bool init_syll_vars(rvm::Rule& r, const SyllVarsUses& u) {

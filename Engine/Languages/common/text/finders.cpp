@@ -16,7 +16,7 @@ namespace lang_common::text {
 namespace {
 
 // Each walk over a run of characters stops here at the latest.
-constexpr int kMaxRun = 1000;
+constexpr int kMaxFinderRun = 1000;
 
 // ---------------------------------------------------------------------------
 // Word ends.
@@ -54,7 +54,7 @@ bool word_ends_at(rvm::Rule& r, const EndOfWordUses& u, uint32_t pos, std::set<u
   // Marks that may trail a word: a word end after all of them, then after
   // one fewer, down to one.
   std::vector<uint32_t> after;
-  while (static_cast<int>(after.size()) < kMaxRun && r.scan(at, u.inp, rvm::rightwards) && r.text(u.mark) &&
+  while (static_cast<int>(after.size()) < kMaxFinderRun && r.scan(at, u.inp, rvm::rightwards) && r.text(u.mark) &&
          r.keep_scan(at))
     after.push_back(at.get());
   for (auto k = after.size(); k > 0; --k)
@@ -83,13 +83,13 @@ bool find_next_word(rvm::Rule& r, const NextWordUses& u, rvm::PtrVar from, rvm::
   at.set(r, from.get());
   // Every separator that follows is passed; fewer are never tried.
   int separators = 0;
-  while (separators < kMaxRun && r.scan(at, u.inp, rvm::rightwards) && r.text(u.separator) && r.keep_scan(at))
+  while (separators < kMaxFinderRun && r.scan(at, u.inp, rvm::rightwards) && r.text(u.separator) && r.keep_scan(at))
     ++separators;
   if (separators == 0) return false;
   if (!(r.scan(at, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.letter) && !r.is(u.apostrophe)))
     return false;
   // The longest run of letters, without the apostrophes at its end.
-  for (int steps = 0; steps < kMaxRun && r.token_next(u.inp) && r.is(u.letter); ++steps) {
+  for (int steps = 0; steps < kMaxFinderRun && r.token_next(u.inp) && r.is(u.letter); ++steps) {
     const bool apostrophe = r.is(u.apostrophe);
     if (!r.over_token()) break;
     if (!apostrophe) r.keep_scan(last);
@@ -136,7 +136,7 @@ bool find_prev_word_optional_comma(rvm::Rule& r, const PreviousWordUses& u, rvm:
   // a comma projects before the phrases exist does not.
   if (r.on_stream(e.get(), u.phrase) && r.scan(e, u.phrase, rvm::leftwards, rvm::unfenced)) {
     bool token = false;
-    for (int steps = 0; steps < kMaxRun; ++steps) {
+    for (int steps = 0; steps < kMaxFinderRun; ++steps) {
       if (r.token_next(u.phrase)) {
         token = true;
         break;
@@ -263,7 +263,7 @@ class Patterns {
   // As many of the class as follow (none is fine); how many.
   int take_all(const CharClass& c) {
     int n = 0;
-    while (n < kMaxRun && take(c)) ++n;
+    while (n < kMaxFinderRun && take(c)) ++n;
     return n;
   }
   bool next_is(const rvm::use::Value& v) {
@@ -294,11 +294,11 @@ bool end_of_sentence(rvm::Rule& r, const EndOfSentenceUses& u, rvm::PtrVar p) {
   {
     restart();
     std::vector<uint32_t> k1;
-    while (static_cast<int>(k1.size()) < kMaxRun && m.take(K1)) k1.push_back(m.here());
+    while (static_cast<int>(k1.size()) < kMaxFinderRun && m.take(K1)) k1.push_back(m.here());
     for (auto i = k1.size(); i > 0; --i) {
       m.back_to(k1[i - 1]);
       std::vector<uint32_t> k2{m.here()};
-      while (static_cast<int>(k2.size()) < kMaxRun && m.take(K2)) k2.push_back(m.here());
+      while (static_cast<int>(k2.size()) < kMaxFinderRun && m.take(K2)) k2.push_back(m.here());
       for (auto j = k2.size(); j > 0; --j) {
         m.back_to(k2[j - 1]);
         if (!m.take(u.separator)) continue;
@@ -351,7 +351,7 @@ bool end_of_sentence(rvm::Rule& r, const EndOfSentenceUses& u, rvm::PtrVar p) {
   std::vector<uint32_t> ends;
   r.scan(word_start, u.inp, rvm::rightwards);
   r.over_token();
-  while (static_cast<int>(ends.size()) < kMaxRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token() &&
+  while (static_cast<int>(ends.size()) < kMaxFinderRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token() &&
          r.keep_scan(word_end))
     ends.push_back(word_end.get());
   for (auto k = ends.size(); k > 0; --k) {
@@ -395,7 +395,7 @@ RVM_USES(FlaggedPeriodUses, FLAGGED_PERIOD_USES);
 bool sentence_goes_on(rvm::Rule& r, const FlaggedPeriodUses& u, rvm::PtrVar past_period) {
   if (!r.scan(past_period, u.inp, rvm::rightwards)) return false;
   int blanks = 0;
-  while (blanks < kMaxRun && r.token_next(u.inp) && r.is(u.blank) && r.over_token()) ++blanks;
+  while (blanks < kMaxFinderRun && r.token_next(u.inp) && r.is(u.blank) && r.over_token()) ++blanks;
   return blanks > 0 && r.token_next(u.inp) && (r.is(u.lower) || r.is(u.digit));
 }
 
@@ -424,7 +424,7 @@ bool process_trailing_period(rvm::Rule& r, const U& u, [[maybe_unused]] rvm::Ptr
       r.pointer_to_context(at, u.char_count, rvm::rightwards, to);
       int tokens = 0;
       if (r.scan(from, u.char_count, rvm::rightwards, rvm::unfenced))
-        for (int steps = 0; steps < kMaxRun && !r.at(to) && r.token_next(u.char_count) && r.over_token(); ++steps)
+        for (int steps = 0; steps < kMaxFinderRun && !r.at(to) && r.token_next(u.char_count) && r.over_token(); ++steps)
           ++tokens;
       if (tokens != 1) return true;
     }

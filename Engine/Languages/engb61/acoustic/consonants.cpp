@@ -91,20 +91,20 @@ bool eng_ph_G(rvm::Rule& r, const UkGUses& u) {
 #define L_TARGET_ROWS(R)                                                                          \
   R(base, "base") R(after_consonant_before_W, "after_consonant_before_W")                         \
   R(before_W_or_u, "before_W_or_u") R(before_R, "before_R") R(before_o, "before_o")
-RVM_TABLE(LTargets, L_TARGET_COLUMNS, L_TARGET_ROWS);
+RVM_TABLE(LConsonantTargets, L_TARGET_COLUMNS, L_TARGET_ROWS);
 
-#define UK_L_USES(X)                                                                                     \
+#define UK_L_CONSONANT_USES(X)                                                                                     \
   X(Stream, phone, "phone") X(Ptr, left, "seg_left_ptr") X(Ptr, right, "seg_right_ptr")                  \
   X(Text, phone_R, "uk_con.R") X(Text, phone_W, "uk_con.W") X(Text, phone_o, "uk_con.o")                 \
   X(Text, phone_u, "uk_con.u") X(Value, con, "phone.class=con") X(TokenField, tract, "klatt_settings.vocal_tract") \
   X(Short, uk_switch, "engb_switch") X(Short, uk_switch_on, "engb_switch_on") X(Short, F1_start, "F1_start")  \
   X(Short, F2_start, "F2_start") X(Short, F2_end, "F2_end") X(Short, F3_start, "F3_start")              \
   X(Short, AV, "AV_target") X(Rule, breathiness, "adjust_eng_female_breathiness")                       \
-  X(Table<LTargets>, targets, "uk_consonant_l")
-RVM_USES(UkLUses, UK_L_USES);
+  X(Table<LConsonantTargets>, targets, "uk_consonant_l")
+RVM_USES(UkLConsonantUses, UK_L_CONSONANT_USES);
 
-bool eng_ph_l(rvm::Rule& r, const UkLUses& u) {
-  const Segment<UkLUses> l(r, u, Segment<UkLUses>::Unfenced{});
+bool eng_ph_l(rvm::Rule& r, const UkLConsonantUses& u) {
+  const Segment<UkLConsonantUses> l(r, u, Segment<UkLConsonantUses>::Unfenced{});
   const auto prev = l.prev(), next = l.next();
   const auto& t = u.targets;
   const auto put = [&](const rvm::use::Short& v, int16_t value) {
@@ -112,16 +112,16 @@ bool eng_ph_l(rvm::Rule& r, const UkLUses& u) {
   };
   if (u.uk_switch.get(r) == u.uk_switch_on.get(r)) {
     const bool before_W = l.holds(rvm::named(u.phone_W), next);
-    put(u.F1_start, t[before_W && l.holds(rvm::is(u.con), prev) ? LTargets::after_consonant_before_W : LTargets::base].F1_start);
-    const LTargets::Row f2 = before_W || l.holds(rvm::named(u.phone_u), next) ? LTargets::before_W_or_u
-                             : l.holds(rvm::named(u.phone_R), next)           ? LTargets::before_R
-                             : l.holds(rvm::named(u.phone_o), next)           ? LTargets::before_o
-                                                                            : LTargets::base;
+    put(u.F1_start, t[before_W && l.holds(rvm::is(u.con), prev) ? LConsonantTargets::after_consonant_before_W : LConsonantTargets::base].F1_start);
+    const LConsonantTargets::Row f2 = before_W || l.holds(rvm::named(u.phone_u), next) ? LConsonantTargets::before_W_or_u
+                             : l.holds(rvm::named(u.phone_R), next)           ? LConsonantTargets::before_R
+                             : l.holds(rvm::named(u.phone_o), next)           ? LConsonantTargets::before_o
+                                                                            : LConsonantTargets::base;
     put(u.F2_start, t[f2].F2_start);
     put(u.F2_end, t[f2].F2_end);
-    put(u.F3_start, t[LTargets::base].F3_start);
+    put(u.F3_start, t[LConsonantTargets::base].F3_start);
   }
-  put(u.AV, t[LTargets::base].AV);
+  put(u.AV, t[LConsonantTargets::base].AV);
   if (u.tract.get(r) == 1) r.call(u.breathiness);
   return true;
 }

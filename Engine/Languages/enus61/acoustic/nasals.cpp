@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "Engine/Languages/common/acoustic/source_steps.h"
 #include "Engine/Languages/enus61/acoustic/segment.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
@@ -15,10 +16,8 @@ namespace enus61 {
 namespace acoustic {
 namespace {
 
+using lang_common::acoustic::source_steps::k;
 using rvm::Real;
-
-constexpr Real k(int32_t ten_thousandths) { return Real::raw(ten_thousandths); }
-
 
 // The nasal's neighbourhood; a phone that is not there matches nothing.
 // U is the nasal rule's own view (below).

@@ -19,7 +19,7 @@ namespace enus61 {
 namespace acoustic {
 namespace {
 
-#define CON_VALS_USES(X) \
+#define ENG_CON_VALS_USES(X) \
   X(Stream, phone, "phone") \
   X(Ptr, left, "seg_left_ptr") \
   X(Short, breath_factor, "breath_factor") \
@@ -73,9 +73,9 @@ namespace {
   X(Rule, glot_stop, "eng_glot_stop") \
   X(Rule, breathy, "adjust_AH_AF_for_TLv_w") \
   X(Rule, emit, "insert_acoustic_vals")
-RVM_USES(ConValsUses, CON_VALS_USES);
+RVM_USES(EngConValsUses, ENG_CON_VALS_USES);
 
-bool eng_con_vals(rvm::Rule& r, const ConValsUses& u) {
+bool eng_con_vals(rvm::Rule& r, const EngConValsUses& u) {
   const std::pair<const rvm::use::Text*, const rvm::use::Rule*> selectors[] = {
       {&u.con_n, &u.ph_n}, {&u.con_t, &u.ph_t}, {&u.con_s, &u.ph_s}, {&u.con_d, &u.ph_d},
       {&u.con_k, &u.ph_k}, {&u.con_r, &u.ph_r}, {&u.con_f, &u.ph_f}, {&u.con_p, &u.ph_p},

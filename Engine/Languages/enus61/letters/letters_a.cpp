@@ -124,7 +124,7 @@ RVM_USES(ABritishUses, A_BRITISH_USES);
 template <class U>
 bool a_rules(rvm::Rule& r, const U& u) {
   Letter<U> l(r, u);
-  const rvm::PtrVar turn = r.ptr_local(), after = r.ptr_local(), mark = r.ptr_local();
+  const rvm::PtrVar after = r.ptr_local();
   using Text = rvm::use::Text;
   auto put = [&](const Text& phones) { return l.put(phones); };
   auto text = [&](const Text& t) { return r.text(t); };

@@ -126,7 +126,6 @@ bool e_rules(rvm::Rule& r, const U& u) {
   auto text = [&](const Text& t) { return r.text(t); };
   auto e_ends = [&] { return l.ends_morph(u.letter_end); };
   auto from_after = [&] { return l.right_from(after); };
-  auto from_after_f = [&] { return l.right_from(after, rvm::Fencing::fenced); };
   auto take = [&](const Text& t) { return l.take(t); };
   auto not_con = [&] { return r.token_next(u.inp) && !r.is(u.con) && r.over_token(); };
 

@@ -130,8 +130,6 @@ bool u_rules(rvm::Rule& r, const UUses& u) {
   auto put = [&](const Text& phones) { return l.put(phones); };
   auto text = [&](const Text& t) { return r.text(t); };
   auto take = [&](const Text& t) { return l.take(t); };
-  auto nextf = [&] { return l.right(rvm::Fencing::fenced); };
-  auto beforef = [&] { return l.left(rvm::Fencing::fenced); };
   auto any = [&] { return r.over_token(); };
   auto is_vowel_next = [&] { return r.token_next(u.inp) && r.is(u.vow); };
 

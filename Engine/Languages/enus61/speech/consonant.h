@@ -458,6 +458,10 @@ using rvm::when;
   X(Ptr, phone_end, "phone_end_ptr")                \
   X(Real, cons_dur, "cons_dur")
 
+// A stop or a fricative at the place (the nasal and fricative rules' test).
+template <class U, class Place>
+bool stop_or_fric(const Around<U>& a, Place at) { return a.is(at, a.u.stop) || a.is(at, a.u.fric); }
+
 // What the y durations of US and UK English both read.
 #define Y_DUR_SHARED_USES(X)                        \
   X(Stream, phone, "phone")                         \

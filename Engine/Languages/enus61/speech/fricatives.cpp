@@ -8,8 +8,6 @@ namespace {
 template <class U, class Place>
 bool non_son_con(const Around<U>& a, Place at) { return a.is(at, a.u.con) && a.is_not(at, a.u.son); }
 template <class U, class Place>
-bool stop_or_fric(const Around<U>& a, Place at) { return a.is(at, a.u.stop) || a.is(at, a.u.fric); }
-template <class U, class Place>
 bool voiceless_stop(const Around<U>& a, Place at) { return a.is_not(at, a.u.voic) && a.is(at, a.u.stop); }
 // A boundary of the list at the start of P (leftwards from it), or at the
 // end of N+1 (rightwards from it).

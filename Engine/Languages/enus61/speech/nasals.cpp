@@ -5,8 +5,6 @@
 namespace enus61::speech {
 
 namespace {
-template <class U, class Place>
-bool stop_or_fric(const Around<U>& a, Place at) { return a.is(at, a.u.stop) || a.is(at, a.u.fric); }
 template <class U>
 bool boundary_after_N(const Around<U>& a, const rvm::use::Streams& list) {
   return a.N() && a.r.over_token() && a.r.scan_to_boundary(list);

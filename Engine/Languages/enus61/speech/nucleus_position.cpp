@@ -9,7 +9,6 @@
 #include "Engine/Languages/enus61/speech/nucleus_place.h"
 
 namespace enus61::speech {
-namespace {
 
 // Word-final lengthening, in tenths, by the nucleus's last phone.
 #define WORD_FINAL_ROWS(R)                                                                                  \
@@ -22,9 +21,6 @@ namespace {
   R(c, "c")
 #define TENTHS_COLUMN(C) C(value, tenths)
 RVM_TABLE(WordFinal, TENTHS_COLUMN, WORD_FINAL_ROWS);
-
-
-}  // namespace
 
 // phrase_medial_dur(): fails for a word before the pause, and for an
 // unstressed syllable of a reduced word (after its own lengthening), so

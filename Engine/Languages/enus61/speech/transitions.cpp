@@ -25,7 +25,7 @@ namespace {
 // Over the view of the body it serves: a method reads only the handles it
 // names, which that body then lists.
 template <class U>
-struct Sides {
+struct TransSides {
   rvm::Rule& r;
   const U& u;
   // X, the phone before the transition; Y, the first phone after it.
@@ -36,7 +36,7 @@ struct Sides {
   bool obstruent_or_nasal() const { return r.is(u.stop) || r.is(u.nas) || r.is(u.fric); }
 };
 template <class U>
-Sides(rvm::Rule&, const U&) -> Sides<U>;
+TransSides(rvm::Rule&, const U&) -> TransSides<U>;
 }  // namespace
 
 // eng_trans_features(): the first statement that applies decides.
@@ -70,7 +70,7 @@ Sides(rvm::Rule&, const U&) -> Sides<U>;
 RVM_USES(TransFeaturesUses, TRANS_FEATURES_USES);
 
 bool eng_trans_features(rvm::Rule& r, const TransFeaturesUses& u) {
-  const Sides s{r, u};
+  const TransSides s{r, u};
   const rvm::PtrVar at = r.ptr_local();
   auto set = [&](const rvm::use::Value& v) {
     r.mark(v, u.phone_start, u.phone_end);
@@ -137,7 +137,7 @@ RVM_SHARED_LOCALS(eng_trans_features, 2);
 RVM_USES(EngTransDurUses, ENG_TRANS_DUR_USES);
 
 bool get_eng_trans_dur(rvm::Rule& r, const EngTransDurUses& u, rvm::IntVar dur) {
-  const Sides s{r, u};
+  const TransSides s{r, u};
   const rvm::IntVar t = r.int_local(30);
   r.call(u.features);
   if (s.y() && r.is(u.after_h))

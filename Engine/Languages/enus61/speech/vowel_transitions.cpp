@@ -163,9 +163,10 @@ RVM_USES(VowTransUses, VOW_TRANS_USES);
   X(Table<BritishVowelTrans>, british_ms, "british_vowel_trans_ms")
 RVM_USES(BritishVowTransUses, BRITISH_VOW_TRANS_USES);
 
-namespace {
+// The sides of the transition, over the view of the body it serves: a
+// named type, as the body templates that read it are.
 template <class U>
-struct Sides {
+struct VowelSides {
   rvm::Rule& r;
   const U& u;
   bool A() const { return r.scan(u.phone_end, u.phone, rvm::leftwards, rvm::unfenced) && r.token_next(u.phone); }
@@ -192,12 +193,11 @@ struct Sides {
   bool edge_b_then_sonorant_consonant() const { return at_transition(u.edge_b) && b(u.son) && !b(u.vow); }
 };
 template <class U>
-Sides(rvm::Rule&, const U&) -> Sides<U>;
-}  // namespace
+VowelSides(rvm::Rule&, const U&) -> VowelSides<U>;
 
 template <class Uses>
 bool get_eng_vow_trans_dur_body(rvm::Rule& r, const Uses& u, rvm::IntVar dur) {
-  const Sides s{r, u};
+  const VowelSides s{r, u};
   // A British row holds in the British variety when its test does; the
   // American form has none. The test reads the British uses it names.
   constexpr bool british_form = requires { u.british_ms; };

@@ -529,9 +529,10 @@ bool handle_by(rvm::Rule& r, const ByUsesOf<kVariety>& u) {
   if (stressed && k.spells(l1, u.close)) {
     h.p.set(r, l1.start);
     h.word_end.set(r, l1.end);
-    if (r.insert(u.close_phones, h.p, h.word_end) && r.insert(u.close_morph, h.p, h.word_end))
+    if (r.insert(u.close_phones, h.p, h.word_end) && r.insert(u.close_morph, h.p, h.word_end)) {
       if constexpr (kVariety == Variety::british) r.mark(u.rootdict, h.p, h.word_end);
       else r.mark(u.worddict, h.p, h.word_end);
+    }
   }
   return true;
 }

@@ -11,22 +11,22 @@
 namespace enus61 {
 namespace {
 
-struct Word {
+struct SpanWord {
   uint32_t start = 0, end = 0, token = 0;
 };
 
 // The words of the phrase from a position up to the phrase end (or, going
 // left, up to the phrase start), nearest first; each crossed with the
 // rule's fence.
-std::vector<Word> words_towards(rvm::Rule& r, int32_t word, uint32_t from, const rvm::PtrVar& limit, rvm::Dir d,
+std::vector<SpanWord> words_towards(rvm::Rule& r, int32_t word, uint32_t from, const rvm::PtrVar& limit, rvm::Dir d,
                                 const rvm::PtrVar& at, const rvm::PtrVar& reached) {
-  std::vector<Word> out;
+  std::vector<SpanWord> out;
   at.set(r, from);
   for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
     if (r.only_marks_to(word, at, limit, d)) break;
     const uint32_t token = r.cross(at, word, d, rvm::Fencing::fenced, reached, &at);
     if (token == 0) break;
-    out.push_back(d == rvm::rightwards ? Word{at.get(), reached.get(), token} : Word{reached.get(), at.get(), token});
+    out.push_back(d == rvm::rightwards ? SpanWord{at.get(), reached.get(), token} : SpanWord{reached.get(), at.get(), token});
     at.set(r, reached.get());
   }
   return out;
@@ -113,12 +113,12 @@ bool spells(rvm::Rule& r, int32_t inp, const P& start, const Q& end, const rvm::
 bool phr_final_str_situation(rvm::Rule& r, const PhrFinalUses& u, rvm::PtrVar phrase_end) {
   const rvm::PtrVar at = r.ptr_local(), reached = r.ptr_local(), a = r.ptr_local(), b = r.ptr_local();
   // Leftwards from the phrase end: the phrase's words, the last first.
-  std::vector<Word> words;
+  std::vector<SpanWord> words;
   at.set(r, phrase_end.get());
   for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
     const uint32_t token = r.cross(at, u.word, rvm::leftwards, rvm::Fencing::fenced, reached, &at);
     if (token == 0) break;
-    words.push_back(Word{reached.get(), at.get(), token});
+    words.push_back(SpanWord{reached.get(), at.get(), token});
     at.set(r, reached.get());
     if (r.boundary_over_marks(reached.get(), u.word, u.phrase, rvm::leftwards)) break;
   }
@@ -132,21 +132,21 @@ bool phr_final_str_situation(rvm::Rule& r, const PhrFinalUses& u, rvm::PtrVar ph
       break;
     }
   if (p == 0) return true;
-  auto raise = [&](const Word& w) {
+  auto raise = [&](const SpanWord& w) {
     a.set(r, w.start);
     const rvm::ShortVar three = r.short_local(u.stressed.get(r));
     r.call(u.mark, a, three);
     return true;
   };
-  const Word& prep = words[p];
+  const SpanWord& prep = words[p];
   a.set(r, prep.start);
   b.set(r, prep.end);
   if (r.in_set(u.final_preps, u.inp, a, b)) return raise(prep);
   // Object pronouns on both sides of the preposition, the right one ending
   // the phrase.
-  const Word& left = words[p + 1];
-  const Word& right = words[p - 1];
-  auto pronoun = [&](const Word& w) { return r.token_is(w.token, u.obj) || r.token_is(w.token, u.dem); };
+  const SpanWord& left = words[p + 1];
+  const SpanWord& right = words[p - 1];
+  auto pronoun = [&](const SpanWord& w) { return r.token_is(w.token, u.obj) || r.token_is(w.token, u.dem); };
   if (pronoun(left) && p + 2 < words.size() && pronoun(right) && p == 1) {
     a.set(r, left.start);
     b.set(r, left.end);
@@ -180,7 +180,7 @@ RVM_USES(Priority2Uses, PRIORITY2_USES);
 // word that took it.
 bool priority2_str_situation(rvm::Rule& r, const Priority2Uses& u, rvm::PtrVar p, rvm::PtrVar phrase_end) {
   const rvm::PtrVar at = r.ptr_local(), reached = r.ptr_local(), a = r.ptr_local(), b = r.ptr_local();
-  const std::vector<Word> words = words_towards(r, u.word, p.get(), phrase_end, rvm::rightwards, at, reached);
+  const std::vector<SpanWord> words = words_towards(r, u.word, p.get(), phrase_end, rvm::rightwards, at, reached);
   const int16_t zero = u.unstressed.get(r);
   auto level = [&](std::size_t i) { return static_cast<int16_t>(r.field(words[i].token, u.stress_level)); };
   auto low = [&](std::size_t i) { return i < words.size() && level(i) <= zero; };

@@ -21,7 +21,7 @@ namespace {
 
 // No abbreviation, run of separators or word reaches this far: a walk
 // that does is a fault of the chart and stops.
-constexpr int kMaxRun = 1000;
+constexpr int kMaxAbbreviationRun = 1000;
 // The letter groups an abbreviation may have (U.S.A., Ph.D.): no key is
 // longer, and a longer chain (a.b.c.d.e.f. repeated) is no abbreviation.
 // Without this bound each letter of such a chain would walk the rest of
@@ -76,7 +76,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, rvm::PtrVar start, rv
     auto letters = [&](const rvm::PtrVar& p) {
       int n = 0;
       if (r.scan(p, u.inp, rvm::rightwards))
-        while (n < kMaxRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token()) ++n;
+        while (n < kMaxAbbreviationRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token()) ++n;
       return n > 0 && r.keep_scan(p);
     };
     const rvm::PtrVar p = r.ptr_local();
@@ -94,7 +94,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, rvm::PtrVar start, rv
     if (last_end != 0) {
       // Apostrophes at the run's end are not the abbreviation's.
       at.set(r, last_end);
-      for (int n = 0; n < kMaxRun && r.scan(at, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(u.apostrophe) &&
+      for (int n = 0; n < kMaxAbbreviationRun && r.scan(at, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(u.apostrophe) &&
                       r.over_token() && r.keep_scan(at) && at.get() != start.get();
            ++n) {
       }
@@ -179,7 +179,7 @@ bool find_next_token(rvm::Rule& r, const NextTokenUses& u, rvm::PtrVar from, rvm
   const rvm::PtrVar s = r.ptr_local();
   s.set(r, at.get());
   int n = 0;
-  while (n < kMaxRun && !(r.scan(at, u.inp, rvm::rightwards) && (r.text(u.blank) || r.at(u.input_end))) &&
+  while (n < kMaxAbbreviationRun && !(r.scan(at, u.inp, rvm::rightwards) && (r.text(u.blank) || r.at(u.input_end))) &&
          r.scan(at, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(at))
     ++n;
   if (n == 0) return false;
@@ -239,7 +239,7 @@ bool is_day_of_week_abbr(rvm::Rule& r, const DayUses& u, rvm::PtrVar start, rvm:
       std::vector<uint32_t> ends;
       const rvm::PtrVar q = r.ptr_local();
       q.set(r, p.get());
-      while (static_cast<int>(ends.size()) < kMaxRun && next_on(r, u.inp, q, u.letter) && !r.is(u.apostrophe) &&
+      while (static_cast<int>(ends.size()) < kMaxAbbreviationRun && next_on(r, u.inp, q, u.letter) && !r.is(u.apostrophe) &&
              r.over_token() && r.keep_scan(q))
         ends.push_back(q.get());
       for (auto k = ends.size(); k > 0; --k) {
@@ -388,7 +388,7 @@ bool is_direction_abbr(rvm::Rule& r, const DirectionUses& u, rvm::PtrVar start, 
     p.set(r, ns.get());
     int digits = 0;
     if (r.scan(p, u.inp, rvm::rightwards))
-      while (digits < kMaxRun && r.token_next(u.inp) && r.is(u.digit) && r.over_token()) ++digits;
+      while (digits < kMaxAbbreviationRun && r.token_next(u.inp) && r.is(u.digit) && r.over_token()) ++digits;
     if (digits > 0 && r.keep_scan(p)) {
       for (const rvm::use::Text& t : u.endings.member)
         if (r.scan(p, u.inp, rvm::rightwards) && r.text(t)) return true;  // NE 5th Street
@@ -442,7 +442,7 @@ bool is_state_abbr(rvm::Rule& r, const StateUses& u, rvm::PtrVar start, rvm::Ptr
   const rvm::PtrVar p = r.ptr_local(), z = r.ptr_local();
   p.set(r, start.get());
   int gaps = 0;
-  while (gaps < kMaxRun && r.scan(p, u.inp, rvm::leftwards) && r.text(u.gap) && r.keep_scan(p)) ++gaps;
+  while (gaps < kMaxAbbreviationRun && r.scan(p, u.inp, rvm::leftwards) && r.text(u.gap) && r.keep_scan(p)) ++gaps;
   z.set(r, zip_end.get());
   if (gaps > 0 && r.scan(p, u.inp, rvm::leftwards) && r.text(u.comma) && r.call(u.zip, end, z)) {
     zip_end.set(r, z.get());

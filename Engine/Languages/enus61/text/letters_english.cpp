@@ -64,7 +64,7 @@ bool mark_u_con(rvm::Rule& r, const UConUses& u, rvm::PtrVar u_start, rvm::PtrVa
   return true;
 }
 
-#define ACROTEST_USES(X)                   \
+#define ENG_ACROTEST_USES(X)                   \
   X(Stream, inp, "inp")                    \
   X(Value, con, "inp.letter_type=con")     \
   X(Value, vow, "inp.letter_type=vow")     \
@@ -73,9 +73,9 @@ bool mark_u_con(rvm::Rule& r, const UConUses& u, rvm::PtrVar u_start, rvm::PtrVa
   X(Text, pair, "letters.spelled_pair")    \
   X(Rule, onset, "eng_legal_initial_cons") \
   X(Rule, coda, "eng_legal_final_cons")
-RVM_USES(AcrotestUses, ACROTEST_USES);
+RVM_USES(EngAcrotestUses, ENG_ACROTEST_USES);
 
-bool eng_acrotest(rvm::Rule& r, const AcrotestUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+bool eng_acrotest(rvm::Rule& r, const EngAcrotestUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   if (r.in_set(u.never, u.inp, start, end)) return false;
   if (r.in_set(u.always, u.inp, start, end)) return true;
   const rvm::PtrVar p = r.ptr_local();

@@ -15,7 +15,7 @@ namespace {
 
 // Far more characters than a token holds: a walk that goes on longer is a
 // fault of the chart and stops.
-constexpr int kMaxRun = 200000;
+constexpr int kMaxSpelledChars = 200000;
 
 // ---------------------------------------------------------------------------
 // Token edits at word ends.
@@ -41,7 +41,7 @@ bool process_final_parenthetical(rvm::Rule& r, const FinalParentheticalUses& u, 
   const rvm::PtrVar inner = r.ptr_local(), close = r.ptr_local(), after = r.ptr_local();
   if (!(r.scan(end, u.inp, rvm::rightwards) && r.text(u.open) && r.keep_scan(inner))) return false;
   close.set(r, inner.get());
-  for (int n = 0; n < kMaxRun && r.consume(u.before_s, close); ++n) {
+  for (int n = 0; n < kMaxSpelledChars && r.consume(u.before_s, close); ++n) {
   }
   if (!r.consume(u.s, close)) return false;
   after.set(r, close.get());
@@ -234,7 +234,7 @@ bool acronym(rvm::Rule& r, const AcronymUses& u, rvm::PtrVar start, rvm::PtrVar 
   auto capitals_back_to_start = [&](const rvm::PtrVar& from, int least) {
     if (!r.scan(from, u.inp, rvm::leftwards)) return false;
     int n = 0;
-    for (; n < kMaxRun && !r.at(start); ++n)
+    for (; n < kMaxSpelledChars && !r.at(start); ++n)
       if (!(r.token_next(u.inp) && r.is(u.upper) && r.over_token())) return false;
     return n >= least && r.at(start);
   };
@@ -309,7 +309,7 @@ bool eng_hyphenated_word(rvm::Rule& r, const HyphenatedUses& u, rvm::PtrVar star
   if (!(r.scan(end, u.inp, rvm::rightwards) && r.text(u.hyphen) && r.keep_scan(second))) return false;
   int letters = 0;
   if (r.scan(second, u.inp, rvm::rightwards))
-    for (; letters < kMaxRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token(); ++letters) {
+    for (; letters < kMaxSpelledChars && r.token_next(u.inp) && r.is(u.letter) && r.over_token(); ++letters) {
     }
   if (letters == 0) return false;
   r.keep_scan(last);
@@ -320,7 +320,7 @@ bool eng_hyphenated_word(rvm::Rule& r, const HyphenatedUses& u, rvm::PtrVar star
   if (lone_a) {
     if (r.scan(start, u.inp, rvm::leftwards) && r.text(u.hyphen)) return false;
     bool consonants = r.scan(second, u.inp, rvm::rightwards);
-    for (int n = 0; consonants && n < kMaxRun && !r.at(last); ++n)
+    for (int n = 0; consonants && n < kMaxSpelledChars && !r.at(last); ++n)
       consonants = r.token_next(u.inp) && (r.is(u.con) || r.is(u.apostrophe)) && r.over_token();
     if (consonants) return false;
     r.mark(u.letter, hyphen, second);

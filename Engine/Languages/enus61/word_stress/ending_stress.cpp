@@ -20,8 +20,10 @@ using spelling::none_of;
 using spelling::one_of;
 using spelling::V;
 
-// Letter names of the inp character list.
-constexpr int kD = 13, kL = 19, kR = 24, kT = 26;
+using spelling::kD;
+using spelling::kL;
+using spelling::kR;
+using spelling::kT;
 
 #define TWO_STRESS_ENDING_USES(X)                   \
   X(Stream, inp, "inp")                             \

@@ -28,8 +28,16 @@ using spelling::one_of;
 using spelling::Q;
 using spelling::V;
 
-// Letter names of the inp character list.
-constexpr int kA = 1, kE = 2, kI = 3, kO = 4, kC = 12, kL = 19, kN = 21, kR = 24, kX = 29, kY = 30;
+using spelling::kA;
+using spelling::kE;
+using spelling::kI;
+using spelling::kO;
+using spelling::kC;
+using spelling::kL;
+using spelling::kN;
+using spelling::kR;
+using spelling::kX;
+using spelling::kY;
 
 template <class U>
 void alternation(Rule& r, const U& u, int16_t value, int16_t count) {

@@ -22,6 +22,10 @@
 
 namespace enus61::spelling {
 
+// Letter names of the inp character list.
+inline constexpr int kA = 1, kE = 2, kI = 3, kO = 4, kC = 12, kD = 13, kL = 19, kN = 21, kR = 24, kT = 26, kX = 29,
+                     kY = 30;
+
 struct El {
   enum Kind : uint8_t { lit, vow, con, non_con, non_vow, any, named, con_star, con_plus, non_vow_plus, non_vow_star, absent, either, keep };
   Kind kind = any;

@@ -13,9 +13,9 @@ namespace {
 using rvm::PtrVar;
 using rvm::Rule;
 using rvm::use::Value;
-constexpr rvm::Dir L = rvm::leftwards;
-constexpr rvm::Dir R = rvm::rightwards;
-constexpr Start S = Start::strict;
+using steps::kLeft;
+using steps::kRight;
+using steps::kStrict;
 
 #define DECIDER_USES(X)                                \
   CURRENT_WORD_USES(X)                                 \
@@ -47,15 +47,15 @@ bool noun_vs_verb(Rule& r, const NounVsVerbUses& u) {
   enum { none, noun, verb } choice = none;
   auto subject_before = [&](const Value& number, bool s_morph) {
     const uint32_t p = w.prev();
-    return w.is(p, u.c_noun) && (w.is(p, number) || w.is(p, u.n_ambig)) && w.is(w.next(S), u.c_det) &&
+    return w.is(p, u.c_noun) && (w.is(p, number) || w.is(p, u.n_ambig)) && w.is(w.next(kStrict), u.c_det) &&
            w.near.s_morph(u.cur_end.get(r), u.m_s) == s_morph;
   };
   if (w.test(u.noun_context)) choice = noun;
   else if (w.test(u.verb_context)) choice = verb;
   else if (w.test(u.noun_adj_context)) choice = noun;
   else if (subject_before(u.n_pl, false) || subject_before(u.n_sg, true)) choice = verb;
-  else if (r.token_is_any(w.next(S), u.c_verb, u.c_aux)) choice = noun;
-  else if (w.last_pass() && w.is(w.prev(S), u.c_noun_adj)) choice = noun;
+  else if (r.token_is_any(w.next(kStrict), u.c_verb, u.c_aux)) choice = noun;
+  else if (w.last_pass() && w.is(w.prev(kStrict), u.c_noun_adj)) choice = noun;
   if (choice == none) return false;
   if (choice == noun) {
     w.mark(u.c_noun);
@@ -84,7 +84,7 @@ bool noun_vs_adj(Rule& r, const NounVsAdjUses& u) {
   if (w.test(u.noun_verb_context)) return w.mark(u.c_noun);
   {
     const uint32_t n = w.next();
-    if ((w.is(n, u.c_adj) || (w.is(n, u.c_verb_adj) && w.is(n, u.s_ed))) && w.is(w.near.step(w.b, R), u.c_prep))
+    if ((w.is(n, u.c_adj) || (w.is(n, u.c_verb_adj) && w.is(n, u.s_ed))) && w.is(w.near.step(w.b, kRight), u.c_prep))
       return w.mark(u.c_noun);
   }
   const uint32_t self = w.self();
@@ -92,23 +92,23 @@ bool noun_vs_adj(Rule& r, const NounVsAdjUses& u) {
   if (!r.token_is_any(self, u.s_num, u.s_one)) return false;
   // Number words: hundreds is a noun; a number before a noun group is its
   // adjective.
-  if (r.scan(u.cur_end, u.inp, L) && r.text(u.final_s)) return w.mark(u.c_noun);
+  if (r.scan(u.cur_end, u.inp, kLeft) && r.text(u.final_s)) return w.mark(u.c_noun);
   {
     w.b.set(r, u.cur_end.get(r));
     uint32_t t = 0;
     for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
       const uint32_t keep = w.b.get();
-      t = w.near.step(w.b, R, S);
+      t = w.near.step(w.b, kRight, kStrict);
       if (t == 0) break;
       if (w.is(t, u.c_adj)) continue;
       if (w.is(t, u.c_adv)) {
         const uint32_t k2 = w.b.get();
-        if (w.is(w.near.step(w.b, R, S), u.c_adj)) continue;
+        if (w.is(w.near.step(w.b, kRight, kStrict), u.c_adj)) continue;
         w.b.set(r, k2);
       }
       if (r.token_is_any(t, u.s_num, u.s_one, u.c_other)) continue;
       w.a.set(r, keep);
-      if (w.near.literal_word(w.a, {&u.extra}, R, &w.a) && w.a.get() == w.b.get()) continue;
+      if (w.near.literal_word(w.a, {&u.extra}, kRight, &w.a) && w.a.get() == w.b.get()) continue;
       break;
     }
     if (w.is(t, u.c_noun)) return w.mark(u.c_adj);
@@ -132,19 +132,19 @@ bool verb_vs_adj(Rule& r, const VerbVsAdjUses& u) {
     choice = adj;
   } else {
     // An adjective with its complement: full of water.
-    const uint32_t n = w.next(S);
+    const uint32_t n = w.next(kStrict);
     if (w.is(n, u.c_prep) && !w.is(n, u.s_inf)) {
       const uint32_t prep_end = w.b.get();
       w.a.set(r, u.cur_end.get(r));
-      if (w.near.literal_word(w.a, {&u.of}, R, &w.a) && w.a.get() == prep_end && w.near.step(w.b, R, S) != 0 &&
-          r.token_is_any(w.prev(S), u.c_noun, u.c_undef, u.c_noun_adj))
+      if (w.near.literal_word(w.a, {&u.of}, kRight, &w.a) && w.a.get() == prep_end && w.near.step(w.b, kRight, kStrict) != 0 &&
+          r.token_is_any(w.prev(kStrict), u.c_noun, u.c_undef, u.c_noun_adj))
         choice = adj;
     }
     if (choice == none && !w.is(self, u.s_ing) && w.near.boundary(u.cur_start.get(r)) &&
-        r.token_is_any(w.next(S), u.c_prep, u.c_comp, u.c_noun, u.c_det))
+        r.token_is_any(w.next(kStrict), u.c_prep, u.c_comp, u.c_noun, u.c_det))
       choice = adj;
-    if (choice == none && w.is(w.next(S), u.c_adv)) choice = verb;
-    if (choice == none && w.last_pass() && w.is(w.prev(S), u.c_noun_adj) && w.is(self, u.c_verb_adj)) choice = adj;
+    if (choice == none && w.is(w.next(kStrict), u.c_adv)) choice = verb;
+    if (choice == none && w.last_pass() && w.is(w.prev(kStrict), u.c_noun_adj) && w.is(self, u.c_verb_adj)) choice = adj;
   }
   if (choice == none) return false;
   if (choice == adj) return w.mark(u.c_adj);
@@ -163,7 +163,7 @@ bool adj_vs_adv(Rule& r, const AdjVsAdvUses& u) {
     return (w.is(t, u.c_det) && !w.is(t, u.s_foreign)) || w.is(t, u.s_poss) || w.is(t, u.c_quant);
   };
   const uint32_t p = w.prev();
-  if (determiner(p) || (w.is(p, u.c_adv) && determiner(w.near.step(w.a, L)))) return w.mark(u.c_adj);
+  if (determiner(p) || (w.is(p, u.c_adv) && determiner(w.near.step(w.a, kLeft)))) return w.mark(u.c_adj);
   return w.mark(u.c_adv);
 }
 

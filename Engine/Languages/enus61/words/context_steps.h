@@ -12,4 +12,11 @@ using lang_common::words::CurrentWord;
 using lang_common::words::Near;
 using lang_common::words::Start;
 
+// The shorthands the disambiguation tests write their steps with.
+namespace steps {
+inline constexpr rvm::Dir kLeft = rvm::leftwards;
+inline constexpr rvm::Dir kRight = rvm::rightwards;
+inline constexpr Start kStrict = Start::strict;
+}  // namespace steps
+
 }  // namespace enus61

@@ -14,9 +14,9 @@ using rvm::PtrVar;
 using rvm::Rule;
 using rvm::use::Text;
 using rvm::use::Value;
-constexpr rvm::Dir L = rvm::leftwards;
-constexpr rvm::Dir R = rvm::rightwards;
-constexpr Start S = Start::strict;
+using steps::kLeft;
+using steps::kRight;
+using steps::kStrict;
 
 // ---------------------------------------------------------------------------
 // Noun tests.
@@ -29,15 +29,15 @@ RVM_USES(PrecededByAdjUses, PRECEDED_BY_ADJ_USES);
 bool is_preceded_by_adj(Rule& r, const PrecededByAdjUses& u, PtrVar q) {
   Context<PrecededByAdjUses> x(r, u);
   x.a.set(r, q.get());
-  if (q.get() != 0 && r.scan(x.a, u.word, L) && r.over_mark() && r.keep_scan(x.b)) {
+  if (q.get() != 0 && r.scan(x.a, u.word, kLeft) && r.over_mark() && r.keep_scan(x.b)) {
     x.a.set(r, x.b.get());
-    if (x.near.step(x.a, L) != 0) {
+    if (x.near.step(x.a, kLeft) != 0) {
       u.left1_end.set(r, x.b.get());
       u.left1_start.set(r, x.a.get());
     }
   }
   if (u.left1_start.get(r) == u.null_ptr.get(r)) return false;
-  const uint32_t t = x.near.token(u.left1_start.get(r), R);
+  const uint32_t t = x.near.token(u.left1_start.get(r), kRight);
   return r.token_is_any(t, u.c_adj, u.c_other);
 }
 
@@ -46,7 +46,7 @@ RVM_USES(NounVerbContextUses, NOUN_VERB_CONTEXT_USES);
 
 bool is_noun_verb_from_context(Rule& r, const NounVerbContextUses& u) {
   Context<NounVerbContextUses> x(r, u);
-  return r.token_is_any(x.next(x.a, S), u.c_det, u.s_poss, u.c_quant);
+  return r.token_is_any(x.next(x.a, kStrict), u.c_det, u.s_poss, u.c_quant);
 }
 
 #define NOUN_CONTEXT_USES(X)                    \
@@ -68,28 +68,28 @@ bool is_noun_from_context(Rule& r, const NounContextUses& u) {
   // What may follow a noun: a boundary, or one of these words.
   auto after_noun = [&](bool wh) {
     if (x.near.boundary(x.end())) return true;
-    const uint32_t t = x.next(x.b, S);
+    const uint32_t t = x.next(x.b, kStrict);
     return r.token_is_any(t, u.c_prep, u.c_aux, u.c_verb, u.c_adv) || (x.is(t, u.c_pro) && !x.is(t, u.s_obj)) ||
            r.token_is_any(t, u.s_that, u.c_there, u.c_postpos) || (wh && x.is(t, u.c_wh));
   };
   // The preposition before the word is spelled as the literal.
   auto prep_is = [&](const Text& t) {
     x.c.set(r, x.start());
-    return x.near.literal_word(x.c, {&t}, L);
+    return x.near.literal_word(x.c, {&t}, kLeft);
   };
   // 1. After a quantifier.
-  if (x.is(x.prev(x.a, S), u.c_quant) && after_noun(false)) return true;
+  if (x.is(x.prev(x.a, kStrict), u.c_quant) && after_noun(false)) return true;
   // 2. After a preposition other than to.
   if (x.is(x.prev(x.a), u.c_prep) && !x.is(self, u.s_ing) && after_noun(false) && !prep_is(u.prep_a)) return true;
   // 3. After a determiner and adjectives.
   {
     x.a.set(r, x.start());
-    uint32_t t = x.near.step(x.a, L, S);
-    while (t != 0 && !x.is(t, u.c_det) && x.is(t, u.c_adj)) t = x.near.step(x.a, L, S);
+    uint32_t t = x.near.step(x.a, kLeft, kStrict);
+    while (t != 0 && !x.is(t, u.c_det) && x.is(t, u.c_adj)) t = x.near.step(x.a, kLeft, kStrict);
     if (x.is(t, u.c_det)) {
       if (after_noun(true)) return true;
-      const uint32_t n = x.next(x.b, S);
-      if (x.is(n, u.c_conj) && r.token_is_any(x.near.step(x.b, R, S), u.c_noun, u.c_verb, u.c_det, u.c_aux))
+      const uint32_t n = x.next(x.b, kStrict);
+      if (x.is(n, u.c_conj) && r.token_is_any(x.near.step(x.b, kRight, kStrict), u.c_noun, u.c_verb, u.c_det, u.c_aux))
         return true;
     }
   }
@@ -97,7 +97,7 @@ bool is_noun_from_context(Rule& r, const NounContextUses& u) {
   if (x.near.boundary(x.start()) && x.is(self, u.s_ing)) {
     const uint32_t n = x.next(x.b);
     if (r.token_is_any(n, u.c_verb, u.c_aux) ||
-        (x.is(n, u.c_adv) && r.token_is_any(x.near.step(x.b, R), u.c_verb, u.c_aux)))
+        (x.is(n, u.c_adv) && r.token_is_any(x.near.step(x.b, kRight), u.c_verb, u.c_aux)))
       return true;
   }
   // 5. Before a verb, after a singular noun or an adjective or at the
@@ -109,7 +109,7 @@ bool is_noun_from_context(Rule& r, const NounContextUses& u) {
   }
   // 6. A plural after a plural demonstrative that opens the major phrase.
   {
-    const uint32_t p = x.prev(x.a, S);
+    const uint32_t p = x.prev(x.a, kStrict);
     if (x.is(p, u.c_dem) && x.is(p, u.n_pl) && x.opens_major(x.a) && x.near.s_morph(x.end(), u.m_s)) return true;
   }
   // 7. After an adjective, at the phrase's end or before a conjunction.
@@ -117,21 +117,21 @@ bool is_noun_from_context(Rule& r, const NounContextUses& u) {
     return true;
   // 8. A gerund after a preposition, before a verb.
   if (x.is(self, u.s_ing) && !x.near.boundary(x.start())) {
-    const uint32_t n = x.next(x.b, S);
+    const uint32_t n = x.next(x.b, kStrict);
     bool verb_after = (x.is(n, u.c_verb) && !x.is(n, u.s_ing) && !x.is(n, u.s_ed)) || x.is(n, u.c_aux);
     if (!verb_after && x.is(n, u.s_ed) && !x.is(n, u.c_adj))
-      verb_after = x.near.boundary(x.b.get()) || x.is(x.near.step(x.b, R, S), u.c_det);
-    const uint32_t p = verb_after ? x.prev(x.a, S) : 0;
+      verb_after = x.near.boundary(x.b.get()) || x.is(x.near.step(x.b, kRight, kStrict), u.c_det);
+    const uint32_t p = verb_after ? x.prev(x.a, kStrict) : 0;
     if (x.is(p, u.c_prep) && x.is(p, u.s_non)) {
       x.c.set(r, x.start());
-      if (x.near.literal_word(x.c, {&u.gerund_g1}, L) || x.near.literal_word(x.c, {&u.gerund_g2}, L)) return true;
+      if (x.near.literal_word(x.c, {&u.gerund_g1}, kLeft) || x.near.literal_word(x.c, {&u.gerund_g2}, kLeft)) return true;
     }
   }
   if (x.first_pass()) return false;
   // 9. The last pass's defaults.
   if (x.last_pass()) {
     if (r.call(u.preceded_by_adj, u.cur_start) &&
-        !r.token_is_any(x.next(x.b, S), u.c_noun, u.c_adj, u.c_noun_adj, u.c_quant, u.c_conj))
+        !r.token_is_any(x.next(x.b, kStrict), u.c_noun, u.c_adj, u.c_noun_adj, u.c_quant, u.c_conj))
       return true;
     if (x.is(x.prev(x.a), u.s_of)) return true;
     if (x.is(x.prev(x.a), u.s_poss)) {
@@ -142,7 +142,7 @@ bool is_noun_from_context(Rule& r, const NounContextUses& u) {
   // 10. After a possessive and an adjective, at the phrase's end.
   {
     const uint32_t p = x.prev(x.a);
-    if (x.is(p, u.c_adj) && x.is(x.near.step(x.a, L), u.s_poss) && x.near.boundary(x.end())) return true;
+    if (x.is(p, u.c_adj) && x.is(x.near.step(x.a, kLeft), u.s_poss) && x.near.boundary(x.end())) return true;
   }
   // 11. A plural after a plural number, after to, or opening its phrase.
   if (x.near.s_morph(x.end(), u.m_s)) {
@@ -155,21 +155,21 @@ bool is_noun_from_context(Rule& r, const NounContextUses& u) {
     auto same_as = [&] { return r.call(u.same_inp, u.cur_start, u.cur_end, span_start, span_end); };
     x.a.set(r, x.end());
     for (const Text* t : {&u.repeat_k1, &u.repeat_k2}) {
-      if (!x.near.literal_word(x.a, {t}, R, &x.b)) continue;
-      const uint32_t w = x.near.step(x.b, R, S);
+      if (!x.near.literal_word(x.a, {t}, kRight, &x.b)) continue;
+      const uint32_t w = x.near.step(x.b, kRight, kStrict);
       if (w == 0 || x.is(w, u.s_num)) continue;
       span_end.set(r, x.b.get());
       span_start.set(r, r.context(span_end.get(), u.word, rvm::Dir::left));
       x.c.set(r, span_end.get());
-      x.near.step(x.c, L);
+      x.near.step(x.c, kLeft);
       span_start.set(r, x.c.get());
       if (same_as()) return true;
     }
     x.a.set(r, x.start());
     for (const Text* t : {&u.repeat_k3, &u.prep_a}) {
-      if (!x.near.literal_word(x.a, {t}, L, &x.b)) continue;
+      if (!x.near.literal_word(x.a, {t}, kLeft, &x.b)) continue;
       span_end.set(r, x.b.get());
-      const uint32_t w = x.near.step(x.b, L, S);
+      const uint32_t w = x.near.step(x.b, kLeft, kStrict);
       if (w == 0 || x.is(w, u.s_num)) continue;
       span_start.set(r, x.b.get());
       if (same_as()) return true;
@@ -191,13 +191,13 @@ bool is_noun_adj_from_context(Rule& r, const NounAdjContextUses& u) {
   auto determiner = [&](uint32_t t) { return (x.is(t, u.c_det) && !x.is(t, u.s_foreign)) || x.is(t, u.s_poss); };
   // 1. After a determiner or possessive (only between them).
   {
-    const uint32_t p = x.prev(x.a, S);
+    const uint32_t p = x.prev(x.a, kStrict);
     if (determiner(p)) return true;
-    if (x.is(p, u.s_only) && determiner(x.near.step(x.a, L, S))) return true;
+    if (x.is(p, u.s_only) && determiner(x.near.step(x.a, kLeft, kStrict))) return true;
   }
   // 2. After a preposition.
   {
-    const uint32_t p = x.prev(x.a, S);
+    const uint32_t p = x.prev(x.a, kStrict);
     if (x.is(p, u.c_prep) && !x.is(p, u.s_foreign) && !x.is(p, u.s_inf)) return true;
   }
   // 3. A plural after an auxiliary or to.
@@ -206,9 +206,9 @@ bool is_noun_adj_from_context(Rule& r, const NounAdjContextUses& u) {
   {
     x.a.set(r, x.start());
     const uint32_t before_start = u.left1_start.get(r), before_end = u.left1_end.get(r);
-    if (r.scan(x.a, u.word, L, rvm::unfenced) && r.over_mark() && r.keep_scan(x.b)) {
+    if (r.scan(x.a, u.word, kLeft, rvm::unfenced) && r.over_mark() && r.keep_scan(x.b)) {
       x.a.set(r, x.b.get());
-      const uint32_t p = x.near.step(x.a, L, S);
+      const uint32_t p = x.near.step(x.a, kLeft, kStrict);
       if (x.is(p, u.c_quant)) {
         u.left1_end.set(r, x.b.get());
         u.left1_start.set(r, x.a.get());
@@ -218,7 +218,7 @@ bool is_noun_adj_from_context(Rule& r, const NounAdjContextUses& u) {
         } else if (x.near.spelled(u.left1_start, u.left1_end.get(r), u.least)) {
           if (s_morph) return false;
           x.c.set(r, u.left1_start.get(r));
-          const uint32_t w = x.near.step(x.c, L);
+          const uint32_t w = x.near.step(x.c, kLeft);
           if ((x.is(w, u.s_be) && !x.is(w, u.n_sg)) || r.token_is_any(w, u.s_hav, u.s_modal)) return false;
           return true;
         } else {
@@ -229,13 +229,13 @@ bool is_noun_adj_from_context(Rule& r, const NounAdjContextUses& u) {
   }
   // 5. After a singular demonstrative that opens the major phrase.
   {
-    const uint32_t p = x.prev(x.a, S);
+    const uint32_t p = x.prev(x.a, kStrict);
     if (x.is(p, u.c_dem) && x.is(p, u.n_sg) && x.opens_major(x.a) && !s_morph) return true;
   }
   // 6. After be.
   if (x.is(x.prev(x.a), u.s_be) && !x.is(x.self(), u.s_ing)) return true;
   // 7. After a modal that opens the sentence.
-  if (x.is(x.prev(x.a, S), u.s_modal) && x.near.reaches(x.a.get(), u.sentence_start.get(r))) return true;
+  if (x.is(x.prev(x.a, kStrict), u.s_modal) && x.near.reaches(x.a.get(), u.sentence_start.get(r))) return true;
   return false;
 }
 
@@ -252,12 +252,12 @@ bool is_noun(Rule& r, const IsNounUses& u) {
   Context<IsNounUses> x(r, u);
   if (x.first_pass()) return false;
   bool noun = r.call(u.preceded_by_adj, u.cur_start) &&
-              !r.token_is_any(x.next(x.b, S), u.c_noun, u.c_adj, u.c_quant, u.c_conj);
+              !r.token_is_any(x.next(x.b, kStrict), u.c_noun, u.c_adj, u.c_quant, u.c_conj);
   if (!noun) {
     x.a.set(r, x.start());
-    if (r.scan(x.a, u.word, L) && r.over_mark() && r.keep_scan(x.b)) {
+    if (r.scan(x.a, u.word, kLeft) && r.over_mark() && r.keep_scan(x.b)) {
       x.a.set(r, x.b.get());
-      if (x.is(x.near.step(x.a, L), u.c_verb)) {
+      if (x.is(x.near.step(x.a, kLeft), u.c_verb)) {
         u.left1_end.set(r, x.b.get());
         u.left1_start.set(r, x.a.get());
         const uint32_t n = x.next(x.c);
@@ -297,39 +297,39 @@ bool is_verb_from_context(Rule& r, const VerbContextUses& u) {
   // A there that no noun or preposition precedes.
   auto bare_there = [&](const PtrVar& at) {
     const uint32_t keep = at.get();
-    const uint32_t t = x.near.step(at, L, S);
-    const bool bare = x.is(t, u.c_there) && !r.token_is_any(x.near.step(at, L, S), u.c_noun, u.c_prep);
+    const uint32_t t = x.near.step(at, kLeft, kStrict);
+    const bool bare = x.is(t, u.c_there) && !r.token_is_any(x.near.step(at, kLeft, kStrict), u.c_noun, u.c_prep);
     at.set(r, keep);
     return bare;
   };
   auto prep_is_to = [&] {
     x.c.set(r, x.start());
-    return x.near.literal_word(x.c, {&u.prep_a}, L);
+    return x.near.literal_word(x.c, {&u.prep_a}, kLeft);
   };
   // 1. An object pronoun after.
   {
-    const uint32_t n = x.next(x.b, S);
+    const uint32_t n = x.next(x.b, kStrict);
     if (x.is(n, u.c_pro) && (x.is(n, u.s_obj) || x.is(n, u.s_refl))) return true;
   }
   // 2. An imperative opening its phrase before a determiner.
-  if (!x.is(self, u.s_proper) && x.near.boundary(x.start()) && x.is(x.next(x.b, S), u.c_det)) return true;
+  if (!x.is(self, u.s_proper) && x.near.boundary(x.start()) && x.is(x.next(x.b, kStrict), u.c_det)) return true;
   // 3. A past participle.
   if (x.is(self, u.s_ed)) {
     x.a.set(r, x.start());
-    const uint32_t w = x.past_adverbs(x.a, L, S);
+    const uint32_t w = x.past_adverbs(x.a, kLeft, kStrict);
     if (x.is(w, u.s_subj) && x.near.boundary(x.a.get())) return true;
     x.a.set(r, x.start());
-    if (x.is(x.past_adverbs(x.a, L, S), u.c_aux)) {
+    if (x.is(x.past_adverbs(x.a, kLeft, kStrict), u.c_aux)) {
       x.b.set(r, x.a.get());
-      if (x.is(x.past_adverbs(x.b, L, S), u.c_aux) && !bare_there(x.b)) return true;
+      if (x.is(x.past_adverbs(x.b, kLeft, kStrict), u.c_aux) && !bare_there(x.b)) return true;
       const uint32_t keep = x.a.get();
-      const uint32_t t = x.near.step(x.a, L, S);
+      const uint32_t t = x.near.step(x.a, kLeft, kStrict);
       x.a.set(r, keep);
       if (!bare_there(x.a) && !x.is(t, u.c_dem)) return true;
     }
     {
-      const uint32_t p = x.prev(x.a, S);
-      if ((x.is(p, u.c_noun) || x.is(p, u.c_noun_adj)) && x.is(x.near.step(x.a, L, S), u.s_poss)) return true;
+      const uint32_t p = x.prev(x.a, kStrict);
+      if ((x.is(p, u.c_noun) || x.is(p, u.c_noun_adj)) && x.is(x.near.step(x.a, kLeft, kStrict), u.s_poss)) return true;
     }
     if (x.first_pass() && x.near.boundary(x.start()) && r.token_is_any(x.next(x.b), u.s_proper, u.c_pro))
       return true;
@@ -341,37 +341,37 @@ bool is_verb_from_context(Rule& r, const VerbContextUses& u) {
   // 4. A conjunction that opens the clause.
   {
     x.b.set(r, x.end());
-    if (r.token_is_any(x.past_adverbs(x.b, R), u.c_det, u.c_quant, u.s_poss)) {
+    if (r.token_is_any(x.past_adverbs(x.b, kRight), u.c_det, u.c_quant, u.s_poss)) {
       x.a.set(r, x.start());
-      if (x.is(x.past_adverbs(x.a, L), u.c_conj)) {
-        x.past_adverbs(x.a, L);
+      if (x.is(x.past_adverbs(x.a, kLeft), u.c_conj)) {
+        x.past_adverbs(x.a, kLeft);
         if (x.near.boundary(x.a.get())) return true;
       }
     }
   }
   // 5. After only.
-  if (x.is(x.prev(x.a, S), u.s_only)) {
-    const uint32_t t = x.near.step(x.a, L, S);
+  if (x.is(x.prev(x.a, kStrict), u.s_only)) {
+    const uint32_t t = x.near.step(x.a, kLeft, kStrict);
     if (!(x.is(t, u.c_det) || x.is(t, u.s_poss))) return true;
   }
   // 6. After a contracted modal.
   {
-    uint32_t w = x.prev(x.a, S);
-    if (x.is(w, u.c_adv) && !(x.is(w, u.s_modal) && x.is(w, u.k_auxil))) w = x.near.step(x.a, L, S);
+    uint32_t w = x.prev(x.a, kStrict);
+    if (x.is(w, u.c_adv) && !(x.is(w, u.s_modal) && x.is(w, u.k_auxil))) w = x.near.step(x.a, kLeft, kStrict);
     if (x.is(w, u.s_modal) && x.is(w, u.k_auxil) && !x.is(w, u.c_wh)) return true;
   }
   // 7. After a modal.
   {
     x.a.set(r, x.start());
-    const uint32_t w = x.past_adverbs(x.a, L, S);
+    const uint32_t w = x.past_adverbs(x.a, kLeft, kStrict);
     if (x.is(w, u.c_aux) && x.is(w, u.s_modal)) return true;
   }
   // 8. After a negated do.
   {
-    const uint32_t p = x.prev(x.a, S);
+    const uint32_t p = x.prev(x.a, kStrict);
     if (x.is(p, u.c_aux) && x.is(p, u.s_does) && x.is(p, u.k_negat)) return true;
     if (x.is(p, u.c_not)) {
-      const uint32_t d = x.near.step(x.a, L, S);
+      const uint32_t d = x.near.step(x.a, kLeft, kStrict);
       if (x.is(d, u.c_aux) && x.is(d, u.s_does) && x.is(d, u.k_no)) return true;
     }
   }
@@ -379,85 +379,85 @@ bool is_verb_from_context(Rule& r, const VerbContextUses& u) {
   {
     x.a.set(r, x.start());
     const uint32_t keep_start = x.a.get();
-    const uint32_t w = x.past_adverbs(x.a, L, S);
+    const uint32_t w = x.past_adverbs(x.a, kLeft, kStrict);
     bool subject = x.is(w, u.s_subj);
     if (!subject) {
       x.a.set(r, keep_start);
-      subject = x.near.literal_word(x.a, {&u.subject_d}, L, &x.a);
+      subject = x.near.literal_word(x.a, {&u.subject_d}, kLeft, &x.a);
     }
     if (subject) {
-      const uint32_t t = x.near.step(x.a, L, S);
+      const uint32_t t = x.near.step(x.a, kLeft, kStrict);
       if (!(x.is(t, u.c_aux) && x.is(t, u.s_be))) return true;
     }
   }
   // 10. After do.
   {
     x.a.set(r, x.start());
-    const uint32_t w = x.past_adverbs(x.a, L, S);
+    const uint32_t w = x.past_adverbs(x.a, kLeft, kStrict);
     if (x.is(w, u.c_aux) && x.is(w, u.s_does)) return true;
     if (x.is(w, u.s_subj_obj)) {
-      const uint32_t d = x.near.step(x.a, L, S);
+      const uint32_t d = x.near.step(x.a, kLeft, kStrict);
       if (x.is(d, u.c_aux) && x.is(d, u.s_does)) return true;
     }
   }
   // 11. After a contracted verb or an object.
   {
     x.a.set(r, x.start());
-    const uint32_t w = x.past_adverbs(x.a, L, S);
+    const uint32_t w = x.past_adverbs(x.a, kLeft, kStrict);
     if (x.is(w, u.c_verb) && x.is(w, u.k_auxil)) return true;
     if (r.token_is_any(w, u.s_obj, u.s_subj_obj) && x.near.ends_before(x.a.get(), u.object_e)) return true;
   }
   // 12. A present participle.
   if (x.is(self, u.s_ing) && !r.on_stream(x.start(), u.phrase)) {
     {
-      const uint32_t n = x.next(x.b, S);
+      const uint32_t n = x.next(x.b, kStrict);
       if (r.token_is_any(n, u.s_inf, u.s_ing)) {
         x.a.set(r, x.start());
-        if (x.is(x.past_adverbs(x.a, L, S), u.s_be)) return true;
+        if (x.is(x.past_adverbs(x.a, kLeft, kStrict), u.s_be)) return true;
       }
     }
     {
-      const uint32_t p = x.prev(x.a, S);
+      const uint32_t p = x.prev(x.a, kStrict);
       if (x.is(p, u.c_prep)) {
-        const uint32_t n = x.next(x.b, S);
+        const uint32_t n = x.next(x.b, kStrict);
         const bool after = (n != 0 && !x.is(n, u.c_noun)) || x.is(n, u.s_poss) || x.is(n, u.s_proper);
         if (after && prep_is_to()) return true;
       }
     }
     {
-      const uint32_t n = x.next(x.b, S);
+      const uint32_t n = x.next(x.b, kStrict);
       if (x.is(n, u.c_pro) && (x.is(n, u.s_obj_poss) || x.is(n, u.s_subj_obj))) return true;
     }
     if (x.last_pass()) {
-      const uint32_t p = x.prev(x.a, S);
-      if (x.is(p, u.c_aux) && !x.is(p, u.s_hav) && x.is(x.near.step(x.a, L, S), u.c_aux) && !bare_there(x.a))
+      const uint32_t p = x.prev(x.a, kStrict);
+      if (x.is(p, u.c_aux) && !x.is(p, u.s_hav) && x.is(x.near.step(x.a, kLeft, kStrict), u.c_aux) && !bare_there(x.a))
         return true;
     }
     {
-      const uint32_t p = x.prev(x.a, S);
-      if (x.is(p, u.c_noun) && !x.is(p, u.s_poss) && x.is(x.next(x.b, S), u.c_det)) return true;
+      const uint32_t p = x.prev(x.a, kStrict);
+      if (x.is(p, u.c_noun) && !x.is(p, u.s_poss) && x.is(x.next(x.b, kStrict), u.c_det)) return true;
     }
     {
-      const uint32_t p = x.prev(x.a, S);
+      const uint32_t p = x.prev(x.a, kStrict);
       if (x.is(p, u.c_prep) && x.is(p, u.s_non)) {
         x.c.set(r, x.start());
         for (const Text* t : {&u.gerund_g1, &u.gerund_g2, &u.gerund_g3})
-          if (x.near.literal_word(x.c, {t}, L)) return true;
+          if (x.near.literal_word(x.c, {t}, kLeft)) return true;
       }
     }
     {
       x.c.set(r, x.start());
-      if (x.near.literal_word(x.c, {&u.before_b}, L, &x.c)) {
-        if (r.token_is_any(x.next(x.b, S), u.c_prep, u.c_det, u.c_pro, u.c_wh, u.c_adv)) return true;
-        const uint32_t w = x.near.step(x.c, L);
+      if (x.near.literal_word(x.c, {&u.before_b}, kLeft, &x.c)) {
+        if (r.token_is_any(x.next(x.b, kStrict), u.c_prep, u.c_det, u.c_pro, u.c_wh, u.c_adv)) return true;
+        const uint32_t w = x.near.step(x.c, kLeft);
         if (w != 0 && !x.is(w, u.s_ed)) return true;
       }
     }
-    if (x.is(x.prev(x.a), u.s_inf) && x.is(x.near.step(x.a, L), u.c_verb)) return true;
+    if (x.is(x.prev(x.a), u.s_inf) && x.is(x.near.step(x.a, kLeft), u.c_verb)) return true;
   }
   // 13. A third-person -s after a singular demonstrative or pronoun.
   if (x.near.s_morph(x.end(), u.m_s)) {
-    const uint32_t p = x.prev(x.a, S);
+    const uint32_t p = x.prev(x.a, kStrict);
     if (x.is(p, u.c_dem) && x.is(p, u.n_sg) && x.opens_major(x.a)) return true;
     const uint32_t q = x.prev(x.a);
     if (x.is(q, u.c_pro2) && x.is(q, u.n_sg)) return true;
@@ -469,44 +469,44 @@ bool is_verb_from_context(Rule& r, const VerbContextUses& u) {
       const uint32_t keep = u.left1_start.get(r);
       u.left1_start.set(r, x.a.get());
       x.c.set(r, x.a.get());
-      if (x.is(x.near.step(x.a, L), u.c_prep) && x.near.literal_word(x.c, {&u.prep_a}, L)) return true;
+      if (x.is(x.near.step(x.a, kLeft), u.c_prep) && x.near.literal_word(x.c, {&u.prep_a}, kLeft)) return true;
       u.left1_start.set(r, keep);
     }
   }
   // 15. After to that follows a verb.
   {
     const uint32_t p = x.prev(x.a);
-    if (x.is(p, u.c_prep) && x.is(x.near.step(x.a, L), u.c_verb) && prep_is_to()) return true;
+    if (x.is(p, u.c_prep) && x.is(x.near.step(x.a, kLeft), u.c_verb) && prep_is_to()) return true;
   }
   // The tail of tests 16 and 17: a word that takes an object.
   auto transitive_tail = [&](std::initializer_list<const Value*> after) {
     if (x.is(self, u.s_proper) || x.is(self, u.s_poss) || x.near.s_morph(x.end(), u.m_s)) return false;
     if (after.size() == 0 && x.near.boundary(x.end())) return true;
-    const uint32_t n = x.next(x.b, S);
+    const uint32_t n = x.next(x.b, kStrict);
     for (const Value* v : after)
       if (x.is(n, *v)) return true;
     return false;
   };
   // 16. After the infinitive marker.
-  if (x.is(x.prev(x.a, S), u.s_inf) &&
+  if (x.is(x.prev(x.a, kStrict), u.s_inf) &&
       (x.near.boundary(x.end()) || transitive_tail({&u.s_that, &u.c_det, &u.s_poss, &u.c_prep})) &&
       !x.near.s_morph(x.end(), u.m_s) && !x.is(self, u.s_proper) && !x.is(self, u.s_poss))
     return true;
   // 17. After the verb literal, before a noun group (last pass).
   if (x.last_pass()) {
     x.c.set(r, x.start());
-    if (x.near.literal_word(x.c, {&u.verb_f}, L) && transitive_tail({&u.c_noun, &u.c_adj, &u.c_noun_adj}))
+    if (x.near.literal_word(x.c, {&u.verb_f}, kLeft) && transitive_tail({&u.c_noun, &u.c_adj, &u.c_noun_adj}))
       return true;
   }
   // 18. After a noun group that opens the phrase.
   if (x.is(self, u.c_verb_adj)) {
     x.a.set(r, x.start());
-    if (x.is(x.near.step(x.a, L), u.c_noun)) {
+    if (x.is(x.near.step(x.a, kLeft), u.c_noun)) {
       uint32_t t = 0;
       const uint32_t keep = x.a.get();
       for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
         const uint32_t k = x.a.get();
-        t = x.near.step(x.a, L);
+        t = x.near.step(x.a, kLeft);
         if (!x.is(t, u.c_adj)) {
           x.a.set(r, k);
           break;
@@ -515,29 +515,29 @@ bool is_verb_from_context(Rule& r, const VerbContextUses& u) {
       bool opens = x.near.boundary(x.a.get());
       if (!opens) {
         const uint32_t k = x.a.get();
-        opens = x.is(x.near.step(x.a, L), u.c_det) && x.near.boundary(x.a.get());
+        opens = x.is(x.near.step(x.a, kLeft), u.c_det) && x.near.boundary(x.a.get());
         x.a.set(r, k);
       }
       (void)keep;
       x.c.set(r, x.end());
-      if (opens && !x.near.literal_word(x.c, {&u.stem_c}, R)) return true;
+      if (opens && !x.near.literal_word(x.c, {&u.stem_c}, kRight)) return true;
     }
   }
   // 19. A verb ending its phrase after a noun group.
   if (x.is(self, u.c_verb_adj)) {
     const uint32_t p = x.prev(x.a);
-    if (((x.is(p, u.c_noun_adj) && x.is(x.near.step(x.a, L), u.c_det)) || x.is(p, u.s_proper)) &&
+    if (((x.is(p, u.c_noun_adj) && x.is(x.near.step(x.a, kLeft), u.c_det)) || x.is(p, u.s_proper)) &&
         x.near.boundary(x.end()))
       return true;
   }
   // 20. A pro2 word between words that are not verbs.
   if (x.is(self, u.c_pro2) && !x.is(self, u.s_poss)) {
     x.a.set(r, x.start());
-    const uint32_t w = x.past_adverbs(x.a, L);
+    const uint32_t w = x.past_adverbs(x.a, kLeft);
     if (!r.token_is_any(w, u.c_aux, u.c_verb, u.s_be)) {
       const uint32_t n = x.next(x.b);
       if (n != 0 && !x.is(n, u.s_proper)) {
-        const uint32_t m = x.near.step(x.b, R);
+        const uint32_t m = x.near.step(x.b, kRight);
         if (m != 0 && !x.is(m, u.c_verb) && !x.is(m, u.c_aux)) return true;
       }
     }
@@ -545,11 +545,11 @@ bool is_verb_from_context(Rule& r, const VerbContextUses& u) {
   // 21. A verb, to and the word: the verb decides.
   {
     uint32_t p = x.prev(x.a);
-    if (x.is(p, u.c_adv)) p = x.is(x.near.step(x.a, L), u.s_inf) ? 1 : 0;
+    if (x.is(p, u.c_adv)) p = x.is(x.near.step(x.a, kLeft), u.s_inf) ? 1 : 0;
     else p = x.is(p, u.s_inf) ? 1 : 0;
-    if (p != 0 && r.scan(x.a, u.word, L) && r.over_mark() && r.keep_scan(x.b)) {
+    if (p != 0 && r.scan(x.a, u.word, kLeft) && r.over_mark() && r.keep_scan(x.b)) {
       x.c.set(r, x.b.get());
-      if (x.is(x.near.step(x.c, L), u.c_verb)) {
+      if (x.is(x.near.step(x.c, kLeft), u.c_verb)) {
         const PtrVar root_end = r.ptr_local();
         root_end.set(r, x.b.get());
         r.call(u.find_root, root_end, x.b);
@@ -570,7 +570,7 @@ RVM_USES(VerbAdjContextUses, VERB_ADJ_CONTEXT_USES);
 
 bool is_verb_adj_from_context(Rule& r, const VerbAdjContextUses& u) {
   Context<VerbAdjContextUses> x(r, u);
-  const uint32_t p = x.prev(x.a, S);
+  const uint32_t p = x.prev(x.a, kStrict);
   return x.is(p, u.c_dem) && x.is(p, u.n_pl) && x.opens_major(x.a) && !x.near.s_morph(x.end(), u.m_s);
 }
 
@@ -587,8 +587,8 @@ bool is_verb(Rule& r, const IsVerbUses& u, PtrVar start, PtrVar end) {
   Context<IsVerbUses> x(r, u);
   if (r.call(u.preceded_by_adj, start)) {
     x.a.set(r, start.get());
-    const uint32_t p = x.near.step(x.a, L);
-    if (!(x.is(p, u.c_adj) && x.is(x.near.step(x.a, L), u.s_quantif))) return false;
+    const uint32_t p = x.near.step(x.a, kLeft);
+    if (!(x.is(p, u.c_adj) && x.is(x.near.step(x.a, kLeft), u.s_quantif))) return false;
   }
   if (!x.last_pass()) return false;
   auto candidate = [&](uint32_t t) { return r.token_is_any(t, u.c_verb, u.c_undef, u.s_be, u.s_hav); };
@@ -605,17 +605,17 @@ bool is_verb(Rule& r, const IsVerbUses& u, PtrVar start, PtrVar end) {
   };
   auto alone = [&](uint32_t from) {
     x.a.set(r, from);
-    skip(x.a, L);
+    skip(x.a, kLeft);
     if (!x.near.reaches(x.a.get(), u.major_start.get(r))) return false;
     x.b.set(r, start.get());
-    if (x.near.step(x.b, R) == 0) return false;
-    skip(x.b, R);
+    if (x.near.step(x.b, kRight) == 0) return false;
+    skip(x.b, kRight);
     return x.near.reaches(x.b.get(), u.major_end.get(r));
   };
   bool only = alone(start.get());
   if (!only) {
     x.c.set(r, start.get());
-    only = x.near.literal_word(x.c, {&u.skip_h}, L, &x.c) && alone(x.c.get());
+    only = x.near.literal_word(x.c, {&u.skip_h}, kLeft, &x.c) && alone(x.c.get());
   }
   if (!only) return false;
   r.mark(u.c_verb, start, end);
@@ -642,14 +642,14 @@ bool is_adj_from_context(Rule& r, const AdjContextUses& u) {
   // 2. A participle after a hyphen and a noun or adjective.
   if (r.token_is_any(self, u.s_ed, u.s_ing)) {
     x.c.set(r, x.start());
-    if (r.scan(x.c, u.inp, L) && r.text(u.hyphen) && r.keep_scan(x.c) && r.on_stream(x.c.get(), u.word) &&
-        r.token_is_any(x.near.token(x.c.get(), L), u.c_noun, u.c_adj, u.c_noun_adj))
+    if (r.scan(x.c, u.inp, kLeft) && r.text(u.hyphen) && r.keep_scan(x.c) && r.on_stream(x.c.get(), u.word) &&
+        r.token_is_any(x.near.token(x.c.get(), kLeft), u.c_noun, u.c_adj, u.c_noun_adj))
       return true;
   }
   // 3. After be, adverbs between.
   {
     x.a.set(r, x.start());
-    if (x.is(x.past_adverbs(x.a, L), u.s_be)) return true;
+    if (x.is(x.past_adverbs(x.a, kLeft), u.s_be)) return true;
   }
   // 4. A participle after a copula.
   if (x.is(self, u.s_ed)) {
@@ -674,7 +674,7 @@ bool is_adj_from_context(Rule& r, const AdjContextUses& u) {
     }
     if (x.is(p, u.c_adv)) {
       x.b.set(r, x.a.get());
-      if (x.near.step(x.a, L) != 0 && r.in_set(u.before_adjective, u.inp, x.a, x.b)) {
+      if (x.near.step(x.a, kLeft) != 0 && r.in_set(u.before_adjective, u.inp, x.a, x.b)) {
         u.left1_start.set(r, x.a.get());
         u.left1_end.set(r, x.b.get());
         return true;
@@ -694,7 +694,7 @@ bool is_adj_from_context(Rule& r, const AdjContextUses& u) {
   }
   // 11. A determiner, the word, an undecided word and of.
   if (x.is(x.prev(x.a), u.c_det)) {
-    if (x.is(x.next(x.b), u.c_undef) && x.is(x.near.step(x.b, R), u.s_of)) return true;
+    if (x.is(x.next(x.b), u.c_undef) && x.is(x.near.step(x.b, kRight), u.s_of)) return true;
   }
   return false;
 }
@@ -720,7 +720,7 @@ bool is_plural_noun(Rule& r, const PluralNounUses& u, PtrVar start, PtrVar end) 
   Context<PluralNounUses> x(r, u);
   enum { unset, sg, pl } choice = unset;
   bool decided = false;
-  const uint32_t p = x.near.token(start.get(), L);
+  const uint32_t p = x.near.token(start.get(), kLeft);
   if ((x.is(p, u.c_det) && x.is(p, u.s_indef)) || x.is(p, u.s_one)) {
     choice = sg;
     decided = true;
@@ -741,19 +741,19 @@ bool is_plural_noun(Rule& r, const PluralNounUses& u, PtrVar start, PtrVar end) 
     choice = pl;
     decided = true;
   }
-  if (!decided && r.scan(start, u.inp, R) && r.is(u.upper) && r.over_token()) {
+  if (!decided && r.scan(start, u.inp, kRight) && r.is(u.upper) && r.over_token()) {
     // Capital, letters, then the ending closing the word.
     for (int n = 0; n < rvm::Rule::kScanSteps && !decided; ++n) {
       if (!(r.is(u.letter) && r.over_token() && r.keep_scan(x.b))) break;
-      if (r.scan(x.b, u.inp, R) && r.text(u.nation_z) && r.keep_scan(x.c) &&
+      if (r.scan(x.b, u.inp, kRight) && r.text(u.nation_z) && r.keep_scan(x.c) &&
           (x.c.get() == end.get() || r.only_marks_between(x.c.get(), end.get(), u.inp))) {
         decided = true;
         choice = x.is(p, u.s_of) ? pl : unset;
       }
-      r.scan(x.b, u.inp, R);
+      r.scan(x.b, u.inp, kRight);
     }
   }
-  if (!decided && r.scan(end, u.inp, L) && r.text(u.plural_y)) {
+  if (!decided && r.scan(end, u.inp, kLeft) && r.text(u.plural_y)) {
     choice = r.in_set(u.singular_y, u.inp, start, end) ? sg : pl;
     decided = true;
   }
@@ -769,7 +769,7 @@ RVM_USES(PluralVerbUses, PLURAL_VERB_USES);
 
 bool is_plural_verb(Rule& r, const PluralVerbUses& u, PtrVar start, PtrVar end) {
   Context<PluralVerbUses> x(r, u);
-  const uint32_t self = x.near.token(start.get(), R);
+  const uint32_t self = x.near.token(start.get(), kRight);
   if (r.token_is_any(self, u.s_ed, u.s_ing)) return false;
   if (x.near.ends_before(start.get(), u.to_back)) return false;
   // The morph next to the word's end, with no mark between.
@@ -790,7 +790,7 @@ RVM_USES(ClauseIndicatorUses, CLAUSE_INDICATOR_USES);
 bool is_clause_indicator(Rule& r, const ClauseIndicatorUses& u, PtrVar start, PtrVar end) {
   Context<ClauseIndicatorUses> x(r, u);
   if (r.in_set(u.openers, u.inp, start, end)) return true;
-  const bool adverb = x.is(x.near.token(start.get(), R), u.c_adv);
+  const bool adverb = x.is(x.near.token(start.get(), kRight), u.c_adv);
   return adverb && (x.near.spelled(start, end.get(), u.adverb_v1) || x.near.spelled(start, end.get(), u.adverb_v2));
 }
 
@@ -814,7 +814,7 @@ bool isit_num_expr(Rule& r, const NumExprUses& u, PtrVar start, PtrVar end) {
   r.call(u.find_root, root_end, end);
   if (r.call(u.isit_number, start, end)) return true;
   auto begins = [&](std::initializer_list<const Text*> parts) {
-    if (!r.scan(start, u.inp, R)) return false;
+    if (!r.scan(start, u.inp, kRight)) return false;
     for (const Text* t : parts)
       if (!r.text(*t)) return false;
     return r.keep_scan(x.b);

@@ -24,7 +24,7 @@ using spelling::Q;
 using spelling::V;
 
 // ---------------------------------------------------------------------------
-#define OUTER_USES(X)                          \
+#define OUTER_SUFFIX_USES(X)                          \
   SUFFIX_FENCED_USES(X)                        \
   SUFFIX_ROOT_USES(X)                          \
   SUFFIX_REPAIR_USES(X)                        \
@@ -44,11 +44,11 @@ using spelling::V;
   X(Rule, inner_adj, "strip_inner_adj_suffix") \
   X(Rule, nounadj, "strip_nounadj_suffix")     \
   X(Rule, ing, "strip_ing")
-RVM_USES(OuterUses, OUTER_USES);
+RVM_USES(OuterSuffixUses, OUTER_SUFFIX_USES);
 
 // The outermost endings: -ness, -ish, -ship.
-bool strip_outer_suffix(Rule& r, const OuterUses& u) {
-  Stripper<OuterUses> x(r, u);
+bool strip_outer_suffix(Rule& r, const OuterSuffixUses& u) {
+  Stripper<OuterSuffixUses> x(r, u);
   bool long_form = false, ship = false, cut = false;
   uint32_t s = 0;
   const uint32_t m1 = x.before(x.end(), {L(u.ess)});
@@ -84,7 +84,7 @@ bool strip_outer_suffix(Rule& r, const OuterUses& u) {
 }
 
 // ---------------------------------------------------------------------------
-#define NOUN_VERB_USES(X)                \
+#define NOUN_VERB_SUFFIX_USES(X)                \
   SUFFIX_FENCED_USES(X)                  \
   X(Ptr, root_end, "root_end")           \
   X(Short, e_restore, "e_restore_mode")  \
@@ -93,11 +93,11 @@ bool strip_outer_suffix(Rule& r, const OuterUses& u) {
   X(Text, ify, "noun_verb.ify")          \
   X(Text, en, "noun_verb.en")            \
   X(Text, kitch, "noun_verb.kitch")
-RVM_USES(NounVerbUses, NOUN_VERB_USES);
+RVM_USES(NounVerbSuffixUses, NOUN_VERB_SUFFIX_USES);
 
 // -ify and -en.
-bool strip_noun_verb_suffix(Rule& r, const NounVerbUses& u) {
-  Stripper<NounVerbUses> x(r, u);
+bool strip_noun_verb_suffix(Rule& r, const NounVerbSuffixUses& u) {
+  Stripper<NounVerbSuffixUses> x(r, u);
   if (const uint32_t s = x.before(x.end(), {L(u.ify)}); s != 0) {
     x.cut(s);
     return true;
@@ -412,11 +412,11 @@ bool strip_ation(Rule& r, const AtionUses& u) {
   X(Rule, inner_adj, "strip_inner_adj_suffix")   \
   X(Rule, ation, "strip_ation")                  \
   X(Rule, inner_noun, "strip_inner_noun_suffix")
-RVM_USES(NounAdjUses, NOUNADJ_USES);
+RVM_USES(NounAdjSuffixUses, NOUNADJ_USES);
 
 // The endings of nouns and adjectives alike: -y (-ionary), -al, -ality.
-bool strip_nounadj_suffix(Rule& r, const NounAdjUses& u) {
-  Stripper<NounAdjUses> x(r, u);
+bool strip_nounadj_suffix(Rule& r, const NounAdjSuffixUses& u) {
+  Stripper<NounAdjSuffixUses> x(r, u);
   uint32_t s = 0;
   bool al = false;
   // A vowel before the y makes one vowel of the two (boy, decay, convey):

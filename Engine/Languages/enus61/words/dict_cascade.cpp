@@ -117,7 +117,7 @@ bool internal_dict_lookup(rvm::Rule& r, const InternalDictUses& u, rvm::PtrVar s
   return r.call(u.words, start, end) || r.call(u.roots, start, end);
 }
 
-#define INSERT_ROOT_USES(X)                           \
+#define INSERT_DICT_ROOT_USES(X)                           \
   X(Fence, morph, "morph")                            \
   X(Value, root, "morph.name=root")                   \
   X(Value, rootdict, "morph.phonesAssigned=rootdict") \
@@ -127,7 +127,7 @@ bool internal_dict_lookup(rvm::Rule& r, const InternalDictUses& u, rvm::PtrVar s
   X(Short, root_hit, "root_hit")                      \
   X(Short, root_found, "root_found")                  \
   X(Text, root_morph, "morphology.root")
-RVM_USES(InsertRootUses, INSERT_ROOT_USES);
+RVM_USES(InsertDictRootUses, INSERT_DICT_ROOT_USES);
 
 // Records a built-in hit: while tagging, a root morph saying where the
 // span was found; afterwards, that the morph's phones came from a
@@ -137,7 +137,7 @@ RVM_USES(InsertRootUses, INSERT_ROOT_USES);
 // inserted before the first part is looked up, lies further right; taken
 // for the first part's, it would leave the first part without a morph
 // (sand-wich stressed as one root).
-bool insert_dict_root(rvm::Rule& r, const InsertRootUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::ShortVar kind) {
+bool insert_dict_root(rvm::Rule& r, const InsertDictRootUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::ShortVar kind) {
   if (u.tagging_pass.get(r) == 1) {
     const rvm::use::Value& where = kind.get() == u.root_hit.get(r) ? u.rootdict : u.worddict;
     if (!insert_morph(r, u.root_morph, where, start, end)) return false;

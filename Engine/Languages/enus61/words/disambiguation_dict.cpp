@@ -18,8 +18,8 @@ using rvm::PtrVar;
 using rvm::Rule;
 using rvm::use::Text;
 using rvm::use::Value;
-constexpr rvm::Dir L = rvm::leftwards;
-constexpr rvm::Dir R = rvm::rightwards;
+using steps::kLeft;
+using steps::kRight;
 
 #define DISAMBIG_DICT_USES(X)                            \
   X(Stream, inp, "inp")                                  \
@@ -82,18 +82,18 @@ RVM_USES(DisambigDictUses, DISAMBIG_DICT_USES);
 class Entry {
  public:
   Entry(Rule& r, const DisambigDictUses& u)
-      : r_(r), u_(u), a(r.ptr_local()), b(r.ptr_local()), near(r, u.word, u.inp, u.phrase, u.morph, r.ptr_local()) {}
+      : a(r.ptr_local()), b(r.ptr_local()), near(r, u.word, u.inp, u.phrase, u.morph, r.ptr_local()), r_(r), u_(u) {}
 
-  uint32_t self() const { return near.token(u_.arg1.get(r_), R); }
-  uint32_t prev() { return near.step_from(u_.arg1.get(r_), a, L); }
-  uint32_t next() { return near.step_from(u_.arg2.get(r_), b, R); }
+  uint32_t self() const { return near.token(u_.arg1.get(r_), kRight); }
+  uint32_t prev() { return near.step_from(u_.arg1.get(r_), a, kLeft); }
+  uint32_t next() { return near.step_from(u_.arg2.get(r_), b, kRight); }
   bool is(uint32_t t, const Value& v) const { return r_.token_is(t, v); }
   bool first_pass() const { return u_.gcat_mode.get(r_) == 1; }
   bool last_pass() const { return u_.gcat_mode.get(r_) == u_.gcat_mode_two.get(r_); }
   // The characters after the position spell the literals.
   template <class P>
   bool after(const P& at, std::initializer_list<const Text*> parts) {
-    if (!r_.scan(at, u_.inp, R)) return false;
+    if (!r_.scan(at, u_.inp, kRight)) return false;
     for (const Text* t : parts)
       if (!r_.text(*t)) return false;
     return true;
@@ -110,7 +110,7 @@ class Entry {
     at.set(r_, from.get());
     for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
       const uint32_t keep = at.get();
-      const uint32_t t = near.step(at, R);
+      const uint32_t t = near.step(at, kRight);
       if (t == 0 || is(t, u_.s_coord)) {
         at.set(r_, keep);
         break;
@@ -165,7 +165,7 @@ bool eng_gramm_cat_disambig_dict(Rule& r, const DisambigDictUses& u, PtrVar star
         const PtrVar after = r.ptr_local();
         const bool spelled = with_d ? e.after(u.arg2, {&u.gap, t, &u.fast_d}) : e.after(u.arg2, {&u.gap, t});
         if (spelled && r.keep_scan(after) && r.on_stream(after.get(), u.word)) {
-          u.right1_start.set(r, e.near.past_gap(u.arg2.get(r), R));
+          u.right1_start.set(r, e.near.past_gap(u.arg2.get(r), kRight));
           u.right1_end.set(r, after.get());
           before_noun = true;
           break;
@@ -183,14 +183,14 @@ bool eng_gramm_cat_disambig_dict(Rule& r, const DisambigDictUses& u, PtrVar star
     if (r.call(u.noun_adj_context) || r.call(u.preceded_by_adj, u.arg1)) return e.apply(&u.c_adj);
     const uint32_t n = e.next();
     if (r.token_is_any(n, u.s_ed, u.s_ing)) {
-      u.right1_start.set(r, e.near.past_gap(u.arg2.get(r), R));
+      u.right1_start.set(r, e.near.past_gap(u.arg2.get(r), kRight));
       u.right1_end.set(r, e.b.get());
       r.mark(u.c_verb, u.right1_start, u.right1_end);
       return e.apply(&u.c_adv);
     }
     if (e.first_pass()) return true;
     if (e.is(n, u.c_undef)) {
-      u.right1_start.set(r, e.near.past_gap(u.arg2.get(r), R));
+      u.right1_start.set(r, e.near.past_gap(u.arg2.get(r), kRight));
       u.right1_end.set(r, e.b.get());
       if (r.call(u.is_verb, u.right1_start, u.right1_end)) return e.apply(&u.c_adv);
     }
@@ -223,7 +223,7 @@ bool eng_gramm_cat_disambig_dict(Rule& r, const DisambigDictUses& u, PtrVar star
     if (n != 0 && !e.is(n, u.c_noun)) return e.apply(&u.c_adv);
     if (e.is(p, u.c_det) && !e.is(p, u.s_foreign) && e.is(n, u.c_noun) && e.is(n, u.n_sg)) return e.apply(&u.c_adj);
     if (r.token_is_any(p, u.s_be, u.s_obj) && e.ends_here()) return e.apply(&u.c_adj);
-    e.a.set(r, e.near.past_gap(u.arg2.get(r), R));
+    e.a.set(r, e.near.past_gap(u.arg2.get(r), kRight));
     if (e.after(e.a, {&u.near_j}) || e.after(e.a, {&u.near_k, &u.near_l, &u.near_m}) ||
         e.after(e.a, {&u.near_k, &u.near_n, &u.near_m}))
       return e.apply(&u.c_adj);
@@ -231,7 +231,7 @@ bool eng_gramm_cat_disambig_dict(Rule& r, const DisambigDictUses& u, PtrVar star
     if (e.is(p, u.c_det) && !e.is(p, u.s_foreign) && e.is(n, u.c_undef)) {
       u.right1_end.set(r, e.b.get());
       // The next word does not end in exactly one d.
-      const bool one_d = r.scan(e.b, u.inp, L) && r.text(u.near_dd) && !r.text(u.near_dd);
+      const bool one_d = r.scan(e.b, u.inp, kLeft) && r.text(u.near_dd) && !r.text(u.near_dd);
       if (!one_d) return e.apply(&u.c_adj);
     }
     return e.apply(&u.c_adv);
@@ -241,9 +241,9 @@ bool eng_gramm_cat_disambig_dict(Rule& r, const DisambigDictUses& u, PtrVar star
       e.stress(u.stress_neg1);
       return e.apply(&u.c_adv);
     };
-    e.a.set(r, e.near.past_gap(u.arg2.get(r), R));
+    e.a.set(r, e.near.past_gap(u.arg2.get(r), kRight));
     const PtrVar after = r.ptr_local();
-    if (r.scan(e.a, u.inp, R) && r.text(u.well_o) && r.keep_scan(after) && r.on_stream(after.get(), u.word)) {
+    if (r.scan(e.a, u.inp, kRight) && r.text(u.well_o) && r.keep_scan(after) && r.on_stream(after.get(), u.word)) {
       u.right1_start.set(r, e.a.get());
       u.right1_end.set(r, after.get());
       if (e.is(e.prev(), u.s_modal)) {
@@ -262,8 +262,8 @@ bool eng_gramm_cat_disambig_dict(Rule& r, const DisambigDictUses& u, PtrVar star
     if (r.token_is_any(p, u.c_det, u.c_dem, u.c_quant, u.c_wh, u.c_conj, u.c_prep)) {
       if (e.is(n, u.c_noun)) return e.apply(&u.c_adj);
       if (e.is(n, u.s_coord)) {
-        const uint32_t m = e.near.step(e.b, R);
-        if (e.is(m, u.c_adj) && e.is(e.near.step(e.b, R), u.c_noun)) return e.apply(&u.c_adj);
+        const uint32_t m = e.near.step(e.b, kRight);
+        if (e.is(m, u.c_adj) && e.is(e.near.step(e.b, kRight), u.c_noun)) return e.apply(&u.c_adj);
       }
       if (e.is(p, u.s_indef)) return e.apply(&u.c_adj);
       if (e.is(p, u.s_def)) return e.apply(&u.c_noun, nullptr, &u.n_sg);
@@ -277,7 +277,7 @@ bool eng_gramm_cat_disambig_dict(Rule& r, const DisambigDictUses& u, PtrVar star
   if (code == u.long_) {
     const uint32_t n = e.next();
     if (e.is(n, u.c_postpos) && r.context(e.b.get(), u.word) != 0) {
-      u.right1_start.set(r, e.near.past_gap(u.arg2.get(r), R));
+      u.right1_start.set(r, e.near.past_gap(u.arg2.get(r), kRight));
       const rvm::ShortVar v = r.short_local(u.stress_3.get(r));
       r.call(u.mark_stress, u.right1_start, v);
       return e.apply(&u.c_adv);
@@ -289,10 +289,10 @@ bool eng_gramm_cat_disambig_dict(Rule& r, const DisambigDictUses& u, PtrVar star
     bool owned = e.is(p, u.s_poss);
     if (!owned && p != 0) {
       e.b.set(r, e.a.get());
-      owned = e.near.spelled(e.b, e.near.past_gap(u.arg1.get(r), L), u.work_p);
+      owned = e.near.spelled(e.b, e.near.past_gap(u.arg1.get(r), kLeft), u.work_p);
     }
     if (owned) {
-      u.left1_end.set(r, e.near.past_gap(u.arg1.get(r), L));
+      u.left1_end.set(r, e.near.past_gap(u.arg1.get(r), kLeft));
       u.left1_start.set(r, e.a.get());
       return e.apply(&u.c_noun_adj);
     }

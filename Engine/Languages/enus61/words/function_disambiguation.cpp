@@ -17,9 +17,9 @@ using rvm::PtrVar;
 using rvm::Rule;
 using rvm::use::Text;
 using rvm::use::Value;
-constexpr rvm::Dir L = rvm::leftwards;
-constexpr rvm::Dir R = rvm::rightwards;
-constexpr Start S = Start::strict;
+using steps::kLeft;
+using steps::kRight;
+using steps::kStrict;
 
 #define FUNCTION_WORD_USES(X)                         \
   CURRENT_WORD_USES(X)                                \
@@ -123,7 +123,7 @@ RVM_USES(BeingUses, BEING_USES);
 bool disambiguate_being(Rule& r, const BeingUses& u) {
   Handler<BeingUses> h(r, u);
   const bool noun = (u.left1_start.get(r) != u.anchor.get(r) &&
-                     h.is(h.near.token(u.left1_start.get(r), R), u.c_det)) ||
+                     h.is(h.near.token(u.left1_start.get(r), kRight), u.c_det)) ||
                     h.spells(u.left1_start, u.left1_end, u.human) || h.spells(u.left1_start, u.left1_end, u.every);
   if (noun) return h.mark(u.c_noun) && h.stress(u.stress_3);
   return h.marks({&u.c_aux, &u.s_be}) && h.stress(u.stress_0);
@@ -151,7 +151,7 @@ bool disambiguate_am(Rule& r, const AmUses& u) {
   Handler<AmUses> h(r, u);
   const bool left1 = h.spells(u.left1_start, u.left1_end, u.uncle) || h.spells(u.left1_start, u.left1_end, u.sam) ||
                      h.spells(u.left1_start, u.left1_end, u.radio);
-  const bool noun = left1 && h.is(h.prev(), u.s_proper) && r.scan(u.cur_start, u.inp, R) && r.is(u.upper);
+  const bool noun = left1 && h.is(h.prev(), u.s_proper) && r.scan(u.cur_start, u.inp, kRight) && r.is(u.upper);
   if (noun) return h.mark(u.c_noun) && h.stress(u.stress_3);
   h.marks({&u.c_aux, &u.s_be});
   h.stress_directly(u.stress_neg2);
@@ -172,9 +172,9 @@ bool disambiguate_does(Rule& r, const DoesUses& u) {
   const uint32_t p = h.prev();
   const PtrVar p_start = h.a;
   const PtrVar p_end = r.ptr_local();
-  p_end.set(r, h.near.past_gap(u.cur_start.get(r), L));
+  p_end.set(r, h.near.past_gap(u.cur_start.get(r), kLeft));
   if (p != 0 && h.near.spelled(p_start, p_end.get(), u.what)) {
-    const uint32_t q = h.near.step(h.a, L);
+    const uint32_t q = h.near.step(h.a, kLeft);
     if (h.is(q, u.s_def) || (h.is(q, u.c_quant) && h.is(q, u.s_neg))) return verb();
   }
   h.prev();
@@ -182,7 +182,7 @@ bool disambiguate_does(Rule& r, const DoesUses& u) {
   if (h.is(p, u.c_dem) && h.is(p, u.n_sg)) {
     h.prev();
     if (h.near.boundary(h.a.get())) return verb();
-    const uint32_t q = h.near.step(h.a, L);
+    const uint32_t q = h.near.step(h.a, kLeft);
     if (h.is(q, u.c_conj) && h.near.boundary(h.a.get())) return verb();
   }
   if (h.noun_context()) {
@@ -209,7 +209,7 @@ bool disambiguate_while(Rule& r, const WhileUses& u) {
   }
   if (h.is(p, u.c_noun) && h.is(n, u.s_ing)) return h.marks({&u.c_conj, &u.s_subord});
   bool noun = h.noun_context() || r.same(u.cur_end, u.phrase_end);
-  if (!noun && h.is(p, u.c_adj)) noun = h.is(h.near.step(h.a, L), u.c_det);
+  if (!noun && h.is(p, u.c_adj)) noun = h.is(h.near.step(h.a, kLeft), u.c_det);
   noun = noun || h.is(h.prev(), u.c_det);
   if (noun) {
     h.marks({&u.c_noun, &u.n_sg});
@@ -231,8 +231,8 @@ bool disambiguate_mine(Rule& r, const MineUses& u) {
   Handler<MineUses> h(r, u);
   h.stress(u.stress_3);
   if (u.left1_start.get(r) == u.anchor.get(r)) return h.marks({&u.c_pro, &u.s_nomposs});
-  const uint32_t left1 = h.near.token(u.left1_start.get(r), R);
-  if (h.is(left1, u.c_det) && !h.is(left1, u.s_foreign) && !(r.scan(u.left1_end, u.inp, L) && r.text(u.ending)))
+  const uint32_t left1 = h.near.token(u.left1_start.get(r), kRight);
+  if (h.is(left1, u.c_det) && !h.is(left1, u.s_foreign) && !(r.scan(u.left1_end, u.inp, kLeft) && r.text(u.ending)))
     return h.marks({&u.c_noun, &u.n_sg});
   if (r.in_set(u.before_noun_mine, u.inp, u.left1_start, u.left1_end)) return h.marks({&u.c_noun, &u.n_sg});
   const uint32_t p = h.prev(), n = h.next();
@@ -261,34 +261,34 @@ bool disambiguate_may(Rule& r, const MayUses& u) {
     return h.marks({&u.c_noun, &u.s_proper, &u.n_sg});
   };
   auto modal = [&] { return h.marks({&u.c_aux, &u.s_modal, &u.n_ambig}); };
-  if (!(r.scan(u.cur_start, u.inp, R) && r.is(u.upper) && r.over_token() && r.is(u.lower))) return modal();
+  if (!(r.scan(u.cur_start, u.inp, kRight) && r.is(u.upper) && r.over_token() && r.is(u.lower))) return modal();
   if (r.call(u.proper_name, u.cur_start)) return noun();
   const uint32_t phrase = r.next_token(r.context(u.cur_start.get(r), u.phrase, rvm::Dir::left), u.phrase);
   if (r.token_is_any(phrase, u.question, u.question2)) return modal();
   {
-    uint32_t n = h.next(S);
+    uint32_t n = h.next(kStrict);
     const PtrVar n_start = r.ptr_local();
-    n_start.set(r, h.near.past_gap(u.cur_end.get(r), R));
+    n_start.set(r, h.near.past_gap(u.cur_end.get(r), kRight));
     if (h.is(n, u.s_def)) {
-      n_start.set(r, h.near.past_gap(h.b.get(), R));
-      n = h.near.step(h.b, R, S);
+      n_start.set(r, h.near.past_gap(h.b.get(), kRight));
+      n = h.near.step(h.b, kRight, kStrict);
     }
     if (h.is(n, u.s_num) || (n != 0 && r.in_set(u.ordinals, u.inp, n_start, h.b))) return noun();
   }
   {
-    const uint32_t n = h.next(S);
+    const uint32_t n = h.next(kStrict);
     if (r.token_is_any(n, u.c_dem, u.c_adj)) {
       const PtrVar m_start = r.ptr_local();
-      m_start.set(r, h.near.past_gap(h.b.get(), R));
-      const uint32_t m = h.near.step(h.b, R, S);
+      m_start.set(r, h.near.past_gap(h.b.get(), kRight));
+      const uint32_t m = h.near.step(h.b, kRight, kStrict);
       if (m != 0 && h.near.spelled(m_start, h.b.get(), u.day)) return noun();
     }
   }
-  if (h.next(S) != 0) {
-    h.a.set(r, h.near.past_gap(u.cur_end.get(r), R));
-    if (r.scan(h.a, u.inp, R) && r.text(u.flower)) return noun();
+  if (h.next(kStrict) != 0) {
+    h.a.set(r, h.near.past_gap(u.cur_end.get(r), kRight));
+    if (r.scan(h.a, u.inp, kRight) && r.text(u.flower)) return noun();
   }
-  if (r.token_is_any(h.next(S), u.c_det, u.s_subj, u.s_subj_obj, u.c_dem, u.s_poss, u.c_adj, u.c_noun, u.s_nomposs,
+  if (r.token_is_any(h.next(kStrict), u.c_det, u.s_subj, u.s_subj_obj, u.c_dem, u.s_poss, u.c_adj, u.c_noun, u.s_nomposs,
                      u.c_pro2, u.c_there))
     return modal();
   if (h.first_pass()) return true;
@@ -316,7 +316,7 @@ bool disambiguate_that(Rule& r, const ThatUses& u) {
   // Over adverbs from at in the direction (strict): the first other word.
   auto past_adverbs = [&](const PtrVar& at, rvm::Dir d) -> uint32_t {
     for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
-      const uint32_t t = h.near.step(at, d, S);
+      const uint32_t t = h.near.step(at, d, kStrict);
       if (!h.is(t, u.c_adv)) return t;
     }
     return 0;
@@ -324,15 +324,15 @@ bool disambiguate_that(Rule& r, const ThatUses& u) {
   // Over adjectives from at rightwards: a plural noun.
   auto plural_noun_after = [&](const PtrVar& at, bool or_number) {
     for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
-      const uint32_t t = h.near.step(at, R, S);
+      const uint32_t t = h.near.step(at, kRight, kStrict);
       if (r.token_is_any(t, u.c_adj, u.c_noun_adj)) continue;
       return h.is(t, u.c_noun) && (h.near.s_morph(at.get(), u.m_s) || (or_number && h.is(t, u.n_pl)));
     }
     return false;
   };
-  const uint32_t p = h.prev(S), n = h.next(S);
+  const uint32_t p = h.prev(kStrict), n = h.next(kStrict);
   if (h.first_pass() && h.is(p, u.c_prep)) {
-    const uint32_t q = h.near.step(h.a, L);
+    const uint32_t q = h.near.step(h.a, kLeft);
     if (h.near.boundary(h.a.get()) || h.is(q, u.c_conj) || h.is(q, u.s_be)) {
       dem();
       h.stress_directly(u.stress_3);
@@ -342,32 +342,32 @@ bool disambiguate_that(Rule& r, const ThatUses& u) {
   if (r.token_is_any(n, u.c_det, u.c_pro, u.c_dem, u.c_pro2, u.c_not, u.s_that) ||
       (h.is(n, u.c_noun) && h.is(n, u.n_pl)))
     return comp();
-  if (h.is(n, u.c_there) && r.token_is_any(h.near.step(h.b, R, S), u.c_aux, u.c_verb)) return comp();
+  if (h.is(n, u.c_there) && r.token_is_any(h.near.step(h.b, kRight, kStrict), u.c_aux, u.c_verb)) return comp();
   if (u.right1_start.get(r) != u.anchor.get(r) && r.call(u.clause_indicator, u.right1_start, u.right1_end))
     return comp();
   {
-    const uint32_t q = h.prev(S);
+    const uint32_t q = h.prev(kStrict);
     h.b.set(r, u.cur_end.get(r));
-    if (r.token_is_any(q, u.c_adj, u.c_noun, u.c_noun_adj) && r.token_is_any(past_adverbs(h.b, R), u.c_aux, u.c_verb))
+    if (r.token_is_any(q, u.c_adj, u.c_noun, u.c_noun_adj) && r.token_is_any(past_adverbs(h.b, kRight), u.c_aux, u.c_verb))
       return comp();
   }
   h.a.set(r, u.cur_start.get(r));
-  const bool after_verb = h.is(past_adverbs(h.a, L), u.c_verb);
+  const bool after_verb = h.is(past_adverbs(h.a, kLeft), u.c_verb);
   if (after_verb) {
-    const uint32_t m = h.next(S);
+    const uint32_t m = h.next(kStrict);
     const PtrVar m_start = r.ptr_local();
-    m_start.set(r, h.near.past_gap(u.cur_end.get(r), R));
+    m_start.set(r, h.near.past_gap(u.cur_end.get(r), kRight));
     if (h.is(m, u.c_quant) && h.near.spelled(m_start, h.b.get(), u.much)) {
-      const uint32_t after = h.near.step(h.b, R, S);
+      const uint32_t after = h.near.step(h.b, kRight, kStrict);
       if (h.near.boundary(h.b.get()) || r.token_is_any(after, u.c_noun, u.c_adj, u.c_undef, u.c_noun_adj)) return dem();
     }
-    const uint32_t m2 = h.next(S);
+    const uint32_t m2 = h.next(kStrict);
     if (r.token_is_any(m2, u.s_proper, u.c_quant) || (h.is(m2, u.c_verb) && (h.is(m2, u.n_pl) || h.is(m2, u.s_ing))))
       return comp();
     h.b.set(r, u.cur_end.get(r));
     if (plural_noun_after(h.b, false)) return comp();
   }
-  if (r.token_is_any(h.prev(S), u.c_noun, u.c_pro)) {
+  if (r.token_is_any(h.prev(kStrict), u.c_noun, u.c_pro)) {
     h.b.set(r, u.cur_end.get(r));
     if (plural_noun_after(h.b, true)) return comp();
   }
@@ -395,27 +395,27 @@ bool disambiguate_like(Rule& r, const LikeUses& u) {
     h.marks({&u.c_verb, &u.n_ambig});
     return h.stress(u.stress_3);
   };
-  if (r.scan(u.cur_start, u.inp, L, rvm::unfenced) && r.text(u.hyphen)) return h.mark(u.c_adj) && h.stress(u.stress_0);
+  if (r.scan(u.cur_start, u.inp, kLeft, rvm::unfenced) && r.text(u.hyphen)) return h.mark(u.c_adj) && h.stress(u.stress_0);
   const uint32_t p = h.prev();
   if (h.is(p, u.s_def)) return h.marks({&u.c_noun, &u.n_sg}) && h.stress(u.stress_3);
   if (r.token_is_any(p, u.s_modal, u.s_does) ||
-      (h.is(p, u.c_adv) && r.token_is_any(h.near.step(h.a, L), u.s_modal, u.s_does)))
+      (h.is(p, u.c_adv) && r.token_is_any(h.near.step(h.a, kLeft), u.s_modal, u.s_does)))
     return verb();
-  const uint32_t n = h.next(S);
+  const uint32_t n = h.next(kStrict);
   if (r.token_is_any(n, u.s_inf, u.s_refl)) return verb();
   const PtrVar n_start = r.ptr_local();
-  n_start.set(r, h.near.past_gap(u.cur_end.get(r), R));
+  n_start.set(r, h.near.past_gap(u.cur_end.get(r), kRight));
   if (n != 0 && h.near.spelled(n_start, h.b.get(), u.it)) {
-    const uint32_t m = h.near.step(h.b, R, S);
+    const uint32_t m = h.near.step(h.b, kRight, kStrict);
     if ((h.near.boundary(h.b.get()) || r.token_is_any(m, u.s_inf, u.c_dem, u.c_conj)) && !h.is(h.prev(), u.c_verb))
       return verb();
   }
   if (h.is(h.prev(), u.s_inf)) {
-    const uint32_t m = h.next(S);
+    const uint32_t m = h.next(kStrict);
     const bool after = h.near.boundary(u.cur_end.get(r)) ||
                        r.token_is_any(m, u.s_inf, u.s_obj, u.c_conj, u.c_prep) ||
                        (h.is(m, u.c_dem) && !h.is(m, u.s_that)) || r.token_is_any(m, u.c_wh, u.s_ing);
-    const bool spelled = r.scan(u.cur_end, u.inp, R) && (r.text(u.a_t) || r.text(u.b_w) || r.text(u.c_th)) && r.text(u.d_hat);
+    const bool spelled = r.scan(u.cur_end, u.inp, kRight) && (r.text(u.a_t) || r.text(u.b_w) || r.text(u.c_th)) && r.text(u.d_hat);
     if (after || spelled) return verb();
   }
   if (h.is(h.prev(), u.s_subj)) {
@@ -428,8 +428,8 @@ bool disambiguate_like(Rule& r, const LikeUses& u) {
   }
   if (n != 0 && h.near.spelled(n_start, h.b.get(), u.it)) {
     const PtrVar m_start = r.ptr_local();
-    m_start.set(r, h.near.past_gap(h.b.get(), R));
-    const uint32_t m = h.near.step(h.b, R, S);
+    m_start.set(r, h.near.past_gap(h.b.get(), kRight));
+    const uint32_t m = h.near.step(h.b, kRight, kStrict);
     if (m != 0 && h.near.spelled(m_start, h.b.get(), u.like)) {
       r.mark(u.c_prep, m_start, h.b);
       r.mark(u.s_lik, m_start, h.b);
@@ -470,25 +470,25 @@ bool disambiguate_will(Rule& r, const WillUses& u) {
   l2_start.set(r, u.anchor.get(r));
   l2_end.set(r, u.anchor.get(r));
   if (h.prev() != 0) {
-    l2_end.set(r, h.near.past_gap(h.a.get(), L));
-    if (h.near.step(h.a, L) != 0) l2_start.set(r, h.a.get());
+    l2_end.set(r, h.near.past_gap(h.a.get(), kLeft));
+    if (h.near.step(h.a, kLeft) != 0) l2_start.set(r, h.a.get());
     else l2_end.set(r, u.anchor.get(r));
   }
   if (u.left1_start.get(r) == u.anchor.get(r)) return modal();
   {
-    const uint32_t n = h.next(S);
+    const uint32_t n = h.next(kStrict);
     if (r.token_is_any(n, u.c_not, u.c_verb, u.c_aux) && !h.is(n, u.n_sg)) return modal();
   }
   {
-    const uint32_t p = h.prev(S);
+    const uint32_t p = h.prev(kStrict);
     if (h.is(p, u.s_that)) {
-      const uint32_t q = h.near.step(h.a, L);
+      const uint32_t q = h.near.step(h.a, kLeft);
       if (r.token_is_any(q, u.c_conj, u.c_comp, u.c_wh) || h.near.boundary(h.a.get())) return modal();
     }
   }
   if (h.noun_context()) return noun();
   if (h.is(h.next(), u.s_that) && !r.token_is_any(h.prev(), u.c_conj, u.c_wh)) return noun();
-  const uint32_t left1 = h.near.token(u.left1_start.get(r), R);
+  const uint32_t left1 = h.near.token(u.left1_start.get(r), kRight);
   if (h.is(left1, u.s_inf) || (h.is(left1, u.k_negat) && r.token_is_any(left1, u.s_modal, u.s_does))) return noun();
   for (const Text& t : u.nouns)
     if (h.spells(u.left1_start, u.left1_end, t)) return noun();
@@ -496,10 +496,10 @@ bool disambiguate_will(Rule& r, const WillUses& u) {
     h.mark(u.s_proper);
     return noun();
   }
-  if (h.is(h.prev(), u.c_adj) && h.is(h.near.step(h.a, L), u.s_indef) && h.near.boundary(u.cur_end.get(r)))
+  if (h.is(h.prev(), u.c_adj) && h.is(h.near.step(h.a, kLeft), u.s_indef) && h.near.boundary(u.cur_end.get(r)))
     return noun();
   if (l2_start.get() == u.anchor.get(r)) return h.first_pass() ? true : modal();
-  const uint32_t left2 = h.near.token(l2_start.get(), R);
+  const uint32_t left2 = h.near.token(l2_start.get(), kRight);
   auto determiner = [&](uint32_t t) { return (h.is(t, u.c_det) && !h.is(t, u.s_foreign)) || h.is(t, u.s_poss); };
   if (determiner(left2) && (r.in_set(u.ordinals, u.inp, u.left1_start, u.left1_end) ||
                             h.spells(u.left1_start, u.left1_end, u.sheer)))
@@ -509,11 +509,11 @@ bool disambiguate_will(Rule& r, const WillUses& u) {
   h.a.set(r, l2_start.get());
   const PtrVar w3_start = r.ptr_local();
   w3_start.set(r, r.context(h.a.get(), u.word));
-  const uint32_t w3 = h.near.step(h.a, L);
+  const uint32_t w3 = h.near.step(h.a, kLeft);
   const PtrVar w3_end = r.ptr_local();
-  w3_end.set(r, h.near.past_gap(l2_start.get(), L));
+  w3_end.set(r, h.near.past_gap(l2_start.get(), kLeft));
   w3_start.set(r, h.a.get());
-  const uint32_t before_w3 = w3 != 0 ? h.near.step(h.a, L) : 0;
+  const uint32_t before_w3 = w3 != 0 ? h.near.step(h.a, kLeft) : 0;
   bool placed = false, with_w3 = false;
   if (w3 != 0 && determiner(before_w3) && w1_number) {
     placed = true;
@@ -547,7 +547,7 @@ bool disambiguate_will(Rule& r, const WillUses& u) {
 template <class H, class P>
 bool ends_in(H& h, Rule& r, const P& end, const Text& t) {
   (void)h;
-  return r.scan(end, h.u.inp, L) && r.text(t);
+  return r.scan(end, h.u.inp, kLeft) && r.text(t);
 }
 
 #define NO_ONE_USES(X)                               \
@@ -564,7 +564,7 @@ bool no_one_cases(Rule& r, const NoOneUses& u, PtrVar left1_start, PtrVar word_s
                   rvm::ShortVar level) {
   Handler<NoOneUses> h(r, u);
   if (!h.spells(left1_start, u.left1_end, u.no)) return false;
-  if (r.scan(word_start, u.inp, R) && r.text(u.ones)) {
+  if (r.scan(word_start, u.inp, kRight) && r.text(u.ones)) {
     level.set(r, u.stress_3.get(r));
     return h.marks({&u.c_noun, &u.s_num});
   }
@@ -601,18 +601,18 @@ bool handle_all_ones(Rule& r, const AllOnesUses& u, PtrVar left1_start, PtrVar w
   Handler<AllOnesUses> h(r, u);
   if (left1_start.get() == u.anchor.get(r)) return false;
   int16_t value = u.stress_3.get(r);
-  const uint32_t left1 = h.near.token(left1_start.get(), R);
+  const uint32_t left1 = h.near.token(left1_start.get(), kRight);
   bool holds = false;
   for (const Text& t : u.after) holds = holds || h.spells(left1_start, u.left1_end, t);
   holds = holds || h.is(left1, u.c_quant);
   if (!holds) {
     // "the other" ending at left1's end, from a word boundary.
     const PtrVar at = r.ptr_local();
-    holds = r.scan(u.left1_end, u.inp, L) && r.text(u.the_other) && r.keep_scan(at) && r.on_stream(at.get(), u.word);
+    holds = r.scan(u.left1_end, u.inp, kLeft) && r.text(u.the_other) && r.keep_scan(at) && r.on_stream(at.get(), u.word);
   }
   if (!holds) {
     h.a.set(r, left1_start.get());
-    const uint32_t before = h.near.step(h.a, L);
+    const uint32_t before = h.near.step(h.a, kLeft);
     if (h.is(before, u.s_def) && h.spells(left1_start, u.left1_end, u.last)) {
       const rvm::ShortVar v = r.short_local(u.stress_3.get(r));
       r.call(u.mark_stress, left1_start, v);
@@ -620,21 +620,21 @@ bool handle_all_ones(Rule& r, const AllOnesUses& u, PtrVar left1_start, PtrVar w
     }
   }
   holds = holds || r.call(u.isit_number, left1_start, u.left1_end);
-  if (!holds && !h.is(left1, u.c_verb) && !h.is(left1, u.s_hav) && h.is(h.self(), u.s_one) && h.next(S) != 0) {
+  if (!holds && !h.is(left1, u.c_verb) && !h.is(left1, u.s_hav) && h.is(h.self(), u.s_one) && h.next(kStrict) != 0) {
     const PtrVar n_start = r.ptr_local();
-    n_start.set(r, h.near.past_gap(u.cur_end.get(r), R));
-    holds = h.near.spelled(n_start, h.b.get(), u.who) || h.near.literal_word(n_start, {&u.who, &u.m}, R) ||
+    n_start.set(r, h.near.past_gap(u.cur_end.get(r), kRight));
+    holds = h.near.spelled(n_start, h.b.get(), u.who) || h.near.literal_word(n_start, {&u.who, &u.m}, kRight) ||
             h.near.spelled(n_start, h.b.get(), u.which) || h.near.spelled(n_start, h.b.get(), u.that);
   }
   if (!holds && r.token_is_any(left1, u.c_undef, u.c_adj)) {
     h.a.set(r, left1_start.get());
-    const uint32_t before = h.near.step(h.a, L);
-    holds = h.is(before, u.s_def) || (h.is(before, u.s_only) && h.is(h.near.step(h.a, L), u.s_def));
+    const uint32_t before = h.near.step(h.a, kLeft);
+    holds = h.is(before, u.s_def) || (h.is(before, u.s_only) && h.is(h.near.step(h.a, kLeft), u.s_def));
     if (holds) value = u.right1_start.get(r) == u.anchor.get(r) ? u.stress_0.get(r) : static_cast<int16_t>(-1);
   }
   if (!holds) return false;
   if (h.near.spelled(word_start, u.cur_end.get(r), u.ones_clitic_e)) h.marks({&u.c_det, &u.s_poss});
-  else if (r.scan(u.cur_end, u.inp, L) && r.text(u.s_f)) h.marks({&u.c_noun, &u.s_num});
+  else if (r.scan(u.cur_end, u.inp, kLeft) && r.text(u.s_f)) h.marks({&u.c_noun, &u.s_num});
   else h.marks({&u.c_noun_adj, &u.s_num});
   level.set(r, value);
   return true;
@@ -689,16 +689,16 @@ bool handle_sg_one(Rule& r, const SgOneUses& u, PtrVar word_start, PtrVar word_e
   } left[3], right[3];
   h.a.set(r, word_start.get());
   for (auto& w : left) {
-    const uint32_t end = h.near.past_gap(h.a.get(), L);
-    w.token = h.near.step(h.a, L);
+    const uint32_t end = h.near.past_gap(h.a.get(), kLeft);
+    w.token = h.near.step(h.a, kLeft);
     if (w.token == 0) break;
     w.start = h.a.get();
     w.end = end;
   }
   h.b.set(r, word_end.get());
   for (auto& w : right) {
-    const uint32_t start = h.near.past_gap(h.b.get(), R);
-    w.token = h.near.step(h.b, R, S);
+    const uint32_t start = h.near.past_gap(h.b.get(), kRight);
+    w.token = h.near.step(h.b, kRight, kStrict);
     if (w.token == 0) break;
     w.start = start;
     w.end = h.b.get();
@@ -726,7 +726,7 @@ bool handle_sg_one(Rule& r, const SgOneUses& u, PtrVar word_start, PtrVar word_e
   auto begins = [&](const Span& w, const Text& t) {
     if (w.token == 0) return false;
     x.set(r, w.start);
-    return r.scan(x, u.inp, R) && r.text(t);
+    return r.scan(x, u.inp, kRight) && r.text(t);
   };
   auto in_set = [&](const Span& w, const rvm::use::Set& set) {
     if (w.token == 0) return false;
@@ -776,7 +776,7 @@ bool handle_sg_one(Rule& r, const SgOneUses& u, PtrVar word_start, PtrVar word_e
       }
       if (!hit) {
         x.set(r, left[1].start);
-        hit = r.scan(x, u.inp, R) && r.text(u.at_least) && r.keep_scan(y) && r.only_marks_to(u.inp, y, u.left1_end, R);
+        hit = r.scan(x, u.inp, kRight) && r.text(u.at_least) && r.keep_scan(y) && r.only_marks_to(u.inp, y, u.left1_end, kRight);
       }
       if (hit || in_set(left[0], u.single)) return true;
     }
@@ -792,7 +792,7 @@ bool handle_sg_one(Rule& r, const SgOneUses& u, PtrVar word_start, PtrVar word_e
   if (!found) {
     // one and only opening its phrase; after every, never.
     x.set(r, word_start.get());
-    if (h.near.boundary(word_start.get()) && r.scan(x, u.inp, R) && r.text(u.and_only) && r.keep_scan(y) &&
+    if (h.near.boundary(word_start.get()) && r.scan(x, u.inp, kRight) && r.text(u.and_only) && r.keep_scan(y) &&
         r.on_stream(y.get(), u.word)) {
       found = true;
     } else if (h.near.ends_before(word_start.get(), u.every_back)) {
@@ -834,32 +834,32 @@ bool disambiguate_one(Rule& r, const DisambiguateOneUses& u) {
   if (u.gcat_mode.get(r) != u.gcat_mode_two.get(r)) return true;
   if (u.left1_start.get(r) != u.anchor.get(r)) {
     h.a.set(r, u.left1_start.get(r));
-    if (h.near.step(h.a, L) != 0) {
+    if (h.near.step(h.a, kLeft) != 0) {
       u.left2_start.set(r, h.a.get());
-      u.left2_end.set(r, h.near.past_gap(u.left1_start.get(r), L));
+      u.left2_end.set(r, h.near.past_gap(u.left1_start.get(r), kLeft));
     }
   }
   if (u.right1_end.get(r) != u.anchor.get(r)) {
     h.b.set(r, u.right1_end.get(r));
-    if (h.near.step(h.b, R, S) != 0) u.right2_end.set(r, h.b.get());
+    if (h.near.step(h.b, kRight, kStrict) != 0) u.right2_end.set(r, h.b.get());
   }
   const rvm::ShortVar level = r.short_local(0);
   bool decided = r.call(u.no_one, u.left1_start, u.cur_start, u.right1_start, level) ||
                  r.call(u.all_ones, u.left1_start, u.cur_start, u.right1_start, level);
-  if (!decided && r.scan(u.cur_end, u.inp, L) && r.text(u.ones_back)) {
+  if (!decided && r.scan(u.cur_end, u.inp, kLeft) && r.text(u.ones_back)) {
     h.marks({&u.c_noun, &u.s_num});
-    const bool and_only = h.next(S) != 0 && h.near.step(h.b, R, S) != 0 && r.scan(u.right1_start, u.inp, R) &&
+    const bool and_only = h.next(kStrict) != 0 && h.near.step(h.b, kRight, kStrict) != 0 && r.scan(u.right1_start, u.inp, kRight) &&
                           r.text(u.and_only) && r.at(h.b);
     level.set(r, and_only ? u.stress_3.get(r) : u.stress_0.get(r));
     decided = true;
   }
-  if (!decided && r.scan(u.cur_end, u.inp, L) && r.text(u.clitic_back)) {
+  if (!decided && r.scan(u.cur_end, u.inp, kLeft) && r.text(u.clitic_back)) {
     level.set(r, u.stress_0.get(r));
     decided = true;
   }
   if (!decided && h.near.reaches(u.cur_start.get(r), u.major_start.get(r)) &&
       (h.near.reaches(u.cur_end.get(r), u.major_end.get(r)) ||
-       (r.scan(u.cur_end, u.inp, R) && r.text(u.comma)))) {
+       (r.scan(u.cur_end, u.inp, kRight) && r.text(u.comma)))) {
     h.marks({&u.c_noun, &u.s_num});
     decided = true;
   }
@@ -915,7 +915,7 @@ bool disambig_eng_functword(Rule& r, const FunctwordDispatchUses& u, PtrVar star
   const PtrVar after = r.ptr_local();
   // The letters, then a morph boundary (a clitic may follow).
   auto spelled = [&](std::initializer_list<const Text*> parts) {
-    if (!r.scan(start, u.inp, R)) return false;
+    if (!r.scan(start, u.inp, kRight)) return false;
     for (const Text* t : parts)
       if (!r.text(*t)) return false;
     return r.keep_scan(after) && r.on_stream(after.get(), u.morph);

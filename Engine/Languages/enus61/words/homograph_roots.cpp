@@ -154,14 +154,14 @@ RVM_USES(HomogRootsUses, HOMOG_ROOTS_USES);
 #undef ROOT_USES_ROW
 
 // The test that decides, and the reading it gives for the first phones.
-enum class Kind : uint8_t { noun_verb, verb_adj, noun_adj, use_chain };
+enum class RootKind : uint8_t { noun_verb, verb_adj, noun_adj, use_chain };
 struct Root {
   const rvm::use::Action* action;
   const rvm::use::Text* first;
   const rvm::use::Text* second;
   int32_t first_stress;
   int32_t second_stress;
-  Kind kind;
+  RootKind kind;
 };
 
 // A noun-or-verb root whose word the category tests leave open is read
@@ -269,7 +269,7 @@ bool homog_roots(Rule& r, const HomogRootsUses& u, PtrVar entry_start, PtrVar en
   if (u.lookup_only.get(r) == 1) return true;
   u.entry_start.set(r, entry_start.get());
   u.entry_end.set(r, entry_end.get());
-#define ROOT_ROW(K, w, s1, s2) Root{&u.a_##w, &u.first_##w, &u.second_##w, s1, s2, Kind::K},
+#define ROOT_ROW(K, w, s1, s2) Root{&u.a_##w, &u.first_##w, &u.second_##w, s1, s2, RootKind::K},
 #define NV(_x, w, s1, s2) ROOT_ROW(noun_verb, w, s1, s2)
 #define VA(_x, w, s1, s2) ROOT_ROW(verb_adj, w, s1, s2)
 #define NA(_x, w, s1, s2) ROOT_ROW(noun_adj, w, s1, s2)
@@ -286,7 +286,7 @@ bool homog_roots(Rule& r, const HomogRootsUses& u, PtrVar entry_start, PtrVar en
     // second the noun's, the adjective's and the adjective's.
     bool first = false;
     switch (root.kind) {
-      case Kind::noun_verb:
+      case RootKind::noun_verb:
         r.call(u.noun_verb, u.entry_start, u.entry_end);
         first = u.reading.get(r) == 0 ? open_root_is_verb(r, u, word_start.get(), word_end.get())
                                       : u.reading.get(r) == u.reading_verb.get(r);
@@ -307,15 +307,15 @@ bool homog_roots(Rule& r, const HomogRootsUses& u, PtrVar entry_start, PtrVar en
           }
         }
         break;
-      case Kind::verb_adj:
+      case RootKind::verb_adj:
         r.call(u.verb_adj, u.entry_start, u.entry_end);
         first = u.reading.get(r) != u.reading_adj.get(r);
         break;
-      case Kind::noun_adj:
+      case RootKind::noun_adj:
         r.call(u.noun_adj, u.entry_start, u.entry_end);
         first = u.reading.get(r) != u.reading_adj.get(r);
         break;
-      case Kind::use_chain:
+      case RootKind::use_chain:
         first = use_is_verb(r, u, word_start, word_end);
         break;
     }

@@ -211,7 +211,7 @@ bool analyze_morphs1(rvm::Rule& r, const Analyze1Uses& u) {
   using spelling::L;
   const uint32_t end = u.root_end.get(r);
   const bool closes_word = r.before_token(end, u.inp) == r.before_token(u.word_end.get(r), u.inp);
-  if (!(s.ends(end, {L(u.ing)}) || s.ends(end, {L(u.e), L(u.d)}) && closes_word ||
+  if (!(s.ends(end, {L(u.ing)}) || (s.ends(end, {L(u.e), L(u.d)}) && closes_word) ||
         s.ends(end, {L(u.e), L(u.rs)})))
     return true;
   const uint32_t start = u.root_start.get(r);

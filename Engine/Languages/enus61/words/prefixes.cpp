@@ -350,7 +350,7 @@ bool strip_scientific_prefixes(Rule& r, const ScientificUses& u) {
 
 // The outer prefix (un-, else dis-) with its tests, then the inner one (re-)
 // at the root's new start; an outer prefix does not end stripping.
-#define OUTER_USES(X)                           \
+#define OUTER_PREFIX_USES(X)                           \
   X(Stream, inp, "inp")                         \
   X(Fence, morph, "morph")                      \
   X(Ptr, root_start, "root_start")              \
@@ -371,9 +371,9 @@ bool strip_scientific_prefixes(Rule& r, const ScientificUses& u) {
   X(Rule, roots, "eng_roots_dict_lookup")       \
   X(Rule, potential_prefix, "potential_prefix") \
   X(Rule, nonlex_prefixes, "nonlex_prefixes")
-RVM_USES(OuterUses, OUTER_USES);
+RVM_USES(OuterPrefixUses, OUTER_PREFIX_USES);
 
-bool strip_outer_prefixes(Rule& r, const OuterUses& u) {
+bool strip_outer_prefixes(Rule& r, const OuterPrefixUses& u) {
   const PtrVar p = r.ptr_local(), at = r.ptr_local();
   // The stretches from the root's start to at least min letters past the
   // position, shortest or longest first.
@@ -418,7 +418,7 @@ bool strip_outer_prefixes(Rule& r, const OuterUses& u) {
 // (the Spanish ones mark the word Spanish); the second only before a name
 // its sets list, the French ones marking the word French and, by what
 // follows the listed name, its plural.
-#define PNAME_USES(X)                              \
+#define PNAME_PREFIX_USES(X)                              \
   X(Stream, inp, "inp")                            \
   X(Fence, morph, "morph")                         \
   X(Streams, fence, "name_prefix.fence")           \
@@ -459,9 +459,9 @@ bool strip_outer_prefixes(Rule& r, const OuterUses& u) {
   X(Rule, roots, "eng_roots_dict_lookup")          \
   X(Rule, potential_prefix, "potential_prefix")    \
   X(Rule, nonlex_prefixes, "nonlex_prefixes")
-RVM_USES(PnameUses, PNAME_USES);
+RVM_USES(PnamePrefixUses, PNAME_PREFIX_USES);
 
-bool strip_pname_prefix(Rule& r, const PnameUses& u) {
+bool strip_pname_prefix(Rule& r, const PnamePrefixUses& u) {
   spelling::Spelling s(r, u.inp, u.fence, u.vow, u.con);
   using spelling::L;
   const PtrVar p = r.ptr_local(), at = r.ptr_local();

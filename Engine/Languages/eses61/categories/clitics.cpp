@@ -2,8 +2,8 @@
 // end, the rest a present participle, an infinitive or an imperative;
 // the accent such a stem takes (dá-me-lo) is taken off to test it and put
 // back afterwards, so the word's letters end as they were.
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Languages/eses61/categories/categories.h"
@@ -115,19 +115,40 @@ constexpr char kPairs[] =
   X(Texts, pairs, kPairs)
 RVM_USES(DeaccentUses, DEACCENT_USES);
 
-// The accented vowel that closes the stem's syllables: after it an
-// optional vowel, a consonant, then at most one more syllable (an
-// optional consonant, a vowel, an optional vowel, an optional consonant).
+// Whether the letters after a vowel, as V (vowel), C (consonant) and ?
+// (neither), close the stem's syllables: an optional vowel, a consonant,
+// then at most one more syllable (an optional consonant, a vowel, an
+// optional vowel, an optional consonant). Each optional letter is taken
+// when it is there, which is the only way the rest can still match.
+bool closes_stem_syllables(std::string_view tail) {
+  std::size_t i = 0;
+  const auto take = [&](char c) {
+    if (i < tail.size() && tail[i] == c) {
+      ++i;
+      return true;
+    }
+    return false;
+  };
+  take('V');
+  if (!take('C')) return false;
+  if (i == tail.size()) return true;
+  take('C');
+  if (!take('V')) return false;
+  take('V');
+  take('C');
+  return i == tail.size();
+}
+
+// The accented vowel that closes the stem's syllables.
 bool deaccent_vowel(rvm::Rule& r, const DeaccentUses& u, PtrVar stem_end, PtrVar vowel) {
   r.clear_fence();
   r.fence(u.fence);
   // The stem's letters (the fence's stream is the word's).
   const std::vector<uint32_t> letters = letters_back_to_word(r, u.inp, u.fence.data()[0], stem_end.get());
-  static const std::regex shape("V?C(C?VV?C?)?");
   std::string tail;
   for (std::size_t i = letters.size(); i-- > 0;) {
     const uint32_t t = letters[i];
-    if (r.token_is(t, u.vow) && r.token_is(t, u.accented) && std::regex_match(tail, shape)) {
+    if (r.token_is(t, u.vow) && r.token_is(t, u.accented) && closes_stem_syllables(tail)) {
       vowel.set(r, rvm::tok_left(t));
       const PtrVar from = r.ptr_local(rvm::tok_left(t)), to = r.ptr_local(rvm::tok_right(t));
       for (std::size_t k = 0; k + 1 < u.pairs.member.size(); k += 2)

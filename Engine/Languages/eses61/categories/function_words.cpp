@@ -75,7 +75,7 @@ RVM_USES(FunctDictUses, FUNCT_DICT_USES);
 
 // The dictionary's readings: category, subcategory, gender, number, clitic
 // and whether the word keeps a stress of its own.
-struct Reading {
+struct FunctionReading {
   const rvm::use::Action FunctDictUses::* action;
   const Value FunctDictUses::* category;
   const Value FunctDictUses::* subcat;
@@ -85,7 +85,7 @@ struct Reading {
   bool stressed;
 };
 using U = FunctDictUses;
-constexpr Reading kReadings[] = {
+constexpr FunctionReading kFunctionReadings[] = {
     {&U::negation, &U::neg, nullptr, &U::na, &U::nonapp, nullptr, false},
     {&U::to_the, &U::prep, &U::s_a, &U::masc, &U::sg, &U::al, false},
     {&U::of_the, &U::prep, &U::s_de, &U::masc, &U::sg, &U::del, false},
@@ -107,7 +107,7 @@ bool span_funct_dict(rvm::Rule& r, const FunctDictUses& u, PtrVar start, PtrVar 
   r.clear_fence();
   const int32_t action = r.lookup(u.dict, start, end);
   if (action < 0) return false;
-  for (const Reading& k : kReadings) {
+  for (const FunctionReading& k : kFunctionReadings) {
     if (action != u.*k.action) continue;
     auto value = [&](const Value FunctDictUses::* v) { return v == nullptr ? 0 : (u.*v).value; };
     const Result reading{value(k.category), value(k.subcat), value(k.gender), value(k.number), value(k.clitic)};

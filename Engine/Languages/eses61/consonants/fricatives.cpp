@@ -118,7 +118,7 @@ bool span_ph_z(rvm::Rule& r, const PhZUses& u) {
 #define T_AMP_ROWS(R) R(before_i_or_y, "before_i_or_y") R(at_boundary, "at_boundary") R(otherwise, "otherwise")
 RVM_TABLE(TAmplitudes, T_AMP_COLUMNS, T_AMP_ROWS);
 
-#define PH_T_USES(X)                                \
+#define PH_TH_USES(X)                                \
   ESES61_CON_SEGMENT(X)                             \
   ESES61_CON_FORMANTS(X)                            \
   X(Value, i, "phone.name=i")                       \
@@ -133,7 +133,7 @@ RVM_TABLE(TAmplitudes, T_AMP_COLUMNS, T_AMP_ROWS);
   X(Short, burst_AB, "burst_AB")                    \
   X(Table<TAmplitudes>, amplitudes, "T_amplitudes") \
   X(Rule, locus, "span_intd_Fv")
-RVM_USES(PhThUses, PH_T_USES);
+RVM_USES(PhThUses, PH_TH_USES);
 
 // The interdental fricative: a lower F1 by a high front neighbour, its
 // frication strongest before i or y and weaker before a word edge, and

@@ -23,10 +23,6 @@ using rvm::PtrVar;
   X(Rule, spell, "single_chars")
 RVM_USES(DecimalsUses, DECIMALS_USES);
 
-// The kind of token a number's reading leaves for the next token's
-// readers.
-constexpr int16_t kNumberToken = 3;
-
 bool add_span_point_digits(rvm::Rule& r, const DecimalsUses& u, PtrVar a, PtrVar b) {
   const uint32_t sep = r.next_token(a.get(), u.inp);
   if (sep == 0 || !(r.token_named(sep, u.decimal) || r.token_named(sep, u.other_decimal))) return false;

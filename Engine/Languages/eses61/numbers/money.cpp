@@ -160,8 +160,6 @@ bool add_span_subunits(rvm::Rule& r, const UnitsUses& u, PtrVar x, ShortVar curr
   X(Rule, trailing_period, "process_trailing_period")
 RVM_USES(MoneyUses, MONEY_USES);
 
-constexpr int16_t kNumberToken = 3;
-
 // The mark after n digits from at, or 0.
 uint32_t past_digits(const rvm::Rule& r, const MoneyUses& u, uint32_t at, int n) {
   for (int k = 0; k < n && at != 0; ++k) {
@@ -178,12 +176,12 @@ bool digit_at(const rvm::Rule& r, const MoneyUses& u, uint32_t at) {
 }
 
 // The token's shape, once the integer part's end is chosen.
-struct Shape {
+struct MoneyShape {
   uint32_t amount_end = 0, cents = 0, end = 0, code_end = 0;
   int16_t currency = 0;
 };
 
-bool rest_of_shape(rvm::Rule& r, const MoneyUses& u, Shape& s, int16_t currency, const PtrVar& at) {
+bool rest_of_shape(rvm::Rule& r, const MoneyUses& u, MoneyShape& s, int16_t currency, const PtrVar& at) {
   s.cents = 0;
   s.end = s.amount_end;
   for (const Text* sep : {&u.decimal, &u.group}) {
@@ -262,7 +260,7 @@ bool convert_span_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar a, PtrVa
     if (e == 0 || digit_at(r, u, e)) break;
     ends.push_back(at = e);
   }
-  Shape s;
+  MoneyShape s;
   bool found = false;
   const PtrVar word_end = r.ptr_local();
   for (auto k = ends.size(); k > 0 && !found; --k) {

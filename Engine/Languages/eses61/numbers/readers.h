@@ -15,6 +15,9 @@ constexpr int16_t kMoney = 7;
 constexpr int16_t kTime = 9;
 constexpr int16_t kRoman = 10;
 constexpr int16_t kDecimal = 12;
+// The kind of token a number's reading leaves for the next token's
+// readers.
+constexpr int16_t kNumberToken = 3;
 
 // The value of a digit token by the program's digit literals (the family
 // of ten, by value); -1 for a token that is no digit.

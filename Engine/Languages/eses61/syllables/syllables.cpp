@@ -29,7 +29,6 @@ using rvm::PtrVar;
   X(Text, t, "syllables.t")                     \
   X(Text, d, "syllables.d")                     \
   X(Text, l, "syllables.l")
-RVM_USES(OnsetUses, ONSET_USES);
 
 // Where the syllable of the vowel at place v of the word's phones begins
 // (place 0 is the root's start). Only consonants before the first vowel:

@@ -124,7 +124,7 @@ TEST_F(Morphology, EveryLetterEndsInOneMorph) {
     for (uint32_t t : chart_tokens("morph")) {
       covered += letters_between(rvm::tok_left(t), rvm::tok_right(t));
       const std::string source = field_text("morph", t, "phonesAssigned");
-      if (field_text("morph", t, "name") == "root") EXPECT_TRUE(source == "no" || source == "dict") << morphs();
+      if (field_text("morph", t, "name") == "root") { EXPECT_TRUE(source == "no" || source == "dict") << morphs(); }
     }
     // The root repair may give a root its own spelling back (happi-ness is
     // happy-ness): compare with the input as it stands now.
@@ -349,8 +349,6 @@ TEST_F(Morphology, AUserRootEntryMustSpellAWord) {
   }
 }
 
-}  // namespace
-
 // A homograph root answers only for its own letters: while the tagger asks
 // a hit inserts nothing; a word not in the dictionary fails; a root whose
 // reading is not chosen yet names itself and fails, for the letter rules.
@@ -381,8 +379,6 @@ TEST_F(Morphology, HomographRootsAnswerForTheirLettersOnly) {
     fresh();
   }
 }
-
-namespace {
 
 // The British homograph words in their contexts: a short text laid on the
 // chart (its letters, a word token over each word; an upper-case letter

@@ -642,7 +642,9 @@ TEST(UsEnglishEndToEnd, AnUtteranceStartsFromSilenceWithoutAClick) {
       for (int i = 0; i < rate / 1000; ++i) peak = std::max(peak, std::abs(int{a.samples[static_cast<size_t>(i)]}));
       for (int i = rate / 1000; i < rate / 200; ++i) rest = std::max(rest, std::abs(int{a.samples[static_cast<size_t>(i)]}));
       EXPECT_LT(peak, 32768 / 20);
-      if (std::string(text) == "we") EXPECT_GT(rest, 32768 / 20);
+      if (std::string(text) == "we") {
+        EXPECT_GT(rest, 32768 / 20);
+      }
     }
   }
 }

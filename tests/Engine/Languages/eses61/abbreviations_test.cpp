@@ -55,7 +55,7 @@ TEST_F(Abbreviations, TheTablesLettersReadAsTheirExpansion) {
   for (const auto& c : cases) {
     EXPECT_EQ(expand(c.text, c.after_number), c.words == nullptr ? pvv::kRuleFailed : 0) << c.text;
     EXPECT_EQ(letters(), c.words == nullptr ? c.text : c.words) << c.text;
-    if (c.words != nullptr) EXPECT_EQ(global("abbr_no_sentence_end"), c.title ? 1 : 0) << c.text;
+    if (c.words != nullptr) { EXPECT_EQ(global("abbr_no_sentence_end"), c.title ? 1 : 0) << c.text; }
   }
 }
 
@@ -115,7 +115,7 @@ TEST_F(Abbreviations, AFileExtensionMarksThePathAndIsNoAbbreviation) {
   const struct {
     const char* text;
     bool extension;
-  } cases[] = {{".pdf", true}, {".pdf ya", true}, {".pdfx", false}, {".\xf1am", false}, {"pdf", false}, {".pd", false}};
+  } cases[] = {{".pdf", true}, {".pdf ya", true}, {".pdfx", false}, {".\xf1" "am", false}, {"pdf", false}, {".pd", false}};
   for (const auto& c : cases) {
     lay_words(c.text);
     set_global("reproc_state", 0);

@@ -414,7 +414,7 @@ TEST_F(Categories, NumbersAndGendersAgree) {
     std::vector<uint32_t> args{int_cell(0, c.a), int_cell(1, c.b)};
     if (std::string(c.rule) == "compare_gender") args.push_back(result);
     EXPECT_EQ(call(c.rule, args) == 0, c.common != -1) << c.rule << ' ' << c.a << ' ' << c.b;
-    if (std::string(c.rule) == "compare_gender") EXPECT_EQ(int_of(result), c.common == -1 ? 7 : c.common);
+    if (std::string(c.rule) == "compare_gender") { EXPECT_EQ(int_of(result), c.common == -1 ? 7 : c.common); }
   }
 }
 

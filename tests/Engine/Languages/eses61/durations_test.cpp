@@ -209,7 +209,7 @@ class ConsonantRules : public Durations {
     set_real("seg_dur", 77);
     EXPECT_EQ(run(c.rule), 0) << c.what;
     EXPECT_EQ(real("seg_dur"), c.ms) << c.what;
-    if (c.burst >= 0) EXPECT_EQ(global("burst_dur"), c.burst) << c.what;
+    if (c.burst >= 0) { EXPECT_EQ(global("burst_dur"), c.burst) << c.what; }
   }
 };
 
@@ -546,7 +546,7 @@ TEST_F(Durations, EstarAfterAnInterrogativeEndsTheSequenceAt20Ms) {
     set_global("final_mark", 1);
     set_global("comma_type", 1);
     ASSERT_EQ(run("assign_span_nuc_durs"), 0);
-    if (stress == 0) EXPECT_EQ(real("nuc_dur"), 20);
+    if (stress == 0) { EXPECT_EQ(real("nuc_dur"), 20); }
     else EXPECT_NE(real("nuc_dur"), 20);
   }
 }
@@ -807,7 +807,7 @@ TEST_F(Durations, AnIntervalIsStretchedRoundedAndHeldAtItsKindsLeast) {
     EXPECT_EQ(rvm_run_rule(in_, &eses61::program_rules().rules[eses61::rule_index("insert_dur")], words, 5), 0) << c.what;
     EXPECT_EQ(ms_after(m[0]), c.ms) << c.what;
     EXPECT_EQ(rvm::var_word(v), static_cast<int32_t>(std::llround(c.value * 10000))) << c.what << ": the caller's value";
-    if (std::string(c.kind) == "kind_burst") EXPECT_EQ(global("burst_dur"), c.ms);
+    if (std::string(c.kind) == "kind_burst") { EXPECT_EQ(global("burst_dur"), c.ms); }
   }
 }
 

@@ -51,7 +51,7 @@ TEST_F(Fractions, ANounsGenderComesFromItsSetsAndItsEnding) {
     const char* word;
     int gender;  // 1 masculine, 2 feminine
   } cases[] = {
-      {"casa", 2},   {"casas", 2},   {"libro", 1},  {"libros", 1}, {"d\xeda", 1},  {"mano", 2},
+      {"casa", 2},   {"casas", 2},   {"libro", 1},  {"libros", 1}, {"d\xed" "a", 1},  {"mano", 2},
       {"canci\xf3n", 2}, {"ciudades", 2}, {"noche", 2}, {"partes", 2}, {"coche", 1}, {"sart\xe9n", 2},
   };
   for (const auto& c : cases) {

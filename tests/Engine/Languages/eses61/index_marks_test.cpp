@@ -69,8 +69,8 @@ TEST(IndexMarks, WordStartMarksComeBackInOrderAtTheirWordsTimes) {
     // The first word's mark is timed with the second's (at the end of the
     // first word), as in every language the driver runs; every later word
     // starts after the one before it.
-    if (i == 1) EXPECT_GE(heard.indices[i].second, heard.indices[i - 1].second);
-    if (i > 1) EXPECT_GT(heard.indices[i].second, heard.indices[i - 1].second) << i;
+    if (i == 1) { EXPECT_GE(heard.indices[i].second, heard.indices[i - 1].second); }
+    if (i > 1) { EXPECT_GT(heard.indices[i].second, heard.indices[i - 1].second) << i; }
   }
 }
 

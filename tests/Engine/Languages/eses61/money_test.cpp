@@ -74,7 +74,7 @@ TEST_F(Money, APluralFormEndsItsStemBeforeSOrEs) {
     lay_words(c.word);
     const int n = static_cast<int>(std::string(c.word).size());
     EXPECT_EQ(run_at("is_span_plural", 0, n), c.stem < 0 ? pvv::kRuleFailed : 0) << c.word;
-    if (c.stem >= 0) EXPECT_EQ(pvv::load<uint32_t>(cells_ + 8, 4), after(c.stem)) << c.word;
+    if (c.stem >= 0) { EXPECT_EQ(pvv::load<uint32_t>(cells_ + 8, 4), after(c.stem)) << c.word; }
   }
 }
 

@@ -222,7 +222,7 @@ TEST_F(Numbers, DatesReadAsDayMonthAndYear) {
     const uint32_t a = ptr_cell(0, rvm::chart(in_)->start_mark), b = ptr_cell(1, rvm::chart(in_)->end_mark);
     EXPECT_EQ(run("convert_span_date", a, b), c.words == nullptr ? pvv::kRuleFailed : 0) << c.text;
     EXPECT_EQ(letters(), c.words == nullptr ? c.text : c.words) << c.text;
-    if (c.words != nullptr) EXPECT_EQ(global("num_type"), 3) << c.text;
+    if (c.words != nullptr) { EXPECT_EQ(global("num_type"), 3) << c.text; }
   }
 }
 
@@ -301,8 +301,6 @@ TEST_F(Numbers, ADigitTokenIsReadAsWhatItIs) {
   }
 }
 
-}  // namespace
-
 // The digits between two marks give their value (a leading zero counts
 // for nothing); characters marked as no letters lose their type, letter
 // class and case, and those outside the marks keep theirs.
@@ -335,3 +333,5 @@ TEST_F(Numbers, DigitsGiveTheirValueAndMarkedCharactersStopBeingLetters) {
     for (const char* f : {"character_type", "letter_type", "letcase"}) EXPECT_EQ(field(k, f), 0) << k << " " << f;
   EXPECT_EQ(letters(), "5Km");
 }
+
+}  // namespace

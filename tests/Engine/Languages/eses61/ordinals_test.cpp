@@ -52,7 +52,7 @@ TEST_F(Ordinals, DigitsAndAnIndicatorReadAsOrdinalWords) {
     const uint32_t a = ptr_cell(0, rvm::chart(in_)->start_mark), b = ptr_cell(1, rvm::chart(in_)->start_mark);
     EXPECT_EQ(run("convert_span_ordinal", a, b), c.words == nullptr ? pvv::kRuleFailed : 0) << c.text;
     EXPECT_EQ(letters(), c.words == nullptr ? c.text : c.words) << c.text;
-    if (c.words != nullptr) EXPECT_EQ(global("num_type"), 5) << c.text;
+    if (c.words != nullptr) { EXPECT_EQ(global("num_type"), 5) << c.text; }
   }
 }
 

@@ -52,7 +52,7 @@ TEST_F(TextnormAnno, TheCurrencyAnnotationTakesTwoFormsAndReadsOutTheRest) {
     EXPECT_EQ(read(c.text), 0) << c.text;
     EXPECT_EQ(g_reports, c.reported) << c.text;
     // A refused form is read out: its characters are named.
-    if (c.reported.empty()) EXPECT_NE(letters(), c.text) << c.text;
+    if (c.reported.empty()) { EXPECT_NE(letters(), c.text) << c.text; }
   }
 }
 

@@ -104,8 +104,6 @@ TEST_F(MexicanPunctuation, ADashPausesOrIsTheShortDashs) {
   }
 }
 
-}  // namespace
-
 // A comma inside the text read so far leaves its break to the phrase
 // builder's comma rules in Mexican Spanish (a boundary of the phrase stream
 // at the word before it), and one at the end of that text breaks at once;
@@ -131,3 +129,5 @@ TEST_F(MexicanPunctuation, ACommaBreaksAtOnceOnlyWhereEachProgramSays) {
     }
   }
 }
+
+}  // namespace

@@ -65,6 +65,7 @@ const rvm_generation_hooks kHooks = {
       return 0;
     },
     [](void* ctx) { return static_cast<Context*>(ctx)->affricates; },
+    nullptr,  // frame: the tests install their frame hook as the synthesizer's
 };
 
 class Acoustic : public ::testing::Test {

@@ -45,7 +45,7 @@ int32_t take(void*, const int32_t* frame, int32_t value) {
 const rvm_generation_hooks kHooks = {
     nullptr, nullptr, nullptr, nullptr,
     [](void*, int32_t index, int32_t time) { seen.placed.emplace_back(index, time); },
-    nullptr, nullptr,
+    nullptr, nullptr, nullptr,
 };
 
 // A rule value as the rule call passes it: a variable record.

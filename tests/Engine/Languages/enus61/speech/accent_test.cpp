@@ -10,7 +10,6 @@
 namespace {
 
 using namespace speech_test;
-constexpr int kPhrase = 5;
 
 struct W {
   const char* category;

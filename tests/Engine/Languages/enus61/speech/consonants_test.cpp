@@ -13,7 +13,6 @@ namespace {
 
 using namespace speech_test;
 using Consonants = SpeechChart;
-constexpr int kMorph = 3;
 
 struct Context {
   std::vector<std::string> phones;
@@ -34,8 +33,6 @@ struct Case {
   double ms;
   int burst;  // -1: not looked at
 };
-
-constexpr int kPhrase = 5;
 
 class ConsonantRules : public SpeechChart {
  protected:

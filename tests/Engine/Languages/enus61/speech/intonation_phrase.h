@@ -14,7 +14,6 @@
 
 namespace speech_test {
 
-constexpr int kPhrase = 5;
 constexpr int kWordCategory = 2, kWordLevel = 8, kWordAccent = 10, kWordBrk = 14, kWordDstep = 11, kPhraseType = 2, kPhraseNucTone = 3;
 
 struct Syll {

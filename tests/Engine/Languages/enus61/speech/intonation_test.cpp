@@ -13,7 +13,6 @@ namespace {
 using namespace speech_test;
 using Intonation = IntonationChart;
 
-constexpr int kPhrase = 5;
 // Byte offsets of the fields the rules read.
 constexpr int kWordLevel = 8, kWordAccent = 10, kPhraseType = 2, kPhraseNucTone = 3;
 

@@ -101,7 +101,7 @@ TEST_F(Nucleus, PhrasePositionLengtheningScalesByTheFirstCaseThatMatches) {
     bool pause_after, word_final;
     int32_t start;        // ms
     int32_t raw;          // the result, a real
-    const char* ghost;    // diaph_ghost of the phone after the nucleus, or null
+    const char* ghost = nullptr;  // diaph_ghost of the phone after the nucleus, or null
   };
   const Case cases[] = {
       {"medial, closed, before a voiced stop: 1.5", {"b"}, {"a"}, {"d"}, {"t"}, 1, 1, false, true, 130, 1950000},

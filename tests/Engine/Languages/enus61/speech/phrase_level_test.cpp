@@ -11,7 +11,6 @@ namespace {
 
 using namespace speech_test;
 using PhraseLevel = SpeechChart;
-constexpr int kMorph = 3, kPhrase = 5;
 
 class PhraseChart : public SpeechChart {
  protected:

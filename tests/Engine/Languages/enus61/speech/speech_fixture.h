@@ -25,7 +25,7 @@
 namespace speech_test {
 
 
-constexpr int kInp = 1, kPhone = 2, kWord = 4, kKlatt = 6, kSyll = 7, kMs = 8;
+constexpr int kInp = 1, kPhone = 2, kMorph = 3, kWord = 4, kPhrase = 5, kKlatt = 6, kSyll = 7, kMs = 8;
 
 class SpeechChart : public ::testing::Test {
  protected:

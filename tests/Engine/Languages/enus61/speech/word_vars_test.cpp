@@ -12,7 +12,6 @@ namespace {
 
 using namespace speech_test;
 using WordVars = SpeechChart;
-constexpr int kPhrase = 5;
 
 int count_calls(const char* rule) {
   int n = 0;

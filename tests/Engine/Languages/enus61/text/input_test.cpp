@@ -531,7 +531,7 @@ TEST_F(SentenceLoop, CompleteSentencesOnlyLeavesATextWithoutAnEndPending) {
 // follow the token up to their own sentence end, and the next sentence is
 // one sentence again (the cut's request is the cut sentence's own).
 TEST_F(SentenceLoop, TheWordsAfterATokenCutAtTheLengthLimitKeepTheirSentences) {
-  for (const std::string token : {std::string(1200, 'x'), std::string(1200, '1')}) {
+  for (const std::string& token : {std::string(1200, 'x'), std::string(1200, '1')}) {
     const int32_t alone = sentences("Go " + token + ".");
     EXPECT_GT(alone, 1) << token.substr(0, 1) << ": the token is cut at the length limit";
     EXPECT_EQ(sentences("Go " + token + " then more words here. Next one here."), alone + 1) << token.substr(0, 1);

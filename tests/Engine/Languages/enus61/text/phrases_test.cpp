@@ -550,8 +550,6 @@ TEST_F(Phrases, AStretchWithoutWordsBuildsNoPhrase) {
   EXPECT_EQ(global("punct_type"), 13);
 }
 
-}  // namespace
-
 TEST_F(Phrases, ACommaMakesAPhraseWithTheTonesAndPauseOfWhatItCloses) {
   struct Case {
     const char* text;
@@ -806,3 +804,5 @@ TEST_F(PhraseRules, BreaksAreMadeStrongestFirstWhereBothSidesKeepEnoughWords) {
     for (const std::string& p : phrases()) EXPECT_NE(p.find(" hb "), std::string::npos) << p;
   }
 }
+
+}  // namespace

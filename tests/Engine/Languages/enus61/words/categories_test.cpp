@@ -382,8 +382,6 @@ TEST_F(Categories, ThePrintoutRunsOnlyAtLevelThree) {
   EXPECT_EQ(printed(), "dog's the, end \n");
 }
 
-}  // namespace
-
 // The subcategory stage after tagging: each ambiguous function word
 // decided by the words around it.
 TEST_F(Categories, AmbiguousSubcategoriesAreDecidedByTheirNeighbours) {
@@ -634,3 +632,5 @@ TEST_F(Categories, ModalsAndAmAreDecidedByTheirHandlers) {
     fresh();
   }
 }
+
+}  // namespace

@@ -28,7 +28,7 @@ struct Case {
 void expect_all(Runner& run, const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     EXPECT_EQ(joined(run.pronounce(c.word)), c.phones) << c.word;
-    if (c.stress != nullptr) EXPECT_EQ(run.stress(), c.stress) << c.word;
+    if (c.stress != nullptr) { EXPECT_EQ(run.stress(), c.stress) << c.word; }
   }
 }
 

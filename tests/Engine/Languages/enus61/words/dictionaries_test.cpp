@@ -383,8 +383,6 @@ TEST(Lexicons, BoundWithTheProgram) {
   EXPECT_GT(set->by_number(18)->size(), 10000u);
 }
 
-}  // namespace
-
 // fin has a second form before -al, -an, -i and -ery when they begin a
 // suffix morph; at the word's end, or before another suffix, its own.
 TEST_F(Dictionaries, ARootsSecondFormBeforeASuffix) {
@@ -438,3 +436,5 @@ TEST_F(Dictionaries, ANameOfFrenchOriginMarksItsWord) {
     EXPECT_EQ(global("origin_class"), c.french ? global("lang_french") : 0);
   }
 }
+
+}  // namespace

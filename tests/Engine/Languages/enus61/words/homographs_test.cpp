@@ -12,7 +12,7 @@
 
 namespace {
 
-struct Case {
+struct HomographCase {
   const char* text;
   int word;              // which word is the homograph
   const char* adj;       // a word given the category adj (its index as text), or null
@@ -100,7 +100,7 @@ class Homographs : public enus61_test::Program {
     return run("eng_words_dict_lookup", ptr_cell(0, at(a)), ptr_cell(1, at(b)));
   }
   // The case's text laid fresh, its word pronounced: phones and pattern.
-  void check(const Case& c);
+  void check(const HomographCase& c);
   void restart() {
     TearDown();
     SetUp();
@@ -115,7 +115,7 @@ class Homographs : public enus61_test::Program {
 };
 
 
-void Homographs::check(const Case& c) {
+void Homographs::check(const HomographCase& c) {
   SCOPED_TRACE(c.text);
   restart();
   lay(c.text);
@@ -129,7 +129,7 @@ void Homographs::check(const Case& c) {
 // Homographs in their contexts: the phones the word gets and its stress
 // pattern.
 TEST_F(Homographs, ReadingsInContext) {
-  const Case cases[] = {
+  const HomographCase cases[] = {
       // The US reading, with and without a stress pattern of its own.
       {"the schedule", 1, nullptr, 0, "s k E J U l", 0},
       {"a garage", 1, nullptr, 0, "g x r a Z", 0},
@@ -163,19 +163,19 @@ TEST_F(Homographs, ReadingsInContext) {
       {"was upset", 1, nullptr, 0, "x p s E t", 21},
       {"an upset", 1, nullptr, 0, "H p s E t", 0},
   };
-  for (const Case& c : cases) check(c);
+  for (const HomographCase& c : cases) check(c);
 }
 
 // Phrase boundaries ('|'): the fenced tests on the previous word do not
 // look into the phrase before; the unfenced ones, and the test on the
 // next word ("Rouge"), look across.
 TEST_F(Homographs, PhraseBoundaries) {
-  const Case cases[] = {
+  const HomographCase cases[] = {
       {"was|upset", 1, nullptr, 0, "H p s E t", 0},
       {"was|invalid", 1, nullptr, 0, "I n v x l X d", 210},
       {"baton|Rouge", 0, nullptr, 0, "b A t x n", 10},
   };
-  for (const Case& c : cases) check(c);
+  for (const HomographCase& c : cases) check(c);
 }
 
 // The frame: a hit only answers while tagging (neither phones nor a stress
