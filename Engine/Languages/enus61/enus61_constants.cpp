@@ -2,12 +2,7 @@
 // and its language's own constants and start values. The entry rules, rule
 // I/O, registration and resets are the common folder's
 // (Engine/Languages/common/frame/control.cpp).
-#include <cstddef>
-#include <cstdint>
-#include <map>
-#include <mutex>
-#include <vector>
-
+#include "Engine/Languages/common/frame/constants.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -22,52 +17,13 @@ namespace {
   X(Rule, lang, "set_lang_global_constants")
 RVM_USES(ConstantsUses, CONSTANTS_USES);
 
-// The constant globals and their values, resolved once against the
-// manifest of each program that binds the body (-1 for a constant the
-// program has no global for). Never destroyed: a host's detached engine
-// threads may still start an instance while the process exits.
-struct ConstantCell {
-  int32_t handle;
-  int32_t value;
-};
-const std::vector<ConstantCell>& constant_cells() {
-  static std::mutex& lock = *new std::mutex;
-  static auto& by_program = *new std::map<const rvm_lang*, std::vector<ConstantCell>>;
-  const rvm_lang* lang = rvm_lang_in_force();
-  const std::lock_guard<std::mutex> hold(lock);
-  auto [at, fresh] = by_program.try_emplace(lang);
-  if (fresh) {
-    const rvm::Manifest* m = rvm::program_manifest(lang);
-    if (m == nullptr) {
-      for (int i = 0; i < constant_count(); ++i) at->second.push_back({-1, constants()[i].value});
-    } else {
-      const rvm::GlobalHandles handles(*m);
-      for (int i = 0; i < constant_count(); ++i) at->second.push_back({handles(constants()[i].name), constants()[i].value});
-    }
-  }
-  return at->second;
-}
+constexpr lang_common::frame::ConstantsSource kConstants{&constants, &constant_count, &constants_before_voices};
 
-void store_constant(rvm::Rule& r, const ConstantCell& c) {
-  if (c.handle == -1) return;
-  const int code = static_cast<int>(static_cast<uint32_t>(c.handle) >> 24);
-  if (code == rvm::kCodeShort)
-    r.native(rvm::set_short, c.handle, static_cast<int16_t>(c.value));
-  else
-    r.native(rvm::set_int, c.handle, c.value);
-}
-
+// The table's constants up to the run of 1 to 10, the voice table, the
+// sizes run (1000, 500, 100), then the rest of the table and the constants
+// outside it; the language's own constants last.
 bool set_global_constants(rvm::Rule& r, const ConstantsUses& u) {
-  // The table's constants up to the run of 1 to 10, the voice table, the
-  // sizes run (1000, 500, 100), then the rest of the table and the
-  // constants outside it; the language's own constants last.
-  const auto& cells = constant_cells();
-  const std::size_t before_voices = static_cast<std::size_t>(constants_before_voices());
-  for (std::size_t i = 0; i < before_voices; ++i) store_constant(r, cells[i]);
-  r.call(u.voice_constants);
-  for (std::size_t i = before_voices; i < cells.size(); ++i) store_constant(r, cells[i]);
-  r.call(u.lang);
-  return true;
+  return lang_common::frame::store_global_constants<kConstants>(r, u);
 }
 
 // A language module's own constants and start values.

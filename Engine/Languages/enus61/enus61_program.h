@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Engine/Languages/common/frame/constants.h"
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/enus61/lexicon/lexicons.h"
@@ -65,11 +66,7 @@ int global_count();
 // The constant globals with the values the program's constants give them:
 // first the constants table in the order the program stores it (place 1
 // onwards), then the constants outside it (place 0).
-struct GlobalConstant {
-  const char* name;
-  int32_t value;
-  int32_t place;
-};
+using GlobalConstant = lang_common::frame::ProgramConstant;
 const GlobalConstant* constants();
 int constant_count();
 // How many of the table's constants are stored before the voice table.

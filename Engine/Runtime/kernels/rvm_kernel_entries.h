@@ -7,8 +7,8 @@
 //
 // The few module choices are template arguments: the filter endpoint of
 // the value rules, the word stream's `annot` field, the duration hook.
-// The German cluster kernels take the row's words themselves (they have
-// the entry's own signature) and need no function here.
+// The German cluster kernels read the row's words themselves; their rows
+// bind the two adapters below, which hand them the words.
 #pragma once
 
 #include <cstdint>
@@ -133,6 +133,16 @@ inline int32_t eng_legal_initial_cons(void* in, uint32_t, uint32_t pointer) { re
 inline int32_t eng_legal_final_cons(void* in, uint32_t, uint32_t pointer) { return kavro61_english_coda(in, pointer); }
 inline int32_t legal_initial_consonants(void* in, uint32_t, uint32_t pointer) {
   return kavro61_english_syllable_onset(in, pointer);
+}
+
+// ---- German consonant clusters.
+inline int32_t ger_legal_initial_cons(void* in, uint32_t self, uint32_t pointer) {
+  const uint32_t words[2] = {self, pointer};
+  return kavro61_german_onset(in, words, 2);
+}
+inline int32_t ger_legal_word_final_cons(void* in, uint32_t self, uint32_t pointer) {
+  const uint32_t words[2] = {self, pointer};
+  return kavro61_german_word_coda(in, words, 2);
 }
 
 }  // namespace rvm::native

@@ -559,6 +559,88 @@ bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
   return true;
 }
 
+// The sentence state in the form the German Part gives it: the input
+// sentinel ends the sentence's input, the cut is cleared (not put at the
+// chart's start), the token kinds and the word numbers start again, and
+// the language's own reset runs before the phrase variables'. The English
+// form above resets the speech stage's time references instead.
+#define GERMAN_RESET_SENT_USES(X)                        \
+  X(Stream, inp, "inp")                                  \
+  X(Ptr, chart_start, "chart_start")                     \
+  X(Ptr, sentence_start, "sentence_start")               \
+  X(Ptr, sentence_input_end, "sentence_input_end")       \
+  X(Ptr, sentinel, "input_sentinel")                     \
+  X(Ptr, count_start, "char_count_start")                \
+  X(Ptr, count_origin, "normalized_count_origin")        \
+  X(Ptr, cut, "sentence_cut")                            \
+  X(Ptr, null, "null_pointer")                           \
+  X(Ptr, read_position, "input_read_position")           \
+  X(Ptr, word_start, "cur_word_start")                   \
+  X(Ptr, unfunct_anchor, "unfunct_anchor")               \
+  X(Ptr, acoustic_origin, "acoustic_origin")             \
+  X(Ptr, root_origin, "root_scan_origin")                \
+  X(Ptr, inflection_origin, "inflection_scan_origin")    \
+  X(Ptr, input_start, "input_start")                     \
+  X(Ptr, phrase_scan_start, "phrase_scan_start")         \
+  X(Short, gettok_state, "gettok_state")                 \
+  X(Short, words_state, "chart_words_state")             \
+  X(Short, counted, "normalized_char_count")             \
+  X(Short, forced, "forced_single_chars")                \
+  X(Short, delimited, "sentence_delimited")              \
+  X(Short, prev_kind, "previous_token_kind")             \
+  X(Short, kind, "token_kind")                           \
+  X(Short, formants, "num_formants")                     \
+  X(Short, nucleus_state, "acoustic_nucleus_state")      \
+  X(Token, word, "word_template")                        \
+  X(Token, defaults, "default_word_record")              \
+  X(Field, name, "word.name")                            \
+  X(Real, seg_start, "seg_start")                        \
+  X(Real, seg_end, "seg_end")                            \
+  X(Real, next_seg_end, "next_seg_end")                  \
+  X(Real, prev_seg_end, "prev_seg_end")                  \
+  X(Real, last_f0_time, "last_f0_time")                  \
+  X(Real, syll_start, "syll_start")                      \
+  X(Real, syll_end, "syll_end")                          \
+  X(Real, pause_limit, "pause_limit")                    \
+  X(Rule, lang_reset, "reset_lang_sent_vars")            \
+  X(Rule, phrase_vars, "reset_phrase_vars")              \
+  X(Rule, output_number, "increment_output_file_number")
+RVM_USES(GermanResetSentUses, GERMAN_RESET_SENT_USES);
+
+bool german_reset_sent_vars(rvm::Rule& r, const GermanResetSentUses& u) {
+  u.sentence_start.set(r, u.chart_start.get(r));
+  u.sentence_input_end.set(r, u.sentinel.get(r));
+  u.count_start.set(r, u.chart_start.get(r));
+  u.count_origin.set(r, u.chart_start.get(r));
+  u.cut.set(r, u.null.get(r));
+  for (const auto* g : {&u.gettok_state, &u.words_state, &u.counted, &u.forced, &u.delimited, &u.prev_kind, &u.kind})
+    g->set(r, int16_t{0});
+  // Where reading starts: the scan's place past the first input token
+  // (left as the scan leaves it when there is none).
+  if (r.scan(u.chart_start, u.inp, rvm::rightwards) && r.over_token()) r.keep_scan(u.read_position);
+  // The sentence's words are numbered from 1.
+  const rvm_stream_decl* d = rvm::stream_decl(u.word.stream);
+  std::memcpy(static_cast<unsigned char*>(u.word.cell(r)) + 4, static_cast<unsigned char*>(u.defaults.cell(r)) + 4,
+              static_cast<std::size_t>(d->data_length));
+  set_field(r, u.word, u.name, rvm::kTypeShort, 1);
+  u.word_start.set(r, u.null.get(r));
+  u.unfunct_anchor.set(r, u.null.get(r));
+  for (const auto* t : {&u.seg_start, &u.seg_end, &u.next_seg_end, &u.prev_seg_end, &u.last_f0_time, &u.syll_start,
+                        &u.syll_end})
+    t->set(r, rvm::Real());
+  u.acoustic_origin.set(r, u.chart_start.get(r));
+  u.root_origin.set(r, u.chart_start.get(r));
+  u.formants.set(r, int16_t{0});
+  u.nucleus_state.set(r, int16_t{0});
+  u.pause_limit.set(r, rvm::Real(10000));
+  u.inflection_origin.set(r, u.input_start.get(r));
+  r.call(u.lang_reset);
+  u.phrase_scan_start.set(r, u.sentence_start.get(r));
+  r.call(u.phrase_vars);
+  r.call(u.output_number);
+  return true;
+}
+
 #define CLEAR_RVM_USES(X)            \
   X(Stream, inp, "inp")              \
   X(Ptr, chart_start, "chart_start") \
@@ -663,27 +745,49 @@ bool process_input(rvm::Rule& r, const ProcessInputUses& u, rvm::ShortVar mode) 
 // The normalization dispatcher.
 
 #define TOKEN_VARS_USES(X)                             \
-  X(Short, lone_mark, "lone_digit_mark")               \
-  X(Short, lone_pending, "lone_digit_pending")         \
+  X(Short, mark, "lone_digit_mark")                    \
+  X(Short, carried, "lone_digit_pending")              \
   X(Short, kind, "token_kind")                         \
   X(Short, prev_kind, "prev_token_kind")               \
-  X(Short, singular, "singular_amount")                \
-  X(Short, letters, "letters_done")                    \
-  X(Short, abbr, "abbr_mode")                          \
-  X(Short, digits, "digit_count")                      \
-  X(Short, number_kind, "number_kind")                 \
-  X(Short, end_class, "phrase_end_class")              \
-  X(Short, hyphen, "hyphen_reading")                   \
-  X(Short, user_error, "user_dict_error_seen")         \
-  X(Short, slash_measure, "slash_before_measure_seen")
+  X(Short, cleared_1, "singular_amount")               \
+  X(Short, cleared_2, "letters_done")                  \
+  X(Short, cleared_3, "abbr_mode")                     \
+  X(Short, cleared_4, "digit_count")                   \
+  X(Short, cleared_5, "number_kind")                   \
+  X(Short, cleared_6, "phrase_end_class")              \
+  X(Short, cleared_7, "hyphen_reading")                \
+  X(Short, cleared_8, "user_dict_error_seen")          \
+  X(Short, cleared_9, "slash_before_measure_seen")
 RVM_USES(TokenVarsUses, TOKEN_VARS_USES);
+// The German program's names of the same roles: the mark a digit sign
+// leaves, the flag it carries to the next token, and the normalizers'
+// token state.
+#define GERMAN_TOKEN_VARS_USES(X)                      \
+  X(Short, mark, "digit_sign_flag")                    \
+  X(Short, carried, "token_carry_flag")                \
+  X(Short, kind, "token_kind")                         \
+  X(Short, prev_kind, "previous_token_kind")           \
+  X(Short, cleared_1, "letter_reading")                \
+  X(Short, cleared_2, "number_digit_count")            \
+  X(Short, cleared_3, "ordinal_form")                  \
+  X(Short, cleared_4, "phrase_final_punctuation")      \
+  X(Short, cleared_5, "hyphen_between_numbers")        \
+  X(Short, cleared_6, "user_dict_error_flag")          \
+  X(Short, cleared_7, "token_char_count")              \
+  X(Short, cleared_8, "slash_before_measure")          \
+  X(Short, cleared_9, "in_email_address")
+RVM_USES(GermanTokenVarsUses, GERMAN_TOKEN_VARS_USES);
 
-bool reset_token_vars(rvm::Rule& r, const TokenVarsUses& u, rvm::PtrVar) {
-  const bool lone = u.lone_mark.get(r) == 1 || (u.lone_pending.get(r) == 1 && u.kind.get(r) == 0);
-  u.lone_pending.set(r, static_cast<int16_t>(lone ? 1 : 0));
+// Between tokens: the carried flag is set by the mark and survives a token
+// of no kind; the last kind is kept; the mark, the kind and the token state
+// are cleared.
+template <class U>
+bool reset_token_vars(rvm::Rule& r, const U& u, rvm::PtrVar) {
+  const bool carry = u.mark.get(r) == 1 || (u.carried.get(r) == 1 && u.kind.get(r) == 0);
+  u.carried.set(r, static_cast<int16_t>(carry ? 1 : 0));
   if (u.kind.get(r) != 0) u.prev_kind.set(r, u.kind.get(r));
-  for (const auto* g : {&u.singular, &u.lone_mark, &u.kind, &u.letters, &u.abbr, &u.digits, &u.number_kind,
-                        &u.end_class, &u.hyphen, &u.user_error, &u.slash_measure})
+  for (const auto* g : {&u.mark, &u.kind, &u.cleared_1, &u.cleared_2, &u.cleared_3, &u.cleared_4, &u.cleared_5,
+                        &u.cleared_6, &u.cleared_7, &u.cleared_8, &u.cleared_9})
     g->set(r, int16_t{0});
   return true;
 }
@@ -900,7 +1004,11 @@ RVM_SHARED(reset_sent_vars);
 RVM_SHARED(clear_rvm);
 RVM_SHARED(no_words_in_rvm);
 RVM_SHARED(process_input);
-RVM_SHARED(reset_token_vars);
+RVM_SHARED_AS(reset_token_vars, reset_token_vars<TokenVarsUses>);
+namespace german_form {
+RVM_SHARED_AS(reset_sent_vars, german_reset_sent_vars);
+RVM_SHARED_AS(reset_token_vars, reset_token_vars<GermanTokenVarsUses>);
+}  // namespace german_form
 RVM_SHARED_LOCALS(merge_adjacent_spaces, 2);
 RVM_SHARED(init_ptr_End_reproc_string);
 RVM_SHARED(forced_synthesis);

@@ -24,6 +24,12 @@ RVM_SHARED_DECL(clear_rvm);
 RVM_SHARED_DECL(no_words_in_rvm);
 RVM_SHARED_DECL(process_input);
 RVM_SHARED_DECL(reset_token_vars);
+// The sentence state as the German Part resets it, and the token state
+// under the German program's names.
+namespace german_form {
+RVM_SHARED_DECL(reset_sent_vars);
+RVM_SHARED_DECL(reset_token_vars);
+}  // namespace german_form
 RVM_SHARED_DECL(merge_adjacent_spaces);
 RVM_SHARED_DECL(init_ptr_End_reproc_string);
 RVM_SHARED_DECL(forced_synthesis);
@@ -45,6 +51,12 @@ RVM_SHARED_DECL(is_afterslash_char);
 // (words.cpp).
 RVM_SHARED_DECL(init_word);
 RVM_SHARED_DECL(reset_word_vals);
+// The word template as the German Part keeps it (the Spanish programs bind
+// its init_word too).
+namespace german_form {
+RVM_SHARED_DECL(init_word);
+RVM_SHARED_DECL(reset_word_vals);
+}  // namespace german_form
 RVM_SHARED_DECL(insert_word);
 RVM_SHARED_DECL(set_specific_word_stress);
 RVM_SHARED_DECL(set_specific_word_stress_keeping_annotation);

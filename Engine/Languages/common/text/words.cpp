@@ -72,6 +72,50 @@ bool reset_word_vals(rvm::Rule& r, const ResetWordUses& u, rvm::PtrVar) {
   return true;
 }
 
+// ---------------------------------------------------------------------------
+// The word template in the form the German Part gives it, which the
+// Spanish programs bind too: the template keeps its reprocessing mark from
+// word to word in the languages that carry it (German and the codes 2, 5
+// and 7), and in language 3 the template is not reset between words. The
+// English form above keeps the subcategory instead.
+
+#define GERMAN_WORD_TEMPLATE_USES(X)          \
+  X(Token, word, "word_template")             \
+  X(Token, start, "default_word_record")      \
+  X(Field, name, "word.name")                 \
+  X(Field, reproc, "word.reproc")             \
+  X(Short, lang, "current_language")          \
+  X(Short, german, "german_language")         \
+  X(Short, code_2, "language_code_2")         \
+  X(Short, code_3, "language_code_3")         \
+  X(Short, code_5, "language_code_5")         \
+  X(Short, code_7, "language_code_7")
+RVM_USES(GermanWordTemplateUses, GERMAN_WORD_TEMPLATE_USES);
+
+// Whether the language in force carries the reprocessing mark from word to
+// word.
+bool carries_reproc(rvm::Rule& r, const GermanWordTemplateUses& u) {
+  const int16_t lang = u.lang.get(r);
+  for (const auto* code : {&u.german, &u.code_2, &u.code_5, &u.code_7})
+    if (lang == code->get(r)) return true;
+  return false;
+}
+
+bool german_init_word(rvm::Rule& r, const GermanWordTemplateUses& u) {
+  const int32_t number = field_word(u.word.cell(r), u.name);
+  const int32_t reproc = field_word(u.word.cell(r), u.reproc);
+  if (u.lang.get(r) != u.code_3.get(r)) copy_token(r, u.word, u.start);
+  set_field(r, u.word, u.name, rvm::kTypeShort, number + 1);
+  if (carries_reproc(r, u)) set_field(r, u.word, u.reproc, rvm::kTypeShort, reproc);
+  return true;
+}
+
+// Word building clears the reprocessing mark the template carries.
+bool german_reset_word_vals(rvm::Rule& r, const GermanWordTemplateUses& u, rvm::PtrVar) {
+  if (carries_reproc(r, u)) set_field(r, u.word, u.reproc, rvm::kTypeShort, field_word(u.start.cell(r), u.reproc));
+  return true;
+}
+
 #define INSERT_WORD_USES(X)                  \
   X(Stream, word, "word")                    \
   X(Stream, klatt, "klatt")                  \
@@ -215,6 +259,10 @@ bool create_final_sync(rvm::Rule& r, const FinalSyncUses& u, rvm::PtrVar s, rvm:
 
 RVM_SHARED(init_word);
 RVM_SHARED(reset_word_vals);
+namespace german_form {
+RVM_SHARED_AS(init_word, german_init_word);
+RVM_SHARED_AS(reset_word_vals, german_reset_word_vals);
+}  // namespace german_form
 RVM_SHARED_LOCALS(insert_word, 2);
 RVM_SHARED_AS(set_specific_word_stress, set_specific_word_stress<YearStressUses>);
 RVM_SHARED_DECL(set_specific_word_stress_keeping_annotation);

@@ -1,11 +1,8 @@
 // The word-boundary tests: a word ends at a mark when punctuation, a
 // delimiter, the input's end or the word-end character follows it, also
 // after a run of the trailing character; it begins after a word-start
-// character or an opened parenthesis. They move nothing. And the record
-// every new word starts from.
+// character or an opened parenthesis. They move nothing.
 #include "Engine/Languages/eses61/text/words.h"
-
-#include <cstring>
 
 #include "Engine/Languages/common/frame/frame.h"
 
@@ -68,31 +65,9 @@ bool beg_of_word(rvm::Rule& r, const BegOfWordUses& u, rvm::PtrVar at) {
   return run > 0 && t != 0 && named_any(r, t, u.opening);
 }
 
-#define INIT_WORD_USES(X)          \
-  X(Token, word, "cur_word")       \
-  X(Token, start, "default_word")  \
-  X(Field, name, "word.name")      \
-  X(Field, reproc, "word.reproc")
-RVM_USES(InitWordUses, INIT_WORD_USES);
-
-// The next word starts at the defaults, numbered after the word before,
-// and keeps that word's reprocessing state: the words of one rewritten
-// token are all read as rewritten.
-bool init_word(rvm::Rule& r, const InitWordUses& u) {
-  const int32_t number = lang_common::field_word(u.word.cell(r), u.name);
-  const int32_t reproc = lang_common::field_word(u.word.cell(r), u.reproc);
-  const rvm_stream_decl* d = rvm::stream_decl(u.word.stream);
-  std::memcpy(static_cast<unsigned char*>(u.word.cell(r)) + 4, static_cast<const unsigned char*>(u.start.cell(r)) + 4,
-              static_cast<std::size_t>(d->data_length));
-  lang_common::set_field(r, u.word, u.name, rvm::kTypeShort, number + 1);
-  lang_common::set_field(r, u.word, u.reproc, rvm::kTypeShort, reproc);
-  return true;
-}
-
 }  // namespace
 
 RVM_SHARED(end_of_word);
 RVM_SHARED(beg_of_word);
-RVM_SHARED(init_word);
 
 }  // namespace eses61::text
