@@ -1,7 +1,8 @@
 // A program's first binding (US English's; UK English's when built with
 // PV_BENCH_ENGB61, whose bodies are US English's and need that program
 // bound with it: the figures are then of both; Castilian Spanish's, which
-// has no pronouncing dictionaries, with PV_BENCH_ESES61), once per
+// has no pronouncing dictionaries, with PV_BENCH_ESES61; German's, which
+// has none yet either, with PV_BENCH_DEDE61), once per
 // process as in a real one: its data files parsed, its pronouncing
 // dictionaries loaded from the embedded lexicon images, its rules,
 // globals and layouts bound. Prints the wall time and the growth of the
@@ -26,6 +27,8 @@
 #include "Engine/Languages/engb61/engb61_program.h"
 #elif defined(PV_BENCH_ESES61)
 #include "Engine/Languages/eses61/eses61.h"
+#elif defined(PV_BENCH_DEDE61)
+#include "Engine/Languages/dede61/dede61.h"
 #endif
 
 namespace {
@@ -38,6 +41,10 @@ int register_measured() { return rvm_lang_register_enus61() | rvm_lang_register_
 rvm_lang& measured = rvm_lang_eses61;
 const rvm::EmbeddedFile* const measured_lexicon = nullptr;
 int register_measured() { return rvm_lang_register_eses61(); }
+#elif defined(PV_BENCH_DEDE61)
+rvm_lang& measured = rvm_lang_dede61;
+const rvm::EmbeddedFile* const measured_lexicon = nullptr;
+int register_measured() { return rvm_lang_register_dede61(); }
 #else
 rvm_lang& measured = rvm_lang_enus61;
 const rvm::EmbeddedFile* const measured_lexicon = enus61_lexicon_files;

@@ -37,3 +37,10 @@ int32_t edit_word(void* instance, uint32_t from, uint32_t to, const kavro_letter
 // (word 1 and word 2 the pointer variables): 0 or 94.
 int32_t kavro61_normalize_german_letters(void* instance, const uint32_t* words, int32_t count);
 }
+
+// The rule row's shape of the normalisation: the instance, its own offset
+// and the two pointer variables.
+inline int32_t normalize_ger_letters(void* instance, uint32_t self, uint32_t from, uint32_t to) {
+  const uint32_t words[3] = {self, from, to};
+  return kavro61_normalize_german_letters(instance, words, 3);
+}

@@ -233,11 +233,7 @@ bool init_vars(rvm::Rule& r, const InitVarsUses& u) {
   u.text_start.set(r, u.chart_left.get(r));
   // One blank opens the chart; the input's end mark is made known on every
   // stream.
-  r.insert_before(u.blank, u.chart_right);
-  r.keep_left(u.input_end);
-  const uint32_t project[4] = {r.instance_ref(), static_cast<uint32_t>(u.all.count),
-                               pvv::ref(const_cast<uint8_t*>(u.all.data())), u.input_end.offset(r)};
-  call_link(r, "proj_def_mult", project, 4);
+  place_input_end(r, u.blank, u.chart_right, u.input_end, u.all);
   u.sentence_start.set(r, u.chart_left.get(r));
   u.token_end.set(r, u.input_end.get(r));
   u.zero_d.set(r, int16_t{0});

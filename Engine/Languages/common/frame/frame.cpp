@@ -132,6 +132,15 @@ void reset_streams(rvm::Rule& r, const rvm::use::Streams& all) {
   r.native(initrvm, all.count, all.data());
 }
 
+void place_input_end(rvm::Rule& r, const rvm::use::Text& text, const rvm::use::Ptr& chart_end,
+                     const rvm::use::Ptr& end, const rvm::use::Streams& all) {
+  r.insert_before(text, chart_end);
+  r.keep_left(end);
+  const uint32_t project[4] = {r.instance_ref(), static_cast<uint32_t>(all.count),
+                               pvv::ref(const_cast<uint8_t*>(all.data())), end.offset(r)};
+  call_link(r, "proj_def_mult", project, 4);
+}
+
 bool insert_syllable(rvm::Rule& r, int32_t syllable, const rvm::use::Token& var, uint32_t from, uint32_t to,
                      int16_t value) {
   if (from == 0 || to == 0) return false;

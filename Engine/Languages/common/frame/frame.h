@@ -84,6 +84,12 @@ bool inside_phonetic_block(rvm::Rule& r, int32_t inp, const rvm::use::Text& open
 // Resets every stream of the chart (initrvm with the list of all streams).
 void reset_streams(rvm::Rule& r, const rvm::use::Streams& all);
 
+// Puts the one-character text just before the chart's end and keeps the
+// new position in end, made a mark of every stream of all. A full arena
+// refuses the text: a rule error.
+void place_input_end(rvm::Rule& r, const rvm::use::Text& text, const rvm::use::Ptr& chart_end,
+                     const rvm::use::Ptr& end, const rvm::use::Streams& all);
+
 // The rules whose whole work is one call of another rule (the view's
 // callee).
 template <class U>

@@ -109,6 +109,14 @@ struct Of {
   static void bind() { program_test::bind({Dialect}); }
 };
 
+// The items of a record's configuration text, as its NUL-ended strings.
+inline std::vector<std::string> ini_items(const rvm_lang& lang) {
+  std::vector<std::string> out;
+  const char* p = reinterpret_cast<const char*>(lang.ini_text);
+  for (int32_t at = 0; at < lang.ini_size; at += static_cast<int32_t>(out.back().size()) + 1) out.emplace_back(p + at);
+  return out;
+}
+
 // What an instance's program wrote on "sprout" since the last look.
 inline std::string sprout(void* in) {
   std::string out;

@@ -113,14 +113,6 @@ TEST(Record, TheDataTextIsNarrowedToTheProgramsCharacterCode) {
   }
 }
 
-// The items of a configuration text.
-std::vector<std::string> items(const rvm_lang& lang) {
-  std::vector<std::string> out;
-  const char* p = reinterpret_cast<const char*>(lang.ini_text);
-  for (int32_t at = 0; at < lang.ini_size; at += static_cast<int32_t>(out.back().size()) + 1) out.emplace_back(p + at);
-  return out;
-}
-
 // What binding reads is what the embedded texts, narrowed, give.
 TEST(Record, ThePackedDataStoreIsWhatTheDataTextsGive) {
   packed_data::expect_image_of_texts(eses61_data_files, eses61_data_image, "eses61.data", eses61::kStreams,
@@ -133,7 +125,7 @@ TEST(Record, TheConfigurationTextHasTheProgramsSectionPresetsAndPhonemes) {
   ASSERT_EQ(es.ini_size, 2121);
   EXPECT_EQ(es.ini_text[2119], 0xFF);
   EXPECT_EQ(es.ini_text[2120], 0);
-  const std::vector<std::string> v = items(es);
+  const std::vector<std::string> v = program_test::ini_items(es);
   ASSERT_EQ(v.size(), 6u + 3u + 8u + 33u + 1u);
   EXPECT_EQ(v[0], "[LanguageIndependent]");
   EXPECT_EQ(v[4], "LogPath=\\release");

@@ -1,0 +1,23 @@
+// The German program's rule table, made by the runtime's form from the
+// rows of its declaration list (dede61_rules.inc).
+#include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/frame/frame_rules.h"
+#include "Engine/Languages/common/text/text_rules.h"
+#include "Engine/Languages/dede61/dede61_letters.h"
+#include "Engine/Languages/dede61/dede61_program.h"
+#include "Engine/Languages/dede61/frame/module_vars.h"
+#include "Engine/Languages/engb61/engb61_frame.h"
+#include "Engine/Runtime/kernels/rvm_kernel_entries.h"
+
+namespace dede61 {
+
+#include "Engine/Languages/dede61/dede61_rules.inc"
+RVM_PROGRAM(DeDe, DEDE61_RULES);
+
+const rvm::ProgramRules& program_rules() { return DeDe_program; }
+
+int rule_index(const char* name) { return name == nullptr ? -1 : rvm::rule_index(DeDe_program, name); }
+
+void set_entry_points(rvm_lang* record) { rvm::set_entry_points<DeDe_decl::rules, DeDe>(record); }
+
+}  // namespace dede61
