@@ -4,6 +4,7 @@
 // counted todo.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -44,6 +45,14 @@ TEST(Record, TheProgramBindsWithItsIdentityAndRuleTable) {
   EXPECT_EQ(dede61::kStreamTable[dede61::kPhone].fields[0].value_count, 52);
   EXPECT_STREQ(dede61::kStreamTable[dede61::kInp].fields[0].value_names[76], "`");
   EXPECT_STREQ(dede61::kStreamTable[dede61::kInp].fields[0].value_names[84], "`");
+  // The globals laid out so far leave room in the instance for those the
+  // later stages add.
+  const rvm::Manifest& m = German::manifest();
+  int32_t last = 0;
+  for (int g = 0; g < m.global_count; ++g) last = std::max(last, rvm::global_offset(m, m.globals[g].name));
+  std::printf("dede61: %d globals, the last cell at byte %d of %d\n", m.global_count, rvm::kGlobalsStart + last,
+              de.instance_size);
+  EXPECT_LT(rvm::kGlobalsStart + last + 48, de.instance_size);
   // The field the segment layout's last entry names, and the VC value.
   EXPECT_EQ(rvm::field_number(German::manifest(), "phone", "after"), 15);
   EXPECT_EQ(rvm::value_number(German::manifest(), "phone", "manner_of_artic", "VC"), 8);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Engine/Languages/dede61/dede61.h"
@@ -167,6 +168,16 @@ TEST_F(Start, TheTokenResetCarriesTheFlagAndTheLastKind) {
                           "in_email_address", "token_char_count"})
       EXPECT_EQ(global(g), 0) << g;
   }
+}
+
+// A rule of a later stage fails, names itself and is counted.
+TEST_F(Start, ARuleNotBuiltYetFailsSaysSoAndIsCounted) {
+  const int64_t before = rvm::unwritten_rule_runs();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("ger_tok_dict", ptr_cell(0, 0), ptr_cell(1, 0)), pvv::kRuleFailed);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(rvm::unwritten_rule_runs(), before + 1);
+  EXPECT_NE((said + log()).find("dede61: the rule ger_tok_dict is not built yet"), std::string::npos) << said;
 }
 
 class BareInstance : public program_test::Instance {
