@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Engine/Languages/common/frame/constants.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/program/rvm_data.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -45,6 +46,12 @@ extern const rvm::ProgramStreams kStreams;
 
 const rvm::GlobalDecl* globals();
 int global_count();
+
+// The constants the start stores, in its order (schema/constants.schema).
+using GlobalConstant = lang_common::frame::ProgramConstant;
+const GlobalConstant* constants();
+int constant_count();
+int constants_before_voices();
 
 // The default configuration text (items ended by NUL, 0xFF and NUL last).
 const std::string& ini_text();
