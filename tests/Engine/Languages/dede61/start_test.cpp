@@ -11,6 +11,7 @@
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/rvm_heap.h"
 #include "Engine/Runtime/rules/rvm_backtrack.h"
+#include "Engine/Services/engine_wrapper.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 
 namespace {
@@ -207,6 +208,75 @@ TEST_F(BareInstance, AStartCutShortByARuleErrorAnswersAFailure) {
   EXPECT_NE(rc, 0) << "a start cut short is no start";
   EXPECT_NE(error, 0);
   EXPECT_EQ(ptr("input_sentinel"), 0u);
+}
+
+// A walk over the chart's step limit inside a kernel raises the rule error
+// into the outermost landing, where the bare outermost call of a rule
+// answers 0 with the error set; the runs the engine's entry points make
+// (rvm::run_entry, the German entry points' wrapper) answer a failure.
+class StepLimit : public program_test::ProgramOf<German> {
+ protected:
+  // A run of marks on the input stream longer than the step limit, and the
+  // counting kernel's arguments over it.
+  const rvm_rule& counted_over_a_long_run(std::vector<uint32_t>* words) {
+    rvm::LangScope scope(program_->lang);
+    const int inp = stream("inp");
+    const uint32_t start = rvm::chart(in_)->start_mark;
+    const uint32_t next = rvm::right(in_, start, inp);
+    uint32_t a = start;
+    for (int k = 0; k < 210000; ++k) a = pvv::ref(vins_sync(in_, inp, a, next));
+    *words = {pvv::ref(in_), ptr_cell(0, start), ptr_cell(1, a), short_cell(2, 0)};
+    return program_->rule(program_->rule_index("count_chars"));
+  }
+};
+
+TEST_F(StepLimit, TheBareOutermostCallAnswersZeroWithTheErrorSet) {
+  std::vector<uint32_t> words;
+  const rvm_rule& rule = counted_over_a_long_run(&words);
+  rvm::LangScope scope(program_->lang);
+  EXPECT_EQ(rvm_run_rule(in_, &rule, words.data(), static_cast<int32_t>(words.size())), 0);
+  EXPECT_NE(rvmErrorThrown(in_), 0);
+}
+
+TEST_F(StepLimit, AnEntryRunCutShortAnswersAFailure) {
+  std::vector<uint32_t> words;
+  const rvm_rule& rule = counted_over_a_long_run(&words);
+  rvm::LangScope scope(program_->lang);
+  EXPECT_EQ(rvm::run_entry(in_, rule, {words[1], words[2], words[3]}), pvv::kRuleFailed);
+  EXPECT_NE(rvmErrorThrown(in_), 0);
+}
+
+// Through the engine: a wrapper whose start is cut short so reports a
+// failed start, which the engine's instance creation answers by keeping no
+// wrapper (ed_create).
+TEST(EngineStart, AStartCutShortIsAFailedStart) {
+  German::bind();
+  rvm::LangScope scope(&rvm_lang_dede61);
+  EngineWrapper* w = nullptr;
+  ASSERT_EQ(getObject(2, &w), 1);
+  ASSERT_NE(w, nullptr);
+  void* in = ew_machine(w);
+  // The engine's start sets the instance up before it runs the rules;
+  // done once here while there is room, it finds it done.
+  ASSERT_GE(jynwinMainDLL(in, 0, nullptr), 1);
+  ASSERT_EQ(initializeIO(in), 0);
+  const uint32_t self = pvv::ref(in);
+  ASSERT_EQ(rvm_run_rule(in, &German::rule(German::rule_index("reset_ger_sent_vars")), &self, 1), 0);
+  std::vector<void*> taken;
+  for (std::size_t size = std::size_t{1} << 24; size >= 8; size /= 2)
+    while (void* p = pvv_arena_alloc(size)) taken.push_back(p);
+  for (int32_t n = 2048; n >= 8; n /= 2)
+    while (allocRvmHeapObject(in, n) != nullptr) {
+    }
+  testing::internal::CaptureStderr();
+  const int32_t started = w->ops->start(w);
+  testing::internal::GetCapturedStderr();
+  const int32_t error = rvmErrorThrown(in);
+  for (void* p : taken) pvv_arena_free(p);
+  EXPECT_NE(started, 0);
+  EXPECT_NE(error, 0) << "the start's rules ran and raised the error";
+  w->ops->close(w);
+  w->ops->release(w);
 }
 
 }  // namespace
