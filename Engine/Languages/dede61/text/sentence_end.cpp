@@ -111,14 +111,11 @@ bool end_of_sentence(rvm::Rule& r, const GerEndOfSentenceUses& u, rvm::PtrVar p)
   SENTENCE_CHAR_USES(X)                                \
   X(Text, cut_block, "sentence.cut_block")             \
   X(Short, refused, "potential_sentence_end_state")    \
-  X(Ptr, cut, "sentence_cut")                          \
-  X(Ptr, token_read_start, "token_read_start")         \
-  X(Ptr, token_read_end, "sentence_input_end")
+  X(Ptr, cut, "sentence_cut")
 RVM_USES(GerPotentialSentEndUses, POTENTIAL_SENT_END_USES);
 
-// The tokenizer keeps where the token it read begins (token_read_start)
-// and where it ended the input before reading it (sentence_input_end, the
-// input sentinel's place): the token is the characters between them.
+// P is where the tokenizer's reading stands: after the token it has just
+// read, before the separator it put after it.
 bool potential_sent_end(rvm::Rule& r, const GerPotentialSentEndUses& u, rvm::PtrVar p) {
   r.clear_fence();
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
@@ -143,15 +140,15 @@ bool potential_sent_end(rvm::Rule& r, const GerPotentialSentEndUses& u, rvm::Ptr
   // abbreviation, most often) is refused four times in a row.
   const uint32_t before = in.before(x);
   if (u.refused.get(r) > 3 || !in.is(before, u.letter)) return cut();
-  // The tokenizer's start lies before the separator it put in front of
-  // the token.
-  uint32_t y = u.token_read_start.get(r);
-  in.take_run(y, {&u.sep});
+  // The token the tokenizer has just read ends at P: when it is one or
+  // more letters and this stop, from a separator or the text's start on,
+  // it may be an abbreviation.
+  uint32_t y = x;
   int letters = 0;
-  for (uint32_t t = in.after(y); in.is(t, u.letter) && letters < InputChars::kMaxRun; t = in.after(y), ++letters)
-    y = rvm::tok_right(t);
-  if (letters > 0 && in.take(y, u.stop) && r.on_stream(y, u.inp.number) &&
-      r.only_marks_between(y, u.token_read_end.get(r), u.inp.number)) {
+  for (uint32_t t = in.before(y); in.is(t, u.letter) && letters < InputChars::kMaxRun; t = in.before(y), ++letters)
+    y = rvm::tok_left(t);
+  const uint32_t first = in.before(y);
+  if (first == 0 || r.token_named(first, u.sep)) {
     u.refused.set(r, static_cast<int16_t>(u.refused.get(r) + 1));
     return false;
   }

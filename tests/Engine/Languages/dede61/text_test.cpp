@@ -89,11 +89,8 @@ TEST_F(GermanText, PunctuationEndsTheSentenceByWhatFollowsIt) {
 }
 
 TEST_F(GermanText, AFullStopAfterLettersIsRefusedAsACutFourTimesInARow) {
-  // The tokenizer read "Dr." after a separator: the token from its start
-  // to where the input ended before it.
+  // The tokenizer read "Dr." after a separator.
   lay(" Dr.");
-  set_ptr("token_read_start", at(0));
-  set_ptr("sentence_input_end", at(4));
   set_global("potential_sentence_end_state", 0);
   for (int refused = 1; refused <= 4; ++refused) {
     EXPECT_EQ(run1("potential_sent_end", 4), kFail) << refused;
@@ -124,8 +121,6 @@ TEST_F(GermanText, WhereTheInputMayBeCut) {
   };
   for (const auto& c : cases) {
     lay(c.text);
-    set_ptr("token_read_start", at(0));
-    set_ptr("sentence_input_end", at(static_cast<int>(std::string(c.text).size())));
     set_ptr("sentence_cut", 0);
     EXPECT_EQ(run1("potential_sent_end", c.at), c.result) << c.text;
     EXPECT_EQ(ptr("sentence_cut"), c.result == kOk ? at(c.at) : 0u) << c.text;
@@ -365,6 +360,34 @@ TEST_F(GermanText, TheInputReaderAnswersEachCharactersCode) {
   EXPECT_EQ(p, at(2));
   uint32_t none = 0;
   EXPECT_EQ(dede61::text::input_next(in_, none), -1);
+}
+
+// Through the sentence loop the engine runs: the tokenizer reads tokens
+// until the German cut test lets the input be cut.
+TEST_F(GermanText, TheInputIsReadUpToTheFirstCutPoint) {
+  const struct {
+    const char* text;
+    const char* read;  // the input up to the cut
+  } cases[] = {
+      {"Sie kam um 12. Dann ging sie.", "Sie kam um 12."},
+      {"Wie bitte? sagte sie.", "Wie bitte?"},
+      // Four tokens of letters and a stop are refused, the fifth is cut.
+      {"Er kam. Sie ging. Es war. So ist. Er lief. Dann nicht.", "Er kam. Sie ging. Es war. So ist. Er lief."},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    write_input(c.text);
+    testing::internal::CaptureStderr();
+    run("reset_sent_vars");
+    run("get_tok");
+    run("get_input");
+    testing::internal::GetCapturedStderr();
+    const std::string text = letters();
+    int k = 0;
+    while (k <= static_cast<int>(text.size()) && mark_after("inp", k) != ptr("sentence_cut")) ++k;
+    EXPECT_EQ(text.substr(0, k), c.read) << c.text;
+  }
 }
 
 }  // namespace
