@@ -2,11 +2,13 @@
 // rows of its declaration list (dede61_rules.inc).
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
+#include "Engine/Languages/common/phrasing/phrasing_rules.h"
 #include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/dede61/dede61_letters.h"
 #include "Engine/Languages/dede61/dede61_program.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
+#include "Engine/Languages/dede61/text/text.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 

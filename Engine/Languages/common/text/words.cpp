@@ -185,9 +185,30 @@ bool set_specific_word_stress(rvm::Rule& r, const U& u, rvm::PtrVar, rvm::PtrVar
   X(Rule, stress, "set_specific_word_stress")   \
   X(Rule, reset, "reset_word_vals")
 RVM_USES(BuildWordsUses, BUILD_WORDS_USES);
+// The German form: no stress rule of its own (German years are read as
+// plain numbers, stressed by the word rules), a phonetic block with no
+// phones is a word at its start, and the walk is skipped for the language
+// that builds its words itself (language code 6).
+#define GERMAN_BUILD_WORDS_USES(X)                \
+  X(Stream, inp, "inp")                           \
+  X(Stream, phone, "phone")                       \
+  X(Value, letter, "inp.character_type=letter")   \
+  X(Short, spr_pending, "spr_pending")            \
+  X(Short, language, "current_language")          \
+  X(Short, own_words_language, "language_code_6") \
+  X(Rule, insert, "insert_word")                  \
+  X(Rule, reset, "reset_word_vals")
+RVM_USES(GermanBuildWordsUses, GERMAN_BUILD_WORDS_USES);
 
-bool build_words(rvm::Rule& r, const BuildWordsUses& u, rvm::PtrVar t, rvm::PtrVar e) {
+template <class U>
+bool build_words(rvm::Rule& r, const U& u, rvm::PtrVar t, rvm::PtrVar e) {
   const rvm::PtrVar w = r.ptr_local(), end = r.ptr_local();
+  constexpr bool german = requires { u.own_words_language; };
+  bool walk = true;
+  if constexpr (german) {
+    end.set(r, t.get());
+    walk = u.language.get(r) != u.own_words_language.get(r);
+  }
   if (u.spr_pending.get(r) == 1) {
     // Phonetic text: one word over the phones that follow.
     if (r.scan(t, u.phone, rvm::rightwards, rvm::unfenced)) {
@@ -197,7 +218,7 @@ bool build_words(rvm::Rule& r, const BuildWordsUses& u, rvm::PtrVar t, rvm::PtrV
     }
     r.call(u.insert, t, end);
     u.spr_pending.set(r, int16_t{0});
-  } else {
+  } else if (walk) {
     // The walk stops at E; each run of letters before it is one word. It
     // stops where only marks stand before E too: a span whose characters a
     // rule deleted (Castilian drops an apostrophe) ends at a mark beside
@@ -212,7 +233,7 @@ bool build_words(rvm::Rule& r, const BuildWordsUses& u, rvm::PtrVar t, rvm::PtrV
       }
       while (r.token_next(u.inp) && r.is(u.letter) && r.over_token() && r.keep_scan(end) && end.get() != e.get()) {
       }
-      r.call(u.stress, t, w, end, e);  // its failure only keeps an annotated stress
+      if constexpr (!german) r.call(u.stress, t, w, end, e);  // its failure only keeps an annotated stress
       r.call(u.insert, w, end);
       w.set(r, end.get());
     }
@@ -268,7 +289,14 @@ RVM_SHARED_AS(set_specific_word_stress, set_specific_word_stress<YearStressUses>
 RVM_SHARED_DECL(set_specific_word_stress_keeping_annotation);
 constexpr ::rvm::SharedRule set_specific_word_stress_keeping_annotation_rule =
     ::rvm::shared_rule<set_specific_word_stress<WordStressUses>>("set_specific_word_stress");
-RVM_SHARED_LOCALS(build_words, 4);
+RVM_SHARED_DECL(build_words);
+constexpr ::rvm::SharedRule build_words_rule =
+    ::rvm::shared_rule<build_words<BuildWordsUses>, 4>("build_words");
+namespace german_form {
+RVM_SHARED_DECL(build_words);
+constexpr ::rvm::SharedRule build_words_rule =
+    ::rvm::shared_rule<build_words<GermanBuildWordsUses>, 4>("build_words");
+}  // namespace german_form
 RVM_SHARED(project_word_boundary_sync);
 RVM_SHARED(create_final_sync);
 

@@ -17,6 +17,7 @@
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Services/registry.h"
 #include "Engine/Services/voices.h"
+#include "Engine/Text/cp1252.h"
 #include "tests/Engine/Languages/common/packed_data.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 
@@ -59,7 +60,9 @@ TEST(Record, TheProgramBindsWithItsIdentityAndRuleTable) {
 }
 
 TEST(Record, ThePackedDataStoreIsWhatTheDataTextsGive) {
-  packed_data::expect_image_of_texts(dede61_data_files, dede61_data_image, "dede61.data", dede61::kStreams);
+  // The texts are UTF-8, the store Windows-1252, as the packer narrows them.
+  packed_data::expect_image_of_texts(dede61_data_files, dede61_data_image, "dede61.data", dede61::kStreams,
+                                     &pv::text::narrow_to_cp1252);
 }
 
 // The text as the engine reads it: the section's phones and voices.

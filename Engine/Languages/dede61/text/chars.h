@@ -1,0 +1,80 @@
+// A view of the input characters for the German punctuation rules: the
+// characters right or left of a position, matched against the literals of
+// the program's data one character at a time. Only positions of the input
+// stream are read (a position off it matches nothing, as a scan that
+// cannot start there); the chart is never changed.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/rules/rvm_rule.h"
+
+namespace dede61::text {
+
+class InputChars {
+ public:
+  InputChars(const rvm::Rule& r, int32_t inp, uint32_t sentinel) : r_(r), inp_(inp), sentinel_(sentinel) {}
+
+  // The character right of x (0: none).
+  uint32_t after(uint32_t x) const { return r_.on_stream(x, inp_) ? r_.next_token(x, inp_) : 0; }
+  // The character left of x (0: none).
+  uint32_t before(uint32_t x) const { return r_.token_before(x, inp_); }
+  // Only marks lie between x and the input sentinel.
+  bool at_sentinel(uint32_t x) const { return r_.on_stream(x, inp_) && r_.only_marks_between(x, sentinel_, inp_); }
+  bool is(uint32_t token, const rvm::use::Value& v) const { return r_.token_is(token, v); }
+
+  // The literal's characters follow x: x moves past them.
+  bool take(uint32_t& x, const rvm::use::Text& t) const {
+    uint32_t y = x;
+    for (int32_t k = 0; k < t.count; ++k) {
+      const uint32_t c = after(y);
+      if (c == 0 || r_.token_name(c, inp_) != t.data()[k]) return false;
+      y = rvm::tok_right(c);
+    }
+    x = y;
+    return true;
+  }
+  bool take_any(uint32_t& x, std::initializer_list<const rvm::use::Text*> any) const {
+    for (const rvm::use::Text* t : any)
+      if (take(x, *t)) return true;
+    return false;
+  }
+  // The longest run of the literals after x; how many were passed. Where
+  // a pattern goes on after a run with a character no literal of the run
+  // is, the longest run is the only one a shorter run could not beat.
+  int take_run(uint32_t& x, std::initializer_list<const rvm::use::Text*> any) const {
+    int n = 0;
+    while (n < kMaxRun && take_any(x, any)) ++n;
+    return n;
+  }
+  // The literal's one character stands left of x: x moves before it.
+  bool take_left(uint32_t& x, const rvm::use::Text& t) const {
+    const uint32_t c = before(x);
+    if (c == 0 || !r_.token_named(c, t)) return false;
+    x = rvm::tok_left(c);
+    return true;
+  }
+  bool take_left_any(uint32_t& x, std::initializer_list<const rvm::use::Text*> any) const {
+    for (const rvm::use::Text* t : any)
+      if (take_left(x, *t)) return true;
+    return false;
+  }
+  int take_run_left(uint32_t& x, std::initializer_list<const rvm::use::Text*> any) const {
+    int n = 0;
+    while (n < kMaxRun && take_left_any(x, any)) ++n;
+    return n;
+  }
+  // The character right of x has the value.
+  bool next_is(uint32_t x, const rvm::use::Value& v) const { return r_.token_is(after(x), v); }
+
+  static constexpr int kMaxRun = 100000;
+
+ private:
+  const rvm::Rule& r_;
+  int32_t inp_;
+  uint32_t sentinel_;
+};
+
+}  // namespace dede61::text

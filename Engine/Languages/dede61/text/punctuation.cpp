@@ -1,0 +1,189 @@
+// Brackets and short dashes in German text. An opening bracket ends the
+// phrase before a parenthetical remark, a closing one makes the remark's
+// end a comma-like break unless the sentence ends there; a bracket inside
+// quotes or inside a word ("Freund(in)") is read by its name. A short dash
+// before a number is its minus or a range, a spaced one between words a
+// comma-like break, one inside a word or before its second part ("Ein-
+// und Ausgang") is silent.
+#include <cstdint>
+
+#include "Engine/Languages/dede61/text/chars.h"
+#include "Engine/Languages/dede61/text/text.h"
+
+namespace dede61::text {
+namespace {
+
+#define GER_PARENTHESIS_USES(X)                           \
+  X(Stream, inp, "inp")                                   \
+  X(Stream, word, "word")                                 \
+  X(Stream, phrase, "inton_phr")                          \
+  X(Value, punct, "inp.character_type=punct")             \
+  X(Ptr, sentinel, "input_sentinel")                      \
+  X(Text, open, "sentence.open")                          \
+  X(Text, close_a, "sentence.close_a")                    \
+  X(Text, quote_a, "sentence.quote_a")                    \
+  X(Text, quote_b, "sentence.quote_b")                    \
+  X(Text, open_pair, "sentence.open_pair")                \
+  X(Short, phrase_end, "phrase_final_punctuation")        \
+  X(Value, comma, "inton_phr.type=,")                     \
+  X(Rule, in_quotes, "in_quotes")                         \
+  X(Rule, end_of_word, "end_of_word")                     \
+  X(Rule, beg_of_word, "beg_of_word")                     \
+  X(Rule, end_of_sentence, "end_of_sentence")             \
+  X(Rule, by_name, "single_chars")                        \
+  X(Rule, skip_delimiters, "skip_delimiters")             \
+  X(Rule, final_structure, "build_phrase_final_structure")
+RVM_USES(GerParenthesisUses, GER_PARENTHESIS_USES);
+
+bool parenthesis(rvm::Rule& r, const GerParenthesisUses& u, rvm::PtrVar p, rvm::PtrVar q) {
+  r.clear_fence();
+  const InputChars in(r, u.inp.number, u.sentinel.get(r));
+  uint32_t x = p.get();
+  if (in.take_run(x, {&u.open}) > 0) {
+    // 1. Opening brackets.
+    uint32_t pair = p.get();
+    if (r.on_stream(p.get(), u.word.number) && in.take(pair, u.open_pair)) {
+      q.set(r, pair);
+      return true;
+    }
+    const rvm::PtrVar after = r.ptr_local(x);
+    if (r.call(u.in_quotes, p, after)) {
+      // A bracket that opens a quoted word inside the quotes ('(x') is no
+      // bracket of a remark.
+      uint32_t y = x;
+      const rvm::PtrVar past = r.ptr_local();
+      const bool opens_quoted_word = in.take_any(y, {&u.quote_a, &u.quote_b}) && (past.set(r, y), true) &&
+                                     !r.call(u.end_of_word, past);
+      if (!opens_quoted_word) {
+        r.call(u.by_name, p, after);
+        q.set(r, x);
+        return true;
+      }
+    }
+    // A remark begins: the phrase before it ends here, unless a phrase
+    // boundary already stands at the word before the brackets.
+    const uint32_t w = r.context(x, u.word.number, rvm::leftwards);
+    if (!(w != 0 && r.token_before(w, u.word.number) != 0 && r.on_stream(w, u.phrase.number)))
+      r.call(u.final_structure, after);
+    q.set(r, x);
+    return true;
+  }
+  // 2. A closing bracket.
+  if (!in.take(x, u.close_a)) return false;
+  const rvm::PtrVar after = r.ptr_local(x);
+  if (r.call(u.in_quotes, p, after)) {
+    uint32_t y = p.get();
+    const rvm::PtrVar before_quote = r.ptr_local();
+    const bool closes_quoted_word = in.take_left_any(y, {&u.quote_a, &u.quote_b}) &&
+                                    (before_quote.set(r, y), true) && !r.call(u.beg_of_word, before_quote);
+    if (!closes_quoted_word) {
+      r.call(u.by_name, p, after);
+      q.set(r, x);
+      return true;
+    }
+  }
+  if (!r.call(u.end_of_word, after)) {
+    r.call(u.by_name, p, after);
+    q.set(r, x);
+    return true;
+  }
+  r.call(u.skip_delimiters, after);
+  q.set(r, after.get());
+  if (in.next_is(after.get(), u.punct) || in.at_sentinel(after.get()) || r.call(u.end_of_sentence, after)) return true;
+  u.phrase_end.set(r, static_cast<int16_t>(u.comma.value));
+  return true;
+}
+
+#define GER_SHORTDASH_USES(X)                        \
+  X(Stream, inp, "inp")                              \
+  X(Stream, word, "word")                            \
+  X(Value, digit, "inp.character_type=digit")        \
+  X(Value, letter, "inp.character_type=letter")      \
+  X(Value, punct, "inp.character_type=punct")        \
+  X(Ptr, sentinel, "input_sentinel")                 \
+  X(Ptr, input_start, "input_start")                 \
+  X(Text, sep, "sentence.sep")                       \
+  X(Text, quote_a, "sentence.quote_a")               \
+  X(Text, close_a, "sentence.close_a")               \
+  X(Text, dash_follow, "sentence.dash_follow")       \
+  X(Short, token_kind, "token_kind")                 \
+  X(Short, ordinal_form, "ordinal_form")             \
+  X(Short, phrase_end, "phrase_final_punctuation")   \
+  X(Value, comma, "inton_phr.type=,")                \
+  X(Rule, in_quotes, "in_quotes")                    \
+  X(Rule, by_name, "single_chars")
+RVM_USES(GerShortdashUses, GER_SHORTDASH_USES);
+
+// The kind of token a spaced dash between words is, and the form a number
+// after a dash that joins no word is read in (its minus).
+constexpr int16_t kDashTokenKind = 13;
+constexpr int16_t kMinusOrdinalForm = 6;
+
+bool shortdash(rvm::Rule& r, const GerShortdashUses& u, rvm::PtrVar p, rvm::PtrVar q) {
+  r.clear_fence();
+  const InputChars in(r, u.inp.number, u.sentinel.get(r));
+  auto by_name = [&] {
+    r.call(u.by_name, p, q);
+    return true;
+  };
+  const uint32_t after = q.get();
+  // 1. A digit follows: the minus of a number no word ends before, else
+  // a range or a compound with a number, which the number rules read.
+  if (in.next_is(after, u.digit)) {
+    if (r.on_stream(p.get(), u.word.number)) return true;
+    u.ordinal_form.set(r, kMinusOrdinalForm);
+    return by_name();
+  }
+  // 2. Blanks, then a digit.
+  uint32_t x = after;
+  if (in.take_run(x, {&u.sep}) > 0 && in.next_is(x, u.digit)) return by_name();
+  // 3. In quotes.
+  if (r.call(u.in_quotes, p, q)) return by_name();
+  // 4. At the start of the text.
+  if (r.context(p.get(), u.word.number, rvm::leftwards) == u.input_start.get(r)) return true;
+  // 5. A spaced dash: a comma-like break.
+  uint32_t left = p.get();
+  const uint32_t dash = in.after(p.get());
+  x = after;
+  if (in.take_left(left, u.sep) && dash != 0 && rvm::tok_right(dash) == after &&
+      (in.take(x, u.sep) || in.at_sentinel(after))) {
+    u.token_kind.set(r, kDashTokenKind);
+    u.phrase_end.set(r, static_cast<int16_t>(u.comma.value));
+    return true;
+  }
+  // 6. Blanks, then a letter or the end of the input: silent.
+  x = after;
+  in.take_run(x, {&u.sep});
+  if (in.next_is(x, u.letter) || in.at_sentinel(x)) return true;
+  // 7. Punctuation ends the word after the dash, and a letter or digit
+  // stands before it (blanks between allowed).
+  const uint32_t mark = in.after(after);
+  if (in.is(mark, u.punct)) {
+    x = rvm::tok_right(mark);
+    if (in.take(x, u.sep) || in.at_sentinel(x)) {
+      left = p.get();
+      in.take_run_left(left, {&u.sep});
+      const uint32_t c = in.before(left);
+      if (in.is(c, u.letter) || in.is(c, u.digit)) return true;
+    }
+  }
+  // 8. A quotation mark, after a blank or not.
+  x = after;
+  in.take(x, u.sep);
+  if (in.take(x, u.quote_a)) return true;
+  // 9. A closing bracket or a slash before a letter goes with the dash.
+  x = after;
+  if (in.take_any(x, {&u.close_a, &u.dash_follow}) && in.next_is(x, u.letter)) {
+    q.set(r, x);
+    return true;
+  }
+  // 10. Otherwise the dash is read by its name.
+  return by_name();
+}
+
+}  // namespace
+
+RVM_SHARED(parenthesis);
+RVM_SHARED(shortdash);
+
+}  // namespace dede61::text

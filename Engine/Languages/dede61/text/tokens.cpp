@@ -1,0 +1,100 @@
+// The German token dictionary (action dictionary 13): whole tokens
+// written with signs that have a fixed spoken form ("i.A.", "24/7", "C++")
+// are replaced by the words they are read as; the walk then reads those
+// like any other letters. A capitalised token at a sentence's start keeps
+// its capital where its reading begins with the designated letter
+// ("U.a." reads "Unter anderem"). And the input reader the number rules
+// look ahead with.
+#include <cstdint>
+
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Languages/dede61/dede61_program.h"
+#include "Engine/Languages/dede61/text/text.h"
+#include "Engine/Runtime/kernels/rvm_kernel.h"
+
+namespace dede61::text {
+namespace {
+
+#define TOK_DICT_USES(X)                          \
+  X(Short, language, "current_language")          \
+  X(Short, german, "german_language")             \
+  X(Rule, german_tok_dict, "ger_tok_dict")
+RVM_USES(TokDictUses, TOK_DICT_USES);
+
+bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar right) {
+  r.clear_fence();
+  if (u.language.get(r) != u.german.get(r)) return true;
+  return r.call(u.german_tok_dict, left, right);
+}
+
+// The dictionary's actions: each inserts its one reading (tokens.<name>).
+#define GER_TOKENS(R, X)                                                                                  \
+  R(X, c_plus_plus) R(X, c_sharp) R(X, rund_um_die_uhr) R(X, im_auftrag) R(X, in_vertretung)              \
+      R(X, unter_umstaenden) R(X, zu_haenden) R(X, oder_aehnliches) R(X, und_aehnliches) R(X, siehe_oben) \
+      R(X, siehe_unten) R(X, unter_anderem) R(X, eingetragener_verein) R(X, und_oder) R(X, ohne_befund)   \
+      R(X, ohne_gewaehr) R(X, care_of) R(X, okay) R(X, plus_minus) R(X, weiblich_maennlich_divers)
+#define GER_TOKEN_ROW(X, n) X(Action, a_##n, "ger_token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
+
+#define GER_TOK_DICT_USES(X)                         \
+  X(Stream, inp, "inp")                              \
+  X(Dictionary, table, "ger_token_dictionary")       \
+  X(Value, upper, "inp.letcase=upper")               \
+  X(Text, capital_initial, "tokens.capital_initial") \
+  X(Ptr, action_start, "action_start_ptr")           \
+  X(Ptr, action_end, "action_end_ptr")               \
+  GER_TOKENS(GER_TOKEN_ROW, X)
+RVM_USES(GerTokDictUses, GER_TOK_DICT_USES);
+
+bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::PtrVar right) {
+  r.clear_fence();
+  const int32_t action = r.lookup(u.table, left, right);
+  if (action < 0) return false;
+  u.action_start.set(r, left.get());
+  u.action_end.set(r, right.get());
+  const uint32_t first = r.on_stream(left.get(), u.inp.number) ? r.next_token(left.get(), u.inp.number) : 0;
+  const bool capitalised = first != 0 && r.token_is(first, u.upper);
+  const rvm::use::Text* reading = nullptr;
+#define GER_TOKEN_CASE(X, n) \
+  if (action == u.a_##n) reading = &u.t_##n;
+  GER_TOKENS(GER_TOKEN_CASE, X)
+#undef GER_TOKEN_CASE
+  if (reading == nullptr) return false;
+  const rvm::PtrVar from = r.ptr_local(u.action_start.get(r)), to = r.ptr_local(u.action_end.get(r));
+  if (!r.insert(*reading, from, to)) return false;
+  if (capitalised) {
+    const uint32_t start = u.action_start.get(r);
+    const uint32_t c = r.on_stream(start, u.inp.number) ? r.next_token(start, u.inp.number) : 0;
+    if (c != 0 && r.token_named(c, u.capital_initial)) {
+      const rvm::PtrVar c_left = r.ptr_local(rvm::tok_left(c)), c_right = r.ptr_local(rvm::tok_right(c));
+      r.mark(u.upper, c_left, c_right);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED(tok_dict);
+RVM_SHARED(ger_tok_dict);
+
+int32_t input_next(void* instance, uint32_t& position) {
+  if (instance == nullptr || position == 0 || !rvm::in_stream(instance, position, kInp)) return -1;
+  // Marks of every stream may stand between two characters (a word's end,
+  // a phrase's): all of them are crossed.
+  for (uint32_t x = position, steps = 0; steps < 200000; ++steps) {
+    const uint32_t n = rvm::right(instance, x, kInp);
+    if (n == 0) return -1;
+    if (rvm::is_mark(n)) {
+      x = n;
+      continue;
+    }
+    position = rvm::tok_right(n);
+    const rvm_stream_decl& d = kStreamTable[kInp];
+    const int32_t code = rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[0], d.fields[0].type);
+    return code == 0 ? 0 : rvm::input_character(instance, code);
+  }
+  return -1;
+}
+
+}  // namespace dede61::text
