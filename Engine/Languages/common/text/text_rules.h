@@ -130,6 +130,9 @@ RVM_SHARED_DECL(reset_right_endptr);
 RVM_SHARED_DECL(reset_endptr);
 RVM_SHARED_DECL(normalize_letters);
 RVM_SHARED_DECL(convert_to_lowercase);
+// The lowering through a program's case table, which keeps the case mark
+// (case_table.cpp).
+RVM_SHARED_DECL(case_table_lowercase);
 RVM_SHARED_DECL(isLegalWord);
 RVM_SHARED_DECL(user_dict_error);
 

@@ -17,6 +17,7 @@
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Services/registry.h"
 #include "Engine/Services/voices.h"
+#include "Engine/Text/cp1252.h"
 #include "tests/Engine/Languages/common/packed_data.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 
@@ -58,8 +59,11 @@ TEST(Record, TheProgramBindsWithItsIdentityAndRuleTable) {
   EXPECT_EQ(rvm::value_number(German::manifest(), "phone", "manner_of_artic", "VC"), 8);
 }
 
+// The texts are read as the packer reads them, narrowed to the program's
+// Windows-1252.
 TEST(Record, ThePackedDataStoreIsWhatTheDataTextsGive) {
-  packed_data::expect_image_of_texts(dede61_data_files, dede61_data_image, "dede61.data", dede61::kStreams);
+  packed_data::expect_image_of_texts(dede61_data_files, dede61_data_image, "dede61.data", dede61::kStreams,
+                                     &pv::text::narrow_to_cp1252);
 }
 
 // The text as the engine reads it: the section's phones and voices.

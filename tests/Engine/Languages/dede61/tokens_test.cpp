@@ -1,0 +1,206 @@
+// The German readers of characters on prepared charts: each character by
+// its German name in its context, every character the readers hand over
+// named, a stretch spelled name by name and cut at the forced-synthesis
+// limit, the drive word before a letter, and the lowering through the
+// case table. Texts are written in the program's Windows-1252.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/Engine/Languages/common/program_fixture.h"
+
+namespace {
+
+using German = program_test::Of<0x40000>;
+
+class Chars : public program_test::ProgramOf<German> {
+ protected:
+  // The text put on the chart before the input sentinel, with one word
+  // token over each blank-separated word when words is set.
+  void lay(const std::string& text, bool words = false) {
+    std::vector<uint8_t> values;
+    for (char c : text) values.push_back(static_cast<uint8_t>(value("inp", "name", std::string(1, c).c_str())));
+    insert("inp", rvm::chart(in_)->start_mark, ptr("input_sentinel"), values);
+    if (!words) return;
+    for (std::size_t i = 0; i < text.size();) {
+      const std::size_t j = std::min(text.find(' ', i), text.size());
+      insert_word(after(static_cast<int>(i)), after(static_cast<int>(j)));
+      i = j + 1;
+    }
+  }
+  uint32_t after(int k) const { return mark_after("inp", k); }
+  // A new started instance in place of the test's, for the next case.
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+  // Names the character at place k of the text; the chart's letters
+  // without the input sentinel after it.
+  int32_t name(const std::string& text, int k, std::string* out) {
+    lay(text);
+    const int32_t rc = run_quietly("char_name", ptr_cell(0, after(k)), ptr_cell(1, after(k + 1)));
+    *out = letters();
+    out->pop_back();
+    return rc;
+  }
+  int32_t inp_field(int k, const char* field) const {
+    rvm::LangScope scope(program_->lang);
+    const int sn = stream("inp");
+    const uint32_t t = rvm::right(in_, after(k), sn);
+    const rvm_stream_decl& d = streams()[sn];
+    const int f = rvm::field_number(manifest(), "inp", field);
+    return rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[f], d.fields[f].type);
+  }
+};
+
+// Names in lower case with a space before them; the names that hang on
+// the context the number, address and spelling readers leave.
+TEST_F(Chars, EachCharacterReadsAsItsNameInItsContext) {
+  const struct {
+    const char* text;
+    int k;
+    std::vector<std::pair<const char*, int16_t>> state;
+    const char* words;
+  } cases[] = {
+      {"aK", 1, {}, "a kah"},
+      {"\xdf", 0, {}, "eszett"},
+      {"1\xe4", 1, {}, "1 \xe4h"},
+      {"a#", 1, {}, "a raute"},
+      {"a@", 1, {}, "a klammeraffe"},
+      {"a@", 1, {{"in_email_address", 2}}, "a \xe4t"},
+      {"3-", 1, {}, "3 bindestrich"},
+      {"3-", 1, {{"hyphen_between_numbers", 1}}, "3 bis"},
+      {"3-", 1, {{"ordinal_form", 6}}, "3 minus"},
+      {"3-", 1, {{"hyphen_between_numbers", 1}, {"ordinal_form", 6}}, "3 bis"},
+      {"3\x96", 1, {{"ordinal_form", 6}}, "3 bis"},
+      {"3\x96", 1, {}, "3 gedankenstrich"},
+      {"m\xb2", 1, {}, "m hochgestellte zwei"},
+      {"m\xb2", 1, {{"ordinal_form", 6}}, "m hoch zwei"},
+      {"km/", 2, {}, "km schr\xe4gstrich"},
+      {"km/", 2, {{"slash_before_measure", 1}}, "km pro"},
+      // The period: the first case of its list that holds.
+      {"3.", 1, {}, "3 punkt"},
+      {"3.5", 1, {{"ordinal_form", 12}}, "3 komma5"},
+      {"3.5", 1, {{"ordinal_form", 12}, {"spell_mode", 2}}, "3 punkt5"},
+      {"3.\xbd", 1, {}, "3 und\xbd"},
+      {"3.\xbd", 1, {{"ordinal_form", 4}}, "3 punkt\xbd"},
+      {"12.50", 2, {{"ordinal_form", 7}}, "12 komma50"},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [global, v] : c.state) set_global(global, v);
+    std::string got;
+    EXPECT_EQ(name(c.text, c.k, &got), 0) << c.text;
+    EXPECT_EQ(got, c.words) << c.text;
+    EXPECT_EQ(ptr("action_start_ptr"), after(c.k)) << c.text;
+    fresh();
+  }
+}
+
+// A name written with a capital is lowered but keeps its case mark, which
+// the readers after the lowering still test.
+TEST_F(Chars, ANameIsLoweredButKeepsItsCaseMark) {
+  std::string got;
+  ASSERT_EQ(name("a@", 1, &got), 0);
+  EXPECT_EQ(got, "a klammeraffe");
+  EXPECT_EQ(inp_field(2, "letcase"), value("inp", "letcase", "upper"));
+  EXPECT_EQ(inp_field(3, "letcase"), value("inp", "letcase", "lower"));
+}
+
+// Spelling letters and digits together names no other character while
+// more follows it; a character outside the dictionary is not named.
+TEST_F(Chars, AlphanumericSpellingNamesOnlyLettersDigitsAndFractions) {
+  set_global("spell_mode", 1);
+  std::string got;
+  EXPECT_EQ(name("a@b", 1, &got), pvv::kRuleFailed);
+  EXPECT_EQ(got, "a@b");
+  EXPECT_EQ(name("\xbd", 0, &got), 0);
+  EXPECT_EQ(got.substr(0, 4), "halb");
+  fresh();
+  set_global("spell_mode", 0);
+  EXPECT_EQ(name("a b", 1, &got), pvv::kRuleFailed) << "the blank has no name";
+  EXPECT_EQ(got, "a b");
+}
+
+// The half takes the fraction's case ending from the number reader;
+// after a one-digit number it is neither lowered nor spaced.
+TEST_F(Chars, TheHalfAfterAOneDigitNumberKeepsItsForm) {
+  std::string got;
+  set_global("number_digit_count", 1);
+  EXPECT_EQ(name("1\xbd", 1, &got), 0);
+  EXPECT_EQ(got, "1halb");
+  fresh();
+  set_global("number_digit_count", 2);
+  EXPECT_EQ(name("12\xbd", 2, &got), 0);
+  EXPECT_EQ(got, "12 halb");
+}
+
+// Every character of the input list that the readers can hand over has a
+// German name: all but the blank, which ends every stretch, and the two
+// bytes no text is encoded to.
+TEST_F(Chars, EveryCharacterTheReadersHandOverHasAName) {
+  const rvm_field_decl& names = streams()[stream("inp")].fields[0];
+  int named = 0;
+  for (int v = 1; v < names.value_count; ++v) {
+    const std::string c = names.value_names[v];
+    if (c == " " || c == "\x81" || c == "\x9d") continue;
+    if (c == "`" && v != value("inp", "name", "`")) continue;  // the backquote's second value
+    fresh();
+    std::string got;
+    EXPECT_EQ(name("a" + c, 1, &got), 0) << "no name for 0x" << std::hex << (static_cast<unsigned>(c[0]) & 0xff);
+    EXPECT_GT(got.size(), 3u) << c;
+    ++named;
+  }
+  EXPECT_EQ(named, 202);
+}
+
+// A stretch is spelled name after name and becomes a spelled token. A
+// stretch that brings the sentence to the forced-synthesis limit stops
+// after the character that reaches it (the first: the count holds the
+// stretch's characters still to come), leaving the rest for the next
+// sentence, with no separator.
+TEST_F(Chars, AStretchIsSpelledAndCutAtTheForcedSynthesisLimit) {
+  lay("ab1");
+  set_global("token_kind", 1);
+  ASSERT_EQ(run_quietly("single_chars", ptr_cell(0, after(0)), ptr_cell(1, after(3))), 0);
+  EXPECT_EQ(letters(), "ah beh eins ");
+  EXPECT_EQ(global("token_kind"), 2);
+  EXPECT_EQ(global("forced_single_chars"), 0);
+  fresh();
+  lay("abcd");
+  set_global("forced_synthesis_limit", 2);
+  ASSERT_EQ(run_quietly("single_chars", ptr_cell(0, after(0)), ptr_cell(1, after(4))), 0);
+  EXPECT_EQ(global("forced_single_chars"), 1);
+  EXPECT_EQ(letters(), "ahbcd ");
+}
+
+// The word before a single letter names a drive, or not; with no word
+// before it the test fails too.
+TEST_F(Chars, TheWordBeforeALetterMayNameADrive) {
+  const struct {
+    const char* text;
+    int letter;
+    int32_t rc;
+  } cases[] = {{"laufwerk c", 9, 0}, {"festplatte d", 11, 0}, {"haus c", 5, pvv::kRuleFailed}, {"c", 0, pvv::kRuleFailed}};
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text, true);
+    EXPECT_EQ(run("preceding_disk_word", ptr_cell(0, after(c.letter))), c.rc) << c.text;
+  }
+}
+
+// Lowering through the case table: the capitals of the span, the umlauts
+// among them; a span the stream does not reach fails after lowering what
+// it passed.
+TEST_F(Chars, LoweringGoesThroughTheCaseTable) {
+  lay("\xc4RGER");
+  EXPECT_EQ(run("convert_to_lowercase", ptr_cell(0, after(0)), ptr_cell(1, after(3))), 0);
+  EXPECT_EQ(letters(), "\xe4rgER ");
+  EXPECT_EQ(run("convert_to_lowercase", ptr_cell(0, after(3)), ptr_cell(1, 0)), pvv::kRuleFailed);
+  const uint32_t elsewhere = mark_after("inp", 0);  // before the span: never reached rightwards
+  EXPECT_EQ(run("convert_to_lowercase", ptr_cell(0, after(3)), ptr_cell(1, elsewhere)), pvv::kRuleFailed);
+  EXPECT_EQ(letters(), "\xe4rger ");
+}
+
+}  // namespace
