@@ -138,6 +138,9 @@ RVM_SHARED_DECL(user_dict_error);
 
 // Spelling modes, a lone letter and the edits at a word's end (spelling.cpp).
 RVM_SHARED_DECL(process_final_apostrophe);
+// The same, every closing apostrophe going: for a program without English
+// words.
+RVM_SHARED_DECL(plain_final_apostrophe);
 RVM_SHARED_DECL(delete_inp_from_right);
 RVM_SHARED_DECL(delete_inp_from_left);
 RVM_SHARED_DECL(insert_space);

@@ -68,7 +68,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Ptr, action_start, "action_start_ptr")                          \
   X(Ptr, action_end, "action_end_ptr")                              \
   X(Text, blank, "blank")                                           \
-  X(Text, period_mark, "period.mark")                               \
+  X(Text, period_mark, "period")                               \
   X(Text, clock_word, "period.clock_word")                          \
   X(Action, a_at, "char_names:at")                                  \
   X(Text, at_email, "char.at_email")                                \

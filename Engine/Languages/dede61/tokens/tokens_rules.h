@@ -11,4 +11,14 @@ RVM_SHARED_DECL(char_name);
 RVM_SHARED_DECL(ger_char_name);
 RVM_SHARED_DECL(preceding_disk_word);
 
+// Letter sequences (letters.cpp).
+RVM_SHARED_DECL(letter_sequence);
+RVM_SHARED_DECL(process_final_parenthetical);
+RVM_SHARED_DECL(acronym);
+RVM_SHARED_DECL(acrotest);
+RVM_SHARED_DECL(ger_acrotest);
+RVM_SHARED_DECL(hyphenated_compound);
+RVM_SHARED_DECL(ger_hyphenated_compound);
+RVM_SHARED_DECL(normalize_letters);
+
 }  // namespace dede61::tokens

@@ -203,4 +203,79 @@ TEST_F(Chars, LoweringGoesThroughTheCaseTable) {
   EXPECT_EQ(letters(), "\xe4rger ");
 }
 
+// Spelled or read as a word: the first of the tests that applies
+// decides (the run as the lowering leaves it, small letters).
+TEST_F(Chars, ARunOfCapitalsIsSpelledOrReadByItsTests) {
+  const struct {
+    const char* run;
+    bool spelled;
+  } cases[] = {
+      {"opec", false},     // always read
+      {"ard", true},       // always spelled
+      {"zdf", true},       // consonants only
+      {"eu", true},        // vowels only
+      {"k", true},         // a single consonant
+      {"abcdefgh", false}, // seven letters or more, mixed
+      {"kiiwiia", false},  // the length decides before the pair
+      {"bii", true},       // the pair
+      {"bsa", true},       // no German word begins with bs
+      {"pfa", false},      // pf may begin it, and a vowel ends it
+      {"adk", true},       // no German word ends in dk
+      {"ast", false},      // st may end it
+      {"ufo", false},      // a vowel at both ends
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.run);
+    const int n = static_cast<int>(std::string(c.run).size());
+    EXPECT_EQ(run("acrotest", ptr_cell(0, after(0)), ptr_cell(1, after(n))), c.spelled ? 0 : pvv::kRuleFailed)
+        << c.run;
+  }
+}
+
+// A letter token through its readings, the readers of other stages not
+// built yet failing on the way (money, abbreviations, the word's end):
+// capitals spelled or read as a word, a single letter by its name, letters
+// before a digit spelled, apostrophes that close the run cut off.
+TEST_F(Chars, ALetterTokenIsSpelledOrReadAsAWord) {
+  const struct {
+    const char* text;
+    int run;  // the letters of the token
+    const char* letters;
+    int16_t reading;
+  } cases[] = {
+      {"ZDF", 3, "zett deh eff ", 4},
+      {"OPEC", 4, "opec ", 1},
+      {"Haus", 4, "haus ", 1},
+      {"k", 1, "kah ", 3},
+      {"K", 1, "kah ", 4},
+      {"BMX1", 3, "beh emm ix1 ", 0},
+      {"Gr\xfc\xdf", 4, "gr\xfc\xdf ", 1},
+      {"mm", 2, "emm emm ", 0},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    EXPECT_EQ(run_quietly("letter_sequence", ptr_cell(0, after(0)), ptr_cell(1, after(0))), 0) << c.text;
+    EXPECT_EQ(letters(), c.letters) << c.text;
+    EXPECT_EQ(global("letter_reading"), c.reading) << c.text;
+    EXPECT_EQ(global("token_kind"), c.reading == 1 ? 1 : 2) << c.text;
+  }
+  fresh();
+  lay("1A");
+  EXPECT_EQ(run("letter_sequence", ptr_cell(0, after(0)), ptr_cell(1, after(0))), pvv::kRuleFailed)
+      << "a token that begins with no letter";
+}
+
+// Apostrophes that close the letter run are no letters of it.
+TEST_F(Chars, ClosingApostrophesAreCutFromTheRun) {
+  lay("ab''");
+  EXPECT_EQ(run("process_final_apostrophe", ptr_cell(0, after(0)), ptr_cell(1, after(4))), 0);
+  EXPECT_EQ(chars_before(1), 2);
+  const int undefined = value("inp", "character_type", "undefined");
+  EXPECT_EQ(inp_field(2, "character_type"), undefined);
+  EXPECT_EQ(inp_field(3, "character_type"), undefined);
+  EXPECT_EQ(inp_field(1, "character_type"), value("inp", "character_type", "letter"));
+}
+
 }  // namespace
