@@ -153,6 +153,7 @@ RVM_SHARED_DECL(single_letter);
 // (abbreviations.cpp).
 RVM_SHARED_DECL(user_abbr_dict);
 RVM_SHARED_DECL(abbr_before_num);
+RVM_SHARED_DECL(ambig_abbr);
 RVM_SHARED_DECL(precedes_number);
 
 // Digit tokens: the entry, the hyphen, the letters after, a digit span, a

@@ -21,4 +21,12 @@ RVM_SHARED_DECL(hyphenated_compound);
 RVM_SHARED_DECL(ger_hyphenated_compound);
 RVM_SHARED_DECL(normalize_letters);
 
+// Abbreviations (abbreviations.cpp).
+RVM_SHARED_DECL(abbreviation);
+RVM_SHARED_DECL(ger_compound_abbrev);
+RVM_SHARED_DECL(ger_compound_abbr);
+RVM_SHARED_DECL(abbr);
+RVM_SHARED_DECL(ger_abbr);
+RVM_SHARED_DECL(is_plural_abbr);
+
 }  // namespace dede61::tokens

@@ -267,23 +267,6 @@ bool is_month_abbr(rvm::Rule& r, const MonthUses& u, rvm::PtrVar start, rvm::Ptr
   return !r.call(u.ambiguous, end);
 }
 
-#define AMBIGUOUS_USES(X)               \
-  X(Stream, inp, "inp")                 \
-  X(Text, period, "period")             \
-  X(Text, after, "abbr.after_period")   \
-  X(Rule, end_of_sentence, "end_of_sentence")
-RVM_USES(AmbiguousUses, AMBIGUOUS_USES);
-
-// An abbreviation may be an ordinary word when no period follows it or
-// its period ends the sentence.
-bool ambig_abbr(rvm::Rule& r, const AmbiguousUses& u, rvm::PtrVar end) {
-  const rvm::PtrVar p = r.ptr_local();
-  p.set(r, end.get());
-  if (!r.consume(u.period, p)) return true;
-  if (r.scan(p, u.inp, rvm::rightwards) && r.text(u.after)) return true;
-  return r.call(u.end_of_sentence, end);
-}
-
 #define SINGULAR_USES(X)                   \
   X(Stream, inp, "inp")                    \
   X(Short, token_kind, "token_kind")       \
@@ -601,7 +584,6 @@ RVM_SHARED_LOCALS(eng_abbr, 16);
 RVM_SHARED(find_next_token);
 RVM_SHARED(is_day_of_week_abbr);
 RVM_SHARED(is_month_abbr);
-RVM_SHARED(ambig_abbr);
 RVM_SHARED(is_sg_abbr);
 RVM_SHARED(add_eng_plural);
 RVM_SHARED(is_measure_abbr);

@@ -278,4 +278,101 @@ TEST_F(Chars, ClosingApostrophesAreCutFromTheRun) {
   EXPECT_EQ(inp_field(1, "character_type"), value("inp", "character_type", "letter"));
 }
 
+// The German abbreviation dictionary on a span of letters before their
+// period: each kind of entry, and the contexts that leave one unexpanded
+// (the readers of sentence ends not built yet, a period is taken as not
+// ending the sentence).
+TEST_F(Chars, AnAbbreviationExpandsByItsKindAndContext) {
+  const struct {
+    const char* text;
+    int from, to;  // the looked-up letters
+    const char* letters;  // null: not expanded, nothing changed
+    int end;              // the characters before the end written back
+  } cases[] = {
+      {"Dr. M", 0, 2, "Doktor. M", 6},
+      {"usw.", 0, 3, "und so weiter.", 13},
+      {"S. 12", 0, 1, "Seite. 12", 5},
+      {"S. x", 0, 1, nullptr, 0},          // only before a number
+      {"So. um", 0, 2, "Sonntag. um", 7},
+      {"so...", 0, 2, nullptr, 0},         // an ellipsis keeps it a word
+      {"z. B.", 0, 1, "zum Beispiel.", 12},
+      {"z. T.", 0, 1, "zum Teil.", 8},
+      {"v. Chr.", 0, 1, "vor Christus.", 12},
+      {"z.B.", 0, 1, nullptr, 0},          // the parts need their separator
+      {"z. Q.", 0, 1, nullptr, 0},         // no part it goes on with
+      {"Std.", 0, 3, "Stunden.", 7},       // plural at the text's start
+      {"Xyz.", 0, 3, nullptr, 0},          // no entry
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    const int32_t rc = run_quietly("abbr", ptr_cell(0, after(c.from)), ptr_cell(1, after(c.to)), ptr_cell(2, 0));
+    std::string got = letters();
+    got.pop_back();
+    if (c.letters == nullptr) {
+      EXPECT_EQ(rc, pvv::kRuleFailed) << c.text;
+      EXPECT_EQ(got, c.text) << c.text;
+      continue;
+    }
+    EXPECT_EQ(rc, 0) << c.text;
+    EXPECT_EQ(got, c.letters) << c.text;
+    EXPECT_EQ(chars_before(1), c.end) << c.text;
+  }
+}
+
+// After the word for one in any of its forms the plural ending is left
+// off; after any other word it is added.
+TEST_F(Chars, ThePluralEndingFollowsTheWordBefore) {
+  const struct {
+    const char* text;
+    int at;
+    const char* letters;
+  } cases[] = {{"ein Std.", 4, "ein Stunde."}, {"einer Std.", 6, "einer Stunde."}, {"zwei Std.", 5, "zwei Stunden."},
+               {"eins Std.", 5, "eins Stunden."}, {"ein Jh.", 4, "ein Jahrhundert."}, {"drei Jh.", 5, "drei Jahrhunderte."}};
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    insert_word(after(0), after(c.at - 1));
+    ASSERT_EQ(run_quietly("ger_abbr", ptr_cell(0, after(c.at)), ptr_cell(1, after(c.at + 2 + (c.text[c.at] == 'S')))), 0)
+        << c.text;
+    std::string got = letters();
+    got.pop_back();
+    EXPECT_EQ(got, c.letters) << c.text;
+  }
+}
+
+// A compound whose last part is the compound-final abbreviation gets it
+// expanded and its first part lowered; with fewer than two letters before
+// that part it is no compound.
+TEST_F(Chars, ACompoundEndingInAnAbbreviation) {
+  lay("HAUPTstr.");
+  EXPECT_EQ(run_quietly("ger_compound_abbrev", ptr_cell(0, after(0)), ptr_cell(1, after(8))), 0);
+  EXPECT_EQ(letters(), "hauptstra\xdf" "e. ");
+  EXPECT_EQ(global("letter_reading"), 2);
+  fresh();
+  lay("Xstr.");
+  EXPECT_EQ(run_quietly("ger_compound_abbrev", ptr_cell(0, after(0)), ptr_cell(1, after(4))), pvv::kRuleFailed);
+  EXPECT_EQ(letters(), "Xstr. ");
+  fresh();
+  lay("Hauptstr");
+  EXPECT_EQ(run_quietly("ger_compound_abbrev", ptr_cell(0, after(0)), ptr_cell(1, after(8))), pvv::kRuleFailed)
+      << "no period";
+}
+
+// A translation's words: letters with a vowel (or y) and not only the
+// special letters.
+TEST_F(Chars, AUserTranslationWordMustBeSayable) {
+  const struct {
+    const char* text;
+    bool legal;
+  } cases[] = {{"haus", true}, {"xyz", true}, {"hmm", false}, {"y", false}, {"a1", false}};
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    const int n = static_cast<int>(std::string(c.text).size());
+    EXPECT_EQ(run("isLegalWord", ptr_cell(0, after(0)), ptr_cell(1, after(n))), c.legal ? 0 : pvv::kRuleFailed)
+        << c.text;
+  }
+}
+
 }  // namespace
