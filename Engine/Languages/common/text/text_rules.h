@@ -113,6 +113,10 @@ RVM_SHARED_DECL(insert_non_phrase_pause);
 // Web and e-mail addresses and paths (addresses.cpp).
 RVM_SHARED_DECL(URL);
 RVM_SHARED_DECL(email_address);
+// The German forms: the at sign by its e-mail name, and of the
+// three-letter labels only the spelled one spelled.
+RVM_SHARED_DECL(email_address_german);
+RVM_SHARED_DECL(process_hostname_german);
 RVM_SHARED_DECL(process_hostname);
 RVM_SHARED_DECL(three_letter_extension);
 RVM_SHARED_DECL(is_pathname);

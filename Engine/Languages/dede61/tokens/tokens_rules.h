@@ -29,4 +29,7 @@ RVM_SHARED_DECL(abbr);
 RVM_SHARED_DECL(ger_abbr);
 RVM_SHARED_DECL(is_plural_abbr);
 
+// File names (addresses.cpp).
+RVM_SHARED_DECL(three_letter_extension);
+
 }  // namespace dede61::tokens

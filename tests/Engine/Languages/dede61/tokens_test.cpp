@@ -375,4 +375,43 @@ TEST_F(Chars, AUserTranslationWordMustBeSayable) {
   }
 }
 
+// A host name part by part: a two-letter label and the one spelled
+// three-letter label spelled, other labels left to be read as words,
+// digits kept as a number, signs named with a gap after them.
+TEST_F(Chars, AHostNameIsReadPartByPart) {
+  const struct {
+    const char* host;
+    const char* letters;
+  } cases[] = {
+      {"www.spiegel.de", "weh weh weh  punkt  spiegel  punkt  deh eh "},
+      {"web.de", "web  punkt  deh eh "},
+      {"ftp2.uni-bonn.de", "ftp2  punkt  uni bindestrich  bonn  punkt  deh eh "},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.host);
+    const int n = static_cast<int>(std::string(c.host).size());
+    EXPECT_EQ(run_quietly("process_hostname", ptr_cell(0, after(0)), ptr_cell(1, after(n))), 0) << c.host;
+    EXPECT_EQ(letters(), c.letters) << c.host;
+    EXPECT_EQ(global("token_source"), 2) << c.host;
+  }
+}
+
+// The extension test holds off while spelling and away from a word's end;
+// an address waits for the reader of word ends, which is not built yet,
+// and is left as written.
+TEST_F(Chars, FileNamesAndAddressesNeedTheirContext) {
+  lay("bericht.pdf", true);
+  set_global("spell_mode", 1);
+  EXPECT_EQ(run_quietly("three_letter_extension", ptr_cell(0, after(7))), pvv::kRuleFailed);
+  set_global("spell_mode", 0);
+  EXPECT_EQ(run_quietly("three_letter_extension", ptr_cell(0, after(3))), pvv::kRuleFailed) << "inside the word";
+  EXPECT_EQ(global("token_source"), 0);
+  fresh();
+  lay("max@web.de");
+  EXPECT_EQ(run_quietly("email_address", ptr_cell(0, after(0))), pvv::kRuleFailed);
+  EXPECT_EQ(letters(), "max@web.de ");
+  EXPECT_EQ(global("in_email_address"), 0);
+}
+
 }  // namespace
