@@ -7,6 +7,7 @@
 // abbreviation.
 #include <vector>
 
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -129,17 +130,8 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   return true;
 }
 
-#define ABBR_HOOK_USES(X)                  \
-  X(Short, language, "current_language") \
-  X(Short, german, "german_language")    \
-  X(Rule, ger_abbr, "ger_abbr")
+#define ABBR_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "german_language", "ger_abbr")
 RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
-
-// The program's hook for the dictionary: the German one while German is
-// in force.
-bool abbr(rvm::Rule& r, const AbbrHookUses& u, PtrVar start, PtrVar end, PtrVar) {
-  return u.language.get(r) == u.german.get(r) && r.call(u.ger_abbr, start, end);
-}
 
 #define PLURAL_USES(X)                 \
   X(Stream, inp, "inp")                \
@@ -297,7 +289,9 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 }  // namespace
 
 RVM_SHARED_LOCALS(abbreviation, 3);
-RVM_SHARED(abbr);
+// The program's hook for the dictionary: the German one while German is
+// in force (its third pointer is the caller's, passed over).
+RVM_SHARED_AS(abbr, (lang_common::frame::language_test_hook<AbbrHookUses, rvm::PtrVar>));
 RVM_SHARED_LOCALS(is_plural_abbr, 3);
 RVM_SHARED(ger_compound_abbr);
 RVM_SHARED_LOCALS(ger_compound_abbrev, 3);

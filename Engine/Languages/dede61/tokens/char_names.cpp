@@ -3,6 +3,7 @@
 // spaced from what stands before it, some names chosen by the context the
 // number, address and spelling readers leave in the token state; and
 // whether the word before a single letter names a drive.
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -174,17 +175,8 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
   return true;
 }
 
-#define CHAR_NAME_USES(X)                     \
-  X(Short, language, "current_language")      \
-  X(Short, german, "german_language")         \
-  X(Rule, ger_char_name, "ger_char_name")
+#define CHAR_NAME_USES(X) LANGUAGE_HOOK_USES(X, "german_language", "ger_char_name")
 RVM_USES(CharNameUses, CHAR_NAME_USES);
-
-// The program's hook for the name: the German reader while German is in
-// force; a character no German reader names is not named.
-bool char_name(rvm::Rule& r, const CharNameUses& u, PtrVar start, PtrVar end) {
-  return u.language.get(r) == u.german.get(r) && r.call(u.ger_char_name, start, end);
-}
 
 #define DISK_WORD_USES(X)              \
   X(Stream, inp, "inp")                \
@@ -201,7 +193,9 @@ bool preceding_disk_word(rvm::Rule& r, const DiskWordUses& u, PtrVar at) {
 
 }  // namespace
 
-RVM_SHARED(char_name);
+// The program's hook for the name: the German reader while German is in
+// force.
+RVM_SHARED_AS(char_name, (lang_common::frame::language_test_hook<CharNameUses>));
 RVM_SHARED(ger_char_name);
 RVM_SHARED_LOCALS(preceding_disk_word, 2);
 

@@ -4,6 +4,7 @@
 // bracketed ending joined to it and a hyphenated second word read on its
 // own; and the test that tells a run of capitals to spell from one to
 // read as a word.
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -139,15 +140,8 @@ bool acronym(rvm::Rule& r, const AcronymUses& u, PtrVar start, PtrVar end) {
   return true;
 }
 
-#define ACROTEST_USES(X)                   \
-  X(Short, language, "current_language")   \
-  X(Short, german, "german_language")      \
-  X(Rule, ger_acrotest, "ger_acrotest")
+#define ACROTEST_USES(X) LANGUAGE_HOOK_USES(X, "german_language", "ger_acrotest")
 RVM_USES(AcrotestUses, ACROTEST_USES);
-
-bool acrotest(rvm::Rule& r, const AcrotestUses& u, PtrVar start, PtrVar end) {
-  return u.language.get(r) == u.german.get(r) && r.call(u.ger_acrotest, start, end);
-}
 
 #define GER_ACROTEST_USES(X)                          \
   X(Stream, inp, "inp")                               \
@@ -257,7 +251,9 @@ RVM_SHARED(ger_hyphenated_compound);
 RVM_SHARED(normalize_letters);
 RVM_SHARED_LOCALS(process_final_parenthetical, 3);
 RVM_SHARED_LOCALS(acronym, 1);
-RVM_SHARED(acrotest);
+// The program's hook for the decision: the German test while German is in
+// force.
+RVM_SHARED_AS(acrotest, (lang_common::frame::language_test_hook<AcrotestUses>));
 RVM_SHARED_LOCALS(ger_acrotest, 8);
 
 }  // namespace dede61::tokens
