@@ -414,4 +414,20 @@ TEST_F(Chars, FileNamesAndAddressesNeedTheirContext) {
   EXPECT_EQ(global("in_email_address"), 0);
 }
 
+// A stretch in quotation marks: the same straight mark on both sides, or
+// the opening mark before and the closing one after.
+TEST_F(Chars, AStretchInQuotes) {
+  const struct {
+    const char* text;
+    bool quoted;
+  } cases[] = {{"\"abc\"", true}, {"'abc'", true}, {"\x93" "abc\x94", true}, {"\"abc'", false},
+               {"\x94" "abc\x93", false}, {"xabcx", false}};
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    EXPECT_EQ(run("in_quotes", ptr_cell(0, after(1)), ptr_cell(1, after(4))), c.quoted ? 0 : pvv::kRuleFailed)
+        << c.text;
+  }
+}
+
 }  // namespace
