@@ -34,19 +34,22 @@ using rvm::use::Text;
 // Also ordinary words: expanded only where the period does not end the
 // sentence ("So. 12 Uhr", but "... und so.").
 #define ABBR_AMBIGUOUS(R, X) R(X, so) R(X, do_) R(X, mi)
-// The first part of an abbreviation of several ("z. B."), with the
-// further parts it may go on with: each a part and its word, in the order
-// tried (read by place in pairs).
-#define ABBR_MULTI(R, X)                                              \
-  R(X, z, "abbr.z.1 abbr.z.1.word abbr.z.2 abbr.z.2.word")           \
-  R(X, d, "abbr.d.1 abbr.d.1.word")                                  \
-  R(X, u, "abbr.u.1 abbr.u.1.word abbr.u.2 abbr.u.2.word")           \
-  R(X, v, "abbr.v.1 abbr.v.1.word abbr.v.2 abbr.v.2.word")           \
-  R(X, o, "abbr.o.1 abbr.o.1.word")
+// The first part of an abbreviation of several ("z. B.", "u. v. m."):
+// its readings, tried in turn, each the marker abbr.alternative, the
+// first part's word, then each further part and its word (the list is
+// read by place in that shape).
+#define ABBR_MULTI(R, X)                                                                                   \
+  R(X, z, "abbr.alternative abbr.z abbr.z.1 abbr.z.1.word abbr.alternative abbr.z abbr.z.2 abbr.z.2.word") \
+  R(X, d, "abbr.alternative abbr.d abbr.d.1 abbr.d.1.word")                                                \
+  R(X, u, "abbr.alternative abbr.u abbr.u.1 abbr.u.1.word abbr.alternative abbr.u abbr.u.2 abbr.u.2.word "  \
+          "abbr.alternative abbr.u.and abbr.u.3 abbr.u.3.word abbr.u.4 abbr.u.4.word "                      \
+          "abbr.alternative abbr.u.and abbr.u.5 abbr.u.5.word abbr.u.6 abbr.u.6.word")                      \
+  R(X, v, "abbr.alternative abbr.v abbr.v.1 abbr.v.1.word abbr.alternative abbr.v abbr.v.2 abbr.v.2.word") \
+  R(X, o, "abbr.alternative abbr.o abbr.o.1 abbr.o.1.word")
 
 #define ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, n_##n, "abbr." #n)
 #define ABBR_PLURAL_ROW(X, n) ABBR_ROW(X, n) X(Text, plural_##n, "abbr." #n ".plural")
-#define ABBR_MULTI_ROW(X, n, parts) ABBR_ROW(X, n) X(Texts, parts_##n, parts)
+#define ABBR_MULTI_ROW(X, n, parts) X(Action, a_##n, "abbreviations:" #n) X(Texts, parts_##n, parts)
 
 #define GER_ABBR_USES(X)                                   \
   X(Stream, inp, "inp")                                    \
@@ -55,6 +58,7 @@ using rvm::use::Text;
   X(Ptr, action_end, "action_end_ptr")                     \
   X(Text, period, "period")                                \
   X(Text, separator, "abbr.part_separator")                \
+  X(Text, alternative, "abbr.alternative")                 \
   X(Rule, plural, "is_plural_abbr")                        \
   X(Rule, before_number, "precedes_number")                \
   X(Rule, ambiguous, "ambig_abbr")                         \
@@ -62,25 +66,48 @@ using rvm::use::Text;
   ABBR_MULTI(ABBR_MULTI_ROW, X)
 RVM_USES(GerAbbrUses, GER_ABBR_USES);
 
-// The further parts after the first: the period, separators, one of the
-// parts and the period after it. The part becomes its word and the first
-// part with its period the first word; the end moves to the part's end.
-bool multi_part(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, const Text& first,
-                const rvm::use::Texts& parts) {
-  const PtrVar at = r.ptr_local(), part = r.ptr_local(), part_end = r.ptr_local(), after_period = r.ptr_local();
-  const int count = static_cast<int>(parts.member.size());
-  for (int k = 0; k + 1 < count; k += 2) {
+// The further parts of one reading after the first: each after the
+// period and one or more separators, and followed by its own period. Each
+// part becomes its word, the first and every inner part with its period
+// (a period left there would end the sentence), and the end moves to the
+// last part's end, before the period the trailing-period rule settles.
+constexpr int kMaxFurtherParts = 3;
+
+bool multi_part(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, const rvm::use::Texts& readings) {
+  const PtrVar at = r.ptr_local(), after_first = r.ptr_local();
+  const PtrVar part_start[kMaxFurtherParts] = {r.ptr_local(), r.ptr_local(), r.ptr_local()};
+  const PtrVar part_end[kMaxFurtherParts] = {r.ptr_local(), r.ptr_local(), r.ptr_local()};
+  const std::vector<Text>& m = readings.member;
+  const std::size_t n = m.size();
+  const auto is_marker = [&](std::size_t k) { return m[k].symbol == u.alternative.symbol; };
+  for (std::size_t i = 0; i + 1 < n && is_marker(i);) {
+    const Text& first = m[i + 1];
+    std::size_t k = i + 2;
+    int parts = 0;
+    bool matched = true;
     at.set(r, u.action_end.get(r));
     if (!r.consume(u.period, at)) return false;
-    after_period.set(r, at.get());
-    if (pass_all(r, u.separator, at) == 0) return false;
-    part.set(r, at.get());
-    if (!r.consume(parts[k], at)) continue;
-    part_end.set(r, at.get());
-    if (!r.consume(u.period, at)) continue;
-    if (!r.insert(parts[k + 1], part, part_end) || !r.insert(first, start, after_period)) return false;
-    u.action_end.set(r, part_end.get());
-    return true;
+    after_first.set(r, at.get());
+    for (; k + 1 < n && !is_marker(k); k += 2) {
+      if (!matched) continue;
+      matched = parts < kMaxFurtherParts && pass_all(r, u.separator, at) > 0;
+      if (matched) part_start[parts].set(r, at.get());
+      matched = matched && r.consume(m[k], at);
+      if (matched) part_end[parts].set(r, at.get());
+      matched = matched && r.consume(u.period, at);
+      if (matched) ++parts;
+    }
+    if (matched && parts > 0) {
+      for (int j = parts - 1; j >= 0; --j) {
+        const Text& word = m[i + 3 + 2 * static_cast<std::size_t>(j)];
+        if (j < parts - 1) r.consume(u.period, part_end[j]);
+        if (!r.insert(word, part_start[j], part_end[j])) return false;
+      }
+      if (!r.insert(first, start, after_first)) return false;
+      u.action_end.set(r, part_end[parts - 1].get());
+      return true;
+    }
+    i = k;
   }
   return false;
 }
@@ -119,7 +146,7 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
 #undef ABBR_AMBIGUOUS_CASE
 #define ABBR_MULTI_CASE(X, n, parts)                   \
   if (action == u.a_##n) {                             \
-    if (!multi_part(r, u, start, u.n_##n, u.parts_##n)) return false; \
+    if (!multi_part(r, u, start, u.parts_##n)) return false; \
     end.set(r, u.action_end.get(r));                   \
     return true;                                       \
   }
@@ -295,6 +322,6 @@ RVM_SHARED_AS(abbr, (lang_common::frame::language_test_hook<AbbrHookUses, rvm::P
 RVM_SHARED_LOCALS(is_plural_abbr, 3);
 RVM_SHARED(ger_compound_abbr);
 RVM_SHARED_LOCALS(ger_compound_abbrev, 3);
-RVM_SHARED_LOCALS(ger_abbr, 6);
+RVM_SHARED_LOCALS(ger_abbr, 10);
 
 }  // namespace dede61::tokens

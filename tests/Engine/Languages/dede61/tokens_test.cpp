@@ -298,6 +298,10 @@ TEST_F(Chars, AnAbbreviationExpandsByItsKindAndContext) {
       {"z. B.", 0, 1, "zum Beispiel.", 12},
       {"z. T.", 0, 1, "zum Teil.", 8},
       {"v. Chr.", 0, 1, "vor Christus.", 12},
+      {"u. U.", 0, 1, "unter Umst\xe4nden.", 15},
+      {"u. v. m.", 0, 1, "und vieles mehr.", 15},    // a reading of three parts
+      {"u. s. w.", 0, 1, "und so weiter.", 13},
+      {"u. v. x.", 0, 1, nullptr, 0},                // a reading cut short
       {"z.B.", 0, 1, nullptr, 0},          // the parts need their separator
       {"z. Q.", 0, 1, nullptr, 0},         // no part it goes on with
       {"Std.", 0, 3, "Stunden.", 7},       // plural at the text's start
