@@ -114,8 +114,27 @@ bool precedes_number(rvm::Rule& r, const BeforeNumberUses& u, rvm::PtrVar end, r
   return true;
 }
 
+#define AMBIGUOUS_USES(X)               \
+  X(Stream, inp, "inp")                 \
+  X(Text, period, "period")             \
+  X(Text, after, "abbr.after_period")   \
+  X(Rule, end_of_sentence, "end_of_sentence")
+RVM_USES(AmbiguousUses, AMBIGUOUS_USES);
+
+// An abbreviation may be an ordinary word when no period follows it, when
+// the given pair follows its period, or when its period ends the
+// sentence.
+bool ambig_abbr(rvm::Rule& r, const AmbiguousUses& u, rvm::PtrVar end) {
+  const rvm::PtrVar p = r.ptr_local();
+  p.set(r, end.get());
+  if (!r.consume(u.period, p)) return true;
+  if (r.scan(p, u.inp, rvm::rightwards) && r.text(u.after)) return true;
+  return r.call(u.end_of_sentence, end);
+}
+
 }  // namespace
 
+RVM_SHARED(ambig_abbr);
 RVM_SHARED(user_abbr_dict);
 RVM_SHARED(abbr_before_num);
 RVM_SHARED(precedes_number);

@@ -77,8 +77,26 @@ bool alnum(const Run& run, std::size_t i) { return run.kind[i] == Char::letter |
   X(Rule, pronounceable, "acrotest")              \
   X(Rule, char_name, "char_name")
 RVM_USES(HostnameUses, HOSTNAME_USES);
+// German spells a two-letter label and, of the three-letter ones, only
+// its one spelled label (www); in another language every three-letter
+// label is spelled.
+#define GERMAN_HOSTNAME_USES(X)                     \
+  ADDRESS_CHAR_USES(X)                              \
+  X(Value, dot, "inp.name=.")                       \
+  X(Text, lead_in, "address.separator_lead_in")     \
+  X(Text, name_break, "address.name_break")         \
+  X(Text, spelled_label, "address.spelled_label")   \
+  X(Ptr, reproc_end, "reproc_end")                  \
+  X(Short, reproc_active, "reproc_active")          \
+  X(Short, reproc_address, "reproc_address")        \
+  X(Short, language, "current_language")            \
+  X(Short, german, "german")                        \
+  X(Rule, spell, "spell_out_sequence")              \
+  X(Rule, char_name, "char_name")
+RVM_USES(GermanHostnameUses, GERMAN_HOSTNAME_USES);
 
-bool process_hostname(rvm::Rule& r, const HostnameUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+template <class U>
+bool process_hostname(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
   u.reproc_end.set(r, end.get());
   u.reproc_active.set(r, u.reproc_address.get(r));
   const rvm::PtrVar p = r.ptr_local(), q = r.ptr_local(), x = r.ptr_local();
@@ -99,9 +117,13 @@ bool process_hostname(rvm::Rule& r, const HostnameUses& u, rvm::PtrVar start, rv
     }
     if (letters > 0) {
       bool spelled = letters == 2;
-      // Spanish readers say a label that reads as a word (rae, es, com)
-      // and spell one that does not (www, dgt): the language's test says.
-      if (u.language.get(r) == u.spanish.get(r)) {
+      if constexpr (requires { u.spelled_label; }) {
+        if (letters == 3)
+          spelled = u.language.get(r) != u.german.get(r) ||
+                    (r.scan(p, u.inp, rvm::rightwards) && r.text(u.spelled_label) && r.at(q));
+      } else if (u.language.get(r) == u.spanish.get(r)) {
+        // Spanish readers say a label that reads as a word (rae, es, com)
+        // and spell one that does not (www, dgt): the language's test says.
         spelled = !r.in_set(u.words, u.inp, p, q) && r.call(u.pronounceable, p, q);
       } else if (letters == 3) {
         bool last = r.same(q, end);
@@ -230,8 +252,13 @@ bool URL(rvm::Rule& r, const UrlUses& u, rvm::PtrVar tok) {
   X(Rule, char_name, "char_name")                         \
   X(Rule, hostname, "process_hostname")
 RVM_USES(EmailUses, EMAIL_USES);
+// German names the at sign by its e-mail name: the flag its name reader
+// tests is set before it.
+#define GERMAN_EMAIL_USES(X) EMAIL_USES(X) X(Short, in_email, "in_email_address")
+RVM_USES(GermanEmailUses, GERMAN_EMAIL_USES);
 
-bool email_address(rvm::Rule& r, const EmailUses& u, rvm::PtrVar tok) {
+template <class U>
+bool email_address(rvm::Rule& r, const U& u, rvm::PtrVar tok) {
   if (u.reproc_active.get(r) == u.reproc_address.get(r)) return false;
   // The local part: pieces of host characters joined by single dots, up
   // to the at sign.
@@ -307,6 +334,7 @@ bool email_address(rvm::Rule& r, const EmailUses& u, rvm::PtrVar tok) {
     p.set(r, q.get());
   }
   r.insert_before(u.sign_lead_in, at);
+  if constexpr (requires { u.in_email; }) u.in_email.set(r, u.reproc_address.get(r));
   if (r.call(u.char_name, at, domain)) r.insert_before(u.name_break, domain);
   r.call(u.hostname, domain, domainend);
   return true;
@@ -471,8 +499,15 @@ bool process_pathname(rvm::Rule& r, const ProcessPathUses& u, rvm::PtrVar start,
 }  // namespace
 
 RVM_SHARED_LOCALS(URL, 12);
-RVM_SHARED_LOCALS(email_address, 12);
-RVM_SHARED(process_hostname);
+RVM_SHARED_DECL(email_address);
+constexpr ::rvm::SharedRule email_address_rule = ::rvm::shared_rule<email_address<EmailUses>, 12>("email_address");
+RVM_SHARED_DECL(email_address_german);
+constexpr ::rvm::SharedRule email_address_german_rule =
+    ::rvm::shared_rule<email_address<GermanEmailUses>, 12>("email_address");
+RVM_SHARED_AS(process_hostname, process_hostname<HostnameUses>);
+RVM_SHARED_DECL(process_hostname_german);
+constexpr ::rvm::SharedRule process_hostname_german_rule =
+    ::rvm::shared_rule<process_hostname<GermanHostnameUses>>("process_hostname");
 RVM_SHARED(three_letter_extension);
 RVM_SHARED(is_pathname);
 RVM_SHARED(process_pathname);

@@ -21,17 +21,26 @@ namespace {
   X(Text, keeps, "edit.keeps_apostrophe")             \
   X(Set, kept, "final_apostrophe_words")
 RVM_USES(FinalApostropheUses, FINAL_APOSTROPHE_USES);
+// A program without English words names only the apostrophe: every one
+// that closes the word goes (German).
+#define PLAIN_FINAL_APOSTROPHE_USES(X)                \
+  X(Stream, inp, "inp")                               \
+  X(Value, undefined, "inp.character_type=undefined") \
+  X(Text, apostrophe, "edit.apostrophe")
+RVM_USES(PlainFinalApostropheUses, PLAIN_FINAL_APOSTROPHE_USES);
 
 // Apostrophes that close a word stop being letters, so the word ends
-// before them; one after an s (the plural possessive) or in a word that
-// is written with it stays.
-bool process_final_apostrophe(rvm::Rule& r, const FinalApostropheUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+// before them; in English one after an s (the plural possessive) or in a
+// word that is written with it stays.
+template <class U>
+bool process_final_apostrophe(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
   const rvm::PtrVar apos = r.ptr_local();
   for (int steps = 0; steps < kMaxLetterRun; ++steps) {
     if (!(r.scan(end, u.inp, rvm::leftwards) && r.text(u.apostrophe) && r.keep_scan(apos))) return true;
-    if (u.language.get(r) == u.english.get(r)) {
-      if (r.scan(apos, u.inp, rvm::leftwards) && r.text(u.keeps)) return true;
-      if (r.in_set(u.kept, u.inp, start, end)) return true;
+    if constexpr (requires { u.kept; }) {
+      if (u.language.get(r) == u.english.get(r) &&
+          ((r.scan(apos, u.inp, rvm::leftwards) && r.text(u.keeps)) || r.in_set(u.kept, u.inp, start, end)))
+        return true;
     }
     r.mark(u.undefined, apos, end);
     end.set(r, apos.get());
@@ -190,7 +199,10 @@ bool single_letter(rvm::Rule& r, const SingleLetterUses& u, rvm::PtrVar start, r
 
 }  // namespace
 
-RVM_SHARED(process_final_apostrophe);
+RVM_SHARED_AS(process_final_apostrophe, process_final_apostrophe<FinalApostropheUses>);
+RVM_SHARED_DECL(plain_final_apostrophe);
+constexpr ::rvm::SharedRule plain_final_apostrophe_rule =
+    ::rvm::shared_rule<process_final_apostrophe<PlainFinalApostropheUses>>("process_final_apostrophe");
 RVM_SHARED(delete_inp_from_right);
 RVM_SHARED(delete_inp_from_left);
 RVM_SHARED(insert_space);

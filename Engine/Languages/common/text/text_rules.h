@@ -71,6 +71,7 @@ RVM_SHARED_DECL(create_final_sync);
 // the mark (sentence_end.cpp).
 RVM_SHARED_DECL(end_of_word);
 RVM_SHARED_DECL(find_next_word);
+RVM_SHARED_DECL(find_next_token);
 RVM_SHARED_DECL(find_previous_word);
 RVM_SHARED_DECL(find_prev_word_optional_comma);
 RVM_SHARED_DECL(find_enclitic_to_right);
@@ -115,6 +116,10 @@ RVM_SHARED_DECL(insert_non_phrase_pause);
 // Web and e-mail addresses and paths (addresses.cpp).
 RVM_SHARED_DECL(URL);
 RVM_SHARED_DECL(email_address);
+// The German forms: the at sign by its e-mail name, and of the
+// three-letter labels only the spelled one spelled.
+RVM_SHARED_DECL(email_address_german);
+RVM_SHARED_DECL(process_hostname_german);
 RVM_SHARED_DECL(process_hostname);
 RVM_SHARED_DECL(three_letter_extension);
 RVM_SHARED_DECL(is_pathname);
@@ -132,11 +137,17 @@ RVM_SHARED_DECL(reset_right_endptr);
 RVM_SHARED_DECL(reset_endptr);
 RVM_SHARED_DECL(normalize_letters);
 RVM_SHARED_DECL(convert_to_lowercase);
+// The lowering through a program's case table, which keeps the case mark
+// (case_table.cpp).
+RVM_SHARED_DECL(case_table_lowercase);
 RVM_SHARED_DECL(isLegalWord);
 RVM_SHARED_DECL(user_dict_error);
 
 // Spelling modes, a lone letter and the edits at a word's end (spelling.cpp).
 RVM_SHARED_DECL(process_final_apostrophe);
+// The same, every closing apostrophe going: for a program without English
+// words.
+RVM_SHARED_DECL(plain_final_apostrophe);
 RVM_SHARED_DECL(delete_inp_from_right);
 RVM_SHARED_DECL(delete_inp_from_left);
 RVM_SHARED_DECL(insert_space);
@@ -149,6 +160,7 @@ RVM_SHARED_DECL(single_letter);
 // (abbreviations.cpp).
 RVM_SHARED_DECL(user_abbr_dict);
 RVM_SHARED_DECL(abbr_before_num);
+RVM_SHARED_DECL(ambig_abbr);
 RVM_SHARED_DECL(precedes_number);
 
 // Digit tokens: the entry, the hyphen, the letters after, a digit span, a

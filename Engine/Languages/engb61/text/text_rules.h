@@ -11,7 +11,6 @@ RVM_SHARED_DECL(convert_to_day_of_month);
 RVM_SHARED_DECL(convert_eng_phone_number);
 RVM_SHARED_DECL(char_name);
 RVM_SHARED_DECL(eng_char_name);
-RVM_SHARED_DECL(convert_to_lowercase);
 RVM_SHARED_DECL(eng_legal_initial_cons);
 RVM_SHARED_DECL(eng_abbr);
 

@@ -162,32 +162,6 @@ bool eng_abbr(rvm::Rule& r, const EngAbbrUses& u, rvm::PtrVar start, rvm::PtrVar
   return abbr_reader::read(r, u, entries, start, end, ext_end);
 }
 
-#define NEXT_TOKEN_USES(X)    \
-  X(Stream, inp, "inp")       \
-  X(Text, blank, "blank")     \
-  X(Ptr, input_end, "input_end") \
-  X(Text, separator, "abbr.next_separator")
-RVM_USES(NextTokenUses, NEXT_TOKEN_USES);
-
-// The token after a position: past a run of separators, up to the next
-// blank or the end of the input.
-bool find_next_token(rvm::Rule& r, const NextTokenUses& u, rvm::PtrVar from, rvm::PtrVar start, rvm::PtrVar end) {
-  const rvm::PtrVar at = r.ptr_local();
-  at.set(r, from.get());
-  if (at.get() == 0) return false;
-  pass_all(r, u.separator, at);
-  const rvm::PtrVar s = r.ptr_local();
-  s.set(r, at.get());
-  int n = 0;
-  while (n < kMaxAbbreviationRun && !(r.scan(at, u.inp, rvm::rightwards) && (r.text(u.blank) || r.at(u.input_end))) &&
-         r.scan(at, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(at))
-    ++n;
-  if (n == 0) return false;
-  start.set(r, s.get());
-  end.set(r, at.get());
-  return true;
-}
-
 // ---------------------------------------------------------------------------
 // Context tests.
 
@@ -265,23 +239,6 @@ bool is_month_abbr(rvm::Rule& r, const MonthUses& u, rvm::PtrVar start, rvm::Ptr
   if (month.get() == 3 && !at_first_word(r, u.word, u.sent_start, start)) return true;
   if (r.scan(start, u.inp, rvm::leftwards) && r.text(u.before)) return true;
   return !r.call(u.ambiguous, end);
-}
-
-#define AMBIGUOUS_USES(X)               \
-  X(Stream, inp, "inp")                 \
-  X(Text, period, "period")             \
-  X(Text, after, "abbr.after_period")   \
-  X(Rule, end_of_sentence, "end_of_sentence")
-RVM_USES(AmbiguousUses, AMBIGUOUS_USES);
-
-// An abbreviation may be an ordinary word when no period follows it or
-// its period ends the sentence.
-bool ambig_abbr(rvm::Rule& r, const AmbiguousUses& u, rvm::PtrVar end) {
-  const rvm::PtrVar p = r.ptr_local();
-  p.set(r, end.get());
-  if (!r.consume(u.period, p)) return true;
-  if (r.scan(p, u.inp, rvm::rightwards) && r.text(u.after)) return true;
-  return r.call(u.end_of_sentence, end);
 }
 
 #define SINGULAR_USES(X)                   \
@@ -598,10 +555,8 @@ bool process_zip_code(rvm::Rule& r, const ZipUses& u, rvm::PtrVar end, rvm::PtrV
 RVM_SHARED_LOCALS(abbreviation, 16);
 RVM_SHARED(abbr);
 RVM_SHARED_LOCALS(eng_abbr, 16);
-RVM_SHARED(find_next_token);
 RVM_SHARED(is_day_of_week_abbr);
 RVM_SHARED(is_month_abbr);
-RVM_SHARED(ambig_abbr);
 RVM_SHARED(is_sg_abbr);
 RVM_SHARED(add_eng_plural);
 RVM_SHARED(is_measure_abbr);

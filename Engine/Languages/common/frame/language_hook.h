@@ -1,0 +1,23 @@
+// A language's test hook: a rule that, while its language is in force,
+// answers what that language's own rule answers on the same marks, and
+// in another language fails (nothing is named, looked up or spelled).
+// Further parameters of the hook's callers are passed over.
+#pragma once
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+// A hook's use-list: the language in force, the language's code and its
+// rule.
+#define LANGUAGE_HOOK_USES(X, language_name, callee_name) \
+  X(Short, in_force, "current_language")                  \
+  X(Short, language_code, language_name)                  \
+  X(Rule, callee, callee_name)
+
+namespace lang_common::frame {
+
+template <class U, class... Ignored>
+bool language_test_hook(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end, Ignored...) {
+  return u.in_force.get(r) == u.language_code.get(r) && r.call(u.callee, start, end);
+}
+
+}  // namespace lang_common::frame

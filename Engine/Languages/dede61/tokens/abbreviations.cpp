@@ -1,0 +1,327 @@
+// German abbreviations written with periods: a compound whose last part
+// is an abbreviation, the user's abbreviations, and the German
+// abbreviation dictionary, whose entries expand plainly, with a plural
+// ending, only before a number, only where the period does not end the
+// sentence, or over several parts ("z. B."); the expansion is lowered,
+// its trailing period settled and the token marked as read as an
+// abbreviation.
+#include <vector>
+
+#include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/dede61/tokens/tokens_rules.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace dede61::tokens {
+namespace {
+
+using lang_common::text::kMaxLetterRun;
+using lang_common::text::next_on;
+using lang_common::text::pass_all;
+using rvm::PtrVar;
+using rvm::use::Text;
+
+// The entries that expand one way: the action's name is its literal's
+// after "abbr.".
+#define ABBR_PLAIN(R, X)                                                                                        \
+  R(X, dr) R(X, prof) R(X, str) R(X, bzw) R(X, usw) R(X, ca) R(X, vgl) R(X, evtl) R(X, ggf) R(X, inkl) R(X, zzgl) \
+  R(X, bspw) R(X, tel) R(X, abt) R(X, hr) R(X, fa) R(X, etc) R(X, geb) R(X, gest) R(X, dt) R(X, allg) R(X, sog)   \
+  R(X, ehem) R(X, mio) R(X, mrd) R(X, bzgl) R(X, ua) R(X, uvm)
+// With a plural ending unless the word for one stands before them.
+#define ABBR_PLURAL(R, X) R(X, std) R(X, jh)
+// Only before a number ("S. 12", "Nr. 5").
+#define ABBR_NUMBER(R, X) R(X, s) R(X, nr) R(X, abs)
+// Also ordinary words: expanded only where the period does not end the
+// sentence ("So. 12 Uhr", but "... und so.").
+#define ABBR_AMBIGUOUS(R, X) R(X, so) R(X, do_) R(X, mi)
+// The first part of an abbreviation of several ("z. B.", "u. v. m."):
+// its readings, tried in turn, each the marker abbr.alternative, the
+// first part's word, then each further part and its word (the list is
+// read by place in that shape).
+#define ABBR_MULTI(R, X)                                                                                   \
+  R(X, z, "abbr.alternative abbr.z abbr.z.1 abbr.z.1.word abbr.alternative abbr.z abbr.z.2 abbr.z.2.word") \
+  R(X, d, "abbr.alternative abbr.d abbr.d.1 abbr.d.1.word")                                                \
+  R(X, u, "abbr.alternative abbr.u abbr.u.1 abbr.u.1.word abbr.alternative abbr.u abbr.u.2 abbr.u.2.word "  \
+          "abbr.alternative abbr.u.and abbr.u.3 abbr.u.3.word abbr.u.4 abbr.u.4.word "                      \
+          "abbr.alternative abbr.u.and abbr.u.5 abbr.u.5.word abbr.u.6 abbr.u.6.word")                      \
+  R(X, v, "abbr.alternative abbr.v abbr.v.1 abbr.v.1.word abbr.alternative abbr.v abbr.v.2 abbr.v.2.word") \
+  R(X, o, "abbr.alternative abbr.o abbr.o.1 abbr.o.1.word")
+
+#define ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, n_##n, "abbr." #n)
+#define ABBR_PLURAL_ROW(X, n) ABBR_ROW(X, n) X(Text, plural_##n, "abbr." #n ".plural")
+#define ABBR_MULTI_ROW(X, n, parts) X(Action, a_##n, "abbreviations:" #n) X(Texts, parts_##n, parts)
+
+#define GER_ABBR_USES(X)                                   \
+  X(Stream, inp, "inp")                                    \
+  X(Dictionary, abbreviations, "abbreviations")            \
+  X(Ptr, action_start, "action_start_ptr")                 \
+  X(Ptr, action_end, "action_end_ptr")                     \
+  X(Text, period, "period")                                \
+  X(Text, separator, "abbr.part_separator")                \
+  X(Text, alternative, "abbr.alternative")                 \
+  X(Rule, plural, "is_plural_abbr")                        \
+  X(Rule, before_number, "precedes_number")                \
+  X(Rule, ambiguous, "ambig_abbr")                         \
+  ABBR_PLAIN(ABBR_ROW, X) ABBR_PLURAL(ABBR_PLURAL_ROW, X) ABBR_NUMBER(ABBR_ROW, X) ABBR_AMBIGUOUS(ABBR_ROW, X) \
+  ABBR_MULTI(ABBR_MULTI_ROW, X)
+RVM_USES(GerAbbrUses, GER_ABBR_USES);
+
+// The further parts of one reading after the first: each after the
+// period and one or more separators, and followed by its own period. Each
+// part becomes its word, the first and every inner part with its period
+// (a period left there would end the sentence), and the end moves to the
+// last part's end, before the period the trailing-period rule settles.
+constexpr int kMaxFurtherParts = 3;
+
+bool multi_part(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, const rvm::use::Texts& readings) {
+  const PtrVar at = r.ptr_local(), after_first = r.ptr_local();
+  const PtrVar part_start[kMaxFurtherParts] = {r.ptr_local(), r.ptr_local(), r.ptr_local()};
+  const PtrVar part_end[kMaxFurtherParts] = {r.ptr_local(), r.ptr_local(), r.ptr_local()};
+  const std::vector<Text>& m = readings.member;
+  const std::size_t n = m.size();
+  const auto is_marker = [&](std::size_t k) { return m[k].symbol == u.alternative.symbol; };
+  for (std::size_t i = 0; i + 1 < n && is_marker(i);) {
+    const Text& first = m[i + 1];
+    std::size_t k = i + 2;
+    int parts = 0;
+    bool matched = true;
+    at.set(r, u.action_end.get(r));
+    if (!r.consume(u.period, at)) return false;
+    after_first.set(r, at.get());
+    for (; k + 1 < n && !is_marker(k); k += 2) {
+      if (!matched) continue;
+      matched = parts < kMaxFurtherParts && pass_all(r, u.separator, at) > 0;
+      if (matched) part_start[parts].set(r, at.get());
+      matched = matched && r.consume(m[k], at);
+      if (matched) part_end[parts].set(r, at.get());
+      matched = matched && r.consume(u.period, at);
+      if (matched) ++parts;
+    }
+    if (matched && parts > 0) {
+      for (int j = parts - 1; j >= 0; --j) {
+        const Text& word = m[i + 3 + 2 * static_cast<std::size_t>(j)];
+        if (j < parts - 1) r.consume(u.period, part_end[j]);
+        if (!r.insert(word, part_start[j], part_end[j])) return false;
+      }
+      if (!r.insert(first, start, after_first)) return false;
+      u.action_end.set(r, part_end[parts - 1].get());
+      return true;
+    }
+    i = k;
+  }
+  return false;
+}
+
+bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
+  const int32_t action = r.lookup(u.abbreviations, start, end);
+  if (action < 0) return false;
+  u.action_start.set(r, start.get());
+  u.action_end.set(r, end.get());
+  const Text* name = nullptr;
+#define ABBR_CASE(X, n) \
+  if (action == u.a_##n) name = &u.n_##n;
+  ABBR_PLAIN(ABBR_CASE, X)
+#undef ABBR_CASE
+#define ABBR_PLURAL_CASE(X, n)                                                                          \
+  if (action == u.a_##n) {                                                                              \
+    if (!r.insert(u.n_##n, start, u.action_end)) return false;                                          \
+    end.set(r, u.action_end.get(r));                                                                    \
+    if (r.call(u.plural, u.action_start)) {                                                             \
+      r.insert_after(u.plural_##n, end);                                                                \
+      r.consume(u.plural_##n, end);                                                                     \
+      u.action_end.set(r, end.get());                                                                   \
+    }                                                                                                   \
+    return true;                                                                                        \
+  }
+  ABBR_PLURAL(ABBR_PLURAL_CASE, X)
+#undef ABBR_PLURAL_CASE
+  const PtrVar number = r.ptr_local();
+#define ABBR_NUMBER_CASE(X, n) \
+  if (action == u.a_##n) name = r.call(u.before_number, u.action_end, number) ? &u.n_##n : nullptr;
+  ABBR_NUMBER(ABBR_NUMBER_CASE, X)
+#undef ABBR_NUMBER_CASE
+#define ABBR_AMBIGUOUS_CASE(X, n) \
+  if (action == u.a_##n) name = r.call(u.ambiguous, u.action_end) ? nullptr : &u.n_##n;
+  ABBR_AMBIGUOUS(ABBR_AMBIGUOUS_CASE, X)
+#undef ABBR_AMBIGUOUS_CASE
+#define ABBR_MULTI_CASE(X, n, parts)                   \
+  if (action == u.a_##n) {                             \
+    if (!multi_part(r, u, start, u.parts_##n)) return false; \
+    end.set(r, u.action_end.get(r));                   \
+    return true;                                       \
+  }
+  ABBR_MULTI(ABBR_MULTI_CASE, X)
+#undef ABBR_MULTI_CASE
+  if (name == nullptr || !r.insert(*name, start, u.action_end)) return false;
+  end.set(r, u.action_end.get(r));
+  return true;
+}
+
+#define ABBR_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "german_language", "ger_abbr")
+RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
+
+#define PLURAL_USES(X)                 \
+  X(Stream, inp, "inp")                \
+  X(Stream, word, "word")              \
+  X(Text, stem, "one.stem")            \
+  X(Texts, endings, "one.e one.r one.n")
+RVM_USES(PluralUses, PLURAL_USES);
+
+// Singular after the word for one in any of its forms ("1 Std.", "eine
+// Std."), plural after any other word and at the text's start.
+bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
+  const uint32_t on_word = r.context(at.get(), u.word, rvm::leftwards);
+  const uint32_t word = on_word == 0 ? 0 : r.token_before(on_word, u.word);
+  if (word == 0) return true;
+  const PtrVar p = r.ptr_local(rvm::tok_left(word)), word_end = r.ptr_local(rvm::tok_right(word));
+  if (!r.consume(u.stem, p)) return true;
+  // The endings after the stem, built from the three letters in the order
+  // the list gives them: none, the first, the second, the first and the
+  // second, the second and the third, all three.
+  const int forms[][3] = {{-1, -1, -1}, {0, -1, -1}, {1, -1, -1}, {0, 1, -1}, {1, 2, -1}, {0, 1, 2}};
+  const PtrVar q = r.ptr_local();
+  for (const auto& form : forms) {
+    q.set(r, p.get());
+    bool ok = true;
+    for (int k = 0; k < 3 && ok && form[k] >= 0; ++k) ok = r.consume(u.endings[form[k]], q);
+    if (ok && r.only_marks_between(q.get(), word_end.get(), u.inp)) return false;
+  }
+  return true;
+}
+
+#define COMPOUND_ABBR_USES(X)                              \
+  X(Dictionary, finals, "compound_abbreviations")          \
+  X(Action, expand, "compound_abbreviations:expand")       \
+  X(Ptr, action_start, "action_start_ptr")                 \
+  X(Ptr, action_end, "action_end_ptr")                     \
+  X(Text, expansion, "compound_abbr.expansion")
+RVM_USES(CompoundAbbrUses, COMPOUND_ABBR_USES);
+
+// The last part of a compound, when the dictionary of compound-final
+// abbreviations has it, expanded.
+bool ger_compound_abbr(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar start, PtrVar end) {
+  const int32_t action = r.lookup(u.finals, start, end);
+  if (action < 0) return false;
+  u.action_start.set(r, start.get());
+  u.action_end.set(r, end.get());
+  return action == u.expand && r.insert(u.expansion, u.action_start, u.action_end);
+}
+
+#define COMPOUND_ABBREV_USES(X)                        \
+  X(Stream, inp, "inp")                                \
+  X(Value, letter, "inp.character_type=letter")        \
+  X(Ptr, null_pointer, "null_pointer")                 \
+  X(Short, reading, "letter_reading")                  \
+  X(Short, as_abbreviation, "letter_reading_abbreviation") \
+  X(Text, period, "period")                            \
+  X(Rule, final_part, "ger_compound_abbr")             \
+  X(Rule, lowercase, "convert_to_lowercase")           \
+  X(Rule, trailing_period, "process_trailing_period")
+RVM_USES(CompoundAbbrevUses, COMPOUND_ABBREV_USES);
+
+// A compound whose last part of two letters or more is an abbreviation,
+// with two letters or more before it: the shortest last part first.
+bool ger_compound_abbrev(rvm::Rule& r, const CompoundAbbrevUses& u, PtrVar start, PtrVar end) {
+  const PtrVar probe = r.ptr_local(end.get());
+  if (!r.consume(u.period, probe)) return false;
+  // The letters from the start to the end, every one of them.
+  std::vector<uint32_t> marks;
+  uint32_t x = end.get();
+  for (int n = 0; n < kMaxLetterRun && x != start.get(); ++n) {
+    const uint32_t t = r.token_before(x, u.inp);
+    if (t == 0 || !r.token_is(t, u.letter)) return false;
+    x = rvm::tok_left(t);
+    marks.push_back(x);
+  }
+  if (x != start.get()) return false;
+  const PtrVar middle = r.ptr_local();
+  const int letters = static_cast<int>(marks.size());
+  for (int last = 2; letters - last >= 2; ++last) {
+    middle.set(r, marks[static_cast<std::size_t>(last - 1)]);
+    if (!r.call(u.final_part, middle, end)) continue;
+    r.call(u.lowercase, start, middle);
+    const PtrVar none = r.ptr_local(u.null_pointer.get(r));
+    r.call(u.trailing_period, start, end, none);
+    u.reading.set(r, u.as_abbreviation.get(r));
+    return true;
+  }
+  return false;
+}
+
+#define ABBREVIATION_USES(X)                               \
+  X(Stream, inp, "inp")                                    \
+  X(Value, letter, "inp.character_type=letter")            \
+  X(Short, source, "token_source")                         \
+  X(Short, from_path, "token_source_path")                 \
+  X(Short, char_count, "token_char_count")                 \
+  X(Short, dict_error, "user_dict_error_flag")             \
+  X(Short, reading, "letter_reading")                      \
+  X(Short, as_abbreviation, "letter_reading_abbreviation") \
+  X(Text, period, "period")                                \
+  X(Text, inner_separator, "abbr.inner_separator")         \
+  X(Rule, compound, "ger_compound_abbrev")                 \
+  X(Rule, end_of_word, "end_of_word")                      \
+  X(Rule, user, "user_abbr_dict")                          \
+  X(Rule, dictionary, "abbr")                              \
+  X(Rule, lowercase, "convert_to_lowercase")               \
+  X(Rule, trailing_period, "process_trailing_period")
+RVM_USES(AbbreviationUses, ABBREVIATION_USES);
+
+// Letter groups, each followed by its period, the last period ending the
+// word: the user's abbreviations first (without the period, then with
+// it), then the German dictionary.
+bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar end, PtrVar third) {
+  if (u.source.get(r) == u.from_path.get(r)) return false;
+  int16_t count = 0;
+  for (uint32_t x = start.get(); x != end.get() && count < 32767; ++count) {
+    const uint32_t t = r.next_token(x, u.inp);
+    if (t == 0) break;
+    x = rvm::tok_right(t);
+  }
+  u.char_count.set(r, count);
+  if (r.call(u.compound, start, end)) return true;
+  // The groups: letters and a period, again and again; after an inner
+  // period one separator may stand.
+  const PtrVar at = r.ptr_local(start.get()), letters_end = r.ptr_local(), period_end = r.ptr_local();
+  bool group = false;
+  for (int n = 0; n < kMaxLetterRun; ++n) {
+    int letters = 0;
+    if (r.scan(at, u.inp, rvm::rightwards))
+      while (letters < kMaxLetterRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token()) ++letters;
+    if (letters == 0) break;
+    r.keep_scan(letters_end);
+    at.set(r, letters_end.get());
+    if (!r.consume(u.period, at)) return false;
+    period_end.set(r, at.get());
+    group = true;
+    if (!next_on(r, u.inp, at, u.letter)) r.consume(u.inner_separator, at);
+    if (!next_on(r, u.inp, at, u.letter)) break;
+  }
+  if (!group || !r.call(u.end_of_word, period_end)) return false;
+  end.set(r, letters_end.get());
+  if (!r.call(u.user, start, end)) {
+    const bool with_period = r.call(u.user, start, period_end);
+    if (with_period) {
+      end.set(r, period_end.get());
+    } else if (!r.call(u.dictionary, start, end, period_end)) {
+      return false;
+    }
+  }
+  r.call(u.lowercase, start, end);
+  r.call(u.trailing_period, start, end, third);
+  u.reading.set(r, u.as_abbreviation.get(r));
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(abbreviation, 3);
+// The program's hook for the dictionary: the German one while German is
+// in force (its third pointer is the caller's, passed over).
+RVM_SHARED_AS(abbr, (lang_common::frame::language_test_hook<AbbrHookUses, rvm::PtrVar>));
+RVM_SHARED_LOCALS(is_plural_abbr, 3);
+RVM_SHARED(ger_compound_abbr);
+RVM_SHARED_LOCALS(ger_compound_abbrev, 3);
+RVM_SHARED_LOCALS(ger_abbr, 10);
+
+}  // namespace dede61::tokens

@@ -1,0 +1,202 @@
+// German character names: the character between two marks replaced by
+// its spoken name from the character-name dictionary, lower-cased and
+// spaced from what stands before it, some names chosen by the context the
+// number, address and spelling readers leave in the token state; and
+// whether the word before a single letter names a drive.
+#include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/dede61/tokens/tokens_rules.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace dede61::tokens {
+namespace {
+
+using rvm::PtrVar;
+using rvm::use::Text;
+
+// The period's names, one per case of its decision list, in the list's
+// order (the body reads them by place, so the order is the list's).
+constexpr char kPeriodNames[] =
+    "char.period_spelled char.period_time char.period_decimal char.period_before_clock_word char.period_hour "
+    "char.period_money char.period_before_capital char.period_fraction char.period_before_period_digit "
+    "char.period_before_digit char.period_before_fraction char.period";
+enum PeriodCase {
+  kSpelled, kTime, kDecimal, kBeforeClockWord, kHour, kMoney, kBeforeCapital, kFraction,
+  kBeforePeriodDigit, kBeforeDigit, kBeforeFraction, kPeriodDefault
+};
+
+// The ordinal forms the names test: after a clock time, in an hour, in a
+// fraction, in a range, in an amount, in decimals.
+constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 6, kFormMoney = 7, kFormDecimal = 12;
+
+// The names every other action inserts: the action's name is the name
+// literal's after "char.".
+#define GER_PLAIN_NAMES(R, X)                                                                                     \
+  R(X, a) R(X, b) R(X, c) R(X, d) R(X, e) R(X, f) R(X, g) R(X, h) R(X, i) R(X, j) R(X, k) R(X, l) R(X, m)         \
+  R(X, n) R(X, o) R(X, p) R(X, q) R(X, r) R(X, s) R(X, t) R(X, u) R(X, v) R(X, w) R(X, x) R(X, y) R(X, z)         \
+  R(X, a_umlaut) R(X, o_umlaut) R(X, u_umlaut) R(X, sharp_s) R(X, digit0) R(X, digit1) R(X, digit2)               \
+  R(X, digit3) R(X, digit4) R(X, digit5) R(X, digit6) R(X, digit7) R(X, digit8) R(X, digit9) R(X, a_grave)        \
+  R(X, e_grave) R(X, i_grave) R(X, o_grave) R(X, u_grave) R(X, a_acute) R(X, e_acute) R(X, i_acute)               \
+  R(X, o_acute) R(X, u_acute) R(X, y_acute) R(X, a_circumflex) R(X, e_circumflex) R(X, i_circumflex)              \
+  R(X, o_circumflex) R(X, u_circumflex) R(X, a_tilde) R(X, o_tilde) R(X, n_tilde) R(X, e_trema) R(X, i_trema)     \
+  R(X, a_ring) R(X, ae_ligature) R(X, oe_ligature) R(X, o_stroke) R(X, c_cedilla) R(X, eth) R(X, s_caron)         \
+  R(X, thorn) R(X, comma_mark) R(X, question) R(X, colon) R(X, semicolon) R(X, exclamation) R(X, paren_open)      \
+  R(X, paren_close) R(X, apostrophe) R(X, hash) R(X, underscore) R(X, grave) R(X, tilde) R(X, asterisk)           \
+  R(X, bracket_open) R(X, bracket_close) R(X, brace_open) R(X, brace_close) R(X, dollar) R(X, plus)               \
+  R(X, percent) R(X, equals) R(X, circumflex) R(X, ampersand) R(X, bar) R(X, backslash) R(X, less)                \
+  R(X, greater) R(X, quote) R(X, euro) R(X, cent) R(X, pound) R(X, yen) R(X, ellipsis) R(X, exclamation_open)     \
+  R(X, question_open) R(X, em_dash) R(X, quarter) R(X, three_quarters) R(X, divided) R(X, times)                  \
+  R(X, plus_minus) R(X, degree) R(X, middle_dot) R(X, superscript_one) R(X, ordinal_indicator) R(X, trema)        \
+  R(X, acute) R(X, cedilla) R(X, bullet) R(X, trade_mark) R(X, no_break_space) R(X, currency) R(X, broken_bar)    \
+  R(X, section) R(X, copyright) R(X, not_sign) R(X, soft_hyphen) R(X, registered) R(X, macron) R(X, micro)        \
+  R(X, pilcrow)
+#define GER_PLAIN_NAME_ROW(X, n) X(Action, a_##n, "char_names:" #n) X(Text, n_##n, "char." #n)
+
+#define GER_CHAR_NAME_USES(X)                                       \
+  X(Stream, inp, "inp")                                             \
+  X(Dictionary, names, "char_names")                                \
+  X(Value, letter, "inp.character_type=letter")                     \
+  X(Value, digit, "inp.character_type=digit")                       \
+  X(Value, fraction, "inp.character_type=fraction")                 \
+  X(Value, upper, "inp.letcase=upper")                              \
+  X(Short, spell_mode, "spell_mode")                                \
+  X(Short, spell_off, "spell_mode_off")                             \
+  X(Short, alphanumeric, "spell_mode_alphanumeric")                 \
+  X(Short, ordinal_form, "ordinal_form")                            \
+  X(Short, hyphen_between_numbers, "hyphen_between_numbers")        \
+  X(Short, slash_before_measure, "slash_before_measure")            \
+  X(Short, in_email_address, "in_email_address")                    \
+  X(Short, digit_count, "number_digit_count")                       \
+  X(Ptr, action_start, "action_start_ptr")                          \
+  X(Ptr, action_end, "action_end_ptr")                              \
+  X(Text, blank, "blank")                                           \
+  X(Text, period_mark, "period")                               \
+  X(Text, clock_word, "period.clock_word")                          \
+  X(Action, a_at, "char_names:at")                                  \
+  X(Text, at_email, "char.at_email")                                \
+  X(Text, at, "char.at")                                            \
+  X(Action, a_en_dash, "char_names:en_dash")                        \
+  X(Text, en_dash_range, "char.en_dash_range")                      \
+  X(Text, en_dash, "char.en_dash")                                  \
+  X(Action, a_hyphen, "char_names:hyphen")                          \
+  X(Text, hyphen_between, "char.hyphen_between_numbers")            \
+  X(Text, hyphen_range, "char.hyphen_range")                        \
+  X(Text, hyphen, "char.hyphen")                                    \
+  X(Action, a_squared, "char_names:squared")                        \
+  X(Text, squared_range, "char.squared_range")                      \
+  X(Text, squared, "char.squared")                                  \
+  X(Action, a_cubed, "char_names:cubed")                            \
+  X(Text, cubed_range, "char.cubed_range")                          \
+  X(Text, cubed, "char.cubed")                                      \
+  X(Action, a_slash, "char_names:slash")                            \
+  X(Text, slash_measure, "char.slash_measure")                      \
+  X(Text, slash, "char.slash")                                      \
+  X(Action, a_period, "char_names:period")                          \
+  X(Texts, period_names, kPeriodNames)                              \
+  X(Action, a_half, "char_names:half")                              \
+  X(Text, half, "char.half")                                        \
+  X(Rule, fraction_case, "add_case_to_ger_fraction")                \
+  X(Rule, lowercase, "convert_to_lowercase")                        \
+  X(Rule, space, "insert_space")                                    \
+  GER_PLAIN_NAMES(GER_PLAIN_NAME_ROW, X)
+RVM_USES(GerCharNameUses, GER_CHAR_NAME_USES);
+
+// The name literal of an action that names its character one way; null
+// for the actions that choose by context.
+const Text* plain_name(const GerCharNameUses& p, int32_t action) {
+#define GER_PLAIN_NAME_CASE(X, n) \
+  if (action == p.a_##n) return &p.n_##n;
+  GER_PLAIN_NAMES(GER_PLAIN_NAME_CASE, X)
+#undef GER_PLAIN_NAME_CASE
+  return nullptr;
+}
+
+
+// The period's case: the first test of the list that holds.
+int period_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
+  const int16_t form = u.ordinal_form.get(r);
+  const auto after = [&] { return r.scan(end, u.inp, rvm::rightwards); };
+  if (u.spell_mode.get(r) != u.spell_off.get(r)) return kSpelled;
+  if (form == kFormTime) return kTime;
+  if (form == kFormDecimal) return kDecimal;
+  if (after() && r.text(u.blank)) {
+    // One or more separators, then the clock word with no letter after it.
+    bool blanks = true;
+    for (int n = 0; n < 100 && blanks; ++n) blanks = r.text(u.blank);
+    if (r.text(u.clock_word) && !r.is(u.letter)) return kBeforeClockWord;
+  }
+  if (form == kFormHour) return kHour;
+  if (form == kFormMoney) return kMoney;
+  if (after() && r.text(u.blank) && r.is(u.upper) && r.is(u.letter)) return kBeforeCapital;
+  if (form == kFormFraction) return kFraction;
+  const bool long_number = u.digit_count.get(r) > 1;
+  if (long_number && after() && r.text(u.period_mark) && r.is(u.digit)) return kBeforePeriodDigit;
+  if (long_number && after() && r.is(u.digit)) return kBeforeDigit;
+  if (after() && r.is(u.fraction)) return kBeforeFraction;
+  return kPeriodDefault;
+}
+
+bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar end) {
+  const int32_t action = r.lookup(u.names, start, end);
+  if (action < 0) return false;
+  u.action_start.set(r, start.get());
+  u.action_end.set(r, end.get());
+  // Spelling letters and digits together names no other character, but
+  // the last one of the input.
+  if (u.spell_mode.get(r) == u.alphanumeric.get(r)) {
+    const uint32_t t = r.next_token(start.get(), u.inp);
+    if (!r.token_is(t, u.letter) && !r.token_is(t, u.digit) && !r.token_is(t, u.fraction) &&
+        r.next_token(end.get(), u.inp) != 0)
+      return false;
+  }
+  const int16_t form = u.ordinal_form.get(r);
+  const Text* name = nullptr;
+  if (action == u.a_at) name = u.in_email_address.get(r) != 0 ? &u.at_email : &u.at;
+  else if (action == u.a_en_dash) name = form == kFormRange ? &u.en_dash_range : &u.en_dash;
+  else if (action == u.a_hyphen)
+    name = u.hyphen_between_numbers.get(r) == 1 ? &u.hyphen_between : form == kFormRange ? &u.hyphen_range : &u.hyphen;
+  else if (action == u.a_squared) name = form == kFormRange ? &u.squared_range : &u.squared;
+  else if (action == u.a_cubed) name = form == kFormRange ? &u.cubed_range : &u.cubed;
+  else if (action == u.a_slash) name = u.slash_before_measure.get(r) == 1 ? &u.slash_measure : &u.slash;
+  else if (action == u.a_period) name = &u.period_names[period_case(r, u, end)];
+  else if (action == u.a_half) {
+    // The half takes the case ending of the fraction it ends; after a
+    // one-digit number it is left as the fraction reader made it.
+    if (!r.insert(u.half, start, u.action_end)) return false;
+    r.call(u.fraction_case, u.action_end);
+    if (u.digit_count.get(r) == 1) return true;
+    r.call(u.lowercase, u.action_start, u.action_end);
+    r.call(u.space, u.action_start);
+    return true;
+  }
+  else name = plain_name(u, action);
+  if (name == nullptr || !r.insert(*name, start, u.action_end)) return false;
+  r.call(u.lowercase, u.action_start, u.action_end);
+  r.call(u.space, u.action_start);
+  return true;
+}
+
+#define CHAR_NAME_USES(X) LANGUAGE_HOOK_USES(X, "german_language", "ger_char_name")
+RVM_USES(CharNameUses, CHAR_NAME_USES);
+
+#define DISK_WORD_USES(X)              \
+  X(Stream, inp, "inp")                \
+  X(Set, disk_words, "disk_words")     \
+  X(Rule, previous_word, "find_previous_word")
+RVM_USES(DiskWordUses, DISK_WORD_USES);
+
+// Whether the word before the letter names a drive ("Laufwerk C").
+bool preceding_disk_word(rvm::Rule& r, const DiskWordUses& u, PtrVar at) {
+  const PtrVar start = r.ptr_local(), end = r.ptr_local();
+  if (!r.call(u.previous_word, start, end, at)) return false;
+  return r.in_set(u.disk_words, u.inp, start, end);
+}
+
+}  // namespace
+
+// The program's hook for the name: the German reader while German is in
+// force.
+RVM_SHARED_AS(char_name, (lang_common::frame::language_test_hook<CharNameUses>));
+RVM_SHARED(ger_char_name);
+RVM_SHARED_LOCALS(preceding_disk_word, 2);
+
+}  // namespace dede61::tokens

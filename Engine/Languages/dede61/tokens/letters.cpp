@@ -1,0 +1,259 @@
+// German letter sequences: a token that begins with a letter read as
+// money, as letters and digits, as an abbreviation, as an acronym, as a
+// single letter, or as a word (spelled when it has no vowel), its
+// bracketed ending joined to it and a hyphenated second word read on its
+// own; and the test that tells a run of capitals to spell from one to
+// read as a word.
+#include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/dede61/tokens/tokens_rules.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace dede61::tokens {
+namespace {
+
+using lang_common::text::each_char;
+using lang_common::text::kMaxLetterRun;
+using lang_common::text::next_on;
+using rvm::PtrVar;
+
+#define GER_LETTER_SEQUENCE_USES(X)                     \
+  X(Stream, inp, "inp")                                 \
+  X(Value, letter, "inp.character_type=letter")         \
+  X(Value, digit, "inp.character_type=digit")           \
+  X(Value, upper, "inp.letcase=upper")                  \
+  X(Value, vow, "inp.letter_type=vow")                  \
+  X(Value, glid, "inp.letter_type=glid")                \
+  X(Short, kind, "token_kind")                          \
+  X(Short, letters_kind, "token_kind_letters")          \
+  X(Short, reading, "letter_reading")                   \
+  X(Short, read_as_word, "letter_reading_word")         \
+  X(Short, dict_error, "user_dict_error_flag")          \
+  X(Short, char_count, "token_char_count")              \
+  X(Rule, parenthetical, "process_final_parenthetical") \
+  X(Rule, apostrophe, "process_final_apostrophe")       \
+  X(Rule, money, "monetary_exp")                        \
+  X(Rule, alphanum, "spell_out_alphanum")               \
+  X(Rule, abbreviation, "abbreviation")                 \
+  X(Rule, reset_end, "reset_endptr")                    \
+  X(Rule, lowercase, "convert_to_lowercase")            \
+  X(Rule, acronym, "acronym")                           \
+  X(Rule, single_letter, "single_letter")               \
+  X(Rule, spell_out, "spell_out_sequence")              \
+  X(Rule, normalize, "normalize_letters")               \
+  X(Rule, hyphenated, "hyphenated_compound")            \
+  X(Rule, separate, "separate_tokens")
+RVM_USES(GerLetterSequenceUses, GER_LETTER_SEQUENCE_USES);
+
+// The readings after money, tried in their order; the word reading at the
+// end always applies.
+void read_letters(rvm::Rule& r, const GerLetterSequenceUses& u, const PtrVar& start, const PtrVar& end) {
+  const PtrVar walk = r.ptr_local();
+  // Capitals right before a digit are a code: letters and digits, spelled.
+  // A run whose capitals stop before its end is no code, and no shorter
+  // run is tried.
+  if (each_char(r, u.inp, start, end, walk, [&] { return r.is(u.upper); }) && next_on(r, u.inp, end, u.digit)) {
+    r.call(u.alphanum, start, end);
+    return;
+  }
+  const PtrVar after_abbreviation = r.ptr_local();
+  if (r.call(u.abbreviation, start, end, after_abbreviation)) return;
+  // A bad user entry for the token leaves its end where the count says.
+  if (u.dict_error.get(r) == 1) r.call(u.reset_end, start, end, u.char_count);
+  // The lowering keeps the case marks the acronym test reads.
+  r.call(u.lowercase, start, end);
+  if (!r.call(u.acronym, start, end) && !r.call(u.single_letter, start, end)) {
+    bool voiced = false;
+    each_char(r, u.inp, start, end, walk, [&] { return !(voiced = r.is(u.vow) || r.is(u.glid)); });
+    if (voiced)
+      u.reading.set(r, u.read_as_word.get(r));
+    else
+      r.call(u.spell_out, start, end);
+  }
+  r.call(u.normalize, start, end);
+}
+
+bool letter_sequence(rvm::Rule& r, const GerLetterSequenceUses& u, PtrVar start, PtrVar end) {
+  if (!next_on(r, u.inp, start, u.letter)) return false;
+  r.scan(start, u.inp, rvm::rightwards);
+  for (int steps = 0; steps < kMaxLetterRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token(); ++steps) {
+  }
+  r.keep_scan(end);
+  u.kind.set(r, u.letters_kind.get(r));
+  r.call(u.parenthetical, end, end);
+  r.call(u.apostrophe, start, end);
+  if (!r.call(u.money, start, end)) read_letters(r, u, start, end);
+  r.call(u.hyphenated, end);
+  r.call(u.separate, end);
+  return true;
+}
+
+#define PARENTHETICAL_USES(X)              \
+  X(Stream, inp, "inp")                    \
+  X(Text, open, "ending.open")             \
+  X(Text, close, "ending.close")           \
+  X(Text, first, "ending.first")           \
+  X(Text, second, "ending.second")         \
+  X(Text, third, "ending.third")           \
+  X(Text, apostrophe, "edit.apostrophe") \
+  X(Rule, end_of_word, "end_of_word")      \
+  X(Rule, delete_right, "delete_inp_from_right") \
+  X(Rule, delete_left, "delete_inp_from_left")
+RVM_USES(ParentheticalUses, PARENTHETICAL_USES);
+
+// A bracketed ending that closes the word ("Freund(e)") joins it: both
+// brackets go. One with more letters after it changes nothing.
+bool process_final_parenthetical(rvm::Rule& r, const ParentheticalUses& u, PtrVar, PtrVar end) {
+  const PtrVar a = r.ptr_local(), b = r.ptr_local(), c = r.ptr_local();
+  a.set(r, end.get());
+  if (!r.consume(u.open, a)) return false;
+  b.set(r, a.get());
+  const bool ending = (r.consume(u.first, b) && (r.consume(u.second, b) || true)) || r.consume(u.second, b) ||
+                      r.consume(u.third, b);
+  if (!ending) return false;
+  c.set(r, b.get());
+  if (!r.consume(u.close, c)) return false;
+  if (!r.call(u.end_of_word, c)) return true;
+  r.call(u.delete_right, end, a);
+  r.call(u.delete_left, b, c);
+  end.set(r, c.get());
+  r.consume(u.apostrophe, end);
+  return true;
+}
+
+#define ACRONYM_USES(X)                        \
+  X(Stream, inp, "inp")                        \
+  X(Value, upper, "inp.letcase=upper")         \
+  X(Short, reading, "letter_reading")          \
+  X(Short, spelled, "letter_reading_spelled")  \
+  X(Rule, test, "acrotest")                    \
+  X(Rule, spell_out, "spell_out_sequence")
+RVM_USES(AcronymUses, ACRONYM_USES);
+
+// Capitals, every one of them, spelled when the test says so.
+bool acronym(rvm::Rule& r, const AcronymUses& u, PtrVar start, PtrVar end) {
+  const PtrVar walk = r.ptr_local();
+  if (r.same(start, end) || !each_char(r, u.inp, start, end, walk, [&] { return r.is(u.upper); })) return false;
+  if (!r.call(u.test, start, end)) return false;
+  u.reading.set(r, u.spelled.get(r));
+  r.call(u.spell_out, start, end);
+  return true;
+}
+
+#define ACROTEST_USES(X) LANGUAGE_HOOK_USES(X, "german_language", "ger_acrotest")
+RVM_USES(AcrotestUses, ACROTEST_USES);
+
+#define GER_ACROTEST_USES(X)                          \
+  X(Stream, inp, "inp")                               \
+  X(Value, vow, "inp.letter_type=vow")                \
+  X(Value, con, "inp.letter_type=con")                \
+  X(Set, spelled, "acronyms_spelled")                 \
+  X(Set, words, "acronyms_read")                      \
+  X(Text, spelled_pair, "acronym.spelled_pair")       \
+  X(Rule, onset, "ger_legal_initial_cons")            \
+  X(Rule, coda, "ger_legal_word_final_cons")
+RVM_USES(GerAcrotestUses, GER_ACROTEST_USES);
+
+// Spelled (true) or read as a word (false): the first test that applies
+// decides.
+bool ger_acrotest(rvm::Rule& r, const GerAcrotestUses& u, PtrVar start, PtrVar end) {
+  const PtrVar walk = r.ptr_local();
+  if (r.in_set(u.words, u.inp, start, end)) return false;
+  if (r.in_set(u.spelled, u.inp, start, end)) return true;
+  const auto all = [&](const rvm::use::Value& v) { return each_char(r, u.inp, start, end, walk, [&] { return r.is(v); }); };
+  if (all(u.con) || all(u.vow)) return true;
+  int count = 0;
+  uint32_t first = 0, last = 0;
+  each_char(r, u.inp, start, end, walk, [&] {
+    const uint32_t t = r.next_token(walk.get(), u.inp);
+    if (first == 0) first = t;
+    last = t;
+    return ++count < kMaxLetterRun;
+  });
+  if (count >= 7) return false;
+  // The pair anywhere in the span, ending at its end or before: it starts
+  // two characters or more before the end.
+  bool pair = false;
+  int place = 0;
+  const PtrVar at = r.ptr_local();
+  each_char(r, u.inp, start, end, walk, [&] {
+    at.set(r, walk.get());
+    pair = place + 2 <= count && r.consume(u.spelled_pair, at);
+    ++place;
+    return !pair;
+  });
+  if (pair) return true;
+  if (count >= 2 && !r.token_is(first, u.vow) && !r.call(u.onset, start)) return true;
+  if (count >= 2 && r.token_is(last, u.con)) return !r.call(u.coda, end);
+  return false;
+}
+
+#define HYPHENATED_USES(X)                     \
+  X(Stream, inp, "inp")                        \
+  X(Value, letter, "inp.character_type=letter") \
+  X(Ptr, reproc_end, "reproc_end_ptr")         \
+  X(Text, hyphen, "compound.hyphen")           \
+  X(Rule, end_of_word, "end_of_word")          \
+  X(Rule, ger_compound, "ger_hyphenated_compound")
+RVM_USES(HyphenatedUses, HYPHENATED_USES);
+
+// A hyphen and a second word of two letters or more that ends the token:
+// the second word is read on its own.
+bool hyphenated_compound(rvm::Rule& r, const HyphenatedUses& u, PtrVar at) {
+  if (at.get() == u.reproc_end.get(r)) return false;
+  const PtrVar a = r.ptr_local(), c = r.ptr_local();
+  a.set(r, at.get());
+  if (!r.consume(u.hyphen, a)) return false;
+  if (!r.scan(a, u.inp, rvm::rightwards)) return false;
+  int letters = 0;
+  for (; letters < kMaxLetterRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token(); ++letters) {
+  }
+  if (letters < 2) return false;
+  r.keep_scan(c);
+  if (!r.call(u.end_of_word, c)) return false;
+  r.call(u.ger_compound, at, a, c);
+  return true;
+}
+
+#define GER_HYPHENATED_USES(X)                       \
+  X(Stream, morph, "morph")                          \
+  X(Rule, tok_lookup, "tok_lookup")                  \
+  X(Rule, delete_right, "delete_inp_from_right")     \
+  X(Rule, letter_sequence, "letter_sequence")
+RVM_USES(GerHyphenatedUses, GER_HYPHENATED_USES);
+
+// A second word the token dictionary knows keeps the hyphen and takes the
+// dictionary's reading; any other loses the hyphen, starts a morph, and is
+// read as a letter sequence of its own.
+bool ger_hyphenated_compound(rvm::Rule& r, const GerHyphenatedUses& u, PtrVar hyphen, PtrVar after, PtrVar end) {
+  if (r.call(u.tok_lookup, after)) return false;
+  r.call(u.delete_right, hyphen, after);
+  r.add_mark(u.morph, hyphen);
+  r.call(u.letter_sequence, hyphen, end);
+  hyphen.set(r, end.get());
+  return true;
+}
+
+#define GER_NORMALIZE_LETTERS_USES(X) X(Rule, normalizer, "normalize_ger_letters")
+RVM_USES(GerNormalizeLettersUses, GER_NORMALIZE_LETTERS_USES);
+
+// The German orthography normaliser over the span; it always succeeds.
+bool normalize_letters(rvm::Rule& r, const GerNormalizeLettersUses& u, PtrVar start, PtrVar end) {
+  r.call(u.normalizer, start, end);
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(letter_sequence, 4);
+RVM_SHARED_LOCALS(hyphenated_compound, 2);
+RVM_SHARED(ger_hyphenated_compound);
+RVM_SHARED(normalize_letters);
+RVM_SHARED_LOCALS(process_final_parenthetical, 3);
+RVM_SHARED_LOCALS(acronym, 1);
+// The program's hook for the decision: the German test while German is in
+// force.
+RVM_SHARED_AS(acrotest, (lang_common::frame::language_test_hook<AcrotestUses>));
+RVM_SHARED_LOCALS(ger_acrotest, 8);
+
+}  // namespace dede61::tokens

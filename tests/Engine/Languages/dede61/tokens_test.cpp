@@ -1,0 +1,437 @@
+// The German readers of characters on prepared charts: each character by
+// its German name in its context, every character the readers hand over
+// named, a stretch spelled name by name and cut at the forced-synthesis
+// limit, the drive word before a letter, and the lowering through the
+// case table. Texts are written in the program's Windows-1252.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/Engine/Languages/common/program_fixture.h"
+
+namespace {
+
+using German = program_test::Of<0x40000>;
+
+class Chars : public program_test::ProgramOf<German> {
+ protected:
+  // The text put on the chart before the input sentinel, with one word
+  // token over each blank-separated word when words is set.
+  void lay(const std::string& text, bool words = false) {
+    std::vector<uint8_t> values;
+    for (char c : text) values.push_back(static_cast<uint8_t>(value("inp", "name", std::string(1, c).c_str())));
+    insert("inp", rvm::chart(in_)->start_mark, ptr("input_sentinel"), values);
+    if (!words) return;
+    for (std::size_t i = 0; i < text.size();) {
+      const std::size_t j = std::min(text.find(' ', i), text.size());
+      insert_word(after(static_cast<int>(i)), after(static_cast<int>(j)));
+      i = j + 1;
+    }
+  }
+  uint32_t after(int k) const { return mark_after("inp", k); }
+  // A new started instance in place of the test's, for the next case.
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+  // Names the character at place k of the text; the chart's letters
+  // without the input sentinel after it.
+  int32_t name(const std::string& text, int k, std::string* out) {
+    lay(text);
+    const int32_t rc = run_quietly("char_name", ptr_cell(0, after(k)), ptr_cell(1, after(k + 1)));
+    *out = letters();
+    out->pop_back();
+    return rc;
+  }
+  int32_t inp_field(int k, const char* field) const {
+    rvm::LangScope scope(program_->lang);
+    const int sn = stream("inp");
+    const uint32_t t = rvm::right(in_, after(k), sn);
+    const rvm_stream_decl& d = streams()[sn];
+    const int f = rvm::field_number(manifest(), "inp", field);
+    return rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[f], d.fields[f].type);
+  }
+};
+
+// Names in lower case with a space before them; the names that hang on
+// the context the number, address and spelling readers leave.
+TEST_F(Chars, EachCharacterReadsAsItsNameInItsContext) {
+  const struct {
+    const char* text;
+    int k;
+    std::vector<std::pair<const char*, int16_t>> state;
+    const char* words;
+  } cases[] = {
+      {"aK", 1, {}, "a kah"},
+      {"\xdf", 0, {}, "eszett"},
+      {"1\xe4", 1, {}, "1 \xe4h"},
+      {"a#", 1, {}, "a raute"},
+      {"a@", 1, {}, "a klammeraffe"},
+      {"a@", 1, {{"in_email_address", 2}}, "a \xe4t"},
+      {"3-", 1, {}, "3 bindestrich"},
+      {"3-", 1, {{"hyphen_between_numbers", 1}}, "3 bis"},
+      {"3-", 1, {{"ordinal_form", 6}}, "3 minus"},
+      {"3-", 1, {{"hyphen_between_numbers", 1}, {"ordinal_form", 6}}, "3 bis"},
+      {"3\x96", 1, {{"ordinal_form", 6}}, "3 bis"},
+      {"3\x96", 1, {}, "3 gedankenstrich"},
+      {"m\xb2", 1, {}, "m hochgestellte zwei"},
+      {"m\xb2", 1, {{"ordinal_form", 6}}, "m hoch zwei"},
+      {"km/", 2, {}, "km schr\xe4gstrich"},
+      {"km/", 2, {{"slash_before_measure", 1}}, "km pro"},
+      // The period: the first case of its list that holds.
+      {"3.", 1, {}, "3 punkt"},
+      {"3.5", 1, {{"ordinal_form", 12}}, "3 komma5"},
+      {"3.5", 1, {{"ordinal_form", 12}, {"spell_mode", 2}}, "3 punkt5"},
+      {"3.\xbd", 1, {}, "3 und\xbd"},
+      {"3.\xbd", 1, {{"ordinal_form", 4}}, "3 punkt\xbd"},
+      {"12.50", 2, {{"ordinal_form", 7}}, "12 komma50"},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [global, v] : c.state) set_global(global, v);
+    std::string got;
+    EXPECT_EQ(name(c.text, c.k, &got), 0) << c.text;
+    EXPECT_EQ(got, c.words) << c.text;
+    EXPECT_EQ(ptr("action_start_ptr"), after(c.k)) << c.text;
+    fresh();
+  }
+}
+
+// A name written with a capital is lowered but keeps its case mark, which
+// the readers after the lowering still test.
+TEST_F(Chars, ANameIsLoweredButKeepsItsCaseMark) {
+  std::string got;
+  ASSERT_EQ(name("a@", 1, &got), 0);
+  EXPECT_EQ(got, "a klammeraffe");
+  EXPECT_EQ(inp_field(2, "letcase"), value("inp", "letcase", "upper"));
+  EXPECT_EQ(inp_field(3, "letcase"), value("inp", "letcase", "lower"));
+}
+
+// Spelling letters and digits together names no other character while
+// more follows it; a character outside the dictionary is not named.
+TEST_F(Chars, AlphanumericSpellingNamesOnlyLettersDigitsAndFractions) {
+  set_global("spell_mode", 1);
+  std::string got;
+  EXPECT_EQ(name("a@b", 1, &got), pvv::kRuleFailed);
+  EXPECT_EQ(got, "a@b");
+  EXPECT_EQ(name("\xbd", 0, &got), 0);
+  EXPECT_EQ(got.substr(0, 4), "halb");
+  fresh();
+  set_global("spell_mode", 0);
+  EXPECT_EQ(name("a b", 1, &got), pvv::kRuleFailed) << "the blank has no name";
+  EXPECT_EQ(got, "a b");
+}
+
+// The half takes the fraction's case ending from the number reader;
+// after a one-digit number it is neither lowered nor spaced.
+TEST_F(Chars, TheHalfAfterAOneDigitNumberKeepsItsForm) {
+  std::string got;
+  set_global("number_digit_count", 1);
+  EXPECT_EQ(name("1\xbd", 1, &got), 0);
+  EXPECT_EQ(got, "1halb");
+  fresh();
+  set_global("number_digit_count", 2);
+  EXPECT_EQ(name("12\xbd", 2, &got), 0);
+  EXPECT_EQ(got, "12 halb");
+}
+
+// Every character of the input list that the readers can hand over has a
+// German name: all but the blank, which ends every stretch, and the two
+// bytes no text is encoded to.
+TEST_F(Chars, EveryCharacterTheReadersHandOverHasAName) {
+  const rvm_field_decl& names = streams()[stream("inp")].fields[0];
+  int named = 0;
+  for (int v = 1; v < names.value_count; ++v) {
+    const std::string c = names.value_names[v];
+    if (c == " " || c == "\x81" || c == "\x9d") continue;
+    if (c == "`" && v != value("inp", "name", "`")) continue;  // the backquote's second value
+    fresh();
+    std::string got;
+    EXPECT_EQ(name("a" + c, 1, &got), 0) << "no name for 0x" << std::hex << (static_cast<unsigned>(c[0]) & 0xff);
+    EXPECT_GT(got.size(), 3u) << c;
+    ++named;
+  }
+  EXPECT_EQ(named, 202);
+}
+
+// A stretch is spelled name after name and becomes a spelled token. A
+// stretch that brings the sentence to the forced-synthesis limit stops
+// after the character that reaches it (the first: the count holds the
+// stretch's characters still to come), leaving the rest for the next
+// sentence, with no separator.
+TEST_F(Chars, AStretchIsSpelledAndCutAtTheForcedSynthesisLimit) {
+  lay("ab1");
+  set_global("token_kind", 1);
+  ASSERT_EQ(run_quietly("single_chars", ptr_cell(0, after(0)), ptr_cell(1, after(3))), 0);
+  EXPECT_EQ(letters(), "ah beh eins ");
+  EXPECT_EQ(global("token_kind"), 2);
+  EXPECT_EQ(global("forced_single_chars"), 0);
+  fresh();
+  lay("abcd");
+  set_global("forced_synthesis_limit", 2);
+  ASSERT_EQ(run_quietly("single_chars", ptr_cell(0, after(0)), ptr_cell(1, after(4))), 0);
+  EXPECT_EQ(global("forced_single_chars"), 1);
+  EXPECT_EQ(letters(), "ahbcd ");
+}
+
+// The word before a single letter names a drive, or not; with no word
+// before it the test fails too.
+TEST_F(Chars, TheWordBeforeALetterMayNameADrive) {
+  const struct {
+    const char* text;
+    int letter;
+    int32_t rc;
+  } cases[] = {{"laufwerk c", 9, 0}, {"festplatte d", 11, 0}, {"haus c", 5, pvv::kRuleFailed}, {"c", 0, pvv::kRuleFailed}};
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text, true);
+    EXPECT_EQ(run("preceding_disk_word", ptr_cell(0, after(c.letter))), c.rc) << c.text;
+  }
+}
+
+// Lowering through the case table: the capitals of the span, the umlauts
+// among them; a span the stream does not reach fails after lowering what
+// it passed.
+TEST_F(Chars, LoweringGoesThroughTheCaseTable) {
+  lay("\xc4RGER");
+  EXPECT_EQ(run("convert_to_lowercase", ptr_cell(0, after(0)), ptr_cell(1, after(3))), 0);
+  EXPECT_EQ(letters(), "\xe4rgER ");
+  EXPECT_EQ(run("convert_to_lowercase", ptr_cell(0, after(3)), ptr_cell(1, 0)), pvv::kRuleFailed);
+  const uint32_t elsewhere = mark_after("inp", 0);  // before the span: never reached rightwards
+  EXPECT_EQ(run("convert_to_lowercase", ptr_cell(0, after(3)), ptr_cell(1, elsewhere)), pvv::kRuleFailed);
+  EXPECT_EQ(letters(), "\xe4rger ");
+}
+
+// Spelled or read as a word: the first of the tests that applies
+// decides (the run as the lowering leaves it, small letters).
+TEST_F(Chars, ARunOfCapitalsIsSpelledOrReadByItsTests) {
+  const struct {
+    const char* run;
+    bool spelled;
+  } cases[] = {
+      {"opec", false},     // always read
+      {"ard", true},       // always spelled
+      {"zdf", true},       // consonants only
+      {"eu", true},        // vowels only
+      {"k", true},         // a single consonant
+      {"abcdefgh", false}, // seven letters or more, mixed
+      {"kiiwiia", false},  // the length decides before the pair
+      {"bii", true},       // the pair
+      {"bsa", true},       // no German word begins with bs
+      {"pfa", false},      // pf may begin it, and a vowel ends it
+      {"adk", true},       // no German word ends in dk
+      {"ast", false},      // st may end it
+      {"ufo", false},      // a vowel at both ends
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.run);
+    const int n = static_cast<int>(std::string(c.run).size());
+    EXPECT_EQ(run("acrotest", ptr_cell(0, after(0)), ptr_cell(1, after(n))), c.spelled ? 0 : pvv::kRuleFailed)
+        << c.run;
+  }
+}
+
+// A letter token through its readings, the readers of other stages not
+// built yet failing on the way (money, abbreviations, the word's end):
+// capitals spelled or read as a word, a single letter by its name, letters
+// before a digit spelled, apostrophes that close the run cut off.
+TEST_F(Chars, ALetterTokenIsSpelledOrReadAsAWord) {
+  const struct {
+    const char* text;
+    int run;  // the letters of the token
+    const char* letters;
+    int16_t reading;
+  } cases[] = {
+      {"ZDF", 3, "zett deh eff ", 4},
+      {"OPEC", 4, "opec ", 1},
+      {"Haus", 4, "haus ", 1},
+      {"k", 1, "kah ", 3},
+      {"K", 1, "kah ", 4},
+      {"BMX1", 3, "beh emm ix1 ", 0},
+      {"Gr\xfc\xdf", 4, "gr\xfc\xdf ", 1},
+      {"mm", 2, "emm emm ", 0},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    EXPECT_EQ(run_quietly("letter_sequence", ptr_cell(0, after(0)), ptr_cell(1, after(0))), 0) << c.text;
+    EXPECT_EQ(letters(), c.letters) << c.text;
+    EXPECT_EQ(global("letter_reading"), c.reading) << c.text;
+    EXPECT_EQ(global("token_kind"), c.reading == 1 ? 1 : 2) << c.text;
+  }
+  fresh();
+  lay("1A");
+  EXPECT_EQ(run("letter_sequence", ptr_cell(0, after(0)), ptr_cell(1, after(0))), pvv::kRuleFailed)
+      << "a token that begins with no letter";
+}
+
+// Apostrophes that close the letter run are no letters of it.
+TEST_F(Chars, ClosingApostrophesAreCutFromTheRun) {
+  lay("ab''");
+  EXPECT_EQ(run("process_final_apostrophe", ptr_cell(0, after(0)), ptr_cell(1, after(4))), 0);
+  EXPECT_EQ(chars_before(1), 2);
+  const int undefined = value("inp", "character_type", "undefined");
+  EXPECT_EQ(inp_field(2, "character_type"), undefined);
+  EXPECT_EQ(inp_field(3, "character_type"), undefined);
+  EXPECT_EQ(inp_field(1, "character_type"), value("inp", "character_type", "letter"));
+}
+
+// The German abbreviation dictionary on a span of letters before their
+// period: each kind of entry, and the contexts that leave one unexpanded
+// (the readers of sentence ends not built yet, a period is taken as not
+// ending the sentence).
+TEST_F(Chars, AnAbbreviationExpandsByItsKindAndContext) {
+  const struct {
+    const char* text;
+    int from, to;  // the looked-up letters
+    const char* letters;  // null: not expanded, nothing changed
+    int end;              // the characters before the end written back
+  } cases[] = {
+      {"Dr. M", 0, 2, "Doktor. M", 6},
+      {"usw.", 0, 3, "und so weiter.", 13},
+      {"S. 12", 0, 1, "Seite. 12", 5},
+      {"S. x", 0, 1, nullptr, 0},          // only before a number
+      {"So. um", 0, 2, "Sonntag. um", 7},
+      {"so...", 0, 2, nullptr, 0},         // an ellipsis keeps it a word
+      {"z. B.", 0, 1, "zum Beispiel.", 12},
+      {"z. T.", 0, 1, "zum Teil.", 8},
+      {"v. Chr.", 0, 1, "vor Christus.", 12},
+      {"u. U.", 0, 1, "unter Umst\xe4nden.", 15},
+      {"u. v. m.", 0, 1, "und vieles mehr.", 15},    // a reading of three parts
+      {"u. s. w.", 0, 1, "und so weiter.", 13},
+      {"u. v. x.", 0, 1, nullptr, 0},                // a reading cut short
+      {"z.B.", 0, 1, nullptr, 0},          // the parts need their separator
+      {"z. Q.", 0, 1, nullptr, 0},         // no part it goes on with
+      {"Std.", 0, 3, "Stunden.", 7},       // plural at the text's start
+      {"Xyz.", 0, 3, nullptr, 0},          // no entry
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    const int32_t rc = run_quietly("abbr", ptr_cell(0, after(c.from)), ptr_cell(1, after(c.to)), ptr_cell(2, 0));
+    std::string got = letters();
+    got.pop_back();
+    if (c.letters == nullptr) {
+      EXPECT_EQ(rc, pvv::kRuleFailed) << c.text;
+      EXPECT_EQ(got, c.text) << c.text;
+      continue;
+    }
+    EXPECT_EQ(rc, 0) << c.text;
+    EXPECT_EQ(got, c.letters) << c.text;
+    EXPECT_EQ(chars_before(1), c.end) << c.text;
+  }
+}
+
+// After the word for one in any of its forms the plural ending is left
+// off; after any other word it is added.
+TEST_F(Chars, ThePluralEndingFollowsTheWordBefore) {
+  const struct {
+    const char* text;
+    int at;
+    const char* letters;
+  } cases[] = {{"ein Std.", 4, "ein Stunde."}, {"einer Std.", 6, "einer Stunde."}, {"zwei Std.", 5, "zwei Stunden."},
+               {"eins Std.", 5, "eins Stunden."}, {"ein Jh.", 4, "ein Jahrhundert."}, {"drei Jh.", 5, "drei Jahrhunderte."}};
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    insert_word(after(0), after(c.at - 1));
+    ASSERT_EQ(run_quietly("ger_abbr", ptr_cell(0, after(c.at)), ptr_cell(1, after(c.at + 2 + (c.text[c.at] == 'S')))), 0)
+        << c.text;
+    std::string got = letters();
+    got.pop_back();
+    EXPECT_EQ(got, c.letters) << c.text;
+  }
+}
+
+// A compound whose last part is the compound-final abbreviation gets it
+// expanded and its first part lowered; with fewer than two letters before
+// that part it is no compound.
+TEST_F(Chars, ACompoundEndingInAnAbbreviation) {
+  lay("HAUPTstr.");
+  EXPECT_EQ(run_quietly("ger_compound_abbrev", ptr_cell(0, after(0)), ptr_cell(1, after(8))), 0);
+  EXPECT_EQ(letters(), "hauptstra\xdf" "e. ");
+  EXPECT_EQ(global("letter_reading"), 2);
+  fresh();
+  lay("Xstr.");
+  EXPECT_EQ(run_quietly("ger_compound_abbrev", ptr_cell(0, after(0)), ptr_cell(1, after(4))), pvv::kRuleFailed);
+  EXPECT_EQ(letters(), "Xstr. ");
+  fresh();
+  lay("Hauptstr");
+  EXPECT_EQ(run_quietly("ger_compound_abbrev", ptr_cell(0, after(0)), ptr_cell(1, after(8))), pvv::kRuleFailed)
+      << "no period";
+}
+
+// A translation's words: letters with a vowel (or y) and not only the
+// special letters.
+TEST_F(Chars, AUserTranslationWordMustBeSayable) {
+  const struct {
+    const char* text;
+    bool legal;
+  } cases[] = {{"haus", true}, {"xyz", true}, {"hmm", false}, {"y", false}, {"a1", false}};
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    const int n = static_cast<int>(std::string(c.text).size());
+    EXPECT_EQ(run("isLegalWord", ptr_cell(0, after(0)), ptr_cell(1, after(n))), c.legal ? 0 : pvv::kRuleFailed)
+        << c.text;
+  }
+}
+
+// A host name part by part: a two-letter label and the one spelled
+// three-letter label spelled, other labels left to be read as words,
+// digits kept as a number, signs named with a gap after them.
+TEST_F(Chars, AHostNameIsReadPartByPart) {
+  const struct {
+    const char* host;
+    const char* letters;
+  } cases[] = {
+      {"www.spiegel.de", "weh weh weh  punkt  spiegel  punkt  deh eh "},
+      {"web.de", "web  punkt  deh eh "},
+      {"ftp2.uni-bonn.de", "ftp2  punkt  uni bindestrich  bonn  punkt  deh eh "},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.host);
+    const int n = static_cast<int>(std::string(c.host).size());
+    EXPECT_EQ(run_quietly("process_hostname", ptr_cell(0, after(0)), ptr_cell(1, after(n))), 0) << c.host;
+    EXPECT_EQ(letters(), c.letters) << c.host;
+    EXPECT_EQ(global("token_source"), 2) << c.host;
+  }
+}
+
+// The extension test holds off while spelling and away from a word's end;
+// an address waits for the reader of word ends, which is not built yet,
+// and is left as written.
+TEST_F(Chars, FileNamesAndAddressesNeedTheirContext) {
+  lay("bericht.pdf", true);
+  set_global("spell_mode", 1);
+  EXPECT_EQ(run_quietly("three_letter_extension", ptr_cell(0, after(7))), pvv::kRuleFailed);
+  set_global("spell_mode", 0);
+  EXPECT_EQ(run_quietly("three_letter_extension", ptr_cell(0, after(3))), pvv::kRuleFailed) << "inside the word";
+  EXPECT_EQ(global("token_source"), 0);
+  fresh();
+  lay("max@web.de");
+  EXPECT_EQ(run_quietly("email_address", ptr_cell(0, after(0))), pvv::kRuleFailed);
+  EXPECT_EQ(letters(), "max@web.de ");
+  EXPECT_EQ(global("in_email_address"), 0);
+}
+
+// A stretch in quotation marks: the same straight mark on both sides, or
+// the opening mark before and the closing one after.
+TEST_F(Chars, AStretchInQuotes) {
+  const struct {
+    const char* text;
+    bool quoted;
+  } cases[] = {{"\"abc\"", true}, {"'abc'", true}, {"\x93" "abc\x94", true}, {"\"abc'", false},
+               {"\x94" "abc\x93", false}, {"xabcx", false}};
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    EXPECT_EQ(run("in_quotes", ptr_cell(0, after(1)), ptr_cell(1, after(4))), c.quoted ? 0 : pvv::kRuleFailed)
+        << c.text;
+  }
+}
+
+}  // namespace
