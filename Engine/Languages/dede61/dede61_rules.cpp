@@ -1,6 +1,7 @@
 // The German program's rule table, made by the runtime's form from the
 // rows of its declaration list (dede61_rules.inc).
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/annotations/annotations.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
 #include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"

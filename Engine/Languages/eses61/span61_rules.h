@@ -23,13 +23,12 @@
 #include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Languages/eses61/acoustic/acoustic.h"
-#include "Engine/Languages/eses61/annotations/emphasis.h"
+#include "Engine/Languages/common/annotations/annotations.h"
 #include "Engine/Languages/eses61/categories/categories.h"
 #include "Engine/Languages/eses61/consonants/castilian_targets.h"
 #include "Engine/Languages/eses61/consonants/consonants.h"
 #include "Engine/Languages/common/durations/durations_rules.h"
 #include "Engine/Languages/enus61/speech/speech_rules.h"
-#include "Engine/Languages/eses61/annotations/emphasis.h"
 #include "Engine/Languages/eses61/categories/categories.h"
 #include "Engine/Languages/eses61/durations/durations.h"
 #include "Engine/Languages/eses61/durations/nucleus.h"
@@ -86,7 +85,7 @@
   X(shared, set_lang_global_constants, ::eses61::frame::set_lang_global_constants_rule) \
   X(shared, set_span_global_constants, ::eses61::frame::set_span_global_constants_rule) \
   /* Voice, emphasis and pause annotations. */ \
-  X(shared, emphasis_anno, ::eses61::annotations::emphasis_anno_rule) \
+  X(shared, emphasis_anno, ::lang_common::annotations::german_form::emphasis_anno_rule) \
   X(shared, insert_voice_change_pause, ::lang_common::acoustic::insert_voice_change_pause_rule) \
   X(shared, pause_anno, ::lang_common::annotations::pause_anno_rule) \
   /* Phonetic input. */ \

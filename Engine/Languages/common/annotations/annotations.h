@@ -37,3 +37,8 @@ RVM_SHARED_DECL(delete_invalid_SPR);
 int32_t token_to_number(void* instance, uint32_t self, uint32_t token, uint32_t value);
 
 }  // namespace lang_common::annotations
+
+// The German form of the emphasis annotation (emphasis_german_form.cpp).
+namespace lang_common::annotations::german_form {
+RVM_SHARED_DECL(emphasis_anno);
+}  // namespace lang_common::annotations::german_form
