@@ -8,6 +8,7 @@
 #include "Engine/Languages/dede61/acoustic/acoustic_rules.h"
 #include "Engine/Languages/dede61/dede61_letters.h"
 #include "Engine/Languages/dede61/dede61_program.h"
+#include "Engine/Languages/dede61/phonetic/phonetic_rules.h"
 #include "Engine/Languages/dede61/printouts/printouts_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
