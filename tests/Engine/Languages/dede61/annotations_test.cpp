@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Languages/common/speech/pause_clock.h"
@@ -122,6 +123,61 @@ TEST_F(Annotations, TheEmphasisOfTheWordsToCome) {
     lay(refused);
     EXPECT_EQ(run_quietly("emphasis_anno", pvv::ref(cells_ + 8), pvv::ref(cells_ + 16)), pvv::kRuleFailed) << refused;
   }
+}
+
+// The spell-out mode: 0 to 2 set it, 3 is accepted and changes nothing, a
+// larger digit is read aloud.
+TEST_F(Annotations, TheSpellOutMode) {
+  const struct {
+    const char* text;
+    int16_t mode;
+  } cases[] = {{"s2", 2}, {"s0", 0}, {"s3", 1}, {"s5", 1}, {"s12", 1}};
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    set_global("spell_mode", 1);
+    lay(c.text);
+    EXPECT_EQ(run_anno("spellout_mode_anno"), pvv::kRuleSucceeded) << c.text;
+    EXPECT_EQ(global("spell_mode"), c.mode) << c.text;
+  }
+  TearDown();
+  SetUp();
+  lay("p2");
+  EXPECT_EQ(run_anno("spellout_mode_anno"), pvv::kRuleFailed);
+}
+
+// The phrase-final annotation: one to three of the first character end
+// it and ask for nothing; the second asks for the phrase-final form 4 when
+// punctuation follows.
+TEST_F(Annotations, ThePhraseFinalMark) {
+  const struct {
+    const char* text;
+    int end, request;
+  } cases[] = {{"+", 1, 0}, {"+++", 3, 0}, {"++++", 3, 0}, {"+.", 1, 0}, {"=.", 1, 4}, {"=a", 1, 0}};
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    lay(c.text);
+    ASSERT_EQ(run_anno("phr_final_anno"), pvv::kRuleSucceeded) << c.text;
+    EXPECT_EQ(chars_before(2), c.end) << c.text;
+    EXPECT_EQ(global("phrase_final_request"), c.request) << c.text;
+  }
+  TearDown();
+  SetUp();
+  lay("-");
+  EXPECT_EQ(run_anno("phr_final_anno"), pvv::kRuleFailed);
+}
+
+// The roughness goes into the voice's diplophonia at four tenths, the
+// fraction dropped; a voice change before any word makes no pause.
+TEST_F(Annotations, TheRoughnessAndTheVoiceChangePause) {
+  for (const auto& [roughness, diplo] : {std::pair{1, 0}, {5, 2}, {99, 39}, {100, 40}}) {
+    EXPECT_EQ(run_quietly("apply_roughness_val", short_cell(0, static_cast<int16_t>(roughness))), pvv::kRuleSucceeded);
+    EXPECT_EQ(var_field("voice_record", "klatt", "diplo"), diplo) << roughness;
+  }
+  lay("ab");
+  EXPECT_EQ(run_quietly("insert_voice_change_pause", pvv::ref(cells_), pvv::ref(cells_ + 16)), pvv::kRuleFailed);
+  EXPECT_EQ(phone_text(), "");
 }
 
 }  // namespace

@@ -20,14 +20,13 @@
 #include "Engine/Runtime/memory/rvm_heap.h"
 #include "Engine/Runtime/program/rvm_handles.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
-#include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/dede61/german_chart.h"
 
 namespace {
 
-using German = program_test::Of<0x40000>;
 using Points = std::vector<std::pair<int32_t, int32_t>>;
 
-class Formants : public program_test::ProgramOf<German> {
+class Formants : public dede61_test::GermanChart {
  protected:
   void SetUp() override {
     Program::SetUp();
@@ -59,9 +58,6 @@ class Formants : public program_test::ProgramOf<German> {
   // syllable of value n over the phones.
   void lay(const std::string& line) {
     rvm::LangScope scope(program_->lang);
-    const rvm::Manifest& m = manifest();
-    const int ph = stream("phone");
-    const rvm_stream_decl& decl = streams()[ph];
     uint32_t last = rvm::chart(in_)->start_mark, current = 0;
     const uint32_t first = last;
     int syllable = -1;
@@ -88,19 +84,9 @@ class Formants : public program_test::ProgramOf<German> {
         cls = t.substr(colon + 1);
         t.resize(colon);
       }
-      const int code = value("phone", "name", t.c_str());
-      ASSERT_GE(code, 0) << t;
-      const uint32_t next = pvv::ref(vins_sync(in_, ph, last, rvm::chart(in_)->end_mark));
-      unsigned char v[2] = {static_cast<unsigned char>(code), 0};
-      const rvm_value_ref ref{v, rvm::field_type(ph, 0), 0};
-      ASSERT_EQ(vins_tok(in_, ph, last, next, &ref), 1);
-      const uint32_t tok = rvm::right(in_, last, ph);
-      unsigned char* d = rvm::tok_data(tok);
-      std::memcpy(d, static_cast<const unsigned char*>(decl.feature_table) + decl.feature_row_size * code,
-                  static_cast<std::size_t>(decl.feature_length));
-      if (!cls.empty())
-        d[decl.field_offsets[rvm::field_number(m, "phone", "class")]] =
-            static_cast<unsigned char>(value("phone", "class", cls.c_str()));
+      uint32_t next = 0;
+      const uint32_t tok = add_phone(last, t, cls, "", &next);
+      ASSERT_NE(next, 0u) << t;
       if (boundary) ASSERT_EQ(vdef_proj(in_, last, stream("inp")), 1);
       if (spine) rvm::set_word(last, rvm::kword(in_) - 2u, rvm::word(last, rvm::kword(in_) - 2u) | 1u);
       if (is_current) {

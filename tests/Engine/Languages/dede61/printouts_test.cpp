@@ -18,13 +18,11 @@
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Text/spr_notation.h"
-#include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/dede61/german_chart.h"
 
 namespace {
 
-using German = program_test::Of<0x40000>;
-
-class Printout : public program_test::ProgramOf<German> {
+class Printout : public dede61_test::GermanChart {
  protected:
   // Words of phones from the chart's start, all in one intonation phrase:
   // "|" ends a word, ".n" begins a syllable of stress value n, "!n" gives
@@ -33,9 +31,7 @@ class Printout : public program_test::ProgramOf<German> {
   void lay(const std::string& line) {
     rvm::LangScope scope(program_->lang);
     const rvm::Manifest& m = manifest();
-    const int ph = stream("phone"), word = stream("word"), syll = stream("syllable"), ms = stream("Ms"),
-              phrase = stream("inton_phr");
-    const rvm_stream_decl& decl = streams()[ph];
+    const int word = stream("word"), syll = stream("syllable"), ms = stream("Ms"), phrase = stream("inton_phr");
     const uint32_t first = rvm::chart(in_)->start_mark;
     uint32_t last = first, word_start = first, syll_start = 0;
     int syll_value = 0, stress = 1;
@@ -83,21 +79,9 @@ class Printout : public program_test::ProgramOf<German> {
         cls = t.substr(slash + 1);
         t.resize(slash);
       }
-      const int code = value("phone", "name", t.c_str());
-      ASSERT_GE(code, 0) << t;
-      const uint32_t next = pvv::ref(vins_sync(in_, ph, last, rvm::chart(in_)->end_mark));
-      unsigned char v[2] = {static_cast<unsigned char>(code), 0};
-      const rvm_value_ref ref{v, rvm::field_type(ph, 0), 0};
-      ASSERT_EQ(vins_tok(in_, ph, last, next, &ref), 1);
-      unsigned char* d = rvm::tok_data(rvm::right(in_, last, ph));
-      std::memcpy(d, static_cast<const unsigned char*>(decl.feature_table) + decl.feature_row_size * code,
-                  static_cast<std::size_t>(decl.feature_length));
-      if (!cls.empty())
-        d[decl.field_offsets[rvm::field_number(m, "phone", "class")]] =
-            static_cast<unsigned char>(value("phone", "class", cls.c_str()));
-      if (!after.empty())
-        d[decl.field_offsets[rvm::field_number(m, "phone", "after")]] =
-            static_cast<unsigned char>(value("phone", "after", after.c_str()));
+      uint32_t next = 0;
+      add_phone(last, t, cls, after, &next);
+      ASSERT_NE(next, 0u) << t;
       // Every phone is timed: its marks are positions of the Ms stream.
       ASSERT_EQ(vdef_proj(in_, last, ms), 1);
       ASSERT_EQ(vdef_proj(in_, next, ms), 1);
