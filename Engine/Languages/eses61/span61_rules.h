@@ -24,6 +24,7 @@
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Languages/eses61/acoustic/acoustic.h"
 #include "Engine/Languages/common/annotations/annotations.h"
+#include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/eses61/categories/categories.h"
 #include "Engine/Languages/eses61/consonants/castilian_targets.h"
 #include "Engine/Languages/eses61/consonants/consonants.h"
@@ -164,7 +165,7 @@
   X(shared, span_legal_initial_cons, ::eses61::text::span_legal_initial_cons_rule) \
   /* Character names and single letters. */ \
   X(shared, char_name, ::eses61::numbers::char_name_rule) \
-  X(shared, mark_word_stress, ::eses61::categories::mark_word_stress_rule) \
+  X(shared, mark_word_stress, ::lang_common::stress::german_form::mark_word_stress_rule) \
   X(shared, process_hostname, ::lang_common::text::process_hostname_rule) \
   X(shared, process_pathname, ::lang_common::text::process_pathname_rule) \
   X(shared, single_letter, ::eses61::numbers::single_letter_rule) \

@@ -12,6 +12,7 @@
 #include "Engine/Languages/common/speech/pause_clock.h"
 #include "Engine/Languages/dede61/dede61.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -178,6 +179,40 @@ TEST_F(Annotations, TheRoughnessAndTheVoiceChangePause) {
   lay("ab");
   EXPECT_EQ(run_quietly("insert_voice_change_pause", pvv::ref(cells_), pvv::ref(cells_ + 16)), pvv::kRuleFailed);
   EXPECT_EQ(phone_text(), "");
+}
+
+// A word's stress is written at its start only, and never over a stress
+// the user annotated.
+TEST_F(Annotations, MarkWordStressKeepsTheUsersStress) {
+  const int str = value("word", "annot", "str"), str_acc = value("word", "annot", "str_acc");
+  const struct {
+    int annot;
+    bool at_start;
+    int stress;
+  } cases[] = {{0, true, 3}, {str, true, 1}, {str_acc, true, 1}, {0, false, 1}};
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    lay("ab");
+    const uint32_t start = mark_after("inp", 0), end = mark_after("inp", 2);
+    {
+      rvm::LangScope scope(program_->lang);
+      ASSERT_EQ(vdef_proj(in_, start, stream("word")), 1);
+      ASSERT_EQ(vdef_proj(in_, end, stream("word")), 1);
+    }
+    insert_word(start, end);
+    unsigned char* d = rvm::tok_data(chart_tokens("word").front());
+    const rvm_stream_decl& w = streams()[stream("word")];
+    pvv::store<int16_t>(d + w.field_offsets[rvm::field_number(manifest(), "word", "stress_level")], 1);
+    d[w.field_offsets[rvm::field_number(manifest(), "word", "annot")]] = static_cast<unsigned char>(c.annot);
+    unsigned char* level = cells_ + 8 * 5;
+    rvm::set_var_type(level, rvm::kTypeInt);
+    rvm::set_var_word(level, 3);
+    EXPECT_EQ(run_quietly("mark_word_stress", ptr_cell(4, c.at_start ? start : mark_after("inp", 1)), pvv::ref(level)),
+              pvv::kRuleSucceeded);
+    EXPECT_EQ(pvv::load<int16_t>(d + w.field_offsets[rvm::field_number(manifest(), "word", "stress_level")]), c.stress)
+        << c.annot << (c.at_start ? " at the start" : " inside the word");
+  }
 }
 
 }  // namespace
