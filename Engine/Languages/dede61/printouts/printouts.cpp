@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/text/sprout_text.h"
 #include "Engine/Languages/dede61/printouts/capture.h"
 #include "Engine/Languages/dede61/printouts/printouts_rules.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
@@ -18,22 +19,9 @@ namespace {
 
 constexpr int kMaxPrintWalk = 200000;
 
-// A literal of input characters as the text it spells.
-std::string spelled_text(const rvm::use::Text& t) {
-  const rvm_field_decl& f = rvm::stream_decl(t.stream)->fields[0];
-  std::string out;
-  for (int i = 0; i < t.count; ++i) out += f.value_names[t.data()[i]];
-  return out;
-}
-void put_text(rvm::Rule& r, const std::string& text) { r.print(lang_common::kFileSprout, text.c_str()); }
-void put_text(rvm::Rule& r, const rvm::use::Text& t) { put_text(r, spelled_text(t)); }
-
-// A token of the stream begins at the mark.
-bool token_begins(rvm::Rule& r, uint32_t mark, int32_t stream) {
-  if (!r.on_stream(mark, stream)) return false;
-  const uint32_t t = r.step(mark, stream);
-  return t != 0 && !rvm::is_mark(t);
-}
+using lang_common::sprout::begins;
+using lang_common::sprout::spelled;
+using lang_common::sprout::write;
 
 #define GER_PRINT_SPR_USES(X)                         \
   X(Stream, phone, "phone")                           \
@@ -64,8 +52,8 @@ bool print_spr(rvm::Rule& r, const GerPrintSprUses& u) {
     // The marks up to the next phone: a word or a syllable begins at one.
     uint32_t m = u.phone_ptr.get(r), word_at = 0, syllable_at = 0, phone = 0;
     for (int marks = 0; marks < kMaxPrintWalk; ++marks) {
-      if (word_at == 0 && token_begins(r, m, u.word)) word_at = m;
-      if (syllable_at == 0 && token_begins(r, m, u.syllable)) syllable_at = m;
+      if (word_at == 0 && begins(r, m, u.word)) word_at = m;
+      if (syllable_at == 0 && begins(r, m, u.syllable)) syllable_at = m;
       if (m == end.get()) break;
       const uint32_t n = r.step(m, u.phone);
       if (n == 0) break;
@@ -86,19 +74,19 @@ bool print_spr(rvm::Rule& r, const GerPrintSprUses& u) {
       word_mark.set(r, word_at);
       r.call(u.word_stress, word_mark);
       kavro61_german_word_begin(r.instance(), word_mark.offset());
-      put_text(r, u.word_open);
+      write(r, u.word_open);
     }
     if (syllable_at != 0) {
       kavro61_german_syllable_begin();
-      put_text(r, u.syllable_mark);
+      write(r, u.syllable_mark);
       if (u.language.get(r) != u.language_3.get(r))
-        put_text(r, std::to_string(r.field(r.step(syllable_at, u.syllable), u.stress_value)));
+        write(r, std::to_string(r.field(r.step(syllable_at, u.syllable), u.stress_value)));
     }
     u.phone_ptr.set(r, m);
     r.call(u.phone_symbol, u.phone_ptr, u.phone_end);
     const uint32_t after = u.phone_end.get(r);
     if (r.on_stream(after, u.word)) {
-      put_text(r, u.word_close);
+      write(r, u.word_close);
       // Up to the next phone.
       const uint32_t next = r.next_token(after, u.phone);
       q.set(r, next == 0 ? after : rvm::tok_left(next));
@@ -136,16 +124,16 @@ bool print_word_stress(rvm::Rule& r, const GerWordStressUses& u, rvm::PtrVar at)
   if (w == 0) return true;
   const int32_t s = r.field(w, u.stress_level);
   if (s == u.default_stress.get(r)) return true;
-  if (s < 0) put_text(r, u.reduced);
-  else if (s == 2) put_text(r, u.stress2);
-  else if (s == 3) put_text(r, u.stress3);
-  else if (s == 4) put_text(r, u.stress4);
+  if (s < 0) write(r, u.reduced);
+  else if (s == 2) write(r, u.stress2);
+  else if (s == 3) write(r, u.stress3);
+  else if (s == 4) write(r, u.stress4);
   else {
     // The word's record becomes the template, as the annotation read back
     // leaves it.
     const rvm::PtrVar from = r.ptr_local(rvm::tok_left(w));
     if (r.scan(from, u.word, rvm::rightwards, rvm::unfenced) && r.over_token()) r.keep_token(u.word_template);
-    put_text(r, spelled_text(u.level_open) + std::to_string(s) + spelled_text(u.level_close));
+    write(r, spelled(u.level_open) + std::to_string(s) + spelled(u.level_close));
   }
   return true;
 }
@@ -206,13 +194,13 @@ bool print_ger_SPR(rvm::Rule& r, const GerPhoneSprUses& u, rvm::PtrVar from, rvm
   };
   const rvm::SprPhone self = fields(phone), second = next != 0 ? fields(next) : rvm::SprPhone{};
   const rvm::SprPiece piece = rvm::spr_piece(rvm::SprProgram::German, self, next != 0 ? &second : nullptr, true);
-  if (piece.h_first) put_text(r, u.aspiration);
+  if (piece.h_first) write(r, u.aspiration);
   bool has_text = !piece.symbol.empty();
   std::string text = piece.symbol;
   uint32_t new_end = piece.pair ? rvm::tok_right(next) : 0;
   if (phone == liaison.pending) {
     liaison.pending = 0;
-    text = spelled_text(u.linking_r);
+    text = spelled(u.linking_r);
     has_text = true;
   } else if (r.token_is_any(phone, u.r, u.R) && liaison.last == u.i.value && liaison.before == u.f.value) {
     const uint32_t n2 = next == 0 ? 0 : r.next_token(rvm::tok_right(next), u.phone);
