@@ -1,12 +1,17 @@
 // The German program's rule table, made by the runtime's form from the
 // rows of its declaration list (dede61_rules.inc).
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/annotations/annotations.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
 #include "Engine/Languages/common/phrasing/phrasing_rules.h"
 #include "Engine/Languages/common/speech/speech_rules.h"
+#include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
+#include "Engine/Languages/dede61/acoustic/acoustic_rules.h"
 #include "Engine/Languages/dede61/dede61_letters.h"
 #include "Engine/Languages/dede61/dede61_program.h"
+#include "Engine/Languages/dede61/phonetic/phonetic_rules.h"
+#include "Engine/Languages/dede61/printouts/printouts_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/dede61/text/text.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"

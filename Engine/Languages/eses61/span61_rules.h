@@ -23,13 +23,13 @@
 #include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Languages/eses61/acoustic/acoustic.h"
-#include "Engine/Languages/eses61/annotations/emphasis.h"
+#include "Engine/Languages/common/annotations/annotations.h"
+#include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/eses61/categories/categories.h"
 #include "Engine/Languages/eses61/consonants/castilian_targets.h"
 #include "Engine/Languages/eses61/consonants/consonants.h"
 #include "Engine/Languages/common/durations/durations_rules.h"
 #include "Engine/Languages/enus61/speech/speech_rules.h"
-#include "Engine/Languages/eses61/annotations/emphasis.h"
 #include "Engine/Languages/eses61/categories/categories.h"
 #include "Engine/Languages/eses61/durations/durations.h"
 #include "Engine/Languages/eses61/durations/nucleus.h"
@@ -86,7 +86,7 @@
   X(shared, set_lang_global_constants, ::eses61::frame::set_lang_global_constants_rule) \
   X(shared, set_span_global_constants, ::eses61::frame::set_span_global_constants_rule) \
   /* Voice, emphasis and pause annotations. */ \
-  X(shared, emphasis_anno, ::eses61::annotations::emphasis_anno_rule) \
+  X(shared, emphasis_anno, ::lang_common::annotations::german_form::emphasis_anno_rule) \
   X(shared, insert_voice_change_pause, ::lang_common::acoustic::insert_voice_change_pause_rule) \
   X(shared, pause_anno, ::lang_common::annotations::pause_anno_rule) \
   /* Phonetic input. */ \
@@ -165,7 +165,7 @@
   X(shared, span_legal_initial_cons, ::eses61::text::span_legal_initial_cons_rule) \
   /* Character names and single letters. */ \
   X(shared, char_name, ::eses61::numbers::char_name_rule) \
-  X(shared, mark_word_stress, ::eses61::categories::mark_word_stress_rule) \
+  X(shared, mark_word_stress, ::lang_common::stress::german_form::mark_word_stress_rule) \
   X(shared, process_hostname, ::lang_common::text::process_hostname_rule) \
   X(shared, process_pathname, ::lang_common::text::process_pathname_rule) \
   X(shared, single_letter, ::eses61::numbers::single_letter_rule) \

@@ -321,6 +321,18 @@ bool spellout_mode_anno(Rule& r, const SpelloutUses& u, PtrVar start, PtrVar bod
   return switch_anno(r, u, u.s, start, body, end, 3, u.mode, 0);
 }
 
+// The German form: mode 3 is accepted and changes nothing.
+bool spellout_mode_anno_german(Rule& r, const SpelloutUses& u, PtrVar start, PtrVar body, PtrVar end) {
+  const PtrVar p = r.ptr_local();
+  if (!keyword(r, u.inp, u.s, body, p)) return false;
+  const int d = one_digit(r, u, p, end, 0, 3);
+  if (d < 0) return r.call(u.invalid, start, end);
+  if (d == 3) return true;
+  u.mode.set(r, d);
+  report(r, 0, u.mode);
+  return true;
+}
+
 #define YEAR_USES(X)          \
   SWITCH_USES(X)              \
   X(Text, y, "anno.y")        \
@@ -508,6 +520,23 @@ bool phr_final_anno(Rule& r, const PhrFinalUses& u, PtrVar, PtrVar body, PtrVar 
   return false;
 }
 
+// The German form: the first character's run only ends the annotation;
+// the second asks for the phrase-final form before punctuation.
+bool phr_final_anno_german(Rule& r, const PhrFinalUses& u, PtrVar, PtrVar body, PtrVar end) {
+  const PtrVar after = r.ptr_local();
+  if (r.scan(body, u.inp, rvm::rightwards) && r.text(u.first)) {
+    r.keep_scan(after);
+    for (int run = 1; run < 3 && r.text(u.first); ++run) r.keep_scan(after);
+    return end.set(r, after.get());
+  }
+  if (r.scan(body, u.inp, rvm::rightwards) && r.text(u.second) && r.keep_scan(after)) {
+    end.set(r, after.get());
+    if (r.is(u.punct)) u.pending.set(r, 4);
+    return true;
+  }
+  return false;
+}
+
 // The accent letters in pairs, lower case then upper: the annotation reads
 // pair k at [2k] and [2k+1] and takes its accent from the pair's place, so
 // the list keeps the order of the choices below.
@@ -677,5 +706,11 @@ extern const rvm::SharedRule emphasis_anno_rule = rvm::shared_rule<emphasis_anno
 extern const rvm::SharedRule phr_final_anno_rule = rvm::shared_rule<phr_final_anno>("phr_final_anno");
 extern const rvm::SharedRule word_accent_anno_rule = rvm::shared_rule<word_accent_anno>("word_accent_anno");
 extern const rvm::SharedRule pause_anno_rule = rvm::shared_rule<pause_anno>("pause_anno");
+
+namespace german_form {
+extern const rvm::SharedRule spellout_mode_anno_rule =
+    rvm::shared_rule<spellout_mode_anno_german>("spellout_mode_anno");
+extern const rvm::SharedRule phr_final_anno_rule = rvm::shared_rule<phr_final_anno_german>("phr_final_anno");
+}  // namespace german_form
 
 }  // namespace lang_common::annotations

@@ -37,3 +37,13 @@ RVM_SHARED_DECL(delete_invalid_SPR);
 int32_t token_to_number(void* instance, uint32_t self, uint32_t token, uint32_t value);
 
 }  // namespace lang_common::annotations
+
+// The German forms of the emphasis annotation (emphasis_german_form.cpp)
+// and of two annotations of annotations.cpp.
+namespace lang_common::annotations::german_form {
+RVM_SHARED_DECL(emphasis_anno);
+// In annotations.cpp: the spell-out mode 3 changes nothing; the first
+// phrase-final character asks for nothing.
+RVM_SHARED_DECL(spellout_mode_anno);
+RVM_SHARED_DECL(phr_final_anno);
+}  // namespace lang_common::annotations::german_form

@@ -2,8 +2,10 @@
 // a quoted symbol, the pending stress on the phones of one symbol, and the
 // removal of the phones of a block the reader refuses.
 #include <cstdint>
+#include <vector>
 
 #include "Engine/Languages/common/annotations/annotations.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -53,11 +55,27 @@ bool mark_spr_syll_vals(Rule& r, const MarkSyllUses& u, PtrVar from, PtrVar to, 
   return stress.set(r, -1);
 }
 
-#define DELETE_INVALID_USES(X) X(Stream, phone, "phone")
+#define DELETE_INVALID_USES(X) \
+  X(Stream, phone, "phone")      \
+  X(Stream, syllable, "syllable")
 RVM_USES(DeleteInvalidUses, DELETE_INVALID_USES);
 
+// delete_invalid_SPR(from, to): the phones a refused block made, and the
+// syllables its separators began (the programs whose separators make
+// nothing have none there), so that the chart is as it was.
 bool delete_invalid_SPR(Rule& r, const DeleteInvalidUses& u, PtrVar from, PtrVar to) {
-  return r.erase(u.phone, from, to);
+  if (!r.erase(u.phone, from, to)) return false;
+  const uint32_t a = from.get(), e = to.get();
+  // The boundaries placed inside the block (along the spine from its start
+  // to its end) leave the syllable stream, with any syllable between them.
+  std::vector<uint32_t> inside;
+  for (uint32_t x = rvm::spine_right(r.instance(), a), n = 0; x != 0 && x != e && n < 200000;
+       x = rvm::spine_right(r.instance(), x), ++n)
+    if (r.on_stream(x, u.syllable)) inside.push_back(x);
+  if (inside.empty()) return true;
+  if (r.on_stream(a, u.syllable) && r.on_stream(e, u.syllable)) r.erase(u.syllable, from, to);
+  for (const uint32_t x : inside) r.remove_mark(u.syllable, x);
+  return true;
 }
 
 }  // namespace

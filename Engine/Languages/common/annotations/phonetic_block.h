@@ -8,7 +8,8 @@
 // largest stress digit (block_max_stress) and what a block read leaves
 // behind (block_read). A reader may also say where a block of the text
 // ends a word (block_word_end); by default the program's end_of_word
-// rule says.
+// rule says; and what a separator does (block_separator); by default
+// nothing.
 #pragma once
 
 #include "Engine/Runtime/chart/rvm_access.h"
@@ -39,6 +40,14 @@ inline void close_gap(rvm::Rule& r, int32_t s, uint32_t at, uint32_t chart_left)
 template <class U>
 bool block_word_end(rvm::Rule& r, const U& u, rvm::PtrVar end) {
   return r.call(u.end_of_word, end);
+}
+
+// A separator at `at` (the symbol's end at `after`): by default it makes
+// nothing; a reader whose separators end syllables says so here, and
+// false refuses the block.
+template <class U>
+bool block_separator(rvm::Rule&, const U&, rvm::PtrVar, rvm::PtrVar) {
+  return true;
 }
 
 // read(start, open, end, mode): the block whose first symbol follows
@@ -74,7 +83,7 @@ bool read(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar open, rvm::Pt
     if (!(r.scan(cur, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(sym_end))) return invalid();
     next.set(r, sym_end.get());
     if (r.scan(cur, u.inp, rvm::rightwards) && r.text(u.separator)) {
-      // a separator makes nothing
+      if (!block_separator(r, u, cur, sym_end)) return invalid();
     } else if (r.scan(cur, u.inp, rvm::rightwards) && r.is(u.digit)) {
       // A stress digit belongs to the next vowel.
       r.over_token();
@@ -94,10 +103,14 @@ bool read(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar open, rvm::Pt
     cur.set(r, next.get());
   }
   // The vowels: one takes primary stress when it has none; more need one
-  // with primary stress.
+  // with primary stress. A reader whose separators count the vowels of
+  // each syllable apart asks this of the last syllable: a primary given
+  // in an earlier one is not given twice.
   const int16_t vowels = u.vowel_count.get(r);
   if (vowels == 0) return invalid();
-  if (vowels == 1) {
+  if (vowels == 1 && primary.get() == 1) {
+    // the block has its primary stress
+  } else if (vowels == 1) {
     r.scan(start, u.phone, rvm::rightwards);
     while (!r.is(u.vow))
       if (!r.over_token()) return invalid();

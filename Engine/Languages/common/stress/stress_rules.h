@@ -25,3 +25,9 @@ RVM_SHARED_DECL(set_adjacent_word_ptrs);
 RVM_SHARED_DECL(same_inp);
 
 }  // namespace lang_common::stress
+
+// The German form of mark_word_stress (mark_word_stress_german_form.cpp),
+// which the German, Castilian and Mexican programs bind.
+namespace lang_common::stress::german_form {
+RVM_SHARED_DECL(mark_word_stress);
+}  // namespace lang_common::stress::german_form

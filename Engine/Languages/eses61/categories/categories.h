@@ -27,7 +27,7 @@ extern const rvm::SharedRule mark_word_categories_rule, init_word_ptrs_rule, mar
     mark_content_word_rule, disambiguate_content_word_rule, disambiguate_functword_rule, mark_subcategory_rule,
     span_funct_words_rule, span_funct_dict_rule, process_function_successes_rule, word_category_dictionary_rule,
     mark_span_content_word_rule, mark_nouns_rule, odd_gender_nouns_rule, get_number_rule, get_gender_number_rule,
-    mark_gender_number_rule, mark_word_stress_rule, disambig_span_content_word_rule, disambig_span_functword_rule,
+    mark_gender_number_rule, disambig_span_content_word_rule, disambig_span_functword_rule,
     det_vs_pro_rule, aux_vs_verb_rule, match_gender_number_rule, compare_gender_rule, compare_number_rule,
     disambiguate_mucho_rule, mark_adjs_rule, mark_adverbs_rule, get_context_gender_rule, mark_span_subcategory_rule,
     is_ar_verb_rule, is_er_verb_rule, is_ir_verb_rule, is_ar_verb_ending_rule, is_er_verb_ending_rule,

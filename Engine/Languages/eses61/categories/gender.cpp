@@ -186,27 +186,10 @@ bool mark_gender_number(rvm::Rule& r, const MarkGenderNumberUses& u, PtrVar star
   return true;
 }
 
-#define MARK_WORD_STRESS_USES(X)              \
-  X(Stream, word, "word")                     \
-  X(Field, stress_level, "word.stress_level") \
-  X(Value, str, "word.annot=str")             \
-  X(Value, str_acc, "word.annot=str_acc")
-RVM_USES(MarkWordStressUses, MARK_WORD_STRESS_USES);
-
-// A stress the user gave by annotation is the user's: it stays.
-bool mark_word_stress(rvm::Rule& r, const MarkWordStressUses& u, PtrVar word, IntVar level) {
-  if (word.get() == 0) return true;
-  const uint32_t w = r.next_token(word.get(), u.word);
-  if (w == 0 || r.token_is(w, u.str) || r.token_is(w, u.str_acc)) return true;
-  const PtrVar from = r.ptr_local(rvm::tok_left(w)), to = r.ptr_local(rvm::tok_right(w));
-  return r.mark(u.stress_level, level.get(), from, to);
-}
-
 }  // namespace
 
 RVM_SHARED_LOCALS(get_number, 2);
 RVM_SHARED_LOCALS(get_gender_number, 2);
 RVM_SHARED(mark_gender_number);
-RVM_SHARED_LOCALS(mark_word_stress, 2);
 
 }  // namespace eses61::categories

@@ -7,28 +7,16 @@
 #include <string>
 
 #include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/text/sprout_text.h"
 
 namespace eses61::printouts {
 namespace {
 
 constexpr int kMaxWalk = 200000;
 
-// A literal of input characters as the text it spells.
-std::string spelled(const rvm::use::Text& t) {
-  const rvm_field_decl& f = rvm::stream_decl(t.stream)->fields[0];
-  std::string out;
-  for (int i = 0; i < t.count; ++i) out += f.value_names[t.data()[i]];
-  return out;
-}
-void write(rvm::Rule& r, const std::string& text) { r.print(lang_common::kFileSprout, text.c_str()); }
-void write(rvm::Rule& r, const rvm::use::Text& t) { write(r, spelled(t)); }
-
-// A token of the stream begins at the mark.
-bool begins(rvm::Rule& r, uint32_t mark, int32_t stream) {
-  if (!r.on_stream(mark, stream)) return false;
-  const uint32_t t = r.step(mark, stream);
-  return t != 0 && !rvm::is_mark(t);
-}
+using lang_common::sprout::begins;
+using lang_common::sprout::spelled;
+using lang_common::sprout::write;
 
 #define SPR_USES(X)                            \
   X(Stream, phone, "phone")                    \

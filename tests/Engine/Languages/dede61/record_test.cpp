@@ -59,8 +59,6 @@ TEST(Record, TheProgramBindsWithItsIdentityAndRuleTable) {
   EXPECT_EQ(rvm::value_number(German::manifest(), "phone", "manner_of_artic", "VC"), 8);
 }
 
-// The texts are read as the packer reads them, narrowed to the program's
-// Windows-1252.
 TEST(Record, ThePackedDataStoreIsWhatTheDataTextsGive) {
   // The texts are UTF-8, the store Windows-1252, as the packer narrows them.
   packed_data::expect_image_of_texts(dede61_data_files, dede61_data_image, "dede61.data", dede61::kStreams,
