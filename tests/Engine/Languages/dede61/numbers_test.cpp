@@ -1,0 +1,132 @@
+// The German cardinal readers on the input: the words a digit token
+// becomes, each run of letters one word (the digits a group passes over
+// stay on the input and make none), and the mended readings of a million
+// or a billion whose leading group is or ends in one.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/memory/pvv_frames.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
+
+namespace {
+
+using German = program_test::Of<0x40000>;
+
+class GermanNumbers : public program_test::ProgramOf<German> {
+ protected:
+  // The text's first token read as a number: the letters' runs of the
+  // input, blank-separated, and what the rules said.
+  std::string read(const std::string& text, int digits, int16_t language = 4) {
+    TearDown();
+    SetUp();
+    set_global("current_language", language);
+    insert_text(ptr("chart_start"), ptr("input_sentinel"), text.c_str());
+    testing::internal::CaptureStderr();
+    run("convert_digits_to_words", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", digits)));
+    said_ = testing::internal::GetCapturedStderr() + log();
+    std::string out, run;
+    const auto letter = value("inp", "character_type", "letter");
+    const int type = rvm::field_number(manifest(), "inp", "character_type");
+    const rvm_stream_decl& d = streams()[stream("inp")];
+    for (uint32_t t : chart_tokens("inp")) {
+      if (rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[type], d.fields[type].type) == letter) {
+        run += d.fields[0].value_names[rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[0], d.fields[0].type)];
+        continue;
+      }
+      if (!run.empty()) out += (out.empty() ? "" : " ") + run;
+      run.clear();
+    }
+    if (!run.empty()) out += (out.empty() ? "" : " ") + run;
+    return out;
+  }
+  std::string said_;
+};
+
+TEST_F(GermanNumbers, CardinalsAreReadGroupByGroupIntoGermanWords) {
+  const struct {
+    const char* text;
+    int digits;  // the token's characters
+    const char* words;
+  } cases[] = {
+      {"7", 1, "sieben"},
+      {"1", 1, "eins"},
+      {"10", 2, "zehn"},
+      {"11", 2, "elf"},
+      {"12", 2, "zw\xf6lf"},
+      {"17", 2, "siebzehn"},
+      {"20", 2, "zwanzig"},
+      {"21", 2, "einundzwanzig"},
+      {"99", 2, "neunundneunzig"},
+      {"100", 3, "einhundert"},
+      {"101", 3, "einhundert eins"},  // the zero between makes no word
+      {"105", 3, "einhundert f\xfcnf"},
+      {"110", 3, "einhundert zehn"},
+      {"1000", 4, "eintausend"},
+      {"1005", 4, "eintausend f\xfcnf"},
+      {"1001", 4, "eintausend eins"},
+      {"12.345", 6, "zw\xf6lftausend dreihundert f\xfcnfundvierzig"},
+      {"100000", 6, "einhundert tausend"},
+      {"1000000", 7, "eine million"},
+      {"2000000", 7, "zwei millionen"},
+      {"1001000", 7, "eine million eintausend"},
+      {"21000000", 8, "einundzwanzig millionen"},
+      {"1000000000", 10, "eine milliarde"},
+      {"999999999999", 12, "neunhundert neunundneunzig milliarden neunhundert neunundneunzig millionen "
+                           "neunhundert neunundneunzigtausend neunhundert neunundneunzig"},
+      // A second separator before exactly three digits is one of the
+      // groups; after a first one it ends the number.
+      {"1,000", 5, "eintausend"},
+      {"1.000,000", 9, "eintausend"},
+      // Letters glued to the number stay, set apart from it.
+      {"3fach", 5, "drei fach"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read(c.text, c.digits), c.words) << c.text;
+}
+
+// A leading group of one before the millions or billions word is "eine"
+// with the singular, also when zeros stand before it; a group ending in
+// one is the feminine one before the plural. (Read as the ones before more
+// digits, they made "eine Milliarde ein Millionen" and "hundertein
+// Millionen".)
+TEST_F(GermanNumbers, AMillionsGroupOfOneIsEineMillion) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"1001000000", "eine milliarde eine million"},
+      {"1001200000", "eine milliarde eine million zweihundert tausend"},
+      {"101000000", "einhundert eine millionen"},
+      {"201000000000", "zweihundert eine milliarden"},
+      {"21000000000", "einundzwanzig milliarden"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(read(c.text, static_cast<int>(std::string(c.text).size())), c.words) << c.text;
+}
+
+TEST_F(GermanNumbers, LongNumbersAreSpelledAndTheOthersWaitForTheirReaders) {
+  // Thirteen digits and more go to the speller, ten to twelve read nothing
+  // for language 2; a leading zero, capitals after the digits, and a
+  // number's other readings go to rules of later stages, which say so.
+  read("1234567890123", 13);
+  EXPECT_NE(said_.find("spell_out_alphanum"), std::string::npos) << said_;
+  EXPECT_EQ(read("1234567890", 10, 2), "");
+  read("007", 3);
+  EXPECT_NE(said_.find("the rule single_chars is not built yet"), std::string::npos) << said_;
+  EXPECT_EQ(read("4GB", 3), "vierGB");
+  EXPECT_NE(said_.find("the rule spell_out_sequence is not built yet"), std::string::npos) << said_;
+  for (const char* rule : {"convert_ger_monetary_exp", "convert_ger_date", "convert_ger_time", "identify_ger_year"}) {
+    read("42", 2);
+    EXPECT_NE(said_.find(std::string("the rule ") + rule + " is not built yet"), std::string::npos) << rule;
+  }
+  // Not a digit: no number.
+  TearDown();
+  SetUp();
+  insert_text(ptr("chart_start"), ptr("input_sentinel"), "x1");
+  EXPECT_EQ(run_quietly("convert_digits_to_words", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 2))),
+            pvv::kRuleFailed);
+}
+
+}  // namespace
