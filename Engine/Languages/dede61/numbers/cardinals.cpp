@@ -118,6 +118,8 @@ GERMAN_HOOK(convert_hundreds, "convert_ger_hundreds")
 GERMAN_HOOK(convert_thousands, "convert_ger_thousands")
 GERMAN_HOOK(convert_millions, "convert_ger_millions")
 GERMAN_HOOK(convert_billions, "convert_ger_billions")
+#define X_HOOK_USES_add_point_digits(X) HOOK_USES("add_ger_point_digits", X)
+GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
 
 // The readings of a digit token, in their order: money, a date, a clock
 // time, digits after a leading zero, a year, a fraction, else the
@@ -555,6 +557,7 @@ RVM_SHARED(convert_hundreds);
 RVM_SHARED(convert_thousands);
 RVM_SHARED(convert_millions);
 RVM_SHARED(convert_billions);
+RVM_SHARED(add_point_digits);
 RVM_SHARED_LOCALS(convert_ger_single_digit, 2);
 RVM_SHARED_LOCALS(convert_ger_teens, 2);
 RVM_SHARED_LOCALS(convert_ger_double, 2);

@@ -28,8 +28,9 @@ bool char_name(rvm::Rule& r, const CharNameHookUses& u, PtrVar start, PtrVar end
 }
 
 // The characters named by one plain name each (their actions).
-#define PLAIN_NAMES(R, X) \
-  R(X, null) R(X, zwei) R(X, drei) R(X, vier) R(X, fuenf) R(X, sechs) R(X, sieben) R(X, acht) R(X, neun)
+#define PLAIN_NAMES(R, X)                                                                                   \
+  R(X, null) R(X, zwei) R(X, drei) R(X, vier) R(X, fuenf) R(X, sechs) R(X, sieben) R(X, acht) R(X, neun) R(X, komma) \
+      R(X, punkt) R(X, einviertel) R(X, dreiviertel)
 #define PLAIN_ROW(X, n) X(Action, a_##n, "char_names:" #n) X(Text, t_##n, "char_names." #n)
 
 #define GER_CHAR_NAME_USES(X)                                 \
@@ -51,6 +52,9 @@ bool char_name(rvm::Rule& r, const CharNameHookUses& u, PtrVar start, PtrVar end
   X(Text, clock_word, "char_names.clock_word")                \
   X(Text, period, "char_names.period")                        \
   X(Action, a_one, "char_names:eins")                         \
+  X(Action, a_half, "char_names:einhalb")                     \
+  X(Text, half, "char_names.einhalb")                         \
+  X(Rule, add_case, "add_case_to_ger_fraction")               \
   X(Text, one, "char_names.eins")                             \
   X(Text, one_before, "char_names.ein")                       \
   X(Rule, lowercase, "convert_to_lowercase")                  \
@@ -98,9 +102,16 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
   if (action == u.a_##n) name = &u.t_##n;
   PLAIN_NAMES(PLAIN_CASE, X)
 #undef PLAIN_CASE
+  if (action == u.a_half) name = &u.half;
   if (name == nullptr) return false;
   const PtrVar from = r.ptr_local(u.action_start.get(r)), to = r.ptr_local(u.action_end.get(r));
   r.insert(*name, from, to);
+  // One half takes the case ending of the word after it; after a digit of
+  // its own number it is glued to it (1½: eineinhalb).
+  if (action == u.a_half) {
+    r.call(u.add_case, to);
+    if (u.count.get(r) == 1) return true;
+  }
   r.call(u.lowercase, from, to);
   r.call(u.insert_space, from);
   return true;

@@ -3,6 +3,8 @@
 // the character names the readers name a single digit by.
 #pragma once
 
+#include <cstdint>
+
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace dede61::numbers {
@@ -18,6 +20,7 @@ RVM_SHARED_DECL(convert_hundreds);
 RVM_SHARED_DECL(convert_thousands);
 RVM_SHARED_DECL(convert_millions);
 RVM_SHARED_DECL(convert_billions);
+RVM_SHARED_DECL(add_point_digits);
 RVM_SHARED_DECL(convert_ger_single_digit);
 RVM_SHARED_DECL(convert_ger_teens);
 RVM_SHARED_DECL(convert_ger_double);
@@ -27,6 +30,16 @@ RVM_SHARED_DECL(convert_ger_millions);
 RVM_SHARED_DECL(convert_ger_billions);
 RVM_SHARED_DECL(fix_eins);
 RVM_SHARED_DECL(process_trailing_letters);
+// ordinals.cpp
+RVM_SHARED_DECL(test_for_ger_ordinal);
+RVM_SHARED_DECL(convert_ger_ordinal);
+RVM_SHARED_DECL(convert_ger_fraction);
+RVM_SHARED_DECL(add_case_to_ger_fraction);
+RVM_SHARED_DECL(add_ger_point_digits);
+RVM_SHARED_DECL(convert_ger_roman_num);
+// 0 when a currency (the euro sign, or EUR or Euro ending their word)
+// follows the position in the input after at most 31 blanks; 1 otherwise.
+int32_t decimal_digits(void* instance, uint32_t position);
 // char_names.cpp
 RVM_SHARED_DECL(char_name);
 RVM_SHARED_DECL(ger_char_name);

@@ -162,32 +162,6 @@ bool eng_abbr(rvm::Rule& r, const EngAbbrUses& u, rvm::PtrVar start, rvm::PtrVar
   return abbr_reader::read(r, u, entries, start, end, ext_end);
 }
 
-#define NEXT_TOKEN_USES(X)    \
-  X(Stream, inp, "inp")       \
-  X(Text, blank, "blank")     \
-  X(Ptr, input_end, "input_end") \
-  X(Text, separator, "abbr.next_separator")
-RVM_USES(NextTokenUses, NEXT_TOKEN_USES);
-
-// The token after a position: past a run of separators, up to the next
-// blank or the end of the input.
-bool find_next_token(rvm::Rule& r, const NextTokenUses& u, rvm::PtrVar from, rvm::PtrVar start, rvm::PtrVar end) {
-  const rvm::PtrVar at = r.ptr_local();
-  at.set(r, from.get());
-  if (at.get() == 0) return false;
-  pass_all(r, u.separator, at);
-  const rvm::PtrVar s = r.ptr_local();
-  s.set(r, at.get());
-  int n = 0;
-  while (n < kMaxAbbreviationRun && !(r.scan(at, u.inp, rvm::rightwards) && (r.text(u.blank) || r.at(u.input_end))) &&
-         r.scan(at, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(at))
-    ++n;
-  if (n == 0) return false;
-  start.set(r, s.get());
-  end.set(r, at.get());
-  return true;
-}
-
 // ---------------------------------------------------------------------------
 // Context tests.
 
@@ -598,7 +572,6 @@ bool process_zip_code(rvm::Rule& r, const ZipUses& u, rvm::PtrVar end, rvm::PtrV
 RVM_SHARED_LOCALS(abbreviation, 16);
 RVM_SHARED(abbr);
 RVM_SHARED_LOCALS(eng_abbr, 16);
-RVM_SHARED(find_next_token);
 RVM_SHARED(is_day_of_week_abbr);
 RVM_SHARED(is_month_abbr);
 RVM_SHARED(ambig_abbr);

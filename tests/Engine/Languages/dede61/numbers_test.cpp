@@ -79,7 +79,7 @@ TEST_F(GermanNumbers, CardinalsAreReadGroupByGroupIntoGermanWords) {
       // A second separator before exactly three digits is one of the
       // groups; after a first one it ends the number.
       {"1,000", 5, "eintausend"},
-      {"1.000,000", 9, "eintausend"},
+      {"1.000,000", 9, "eintausend komma"},  // the decimals after it: by the character reader
       // Letters glued to the number stay, set apart from it.
       {"3fach", 5, "drei fach"},
   };
@@ -126,6 +126,44 @@ TEST_F(GermanNumbers, LongNumbersAreSpelledAndTheOthersWaitForTheirReaders) {
   SetUp();
   insert_text(ptr("chart_start"), ptr("input_sentinel"), "x1");
   EXPECT_EQ(run_quietly("convert_digits_to_words", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 2))),
+            pvv::kRuleFailed);
+}
+
+// Ordinals, fractions and decimals: the token's characters read, the
+// words, and where the reading leaves the number's end.
+TEST_F(GermanNumbers, OrdinalsFractionsAndDecimals) {
+  const struct {
+    const char* text;
+    int digits;
+    const char* words;
+  } cases[] = {
+      {"3. Mai", 1, "dritte Mai"},             // an ordinal before a month
+      {"21. Mai", 2, "einundzwanzigste Mai"},
+      {"13. Klasse", 2, "dreizehnte Klasse"},
+      {"3. Dann", 1, "drei Dann"},             // the period ends the sentence
+      {"3.", 1, "drei"},
+      {"3.x", 1, "drei x"},                     // no word ends after the period
+      {"1/2 Stunde", 3, "eins halbe Stunde"},   // one half takes the ending of the word after it
+      {"1/2 Liter", 3, "eins halb Liter"},
+      {"3/4", 3, "drei viertel"},
+      {"3/2", 3, "drei halbe"},                 // every digit is spoken
+      {"12/5", 4, "zw\xf6lf"},                  // digits before the numerator: no fraction; the slash's reader reads on
+      {"1/1", 3, "eins"},
+      {"1/2x", 4, "eins x"},
+      {"1\xbd Liter", 1, "eineinhalb Liter"},     // a fraction character after the number
+      {"2\xbe Liter", 1, "zwei dreiviertel Liter"},
+      {"3,50 \x80", 4, "drei komma f\xfcnfzig"},   // two decimals before a currency are a number
+      {"3,50 EUR", 4, "drei komma f\xfcnfzig EUR"},
+      {"3,50 Euro", 4, "drei komma f\xfcnfzig Euro"},
+      {"3,50 Euros", 4, "drei komma Euros"},     // otherwise digit by digit, by the character reader
+      {"3,5", 3, "drei komma"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read(c.text, c.digits), c.words) << c.text;
+  // The ordinal marks the word for its case ending and takes the period.
+  read("3. Mai", 1);
+  EXPECT_EQ(var_field("word_template", "word", "reproc"), value("word", "reproc", "case"));
+  // Roman numerals are no number of these readers.
+  EXPECT_EQ(run_quietly("convert_ger_roman_num", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 1))),
             pvv::kRuleFailed);
 }
 
