@@ -40,6 +40,11 @@ RVM_SHARED_DECL(convert_ger_roman_num);
 // 0 when a currency (the euro sign, or EUR or Euro ending their word)
 // follows the position in the input after at most 31 blanks; 1 otherwise.
 int32_t decimal_digits(void* instance, uint32_t position);
+// dates.cpp
+RVM_SHARED_DECL(valid_year_sequence);
+RVM_SHARED_DECL(convert_to_ger_year);
+RVM_SHARED_DECL(identify_ger_year);
+RVM_SHARED_DECL(convert_ger_date);
 // char_names.cpp
 RVM_SHARED_DECL(char_name);
 RVM_SHARED_DECL(ger_char_name);

@@ -33,12 +33,12 @@ class Rbnf {
  public:
   explicit Rbnf(const std::string& xml) {
     const std::regex set_re("<ruleset type=\"([^\"]+)\"[^>]*>([\\s\\S]*?)</ruleset>");
-    const std::regex rule_re("<rbnfrule value=\"([0-9]+)\">([^<]*);</rbnfrule>");
+    const std::regex rule_re("<rbnfrule value=\"([0-9]+)\"(?: radix=\"([0-9]+)\")?>([^<]*);</rbnfrule>");
     for (std::sregex_iterator s(xml.begin(), xml.end(), set_re), e; s != e; ++s) {
       const std::string body = (*s)[2];
       auto& rules = sets_[(*s)[1]];
       for (std::sregex_iterator r(body.begin(), body.end(), rule_re); r != e; ++r)
-        rules[std::stoull((*r)[1])] = (*r)[2];
+        rules[std::stoull((*r)[1])] = {(*r)[2].matched ? std::stoull((*r)[2]) : 10, (*r)[3]};
     }
   }
   bool has(const std::string& set) const { return sets_.count(set) != 0; }
@@ -48,10 +48,11 @@ class Rbnf {
     auto it = rules.upper_bound(n);
     if (it == rules.begin()) return "?";
     --it;
+    const uint64_t radix = it->second.radix;
     uint64_t divisor = 1;
-    while (divisor * 10 <= it->first) divisor *= 10;
+    while (divisor * radix <= it->first) divisor *= radix;
     const uint64_t q = n / divisor, rem = n % divisor;
-    return expand(it->second, n, q, rem, set);
+    return expand(it->second.text, n, q, rem, set);
   }
 
  private:
@@ -74,17 +75,21 @@ class Rbnf {
         std::string name = text.substr(from, close - from);
         i = close + arrow.size();
         if (name.empty()) name = "%" + set;
-        if (name.rfind("%%", 0) == 0) continue;  // private sets: ordinal endings
         const uint64_t value = right ? rem : left ? q : n;
-        out += format(value, name.substr(1));
+        out += format(value, name.substr(name.rfind('%') + 1));
         continue;
       }
-      out += text[i++];
+      if (text[i] != '\'') out += text[i];
+      ++i;
     }
     return out;
   }
 
-  std::map<std::string, std::map<uint64_t, std::string>> sets_;
+  struct RuleText {
+    uint64_t radix;
+    std::string text;
+  };
+  std::map<std::string, std::map<uint64_t, RuleText>> sets_;
 };
 
 // The letters of a text, lower-cased, in Windows-1252: blanks, digits,
@@ -106,13 +111,17 @@ using German = program_test::Of<0x40000>;
 
 class CldrCardinals : public program_test::ProgramOf<German> {
  protected:
-  // The words the readers make of the digits.
-  std::string read(const std::string& digits) {
+  // The words the readers make of the digits, after a word when one is
+  // given (laid as the letter reader lays it) and before what follows.
+  std::string read(const std::string& digits, const std::string& before = "", const std::string& after = "") {
     TearDown();
     SetUp();
-    insert_text(ptr("chart_start"), ptr("input_sentinel"), digits.c_str());
-    run_quietly("convert_digits_to_words", ptr_cell(0, mark_after("inp", 0)),
-                ptr_cell(1, mark_after("inp", static_cast<int>(digits.size()))));
+    const std::string text = (before.empty() ? "" : before + " ") + digits + after;
+    insert_text(ptr("chart_start"), ptr("input_sentinel"), text.c_str());
+    if (!before.empty()) insert_word(mark_after("inp", 0), mark_after("inp", static_cast<int>(before.size())));
+    const int from = before.empty() ? 0 : static_cast<int>(before.size()) + 1;
+    run_quietly("convert_digits_to_words", ptr_cell(0, mark_after("inp", from)),
+                ptr_cell(1, mark_after("inp", from + static_cast<int>(digits.size()))));
     return letters();
   }
 };
@@ -137,7 +146,10 @@ TEST_F(CldrCardinals, TheReadersAgreeWithCldrOnRandomNumbersUpToTwelveDigits) {
     for (int d = 1; d < digits; ++d) low *= 10;
     const uint64_t n = digits == 1 ? draw() % 10 : low + draw() % (9 * low);
     const std::string ours = letters_of(read(std::to_string(n)), false);
-    const std::string theirs = letters_of(cldr.format(n, "spellout-numbering"), true);
+    // Four digits from 1100 to 1999 are read as a year while the year mode
+    // is on, as it is at the start.
+    const bool year = n >= 1100 && n <= 1999;
+    const std::string theirs = letters_of(cldr.format(n, year ? "spellout-numbering-year" : "spellout-numbering"), true);
     // Zero alone is a leading zero, spelled by the character reader, which
     // is not built yet: counted apart while it leaves the digit unread.
     if (ours == theirs) ++agree;
@@ -148,6 +160,53 @@ TEST_F(CldrCardinals, TheReadersAgreeWithCldrOnRandomNumbersUpToTwelveDigits) {
               kNumbers, 100.0 * agree / kNumbers, zeros_unread);
   for (const std::string& w : wrong) std::printf("  %s\n", w.c_str());
   EXPECT_EQ(agree + zeros_unread, kNumbers);
+}
+
+// Ordinals (a number with its period before a noun) and dates after "am":
+// 500 of each against CLDR's ordinal, its dative form -n, the month names
+// of main/de.xml and the year rules.
+TEST_F(CldrCardinals, OrdinalsAndDatesAgreeWithCldr) {
+  std::ifstream rules(kCldrRules), names("/usr/share/unicode/cldr/common/main/de.xml");
+  if (!rules || !names) GTEST_SKIP() << "CLDR is not installed";
+  std::stringstream xml, main;
+  xml << rules.rdbuf();
+  main << names.rdbuf();
+  const Rbnf cldr(xml.str());
+  const std::string m = main.str();
+  const std::size_t wide = m.find("<monthWidth type=\"wide\">", m.find("<calendar type=\"gregorian\">"));
+  ASSERT_NE(wide, std::string::npos);
+  std::vector<std::string> months;
+  const std::regex month_re("<month type=\"[0-9]+\">([^<]*)</month>");
+  const std::string block = m.substr(wide, m.find("</monthWidth>", wide) - wide);
+  for (std::sregex_iterator i(block.begin(), block.end(), month_re), e; i != e; ++i) months.push_back((*i)[1]);
+  ASSERT_EQ(months.size(), 12u);
+  std::mt19937_64 draw(1229);
+  constexpr int kEach = 500;
+  int ordinals = 0, dates = 0;
+  std::vector<std::string> wrong;
+  for (int k = 0; k < kEach; ++k) {
+    const uint64_t n = 1 + draw() % (k < kEach / 2 ? 100 : 999999);
+    const std::string ours = letters_of(read(std::to_string(n), "", ". Tag"), false);
+    const std::string theirs = letters_of(cldr.format(n, "spellout-ordinal") + "Tag", true);
+    if (ours == theirs) ++ordinals;
+    else if (wrong.size() < 10) wrong.push_back(std::to_string(n) + ".: " + ours + " / " + theirs);
+  }
+  for (int k = 0; k < kEach; ++k) {
+    const int day = 1 + static_cast<int>(draw() % 31), month = 1 + static_cast<int>(draw() % 12);
+    const uint64_t year = 1000 + draw() % 1100;
+    const std::string date = std::to_string(day) + "." + std::to_string(month) + "." + std::to_string(year);
+    const std::string ours = letters_of(read(date, "am"), false);
+    const bool hundreds = year >= 1100 && year <= 1999;
+    const std::string theirs = letters_of("am " + cldr.format(day, "spellout-ordinal-n") + months[month - 1] +
+                                              cldr.format(year, hundreds ? "spellout-numbering-year" : "spellout-numbering"),
+                                          true);
+    if (ours == theirs) ++dates;
+    else if (wrong.size() < 20) wrong.push_back(date + ": " + ours + " / " + theirs);
+  }
+  std::printf("CLDR 41 ordinals: %d of %d agree; dates: %d of %d agree\n", ordinals, kEach, dates, kEach);
+  for (const std::string& w : wrong) std::printf("  %s\n", w.c_str());
+  EXPECT_EQ(ordinals, kEach);
+  EXPECT_EQ(dates, kEach);
 }
 
 }  // namespace

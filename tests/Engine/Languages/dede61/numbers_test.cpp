@@ -27,6 +27,11 @@ class GermanNumbers : public program_test::ProgramOf<German> {
     testing::internal::CaptureStderr();
     run("convert_digits_to_words", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", digits)));
     said_ = testing::internal::GetCapturedStderr() + log();
+    return letter_runs();
+  }
+  // The input's runs of letters, blank-separated, in lower case as the
+  // readers leave them.
+  std::string letter_runs() const {
     std::string out, run;
     const auto letter = value("inp", "character_type", "letter");
     const int type = rvm::field_number(manifest(), "inp", "character_type");
@@ -117,7 +122,7 @@ TEST_F(GermanNumbers, LongNumbersAreSpelledAndTheOthersWaitForTheirReaders) {
   EXPECT_NE(said_.find("the rule single_chars is not built yet"), std::string::npos) << said_;
   EXPECT_EQ(read("4GB", 3), "vierGB");
   EXPECT_NE(said_.find("the rule spell_out_sequence is not built yet"), std::string::npos) << said_;
-  for (const char* rule : {"convert_ger_monetary_exp", "convert_ger_date", "convert_ger_time", "identify_ger_year"}) {
+  for (const char* rule : {"convert_ger_monetary_exp", "convert_ger_time"}) {
     read("42", 2);
     EXPECT_NE(said_.find(std::string("the rule ") + rule + " is not built yet"), std::string::npos) << rule;
   }
@@ -137,8 +142,8 @@ TEST_F(GermanNumbers, OrdinalsFractionsAndDecimals) {
     int digits;
     const char* words;
   } cases[] = {
-      {"3. Mai", 1, "dritte Mai"},             // an ordinal before a month
-      {"21. Mai", 2, "einundzwanzigste Mai"},
+      {"3. mai", 1, "dritte mai"},             // an ordinal before a month
+      {"21. mai", 2, "einundzwanzigste mai"},
       {"13. Klasse", 2, "dreizehnte Klasse"},
       {"3. Dann", 1, "drei Dann"},             // the period ends the sentence
       {"3.", 1, "drei"},
@@ -160,11 +165,56 @@ TEST_F(GermanNumbers, OrdinalsFractionsAndDecimals) {
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text, c.digits), c.words) << c.text;
   // The ordinal marks the word for its case ending and takes the period.
-  read("3. Mai", 1);
+  read("3. mai", 1);
   EXPECT_EQ(var_field("word_template", "word", "reproc"), value("word", "reproc", "case"));
   // Roman numerals are no number of these readers.
   EXPECT_EQ(run_quietly("convert_ger_roman_num", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 1))),
             pvv::kRuleFailed);
+}
+
+// Dates and years. The text before the date is one word (its word token
+// laid as the letter reader lays it), then the digit token.
+TEST_F(GermanNumbers, DatesAndYears) {
+  const struct {
+    const char* before;  // the word before the date, or ""
+    const char* date;
+    const char* words;
+  } cases[] = {
+      {"am", "3.10.1990", "am dritten oktober neunzehnhundert neunzig"},
+      {"der", "1.5.1985", "der erste mai neunzehnhundert f\xfcnfundachtzig"},
+      {"", "1.5.1985", "erster mai neunzehnhundert f\xfcnfundachtzig"},
+      {"am", "01.05.85", "am ersten mai f\xfcnfundachtzig"},  // the leading zeros are not spoken
+      {"am", "21.12.2005", "am einundzwanzigsten dezember zweitausend f\xfcnf"},
+      {"am", "10.11.1066", "am zehnten november eintausend sechsundsechzig"},
+      {"am", "31.1.", "am einunddrei\xdfigsten januar"},
+      {"", "1985", "neunzehnhundert f\xfcnfundachtzig"},
+      {"", "2005", "zweitausend f\xfcnf"},
+      {"", "1985,5", "eintausend neunhundert f\xfcnfundachtzig komma"},  // no year before a decimal comma
+      // Days and months that cannot exist make no date: the number readers
+      // read the digits.
+      {"", "32.1.2000", "zweiunddrei\xdfig punkt"},
+      {"", "0.1.2000", "punkt"},  // a leading zero: spelled by the character reader
+      {"", "1.13.1985", "eins punkt"},
+      {"", "1.5", "eins punkt"},
+  };
+  for (const auto& c : cases) {
+    const std::string before = c.before, text = before.empty() ? c.date : before + " " + c.date;
+    TearDown();
+    SetUp();
+    insert_text(ptr("chart_start"), ptr("input_sentinel"), text.c_str());
+    if (!before.empty()) insert_word(mark_after("inp", 0), mark_after("inp", static_cast<int>(before.size())));
+    const int from = before.empty() ? 0 : static_cast<int>(before.size()) + 1;
+    run_quietly("convert_digits_to_words", ptr_cell(0, mark_after("inp", from)),
+                ptr_cell(1, mark_after("inp", static_cast<int>(text.size()))));
+    EXPECT_EQ(letter_runs(), c.words) << text;
+  }
+  // The year mode off: four digits are a number.
+  TearDown();
+  SetUp();
+  set_global("year_mode", 0);
+  insert_text(ptr("chart_start"), ptr("input_sentinel"), "1985");
+  run_quietly("convert_digits_to_words", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 4)));
+  EXPECT_EQ(letter_runs(), "eintausend neunhundert f\xfcnfundachtzig");
 }
 
 }  // namespace
