@@ -10,6 +10,7 @@
 // word and are not spoken (105: hundert + fuenf, the zero left between).
 #include <cstdint>
 
+#include "Engine/Languages/dede61/numbers/digits.h"
 #include "Engine/Languages/dede61/numbers/numbers.h"
 #include "Engine/Languages/dede61/text/chars.h"
 
@@ -19,45 +20,14 @@ namespace {
 using rvm::PtrVar;
 using text::InputChars;
 
-#define DIGIT_NAMES                                                                                        \
-  "numbers.digit.0 numbers.digit.1 numbers.digit.2 numbers.digit.3 numbers.digit.4 numbers.digit.5 "      \
-  "numbers.digit.6 numbers.digit.7 numbers.digit.8 numbers.digit.9"
-
 // The readers' view: the digit literals, the zero groups and the input.
 #define NUMBER_CHAR_USES(X)                        \
   X(Stream, inp, "inp")                            \
   X(Value, digit, "inp.character_type=digit")      \
   X(Ptr, sentinel, "input_sentinel")               \
-  X(Texts, digits, DIGIT_NAMES)                    \
+  X(Texts, digits, GER_DIGIT_NAMES)                    \
   X(Text, double_zero, "numbers.double_zero")      \
   X(Text, triple_zero, "numbers.triple_zero")
-
-// The digit 0-9 a character is; -1 for any other.
-template <class U>
-int digit_of(const rvm::Rule& r, const U& u, uint32_t token) {
-  if (token == 0) return -1;
-  for (int d = 0; d < 10; ++d)
-    if (r.token_named(token, u.digits[d])) return d;
-  return -1;
-}
-
-// The position k characters right of x (0 when fewer follow).
-inline uint32_t chars_after(const InputChars& in, uint32_t x, int k) {
-  for (int n = 0; n < k && x != 0; ++n) {
-    const uint32_t c = in.after(x);
-    x = c == 0 ? 0 : rvm::tok_right(c);
-  }
-  return x;
-}
-
-// The position k characters left of x (0 when fewer stand before it).
-inline uint32_t chars_before(const InputChars& in, uint32_t x, int k) {
-  for (int n = 0; n < k && x != 0; ++n) {
-    const uint32_t c = in.before(x);
-    x = c == 0 ? 0 : rvm::tok_left(c);
-  }
-  return x;
-}
 
 // ---------------------------------------------------------------------------
 // The entry.
@@ -244,7 +214,7 @@ bool convert_ger_single_digit(rvm::Rule& r, const SingleDigitUses& u, PtrVar sta
     r.call(u.char_name, start, end);
     return true;
   }
-  const int d = digit_of(r, u, in.after(start.get()));
+  const int d = in.digit_of(in.after(start.get()), u.digits);
   if (d >= 1) r.insert(u.stems[d - 1], start, end);
   ordinal_span(r, u, end, after);
   return true;
@@ -263,7 +233,7 @@ RVM_USES(TeensUses, TEENS_USES);
 
 bool convert_ger_teens(rvm::Rule& r, const TeensUses& u, PtrVar start, PtrVar end) {
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
-  const int d = digit_of(r, u, in.before(end.get()));
+  const int d = in.digit_of(in.before(end.get()), u.digits);
   if (d >= 0) r.insert(u.teens[d], start, end);
   r.call(u.insert_space, start);
   const PtrVar after = r.ptr_local();
@@ -294,7 +264,7 @@ bool convert_ger_double(rvm::Rule& r, const DoubleUses& u, PtrVar start, PtrVar 
   const uint32_t t = in.after(start.get());
   if (t == 0) return true;
   const PtrVar middle = r.ptr_local(rvm::tok_right(t));
-  const int tens = digit_of(r, u, t), units = digit_of(r, u, in.after(middle.get()));
+  const int tens = in.digit_of(t, u.digits), units = in.digit_of(in.after(middle.get()), u.digits);
   if (tens == 0) {
     // The zero stays where it is: a digit makes no word.
     r.call(u.single, middle, end);
@@ -338,7 +308,7 @@ bool convert_ger_hundreds(rvm::Rule& r, const HundredsUses& u, PtrVar start, Ptr
     r.call(u.pair, middle, end);
     return true;
   }
-  const PtrVar middle = r.ptr_local(chars_after(in, start.get(), 1));
+  const PtrVar middle = r.ptr_local(in.right_of(start.get(), 1));
   if (middle.get() == 0) return true;
   r.call(u.single, start, middle);
   r.insert_before(u.hundred, middle);
@@ -372,7 +342,7 @@ template <class U>
 uint32_t before_groups(const InputChars& in, const U& u, uint32_t end, int groups) {
   uint32_t x = end;
   for (int g = 0; g < groups && x != 0; ++g) {
-    x = chars_before(in, x, 3);
+    x = in.left_of(x, 3);
     if (x != 0) in.take_left(x, u.period);
   }
   return x;
@@ -424,7 +394,7 @@ bool read_large_lead(rvm::Rule& r, const InputChars& in, const U& u, const PtrVa
     return true;
   }
   read_lead(r, u, start, middle, digits);
-  x = chars_before(in, middle.get(), u.one_before.count);
+  x = in.left_of(middle.get(), u.one_before.count);
   if (x != 0 && in.take(x, u.one_before) && x == middle.get()) r.insert_before(u.feminine_end, middle);
   return false;
 }
@@ -488,7 +458,7 @@ bool fix_eins(rvm::Rule& r, const FixEinsUses& u, PtrVar position) {
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   const int width = u.one_stem.count + u.one_end.count + u.one_after.count;
   for (uint32_t x = position.get(), n = 0; x != 0 && n < 100000; ++n) {
-    uint32_t y = chars_before(in, x, width);
+    uint32_t y = in.left_of(x, width);
     if (y != 0 && in.take(y, u.one_stem)) {
       const uint32_t s = y;
       if (in.take(y, u.one_end) && in.take(y, u.one_after) && y == x) {

@@ -6,6 +6,7 @@
 // (32.1.2000, 1.13.1985): the number readers read the digits instead.
 #include <cstdint>
 
+#include "Engine/Languages/dede61/numbers/digits.h"
 #include "Engine/Languages/dede61/numbers/numbers.h"
 #include "Engine/Languages/dede61/text/chars.h"
 
@@ -14,10 +15,6 @@ namespace {
 
 using rvm::PtrVar;
 using text::InputChars;
-
-#define DATE_DIGITS                                                                                        \
-  "numbers.digit.0 numbers.digit.1 numbers.digit.2 numbers.digit.3 numbers.digit.4 numbers.digit.5 "      \
-  "numbers.digit.6 numbers.digit.7 numbers.digit.8 numbers.digit.9"
 
 #define VALID_YEAR_USES(X)                      \
   X(Stream, inp, "inp")                         \
@@ -113,7 +110,7 @@ bool identify_ger_year(rvm::Rule& r, const IdentifyYearUses& u, PtrVar start, Pt
   X(Ptr, sentinel, "input_sentinel")                         \
   X(Short, ordinal_form, "ordinal_form")                     \
   X(Short, count, "number_digit_count")                      \
-  X(Texts, digits, DATE_DIGITS)                              \
+  X(Texts, digits, GER_DIGIT_NAMES)                              \
   X(Text, separator, "dates.separator")                      \
   X(Texts, months, MONTH_NAMES)                              \
   X(Text, selector_first, "dates.selector.first")            \
@@ -132,13 +129,6 @@ bool identify_ger_year(rvm::Rule& r, const IdentifyYearUses& u, PtrVar start, Pt
 RVM_USES(DateUses, DATE_USES);
 
 constexpr int16_t kOrdinalAlready = 5;
-
-template <class U>
-int date_digit(const rvm::Rule& r, const U& u, uint32_t token) {
-  for (int d = 0; d < 10 && token != 0; ++d)
-    if (r.token_named(token, u.digits[d])) return d;
-  return -1;
-}
 
 // A date's parts as the matching found them: marks after the day, around
 // the month, the year's start and middle (0: no year) and the date's end.
@@ -182,7 +172,7 @@ bool match_year(rvm::Rule& r, const DateUses& u, const InputChars& in, DateShape
 bool match_date(rvm::Rule& r, const DateUses& u, const InputChars& in, uint32_t start, DateShape& d) {
   for (int day_digits : {2, 1}) {
     uint32_t x = start;
-    const int first = date_digit(r, u, in.after(x));
+    const int first = in.digit_of(in.after(x), u.digits);
     if (first < 0 || (day_digits == 2 && first > 3)) continue;
     x = rvm::tok_right(in.after(x));
     if (day_digits == 2) {
@@ -196,10 +186,10 @@ bool match_date(rvm::Rule& r, const DateUses& u, const InputChars& in, uint32_t 
     // 10, 11, 12, then 01-09, then 1-9.
     for (int month : {10, 11, 12, -1, -2}) {
       uint32_t y = d.month_start;
-      const int a = date_digit(r, u, in.after(y));
+      const int a = in.digit_of(in.after(y), u.digits);
       if (a < 0) break;
       const uint32_t a_end = rvm::tok_right(in.after(y));
-      const int b = date_digit(r, u, in.after(a_end));
+      const int b = in.digit_of(in.after(a_end), u.digits);
       int m = 0;
       if (month > 0 && a == 1 && b == month - 10) {
         m = month;
@@ -229,8 +219,8 @@ bool convert_ger_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end)
   DateShape d;
   if (!match_date(r, u, in, start.get(), d)) return false;
   // Days that cannot exist: 32 to 39, 0 and 00.
-  const int first = date_digit(r, u, in.after(start.get()));
-  const int second = d.day_digits == 2 ? date_digit(r, u, in.before(d.day_end)) : -1;
+  const int first = in.digit_of(in.after(start.get()), u.digits);
+  const int second = d.day_digits == 2 ? in.digit_of(in.before(d.day_end), u.digits) : -1;
   if (d.day_digits == 2 && first == 3 && second > 1) return false;
   if (first == 0 && (d.day_digits == 1 || second == 0)) return false;
   // The day: an ordinal.

@@ -9,6 +9,7 @@
 // currency as one number (3,50 Euro: drei komma fünfzig).
 #include <cstdint>
 
+#include "Engine/Languages/dede61/numbers/digits.h"
 #include "Engine/Languages/dede61/numbers/numbers.h"
 #include "Engine/Languages/dede61/text/chars.h"
 #include "Engine/Languages/dede61/text/text.h"
@@ -52,8 +53,7 @@ bool test_for_ger_ordinal(rvm::Rule& r, const OrdinalTestUses& u, PtrVar start, 
   bool ordinal = r.call(u.next_token, past, first, last) && r.in_set(u.before, u.inp.number, first, last);
   if (!ordinal) {
     // A phrase already ends at the word before the number.
-    const uint32_t w = r.context(start.get(), u.word.number, rvm::leftwards);
-    if (w != 0 && r.token_before(w, u.word.number) != 0 && r.on_stream(w, u.phrase.number)) return false;
+    if (in.phrase_ends_before(start.get(), u.word.number, u.phrase.number)) return false;
     if (r.call(u.end_of_sentence, end)) return false;
     ordinal = r.call(u.end_of_word, past);
   }
@@ -103,7 +103,7 @@ bool convert_ger_ordinal(rvm::Rule& r, const ConvertOrdinalUses& u, PtrVar start
   X(Value, fraction, "inp.character_type=fraction")      \
   X(Ptr, sentinel, "input_sentinel")                     \
   X(Short, ordinal_form, "ordinal_form")                 \
-  X(Texts, digits, DIGIT_LITERALS)                       \
+  X(Texts, digits, GER_DIGIT_NAMES)                       \
   X(Text, separator, "fractions.separator")              \
   X(Text, slash, "fractions.slash")                      \
   X(Text, half, "fractions.half")                        \
@@ -113,18 +113,9 @@ bool convert_ger_ordinal(rvm::Rule& r, const ConvertOrdinalUses& u, PtrVar start
   X(Rule, fix_eins, "fix_eins")                          \
   X(Rule, end_of_word, "end_of_word")                    \
   X(Rule, add_case, "add_case_to_ger_fraction")
-#define DIGIT_LITERALS                                                                                     \
-  "numbers.digit.0 numbers.digit.1 numbers.digit.2 numbers.digit.3 numbers.digit.4 numbers.digit.5 "      \
-  "numbers.digit.6 numbers.digit.7 numbers.digit.8 numbers.digit.9"
 RVM_USES(FractionUses, FRACTION_USES);
 
 constexpr int16_t kFractionForm = 4;
-
-int digit_value(const rvm::Rule& r, const FractionUses& u, uint32_t token) {
-  for (int d = 0; d < 10 && token != 0; ++d)
-    if (r.token_named(token, u.digits[d])) return d;
-  return -1;
-}
 
 // Every digit of a fraction is spoken: the numerator is named before the
 // halves word as before any other, and a numerator with digits before it
@@ -149,7 +140,7 @@ bool convert_ger_fraction(rvm::Rule& r, const FractionUses& u, PtrVar start, Ptr
   const uint32_t num_end = x;
   if (!in.take(x, u.slash)) return false;
   const uint32_t denominator = in.after(x);
-  const int d = digit_value(r, u, denominator);
+  const int d = in.digit_of(denominator, u.digits);
   if (d < 2) return false;
   const PtrVar frac_end = r.ptr_local(rvm::tok_right(denominator));
   if (!r.call(u.end_of_word, frac_end)) return false;
