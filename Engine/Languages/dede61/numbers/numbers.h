@@ -45,6 +45,8 @@ RVM_SHARED_DECL(valid_year_sequence);
 RVM_SHARED_DECL(convert_to_ger_year);
 RVM_SHARED_DECL(identify_ger_year);
 RVM_SHARED_DECL(convert_ger_date);
+// times.cpp
+RVM_SHARED_DECL(convert_ger_time);
 // char_names.cpp
 RVM_SHARED_DECL(char_name);
 RVM_SHARED_DECL(ger_char_name);

@@ -122,7 +122,7 @@ TEST_F(GermanNumbers, LongNumbersAreSpelledAndTheOthersWaitForTheirReaders) {
   EXPECT_NE(said_.find("the rule single_chars is not built yet"), std::string::npos) << said_;
   EXPECT_EQ(read("4GB", 3), "vierGB");
   EXPECT_NE(said_.find("the rule spell_out_sequence is not built yet"), std::string::npos) << said_;
-  for (const char* rule : {"convert_ger_monetary_exp", "convert_ger_time"}) {
+  for (const char* rule : {"convert_ger_monetary_exp", "process_number_compound"}) {
     read("42", 2);
     EXPECT_NE(said_.find(std::string("the rule ") + rule + " is not built yet"), std::string::npos) << rule;
   }
@@ -215,6 +215,26 @@ TEST_F(GermanNumbers, DatesAndYears) {
   insert_text(ptr("chart_start"), ptr("input_sentinel"), "1985");
   run_quietly("convert_digits_to_words", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 4)));
   EXPECT_EQ(letter_runs(), "eintausend neunhundert f\xfcnfundachtzig");
+}
+
+// Clock times in their two shapes; any other pair of numbers is not one.
+TEST_F(GermanNumbers, ClockTimes) {
+  const struct {
+    const char* text;
+    int length;  // the token's characters
+    const char* words;
+  } cases[] = {
+      {"14.30 Uhr", 9, "vierzehn uhr drei\xdfig"},  // the typed clock word is no longer letters
+      {"14:30 UHR", 9, "vierzehn uhr drei\xdfig"},
+      {"9.00 Uhr", 8, "neun uhr"},                  // a full hour's minutes are not said
+      {"1.01 Uhr", 8, "ein uhr eins"},
+      {"08:15", 5, "acht uhr f\xfcnfzehn"},         // zero-led: the zero is not said
+      {"14.30 MEZ", 9, "vierzehn uhr drei\xdfig mez"},  // spelled by the character reader
+      {"14.3 Uhr", 8, "vierzehn punkt Uhr"},        // one-digit minutes: no time
+      {"14:30", 5, "vierzehn"},                     // no clock word: no time (the colon's reader reads on)
+      {"14.30 Uhrwerk", 9, "vierzehn punkt Uhrwerk"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read(c.text, c.length), c.words) << c.text;
 }
 
 }  // namespace
