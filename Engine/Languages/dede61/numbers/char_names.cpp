@@ -53,6 +53,15 @@ bool char_name(rvm::Rule& r, const CharNameHookUses& u, PtrVar start, PtrVar end
   X(Text, period, "char_names.period")                        \
   X(Action, a_one, "char_names:eins")                         \
   X(Action, a_half, "char_names:einhalb")                     \
+  X(Action, a_hyphen, "char_names:bindestrich")               \
+  X(Text, hyphen, "char_names.bindestrich")                   \
+  X(Text, hyphen_range, "char_names.bis")                     \
+  X(Text, hyphen_minus, "char_names.minus")                   \
+  X(Short, range, "hyphen_between_numbers")                   \
+  X(Action, a_slash, "char_names:schraegstrich")              \
+  X(Text, slash, "char_names.schraegstrich")                  \
+  X(Text, slash_per, "char_names.pro")                        \
+  X(Short, per, "slash_before_measure")                       \
   X(Text, half, "char_names.einhalb")                         \
   X(Rule, add_case, "add_case_to_ger_fraction")               \
   X(Text, one, "char_names.eins")                             \
@@ -65,6 +74,8 @@ RVM_USES(GerCharNameUses, GER_CHAR_NAME_USES);
 // The reading modes the one's name follows (ordinal_form): a clock's
 // minutes, its hour, a fraction, a sum of money, a decimal.
 constexpr int16_t kClockMinutes = 1, kClockHour = 2, kFraction = 4, kMoney = 7, kDecimal = 12;
+// The form a number after a dash that joins no word is read in: its minus.
+constexpr int16_t kMinus = 6;
 
 // The name of the digit one at start..end, by the first test that holds.
 const rvm::use::Text& name_of_one(rvm::Rule& r, const GerCharNameUses& u, const InputChars& in, uint32_t end) {
@@ -103,6 +114,11 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
   PLAIN_NAMES(PLAIN_CASE, X)
 #undef PLAIN_CASE
   if (action == u.a_half) name = &u.half;
+  // The hyphen: "bis" between the numbers of a range, "minus" before a
+  // number; the slash: "pro" after a unit (km/h).
+  if (action == u.a_hyphen)
+    name = u.range.get(r) == 1 ? &u.hyphen_range : u.ordinal_form.get(r) == kMinus ? &u.hyphen_minus : &u.hyphen;
+  if (action == u.a_slash) name = u.per.get(r) == 1 ? &u.slash_per : &u.slash;
   if (name == nullptr) return false;
   const PtrVar from = r.ptr_local(u.action_start.get(r)), to = r.ptr_local(u.action_end.get(r));
   r.insert(*name, from, to);

@@ -47,6 +47,11 @@ RVM_SHARED_DECL(identify_ger_year);
 RVM_SHARED_DECL(convert_ger_date);
 // times.cpp
 RVM_SHARED_DECL(convert_ger_time);
+// ranges.cpp
+RVM_SHARED_DECL(hyphen_between_nums);
+RVM_SHARED_DECL(lang_hyphen_between_nums);
+RVM_SHARED_DECL(ger_hyphen_between_nums);
+RVM_SHARED_DECL(slash_before_measure);
 // char_names.cpp
 RVM_SHARED_DECL(char_name);
 RVM_SHARED_DECL(ger_char_name);

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
@@ -235,6 +237,70 @@ TEST_F(GermanNumbers, ClockTimes) {
       {"14.30 Uhrwerk", 9, "vierzehn punkt Uhrwerk"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text, c.length), c.words) << c.text;
+}
+
+// Ranges and measures: the decisions the hyphen and slash rules leave,
+// and the names the character reader gives by them.
+TEST_F(GermanNumbers, RangesAndMeasures) {
+  const struct {
+    const char* text;
+    int before;        // the characters of the word before the first number (0: none)
+    int first, dash;   // where the first number and the hyphen start
+    int second_end;    // where the second number ends
+    int16_t range;
+  } cases[] = {
+      {"von 10-12", 3, 4, 6, 9, 1},
+      {"circa 10-12", 5, 6, 8, 11, 1},
+      {"10-12 Euro", 0, 0, 2, 5, 1},
+      {"10-12 Mai", 0, 0, 2, 5, 1},
+      {"10-12", 0, 0, 2, 5, 0},
+      {"bis 10-12", 3, 4, 6, 9, 0},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    insert_text(ptr("chart_start"), ptr("input_sentinel"), c.text);
+    if (c.before > 0) insert_word(mark_after("inp", 0), mark_after("inp", c.before));
+    set_global("hyphen_between_numbers", 0);
+    run_quietly("ger_hyphen_between_nums", ptr_cell(0, mark_after("inp", c.first)), ptr_cell(1, mark_after("inp", c.dash)),
+                ptr_cell(2, mark_after("inp", c.dash + 1)), ptr_cell(3, mark_after("inp", c.second_end)));
+    EXPECT_EQ(global("hyphen_between_numbers"), c.range) << c.text;
+  }
+  // The hyphen rule takes the hyphen and hands back the second number's
+  // start; without digits after it, it is no hyphen of its.
+  read("1990-1995", 4);
+  EXPECT_NE(said_.find("the rule single_chars is not built yet"), std::string::npos) << "the hyphen is named";
+  EXPECT_EQ(global("hyphen_between_numbers"), 0);
+  EXPECT_EQ(read("1990-x", 4), "eintausend neunhundert neunzig x");  // no year before a dash and a letter
+  // The slash after a unit.
+  for (const auto& [text, length, language, per] :
+       std::vector<std::tuple<const char*, int, int16_t, int16_t>>{{"km/h", 2, 4, 1}, {"Haus/h", 4, 4, 0}, {"km/h", 2, 1, 0}}) {
+    TearDown();
+    SetUp();
+    insert_text(ptr("chart_start"), ptr("input_sentinel"), text);
+    set_global("current_language", language);
+    EXPECT_EQ(run_quietly("slash_before_measure", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", length))),
+              per == 1 ? 0 : pvv::kRuleFailed)
+        << text << language;
+    EXPECT_EQ(global("slash_before_measure"), per) << text << language;
+  }
+  // The names of the hyphen and the slash by those decisions.
+  const struct {
+    const char* sign;
+    const char* global;
+    int16_t value;
+    const char* name;
+  } names[] = {{"-", "hyphen_between_numbers", 1, "bis"}, {"-", "ordinal_form", 6, "minus"},
+               {"-", "ordinal_form", 0, "bindestrich"},    {"/", "slash_before_measure", 1, "pro"},
+               {"/", "slash_before_measure", 0, "schr\xe4gstrich"}};
+  for (const auto& n : names) {
+    TearDown();
+    SetUp();
+    insert_text(ptr("chart_start"), ptr("input_sentinel"), n.sign);
+    set_global(n.global, n.value);
+    EXPECT_EQ(run_quietly("ger_char_name", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 1))), 0);
+    EXPECT_EQ(letter_runs(), n.name) << n.sign << " " << n.global;
+  }
 }
 
 }  // namespace
