@@ -52,6 +52,13 @@ RVM_SHARED_DECL(hyphen_between_nums);
 RVM_SHARED_DECL(lang_hyphen_between_nums);
 RVM_SHARED_DECL(ger_hyphen_between_nums);
 RVM_SHARED_DECL(slash_before_measure);
+// money.cpp
+RVM_SHARED_DECL(add_ger_currency_units);
+RVM_SHARED_DECL(add_ger_subunits);
+RVM_SHARED_DECL(convert_ger_monetary_exp);
+RVM_SHARED_DECL(convert_monetary_exp);
+RVM_SHARED_DECL(ger_monetary_exp);
+RVM_SHARED_DECL(monetary_exp);
 // char_names.cpp
 RVM_SHARED_DECL(char_name);
 RVM_SHARED_DECL(ger_char_name);

@@ -124,7 +124,7 @@ TEST_F(GermanNumbers, LongNumbersAreSpelledAndTheOthersWaitForTheirReaders) {
   EXPECT_NE(said_.find("the rule single_chars is not built yet"), std::string::npos) << said_;
   EXPECT_EQ(read("4GB", 3), "vierGB");
   EXPECT_NE(said_.find("the rule spell_out_sequence is not built yet"), std::string::npos) << said_;
-  for (const char* rule : {"convert_ger_monetary_exp", "process_number_compound"}) {
+  for (const char* rule : {"process_number_compound"}) {
     read("42", 2);
     EXPECT_NE(said_.find(std::string("the rule ") + rule + " is not built yet"), std::string::npos) << rule;
   }
@@ -159,7 +159,8 @@ TEST_F(GermanNumbers, OrdinalsFractionsAndDecimals) {
       {"1/2x", 4, "eins x"},
       {"1\xbd Liter", 1, "eineinhalb Liter"},     // a fraction character after the number
       {"2\xbe Liter", 1, "zwei dreiviertel Liter"},
-      {"3,50 \x80", 4, "drei komma f\xfcnfzig"},   // two decimals before a currency are a number
+      {"3,50 \x80", 4, "drei euro f\xfcnfzig cent"},  // money, read first
+      {"3,50 \xa0\x80", 4, "drei komma f\xfcnfzig"},  // two decimals before a currency sign are a number
       {"3,50 EUR", 4, "drei komma f\xfcnfzig EUR"},
       {"3,50 Euro", 4, "drei komma f\xfcnfzig Euro"},
       {"3,50 Euros", 4, "drei komma Euros"},     // otherwise digit by digit, by the character reader
@@ -301,6 +302,30 @@ TEST_F(GermanNumbers, RangesAndMeasures) {
     EXPECT_EQ(run_quietly("ger_char_name", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 1))), 0);
     EXPECT_EQ(letter_runs(), n.name) << n.sign << " " << n.global;
   }
+}
+
+// Money amounts with the currency after them.
+TEST_F(GermanNumbers, MoneyAmounts) {
+  const struct {
+    const char* text;
+    int digits;
+    const char* words;
+  } cases[] = {
+      {"12,50 \x80", 5, "zw\xf6lf euro f\xfcnfzig cent"},  // the typed sign is no longer read
+      {"1 \x80", 1, "ein euro"},
+      {"01 \x80", 2, "ein euro"},
+      {"1 DM", 1, "eine mark"},
+      {"0 \x80", 1, "null euro"},
+      {"0,50 \x80", 4, "f\xfcnfzig cent"},  // zero units are not said before cents
+      {"12,- \x80", 4, "zw\xf6lf euro"},
+      {"12,-- \x80", 5, "zw\xf6lf euro"},
+      {"12,00 \x80", 5, "zw\xf6lf euro"},
+      {"1.000.000 DM", 9, "eine million mark"},
+      {"12 \x80", 2, "zw\xf6lf euro"},
+      {"12\x80", 2, "zw\xf6lf"},  // the sign glued to the digits: no money
+      {"12 Euro", 2, "zw\xf6lf Euro"},  // no sign or code: a number
+  };
+  for (const auto& c : cases) EXPECT_EQ(read(c.text, c.digits), c.words) << c.text;
 }
 
 }  // namespace
