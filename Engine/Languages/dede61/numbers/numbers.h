@@ -59,6 +59,8 @@ RVM_SHARED_DECL(convert_ger_monetary_exp);
 RVM_SHARED_DECL(convert_monetary_exp);
 RVM_SHARED_DECL(ger_monetary_exp);
 RVM_SHARED_DECL(monetary_exp);
+// compounds.cpp
+RVM_SHARED_DECL(process_number_compound);
 // char_names.cpp
 RVM_SHARED_DECL(char_name);
 RVM_SHARED_DECL(ger_char_name);

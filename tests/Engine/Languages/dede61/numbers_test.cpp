@@ -124,10 +124,6 @@ TEST_F(GermanNumbers, LongNumbersAreSpelledAndTheOthersWaitForTheirReaders) {
   EXPECT_NE(said_.find("the rule single_chars is not built yet"), std::string::npos) << said_;
   EXPECT_EQ(read("4GB", 3), "vierGB");
   EXPECT_NE(said_.find("the rule spell_out_sequence is not built yet"), std::string::npos) << said_;
-  for (const char* rule : {"process_number_compound"}) {
-    read("42", 2);
-    EXPECT_NE(said_.find(std::string("the rule ") + rule + " is not built yet"), std::string::npos) << rule;
-  }
   // Not a digit: no number.
   TearDown();
   SetUp();
@@ -326,6 +322,26 @@ TEST_F(GermanNumbers, MoneyAmounts) {
       {"12 Euro", 2, "zw\xf6lf Euro"},  // no sign or code: a number
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text, c.digits), c.words) << c.text;
+}
+
+// A number and the letters of its token as one word.
+TEST_F(GermanNumbers, NumberCompounds) {
+  const struct {
+    const char* text;
+    int length;
+    const char* words;
+  } cases[] = {
+      {"10-j\xe4hrige", 10, "zehnj\xe4hrige"},    // the dash and the blank between go
+      {"21j\xe4hrig", 8, "einundzwanzigj\xe4hrig"},
+      {"100-j\xe4hrig", 10, "hundertj\xe4hrig"},  // a hundred drops its ein
+      {"1000-j\xe4hrig", 11, "tausendj\xe4hrig"},
+      {"3mal", 4, "dreimal"},
+      {"5%ige", 5, "f\xfcnfprozentige"},          // the sign becomes its word
+      {"80er", 4, "achtziger"},
+      {"1er", 3, "einer"},                        // eins loses its s
+      {"3fach", 5, "drei fach"},                  // no compound shape: the letters are set apart
+  };
+  for (const auto& c : cases) EXPECT_EQ(read(c.text, c.length), c.words) << c.text;
 }
 
 }  // namespace
