@@ -140,8 +140,9 @@ TEST_F(GermanNumbers, OrdinalsFractionsAndDecimals) {
     int digits;
     const char* words;
   } cases[] = {
-      {"3. mai", 1, "dritte mai"},             // an ordinal before a month
-      {"21. mai", 2, "einundzwanzigste mai"},
+      {"3. Mai", 1, "dritte Mai"},             // an ordinal before a month
+      {"3.  Mai", 1, "dritte Mai"},            // after the period a month, where two blanks would end the sentence
+      {"21. Mai", 2, "einundzwanzigste Mai"},
       {"13. Klasse", 2, "dreizehnte Klasse"},
       {"3. Dann", 1, "drei Dann"},             // the period ends the sentence
       {"3.", 1, "drei"},
@@ -164,7 +165,7 @@ TEST_F(GermanNumbers, OrdinalsFractionsAndDecimals) {
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text, c.digits), c.words) << c.text;
   // The ordinal marks the word for its case ending and takes the period.
-  read("3. mai", 1);
+  read("3. Mai", 1);
   EXPECT_EQ(var_field("word_template", "word", "reproc"), value("word", "reproc", "case"));
   // Roman numerals are no number of these readers.
   EXPECT_EQ(run_quietly("convert_ger_roman_num", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 1))),
