@@ -13,6 +13,7 @@
 #include "Engine/Languages/dede61/phonetic/phonetic_rules.h"
 #include "Engine/Languages/dede61/printouts/printouts_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
+#include "Engine/Languages/dede61/numbers/numbers.h"
 #include "Engine/Languages/dede61/text/text.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"

@@ -71,6 +71,32 @@ bool end_of_word(rvm::Rule& r, const EndOfWordUses& u, rvm::PtrVar p) {
   return word_ends_at(r, u, p.get(), failed, at, past);
 }
 
+#define NEXT_TOKEN_USES(X)    \
+  X(Stream, inp, "inp")       \
+  X(Text, blank, "blank")     \
+  X(Ptr, input_end, "input_end") \
+  X(Text, separator, "abbr.next_separator")
+RVM_USES(NextTokenUses, NEXT_TOKEN_USES);
+
+// The token after a position: past a run of separators, up to the next
+// blank or the end of the input.
+bool find_next_token(rvm::Rule& r, const NextTokenUses& u, rvm::PtrVar from, rvm::PtrVar start, rvm::PtrVar end) {
+  const rvm::PtrVar at = r.ptr_local();
+  at.set(r, from.get());
+  if (at.get() == 0) return false;
+  pass_all(r, u.separator, at);
+  const rvm::PtrVar s = r.ptr_local();
+  s.set(r, at.get());
+  int n = 0;
+  while (n < kMaxFinderRun && !(r.scan(at, u.inp, rvm::rightwards) && (r.text(u.blank) || r.at(u.input_end))) &&
+         r.scan(at, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(at))
+    ++n;
+  if (n == 0) return false;
+  start.set(r, s.get());
+  end.set(r, at.get());
+  return true;
+}
+
 #define NEXT_WORD_USES(X)                       \
   X(Stream, inp, "inp")                         \
   X(Value, letter, "inp.character_type=letter") \
@@ -174,38 +200,6 @@ bool find_enclitic_to_left(rvm::Rule& r, const U& u, rvm::PtrVar limit, rvm::Ptr
                            rvm::PtrVar end) {
   if (u.language.get(r) != u.english.get(r)) return true;
   if constexpr (requires { u.left; }) return r.call(u.left, limit, pos, start, end);
-  return true;
-}
-
-// ---------------------------------------------------------------------------
-// The token after a position.
-
-// Far more characters than a token holds.
-constexpr int kMaxNextTokenRun = 1000;
-
-#define NEXT_TOKEN_USES(X)    \
-  X(Stream, inp, "inp")       \
-  X(Text, blank, "blank")     \
-  X(Ptr, input_end, "input_end") \
-  X(Text, separator, "abbr.next_separator")
-RVM_USES(NextTokenUses, NEXT_TOKEN_USES);
-
-// The token after a position: past a run of separators, up to the next
-// blank or the end of the input.
-bool find_next_token(rvm::Rule& r, const NextTokenUses& u, rvm::PtrVar from, rvm::PtrVar start, rvm::PtrVar end) {
-  const rvm::PtrVar at = r.ptr_local();
-  at.set(r, from.get());
-  if (at.get() == 0) return false;
-  pass_all(r, u.separator, at);
-  const rvm::PtrVar s = r.ptr_local();
-  s.set(r, at.get());
-  int n = 0;
-  while (n < kMaxNextTokenRun && !(r.scan(at, u.inp, rvm::rightwards) && (r.text(u.blank) || r.at(u.input_end))) &&
-         r.scan(at, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(at))
-    ++n;
-  if (n == 0) return false;
-  start.set(r, s.get());
-  end.set(r, at.get());
   return true;
 }
 
@@ -472,8 +466,8 @@ bool process_trailing_period(rvm::Rule& r, const U& u, [[maybe_unused]] rvm::Ptr
 }  // namespace
 
 RVM_SHARED(end_of_word);
-RVM_SHARED(find_next_word);
 RVM_SHARED(find_next_token);
+RVM_SHARED(find_next_word);
 RVM_SHARED(find_previous_word);
 RVM_SHARED(find_prev_word_optional_comma);
 RVM_SHARED(find_enclitic_to_right);

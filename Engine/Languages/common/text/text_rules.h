@@ -70,8 +70,8 @@ RVM_SHARED_DECL(create_final_sync);
 // sentence-ending periods (finders.cpp); the sentence end read by what follows
 // the mark (sentence_end.cpp).
 RVM_SHARED_DECL(end_of_word);
-RVM_SHARED_DECL(find_next_word);
 RVM_SHARED_DECL(find_next_token);
+RVM_SHARED_DECL(find_next_word);
 RVM_SHARED_DECL(find_previous_word);
 RVM_SHARED_DECL(find_prev_word_optional_comma);
 RVM_SHARED_DECL(find_enclitic_to_right);

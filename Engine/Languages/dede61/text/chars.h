@@ -66,6 +66,33 @@ class InputChars {
     while (n < kMaxRun && take_left_any(x, any)) ++n;
     return n;
   }
+  // The position k characters right of x (0 when fewer follow).
+  uint32_t right_of(uint32_t x, int k) const {
+    for (int n = 0; n < k && x != 0; ++n) {
+      const uint32_t c = after(x);
+      x = c == 0 ? 0 : rvm::tok_right(c);
+    }
+    return x;
+  }
+  // The position k characters left of x (0 when fewer stand before it).
+  uint32_t left_of(uint32_t x, int k) const {
+    for (int n = 0; n < k && x != 0; ++n) {
+      const uint32_t c = before(x);
+      x = c == 0 ? 0 : rvm::tok_left(c);
+    }
+    return x;
+  }
+  // The digit 0-9 a character is by the digit literals; -1 for any other.
+  int digit_of(uint32_t token, const rvm::use::Texts& digits) const {
+    for (int d = 0; d < 10 && token != 0; ++d)
+      if (r_.token_named(token, digits[d])) return d;
+    return -1;
+  }
+  // An intonation phrase already ends at the word nearest left of x.
+  bool phrase_ends_before(uint32_t x, int32_t word, int32_t phrase) const {
+    const uint32_t w = r_.context(x, word, rvm::leftwards);
+    return w != 0 && r_.token_before(w, word) != 0 && r_.on_stream(w, phrase);
+  }
   // The character right of x has the value.
   bool next_is(uint32_t x, const rvm::use::Value& v) const { return r_.token_is(after(x), v); }
 

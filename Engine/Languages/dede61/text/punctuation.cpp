@@ -62,9 +62,7 @@ bool parenthesis(rvm::Rule& r, const GerParenthesisUses& u, rvm::PtrVar p, rvm::
     }
     // A remark begins: the phrase before it ends here, unless a phrase
     // boundary already stands at the word before the brackets.
-    const uint32_t w = r.context(x, u.word.number, rvm::leftwards);
-    if (!(w != 0 && r.token_before(w, u.word.number) != 0 && r.on_stream(w, u.phrase.number)))
-      r.call(u.final_structure, after);
+    if (!in.phrase_ends_before(x, u.word.number, u.phrase.number)) r.call(u.final_structure, after);
     q.set(r, x);
     return true;
   }

@@ -13,15 +13,15 @@ namespace {
 using rvm::PtrVar;
 using rvm::use::Text;
 
-// The period's names, one per case of its decision list, in the list's
+// The digit one's names, one per case of its decision list, in the list's
 // order (the body reads them by place, so the order is the list's).
-constexpr char kPeriodNames[] =
-    "char.period_spelled char.period_time char.period_decimal char.period_before_clock_word char.period_hour "
-    "char.period_money char.period_before_capital char.period_fraction char.period_before_period_digit "
-    "char.period_before_digit char.period_before_fraction char.period";
-enum PeriodCase {
+constexpr char kOneNames[] =
+    "char.one_spelled char.one_time char.one_decimal char.one_before_clock_word char.one_hour "
+    "char.one_money char.one_before_capital char.one_fraction char.one_before_period_digit "
+    "char.one_before_digit char.one_before_fraction char.one";
+enum OneCase {
   kSpelled, kTime, kDecimal, kBeforeClockWord, kHour, kMoney, kBeforeCapital, kFraction,
-  kBeforePeriodDigit, kBeforeDigit, kBeforeFraction, kPeriodDefault
+  kBeforePeriodDigit, kBeforeDigit, kBeforeFraction, kOneDefault
 };
 
 // The ordinal forms the names test: after a clock time, in an hour, in a
@@ -33,7 +33,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
 #define GER_PLAIN_NAMES(R, X)                                                                                     \
   R(X, a) R(X, b) R(X, c) R(X, d) R(X, e) R(X, f) R(X, g) R(X, h) R(X, i) R(X, j) R(X, k) R(X, l) R(X, m)         \
   R(X, n) R(X, o) R(X, p) R(X, q) R(X, r) R(X, s) R(X, t) R(X, u) R(X, v) R(X, w) R(X, x) R(X, y) R(X, z)         \
-  R(X, a_umlaut) R(X, o_umlaut) R(X, u_umlaut) R(X, sharp_s) R(X, digit0) R(X, digit1) R(X, digit2)               \
+  R(X, a_umlaut) R(X, o_umlaut) R(X, u_umlaut) R(X, sharp_s) R(X, digit0) R(X, period) R(X, digit2)               \
   R(X, digit3) R(X, digit4) R(X, digit5) R(X, digit6) R(X, digit7) R(X, digit8) R(X, digit9) R(X, a_grave)        \
   R(X, e_grave) R(X, i_grave) R(X, o_grave) R(X, u_grave) R(X, a_acute) R(X, e_acute) R(X, i_acute)               \
   R(X, o_acute) R(X, u_acute) R(X, y_acute) R(X, a_circumflex) R(X, e_circumflex) R(X, i_circumflex)              \
@@ -90,8 +90,8 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Action, a_slash, "char_names:slash")                            \
   X(Text, slash_measure, "char.slash_measure")                      \
   X(Text, slash, "char.slash")                                      \
-  X(Action, a_period, "char_names:period")                          \
-  X(Texts, period_names, kPeriodNames)                              \
+  X(Action, a_one, "char_names:one")                                \
+  X(Texts, one_names, kOneNames)                                    \
   X(Action, a_half, "char_names:half")                              \
   X(Text, half, "char.half")                                        \
   X(Rule, fraction_case, "add_case_to_ger_fraction")                \
@@ -111,8 +111,8 @@ const Text* plain_name(const GerCharNameUses& p, int32_t action) {
 }
 
 
-// The period's case: the first test of the list that holds.
-int period_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
+// The one's case: the first test of the list that holds.
+int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
   const int16_t form = u.ordinal_form.get(r);
   const auto after = [&] { return r.scan(end, u.inp, rvm::rightwards); };
   if (u.spell_mode.get(r) != u.spell_off.get(r)) return kSpelled;
@@ -132,7 +132,7 @@ int period_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
   if (long_number && after() && r.text(u.period_mark) && r.is(u.digit)) return kBeforePeriodDigit;
   if (long_number && after() && r.is(u.digit)) return kBeforeDigit;
   if (after() && r.is(u.fraction)) return kBeforeFraction;
-  return kPeriodDefault;
+  return kOneDefault;
 }
 
 bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar end) {
@@ -157,7 +157,7 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
   else if (action == u.a_squared) name = form == kFormRange ? &u.squared_range : &u.squared;
   else if (action == u.a_cubed) name = form == kFormRange ? &u.cubed_range : &u.cubed;
   else if (action == u.a_slash) name = u.slash_before_measure.get(r) == 1 ? &u.slash_measure : &u.slash;
-  else if (action == u.a_period) name = &u.period_names[period_case(r, u, end)];
+  else if (action == u.a_one) name = &u.one_names[one_case(r, u, end)];
   else if (action == u.a_half) {
     // The half takes the case ending of the fraction it ends; after a
     // one-digit number it is left as the fraction reader made it.

@@ -1,0 +1,541 @@
+// German cardinal numbers. The readers never compute a number's value:
+// they match its digits on the input and replace them group by group by
+// the letters of the German words, so that the word rules see ordinary
+// letters. Inside a pair the units come first, joined to "und", then the
+// tens (21: einund + zwanzig); 10 to 19 are words of their own; the
+// hundreds, thousands, millions and billions words stand between the
+// groups, and a group of three zeros says nothing. One million and one
+// billion take "eine" and the singular, every other count the plural. The
+// zeros a group passes over stay on the input as digits, which make no
+// word and are not spoken (105: hundert + fuenf, the zero left between).
+#include <cstdint>
+
+#include "Engine/Languages/dede61/numbers/digits.h"
+#include "Engine/Languages/dede61/numbers/numbers.h"
+#include "Engine/Languages/dede61/text/chars.h"
+
+namespace dede61::numbers {
+namespace {
+
+using rvm::PtrVar;
+using text::InputChars;
+
+// The readers' view: the digit literals, the zero groups and the input.
+#define NUMBER_CHAR_USES(X)                        \
+  X(Stream, inp, "inp")                            \
+  X(Value, digit, "inp.character_type=digit")      \
+  X(Ptr, sentinel, "input_sentinel")               \
+  X(Texts, digits, GER_DIGIT_NAMES)                    \
+  X(Text, double_zero, "numbers.double_zero")      \
+  X(Text, triple_zero, "numbers.triple_zero")
+
+// ---------------------------------------------------------------------------
+// The entry.
+
+#define DIGITS_TO_WORDS_USES(X)                          \
+  X(Stream, inp, "inp")                                  \
+  X(Value, digit, "inp.character_type=digit")            \
+  X(Ptr, sentinel, "input_sentinel")                     \
+  X(Short, token_kind, "token_kind")                     \
+  X(Short, number_kind, "token_kind_number")             \
+  X(Short, language, "current_language")                 \
+  X(Short, german, "german_language")                    \
+  X(Short, english, "english_language")                  \
+  X(Rule, lang_digits, "convert_lang_digits_to_words")   \
+  X(Rule, lowercase, "convert_to_lowercase")             \
+  X(Rule, hyphen_between, "hyphen_between_nums")         \
+  X(Rule, trailing_letters, "process_trailing_letters")  \
+  X(Rule, separate, "separate_tokens")
+RVM_USES(DigitsToWordsUses, DIGITS_TO_WORDS_USES);
+
+bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar start, PtrVar end) {
+  const InputChars in(r, u.inp.number, u.sentinel.get(r));
+  if (!in.next_is(start.get(), u.digit)) return false;
+  u.token_kind.set(r, u.number_kind.get(r));
+  r.call(u.lang_digits, start, end);
+  const int16_t language = u.language.get(r);
+  if (language == u.german.get(r)) r.call(u.lowercase, start, end);
+  if (r.call(u.hyphen_between, start, end)) return true;
+  if ((language == u.english.get(r) || language == u.german.get(r)) && r.call(u.trailing_letters, start, end, end))
+    return true;
+  r.call(u.separate, end);
+  return true;
+}
+
+// The hooks: each runs its German rule while German is in force, and
+// succeeds whatever that rule answers.
+#define GERMAN_HOOK(name, callee)                                       \
+  RVM_USES(name##Uses, X_HOOK_USES_##name);                             \
+  bool name(rvm::Rule& r, const name##Uses& u, PtrVar start, PtrVar end) { \
+    if (u.language.get(r) == u.german.get(r)) r.call(u.callee_rule, start, end); \
+    return true;                                                        \
+  }
+#define HOOK_USES(callee, X)                   \
+  X(Short, language, "current_language")       \
+  X(Short, german, "german_language")          \
+  X(Rule, callee_rule, callee)
+#define X_HOOK_USES_convert_lang_digits_to_words(X) HOOK_USES("convert_ger_digits_to_words", X)
+#define X_HOOK_USES_convert_single_digit(X) HOOK_USES("convert_ger_single_digit", X)
+#define X_HOOK_USES_convert_double(X) HOOK_USES("convert_ger_double", X)
+#define X_HOOK_USES_convert_hundreds(X) HOOK_USES("convert_ger_hundreds", X)
+#define X_HOOK_USES_convert_thousands(X) HOOK_USES("convert_ger_thousands", X)
+#define X_HOOK_USES_convert_millions(X) HOOK_USES("convert_ger_millions", X)
+#define X_HOOK_USES_convert_billions(X) HOOK_USES("convert_ger_billions", X)
+GERMAN_HOOK(convert_lang_digits_to_words, "convert_ger_digits_to_words")
+GERMAN_HOOK(convert_single_digit, "convert_ger_single_digit")
+GERMAN_HOOK(convert_double, "convert_ger_double")
+GERMAN_HOOK(convert_hundreds, "convert_ger_hundreds")
+GERMAN_HOOK(convert_thousands, "convert_ger_thousands")
+GERMAN_HOOK(convert_millions, "convert_ger_millions")
+GERMAN_HOOK(convert_billions, "convert_ger_billions")
+#define X_HOOK_USES_add_point_digits(X) HOOK_USES("add_ger_point_digits", X)
+GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
+
+// The readings of a digit token, in their order: money, a date, a clock
+// time, digits after a leading zero, a year, a fraction, else the
+// cardinal; then an ordinal, decimal digits or a fraction after it, and
+// the compounds a number makes with what follows.
+#define GER_DIGITS_USES(X)                               \
+  NUMBER_CHAR_USES(X)                                    \
+  X(Short, ordinal_form, "ordinal_form")                 \
+  X(Rule, money, "convert_ger_monetary_exp")             \
+  X(Rule, date, "convert_ger_date")                      \
+  X(Rule, time, "convert_ger_time")                      \
+  X(Rule, single_chars, "single_chars")                  \
+  X(Rule, year, "identify_ger_year")                     \
+  X(Rule, fraction, "convert_ger_fraction")              \
+  X(Rule, cardinal, "convert_digits")                    \
+  X(Rule, ordinal, "convert_ger_ordinal")                \
+  X(Rule, point_digits, "add_ger_point_digits")          \
+  X(Rule, compound, "process_number_compound")
+RVM_USES(GerDigitsUses, GER_DIGITS_USES);
+
+// The form an ordinal already made leaves (the teens' ordinal ending).
+constexpr int16_t kOrdinalMade = 5;
+
+bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar start, PtrVar end) {
+  const InputChars in(r, u.inp.number, u.sentinel.get(r));
+  const rvm::IntVar a = r.int_local(0), b = r.int_local(0);
+  if (r.call(u.money, start, end, a, b) || r.call(u.date, start, end) || r.call(u.time, start, end)) return true;
+  bool cardinal_read = false;
+  if (r.token_named(in.after(start.get()), u.digits[0])) {
+    // A leading zero: the digits are read one by one.
+    uint32_t x = rvm::tok_right(in.after(start.get()));
+    for (int n = 0; n < InputChars::kMaxRun && in.next_is(x, u.digit); ++n) x = rvm::tok_right(in.after(x));
+    end.set(r, x);
+    r.call(u.single_chars, start, end);
+    cardinal_read = true;
+  } else if (r.call(u.year, start, end)) {
+    cardinal_read = true;
+  } else if (r.call(u.fraction, start, end)) {
+    return true;
+  } else {
+    r.call(u.cardinal, start, end);
+    cardinal_read = true;
+  }
+  if (cardinal_read) {
+    if (u.ordinal_form.get(r) == kOrdinalMade) return true;
+    if (r.call(u.ordinal, start, end)) return true;
+    const PtrVar at = r.ptr_local(end.get());
+    if (!r.call(u.point_digits, at, end) && r.call(u.fraction, at, end)) return true;
+    r.call(u.compound, start, end, end);
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The size of the number and its reading by size.
+
+#define CONVERT_NUMBERS_USES(X)                        \
+  X(Short, count, "number_digit_count")                \
+  X(Short, language, "current_language")               \
+  X(Short, spanish, "language_code_2")                 \
+  X(Rule, single, "convert_single_digit")              \
+  X(Rule, pair, "convert_double")                      \
+  X(Rule, hundreds, "convert_hundreds")                \
+  X(Rule, thousands, "convert_thousands")              \
+  X(Rule, millions, "convert_millions")                \
+  X(Rule, billions, "convert_billions")                \
+  X(Rule, spell_out, "spell_out_large_num")
+RVM_USES(ConvertNumbersUses, CONVERT_NUMBERS_USES);
+
+bool convert_numbers(rvm::Rule& r, const ConvertNumbersUses& u, PtrVar start, PtrVar end) {
+  const int16_t n = u.count.get(r);
+  if (n == 1) r.call(u.single, start, end);
+  else if (n == 2) r.call(u.pair, start, end);
+  else if (n == 3) r.call(u.hundreds, start, end);
+  else if (n < 7) r.call(u.thousands, start, end);
+  else if (n <= 9) r.call(u.millions, start, end);
+  else if (n <= 12) {
+    if (u.language.get(r) != u.spanish.get(r)) r.call(u.billions, start, end);
+  } else {
+    r.call(u.spell_out, start, end);
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// One digit, ten to nineteen, two digits.
+
+#define ORDINAL_TEST_USES(X)                                   \
+  X(Short, ordinal_form, "ordinal_form")                       \
+  X(TokenField, template_reproc, "word_template.reproc")       \
+  X(Value, reproc_case, "word.reproc=case")                    \
+  X(Rule, ordinal_test, "test_for_ger_ordinal")
+
+// A number read as a date's day (ordinal form 3) leaves the period and
+// the case ending to the date reader.
+constexpr int16_t kDateOrdinal = 3;
+
+#define STEM_NAMES                                                                                        \
+  "numbers.ordinal_stem.1 numbers.ordinal_stem.2 numbers.ordinal_stem.3 numbers.ordinal_stem.4 "          \
+  "numbers.ordinal_stem.5 numbers.ordinal_stem.6 numbers.ordinal_stem.7 numbers.ordinal_stem.8 "          \
+  "numbers.ordinal_stem.9"
+#define SINGLE_DIGIT_USES(X)                       \
+  NUMBER_CHAR_USES(X)                              \
+  ORDINAL_TEST_USES(X)                             \
+  X(Texts, stems, STEM_NAMES)                      \
+  X(Rule, char_name, "ger_char_name")
+RVM_USES(SingleDigitUses, SINGLE_DIGIT_USES);
+
+// Marks the word the number becomes for its case ending, and takes the
+// ordinal's period into the caller's span.
+template <class U>
+void ordinal_span(rvm::Rule& r, const U& u, const PtrVar& end, const PtrVar& after) {
+  if (u.ordinal_form.get(r) == kDateOrdinal) return;
+  u.template_reproc.set(r, u.reproc_case.value);
+  end.set(r, after.get());
+}
+
+bool convert_ger_single_digit(rvm::Rule& r, const SingleDigitUses& u, PtrVar start, PtrVar end) {
+  const InputChars in(r, u.inp.number, u.sentinel.get(r));
+  const PtrVar after = r.ptr_local();
+  if (!r.call(u.ordinal_test, start, end, after)) {
+    r.call(u.char_name, start, end);
+    return true;
+  }
+  const int d = in.digit_of(in.after(start.get()), u.digits);
+  if (d >= 1) r.insert(u.stems[d - 1], start, end);
+  ordinal_span(r, u, end, after);
+  return true;
+}
+
+#define TEEN_NAMES                                                                                       \
+  "numbers.teen.0 numbers.teen.1 numbers.teen.2 numbers.teen.3 numbers.teen.4 numbers.teen.5 "           \
+  "numbers.teen.6 numbers.teen.7 numbers.teen.8 numbers.teen.9"
+#define TEENS_USES(X)                                   \
+  NUMBER_CHAR_USES(X)                                   \
+  ORDINAL_TEST_USES(X)                                  \
+  X(Texts, teens, TEEN_NAMES)                           \
+  X(Text, ordinal_ending, "numbers.ordinal_ending")     \
+  X(Rule, insert_space, "insert_space")
+RVM_USES(TeensUses, TEENS_USES);
+
+bool convert_ger_teens(rvm::Rule& r, const TeensUses& u, PtrVar start, PtrVar end) {
+  const InputChars in(r, u.inp.number, u.sentinel.get(r));
+  const int d = in.digit_of(in.before(end.get()), u.digits);
+  if (d >= 0) r.insert(u.teens[d], start, end);
+  r.call(u.insert_space, start);
+  const PtrVar after = r.ptr_local();
+  if (!r.call(u.ordinal_test, start, end, after)) return true;
+  r.insert_before(u.ordinal_ending, end);
+  ordinal_span(r, u, end, after);
+  u.ordinal_form.set(r, kOrdinalMade);
+  return true;
+}
+
+#define TENS_NAMES                                                                                       \
+  "numbers.tens.2 numbers.tens.3 numbers.tens.4 numbers.tens.5 numbers.tens.6 numbers.tens.7 "           \
+  "numbers.tens.8 numbers.tens.9"
+#define UNITS_NAMES                                                                                      \
+  "numbers.units_and.1 numbers.units_and.2 numbers.units_and.3 numbers.units_and.4 numbers.units_and.5 "  \
+  "numbers.units_and.6 numbers.units_and.7 numbers.units_and.8 numbers.units_and.9"
+#define DOUBLE_USES(X)                                  \
+  NUMBER_CHAR_USES(X)                                   \
+  X(Texts, tens, TENS_NAMES)                            \
+  X(Texts, units_and, UNITS_NAMES)                      \
+  X(Rule, single, "convert_ger_single_digit")           \
+  X(Rule, teens, "convert_ger_teens")                   \
+  X(Rule, insert_space, "insert_space")
+RVM_USES(DoubleUses, DOUBLE_USES);
+
+bool convert_ger_double(rvm::Rule& r, const DoubleUses& u, PtrVar start, PtrVar end) {
+  const InputChars in(r, u.inp.number, u.sentinel.get(r));
+  const uint32_t t = in.after(start.get());
+  if (t == 0) return true;
+  const PtrVar middle = r.ptr_local(rvm::tok_right(t));
+  const int tens = in.digit_of(t, u.digits), units = in.digit_of(in.after(middle.get()), u.digits);
+  if (tens == 0) {
+    // The zero stays where it is: a digit makes no word.
+    r.call(u.single, middle, end);
+  } else if (tens == 1) {
+    r.call(u.teens, start, end);
+    return true;
+  } else if (tens >= 2) {
+    r.insert(u.tens[tens - 2], middle, end);
+    if (units == 0)
+      r.erase(u.inp.number, start, middle);
+    else if (units >= 1)
+      r.insert(u.units_and[units - 1], start, middle);
+  }
+  r.call(u.insert_space, start);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Hundreds, thousands, millions, billions.
+
+#define HUNDREDS_USES(X)                                \
+  NUMBER_CHAR_USES(X)                                   \
+  X(Text, hundred, "numbers.hundred")                   \
+  X(Rule, single, "convert_ger_single_digit")           \
+  X(Rule, pair, "convert_ger_double")
+RVM_USES(HundredsUses, HUNDREDS_USES);
+
+bool convert_ger_hundreds(rvm::Rule& r, const HundredsUses& u, PtrVar start, PtrVar end) {
+  const InputChars in(r, u.inp.number, u.sentinel.get(r));
+  uint32_t x = start.get();
+  if (in.take(x, u.triple_zero)) return true;
+  x = start.get();
+  if (in.take(x, u.double_zero)) {
+    const PtrVar middle = r.ptr_local(x);
+    r.call(u.single, middle, end);
+    return true;
+  }
+  x = start.get();
+  if (in.take(x, u.digits[0])) {
+    const PtrVar middle = r.ptr_local(x);
+    r.call(u.pair, middle, end);
+    return true;
+  }
+  const PtrVar middle = r.ptr_local(in.right_of(start.get(), 1));
+  if (middle.get() == 0) return true;
+  r.call(u.single, start, middle);
+  r.insert_before(u.hundred, middle);
+  x = middle.get();
+  if (in.take(x, u.double_zero)) return true;
+  x = middle.get();
+  if (in.take(x, u.digits[0]) && in.next_is(x, u.digit)) {
+    const PtrVar last = r.ptr_local(x);
+    r.call(u.single, last, end);
+    return true;
+  }
+  r.call(u.pair, middle, end);
+  return true;
+}
+
+#define GROUPS_USES(X)                                  \
+  NUMBER_CHAR_USES(X)                                   \
+  X(Short, count, "number_digit_count")                 \
+  X(Text, period, "numbers.period")                     \
+  X(Text, one_form, "numbers.one_form")                 \
+  X(Text, one_before, "numbers.one_before_group")       \
+  X(Text, feminine_end, "numbers.feminine_end")         \
+  X(Rule, single, "convert_ger_single_digit")           \
+  X(Rule, pair, "convert_ger_double")                   \
+  X(Rule, hundreds, "convert_ger_hundreds")
+
+// Left of end: each of the groups of three digits, with the period
+// literal before each when there is one; 0 when fewer characters stand
+// there.
+template <class U>
+uint32_t before_groups(const InputChars& in, const U& u, uint32_t end, int groups) {
+  uint32_t x = end;
+  for (int g = 0; g < groups && x != 0; ++g) {
+    x = in.left_of(x, 3);
+    if (x != 0) in.take_left(x, u.period);
+  }
+  return x;
+}
+
+// The leading digits of a number by their count: three, two or one.
+template <class U>
+void read_lead(rvm::Rule& r, const U& u, const PtrVar& start, const PtrVar& middle, int digits) {
+  if (digits == 3) r.call(u.hundreds, start, middle);
+  else if (digits == 2) r.call(u.pair, start, middle);
+  else if (digits == 1) r.call(u.single, start, middle);
+}
+
+// Steps over the period literal at middle.
+template <class U>
+void past_period(rvm::Rule& r, const InputChars& in, const U& u, const PtrVar& middle) {
+  uint32_t x = middle.get();
+  if (in.take(x, u.period)) middle.set(r, x);
+}
+
+#define THOUSANDS_USES(X) GROUPS_USES(X) X(Text, thousand, "numbers.thousand")
+RVM_USES(ThousandsUses, THOUSANDS_USES);
+
+bool convert_ger_thousands(rvm::Rule& r, const ThousandsUses& u, PtrVar start, PtrVar end) {
+  const InputChars in(r, u.inp.number, u.sentinel.get(r));
+  const PtrVar middle = r.ptr_local(before_groups(in, u, end.get(), 1));
+  if (middle.get() == 0) return true;
+  read_lead(r, u, start, middle, u.count.get(r) - 3);
+  uint32_t x = start.get();
+  if (!in.take(x, u.triple_zero)) r.insert_before(u.thousand, middle);
+  past_period(r, in, u, middle);
+  r.call(u.hundreds, middle, end);
+  return true;
+}
+
+// The leading group of a million or billion. A group that is one ("1",
+// but also the "001" of 1.001.000.000 and the "01" before it) is "eine"
+// and takes the singular; a group ending in one takes the feminine one
+// before the plural (hunderteine Millionen), not the "ein" a one before
+// more digits is named by. Answers whether the group was a lone one.
+template <class U>
+bool read_large_lead(rvm::Rule& r, const InputChars& in, const U& u, const PtrVar& start, const PtrVar& middle,
+                     int digits) {
+  uint32_t x = start.get();
+  int zeros = 0;
+  while (zeros < digits - 1 && in.take(x, u.digits[0])) ++zeros;
+  if (zeros == digits - 1 && in.take(x, u.digits[1]) && x == middle.get()) {
+    r.insert(u.one_form, start, middle);
+    return true;
+  }
+  read_lead(r, u, start, middle, digits);
+  x = in.left_of(middle.get(), u.one_before.count);
+  if (x != 0 && in.take(x, u.one_before) && x == middle.get()) r.insert_before(u.feminine_end, middle);
+  return false;
+}
+
+#define MILLIONS_USES(X)                               \
+  GROUPS_USES(X)                                       \
+  X(Text, million, "numbers.million")                  \
+  X(Text, millions, "numbers.millions")                \
+  X(Rule, thousands, "convert_ger_thousands")
+RVM_USES(MillionsUses, MILLIONS_USES);
+
+constexpr int16_t kThousandsDigits = 6;
+constexpr int16_t kMillionsDigits = 9;
+
+bool convert_ger_millions(rvm::Rule& r, const MillionsUses& u, PtrVar start, PtrVar end) {
+  const InputChars in(r, u.inp.number, u.sentinel.get(r));
+  const PtrVar middle = r.ptr_local(before_groups(in, u, end.get(), 2));
+  if (middle.get() == 0) return true;
+  uint32_t x = start.get();
+  const bool zeros = in.take(x, u.triple_zero);
+  const bool one = read_large_lead(r, in, u, start, middle, u.count.get(r) - 6);
+  if (!zeros) r.insert_before(one ? u.million : u.millions, middle);
+  past_period(r, in, u, middle);
+  u.count.set(r, kThousandsDigits);
+  r.call(u.thousands, middle, end);
+  return true;
+}
+
+#define BILLIONS_USES(X)                               \
+  GROUPS_USES(X)                                       \
+  X(Text, billion, "numbers.billion")                  \
+  X(Text, billions, "numbers.billions")                \
+  X(Rule, millions, "convert_ger_millions")
+RVM_USES(BillionsUses, BILLIONS_USES);
+
+bool convert_ger_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, PtrVar end) {
+  const InputChars in(r, u.inp.number, u.sentinel.get(r));
+  const PtrVar middle = r.ptr_local(before_groups(in, u, end.get(), 3));
+  if (middle.get() == 0) return true;
+  const bool one = read_large_lead(r, in, u, start, middle, u.count.get(r) - 9);
+  r.insert_before(one ? u.billion : u.billions, middle);
+  past_period(r, in, u, middle);
+  u.count.set(r, kMillionsDigits);
+  r.call(u.millions, middle, end);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The stand-alone one before a fraction, and letters after a number.
+
+#define FIX_EINS_USES(X)                               \
+  X(Stream, inp, "inp")                                \
+  X(Ptr, sentinel, "input_sentinel")                   \
+  X(Text, one_stem, "numbers.fix_eins.stem")           \
+  X(Text, one_end, "numbers.fix_eins.last")            \
+  X(Text, one_after, "numbers.fix_eins.after")
+RVM_USES(FixEinsUses, FIX_EINS_USES);
+
+// "eins" before a fraction loses its s (ein einhalb).
+bool fix_eins(rvm::Rule& r, const FixEinsUses& u, PtrVar position) {
+  const InputChars in(r, u.inp.number, u.sentinel.get(r));
+  const int width = u.one_stem.count + u.one_end.count + u.one_after.count;
+  for (uint32_t x = position.get(), n = 0; x != 0 && n < 100000; ++n) {
+    uint32_t y = in.left_of(x, width);
+    if (y != 0 && in.take(y, u.one_stem)) {
+      const uint32_t s = y;
+      if (in.take(y, u.one_end) && in.take(y, u.one_after) && y == x) {
+        const PtrVar a = r.ptr_local(s), b = r.ptr_local(rvm::tok_right(in.after(s)));
+        r.erase(u.inp.number, a, b);
+        return true;
+      }
+    }
+    const uint32_t c = in.before(x);
+    x = c == 0 ? 0 : rvm::tok_left(c);
+  }
+  return true;
+}
+
+#define GER_TRAILING_LETTERS_USES(X)                    \
+  X(Stream, inp, "inp")                                 \
+  X(Value, letter, "inp.character_type=letter")         \
+  X(Value, upper, "inp.letcase=upper")                  \
+  X(Value, apostrophe, "inp.name='")                    \
+  X(Ptr, sentinel, "input_sentinel")                    \
+  X(Text, separator, "numbers.letter_separator")        \
+  X(Rule, end_of_word, "end_of_word")                   \
+  X(Rule, spell_sequence, "spell_out_sequence")
+RVM_USES(GerTrailingLettersUses, GER_TRAILING_LETTERS_USES);
+
+// 4GB: capitals after the digits are spelled; 3fach: the letters stay,
+// set apart from the number.
+bool process_trailing_letters(rvm::Rule& r, const GerTrailingLettersUses& u, PtrVar, PtrVar digits_end, PtrVar end) {
+  const InputChars in(r, u.inp.number, u.sentinel.get(r));
+  uint32_t x = digits_end.get();
+  int letters = 0;
+  bool all_upper = true;
+  for (uint32_t c = in.after(x); in.is(c, u.letter) && !in.is(c, u.apostrophe) && letters < InputChars::kMaxRun;
+       c = in.after(x), ++letters) {
+    all_upper = all_upper && in.is(c, u.upper);
+    x = rvm::tok_right(c);
+  }
+  if (letters == 0) return false;
+  // The first position from the letters' end on where a word ends.
+  const PtrVar stop = r.ptr_local(x);
+  for (int n = 0; !r.call(u.end_of_word, stop); ++n) {
+    const uint32_t c = in.after(stop.get());
+    if (c == 0 || n >= InputChars::kMaxRun) return false;
+    stop.set(r, rvm::tok_right(c));
+    all_upper = all_upper && in.is(c, u.upper);
+  }
+  if (all_upper) {
+    r.call(u.spell_sequence, digits_end, stop);
+    end.set(r, stop.get());
+    return true;
+  }
+  r.insert_before(u.separator, digits_end);
+  end.set(r, digits_end.get());
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(convert_digits_to_words, 2);
+RVM_SHARED(convert_lang_digits_to_words);
+RVM_SHARED_LOCALS(convert_ger_digits_to_words, 4);
+RVM_SHARED(convert_numbers);
+RVM_SHARED(convert_single_digit);
+RVM_SHARED(convert_double);
+RVM_SHARED(convert_hundreds);
+RVM_SHARED(convert_thousands);
+RVM_SHARED(convert_millions);
+RVM_SHARED(convert_billions);
+RVM_SHARED(add_point_digits);
+RVM_SHARED_LOCALS(convert_ger_single_digit, 2);
+RVM_SHARED_LOCALS(convert_ger_teens, 2);
+RVM_SHARED_LOCALS(convert_ger_double, 2);
+RVM_SHARED_LOCALS(convert_ger_hundreds, 4);
+RVM_SHARED_LOCALS(convert_ger_thousands, 2);
+RVM_SHARED_LOCALS(convert_ger_millions, 2);
+RVM_SHARED_LOCALS(convert_ger_billions, 2);
+RVM_SHARED_LOCALS(fix_eins, 2);
+RVM_SHARED_LOCALS(process_trailing_letters, 2);
+
+}  // namespace dede61::numbers

@@ -1,0 +1,130 @@
+// A hyphen between two numbers read as a range (1990-1995: bis), and a
+// slash after a unit of measure read as "pro" (km/h). The rules only
+// decide: they leave the reading in hyphen_between_numbers and
+// slash_before_measure, which the character names consult when they name
+// the hyphen or the slash.
+#include <cstdint>
+
+#include "Engine/Languages/dede61/numbers/numbers.h"
+#include "Engine/Languages/dede61/text/chars.h"
+
+namespace dede61::numbers {
+namespace {
+
+using rvm::PtrVar;
+using text::InputChars;
+
+#define HYPHEN_BETWEEN_USES(X)                             \
+  X(Stream, inp, "inp")                                    \
+  X(Value, digit, "inp.character_type=digit")              \
+  X(Ptr, sentinel, "input_sentinel")                       \
+  X(Short, language, "current_language")                   \
+  X(Short, german, "german_language")                      \
+  X(Short, ordinal_form, "ordinal_form")                   \
+  X(Short, count, "number_digit_count")                    \
+  X(Short, range, "hyphen_between_numbers")                \
+  X(Text, hyphen, "ranges.hyphen")                         \
+  X(Text, separator, "ranges.separator")                   \
+  X(Rule, end_of_word, "end_of_word")                      \
+  X(Rule, lang_hyphen, "lang_hyphen_between_nums")         \
+  X(Rule, single_chars, "single_chars")
+RVM_USES(HyphenBetweenUses, HYPHEN_BETWEEN_USES);
+
+// The default number form, and the digits of a year.
+constexpr int16_t kDefaultNumberForm = 8, kYearDigits = 4;
+
+bool hyphen_between_nums(rvm::Rule& r, const HyphenBetweenUses& u, PtrVar first_start, PtrVar position) {
+  const InputChars in(r, u.inp.number, u.sentinel.get(r));
+  uint32_t x = position.get();
+  if (!in.take(x, u.hyphen)) return false;
+  const uint32_t second = x;
+  int digits = 0;
+  for (; digits < InputChars::kMaxRun && in.next_is(x, u.digit); ++digits) x = rvm::tok_right(in.after(x));
+  if (digits == 0) return false;
+  const PtrVar hyphen_start = r.ptr_local(position.get()), second_start = r.ptr_local(second);
+  const PtrVar second_end = r.ptr_local(x);
+  bool decided = false;
+  if (u.language.get(r) == u.german.get(r)) {
+    // A span of years: four digits after the hyphen, after a number read in
+    // the default form or of four digits itself.
+    const bool year_span = u.ordinal_form.get(r) == kDefaultNumberForm || u.count.get(r) == kYearDigits;
+    if (year_span && digits == kYearDigits && r.call(u.end_of_word, second_end)) {
+      u.range.set(r, int16_t{1});
+      decided = true;
+    }
+  }
+  if (!decided) r.call(u.lang_hyphen, first_start, hyphen_start, second_start, second_end);
+  r.call(u.single_chars, hyphen_start, second_start);
+  u.range.set(r, int16_t{0});
+  r.insert_before(u.separator, second_start);
+  position.set(r, second_start.get());
+  return true;
+}
+
+#define LANG_HYPHEN_USES(X)                    \
+  X(Short, language, "current_language")       \
+  X(Short, german, "german_language")          \
+  X(Rule, german_rule, "ger_hyphen_between_nums")
+RVM_USES(LangHyphenUses, LANG_HYPHEN_USES);
+
+bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar a, PtrVar b, PtrVar c, PtrVar d) {
+  if (u.language.get(r) == u.german.get(r)) r.call(u.german_rule, a, b, c, d);
+  return true;
+}
+
+#define GER_HYPHEN_USES(X)                                \
+  X(Stream, inp, "inp")                                   \
+  X(Ptr, sentinel, "input_sentinel")                      \
+  X(Short, range, "hyphen_between_numbers")               \
+  X(Text, opening_short, "ranges.opening.short")          \
+  X(Text, opening_long, "ranges.opening.long")            \
+  X(Text, closing, "ranges.closing")                      \
+  X(Set, after_words, "ordinal_words")                    \
+  X(Rule, previous_word, "find_previous_word")            \
+  X(Rule, next_word, "find_next_word")
+RVM_USES(GerHyphenUses, GER_HYPHEN_USES);
+
+// The word from..to is exactly the literal.
+bool word_is(const InputChars& in, uint32_t from, uint32_t to, const rvm::use::Text& t) {
+  return in.take(from, t) && from == to;
+}
+
+// After "von" or "circa" the numbers are a range; so they are before
+// "Euro" or a word counted in order.
+bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_start, PtrVar, PtrVar, PtrVar second_end) {
+  const InputChars in(r, u.inp.number, u.sentinel.get(r));
+  const PtrVar start = r.ptr_local(), end = r.ptr_local();
+  if (r.call(u.previous_word, start, end, first_start) &&
+      (word_is(in, start.get(), end.get(), u.opening_short) || word_is(in, start.get(), end.get(), u.opening_long))) {
+    u.range.set(r, int16_t{1});
+    return true;
+  }
+  if (r.call(u.next_word, second_end, start, end) &&
+      (word_is(in, start.get(), end.get(), u.closing) || r.in_set(u.after_words, u.inp.number, start, end)))
+    u.range.set(r, int16_t{1});
+  return true;
+}
+
+#define SLASH_MEASURE_USES(X)                   \
+  X(Stream, inp, "inp")                         \
+  X(Short, language, "current_language")        \
+  X(Short, german, "german_language")           \
+  X(Short, per, "slash_before_measure")         \
+  X(Set, units, "measure_units")
+RVM_USES(SlashMeasureUses, SLASH_MEASURE_USES);
+
+bool slash_before_measure(rvm::Rule& r, const SlashMeasureUses& u, PtrVar word_start, PtrVar word_end) {
+  if (u.language.get(r) != u.german.get(r)) return false;
+  if (!r.in_set(u.units, u.inp.number, word_start, word_end)) return false;
+  u.per.set(r, int16_t{1});
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED(hyphen_between_nums);
+RVM_SHARED(lang_hyphen_between_nums);
+RVM_SHARED(ger_hyphen_between_nums);
+RVM_SHARED(slash_before_measure);
+
+}  // namespace dede61::numbers

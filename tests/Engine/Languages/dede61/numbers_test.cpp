@@ -1,0 +1,348 @@
+// The German cardinal readers on the input: the words a digit token
+// becomes, each run of letters one word (the digits a group passes over
+// stay on the input and make none), and the mended readings of a million
+// or a billion whose leading group is or ends in one.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/memory/pvv_frames.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
+
+namespace {
+
+using German = program_test::Of<0x40000>;
+
+class GermanNumbers : public program_test::ProgramOf<German> {
+ protected:
+  // The text's first token read as a number: the letters' runs of the
+  // input, blank-separated, and what the rules said.
+  std::string read(const std::string& text, int digits, int16_t language = 4) {
+    TearDown();
+    SetUp();
+    set_global("current_language", language);
+    insert_text(ptr("chart_start"), ptr("input_sentinel"), text.c_str());
+    testing::internal::CaptureStderr();
+    run("convert_digits_to_words", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", digits)));
+    said_ = testing::internal::GetCapturedStderr() + log();
+    return letter_runs();
+  }
+  // The input's runs of letters, blank-separated, in lower case as the
+  // readers leave them.
+  std::string letter_runs() const {
+    std::string out, run;
+    const auto letter = value("inp", "character_type", "letter");
+    const int type = rvm::field_number(manifest(), "inp", "character_type");
+    const rvm_stream_decl& d = streams()[stream("inp")];
+    for (uint32_t t : chart_tokens("inp")) {
+      if (rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[type], d.fields[type].type) == letter) {
+        run += d.fields[0].value_names[rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[0], d.fields[0].type)];
+        continue;
+      }
+      if (!run.empty()) out += (out.empty() ? "" : " ") + run;
+      run.clear();
+    }
+    if (!run.empty()) out += (out.empty() ? "" : " ") + run;
+    return out;
+  }
+  std::string said_;
+};
+
+TEST_F(GermanNumbers, CardinalsAreReadGroupByGroupIntoGermanWords) {
+  const struct {
+    const char* text;
+    int digits;  // the token's characters
+    const char* words;
+  } cases[] = {
+      {"7", 1, "sieben"},
+      {"1", 1, "eins"},
+      {"10", 2, "zehn"},
+      {"11", 2, "elf"},
+      {"12", 2, "zw\xf6lf"},
+      {"17", 2, "siebzehn"},
+      {"20", 2, "zwanzig"},
+      {"21", 2, "einundzwanzig"},
+      {"99", 2, "neunundneunzig"},
+      {"100", 3, "einhundert"},
+      {"101", 3, "einhundert eins"},  // the zero between makes no word
+      {"105", 3, "einhundert f\xfcnf"},
+      {"110", 3, "einhundert zehn"},
+      {"1000", 4, "eintausend"},
+      {"1005", 4, "eintausend f\xfcnf"},
+      {"1001", 4, "eintausend eins"},
+      {"12.345", 6, "zw\xf6lftausend dreihundert f\xfcnfundvierzig"},
+      {"100000", 6, "einhundert tausend"},
+      {"1000000", 7, "eine million"},
+      {"2000000", 7, "zwei millionen"},
+      {"1001000", 7, "eine million eintausend"},
+      {"21000000", 8, "einundzwanzig millionen"},
+      {"1000000000", 10, "eine milliarde"},
+      {"999999999999", 12, "neunhundert neunundneunzig milliarden neunhundert neunundneunzig millionen "
+                           "neunhundert neunundneunzigtausend neunhundert neunundneunzig"},
+      // A second separator before exactly three digits is one of the
+      // groups; after a first one it ends the number.
+      {"1,000", 5, "eintausend"},
+      {"1.000,000", 9, "eintausend komma"},  // the decimals after it: by the character reader
+      // Letters glued to the number stay, set apart from it.
+      {"3fach", 5, "drei fach"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read(c.text, c.digits), c.words) << c.text;
+}
+
+// A leading group of one before the millions or billions word is "eine"
+// with the singular, also when zeros stand before it; a group ending in
+// one is the feminine one before the plural. (Read as the ones before more
+// digits, they made "eine Milliarde ein Millionen" and "hundertein
+// Millionen".)
+TEST_F(GermanNumbers, AMillionsGroupOfOneIsEineMillion) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"1001000000", "eine milliarde eine million"},
+      {"1001200000", "eine milliarde eine million zweihundert tausend"},
+      {"101000000", "einhundert eine millionen"},
+      {"201000000000", "zweihundert eine milliarden"},
+      {"21000000000", "einundzwanzig milliarden"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(read(c.text, static_cast<int>(std::string(c.text).size())), c.words) << c.text;
+}
+
+TEST_F(GermanNumbers, LongNumbersAreSpelledAndTheOthersWaitForTheirReaders) {
+  // Thirteen digits and more go to the speller, ten to twelve read nothing
+  // for language 2; a leading zero, capitals after the digits, and a
+  // number's other readings go to rules of later stages, which say so.
+  read("1234567890123", 13);
+  EXPECT_NE(said_.find("spell_out_alphanum"), std::string::npos) << said_;
+  EXPECT_EQ(read("1234567890", 10, 2), "");
+  read("007", 3);
+  EXPECT_NE(said_.find("the rule single_chars is not built yet"), std::string::npos) << said_;
+  EXPECT_EQ(read("4GB", 3), "vierGB");
+  EXPECT_NE(said_.find("the rule spell_out_sequence is not built yet"), std::string::npos) << said_;
+  // Not a digit: no number.
+  TearDown();
+  SetUp();
+  insert_text(ptr("chart_start"), ptr("input_sentinel"), "x1");
+  EXPECT_EQ(run_quietly("convert_digits_to_words", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 2))),
+            pvv::kRuleFailed);
+}
+
+// Ordinals, fractions and decimals: the token's characters read, the
+// words, and where the reading leaves the number's end.
+TEST_F(GermanNumbers, OrdinalsFractionsAndDecimals) {
+  const struct {
+    const char* text;
+    int digits;
+    const char* words;
+  } cases[] = {
+      {"3. Mai", 1, "dritte Mai"},             // an ordinal before a month
+      {"3.  Mai", 1, "dritte Mai"},            // after the period a month, where two blanks would end the sentence
+      {"21. Mai", 2, "einundzwanzigste Mai"},
+      {"13. Klasse", 2, "dreizehnte Klasse"},
+      {"3. Dann", 1, "drei Dann"},             // the period ends the sentence
+      {"3.", 1, "drei"},
+      {"3.x", 1, "drei x"},                     // no word ends after the period
+      {"1/2 Stunde", 3, "eins halbe Stunde"},   // one half takes the ending of the word after it
+      {"1/2 Liter", 3, "eins halb Liter"},
+      {"3/4", 3, "drei viertel"},
+      {"3/2", 3, "drei halbe"},                 // every digit is spoken
+      {"12/5", 4, "zw\xf6lf"},                  // digits before the numerator: no fraction; the slash's reader reads on
+      {"1/1", 3, "eins"},
+      {"1/2x", 4, "eins x"},
+      {"1\xbd Liter", 1, "eineinhalb Liter"},     // a fraction character after the number
+      {"2\xbe Liter", 1, "zwei dreiviertel Liter"},
+      {"3,50 \x80", 4, "drei euro f\xfcnfzig cent"},  // money, read first
+      {"3,50 \xa0\x80", 4, "drei komma f\xfcnfzig"},  // two decimals before a currency sign are a number
+      {"3,50 EUR", 4, "drei komma f\xfcnfzig EUR"},
+      {"3,50 Euro", 4, "drei komma f\xfcnfzig Euro"},
+      {"3,50 Euros", 4, "drei komma Euros"},     // otherwise digit by digit, by the character reader
+      {"3,5", 3, "drei komma"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read(c.text, c.digits), c.words) << c.text;
+  // The ordinal marks the word for its case ending and takes the period.
+  read("3. Mai", 1);
+  EXPECT_EQ(var_field("word_template", "word", "reproc"), value("word", "reproc", "case"));
+  // Roman numerals are no number of these readers.
+  EXPECT_EQ(run_quietly("convert_ger_roman_num", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 1))),
+            pvv::kRuleFailed);
+}
+
+// Dates and years. The text before the date is one word (its word token
+// laid as the letter reader lays it), then the digit token.
+TEST_F(GermanNumbers, DatesAndYears) {
+  const struct {
+    const char* before;  // the word before the date, or ""
+    const char* date;
+    const char* words;
+  } cases[] = {
+      {"am", "3.10.1990", "am dritten oktober neunzehnhundert neunzig"},
+      {"der", "1.5.1985", "der erste mai neunzehnhundert f\xfcnfundachtzig"},
+      {"", "1.5.1985", "erster mai neunzehnhundert f\xfcnfundachtzig"},
+      {"am", "01.05.85", "am ersten mai f\xfcnfundachtzig"},  // the leading zeros are not spoken
+      {"am", "21.12.2005", "am einundzwanzigsten dezember zweitausend f\xfcnf"},
+      {"am", "10.11.1066", "am zehnten november eintausend sechsundsechzig"},
+      {"am", "31.1.", "am einunddrei\xdfigsten januar"},
+      {"", "1985", "neunzehnhundert f\xfcnfundachtzig"},
+      {"", "2005", "zweitausend f\xfcnf"},
+      {"", "1985,5", "eintausend neunhundert f\xfcnfundachtzig komma"},  // no year before a decimal comma
+      // Days and months that cannot exist make no date: the number readers
+      // read the digits.
+      {"", "32.1.2000", "zweiunddrei\xdfig punkt"},
+      {"", "0.1.2000", "punkt"},  // a leading zero: spelled by the character reader
+      {"", "1.13.1985", "eins punkt"},
+      {"", "1.5", "eins punkt"},
+  };
+  for (const auto& c : cases) {
+    const std::string before = c.before, text = before.empty() ? c.date : before + " " + c.date;
+    TearDown();
+    SetUp();
+    insert_text(ptr("chart_start"), ptr("input_sentinel"), text.c_str());
+    if (!before.empty()) insert_word(mark_after("inp", 0), mark_after("inp", static_cast<int>(before.size())));
+    const int from = before.empty() ? 0 : static_cast<int>(before.size()) + 1;
+    run_quietly("convert_digits_to_words", ptr_cell(0, mark_after("inp", from)),
+                ptr_cell(1, mark_after("inp", static_cast<int>(text.size()))));
+    EXPECT_EQ(letter_runs(), c.words) << text;
+  }
+  // The year mode off: four digits are a number.
+  TearDown();
+  SetUp();
+  set_global("year_mode", 0);
+  insert_text(ptr("chart_start"), ptr("input_sentinel"), "1985");
+  run_quietly("convert_digits_to_words", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 4)));
+  EXPECT_EQ(letter_runs(), "eintausend neunhundert f\xfcnfundachtzig");
+}
+
+// Clock times in their two shapes; any other pair of numbers is not one.
+TEST_F(GermanNumbers, ClockTimes) {
+  const struct {
+    const char* text;
+    int length;  // the token's characters
+    const char* words;
+  } cases[] = {
+      {"14.30 Uhr", 9, "vierzehn uhr drei\xdfig"},  // the typed clock word is no longer letters
+      {"14:30 UHR", 9, "vierzehn uhr drei\xdfig"},
+      {"9.00 Uhr", 8, "neun uhr"},                  // a full hour's minutes are not said
+      {"1.01 Uhr", 8, "ein uhr eins"},
+      {"08:15", 5, "acht uhr f\xfcnfzehn"},         // zero-led: the zero is not said
+      {"14.30 MEZ", 9, "vierzehn uhr drei\xdfig mez"},  // spelled by the character reader
+      {"14.3 Uhr", 8, "vierzehn punkt Uhr"},        // one-digit minutes: no time
+      {"14:30", 5, "vierzehn"},                     // no clock word: no time (the colon's reader reads on)
+      {"14.30 Uhrwerk", 9, "vierzehn punkt Uhrwerk"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read(c.text, c.length), c.words) << c.text;
+}
+
+// Ranges and measures: the decisions the hyphen and slash rules leave,
+// and the names the character reader gives by them.
+TEST_F(GermanNumbers, RangesAndMeasures) {
+  const struct {
+    const char* text;
+    int before;        // the characters of the word before the first number (0: none)
+    int first, dash;   // where the first number and the hyphen start
+    int second_end;    // where the second number ends
+    int16_t range;
+  } cases[] = {
+      {"von 10-12", 3, 4, 6, 9, 1},
+      {"circa 10-12", 5, 6, 8, 11, 1},
+      {"10-12 Euro", 0, 0, 2, 5, 1},
+      {"10-12 Mai", 0, 0, 2, 5, 1},
+      {"10-12", 0, 0, 2, 5, 0},
+      {"bis 10-12", 3, 4, 6, 9, 0},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    insert_text(ptr("chart_start"), ptr("input_sentinel"), c.text);
+    if (c.before > 0) insert_word(mark_after("inp", 0), mark_after("inp", c.before));
+    set_global("hyphen_between_numbers", 0);
+    run_quietly("ger_hyphen_between_nums", ptr_cell(0, mark_after("inp", c.first)), ptr_cell(1, mark_after("inp", c.dash)),
+                ptr_cell(2, mark_after("inp", c.dash + 1)), ptr_cell(3, mark_after("inp", c.second_end)));
+    EXPECT_EQ(global("hyphen_between_numbers"), c.range) << c.text;
+  }
+  // The hyphen rule takes the hyphen and hands back the second number's
+  // start; without digits after it, it is no hyphen of its.
+  read("1990-1995", 4);
+  EXPECT_NE(said_.find("the rule single_chars is not built yet"), std::string::npos) << "the hyphen is named";
+  EXPECT_EQ(global("hyphen_between_numbers"), 0);
+  EXPECT_EQ(read("1990-x", 4), "eintausend neunhundert neunzig x");  // no year before a dash and a letter
+  // The slash after a unit.
+  for (const auto& [text, length, language, per] :
+       std::vector<std::tuple<const char*, int, int16_t, int16_t>>{{"km/h", 2, 4, 1}, {"Haus/h", 4, 4, 0}, {"km/h", 2, 1, 0}}) {
+    TearDown();
+    SetUp();
+    insert_text(ptr("chart_start"), ptr("input_sentinel"), text);
+    set_global("current_language", language);
+    EXPECT_EQ(run_quietly("slash_before_measure", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", length))),
+              per == 1 ? 0 : pvv::kRuleFailed)
+        << text << language;
+    EXPECT_EQ(global("slash_before_measure"), per) << text << language;
+  }
+  // The names of the hyphen and the slash by those decisions.
+  const struct {
+    const char* sign;
+    const char* global;
+    int16_t value;
+    const char* name;
+  } names[] = {{"-", "hyphen_between_numbers", 1, "bis"}, {"-", "ordinal_form", 6, "minus"},
+               {"-", "ordinal_form", 0, "bindestrich"},    {"/", "slash_before_measure", 1, "pro"},
+               {"/", "slash_before_measure", 0, "schr\xe4gstrich"}};
+  for (const auto& n : names) {
+    TearDown();
+    SetUp();
+    insert_text(ptr("chart_start"), ptr("input_sentinel"), n.sign);
+    set_global(n.global, n.value);
+    EXPECT_EQ(run_quietly("ger_char_name", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 1))), 0);
+    EXPECT_EQ(letter_runs(), n.name) << n.sign << " " << n.global;
+  }
+}
+
+// Money amounts with the currency after them.
+TEST_F(GermanNumbers, MoneyAmounts) {
+  const struct {
+    const char* text;
+    int digits;
+    const char* words;
+  } cases[] = {
+      {"12,50 \x80", 5, "zw\xf6lf euro f\xfcnfzig cent"},  // the typed sign is no longer read
+      {"1 \x80", 1, "ein euro"},
+      {"01 \x80", 2, "ein euro"},
+      {"1 DM", 1, "eine mark"},
+      {"0 \x80", 1, "null euro"},
+      {"0,50 \x80", 4, "f\xfcnfzig cent"},  // zero units are not said before cents
+      {"12,- \x80", 4, "zw\xf6lf euro"},
+      {"12,-- \x80", 5, "zw\xf6lf euro"},
+      {"12,00 \x80", 5, "zw\xf6lf euro"},
+      {"1.000.000 DM", 9, "eine million mark"},
+      {"12 \x80", 2, "zw\xf6lf euro"},
+      {"12\x80", 2, "zw\xf6lf"},  // the sign glued to the digits: no money
+      {"12 Euro", 2, "zw\xf6lf Euro"},  // no sign or code: a number
+  };
+  for (const auto& c : cases) EXPECT_EQ(read(c.text, c.digits), c.words) << c.text;
+}
+
+// A number and the letters of its token as one word.
+TEST_F(GermanNumbers, NumberCompounds) {
+  const struct {
+    const char* text;
+    int length;
+    const char* words;
+  } cases[] = {
+      {"10-j\xe4hrige", 10, "zehnj\xe4hrige"},    // the dash and the blank between go
+      {"21j\xe4hrig", 8, "einundzwanzigj\xe4hrig"},
+      {"100-j\xe4hrig", 10, "hundertj\xe4hrig"},  // a hundred drops its ein
+      {"1000-j\xe4hrig", 11, "tausendj\xe4hrig"},
+      {"3mal", 4, "dreimal"},
+      {"5%ige", 5, "f\xfcnfprozentige"},          // the sign becomes its word
+      {"80er", 4, "achtziger"},
+      {"1er", 3, "einer"},                        // eins loses its s
+      {"3fach", 5, "drei fach"},                  // no compound shape: the letters are set apart
+  };
+  for (const auto& c : cases) EXPECT_EQ(read(c.text, c.length), c.words) << c.text;
+}
+
+}  // namespace
