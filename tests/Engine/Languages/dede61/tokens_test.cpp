@@ -116,7 +116,7 @@ TEST_F(Chars, AlphanumericSpellingNamesOnlyLettersDigitsAndFractions) {
   EXPECT_EQ(name("a@b", 1, &got), pvv::kRuleFailed);
   EXPECT_EQ(got, "a@b");
   EXPECT_EQ(name("\xbd", 0, &got), 0);
-  EXPECT_EQ(got.substr(0, 4), "halb");
+  EXPECT_EQ(got.substr(0, 7), "einhalb");
   fresh();
   set_global("spell_mode", 0);
   EXPECT_EQ(name("a b", 1, &got), pvv::kRuleFailed) << "the blank has no name";
@@ -129,11 +129,11 @@ TEST_F(Chars, TheHalfAfterAOneDigitNumberKeepsItsForm) {
   std::string got;
   set_global("number_digit_count", 1);
   EXPECT_EQ(name("1\xbd", 1, &got), 0);
-  EXPECT_EQ(got, "1halb");
+  EXPECT_EQ(got, "1einhalb");
   fresh();
   set_global("number_digit_count", 2);
   EXPECT_EQ(name("12\xbd", 2, &got), 0);
-  EXPECT_EQ(got, "12 halb");
+  EXPECT_EQ(got, "12 einhalb");
 }
 
 // Every character of the input list that the readers can hand over has a
