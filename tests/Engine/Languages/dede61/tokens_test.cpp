@@ -80,13 +80,27 @@ TEST_F(Chars, EachCharacterReadsAsItsNameInItsContext) {
       {"m\xb2", 1, {{"ordinal_form", 6}}, "m hoch zwei"},
       {"km/", 2, {}, "km schr\xe4gstrich"},
       {"km/", 2, {{"slash_before_measure", 1}}, "km pro"},
-      // The period: the first case of its list that holds.
+      // The decimal separators keep their own names among decimals.
       {"3.", 1, {}, "3 punkt"},
-      {"3.5", 1, {{"ordinal_form", 12}}, "3 komma5"},
-      {"3.5", 1, {{"ordinal_form", 12}, {"spell_mode", 2}}, "3 punkt5"},
-      {"3.\xbd", 1, {}, "3 und\xbd"},
-      {"3.\xbd", 1, {{"ordinal_form", 4}}, "3 punkt\xbd"},
-      {"12.50", 2, {{"ordinal_form", 7}}, "12 komma50"},
+      {"3.5", 1, {{"ordinal_form", 12}}, "3 punkt5"},
+      {"3,5", 1, {{"ordinal_form", 12}}, "3 komma5"},
+      // The digit one: the first case of its list that holds.
+      {"1", 0, {}, "eins"},
+      {"1", 0, {{"spell_mode", 2}, {"ordinal_form", 2}}, "eins"},
+      {"1", 0, {{"ordinal_form", 1}}, "eins"},
+      {"1 Uhr", 0, {{"ordinal_form", 12}}, "eins Uhr"},
+      {"1 Uhr", 0, {}, "ein Uhr"},
+      {"1  Uhr", 0, {{"ordinal_form", 4}}, "ein  Uhr"},
+      {"1 Uhrwerk", 0, {{"ordinal_form", 4}}, "ein Uhrwerk"},  // no clock word, but a capital
+      {"1 uhrwerk", 0, {{"ordinal_form", 4}}, "eins uhrwerk"},
+      {"1", 0, {{"ordinal_form", 2}}, "ein"},
+      {"1", 0, {{"ordinal_form", 7}}, "ein"},
+      {"1 Mann", 0, {}, "ein Mann"},
+      {"1.000", 0, {{"number_digit_count", 4}}, "ein.000"},
+      {"1.000", 0, {}, "eins.000"},
+      {"100", 0, {{"number_digit_count", 3}}, "ein00"},
+      {"100", 0, {{"number_digit_count", 3}, {"ordinal_form", 4}}, "eins00"},
+      {"1\xbd", 0, {}, "ein\xbd"},
   };
   for (const auto& c : cases) {
     for (const auto& [global, v] : c.state) set_global(global, v);
@@ -249,7 +263,7 @@ TEST_F(Chars, ALetterTokenIsSpelledOrReadAsAWord) {
       {"Haus", 4, "haus ", 1},
       {"k", 1, "kah ", 3},
       {"K", 1, "kah ", 4},
-      {"BMX1", 3, "beh emm ix1 ", 0},
+      {"BMX1", 3, "beh emm ix  1 ", 0},  // the spelled stretch is set apart from the digit
       {"Gr\xfc\xdf", 4, "gr\xfc\xdf ", 1},
       {"mm", 2, "emm emm ", 0},
   };
@@ -402,8 +416,8 @@ TEST_F(Chars, AHostNameIsReadPartByPart) {
 }
 
 // The extension test holds off while spelling and away from a word's end;
-// an address waits for the reader of word ends, which is not built yet,
-// and is left as written.
+// a user part of one lower-case word is spelled whole, the at sign gets
+// its address name.
 TEST_F(Chars, FileNamesAndAddressesNeedTheirContext) {
   lay("bericht.pdf", true);
   set_global("spell_mode", 1);
@@ -413,9 +427,9 @@ TEST_F(Chars, FileNamesAndAddressesNeedTheirContext) {
   EXPECT_EQ(global("token_source"), 0);
   fresh();
   lay("max@web.de");
-  EXPECT_EQ(run_quietly("email_address", ptr_cell(0, after(0))), pvv::kRuleFailed);
-  EXPECT_EQ(letters(), "max@web.de ");
-  EXPECT_EQ(global("in_email_address"), 0);
+  EXPECT_EQ(run_quietly("email_address", ptr_cell(0, after(0))), 0);
+  EXPECT_EQ(letters(), "emm ah ix  \xe4t  web  punkt  deh eh ");
+  EXPECT_EQ(global("in_email_address"), 2);
 }
 
 // A stretch in quotation marks: the same straight mark on both sides, or
