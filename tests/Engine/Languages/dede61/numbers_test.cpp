@@ -86,7 +86,7 @@ TEST_F(GermanNumbers, CardinalsAreReadGroupByGroupIntoGermanWords) {
       // A second separator before exactly three digits is one of the
       // groups; after a first one it ends the number.
       {"1,000", 5, "eintausend"},
-      {"1.000,000", 9, "eintausend komma"},  // the decimals after it: by the character reader
+      {"1.000,000", 9, "eintausend komma null null null"},  // decimals led by a zero: digit by digit
       // Letters glued to the number stay, set apart from it.
       {"3fach", 5, "drei fach"},
   };
@@ -113,17 +113,16 @@ TEST_F(GermanNumbers, AMillionsGroupOfOneIsEineMillion) {
     EXPECT_EQ(read(c.text, static_cast<int>(std::string(c.text).size())), c.words) << c.text;
 }
 
-TEST_F(GermanNumbers, LongNumbersAreSpelledAndTheOthersWaitForTheirReaders) {
-  // Thirteen digits and more go to the speller, ten to twelve read nothing
-  // for language 2; a leading zero, capitals after the digits, and a
-  // number's other readings go to rules of later stages, which say so.
-  read("1234567890123", 13);
-  EXPECT_NE(said_.find("spell_out_alphanum"), std::string::npos) << said_;
+TEST_F(GermanNumbers, LongNumbersLeadingZerosAndCapitalsAfterTheDigitsAreSpelled) {
+  // Thirteen digits and more are spelled, ten to twelve read nothing for
+  // language 2; a leading zero makes the digits spelled, capitals after
+  // the digits are spelled, other letters set apart.
+  EXPECT_EQ(read("1234567890123", 13),
+            "eins zwei drei vier f\xfcnf sechs sieben acht neun null eins zwei drei");
   EXPECT_EQ(read("1234567890", 10, 2), "");
-  read("007", 3);
-  EXPECT_NE(said_.find("the rule single_chars is not built yet"), std::string::npos) << said_;
-  EXPECT_EQ(read("4GB", 3), "vierGB");
-  EXPECT_NE(said_.find("the rule spell_out_sequence is not built yet"), std::string::npos) << said_;
+  EXPECT_EQ(read("007", 3), "null null sieben");
+  EXPECT_EQ(read("0", 1), "null");
+  EXPECT_EQ(read("4GB", 3), "vier geh beh");
   // Not a digit: no number.
   TearDown();
   SetUp();
@@ -155,13 +154,16 @@ TEST_F(GermanNumbers, OrdinalsFractionsAndDecimals) {
       {"1/1", 3, "eins"},
       {"1/2x", 4, "eins x"},
       {"1\xbd Liter", 1, "eineinhalb Liter"},     // a fraction character after the number
+      {"2\xbd Liter", 1, "zweieinhalb Liter"},
       {"2\xbe Liter", 1, "zwei dreiviertel Liter"},
       {"3,50 \x80", 4, "drei euro f\xfcnfzig cent"},  // money, read first
       {"3,50 \xa0\x80", 4, "drei komma f\xfcnfzig"},  // two decimals before a currency sign are a number
       {"3,50 EUR", 4, "drei komma f\xfcnfzig EUR"},
       {"3,50 Euro", 4, "drei komma f\xfcnfzig Euro"},
-      {"3,50 Euros", 4, "drei komma Euros"},     // otherwise digit by digit, by the character reader
-      {"3,5", 3, "drei komma"},
+      {"3,50 Euros", 4, "drei komma f\xfcnf null Euros"},  // otherwise digit by digit
+      {"3,50", 4, "drei komma f\xfcnf null"},
+      {"3,05", 4, "drei komma null f\xfcnf"},
+      {"3,5", 3, "drei komma f\xfcnf"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text, c.digits), c.words) << c.text;
   // The ordinal marks the word for its case ending and takes the period.
@@ -189,13 +191,13 @@ TEST_F(GermanNumbers, DatesAndYears) {
       {"am", "31.1.", "am einunddrei\xdfigsten januar"},
       {"", "1985", "neunzehnhundert f\xfcnfundachtzig"},
       {"", "2005", "zweitausend f\xfcnf"},
-      {"", "1985,5", "eintausend neunhundert f\xfcnfundachtzig komma"},  // no year before a decimal comma
+      {"", "1985,5", "eintausend neunhundert f\xfcnfundachtzig komma f\xfcnf"},  // no year before a decimal comma
       // Days and months that cannot exist make no date: the number readers
       // read the digits.
-      {"", "32.1.2000", "zweiunddrei\xdfig punkt"},
-      {"", "0.1.2000", "punkt"},  // a leading zero: spelled by the character reader
-      {"", "1.13.1985", "eins punkt"},
-      {"", "1.5", "eins punkt"},
+      {"", "32.1.2000", "zweiunddrei\xdfig punkt eins"},
+      {"", "0.1.2000", "null punkt eins"},  // a leading zero: spelled
+      {"", "1.13.1985", "eins punkt eins drei"},  // two decimals before no currency: digit by digit
+      {"", "1.5", "eins punkt f\xfcnf"},
   };
   for (const auto& c : cases) {
     const std::string before = c.before, text = before.empty() ? c.date : before + " " + c.date;
@@ -229,10 +231,10 @@ TEST_F(GermanNumbers, ClockTimes) {
       {"9.00 Uhr", 8, "neun uhr"},                  // a full hour's minutes are not said
       {"1.01 Uhr", 8, "ein uhr eins"},
       {"08:15", 5, "acht uhr f\xfcnfzehn"},         // zero-led: the zero is not said
-      {"14.30 MEZ", 9, "vierzehn uhr drei\xdfig mez"},  // spelled by the character reader
-      {"14.3 Uhr", 8, "vierzehn punkt Uhr"},        // one-digit minutes: no time
+      {"14.30 MEZ", 9, "vierzehn uhr drei\xdfig emm eh zett"},  // the three-letter suffix is spelled
+      {"14.3 Uhr", 8, "vierzehn punkt drei Uhr"},   // one-digit minutes: no time
       {"14:30", 5, "vierzehn"},                     // no clock word: no time (the colon's reader reads on)
-      {"14.30 Uhrwerk", 9, "vierzehn punkt Uhrwerk"},
+      {"14.30 Uhrwerk", 9, "vierzehn punkt drei null Uhrwerk"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text, c.length), c.words) << c.text;
 }
@@ -266,8 +268,7 @@ TEST_F(GermanNumbers, RangesAndMeasures) {
   }
   // The hyphen rule takes the hyphen and hands back the second number's
   // start; without digits after it, it is no hyphen of its.
-  read("1990-1995", 4);
-  EXPECT_NE(said_.find("the rule single_chars is not built yet"), std::string::npos) << "the hyphen is named";
+  EXPECT_EQ(read("1990-1995", 4), "neunzehnhundert neunzig bis") << "the hyphen of a span of years is named";
   EXPECT_EQ(global("hyphen_between_numbers"), 0);
   EXPECT_EQ(read("1990-x", 4), "eintausend neunhundert neunzig x");  // no year before a dash and a letter
   // The slash after a unit.
