@@ -82,7 +82,7 @@ TEST_F(Annotations, AMalformedPauseIsReadAloud) {
   const std::string said = testing::internal::GetCapturedStderr() + log();
   EXPECT_TRUE(names("Ms").empty());
   // The characters go to the speller of single characters.
-  EXPECT_NE(said.find("the rule single_chars is not built yet"), std::string::npos) << said;
+  EXPECT_EQ(letters(), "peh eins zwei ix ") << said;
   EXPECT_EQ(global("spell_mode"), 0) << "the spelling mode is given back";
   TearDown();
   SetUp();

@@ -175,10 +175,10 @@ TEST_F(Start, TheTokenResetCarriesTheFlagAndTheLastKind) {
 TEST_F(Start, ARuleNotBuiltYetFailsSaysSoAndIsCounted) {
   const int64_t before = rvm::unwritten_rule_runs();
   testing::internal::CaptureStderr();
-  EXPECT_EQ(run("letter_sequence", ptr_cell(0, 0), ptr_cell(1, 0)), pvv::kRuleFailed);
+  EXPECT_EQ(run("build_phrases"), pvv::kRuleFailed);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(rvm::unwritten_rule_runs(), before + 1);
-  EXPECT_NE((said + log()).find("dede61: the rule letter_sequence is not built yet"), std::string::npos) << said;
+  EXPECT_NE((said + log()).find("dede61: the rule build_phrases is not built yet"), std::string::npos) << said;
 }
 
 class BareInstance : public program_test::Instance {
