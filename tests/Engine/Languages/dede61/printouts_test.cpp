@@ -124,11 +124,14 @@ class Printout : public dede61_test::GermanChart {
 // moves to the U; the long and rounded vowels quoted, a consonantal R as
 // r, a vocalic R as itself, "h" before an aspirated phone; the walk ends
 // at the first pause; the plain stress level prints no mark, level 4 its
-// emphasis annotation.
+// emphasis annotation; the words are set apart by the blank the printer
+// of the characters between words gives (this chart has no input
+// characters and no sentence stop, so one stands before the first word
+// and after the last).
 TEST_F(Printout, EachWordIsABlockThatReadsBack) {
   lay(".1 f i r .0 U n t | !4 .1 b E: R/con .0 @ R/vow | .1 t^h oe | # .1 a");
   const std::string text = print();
-  EXPECT_EQ(text, "`[.1fi.0rUnt]`4 `[.1b'E:'r.0@R]`[.1ht'oe']");
+  EXPECT_EQ(text, " `[.1fi.0rUnt] `4 `[.1b'E:'r.0@R] `[.1ht'oe'] ");
   EXPECT_EQ(read_back(text),
             (std::vector<std::string>{"f i r U n t", "b 'E:' r @ R", "h t 'oe'"}));
 }
