@@ -175,13 +175,12 @@ TEST_F(GermanText, AnApostropheInsideAWordKeepsItWholeAFreeOneIsReadByName) {
   EXPECT_EQ(rvm::read_scalar(rvm::tok_data(quote) + streams()[stream("inp")].field_offsets[rvm::field_number(manifest(), "inp", "character_type")],
                              streams()[stream("inp")].fields[rvm::field_number(manifest(), "inp", "character_type")].type),
             value("inp", "character_type", "undefined"));
-  // Free-standing: read by its name (the character names are a later
-  // stage's, which says so).
+  // Free-standing: read by its name, the end left after the name.
   lay("a ' b");
-  testing::internal::CaptureStderr();
-  run("apostrophe", ptr_cell(0, at(2)), ptr_cell(1, at(2)));
-  const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_NE((said + log()).find("the rule single_chars is not built yet"), std::string::npos) << said;
+  EXPECT_EQ(run2("apostrophe", 2, 2), kOk);
+  EXPECT_EQ(letters(), "a apostroph b ");
+  EXPECT_EQ(chars_before(1), 11);
+  EXPECT_EQ(global("token_kind"), 2) << "spelled";
   lay("Haus");
   EXPECT_EQ(run2("apostrophe", 0, 0), kFail);
 }
@@ -200,14 +199,18 @@ TEST_F(GermanText, BracketsEndOrBreakThePhraseOrAreReadByName) {
     EXPECT_EQ(run2("parenthesis", 12, 12), kOk) << text;
     EXPECT_EQ(global("phrase_final_punctuation"), 0) << text;
   }
-  // Inside a word, or in quotes, a bracket is read by its name.
-  for (const auto& [text, p] : std::vector<std::pair<const char*, int>>{{"Freund(in)nen", 9}, {"ein \")\" da", 5}}) {
-    lay(text);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(run("parenthesis", ptr_cell(0, at(p)), ptr_cell(1, at(p))), kOk) << text;
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE((said + log()).find("the rule single_chars is not built yet"), std::string::npos) << text;
-    EXPECT_EQ(chars_before(1), p + 1) << text;
+  // Inside a word, or in quotes, a bracket is read by its name; the end
+  // is left after the name and the word separator before a letter.
+  const struct {
+    const char* text;
+    int p, q;
+    const char* read;
+  } named[] = {{"Freund(in)nen", 9, 21, "Freund(in klammer zu nen "}, {"ein \")\" da", 5, 16, "ein \" klammer zu\" da "}};
+  for (const auto& c : named) {
+    lay(c.text);
+    EXPECT_EQ(run2("parenthesis", c.p, c.p), kOk) << c.text;
+    EXPECT_EQ(letters(), c.read) << c.text;
+    EXPECT_EQ(chars_before(1), c.q) << c.text;
   }
   // An opening bracket ends the phrase before the remark (the phrase-end
   // mark goes before the bracket's remark) and is passed.
@@ -239,42 +242,40 @@ TEST_F(GermanText, AShortDashBreaksJoinsOrIsReadByName) {
     int q;                   // where the end is left
     int16_t kind;            // token_kind afterwards
     bool comma;              // a comma-like break
-    bool by_name;            // read by its name (a later stage's rule)
+    const char* read;        // the chart's letters when the dash is read by its name
   } cases[] = {
-      {"Haus - Hof", 0, 4, 5, 6, 13, true, false},        // spaced between words
-      {"Haus -", 0, 4, 5, 6, 13, true, false},            // spaced at the input's end
-      {"Nord-S\xfcd", 0, 4, 4, 5, 0, false, false},      // inside a word
-      {"Ein-/Ausgang", 0, 3, 3, 5, 0, false, false},      // the slash goes with it
-      {"(Vor-)Arbeit", 1, 4, 4, 6, 0, false, false},      // so does a bracket
-      {"Ein- und Aus", 0, 3, 3, 4, 0, false, false},      // before the word's second part
-      {"Haus-, Hof", 0, 4, 4, 5, 0, false, false},        // before punctuation after a word
-      {"x -\"a\"", 0, 1, 2, 3, 0, false, false},         // before a quotation mark
-      {"-Hallo", 0, 0, 0, 1, 0, false, false},            // at the text's start
-      {"Seite - 5", 0, 5, 6, 7, 0, false, true},          // blanks, then a digit
-      {"a \"-\"", 0, 1, 3, 4, 0, false, true},           // in quotes
-      {"a -- b", 0, 1, 2, 3, 0, false, true},             // nothing else fits
+      {"Haus - Hof", 0, 4, 5, 6, 13, true, nullptr},        // spaced between words
+      {"Haus -", 0, 4, 5, 6, 13, true, nullptr},            // spaced at the input's end
+      {"Nord-S\xfcd", 0, 4, 4, 5, 0, false, nullptr},      // inside a word
+      {"Ein-/Ausgang", 0, 3, 3, 5, 0, false, nullptr},      // the slash goes with it
+      {"(Vor-)Arbeit", 1, 4, 4, 6, 0, false, nullptr},      // so does a bracket
+      {"Ein- und Aus", 0, 3, 3, 4, 0, false, nullptr},      // before the word's second part
+      {"Haus-, Hof", 0, 4, 4, 5, 0, false, nullptr},        // before punctuation after a word
+      {"x -\"a\"", 0, 1, 2, 3, 0, false, nullptr},         // before a quotation mark
+      {"-Hallo", 0, 0, 0, 1, 0, false, nullptr},            // at the text's start
+      // Read by its name: the end after the name, the token spelled.
+      {"Seite - 5", 0, 5, 6, 17, 2, false, "Seite bindestrich 5 "},  // blanks, then a digit
+      {"a \"-\"", 0, 1, 3, 15, 2, false, "a \" bindestrich\" "},    // in quotes
+      {"a -- b", 0, 1, 2, 13, 2, false, "a bindestrich- b "},         // nothing else fits
   };
   for (const auto& c : cases) {
     lay(c.text);
     if (c.word_to > c.word_from) insert_word(at(c.word_from), at(c.word_to));
     set_global("token_kind", 0);
     set_global("phrase_final_punctuation", 0);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(run("shortdash", ptr_cell(0, at(c.p)), ptr_cell(1, at(c.p + 1))), kOk) << c.text;
-    const std::string said = testing::internal::GetCapturedStderr() + log();
+    EXPECT_EQ(run2("shortdash", c.p, c.p + 1), kOk) << c.text;
     EXPECT_EQ(chars_before(1), c.q) << c.text;
     EXPECT_EQ(global("token_kind"), c.kind) << c.text;
     EXPECT_EQ(global("phrase_final_punctuation"), c.comma ? value("inton_phr", "type", ",") : 0) << c.text;
-    EXPECT_EQ(said.find("single_chars") != std::string::npos, c.by_name) << c.text;
+    EXPECT_EQ(letters(), c.read ? std::string(c.read) : std::string(c.text) + " ") << c.text;
   }
 }
 
 TEST_F(GermanText, ADashBeforeANumberIsItsMinusUnlessAWordEndsBeforeIt) {
   lay("a -5");
   set_global("ordinal_form", 0);
-  testing::internal::CaptureStderr();
-  run("shortdash", ptr_cell(0, at(2)), ptr_cell(1, at(3)));
-  EXPECT_NE((testing::internal::GetCapturedStderr() + log()).find("single_chars"), std::string::npos);
+  EXPECT_EQ(run2("shortdash", 2, 3), kOk);
+  EXPECT_EQ(letters(), "a minus 5 ");
   EXPECT_EQ(global("ordinal_form"), 6);
   // After a word a digit follows a range or a compound's dash: silent, the
   // number rules read it.
