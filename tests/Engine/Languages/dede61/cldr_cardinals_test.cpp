@@ -138,7 +138,7 @@ TEST_F(CldrCardinals, TheReadersAgreeWithCldrOnRandomNumbersUpToTwelveDigits) {
   ASSERT_EQ(letters_of(cldr.format(1000101, "spellout-numbering"), true), "einemillioneinhunderteins");
   std::mt19937_64 draw(20261229);
   constexpr int kNumbers = 10000;
-  int agree = 0, zeros_unread = 0;
+  int agree = 0;
   std::vector<std::string> wrong;
   for (int k = 0; k < kNumbers; ++k) {
     const int digits = 1 + static_cast<int>(draw() % 12);
@@ -150,16 +150,13 @@ TEST_F(CldrCardinals, TheReadersAgreeWithCldrOnRandomNumbersUpToTwelveDigits) {
     // is on, as it is at the start.
     const bool year = n >= 1100 && n <= 1999;
     const std::string theirs = letters_of(cldr.format(n, year ? "spellout-numbering-year" : "spellout-numbering"), true);
-    // Zero alone is a leading zero, spelled by the character reader, which
-    // is not built yet: counted apart while it leaves the digit unread.
+    // Zero alone is a leading zero, spelled by the character reader: null.
     if (ours == theirs) ++agree;
-    else if (n == 0 && ours.empty()) ++zeros_unread;
     else if (wrong.size() < 12) wrong.push_back(std::to_string(n) + ": " + ours + " / " + theirs);
   }
-  std::printf("CLDR 41 cardinals: %d of %d agree (%.2f%%); %d zeros alone left to the character reader\n", agree,
-              kNumbers, 100.0 * agree / kNumbers, zeros_unread);
+  std::printf("CLDR 41 cardinals: %d of %d agree (%.2f%%)\n", agree, kNumbers, 100.0 * agree / kNumbers);
   for (const std::string& w : wrong) std::printf("  %s\n", w.c_str());
-  EXPECT_EQ(agree + zeros_unread, kNumbers);
+  EXPECT_EQ(agree, kNumbers);
 }
 
 // Ordinals (a number with its period before a noun) and dates after "am":

@@ -247,10 +247,10 @@ TEST_F(Chars, ARunOfCapitalsIsSpelledOrReadByItsTests) {
   }
 }
 
-// A letter token through its readings, the readers of other stages not
-// built yet failing on the way (money, abbreviations, the word's end):
-// capitals spelled or read as a word, a single letter by its name, letters
-// before a digit spelled, apostrophes that close the run cut off.
+// A letter token through its readings, the money and abbreviation readers
+// declining on the way: capitals spelled or read as a word, a single
+// letter by its name, letters before a digit spelled, apostrophes that
+// close the run cut off.
 TEST_F(Chars, ALetterTokenIsSpelledOrReadAsAWord) {
   const struct {
     const char* text;
@@ -293,9 +293,7 @@ TEST_F(Chars, ClosingApostrophesAreCutFromTheRun) {
 }
 
 // The German abbreviation dictionary on a span of letters before their
-// period: each kind of entry, and the contexts that leave one unexpanded
-// (the readers of sentence ends not built yet, a period is taken as not
-// ending the sentence).
+// period: each kind of entry, and the contexts that leave one unexpanded.
 TEST_F(Chars, AnAbbreviationExpandsByItsKindAndContext) {
   const struct {
     const char* text;
