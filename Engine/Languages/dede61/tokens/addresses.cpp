@@ -50,6 +50,10 @@ bool three_letter_extension(rvm::Rule& r, const ExtensionUses& u, PtrVar at) {
     return r.consume(u.wildcard, end) && r.call(u.end_of_word, end);
   };
   if (!letters(3) && !letters(2) && !wildcard()) return false;
+  // The rule only marks the name, it rewrites nothing: when the text
+  // stage offers the marked name again, this rule must let the other
+  // readers take it, or the same mark is made for ever.
+  if (u.source.get(r) == u.from_path.get(r) && u.reproc_end.get(r) == end.get()) return false;
   u.reproc_end.set(r, end.get());
   u.source.set(r, u.from_path.get(r));
   return true;

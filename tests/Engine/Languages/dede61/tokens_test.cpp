@@ -423,6 +423,17 @@ TEST_F(Chars, FileNamesAndAddressesNeedTheirContext) {
   set_global("spell_mode", 0);
   EXPECT_EQ(run_quietly("three_letter_extension", ptr_cell(0, after(3))), pvv::kRuleFailed) << "inside the word";
   EXPECT_EQ(global("token_source"), 0);
+  // After the word: marked to be read again as a path, once. Offered the
+  // marked name again, it declines, so that the text stage's other readers
+  // take it (the mark rewrites nothing: taking it again made the walk
+  // mark the same name without end).
+  fresh();
+  lay("bericht.pdf");
+  insert_word(after(0), after(7));
+  EXPECT_EQ(run_quietly("three_letter_extension", ptr_cell(0, after(7))), 0);
+  EXPECT_EQ(global("token_source"), 2);
+  EXPECT_EQ(ptr("reproc_end_ptr"), after(11));
+  EXPECT_EQ(run_quietly("three_letter_extension", ptr_cell(0, after(7))), pvv::kRuleFailed) << "already marked";
   fresh();
   lay("max@web.de");
   EXPECT_EQ(run_quietly("email_address", ptr_cell(0, after(0))), 0);
