@@ -209,7 +209,7 @@ void DictionaryEditorModel::listen(const std::string& word, const std::optional<
   const ParlandorLanguage l = language_;
   VoiceSettingsStore* store = &store_;
   auto* main = setup_.main;
-  setup_.worker->async([=] {
+  setup_.worker->async([=, v = v, request = request] {
     auto folder = auditionFolder("dictionary-preview-");
     PronunciationDictionary::configureEngine(&l, nullptr, *store);
     if (folder) {
@@ -255,7 +255,7 @@ void DictionaryEditorModel::listenComparison(const DictionaryEntry& entry, bool 
   const std::string word = entry.word;
   VoiceSettingsStore* store = &store_;
   auto back = backOnMain();
-  setup_.worker->async([=, this] {
+  setup_.worker->async([=, this, v = v, request = request] {
     auto root = auditionFolder("dictionary-listen-");
     std::vector<std::string> withoutPaths, withPaths;
     if (root) {

@@ -1,10 +1,14 @@
-# pv_add_gtest(<name> SOURCES <files...> [LIBS <targets...>] [LABELS <label>])
+# pv_add_gtest(<name> SOURCES <files...> [LIBS <targets...>] [LABELS <label>] [COST <n>])
 #
 # Builds one GoogleTest executable linked to the engine areas named in LIBS
 # (pv_runtime, pv_render, ...; ParlandorEngineStatic for all of them) and
 # registers its tests with CTest one by one, as <name>.<suite>.<test>.
 # One label: "unit" by default; tests that start threads are labelled
 # "threads", and those are the ones the ThreadSanitizer tree runs.
+# COST starts the program's tests before those without one (CTest starts
+# the costliest first): a tree built from a clean clone has no timings of
+# an earlier run, and a test of half a minute that starts last holds up
+# the whole run while the other jobs stand idle.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -37,7 +41,7 @@ if(PV_TEST_PCH)
 endif()
 
 function(pv_add_gtest name)
-  cmake_parse_arguments(ARG "" "LABELS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABELS;COST" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${PV_WARNINGS} ${PV_TEST_OPTIMIZE})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
@@ -56,9 +60,13 @@ function(pv_add_gtest name)
   if(label STREQUAL "threads")
     add_dependencies(pv_threads_tests ${name})
   endif()
+  set(cost "")
+  if(ARG_COST)
+    set(cost COST ${ARG_COST})
+  endif()
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS ${label} TIMEOUT 600)
+    PROPERTIES LABELS ${label} TIMEOUT 600 ${cost})
 endfunction()

@@ -11,7 +11,7 @@
 set -euo pipefail
 # Building and speaking.
 build=(cmake ninja-build g++ nlohmann-json3-dev libxml2-dev libicu-dev libcurl4-openssl-dev libcpp-httplib-dev)
-# The tests: the fuzz tree's compiler, the test and benchmark frameworks,
+# The tests: the sanitizer tree's compiler, the test and benchmark frameworks,
 # the Unicode, CLDR and WordNet data and Python of the generators, the
 # speech-dispatcher module's server, the settings page's browser.
 tests=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev unicode-data unicode-cldr-core wordnet-base

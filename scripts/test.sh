@@ -2,8 +2,9 @@
 # Installs what the build needs, then builds and runs every test twice:
 # once in an optimised build with assertions, once under AddressSanitizer
 # and UndefinedBehaviorSanitizer, and the threaded tests once more under
-# ThreadSanitizer; then fuzzes the text readers for a while each. Any
-# failure or sanitizer finding fails the run.
+# ThreadSanitizer; then fuzzes the text readers for a while each with the
+# sanitizer tree's fuzz targets. Any failure or sanitizer finding fails the
+# run.
 #
 # It prints what each stage did and what failed; the whole output of every
 # build, test run and fuzz run stays in its tree (build/<tree>/build.log,
@@ -127,8 +128,13 @@ configure_and_build main -- -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1" -DPV_TEST_OPTIMIZE=-O0 \
   -DPV_PROGRAM_OPTIMIZE=-O1
 run_tests main
-configure_and_build asan -- -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-  -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DPV_SANITIZE=address -DPV_TEST_OPTIMIZE=-O0
+# The AddressSanitizer tree is clang's and holds the libFuzzer targets
+# too (libFuzzer needs clang): one sanitizer build of every program serves
+# both the tests and the fuzzing runs below, where two trees compiled each
+# program twice over with the same checks.
+configure_and_build asan -- -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+  -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DPV_SANITIZE=address -DPV_TEST_OPTIMIZE=-O0 -DPV_BUILD_FUZZ=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_tests asan
 # The threaded tests' own code stays optimised here: their doubles serve
@@ -142,10 +148,10 @@ TSAN_OPTIONS="halt_on_error=1 suppressions=$root/scripts/tsan.supp" \
 # Short fuzzing runs over Unicode admission, the annotation reader, the
 # SSML reader, the Greek text front, the UK English text stage, the
 # Spanish annotation readers, every program's annotated text and every
-# program's phonetic printout (libFuzzer needs clang). Each input has
+# program's phonetic printout, built in the AddressSanitizer tree. Each input has
 # 10 seconds: one that takes longer is a failure (libFuzzer's timeout), as
 # is one that takes more than 2 GB. What a run writes (new inputs, crash,
-# timeout and slow inputs, the log) stays in build/fuzz/fuzz. The runs go
+# timeout and slow inputs, the log) stays in build/asan/fuzz. The runs go
 # side by side, one a job.
 fuzz_targets=(
   "fuzz_admission tests/Engine/Text/fuzz/fuzz_admission tests/Engine/Text/fuzz/corpus"
@@ -165,43 +171,38 @@ fuzz_targets=(
   "fuzz_phonemes tests/Shared/Bridge/fuzz/fuzz_phonemes tests/Shared/Bridge/fuzz/corpus"
 )
 fuzz_seconds=30
-targets=()
-for entry in "${fuzz_targets[@]}"; do targets+=("${entry%% *}"); done
-configure_and_build fuzz --target "${targets[@]}" -- -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DPV_BUILD_FUZZ=ON
 # One fuzz run, in the background: its status and seconds go to files
 # beside its log.
 fuzz_one() {
   local target="$1" binary="$2" corpus="$3"
-  local out="$root/build/fuzz/fuzz/$target"
+  local out="$root/build/asan/fuzz/$target"
   mkdir -p "$out/corpus" "$out/artifacts"
   local start=$SECONDS rc=0
   # From inside the tree, so that nothing libFuzzer writes lands elsewhere.
-  (cd "$out" && "$root/build/fuzz/$binary" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
+  (cd "$out" && "$root/build/asan/$binary" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$out/artifacts/" "$out/corpus" "$root/$corpus") >"$out.log" 2>&1 || rc=$?
   echo "$rc $((SECONDS - start))" >"$out.status"
 }
 # Each run is one process: as many run at once as there are jobs.
 for entry in "${fuzz_targets[@]}"; do
   read -r target binary corpus <<<"$entry"
-  rm -f "$root/build/fuzz/fuzz/$target.status"
+  rm -f "$root/build/asan/fuzz/$target.status"
   while [ "$(jobs -pr | wc -l)" -ge "$jobs" ]; do wait -n || true; done
   fuzz_one "$target" "$binary" "$corpus" &
 done
 wait || true
 for entry in "${fuzz_targets[@]}"; do
   read -r target binary corpus <<<"$entry"
-  out="$root/build/fuzz/fuzz/$target"
+  out="$root/build/asan/fuzz/$target"
   read -r rc secs <"$out.status" || { rc=1; secs=0; }
   if [ "$rc" -eq 0 ]; then
     echo "== fuzz: $target: no failure in $secs s ($(grep -E -o 'Done [0-9]+ runs' "$out.log" | tail -n 1 || true))"
     all_passed=$((all_passed + 1))
   else
-    echo "== fuzz: $target failed after $secs s (build/fuzz/fuzz/$target.log; inputs in build/fuzz/fuzz/$target/artifacts):"
+    echo "== fuzz: $target failed after $secs s (build/asan/fuzz/$target.log; inputs in build/asan/fuzz/$target/artifacts):"
     grep -E -A20 '^==[0-9]+==|ERROR: libFuzzer|ALARM|Test unit written' "$out.log" | cut -c1-300 | head -n 40 ||
       tail -n 40 "$out.log"
-    failures+=("fuzz: $target (build/fuzz/fuzz/$target.log)")
+    failures+=("fuzz: $target (build/asan/fuzz/$target.log)")
     all_failed=$((all_failed + 1))
   fi
 done

@@ -239,7 +239,8 @@ std::shared_ptr<const void> make_view(const Bound& b, std::string* why) {
   view->each([&](auto& handle, const char* member, NeedKind kind, uint8_t code, const char* named) {
     using H = std::remove_cvref_t<decltype(handle)>;
     if constexpr (std::is_same_v<H, use::Fence> || std::is_same_v<H, use::Fences>) {
-      static_assert(detail::declares_fence<Uses>, "a view with Fence rows keeps a declared_fence");
+      // Dependent on H, so that it is checked only for a view that has Fence rows.
+      static_assert(detail::declares_fence<Uses> || !std::is_same_v<H, H>, "a view with Fence rows keeps a declared_fence");
     }
     ok = ok && bind_view_member(b, Uses::needs, Uses::need_count, i, &handle, &detail::bind_handle<H>, fence, member,
                                 kind, code, named, why);
@@ -767,7 +768,7 @@ void set_entry_points(rvm_lang* record) {
   };                                                                                                           \
   namespace Tag##_decl {                                                                                       \
   inline constexpr auto name_list = ::rvm::detail::row_names<Tag>();                                          \
-  inline constexpr const char* const* names = name_list.data();                                               \
+  [[maybe_unused]] inline constexpr const char* const* names = name_list.data();                              \
   inline constexpr auto kinds = ::rvm::detail::row_kinds<Tag>();                                               \
   inline constexpr auto has_stub = ::rvm::detail::row_stubs<Tag>();                                            \
   inline const auto params = ::rvm::detail::row_params<Tag>();                                                 \

@@ -185,8 +185,11 @@ TEST_F(Dictionaries, ActionSearchAnswersTheRecordAfterTheKey) {
       continue;
     }
     ASSERT_NE(r, nullptr) << c.word;
-    EXPECT_EQ(r->target_label, c.label) << c.word;
-    EXPECT_EQ(r->left_count, c.left) << c.word;
+    // The record is packed behind its key: its fields are read by value,
+    // never bound to a reference (EXPECT_EQ takes its arguments by one).
+    const int label = r->target_label, left = r->left_count;
+    EXPECT_EQ(label, c.label) << c.word;
+    EXPECT_EQ(left, c.left) << c.word;
   }
   pvv_arena_free(store);
 }
