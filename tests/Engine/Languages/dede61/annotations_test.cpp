@@ -115,7 +115,9 @@ TEST_F(Annotations, TheEmphasisOfTheWordsToCome) {
     EXPECT_EQ(var_field("word_template", "word", "stress_level"), c.stress) << c.text;
     EXPECT_EQ(var_field("word_template", "word", "d_step"), c.d_step) << c.text;
     EXPECT_EQ(var_field("word_template", "word", "annot"), c.annot) << c.text;
-    if (c.stress == 4) EXPECT_EQ(var_field("word_template", "word", "acc_valu"), lhs);
+    if (c.stress == 4) {
+      EXPECT_EQ(var_field("word_template", "word", "acc_valu"), lhs);
+    }
     EXPECT_EQ(chars_before(2), c.end) << c.text << ": the annotation ends after its level";
   }
   for (const char* refused : {"4x", "x ", "0x"}) {

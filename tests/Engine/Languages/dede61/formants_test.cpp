@@ -87,7 +87,9 @@ class Formants : public dede61_test::GermanChart {
       uint32_t next = 0;
       const uint32_t tok = add_phone(last, t, cls, "", &next);
       ASSERT_NE(next, 0u) << t;
-      if (boundary) ASSERT_EQ(vdef_proj(in_, last, stream("inp")), 1);
+      if (boundary) {
+        ASSERT_EQ(vdef_proj(in_, last, stream("inp")), 1);
+      }
       if (spine) rvm::set_word(last, rvm::kword(in_) - 2u, rvm::word(last, rvm::kword(in_) - 2u) | 1u);
       if (is_current) {
         set_ptr("phone_ptr", last);

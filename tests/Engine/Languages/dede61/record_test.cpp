@@ -51,8 +51,8 @@ TEST(Record, TheProgramBindsWithItsIdentityAndRuleTable) {
   const rvm::Manifest& m = German::manifest();
   int32_t last = 0;
   for (int g = 0; g < m.global_count; ++g) last = std::max(last, rvm::global_offset(m, m.globals[g].name));
-  std::printf("dede61: %d globals, the last cell at byte %d of %d\n", m.global_count, rvm::kGlobalsStart + last,
-              de.instance_size);
+  std::printf("dede61: %d globals, the last cell at byte %d of %d\n", m.global_count,
+              static_cast<int>(rvm::kGlobalsStart + last), de.instance_size);
   EXPECT_LT(rvm::kGlobalsStart + last + 48, de.instance_size);
   // The field the segment layout's last entry names, and the VC value.
   EXPECT_EQ(rvm::field_number(German::manifest(), "phone", "after"), 15);

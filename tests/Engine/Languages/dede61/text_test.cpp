@@ -246,7 +246,7 @@ TEST_F(GermanText, AShortDashBreaksJoinsOrIsReadByName) {
   } cases[] = {
       {"Haus - Hof", 0, 4, 5, 6, 13, true, nullptr},        // spaced between words
       {"Haus -", 0, 4, 5, 6, 13, true, nullptr},            // spaced at the input's end
-      {"Nord-S\xfcd", 0, 4, 4, 5, 0, false, nullptr},      // inside a word
+      {"Nord-S\xfc" "d", 0, 4, 4, 5, 0, false, nullptr},      // inside a word
       {"Ein-/Ausgang", 0, 3, 3, 5, 0, false, nullptr},      // the slash goes with it
       {"(Vor-)Arbeit", 1, 4, 4, 6, 0, false, nullptr},      // so does a bracket
       {"Ein- und Aus", 0, 3, 3, 4, 0, false, nullptr},      // before the word's second part

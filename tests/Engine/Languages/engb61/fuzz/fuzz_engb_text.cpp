@@ -1,21 +1,12 @@
-// Arbitrary text through the UK English text stage: read from "wordsin",
-// counted, cut into tokens and sentences and normalised as far as the
-// program's rules go, one call of the sentence entry point after another
-// until the text is read. Whatever the text, the run ends, the counts of
-// characters read never turn negative, and a run a rule error cut short
-// never answers success.
+// Arbitrary text through the UK English text stage (the harness says what
+// every run must keep to).
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 
 #include "Engine/Languages/engb61/engb61.h"
 #include "Engine/Languages/engb61/engb61_program.h"
 #include "Engine/Languages/enus61/enus61.h"
-#include "Engine/Runtime/io/rvm_logio.h"
-#include "Engine/Runtime/program/rvm_instance.h"
-#include "Engine/Runtime/program/rvm_start.h"
-#include "Engine/Runtime/rules/rvm_backtrack.h"
-#include "Engine/Runtime/rules/rvm_values.h"
+#include "tests/Engine/Languages/common/fuzz/text_stage_fuzz.h"
 
 namespace {
 
@@ -28,49 +19,10 @@ bool bound() {
   return ok;
 }
 
-int16_t global(void* in, const char* name) {
-  return rvm::get_short(in, rvm::global_handle(engb61::manifest(), name));
-}
-
-// What the program wrote on its files, dropped so that it does not pile up.
-void drain(void* in) {
-  const rvm_linkbuf* b = rvm::linkbuf_of(in);
-  for (rvm_spk_link* link : {b->link_a, b->link_b, b->link_c}) {
-    char buffer[4096];
-    for (uint32_t count = 1; count != 0;) {
-      count = 0;
-      spkLinkDataToSPK(link, buffer, sizeof buffer - 1, &count);
-    }
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (!bound()) std::abort();
-  // The text as the engine hands it over: single bytes, up to the first NUL.
-  std::string text(reinterpret_cast<const char*>(data), size);
-  text.resize(text.find('\0') == std::string::npos ? text.size() : text.find('\0'));
-  rvm::LangScope scope(&rvm_lang_engb61);
-  void* in = rvm_new();
-  if (in == nullptr || jynwinMainDLL(in, 1, nullptr) != 1) std::abort();
-  if (rvm_lang_engb61.proc_start(in) != 0) std::abort();
-  if (spkLinkDataFromSPK(rvm::linkbuf_of(in)->link_a, text.c_str()) != 1) std::abort();
-  for (int call = 0; call < 4000 && global(in, "input_exhausted") == 0; ++call) {
-    const int32_t rc = rvm_lang_engb61.proc_process_sentences(in);
-    drain(in);
-    if (rvmErrorThrown(in) != 0) {
-      if (rc == 0) std::abort();  // cut short, yet answered as done
-      break;
-    }
-    if (global(in, "input_char_count") < 0) std::abort();
-  }
-  if (rvmErrorThrown(in) == 0) {
-    rvm_lang_engb61.proc_process_remaining(in);
-    rvm_lang_engb61.proc_flush(in);
-  }
-  drain(in);
-  rvm_lang_engb61.proc_end(in);
-  rvm_delete(in);
+  text_stage_fuzz::run(rvm_lang_engb61, engb61::manifest(), data, size);
   return 0;
 }
