@@ -3,17 +3,21 @@
 // keeps it; Unicode licence): 10,000 numbers of 1 to 12 digits, drawn with
 // a fixed seed, each read on a fresh instance; the words compared with
 // CLDR's counting form (spellout-numbering), blanks, digits left on the
-// input and case aside. Prints the agreement and the first disagreements.
+// input and case aside; and against a second reference, the words of the
+// npm package num-words-de (data/README.md). Prints the agreement and the
+// first disagreements.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <random>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Runtime/memory/pvv_arena.h"
@@ -162,6 +166,35 @@ TEST_F(CldrCardinals, TheReadersAgreeWithCldrOnRandomNumbersUpToTwelveDigits) {
 // Ordinals (a number with its period before a noun) and dates after "am":
 // 500 of each against CLDR's ordinal, its dative form -n, the month names
 // of main/de.xml and the year rules.
+TEST_F(CldrCardinals, TheReadersAgreeWithNumWordsDe) {
+  std::ifstream table(PV_DEDE61_TEST_DATA "/num-words-de.tsv");
+  ASSERT_TRUE(table) << "the num-words-de table is missing";
+  int count = 0, agree = 0;
+  std::vector<std::string> wrong;
+  for (std::string line; std::getline(table, line);) {
+    const std::size_t tab = line.find('\t');
+    ASSERT_NE(tab, std::string::npos) << line;
+    const std::string digits = line.substr(0, tab);
+    const std::string ours = letters_of(read(digits), false);
+    std::string theirs = letters_of(line.substr(tab + 1), true);
+    // The package says a group ending in 01 before a thousand, million or
+    // billion with "eins" (dreihunderteinstausend), which German never
+    // does: CLDR and the readers say eintausend, einemillion,
+    // einemilliarde there.
+    for (const auto& [slip, word] : {std::pair{"einstausend", "eintausend"}, std::pair{"einsmillion", "einemillion"},
+                                     std::pair{"einsmilliard", "einemilliard"}})
+      for (std::size_t at = theirs.find(slip); at != std::string::npos; at = theirs.find(slip, at))
+        theirs.replace(at, std::strlen(slip), word);
+    ++count;
+    if (ours == theirs) ++agree;
+    else if (wrong.size() < 12) wrong.push_back(digits + ": " + ours + " / " + theirs);
+  }
+  std::printf("num-words-de 1.1.0 cardinals: %d of %d agree\n", agree, count);
+  for (const std::string& w : wrong) std::printf("  %s\n", w.c_str());
+  EXPECT_EQ(count, 2000);
+  EXPECT_EQ(agree, count);
+}
+
 TEST_F(CldrCardinals, OrdinalsAndDatesAgreeWithCldr) {
   std::ifstream rules(kCldrRules), names("/usr/share/unicode/cldr/common/main/de.xml");
   if (!rules || !names) GTEST_SKIP() << "CLDR is not installed";
