@@ -1,7 +1,8 @@
 // A language's test hook: a rule that, while its language is in force,
 // answers what that language's own rule answers on the same marks, and
 // in another language fails (nothing is named, looked up or spelled).
-// Further parameters of the hook's callers are passed over.
+// Further parameters of the hook's callers are passed over. Its making
+// form succeeds in another language, having made nothing.
 #pragma once
 
 #include "Engine/Runtime/program/rvm_form.h"
@@ -18,6 +19,13 @@ namespace lang_common::frame {
 template <class U, class... Ignored>
 bool language_test_hook(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end, Ignored...) {
   return u.in_force.get(r) == u.language_code.get(r) && r.call(u.callee, start, end);
+}
+
+// While another language is in force nothing is made and the caller goes
+// on (a phonetic string read so has no vowel, so it is refused).
+template <class U>
+bool language_making_hook(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
+  return u.in_force.get(r) != u.language_code.get(r) || r.call(u.callee, start, end);
 }
 
 }  // namespace lang_common::frame

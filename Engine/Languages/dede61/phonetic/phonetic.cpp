@@ -6,6 +6,7 @@
 #include "Engine/Languages/dede61/phonetic/phonetic_rules.h"
 
 #include "Engine/Languages/common/annotations/phonetic_block.h"
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
 
 namespace dede61::phonetic {
@@ -41,18 +42,8 @@ bool insert_ger_spr_phone(Rule& r, const GerSprPhoneUses& u, PtrVar from, PtrVar
   return false;
 }
 
-#define GER_SPR_HOOK_USES(X)               \
-  X(Short, language, "current_language")   \
-  X(Short, german, "german_language")      \
-  X(Rule, callee, "insert_ger_spr_phone")
+#define GER_SPR_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "german_language", "insert_ger_spr_phone")
 RVM_USES(GerSprHookUses, GER_SPR_HOOK_USES);
-
-// While another language is in force no phone is made (and a string read
-// then has no vowel, so it is refused).
-bool insert_spr_phone(Rule& r, const GerSprHookUses& u, PtrVar from, PtrVar to) {
-  if (u.language.get(r) != u.german.get(r)) return true;
-  return r.call(u.callee, from, to);
-}
 
 #define GER_HANDLE_SPR_USES(X)                     \
   X(Stream, inp, "inp")                            \
@@ -113,7 +104,7 @@ bool handle_SPR(Rule& r, const GerHandleSprUses& u, PtrVar start, PtrVar open, P
 }  // namespace
 
 RVM_SHARED(handle_SPR);
-RVM_SHARED(insert_spr_phone);
+RVM_SHARED_AS(insert_spr_phone, (lang_common::frame::language_making_hook<GerSprHookUses>));
 RVM_SHARED(insert_ger_spr_phone);
 
 }  // namespace dede61::phonetic

@@ -9,6 +9,7 @@
 
 #include "Engine/Languages/elgr61/elgr61_hooks.h"
 #include "Engine/Languages/common/annotations/phonetic_block.h"
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
 
 namespace eses61::phonetic {
@@ -49,18 +50,8 @@ bool insert_span_spr_phone(Rule& r, const SpanSprUses& u, PtrVar from, PtrVar to
   return false;
 }
 
-#define SPR_HOOK_USES(X)                  \
-  X(Short, lang, "cur_lang")              \
-  X(Short, spanish, "span_lang")          \
-  X(Rule, callee, "insert_span_spr_phone")
+#define SPR_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "span_lang", "insert_span_spr_phone")
 RVM_USES(SprHookUses, SPR_HOOK_USES);
-
-// While another language is in force no phone is made (and a block read
-// then has no vowel, so it is refused).
-bool insert_spr_phone(Rule& r, const SprHookUses& u, PtrVar from, PtrVar to) {
-  if (u.lang.get(r) != u.spanish.get(r)) return true;
-  return r.call(u.callee, from, to);
-}
 
 #define HANDLE_SPR_USES(X)                         \
   X(Stream, inp, "inp")                            \
@@ -114,6 +105,6 @@ bool handle_SPR(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar open, PtrV
 
 RVM_SHARED(handle_SPR);
 RVM_SHARED(insert_span_spr_phone);
-RVM_SHARED(insert_spr_phone);
+RVM_SHARED_AS(insert_spr_phone, (lang_common::frame::language_making_hook<SprHookUses>));
 
 }  // namespace eses61::phonetic
