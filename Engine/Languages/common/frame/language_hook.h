@@ -21,8 +21,9 @@ bool language_test_hook(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar
   return u.in_force.get(r) == u.language_code.get(r) && r.call(u.callee, start, end);
 }
 
-// While another language is in force nothing is made and the caller goes
-// on (a phonetic string read so has no vowel, so it is refused).
+// While another language is in force nothing is made or printed and the
+// caller goes on (a phonetic string read so makes no phone, has no vowel
+// and is refused; its print-out prints no phone).
 template <class U>
 bool language_making_hook(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
   return u.in_force.get(r) != u.language_code.get(r) || r.call(u.callee, start, end);

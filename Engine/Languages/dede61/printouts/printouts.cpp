@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/sprout_text.h"
 #include "Engine/Languages/dede61/printouts/capture.h"
 #include "Engine/Languages/dede61/printouts/printouts_rules.h"
@@ -138,16 +139,8 @@ bool print_word_stress(rvm::Rule& r, const GerWordStressUses& u, rvm::PtrVar at)
   return true;
 }
 
-#define GER_LANG_SPR_USES(X)              \
-  X(Short, language, "current_language")  \
-  X(Short, german, "german_language")     \
-  X(Rule, ger, "print_ger_SPR")
+#define GER_LANG_SPR_USES(X) LANGUAGE_HOOK_USES(X, "german_language", "print_ger_SPR")
 RVM_USES(GerLangSprUses, GER_LANG_SPR_USES);
-
-bool lang_specific_SPR(rvm::Rule& r, const GerLangSprUses& u, rvm::PtrVar from, rvm::PtrVar to) {
-  if (u.language.get(r) != u.german.get(r)) return true;
-  return r.call(u.ger, from, to);
-}
 
 #define GER_PHONE_SPR_USES(X)             \
   X(Stream, phone, "phone")               \
@@ -221,7 +214,7 @@ bool print_ger_SPR(rvm::Rule& r, const GerPhoneSprUses& u, rvm::PtrVar from, rvm
 
 RVM_SHARED(print_spr);
 RVM_SHARED(print_word_stress);
-RVM_SHARED(lang_specific_SPR);
+RVM_SHARED_AS(lang_specific_SPR, (lang_common::frame::language_making_hook<GerLangSprUses>));
 RVM_SHARED(print_ger_SPR);
 
 }  // namespace dede61::printouts

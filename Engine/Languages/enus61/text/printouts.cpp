@@ -5,6 +5,7 @@
 // words are the common folder's (common/text/printouts.cpp).
 #include <string>
 
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
@@ -261,16 +262,10 @@ bool print_after_word_chars(rvm::Rule& r, const AfterWordUses& u, rvm::PtrVar fr
   return true;
 }
 
-#define LANG_SPR_USES(X)                 \
-  X(Short, language, "current_language") \
-  X(Short, english, "lang_english")      \
-  X(Rule, eng, "print_eng_SPR")
+// The phones of a phonetic string in the language's notation; in another
+// language nothing is printed.
+#define LANG_SPR_USES(X) LANGUAGE_HOOK_USES(X, "lang_english", "print_eng_SPR")
 RVM_USES(LangSprUses, LANG_SPR_USES);
-
-bool lang_specific_SPR(rvm::Rule& r, const LangSprUses& u, rvm::PtrVar p1, rvm::PtrVar p2) {
-  if (u.language.get(r) != u.english.get(r)) return true;
-  return r.call(u.eng, p1, p2);
-}
 
 #define ENG_SPR_USES(X)              \
   X(Stream, inp, "inp")              \
@@ -336,7 +331,7 @@ bool print_eng_SPR(rvm::Rule& r, const EngSprUses& u, rvm::PtrVar p1, rvm::PtrVa
 RVM_SHARED_LOCALS(print_spr, 2);
 RVM_SHARED(print_word_stress);
 RVM_SHARED(print_after_word_chars);
-RVM_SHARED(lang_specific_SPR);
+RVM_SHARED_AS(lang_specific_SPR, (lang_common::frame::language_making_hook<LangSprUses>));
 RVM_SHARED(print_eng_SPR);
 
 }  // namespace enus61

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/sprout_text.h"
 
 namespace eses61::printouts {
@@ -95,16 +96,8 @@ bool print_spr(rvm::Rule& r, const SprUses& u) {
   return true;
 }
 
-#define LANG_SPR_USES(X)           \
-  X(Short, lang, "cur_lang")       \
-  X(Short, spanish, "span_lang")   \
-  X(Rule, span, "print_span_SPR")
+#define LANG_SPR_USES(X) LANGUAGE_HOOK_USES(X, "span_lang", "print_span_SPR")
 RVM_USES(LangSprUses, LANG_SPR_USES);
-
-bool lang_specific_SPR(rvm::Rule& r, const LangSprUses& u, rvm::PtrVar from, rvm::PtrVar to) {
-  if (u.lang.get(r) != u.spanish.get(r)) return true;
-  return r.call(u.span, from, to);
-}
 
 #define SPAN_SPR_USES(X)                       \
   X(Stream, phone, "phone")                    \
@@ -257,7 +250,7 @@ bool print_after_word_chars(rvm::Rule& r, const AfterWordUses& u, rvm::PtrVar fr
 }  // namespace
 
 RVM_SHARED_LOCALS(print_spr, 2);
-RVM_SHARED(lang_specific_SPR);
+RVM_SHARED_AS(lang_specific_SPR, (lang_common::frame::language_making_hook<LangSprUses>));
 RVM_SHARED(print_span_SPR);
 RVM_SHARED(print_word_stress);
 RVM_SHARED(print_after_word_chars);
