@@ -264,6 +264,11 @@ TEST_F(AnnotatedText, EachKindIsCarriedOut) {
       {"`vg1 Hallo", "hallo", [this] { return voice("vocal_tract"); }, 1},
       // A number past 16 bits is capped as a whole.
       {"`vh65600 Hallo", "hallo", [this] { return voice("hed_size"); }, 100},
+      // A change of the voice's character after a word makes a pause;
+      // at the text's start or of breathiness only it makes none.
+      {"Hallo `vh80 Welt", "hallo welt", [this] { return static_cast<int32_t>(names("phone").size()); }, 1},
+      {"`vh80 Hallo", "hallo", [this] { return static_cast<int32_t>(names("phone").size()); }, 0},
+      {"Hallo `vy80 Welt", "hallo welt", [this] { return static_cast<int32_t>(names("phone").size()); }, 0},
       // Preset 3 is voice 3 of the table, head size 22.
       {"`v3 Hallo", "hallo", [this] { return voice("hed_size"); }, 22},
       {"Hallo `=.", "hallo", [this] { return int32_t{global("phrase_final_request")}; }, 4},
