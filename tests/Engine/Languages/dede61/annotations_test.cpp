@@ -260,6 +260,10 @@ TEST_F(AnnotatedText, EachKindIsCarriedOut) {
       {"`00 Hallo", "hallo", [this] { return word_field(0, "stress_level"); }, -1},
       // Spell-out mode 2 spells the words after it.
       {"`ts2 Hallo", "hah ah ell ell oh", [this] { return int32_t{global("spell_mode")}; }, 2},
+      // The switches the engine writes into the text, on the German globals.
+      {"`ty1 Hallo", "hallo", [this] { return int32_t{global("year_mode")}; }, 1},
+      {"`da0 Hallo", "hallo", [this] { return int32_t{global("abbreviations_enabled")}; }, 0},
+      {"`espr1 Hallo", "hallo", [this] { return int32_t{global("spr_output_requested")}; }, 1},
       {"`vr50 Hallo", "hallo", [this] { return voice("diplo"); }, 20},
       {"`vg1 Hallo", "hallo", [this] { return voice("vocal_tract"); }, 1},
       // A number past 16 bits is capped as a whole.
