@@ -485,7 +485,6 @@ constexpr char kFeatureLetters[] =
   X(Stream, inp, "inp")                               \
   X(Value, digit, "inp.character_type=digit")         \
   X(Texts, letter, kFeatureLetters)                   \
-  X(Int, number, "anno_number")                       \
   X(Rule, to_number, "string_to_number")              \
   X(Rule, invalid, "handle_invalid_anno")             \
   X(Rule, head_size, "apply_head_size_val")           \
@@ -518,8 +517,12 @@ bool voice_feature_anno(rvm::Rule& r, const FeatureAnnoUses& u, rvm::PtrVar star
     r.call(u.invalid, start, end);
     return true;
   }
-  r.call(u.to_number, digits, end, u.number);
-  const int32_t n = u.number.get(r);
+  // The whole number is read into a 32-bit local and capped only then:
+  // the German program's annotation number is 16 bits, which would read
+  // 65600 as 64 rather than as the cap.
+  const rvm::IntVar number = r.int_local(0);
+  r.call(u.to_number, digits, end, number);
+  const int32_t n = number.get();
   if (n < 0) return true;
   const int32_t limit = is_speed ? 250 : 100;
   const rvm::ShortVar value = r.short_local(static_cast<int16_t>(n > limit ? limit : n));
@@ -532,7 +535,6 @@ bool voice_feature_anno(rvm::Rule& r, const FeatureAnnoUses& u, rvm::PtrVar star
   X(Stream, inp, "inp")                               \
   X(Value, digit, "inp.character_type=digit")         \
   X(Text, rate_word, "voice_anno.rate")               \
-  X(Int, number, "anno_number")                       \
   X(Short, normal_rate, "normal_rate")                \
   X(Real, stretch, "duration_stretch")                \
   X(TokenField, stretch_fac, "klatt_var.stretch_fac") \
@@ -548,8 +550,9 @@ bool wpm_anno(rvm::Rule& r, const WpmAnnoUses& u, rvm::PtrVar start, rvm::PtrVar
     r.call(u.invalid, start, end);
     return true;
   }
-  r.call(u.to_number, digits, end, u.number);
-  const int32_t n = u.number.get(r);
+  const rvm::IntVar number = r.int_local(0);  // as in voice_feature_anno
+  r.call(u.to_number, digits, end, number);
+  const int32_t n = number.get();
   // The stretch of the normal rate over the rate asked for.
   const rvm::Real stretch =
       n == 0 ? rvm::Real(0) : (rvm::Real(100) * rvm::Real(u.normal_rate.get(r))) / rvm::Real(n);

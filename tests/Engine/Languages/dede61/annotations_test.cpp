@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Engine/Command/generation/kavro61_clock.h"
 #include "Engine/Languages/common/speech/pause_clock.h"
 #include "Engine/Languages/dede61/dede61.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
@@ -18,6 +20,7 @@
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_real.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/dede61/german_chart.h"
 
 namespace {
 
@@ -215,6 +218,110 @@ TEST_F(Annotations, MarkWordStressKeepsTheUsersStress) {
     EXPECT_EQ(pvv::load<int16_t>(d + w.field_offsets[rvm::field_number(manifest(), "word", "stress_level")]), c.stress)
         << c.annot << (c.at_start ? " at the start" : " inside the word");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Annotations in the text, as the sentence loop reads them: each kind
+// carried out, a malformed one read aloud.
+class AnnotatedText : public dede61_test::GermanChart {
+ protected:
+  // The text's first sentence read; what the rules said.
+  std::string read(const std::string& text) {
+    TearDown();
+    SetUp();
+    return read_sentence(text.c_str());
+  }
+  // A field of the k-th word built (from 0).
+  int32_t word_field(std::size_t k, const char* field) const {
+    const std::vector<uint32_t> w = chart_tokens("word");
+    if (k >= w.size()) return -99;
+    const rvm_stream_decl& d = streams()[stream("word")];
+    const int f = rvm::field_number(manifest(), "word", field);
+    return rvm::read_scalar(rvm::tok_data(w[k]) + d.field_offsets[f], d.fields[f].type);
+  }
+  int32_t voice(const char* field) const { return var_field("voice_record", "klatt", field); }
+  // The pause lengths written, or -1 for none.
+  int32_t pause() const {
+    const std::vector<int32_t> ms = names("Ms");
+    return ms.size() == 1 ? ms.front() : -1;
+  }
+};
+
+TEST_F(AnnotatedText, EachKindIsCarriedOut) {
+  const struct {
+    const char* text;
+    const char* words;
+    std::function<int32_t()> probe;
+    int32_t value;
+  } cases[] = {
+      {"`p500 Hallo", "hallo", [this] { return pause(); }, 500},
+      {"`4 Hallo", "hallo", [this] { return word_field(0, "stress_level"); }, 4},
+      {"`00 Hallo", "hallo", [this] { return word_field(0, "stress_level"); }, -1},
+      // Spell-out mode 2 spells the words after it.
+      {"`ts2 Hallo", "hah ah ell ell oh", [this] { return int32_t{global("spell_mode")}; }, 2},
+      // The switches the engine writes into the text, on the German globals.
+      {"`ty1 Hallo", "hallo", [this] { return int32_t{global("year_mode")}; }, 1},
+      {"`da0 Hallo", "hallo", [this] { return int32_t{global("abbreviations_enabled")}; }, 0},
+      {"`espr1 Hallo", "hallo", [this] { return int32_t{global("spr_output_requested")}; }, 1},
+      {"`vr50 Hallo", "hallo", [this] { return voice("diplo"); }, 20},
+      {"`vg1 Hallo", "hallo", [this] { return voice("vocal_tract"); }, 1},
+      // A number past 16 bits is capped as a whole.
+      {"`vh65600 Hallo", "hallo", [this] { return voice("hed_size"); }, 100},
+      // A change of the voice's character after a word makes a pause;
+      // at the text's start or of breathiness only it makes none.
+      {"Hallo `vh80 Welt", "hallo welt", [this] { return static_cast<int32_t>(names("phone").size()); }, 1},
+      {"`vh80 Hallo", "hallo", [this] { return static_cast<int32_t>(names("phone").size()); }, 0},
+      {"Hallo `vy80 Welt", "hallo welt", [this] { return static_cast<int32_t>(names("phone").size()); }, 0},
+      // Preset 3 is voice 3 of the table, head size 22.
+      {"`v3 Hallo", "hallo", [this] { return voice("hed_size"); }, 22},
+      {"Hallo `=.", "hallo", [this] { return int32_t{global("phrase_final_request")}; }, 4},
+      {"Um `[.1ban] Uhr", "um `[.1ban] uhr", [this] { return static_cast<int32_t>(names("phone").size()); },
+       3},
+  };
+  for (const auto& c : cases) {
+    const std::string said = read(c.text);
+    EXPECT_EQ(words(), c.words) << c.text << ": " << said;
+    EXPECT_EQ(c.probe(), c.value) << c.text;
+  }
+}
+
+TEST_F(AnnotatedText, AMalformedAnnotationIsReadAloud) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"`px Hallo", "gravis peh ix hallo"},  // a pause without its digits
+      {"`ts5 Hallo", "gravis teh ess f\xfcnf hallo"},
+      {"`q9 Hallo", "gravis kuh neun hallo"},  // no kind of annotation
+      {"`vh Hallo", "gravis fau hah hallo"},
+      {"` Hallo", "gravis hallo"},
+  };
+  for (const auto& c : cases) {
+    const std::string said = read(c.text);
+    EXPECT_EQ(words(), c.words) << c.text << ": " << said;
+    EXPECT_EQ(pause(), -1) << c.text;
+  }
+}
+
+// The driver writes a clock time as hour, Uhr (its stress reduced by an
+// annotation) and minutes; the sentence of the issue reads so.
+TEST_F(AnnotatedText, TheDriversClockRewriteIsReadAsHourUhrAndMinutes) {
+  char* text = nullptr;
+  uint64_t* map = nullptr;
+  ASSERT_EQ(kavro61_clock_text("Am 3.10.1990 um 14:30 Uhr kostete die Fahrkarte 12,50 \x80.", 1, 0x40000, &text, &map), 1);
+  const std::string rewritten = text;
+  pvv_arena_free(text);
+  pvv_arena_free(map);
+  const std::string said = read(rewritten);
+  EXPECT_EQ(words(),
+            "am dritten oktober neunzehnhundert neunzig um vierzehn uhr drei\xdfig kostete die fahrkarte "
+            "zw\xf6lf euro f\xfcnfzig cent")
+      << rewritten << ": " << said;
+  EXPECT_EQ(word_field(7, "stress_level"), -1) << "Uhr";
+  EXPECT_EQ(word_field(8, "stress_level"), 1) << "the minutes";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// A started German instance whose tests lay phones on the chart: a phone
-// with its feature row, optionally another class or after mark.
+// A started German instance whose tests lay phones on the chart (a phone
+// with its feature row, optionally another class or after mark) or read
+// the words built over the input.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -45,6 +46,20 @@ class GermanChart : public program_test::ProgramOf<German> {
           static_cast<unsigned char>(value("phone", "after", after.c_str()));
     *next = mark;
     return token;
+  }
+  // The words of the word stream, blank-separated.
+  std::string words() const {
+    std::string out;
+    const std::string text = letters();
+    for (uint32_t w : chart_tokens("word")) {
+      int from = -1, to = -1;
+      for (int k = 0; k <= static_cast<int>(text.size()); ++k) {
+        if (mark_after("inp", k) == rvm::tok_left(w) && from < 0) from = k;
+        if (mark_after("inp", k) == rvm::tok_right(w)) to = k;
+      }
+      out += (out.empty() ? "" : " ") + (from >= 0 && to >= from ? text.substr(from, to - from) : "?");
+    }
+    return out;
   }
 };
 

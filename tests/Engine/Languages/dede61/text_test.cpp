@@ -12,12 +12,13 @@
 #include "Engine/Languages/dede61/text/text.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/dede61/german_chart.h"
 
 namespace {
 
 using German = program_test::Of<0x40000>;
 
-class GermanText : public program_test::ProgramOf<German> {
+class GermanText : public dede61_test::GermanChart {
  protected:
   // The text (Windows-1252) as the input before the sentinel.
   void lay(const std::string& text) {
@@ -30,20 +31,6 @@ class GermanText : public program_test::ProgramOf<German> {
   // Runs a rule of two positions, quietly; the second is left in cell 1.
   int32_t run2(const char* rule, int p, int q) { return run_quietly(rule, ptr_cell(0, at(p)), ptr_cell(1, at(q))); }
   int32_t run1(const char* rule, int p) { return run_quietly(rule, ptr_cell(0, at(p))); }
-  // The words of the word stream, blank-separated.
-  std::string words() const {
-    std::string out;
-    const std::string text = letters();
-    for (uint32_t w : chart_tokens("word")) {
-      int from = -1, to = -1;
-      for (int k = 0; k <= static_cast<int>(text.size()); ++k) {
-        if (mark_after("inp", k) == rvm::tok_left(w) && from < 0) from = k;
-        if (mark_after("inp", k) == rvm::tok_right(w)) to = k;
-      }
-      out += (out.empty() ? "" : " ") + (from >= 0 && to >= from ? text.substr(from, to - from) : "?");
-    }
-    return out;
-  }
 };
 
 constexpr int32_t kOk = 0;
