@@ -75,9 +75,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "schr\xe4gstrich ah schr\xe4gstrich beh"},
       {"www.uni-bonn.de/a-b",
        "weh weh weh punkt uni bindestrich bonn punkt deh eh schr\xe4gstrich ah bindestrich beh"},
-      // File names and paths: the extension spelled, a path's hyphen named.
+      // File names and paths: the extension spelled, a path's hyphen named,
+      // the separator that closes a path unheard.
       {"Die Datei brief.txt ist da", "die datei brief punkt teh ix teh ist da"},
       {"/home/mein-ordner/x", "schr\xe4gstrich home schr\xe4gstrich mein bindestrich ordner schr\xe4gstrich ix"},
+      {"Siehe /usr/lokal/ dort", "siehe schr\xe4gstrich usr schr\xe4gstrich lokal dort"},
       // A sign no other reader takes, by its name.
       {"Das & ist", "das und ist"},
       {"Das % ist", "das prozent ist"},
