@@ -1,0 +1,115 @@
+// The German text stage read whole, as the engine runs it: the words a
+// written form becomes once the token readers have taken its signs,
+// dashes, slashes, addresses and paths. Texts are written in the
+// program's Windows-1252.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "tests/Engine/Languages/common/program_fixture.h"
+
+namespace {
+
+using German = program_test::Of<0x40000>;
+
+class GermanReaders : public program_test::ProgramOf<German> {
+ protected:
+  // The words of the text's first sentence, each as the letters it spans
+  // without blanks, blank-separated; what the rules said goes to said_.
+  std::string words(const char* text) {
+    TearDown();
+    SetUp();
+    said_ = read_sentence(text) + log();
+    const int is = stream("inp");
+    const rvm_stream_decl& d = streams()[is];
+    std::string out;
+    for (uint32_t w : chart_tokens("word")) {
+      std::string word;
+      for (uint32_t y = rvm::tok_left(w); y != 0 && y != rvm::tok_right(w);) {
+        const uint32_t c = rvm::right(in_, y, is);
+        if (c == 0) break;
+        if (!rvm::is_mark(c)) {
+          const std::string name =
+              d.fields[0].value_names[rvm::read_scalar(rvm::tok_data(c) + d.field_offsets[0], d.fields[0].type)];
+          if (name != " ") word += name;
+          y = rvm::tok_right(c);
+        } else {
+          y = c;
+        }
+      }
+      if (!word.empty()) out += (out.empty() ? "" : " ") + word;
+    }
+    return out;
+  }
+  std::string said_;
+};
+
+TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      // A slash before a unit is "pro"; before another word it keeps its
+      // name and the word after it stands apart.
+      {"Er fuhr 100 km/h", "er fuhr einhundert kah emm pro hah"},
+      {"Euro/Tag", "euro pro tag"},
+      {"und/oder", "und schr\xe4gstrich oder"},
+      // The hyphen between numbers: a span of years, a range after its
+      // opening word, and alone its plain name.
+      {"1990-1995", "neunzehnhundert neunzig bis neunzehnhundert f\xfcnfundneunzig"},
+      {"von 10-12 Uhr", "von zehn bis zw\xf6lf uhr"},
+      {"10-12", "zehn bindestrich zw\xf6lf"},
+      // Dashes: the minus before a number; a spaced short dash, a run and
+      // an em dash break the phrase unheard.
+      {"Es sind -5 Grad", "es sind minus f\xfcnf grad"},
+      {"Er sagt - nein", "er sagt nein"},
+      {"Er kam -- und ging", "er kam und ging"},
+      {"Er sagt \x97 nein", "er sagt nein"},
+      // Addresses part by part: a short label spelled, a longer one a
+      // word, the signs by name; the scheme's signs by their names.
+      {"Schreib an hans.meier@web.de bitte", "schreib an hans punkt meier \xe4t web punkt deh eh bitte"},
+      {"Siehe www.heise.de heute", "siehe weh weh weh punkt heise punkt deh eh heute"},
+      {"http://www.test.de/a/b",
+       "hah teh teh peh doppelpunkt schr\xe4gstrich schr\xe4gstrich weh weh weh punkt test punkt deh eh "
+       "schr\xe4gstrich ah schr\xe4gstrich beh"},
+      {"www.uni-bonn.de/a-b",
+       "weh weh weh punkt uni bindestrich bonn punkt deh eh schr\xe4gstrich ah bindestrich beh"},
+      // File names and paths: the extension spelled, a path's hyphen named,
+      // the separator that closes a path unheard.
+      {"Die Datei brief.txt ist da", "die datei brief punkt teh ix teh ist da"},
+      {"/home/mein-ordner/x", "schr\xe4gstrich home schr\xe4gstrich mein bindestrich ordner schr\xe4gstrich ix"},
+      {"Siehe /usr/lokal/ dort", "siehe schr\xe4gstrich usr schr\xe4gstrich lokal dort"},
+      // A sign no other reader takes, by its name.
+      {"Das & ist", "das und ist"},
+      {"Das % ist", "das prozent ist"},
+      // The currency signs before an amount, each by its kind: $ the first
+      // sign's (its thousands point a decimal point), \x80 the euro's, \xa3
+      // the one without subunits; without an amount the sign's name.
+      {"3 $", "drei dollar"},
+      {"$1", "ein dollar"},
+      {"$12.50", "zw\xf6lf dollar f\xfcnfzig cent"},
+      {"\x80" "12,50", "zw\xf6lf euro f\xfcnfzig cent"},
+      {"\xa3" "2,50", "zwei britische pfund f\xfcnfzig"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(words(c.text), c.words) << c.text;
+    // Every reader the text reaches is built.
+    for (const char* rule : {"misc_chars", "slash", "hyphen", "URL", "process_pathname", "longdash"})
+      EXPECT_EQ(said_.find(std::string("the rule ") + rule + " is"), std::string::npos) << c.text << " " << rule;
+  }
+}
+
+// The word before a slash is set against the one after it: it takes the
+// high stress.
+TEST_F(GermanReaders, TheWordBeforeASlashIsStressed) {
+  ASSERT_EQ(words("und/oder"), "und schr\xe4gstrich oder");
+  const auto tokens = chart_tokens("word");
+  ASSERT_EQ(tokens.size(), 3u);
+  const int f = rvm::field_number(manifest(), "word", "stress_level");
+  const rvm_stream_decl& d = streams()[stream("word")];
+  EXPECT_EQ(rvm::read_scalar(rvm::tok_data(tokens[0]) + d.field_offsets[f], d.fields[f].type), 3);
+  EXPECT_EQ(rvm::read_scalar(rvm::tok_data(tokens[2]) + d.field_offsets[f], d.fields[f].type), 1);
+}
+
+}  // namespace
