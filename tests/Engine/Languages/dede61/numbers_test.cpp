@@ -346,4 +346,33 @@ TEST_F(GermanNumbers, NumberCompounds) {
   for (const auto& c : cases) EXPECT_EQ(read(c.text, c.length), c.words) << c.text;
 }
 
+// The last digit comes off a number and the rest is the quotient cut
+// towards zero, also for numbers past what the runtime's reals hold
+// (214,748), through which the division is described.
+TEST_F(GermanNumbers, TheDigitStripperTakesTheLastDigitOffByTheModulo) {
+  const struct {
+    int32_t number, digit, rest;
+  } cases[] = {{1020, 0, 102}, {7, 7, 0}, {-1234, -4, -123}, {1234567, 7, 123456}};
+  for (const auto& c : cases) {
+    const uint32_t x = ptr_cell(0, 0), d = ptr_cell(1, 0);
+    for (const uint32_t cell : {x, d}) rvm::set_var_type(pvv::at(cell), rvm::kTypeInt);
+    rvm::set_var_word(pvv::at(x), c.number);
+    EXPECT_EQ(run("strip_last_digit", x, d), pvv::kRuleSucceeded) << c.number;
+    EXPECT_EQ(rvm::var_word(pvv::at(d)), c.digit) << c.number;
+    EXPECT_EQ(rvm::var_word(pvv::at(x)), c.rest) << c.number;
+  }
+  // The modulo it stands on, with the runtime's answers for 0 and -1.
+  const struct {
+    int32_t a, b, result;
+  } mods[] = {{-7, 3, -1}, {5, 0, 5}, {5, -1, 0}};
+  for (const auto& m : mods) {
+    const uint32_t cells[3] = {ptr_cell(0, 0), ptr_cell(1, 0), ptr_cell(2, 0)};
+    for (const uint32_t cell : cells) rvm::set_var_type(pvv::at(cell), rvm::kTypeInt);
+    rvm::set_var_word(pvv::at(cells[0]), m.a);
+    rvm::set_var_word(pvv::at(cells[1]), m.b);
+    EXPECT_EQ(run("modulus", cells[0], cells[1], cells[2]), pvv::kRuleSucceeded);
+    EXPECT_EQ(rvm::var_word(pvv::at(cells[2])), m.result) << m.a << " mod " << m.b;
+  }
+}
+
 }  // namespace
