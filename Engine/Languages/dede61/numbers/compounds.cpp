@@ -3,6 +3,7 @@
 // (achtziger). The blanks and the dash between them go, a final "eins"
 // loses its s, a hundred or thousand drops its "ein" (hundertjährig), and
 // the sign before an adjective ending becomes its word.
+#include <algorithm>
 #include <cstdint>
 
 #include "Engine/Languages/dede61/numbers/numbers.h"
@@ -190,8 +191,11 @@ RVM_USES(IsNumberUses, IS_NUMBER_USES);
 // A numeral's endings are looked up from the whole word down to three
 // letters; the word before a noun's -er or a hundredth's -stel from the
 // whole part down to four, so that a word such as "Helfer" is no "Elfer".
+// Past the whole word no ending longer than any number word is tried, so
+// that a word of thousands of letters costs no more than a short one.
 constexpr int kShortestEnding = 3;
 constexpr int kShortestPart = 4;
+constexpr int kLongestEnding = 64;
 
 class NumberWord {
  public:
@@ -225,10 +229,9 @@ class NumberWord {
   // length (the whole part at any length), is in the set.
   bool ending_in(const rvm::use::Set& set, uint32_t e, int shortest) const {
     const int whole = length(e);
-    for (int k = whole; k >= 1; --k) {
-      if (k < whole && k < shortest) break;
+    if (whole > 0 && in(set, start_, e)) return true;
+    for (int k = std::min(whole - 1, kLongestEnding); k >= shortest; --k)
       if (in(set, in_.left_of(e, k), e)) return true;
-    }
     return false;
   }
   // Shape a: a milliard's or a million's ending at e.
