@@ -49,16 +49,26 @@ bool kept_apostrophe(const kavro_letter_pair* p, int32_t n, int32_t i) {
   return i + 5 == n || std::strchr("nmrs", p[i + 5].letter) != nullptr;
 }
 
+// The module's character list: the record's code-point table, or, for a
+// record that keeps none (the German one, whose table is empty), the input
+// stream's name values, as the runtime reads a character code. Without the
+// second, no letter of a word was ever read and nothing was normalised.
+int32_t list_length(void* instance) {
+  const rvm_lang* lang = rvm_lang_of(instance);
+  if (lang == nullptr) return 0;
+  if (lang->code_points != nullptr) return lang->code_point_count;
+  const rvm_stream_decl* d = stream_decl(kStreamInput);
+  return d->field_count == 0 ? 0 : d->fields[0].value_count;
+}
+
 // The code the module's character list gives to a byte: the first 192
 // codes first, then the list's last 14; -1 without one.
-int32_t code_of(const rvm_lang* lang, uint8_t byte) {
-  if (lang == nullptr || lang->code_points == nullptr) return -1;
-  const auto* list = static_cast<const uint8_t*>(lang->code_points);
-  const int32_t n = lang->code_point_count;
+int32_t code_of(void* instance, uint8_t byte) {
+  const int32_t n = list_length(instance);
   for (int32_t i = 0; i < n && i < 192; ++i)
-    if (list[i] == byte) return i;
+    if (input_character(instance, i) == byte) return i;
   for (int32_t i = n > 14 ? n - 14 : 0; i < n; ++i)
-    if (list[i] == byte) return i;
+    if (input_character(instance, i) == byte) return i;
   return -1;
 }
 
@@ -99,7 +109,6 @@ kavro_orthography_result kavro_german_orthography(const kavro_letter_pair* p, in
 }
 
 int32_t edit_word(void* instance, uint32_t from, uint32_t to, const kavro_letter_edit* edits, int32_t n) {
-  const rvm_lang* lang = rvm_lang_of(instance);
   return run_rule(instance, {}, 0, [&](Rule& r) {
     uint32_t x = from;
     uint32_t steps = 0;
@@ -122,7 +131,7 @@ int32_t edit_word(void* instance, uint32_t from, uint32_t to, const kavro_letter
           x = left_end;
           break;
         case kavro_edit_replace: {
-          const int32_t code = code_of(lang, edits[i].byte);
+          const int32_t code = code_of(instance, edits[i].byte);
           if (code < 0) return false;
           const uint8_t literal = static_cast<uint8_t>(code);
           if (delete_2pt(instance, kStreamInput, kRangeTwoRegisters) != 0) return false;
@@ -152,9 +161,6 @@ int32_t kavro61_normalize_german_letters(void* instance, const uint32_t* words, 
     return kKernelFail;
   from = vmover(instance, from, kStreamInput);
   to = vmover(instance, to, kStreamInput);
-  const rvm_lang* lang = rvm_lang_of(instance);
-  const auto* list = static_cast<const uint8_t*>(lang == nullptr ? nullptr : lang->code_points);
-  const int32_t list_count = lang == nullptr ? 0 : lang->code_point_count;
   const rvm_stream_decl* d = stream_decl(kStreamInput);
 
   int32_t capacity = kFirstBuffer;
@@ -170,7 +176,8 @@ int32_t kavro61_normalize_german_letters(void* instance, const uint32_t* words, 
     }
     const unsigned char* data = tok_data(next);
     const int32_t code = read_scalar(data + d->field_offsets[0], d->fields[0].type);
-    if (code > kMaxCode || list == nullptr || code >= list_count) break;
+    const int32_t letter = code > kMaxCode ? -1 : input_character(instance, code);
+    if (letter < 0) break;
     if (n == capacity) {
       void* grown = pvv_arena_realloc(pairs, sizeof(kavro_letter_pair) * capacity * 2);
       if (grown == nullptr) break;
@@ -178,7 +185,7 @@ int32_t kavro61_normalize_german_letters(void* instance, const uint32_t* words, 
       capacity *= 2;
     }
     const int32_t type = read_scalar(data + d->field_offsets[kInputLetterType], d->fields[kInputLetterType].type);
-    pairs[n++] = {list[code], static_cast<uint8_t>(type == kVowel ? 1 : 0)};
+    pairs[n++] = {static_cast<uint8_t>(letter), static_cast<uint8_t>(type == kVowel ? 1 : 0)};
     x = vmover(instance, tok_right(next), kStreamInput);
   }
   int32_t result = kKernelFail;

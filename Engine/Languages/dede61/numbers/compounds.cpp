@@ -3,6 +3,7 @@
 // (achtziger). The blanks and the dash between them go, a final "eins"
 // loses its s, a hundred or thousand drops its "ein" (hundertjährig), and
 // the sign before an adjective ending becomes its word.
+#include <algorithm>
 #include <cstdint>
 
 #include "Engine/Languages/dede61/numbers/numbers.h"
@@ -150,8 +151,155 @@ bool process_number_compound(rvm::Rule& r, const CompoundUses& u, PtrVar start, 
   return true;
 }
 
+// The literals a numeral's ending may follow: "Milliarde" and "Billiarde",
+// "Million" to "Oktillion".
+#define BEFORE_MILLIARD "number_word.before_milliard.m number_word.before_milliard.b number_word.before_milliard.tr"
+#define BEFORE_MILLION                                                                                 \
+  "number_word.before_million.m number_word.before_million.b number_word.before_million.tr "           \
+  "number_word.before_million.quadr number_word.before_million.quint number_word.before_million.sext " \
+  "number_word.before_million.sept number_word.before_million.okt"
+
+#define IS_NUMBER_USES(X)                                   \
+  X(Stream, inp, "inp")                                     \
+  X(Value, upper, "inp.letcase=upper")                      \
+  X(Value, lower, "inp.letcase=lower")                      \
+  X(Value, noun, "word.category=noun")                      \
+  X(Value, noun_adj, "word.category=noun_adj")              \
+  X(Value, num, "word.subcat=num")                          \
+  X(Ptr, sentinel, "input_sentinel")                        \
+  X(Ptr, phrase_scan_start, "phrase_scan_start")            \
+  X(Text, milliard, "number_word.milliard")                 \
+  X(Text, ending_e, "number_word.ending_e")                 \
+  X(Text, ending_n, "number_word.ending_n")                 \
+  X(Texts, before_milliard, BEFORE_MILLIARD)                \
+  X(Text, million, "number_word.million")                   \
+  X(Text, million_ending, "number_word.million_ending")     \
+  X(Texts, before_million, BEFORE_MILLION)                  \
+  X(Text, hundred, "number_word.hundred")                   \
+  X(Text, refused_a, "number_word.refused_a")               \
+  X(Text, refused_b, "number_word.refused_b")               \
+  X(Text, noun_ending, "number_word.noun_ending")           \
+  X(Text, hundredth, "number_word.hundredth")               \
+  X(Text, fraction, "number_word.fraction")                 \
+  X(Text, eighth_stem, "number_word.eighth_stem")           \
+  X(Set, words, "number_words")                             \
+  X(Set, other_words, "number_word_forms")                  \
+  X(Set, not_numbers, "number_word_lookalikes")             \
+  X(Set, fraction_stems, "number_word_fraction_stems")
+RVM_USES(IsNumberUses, IS_NUMBER_USES);
+
+// A numeral's endings are looked up from the whole word down to three
+// letters; the word before a noun's -er or a hundredth's -stel from the
+// whole part down to four, so that a word such as "Helfer" is no "Elfer".
+// Past the whole word no ending longer than any number word is tried, so
+// that a word of thousands of letters costs no more than a short one.
+constexpr int kShortestEnding = 3;
+constexpr int kShortestPart = 4;
+constexpr int kLongestEnding = 64;
+
+class NumberWord {
+ public:
+  NumberWord(rvm::Rule& r, const IsNumberUses& u, uint32_t start)
+      : r_(r), u_(u), in_(r, u.inp.number, u.sentinel.get(r)), start_(start), a_(r.ptr_local()), b_(r.ptr_local()) {}
+
+  // The position before the literal when it ends at e within the word; 0
+  // when it does not.
+  uint32_t before(uint32_t e, const rvm::use::Text& t) const {
+    uint32_t x = in_.left_of(e, t.count);
+    if (x == 0 || length(x) < 0) return 0;
+    const uint32_t from = x;
+    return in_.take(x, t) && x == e ? from : 0;
+  }
+  // The characters from the word's start to x; -1 when x is not in the word.
+  int length(uint32_t x) const {
+    int n = 0;
+    for (uint32_t y = x; y != start_; ++n) {
+      const uint32_t c = in_.before(y);
+      if (c == 0 || n >= InputChars::kMaxRun) return -1;
+      y = rvm::tok_left(c);
+    }
+    return n;
+  }
+  bool in(const rvm::use::Set& set, uint32_t from, uint32_t to) const {
+    a_.set(r_, from);
+    b_.set(r_, to);
+    return r_.in_set(set, u_.inp.number, a_, b_);
+  }
+  // Some ending of the word up to e, the longest first down to the given
+  // length (the whole part at any length), is in the set.
+  bool ending_in(const rvm::use::Set& set, uint32_t e, int shortest) const {
+    const int whole = length(e);
+    if (whole > 0 && in(set, start_, e)) return true;
+    for (int k = std::min(whole - 1, kLongestEnding); k >= shortest; --k)
+      if (in(set, in_.left_of(e, k), e)) return true;
+    return false;
+  }
+  // Shape a: a milliard's or a million's ending at e.
+  bool large_unit(uint32_t e) const {
+    const auto follows_one_of = [&](uint32_t x, const rvm::use::Texts& list) {
+      for (const rvm::use::Text& t : list)
+        if (before(x, t) != 0) return true;
+      return false;
+    };
+    // Milliard, Milliarde, Milliarden; Million, Millionen.
+    const uint32_t en = before(e, u_.ending_n);
+    for (const uint32_t y : {e, before(e, u_.ending_e), en == 0 ? 0u : before(en, u_.ending_e)})
+      if (const uint32_t p = y == 0 ? 0 : before(y, u_.milliard); p != 0 && follows_one_of(p, u_.before_milliard))
+        return true;
+    for (const uint32_t y : {e, before(e, u_.million_ending)})
+      if (const uint32_t p = y == 0 ? 0 : before(y, u_.million); p != 0 && follows_one_of(p, u_.before_million))
+        return true;
+    return false;
+  }
+
+ private:
+  rvm::Rule& r_;
+  const IsNumberUses& u_;
+  const InputChars in_;
+  uint32_t start_;
+  const PtrVar a_, b_;
+};
+
+// A number word written in letters (zwei, einundzwanzig, Millionen,
+// Zehner, Drittel) is a numeral: marked a noun when it is written with a
+// capital inside the sentence, else a noun or adjective.
+bool is_number(rvm::Rule& r, const IsNumberUses& u, PtrVar start, PtrVar end) {
+  const NumberWord w(r, u, start.get());
+  const uint32_t e = end.get();
+  const int length = w.length(e);
+  if (length <= 0) return false;
+  const auto accepted = [&] {
+    if (w.large_unit(e)) return 1;
+    if (w.before(e, u.hundred) == start.get()) return 1;
+    for (const auto* t : {&u.refused_a, &u.refused_b})
+      if (w.before(e, *t) != 0 && length > t->count) return -1;
+    if (w.ending_in(u.words, e, kShortestEnding) || w.ending_in(u.other_words, e, kShortestEnding))
+      return w.in(u.not_numbers, start.get(), e) ? -1 : 1;
+    if (const uint32_t p = w.before(e, u.noun_ending);
+        p != 0 && w.length(p) > 0 && (w.ending_in(u.words, p, kShortestPart) || w.ending_in(u.other_words, p, kShortestPart)))
+      return 1;
+    if (const uint32_t p = w.before(e, u.hundredth);
+        p != 0 && w.length(p) > 0 && (w.ending_in(u.other_words, p, kShortestPart) || w.large_unit(p)))
+      return 1;
+    if (const uint32_t p = w.before(e, u.fraction); p != 0) {
+      if (w.length(p) == 0) return -1;
+      if (w.before(p, u.eighth_stem) != 0 || w.ending_in(u.fraction_stems, p, kShortestEnding)) return 1;
+    }
+    return -1;
+  };
+  if (accepted() != 1) return false;
+  const InputChars in(r, u.inp.number, u.sentinel.get(r));
+  const uint32_t first = in.after(start.get());
+  const uint32_t second = first == 0 ? 0 : in.after(rvm::tok_right(first));
+  const bool capital = start.get() != u.phrase_scan_start.get(r) && in.is(first, u.upper) && in.is(second, u.lower);
+  r.mark(capital ? u.noun : u.noun_adj, start, end);
+  r.mark(u.num, start, end);
+  return true;
+}
+
 }  // namespace
 
 RVM_SHARED_LOCALS(process_number_compound, 16);
+RVM_SHARED_LOCALS(is_number, 4);
 
 }  // namespace dede61::numbers

@@ -61,5 +61,6 @@ RVM_SHARED_DECL(ger_monetary_exp);
 RVM_SHARED_DECL(monetary_exp);
 // compounds.cpp
 RVM_SHARED_DECL(process_number_compound);
+RVM_SHARED_DECL(is_number);
 
 }  // namespace dede61::numbers

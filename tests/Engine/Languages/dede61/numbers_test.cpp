@@ -346,4 +346,95 @@ TEST_F(GermanNumbers, NumberCompounds) {
   for (const auto& c : cases) EXPECT_EQ(read(c.text, c.length), c.words) << c.text;
 }
 
+// The last digit comes off a number and the rest is the quotient cut
+// towards zero, also for numbers past what the runtime's reals hold
+// (214,748), through which the division is described.
+TEST_F(GermanNumbers, TheDigitStripperTakesTheLastDigitOffByTheModulo) {
+  const struct {
+    int32_t number, digit, rest;
+  } cases[] = {{1020, 0, 102}, {7, 7, 0}, {-1234, -4, -123}, {1234567, 7, 123456}};
+  for (const auto& c : cases) {
+    const uint32_t x = ptr_cell(0, 0), d = ptr_cell(1, 0);
+    for (const uint32_t cell : {x, d}) rvm::set_var_type(pvv::at(cell), rvm::kTypeInt);
+    rvm::set_var_word(pvv::at(x), c.number);
+    EXPECT_EQ(run("strip_last_digit", x, d), pvv::kRuleSucceeded) << c.number;
+    EXPECT_EQ(rvm::var_word(pvv::at(d)), c.digit) << c.number;
+    EXPECT_EQ(rvm::var_word(pvv::at(x)), c.rest) << c.number;
+  }
+  // The modulo it stands on, with the runtime's answers for 0 and -1.
+  const struct {
+    int32_t a, b, result;
+  } mods[] = {{-7, 3, -1}, {5, 0, 5}, {5, -1, 0}};
+  for (const auto& m : mods) {
+    const uint32_t cells[3] = {ptr_cell(0, 0), ptr_cell(1, 0), ptr_cell(2, 0)};
+    for (const uint32_t cell : cells) rvm::set_var_type(pvv::at(cell), rvm::kTypeInt);
+    rvm::set_var_word(pvv::at(cells[0]), m.a);
+    rvm::set_var_word(pvv::at(cells[1]), m.b);
+    EXPECT_EQ(run("modulus", cells[0], cells[1], cells[2]), pvv::kRuleSucceeded);
+    EXPECT_EQ(rvm::var_word(pvv::at(cells[2])), m.result) << m.a << " mod " << m.b;
+  }
+}
+
+// A number word in letters, as the category stage and the money reader
+// see it (lowered, its capitals marked): a numeral, a noun when written
+// with a capital inside the sentence; a word that only ends like one is
+// none, and its word keeps what it had.
+TEST_F(GermanNumbers, ANumberWordInLettersIsANumeral) {
+  const struct {
+    const char* text;  // the word asked about is the last
+    const char* category;  // "" when it is no number word
+  } cases[] = {
+      {"zwei", "noun_adj"},  // at the sentence's start
+      {"er hat Zwei", "noun"},
+      {"er hat zwei", "noun_adj"},
+      {"es sind einundzwanzig", "noun_adj"},
+      {"es sind hundertelf", "noun_adj"},
+      {"zwei Millionen", "noun"},
+      {"zwei Milliarden", "noun"},
+      {"eine Billion", "noun"},
+      {"hundert", "noun_adj"},
+      {"der Zehner", "noun"},
+      {"ein Hundertstel", "noun"},
+      {"ein Millionstel", "noun"},
+      {"ein Drittel", "noun"},
+      {"ein Achtel", "noun"},
+      {"ein Sechstel", "noun"},
+      {"vier", "noun_adj"},
+      {"das Klavier", ""},
+      {"die Nacht", ""},
+      {"der Behelf", ""},
+      {"der Helfer", ""},
+      {"das Mittel", ""},
+      {"das Haus", ""},
+      {"die Milliardn", ""},
+  };
+  const int word = stream("word");
+  const rvm_stream_decl& d = streams()[word];
+  const int category = rvm::field_number(manifest(), "word", "category");
+  const int subcat = rvm::field_number(manifest(), "word", "subcat");
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    const std::string text = c.text;
+    insert_text(ptr("chart_start"), ptr("input_sentinel"), text.c_str());
+    const int length = static_cast<int>(text.size());
+    const int from = static_cast<int>(text.rfind(' ') == std::string::npos ? 0 : text.rfind(' ') + 1);
+    run("convert_to_lowercase", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", length)));
+    insert_word(mark_after("inp", from), mark_after("inp", length));
+    set_ptr("phrase_scan_start", mark_after("inp", 0));
+    const int32_t rc = run("is_number", ptr_cell(0, mark_after("inp", from)), ptr_cell(1, mark_after("inp", length)));
+    const uint32_t w = chart_tokens("word").at(0);
+    const auto field = [&](int f) { return rvm::read_scalar(rvm::tok_data(w) + d.field_offsets[f], d.fields[f].type); };
+    if (*c.category == '\0') {
+      EXPECT_EQ(rc, pvv::kRuleFailed) << c.text;
+      EXPECT_EQ(field(category), value("word", "category", "undef")) << c.text;
+      EXPECT_EQ(field(subcat), value("word", "subcat", "non")) << c.text;
+      continue;
+    }
+    EXPECT_EQ(rc, pvv::kRuleSucceeded) << c.text;
+    EXPECT_EQ(field(category), value("word", "category", c.category)) << c.text;
+    EXPECT_EQ(field(subcat), value("word", "subcat", "num")) << c.text;
+  }
+}
+
 }  // namespace

@@ -379,3 +379,32 @@ TEST_F(GermanText, TheInputIsReadUpToTheFirstCutPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// Between two words the printout shows the punctuation that has no sound
+// of its own and the text of an annotation that changes the voice, as it
+// stands; other characters (blanks, letters of no word) print nothing.
+TEST_F(GermanText, BetweenWordsThePrintoutShowsSilentPunctuationAndVoiceAnnotations) {
+  const struct {
+    const char* text;
+    int first_end, second_start;  // the first word ends, the second begins
+    const char* printed;
+  } cases[] = {
+      {"ja, gut", 2, 4, ", "},
+      {"ja gut", 2, 3, " "},
+      {"ja `v2 gut", 2, 7, " `v2 "},
+      {"ja `x gut", 2, 6, " "},
+  };
+  for (const auto& c : cases) {
+    lay(c.text);
+    const int length = static_cast<int>(std::string(c.text).size());
+    insert_word(at(0), at(c.first_end));
+    insert_word(at(c.second_start), at(length));
+    sprout();
+    EXPECT_EQ(run2("print_between_word_chars", c.first_end, c.second_start), kOk) << c.text;
+    EXPECT_EQ(sprout(), c.printed) << c.text;
+  }
+}
+
+}  // namespace

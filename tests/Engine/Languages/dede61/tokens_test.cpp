@@ -215,6 +215,13 @@ TEST_F(Chars, LoweringGoesThroughTheCaseTable) {
   const uint32_t elsewhere = mark_after("inp", 0);  // before the span: never reached rightwards
   EXPECT_EQ(run("convert_to_lowercase", ptr_cell(0, after(3)), ptr_cell(1, elsewhere)), pvv::kRuleFailed);
   EXPECT_EQ(letters(), "\xe4rger ");
+  // Lowered, then the foreign letters made German: the span's reading as
+  // a word, which succeeds whatever the two say.
+  fresh();
+  lay("VOIL\xc0");
+  EXPECT_EQ(run("lowercase_and_normalize", ptr_cell(0, after(0)), ptr_cell(1, after(5))), 0);
+  EXPECT_EQ(letters(), "voila ");
+  EXPECT_EQ(run("lowercase_and_normalize", ptr_cell(0, after(3)), ptr_cell(1, 0)), 0);
 }
 
 // Spelled or read as a word: the first of the tests that applies
