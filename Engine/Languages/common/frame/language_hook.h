@@ -21,6 +21,16 @@ bool language_test_hook(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar
   return u.in_force.get(r) == u.language_code.get(r) && r.call(u.callee, start, end);
 }
 
+// A module hook that keeps its caller's parameters, whatever they are:
+// while its language is in force, the language's own rule on the same
+// arguments; in another language a failure. Bound with the parameter
+// types spelled out, e.g.
+//   RVM_SHARED_AS(isitWH, (language_rule_hook<WhUses, rvm::PtrVar, rvm::ShortVar>));
+template <class U, class... P>
+bool language_rule_hook(rvm::Rule& r, const U& u, P... params) {
+  return u.in_force.get(r) == u.language_code.get(r) && r.call(u.callee, params...);
+}
+
 // While another language is in force nothing is made or printed and the
 // caller goes on (a phonetic string read so makes no phone, has no vowel
 // and is refused; its print-out prints no phone).
