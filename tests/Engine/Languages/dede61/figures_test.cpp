@@ -33,7 +33,8 @@ using German = program_test::Of<0x40000>;
 
 // The figures as measured at the commit that recorded them, in percent. The
 // tables are never tuned on: they only measure.
-// Measured on 2026-12-29, before any category or break rule was written:
+// Measured on 2026-12-29 at 7e7eeb0d, before any category or break rule was
+// written:
 // every word is `undef` (0 of 1,099 words right), and phrases break only at
 // punctuation, also at the commas of an adjective series (832 of 885 gaps).
 constexpr double kRecordedCategoryShare = 0.0;
