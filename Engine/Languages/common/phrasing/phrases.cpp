@@ -223,7 +223,9 @@ bool insert_phrase_pause(rvm::Rule& r, const PhrasePauseUses& u, rvm::PtrVar lef
     TokenLocal pause(r, 2, u.phone);
     r.fresh_token(pause.cell(), u.boundary.value);
     set_field(r, pause.cell(), u.duration, rvm::kTypeShort, u.pause.get(r));
-    r.native(kavro61_shorten_default_pause, pause.cell());
+    // The pause mode's shortening reads the duration by its field number,
+    // which differs from program to program.
+    r.native(kavro61_shorten_phrase_pause, pause.cell(), u.duration.field);
     r.insert_token(u.phone, pause.cell(), left, right);
   }
   u.pause.set(r, u.pause_150.get(r));
