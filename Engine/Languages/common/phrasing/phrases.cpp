@@ -293,6 +293,7 @@ bool adjust_prev_phr_pause(rvm::Rule& r, const PrevPauseUses& u, rvm::PtrVar pos
   X(Short, said_quest, "said_quest_phr_kind")        \
   X(Short, language, "language")                     \
   X(Short, english, "english")                       \
+  X(Short, german, "german")                         \
   X(Short, chinese, "chinese")                       \
   X(Short, french, "french")                         \
   X(TokenField, nuc_tone, "currPhr.nuc_tone")        \
@@ -315,9 +316,13 @@ bool assign_currPhr_vals(rvm::Rule& r, const CurrPhrValsUses& u, rvm::PtrVar sta
     return false;
   };
   if (kind == u.said.get(r)) {
+    // A short English reporting clause rises at its end; a German one is
+    // said without a nucleus of its own.
     if (language == u.english.get(r) && is_short()) {
       u.nuc_tone.set(r, u.none_zero.value);
       u.bound_tone.set(r, u.hb.value);
+    } else if (language == u.german.get(r)) {
+      u.nuc_tone.set(r, u.none.value);
     }
   } else if (kind == u.tag.get(r)) {
     u.nuc_tone.set(r, u.none_zero.value);

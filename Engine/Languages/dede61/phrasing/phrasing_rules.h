@@ -8,8 +8,23 @@
 
 namespace dede61::phrasing {
 
-// The builder's hooks (commas.cpp).
+// The comma rules behind the builder's hook, the dates after a comma and
+// the clauses around it (commas.cpp).
 RVM_SHARED_DECL(apply_lang_comma_rules);
+RVM_SHARED_DECL(apply_ger_comma_rules);
+RVM_SHARED_DECL(day_date);
+RVM_SHARED_DECL(date_phrase);
+RVM_SHARED_DECL(continuation_phrase);
+RVM_SHARED_DECL(subordinate_clause);
+RVM_SHARED_DECL(subordinate_wh_clause);
+RVM_SHARED_DECL(infinitive_phrase);
+RVM_SHARED_DECL(relative_clause);
+
+// The commas that make no phrase (non_phrasal.cpp).
 RVM_SHARED_DECL(lang_non_phrasal_comma);
+RVM_SHARED_DECL(ger_non_phrasal_comma);
+RVM_SHARED_DECL(ger_nonphrasal_comma);
+RVM_SHARED_DECL(ger_prenom_adj_series);
+RVM_SHARED_DECL(ger_city_country);
 
 }  // namespace dede61::phrasing
