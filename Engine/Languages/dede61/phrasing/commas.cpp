@@ -52,16 +52,18 @@ RVM_USES(ApplyCommaUses, APPLY_COMMA_USES);
 
 bool apply_ger_comma_rules(rvm::Rule& r, const ApplyCommaUses& u, PtrVar left, PtrVar right) {
   // The word before the comma, the first and the third word after it (the
-  // third only when a second follows the first), and the next phrase mark.
+  // third only when a second follows the first).
   const Reader w{r, u.inp, u.word, r.ptr_local(), r.ptr_local()};
   const uint32_t before = w.before(right.get()), after1 = w.after(right.get());
   const uint32_t after2 = after1 == 0 ? 0 : w.after(end_of(after1));
   const uint32_t after3 = after2 == 0 ? 0 : w.after(end_of(after2));
-  const uint32_t step = right.get() == 0 ? 0 : r.step(right.get(), u.phrase);
+  // The stretch after the comma ends at the next phrase mark after its
+  // first word: the next comma, or the major phrase's end.
+  const uint32_t next_mark = after1 == 0 ? 0 : r.context(end_of(after1), u.phrase);
   const PtrVar before_left = r.ptr_local(start_of(before)), before_right = r.ptr_local(end_of(before)),
                after1_left = r.ptr_local(start_of(after1)), after3_left = r.ptr_local(start_of(after3)),
                after3_right = r.ptr_local(end_of(after3)),
-               next_right = r.ptr_local(step != 0 && !rvm::is_token(step) ? step : 0);
+               next_right = r.ptr_local(next_mark);
   static_cast<void>(
       r.call(u.day_date, left, right, before_left, before_right, after1_left, after3_left, after3_right) ||
       r.call(u.date_phrase, left, right, after1_left, after3_left, after3_right) ||
