@@ -295,7 +295,7 @@
   X(shared, vocative_phrase, ::eses61::phrasing::vocative_phrase_rule) \
   /* Commas and unpunctuated phrases. */ \
   X(shared, comma_before_conj, ::eses61::phrasing::comma_before_conj_rule) \
-  X(shared, delete_comma_sync, ::eses61::phrasing::delete_comma_sync_rule) \
+  X(shared, delete_comma_sync, ::lang_common::phrasing::delete_comma_sync_rule) \
   X(shared, insert_unpuncted_phrases, ::lang_common::phrasing::insert_unpuncted_phrases_rule) \
   X(shared, inside_orig_inp_token, ::lang_common::phrasing::inside_orig_inp_token_rule) \
   X(shared, lang_non_phrasal_comma, ::eses61::phrasing::lang_non_phrasal_comma_rule) \

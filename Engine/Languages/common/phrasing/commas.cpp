@@ -220,6 +220,29 @@ bool handle_non_phrasal_commas(rvm::Rule& r, const NonPhrasalUses& u) {
   return true;
 }
 
+#define DELETE_COMMA_SYNC_USES(X)              \
+  X(Stream, word, "word")                      \
+  X(Stream, phrase, "inton_phr")               \
+  X(Ptr, origin, "phrase_marks_origin")    \
+  X(Short, unpuncted, "unpuncted_phrasing")
+RVM_USES(DeleteCommaSyncUses, DELETE_COMMA_SYNC_USES);
+
+// A phrase mark with an empty phrase before it, or with no phrase before
+// it away from the place the program's phrase marks start from (the
+// sentence's start, or the chart's), closes nothing and goes.
+bool delete_comma_sync(rvm::Rule& r, const DeleteCommaSyncUses& u, rvm::PtrVar p) {
+  if (u.unpuncted.get(r) == 0) return false;
+  const uint32_t m = r.context(p.get(), u.word, rvm::Dir::left);
+  if (!r.on_stream(m, u.phrase)) return true;
+  const uint32_t before = r.step(m, u.phrase, rvm::Dir::left);
+  const bool empty_phrase = before != 0 && rvm::is_mark(before);
+  const bool none_before = r.next_token(m, u.phrase, rvm::Dir::left) == 0;
+  const bool at_start = r.on_stream(u.origin.get(r), u.phrase) &&
+                        r.only_marks_between(r.context(u.origin.get(r), u.phrase), m, u.phrase);
+  if (empty_phrase || (none_before && !at_start)) r.remove_mark(u.phrase, m);
+  return true;
+}
+
 }  // namespace
 
 RVM_SHARED(apply_comma_phr_rules);
@@ -228,5 +251,6 @@ RVM_SHARED(precedes_end_quote);
 RVM_SHARED(post_comma_phrase);
 RVM_SHARED(set_said_phr_vals);
 RVM_SHARED(handle_non_phrasal_commas);
+RVM_SHARED(delete_comma_sync);
 
 }  // namespace lang_common::phrasing

@@ -223,7 +223,9 @@ bool insert_phrase_pause(rvm::Rule& r, const PhrasePauseUses& u, rvm::PtrVar lef
     TokenLocal pause(r, 2, u.phone);
     r.fresh_token(pause.cell(), u.boundary.value);
     set_field(r, pause.cell(), u.duration, rvm::kTypeShort, u.pause.get(r));
-    r.native(kavro61_shorten_default_pause, pause.cell());
+    // The pause mode's shortening reads the duration by its field number,
+    // which differs from program to program.
+    r.native(kavro61_shorten_phrase_pause, pause.cell(), u.duration.field);
     r.insert_token(u.phone, pause.cell(), left, right);
   }
   u.pause.set(r, u.pause_150.get(r));
@@ -291,6 +293,7 @@ bool adjust_prev_phr_pause(rvm::Rule& r, const PrevPauseUses& u, rvm::PtrVar pos
   X(Short, said_quest, "said_quest_phr_kind")        \
   X(Short, language, "language")                     \
   X(Short, english, "english")                       \
+  X(Short, german, "german")                         \
   X(Short, chinese, "chinese")                       \
   X(Short, french, "french")                         \
   X(TokenField, nuc_tone, "currPhr.nuc_tone")        \
@@ -313,9 +316,13 @@ bool assign_currPhr_vals(rvm::Rule& r, const CurrPhrValsUses& u, rvm::PtrVar sta
     return false;
   };
   if (kind == u.said.get(r)) {
+    // A short English reporting clause rises at its end; a German one is
+    // said without a nucleus of its own.
     if (language == u.english.get(r) && is_short()) {
       u.nuc_tone.set(r, u.none_zero.value);
       u.bound_tone.set(r, u.hb.value);
+    } else if (language == u.german.get(r)) {
+      u.nuc_tone.set(r, u.none.value);
     }
   } else if (kind == u.tag.get(r)) {
     u.nuc_tone.set(r, u.none_zero.value);

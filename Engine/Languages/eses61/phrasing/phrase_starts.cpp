@@ -135,34 +135,11 @@ bool comma_before_conj(rvm::Rule& r, const CommaBeforeConjUses& u, PtrVar start,
   return true;
 }
 
-#define DELETE_COMMA_SYNC_USES(X)              \
-  X(Stream, word, "word")                      \
-  X(Stream, phrase, "inton_phr")               \
-  X(Ptr, sentence_start, "sent_text_start")    \
-  X(Short, unpuncted, "unpuncted_phrasing")
-RVM_USES(DeleteCommaSyncUses, DELETE_COMMA_SYNC_USES);
-
-// A phrase mark with an empty phrase before it, or with no phrase before
-// it away from the sentence's start, closes nothing and goes.
-bool delete_comma_sync(rvm::Rule& r, const DeleteCommaSyncUses& u, PtrVar p) {
-  if (u.unpuncted.get(r) == 0) return false;
-  const uint32_t m = r.context(p.get(), u.word, rvm::Dir::left);
-  if (!r.on_stream(m, u.phrase)) return true;
-  const uint32_t before = r.step(m, u.phrase, rvm::Dir::left);
-  const bool empty_phrase = before != 0 && rvm::is_mark(before);
-  const bool none_before = r.next_token(m, u.phrase, rvm::Dir::left) == 0;
-  const bool at_start = r.on_stream(u.sentence_start.get(r), u.phrase) &&
-                        r.only_marks_between(r.context(u.sentence_start.get(r), u.phrase), m, u.phrase);
-  if (empty_phrase || (none_before && !at_start)) r.remove_mark(u.phrase, m);
-  return true;
-}
-
 }  // namespace
 
 RVM_SHARED(entry_phrase_to_left);
 RVM_SHARED(begins_verb_phrase);
 RVM_SHARED(paren_phrase);
 RVM_SHARED(comma_before_conj);
-RVM_SHARED(delete_comma_sync);
 
 }  // namespace eses61::phrasing

@@ -58,6 +58,6 @@ extern const rvm::SharedRule adjust_words_in_phrase_rule, mark_nuclear_accent_ru
     find_lang_potential_phrase_rule, find_span_potential_phrase_rule, subord_conj_rule, noun_phrase_rule,
     test_left_context_rule, misc_phrase_rule, verb_phrase_rule, relpro_rule, prep_phrase_rule, coord_conj_rule, coordinated_NPs_rule,
     vocative_phrase_rule, entry_phrase_to_left_rule, begins_verb_phrase_rule, paren_phrase_rule,
-    comma_before_conj_rule, delete_comma_sync_rule;
+    comma_before_conj_rule;
 
 }  // namespace eses61::phrasing

@@ -271,15 +271,18 @@ TEST_F(AnnotatedText, EachKindIsCarriedOut) {
       // A number past 16 bits is capped as a whole.
       {"`vh65600 Hallo", "hallo", [this] { return voice("hed_size"); }, 100},
       // A change of the voice's character after a word makes a pause;
-      // at the text's start or of breathiness only it makes none.
-      {"Hallo `vh80 Welt", "hallo welt", [this] { return static_cast<int32_t>(names("phone").size()); }, 1},
-      {"`vh80 Hallo", "hallo", [this] { return static_cast<int32_t>(names("phone").size()); }, 0},
-      {"Hallo `vy80 Welt", "hallo welt", [this] { return static_cast<int32_t>(names("phone").size()); }, 0},
+      // at the text's start or of breathiness only it makes none. (The
+      // phrase ends in a pause of its own.)
+      {"Hallo `vh80 Welt", "hallo welt", [this] { return static_cast<int32_t>(names("phone").size()); }, 2},
+      {"`vh80 Hallo", "hallo", [this] { return static_cast<int32_t>(names("phone").size()); }, 1},
+      {"Hallo `vy80 Welt", "hallo welt", [this] { return static_cast<int32_t>(names("phone").size()); }, 1},
       // Preset 3 is voice 3 of the table, head size 22.
       {"`v3 Hallo", "hallo", [this] { return voice("hed_size"); }, 22},
-      {"Hallo `=.", "hallo", [this] { return int32_t{global("phrase_final_request")}; }, 4},
+      // The phrase-final request lengthens the pause the phrase ends in.
+      {"Hallo `=.", "hallo", [this] { return token_field("phone", chart_tokens("phone").size() - 1, "duration"); },
+       750},
       {"Um `[.1ban] Uhr", "um `[.1ban] uhr", [this] { return static_cast<int32_t>(names("phone").size()); },
-       3},
+       4},
   };
   for (const auto& c : cases) {
     const std::string said = read(c.text);

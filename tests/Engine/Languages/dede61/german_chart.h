@@ -47,6 +47,15 @@ class GermanChart : public program_test::ProgramOf<German> {
     *next = mark;
     return token;
   }
+  // A field of the k-th token (from 0) of a stream, or -99 when there is
+  // no such token.
+  int32_t token_field(const char* s, std::size_t k, const char* field) const {
+    const std::vector<uint32_t> t = chart_tokens(s);
+    if (k >= t.size()) return -99;
+    const rvm_stream_decl& d = streams()[stream(s)];
+    const int f = rvm::field_number(manifest(), s, field);
+    return rvm::read_scalar(rvm::tok_data(t[k]) + d.field_offsets[f], d.fields[f].type);
+  }
   // The words of the word stream, blank-separated.
   std::string words() const {
     std::string out;

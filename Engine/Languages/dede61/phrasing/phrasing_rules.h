@@ -1,0 +1,30 @@
+// The German phrasing at commas: the hooks the shared phrase builder calls,
+// the comma rules, the dates after a comma, the commas that make no phrase,
+// the phrases after a comma and the commas at quotation ends. The rule
+// bodies of the program's own, for its declaration list.
+#pragma once
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace dede61::phrasing {
+
+// The comma rules behind the builder's hook, the dates after a comma and
+// the clauses around it (commas.cpp).
+RVM_SHARED_DECL(apply_lang_comma_rules);
+RVM_SHARED_DECL(apply_ger_comma_rules);
+RVM_SHARED_DECL(day_date);
+RVM_SHARED_DECL(date_phrase);
+RVM_SHARED_DECL(continuation_phrase);
+RVM_SHARED_DECL(subordinate_clause);
+RVM_SHARED_DECL(subordinate_wh_clause);
+RVM_SHARED_DECL(infinitive_phrase);
+RVM_SHARED_DECL(relative_clause);
+
+// The commas that make no phrase (non_phrasal.cpp).
+RVM_SHARED_DECL(lang_non_phrasal_comma);
+RVM_SHARED_DECL(ger_non_phrasal_comma);
+RVM_SHARED_DECL(ger_nonphrasal_comma);
+RVM_SHARED_DECL(ger_prenom_adj_series);
+RVM_SHARED_DECL(ger_city_country);
+
+}  // namespace dede61::phrasing
