@@ -72,14 +72,11 @@ bool ger_gramm_cat_dict(rvm::Rule& r, const CategoryDictUses& u, PtrVar word_lef
   u.act_right.set(r, word_right.get());
   const uint32_t left = u.act_left.get(r), right = u.act_right.get(r);
 
-  // The word's edges at one point of the morph stream, a morph token
-  // after them: the word lies inside a stretch already taken apart and is
-  // not the dictionary's. (Before the word stage every word's edges are
-  // marks of a morph stream that holds no token; such a word is looked
-  // up.)
-  if (left != right && r.on_stream(left, u.morph) && r.on_stream(right, u.morph) &&
-      r.only_marks_between(left, right, u.morph) && r.next_token(right, u.morph) != 0)
-    return false;
+  // A word that holds morphs already has been taken apart by an earlier
+  // reader and is not the dictionary's. (Every word's edges are marks of
+  // the morph stream here, so a word without morphs lies at one point of
+  // it: such a word is looked up.)
+  if (r.token_between(left, right, u.morph) != 0) return false;
   // A contraction ("wie's") is no dictionary word.
   if (r.scan(u.act_right, u.inp, rvm::rightwards) && r.text(u.refused_after)) return false;
 

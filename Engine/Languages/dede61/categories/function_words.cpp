@@ -40,7 +40,7 @@ RVM_USES(FunctWordsUses, FUNCT_WORDS_USES);
 
 // The word is the stem of "alle", alone or with one of its endings.
 bool alle_form(rvm::Rule& r, const FunctWordsUses& u, const PtrVar& word_left, const PtrVar& word_right) {
-  if (!(r.scan(word_left, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.alle_stem))) return false;
+  if (!(r.scan(word_left, u.inp, rvm::rightwards) && r.text(u.alle_stem))) return false;
   if (r.at(word_right)) return true;
   for (const rvm::use::Text& ending : u.alle_endings)
     if (r.text(ending)) return r.at(word_right);
