@@ -109,13 +109,11 @@ bool phrase_level_printouts(rvm::Rule& r, const PrintoutsUses& u) {
   return true;
 }
 
-#define WORD_CATEGORIES_USES(X)                          \
+// What every program's pass reads: the phrase, the walk counter and its
+// bound, the phonetic-input flag, and the rules and hooks it runs.
+#define WORD_CATEGORIES_BASE_USES(X)                     \
   X(Stream, word, "word")                                \
   X(Value, undef, "word.category=undef")                 \
-  X(Value, noun, "word.category=noun")                   \
-  X(Value, verb, "word.category=verb")                   \
-  X(Value, adj, "word.category=adj")                     \
-  X(Value, adv, "word.category=adv")                     \
   X(Field, stress_level, "word.stress_level")            \
   X(Ptr, phrase_start, "phrase_start")                   \
   X(Ptr, phrase_end, "phrase_end")                       \
@@ -123,40 +121,6 @@ bool phrase_level_printouts(rvm::Rule& r, const PrintoutsUses& u) {
   X(Short, mode_two, "gcat_mode_two")                    \
   X(Short, spr_word, "spr_word")                         \
   X(Short, unstressed, "unstressed")                     \
-  X(Short, language, "language")                         \
-  X(Short, english, "english")                           \
-  X(Short, german, "german")                             \
-  X(Short, portuguese, "portuguese")                     \
-  X(Short, finnish, "finnish")                           \
-  X(Short, french, "french")                             \
-  X(Rule, printouts, "phrase_level_printouts")           \
-  X(Rule, init, "init_gcat_vars")                        \
-  X(Rule, reset, "reset_gcat_vars")                      \
-  X(Rule, is_spr, "is_spr")                              \
-  X(Rule, strip, "strip_clitics")                        \
-  X(Rule, dict, "gramm_cat_dict_lookup")                 \
-  X(Rule, function_word, "mark_function_word")           \
-  X(Rule, content_word, "mark_content_word")             \
-  X(Rule, disambig_function, "disambiguate_functword")   \
-  X(Rule, disambig_content, "disambiguate_content_word") \
-  X(Rule, subcategory, "mark_subcategory")               \
-  X(Rule, init_word_ptrs, "init_word_ptrs")              \
-  X(Value, prep, "word.category=prep")
-RVM_USES(WordCategoriesUses, WORD_CATEGORIES_USES);
-
-// German's pass: no clitics are split off, every untagged word goes to the
-// category dictionary first, and every word of stress level 0 or more goes
-// to content-word disambiguation whatever its category.
-#define GERMAN_WORD_CATEGORIES_USES(X)                   \
-  X(Stream, word, "word")                                \
-  X(Value, undef, "word.category=undef")                 \
-  X(Field, stress_level, "word.stress_level")            \
-  X(Ptr, phrase_start, "major_phr_start")                \
-  X(Ptr, phrase_end, "major_phr_end")                    \
-  X(Short, mode, "gcat_pass")                            \
-  X(Short, mode_two, "gcat_passes")                      \
-  X(Short, spr_word, "spr_word")                         \
-  X(Short, unstressed, "unstressed_level")               \
   X(Rule, printouts, "phrase_level_printouts")           \
   X(Rule, init, "init_gcat_vars")                        \
   X(Rule, reset, "reset_gcat_vars")                      \
@@ -168,7 +132,29 @@ RVM_USES(WordCategoriesUses, WORD_CATEGORIES_USES);
   X(Rule, disambig_content, "disambiguate_content_word") \
   X(Rule, subcategory, "mark_subcategory")               \
   X(Rule, init_word_ptrs, "init_word_ptrs")
-RVM_USES(GermanWordCategoriesUses, GERMAN_WORD_CATEGORIES_USES);
+
+// English's pass also splits clitics off, takes the dictionary step for the
+// languages that have one, and leaves the words its tagging settled.
+#define WORD_CATEGORIES_USES(X)              \
+  WORD_CATEGORIES_BASE_USES(X)               \
+  X(Value, noun, "word.category=noun")       \
+  X(Value, verb, "word.category=verb")       \
+  X(Value, adj, "word.category=adj")         \
+  X(Value, adv, "word.category=adv")         \
+  X(Value, prep, "word.category=prep")       \
+  X(Short, language, "language")             \
+  X(Short, english, "english")               \
+  X(Short, german, "german")                 \
+  X(Short, portuguese, "portuguese")         \
+  X(Short, finnish, "finnish")               \
+  X(Short, french, "french")                 \
+  X(Rule, strip, "strip_clitics")
+RVM_USES(WordCategoriesUses, WORD_CATEGORIES_USES);
+
+// German's pass: no clitics are split off, every untagged word goes to the
+// category dictionary first, and every word of stress level 0 or more goes
+// to content-word disambiguation whatever its category.
+RVM_USES(GermanWordCategoriesUses, WORD_CATEGORIES_BASE_USES);
 
 // English leaves a noun, verb, adjective, adverb or preposition to its
 // tagging; the other programs' pass settles every content word again.

@@ -200,6 +200,16 @@ TEST_F(GermanCategories, FunctionWordGroupsInTheirOrder) {
     EXPECT_EQ(w.subcat, c.subcat) << c.word;
     EXPECT_EQ(w.stress, c.stress) << c.word;
   }
+  // A preposition of the end-stressed group closing an intonation phrase
+  // is stressed.
+  categorise("Er wohnt innerhalb.", false);
+  insert_short("inton_phr", ptr("chart_start"), rvm::tok_right(at("innerhalb").token), 1);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("mark_word_categories"), 0);
+  testing::internal::GetCapturedStderr();
+  read_words();
+  EXPECT_EQ(at("innerhalb").category, "prep");
+  EXPECT_EQ(at("innerhalb").stress, 1);
 }
 
 // A phrase of one word is tagged but not walked; a longer one is walked
