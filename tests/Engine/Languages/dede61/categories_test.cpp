@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -168,6 +169,27 @@ TEST_F(GermanCategories, TheDictionaryDecidesTheStressInItsOrder) {
     EXPECT_EQ(w.stress, c.word.stress) << c.text;
     EXPECT_EQ(names_over(w, "phone"), c.word.phones) << c.text;
   }
+}
+
+// A word the user annotated keeps the stress the annotation gave it (the
+// annotation laid on the word's token here, as the word builder copies it
+// from the word template).
+TEST_F(GermanCategories, AnAnnotatedDictionaryWordKeepsItsStress) {
+  categorise("Er sah der Mann.", false);
+  const int ws = stream("word");
+  const rvm_stream_decl& d = streams()[ws];
+  unsigned char* data = rvm::tok_data(at("der").token);
+  data[d.field_offsets[rvm::field_number(manifest(), "word", "annot")]] =
+      static_cast<unsigned char>(value("word", "annot", "str"));
+  const int16_t level = 3;
+  std::memcpy(data + d.field_offsets[rvm::field_number(manifest(), "word", "stress_level")], &level, sizeof level);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("mark_word_categories"), 0);
+  testing::internal::GetCapturedStderr();
+  read_words();
+  EXPECT_EQ(at("der").category, "det");
+  EXPECT_EQ(at("der").stress, 3);
+  EXPECT_EQ(names_over(at("der"), "phone"), "d e R");
 }
 
 // The short indefinite articles are the dictionary's only after their
