@@ -36,8 +36,9 @@ class GermanCategories : public program_test::ProgramOf<German> {
     said_ = read_sentence(text);
     const std::vector<uint32_t> w = chart_tokens("word");
     ASSERT_FALSE(w.empty()) << text;
-    // The first major phrase and the sentence begin where the chart does,
-    // as the sentence loop and the phrase builder leave them.
+    // The one major phrase begins where the chart does, and so does the
+    // sentence whose start the proper-name test reads (the sentence loop
+    // moves that global past each token it reads).
     set_ptr("sentence_start", ptr("chart_start"));
     set_ptr("major_phr_start", ptr("chart_start"));
     set_ptr("major_phr_end", rvm::tok_right(w.back()));
@@ -246,6 +247,22 @@ TEST_F(GermanCategories, AOneWordPhraseGetsNoWalk) {
   categorise("Er ist da.");
   EXPECT_EQ(global("gcat_pass"), 3);
   EXPECT_NE(said_.find("disambig_ger_functword"), std::string::npos) << said_;
+}
+
+// A word the text stage categorised keeps its category: tagging leaves it,
+// and the walks give it to content-word disambiguation like any other.
+TEST_F(GermanCategories, AWordCategorisedBeforeThePassKeepsIt) {
+  categorise("Er hat Geld.", false);
+  const rvm_stream_decl& d = streams()[stream("word")];
+  rvm::tok_data(at("geld").token)[d.field_offsets[rvm::field_number(manifest(), "word", "category")]] =
+      static_cast<unsigned char>(value("word", "category", "noun"));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("mark_word_categories"), 0);
+  const std::string said = testing::internal::GetCapturedStderr() + log();
+  read_words();
+  EXPECT_EQ(at("geld").category, "noun");
+  EXPECT_EQ(said.find("mark_ger_content_word"), std::string::npos) << said;
+  EXPECT_NE(said.find("disambig_ger_content_word"), std::string::npos) << said;
 }
 
 // A word given as phonetic input is not tagged: it keeps the category and
