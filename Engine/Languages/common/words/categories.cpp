@@ -35,12 +35,19 @@ namespace {
   X(Short, language, "language")          \
   X(Short, english, "english")
 RVM_USES(InitGcatUses, INIT_GCAT_USES);
+// A program without the English morphology's tagging mode (German) has
+// only the walk counter.
+#define INIT_GCAT_GERMAN_USES(X) X(Short, mode, "gcat_mode")
+RVM_USES(InitGcatGermanUses, INIT_GCAT_GERMAN_USES);
 
-bool init_gcat_vars(rvm::Rule& r, const InitGcatUses& u) {
+template <class U>
+bool init_gcat_vars(rvm::Rule& r, const U& u) {
   u.mode.set(r, 0);
-  if (u.language.get(r) == u.english.get(r)) {
-    u.morph_mode.set(r, 1);
-    u.dict_flag.set(r, 1);
+  if constexpr (requires { u.morph_mode; }) {
+    if (u.language.get(r) == u.english.get(r)) {
+      u.morph_mode.set(r, 1);
+      u.dict_flag.set(r, 1);
+    }
   }
   return true;
 }
@@ -102,13 +109,11 @@ bool phrase_level_printouts(rvm::Rule& r, const PrintoutsUses& u) {
   return true;
 }
 
-#define WORD_CATEGORIES_USES(X)                          \
+// What every program's pass reads: the phrase, the walk counter and its
+// bound, the phonetic-input flag, and the rules and hooks it runs.
+#define WORD_CATEGORIES_BASE_USES(X)                     \
   X(Stream, word, "word")                                \
   X(Value, undef, "word.category=undef")                 \
-  X(Value, noun, "word.category=noun")                   \
-  X(Value, verb, "word.category=verb")                   \
-  X(Value, adj, "word.category=adj")                     \
-  X(Value, adv, "word.category=adv")                     \
   X(Field, stress_level, "word.stress_level")            \
   X(Ptr, phrase_start, "phrase_start")                   \
   X(Ptr, phrase_end, "phrase_end")                       \
@@ -116,28 +121,53 @@ bool phrase_level_printouts(rvm::Rule& r, const PrintoutsUses& u) {
   X(Short, mode_two, "gcat_mode_two")                    \
   X(Short, spr_word, "spr_word")                         \
   X(Short, unstressed, "unstressed")                     \
-  X(Short, language, "language")                         \
-  X(Short, english, "english")                           \
-  X(Short, german, "german")                             \
-  X(Short, portuguese, "portuguese")                     \
-  X(Short, finnish, "finnish")                           \
-  X(Short, french, "french")                             \
   X(Rule, printouts, "phrase_level_printouts")           \
   X(Rule, init, "init_gcat_vars")                        \
   X(Rule, reset, "reset_gcat_vars")                      \
   X(Rule, is_spr, "is_spr")                              \
-  X(Rule, strip, "strip_clitics")                        \
   X(Rule, dict, "gramm_cat_dict_lookup")                 \
   X(Rule, function_word, "mark_function_word")           \
   X(Rule, content_word, "mark_content_word")             \
   X(Rule, disambig_function, "disambiguate_functword")   \
   X(Rule, disambig_content, "disambiguate_content_word") \
   X(Rule, subcategory, "mark_subcategory")               \
-  X(Rule, init_word_ptrs, "init_word_ptrs")              \
-  X(Value, prep, "word.category=prep")
+  X(Rule, init_word_ptrs, "init_word_ptrs")
+
+// English's pass also splits clitics off, takes the dictionary step for the
+// languages that have one, and leaves the words its tagging settled.
+#define WORD_CATEGORIES_USES(X)              \
+  WORD_CATEGORIES_BASE_USES(X)               \
+  X(Value, noun, "word.category=noun")       \
+  X(Value, verb, "word.category=verb")       \
+  X(Value, adj, "word.category=adj")         \
+  X(Value, adv, "word.category=adv")         \
+  X(Value, prep, "word.category=prep")       \
+  X(Short, language, "language")             \
+  X(Short, english, "english")               \
+  X(Short, german, "german")                 \
+  X(Short, portuguese, "portuguese")         \
+  X(Short, finnish, "finnish")               \
+  X(Short, french, "french")                 \
+  X(Rule, strip, "strip_clitics")
 RVM_USES(WordCategoriesUses, WORD_CATEGORIES_USES);
 
-bool mark_word_categories(rvm::Rule& r, const WordCategoriesUses& u) {
+// German's pass: no clitics are split off, every untagged word goes to the
+// category dictionary first, and every word of stress level 0 or more goes
+// to content-word disambiguation whatever its category.
+RVM_USES(GermanWordCategoriesUses, WORD_CATEGORIES_BASE_USES);
+
+// English leaves a noun, verb, adjective, adverb or preposition to its
+// tagging; the other programs' pass settles every content word again.
+template <class U, class WordIs>
+bool settled_content_word(rvm::Rule&, const U& u, const WordIs& word_is) {
+  if constexpr (requires { u.noun; })
+    return word_is(u.noun) || word_is(u.verb) || word_is(u.adj) || word_is(u.adv) || word_is(u.prep);
+  else
+    return false;
+}
+
+template <class U>
+bool mark_word_categories(rvm::Rule& r, const U& u) {
   const rvm::PtrVar cur = r.ptr_local(), word_right = r.ptr_local(), stem_left = r.ptr_local(),
                     stem_right = r.ptr_local(), spr_out = r.ptr_local();
   r.call(u.printouts);
@@ -160,11 +190,14 @@ bool mark_word_categories(rvm::Rule& r, const WordCategoriesUses& u) {
     if (r.call(u.is_spr, cur, spr_out)) continue;
     stem_left.set(r, cur.get());
     stem_right.set(r, word_right.get());
-    r.call(u.strip, cur, stem_left, stem_right, word_right);
+    if constexpr (requires { u.strip; }) r.call(u.strip, cur, stem_left, stem_right, word_right);
     if (word_is(u.undef)) {
-      const int16_t lang = u.language.get(r);
-      const bool has_dictionary = lang == u.english.get(r) || lang == u.german.get(r) ||
-                                  lang == u.portuguese.get(r) || lang == u.finnish.get(r) || lang == u.french.get(r);
+      bool has_dictionary = true;
+      if constexpr (requires { u.english; }) {
+        const int16_t lang = u.language.get(r);
+        has_dictionary = lang == u.english.get(r) || lang == u.german.get(r) || lang == u.portuguese.get(r) ||
+                         lang == u.finnish.get(r) || lang == u.french.get(r);
+      }
       if (!(has_dictionary && r.call(u.dict, cur, stem_left, stem_right, word_right)) &&
           !r.call(u.function_word, cur, stem_left, stem_right, word_right))
         r.call(u.content_word, cur, stem_left, stem_right, word_right);
@@ -182,7 +215,7 @@ bool mark_word_categories(rvm::Rule& r, const WordCategoriesUses& u) {
                                  r.field_below(u.stress_level, u.unstressed.get(r));
       if (function_word) {
         if (word_is(u.undef)) r.call(u.disambig_function, cur, word_right);
-      } else if (!(word_is(u.noun) || word_is(u.verb) || word_is(u.adj) || word_is(u.adv) || word_is(u.prep))) {
+      } else if (!settled_content_word(r, u, word_is)) {
         r.call(u.disambig_content, cur, stem_right, word_right);
       }
       r.call(u.subcategory, cur, stem_right, word_right);
@@ -194,11 +227,20 @@ bool mark_word_categories(rvm::Rule& r, const WordCategoriesUses& u) {
 
 }  // namespace
 
-RVM_SHARED(init_gcat_vars);
+RVM_SHARED_AS(init_gcat_vars, (init_gcat_vars<InitGcatUses>));
 RVM_SHARED(reset_gcat_vars);
 RVM_SHARED(mark_function_word);
 RVM_SHARED(mark_content_word);
 RVM_SHARED(phrase_level_printouts);
-RVM_SHARED_LOCALS(mark_word_categories, 10);
+RVM_SHARED_DECL(mark_word_categories);
+constexpr rvm::SharedRule mark_word_categories_rule =
+    rvm::shared_rule<mark_word_categories<WordCategoriesUses>, 10>("mark_word_categories");
+
+namespace german_form {
+RVM_SHARED_AS(init_gcat_vars, (init_gcat_vars<InitGcatGermanUses>));
+RVM_SHARED_DECL(mark_word_categories);
+constexpr rvm::SharedRule mark_word_categories_rule =
+    rvm::shared_rule<mark_word_categories<GermanWordCategoriesUses>, 10>("mark_word_categories");
+}  // namespace german_form
 
 }  // namespace lang_common::words

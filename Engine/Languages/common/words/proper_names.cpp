@@ -1,7 +1,6 @@
 // Whether a word is a proper name, for the programs' disambiguation tests:
 // a capitalised word that does not open the sentence or a quotation (an
 // elided article before it counts in the languages that elide).
-#include "Engine/Languages/common/words/context_steps.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace lang_common::words {
@@ -13,7 +12,9 @@ constexpr rvm::Dir L = rvm::leftwards;
 constexpr rvm::Dir R = rvm::rightwards;
 
 #define PROPER_NAME_USES(X)                     \
-  CONTEXT_USES(X)                               \
+  X(Stream, inp, "inp")                         \
+  X(Stream, word, "word")                       \
+  X(Ptr, sentence_start, "sentence_start")      \
   X(Value, upper, "inp.letcase=upper")          \
   X(Value, lower, "inp.letcase=lower")          \
   X(Short, language, "current_language")        \
@@ -26,9 +27,11 @@ RVM_USES(ProperNameUses, PROPER_NAME_USES);
 
 // A capitalised word that does not open the sentence or a quotation.
 bool is_proper_name(Rule& r, const ProperNameUses& u, PtrVar start) {
-  Context<ProperNameUses> x(r, u);
   if (!(r.scan(start, u.inp, R) && r.is(u.upper) && r.over_token() && r.is(u.lower))) return false;
-  if (x.near.reaches(start.get(), u.sentence_start.get(r))) return false;
+  const uint32_t at = start.get(), opening = u.sentence_start.get(r);
+  if (at != 0 && opening != 0 &&
+      (r.only_marks_between(at, opening, u.word) || r.only_marks_between(opening, at, u.word)))
+    return false;
   if (r.scan(start, u.inp, L) && (r.text(u.quote_q1))) return false;
   if (r.scan(start, u.inp, L) && (r.text(u.bracket_q2))) return false;
   if (r.scan(start, u.inp, L) && r.text(u.elision_q3))

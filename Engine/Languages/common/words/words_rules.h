@@ -29,4 +29,10 @@ RVM_SHARED_DECL(insert_stress);
 RVM_SHARED_DECL(find_last_syll);
 RVM_SHARED_DECL(get_numRootSylls);
 
+// German's forms of the category pass and its set-up (categories.cpp).
+namespace german_form {
+RVM_SHARED_DECL(init_gcat_vars);
+RVM_SHARED_DECL(mark_word_categories);
+}  // namespace german_form
+
 }  // namespace lang_common::words
