@@ -582,6 +582,7 @@ bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
   X(Ptr, inflection_origin, "inflection_scan_origin")    \
   X(Ptr, input_start, "input_start")                     \
   X(Ptr, phrase_scan_start, "phrase_scan_start")         \
+  X(Ptr, origin, "sentence_origin")                      \
   X(Short, gettok_state, "gettok_state")                 \
   X(Short, words_state, "chart_words_state")             \
   X(Short, counted, "normalized_char_count")             \
@@ -608,6 +609,10 @@ bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
 RVM_USES(GermanResetSentUses, GERMAN_RESET_SENT_USES);
 
 bool german_reset_sent_vars(rvm::Rule& r, const GermanResetSentUses& u) {
+  // The walk moves sentence_start over the tokens it reads; the origin
+  // stays where the sentence began, for the rules that ask whether a word
+  // opens it (the proper-name test).
+  u.origin.set(r, u.chart_start.get(r));
   u.sentence_start.set(r, u.chart_start.get(r));
   u.sentence_input_end.set(r, u.sentinel.get(r));
   u.count_start.set(r, u.chart_start.get(r));

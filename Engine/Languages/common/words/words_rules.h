@@ -29,8 +29,10 @@ RVM_SHARED_DECL(insert_stress);
 RVM_SHARED_DECL(find_last_syll);
 RVM_SHARED_DECL(get_numRootSylls);
 
-// German's forms of the category pass and its set-up (categories.cpp).
+// German's forms of the category pass and its set-up (categories.cpp) and
+// of the proper-name test (proper_names.cpp).
 namespace german_form {
+RVM_SHARED_DECL(is_proper_name);
 RVM_SHARED_DECL(init_gcat_vars);
 RVM_SHARED_DECL(mark_word_categories);
 }  // namespace german_form

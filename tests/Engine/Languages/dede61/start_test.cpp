@@ -10,6 +10,8 @@
 #include "Engine/Languages/dede61/dede61.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/rvm_heap.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_handles.h"
 #include "Engine/Runtime/rules/rvm_backtrack.h"
 #include "Engine/Services/engine_wrapper.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
