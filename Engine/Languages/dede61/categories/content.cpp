@@ -5,18 +5,41 @@
 // their capital (at the start of a major phrase, where every word has
 // one, by their endings and the noun sets), adverbs by the adverb sets
 // and endings.
+#include <algorithm>
+
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/dede61/categories/content.h"
-#include "Engine/Languages/eses61/eses61_chart.h"
 
 namespace dede61::categories {
+
+namespace {
+
+// Far more letters than a word has: a walk that does not reach the word's
+// end by then stops (the chart is broken).
+constexpr int kMaxLetters = 100000;
+// No member of a set is longer: a longer part is not looked up, so that a
+// word of thousands of letters costs no more than a short one.
+constexpr int kLongestMember = 64;
+
+std::vector<uint32_t> letters_between(const rvm::Rule& r, int32_t inp, uint32_t from, uint32_t to) {
+  std::vector<uint32_t> out;
+  for (uint32_t x = from; x != 0 && x != to && static_cast<int>(out.size()) < kMaxLetters;) {
+    const uint32_t n = r.step(x, inp);
+    if (n == 0) break;
+    if (!rvm::is_mark(n)) out.push_back(n);
+    x = rvm::is_mark(n) ? n : rvm::tok_right(n);
+  }
+  return out;
+}
+
+}  // namespace
 
 WordLetters::WordLetters(rvm::Rule& r, int32_t inp, rvm::PtrVar start, rvm::PtrVar end)
     : r_(r),
       inp_(inp),
       start_(start.get()),
       end_(end.get()),
-      letters_(eses61::tokens_between(r, inp, start.get(), end.get())),
+      letters_(letters_between(r, inp, start.get(), end.get())),
       a_(r.ptr_local()),
       b_(r.ptr_local()) {}
 
@@ -44,7 +67,7 @@ uint32_t WordLetters::mark_at(int k) const {
 }
 
 bool WordLetters::in(const rvm::use::Set& set, int i, int j) const {
-  if (i < 0 || j > size() || i >= j) return false;
+  if (i < 0 || j > size() || i >= j || j - i > kLongestMember) return false;
   a_.set(r_, mark_at(i));
   b_.set(r_, j == size() ? end_ : rvm::tok_right(letters_[static_cast<std::size_t>(j - 1)]));
   return r_.in_set(set, inp_, a_, b_);
@@ -57,13 +80,13 @@ bool WordLetters::in_any(std::initializer_list<const rvm::use::Set*> sets, int i
 }
 
 int WordLetters::final_part_in(std::initializer_list<const rvm::use::Set*> sets, int i, int j, int shortest) const {
-  for (int from = i; j - from >= shortest && j - from > 0; ++from)
+  for (int from = std::max(i, j - kLongestMember); j - from >= shortest && j - from > 0; ++from)
     if (in_any(sets, from, j)) return from;
   return -1;
 }
 
 int WordLetters::leading_part_in(const rvm::use::Set& set, int i, int j, int shortest) const {
-  for (int to = j; to - i >= shortest && to - i > 0; --to)
+  for (int to = std::min(j, i + kLongestMember); to - i >= shortest && to - i > 0; --to)
     if (in(set, i, to)) return to;
   return -1;
 }

@@ -221,6 +221,19 @@ TEST_F(GermanContentWords, AWordAfterAHyphenStopsBeforeTheAdverbAndFormTests) {
   EXPECT_EQ(blank.category, value("word", "category", "adjadv"));
 }
 
+// A word of thousands of letters is read to its end: its ending decides
+// as in a short word.
+TEST_F(GermanContentWords, AVeryLongWordIsTestedByItsOwnEnding) {
+  const std::string letters(5000, 'a');
+  const Result each_other = ask("is_adverb", ("sie kamen " + letters + "einander").c_str());
+  EXPECT_EQ(each_other.rc, pvv::kRuleSucceeded);
+  EXPECT_EQ(each_other.subcat, value("word", "subcat", "einander"));
+  const Result noun = ask("is_noun", ("B" + letters + "ung").c_str());
+  EXPECT_EQ(noun.rc, pvv::kRuleSucceeded);
+  EXPECT_EQ(noun.category, value("word", "category", "noun"));
+  EXPECT_EQ(ask("is_uninflected_verb", ("er " + letters + "x").c_str()).rc, pvv::kRuleFailed);
+}
+
 // The stretches that are separable prefixes, from each of the four sets.
 TEST_F(GermanContentWords, SeparablePrefixesComeFromTheirFourSets) {
   for (const auto& [word, separable] : {std::pair{"ab", true}, std::pair{"zurück", true}, std::pair{"kennen", true},
