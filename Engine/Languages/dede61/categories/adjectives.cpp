@@ -260,8 +260,8 @@ bool is_inflected_adj(rvm::Rule& r, const InflectedAdjUses& u, PtrVar start, Ptr
   X(Text, gate, "adjective.e")                            \
   X(Text, end_, "predicate.end")                          \
   X(Texts, end_exclusions, "predicate.end.tausend")       \
-  X(Text, ern, "predicate.ern")                           \
-  X(Texts, ern_exclusions, kErnExclusions)                \
+  X(Text, ral, "predicate.ral")                           \
+  X(Texts, ral_exclusions, kRalExclusions)                \
   X(Text, ll, "predicate.ll")                             \
   X(Texts, ell_exclusions, kEllExclusions)                \
   X(Text, dicht, "predicate.dicht")                       \
@@ -272,8 +272,8 @@ constexpr char kPredicateEndings[] =
     "predicate.ig predicate.lich predicate.isch predicate.bar predicate.sam predicate.haft predicate.los "
     "predicate.voll predicate.reich predicate.arm predicate.frei predicate.wert predicate.iv predicate.oes "
     "predicate.gemaess predicate.ant predicate.aer predicate.ibel predicate.abel predicate.tal predicate.gal "
-    "predicate.nal predicate.ekt predicate.ett predicate.nah predicate.fach predicate.ual";
-constexpr char kErnExclusions[] = "predicate.ern.nd predicate.ern.rd predicate.ern.ld predicate.ern.ud predicate.ern.id";
+    "predicate.nal predicate.ekt predicate.ett predicate.nah predicate.fach predicate.ual predicate.rnd predicate.lnd";
+constexpr char kRalExclusions[] = "predicate.ral.ho predicate.ral.mo";
 constexpr char kEllExclusions[] =
     "predicate.ell.ste predicate.ell.que predicate.ell.mode predicate.ell.karte predicate.ell.paste "
     "predicate.ell.borde predicate.ell.due predicate.ell.welle";
@@ -296,7 +296,7 @@ bool is_predicate_adj_or_adv(rvm::Rule& r, const PredicateUses& u, PtrVar start,
     return before >= 1 && w.ending_of(before, exclusions) == nullptr;
   };
   if (w.ends(n, u.end_) && ends_but(u.end_.count, u.end_exclusions)) return adjadv();
-  if (w.ends(n, u.ern) && ends_but(u.ern.count, u.ern_exclusions)) return adjadv();
+  if (w.ends(n, u.ral) && ends_but(u.ral.count, u.ral_exclusions)) return adjadv();
   if (w.ends(n, u.ll) && w.ends(n - u.ll.count, u.gate) && n - u.ll.count - u.gate.count >= 1 &&
       ends_but(u.ll.count, u.ell_exclusions))
     return adjadv();

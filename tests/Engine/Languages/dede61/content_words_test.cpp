@@ -129,6 +129,7 @@ TEST_F(GermanContentWords, EachTestMarksTheWordsItKnowsAndLeavesTheRest) {
       // Inflected adjectives: the first stem ending that fits decides.
       {"is_inflected_adj", "die ruhige", "adj", "non"},
       {"is_inflected_adj", "ich beruhige", "verb", "non"},
+      {"is_inflected_adj", "wir herzeigen", "verb", "non"},
       {"is_inflected_adj", "die freundlichen", "adj", "non"},
       {"is_inflected_adj", "die aktive", "adj", "non"},
       {"is_inflected_adj", "die bekannte", "adj_verb", "non"},
@@ -150,7 +151,8 @@ TEST_F(GermanContentWords, EachTestMarksTheWordsItKnowsAndLeavesTheRest) {
       {"is_predicate_adj_or_adv", "es ist unklug", "adjadv", "non"},
       {"is_predicate_adj_or_adv", "es ist spannend", "adjadv", "non"},
       {"is_predicate_adj_or_adv", "es ist tausend", "", "non"},
-      {"is_predicate_adj_or_adv", "es ist modern", "adjadv", "non"},
+      {"is_predicate_adj_or_adv", "es ist zentral", "adjadv", "non"},
+      {"is_predicate_adj_or_adv", "die moral", "", "non"},
       {"is_predicate_adj_or_adv", "wir ändern", "", "non"},
       {"is_predicate_adj_or_adv", "es ist aktuell", "adjadv", "non"},
       {"is_predicate_adj_or_adv", "ich bestell", "", "non"},
@@ -270,3 +272,4 @@ TEST_F(GermanContentWords, TheHookRunsTheGermanTestsOnlyInGerman) {
 }
 
 }  // namespace
+
