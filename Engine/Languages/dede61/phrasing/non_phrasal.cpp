@@ -119,8 +119,8 @@ bool ger_prenom_adj_series(rvm::Rule& r, const SeriesUses& u, PtrVar comma) {
   X(Stream, inp, "inp")                   \
   X(Stream, word, "word")                 \
   X(Stream, phrase, "inton_phr")          \
-  X(Set, cities, "non_phrasal.cities")    \
-  X(Set, countries, "non_phrasal.countries")
+  X(Set, cities, "nouns.also_other_words")    \
+  X(Set, countries, "nouns.plurals")
 RVM_USES(CityUses, CITY_USES);
 
 // "Wien, Österreich".
