@@ -3,6 +3,7 @@
 // aloud, the emphasis of the words to come.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <numeric>
@@ -281,8 +282,16 @@ TEST_F(AnnotatedText, EachKindIsCarriedOut) {
       // The phrase-final request lengthens the pause the phrase ends in.
       {"Hallo `=.", "hallo", [this] { return token_field("phone", chart_tokens("phone").size() - 1, "duration"); },
        750},
-      {"Um `[.1ban] Uhr", "um `[.1ban] uhr", [this] { return static_cast<int32_t>(names("phone").size()); },
-       4},
+      // The block's phones stand in the chart, in order, among the
+      // dictionary's phones of the words around it.
+      {"Um `[.1ban] Uhr", "um `[.1ban] uhr",
+       [this] {
+         const std::vector<int32_t> n = names("phone");
+         const std::vector<int32_t> block = {value("phone", "name", "b"), value("phone", "name", "a"),
+                                             value("phone", "name", "n")};
+         return static_cast<int32_t>(std::search(n.begin(), n.end(), block.begin(), block.end()) != n.end());
+       },
+       1},
   };
   for (const auto& c : cases) {
     const std::string said = read(c.text);

@@ -48,6 +48,9 @@ class Phrasing : public dede61_test::GermanChart {
     GermanChart::TearDown();
     SetUp();
     if (mode_2) pause_mode_2();
+    // The builder's own run already handles the commas, with the
+    // categories the pass gives: it runs with the prediction the walk asks.
+    set_global("phrase_prediction_enabled", prediction_);
     read_sentence(windows_1252(text).c_str());
   }
   // The text read, then its phrases and pauses taken off again, the words
@@ -106,9 +109,13 @@ class Phrasing : public dede61_test::GermanChart {
     return d.fields[rvm::field_number(manifest(), "inton_phr", field)].value_names[v];
   }
   // The pause phones' durations, in order.
+  // The pause phones' durations (the dictionary's words bring phones of
+  // their own).
   std::vector<int32_t> pauses() const {
     std::vector<int32_t> out;
-    for (std::size_t k = 0; k < chart_tokens("phone").size(); ++k) out.push_back(token_field("phone", k, "duration"));
+    const int pause = value("phone", "name", "#");
+    for (std::size_t k = 0; k < chart_tokens("phone").size(); ++k)
+      if (token_field("phone", k, "name") == pause) out.push_back(token_field("phone", k, "duration"));
     return out;
   }
   // Every phrase token holds a word.
