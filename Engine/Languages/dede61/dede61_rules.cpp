@@ -8,6 +8,7 @@
 #include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/dede61/acoustic/acoustic_rules.h"
+#include "Engine/Languages/dede61/categories/deciders.h"
 #include "Engine/Languages/dede61/dede61_letters.h"
 #include "Engine/Languages/dede61/dede61_program.h"
 #include "Engine/Languages/dede61/phonetic/phonetic_rules.h"

@@ -1,0 +1,247 @@
+// Function-word disambiguation: the few function words with two readings
+// (aber and doch, bis, da, halt, ihr, meine and meinen, sein, wart, was)
+// are recognised by their letters and read from the words and phrase
+// boundaries around them, each by a decider of its own.
+#include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/dede61/categories/deciders.h"
+
+namespace dede61::categories {
+namespace {
+
+using rvm::PtrVar;
+using rvm::Rule;
+using rvm::use::Text;
+
+#define FUNCTWORD_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "german_language", "disambig_ger_functword")
+RVM_USES(FunctwordHookUses, FUNCTWORD_HOOK_USES);
+
+// The pass never looks at the answer; the hook succeeds.
+bool disambiguate_functword(Rule& r, const FunctwordHookUses& u, PtrVar word_left, PtrVar word_right) {
+  lang_common::frame::language_rule_hook(r, u, word_left, word_right);
+  return true;
+}
+
+#define FUNCTWORD_DISPATCH_USES(X)                   \
+  X(Stream, inp, "inp")                              \
+  X(Stream, word, "word")                            \
+  X(Stream, morph, "morph")                          \
+  X(Stream, phrase, "inton_phr")                     \
+  X(Text, aber, "functword.aber")                    \
+  X(Text, doch, "functword.doch")                    \
+  X(Text, bis, "functword.bis")                      \
+  X(Text, da, "functword.da")                        \
+  X(Text, halt, "functword.halt")                    \
+  X(Text, ihr, "functword.ihr")                      \
+  X(Text, meine, "functword.meine")                  \
+  X(Text, meine_n, "functword.meine_n")              \
+  X(Text, sein, "functword.sein")                    \
+  X(Text, wart, "functword.wart")                    \
+  X(Text, was, "functword.was")                      \
+  X(Rule, coord_adv, "disambig_coord_adv")           \
+  X(Rule, bis_rule, "disambig_bis")                  \
+  X(Rule, da_rule, "disambig_da")                    \
+  X(Rule, halt_rule, "disambig_halt")                \
+  X(Rule, ihr_rule, "disambig_ihr")                  \
+  X(Rule, meinen_rule, "disambig_meinen")            \
+  X(Rule, sein_rule, "disambig_sein")                \
+  X(Rule, wart_rule, "disambig_wart")                \
+  X(Rule, was_rule, "disambig_was")
+RVM_USES(FunctwordDispatchUses, FUNCTWORD_DISPATCH_USES);
+
+// Calls the decider of the word's spelling, if any, and answers failure
+// whatever it did: the pass reads the marks.
+bool disambig_ger_functword(Rule& r, const FunctwordDispatchUses& u, PtrVar word_left, PtrVar word_right) {
+  r.clear_fence();
+  Near near(r, u.word, u.inp, u.phrase, u.morph, r.ptr_local());
+  auto is = [&](const Text& t) { return near.spelled(word_left, word_right.get(), t); };
+  auto run = [&](const rvm::use::Rule& decider) {
+    r.call(decider, word_left, word_right);
+    return false;
+  };
+  if (is(u.aber) || is(u.doch)) return run(u.coord_adv);
+  if (is(u.bis)) return run(u.bis_rule);
+  if (is(u.da)) return run(u.da_rule);
+  if (is(u.halt)) return run(u.halt_rule);
+  if (is(u.ihr)) return run(u.ihr_rule);
+  // The five letters as the whole word first, then with the sixth.
+  if (is(u.meine)) return run(u.meinen_rule);
+  {
+    const PtrVar past = r.ptr_local();
+    if (r.scan(word_left, u.inp, rvm::rightwards) && r.text(u.meine) && r.text(u.meine_n) && r.keep_scan(past) &&
+        (past.get() == word_right.get() || r.only_marks_between(past.get(), word_right.get(), u.inp)))
+      return run(u.meinen_rule);
+  }
+  if (is(u.sein)) return run(u.sein_rule);
+  if (is(u.wart)) return run(u.wart_rule);
+  if (is(u.was)) return run(u.was_rule);
+  return false;
+}
+
+#define COORD_ADV_USES(X) DECIDER_USES(X) X(Value, conj, "word.category=conj") \
+  X(Value, adv, "word.category=adv") X(Value, coord, "word.subcat=coord")
+RVM_USES(CoordAdvUses, COORD_ADV_USES);
+
+// "aber", "doch": a conjunction where it opens its phrase, else a particle.
+bool disambig_coord_adv(Rule& r, const CoordAdvUses& u, PtrVar word_left, PtrVar word_right) {
+  Decider<CoordAdvUses> d(r, u, word_left, word_right);
+  if (d.starts_phrase()) return d.marks({&u.conj, &u.coord});
+  return d.mark(u.adv);
+}
+
+#define BIS_USES(X) DECIDER_USES(X) X(Value, conj, "word.category=conj")            \
+  X(Value, prep, "word.category=prep") X(Value, pro, "word.category=pro")           \
+  X(Value, det, "word.category=det") X(Value, dem, "word.category=dem")             \
+  X(Value, subord, "word.subcat=subord")
+RVM_USES(BisUses, BIS_USES);
+
+// "bis er kommt", "bis die Sonne aufgeht": a subordinator before its
+// clause's subject; "bis morgen": a preposition.
+bool disambig_bis(Rule& r, const BisUses& u, PtrVar word_left, PtrVar word_right) {
+  Decider<BisUses> d(r, u, word_left, word_right);
+  if (d.is_any(d.next(), u.pro, u.det, u.dem)) return d.marks({&u.conj, &u.subord});
+  return d.mark(u.prep);
+}
+
+#define HALT_USES(X) DECIDER_USES(X) X(Value, noun, "word.category=noun")          \
+  X(Value, adv, "word.category=adv") X(Value, verb, "word.category=verb")           \
+  X(Value, aux, "word.category=aux") X(Ptr, major_start, "major_phr_start")
+RVM_USES(HaltUses, HALT_USES);
+
+// "Halt ist geboten": a noun opening the major phrase before its verb;
+// else the particle ("das ist halt so").
+bool disambig_halt(Rule& r, const HaltUses& u, PtrVar word_left, PtrVar word_right) {
+  Decider<HaltUses> d(r, u, word_left, word_right);
+  if (word_left.get() == u.major_start.get(r) && d.is_any(d.next_free(), u.verb, u.aux))
+    return d.mark(u.noun) && d.stressed();
+  return d.mark(u.adv);
+}
+
+#define IHR_USES(X) DECIDER_USES(X) X(Value, pro, "word.category=pro")             \
+  X(Value, det_pro, "word.category=det_pro") X(Value, aux, "word.category=aux")     \
+  X(Value, verb, "word.category=verb") X(Value, det, "word.category=det")           \
+  X(Value, dem, "word.category=dem") X(Value, pro2, "word.category=pro2")           \
+  X(Value, prep, "word.category=prep") X(Value, adv, "word.category=adv")           \
+  X(Value, adjadv, "word.category=adjadv")
+RVM_USES(IhrUses, IHR_USES);
+
+// "ihr seid", "ihr habt das": the pronoun before a verb or an object;
+// "mit ihr" at the phrase's end too; else still undecided between the
+// possessive and the pronoun.
+bool disambig_ihr(Rule& r, const IhrUses& u, PtrVar word_left, PtrVar word_right) {
+  Decider<IhrUses> d(r, u, word_left, word_right);
+  if (d.is_any(d.next(), u.aux, u.verb, u.det, u.dem, u.pro2)) return d.mark(u.pro);
+  if (d.is(d.prev(), u.prep)) {
+    if (d.ends_phrase()) return d.mark(u.pro);
+    if (d.is_any(d.next(), u.adv, u.adjadv) && d.boundary(d.at.get())) return d.mark(u.pro);
+  }
+  return d.mark(u.det_pro);
+}
+
+#define WART_USES(X) DECIDER_USES(X) X(Value, verb, "word.category=verb")          \
+  X(Value, aux, "word.category=aux") X(Value, be, "word.subcat=be")                 \
+  X(Texts, after, kWartAfter)
+constexpr char kWartAfter[] = "functword.wart_doch functword.wart_mal functword.wart_noch functword.wart_nur "
+                              "functword.wart_endlich";
+RVM_USES(WartUses, WART_USES);
+
+// "Wart!", "Wart mal!": the imperative alone in its phrase, or with one of
+// the particles that go with it; else the past of "sein" ("ihr wart da").
+bool disambig_wart(Rule& r, const WartUses& u, PtrVar word_left, PtrVar word_right) {
+  Decider<WartUses> d(r, u, word_left, word_right);
+  auto alone = [&] {
+    if (d.ends_phrase()) return true;
+    for (const Text& t : u.after)
+      if (d.near.literal_word(word_right, {&t}, rvm::rightwards, &d.at) && d.boundary(d.at.get())) return true;
+    return false;
+  };
+  if (d.starts_phrase() && alone()) return d.mark(u.verb) && d.stressed();
+  return d.marks({&u.aux, &u.be});
+}
+
+#define DA_USES(X) DECIDER_USES(X) X(Value, conj, "word.category=conj")            \
+  X(Value, adv, "word.category=adv") X(Value, pro, "word.category=pro")             \
+  X(Value, aux, "word.category=aux") X(Value, verb, "word.category=verb")           \
+  X(Value, subord, "word.subcat=subord") X(Value, coord, "word.subcat=coord")
+RVM_USES(DaUses, DA_USES);
+
+// "da er krank war", ", und da er ...": the subordinator before a subject
+// or at the phrase's start; else the adverb ("er ist da").
+bool disambig_da(Rule& r, const DaUses& u, PtrVar word_left, PtrVar word_right) {
+  Decider<DaUses> d(r, u, word_left, word_right);
+  if (d.is(d.next(), u.pro) || d.starts_phrase()) return d.marks({&u.conj, &u.subord});
+  const uint32_t prev = d.prev();
+  if (d.is(prev, u.conj) && d.is(prev, u.coord) && d.is_any(d.further(rvm::leftwards), u.aux, u.verb))
+    return d.marks({&u.conj, &u.subord});
+  return d.mark(u.adv);
+}
+
+#define SEIN_USES(X) DECIDER_USES(X) X(Value, aux, "word.category=aux")            \
+  X(Value, det, "word.category=det") X(Value, verb, "word.category=verb")           \
+  X(Value, conj, "word.category=conj") X(Value, be, "word.subcat=be")               \
+  X(Value, pos, "word.subcat=pos") X(Value, zu, "word.subcat=zu")
+RVM_USES(SeinUses, SEIN_USES);
+
+// The infinitive "sein" ("muss zu Hause sein", "wird gewesen sein") against
+// the possessive ("sein Haus").
+bool disambig_sein(Rule& r, const SeinUses& u, PtrVar word_left, PtrVar word_right) {
+  Decider<SeinUses> d(r, u, word_left, word_right);
+  auto verb = [&] { return d.marks({&u.aux, &u.be}); };
+  const uint32_t next = d.next();
+  if (d.is(next, u.zu)) {
+    const uint32_t after = d.further(rvm::rightwards);
+    if (d.is(after, u.aux) || d.is(after, u.verb)) return verb();
+  }
+  if (d.is(next, u.aux)) return verb();
+  if (d.is(d.prev(), u.zu)) return verb();
+  if (d.is(d.next(), u.conj) || d.ends_phrase()) return verb();
+  // A verb that ends the phrase, with at most a zu word and then an
+  // auxiliary after it.
+  if (d.is(d.next(), u.verb)) {
+    if (d.boundary(d.at.get())) return verb();
+    uint32_t t = d.further(rvm::rightwards);
+    if (d.is(t, u.zu)) {
+      if (d.boundary(d.at.get())) return verb();
+      t = d.further(rvm::rightwards);
+    }
+    if (d.is(t, u.aux) && d.boundary(d.at.get())) return verb();
+  }
+  return d.marks({&u.det, &u.pos});
+}
+
+#define WAS_USES(X) DECIDER_USES(X) X(Value, wh, "word.category=wh")               \
+  X(Value, pro2, "word.category=pro2") X(Value, prep, "word.category=prep")         \
+  X(Value, conj, "word.category=conj") X(Value, coord, "word.subcat=coord")
+RVM_USES(WasUses, WAS_USES);
+
+// "Was machst du?", "und was", "mit was", "oder was": the question word
+// where it opens its phrase (after a preposition and a conjunction at
+// most) or after "oder"/"und" that follows a question word; else the
+// pronoun ("etwas, was ...", "das ist was").
+bool disambig_was(Rule& r, const WasUses& u, PtrVar word_left, PtrVar word_right) {
+  Decider<WasUses> d(r, u, word_left, word_right);
+  if (d.starts_phrase()) return d.mark(u.wh);
+  const uint32_t t = d.prev();
+  if (d.is(t, u.coord) && d.boundary(d.at.get())) return d.mark(u.wh);
+  if (d.is(t, u.prep)) {
+    if (d.boundary(d.at.get())) return d.mark(u.wh);
+    if (d.is(d.further(rvm::leftwards), u.coord) && d.boundary(d.at.get())) return d.mark(u.wh);
+  }
+  const uint32_t prev = d.prev();
+  if (d.is(prev, u.conj) && d.is(prev, u.coord) && d.is(d.further(rvm::leftwards), u.wh)) return d.mark(u.wh);
+  return d.mark(u.pro2);
+}
+
+}  // namespace
+
+RVM_SHARED(disambiguate_functword);
+RVM_SHARED(disambig_ger_functword);
+RVM_SHARED(disambig_coord_adv);
+RVM_SHARED(disambig_bis);
+RVM_SHARED(disambig_halt);
+RVM_SHARED(disambig_ihr);
+RVM_SHARED(disambig_wart);
+RVM_SHARED(disambig_da);
+RVM_SHARED(disambig_sein);
+RVM_SHARED(disambig_was);
+
+}  // namespace dede61::categories
