@@ -10,6 +10,7 @@ namespace {
 
 using rvm::PtrVar;
 using rvm::Rule;
+using rvm::use::Text;
 
 #define CONTENT_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "german_language", "disambig_ger_content_word")
 RVM_USES(ContentHookUses, CONTENT_HOOK_USES);
@@ -241,13 +242,14 @@ bool verb_vs_adj_adv(Rule& r, const VerbVsAdjAdvUses& u, PtrVar word_left, PtrVa
   X(Value, pro, "word.category=pro") X(Value, pro2, "word.category=pro2")           \
   X(Value, adv, "word.category=adv") X(Value, det, "word.category=det")             \
   X(Value, dem, "word.category=dem") X(Value, subord, "word.subcat=subord")         \
-  X(Text, genitive_r, "content_decider.genitive_r")                                 \
+  X(Text, dative_m, "content_decider.dative_m")                                 \
   X(Text, genitive_es, "content_decider.genitive_es")
 RVM_USES(SubordVsPrepUses, SUBORD_VS_PREP_USES);
 
 // "während": a subordinator before its clause's subject ("während er
 // schläft", "während die Kinder spielen"), a preposition before a
-// genitive ("während der Pause", "während des Spiels").
+// determiner of the genitive or dative ("während des Spiels", "während
+// dem Essen"); "der" may open either.
 bool subord_vs_prep(Rule& r, const SubordVsPrepUses& u, PtrVar word_left, PtrVar word_right) {
   Decider<SubordVsPrepUses> d(r, u, word_left, word_right);
   const uint32_t next = d.next();
@@ -256,9 +258,245 @@ bool subord_vs_prep(Rule& r, const SubordVsPrepUses& u, PtrVar word_left, PtrVar
     // The determiner's last letters, read backwards from its end.
     const rvm::PtrVar end = d.at;
     auto ends_in = [&](const rvm::use::Text& t) { return r.scan(end, u.inp, rvm::leftwards) && r.text(t); };
-    if (!ends_in(u.genitive_r) && !ends_in(u.genitive_es)) return d.marks({&u.conj, &u.subord});
+    if (!ends_in(u.dative_m) && !ends_in(u.genitive_es)) return d.marks({&u.conj, &u.subord});
   }
   return d.mark(u.prep);
+}
+
+#define ADJ_VS_VERB_USES(X) DECIDER_USES(X)                                         \
+  X(Value, adj, "word.category=adj") X(Value, adjadv, "word.category=adjadv")        \
+  X(Value, adj_verb, "word.category=adj_verb") X(Value, adv, "word.category=adv")    \
+  X(Value, aux, "word.category=aux") X(Value, conj, "word.category=conj")            \
+  X(Value, coord_verb, "word.category=coord_verb") X(Value, daword, "word.category=daword") \
+  X(Value, dem, "word.category=dem") X(Value, det, "word.category=det")              \
+  X(Value, noun, "word.category=noun") X(Value, postpos, "word.category=postpos")    \
+  X(Value, pre_post, "word.category=pre_post") X(Value, prep, "word.category=prep")  \
+  X(Value, pro, "word.category=pro") X(Value, pro2, "word.category=pro2")            \
+  X(Value, subord_prep, "word.category=subord_prep") X(Value, verb, "word.category=verb") \
+  X(Value, wh, "word.category=wh") X(Value, coord, "word.subcat=coord")              \
+  X(Value, modal, "word.subcat=modal") X(Value, num, "word.subcat=num")              \
+  X(Value, obj, "word.subcat=obj") X(Value, subord, "word.subcat=subord")            \
+  X(Value, zu, "word.subcat=zu") X(Ptr, major_end, "major_phr_end")                  \
+  X(Ptr, sent_start, "sent_start") X(Ptr, sent_end, "sent_end")                      \
+  X(Ptr, null_ptr, "null_ptr")                                                       \
+  X(Text, hyphen, "content_decider.compound_hyphen")                                 \
+  X(Text, dative_m, "content_decider.dative_m")                                      \
+  X(Text, a, "adj_verb.a") X(Text, i, "adj_verb.i") X(Text, zu_z, "adj_verb.zu_z")   \
+  X(Text, zu_u, "adj_verb.zu_u") X(Text, comma, "adj_verb.comma")                    \
+  X(Text, infinitive_n, "adj_verb.infinitive_n") X(Text, inflected_e, "adj_verb.inflected_e") \
+  X(Text, after_so, "adj_verb.after_so") X(Text, after_sehr, "adj_verb.after_sehr")  \
+  X(Text, after_es, "adj_verb.after_es") X(Text, after_er, "adj_verb.after_er")      \
+  X(Text, after_ja, "adj_verb.after_ja") X(Text, after_wo, "adj_verb.after_wo")
+RVM_USES(AdjVsVerbUses, ADJ_VS_VERB_USES);
+
+// The words that are an inflected adjective and a verb form ("gefangen",
+// "spielende", "laufen"), by 31 patterns of their neighbours tried in
+// order; the first that holds decides, and with none the word stays
+// undecided. (L) steps before the word and (R) steps after it are free
+// at their first move; the others stay in the word's phrase.
+bool adj_vs_verb(Rule& r, const AdjVsVerbUses& u, PtrVar word_left, PtrVar word_right, PtrVar prev_right,
+                 PtrVar next_left, PtrVar next_right) {
+  Decider<AdjVsVerbUses> d(r, u, word_left, word_right);
+  using rvm::leftwards;
+  using rvm::rightwards;
+  auto as = [&](const rvm::use::Value& v) { return d.mark(v); };
+  auto p_l = [&] { return d.prev(); };
+  auto p_r = [&] { return d.prev_in_phrase(); };
+  auto n_r = [&] { return d.next_free(); };
+  // N (L): the scan passes the word first, so N lies in its phrase.
+  auto n_l = [&] {
+    d.at.set(r, word_left.get());
+    return d.near.step(d.at, rightwards) != 0 ? d.further(rightwards) : 0;
+  };
+  auto further = [&](rvm::Dir dir) { return d.further(dir); };
+  auto w_self = [&] { return d.near.token(word_left.get(), rightwards); };
+  // The characters right after, and right before (nearest first), the word.
+  const PtrVar past = r.ptr_local();
+  auto after_word = [&](std::initializer_list<const Text*> parts) {
+    if (!r.scan(word_right, u.inp, rightwards)) return false;
+    for (const Text* t : parts)
+      if (!r.text(*t)) return false;
+    return true;
+  };
+  auto before_word = [&](const Text& t) {
+    return r.scan(word_left, u.inp, leftwards) && r.text(t) && r.keep_scan(past);
+  };
+  auto ends_in = [&](const Text& t) { return r.scan(word_right, u.inp, leftwards) && r.text(t); };
+  // Past characters that make a whole word: the word before them.
+  auto word_before_past = [&] {
+    if (!r.on_stream(past.get(), u.word) && !d.near.reaches(past.get(), r.context(past.get(), u.word, leftwards)))
+      return uint32_t{0};
+    return r.next_token(r.context(past.get(), u.word, leftwards), u.word, leftwards);
+  };
+  auto not_adj_after_n = [&] {
+    const uint32_t nn = further(rightwards);
+    return !d.is_any(nn, u.adj, u.adj_verb);
+  };
+
+  // 1. "am besten": after am or im, before no noun.
+  if (const uint32_t p = p_l(); d.is(p, u.prep)) {
+    const PtrVar p_left = r.ptr_local(d.near.past_gap(d.at.get(), rightwards));
+    const PtrVar p_end = r.ptr_local(d.near.past_gap(word_left.get(), leftwards));
+    const uint32_t n = n_l();
+    if (n != 0 && !d.is(n, u.noun)) {
+      const PtrVar reached = r.ptr_local();
+      auto two = [&](const Text& first) {
+        return r.scan(p_left, u.inp, rightwards) && r.text(first) && r.text(u.dative_m) && r.keep_scan(reached) &&
+               (reached.get() == p_end.get() || r.only_marks_between(reached.get(), p_end.get(), u.inp));
+      };
+      if (two(u.a) || two(u.i)) return as(u.adjadv);
+    }
+  }
+  // 2. Closing the major phrase.
+  if (word_right.get() == u.major_end.get(r)) return as(u.verb);
+  // 3.
+  if (d.is_any(n_r(), u.coord_verb, u.pre_post, u.subord_prep)) return as(u.verb);
+  // 4. "ein sehr schönes Haus".
+  if (d.is_any(p_l(), u.adjadv, u.adv) && d.is_any(further(leftwards), u.det, u.dem, u.prep) &&
+      d.is(n_l(), u.noun))
+    return as(u.adj);
+  // 5. The sentence so far is its subject: a pronoun or a noun group.
+  {
+    const uint32_t sent = u.sent_start.get(r);
+    auto at_start = [&] { return d.near.reaches(d.at.get(), sent); };
+    uint32_t t = p_l();
+    if ((d.is(t, u.pro) || d.is(t, u.pro2)) && at_start()) return as(u.verb);
+    if (d.is(t, u.noun)) {
+      if (at_start()) return as(u.verb);
+      t = further(leftwards);
+      if (d.is(t, u.adj)) {
+        if (at_start()) return as(u.verb);
+        t = further(leftwards);
+        if (d.is(t, u.adv)) {
+          if (at_start()) return as(u.verb);
+          t = further(leftwards);
+        }
+      }
+      if (d.is_any(t, u.det, u.dem) && at_start()) return as(u.verb);
+    }
+  }
+  // 6. A modal form before "zu".
+  if (d.is(w_self(), u.modal) && d.is_any(p_r(), u.pro, u.pro2, u.det, u.dem, u.noun) &&
+      (after_word({&u.zu_z, &u.zu_u}) || after_word({&u.zu_z, &u.hyphen, &u.zu_u})))
+    return as(u.verb);
+  // 7.
+  if (d.is_any(n_r(), u.adv, u.adjadv, u.daword, u.det, u.dem, u.prep, u.pro, u.pro2)) return as(u.verb);
+  // 8. "zu gehen" closing its phrase.
+  if (d.is(p_l(), u.zu) && d.ends_phrase()) return as(u.verb);
+  // 9.
+  if (const uint32_t n = n_r(); d.is(n, u.conj) && d.is(n, u.coord) && not_adj_after_n()) return as(u.verb);
+  // 10.
+  if (const uint32_t n = n_r(); d.is_any(n, u.aux, u.verb, u.wh) || (d.is(n, u.conj) && d.is(n, u.subord)))
+    return as(u.verb);
+  // 11.
+  if (d.is(p_l(), u.postpos)) return as(u.verb);
+  // 12.
+  if (d.is(p_l(), u.adj) && d.is(further(leftwards), u.prep) && d.ends_phrase()) return as(u.verb);
+  // 13.
+  if (d.is_any(p_l(), u.adj, u.adjadv) && d.is(further(leftwards), u.coord) &&
+      d.is_any(further(leftwards), u.adj, u.adjadv) && d.is(n_l(), u.coord) && d.is(further(rightwards), u.adj))
+    return as(u.verb);
+  // 14. A comma right after the word before a noun.
+  if (const uint32_t p = p_r(); (d.is(p, u.det) || d.is(p, u.noun) || d.is(p, u.num)) && d.is(n_r(), u.noun) &&
+                                after_word({&u.comma}))
+    return as(u.verb);
+  // 15.
+  if (d.is(p_r(), u.zu) && d.is(n_r(), u.conj) && not_adj_after_n()) return as(u.verb);
+  // 16. "hat gefangen", "sie haben gefangen" closing the phrase.
+  if (d.is_any(p_l(), u.aux, u.verb) && d.ends_phrase()) return as(u.verb);
+  // 17. After "so" or "sehr".
+  if (before_word(u.after_so) || before_word(u.after_sehr)) return as(u.adj);
+  // 18. After a preposition other than zu the rule decides.
+  if (const uint32_t p = p_l(); d.is(p, u.prep) && !d.is(p, u.zu)) {
+    const uint32_t n = n_r();
+    return as(d.is_any(n, u.verb, u.adj_verb) && d.is(further(rightwards), u.zu) ? u.verb : u.adj);
+  }
+  // The words before the word in its phrase, nearest first, over the
+  // optional ones named; the first other word (at on its left edge).
+  auto skip = [&](uint32_t t, std::initializer_list<std::initializer_list<const rvm::use::Value*>> optional) {
+    for (const auto& group : optional) {
+      bool any = false;
+      for (const rvm::use::Value* v : group) any = any || d.is(t, *v);
+      if (any) t = further(leftwards);
+    }
+    return t;
+  };
+  // 19.
+  {
+    const uint32_t t = skip(p_r(), {{&u.det, &u.dem}, {&u.prep}, {&u.adv}, {&u.pro, &u.pro2}});
+    if (d.is_any(t, u.aux, u.verb) && d.is(n_r(), u.adj)) return as(u.adj);
+  }
+  // 20. "die gefangenen Tiere".
+  {
+    uint32_t t = p_r();
+    const bool adj_before = d.is(t, u.adj);
+    if (d.is(t, u.zu) || d.is(t, u.adv)) t = further(leftwards);
+    if ((adj_before || d.is_any(t, u.det, u.dem, u.prep)) && d.is(d.next(), u.noun)) return as(u.adj);
+  }
+  // 21. An adjective of a series: "ein langer, kalter Winter".
+  {
+    d.at.set(r, word_right.get());
+    uint32_t t = p_r();
+    const PtrVar edge = r.ptr_local(word_left.get());
+    for (const auto* group : {&u.det, &u.prep, &u.adv}) {
+      const bool match = group == &u.det ? d.is_any(t, u.det, u.dem) : d.is(t, *group);
+      if (match) {
+        edge.set(r, d.at.get());
+        t = further(leftwards);
+      }
+    }
+    const bool opens = d.is_any(t, u.aux, u.verb) || d.boundary(edge.get());
+    if (opens && d.is(n_r(), u.adj) && after_word({&u.comma})) return as(u.adj);
+  }
+  // 22.
+  if (const uint32_t p = p_l(); d.is(p, u.pro) && d.is(p, u.obj) && d.is(n_l(), u.noun)) return as(u.adj);
+  // 23. "hat schon lange gefangene Tiere".
+  {
+    uint32_t t = p_r();
+    while (d.is(t, u.adv)) t = further(leftwards);
+    if (d.is_any(t, u.verb, u.aux) && d.is(d.next(), u.noun)) return as(u.adj);
+  }
+  // 24.
+  if (prev_right.get() != u.null_ptr.get(r) && d.is(d.near.token(prev_right.get(), leftwards), u.adj) &&
+      d.is(d.next(), u.noun))
+    return as(u.adj);
+  // 25.
+  {
+    uint32_t t = p_r();
+    if (d.is(t, u.adv)) t = further(leftwards);
+    if (d.is_any(t, u.det, u.dem) && d.is(further(leftwards), u.verb)) {
+      const uint32_t n = d.next();
+      if (d.is(n, u.conj) && d.is(n, u.coord) && d.is(further(rightwards), u.adj)) return as(u.adj);
+    }
+  }
+  // 26. Two such words with a comma after the first: both verbs.
+  if (d.is(n_r(), u.adj_verb) && after_word({&u.comma})) {
+    as(u.verb);
+    if (next_left.get() != u.null_ptr.get(r) && r.mark(u.verb, next_left, next_right)) return true;
+  }
+  // 27.
+  if (ends_in(u.inflected_e) && (before_word(u.after_ja) || before_word(u.after_es))) {
+    const uint32_t p = word_before_past();
+    if (d.is(p, u.conj) && d.is(p, u.subord) && d.is(n_l(), u.noun)) return as(u.adj);
+  }
+  // 28 and 29. Only an infinitive's form goes on.
+  if (!ends_in(u.infinitive_n)) return true;
+  if (d.is(p_l(), u.zu)) {
+    if (n_r() != 0 && d.near.reaches(d.at.get(), u.sent_end.get(r))) return as(u.verb);
+    n_r();
+    if (d.is_any(further(rightwards), u.aux, u.verb)) return as(u.verb);
+    return true;
+  }
+  // 30.
+  if (const uint32_t n = d.next(); d.is(n, u.modal) || (d.is(n, u.zu) && d.is(further(rightwards), u.aux)))
+    return as(u.verb);
+  // 31.
+  if (before_word(u.after_es) || before_word(u.after_wo) || before_word(u.after_sehr) ||
+      before_word(u.after_er)) {
+    const uint32_t p = word_before_past();
+    if (d.is(p, u.conj) && d.is(p, u.subord) && d.is(n_l(), u.noun)) return as(u.adj);
+  }
+  return true;
 }
 
 }  // namespace
@@ -274,5 +512,6 @@ RVM_SHARED(adj_vs_prep_or_post);
 RVM_SHARED(disambig_prep_post);
 RVM_SHARED(verb_vs_adj_adv);
 RVM_SHARED(subord_vs_prep);
+RVM_SHARED_LOCALS(adj_vs_verb, 16);
 
 }  // namespace dede61::categories

@@ -91,6 +91,7 @@ RVM_SHARED_DECL(noun_vs_prep);
 RVM_SHARED_DECL(noun_vs_adj_adv);
 RVM_SHARED_DECL(coord_vs_verb);
 RVM_SHARED_DECL(mark_conjoined_compound);
+RVM_SHARED_DECL(adj_vs_verb);
 RVM_SHARED_DECL(disambig_prep_post);
 RVM_SHARED_DECL(adj_vs_prep_or_post);
 RVM_SHARED_DECL(verb_vs_adj_adv);
@@ -107,6 +108,7 @@ RVM_SHARED_DECL(disambig_wart);
 RVM_SHARED_DECL(disambig_da);
 RVM_SHARED_DECL(disambig_sein);
 RVM_SHARED_DECL(disambig_was);
+RVM_SHARED_DECL(disambig_meinen);
 
 // Questions (questions.cpp).
 RVM_SHARED_DECL(isitWH);

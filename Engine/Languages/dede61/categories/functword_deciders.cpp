@@ -231,6 +231,116 @@ bool disambig_was(Rule& r, const WasUses& u, PtrVar word_left, PtrVar word_right
   return d.mark(u.pro2);
 }
 
+#define MEINEN_USES(X) DECIDER_USES(X)                                             \
+  X(Value, adv, "word.category=adv") X(Value, adj, "word.category=adj")             \
+  X(Value, noun, "word.category=noun") X(Value, verb, "word.category=verb")         \
+  X(Value, aux, "word.category=aux") X(Value, det, "word.category=det")             \
+  X(Value, dem, "word.category=dem") X(Value, pro, "word.category=pro")             \
+  X(Value, pro2, "word.category=pro2") X(Value, modal, "word.subcat=modal")         \
+  X(Value, hav, "word.subcat=hav") X(Value, coord, "word.subcat=coord")             \
+  X(Value, pos, "word.subcat=pos") X(Value, def, "word.subcat=def")                 \
+  X(Value, indef, "word.subcat=indef") X(Value, zu, "word.subcat=zu")               \
+  X(Ptr, sent_start, "sent_start") X(Ptr, sent_end, "sent_end")                     \
+  X(Text, after_zu, "meinen.after_zu") X(Text, von, "meinen.von")                   \
+  X(Text, mit, "meinen.mit") X(Text, after_die, "meinen.after_die")                 \
+  X(Text, after_der, "meinen.after_der") X(Text, ending_e, "meinen.ending_e")       \
+  X(Text, ending_n, "meinen.ending_n")
+RVM_USES(MeinenUses, MEINEN_USES);
+
+// "meine", "meinen": the possessive ("meinen Hund", "zu meinen Eltern",
+// "die Schuld ist die meine") or the verb ("sie meinen das", "wir
+// meinen"). Some contexts decide neither: the word is left as it was and
+// the rule fails.
+bool disambig_meinen(Rule& r, const MeinenUses& u, PtrVar word_left, PtrVar word_right) {
+  Decider<MeinenUses> d(r, u, word_left, word_right);
+  auto possessive = [&] { return d.marks({&u.det, &u.pos}); };
+  auto verb = [&] { return d.mark(u.verb) && d.stressed(); };
+  // The characters before the word, nearest first (the literals are
+  // written so).
+  auto before_word = [&](const Text& t) { return r.scan(word_left, u.inp, rvm::leftwards) && r.text(t); };
+  auto ends_in = [&](const Text& t) { return r.scan(word_right, u.inp, rvm::leftwards) && r.text(t); };
+  auto ends_sentence = [&](uint32_t mark) { return d.near.reaches(mark, u.sent_end.get(r)); };
+  // 1. Opening its phrase, alone or after an adverb, before no pronoun
+  // or determiner.
+  const bool after_opening_adverb = d.is(d.prev(), u.adv) && d.boundary(d.at.get());
+  if ((after_opening_adverb || d.starts_phrase()) && !d.is_any(d.next(), u.pro, u.det, u.dem)) return possessive();
+  // 2. Before a modal that closes the phrase.
+  if (d.is(d.next(), u.modal) && d.boundary(d.at.get())) return verb();
+  // 3. Before a noun, a verb, an auxiliary or an adjective.
+  if (d.is_any(d.next(), u.noun, u.verb, u.aux, u.adj)) return possessive();
+  // 4. "der Hund und meiner": coordinated possessives.
+  if (d.is_any(d.prev(), u.noun, u.pro) && d.is(d.next(), u.coord) && d.is(d.further(rvm::rightwards), u.pos))
+    return possessive();
+  // 5. After "zu" inside the phrase, before no pronoun.
+  if (!d.starts_phrase() && !d.ends_phrase() && before_word(u.after_zu)) {
+    const PtrVar past = r.ptr_local();
+    if (r.keep_scan(past) && r.on_stream(past.get(), u.word) && !d.boundary(past.get()) &&
+        !d.is(d.next(), u.pro))
+      return possessive();
+  }
+  // 6. After a form of "haben", before no modal.
+  if (d.is(d.prev(), u.hav) && !d.is(d.next(), u.modal)) return possessive();
+  // 7. "von den meinen": a determiner (after an indefinite at most) after
+  // "von" or "mit".
+  if (d.is(d.prev(), u.det)) {
+    const PtrVar det_left = r.ptr_local(d.at.get());
+    auto after_word = [&](uint32_t edge) {
+      const PtrVar word_end = r.ptr_local(d.near.past_gap(edge, rvm::leftwards));
+      d.at.set(r, word_end.get());
+      if (d.further(rvm::leftwards) == 0) return false;
+      const PtrVar start = r.ptr_local(d.near.past_gap(d.at.get(), rvm::rightwards));
+      return d.near.spelled(start, word_end.get(), u.von) || d.near.spelled(start, word_end.get(), u.mit);
+    };
+    if (after_word(det_left.get())) return possessive();
+    d.at.set(r, det_left.get());
+    if (d.is(d.further(rvm::leftwards), u.indef) && after_word(d.at.get())) return possessive();
+  }
+  // 8. Before a determiner or a pronoun.
+  if (d.is_any(d.next(), u.det, u.dem, u.pro, u.pro2)) return verb();
+  // 9. After the subject that opens the sentence: a pronoun, or
+  // [det | dem] [[adv] adj] noun.
+  auto subject = [&](std::initializer_list<std::initializer_list<const rvm::use::Value*>> shape) {
+    if (d.prev() == 0) return false;
+    bool first = true;
+    for (const auto& alternatives : shape) {
+      if (!first && d.further(rvm::leftwards) == 0) return false;
+      first = false;
+      const uint32_t t = d.near.token(d.at.get(), rvm::rightwards);
+      bool any = false;
+      for (const rvm::use::Value* v : alternatives) any = any || d.is(t, *v);
+      if (!any) return false;
+    }
+    return d.near.reaches(d.at.get(), u.sent_start.get(r));
+  };
+  const std::initializer_list<const rvm::use::Value*> det_or_dem = {&u.det, &u.dem};
+  if (subject({{&u.pro}}) || subject({{&u.noun}}) || subject({{&u.noun}, det_or_dem}) ||
+      subject({{&u.noun}, {&u.adj}}) || subject({{&u.noun}, {&u.adj}, det_or_dem}) ||
+      subject({{&u.noun}, {&u.adj}, {&u.adv}}) || subject({{&u.noun}, {&u.adj}, {&u.adv}, det_or_dem}))
+    return verb();
+  // 10. "meine": after a verb (and adverbs), or before a modal.
+  if (ends_in(u.ending_e)) {
+    d.at.set(r, word_right.get());
+    uint32_t t = d.near.step(d.at, rvm::leftwards) != 0 ? d.further(rvm::leftwards) : 0;
+    while (d.is(t, u.adv)) t = d.further(rvm::leftwards);
+    if (d.is_any(t, u.verb, u.aux)) return possessive();
+    const uint32_t next = d.next();
+    if (d.is(next, u.modal)) return possessive();
+    if (d.is(next, u.zu) && d.is(d.further(rvm::rightwards), u.modal)) return possessive();
+    return false;
+  }
+  // 11. "meinen" after a definite determiner.
+  if (!ends_in(u.ending_n) || !d.is(d.prev(), u.def)) return false;
+  if ((before_word(u.after_zu) || before_word(u.after_die)) && ends_sentence(word_right.get())) return possessive();
+  if (before_word(u.after_der)) {
+    const PtrVar past = r.ptr_local();
+    r.keep_scan(past);
+    const uint32_t word_mark = r.context(past.get(), u.word, rvm::leftwards);
+    if (d.is(r.token_before(word_mark, u.word), u.indef)) return possessive();
+  }
+  if (d.is(d.next(), u.modal) && ends_sentence(d.at.get())) return verb();
+  return false;
+}
+
 }  // namespace
 
 RVM_SHARED(disambiguate_functword);
@@ -243,5 +353,6 @@ RVM_SHARED(disambig_wart);
 RVM_SHARED(disambig_da);
 RVM_SHARED(disambig_sein);
 RVM_SHARED(disambig_was);
+RVM_SHARED_LOCALS(disambig_meinen, 16);
 
 }  // namespace dede61::categories

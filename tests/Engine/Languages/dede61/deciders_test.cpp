@@ -20,7 +20,7 @@ class Deciders : public dede61_test::GermanChart {
   // Lays the sentence: words written "letters/category[/subcat]", a "|"
   // between two words closing an intonation phrase. The letters go on inp
   // with a blank between words (a hyphen written first stands in the
-  // blank's place, outside the word), a word token over each word, an
+  // blank's place, a comma written first before it, outside the word), a word token over each word, an
   // intonation-phrase token over each phrase; the major phrase and the
   // sentence span them all.
   void lay(const std::string& text) {
@@ -49,6 +49,9 @@ class Deciders : public dede61_test::GermanChart {
     for (Word& w : ws) {
       if (w.letters.size() > 1 && w.letters[0] == '-') {
         letters += '-';
+        w.letters.erase(0, 1);
+      } else if (w.letters.size() > 1 && w.letters[0] == ',') {
+        letters += ", ";
         w.letters.erase(0, 1);
       } else if (!letters.empty()) {
         letters += ' ';
@@ -137,6 +140,13 @@ TEST_F(Deciders, TheDispatchedWordTakesTheCategoryItsNeighboursGiveIt) {
       {"mit/prep was/undef", 1, "wh"},
       {"er/pro spielt/verb mit/prep was/undef", 3, "pro2"},
       {"wer/wh oder/conj/coord was/undef", 2, "wh"},
+      // meinen: patterns 1 (phrase start before a noun), 2 (before a modal
+      // that ends the phrase), 8 (before a pronoun), 9 (after a subject
+      // opening the sentence).
+      {"meinen/undef Hund/noun", 0, "det/pos"},
+      {"sie/pro werden/aux/modal es/pro meinen/undef wollen/verb/modal", 3, "verb"},
+      {"sie/pro sagen/verb ,/undef sie/pro meinen/undef das/dem", 4, "verb"},
+      {"sie/pro meinen/undef ja/adv", 1, "verb"},
       // bis: a subordinator before its clause's subject, a preposition
       // otherwise, also when the subject opens the next phrase.
       {"warte/verb bis/undef er/pro kommt/verb", 1, "conj/subord"},
@@ -165,7 +175,16 @@ TEST_F(Deciders, TheDispatchedWordTakesTheCategoryItsNeighboursGiveIt) {
     EXPECT_EQ(reading(c.word), c.reading) << c.sentence;
   }
   const Case content_words[] = {
-      // adjective or verb, at a phrase end after an auxiliary.
+      // adjective or verb: closing the major phrase, or its intonation
+      // phrase after an auxiliary, a verb; between a determiner and its
+      // noun an adjective, but with a comma after it a verb; in a series
+      // before another adjective an adjective; after "am" a superlative's adverb.
+      {"sie/pro haben/aux gefangen/adj_verb", 2, "verb"},
+      {"sie/pro haben/aux gefangen/adj_verb | ,und/conj/coord gehen/verb", 2, "verb"},
+      {"die/det gefangenen/adj_verb Tiere/noun schlafen/verb", 1, "adj"},
+      {"die/det Kinder/noun spielen/adj_verb ,Eltern/noun schauen/verb", 2, "verb"},
+      {"ein/det langer/adj_verb ,kalter/adj Winter/noun kam/verb", 1, "adj"},
+      {"er/pro lief/verb am/prep schnellsten/adj_verb ./undef", 3, "adjadv"},
       // preposition or postposition: entlang.
       {"den/det Fluss/noun entlang/pre_post", 2, "postpos"},
       {"entlang/pre_post dem/det Fluss/noun", 0, "prep"},
@@ -173,7 +192,8 @@ TEST_F(Deciders, TheDispatchedWordTakesTheCategoryItsNeighboursGiveIt) {
       {"ihn/pro/obj entlang/pre_post fuhr/verb", 1, "postpos"},
       // subordinator or preposition: während.
       {"w\xe4hrend/subord_prep er/pro schl\xe4ft/verb", 0, "conj/subord"},
-      {"w\xe4hrend/subord_prep der/det Pause/noun", 0, "prep"},
+      {"w\xe4hrend/subord_prep dem/det Essen/noun", 0, "prep"},
+      {"w\xe4hrend/subord_prep der/det Mann/noun schlief/verb", 0, "conj/subord"},
       {"w\xe4hrend/subord_prep des/det Spiels/noun", 0, "prep"},
       {"w\xe4hrend/subord_prep die/det Kinder/noun spielen/verb", 0, "conj/subord"},
       {"w\xe4hrend/subord_prep", 0, "prep"},
@@ -231,6 +251,10 @@ TEST_F(Deciders, TheDispatchersAnswerFailureAndPassOtherWordsBy) {
   lay("meinem/undef Hund/noun");
   on_word("disambig_ger_functword", 0);
   EXPECT_EQ(reading(0), "undef");
+  // meinen after a conjunction, with nothing after it: no pattern holds.
+  lay("das/dem und/conj meinen/undef");
+  EXPECT_EQ(on_word("disambig_meinen", 2), pvv::kRuleFailed);
+  EXPECT_EQ(reading(2), "undef");
   lay("nach/prep Hause/noun_adv");
   EXPECT_EQ(on_word("disambig_ger_content_word", 1), pvv::kRuleFailed);
   EXPECT_EQ(reading(1), "noun");
