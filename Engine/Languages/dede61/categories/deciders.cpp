@@ -2,7 +2,6 @@
 // with two categories go, by their category, to the decider of that pair;
 // a word right after the compound hyphen is the second part of a split
 // compound ("Ein- und Ausgang") and is decided by its conjoined first part.
-#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/dede61/categories/deciders.h"
 
 namespace dede61::categories {
@@ -15,12 +14,10 @@ using rvm::use::Text;
 #define CONTENT_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "german_language", "disambig_ger_content_word")
 RVM_USES(ContentHookUses, CONTENT_HOOK_USES);
 
-// The word-category pass hands its own right edge of the tagging loop in
-// the middle; the German rule takes the word's two edges, and the pass
-// never looks at the answer.
+// The word-category pass hands the right edge its tagging loop left in
+// the middle; the German rule takes the word's two edges.
 bool disambiguate_content_word(Rule& r, const ContentHookUses& u, PtrVar word_left, PtrVar, PtrVar word_right) {
-  lang_common::frame::language_rule_hook(r, u, word_left, word_right);
-  return true;
+  return disambiguation_hook(r, u, word_left, word_right);
 }
 
 #define CONTENT_DISPATCH_USES(X)                         \
@@ -28,15 +25,6 @@ bool disambiguate_content_word(Rule& r, const ContentHookUses& u, PtrVar word_le
   X(Stream, word, "word")                                \
   X(Stream, morph, "morph")                              \
   X(Stream, phrase, "inton_phr")                         \
-  X(Value, adj_verb, "word.category=adj_verb")           \
-  X(Value, pre_post, "word.category=pre_post")           \
-  X(Value, adj_prep, "word.category=adj_prep")           \
-  X(Value, noun_adv, "word.category=noun_adv")           \
-  X(Value, verb_adj_adv, "word.category=verb_adj_adv")   \
-  X(Value, noun_adj_adv, "word.category=noun_adj_adv")   \
-  X(Value, noun_prep, "word.category=noun_prep")         \
-  X(Value, coord_verb, "word.category=coord_verb")       \
-  X(Value, subord_prep, "word.category=subord_prep")     \
   X(Text, hyphen, "content_decider.compound_hyphen")     \
   X(Rule, conjoined, "mark_conjoined_compound")          \
   X(Rule, adj_vs_verb, "adj_vs_verb")                    \
@@ -47,7 +35,8 @@ bool disambiguate_content_word(Rule& r, const ContentHookUses& u, PtrVar word_le
   X(Rule, noun_vs_adj_adv, "noun_vs_adj_adv")            \
   X(Rule, noun_vs_prep, "noun_vs_prep")                  \
   X(Rule, coord_vs_verb, "coord_vs_verb")                \
-  X(Rule, subord_vs_prep, "subord_vs_prep")
+  X(Rule, subord_vs_prep, "subord_vs_prep")             \
+  GERMAN_WORD_VALUES(X)
 RVM_USES(ContentDispatchUses, CONTENT_DISPATCH_USES);
 
 // Calls at most one decider and answers failure whatever it did: the pass
@@ -86,9 +75,7 @@ bool disambig_ger_content_word(Rule& r, const ContentDispatchUses& u, PtrVar wor
   return false;
 }
 
-#define NOUN_VS_ADV_USES(X) DECIDER_USES(X) X(Value, prep, "word.category=prep") \
-  X(Value, noun, "word.category=noun") X(Value, adv, "word.category=adv")
-RVM_USES(NounVsAdvUses, NOUN_VS_ADV_USES);
+RVM_USES(NounVsAdvUses, DECIDER_USES);
 
 // "nach Hause", "zu Haus": a noun after a preposition, else an adverb.
 bool noun_vs_adv(Rule& r, const NounVsAdvUses& u, PtrVar word_left, PtrVar word_right) {
@@ -96,9 +83,8 @@ bool noun_vs_adv(Rule& r, const NounVsAdvUses& u, PtrVar word_left, PtrVar word_
   return d.mark(d.is(d.prev(), u.prep) ? u.noun : u.adv);
 }
 
-#define NOUN_VS_PREP_USES(X) DECIDER_USES(X) X(Value, prep, "word.category=prep") \
-  X(Value, noun, "word.category=noun") X(Value, verb, "word.category=verb")         \
-  X(Value, aux, "word.category=aux") X(Ptr, major_start, "major_phr_start")
+#define NOUN_VS_PREP_USES(X) DECIDER_USES(X) \
+  X(Ptr, major_start, "major_phr_start")
 RVM_USES(NounVsPrepUses, NOUN_VS_PREP_USES);
 
 // A noun only where it opens the major phrase as the subject of its verb.
@@ -109,10 +95,7 @@ bool noun_vs_prep(Rule& r, const NounVsPrepUses& u, PtrVar word_left, PtrVar wor
   return d.mark(u.prep);
 }
 
-#define NOUN_VS_ADJ_ADV_USES(X) DECIDER_USES(X) X(Value, indef, "word.subcat=indef") \
-  X(Value, noun, "word.category=noun") X(Value, adjadv, "word.category=adjadv")        \
-  X(Value, verb, "word.category=verb") X(Value, aux, "word.category=aux")
-RVM_USES(NounVsAdjAdvUses, NOUN_VS_ADJ_ADV_USES);
+RVM_USES(NounVsAdjAdvUses, DECIDER_USES);
 
 // "etwas Gutes ist geschehen": a noun after an indefinite word when a verb
 // follows or the phrase ends there.
@@ -123,18 +106,11 @@ bool noun_vs_adj_adv(Rule& r, const NounVsAdjAdvUses& u, PtrVar word_left, PtrVa
   return d.mark(noun ? u.noun : u.adjadv);
 }
 
-#define COORD_VS_VERB_USES(X) DECIDER_USES(X)                                              \
-  X(Value, prep, "word.category=prep") X(Value, pro, "word.category=pro")                   \
-  X(Value, conj, "word.category=conj") X(Value, wh, "word.category=wh")                     \
-  X(Value, det, "word.category=det") X(Value, dem, "word.category=dem")                     \
-  X(Value, pro2, "word.category=pro2") X(Value, verb, "word.category=verb")                 \
-  X(Value, subj, "word.subcat=subj") X(Value, subord, "word.subcat=subord")                 \
-  X(Value, coord, "word.subcat=coord") X(Value, zu, "word.subcat=zu")
-RVM_USES(CoordVsVerbUses, COORD_VS_VERB_USES);
+RVM_USES(CoordVsVerbUses, DECIDER_USES);
 
-// "sondern" or "sonderst"-like forms: a conjunction before what opens a
-// clause or a prepositional phrase, a verb after a subject that opens the
-// phrase or after zu; else undecided.
+// "sondern": the conjunction before what opens a clause or a
+// prepositional phrase; the verb ("sie sondern es aus") after a subject
+// that opens the phrase or after zu; else undecided.
 bool coord_vs_verb(Rule& r, const CoordVsVerbUses& u, PtrVar word_left, PtrVar word_right) {
   Decider<CoordVsVerbUses> d(r, u, word_left, word_right);
   const uint32_t next = d.next();
@@ -147,8 +123,8 @@ bool coord_vs_verb(Rule& r, const CoordVsVerbUses& u, PtrVar word_left, PtrVar w
   return true;
 }
 
-#define CONJOINED_USES(X) DECIDER_USES(X) X(Value, coord, "word.subcat=coord") \
-  X(Value, noun, "word.category=noun") X(Ptr, null_ptr, "null_ptr")
+#define CONJOINED_USES(X) DECIDER_USES(X) \
+  X(Ptr, null_ptr, "null_ptr")
 RVM_USES(ConjoinedUses, CONJOINED_USES);
 
 // The second part of "Haupt- und Nebensatz" is a noun as its first is.
@@ -163,12 +139,6 @@ bool mark_conjoined_compound(Rule& r, const ConjoinedUses& u, PtrVar word_left, 
 
 
 #define ADJ_VS_PREP_USES(X) DECIDER_USES(X)                                        \
-  X(Value, verb, "word.category=verb") X(Value, aux, "word.category=aux")           \
-  X(Value, adjadv, "word.category=adjadv") X(Value, prep, "word.category=prep")     \
-  X(Value, noun, "word.category=noun") X(Value, pro, "word.category=pro")           \
-  X(Value, pro2, "word.category=pro2") X(Value, adj, "word.category=adj")           \
-  X(Value, det, "word.category=det") X(Value, dem, "word.category=dem")             \
-  X(Value, postpos, "word.category=postpos") X(Value, coord, "word.subcat=coord")   \
   X(Text, nahe, "content_decider.adj_or_prep") X(Text, halber, "content_decider.adj_or_postpos")
 RVM_USES(AdjVsPrepUses, ADJ_VS_PREP_USES);
 
@@ -191,14 +161,7 @@ bool adj_vs_prep_or_post(Rule& r, const AdjVsPrepUses& u, PtrVar word_left, PtrV
   return false;
 }
 
-#define PREP_POST_USES(X) DECIDER_USES(X)                                          \
-  X(Value, postpos, "word.category=postpos") X(Value, prep, "word.category=prep")   \
-  X(Value, noun, "word.category=noun") X(Value, aux, "word.category=aux")           \
-  X(Value, verb, "word.category=verb") X(Value, pro2, "word.category=pro2")         \
-  X(Value, det, "word.category=det") X(Value, dem, "word.category=dem")             \
-  X(Value, adv, "word.category=adv") X(Value, adj, "word.category=adj")             \
-  X(Value, obj, "word.subcat=obj")
-RVM_USES(PrepPostUses, PREP_POST_USES);
+RVM_USES(PrepPostUses, DECIDER_USES);
 
 // "entlang": after its noun at the phrase's end or before the verb ("den
 // Fluss entlang"), before its noun phrase a preposition ("entlang dem
@@ -219,12 +182,7 @@ bool disambig_prep_post(Rule& r, const PrepPostUses& u, PtrVar word_left, PtrVar
   return d.mark(d.is(t, u.noun) ? u.prep : u.postpos);
 }
 
-#define VERB_VS_ADJ_ADV_USES(X) DECIDER_USES(X)                                    \
-  X(Value, verb, "word.category=verb") X(Value, adjadv, "word.category=adjadv")     \
-  X(Value, pro, "word.category=pro") X(Value, det, "word.category=det")             \
-  X(Value, dem, "word.category=dem") X(Value, noun, "word.category=noun")           \
-  X(Value, pro2, "word.category=pro2") X(Value, adv, "word.category=adv")
-RVM_USES(VerbVsAdjAdvUses, VERB_VS_ADJ_ADV_USES);
+RVM_USES(VerbVsAdjAdvUses, DECIDER_USES);
 
 // A verb before its object or an adverb, or after a subject that opens
 // the clause at the phrase's end; else an adjective or adverb.
@@ -238,10 +196,6 @@ bool verb_vs_adj_adv(Rule& r, const VerbVsAdjAdvUses& u, PtrVar word_left, PtrVa
 }
 
 #define SUBORD_VS_PREP_USES(X) DECIDER_USES(X)                                     \
-  X(Value, conj, "word.category=conj") X(Value, prep, "word.category=prep")         \
-  X(Value, pro, "word.category=pro") X(Value, pro2, "word.category=pro2")           \
-  X(Value, adv, "word.category=adv") X(Value, det, "word.category=det")             \
-  X(Value, dem, "word.category=dem") X(Value, subord, "word.subcat=subord")         \
   X(Text, dative_m, "content_decider.dative_m")                                 \
   X(Text, genitive_es, "content_decider.genitive_es")
 RVM_USES(SubordVsPrepUses, SUBORD_VS_PREP_USES);
@@ -264,19 +218,7 @@ bool subord_vs_prep(Rule& r, const SubordVsPrepUses& u, PtrVar word_left, PtrVar
 }
 
 #define ADJ_VS_VERB_USES(X) DECIDER_USES(X)                                         \
-  X(Value, adj, "word.category=adj") X(Value, adjadv, "word.category=adjadv")        \
-  X(Value, adj_verb, "word.category=adj_verb") X(Value, adv, "word.category=adv")    \
-  X(Value, aux, "word.category=aux") X(Value, conj, "word.category=conj")            \
-  X(Value, coord_verb, "word.category=coord_verb") X(Value, daword, "word.category=daword") \
-  X(Value, dem, "word.category=dem") X(Value, det, "word.category=det")              \
-  X(Value, noun, "word.category=noun") X(Value, postpos, "word.category=postpos")    \
-  X(Value, pre_post, "word.category=pre_post") X(Value, prep, "word.category=prep")  \
-  X(Value, pro, "word.category=pro") X(Value, pro2, "word.category=pro2")            \
-  X(Value, subord_prep, "word.category=subord_prep") X(Value, verb, "word.category=verb") \
-  X(Value, wh, "word.category=wh") X(Value, coord, "word.subcat=coord")              \
-  X(Value, modal, "word.subcat=modal") X(Value, num, "word.subcat=num")              \
-  X(Value, obj, "word.subcat=obj") X(Value, subord, "word.subcat=subord")            \
-  X(Value, zu, "word.subcat=zu") X(Ptr, major_end, "major_phr_end")                  \
+  X(Ptr, major_end, "major_phr_end")                  \
   X(Ptr, sent_start, "sent_start") X(Ptr, sent_end, "sent_end")                      \
   X(Ptr, null_ptr, "null_ptr")                                                       \
   X(Text, hyphen, "content_decider.compound_hyphen")                                 \

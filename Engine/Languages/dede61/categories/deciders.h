@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/words/context_steps.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -16,6 +17,28 @@ namespace dede61::categories {
 
 using lang_common::words::Near;
 using lang_common::words::Start;
+
+// The word-stream values the deciders read, under their value names.
+#define GERMAN_WORD_VALUES(X) \
+  X(Value, adj, "word.category=adj") X(Value, adv, "word.category=adv") \
+  X(Value, adjadv, "word.category=adjadv") X(Value, adj_prep, "word.category=adj_prep") \
+  X(Value, adj_verb, "word.category=adj_verb") X(Value, aux, "word.category=aux") \
+  X(Value, conj, "word.category=conj") X(Value, coord_verb, "word.category=coord_verb") \
+  X(Value, daword, "word.category=daword") X(Value, dem, "word.category=dem") \
+  X(Value, det, "word.category=det") X(Value, det_pro, "word.category=det_pro") \
+  X(Value, noun, "word.category=noun") X(Value, noun_adj_adv, "word.category=noun_adj_adv") \
+  X(Value, noun_adv, "word.category=noun_adv") X(Value, noun_prep, "word.category=noun_prep") \
+  X(Value, postpos, "word.category=postpos") X(Value, prep, "word.category=prep") \
+  X(Value, pre_post, "word.category=pre_post") X(Value, pro, "word.category=pro") \
+  X(Value, pro2, "word.category=pro2") X(Value, subord_prep, "word.category=subord_prep") \
+  X(Value, verb, "word.category=verb") X(Value, verb_adj_adv, "word.category=verb_adj_adv") \
+  X(Value, wh, "word.category=wh") X(Value, be, "word.subcat=be") \
+  X(Value, coord, "word.subcat=coord") X(Value, def, "word.subcat=def") \
+  X(Value, hav, "word.subcat=hav") X(Value, indef, "word.subcat=indef") \
+  X(Value, modal, "word.subcat=modal") X(Value, num, "word.subcat=num") \
+  X(Value, obj, "word.subcat=obj") X(Value, pos, "word.subcat=pos") \
+  X(Value, subj, "word.subcat=subj") X(Value, subord, "word.subcat=subord") \
+  X(Value, welch, "word.subcat=welch") X(Value, zu, "word.subcat=zu")
 
 // The rows every decider's use-list begins with: the streams its steps and
 // literal tests walk, its fence (the word's own intonation phrase) and the
@@ -26,7 +49,8 @@ using lang_common::words::Start;
   X(Stream, morph, "morph")         \
   X(Stream, phrase, "inton_phr")    \
   X(Fence, fence, "inton_phr")      \
-  X(Rule, mark_stress, "mark_word_stress")
+  X(Rule, mark_stress, "mark_word_stress") \
+  GERMAN_WORD_VALUES(X)
 
 // The word in hand of a decider: its edges, its neighbours reached by
 // steps of the word stream (a step "in the phrase" is fenced from its
@@ -82,6 +106,15 @@ struct Decider {
     return true;
   }
 };
+
+// A disambiguation hook of the word-category pass: the language's rule on
+// the word's two edges while the language is in force; the pass never
+// looks at the answer, so the hook succeeds.
+template <class U>
+bool disambiguation_hook(rvm::Rule& r, const U& u, rvm::PtrVar word_left, rvm::PtrVar word_right) {
+  lang_common::frame::language_rule_hook(r, u, word_left, word_right);
+  return true;
+}
 
 // Content words (deciders.cpp).
 RVM_SHARED_DECL(disambiguate_content_word);

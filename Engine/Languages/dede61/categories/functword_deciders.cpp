@@ -2,7 +2,6 @@
 // (aber and doch, bis, da, halt, ihr, meine and meinen, sein, wart, was)
 // are recognised by their letters and read from the words and phrase
 // boundaries around them, each by a decider of its own.
-#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/dede61/categories/deciders.h"
 
 namespace dede61::categories {
@@ -14,12 +13,6 @@ using rvm::use::Text;
 
 #define FUNCTWORD_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "german_language", "disambig_ger_functword")
 RVM_USES(FunctwordHookUses, FUNCTWORD_HOOK_USES);
-
-// The pass never looks at the answer; the hook succeeds.
-bool disambiguate_functword(Rule& r, const FunctwordHookUses& u, PtrVar word_left, PtrVar word_right) {
-  lang_common::frame::language_rule_hook(r, u, word_left, word_right);
-  return true;
-}
 
 #define FUNCTWORD_DISPATCH_USES(X)                   \
   X(Stream, inp, "inp")                              \
@@ -77,9 +70,7 @@ bool disambig_ger_functword(Rule& r, const FunctwordDispatchUses& u, PtrVar word
   return false;
 }
 
-#define COORD_ADV_USES(X) DECIDER_USES(X) X(Value, conj, "word.category=conj") \
-  X(Value, adv, "word.category=adv") X(Value, coord, "word.subcat=coord")
-RVM_USES(CoordAdvUses, COORD_ADV_USES);
+RVM_USES(CoordAdvUses, DECIDER_USES);
 
 // "aber", "doch": a conjunction where it opens its phrase, else a particle.
 bool disambig_coord_adv(Rule& r, const CoordAdvUses& u, PtrVar word_left, PtrVar word_right) {
@@ -88,11 +79,7 @@ bool disambig_coord_adv(Rule& r, const CoordAdvUses& u, PtrVar word_left, PtrVar
   return d.mark(u.adv);
 }
 
-#define BIS_USES(X) DECIDER_USES(X) X(Value, conj, "word.category=conj")            \
-  X(Value, prep, "word.category=prep") X(Value, pro, "word.category=pro")           \
-  X(Value, det, "word.category=det") X(Value, dem, "word.category=dem")             \
-  X(Value, subord, "word.subcat=subord")
-RVM_USES(BisUses, BIS_USES);
+RVM_USES(BisUses, DECIDER_USES);
 
 // "bis er kommt", "bis die Sonne aufgeht": a subordinator before its
 // clause's subject; "bis morgen": a preposition.
@@ -102,9 +89,8 @@ bool disambig_bis(Rule& r, const BisUses& u, PtrVar word_left, PtrVar word_right
   return d.mark(u.prep);
 }
 
-#define HALT_USES(X) DECIDER_USES(X) X(Value, noun, "word.category=noun")          \
-  X(Value, adv, "word.category=adv") X(Value, verb, "word.category=verb")           \
-  X(Value, aux, "word.category=aux") X(Ptr, major_start, "major_phr_start")
+#define HALT_USES(X) DECIDER_USES(X) \
+  X(Ptr, major_start, "major_phr_start")
 RVM_USES(HaltUses, HALT_USES);
 
 // "Halt ist geboten": a noun opening the major phrase before its verb;
@@ -116,13 +102,7 @@ bool disambig_halt(Rule& r, const HaltUses& u, PtrVar word_left, PtrVar word_rig
   return d.mark(u.adv);
 }
 
-#define IHR_USES(X) DECIDER_USES(X) X(Value, pro, "word.category=pro")             \
-  X(Value, det_pro, "word.category=det_pro") X(Value, aux, "word.category=aux")     \
-  X(Value, verb, "word.category=verb") X(Value, det, "word.category=det")           \
-  X(Value, dem, "word.category=dem") X(Value, pro2, "word.category=pro2")           \
-  X(Value, prep, "word.category=prep") X(Value, adv, "word.category=adv")           \
-  X(Value, adjadv, "word.category=adjadv")
-RVM_USES(IhrUses, IHR_USES);
+RVM_USES(IhrUses, DECIDER_USES);
 
 // "ihr seid", "ihr habt das": the pronoun before a verb or an object;
 // "mit ihr" at the phrase's end too; else still undecided between the
@@ -137,8 +117,7 @@ bool disambig_ihr(Rule& r, const IhrUses& u, PtrVar word_left, PtrVar word_right
   return d.mark(u.det_pro);
 }
 
-#define WART_USES(X) DECIDER_USES(X) X(Value, verb, "word.category=verb")          \
-  X(Value, aux, "word.category=aux") X(Value, be, "word.subcat=be")                 \
+#define WART_USES(X) DECIDER_USES(X) \
   X(Texts, after, kWartAfter)
 constexpr char kWartAfter[] = "functword.wart_doch functword.wart_mal functword.wart_noch functword.wart_nur "
                               "functword.wart_endlich";
@@ -158,11 +137,7 @@ bool disambig_wart(Rule& r, const WartUses& u, PtrVar word_left, PtrVar word_rig
   return d.marks({&u.aux, &u.be});
 }
 
-#define DA_USES(X) DECIDER_USES(X) X(Value, conj, "word.category=conj")            \
-  X(Value, adv, "word.category=adv") X(Value, pro, "word.category=pro")             \
-  X(Value, aux, "word.category=aux") X(Value, verb, "word.category=verb")           \
-  X(Value, subord, "word.subcat=subord") X(Value, coord, "word.subcat=coord")
-RVM_USES(DaUses, DA_USES);
+RVM_USES(DaUses, DECIDER_USES);
 
 // "da er krank war", ", und da er ...": the subordinator before a subject
 // or at the phrase's start; else the adverb ("er ist da").
@@ -175,11 +150,7 @@ bool disambig_da(Rule& r, const DaUses& u, PtrVar word_left, PtrVar word_right) 
   return d.mark(u.adv);
 }
 
-#define SEIN_USES(X) DECIDER_USES(X) X(Value, aux, "word.category=aux")            \
-  X(Value, det, "word.category=det") X(Value, verb, "word.category=verb")           \
-  X(Value, conj, "word.category=conj") X(Value, be, "word.subcat=be")               \
-  X(Value, pos, "word.subcat=pos") X(Value, zu, "word.subcat=zu")
-RVM_USES(SeinUses, SEIN_USES);
+RVM_USES(SeinUses, DECIDER_USES);
 
 // The infinitive "sein" ("muss zu Hause sein", "wird gewesen sein") against
 // the possessive ("sein Haus").
@@ -208,10 +179,7 @@ bool disambig_sein(Rule& r, const SeinUses& u, PtrVar word_left, PtrVar word_rig
   return d.marks({&u.det, &u.pos});
 }
 
-#define WAS_USES(X) DECIDER_USES(X) X(Value, wh, "word.category=wh")               \
-  X(Value, pro2, "word.category=pro2") X(Value, prep, "word.category=prep")         \
-  X(Value, conj, "word.category=conj") X(Value, coord, "word.subcat=coord")
-RVM_USES(WasUses, WAS_USES);
+RVM_USES(WasUses, DECIDER_USES);
 
 // "Was machst du?", "und was", "mit was", "oder was": the question word
 // where it opens its phrase (after a preposition and a conjunction at
@@ -232,14 +200,6 @@ bool disambig_was(Rule& r, const WasUses& u, PtrVar word_left, PtrVar word_right
 }
 
 #define MEINEN_USES(X) DECIDER_USES(X)                                             \
-  X(Value, adv, "word.category=adv") X(Value, adj, "word.category=adj")             \
-  X(Value, noun, "word.category=noun") X(Value, verb, "word.category=verb")         \
-  X(Value, aux, "word.category=aux") X(Value, det, "word.category=det")             \
-  X(Value, dem, "word.category=dem") X(Value, pro, "word.category=pro")             \
-  X(Value, pro2, "word.category=pro2") X(Value, modal, "word.subcat=modal")         \
-  X(Value, hav, "word.subcat=hav") X(Value, coord, "word.subcat=coord")             \
-  X(Value, pos, "word.subcat=pos") X(Value, def, "word.subcat=def")                 \
-  X(Value, indef, "word.subcat=indef") X(Value, zu, "word.subcat=zu")               \
   X(Ptr, sent_start, "sent_start") X(Ptr, sent_end, "sent_end")                     \
   X(Text, after_zu, "meinen.after_zu") X(Text, von, "meinen.von")                   \
   X(Text, mit, "meinen.mit") X(Text, after_die, "meinen.after_die")                 \
@@ -343,7 +303,7 @@ bool disambig_meinen(Rule& r, const MeinenUses& u, PtrVar word_left, PtrVar word
 
 }  // namespace
 
-RVM_SHARED(disambiguate_functword);
+RVM_SHARED_AS(disambiguate_functword, disambiguation_hook<FunctwordHookUses>);
 RVM_SHARED(disambig_ger_functword);
 RVM_SHARED(disambig_coord_adv);
 RVM_SHARED(disambig_bis);

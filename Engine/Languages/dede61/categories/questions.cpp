@@ -1,7 +1,6 @@
 // The question tests of the phrase builder: a question that opens with a
 // question word (after a preposition or a conjunction at most) is a
 // wh-question, one that holds "oder" an alternative question.
-#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/dede61/categories/deciders.h"
 
 namespace dede61::categories {
@@ -20,9 +19,10 @@ RVM_USES(AltHookUses, ALT_HOOK_USES);
   X(Stream, inp, "inp")               \
   X(Stream, word, "word")             \
   X(Stream, morph, "morph")           \
-  X(Stream, phrase, "inton_phr")
+  X(Stream, phrase, "inton_phr")     \
+  GERMAN_WORD_VALUES(X)
 
-#define ALT_USES(X) QUESTION_USES(X) X(Value, conj, "word.category=conj") X(Text, oder, "question.oder")
+#define ALT_USES(X) QUESTION_USES(X) X(Text, oder, "question.oder")
 RVM_USES(AltUses, ALT_USES);
 
 // A question of more than one word with "oder" among its conjunctions.
@@ -46,9 +46,6 @@ bool isit_ger_Alt(Rule& r, const AltUses& u, PtrVar phrase_left, PtrVar phrase_r
 }
 
 #define WH_USES(X) QUESTION_USES(X)                                                    \
-  X(Value, wh, "word.category=wh") X(Value, prep, "word.category=prep")                 \
-  X(Value, noun, "word.category=noun") X(Value, verb, "word.category=verb")             \
-  X(Value, aux, "word.category=aux") X(Value, welch, "word.subcat=welch")               \
   X(Ptr, sent_start, "sent_start") X(Set, before_wh, "before_question_word")            \
   X(Text, zum, "question.zum") X(Text, teufel, "question.teufel")                       \
   X(Text, wessen, "question.wessen") X(Text, wieviel, "question.wieviel")               \
