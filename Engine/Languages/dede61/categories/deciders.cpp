@@ -264,11 +264,12 @@ bool adj_vs_verb(Rule& r, const AdjVsVerbUses& u, PtrVar word_left, PtrVar word_
     return r.scan(word_left, u.inp, leftwards) && r.text(t) && r.keep_scan(past);
   };
   auto ends_in = [&](const Text& t) { return r.scan(word_right, u.inp, leftwards) && r.text(t); };
-  // Past characters that make a whole word: the word before them.
+  // The characters passed make whole words: from there, over marks only,
+  // a boundary of the word stream, and the word before it.
   auto word_before_past = [&] {
-    if (!r.on_stream(past.get(), u.word) && !d.near.reaches(past.get(), r.context(past.get(), u.word, leftwards)))
-      return uint32_t{0};
-    return r.next_token(r.context(past.get(), u.word, leftwards), u.word, leftwards);
+    const uint32_t boundary = r.context(past.get(), u.word, leftwards);
+    if (boundary == 0 || r.token_between(boundary, past.get(), u.inp)) return uint32_t{0};
+    return r.next_token(boundary, u.word, leftwards);
   };
   auto not_adj_after_n = [&] {
     const uint32_t nn = further(rightwards);

@@ -185,6 +185,9 @@ TEST_F(Deciders, TheDispatchedWordTakesTheCategoryItsNeighboursGiveIt) {
       {"die/det Kinder/noun spielen/adj_verb ,Eltern/noun schauen/verb", 2, "verb"},
       {"ein/det langer/adj_verb ,kalter/adj Winter/noun kam/verb", 1, "adj"},
       {"er/pro lief/verb am/prep schnellsten/adj_verb ./undef", 3, "adjadv"},
+      // After a subordinator and a short word, before a noun, the
+      // inflected form is an adjective.
+      {"weil/conj/subord es/pro gefangene/adj_verb Tiere/noun gibt/verb", 2, "adj"},
       // preposition or postposition: entlang.
       {"den/det Fluss/noun entlang/pre_post", 2, "postpos"},
       {"entlang/pre_post dem/det Fluss/noun", 0, "prep"},
