@@ -45,7 +45,7 @@ class Deciders : public dede61_test::GermanChart {
       ws.push_back(w);
     }
     std::string letters;
-    edges_.clear();
+    std::vector<std::pair<int, int>> edges;
     for (Word& w : ws) {
       if (w.letters.size() > 1 && w.letters[0] == '-') {
         letters += '-';
@@ -58,12 +58,11 @@ class Deciders : public dede61_test::GermanChart {
       }
       const int at = static_cast<int>(letters.size());
       letters += w.letters;
-      edges_.push_back({at, static_cast<int>(letters.size())});
+      edges.push_back({at, static_cast<int>(letters.size())});
     }
     insert_text(rvm::chart(in_)->start_mark, rvm::chart(in_)->end_mark, letters.c_str());
-    for (const auto& [a, b] : edges_) insert_word(mark_after("inp", a), mark_after("inp", b));
-    const uint32_t phrase_start_of_first = left(0);
-    uint32_t phrase_left = phrase_start_of_first;
+    for (const auto& [a, b] : edges) insert_word(mark_after("inp", a), mark_after("inp", b));
+    uint32_t phrase_left = left(0);
     for (std::size_t k = 0; k < ws.size(); ++k) {
       set_word(static_cast<int>(k), "category", ws[k].category.empty() ? "undef" : ws[k].category);
       set_word(static_cast<int>(k), "subcat", ws[k].subcat.empty() ? "non" : ws[k].subcat);
@@ -102,11 +101,7 @@ class Deciders : public dede61_test::GermanChart {
     return name_of(k, "category") + (sub == "non" ? "" : "/" + sub);
   }
   // Runs a rule on word k's edges.
-  int32_t on_word(const char* rule, int k) {
-    const int32_t rc = run_quietly(rule, ptr_cell(0, left(k)), ptr_cell(1, right(k)));
-    return rc;
-  }
-  std::vector<std::pair<int, int>> edges_;
+  int32_t on_word(const char* rule, int k) { return run_quietly(rule, ptr_cell(0, left(k)), ptr_cell(1, right(k))); }
 };
 
 struct Case {
@@ -263,7 +258,8 @@ TEST_F(Deciders, TheDispatchersAnswerFailureAndPassOtherWordsBy) {
   EXPECT_EQ(reading(1), "noun");
 }
 
-// The noun readings of noun_prep and halt are stressed.
+// The noun readings of noun_prep and halt are stressed, unless the user
+// stressed the word.
 TEST_F(Deciders, TheNounReadingsAreStressed) {
   lay("Dank/noun_prep gebührt/verb ihm/pro");
   const int16_t before = stress(0);
@@ -272,6 +268,13 @@ TEST_F(Deciders, TheNounReadingsAreStressed) {
   lay("halt/undef ist/aux geboten/verb");
   on_word("disambig_ger_functword", 0);
   EXPECT_EQ(stress(0), 1);
+  // A user's stress annotation keeps the level the word had.
+  lay("halt/undef ist/aux geboten/verb");
+  set_word(0, "annot", "str");
+  const int16_t annotated = stress(0);
+  on_word("disambig_ger_functword", 0);
+  EXPECT_EQ(reading(0), "noun");
+  EXPECT_EQ(stress(0), annotated);
 }
 
 // The conjoined compound needs two words before it.
