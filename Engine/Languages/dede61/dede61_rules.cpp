@@ -11,6 +11,7 @@
 #include "Engine/Languages/dede61/acoustic/acoustic_rules.h"
 #include "Engine/Languages/dede61/categories/categories.h"
 #include "Engine/Languages/dede61/categories/content.h"
+#include "Engine/Languages/dede61/categories/deciders.h"
 #include "Engine/Languages/dede61/dede61_letters.h"
 #include "Engine/Languages/dede61/dede61_program.h"
 #include "Engine/Languages/dede61/phonetic/phonetic_rules.h"

@@ -6,12 +6,11 @@
 
 namespace dede61::categories {
 
-// The pass's module hooks (pass.cpp).
+// The pass's module hooks (pass.cpp; the two disambiguation hooks, which
+// succeed whatever their decider says, are deciders.h's).
 RVM_SHARED_DECL(gramm_cat_dict_lookup);
 RVM_SHARED_DECL(mark_function_word);
 RVM_SHARED_DECL(mark_content_word);
-RVM_SHARED_DECL(disambiguate_content_word);
-RVM_SHARED_DECL(disambiguate_functword);
 RVM_SHARED_DECL(mark_subcategory);
 
 // The category dictionary (dictionary.cpp).

@@ -16,10 +16,6 @@ RVM_USES(DictHookUses, DICT_HOOK_USES);
 RVM_USES(FunctionWordHookUses, FUNCTION_WORD_HOOK_USES);
 #define CONTENT_WORD_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "german_language", "mark_ger_content_word")
 RVM_USES(ContentWordHookUses, CONTENT_WORD_HOOK_USES);
-#define DISAMBIG_CONTENT_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "german_language", "disambig_ger_content_word")
-RVM_USES(DisambigContentHookUses, DISAMBIG_CONTENT_HOOK_USES);
-#define DISAMBIG_FUNCTION_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "german_language", "disambig_ger_functword")
-RVM_USES(DisambigFunctionHookUses, DISAMBIG_FUNCTION_HOOK_USES);
 #define SUBCATEGORY_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "german_language", "mark_ger_subcategory")
 RVM_USES(SubcategoryHookUses, SUBCATEGORY_HOOK_USES);
 
@@ -28,8 +24,6 @@ RVM_USES(SubcategoryHookUses, SUBCATEGORY_HOOK_USES);
 RVM_SHARED_AS(gramm_cat_dict_lookup, (language_rule_hook<DictHookUses, PtrVar, PtrVar, PtrVar, PtrVar>));
 RVM_SHARED_AS(mark_function_word, (language_rule_hook<FunctionWordHookUses, PtrVar, PtrVar, PtrVar, PtrVar>));
 RVM_SHARED_AS(mark_content_word, (language_rule_hook<ContentWordHookUses, PtrVar, PtrVar, PtrVar, PtrVar>));
-RVM_SHARED_AS(disambiguate_content_word, (language_rule_hook<DisambigContentHookUses, PtrVar, PtrVar, PtrVar>));
-RVM_SHARED_AS(disambiguate_functword, (language_rule_hook<DisambigFunctionHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(mark_subcategory, (language_rule_hook<SubcategoryHookUses, PtrVar, PtrVar, PtrVar>));
 
 }  // namespace dede61::categories
