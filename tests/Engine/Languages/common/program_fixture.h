@@ -34,7 +34,6 @@
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/io/rvm_logio.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
-#include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Runtime/program/rvm_instance.h"
 #include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Runtime/program/rvm_program.h"

@@ -11,6 +11,7 @@
 
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "tests/Engine/Languages/dede61/german_chart.h"
 
