@@ -156,6 +156,250 @@ bool find_ger_potential_phrase(rvm::Rule& r, const GerPotentialUses& u, PtrVar w
          r.call(u.sowohl_als_auch, word_left, word_right, next_left, prev2_left, priority);
 }
 
+// A coordinating conjunction: what stands on both sides of it decides,
+// the first statement that holds; one construction (two noun phrases
+// before it, one after) gives the weaker break.
+#define COORD_CONJ_USES(X)                          \
+  X(Stream, inp, "inp")                             \
+  X(Stream, word, "word")                           \
+  X(Fence, phrase, "inton_phr")                     \
+  X(Field, category, "word.category")               \
+  X(Value, conj, "word.category=conj")              \
+  X(Value, coord, "word.subcat=coord")              \
+  X(Value, undef, "word.category=undef")            \
+  X(Value, prep, "word.category=prep")              \
+  X(Value, aux, "word.category=aux")                \
+  X(Value, det, "word.category=det")                \
+  X(Value, dem, "word.category=dem")                \
+  X(Value, pro, "word.category=pro")                \
+  X(Value, pro2, "word.category=pro2")              \
+  X(Value, adj_verb, "word.category=adj_verb")      \
+  X(Value, noun, "word.category=noun")              \
+  X(Value, adj, "word.category=adj")                \
+  X(Value, adv, "word.category=adv")                \
+  X(Value, adjadv, "word.category=adjadv")          \
+  X(Value, verb, "word.category=verb")              \
+  X(Value, num, "word.subcat=num")                  \
+  X(Value, indef, "word.subcat=indef")              \
+  X(Value, neg, "word.subcat=neg")                  \
+  X(Value, subj, "word.subcat=subj")                \
+  X(Value, obj, "word.subcat=obj")                  \
+  X(Value, hav, "word.subcat=hav")                  \
+  X(Value, be, "word.subcat=be")                    \
+  X(Value, modal, "word.subcat=modal")              \
+  X(Value, zu, "word.subcat=zu")                    \
+  X(Value, zu_inf, "word.subcat=zu_inf")            \
+  X(Value, letter, "inp.character_type=letter")     \
+  X(Text, L1, "coord_conj.sondern")                 \
+  X(Text, L2, "coord_conj.jedoch")                  \
+  X(Text, L3, "coord_conj.oder")                    \
+  X(Text, L4, "coord_conj.nicht")                   \
+  X(Text, L5, "coord_conj.irgend")                  \
+  X(Text, L6, "coord_conj.so")                      \
+  X(Text, L7, "coord_conj.du")                      \
+  X(Text, L8, "coord_conj.er_ending")               \
+  X(Text, L9, "coord_conj.and")                     \
+  X(Text, L10, "coord_conj.mehr")                   \
+  X(Text, L11, "coord_conj.ere")                    \
+  X(Text, L12, "coord_conj.n")                      \
+  X(Text, L13, "coord_conj.r")                      \
+  X(Text, L14, "coord_conj.s")                      \
+  X(Text, L15, "coord_conj.m")                      \
+  X(Text, L16, "coord_conj.andere")                 \
+  X(Text, L17, "coord_conj.wenig")                  \
+  X(Text, L18, "coord_conj.laenger")                \
+  X(Text, L19, "coord_conj.er")                     \
+  X(Text, L20, "coord_conj.und")                    \
+  X(Text, L21, "coord_conj.knapp")                  \
+  X(Text, L22, "coord_conj.etwa")                   \
+  X(Text, L23, "coord_conj.vier")                   \
+  X(Text, L24, "coord_conj.fuenf")                  \
+  X(Text, L25, "coord_conj.zig")                    \
+  X(Text, L26, "coord_conj.halb")                   \
+  X(Text, L27, "coord_conj.e")                      \
+  X(Text, L28, "coord_conj.dann")                   \
+  X(Text, L29, "coord_conj.wann")
+RVM_USES(CoordConjUses, COORD_CONJ_USES);
+
+// The input tokens of a word, in order.
+std::vector<uint32_t> letters_of(const rvm::Rule& r, int32_t inp, uint32_t word);
+
+// The letters from place k on spell the literal: the place after it, or
+// -1.
+int spelled_at(const rvm::Rule& r, const std::vector<uint32_t>& letters, int k, const rvm::use::Text& t) {
+  if (k < 0 || letters.size() < static_cast<std::size_t>(k + t.count)) return -1;
+  for (int i = 0; i < t.count; ++i)
+    if (r.token_name(letters[static_cast<std::size_t>(k + i)], t.stream) != t.data()[i]) return -1;
+  return k + t.count;
+}
+
+bool coord_conj(rvm::Rule& r, const CoordConjUses& u, PtrVar word_left, PtrVar, PtrVar prev_left, PtrVar,
+                PtrVar next_left, PtrVar, PtrVar next2_left, PtrVar, ShortVar priority) {
+  const Around a{r, u.word, u.phrase};
+  const uint32_t w0 = a.at(word_left.get());
+  if (!(r.token_is(w0, u.conj) && r.token_is(w0, u.coord))) return false;
+  const uint32_t l1 = a.left(word_left.get()), l2 = a.prev(l1);
+  const uint32_t n1 = a.next(w0), n2 = a.next(n1);
+  auto is = [&](uint32_t t, const auto&... v) { return t != 0 && (r.token_is(t, v) || ...); };
+  auto letters = [&](uint32_t t) { return letters_of(r, u.inp, t); };
+  // The word is the literals one after the other (the optional ones
+  // skipped when they do not follow); a word given by a context pointer
+  // that is null is none.
+  auto spelled = [&](uint32_t t, std::initializer_list<const rvm::use::Text*> parts) {
+    if (t == 0) return false;
+    const std::vector<uint32_t> l = letters(t);
+    int k = 0;
+    for (const rvm::use::Text* p : parts) k = spelled_at(r, l, k, *p);
+    return k == static_cast<int>(l.size());
+  };
+  // ... then, optionally, one of the endings n, r, s, m.
+  auto spelled_ending = [&](uint32_t t, std::initializer_list<const rvm::use::Text*> parts, bool needed) {
+    if (t == 0) return false;
+    const std::vector<uint32_t> l = letters(t);
+    int k = 0;
+    for (const rvm::use::Text* p : parts) k = spelled_at(r, l, k, *p);
+    if (k < 0) return false;
+    if (k == static_cast<int>(l.size())) return !needed;
+    for (const rvm::use::Text* e : {&u.L12, &u.L13, &u.L14, &u.L15})
+      if (spelled_at(r, l, k, *e) == static_cast<int>(l.size())) return true;
+    return false;
+  };
+  auto prev_spelled = [&](const rvm::use::Text& t) { return prev_left.get() != 0 && spelled(l1, {&t}); };
+  auto next_spelled = [&](const rvm::use::Text& t) { return next_left.get() != 0 && spelled(n1, {&t}); };
+  auto begins = [&](const rvm::use::Text& t) { return spelled_at(r, letters(w0), 0, t) > 0; };
+  // An adjective run leftwards from the word before t: the word after it.
+  auto before_adjectives = [&](uint32_t t) {
+    uint32_t x = a.prev(t);
+    for (auto walk = r.walk(); is(x, u.adj); x = a.prev(x)) walk.step();
+    return x;
+  };
+  auto after_adjectives = [&](uint32_t t) {
+    uint32_t x = a.next(t);
+    for (auto walk = r.walk(); is(x, u.adj); x = a.next(x)) walk.step();
+    return x;
+  };
+  auto brk = [&](int16_t p) {
+    priority.set(r, p);
+    return true;
+  };
+  const bool no_break = true;
+
+  if (begins(u.L1) || begins(u.L2)) return brk(2);
+  if (is(l1, u.undef) || is(n1, u.undef)) return no_break;
+  if (is(l1, u.prep) && is(n1, u.prep)) return no_break;
+  if (is(l1, u.num, u.indef) && is(n1, u.num, u.indef)) return no_break;
+  if (is(l1, u.aux, u.det, u.dem, u.prep, u.pro, u.pro2) && is(n1, u.adj_verb)) return brk(2);
+  if (is(l1, u.adj_verb) && is(n1, u.aux, u.det, u.dem, u.prep, u.pro, u.pro2)) return brk(2);
+  if (spelled(w0, {&u.L3})) {
+    if (next_spelled(u.L4) && a.ends(end_of(n1))) return no_break;
+    uint32_t t = n1;
+    if (spelled(t, {&u.L5})) t = a.next(t);
+    if (spelled(t, {&u.L6})) t = a.next(t);
+    if (is(t, u.pro2)) return no_break;
+  }
+  if (is(l1, u.pro)) {
+    if (is(n1, u.pro)) {
+      const bool pair = next_spelled(u.L7) || prev_spelled(u.L7) || (is(l1, u.subj) && is(n1, u.obj)) ||
+                        (is(l1, u.obj) && is(n1, u.subj));
+      return pair ? brk(2) : no_break;
+    }
+    if (is(n1, u.det, u.dem, u.noun)) return no_break;
+    return brk(2);
+  }
+  if (is(l1, u.noun)) {
+    if (is(n1, u.noun)) return no_break;
+    if (is(n1, u.det, u.pro)) {
+      const uint32_t opener = before_adjectives(l1);
+      if (is(opener, u.det) && is(opener, u.neg) && !is(n1, u.neg)) return brk(2);
+      if (is(opener, u.det) && !is(opener, u.neg) && is(n1, u.neg)) return brk(2);
+      if (next2_left.get() != 0 && is(n2, u.aux, u.verb, u.prep)) return brk(2);
+      {
+        uint32_t x = opener;
+        if (is(x, u.det)) x = a.prev(x);
+        const uint32_t head = after_adjectives(n1);
+        if (is(x, u.verb) && is(head, u.noun) && is(a.next(head), u.verb, u.aux)) return brk(2);
+      }
+      // [adj] [adv] det|dem, noun, [adj] [adv] det|dem, read leftwards.
+      auto determiner_left = [&](uint32_t x) {
+        if (is(x, u.adj)) x = a.prev(x);
+        if (is(x, u.adv)) x = a.prev(x);
+        return is(x, u.det, u.dem) ? x : 0u;
+      };
+      const uint32_t first_det = determiner_left(a.prev(l1));
+      const uint32_t noun = a.prev(first_det);
+      const bool left_phrases = first_det != 0 && is(noun, u.noun) && determiner_left(a.prev(noun)) != 0;
+      uint32_t x = a.next(n1);
+      if (is(x, u.adv)) x = a.next(x);
+      if (is(x, u.adj)) x = a.next(x);
+      if (left_phrases && is(n1, u.det, u.dem) && is(x, u.noun)) return brk(3);
+      return no_break;
+    }
+    if (is(n1, u.adj)) return no_break;
+    return brk(2);
+  }
+  if (is(l1, u.aux) && is(n1, u.aux)) {
+    if (is(l1, u.hav, u.be) && is(n1, u.modal)) return brk(2);
+    if (is(l2, u.zu)) return brk(2);
+    return no_break;
+  }
+  if (is(l1, u.verb)) {
+    const uint32_t n3 = a.next(n2);
+    if (is(n1, u.verb) && (is(n2, u.aux) || (is(n2, u.zu) && is(n3, u.aux)))) return no_break;
+    if (is(l1, u.zu_inf) && is(n1, u.zu) && is(n2, u.verb)) return no_break;
+    if (is(n1, u.adjadv, u.adj_verb)) return no_break;
+    return brk(2);
+  }
+  if (is(l1, u.pro2) && is(n1, u.det) && is(n2, u.verb, u.aux, u.adv, u.adjadv)) return no_break;
+  if (is(l1, u.adj)) return is(n1, u.adj, u.adv, u.adjadv, u.det, u.adj_verb, u.dem) ? no_break : brk(2);
+  if (is(l1, u.adjadv)) {
+    if (is(n1, u.adjadv) || is(n1, u.verb)) return no_break;
+    if (is(n1, u.adj)) {
+      // The comparative: -er after two letters.
+      const std::vector<uint32_t> l = letters(n1);
+      const int k = static_cast<int>(l.size()) - u.L8.count;
+      if (k >= 2 && spelled_at(r, l, k, u.L8) == static_cast<int>(l.size()) && r.token_is(l[k - 1], u.letter) &&
+          r.token_is(l[k - 2], u.letter))
+        return no_break;
+    }
+    return brk(2);
+  }
+  if (is(l1, u.adj_verb) && is(n1, u.noun)) return brk(2);
+  if (is(l1, u.adv) && is(n1, u.adv)) return no_break;
+  if (spelled(w0, {&u.L3})) {
+    if (is(l1, u.indef) && is(l2, u.det) && n1 != 0) {
+      if (spelled_ending(n1, {&u.L9, &u.L11}, false) || spelled_ending(n1, {&u.L10, &u.L11}, false))
+        return no_break;
+      if (is(n1, u.det) && next2_left.get() != 0 && spelled_ending(n2, {&u.L16}, true)) return no_break;
+      return brk(2);
+    }
+    if (is(l1, u.det) && is(l1, u.neg) && next_spelled(u.L17)) return no_break;
+    if (is(l1, u.num) && n1 != 0) {
+      if (next_spelled(u.L10)) return no_break;
+      uint32_t x = n1;
+      for (auto walk = r.walk(); is(x, u.adv); x = a.next(x)) walk.step();
+      if (spelled(x, {&u.L18}) || spelled(x, {&u.L17}) || spelled(x, {&u.L17, &u.L19})) return no_break;
+      return brk(2);
+    }
+    return brk(2);
+  }
+  if (is(l1, u.num) && spelled(w0, {&u.L20})) {
+    const bool number_word = spelled(n1, {&u.L21}) || spelled(n1, {&u.L22}) || spelled(n1, {&u.L23, &u.L25}) ||
+                             spelled(n1, {&u.L24, &u.L25});
+    if (number_word && is(n2, u.num)) return no_break;
+    if (next_spelled(u.L10)) return no_break;
+    if (is(n1, u.num) || (is(n1, u.det) && is(n1, u.indef) && is(n2, u.num))) return no_break;
+    if (is(n1, u.det) && is(n1, u.indef) &&
+        (spelled(n2, {&u.L26}) || spelled_ending(n2, {&u.L26, &u.L27}, false)))
+      return no_break;
+    return brk(2);
+  }
+  if (prev_spelled(u.L28) && spelled(w0, {&u.L20}) && next_spelled(u.L29)) return no_break;
+  if (prev_left.get() != 0 && is(l1, u.undef, u.adj_verb)) return no_break;
+  if (next_left.get() != 0 && is(n1, u.undef, u.adj_verb)) return no_break;
+  if (l1 != 0 && n1 != 0 && r.field(l1, u.category) != r.field(n1, u.category)) return brk(2);
+  return no_break;
+}
+
 // An object pronoun after a da-word other than "damit" opens a phrase.
 #define OBJECT_PRONOUN_USES(X)              \
   X(Stream, inp, "inp")                     \
@@ -399,6 +643,7 @@ RVM_SHARED_AS(find_lang_potential_phrase,
               (lang_common::frame::language_rule_hook<GerPotentialHookUses, PtrVar, PtrVar, ShortVar>));
 RVM_SHARED(find_ger_obligatory_phrase);
 RVM_SHARED_LOCALS(find_ger_potential_phrase, 8);
+RVM_SHARED(coord_conj);
 RVM_SHARED(object_pronoun);
 RVM_SHARED(noun_phrase);
 RVM_SHARED(verb_or_aux);

@@ -16,6 +16,7 @@ RVM_SHARED_DECL(find_ger_potential_phrase);
 RVM_SHARED_DECL(insert_unpuncted_phrase);
 
 // The break rules, in the order the potential search asks them.
+RVM_SHARED_DECL(coord_conj);
 RVM_SHARED_DECL(object_pronoun);
 RVM_SHARED_DECL(noun_phrase);
 RVM_SHARED_DECL(verb_or_aux);

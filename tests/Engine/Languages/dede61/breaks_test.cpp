@@ -165,13 +165,45 @@ TEST_F(Breaks, EachRuleMarksTheWordBeforeWhichItsBreakGoes) {
        "0 0 0 0 0 0 0"},
       // "als auch" after a noun, unless "sowohl" stands two words before.
       {"er mag sowohl die katzen als auch die hunde",
-       {{"pro", "subj"}, {"verb", "non"}, {"conj", "coord"}, {"det", "def"}, {"noun", "non"}, {"conj", "non"},
+       {{"pro", "subj"}, {"verb", "non"}, {"conj", "non"}, {"det", "def"}, {"noun", "non"}, {"conj", "non"},
         {"adv", "non"}, {"det", "def"}, {"noun", "non"}},
        "0 0 0 0 0 2 0 0 0"},
       {"er mag sowohl katzen als auch hunde sehr",
-       {{"pro", "subj"}, {"verb", "non"}, {"conj", "coord"}, {"noun", "non"}, {"conj", "non"}, {"adv", "non"},
+       {{"pro", "subj"}, {"verb", "non"}, {"conj", "non"}, {"noun", "non"}, {"conj", "non"}, {"adv", "non"},
         {"noun", "non"}, {"adv", "non"}},
        "0 0 0 0 0 0 0 0"},
+      // Coordinating conjunctions: "sondern" always opens a phrase; two
+      // noun phrases before one and a noun phrase after it a weaker break;
+      // "der eine oder andere" none, but "der eine oder jener" one; words
+      // of one category on both sides none, of two categories a break.
+      {"er kommt nicht heute sondern morgen gern",
+       {{"pro", "subj"}, {"verb", "non"}, {"adv", "neg"}, {"adv", "non"}, {"conj", "coord"}, {"adv", "non"},
+        {"adv", "non"}},
+       "0 0 0 0 2 0 0"},
+      {"der mann die frau und der hund bellen laut",
+       {{"det", "def"}, {"noun", "non"}, {"det", "def"}, {"noun", "non"}, {"conj", "coord"}, {"det", "def"},
+        {"noun", "non"}, {"verb", "non"}, {"adv", "non"}},
+       "0 0 0 0 3 0 0 0 0"},
+      {"der mann und die frau kommen heute",
+       {{"det", "def"}, {"noun", "non"}, {"conj", "coord"}, {"det", "def"}, {"noun", "non"}, {"verb", "non"},
+        {"adv", "non"}},
+       "0 0 0 0 0 0 0"},
+      {"der eine oder andere kam heute mit",
+       {{"det", "def"}, {"det", "indef"}, {"conj", "coord"}, {"adj", "non"}, {"verb", "non"}, {"adv", "non"},
+        {"adv", "non"}},
+       "0 0 0 0 0 0 0"},
+      {"der eine oder jener kam heute mit",
+       {{"det", "def"}, {"det", "indef"}, {"conj", "coord"}, {"dem", "non"}, {"verb", "non"}, {"adv", "non"},
+        {"adv", "non"}},
+       "0 0 2 0 0 0 0"},
+      {"er fragte wer und wann sie kam",
+       {{"pro", "subj"}, {"verb", "non"}, {"wh", "non"}, {"conj", "coord"}, {"wh", "non"}, {"pro", "subj"},
+        {"verb", "non"}},
+       "0 0 0 0 0 0 0"},
+      {"er fragte wer und ob sie kam",
+       {{"pro", "subj"}, {"verb", "non"}, {"wh", "non"}, {"conj", "coord"}, {"conj", "subord"}, {"pro", "subj"},
+        {"verb", "non"}},
+       "0 0 0 2 0 0 0"},
       // The last word of the stretch a coordinating conjunction, or only a
       // subordinator after it: an obligatory break.
       {"sie kam gestern abend nach hause und",
@@ -249,7 +281,9 @@ TEST_F(Breaks, NoPotentialBreakBeforeGroupWordsOrNearTheStretchEnds) {
   EXPECT_EQ(rc, 0);
 }
 
-// A thirty-word sentence without commas is cut where its breaks are
+// A thirty-word sentence without commas is cut before a noun phrase after a
+// verb of thinking, before a verb after two noun phrases, before a
+// coordinating conjunction and before "außer": where its breaks are
 // strongest and both sides keep their words; each piece but the last is
 // closed as a phrase at its last word.
 TEST_F(Breaks, AThirtyWordSentenceIsCutAtItsBreaks) {
@@ -263,8 +297,8 @@ TEST_F(Breaks, AThirtyWordSentenceIsCutAtItsBreaks) {
        {"noun", "non"},   {"prep", "non"}, {"noun", "non"},   {"prep", "non"},   {"det", "def"},
        {"noun", "non"}});
   ASSERT_EQ(search(), 0);
-  EXPECT_EQ(priorities(), "0 0 2 0 0 0 0 0 0 0 0 0 0 0 0 3 0 0 0 0 0 0 0 2 0 0 0 0 0 0 0");
-  EXPECT_EQ(cuts(), (std::vector<int>{2, 15, 23}));
+  EXPECT_EQ(priorities(), "0 0 2 0 0 0 0 0 0 0 0 0 0 0 0 3 0 0 0 0 2 0 0 2 0 0 0 0 0 0 0");
+  EXPECT_EQ(cuts(), (std::vector<int>{2, 15, 20, 23}));
   // The piece before each cut ends at its last word.
   for (int w : cuts()) EXPECT_TRUE(rvm::in_stream(in_, after_word(w - 1), stream("inton_phr"))) << w;
 }
