@@ -27,8 +27,23 @@ using lang_common::phrasing::phrase_words::Reader;
 using lang_common::phrasing::phrase_words::start_of;
 using lang_common::phrasing::phrase_words::word_after;
 using lang_common::phrasing::phrase_words::word_before;
+using lang_common::phrasing::phrase_words::letters_of;
+using lang_common::phrasing::phrase_words::spells_at;
 using rvm::PtrVar;
 using rvm::ShortVar;
+
+// The letters from place k on spell the literal: the place after it, or
+// -1 (and -1 stays -1, so that parts can be read one after the other).
+int spelled_to(const rvm::Rule& r, const std::vector<uint32_t>& letters, int k, const rvm::use::Text& t) {
+  return k >= 0 && spells_at(r, letters, static_cast<std::size_t>(k), t) ? k + t.count : -1;
+}
+
+// A break rule claims the word with a break of the priority: it succeeds,
+// and the search ends.
+bool claim(rvm::Rule& r, const ShortVar& priority, int16_t p) {
+  priority.set(r, p);
+  return true;
+}
 
 // ---------------------------------------------------------------------------
 // The module hooks: the German rule on the caller's arguments.
@@ -76,16 +91,14 @@ bool find_ger_obligatory_phrase(rvm::Rule& r, const GerObligatoryUses& u, PtrVar
   // The conjunction ends the stretch, or a subordinator alone follows it.
   const uint32_t next = a.right(word_right.get());
   if (next == 0 || (r.token_is(next, u.subord) && a.next(next) == 0)) {
-    priority.set(r, int16_t{1});
-    return true;
+    return claim(r, priority, 1);
   }
   // A question word follows that ends the stretch but not the sentence.
   if (r.token_is(next, u.wh)) {
     const uint32_t after = end_of(next), stop = u.sent_end.get(r);
     const bool sentence_ends = stop != 0 && (after == stop || r.only_marks_between(after, stop, u.word));
     if (!sentence_ends && a.ends(after)) {
-      priority.set(r, int16_t{1});
-      return true;
+      return claim(r, priority, 1);
     }
   }
   return false;
@@ -221,18 +234,6 @@ bool find_ger_potential_phrase(rvm::Rule& r, const GerPotentialUses& u, PtrVar w
   X(Text, L29, "coord_conj.wann")
 RVM_USES(CoordConjUses, COORD_CONJ_USES);
 
-// The input tokens of a word, in order.
-std::vector<uint32_t> letters_of(const rvm::Rule& r, int32_t inp, uint32_t word);
-
-// The letters from place k on spell the literal: the place after it, or
-// -1.
-int spelled_at(const rvm::Rule& r, const std::vector<uint32_t>& letters, int k, const rvm::use::Text& t) {
-  if (k < 0 || letters.size() < static_cast<std::size_t>(k + t.count)) return -1;
-  for (int i = 0; i < t.count; ++i)
-    if (r.token_name(letters[static_cast<std::size_t>(k + i)], t.stream) != t.data()[i]) return -1;
-  return k + t.count;
-}
-
 bool coord_conj(rvm::Rule& r, const CoordConjUses& u, PtrVar word_left, PtrVar, PtrVar prev_left, PtrVar,
                 PtrVar next_left, PtrVar, PtrVar next2_left, PtrVar, ShortVar priority) {
   const Around a{r, u.word, u.phrase};
@@ -242,31 +243,25 @@ bool coord_conj(rvm::Rule& r, const CoordConjUses& u, PtrVar word_left, PtrVar, 
   const uint32_t n1 = a.next(w0), n2 = a.next(n1);
   auto is = [&](uint32_t t, const auto&... v) { return t != 0 && (r.token_is(t, v) || ...); };
   auto letters = [&](uint32_t t) { return letters_of(r, u.inp, t); };
-  // The word is the literals one after the other (the optional ones
-  // skipped when they do not follow); a word given by a context pointer
-  // that is null is none.
-  auto spelled = [&](uint32_t t, std::initializer_list<const rvm::use::Text*> parts) {
+  // The word is the literals one after the other, then, where the
+  // statement says so, one of the endings n, r, s, m (optional or needed);
+  // a word given by a context pointer that is null is none.
+  enum class Ending { none, optional, needed };
+  auto spelled = [&](uint32_t t, std::initializer_list<const rvm::use::Text*> parts, Ending ending = Ending::none) {
     if (t == 0) return false;
     const std::vector<uint32_t> l = letters(t);
     int k = 0;
-    for (const rvm::use::Text* p : parts) k = spelled_at(r, l, k, *p);
-    return k == static_cast<int>(l.size());
-  };
-  // ... then, optionally, one of the endings n, r, s, m.
-  auto spelled_ending = [&](uint32_t t, std::initializer_list<const rvm::use::Text*> parts, bool needed) {
-    if (t == 0) return false;
-    const std::vector<uint32_t> l = letters(t);
-    int k = 0;
-    for (const rvm::use::Text* p : parts) k = spelled_at(r, l, k, *p);
+    for (const rvm::use::Text* p : parts) k = spelled_to(r, l, k, *p);
     if (k < 0) return false;
-    if (k == static_cast<int>(l.size())) return !needed;
+    if (k == static_cast<int>(l.size())) return ending != Ending::needed;
+    if (ending == Ending::none) return false;
     for (const rvm::use::Text* e : {&u.L12, &u.L13, &u.L14, &u.L15})
-      if (spelled_at(r, l, k, *e) == static_cast<int>(l.size())) return true;
+      if (spelled_to(r, l, k, *e) == static_cast<int>(l.size())) return true;
     return false;
   };
   auto prev_spelled = [&](const rvm::use::Text& t) { return prev_left.get() != 0 && spelled(l1, {&t}); };
   auto next_spelled = [&](const rvm::use::Text& t) { return next_left.get() != 0 && spelled(n1, {&t}); };
-  auto begins = [&](const rvm::use::Text& t) { return spelled_at(r, letters(w0), 0, t) > 0; };
+  auto begins = [&](const rvm::use::Text& t) { return spelled_to(r, letters(w0), 0, t) > 0; };
   // An adjective run leftwards from the word before t: the word after it.
   auto before_adjectives = [&](uint32_t t) {
     uint32_t x = a.prev(t);
@@ -278,18 +273,14 @@ bool coord_conj(rvm::Rule& r, const CoordConjUses& u, PtrVar word_left, PtrVar, 
     for (auto walk = r.walk(); is(x, u.adj); x = a.next(x)) walk.step();
     return x;
   };
-  auto brk = [&](int16_t p) {
-    priority.set(r, p);
-    return true;
-  };
   const bool no_break = true;
 
-  if (begins(u.L1) || begins(u.L2)) return brk(2);
+  if (begins(u.L1) || begins(u.L2)) return claim(r, priority, 2);
   if (is(l1, u.undef) || is(n1, u.undef)) return no_break;
   if (is(l1, u.prep) && is(n1, u.prep)) return no_break;
   if (is(l1, u.num, u.indef) && is(n1, u.num, u.indef)) return no_break;
-  if (is(l1, u.aux, u.det, u.dem, u.prep, u.pro, u.pro2) && is(n1, u.adj_verb)) return brk(2);
-  if (is(l1, u.adj_verb) && is(n1, u.aux, u.det, u.dem, u.prep, u.pro, u.pro2)) return brk(2);
+  if (is(l1, u.aux, u.det, u.dem, u.prep, u.pro, u.pro2) && is(n1, u.adj_verb)) return claim(r, priority, 2);
+  if (is(l1, u.adj_verb) && is(n1, u.aux, u.det, u.dem, u.prep, u.pro, u.pro2)) return claim(r, priority, 2);
   if (spelled(w0, {&u.L3})) {
     if (next_spelled(u.L4) && a.ends(end_of(n1))) return no_break;
     uint32_t t = n1;
@@ -301,23 +292,23 @@ bool coord_conj(rvm::Rule& r, const CoordConjUses& u, PtrVar word_left, PtrVar, 
     if (is(n1, u.pro)) {
       const bool pair = next_spelled(u.L7) || prev_spelled(u.L7) || (is(l1, u.subj) && is(n1, u.obj)) ||
                         (is(l1, u.obj) && is(n1, u.subj));
-      return pair ? brk(2) : no_break;
+      return pair ? claim(r, priority, 2) : no_break;
     }
     if (is(n1, u.det, u.dem, u.noun)) return no_break;
-    return brk(2);
+    return claim(r, priority, 2);
   }
   if (is(l1, u.noun)) {
     if (is(n1, u.noun)) return no_break;
     if (is(n1, u.det, u.pro)) {
       const uint32_t opener = before_adjectives(l1);
-      if (is(opener, u.det) && is(opener, u.neg) && !is(n1, u.neg)) return brk(2);
-      if (is(opener, u.det) && !is(opener, u.neg) && is(n1, u.neg)) return brk(2);
-      if (next2_left.get() != 0 && is(n2, u.aux, u.verb, u.prep)) return brk(2);
+      if (is(opener, u.det) && is(opener, u.neg) && !is(n1, u.neg)) return claim(r, priority, 2);
+      if (is(opener, u.det) && !is(opener, u.neg) && is(n1, u.neg)) return claim(r, priority, 2);
+      if (next2_left.get() != 0 && is(n2, u.aux, u.verb, u.prep)) return claim(r, priority, 2);
       {
         uint32_t x = opener;
         if (is(x, u.det)) x = a.prev(x);
         const uint32_t head = after_adjectives(n1);
-        if (is(x, u.verb) && is(head, u.noun) && is(a.next(head), u.verb, u.aux)) return brk(2);
+        if (is(x, u.verb) && is(head, u.noun) && is(a.next(head), u.verb, u.aux)) return claim(r, priority, 2);
       }
       // [adj] [adv] det|dem, noun, [adj] [adv] det|dem, read leftwards.
       auto determiner_left = [&](uint32_t x) {
@@ -331,15 +322,15 @@ bool coord_conj(rvm::Rule& r, const CoordConjUses& u, PtrVar word_left, PtrVar, 
       uint32_t x = a.next(n1);
       if (is(x, u.adv)) x = a.next(x);
       if (is(x, u.adj)) x = a.next(x);
-      if (left_phrases && is(n1, u.det, u.dem) && is(x, u.noun)) return brk(3);
+      if (left_phrases && is(n1, u.det, u.dem) && is(x, u.noun)) return claim(r, priority, 3);
       return no_break;
     }
     if (is(n1, u.adj)) return no_break;
-    return brk(2);
+    return claim(r, priority, 2);
   }
   if (is(l1, u.aux) && is(n1, u.aux)) {
-    if (is(l1, u.hav, u.be) && is(n1, u.modal)) return brk(2);
-    if (is(l2, u.zu)) return brk(2);
+    if (is(l1, u.hav, u.be) && is(n1, u.modal)) return claim(r, priority, 2);
+    if (is(l2, u.zu)) return claim(r, priority, 2);
     return no_break;
   }
   if (is(l1, u.verb)) {
@@ -347,30 +338,30 @@ bool coord_conj(rvm::Rule& r, const CoordConjUses& u, PtrVar word_left, PtrVar, 
     if (is(n1, u.verb) && (is(n2, u.aux) || (is(n2, u.zu) && is(n3, u.aux)))) return no_break;
     if (is(l1, u.zu_inf) && is(n1, u.zu) && is(n2, u.verb)) return no_break;
     if (is(n1, u.adjadv, u.adj_verb)) return no_break;
-    return brk(2);
+    return claim(r, priority, 2);
   }
   if (is(l1, u.pro2) && is(n1, u.det) && is(n2, u.verb, u.aux, u.adv, u.adjadv)) return no_break;
-  if (is(l1, u.adj)) return is(n1, u.adj, u.adv, u.adjadv, u.det, u.adj_verb, u.dem) ? no_break : brk(2);
+  if (is(l1, u.adj)) return is(n1, u.adj, u.adv, u.adjadv, u.det, u.adj_verb, u.dem) ? no_break : claim(r, priority, 2);
   if (is(l1, u.adjadv)) {
     if (is(n1, u.adjadv) || is(n1, u.verb)) return no_break;
     if (is(n1, u.adj)) {
       // The comparative: -er after two letters.
       const std::vector<uint32_t> l = letters(n1);
       const int k = static_cast<int>(l.size()) - u.L8.count;
-      if (k >= 2 && spelled_at(r, l, k, u.L8) == static_cast<int>(l.size()) && r.token_is(l[k - 1], u.letter) &&
+      if (k >= 2 && spelled_to(r, l, k, u.L8) == static_cast<int>(l.size()) && r.token_is(l[k - 1], u.letter) &&
           r.token_is(l[k - 2], u.letter))
         return no_break;
     }
-    return brk(2);
+    return claim(r, priority, 2);
   }
-  if (is(l1, u.adj_verb) && is(n1, u.noun)) return brk(2);
+  if (is(l1, u.adj_verb) && is(n1, u.noun)) return claim(r, priority, 2);
   if (is(l1, u.adv) && is(n1, u.adv)) return no_break;
   if (spelled(w0, {&u.L3})) {
     if (is(l1, u.indef) && is(l2, u.det) && n1 != 0) {
-      if (spelled_ending(n1, {&u.L9, &u.L11}, false) || spelled_ending(n1, {&u.L10, &u.L11}, false))
+      if (spelled(n1, {&u.L9, &u.L11}, Ending::optional) || spelled(n1, {&u.L10, &u.L11}, Ending::optional))
         return no_break;
-      if (is(n1, u.det) && next2_left.get() != 0 && spelled_ending(n2, {&u.L16}, true)) return no_break;
-      return brk(2);
+      if (is(n1, u.det) && next2_left.get() != 0 && spelled(n2, {&u.L16}, Ending::needed)) return no_break;
+      return claim(r, priority, 2);
     }
     if (is(l1, u.det) && is(l1, u.neg) && next_spelled(u.L17)) return no_break;
     if (is(l1, u.num) && n1 != 0) {
@@ -378,9 +369,9 @@ bool coord_conj(rvm::Rule& r, const CoordConjUses& u, PtrVar word_left, PtrVar, 
       uint32_t x = n1;
       for (auto walk = r.walk(); is(x, u.adv); x = a.next(x)) walk.step();
       if (spelled(x, {&u.L18}) || spelled(x, {&u.L17}) || spelled(x, {&u.L17, &u.L19})) return no_break;
-      return brk(2);
+      return claim(r, priority, 2);
     }
-    return brk(2);
+    return claim(r, priority, 2);
   }
   if (is(l1, u.num) && spelled(w0, {&u.L20})) {
     const bool number_word = spelled(n1, {&u.L21}) || spelled(n1, {&u.L22}) || spelled(n1, {&u.L23, &u.L25}) ||
@@ -389,14 +380,14 @@ bool coord_conj(rvm::Rule& r, const CoordConjUses& u, PtrVar word_left, PtrVar, 
     if (next_spelled(u.L10)) return no_break;
     if (is(n1, u.num) || (is(n1, u.det) && is(n1, u.indef) && is(n2, u.num))) return no_break;
     if (is(n1, u.det) && is(n1, u.indef) &&
-        (spelled(n2, {&u.L26}) || spelled_ending(n2, {&u.L26, &u.L27}, false)))
+        (spelled(n2, {&u.L26}) || spelled(n2, {&u.L26, &u.L27}, Ending::optional)))
       return no_break;
-    return brk(2);
+    return claim(r, priority, 2);
   }
   if (prev_spelled(u.L28) && spelled(w0, {&u.L20}) && next_spelled(u.L29)) return no_break;
   if (prev_left.get() != 0 && is(l1, u.undef, u.adj_verb)) return no_break;
   if (next_left.get() != 0 && is(n1, u.undef, u.adj_verb)) return no_break;
-  if (l1 != 0 && n1 != 0 && r.field(l1, u.category) != r.field(n1, u.category)) return brk(2);
+  if (l1 != 0 && n1 != 0 && r.field(l1, u.category) != r.field(n1, u.category)) return claim(r, priority, 2);
   return no_break;
 }
 
@@ -447,23 +438,6 @@ bool object_pronoun(rvm::Rule& r, const ObjectPronounUses& u, PtrVar word_left, 
   X(Set, clause_verbs, "noun_phrase.clause_verbs")
 RVM_USES(NounPhraseUses, NOUN_PHRASE_USES);
 
-// The input tokens of a word, in order.
-std::vector<uint32_t> letters_of(const rvm::Rule& r, int32_t inp, uint32_t word) {
-  std::vector<uint32_t> out;
-  if (word == 0) return out;
-  for (uint32_t x = start_of(word), n = 0; x != 0 && x != end_of(word) && n < 4096; ++n) {
-    const uint32_t t = r.step(x, inp);
-    if (t == 0) break;
-    if (rvm::is_mark(t)) {
-      x = t;
-      continue;
-    }
-    out.push_back(t);
-    x = rvm::tok_right(t);
-  }
-  return out;
-}
-
 bool noun_phrase(rvm::Rule& r, const NounPhraseUses& u, PtrVar word_left, PtrVar, PtrVar prev_left,
                  PtrVar prev_right, ShortVar priority) {
   const Around a{r, u.word, u.phrase};
@@ -491,12 +465,11 @@ bool noun_phrase(rvm::Rule& r, const NounPhraseUses& u, PtrVar word_left, PtrVar
     const std::size_t n = ending.size();
     if (letters.size() < n + 2) continue;
     const std::size_t from = letters.size() - n;
-    bool spelled = true;
-    for (std::size_t k = 0; k < n && spelled; ++k) spelled = r.token_named(letters[from + k], *ending[k]);
-    if (!spelled || !r.token_is(letters[from - 1], u.letter) || !r.token_is(letters[from - 2], u.letter)) continue;
+    int k = static_cast<int>(from);
+    for (const rvm::use::Text* part : ending) k = spelled_to(r, letters, k, *part);
+    if (k < 0 || !r.token_is(letters[from - 1], u.letter) || !r.token_is(letters[from - 2], u.letter)) continue;
     if (read.in_set(u.clause_verbs, prev_left.get(), rvm::tok_left(letters[from]))) {
-      priority.set(r, int16_t{2});
-      return true;
+      return claim(r, priority, 2);
     }
   }
   return true;
@@ -531,8 +504,7 @@ bool verb_or_aux(rvm::Rule& r, const VerbOrAuxUses& u, PtrVar word_left, PtrVar,
   const uint32_t after = a.next(w);
   const bool modal_after = next_left.get() != 0 && r.token_is(a.at(next_left.get()), u.modal);
   if (r.token_is(before, u.hav) && r.token_is(w, u.be) && after != 0 && !modal_after) {
-    priority.set(r, int16_t{2});
-    return true;
+    return claim(r, priority, 2);
   }
   // noun [adj] det|dem|num noun, and two more words before them.
   if (r.token_is(before, u.noun)) {
@@ -545,8 +517,7 @@ bool verb_or_aux(rvm::Rule& r, const VerbOrAuxUses& u, PtrVar word_left, PtrVar,
     const uint32_t second = a.prev(before);
     const bool left_holds = (r.token_is(second, u.adj) && from(a.prev(second))) || from(second);
     if (left_holds && !r.token_is_any(after, u.aux, u.verb, u.conj) && a.next(after) != 0) {
-      priority.set(r, int16_t{3});
-      return true;
+      return claim(r, priority, 3);
     }
   }
   return true;
@@ -570,7 +541,8 @@ bool pronoun_pro2(rvm::Rule& r, const PronounPro2Uses& u, PtrVar word_left, PtrV
   if (!r.token_is_any(a.at(word_left.get()), u.pro, u.pro2)) return false;
   const uint32_t before = a.left(word_left.get());
   Reader read{r, u.inp, u.word, r.ptr_local(), r.ptr_local()};
-  if (r.token_is(before, u.noun) && prev_left.get() != 0 && (read.spells(before, u.first) || read.spells(before, u.second)))
+  const bool time_noun = read.spells(before, u.first) || read.spells(before, u.second);
+  if (r.token_is(before, u.noun) && prev_left.get() != 0 && time_noun)
     priority.set(r, int16_t{2});
   return true;
 }
@@ -650,7 +622,7 @@ RVM_SHARED(verb_or_aux);
 RVM_SHARED(pronoun_pro2);
 RVM_SHARED(ausser);
 RVM_SHARED(sowohl_als_auch);
-RVM_SHARED_AS(insert_unpuncted_phrase, (lang_common::phrasing::close_unpuncted_phrase<GerInsertBreakUses,
-                                                                                      &kavro61_german_predicted_phrase>));
+RVM_SHARED_AS(insert_unpuncted_phrase,
+              (lang_common::phrasing::close_unpuncted_phrase<GerInsertBreakUses, &kavro61_german_predicted_phrase>));
 
 }  // namespace dede61::phrasing
