@@ -13,6 +13,7 @@
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Runtime/rules/rvm_values.h"
+#include "Engine/Languages/dede61/printouts/capture.h"
 #include "tests/Engine/Languages/dede61/german_chart.h"
 
 namespace {
@@ -336,6 +337,33 @@ TEST_F(Breaks, PhrasePredictionOffPredictsNoBreak) {
   set_global("phrase_prediction", 1);
   EXPECT_EQ(search(), 0);
   EXPECT_EQ(cuts(), std::vector<int>{2});
+}
+
+// A predicted phrase is closed at the end of its last word and at the
+// break, with two pause marks before the break when it has a pause and
+// none without; the capture hears of it, at its last word with its type,
+// only when its token was inserted.
+TEST_F(Breaks, APredictedPhraseIsClosedAndReportedOnlyWhenInserted) {
+  for (int16_t pause : {int16_t{150}, int16_t{0}}) {
+    fresh();
+    lay("ich glaube der zug kommt",
+        {{"pro", "subj"}, {"verb", "non"}, {"det", "def"}, {"noun", "non"}, {"verb", "non"}});
+    set_global("phrase_pause", pause);
+    kavro61_german_capture_word words[2] = {};
+    kavro61_german_capture_phrase phrases[2] = {};
+    kavro61_german_capture c{words, 0, 2, 0, phrases, 0, 2, 1};
+    kavro61_german_capture_scope(&c);
+    const uint32_t last = after_word(1), at = before_word(2);
+    EXPECT_EQ(run_quietly("insert_unpuncted_phrase", ptr_cell(0, before_word(0)), ptr_cell(1, at)), 0);
+    kavro61_german_capture_scope(nullptr);
+    EXPECT_TRUE(rvm::in_stream(in_, last, stream("inton_phr")));
+    EXPECT_TRUE(rvm::in_stream(in_, at, stream("inton_phr")));
+    // (the input ends with its sentinel, a blank)
+    EXPECT_EQ(letters(), pause != 0 ? "ich glaube   der zug kommt " : "ich glaube der zug kommt ");
+    const bool inserted = !chart_tokens("inton_phr").empty();
+    ASSERT_EQ(c.phrase_count, inserted ? 1u : 0u);
+    if (inserted) EXPECT_EQ(phrases[0].position, last);
+  }
 }
 
 }  // namespace
