@@ -235,7 +235,7 @@ bool find_ger_potential_phrase(rvm::Rule& r, const GerPotentialUses& u, PtrVar w
 RVM_USES(CoordConjUses, COORD_CONJ_USES);
 
 bool coord_conj(rvm::Rule& r, const CoordConjUses& u, PtrVar word_left, PtrVar, PtrVar prev_left, PtrVar,
-                PtrVar next_left, PtrVar, PtrVar next2_left, PtrVar, ShortVar priority) {
+                PtrVar next_left, PtrVar next_right, PtrVar next2_left, PtrVar, ShortVar priority) {
   const Around a{r, u.word, u.phrase};
   const uint32_t w0 = a.at(word_left.get());
   if (!(r.token_is(w0, u.conj) && r.token_is(w0, u.coord))) return false;
@@ -303,7 +303,7 @@ bool coord_conj(rvm::Rule& r, const CoordConjUses& u, PtrVar word_left, PtrVar, 
       const uint32_t opener = before_adjectives(l1);
       if (is(opener, u.det) && is(opener, u.neg) && !is(n1, u.neg)) return claim(r, priority, 2);
       if (is(opener, u.det) && !is(opener, u.neg) && is(n1, u.neg)) return claim(r, priority, 2);
-      if (next2_left.get() != 0 && is(n2, u.aux, u.verb, u.prep)) return claim(r, priority, 2);
+      if (next_right.get() != 0 && is(n2, u.aux, u.verb, u.prep)) return claim(r, priority, 2);
       {
         uint32_t x = opener;
         if (is(x, u.det)) x = a.prev(x);

@@ -26,18 +26,26 @@ class Breaks : public dede61_test::GermanChart {
   // word token over each word with its number, category and subcategory, and the
   // stretch's two ends made phrase boundaries.
   void lay(const std::string& text, const Tags& tags) {
-    insert_text(ptr("chart_start"), ptr("input_end"), text.c_str());
-    std::size_t i = 0, w = 0;
-    while (i < text.size()) {
-      while (i < text.size() && text[i] == ' ') ++i;
-      const std::size_t j = text.find(' ', i) == std::string::npos ? text.size() : text.find(' ', i);
-      if (j > i) {
-        insert_word(mark_after("inp", static_cast<int>(i)), mark_after("inp", static_cast<int>(j)));
-        ASSERT_LT(w, tags.size()) << text;
-        tag(static_cast<int>(w), tags[w].first, tags[w].second);
-        ++w;
+    // A "|" parts two words that touch: no input lies between them.
+    std::string input;
+    std::vector<std::pair<int, int>> spans;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+      const bool parts = i == text.size() || text[i] == ' ' || text[i] == '|';
+      const int here = static_cast<int>(input.size());
+      if (!parts) {
+        if (spans.empty() || spans.back().second >= 0) spans.push_back({here, -1});
+      } else if (!spans.empty() && spans.back().second < 0) {
+        spans.back().second = here;
       }
-      i = j;
+      if (i < text.size() && text[i] != '|') input += text[i];
+    }
+    insert_text(ptr("chart_start"), ptr("input_end"), input.c_str());
+    std::size_t w = 0;
+    for (auto [from, to] : spans) {
+      insert_word(mark_after("inp", from), mark_after("inp", to));
+      ASSERT_LT(w, tags.size()) << text;
+      tag(static_cast<int>(w), tags[w].first, tags[w].second);
+      ++w;
     }
     ASSERT_EQ(w, tags.size()) << text;
     last_ = static_cast<int>(w) - 1;
@@ -126,6 +134,12 @@ TEST_F(Breaks, EachRuleMarksTheWordBeforeWhichItsBreakGoes) {
        {{"pro", "subj"}, {"verb", "non"}, {"det", "def"}, {"noun", "non"}, {"verb", "non"}, {"adv", "non"},
         {"adv", "neg"}, {"adv", "non"}},
        "0 0 2 0 0 0 0 0"},
+      // ... but not when the verb touches the phrase (no input between
+      // them gives no context to read its ending from).
+      {"ich glaube|der zug kommt heute nicht mehr",
+       {{"pro", "subj"}, {"verb", "non"}, {"det", "def"}, {"noun", "non"}, {"verb", "non"}, {"adv", "non"},
+        {"adv", "neg"}, {"adv", "non"}},
+       "0 0 0 0 0 0 0 0"},
       // A verb that takes no clause so gives none ("sah" has no ending).
       {"ich sah der zug kommt heute nicht mehr",
        {{"pro", "subj"}, {"verb", "non"}, {"det", "def"}, {"noun", "non"}, {"verb", "non"}, {"adv", "non"},
