@@ -10,6 +10,7 @@
 
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/phrasing/phrase_words.h"
+#include "Engine/Languages/common/phrasing/unpuncted_phrase.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
@@ -224,25 +225,7 @@ bool insert_unpuncted_phrases(rvm::Rule& r, const InsertBreaksUses& u, rvm::PtrV
 RVM_USES(InsertBreakUses, INSERT_BREAK_USES);
 
 bool insert_unpuncted_phrase(rvm::Rule& r, const InsertBreakUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  const rvm::PtrVar e = r.ptr_local(), p1 = r.ptr_local(), p2 = r.ptr_local();
-  if (start.get() == 0 || end.get() == 0) return true;
-  r.pointer_over_marks(end, u.word, rvm::leftwards, e);
-  r.add_mark(u.phrase, e);
-  r.add_mark(u.phrase, end);
-  r.call(u.values, start, end);
-  if (u.pause.get(r) < 1) {
-    p1.set(r, e.get());
-    p2.set(r, end.get());
-  } else {
-    // Two pause marks on the input before the break; the pause goes over
-    // the first of them.
-    r.insert_before(u.pause_mark, end);
-    if (!(r.scan(end, u.inp, rvm::leftwards, rvm::unfenced) && r.over_token() && r.keep_scan(p2))) return true;
-    r.insert_before(u.pause_mark, p2);
-    if (!(r.scan(p2, u.inp, rvm::leftwards, rvm::unfenced) && r.over_token() && r.keep_scan(p1))) return true;
-  }
-  r.call(u.insert, start, e, p1, p2);
-  return true;
+  return close_unpuncted_phrase<InsertBreakUses>(r, u, start, end);
 }
 
 #define UNPUNCTED_VALS_USES(X)                     \

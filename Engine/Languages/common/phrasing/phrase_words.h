@@ -109,6 +109,45 @@ struct Reader {
   }
 };
 
+// The tokens of a stream from one mark to another, in order; the walk
+// stops at the second mark or the stream's end.
+inline std::vector<uint32_t> tokens_between(const rvm::Rule& r, int32_t stream, uint32_t from, uint32_t to) {
+  std::vector<uint32_t> out;
+  for (uint32_t x = from; x != 0 && x != to && out.size() < 4096;) {
+    const uint32_t n = r.step(x, stream);
+    if (n == 0) break;
+    if (rvm::is_mark(n)) {
+      x = n;
+      continue;
+    }
+    out.push_back(n);
+    x = rvm::tok_right(n);
+  }
+  return out;
+}
+
+// A word's letters.
+inline std::vector<uint32_t> letters_of(const rvm::Rule& r, int32_t inp, uint32_t word) {
+  return word == 0 ? std::vector<uint32_t>{} : tokens_between(r, inp, rvm::tok_left(word), rvm::tok_right(word));
+}
+// The letters from position k on spell the literal.
+inline bool spells_at(const rvm::Rule& r, const std::vector<uint32_t>& letters, std::size_t k, const rvm::use::Text& t) {
+  if (letters.size() < k + static_cast<std::size_t>(t.count)) return false;
+  for (int i = 0; i < t.count; ++i)
+    if (r.token_name(letters[k + static_cast<std::size_t>(i)], t.stream) != t.data()[i]) return false;
+  return true;
+}
+inline bool begins_with(const rvm::Rule& r, const std::vector<uint32_t>& letters, const rvm::use::Text& t) {
+  return spells_at(r, letters, 0, t);
+}
+inline bool ends_in(const rvm::Rule& r, const std::vector<uint32_t>& letters, const rvm::use::Text& t) {
+  return letters.size() >= static_cast<std::size_t>(t.count) &&
+         spells_at(r, letters, letters.size() - static_cast<std::size_t>(t.count), t);
+}
+inline bool spelled(const rvm::Rule& r, const std::vector<uint32_t>& letters, const rvm::use::Text& t) {
+  return letters.size() == static_cast<std::size_t>(t.count) && spells_at(r, letters, 0, t);
+}
+
 // The word tokens from one mark to another (marks of any stream), in order.
 inline std::vector<uint32_t> words_in(const rvm::Rule& r, int32_t word, uint32_t from, uint32_t to) {
   std::vector<uint32_t> out;

@@ -20,27 +20,12 @@ using lang_common::phrasing::phrase_words::word_after;
 using lang_common::phrasing::phrase_words::word_before;
 using lang_common::phrasing::phrase_words::words_in;
 
-// A word's letters.
-inline std::vector<uint32_t> letters_of(const rvm::Rule& r, int32_t inp, uint32_t word) {
-  return word == 0 ? std::vector<uint32_t>{} : tokens_between(r, inp, rvm::tok_left(word), rvm::tok_right(word));
-}
-// The letters from position k on spell the literal.
-inline bool spells_at(const rvm::Rule& r, const std::vector<uint32_t>& letters, std::size_t k, const rvm::use::Text& t) {
-  if (letters.size() < k + static_cast<std::size_t>(t.count)) return false;
-  for (int i = 0; i < t.count; ++i)
-    if (r.token_name(letters[k + static_cast<std::size_t>(i)], t.stream) != t.data()[i]) return false;
-  return true;
-}
-inline bool begins_with(const rvm::Rule& r, const std::vector<uint32_t>& letters, const rvm::use::Text& t) {
-  return spells_at(r, letters, 0, t);
-}
-inline bool ends_in(const rvm::Rule& r, const std::vector<uint32_t>& letters, const rvm::use::Text& t) {
-  return letters.size() >= static_cast<std::size_t>(t.count) &&
-         spells_at(r, letters, letters.size() - static_cast<std::size_t>(t.count), t);
-}
-inline bool spelled(const rvm::Rule& r, const std::vector<uint32_t>& letters, const rvm::use::Text& t) {
-  return letters.size() == static_cast<std::size_t>(t.count) && spells_at(r, letters, 0, t);
-}
+// A word's letters and whether they spell a literal.
+using lang_common::phrasing::phrase_words::begins_with;
+using lang_common::phrasing::phrase_words::ends_in;
+using lang_common::phrasing::phrase_words::letters_of;
+using lang_common::phrasing::phrase_words::spelled;
+using lang_common::phrasing::phrase_words::spells_at;
 
 extern const rvm::SharedRule adjust_words_in_phrase_rule, mark_nuclear_accent_rule,
     adjust_word_stress_rule, adjust_lg_specific_accents_rule, adjust_span_accents_rule,
