@@ -57,7 +57,7 @@ RVM_USES(GerPotentialHookUses, GER_POTENTIAL_HOOK_USES);
 // The words around a break: a word is its token on the word stream, and
 // every walk stays inside the stretch (its intonation-phrase boundaries).
 
-struct Around {
+struct StretchWords {
   const rvm::Rule& r;
   int32_t word, phrase;
 
@@ -86,7 +86,7 @@ RVM_USES(GerObligatoryUses, GER_OBLIGATORY_USES);
 
 bool find_ger_obligatory_phrase(rvm::Rule& r, const GerObligatoryUses& u, PtrVar word_left, PtrVar word_right,
                                 ShortVar priority) {
-  const Around a{r, u.word, u.phrase};
+  const StretchWords a{r, u.word, u.phrase};
   if (!r.token_is(a.at(word_left.get()), u.coord)) return false;
   // The conjunction ends the stretch, or a subordinator alone follows it.
   const uint32_t next = a.right(word_right.get());
@@ -129,7 +129,7 @@ RVM_USES(GerPotentialUses, GER_POTENTIAL_USES);
 
 bool find_ger_potential_phrase(rvm::Rule& r, const GerPotentialUses& u, PtrVar word_left, PtrVar word_right,
                                ShortVar priority) {
-  const Around a{r, u.word, u.phrase};
+  const StretchWords a{r, u.word, u.phrase};
   const uint32_t w = a.at(word_left.get());
   // No break before a word of the group before it.
   if (w == 0 || r.token_is_any(w, u.adj, u.adv, u.adjadv, u.adj_verb, u.daword, u.noun, u.noun_adj, u.postpos))
@@ -236,7 +236,7 @@ RVM_USES(CoordConjUses, COORD_CONJ_USES);
 
 bool coord_conj(rvm::Rule& r, const CoordConjUses& u, PtrVar word_left, PtrVar, PtrVar prev_left, PtrVar,
                 PtrVar next_left, PtrVar next_right, PtrVar next2_left, PtrVar, ShortVar priority) {
-  const Around a{r, u.word, u.phrase};
+  const StretchWords a{r, u.word, u.phrase};
   const uint32_t w0 = a.at(word_left.get());
   if (!(r.token_is(w0, u.conj) && r.token_is(w0, u.coord))) return false;
   const uint32_t l1 = a.left(word_left.get()), l2 = a.prev(l1);
@@ -404,7 +404,7 @@ RVM_USES(ObjectPronounUses, OBJECT_PRONOUN_USES);
 
 bool object_pronoun(rvm::Rule& r, const ObjectPronounUses& u, PtrVar word_left, PtrVar, PtrVar prev_left,
                     ShortVar priority) {
-  const Around a{r, u.word, u.phrase};
+  const StretchWords a{r, u.word, u.phrase};
   const uint32_t w = a.at(word_left.get());
   if (!(r.token_is(w, u.pro) && r.token_is(w, u.obj))) return false;
   const uint32_t before = prev_left.get() == 0 ? 0 : a.at(prev_left.get());
@@ -440,7 +440,7 @@ RVM_USES(NounPhraseUses, NOUN_PHRASE_USES);
 
 bool noun_phrase(rvm::Rule& r, const NounPhraseUses& u, PtrVar word_left, PtrVar, PtrVar prev_left,
                  PtrVar prev_right, ShortVar priority) {
-  const Around a{r, u.word, u.phrase};
+  const StretchWords a{r, u.word, u.phrase};
   const uint32_t verb = a.left(word_left.get());
   if (!r.token_is(verb, u.verb)) return false;
   // The pronoun, or [det|dem] [adv] [adj] noun, then a verb or auxiliary.
@@ -497,7 +497,7 @@ RVM_USES(VerbOrAuxUses, VERB_OR_AUX_USES);
 
 bool verb_or_aux(rvm::Rule& r, const VerbOrAuxUses& u, PtrVar word_left, PtrVar, PtrVar next_left,
                  ShortVar priority) {
-  const Around a{r, u.word, u.phrase};
+  const StretchWords a{r, u.word, u.phrase};
   const uint32_t w = a.at(word_left.get());
   if (!r.token_is_any(w, u.verb, u.aux)) return false;
   const uint32_t before = a.left(word_left.get());
@@ -537,7 +537,7 @@ RVM_USES(PronounPro2Uses, PRONOUN_PRO2_USES);
 
 bool pronoun_pro2(rvm::Rule& r, const PronounPro2Uses& u, PtrVar word_left, PtrVar, PtrVar prev_left, PtrVar,
                   ShortVar priority) {
-  const Around a{r, u.word, u.phrase};
+  const StretchWords a{r, u.word, u.phrase};
   if (!r.token_is_any(a.at(word_left.get()), u.pro, u.pro2)) return false;
   const uint32_t before = a.left(word_left.get());
   Reader read{r, u.inp, u.word, r.ptr_local(), r.ptr_local()};
@@ -558,7 +558,7 @@ bool pronoun_pro2(rvm::Rule& r, const PronounPro2Uses& u, PtrVar word_left, PtrV
 RVM_USES(AusserUses, AUSSER_USES);
 
 bool ausser(rvm::Rule& r, const AusserUses& u, PtrVar word_left, PtrVar, ShortVar priority) {
-  const Around a{r, u.word, u.phrase};
+  const StretchWords a{r, u.word, u.phrase};
   const uint32_t w = a.at(word_left.get());
   Reader read{r, u.inp, u.word, r.ptr_local(), r.ptr_local()};
   if (!(read.spells(w, u.eszett) || read.spells(w, u.double_s))) return false;
@@ -581,7 +581,7 @@ RVM_USES(SowohlUses, SOWOHL_USES);
 
 bool sowohl_als_auch(rvm::Rule& r, const SowohlUses& u, PtrVar word_left, PtrVar, PtrVar, PtrVar prev2_left,
                      ShortVar priority) {
-  const Around a{r, u.word, u.phrase};
+  const StretchWords a{r, u.word, u.phrase};
   const uint32_t w = a.at(word_left.get());
   const uint32_t next = a.next(w);
   Reader read{r, u.inp, u.word, r.ptr_local(), r.ptr_local()};
