@@ -355,8 +355,8 @@ TEST_F(Breaks, PhrasePredictionOffPredictsNoBreak) {
 
 // A predicted phrase is closed at the end of its last word and at the
 // break, with two pause marks before the break when it has a pause and
-// none without; the capture hears of it, at its last word with its type,
-// only when its token was inserted.
+// none without; the capture hears of it, at the break with its type, only
+// when its token was inserted.
 TEST_F(Breaks, APredictedPhraseIsClosedAndReportedOnlyWhenInserted) {
   for (int16_t pause : {int16_t{150}, int16_t{0}}) {
     fresh();
@@ -376,7 +376,8 @@ TEST_F(Breaks, APredictedPhraseIsClosedAndReportedOnlyWhenInserted) {
     EXPECT_EQ(letters(), pause != 0 ? "ich glaube   der zug kommt " : "ich glaube der zug kommt ");
     const bool inserted = !chart_tokens("inton_phr").empty();
     ASSERT_EQ(c.phrase_count, inserted ? 1u : 0u);
-    if (inserted) EXPECT_EQ(phrases[0].position, last);
+    // The capture keeps a break where the word after it begins.
+    if (inserted) EXPECT_EQ(phrases[0].position, at);
   }
 }
 

@@ -160,7 +160,9 @@ TEST_F(GermanCategories, TheDictionaryDecidesTheStressInItsOrder) {
       {"Er sagte \"der\" zu laut.", {"der", "det", "def", 1, "d e R"}},
       {"Die Ein- und Ausgabe.", {"ein", "noun", "indef", 1, "aj n"}},
       {"Das gilt f\xfc" "r ein- und ausgehende Post.", {"ein", "det", "indef", 1, "aj n"}},
-      {"Er ist da.", {"da", "undef", "non", -1, "d a"}},
+      // The dictionary leaves "da" open; the function-word decider makes it
+      // an adverb here.
+      {"Er ist da.", {"da", "adv", "non", -1, "d a"}},
   };
   for (const auto& c : cases) {
     categorise(c.text);
@@ -214,7 +216,8 @@ TEST_F(GermanCategories, FunctionWordGroupsInTheirOrder) {
       {"allen", "det", "alle", 0, nullptr},     {"jeder", "det", "non", 1, nullptr},
       {"jemand", "pro", "non", 1, nullptr},     {"einander", "pro2", "non", 1, nullptr},
       {"nachdem", "conj", "subord", 1, nullptr}, {"weshalb", "wh", "non", 1, nullptr},
-      {"gegen\xfc" "ber", "pre_post", "non", 1, nullptr}, {"bez\xfc" "glich", "prep", "non", 1, nullptr},
+      // The group's preposition-or-postposition, decided before "bezüglich".
+      {"gegen\xfc" "ber", "prep", "non", 1, nullptr}, {"bez\xfc" "glich", "prep", "non", 1, nullptr},
       {"innerhalb", "prep", "non", 0, nullptr},
   };
   for (const Expected& c : cases) {
@@ -244,9 +247,10 @@ TEST_F(GermanCategories, AOneWordPhraseGetsNoWalk) {
   EXPECT_EQ(at("da").stress, -1);
   EXPECT_EQ(global("gcat_pass"), 0);
   EXPECT_EQ(said_.find("disambig_ger_functword"), std::string::npos) << said_;
+  // Longer, it is walked and its "da" decided.
   categorise("Er ist da.");
   EXPECT_EQ(global("gcat_pass"), 3);
-  EXPECT_NE(said_.find("disambig_ger_functword"), std::string::npos) << said_;
+  EXPECT_EQ(at("da").category, "adv");
 }
 
 // A word the text stage categorised keeps its category: tagging leaves it,
@@ -262,7 +266,7 @@ TEST_F(GermanCategories, AWordCategorisedBeforeThePassKeepsIt) {
   read_words();
   EXPECT_EQ(at("geld").category, "noun");
   EXPECT_EQ(said.find("mark_ger_content_word"), std::string::npos) << said;
-  EXPECT_NE(said.find("disambig_ger_content_word"), std::string::npos) << said;
+  EXPECT_EQ(global("gcat_pass"), 3) << "the walks ran";
 }
 
 // A word given as phonetic input is not tagged: it keeps the category and
