@@ -33,12 +33,13 @@ using German = program_test::Of<0x40000>;
 
 // The figures as measured at the commit that recorded them, in percent. The
 // tables are never tuned on: they only measure.
-// Measured on 2026-12-29 at 7e7eeb0d, before any category or break rule was
-// written:
-// every word is `undef` (0 of 1,099 words right), and phrases break only at
-// punctuation, also at the commas of an adjective series (832 of 885 gaps).
-constexpr double kRecordedCategoryShare = 0.0;
-constexpr double kRecordedBreakShare = 94.0;
+// Measured on 2026-12-29 once the category pass, the dictionary, the
+// content-word tests, the deciders, the comma rules and the unpunctuated
+// breaks were written: 998 of 1,099 words right, 847 of 885 word gaps
+// (before any of them, 0 words and 832 gaps: phrases broke only at
+// punctuation).
+constexpr double kRecordedCategoryShare = 90.8;
+constexpr double kRecordedBreakShare = 95.7;
 constexpr double kTolerance = 1.0;
 
 bool env_on(const char* name) {
