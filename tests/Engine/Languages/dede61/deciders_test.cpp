@@ -189,7 +189,7 @@ TEST_F(Deciders, TheDispatchedWordTakesTheCategoryItsNeighboursGiveIt) {
       {"er/pro ging/verb ihn/pro/obj entlang/pre_post", 3, "postpos"},
       {"ihn/pro/obj entlang/pre_post fuhr/verb", 1, "postpos"},
       // subordinator or preposition: während.
-      {"w\xe4hrend/subord_prep er/pro schl\xe4ft/verb", 0, "conj/subord"},
+      {"w\xe4hrend/subord_prep er/pro schl\xe4" "ft/verb", 0, "conj/subord"},
       {"w\xe4hrend/subord_prep dem/det Essen/noun", 0, "prep"},
       {"w\xe4hrend/subord_prep der/det Mann/noun schlief/verb", 0, "conj/subord"},
       {"w\xe4hrend/subord_prep des/det Spiels/noun", 0, "prep"},
