@@ -377,7 +377,9 @@ TEST_F(Breaks, APredictedPhraseIsClosedAndReportedOnlyWhenInserted) {
     const bool inserted = !chart_tokens("inton_phr").empty();
     ASSERT_EQ(c.phrase_count, inserted ? 1u : 0u);
     // The capture keeps a break where the word after it begins.
-    if (inserted) EXPECT_EQ(phrases[0].position, at);
+    if (inserted) {
+      EXPECT_EQ(phrases[0].position, at);
+    }
   }
 }
 
