@@ -37,5 +37,6 @@ RVM_SHARED_DECL(said_phrase);
 RVM_SHARED_DECL(ger_said_phrase);
 RVM_SHARED_DECL(comma_at_end_quote);
 RVM_SHARED_DECL(follows_end_quote);
+RVM_SHARED_DECL(adjust_prev_phr_pause);
 
 }  // namespace dede61::phrasing

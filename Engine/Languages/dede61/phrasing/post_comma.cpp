@@ -40,6 +40,28 @@ RVM_USES(SaidUses, GER_SAID_HOOK_USES);
 RVM_USES(EndQuoteUses, GER_END_QUOTE_USES);
 
 // ---------------------------------------------------------------------------
+// The pause before a phrase after a comma: the pause phone that stands
+// directly before the phrase's start, over the marks between, whatever its
+// manner (the German phrase pause is of manner AP, as insert_phrase_pause
+// makes it, and a comma phrase's pause stands at the comma, marks away
+// from the next word's start).
+
+#define PREV_PAUSE_USES(X)            \
+  X(Stream, phone, "phone")           \
+  X(Value, pause, "phone.name=#")     \
+  X(Field, duration, "phone.duration")
+RVM_USES(PrevPauseUses, PREV_PAUSE_USES);
+
+bool adjust_prev_phr_pause(rvm::Rule& r, const PrevPauseUses& u, PtrVar point, ShortVar pause_len) {
+  if (point.get() == 0) return true;
+  const uint32_t before = r.next_token(r.context(point.get(), u.phone, rvm::Dir::left), u.phone, rvm::Dir::left);
+  if (!r.token_is(before, u.pause)) return true;
+  const PtrVar from = r.ptr_local(rvm::tok_left(before)), to = r.ptr_local(rvm::tok_right(before));
+  r.mark(u.duration, pause_len.get(), from, to);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
 // Tags: two or three words closing the major phrase.
 
 #define TAG_USES(X)                          \
@@ -278,5 +300,6 @@ RVM_SHARED_AS(said_phrase, lang_common::phrasing::said_phrase<SaidUses>);
 RVM_SHARED(ger_said_phrase);
 RVM_SHARED_AS(comma_at_end_quote, lang_common::phrasing::comma_at_end_quote<EndQuoteUses>);
 RVM_SHARED(follows_end_quote);
+RVM_SHARED(adjust_prev_phr_pause);
 
 }  // namespace dede61::phrasing
