@@ -308,6 +308,21 @@ TEST_F(Phrasing, PhrasesAfterACommaTakeTheirKind) {
   }
 }
 
+// Through the whole builder, with the categories the pass gives.
+TEST_F(Phrasing, TheBuilderMakesVocativesTagsAndReportingClauses) {
+  read("Komm her, Peter!");
+  EXPECT_EQ(phrase(0, "bound_tone"), "hb");
+  EXPECT_EQ(phrase(1, "nuc_tone"), "none");
+  EXPECT_EQ(phrase(1, "bound_tone"), "hb");
+  EXPECT_EQ(pauses().front(), 50);
+  read("Du kommst, nicht wahr?");
+  EXPECT_EQ(phrase(1, "nuc_tone"), "noneZero");
+  EXPECT_EQ(pauses().front(), 150);
+  read("Ich komme morgen, sagte sie.");
+  EXPECT_EQ(phrase(1, "nuc_tone"), "none");
+  EXPECT_EQ(pauses().front(), 50);
+}
+
 // A reporting clause after a comma must close the major phrase; the first
 // stretch of a sentence is never one.
 TEST_F(Phrasing, AReportingClauseClosesItsMajorPhrase) {
