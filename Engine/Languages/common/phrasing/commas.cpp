@@ -9,6 +9,7 @@
 
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/phrasing/phrase_words.h"
+#include "Engine/Languages/common/phrasing/post_comma.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
@@ -71,30 +72,7 @@ bool apply_comma_phr_rules(rvm::Rule& r, const CommaRulesUses& u) {
 }
 
 // ---------------------------------------------------------------------------
-// Closing quotations.
-
-#define END_QUOTE_USES(X)                   \
-  X(Short, language, "language")            \
-  X(Short, english, "english")              \
-  X(Short, french, "french")                \
-  X(Short, german, "german")                \
-  X(Short, next_kind, "next_phr_kind")      \
-  X(Short, said, "said_phr_kind")           \
-  X(Short, pause, "phr_pause")              \
-  X(Short, pause_50, "pause_50")            \
-  X(Rule, precedes, "precedes_end_quote")   \
-  X(Rule, insert_comma, "insert_comma_phrase")
-RVM_USES(EndQuoteUses, END_QUOTE_USES);
-
-bool comma_at_end_quote(rvm::Rule& r, const EndQuoteUses& u, rvm::PtrVar seg_start, rvm::PtrVar seg_end) {
-  const int16_t language = u.language.get(r);
-  if (language != u.english.get(r) && language != u.french.get(r) && language != u.german.get(r)) return false;
-  if (!r.call(u.precedes, seg_end)) return false;
-  if (language != u.french.get(r)) u.next_kind.set(r, u.said.get(r));
-  u.pause.set(r, u.pause_50.get(r));
-  r.call(u.insert_comma, seg_start, seg_end);
-  return true;
-}
+// Closing quotations (the comma at one is post_comma.h's).
 
 #define PRECEDES_QUOTE_USES(X)                       \
   X(Stream, inp, "inp")                              \
@@ -149,31 +127,6 @@ bool precedes_end_quote(rvm::Rule& r, const PrecedesQuoteUses& u, rvm::PtrVar po
     return true;
   return follows(u.closing) && opens(u.opening) &&
          none_between([&](uint32_t c) { return r.token_is(c, u.right_quote); });
-}
-
-#define POST_COMMA_USES(X)                         \
-  X(Short, last_phr, "last_phr_num")               \
-  X(Short, language, "language")                   \
-  X(Short, english, "english")                     \
-  X(Short, german, "german")                       \
-  X(Short, spanish, "spanish")                     \
-  X(Short, french, "french")                       \
-  X(Ptr, phrase_start, "phrase_start")             \
-  X(Rule, said, "said_phrase")                     \
-  X(Rule, eng, "eng_post_comma_phrase")
-RVM_USES(PostCommaUses, POST_COMMA_USES);
-
-bool post_comma_phrase(rvm::Rule& r, const PostCommaUses& u, rvm::PtrVar seg_start, rvm::PtrVar seg_end) {
-  if (u.last_phr.get(r) == 0) return false;
-  const int16_t language = u.language.get(r);
-  const bool reporting_languages = language == u.english.get(r) || language == u.german.get(r) ||
-                                   language == u.spanish.get(r) || language == u.french.get(r);
-  if (reporting_languages && r.same(seg_start, u.phrase_start)) {
-    const rvm::ShortVar derive = r.short_local(0);
-    return r.call(u.said, seg_start, seg_end, derive);
-  }
-  if (language == u.english.get(r)) return r.call(u.eng, seg_start, seg_end);
-  return true;
 }
 
 #define SAID_VALS_USES(X)                        \
@@ -243,12 +196,24 @@ bool delete_comma_sync(rvm::Rule& r, const DeleteCommaSyncUses& u, rvm::PtrVar p
   return true;
 }
 
+// US English: its own post-comma kinds and reporting-clause test, a
+// comma before the closing mark only.
+#define ENG_POST_COMMA_USES(X) POST_COMMA_USES(X, "english", "eng_post_comma_phrase")
+RVM_USES(EngPostCommaUses, ENG_POST_COMMA_USES);
+#define ENG_POST_COMMA_KINDS_USES(X) POST_COMMA_KINDS_USES(X, "tag_phrase", "vocative_phrase")
+RVM_USES(EngPostCommaKindsUses, ENG_POST_COMMA_KINDS_USES);
+#define ENG_SAID_USES(X) SAID_PHRASE_USES(X, "english", "eng_said_phrase")
+RVM_USES(EngSaidUses, ENG_SAID_USES);
+RVM_USES(EndQuoteUses, COMMA_END_QUOTE_USES);
+
 }  // namespace
 
 RVM_SHARED(apply_comma_phr_rules);
-RVM_SHARED(comma_at_end_quote);
+RVM_SHARED_AS(comma_at_end_quote, comma_at_end_quote<EndQuoteUses>);
 RVM_SHARED(precedes_end_quote);
-RVM_SHARED(post_comma_phrase);
+RVM_SHARED_AS(post_comma_phrase, post_comma_phrase<EngPostCommaUses>);
+RVM_SHARED_AS(eng_post_comma_phrase, post_comma_kinds<EngPostCommaKindsUses>);
+RVM_SHARED_AS(said_phrase, said_phrase<EngSaidUses>);
 RVM_SHARED(set_said_phr_vals);
 RVM_SHARED(handle_non_phrasal_commas);
 RVM_SHARED(delete_comma_sync);

@@ -36,13 +36,15 @@ RVM_SHARED_DECL(insert_comma_phrase);
 RVM_SHARED_DECL(find_unpuncted_phrases);
 RVM_SHARED_DECL(apply_lang_comma_rules);
 
-// The comma walk, closing quotations, the phrase after a comma and the commas
-// that make no phrase, and the phrase mark an empty phrase leaves
-// (commas.cpp).
+// The comma walk, closing quotations, the phrase after a comma (US
+// English's binding of post_comma.h) and the commas that make no phrase,
+// and the phrase mark an empty phrase leaves (commas.cpp).
 RVM_SHARED_DECL(apply_comma_phr_rules);
 RVM_SHARED_DECL(comma_at_end_quote);
 RVM_SHARED_DECL(precedes_end_quote);
 RVM_SHARED_DECL(post_comma_phrase);
+RVM_SHARED_DECL(eng_post_comma_phrase);
+RVM_SHARED_DECL(said_phrase);
 RVM_SHARED_DECL(set_said_phr_vals);
 RVM_SHARED_DECL(handle_non_phrasal_commas);
 RVM_SHARED_DECL(delete_comma_sync);

@@ -14,6 +14,7 @@
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/phrasing/phrase_words.h"
 #include "Engine/Languages/common/phrasing/unpuncted_phrase.h"
+#include "Engine/Languages/dede61/phrasing/verb_endings.h"
 #include "Engine/Languages/dede61/printouts/capture.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -28,15 +29,8 @@ using lang_common::phrasing::phrase_words::start_of;
 using lang_common::phrasing::phrase_words::word_after;
 using lang_common::phrasing::phrase_words::word_before;
 using lang_common::phrasing::phrase_words::letters_of;
-using lang_common::phrasing::phrase_words::spells_at;
 using rvm::PtrVar;
 using rvm::ShortVar;
-
-// The letters from place k on spell the literal: the place after it, or
-// -1 (and -1 stays -1, so that parts can be read one after the other).
-int spelled_to(const rvm::Rule& r, const std::vector<uint32_t>& letters, int k, const rvm::use::Text& t) {
-  return k >= 0 && spells_at(r, letters, static_cast<std::size_t>(k), t) ? k + t.count : -1;
-}
 
 // A break rule claims the word with a break of the priority: it succeeds,
 // and the search ends.
@@ -456,22 +450,11 @@ bool noun_phrase(rvm::Rule& r, const NounPhraseUses& u, PtrVar word_left, PtrVar
   // The verb's ending, its stem of at least two letters in the set. The
   // endings are written in reading order; the list's order is the order
   // they are tried in.
-  const std::vector<uint32_t> letters = letters_of(r, u.inp, verb);
-  const std::vector<const rvm::use::Text*> endings[] = {
-      {&u.A},       {&u.B, &u.A},       {&u.C},       {&u.A, &u.C},       {&u.C, &u.A},
-      {&u.A, &u.C, &u.A}, {&u.C, &u.D}, {&u.A, &u.C, &u.D}, {&u.C, &u.B, &u.A}, {&u.A, &u.C, &u.B, &u.A}};
   Reader read{r, u.inp, u.word, r.ptr_local(), r.ptr_local()};
-  for (const std::vector<const rvm::use::Text*>& ending : endings) {
-    const std::size_t n = ending.size();
-    if (letters.size() < n + 2) continue;
-    const std::size_t from = letters.size() - n;
-    int k = static_cast<int>(from);
-    for (const rvm::use::Text* part : ending) k = spelled_to(r, letters, k, *part);
-    if (k < 0 || !r.token_is(letters[from - 1], u.letter) || !r.token_is(letters[from - 2], u.letter)) continue;
-    if (read.in_set(u.clause_verbs, prev_left.get(), rvm::tok_left(letters[from]))) {
-      return claim(r, priority, 2);
-    }
-  }
+  const bool clause_verb =
+      stem_before_ending(r, letters_of(r, u.inp, verb), finite_verb_endings(u.A, u.B, u.C, u.D), &u.letter,
+                         [&](uint32_t ending) { return read.in_set(u.clause_verbs, prev_left.get(), ending); });
+  if (clause_verb) return claim(r, priority, 2);
   return true;
 }
 

@@ -27,4 +27,16 @@ RVM_SHARED_DECL(ger_nonphrasal_comma);
 RVM_SHARED_DECL(ger_prenom_adj_series);
 RVM_SHARED_DECL(ger_city_country);
 
+// The phrases after a comma and the commas at a quotation's end
+// (post_comma.cpp).
+RVM_SHARED_DECL(post_comma_phrase);
+RVM_SHARED_DECL(ger_post_comma_phrase);
+RVM_SHARED_DECL(ger_tag_phrase);
+RVM_SHARED_DECL(ger_vocative_phrase);
+RVM_SHARED_DECL(said_phrase);
+RVM_SHARED_DECL(ger_said_phrase);
+RVM_SHARED_DECL(comma_at_end_quote);
+RVM_SHARED_DECL(follows_end_quote);
+RVM_SHARED_DECL(adjust_prev_phr_pause);
+
 }  // namespace dede61::phrasing

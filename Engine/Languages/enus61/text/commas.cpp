@@ -6,7 +6,9 @@
 // boundary tone); long segments are first cut at their potential breaks.
 // The walk, the closing quotation, the question after a comma and the
 // commas that make no phrase are the common folder's
-// (common/phrasing/commas.cpp); here are the English tests they call.
+// (common/phrasing/commas.cpp), and so are the order the kinds after a
+// comma are asked in and the reporting clause's frame (post_comma.h);
+// here are the English tests they call.
 #include <vector>
 
 #include "Engine/Languages/enus61/enus61_frame.h"
@@ -29,19 +31,6 @@ using lang_common::phrasing::phrase_words::start_of;
 
 // ---------------------------------------------------------------------------
 // Reporting clauses, tags and vocatives after a comma.
-
-#define ENG_POST_COMMA_USES(X)          \
-  X(Short, comma, "comma_punct")        \
-  X(Rule, tag, "tag_phrase")            \
-  X(Rule, vocative, "vocative_phrase")  \
-  X(Rule, said, "said_phrase")
-RVM_USES(EngPostCommaUses, ENG_POST_COMMA_USES);
-
-bool eng_post_comma_phrase(rvm::Rule& r, const EngPostCommaUses& u, rvm::PtrVar seg_start, rvm::PtrVar seg_end) {
-  if (r.call(u.tag, seg_start, seg_end) || r.call(u.vocative, seg_start, seg_end)) return true;
-  const rvm::ShortVar context = r.short_local(u.comma.get(r));
-  return r.call(u.said, seg_start, seg_end, context);
-}
 
 #define TAG_USES(X)                             \
   X(Stream, inp, "inp")                         \
@@ -104,39 +93,6 @@ bool vocative_phrase(rvm::Rule& r, const VocativeUses& u, rvm::PtrVar seg_start,
 
 // ---------------------------------------------------------------------------
 // Reporting clauses.
-
-#define SAID_USES(X)                            \
-  X(Stream, phrase, "inton_phr")                \
-  X(Field, type, "inton_phr.type")              \
-  X(Value, question, "inton_phr.type=?")        \
-  X(Value, wh, "inton_phr.type=wh?")            \
-  X(Value, alt, "inton_phr.type=alt?")          \
-  X(Value, exclamation, "inton_phr.type=!")     \
-  X(Short, kind, "curr_phr_kind")               \
-  X(Short, quest, "quest_punct")                \
-  X(Short, exclam, "exclam_punct")              \
-  X(Short, wh_quest, "wh_quest_code")           \
-  X(Short, language, "language")                \
-  X(Short, english, "english")                  \
-  X(Rule, eng, "eng_said_phrase")               \
-  X(Rule, set_vals, "set_said_phr_vals")
-RVM_USES(SaidUses, SAID_USES);
-
-bool said_phrase(rvm::Rule& r, const SaidUses& u, rvm::PtrVar seg_start, rvm::PtrVar seg_end, rvm::ShortVar context) {
-  if (u.kind.get(r) != 0) return false;
-  if (context.get() == 0) {
-    // The kind of the phrase just before the segment.
-    if (!(r.scan(seg_start, u.phrase, rvm::leftwards, rvm::unfenced) && r.token_next(u.phrase))) return false;
-    const uint32_t before = r.token_at_scan(u.phrase);
-    if (r.token_is(before, u.question)) context.set(r, u.quest.get(r));
-    else if (r.token_is(before, u.wh) || r.token_is(before, u.alt)) context.set(r, u.wh_quest.get(r));
-    else if (r.token_is(before, u.exclamation)) context.set(r, u.exclam.get(r));
-    else return false;
-  }
-  if (u.language.get(r) == u.english.get(r) && !r.call(u.eng, seg_start, seg_end, context)) return false;
-  r.call(u.set_vals, seg_start, context);
-  return true;
-}
 
 #define ENG_SAID_USES(X)                            \
   X(Stream, inp, "inp")                             \
@@ -599,10 +555,8 @@ bool state_name_rightward(rvm::Rule& r, const StateRightwardUses& u, rvm::PtrVar
 
 }  // namespace
 
-RVM_SHARED(eng_post_comma_phrase);
 RVM_SHARED(tag_phrase);
 RVM_SHARED(vocative_phrase);
-RVM_SHARED(said_phrase);
 RVM_SHARED_LOCALS(eng_said_phrase, 12);
 RVM_SHARED(is_noun_phrase);
 RVM_SHARED(apply_eng_comma_rules);

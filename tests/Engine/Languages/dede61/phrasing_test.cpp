@@ -56,7 +56,10 @@ class Phrasing : public dede61_test::GermanChart {
   // The text read, then its phrases and pauses taken off again, the words
   // given their categories ("cat/subcat", or "cat"), and the comma walk run
   // over the major phrase as the builder runs it.
-  void walk(const std::string& text, const std::vector<std::string>& categories, bool mode_2 = false) {
+  // A phrase mark can also be laid at the end of a word (by its place)
+  // where the text stage makes none.
+  void walk(const std::string& text, const std::vector<std::string>& categories, bool mode_2 = false,
+            int mark_after_word = -1) {
     read(text, mode_2);
     rvm::LangScope scope(program_->lang);
     const std::vector<uint32_t> phrases = chart_tokens("inton_phr");
@@ -65,18 +68,25 @@ class Phrasing : public dede61_test::GermanChart {
     clear_phrases();
     const std::vector<uint32_t> words = chart_tokens("word");
     ASSERT_EQ(words.size(), categories.size()) << text << ": " << GermanChart::words();
-    for (std::size_t k = 0; k < words.size(); ++k) {
+    lay_categories(categories);
+    if (mark_after_word >= 0) vdef_proj(in_, rvm::tok_right(words[mark_after_word]), stream("inton_phr"));
+    set_global("phrase_prediction_enabled", prediction_);
+    set_ptr("phrase_scan_start", first);
+    set_ptr("major_phr_end", last);
+    run_quietly("set_phrase_defaults", short_cell(0, global("pe_comma")));
+    run_quietly("apply_comma_phr_rules");
+  }
+  // The words given their categories ("cat/subcat", or "cat").
+  void lay_categories(const std::vector<std::string>& categories) {
+    rvm::LangScope scope(program_->lang);
+    const std::vector<uint32_t> words = chart_tokens("word");
+    for (std::size_t k = 0; k < words.size() && k < categories.size(); ++k) {
       const std::string& c = categories[k];
       const std::size_t slash = c.find('/');
       set_field(words[k], "word", "category", value("word", "category", c.substr(0, slash).c_str()));
       if (slash != std::string::npos)
         set_field(words[k], "word", "subcat", value("word", "subcat", c.substr(slash + 1).c_str()));
     }
-    set_global("phrase_prediction_enabled", prediction_);
-    set_ptr("phrase_scan_start", first);
-    set_ptr("major_phr_end", last);
-    run_quietly("set_phrase_defaults", short_cell(0, global("pe_comma")));
-    run_quietly("apply_comma_phr_rules");
   }
   // The phrase tokens and the pauses taken off; the phrase marks stay
   // where the text stage put them.
@@ -244,6 +254,147 @@ TEST_F(Phrasing, ThePunctuationMakesThePhrasesAndTheirPauses) {
     read(text);
     EXPECT_TRUE(no_empty_phrase()) << text;
   }
+}
+
+// A stretch closing the major phrase after a comma is a tag, a form of
+// address or a reporting clause: its own tones, and (but after a tag) a
+// short pause before it; a form of address also makes the phrase before
+// the comma rise.
+TEST_F(Phrasing, PhrasesAfterACommaTakeTheirKind) {
+  const struct {
+    const char* text;
+    std::vector<std::string> categories;
+    const char *before_tone, *nuc_tone, *bound_tone;
+    int32_t pause;
+  } cases[] = {
+      {"Komm her, Peter!", {"verb", "adv/motion", "noun"}, "hb", "none", "hb", 50},
+      {"Komm her, mein Schatz!", {"verb", "adv/motion", "det/pos", "noun"}, "hb", "none", "hb", 50},
+      {"Kommt her, teure Freunde!", {"verb", "adv/motion", "adj", "noun"}, "hb", "none", "hb", 50},
+      {"Hört zu, liebe Zuhörerin!", {"verb", "adv", "adj", "noun"}, "lb", "H", "lb", 150},
+      {"Hört zu, allseits Zuhörerin!", {"verb", "adv", "adv", "noun"}, "hb", "none", "hb", 50},
+      // "mein" before a word that is no form of address.
+      {"Komm her, mein Auto!", {"verb", "adv/motion", "det/pos", "noun"}, "lb", "H", "lb", 150},
+      {"Du kommst, nicht wahr?", {"pro", "verb", "adv/neg", "adjadv"}, "lb", "noneZero", "lb", 150},
+      {"Du kommst, ist es nicht?", {"pro", "verb", "aux/be", "pro", "adv/neg"}, "lb", "noneZero", "lb", 150},
+      // A lone "oder" is no tag: tags have two or three words.
+      {"Du kommst, oder.", {"pro", "verb", "conj/coord"}, "lb", "H", "lb", 150},
+      {"Ich komme morgen, sagte sie.", {"pro", "verb", "adv", "verb", "pro"}, "lb", "none", "lb", 50},
+      {"Ich komme, sagte der alte Mann.", {"pro", "verb", "verb", "det/def", "adj", "noun"}, "lb", "none", "lb", 50},
+      {"Ich komme, hat er gesagt.", {"pro", "verb", "aux/hav", "pro", "verb"}, "lb", "none", "lb", 50},
+      {"Ich komme, befahl er.", {"pro", "verb", "verb", "pro"}, "lb", "none", "lb", 50},
+      {"Er geht, laut dem Minister.", {"pro", "verb", "prep", "det/def", "noun"}, "lb", "none", "lb", 50},
+      // No verb of saying.
+      {"Ich komme, kaufte sie.", {"pro", "verb", "verb", "pro"}, "lb", "H", "lb", 150},
+  };
+  for (const auto& c : cases) {
+    walk(c.text, c.categories);
+    ASSERT_EQ(chart_tokens("inton_phr").size(), 1u) << c.text;
+    EXPECT_EQ(phrase(0, "bound_tone"), c.before_tone) << c.text;
+    ASSERT_FALSE(pauses().empty()) << c.text;
+    EXPECT_EQ(pauses().front(), c.pause) << c.text;
+    // The stretch after the comma closes the major phrase: its kind is
+    // what the major phrase's features take.
+    rvm::LangScope scope(program_->lang);
+    const uint32_t start = rvm::tok_right(chart_tokens("inton_phr").front());
+    run_quietly("set_phrase_defaults", short_cell(0, 0));
+    run_quietly("assign_currPhr_vals", ptr_cell(0, start));
+    const rvm_stream_decl& d = streams()[stream("inton_phr")];
+    auto cur = [&](const char* field) {
+      return std::string(d.fields[rvm::field_number(manifest(), "inton_phr", field)]
+                             .value_names[var_field("cur_phrase", "inton_phr", field)]);
+    };
+    EXPECT_EQ(cur("nuc_tone"), c.nuc_tone) << c.text;
+    EXPECT_EQ(cur("bound_tone"), c.bound_tone) << c.text;
+  }
+}
+
+// Through the whole builder, with the categories the pass gives.
+TEST_F(Phrasing, TheBuilderMakesVocativesTagsAndReportingClauses) {
+  read("Komm her, Peter!");
+  EXPECT_EQ(phrase(0, "bound_tone"), "hb");
+  EXPECT_EQ(phrase(1, "nuc_tone"), "none");
+  EXPECT_EQ(phrase(1, "bound_tone"), "hb");
+  EXPECT_EQ(pauses().front(), 50);
+  read("Du kommst, nicht wahr?");
+  EXPECT_EQ(phrase(1, "nuc_tone"), "noneZero");
+  EXPECT_EQ(pauses().front(), 150);
+  read("Ich komme morgen, sagte sie.");
+  EXPECT_EQ(phrase(1, "nuc_tone"), "none");
+  EXPECT_EQ(pauses().front(), 50);
+}
+
+// A reporting clause after a comma must close the major phrase; the first
+// stretch of a sentence is never one.
+TEST_F(Phrasing, AReportingClauseClosesItsMajorPhrase) {
+  walk("Ich komme, sagte sie, morgen.", {"pro", "verb", "verb", "pro", "adv"});
+  EXPECT_EQ(global("phr_kind"), 0);
+  EXPECT_EQ(pauses(), (std::vector<int32_t>{150, 150}));
+  walk("Sagte sie, ich komme.", {"verb", "pro", "pro", "verb"});
+  EXPECT_EQ(pauses().front(), 150);
+}
+
+// After a question the first stretch of the next major phrase is asked
+// with the question's kind: a short reporting clause is a said phrase
+// after a question, with a short pause before it, and a said phrase after
+// an exclamation.
+TEST_F(Phrasing, AReportingClauseAfterAQuestion) {
+  const struct {
+    const char* text;
+    int16_t kind;
+    int32_t pause;
+  } cases[] = {{"Kommst du? sagte sie.", 4, 50}, {"Du kommst! sagte sie.", 1, 50}};
+  for (const auto& c : cases) {
+    read(c.text);
+    lay_categories({"verb", "pro", "verb", "pro"});
+    set_global("phr_kind", 0);
+    rvm::LangScope scope(program_->lang);
+    const std::vector<uint32_t> words = chart_tokens("word");
+    ASSERT_EQ(words.size(), 4u) << c.text << ": " << GermanChart::words();
+    const uint32_t left = rvm::tok_left(words[2]), right = rvm::tok_right(words[3]);
+    set_ptr("phrase_scan_start", left);
+    const int32_t rc = run_quietly("post_comma_phrase", ptr_cell(0, left), ptr_cell(1, right));
+    EXPECT_EQ(rc == 0, c.kind != 0) << c.text;
+    EXPECT_EQ(global("phr_kind"), c.kind) << c.text;
+    EXPECT_EQ(pauses().front(), c.pause) << c.text;
+  }
+}
+
+// A comma after the closing mark of the quotation that opened the
+// sentence ends the quotation: a short pause, and the phrase after it is
+// said. The text stage lays no phrase mark at such a comma, so the mark
+// is laid here at the quotation's last word.
+TEST_F(Phrasing, ACommaAfterAClosingQuoteEndsTheQuotation) {
+  const struct {
+    const char* text;
+    std::vector<std::string> categories;
+    int mark_after;
+    int32_t pause;
+    int16_t next_kind;
+  } cases[] = {
+      {"\"Ja\", sagte sie.", {"adv", "verb", "pro"}, 0, 50, 1},
+      // What follows is said because the quotation ended, not by its words.
+      {"\"Ja\", dann ging er.", {"adv", "adv", "verb", "pro"}, 0, 50, 1},
+      {"\x93Ja\x94, dann ging er.", {"adv", "adv", "verb", "pro"}, 0, 50, 1},
+      // The quotation does not open the sentence.
+      {"Er sagte \"ja\", dann ging er.", {"pro", "verb", "adv", "adv", "verb", "pro"}, 2, 150, 0},
+      // The quotation closed before the comma.
+      {"\"Ja\" und \"nein\", dann ging er.", {"adv", "conj/coord", "adv", "adv", "verb", "pro"}, 2, 150, 0},
+  };
+  for (const auto& c : cases) {
+    walk(c.text, c.categories, false, c.mark_after);
+    ASSERT_FALSE(pauses().empty()) << c.text;
+    EXPECT_EQ(pauses().front(), c.pause) << c.text;
+    rvm::LangScope scope(program_->lang);
+    // The phrase after the comma is said.
+    EXPECT_EQ(global("phr_kind"), c.next_kind) << c.text;
+    const uint32_t comma = rvm::tok_right(chart_tokens("word")[c.mark_after]);
+    EXPECT_EQ(run_quietly("follows_end_quote", ptr_cell(0, comma)) == 0, c.next_kind == 1) << c.text;
+  }
+  // Before the closing mark the text stage marks the comma itself.
+  read("\"Ja,\" sagte sie.");
+  ASSERT_EQ(chart_tokens("inton_phr").size(), 2u);
+  EXPECT_EQ(pauses().front(), 50);
+  EXPECT_EQ(phrase(1, "nuc_tone"), "none");
 }
 
 // The kind of a phrase and a phrase-final request turn into the values of
