@@ -223,8 +223,12 @@ bool punctuation(rvm::Rule& r, const PunctuationUses& u, rvm::PtrVar tok, rvm::P
   // intonation-phrase boundary at the end of the word before it.
   if (u.end_class.get(r) == u.pe_comma.get(r) && next.get() != u.input_end.get(r) && u.final_mark.get(r) == 0) {
     u.end_class.set(r, int16_t{0});
-    const rvm::PtrVar at = r.ptr_local();
-    if (r.scan(tok, u.word, rvm::leftwards, rvm::unfenced) && r.keep_scan(at)) {
+    // The word stream's nearest position at or left of the comma: the end
+    // of the word before it, also across closing quotation marks and
+    // brackets between the two ("Ja", sagte sie), where the comma itself
+    // is no position of that stream.
+    const rvm::PtrVar at = r.ptr_local(r.context(tok.get(), u.word, rvm::Dir::left));
+    if (at.get() != 0) {
       const uint32_t project[4] = {r.instance_ref(), static_cast<uint32_t>(u.phrase_only.count),
                                    pvv::ref(const_cast<uint8_t*>(u.phrase_only.data())), at.offset()};
       call_link(r, "proj_def_mult", project, 4);

@@ -39,7 +39,7 @@ using German = program_test::Of<0x40000>;
 // (before any of them, 0 words and 832 gaps: phrases broke only at
 // punctuation).
 constexpr double kRecordedCategoryShare = 90.8;
-constexpr double kRecordedBreakShare = 95.7;
+constexpr double kRecordedBreakShare = 96.2;
 constexpr double kTolerance = 1.0;
 
 bool env_on(const char* name) {

@@ -361,8 +361,8 @@ TEST_F(Phrasing, AReportingClauseAfterAQuestion) {
 
 // A comma after the closing mark of the quotation that opened the
 // sentence ends the quotation: a short pause, and the phrase after it is
-// said. The text stage lays no phrase mark at such a comma, so the mark
-// is laid here at the quotation's last word.
+// said. The walk lays the mark at the quotation's last word by hand; the
+// whole road, whose text stage lays it there, is read at the end.
 TEST_F(Phrasing, ACommaAfterAClosingQuoteEndsTheQuotation) {
   const struct {
     const char* text;
@@ -390,11 +390,14 @@ TEST_F(Phrasing, ACommaAfterAClosingQuoteEndsTheQuotation) {
     const uint32_t comma = rvm::tok_right(chart_tokens("word")[c.mark_after]);
     EXPECT_EQ(run_quietly("follows_end_quote", ptr_cell(0, comma)) == 0, c.next_kind == 1) << c.text;
   }
-  // Before the closing mark the text stage marks the comma itself.
-  read("\"Ja,\" sagte sie.");
-  ASSERT_EQ(chart_tokens("inton_phr").size(), 2u);
-  EXPECT_EQ(pauses().front(), 50);
-  EXPECT_EQ(phrase(1, "nuc_tone"), "none");
+  // Through the whole road: the comma before the closing mark, after it
+  // and after it with a blank between all end the quotation.
+  for (const char* text : {"\"Ja,\" sagte sie.", "\"Ja\", sagte sie.", "\"Ja\" , sagte sie."}) {
+    read(text);
+    ASSERT_EQ(chart_tokens("inton_phr").size(), 2u) << text;
+    EXPECT_EQ(pauses().front(), 50) << text;
+    EXPECT_EQ(phrase(1, "nuc_tone"), "none") << text;
+  }
 }
 
 // The kind of a phrase and a phrase-final request turn into the values of
