@@ -77,7 +77,11 @@ bool wordish(uint32_t cp) {
 
 // The Windows-1252 byte of a code point; characters it cannot hold become
 // a space, typographic quotes and dashes their plain forms.
-void put_cp1252(std::string& out, uint32_t cp) {
+// plain_low_quotes: the text is German, which opens a quotation with the
+// low marks („Ja“, ‚ja‘); the German program has no character for them,
+// so they become its plain quotes, as the high marks they pair with do,
+// rather than blanks that leave the quotation without its start.
+void put_cp1252(std::string& out, uint32_t cp, bool plain_low_quotes) {
   static constexpr struct {
     uint16_t cp;
     unsigned char byte;
@@ -87,6 +91,10 @@ void put_cp1252(std::string& out, uint32_t cp) {
                 {0x203A, 0x9B}, {0x0153, 0x9C}, {0x017E, 0x9E}, {0x0178, 0x9F}};
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
     out += static_cast<char>(cp);
+    return;
+  }
+  if (plain_low_quotes && (cp == 0x201E || cp == 0x201A)) {
+    out += cp == 0x201E ? '"' : '\'';
     return;
   }
   switch (cp) {
@@ -122,6 +130,7 @@ void character_pass(const char* text, int32_t dialect, std::string& out) {
   const auto* s = reinterpret_cast<const unsigned char*>(text);
   const std::size_t n = std::strlen(text);
   const bool utf8 = keeps_utf8(dialect);
+  const bool german = dialect == 0x40000;  // the German voices
 
   std::size_t logos = 0;
   for (std::size_t i = 0; i < n;) {
@@ -157,7 +166,7 @@ void character_pass(const char* text, int32_t dialect, std::string& out) {
         out.append(text + start, c.len);
       }
     } else {
-      put_cp1252(out, c.cp);
+      put_cp1252(out, c.cp, german);
     }
     have_prev = true;
     prev = c.cp;

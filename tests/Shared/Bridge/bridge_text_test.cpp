@@ -64,6 +64,19 @@ TEST_F(BridgeText, CharacterPassToWindows1252) {
   expect_cases(cases, std::size(cases), kUK);
 }
 
+// German opens its quotations with the low marks, which its program has no
+// character for: there they are plain quotes, elsewhere their bytes.
+TEST_F(BridgeText, GermanLowQuotesArePlainQuotes) {
+  const Case german[] = {
+      {"\u201EJa\u201C, sagte sie.", "\"Ja\", sagte sie."},
+      {"\u201Aja\u2018 \u201E", "'ja' \""},
+  };
+  expect_cases(german, std::size(german), 0x40000);
+  const Case others[] = {{"\u201EJa\u201C \u201Aja\u2018", "\x84" "Ja\" \x82" "ja'"}};
+  expect_cases(others, std::size(others), kUK);
+  expect_cases(others, std::size(others), 0x30000);
+}
+
 TEST_F(BridgeText, UnicodeDialectsKeepUtf8) {
   for (int32_t dialect : {kMandarin, kJapanese, 0xA0000, kGreek, 0x110000}) {
     EXPECT_EQ(prepare("\u4F60\u597D\u2014\u2026 \u0391\u03B2\u200B!", dialect),

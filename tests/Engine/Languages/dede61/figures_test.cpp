@@ -47,13 +47,13 @@ bool env_on(const char* name) {
   return v != nullptr && v[0] != '\0' && v[0] != '0';
 }
 
-// The table's UTF-8 as the Windows-1252 a voice hands the program (the
-// typographic quotes but the low ones, and the dashes, in their plain
-// forms, as the engine's text preparation gives them); false when a
-// character has no byte there.
+// The table's UTF-8 as the Windows-1252 a German voice hands the program
+// (the typographic quotes, the low ones among them, and the dashes in
+// their plain forms, as the engine's text preparation gives them); false
+// when a character has no byte there.
 bool cp1252_of_utf8(const std::string& in, std::string* out) {
   static const std::map<unsigned, std::string> kHigh = {
-      {0x20AC, "\x80"}, {0x201A, "\x82"}, {0x201E, "\x84"}, {0x2039, "\x8B"}, {0x203A, "\x9B"},
+      {0x20AC, "\x80"}, {0x201A, "'"},     {0x201E, "\""}, {0x2039, "\x8B"}, {0x203A, "\x9B"},
       {0x201C, "\""},   {0x201D, "\""},   {0x2018, "'"},     {0x2019, "'"},     {0x2013, "-"},
       {0x2014, "-"},     {0x2026, "..."}};
   out->clear();
