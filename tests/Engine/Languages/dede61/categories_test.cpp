@@ -210,11 +210,11 @@ TEST_F(GermanCategories, ShortArticlesNeedTheirApostrophe) {
 }
 
 TEST_F(GermanCategories, FunctionWordGroupsInTheirOrder) {
-  categorise("Dabei haben alle allen jeder jemand einander nachdem weshalb gegen\xfc" "ber bez\xfc" "glich innerhalb gesagt.");
+  categorise("Dabei haben alle allen jeder man einander nachdem weshalb gegen\xfc" "ber bez\xfc" "glich innerhalb gesagt.");
   const Expected cases[] = {
       {"dabei", "daword", "non", 1, nullptr},   {"alle", "det", "alle", 0, nullptr},
       {"allen", "det", "alle", 0, nullptr},     {"jeder", "det", "non", 1, nullptr},
-      {"jemand", "pro", "non", 1, nullptr},     {"einander", "pro2", "non", 1, nullptr},
+      {"man", "pro", "non", 1, nullptr},        {"einander", "pro2", "non", 1, nullptr},
       {"nachdem", "conj", "subord", 1, nullptr}, {"weshalb", "wh", "non", 1, nullptr},
       // The group's preposition-or-postposition, decided before "bezüglich".
       {"gegen\xfc" "ber", "prep", "non", 1, nullptr}, {"bez\xfc" "glich", "prep", "non", 1, nullptr},
@@ -241,6 +241,30 @@ TEST_F(GermanCategories, FunctionWordGroupsInTheirOrder) {
 // A phrase of one word is tagged but not walked; a longer one is walked
 // twice (the undecided "da" then goes to function-word disambiguation,
 // whose rule is counted while it is not built).
+// Through the whole pass: the indefinite pronouns carry stress like the
+// reciprocal ones; "wei\xdf" is a verb after its subject and an adjective
+// after the copula; a past tense in -rte is no adjective.
+TEST_F(GermanCategories, StressedPronounsWeissAndPastTensesInRte) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Niemand hat das gewusst.", "niemand", "pro2"},
+      {"Er hat nichts gesagt.", "nichts", "pro2"},
+      {"Man sagt das so.", "man", "pro"},
+      {"Ich wei\xdf nicht.", "wei\xdf", "verb"},
+      {"Das Hemd ist wei\xdf.", "wei\xdf", "adjadv"},
+      {"Er h\xf6rte Musik.", "h\xf6rte", "verb"},
+      {"Sie f\xfchrte uns.", "f\xfchrte", "verb"},
+      {"Die schwere T\xfcr.", "schwere", "adj"},
+  };
+  for (const auto& c : cases) {
+    categorise(c.text);
+    EXPECT_EQ(at(c.word).category, c.category) << c.text;
+  }
+}
+
 TEST_F(GermanCategories, AOneWordPhraseGetsNoWalk) {
   categorise("Da.");
   EXPECT_EQ(at("da").category, "undef");
