@@ -243,8 +243,9 @@ TEST_F(GermanCategories, FunctionWordGroupsInTheirOrder) {
 // whose rule is counted while it is not built).
 // Through the whole pass: the indefinite pronouns carry stress like the
 // reciprocal ones; "wei\xdf" is a verb after its subject and an adjective
-// after the copula; a past tense in -rte is no adjective.
-TEST_F(GermanCategories, StressedPronounsWeissAndPastTensesInRte) {
+// after the copula; a past tense is no adjective (-rte, a strong stem
+// before -en); a sentence adverb opening the sentence is one.
+TEST_F(GermanCategories, StressedPronounsWeissPastTensesAndSentenceAdverbs) {
   const struct {
     const char* text;
     const char* word;
@@ -258,6 +259,10 @@ TEST_F(GermanCategories, StressedPronounsWeissAndPastTensesInRte) {
       {"Er h\xf6rte Musik.", "h\xf6rte", "verb"},
       {"Sie f\xfchrte uns.", "f\xfchrte", "verb"},
       {"Die schwere T\xfcr.", "schwere", "adj"},
+      {"Dann tranken sie Kaffee.", "tranken", "verb"},
+      {"Die kranken Kinder schlafen.", "kranken", "adj"},
+      {"Kaum war er da, fing es an.", "fing", "verb"},
+      {"Hoffentlich kommt er.", "hoffentlich", "adjadv"},
   };
   for (const auto& c : cases) {
     categorise(c.text);

@@ -38,7 +38,7 @@ using German = program_test::Of<0x40000>;
 // breaks were written: 998 of 1,099 words right, 847 of 885 word gaps
 // (before any of them, 0 words and 832 gaps: phrases broke only at
 // punctuation).
-constexpr double kRecordedCategoryShare = 92.1;
+constexpr double kRecordedCategoryShare = 92.6;
 constexpr double kRecordedBreakShare = 96.2;
 constexpr double kTolerance = 1.0;
 
