@@ -188,9 +188,12 @@ TEST_F(Phrasing, EachCommaRuleSetsTheToneAndPauseOfItsPhrase) {
       {"Er rannte, wie er kann.", {"pro", "verb", "wh", "pro", "verb"}, "hb", 150},
       {"Ich weiß nichts, was hilft.", {"pro", "verb", "pro", "wh", "verb"}, "hb", 1},
       {"Ich weiß etwas, was hilft.", {"pro", "verb", "pro", "wh", "verb"}, "hb", 150},
-      // Zu-infinitives: short; after "ohne" nothing changes.
+      // Zu-infinitives: short; after "ohne" and "statt" nothing changes,
+      // but "stattdessen" is no "statt".
       {"Er versprach, morgen anzurufen.", {"pro", "verb", "adv", "verb/zu_inf"}, "hb", 100},
       {"Er ging, ohne zu grüßen.", {"pro", "verb", "prep", "prep/zu", "verb/zu_inf"}, "lb", 150},
+      {"Er ging, statt zu grüßen.", {"pro", "verb", "prep", "prep/zu", "verb/zu_inf"}, "lb", 150},
+      {"Er ging, stattdessen zu grüßen.", {"pro", "verb", "adv", "prep/zu", "verb/zu_inf"}, "hb", 100},
       // Relative clauses: short; after a possessive noun group.
       {"Der Mann, der dort steht, lacht.", {"det/def", "noun", "det/def", "adv", "verb", "verb"}, "hb", 1},
       {"Meine alte Mutter, die dort wohnt, lacht.", {"det/pos", "adj", "noun", "det/def", "adv", "verb", "verb"},
