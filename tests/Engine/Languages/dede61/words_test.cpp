@@ -1,0 +1,261 @@
+// The German word level's driver and dictionaries on the words of a
+// sentence read by the text stage: the dictionaries' phones and morphs,
+// the user's root dictionary before the built-in ones, and the morph
+// analysis's promise that every word ends with a root. The other stages'
+// rules that are not built yet fail and are counted; what is tested here
+// is what the driver's order and the dictionaries decide.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "tests/Engine/Languages/dede61/german_chart.h"
+#include "tests/Engine/Runtime/dictionaries/user_dict_scope.h"
+
+namespace {
+
+class GermanWords : public dede61_test::GermanChart {
+ protected:
+  // Reads the text's first sentence and runs the word level over it; the
+  // log of the run is kept in said_.
+  void speak(const char* text) {
+    said_ = read_sentence(text);
+    const std::vector<uint32_t> w = chart_tokens("word");
+    ASSERT_FALSE(w.empty()) << text;
+    testing::internal::CaptureStderr();
+    rc_ = run("word_level_rules", ptr_cell(0, ptr("chart_start")), ptr_cell(1, rvm::tok_right(w.back())));
+    said_ += testing::internal::GetCapturedStderr() + log();
+  }
+  // The k-th word token (from 0).
+  uint32_t word_token(std::size_t k) const {
+    const std::vector<uint32_t> w = chart_tokens("word");
+    return k < w.size() ? w[k] : 0;
+  }
+  // The names of a stream's tokens over the k-th word, blank-separated.
+  std::string over(std::size_t k, const char* stream_name) const {
+    const uint32_t w = word_token(k);
+    if (w == 0) return "?";
+    const int s = stream(stream_name);
+    const rvm_stream_decl& d = streams()[s];
+    std::string out;
+    for (uint32_t y = rvm::tok_left(w); y != 0 && y != rvm::tok_right(w);) {
+      const uint32_t n = rvm::right(in_, y, s);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        y = n;
+        continue;
+      }
+      out += (out.empty() ? "" : " ") +
+             std::string(d.fields[0].value_names[rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[0], d.fields[0].type)]);
+      y = rvm::tok_right(n);
+    }
+    return out;
+  }
+
+  std::string said_;
+  int32_t rc_ = 0;
+};
+
+// A word's morphs and phones as the dictionaries leave them.
+struct Expected {
+  const char* text;
+  std::size_t word;
+  const char* morphs;
+  const char* phones;
+};
+
+// The words dictionary (14), the roots (6) and the homograph words (9)
+// give a word its phones and morphs at once; a word no dictionary knows
+// still ends with one root morph (its letters are the letter rules').
+TEST_F(GermanWords, DictionariesGiveTheirWordsPhonesAndMorphs) {
+  const Expected cases[] = {
+      {"Das Restaurant ist okay.", 1, "root", "r E s t o r a~"},
+      {"Das Restaurant ist okay.", 3, "root", "o k e"},
+      {"Ein Computer.", 1, "root", "k O m p j u t R"},
+      {"Der B\xfcro.", 1, "root", "b y r o"},
+      {"Am Staubecken.", 1, "root suf", "S t aw b E k @ n"},
+      {"Das Haus.", 1, "root", ""},
+  };
+  for (const Expected& c : cases) {
+    TearDown();
+    SetUp();
+    speak(c.text);
+    EXPECT_EQ(rc_, 0) << said_;
+    EXPECT_EQ(over(c.word, "morph"), c.morphs) << c.text;
+    EXPECT_EQ(over(c.word, "phone"), c.phones) << c.text;
+  }
+}
+
+// The pipeline's order on a word: a root the dictionary gave its phones
+// goes to syllables without the letter rules and without a stripper; a
+// root no dictionary knows goes through the strippers, the compound search
+// and the letter rules. Either way each root gets the one-syllable test,
+// syllables, stress, adjustments and the stem repair in that order, and
+// the word its phone split last (the rules not built yet say so in the
+// order they are reached).
+TEST_F(GermanWords, ThePipelineRunsItsStepsInOrder) {
+  auto order_of = [](const std::string& said, std::initializer_list<const char*> rules) {
+    std::string out;
+    std::size_t at = 0;
+    for (const char* rule : rules) {
+      const std::size_t p = said.find(std::string("the rule ") + rule + " is");
+      out += p == std::string::npos ? "-" : (p >= at ? "+" : "<");
+      if (p != std::string::npos) at = p;
+    }
+    return out;
+  };
+  speak("Restaurant.");
+  EXPECT_EQ(order_of(said_, {"one_ger_syllable", "create_ger_syllables", "assign_ger_stress",
+                             "make_ger_phon_adjustments", "repair_stem", "break_into_stanger_phones"}),
+            "++++++")
+      << said_;
+  EXPECT_EQ(order_of(said_, {"generate_ger_diaphons", "strip_prefix", "find_compound"}), "---") << said_;
+
+  TearDown();
+  SetUp();
+  speak("Haus.");
+  EXPECT_EQ(order_of(said_, {"root_particle", "ger_pseudo_morphs", "strip_prefix", "strip_inflection",
+                             "strip_derivational_suffix", "strip_final_root_syll", "find_compound"}),
+            "+++++++")
+      << said_;
+  EXPECT_NE(said_.find("generate_ger_diaphons"), std::string::npos) << said_;
+  EXPECT_EQ(over(0, "morph"), "root");
+}
+
+// While another language's rules run, the German pipeline leaves the word
+// alone and the entry still succeeds.
+TEST_F(GermanWords, AnotherLanguageLeavesTheWordAlone) {
+  said_ = read_sentence("Restaurant.");
+  set_global("current_language", 1);
+  const uint32_t w = word_token(0);
+  set_ptr("cur_word_start", rvm::tok_left(w));
+  set_ptr("cur_word_end", rvm::tok_right(w));
+  EXPECT_EQ(run_quietly("symbolic_rules"), 0);
+  EXPECT_EQ(over(0, "morph"), "");
+  EXPECT_EQ(run_quietly("internal_dict_lookup", ptr_cell(0, rvm::tok_left(w)), ptr_cell(1, rvm::tok_right(w))),
+            pvv::kRuleFailed);
+}
+
+// Each word is analysed with the compound cuts clear: a cut an earlier
+// word left does not place this word's.
+TEST_F(GermanWords, EachWordStartsWithClearCuts) {
+  said_ = read_sentence("Das Haus.");
+  const uint32_t w = word_token(1);
+  set_ptr("compound_split", rvm::tok_left(w));
+  set_ptr("hyphen_split", rvm::tok_left(w));
+  EXPECT_EQ(run_quietly("do_morphology", ptr_cell(0, rvm::tok_left(w)), ptr_cell(1, rvm::tok_right(w))), 0);
+  EXPECT_EQ(ptr("compound_split"), 0u);
+  EXPECT_EQ(ptr("hyphen_split"), 0u);
+  // A word that has its morphs already is not analysed again.
+  set_ptr("compound_split", rvm::tok_left(w));
+  EXPECT_EQ(run_quietly("do_morphology", ptr_cell(0, rvm::tok_left(w)), ptr_cell(1, rvm::tok_right(w))), 0);
+  EXPECT_EQ(ptr("compound_split"), rvm::tok_left(w));
+  EXPECT_EQ(over(1, "morph"), "root");
+}
+
+// The homograph roots choose their phones by what follows the root, by
+// the word's category, by the root's place in the word, or build them
+// around a vowel with a glottal onset.
+TEST_F(GermanWords, HomographRootsChooseTheirPhones) {
+  struct Case {
+    const char* text;
+    int from, to;          // the root's letters
+    const char* category;  // the word's, or nullptr
+    const char* phones;
+  };
+  const Case cases[] = {
+      {"Charakter.", 0, 9, nullptr, "k a r A k t R"},
+      {"Charaktere.", 0, 9, nullptr, "k a r A k t e r"},
+      {"Charakteren.", 0, 9, nullptr, "k a r A k t e r"},
+      {"Weg.", 0, 3, "adv", "v E k"},
+      {"Weg.", 0, 3, "noun", "v e k"},
+      {"Doktoren.", 0, 6, nullptr, "d O k t o R"},  // the whole word's root
+      {"Autorin.", 0, 5, nullptr, "aw t o r"},
+      {"Autor.", 0, 5, nullptr, "aw t o R"},
+      {"Lektorinnen.", 0, 6, nullptr, "l E k t o r"},
+      {"naiv.", 0, 4, nullptr, "n a i f"},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    said_ = read_sentence(c.text);
+    const uint32_t w = word_token(0);
+    if (c.category != nullptr) {
+      rvm::LangScope scope(program_->lang);
+      const rvm_stream_decl& d = streams()[stream("word")];
+      rvm::tok_data(w)[d.field_offsets[rvm::field_number(manifest(), "word", "category")]] =
+          static_cast<unsigned char>(value("word", "category", c.category));
+    }
+    set_ptr("whole_word_start", rvm::tok_left(w));
+    set_ptr("whole_word_end", rvm::tok_right(w));
+    set_ptr("cur_word_end", rvm::tok_right(w));
+    EXPECT_EQ(run_quietly("ger_homog_roots", ptr_cell(0, mark_after("inp", c.from)), ptr_cell(1, mark_after("inp", c.to))),
+              0)
+        << c.text;
+    EXPECT_EQ(over(0, "phone"), c.phones) << c.text;
+  }
+  // The vowel inside naiv has its glottal onset.
+  EXPECT_EQ(token_field("phone", 2, "after"), value("phone", "after", "glot"));
+  EXPECT_NE(token_field("phone", 1, "after"), value("phone", "after", "glot"));
+}
+
+// The user's root dictionary is asked before every built-in one: a
+// phonetic entry gives the word its phones, a spelled one is read again
+// through the built-in dictionaries, and an entry that is neither is
+// reported, which puts the word's letters back, and the word goes on
+// through the built-in dictionaries.
+TEST_F(GermanWords, AUsersRootEntryWinsOverTheBuiltInRoots) {
+  struct Case {
+    const char* text;
+    const char* key;
+    const char* translation;
+    const char* morphs;
+    const char* phones;
+    const char* letters;
+  };
+  const Case cases[] = {
+      {"Restaurant.", "restaurant", "`[rEs.to.1rAn]", nullptr, "r E s t o r A n", nullptr},
+      {"Kompjuter.", "kompjuter", "computer", "root", "k O m p j u t R", "computer"},
+      {"Restaurant.", "restaurant", "kneipe", "root", "", "kneipe"},
+      {"Restaurant.", "restaurant", "123", "root", "r E s t o r a~", "restaurant"},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    {
+      // The start gives the user dictionaries their volumes.
+      rvm::LangScope scope(program_->lang);
+      testing::internal::CaptureStderr();
+      ASSERT_EQ(program_->lang->proc_start(in_), 0);
+      testing::internal::GetCapturedStderr();
+    }
+    dict_test::UserDictScope dict(in_);
+    ASSERT_FALSE(dict.failed());
+    ASSERT_EQ(dict.add(global("user_root_volume"), c.key, c.translation), 0);
+    set_global("user_rootdict_on", 1);
+    speak(c.text);
+    EXPECT_EQ(rc_, 0) << said_;
+    if (c.morphs != nullptr) EXPECT_EQ(over(0, "morph"), c.morphs) << c.translation;
+    EXPECT_EQ(over(0, "phone"), c.phones) << c.translation;
+    if (c.letters != nullptr) EXPECT_NE(letters().find(c.letters), std::string::npos) << letters();
+  }
+}
+
+// Every word ends with at least one root morph, whatever its shape.
+TEST_F(GermanWords, EveryWordEndsWithARoot) {
+  const std::string long_word(127, 'a');
+  const std::string longer_word(128, 'b');
+  const std::string texts[] = {"A.", "Pfffft.", "HAUS.", long_word + ".", longer_word + ".", "Haus-T\xfcr."};
+  for (const std::string& t : texts) {
+    TearDown();
+    SetUp();
+    speak(t.c_str());
+    EXPECT_EQ(rc_, 0) << said_;
+    const std::vector<uint32_t> w = chart_tokens("word");
+    for (std::size_t k = 0; k < w.size(); ++k) EXPECT_NE(over(k, "morph").find("root"), std::string::npos) << t;
+  }
+}
+
+}  // namespace
