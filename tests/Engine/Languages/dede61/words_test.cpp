@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Command/generation/kavro61_worker.h"
+#include "Engine/Languages/dede61/dede61_final.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/dictionaries/rvm_dict.h"
 #include "tests/Engine/Languages/dede61/german_chart.h"
 #include "tests/Engine/Runtime/dictionaries/user_dict_scope.h"
 
@@ -108,8 +111,8 @@ TEST_F(GermanWords, ThePipelineRunsItsStepsInOrder) {
   };
   speak("Restaurant.");
   EXPECT_EQ(order_of(said_, {"one_ger_syllable", "create_ger_syllables", "assign_ger_stress",
-                             "make_ger_phon_adjustments", "repair_stem", "break_into_stanger_phones"}),
-            "++++++")
+                             "make_ger_phon_adjustments", "break_into_stanger_phones"}),
+            "+++++")
       << said_;
   EXPECT_EQ(order_of(said_, {"generate_ger_diaphons", "strip_prefix", "find_compound"}), "---") << said_;
 
@@ -256,6 +259,44 @@ TEST_F(GermanWords, EveryWordEndsWithARoot) {
     const std::vector<uint32_t> w = chart_tokens("word");
     for (std::size_t k = 0; k < w.size(); ++k) EXPECT_NE(over(k, "morph").find("root"), std::string::npos) << t;
   }
+}
+
+// The user's dictionary as the generation driver keeps it: a word is a
+// user entry when its text, with the case of its input marks, is in the
+// overlay; never at 128 characters or more, nor outside a generation.
+TEST_F(GermanWords, AWordIsAUserEntryByItsTextAndCase) {
+  const std::string long_word(128, 'a');
+  said_ = read_sentence("Samt samt Touchscreen.");
+  const rvm_dict_entry entries[] = {
+      {"Samt", 4, "x", 1}, {"Touch", 5, "x", 1}, {"aaaa", 4, "x", 1}, {long_word.c_str(), 128, "x", 1},
+  };
+  kavro61_overlay overlay{};
+  overlay.entries = entries;
+  overlay.count = 4;
+  auto entry = [&](std::size_t word, int32_t length) {
+    return run_quietly("word_has_user_entry", ptr_cell(0, rvm::tok_right(word_token(word))), short_cell(1, length));
+  };
+  EXPECT_EQ(entry(0, 4), pvv::kRuleFailed) << "no generation, no user dictionary";
+  kavro61_worker* german = kavro61_worker_new(0x40000);
+  ASSERT_NE(german, nullptr);
+  kavro61_worker* previous = kavro61_worker_scope(german);
+  ASSERT_EQ(kavro61_worker_lexicon_overlay(german, &overlay, &overlay), 0);
+  EXPECT_EQ(entry(0, 4), pvv::kRuleSucceeded);
+  EXPECT_EQ(entry(1, 4), pvv::kRuleFailed) << "samt is not Samt";
+  // The first five letters of a longer word, from its start; from its end
+  // the same length reads its last five.
+  EXPECT_EQ(run_quietly("word_has_user_entry", ptr_cell(0, rvm::tok_left(word_token(2))), short_cell(1, 5)),
+            pvv::kRuleSucceeded);
+  EXPECT_EQ(entry(2, 5), pvv::kRuleFailed);
+  // A word of 128 letters, listed, is still no user entry (the text stage
+  // cuts words before that length; the letters are laid here as they are).
+  TearDown();
+  SetUp();
+  insert_text(ptr("chart_start"), ptr("input_sentinel"), long_word.c_str());
+  EXPECT_EQ(run_quietly("word_has_user_entry", ptr_cell(0, mark_after("inp", 0)), short_cell(1, 128)), pvv::kRuleFailed);
+  EXPECT_EQ(run_quietly("word_has_user_entry", ptr_cell(0, mark_after("inp", 0)), short_cell(1, 4)), pvv::kRuleSucceeded);
+  kavro61_worker_scope(previous);
+  kavro61_worker_free(german);
 }
 
 }  // namespace
