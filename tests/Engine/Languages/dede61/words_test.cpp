@@ -13,6 +13,7 @@
 #include "Engine/Command/generation/kavro61_worker.h"
 #include "Engine/Languages/dede61/dede61_final.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/dictionaries/rvm_dict.h"
 #include "tests/Engine/Languages/dede61/german_chart.h"
 #include "tests/Engine/Runtime/dictionaries/user_dict_scope.h"
@@ -55,6 +56,10 @@ class GermanWords : public dede61_test::GermanChart {
       y = rvm::tok_right(n);
     }
     return out;
+  }
+
+  bool token_name_is(uint32_t phone, const char* name) const {
+    return rvm::tok_data(phone)[streams()[stream("phone")].field_offsets[0]] == value("phone", "name", name);
   }
 
   std::string said_;
@@ -297,6 +302,60 @@ TEST_F(GermanWords, AWordIsAUserEntryByItsTextAndCase) {
   EXPECT_EQ(run_quietly("word_has_user_entry", ptr_cell(0, mark_after("inp", 0)), short_cell(1, 4)), pvv::kRuleSucceeded);
   kavro61_worker_scope(previous);
   kavro61_worker_free(german);
+}
+
+// The stem repair records a word's final -a when it is unstressed, spelled
+// a, in a word of more than one syllable, and a pause follows the word.
+TEST_F(GermanWords, TheFinalAIsRecordedBeforeAPause) {
+  // Kamera from the roots, its syllables laid by hand (the syllable rules
+  // come later): ka 1, me 0, ra 0.
+  auto kamera = [&](const char* text, uint32_t* last_phone) {
+    TearDown();
+    SetUp();
+    speak(text);
+    const uint32_t w = word_token(1);
+    const std::vector<uint32_t> phones = chart_tokens("phone");
+    std::vector<uint32_t> own;
+    for (uint32_t t : phones)
+      if (token_name_is(t, "k") || !own.empty()) own.push_back(t);
+    if (own.size() < 6) return false;
+    const int16_t values[] = {1, 0, 0};
+    {
+      rvm::LangScope scope(program_->lang);
+      const int syl = stream("syllable");
+      for (int k = 0; k < 3; ++k) {
+        const uint32_t from = rvm::tok_left(own[2 * k]), to = rvm::tok_right(own[2 * k + 1]);
+        vdef_proj(in_, from, syl);
+        vdef_proj(in_, to, syl);
+        int16_t v = values[k];
+        const rvm_value_ref ref{&v, rvm::field_type(syl, 0), 0};
+        if (vins_tok(in_, syl, from, to, &ref) != 1) return false;
+      }
+    }
+    set_ptr("cur_word_start", rvm::tok_left(w));
+    set_ptr("cur_word_end", rvm::tok_right(w));
+    *last_phone = own[5];
+    return run("repair_stem", ptr_cell(0, rvm::tok_left(w)), ptr_cell(1, rvm::tok_right(w))) == 0;
+  };
+  kavro61_german_final set{};
+  kavro61_german_final* previous = kavro61_german_final_scope(&set);
+  uint32_t a = 0;
+  ASSERT_TRUE(kamera("Die Kamera.", &a));
+  EXPECT_EQ(kavro61_german_final_matches(in_, a, rvm::tok_right(a)), 1);
+  EXPECT_EQ(set.count, 1u);
+  // The same word again leaves one pair.
+  EXPECT_EQ(run("repair_stem", ptr_cell(0, ptr("cur_word_start")), ptr_cell(1, ptr("cur_word_end"))), 0);
+  EXPECT_EQ(set.count, 1u);
+  for (const char* text : {"Die Kamera, bitte.", "Die Kamera (neu).", "Die Kamera"}) {
+    ASSERT_TRUE(kamera(text, &a)) << text;
+    EXPECT_EQ(kavro61_german_final_matches(in_, a, rvm::tok_right(a)), 1) << text;
+  }
+  for (const char* text : {"Die Kamera ist neu.", "Die Kamera 3."}) {
+    ASSERT_TRUE(kamera(text, &a)) << text;
+    EXPECT_EQ(kavro61_german_final_matches(in_, a, rvm::tok_right(a)), 0) << text;
+  }
+  kavro61_german_final_scope(previous);
+  kavro61_german_final_dispose(&set);
 }
 
 }  // namespace
