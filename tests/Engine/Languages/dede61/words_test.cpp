@@ -358,4 +358,17 @@ TEST_F(GermanWords, TheFinalAIsRecordedBeforeAPause) {
   kavro61_german_final_dispose(&set);
 }
 
+// The root coda tests are the runtime's German kernels, bound by name: a
+// legal root-final run passes all three, an illegal one the root test
+// refuses, and a null position is refused by each.
+TEST_F(GermanWords, TheRootCodaTestsReachTheKernels) {
+  said_ = read_sentence("Kunst Akpfk.");
+  const uint32_t kunst = rvm::tok_right(word_token(0)), akpfk = rvm::tok_right(word_token(1));
+  for (const char* rule : {"ger_legal_root_final_cons", "legal_root_cons_plus_t", "legal_root_cons_plus_son"}) {
+    EXPECT_EQ(run(rule, ptr_cell(0, kunst)), pvv::kRuleSucceeded) << rule;
+    EXPECT_EQ(run(rule, ptr_cell(0, 0)), pvv::kRuleFailed) << rule;
+  }
+  EXPECT_EQ(run("ger_legal_root_final_cons", ptr_cell(0, akpfk)), pvv::kRuleFailed);
+}
+
 }  // namespace
