@@ -7,7 +7,6 @@
 #include "Engine/Languages/dede61/words/dictionaries.inc"
 #include "Engine/Languages/dede61/words/words.h"
 #include "Engine/Runtime/dictionaries/rvm_dict.h"
-#include "Engine/Runtime/dictionaries/rvm_dict_chart.h"
 #include "Engine/Runtime/program/rvm_handles.h"
 #include "Engine/Runtime/program/rvm_program.h"
 
@@ -29,6 +28,7 @@ int forward_user_rootdict(void* instance, uint32_t, void* start, void* end) {
 // The user's root dictionary with the instance's compiled dictionary in
 // force, then plainly.
 bool user_root_lookup(rvm::Rule& r, const rvm::use::Rule& user_rootdict, const PtrVar& start, const PtrVar& end) {
+  if (start.get() == 0 || end.get() == 0) return false;
   const rvm_rule* saved = scoped_user_rootdict;
   scoped_user_rootdict = user_rootdict.rule;
   const int rc =
@@ -276,45 +276,6 @@ bool internal_dict_lookup(rvm::Rule& r, const InternalDictLookupUses& u, PtrVar 
   return r.call(u.words, start, end) || r.call(u.roots, start, end);
 }
 
-#define USER_ROOTDICT_USES(X)                  \
-  X(Short, on, "user_rootdict_on")             \
-  X(Short, found, "user_root_found")           \
-  X(Short, volume, "user_root_volume")         \
-  X(Rule, is_spr, "is_spr")                    \
-  X(Rule, handle_spr, "handle_SPR")            \
-  X(Rule, legal, "isLegalWord")                \
-  X(Rule, report, "user_dict_error")           \
-  X(Rule, place, "insert_userdict_root")
-RVM_USES(UserRootdictUses, USER_ROOTDICT_USES);
-
-// handle_SPR's mode for a phonetic string that a dictionary entry gave.
-constexpr int16_t kSprModeDictionary = 1;
-
-// The user's root dictionary: an entry replaces the span's letters by its
-// translation, a phonetic block (whose phones, syllables and stress the
-// word then has) or a spelled root. An entry that is neither is reported,
-// which puts the word's own letters back, and the word goes on through the
-// built-in dictionaries.
-bool user_rootdict(rvm::Rule& r, const UserRootdictUses& u, PtrVar start, PtrVar end) {
-  r.clear_fence();
-  if (u.on.get(r) == 0 || u.found.get(r) == 1) return false;
-  if (start.get() == 0 || end.get() == 0) return false;
-  if (r.native(callUserDictLookup, u.volume.cell(r), start.cell(), end.cell()) != 0) return false;
-  const PtrVar after = r.ptr_local();
-  if (r.call(u.is_spr, start, after)) {
-    const rvm::ShortVar mode = r.short_local(kSprModeDictionary);
-    if (r.call(u.handle_spr, start, after, end, mode)) return u.found.set(r, int16_t{1});
-    r.call(u.report, start, end, u.volume);
-    return false;
-  }
-  if (!r.call(u.legal, start, end)) {
-    r.call(u.report, start, end, u.volume);
-    return false;
-  }
-  r.call(u.place, start, end);
-  return u.found.set(r, int16_t{1});
-}
-
 #define INSERT_USERDICT_ROOT_USES(X)           \
   X(Short, inserted, "user_root_inserted")     \
   X(Short, lang, "current_language")           \
@@ -344,7 +305,6 @@ RVM_SHARED_LOCALS(ger_homog_roots, 8);
 RVM_SHARED(ger_words_dict_lookup);
 RVM_SHARED(ger_roots_dict_lookup);
 RVM_SHARED(internal_dict_lookup);
-RVM_SHARED_LOCALS(user_rootdict, 2);
 RVM_SHARED(insert_userdict_root);
 
 }  // namespace dede61::words

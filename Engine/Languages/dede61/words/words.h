@@ -19,7 +19,6 @@ RVM_SHARED_DECL(end_morph_analysis);
 // The dictionaries (dictionaries.cpp).
 RVM_SHARED_DECL(ger_words_dict_lookup);
 RVM_SHARED_DECL(internal_dict_lookup);
-RVM_SHARED_DECL(user_rootdict);
 RVM_SHARED_DECL(ger_words);
 RVM_SHARED_DECL(ger_homog_words);
 RVM_SHARED_DECL(ger_roots);
