@@ -92,28 +92,50 @@ bool user_rootdict_of(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar e
   X(Rule, internal, "internal_dict_lookup")
 RVM_USES(InsertUserRootUses, INSERT_USER_ROOT_USES);
 
+#define GERMAN_INSERT_USER_ROOT_USES(X)      \
+  X(Short, used, "user_root_inserted")       \
+  X(Short, language, "current_language")     \
+  X(Short, korean, "korean_language")        \
+  X(Text, root_morph, "words.root_morph")    \
+  X(Rule, lowercase, "convert_to_lowercase") \
+  X(Rule, internal, "internal_dict_lookup")
+RVM_USES(GermanInsertUserRootUses, GERMAN_INSERT_USER_ROOT_USES);
+
 // Places a spelled user entry: recorded while tagging, afterwards
-// pronounced by the built-in dictionaries or left to the letter rules.
-bool insert_userdict_root(rvm::Rule& r, const InsertUserRootUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+// pronounced by the built-in dictionaries or left to the letter rules. A
+// program without the tagging pass's record places a plain root, and a
+// root it cannot place is no entry placed.
+template <class U>
+bool insert_userdict_root_of(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
   u.used.set(r, 1);
   // A Korean entry keeps its case; every other one is lower-cased.
   if (u.language.get(r) != u.korean.get(r)) r.call(u.lowercase, start, end);
-  if (u.tagging_pass.get(r) == 1 && insert_morph(r, u.root_morph, u.userdict, start, end)) return true;
+  if constexpr (requires { u.tagging_pass; })
+    if (u.tagging_pass.get(r) == 1 && insert_morph(r, u.root_morph, u.userdict, start, end)) return true;
   if (r.call(u.internal, start, end)) return true;
-  insert_morph(r, u.user_morph, u.no, start, end);
-  return true;
+  if constexpr (requires { u.user_morph; }) {
+    insert_morph(r, u.user_morph, u.no, start, end);
+    return true;
+  } else {
+    return r.insert(u.root_morph, start, end);
+  }
 }
 
 }  // namespace
 
 RVM_SHARED_DECL(user_rootdict);
 constexpr ::rvm::SharedRule user_rootdict_rule = ::rvm::shared_rule<user_rootdict_of<UserRootdictUses>, 2>("user_rootdict");
-RVM_SHARED(insert_userdict_root);
+RVM_SHARED_DECL(insert_userdict_root);
+constexpr ::rvm::SharedRule insert_userdict_root_rule =
+    ::rvm::shared_rule<insert_userdict_root_of<InsertUserRootUses>>("insert_userdict_root");
 
 namespace german_form {
 RVM_SHARED_DECL(user_rootdict);
 constexpr ::rvm::SharedRule user_rootdict_rule =
     ::rvm::shared_rule<user_rootdict_of<GermanUserRootdictUses>, 2>("user_rootdict");
+RVM_SHARED_DECL(insert_userdict_root);
+constexpr ::rvm::SharedRule insert_userdict_root_rule =
+    ::rvm::shared_rule<insert_userdict_root_of<GermanInsertUserRootUses>>("insert_userdict_root");
 }  // namespace german_form
 
 }  // namespace lang_common::words

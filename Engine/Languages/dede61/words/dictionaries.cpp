@@ -276,26 +276,6 @@ bool internal_dict_lookup(rvm::Rule& r, const InternalDictLookupUses& u, PtrVar 
   return r.call(u.words, start, end) || r.call(u.roots, start, end);
 }
 
-#define INSERT_USERDICT_ROOT_USES(X)           \
-  X(Short, inserted, "user_root_inserted")     \
-  X(Short, lang, "current_language")           \
-  X(Short, korean, "korean_language")          \
-  X(Text, root_morph, "words.root_morph")      \
-  X(Rule, lowercase, "convert_to_lowercase")   \
-  X(Rule, internal, "internal_dict_lookup")
-RVM_USES(InsertUserdictRootUses, INSERT_USERDICT_ROOT_USES);
-
-// A spelled user root: the built-in dictionaries' reading of its letters
-// when they have one, else one root morph for the letter rules. Korean
-// keeps the case it was written in.
-bool insert_userdict_root(rvm::Rule& r, const InsertUserdictRootUses& u, PtrVar first, PtrVar last) {
-  r.clear_fence();
-  u.inserted.set(r, int16_t{1});
-  if (u.lang.get(r) != u.korean.get(r)) r.call(u.lowercase, first, last);
-  if (r.call(u.internal, first, last)) return true;
-  return r.insert(u.root_morph, first, last);
-}
-
 }  // namespace
 
 RVM_SHARED(ger_words);
@@ -305,6 +285,5 @@ RVM_SHARED_LOCALS(ger_homog_roots, 8);
 RVM_SHARED(ger_words_dict_lookup);
 RVM_SHARED(ger_roots_dict_lookup);
 RVM_SHARED(internal_dict_lookup);
-RVM_SHARED(insert_userdict_root);
 
 }  // namespace dede61::words

@@ -24,6 +24,5 @@ RVM_SHARED_DECL(ger_homog_words);
 RVM_SHARED_DECL(ger_roots);
 RVM_SHARED_DECL(ger_homog_roots);
 RVM_SHARED_DECL(ger_roots_dict_lookup);
-RVM_SHARED_DECL(insert_userdict_root);
 
 }  // namespace dede61::words
