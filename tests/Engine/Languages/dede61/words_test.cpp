@@ -371,4 +371,30 @@ TEST_F(GermanWords, TheRootCodaTestsReachTheKernels) {
   EXPECT_EQ(run("ger_legal_root_final_cons", ptr_cell(0, akpfk)), pvv::kRuleFailed);
 }
 
+// A part with a prefix morph before it is no whole word: the words
+// dictionary does not know it, the roots dictionary does.
+TEST_F(GermanWords, APartAfterAPrefixIsLookedUpAsARootOnly) {
+  for (const char* text : {"Unokay.", "Unrestaurant."}) {
+    TearDown();
+    SetUp();
+    said_ = read_sentence(text);
+    const uint32_t w = word_token(0);
+    const uint32_t cut = mark_after("inp", 2);
+    {
+      rvm::LangScope scope(program_->lang);
+      const int morph = stream("morph");
+      vdef_proj(in_, rvm::tok_left(w), morph);
+      vdef_proj(in_, cut, morph);
+      unsigned char pre[2] = {static_cast<unsigned char>(value("morph", "name", "pre")), 0};
+      const rvm_value_ref ref{pre, rvm::field_type(morph, 0), 0};
+      ASSERT_EQ(vins_tok(in_, morph, rvm::tok_left(w), cut, &ref), 1);
+    }
+    set_ptr("cur_word_start", cut);
+    set_ptr("cur_word_end", rvm::tok_right(w));
+    EXPECT_EQ(run_quietly("break_into_ger_morphs"), 0) << text;
+    EXPECT_EQ(over(0, "morph"), "pre root") << text;
+    EXPECT_EQ(over(0, "phone"), text[2] == 'o' ? "" : "r E s t o r a~") << text;
+  }
+}
+
 }  // namespace
