@@ -64,38 +64,37 @@ RVM_USES(GerWordsUses, GER_WORDS_USES);
   DICT_COMMON_USES(X) X(Dictionary, dict, "ger_roots") DEDE61_ROOTS(ROOT_ACTION_USES, X)
 RVM_USES(GerRootsUses, GER_ROOTS_USES);
 
-// The phones of a dictionary whose every action is one phone string, and
-// one root morph over the span.
-template <class U>
-bool phones_and_root(rvm::Rule& r, const U& u, const rvm::use::Text* phones, PtrVar start, PtrVar end) {
+// A dictionary whose every action is one phone string: the entry's phones
+// and one root morph over the span; `phones_of` names the action's string.
+template <class U, class Find>
+bool one_string_entry(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, Find phones_of) {
+  r.clear_fence();
+  if (start.get() == 0 || end.get() == 0) return false;
+  const int32_t code = r.lookup(u.dict, start, end);
+  if (code < 0) return false;
+  const rvm::use::Text* phones = phones_of(code);
   if (phones == nullptr || span_taken(r, u.morph, start.get(), end.get())) return false;
   return r.insert(*phones, start, end) && r.insert(u.root_morph, start, end);
 }
 
 bool ger_words(rvm::Rule& r, const GerWordsUses& u, PtrVar start, PtrVar end) {
-  r.clear_fence();
-  if (start.get() == 0 || end.get() == 0) return false;
-  const int32_t code = r.lookup(u.dict, start, end);
-  if (code < 0) return false;
-  const rvm::use::Text* phones = nullptr;
+  return one_string_entry(r, u, start, end, [&](int32_t code) -> const rvm::use::Text* {
 #define WORD_CASE(X, n) \
-  if (code == u.a_##n) phones = &u.p_##n;
-  DEDE61_WORDS(WORD_CASE, X)
+  if (code == u.a_##n) return &u.p_##n;
+    DEDE61_WORDS(WORD_CASE, X)
 #undef WORD_CASE
-  return phones_and_root(r, u, phones, start, end);
+    return nullptr;
+  });
 }
 
 bool ger_roots(rvm::Rule& r, const GerRootsUses& u, PtrVar start, PtrVar end) {
-  r.clear_fence();
-  if (start.get() == 0 || end.get() == 0) return false;
-  const int32_t code = r.lookup(u.dict, start, end);
-  if (code < 0) return false;
-  const rvm::use::Text* phones = nullptr;
+  return one_string_entry(r, u, start, end, [&](int32_t code) -> const rvm::use::Text* {
 #define ROOT_CASE(X, n) \
-  if (code == u.a_##n) phones = &u.p_##n;
-  DEDE61_ROOTS(ROOT_CASE, X)
+  if (code == u.a_##n) return &u.p_##n;
+    DEDE61_ROOTS(ROOT_CASE, X)
 #undef ROOT_CASE
-  return phones_and_root(r, u, phones, start, end);
+    return nullptr;
+  });
 }
 
 #define GER_HOMOG_WORDS_USES(X)                  \

@@ -57,6 +57,21 @@ bool symbolic_rules(rvm::Rule& r, const SymbolicRulesUses& u) {
   return true;
 }
 
+// The word, the whole word and the root under analysis, and the counts of
+// the affixes stripped from it, which the pipeline and the analysis both
+// set.
+#define WORD_SPAN_USES(X)                  \
+  X(Ptr, word_start, "cur_word_start")     \
+  X(Ptr, word_end, "cur_word_end")         \
+  X(Ptr, whole_start, "whole_word_start")  \
+  X(Ptr, whole_end, "whole_word_end")      \
+  X(Ptr, root_start, "root_start")         \
+  X(Ptr, root_end, "root_end")             \
+  X(Short, particles, "particle_count")    \
+  X(Short, prefixes, "prefix_count")       \
+  X(Short, suffixes, "suffix_count")       \
+  X(Short, infls, "infl_count")
+
 #define GER_SYMBOLIC_RULES_USES(X)                     \
   X(Fence, fence, "word")                              \
   X(Stream, word, "word")                              \
@@ -67,16 +82,7 @@ bool symbolic_rules(rvm::Rule& r, const SymbolicRulesUses& u) {
   X(Value, part, "morph.name=part")                    \
   X(Value, root, "morph.name=root")                    \
   X(Value, suf, "morph.name=suf")                      \
-  X(Ptr, word_start, "cur_word_start")                 \
-  X(Ptr, word_end, "cur_word_end")                     \
-  X(Ptr, whole_start, "whole_word_start")              \
-  X(Ptr, whole_end, "whole_word_end")                  \
-  X(Ptr, root_start, "root_start")                     \
-  X(Ptr, root_end, "root_end")                         \
-  X(Short, particles, "particle_count")                \
-  X(Short, prefixes, "prefix_count")                   \
-  X(Short, suffixes, "suffix_count")                   \
-  X(Short, infls, "infl_count")                        \
+  WORD_SPAN_USES(X)                                    \
   X(Text, user_stress_open, "word_stage.spr_open2")    \
   X(Rule, morphology, "do_morphology")                 \
   X(Rule, one_syllable, "one_ger_syllable")            \
@@ -203,16 +209,7 @@ bool do_morphology(rvm::Rule& r, const DoMorphologyUses& u, PtrVar start, PtrVar
   X(Value, pre, "morph.name=pre")                 \
   X(Value, suf, "morph.name=suf")                 \
   X(Value, infl, "morph.name=infl")               \
-  X(Ptr, word_start, "cur_word_start")            \
-  X(Ptr, word_end, "cur_word_end")                \
-  X(Ptr, whole_start, "whole_word_start")         \
-  X(Ptr, whole_end, "whole_word_end")             \
-  X(Ptr, root_start, "root_start")                \
-  X(Ptr, root_end, "root_end")                    \
-  X(Short, particles, "particle_count")           \
-  X(Short, prefixes, "prefix_count")              \
-  X(Short, suffixes, "suffix_count")              \
-  X(Short, infls, "infl_count")                   \
+  WORD_SPAN_USES(X)                               \
   X(Short, parts, "compound_parts")               \
   X(Short, no_prefix_strip, "no_prefix_strip")    \
   X(Short, no_infl_strip, "no_infl_strip")        \
