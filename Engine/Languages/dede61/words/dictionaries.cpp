@@ -29,12 +29,14 @@ int forward_user_rootdict(void* instance, uint32_t, void* start, void* end) {
 // force, then plainly.
 bool user_root_lookup(rvm::Rule& r, const rvm::use::Rule& user_rootdict, const PtrVar& start, const PtrVar& end) {
   if (start.get() == 0 || end.get() == 0) return false;
-  const rvm_rule* saved = scoped_user_rootdict;
-  scoped_user_rootdict = user_rootdict.rule;
-  const int rc =
-      r.native(kavro61_dictionary_word_lookup, r.instance_ref(), start.cell(), end.cell(), &forward_user_rootdict);
-  scoped_user_rootdict = saved;
-  return rc == 0;
+  // Restored however the lookup is left (a rule error unwinds through it).
+  struct Scope {
+    const rvm_rule* saved = scoped_user_rootdict;
+    explicit Scope(const rvm_rule* rule) { scoped_user_rootdict = rule; }
+    ~Scope() { scoped_user_rootdict = saved; }
+  } scope(user_rootdict.rule);
+  return r.native(kavro61_dictionary_word_lookup, r.instance_ref(), start.cell(), end.cell(), &forward_user_rootdict) ==
+         0;
 }
 
 // A span whose edges are marks of the morph stream with a further mark
