@@ -67,7 +67,7 @@ class GermanWords : public dede61_test::GermanChart {
 };
 
 // A word's morphs and phones as the dictionaries leave them.
-struct Expected {
+struct WordReading {
   const char* text;
   std::size_t word;
   const char* morphs;
@@ -78,7 +78,7 @@ struct Expected {
 // give a word its phones and morphs at once; a word no dictionary knows
 // still ends with one root morph (its letters are the letter rules').
 TEST_F(GermanWords, DictionariesGiveTheirWordsPhonesAndMorphs) {
-  const Expected cases[] = {
+  const WordReading cases[] = {
       {"Das Restaurant ist okay.", 1, "root", "r E s t o r a~"},
       {"Das Restaurant ist okay.", 3, "root", "o k e"},
       {"Ein Computer.", 1, "root", "k O m p j u t R"},
@@ -86,7 +86,7 @@ TEST_F(GermanWords, DictionariesGiveTheirWordsPhonesAndMorphs) {
       {"Am Staubecken.", 1, "root suf", "S t aw b E k @ n"},
       {"Das Haus.", 1, "root", ""},
   };
-  for (const Expected& c : cases) {
+  for (const WordReading& c : cases) {
     TearDown();
     SetUp();
     speak(c.text);
