@@ -35,6 +35,9 @@ namespace german_form {
 RVM_SHARED_DECL(is_proper_name);
 RVM_SHARED_DECL(init_gcat_vars);
 RVM_SHARED_DECL(mark_word_categories);
+// The user's root dictionary (user_roots.cpp).
+RVM_SHARED_DECL(user_rootdict);
+RVM_SHARED_DECL(insert_userdict_root);
 }  // namespace german_form
 
 }  // namespace lang_common::words

@@ -1,0 +1,27 @@
+// The German word level's native stem code: the test whether the user's
+// dictionary lists a word (so that the stem repairs leave it alone), and
+// the stem repair the word pipeline runs on every root after its stress
+// and phone adjustments, which ends by recording the word-final -a phones
+// before a pause in the thread's final -a set (dede61_final.h).
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+// 1 when the word's text of `length` characters, read from the word that
+// holds `position` (its case from the input's marks), is in the user's
+// dictionary: the generation's overlay, else its resolver; 0 otherwise,
+// and always for 128 characters or more or outside a generation.
+int32_t kavro61_german_user_entry(void* instance, uint32_t position, int32_t length);
+// Repairs the phones and syllable stresses of the current word (the stem
+// between the two positions) that the letter rules get wrong, and records
+// its final -a.
+void kavro_dede61_repair_stem(void* instance, uint32_t stem_start, uint32_t stem_end);
+}
+
+namespace dede61 {
+// The rule-table forms: the arguments are the caller's variables (the
+// stem's two pointers; a position and a 16-bit length).
+int32_t repair_stem_rule(void* instance, uint32_t self, uint32_t start, uint32_t end);
+int32_t word_has_user_entry_rule(void* instance, uint32_t self, uint32_t position, uint32_t length);
+}  // namespace dede61

@@ -1,0 +1,400 @@
+// The German word level's driver and dictionaries on the words of a
+// sentence read by the text stage: the dictionaries' phones and morphs,
+// the user's root dictionary before the built-in ones, and the morph
+// analysis's promise that every word ends with a root. The other stages'
+// rules that are not built yet fail and are counted; what is tested here
+// is what the driver's order and the dictionaries decide.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Engine/Command/generation/kavro61_worker.h"
+#include "Engine/Languages/dede61/dede61_final.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/dictionaries/rvm_dict.h"
+#include "tests/Engine/Languages/dede61/german_chart.h"
+#include "tests/Engine/Runtime/dictionaries/user_dict_scope.h"
+
+namespace {
+
+class GermanWords : public dede61_test::GermanChart {
+ protected:
+  // Reads the text's first sentence and runs the word level over it; the
+  // log of the run is kept in said_.
+  void speak(const char* text) {
+    said_ = read_sentence(text);
+    const std::vector<uint32_t> w = chart_tokens("word");
+    ASSERT_FALSE(w.empty()) << text;
+    testing::internal::CaptureStderr();
+    rc_ = run("word_level_rules", ptr_cell(0, ptr("chart_start")), ptr_cell(1, rvm::tok_right(w.back())));
+    said_ += testing::internal::GetCapturedStderr() + log();
+  }
+  // The k-th word token (from 0).
+  uint32_t word_token(std::size_t k) const {
+    const std::vector<uint32_t> w = chart_tokens("word");
+    return k < w.size() ? w[k] : 0;
+  }
+  // The names of a stream's tokens over the k-th word, blank-separated.
+  std::string over(std::size_t k, const char* stream_name) const {
+    const uint32_t w = word_token(k);
+    if (w == 0) return "?";
+    const int s = stream(stream_name);
+    const rvm_stream_decl& d = streams()[s];
+    std::string out;
+    for (uint32_t y = rvm::tok_left(w); y != 0 && y != rvm::tok_right(w);) {
+      const uint32_t n = rvm::right(in_, y, s);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        y = n;
+        continue;
+      }
+      out += (out.empty() ? "" : " ") +
+             std::string(d.fields[0].value_names[rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[0], d.fields[0].type)]);
+      y = rvm::tok_right(n);
+    }
+    return out;
+  }
+
+  bool token_name_is(uint32_t phone, const char* name) const {
+    return rvm::tok_data(phone)[streams()[stream("phone")].field_offsets[0]] == value("phone", "name", name);
+  }
+
+  std::string said_;
+  int32_t rc_ = 0;
+};
+
+// A word's morphs and phones as the dictionaries leave them.
+struct WordReading {
+  const char* text;
+  std::size_t word;
+  const char* morphs;
+  const char* phones;
+};
+
+// The words dictionary (14), the roots (6) and the homograph words (9)
+// give a word its phones and morphs at once; a word no dictionary knows
+// still ends with one root morph (its letters are the letter rules').
+TEST_F(GermanWords, DictionariesGiveTheirWordsPhonesAndMorphs) {
+  const WordReading cases[] = {
+      {"Das Restaurant ist okay.", 1, "root", "r E s t o r a~"},
+      {"Das Restaurant ist okay.", 3, "root", "o k e"},
+      {"Ein Computer.", 1, "root", "k O m p j u t R"},
+      {"Der B\xfcro.", 1, "root", "b y r o"},
+      {"Am Staubecken.", 1, "root suf", "S t aw b E k @ n"},
+      {"Das Haus.", 1, "root", ""},
+  };
+  for (const WordReading& c : cases) {
+    TearDown();
+    SetUp();
+    speak(c.text);
+    EXPECT_EQ(rc_, 0) << said_;
+    EXPECT_EQ(over(c.word, "morph"), c.morphs) << c.text;
+    EXPECT_EQ(over(c.word, "phone"), c.phones) << c.text;
+  }
+}
+
+// The pipeline's order on a word: a root the dictionary gave its phones
+// goes to syllables without the letter rules and without a stripper; a
+// root no dictionary knows goes through the strippers, the compound search
+// and the letter rules. Either way each root gets the one-syllable test,
+// syllables, stress, adjustments and the stem repair in that order, and
+// the word its phone split last (the rules not built yet say so in the
+// order they are reached).
+TEST_F(GermanWords, ThePipelineRunsItsStepsInOrder) {
+  auto order_of = [](const std::string& said, std::initializer_list<const char*> rules) {
+    std::string out;
+    std::size_t at = 0;
+    for (const char* rule : rules) {
+      const std::size_t p = said.find(std::string("the rule ") + rule + " is");
+      out += p == std::string::npos ? "-" : (p >= at ? "+" : "<");
+      if (p != std::string::npos) at = p;
+    }
+    return out;
+  };
+  speak("Restaurant.");
+  EXPECT_EQ(order_of(said_, {"one_ger_syllable", "create_ger_syllables", "assign_ger_stress",
+                             "make_ger_phon_adjustments", "break_into_stanger_phones"}),
+            "+++++")
+      << said_;
+  EXPECT_EQ(order_of(said_, {"generate_ger_diaphons", "strip_prefix", "find_compound"}), "---") << said_;
+
+  TearDown();
+  SetUp();
+  speak("Haus.");
+  EXPECT_EQ(order_of(said_, {"root_particle", "ger_pseudo_morphs", "strip_prefix", "strip_inflection",
+                             "strip_derivational_suffix", "strip_final_root_syll", "find_compound"}),
+            "+++++++")
+      << said_;
+  EXPECT_NE(said_.find("generate_ger_diaphons"), std::string::npos) << said_;
+  EXPECT_EQ(over(0, "morph"), "root");
+}
+
+// While another language's rules run, the German pipeline leaves the word
+// alone and the entry still succeeds.
+TEST_F(GermanWords, AnotherLanguageLeavesTheWordAlone) {
+  said_ = read_sentence("Restaurant.");
+  set_global("current_language", 1);
+  const uint32_t w = word_token(0);
+  set_ptr("cur_word_start", rvm::tok_left(w));
+  set_ptr("cur_word_end", rvm::tok_right(w));
+  EXPECT_EQ(run_quietly("symbolic_rules"), 0);
+  EXPECT_EQ(over(0, "morph"), "");
+  EXPECT_EQ(run_quietly("internal_dict_lookup", ptr_cell(0, rvm::tok_left(w)), ptr_cell(1, rvm::tok_right(w))),
+            pvv::kRuleFailed);
+}
+
+// Each word is analysed with the compound cuts clear: a cut an earlier
+// word left does not place this word's.
+TEST_F(GermanWords, EachWordStartsWithClearCuts) {
+  said_ = read_sentence("Das Haus.");
+  const uint32_t w = word_token(1);
+  set_ptr("compound_split", rvm::tok_left(w));
+  set_ptr("hyphen_split", rvm::tok_left(w));
+  EXPECT_EQ(run_quietly("do_morphology", ptr_cell(0, rvm::tok_left(w)), ptr_cell(1, rvm::tok_right(w))), 0);
+  EXPECT_EQ(ptr("compound_split"), 0u);
+  EXPECT_EQ(ptr("hyphen_split"), 0u);
+  // A word that has its morphs already is not analysed again.
+  set_ptr("compound_split", rvm::tok_left(w));
+  EXPECT_EQ(run_quietly("do_morphology", ptr_cell(0, rvm::tok_left(w)), ptr_cell(1, rvm::tok_right(w))), 0);
+  EXPECT_EQ(ptr("compound_split"), rvm::tok_left(w));
+  EXPECT_EQ(over(1, "morph"), "root");
+}
+
+// The homograph roots choose their phones by what follows the root, by
+// the word's category, by the root's place in the word, or build them
+// around a vowel with a glottal onset.
+TEST_F(GermanWords, HomographRootsChooseTheirPhones) {
+  struct Case {
+    const char* text;
+    int from, to;          // the root's letters
+    const char* category;  // the word's, or nullptr
+    const char* phones;
+  };
+  const Case cases[] = {
+      {"Charakter.", 0, 9, nullptr, "k a r A k t R"},
+      {"Charaktere.", 0, 9, nullptr, "k a r A k t e r"},
+      {"Charakteren.", 0, 9, nullptr, "k a r A k t e r"},
+      {"Weg.", 0, 3, "adv", "v E k"},
+      {"Weg.", 0, 3, "noun", "v e k"},
+      {"Doktoren.", 0, 6, nullptr, "d O k t o R"},  // the whole word's root
+      {"Autorin.", 0, 5, nullptr, "aw t o r"},
+      {"Autor.", 0, 5, nullptr, "aw t o R"},
+      {"Lektorinnen.", 0, 6, nullptr, "l E k t o r"},
+      {"naiv.", 0, 4, nullptr, "n a i f"},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    said_ = read_sentence(c.text);
+    const uint32_t w = word_token(0);
+    if (c.category != nullptr) {
+      rvm::LangScope scope(program_->lang);
+      const rvm_stream_decl& d = streams()[stream("word")];
+      rvm::tok_data(w)[d.field_offsets[rvm::field_number(manifest(), "word", "category")]] =
+          static_cast<unsigned char>(value("word", "category", c.category));
+    }
+    set_ptr("whole_word_start", rvm::tok_left(w));
+    set_ptr("whole_word_end", rvm::tok_right(w));
+    set_ptr("cur_word_end", rvm::tok_right(w));
+    EXPECT_EQ(run_quietly("ger_homog_roots", ptr_cell(0, mark_after("inp", c.from)), ptr_cell(1, mark_after("inp", c.to))),
+              0)
+        << c.text;
+    EXPECT_EQ(over(0, "phone"), c.phones) << c.text;
+  }
+  // The vowel inside naiv has its glottal onset.
+  EXPECT_EQ(token_field("phone", 2, "after"), value("phone", "after", "glot"));
+  EXPECT_NE(token_field("phone", 1, "after"), value("phone", "after", "glot"));
+}
+
+// The user's root dictionary is asked before every built-in one: a
+// phonetic entry gives the word its phones, a spelled one is read again
+// through the built-in dictionaries, and an entry that is neither is
+// reported, which puts the word's letters back, and the word goes on
+// through the built-in dictionaries.
+TEST_F(GermanWords, AUsersRootEntryWinsOverTheBuiltInRoots) {
+  struct Case {
+    const char* text;
+    const char* key;
+    const char* translation;
+    const char* morphs;
+    const char* phones;
+    const char* letters;
+  };
+  const Case cases[] = {
+      {"Restaurant.", "restaurant", "`[rEs.to.1rAn]", nullptr, "r E s t o r A n", nullptr},
+      {"Kompjuter.", "kompjuter", "computer", "root", "k O m p j u t R", "computer"},
+      {"Restaurant.", "restaurant", "kneipe", "root", "", "kneipe"},
+      {"Restaurant.", "restaurant", "123", "root", "r E s t o r a~", "restaurant"},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    {
+      // The start gives the user dictionaries their volumes.
+      rvm::LangScope scope(program_->lang);
+      testing::internal::CaptureStderr();
+      ASSERT_EQ(program_->lang->proc_start(in_), 0);
+      testing::internal::GetCapturedStderr();
+    }
+    dict_test::UserDictScope dict(in_);
+    ASSERT_FALSE(dict.failed());
+    ASSERT_EQ(dict.add(global("user_root_volume"), c.key, c.translation), 0);
+    set_global("user_rootdict_on", 1);
+    speak(c.text);
+    EXPECT_EQ(rc_, 0) << said_;
+    if (c.morphs != nullptr) EXPECT_EQ(over(0, "morph"), c.morphs) << c.translation;
+    EXPECT_EQ(over(0, "phone"), c.phones) << c.translation;
+    if (c.letters != nullptr) EXPECT_NE(letters().find(c.letters), std::string::npos) << letters();
+  }
+}
+
+// Every word ends with at least one root morph, whatever its shape.
+TEST_F(GermanWords, EveryWordEndsWithARoot) {
+  const std::string long_word(127, 'a');
+  const std::string longer_word(128, 'b');
+  const std::string texts[] = {"A.", "Pfffft.", "HAUS.", long_word + ".", longer_word + ".", "Haus-T\xfcr."};
+  for (const std::string& t : texts) {
+    TearDown();
+    SetUp();
+    speak(t.c_str());
+    EXPECT_EQ(rc_, 0) << said_;
+    const std::vector<uint32_t> w = chart_tokens("word");
+    for (std::size_t k = 0; k < w.size(); ++k) EXPECT_NE(over(k, "morph").find("root"), std::string::npos) << t;
+  }
+}
+
+// The user's dictionary as the generation driver keeps it: a word is a
+// user entry when its text, with the case of its input marks, is in the
+// overlay; never at 128 characters or more, nor outside a generation.
+TEST_F(GermanWords, AWordIsAUserEntryByItsTextAndCase) {
+  const std::string long_word(128, 'a');
+  said_ = read_sentence("Samt samt Touchscreen.");
+  const rvm_dict_entry entries[] = {
+      {"Samt", 4, "x", 1}, {"Touch", 5, "x", 1}, {"aaaa", 4, "x", 1}, {long_word.c_str(), 128, "x", 1},
+  };
+  kavro61_overlay overlay{};
+  overlay.entries = entries;
+  overlay.count = 4;
+  auto entry = [&](std::size_t word, int32_t length) {
+    return run_quietly("word_has_user_entry", ptr_cell(0, rvm::tok_right(word_token(word))), short_cell(1, length));
+  };
+  EXPECT_EQ(entry(0, 4), pvv::kRuleFailed) << "no generation, no user dictionary";
+  kavro61_worker* german = kavro61_worker_new(0x40000);
+  ASSERT_NE(german, nullptr);
+  kavro61_worker* previous = kavro61_worker_scope(german);
+  ASSERT_EQ(kavro61_worker_lexicon_overlay(german, &overlay, &overlay), 0);
+  EXPECT_EQ(entry(0, 4), pvv::kRuleSucceeded);
+  EXPECT_EQ(entry(1, 4), pvv::kRuleFailed) << "samt is not Samt";
+  // The first five letters of a longer word, from its start; from its end
+  // the same length reads its last five.
+  EXPECT_EQ(run_quietly("word_has_user_entry", ptr_cell(0, rvm::tok_left(word_token(2))), short_cell(1, 5)),
+            pvv::kRuleSucceeded);
+  EXPECT_EQ(entry(2, 5), pvv::kRuleFailed);
+  // A word of 128 letters, listed, is still no user entry (the text stage
+  // cuts words before that length; the letters are laid here as they are).
+  TearDown();
+  SetUp();
+  insert_text(ptr("chart_start"), ptr("input_sentinel"), long_word.c_str());
+  EXPECT_EQ(run_quietly("word_has_user_entry", ptr_cell(0, mark_after("inp", 0)), short_cell(1, 128)), pvv::kRuleFailed);
+  EXPECT_EQ(run_quietly("word_has_user_entry", ptr_cell(0, mark_after("inp", 0)), short_cell(1, 4)), pvv::kRuleSucceeded);
+  kavro61_worker_scope(previous);
+  kavro61_worker_free(german);
+}
+
+// The stem repair records a word's final -a when it is unstressed, spelled
+// a, in a word of more than one syllable, and a pause follows the word.
+TEST_F(GermanWords, TheFinalAIsRecordedBeforeAPause) {
+  // Kamera from the roots, its syllables laid by hand (the syllable rules
+  // come later): ka 1, me 0, ra 0.
+  auto kamera = [&](const char* text, uint32_t* last_phone) {
+    TearDown();
+    SetUp();
+    speak(text);
+    const uint32_t w = word_token(1);
+    const std::vector<uint32_t> phones = chart_tokens("phone");
+    std::vector<uint32_t> own;
+    for (uint32_t t : phones)
+      if (token_name_is(t, "k") || !own.empty()) own.push_back(t);
+    if (own.size() < 6) return false;
+    const int16_t values[] = {1, 0, 0};
+    {
+      rvm::LangScope scope(program_->lang);
+      const int syl = stream("syllable");
+      for (int k = 0; k < 3; ++k) {
+        const uint32_t from = rvm::tok_left(own[2 * k]), to = rvm::tok_right(own[2 * k + 1]);
+        vdef_proj(in_, from, syl);
+        vdef_proj(in_, to, syl);
+        int16_t v = values[k];
+        const rvm_value_ref ref{&v, rvm::field_type(syl, 0), 0};
+        if (vins_tok(in_, syl, from, to, &ref) != 1) return false;
+      }
+    }
+    set_ptr("cur_word_start", rvm::tok_left(w));
+    set_ptr("cur_word_end", rvm::tok_right(w));
+    *last_phone = own[5];
+    return run("repair_stem", ptr_cell(0, rvm::tok_left(w)), ptr_cell(1, rvm::tok_right(w))) == 0;
+  };
+  kavro61_german_final set{};
+  kavro61_german_final* previous = kavro61_german_final_scope(&set);
+  uint32_t a = 0;
+  ASSERT_TRUE(kamera("Die Kamera.", &a));
+  EXPECT_EQ(kavro61_german_final_matches(in_, a, rvm::tok_right(a)), 1);
+  EXPECT_EQ(set.count, 1u);
+  // The same word again leaves one pair.
+  EXPECT_EQ(run("repair_stem", ptr_cell(0, ptr("cur_word_start")), ptr_cell(1, ptr("cur_word_end"))), 0);
+  EXPECT_EQ(set.count, 1u);
+  for (const char* text : {"Die Kamera, bitte.", "Die Kamera (neu).", "Die Kamera"}) {
+    ASSERT_TRUE(kamera(text, &a)) << text;
+    EXPECT_EQ(kavro61_german_final_matches(in_, a, rvm::tok_right(a)), 1) << text;
+  }
+  for (const char* text : {"Die Kamera ist neu.", "Die Kamera 3."}) {
+    ASSERT_TRUE(kamera(text, &a)) << text;
+    EXPECT_EQ(kavro61_german_final_matches(in_, a, rvm::tok_right(a)), 0) << text;
+  }
+  kavro61_german_final_scope(previous);
+  kavro61_german_final_dispose(&set);
+}
+
+// The root coda tests are the runtime's German kernels, bound by name: a
+// legal root-final run passes all three, an illegal one the root test
+// refuses, and a null position is refused by each.
+TEST_F(GermanWords, TheRootCodaTestsReachTheKernels) {
+  said_ = read_sentence("Kunst Akpfk.");
+  const uint32_t kunst = rvm::tok_right(word_token(0)), akpfk = rvm::tok_right(word_token(1));
+  for (const char* rule : {"ger_legal_root_final_cons", "legal_root_cons_plus_t", "legal_root_cons_plus_son"}) {
+    EXPECT_EQ(run(rule, ptr_cell(0, kunst)), pvv::kRuleSucceeded) << rule;
+    EXPECT_EQ(run(rule, ptr_cell(0, 0)), pvv::kRuleFailed) << rule;
+  }
+  EXPECT_EQ(run("ger_legal_root_final_cons", ptr_cell(0, akpfk)), pvv::kRuleFailed);
+}
+
+// A part with a prefix morph before it is no whole word: the words
+// dictionary does not know it, the roots dictionary does.
+TEST_F(GermanWords, APartAfterAPrefixIsLookedUpAsARootOnly) {
+  for (const char* text : {"Unokay.", "Unrestaurant."}) {
+    TearDown();
+    SetUp();
+    said_ = read_sentence(text);
+    const uint32_t w = word_token(0);
+    const uint32_t cut = mark_after("inp", 2);
+    {
+      rvm::LangScope scope(program_->lang);
+      const int morph = stream("morph");
+      vdef_proj(in_, rvm::tok_left(w), morph);
+      vdef_proj(in_, cut, morph);
+      unsigned char pre[2] = {static_cast<unsigned char>(value("morph", "name", "pre")), 0};
+      const rvm_value_ref ref{pre, rvm::field_type(morph, 0), 0};
+      ASSERT_EQ(vins_tok(in_, morph, rvm::tok_left(w), cut, &ref), 1);
+    }
+    set_ptr("cur_word_start", cut);
+    set_ptr("cur_word_end", rvm::tok_right(w));
+    EXPECT_EQ(run_quietly("break_into_ger_morphs"), 0) << text;
+    EXPECT_EQ(over(0, "morph"), "pre root") << text;
+    EXPECT_EQ(over(0, "phone"), text[2] == 'o' ? "" : "r E s t o r a~") << text;
+  }
+}
+
+}  // namespace
