@@ -144,5 +144,17 @@ inline int32_t ger_legal_word_final_cons(void* in, uint32_t self, uint32_t point
   const uint32_t words[2] = {self, pointer};
   return kavro61_german_word_coda(in, words, 2);
 }
+inline int32_t ger_legal_root_final_cons(void* in, uint32_t self, uint32_t pointer) {
+  const uint32_t words[2] = {self, pointer};
+  return kavro61_german_root_coda(in, words, 2);
+}
+inline int32_t legal_root_cons_plus_t(void* in, uint32_t self, uint32_t pointer) {
+  const uint32_t words[2] = {self, pointer};
+  return kavro61_german_dental_coda(in, words, 2);
+}
+inline int32_t legal_root_cons_plus_son(void* in, uint32_t self, uint32_t pointer) {
+  const uint32_t words[2] = {self, pointer};
+  return kavro61_german_sonorant_coda(in, words, 2);
+}
 
 }  // namespace rvm::native

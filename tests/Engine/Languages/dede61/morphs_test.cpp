@@ -1,0 +1,240 @@
+// The German particle and prefix strippers on the words of a one-word
+// sentence: the morphs they leave at the word's start (name, letters and
+// stress type), the phones of those morphs and the root they leave behind;
+// and the tests that tell whether a cut leaves a plausible root, at the
+// edges of their letter counts and sets. Texts are written in the
+// program's Windows-1252.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "tests/Engine/Languages/dede61/german_chart.h"
+
+namespace {
+
+class GermanMorphs : public dede61_test::GermanChart {
+ protected:
+  // Reads the word as a sentence of its own and makes it the word, the
+  // whole word and the root under analysis, as the morph analysis does
+  // before it strips.
+  void take(const char* text) {
+    TearDown();
+    SetUp();
+    read_sentence(text);
+    const std::vector<uint32_t> w = chart_tokens("word");
+    ASSERT_FALSE(w.empty()) << text;
+    const uint32_t left = rvm::tok_left(w[0]), right = rvm::tok_right(w[0]);
+    for (const char* g : {"cur_word_start", "whole_word_start", "word_token_start", "root_start"}) set_ptr(g, left);
+    for (const char* g : {"cur_word_end", "whole_word_end", "root_end"}) set_ptr(g, right);
+    for (const char* g : {"particle_count", "prefix_count", "suffix_count", "infl_count"}) set_global(g, 0);
+    set_global("compound_parts", 1);
+  }
+  // The letter index of a mark of the input, -1 when none.
+  int index_of(uint32_t mark) const {
+    for (int k = 0; k <= static_cast<int>(letters().size()); ++k)
+      if (mark_after("inp", k) == mark) return k;
+    return -1;
+  }
+  std::string value_name(const char* s, const char* field, uint32_t token) const {
+    const rvm_stream_decl& d = streams()[stream(s)];
+    const int f = rvm::field_number(manifest(), s, field);
+    return d.fields[f].value_names[rvm::read_scalar(rvm::tok_data(token) + d.field_offsets[f], d.fields[f].type)];
+  }
+  // The morphs in order as letters/name[/stress type], then "|" and the
+  // letters left from root_start on.
+  std::string morphs() const {
+    const std::string text = letters();
+    std::string out;
+    for (uint32_t m : chart_tokens("morph")) {
+      const int a = index_of(rvm::tok_left(m)), b = index_of(rvm::tok_right(m));
+      out += (a >= 0 && b >= a ? text.substr(a, b - a) : "?") + "/" + value_name("morph", "name", m);
+      const std::string stress = value_name("morph", "stress_type", m);
+      if (stress != "undefined") out += "/" + stress;
+      out += " ";
+    }
+    const int root = index_of(ptr("root_start")), end = index_of(ptr("cur_word_end"));
+    return out + "| " + (root >= 0 && end >= root ? text.substr(root, end - root) : "?");
+  }
+  // Runs a test on the letters [from, to) of the word (minimal_root on the
+  // position to alone).
+  int32_t test_cut(const char* rule, const char* text, int from, int to) {
+    take(text);
+    if (std::string(rule) == "minimal_root") return run(rule, ptr_cell(0, mark_after("inp", to)));
+    return run(rule, ptr_cell(0, mark_after("inp", from)), ptr_cell(1, mark_after("inp", to)));
+  }
+};
+
+struct Stripped {
+  const char* word;
+  const char* morphs;
+  int particle_count;
+};
+
+// The whole stripping of a word's start, as the morph analysis runs it:
+// stressed and variable particles, un, inseparable and foreign prefixes,
+// stacked, and the words whose look-alike start is no affix.
+TEST_F(GermanMorphs, StrippingLeavesTheMorphsOfTheWordsStart) {
+  const Stripped cases[] = {
+      {"aufstehen", "auf/part/str | stehen", 2},
+      {"zusammenarbeiten", "zusammen/part/str | arbeiten", 2},
+      {"beenden", "be/pre | enden", 0},
+      {"\xfc" "bersetzung", "\xfc" "ber/part/var | setzung", 1},
+      {"unklar", "un/pre/str | klar", 0},
+      // Stacked: a particle before a prefix, un before a prefix, a prefix
+      // before a particle, zu before a prefix.
+      {"vorbereitung", "vor/part/str be/pre | reitung", 2},
+      {"unvergesslich", "un/pre/str ver/pre | gesslich", 0},
+      {"beeinflussen", "be/pre ein/part/str | flussen", 2},
+      {"zubereiten", "zu/part/zu be/pre | reiten", 1},
+      {"abgeben", "ab/part/str | geben", 2},
+      // um by what follows it and by its sets.
+      {"umarmen", "um/part/var | armen", 1},
+      {"umbauen", "um/part/var | bauen", 1},
+      {"umrunden", "| umrunden", 0},
+      {"hinterlassen", "hinter/part/var | lassen", 1},
+      {"unterlassen", "unter/part/var | lassen", 1},
+      {"kooperieren", "koo/pre | perieren", 0},
+      {"geologie", "geo/pre | logie", 0},
+      {"rekonstruieren", "re/pre | konstruieren", 0},
+      {"empfangen", "emp/pre | fangen", 0},
+      {"erz\xe4hlen", "er/pre | z\xe4hlen", 0},
+      // No affix: the sets and the plausibility tests keep the word.
+      {"zucker", "| zucker", 0},
+      {"anker", "| anker", 0},
+      {"abend", "| abend", 0},
+      {"antwort", "| antwort", 0},
+      {"geben", "| geben", 0},
+      {"ernte", "| ernte", 0},
+      // A word that is only a prefix's letters.
+      {"be", "| be", 0},
+      {"ver", "| ver", 0},
+  };
+  for (const Stripped& c : cases) {
+    take(c.word);
+    run_quietly("strip_prefix");
+    EXPECT_EQ(morphs(), c.morphs) << c.word;
+    EXPECT_EQ(global("particle_count"), c.particle_count) << c.word;
+  }
+}
+
+// A root of one letter (the rest of the word an inflection already) keeps
+// it: a lone letter would reach the word level as its name.
+TEST_F(GermanMorphs, ARootOfOneLetterStaysWhole) {
+  take("ofen");
+  insert("morph", mark_after("inp", 1), mark_after("inp", 4), {static_cast<uint8_t>(value("morph", "name", "infl"))});
+  set_ptr("cur_word_end", mark_after("inp", 1));
+  set_ptr("root_end", mark_after("inp", 1));
+  run_quietly("strip_prefix");
+  EXPECT_EQ(morphs(), "fen/infl | o");
+}
+
+// ge stays stripped when no second prefix follows it; a second ge is
+// stripped only before a plausible root.
+TEST_F(GermanMorphs, TheLeadPrefixStaysWhenTheRuleFails) {
+  take("gebrochen");
+  EXPECT_EQ(run("strip_inseparable_prefix"), pvv::kRuleFailed);
+  EXPECT_EQ(morphs(), "ge/pre | brochen");
+  take("gegeben");
+  EXPECT_EQ(run("strip_inseparable_prefix"), pvv::kRuleFailed);
+  EXPECT_EQ(morphs(), "ge/pre | geben");
+}
+
+// The prefixes and particles bring their phones, and koo its two short o,
+// the second after a glottal stop.
+TEST_F(GermanMorphs, AffixesBringTheirPhones) {
+  take("aufstehen");
+  run_quietly("strip_prefix");
+  EXPECT_EQ(phone_text(), "aw f #");
+  take("unvergesslich");
+  run_quietly("strip_prefix");
+  EXPECT_EQ(phone_text(), "U n f E R #");
+  take("kooperieren");
+  run_quietly("strip_prefix");
+  EXPECT_EQ(phone_text(), "k o o #");
+  EXPECT_EQ(token_field("phone", 1, "length"), value("phone", "length", "short"));
+  EXPECT_EQ(token_field("phone", 1, "after"), value("phone", "after", "undefined"));
+  EXPECT_EQ(token_field("phone", 2, "after"), value("phone", "after", "glot"));
+  EXPECT_EQ(global("prefix_count"), 1);
+}
+
+// A particle that ends the word part is its root; a particle before a
+// suffix or an inflection is none.
+TEST_F(GermanMorphs, AParticleStandingAloneIsARoot) {
+  take("auf");
+  EXPECT_EQ(run("root_particle", ptr_cell(0, ptr("cur_word_start")), ptr_cell(1, ptr("cur_word_end"))), 0);
+  EXPECT_EQ(morphs(), "auf/root | auf");
+  EXPECT_EQ(global("particle_count"), 0);
+  EXPECT_EQ(token_field("morph", 0, "root_type"), value("morph", "root_type", "particle"));
+  take("aufe");
+  insert("morph", mark_after("inp", 3), mark_after("inp", 4), {static_cast<uint8_t>(value("morph", "name", "infl"))});
+  EXPECT_EQ(run("root_particle", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 3))),
+            pvv::kRuleFailed);
+  EXPECT_EQ(phone_text(), "#");
+}
+
+// With the particle weight at two no particle is stripped.
+TEST_F(GermanMorphs, NoParticleAfterTheWeightOfTwo) {
+  take("aufstehen");
+  set_global("particle_count", 2);
+  EXPECT_EQ(run("strip_stressed_particle"), 0);
+  EXPECT_EQ(run("strip_variable_particle"), 0);
+  EXPECT_EQ(morphs(), "| aufstehen");
+}
+
+// zu is stripped in a simple word, in a compound only when it is a noun.
+TEST_F(GermanMorphs, ZuInACompoundOnlyInANoun) {
+  take("zumachen");
+  set_global("compound_parts", 2);
+  EXPECT_EQ(run_quietly("strip_variable_particle"), 0);
+  EXPECT_EQ(morphs(), "| zumachen");
+  take("zumachen");
+  EXPECT_EQ(run_quietly("strip_variable_particle"), 0);
+  EXPECT_EQ(morphs(), "zu/part/zu | machen");
+}
+
+struct Cut {
+  const char* rule;
+  const char* word;
+  int from, to;
+  bool holds;
+};
+
+// The plausibility tests at the edges of their counts, shapes and sets.
+TEST_F(GermanMorphs, PlausibilityTestsOnTheirEdges) {
+  const Cut cases[] = {
+      // A root of three letters, of two in set 157 or not, and none at the
+      // morph's edge.
+      {"minimal_root", "kochen", 3, 3, true},
+      {"minimal_root", "eichen", 2, 2, true},
+      {"minimal_root", "kuchen", 2, 2, false},
+      {"minimal_root", "kochen", 0, 0, false},
+      // The rest after a prefix: two letters in set 157 or not, consonants
+      // only, consonants, a vowel and more, an onset no word has, set 151.
+      {"possible_prefix_strip", "beei", 0, 2, true},
+      {"possible_prefix_strip", "berg", 0, 2, false},
+      {"possible_prefix_strip", "bestr", 0, 2, false},
+      {"possible_prefix_strip", "bestand", 0, 2, true},
+      {"possible_prefix_strip", "ertlos", 0, 2, false},
+      {"possible_prefix_strip", "geben", 0, 2, false},
+      // The rest after a particle: ge alone, consonants alone, e and a
+      // word-final letter, set 145.
+      {"possible_particle_strip", "abge", 0, 2, true},
+      {"possible_particle_strip", "abst", 0, 2, false},
+      {"possible_particle_strip", "aber", 0, 2, false},
+      {"possible_particle_strip", "abend", 0, 2, false},
+      {"possible_particle_strip", "anfangen", 0, 2, true},
+      // A suffix after a root with a vowel, after consonants alone, and
+      // after a stem set 168 keeps whole.
+      {"possible_suffix_strip", "freiheit", 4, 8, true},
+      {"possible_suffix_strip", "strchen", 3, 7, false},
+      {"possible_suffix_strip", "zeichen", 3, 7, false},
+  };
+  for (const Cut& c : cases)
+    EXPECT_EQ(test_cut(c.rule, c.word, c.from, c.to) == 0, c.holds) << c.rule << " " << c.word;
+}
+
+}  // namespace
