@@ -98,7 +98,7 @@ TEST_F(GermanMorphs, StrippingLeavesTheMorphsOfTheWordsStart) {
       {"hinterlassen", "hinter/part/var | lassen", 1},
       {"unterlassen", "unter/part/var | lassen", 1},
       {"kooperieren", "koo/pre | perieren", 0},
-      {"geologie", "geo/pre | logie", 0},
+      {"geographie", "geo/pre | graphie", 0},
       {"rekonstruieren", "re/pre | konstruieren", 0},
       {"empfangen", "emp/pre | fangen", 0},
       {"erz\xe4hlen", "er/pre | z\xe4hlen", 0},
