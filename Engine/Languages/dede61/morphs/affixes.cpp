@@ -3,6 +3,8 @@
 // in front of more of the word part is a particle morph that narrows the
 // root; one that ends the word part is the word part's root. The guard of
 // the dictionaries and the walk to a morph's edge are here too.
+#include <cstddef>
+
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/dede61/morphs/morphs_rules.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
@@ -37,11 +39,38 @@ bool span_has_cut(const rvm::Rule& r, int32_t morph, uint32_t start, uint32_t en
   return false;
 }
 
+bool word_is(const rvm::Rule& r, int32_t word, uint32_t start, const rvm::use::Value& v) {
+  return r.token_is(r.next_token(r.context(start, word), word), v);
+}
+
 namespace {
 
 using rvm::PtrVar;
 
 #include "Engine/Languages/dede61/morphs/affixes.inc"
+
+// A dictionary action: its phones and how it goes beyond them.
+template <class Kind>
+struct Entry {
+  const rvm::use::Action* action;
+  const rvm::use::Text* phones;
+  Kind kind;
+};
+
+// The entry of the action the dictionary gives the span, null when it
+// lists the span under none; a hit keeps the span in the scratch span.
+template <class Kind, std::size_t N, class Uses>
+const Entry<Kind>* entry_of(rvm::Rule& r, const Uses& u, PtrVar start, PtrVar end, const Entry<Kind> (&entries)[N]) {
+  const int32_t code = r.lookup(u.dict, start, end);
+  if (code < 0) return nullptr;
+  const Entry<Kind>* e = nullptr;
+  for (const Entry<Kind>& x : entries)
+    if (*x.action == code) e = &x;
+  if (e == nullptr) return nullptr;
+  u.scratch_start.set(r, start.get());
+  u.scratch_end.set(r, end.get());
+  return e;
+}
 
 #define PARTICLE_ACTION_USES(X, name, kind) \
   X(Action, a_##name, "particles:" #name) X(Text, p_##name, "particle." #name)
@@ -87,27 +116,15 @@ bool may_end_word_part(rvm::Rule& r, const GerParticlesUses& u, PtrVar start, Pt
       x = next;
     }
   }
-  const uint32_t w = r.next_token(r.context(first, u.word), u.word);
-  return !(only_particles && r.token_is(w, u.noun));
+  return !(only_particles && word_is(r, u.word, first, u.noun));
 }
 
 bool ger_particles(rvm::Rule& r, const GerParticlesUses& u, PtrVar start, PtrVar end) {
-  const int32_t code = r.lookup(u.dict, start, end);
-  if (code < 0) return false;
-  struct Entry {
-    const rvm::use::Action* action;
-    const rvm::use::Text* phones;
-    ParticleKind kind;
-  };
-#define PARTICLE_ENTRY(X, name, kind) Entry{&u.a_##name, &u.p_##name, ParticleKind::kind},
-  const Entry entries[] = {DEDE61_PARTICLE_ACTIONS(PARTICLE_ENTRY, _)};
+#define PARTICLE_ENTRY(X, name, kind) Entry<ParticleKind>{&u.a_##name, &u.p_##name, ParticleKind::kind},
+  const Entry<ParticleKind> entries[] = {DEDE61_PARTICLE_ACTIONS(PARTICLE_ENTRY, _)};
 #undef PARTICLE_ENTRY
-  const Entry* e = nullptr;
-  for (const Entry& x : entries)
-    if (*x.action == code) e = &x;
+  const Entry<ParticleKind>* e = entry_of(r, u, start, end, entries);
   if (e == nullptr) return false;
-  u.scratch_start.set(r, start.get());
-  u.scratch_end.set(r, end.get());
   if (span_has_cut(r, u.morph, start.get(), end.get())) return false;
   if (e->kind == ParticleKind::word_final && !may_end_word_part(r, u, start, end)) return false;
   if (!r.insert(*e->phones, start, end)) return false;
@@ -163,22 +180,11 @@ RVM_USES(GerPrefixesUses, GER_PREFIXES_USES);
 // stop), those vowels made from the vowel's own phone, each put just
 // before the span's end so the span reads in order.
 bool ger_prefixes(rvm::Rule& r, const GerPrefixesUses& u, PtrVar start, PtrVar end) {
-  const int32_t code = r.lookup(u.dict, start, end);
-  if (code < 0) return false;
-  struct Entry {
-    const rvm::use::Action* action;
-    const rvm::use::Text* phones;
-    PrefixKind kind;
-  };
-#define PREFIX_ENTRY(X, name, kind) Entry{&u.a_##name, &u.p_##name, PrefixKind::kind},
-  const Entry entries[] = {DEDE61_PREFIX_ACTIONS(PREFIX_ENTRY, _)};
+#define PREFIX_ENTRY(X, name, kind) Entry<PrefixKind>{&u.a_##name, &u.p_##name, PrefixKind::kind},
+  const Entry<PrefixKind> entries[] = {DEDE61_PREFIX_ACTIONS(PREFIX_ENTRY, _)};
 #undef PREFIX_ENTRY
-  const Entry* e = nullptr;
-  for (const Entry& x : entries)
-    if (*x.action == code) e = &x;
+  const Entry<PrefixKind>* e = entry_of(r, u, start, end, entries);
   if (e == nullptr) return false;
-  u.scratch_start.set(r, start.get());
-  u.scratch_end.set(r, end.get());
   const PtrVar before = r.ptr_local();
   lang_common::TokenLocal vowel(r, 1, u.phone);
   if (!r.insert(*e->phones, start, end)) return false;

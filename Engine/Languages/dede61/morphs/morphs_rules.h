@@ -43,6 +43,9 @@ uint32_t morph_edge(const rvm::Rule& r, int32_t inp, int32_t morph, uint32_t fro
 // cut, or one that a morph token begins, may take a dictionary's entry.
 bool span_has_cut(const rvm::Rule& r, int32_t morph, uint32_t start, uint32_t end);
 
+// The word token at a word's start has the value (its category, say).
+bool word_is(const rvm::Rule& r, int32_t word, uint32_t start, const rvm::use::Value& v);
+
 // The letters of the stem from a position to the edge of its morph, as the
 // strippers read them: letter k is the k-th after the position.
 class StemLetters : public categories::WordLetters {

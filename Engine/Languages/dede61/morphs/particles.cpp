@@ -79,7 +79,7 @@ bool strip_variable_particle(rvm::Rule& r, const VariableParticleUses& u) {
     r.call(u.particles, a, b);
     return r.mark(stress, a, b) ? Strip::done : Strip::unmarked;
   };
-  const auto noun = [&] { return r.token_is(r.next_token(r.context(u.whole_start.get(r), u.word), u.word), u.noun); };
+  const auto noun = [&] { return word_is(r, u.word, u.whole_start.get(r), u.noun); };
 
   if (u.particle_count.get(r) <= 1) {
     const StemLetters w(r, u.inp, u.morph, a, r.ptr_local());
@@ -187,7 +187,7 @@ bool strip_stressed_particle(rvm::Rule& r, const StressedParticleUses& u) {
   const PtrVar s = r.ptr_local();
   const PtrVar e = r.ptr_local();
   const PtrVar edge = r.ptr_local();
-  const auto noun = [&] { return r.token_is(r.next_token(r.context(u.word_token.get(r), u.word), u.word), u.noun); };
+  const auto noun = [&] { return word_is(r, u.word, u.word_token.get(r), u.noun); };
   // Each pass strips a particle that adds to the weight, so the weight
   // ends the loop within its own number of passes.
   for (int pass = 0; pass < kParticleWeight && u.particle_count.get(r) < kParticleWeight; ++pass) {

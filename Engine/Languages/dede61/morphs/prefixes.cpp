@@ -149,7 +149,7 @@ bool strip_inseparable_prefix(rvm::Rule& r, const InseparablePrefixUses& u) {
   const PtrVar start{u.root_start.cell(r)};
   const PtrVar e = r.ptr_local();
   const PtrVar edge = r.ptr_local();
-  const auto noun = [&] { return r.token_is(r.next_token(r.context(u.word_token.get(r), u.word), u.word), u.noun); };
+  const auto noun = [&] { return word_is(r, u.word, u.word_token.get(r), u.noun); };
   const auto tail = [&] {
     if (!r.call(u.possible_strip, start, e)) return false;
     r.call(u.prefixes, start, e);

@@ -33,6 +33,13 @@ class GermanMorphs : public dede61_test::GermanChart {
     for (const char* g : {"particle_count", "prefix_count", "suffix_count", "infl_count"}) set_global(g, 0);
     set_global("compound_parts", 1);
   }
+  // Tags the word with a category, as the category pass would have.
+  void tag(const char* category) {
+    const uint32_t w = chart_tokens("word")[0];
+    const rvm_stream_decl& d = streams()[stream("word")];
+    rvm::tok_data(w)[d.field_offsets[rvm::field_number(manifest(), "word", "category")]] =
+        static_cast<unsigned char>(value("word", "category", category));
+  }
   // The letter index of a mark of the input, -1 when none.
   int index_of(uint32_t mark) const {
     for (int k = 0; k <= static_cast<int>(letters().size()); ++k)
@@ -89,6 +96,8 @@ TEST_F(GermanMorphs, StrippingLeavesTheMorphsOfTheWordsStart) {
       {"vorbereitung", "vor/part/str be/pre | reitung", 2},
       {"unvergesslich", "un/pre/str ver/pre | gesslich", 0},
       {"beeinflussen", "be/pre ein/part/str | flussen", 2},
+      {"verabreden", "ver/pre ab/part/str | reden", 2},
+      {"beunruhigen", "be/pre un/pre/str | ruhigen", 0},
       {"zubereiten", "zu/part/zu be/pre | reiten", 1},
       {"abgeben", "ab/part/str | geben", 2},
       // um by what follows it and by its sets.
@@ -164,9 +173,10 @@ TEST_F(GermanMorphs, AffixesBringTheirPhones) {
 // A particle that ends the word part is its root; a particle before a
 // suffix or an inflection is none.
 TEST_F(GermanMorphs, AParticleStandingAloneIsARoot) {
-  take("auf");
+  take("hinab");
+  EXPECT_EQ(morphs(), "| hinab");
   EXPECT_EQ(run("root_particle", ptr_cell(0, ptr("cur_word_start")), ptr_cell(1, ptr("cur_word_end"))), 0);
-  EXPECT_EQ(morphs(), "auf/root | auf");
+  EXPECT_EQ(morphs(), "hinab/root | hinab");
   EXPECT_EQ(global("particle_count"), 0);
   EXPECT_EQ(token_field("morph", 0, "root_type"), value("morph", "root_type", "particle"));
   take("aufe");
@@ -174,6 +184,23 @@ TEST_F(GermanMorphs, AParticleStandingAloneIsARoot) {
   EXPECT_EQ(run("root_particle", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 3))),
             pvv::kRuleFailed);
   EXPECT_EQ(phone_text(), "#");
+}
+
+// The dictionaries refuse a span that a cut already divides (a compound
+// part's edge inside it) and take one that a morph begins.
+TEST_F(GermanMorphs, NoDictionaryEntryAcrossACut) {
+  take("hinab");
+  {
+    rvm::LangScope scope(&German::lang());
+    ASSERT_NE(vdef_proj(in_, mark_after("inp", 1), stream("morph")), 0);
+  }
+  EXPECT_EQ(run("ger_particles", ptr_cell(0, ptr("cur_word_start")), ptr_cell(1, ptr("cur_word_end"))),
+            pvv::kRuleFailed);
+  EXPECT_EQ(phone_text(), "#");
+  take("aufstehen");
+  EXPECT_EQ(run("ger_particles", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 3))), 0);
+  EXPECT_EQ(morphs(), "auf/part | stehen");
+  EXPECT_EQ(global("particle_count"), 1);
 }
 
 // With the particle weight at two no particle is stripped.
@@ -185,15 +212,32 @@ TEST_F(GermanMorphs, NoParticleAfterTheWeightOfTwo) {
   EXPECT_EQ(morphs(), "| aufstehen");
 }
 
-// zu is stripped in a simple word, in a compound only when it is a noun.
-TEST_F(GermanMorphs, ZuInACompoundOnlyInANoun) {
-  take("zumachen");
-  set_global("compound_parts", 2);
-  EXPECT_EQ(run_quietly("strip_variable_particle"), 0);
-  EXPECT_EQ(morphs(), "| zumachen");
-  take("zumachen");
-  EXPECT_EQ(run_quietly("strip_variable_particle"), 0);
-  EXPECT_EQ(morphs(), "zu/part/zu | machen");
+struct Tagged {
+  const char* word;
+  const char* category;
+  int compound_parts;
+  const char* morphs;
+};
+
+// What the word's category decides: zu in a compound only in a noun, ur
+// only in a noun, er before z in a noun only before a stem of set 152.
+TEST_F(GermanMorphs, TheCategoryDecides) {
+  const Tagged cases[] = {
+      {"zumachen", "verb", 2, "| zumachen"},
+      {"zumachen", "noun", 2, "zu/part/zu | machen"},
+      {"zumachen", "verb", 1, "zu/part/zu | machen"},
+      {"urlaub", "noun", 1, "ur/part/str | laub"},
+      {"urlaub", "adj", 1, "| urlaub"},
+      {"erzbischof", "noun", 1, "| erzbischof"},
+      {"erz\xe4hlung", "noun", 1, "er/pre | z\xe4hlung"},
+  };
+  for (const Tagged& c : cases) {
+    take(c.word);
+    tag(c.category);
+    set_global("compound_parts", static_cast<int16_t>(c.compound_parts));
+    run_quietly("strip_prefix");
+    EXPECT_EQ(morphs(), c.morphs) << c.word << " " << c.category;
+  }
 }
 
 struct Cut {
