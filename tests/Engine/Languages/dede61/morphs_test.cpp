@@ -87,6 +87,9 @@ struct Stripped {
 TEST_F(GermanMorphs, StrippingLeavesTheMorphsOfTheWordsStart) {
   const Stripped cases[] = {
       {"aufstehen", "auf/part/str | stehen", 2},
+      // Capitals reach the word level as small letters.
+      {"Aufstehen", "auf/part/str | stehen", 2},
+      {"UNKLAR", "un/pre/str | klar", 0},
       {"zusammenarbeiten", "zusammen/part/str | arbeiten", 2},
       {"beenden", "be/pre | enden", 0},
       {"\xfc" "bersetzung", "\xfc" "ber/part/var | setzung", 1},
@@ -279,6 +282,31 @@ TEST_F(GermanMorphs, PlausibilityTestsOnTheirEdges) {
   };
   for (const Cut& c : cases)
     EXPECT_EQ(test_cut(c.rule, c.word, c.from, c.to) == 0, c.holds) << c.rule << " " << c.word;
+}
+
+// A word of 127 letters (the text stage cuts its first hundred off as a
+// word) is stripped like a short one, within the limits.
+TEST_F(GermanMorphs, ALongWordIsStrippedLikeAShortOne) {
+  std::string word = "zur\xfc" "ck";
+  while (word.size() < 127) word += "stehen";
+  word.resize(127);
+  take(word.c_str());
+  EXPECT_EQ(run_quietly("strip_prefix"), 0);
+  EXPECT_EQ(morphs().substr(0, 22), "zur\xfc" "ck/part/str | steh");
+  EXPECT_EQ(index_of(ptr("root_start")), 6);
+  EXPECT_EQ(rvmErrorThrown(in_), 0);
+}
+
+// The root-coda tests reach the runtime's kernels: a root-final cluster
+// is judged by the consonants before the position, and no position is no
+// cluster.
+TEST_F(GermanMorphs, RootCodaTestsReachTheKernels) {
+  take("herbst");
+  EXPECT_EQ(run("ger_legal_root_final_cons", ptr_cell(0, mark_after("inp", 6))), 0);
+  take("herbxq");
+  EXPECT_EQ(run("ger_legal_root_final_cons", ptr_cell(0, mark_after("inp", 6))), pvv::kRuleFailed);
+  for (const char* rule : {"ger_legal_root_final_cons", "legal_root_cons_plus_t", "legal_root_cons_plus_son"})
+    EXPECT_EQ(run(rule, ptr_cell(0, 0)), pvv::kRuleFailed) << rule;
 }
 
 }  // namespace
