@@ -144,6 +144,30 @@ TEST_F(GermanMorphs, ARootOfOneLetterStaysWhole) {
   EXPECT_EQ(morphs(), "fen/infl | o");
 }
 
+// Every particle and prefix a stripper proposes is a key of its
+// dictionary, so that what a stripper recognises gets its phones.
+TEST_F(GermanMorphs, EveryProposedAffixIsListed) {
+  const char* particles[] = {
+      "zu", "durch", "hinter", "um", "miss", "mi\xdf", "\xfc" "ber", "ob", "unter", "voll", "wider", "wieder",
+      "zusammen", "zur\xfc" "ck", "entgegen", "empor", "hierher", "herunter", "her\xfc" "ber", "heraus", "herauf",
+      "herein", "heran", "herab", "herbei", "herum", "hervor", "her", "hinunter", "hin\xfc" "ber", "hinaus", "hinauf",
+      "hinein", "hinab", "hinweg", "hin", "voraus", "voran", "vorbei", "vor\xfc" "ber", "vor", "umher", "nieder",
+      "weiter", "nach", "fort", "fern", "drein", "dar", "heim", "los", "mit", "weg", "bei", "auf", "aus", "ab", "an",
+      "ein", "ur"};
+  const char* prefixes[] = {"anti", "inter", "trans", "geo", "koo", "re", "un",
+                            "ge", "be", "er", "ver", "zer", "ent", "emp"};
+  for (const char* p : particles) {
+    take((std::string(p) + "stehen").c_str());
+    EXPECT_EQ(run("ger_particles", ptr_cell(0, mark_after("inp", 0)),
+                  ptr_cell(1, mark_after("inp", static_cast<int>(std::string(p).size())))), 0) << p;
+  }
+  for (const char* p : prefixes) {
+    take((std::string(p) + "stehen").c_str());
+    EXPECT_EQ(run("ger_prefixes", ptr_cell(0, mark_after("inp", 0)),
+                  ptr_cell(1, mark_after("inp", static_cast<int>(std::string(p).size())))), 0) << p;
+  }
+}
+
 // ge stays stripped when no second prefix follows it; a second ge is
 // stripped only before a plausible root.
 TEST_F(GermanMorphs, TheLeadPrefixStaysWhenTheRuleFails) {
