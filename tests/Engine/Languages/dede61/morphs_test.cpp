@@ -12,6 +12,10 @@
 
 #include "Engine/Runtime/chart/rvm_access.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/memory/pvv_frames.h"
+#include "Engine/Runtime/program/rvm_lang.h"
+#include "Engine/Runtime/rules/rvm_backtrack.h"
 #include "tests/Engine/Languages/dede61/german_chart.h"
 
 namespace {
@@ -218,7 +222,7 @@ TEST_F(GermanMorphs, AParticleStandingAloneIsARoot) {
 TEST_F(GermanMorphs, NoDictionaryEntryAcrossACut) {
   take("hinab");
   {
-    rvm::LangScope scope(&German::lang());
+    rvm::LangScope scope(&dede61_test::German::lang());
     ASSERT_NE(vdef_proj(in_, mark_after("inp", 1), stream("morph")), 0);
   }
   EXPECT_EQ(run("ger_particles", ptr_cell(0, ptr("cur_word_start")), ptr_cell(1, ptr("cur_word_end"))),
