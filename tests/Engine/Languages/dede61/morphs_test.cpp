@@ -79,6 +79,13 @@ class GermanMorphs : public dede61_test::GermanChart {
   }
 };
 
+struct Tagged {
+  const char* word;
+  const char* category;
+  int compound_parts;
+  const char* morphs;
+};
+
 struct Stripped {
   const char* word;
   const char* morphs;
@@ -234,6 +241,23 @@ TEST_F(GermanMorphs, NoDictionaryEntryAcrossACut) {
   EXPECT_EQ(global("particle_count"), 1);
 }
 
+// her and hin end a word part as its root only at the end of the whole
+// word, after more than particles in a noun, and never as the whole word.
+TEST_F(GermanMorphs, HerAndHinEndAWordOnlyAfterMore) {
+  const Tagged cases[] = {
+      {"vorher", "adv", 1, "vor/part/str her/root | her"},
+      {"vorher", "noun", 1, "vor/part/str | her"},
+      {"her", "adv", 1, "| her"},
+  };
+  for (const Tagged& c : cases) {
+    take(c.word);
+    tag(c.category);
+    run_quietly("strip_prefix");
+    run("root_particle", ptr_cell(0, ptr("root_start")), ptr_cell(1, ptr("root_end")));
+    EXPECT_EQ(morphs(), c.morphs) << c.word << " " << c.category;
+  }
+}
+
 // With the particle weight at two no particle is stripped.
 TEST_F(GermanMorphs, NoParticleAfterTheWeightOfTwo) {
   take("aufstehen");
@@ -242,13 +266,6 @@ TEST_F(GermanMorphs, NoParticleAfterTheWeightOfTwo) {
   EXPECT_EQ(run("strip_variable_particle"), 0);
   EXPECT_EQ(morphs(), "| aufstehen");
 }
-
-struct Tagged {
-  const char* word;
-  const char* category;
-  int compound_parts;
-  const char* morphs;
-};
 
 // What the word's category decides: zu in a compound only in a noun, ur
 // only in a noun, er before z in a noun only before a stem of set 152.
