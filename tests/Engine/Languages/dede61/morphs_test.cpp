@@ -20,6 +20,13 @@
 
 namespace {
 
+struct Tagged {
+  const char* word;
+  const char* category;
+  int compound_parts;
+  const char* morphs;
+};
+
 class GermanMorphs : public dede61_test::GermanChart {
  protected:
   // Reads the word as a sentence of its own and makes it the word, the
@@ -43,6 +50,16 @@ class GermanMorphs : public dede61_test::GermanChart {
     const rvm_stream_decl& d = streams()[stream("word")];
     rvm::tok_data(w)[d.field_offsets[rvm::field_number(manifest(), "word", "category")]] =
         static_cast<unsigned char>(value("word", "category", category));
+  }
+  // The morphs a tagged word is stripped to, then, when asked, what is
+  // left looked up as a particle standing alone.
+  std::string strip_tagged(const Tagged& c, bool then_particle) {
+    take(c.word);
+    tag(c.category);
+    set_global("compound_parts", static_cast<int16_t>(c.compound_parts));
+    run_quietly("strip_prefix");
+    if (then_particle) run("root_particle", ptr_cell(0, ptr("root_start")), ptr_cell(1, ptr("root_end")));
+    return morphs();
   }
   // The letter index of a mark of the input, -1 when none.
   int index_of(uint32_t mark) const {
@@ -77,13 +94,6 @@ class GermanMorphs : public dede61_test::GermanChart {
     if (std::string(rule) == "minimal_root") return run(rule, ptr_cell(0, mark_after("inp", to)));
     return run(rule, ptr_cell(0, mark_after("inp", from)), ptr_cell(1, mark_after("inp", to)));
   }
-};
-
-struct Tagged {
-  const char* word;
-  const char* category;
-  int compound_parts;
-  const char* morphs;
 };
 
 struct Stripped {
@@ -249,13 +259,7 @@ TEST_F(GermanMorphs, HerAndHinEndAWordOnlyAfterMore) {
       {"vorher", "noun", 1, "vor/part/str | her"},
       {"her", "adv", 1, "| her"},
   };
-  for (const Tagged& c : cases) {
-    take(c.word);
-    tag(c.category);
-    run_quietly("strip_prefix");
-    run("root_particle", ptr_cell(0, ptr("root_start")), ptr_cell(1, ptr("root_end")));
-    EXPECT_EQ(morphs(), c.morphs) << c.word << " " << c.category;
-  }
+  for (const Tagged& c : cases) EXPECT_EQ(strip_tagged(c, true), c.morphs) << c.word << " " << c.category;
 }
 
 // With the particle weight at two no particle is stripped.
@@ -279,13 +283,7 @@ TEST_F(GermanMorphs, TheCategoryDecides) {
       {"erzbischof", "noun", 1, "| erzbischof"},
       {"erz\xe4hlung", "noun", 1, "er/pre | z\xe4hlung"},
   };
-  for (const Tagged& c : cases) {
-    take(c.word);
-    tag(c.category);
-    set_global("compound_parts", static_cast<int16_t>(c.compound_parts));
-    run_quietly("strip_prefix");
-    EXPECT_EQ(morphs(), c.morphs) << c.word << " " << c.category;
-  }
+  for (const Tagged& c : cases) EXPECT_EQ(strip_tagged(c, false), c.morphs) << c.word << " " << c.category;
 }
 
 struct Cut {
