@@ -20,6 +20,7 @@
 #include "Engine/Languages/dede61/phrasing/phrasing_rules.h"
 #include "Engine/Languages/dede61/printouts/printouts_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
+#include "Engine/Languages/dede61/morphs/morphs_rules.h"
 #include "Engine/Languages/dede61/numbers/numbers.h"
 #include "Engine/Languages/dede61/text/text.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
