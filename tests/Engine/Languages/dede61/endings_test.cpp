@@ -104,7 +104,7 @@ TEST_F(GermanEndings, InflectionsLeaveTheirMorphsOnTheRoot) {
       {"machst", "verb", "strip_verb_adj_infl", "mach st:infl"},
       {"arbeitest", "verb", "strip_verb_adj_infl", "arbeit est:infl"},
       {"arbeitet", "verb", "strip_verb_adj_infl", "arbeit et:infl"},
-      {"herbst", "noun", "strip_verb_adj_infl", "herbst"},
+      {"dienst", "noun", "strip_verb_adj_infl", "dienst"},
       {"sagt", "verb", "strip_t", "sag t:infl"},
       {"hei\xdft", "verb", "strip_t", "hei\xdf t:infl"},
       {"nacht", "noun", "strip_t", "nacht"},
