@@ -317,7 +317,6 @@ bool strip_outer_adj_forming_sffx(rvm::Rule& r, const OuterAdjUses& u) {
   X(Text, s, "endings.s")                               \
   X(Text, l_, "endings.l")                              \
   X(Text, r_, "endings.r")                              \
-  X(Text, u_, "endings.u")                              \
   X(Text, jug, "endings.jug")                           \
   X(Text, tug, "endings.tug")                           \
   X(Set, kept, "words.set_169")                         \
@@ -355,7 +354,7 @@ bool strip_d(rvm::Rule& r, const StripDUses& u) {
     }
     return cut_from(s);
   }
-  if (t.ends(n, u.nd) && (t.ends(n - 2, u.l_) || t.ends(n - 2, u.r_) || t.ends(n - 2, u.u_)))
+  if (t.ends(n, u.nd) && (t.ends(n - 2, u.l_) || t.ends(n - 2, u.r_) || t.ends(n - 2, u.e)))
     return cut_from(n - u.nd.count);
   return false;
 }

@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Languages/dede61/dede61.h"
+#include "Engine/Languages/dede61/dede61_program.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/memory/pvv_frames.h"
+#include "Engine/Runtime/program/rvm_program.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 
 namespace {
@@ -23,8 +27,9 @@ class GermanEndings : public program_test::ProgramOf<German> {
   // Reads the word and makes it the root span under analysis, as the word
   // level's driver does, with the word's category.
   void lay(const std::string& text, const char* category = nullptr) {
-    TearDown();
-    SetUp();
+    // A fresh instance, whatever binding a derived fixture keeps.
+    Program::TearDown();
+    Program::SetUp();
     read_sentence((text + ".").c_str());
     const std::vector<uint32_t> w = chart_tokens("word");
     ASSERT_FALSE(w.empty()) << text;
@@ -200,6 +205,106 @@ TEST_F(GermanEndings, ARecognisedSuffixThatMayNotBeCutEndsTheOrder) {
   EXPECT_EQ(analysis(), "wand el:suf");
   lay("vogel", "noun");
   EXPECT_EQ(run_on("strip_final_root_syll"), pvv::kRuleFailed);
+}
+
+// The strippers with the other stage's root tests standing in as
+// "always plausible" (the program bound again over a copy of its
+// manifest whose rows for them succeed), so that the cuts they allow are
+// seen; the program's own manifest is bound again afterwards.
+int32_t plausible(void*, const uint32_t*, int32_t) { return pvv::kRuleSucceeded; }
+int32_t unlisted(void*, const uint32_t*, int32_t) { return pvv::kRuleFailed; }
+// The inner adjective stripper, counted: the chain after a cut calls it
+// once.
+rvm_rule_entry inner_adj_entry = nullptr;
+int inner_adj_calls = 0;
+int32_t counted_inner_adj(void* in, const uint32_t* words, int32_t count) {
+  ++inner_adj_calls;
+  return inner_adj_entry(in, words, count);
+}
+
+class GermanEndingsCut : public GermanEndings {
+ protected:
+  void SetUp() override {
+    GermanEndings::SetUp();
+    const rvm::Manifest& own = dede61::manifest();
+    rules_.assign(own.rules, own.rules + own.rule_count);
+    for (rvm_rule& r : rules_)
+      for (const char* name : {"possible_suffix_strip", "minimal_root", "legal_root_cons_plus_son",
+                               "legal_root_cons_plus_t", "ger_legal_root_final_cons", "strip_linking_s"})
+        if (r.name != nullptr && std::string(r.name) == name) r.entry = &plausible;
+  }
+  void TearDown() override {
+    rebind(dede61::manifest());
+    GermanEndings::TearDown();
+  }
+  // Binds the program over the copy; with an empty suffix dictionary too
+  // when asked (every ger_suffixes call fails, as for a suffix the data
+  // lacks).
+  void bind_stand_ins(bool suffixes_unlisted = false) {
+    for (rvm_rule& r : rules_) {
+      if (suffixes_unlisted && r.name != nullptr && std::string(r.name) == "ger_suffixes") r.entry = &unlisted;
+      if (r.name != nullptr && std::string(r.name) == "strip_inner_adj_forming_sffx") {
+        inner_adj_entry = r.entry;
+        r.entry = &counted_inner_adj;
+      }
+    }
+    inner_adj_calls = 0;
+    rvm::Manifest m = dede61::manifest();
+    m.rules = rules_.data();
+    rebind(m);
+  }
+  void rebind(const rvm::Manifest& m) {
+    // The binding records the record, which later reads go through: it
+    // outlives the test.
+    static rvm_lang record{};
+    record = rvm_lang{};
+    record.stream_table = rvm_lang_dede61.stream_table;
+    rvm::ProgramTables* tables = new rvm::ProgramTables;
+    std::string error;
+    ASSERT_TRUE(dede61::bind_with(m, &record, *tables, &error)) << error;
+  }
+  std::vector<rvm_rule> rules_;
+};
+
+TEST_F(GermanEndingsCut, DerivedWordsLoseTheirSuffixesFromTheRight) {
+  bind_stand_ins();
+  const EndingCase cases[] = {
+      {"freiheit", "noun", "strip_derivational_suffix", "frei heit:suf"},
+      {"freundlich", "adj", "strip_derivational_suffix", "freund lich:suf"},
+      {"setzung", "noun", "strip_derivational_suffix", "setz ung:suf"},
+      {"m\xe4" "dchen", "noun", "strip_derivational_suffix", "m\xe4" "d chen:suf"},
+      {"freundschaft", "noun", "strip_derivational_suffix", "freund schaft:suf"},
+      // Stacked: the outer suffix first, then the one before it.
+      {"freundlichkeit", "noun", "strip_derivational_suffix", "freund lich:suf keit:suf"},
+      {"hoffentlich", "adj", "strip_derivational_suffix", "hoff ent:suf lich:suf"},
+      {"sparsamkeit", "noun", "strip_derivational_suffix", "spar sam:suf keit:suf"},
+      // -ig after an e stays.
+      {"ruhig", "adj", "strip_derivational_suffix", "ruh ig:suf"},
+      {"spannend", "adj", "strip_d", "spann end:suf"},
+  };
+  for (const EndingCase& c : cases) {
+    lay(c.word, c.category);
+    EXPECT_EQ(run_on(c.rule), 0) << c.word;
+    EXPECT_EQ(analysis(), c.analysis) << c.word << " through " << c.rule;
+  }
+  // After a C-kind ending (-et) only one suffix is cut.
+  lay("freundlichkeit", "noun");
+  set_global("verb_adj_infl_kind", 2);
+  run_on("strip_verb_adj_forming_sffx");
+  EXPECT_EQ(analysis(), "freundlichkeit") << "no -ig or -lich at the end";
+}
+
+// A suffix the strippers recognise but the dictionary lacks leaves the
+// span as it was: the stacked-suffix follow-up must not call its own
+// stripper on that same span again, or it recurses until the runtime's
+// nesting limit fails the word.
+TEST_F(GermanEndingsCut, AnUnlistedSuffixEndsTheChain) {
+  bind_stand_ins(true);
+  lay("freundlich", "adj");
+  EXPECT_EQ(run_on("strip_verb_adj_forming_sffx"), 0);
+  EXPECT_EQ(rvmErrorThrown(in_), 0) << "no rule error";
+  EXPECT_EQ(analysis(), "freundlich");
+  EXPECT_EQ(inner_adj_calls, 1) << "the chain after -lich ran once, not once per nesting level";
 }
 
 }  // namespace
