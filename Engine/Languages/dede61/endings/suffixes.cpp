@@ -26,11 +26,13 @@ Tail suffix_tail(rvm::Rule& r, const U& u, uint32_t at) {
   return Tail(r, u.inp, u.morph, at, u.word_end.get(r), u.word);
 }
 // The suffix from letter s to E, when the stem may lose it: cut through
-// the dictionary.
+// the dictionary. False when the stem may not lose it.
 template <class U>
-void cut(rvm::Rule& r, const U& u, const Tail& t, int s, const PtrVar& e_at) {
+bool cut(rvm::Rule& r, const U& u, const Tail& t, int s, const PtrVar& e_at) {
   const PtrVar sp = r.ptr_local(t.mark(s));
-  if (r.call(u.possible, sp, e_at)) r.call(u.suffixes, sp, e_at);
+  if (!r.call(u.possible, sp, e_at)) return false;
+  r.call(u.suffixes, sp, e_at);
+  return true;
 }
 
 #define DERIVATIONAL_USES(X)                            \
@@ -114,42 +116,24 @@ bool strip_outer_noun_forming_sffx(rvm::Rule& r, const OuterNounUses& u) {
   const PtrVar e_at = r.ptr_local(u.root_end.get(r));
   const Tail t = suffix_tail(r, u, e_at.get());
   const int n = t.size();
-  const auto possible = [&](int s) {
-    const PtrVar sp = r.ptr_local(t.mark(s));
-    return r.call(u.possible, sp, e_at);
-  };
-  const auto strip = [&](int s) {
-    const PtrVar sp = r.ptr_local(t.mark(s));
-    r.call(u.suffixes, sp, e_at);
-  };
   if (t.ends(n, u.keit)) {
-    const int s = n - u.keit.count;
-    if (!possible(s)) return true;
-    strip(s);
-    if (!r.call(u.inner_adj)) r.call(u.verb_adj);
+    if (cut(r, u, t, n - u.keit.count, e_at) && !r.call(u.inner_adj)) r.call(u.verb_adj);
     return true;
   }
   if (t.ends(n, u.ung)) {
     const int s = n - u.ung.count;
-    if (!possible(s)) return true;
     const PtrVar sp = r.ptr_local(t.mark(s));
-    if (!r.call(u.plus_son, sp)) return true;
-    strip(s);
+    if (!r.call(u.possible, sp, e_at) || !r.call(u.plus_son, sp)) return true;
+    r.call(u.suffixes, sp, e_at);
     if (!r.call(u.inner_noun) && !r.call(u.inner_adj)) r.call(u.verb_adj);
     return true;
   }
   if (t.ends(n, u.heit)) {
-    const int s = n - u.heit.count;
-    if (!possible(s)) return true;
-    strip(s);
-    r.call(u.strip_t);
+    if (cut(r, u, t, n - u.heit.count, e_at)) r.call(u.strip_t);
     return true;
   }
   if (t.ends(n, u.ist)) {
-    const int s = n - u.ist.count;
-    if (!possible(s)) return true;
-    strip(s);
-    r.call(u.verb_adj);
+    if (cut(r, u, t, n - u.ist.count, e_at)) r.call(u.verb_adj);
     return true;
   }
   return false;
@@ -277,14 +261,8 @@ bool strip_outer_adj_forming_sffx(rvm::Rule& r, const OuterAdjUses& u) {
   const PtrVar e_at = r.ptr_local(u.root_end.get(r));
   const Tail t = suffix_tail(r, u, e_at.get());
   const int n = t.size();
-  const auto possible = [&](int s) {
-    const PtrVar sp = r.ptr_local(t.mark(s));
-    if (!r.call(u.possible, sp, e_at)) return false;
-    r.call(u.suffixes, sp, e_at);
-    return true;
-  };
   if (t.ends(n, u.voll)) {
-    if (!possible(n - u.voll.count)) return true;
+    if (!cut(r, u, t, n - u.voll.count, e_at)) return true;
     r.call(u.linking_s);
     if (!r.call(u.inner_noun) && !r.call(u.strip_d)) r.call(u.strip_e);
     return true;
@@ -294,14 +272,14 @@ bool strip_outer_adj_forming_sffx(rvm::Rule& r, const OuterAdjUses& u) {
   else if (t.ends(n, u.maessig)) s = n - u.maessig.count;
   if (s >= 0) {
     if (t.ends(s, u.er) && t.begins(s, u.losch)) return true;
-    if (!possible(s)) return true;
+    if (!cut(r, u, t, s, e_at)) return true;
     if (!r.call(u.verb_adj)) {
       if (!(r.call(u.linking_s) && r.call(u.outer_noun)) && !r.call(u.inner_noun)) r.call(u.strip_e);
     }
     return true;
   }
   if (!t.ends(n, u.wert)) return false;
-  if (!possible(n - u.wert.count)) return true;
+  if (!cut(r, u, t, n - u.wert.count, e_at)) return true;
   if (!(r.call(u.linking_s) && r.call(u.outer_noun))) r.call(u.strip_e);
   return true;
 }
@@ -331,10 +309,7 @@ bool strip_d(rvm::Rule& r, const StripDUses& u) {
   const Tail t = suffix_tail(r, u, e_at.get());
   const int n = t.size();
   const auto cut_from = [&](int s) {
-    const PtrVar sp = r.ptr_local(t.mark(s));
-    if (!r.call(u.possible, sp, e_at)) return true;
-    r.call(u.suffixes, sp, e_at);
-    if (!r.call(u.verb_adj)) r.call(u.outer_adj);
+    if (cut(r, u, t, s, e_at) && !r.call(u.verb_adj)) r.call(u.outer_adj);
     return true;
   };
   if (t.ends(n, u.end)) {
