@@ -114,6 +114,9 @@ TEST_F(GermanEndings, InflectionsLeaveTheirMorphsOnTheRoot) {
       {"hei\xdft", "verb", "strip_t", "hei\xdf t:infl"},
       {"nacht", "noun", "strip_t", "nacht"},
       {"linien", "noun", "strip_ie_ending", "lin ien:infl"},
+      // A final e, but not after e or i.
+      {"tiefe", "adj", "strip_e", "tief e:infl"},
+      {"knie", "noun", "strip_e", "knie"},
   };
   for (const EndingCase& c : cases) {
     lay(c.word, c.category);
@@ -271,7 +274,7 @@ TEST_F(GermanEndingsCut, DerivedWordsLoseTheirSuffixesFromTheRight) {
   const EndingCase cases[] = {
       {"freiheit", "noun", "strip_derivational_suffix", "frei heit:suf"},
       {"freundlich", "adj", "strip_derivational_suffix", "freund lich:suf"},
-      {"setzung", "noun", "strip_derivational_suffix", "setz ung:suf"},
+      {"\xfc" "bersetzung", "noun", "strip_derivational_suffix", "\xfc" "bersetz ung:suf"},
       {"m\xe4" "dchen", "noun", "strip_derivational_suffix", "m\xe4" "d chen:suf"},
       {"freundschaft", "noun", "strip_derivational_suffix", "freund schaft:suf"},
       // Stacked: the outer suffix first, then the one before it.
