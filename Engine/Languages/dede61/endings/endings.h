@@ -50,7 +50,10 @@ class Tail {
   // `boundary` is the stream whose boundaries end the morph (the morph
   // stream; the word stream for a reading that crosses morphs); the walk
   // never leaves the word (`word`, the word stream) either.
-  Tail(rvm::Rule& r, int32_t inp, int32_t boundary, uint32_t at, uint32_t word_end, int32_t word = -1);
+  // A floor (the root's start) ends the letters too: a root cut down to
+  // nothing reads no letters of the morph before it.
+  Tail(rvm::Rule& r, int32_t inp, int32_t boundary, uint32_t at, uint32_t word_end, int32_t word = -1,
+       uint32_t floor = 0);
 
   int size() const { return static_cast<int>(left_.size()); }
   // The letters [k - t.count, k) spell the literal (k may reach past E

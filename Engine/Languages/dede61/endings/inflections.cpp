@@ -23,7 +23,7 @@ using rvm::PtrVar;
 
 template <class U>
 Tail tail_at(rvm::Rule& r, const U& u, uint32_t at) {
-  return Tail(r, u.inp, u.morph, at, u.word_end.get(r), u.word);
+  return Tail(r, u.inp, u.morph, at, u.word_end.get(r), u.word, u.root_start.get(r));
 }
 // The word under analysis is a noun (its word token begins at the
 // pointer).

@@ -14,6 +14,7 @@ using rvm::PtrVar;
   X(Stream, inp, "inp")                  \
   X(Fence, morph, "morph")               \
   X(Stream, word, "word")                \
+  X(Ptr, root_start, "root_start")       \
   X(Ptr, root_end, "root_end")           \
   X(Ptr, word_end, "word_end")           \
   X(Value, con, "inp.letter_type=con")   \
@@ -23,7 +24,7 @@ using rvm::PtrVar;
 
 template <class U>
 Tail suffix_tail(rvm::Rule& r, const U& u, uint32_t at) {
-  return Tail(r, u.inp, u.morph, at, u.word_end.get(r), u.word);
+  return Tail(r, u.inp, u.morph, at, u.word_end.get(r), u.word, u.root_start.get(r));
 }
 // The suffix from letter s to E, when the stem may lose it: cut through
 // the dictionary. False when the stem may not lose it.

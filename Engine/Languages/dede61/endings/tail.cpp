@@ -11,12 +11,13 @@ constexpr int kMaxLetters = 512;
 
 }  // namespace
 
-Tail::Tail(rvm::Rule& r, int32_t inp, int32_t morph, uint32_t at, uint32_t word_end, int32_t word)
+Tail::Tail(rvm::Rule& r, int32_t inp, int32_t morph, uint32_t at, uint32_t word_end, int32_t word, uint32_t floor)
     : r_(r), inp_(inp), at_(at), a_(r.ptr_local()), b_(r.ptr_local()) {
   if (at == 0) return;
   // Leftwards: the marks next to E do not stop the walk; a morph boundary
   // among the marks between two letters does.
-  for (uint32_t x = at; static_cast<int>(left_.size()) < kMaxLetters;) {
+  const auto at_floor = [&](uint32_t x) { return floor != 0 && (x == floor || r.only_marks_between(floor, x, inp)); };
+  for (uint32_t x = at; static_cast<int>(left_.size()) < kMaxLetters && !at_floor(x);) {
     uint32_t n = r.step(x, inp, rvm::Dir::left);
     while (n != 0 && rvm::is_mark(n)) {
       x = n;
@@ -88,8 +89,11 @@ uint32_t Tail::mark(int k) const {
 int Tail::index_of(uint32_t m) const {
   if (m == 0) return -1;
   const int last = size() + static_cast<int>(right_.size());
-  for (int k = 0; k <= last; ++k)
-    if (mark(k) == m || (k > 0 && rvm::tok_right(token(k - 1)) == m)) return k;
+  // The mark may stand anywhere in the run of marks between two letters.
+  for (int k = 0; k <= last; ++k) {
+    const uint32_t from = k > 0 ? rvm::tok_right(token(k - 1)) : mark(0);
+    if (mark(k) == m || from == m || (from != 0 && r_.only_marks_between(from, m, inp_))) return k;
+  }
   return -1;
 }
 

@@ -141,6 +141,15 @@ TEST_F(GermanEndings, TheFlagsTheStrippersHandOn) {
   EXPECT_EQ(global("infl_count"), 1);
 }
 
+TEST_F(GermanEndings, ARootCutDownToNothingLosesNoMore) {
+  // The root's start is its end: no stripper reads the letters before it.
+  lay("lehrer", "noun");
+  set_ptr("root_start", ptr("root_end"));
+  for (const char* rule : {"strip_inflection", "strip_derivational_suffix", "strip_final_root_syll", "strip_er"})
+    run_on(rule);
+  EXPECT_EQ(chart_tokens("morph").size(), 0u);
+}
+
 TEST_F(GermanEndings, TheSuffixDictionaryGivesPhonesMorphAndSyllable) {
   // heit: a consonant before a vowel starts a syllable; ung does not.
   lay("freiheit", "noun");
