@@ -15,6 +15,16 @@ using rvm::PtrVar;
 #define SUFFIX_CHOICE_USE(X, a, kind) \
   X(Action, a_##a, "ger_suffixes:" #a) X(Text, pa_##a, "suffix." #a ".a") X(Text, pb_##a, "suffix." #a ".b")
 
+// After a hit: the root and the caller's end stand at the affix's start,
+// and the affix is counted.
+template <class U>
+void narrow(rvm::Rule& r, const U& u, const PtrVar& start, const PtrVar& end) {
+  u.scratch_end.set(r, start.get());
+  u.root_end.set(r, start.get());
+  end.set(r, start.get());
+  u.count.set(r, static_cast<int16_t>(u.count.get(r) + 1));
+}
+
 #define INFLECTIONS_USES(X)                   \
   X(Stream, inp, "inp")                       \
   X(Stream, morph, "morph")                   \
@@ -41,10 +51,7 @@ bool ger_inflections(rvm::Rule& r, const InflectionsUses& u, PtrVar start, PtrVa
   u.scratch_end.set(r, end.get());
   if (!r.insert(*phones, u.scratch_start, u.scratch_end)) return false;
   if (!r.insert(u.morph_infl, u.scratch_start, u.scratch_end)) return false;
-  u.count.set(r, static_cast<int16_t>(u.count.get(r) + 1));
-  u.scratch_end.set(r, start.get());
-  u.root_end.set(r, start.get());
-  end.set(r, start.get());
+  narrow(r, u, start, end);
   return true;
 }
 
@@ -114,10 +121,7 @@ bool ger_suffixes(rvm::Rule& r, const SuffixesUses& u, PtrVar start, PtrVar end)
   int i = 0;
   while (from.is(s + i, u.con)) ++i;
   if (i > 0 && from.is(s + i, u.vow)) r.add_mark(u.syllable, start);
-  u.scratch_end.set(r, start.get());
-  u.root_end.set(r, start.get());
-  end.set(r, start.get());
-  u.count.set(r, static_cast<int16_t>(u.count.get(r) + 1));
+  narrow(r, u, start, end);
   return true;
 }
 

@@ -94,4 +94,23 @@ class Tail {
   rvm::PtrVar a_, b_;
 };
 
+// What every stripper reads its span's end with: the letters, the morph
+// fence, the word, the root and the word part's end, the letter types.
+#define DEDE61_ENDING_TAIL_USES(X)     \
+  X(Stream, inp, "inp")                \
+  X(Fence, morph, "morph")             \
+  X(Stream, word, "word")              \
+  X(Ptr, root_start, "root_start")     \
+  X(Ptr, root_end, "root_end")         \
+  X(Ptr, word_end, "word_end")         \
+  X(Value, con, "inp.letter_type=con") \
+  X(Value, vow, "inp.letter_type=vow")
+
+// The letters of the root's morph that end at `at`, never before the
+// root's start nor past the word part.
+template <class U>
+Tail tail_at(rvm::Rule& r, const U& u, uint32_t at) {
+  return Tail(r, u.inp, u.morph, at, u.word_end.get(r), u.word, u.root_start.get(r));
+}
+
 }  // namespace dede61::endings

@@ -10,21 +10,9 @@ namespace {
 
 using rvm::PtrVar;
 
-#define TAIL_USES(X)                     \
-  X(Stream, inp, "inp")                  \
-  X(Fence, morph, "morph")               \
-  X(Stream, word, "word")                \
-  X(Ptr, root_start, "root_start")       \
-  X(Ptr, root_end, "root_end")           \
-  X(Ptr, word_end, "word_end")           \
-  X(Value, con, "inp.letter_type=con")   \
-  X(Value, vow, "inp.letter_type=vow")   \
+#define TAIL_USES(X)        \
+  DEDE61_ENDING_TAIL_USES(X) \
   X(Value, noun, "word.category=noun")
-
-template <class U>
-Tail tail_at(rvm::Rule& r, const U& u, uint32_t at) {
-  return Tail(r, u.inp, u.morph, at, u.word_end.get(r), u.word, u.root_start.get(r));
-}
 // The word under analysis is a noun (its word token begins at the
 // pointer).
 template <class U, class P>

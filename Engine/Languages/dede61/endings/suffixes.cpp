@@ -10,22 +10,10 @@ namespace {
 
 using rvm::PtrVar;
 
-#define SUFFIX_TAIL_USES(X)              \
-  X(Stream, inp, "inp")                  \
-  X(Fence, morph, "morph")               \
-  X(Stream, word, "word")                \
-  X(Ptr, root_start, "root_start")       \
-  X(Ptr, root_end, "root_end")           \
-  X(Ptr, word_end, "word_end")           \
-  X(Value, con, "inp.letter_type=con")   \
-  X(Value, vow, "inp.letter_type=vow")   \
-  X(Rule, possible, "possible_suffix_strip") \
+#define SUFFIX_TAIL_USES(X)                    \
+  DEDE61_ENDING_TAIL_USES(X)                   \
+  X(Rule, possible, "possible_suffix_strip")   \
   X(Rule, suffixes, "ger_suffixes")
-
-template <class U>
-Tail suffix_tail(rvm::Rule& r, const U& u, uint32_t at) {
-  return Tail(r, u.inp, u.morph, at, u.word_end.get(r), u.word, u.root_start.get(r));
-}
 // The suffix from letter s to E, when the stem may lose it: cut through
 // the dictionary. False when the stem may not lose it.
 template <class U>
@@ -79,7 +67,7 @@ RVM_USES(InnerNounUses, INNER_NOUN_USES);
 
 bool strip_inner_noun_forming_sffx(rvm::Rule& r, const InnerNounUses& u) {
   const PtrVar e_at = r.ptr_local(u.root_end.get(r));
-  const Tail t = suffix_tail(r, u, e_at.get());
+  const Tail t = tail_at(r, u, e_at.get());
   const int n = t.size();
   enum { N1, N2, N3, N4, N5, N6, N7, N8, N9, none } alt = none;
   int s = -1;
@@ -115,7 +103,7 @@ RVM_USES(OuterNounUses, OUTER_NOUN_USES);
 
 bool strip_outer_noun_forming_sffx(rvm::Rule& r, const OuterNounUses& u) {
   const PtrVar e_at = r.ptr_local(u.root_end.get(r));
-  const Tail t = suffix_tail(r, u, e_at.get());
+  const Tail t = tail_at(r, u, e_at.get());
   const int n = t.size();
   if (t.ends(n, u.keit)) {
     if (cut(r, u, t, n - u.keit.count, e_at) && !r.call(u.inner_adj)) r.call(u.verb_adj);
@@ -160,7 +148,7 @@ RVM_USES(VerbAdjFormingUses, VERB_ADJ_FORMING_USES);
 bool strip_verb_adj_forming_sffx(rvm::Rule& r, const VerbAdjFormingUses& u) {
   const PtrVar e_at = r.ptr_local(u.root_end.get(r));
   const uint32_t end_before = e_at.get();
-  const Tail t = suffix_tail(r, u, e_at.get());
+  const Tail t = tail_at(r, u, e_at.get());
   const int n = t.size();
   if (t.ends(n, u.ig)) {
     const int s = n - u.ig.count;
@@ -178,7 +166,7 @@ bool strip_verb_adj_forming_sffx(rvm::Rule& r, const VerbAdjFormingUses& u) {
   if (!r.call(u.possible, sp, e_at)) return true;
   r.call(u.suffixes, sp, e_at);
   if (u.kind.get(r) == kInflKindC) return true;
-  const Tail t2 = suffix_tail(r, u, e_at.get());
+  const Tail t2 = tail_at(r, u, e_at.get());
   const int n2 = t2.size();
   if (t2.ends(n2, u.ent)) {
     const int s2 = n2 - u.ent.count;
@@ -211,7 +199,7 @@ RVM_USES(InnerAdjUses, INNER_ADJ_USES);
 
 bool strip_inner_adj_forming_sffx(rvm::Rule& r, const InnerAdjUses& u) {
   const PtrVar e_at = r.ptr_local(u.root_end.get(r));
-  const Tail t = suffix_tail(r, u, e_at.get());
+  const Tail t = tail_at(r, u, e_at.get());
   const int n = t.size();
   if (t.ends(n, u.bar) || t.ends(n, u.sam)) {
     cut(r, u, t, n - 3, e_at);
@@ -260,7 +248,7 @@ RVM_USES(OuterAdjUses, OUTER_ADJ_USES);
 
 bool strip_outer_adj_forming_sffx(rvm::Rule& r, const OuterAdjUses& u) {
   const PtrVar e_at = r.ptr_local(u.root_end.get(r));
-  const Tail t = suffix_tail(r, u, e_at.get());
+  const Tail t = tail_at(r, u, e_at.get());
   const int n = t.size();
   if (t.ends(n, u.voll)) {
     if (!cut(r, u, t, n - u.voll.count, e_at)) return true;
@@ -307,7 +295,7 @@ RVM_USES(StripDUses, STRIP_D_USES);
 
 bool strip_d(rvm::Rule& r, const StripDUses& u) {
   const PtrVar e_at = r.ptr_local(u.root_end.get(r));
-  const Tail t = suffix_tail(r, u, e_at.get());
+  const Tail t = tail_at(r, u, e_at.get());
   const int n = t.size();
   const auto cut_from = [&](int s) {
     if (cut(r, u, t, s, e_at) && !r.call(u.verb_adj)) r.call(u.outer_adj);
@@ -356,7 +344,7 @@ RVM_USES(FinalSyllUses, FINAL_SYLL_USES);
 bool strip_final_root_syll(rvm::Rule& r, const FinalSyllUses& u) {
   if (u.blocked.get(r) == 1) return false;
   const PtrVar e_at = r.ptr_local(u.root_end.get(r));
-  const Tail t = suffix_tail(r, u, e_at.get());
+  const Tail t = tail_at(r, u, e_at.get());
   const int n = t.size();
   if ((t.ends(n, u.l_) || t.ends(n, u.n_) || t.ends(n, u.r_)) && t.ends(n - 1, u.e)) {
     const int s = n - 2;
