@@ -10,6 +10,7 @@
 #include "Engine/Languages/common/words/words_rules.h"
 #include "Engine/Languages/dede61/acoustic/acoustic_rules.h"
 #include "Engine/Languages/dede61/categories/categories.h"
+#include "Engine/Languages/dede61/endings/endings.h"
 #include "Engine/Languages/dede61/categories/content.h"
 #include "Engine/Languages/dede61/categories/deciders.h"
 #include "Engine/Languages/dede61/dede61_letters.h"
