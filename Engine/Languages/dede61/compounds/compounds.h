@@ -84,6 +84,14 @@ class Seam {
   int name(int k) const;
 };
 
+// What reading a word's letters through a Seam needs: the letters, the
+// morph stream (the fence of the compound rules' scans) and the whole word.
+#define DEDE61_SEAM_USES(X)               \
+  X(Stream, inp, "inp")                   \
+  X(Fence, morph, "morph")                \
+  X(Ptr, whole_start, "whole_word_start") \
+  X(Ptr, whole_end, "whole_word_end")
+
 // A span's letters, read in the whole word (the view's whole_start and
 // whole_end) when the span lies inside it, else in the span alone; s and e
 // are the span's places.
@@ -102,6 +110,12 @@ SpanSeam span_seam(rvm::Rule& r, const U& u, uint32_t start, uint32_t end) {
   Seam own(r, u.inp, u.morph, start, end);
   const int n = own.size();
   return {std::move(own), 0, n};
+}
+
+// The whole word's letters around one mark (a cut): s and e its place.
+template <class U>
+SpanSeam cut_seam(rvm::Rule& r, const U& u, uint32_t cut) {
+  return span_seam(r, u, cut, cut);
 }
 
 }  // namespace dede61::compounds

@@ -18,21 +18,18 @@ bool part_in(const Seam& w, const rvm::use::Set& set, int from, int first, int f
   return false;
 }
 
-#define HANDLE_S_USES(X)                     \
-  X(Stream, inp, "inp")                      \
-  X(Fence, morph, "morph")                   \
-  X(Value, vow, "inp.letter_type=vow")       \
-  X(Ptr, whole_start, "whole_word_start")    \
-  X(Ptr, whole_end, "whole_word_end")        \
-  X(Text, S, "linking.s")                    \
-  X(Text, ch, "linking.ch")                  \
-  X(Set, s_parts, "words.set_186")
+#define HANDLE_S_USES(X)               \
+  X(Value, vow, "inp.letter_type=vow") \
+  X(Text, S, "linking.s")              \
+  X(Text, ch, "linking.ch")            \
+  X(Set, s_parts, "words.set_186")     \
+  DEDE61_SEAM_USES(X)
 RVM_USES(HandleSUses, HANDLE_S_USES);
 
 // An s after the cut joins the first part unless a vowel ends that part
 // (Ehe-stand), the s begins sch, or a second part in s begins there.
 bool handle_s(rvm::Rule& r, const HandleSUses& u, PtrVar cut) {
-  const SpanSeam sp = span_seam(r, u, cut.get(), cut.get());
+  const SpanSeam sp = cut_seam(r, u, cut.get());
   const Seam& w = sp.seam;
   const int c = sp.s;
   if (!w.letter(c, u.S)) return false;
@@ -47,21 +44,18 @@ RVM_SHARED(handle_s);
 
 namespace {
 
-#define HANDLE_ES_USES(X)                    \
-  X(Stream, inp, "inp")                      \
-  X(Fence, morph, "morph")                   \
-  X(Ptr, whole_start, "whole_word_start")    \
-  X(Ptr, whole_end, "whole_word_end")        \
-  X(Text, S, "linking.s")                    \
-  X(Text, es, "linking.es")                  \
-  X(Set, es_parts, "words.set_187")          \
-  X(Rule, one_syllable, "one_ger_syllable")
+#define HANDLE_ES_USES(X)                   \
+  X(Text, S, "linking.s")                   \
+  X(Text, es, "linking.es")                 \
+  X(Set, es_parts, "words.set_187")         \
+  X(Rule, one_syllable, "one_ger_syllable") \
+  DEDE61_SEAM_USES(X)
 RVM_USES(HandleEsUses, HANDLE_ES_USES);
 
 // An es after the cut joins a first part of one syllable (Tag-es-zeit)
 // unless the first part ends in s or a second part in es begins there.
 bool handle_es(rvm::Rule& r, const HandleEsUses& u, PtrVar start, PtrVar cut) {
-  const SpanSeam sp = span_seam(r, u, cut.get(), cut.get());
+  const SpanSeam sp = cut_seam(r, u, cut.get());
   const Seam& w = sp.seam;
   const int c = sp.s;
   if (!w.begins(c, u.es)) return false;
@@ -79,19 +73,16 @@ RVM_SHARED(handle_es);
 
 namespace {
 
-#define HANDLE_ER_USES(X)                    \
-  X(Stream, inp, "inp")                      \
-  X(Fence, morph, "morph")                   \
-  X(Ptr, whole_start, "whole_word_start")    \
-  X(Ptr, whole_end, "whole_word_end")        \
-  X(Text, er, "compound.E")                  \
-  X(Set, er_parts, "words.set_189")
+#define HANDLE_ER_USES(X)           \
+  X(Text, er, "compound.E")         \
+  X(Set, er_parts, "words.set_189") \
+  DEDE61_SEAM_USES(X)
 RVM_USES(HandleErUses, HANDLE_ER_USES);
 
 // An er after the cut joins the first part when the first part with it is
 // a listed plural (Kinder-, Bilder-).
 bool handle_er(rvm::Rule& r, const HandleErUses& u, PtrVar cut) {
-  const SpanSeam sp = span_seam(r, u, cut.get(), cut.get());
+  const SpanSeam sp = cut_seam(r, u, cut.get());
   const Seam& w = sp.seam;
   const int c = sp.s;
   if (!w.begins(c, u.er)) return true;
@@ -107,26 +98,23 @@ RVM_SHARED(handle_er);
 
 namespace {
 
-#define HANDLE_EN_USES(X)                          \
-  X(Stream, inp, "inp")                            \
-  X(Fence, morph, "morph")                         \
-  X(Value, con, "inp.letter_type=con")             \
-  X(Ptr, whole_start, "whole_word_start")          \
-  X(Ptr, whole_end, "whole_word_end")              \
-  X(Text, en, "linking_en.en")                     \
-  X(Text, M, "linking_en.M")                       \
-  X(Text, K, "linking_en.K")                       \
-  X(Set, second_parts, "words.set_184")            \
-  X(Set, en_s_parts, "words.set_185")              \
-  X(Set, en_parts, "words.set_188")                \
+#define HANDLE_EN_USES(X)                                \
+  X(Value, con, "inp.letter_type=con")                   \
+  X(Text, en, "linking_en.en")                           \
+  X(Text, M, "linking_en.M")                             \
+  X(Text, K, "linking_en.K")                             \
+  X(Set, second_parts, "words.set_184")                  \
+  X(Set, en_s_parts, "words.set_185")                    \
+  X(Set, en_parts, "words.set_188")                      \
   X(Rule, possible_initial, "possible_initial_compound") \
-  X(Rule, legal_initial, "ger_legal_initial_cons")
+  X(Rule, legal_initial, "ger_legal_initial_cons")       \
+  DEDE61_SEAM_USES(X)
 RVM_USES(HandleEnUses, HANDLE_EN_USES);
 
 // Where a cut next to an en falls: behind an en that links (Sonnen-schein),
 // in front of one that begins the second part, or where it was.
 bool handle_en(rvm::Rule& r, const HandleEnUses& u, PtrVar p1, PtrVar p2) {
-  const SpanSeam sp = span_seam(r, u, p2.get(), p2.get());
+  const SpanSeam sp = cut_seam(r, u, p2.get());
   const Seam& w = sp.seam;
   const int c = sp.s;
   const int fence = w.region_end(c);
@@ -166,21 +154,18 @@ RVM_SHARED_LOCALS(handle_en, 6);
 
 namespace {
 
-#define STRIP_LINKING_S_USES(X)              \
-  X(Stream, inp, "inp")                      \
-  X(Fence, morph, "morph")                   \
-  X(Ptr, whole_start, "whole_word_start")    \
-  X(Ptr, whole_end, "whole_word_end")        \
-  X(Ptr, stem_end, "root_end")               \
-  X(Text, S, "linking.s")                    \
-  X(Text, au, "strip_linking_s.au")          \
-  X(Rule, inflections, "ger_inflections")
+#define STRIP_LINKING_S_USES(X)           \
+  X(Ptr, stem_end, "root_end")            \
+  X(Text, S, "linking.s")                 \
+  X(Text, au, "strip_linking_s.au")       \
+  X(Rule, inflections, "ger_inflections") \
+  DEDE61_SEAM_USES(X)
 RVM_USES(StripLinkingSUses, STRIP_LINKING_S_USES);
 
 // A stem's final s is cut as a linking inflection unless it ends au-s or
 // ss, where it is the stem's own (Haus, Fluss).
 bool strip_linking_s(rvm::Rule& r, const StripLinkingSUses& u) {
-  const SpanSeam sp = span_seam(r, u, u.stem_end.get(r), u.stem_end.get(r));
+  const SpanSeam sp = cut_seam(r, u, u.stem_end.get(r));
   const Seam& w = sp.seam;
   const int e = sp.s;
   if (e <= w.region_start(e) || !w.letter(e - 1, u.S)) return false;
@@ -198,10 +183,10 @@ RVM_SHARED_LOCALS(strip_linking_s, 6);
 
 namespace {
 
-#define PSEUDO_MORPHS_USES(X)                           \
-  X(Stream, syllable, "syllable")                       \
-  X(Dictionary, pseudo, "ger_pseudo_morphs")            \
-  X(Action, root, "ger_pseudo_morphs:root")             \
+#define PSEUDO_MORPHS_USES(X)                \
+  X(Stream, syllable, "syllable")            \
+  X(Dictionary, pseudo, "ger_pseudo_morphs") \
+  X(Action, root, "ger_pseudo_morphs:root")  \
   X(Text, root_morph, "pseudo_morph.root")
 RVM_USES(PseudoMorphsUses, PSEUDO_MORPHS_USES);
 

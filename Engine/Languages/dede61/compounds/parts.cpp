@@ -14,17 +14,17 @@ using rvm::PtrVar;
 // no cut of this word.
 constexpr int kSplitReach = 255;
 
-#define SPLIT_USES(X)                           \
-  X(Stream, inp, "inp")                         \
-  X(Stream, morph, "morph")                     \
-  X(Stream, syllable, "syllable")               \
-  X(Ptr, word_start, "cur_word_start")          \
-  X(Ptr, word_end, "cur_word_end")              \
-  X(Short, splits, "compound_splits")           \
-  X(Short, first, "first_component")            \
-  X(Short, last, "last_component")              \
-  X(Short, named, "named_component")            \
-  X(Short, no_compound, "no_compound_search")   \
+#define SPLIT_USES(X)                         \
+  X(Stream, inp, "inp")                       \
+  X(Stream, morph, "morph")                   \
+  X(Stream, syllable, "syllable")             \
+  X(Ptr, word_start, "cur_word_start")        \
+  X(Ptr, word_end, "cur_word_end")            \
+  X(Short, splits, "compound_splits")         \
+  X(Short, first, "first_component")          \
+  X(Short, last, "last_component")            \
+  X(Short, named, "named_component")          \
+  X(Short, no_compound, "no_compound_search") \
   X(Rule, analyse, "break_into_ger_morphs")
 RVM_USES(SplitUses, SPLIT_USES);
 
@@ -92,19 +92,19 @@ RVM_SHARED(split_final_compound);
 
 namespace {
 
-#define INITIAL_WORD_USES(X)                      \
-  X(Stream, inp, "inp")                           \
-  X(Stream, morph, "morph")                       \
-  X(Ptr, whole_start, "whole_word_start")         \
-  X(Ptr, whole_end, "whole_word_end")             \
-  X(Value, pre, "morph.name=pre")                 \
-  X(Value, root, "morph.name=root")               \
-  X(Set, parts, "words.set_174")                  \
-  X(Set, after_prefix, "words.set_175")           \
-  X(Set, after_root, "words.set_176")             \
-  X(Set, linked, "words.set_177")                 \
-  X(Rule, handle_en, "handle_en")                 \
-  X(Rule, handle_s, "handle_s")                   \
+#define INITIAL_WORD_USES(X)              \
+  X(Stream, inp, "inp")                   \
+  X(Stream, morph, "morph")               \
+  X(Ptr, whole_start, "whole_word_start") \
+  X(Ptr, whole_end, "whole_word_end")     \
+  X(Value, pre, "morph.name=pre")         \
+  X(Value, root, "morph.name=root")       \
+  X(Set, parts, "words.set_174")          \
+  X(Set, after_prefix, "words.set_175")   \
+  X(Set, after_root, "words.set_176")     \
+  X(Set, linked, "words.set_177")         \
+  X(Rule, handle_en, "handle_en")         \
+  X(Rule, handle_s, "handle_s")           \
   X(Rule, handle_es, "handle_es")
 RVM_USES(InitialWordUses, INITIAL_WORD_USES);
 
@@ -146,22 +146,22 @@ RVM_SHARED(initial_compound_word);
 
 namespace {
 
-#define FINAL_WORD_USES(X)                        \
-  X(Stream, inp, "inp")                           \
-  X(Stream, morph, "morph")                       \
-  X(Stream, word, "word")                         \
-  X(Ptr, whole_start, "whole_word_start")         \
-  X(Ptr, whole_end, "whole_word_end")             \
-  X(Ptr, word_start, "cur_word_start")            \
-  X(Ptr, word_end, "cur_word_end")                \
-  X(Value, infl, "morph.name=infl")               \
-  X(Value, suf, "morph.name=suf")                 \
-  X(Value, noun, "word.category=noun")            \
-  X(Set, parts, "words.set_174")                  \
-  X(Set, nouns, "words.set_175")                  \
-  X(Set, linked, "words.set_177")                 \
-  X(Set, word_final, "words.set_179")             \
-  X(Set, before_ending, "words.set_180")          \
+#define FINAL_WORD_USES(X)                \
+  X(Stream, inp, "inp")                   \
+  X(Stream, morph, "morph")               \
+  X(Stream, word, "word")                 \
+  X(Ptr, whole_start, "whole_word_start") \
+  X(Ptr, whole_end, "whole_word_end")     \
+  X(Ptr, word_start, "cur_word_start")    \
+  X(Ptr, word_end, "cur_word_end")        \
+  X(Value, infl, "morph.name=infl")       \
+  X(Value, suf, "morph.name=suf")         \
+  X(Value, noun, "word.category=noun")    \
+  X(Set, parts, "words.set_174")          \
+  X(Set, nouns, "words.set_175")          \
+  X(Set, linked, "words.set_177")         \
+  X(Set, word_final, "words.set_179")     \
+  X(Set, before_ending, "words.set_180")  \
   X(Rule, handle_er, "handle_er")
 RVM_USES(FinalWordUses, FINAL_WORD_USES);
 
@@ -203,16 +203,16 @@ RVM_SHARED(final_compound_word);
 
 namespace {
 
-#define POSSIBLE_FINAL_USES(X)                      \
-  X(Stream, inp, "inp")                             \
-  X(Stream, morph, "morph")                         \
-  X(Value, con, "inp.letter_type=con")              \
-  X(Value, vow, "inp.letter_type=vow")              \
-  X(Ptr, whole_start, "whole_word_start")           \
-  X(Ptr, whole_end, "whole_word_end")               \
-  X(Set, not_parts, "words.set_173")                \
-  X(Texts, bad_ends, kBadFirstPartEnds)             \
-  X(Text, vowel_end, "final_part.vowel_end")        \
+#define POSSIBLE_FINAL_USES(X)               \
+  X(Stream, inp, "inp")                      \
+  X(Stream, morph, "morph")                  \
+  X(Value, con, "inp.letter_type=con")       \
+  X(Value, vow, "inp.letter_type=vow")       \
+  X(Ptr, whole_start, "whole_word_start")    \
+  X(Ptr, whole_end, "whole_word_end")        \
+  X(Set, not_parts, "words.set_173")         \
+  X(Texts, bad_ends, kBadFirstPartEnds)      \
+  X(Text, vowel_end, "final_part.vowel_end") \
   X(Rule, legal_final, "ger_legal_word_final_cons")
 // First parts that end so are prefixes or a word cut in the middle.
 constexpr char kBadFirstPartEnds[] =
@@ -238,31 +238,31 @@ RVM_SHARED(possible_final_compound);
 
 namespace {
 
-#define POSSIBLE_INITIAL_USES(X)                     \
-  X(Stream, inp, "inp")                              \
-  X(Stream, morph, "morph")                          \
-  X(Value, con, "inp.letter_type=con")               \
-  X(Ptr, whole_start, "whole_word_start")            \
-  X(Ptr, whole_end, "whole_word_end")                \
-  X(Set, not_parts, "words.set_173")                 \
-  X(Set, endings, "words.set_191")                   \
-  X(Texts, bad_ends, kBadInitialPartEnds)            \
-  X(Text, e, "initial_part.e")                       \
-  X(Text, rung, "initial_part.rung")                 \
-  X(Text, lung, "initial_part.lung")                 \
-  X(Text, ieren, "initial_part.ieren")               \
-  X(Text, H, "initial_part.H")                       \
-  X(Text, ten, "initial_part.ten")                   \
-  X(Text, te, "initial_part.te")                     \
-  X(Text, nden, "initial_part.nden")                 \
-  X(Text, st, "initial_part.st")                     \
-  X(Text, K1, "seam.K1")                             \
-  X(Text, u_, "initial_part.u")                      \
-  X(Text, ric, "initial_part.ric")                   \
-  X(Text, F, "compound.F")                           \
-  X(Text, C, "compound.C")                           \
-  X(Text, K6, "seam.K6")                             \
-  X(Text, it, "initial_part.it")                     \
+#define POSSIBLE_INITIAL_USES(X)          \
+  X(Stream, inp, "inp")                   \
+  X(Stream, morph, "morph")               \
+  X(Value, con, "inp.letter_type=con")    \
+  X(Ptr, whole_start, "whole_word_start") \
+  X(Ptr, whole_end, "whole_word_end")     \
+  X(Set, not_parts, "words.set_173")      \
+  X(Set, endings, "words.set_191")        \
+  X(Texts, bad_ends, kBadInitialPartEnds) \
+  X(Text, e, "initial_part.e")            \
+  X(Text, rung, "initial_part.rung")      \
+  X(Text, lung, "initial_part.lung")      \
+  X(Text, ieren, "initial_part.ieren")    \
+  X(Text, H, "initial_part.H")            \
+  X(Text, ten, "initial_part.ten")        \
+  X(Text, te, "initial_part.te")          \
+  X(Text, nden, "initial_part.nden")      \
+  X(Text, st, "initial_part.st")          \
+  X(Text, K1, "seam.K1")                  \
+  X(Text, u_, "initial_part.u")           \
+  X(Text, ric, "initial_part.ric")        \
+  X(Text, F, "compound.F")                \
+  X(Text, C, "compound.C")                \
+  X(Text, K6, "seam.K6")                  \
+  X(Text, it, "initial_part.it")          \
   X(Rule, legal_initial, "ger_legal_initial_cons")
 // First parts that end so are prefixes.
 constexpr char kBadInitialPartEnds[] = "initial_part.ver initial_part.zer initial_part.ent initial_part.emp";

@@ -22,23 +22,20 @@ struct AtCut {
   }
 };
 
-#define WORD_FINAL_CONS_USES(X)              \
-  X(Stream, inp, "inp")                      \
-  X(Fence, morph, "morph")                   \
-  X(Ptr, whole_start, "whole_word_start")    \
-  X(Ptr, whole_end, "whole_word_end")        \
-  X(Ptr, split, "compound_split")            \
-  X(Text, ng, "seam.ng")                     \
-  X(Text, e, "seam.e")                       \
-  X(Texts, endings, kFinalConsEndings)       \
-  X(Text, K3, "seam.K3")                     \
-  X(Text, C, "compound.C")
+#define WORD_FINAL_CONS_USES(X)        \
+  X(Ptr, split, "compound_split")      \
+  X(Text, ng, "seam.ng")               \
+  X(Text, e, "seam.e")                 \
+  X(Texts, endings, kFinalConsEndings) \
+  X(Text, K3, "seam.K3")               \
+  X(Text, C, "compound.C")             \
+  DEDE61_SEAM_USES(X)
 // Consonant endings a first part may have, longest first.
 constexpr char kFinalConsEndings[] = "seam.chts seam.sch seam.ch";
 RVM_USES(WordFinalConsUses, WORD_FINAL_CONS_USES);
 
 bool word_final_cons(rvm::Rule& r, const WordFinalConsUses& u) {
-  const SpanSeam sp = span_seam(r, u, u.split.get(r), u.split.get(r));
+  const SpanSeam sp = cut_seam(r, u, u.split.get(r));
   const AtCut at{sp.seam, sp.s};
   if (sp.seam.ends(at.c, u.ng)) return !at.R(1, u.e);
   for (const Text& t : u.endings)
@@ -52,46 +49,43 @@ RVM_SHARED(word_final_cons);
 
 namespace {
 
-#define CON_CLUSTER_USES(X)                    \
-  X(Stream, inp, "inp")                        \
-  X(Fence, morph, "morph")                     \
-  X(Value, con, "inp.letter_type=con")         \
-  X(Value, vow, "inp.letter_type=vow")         \
-  X(Ptr, whole_start, "whole_word_start")      \
-  X(Ptr, whole_end, "whole_word_end")          \
-  X(Ptr, split, "compound_split")              \
-  X(Text, S, "linking.s")                      \
-  X(Text, B, "compound.B")                     \
-  X(Text, C, "compound.C")                     \
-  X(Text, D, "compound.D")                     \
-  X(Text, G, "compound.G")                     \
-  X(Text, H, "initial_part.H")                 \
-  X(Text, K1, "seam.K1")                       \
-  X(Text, K2, "seam.K2")                       \
-  X(Text, K3, "seam.K3")                       \
-  X(Text, K4, "seam.K4")                       \
-  X(Text, K5, "seam.K5")                       \
-  X(Text, K6, "seam.K6")                       \
-  X(Text, K7, "seam.K7")                       \
-  X(Text, K8, "seam.K8")                       \
-  X(Text, K9, "seam.K9")                       \
-  X(Text, K10, "seam.K10")                     \
-  X(Text, K11, "seam.K11")                     \
-  X(Text, K12, "seam.K12")                     \
-  X(Text, K13, "seam.K13")                     \
-  X(Text, K14, "seam.K14")                     \
-  X(Text, K15, "seam.K15")                     \
-  X(Text, M0, "seam.M0")                       \
-  X(Text, M1, "seam.M1")                       \
-  X(Text, M2, "seam.M2")                       \
-  X(Text, M3, "seam.M3")                       \
-  X(Text, M4, "seam.M4")                       \
-  X(Text, M5, "seam.M5")                       \
-  X(Text, M6, "seam.M6")                       \
-  X(Text, M7, "seam.M7")                       \
-  X(Set, second_parts, "words.set_184")        \
-  X(Set, s_parts, "words.set_186")             \
-  X(Rule, legal_final, "ger_legal_word_final_cons")
+#define CON_CLUSTER_USES(X)                         \
+  X(Value, con, "inp.letter_type=con")              \
+  X(Value, vow, "inp.letter_type=vow")              \
+  X(Ptr, split, "compound_split")                   \
+  X(Text, S, "linking.s")                           \
+  X(Text, B, "compound.B")                          \
+  X(Text, C, "compound.C")                          \
+  X(Text, D, "compound.D")                          \
+  X(Text, G, "compound.G")                          \
+  X(Text, H, "initial_part.H")                      \
+  X(Text, K1, "seam.K1")                            \
+  X(Text, K2, "seam.K2")                            \
+  X(Text, K3, "seam.K3")                            \
+  X(Text, K4, "seam.K4")                            \
+  X(Text, K5, "seam.K5")                            \
+  X(Text, K6, "seam.K6")                            \
+  X(Text, K7, "seam.K7")                            \
+  X(Text, K8, "seam.K8")                            \
+  X(Text, K9, "seam.K9")                            \
+  X(Text, K10, "seam.K10")                          \
+  X(Text, K11, "seam.K11")                          \
+  X(Text, K12, "seam.K12")                          \
+  X(Text, K13, "seam.K13")                          \
+  X(Text, K14, "seam.K14")                          \
+  X(Text, K15, "seam.K15")                          \
+  X(Text, M0, "seam.M0")                            \
+  X(Text, M1, "seam.M1")                            \
+  X(Text, M2, "seam.M2")                            \
+  X(Text, M3, "seam.M3")                            \
+  X(Text, M4, "seam.M4")                            \
+  X(Text, M5, "seam.M5")                            \
+  X(Text, M6, "seam.M6")                            \
+  X(Text, M7, "seam.M7")                            \
+  X(Set, second_parts, "words.set_184")             \
+  X(Set, s_parts, "words.set_186")                  \
+  X(Rule, legal_final, "ger_legal_word_final_cons") \
+  DEDE61_SEAM_USES(X)
 RVM_USES(ConClusterUses, CON_CLUSTER_USES);
 
 // A part of the second part from `from` to any end from `shortest` letters
@@ -148,7 +142,7 @@ bool s_before_cut(const ConClusterUses& u, const AtCut& a) {
 }
 
 bool compound_con_cluster(rvm::Rule& r, const ConClusterUses& u) {
-  const SpanSeam sp = span_seam(r, u, u.split.get(r), u.split.get(r));
+  const SpanSeam sp = cut_seam(r, u, u.split.get(r));
   const Seam& w = sp.seam;
   const AtCut a{w, sp.s};
   const int c = a.c;

@@ -28,47 +28,44 @@ bool has_non_con(const Seam& w, const rvm::use::Value& con, int i, int j) {
   return false;
 }
 
-#define FIND_COMPOUND_USES(X)                                 \
-  X(Stream, inp, "inp")                                       \
-  X(Fence, morph, "morph")                                    \
-  X(Value, con, "inp.letter_type=con")                        \
-  X(Value, vow, "inp.letter_type=vow")                        \
-  X(Ptr, whole_start, "whole_word_start")                     \
-  X(Ptr, whole_end, "whole_word_end")                         \
-  X(Ptr, split, "compound_split")                             \
-  X(Ptr, hyphen, "hyphen_split")                              \
-  X(Short, parts, "compound_parts")                           \
-  X(Short, no_prefix, "no_prefix_strip")                      \
-  X(Short, no_infl, "no_infl_strip")                          \
-  X(Short, no_compound, "no_compound_search")                 \
-  X(Set, not_parts, "words.set_173")                          \
-  X(Text, ungs, "compound.ungs")                              \
-  X(Texts, case1, kCase1)                                     \
-  X(Text, B, "compound.B")                                    \
-  X(Text, G, "compound.G")                                    \
-  X(Text, eits, "compound.eits")                              \
-  X(Text, A, "compound.A")                                    \
-  X(Text, after_A, "compound.after_A")                        \
-  X(Text, ht, "compound.ht")                                  \
-  X(Texts, case4, kCase4)                                     \
-  X(Text, C, "compound.C")                                    \
-  X(Text, D, "compound.D")                                    \
-  X(Text, st, "compound.st")                                  \
-  X(Text, E, "compound.E")                                    \
-  X(Text, F, "compound.F")                                    \
-  X(Text, case9, "compound.isch")                             \
-  X(Rule, hyphenated, "split_hyphenated_compound")            \
-  X(Rule, dictionary, "ger_compounds")                        \
-  X(Rule, split_final, "split_final_compound")                \
-  X(Rule, split_initial, "split_initial_compound")            \
-  X(Rule, final_word, "final_compound_word")                  \
-  X(Rule, initial_word, "initial_compound_word")              \
-  X(Rule, minimal_root, "minimal_root")                       \
-  X(Rule, possible_final, "possible_final_compound")          \
-  X(Rule, possible_initial, "possible_initial_compound")      \
-  X(Rule, handle_en, "handle_en")                             \
-  X(Rule, final_cons, "word_final_cons")                      \
-  X(Rule, con_cluster, "compound_con_cluster")
+#define FIND_COMPOUND_USES(X)                            \
+  X(Value, con, "inp.letter_type=con")                   \
+  X(Value, vow, "inp.letter_type=vow")                   \
+  X(Ptr, split, "compound_split")                        \
+  X(Ptr, hyphen, "hyphen_split")                         \
+  X(Short, parts, "compound_parts")                      \
+  X(Short, no_prefix, "no_prefix_strip")                 \
+  X(Short, no_infl, "no_infl_strip")                     \
+  X(Short, no_compound, "no_compound_search")            \
+  X(Set, not_parts, "words.set_173")                     \
+  X(Text, ungs, "compound.ungs")                         \
+  X(Texts, case1, kCase1)                                \
+  X(Text, B, "compound.B")                               \
+  X(Text, G, "compound.G")                               \
+  X(Text, eits, "compound.eits")                         \
+  X(Text, A, "compound.A")                               \
+  X(Text, after_A, "compound.after_A")                   \
+  X(Text, ht, "compound.ht")                             \
+  X(Texts, case4, kCase4)                                \
+  X(Text, C, "compound.C")                               \
+  X(Text, D, "compound.D")                               \
+  X(Text, st, "compound.st")                             \
+  X(Text, E, "compound.E")                               \
+  X(Text, F, "compound.F")                               \
+  X(Text, case9, "compound.isch")                        \
+  X(Rule, hyphenated, "split_hyphenated_compound")       \
+  X(Rule, dictionary, "ger_compounds")                   \
+  X(Rule, split_final, "split_final_compound")           \
+  X(Rule, split_initial, "split_initial_compound")       \
+  X(Rule, final_word, "final_compound_word")             \
+  X(Rule, initial_word, "initial_compound_word")         \
+  X(Rule, minimal_root, "minimal_root")                  \
+  X(Rule, possible_final, "possible_final_compound")     \
+  X(Rule, possible_initial, "possible_initial_compound") \
+  X(Rule, handle_en, "handle_en")                        \
+  X(Rule, final_cons, "word_final_cons")                 \
+  X(Rule, con_cluster, "compound_con_cluster")           \
+  DEDE61_SEAM_USES(X)
 // The endings a cut moves behind (Zeitungs-, Gesundheits-, Möglichkeits-,
 // Informations-, Universitäts-, Wirtschafts-, Lieblings-, Religions-),
 // tried in this order after the first (the h and k forms come second and
@@ -237,15 +234,15 @@ RVM_SHARED_LOCALS(find_compound, 6);
 
 namespace {
 
-#define SPLIT_HYPHENATED_USES(X)              \
-  X(Stream, morph, "morph")                   \
-  X(Stream, syllable, "syllable")             \
-  X(Ptr, word_start, "cur_word_start")        \
-  X(Ptr, word_end, "cur_word_end")            \
-  X(Ptr, hyphen, "hyphen_split")              \
-  X(Short, parts, "compound_parts")           \
-  X(Short, no_prefix, "no_prefix_strip")      \
-  X(Short, no_infl, "no_infl_strip")          \
+#define SPLIT_HYPHENATED_USES(X)         \
+  X(Stream, morph, "morph")              \
+  X(Stream, syllable, "syllable")        \
+  X(Ptr, word_start, "cur_word_start")   \
+  X(Ptr, word_end, "cur_word_end")       \
+  X(Ptr, hyphen, "hyphen_split")         \
+  X(Short, parts, "compound_parts")      \
+  X(Short, no_prefix, "no_prefix_strip") \
+  X(Short, no_infl, "no_infl_strip")     \
   X(Rule, analyse, "break_into_ger_morphs")
 RVM_USES(SplitHyphenatedUses, SPLIT_HYPHENATED_USES);
 
@@ -278,11 +275,11 @@ RVM_SHARED(split_hyphenated_compound);
 
 namespace {
 
-#define GER_COMPOUNDS_USES(X)                           \
-  X(Dictionary, compounds, "ger_compounds")             \
-  X(Action, whole, "ger_compounds:whole")               \
-  X(Action, final_part, "ger_compounds:final_part")     \
-  X(Action, own_cut, "ger_compounds:own_cut")           \
+#define GER_COMPOUNDS_USES(X)                       \
+  X(Dictionary, compounds, "ger_compounds")         \
+  X(Action, whole, "ger_compounds:whole")           \
+  X(Action, final_part, "ger_compounds:final_part") \
+  X(Action, own_cut, "ger_compounds:own_cut")       \
   X(Action, initial_part, "ger_compounds:initial_part")
 RVM_USES(GerCompoundsUses, GER_COMPOUNDS_USES);
 

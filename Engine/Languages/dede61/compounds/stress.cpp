@@ -15,15 +15,15 @@ constexpr int kStressMaxSyllables = 100000;
 // A word of this many parts loses the secondary stress of its second part.
 constexpr int kPartsWithoutSecondary = 4;
 
-#define COMPOUND_STRESS_USES(X)                 \
-  X(Stream, syllable, "syllable")               \
-  X(Stream, morph, "morph")                     \
-  X(Stream, word, "word")                       \
-  X(Field, value, "syllable.name")              \
-  X(Field, numwrd, "word.numwrd")               \
-  X(Value, root, "morph.name=root")             \
-  X(Ptr, word_start, "cur_word_start")          \
-  X(Ptr, from, "scratch_span_start")            \
+#define COMPOUND_STRESS_USES(X)        \
+  X(Stream, syllable, "syllable")      \
+  X(Stream, morph, "morph")            \
+  X(Stream, word, "word")              \
+  X(Field, value, "syllable.name")     \
+  X(Field, numwrd, "word.numwrd")      \
+  X(Value, root, "morph.name=root")    \
+  X(Ptr, word_start, "cur_word_start") \
+  X(Ptr, from, "scratch_span_start")   \
   X(Ptr, to, "scratch_span_end")
 RVM_USES(CompoundStressUses, COMPOUND_STRESS_USES);
 
@@ -102,25 +102,25 @@ RVM_SHARED(assign_marked_compound_stress);
 
 namespace {
 
-#define STRESS_ADJUSTMENT_USES(X)                      \
-  X(Stream, inp, "inp")                                \
-  X(Fence, morph, "morph")                             \
-  X(Stream, word, "word")                              \
-  X(Field, numwrd, "word.numwrd")                      \
-  X(Value, root, "morph.name=root")                    \
-  X(Value, pre, "morph.name=pre")                      \
-  X(Value, part, "morph.name=part")                    \
-  X(Value, suf, "morph.name=suf")                      \
-  X(Value, infl, "morph.name=infl")                    \
-  X(Value, particle, "morph.root_type=particle")       \
-  X(Ptr, whole_start, "cur_word_start")                \
-  X(Ptr, whole_end, "cur_word_end")                    \
-  X(Ptr, hyphen, "hyphen_split")                       \
-  X(Text, C1, "compound_stress.jahrhundert")           \
-  X(Text, C2, "compound_stress.all")                   \
-  X(Set, particle_words, "words.set_181")              \
-  X(Set, hyphenated, "words.set_182")                  \
-  X(Set, root_pairs, "words.set_183")                  \
+#define STRESS_ADJUSTMENT_USES(X)                           \
+  X(Stream, inp, "inp")                                     \
+  X(Fence, morph, "morph")                                  \
+  X(Stream, word, "word")                                   \
+  X(Field, numwrd, "word.numwrd")                           \
+  X(Value, root, "morph.name=root")                         \
+  X(Value, pre, "morph.name=pre")                           \
+  X(Value, part, "morph.name=part")                         \
+  X(Value, suf, "morph.name=suf")                           \
+  X(Value, infl, "morph.name=infl")                         \
+  X(Value, particle, "morph.root_type=particle")            \
+  X(Ptr, whole_start, "cur_word_start")                     \
+  X(Ptr, whole_end, "cur_word_end")                         \
+  X(Ptr, hyphen, "hyphen_split")                            \
+  X(Text, C1, "compound_stress.jahrhundert")                \
+  X(Text, C2, "compound_stress.all")                        \
+  X(Set, particle_words, "words.set_181")                   \
+  X(Set, hyphenated, "words.set_182")                       \
+  X(Set, root_pairs, "words.set_183")                       \
   X(Rule, default_stress, "assign_default_compound_stress") \
   X(Rule, marked_stress, "assign_marked_compound_stress")
 RVM_USES(StressAdjustmentUses, STRESS_ADJUSTMENT_USES);
