@@ -76,7 +76,7 @@ constexpr char kCase1[] =
 // Landkarte ...): a cut before one of them stands.
 constexpr char kCase4[] =
     "compound.kraft compound.haus compound.land compound.amt compound.weg compound.bahn compound.stell "
-    "compound.tag compound.ober compound.richtung";
+    "compound.tag compound.ober compound.gebrauch";
 RVM_USES(FindCompoundUses, FIND_COMPOUND_USES);
 
 // The adjustment cases at the cut `c` of the span [s, e), the first that

@@ -253,8 +253,8 @@ TEST_F(Compounds, LinkingElementsMoveTheCut) {
       {"handle_er", "Malerzimmer", 3, 3, false},             // not listed
       {"handle_er", "Haust\xfcr", 4, 4, false},              // no er: nothing changes
       {"handle_es", "Haust\xfcr", 4, -1, true},              // no es: fails
-      {"handle_en", "Sonnenschein", 4, 6, true},             // en before a part in s
-      {"handle_en", "Laden", 3, 3, true},                    // en at the end
+      {"handle_en", "Sonnenstrahl", 4, 6, true},             // en before a part in s
+      {"handle_en", "Boden", 3, 3, true},                    // en at the end
       {"handle_en", "Gartentor", 4, 6, true},                // en before a letter that is no s
       {"handle_en", "Bahnenergie", 4, 4, true},              // a second part in en
       {"handle_en", "Namensschild", 5, 6, true},             // en-s before the cut, listed with its s
