@@ -14,6 +14,7 @@
 
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
+#include "Engine/Runtime/rules/rvm_backtrack.h"
 #include "tests/Engine/Languages/dede61/german_chart.h"
 
 namespace {
@@ -149,6 +150,20 @@ TEST_F(Compounds, WordsThatAreNoCompoundAreNotCut) {
     EXPECT_EQ(search(), pvv::kRuleFailed) << text;
     EXPECT_EQ(cuts(), text);
     EXPECT_EQ(global("compound_parts"), 1) << text;
+  }
+}
+
+// Words of one letter, of consonants only, of many letters: the search
+// ends without a rule error and leaves no cut it did not make.
+TEST_F(Compounds, OddWordsEndTheSearch) {
+  std::string long_word;
+  while (long_word.size() < 127) long_word += "haus";
+  long_word.resize(127);
+  for (const std::string& text : {std::string("a"), std::string("bcdfghklmnp"), std::string(127, 'x'), long_word}) {
+    take(text.c_str());
+    const int32_t rc = search();
+    EXPECT_EQ(rvmErrorThrown(in_), 0) << text;
+    if (rc != pvv::kRuleSucceeded) EXPECT_EQ(global("compound_parts"), 1) << text;
   }
 }
 
@@ -302,6 +317,13 @@ class CompoundStress : public Compounds {
     pvv::store<int16_t>(rvm::tok_data(w) + d.field_offsets[f], static_cast<int16_t>(parts.size()));
   }
   std::vector<int32_t> values() const { return names("syllable"); }
+  // The word's last morph made a particle root.
+  void particle_last() {
+    const uint32_t m = chart_tokens("morph").back();
+    const rvm_stream_decl& d = streams()[stream("morph")];
+    const int f = rvm::field_number(manifest(), "morph", "root_type");
+    rvm::tok_data(m)[d.field_offsets[f]] = static_cast<unsigned char>(value("morph", "root_type", "particle"));
+  }
 };
 
 TEST_F(CompoundStress, TheDefaultAndTheMarkedPattern) {
@@ -324,6 +346,16 @@ TEST_F(CompoundStress, TheDefaultAndTheMarkedPattern) {
 TEST_F(CompoundStress, TheAdjustmentChoosesThePattern) {
   // No listed pair: the default.
   lay("Haust\xfcr", {4, 3}, {{1}, {1}});
+  ASSERT_EQ(run_quietly("compound_stress_adjustment"), 0);
+  EXPECT_EQ(values(), (std::vector<int32_t>{1, 2}));
+  // A two-part word ending in a particle: the marked pattern, unless it
+  // is listed.
+  lay("Kopf\xfc" "ber", {4, 4}, {{1}, {1}});
+  particle_last();
+  ASSERT_EQ(run_quietly("compound_stress_adjustment"), 0);
+  EXPECT_EQ(values(), (std::vector<int32_t>{2, 1}));
+  lay("Bergauf", {4, 3}, {{1}, {1}});
+  particle_last();
   ASSERT_EQ(run_quietly("compound_stress_adjustment"), 0);
   EXPECT_EQ(values(), (std::vector<int32_t>{1, 2}));
   // A listed root pair: the marked pattern on it.
