@@ -57,7 +57,8 @@ class Seam {
   // The mark at place k (before letter k; the word's end at size()).
   uint32_t mark(int k) const;
   // The fenced region around a place: the morph boundaries nearest to it
-  // on the left (at or before k) and on the right (after k).
+  // on the left (before k) and on the right (after k); the word's edges
+  // when there are none.
   int region_start(int k) const;
   int region_end(int k) const;
   // Letter k is of the class (inp.letter_type), or is the one letter of

@@ -223,7 +223,7 @@ bool possible_final_compound(rvm::Rule& r, const PossibleFinalUses& u, PtrVar st
   const SpanSeam sp = span_seam(r, u, start.get(), end.get());
   const Seam& w = sp.seam;
   const int s = sp.s, e = sp.e;
-  for (int k = s - 1; k >= w.region_start(s - 1) && k >= 0; --k)
+  for (int k = s - 1; k >= w.region_start(s); --k)
     if (w.in(u.not_parts, k, e)) return false;
   if (w.is(s - 1, u.con) && w.is(s - 2, u.con) && !r.call(u.legal_final, start)) return false;
   for (const rvm::use::Text& t : u.bad_ends)

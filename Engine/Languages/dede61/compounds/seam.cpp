@@ -58,7 +58,7 @@ uint32_t Seam::mark(int k) const {
 }
 
 int Seam::region_start(int k) const {
-  for (int i = std::min(k, size()); i > 0; --i)
+  for (int i = std::min(k - 1, size()); i > 0; --i)
     if (fence_[static_cast<std::size_t>(i)]) return i;
   return 0;
 }

@@ -280,6 +280,20 @@ TEST_F(Compounds, LinkingElementsMoveTheCut) {
   }
 }
 
+// A stem's final s goes to the inflections (whose rule, not built in
+// this stage, may refuse it) unless the stem keeps it.
+TEST_F(Compounds, AStemsLinkingS) {
+  struct Case {
+    const char* text;
+    bool handed_on;
+  };
+  const Case cases[] = {{"Arbeits", true}, {"Haus", false}, {"Fluss", false}, {"Arbeit", false}};
+  for (const Case& c : cases) {
+    take(c.text);
+    EXPECT_EQ(run_quietly("strip_linking_s") == pvv::kRuleSucceeded, c.handed_on) << c.text;
+  }
+}
+
 TEST_F(Compounds, APseudoMorphIsOneRootWithItsSyllableBoundary) {
   take("Theater");
   const int ss = stream("syllable");
