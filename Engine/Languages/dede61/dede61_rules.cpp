@@ -14,6 +14,7 @@
 #include "Engine/Languages/dede61/categories/deciders.h"
 #include "Engine/Languages/dede61/dede61_letters.h"
 #include "Engine/Languages/dede61/dede61_program.h"
+#include "Engine/Languages/dede61/letters/letters.h"
 #include "Engine/Languages/dede61/phonetic/phonetic_rules.h"
 #include "Engine/Languages/dede61/phrasing/breaks.h"
 #include "Engine/Languages/dede61/phrasing/phrasing_rules.h"
