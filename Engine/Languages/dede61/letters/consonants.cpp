@@ -15,30 +15,20 @@ namespace {
 using rvm::PtrVar;
 using Text = rvm::use::Text;
 
-#define CONSONANT_USES(X)                                  \
-  X(Stream, inp, "inp")                                    \
-  X(Stream, phone, "phone")                                \
-  X(Stream, morph, "morph")                                \
-  X(Fences, fence, "letters.fence")                        \
-  X(Value, vow, "inp.letter_type=vow")                     \
-  X(Value, con, "inp.letter_type=con")                     \
+#define CONSONANT_USES(X) LETTER_COMMON_USES(X)                                  \
   X(Value, glid, "inp.letter_type=glid")                   \
   X(Value, name_s, "inp.name=s")                           \
   X(Value, name_e, "inp.name=e")                           \
   X(Value, name_u, "inp.name=u")                           \
   X(Value, ph_vow, "phone.class=vow")                      \
-  X(Value, ph_con, "phone.class=con")                      \
   X(Value, ph_front, "phone.backness=front")               \
   X(Value, ph_stop, "phone.manner_of_artic=stop")          \
   X(Value, ph_nas, "phone.manner_of_artic=nas")            \
   X(Value, ph_glid, "phone.manner_of_artic=glid")          \
   X(Value, ph_son, "phone.sonority=son")                   \
   X(Value, ph_name_r, "phone.name=r")                      \
-  X(Ptr, root_start, "root_start")                         \
-  X(Ptr, root_end, "root_end")                             \
   X(Ptr, word_start, "cur_word_start")                     \
   X(Ptr, word_end, "cur_word_end")                         \
-  X(Short, one_syllable, "one_syllable_root")              \
   X(Set, c_as_S, "words.set_3")                            \
   X(Set, c_as_C, "words.set_4")                            \
   X(Set, c_front_as_C, "words.set_5")                      \
@@ -51,40 +41,10 @@ using Text = rvm::use::Text;
   X(Set, v_as_f, "words.set_12")                           \
   X(Set, y_as_i, "words.set_13")                           \
   X(Set, y_as_aj, "words.set_14")                          \
-  X(Text, a, "letter.a")                                   \
-  X(Text, b, "letter.b")                                   \
-  X(Text, c, "letter.c")                                   \
-  X(Text, d, "letter.d")                                   \
-  X(Text, e, "letter.e")                                   \
-  X(Text, f, "letter.f")                                   \
-  X(Text, g, "letter.g")                                   \
-  X(Text, h, "letter.h")                                   \
-  X(Text, i, "letter.i")                                   \
   X(Text, j, "letter.j")                                   \
-  X(Text, k, "letter.k")                                   \
-  X(Text, l, "letter.l")                                   \
-  X(Text, m, "letter.m")                                   \
-  X(Text, n, "letter.n")                                   \
-  X(Text, o, "letter.o")                                   \
-  X(Text, p, "letter.p")                                   \
   X(Text, q, "letter.q")                                   \
-  X(Text, r_, "letter.r")                                  \
-  X(Text, s, "letter.s")                                   \
-  X(Text, t, "letter.t")                                   \
-  X(Text, u_, "letter.u")                                  \
-  X(Text, v, "letter.v")                                   \
-  X(Text, w, "letter.w")                                   \
-  X(Text, x, "letter.x")                                   \
-  X(Text, y, "letter.y")                                   \
   X(Text, z, "letter.z")                                   \
-  X(Text, ae, "letter.ae")                                 \
-  X(Text, oe, "letter.oe")                                 \
-  X(Text, ue, "letter.ue")                                 \
-  X(Text, sz, "letter.sz")                                 \
-  X(Text, ch, "letter.ch")                                 \
   X(Text, sch, "letter.sch")                               \
-  X(Text, nt, "letter.nt")                                 \
-  X(Text, ll, "letter.ll")                                 \
   X(Text, infl, "letters.infl")                            \
   X(Text, suf, "letters.suf")                              \
   X(Text, ph_p, "letter_phone.p")                          \
@@ -101,7 +61,6 @@ using Text = rvm::use::Text;
   X(Text, ph_Z, "letter_phone.Z")                          \
   X(Text, ph_X, "letter_phone.X")                          \
   X(Text, ph_x, "letter_phone.x")                          \
-  X(Text, ph_r, "letter_phone.r")                          \
   X(Text, ph_P, "letter_phone.P")                          \
   X(Text, ph_T, "letter_phone.T")                          \
   X(Text, ph_C, "letter_phone.C")                          \
@@ -110,13 +69,6 @@ using Text = rvm::use::Text;
   X(Text, ph_m, "letter_phone.m")                          \
   X(Text, ph_n, "letter_phone.n")                          \
   X(Text, ph_G, "letter_phone.G")                          \
-  X(Text, ph_l, "letter_phone.l")                          \
-  X(Text, ph_j, "letter_phone.j")                          \
-  X(Text, ph_i, "letter_phone.i")                          \
-  X(Text, ph_I, "letter_phone.I")                          \
-  X(Text, ph_aj, "letter_phone.aj")                        \
-  X(Text, ph_aw, "letter_phone.aw")                        \
-  X(Text, ph_oj, "letter_phone.oj")                        \
   X(Text, ph_schwa, "letter_phone.schwa")                  \
   X(Text, ph_k_s, "letter_phone.k_s")                      \
   X(Text, ph_k_v, "letter_phone.k_v")                      \
@@ -336,14 +288,17 @@ CONSONANT_RULE(apply_ger_y_rules) {
 bool apply_ger_h_rules(rvm::Rule& r, const ConsonantUses& u, PtrVar a, PtrVar b) {
   ConsonantSpan l(r, u, a, b);
   if (l.when([&] {
-        return r.scan(u.word_start, u.inp, rvm::rightwards, rvm::unfenced) && r.token_next(u.inp) && r.is(u.con) &&
+        return r.scan(u.word_start, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.con) &&
                r.over_token() && r.at(a);
       })) {
     // Nothing lies on the phone stream over the h yet, so the runtime's
-    // deletion finds no phone to take and leaves the boundary: it is taken
-    // out here, as the deletion would have.
-    if (!r.call(u.delete_phone, a, b) && r.on_stream(a.get(), u.phone) && !r.same(a, u.root_start))
+    // deletion finds no phone to take and leaves the boundary: the h's end
+    // is made a boundary and the one before it taken out, as the deletion
+    // would have left them.
+    if (!r.call(u.delete_phone, a, b) && r.on_stream(a.get(), u.phone) && !r.same(a, u.root_start)) {
+      if (!r.on_stream(b.get(), u.phone)) r.add_mark(u.phone, b);
       r.remove_mark(u.phone, a);
+    }
     return true;
   }
   return l.put(u.ph_h);

@@ -12,20 +12,10 @@ namespace {
 using rvm::PtrVar;
 using Text = rvm::use::Text;
 
-#define VOWEL_USES(X)                                    \
-  X(Stream, inp, "inp")                                  \
-  X(Stream, phone, "phone")                              \
-  X(Stream, morph, "morph")                              \
+#define VOWEL_USES(X) LETTER_COMMON_USES(X)                                    \
   X(Stream, word, "word")                                \
-  X(Fences, fence, "letters.fence")                      \
-  X(Value, vow, "inp.letter_type=vow")                   \
-  X(Value, con, "inp.letter_type=con")                   \
-  X(Value, ph_con, "phone.class=con")                    \
   X(Value, noun, "word.category=noun")                   \
-  X(Ptr, root_start, "root_start")                       \
-  X(Ptr, root_end, "root_end")                           \
   X(Ptr, word_token_start, "word_token_start")           \
-  X(Short, one_syllable, "one_syllable_root")            \
   X(Set, ei_open, "words.set_15")                        \
   X(Set, e_short_open, "words.set_16")                   \
   X(Set, ea_as_i, "words.set_17")                        \
@@ -40,41 +30,12 @@ using Text = rvm::use::Text;
   X(Set, ai_as_e, "words.set_26")                        \
   X(Set, au_as_o, "words.set_27")                        \
   X(Set, ie_apart, "words.set_28")                       \
-  X(Text, a, "letter.a")                                 \
-  X(Text, b, "letter.b")                                 \
-  X(Text, c, "letter.c")                                 \
-  X(Text, d, "letter.d")                                 \
-  X(Text, e, "letter.e")                                 \
-  X(Text, f, "letter.f")                                 \
-  X(Text, g, "letter.g")                                 \
-  X(Text, h, "letter.h")                                 \
-  X(Text, i, "letter.i")                                 \
-  X(Text, k, "letter.k")                                 \
-  X(Text, l, "letter.l")                                 \
-  X(Text, m, "letter.m")                                 \
-  X(Text, n, "letter.n")                                 \
-  X(Text, o, "letter.o")                                 \
-  X(Text, p, "letter.p")                                 \
-  X(Text, r_, "letter.r")                                \
-  X(Text, s, "letter.s")                                 \
-  X(Text, t, "letter.t")                                 \
-  X(Text, u_, "letter.u")                                \
-  X(Text, v, "letter.v")                                 \
-  X(Text, w, "letter.w")                                 \
-  X(Text, x, "letter.x")                                 \
-  X(Text, y, "letter.y")                                 \
-  X(Text, ae, "letter.ae")                               \
-  X(Text, oe, "letter.oe")                               \
-  X(Text, ue, "letter.ue")                               \
-  X(Text, sz, "letter.sz")                               \
   X(Text, e_acute, "letter.e_acute")                     \
-  X(Text, ch, "letter.ch")                               \
   X(Text, gn, "letter.gn")                               \
   X(Text, er, "letter.er")                               \
   X(Text, ne, "letter.ne")                               \
   X(Text, au, "letter.au")                               \
   X(Text, eh, "letter.eh")                               \
-  X(Text, nt, "letter.nt")                               \
   X(Text, ell, "letter.ell")                             \
   X(Text, tier, "letter.tier")                           \
   X(Text, st, "letter.st")                               \
@@ -87,8 +48,6 @@ using Text = rvm::use::Text;
   X(Text, ph_e, "letter_phone.e")                        \
   X(Text, ph_E, "letter_phone.E")                        \
   X(Text, ph_E_long, "letter_phone.E_long")              \
-  X(Text, ph_i, "letter_phone.i")                        \
-  X(Text, ph_I, "letter_phone.I")                        \
   X(Text, ph_o, "letter_phone.o")                        \
   X(Text, ph_O, "letter_phone.O")                        \
   X(Text, ph_u, "letter_phone.u")                        \
@@ -97,12 +56,6 @@ using Text = rvm::use::Text;
   X(Text, ph_Y, "letter_phone.Y")                        \
   X(Text, ph_oe, "letter_phone.oe")                      \
   X(Text, ph_OE, "letter_phone.OE")                      \
-  X(Text, ph_j, "letter_phone.j")                        \
-  X(Text, ph_r, "letter_phone.r")                        \
-  X(Text, ph_l, "letter_phone.l")                        \
-  X(Text, ph_aj, "letter_phone.aj")                      \
-  X(Text, ph_aw, "letter_phone.aw")                      \
-  X(Text, ph_oj, "letter_phone.oj")                      \
   X(Text, ph_e_U, "letter_phone.e_U")                    \
   X(Text, ph_E_long_U, "letter_phone.E_long_U")          \
   X(Rule, long_vowel, "insert_long_vowel")               \
@@ -261,31 +214,17 @@ bool apply_ger_a_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
   if (u.one_syllable.get(r) == 0 && l.when([&] { return l.take_all({&u.y}) && l.scan_at_root_end() && l.put(u.ph_e); }))
     return true;
   if (l.when([&] { return l.next(u.i); })) {
-    const auto rest = [&](std::initializer_list<const Text*> ts) {
-      return l.when([&] {
-        if (!(l.after() && r.over_token())) return false;
-        for (const Text* t : ts)
-          if (!r.text(*t)) return false;
-        return true;
-      });
-    };
-    const auto rest_ends = [&](std::initializer_list<const Text*> ts) {
-      return l.when([&] {
-        if (!(l.after() && r.over_token())) return false;
-        for (const Text* t : ts)
-          if (!r.text(*t)) return false;
-        return l.scan_at_root_end();
-      });
-    };
     // The first rest that matches decides whether the a stands apart.
-    const std::initializer_list<const Text*> rests[] = {{&u.v, &u.er}, {&u.v}, {&u.smus}, {&u.sten}};
-    for (const auto& t : rests)
-      if (rest(t)) {
-        if (rest_ends(t)) return l.put(u.ph_a);
-        break;
-      }
-    const uint32_t word = r.next_token(u.word_token_start.get(r), u.word);
-    if (r.token_is(word, u.noun) && rest_ends({&u.ne})) return l.put(u.ph_a);
+    const auto apart = [&](std::initializer_list<const Text*> t) {
+      return !l.after_next(t, false) ? -1 : l.after_next(t, true) ? 1 : 0;
+    };
+    int held = apart({&u.v, &u.er});
+    if (held < 0) held = apart({&u.v});
+    if (held < 0) held = apart({&u.smus});
+    if (held < 0) held = apart({&u.sten});
+    if (held == 1) return l.put(u.ph_a);
+    const uint32_t word = r.token_after(u.word_token_start.get(r), u.word);
+    if (r.token_is(word, u.noun) && l.after_next({&u.ne}, true)) return l.put(u.ph_a);
     // The i is read with the a: left to its own rule it would sound again
     // after the diphthong (Mai, Kaiser).
     if (l.when([&] { return l.take_all({&u.i}) && l.put(l.root_in(u.ai_as_e) ? u.ph_e : u.ph_aj); })) return true;
@@ -350,15 +289,7 @@ bool apply_ger_i_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
   VowelSpan l(r, u, a, b);
   if (l.when([&] { return l.next(u.e); })) {
     if (l.when([&] { return l.take_all({&u.eh}) && l.put(u.ph_i); })) return true;
-    const auto rest = [&](std::initializer_list<const Text*> ts, bool ending) {
-      return l.when([&] {
-        if (!(l.after() && r.over_token())) return false;
-        for (const Text* t : ts)
-          if (!r.text(*t)) return false;
-        return !ending || l.scan_at_root_end();
-      });
-    };
-    if (rest({&u.nt}, true) || rest({&u.ell}, true) || rest({&u.n, &u.tier}, false)) return l.put(u.ph_j);
+    if (l.after_next({&u.nt}, true) || l.after_next({&u.ell}, true) || l.after_next({&u.n, &u.tier}, false)) return l.put(u.ph_j);
     if (l.root_in(u.ie_apart)) {
       const uint32_t before = letter_before(r, u, a.get());
       const uint32_t earlier = before == 0 ? 0 : letter_before(r, u, rvm::tok_left(before));

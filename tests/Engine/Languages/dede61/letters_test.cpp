@@ -96,20 +96,29 @@ class Letters : public dede61_test::GermanChart {
     return phone_text();
   }
 
-  std::vector<Part> parts_;
-};
+  struct Case {
+    const char* word;
+    int one_syllable;
+    const char* phones;
+  };
+  // Each word on a fresh chart.
+  void expect_walks(std::initializer_list<Case> cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.word);
+      GermanChart::TearDown();
+      SetUp();
+      EXPECT_EQ(walk(c.word, c.one_syllable), c.phones);
+    }
+  }
 
-struct Case {
-  const char* word;
-  int one_syllable;
-  const char* phones;
+  std::vector<Part> parts_;
 };
 
 // The consonant letters: ich against ach, ʃ before t and p at the stem's
 // start, dt, the velar nasal, the affricates, ph, th, qu, x, v, w, the
 // doubled consonants merged (ck, tt, mm, ss) and ß.
 TEST_F(Letters, ConsonantLetters) {
-  const Case cases[] = {
+  expect_walks({
       {"ich", 1, "I X"},          {"ach", 1, "A x"},           {"sprech", 1, "S p r E X"},
       {"stadt", 1, "S t A t"},    {"fuchs", 1, "f U k s"},     {"zucker", 0, "T U k e r"},
       {"lang", 1, "l A G"},       {"bank", 1, "b A G k"},      {"klatsch", 1, "k l A C"},
@@ -118,32 +127,34 @@ TEST_F(Letters, ConsonantLetters) {
       {"vase", 0, "v a z e"},     {"wasser", 0, "v A s e r"},  {"mutter", 0, "m U t e r"},
       {"kamm", 1, "k A m"},       {"straße", 0, "S t r a s e"}, {"zahn", 1, "T a n"},
       {"dschungel", 0, "J U G g e l"}, {"pferd", 1, "P e r d"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.word);
-    GermanChart::TearDown();
-    SetUp();
-    EXPECT_EQ(walk(c.word, c.one_syllable), c.phones);
-  }
+  });
+}
+
+// The letters loanwords keep: c and ch by stem and by the letter after
+// them, g and j by stem, -tion, y as a glide, a vowel and a final i, and an
+// h after a word's first consonant, which takes no phone of its own.
+TEST_F(Letters, LoanwordLetters) {
+  expect_walks({
+      {"chef", 1, "S e f"},        {"chemie", 0, "X e m i"},  {"chor", 1, "k o r"},
+      {"cello", 0, "C E l o"},     {"cent", 1, "s E n t"},      {"celsius", 0, "T E l z j U s"},
+      {"computer", 0, "k O m p u t e r"}, {"genie", 0, "Z e n i"}, {"job", 1, "J o b"},
+      {"jahr", 1, "j a r"},        {"nation", 0, "n a T j o n"}, {"typ", 1, "t y p"},
+      {"handy", 0, "h A n d i"},   {"yoga", 0, "j o g a"},      {"khan", 1, "k a n"},
+      {"finger", 0, "f I G g e r"}, {"tour", 1, "t u r"},
+  });
 }
 
 // The vowels: length by the letters after them (lengthening h, Tag and
 // Tage's open syllable, two consonants, the stem-final vowel, ß by stem)
 // and the vowel pairs ie, ei, eu, äu, au, ai.
 TEST_F(Letters, VowelLetters) {
-  const Case cases[] = {
+  expect_walks({
       {"lehr", 1, "l e r"},      {"tag", 1, "t a g"},         {"tag|e=infl", 1, "t a g"},
       {"mäd", 1, "m E: d"},     {"liebe", 0, "l i b e"},      {"eis", 1, "aj s"},
       {"heute", 0, "h oj t e"},  {"häus", 1, "h oj s"},        {"haus", 1, "h aw s"},
       {"mai", 1, "m aj"},        {"kaiser", 0, "k aj z e r"},  {"boot", 1, "b o t"},
       {"spaß", 1, "S p a s"},    {"mit", 1, "m I t"},          {"radio", 0, "r a d j o"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.word);
-    GermanChart::TearDown();
-    SetUp();
-    EXPECT_EQ(walk(c.word, c.one_syllable), c.phones);
-  }
+  });
 }
 
 // A consonant is merged only with the same phone of its own morph: the
