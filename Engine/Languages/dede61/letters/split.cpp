@@ -58,12 +58,14 @@ constexpr Split kSplits[] = {
 };
 
 bool break_into_stanger_phones(rvm::Rule& r, const SplitUses& u) {
-  const uint32_t end = u.word_end.get(r);
+  // The word's end where the phone stream has it: the walk never splits a
+  // phone of the next word.
+  const uint32_t end = r.context(u.word_end.get(r), u.phone, rvm::leftwards);
   const PtrVar from{u.phone_start.cell(r)}, to{u.phone_end.cell(r)};
   from.set(r, u.word_start.get(r));
   for (rvm::Walk steps = r.walk();; steps.step()) {
     const uint32_t token = r.cross(from, u.phone, rvm::rightwards, rvm::Fencing::fenced, to, &from);
-    if (token == 0) break;
+    if (token == 0 || r.only_marks_between(end, from.get(), u.phone)) break;
     const bool onset = r.token_is(token, u.glot);
     for (const Split& s : kSplits) {
       if (!r.token_named(token, u.*s.phone)) continue;

@@ -226,7 +226,7 @@ bool apply_ger_a_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
     const uint32_t word = r.token_after(u.word_token_start.get(r), u.word);
     if (r.token_is(word, u.noun) && l.after_next({&u.ne}, true)) return l.put(u.ph_a);
     // The i is read with the a: left to its own rule it would sound again
-    // after the diphthong (Mai, Kaiser).
+    // after the diphthong (Mai, Waise).
     if (l.when([&] { return l.take_all({&u.i}) && l.put(l.root_in(u.ai_as_e) ? u.ph_e : u.ph_aj); })) return true;
     return l.put(u.ph_aj);
   }

@@ -124,7 +124,7 @@ TEST_F(Letters, ConsonantLetters) {
       {"lang", 1, "l A G"},       {"bank", 1, "b A G k"},      {"klatsch", 1, "k l A C"},
       {"schule", 0, "S u l e"},   {"phase", 0, "f a z e"},     {"thron", 1, "t r o n"},
       {"qUal", 1, "k v a l"},     {"hexe", 0, "h E k s e"},    {"vogel", 0, "f o g e l"},
-      {"vase", 0, "v a z e"},     {"wasser", 0, "v A s e r"},  {"mutter", 0, "m U t e r"},
+      {"vase", 0, "v a z e"},     {"wasser", 0, "v A s e r"},  {"futter", 0, "f U t e r"},
       {"kamm", 1, "k A m"},       {"straße", 0, "S t r a s e"}, {"zahn", 1, "T a n"},
       {"dschungel", 0, "J U G g e l"}, {"pferd", 1, "P e r d"},
   });
@@ -151,8 +151,8 @@ TEST_F(Letters, VowelLetters) {
   expect_walks({
       {"lehr", 1, "l e r"},      {"tag", 1, "t a g"},         {"tag|e=infl", 1, "t a g"},
       {"mäd", 1, "m E: d"},     {"liebe", 0, "l i b e"},      {"eis", 1, "aj s"},
-      {"heute", 0, "h oj t e"},  {"häus", 1, "h oj s"},        {"haus", 1, "h aw s"},
-      {"mai", 1, "m aj"},        {"kaiser", 0, "k aj z e r"},  {"boot", 1, "b o t"},
+      {"beute", 0, "b oj t e"},  {"häus", 1, "h oj s"},        {"haus", 1, "h aw s"},
+      {"mai", 1, "m aj"},        {"waise", 0, "v aj z e"},  {"boot", 1, "b o t"},
       {"spaß", 1, "S p a s"},    {"mit", 1, "m I t"},          {"radio", 0, "r a d j o"},
   });
 }
@@ -187,7 +187,7 @@ TEST_F(Letters, EveryVowelLetterHasALongAndAShortPhone) {
 
 // The split for the speech stage: a diphthong becomes two phones that keep
 // its glottal onset, an affricate two phones without it, both marked with
-// the pair they came from; other phones stay.
+// the pair they came from; other phones stay, and so do the next word's.
 TEST_F(Letters, DiphthongsAndAffricatesSplit) {
   rvm::LangScope scope(program_->lang);
   uint32_t mark = ptr("chart_start"), next = 0;
@@ -198,8 +198,9 @@ TEST_F(Letters, DiphthongsAndAffricatesSplit) {
   }
   set_ptr("cur_word_start", first);
   set_ptr("cur_word_end", mark);
+  add_phone(mark, "oj", "", "", &next);  // the next word's
   EXPECT_EQ(run("break_into_stanger_phones"), 0);
-  EXPECT_EQ(phone_text(), "A I t s n");
+  EXPECT_EQ(phone_text(), "A I t s n oj");
   const int glot = value("phone", "after", "glot");
   const std::vector<std::pair<const char*, int>> expected = {
       {"+aj", glot}, {"+aj", glot}, {"+T", 0}, {"+T", 0}, {"undefined", 0}};
