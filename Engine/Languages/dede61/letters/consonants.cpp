@@ -381,6 +381,19 @@ void root_final_schwa(rvm::Rule& r, const ConsonantUses& u, PtrVar point) {
   u.one_syllable.set(r, 0);
 }
 
+// The root's end lies between the two marks (the second may have been
+// moved past it by a rule that took the next morph's first letter).
+bool passes_root_end(rvm::Rule& r, const ConsonantUses& u, uint32_t from, uint32_t to) {
+  const uint32_t end = u.root_end.get(r);
+  for (uint32_t x = from, n = 0; x != 0 && n < 64; ++n) {
+    if (x == end) return true;
+    if (x == to) return false;
+    const uint32_t next = r.step(x, u.inp);
+    x = next == 0 ? 0 : rvm::is_mark(next) ? next : rvm::tok_right(next);
+  }
+  return false;
+}
+
 // The walk over the root's letters: each letter's rule (the vowel branch
 // for a vowel letter, else the first consonant rule whose letter it is),
 // on after the letters the rule took; a letter no rule spells (a digit, a
@@ -404,7 +417,9 @@ bool generate_ger_diaphons(rvm::Rule& r, const ConsonantUses& u) {
         break;
       }
     }
-    if (r.only_marks_between(b.get(), u.root_end.get(r), u.inp) || r.same(b, u.root_end)) break;
+    // The root's last letter, or a letter read with the next morph's first:
+    // the walk ends with the root.
+    if (r.only_marks_between(b.get(), u.root_end.get(r), u.inp) || passes_root_end(r, u, a.get(), b.get())) break;
     a.set(r, b.get());
   }
   root_final_schwa(r, u, point);

@@ -7,10 +7,12 @@
 // long and the short vowel tables.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Engine/Languages/dede61/dede61_letters.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/rules/rvm_values.h"
@@ -163,6 +165,12 @@ TEST_F(Letters, DoubledConsonantsStayInsideTheirMorph) {
   EXPECT_EQ(walk("mit|tag", 1), "m I t t a g");
 }
 
+// A letter read with the first letter of the next morph (the d of stad|te
+// takes the t) ends the root's walk: the inflection's letters are its own.
+TEST_F(Letters, AReadingAcrossTheMorphEndsTheRoot) {
+  EXPECT_EQ(walk("stad|te=infl", 1), "S t a t");
+}
+
 // A root that ends in an obstruent before l, a nasal or r gets its schwa
 // back before an inflection, and is then no longer one syllable; before a
 // vowel it gets none.
@@ -183,6 +191,47 @@ TEST_F(Letters, EveryVowelLetterHasALongAndAShortPhone) {
   over("insert_short_vowel", 0);
   over("insert_long_vowel", static_cast<int>(vowels.size()));
   EXPECT_EQ(phone_text(), "A E I O U E OE Y Y E a e i o u E: oe y y e");
+}
+
+// The same for whatever the normaliser can leave of a small letter (the
+// text is lower-cased before it), whichever of them the input stream types
+// a vowel, and y: each gets exactly one vowel phone from each table.
+TEST_F(Letters, WhatTheNormaliserLeavesGetsAVowelPhone) {
+  std::set<unsigned char> left;
+  for (int c = 0x61; c <= 0xFF; ++c) {
+    if ((c > 0x7A && c < 0x9A) || (c > 0x9C && c < 0xDF) || c == 0xF7) continue;
+    const char name[2] = {static_cast<char>(c), 0};
+    if (value("inp", "name", name) < 0) continue;
+    const kavro_letter_pair pair{static_cast<uint8_t>(c), 1};
+    kavro_letter_edit edit{};
+    kavro_german_orthography(&pair, 1, &edit);
+    if (edit.op == kavro_edit_keep || edit.op == kavro_edit_consonant) left.insert(static_cast<unsigned char>(c));
+    if (edit.op == kavro_edit_replace) left.insert(edit.byte);
+  }
+  std::string vowels;
+  for (unsigned char c : left) vowels += static_cast<char>(c);
+  lay(vowels + vowels);
+  const int n = static_cast<int>(vowels.size());
+  std::string typed;
+  for (int k = 0; k < n; ++k) {
+    const int type = token_field("inp", static_cast<std::size_t>(k), "letter_type");
+    if (type == value("inp", "letter_type", "vow") || vowels[static_cast<std::size_t>(k)] == 'y') typed += vowels[static_cast<std::size_t>(k)];
+  }
+  ASSERT_GE(typed.size(), 9u);
+  GermanChart::TearDown();
+  SetUp();
+  lay(typed + typed);
+  const int m = static_cast<int>(typed.size());
+  for (int k = 0; k < 2 * m; ++k)
+    EXPECT_EQ(run(k < m ? "insert_short_vowel" : "insert_long_vowel", ptr_cell(0, mark_after("inp", k)),
+                  ptr_cell(1, mark_after("inp", k + 1))),
+              0);
+  const std::vector<uint32_t> phones = chart_tokens("phone");
+  ASSERT_EQ(phones.size(), static_cast<std::size_t>(2 * m)) << "letters " << typed << ", phones " << phone_text();
+  for (std::size_t k = 0; k < phones.size(); ++k) {
+    EXPECT_EQ(rvm::tok_left(phones[k]), mark_after("inp", static_cast<int>(k))) << k;
+    EXPECT_EQ(token_field("phone", k, "class"), value("phone", "class", "vow")) << k;
+  }
 }
 
 // The split for the speech stage: a diphthong becomes two phones that keep
