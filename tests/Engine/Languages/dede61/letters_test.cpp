@@ -171,6 +171,15 @@ TEST_F(Letters, AReadingAcrossTheMorphEndsTheRoot) {
   EXPECT_EQ(walk("stad|te=infl", 1), "S t a t");
 }
 
+// Input no rule expects: a digit gets no phone and the walk goes on; a
+// root of 127 consonants ends in one phone; a root of one letter.
+TEST_F(Letters, LettersNoRuleReadsAndLongRoots) {
+  expect_walks({{"a1b", 0, "a b"}, {"o", 1, "o"}});
+  GermanChart::TearDown();
+  SetUp();
+  EXPECT_EQ(walk(std::string(127, 'k'), 1), "k");
+}
+
 // A root that ends in an obstruent before l, a nasal or r gets its schwa
 // back before an inflection, and is then no longer one syllable; before a
 // vowel it gets none.
