@@ -186,6 +186,19 @@ TEST_F(Letters, LettersNoRuleReadsAndLongRoots) {
 TEST_F(Letters, RootFinalSchwa) {
   EXPECT_EQ(walk("segl|n=infl", 1), "z e g @ l");
   EXPECT_EQ(global("one_syllable_root"), 0);
+  // The ending's phones already made (as its dictionary entry makes them):
+  // before its vowel the root stays as it is.
+  GermanChart::TearDown();
+  SetUp();
+  lay("segl|e=infl");
+  for (const Part& p : {parts_[1], parts_[0]}) {
+    set_ptr("root_start", mark_after("inp", p.from));
+    set_ptr("root_end", mark_after("inp", p.to));
+    set_global("one_syllable_root", 1);
+    EXPECT_EQ(run("generate_ger_diaphons"), 0);
+  }
+  EXPECT_EQ(phone_text(), "z e g l e");
+  EXPECT_EQ(global("one_syllable_root"), 1);
 }
 
 // Every vowel letter the letter normaliser leaves (with y and an é it
