@@ -156,6 +156,8 @@ TEST_F(Letters, VowelLetters) {
       {"beute", 0, "b oj t e"},  {"häus", 1, "h oj s"},        {"haus", 1, "h aw s"},
       {"mai", 1, "m aj"},        {"waise", 0, "v aj z e"},  {"boot", 1, "b o t"},
       {"spaß", 1, "S p a s"},    {"mit", 1, "m I t"},          {"radio", 0, "r a d j o"},
+      {"okay", 0, "o k e"},      {"may", 1, "m aj"},           {"theater", 0, "t e a t e r"},
+      {"familie", 0, "f a m i l j e"}, {"statue", 0, "S t a t U e"}, {"bo|t=infl", 1, "b o"},
   });
 }
 
@@ -163,6 +165,12 @@ TEST_F(Letters, VowelLetters) {
 // t of mit|tag stays two.
 TEST_F(Letters, DoubledConsonantsStayInsideTheirMorph) {
   EXPECT_EQ(walk("mit|tag", 1), "m I t t a g");
+}
+
+// A reading inside the morph never takes the next morph's letters: the s
+// of mäus|chen is no sch, and a c alone at the stem's start before h is k.
+TEST_F(Letters, ReadingsInsideTheMorph) {
+  expect_walks({{"mäus|chen=suf", 1, "m oj s"}, {"ch", 1, "k"}});
 }
 
 // A letter read with the first letter of the next morph (the d of stad|te
