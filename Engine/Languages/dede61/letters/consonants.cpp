@@ -15,65 +15,66 @@ namespace {
 using rvm::PtrVar;
 using Text = rvm::use::Text;
 
-#define CONSONANT_USES(X) LETTER_COMMON_USES(X)                                  \
-  X(Value, glid, "inp.letter_type=glid")                   \
-  X(Value, name_s, "inp.name=s")                           \
-  X(Value, name_e, "inp.name=e")                           \
-  X(Value, name_u, "inp.name=u")                           \
-  X(Value, ph_vow, "phone.class=vow")                      \
-  X(Value, ph_front, "phone.backness=front")               \
-  X(Value, ph_stop, "phone.manner_of_artic=stop")          \
-  X(Value, ph_nas, "phone.manner_of_artic=nas")            \
-  X(Value, ph_glid, "phone.manner_of_artic=glid")          \
-  X(Value, ph_son, "phone.sonority=son")                   \
-  X(Value, ph_name_r, "phone.name=r")                      \
-  X(Ptr, word_start, "cur_word_start")                     \
-  X(Ptr, word_end, "cur_word_end")                         \
-  X(Set, c_as_S, "words.set_3")                            \
-  X(Set, c_as_C, "words.set_4")                            \
-  X(Set, c_front_as_C, "words.set_5")                      \
-  X(Set, c_front_as_s, "words.set_6")                      \
-  X(Set, g_as_Z, "words.set_7")                            \
-  X(Set, g_as_J, "words.set_8")                            \
-  X(Set, j_as_J, "words.set_9")                            \
-  X(Set, j_as_Z, "words.set_10")                           \
-  X(Set, v_as_v, "words.set_11")                           \
-  X(Set, v_as_f, "words.set_12")                           \
-  X(Set, y_as_i, "words.set_13")                           \
-  X(Set, y_as_aj, "words.set_14")                          \
-  X(Text, j, "letter.j")                                   \
-  X(Text, q, "letter.q")                                   \
-  X(Text, z, "letter.z")                                   \
-  X(Text, sch, "letter.sch")                               \
-  X(Text, infl, "letters.infl")                            \
-  X(Text, suf, "letters.suf")                              \
-  X(Text, ph_p, "letter_phone.p")                          \
-  X(Text, ph_b, "letter_phone.b")                          \
-  X(Text, ph_t, "letter_phone.t")                          \
-  X(Text, ph_d, "letter_phone.d")                          \
-  X(Text, ph_k, "letter_phone.k")                          \
-  X(Text, ph_g, "letter_phone.g")                          \
-  X(Text, ph_f, "letter_phone.f")                          \
-  X(Text, ph_v, "letter_phone.v")                          \
-  X(Text, ph_s, "letter_phone.s")                          \
-  X(Text, ph_z, "letter_phone.z")                          \
-  X(Text, ph_S, "letter_phone.S")                          \
-  X(Text, ph_Z, "letter_phone.Z")                          \
-  X(Text, ph_X, "letter_phone.X")                          \
-  X(Text, ph_x, "letter_phone.x")                          \
-  X(Text, ph_P, "letter_phone.P")                          \
-  X(Text, ph_T, "letter_phone.T")                          \
-  X(Text, ph_C, "letter_phone.C")                          \
-  X(Text, ph_J, "letter_phone.J")                          \
-  X(Text, ph_h, "letter_phone.h")                          \
-  X(Text, ph_m, "letter_phone.m")                          \
-  X(Text, ph_n, "letter_phone.n")                          \
-  X(Text, ph_G, "letter_phone.G")                          \
-  X(Text, ph_schwa, "letter_phone.schwa")                  \
-  X(Text, ph_k_s, "letter_phone.k_s")                      \
-  X(Text, ph_k_v, "letter_phone.k_v")                      \
-  X(Rule, vowel_rule, "assign_ger_vowel_diaphons")         \
-  X(Rule, h_rule, "apply_ger_h_rules")                     \
+#define CONSONANT_USES(X)                          \
+  LETTER_COMMON_USES(X)                            \
+  X(Value, glid, "inp.letter_type=glid")           \
+  X(Value, name_s, "inp.name=s")                   \
+  X(Value, name_e, "inp.name=e")                   \
+  X(Value, name_u, "inp.name=u")                   \
+  X(Value, ph_vow, "phone.class=vow")              \
+  X(Value, ph_front, "phone.backness=front")       \
+  X(Value, ph_stop, "phone.manner_of_artic=stop")  \
+  X(Value, ph_nas, "phone.manner_of_artic=nas")    \
+  X(Value, ph_glid, "phone.manner_of_artic=glid")  \
+  X(Value, ph_son, "phone.sonority=son")           \
+  X(Value, ph_name_r, "phone.name=r")              \
+  X(Ptr, word_start, "cur_word_start")             \
+  X(Ptr, word_end, "cur_word_end")                 \
+  X(Set, c_as_S, "words.set_3")                    \
+  X(Set, c_as_C, "words.set_4")                    \
+  X(Set, c_front_as_C, "words.set_5")              \
+  X(Set, c_front_as_s, "words.set_6")              \
+  X(Set, g_as_Z, "words.set_7")                    \
+  X(Set, g_as_J, "words.set_8")                    \
+  X(Set, j_as_J, "words.set_9")                    \
+  X(Set, j_as_Z, "words.set_10")                   \
+  X(Set, v_as_v, "words.set_11")                   \
+  X(Set, v_as_f, "words.set_12")                   \
+  X(Set, y_as_i, "words.set_13")                   \
+  X(Set, y_as_aj, "words.set_14")                  \
+  X(Text, j, "letter.j")                           \
+  X(Text, q, "letter.q")                           \
+  X(Text, z, "letter.z")                           \
+  X(Text, sch, "letter.sch")                       \
+  X(Text, infl, "letters.infl")                    \
+  X(Text, suf, "letters.suf")                      \
+  X(Text, ph_p, "letter_phone.p")                  \
+  X(Text, ph_b, "letter_phone.b")                  \
+  X(Text, ph_t, "letter_phone.t")                  \
+  X(Text, ph_d, "letter_phone.d")                  \
+  X(Text, ph_k, "letter_phone.k")                  \
+  X(Text, ph_g, "letter_phone.g")                  \
+  X(Text, ph_f, "letter_phone.f")                  \
+  X(Text, ph_v, "letter_phone.v")                  \
+  X(Text, ph_s, "letter_phone.s")                  \
+  X(Text, ph_z, "letter_phone.z")                  \
+  X(Text, ph_S, "letter_phone.S")                  \
+  X(Text, ph_Z, "letter_phone.Z")                  \
+  X(Text, ph_X, "letter_phone.X")                  \
+  X(Text, ph_x, "letter_phone.x")                  \
+  X(Text, ph_P, "letter_phone.P")                  \
+  X(Text, ph_T, "letter_phone.T")                  \
+  X(Text, ph_C, "letter_phone.C")                  \
+  X(Text, ph_J, "letter_phone.J")                  \
+  X(Text, ph_h, "letter_phone.h")                  \
+  X(Text, ph_m, "letter_phone.m")                  \
+  X(Text, ph_n, "letter_phone.n")                  \
+  X(Text, ph_G, "letter_phone.G")                  \
+  X(Text, ph_schwa, "letter_phone.schwa")          \
+  X(Text, ph_k_s, "letter_phone.k_s")              \
+  X(Text, ph_k_v, "letter_phone.k_v")              \
+  X(Rule, vowel_rule, "assign_ger_vowel_diaphons") \
+  X(Rule, h_rule, "apply_ger_h_rules")             \
   X(Rule, delete_phone, "delete_phone_from_left")
 RVM_USES(ConsonantUses, CONSONANT_USES);
 
@@ -215,7 +216,9 @@ CONSONANT_RULE(apply_ger_j_rules) {
 
 // r: rh and rrh one r.
 CONSONANT_RULE(apply_ger_r_rules) {
-  if (l.when([&] { return (l.take_all({&u.r_, &u.h}, Reach::within) || l.take_all({&u.h}, Reach::within)) && l.put(u.ph_r); }))
+  if (l.when([&] {
+        return (l.take_all({&u.r_, &u.h}, Reach::within) || l.take_all({&u.h}, Reach::within)) && l.put(u.ph_r);
+      }))
     return true;
   return l.put(u.ph_r);
 }

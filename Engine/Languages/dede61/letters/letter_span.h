@@ -13,54 +13,54 @@
 // What every letter rule reads: the letters and phones around its letter,
 // the root and its one-syllable flag, and the letters and phones several
 // rules name.
-#define LETTER_COMMON_USES(X) \
-  X(Stream, inp, "inp") \
-  X(Stream, phone, "phone") \
-  X(Stream, morph, "morph") \
-  X(Fences, fence, "letters.fence") \
-  X(Value, vow, "inp.letter_type=vow") \
-  X(Value, con, "inp.letter_type=con") \
-  X(Value, ph_con, "phone.class=con") \
-  X(Ptr, root_start, "root_start") \
-  X(Ptr, root_end, "root_end") \
+#define LETTER_COMMON_USES(X)                 \
+  X(Stream, inp, "inp")                       \
+  X(Stream, phone, "phone")                   \
+  X(Stream, morph, "morph")                   \
+  X(Fences, fence, "letters.fence")           \
+  X(Value, vow, "inp.letter_type=vow")        \
+  X(Value, con, "inp.letter_type=con")        \
+  X(Value, ph_con, "phone.class=con")         \
+  X(Ptr, root_start, "root_start")            \
+  X(Ptr, root_end, "root_end")                \
   X(Short, one_syllable, "one_syllable_root") \
-  X(Text, a, "letter.a") \
-  X(Text, b, "letter.b") \
-  X(Text, c, "letter.c") \
-  X(Text, d, "letter.d") \
-  X(Text, e, "letter.e") \
-  X(Text, f, "letter.f") \
-  X(Text, g, "letter.g") \
-  X(Text, h, "letter.h") \
-  X(Text, i, "letter.i") \
-  X(Text, k, "letter.k") \
-  X(Text, l, "letter.l") \
-  X(Text, m, "letter.m") \
-  X(Text, n, "letter.n") \
-  X(Text, o, "letter.o") \
-  X(Text, p, "letter.p") \
-  X(Text, r_, "letter.r") \
-  X(Text, s, "letter.s") \
-  X(Text, t, "letter.t") \
-  X(Text, u_, "letter.u") \
-  X(Text, v, "letter.v") \
-  X(Text, w, "letter.w") \
-  X(Text, x, "letter.x") \
-  X(Text, y, "letter.y") \
-  X(Text, ae, "letter.ae") \
-  X(Text, oe, "letter.oe") \
-  X(Text, ue, "letter.ue") \
-  X(Text, sz, "letter.sz") \
-  X(Text, ch, "letter.ch") \
-  X(Text, nt, "letter.nt") \
-  X(Text, ll, "letter.ll") \
-  X(Text, ph_j, "letter_phone.j") \
-  X(Text, ph_r, "letter_phone.r") \
-  X(Text, ph_l, "letter_phone.l") \
-  X(Text, ph_i, "letter_phone.i") \
-  X(Text, ph_I, "letter_phone.I") \
-  X(Text, ph_aj, "letter_phone.aj") \
-  X(Text, ph_aw, "letter_phone.aw") \
+  X(Text, a, "letter.a")                      \
+  X(Text, b, "letter.b")                      \
+  X(Text, c, "letter.c")                      \
+  X(Text, d, "letter.d")                      \
+  X(Text, e, "letter.e")                      \
+  X(Text, f, "letter.f")                      \
+  X(Text, g, "letter.g")                      \
+  X(Text, h, "letter.h")                      \
+  X(Text, i, "letter.i")                      \
+  X(Text, k, "letter.k")                      \
+  X(Text, l, "letter.l")                      \
+  X(Text, m, "letter.m")                      \
+  X(Text, n, "letter.n")                      \
+  X(Text, o, "letter.o")                      \
+  X(Text, p, "letter.p")                      \
+  X(Text, r_, "letter.r")                     \
+  X(Text, s, "letter.s")                      \
+  X(Text, t, "letter.t")                      \
+  X(Text, u_, "letter.u")                     \
+  X(Text, v, "letter.v")                      \
+  X(Text, w, "letter.w")                      \
+  X(Text, x, "letter.x")                      \
+  X(Text, y, "letter.y")                      \
+  X(Text, ae, "letter.ae")                    \
+  X(Text, oe, "letter.oe")                    \
+  X(Text, ue, "letter.ue")                    \
+  X(Text, sz, "letter.sz")                    \
+  X(Text, ch, "letter.ch")                    \
+  X(Text, nt, "letter.nt")                    \
+  X(Text, ll, "letter.ll")                    \
+  X(Text, ph_j, "letter_phone.j")             \
+  X(Text, ph_r, "letter_phone.r")             \
+  X(Text, ph_l, "letter_phone.l")             \
+  X(Text, ph_i, "letter_phone.i")             \
+  X(Text, ph_I, "letter_phone.I")             \
+  X(Text, ph_aj, "letter_phone.aj")           \
+  X(Text, ph_aw, "letter_phone.aw")           \
   X(Text, ph_oj, "letter_phone.oj")
 
 namespace dede61::letters {

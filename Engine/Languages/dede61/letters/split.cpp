@@ -9,35 +9,35 @@ namespace {
 using rvm::PtrVar;
 using Text = rvm::use::Text;
 
-#define SPLIT_USES(X)                                \
-  X(Stream, phone, "phone")                          \
-  X(Stream, morph, "morph")                          \
-  X(Fences, fence, "letters.fence")                  \
-  X(Value, glot, "phone.after=glot")                 \
-  X(Value, ghost_aj, "phone.diaph_ghost=+aj")        \
-  X(Value, ghost_aw, "phone.diaph_ghost=+aw")        \
-  X(Value, ghost_oj, "phone.diaph_ghost=+oj")        \
-  X(Value, ghost_P, "phone.diaph_ghost=+P")          \
-  X(Value, ghost_T, "phone.diaph_ghost=+T")          \
-  X(Value, ghost_C, "phone.diaph_ghost=+C")          \
-  X(Value, ghost_J, "phone.diaph_ghost=+J")          \
-  X(Ptr, word_start, "cur_word_start")               \
-  X(Ptr, word_end, "cur_word_end")                   \
-  X(Ptr, phone_start, "cur_phone_start")             \
-  X(Ptr, phone_end, "cur_phone_end")                 \
-  X(Text, aj, "letter_phone.aj")                     \
-  X(Text, aw, "letter_phone.aw")                     \
-  X(Text, oj, "letter_phone.oj")                     \
-  X(Text, P, "letter_phone.P")                       \
-  X(Text, T, "letter_phone.T")                       \
-  X(Text, C, "letter_phone.C")                       \
-  X(Text, J, "letter_phone.J")                       \
-  X(Text, A_I, "split_phone.A_I")                    \
-  X(Text, A_U, "split_phone.A_U")                    \
-  X(Text, O_I, "split_phone.O_I")                    \
-  X(Text, p_f, "split_phone.p_f")                    \
-  X(Text, t_s, "split_phone.t_s")                    \
-  X(Text, t_S, "split_phone.t_S")                    \
+#define SPLIT_USES(X)                         \
+  X(Stream, phone, "phone")                   \
+  X(Stream, morph, "morph")                   \
+  X(Fences, fence, "letters.fence")           \
+  X(Value, glot, "phone.after=glot")          \
+  X(Value, ghost_aj, "phone.diaph_ghost=+aj") \
+  X(Value, ghost_aw, "phone.diaph_ghost=+aw") \
+  X(Value, ghost_oj, "phone.diaph_ghost=+oj") \
+  X(Value, ghost_P, "phone.diaph_ghost=+P")   \
+  X(Value, ghost_T, "phone.diaph_ghost=+T")   \
+  X(Value, ghost_C, "phone.diaph_ghost=+C")   \
+  X(Value, ghost_J, "phone.diaph_ghost=+J")   \
+  X(Ptr, word_start, "cur_word_start")        \
+  X(Ptr, word_end, "cur_word_end")            \
+  X(Ptr, phone_start, "cur_phone_start")      \
+  X(Ptr, phone_end, "cur_phone_end")          \
+  X(Text, aj, "letter_phone.aj")              \
+  X(Text, aw, "letter_phone.aw")              \
+  X(Text, oj, "letter_phone.oj")              \
+  X(Text, P, "letter_phone.P")                \
+  X(Text, T, "letter_phone.T")                \
+  X(Text, C, "letter_phone.C")                \
+  X(Text, J, "letter_phone.J")                \
+  X(Text, A_I, "split_phone.A_I")             \
+  X(Text, A_U, "split_phone.A_U")             \
+  X(Text, O_I, "split_phone.O_I")             \
+  X(Text, p_f, "split_phone.p_f")             \
+  X(Text, t_s, "split_phone.t_s")             \
+  X(Text, t_S, "split_phone.t_S")             \
   X(Text, d_Z, "split_phone.d_Z")
 RVM_USES(SplitUses, SPLIT_USES);
 

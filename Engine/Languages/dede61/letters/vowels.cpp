@@ -12,59 +12,60 @@ namespace {
 using rvm::PtrVar;
 using Text = rvm::use::Text;
 
-#define VOWEL_USES(X) LETTER_COMMON_USES(X)                                    \
-  X(Stream, word, "word")                                \
-  X(Value, noun, "word.category=noun")                   \
-  X(Ptr, word_token_start, "word_token_start")           \
-  X(Set, ei_open, "words.set_15")                        \
-  X(Set, e_short_open, "words.set_16")                   \
-  X(Set, ea_as_i, "words.set_17")                        \
-  X(Set, umlaut_short_sz, "words.set_18")                \
-  X(Set, long_before_sz, "words.set_19")                 \
-  X(Set, long_before_ch, "words.set_20")                 \
-  X(Set, long_before_two, "words.set_21")                \
-  X(Set, u_short_before_ch, "words.set_22")              \
-  X(Set, short_before_h, "words.set_23")                 \
-  X(Set, short_before_final, "words.set_24")             \
-  X(Set, iu_long_before_final, "words.set_25")           \
-  X(Set, ai_as_e, "words.set_26")                        \
-  X(Set, au_as_o, "words.set_27")                        \
-  X(Set, ie_apart, "words.set_28")                       \
-  X(Text, e_acute, "letter.e_acute")                     \
-  X(Text, gn, "letter.gn")                               \
-  X(Text, er, "letter.er")                               \
-  X(Text, ne, "letter.ne")                               \
-  X(Text, au, "letter.au")                               \
-  X(Text, eh, "letter.eh")                               \
-  X(Text, ell, "letter.ell")                             \
-  X(Text, tier, "letter.tier")                           \
-  X(Text, st, "letter.st")                               \
-  X(Text, ik, "letter.ik")                               \
-  X(Text, ine, "letter.ine")                             \
-  X(Text, smus, "letter.smus")                           \
-  X(Text, sten, "letter.sten")                           \
-  X(Text, ph_a, "letter_phone.a")                        \
-  X(Text, ph_A, "letter_phone.A")                        \
-  X(Text, ph_e, "letter_phone.e")                        \
-  X(Text, ph_E, "letter_phone.E")                        \
-  X(Text, ph_E_long, "letter_phone.E_long")              \
-  X(Text, ph_o, "letter_phone.o")                        \
-  X(Text, ph_O, "letter_phone.O")                        \
-  X(Text, ph_u, "letter_phone.u")                        \
-  X(Text, ph_U, "letter_phone.U")                        \
-  X(Text, ph_y, "letter_phone.y")                        \
-  X(Text, ph_Y, "letter_phone.Y")                        \
-  X(Text, ph_oe, "letter_phone.oe")                      \
-  X(Text, ph_OE, "letter_phone.OE")                      \
-  X(Text, ph_e_U, "letter_phone.e_U")                    \
-  X(Text, ph_E_long_U, "letter_phone.E_long_U")          \
-  X(Rule, long_vowel, "insert_long_vowel")               \
-  X(Rule, short_vowel, "insert_short_vowel")             \
-  X(Rule, rule_a, "apply_ger_a_rules")                   \
-  X(Rule, rule_ae, "apply_ger_a_umlaut_rules")           \
-  X(Rule, rule_e, "apply_ger_e_rules")                   \
-  X(Rule, rule_i, "apply_ger_i_rules")                   \
-  X(Rule, rule_o, "apply_ger_o_rules")                   \
+#define VOWEL_USES(X)                           \
+  LETTER_COMMON_USES(X)                         \
+  X(Stream, word, "word")                       \
+  X(Value, noun, "word.category=noun")          \
+  X(Ptr, word_token_start, "word_token_start")  \
+  X(Set, ei_open, "words.set_15")               \
+  X(Set, e_short_open, "words.set_16")          \
+  X(Set, ea_as_i, "words.set_17")               \
+  X(Set, umlaut_short_sz, "words.set_18")       \
+  X(Set, long_before_sz, "words.set_19")        \
+  X(Set, long_before_ch, "words.set_20")        \
+  X(Set, long_before_two, "words.set_21")       \
+  X(Set, u_short_before_ch, "words.set_22")     \
+  X(Set, short_before_h, "words.set_23")        \
+  X(Set, short_before_final, "words.set_24")    \
+  X(Set, iu_long_before_final, "words.set_25")  \
+  X(Set, ai_as_e, "words.set_26")               \
+  X(Set, au_as_o, "words.set_27")               \
+  X(Set, ie_apart, "words.set_28")              \
+  X(Text, e_acute, "letter.e_acute")            \
+  X(Text, gn, "letter.gn")                      \
+  X(Text, er, "letter.er")                      \
+  X(Text, ne, "letter.ne")                      \
+  X(Text, au, "letter.au")                      \
+  X(Text, eh, "letter.eh")                      \
+  X(Text, ell, "letter.ell")                    \
+  X(Text, tier, "letter.tier")                  \
+  X(Text, st, "letter.st")                      \
+  X(Text, ik, "letter.ik")                      \
+  X(Text, ine, "letter.ine")                    \
+  X(Text, smus, "letter.smus")                  \
+  X(Text, sten, "letter.sten")                  \
+  X(Text, ph_a, "letter_phone.a")               \
+  X(Text, ph_A, "letter_phone.A")               \
+  X(Text, ph_e, "letter_phone.e")               \
+  X(Text, ph_E, "letter_phone.E")               \
+  X(Text, ph_E_long, "letter_phone.E_long")     \
+  X(Text, ph_o, "letter_phone.o")               \
+  X(Text, ph_O, "letter_phone.O")               \
+  X(Text, ph_u, "letter_phone.u")               \
+  X(Text, ph_U, "letter_phone.U")               \
+  X(Text, ph_y, "letter_phone.y")               \
+  X(Text, ph_Y, "letter_phone.Y")               \
+  X(Text, ph_oe, "letter_phone.oe")             \
+  X(Text, ph_OE, "letter_phone.OE")             \
+  X(Text, ph_e_U, "letter_phone.e_U")           \
+  X(Text, ph_E_long_U, "letter_phone.E_long_U") \
+  X(Rule, long_vowel, "insert_long_vowel")      \
+  X(Rule, short_vowel, "insert_short_vowel")    \
+  X(Rule, rule_a, "apply_ger_a_rules")          \
+  X(Rule, rule_ae, "apply_ger_a_umlaut_rules")  \
+  X(Rule, rule_e, "apply_ger_e_rules")          \
+  X(Rule, rule_i, "apply_ger_i_rules")          \
+  X(Rule, rule_o, "apply_ger_o_rules")          \
   X(Rule, rule_u, "apply_ger_u_rules")
 RVM_USES(VowelUses, VOWEL_USES);
 
@@ -289,7 +290,8 @@ bool apply_ger_i_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
   VowelSpan l(r, u, a, b);
   if (l.when([&] { return l.next(u.e); })) {
     if (l.when([&] { return l.take_all({&u.eh}) && l.put(u.ph_i); })) return true;
-    if (l.after_next({&u.nt}, true) || l.after_next({&u.ell}, true) || l.after_next({&u.n, &u.tier}, false)) return l.put(u.ph_j);
+    if (l.after_next({&u.nt}, true) || l.after_next({&u.ell}, true) || l.after_next({&u.n, &u.tier}, false))
+      return l.put(u.ph_j);
     if (l.root_in(u.ie_apart)) {
       const uint32_t before = letter_before(r, u, a.get());
       const uint32_t earlier = before == 0 ? 0 : letter_before(r, u, rvm::tok_left(before));

@@ -244,8 +244,9 @@ TEST_F(Letters, WhatTheNormaliserLeavesGetsAVowelPhone) {
   const int n = static_cast<int>(vowels.size());
   std::string typed;
   for (int k = 0; k < n; ++k) {
+    const char letter = vowels[static_cast<std::size_t>(k)];
     const int type = token_field("inp", static_cast<std::size_t>(k), "letter_type");
-    if (type == value("inp", "letter_type", "vow") || vowels[static_cast<std::size_t>(k)] == 'y') typed += vowels[static_cast<std::size_t>(k)];
+    if (type == value("inp", "letter_type", "vow") || letter == 'y') typed += letter;
   }
   ASSERT_GE(typed.size(), 9u);
   GermanChart::TearDown();
@@ -271,7 +272,8 @@ TEST_F(Letters, DiphthongsAndAffricatesSplit) {
   rvm::LangScope scope(program_->lang);
   uint32_t mark = ptr("chart_start"), next = 0;
   const uint32_t first = mark;
-  for (auto [name, after] : std::vector<std::pair<const char*, const char*>>{{"aj", "glot"}, {"T", "glot"}, {"n", ""}}) {
+  const std::vector<std::pair<const char*, const char*>> laid = {{"aj", "glot"}, {"T", "glot"}, {"n", ""}};
+  for (auto [name, after] : laid) {
     add_phone(mark, name, "", after, &next);
     mark = next;
   }
