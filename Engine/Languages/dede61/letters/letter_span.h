@@ -117,10 +117,11 @@ class LetterSpan {
     }
     return false;
   }
-  // Only marks lie between two positions of the letters.
+  // Only marks lie between two positions of the letters (the root's edges
+  // are morph boundaries, so the first step may cross one).
   template <class P, class Q>
   bool meets(const P& from, const Q& to) {
-    return r_.only_marks_to(u_.inp, from, to, rvm::rightwards, rvm::unfenced);
+    return r_.only_marks_to(u_.inp, from, to, rvm::rightwards);
   }
   // The letter is the root's first, or its last.
   bool first_of_root() { return meets(u_.root_start, a_); }
