@@ -8,6 +8,7 @@
 
 #include "Engine/Languages/dede61/letters/letter_span.h"
 #include "Engine/Languages/dede61/letters/letters.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
 
 namespace dede61::letters {
 namespace {

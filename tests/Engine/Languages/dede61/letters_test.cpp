@@ -7,6 +7,7 @@
 // long and the short vowel tables.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "Engine/Languages/dede61/dede61_letters.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "tests/Engine/Languages/dede61/german_chart.h"
 
