@@ -190,12 +190,15 @@ TEST_F(Letters, LettersNoRuleReadsAndLongRoots) {
   EXPECT_EQ(walk(std::string(127, 'k'), 1), "k");
 }
 
-// A root that ends in an obstruent before l, a nasal or r gets its schwa
-// back before an inflection, and is then no longer one syllable; before a
-// vowel it gets none.
+// A root that ends in an obstruent before l, a nasal or r, or in a
+// diphthong before r, gets its schwa back at the word's end or before an
+// inflection, and is then no longer one syllable; before a vowel it gets
+// none.
 TEST_F(Letters, RootFinalSchwa) {
   EXPECT_EQ(walk("segl|n=infl", 1), "z e g @ l");
   EXPECT_EQ(global("one_syllable_root"), 0);
+  // A diphthong before r, and the consonant after the pair (wandr-t).
+  expect_walks({{"feur|n=infl", 1, "f oj @ r"}, {"wandrt", 1, "v A n d @ r t"}});
   // The ending's phones already made (as its dictionary entry makes them):
   // before its vowel the root stays as it is.
   GermanChart::TearDown();
