@@ -17,6 +17,7 @@
 #include "Engine/Languages/dede61/dede61_letters.h"
 #include "Engine/Languages/dede61/dede61_program.h"
 #include "Engine/Languages/dede61/dede61_stems.h"
+#include "Engine/Languages/dede61/letters/letters.h"
 #include "Engine/Languages/dede61/phonetic/phonetic_rules.h"
 #include "Engine/Languages/dede61/phrasing/breaks.h"
 #include "Engine/Languages/dede61/phrasing/phrasing_rules.h"

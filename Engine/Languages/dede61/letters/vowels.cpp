@@ -1,0 +1,375 @@
+// The vowel letters: the branch of the walk that settles a vowel's length
+// from the letters after it (a doubled vowel, a lengthening h, the end of
+// the stem, ß, ch, two consonants, an open syllable, one final consonant)
+// and hands the letters it cannot settle to their own rules, which read the
+// vowel pairs and the letter groups that begin with them.
+#include "Engine/Languages/dede61/letters/letter_span.h"
+#include "Engine/Languages/dede61/letters/letters.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+
+namespace dede61::letters {
+namespace {
+
+using rvm::PtrVar;
+using Text = rvm::use::Text;
+
+#define VOWEL_USES(X)                           \
+  LETTER_COMMON_USES(X)                         \
+  X(Stream, word, "word")                       \
+  X(Value, noun, "word.category=noun")          \
+  X(Ptr, word_token_start, "word_token_start")  \
+  X(Set, ei_open, "words.set_15")               \
+  X(Set, e_short_open, "words.set_16")          \
+  X(Set, ea_as_i, "words.set_17")               \
+  X(Set, umlaut_short_sz, "words.set_18")       \
+  X(Set, long_before_sz, "words.set_19")        \
+  X(Set, long_before_ch, "words.set_20")        \
+  X(Set, long_before_two, "words.set_21")       \
+  X(Set, u_short_before_ch, "words.set_22")     \
+  X(Set, short_before_h, "words.set_23")        \
+  X(Set, short_before_final, "words.set_24")    \
+  X(Set, iu_long_before_final, "words.set_25")  \
+  X(Set, ai_as_e, "words.set_26")               \
+  X(Set, au_as_o, "words.set_27")               \
+  X(Set, ie_apart, "words.set_28")              \
+  X(Text, e_acute, "letter.e_acute")            \
+  X(Text, gn, "letter.gn")                      \
+  X(Text, er, "letter.er")                      \
+  X(Text, ne, "letter.ne")                      \
+  X(Text, au, "letter.au")                      \
+  X(Text, eh, "letter.eh")                      \
+  X(Text, ell, "letter.ell")                    \
+  X(Text, tier, "letter.tier")                  \
+  X(Text, st, "letter.st")                      \
+  X(Text, ik, "letter.ik")                      \
+  X(Text, ine, "letter.ine")                    \
+  X(Text, smus, "letter.smus")                  \
+  X(Text, sten, "letter.sten")                  \
+  X(Text, ph_a, "letter_phone.a")               \
+  X(Text, ph_A, "letter_phone.A")               \
+  X(Text, ph_e, "letter_phone.e")               \
+  X(Text, ph_E, "letter_phone.E")               \
+  X(Text, ph_E_long, "letter_phone.E_long")     \
+  X(Text, ph_o, "letter_phone.o")               \
+  X(Text, ph_O, "letter_phone.O")               \
+  X(Text, ph_u, "letter_phone.u")               \
+  X(Text, ph_U, "letter_phone.U")               \
+  X(Text, ph_y, "letter_phone.y")               \
+  X(Text, ph_Y, "letter_phone.Y")               \
+  X(Text, ph_oe, "letter_phone.oe")             \
+  X(Text, ph_OE, "letter_phone.OE")             \
+  X(Text, ph_e_U, "letter_phone.e_U")           \
+  X(Text, ph_E_long_U, "letter_phone.E_long_U") \
+  X(Rule, long_vowel, "insert_long_vowel")      \
+  X(Rule, short_vowel, "insert_short_vowel")    \
+  X(Rule, rule_a, "apply_ger_a_rules")          \
+  X(Rule, rule_ae, "apply_ger_a_umlaut_rules")  \
+  X(Rule, rule_e, "apply_ger_e_rules")          \
+  X(Rule, rule_i, "apply_ger_i_rules")          \
+  X(Rule, rule_o, "apply_ger_o_rules")          \
+  X(Rule, rule_u, "apply_ger_u_rules")
+RVM_USES(VowelUses, VOWEL_USES);
+
+using VowelSpan = LetterSpan<VowelUses>;
+
+// A vowel letter and its phone.
+struct VowelPhone {
+  Text VowelUses::*letter;
+  Text VowelUses::*phone;
+};
+// Every vowel letter the letter normaliser leaves, y (which the rule for
+// y hands on as a vowel) and an é it kept, each with its long and its short
+// phone: a letter without one would leave its span without a sound.
+constexpr VowelPhone kLong[] = {
+    {&VowelUses::a, &VowelUses::ph_a},  {&VowelUses::ae, &VowelUses::ph_E_long}, {&VowelUses::e, &VowelUses::ph_e},
+    {&VowelUses::e_acute, &VowelUses::ph_e}, {&VowelUses::i, &VowelUses::ph_i}, {&VowelUses::o, &VowelUses::ph_o},
+    {&VowelUses::oe, &VowelUses::ph_oe}, {&VowelUses::u_, &VowelUses::ph_u},  {&VowelUses::ue, &VowelUses::ph_y},
+    {&VowelUses::y, &VowelUses::ph_y},
+};
+constexpr VowelPhone kShort[] = {
+    {&VowelUses::a, &VowelUses::ph_A},  {&VowelUses::ae, &VowelUses::ph_E},   {&VowelUses::e, &VowelUses::ph_E},
+    {&VowelUses::i, &VowelUses::ph_I},  {&VowelUses::o, &VowelUses::ph_O},    {&VowelUses::oe, &VowelUses::ph_OE},
+    {&VowelUses::u_, &VowelUses::ph_U}, {&VowelUses::ue, &VowelUses::ph_Y},   {&VowelUses::y, &VowelUses::ph_Y},
+    {&VowelUses::e_acute, &VowelUses::ph_E},
+};
+
+// The phone of the first row whose letter follows the first mark goes over
+// the span; a letter of no row gets none.
+template <const auto& Table>
+bool insert_vowel(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
+  VowelSpan l(r, u, a, b);
+  for (const VowelPhone& row : Table)
+    if (l.is(u.*row.letter) && l.when([&] { return l.put(u.*row.phone); })) break;
+  return true;
+}
+
+// The letter before the mark, inside the morph, spells the one-letter
+// literal; 0 when there is none.
+uint32_t letter_before(rvm::Rule& r, const VowelUses& u, uint32_t mark) {
+  const uint32_t at = r.context(mark, u.inp, rvm::leftwards);
+  return at == 0 ? 0 : r.token_before(at, u.inp, u.morph);
+}
+
+bool assign_ger_vowel_diaphons(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
+  VowelSpan l(r, u, a, b);
+  const auto lengthen = [&] { return r.call(u.long_vowel, a, b); };
+  const auto shorten = [&] { return r.call(u.short_vowel, a, b); };
+  const auto root_in = [&](const rvm::use::Set& s) { return l.root_in(s); };
+  const auto next_of = [&](std::initializer_list<const Text*> ts) {
+    for (const Text* t : ts)
+      if (l.when([&] { return l.next(*t); })) return t;
+    return static_cast<const Text*>(nullptr);
+  };
+  // 1. aa, ee, oo.
+  for (const Text* t : {&u.a, &u.e, &u.o})
+    if (l.is(*t) && l.when([&] { return l.take_all({t}); })) return lengthen();
+  // 2. The lengthening h, unless a vowel follows it in the morph.
+  if (l.when([&] {
+        return l.take_all({&u.h}, Reach::within) && !(l.after(Reach::within) && r.token_next(u.inp) && r.is(u.vow));
+      }))
+    return lengthen();
+  // 3. The stem's last letter.
+  if (l.last_of_root()) return lengthen();
+  // 4. Before ß.
+  if (l.when([&] { return l.next(u.sz); })) {
+    if (l.is(u.ae) || l.is(u.ue)) return root_in(u.umlaut_short_sz) ? shorten() : lengthen();
+    return root_in(u.long_before_sz) ? lengthen() : shorten();
+  }
+  // 5. Before ch: u and y long where nothing but a vowel follows.
+  if (l.when([&] { return l.next(u.ch); })) {
+    const bool closed = l.when([&] { return l.after() && l.then(u.ch) && r.token_next(u.inp) && r.is(u.con); });
+    if ((l.is(u.u_) || l.is(u.y)) && !closed && !root_in(u.u_short_before_ch)) return lengthen();
+    return root_in(u.long_before_ch) ? lengthen() : shorten();
+  }
+  // 6. Before two consonants (x counts as two).
+  if (l.when([&] { return (l.after() && l.then_type(u.con) && l.then_type(u.con)) || l.next(u.x); })) {
+    const Text* first = next_of({&u.p, &u.t, &u.s, &u.b, &u.d, &u.g, &u.f, &u.v, &u.c});
+    const auto second_of = [&](std::initializer_list<const Text*> ts, bool ending) {
+      return l.when([&] {
+        if (!(l.after() && r.over_token())) return false;
+        for (const Text* t : ts)
+          if (r.text(*t)) return !ending || l.scan_at_root_end();
+        return false;
+      });
+    };
+    const bool stop = first != nullptr && first != &u.c;
+    if (stop && second_of({&u.r_, &u.l, &u.n}, true)) return lengthen();
+    if (first != nullptr && first != &u.v && (second_of({&u.l}, false) || second_of({&u.r_}, false))) return lengthen();
+    const bool before_h = (first == &u.p || first == &u.t || first == &u.g) && second_of({&u.h}, false);
+    if (before_h || l.when([&] { return l.next(u.gn); })) return root_in(u.short_before_h) ? shorten() : lengthen();
+    return root_in(u.long_before_two) ? lengthen() : shorten();
+  }
+  // 7. An open syllable.
+  if (l.when([&] { return l.after() && l.then_type(u.con) && r.token_next(u.inp) && r.is(u.vow); })) {
+    if (l.is(u.e)) return r.call(u.rule_e, a, b);
+    return lengthen();
+  }
+  // 8. Before the stem's one final consonant.
+  if (l.when([&] { return l.after() && l.then_type(u.con) && l.scan_at_root_end(); })) {
+    if (root_in(u.short_before_final)) return shorten();
+    const bool i = l.is(u.i);
+    if (u.one_syllable.get(r) == 0 && (i || l.is(u.u_))) {
+      if (root_in(u.iu_long_before_final)) return lengthen();
+      if (next_of({&u.n, &u.r_, &u.t}) != nullptr) return lengthen();
+      if (i && next_of({&u.b, &u.d, &u.f, &u.l, &u.k, &u.p, &u.v, &u.m}) != nullptr) return lengthen();
+      // -is before an e the stem lost: Krise, Prise.
+      const uint32_t last = letter_before(r, u, u.root_end.get(r));
+      const uint32_t before = last == 0 ? 0 : letter_before(r, u, rvm::tok_left(last));
+      const uint32_t after = r.token_after(u.root_end.get(r), u.inp);
+      if (r.token_named(last, u.s) && r.token_named(before, u.i) && r.token_named(after, u.e)) return lengthen();
+      return shorten();
+    }
+    // -ow of the Slavic names: a silent w.
+    if (l.is(u.o) && l.when([&] { return l.take_all({&u.w}) && l.put(u.ph_o); })) return true;
+    return lengthen();
+  }
+  // 9. The letter's own rule.
+  const struct {
+    const Text* letter;
+    const rvm::use::Rule* rule;
+  } own[] = {{&u.a, &u.rule_a}, {&u.ae, &u.rule_ae}, {&u.e, &u.rule_e},
+             {&u.i, &u.rule_i}, {&u.o, &u.rule_o},   {&u.u_, &u.rule_u}};
+  for (const auto& o : own)
+    if (l.is(*o.letter)) return r.call(*o.rule, a, b);
+  return lengthen();
+}
+
+// ä: äu the diphthong, or ä and u apart before a root's one final
+// consonant (Matthäus); else the long ä.
+bool apply_ger_a_umlaut_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
+  VowelSpan l(r, u, a, b);
+  if (l.when([&] {
+        if (!l.take_all({&u.u_}, Reach::within)) return false;
+        const bool apart = u.one_syllable.get(r) == 0 &&
+                           l.when([&] { return l.after(Reach::within) && l.then_type(u.con) && l.scan_at_root_end(); });
+        return apart ? l.put(u.ph_E_long_U) : l.put(u.ph_oj);
+      }))
+    return true;
+  return l.put(u.ph_E_long);
+}
+
+// a: ay at the end of a longer stem e (okay); ai apart where a suffix-like
+// rest shows it (naiv, Archaismus, Ukraine), e by stem, else the diphthong;
+// ay the diphthong; au the diphthong or, by stem, o; else the long a.
+bool apply_ger_a_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
+  VowelSpan l(r, u, a, b);
+  if (u.one_syllable.get(r) == 0 && l.when([&] { return l.take_all({&u.y}) && l.scan_at_root_end() && l.put(u.ph_e); }))
+    return true;
+  if (l.when([&] { return l.next(u.i); })) {
+    // The first rest that matches decides whether the a stands apart.
+    const auto apart = [&](std::initializer_list<const Text*> t) {
+      return !l.after_next(t, false) ? -1 : l.after_next(t, true) ? 1 : 0;
+    };
+    int held = apart({&u.v, &u.er});
+    if (held < 0) held = apart({&u.v});
+    if (held < 0) held = apart({&u.smus});
+    if (held < 0) held = apart({&u.sten});
+    if (held == 1) return l.put(u.ph_a);
+    const uint32_t word = r.token_after(u.word_token_start.get(r), u.word);
+    if (r.token_is(word, u.noun) && l.after_next({&u.ne}, true)) return l.put(u.ph_a);
+    // The i is read with the a: left to its own rule it would sound again
+    // after the diphthong (Mai, Waise).
+    if (l.when([&] { return l.take_all({&u.i}) && l.put(l.root_in(u.ai_as_e) ? u.ph_e : u.ph_aj); })) return true;
+    return l.put(u.ph_aj);
+  }
+  if (l.when([&] { return l.take_all({&u.y}) && l.put(u.ph_aj); })) return true;
+  if (l.when([&] {
+        if (!l.take_all({&u.u_})) return false;
+        l.when([&] { return l.take_all({&u.h}); });
+        return l.put(l.root_in(u.au_as_o) ? u.ph_o : u.ph_aw);
+      }))
+    return true;
+  return l.put(u.ph_a);
+}
+
+// e: in an open syllable ɛ by stem or before r or l in a few contexts,
+// else the long e; eu the diphthong, or ö or e and u apart before a final
+// consonant; ei (eih) the diphthong; ey i at the end of a longer stem;
+// eau o; ea i by stem; else the long e.
+bool apply_ger_e_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
+  VowelSpan l(r, u, a, b);
+  const PtrVar past = r.ptr_local();
+  if (l.when([&] { return l.after(Reach::within) && l.then_type(u.con) && r.token_next(u.inp) && r.is(u.vow); })) {
+    if (l.root_in(u.e_short_open)) return l.put(u.ph_E);
+    if (l.when([&] { return l.next(u.r_, Reach::within) || l.next(u.l, Reach::within); })) {
+      const bool rest = l.when([&] {
+        return l.after(Reach::within) && r.over_token() && r.text(u.ik) && l.scan_at_root_end();
+      });
+      const bool opening = l.when([&] { return l.after(Reach::within) && r.over_token() && r.keep_scan(past); }) &&
+                           r.in_set(u.ei_open, u.inp, u.root_start, past);
+      return l.put(rest || opening ? u.ph_E : u.ph_e);
+    }
+    return l.put(u.ph_e);
+  }
+  if (l.when([&] {
+        if (!l.take_all({&u.u_})) return false;
+        if (u.one_syllable.get(r) == 0) {
+          if (l.when([&] { return l.after(Reach::within) && r.text(u.r_) && l.scan_at_root_end(); }))
+            return l.put(u.ph_oe);
+          if (l.when([&] { return l.after(Reach::within) && l.then_type(u.con) && l.scan_at_root_end(); }))
+            return l.put(u.ph_e_U);
+        }
+        return l.put(u.ph_oj);
+      }))
+    return true;
+  if (l.when([&] { return (l.take_all({&u.i, &u.h}) || l.take_all({&u.i})) && l.put(u.ph_aj); })) return true;
+  if (l.when([&] {
+        if (!l.take_all({&u.y}, Reach::within)) return false;
+        return l.put(u.one_syllable.get(r) == 0 && l.last_of_root() ? u.ph_i : u.ph_aj);
+      }))
+    return true;
+  if (l.when([&] { return l.take_all({&u.au}) && l.scan_at_root_end() && l.put(u.ph_o); })) return true;
+  if (l.root_in(u.ea_as_i) && l.when([&] { return l.take_all({&u.a}) && l.put(u.ph_i); })) return true;
+  return l.put(u.ph_e);
+}
+
+// i: ie the long i (ieh with it), except where the e begins a syllable of
+// its own (Patient, materiell, orientier-, the stems of -ie); i and a
+// following vowel apart where the i is the stem's first vowel, follows r or
+// l after a consonant or is doubled, else the glide.
+bool apply_ger_i_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
+  VowelSpan l(r, u, a, b);
+  if (l.when([&] { return l.next(u.e); })) {
+    if (l.when([&] { return l.take_all({&u.eh}) && l.put(u.ph_i); })) return true;
+    if (l.after_next({&u.nt}, true) || l.after_next({&u.ell}, true) || l.after_next({&u.n, &u.tier}, false))
+      return l.put(u.ph_j);
+    if (l.root_in(u.ie_apart)) {
+      const uint32_t before = letter_before(r, u, a.get());
+      const uint32_t earlier = before == 0 ? 0 : letter_before(r, u, rvm::tok_left(before));
+      const bool after_cr = r.token_named(before, u.r_) && earlier != 0 && r.token_is(earlier, u.con);
+      return l.put(after_cr ? u.ph_i : u.ph_j);
+    }
+    if (l.when([&] { return l.take_all({&u.e}) && l.put(u.ph_i); })) return true;
+    return l.put(u.ph_i);
+  }
+  // Only consonant phones before the i in the root.
+  bool first_vowel = true;
+  for (uint32_t x = r.context(a.get(), u.phone, rvm::leftwards), t = 0; x != 0; x = rvm::tok_left(t)) {
+    t = r.token_before(x, u.phone, u.morph);
+    if (t == 0) break;
+    if (!r.token_is(t, u.ph_con)) {
+      first_vowel = false;
+      break;
+    }
+  }
+  const uint32_t prior = r.token_before(r.context(a.get(), u.phone, rvm::leftwards), u.phone, u.morph);
+  const uint32_t earlier = prior == 0 ? 0 : r.token_before(rvm::tok_left(prior), u.phone, u.morph);
+  const bool after_liquid =
+      (r.token_named(prior, u.ph_r) || r.token_named(prior, u.ph_l)) && r.token_is(earlier, u.ph_con);
+  if (first_vowel || after_liquid || l.when([&] { return l.next(u.i); })) return l.put(u.ph_i);
+  return l.put(u.ph_j);
+}
+
+// o: ou u (short before two consonants); oi the diphthong unless -in,
+// -ne or -st shows them apart (Heroin, Egoist); else the long o.
+bool apply_ger_o_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
+  VowelSpan l(r, u, a, b);
+  if (l.when([&] {
+        if (!l.take_all({&u.u_}, Reach::within)) return false;
+        const bool closed = l.when([&] { return l.after() && l.then_type(u.con) && l.then_type(u.con); });
+        return l.put(closed ? u.ph_U : u.ph_u);
+      }))
+    return true;
+  if (l.when([&] {
+        if (!l.take_all({&u.i}, Reach::within)) return false;
+        const bool apart = l.when([&] { return l.after() && (r.text(u.n)); }) ||
+                           l.when([&] { return l.after() && r.text(u.ne); }) ||
+                           l.when([&] { return l.after() && r.text(u.st); });
+        return !apart && l.put(u.ph_oj);
+      }))
+    return true;
+  return l.put(u.ph_o);
+}
+
+// u: long as the stem's first vowel, after r, doubled or before -ine;
+// short after another vowel (Statue, Januar).
+bool apply_ger_u_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
+  VowelSpan l(r, u, a, b);
+  bool first_vowel = true;
+  for (uint32_t x = r.context(a.get(), u.inp, rvm::leftwards), t = 0; x != 0; x = rvm::tok_left(t)) {
+    if (r.only_marks_between(u.root_start.get(r), x, u.inp)) break;
+    t = r.token_before(x, u.inp);
+    if (t == 0) break;
+    if (!r.token_is(t, u.con)) {
+      first_vowel = false;
+      break;
+    }
+  }
+  const bool after_r = r.token_named(letter_before(r, u, a.get()), u.r_);
+  if (first_vowel || after_r || l.when([&] { return l.next(u.u_) || l.next(u.ine); })) return l.put(u.ph_u);
+  return l.put(u.ph_U);
+}
+
+}  // namespace
+
+RVM_SHARED(assign_ger_vowel_diaphons);
+RVM_SHARED_AS(insert_long_vowel, insert_vowel<kLong>);
+RVM_SHARED_AS(insert_short_vowel, insert_vowel<kShort>);
+RVM_SHARED(apply_ger_a_umlaut_rules);
+RVM_SHARED(apply_ger_a_rules);
+RVM_SHARED_LOCALS(apply_ger_e_rules, 2);
+RVM_SHARED(apply_ger_i_rules);
+RVM_SHARED(apply_ger_o_rules);
+RVM_SHARED(apply_ger_u_rules);
+
+}  // namespace dede61::letters
