@@ -113,7 +113,9 @@ bool assign_ger_particle_stress(Rule& r, const GerParticleStressUses& u) {
     const categories::WordLetters stem(r, u.inp, r.ptr_local(start), r.ptr_local(stem_end));
     const int s = stem.size();
     auto end_after_stem = [&](const Text& t) { return w.begins(s, t) ? w.mark_at(s + t.count) : 0u; };
-    // A noun in -ung stresses its particle only when listed.
+    // A noun in -ung (the stem's own ending or the letters after it)
+    // stresses its particle only when listed.
+    if (s >= u.noun_ending.count && stem.ends(s, u.noun_ending)) return in(u.stressed_nouns, start, stem_end) && stress(after);
     if (const uint32_t noun_end = end_after_stem(u.noun_ending); noun_end != 0)
       return in(u.stressed_nouns, start, noun_end) && stress(after);
     const uint32_t word = r.token_after(u.word_token_start.get(r), u.word);

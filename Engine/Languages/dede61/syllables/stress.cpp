@@ -127,7 +127,7 @@ bool insert_root_stress_value(Rule& r, const RootStressValueUses& u, PtrVar star
   X(Text, targeted_pair, "root_stress.on")          \
   X(Texts, unstressed_long, kUnstressedLong)        \
   X(Text, unstressed_cluster, "root_stress.s")      \
-  X(Text, second_pair, "root_stress.ik")            \
+  X(Text, second_pair, "root_stress.ng")            \
   X(Rule, insert, "insert_root_stress_value")
 constexpr char kUnstressedLong[] = "root_stress.or root_stress.us root_stress.um";
 RVM_USES(RootStressUses, ROOT_STRESS_USES);
@@ -196,7 +196,16 @@ bool assign_ger_root_stress(Rule& r, const RootStressUses& u) {
         if (stem.ending_of(n, u.unstressed_long) == nullptr) stress(v);
         continue;
       }
-      if (con2 && !ends(u.unstressed_cluster)) stress(v);
+      if (con2) {
+        if (!ends(u.unstressed_cluster)) stress(v);
+        continue;
+      }
+      // The stem's only vowel (steh-, gang-) is its stress, whatever
+      // follows it.
+      bool vowel_before = false;
+      for (std::size_t j = 0; j < k; ++j)
+        if (r.token_is(phones[j], u.vow)) vowel_before = true;
+      if (!vowel_before) stress(v);
       continue;
     }
     if (candidate == 2) {
