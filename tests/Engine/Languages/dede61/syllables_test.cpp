@@ -297,6 +297,11 @@ TEST_F(Syllables, StressAndAdjustedPhones) {
       {"{part:str au=aw f=f } . < {root s=S t=t e=e h= } > {infl e=@ n=n }", ".1?awf.2Ste_.0@n."},
       {"{part:var ü=y b=b e=@ r=r } . < {root s=z e=E tz=T } {suf u=U ng=G } >", ".0?y.0bɐ.1zE.0TUG."},
       {"@noun {part:var ü=y b=b e=@ r=r } . < {root g=g a=A ng=G } >", ".1?y.0bɐ.2gAG."},
+      {"{part:var v=f o=O ll=l } . < {root k=k o=O mm=m } > {infl e=@ n=n }", ".0fOl.1kO.0m@n."},
+      {"{part h=h i=I n=n } . {root/particle a=aw u= f=f }", ".0hI.1nawf."},
+      {"{part h=h ie=i r=r } . {root/particle h=h e=e r=r }", ".1hiR.0he_R."},
+      {"{part a=A n=n } . {part:zu z=T u=u } . < {root h=h a=A l=l t=t } > {infl e=@ n=n }",
+       ".1?An.0Tu_.2hAl.0t@n."},
   };
   for (const SpokenWord& c : cases) {
     SetUp();
@@ -342,6 +347,7 @@ TEST_F(Syllables, OneSyllableTest) {
       {"t= a= g=", true},        {"s= a= a= l=", true},      {"h= a= u= s=", true},
       {"t= a= g= e=", false},    {"t= y= p=", true},         {"s= y= m= b= o= l=", false},
       {"q= u= a= l=", true},     {"b= a= u= e= r=", false},  {"m= a= y= r=", true},
+      {"t=t a=a g=#", false},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -374,6 +380,7 @@ TEST_F(Syllables, DawordStress) {
       {"@daword {part d=d a=a } . < {root r=r a=aw u= f=f } > | k=k o=O m=m m= t=t", 0, ".0da.1rawf."},
       {"u=U n=n d=t | @daword {part d=d a=a } . < {root f=f ü=y r=r } >", 1, ".1da.0fyr."},
       {"@daword {part w=v o=o } . < {root r=r a=aw u= f=f } >", 0, ".0vo.0rawf."},
+      {"@daword {part d=d a=a } . < {root b=b ei=aj } >", 0, ".0da.1baj."},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -384,6 +391,39 @@ TEST_F(Syllables, DawordStress) {
     EXPECT_EQ(run("insert_zero_sylls", cell(0, words_[c.word].start), cell(1, words_[c.word].end)),
               pvv::kRuleSucceeded);
     EXPECT_EQ(shown(c.word), c.expected) << c.sentence;
+    TearDown();
+  }
+}
+
+// Only the first part of a longer word, beginning with a root: the
+// da-word rule leaves it.
+TEST_F(Syllables, DawordPartIsNotADaword) {
+  lay("@daword {root d=d a=a } . < {root r=r a=aw u= f=f } >");
+  select(0);
+  set_ptr("cur_word_end", words_[0].stem_start);
+  EXPECT_EQ(run("assign_stress_in_daword"), pvv::kRuleFailed);
+  EXPECT_EQ(shown(), ".da.rawf.");
+}
+
+// The particle's stress goes to its last full vowel, never a schwa, and
+// not beyond its morph; without one nothing is inserted but the flag is
+// set.
+TEST_F(Syllables, ParticleStressTakesTheLastFullVowelOfItsMorph) {
+  const struct {
+    const char* word;
+    const char* expected;
+  } cases[] = {
+      {"{part a=A b=b } . < {root e=E n=n d=d } >", ".1Ab.End."},
+      {"{part b=b e=@ } . < {root e=E n=n d=d } >", ".b@.End."},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    words_.clear();
+    lay(c.word);
+    set_global("particle_stressed", 0);
+    EXPECT_EQ(run("insert_ger_particle_stress", cell(0, words_[0].stem_start)), pvv::kRuleSucceeded) << c.word;
+    EXPECT_EQ(shown(), c.expected) << c.word;
+    EXPECT_EQ(global("particle_stressed"), 1) << c.word;
     TearDown();
   }
 }
