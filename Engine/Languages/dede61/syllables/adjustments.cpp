@@ -165,34 +165,22 @@ void adjust_stem(Rule& r, const PhonAdjustUses& u, const Places& at) {
   }
 }
 
-// After the obstruent only phones that are not sonorants, then a syllable
-// boundary.
-bool boundary_follows(Rule& r, const PhonAdjustUses& u, uint32_t from) {
+// A syllable boundary follows the position, after phones none of which
+// stops the walk (a sonorant after an obstruent, a vowel after the r).
+bool boundary_after(Rule& r, const PhonAdjustUses& u, uint32_t from, bool (*stops)(Rule&, const PhonAdjustUses&, uint32_t)) {
   rvm::Walk walk = r.walk();
   for (uint32_t x = from; x != 0;) {
     if (r.on_stream(x, u.syllable)) return true;
     const uint32_t n = r.step(x, u.phone);
     if (n == 0) return false;
     walk.step();
-    if (!rvm::is_mark(n) && r.token_is(n, u.son)) return false;
+    if (!rvm::is_mark(n) && stops(r, u, n)) return false;
     x = rvm::is_mark(n) ? n : rvm::tok_right(n);
   }
   return false;
 }
-
-// After the r only consonants, then a syllable boundary.
-bool r_closes_syllable(Rule& r, const PhonAdjustUses& u, uint32_t from) {
-  rvm::Walk walk = r.walk();
-  for (uint32_t x = from; x != 0;) {
-    if (r.on_stream(x, u.syllable)) return true;
-    const uint32_t n = r.step(x, u.phone);
-    if (n == 0) return false;
-    walk.step();
-    if (!rvm::is_mark(n) && !r.token_is(n, u.con)) return false;
-    x = rvm::is_mark(n) ? n : rvm::tok_right(n);
-  }
-  return false;
-}
+bool sonorant(Rule& r, const PhonAdjustUses& u, uint32_t t) { return r.token_is(t, u.son); }
+bool not_consonant(Rule& r, const PhonAdjustUses& u, uint32_t t) { return !r.token_is(t, u.con); }
 
 // A morph token begins at the position.
 bool morph_begins(Rule& r, const PhonAdjustUses& u, uint32_t position) {
@@ -229,14 +217,14 @@ void adjust_word(Rule& r, const PhonAdjustUses& u, const Places& at) {
       const bool kept = next != 0 && (r.token_named(next, u.r_) || r.token_named(next, u.l) ||
                                       r.token_named(next, u.n)) &&
                         at.same(rvm::tok_right(next), u.stem_end.get(r));
-      if (!kept && boundary_follows(r, u, p_end)) {
+      if (!kept && boundary_after(r, u, p_end, sonorant)) {
         r.call(u.devoice, a, b);
         t = r.next_token(p, u.phone);
       }
     }
     // The vocalic r: with a schwa before it one vowel, after another vowel
     // its non-syllabic form.
-    if (r.token_named(t, u.r_) && r_closes_syllable(r, u, p_end)) {
+    if (r.token_named(t, u.r_) && boundary_after(r, u, p_end, not_consonant)) {
       const uint32_t vowel = r.next_token(p, u.phone, rvm::leftwards);
       if (!r.token_is(vowel, u.vow)) continue;
       if (r.token_named(vowel, u.schwa)) {

@@ -37,25 +37,6 @@ using rvm::use::Text;
 constexpr char kFinalRoots[] = "daword.her daword.hin daword.neben daword.heim daword.zu daword.be";
 RVM_USES(DawordUses, DAWORD_USES);
 
-// The word tokens that follow the word up to the end of its intonation
-// phrase (none when the phrase ends with the word).
-std::vector<uint32_t> words_to_phrase_end(Rule& r, const DawordUses& u, uint32_t from) {
-  std::vector<uint32_t> out;
-  rvm::Walk walk = r.walk();
-  for (uint32_t x = r.context(from, u.word); x != 0 && !r.on_stream(x, u.phrase);) {
-    const uint32_t n = r.step(x, u.word);
-    if (n == 0) break;
-    if (rvm::is_mark(n)) {
-      x = n;
-    } else {
-      out.push_back(n);
-      x = rvm::tok_right(n);
-    }
-    walk.step();
-  }
-  return out;
-}
-
 bool assign_stress_in_daword(Rule& r, const DawordUses& u) {
   const Places at(r);
   const uint32_t start = u.start.get(r), end = u.end.get(r);
@@ -112,7 +93,7 @@ bool assign_stress_in_daword(Rule& r, const DawordUses& u) {
     }
     return initial();
   }
-  const std::vector<uint32_t> next = words_to_phrase_end(r, u, end);
+  const std::vector<uint32_t> next = tokens_between(r, at, u.word, end, 0, u.phrase);
   if (p[0] != 0 && r.on_stream(p[0], u.phrase) && next.empty()) {
     a.set(r, p[0]);
     b.set(r, q);

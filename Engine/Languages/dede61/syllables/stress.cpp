@@ -293,23 +293,14 @@ RVM_USES(UserStressUses, USER_STRESS_USES);
 bool assign_user_stress(Rule& r, const UserStressUses& u, PtrVar first, PtrVar last) {
   const Places at(r);
   int16_t value = 0;
-  rvm::Walk walk = r.walk();
-  for (uint32_t x = r.context(first.get(), u.syllable); x != 0 && !at.same(x, last.get());) {
-    const uint32_t n = r.step(x, u.syllable);
-    if (n == 0) break;
-    walk.step();
-    if (!rvm::is_mark(n)) {
-      x = rvm::tok_right(n);
-      continue;
-    }
-    for (uint32_t t : tokens_between(r, at, u.phone, x, last.get()))
+  for (const auto& [from, to] : bare_syllables(r, at, u.syllable, first.get(), last.get())) {
+    for (uint32_t t : tokens_between(r, at, u.phone, from, last.get()))
       if (r.token_is(t, u.vow)) {
         const int32_t digit = r.field(t, u.stress);
         value = static_cast<int16_t>(digit > 0 ? digit : 0);
         break;
       }
-    if (!lang_common::insert_syllable(r, u.syllable, u.var, x, n, value)) return false;
-    x = n;
+    if (!lang_common::insert_syllable(r, u.syllable, u.var, from, to, value)) return false;
   }
   return true;
 }

@@ -28,26 +28,16 @@ using rvm::use::Value;
   X(Rule, particles, "particle_resyllabification")
 RVM_USES(CreateSyllablesUses, CREATE_SYLLABLES_USES);
 
+// A stretch that already holds a syllable token (a dictionary gave its
+// stress) is stepped over whole.
 bool create_ger_syllables(Rule& r, const CreateSyllablesUses& u) {
   u.count.set(r, int16_t{0});
   const Places at(r);
   const PtrVar first = r.ptr_local(), last = r.ptr_local();
-  const uint32_t end = u.end.get(r);
-  rvm::Walk walk = r.walk();
-  // A stretch that already holds a syllable token (a dictionary gave its
-  // stress) is stepped over whole.
-  for (uint32_t s = r.context(u.start.get(r), u.syllable); s != 0 && end != 0 && !at.same(s, end);) {
-    const uint32_t n = r.step(s, u.syllable);
-    if (n == 0) break;
-    walk.step();
-    if (!rvm::is_mark(n)) {
-      s = rvm::tok_right(n);
-      continue;
-    }
-    first.set(r, s);
-    last.set(r, n);
+  for (const auto& [from, to] : bare_syllables(r, at, u.syllable, u.start.get(r), u.end.get(r))) {
+    first.set(r, from);
+    last.set(r, to);
     r.call(u.stretch, first, last);
-    s = n;
   }
   r.call(u.particles);
   return true;

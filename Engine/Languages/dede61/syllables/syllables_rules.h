@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Engine/Runtime/chart/rvm_chart.h"
@@ -52,12 +53,13 @@ class Places {
 
 // The tokens of a stream from `from` up to `to`, in order: the walk starts
 // at the stream's context of `from` and ends where it reaches the place of
-// `to` (or the stream's end).
+// `to`, a boundary of the stream `fence` (when one is given; the start's
+// own counts) or the stream's end.
 inline std::vector<uint32_t> tokens_between(rvm::Rule& r, const Places& at, int32_t stream, uint32_t from,
-                                            uint32_t to) {
+                                            uint32_t to, int32_t fence = -1) {
   std::vector<uint32_t> out;
   rvm::Walk walk = r.walk();
-  for (uint32_t x = r.context(from, stream); x != 0 && !at.same(x, to);) {
+  for (uint32_t x = r.context(from, stream); x != 0 && !at.same(x, to) && !(fence >= 0 && r.on_stream(x, fence));) {
     const uint32_t n = r.step(x, stream);
     if (n == 0) break;
     if (rvm::is_mark(n)) {
@@ -67,6 +69,23 @@ inline std::vector<uint32_t> tokens_between(rvm::Rule& r, const Places& at, int3
       x = rvm::tok_right(n);
     }
     walk.step();
+  }
+  return out;
+}
+
+// The syllables without a stress token from `from` up to `to`: each pair
+// of neighbouring boundaries with no token between them (a syllable that
+// holds a token is stepped over).
+inline std::vector<std::pair<uint32_t, uint32_t>> bare_syllables(rvm::Rule& r, const Places& at, int32_t syllable,
+                                                                  uint32_t from, uint32_t to) {
+  std::vector<std::pair<uint32_t, uint32_t>> out;
+  rvm::Walk walk = r.walk();
+  for (uint32_t x = r.context(from, syllable); x != 0 && to != 0 && !at.same(x, to);) {
+    const uint32_t n = r.step(x, syllable);
+    if (n == 0) break;
+    walk.step();
+    if (rvm::is_mark(n)) out.emplace_back(x, n);
+    x = rvm::is_mark(n) ? n : rvm::tok_right(n);
   }
   return out;
 }

@@ -20,19 +20,7 @@
 
 namespace {
 
-// The program reads Windows-1252; the words here are written in UTF-8 and
-// hold only letters of Latin-1.
-std::string syllable_test_text(const std::string& utf8) {
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c >= 0xC2 && c <= 0xC3 && i + 1 < utf8.size())
-      out += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
-    else
-      out += static_cast<char>(c);
-  }
-  return out;
-}
+using dede61_test::windows_1252;
 
 struct LaidWord {
   uint32_t start = 0, end = 0, stem_start = 0, stem_end = 0;
@@ -84,7 +72,7 @@ class Syllables : public dede61_test::GermanChart {
       category.clear();
       stress_level = 1;
     };
-    std::istringstream in(syllable_test_text(line));
+    std::istringstream in(windows_1252(line));
     for (std::string t; in >> t;) {
       if (t == "|") {
         close_word();
