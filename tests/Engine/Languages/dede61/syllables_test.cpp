@@ -1,6 +1,7 @@
 // German syllables, word stress and phone adjustments on words laid by
-// hand: letters with the phones the letter rules would give them, morphs
-// and the syllable boundaries the morph analysis leaves. Each word is read
+// hand: letters with the phones the letter rules would give them (timed,
+// as the print-out reads them), morphs and the syllable boundaries the
+// morph analysis leaves. Each word is read
 // back as its syllables (a "." per boundary, the stress value of a syllable
 // token after it), its phones ("?" a glottal onset, "_" a long vowel
 // shortened, "ɐ" the vocalic r).
@@ -38,7 +39,7 @@ class Syllables : public dede61_test::GermanChart {
   void lay(const std::string& line) {
     rvm::LangScope scope(program_->lang);
     const int inp = stream("inp"), ph = stream("phone"), morph = stream("morph"), syll = stream("syllable"),
-              word = stream("word"), phrase = stream("inton_phr");
+              word = stream("word"), phrase = stream("inton_phr"), ms = stream("Ms");
     const uint32_t first = rvm::chart(in_)->start_mark, chart_end = rvm::chart(in_)->end_mark;
     uint32_t last = first;
     for (int s : {inp, ph, morph, syll, word, phrase}) ASSERT_EQ(vdef_proj(in_, first, s), 1);
@@ -118,8 +119,10 @@ class Syllables : public dede61_test::GermanChart {
         const auto eq = t.find('=');
         ASSERT_NE(eq, std::string::npos) << t;
         const uint32_t next = pvv::ref(vins_sync(in_, inp, last, chart_end));
-        ASSERT_EQ(vdef_proj(in_, last, ph), 1);
-        ASSERT_EQ(vdef_proj(in_, next, ph), 1);
+        for (int s : {ph, ms}) {
+          ASSERT_EQ(vdef_proj(in_, last, s), 1);
+          ASSERT_EQ(vdef_proj(in_, next, s), 1);
+        }
         insert_text(last, next, t.substr(0, eq).c_str());
         std::vector<uint8_t> phones;
         std::vector<int> digits;
@@ -154,6 +157,8 @@ class Syllables : public dede61_test::GermanChart {
     ASSERT_EQ(vdef_proj(in_, last, phrase), 1);
     insert_short("inton_phr", first, last, 1);
     set_ptr("sentence_start", first);
+    set_ptr("input_start", first);
+    set_ptr("sentence_input_end", last);
   }
   const char* streams_name(int s) const { return streams()[s].name; }
   // The word k as the rules of a word find it.
@@ -299,6 +304,40 @@ TEST_F(Syllables, StressAndAdjustedPhones) {
     EXPECT_EQ(shown(), c.expected) << c.word;
     TearDown();
   }
+}
+
+// The same words through the program's phonetic print-out, as the trace
+// shows them (the print-out writes a consonantal R as r: the r after a
+// long vowel prints so; glottal onsets and lengths it does not print).
+TEST_F(Syllables, ThroughThePrintout) {
+  const SpokenWord cases[] = {
+      {"t=t a=a g=g", " `[.1tak] "},
+      {"l=l e=e h= r=r e=@ r=r", " `[.1le.0rR] "},
+      {"{pre b=b e=@ } . < {root e=E n=n d=d } > {infl e=@ n=n }", " `[.0b@.1En.0d@n] "},
+      {"d=d e=e r=r", " `[.1der] "},
+      {"p=p i=i a=a n=n o=o", " `[.1pja.0no] "},
+  };
+  for (const SpokenWord& c : cases) {
+    SetUp();
+    words_.clear();
+    lay(c.word);
+    speak();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("print_spr"), pvv::kRuleSucceeded);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(sprout(), c.expected) << c.word;
+    TearDown();
+  }
+}
+
+// A stem in -on is stressed on its last vowel only after a stress of its
+// own word: the stress of the word before it does not count.
+TEST_F(Syllables, RootStressLooksOnlyAtItsOwnWord) {
+  lay("t=t a=a g=g | t=t e=e l=l e=e f=f o=o n=n");
+  speak(0);
+  speak(1);
+  EXPECT_EQ(shown(0), ".1tak.");
+  EXPECT_EQ(shown(1), ".0te_.1le.0fo_n.");
 }
 
 // A one-syllable word takes 0 when the phrase rules destressed it, and
