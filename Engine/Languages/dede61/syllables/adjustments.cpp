@@ -144,10 +144,10 @@ void adjust_stem(Rule& r, const PhonAdjustUses& u, const Places& at) {
         syllable_value(r, u, stem_start) != 1) {
       r.insert(u.j, a, b);
       // j and the vowel after it make one syllable.
-      const PtrVar s = r.ptr_local(r.context(stem_start, u.syllable, rvm::leftwards));
-      const PtrVar e = r.ptr_local(v_end);
-      if (r.on_stream(v_end, u.syllable)) {
-        if (!lang_common::delete_range(r, u.syllable, s, e, false)) r.remove_mark(u.syllable, v_end);
+      if (const uint32_t boundary = mark_at_place(r, at, u.syllable, v_end); boundary != 0) {
+        const PtrVar s = r.ptr_local(r.context(stem_start, u.syllable, rvm::leftwards));
+        const PtrVar e = r.ptr_local(boundary);
+        if (!lang_common::delete_range(r, u.syllable, s, e, false)) r.remove_mark(u.syllable, boundary);
       }
       if (only_consonants_to(r, u, at, rvm::tok_right(next), stem_end)) return;
       continue;
@@ -167,10 +167,11 @@ void adjust_stem(Rule& r, const PhonAdjustUses& u, const Places& at) {
 
 // A syllable boundary follows the position, after phones none of which
 // stops the walk (a sonorant after an obstruent, a vowel after the r).
-bool boundary_after(Rule& r, const PhonAdjustUses& u, uint32_t from, bool (*stops)(Rule&, const PhonAdjustUses&, uint32_t)) {
+bool boundary_after(Rule& r, const PhonAdjustUses& u, const Places& at, uint32_t from,
+                    bool (*stops)(Rule&, const PhonAdjustUses&, uint32_t)) {
   rvm::Walk walk = r.walk();
   for (uint32_t x = from; x != 0;) {
-    if (r.on_stream(x, u.syllable)) return true;
+    if (mark_at_place(r, at, u.syllable, x) != 0) return true;
     const uint32_t n = r.step(x, u.phone);
     if (n == 0) return false;
     walk.step();
@@ -182,9 +183,11 @@ bool boundary_after(Rule& r, const PhonAdjustUses& u, uint32_t from, bool (*stop
 bool sonorant(Rule& r, const PhonAdjustUses& u, uint32_t t) { return r.token_is(t, u.son); }
 bool not_consonant(Rule& r, const PhonAdjustUses& u, uint32_t t) { return !r.token_is(t, u.con); }
 
-// A morph token begins at the position.
-bool morph_begins(Rule& r, const PhonAdjustUses& u, uint32_t position) {
-  return r.on_stream(position, u.morph) && r.step(position, u.morph) != 0 && !rvm::is_mark(r.step(position, u.morph));
+// A token of the stream begins at the position's place: the token, or 0.
+uint32_t token_begins(Rule& r, const Places& at, int32_t stream, uint32_t position) {
+  const uint32_t m = mark_at_place(r, at, stream, position);
+  const uint32_t n = m == 0 ? 0 : r.step(m, stream);
+  return n != 0 && !rvm::is_mark(n) ? n : 0;
 }
 
 void adjust_word(Rule& r, const PhonAdjustUses& u, const Places& at) {
@@ -206,9 +209,9 @@ void adjust_word(Rule& r, const PhonAdjustUses& u, const Places& at) {
     // A glottal onset where a morph or the word begins with a vowel that
     // opens a stressed syllable (or the word); at every stressed syllable
     // of phonetic input.
-    if (r.token_is(t, u.vow) && (u.spr.get(r) == 1 || morph_begins(r, u, p))) {
-      const uint32_t s = r.on_stream(p, u.syllable) ? r.step(p, u.syllable) : 0;
-      const bool stressed = s != 0 && !rvm::is_mark(s) && r.token_name(s, u.syllable) != 0;
+    if (r.token_is(t, u.vow) && (u.spr.get(r) == 1 || token_begins(r, at, u.morph, p) != 0)) {
+      const uint32_t s = token_begins(r, at, u.syllable, p);
+      const bool stressed = s != 0 && r.token_name(s, u.syllable) != 0;
       if (at.same(p, word_start) || stressed) r.mark(u.glot, a, b);
     }
     // Final devoicing, except before an r, l or n that ends the stem.
@@ -217,14 +220,14 @@ void adjust_word(Rule& r, const PhonAdjustUses& u, const Places& at) {
       const bool kept = next != 0 && (r.token_named(next, u.r_) || r.token_named(next, u.l) ||
                                       r.token_named(next, u.n)) &&
                         at.same(rvm::tok_right(next), u.stem_end.get(r));
-      if (!kept && boundary_after(r, u, p_end, sonorant)) {
+      if (!kept && boundary_after(r, u, at, p_end, sonorant)) {
         r.call(u.devoice, a, b);
         t = r.next_token(p, u.phone);
       }
     }
     // The vocalic r: with a schwa before it one vowel, after another vowel
     // its non-syllabic form.
-    if (r.token_named(t, u.r_) && boundary_after(r, u, p_end, not_consonant)) {
+    if (r.token_named(t, u.r_) && boundary_after(r, u, at, p_end, not_consonant)) {
       const uint32_t vowel = r.next_token(p, u.phone, rvm::leftwards);
       if (!r.token_is(vowel, u.vow)) continue;
       if (r.token_named(vowel, u.schwa)) {

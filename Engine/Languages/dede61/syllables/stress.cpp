@@ -30,6 +30,8 @@ RVM_USES(ParticleStressUses, PARTICLE_STRESS_USES);
 // The last full vowel before the position, inside its morph (a morph
 // boundary at the position itself is passed), gets primary stress.
 bool insert_ger_particle_stress(Rule& r, const ParticleStressUses& u, PtrVar position) {
+  const Places at(r);
+  auto morph_boundary = [&](uint32_t x) { return mark_at_place(r, at, u.morph, x) != 0; };
   uint32_t vowel = 0;
   rvm::Walk walk = r.walk();
   for (uint32_t x = r.context(position.get(), u.phone, rvm::leftwards); x != 0;) {
@@ -37,7 +39,7 @@ bool insert_ger_particle_stress(Rule& r, const ParticleStressUses& u, PtrVar pos
     if (n == 0) break;
     walk.step();
     if (rvm::is_mark(n)) {
-      if (r.on_stream(n, u.morph)) break;
+      if (morph_boundary(n) && !at.same(n, position.get())) break;
       x = n;
       continue;
     }
@@ -46,7 +48,7 @@ bool insert_ger_particle_stress(Rule& r, const ParticleStressUses& u, PtrVar pos
       break;
     }
     x = rvm::tok_left(n);
-    if (r.on_stream(x, u.morph)) break;
+    if (morph_boundary(x)) break;
   }
   if (vowel != 0) {
     const PtrVar left = r.ptr_local(rvm::tok_left(vowel)), right = r.ptr_local(rvm::tok_right(vowel));

@@ -166,9 +166,10 @@ bool assign_ger_syll_init_con(Rule& r, const SyllOnsetUses& u, PtrVar vowel, Ptr
   const uint32_t v = vowel.get();
   if (v == 0) return true;
   // The whole run of consonants back to the stretch's boundary.
+  const Places at(r);
   rvm::Walk walk = r.walk();
   for (uint32_t x = v;;) {
-    if (r.on_stream(x, u.syllable)) return start.set(r, x);
+    if (const uint32_t boundary = mark_at_place(r, at, u.syllable, x); boundary != 0) return start.set(r, boundary);
     const uint32_t n = r.step(x, u.phone, rvm::leftwards);
     if (n == 0) break;
     walk.step();

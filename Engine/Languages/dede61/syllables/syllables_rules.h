@@ -51,6 +51,14 @@ class Places {
   const rvm::PtrVar a_, b_;
 };
 
+// The stream's position at the place of a position of another stream (a
+// boundary laid on another mark at the same place counts), or 0.
+inline uint32_t mark_at_place(rvm::Rule& r, const Places& at, int32_t stream, uint32_t x) {
+  if (x == 0 || r.on_stream(x, stream)) return x;
+  const uint32_t m = r.context(x, stream);
+  return m != 0 && at.same(m, x) ? m : 0;
+}
+
 // The tokens of a stream from `from` up to `to`, in order: the walk starts
 // at the stream's context of `from` and ends where it reaches the place of
 // `to`, a boundary of the stream `fence` (when one is given; the start's

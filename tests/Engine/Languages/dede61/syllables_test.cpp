@@ -272,7 +272,8 @@ struct SpokenWord {
 // obstruents before the boundary, never before a vowel), the vocalic r,
 // the glottal onset of a root after a prefix, shortening out of the
 // primary stress, glide formation, the root stress by its last vowels and
-// the stem lists, secondary stress on a long root, particle stress.
+// the stem lists, secondary stress on a long root, particle stress; a word
+// of consonants only and a word of one vowel.
 TEST_F(Syllables, StressAndAdjustedPhones) {
   const SpokenWord cases[] = {
       {"t=t a=a g=g", ".1tak."},
@@ -295,6 +296,8 @@ TEST_F(Syllables, StressAndAdjustedPhones) {
       {"{part h=h ie=i r=r } . {root/particle h=h e=e r=r }", ".1hiR.0he_R."},
       {"{part a=A n=n } . {part:zu z=T u=u } . < {root h=h a=A l=l t=t } > {infl e=@ n=n }",
        ".1?An.0Tu_.2hAl.0t@n."},
+      {"{root p=p s=s t=t }", ".0pst."},
+      {"{root a=a }", ".1?a."},
   };
   for (const SpokenWord& c : cases) {
     SetUp();
