@@ -296,6 +296,8 @@ TEST_F(Syllables, StressAndAdjustedPhones) {
       {"{part h=h ie=i r=r } . {root/particle h=h e=e r=r }", ".1hiR.0he_R."},
       {"{part a=A n=n } . {part:zu z=T u=u } . < {root h=h a=A l=l t=t } > {infl e=@ n=n }",
        ".1?An.0Tu_.2hAl.0t@n."},
+      {"{root k=k a=a m=m e=@ r=r a=a }", ".1ka.0m@.0rA."},
+      {"{root k=k o=o b=b o=O l=l d=d }", ".1ko.0bOlt."},
       {"{root p=p s=s t=t }", ".0pst."},
       {"{root a=a }", ".1?a."},
   };
