@@ -269,9 +269,11 @@ struct SpokenWord {
 };
 
 // Stress and adjustments of whole words: final devoicing (also of two
-// obstruents before the boundary, never before a vowel), the vocalic r,
+// obstruents before the boundary, never before a vowel nor before an r
+// that ends the stem), the vocalic r,
 // the glottal onset of a root after a prefix, shortening out of the
-// primary stress, glide formation, the root stress by its last vowels and
+// primary stress, glide formation (the vowel after the glide not shortened
+// when it is the stem's last), the root stress by its last vowels and
 // the stem lists, secondary stress on a long root, particle stress; a word
 // of consonants only and a word of one vowel.
 TEST_F(Syllables, StressAndAdjustedPhones) {
@@ -298,6 +300,8 @@ TEST_F(Syllables, StressAndAdjustedPhones) {
        ".1?An.0Tu_.2hAl.0t@n."},
       {"{root k=k a=a m=m e=@ r=r a=a }", ".1ka.0m@.0rA."},
       {"{root k=k o=o b=b o=O l=l d=d }", ".1ko.0bOlt."},
+      {"{root e=e d=d r=r }", ".1?edr."},
+      {"{part:str a=A b=b } . < {root i=i o=o n=n } >", ".1?Ap.2jon."},
       {"{root p=p s=s t=t }", ".0pst."},
       {"{root a=a }", ".1?a."},
   };
