@@ -220,7 +220,9 @@ class Syllables : public dede61_test::GermanChart {
     set_global("one_syllable_root", 0);
     EXPECT_EQ(run("create_ger_syllables"), pvv::kRuleSucceeded);
     EXPECT_EQ(run("assign_ger_stress"), pvv::kRuleSucceeded);
-    if (adjust) EXPECT_EQ(run("make_ger_phon_adjustments"), pvv::kRuleSucceeded);
+    if (adjust) {
+      EXPECT_EQ(run("make_ger_phon_adjustments"), pvv::kRuleSucceeded);
+    }
   }
   std::vector<LaidWord> words_;
 };
