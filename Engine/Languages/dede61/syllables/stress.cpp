@@ -277,7 +277,18 @@ bool assign_ger_stress(Rule& r, const GerStressUses& u) {
   }
   if (u.placed.get(r) == 0) r.call(u.root_stress);
   if (u.one_syllable.get(r) == 0) r.call(u.secondary);
-  r.call(u.zeros, start, end);
+  // The fill walks the syllable stream from boundary to boundary until it
+  // meets its end by identity: it is given the boundaries at the word's
+  // edges, so that it never runs on into the next word (a word whose
+  // edges are no syllable boundaries is left as it is).
+  const Places at(r);
+  const uint32_t from = mark_at_place(r, at, u.syllable, start.get());
+  const uint32_t to = mark_at_place(r, at, u.syllable, end.get());
+  if (from != 0 && to != 0) {
+    start.set(r, from);
+    end.set(r, to);
+    r.call(u.zeros, start, end);
+  }
   return true;
 }
 
