@@ -22,19 +22,7 @@ namespace {
 int32_t no_frames(void*, const int32_t*, int32_t) { return 1; }
 const rvm_generation_hooks kGeneration = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &no_frames};
 
-// The program reads Windows-1252; the texts here are written in UTF-8 and
-// hold only letters of Latin-1.
-std::string windows_1252(const std::string& utf8) {
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c >= 0xC2 && c <= 0xC3 && i + 1 < utf8.size())
-      out += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
-    else
-      out += static_cast<char>(c);
-  }
-  return out;
-}
+using dede61_test::windows_1252;
 
 class Phrasing : public dede61_test::GermanChart {
  protected:

@@ -1,0 +1,469 @@
+// German syllables, word stress and phone adjustments on words laid by
+// hand: letters with the phones the letter rules would give them (timed,
+// as the print-out reads them), morphs and the syllable boundaries the
+// morph analysis leaves. Each word is read
+// back as its syllables (a "." per boundary, the stress value of a syllable
+// token after it), its phones ("?" a glottal onset, "_" a long vowel
+// shortened, "ɐ" the vocalic r).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/memory/pvv_frames.h"
+#include "tests/Engine/Languages/dede61/german_chart.h"
+
+namespace {
+
+using dede61_test::windows_1252;
+
+struct LaidWord {
+  uint32_t start = 0, end = 0, stem_start = 0, stem_end = 0;
+};
+
+class Syllables : public dede61_test::GermanChart {
+ protected:
+  // Words from the chart's start, one intonation phrase, a blank between
+  // two words: "|" ends a word; "@cat" its category, "!n" its stress
+  // level; "{name[:stress][/particle]" opens a morph and "}" closes it;
+  // "<" and ">" bound the stem (the whole word otherwise); "." is a
+  // syllable boundary; "letters=phones" lays the letters with the phones
+  // over them (phones comma-separated, none after "=", "a!2" a phone with
+  // its stress digit). The word's edges are syllable and morph boundaries.
+  void lay(const std::string& line) {
+    rvm::LangScope scope(program_->lang);
+    const int inp = stream("inp"), ph = stream("phone"), morph = stream("morph"), syll = stream("syllable"),
+              word = stream("word"), phrase = stream("inton_phr"), ms = stream("Ms");
+    const uint32_t first = rvm::chart(in_)->start_mark, chart_end = rvm::chart(in_)->end_mark;
+    uint32_t last = first;
+    for (int s : {inp, ph, morph, syll, word, phrase}) ASSERT_EQ(vdef_proj(in_, first, s), 1);
+    LaidWord w;
+    w.start = first;
+    std::string category;
+    int stress_level = 1;
+    uint32_t morph_start = 0;
+    std::string morph_spec;
+    auto byte_field = [&](int s, uint32_t token, const char* field, const std::string& v) {
+      const rvm_stream_decl& d = streams()[s];
+      const int f = rvm::field_number(manifest(), streams_name(s), field);
+      const int code = value(streams_name(s), field, v.c_str());
+      ASSERT_GE(code, 0) << field << "=" << v;
+      rvm::tok_data(token)[d.field_offsets[f]] = static_cast<unsigned char>(code);
+    };
+    auto close_word = [&] {
+      ASSERT_EQ(vdef_proj(in_, last, syll), 1);
+      ASSERT_EQ(vdef_proj(in_, last, morph), 1);
+      ASSERT_EQ(vdef_proj(in_, last, word), 1);
+      insert_word(w.start, last);
+      const uint32_t t = rvm::right(in_, w.start, word);
+      if (!category.empty()) byte_field(word, t, "category", category);
+      pvv::store<int16_t>(rvm::tok_data(t) +
+                              streams()[word].field_offsets[rvm::field_number(manifest(), "word", "stress_level")],
+                          static_cast<int16_t>(stress_level));
+      w.end = last;
+      if (w.stem_start == 0) w.stem_start = w.start;
+      if (w.stem_end == 0) w.stem_end = w.end;
+      words_.push_back(w);
+      category.clear();
+      stress_level = 1;
+    };
+    std::istringstream in(windows_1252(line));
+    for (std::string t; in >> t;) {
+      if (t == "|") {
+        close_word();
+        // The blank between two words.
+        const uint32_t next = pvv::ref(vins_sync(in_, inp, last, chart_end));
+        insert_text(last, next, " ");
+        last = next;
+        for (int s : {ph, morph, syll, word}) ASSERT_EQ(vdef_proj(in_, last, s), 1);
+        w = LaidWord{};
+        w.start = last;
+        continue;
+      }
+      if (t[0] == '@') {
+        category = t.substr(1);
+      } else if (t[0] == '!') {
+        stress_level = std::stoi(t.substr(1));
+      } else if (t == ".") {
+        ASSERT_EQ(vdef_proj(in_, last, syll), 1);
+      } else if (t == "<") {
+        w.stem_start = last;
+      } else if (t == ">") {
+        w.stem_end = last;
+      } else if (t[0] == '{') {
+        ASSERT_EQ(vdef_proj(in_, last, morph), 1);
+        morph_start = last;
+        morph_spec = t.substr(1);
+      } else if (t == "}") {
+        ASSERT_EQ(vdef_proj(in_, last, morph), 1);
+        std::string name = morph_spec, stress, type;
+        if (const auto slash = name.find('/'); slash != std::string::npos) {
+          type = name.substr(slash + 1);
+          name.resize(slash);
+        }
+        if (const auto colon = name.find(':'); colon != std::string::npos) {
+          stress = name.substr(colon + 1);
+          name.resize(colon);
+        }
+        insert("morph", morph_start, last, {static_cast<uint8_t>(value("morph", "name", name.c_str()))});
+        const uint32_t m = rvm::right(in_, morph_start, morph);
+        if (!stress.empty()) byte_field(morph, m, "stress_type", stress);
+        if (!type.empty()) byte_field(morph, m, "root_type", type);
+      } else {
+        const auto eq = t.find('=');
+        ASSERT_NE(eq, std::string::npos) << t;
+        const uint32_t next = pvv::ref(vins_sync(in_, inp, last, chart_end));
+        for (int s : {ph, ms}) {
+          ASSERT_EQ(vdef_proj(in_, last, s), 1);
+          ASSERT_EQ(vdef_proj(in_, next, s), 1);
+        }
+        insert_text(last, next, t.substr(0, eq).c_str());
+        std::vector<uint8_t> phones;
+        std::vector<int> digits;
+        std::istringstream list(t.substr(eq + 1));
+        for (std::string p; std::getline(list, p, ',');) {
+          int digit = -1;
+          if (const auto bang = p.find('!'); bang != std::string::npos) {
+            digit = std::stoi(p.substr(bang + 1));
+            p.resize(bang);
+          }
+          const int code = value("phone", "name", p.c_str());
+          ASSERT_GT(code, 0) << p;
+          phones.push_back(static_cast<uint8_t>(code));
+          digits.push_back(digit);
+        }
+        if (!phones.empty()) {
+          insert("phone", last, next, phones);
+          uint32_t x = last;
+          for (int digit : digits) {
+            const uint32_t token = rvm::right(in_, x, ph);
+            if (digit >= 0)
+              pvv::store<int16_t>(rvm::tok_data(token) +
+                                      streams()[ph].field_offsets[rvm::field_number(manifest(), "phone", "stress")],
+                                  static_cast<int16_t>(digit));
+            x = rvm::tok_right(token);
+          }
+        }
+        last = next;
+      }
+    }
+    close_word();
+    ASSERT_EQ(vdef_proj(in_, last, phrase), 1);
+    insert_short("inton_phr", first, last, 1);
+    set_ptr("sentence_start", first);
+    set_ptr("input_start", first);
+    set_ptr("sentence_input_end", last);
+  }
+  const char* streams_name(int s) const { return streams()[s].name; }
+  // The word k as the rules of a word find it.
+  void select(std::size_t k) {
+    const LaidWord& w = words_.at(k);
+    set_ptr("cur_word_start", w.start);
+    set_ptr("cur_word_end", w.end);
+    set_ptr("word_token_start", w.start);
+    set_ptr("root_start", w.stem_start);
+    set_ptr("root_end", w.stem_end);
+  }
+  uint32_t cell(int i, uint32_t mark) { return ptr_cell(i, mark); }
+
+  // The word k's syllables and phones.
+  std::string shown(std::size_t k = 0) const {
+    const LaidWord& w = words_.at(k);
+    const int ph = stream("phone"), syll = stream("syllable");
+    const rvm_stream_decl& d = streams()[ph];
+    const int name = rvm::field_number(manifest(), "phone", "name");
+    const int cls = rvm::field_number(manifest(), "phone", "class");
+    const int length = rvm::field_number(manifest(), "phone", "length");
+    const int after = rvm::field_number(manifest(), "phone", "after");
+    const int vow = value("phone", "class", "vow"), is_short = value("phone", "length", "short"),
+              glot = value("phone", "after", "glot");
+    std::string out;
+    for (uint32_t x = w.start, steps = 0; x != 0 && steps < 2000; ++steps) {
+      if (rvm::in_stream(in_, x, syll)) {
+        out += ".";
+        const uint32_t t = rvm::right(in_, x, syll);
+        if (t != 0 && !rvm::is_mark(t)) out += std::to_string(rvm::read_scalar(rvm::tok_data(t) + streams()[syll].field_offsets[0], streams()[syll].fields[0].type));
+      }
+      if (x == w.end) break;
+      const uint32_t n = rvm::right(in_, x, ph);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        x = n;
+        continue;
+      }
+      const unsigned char* data = rvm::tok_data(n);
+      const std::string p = d.fields[0].value_names[data[d.field_offsets[name]]];
+      if (data[d.field_offsets[after]] == glot) out += "?";
+      if (p == "R" && data[d.field_offsets[cls]] == vow) {
+        out += "ɐ";
+      } else {
+        out += p;
+        const bool long_name = p == "i" || p == "e" || p == "E:" || p == "a" || p == "u" || p == "o" ||
+                               p == "y" || p == "oe";
+        if (long_name && data[d.field_offsets[length]] == is_short) out += "_";
+      }
+      x = rvm::tok_right(n);
+    }
+    return out;
+  }
+  // The word level's rules of a word after its letters: syllables, then
+  // (as phonetic input or not) stress and phone adjustments; the stem's
+  // one-syllable flag as diphone generation leaves it.
+  void speak(std::size_t k = 0, bool adjust = true) {
+    select(k);
+    set_global("one_syllable_root", 0);
+    EXPECT_EQ(run("create_ger_syllables"), pvv::kRuleSucceeded);
+    EXPECT_EQ(run("assign_ger_stress"), pvv::kRuleSucceeded);
+    if (adjust) {
+      EXPECT_EQ(run("make_ger_phon_adjustments"), pvv::kRuleSucceeded);
+    }
+  }
+  std::vector<LaidWord> words_;
+};
+
+struct SyllableCase {
+  const char* word;
+  const char* expected;
+  int syllables;
+};
+
+// Syllables alone: the onset table (sch before p and r, d before l never,
+// the longest onset that fits), the boundaries of the morph analysis kept,
+// a vowel after a vowel a syllable of its own, G never an onset alone, and
+// the boundary beside a particle moved before its final r.
+TEST_F(Syllables, OnsetsAndCounts) {
+  const SyllableCase cases[] = {
+      {"t=t a=a g=g", ".tag.", 1},
+      {"t=t a=a g=g e=@", ".ta.g@.", 2},
+      {"th=t e=e a=a t=t e=@ r=r", ".te.a.t@r.", 3},
+      {"m=m u=u s=z e=e u=U m=m", ".mu.ze.Um.", 3},
+      {"ch=k a=a o=O s=s", ".ka.Os.", 2},
+      {"s=S p=p r=r e=E ch=X e=@ n=n", ".SprE.X@n.", 2},
+      {"g=g e=@ s=S p=p r=r ä=E: ch=X", ".g@.SprE:X.", 2},
+      {"f=f e=E n=n s=s t=t e=@ r=r", ".fEns.t@r.", 2},
+      {"a=a d=d l=l e=@ r=r", ".ad.l@r.", 2},
+      {"m=m ä=E: d=d ch=X e=@ n=n", ".mE:d.X@n.", 2},
+      {"a=A ng=G e=@ l=l", ".AG@l.", 2},
+      {"{pre v=f e=E r=r } . {root ei=aj n=n }", ".fEr.ajn.", 2},
+      {"{part v=f o=o r=r } . {root/particle a=A n=n }", ".fo.rAn.", 2},
+  };
+  for (const SyllableCase& c : cases) {
+    SetUp();
+    words_.clear();
+    lay(c.word);
+    select(0);
+    EXPECT_EQ(run("create_ger_syllables"), pvv::kRuleSucceeded) << c.word;
+    EXPECT_EQ(shown(), c.expected) << c.word;
+    EXPECT_EQ(global("syllable_count"), c.syllables) << c.word;
+    TearDown();
+  }
+}
+
+struct SpokenWord {
+  const char* word;
+  const char* expected;
+};
+
+// Stress and adjustments of whole words: final devoicing (also of two
+// obstruents before the boundary, never before a vowel nor before an r
+// that ends the stem), the vocalic r,
+// the glottal onset of a root after a prefix, shortening out of the
+// primary stress, glide formation (the vowel after the glide not shortened
+// when it is the stem's last), the root stress by its last vowels and
+// the stem lists, secondary stress on a long root, particle stress; a word
+// of consonants only and a word of one vowel.
+TEST_F(Syllables, StressAndAdjustedPhones) {
+  const SpokenWord cases[] = {
+      {"t=t a=a g=g", ".1tak."},
+      {"t=t a=a g=g e=@", ".1ta.0g@."},
+      {"h=h u=U n=n d=d", ".1hUnt."},
+      {"j=j a=a g=g d=d", ".1jakt."},
+      {"d=d e=e r=r", ".1deR."},
+      {"l=l e=e h= r=r e=@ r=r", ".1le.0rɐ."},
+      {"th=t e=e a=a t=t e=@ r=r", ".0te_.1a.0tɐ."},
+      {"m=m u=u s=z e=e u=U m=m", ".0mu_.1ze.0Um."},
+      {"ch=k a=a o=O s=s", ".1ka.0Os."},
+      {"p=p i=i a=a n=n o=o", ".1pja.0no_."},
+      {"{pre b=b e=@ } . < {root e=E n=n d=d } > {infl e=@ n=n }", ".0b@.1?En.0d@n."},
+      {"{root e=E l=l e=@ f=f a=A n=n t=t }", ".2?E.0l@.1fAnt."},
+      {"{part:str au=aw f=f } . < {root s=S t=t e=e h= } > {infl e=@ n=n }", ".1?awf.2Ste_.0@n."},
+      {"{part:var ü=y b=b e=@ r=r } . < {root s=z e=E tz=T } {suf u=U ng=G } >", ".0?y.0bɐ.1zE.0TUG."},
+      {"@noun {part:var ü=y b=b e=@ r=r } . < {root g=g a=A ng=G } >", ".1?y.0bɐ.2gAG."},
+      {"{part:var v=f o=O ll=l } . < {root k=k o=O mm=m } > {infl e=@ n=n }", ".0fOl.1kO.0m@n."},
+      {"{part h=h i=I n=n } . {root/particle a=aw u= f=f }", ".0hI.1nawf."},
+      {"{part h=h ie=i r=r } . {root/particle h=h e=e r=r }", ".1hiR.0he_R."},
+      {"{part a=A n=n } . {part:zu z=T u=u } . < {root h=h a=A l=l t=t } > {infl e=@ n=n }",
+       ".1?An.0Tu_.2hAl.0t@n."},
+      {"{root k=k a=a m=m e=@ r=r a=a }", ".1ka.0m@.0rA."},
+      {"{root k=k o=o b=b o=O l=l d=d }", ".1ko.0bOlt."},
+      {"{root e=e d=d r=r }", ".1?edr."},
+      {"{part:str a=A b=b } . < {root i=i o=o n=n } >", ".1?Ap.2jon."},
+      {"{root p=p s=s t=t }", ".0pst."},
+      {"{root a=a }", ".1?a."},
+  };
+  for (const SpokenWord& c : cases) {
+    SetUp();
+    words_.clear();
+    lay(c.word);
+    speak();
+    EXPECT_EQ(shown(), c.expected) << c.word;
+    TearDown();
+  }
+}
+
+// The same words through the program's phonetic print-out, as the trace
+// shows them (the print-out writes a consonantal R as r: the r after a
+// long vowel prints so; glottal onsets and lengths it does not print).
+TEST_F(Syllables, ThroughThePrintout) {
+  const SpokenWord cases[] = {
+      {"t=t a=a g=g", " `[.1tak] "},
+      {"l=l e=e h= r=r e=@ r=r", " `[.1le.0rR] "},
+      {"{pre b=b e=@ } . < {root e=E n=n d=d } > {infl e=@ n=n }", " `[.0b@.1En.0d@n] "},
+      {"d=d e=e r=r", " `[.1der] "},
+      {"p=p i=i a=a n=n o=o", " `[.1pja.0no] "},
+  };
+  for (const SpokenWord& c : cases) {
+    SetUp();
+    words_.clear();
+    lay(c.word);
+    speak();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("print_spr"), pvv::kRuleSucceeded);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(sprout(), c.expected) << c.word;
+    TearDown();
+  }
+}
+
+// A stem in -on is stressed on its last vowel only after a stress of its
+// own word: the stress of the word before it does not count.
+TEST_F(Syllables, RootStressLooksOnlyAtItsOwnWord) {
+  lay("t=t a=a g=g | t=t e=e l=l e=e f=f o=o n=n");
+  speak(0);
+  speak(1);
+  EXPECT_EQ(shown(0), ".1tak.");
+  EXPECT_EQ(shown(1), ".0te_.1le.0fo_n.");
+}
+
+// A one-syllable word takes 0 when the phrase rules destressed it, and
+// nothing else runs for it.
+TEST_F(Syllables, OneSyllableWordTakesItsLevel) {
+  lay("!-1 d=d e=e r=r");
+  speak(0, false);
+  EXPECT_EQ(shown(), ".0der.");
+}
+
+// Phonetic input keeps its stress digits syllable by syllable (0 for a
+// vowel's 0), and its vowels get a glottal onset at every stressed
+// syllable, never a glide.
+TEST_F(Syllables, PhoneticInputKeepsItsDigits) {
+  lay("{root a=a!0 . b=b e=E!2 . i=i!1 . a=a!0 }");
+  select(0);
+  set_global("spr_word", 1);
+  set_global("one_syllable_root", 0);
+  EXPECT_EQ(run("assign_user_stress", cell(0, words_[0].start), cell(1, words_[0].end)), pvv::kRuleSucceeded);
+  EXPECT_EQ(run("make_ger_phon_adjustments"), pvv::kRuleSucceeded);
+  EXPECT_EQ(shown(), ".0?A.2bE.1?i.0A.");
+}
+
+// The test of one syllable: by phones when the span has them, else by
+// letters (a doubled vowel, a vowel pair, y, qu before a vowel); an inner
+// syllable boundary fails it whatever its letters; the flag follows the
+// answer.
+TEST_F(Syllables, OneSyllableTest) {
+  const struct {
+    const char* word;
+    bool one;
+  } cases[] = {
+      {"t=t a=a g=g", true},     {"t=t a=a g=g e=@", false}, {"t=t a=a . g=g", false},
+      {"t= a= g=", true},        {"s= a= a= l=", true},      {"h= a= u= s=", true},
+      {"t= a= g= e=", false},    {"t= y= p=", true},         {"s= y= m= b= o= l=", false},
+      {"q= u= a= l=", true},     {"b= a= u= e= r=", false},  {"m= a= y= r=", true},
+      {"t=t a=a g=#", false},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    words_.clear();
+    lay(c.word);
+    set_global("one_syllable_root", c.one ? 0 : 1);
+    const int32_t rc = run("one_ger_syllable", cell(0, words_[0].start), cell(1, words_[0].end));
+    EXPECT_EQ(rc, c.one ? pvv::kRuleSucceeded : pvv::kRuleFailed) << c.word;
+    EXPECT_EQ(global("one_syllable_root"), c.one ? 1 : 0) << c.word;
+    TearDown();
+  }
+}
+
+// Da-words: initial stress at a sentence's start unless the root or the
+// next word says otherwise, final stress after other words unless only
+// verbs follow and the words before are listed, the first part after a
+// phrase-initial und; a wo-word is left alone.
+TEST_F(Syllables, DawordStress) {
+  const struct {
+    const char* sentence;
+    std::size_t word;
+    const char* expected;
+  } cases[] = {
+      {"@daword {part d=d a=a } . < {root f=f ü=y r=r } > | @aux b=b i=I n=n", 0, ".1da.0fyr."},
+      {"@daword {part d=d a=a } . < {root m=m i=I t=t } > | e=e r=r", 0, ".0da.1mIt."},
+      {"@daword {part d=d a=a } . < {root m=m i=I t=t } > | @aux k=k a=A n=n n=", 0, ".1da.0mIt."},
+      {"i=I ch=X | @aux b=b i=I n=n | @daword {part d=d a=a } . < {root f=f ü=y r=r } >", 2, ".0da.1fyr."},
+      {"i=I ch=X | n=n i=I ch=X t=t | @daword {part d=d a=a } . < {root f=f ü=y r=r } > | @aux b=b i=I n=n", 2,
+       ".1da.0fyr."},
+      {"@daword {part d=d a=a } . < {root r=r a=aw u= f=f } > | k=k o=O m=m m= t=t", 0, ".0da.1rawf."},
+      {"u=U n=n d=t | @daword {part d=d a=a } . < {root f=f ü=y r=r } >", 1, ".1da.0fyr."},
+      {"@daword {part w=v o=o } . < {root r=r a=aw u= f=f } >", 0, ".0vo.0rawf."},
+      {"@daword {part d=d a=a } . < {root b=b ei=aj } >", 0, ".0da.1baj."},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    words_.clear();
+    lay(c.sentence);
+    select(c.word);
+    EXPECT_EQ(run("assign_stress_in_daword"), pvv::kRuleSucceeded) << c.sentence;
+    EXPECT_EQ(run("insert_zero_sylls", cell(0, words_[c.word].start), cell(1, words_[c.word].end)),
+              pvv::kRuleSucceeded);
+    EXPECT_EQ(shown(c.word), c.expected) << c.sentence;
+    TearDown();
+  }
+}
+
+// Only the first part of a longer word, beginning with a root: the
+// da-word rule leaves it.
+TEST_F(Syllables, DawordPartIsNotADaword) {
+  lay("@daword {root d=d a=a } . < {root r=r a=aw u= f=f } >");
+  select(0);
+  set_ptr("cur_word_end", words_[0].stem_start);
+  EXPECT_EQ(run("assign_stress_in_daword"), pvv::kRuleFailed);
+  EXPECT_EQ(shown(), ".da.rawf.");
+}
+
+// The particle's stress goes to its last full vowel, never a schwa, and
+// not beyond its morph; without one nothing is inserted but the flag is
+// set.
+TEST_F(Syllables, ParticleStressTakesTheLastFullVowelOfItsMorph) {
+  const struct {
+    const char* word;
+    const char* expected;
+  } cases[] = {
+      {"{part a=A b=b } . < {root e=E n=n d=d } >", ".1Ab.End."},
+      {"{part b=b e=@ } . < {root e=E n=n d=d } >", ".b@.End."},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    words_.clear();
+    lay(c.word);
+    set_global("particle_stressed", 0);
+    EXPECT_EQ(run("insert_ger_particle_stress", cell(0, words_[0].stem_start)), pvv::kRuleSucceeded) << c.word;
+    EXPECT_EQ(shown(), c.expected) << c.word;
+    EXPECT_EQ(global("particle_stressed"), 1) << c.word;
+    TearDown();
+  }
+}
+
+}  // namespace
