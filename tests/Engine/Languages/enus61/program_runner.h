@@ -99,6 +99,15 @@ class ProgramRunnerOf {
     const int index = Of::rule_index(name);
     return index < 0 ? 94 : rvm::run_entry(in_, Of::rule(index), {static_cast<uint32_t>(params)...});
   }
+  // The next token of a stream right of a position, passing marks.
+  uint32_t token_after(uint32_t x, int s) const {
+    for (int guard = 0; x != 0 && guard < 100000; ++guard) {
+      const uint32_t n = rvm::right(in_, x, s);
+      if (n == 0 || !rvm::is_mark(n)) return n;
+      x = n;
+    }
+    return 0;
+  }
   static std::string drain(rvm_spk_link* link) {
     std::string out;
     char buffer[4096];

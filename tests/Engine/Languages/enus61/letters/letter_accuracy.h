@@ -255,6 +255,7 @@ class RunnerOf : public enus61_test::ProgramRunnerOf<Of> {
   using Base::read_sentence;
   using Base::rule;
   using Base::set_ptr;
+  using Base::token_after;
 
  public:
   // With dictionaries, the program's own dictionaries stay in place, less
@@ -366,15 +367,6 @@ class RunnerOf : public enus61_test::ProgramRunnerOf<Of> {
 
   static std::string value(const rvm_stream_decl& d, int field, uint32_t token) {
     return d.fields[field].value_names[rvm::read_scalar(rvm::tok_data(token) + d.field_offsets[field], d.fields[field].type)];
-  }
-  // The next token of a stream right of a position, passing marks.
-  uint32_t token_after(uint32_t x, int s) const {
-    for (int guard = 0; x != 0 && guard < 100000; ++guard) {
-      const uint32_t n = rvm::right(in_, x, s);
-      if (n == 0 || !rvm::is_mark(n)) return n;
-      x = n;
-    }
-    return 0;
   }
 
   enus61::LexiconSet no_lexicons_;

@@ -1,0 +1,674 @@
+// The German word level measured against a pronouncing list in ipa-dict's
+// form (word, tab, /ipa/[, /ipa/...]; UTF-8), and against a table of
+// compounds and their parts. Shared by the figures test and the bench.
+//
+// Each word is spoken alone: it is the text of a sentence of its own, the
+// text stage reads it and the word level (run_text_module, once per word,
+// as the sentence loop runs it) gives it its morphs, phones, syllables and
+// stress; the speech stage does not run. Its phones are read off the
+// chart: the phone stream's names (a consonantal R as r), a glottal onset
+// as the phone "?" before its vowel, and the nucleus that the first
+// primary-stress token of the syllable stream begins at.
+//
+// The reference's first pronunciation becomes phones through the one
+// mapping: the program's ipa.txt read backwards, then the lines of
+// data/word_ipa_mapping.txt. Strict compares the phones as they are, and
+// counts a word right when its phones and its primary-stressed syllable
+// are the reference's. Folded first takes away on both sides: glottal
+// onsets, the length of every vowel but the primary-stressed one, the
+// difference of a vocalic R and a reduced vowel with r, and of a syllabic
+// n, m or l and a reduced vowel with the consonant. The stress figure is
+// the share of words whose primary stress is on the reference's syllable.
+#pragma once
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <memory>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Text/cp1252.h"
+#include "tests/Engine/Languages/enus61/program_runner.h"
+#include "tests/Engine/Languages/eses61/letter_figures.h"
+#include "tools/phones/phones.h"
+
+namespace dede61_words {
+
+using German = program_test::Of<0x40000>;
+
+// A reading: its phones in order, which of them are nuclei, and the index
+// among the nuclei of the primary-stressed one (-1: none).
+struct Reading {
+  std::vector<std::string> phones;
+  std::vector<bool> nucleus;
+  int primary = -1;
+};
+
+inline bool is_vowel_name(const std::string& p) {
+  static const std::set<std::string> kVowels = {"i", "I", "e",  "E",  "E:", "a",  "A",  "u",  "U",  "o",  "O", "y",
+                                                "Y", "oe", "OE", "@", "aj", "aw", "oj", "a~", "E~", "o~", "oe~", "R"};
+  return kVowels.count(p) != 0;
+}
+
+// Marks the nuclei: each vowel, and each syllabic consonant the reference
+// names, but an R right after a vowel (the r of "Tor", not the "-er").
+inline void mark_nuclei(Reading* r, const std::vector<bool>& syllabic) {
+  r->nucleus.assign(r->phones.size(), false);
+  for (std::size_t i = 0; i < r->phones.size(); ++i) {
+    const std::string& p = r->phones[i];
+    if (i < syllabic.size() && syllabic[i]) r->nucleus[i] = true;
+    else if (p == "R") r->nucleus[i] = !(i > 0 && r->phones[i - 1] != "?" && is_vowel_name(r->phones[i - 1]));
+    else r->nucleus[i] = is_vowel_name(p);
+  }
+}
+
+// The reference's IPA as the program's phones.
+class Mapping {
+ public:
+  // From the program's IPA mapping and the lines of the mapping file;
+  // error says what is wrong when it cannot be read.
+  bool load(const std::string& variants_path, std::string* error) {
+    pv_phones::PhoneMap map;
+    if (pv_phones::program_phone_map("dede61", "dede61", &map, error) != pv_phones::MapStatus::found) return false;
+    for (const auto& [symbol, ipa] : map.phones) {
+      // The printout quotes some symbols; the phone stream names them bare.
+      std::string name = symbol;
+      if (name.size() > 2 && name.front() == '\'' && name.back() == '\'') name = name.substr(1, name.size() - 2);
+      if (ipa_.count(ipa) == 0) ipa_[ipa] = {name};
+    }
+    std::ifstream in(variants_path);
+    if (!in) {
+      *error = "cannot read " + variants_path;
+      return false;
+    }
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+      if (line.empty() || line[0] == '#') continue;
+      const std::size_t tab = line.find('\t');
+      if (tab == std::string::npos || tab == 0) {
+        *error = variants_path + ":" + std::to_string(n) + ": not IPA, a tab and phones";
+        return false;
+      }
+      std::vector<std::string> phones;
+      std::istringstream s(line.substr(tab + 1));
+      for (std::string p; s >> p;)
+        if (p != "-") phones.push_back(p);
+      ipa_[line.substr(0, tab)] = phones;
+    }
+    for (const auto& [ipa, phones] : ipa_) longest_ = std::max(longest_, ipa.size());
+    return true;
+  }
+
+  // The reading of one pronunciation (without its slashes); false, with
+  // the first symbol it cannot read in bad, when a symbol has no phone.
+  bool read(const std::string& ipa, Reading* out, std::string* bad) const {
+    out->phones.clear();
+    out->primary = -1;
+    std::vector<bool> syllabic;
+    bool stress_next = false;
+    int nuclei = 0, stressed_at = -1;
+    for (std::size_t i = 0; i < ipa.size();) {
+      if (ipa.compare(i, 2, "ˈ") == 0) {
+        if (stressed_at < 0) stress_next = true;
+        i += 2;
+        continue;
+      }
+      if (ipa.compare(i, 2, "ˌ") == 0) {
+        i += 2;
+        continue;
+      }
+      if (ipa[i] == '.' || ipa[i] == '(' || ipa[i] == ')') {
+        ++i;
+        continue;
+      }
+      // A length mark apart from its vowel ("ma(ː)t"): the long vowel.
+      if (ipa.compare(i, 2, "ː") == 0) {
+        static const std::map<std::string, std::string> kLong = {{"A", "a"}, {"E", "E:"}, {"I", "i"}, {"U", "u"},
+                                                                 {"O", "o"}, {"Y", "y"},  {"OE", "oe"}};
+        if (!out->phones.empty())
+          if (const auto it = kLong.find(out->phones.back()); it != kLong.end()) out->phones.back() = it->second;
+        i += 2;
+        continue;
+      }
+      std::size_t len = std::min(longest_, ipa.size() - i);
+      for (; len > 0; --len)
+        if (ipa_.count(ipa.substr(i, len)) != 0) break;
+      if (len == 0) {
+        std::size_t n = 1;
+        while (i + n < ipa.size() && (static_cast<unsigned char>(ipa[i + n]) & 0xC0) == 0x80) ++n;
+        *bad = ipa.substr(i, n);
+        return false;
+      }
+      // A long mark after a vowel that already names its length.
+      for (const std::string& p : ipa_.at(ipa.substr(i, len))) {
+        const bool syl = p.size() > 1 && p.back() == '=';
+        out->phones.push_back(syl ? p.substr(0, p.size() - 1) : p);
+        syllabic.push_back(syl);
+      }
+      i += len;
+      // The stress mark stands before the syllable: its nucleus is the
+      // first one after the mark.
+      Reading probe;
+      probe.phones = out->phones;
+      mark_nuclei(&probe, syllabic);
+      const int now = static_cast<int>(std::count(probe.nucleus.begin(), probe.nucleus.end(), true));
+      if (stress_next && now > nuclei) {
+        stressed_at = nuclei;
+        stress_next = false;
+      }
+      nuclei = now;
+    }
+    mark_nuclei(out, syllabic);
+    // A word of one syllable, or one the list marks no stress in, has it
+    // on its first nucleus.
+    out->primary = stressed_at >= 0 ? stressed_at : (nuclei > 0 ? 0 : -1);
+    return true;
+  }
+
+ private:
+  std::map<std::string, std::vector<std::string>> ipa_;
+  std::size_t longest_ = 0;
+};
+
+// A list entry: the word in the program's Windows-1252, the word as the
+// list spells it, and the reference reading.
+struct Entry {
+  std::string word, utf8;
+  Reading ref;
+};
+
+// Calls row(number, line, first, rest) for each line of a file of
+// tab-separated rows ("#" lines and blank lines skipped): first is the text
+// before the first tab in Windows-1252 (empty when the line has no tab or
+// a character that code lacks), rest the text after it.
+template <class Row>
+void each_row(const std::string& path, Row&& row) {
+  std::ifstream in(path);
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t tab = line.find('\t');
+    std::string first, error;
+    if (tab == std::string::npos || tab == 0 ||
+        !pv::text::narrow_to_cp1252(line.data(), tab, "list", &first, &error))
+      first.clear();
+    row(n, line, first, tab == std::string::npos ? std::string() : line.substr(tab + 1));
+  }
+}
+
+// The entries of a list in ipa-dict's form that the mapping reads and the
+// program can spell (single words); the others are counted in skipped and,
+// when given, named in unread.
+inline std::vector<Entry> read_list(const std::string& path, const Mapping& mapping, int* skipped,
+                                    std::vector<std::string>* unread = nullptr) {
+  std::vector<Entry> out;
+  each_row(path, [&](int, const std::string& line, const std::string& word, const std::string& ipa) {
+    Entry e;
+    std::string bad;
+    e.word = word;
+    e.utf8 = line.substr(0, line.find('\t'));
+    const std::size_t open = ipa.find('/'), close = open == std::string::npos ? open : ipa.find('/', open + 1);
+    bool ok = !word.empty() && word.find(' ') == std::string::npos && close != std::string::npos;
+    if (ok) ok = mapping.read(ipa.substr(open + 1, close - open - 1), &e.ref, &bad) && !e.ref.phones.empty();
+    if (ok) {
+      out.push_back(e);
+      return;
+    }
+    ++*skipped;
+    if (unread != nullptr) unread->push_back(line + (bad.empty() ? "" : "  [" + bad + "]"));
+  });
+  return out;
+}
+
+// A Windows-1252 word in small letters, as the program keeps its words.
+inline std::string lowered(const std::string& w) {
+  std::string out;
+  for (char ch : w) {
+    auto c = static_cast<unsigned char>(ch);
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) c = static_cast<unsigned char>(c + 32);
+    out.push_back(static_cast<char>(c));
+  }
+  return out;
+}
+
+// A Windows-1252 text as UTF-8.
+inline std::string utf8_of(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    char buf[4];
+    const char* end = pv::text::put_utf8(buf, pv::text::cp1252_code_point(static_cast<unsigned char>(c)));
+    out.append(buf, static_cast<std::size_t>(end - buf));
+  }
+  return out;
+}
+
+// ---- Folding ---------------------------------------------------------------
+
+// The folded phones of a reading: glottal onsets away; a reduced vowel
+// with r, or an R, as R; a reduced vowel before n, m or l away (a syllabic
+// consonant on the other side); every vowel but the primary-stressed one
+// without its length.
+inline std::vector<std::string> folded(const Reading& r) {
+  static const std::map<std::string, std::string> kLength = {{"I", "i"}, {"E", "e"}, {"E:", "e"}, {"A", "a"},
+                                                             {"U", "u"}, {"O", "o"}, {"Y", "y"}, {"OE", "oe"}};
+  std::vector<std::string> out;
+  int nucleus = -1;
+  for (std::size_t i = 0; i < r.phones.size(); ++i) {
+    const std::string& p = r.phones[i];
+    const bool is_nucleus = i < r.nucleus.size() && r.nucleus[i];
+    if (is_nucleus) ++nucleus;
+    if (p == "?") continue;
+    const std::string next = i + 1 < r.phones.size() ? r.phones[i + 1] : "";
+    if (p == "@" && (next == "r" || next == "R")) {
+      out.emplace_back("R");
+      ++i;
+      continue;
+    }
+    if (p == "@" && (next == "n" || next == "m" || next == "l")) continue;
+    const auto it = kLength.find(p);
+    out.push_back(it != kLength.end() && !(is_nucleus && nucleus == r.primary) ? it->second : p);
+  }
+  return out;
+}
+
+// Phones to change, insert or delete to turn one reading into the other.
+using eses61_test::distance;
+
+// ---- The program -----------------------------------------------------------
+
+// The dictionaries of the word level's lexicon: words (14), homograph
+// words (9), roots (6), homograph roots (7) and compounds (5). "Off"
+// empties them; the affix dictionaries and the category dictionary stay.
+inline const std::vector<int32_t>& lexicon_dictionaries() {
+  static const std::vector<int32_t> kNumbers = {5, 6, 7, 9, 14};
+  return kNumbers;
+}
+
+// Hides entries of an instance's action dictionaries while it lives: the
+// whole of the dictionaries named in emptied, and in every dictionary the
+// entries whose key is one of the words of masked (Windows-1252, as
+// spelled and in small letters). The entries stay in their store; the
+// instance's own view of it is narrowed in place (its table of entry
+// offsets shortened and the entries moved up behind it) and given back
+// whole at the end, so only the measuring instance misses them and every
+// other instance and user keeps them all.
+class DictionaryMask {
+ public:
+  DictionaryMask(void* instance, const std::vector<int32_t>& emptied, const std::set<std::string>& masked)
+      : in_(instance) {
+    rvm_header* h = rvm::header(instance);
+    auto* descs = static_cast<rvm_act_desc*>(pvv::at(h->action_descriptors));
+    if (descs == nullptr) return;
+    const std::set<std::string> keys = this->keys(masked);
+    for (int32_t n = 0; n < h->action_count; ++n) {
+      rvm_set_desc& d = descs[n].common;
+      auto* store = static_cast<unsigned char*>(pvv::at(d.store));
+      if (store == nullptr || d.count <= 0 || d.width != 1) continue;
+      const bool empty = std::find(emptied.begin(), emptied.end(), n) != emptied.end();
+      std::vector<int16_t> kept;
+      std::size_t end = 0;
+      for (int32_t k = 0; k < d.count; ++k) {
+        const int16_t offset = pvv::load<int16_t>(store + 2 * k);
+        const char* entry = reinterpret_cast<const char*>(store + 2 * d.count + offset);
+        const std::size_t length = std::strlen(entry);
+        end = std::max(end, static_cast<std::size_t>(offset) + length + 1 + sizeof(rvm_action));
+        if (!empty && keys.count(std::string(entry, length)) == 0) kept.push_back(offset);
+      }
+      if (static_cast<int32_t>(kept.size()) == d.count) continue;
+      Saved s{n, d.count, std::vector<unsigned char>(store, store + 2 * d.count + end)};
+      hidden_ += d.count - static_cast<int32_t>(kept.size());
+      for (std::size_t k = 0; k < kept.size(); ++k) pvv::store<int16_t>(store + 2 * k, kept[k]);
+      std::memmove(store + 2 * kept.size(), s.bytes.data() + 2 * d.count, end);
+      d.count = static_cast<int32_t>(kept.size());
+      saved_.push_back(std::move(s));
+    }
+  }
+  ~DictionaryMask() {
+    rvm_header* h = rvm::header(in_);
+    auto* descs = static_cast<rvm_act_desc*>(pvv::at(h->action_descriptors));
+    for (const Saved& s : saved_) {
+      rvm_set_desc& d = descs[s.number].common;
+      std::memcpy(pvv::at(d.store), s.bytes.data(), s.bytes.size());
+      d.count = s.count;
+    }
+  }
+  DictionaryMask(const DictionaryMask&) = delete;
+  DictionaryMask& operator=(const DictionaryMask&) = delete;
+  // How many entries are hidden.
+  int32_t hidden() const { return hidden_; }
+
+ private:
+  struct Saved {
+    int32_t number, count;
+    std::vector<unsigned char> bytes;
+  };
+  // A word's key: the input stream's value of each letter, as the chart
+  // holds the letters a dictionary looks up.
+  static std::set<std::string> keys(const std::set<std::string>& words) {
+    const rvm_stream_decl& inp =
+        static_cast<const rvm_stream_decl*>(German::lang().stream_table)[rvm::stream_number(German::manifest(), "inp")];
+    int value_of[256];
+    std::fill(std::begin(value_of), std::end(value_of), -1);
+    for (int v = inp.fields[0].value_count - 1; v >= 0; --v) {
+      const char* name = inp.fields[0].value_names[v];
+      if (name != nullptr && name[0] != 0 && name[1] == 0) value_of[static_cast<unsigned char>(name[0])] = v;
+    }
+    std::set<std::string> out;
+    for (const std::string& w : words)
+      for (const std::string& spelled : {w, lowered(w)}) {
+        std::string key;
+        bool ok = true;
+        for (char c : spelled) {
+          const int v = value_of[static_cast<unsigned char>(c)];
+          ok = ok && v > 0 && v < 256;
+          key.push_back(static_cast<char>(v));
+        }
+        if (ok) out.insert(key);
+      }
+    return out;
+  }
+  void* in_;
+  std::vector<Saved> saved_;
+  int32_t hidden_ = 0;
+};
+
+// What the word level made of a word: its reading and the cuts between its
+// compound parts (letters before each cut, the hyphens not counted).
+struct Spoken {
+  Reading reading;
+  std::vector<int> cuts;
+};
+
+// A started German instance that speaks one word at a time, its lexicon
+// dictionaries emptied (dictionaries false) or kept, less the words of the
+// mask in both cases.
+class Speaker : public enus61_test::ProgramRunnerOf<German> {
+  using Base = enus61_test::ProgramRunnerOf<German>;
+
+ public:
+  Speaker(bool dictionaries, const std::set<std::string>& mask) {
+    if (!Base::bind()) return;
+    Base::start();
+    if (!Base::ready()) return;
+    rvm::LangScope scope(&German::lang());
+    mask_ = std::make_unique<DictionaryMask>(in_, dictionaries ? std::vector<int32_t>{} : lexicon_dictionaries(),
+                                             mask);
+    const rvm::Manifest& m = German::manifest();
+    phone_ = rvm::stream_number(m, "phone");
+    syllable_ = rvm::stream_number(m, "syllable");
+    morph_ = rvm::stream_number(m, "morph");
+    word_ = rvm::stream_number(m, "word");
+    inp_ = rvm::stream_number(m, "inp");
+    class_ = rvm::field_number(m, "phone", "class");
+    after_ = rvm::field_number(m, "phone", "after");
+    for (const char* g : {"tm_word", "tm_word_end", "rvm_start"})
+      if (handle(g) == -1) lacking_ += std::string(lacking_.empty() ? "" : ", ") + "global " + g;
+  }
+  ~Speaker() {
+    if (!ready()) return;
+    rvm::LangScope scope(&German::lang());
+    mask_.reset();
+  }
+  // Why the speaker cannot speak: the globals the loop needs that the
+  // program lacks; empty when it can.
+  const std::string& lacking() const { return lacking_; }
+  int32_t hidden() const { return mask_ == nullptr ? 0 : mask_->hidden(); }
+
+  // The word (Windows-1252) spoken alone.
+  Spoken speak(const std::string& word) {
+    rvm::LangScope scope(&German::lang());
+    Spoken out;
+    if (!lacking_.empty() || !read_sentence(word + ".")) {
+      end_sentence();
+      return out;
+    }
+    rule("init_symbolic_vars");
+    for (uint32_t x = ptr("rvm_start"), guard = 0; x != 0 && guard < 100 && rvmErrorThrown(in_) == 0; ++guard) {
+      const uint32_t n = token_after(x, word_);
+      if (n == 0) break;
+      set_ptr("tm_word", rvm::tok_left(n));
+      set_ptr("tm_word_end", rvm::tok_right(n));
+      rule("run_text_module");
+      x = ptr("tm_word_end");
+    }
+    read_chart(&out);
+    end_sentence();
+    return out;
+  }
+
+ private:
+  // The marks of the chart in their order.
+  std::map<uint32_t, int> order() const {
+    std::map<uint32_t, int> out;
+    int k = 0;
+    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0 && k < 200000; x = rvm::spine_right(in_, x)) out[x] = k++;
+    return out;
+  }
+  // The tokens of a stream from the chart's start.
+  std::vector<uint32_t> tokens(int s) const {
+    std::vector<uint32_t> out;
+    for (uint32_t x = rvm::chart(in_)->start_mark; x != 0 && out.size() < 2000;) {
+      const uint32_t n = token_after(x, s);
+      if (n == 0) break;
+      out.push_back(n);
+      x = rvm::tok_right(n);
+    }
+    return out;
+  }
+  std::string value(int s, int field, uint32_t token) const {
+    const rvm_stream_decl& d = static_cast<const rvm_stream_decl*>(German::lang().stream_table)[s];
+    const int32_t v = rvm::read_scalar(rvm::tok_data(token) + d.field_offsets[field], d.fields[field].type);
+    if (d.fields[field].value_names == nullptr) return std::to_string(v);
+    return v >= 0 && v < d.fields[field].value_count ? d.fields[field].value_names[v] : "?";
+  }
+
+  void read_chart(Spoken* out) const {
+    const std::map<uint32_t, int> at = order();
+    auto pos = [&](uint32_t mark) {
+      const auto it = at.find(mark);
+      return it == at.end() ? -1 : it->second;
+    };
+    // The first primary stress.
+    int primary_at = -1;
+    for (uint32_t t : tokens(syllable_))
+      if (value(syllable_, 0, t) == "1") {
+        primary_at = pos(rvm::tok_left(t));
+        break;
+      }
+    Reading& r = out->reading;
+    std::vector<int> starts;
+    for (uint32_t t : tokens(phone_)) {
+      const std::string name = value(phone_, 0, t);
+      if (name == "#" || name == "GAP") continue;
+      const bool vowel = value(phone_, class_, t) == "vow";
+      if (value(phone_, after_, t) == "glot") {
+        r.phones.emplace_back("?");
+        starts.push_back(pos(rvm::tok_left(t)));
+      }
+      r.phones.push_back(name == "R" && !vowel ? "r" : name);
+      starts.push_back(pos(rvm::tok_left(t)));
+    }
+    mark_nuclei(&r, {});
+    if (primary_at >= 0) {
+      int nucleus = 0;
+      for (std::size_t i = 0; i < r.phones.size(); ++i) {
+        if (!r.nucleus[i]) continue;
+        if (starts[i] >= primary_at) {
+          r.primary = nucleus;
+          break;
+        }
+        ++nucleus;
+      }
+    }
+    // The compound parts: a part begins at a prefix, particle or root
+    // that follows a root of the part before (over its suffixes and
+    // inflections).
+    std::vector<int> letters;  // chart position of each letter's start
+    for (uint32_t t : tokens(inp_)) {
+      const std::string c = value(inp_, 0, t);
+      const auto b = static_cast<unsigned char>(c.empty() ? 0 : c[0]);
+      if (c.size() == 1 && (std::isalpha(b) != 0 || b >= 0xC0)) letters.push_back(pos(rvm::tok_left(t)));
+    }
+    bool rooted = false;
+    std::string last;
+    for (uint32_t t : tokens(morph_)) {
+      const std::string kind = value(morph_, 0, t);
+      const bool opens = kind == "pre" || kind == "part" || kind == "root";
+      if (opens && rooted && (last == "root" || last == "suf" || last == "infl")) {
+        const int p = pos(rvm::tok_left(t));
+        out->cuts.push_back(static_cast<int>(std::count_if(letters.begin(), letters.end(), [p](int l) { return l < p; })));
+        rooted = false;
+      }
+      if (kind == "root") rooted = true;
+      last = kind;
+    }
+  }
+
+  std::unique_ptr<DictionaryMask> mask_;
+  std::string lacking_;
+  int phone_ = -1, syllable_ = -1, morph_ = -1, word_ = -1, inp_ = -1, class_ = -1, after_ = -1;
+};
+
+// ---- Figures ---------------------------------------------------------------
+
+// The five figures, in percent: phone error strict and folded, words right
+// strict and folded, primary stress on the reference's syllable.
+struct Figures {
+  double value[5] = {};
+  int words = 0, skipped = 0;
+};
+inline const char* const kFigureNames[5] = {"phone_error_strict", "phone_error_folded", "words_right_strict",
+                                            "words_right_folded", "stress_right"};
+
+// Measures the list's entries with speak(word) giving each one's reading;
+// with misses, each word read otherwise than the list (folded) as a line.
+template <class Speak>
+Figures measure(const std::vector<Entry>& list, Speak&& speak, std::vector<std::string>* misses = nullptr) {
+  Figures f;
+  long phones = 0, folded_phones = 0, strict = 0, fold = 0;
+  int right = 0, right_folded = 0, stress = 0;
+  for (const Entry& e : list) {
+    const Reading got = speak(e.word);
+    const std::vector<std::string> want_folded = folded(e.ref);
+    const int d = distance(got.phones, e.ref.phones), fd = distance(folded(got), want_folded);
+    folded_phones += static_cast<long>(want_folded.size());
+    const bool stressed = got.primary >= 0 && got.primary == e.ref.primary;
+    phones += static_cast<long>(e.ref.phones.size());
+    strict += d;
+    fold += fd;
+    right += d == 0 && stressed;
+    right_folded += fd == 0;
+    stress += stressed;
+    if (misses != nullptr && (fd != 0 || !stressed)) {
+      std::string g, w;
+      for (const auto& p : got.phones) g += p + " ";
+      for (const auto& p : e.ref.phones) w += p + " ";
+      misses->push_back(e.utf8 + "\tgot " + g + "(stress " + std::to_string(got.primary) + ")\twant " + w +
+                        "(stress " + std::to_string(e.ref.primary) + ")");
+    }
+  }
+  const double n = list.empty() ? 1.0 : static_cast<double>(list.size());
+  f.words = static_cast<int>(list.size());
+  f.value[0] = phones == 0 ? 100.0 : 100.0 * static_cast<double>(strict) / static_cast<double>(phones);
+  f.value[1] = folded_phones == 0 ? 100.0 : 100.0 * static_cast<double>(fold) / static_cast<double>(folded_phones);
+  f.value[2] = 100.0 * right / n;
+  f.value[3] = 100.0 * right_folded / n;
+  f.value[4] = 100.0 * stress / n;
+  return f;
+}
+
+inline std::string figures_line(const Figures& f, const char* label) {
+  char buf[400];
+  std::snprintf(buf, sizeof buf,
+                "%s: %d words (%d not read): phone error %.2f%% strict, %.2f%% folded; words right %.2f%% strict, "
+                "%.2f%% folded; stress right %.2f%%",
+                label, f.words, f.skipped, f.value[0], f.value[1], f.value[2], f.value[3], f.value[4]);
+  return buf;
+}
+
+// A compound table's row: the word and the letters before each cut.
+struct Compound {
+  std::string word, utf8, parts;
+  std::vector<int> cuts;
+};
+
+// Reads a compound table: word, tab, its parts joined by "+" (a hyphen of
+// the word stays with the part before it); "#" lines are comments. A row
+// whose parts do not spell its word is counted in bad.
+inline std::vector<Compound> read_compounds(const std::string& path, std::vector<std::string>* bad) {
+  std::vector<Compound> out;
+  each_row(path, [&](int n, const std::string& line, const std::string& word, const std::string& spelled) {
+    Compound c;
+    std::string parts, error;
+    c.word = word;
+    c.utf8 = line.substr(0, line.find('\t'));
+    c.parts = spelled;
+    bool ok = !word.empty() && pv::text::narrow_to_cp1252(spelled.data(), spelled.size(), "table", &parts, &error);
+    std::string joined;
+    int letters = 0;
+    for (std::size_t i = 0; ok && i < parts.size(); ++i) {
+      if (parts[i] == '+') {
+        ok = letters > 0 && i + 1 < parts.size() && (c.cuts.empty() || c.cuts.back() < letters);
+        c.cuts.push_back(letters);
+        continue;
+      }
+      joined.push_back(parts[i]);
+      if (parts[i] != '-') ++letters;
+    }
+    if (ok && lowered(joined) == lowered(c.word)) out.push_back(c);
+    else bad->push_back(std::to_string(n) + ": " + line);
+  });
+  return out;
+}
+
+// The share of the table's words that the word level cuts exactly where the
+// table does (in percent); with misses, each word cut otherwise.
+template <class Cut>
+double compound_share(const std::vector<Compound>& table, Cut&& cut, std::vector<std::string>* misses = nullptr) {
+  int right = 0;
+  for (const Compound& c : table) {
+    const std::vector<int> got = cut(c.word);
+    if (got == c.cuts) {
+      ++right;
+      continue;
+    }
+    if (misses == nullptr) continue;
+    std::string g;
+    int from = 0;
+    const std::string w = lowered(c.word);
+    for (int k : got) {
+      g += w.substr(from, static_cast<std::size_t>(k - from)) + "+";
+      from = k;
+    }
+    misses->push_back(c.utf8 + "\tgot " + utf8_of(g + w.substr(static_cast<std::size_t>(from))) +
+                      "\twant " + c.parts);
+  }
+  return table.empty() ? 0.0 : 100.0 * right / static_cast<double>(table.size());
+}
+
+// The recorded figures: a file of "name value" lines (# comments); false
+// when a name of names is missing.
+inline bool recorded(const std::string& path, std::map<std::string, double>* out) {
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream s(line);
+    std::string name;
+    double v = 0;
+    if (s >> name >> v) (*out)[name] = v;
+  }
+  return in.eof();
+}
+
+}  // namespace dede61_words
