@@ -497,6 +497,21 @@ class Speaker : public enus61_test::ProgramRunnerOf<German> {
       }
       r.phones.push_back(name == "R" && !vowel ? "r" : name);
       starts.push_back(pos(rvm::tok_left(t)));
+      // The word level's last step splits the diphthongs and affricates
+      // into the phone pairs the speech stage times; the reference names
+      // them as one sound, so a pair counts as the phone it was split from.
+      static const std::map<std::pair<std::string, std::string>, std::string> kJoined = {
+          {{"A", "I"}, "aj"}, {{"A", "U"}, "aw"}, {{"O", "I"}, "oj"}, {{"p", "f"}, "P"},
+          {{"t", "s"}, "T"},  {{"t", "S"}, "C"},  {{"d", "Z"}, "J"}};
+      const std::size_t n = r.phones.size();
+      if (n >= 2 && r.phones[n - 2] != "?") {
+        const auto j = kJoined.find({r.phones[n - 2], r.phones[n - 1]});
+        if (j != kJoined.end()) {
+          r.phones.pop_back();
+          starts.pop_back();
+          r.phones.back() = j->second;
+        }
+      }
     }
     mark_nuclei(&r, {});
     if (primary_at >= 0) {
