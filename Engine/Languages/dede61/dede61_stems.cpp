@@ -30,7 +30,7 @@ struct Places {
   int32_t word_start = -1, word_end = -1;
   // Phone values by name.
   int p_s = -1, p_z = -1, p_A = -1, p_a = -1, p_m = -1, p_t = -1, p_f = -1, p_o = -1, p_i = -1, p_r = -1,
-      p_R = -1, p_g = -1, p_U = -1, p_n = -1, p_Y = -1, p_b = -1, p_k = -1, p_x = -1;
+      p_R = -1, p_g = -1, p_U = -1, p_n = -1, p_Y = -1, p_b = -1, p_k = -1, p_x = -1, p_C = -1;
   int after_none = -1;
 };
 
@@ -54,7 +54,7 @@ const Places& places() {
     auto ph = [&](const char* n) { return rvm::value_number(m, "phone", "name", n); };
     p.p_s = ph("s"), p.p_z = ph("z"), p.p_A = ph("A"), p.p_a = ph("a"), p.p_m = ph("m"), p.p_t = ph("t");
     p.p_f = ph("f"), p.p_o = ph("o"), p.p_i = ph("i"), p.p_r = ph("r"), p.p_R = ph("R"), p.p_g = ph("g");
-    p.p_U = ph("U"), p.p_n = ph("n"), p.p_Y = ph("Y"), p.p_b = ph("b"), p.p_k = ph("k"), p.p_x = ph("x");
+    p.p_U = ph("U"), p.p_n = ph("n"), p.p_Y = ph("Y"), p.p_b = ph("b"), p.p_k = ph("k"), p.p_x = ph("x"), p.p_C = ph("C");
     p.after_none = rvm::value_number(m, "phone", "after", "undefined");
   });
   return p;
@@ -407,9 +407,6 @@ void repair_stem_with(void* in, uint32_t stem_start, uint32_t stem_end, const Re
   uint32_t first_letter = 0;
   const std::string text = word_text(in, word_start, 127, 126, true, &first_letter);
 
-  if (!phonetic && text == "samt" && kavro61_german_user_entry(in, word_start, 4) == 0 &&
-      named(ph, {p.p_s, p.p_A, p.p_m, p.p_t}))
-    put_phone(ph.t[0], p.p_z);
   // famos: a short first vowel and the stress on the long second one.
   if (named(ph, {p.p_f, p.p_a, p.p_m, p.p_o, p.p_s})) {
     put_phone(ph.t[1], p.p_A);
@@ -425,14 +422,27 @@ void repair_stem_with(void* in, uint32_t stem_start, uint32_t stem_end, const Re
     set_syllable_value(in, ph.t[4], 1);
     set_length(ph.t[5], p.long_);
   }
-  // vierund...: the r of vier before und is consonantal.
-  if (text.rfind("vierund", 0) == 0 && ph.n >= 3 && name_of(ph.t[ph.n - 3]) == p.p_f &&
-      name_of(ph.t[ph.n - 2]) == p.p_i && name_of(ph.t[ph.n - 1]) == p.p_R)
-    put_phone(ph.t[ph.n - 1], p.p_r);
   if (tables != nullptr) {
-    if (!phonetic) nominal_prefix_head(in, *tables, text, first_letter, ph);
-    number_onset(in, *tables, text, ph);
-    ch_compound(in, *tables, text, ph);
+    const RepairTables& t = *tables;
+    // samt: the preposition's s is voiced (not a user's word).
+    if (!phonetic && text == spelled(in, t.samt) && kavro61_german_user_entry(in, word_start, 4) == 0 &&
+        named(ph, {p.p_s, p.p_A, p.p_m, p.p_t}))
+      put_phone(ph.t[0], p.p_z);
+    // touch...: the English vowel is short (not a user's word, nor its
+    // first five letters).
+    const std::string touch = spelled(in, t.touch);
+    if (!phonetic && text.size() > 4 && starts(text, touch) &&
+        kavro61_german_user_entry(in, word_start, static_cast<int32_t>(text.size())) == 0 &&
+        kavro61_german_user_entry(in, word_start, 5) == 0 && ph.n > 3 && name_of(ph.t[0]) == p.p_t &&
+        name_of(ph.t[1]) == p.p_a && name_of(ph.t[2]) == p.p_C)
+      put_phone(ph.t[1], p.p_A);
+    // vierund...: the r of vier before und is consonantal.
+    if (starts(text, spelled(in, t.vierund)) && ph.n >= 3 && name_of(ph.t[ph.n - 3]) == p.p_f &&
+        name_of(ph.t[ph.n - 2]) == p.p_i && name_of(ph.t[ph.n - 1]) == p.p_R)
+      put_phone(ph.t[ph.n - 1], p.p_r);
+    if (!phonetic) nominal_prefix_head(in, t, text, first_letter, ph);
+    number_onset(in, t, text, ph);
+    ch_compound(in, t, text, ph);
   }
   capture_final_a(in, ph);
 }

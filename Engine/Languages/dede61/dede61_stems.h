@@ -26,11 +26,12 @@ struct RepairWord {
   const uint8_t* codes = nullptr;
   int32_t count = 0;
 };
-// The word tables the repairs read, from the program's data: the nominal
-// prefixes with their heads and endings, the number words' units, tens and
-// endings, the ch roots and the word after them.
+// The words and word tables the repairs read, from the program's data: the
+// words repaired by their text, the nominal prefixes with their heads and
+// endings, the number words' units, tens and endings, the ch roots and the
+// word after them.
 struct RepairTables {
-  RepairWord unter, ueber, auswahl;
+  RepairWord samt, touch, vierund, unter, ueber, auswahl;
   std::vector<RepairWord> under_heads, upper_heads, head_endings, units, tens, number_endings, ch_roots;
 };
 // The repair with its tables (null: the repairs that need none).

@@ -8,6 +8,9 @@ namespace dede61::words {
 namespace {
 
 #define REPAIR_STEM_USES(X)                                                                     \
+  X(Text, samt, "repair.samt")                                                                  \
+  X(Text, touch, "repair.touch")                                                                \
+  X(Text, vierund, "repair.vierund")                                                            \
   X(Text, unter, "nominal_prefix_head.unter")                                                   \
   X(Text, ueber, "nominal_prefix_head.ueber")                                                   \
   X(Texts, under_heads, "nominal_prefix_head.under01..nominal_prefix_head.under28")             \
@@ -31,6 +34,9 @@ std::vector<RepairWord> words_of(const rvm::use::Texts& family) {
 // pipeline's.
 bool repair_stem(rvm::Rule& r, const RepairStemUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   RepairTables t;
+  t.samt = word_of(u.samt);
+  t.touch = word_of(u.touch);
+  t.vierund = word_of(u.vierund);
   t.unter = word_of(u.unter);
   t.ueber = word_of(u.ueber);
   t.auswahl = word_of(u.auswahl);

@@ -493,6 +493,32 @@ TEST_F(GermanWords, TheWordTablesRepairTheirWords) {
     EXPECT_EQ(token_field("phone", 0, "after") == value("phone", "after", "glot"), !number) << text;
   }
 
+  // samt's s is voiced, touch's a short, unless the user lists the word
+  // (Samt, with its capital, is the user's here).
+  const rvm_dict_entry entries[] = {{"Samt", 4, "x", 1}};
+  kavro61_overlay overlay{};
+  overlay.entries = entries;
+  overlay.count = 1;
+  kavro61_worker* german = kavro61_worker_new(0x40000);
+  ASSERT_NE(german, nullptr);
+  kavro61_worker* previous = kavro61_worker_scope(german);
+  ASSERT_EQ(kavro61_worker_lexicon_overlay(german, &overlay, &overlay), 0);
+  for (const char* text : {"samt.", "Samt.", "touchpad."}) {
+    TearDown();
+    SetUp();
+    said_ = read_sentence(text);
+    const bool touch = text[0] == 't';
+    if (touch)
+      lay_phones(0, {{1, "t", nullptr}, {2, "a", nullptr}, {2, "C", nullptr}, {1, "p", nullptr}});
+    else
+      lay_phones(0, {{1, "s", nullptr}, {1, "A", nullptr}, {1, "m", nullptr}, {1, "t", nullptr}});
+    ASSERT_EQ(repair(0, touch ? 8 : 4), 0);
+    const char* want = touch ? "t A C p" : (text[0] == 's' ? "z A m t" : "s A m t");
+    EXPECT_EQ(phone_text().substr(0, std::strlen(want)), want) << text;
+  }
+  kavro61_worker_scope(previous);
+  kavro61_worker_free(german);
+
   // Sprachauswahl: the root's ch is the ach-sound, and Fach's a is short.
   for (const char* text : {"Sprachauswahl.", "Fachauswahl.", "Sprachausgabe."}) {
     TearDown();
