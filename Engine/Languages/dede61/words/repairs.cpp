@@ -23,6 +23,11 @@ namespace {
   X(Text, auswahl, "repair_ch_compound.auswahl")
 RVM_USES(RepairStemUses, REPAIR_STEM_USES);
 
+// What the repair reads of the use-list, word by word and table by table.
+#define REPAIR_WORDS(W) W(samt) W(touch) W(vierund) W(unter) W(ueber) W(auswahl)
+#define REPAIR_TABLES(T) \
+  T(under_heads) T(upper_heads) T(head_endings) T(units) T(tens) T(number_endings) T(ch_roots)
+
 RepairWord word_of(const rvm::use::Text& t) { return RepairWord{t.data(), t.count}; }
 std::vector<RepairWord> words_of(const rvm::use::Texts& family) {
   std::vector<RepairWord> out;
@@ -34,19 +39,12 @@ std::vector<RepairWord> words_of(const rvm::use::Texts& family) {
 // pipeline's.
 bool repair_stem(rvm::Rule& r, const RepairStemUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   RepairTables t;
-  t.samt = word_of(u.samt);
-  t.touch = word_of(u.touch);
-  t.vierund = word_of(u.vierund);
-  t.unter = word_of(u.unter);
-  t.ueber = word_of(u.ueber);
-  t.auswahl = word_of(u.auswahl);
-  t.under_heads = words_of(u.under_heads);
-  t.upper_heads = words_of(u.upper_heads);
-  t.head_endings = words_of(u.head_endings);
-  t.units = words_of(u.units);
-  t.tens = words_of(u.tens);
-  t.number_endings = words_of(u.number_endings);
-  t.ch_roots = words_of(u.ch_roots);
+#define REPAIR_WORD(n) t.n = word_of(u.n);
+#define REPAIR_TABLE(n) t.n = words_of(u.n);
+  REPAIR_WORDS(REPAIR_WORD)
+  REPAIR_TABLES(REPAIR_TABLE)
+#undef REPAIR_WORD
+#undef REPAIR_TABLE
   r.native(repair_stem_with, start.get(), end.get(), &t);
   return true;
 }
