@@ -30,7 +30,8 @@ struct Places {
   int32_t word_start = -1, word_end = -1;
   // Phone values by name.
   int p_s = -1, p_z = -1, p_A = -1, p_a = -1, p_m = -1, p_t = -1, p_f = -1, p_o = -1, p_i = -1, p_r = -1,
-      p_R = -1, p_g = -1;
+      p_R = -1, p_g = -1, p_U = -1, p_n = -1, p_Y = -1, p_b = -1, p_k = -1, p_x = -1, p_C = -1;
+  int after_none = -1;
 };
 
 const Places& places() {
@@ -53,6 +54,8 @@ const Places& places() {
     auto ph = [&](const char* n) { return rvm::value_number(m, "phone", "name", n); };
     p.p_s = ph("s"), p.p_z = ph("z"), p.p_A = ph("A"), p.p_a = ph("a"), p.p_m = ph("m"), p.p_t = ph("t");
     p.p_f = ph("f"), p.p_o = ph("o"), p.p_i = ph("i"), p.p_r = ph("r"), p.p_R = ph("R"), p.p_g = ph("g");
+    p.p_U = ph("U"), p.p_n = ph("n"), p.p_Y = ph("Y"), p.p_b = ph("b"), p.p_k = ph("k"), p.p_x = ph("x"), p.p_C = ph("C");
+    p.after_none = rvm::value_number(m, "phone", "after", "undefined");
   });
   return p;
 }
@@ -245,6 +248,99 @@ void capture_final_a(void* in, const Phones& ph) {
   kavro61_german_final_record(in, last, rvm::tok_right(last));
 }
 
+
+// A table word as the folded word text spells it.
+std::string spelled(void* in, const dede61::RepairWord& w) {
+  std::string out;
+  for (int k = 0; k < w.count; ++k) {
+    int32_t c = rvm::input_character(in, w.codes[k]);
+    if ((c >= 'A' && c <= 'Z') || c == 0xC4 || c == 0xD6 || c == 0xDC) c += 32;
+    out.push_back(static_cast<char>(c));
+  }
+  return out;
+}
+bool starts(const std::string& text, const std::string& head) { return text.compare(0, head.size(), head) == 0; }
+// The rest of text after a member of the table that begins it, or false.
+bool after_one_of(void* in, const std::string& text, const std::vector<dede61::RepairWord>& table, std::string* rest) {
+  for (const dede61::RepairWord& w : table) {
+    const std::string h = spelled(in, w);
+    if (!h.empty() && starts(text, h)) {
+      *rest = text.substr(h.size());
+      return true;
+    }
+  }
+  return false;
+}
+bool one_of(void* in, const std::string& text, const std::vector<dede61::RepairWord>& table) {
+  for (const dede61::RepairWord& w : table)
+    if (spelled(in, w) == text) return true;
+  return false;
+}
+
+// A noun of unter or über and a head of its own (Unterarm, Überfall) is
+// stressed on its prefix: its primary stress goes to the first syllable
+// and the stresses after it become secondary.
+void nominal_prefix_head(void* in, const dede61::RepairTables& t, const std::string& text, uint32_t first_letter,
+                         const Phones& ph) {
+  const Places& p = places();
+  if (first_letter == 0 || ph.n < 4) return;
+  const int32_t c = char_of(in, first_letter);
+  const bool capital = c == 'U' || c == 0xDC ||
+                       ((c == 'u' || c == 0xFC) && field_of(first_letter, p.inp, p.inp_letcase) == p.upper);
+  if (!capital) return;
+  auto headed = [&](const dede61::RepairWord& prefix, const std::vector<dede61::RepairWord>& heads) {
+    const std::string pre = spelled(in, prefix);
+    std::string rest;
+    for (const dede61::RepairWord& h : heads) {
+      const std::string head = spelled(in, h);
+      if (!starts(text, pre + head)) continue;
+      rest = text.substr(pre.size() + head.size());
+      if (rest.empty() || one_of(in, rest, t.head_endings)) return true;
+    }
+    return false;
+  };
+  const bool unter = headed(t.unter, t.under_heads) && name_of(ph.t[0]) == p.p_U && name_of(ph.t[1]) == p.p_n;
+  const bool ueber = !unter && headed(t.ueber, t.upper_heads) && name_of(ph.t[0]) == p.p_Y && name_of(ph.t[1]) == p.p_b;
+  if ((!unter && !ueber) || syllable_value(in, ph.t[0]) != 0) return;
+  const uint32_t first = syllable_of(in, ph.t[0]);
+  for (int k = 1; k < ph.n; ++k)
+    if (syllable_of(in, ph.t[k]) != first && syllable_value(in, ph.t[k]) == 1) set_syllable_value(in, ph.t[k], 2);
+  set_syllable_value(in, ph.t[0], 1);
+}
+
+// The und of a number word (vierundzwanzig, dreiundvierzigtausend) joins
+// the unit before it: no glottal onset on its u.
+void number_onset(void* in, const dede61::RepairTables& t, const std::string& text, const Phones& ph) {
+  const Places& p = places();
+  std::string rest;
+  bool number = one_of(in, text, t.units);
+  if (!number && after_one_of(in, text, t.units, &rest)) {
+    std::string tail;
+    number = after_one_of(in, rest, t.tens, &tail) && (tail.empty() || one_of(in, tail, t.number_endings));
+  }
+  if (!number || ph.n < 4) return;
+  const uint32_t u = ph.t[0];
+  if (name_of(u) != p.p_U || field_of(u, p.phone, p.phone_after) != p.glot || letter_at(in, u) != 'u' ||
+      name_of(ph.t[1]) != p.p_n || name_of(ph.t[2]) != p.p_t)
+    return;
+  set_byte_field(u, p.phone, p.phone_after, p.after_none);
+}
+
+// Sprach-, Such-, Fach-, Bauchauswahl: the root's ch is the ach-sound.
+void ch_compound(void* in, const dede61::RepairTables& t, const std::string& text, const Phones& ph) {
+  const Places& p = places();
+  for (const dede61::RepairWord& root : t.ch_roots) {
+    const std::string r = spelled(in, root);
+    if (r.empty() || !starts(text, r + spelled(in, t.auswahl))) continue;
+    if (ph.n == 0) return;
+    const uint32_t last = ph.t[ph.n - 1];
+    if (name_of(last) != p.p_k || letter_at(in, last) != 'c') return;
+    put_phone(last, p.p_x);
+    if (r == "fach" && ph.n >= 2 && name_of(ph.t[ph.n - 2]) == p.p_a) put_phone(ph.t[ph.n - 2], p.p_A);
+    return;
+  }
+}
+
 }  // namespace
 
 extern "C" {
@@ -292,6 +388,14 @@ int32_t kavro61_german_user_entry(void* in, uint32_t position, int32_t length) {
 }
 
 void kavro_dede61_repair_stem(void* in, uint32_t stem_start, uint32_t stem_end) {
+  dede61::repair_stem_with(in, stem_start, stem_end, nullptr);
+}
+
+}  // extern "C"
+
+namespace dede61 {
+
+void repair_stem_with(void* in, uint32_t stem_start, uint32_t stem_end, const RepairTables* tables) {
   if (in == nullptr || stem_start == 0 || stem_end == 0) return;
   const Places& p = places();
   const uint32_t word_start = static_cast<uint32_t>(rvm::get_int(in, p.word_start));
@@ -303,9 +407,6 @@ void kavro_dede61_repair_stem(void* in, uint32_t stem_start, uint32_t stem_end) 
   uint32_t first_letter = 0;
   const std::string text = word_text(in, word_start, 127, 126, true, &first_letter);
 
-  if (!phonetic && text == "samt" && kavro61_german_user_entry(in, word_start, 4) == 0 &&
-      named(ph, {p.p_s, p.p_A, p.p_m, p.p_t}))
-    put_phone(ph.t[0], p.p_z);
   // famos: a short first vowel and the stress on the long second one.
   if (named(ph, {p.p_f, p.p_a, p.p_m, p.p_o, p.p_s})) {
     put_phone(ph.t[1], p.p_A);
@@ -321,21 +422,29 @@ void kavro_dede61_repair_stem(void* in, uint32_t stem_start, uint32_t stem_end) 
     set_syllable_value(in, ph.t[4], 1);
     set_length(ph.t[5], p.long_);
   }
-  // vierund...: the r of vier before und is consonantal.
-  if (text.rfind("vierund", 0) == 0 && ph.n >= 3 && name_of(ph.t[ph.n - 3]) == p.p_f &&
-      name_of(ph.t[ph.n - 2]) == p.p_i && name_of(ph.t[ph.n - 1]) == p.p_R)
-    put_phone(ph.t[ph.n - 1], p.p_r);
+  if (tables != nullptr) {
+    const RepairTables& t = *tables;
+    // samt: the preposition's s is voiced (not a user's word).
+    if (!phonetic && text == spelled(in, t.samt) && kavro61_german_user_entry(in, word_start, 4) == 0 &&
+        named(ph, {p.p_s, p.p_A, p.p_m, p.p_t}))
+      put_phone(ph.t[0], p.p_z);
+    // touch...: the English vowel is short (not a user's word, nor its
+    // first five letters).
+    const std::string touch = spelled(in, t.touch);
+    if (!phonetic && text.size() > 4 && starts(text, touch) &&
+        kavro61_german_user_entry(in, word_start, static_cast<int32_t>(text.size())) == 0 &&
+        kavro61_german_user_entry(in, word_start, 5) == 0 && ph.n > 3 && name_of(ph.t[0]) == p.p_t &&
+        name_of(ph.t[1]) == p.p_a && name_of(ph.t[2]) == p.p_C)
+      put_phone(ph.t[1], p.p_A);
+    // vierund...: the r of vier before und is consonantal.
+    if (starts(text, spelled(in, t.vierund)) && ph.n >= 3 && name_of(ph.t[ph.n - 3]) == p.p_f &&
+        name_of(ph.t[ph.n - 2]) == p.p_i && name_of(ph.t[ph.n - 1]) == p.p_R)
+      put_phone(ph.t[ph.n - 1], p.p_r);
+    if (!phonetic) nominal_prefix_head(in, t, text, first_letter, ph);
+    number_onset(in, t, text, ph);
+    ch_compound(in, t, text, ph);
+  }
   capture_final_a(in, ph);
-}
-
-}  // extern "C"
-
-namespace dede61 {
-
-int32_t repair_stem_rule(void* in, uint32_t, uint32_t start, uint32_t end) {
-  if (in == nullptr || start == 0 || end == 0) return pvv::kRuleFailed;
-  kavro_dede61_repair_stem(in, pvv::load<uint32_t>(pvv::at(start), 4), pvv::load<uint32_t>(pvv::at(end), 4));
-  return pvv::kRuleSucceeded;
 }
 
 int32_t word_has_user_entry_rule(void* in, uint32_t, uint32_t position, uint32_t length) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 extern "C" {
 // 1 when the word's text of `length` characters, read from the word that
@@ -20,8 +21,22 @@ void kavro_dede61_repair_stem(void* instance, uint32_t stem_start, uint32_t stem
 }
 
 namespace dede61 {
-// The rule-table forms: the arguments are the caller's variables (the
-// stem's two pointers; a position and a 16-bit length).
-int32_t repair_stem_rule(void* instance, uint32_t self, uint32_t start, uint32_t end);
+// A word of the repair's tables: the input codes of its letters.
+struct RepairWord {
+  const uint8_t* codes = nullptr;
+  int32_t count = 0;
+};
+// The words and word tables the repairs read, from the program's data: the
+// words repaired by their text, the nominal prefixes with their heads and
+// endings, the number words' units, tens and endings, the ch roots and the
+// word after them.
+struct RepairTables {
+  RepairWord samt, touch, vierund, unter, ueber, auswahl;
+  std::vector<RepairWord> under_heads, upper_heads, head_endings, units, tens, number_endings, ch_roots;
+};
+// The repair with its tables (null: the repairs that need none).
+void repair_stem_with(void* instance, uint32_t stem_start, uint32_t stem_end, const RepairTables* tables);
+// The rule-table form of the user-entry test: the arguments are the
+// caller's variables (a position and a 16-bit length).
 int32_t word_has_user_entry_rule(void* instance, uint32_t self, uint32_t position, uint32_t length);
 }  // namespace dede61

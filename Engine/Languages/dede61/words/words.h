@@ -25,4 +25,7 @@ RVM_SHARED_DECL(ger_roots);
 RVM_SHARED_DECL(ger_homog_roots);
 RVM_SHARED_DECL(ger_roots_dict_lookup);
 
+// The stem repair's entry (repairs.cpp).
+RVM_SHARED_DECL(repair_stem);
+
 }  // namespace dede61::words

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,65 @@ class GermanWords : public dede61_test::GermanChart {
       y = rvm::tok_right(n);
     }
     return out;
+  }
+
+  // Phones laid over the input from character `from` on, each over the
+  // letters it stands for ({letters, phone, after mark}), and syllables
+  // over letters ({letters, value}); both under the program's scope.
+  struct Laid {
+    int letters;
+    const char* name;
+    const char* after;
+  };
+  void lay_phones(int from, std::initializer_list<Laid> phones) {
+    rvm::LangScope scope(program_->lang);
+    const int ph = stream("phone");
+    const rvm_stream_decl& d = streams()[ph];
+    for (const Laid& l : phones) {
+      const uint32_t a = mark_after("inp", from), b = mark_after("inp", from + l.letters);
+      ASSERT_EQ(vdef_proj(in_, a, ph), 1);
+      ASSERT_EQ(vdef_proj(in_, b, ph), 1);
+      unsigned char v[2] = {static_cast<unsigned char>(value("phone", "name", l.name)), 0};
+      const rvm_value_ref ref{v, rvm::field_type(ph, 0), 0};
+      ASSERT_EQ(vins_tok(in_, ph, a, b, &ref), 1) << l.name;
+      const uint32_t t = rvm::right(in_, a, ph);
+      std::memcpy(rvm::tok_data(t), static_cast<const unsigned char*>(d.feature_table) + d.feature_row_size * v[0],
+                  static_cast<std::size_t>(d.feature_length));
+      if (l.after != nullptr)
+        rvm::tok_data(t)[d.field_offsets[rvm::field_number(manifest(), "phone", "after")]] =
+            static_cast<unsigned char>(value("phone", "after", l.after));
+      from += l.letters;
+    }
+  }
+  void lay_syllables(int from, std::initializer_list<std::pair<int, int16_t>> syllables) {
+    rvm::LangScope scope(program_->lang);
+    const int syl = stream("syllable");
+    for (const auto& [letters, stress] : syllables) {
+      const uint32_t a = mark_after("inp", from), b = mark_after("inp", from + letters);
+      ASSERT_EQ(vdef_proj(in_, a, syl), 1);
+      ASSERT_EQ(vdef_proj(in_, b, syl), 1);
+      int16_t v = stress;
+      const rvm_value_ref ref{&v, rvm::field_type(syl, 0), 0};
+      ASSERT_EQ(vins_tok(in_, syl, a, b, &ref), 1);
+      from += letters;
+    }
+  }
+  // The stem repair on the current word from character `from` to `to`.
+  int32_t repair(int from, int to) {
+    set_ptr("cur_word_start", mark_after("inp", from));
+    set_ptr("cur_word_end", mark_after("inp", to));
+    return run("repair_stem", ptr_cell(0, mark_after("inp", from)), ptr_cell(1, mark_after("inp", to)));
+  }
+  // The syllables' values, blank-separated.
+  std::string syllable_values() const {
+    std::string out;
+    for (uint32_t t : chart_tokens("syllable"))
+      out += (out.empty() ? "" : " ") + std::to_string(token_value("syllable", t));
+    return out;
+  }
+  int32_t token_value(const char* s, uint32_t t) const {
+    const rvm_stream_decl& d = streams()[stream(s)];
+    return rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[0], d.fields[0].type);
   }
 
   bool token_name_is(uint32_t phone, const char* name) const {
@@ -394,6 +455,83 @@ TEST_F(GermanWords, APartAfterAPrefixIsLookedUpAsARootOnly) {
     EXPECT_EQ(run_quietly("break_into_ger_morphs"), 0) << text;
     EXPECT_EQ(over(0, "morph"), "pre root") << text;
     EXPECT_EQ(over(0, "phone"), text[2] == 'o' ? "" : "r E s t o r a~") << text;
+  }
+}
+
+// The stem repairs that read the word tables of the data: the nouns
+// stressed on unter or über, the und of a number word, the ch of a root
+// before auswahl. Each on phones and syllables laid over the letters.
+TEST_F(GermanWords, TheWordTablesRepairTheirWords) {
+  // Unterarm: un-ter-arm 0 1 1 becomes 1 2 2 (a head of unter).
+  said_ = read_sentence("Unterarm.");
+  lay_phones(0, {{1, "U", nullptr}, {1, "n", nullptr}, {1, "t", nullptr}, {2, "R", nullptr}, {1, "a", "glot"},
+                 {1, "r", nullptr}, {1, "m", nullptr}});
+  lay_syllables(0, {{2, 0}, {3, 1}, {3, 1}});
+  ASSERT_EQ(repair(0, 8), 0);
+  EXPECT_EQ(syllable_values(), "1 2 2");
+  // unterarm written small is no noun of it; Unterkunft has no head here.
+  for (const char* text : {"unterarm.", "Unterkunf."}) {
+    TearDown();
+    SetUp();
+    said_ = read_sentence(text);
+    lay_phones(0, {{1, "U", nullptr}, {1, "n", nullptr}, {1, "t", nullptr}, {2, "R", nullptr}, {1, "a", nullptr},
+                   {1, "r", nullptr}, {1, "m", nullptr}});
+    lay_syllables(0, {{2, 0}, {3, 1}, {3, 1}});
+    ASSERT_EQ(repair(0, 8), 0);
+    EXPECT_EQ(syllable_values(), "0 1 1") << text;
+  }
+
+  // vierundzwanzig: the und part's u loses its glottal onset; und alone
+  // keeps it.
+  for (const char* text : {"vierundzwanzig.", "vierundzwanzigste.", "vierundzwanzigerin."}) {
+    TearDown();
+    SetUp();
+    said_ = read_sentence(text);
+    lay_phones(4, {{1, "U", "glot"}, {1, "n", nullptr}, {1, "t", nullptr}, {1, "t", nullptr}, {1, "s", nullptr}});
+    ASSERT_EQ(repair(4, 9), 0);
+    const bool number = std::string(text) != "vierundzwanzigerin.";
+    EXPECT_EQ(token_field("phone", 0, "after") == value("phone", "after", "glot"), !number) << text;
+  }
+
+  // samt's s is voiced, touch's a short, unless the user lists the word
+  // (Samt, with its capital, is the user's here).
+  const rvm_dict_entry entries[] = {{"Samt", 4, "x", 1}};
+  kavro61_overlay overlay{};
+  overlay.entries = entries;
+  overlay.count = 1;
+  kavro61_worker* german = kavro61_worker_new(0x40000);
+  ASSERT_NE(german, nullptr);
+  kavro61_worker* previous = kavro61_worker_scope(german);
+  ASSERT_EQ(kavro61_worker_lexicon_overlay(german, &overlay, &overlay), 0);
+  for (const char* text : {"samt.", "Samt.", "touchpad."}) {
+    TearDown();
+    SetUp();
+    said_ = read_sentence(text);
+    const bool touch = text[0] == 't';
+    if (touch)
+      lay_phones(0, {{1, "t", nullptr}, {2, "a", nullptr}, {2, "C", nullptr}, {1, "p", nullptr}});
+    else
+      lay_phones(0, {{1, "s", nullptr}, {1, "A", nullptr}, {1, "m", nullptr}, {1, "t", nullptr}});
+    ASSERT_EQ(repair(0, touch ? 8 : 4), 0);
+    const char* want = touch ? "t A C p" : (text[0] == 's' ? "z A m t" : "s A m t");
+    EXPECT_EQ(phone_text().substr(0, std::strlen(want)), want) << text;
+  }
+  kavro61_worker_scope(previous);
+  kavro61_worker_free(german);
+
+  // Sprachauswahl: the root's ch is the ach-sound, and Fach's a is short.
+  for (const char* text : {"Sprachauswahl.", "Fachauswahl.", "Sprachausgabe."}) {
+    TearDown();
+    SetUp();
+    said_ = read_sentence(text);
+    const bool fach = text[0] == 'F';
+    if (fach)
+      lay_phones(0, {{1, "f", nullptr}, {1, "a", nullptr}, {2, "k", nullptr}});
+    else
+      lay_phones(0, {{1, "S", nullptr}, {1, "p", nullptr}, {1, "r", nullptr}, {1, "a", nullptr}, {2, "k", nullptr}});
+    ASSERT_EQ(repair(0, fach ? 4 : 6), 0);
+    const std::string want = std::string(text) == "Sprachausgabe." ? "S p r a k" : (fach ? "f A x" : "S p r a x");
+    EXPECT_EQ(phone_text().substr(0, want.size()), want) << text;
   }
 }
 
