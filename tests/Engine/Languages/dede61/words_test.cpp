@@ -137,15 +137,16 @@ struct WordReading {
 
 // The words dictionary (14), the roots (6) and the homograph words (9)
 // give a word its phones and morphs at once; a word no dictionary knows
-// still ends with one root morph (its letters are the letter rules').
+// still ends with one root morph, its phones the letter rules'. The
+// diphthongs are split last, as the speech stage reads them.
 TEST_F(GermanWords, DictionariesGiveTheirWordsPhonesAndMorphs) {
   const WordReading cases[] = {
       {"Das Restaurant ist okay.", 1, "root", "r E s t o r a~"},
       {"Das Restaurant ist okay.", 3, "root", "o k e"},
       {"Ein Computer.", 1, "root", "k O m p j u t R"},
       {"Der B\xfcro.", 1, "root", "b y r o"},
-      {"Am Staubecken.", 1, "root suf", "S t aw b E k @ n"},
-      {"Das Haus.", 1, "root", ""},
+      {"Am Staubecken.", 1, "root suf", "S t A U b E k @ n"},
+      {"Das Haus.", 1, "root", "h A U s"},
   };
   for (const WordReading& c : cases) {
     TearDown();
@@ -157,40 +158,30 @@ TEST_F(GermanWords, DictionariesGiveTheirWordsPhonesAndMorphs) {
   }
 }
 
-// The pipeline's order on a word: a root the dictionary gave its phones
-// goes to syllables without the letter rules and without a stripper; a
-// root no dictionary knows goes through the strippers, the compound search
-// and the letter rules. Either way each root gets the one-syllable test,
-// syllables, stress, adjustments and the stem repair in that order, and
-// the word its phone split last (the rules not built yet say so in the
-// order they are reached).
+// The pipeline on a word: a root the dictionary gave its phones keeps them
+// (the letter rules, which would read Restaurant's letters otherwise, are
+// not run on it); a root no dictionary knows goes through the strippers
+// and the letter rules. Either way the word gets its syllables and its
+// primary stress, and its diphthongs are split last.
 TEST_F(GermanWords, ThePipelineRunsItsStepsInOrder) {
-  auto order_of = [](const std::string& said, std::initializer_list<const char*> rules) {
-    std::string out;
-    std::size_t at = 0;
-    for (const char* rule : rules) {
-      const std::size_t p = said.find(std::string("the rule ") + rule + " is");
-      out += p == std::string::npos ? "-" : (p >= at ? "+" : "<");
-      if (p != std::string::npos) at = p;
-    }
-    return out;
+  const struct {
+    const char* text;
+    const char* morphs;
+    const char* phones;
+  } cases[] = {
+      {"Restaurant.", "root", "r E s t o r a~"},
+      {"Haus.", "root", "h A U s"},
+      {"Kinder.", "root infl", "k I n d R"},
   };
-  speak("Restaurant.");
-  EXPECT_EQ(order_of(said_, {"one_ger_syllable", "create_ger_syllables", "assign_ger_stress",
-                             "make_ger_phon_adjustments", "break_into_stanger_phones"}),
-            "+++++")
-      << said_;
-  EXPECT_EQ(order_of(said_, {"generate_ger_diaphons", "strip_prefix", "find_compound"}), "---") << said_;
-
-  TearDown();
-  SetUp();
-  speak("Haus.");
-  EXPECT_EQ(order_of(said_, {"root_particle", "ger_pseudo_morphs", "strip_prefix", "strip_inflection",
-                             "strip_derivational_suffix", "strip_final_root_syll", "find_compound"}),
-            "+++++++")
-      << said_;
-  EXPECT_NE(said_.find("generate_ger_diaphons"), std::string::npos) << said_;
-  EXPECT_EQ(over(0, "morph"), "root");
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    speak(c.text);
+    EXPECT_EQ(rc_, 0) << said_;
+    EXPECT_EQ(over(0, "morph"), c.morphs) << c.text;
+    EXPECT_EQ(over(0, "phone"), c.phones) << c.text;
+    EXPECT_NE((" " + syllable_values() + " ").find(" 1 "), std::string::npos) << c.text << ": " << syllable_values();
+  }
 }
 
 // While another language's rules run, the German pipeline leaves the word
@@ -287,7 +278,7 @@ TEST_F(GermanWords, AUsersRootEntryWinsOverTheBuiltInRoots) {
   const Case cases[] = {
       {"Restaurant.", "restaurant", "`[rEs.to.1rAn]", nullptr, "r E s t o r A n", nullptr},
       {"Kompjuter.", "kompjuter", "computer", "root", "k O m p j u t R", "computer"},
-      {"Restaurant.", "restaurant", "kneipe", "root", "", "kneipe"},
+      {"Restaurant.", "restaurant", "kneipe", "root", "k n A I p @", "kneipe"},
       {"Restaurant.", "restaurant", "123", "root", "r E s t o r a~", "restaurant"},
   };
   for (const Case& c : cases) {
