@@ -43,6 +43,16 @@ WordLetters::WordLetters(rvm::Rule& r, int32_t inp, rvm::PtrVar start, rvm::PtrV
       a_(r.ptr_local()),
       b_(r.ptr_local()) {}
 
+WordLetters::WordLetters(rvm::Rule& r, int32_t inp, uint32_t start, uint32_t end, rvm::PtrVar scratch_a,
+                         rvm::PtrVar scratch_b)
+    : r_(r),
+      inp_(inp),
+      start_(start),
+      end_(end),
+      letters_(letters_between(r, inp, start, end)),
+      a_(scratch_a),
+      b_(scratch_b) {}
+
 bool WordLetters::ends(int k, const rvm::use::Text& t) const {
   if (k > size() || k < t.count) return false;
   for (int n = 0; n < t.count; ++n)

@@ -33,6 +33,11 @@ RVM_SHARED_DECL(is_separable_prefix);
 class WordLetters {
  public:
   WordLetters(rvm::Rule& r, int32_t inp, rvm::PtrVar start, rvm::PtrVar end);
+  // The same over the letters from start to end, with the caller's two
+  // scratch cells for the set lookups: a rule that reads many stretches
+  // (each stem of a long compound) takes its cells once instead of two per
+  // stretch, which would outgrow its frame.
+  WordLetters(rvm::Rule& r, int32_t inp, uint32_t start, uint32_t end, rvm::PtrVar scratch_a, rvm::PtrVar scratch_b);
 
   int size() const { return static_cast<int>(letters_.size()); }
   // The letters [k - t.count, k) spell the literal.
