@@ -154,6 +154,19 @@ TEST_F(Compounds, AFirstPartIsSearchedAgainIntoThreeParts) {
   EXPECT_EQ(rvmErrorThrown(in_), 0);
 }
 
+// The root span the strippers left inside the word (its inflection taken
+// off) is cut as the whole word is.
+TEST_F(Compounds, ARootSpanInsideTheWordIsCut) {
+  for (const char* text : {"brief|marke", "post|karte"}) {
+    std::string word = text;
+    word.erase(word.find('|'), 1);
+    take(word.c_str());
+    ASSERT_EQ(search(0, last_ - base_ - 1), pvv::kRuleSucceeded) << text;
+    EXPECT_EQ(global("compound_parts"), 2) << text;
+    EXPECT_EQ(cuts(), text);
+  }
+}
+
 TEST_F(Compounds, WordsThatAreNoCompoundAreNotCut) {
   for (const char* text : {"fenster", "haus", "tisch", "freiheit"}) {
     take(text);
