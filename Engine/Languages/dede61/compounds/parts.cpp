@@ -50,9 +50,14 @@ void mark_boundary(rvm::Rule& r, const SplitUses& u, PtrVar split) {
 }
 
 // The first part is named and closed; the second may be searched again.
+// The cut must lie inside the span: a cut at its end (an initial-part
+// entry of the compound dictionary met as a whole part) would leave an
+// empty second part whose analysis searches the first again without end.
+// The span is the word's or the root span the strippers left inside it
+// (Briefmark|e): a compound that ends in an inflection is cut as well.
 bool split_initial_compound(rvm::Rule& r, const SplitUses& u, PtrVar start, PtrVar split, PtrVar end) {
   const uint32_t from = start.get(), cut = split.get(), to = end.get();
-  if (from != u.word_start.get(r) || to != u.word_end.get(r) || cut == from || cut == 0) return false;
+  if (cut == from || cut == to || cut == 0) return false;
   bool reached = false;
   for (uint32_t x = from, n = 0; x != 0 && x != to && n < kSplitReach; ++n) {
     const uint32_t next = r.step(x, u.inp);
@@ -77,9 +82,11 @@ RVM_SHARED(split_initial_compound);
 namespace {
 
 // The last part is named and closed and analysed first; the word is left
-// on the first part.
+// on the first part. A cut at either edge of the span cuts nothing and
+// would analyse an empty part: it is refused, as the initial split does.
 bool split_final_compound(rvm::Rule& r, const SplitUses& u, PtrVar start, PtrVar split, PtrVar end) {
   const uint32_t from = start.get(), cut = split.get(), to = end.get();
+  if (cut == 0 || cut == from || cut == to) return false;
   mark_boundary(r, u, split);
   analyse_part(r, u, cut, to, true, false, true);
   analyse_part(r, u, from, cut, false, true, false);

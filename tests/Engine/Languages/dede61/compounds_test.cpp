@@ -2,8 +2,10 @@
 // word is cut (the hyphen, the compound dictionary, the part sets, the cut
 // scan), the seam and plausibility tests at a cut, the linking elements,
 // the pseudo morphs and the compound stress. The parts' own analysis is
-// the morph analysis's and is not what is tested here: its rule, not built
-// in this stage, fails and is counted while the cut stands. Texts are
+// the morph analysis's and is not what is tested here (a part's
+// inflection or linking element may become a morph of its own): the seams
+// between the parts are read on the syllable stream, where at this stage
+// only the splitters and the pseudo morphs put boundaries. Texts are
 // written in the program's Windows-1252; the text stage leaves every word
 // in small letters.
 #include <gtest/gtest.h>
@@ -49,10 +51,11 @@ class Compounds : public dede61_test::GermanChart {
   }
   // The mark k letters into the word.
   uint32_t at(int k) const { return mark_after("inp", base_ + k); }
-  // The word's letters with a bar where the morph stream has a point
-  // inside it.
-  std::string cuts() const {
-    const int is = stream("inp"), ms = stream("morph");
+  // The word's letters with a bar where the stream (by default the
+  // syllable stream, which holds the seams between compound parts) has a
+  // point inside it.
+  std::string cuts(const char* on = "syllable") const {
+    const int is = stream("inp"), ms = stream(on);
     const std::string text = letters();
     std::string out;
     for (int k = base_; k < last_; ++k) {
@@ -88,9 +91,9 @@ class Compounds : public dede61_test::GermanChart {
   int base_ = 0, last_ = 0;
 };
 
-// Each word searched once: where it is cut and the parts counted. The
-// parts themselves are not searched again here (their analysis is the
-// morph stage's).
+// Each word searched once: where it is cut and the parts counted. An
+// open part is searched again by its own analysis (bahnhof of
+// Bahnhofstraße); the part the dictionary names is not.
 TEST_F(Compounds, WordsAreCutWhereTheirPartsMeet) {
   struct Case {
     const char* text;
@@ -98,7 +101,7 @@ TEST_F(Compounds, WordsAreCutWhereTheirPartsMeet) {
     int parts;
   };
   const Case cases[] = {
-      {"Bahnhofstra\xdf" "e", "bahnhof|stra\xdf" "e", 2},  // a final part of the compound dictionary
+      {"Bahnhofstra\xdf" "e", "bahn|hof|stra\xdf" "e", 3},  // a final part of the compound dictionary
       {"Kinderzimmer", "kinder|zimmer", 2},                // the linking er stays with the first part
       {"Arbeitsplatz", "arbeits|platz", 2},                // and the linking s
       {"Sonnenschein", "sonnen|schein", 2},                // and the linking en
@@ -135,13 +138,33 @@ TEST_F(Compounds, ThePartSetsFindInitialAndFinalParts) {
             pvv::kRuleFailed);
 }
 
+// The open first part is searched in turn by its own analysis; the
+// dictionary part it then meets as a whole span cuts it no further.
 TEST_F(Compounds, AFirstPartIsSearchedAgainIntoThreeParts) {
   take("Bahnhofstra\xdf" "e");
   ASSERT_EQ(search(), pvv::kRuleSucceeded);
-  // The morph analysis of the open first part searches it in turn.
-  ASSERT_EQ(search(0, 7), pvv::kRuleSucceeded);
   EXPECT_EQ(cuts(), "bahn|hof|stra\xdf" "e");
   EXPECT_EQ(global("compound_parts"), 3);
+  // An initial-part entry that is the whole span cuts nothing: the word's
+  // analysis ends with its two parts.
+  take("Hauptbahnhof");
+  ASSERT_EQ(search(), pvv::kRuleSucceeded);
+  EXPECT_EQ(cuts(), "haupt|bahnhof");
+  EXPECT_EQ(global("compound_parts"), 2);
+  EXPECT_EQ(rvmErrorThrown(in_), 0);
+}
+
+// The root span the strippers left inside the word (its inflection taken
+// off) is cut as the whole word is.
+TEST_F(Compounds, ARootSpanInsideTheWordIsCut) {
+  for (const char* text : {"brief|marke", "post|karte"}) {
+    std::string word = text;
+    word.erase(word.find('|'), 1);
+    take(word.c_str());
+    ASSERT_EQ(search(0, last_ - base_ - 1), pvv::kRuleSucceeded) << text;
+    EXPECT_EQ(global("compound_parts"), 2) << text;
+    EXPECT_EQ(cuts(), text);
+  }
 }
 
 TEST_F(Compounds, WordsThatAreNoCompoundAreNotCut) {
@@ -174,7 +197,9 @@ TEST_F(Compounds, AHyphenatedWordIsCutAtItsHyphen) {
       << before;
   EXPECT_NE(ptr("hyphen_split"), 0u);
   EXPECT_EQ(place_of(ptr("hyphen_split")) - base_, 7);
-  EXPECT_EQ(global("compound_parts"), 2);
+  // The first part is searched again and cut in its turn.
+  EXPECT_EQ(cuts(), "bahn|hof|schild");
+  EXPECT_EQ(global("compound_parts"), 3);
   // Both parts were handed to the analysis with their switch down again.
   EXPECT_EQ(global("no_prefix_strip"), 0);
   EXPECT_EQ(global("no_infl_strip"), 0);

@@ -175,13 +175,15 @@ TEST(WordSpeaker, ReadsThePhonesAndMorphsTheChartHolds) {
   ASSERT_TRUE(speaker.ready());
   ASSERT_EQ(speaker.lacking(), "");
   const dede61_words::Spoken aber = speaker.speak("aber");
-  // Its R is the consonantal one until the phone adjustments make it
-  // vocalic, and a consonantal R reads as r, as the printout writes it.
-  EXPECT_EQ(word_joined(aber.reading.phones), "a b r");
+  // The word-initial vowel carries its glottal onset, read as the phone
+  // "?" before it; a consonantal R reads as r, as the printout writes it.
+  EXPECT_EQ(word_joined(aber.reading.phones), "? a b r");
   EXPECT_TRUE(aber.cuts.empty());
   EXPECT_EQ(word_joined(speaker.speak("kann").reading.phones), "k A n");
   // Each word on a chart of its own: nothing of the one before is left.
-  EXPECT_EQ(word_joined(speaker.speak("aber").reading.phones), "a b r");
+  EXPECT_EQ(word_joined(speaker.speak("aber").reading.phones), "? a b r");
+  // A split pair reads as the one phone it was.
+  EXPECT_EQ(word_joined(speaker.speak("zeit").reading.phones), "T aj t");
 }
 
 void hold_figures(const dede61_words::Figures& f, const std::map<std::string, double>& record, const std::string& mode) {
@@ -264,11 +266,15 @@ TEST(WordFigures, NoWordLevelSetListsAHeldOutWord) {
   std::printf("%d sets of the word level checked against %zu held-out words\n", checked, held.size());
 }
 
+// PV_DEDE61_COMPOUND_LIST names another table of the same form (the
+// tuning list): its share is printed, and with PV_DEDE61_WORD_MISSES its
+// misses; the measuring table's misses are never printed.
 TEST(WordFigures, CompoundsAreCutWhereTheTableCutsThem) {
+  const char* other = std::getenv("PV_DEDE61_COMPOUND_LIST");
   std::vector<std::string> bad;
-  const auto table = dede61_words::read_compounds(kWordData + "/compounds.tsv", &bad);
+  const auto table = dede61_words::read_compounds(other != nullptr ? other : kWordData + "/compounds.tsv", &bad);
   EXPECT_TRUE(bad.empty()) << "rows whose parts do not spell their word: " << word_joined(bad);
-  ASSERT_GE(table.size(), 200u);
+  ASSERT_GE(table.size(), other != nullptr ? 1u : 200u);
   std::set<std::string> mask;
   for (const auto& c : table) mask.insert(c.word);
   std::map<std::string, double> record;
@@ -279,11 +285,11 @@ TEST(WordFigures, CompoundsAreCutWhereTheTableCutsThem) {
   std::vector<std::string> misses;
   const double share = dede61_words::compound_share(
       table, [&](const std::string& w) { return speaker.speak(w).cuts; },
-      word_env_on("PV_DEDE61_WORD_MISSES") ? &misses : nullptr);
+      other != nullptr && word_env_on("PV_DEDE61_WORD_MISSES") ? &misses : nullptr);
   for (const std::string& m : misses) std::printf("compound\t%s\n", m.c_str());
   std::printf("compounds: %zu words, %.2f%% cut exactly where the table cuts them (recorded %.2f%%)\n", table.size(),
               share, record["compounds.split_right"]);
-  EXPECT_GE(share, record["compounds.split_right"] - 1.0);
+  if (other == nullptr) EXPECT_GE(share, record["compounds.split_right"] - 1.0);
 }
 
 }  // namespace
