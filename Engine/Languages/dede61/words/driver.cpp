@@ -258,11 +258,10 @@ bool break_into_ger_morphs(rvm::Rule& r, const BreakIntoGerMorphsUses& u) {
 
   if (u.no_compound_search.get(r) != 1) {
     const uint32_t r1 = u.root_start.get(r), r2 = u.root_end.get(r);
-    const bool whole_span = r1 == u.word_start.get(r) && r2 == u.word_end.get(r);
     if (r.call(u.find_compound, u.root_start, u.root_end)) {
       // A search that found the span whole put no morph inside it: the
       // span is still one root.
-      if (whole_span && r1 != r2 && r1 != 0 && r2 != 0 && !r.error_raised() && r.on_stream(r1, u.morph) &&
+      if (r1 != r2 && r1 != 0 && r2 != 0 && !r.error_raised() && r.on_stream(r1, u.morph) &&
           r.step(r1, u.morph) == r2) {
         u.root_start.set(r, r1);
         u.root_end.set(r, r2);
