@@ -99,6 +99,11 @@ TEST_F(GermanEndings, InflectionsLeaveTheirMorphsOnTheRoot) {
       // -schaft only.
       {"sportler", "noun", "strip_inflection", "sport ler:suf"},
       {"wissenschaftler", "noun", "strip_inflection", "wissenschaft ler:suf"},
+      // The e of ie and ee is the vowel's: no er there; after ei it is one.
+      {"studieren", "verb", "strip_inflection", "studier en:infl"},
+      {"tier", "noun", "strip_inflection", "tier"},
+      {"meer", "noun", "strip_inflection", "meer"},
+      {"feier", "noun", "strip_inflection", "fei er:infl"},
       // Only the n of -ern is the dative ending; then the er.
       {"lehrern", "noun", "strip_inflection", "lehr er:infl n:infl"},
       // A stem of the keeping set keeps its ending, an e-final stem its e.
