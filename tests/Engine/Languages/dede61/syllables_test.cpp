@@ -498,6 +498,9 @@ TEST(SyllablesOnTheRoad, InflectionsJoinTheirStemsSyllables) {
       {"Kinder", "k I n d R", 0},
       {"Tage", "t a g @", 0},
       {"Tag", "t a k", 0},
+      // The r after another vowel is the vocalic r's glide; ie keeps its e.
+      {"Tier", "t i R", 0},
+      {"studieren", "S t u d i r @ n", 1},
   });
 }
 
