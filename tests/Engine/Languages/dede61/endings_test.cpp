@@ -107,7 +107,7 @@ TEST_F(GermanEndings, InflectionsLeaveTheirMorphsOnTheRoot) {
       // Only the n of -ern is the dative ending; then the er.
       {"lehrern", "noun", "strip_inflection", "lehr er:infl n:infl"},
       // A stem of the keeping set keeps its ending, an e-final stem its e.
-      {"vater", "noun", "strip_inflection", "vater"},
+      {"athen", "noun", "strip_inflection", "athen"},
       {"name", "noun", "strip_inflection", "name"},
       {"k\xe4" "ses", "noun", "strip_inflection", "k\xe4" "se s:infl"},
       // Verb endings: -st after a consonant, -est after a vowel, -et.
@@ -222,7 +222,14 @@ TEST_F(GermanEndings, ARecognisedSuffixThatMayNotBeCutEndsTheOrder) {
   lay("wandel", "noun");
   EXPECT_EQ(run_on("strip_final_root_syll"), 0);
   EXPECT_EQ(analysis(), "wand el:suf");
-  lay("vogel", "noun");
+  lay("hotel", "noun");
+  EXPECT_EQ(run_on("strip_final_root_syll"), pvv::kRuleFailed);
+  // After ch the syllable is cut as after any consonant; after a u that
+  // follows a consonant it is a full one and stays.
+  lay("muschel", "noun");
+  EXPECT_EQ(run_on("strip_final_root_syll"), 0);
+  EXPECT_EQ(analysis(), "musch el:suf");
+  lay("samuel", "noun");
   EXPECT_EQ(run_on("strip_final_root_syll"), pvv::kRuleFailed);
 }
 

@@ -504,4 +504,14 @@ TEST(SyllablesOnTheRoad, InflectionsJoinTheirStemsSyllables) {
   });
 }
 
+// An unstressed -el, -en or -er that is no ending is cut as the root's
+// last syllable all the same, so it reads reduced.
+TEST(SyllablesOnTheRoad, AnUnstressedLastSyllableIsReduced) {
+  expect_road({
+      {"Regen", "r e g @ n", 0},
+      {"Muschel", "m U S @ l", 0},
+      {"Vater", "f a t R", 0},
+  });
+}
+
 }  // namespace
