@@ -209,11 +209,11 @@ TEST_F(GermanEndings, TheSuffixDictionaryListsEverySuffixTheStrippersCut) {
 }
 
 TEST_F(GermanEndings, ARecognisedSuffixThatMayNotBeCutEndsTheOrder) {
-  // The plausibility test refuses (or is not there): the suffix stays, and
+  // The plausibility test refuses (no vowel before it): the suffix stays, and
   // the order stops at the stripper that knew it.
-  lay("freiheit", "noun");
+  lay("bheit", "noun");
   EXPECT_EQ(run_on("strip_derivational_suffix"), 0);
-  EXPECT_EQ(analysis(), "freiheit");
+  EXPECT_EQ(analysis(), "bheit");
   EXPECT_EQ(run_on("strip_outer_noun_forming_sffx"), 0);
   EXPECT_EQ(run_on("strip_inner_noun_forming_sffx"), pvv::kRuleFailed);
   lay("haus", "noun");
