@@ -118,6 +118,8 @@ TEST_F(GermanEndings, InflectionsLeaveTheirMorphsOnTheRoot) {
       {"sagt", "verb", "strip_t", "sag t:infl"},
       {"hei\xdft", "verb", "strip_t", "hei\xdf t:infl"},
       {"nacht", "noun", "strip_t", "nacht"},
+      // The tt of tritt is the stem's: no t of its own is cut.
+      {"tritt", "verb", "strip_t", "tritt"},
       {"linien", "noun", "strip_ie_ending", "lin ien:infl"},
       // A final e, but not after e or i.
       {"tiefe", "adj", "strip_e", "tief e:infl"},
