@@ -504,6 +504,15 @@ TEST(SyllablesOnTheRoad, InflectionsJoinTheirStemsSyllables) {
   });
 }
 
+// A vowel that begins the word has its glottal onset, as one after a
+// prefix does (the word's first phone lies on a mark of its own).
+TEST(SyllablesOnTheRoad, AWordsFirstVowelHasItsGlottalOnset) {
+  expect_road({
+      {"Uhr", "? u R", 0},
+      {"beenden", "b @ ? E n d @ n", 1},
+  });
+}
+
 // An unstressed -el, -en or -er that is no ending is cut as the root's
 // last syllable all the same, so it reads reduced.
 TEST(SyllablesOnTheRoad, AnUnstressedLastSyllableIsReduced) {
