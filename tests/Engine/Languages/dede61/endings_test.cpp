@@ -108,8 +108,9 @@ TEST_F(GermanEndings, InflectionsLeaveTheirMorphsOnTheRoot) {
       {"lehrern", "noun", "strip_inflection", "lehr er:infl n:infl"},
       // A stem of the keeping set keeps its ending, an e-final stem its e.
       {"athen", "noun", "strip_inflection", "athen"},
-      {"name", "noun", "strip_inflection", "name"},
-      {"k\xe4" "ses", "noun", "strip_inflection", "k\xe4" "se s:infl"},
+      {"idee", "noun", "strip_inflection", "idee"},
+      {"kaffees", "noun", "strip_inflection", "kaffee s:infl"},
+      {"ende", "noun", "strip_inflection", "end e:infl"},
       // Verb endings: -st after a consonant, -est after a vowel, -et.
       {"machst", "verb", "strip_verb_adj_infl", "mach st:infl"},
       {"arbeitest", "verb", "strip_verb_adj_infl", "arbeit est:infl"},
