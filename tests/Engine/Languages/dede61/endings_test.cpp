@@ -116,6 +116,10 @@ TEST_F(GermanEndings, InflectionsLeaveTheirMorphsOnTheRoot) {
       {"arbeitest", "verb", "strip_verb_adj_infl", "arbeit est:infl"},
       {"arbeitet", "verb", "strip_verb_adj_infl", "arbeit et:infl"},
       {"dienst", "noun", "strip_verb_adj_infl", "dienst"},
+      // A superlative after ch: the ch is no h of a stem in h (nächst,
+      // reichst, the -lich adjectives).
+      {"n\xe4" "chst", "adj", "strip_verb_adj_infl", "n\xe4" "ch st:infl"},
+      {"lieblichst", "adj", "strip_verb_adj_infl", "lieblich st:infl"},
       {"sagt", "verb", "strip_t", "sag t:infl"},
       {"hei\xdft", "verb", "strip_t", "hei\xdf t:infl"},
       {"nacht", "noun", "strip_t", "nacht"},
