@@ -339,8 +339,8 @@ bool strip_ler(rvm::Rule& r, const StripLerUses& u, PtrVar l_at, PtrVar e_at) {
   TAIL_USES(X)                                    \
   X(Short, blocked, "final_syll_strip_blocked")   \
   X(Text, er, "endings.er")                       \
-  X(Text, h, "endings.h")                         \
-  X(Text, c, "endings.c")                         \
+  X(Text, i, "endings.i")                         \
+  X(Text, e, "endings.e")                         \
   X(Set, kept, "words.set_160")                   \
   X(Rule, ler, "strip_ler")                       \
   X(Rule, inflections, "ger_inflections")
@@ -361,8 +361,10 @@ bool strip_er(rvm::Rule& r, const StripErUses& u) {
   for (int k = rr - 1; k >= 0 && v < 0; --k)
     if (t.is(k, u.vow)) v = k;
   if (v < 1) return keep();
-  if (t.ends(rr, u.h) && !t.ends(rr - 1, u.c)) return keep();
-  if (t.ends(rr, u.c)) return keep();
+  // The e of ie and of ee is the vowel's, not the ending's (Tier,
+  // studier-en, Meer); after the diphthong ei the er is one (Ei-er, Feier).
+  if (t.ends(rr, u.i) && !t.ends(rr - 1, u.e)) return keep();
+  if (t.ends(rr, u.e)) return keep();
   if (t.some_in(u.kept, rr - 3, n)) return keep();
   const PtrVar rp = r.ptr_local(t.mark(rr));
   if (!r.call(u.ler, rp, e_at)) r.call(u.inflections, rp, e_at);

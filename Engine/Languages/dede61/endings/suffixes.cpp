@@ -331,7 +331,6 @@ bool strip_d(rvm::Rule& r, const StripDUses& u) {
   X(Text, n_, "endings.n")                             \
   X(Text, r_, "endings.r")                             \
   X(Text, i, "endings.i")                              \
-  X(Text, h, "endings.h")                              \
   X(Text, er, "endings.er")                            \
   X(Text, sch, "endings.sch")                          \
   X(Text, nen, "endings.nen")                          \
@@ -354,7 +353,10 @@ bool strip_final_root_syll(rvm::Rule& r, const FinalSyllUses& u) {
       if (t.is(k, u.vow)) v = k;
     if (v < 1) return false;
     if (t.ends(s, u.i) && !t.ends(s - 1, u.e)) return false;
-    if (t.ends(s, u.h) && t.is(s - 2, u.con)) return false;
+    // A u after a consonant before it is a full vowel of its own, and so
+    // is the e after it (Samuel); after ch and sch the syllable is the
+    // reduced one as anywhere (Muschel, Becher).
+    if (t.ends(s, u.u_) && t.is(s - 2, u.con)) return false;
     if (t.ends(n, u.er) && t.begins(n, u.i) && (t.begins(n + 1, u.sch) || t.begins(n + 1, u.nen))) return false;
     if (t.some_in(u.kept, s - 3, n)) return false;
     const PtrVar sp = r.ptr_local(t.mark(s));

@@ -41,7 +41,7 @@ using Text = rvm::use::Text;
   X(Text, ell, "letter.ell")                    \
   X(Text, tier, "letter.tier")                  \
   X(Text, st, "letter.st")                      \
-  X(Text, ik, "letter.ik")                      \
+  X(Text, ei, "letter.ei")                      \
   X(Text, ine, "letter.ine")                    \
   X(Text, smus, "letter.smus")                  \
   X(Text, sten, "letter.sten")                  \
@@ -49,6 +49,7 @@ using Text = rvm::use::Text;
   X(Text, ph_A, "letter_phone.A")               \
   X(Text, ph_e, "letter_phone.e")               \
   X(Text, ph_E, "letter_phone.E")               \
+  X(Text, ph_schwa, "letter_phone.schwa")       \
   X(Text, ph_E_long, "letter_phone.E_long")     \
   X(Text, ph_o, "letter_phone.o")               \
   X(Text, ph_O, "letter_phone.O")               \
@@ -250,14 +251,17 @@ bool apply_ger_e_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
   VowelSpan l(r, u, a, b);
   const PtrVar past = r.ptr_local();
   if (l.when([&] { return l.after(Reach::within) && l.then_type(u.con) && r.token_next(u.inp) && r.is(u.vow); })) {
-    if (l.root_in(u.e_short_open)) return l.put(u.ph_E);
+    // The reduced e of an open syllable: in the stems that read it so,
+    // before r or l and a final ei (Hexerei, Schmeichelei) or after the
+    // stem's beginnings that read it so (Inner-eien).
+    if (l.root_in(u.e_short_open)) return l.put(u.ph_schwa);
     if (l.when([&] { return l.next(u.r_, Reach::within) || l.next(u.l, Reach::within); })) {
       const bool rest = l.when([&] {
-        return l.after(Reach::within) && r.over_token() && r.text(u.ik) && l.scan_at_root_end();
+        return l.after(Reach::within) && r.over_token() && r.text(u.ei) && l.scan_at_root_end();
       });
       const bool opening = l.when([&] { return l.after(Reach::within) && r.over_token() && r.keep_scan(past); }) &&
                            r.in_set(u.ei_open, u.inp, u.root_start, past);
-      return l.put(rest || opening ? u.ph_E : u.ph_e);
+      return l.put(rest || opening ? u.ph_schwa : u.ph_e);
     }
     return l.put(u.ph_e);
   }

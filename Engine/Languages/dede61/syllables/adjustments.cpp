@@ -183,10 +183,28 @@ bool boundary_after(Rule& r, const PhonAdjustUses& u, const Places& at, uint32_t
 bool sonorant(Rule& r, const PhonAdjustUses& u, uint32_t t) { return r.token_is(t, u.son); }
 bool not_consonant(Rule& r, const PhonAdjustUses& u, uint32_t t) { return !r.token_is(t, u.con); }
 
+// The two marks stand at one place of the word: the same mark, or the
+// left one reaches the right one along the spine with no letter and no
+// phone beginning on the way. A word's first phone lies on its letter's
+// mark, while the word, its first morph and its first syllable begin on
+// a mark before it.
+bool one_place(Rule& r, const PhonAdjustUses& u, uint32_t left, uint32_t right) {
+  for (uint32_t x = left, n = 0; x != 0 && n < 64; x = rvm::spine_right(r.instance(), x), ++n) {
+    if (x == right) return true;
+    for (const int32_t s : {static_cast<int32_t>(u.phone), static_cast<int32_t>(u.inp)}) {
+      if (!r.on_stream(x, s)) continue;
+      const uint32_t t = r.step(x, s);
+      if (t != 0 && !rvm::is_mark(t)) return false;
+    }
+  }
+  return false;
+}
+
 // A token of the stream begins at the position's place: the token, or 0.
-uint32_t token_begins(Rule& r, const Places& at, int32_t stream, uint32_t position) {
-  const uint32_t m = mark_at_place(r, at, stream, position);
-  const uint32_t n = m == 0 ? 0 : r.step(m, stream);
+uint32_t token_begins(Rule& r, const PhonAdjustUses& u, int32_t stream, uint32_t position) {
+  const uint32_t m = r.context(position, stream, rvm::leftwards);
+  if (m == 0 || !one_place(r, u, m, position)) return 0;
+  const uint32_t n = r.step(m, stream);
   return n != 0 && !rvm::is_mark(n) ? n : 0;
 }
 
@@ -209,10 +227,10 @@ void adjust_word(Rule& r, const PhonAdjustUses& u, const Places& at) {
     // A glottal onset where a morph or the word begins with a vowel that
     // opens a stressed syllable (or the word); at every stressed syllable
     // of phonetic input.
-    if (r.token_is(t, u.vow) && (u.spr.get(r) == 1 || token_begins(r, at, u.morph, p) != 0)) {
-      const uint32_t s = token_begins(r, at, u.syllable, p);
+    if (r.token_is(t, u.vow) && (u.spr.get(r) == 1 || token_begins(r, u, u.morph, p) != 0)) {
+      const uint32_t s = token_begins(r, u, u.syllable, p);
       const bool stressed = s != 0 && r.token_name(s, u.syllable) != 0;
-      if (at.same(p, word_start) || stressed) r.mark(u.glot, a, b);
+      if (one_place(r, u, word_start, p) || stressed) r.mark(u.glot, a, b);
     }
     // Final devoicing, except before an r, l or n that ends the stem.
     if (r.token_is(t, u.stop) || r.token_is(t, u.fric) || r.token_is(t, u.affr)) {

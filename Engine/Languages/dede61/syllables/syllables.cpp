@@ -21,17 +21,34 @@ using rvm::use::Value;
 
 #define CREATE_SYLLABLES_USES(X)                        \
   X(Fence, syllable, "syllable")                        \
+  X(Stream, morph, "morph")                             \
+  X(Value, infl, "morph.name=infl")                     \
   X(Ptr, start, "cur_word_start")                       \
   X(Ptr, end, "cur_word_end")                           \
+  X(Ptr, whole_end, "whole_word_end")                   \
   X(Short, count, "syllable_count")                     \
   X(Rule, stretch, "break_into_ger_syllables")          \
   X(Rule, particles, "particle_resyllabification")
 RVM_USES(CreateSyllablesUses, CREATE_SYLLABLES_USES);
 
+// The stem the driver hands over ends after its suffixes; the
+// inflections that follow it belong to its syllables too (Ta-ge, Leh-rer),
+// or their vowels would get no syllable, no vocalic r and no devoicing
+// before them, and no later stem would take them. So the span is widened
+// over them here, for the stress and the phone adjustments after it and
+// for the driver's next stem.
+void take_in_inflections(Rule& r, const CreateSyllablesUses& u) {
+  const uint32_t whole_end = u.whole_end.get(r);
+  for (uint32_t n = r.token_after(u.end.get(r), u.morph, whole_end); n != 0 && r.token_is(n, u.infl);
+       n = r.token_after(u.end.get(r), u.morph, whole_end))
+    u.end.set(r, rvm::tok_right(n));
+}
+
 // A stretch that already holds a syllable token (a dictionary gave its
 // stress) is stepped over whole.
 bool create_ger_syllables(Rule& r, const CreateSyllablesUses& u) {
   u.count.set(r, int16_t{0});
+  take_in_inflections(r, u);
   const Places at(r);
   const PtrVar first = r.ptr_local(), last = r.ptr_local();
   for (const auto& [from, to] : bare_syllables(r, at, u.syllable, u.start.get(r), u.end.get(r))) {

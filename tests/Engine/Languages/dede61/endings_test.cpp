@@ -99,20 +99,32 @@ TEST_F(GermanEndings, InflectionsLeaveTheirMorphsOnTheRoot) {
       // -schaft only.
       {"sportler", "noun", "strip_inflection", "sport ler:suf"},
       {"wissenschaftler", "noun", "strip_inflection", "wissenschaft ler:suf"},
+      // The e of ie and ee is the vowel's: no er there; after ei it is one.
+      {"studieren", "verb", "strip_inflection", "studier en:infl"},
+      {"tier", "noun", "strip_inflection", "tier"},
+      {"meer", "noun", "strip_inflection", "meer"},
+      {"feier", "noun", "strip_inflection", "fei er:infl"},
       // Only the n of -ern is the dative ending; then the er.
       {"lehrern", "noun", "strip_inflection", "lehr er:infl n:infl"},
       // A stem of the keeping set keeps its ending, an e-final stem its e.
-      {"vater", "noun", "strip_inflection", "vater"},
-      {"name", "noun", "strip_inflection", "name"},
-      {"k\xe4" "ses", "noun", "strip_inflection", "k\xe4" "se s:infl"},
+      {"athen", "noun", "strip_inflection", "athen"},
+      {"idee", "noun", "strip_inflection", "idee"},
+      {"kaffees", "noun", "strip_inflection", "kaffee s:infl"},
+      {"ende", "noun", "strip_inflection", "end e:infl"},
       // Verb endings: -st after a consonant, -est after a vowel, -et.
       {"machst", "verb", "strip_verb_adj_infl", "mach st:infl"},
       {"arbeitest", "verb", "strip_verb_adj_infl", "arbeit est:infl"},
       {"arbeitet", "verb", "strip_verb_adj_infl", "arbeit et:infl"},
       {"dienst", "noun", "strip_verb_adj_infl", "dienst"},
+      // A superlative after ch: the ch is no h of a stem in h (nächst,
+      // reichst, the -lich adjectives).
+      {"n\xe4" "chst", "adj", "strip_verb_adj_infl", "n\xe4" "ch st:infl"},
+      {"lieblichst", "adj", "strip_verb_adj_infl", "lieblich st:infl"},
       {"sagt", "verb", "strip_t", "sag t:infl"},
       {"hei\xdft", "verb", "strip_t", "hei\xdf t:infl"},
       {"nacht", "noun", "strip_t", "nacht"},
+      // The tt of tritt is the stem's: no t of its own is cut.
+      {"tritt", "verb", "strip_t", "tritt"},
       {"linien", "noun", "strip_ie_ending", "lin ien:infl"},
       // A final e, but not after e or i.
       {"tiefe", "adj", "strip_e", "tief e:infl"},
@@ -217,7 +229,14 @@ TEST_F(GermanEndings, ARecognisedSuffixThatMayNotBeCutEndsTheOrder) {
   lay("wandel", "noun");
   EXPECT_EQ(run_on("strip_final_root_syll"), 0);
   EXPECT_EQ(analysis(), "wand el:suf");
-  lay("vogel", "noun");
+  lay("hotel", "noun");
+  EXPECT_EQ(run_on("strip_final_root_syll"), pvv::kRuleFailed);
+  // After ch the syllable is cut as after any consonant; after a u that
+  // follows a consonant it is a full one and stays.
+  lay("muschel", "noun");
+  EXPECT_EQ(run_on("strip_final_root_syll"), 0);
+  EXPECT_EQ(analysis(), "musch el:suf");
+  lay("samuel", "noun");
   EXPECT_EQ(run_on("strip_final_root_syll"), pvv::kRuleFailed);
 }
 

@@ -160,6 +160,11 @@ TEST_F(Letters, VowelLetters) {
       {"spaß", 1, "S p a s"},    {"mit", 1, "m I t"},          {"radio", 0, "r a d j o"},
       {"okay", 0, "o k e"},      {"may", 1, "m aj"},           {"theater", 0, "t e a t e r"},
       {"familie", 0, "f a m i l j e"}, {"statue", 0, "S t a t U e"}, {"bo|t=infl", 1, "b o"},
+      // The reduced e of an open syllable before r or l and a final ei,
+      // after a beginning that reads it so, or in a stem that does; else
+      // long.
+      {"hexerei", 0, "h E k s @ r aj"}, {"innereien", 0, "I n @ r aj e n"}, {"elend", 0, "e l E n d"},
+      {"wagemut", 0, "v a g @ m u t"},
   });
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "tests/Engine/Languages/dede61/german_chart.h"
+#include "tests/Engine/Languages/dede61/word_figures.h"
 
 namespace {
 
@@ -464,6 +466,61 @@ TEST_F(Syllables, ParticleStressTakesTheLastFullVowelOfItsMorph) {
     EXPECT_EQ(global("particle_stressed"), 1) << c.word;
     TearDown();
   }
+}
+
+// Words spoken alone through the whole word level, the dictionaries off:
+// their phones after the phone adjustments and the split for the speech
+// stage, and the syllable of the primary stress.
+struct RoadCase {
+  const char* word;
+  const char* phones;
+  int primary;
+};
+void expect_road(std::initializer_list<RoadCase> cases) {
+  dede61_words::Speaker speaker(false, {});
+  ASSERT_TRUE(speaker.ready());
+  ASSERT_EQ(speaker.lacking(), "");
+  for (const RoadCase& c : cases) {
+    const dede61_words::Reading got = speaker.speak(c.word).reading;
+    std::string phones;
+    for (const std::string& p : got.phones) phones += (phones.empty() ? "" : " ") + p;
+    EXPECT_EQ(phones, c.phones) << c.word;
+    if (c.primary >= 0) EXPECT_EQ(got.primary, c.primary) << c.word;
+  }
+}
+
+// An inflection after the stem is syllabified with it: its schwa and r
+// become the vocalic r at the syllable's end, and an obstruent before its
+// vowel keeps its voice (Ta-ge against Tag).
+TEST(SyllablesOnTheRoad, InflectionsJoinTheirStemsSyllables) {
+  expect_road({
+      {"Lehrer", "l e r R", 0},
+      {"Kinder", "k I n d R", 0},
+      {"Tage", "t a g @", 0},
+      {"Tag", "t a k", 0},
+      // The r after another vowel is the vocalic r's glide; ie keeps its e.
+      {"Tier", "t i R", 0},
+      {"studieren", "S t u d i r @ n", 1},
+  });
+}
+
+// A vowel that begins the word has its glottal onset, as one after a
+// prefix does (the word's first phone lies on a mark of its own).
+TEST(SyllablesOnTheRoad, AWordsFirstVowelHasItsGlottalOnset) {
+  expect_road({
+      {"Uhr", "? u R", 0},
+      {"beenden", "b @ ? E n d @ n", 1},
+  });
+}
+
+// An unstressed -el, -en or -er that is no ending is cut as the root's
+// last syllable all the same, so it reads reduced.
+TEST(SyllablesOnTheRoad, AnUnstressedLastSyllableIsReduced) {
+  expect_road({
+      {"Regen", "r e g @ n", 0},
+      {"Muschel", "m U S @ l", 0},
+      {"Vater", "f a t R", 0},
+  });
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 // text stage reads it and the word level (run_text_module, once per word,
 // as the sentence loop runs it) gives it its morphs, phones, syllables and
 // stress; the speech stage does not run. Its phones are read off the
-// chart: the phone stream's names (a consonantal R as r), a glottal onset
+// chart: the phone stream's names, a glottal onset
 // as the phone "?" before its vowel, and the nucleus that the first
 // primary-stress token of the syllable stream begins at.
 //
@@ -409,7 +409,6 @@ class Speaker : public enus61_test::ProgramRunnerOf<German> {
     morph_ = rvm::stream_number(m, "morph");
     word_ = rvm::stream_number(m, "word");
     inp_ = rvm::stream_number(m, "inp");
-    class_ = rvm::field_number(m, "phone", "class");
     after_ = rvm::field_number(m, "phone", "after");
     for (const char* g : {"tm_word", "tm_word_end", "rvm_start"})
       if (handle(g) == -1) lacking_ += std::string(lacking_.empty() ? "" : ", ") + "global " + g;
@@ -490,12 +489,13 @@ class Speaker : public enus61_test::ProgramRunnerOf<German> {
     for (uint32_t t : tokens(phone_)) {
       const std::string name = value(phone_, 0, t);
       if (name == "#" || name == "GAP") continue;
-      const bool vowel = value(phone_, class_, t) == "vow";
       if (value(phone_, after_, t) == "glot") {
         r.phones.emplace_back("?");
         starts.push_back(pos(rvm::tok_left(t)));
       }
-      r.phones.push_back(name == "R" && !vowel ? "r" : name);
+      // R is the vocalic r in both its forms (the glide after a vowel, the
+      // vowel of -er), as ipa.txt prints it; the consonantal r is r.
+      r.phones.push_back(name);
       starts.push_back(pos(rvm::tok_left(t)));
       // The word level's last step splits the diphthongs and affricates
       // into the phone pairs the speech stage times; the reference names
@@ -551,7 +551,7 @@ class Speaker : public enus61_test::ProgramRunnerOf<German> {
 
   std::unique_ptr<DictionaryMask> mask_;
   std::string lacking_;
-  int phone_ = -1, syllable_ = -1, morph_ = -1, word_ = -1, inp_ = -1, class_ = -1, after_ = -1;
+  int phone_ = -1, syllable_ = -1, morph_ = -1, word_ = -1, inp_ = -1, after_ = -1;
 };
 
 // ---- Figures ---------------------------------------------------------------

@@ -175,13 +175,13 @@ TEST(WordSpeaker, ReadsThePhonesAndMorphsTheChartHolds) {
   ASSERT_TRUE(speaker.ready());
   ASSERT_EQ(speaker.lacking(), "");
   const dede61_words::Spoken aber = speaker.speak("aber");
-  // The word-initial vowel carries its glottal onset, read as the phone
-  // "?" before it; a consonantal R reads as r, as the printout writes it.
-  EXPECT_EQ(word_joined(aber.reading.phones), "? a b r");
+  // Its R is the vocalic r as the dictionary writes it, and its first
+  // vowel, where the word begins, has its glottal onset.
+  EXPECT_EQ(word_joined(aber.reading.phones), "? a b R");
   EXPECT_TRUE(aber.cuts.empty());
   EXPECT_EQ(word_joined(speaker.speak("kann").reading.phones), "k A n");
   // Each word on a chart of its own: nothing of the one before is left.
-  EXPECT_EQ(word_joined(speaker.speak("aber").reading.phones), "? a b r");
+  EXPECT_EQ(word_joined(speaker.speak("aber").reading.phones), "? a b R");
   // A split pair reads as the one phone it was.
   EXPECT_EQ(word_joined(speaker.speak("zeit").reading.phones), "T aj t");
 }
