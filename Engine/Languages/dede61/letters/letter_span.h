@@ -18,6 +18,7 @@
   X(Stream, phone, "phone")                   \
   X(Stream, morph, "morph")                   \
   X(Fences, fence, "letters.fence")           \
+  X(Value, root_morph, "morph.name=root")      \
   X(Value, vow, "inp.letter_type=vow")        \
   X(Value, con, "inp.letter_type=con")        \
   X(Value, ph_con, "phone.class=con")         \
@@ -128,8 +129,11 @@ class LetterSpan {
   bool last_of_root() { return meets(b_, u_.root_end); }
   // The root's letters are a member of the set.
   bool root_in(const rvm::use::Set& s) { return r_.in_set(s, u_.inp, u_.root_start, u_.root_end); }
-  // B moves to the scan: the letters scanned are taken with the letter.
-  bool take() { return r_.keep_scan(b_); }
+  // B moves to the scan: the letters scanned are taken with the letter;
+  // never those of the next root (the next part of a compound, Rat|haus):
+  // they are that root's, whose own walk reads them, and a phone over both
+  // would leave that walk nothing to cover.
+  bool take() { return r_.keep_scan(b_) && !into_next_root(); }
   // The literals, one after the other from B, are taken with the letter.
   bool take_all(std::initializer_list<const rvm::use::Text*> ts, Reach w = Reach::first_step) {
     if (!after(w)) return false;
@@ -158,6 +162,24 @@ class LetterSpan {
   }
 
  private:
+  // The letters taken run past the root's end, and a root morph follows it.
+  bool into_next_root() {
+    const uint32_t end = u_.root_end.get(r_);
+    bool past = false;
+    for (uint32_t x = a_.get(), n = 0; x != 0 && n < 64; ++n) {
+      if (x == b_.get()) return false;  // up to the root's end is its own
+      if (x == end) {
+        past = true;
+        break;
+      }
+      const uint32_t next = r_.step(x, u_.inp);
+      x = next == 0 ? 0 : rvm::is_mark(next) ? next : rvm::tok_right(next);
+    }
+    if (!past || !r_.on_stream(end, u_.morph)) return false;
+    const uint32_t t = r_.next_token(end, u_.morph);
+    return t != 0 && r_.token_is(t, u_.root_morph);
+  }
+
   static rvm::Fencing fencing(Reach w) { return w == Reach::within ? rvm::unfenced : rvm::Fencing::fenced; }
 
   rvm::Rule& r_;

@@ -172,6 +172,9 @@ TEST_F(GermanWords, ThePipelineRunsItsStepsInOrder) {
       {"Restaurant.", "root", "r E s t o r a~"},
       {"Haus.", "root", "h A U s"},
       {"Kinder.", "root infl", "k I n d R"},
+      // A compound's parts each read their own letters: the t of Rat takes
+      // no h of Haus with it.
+      {"Rathaus.", "root root", "r a t h A U s"},
   };
   for (const auto& c : cases) {
     TearDown();
@@ -278,7 +281,7 @@ TEST_F(GermanWords, AUsersRootEntryWinsOverTheBuiltInRoots) {
   const Case cases[] = {
       {"Restaurant.", "restaurant", "`[rEs.to.1rAn]", nullptr, "r E s t o r A n", nullptr},
       {"Kompjuter.", "kompjuter", "computer", "root", "k O m p j u t R", "computer"},
-      {"Restaurant.", "restaurant", "kneipe", "root", "k n A I p @", "kneipe"},
+      {"Restaurant.", "restaurant", "lokal", "root", "l o k a l", "lokal"},
       {"Restaurant.", "restaurant", "123", "root", "r E s t o r a~", "restaurant"},
   };
   for (const Case& c : cases) {
