@@ -83,9 +83,10 @@ bool only_consonants_to(Rule& r, const PhonAdjustUses& u, const Places& at, uint
 
 // The vowel's letters up to the stem's end are one of those that keep it
 // long unstressed (Kaffee, Zoo, Patient).
-bool long_spelling(Rule& r, const PhonAdjustUses& u, uint32_t vowel_start) {
-  const PtrVar from = r.ptr_local(r.context(vowel_start, u.inp));
-  const categories::WordLetters w(r, u.inp, from, r.ptr_local(u.stem_end.get(r)));
+// The scratch cells are the caller's: it asks vowel by vowel, and cells
+// taken per vowel would outgrow the rule's frame on a long compound.
+bool long_spelling(Rule& r, const PhonAdjustUses& u, uint32_t vowel_start, PtrVar scratch_a, PtrVar scratch_b) {
+  const categories::WordLetters w(r, u.inp, r.context(vowel_start, u.inp), u.stem_end.get(r), scratch_a, scratch_b);
   const int n = w.size();
   auto exactly = [&](std::initializer_list<const Text*> parts, int first) {
     int k = first;
@@ -120,7 +121,10 @@ bool primary_on_last(Rule& r, const PhonAdjustUses& u, const Places& at) {
 // The stem: glide formation and shortening, vowel by vowel.
 void adjust_stem(Rule& r, const PhonAdjustUses& u, const Places& at) {
   const uint32_t stem_start = u.stem_start.get(r), stem_end = u.stem_end.get(r);
+  // Every cell the walk needs, taken once: the vowel's edges and two
+  // pairs of scratch cells its tests read spans through.
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
+  const PtrVar from = r.ptr_local(), to = r.ptr_local(), scratch_a = r.ptr_local(), scratch_b = r.ptr_local();
   rvm::Walk walk = r.walk();
   for (uint32_t x = r.context(stem_start, u.phone); x != 0 && !at.same(x, stem_end);) {
     const uint32_t t = r.step(x, u.phone);
@@ -145,9 +149,9 @@ void adjust_stem(Rule& r, const PhonAdjustUses& u, const Places& at) {
       r.insert(u.j, a, b);
       // j and the vowel after it make one syllable.
       if (const uint32_t boundary = mark_at_place(r, at, u.syllable, v_end); boundary != 0) {
-        const PtrVar s = r.ptr_local(r.context(stem_start, u.syllable, rvm::leftwards));
-        const PtrVar e = r.ptr_local(boundary);
-        if (!lang_common::delete_range(r, u.syllable, s, e, false)) r.remove_mark(u.syllable, boundary);
+        from.set(r, r.context(stem_start, u.syllable, rvm::leftwards));
+        to.set(r, boundary);
+        if (!lang_common::delete_range(r, u.syllable, from, to, false)) r.remove_mark(u.syllable, boundary);
       }
       if (only_consonants_to(r, u, at, rvm::tok_right(next), stem_end)) return;
       continue;
@@ -155,8 +159,9 @@ void adjust_stem(Rule& r, const PhonAdjustUses& u, const Places& at) {
     // Shortening out of the primary stress.
     const int value = syllable_value(r, u, v);
     if (!r.token_is(t, u.long_) || value == 1) continue;
-    const PtrVar from = r.ptr_local(stem_start), to = r.ptr_local(stem_end);
-    if (long_spelling(r, u, v) || r.in_set(u.stays_long, u.inp, from, to) ||
+    from.set(r, stem_start);
+    to.set(r, stem_end);
+    if (long_spelling(r, u, v, scratch_a, scratch_b) || r.in_set(u.stays_long, u.inp, from, to) ||
         (value == 2 && primary_on_last(r, u, at)))
       continue;
     if (r.token_named(t, u.E_long)) r.insert(u.E_short, a, b);

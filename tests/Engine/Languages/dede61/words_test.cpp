@@ -310,7 +310,10 @@ TEST_F(GermanWords, AUsersRootEntryWinsOverTheBuiltInRoots) {
 TEST_F(GermanWords, EveryWordEndsWithARoot) {
   const std::string long_word(127, 'a');
   const std::string longer_word(128, 'b');
-  const std::string texts[] = {"A.", "Pfffft.", "HAUS.", long_word + ".", longer_word + ".", "Haus-T\xfcr."};
+  // A word of many vowels in many stems (the phone adjustments read each
+  // vowel's letters) among them.
+  const std::string texts[] = {"A.", "Pfffft.", "HAUS.", long_word + ".", longer_word + ".", "Haus-T\xfcr.",
+                               "Immobilieneuphorie."};
   for (const std::string& t : texts) {
     TearDown();
     SetUp();
