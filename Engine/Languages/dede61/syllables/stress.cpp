@@ -126,7 +126,7 @@ bool insert_root_stress_value(Rule& r, const RootStressValueUses& u, PtrVar star
   X(Set, pair_third, "words.set_141")               \
   X(Set, last_if_inflected, "words.set_142")        \
   X(Set, second_stressed, "words.set_143")          \
-  X(Text, targeted_pair, "root_stress.on")          \
+  X(Text, targeted_pair, "root_stress.pair")          \
   X(Texts, unstressed_long, kUnstressedLong)        \
   X(Text, unstressed_cluster, "root_stress.s")      \
   X(Text, second_pair, "root_stress.ng")            \

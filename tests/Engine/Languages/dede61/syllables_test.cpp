@@ -303,6 +303,10 @@ TEST_F(Syllables, StressAndAdjustedPhones) {
       {"{root k=k a=a m=m e=@ r=r a=a }", ".1ka.0m@.0rA."},
       {"{root k=k o=o b=b o=O l=l d=d }", ".1ko.0bOlt."},
       {"{root e=e d=d r=r }", ".1?edr."},
+      {"{root r=r e=e l=l i=i g=g i=i o=o n=n }", ".2re_.0li_.0gi_.1on."},
+      {"{root p=p e=E r=r s=z o=o n=n }", ".0pER.1zon."},
+      {"{root s=S t=t u=u d=d i=i u=U m=m }", ".1Stu.0di_.0Um."},
+      {"{root l=l e=E x=k,s i=i k=k o=O n=n }", ".1lEk.0si_.0kOn."},
       {"{part:str a=A b=b } . < {root i=i o=o n=n } >", ".1?Ap.2jon."},
       {"{root p=p s=s t=t }", ".0pst."},
       {"{root a=a }", ".1?a."},
@@ -341,14 +345,14 @@ TEST_F(Syllables, ThroughThePrintout) {
   }
 }
 
-// A stem in -on is stressed on its last vowel only after a stress of its
+// A stem in -um is stressed on its last vowel only after a stress of its
 // own word: the stress of the word before it does not count.
 TEST_F(Syllables, RootStressLooksOnlyAtItsOwnWord) {
-  lay("t=t a=a g=g | t=t e=e l=l e=e f=f o=o n=n");
+  lay("t=t a=a g=g | d=d a=a t=t u=U m=m");
   speak(0);
   speak(1);
   EXPECT_EQ(shown(0), ".1tak.");
-  EXPECT_EQ(shown(1), ".0te_.1le.0fo_n.");
+  EXPECT_EQ(shown(1), ".1da.0tUm.");
 }
 
 // A one-syllable word takes 0 when the phrase rules destressed it, and
