@@ -306,6 +306,7 @@ TEST_F(Syllables, StressAndAdjustedPhones) {
       {"{root r=r e=e l=l i=i g=g i=i o=o n=n }", ".2re_.0li_.0gi_.1on."},
       {"{root p=p e=E r=r s=z o=o n=n }", ".0pER.1zon."},
       {"{root s=S t=t u=u d=d i=i u=U m=m }", ".1Stu.0di_.0Um."},
+      {"< {root p=p o=o l=l i=i t=t i=i k=k } > {infl e=@ r=r }", ".0po_.1li.0ti_.0kɐ."},
       {"{root l=l e=E x=k,s i=i k=k o=O n=n }", ".1lEk.0si_.0kOn."},
       {"{root h=h e=E x=k,s e=@ r=r ei=aj }", ".2hEk.0s@.1raj."},
       {"{root e=E n=n e=E r=r g=g ie=i }", ".2?E.0nER.1gi."},
@@ -347,14 +348,14 @@ TEST_F(Syllables, ThroughThePrintout) {
   }
 }
 
-// A stem in -um is stressed on its last vowel only after a stress of its
+// A stem in -ik is stressed on its last vowel only after a stress of its
 // own word: the stress of the word before it does not count.
 TEST_F(Syllables, RootStressLooksOnlyAtItsOwnWord) {
-  lay("t=t a=a g=g | d=d a=a t=t u=U m=m");
+  lay("t=t a=a g=g | l=l o=o g=g i=i k=k");
   speak(0);
   speak(1);
   EXPECT_EQ(shown(0), ".1tak.");
-  EXPECT_EQ(shown(1), ".1da.0tUm.");
+  EXPECT_EQ(shown(1), ".1lo.0gi_k.");
 }
 
 // A one-syllable word takes 0 when the phrase rules destressed it, and
