@@ -426,6 +426,9 @@ TEST_F(Syllables, DawordStress) {
       {"u=U n=n d=t | @daword {part d=d a=a } . < {root f=f ü=y r=r } >", 1, ".1da.0fyr."},
       {"@daword {part w=v o=o } . < {root r=r a=aw u= f=f } >", 0, ".0vo.0rawf."},
       {"@daword {part d=d a=a } . < {root b=b ei=aj } >", 0, ".0da.1baj."},
+      // The analysis left the whole word one root: its first part is da.
+      {"@daword {root d=d a=A . f=f ü=y r=r } | @aux b=b i=I n=n", 0, ".1dA.0fyr."},
+      {"@daword {root d=d a=A . b=b ei=aj }", 0, ".0dA.1baj."},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -470,6 +473,30 @@ TEST_F(Syllables, ParticleStressTakesTheLastFullVowelOfItsMorph) {
     EXPECT_EQ(shown(), c.expected) << c.word;
     EXPECT_EQ(global("particle_stressed"), 1) << c.word;
     TearDown();
+  }
+}
+
+// Da-words on the whole road: the words around them are read across the
+// word boundaries (the driver fences the word stream), and the first word
+// of a sentence opens it although the sentence's start lies before the
+// word's own marks.
+class SyllablesOnTheRoad : public dede61_test::GermanChart {};
+
+TEST_F(SyllablesOnTheRoad, DawordsReadTheirSentence) {
+  const struct {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"Dafür bin ich.", "`[.1da.0fyR]"},
+      {"Ich bin dafür.", "`[.0dA.1fyR]"},
+      {"Weil ich nicht dafür bin.", "`[.1da.0fyR]"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    read_sentence(dede61_test::windows_1252(c.text).c_str());
+    const std::string said = printout();
+    EXPECT_NE(said.find(c.expected), std::string::npos) << c.text << ": " << said;
   }
 }
 
