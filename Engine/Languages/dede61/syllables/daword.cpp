@@ -15,7 +15,11 @@ using rvm::use::Text;
   X(Stream, inp, "inp")                                \
   X(Stream, word, "word")                              \
   X(Stream, morph, "morph")                            \
-  X(Stream, phrase, "inton_phr")                       \
+  X(Stream, phone, "phone")                            \
+  X(Fence, phrase, "inton_phr")                        \
+  X(Value, vow, "phone.class=vow")                     \
+  X(Value, schwa, "phone.name=@")                      \
+  X(Value, vow_letter, "inp.letter_type=vow")          \
   X(Value, root, "morph.name=root")                    \
   X(Value, aux, "word.category=aux")                   \
   X(Value, verb, "word.category=verb")                 \
@@ -37,6 +41,22 @@ using rvm::use::Text;
 constexpr char kFinalRoots[] = "daword.her daword.hin daword.neben daword.heim daword.zu daword.be";
 RVM_USES(DawordUses, DAWORD_USES);
 
+// The word opens the sentence: it starts where the sentence does, or no
+// word stands before it on the word stream (the sentence's start may lie
+// on marks before the word stream's own).
+bool opens_sentence(Rule& r, const DawordUses& u, const Places& at, uint32_t start) {
+  if (start == 0) return false;
+  rvm::Walk walk = r.walk();
+  for (uint32_t x = start;;) {
+    if (at.same(x, u.sentence_start.get(r))) return true;
+    const uint32_t n = r.step(x, u.word, rvm::leftwards);
+    if (n == 0) return true;
+    if (!rvm::is_mark(n)) return false;
+    x = n;
+    walk.step();
+  }
+}
+
 bool assign_stress_in_daword(Rule& r, const DawordUses& u) {
   const Places at(r);
   const uint32_t start = u.start.get(r), end = u.end.get(r);
@@ -52,7 +72,29 @@ bool assign_stress_in_daword(Rule& r, const DawordUses& u) {
     r.call(u.stress, at_var);
     return u.placed.set(r, int16_t{1});
   };
-  auto initial = [&] { return stress_at(u.root_start); };
+  // When the analysis left the whole word one root (dafür, dabei), its
+  // first part is da up to its vowel, and the root begins after it; the
+  // first part's stress is then the word's first full vowel.
+  const bool whole_root = at.same(u.root_start.get(r), start);
+  const PtrVar root_from = r.ptr_local(u.root_start.get(r));
+  if (whole_root && start != 0 && end != 0) {
+    const categories::WordLetters w(r, u.inp, r.ptr_local(start), r.ptr_local(end));
+    for (int k = 0; k + 1 < w.size(); ++k)
+      if (w.is(k, u.vow_letter)) {
+        root_from.set(r, w.mark_at(k + 1));
+        break;
+      }
+  }
+  auto initial = [&] {
+    if (!whole_root) return stress_at(u.root_start);
+    for (uint32_t t : tokens_between(r, at, u.phone, start, end))
+      if (r.token_is(t, u.vow) && !r.token_is(t, u.schwa)) {
+        const PtrVar after = r.ptr_local(rvm::tok_right(t));
+        r.call(u.stress, after);
+        break;
+      }
+    return u.placed.set(r, int16_t{1});
+  };
   auto final_ = [&] { return stress_at(u.end); };
   // The words before: Q the end of the one right before, P1..P3 the starts
   // of the one, two and three words before; a step over a phrase boundary
@@ -71,16 +113,16 @@ bool assign_stress_in_daword(Rule& r, const DawordUses& u) {
       x = p[k];
     }
   }
-  auto begins = [&](const rvm::use::Ptr& from, const Text& t) {
+  auto begins = [&](const auto& from, const Text& t) {
     return r.scan(from, u.inp, rvm::rightwards) && r.text(t);
   };
   if (begins(u.start, u.unstressed)) return true;
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
-  const categories::WordLetters root(r, u.inp, r.ptr_local(u.root_start.get(r)), r.ptr_local(end));
+  const categories::WordLetters root(r, u.inp, root_from, r.ptr_local(end));
   auto root_is = [&](const Text& t) { return root.size() == t.count && root.begins(0, t); };
-  if (at.same(start, u.sentence_start.get(r))) {
+  if (opens_sentence(r, u, at, start)) {
     for (const Text& t : u.final_roots)
-      if (begins(u.root_start, t)) return final_();
+      if (begins(root_from, t)) return final_();
     if (root_is(u.final_unless_verb)) {
       const uint32_t after = r.token_after(end, u.word);
       if (!r.token_is(after, u.aux) && !r.token_is(after, u.verb)) return final_();

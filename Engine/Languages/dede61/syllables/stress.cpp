@@ -126,12 +126,14 @@ bool insert_root_stress_value(Rule& r, const RootStressValueUses& u, PtrVar star
   X(Set, pair_third, "words.set_141")               \
   X(Set, last_if_inflected, "words.set_142")        \
   X(Set, second_stressed, "words.set_143")          \
-  X(Text, targeted_pair, "root_stress.on")          \
+  X(Text, targeted_pair, "root_stress.pair")          \
   X(Texts, unstressed_long, kUnstressedLong)        \
   X(Text, unstressed_cluster, "root_stress.s")      \
   X(Text, second_pair, "root_stress.ng")            \
+  X(Texts, stressed_open, kStressedOpen)            \
   X(Rule, insert, "insert_root_stress_value")
 constexpr char kUnstressedLong[] = "root_stress.or root_stress.us root_stress.um";
+constexpr char kStressedOpen[] = "root_stress.ei root_stress.gie root_stress.phie";
 RVM_USES(RootStressUses, ROOT_STRESS_USES);
 
 // A stress token of the word stands left of the position (the search
@@ -200,6 +202,12 @@ bool assign_ger_root_stress(Rule& r, const RootStressUses& u) {
       }
       if (con2) {
         if (!ends(u.unstressed_cluster)) stress(v);
+        continue;
+      }
+      // An open last syllable in -ei, -gie or -phie (Bäckerei, Energie,
+      // Philosophie) takes the stress.
+      if (stem.ending_of(n, u.stressed_open) != nullptr) {
+        stress(v);
         continue;
       }
       // The stem's only vowel (steh-, gang-) is its stress, whatever

@@ -305,6 +305,14 @@ TEST_F(Syllables, StressAndAdjustedPhones) {
       {"{root k=k a=a m=m e=@ r=r a=a }", ".1ka.0m@.0rA."},
       {"{root k=k o=o b=b o=O l=l d=d }", ".1ko.0bOlt."},
       {"{root e=e d=d r=r }", ".1?edr."},
+      {"{root r=r e=e l=l i=i g=g i=i o=o n=n }", ".2re_.0li_.0gi_.1on."},
+      {"{root p=p e=E r=r s=z o=o n=n }", ".0pER.1zon."},
+      {"{root s=S t=t u=u d=d i=i u=U m=m }", ".1Stu.0di_.0Um."},
+      {"< {root p=p o=o l=l i=i t=t i=i k=k } > {infl e=@ r=r }", ".0po_.1li.0ti_.0kɐ."},
+      {"{root m=m u=u s=z i=i k=k }", ".0mu_.1zik."},
+      {"{root l=l e=E x=k,s i=i k=k o=O n=n }", ".1lEk.0si_.0kOn."},
+      {"{root h=h e=E x=k,s e=@ r=r ei=aj }", ".2hEk.0s@.1raj."},
+      {"{root e=E n=n e=E r=r g=g ie=i }", ".2?E.0nER.1gi."},
       {"{part:str a=A b=b } . < {root i=i o=o n=n } >", ".1?Ap.2jon."},
       {"{root p=p s=s t=t }", ".0pst."},
       {"{root a=a }", ".1?a."},
@@ -343,14 +351,14 @@ TEST_F(Syllables, ThroughThePrintout) {
   }
 }
 
-// A stem in -on is stressed on its last vowel only after a stress of its
+// A stem in -ik is stressed on its last vowel only after a stress of its
 // own word: the stress of the word before it does not count.
 TEST_F(Syllables, RootStressLooksOnlyAtItsOwnWord) {
-  lay("t=t a=a g=g | t=t e=e l=l e=e f=f o=o n=n");
+  lay("t=t a=a g=g | l=l o=o g=g i=i k=k");
   speak(0);
   speak(1);
   EXPECT_EQ(shown(0), ".1tak.");
-  EXPECT_EQ(shown(1), ".0te_.1le.0fo_n.");
+  EXPECT_EQ(shown(1), ".1lo.0gi_k.");
 }
 
 // A one-syllable word takes 0 when the phrase rules destressed it, and
@@ -421,6 +429,9 @@ TEST_F(Syllables, DawordStress) {
       {"u=U n=n d=t | @daword {part d=d a=a } . < {root f=f ü=y r=r } >", 1, ".1da.0fyr."},
       {"@daword {part w=v o=o } . < {root r=r a=aw u= f=f } >", 0, ".0vo.0rawf."},
       {"@daword {part d=d a=a } . < {root b=b ei=aj } >", 0, ".0da.1baj."},
+      // The analysis left the whole word one root: its first part is da.
+      {"@daword {root d=d a=A . f=f ü=y r=r } | @aux b=b i=I n=n", 0, ".1dA.0fyr."},
+      {"@daword {root d=d a=A . b=b ei=aj }", 0, ".0dA.1baj."},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -521,6 +532,30 @@ TEST(SyllablesOnTheRoad, AnUnstressedLastSyllableIsReduced) {
       {"Muschel", "m U S @ l", 0},
       {"Vater", "f a t R", 0},
   });
+}
+
+// Da-words on the whole road: the words around them are read across the
+// word boundaries (the driver fences the word stream), and the first word
+// of a sentence opens it although the sentence's start lies before the
+// word's own marks.
+class DawordsOnTheRoad : public dede61_test::GermanChart {};
+
+TEST_F(DawordsOnTheRoad, DawordsReadTheirSentence) {
+  const struct {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"Dafür bin ich.", "`[.1da.0fyR]"},
+      {"Ich bin dafür.", "`[.0dA.1fyR]"},
+      {"Weil ich nicht dafür bin.", "`[.1da.0fyR]"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    read_sentence(dede61_test::windows_1252(c.text).c_str());
+    const std::string said = printout();
+    EXPECT_NE(said.find(c.expected), std::string::npos) << c.text << ": " << said;
+  }
 }
 
 }  // namespace
