@@ -80,6 +80,7 @@ bool symbolic_rules(rvm::Rule& r, const SymbolicRulesUses& u) {
   X(Stream, inp, "inp")                                \
   X(Field, numwrd, "word.numwrd")                      \
   X(Value, part, "morph.name=part")                    \
+  X(Value, pre, "morph.name=pre")                      \
   X(Value, root, "morph.name=root")                    \
   X(Value, suf, "morph.name=suf")                      \
   WORD_SPAN_USES(X)                                    \
@@ -104,7 +105,7 @@ struct Stem {
 };
 bool stem_at(rvm::Rule& r, const GerSymbolicRulesUses& u, uint32_t from, uint32_t word_end, Stem* s) {
   uint32_t t = r.token_after(from, u.morph, word_end);
-  while (t != 0 && r.token_is(t, u.part)) t = r.token_after(rvm::tok_right(t), u.morph, word_end);
+  while (t != 0 && (r.token_is(t, u.part) || r.token_is(t, u.pre))) t = r.token_after(rvm::tok_right(t), u.morph, word_end);
   if (t == 0 || !r.token_is(t, u.root)) return false;
   s->root_start = rvm::tok_left(t);
   s->root_end = rvm::tok_right(t);

@@ -524,6 +524,17 @@ TEST(SyllablesOnTheRoad, AWordsFirstVowelHasItsGlottalOnset) {
   });
 }
 
+// A prefix belongs to the stem after it, so the stress rules weigh it: a
+// stressed prefix takes the primary stress, an inseparable one leaves it
+// to the root.
+TEST(SyllablesOnTheRoad, APrefixIsWeighedWithItsStem) {
+  expect_road({
+      {"unklar", "? U n k l a R", 0},
+      {"Missgeburt", "m I s g @ b U R t", 0},
+      {"Verbot", "f E R b o t", 1},
+  });
+}
+
 // An unstressed -el, -en or -er that is no ending is cut as the root's
 // last syllable all the same, so it reads reduced.
 TEST(SyllablesOnTheRoad, AnUnstressedLastSyllableIsReduced) {
