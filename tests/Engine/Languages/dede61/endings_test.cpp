@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -292,9 +293,11 @@ class GermanEndingsCut : public GermanEndings {
     static rvm_lang record{};
     record = rvm_lang{};
     record.stream_table = rvm_lang_dede61.stream_table;
-    rvm::ProgramTables* tables = new rvm::ProgramTables;
+    // The tables too; kept to the process's end, where they are freed.
+    static std::vector<std::unique_ptr<rvm::ProgramTables>> kept;
+    kept.push_back(std::make_unique<rvm::ProgramTables>());
     std::string error;
-    ASSERT_TRUE(dede61::bind_with(m, &record, *tables, &error)) << error;
+    ASSERT_TRUE(dede61::bind_with(m, &record, *kept.back(), &error)) << error;
   }
   std::vector<rvm_rule> rules_;
 };
