@@ -186,7 +186,9 @@ TEST_F(Compounds, OddWordsEndTheSearch) {
     take(text.c_str());
     const int32_t rc = search();
     EXPECT_EQ(rvmErrorThrown(in_), 0) << text;
-    if (rc != pvv::kRuleSucceeded) EXPECT_EQ(global("compound_parts"), 1) << text;
+    if (rc != pvv::kRuleSucceeded) {
+      EXPECT_EQ(global("compound_parts"), 1) << text;
+    }
   }
 }
 

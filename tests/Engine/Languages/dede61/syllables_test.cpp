@@ -496,7 +496,9 @@ void expect_road(std::initializer_list<RoadCase> cases) {
     std::string phones;
     for (const std::string& p : got.phones) phones += (phones.empty() ? "" : " ") + p;
     EXPECT_EQ(phones, c.phones) << c.word;
-    if (c.primary >= 0) EXPECT_EQ(got.primary, c.primary) << c.word;
+    if (c.primary >= 0) {
+      EXPECT_EQ(got.primary, c.primary) << c.word;
+    }
   }
 }
 

@@ -289,7 +289,9 @@ TEST(WordFigures, CompoundsAreCutWhereTheTableCutsThem) {
   for (const std::string& m : misses) std::printf("compound\t%s\n", m.c_str());
   std::printf("compounds: %zu words, %.2f%% cut exactly where the table cuts them (recorded %.2f%%)\n", table.size(),
               share, record["compounds.split_right"]);
-  if (other == nullptr) EXPECT_GE(share, record["compounds.split_right"] - 1.0);
+  if (other == nullptr) {
+    EXPECT_GE(share, record["compounds.split_right"] - 1.0);
+  }
 }
 
 }  // namespace

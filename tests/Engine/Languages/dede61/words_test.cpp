@@ -300,9 +300,13 @@ TEST_F(GermanWords, AUsersRootEntryWinsOverTheBuiltInRoots) {
     set_global("user_rootdict_on", 1);
     speak(c.text);
     EXPECT_EQ(rc_, 0) << said_;
-    if (c.morphs != nullptr) EXPECT_EQ(over(0, "morph"), c.morphs) << c.translation;
+    if (c.morphs != nullptr) {
+      EXPECT_EQ(over(0, "morph"), c.morphs) << c.translation;
+    }
     EXPECT_EQ(over(0, "phone"), c.phones) << c.translation;
-    if (c.letters != nullptr) EXPECT_NE(letters().find(c.letters), std::string::npos) << letters();
+    if (c.letters != nullptr) {
+      EXPECT_NE(letters().find(c.letters), std::string::npos) << letters();
+    }
   }
 }
 
