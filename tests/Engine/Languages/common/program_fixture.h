@@ -271,6 +271,26 @@ class Instance : public ::testing::Test {
     for (uint32_t t : chart_tokens(s)) out.push_back(rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[0], d.fields[0].type));
     return out;
   }
+  // The names of a stream's tokens from a token's left edge to its right
+  // edge (a word's morphs or phones), blank-separated; "" when the stream
+  // does not run through them.
+  std::string names_over(uint32_t token, const char* stream_name) const {
+    const int s = stream(stream_name);
+    const rvm_stream_decl& d = streams()[s];
+    std::string out;
+    for (uint32_t y = rvm::tok_left(token); y != 0 && y != rvm::tok_right(token);) {
+      const uint32_t n = rvm::right(in_, y, s);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        y = n;
+        continue;
+      }
+      out += (out.empty() ? "" : " ") +
+             std::string(d.fields[0].value_names[rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[0], d.fields[0].type)]);
+      y = rvm::tok_right(n);
+    }
+    return out;
+  }
   // The tokens of a stream, in order.
   std::vector<uint32_t> chart_tokens(const char* name) const {
     const int sn = stream(name);

@@ -87,25 +87,10 @@ class GermanCategories : public program_test::ProgramOf<German> {
     static const Word none{};
     return none;
   }
-  // The names of a stream's tokens from the word's left edge to its right
-  // edge, blank-separated ("" when the stream does not run through them).
-  std::string names_over(const Word& w, const char* stream_name) const {
-    const int s = stream(stream_name);
-    const rvm_stream_decl& d = streams()[s];
-    std::string out;
-    for (uint32_t y = rvm::tok_left(w.token); y != 0 && y != rvm::tok_right(w.token);) {
-      const uint32_t n = rvm::right(in_, y, s);
-      if (n == 0) break;
-      if (rvm::is_mark(n)) {
-        y = n;
-        continue;
-      }
-      out += (out.empty() ? "" : " ") +
-             std::string(d.fields[0].value_names[rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[0], d.fields[0].type)]);
-      y = rvm::tok_right(n);
-    }
-    return out;
-  }
+  // The names of a stream's tokens over the word ("" when the stream does
+  // not run through them).
+  using program_test::ProgramOf<German>::names_over;
+  std::string names_over(const Word& w, const char* stream_name) const { return names_over(w.token, stream_name); }
 
   std::vector<Word> words_;
   std::string said_;

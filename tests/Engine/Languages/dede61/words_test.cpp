@@ -42,22 +42,7 @@ class GermanWords : public dede61_test::GermanChart {
   // The names of a stream's tokens over the k-th word, blank-separated.
   std::string over(std::size_t k, const char* stream_name) const {
     const uint32_t w = word_token(k);
-    if (w == 0) return "?";
-    const int s = stream(stream_name);
-    const rvm_stream_decl& d = streams()[s];
-    std::string out;
-    for (uint32_t y = rvm::tok_left(w); y != 0 && y != rvm::tok_right(w);) {
-      const uint32_t n = rvm::right(in_, y, s);
-      if (n == 0) break;
-      if (rvm::is_mark(n)) {
-        y = n;
-        continue;
-      }
-      out += (out.empty() ? "" : " ") +
-             std::string(d.fields[0].value_names[rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[0], d.fields[0].type)]);
-      y = rvm::tok_right(n);
-    }
-    return out;
+    return w == 0 ? "?" : names_over(w, stream_name);
   }
 
   // Phones laid over the input from character `from` on, each over the
