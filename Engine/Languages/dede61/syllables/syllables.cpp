@@ -290,7 +290,12 @@ bool one_ger_syllable(Rule& r, const OneSyllableUses& u, PtrVar start, PtrVar en
   u.one_syllable.set(r, int16_t{0});
   const Places at(r);
   if (start.get() == 0 || end.get() == 0 || inner_boundary(r, u, at, start.get(), end.get())) return false;
-  const std::vector<uint32_t> phones = tokens_between(r, at, u.phone, start.get(), end.get());
+  // The span has phones when one follows its start on the phone stream;
+  // while its start is no phone position yet its letters decide (a phone
+  // found further along the chart belongs to another span).
+  const bool has_phones = r.on_stream(start.get(), u.phone) && !rvm::is_mark(r.step(start.get(), u.phone));
+  const std::vector<uint32_t> phones =
+      has_phones ? tokens_between(r, at, u.phone, start.get(), end.get()) : std::vector<uint32_t>{};
   if (!phones.empty()) {
     int vowels = 0;
     for (uint32_t t : phones) {

@@ -571,4 +571,25 @@ TEST_F(DawordsOnTheRoad, DawordsReadTheirSentence) {
   }
 }
 
+// A compound's first part is weighed by its own letters before it has
+// phones, wherever the word stands in its sentence: a part of one
+// syllable is one, so the v of vier and Vieh is an f.
+TEST_F(DawordsOnTheRoad, AFirstPartIsWeighedByItsOwnLetters) {
+  const struct {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"Vierzehn Leute kamen.", "`[.1fiR.2tsen]"},
+      {"Es kamen vierzehn Leute.", "`[.1fiR.2tsen]"},
+      {"Die Viehzucht.", "`[.1fi.2tsUxt]"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    read_sentence(dede61_test::windows_1252(c.text).c_str());
+    const std::string said = printout();
+    EXPECT_NE(said.find(c.expected), std::string::npos) << c.text << ": " << said;
+  }
+}
+
 }  // namespace
