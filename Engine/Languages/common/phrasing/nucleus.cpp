@@ -56,11 +56,16 @@ using rvm::use::Value;
   X(Rule, specific, "adjust_lg_specific_accents")
 RVM_USES(AccentsUses, ACCENTS_USES);
 
-bool adjust_accents(rvm::Rule& r, const AccentsUses& u, PtrVar start, PtrVar end, PtrVar nuc_start, PtrVar nuc_end) {
+// The steps of both forms. A program whose uses name the language's own
+// accent rules runs them before the nucleus takes its accent; without a
+// nucleus the common form fails and the German one succeeds unchanged.
+template <class U>
+bool accents_steps(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar nuc_start, PtrVar nuc_end,
+                   bool no_nucleus_result) {
   const uint32_t p = phrase_at(r, u.phrase, start.get());
   if (u.lang.get(r) != u.french.get(r) && r.token_is_any(p, u.none, u.none_zero)) return false;
   const uint32_t nucleus = nuc_start.get() == 0 ? 0 : r.next_token(nuc_start.get(), u.word);
-  if (nucleus == 0) return false;
+  if (nucleus == 0) return no_nucleus_result;
   auto stress = [&](uint32_t w) { return r.field(w, u.stress_level); };
   const PtrVar w_at = r.ptr_local(), from = r.ptr_local(), to = r.ptr_local();
   const rvm::IntVar zero = r.int_local(0);
@@ -118,7 +123,7 @@ bool adjust_accents(rvm::Rule& r, const AccentsUses& u, PtrVar start, PtrVar end
       r.mark(u.acc_undefined, from, to);
     }
   }
-  r.call(u.specific, start, end, nuc_start, nuc_end);
+  if constexpr (requires { u.specific; }) r.call(u.specific, start, end, nuc_start, nuc_end);
   if (r.token_is_any(nucleus, u.acc, u.str_acc)) return true;
   const Value* accent = r.token_is(p, u.tone_h)     ? &u.acc_h
                         : r.token_is(p, u.tone_l)   ? &u.acc_l
@@ -135,8 +140,65 @@ bool adjust_accents(rvm::Rule& r, const AccentsUses& u, PtrVar start, PtrVar end
   return true;
 }
 
+bool adjust_accents(rvm::Rule& r, const AccentsUses& u, PtrVar start, PtrVar end, PtrVar nuc_start, PtrVar nuc_end) {
+  return accents_steps(r, u, start, end, nuc_start, nuc_end, false);
+}
+
 }  // namespace
 
 RVM_SHARED_LOCALS(adjust_accents, 6);
 
 }  // namespace lang_common::phrasing
+
+// The German form (the Mandarin program binds the same steps): no
+// language rules of its own between the steps, and a phrase whose nucleus
+// designates no word passes unchanged.
+namespace lang_common::phrasing::german_form {
+namespace {
+
+#define GERMAN_ACCENTS_USES(X)                                 \
+  X(Stream, word, "word")                                      \
+  X(Fence, phrase, "inton_phr")                                \
+  X(Field, stress_level, "word.stress_level")                  \
+  X(Value, str, "word.annot=str")                              \
+  X(Value, str_acc, "word.annot=str_acc")                      \
+  X(Value, acc, "word.annot=acc")                              \
+  X(Value, acc_undefined, "word.acc_valu=undefined")           \
+  X(Value, acc_h, "word.acc_valu=h")                           \
+  X(Value, acc_l, "word.acc_valu=l")                           \
+  X(Value, acc_lsh, "word.acc_valu=lsh")                       \
+  X(Value, acc_lhs, "word.acc_valu=lhs")                       \
+  X(Value, acc_hsl, "word.acc_valu=hsl")                       \
+  X(Value, acc_hls, "word.acc_valu=hls")                       \
+  X(Value, none, "inton_phr.nuc_tone=none")                    \
+  X(Value, none_zero, "inton_phr.nuc_tone=noneZero")           \
+  X(Value, tone_h, "inton_phr.nuc_tone=H")                     \
+  X(Value, tone_l, "inton_phr.nuc_tone=L")                     \
+  X(Value, tone_lsh, "inton_phr.nuc_tone=LSH")                 \
+  X(Value, tone_lhs, "inton_phr.nuc_tone=LHS")                 \
+  X(Value, tone_hsl, "inton_phr.nuc_tone=HSL")                 \
+  X(Value, tone_hls, "inton_phr.nuc_tone=HLS")                 \
+  X(Value, question, "inton_phr.type=?")                       \
+  X(Value, question2, "inton_phr.type=??")                     \
+  X(Short, lang, "cur_lang")                                   \
+  X(Short, french, "lang_french")                              \
+  X(Short, finnish, "lang_finnish")                            \
+  X(Short, italian, "lang_italian")                            \
+  X(Short, level_2, "stress_level_2")                          \
+  X(Short, level_3, "stress_level_3")                          \
+  X(Ptr, word_start, "curr_word_start")                        \
+  X(Ptr, word_end, "curr_word_end")                            \
+  X(Rule, mark_word_stress, "mark_word_stress")                \
+  X(Rule, demote, "demote_word")
+RVM_USES(GermanAccentsUses, GERMAN_ACCENTS_USES);
+
+bool adjust_accents(rvm::Rule& r, const GermanAccentsUses& u, PtrVar start, PtrVar end, PtrVar nuc_start,
+                    PtrVar nuc_end) {
+  return accents_steps(r, u, start, end, nuc_start, nuc_end, true);
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(adjust_accents, 6);
+
+}  // namespace lang_common::phrasing::german_form
