@@ -19,7 +19,8 @@ using phrase_words::words_in;
 using rvm::PtrVar;
 using rvm::use::Value;
 
-#define ACCENTS_USES(X)                                    \
+// The German form's uses are these less the language's own accent rules.
+#define ACCENTS_CORE_USES(X)                               \
   X(Stream, word, "word")                                  \
   X(Fence, phrase, "inton_phr")                            \
   X(Field, stress_level, "word.stress_level")              \
@@ -52,7 +53,9 @@ using rvm::use::Value;
   X(Ptr, word_start, "curr_word_start")                    \
   X(Ptr, word_end, "curr_word_end")                        \
   X(Rule, mark_word_stress, "mark_word_stress")            \
-  X(Rule, demote, "demote_word")                           \
+  X(Rule, demote, "demote_word")
+#define ACCENTS_USES(X) \
+  ACCENTS_CORE_USES(X)    \
   X(Rule, specific, "adjust_lg_specific_accents")
 RVM_USES(AccentsUses, ACCENTS_USES);
 
@@ -156,40 +159,7 @@ RVM_SHARED_LOCALS(adjust_accents, 6);
 namespace lang_common::phrasing::german_form {
 namespace {
 
-#define GERMAN_ACCENTS_USES(X)                                 \
-  X(Stream, word, "word")                                      \
-  X(Fence, phrase, "inton_phr")                                \
-  X(Field, stress_level, "word.stress_level")                  \
-  X(Value, str, "word.annot=str")                              \
-  X(Value, str_acc, "word.annot=str_acc")                      \
-  X(Value, acc, "word.annot=acc")                              \
-  X(Value, acc_undefined, "word.acc_valu=undefined")           \
-  X(Value, acc_h, "word.acc_valu=h")                           \
-  X(Value, acc_l, "word.acc_valu=l")                           \
-  X(Value, acc_lsh, "word.acc_valu=lsh")                       \
-  X(Value, acc_lhs, "word.acc_valu=lhs")                       \
-  X(Value, acc_hsl, "word.acc_valu=hsl")                       \
-  X(Value, acc_hls, "word.acc_valu=hls")                       \
-  X(Value, none, "inton_phr.nuc_tone=none")                    \
-  X(Value, none_zero, "inton_phr.nuc_tone=noneZero")           \
-  X(Value, tone_h, "inton_phr.nuc_tone=H")                     \
-  X(Value, tone_l, "inton_phr.nuc_tone=L")                     \
-  X(Value, tone_lsh, "inton_phr.nuc_tone=LSH")                 \
-  X(Value, tone_lhs, "inton_phr.nuc_tone=LHS")                 \
-  X(Value, tone_hsl, "inton_phr.nuc_tone=HSL")                 \
-  X(Value, tone_hls, "inton_phr.nuc_tone=HLS")                 \
-  X(Value, question, "inton_phr.type=?")                       \
-  X(Value, question2, "inton_phr.type=??")                     \
-  X(Short, lang, "cur_lang")                                   \
-  X(Short, french, "lang_french")                              \
-  X(Short, finnish, "lang_finnish")                            \
-  X(Short, italian, "lang_italian")                            \
-  X(Short, level_2, "stress_level_2")                          \
-  X(Short, level_3, "stress_level_3")                          \
-  X(Ptr, word_start, "curr_word_start")                        \
-  X(Ptr, word_end, "curr_word_end")                            \
-  X(Rule, mark_word_stress, "mark_word_stress")                \
-  X(Rule, demote, "demote_word")
+#define GERMAN_ACCENTS_USES(X) ACCENTS_CORE_USES(X)
 RVM_USES(GermanAccentsUses, GERMAN_ACCENTS_USES);
 
 bool adjust_accents(rvm::Rule& r, const GermanAccentsUses& u, PtrVar start, PtrVar end, PtrVar nuc_start,

@@ -10,6 +10,7 @@
 
 #include "Engine/Languages/common/phrasing/nucleus.h"
 #include "Engine/Languages/common/phrasing/phrase_words.h"
+#include "Engine/Languages/common/stress/phrase_walk.h"
 #include "Engine/Languages/dede61/stress/stress_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -17,7 +18,6 @@ namespace dede61::stress {
 namespace driver {
 namespace {
 
-using lang_common::phrasing::phrase_words::phrase_at;
 using lang_common::phrasing::phrase_words::words_in;
 using rvm::PtrVar;
 
@@ -45,40 +45,20 @@ bool adjust_words_in_phrase(rvm::Rule& r, const WordsUses& u, PtrVar start, PtrV
   X(Field, stress_level, "word.stress_level")         \
   X(Value, none, "inton_phr.nuc_tone=none")           \
   X(Value, none_zero, "inton_phr.nuc_tone=noneZero")  \
-  X(Short, lang, "cur_lang")                          \
-  X(Short, german, "lang_german")                     \
   X(Short, unstressed, "unstressed_level")            \
+  X(Short, language, "cur_language")                  \
+  X(Short, own_language, "lang_german")               \
   X(Ptr, cur_word_start, "cur_word_start")            \
   X(Ptr, cur_word_end, "cur_word_end")                \
   X(Rule, mark, "mark_word_stress")                   \
   X(Rule, demote, "demote_word")                      \
-  X(Rule, german_words, "adjust_ger_word_stress")
+  X(Rule, own_rules, "adjust_ger_word_stress")
 RVM_USES(WordStressUses, DRIVER_WORD_STRESS_USES);
 
 // A one-word phrase is settled here and never reaches the German word
 // rules; a phrase that is to carry no accent at all loses every stress.
 bool adjust_word_stress(rvm::Rule& r, const WordStressUses& u, PtrVar start, PtrVar end) {
-  const uint32_t phrase = phrase_at(r, u.phrase, start.get());
-  const std::vector<uint32_t> words = words_in(r, u.word, start.get(), end.get());
-  const bool none = phrase != 0 && r.token_is(phrase, u.none);
-  const bool none_zero = phrase != 0 && r.token_is(phrase, u.none_zero);
-  const int16_t zero = u.unstressed.get(r);
-  auto level = [&](uint32_t w) { return static_cast<int16_t>(r.field(w, u.stress_level)); };
-  if (words.size() == 1) {
-    const PtrVar at = r.ptr_local(rvm::tok_left(words.front()));
-    if ((none && level(words.front()) < zero) || none_zero) r.call(u.mark, at, u.unstressed);
-    return true;
-  }
-  if (none_zero) {
-    for (const uint32_t w : words) {
-      u.cur_word_start.set(r, rvm::tok_left(w));
-      u.cur_word_end.set(r, rvm::tok_right(w));
-      if (level(w) > zero) r.call(u.demote, u.cur_word_start, u.unstressed);
-    }
-    return true;
-  }
-  if (u.lang.get(r) == u.german.get(r)) r.call(u.german_words, start, end);
-  return true;
+  return lang_common::stress::phrase_walk::adjust_word_stress_steps(r, u, start, end);
 }
 
 #define DRIVER_GERMAN_WORDS_USES(X)                                          \
@@ -313,7 +293,7 @@ using driver::adjust_numbers;
 using driver::adjust_word_stress;
 using driver::adjust_words_in_phrase;
 RVM_SHARED_LOCALS(adjust_words_in_phrase, 4);
-RVM_SHARED_LOCALS(adjust_word_stress, 4);
+RVM_SHARED_LOCALS(adjust_word_stress, 6);
 RVM_SHARED_LOCALS(adjust_ger_word_stress, 16);
 RVM_SHARED_LOCALS(adjust_numbers, 4);
 

@@ -57,7 +57,7 @@ using rvm::use::Text;
   X(Text, l15, "ordinal_case.keit")                            \
   X(Text, l16, "ordinal_case.n")                               \
   X(Text, l17, "ordinal_case.nen")                             \
-  X(Text, l18, "ordinal_case.ler")                             \
+  X(Text, l18, "ordinal_case.agent_er")                             \
   X(Text, l19, "ordinal_case.a_umlaut")                        \
   X(Text, l20, "ordinal_case.o_umlaut")                        \
   X(Text, l21, "ordinal_case.u_umlaut")                        \

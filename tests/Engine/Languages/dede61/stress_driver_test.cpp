@@ -326,4 +326,41 @@ TEST_F(StressDriver, ThePassOverAPhrase) {
   EXPECT_EQ(letters(), "am dritten Mai kommt er zum vierte hundertn");
 }
 
+// An ordinal the text stage leaves without its case ending takes it from
+// the word before it and the noun after it, through the whole road: none
+// after a word that asks for none, -en at the phrase's start, after am,
+// zum, beim, an article in -em, -en or -es, and after a der-word or an
+// ein-word in -er before a feminine noun.
+TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"Am 3. Mai kommt er.", "am dritten mai kommt er"},
+      {"Der 3. Mai ist schön.", "der dritte mai ist sch\xf6n"},
+      {"3. Mai.", "dritten mai"},
+      {"Er kam zum 1. Mal.", "er kam zum ersten mal"},
+      {"Er kam beim 2. Mal.", "er kam beim zweiten mal"},
+      {"Er kam ins 3. Jahr.", "er kam ins dritte jahr"},
+      {"Das Ende des 2. Weltkriegs kam.", "das ende des zweiten weltkriegs kam"},
+      {"Der 2. Weltkrieg endete.", "der zweite weltkrieg endete"},
+      {"Er kam in der 3. Runde.", "er kam in der dritten runde"},
+      {"Sie kam in der 3. Ausgabe.", "sie kam in der dritten ausgabe"},
+      {"Er sah der 2. Lehrerin zu.", "er sah der zweiten lehrerin zu"},
+      {"Er sprach mit ihrer 2. Frau.", "er sprach mit ihrer zweiten frau"},
+      {"Er hat einen 2. Versuch.", "er hat einen zweiten versuch"},
+      {"Er wurde 3. in der Wertung.", "er wurde dritte in der wertung"},
+  };
+  for (const auto& c : cases) {
+    GermanChart::TearDown();
+    SetUp();
+    read_sentence(dede61_test::windows_1252(c.text).c_str());
+    EXPECT_EQ(words(), dede61_test::windows_1252(c.words)) << c.text;
+  }
+  // An inflected adjective before the ordinal gives it its own ending.
+  lay("mit/prep/-/-1 gro\xdf" "em/-/-/1 dritte/noun_adj/num/1/-/case Abstand/noun/-/1");
+  on_phrase("adjust_numbers");
+  EXPECT_EQ(letters(), "mit gro\xdf" "em drittem Abstand");
+}
+
 }  // namespace
