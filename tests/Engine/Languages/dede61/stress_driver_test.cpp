@@ -357,10 +357,34 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
     read_sentence(dede61_test::windows_1252(c.text).c_str());
     EXPECT_EQ(words(), dede61_test::windows_1252(c.words)) << c.text;
   }
+  // At the phrase's end after a word that decides nothing: no ending.
+  lay("er/pro/-/-1 wurde/aux/be/-1 dritte/noun_adj/num/1/-/case");
+  on_phrase("adjust_numbers");
+  EXPECT_EQ(letters(), "er wurde dritte");
   // An inflected adjective before the ordinal gives it its own ending.
   lay("mit/prep/-/-1 gro\xdf" "em/-/-/1 dritte/noun_adj/num/1/-/case Abstand/noun/-/1");
   on_phrase("adjust_numbers");
   EXPECT_EQ(letters(), "mit gro\xdf" "em drittem Abstand");
+}
+
+// Long phrases and phrases of function words only: the pass ends, every
+// word keeps a level and the phrase one nucleus.
+TEST_F(StressDriver, EveryPhraseEndsWithOneNucleus) {
+  std::string many;
+  for (int k = 0; k < 300; ++k) many += (k % 3 == 0 ? "der/det/def/-1 " : "Wort/noun/-/1 ");
+  lay(many);
+  EXPECT_EQ(on_phrase("adjust_words_in_phrase"), 0);
+  const std::string levels_after = levels();
+  EXPECT_EQ(std::count(levels_after.begin(), levels_after.end(), '2'), 1);
+  EXPECT_EQ(level(299), 2);
+  for (const char* text : {"Das ist es.", "Er ist da, ist er es?"}) {
+    GermanChart::TearDown();
+    SetUp();
+    read_sentence(dede61_test::windows_1252(text).c_str());
+    int nuclei = 0;
+    for (std::size_t k = 0; k < chart_tokens("word").size(); ++k) nuclei += level(static_cast<int>(k)) == 2;
+    EXPECT_EQ(static_cast<std::size_t>(nuclei), chart_tokens("inton_phr").size()) << text << ": " << levels();
+  }
 }
 
 }  // namespace
