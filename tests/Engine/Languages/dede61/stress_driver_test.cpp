@@ -350,6 +350,8 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
       {"Er sprach mit ihrer 2. Frau.", "er sprach mit ihrer zweiten frau"},
       {"Er hat einen 2. Versuch.", "er hat einen zweiten versuch"},
       {"Er wurde 3. in der Wertung.", "er wurde dritte in der wertung"},
+      {"Ab 1. Januar gilt das.", "ab ersten januar gilt das"},
+      {"Wegen 2. Weltkriegs.", "wegen zweiten weltkriegs"},
   };
   for (const auto& c : cases) {
     GermanChart::TearDown();
