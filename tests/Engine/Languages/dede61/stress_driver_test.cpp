@@ -372,13 +372,15 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
 // Long phrases and phrases of function words only: the pass ends, every
 // word keeps a level and the phrase one nucleus.
 TEST_F(StressDriver, EveryPhraseEndsWithOneNucleus) {
+  // As many words as the fixture reads back (it reads 200 tokens at most).
   std::string many;
-  for (int k = 0; k < 300; ++k) many += (k % 3 == 0 ? "der/det/def/-1 " : "Wort/noun/-/1 ");
+  for (int k = 0; k < 190; ++k) many += (k % 3 == 0 ? "der/det/def/-1 " : "Wort/noun/-/1 ");
   lay(many);
+  ASSERT_EQ(chart_tokens("word").size(), 190u);
   EXPECT_EQ(on_phrase("adjust_words_in_phrase"), 0);
   const std::string levels_after = levels();
   EXPECT_EQ(std::count(levels_after.begin(), levels_after.end(), '2'), 1);
-  EXPECT_EQ(level(299), 2);
+  EXPECT_EQ(level(188), 2);
   for (const char* text : {"Das ist es.", "Er ist da, ist er es?"}) {
     GermanChart::TearDown();
     SetUp();
