@@ -57,7 +57,7 @@ using rvm::use::Text;
   X(Text, l15, "ordinal_case.keit")                            \
   X(Text, l16, "ordinal_case.n")                               \
   X(Text, l17, "ordinal_case.nen")                             \
-  X(Text, l18, "ordinal_case.agent_er")                             \
+  X(Text, l18, "ordinal_case.agent_er")                        \
   X(Text, l19, "ordinal_case.a_umlaut")                        \
   X(Text, l20, "ordinal_case.o_umlaut")                        \
   X(Text, l21, "ordinal_case.u_umlaut")                        \
@@ -92,19 +92,19 @@ using rvm::use::Text;
   X(Text, l50, "ordinal_case.schaft")                          \
   X(Text, l51, "ordinal_case.ung")                             \
   X(Text, l52, "ordinal_case.ge")                              \
-  X(Set, bare_preps, "ordinal_case.bare_prepositions")         \
-  X(Set, weak_before, "ordinal_case.weak_before")              \
-  X(Set, strong_before, "ordinal_case.strong_before")          \
-  X(Set, der_words, "ordinal_case.der_words")                  \
-  X(Set, masculine, "ordinal_case.masculine_nouns")            \
-  X(Set, feminine, "ordinal_case.feminine_nouns")              \
-  X(Set, in_stems, "ordinal_case.in_stems")                    \
-  X(Set, einer_words, "ordinal_case.einer_words")              \
-  X(Set, dative_preps, "ordinal_case.dative_prepositions")     \
-  X(Set, ung_not_feminine, "ordinal_case.ung_not_feminine")    \
-  X(Set, in_not_feminine, "ordinal_case.in_not_feminine")      \
-  X(Set, feminine_stems, "ordinal_case.feminine_stems")        \
-  X(Set, en_not_feminine, "ordinal_case.en_not_feminine")      \
+  X(Set, bare_preps, "stress.set_35")                          \
+  X(Set, weak_before, "stress.set_36")                         \
+  X(Set, strong_before, "stress.set_37")                       \
+  X(Set, der_words, "stress.set_38")                           \
+  X(Set, masculine, "stress.set_39")                           \
+  X(Set, feminine, "stress.set_40")                            \
+  X(Set, in_stems, "stress.set_41")                            \
+  X(Set, einer_words, "stress.set_42")                         \
+  X(Set, dative_preps, "stress.set_43")                        \
+  X(Set, ung_not_feminine, "stress.set_44")                    \
+  X(Set, in_not_feminine, "stress.set_45")                     \
+  X(Set, feminine_stems, "stress.set_46")                      \
+  X(Set, en_not_feminine, "stress.set_47")                     \
   X(Rule, morphology, "do_morphology")
 RVM_USES(OrdCaseUses, ORD_CASE_USES);
 
