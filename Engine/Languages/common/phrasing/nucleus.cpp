@@ -19,7 +19,8 @@ using phrase_words::words_in;
 using rvm::PtrVar;
 using rvm::use::Value;
 
-#define ACCENTS_USES(X)                                    \
+// The German form's uses are these less the language's own accent rules.
+#define ACCENTS_CORE_USES(X)                               \
   X(Stream, word, "word")                                  \
   X(Fence, phrase, "inton_phr")                            \
   X(Field, stress_level, "word.stress_level")              \
@@ -52,15 +53,22 @@ using rvm::use::Value;
   X(Ptr, word_start, "curr_word_start")                    \
   X(Ptr, word_end, "curr_word_end")                        \
   X(Rule, mark_word_stress, "mark_word_stress")            \
-  X(Rule, demote, "demote_word")                           \
+  X(Rule, demote, "demote_word")
+#define ACCENTS_USES(X) \
+  ACCENTS_CORE_USES(X)    \
   X(Rule, specific, "adjust_lg_specific_accents")
 RVM_USES(AccentsUses, ACCENTS_USES);
 
-bool adjust_accents(rvm::Rule& r, const AccentsUses& u, PtrVar start, PtrVar end, PtrVar nuc_start, PtrVar nuc_end) {
+// The steps of both forms. A program whose uses name the language's own
+// accent rules runs them before the nucleus takes its accent; without a
+// nucleus the common form fails and the German one succeeds unchanged.
+template <class U>
+bool accents_steps(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar nuc_start, PtrVar nuc_end,
+                   bool no_nucleus_result) {
   const uint32_t p = phrase_at(r, u.phrase, start.get());
   if (u.lang.get(r) != u.french.get(r) && r.token_is_any(p, u.none, u.none_zero)) return false;
   const uint32_t nucleus = nuc_start.get() == 0 ? 0 : r.next_token(nuc_start.get(), u.word);
-  if (nucleus == 0) return false;
+  if (nucleus == 0) return no_nucleus_result;
   auto stress = [&](uint32_t w) { return r.field(w, u.stress_level); };
   const PtrVar w_at = r.ptr_local(), from = r.ptr_local(), to = r.ptr_local();
   const rvm::IntVar zero = r.int_local(0);
@@ -118,7 +126,7 @@ bool adjust_accents(rvm::Rule& r, const AccentsUses& u, PtrVar start, PtrVar end
       r.mark(u.acc_undefined, from, to);
     }
   }
-  r.call(u.specific, start, end, nuc_start, nuc_end);
+  if constexpr (requires { u.specific; }) r.call(u.specific, start, end, nuc_start, nuc_end);
   if (r.token_is_any(nucleus, u.acc, u.str_acc)) return true;
   const Value* accent = r.token_is(p, u.tone_h)     ? &u.acc_h
                         : r.token_is(p, u.tone_l)   ? &u.acc_l
@@ -135,8 +143,32 @@ bool adjust_accents(rvm::Rule& r, const AccentsUses& u, PtrVar start, PtrVar end
   return true;
 }
 
+bool adjust_accents(rvm::Rule& r, const AccentsUses& u, PtrVar start, PtrVar end, PtrVar nuc_start, PtrVar nuc_end) {
+  return accents_steps(r, u, start, end, nuc_start, nuc_end, false);
+}
+
 }  // namespace
 
 RVM_SHARED_LOCALS(adjust_accents, 6);
 
 }  // namespace lang_common::phrasing
+
+// The German form (the Mandarin program binds the same steps): no
+// language rules of its own between the steps, and a phrase whose nucleus
+// designates no word passes unchanged.
+namespace lang_common::phrasing::german_form {
+namespace {
+
+#define GERMAN_ACCENTS_USES(X) ACCENTS_CORE_USES(X)
+RVM_USES(GermanAccentsUses, GERMAN_ACCENTS_USES);
+
+bool adjust_accents(rvm::Rule& r, const GermanAccentsUses& u, PtrVar start, PtrVar end, PtrVar nuc_start,
+                    PtrVar nuc_end) {
+  return accents_steps(r, u, start, end, nuc_start, nuc_end, true);
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(adjust_accents, 6);
+
+}  // namespace lang_common::phrasing::german_form

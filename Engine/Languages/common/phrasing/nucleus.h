@@ -32,8 +32,10 @@ using WordsPass = void (*)(void* instance, const void* from_variable, const void
 
 // The callees' results are not looked at: each is a step of the pass. The
 // native pass, when there is one, runs after the nuclear accent is found.
-inline bool adjust_words_in_phrase_with(rvm::Rule& r, const AdjustWordsUses& u, rvm::PtrVar start, rvm::PtrVar end,
-                                        WordsPass pass) {
+// A program whose uses name no printout (the German one) has none after
+// the numbers.
+template <class U>
+bool adjust_words_in_phrase_steps(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end, WordsPass pass) {
   const rvm::PtrVar nuc_start = r.ptr_local(), nuc_end = r.ptr_local();
   r.call(u.word_stress, start, end);
   r.call(u.nuclear, start, end, nuc_start, nuc_end);
@@ -43,9 +45,15 @@ inline bool adjust_words_in_phrase_with(rvm::Rule& r, const AdjustWordsUses& u, 
   if (lang == u.german.get(r) || lang == u.italian.get(r) || lang == u.portuguese.get(r) ||
       lang == u.spanish.get(r)) {
     r.call(u.numbers, start, end);
-    if (u.trace_level.get(r) == 3) r.call(u.print, start, end);
+    if constexpr (requires { u.print; })
+      if (u.trace_level.get(r) == 3) r.call(u.print, start, end);
   }
   return true;
+}
+
+inline bool adjust_words_in_phrase_with(rvm::Rule& r, const AdjustWordsUses& u, rvm::PtrVar start, rvm::PtrVar end,
+                                        WordsPass pass) {
+  return adjust_words_in_phrase_steps(r, u, start, end, pass);
 }
 
 // The pass is tested at run time, in the function above: GCC's

@@ -69,3 +69,9 @@ RVM_SHARED_DECL(num_tokens_in_range);
 RVM_SHARED_DECL(inside_orig_inp_token);
 
 }  // namespace lang_common::phrasing
+
+// The German form of the accents around the nucleus (nucleus.cpp), which
+// the German program binds.
+namespace lang_common::phrasing::german_form {
+RVM_SHARED_DECL(adjust_accents);
+}  // namespace lang_common::phrasing::german_form

@@ -36,8 +36,12 @@ bool has_nuclear_tone(rvm::Rule& r, const U& u, const rvm::PtrVar& phrase_start)
   X(Rule, mark_nuclear, "mark_nuclear_accent")
 RVM_USES(GetNuclearUses, GET_NUCLEAR_USES);
 
-bool get_nuclear_accent(rvm::Rule& r, const GetNuclearUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end,
-                        rvm::PtrVar nucleus_start, rvm::PtrVar nucleus_end) {
+// The phrase's last word is the nucleus unless the language's own rules
+// move it (a program whose uses name the language hook asks it, for a
+// phrase of more than one word); then it is marked.
+template <class U>
+bool nuclear_accent_steps(rvm::Rule& r, const U& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end,
+                          rvm::PtrVar nucleus_start, rvm::PtrVar nucleus_end) {
   if (!has_nuclear_tone(r, u, phrase_start)) return false;
   nucleus_end.set(r, phrase_end.get());
   // The boundary in front of the phrase's last word.
@@ -48,8 +52,24 @@ bool get_nuclear_accent(rvm::Rule& r, const GetNuclearUses& u, rvm::PtrVar phras
     if (r.token_next(u.word) && r.over_token() && r.keep_scan(before)) nucleus_start.set(r, before.get());
   }
   r.fence({u.phrase});
+  if constexpr (requires { u.lang_nuclear; }) {
+    const uint32_t previous = nucleus_start.get() == 0 || nucleus_start.get() == phrase_start.get()
+                                  ? 0
+                                  : r.token_before(r.context(nucleus_start.get(), u.word, rvm::Dir::left), u.word,
+                                                   u.phrase);
+    const int16_t lang = u.language.get(r);
+    if (previous != 0 && (lang == u.italian.get(r) || lang == u.german.get(r) || lang == u.mandarin.get(r))) {
+      const rvm::PtrVar previous_start = r.ptr_local(rvm::tok_left(previous));
+      r.call(u.lang_nuclear, nucleus_start, nucleus_end, previous_start);
+    }
+  }
   r.call(u.mark_nuclear, phrase_start, phrase_end, nucleus_start, nucleus_end);
   return true;
+}
+
+bool get_nuclear_accent(rvm::Rule& r, const GetNuclearUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end,
+                        rvm::PtrVar nucleus_start, rvm::PtrVar nucleus_end) {
+  return nuclear_accent_steps(r, u, phrase_start, phrase_end, nucleus_start, nucleus_end);
 }
 
 #define MARK_NUCLEAR_USES(X)                  \
@@ -221,3 +241,27 @@ RVM_SHARED_LOCALS(adjust_accents, 16);
 RVM_SHARED(adjust_lg_specific_accents);
 
 }  // namespace lang_common::stress
+
+// The German form: the Italian, German and Mandarin programs' own rules
+// may move the nucleus before it is marked.
+namespace lang_common::stress::german_form {
+namespace {
+
+#define GERMAN_GET_NUCLEAR_USES(X)                    \
+  GET_NUCLEAR_USES(X)                                 \
+  X(Short, italian, "lang_italian")                   \
+  X(Short, german, "lang_german")                     \
+  X(Short, mandarin, "lang_mandarin")                 \
+  X(Rule, lang_nuclear, "get_lang_nuclear_accent")
+RVM_USES(GermanGetNuclearUses, GERMAN_GET_NUCLEAR_USES);
+
+bool get_nuclear_accent(rvm::Rule& r, const GermanGetNuclearUses& u, rvm::PtrVar phrase_start,
+                        rvm::PtrVar phrase_end, rvm::PtrVar nucleus_start, rvm::PtrVar nucleus_end) {
+  return nuclear_accent_steps(r, u, phrase_start, phrase_end, nucleus_start, nucleus_end);
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(get_nuclear_accent, 16);
+
+}  // namespace lang_common::stress::german_form

@@ -27,7 +27,10 @@ RVM_SHARED_DECL(same_inp);
 }  // namespace lang_common::stress
 
 // The German form of mark_word_stress (mark_word_stress_german_form.cpp),
-// which the German, Castilian and Mexican programs bind.
+// which the German, Castilian and Mexican programs bind, and of
+// get_nuclear_accent (nuclear_accent.cpp), which asks the language's own
+// nucleus rules.
 namespace lang_common::stress::german_form {
 RVM_SHARED_DECL(mark_word_stress);
+RVM_SHARED_DECL(get_nuclear_accent);
 }  // namespace lang_common::stress::german_form

@@ -8,6 +8,11 @@ namespace dede61::stress {
 
 // The phrase driver, the accents and the ordinals (driver.cpp, accents.cpp,
 // ordinals.cpp).
+RVM_SHARED_DECL(adjust_words_in_phrase);
+RVM_SHARED_DECL(adjust_word_stress);
+RVM_SHARED_DECL(adjust_ger_word_stress);
+RVM_SHARED_DECL(adjust_numbers);
+RVM_SHARED_DECL(add_case_to_ger_ordinal);
 
 
 // The nuclear accent and the clause-final words (nucleus.cpp,

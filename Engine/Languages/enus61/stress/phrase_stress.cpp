@@ -3,6 +3,7 @@
 // word handlers, then places the nuclear accent (the primitives every
 // stress and category rule uses are the common folder's,
 // common/stress/phrase_stress.cpp).
+#include "Engine/Languages/common/stress/phrase_walk.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/stress/variety.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
@@ -37,48 +38,16 @@ bool adjust_words_in_phrase(rvm::Rule& r, const WordsInPhraseUses& u, rvm::PtrVa
   X(Value, none_zero, "inton_phr.nuc_tone=noneZero") \
   X(Short, unstressed, "unstressed")                 \
   X(Short, language, "cur_language")                 \
-  X(Short, english, "lang_eng")                      \
+  X(Short, own_language, "lang_eng")                 \
   X(Ptr, cur_word_start, "cur_word_start")           \
   X(Ptr, cur_word_end, "cur_word_end")               \
   X(Rule, mark, "mark_word_stress")                  \
   X(Rule, demote, "demote_word")                     \
-  X(Rule, english_stress, "adjust_eng_word_stress")
+  X(Rule, own_rules, "adjust_eng_word_stress")
 RVM_USES(WordStressUses, WORD_STRESS_USES);
 
 bool adjust_word_stress(rvm::Rule& r, const WordStressUses& u, rvm::PtrVar phrase_start, rvm::PtrVar phrase_end) {
-  const uint32_t phrase = r.next_token(phrase_start.get(), u.phrase);
-  const int16_t zero = u.unstressed.get(r);
-  // One word: only marks between its end and the phrase end.
-  const rvm::PtrVar first_end = r.ptr_local();
-  const uint32_t word = r.cross(phrase_start, u.word, rvm::rightwards, rvm::Fencing::fenced, first_end);
-  if (word != 0 && r.only_marks_to(u.word, first_end, phrase_end, rvm::rightwards)) {
-    if (r.token_is(phrase, u.none)) {
-      if (r.field(word, u.stress_level) < zero) r.call(u.mark, phrase_start, u.unstressed);
-    } else if (r.token_is(phrase, u.none_zero)) {
-      r.call(u.mark, phrase_start, u.unstressed);
-    }
-    return true;
-  }
-  if (r.token_is(phrase, u.none_zero)) {
-    // Every stressed word of the phrase loses its stress; nothing else runs.
-    const rvm::PtrVar at = r.ptr_local();
-    const rvm::PtrVar after = r.ptr_local();
-    at.set(r, phrase_start.get());
-    for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
-      if (r.only_marks_to(u.word, at, phrase_end, rvm::rightwards)) break;
-      const uint32_t next = r.cross(at, u.word, rvm::rightwards, rvm::Fencing::fenced, after, &at);
-      if (next == 0) break;
-      if (r.field(next, u.stress_level) > zero) {
-        u.cur_word_start.set(r, at.get());
-        u.cur_word_end.set(r, after.get());
-        r.call(u.demote, u.cur_word_start, u.unstressed);
-      }
-      at.set(r, after.get());
-    }
-    return true;
-  }
-  if (u.language.get(r) == u.english.get(r)) r.call(u.english_stress, phrase_start, phrase_end);
-  return true;
+  return lang_common::stress::phrase_walk::adjust_word_stress_steps(r, u, phrase_start, phrase_end);
 }
 
 // ---------------------------------------------------------------------------

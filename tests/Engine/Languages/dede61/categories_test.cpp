@@ -114,7 +114,10 @@ TEST_F(GermanCategories, FunctionWordsTakeTheirEntryFromTheDictionary) {
       {"wird", "aux", "be", -1, "v I r t"},   {"der", "det", "def", -1, "d e R"},
       {"dem", "det", "def", -1, "d e m"},     {"kein", "det", "neg", -1, "k aj n"},
       {"weil", "conj", "subord", -1, "v aj l"}, {"er", "pro", "subj", -1, "e R"},
-      {"nicht", "adv", "neg", -1, "n I X t"}, {"kann", "aux", "modal", -1, "k A n"},
+      {"nicht", "adv", "neg", -1, "n I X t"},
+      // The last word of a phrase without a stressed word: the phrase
+      // stress makes it the nucleus.
+      {"kann", "aux", "modal", 2, "k A n"},
   };
   for (const Expected& c : cases) {
     const Word& w = at(c.word);
@@ -142,12 +145,15 @@ TEST_F(GermanCategories, TheDictionaryDecidesTheStressInItsOrder) {
       {"Kommen Sie heute?", {"sie", "pro", "subj_obj", -1, "z i"}},
       {"Der Hund bellt.", {"der", "det", "def", -1, "d e R"}},
       {"Er sah Wer wird Million\xe4" "r.", {"wer", "noun", "non", 1, "v e R"}},
-      {"Er sagte \"der\" zu laut.", {"der", "det", "def", 1, "d e R"}},
+      // Stressed by its quotes, it is its phrase's nucleus (2) once the
+      // phrase stress has run.
+      {"Er sagte \"der\" zu laut.", {"der", "det", "def", 2, "d e R"}},
       {"Die Ein- und Ausgabe.", {"ein", "noun", "indef", 1, "aj n"}},
       {"Das gilt f\xfc" "r ein- und ausgehende Post.", {"ein", "det", "indef", 1, "aj n"}},
       // The dictionary leaves "da" open; the function-word decider makes it
-      // an adverb here.
-      {"Er ist da.", {"da", "adv", "non", -1, "d a"}},
+      // an adverb here; as the last word of a phrase without a stressed
+      // word it is the nucleus.
+      {"Er ist da.", {"da", "adv", "non", 2, "d a"}},
   };
   for (const auto& c : cases) {
     categorise(c.text);
@@ -220,7 +226,8 @@ TEST_F(GermanCategories, FunctionWordGroupsInTheirOrder) {
   testing::internal::GetCapturedStderr();
   read_words();
   EXPECT_EQ(at("innerhalb").category, "prep");
-  EXPECT_EQ(at("innerhalb").stress, 1);
+  // Stressed, it is the phrase's nucleus.
+  EXPECT_EQ(at("innerhalb").stress, 2);
 }
 
 // A phrase of one word is tagged but not walked; a longer one is walked
@@ -258,7 +265,9 @@ TEST_F(GermanCategories, StressedPronounsWeissPastTensesAndSentenceAdverbs) {
 TEST_F(GermanCategories, AOneWordPhraseGetsNoWalk) {
   categorise("Da.");
   EXPECT_EQ(at("da").category, "undef");
-  EXPECT_EQ(at("da").stress, -1);
+  // Left at -1 by the category pass; the phrase stress makes the only word
+  // the nucleus.
+  EXPECT_EQ(at("da").stress, 2);
   EXPECT_EQ(global("gcat_pass"), 0);
   EXPECT_EQ(said_.find("disambig_ger_functword"), std::string::npos) << said_;
   // Longer, it is walked and its "da" decided.

@@ -102,7 +102,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
 
 // The word before a slash is set against the one after it: it takes the
 // high stress, and the one after keeps its own (a conjunction's, from the
-// category dictionary).
+// category dictionary) until the phrase stress makes it the nucleus.
 TEST_F(GermanReaders, TheWordBeforeASlashIsStressed) {
   ASSERT_EQ(words("und/oder"), "und schr\xe4gstrich oder");
   const auto tokens = chart_tokens("word");
@@ -110,7 +110,7 @@ TEST_F(GermanReaders, TheWordBeforeASlashIsStressed) {
   const int f = rvm::field_number(manifest(), "word", "stress_level");
   const rvm_stream_decl& d = streams()[stream("word")];
   EXPECT_EQ(rvm::read_scalar(rvm::tok_data(tokens[0]) + d.field_offsets[f], d.fields[f].type), 3);
-  EXPECT_EQ(rvm::read_scalar(rvm::tok_data(tokens[2]) + d.field_offsets[f], d.fields[f].type), -1);
+  EXPECT_EQ(rvm::read_scalar(rvm::tok_data(tokens[2]) + d.field_offsets[f], d.fields[f].type), 2);
 }
 
 }  // namespace

@@ -1,0 +1,394 @@
+// The German phrase-stress driver, the nuclear accent and the accents
+// around it on small charts: words laid with their categories, stress
+// levels and annotations, phrases with their tones, and one rule of the
+// pass called on a phrase. The word rules of the chains are reached by
+// name; those not built yet name themselves on the error log, in the order
+// the driver asks them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/memory/pvv_frames.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "tests/Engine/Languages/dede61/german_chart.h"
+
+namespace {
+
+class StressDriver : public dede61_test::GermanChart {
+ protected:
+  // Lays the phrases: words written "letters/category/subcat/level", with
+  // an optional fifth part for the annotation and a sixth "case" for a
+  // word waiting for its case ending ("-" leaves a part at its default);
+  // "|" closes an intonation phrase. Every phrase gets the tone and type.
+  void lay(const std::string& text, const char* tone = "H", const char* type = ".") {
+    rvm::LangScope scope(program_->lang);
+    initrvm(in_, 0, nullptr);
+    struct Word {
+      std::vector<std::string> parts;
+      bool closes = false;
+    };
+    std::vector<Word> ws;
+    std::istringstream in(text);
+    for (std::string item; in >> item;) {
+      if (item == "|") {
+        if (!ws.empty()) ws.back().closes = true;
+        continue;
+      }
+      Word w;
+      std::istringstream parts(item);
+      for (std::string p; std::getline(parts, p, '/');) w.parts.push_back(p);
+      w.parts.resize(6, "-");
+      ws.push_back(w);
+    }
+    std::string letters;
+    std::vector<std::pair<int, int>> edges;
+    for (const Word& w : ws) {
+      if (!letters.empty()) letters += ' ';
+      const int at = static_cast<int>(letters.size());
+      letters += dede61_test::windows_1252(w.parts[0]);
+      edges.push_back({at, static_cast<int>(letters.size())});
+    }
+    insert_text(rvm::chart(in_)->start_mark, rvm::chart(in_)->end_mark, letters.c_str());
+    for (const auto& [a, b] : edges) insert_word(mark_after("inp", a), mark_after("inp", b));
+    phrases_.clear();
+    uint32_t phrase_left = left(0);
+    for (std::size_t k = 0; k < ws.size(); ++k) {
+      const int i = static_cast<int>(k);
+      const std::vector<std::string>& p = ws[k].parts;
+      set_word(i, "category", p[1] == "-" ? "undef" : p[1]);
+      set_word(i, "subcat", p[2] == "-" ? "non" : p[2]);
+      set_level(i, p[3] == "-" ? 0 : std::stoi(p[3]));
+      set_word(i, "annot", p[4] == "-" ? "none" : p[4]);
+      set_word(i, "reproc", p[5] == "-" ? "no" : p[5]);
+      set_word(i, "acc_valu", "undefined");
+      if (ws[k].closes || k + 1 == ws.size()) {
+        insert_short("inton_phr", phrase_left, right(i), 1);
+        phrases_.push_back({phrase_left, right(i)});
+        if (k + 1 < ws.size()) phrase_left = left(i + 1);
+      }
+    }
+    for (uint32_t t : chart_tokens("inton_phr")) {
+      set_field(t, "inton_phr", "nuc_tone", value("inton_phr", "nuc_tone", tone));
+      set_field(t, "inton_phr", "type", value("inton_phr", "type", type));
+    }
+  }
+  uint32_t left(int k) const { return rvm::tok_left(chart_tokens("word")[k]); }
+  uint32_t right(int k) const { return rvm::tok_right(chart_tokens("word")[k]); }
+  void set_field(uint32_t token, const char* s, const char* field, int32_t v) {
+    const rvm_stream_decl& d = streams()[stream(s)];
+    const int f = rvm::field_number(manifest(), s, field);
+    ASSERT_GE(v, 0) << s << "." << field;
+    unsigned char* data = rvm::tok_data(token) + d.field_offsets[f];
+    if (d.fields[f].type == rvm::kTypeShort)
+      pvv::store<int16_t>(data, static_cast<int16_t>(v));
+    else
+      *data = static_cast<unsigned char>(v);
+  }
+  void set_word(int k, const char* field, const std::string& v) {
+    set_field(chart_tokens("word")[k], "word", field, value("word", field, v.c_str()));
+  }
+  void set_level(int k, int16_t level) {
+    const int f = rvm::field_number(manifest(), "word", "stress_level");
+    pvv::store<int16_t>(rvm::tok_data(chart_tokens("word")[k]) + streams()[stream("word")].field_offsets[f], level);
+  }
+  int16_t level(int k) const { return static_cast<int16_t>(token_field("word", k, "stress_level")); }
+  // The levels of all words, blank-separated.
+  std::string levels() const {
+    std::string out;
+    for (std::size_t k = 0; k < chart_tokens("word").size(); ++k)
+      out += (out.empty() ? "" : " ") + std::to_string(level(static_cast<int>(k)));
+    return out;
+  }
+  std::string name_of(const char* s, std::size_t k, const char* field) const {
+    const int32_t v = token_field(s, k, field);
+    const rvm_stream_decl& d = streams()[stream(s)];
+    return v < 0 ? "?" : d.fields[rvm::field_number(manifest(), s, field)].value_names[v];
+  }
+  // A phrase rule run on phrase k's ends (and two more pointer cells for
+  // the nucleus rules) as a run of its own; the error log's lines
+  // meanwhile are kept in log_.
+  int32_t on_phrase(const char* rule, std::size_t k = 0) {
+    rvm::new_run(in_);
+    log();
+    const int32_t rc = run(rule, ptr_cell(0, phrases_[k].first), ptr_cell(1, phrases_[k].second));
+    log_ = log();
+    return rc;
+  }
+  int32_t on_nucleus(const char* rule, uint32_t nucleus_start, uint32_t nucleus_end, std::size_t k = 0) {
+    rvm::new_run(in_);
+    log();
+    const int32_t rc = run(rule, ptr_cell(0, phrases_[k].first), ptr_cell(1, phrases_[k].second),
+                           ptr_cell(2, nucleus_start), ptr_cell(3, nucleus_end));
+    log_ = log();
+    return rc;
+  }
+  uint32_t cell_ptr(int i) const { return pvv::load<uint32_t>(cells_ + 8 * i, 4); }
+  // The rules not built yet that the last run named, in order.
+  std::vector<std::string> unbuilt() const {
+    std::vector<std::string> out;
+    std::istringstream in(log_);
+    const std::string lead = "dede61: the rule ", tail = " is not built yet";
+    for (std::string line; std::getline(in, line);) {
+      const std::size_t a = line.find(lead), b = line.find(tail);
+      if (a != std::string::npos && b != std::string::npos) out.push_back(line.substr(a + lead.size(), b - a - lead.size()));
+    }
+    return out;
+  }
+  std::vector<std::pair<uint32_t, uint32_t>> phrases_;
+  std::string log_;
+};
+
+const std::vector<std::string> kFunctionChain = {
+    "unfunct_be",         "unfunct_hav",          "unfunct_modals",     "unfunct_preps",
+    "unfunct_pronouns",   "unfunct_der_and_dieser_words", "unfunct_ein_words", "unfunct_kein_words",
+    "unfunct_possessives", "unfunct_wh_words",    "unfunct_auch",       "unfunct_bevor",
+    "unfunct_da",         "unfunct_dann",         "unfunct_doch",       "unfunct_ja",
+    "unfunct_nicht",      "unfunct_nur",          "unfunct_so",         "handle_alle_words",
+    "handle_dann_und_wann", "handle_nach_wie_vor"};
+const std::vector<std::string> kContentChain = {
+    "destress_determiners", "destress_mal",        "destress_mehr",          "destress_pro2",
+    "destress_sehr",        "destress_zwanziger_words", "handle_im_Jahr_zuvor", "handle_nicht_einmal",
+    "handle_voll_expressions", "destress_verbs",   "handle_split_noun_compounds",
+    "handle_split_adj_or_adv_compounds"};
+
+// A one-word phrase is settled by its tone alone and never reaches the
+// word rules; a longer phrase of tone noneZero loses every stress above 0
+// (a negative level stays), also without the word rules.
+TEST_F(StressDriver, OneWordAndNoneZeroPhrasesAreSettledWithoutTheWordRules) {
+  struct Case {
+    const char* words;
+    const char* tone;
+    const char* levels;
+  };
+  const Case cases[] = {
+      {"Haus/noun/-/-1", "none", "0"},     {"Haus/noun/-/2", "none", "2"},
+      {"Haus/noun/-/-1", "noneZero", "0"}, {"Haus/noun/-/2", "noneZero", "0"},
+      {"Haus/noun/-/2", "H", "2"},         {"Haus/noun/-/-1", "L", "-1"},
+      {"Haus/noun/-/2/str", "noneZero", "2"},
+      {"das/det/def/-1 alte/adj/-/1 Haus/noun/-/2", "noneZero", "-1 0 0"},
+  };
+  for (const Case& c : cases) {
+    lay(c.words, c.tone);
+    EXPECT_EQ(on_phrase("adjust_word_stress"), 0) << c.words << " " << c.tone;
+    EXPECT_EQ(levels(), c.levels) << c.words << " " << c.tone;
+    EXPECT_TRUE(unbuilt().empty()) << c.words << " " << c.tone << ": " << log_;
+  }
+}
+
+// The walk runs from the phrase's last word to its first, after the
+// deaccented adverbs have had their pass; an unstressed word asks the
+// function-word rules in their order, a stressed word the content-word
+// rules, each to the end of its list while none takes the word. A phrase
+// of tone none runs its word rules too.
+TEST_F(StressDriver, TheWalkAsksEachWordsListInOrderFromThePhrasesEnd) {
+  for (const char* tone : {"H", "none"}) {
+    lay("der/det/def/-1 Hund/noun/-/1 oft/adv/deacc/1", tone);
+    EXPECT_EQ(on_phrase("adjust_word_stress"), 0);
+    std::vector<std::string> expected = {"destress_adverbs"};
+    expected.insert(expected.end(), kContentChain.begin(), kContentChain.end());
+    expected.insert(expected.end(), kFunctionChain.begin(), kFunctionChain.end());
+    EXPECT_EQ(unbuilt(), expected) << tone;
+  }
+  // Only unstressed words: the content-word list is never asked.
+  lay("er/pro/subj/0 es/pro/obj/-1");
+  on_phrase("adjust_ger_word_stress");
+  EXPECT_EQ(unbuilt(), kFunctionChain);
+}
+
+// The default nucleus is the phrase's last word; the language's rules may
+// move it (asked only when the phrase has a word before the nucleus), and
+// the marking takes the nearest word that can carry it. A phrase without a
+// nuclear tone has no nucleus and the pointers stay as they came.
+TEST_F(StressDriver, TheNucleusIsTheLastWordThatCanCarryIt) {
+  lay("ich/pro/subj/0 habe/verb/hav/0 das/det/def/-1 Buch/noun/-/1 gelesen/verb/-/0 |"
+      " Haus/noun/-/0");
+  EXPECT_EQ(on_nucleus("get_nuclear_accent", 0, 0), 0);
+  EXPECT_EQ(unbuilt(), std::vector<std::string>{"get_lang_nuclear_accent"});
+  EXPECT_EQ(cell_ptr(2), left(3));
+  EXPECT_EQ(cell_ptr(3), right(3));
+  EXPECT_EQ(levels(), "0 0 -1 2 0 0");
+  EXPECT_EQ(on_nucleus("get_nuclear_accent", 0, 0, 1), 0);
+  EXPECT_TRUE(unbuilt().empty()) << log_;
+  EXPECT_EQ(cell_ptr(2), left(5));
+  EXPECT_EQ(level(5), 2);
+  for (const char* tone : {"none", "noneZero"}) {
+    lay("das/det/def/-1 Buch/noun/-/1", tone);
+    EXPECT_NE(on_nucleus("get_nuclear_accent", 0, 0), 0) << tone;
+    EXPECT_EQ(cell_ptr(2), 0u) << tone;
+    EXPECT_EQ(cell_ptr(3), 0u) << tone;
+    EXPECT_EQ(levels(), "-1 1") << tone;
+  }
+}
+
+// The marking's ladder, nearest word to the phrase's end first: a word at
+// the nucleus level or above as it is; else a stressed word raised to 2,
+// past a user's stress annotation; else an unstressed word the user did
+// not stress; else any word the user did not stress; else the phrase gets
+// the tone none.
+TEST_F(StressDriver, TheNucleusLadder) {
+  struct Case {
+    const char* words;
+    int nucleus;  // -1: none
+    const char* levels;
+  };
+  const Case cases[] = {
+      {"Anna/noun/-/3 kommt/verb/-/1 heute/adv/-/1", 0, "3 1 1"},
+      {"Anna/noun/-/1/str kommt/verb/-/0 es/pro/-/0/str", 0, "2 0 0"},
+      {"Anna/noun/-/-1 kommt/verb/-/0 es/pro/-/0/str", 1, "-1 2 0"},
+      {"Anna/noun/-/-1 kommt/verb/-/-2/str es/pro/-/0/str_acc", 0, "2 -2 0"},
+      {"kommt/verb/-/-2/str es/pro/-/0/str_acc", -1, "-2 0"},
+  };
+  for (const Case& c : cases) {
+    lay(c.words);
+    const uint32_t end = phrases_[0].second;
+    EXPECT_EQ(on_nucleus("mark_nuclear_accent", 0, end), 0) << c.words;
+    EXPECT_EQ(levels(), c.levels) << c.words;
+    if (c.nucleus >= 0) {
+      EXPECT_EQ(cell_ptr(2), left(c.nucleus)) << c.words;
+      EXPECT_EQ(cell_ptr(3), right(c.nucleus)) << c.words;
+      EXPECT_EQ(name_of("inton_phr", 0, "nuc_tone"), "H") << c.words;
+    } else {
+      EXPECT_EQ(name_of("inton_phr", 0, "nuc_tone"), "none") << c.words;
+      EXPECT_EQ(cell_ptr(2), 0u) << c.words;
+    }
+  }
+}
+
+// Around the nucleus: an emphasised nucleus takes the stress of the word
+// before it (across one unstressed word), one above the emphasis also of
+// the run before that but the phrase's first word; in a question the
+// stressed word before the nucleus gives way; no word after it keeps a
+// stress the user did not give it; the nucleus takes its accent from the
+// tone unless the user gave one.
+TEST_F(StressDriver, TheAccentsAroundTheNucleus) {
+  struct Case {
+    const char* words;
+    int nucleus;
+    const char* tone;
+    const char* type;
+    const char* levels;
+    const char* accent;
+  };
+  const Case cases[] = {
+      {"sehr/adv/-/1 gut/adj/-/2 heute/adv/-/1", 1, "H", ".", "1 2 0", "h"},
+      {"ein/det/indef/1 sehr/adv/-/1 gut/adj/-/3", 2, "L", ".", "1 0 3", "l"},
+      {"ein/det/indef/1 sehr/adv/-/0 gut/adj/-/3", 2, "LSH", ".", "0 0 3", "lsh"},
+      {"ein/det/indef/1 sehr/adv/-/2 gut/adj/-/3", 2, "HLS", ".", "1 2 3", "hls"},
+      {"ja/adv/-/1 ein/det/indef/1 ganz/adv/-/1 sehr/adv/-/1 gut/adj/-/4", 4, "HSL", ".", "1 0 0 0 4", "hsl"},
+      {"ich/pro/-/2 ein/det/indef/1 ganz/adv/-/1 sehr/adv/-/1 gut/adj/-/4", 4, "H", ".", "2 0 0 0 4", "h"},
+      {"kommst/verb/-/1 du/pro/-/2", 1, "LHS", "?", "0 2", "lhs"},
+      {"kommst/verb/-/1/str du/pro/-/2", 1, "H", "?", "1 2", "h"},
+      {"Anna/noun/-/2 kommt/verb/-/1/str heute/adv/-/1 nicht/adv/-/-1", 0, "smH", ".", "2 1 0 -1", "undefined"},
+      {"Anna/noun/-/2/acc kommt/verb/-/1", 0, "H", ".", "2 0", "undefined"},
+  };
+  for (const Case& c : cases) {
+    lay(c.words, c.tone, c.type);
+    EXPECT_EQ(on_nucleus("adjust_accents", left(c.nucleus), right(c.nucleus)), 0) << c.words;
+    EXPECT_EQ(levels(), c.levels) << c.words;
+    EXPECT_EQ(name_of("word", static_cast<std::size_t>(c.nucleus), "acc_valu"), c.accent) << c.words;
+  }
+  // No nuclear tone: nothing changes and the rule fails; no nucleus word:
+  // nothing changes and it succeeds.
+  lay("Anna/noun/-/2 kommt/verb/-/1", "none");
+  EXPECT_NE(on_nucleus("adjust_accents", left(0), right(0)), 0);
+  EXPECT_EQ(levels(), "2 1");
+  lay("Anna/noun/-/2 kommt/verb/-/1");
+  EXPECT_EQ(on_nucleus("adjust_accents", 0, 0), 0);
+  EXPECT_EQ(levels(), "2 1");
+}
+
+// demote_word lowers only a word above the level, and a word the user
+// stressed keeps its level though the rule succeeds.
+TEST_F(StressDriver, DemotingLowersOnlyWordsAboveTheLevel) {
+  lay("Anna/noun/-/2 kommt/verb/-/0 heute/adv/-/1/str");
+  const auto demote = [&](int k) { return run("demote_word", ptr_cell(0, left(k)), short_cell(1, 0)); };
+  EXPECT_EQ(demote(0), 0);
+  EXPECT_NE(demote(1), 0);
+  EXPECT_EQ(demote(2), 0);
+  EXPECT_EQ(levels(), "0 0 1");
+}
+
+// The whole pass on a phrase: the word rules, the nucleus, the accents
+// around it and the ordinal runs, each handed over once as a whole (the
+// second at the phrase's end).
+TEST_F(StressDriver, ThePassOverAPhrase) {
+  lay("am/prep/-/-1 dritte/noun_adj/num/1/-/case Mai/noun/-/1 kommt/verb/-/1 er/pro/-/0 zum/prep/-/-1"
+      " vierte/noun_adj/num/1/-/case hundert/noun_adj/num/1/-/case");
+  EXPECT_EQ(on_phrase("adjust_words_in_phrase"), 0);
+  EXPECT_EQ(levels(), "-1 1 1 1 0 -1 1 2");
+  EXPECT_EQ(name_of("word", 7, "acc_valu"), "h");
+  EXPECT_EQ(letters(), "am dritten Mai kommt er zum vierte hundertn");
+}
+
+// An ordinal the text stage leaves without its case ending takes it from
+// the word before it and the noun after it, through the whole road: none
+// after a word that asks for none, -en at the phrase's start, after am,
+// zum, beim, an article in -em, -en or -es, and after a der-word or an
+// ein-word in -er before a feminine noun.
+TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"Am 3. Mai kommt er.", "am dritten mai kommt er"},
+      {"Der 3. Mai ist schön.", "der dritte mai ist sch\xf6n"},
+      {"3. Mai.", "dritten mai"},
+      {"Er kam zum 1. Mal.", "er kam zum ersten mal"},
+      {"Er kam beim 2. Mal.", "er kam beim zweiten mal"},
+      {"Er kam ins 3. Jahr.", "er kam ins dritte jahr"},
+      {"Das Ende des 2. Weltkriegs kam.", "das ende des zweiten weltkriegs kam"},
+      {"Der 2. Weltkrieg endete.", "der zweite weltkrieg endete"},
+      {"Er kam in der 3. Runde.", "er kam in der dritten runde"},
+      {"Sie kam in der 3. Ausgabe.", "sie kam in der dritten ausgabe"},
+      {"Er sah der 2. Lehrerin zu.", "er sah der zweiten lehrerin zu"},
+      {"Er sprach mit ihrer 2. Frau.", "er sprach mit ihrer zweiten frau"},
+      {"Er hat einen 2. Versuch.", "er hat einen zweiten versuch"},
+      {"Er wurde 3. in der Wertung.", "er wurde dritte in der wertung"},
+      {"Ab 1. Januar gilt das.", "ab ersten januar gilt das"},
+      {"Wegen 2. Weltkriegs.", "wegen zweiten weltkriegs"},
+  };
+  for (const auto& c : cases) {
+    GermanChart::TearDown();
+    SetUp();
+    read_sentence(dede61_test::windows_1252(c.text).c_str());
+    EXPECT_EQ(words(), dede61_test::windows_1252(c.words)) << c.text;
+  }
+  // At the phrase's end after a word that decides nothing: no ending.
+  lay("er/pro/-/-1 wurde/aux/be/-1 dritte/noun_adj/num/1/-/case");
+  on_phrase("adjust_numbers");
+  EXPECT_EQ(letters(), "er wurde dritte");
+  // An inflected adjective before the ordinal gives it its own ending.
+  lay("mit/prep/-/-1 gro\xdf" "em/-/-/1 dritte/noun_adj/num/1/-/case Abstand/noun/-/1");
+  on_phrase("adjust_numbers");
+  EXPECT_EQ(letters(), "mit gro\xdf" "em drittem Abstand");
+}
+
+// Long phrases and phrases of function words only: the pass ends, every
+// word keeps a level and the phrase one nucleus.
+TEST_F(StressDriver, EveryPhraseEndsWithOneNucleus) {
+  // As many words as the fixture reads back (it reads 200 tokens at most).
+  std::string many;
+  for (int k = 0; k < 190; ++k) many += (k % 3 == 0 ? "der/det/def/-1 " : "Wort/noun/-/1 ");
+  lay(many);
+  ASSERT_EQ(chart_tokens("word").size(), 190u);
+  EXPECT_EQ(on_phrase("adjust_words_in_phrase"), 0);
+  const std::string levels_after = levels();
+  EXPECT_EQ(std::count(levels_after.begin(), levels_after.end(), '2'), 1);
+  EXPECT_EQ(level(188), 2);
+  for (const char* text : {"Das ist es.", "Er ist da, ist er es?"}) {
+    GermanChart::TearDown();
+    SetUp();
+    read_sentence(dede61_test::windows_1252(text).c_str());
+    int nuclei = 0;
+    for (std::size_t k = 0; k < chart_tokens("word").size(); ++k) nuclei += level(static_cast<int>(k)) == 2;
+    EXPECT_EQ(static_cast<std::size_t>(nuclei), chart_tokens("inton_phr").size()) << text << ": " << levels();
+  }
+}
+
+}  // namespace
