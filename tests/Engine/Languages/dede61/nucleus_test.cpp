@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,74 +17,11 @@ namespace {
 
 class Nucleus : public dede61_test::GermanChart {
  protected:
-  // Lays the words, written "letters/category/subcat/level" (an empty
-  // subcat is non, a missing level 0), a "|" between two words closing an
-  // intonation phrase. The letters go on inp in lower case, as the text
-  // stage leaves them, with a blank between words; a word token over each
-  // word and a phrase token over each phrase.
-  void lay(const std::string& text) {
-    rvm::LangScope scope(program_->lang);
-    initrvm(in_, 0, nullptr);
-    struct Word {
-      std::string letters, category, subcat;
-      int level = 0;
-      bool closes = false;
-    };
-    std::vector<Word> ws;
-    std::istringstream in(text);
-    for (std::string item; in >> item;) {
-      if (item == "|") {
-        if (!ws.empty()) ws.back().closes = true;
-        continue;
-      }
-      Word w;
-      std::istringstream parts(item);
-      std::string level;
-      std::getline(parts, w.letters, '/');
-      std::getline(parts, w.category, '/');
-      std::getline(parts, w.subcat, '/');
-      std::getline(parts, level, '/');
-      w.level = level.empty() ? 0 : std::stoi(level);
-      ws.push_back(w);
-    }
-    std::string letters;
-    std::vector<std::pair<int, int>> edges;
-    for (const Word& w : ws) {
-      if (!letters.empty()) letters += ' ';
-      const int at = static_cast<int>(letters.size());
-      for (const char ch : dede61_test::windows_1252(w.letters)) {
-        const auto b = static_cast<unsigned char>(ch);
-        const bool upper = (b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7);
-        letters += static_cast<char>(upper ? b + 0x20 : b);
-      }
-      edges.push_back({at, static_cast<int>(letters.size())});
-    }
-    insert_text(rvm::chart(in_)->start_mark, rvm::chart(in_)->end_mark, letters.c_str());
-    for (const auto& [a, b] : edges) insert_word(mark_after("inp", a), mark_after("inp", b));
-    uint32_t phrase_left = left(0);
-    for (std::size_t k = 0; k < ws.size(); ++k) {
-      const int i = static_cast<int>(k);
-      set_word(i, "category", ws[k].category.empty() ? "undef" : ws[k].category);
-      set_word(i, "subcat", ws[k].subcat.empty() ? "non" : ws[k].subcat);
-      const int f = rvm::field_number(manifest(), "word", "stress_level");
-      pvv::store<int16_t>(rvm::tok_data(chart_tokens("word")[k]) + streams()[stream("word")].field_offsets[f],
-                          static_cast<int16_t>(ws[k].level));
-      if (ws[k].closes || k + 1 == ws.size()) {
-        insert_short("inton_phr", phrase_left, right(i), 1);
-        if (k + 1 < ws.size()) phrase_left = left(i + 1);
-      }
-    }
-    last_ = static_cast<int>(ws.size()) - 1;
-  }
-  uint32_t left(int k) const { return rvm::tok_left(chart_tokens("word")[k]); }
-  uint32_t right(int k) const { return rvm::tok_right(chart_tokens("word")[k]); }
-  void set_word(int k, const char* field, const std::string& v) {
-    const int code = value("word", field, v.c_str());
-    ASSERT_GE(code, 0) << field << "=" << v;
-    const int f = rvm::field_number(manifest(), "word", field);
-    rvm::tok_data(chart_tokens("word")[k])[streams()[stream("word")].field_offsets[f]] =
-        static_cast<unsigned char>(code);
-  }
+  // The words with their levels, in small letters as the text stage
+  // leaves them.
+  void lay(const std::string& text) { last_ = lay_words(text, true) - 1; }
+  uint32_t left(int k) const { return word_left(k); }
+  uint32_t right(int k) const { return word_right(k); }
   uint32_t cell(int i) const { return pvv::load<uint32_t>(cells_ + 8 * i, 4); }
   // The word whose left edge (or right edge) the cell holds; -1 for none.
   int word_at(int i, bool right_edge = false) const {
