@@ -109,6 +109,16 @@ class Letters {
       if (k >= 0 && at(k, *t)) return k + t->count;
     return -1;
   }
+  // The letters from the first up to k are the literals one after the
+  // other.
+  bool reads(int k, std::initializer_list<const rvm::use::Text*> parts) const {
+    int at_k = 0;
+    for (const rvm::use::Text* t : parts) {
+      if (!at(at_k, *t)) return false;
+      at_k += t->count;
+    }
+    return at_k == k;
+  }
   // The mark before letter k (k == size(): the mark after the last).
   uint32_t mark_before(int k, uint32_t end) const {
     return k >= 0 && k < size() ? rvm::tok_left(letters_[static_cast<std::size_t>(k)]) : end;
@@ -122,12 +132,7 @@ class Letters {
 inline bool ClauseWords::spelled_as(uint32_t w, std::initializer_list<const rvm::use::Text*> parts) const {
   if (w == 0) return false;
   const Letters l(r_, inp_, left(w), right(w));
-  int k = 0;
-  for (const rvm::use::Text* t : parts) {
-    if (!l.at(k, *t)) return false;
-    k += t->count;
-  }
-  return k == l.size();
+  return l.reads(l.size(), parts);
 }
 
 }  // namespace dede61::stress

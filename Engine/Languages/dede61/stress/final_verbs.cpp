@@ -118,11 +118,8 @@ bool is_compound_verb(Rule& r, const CompoundUses& u, PtrVar stem_start, PtrVar 
     return r.in_set(set, u.inp, stem_start, r.ptr_local(l.mark_before(b, stem_end.get())));
   };
   const auto part_is = [&](int b, std::initializer_list<std::initializer_list<const Text*>> readings) {
-    for (const auto& reading : readings) {
-      int k = 0;
-      for (const Text* t : reading) k = k >= 0 && l.at(k, *t) ? k + t->count : -1;
-      if (k == b) return true;
-    }
+    for (const auto& reading : readings)
+      if (l.reads(b, reading)) return true;
     return false;
   };
   // The rest after a first part spells one of the readings' beginnings.
@@ -351,11 +348,8 @@ bool keeps_after_lassen(const Letters& l, const U& u) {
       {&u.fall},                 {&u.k, &u.a, &u.m},        {&u.k, &u.ae, &u.m},      {&u.b, &u.e, &u.nd},
       {&u.b, &u.i, &u.nd},       {&u.b, &u.o, &u.nd},       {&u.s, &u.i, &u.e, &u.b}, {&u.s, &u.e, &u.b},
       {&u.s, &u.a, &u.b},        {&u.s, &u.ae, &u.b},       {&u.s, &u.ieg},           {&u.leb}};
-  for (const auto& stem : stems) {
-    int k = 0;
-    for (const Text* t : stem) k = k >= 0 && l.at(k, *t) ? k + t->count : -1;
-    if (k == l.size()) return true;
-  }
+  for (const auto& stem : stems)
+    if (l.reads(l.size(), stem)) return true;
   return false;
 }
 
