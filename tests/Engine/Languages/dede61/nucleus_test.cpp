@@ -121,6 +121,26 @@ TEST_F(Nucleus, TheLastStressedWordOrTheWordItsConstructionNamesTakesTheNucleus)
   }
 }
 
+// A separable word opening its phrase after the noun that closes the
+// phrase before: the unset word before it leaves the left edge unset, and
+// the right edge stays on the separable word, where the marking starts.
+TEST_F(Nucleus, ASeparableWordOpeningItsPhraseKeepsTheRightEdge) {
+  lay("er/pro//0 gibt/verb//0 das/det/def/0 geheimnis/noun//1 | preis/prep//1 sagt/verb//0 er/pro//0");
+  EXPECT_EQ(run_quietly("get_lang_nuclear_accent", ptr_cell(0, left(last_)), ptr_cell(1, right(last_)), ptr_cell(2, 0)),
+            0);
+  EXPECT_EQ(cell(0), 0u);
+  EXPECT_EQ(word_at(1, true), 4);
+}
+
+// Under another language the hook leaves the bracket where it came.
+TEST_F(Nucleus, AnotherLanguageLeavesTheBracketAsItCame) {
+  lay("das/det/def/0 haus/noun//1 ist/aux/be/0");
+  set_global("current_language", global("english_language"));
+  EXPECT_EQ(run_quietly("get_lang_nuclear_accent", ptr_cell(0, left(2)), ptr_cell(1, right(2)), ptr_cell(2, 0)), 0);
+  EXPECT_EQ(word_at(0), 2);
+  EXPECT_EQ(word_at(1, true), 2);
+}
+
 // The stress levels are the passes' to write: the nucleus rules only move
 // the bracket, whatever they choose.
 TEST_F(Nucleus, TheNucleusRulesChangeNoLevel) {
