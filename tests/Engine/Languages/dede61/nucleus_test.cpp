@@ -68,6 +68,9 @@ TEST_F(Nucleus, TheLastStressedWordOrTheWordItsConstructionNamesTakesTheNucleus)
       {"ich/pro/subj/0 habe/aux/hav/0 das/det/def/0 Buch/noun//1 gelesen/verb//1", 3},
       {"ich/pro/subj/0 habe/aux/hav/0 das/det/def/0 Buch/noun//1 gelesen/verb//1 es/pro//0", 4},
       {"er/pro//0 hat/aux/hav/0 gestern/adv//1 gekauft/verb//1 das/det/def/0", 3},
+      {"sie/pro//0 will/verb/modal/0 Ã¤rztin/noun//1 werden/verb//1", 2},
+      // A verb of set 214 keeps it after a stressed noun.
+      {"das/det/def/0 geschÃ¤" "ft/noun//1 ist/aux/be/0 am/prep//0 sonntag/noun//1 geschlossen/verb//1", 5},
       // Not to a noun of an excluded construction: before a
       // zu-infinitive, a measure after a number word.
       {"er/pro//0 hat/aux/hav/0 keine/det/neg/0 Lust/noun//1 zu/prep/zu/0 arbeiten/verb/zu_inf/1", 5},
