@@ -79,6 +79,13 @@ TEST_F(Nucleus, TheLastStressedWordOrTheWordItsConstructionNamesTakesTheNucleus)
       // A stressed adverb before sein; a noun before a da-word and sein.
       {"er/pro//0 ist/aux/be/0 gestern/adv//1 gewesen/verb/be/1", 2},
       {"weil/conj/subord/0 das/det/def/0 Geld/noun//1 daf\xc3\xbcr/daword//1 gewesen/verb/be/1", 2},
+      // "so" takes it; "hoch" and "voll" before a light verb or lassen, not
+      // before another verb; "gern" never.
+      {"er/pro//0 hat/aux//0 es/pro//0 so/adv//1 gemacht/verb//1", 3},
+      {"er/pro//0 will/verb/modal/0 es/pro//0 hoch/adv//1 lassen/verb//1", 3},
+      {"er/pro//0 will/verb/modal/0 es/pro//0 voll/adv//1 machen/verb//1", 3},
+      {"er/pro//0 will/verb/modal/0 hoch/adv//1 springen/verb//1", 3},
+      {"ich/pro//0 mÃ¶" "chte/verb/modal/0 ihn/pro//0 gern/adv//1 kennen/verb//1", 4},
       // An unstressed adverb leaves it on the verb.
       {"er/pro//0 hat/aux/hav/0 es/pro//0 schon/adv//0 gesehen/verb//1", 4},
       // A number word before a light verb, and "in Acht nehmen".
