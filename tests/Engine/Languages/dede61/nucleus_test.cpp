@@ -142,6 +142,17 @@ TEST_F(Nucleus, ASeparableWordOpeningItsPhraseKeepsTheRightEdge) {
   EXPECT_EQ(word_at(1, true), 4);
 }
 
+// A long phrase without a stressed word (as long as the chart fixture
+// reads): the search walks it all and
+// leaves the bracket on its last word, with no rule error.
+TEST_F(Nucleus, ALongPhraseOfUnstressedWordsKeepsItsLastWord) {
+  std::string phrase;
+  for (int k = 0; k < 190; ++k) phrase += "es/pro//0 ";
+  lay(phrase + "da/daword//0");
+  EXPECT_EQ(nucleus(), last_);
+  EXPECT_EQ(rvmErrorThrown(in_), 0);
+}
+
 // Under another language the hook leaves the bracket where it came.
 TEST_F(Nucleus, AnotherLanguageLeavesTheBracketAsItCame) {
   lay("das/det/def/0 haus/noun//1 ist/aux/be/0");
