@@ -143,8 +143,8 @@ TEST_F(Nucleus, ASeparableWordOpeningItsPhraseKeepsTheRightEdge) {
 }
 
 // A long phrase without a stressed word (as long as the chart fixture
-// reads): the search walks it all and
-// leaves the bracket on its last word, with no rule error.
+// reads): the search walks it all and leaves the bracket on its last word,
+// with no rule error.
 TEST_F(Nucleus, ALongPhraseOfUnstressedWordsKeepsItsLastWord) {
   std::string phrase;
   for (int k = 0; k < 190; ++k) phrase += "es/pro//0 ";
