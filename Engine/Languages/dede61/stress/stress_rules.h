@@ -17,6 +17,18 @@ RVM_SHARED_DECL(add_case_to_ger_ordinal);
 
 // The nuclear accent and the clause-final words (nucleus.cpp,
 // final_verbs.cpp).
+RVM_SHARED_DECL(get_lang_nuclear_accent);
+RVM_SHARED_DECL(get_ger_nuclear_accent);
+RVM_SHARED_DECL(is_excluded_noun_construct);
+RVM_SHARED_DECL(handle_final_prep_phr);
+RVM_SHARED_DECL(handle_final_noun);
+RVM_SHARED_DECL(handle_final_adj_or_adv);
+RVM_SHARED_DECL(find_verb_inflection);
+RVM_SHARED_DECL(is_compound_verb);
+RVM_SHARED_DECL(handle_final_verb);
+RVM_SHARED_DECL(handle_final_verb_verb);
+RVM_SHARED_DECL(handle_final_be_aux);
+RVM_SHARED_DECL(handle_intransitives);
 
 
 // Verbs, modals, fixed words and verb prefixes (verbs.cpp, expressions.cpp,

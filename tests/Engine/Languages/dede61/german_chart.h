@@ -7,10 +7,14 @@
 
 #include <cstdint>
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 
 namespace dede61_test {
@@ -70,6 +74,93 @@ class GermanChart : public program_test::ProgramOf<German> {
     const int f = rvm::field_number(manifest(), s, field);
     return rvm::read_scalar(rvm::tok_data(t[k]) + d.field_offsets[f], d.fields[f].type);
   }
+  // Lays a sentence of words written "letters/category[/subcat[/level]]"
+  // (an empty subcat is non, a missing level leaves the word's default),
+  // a "|" between two words closing an intonation phrase. The letters go
+  // on inp with a blank between words (a hyphen written first stands in
+  // the blank's place, a comma written first before it, outside the
+  // word), in small letters when the text stage would have made them so;
+  // a word token over each word, an intonation-phrase token over each
+  // phrase; the major phrase and the sentence span them all. Answers the
+  // number of words.
+  int lay_words(const std::string& text, bool small_letters = false) {
+    rvm::LangScope scope(program_->lang);
+    initrvm(in_, 0, nullptr);
+    struct Word {
+      std::string letters, category, subcat, level;
+      bool closes = false;
+    };
+    std::vector<Word> ws;
+    std::istringstream in(text);
+    for (std::string item; in >> item;) {
+      if (item == "|") {
+        if (!ws.empty()) ws.back().closes = true;
+        continue;
+      }
+      Word w;
+      std::istringstream parts(item);
+      std::getline(parts, w.letters, '/');
+      std::getline(parts, w.category, '/');
+      std::getline(parts, w.subcat, '/');
+      std::getline(parts, w.level, '/');
+      ws.push_back(w);
+    }
+    std::string letters;
+    std::vector<std::pair<int, int>> edges;
+    for (Word& w : ws) {
+      if (w.letters.size() > 1 && w.letters[0] == '-') {
+        letters += '-';
+        w.letters.erase(0, 1);
+      } else if (w.letters.size() > 1 && w.letters[0] == ',') {
+        letters += ", ";
+        w.letters.erase(0, 1);
+      } else if (!letters.empty()) {
+        letters += ' ';
+      }
+      const int at = static_cast<int>(letters.size());
+      for (const char ch : windows_1252(w.letters)) {
+        const auto b = static_cast<unsigned char>(ch);
+        const bool capital = (b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7);
+        letters += static_cast<char>(small_letters && capital ? b + 0x20 : b);
+      }
+      edges.push_back({at, static_cast<int>(letters.size())});
+    }
+    insert_text(rvm::chart(in_)->start_mark, rvm::chart(in_)->end_mark, letters.c_str());
+    for (const auto& [a, b] : edges) insert_word(mark_after("inp", a), mark_after("inp", b));
+    const int n = static_cast<int>(ws.size());
+    uint32_t phrase_left = word_left(0);
+    for (int k = 0; k < n; ++k) {
+      const Word& w = ws[static_cast<std::size_t>(k)];
+      set_word(k, "category", w.category.empty() ? "undef" : w.category);
+      set_word(k, "subcat", w.subcat.empty() ? "non" : w.subcat);
+      if (!w.level.empty()) {
+        const int f = rvm::field_number(manifest(), "word", "stress_level");
+        pvv::store<int16_t>(rvm::tok_data(chart_tokens("word")[k]) + streams()[stream("word")].field_offsets[f],
+                            static_cast<int16_t>(std::stoi(w.level)));
+      }
+      if (w.closes || k + 1 == n) {
+        insert_short("inton_phr", phrase_left, word_right(k), 1);
+        if (k + 1 < n) phrase_left = word_left(k + 1);
+      }
+    }
+    set_ptr("major_phr_start", word_left(0));
+    set_ptr("major_phr_end", word_right(n - 1));
+    set_ptr("sent_start", word_left(0));
+    set_ptr("sent_end", word_right(n - 1));
+    return n;
+  }
+  // Word k's left and right edges on the word stream.
+  uint32_t word_left(int k) const { return rvm::tok_left(chart_tokens("word")[static_cast<std::size_t>(k)]); }
+  uint32_t word_right(int k) const { return rvm::tok_right(chart_tokens("word")[static_cast<std::size_t>(k)]); }
+  // An enumerated field of word k, by its value's name.
+  void set_word(int k, const char* field, const std::string& v) {
+    const int code = value("word", field, v.c_str());
+    ASSERT_GE(code, 0) << field << "=" << v;
+    const int f = rvm::field_number(manifest(), "word", field);
+    rvm::tok_data(chart_tokens("word")[static_cast<std::size_t>(k)])[streams()[stream("word")].field_offsets[f]] =
+        static_cast<unsigned char>(code);
+  }
+
   // The words of the word stream, blank-separated.
   std::string words() const {
     std::string out;
