@@ -6,99 +6,26 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
-#include "tests/Engine/Languages/dede61/german_chart.h"
+#include "tests/Engine/Languages/dede61/laid_chart.h"
 
 namespace {
-
-using dede61_test::windows_1252;
 
 constexpr int32_t kOk = 0;
 constexpr int32_t kFail = 94;
 
-class VerbStress : public dede61_test::GermanChart {
+class VerbStress : public dede61_test::LaidChart {
  protected:
-  // Lays a sentence of words written "letters/category[/subcat[/level]]"
-  // (level 1 when left out; a "!" before the letters gives the word the
-  // user's stress annotation), a "|" closing an intonation phrase. The
-  // letters go on inp with a blank between words, a word token over each
-  // word, a phrase token over each phrase; the major phrase spans them
-  // all.
-  void lay(const std::string& text) {
-    rvm::LangScope scope(program_->lang);
-    initrvm(in_, 0, nullptr);
-    struct Word {
-      std::string letters, category, subcat;
-      int level = 1;
-      bool user = false, closes = false;
-    };
-    std::vector<Word> ws;
-    std::istringstream in(text);
-    for (std::string item; in >> item;) {
-      if (item == "|") {
-        if (!ws.empty()) ws.back().closes = true;
-        continue;
-      }
-      Word w;
-      std::istringstream parts(item);
-      std::string level;
-      std::getline(parts, w.letters, '/');
-      std::getline(parts, w.category, '/');
-      std::getline(parts, w.subcat, '/');
-      std::getline(parts, level, '/');
-      if (!level.empty()) w.level = std::stoi(level);
-      if (w.letters[0] == '!') {
-        w.user = true;
-        w.letters.erase(0, 1);
-      }
-      ws.push_back(w);
-    }
-    std::string letters;
-    std::vector<std::pair<int, int>> edges;
-    for (const Word& w : ws) {
-      if (!letters.empty()) letters += ' ';
-      const int at = static_cast<int>(letters.size());
-      // The text stage keeps a capital as its lower-case letter (and the
-      // letter's case beside it), so the words go on in lower case.
-      for (char c : windows_1252(w.letters)) {
-        const auto u8 = static_cast<unsigned char>(c);
-        const bool capital = (u8 >= 'A' && u8 <= 'Z') || (u8 >= 0xC0 && u8 <= 0xDE && u8 != 0xD7);
-        letters += static_cast<char>(capital ? u8 + 0x20 : u8);
-      }
-      edges.push_back({at, static_cast<int>(letters.size())});
-    }
-    insert_text(rvm::chart(in_)->start_mark, rvm::chart(in_)->end_mark, letters.c_str());
-    for (const auto& [a, b] : edges) insert_word(mark_after("inp", a), mark_after("inp", b));
-    uint32_t phrase_left = left(0);
-    for (std::size_t k = 0; k < ws.size(); ++k) {
-      const int i = static_cast<int>(k);
-      set_word(i, "category", ws[k].category.empty() ? "undef" : ws[k].category);
-      set_word(i, "subcat", ws[k].subcat.empty() || ws[k].subcat == "-" ? "non" : ws[k].subcat);
-      set_word(i, "annot", ws[k].user ? "str" : "none");
-      set_level(i, ws[k].level);
-      if (ws[k].closes || k + 1 == ws.size()) {
-        insert_short("inton_phr", phrase_left, right(i), 1);
-        if (k + 1 < ws.size()) phrase_left = left(i + 1);
-      }
-    }
-    set_ptr("major_phr_start", left(0));
-    set_ptr("major_phr_end", right(static_cast<int>(ws.size()) - 1));
-    edges_ = edges;
-  }
-  uint32_t left(int k) const { return k < 0 ? 0 : rvm::tok_left(chart_tokens("word")[k]); }
-  uint32_t right(int k) const { return k < 0 ? 0 : rvm::tok_right(chart_tokens("word")[k]); }
-  // The mark after the n-th letter of word k.
-  uint32_t inside(int k, int n) const { return mark_after("inp", edges_[static_cast<std::size_t>(k)].first + n); }
   // The right end of the phrase that holds word k.
   uint32_t phrase_end(int k) const {
+    const int at = chars_after(right(k));
     for (uint32_t p : chart_tokens("inton_phr"))
-      if (rvm::tok_right(p) == right(k) || chars_after(right(k)) <= chars_after(rvm::tok_right(p))) return rvm::tok_right(p);
+      if (at <= chars_after(rvm::tok_right(p))) return rvm::tok_right(p);
     return 0;
   }
   int chars_after(uint32_t mark) const {
@@ -106,30 +33,10 @@ class VerbStress : public dede61_test::GermanChart {
       if (mark_after("inp", k) == mark) return k;
     return -1;
   }
-  void set_word(int k, const char* field, const std::string& v) {
-    const int code = value("word", field, v.c_str());
-    ASSERT_GE(code, 0) << field << "=" << v;
-    const int f = rvm::field_number(manifest(), "word", field);
-    rvm::tok_data(chart_tokens("word")[k])[streams()[stream("word")].field_offsets[f]] =
-        static_cast<unsigned char>(code);
-  }
-  void set_level(int k, int level) {
-    const int f = rvm::field_number(manifest(), "word", "stress_level");
-    pvv::store<int16_t>(rvm::tok_data(chart_tokens("word")[k]) + streams()[stream("word")].field_offsets[f],
-                        static_cast<int16_t>(level));
-  }
-  // The words' levels, blank-separated.
-  std::string levels() const {
-    const int f = rvm::field_number(manifest(), "word", "stress_level");
-    std::string out;
-    for (uint32_t w : chart_tokens("word"))
-      out += (out.empty() ? "" : " ") +
-             std::to_string(pvv::load<int16_t>(rvm::tok_data(w) + streams()[stream("word")].field_offsets[f]));
-    return out;
-  }
-
-  std::vector<std::pair<int, int>> edges_;
 };
+
+// Words the rules read by their letters are written as the text stage
+// keeps them, in lower case (a capital's case is a field of its letter).
 
 // A phrase, the word the rule is run on, what it answers and the levels it
 // leaves.
@@ -201,9 +108,9 @@ class VerbStressRules : public VerbStress {
 TEST_F(VerbStressRules, LightVerbsLoseTheirStressBeforeAStressedWordButNotAtTheClauseEnd) {
   const Case cases[] = {
       // Not a verb: the chain goes on.
-      {"er/pro/-/0 liest/aux/-/1 Bücher/noun", 1, kFail, "0 1 1"},
+      {"er/pro/-/0 liest/aux/-/1 Bücher/noun/-/1", 1, kFail, "0 1 1"},
       // The last word, after no verb: the clause-final cluster keeps it.
-      {"dass/conj/subord/0 er/pro/-/0 geht/verb", 2, kOk, "0 0 1"},
+      {"dass/conj/subord/0 er/pro/-/0 geht/verb/-/1", 2, kOk, "0 0 1"},
       // After a zu-infinitive, followed only by auxiliaries.
       {"zu/prep/zu/0 lesen/verb/zu_inf/1 versucht/verb/-/1 hat/aux/-/0", 2, kOk, "0 1 0 0"},
       {"lesen/verb/zu_inf/1 schreiben/verb/-/1", 1, kOk, "1 0"},
@@ -301,12 +208,12 @@ TEST_F(VerbStressRules, FixedExpressionsKeepTheirStressAndSplitCompoundsLeanOnTh
       {"handle_dann_und_wann", {"dann/adv/-/0 oder/conj/coord/0 wann/adv/-/0", 1, kFail, "0 0 0"}},
       // "von Anfang an": the closing word, not at the phrase's end, not
       // without the words before it.
-      {"handle_von_Anfang_an", {"von/prep/-/0 Anfang/noun/-/1 an/prep/-/0 dabei/adv/-/1", 2, kOk, "0 1 1 1"}},
-      {"handle_von_Anfang_an", {"vom/prep/-/0 Beginn/noun/-/1 an/prep/-/0 dabei/adv/-/1", 2, kOk, "0 1 1 1"}},
-      {"handle_von_Anfang_an", {"von/prep/-/0 Anfang/noun/-/1 an/prep/-/0", 2, kFail, "0 1 0"}},
-      {"handle_von_Anfang_an", {"Anfang/noun/-/1 an/prep/-/0 dabei/adv/-/1", 1, kFail, "1 0 1"}},
-      {"handle_von_Anfang_an", {"von/prep/-/0 Anfangs/noun/-/1 an/prep/-/0 dabei/adv/-/1", 2, kFail, "0 1 0 1"}},
-      {"handle_von_Anfang_an", {"vor/prep/-/0 Anfang/noun/-/1 an/prep/-/0 dabei/adv/-/1", 2, kFail, "0 1 0 1"}},
+      {"handle_von_Anfang_an", {"von/prep/-/0 anfang/noun/-/1 an/prep/-/0 dabei/adv/-/1", 2, kOk, "0 1 1 1"}},
+      {"handle_von_Anfang_an", {"vom/prep/-/0 beginn/noun/-/1 an/prep/-/0 dabei/adv/-/1", 2, kOk, "0 1 1 1"}},
+      {"handle_von_Anfang_an", {"von/prep/-/0 anfang/noun/-/1 an/prep/-/0", 2, kFail, "0 1 0"}},
+      {"handle_von_Anfang_an", {"anfang/noun/-/1 an/prep/-/0 dabei/adv/-/1", 1, kFail, "1 0 1"}},
+      {"handle_von_Anfang_an", {"von/prep/-/0 anfangs/noun/-/1 an/prep/-/0 dabei/adv/-/1", 2, kFail, "0 1 0 1"}},
+      {"handle_von_Anfang_an", {"vor/prep/-/0 anfang/noun/-/1 an/prep/-/0 dabei/adv/-/1", 2, kFail, "0 1 0 1"}},
       // Split compounds: the word after an unstressed first part keeps its
       // stress; a word that is no adjective or participle, or has no first
       // part before it, is not the rule's.
