@@ -125,12 +125,8 @@ bool handle_split_adj_or_adv_compounds(rvm::Rule& r, const SplitAdjUses& u, PtrV
 }  // namespace expressions
 
 // The rows' bodies, from the file's own namespace.
-#define EXPRESSIONS_RULE(name, n) \
-  RVM_SHARED_DECL(name);          \
-  constexpr ::rvm::SharedRule name##_rule = ::rvm::shared_rule<expressions::name, n>(#name)
-EXPRESSIONS_RULE(handle_dann_und_wann, 8);
-EXPRESSIONS_RULE(handle_von_Anfang_an, 8);
-EXPRESSIONS_RULE(handle_split_adj_or_adv_compounds, 8);
-#undef EXPRESSIONS_RULE
+RVM_SHARED_AS(handle_dann_und_wann, expressions::handle_dann_und_wann);
+RVM_SHARED_AS(handle_von_Anfang_an, expressions::handle_von_Anfang_an);
+RVM_SHARED_AS(handle_split_adj_or_adv_compounds, expressions::handle_split_adj_or_adv_compounds);
 
 }  // namespace dede61::stress

@@ -315,12 +315,8 @@ bool handle_insep_zu_inf(rvm::Rule& r, const ZuInfUses& u, PtrVar prev2_left, Pt
 }  // namespace prefixes
 
 // The rows' bodies, from the file's own namespace.
-#define PREFIXES_RULE(name, n) \
-  RVM_SHARED_DECL(name);       \
-  constexpr ::rvm::SharedRule name##_rule = ::rvm::shared_rule<prefixes::name, n>(#name)
-PREFIXES_RULE(is_accented_prefix_verb, 8);
-PREFIXES_RULE(destress_verb_in_adv_verb, 8);
-PREFIXES_RULE(handle_insep_zu_inf, 8);
-#undef PREFIXES_RULE
+RVM_SHARED_AS(is_accented_prefix_verb, prefixes::is_accented_prefix_verb);
+RVM_SHARED_AS(destress_verb_in_adv_verb, prefixes::destress_verb_in_adv_verb);
+RVM_SHARED_AS(handle_insep_zu_inf, prefixes::handle_insep_zu_inf);
 
 }  // namespace dede61::stress

@@ -329,17 +329,13 @@ bool destress_pro2(rvm::Rule& r, const Pro2Uses& u, PtrVar word_left, PtrVar, Pt
 }  // namespace verbs
 
 // The rows' bodies, from the file's own namespace.
-#define VERBS_RULE(name, n) \
-  RVM_SHARED_DECL(name);    \
-  constexpr ::rvm::SharedRule name##_rule = ::rvm::shared_rule<verbs::name, n>(#name)
-VERBS_RULE(is_destressed_verb, 8);
-VERBS_RULE(destress_verbs, 8);
-VERBS_RULE(unfunct_modals, 8);
-VERBS_RULE(unfunct_kein_words, 8);
-VERBS_RULE(unfunct_keiner, 8);
-VERBS_RULE(unfunct_dann, 8);
-VERBS_RULE(unfunct_doch, 8);
-VERBS_RULE(destress_pro2, 8);
-#undef VERBS_RULE
+RVM_SHARED_AS(is_destressed_verb, verbs::is_destressed_verb);
+RVM_SHARED_AS(destress_verbs, verbs::destress_verbs);
+RVM_SHARED_AS(unfunct_modals, verbs::unfunct_modals);
+RVM_SHARED_AS(unfunct_kein_words, verbs::unfunct_kein_words);
+RVM_SHARED_AS(unfunct_keiner, verbs::unfunct_keiner);
+RVM_SHARED_AS(unfunct_dann, verbs::unfunct_dann);
+RVM_SHARED_AS(unfunct_doch, verbs::unfunct_doch);
+RVM_SHARED_AS(destress_pro2, verbs::destress_pro2);
 
 }  // namespace dede61::stress
