@@ -138,6 +138,18 @@ TEST_F(VerbStressRules, LightVerbsLoseTheirStressBeforeAStressedWordButNotAtTheC
   for (const Case& c : cases) check("destress_verbs", c);
 }
 
+// A long phrase of unstressed words after the verb: every walk ends, and
+// the verb stays the phrase's last stressed word.
+TEST_F(VerbStressRules, ALongPhraseIsWalkedToItsEnd) {
+  std::string sentence = "wir/pro/-/0 mach/verb/-/1";
+  std::string expected = "0 1";
+  for (int k = 0; k < 180; ++k) sentence += " es/pro/-/0", expected += " 0";
+  check("destress_verbs", Case{sentence.c_str(), 1, kOk, expected.c_str()});
+  // A modal before them all takes the stress.
+  check("unfunct_modals", Case{("kann/aux/modal/0" + sentence.substr(25)).c_str(), 0, kOk,
+                               ("1" + expected.substr(3)).c_str()});
+}
+
 TEST_F(VerbStressRules, ModalsNegativeDeterminersDannDochAndPro2TakeTheStressGermanGivesThem) {
   const std::pair<const char*, Case> cases[] = {
       // Modals: two joined by a coordinator; before sein; followed only by
