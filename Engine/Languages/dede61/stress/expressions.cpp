@@ -15,14 +15,14 @@ using enus61::stress::PhraseWords;
 using enus61::stress::Word;
 using rvm::PtrVar;
 
-#define EXPR_DANN_UND_WANN_USES(X)                     \
-  X(Stream, inp, "inp")                                \
-  X(Stream, word, "word")                              \
-  X(Fence, phrase, "inton_phr")                        \
-  X(Field, stress_level, "word.stress_level")          \
-  X(Text, und, "dann_und_wann.und")                    \
-  X(Text, dann, "dann_und_wann.dann")                  \
-  X(Text, wann, "dann_und_wann.wann")                  \
+#define EXPR_DANN_UND_WANN_USES(X)            \
+  X(Stream, inp, "inp")                       \
+  X(Stream, word, "word")                     \
+  X(Fence, phrase, "inton_phr")               \
+  X(Field, stress_level, "word.stress_level") \
+  X(Text, und, "dann_und_wann.und")           \
+  X(Text, dann, "dann_und_wann.dann")         \
+  X(Text, wann, "dann_und_wann.wann")         \
   X(Rule, mark, "mark_word_stress")
 RVM_USES(DannUndWannUses, EXPR_DANN_UND_WANN_USES);
 
@@ -43,16 +43,16 @@ constexpr char kExprSinceWhat[] =
     "von_anfang_an.anfang von_anfang_an.jugendzeit von_anfang_an.beginn von_anfang_an.geburt";
 constexpr char kExprVonEndings[] = "von_anfang_an.n von_anfang_an.m";
 
-#define EXPR_VON_ANFANG_AN_USES(X)                     \
-  X(Stream, inp, "inp")                                \
-  X(Stream, word, "word")                              \
-  X(Fence, phrase, "inton_phr")                        \
-  X(Field, stress_level, "word.stress_level")          \
-  X(Ptr, null, "null_ptr")                             \
-  X(Text, an, "von_anfang_an.an")                      \
-  X(Texts, since_what, kExprSinceWhat)                 \
-  X(Text, vo, "von_anfang_an.vo")                      \
-  X(Texts, von_endings, kExprVonEndings)               \
+#define EXPR_VON_ANFANG_AN_USES(X)            \
+  X(Stream, inp, "inp")                       \
+  X(Stream, word, "word")                     \
+  X(Fence, phrase, "inton_phr")               \
+  X(Field, stress_level, "word.stress_level") \
+  X(Ptr, null, "null_ptr")                    \
+  X(Text, an, "von_anfang_an.an")             \
+  X(Texts, since_what, kExprSinceWhat)        \
+  X(Text, vo, "von_anfang_an.vo")             \
+  X(Texts, von_endings, kExprVonEndings)      \
   X(Rule, mark, "mark_word_stress")
 RVM_USES(VonAnfangAnUses, EXPR_VON_ANFANG_AN_USES);
 
@@ -79,21 +79,21 @@ bool handle_von_Anfang_an(rvm::Rule& r, const VonAnfangAnUses& u, PtrVar word_le
   return true;
 }
 
-#define EXPR_SPLIT_ADJ_USES(X)                         \
-  X(Stream, inp, "inp")                                \
-  X(Stream, word, "word")                              \
-  X(Fence, phrase, "inton_phr")                        \
-  X(Field, stress_level, "word.stress_level")          \
-  X(Value, zu, "word.subcat=zu")                       \
-  X(Value, pres_part, "word.subcat=pres_part")         \
-  X(Value, adj_verb, "word.category=adj_verb")         \
-  X(Value, daword, "word.category=daword")             \
-  X(Value, adj, "word.category=adj")                   \
-  X(Value, adv, "word.category=adv")                   \
-  X(Value, adjadv, "word.category=adjadv")             \
-  X(Value, verb, "word.category=verb")                 \
-  X(Value, noun, "word.category=noun")                 \
-  X(Rule, prespart, "handle_split_prespart_compounds") \
+#define EXPR_SPLIT_ADJ_USES(X)                           \
+  X(Stream, inp, "inp")                                  \
+  X(Stream, word, "word")                                \
+  X(Fence, phrase, "inton_phr")                          \
+  X(Field, stress_level, "word.stress_level")            \
+  X(Value, zu, "word.subcat=zu")                         \
+  X(Value, pres_part, "word.subcat=pres_part")           \
+  X(Value, adj_verb, "word.category=adj_verb")           \
+  X(Value, daword, "word.category=daword")               \
+  X(Value, adj, "word.category=adj")                     \
+  X(Value, adv, "word.category=adv")                     \
+  X(Value, adjadv, "word.category=adjadv")               \
+  X(Value, verb, "word.category=verb")                   \
+  X(Value, noun, "word.category=noun")                   \
+  X(Rule, prespart, "handle_split_prespart_compounds")   \
   X(Rule, adjective, "handle_split_adjective_compounds") \
   X(Rule, mark, "mark_word_stress")
 RVM_USES(SplitAdjUses, EXPR_SPLIT_ADJ_USES);

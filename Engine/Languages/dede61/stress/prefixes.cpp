@@ -56,34 +56,34 @@ bool span_in(rvm::Rule& r, const rvm::use::Set& set, int32_t inp, const Letters&
 // ---------------------------------------------------------------------------
 // Accented prefixes.
 
-#define PFX_ACCENTED_USES(X)                           \
-  X(Stream, inp, "inp")                                \
-  X(Fence, word, "word")                               \
-  X(Set, separable, "verbs.separable_prefixes")        \
-  X(Set, motion, "adverbs.motion")                     \
-  X(Set, adjective_prefixes, "adjectives.prefixes")    \
-  X(Set, separable_words, "verbs.separable_words")     \
-  X(Set, inseparable, "verbs.inseparable_prefixes")    \
-  X(Text, um, "accented_prefix.um")                    \
-  X(Text, vor, "accented_prefix.vor")                  \
-  X(Text, h, "accented_prefix.h")                      \
-  X(Text, i, "accented_prefix.i")                      \
-  X(Text, a, "accented_prefix.a")                      \
-  X(Text, e, "accented_prefix.e")                      \
-  X(Text, r1, "accented_prefix.r")                     \
-  X(Text, r2, "accented_prefix.r_exception")           \
-  X(Text, aus, "accented_prefix.aus")                  \
-  X(Text, bei, "accented_prefix.bei")                  \
-  X(Text, ueber_, "accented_prefix.ueber_")            \
-  X(Text, einand, "accented_prefix.einand")            \
-  X(Text, waert, "accented_prefix.waert")              \
-  X(Text, ueber, "accented_prefix.ueber")              \
-  X(Text, zu, "accented_prefix.zu")                    \
-  X(Text, ge, "accented_prefix.ge")                    \
-  X(Text, mass, "accented_prefix.mass")                \
-  X(Text, eg, "accented_prefix.eg")                    \
-  X(Text, egel, "accented_prefix.egel")                \
-  X(Text, not_, "accented_prefix.not")                 \
+#define PFX_ACCENTED_USES(X)                        \
+  X(Stream, inp, "inp")                             \
+  X(Fence, word, "word")                            \
+  X(Set, separable, "verbs.separable_prefixes")     \
+  X(Set, motion, "adverbs.motion")                  \
+  X(Set, adjective_prefixes, "adjectives.prefixes") \
+  X(Set, separable_words, "verbs.separable_words")  \
+  X(Set, inseparable, "verbs.inseparable_prefixes") \
+  X(Text, um, "accented_prefix.um")                 \
+  X(Text, vor, "accented_prefix.vor")               \
+  X(Text, h, "accented_prefix.h")                   \
+  X(Text, i, "accented_prefix.i")                   \
+  X(Text, a, "accented_prefix.a")                   \
+  X(Text, e, "accented_prefix.e")                   \
+  X(Text, r1, "accented_prefix.r")                  \
+  X(Text, r2, "accented_prefix.r_exception")        \
+  X(Text, aus, "accented_prefix.aus")               \
+  X(Text, bei, "accented_prefix.bei")               \
+  X(Text, ueber_, "accented_prefix.ueber_")         \
+  X(Text, einand, "accented_prefix.einand")         \
+  X(Text, waert, "accented_prefix.waert")           \
+  X(Text, ueber, "accented_prefix.ueber")           \
+  X(Text, zu, "accented_prefix.zu")                 \
+  X(Text, ge, "accented_prefix.ge")                 \
+  X(Text, mass, "accented_prefix.mass")             \
+  X(Text, eg, "accented_prefix.eg")                 \
+  X(Text, egel, "accented_prefix.egel")             \
+  X(Text, not_, "accented_prefix.not")              \
   X(Text, land, "accented_prefix.land")
 RVM_USES(AccentedUses, PFX_ACCENTED_USES);
 
@@ -140,55 +140,54 @@ constexpr char kPfxAdverbForms[] =
     "adverb_verb.einander adverb_verb.zusammen adverb_verb.weg adverb_verb.zurueck adverb_verb.voraus "
     "adverb_verb.ringsherum";
 
-#define PFX_ADV_VERB_USES(X)                           \
-  X(Stream, inp, "inp")                                \
-  X(Stream, word, "word")                              \
-  X(Fence, phrase, "inton_phr")                        \
-  X(Field, stress_level, "word.stress_level")          \
-  X(Value, daword, "word.category=daword")             \
-  X(Value, verb, "word.category=verb")                 \
-  X(Value, zu, "word.subcat=zu")                       \
-  X(Value, einander, "word.subcat=einander")           \
-  X(Value, motion, "word.subcat=motion")               \
-  X(Set, leaning, "stress.set_195")                    \
-  X(Set, first, "stress.set_193")                      \
-  X(Set, second, "stress.set_194")                     \
-  X(Set, pairs, "stress.set_207")                      \
-  X(Set, after_fest, "stress.set_216")                 \
-  X(Set, after_einander, "stress.set_215")             \
-  X(Set, adverbs, "stress.set_198")                    \
-  X(Set, adjectives, "stress.set_200")                 \
-  X(Text, zu_prefix, "accented_prefix.zu")             \
-  X(Text, dahinter, "adverb_verb.dahinter")            \
-  X(Text, kam, "adverb_verb.kam")                      \
-  X(Text, steck, "adverb_verb.steck")                  \
-  X(Text, an, "adverb_verb.an")                        \
-  X(Texts, whole_forms, kPfxAdverbForms)               \
-  X(Text, einander_form, "adverb_verb.einander")       \
-  X(Text, hin, "adverb_verb.hin")                      \
-  X(Text, hin_zu, "adverb_verb.zu")                    \
-  X(Text, t, "adverb_verb.t")                          \
-  X(Text, en, "adverb_verb.en")                        \
-  X(Text, erher, "adverb_verb.erher")                  \
-  X(Text, komm, "adverb_verb.komm")                    \
-  X(Text, zurueck, "adverb_verb.zurueck")              \
-  X(Text, wieder, "adverb_verb.wieder")                \
-  X(Text, r, "accented_prefix.r")                      \
-  X(Text, h, "accented_prefix.h")                      \
-  X(Text, e, "accented_prefix.e")                      \
-  X(Text, u_, "adverb_verb.u")                         \
-  X(Text, ei, "adverb_verb.ei")                        \
-  X(Text, f, "adverb_verb.f")                          \
-  X(Text, a_, "adverb_verb.a")                         \
-  X(Text, k, "adverb_verb.k")                          \
-  X(Text, fest, "adverb_verb.fest")                    \
-  X(Text, wie, "adverb_verb.wie")                      \
+#define PFX_ADV_VERB_USES(X)                     \
+  X(Stream, inp, "inp")                          \
+  X(Stream, word, "word")                        \
+  X(Fence, phrase, "inton_phr")                  \
+  X(Field, stress_level, "word.stress_level")    \
+  X(Value, daword, "word.category=daword")       \
+  X(Value, verb, "word.category=verb")           \
+  X(Value, zu, "word.subcat=zu")                 \
+  X(Value, einander, "word.subcat=einander")     \
+  X(Value, motion, "word.subcat=motion")         \
+  X(Set, leaning, "stress.set_195")              \
+  X(Set, first, "stress.set_193")                \
+  X(Set, second, "stress.set_194")               \
+  X(Set, pairs, "stress.set_207")                \
+  X(Set, after_fest, "stress.set_216")           \
+  X(Set, after_einander, "stress.set_215")       \
+  X(Set, adverbs, "stress.set_198")              \
+  X(Set, adjectives, "stress.set_200")           \
+  X(Text, zu_prefix, "accented_prefix.zu")       \
+  X(Text, dahinter, "adverb_verb.dahinter")      \
+  X(Text, kam, "adverb_verb.kam")                \
+  X(Text, steck, "adverb_verb.steck")            \
+  X(Text, an, "adverb_verb.an")                  \
+  X(Texts, whole_forms, kPfxAdverbForms)         \
+  X(Text, einander_form, "adverb_verb.einander") \
+  X(Text, hin, "adverb_verb.hin")                \
+  X(Text, hin_zu, "adverb_verb.zu")              \
+  X(Text, t, "adverb_verb.t")                    \
+  X(Text, en, "adverb_verb.en")                  \
+  X(Text, erher, "adverb_verb.erher")            \
+  X(Text, komm, "adverb_verb.komm")              \
+  X(Text, zurueck, "adverb_verb.zurueck")        \
+  X(Text, wieder, "adverb_verb.wieder")          \
+  X(Text, r, "accented_prefix.r")                \
+  X(Text, h, "accented_prefix.h")                \
+  X(Text, e, "accented_prefix.e")                \
+  X(Text, u_, "adverb_verb.u")                   \
+  X(Text, ei, "adverb_verb.ei")                  \
+  X(Text, f, "adverb_verb.f")                    \
+  X(Text, a_, "adverb_verb.a")                   \
+  X(Text, k, "adverb_verb.k")                    \
+  X(Text, fest, "adverb_verb.fest")              \
+  X(Text, wie, "adverb_verb.wie")                \
   X(Rule, accented, "is_accented_prefix_verb")
 RVM_USES(AdvVerbUses, PFX_ADV_VERB_USES);
 
 bool destress_verb_in_adv_verb(rvm::Rule& r, const AdvVerbUses& u, PtrVar adverb_left, PtrVar adverb_right,
                                PtrVar verb_left, PtrVar verb_end) {
-  const PtrVar a = r.ptr_local(), b = r.ptr_local();
   // The adverb itself is read unfenced: its left edge may be the phrase's
   // start.
   const uint32_t adverb = lang_common::phrasing::phrase_words::word_after(r, u.word, adverb_left.get());
@@ -198,7 +197,7 @@ bool destress_verb_in_adv_verb(rvm::Rule& r, const AdvVerbUses& u, PtrVar adverb
   };
   if (in(u.leaning, verb_left, verb_end)) return true;
   if (in(u.pairs, adverb_left, verb_end)) return true;
-  const Letters adv = letters_between(r, u.inp, rvm::tok_left(adverb), rvm::tok_right(adverb));
+  const Letters adv = letters_between(r, u.inp, adverb_left.get(), adverb_right.get());
   const Letters verb = letters_between(r, u.inp, verb_left.get(), verb_end.get());
   // The verb spelled from its start, perhaps after an infix-free "zu".
   auto verb_spells = [&](std::initializer_list<const rvm::use::Text*> parts) {
@@ -240,9 +239,7 @@ bool destress_verb_in_adv_verb(rvm::Rule& r, const AdvVerbUses& u, PtrVar adverb
   if (spelled_as(r, adv, {&u.fest})) return in(u.after_fest, verb_left, verb_end);
   if (r.token_is(adverb, u.einander)) return in(u.after_einander, verb_left, verb_end);
   if (r.token_is(adverb, u.motion)) return !r.call(u.accented, verb_left, verb_end);
-  a.set(r, rvm::tok_left(adverb));
-  b.set(r, rvm::tok_right(adverb));
-  if (r.in_set(u.adverbs, u.inp, a, b) || r.in_set(u.adjectives, u.inp, a, b)) {
+  if (in(u.adverbs, adverb_left, adverb_right) || in(u.adjectives, adverb_left, adverb_right)) {
     if (r.call(u.accented, verb_left, verb_end)) return false;
     // "wie gut kennt er ...": a degree word before the adverb.
     const uint32_t before = lang_common::phrasing::phrase_words::word_before(r, u.word, rvm::tok_left(adverb), u.phrase);
@@ -258,21 +255,21 @@ bool destress_verb_in_adv_verb(rvm::Rule& r, const AdvVerbUses& u, PtrVar adverb
 // ---------------------------------------------------------------------------
 // A zu-infinitive with an inseparable prefix ending the phrase.
 
-#define PFX_ZU_INF_USES(X)                             \
-  X(Stream, inp, "inp")                                \
-  X(Stream, word, "word")                              \
-  X(Fence, fence, "word")                              \
-  X(Value, zu_inf, "word.subcat=zu_inf")               \
-  X(Set, inseparable, "verbs.inseparable_prefixes")    \
-  X(Set, moving_stems, "stress.set_203")               \
-  X(Set, after_um, "stress.set_106")                   \
-  X(Text, zu, "accented_prefix.zu")                    \
-  X(Text, um, "accented_prefix.um")                    \
-  X(Text, e, "insep_zu_inf.e")                               \
-  X(Text, rhol, "insep_zu_inf.rhol")                         \
-  X(Text, rkael, "insep_zu_inf.rkael")                       \
-  X(Text, rb, "insep_zu_inf.rb")                             \
-  X(Text, rschoepf, "insep_zu_inf.rschoepf")                 \
+#define PFX_ZU_INF_USES(X)                          \
+  X(Stream, inp, "inp")                             \
+  X(Stream, word, "word")                           \
+  X(Fence, fence, "word")                           \
+  X(Value, zu_inf, "word.subcat=zu_inf")            \
+  X(Set, inseparable, "verbs.inseparable_prefixes") \
+  X(Set, moving_stems, "stress.set_203")            \
+  X(Set, after_um, "stress.set_106")                \
+  X(Text, zu, "accented_prefix.zu")                 \
+  X(Text, um, "accented_prefix.um")                 \
+  X(Text, e, "insep_zu_inf.e")                      \
+  X(Text, rhol, "insep_zu_inf.rhol")                \
+  X(Text, rkael, "insep_zu_inf.rkael")              \
+  X(Text, rb, "insep_zu_inf.rb")                    \
+  X(Text, rschoepf, "insep_zu_inf.rschoepf")        \
   X(Text, vergewiss, "insep_zu_inf.vergewiss")
 RVM_USES(ZuInfUses, PFX_ZU_INF_USES);
 

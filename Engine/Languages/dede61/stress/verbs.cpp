@@ -48,11 +48,11 @@ bool all_of(const std::vector<Word>& words, std::size_t from, Test test) {
 // ---------------------------------------------------------------------------
 // Light verbs.
 
-#define VERB_DESTRESSED_USES(X)         \
-  X(Stream, inp, "inp")                 \
-  X(Fence, word, "word")                \
-  X(Set, first, "stress.set_193")       \
-  X(Set, second, "stress.set_194")      \
+#define VERB_DESTRESSED_USES(X)    \
+  X(Stream, inp, "inp")            \
+  X(Fence, word, "word")           \
+  X(Set, first, "stress.set_193")  \
+  X(Set, second, "stress.set_194") \
   X(Set, third, "stress.set_192")
 RVM_USES(DestressedVerbUses, VERB_DESTRESSED_USES);
 
@@ -63,20 +63,20 @@ bool is_destressed_verb(rvm::Rule& r, const DestressedVerbUses& u, PtrVar from, 
          r.in_set(u.third, u.inp, from, to);
 }
 
-#define VERB_DESTRESS_USES(X)                          \
-  X(Stream, inp, "inp")                                \
-  X(Stream, word, "word")                              \
-  X(Fence, phrase, "inton_phr")                        \
-  X(Field, stress_level, "word.stress_level")          \
-  X(Value, verb, "word.category=verb")                 \
-  X(Value, aux, "word.category=aux")                   \
-  X(Value, adj, "word.category=adj")                   \
-  X(Value, zu_inf, "word.subcat=zu_inf")               \
-  X(Value, zu, "word.subcat=zu")                       \
-  X(Value, coord, "word.subcat=coord")                 \
-  X(Value, pres_part, "word.subcat=pres_part")         \
-  X(Rule, inflection, "find_verb_inflection")          \
-  X(Rule, destressed, "is_destressed_verb")            \
+#define VERB_DESTRESS_USES(X)                  \
+  X(Stream, inp, "inp")                        \
+  X(Stream, word, "word")                      \
+  X(Fence, phrase, "inton_phr")                \
+  X(Field, stress_level, "word.stress_level")  \
+  X(Value, verb, "word.category=verb")         \
+  X(Value, aux, "word.category=aux")           \
+  X(Value, adj, "word.category=adj")           \
+  X(Value, zu_inf, "word.subcat=zu_inf")       \
+  X(Value, zu, "word.subcat=zu")               \
+  X(Value, coord, "word.subcat=coord")         \
+  X(Value, pres_part, "word.subcat=pres_part") \
+  X(Rule, inflection, "find_verb_inflection")  \
+  X(Rule, destressed, "is_destressed_verb")    \
   X(Rule, mark, "mark_word_stress")
 RVM_USES(DestressVerbsUses, VERB_DESTRESS_USES);
 
@@ -122,26 +122,26 @@ bool destress_verbs(rvm::Rule& r, const DestressVerbsUses& u, PtrVar word_left, 
 // ---------------------------------------------------------------------------
 // Modals.
 
-#define MODAL_USES(X)                                  \
-  X(Stream, inp, "inp")                                \
-  X(Stream, word, "word")                              \
-  X(Fence, phrase, "inton_phr")                        \
-  X(Field, stress_level, "word.stress_level")          \
-  X(Value, modal, "word.subcat=modal")                 \
-  X(Value, coord, "word.subcat=coord")                 \
-  X(Value, be, "word.subcat=be")                       \
-  X(Value, zu, "word.subcat=zu")                       \
-  X(Value, mehr, "word.subcat=mehr")                   \
-  X(Value, verb, "word.category=verb")                 \
-  X(Value, aux, "word.category=aux")                   \
-  X(Value, pro, "word.category=pro")                   \
-  X(Value, pro2, "word.category=pro2")                 \
-  X(Value, prep, "word.category=prep")                 \
-  X(Value, adv, "word.category=adv")                   \
-  X(Value, adjadv, "word.category=adjadv")             \
-  X(Rule, prep_or_pro, "unfunct_prep_or_pro")          \
+#define VERB_MODAL_USES(X)                    \
+  X(Stream, inp, "inp")                       \
+  X(Stream, word, "word")                     \
+  X(Fence, phrase, "inton_phr")               \
+  X(Field, stress_level, "word.stress_level") \
+  X(Value, modal, "word.subcat=modal")        \
+  X(Value, coord, "word.subcat=coord")        \
+  X(Value, be, "word.subcat=be")              \
+  X(Value, zu, "word.subcat=zu")              \
+  X(Value, mehr, "word.subcat=mehr")          \
+  X(Value, verb, "word.category=verb")        \
+  X(Value, aux, "word.category=aux")          \
+  X(Value, pro, "word.category=pro")          \
+  X(Value, pro2, "word.category=pro2")        \
+  X(Value, prep, "word.category=prep")        \
+  X(Value, adv, "word.category=adv")          \
+  X(Value, adjadv, "word.category=adjadv")    \
+  X(Rule, prep_or_pro, "unfunct_prep_or_pro") \
   X(Rule, mark, "mark_word_stress")
-RVM_USES(ModalUses, MODAL_USES);
+RVM_USES(ModalUses, VERB_MODAL_USES);
 
 bool unfunct_modals(rvm::Rule& r, const ModalUses& u, PtrVar word_left, PtrVar word_right, PtrVar, PtrVar,
                     PtrVar prev2_left, PtrVar, PtrVar phrase_right) {
@@ -182,19 +182,19 @@ bool unfunct_modals(rvm::Rule& r, const ModalUses& u, PtrVar word_left, PtrVar w
 // ---------------------------------------------------------------------------
 // Negative determiners.
 
-#define KEIN_USES(X)                                   \
-  X(Stream, inp, "inp")                                \
-  X(Stream, word, "word")                              \
-  X(Fence, phrase, "inton_phr")                        \
-  X(Field, stress_level, "word.stress_level")          \
-  X(Ptr, major_start, "major_phr_start")               \
-  X(Value, det, "word.category=det")                   \
-  X(Value, neg, "word.subcat=neg")                     \
-  X(Value, prep, "word.category=prep")                 \
-  X(Value, mehr, "word.subcat=mehr")                   \
-  X(Text, ending, "kein_words.en")                     \
+#define VERB_KEIN_USES(X)                     \
+  X(Stream, inp, "inp")                       \
+  X(Stream, word, "word")                     \
+  X(Fence, phrase, "inton_phr")               \
+  X(Field, stress_level, "word.stress_level") \
+  X(Ptr, major_start, "major_phr_start")      \
+  X(Value, det, "word.category=det")          \
+  X(Value, neg, "word.subcat=neg")            \
+  X(Value, prep, "word.category=prep")        \
+  X(Value, mehr, "word.subcat=mehr")          \
+  X(Text, ending, "kein_words.en")            \
   X(Rule, mark, "mark_word_stress")
-RVM_USES(KeinUses, KEIN_USES);
+RVM_USES(KeinUses, VERB_KEIN_USES);
 
 // "Keiner kam.", "Ich habe keinen.", "mit keinem Wort", "keinen mehr".
 bool unfunct_kein_words(rvm::Rule& r, const KeinUses& u, PtrVar word_left, PtrVar word_right, PtrVar, PtrVar,
@@ -208,15 +208,15 @@ bool unfunct_kein_words(rvm::Rule& r, const KeinUses& u, PtrVar word_left, PtrVa
   return true;
 }
 
-#define KEINER_USES(X)                                 \
-  X(Stream, inp, "inp")                                \
-  X(Stream, word, "word")                              \
-  X(Fence, phrase, "inton_phr")                        \
-  X(Field, stress_level, "word.stress_level")          \
-  X(Value, mehr, "word.subcat=mehr")                   \
-  X(Text, keiner, "keiner.keiner")                     \
+#define VERB_KEINER_USES(X)                   \
+  X(Stream, inp, "inp")                       \
+  X(Stream, word, "word")                     \
+  X(Fence, phrase, "inton_phr")               \
+  X(Field, stress_level, "word.stress_level") \
+  X(Value, mehr, "word.subcat=mehr")          \
+  X(Text, keiner, "keiner.keiner")            \
   X(Rule, mark, "mark_word_stress")
-RVM_USES(KeinerUses, KEINER_USES);
+RVM_USES(KeinerUses, VERB_KEINER_USES);
 
 // "keiner" closing the span, alone or before "mehr".
 bool unfunct_keiner(rvm::Rule& r, const KeinerUses& u, PtrVar word_left, PtrVar word_right, PtrVar, PtrVar,
@@ -234,16 +234,16 @@ bool unfunct_keiner(rvm::Rule& r, const KeinerUses& u, PtrVar word_left, PtrVar 
 // ---------------------------------------------------------------------------
 // dann, doch.
 
-#define DANN_USES(X)                                   \
-  X(Stream, inp, "inp")                                \
-  X(Stream, word, "word")                              \
-  X(Fence, phrase, "inton_phr")                        \
-  X(Field, stress_level, "word.stress_level")          \
-  X(Text, dann, "dann.dann")                           \
-  X(Text, erst, "dann.erst")                           \
-  X(Text, nur, "dann.nur")                             \
+#define VERB_DANN_USES(X)                     \
+  X(Stream, inp, "inp")                       \
+  X(Stream, word, "word")                     \
+  X(Fence, phrase, "inton_phr")               \
+  X(Field, stress_level, "word.stress_level") \
+  X(Text, dann, "dann.dann")                  \
+  X(Text, erst, "dann.erst")                  \
+  X(Text, nur, "dann.nur")                    \
   X(Rule, mark, "mark_word_stress")
-RVM_USES(DannUses, DANN_USES);
+RVM_USES(DannUses, VERB_DANN_USES);
 
 // "Und dann?", "erst dann", "nur dann".
 bool unfunct_dann(rvm::Rule& r, const DannUses& u, PtrVar word_left, PtrVar word_right, PtrVar phrase_right, PtrVar,
@@ -261,16 +261,16 @@ bool unfunct_dann(rvm::Rule& r, const DannUses& u, PtrVar word_left, PtrVar word
   return true;
 }
 
-#define DOCH_USES(X)                                   \
-  X(Stream, inp, "inp")                                \
-  X(Stream, word, "word")                              \
-  X(Fence, phrase, "inton_phr")                        \
-  X(Field, stress_level, "word.stress_level")          \
-  X(Value, verb, "word.category=verb")                 \
-  X(Text, doch, "doch.doch")                           \
-  X(Text, noch, "doch.noch")                           \
+#define VERB_DOCH_USES(X)                     \
+  X(Stream, inp, "inp")                       \
+  X(Stream, word, "word")                     \
+  X(Fence, phrase, "inton_phr")               \
+  X(Field, stress_level, "word.stress_level") \
+  X(Value, verb, "word.category=verb")        \
+  X(Text, doch, "doch.doch")                  \
+  X(Text, noch, "doch.noch")                  \
   X(Rule, mark, "mark_word_stress")
-RVM_USES(DochUses, DOCH_USES);
+RVM_USES(DochUses, VERB_DOCH_USES);
 
 // "Er kommt doch.", "doch noch".
 bool unfunct_doch(rvm::Rule& r, const DochUses& u, PtrVar word_left, PtrVar, PtrVar next_left, PtrVar next_right,
@@ -289,21 +289,21 @@ bool unfunct_doch(rvm::Rule& r, const DochUses& u, PtrVar word_left, PtrVar, Ptr
 // ---------------------------------------------------------------------------
 // pro2.
 
-#define PRO2_USES(X)                                   \
-  X(Stream, inp, "inp")                                \
-  X(Stream, word, "word")                              \
-  X(Fence, phrase, "inton_phr")                        \
-  X(Field, stress_level, "word.stress_level")          \
-  X(Value, pro2, "word.category=pro2")                 \
-  X(Value, pro, "word.category=pro")                   \
-  X(Value, det, "word.category=det")                   \
-  X(Value, dem, "word.category=dem")                   \
-  X(Value, verb, "word.category=verb")                 \
-  X(Text, etwas, "pro2.etwas")                         \
-  X(Text, nichts, "pro2.nichts")                       \
-  X(Text, irgend, "pro2.irgend")                       \
+#define VERB_PRO2_USES(X)                     \
+  X(Stream, inp, "inp")                       \
+  X(Stream, word, "word")                     \
+  X(Fence, phrase, "inton_phr")               \
+  X(Field, stress_level, "word.stress_level") \
+  X(Value, pro2, "word.category=pro2")        \
+  X(Value, pro, "word.category=pro")          \
+  X(Value, det, "word.category=det")          \
+  X(Value, dem, "word.category=dem")          \
+  X(Value, verb, "word.category=verb")        \
+  X(Text, etwas, "pro2.etwas")                \
+  X(Text, nichts, "pro2.nichts")              \
+  X(Text, irgend, "pro2.irgend")              \
   X(Rule, mark, "mark_word_stress")
-RVM_USES(Pro2Uses, PRO2_USES);
+RVM_USES(Pro2Uses, VERB_PRO2_USES);
 
 // "Er sagt dir etwas.", "irgend etwas".
 bool destress_pro2(rvm::Rule& r, const Pro2Uses& u, PtrVar word_left, PtrVar, PtrVar prev_left, PtrVar prev_right,
