@@ -33,6 +33,20 @@ RVM_SHARED_DECL(handle_intransitives);
 
 // Verbs, modals, fixed words and verb prefixes (verbs.cpp, expressions.cpp,
 // prefixes.cpp).
+RVM_SHARED_DECL(destress_verbs);
+RVM_SHARED_DECL(is_destressed_verb);
+RVM_SHARED_DECL(unfunct_modals);
+RVM_SHARED_DECL(unfunct_kein_words);
+RVM_SHARED_DECL(unfunct_keiner);
+RVM_SHARED_DECL(unfunct_dann);
+RVM_SHARED_DECL(unfunct_doch);
+RVM_SHARED_DECL(destress_pro2);
+RVM_SHARED_DECL(handle_dann_und_wann);
+RVM_SHARED_DECL(handle_von_Anfang_an);
+RVM_SHARED_DECL(handle_split_adj_or_adv_compounds);
+RVM_SHARED_DECL(is_accented_prefix_verb);
+RVM_SHARED_DECL(destress_verb_in_adv_verb);
+RVM_SHARED_DECL(handle_insep_zu_inf);
 
 
 // Prepositions, split compounds and fixed expressions (prepositions.cpp,

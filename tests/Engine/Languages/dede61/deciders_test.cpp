@@ -11,11 +11,11 @@
 
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
-#include "tests/Engine/Languages/dede61/german_chart.h"
+#include "tests/Engine/Languages/dede61/laid_chart.h"
 
 namespace {
 
-class Deciders : public dede61_test::GermanChart {
+class Deciders : public dede61_test::LaidChart {
  protected:
   void lay(const std::string& text) { lay_words(text); }
   uint32_t left(int k) const { return word_left(k); }
