@@ -15,9 +15,7 @@ using rvm::PtrVar;
 using word_context::Words;
 
 #define FIXED_NACH_WIE_VOR_USES(X)              \
-  X(Stream, inp, "inp")                         \
-  X(Stream, word, "word")                       \
-  X(Fence, phrase, "inton_phr")                 \
+  STRESS_PHRASE_WORDS_USES(X)                   \
   X(Text, wie, "nach_wie_vor.wie")              \
   X(Text, nach, "nach_wie_vor.nach")            \
   X(Text, vor, "nach_wie_vor.vor")              \
@@ -39,9 +37,7 @@ bool handle_nach_wie_vor(rvm::Rule& r, const NachWieVorUses& u, PtrVar word_star
 
 constexpr char kPeriodNouns[] = "im_jahr_zuvor.tag im_jahr_zuvor.monat im_jahr_zuvor.jahr";
 #define FIXED_IM_JAHR_ZUVOR_USES(X)             \
-  X(Stream, inp, "inp")                         \
-  X(Stream, word, "word")                       \
-  X(Fence, phrase, "inton_phr")                 \
+  STRESS_PHRASE_WORDS_USES(X)                   \
   X(Value, noun, "word.category=noun")          \
   X(Value, prep, "word.category=prep")          \
   X(Text, zuvor, "im_jahr_zuvor.zuvor")         \
@@ -64,9 +60,7 @@ bool handle_im_Jahr_zuvor(rvm::Rule& r, const ImJahrZuvorUses& u, PtrVar word_st
 
 constexpr char kVollMeasures[] = "voll_expressions.arm voll_expressions.hand voll_expressions.mund";
 #define FIXED_VOLL_USES(X)                      \
-  X(Stream, inp, "inp")                         \
-  X(Stream, word, "word")                       \
-  X(Fence, phrase, "inton_phr")                 \
+  STRESS_PHRASE_WORDS_USES(X)                   \
   X(Text, voll, "voll_expressions.voll")                    \
   X(Texts, measures, kVollMeasures)             \
   X(Rule, mark_word_stress, "mark_word_stress")

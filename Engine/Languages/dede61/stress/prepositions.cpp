@@ -17,9 +17,7 @@ using word_context::Slot;
 using word_context::Words;
 
 #define PREP_UNFUNCT_PREPS_USES(X)                      \
-  X(Stream, inp, "inp")                                 \
-  X(Stream, word, "word")                               \
-  X(Fence, phrase, "inton_phr")                         \
+  STRESS_PHRASE_WORDS_USES(X)                   \
   X(Value, prep, "word.category=prep")                  \
   X(Value, wh, "word.category=wh")                      \
   X(Value, adj, "word.category=adj")                    \
@@ -118,9 +116,7 @@ constexpr char kVorkommenForms[] =
     "destress_sep_prfxs.kommt destress_sep_prfxs.komme destress_sep_prfxs.kommen destress_sep_prfxs.kam "
     "destress_sep_prfxs.kamen destress_sep_prfxs.kaem destress_sep_prfxs.kaeme";
 #define PREP_SEPARABLE_PREFIX_USES(X)                \
-  X(Stream, inp, "inp")                              \
-  X(Stream, word, "word")                            \
-  X(Fence, phrase, "inton_phr")                      \
+  STRESS_PHRASE_WORDS_USES(X)                   \
   X(Value, prep, "word.category=prep")               \
   X(Value, adj, "word.category=adj")                 \
   X(Value, adv, "word.category=adv")                 \

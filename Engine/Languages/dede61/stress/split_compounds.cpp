@@ -49,9 +49,7 @@ std::vector<int> after_inflection(const WordLetters& l, const U& u, int n) {
 }
 
 #define SPLIT_NOUN_USES(X)                                      \
-  X(Stream, inp, "inp")                                         \
-  X(Stream, word, "word")                                       \
-  X(Fence, phrase, "inton_phr")                                 \
+  STRESS_PHRASE_WORDS_USES(X)                                   \
   X(Field, stress_level, "word.stress_level")                   \
   X(Value, noun, "word.category=noun")                          \
   X(Value, adv, "word.category=adv")                            \
@@ -116,22 +114,24 @@ constexpr char kParticipleStems[] =
     "split_prespart.halt split_prespart.bild split_prespart.sprech split_prespart.wirk split_prespart.leb "
     "split_prespart.studier split_prespart.arbeit split_prespart.nehm split_prespart.geb "
     "split_prespart.steig split_prespart.lieb split_prespart.zerstoer";
-#define SPLIT_PRESPART_USES(X)                                  \
-  X(Stream, inp, "inp")                                         \
-  X(Stream, word, "word")                                       \
-  X(Fence, phrase, "inton_phr")                                 \
+// What the participle and the adjective rules both read: the words, the
+// endings, the noun-verb pairs and the two predicates they hand a pair on.
+#define SPLIT_PAIR_USES(X)                                      \
+  STRESS_PHRASE_WORDS_USES(X)                                   \
   X(Value, noun, "word.category=noun")                          \
   X(Value, verb, "word.category=verb")                          \
   X(Value, adj_verb, "word.category=adj_verb")                  \
   SPLIT_ENDING_USES(X)                                          \
+  X(Set, noun_verbs, "stress.set_211")                          \
+  X(Rule, verb_verb, "handle_split_verb_verb_compounds")        \
+  X(Rule, adverb_verb, "destress_verb_in_adv_verb")
+#define SPLIT_PRESPART_USES(X)                                  \
+  SPLIT_PAIR_USES(X)                                            \
   X(Text, stem_e, "split_prespart.stem_e")                      \
   X(Text, stem_ee, "split_prespart.stem_ee")                    \
   X(Texts, participles, kParticipleStems)                       \
   X(Set, noun_participles, "stress.set_209")                    \
-  X(Set, noun_verbs, "stress.set_211")                          \
-  X(Set, adverb_participles, "stress.set_210")                  \
-  X(Rule, verb_verb, "handle_split_verb_verb_compounds")        \
-  X(Rule, adverb_verb, "destress_verb_in_adv_verb")
+  X(Set, adverb_participles, "stress.set_210")
 RVM_USES(SplitPrespartUses, SPLIT_PRESPART_USES);
 
 // The stem of a present participle, read leftwards from where its ending
@@ -175,23 +175,14 @@ bool handle_split_prespart_compounds(rvm::Rule& r, const SplitPrespartUses& u, P
 }
 
 #define SPLIT_ADJECTIVE_USES(X)                                 \
-  X(Stream, inp, "inp")                                         \
-  X(Stream, word, "word")                                       \
-  X(Fence, phrase, "inton_phr")                                 \
-  X(Value, noun, "word.category=noun")                          \
-  X(Value, verb, "word.category=verb")                          \
-  X(Value, adj_verb, "word.category=adj_verb")                  \
+  SPLIT_PAIR_USES(X)                                            \
   X(Value, zu, "word.subcat=zu")                                \
-  SPLIT_ENDING_USES(X)                                          \
   X(Text, suffix_en, "split_adjective.en")                      \
   X(Text, suffix_t, "split_adjective.t")                        \
   X(Text, suffix_e, "split_adjective.e")                        \
-  X(Set, noun_verbs, "stress.set_211")                          \
   X(Set, adjective_pairs, "stress.set_213")                     \
   X(Rule, prespart, "handle_split_prespart_compounds")          \
-  X(Rule, adverb_adjective, "handle_split_adv_adj_compounds")   \
-  X(Rule, verb_verb, "handle_split_verb_verb_compounds")        \
-  X(Rule, adverb_verb, "destress_verb_in_adv_verb")
+  X(Rule, adverb_adjective, "handle_split_adv_adj_compounds")
 RVM_USES(SplitAdjectiveUses, SPLIT_ADJECTIVE_USES);
 
 // The derivational suffix of a participle adjective read leftwards from
@@ -257,9 +248,7 @@ constexpr char kSchwerForms[] =
 constexpr char kHochForms[] =
     "split_adverbs.begabt split_adverbs.qualifiziert split_adverbs.gestellt split_adverbs.dotiert";
 #define SPLIT_ADV_ADJ_USES(X)                                   \
-  X(Stream, inp, "inp")                                         \
-  X(Stream, word, "word")                                       \
-  X(Fence, phrase, "inton_phr")                                 \
+  STRESS_PHRASE_WORDS_USES(X)                                   \
   X(Value, adv, "word.category=adv")                            \
   X(Value, adjadv, "word.category=adjadv")                      \
   X(Set, adverbs, "stress.set_199")                             \
@@ -322,9 +311,7 @@ constexpr char kLassenSecond[] = "split_verbs.lass";
 constexpr char kSpielenPrefixed[] = "split_verbs.gang split_verbs.fahr";
 constexpr char kSchlafenPrefixed[] = "split_verbs.gang split_verbs.leg";
 #define SPLIT_VERB_VERB_USES(X)                                 \
-  X(Stream, inp, "inp")                                         \
-  X(Stream, word, "word")                                       \
-  X(Fence, phrase, "inton_phr")                                 \
+  STRESS_PHRASE_WORDS_USES(X)                                   \
   X(Value, pres_part, "word.subcat=pres_part")                  \
   X(Value, verb, "word.category=verb")                          \
   X(Value, aux, "word.category=aux")                            \

@@ -14,6 +14,10 @@
 #include "Engine/Languages/dede61/categories/content.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
+// The rows of a use-list that a Words reader of the rule needs: the two
+// streams it reads and the rule's fence, the current intonation phrase.
+#define STRESS_PHRASE_WORDS_USES(X) X(Stream, inp, "inp") X(Stream, word, "word") X(Fence, phrase, "inton_phr")
+
 namespace dede61::stress::word_context {
 
 using lang_common::phrasing::phrase_words::end_of;

@@ -32,6 +32,16 @@ struct WordCase {
   const char* levels;
 };
 
+// A predicate's case: the sentence, the first and the second word of the
+// pair, the second word's letters before the stem end handed over (-1: a
+// null pointer; unused by the adjective rule) and the answer.
+struct PairCase {
+  const char* sentence;
+  int first, second;
+  int stem;  // letters of the second word before its stem end (-1: null)
+  int32_t rc;
+};
+
 class PhraseStress : public dede61_test::GermanChart {
  protected:
   void check(const WordCase& c) {
@@ -143,6 +153,26 @@ class PhraseStress : public dede61_test::GermanChart {
     const uint32_t b = ptr_cell(cell + 1, n < 0 ? 0 : right(n));
     cell += 2;
     return {a, b};
+  }
+  // A predicate on a pair, with the pointers its callers hand it.
+  int32_t on_pair(const std::string& rule, const PairCase& c) {
+    const uint32_t first = ptr_cell(0, left(c.first)), second = ptr_cell(1, left(c.second));
+    const uint32_t stem = ptr_cell(2, into(c.second, c.stem));
+    if (rule == "handle_split_verb_verb_compounds") return run_quietly(rule.c_str(), first, second, stem);
+    if (rule == "handle_split_adv_adj_compounds")
+      return run_quietly(rule.c_str(), second, stem, first, ptr_cell(3, right(c.first)));
+    if (rule == "handle_split_adjective_compounds")
+      return run_quietly(rule.c_str(), second, ptr_cell(3, right(c.second)), first);
+    if (rule == "handle_split_prespart_compounds") return run_quietly(rule.c_str(), second, stem, first);
+    ADD_FAILURE() << "no call written for " << rule;
+    return -1;
+  }
+  template <std::size_t N>
+  void check_pairs(const std::string& rule, const PairCase (&cases)[N]) {
+    for (const PairCase& c : cases) {
+      lay(c.sentence);
+      EXPECT_EQ(on_pair(rule, c), c.rc) << rule << ": " << c.sentence;
+    }
   }
   // A word rule on word k, with the neighbours its driver hands it.
   int32_t on_word(const std::string& rule, int k) {
@@ -312,12 +342,6 @@ TEST_F(PhraseStress, SplitNounCompoundsLowerTheParticiple) {
   for (const WordCase& c : cases) check(c);
 }
 
-struct PairCase {
-  const char* sentence;
-  int first, second;
-  int stem;  // letters of the second word before its stem end (-1: null)
-  int32_t rc;
-};
 
 // The predicates on pairs of words, each as its caller hands the pair.
 TEST_F(PhraseStress, SplitCompoundPredicatesKnowTheirPairs) {
@@ -346,13 +370,7 @@ TEST_F(PhraseStress, SplitCompoundPredicatesKnowTheirPairs) {
       // No stem end: nothing matches.
       {"kennen/verb lernen/verb", 0, 1, -1, kFails},
   };
-  for (const PairCase& c : verb_verb) {
-    lay(c.sentence);
-    EXPECT_EQ(run_quietly("handle_split_verb_verb_compounds", ptr_cell(0, left(c.first)), ptr_cell(1, left(c.second)),
-                          ptr_cell(2, into(c.second, c.stem))),
-              c.rc)
-        << c.sentence;
-  }
+  check_pairs("handle_split_verb_verb_compounds", verb_verb);
   const PairCase adverb_adjective[] = {
       {"weit/adjadv verbreitete/adj", 0, 1, 10, kOk},
       {"wohl/adv bekannte/adj", 0, 1, 7, kOk},
@@ -362,13 +380,7 @@ TEST_F(PhraseStress, SplitCompoundPredicatesKnowTheirPairs) {
       {"weit/adj verbreitete/adj", 0, 1, 10, kFails},
       {"weit/adjadv bekannte/adj", 0, 1, 7, kFails},
   };
-  for (const PairCase& c : adverb_adjective) {
-    lay(c.sentence);
-    EXPECT_EQ(run_quietly("handle_split_adv_adj_compounds", ptr_cell(0, left(c.second)), ptr_cell(1, into(c.second, c.stem)),
-                          ptr_cell(2, left(c.first)), ptr_cell(3, right(c.first))),
-              c.rc)
-        << c.sentence;
-  }
+  check_pairs("handle_split_adv_adj_compounds", adverb_adjective);
   // The adjective rule finds the stem end itself: the inflection, then
   // the participle's or the adjective's suffix.
   const PairCase adjective[] = {
@@ -384,13 +396,7 @@ TEST_F(PhraseStress, SplitCompoundPredicatesKnowTheirPairs) {
       {"weit/adjadv zu/prep/zu/0 verbreitete/adj", 0, 2, 0, kFails},
       {"rote/adj verbreitete/adj", 0, 1, 0, kFails},
   };
-  for (const PairCase& c : adjective) {
-    lay(c.sentence);
-    EXPECT_EQ(run_quietly("handle_split_adjective_compounds", ptr_cell(0, left(c.second)), ptr_cell(1, right(c.second)),
-                          ptr_cell(2, left(c.first))),
-              c.rc)
-        << c.sentence;
-  }
+  check_pairs("handle_split_adjective_compounds", adjective);
   // The participle rule reads the stem from where the ending begins.
   const PairCase participle[] = {
       {"Rat/noun suchende/adj", 0, 1, 7, kOk},
@@ -402,13 +408,7 @@ TEST_F(PhraseStress, SplitCompoundPredicatesKnowTheirPairs) {
       {"nahe/adjadv singend/adj", 0, 1, 7, kFails},
       {"Rat/noun nd/adj", 0, 1, 2, kFails},
   };
-  for (const PairCase& c : participle) {
-    lay(c.sentence);
-    EXPECT_EQ(run_quietly("handle_split_prespart_compounds", ptr_cell(0, left(c.second)), ptr_cell(1, into(c.second, c.stem)),
-                          ptr_cell(2, left(c.first))),
-              c.rc)
-        << c.sentence;
-  }
+  check_pairs("handle_split_prespart_compounds", participle);
 }
 
 // Null neighbours at the phrase's edges and a phrase of one word: every
