@@ -31,7 +31,7 @@ constexpr int kShortestStem = 2;
 // (Reisende, Reisenden, Reisender, Reisendes, Reisendem).
 constexpr char kInflections[] =
     "split_compounds.infl_n split_compounds.infl_r split_compounds.infl_s split_compounds.infl_m";
-#define SPLIT_ENDING_USES(X)                   \
+#define SC_ENDING_USES(X)                   \
   X(Texts, inflections, kInflections)          \
   X(Text, e, "split_compounds.e")              \
   X(Text, nd, "split_compounds.nd")
@@ -48,7 +48,7 @@ std::vector<int> after_inflection(const WordLetters& l, const U& u, int n) {
   return out;
 }
 
-#define SPLIT_NOUN_USES(X)                                      \
+#define SC_NOUN_USES(X)                                      \
   STRESS_PHRASE_WORDS_USES(X)                                   \
   X(Field, stress_level, "word.stress_level")                   \
   X(Value, noun, "word.category=noun")                          \
@@ -65,10 +65,10 @@ std::vector<int> after_inflection(const WordLetters& l, const U& u, int n) {
   X(Value, pro2, "word.category=pro2")                          \
   X(Value, coord, "word.subcat=coord")                          \
   X(Ptr, sentence_start, "sentence_start")                      \
-  SPLIT_ENDING_USES(X)                                          \
+  SC_ENDING_USES(X)                                          \
   X(Rule, mark_word_stress, "mark_word_stress")                 \
   X(Rule, prespart, "handle_split_prespart_compounds")
-RVM_USES(SplitNounUses, SPLIT_NOUN_USES);
+RVM_USES(SplitNounUses, SC_NOUN_USES);
 
 // "die allein Erziehenden", "wir Rat Suchenden": the participle leans on
 // the word before it where that word opens the noun phrase.
@@ -116,23 +116,23 @@ constexpr char kParticipleStems[] =
     "split_prespart.steig split_prespart.lieb split_prespart.zerstoer";
 // What the participle and the adjective rules both read: the words, the
 // endings, the noun-verb pairs and the two predicates they hand a pair on.
-#define SPLIT_PAIR_USES(X)                                      \
+#define SC_PAIR_USES(X)                                      \
   STRESS_PHRASE_WORDS_USES(X)                                   \
   X(Value, noun, "word.category=noun")                          \
   X(Value, verb, "word.category=verb")                          \
   X(Value, adj_verb, "word.category=adj_verb")                  \
-  SPLIT_ENDING_USES(X)                                          \
+  SC_ENDING_USES(X)                                          \
   X(Set, noun_verbs, "stress.set_211")                          \
   X(Rule, verb_verb, "handle_split_verb_verb_compounds")        \
   X(Rule, adverb_verb, "destress_verb_in_adv_verb")
-#define SPLIT_PRESPART_USES(X)                                  \
-  SPLIT_PAIR_USES(X)                                            \
+#define SC_PRESPART_USES(X)                                  \
+  SC_PAIR_USES(X)                                            \
   X(Text, stem_e, "split_prespart.stem_e")                      \
   X(Text, stem_ee, "split_prespart.stem_ee")                    \
   X(Texts, participles, kParticipleStems)                       \
   X(Set, noun_participles, "stress.set_209")                    \
   X(Set, adverb_participles, "stress.set_210")
-RVM_USES(SplitPrespartUses, SPLIT_PRESPART_USES);
+RVM_USES(SplitPrespartUses, SC_PRESPART_USES);
 
 // The stem of a present participle, read leftwards from where its ending
 // begins: the inflection, the nd of the participle and the e before it
@@ -174,8 +174,8 @@ bool handle_split_prespart_compounds(rvm::Rule& r, const SplitPrespartUses& u, P
   return r.call(u.adverb_verb, first_start, first_end, word_start, stem_end);
 }
 
-#define SPLIT_ADJECTIVE_USES(X)                                 \
-  SPLIT_PAIR_USES(X)                                            \
+#define SC_ADJECTIVE_USES(X)                                 \
+  SC_PAIR_USES(X)                                            \
   X(Value, zu, "word.subcat=zu")                                \
   X(Text, suffix_en, "split_adjective.en")                      \
   X(Text, suffix_t, "split_adjective.t")                        \
@@ -183,7 +183,7 @@ bool handle_split_prespart_compounds(rvm::Rule& r, const SplitPrespartUses& u, P
   X(Set, adjective_pairs, "stress.set_213")                     \
   X(Rule, prespart, "handle_split_prespart_compounds")          \
   X(Rule, adverb_adjective, "handle_split_adv_adj_compounds")
-RVM_USES(SplitAdjectiveUses, SPLIT_ADJECTIVE_USES);
+RVM_USES(SplitAdjectiveUses, SC_ADJECTIVE_USES);
 
 // The derivational suffix of a participle adjective read leftwards from
 // the stem end (geboren, gemacht, verbreitet, gerettet): -en, -et or -t,
@@ -247,7 +247,7 @@ constexpr char kSchwerForms[] =
     "split_adverbs.bewaffnet";
 constexpr char kHochForms[] =
     "split_adverbs.begabt split_adverbs.qualifiziert split_adverbs.gestellt split_adverbs.dotiert";
-#define SPLIT_ADV_ADJ_USES(X)                                   \
+#define SC_ADV_ADJ_USES(X)                                   \
   STRESS_PHRASE_WORDS_USES(X)                                   \
   X(Value, adv, "word.category=adv")                            \
   X(Value, adjadv, "word.category=adjadv")                      \
@@ -262,7 +262,7 @@ constexpr char kHochForms[] =
   X(Texts, schwer_forms, kSchwerForms)                          \
   X(Text, hoch, "split_adverbs.hoch")                           \
   X(Texts, hoch_forms, kHochForms)
-RVM_USES(SplitAdvAdjUses, SPLIT_ADV_ADJ_USES);
+RVM_USES(SplitAdvAdjUses, SC_ADV_ADJ_USES);
 
 bool handle_split_adv_adj_compounds(rvm::Rule& r, const SplitAdvAdjUses& u, PtrVar word_start, PtrVar stem_end,
                                     PtrVar first_start, PtrVar first_end) {
@@ -310,7 +310,7 @@ constexpr char kLassenFirst[] =
 constexpr char kLassenSecond[] = "split_verbs.lass";
 constexpr char kSpielenPrefixed[] = "split_verbs.gang split_verbs.fahr";
 constexpr char kSchlafenPrefixed[] = "split_verbs.gang split_verbs.leg";
-#define SPLIT_VERB_VERB_USES(X)                                 \
+#define SC_VERB_VERB_USES(X)                                 \
   STRESS_PHRASE_WORDS_USES(X)                                   \
   X(Value, pres_part, "word.subcat=pres_part")                  \
   X(Value, verb, "word.category=verb")                          \
@@ -341,7 +341,7 @@ constexpr char kSchlafenPrefixed[] = "split_verbs.gang split_verbs.leg";
   X(Texts, spielen_prefixed, kSpielenPrefixed)                  \
   X(Text, schlafen, "split_verbs.schlafen")                     \
   X(Texts, schlafen_prefixed, kSchlafenPrefixed)
-RVM_USES(SplitVerbVerbUses, SPLIT_VERB_VERB_USES);
+RVM_USES(SplitVerbVerbUses, SC_VERB_VERB_USES);
 
 bool handle_split_verb_verb_compounds(rvm::Rule& r, const SplitVerbVerbUses& u, PtrVar first_start,
                                       PtrVar word_start, PtrVar stem_end) {
