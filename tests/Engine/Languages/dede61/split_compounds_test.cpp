@@ -87,6 +87,7 @@ class PhraseStress : public dede61_test::GermanChart {
     }
     insert_text(rvm::chart(in_)->start_mark, rvm::chart(in_)->end_mark, letters.c_str());
     for (const auto& [a, b] : edges_) insert_word(mark_after("inp", a), mark_after("inp", b));
+    ASSERT_EQ(chart_tokens("word").size(), ws.size()) << "the chart holds fewer words than the sentence";
     phrase_of_.assign(ws.size(), 0);
     uint32_t phrase_left = left(0);
     int phrase = 0;
@@ -423,6 +424,15 @@ TEST_F(PhraseStress, PhraseEdgesAreOrdinaryInput) {
       {"aus/prep//0", "destress_sep_prfxs", 0, kFails, "0"},
   };
   for (const WordCase& c : cases) check(c);
+  // A phrase of over a hundred words (as many as the test's chart
+  // holds): the walk over the adverbs before the prefix reaches the verb.
+  std::string sentence = "das/dem//0 sieht/verb";
+  for (int k = 0; k < 120; ++k) sentence += " sehr/adv";
+  sentence += " gut/adj aus/prep//0";
+  lay(sentence);
+  EXPECT_EQ(on_word("destress_sep_prfxs", count() - 1), kOk);
+  EXPECT_EQ(on_word("unfunct_preps", count() - 1), kOk);
+  EXPECT_EQ(level(count() - 1), 0);
 }
 
 }  // namespace
