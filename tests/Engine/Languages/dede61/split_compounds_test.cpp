@@ -229,6 +229,7 @@ TEST_F(PhraseStress, PrepositionsAreStressedWhereGermanStressesThem) {
       {"mit/prep//0 und/conj/coord/0 ohne/prep//0 Zucker/noun", "unfunct_preps", 0, kOk, "0 0 0 1"},
       {"Kaffee/noun mit/prep//0 oder/conj/coord/0 Tee/noun", "unfunct_preps", 1, kOk, "1 1 0 1"},
       {"Kaffee/noun mit/prep//0 und/conj/coord/0", "unfunct_preps", 1, kOk, "1 0 0"},
+      {"Kaffee/noun mit/prep//0 und/conj/coord/0 | Tee/noun", "unfunct_preps", 1, kOk, "1 0 0 1"},
       // Before "wie" and the word it asks about.
       {"bis/prep//0 wie/wh//0 viele/adj", "unfunct_preps", 0, kOk, "1 0 1"},
       {"bis/prep//0 wer/wh//0 viele/adj", "unfunct_preps", 0, kOk, "0 0 1"},
@@ -306,6 +307,7 @@ TEST_F(PhraseStress, FixedExpressionsKeepTheirAccents) {
       {"im/prep//0 Jahr/noun zuvor/adv", "handle_im_Jahr_zuvor", 2, kOk, "0 0 1"},
       {"am/prep//0 Tag/noun zuvor/adv", "handle_im_Jahr_zuvor", 2, kOk, "0 0 1"},
       {"das/det//0 Jahr/noun zuvor/adv", "handle_im_Jahr_zuvor", 2, kOk, "0 1 1"},
+      {"im/prep//0 | Jahr/noun zuvor/adv", "handle_im_Jahr_zuvor", 2, kOk, "0 1 1"},
       {"im/prep//0 Sommer/noun zuvor/adv", "handle_im_Jahr_zuvor", 2, kOk, "0 1 1"},
       {"im/prep//0 Jahr/noun danach/adv", "handle_im_Jahr_zuvor", 2, kFails, "0 1 1"},
       {"eine/det//0 Hand/noun voll/adj", "handle_voll_expressions", 2, kOk, "0 1 0"},
