@@ -14,11 +14,11 @@ namespace {
 using rvm::PtrVar;
 using word_context::Words;
 
-#define FIXED_NACH_WIE_VOR_USES(X)              \
-  STRESS_PHRASE_WORDS_USES(X)                   \
-  X(Text, wie, "nach_wie_vor.wie")              \
-  X(Text, nach, "nach_wie_vor.nach")            \
-  X(Text, vor, "nach_wie_vor.vor")              \
+#define FIXED_NACH_WIE_VOR_USES(X)   \
+  STRESS_PHRASE_WORDS_USES(X)        \
+  X(Text, wie, "nach_wie_vor.wie")   \
+  X(Text, nach, "nach_wie_vor.nach") \
+  X(Text, vor, "nach_wie_vor.vor")   \
   X(Rule, mark_word_stress, "mark_word_stress")
 RVM_USES(NachWieVorUses, FIXED_NACH_WIE_VOR_USES);
 
@@ -36,12 +36,12 @@ bool handle_nach_wie_vor(rvm::Rule& r, const NachWieVorUses& u, PtrVar word_star
 }
 
 constexpr char kPeriodNouns[] = "im_jahr_zuvor.tag im_jahr_zuvor.monat im_jahr_zuvor.jahr";
-#define FIXED_IM_JAHR_ZUVOR_USES(X)             \
-  STRESS_PHRASE_WORDS_USES(X)                   \
-  X(Value, noun, "word.category=noun")          \
-  X(Value, prep, "word.category=prep")          \
-  X(Text, zuvor, "im_jahr_zuvor.zuvor")         \
-  X(Texts, nouns, kPeriodNouns)                 \
+#define FIXED_IM_JAHR_ZUVOR_USES(X)     \
+  STRESS_PHRASE_WORDS_USES(X)           \
+  X(Value, noun, "word.category=noun")  \
+  X(Value, prep, "word.category=prep")  \
+  X(Text, zuvor, "im_jahr_zuvor.zuvor") \
+  X(Texts, nouns, kPeriodNouns)         \
   X(Rule, mark_word_stress, "mark_word_stress")
 RVM_USES(ImJahrZuvorUses, FIXED_IM_JAHR_ZUVOR_USES);
 
@@ -59,10 +59,10 @@ bool handle_im_Jahr_zuvor(rvm::Rule& r, const ImJahrZuvorUses& u, PtrVar word_st
 }
 
 constexpr char kVollMeasures[] = "voll_expressions.arm voll_expressions.hand voll_expressions.mund";
-#define FIXED_VOLL_USES(X)                      \
-  STRESS_PHRASE_WORDS_USES(X)                   \
-  X(Text, voll, "voll_expressions.voll")                    \
-  X(Texts, measures, kVollMeasures)             \
+#define FIXED_VOLL_USES(X)               \
+  STRESS_PHRASE_WORDS_USES(X)            \
+  X(Text, voll, "voll_expressions.voll") \
+  X(Texts, measures, kVollMeasures)      \
   X(Rule, mark_word_stress, "mark_word_stress")
 RVM_USES(VollUses, FIXED_VOLL_USES);
 

@@ -16,34 +16,34 @@ using rvm::PtrVar;
 using word_context::Slot;
 using word_context::Words;
 
-#define PREP_UNFUNCT_PREPS_USES(X)                      \
-  STRESS_PHRASE_WORDS_USES(X)                   \
-  X(Value, prep, "word.category=prep")                  \
-  X(Value, wh, "word.category=wh")                      \
-  X(Value, adj, "word.category=adj")                    \
-  X(Value, adv, "word.category=adv")                    \
-  X(Value, adjadv, "word.category=adjadv")              \
-  X(Value, det, "word.category=det")                    \
-  X(Value, dem, "word.category=dem")                    \
-  X(Value, noun, "word.category=noun")                  \
-  X(Value, pro, "word.category=pro")                    \
-  X(Value, pro2, "word.category=pro2")                  \
-  X(Value, conj, "word.category=conj")                  \
-  X(Value, verb, "word.category=verb")                  \
-  X(Value, aux, "word.category=aux")                    \
-  X(Value, coord, "word.subcat=coord")                  \
-  X(Value, be, "word.subcat=be")                        \
-  X(Value, zu, "word.subcat=zu")                        \
-  X(Value, modal, "word.subcat=modal")                  \
-  X(Value, zu_inf, "word.subcat=zu_inf")                \
-  X(Text, question, "unfunct_preps.wie")                \
-  X(Text, sei, "unfunct_preps.sei")                     \
-  X(Text, werde, "unfunct_preps.werde")                 \
-  X(Text, infinitive, "unfunct_preps.n")                \
-  X(Text, compound_first, "unfunct_preps.bis")          \
-  X(Text, before_verb, "unfunct_preps.mit")             \
-  X(Rule, mark_word_stress, "mark_word_stress")         \
-  X(Rule, von_anfang_an, "handle_von_Anfang_an")        \
+#define PREP_UNFUNCT_PREPS_USES(X)               \
+  STRESS_PHRASE_WORDS_USES(X)                    \
+  X(Value, prep, "word.category=prep")           \
+  X(Value, wh, "word.category=wh")               \
+  X(Value, adj, "word.category=adj")             \
+  X(Value, adv, "word.category=adv")             \
+  X(Value, adjadv, "word.category=adjadv")       \
+  X(Value, det, "word.category=det")             \
+  X(Value, dem, "word.category=dem")             \
+  X(Value, noun, "word.category=noun")           \
+  X(Value, pro, "word.category=pro")             \
+  X(Value, pro2, "word.category=pro2")           \
+  X(Value, conj, "word.category=conj")           \
+  X(Value, verb, "word.category=verb")           \
+  X(Value, aux, "word.category=aux")             \
+  X(Value, coord, "word.subcat=coord")           \
+  X(Value, be, "word.subcat=be")                 \
+  X(Value, zu, "word.subcat=zu")                 \
+  X(Value, modal, "word.subcat=modal")           \
+  X(Value, zu_inf, "word.subcat=zu_inf")         \
+  X(Text, question, "unfunct_preps.wie")         \
+  X(Text, sei, "unfunct_preps.sei")              \
+  X(Text, werde, "unfunct_preps.werde")          \
+  X(Text, infinitive, "unfunct_preps.n")         \
+  X(Text, compound_first, "unfunct_preps.bis")   \
+  X(Text, before_verb, "unfunct_preps.mit")      \
+  X(Rule, mark_word_stress, "mark_word_stress")  \
+  X(Rule, von_anfang_an, "handle_von_Anfang_an") \
   X(Rule, separable_prefix, "destress_sep_prfxs")
 RVM_USES(UnfunctPrepsUses, PREP_UNFUNCT_PREPS_USES);
 
@@ -81,8 +81,8 @@ bool unfunct_preps(rvm::Rule& r, const UnfunctPrepsUses& u, PtrVar word_start, P
   // Before "sein" or "werden" and only verbs to the phrase's end: "zu"
   // there is the adjective (closed) after a modal, else the infinitive's.
   if (w.is(next1, u.be) &&
-      w.run(w.next(next1), {Slot{{&u.zu}, Slot::optional}, Slot{{&u.verb, &u.aux}, Slot::any_number}},
-            rvm::rightwards, ends_phrase)) {
+      w.run(w.next(next1), {Slot{{&u.zu}, Slot::optional}, Slot{{&u.verb, &u.aux}, Slot::any_number}}, rvm::rightwards,
+            ends_phrase)) {
     if (!spells_joined(w, next1, u.sei, u.infinitive) && !spells_joined(w, next1, u.werde, u.infinitive))
       return raise(word_start);
     if (!w.is(word, u.zu)) return raise(word_start);
@@ -92,8 +92,8 @@ bool unfunct_preps(rvm::Rule& r, const UnfunctPrepsUses& u, PtrVar word_start, P
     return true;
   }
   if (w.is(next1, u.zu) && w.is(next2, u.be)) return raise(word_start);
-  if (w.is_any(prev1, {&u.conj, &u.verb}) && w.is(next1, u.prep) && w.is_any(next2, {&u.det, &u.dem, &u.noun, &u.adj}) &&
-      !w.spells(word, u.compound_first))
+  if (w.is_any(prev1, {&u.conj, &u.verb}) && w.is(next1, u.prep) &&
+      w.is_any(next2, {&u.det, &u.dem, &u.noun, &u.adj}) && !w.spells(word, u.compound_first))
     return raise(word_start);
   if (w.spells(word, u.before_verb) && w.is(next1, u.verb) &&
       w.run(next2, {Slot{{&u.zu}, Slot::optional}, Slot{{&u.aux, &u.verb}, Slot::optional}}, rvm::rightwards,
@@ -115,23 +115,23 @@ constexpr char kAussehenForms[] =
 constexpr char kVorkommenForms[] =
     "destress_sep_prfxs.kommt destress_sep_prfxs.komme destress_sep_prfxs.kommen destress_sep_prfxs.kam "
     "destress_sep_prfxs.kamen destress_sep_prfxs.kaem destress_sep_prfxs.kaeme";
-#define PREP_SEPARABLE_PREFIX_USES(X)                \
-  STRESS_PHRASE_WORDS_USES(X)                   \
-  X(Value, prep, "word.category=prep")               \
-  X(Value, adj, "word.category=adj")                 \
-  X(Value, adv, "word.category=adv")                 \
-  X(Value, adjadv, "word.category=adjadv")           \
-  X(Value, verb, "word.category=verb")               \
-  X(Value, pro, "word.category=pro")                 \
-  X(Value, noun, "word.category=noun")               \
-  X(Value, det, "word.category=det")                 \
-  X(Value, dem, "word.category=dem")                 \
-  X(Text, an, "destress_sep_prfxs.an")                 \
-  X(Text, sich, "destress_sep_prfxs.sich")             \
-  X(Texts, hoer_forms, kHoerForms)                   \
-  X(Text, aus, "destress_sep_prfxs.aus")               \
-  X(Texts, aussehen_forms, kAussehenForms)           \
-  X(Text, vor, "destress_sep_prfxs.vor")               \
+#define PREP_SEPARABLE_PREFIX_USES(X)      \
+  STRESS_PHRASE_WORDS_USES(X)              \
+  X(Value, prep, "word.category=prep")     \
+  X(Value, adj, "word.category=adj")       \
+  X(Value, adv, "word.category=adv")       \
+  X(Value, adjadv, "word.category=adjadv") \
+  X(Value, verb, "word.category=verb")     \
+  X(Value, pro, "word.category=pro")       \
+  X(Value, noun, "word.category=noun")     \
+  X(Value, det, "word.category=det")       \
+  X(Value, dem, "word.category=dem")       \
+  X(Text, an, "destress_sep_prfxs.an")     \
+  X(Text, sich, "destress_sep_prfxs.sich") \
+  X(Texts, hoer_forms, kHoerForms)         \
+  X(Text, aus, "destress_sep_prfxs.aus")   \
+  X(Texts, aussehen_forms, kAussehenForms) \
+  X(Text, vor, "destress_sep_prfxs.vor")   \
   X(Texts, vorkommen_forms, kVorkommenForms)
 RVM_USES(SeparablePrefixUses, PREP_SEPARABLE_PREFIX_USES);
 

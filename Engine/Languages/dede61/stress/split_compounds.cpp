@@ -31,9 +31,9 @@ constexpr int kShortestStem = 2;
 // (Reisende, Reisenden, Reisender, Reisendes, Reisendem).
 constexpr char kInflections[] =
     "split_compounds.infl_n split_compounds.infl_r split_compounds.infl_s split_compounds.infl_m";
-#define SC_ENDING_USES(X)                   \
-  X(Texts, inflections, kInflections)          \
-  X(Text, e, "split_compounds.e")              \
+#define SC_ENDING_USES(X)             \
+  X(Texts, inflections, kInflections) \
+  X(Text, e, "split_compounds.e")     \
   X(Text, nd, "split_compounds.nd")
 
 // The stem ends a reading of the inflection leaves, in the order they are
@@ -48,25 +48,25 @@ std::vector<int> after_inflection(const WordLetters& l, const U& u, int n) {
   return out;
 }
 
-#define SC_NOUN_USES(X)                                      \
-  STRESS_PHRASE_WORDS_USES(X)                                   \
-  X(Field, stress_level, "word.stress_level")                   \
-  X(Value, noun, "word.category=noun")                          \
-  X(Value, adv, "word.category=adv")                            \
-  X(Value, adjadv, "word.category=adjadv")                      \
-  X(Value, daword, "word.category=daword")                      \
-  X(Value, adj, "word.category=adj")                            \
-  X(Value, prep, "word.category=prep")                          \
-  X(Value, det, "word.category=det")                            \
-  X(Value, dem, "word.category=dem")                            \
-  X(Value, verb, "word.category=verb")                          \
-  X(Value, aux, "word.category=aux")                            \
-  X(Value, pro, "word.category=pro")                            \
-  X(Value, pro2, "word.category=pro2")                          \
-  X(Value, coord, "word.subcat=coord")                          \
-  X(Ptr, sentence_start, "sentence_start")                      \
-  SC_ENDING_USES(X)                                          \
-  X(Rule, mark_word_stress, "mark_word_stress")                 \
+#define SC_NOUN_USES(X)                         \
+  STRESS_PHRASE_WORDS_USES(X)                   \
+  X(Field, stress_level, "word.stress_level")   \
+  X(Value, noun, "word.category=noun")          \
+  X(Value, adv, "word.category=adv")            \
+  X(Value, adjadv, "word.category=adjadv")      \
+  X(Value, daword, "word.category=daword")      \
+  X(Value, adj, "word.category=adj")            \
+  X(Value, prep, "word.category=prep")          \
+  X(Value, det, "word.category=det")            \
+  X(Value, dem, "word.category=dem")            \
+  X(Value, verb, "word.category=verb")          \
+  X(Value, aux, "word.category=aux")            \
+  X(Value, pro, "word.category=pro")            \
+  X(Value, pro2, "word.category=pro2")          \
+  X(Value, coord, "word.subcat=coord")          \
+  X(Ptr, sentence_start, "sentence_start")      \
+  SC_ENDING_USES(X)                             \
+  X(Rule, mark_word_stress, "mark_word_stress") \
   X(Rule, prespart, "handle_split_prespart_compounds")
 RVM_USES(SplitNounUses, SC_NOUN_USES);
 
@@ -116,21 +116,21 @@ constexpr char kParticipleStems[] =
     "split_prespart.steig split_prespart.lieb split_prespart.zerstoer";
 // What the participle and the adjective rules both read: the words, the
 // endings, the noun-verb pairs and the two predicates they hand a pair on.
-#define SC_PAIR_USES(X)                                      \
-  STRESS_PHRASE_WORDS_USES(X)                                   \
-  X(Value, noun, "word.category=noun")                          \
-  X(Value, verb, "word.category=verb")                          \
-  X(Value, adj_verb, "word.category=adj_verb")                  \
-  SC_ENDING_USES(X)                                          \
-  X(Set, noun_verbs, "stress.set_211")                          \
-  X(Rule, verb_verb, "handle_split_verb_verb_compounds")        \
+#define SC_PAIR_USES(X)                                  \
+  STRESS_PHRASE_WORDS_USES(X)                            \
+  X(Value, noun, "word.category=noun")                   \
+  X(Value, verb, "word.category=verb")                   \
+  X(Value, adj_verb, "word.category=adj_verb")           \
+  SC_ENDING_USES(X)                                      \
+  X(Set, noun_verbs, "stress.set_211")                   \
+  X(Rule, verb_verb, "handle_split_verb_verb_compounds") \
   X(Rule, adverb_verb, "destress_verb_in_adv_verb")
-#define SC_PRESPART_USES(X)                                  \
-  SC_PAIR_USES(X)                                            \
-  X(Text, stem_e, "split_prespart.stem_e")                      \
-  X(Text, stem_ee, "split_prespart.stem_ee")                    \
-  X(Texts, participles, kParticipleStems)                       \
-  X(Set, noun_participles, "stress.set_209")                    \
+#define SC_PRESPART_USES(X)                  \
+  SC_PAIR_USES(X)                            \
+  X(Text, stem_e, "split_prespart.stem_e")   \
+  X(Text, stem_ee, "split_prespart.stem_ee") \
+  X(Texts, participles, kParticipleStems)    \
+  X(Set, noun_participles, "stress.set_209") \
   X(Set, adverb_participles, "stress.set_210")
 RVM_USES(SplitPrespartUses, SC_PRESPART_USES);
 
@@ -144,7 +144,8 @@ int participle_stem(const WordLetters& l, const SplitPrespartUses& u, int from) 
     if (!l.ends(k, u.nd)) continue;
     const int j = k - u.nd.count;
     std::vector<int> stems;
-    if (l.ends(j, u.stem_e) && l.ends(j - u.stem_e.count, u.stem_ee)) stems.push_back(j - u.stem_e.count - u.stem_ee.count);
+    if (l.ends(j, u.stem_e) && l.ends(j - u.stem_e.count, u.stem_ee))
+      stems.push_back(j - u.stem_e.count - u.stem_ee.count);
     if (l.ends(j, u.stem_e)) stems.push_back(j - u.stem_e.count);
     stems.push_back(j);
     for (const int s : stems)
@@ -153,8 +154,8 @@ int participle_stem(const WordLetters& l, const SplitPrespartUses& u, int from) 
   return -1;
 }
 
-bool handle_split_prespart_compounds(rvm::Rule& r, const SplitPrespartUses& u, PtrVar word_start,
-                                     PtrVar ending_start, PtrVar first_start) {
+bool handle_split_prespart_compounds(rvm::Rule& r, const SplitPrespartUses& u, PtrVar word_start, PtrVar ending_start,
+                                     PtrVar first_start) {
   const Words w(r, u.inp, u.word, u.phrase);
   const uint32_t second = w.at(word_start.get()), first = w.at(first_start.get());
   if (second == 0 || first == 0) return false;
@@ -174,14 +175,14 @@ bool handle_split_prespart_compounds(rvm::Rule& r, const SplitPrespartUses& u, P
   return r.call(u.adverb_verb, first_start, first_end, word_start, stem_end);
 }
 
-#define SC_ADJECTIVE_USES(X)                                 \
-  SC_PAIR_USES(X)                                            \
-  X(Value, zu, "word.subcat=zu")                                \
-  X(Text, suffix_en, "split_adjective.en")                      \
-  X(Text, suffix_t, "split_adjective.t")                        \
-  X(Text, suffix_e, "split_adjective.e")                        \
-  X(Set, adjective_pairs, "stress.set_213")                     \
-  X(Rule, prespart, "handle_split_prespart_compounds")          \
+#define SC_ADJECTIVE_USES(X)                           \
+  SC_PAIR_USES(X)                                      \
+  X(Value, zu, "word.subcat=zu")                       \
+  X(Text, suffix_en, "split_adjective.en")             \
+  X(Text, suffix_t, "split_adjective.t")               \
+  X(Text, suffix_e, "split_adjective.e")               \
+  X(Set, adjective_pairs, "stress.set_213")            \
+  X(Rule, prespart, "handle_split_prespart_compounds") \
   X(Rule, adverb_adjective, "handle_split_adv_adj_compounds")
 RVM_USES(SplitAdjectiveUses, SC_ADJECTIVE_USES);
 
@@ -247,20 +248,20 @@ constexpr char kSchwerForms[] =
     "split_adverbs.bewaffnet";
 constexpr char kHochForms[] =
     "split_adverbs.begabt split_adverbs.qualifiziert split_adverbs.gestellt split_adverbs.dotiert";
-#define SC_ADV_ADJ_USES(X)                                   \
-  STRESS_PHRASE_WORDS_USES(X)                                   \
-  X(Value, adv, "word.category=adv")                            \
-  X(Value, adjadv, "word.category=adjadv")                      \
-  X(Set, adverbs, "stress.set_199")                             \
-  X(Set, adverb_stems, "stress.set_200")                        \
-  X(Set, adverb_adjectives, "stress.set_212")                   \
-  X(Text, viel, "split_adverbs.viel")                           \
-  X(Texts, viel_forms, kVielForms)                              \
-  X(Text, besser, "split_adverbs.besser")                       \
-  X(Texts, besser_forms, kBesserForms)                          \
-  X(Text, schwer, "split_adverbs.schwer")                       \
-  X(Texts, schwer_forms, kSchwerForms)                          \
-  X(Text, hoch, "split_adverbs.hoch")                           \
+#define SC_ADV_ADJ_USES(X)                    \
+  STRESS_PHRASE_WORDS_USES(X)                 \
+  X(Value, adv, "word.category=adv")          \
+  X(Value, adjadv, "word.category=adjadv")    \
+  X(Set, adverbs, "stress.set_199")           \
+  X(Set, adverb_stems, "stress.set_200")      \
+  X(Set, adverb_adjectives, "stress.set_212") \
+  X(Text, viel, "split_adverbs.viel")         \
+  X(Texts, viel_forms, kVielForms)            \
+  X(Text, besser, "split_adverbs.besser")     \
+  X(Texts, besser_forms, kBesserForms)        \
+  X(Text, schwer, "split_adverbs.schwer")     \
+  X(Texts, schwer_forms, kSchwerForms)        \
+  X(Text, hoch, "split_adverbs.hoch")         \
   X(Texts, hoch_forms, kHochForms)
 RVM_USES(SplitAdvAdjUses, SC_ADV_ADJ_USES);
 
@@ -310,41 +311,41 @@ constexpr char kLassenFirst[] =
 constexpr char kLassenSecond[] = "split_verbs.lass";
 constexpr char kSpielenPrefixed[] = "split_verbs.gang split_verbs.fahr";
 constexpr char kSchlafenPrefixed[] = "split_verbs.gang split_verbs.leg";
-#define SC_VERB_VERB_USES(X)                                 \
-  STRESS_PHRASE_WORDS_USES(X)                                   \
-  X(Value, pres_part, "word.subcat=pres_part")                  \
-  X(Value, verb, "word.category=verb")                          \
-  X(Value, aux, "word.category=aux")                            \
-  X(Value, prep, "word.category=prep")                          \
-  X(Value, det, "word.category=det")                            \
-  X(Value, dem, "word.category=dem")                            \
-  X(Text, prefix, "split_verbs.ge")                             \
-  X(Text, ending, "split_verbs.en")                             \
-  X(Texts, lernen_first, kLernenFirst)                          \
-  X(Texts, lernen_second, kLernenSecond)                        \
-  X(Texts, bleiben_first, kBleibenFirst)                        \
-  X(Texts, bleiben_bare, kBleibenBare)                          \
-  X(Texts, bleiben_prefixed, kBleibenPrefixed)                  \
-  X(Text, spazieren, "split_verbs.spazieren")                   \
-  X(Texts, spazieren_bare, kSpazierenBare)                      \
-  X(Texts, spazieren_prefixed, kSpazierenPrefixed)              \
-  X(Texts, spazieren_required, kSpazierenRequired)              \
-  X(Text, gefangen, "split_verbs.gefangen")                     \
-  X(Texts, gefangen_bare, kGefangenBare)                        \
-  X(Texts, gefangen_prefixed, kGefangenPrefixed)                \
-  X(Text, verloren, "split_verbs.verloren")                     \
-  X(Texts, gehen_bare, kGehenBare)                              \
-  X(Texts, gehen_prefixed, kGehenPrefixed)                      \
-  X(Texts, lassen_first, kLassenFirst)                          \
-  X(Texts, lassen_second, kLassenSecond)                        \
-  X(Text, spielen, "split_verbs.spielen")                       \
-  X(Texts, spielen_prefixed, kSpielenPrefixed)                  \
-  X(Text, schlafen, "split_verbs.schlafen")                     \
+#define SC_VERB_VERB_USES(X)                       \
+  STRESS_PHRASE_WORDS_USES(X)                      \
+  X(Value, pres_part, "word.subcat=pres_part")     \
+  X(Value, verb, "word.category=verb")             \
+  X(Value, aux, "word.category=aux")               \
+  X(Value, prep, "word.category=prep")             \
+  X(Value, det, "word.category=det")               \
+  X(Value, dem, "word.category=dem")               \
+  X(Text, prefix, "split_verbs.ge")                \
+  X(Text, ending, "split_verbs.en")                \
+  X(Texts, lernen_first, kLernenFirst)             \
+  X(Texts, lernen_second, kLernenSecond)           \
+  X(Texts, bleiben_first, kBleibenFirst)           \
+  X(Texts, bleiben_bare, kBleibenBare)             \
+  X(Texts, bleiben_prefixed, kBleibenPrefixed)     \
+  X(Text, spazieren, "split_verbs.spazieren")      \
+  X(Texts, spazieren_bare, kSpazierenBare)         \
+  X(Texts, spazieren_prefixed, kSpazierenPrefixed) \
+  X(Texts, spazieren_required, kSpazierenRequired) \
+  X(Text, gefangen, "split_verbs.gefangen")        \
+  X(Texts, gefangen_bare, kGefangenBare)           \
+  X(Texts, gefangen_prefixed, kGefangenPrefixed)   \
+  X(Text, verloren, "split_verbs.verloren")        \
+  X(Texts, gehen_bare, kGehenBare)                 \
+  X(Texts, gehen_prefixed, kGehenPrefixed)         \
+  X(Texts, lassen_first, kLassenFirst)             \
+  X(Texts, lassen_second, kLassenSecond)           \
+  X(Text, spielen, "split_verbs.spielen")          \
+  X(Texts, spielen_prefixed, kSpielenPrefixed)     \
+  X(Text, schlafen, "split_verbs.schlafen")        \
   X(Texts, schlafen_prefixed, kSchlafenPrefixed)
 RVM_USES(SplitVerbVerbUses, SC_VERB_VERB_USES);
 
-bool handle_split_verb_verb_compounds(rvm::Rule& r, const SplitVerbVerbUses& u, PtrVar first_start,
-                                      PtrVar word_start, PtrVar stem_end) {
+bool handle_split_verb_verb_compounds(rvm::Rule& r, const SplitVerbVerbUses& u, PtrVar first_start, PtrVar word_start,
+                                      PtrVar stem_end) {
   const Words w(r, u.inp, u.word, u.phrase);
   const uint32_t first = w.at(first_start.get()), second = w.at(word_start.get());
   if (first == 0 || second == 0) return false;

@@ -91,8 +91,7 @@ class Words {
   }
   // Two marks stand at one place of the input.
   bool same(uint32_t a, uint32_t b) const {
-    return a != 0 && b != 0 &&
-           (a == b || r_.only_marks_between(a, b, inp_) || r_.only_marks_between(b, a, inp_));
+    return a != 0 && b != 0 && (a == b || r_.only_marks_between(a, b, inp_) || r_.only_marks_between(b, a, inp_));
   }
 
   // Matches the slots in turn from the word `from` (the first word of the

@@ -132,13 +132,15 @@ class PhraseStress : public dede61_test::GermanChart {
     rvm::tok_data(chart_tokens("word")[static_cast<std::size_t>(k)])[offset(field)] = static_cast<unsigned char>(code);
   }
   std::size_t offset(const char* field) const {
-    return static_cast<std::size_t>(streams()[stream("word")].field_offsets[rvm::field_number(manifest(), "word", field)]);
+    return static_cast<std::size_t>(
+        streams()[stream("word")].field_offsets[rvm::field_number(manifest(), "word", field)]);
   }
   void set_level(int k, int16_t v) {
     pvv::store<int16_t>(rvm::tok_data(chart_tokens("word")[static_cast<std::size_t>(k)]) + offset("stress_level"), v);
   }
   int16_t level(int k) const {
-    return pvv::load<int16_t>(rvm::tok_data(chart_tokens("word")[static_cast<std::size_t>(k)]) + offset("stress_level"));
+    return pvv::load<int16_t>(rvm::tok_data(chart_tokens("word")[static_cast<std::size_t>(k)]) +
+                              offset("stress_level"));
   }
   // Every word's level, blank-separated.
   std::string levels() const {
@@ -251,8 +253,7 @@ TEST_F(PhraseStress, PrepositionsAreStressedWhereGermanStressesThem) {
       {"er/pro//0 lief/verb bis/prep//0 an/prep//0 den/det//0 Rand/noun", "unfunct_preps", 2, kOk, "0 1 0 0 0 1"},
       // "mit" before a verb that closes the phrase.
       {"ich/pro//0 will/verb/modal/0 mit/prep//0 kommen/verb", "unfunct_preps", 2, kOk, "0 0 1 1"},
-      {"ich/pro//0 will/verb/modal/0 mit/prep//0 kommen/verb und/conj/coord/0", "unfunct_preps", 2, kOk,
-       "0 0 0 1 0"},
+      {"ich/pro//0 will/verb/modal/0 mit/prep//0 kommen/verb und/conj/coord/0", "unfunct_preps", 2, kOk, "0 0 0 1 0"},
       // Stranded at the phrase's end: raised, but not after a
       // zu-infinitive nor as a verb's separated prefix.
       {"wo/wh//0 kommst/verb du/pro//0 her/prep//0", "unfunct_preps", 3, kOk, "0 1 0 1"},
@@ -262,8 +263,7 @@ TEST_F(PhraseStress, PrepositionsAreStressedWhereGermanStressesThem) {
       // Inside the phrase and in none of the constructions: alone.
       {"mit/prep//0 dem/det//0 Hund/noun", "unfunct_preps", 0, kOk, "0 0 1"},
       // The user's stress annotation stays, though the case holds.
-      {"vor/prep//0! und/conj/coord/0 nach/prep//0 dem/det//0 Essen/noun", "unfunct_preps", 2, kOk,
-       "0 0 1 0 1"},
+      {"vor/prep//0! und/conj/coord/0 nach/prep//0 dem/det//0 Essen/noun", "unfunct_preps", 2, kOk, "0 0 1 0 1"},
       // Not a preposition.
       {"sehr/adv//0 gut/adj", "unfunct_preps", 0, kFails, "0 1"},
   };
@@ -326,8 +326,7 @@ TEST_F(PhraseStress, SplitNounCompoundsLowerTheParticiple) {
       {"die/det//0 allein/adv Erziehenden/noun", "handle_split_noun_compounds", 2, kOk, "0 1 0"},
       {"und/conj/coord/0 allein/adv Erziehende/noun", "handle_split_noun_compounds", 2, kOk, "0 1 0"},
       {"hilft/verb den/det//0 Rat/noun Suchenden/noun", "handle_split_noun_compounds", 3, kOk, "1 0 1 0"},
-      {"er/pro//0 hilft/verb nur/adv allein/adv Erziehenden/noun", "handle_split_noun_compounds", 4, kOk,
-       "0 1 1 1 1"},
+      {"er/pro//0 hilft/verb nur/adv allein/adv Erziehenden/noun", "handle_split_noun_compounds", 4, kOk, "0 1 1 1 1"},
       {"er/pro//0 hilft/verb den/det//0 allein/adv Erziehenden/noun", "handle_split_noun_compounds", 4, kOk,
        "0 1 0 1 0"},
       // The first element already unstressed, the noun no participle, a
@@ -344,7 +343,6 @@ TEST_F(PhraseStress, SplitNounCompoundsLowerTheParticiple) {
   };
   for (const WordCase& c : cases) check(c);
 }
-
 
 // The predicates on pairs of words, each as its caller hands the pair.
 TEST_F(PhraseStress, SplitCompoundPredicatesKnowTheirPairs) {
@@ -402,14 +400,10 @@ TEST_F(PhraseStress, SplitCompoundPredicatesKnowTheirPairs) {
   check_pairs("handle_split_adjective_compounds", adjective);
   // The participle rule reads the stem from where the ending begins.
   const PairCase participle[] = {
-      {"Rat/noun suchende/adj", 0, 1, 7, kOk},
-      {"Rat/noun suchend/adj", 0, 1, 7, kOk},
-      {"Not/noun leidende/adj", 0, 1, 7, kOk},
-      {"Rad/noun fahrend/adj", 0, 1, 7, kOk},
-      {"Rat/noun singende/adj", 0, 1, 7, kFails},
-      {"nahe/adjadv liegend/adj", 0, 1, 7, kOk},
-      {"nahe/adjadv singend/adj", 0, 1, 7, kFails},
-      {"Rat/noun nd/adj", 0, 1, 2, kFails},
+      {"Rat/noun suchende/adj", 0, 1, 7, kOk},      {"Rat/noun suchend/adj", 0, 1, 7, kOk},
+      {"Not/noun leidende/adj", 0, 1, 7, kOk},      {"Rad/noun fahrend/adj", 0, 1, 7, kOk},
+      {"Rat/noun singende/adj", 0, 1, 7, kFails},   {"nahe/adjadv liegend/adj", 0, 1, 7, kOk},
+      {"nahe/adjadv singend/adj", 0, 1, 7, kFails}, {"Rat/noun nd/adj", 0, 1, 2, kFails},
   };
   check_pairs("handle_split_prespart_compounds", participle);
 }
