@@ -374,7 +374,10 @@ TEST_F(PhraseStress, SplitCompoundPredicatesKnowTheirPairs) {
   check_pairs("handle_split_verb_verb_compounds", verb_verb);
   const PairCase adverb_adjective[] = {
       {"weit/adjadv verbreitete/adj", 0, 1, 10, kOk},
-      {"wohl/adv bekannte/adj", 0, 1, 7, kOk},
+      {"super/adv gute/adj", 0, 1, 3, kOk},
+      {"halb/adjadv fertig/adj", 0, 1, 6, kOk},
+      {"halb/adjadv fertige/adj", 0, 1, 6, kOk},
+      {"halb/adjadv fertige/adj", 0, 1, 7, kFails},
       {"viel/adv sagende/adj", 0, 1, 6, kOk},
       // A listed adverb decides by its own list, before the set.
       {"viel/adv verbreitete/adj", 0, 1, 10, kFails},
@@ -387,6 +390,7 @@ TEST_F(PhraseStress, SplitCompoundPredicatesKnowTheirPairs) {
   const PairCase adjective[] = {
       {"weit/adjadv verbreitete/adj", 0, 1, 0, kOk},
       {"frisch/adjadv gebackene/adj", 0, 1, 0, kOk},
+      {"super/adv gute/adj", 0, 1, 0, kOk},
       {"neu/adj geborenes/adj", 0, 1, 0, kOk},
       {"weit/adjadv reichende/adj", 0, 1, 0, kOk},
       {"Rad/noun fahrende/adj", 0, 1, 0, kOk},
