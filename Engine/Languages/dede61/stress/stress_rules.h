@@ -51,6 +51,16 @@ RVM_SHARED_DECL(handle_insep_zu_inf);
 
 // Prepositions, split compounds and fixed expressions (prepositions.cpp,
 // split_compounds.cpp, fixed_expressions.cpp).
+RVM_SHARED_DECL(unfunct_preps);
+RVM_SHARED_DECL(destress_sep_prfxs);
+RVM_SHARED_DECL(handle_split_noun_compounds);
+RVM_SHARED_DECL(handle_split_prespart_compounds);
+RVM_SHARED_DECL(handle_split_adjective_compounds);
+RVM_SHARED_DECL(handle_split_adv_adj_compounds);
+RVM_SHARED_DECL(handle_split_verb_verb_compounds);
+RVM_SHARED_DECL(handle_nach_wie_vor);
+RVM_SHARED_DECL(handle_im_Jahr_zuvor);
+RVM_SHARED_DECL(handle_voll_expressions);
 
 
 // Pronouns, the copula, haben, adverbs and definite determiners
