@@ -17,88 +17,72 @@ namespace {
 
 using lang_common::phrasing::phrase_words::ends_in;
 using rvm::PtrVar;
+using word_context::mark;
 using word_context::Phrase;
+using word_context::phrase_of;
 using word_context::spelled_of;
 
-#define SEHR_USES(X)                          \
-  X(Stream, inp, "inp")                       \
-  X(Stream, word, "word")                     \
-  X(Fence, phrase, "inton_phr")               \
-  X(Value, adv, "word.category=adv")          \
-  X(Value, adjadv, "word.category=adjadv")    \
-  X(Value, adj, "word.category=adj")          \
-  X(Text, sehr, "degree.sehr")                \
-  X(Rule, mark, "mark_word_stress")
+#define SEHR_USES(X)                            \
+  PHRASE_WORD_USES(X)                           \
+  X(Value, adv, "word.category=adv")            \
+  X(Value, adjadv, "word.category=adjadv")      \
+  X(Value, adj, "word.category=adj")            \
+  X(Text, sehr, "degree.sehr")
 RVM_USES(SehrUses, SEHR_USES);
 
 bool destress_sehr(rvm::Rule& r, const SehrUses& u, PtrVar word_start, PtrVar) {
-  Phrase w{{r, u.inp, u.word, r.ptr_local(), r.ptr_local()}, u.phrase};
+  Phrase w = phrase_of(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.spells(w0, u.sehr)) return false;
   const uint32_t n1 = w.next(w0);
-  if (w.is_any(n1, u.adv, u.adjadv) && w.is(w.next(n1), u.adj)) {
-    const rvm::IntVar zero = r.int_local(0);
-    r.call(u.mark, word_start, zero);
-  }
+  if (w.is_any(n1, u.adv, u.adjadv) && w.is(w.next(n1), u.adj))
+    mark(r, u, word_start, 0);
   return true;
 }
 
-#define MAL_USES(X)                        \
-  X(Stream, inp, "inp")                    \
-  X(Stream, word, "word")                  \
-  X(Fence, phrase, "inton_phr")            \
-  X(Value, num, "word.subcat=num")         \
-  X(Value, noun, "word.category=noun")     \
-  X(Text, mal, "degree.mal")               \
-  X(Rule, mark, "mark_word_stress")
+#define MAL_USES(X)                          \
+  PHRASE_WORD_USES(X)                        \
+  X(Value, num, "word.subcat=num")           \
+  X(Value, noun, "word.category=noun")       \
+  X(Text, mal, "degree.mal")
 RVM_USES(MalUses, MAL_USES);
 
 bool destress_mal(rvm::Rule& r, const MalUses& u, PtrVar word_start, PtrVar) {
-  Phrase w{{r, u.inp, u.word, r.ptr_local(), r.ptr_local()}, u.phrase};
+  Phrase w = phrase_of(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.spells(w0, u.mal)) return false;
-  if (w.is(w.prev(w0), u.num) && w.is(w0, u.noun)) {
-    const rvm::IntVar zero = r.int_local(0);
-    r.call(u.mark, word_start, zero);
-  }
+  if (w.is(w.prev(w0), u.num) && w.is(w0, u.noun))
+    mark(r, u, word_start, 0);
   return true;
 }
 
-#define EIN_PAAR_USES(X)                   \
-  X(Stream, inp, "inp")                    \
-  X(Stream, word, "word")                  \
-  X(Fence, phrase, "inton_phr")            \
-  X(Value, indef, "word.subcat=indef")     \
-  X(Value, noun, "word.category=noun")     \
-  X(Text, paar, "degree.paar")             \
-  X(Rule, mark, "mark_word_stress")
+#define EIN_PAAR_USES(X)                     \
+  PHRASE_WORD_USES(X)                        \
+  X(Value, indef, "word.subcat=indef")       \
+  X(Value, noun, "word.category=noun")       \
+  X(Text, paar, "degree.paar")
 RVM_USES(EinPaarUses, EIN_PAAR_USES);
 
 bool destress_ein_paar(rvm::Rule& r, const EinPaarUses& u, PtrVar word_start, PtrVar) {
-  Phrase w{{r, u.inp, u.word, r.ptr_local(), r.ptr_local()}, u.phrase};
+  Phrase w = phrase_of(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.spells(w0, u.paar)) return false;
-  if (w.is(w.prev(w0), u.indef) && w.is(w.next(w0), u.noun)) {
-    const rvm::IntVar zero = r.int_local(0);
-    r.call(u.mark, word_start, zero);
-  }
+  if (w.is(w.prev(w0), u.indef) && w.is(w.next(w0), u.noun))
+    mark(r, u, word_start, 0);
   return true;
 }
 
-#define MEHR_USES(X)                          \
-  X(Stream, inp, "inp")                       \
-  X(Stream, word, "word")                     \
-  X(Fence, phrase, "inton_phr")               \
-  X(Value, mehr, "word.subcat=mehr")          \
-  X(Value, coord, "word.subcat=coord")        \
-  X(Value, zu, "word.subcat=zu")              \
-  X(Value, adjadv, "word.category=adjadv")    \
-  X(Value, adv, "word.category=adv")          \
-  X(Value, noun, "word.category=noun")        \
-  X(Value, verb, "word.category=verb")        \
-  X(Value, aux, "word.category=aux")          \
-  X(Text, immer, "degree.immer")              \
-  X(Rule, mark, "mark_word_stress")
+#define MEHR_USES(X)                            \
+  PHRASE_WORD_USES(X)                           \
+  X(Value, mehr, "word.subcat=mehr")            \
+  X(Value, coord, "word.subcat=coord")          \
+  X(Value, zu, "word.subcat=zu")                \
+  X(Value, adjadv, "word.category=adjadv")      \
+  X(Value, adv, "word.category=adv")            \
+  X(Value, noun, "word.category=noun")          \
+  X(Value, verb, "word.category=verb")          \
+  X(Value, aux, "word.category=aux")            \
+  X(Text, immer, "degree.immer")
 RVM_USES(MehrUses, MEHR_USES);
 
 // "immer mehr Leute" (but "und immer mehr", "schon immer mehr" at the
@@ -106,37 +90,31 @@ RVM_USES(MehrUses, MEHR_USES);
 // mehr hat".
 bool destress_mehr(rvm::Rule& r, const MehrUses& u, PtrVar word_start, PtrVar, PtrVar prev1_start, PtrVar,
                    PtrVar) {
-  Phrase w{{r, u.inp, u.word, r.ptr_local(), r.ptr_local()}, u.phrase};
+  Phrase w = phrase_of(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.is(w0, u.mehr)) return false;
-  const rvm::IntVar zero = r.int_local(0);
   const uint32_t p1 = w.prev(w0), p2 = w.prev(p1), n1 = w.next(w0);
-  if (w.spells(w.at(prev1_start.get()), u.immer) && !(w.is_any(p2, u.coord, u.adjadv, u.adv) && w.last(w0))) {
-    r.call(u.mark, word_start, zero);
-    return true;
-  }
+  if (w.spells(w.at(prev1_start.get()), u.immer) && !(w.is_any(p2, u.coord, u.adjadv, u.adv) && w.last(w0)))
+    return mark(r, u, word_start, 0);
   if (w.is(p1, u.noun) &&
       ((w.is(n1, u.zu) && w.only_after(n1, u.verb, u.aux)) || w.only_after(w0, u.verb, u.aux)))
-    r.call(u.mark, word_start, zero);
+    mark(r, u, word_start, 0);
   return true;
 }
 
-#define ZWANZIGER_USES(X)                         \
-  X(Stream, inp, "inp")                           \
-  X(Stream, word, "word")                         \
-  X(Fence, phrase, "inton_phr")                   \
-  X(Value, num, "word.subcat=num")                \
-  X(Value, noun, "word.category=noun")            \
-  X(Text, er, "degree.decade_er")                 \
-  X(Text, vier, "degree.vier")                    \
-  X(Text, jahrzehnt, "degree.jahrzehnt")          \
-  X(Text, jahr, "degree.jahr")                    \
-  X(Text, jahrgaeng, "degree.jahrgaeng")          \
-  X(Text, jahrgang, "degree.jahrgang")            \
-  X(Text, e, "degree.e")                          \
-  X(Text, n, "degree.n")                          \
-  X(Text, es, "degree.es")                        \
-  X(Rule, mark, "mark_word_stress")
+#define ZWANZIGER_USES(X)                           \
+  PHRASE_WORD_USES(X)                               \
+  X(Value, num, "word.subcat=num")                  \
+  X(Value, noun, "word.category=noun")              \
+  X(Text, er, "degree.decade_er")                   \
+  X(Text, vier, "degree.vier")                      \
+  X(Text, jahrzehnt, "degree.jahrzehnt")            \
+  X(Text, jahr, "degree.jahr")                      \
+  X(Text, jahrgaeng, "degree.jahrgaeng")            \
+  X(Text, jahrgang, "degree.jahrgang")              \
+  X(Text, e, "degree.e")                            \
+  X(Text, n, "degree.n")                            \
+  X(Text, es, "degree.es")
 RVM_USES(ZwanzigerUses, ZWANZIGER_USES);
 
 // A decade word (zwanziger, neunziger, but not vier) and the noun of years
@@ -145,7 +123,7 @@ RVM_USES(ZwanzigerUses, ZWANZIGER_USES);
 bool destress_zwanziger_words(rvm::Rule& r, const ZwanzigerUses& u, PtrVar word_start, PtrVar, PtrVar next1_start,
                               PtrVar) {
   if (next1_start.get() == 0) return false;
-  Phrase w{{r, u.inp, u.word, r.ptr_local(), r.ptr_local()}, u.phrase};
+  Phrase w = phrase_of(r, u);
   const uint32_t w0 = w.at(word_start.get()), next = w.at(next1_start.get());
   if (!w.is(w0, u.num) || !w.is(next, u.noun)) return false;
   const std::vector<uint32_t> letters = w.letters(w0);
@@ -154,10 +132,8 @@ bool destress_zwanziger_words(rvm::Rule& r, const ZwanzigerUses& u, PtrVar word_
   // Jahrzehnt, Jahrzehnte(n), Jahre(n), Jahrgänge(n), Jahrgang, Jahrganges.
   if (spelled_of(r, noun, {{&u.jahrzehnt}}) ||
       spelled_of(r, noun, {{&u.jahrzehnt, &u.jahr, &u.jahrgaeng}, {&u.e}, {nullptr, &u.n}}) ||
-      spelled_of(r, noun, {{&u.jahrgang}, {nullptr, &u.es}})) {
-    const rvm::IntVar zero = r.int_local(0);
-    r.call(u.mark, next1_start, zero);
-  }
+      spelled_of(r, noun, {{&u.jahrgang}, {nullptr, &u.es}}))
+    mark(r, u, next1_start, 0);
   return true;
 }
 

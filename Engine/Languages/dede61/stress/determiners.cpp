@@ -17,53 +17,48 @@ namespace determiners {
 namespace {
 
 using rvm::PtrVar;
+using word_context::mark;
 using word_context::Phrase;
+using word_context::phrase_of;
 using word_context::spelled_of;
 
-#define EIN_WORDS_USES(X)                          \
-  X(Stream, inp, "inp")                            \
-  X(Stream, word, "word")                          \
-  X(Fence, phrase, "inton_phr")                    \
-  X(Value, indef, "word.subcat=indef")             \
-  X(Value, def, "word.subcat=def")                 \
-  X(Value, coord, "word.subcat=coord")             \
-  X(Value, num, "word.subcat=num")                 \
-  X(Value, zu, "word.subcat=zu")                   \
-  X(Value, aux, "word.category=aux")               \
-  X(Value, verb, "word.category=verb")             \
-  X(Value, adv, "word.category=adv")               \
-  X(Value, prep, "word.category=prep")             \
-  X(Value, det, "word.category=det")               \
-  X(Value, dem, "word.category=dem")               \
-  X(Value, pro, "word.category=pro")               \
-  X(Value, pro2, "word.category=pro2")             \
-  X(Value, noun, "word.category=noun")             \
-  X(Value, conj, "word.category=conj")             \
-  X(Text, ein, "ein_words.ein")                    \
-  X(Text, aeusser, "ein_words.aeusser")            \
-  X(Text, sten, "ein_words.sten")                  \
-  X(Text, jeden, "ein_words.jeden")                \
-  X(Text, allen, "ein_words.allen")                \
-  X(Text, falls, "ein_words.falls")                \
-  X(Text, oder, "ein_words.oder")                  \
-  X(Text, andere, "ein_words.andere")              \
-  X(Text, andere_n, "ein_words.n")                 \
-  X(Text, bis, "ein_words.bis")                    \
-  X(Rule, mark, "mark_word_stress")
+#define EIN_WORDS_USES(X)                            \
+  PHRASE_WORD_USES(X)                                \
+  X(Value, indef, "word.subcat=indef")               \
+  X(Value, def, "word.subcat=def")                   \
+  X(Value, coord, "word.subcat=coord")               \
+  X(Value, num, "word.subcat=num")                   \
+  X(Value, zu, "word.subcat=zu")                     \
+  X(Value, aux, "word.category=aux")                 \
+  X(Value, verb, "word.category=verb")               \
+  X(Value, adv, "word.category=adv")                 \
+  X(Value, prep, "word.category=prep")               \
+  X(Value, det, "word.category=det")                 \
+  X(Value, dem, "word.category=dem")                 \
+  X(Value, pro, "word.category=pro")                 \
+  X(Value, pro2, "word.category=pro2")               \
+  X(Value, noun, "word.category=noun")               \
+  X(Value, conj, "word.category=conj")               \
+  X(Text, ein, "ein_words.ein")                      \
+  X(Text, aeusser, "ein_words.aeusser")              \
+  X(Text, sten, "ein_words.sten")                    \
+  X(Text, jeden, "ein_words.jeden")                  \
+  X(Text, allen, "ein_words.allen")                  \
+  X(Text, falls, "ein_words.falls")                  \
+  X(Text, oder, "ein_words.oder")                    \
+  X(Text, andere, "ein_words.andere")                \
+  X(Text, andere_n, "ein_words.n")                   \
+  X(Text, bis, "ein_words.bis")
 RVM_USES(EinWordsUses, EIN_WORDS_USES);
 
 // An indefinite (ein, eine, einer, eins ...) is stressed where it is a
 // pronoun rather than an article: the first test that holds raises it.
 bool unfunct_ein_words(rvm::Rule& r, const EinWordsUses& u, PtrVar word_start, PtrVar, PtrVar prev1_start, PtrVar,
                        PtrVar next1_start, PtrVar, PtrVar next2_start, PtrVar) {
-  Phrase w{{r, u.inp, u.word, r.ptr_local(), r.ptr_local()}, u.phrase};
+  Phrase w = phrase_of(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.is(w0, u.indef)) return false;
-  const rvm::IntVar one = r.int_local(1);
-  const auto raise = [&] {
-    r.call(u.mark, word_start, one);
-    return true;
-  };
+  const auto raise = [&] { return mark(r, u, word_start, 1); };
   const uint32_t p1 = w.prev(w0), n1 = w.next(w0), n2 = w.next(n1), n3 = w.next(n2);
   // "Er trat ein": the particle at the phrase's end.
   if (p1 != 0 && w.last(w0) && w.spells(w0, u.ein)) return raise();
@@ -96,68 +91,56 @@ bool unfunct_ein_words(rvm::Rule& r, const EinWordsUses& u, PtrVar word_start, P
   return true;
 }
 
-#define DESTRESS_DETERMINERS_USES(X)   \
-  X(Stream, inp, "inp")                \
-  X(Stream, word, "word")              \
-  X(Fence, phrase, "inton_phr")        \
-  X(Value, det, "word.category=det")   \
-  X(Value, adj, "word.category=adj")   \
-  X(Value, noun, "word.category=noun") \
-  X(Value, num, "word.subcat=num")     \
-  X(Rule, mark, "mark_word_stress")
+#define DESTRESS_DETERMINERS_USES(X)     \
+  PHRASE_WORD_USES(X)                    \
+  X(Value, det, "word.category=det")     \
+  X(Value, adj, "word.category=adj")     \
+  X(Value, noun, "word.category=noun")   \
+  X(Value, num, "word.subcat=num")
 RVM_USES(DestressDeterminersUses, DESTRESS_DETERMINERS_USES);
 
 // A determiner that introduces its noun ("jeder Tag", "manche alten
 // Leute", "beide zwei Kinder") leans on it.
 bool destress_determiners(rvm::Rule& r, const DestressDeterminersUses& u, PtrVar word_start, PtrVar) {
-  Phrase w{{r, u.inp, u.word, r.ptr_local(), r.ptr_local()}, u.phrase};
+  Phrase w = phrase_of(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.is(w0, u.det)) return false;
   const uint32_t n1 = w.next(w0), n2 = w.next(n1);
-  if ((w.is(n1, u.adj) && w.is(n2, u.noun)) || (w.is(n1, u.num) && w.is(n2, u.noun)) || w.is(n1, u.noun)) {
-    const rvm::IntVar zero = r.int_local(0);
-    r.call(u.mark, word_start, zero);
-  }
+  if ((w.is(n1, u.adj) && w.is(n2, u.noun)) || (w.is(n1, u.num) && w.is(n2, u.noun)) || w.is(n1, u.noun))
+    mark(r, u, word_start, 0);
   return true;
 }
 
-#define POSSESSIVES_USES(X)               \
-  X(Stream, inp, "inp")                   \
-  X(Stream, word, "word")                 \
-  X(Fence, phrase, "inton_phr")           \
-  X(Value, pos, "word.subcat=pos")        \
-  X(Value, be, "word.subcat=be")          \
-  X(Value, hav, "word.subcat=hav")        \
-  X(Value, coord, "word.subcat=coord")    \
-  X(Value, def, "word.subcat=def")        \
-  X(Value, det, "word.category=det")      \
-  X(Value, noun, "word.category=noun")    \
-  X(Value, adj, "word.category=adj")      \
-  X(Text, me, "possessives.me")           \
-  X(Text, i, "possessives.i")             \
-  X(Text, in, "possessives.in")           \
-  X(Text, en, "possessives.en")           \
-  X(Rule, mark, "mark_word_stress")
+#define POSSESSIVES_USES(X)                 \
+  PHRASE_WORD_USES(X)                       \
+  X(Value, pos, "word.subcat=pos")          \
+  X(Value, be, "word.subcat=be")            \
+  X(Value, hav, "word.subcat=hav")          \
+  X(Value, coord, "word.subcat=coord")      \
+  X(Value, def, "word.subcat=def")          \
+  X(Value, det, "word.category=det")        \
+  X(Value, noun, "word.category=noun")      \
+  X(Value, adj, "word.category=adj")        \
+  X(Text, me, "possessives.me")             \
+  X(Text, i, "possessives.i")               \
+  X(Text, in, "possessives.in")             \
+  X(Text, en, "possessives.en")
 RVM_USES(PossessivesUses, POSSESSIVES_USES);
 
 // A possessive that stands for its noun is stressed: "Das ist meins.",
 // "deins und meins", "der meine".
 bool unfunct_possessives(rvm::Rule& r, const PossessivesUses& u, PtrVar word_start, PtrVar, PtrVar prev2_start,
                          PtrVar, PtrVar) {
-  Phrase w{{r, u.inp, u.word, r.ptr_local(), r.ptr_local()}, u.phrase};
+  Phrase w = phrase_of(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.is(w0, u.pos)) return false;
-  const rvm::IntVar one = r.int_local(1);
-  const auto raise = [&] {
-    r.call(u.mark, word_start, one);
-    return true;
-  };
+  const auto raise = [&] { return mark(r, u, word_start, 1); };
   const uint32_t p1 = w.prev(w0), p2 = w.prev(p1), n1 = w.next(w0);
   // "Das ist meins gewesen"
   if (w.is_any(n1, u.be, u.hav) && w.last(n1)) return raise();
   // "deins und meins": the first of the two is raised as well.
   if (w.is(p1, u.coord) && w.is(p2, u.pos)) {
-    r.call(u.mark, prev2_start, one);
+    mark(r, u, prev2_start, 1);
     return raise();
   }
   if (!w.is_any(n1, u.noun, u.adj) && w.is(p1, u.det) && w.is(p1, u.def)) return raise();
@@ -169,44 +152,36 @@ bool unfunct_possessives(rvm::Rule& r, const PossessivesUses& u, PtrVar word_sta
   return true;
 }
 
-#define ALLE_WORDS_USES(X)                \
-  X(Stream, inp, "inp")                   \
-  X(Stream, word, "word")                 \
-  X(Fence, phrase, "inton_phr")           \
-  X(Value, alle, "word.subcat=alle")      \
-  X(Value, be, "word.subcat=be")          \
-  X(Value, modal, "word.subcat=modal")    \
-  X(Rule, mark, "mark_word_stress")
+#define ALLE_WORDS_USES(X)                  \
+  PHRASE_WORD_USES(X)                       \
+  X(Value, alle, "word.subcat=alle")        \
+  X(Value, be, "word.subcat=be")            \
+  X(Value, modal, "word.subcat=modal")
 RVM_USES(AlleWordsUses, ALLE_WORDS_USES);
 
 // "Sie kommen alle.", "weil es alle sind", "weil es alle sein müssen".
 bool handle_alle_words(rvm::Rule& r, const AlleWordsUses& u, PtrVar word_start, PtrVar, PtrVar) {
-  Phrase w{{r, u.inp, u.word, r.ptr_local(), r.ptr_local()}, u.phrase};
+  Phrase w = phrase_of(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.is(w0, u.alle)) return false;
   const uint32_t n1 = w.next(w0), n2 = w.next(n1);
-  if (w.last(w0) || (w.is(n1, u.be) && w.is(n2, u.modal) && w.last(n2)) || (w.is(n1, u.be) && w.last(n1))) {
-    const rvm::IntVar one = r.int_local(1);
-    r.call(u.mark, word_start, one);
-  }
+  if (w.last(w0) || (w.is(n1, u.be) && w.is(n2, u.modal) && w.last(n2)) || (w.is(n1, u.be) && w.last(n1)))
+    mark(r, u, word_start, 1);
   return true;
 }
 
-#define WH_WORDS_USES(X)                 \
-  X(Stream, inp, "inp")                  \
-  X(Stream, word, "word")                \
-  X(Fence, phrase, "inton_phr")          \
-  X(Value, wh, "word.category=wh")       \
-  X(Value, prep, "word.category=prep")   \
-  X(Value, verb, "word.category=verb")   \
-  X(Value, aux, "word.category=aux")     \
-  X(Text, denn, "wh_words.denn")         \
-  X(Text, w_, "wh_words.w")              \
-  X(Text, e, "wh_words.e")               \
-  X(Text, m, "wh_words.m")               \
-  X(Text, n, "wh_words.n")               \
-  X(Text, as, "wh_words.as")             \
-  X(Rule, mark, "mark_word_stress")
+#define WH_WORDS_USES(X)                   \
+  PHRASE_WORD_USES(X)                      \
+  X(Value, wh, "word.category=wh")         \
+  X(Value, prep, "word.category=prep")     \
+  X(Value, verb, "word.category=verb")     \
+  X(Value, aux, "word.category=aux")       \
+  X(Text, denn, "wh_words.denn")           \
+  X(Text, w_, "wh_words.w")                \
+  X(Text, e, "wh_words.e")                 \
+  X(Text, m, "wh_words.m")                 \
+  X(Text, n, "wh_words.n")                 \
+  X(Text, as, "wh_words.as")
 RVM_USES(WhWordsUses, WH_WORDS_USES);
 
 // A question word after a preposition or a verb is stressed at the
@@ -214,20 +189,18 @@ RVM_USES(WhWordsUses, WH_WORDS_USES);
 // phrase wem, wen and was lean on the preposition ("Mit wem hast du
 // gesprochen?"). Any other question word is left to the later rules.
 bool unfunct_wh_words(rvm::Rule& r, const WhWordsUses& u, PtrVar word_start, PtrVar, PtrVar) {
-  Phrase w{{r, u.inp, u.word, r.ptr_local(), r.ptr_local()}, u.phrase};
+  Phrase w = phrase_of(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.is(w0, u.wh)) return false;
   const uint32_t p1 = w.prev(w0), n1 = w.next(w0);
   if (w.is_any(p1, u.prep, u.verb, u.aux) && (w.last(w0) || (w.spells(n1, u.denn) && w.last(n1)))) {
-    const rvm::IntVar one = r.int_local(1);
-    r.call(u.mark, word_start, one);
+    mark(r, u, word_start, 1);
     return true;
   }
   const std::vector<uint32_t> letters = w.letters(w0);
   if (w.is(p1, u.prep) &&
       (spelled_of(r, letters, {{&u.w_}, {&u.e}, {&u.m, &u.n}}) || spelled_of(r, letters, {{&u.w_}, {&u.as}}))) {
-    const rvm::IntVar zero = r.int_local(0);
-    r.call(u.mark, word_start, zero);
+    mark(r, u, word_start, 0);
     return true;
   }
   return false;

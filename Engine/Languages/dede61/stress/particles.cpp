@@ -20,30 +20,29 @@ namespace {
 using lang_common::phrasing::phrase_words::tokens_between;
 using rvm::PtrVar;
 using word_context::end_of;
+using word_context::mark;
 using word_context::Phrase;
+using word_context::phrase_of;
 using word_context::spelled_of;
 using word_context::start_of;
 
-#define NICHT_USES(X)                          \
-  X(Stream, inp, "inp")                        \
-  X(Stream, word, "word")                      \
-  X(Fence, phrase, "inton_phr")                \
-  X(Value, pro, "word.category=pro")           \
-  X(Value, noun, "word.category=noun")         \
-  X(Value, adj, "word.category=adj")           \
-  X(Value, adv, "word.category=adv")           \
-  X(Value, adjadv, "word.category=adjadv")     \
-  X(Value, def, "word.subcat=def")             \
-  X(Value, be, "word.subcat=be")               \
-  X(Value, question, "inton_phr.type=?")       \
-  X(Value, alt_question, "inton_phr.type=alt?") \
-  X(Text, nicht, "particles.nicht")            \
-  X(Text, warum, "particles.warum")            \
-  X(Text, noch, "particles.noch")              \
-  X(Text, auch, "particles.auch")              \
-  X(Text, ueberhaupt, "particles.ueberhaupt")  \
-  X(Rule, excluded_noun, "is_excluded_noun_construct") \
-  X(Rule, mark, "mark_word_stress")
+#define NICHT_USES(X)                                  \
+  PHRASE_WORD_USES(X)                                  \
+  X(Value, pro, "word.category=pro")                   \
+  X(Value, noun, "word.category=noun")                 \
+  X(Value, adj, "word.category=adj")                   \
+  X(Value, adv, "word.category=adv")                   \
+  X(Value, adjadv, "word.category=adjadv")             \
+  X(Value, def, "word.subcat=def")                     \
+  X(Value, be, "word.subcat=be")                       \
+  X(Value, question, "inton_phr.type=?")               \
+  X(Value, alt_question, "inton_phr.type=alt?")        \
+  X(Text, nicht, "particles.nicht")                    \
+  X(Text, warum, "particles.warum")                    \
+  X(Text, noch, "particles.noch")                      \
+  X(Text, auch, "particles.auch")                      \
+  X(Text, ueberhaupt, "particles.ueberhaupt")          \
+  X(Rule, excluded_noun, "is_excluded_noun_construct")
 RVM_USES(NichtUses, NICHT_USES);
 
 // The negation is stressed only at its phrase's end, and there only where
@@ -52,15 +51,11 @@ RVM_USES(NichtUses, NICHT_USES);
 // "auch nicht" or "überhaupt nicht".
 bool unfunct_nicht(rvm::Rule& r, const NichtUses& u, PtrVar word_start, PtrVar, PtrVar prev1_start, PtrVar, PtrVar,
                    PtrVar phrase_end) {
-  Phrase w{{r, u.inp, u.word, r.ptr_local(), r.ptr_local()}, u.phrase};
+  Phrase w = phrase_of(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.spells(w0, u.nicht)) return false;
   if (!w.last(w0)) return true;
-  const rvm::IntVar one = r.int_local(1);
-  const auto raise = [&] {
-    r.call(u.mark, word_start, one);
-    return true;
-  };
+  const auto raise = [&] { return mark(r, u, word_start, 1); };
   const uint32_t p1 = w.prev(w0), p2 = w.prev(p1), before = w.at(prev1_start.get());
   if (w.is_any(p1, u.pro, u.def) && w.is(p2, u.be)) return raise();
   if (w.is(p1, u.noun) && r.call(u.excluded_noun, prev1_start)) return raise();
@@ -76,71 +71,58 @@ bool unfunct_nicht(rvm::Rule& r, const NichtUses& u, PtrVar word_start, PtrVar, 
   return true;
 }
 
-#define NUR_USES(X)                     \
-  X(Stream, inp, "inp")                 \
-  X(Stream, word, "word")               \
-  X(Fence, phrase, "inton_phr")         \
-  X(Text, nur, "particles.nur")         \
-  X(Text, dass, "particles.dass")       \
-  X(Rule, mark, "mark_word_stress")
+#define NUR_USES(X)                       \
+  PHRASE_WORD_USES(X)                     \
+  X(Text, nur, "particles.nur")           \
+  X(Text, dass, "particles.dass")
 RVM_USES(NurUses, NUR_USES);
 
 // "nur dass er nicht kam": the particle that opens the clause.
 bool unfunct_nur(rvm::Rule& r, const NurUses& u, PtrVar word_start, PtrVar, PtrVar next1_start, PtrVar) {
-  Phrase w{{r, u.inp, u.word, r.ptr_local(), r.ptr_local()}, u.phrase};
+  Phrase w = phrase_of(r, u);
   if (!w.spells(w.at(word_start.get()), u.nur)) return false;
   if (next1_start.get() == 0) return true;
-  if (w.spells(w.at(next1_start.get()), u.dass)) {
-    const rvm::IntVar one = r.int_local(1);
-    r.call(u.mark, word_start, one);
-  }
+  if (w.spells(w.at(next1_start.get()), u.dass))
+    mark(r, u, word_start, 1);
   return true;
 }
 
-#define AUCH_USES(X)                       \
-  X(Stream, inp, "inp")                    \
-  X(Stream, word, "word")                  \
-  X(Fence, phrase, "inton_phr")            \
-  X(Value, verb, "word.category=verb")     \
-  X(Value, aux, "word.category=aux")       \
-  X(Value, indef, "word.subcat=indef")     \
-  X(Value, welch, "word.subcat=welch")     \
-  X(Text, auch, "particles.auch")          \
-  X(Text, nicht, "particles.nicht")        \
-  X(Rule, mark, "mark_word_stress")
+#define AUCH_USES(X)                         \
+  PHRASE_WORD_USES(X)                        \
+  X(Value, verb, "word.category=verb")       \
+  X(Value, aux, "word.category=aux")         \
+  X(Value, indef, "word.subcat=indef")       \
+  X(Value, welch, "word.subcat=welch")       \
+  X(Text, auch, "particles.auch")            \
+  X(Text, nicht, "particles.nicht")
 RVM_USES(AuchUses, AUCH_USES);
 
 // "Er kommt auch.", "auch nicht", "Ich habe auch welche."
 bool unfunct_auch(rvm::Rule& r, const AuchUses& u, PtrVar word_start, PtrVar, PtrVar, PtrVar, PtrVar) {
-  Phrase w{{r, u.inp, u.word, r.ptr_local(), r.ptr_local()}, u.phrase};
+  Phrase w = phrase_of(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.spells(w0, u.auch)) return false;
   const uint32_t n1 = w.next(w0);
-  if (w.last(w0) || w.spells(n1, u.nicht) || (w.is_any(n1, u.verb, u.aux, u.indef, u.welch) && w.last(n1))) {
-    const rvm::IntVar one = r.int_local(1);
-    r.call(u.mark, word_start, one);
-  }
+  if (w.last(w0) || w.spells(n1, u.nicht) || (w.is_any(n1, u.verb, u.aux, u.indef, u.welch) && w.last(n1)))
+    mark(r, u, word_start, 1);
   return true;
 }
 
-#define NICHT_EINMAL_USES(X)               \
-  X(Stream, inp, "inp")                    \
-  X(Stream, word, "word")                  \
-  X(Fence, phrase, "inton_phr")            \
-  X(Value, zu, "word.subcat=zu")           \
-  X(Value, verb, "word.category=verb")     \
-  X(Value, aux, "word.category=aux")       \
-  X(Ptr, sentence_end, "sent_end")         \
-  X(Text, einmal, "particles.einmal")      \
-  X(Text, nicht, "particles.nicht")        \
-  X(Rule, mark, "mark_word_stress")
+#define NICHT_EINMAL_USES(X)                 \
+  PHRASE_WORD_USES(X)                        \
+  X(Value, zu, "word.subcat=zu")             \
+  X(Value, verb, "word.category=verb")       \
+  X(Value, aux, "word.category=aux")         \
+  X(Ptr, sentence_end, "sent_end")           \
+  X(Text, einmal, "particles.einmal")        \
+  X(Text, nicht, "particles.nicht")
 RVM_USES(NichtEinmalUses, NICHT_EINMAL_USES);
 
 // "Er hat nicht einmal angerufen.": "einmal" leans on the verbs that end
 // the sentence after it; anything else after it keeps its stress.
 bool handle_nicht_einmal(rvm::Rule& r, const NichtEinmalUses& u, PtrVar word_start, PtrVar, PtrVar prev1_start,
                          PtrVar) {
-  Phrase w{{r, u.inp, u.word, r.ptr_local(), r.ptr_local()}, u.phrase};
+  Phrase w = phrase_of(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.begins(w0, u.einmal) || !w.spells(w.at(prev1_start.get()), u.nicht)) return false;
   // The words the particle may end with: itself, then each of the
@@ -154,57 +136,48 @@ bool handle_nicht_einmal(rvm::Rule& r, const NichtEinmalUses& u, PtrVar word_sta
   const uint32_t stop = u.sentence_end.get(r);
   for (uint32_t t : ends)
     if (w.ends_at(end_of(t), stop)) {
-      const rvm::IntVar zero = r.int_local(0);
-      r.call(u.mark, word_start, zero);
+      mark(r, u, word_start, 0);
       break;
     }
   return true;
 }
 
-#define BEVOR_USES(X)                   \
-  X(Stream, inp, "inp")                 \
-  X(Stream, word, "word")               \
-  X(Fence, phrase, "inton_phr")         \
-  X(Text, bevor, "particles.bevor")     \
-  X(Rule, mark, "mark_word_stress")
+#define BEVOR_USES(X)                     \
+  PHRASE_WORD_USES(X)                     \
+  X(Text, bevor, "particles.bevor")
 RVM_USES(BevorUses, BEVOR_USES);
 
 // "Das war bevor.": the adverb at the phrase's end.
 bool unfunct_bevor(rvm::Rule& r, const BevorUses& u, PtrVar word_start, PtrVar, PtrVar) {
-  Phrase w{{r, u.inp, u.word, r.ptr_local(), r.ptr_local()}, u.phrase};
+  Phrase w = phrase_of(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.spells(w0, u.bevor)) return false;
-  if (w.last(w0)) {
-    const rvm::IntVar one = r.int_local(1);
-    r.call(u.mark, word_start, one);
-  }
+  if (w.last(w0))
+    mark(r, u, word_start, 1);
   return true;
 }
 
-#define DA_USES(X)                          \
-  X(Stream, inp, "inp")                     \
-  X(Stream, word, "word")                   \
-  X(Fence, phrase, "inton_phr")             \
-  X(Value, noun, "word.category=noun")      \
-  X(Value, verb, "word.category=verb")      \
-  X(Value, aux, "word.category=aux")        \
-  X(Value, pro, "word.category=pro")        \
-  X(Value, be, "word.subcat=be")            \
-  X(Value, zu, "word.subcat=zu")            \
-  X(Set, light_verbs, "stress.set_194")     \
-  X(Text, da, "particles.da")               \
-  X(Text, ge, "particles.da_ge")            \
-  X(Text, s, "particles.da_s")              \
-  X(Text, t, "particles.da_t")              \
-  X(Text, i, "particles.da_i")              \
-  X(Text, it, "particles.da_it")            \
-  X(Text, eh, "particles.da_eh")            \
-  X(Text, z, "particles.da_z")              \
-  X(Text, hie, "particles.hie")             \
-  X(Text, hie_r, "particles.hie_r")         \
-  X(Text, und, "particles.und")             \
-  X(Rule, find_inflection, "find_verb_inflection") \
-  X(Rule, mark, "mark_word_stress")
+#define DA_USES(X)                                 \
+  PHRASE_WORD_USES(X)                              \
+  X(Value, noun, "word.category=noun")             \
+  X(Value, verb, "word.category=verb")             \
+  X(Value, aux, "word.category=aux")               \
+  X(Value, pro, "word.category=pro")               \
+  X(Value, be, "word.subcat=be")                   \
+  X(Value, zu, "word.subcat=zu")                   \
+  X(Set, light_verbs, "stress.set_194")            \
+  X(Text, da, "particles.da")                      \
+  X(Text, ge, "particles.da_ge")                   \
+  X(Text, s, "particles.da_s")                     \
+  X(Text, t, "particles.da_t")                     \
+  X(Text, i, "particles.da_i")                     \
+  X(Text, it, "particles.da_it")                   \
+  X(Text, eh, "particles.da_eh")                   \
+  X(Text, z, "particles.da_z")                     \
+  X(Text, hie, "particles.hie")                    \
+  X(Text, hie_r, "particles.hie_r")                \
+  X(Text, und, "particles.und")                    \
+  X(Rule, find_inflection, "find_verb_inflection")
 RVM_USES(DaUses, DA_USES);
 
 // "da" is stressed as the adverb of place: at the phrase's end ("Er ist
@@ -214,15 +187,11 @@ RVM_USES(DaUses, DA_USES);
 // the conjunction and stays unstressed.
 bool unfunct_da(rvm::Rule& r, const DaUses& u, PtrVar word_start, PtrVar, PtrVar prev1_start, PtrVar,
                 PtrVar prev2_start, PtrVar, PtrVar) {
-  Phrase w{{r, u.inp, u.word, r.ptr_local(), r.ptr_local()}, u.phrase};
+  Phrase w = phrase_of(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.spells(w0, u.da)) return false;
-  const rvm::IntVar one = r.int_local(1);
   const PtrVar verb_end = r.ptr_local(), stem_end = r.ptr_local();
-  const auto raise = [&] {
-    r.call(u.mark, word_start, one);
-    return true;
-  };
+  const auto raise = [&] { return mark(r, u, word_start, 1); };
   const uint32_t p1 = w.prev(w0), n1 = w.next(w0), n2 = w.next(n1);
   if (w.last(w0) && !w.is(p1, u.noun)) return raise();
   if (w.is(p1, u.verb) && w.is(n1, u.verb)) return true;
@@ -255,58 +224,47 @@ bool unfunct_da(rvm::Rule& r, const DaUses& u, PtrVar word_start, PtrVar, PtrVar
   return true;
 }
 
-#define JA_USES(X)                     \
-  X(Stream, inp, "inp")                \
-  X(Stream, word, "word")              \
-  X(Fence, phrase, "inton_phr")        \
-  X(Text, ja, "particles.ja")          \
-  X(Text, kein, "particles.ja_kein")   \
-  X(Text, e, "particles.ja_e")         \
-  X(Text, s, "particles.ja_s")         \
-  X(Rule, mark, "mark_word_stress")
+#define JA_USES(X)                       \
+  PHRASE_WORD_USES(X)                    \
+  X(Text, ja, "particles.ja")            \
+  X(Text, kein, "particles.ja_kein")     \
+  X(Text, e, "particles.ja_e")           \
+  X(Text, s, "particles.ja_s")
 RVM_USES(JaUses, JA_USES);
 
 // The warning "ja" before a negation: "Mach ja keine Dummheiten!"
 bool unfunct_ja(rvm::Rule& r, const JaUses& u, PtrVar word_start, PtrVar, PtrVar) {
-  Phrase w{{r, u.inp, u.word, r.ptr_local(), r.ptr_local()}, u.phrase};
+  Phrase w = phrase_of(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.spells(w0, u.ja)) return false;
   const uint32_t n1 = w.next(w0);
-  if (n1 != 0 && spelled_of(r, w.letters(n1), {{&u.kein}, {nullptr, &u.e, &u.s}})) {
-    r.call(u.mark, word_start, r.int_local(1));
-  }
+  if (n1 != 0 && spelled_of(r, w.letters(n1), {{&u.kein}, {nullptr, &u.e, &u.s}}))
+    mark(r, u, word_start, 1);
   return true;
 }
 
-#define SO_USES(X)                            \
-  X(Stream, inp, "inp")                       \
-  X(Stream, word, "word")                     \
-  X(Fence, phrase, "inton_phr")               \
-  X(Value, so, "word.subcat=so")              \
-  X(Value, zu, "word.subcat=zu")              \
-  X(Value, zu_inf, "word.subcat=zu_inf")      \
-  X(Value, be, "word.subcat=be")              \
-  X(Value, conj, "word.category=conj")        \
-  X(Value, adjadv, "word.category=adjadv")    \
-  X(Value, pro2, "word.category=pro2")        \
-  X(Value, aux, "word.category=aux")          \
-  X(Value, verb, "word.category=verb")        \
-  X(Ptr, major_start, "major_phr_start")      \
-  X(Rule, mark, "mark_word_stress")
+#define SO_USES(X)                              \
+  PHRASE_WORD_USES(X)                           \
+  X(Value, so, "word.subcat=so")                \
+  X(Value, zu, "word.subcat=zu")                \
+  X(Value, zu_inf, "word.subcat=zu_inf")        \
+  X(Value, be, "word.subcat=be")                \
+  X(Value, conj, "word.category=conj")          \
+  X(Value, adjadv, "word.category=adjadv")      \
+  X(Value, pro2, "word.category=pro2")          \
+  X(Value, aux, "word.category=aux")            \
+  X(Value, verb, "word.category=verb")          \
+  X(Ptr, major_start, "major_phr_start")
 RVM_USES(SoUses, SO_USES);
 
 // A so-word is stressed at the phrase's end, opening its major phrase
 // before an adverb and a verb ("So schnell kann er nicht."), before a
 // zu-infinitive and before a form of sein that closes the clause.
 bool unfunct_so(rvm::Rule& r, const SoUses& u, PtrVar word_start, PtrVar, PtrVar, PtrVar) {
-  Phrase w{{r, u.inp, u.word, r.ptr_local(), r.ptr_local()}, u.phrase};
+  Phrase w = phrase_of(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.is(w0, u.so)) return false;
-  const rvm::IntVar one = r.int_local(1);
-  const auto raise = [&] {
-    r.call(u.mark, word_start, one);
-    return true;
-  };
+  const auto raise = [&] { return mark(r, u, word_start, 1); };
   const uint32_t n1 = w.next(w0), n2 = w.next(n1);
   if (w.last(w0)) return raise();
   // The major phrase's first word, or a conjunction and then the word; the

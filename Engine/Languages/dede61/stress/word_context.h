@@ -55,6 +55,29 @@ struct Phrase : lang_common::phrasing::phrase_words::Reader {
   }
 };
 
+// The rows every rule of these begins its use-list with: the letters and
+// the words, the phrase that fences its scans, and the writer of a level.
+#define PHRASE_WORD_USES(X)         \
+  X(Stream, inp, "inp")             \
+  X(Stream, word, "word")           \
+  X(Fence, phrase, "inton_phr")     \
+  X(Rule, mark, "mark_word_stress")
+
+// The rule's reader of its phrase, with two scratch cells of its frame.
+template <class U>
+Phrase phrase_of(rvm::Rule& r, const U& u) {
+  return Phrase{{r, u.inp, u.word, r.ptr_local(), r.ptr_local()}, u.phrase};
+}
+
+// The word that begins at the pointer takes the level, unless the user
+// stressed it (mark_word_stress); always true, as a word rule that has
+// recognised its word succeeds.
+template <class U>
+bool mark(rvm::Rule& r, const U& u, const rvm::PtrVar& word, int level) {
+  r.call(u.mark, word, r.int_local(level));
+  return true;
+}
+
 // The letters are one literal of each slot in turn and nothing else; a null
 // member of a slot is an empty part (the slot is optional).
 inline bool spelled_of(const rvm::Rule& r, const std::vector<uint32_t>& letters,

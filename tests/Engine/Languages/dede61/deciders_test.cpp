@@ -17,75 +17,9 @@ namespace {
 
 class Deciders : public dede61_test::GermanChart {
  protected:
-  // Lays the sentence: words written "letters/category[/subcat]", a "|"
-  // between two words closing an intonation phrase. The letters go on inp
-  // with a blank between words (a hyphen written first stands in the
-  // blank's place, a comma written first before it, outside the word), a word token over each word, an
-  // intonation-phrase token over each phrase; the major phrase and the
-  // sentence span them all.
-  void lay(const std::string& text) {
-    rvm::LangScope scope(program_->lang);
-    initrvm(in_, 0, nullptr);
-    struct Word {
-      std::string letters, category, subcat;
-      bool closes = false;
-    };
-    std::vector<Word> ws;
-    std::istringstream in(text);
-    for (std::string item; in >> item;) {
-      if (item == "|") {
-        if (!ws.empty()) ws.back().closes = true;
-        continue;
-      }
-      Word w;
-      std::istringstream parts(item);
-      std::getline(parts, w.letters, '/');
-      std::getline(parts, w.category, '/');
-      std::getline(parts, w.subcat, '/');
-      ws.push_back(w);
-    }
-    std::string letters;
-    std::vector<std::pair<int, int>> edges;
-    for (Word& w : ws) {
-      if (w.letters.size() > 1 && w.letters[0] == '-') {
-        letters += '-';
-        w.letters.erase(0, 1);
-      } else if (w.letters.size() > 1 && w.letters[0] == ',') {
-        letters += ", ";
-        w.letters.erase(0, 1);
-      } else if (!letters.empty()) {
-        letters += ' ';
-      }
-      const int at = static_cast<int>(letters.size());
-      letters += w.letters;
-      edges.push_back({at, static_cast<int>(letters.size())});
-    }
-    insert_text(rvm::chart(in_)->start_mark, rvm::chart(in_)->end_mark, letters.c_str());
-    for (const auto& [a, b] : edges) insert_word(mark_after("inp", a), mark_after("inp", b));
-    uint32_t phrase_left = left(0);
-    for (std::size_t k = 0; k < ws.size(); ++k) {
-      set_word(static_cast<int>(k), "category", ws[k].category.empty() ? "undef" : ws[k].category);
-      set_word(static_cast<int>(k), "subcat", ws[k].subcat.empty() ? "non" : ws[k].subcat);
-      if (ws[k].closes || k + 1 == ws.size()) {
-        insert_short("inton_phr", phrase_left, right(static_cast<int>(k)), 1);
-        if (k + 1 < ws.size()) phrase_left = left(static_cast<int>(k) + 1);
-      }
-    }
-    set_ptr("major_phr_start", left(0));
-    set_ptr("major_phr_end", right(static_cast<int>(ws.size()) - 1));
-    set_ptr("sent_start", left(0));
-    set_ptr("sent_end", right(static_cast<int>(ws.size()) - 1));
-  }
-  // Word k's left and right edges on the word stream.
-  uint32_t left(int k) const { return rvm::tok_left(chart_tokens("word")[k]); }
-  uint32_t right(int k) const { return rvm::tok_right(chart_tokens("word")[k]); }
-  void set_word(int k, const char* field, const std::string& v) {
-    const int code = value("word", field, v.c_str());
-    ASSERT_GE(code, 0) << field << "=" << v;
-    const int f = rvm::field_number(manifest(), "word", field);
-    rvm::tok_data(chart_tokens("word")[k])[streams()[stream("word")].field_offsets[f]] =
-        static_cast<unsigned char>(code);
-  }
+  // Lays the sentence (GermanChart::lay_words), the words' stress levels
+  // left as the tokens have them.
+  void lay(const std::string& text) { lay_words(text); }
   int16_t stress(int k) const {
     const int f = rvm::field_number(manifest(), "word", "stress_level");
     return pvv::load<int16_t>(rvm::tok_data(chart_tokens("word")[k]) + streams()[stream("word")].field_offsets[f]);

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <map>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,99 +41,16 @@ const std::map<std::string, std::vector<std::string>> kParameters = {
 
 class ParticleStress : public dede61_test::GermanChart {
  protected:
-  // Lays the sentence: words written "letters/category[/subcat][:level]"
-  // (level 1 when none is given; a "!" first: the user stressed the
-  // word), a "|" closing an intonation phrase, a "?" after a word making
-  // its phrase a question. The letters go on inp with a blank between
-  // words, a word token over each word, a phrase token over each phrase;
-  // the major phrase and the sentence span them all.
-  void lay(const std::string& text) {
-    rvm::LangScope scope(program_->lang);
-    initrvm(in_, 0, nullptr);
-    struct Word {
-      std::string letters, category, subcat;
-      int level = 1;
-      bool user = false, closes = false, question = false;
-    };
-    std::vector<Word> ws;
-    std::istringstream in(text);
-    for (std::string item; in >> item;) {
-      if (item == "|" || item == "?") {
-        if (!ws.empty()) (item == "|" ? ws.back().closes : ws.back().question) = true;
-        continue;
-      }
-      Word w;
-      if (item[0] == '!') {
-        w.user = true;
-        item.erase(0, 1);
-      }
-      if (const std::size_t colon = item.find(':'); colon != std::string::npos) {
-        w.level = std::stoi(item.substr(colon + 1));
-        item.erase(colon);
-      }
-      std::istringstream parts(item);
-      std::getline(parts, w.letters, '/');
-      std::getline(parts, w.category, '/');
-      std::getline(parts, w.subcat, '/');
-      ws.push_back(w);
-    }
-    // The text stage has lowered the letters by the time the phrase
-    // rules read them.
-    std::string letters;
-    std::vector<std::pair<int, int>> edges;
-    for (Word& w : ws) {
-      for (char& ch : w.letters)
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-      if (!letters.empty()) letters += ' ';
-      const int at = static_cast<int>(letters.size());
-      letters += w.letters;
-      edges.push_back({at, static_cast<int>(letters.size())});
-    }
-    insert_text(rvm::chart(in_)->start_mark, rvm::chart(in_)->end_mark, letters.c_str());
-    for (const auto& [a, b] : edges) insert_word(mark_after("inp", a), mark_after("inp", b));
+  // Lays the sentence (GermanChart::lay_words; a word without a level at
+  // 1), its letters lowered as the text stage lowers them before the
+  // phrase rules read the words.
+  void lay(std::string text) {
+    for (char& ch : text)
+      if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    phrases_ = lay_words(text, 1);
     phrase_of_.clear();
-    std::vector<std::pair<int, int>> phrases;
-    int first = 0;
-    bool question = false;
-    for (std::size_t k = 0; k < ws.size(); ++k) {
-      const int i = static_cast<int>(k);
-      set_word(i, "category", ws[k].category.empty() ? "undef" : ws[k].category);
-      set_word(i, "subcat", ws[k].subcat.empty() ? "non" : ws[k].subcat);
-      set_word(i, "annot", ws[k].user ? "str" : "none");
-      set_level(i, ws[k].level);
-      question = question || ws[k].question;
-      phrase_of_.push_back(static_cast<int>(phrases.size()));
-      if (ws[k].closes || k + 1 == ws.size()) {
-        insert_short("inton_phr", left(first), right(i), 1);
-        if (question) set_phrase_type(static_cast<int>(phrases.size()), "?");
-        phrases.push_back({first, i});
-        first = i + 1;
-        question = false;
-      }
-    }
-    phrases_ = phrases;
-    set_ptr("major_phr_start", left(0));
-    set_ptr("sent_end", right(static_cast<int>(ws.size()) - 1));
-  }
-  uint32_t left(int k) const { return rvm::tok_left(chart_tokens("word")[k]); }
-  uint32_t right(int k) const { return rvm::tok_right(chart_tokens("word")[k]); }
-  void set_word(int k, const char* field, const std::string& v) {
-    const int code = value("word", field, v.c_str());
-    ASSERT_GE(code, 0) << field << "=" << v;
-    const int f = rvm::field_number(manifest(), "word", field);
-    rvm::tok_data(chart_tokens("word")[k])[streams()[stream("word")].field_offsets[f]] = static_cast<unsigned char>(code);
-  }
-  void set_level(int k, int level) {
-    const int f = rvm::field_number(manifest(), "word", "stress_level");
-    pvv::store<int16_t>(rvm::tok_data(chart_tokens("word")[k]) + streams()[stream("word")].field_offsets[f],
-                        static_cast<int16_t>(level));
-  }
-  void set_phrase_type(int p, const char* type) {
-    const int f = rvm::field_number(manifest(), "inton_phr", "type");
-    const int code = value("inton_phr", "type", type);
-    ASSERT_GE(code, 0) << type;
-    rvm::tok_data(chart_tokens("inton_phr")[p])[streams()[stream("inton_phr")].field_offsets[f]] =
-        static_cast<unsigned char>(code);
+    for (std::size_t p = 0; p < phrases_.size(); ++p)
+      for (int k = phrases_[p].first; k <= phrases_[p].second; ++k) phrase_of_.push_back(static_cast<int>(p));
   }
   // The words' stress levels, blank-separated.
   std::string levels() const {
