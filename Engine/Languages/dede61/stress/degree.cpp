@@ -22,13 +22,13 @@ using word_context::Phrase;
 using word_context::phrase_of;
 using word_context::spelled_of;
 
-#define SEHR_USES(X)                            \
-  PHRASE_WORD_USES(X)                           \
-  X(Value, adv, "word.category=adv")            \
-  X(Value, adjadv, "word.category=adjadv")      \
-  X(Value, adj, "word.category=adj")            \
+#define DEG_SEHR_USES(X)                   \
+  WORD_CONTEXT_USES(X)                     \
+  X(Value, adv, "word.category=adv")       \
+  X(Value, adjadv, "word.category=adjadv") \
+  X(Value, adj, "word.category=adj")       \
   X(Text, sehr, "degree.sehr")
-RVM_USES(SehrUses, SEHR_USES);
+RVM_USES(SehrUses, DEG_SEHR_USES);
 
 bool destress_sehr(rvm::Rule& r, const SehrUses& u, PtrVar word_start, PtrVar) {
   Phrase w = phrase_of(r, u);
@@ -40,12 +40,12 @@ bool destress_sehr(rvm::Rule& r, const SehrUses& u, PtrVar word_start, PtrVar) {
   return true;
 }
 
-#define MAL_USES(X)                          \
-  PHRASE_WORD_USES(X)                        \
-  X(Value, num, "word.subcat=num")           \
-  X(Value, noun, "word.category=noun")       \
+#define DEG_MAL_USES(X)                \
+  WORD_CONTEXT_USES(X)                 \
+  X(Value, num, "word.subcat=num")     \
+  X(Value, noun, "word.category=noun") \
   X(Text, mal, "degree.mal")
-RVM_USES(MalUses, MAL_USES);
+RVM_USES(MalUses, DEG_MAL_USES);
 
 bool destress_mal(rvm::Rule& r, const MalUses& u, PtrVar word_start, PtrVar) {
   Phrase w = phrase_of(r, u);
@@ -56,12 +56,12 @@ bool destress_mal(rvm::Rule& r, const MalUses& u, PtrVar word_start, PtrVar) {
   return true;
 }
 
-#define EIN_PAAR_USES(X)                     \
-  PHRASE_WORD_USES(X)                        \
-  X(Value, indef, "word.subcat=indef")       \
-  X(Value, noun, "word.category=noun")       \
+#define DEG_EIN_PAAR_USES(X)           \
+  WORD_CONTEXT_USES(X)                 \
+  X(Value, indef, "word.subcat=indef") \
+  X(Value, noun, "word.category=noun") \
   X(Text, paar, "degree.paar")
-RVM_USES(EinPaarUses, EIN_PAAR_USES);
+RVM_USES(EinPaarUses, DEG_EIN_PAAR_USES);
 
 bool destress_ein_paar(rvm::Rule& r, const EinPaarUses& u, PtrVar word_start, PtrVar) {
   Phrase w = phrase_of(r, u);
@@ -72,18 +72,18 @@ bool destress_ein_paar(rvm::Rule& r, const EinPaarUses& u, PtrVar word_start, Pt
   return true;
 }
 
-#define MEHR_USES(X)                            \
-  PHRASE_WORD_USES(X)                           \
-  X(Value, mehr, "word.subcat=mehr")            \
-  X(Value, coord, "word.subcat=coord")          \
-  X(Value, zu, "word.subcat=zu")                \
-  X(Value, adjadv, "word.category=adjadv")      \
-  X(Value, adv, "word.category=adv")            \
-  X(Value, noun, "word.category=noun")          \
-  X(Value, verb, "word.category=verb")          \
-  X(Value, aux, "word.category=aux")            \
+#define DEG_MEHR_USES(X)                   \
+  WORD_CONTEXT_USES(X)                     \
+  X(Value, mehr, "word.subcat=mehr")       \
+  X(Value, coord, "word.subcat=coord")     \
+  X(Value, zu, "word.subcat=zu")           \
+  X(Value, adjadv, "word.category=adjadv") \
+  X(Value, adv, "word.category=adv")       \
+  X(Value, noun, "word.category=noun")     \
+  X(Value, verb, "word.category=verb")     \
+  X(Value, aux, "word.category=aux")       \
   X(Text, immer, "degree.immer")
-RVM_USES(MehrUses, MEHR_USES);
+RVM_USES(MehrUses, DEG_MEHR_USES);
 
 // "immer mehr Leute" (but "und immer mehr", "schon immer mehr" at the
 // phrase's end keep it), "Ich habe keine Zeit mehr.", "wenn es keinen Sinn
@@ -102,20 +102,20 @@ bool destress_mehr(rvm::Rule& r, const MehrUses& u, PtrVar word_start, PtrVar, P
   return true;
 }
 
-#define ZWANZIGER_USES(X)                           \
-  PHRASE_WORD_USES(X)                               \
-  X(Value, num, "word.subcat=num")                  \
-  X(Value, noun, "word.category=noun")              \
-  X(Text, er, "degree.decade_er")                   \
-  X(Text, vier, "degree.vier")                      \
-  X(Text, jahrzehnt, "degree.jahrzehnt")            \
-  X(Text, jahr, "degree.jahr")                      \
-  X(Text, jahrgaeng, "degree.jahrgaeng")            \
-  X(Text, jahrgang, "degree.jahrgang")              \
-  X(Text, e, "degree.e")                            \
-  X(Text, n, "degree.n")                            \
+#define DEG_ZWANZIGER_USES(X)            \
+  WORD_CONTEXT_USES(X)                   \
+  X(Value, num, "word.subcat=num")       \
+  X(Value, noun, "word.category=noun")   \
+  X(Text, er, "degree.decade_er")        \
+  X(Text, vier, "degree.vier")           \
+  X(Text, jahrzehnt, "degree.jahrzehnt") \
+  X(Text, jahr, "degree.jahr")           \
+  X(Text, jahrgaeng, "degree.jahrgaeng") \
+  X(Text, jahrgang, "degree.jahrgang")   \
+  X(Text, e, "degree.e")                 \
+  X(Text, n, "degree.n")                 \
   X(Text, es, "degree.es")
-RVM_USES(ZwanzigerUses, ZWANZIGER_USES);
+RVM_USES(ZwanzigerUses, DEG_ZWANZIGER_USES);
 
 // A decade word (zwanziger, neunziger, but not vier) and the noun of years
 // after it are said as one word, the stress on the number: "in den

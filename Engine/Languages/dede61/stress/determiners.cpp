@@ -22,34 +22,34 @@ using word_context::Phrase;
 using word_context::phrase_of;
 using word_context::spelled_of;
 
-#define EIN_WORDS_USES(X)                            \
-  PHRASE_WORD_USES(X)                                \
-  X(Value, indef, "word.subcat=indef")               \
-  X(Value, def, "word.subcat=def")                   \
-  X(Value, coord, "word.subcat=coord")               \
-  X(Value, num, "word.subcat=num")                   \
-  X(Value, zu, "word.subcat=zu")                     \
-  X(Value, aux, "word.category=aux")                 \
-  X(Value, verb, "word.category=verb")               \
-  X(Value, adv, "word.category=adv")                 \
-  X(Value, prep, "word.category=prep")               \
-  X(Value, det, "word.category=det")                 \
-  X(Value, dem, "word.category=dem")                 \
-  X(Value, pro, "word.category=pro")                 \
-  X(Value, pro2, "word.category=pro2")               \
-  X(Value, noun, "word.category=noun")               \
-  X(Value, conj, "word.category=conj")               \
-  X(Text, ein, "ein_words.ein")                      \
-  X(Text, aeusser, "ein_words.aeusser")              \
-  X(Text, sten, "ein_words.sten")                    \
-  X(Text, jeden, "ein_words.jeden")                  \
-  X(Text, allen, "ein_words.allen")                  \
-  X(Text, falls, "ein_words.falls")                  \
-  X(Text, oder, "ein_words.oder")                    \
-  X(Text, andere, "ein_words.andere")                \
-  X(Text, andere_n, "ein_words.n")                   \
+#define DET_EIN_WORDS_USES(X)           \
+  WORD_CONTEXT_USES(X)                  \
+  X(Value, indef, "word.subcat=indef")  \
+  X(Value, def, "word.subcat=def")      \
+  X(Value, coord, "word.subcat=coord")  \
+  X(Value, num, "word.subcat=num")      \
+  X(Value, zu, "word.subcat=zu")        \
+  X(Value, aux, "word.category=aux")    \
+  X(Value, verb, "word.category=verb")  \
+  X(Value, adv, "word.category=adv")    \
+  X(Value, prep, "word.category=prep")  \
+  X(Value, det, "word.category=det")    \
+  X(Value, dem, "word.category=dem")    \
+  X(Value, pro, "word.category=pro")    \
+  X(Value, pro2, "word.category=pro2")  \
+  X(Value, noun, "word.category=noun")  \
+  X(Value, conj, "word.category=conj")  \
+  X(Text, ein, "ein_words.ein")         \
+  X(Text, aeusser, "ein_words.aeusser") \
+  X(Text, sten, "ein_words.sten")       \
+  X(Text, jeden, "ein_words.jeden")     \
+  X(Text, allen, "ein_words.allen")     \
+  X(Text, falls, "ein_words.falls")     \
+  X(Text, oder, "ein_words.oder")       \
+  X(Text, andere, "ein_words.andere")   \
+  X(Text, andere_n, "ein_words.n")      \
   X(Text, bis, "ein_words.bis")
-RVM_USES(EinWordsUses, EIN_WORDS_USES);
+RVM_USES(EinWordsUses, DET_EIN_WORDS_USES);
 
 // An indefinite (ein, eine, einer, eins ...) is stressed where it is a
 // pronoun rather than an article: the first test that holds raises it.
@@ -91,13 +91,13 @@ bool unfunct_ein_words(rvm::Rule& r, const EinWordsUses& u, PtrVar word_start, P
   return true;
 }
 
-#define DESTRESS_DETERMINERS_USES(X)     \
-  PHRASE_WORD_USES(X)                    \
+#define DET_DESTRESS_DETERMINERS_USES(X) \
+  WORD_CONTEXT_USES(X)                   \
   X(Value, det, "word.category=det")     \
   X(Value, adj, "word.category=adj")     \
   X(Value, noun, "word.category=noun")   \
   X(Value, num, "word.subcat=num")
-RVM_USES(DestressDeterminersUses, DESTRESS_DETERMINERS_USES);
+RVM_USES(DestressDeterminersUses, DET_DESTRESS_DETERMINERS_USES);
 
 // A determiner that introduces its noun ("jeder Tag", "manche alten
 // Leute", "beide zwei Kinder") leans on it.
@@ -111,21 +111,21 @@ bool destress_determiners(rvm::Rule& r, const DestressDeterminersUses& u, PtrVar
   return true;
 }
 
-#define POSSESSIVES_USES(X)                 \
-  PHRASE_WORD_USES(X)                       \
-  X(Value, pos, "word.subcat=pos")          \
-  X(Value, be, "word.subcat=be")            \
-  X(Value, hav, "word.subcat=hav")          \
-  X(Value, coord, "word.subcat=coord")      \
-  X(Value, def, "word.subcat=def")          \
-  X(Value, det, "word.category=det")        \
-  X(Value, noun, "word.category=noun")      \
-  X(Value, adj, "word.category=adj")        \
-  X(Text, me, "possessives.me")             \
-  X(Text, i, "possessives.i")               \
-  X(Text, in, "possessives.in")             \
+#define DET_POSSESSIVES_USES(X)        \
+  WORD_CONTEXT_USES(X)                 \
+  X(Value, pos, "word.subcat=pos")     \
+  X(Value, be, "word.subcat=be")       \
+  X(Value, hav, "word.subcat=hav")     \
+  X(Value, coord, "word.subcat=coord") \
+  X(Value, def, "word.subcat=def")     \
+  X(Value, det, "word.category=det")   \
+  X(Value, noun, "word.category=noun") \
+  X(Value, adj, "word.category=adj")   \
+  X(Text, me, "possessives.me")        \
+  X(Text, i, "possessives.i")          \
+  X(Text, in, "possessives.in")        \
   X(Text, en, "possessives.en")
-RVM_USES(PossessivesUses, POSSESSIVES_USES);
+RVM_USES(PossessivesUses, DET_POSSESSIVES_USES);
 
 // A possessive that stands for its noun is stressed: "Das ist meins.",
 // "deins und meins", "der meine".
@@ -152,12 +152,12 @@ bool unfunct_possessives(rvm::Rule& r, const PossessivesUses& u, PtrVar word_sta
   return true;
 }
 
-#define ALLE_WORDS_USES(X)                  \
-  PHRASE_WORD_USES(X)                       \
-  X(Value, alle, "word.subcat=alle")        \
-  X(Value, be, "word.subcat=be")            \
+#define DET_ALLE_WORDS_USES(X)         \
+  WORD_CONTEXT_USES(X)                 \
+  X(Value, alle, "word.subcat=alle")   \
+  X(Value, be, "word.subcat=be")       \
   X(Value, modal, "word.subcat=modal")
-RVM_USES(AlleWordsUses, ALLE_WORDS_USES);
+RVM_USES(AlleWordsUses, DET_ALLE_WORDS_USES);
 
 // "Sie kommen alle.", "weil es alle sind", "weil es alle sein müssen".
 bool handle_alle_words(rvm::Rule& r, const AlleWordsUses& u, PtrVar word_start, PtrVar, PtrVar) {
@@ -170,19 +170,19 @@ bool handle_alle_words(rvm::Rule& r, const AlleWordsUses& u, PtrVar word_start, 
   return true;
 }
 
-#define WH_WORDS_USES(X)                   \
-  PHRASE_WORD_USES(X)                      \
-  X(Value, wh, "word.category=wh")         \
-  X(Value, prep, "word.category=prep")     \
-  X(Value, verb, "word.category=verb")     \
-  X(Value, aux, "word.category=aux")       \
-  X(Text, denn, "wh_words.denn")           \
-  X(Text, w_, "wh_words.w")                \
-  X(Text, e, "wh_words.e")                 \
-  X(Text, m, "wh_words.m")                 \
-  X(Text, n, "wh_words.n")                 \
+#define DET_WH_WORDS_USES(X)           \
+  WORD_CONTEXT_USES(X)                 \
+  X(Value, wh, "word.category=wh")     \
+  X(Value, prep, "word.category=prep") \
+  X(Value, verb, "word.category=verb") \
+  X(Value, aux, "word.category=aux")   \
+  X(Text, denn, "wh_words.denn")       \
+  X(Text, w_, "wh_words.w")            \
+  X(Text, e, "wh_words.e")             \
+  X(Text, m, "wh_words.m")             \
+  X(Text, n, "wh_words.n")             \
   X(Text, as, "wh_words.as")
-RVM_USES(WhWordsUses, WH_WORDS_USES);
+RVM_USES(WhWordsUses, DET_WH_WORDS_USES);
 
 // A question word after a preposition or a verb is stressed at the
 // phrase's end ("Mit wem?", "Für was denn?", "Kommt wer?"); inside the

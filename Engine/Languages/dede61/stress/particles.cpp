@@ -26,8 +26,8 @@ using word_context::phrase_of;
 using word_context::spelled_of;
 using word_context::start_of;
 
-#define NICHT_USES(X)                                  \
-  PHRASE_WORD_USES(X)                                  \
+#define PART_NICHT_USES(X)                             \
+  WORD_CONTEXT_USES(X)                                 \
   X(Value, pro, "word.category=pro")                   \
   X(Value, noun, "word.category=noun")                 \
   X(Value, adj, "word.category=adj")                   \
@@ -43,7 +43,7 @@ using word_context::start_of;
   X(Text, auch, "particles.auch")                      \
   X(Text, ueberhaupt, "particles.ueberhaupt")          \
   X(Rule, excluded_noun, "is_excluded_noun_construct")
-RVM_USES(NichtUses, NICHT_USES);
+RVM_USES(NichtUses, PART_NICHT_USES);
 
 // The negation is stressed only at its phrase's end, and there only where
 // nothing else before it takes the weight: "Ist es das nicht?", "Warum
@@ -71,11 +71,11 @@ bool unfunct_nicht(rvm::Rule& r, const NichtUses& u, PtrVar word_start, PtrVar, 
   return true;
 }
 
-#define NUR_USES(X)                       \
-  PHRASE_WORD_USES(X)                     \
-  X(Text, nur, "particles.nur")           \
+#define PART_NUR_USES(X)          \
+  WORD_CONTEXT_USES(X)            \
+  X(Text, nur, "particles.nur")   \
   X(Text, dass, "particles.dass")
-RVM_USES(NurUses, NUR_USES);
+RVM_USES(NurUses, PART_NUR_USES);
 
 // "nur dass er nicht kam": the particle that opens the clause.
 bool unfunct_nur(rvm::Rule& r, const NurUses& u, PtrVar word_start, PtrVar, PtrVar next1_start, PtrVar) {
@@ -87,15 +87,15 @@ bool unfunct_nur(rvm::Rule& r, const NurUses& u, PtrVar word_start, PtrVar, PtrV
   return true;
 }
 
-#define AUCH_USES(X)                         \
-  PHRASE_WORD_USES(X)                        \
-  X(Value, verb, "word.category=verb")       \
-  X(Value, aux, "word.category=aux")         \
-  X(Value, indef, "word.subcat=indef")       \
-  X(Value, welch, "word.subcat=welch")       \
-  X(Text, auch, "particles.auch")            \
+#define PART_AUCH_USES(X)              \
+  WORD_CONTEXT_USES(X)                 \
+  X(Value, verb, "word.category=verb") \
+  X(Value, aux, "word.category=aux")   \
+  X(Value, indef, "word.subcat=indef") \
+  X(Value, welch, "word.subcat=welch") \
+  X(Text, auch, "particles.auch")      \
   X(Text, nicht, "particles.nicht")
-RVM_USES(AuchUses, AUCH_USES);
+RVM_USES(AuchUses, PART_AUCH_USES);
 
 // "Er kommt auch.", "auch nicht", "Ich habe auch welche."
 bool unfunct_auch(rvm::Rule& r, const AuchUses& u, PtrVar word_start, PtrVar, PtrVar, PtrVar, PtrVar) {
@@ -108,15 +108,15 @@ bool unfunct_auch(rvm::Rule& r, const AuchUses& u, PtrVar word_start, PtrVar, Pt
   return true;
 }
 
-#define NICHT_EINMAL_USES(X)                 \
-  PHRASE_WORD_USES(X)                        \
-  X(Value, zu, "word.subcat=zu")             \
-  X(Value, verb, "word.category=verb")       \
-  X(Value, aux, "word.category=aux")         \
-  X(Ptr, sentence_end, "sent_end")           \
-  X(Text, einmal, "particles.einmal")        \
+#define PART_NICHT_EINMAL_USES(X)      \
+  WORD_CONTEXT_USES(X)                 \
+  X(Value, zu, "word.subcat=zu")       \
+  X(Value, verb, "word.category=verb") \
+  X(Value, aux, "word.category=aux")   \
+  X(Ptr, sentence_end, "sent_end")     \
+  X(Text, einmal, "particles.einmal")  \
   X(Text, nicht, "particles.nicht")
-RVM_USES(NichtEinmalUses, NICHT_EINMAL_USES);
+RVM_USES(NichtEinmalUses, PART_NICHT_EINMAL_USES);
 
 // "Er hat nicht einmal angerufen.": "einmal" leans on the verbs that end
 // the sentence after it; anything else after it keeps its stress.
@@ -142,10 +142,10 @@ bool handle_nicht_einmal(rvm::Rule& r, const NichtEinmalUses& u, PtrVar word_sta
   return true;
 }
 
-#define BEVOR_USES(X)                     \
-  PHRASE_WORD_USES(X)                     \
+#define PART_BEVOR_USES(X)          \
+  WORD_CONTEXT_USES(X)              \
   X(Text, bevor, "particles.bevor")
-RVM_USES(BevorUses, BEVOR_USES);
+RVM_USES(BevorUses, PART_BEVOR_USES);
 
 // "Das war bevor.": the adverb at the phrase's end.
 bool unfunct_bevor(rvm::Rule& r, const BevorUses& u, PtrVar word_start, PtrVar, PtrVar) {
@@ -157,8 +157,8 @@ bool unfunct_bevor(rvm::Rule& r, const BevorUses& u, PtrVar word_start, PtrVar, 
   return true;
 }
 
-#define DA_USES(X)                                 \
-  PHRASE_WORD_USES(X)                              \
+#define PART_DA_USES(X)                            \
+  WORD_CONTEXT_USES(X)                             \
   X(Value, noun, "word.category=noun")             \
   X(Value, verb, "word.category=verb")             \
   X(Value, aux, "word.category=aux")               \
@@ -178,7 +178,7 @@ bool unfunct_bevor(rvm::Rule& r, const BevorUses& u, PtrVar word_start, PtrVar, 
   X(Text, hie_r, "particles.hie_r")                \
   X(Text, und, "particles.und")                    \
   X(Rule, find_inflection, "find_verb_inflection")
-RVM_USES(DaUses, DA_USES);
+RVM_USES(DaUses, PART_DA_USES);
 
 // "da" is stressed as the adverb of place: at the phrase's end ("Er ist
 // nicht da."), before a form of sein that closes the clause ("wenn er da
@@ -224,13 +224,13 @@ bool unfunct_da(rvm::Rule& r, const DaUses& u, PtrVar word_start, PtrVar, PtrVar
   return true;
 }
 
-#define JA_USES(X)                       \
-  PHRASE_WORD_USES(X)                    \
-  X(Text, ja, "particles.ja")            \
-  X(Text, kein, "particles.ja_kein")     \
-  X(Text, e, "particles.ja_e")           \
+#define PART_JA_USES(X)              \
+  WORD_CONTEXT_USES(X)               \
+  X(Text, ja, "particles.ja")        \
+  X(Text, kein, "particles.ja_kein") \
+  X(Text, e, "particles.ja_e")       \
   X(Text, s, "particles.ja_s")
-RVM_USES(JaUses, JA_USES);
+RVM_USES(JaUses, PART_JA_USES);
 
 // The warning "ja" before a negation: "Mach ja keine Dummheiten!"
 bool unfunct_ja(rvm::Rule& r, const JaUses& u, PtrVar word_start, PtrVar, PtrVar) {
@@ -243,19 +243,19 @@ bool unfunct_ja(rvm::Rule& r, const JaUses& u, PtrVar word_start, PtrVar, PtrVar
   return true;
 }
 
-#define SO_USES(X)                              \
-  PHRASE_WORD_USES(X)                           \
-  X(Value, so, "word.subcat=so")                \
-  X(Value, zu, "word.subcat=zu")                \
-  X(Value, zu_inf, "word.subcat=zu_inf")        \
-  X(Value, be, "word.subcat=be")                \
-  X(Value, conj, "word.category=conj")          \
-  X(Value, adjadv, "word.category=adjadv")      \
-  X(Value, pro2, "word.category=pro2")          \
-  X(Value, aux, "word.category=aux")            \
-  X(Value, verb, "word.category=verb")          \
+#define PART_SO_USES(X)                    \
+  WORD_CONTEXT_USES(X)                     \
+  X(Value, so, "word.subcat=so")           \
+  X(Value, zu, "word.subcat=zu")           \
+  X(Value, zu_inf, "word.subcat=zu_inf")   \
+  X(Value, be, "word.subcat=be")           \
+  X(Value, conj, "word.category=conj")     \
+  X(Value, adjadv, "word.category=adjadv") \
+  X(Value, pro2, "word.category=pro2")     \
+  X(Value, aux, "word.category=aux")       \
+  X(Value, verb, "word.category=verb")     \
   X(Ptr, major_start, "major_phr_start")
-RVM_USES(SoUses, SO_USES);
+RVM_USES(SoUses, PART_SO_USES);
 
 // A so-word is stressed at the phrase's end, opening its major phrase
 // before an adverb and a verb ("So schnell kann er nicht."), before a

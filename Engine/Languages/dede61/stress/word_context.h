@@ -57,7 +57,7 @@ struct Phrase : lang_common::phrasing::phrase_words::Reader {
 
 // The rows every rule of these begins its use-list with: the letters and
 // the words, the phrase that fences its scans, and the writer of a level.
-#define PHRASE_WORD_USES(X)         \
+#define WORD_CONTEXT_USES(X)        \
   X(Stream, inp, "inp")             \
   X(Stream, word, "word")           \
   X(Fence, phrase, "inton_phr")     \

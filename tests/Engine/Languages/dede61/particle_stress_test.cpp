@@ -15,6 +15,7 @@
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "tests/Engine/Languages/dede61/german_chart.h"
 
+namespace particle_stress_test {
 namespace {
 
 // The parameters of each rule, in order, by the driver's names.
@@ -37,6 +38,16 @@ const std::map<std::string, std::vector<std::string>> kParameters = {
     {"destress_ein_paar", {"w", "w_end"}},
     {"destress_mehr", {"w", "w_end", "p1", "p1_end", "phrase_end"}},
     {"destress_zwanziger_words", {"w", "w_end", "n1", "n1_end"}},
+};
+
+constexpr int32_t kOwn = 0, kNotOwn = pvv::kRuleFailed;
+
+struct Case {
+  const char* rule;
+  const char* sentence;
+  int word;
+  int32_t result;
+  const char* levels;  // every word's level after the rule
 };
 
 class ParticleStress : public dede61_test::GermanChart {
@@ -92,27 +103,16 @@ class ParticleStress : public dede61_test::GermanChart {
     }
   }
 
+  // The case run on a fresh chart: the rule's answer and the levels.
+  void check(const Case& c) {
+    lay(dede61_test::windows_1252(c.sentence));
+    EXPECT_EQ(run_on(c.rule, c.word), c.result) << c.rule << ": " << c.sentence;
+    EXPECT_EQ(levels(), c.levels) << c.rule << ": " << c.sentence;
+  }
+
   std::vector<int> phrase_of_;
   std::vector<std::pair<int, int>> phrases_;
 };
-
-constexpr int32_t kOwn = 0, kNotOwn = pvv::kRuleFailed;
-
-struct Case {
-  const char* rule;
-  const char* sentence;
-  int word;
-  int32_t result;
-  const char* levels;  // every word's level after the rule
-};
-
-// Runs each case on a fresh chart.
-#define RUN_CASES(cases)                                                          \
-  for (const Case& c : cases) {                                                   \
-    lay(dede61_test::windows_1252(c.sentence));                                   \
-    EXPECT_EQ(run_on(c.rule, c.word), c.result) << c.rule << ": " << c.sentence; \
-    EXPECT_EQ(levels(), c.levels) << c.rule << ": " << c.sentence;                \
-  }
 
 TEST_F(ParticleStress, IndefinitesAreStressedWhereTheyStandForTheirNoun) {
   const Case cases[] = {
@@ -152,7 +152,7 @@ TEST_F(ParticleStress, IndefinitesAreStressedWhereTheyStandForTheirNoun) {
       // A user's stress is never overridden.
       {"unfunct_ein_words", "er/pro:0 trat/verb !ein/det/indef:0", 2, kOwn, "0 1 0"},
   };
-  RUN_CASES(cases);
+  for (const Case& c : cases) check(c);
 }
 
 TEST_F(ParticleStress, DeterminersPossessivesAllAndQuestionWords) {
@@ -188,7 +188,7 @@ TEST_F(ParticleStress, DeterminersPossessivesAllAndQuestionWords) {
       {"unfunct_wh_words", "mit/prep:0 wer/wh hast/aux:0", 1, kNotOwn, "0 1 0"},
       {"unfunct_wh_words", "wer/wh:0 kommt/verb", 0, kNotOwn, "0 1"},
   };
-  RUN_CASES(cases);
+  for (const Case& c : cases) check(c);
 }
 
 // The first of two coordinated possessives is raised by the second's rule
@@ -234,7 +234,7 @@ TEST_F(ParticleStress, NegationAndFocusParticles) {
       {"unfunct_auch", "auch/adv:0 das/dem:0 Haus/noun", 0, kOwn, "0 0 1"},
       {"unfunct_auch", "doch/adv:0", 0, kNotOwn, "0"},
   };
-  RUN_CASES(cases);
+  for (const Case& c : cases) check(c);
 }
 
 TEST_F(ParticleStress, EinmalAfterNichtLeansOnTheClosingVerbs) {
@@ -251,7 +251,7 @@ TEST_F(ParticleStress, EinmalAfterNichtLeansOnTheClosingVerbs) {
       {"handle_nicht_einmal", "noch/adv:0 einmal/adv", 1, kNotOwn, "0 1"},
       {"handle_nicht_einmal", "einmal/adv", 0, kNotOwn, "1"},
   };
-  RUN_CASES(cases);
+  for (const Case& c : cases) check(c);
 }
 
 TEST_F(ParticleStress, ModalParticlesAndAdverbialConjunctions) {
@@ -294,7 +294,7 @@ TEST_F(ParticleStress, ModalParticlesAndAdverbialConjunctions) {
       {"unfunct_so", "so/adv/so:0 ein/det/indef:0 Mann/noun", 0, kOwn, "0 0 1"},
       {"unfunct_so", "da/adv:0", 0, kNotOwn, "0"},
   };
-  RUN_CASES(cases);
+  for (const Case& c : cases) check(c);
 }
 
 TEST_F(ParticleStress, DegreeAndQuantityWordsLeanOnWhatTheyMeasure) {
@@ -326,7 +326,8 @@ TEST_F(ParticleStress, DegreeAndQuantityWordsLeanOnWhatTheyMeasure) {
       {"destress_zwanziger_words", "die/det/def:0 zwanziger/adj/num | Jahre/noun", 1, kNotOwn, "0 1 1"},
       {"destress_zwanziger_words", "zwanziger/adj/num sind/aux/be:0", 0, kNotOwn, "1 0"},
   };
-  RUN_CASES(cases);
+  for (const Case& c : cases) check(c);
 }
 
 }  // namespace
+}  // namespace particle_stress_test
