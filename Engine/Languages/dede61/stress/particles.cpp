@@ -46,9 +46,9 @@ using word_context::start_of;
 RVM_USES(NichtUses, PART_NICHT_USES);
 
 // The negation is stressed only at its phrase's end, and there only where
-// nothing else before it takes the weight: "Ist es das nicht?", "Warum
-// nicht?", "noch nicht", "Das ist gut nicht" after an adjective, but not
-// "auch nicht" or "überhaupt nicht".
+// nothing else before it takes the weight: "Das ist es nicht.", "Warum
+// nicht?", "noch nicht", in a question, "so schnell nicht" after an
+// adjective or adverb, but not "auch nicht" or "überhaupt nicht".
 bool unfunct_nicht(rvm::Rule& r, const NichtUses& u, PtrVar word_start, PtrVar, PtrVar prev1_start, PtrVar, PtrVar,
                    PtrVar phrase_end) {
   Phrase w = phrase_of(r, u);
@@ -60,8 +60,9 @@ bool unfunct_nicht(rvm::Rule& r, const NichtUses& u, PtrVar word_start, PtrVar, 
   if (w.is_any(p1, u.pro, u.def) && w.is(p2, u.be)) return raise();
   if (w.is(p1, u.noun) && r.call(u.excluded_noun, prev1_start)) return raise();
   if (w.spells(before, u.warum)) return raise();
-  const uint32_t mark = phrase_end.get() == 0 ? 0 : r.context(phrase_end.get(), u.phrase, rvm::Dir::left);
-  const uint32_t phrase = mark == 0 ? 0 : r.next_token(mark, u.phrase, rvm::Dir::left);
+  // The phrase token that ends at the phrase's end.
+  const uint32_t edge = phrase_end.get() == 0 ? 0 : r.context(phrase_end.get(), u.phrase, rvm::Dir::left);
+  const uint32_t phrase = edge == 0 ? 0 : r.next_token(edge, u.phrase, rvm::Dir::left);
   if (phrase != 0 && (r.token_is(phrase, u.question) || r.token_is(phrase, u.alt_question))) return raise();
   if (w.spells(before, u.noch)) return raise();
   if (w.is_any(p1, u.adj, u.adv, u.adjadv)) {

@@ -212,10 +212,10 @@ TEST_F(ParticleStress, NegationAndFocusParticles) {
       {"unfunct_nicht", "kommst/verb du/pro:0 nicht/adv:0", 2, kOwn, "1 0 0"},
       // A pronoun or definite after a form of sein; warum, noch; after an
       // adjective or adverb, but not after auch or überhaupt.
-      {"unfunct_nicht", "ist/aux/be:0 es/pro:0 nicht/adv:0", 2, kOwn, "0 0 1"},
+      {"unfunct_nicht", "das/dem:0 ist/aux/be:0 es/pro:0 nicht/adv:0", 3, kOwn, "0 0 0 1"},
       {"unfunct_nicht", "warum/wh:0 nicht/adv:0", 1, kOwn, "0 1"},
       {"unfunct_nicht", "noch/adv:0 nicht/adv:0", 1, kOwn, "0 1"},
-      {"unfunct_nicht", "das/dem:0 ist/aux/be:0 gut/adjadv nicht/adv:0", 3, kOwn, "0 0 1 1"},
+      {"unfunct_nicht", "das/dem:0 geht/verb so/adv/so:0 schnell/adjadv nicht/adv:0", 4, kOwn, "0 1 0 1 1"},
       {"unfunct_nicht", "er/pro:0 auch/adv:0 nicht/adv:0", 2, kOwn, "0 0 0"},
       {"unfunct_nicht", "überhaupt/adv nicht/adv:0", 1, kOwn, "1 0"},
       // The phrase's question type is its own: a question before it does
