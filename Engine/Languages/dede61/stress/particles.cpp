@@ -135,11 +135,9 @@ bool handle_nicht_einmal(rvm::Rule& r, const NichtEinmalUses& u, PtrVar word_sta
       if (const uint32_t t = w.next(ends[k]); w.is(t, *v)) ends.push_back(t);
   }
   const uint32_t stop = u.sentence_end.get(r);
-  for (uint32_t t : ends)
-    if (w.ends_at(end_of(t), stop)) {
-      mark(r, u, word_start, 0);
-      break;
-    }
+  bool closes = false;
+  for (uint32_t t : ends) closes = closes || w.ends_at(end_of(t), stop);
+  if (closes) mark(r, u, word_start, 0);
   return true;
 }
 

@@ -329,5 +329,19 @@ TEST_F(ParticleStress, DegreeAndQuantityWordsLeanOnWhatTheyMeasure) {
   for (const Case& c : cases) check(c);
 }
 
+// A long phrase: the walk over the verbs that close it ends within the
+// phrase (the chart reader of the fixture sees 200 words at most).
+TEST_F(ParticleStress, ALongTailOfVerbsIsWalkedToThePhrasesEnd) {
+  std::string text = "keine/det/neg:0 zeit/noun mehr/adv/mehr";
+  for (int k = 0; k < 150; ++k) text += " warten/verb";
+  std::string rest = text + " jetzt/adv";
+  lay(text);
+  EXPECT_EQ(run_on("destress_mehr", 2), kOwn);
+  EXPECT_EQ(levels().substr(0, 5), "0 1 0");
+  lay(rest);
+  EXPECT_EQ(run_on("destress_mehr", 2), kOwn);
+  EXPECT_EQ(levels().substr(0, 5), "0 1 1");
+}
+
 }  // namespace
 }  // namespace particle_stress_test
