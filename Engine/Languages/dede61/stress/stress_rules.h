@@ -69,6 +69,24 @@ RVM_SHARED_DECL(handle_voll_expressions);
 
 // Indefinites, possessives, question words, particles and degree words
 // (determiners.cpp, particles.cpp, degree.cpp).
+RVM_SHARED_DECL(unfunct_ein_words);
+RVM_SHARED_DECL(destress_determiners);
+RVM_SHARED_DECL(unfunct_possessives);
+RVM_SHARED_DECL(handle_alle_words);
+RVM_SHARED_DECL(unfunct_wh_words);
+RVM_SHARED_DECL(unfunct_nicht);
+RVM_SHARED_DECL(unfunct_nur);
+RVM_SHARED_DECL(unfunct_auch);
+RVM_SHARED_DECL(handle_nicht_einmal);
+RVM_SHARED_DECL(unfunct_bevor);
+RVM_SHARED_DECL(unfunct_da);
+RVM_SHARED_DECL(unfunct_ja);
+RVM_SHARED_DECL(unfunct_so);
+RVM_SHARED_DECL(destress_sehr);
+RVM_SHARED_DECL(destress_mal);
+RVM_SHARED_DECL(destress_ein_paar);
+RVM_SHARED_DECL(destress_mehr);
+RVM_SHARED_DECL(destress_zwanziger_words);
 
 
 }  // namespace dede61::stress

@@ -20,6 +20,9 @@ class Deciders : public dede61_test::LaidChart {
   void lay(const std::string& text) { lay_words(text); }
   uint32_t left(int k) const { return word_left(k); }
   uint32_t right(int k) const { return word_right(k); }
+  // Lays the sentence (GermanChart::lay_words), the words' stress levels
+  // left as the tokens have them.
+  void lay(const std::string& text) { lay_words(text); }
   int16_t stress(int k) const {
     const int f = rvm::field_number(manifest(), "word", "stress_level");
     return pvv::load<int16_t>(rvm::tok_data(chart_tokens("word")[k]) + streams()[stream("word")].field_offsets[f]);

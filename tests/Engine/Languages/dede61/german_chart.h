@@ -1,12 +1,14 @@
 // A started German instance whose tests lay phones on the chart (a phone
-// with its feature row, optionally another class or after mark) or read
-// the words built over the input.
+// with its feature row, optionally another class or after mark), lay a
+// sentence of words with their categories and phrases, or read the words
+// built over the input.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -89,6 +91,23 @@ class GermanChart : public program_test::ProgramOf<German> {
     struct Word {
       std::string letters, category, subcat, level;
       bool closes = false;
+  // Lays the sentence: words written "letters/category[/subcat][:level]"
+  // (a "!" first: the user stressed the word), a "|" between two words
+  // closing an intonation phrase, a "?" after a word making its phrase a
+  // question. The letters go on inp with a blank between words (a hyphen
+  // written first stands in the blank's place, a comma written first
+  // before it, outside the word), a word token over each word, an
+  // intonation-phrase token over each phrase; the major phrase and the
+  // sentence span them all. A word without a level gets the one given
+  // here, or keeps the token's own. Answers each phrase's first and last
+  // word.
+  std::vector<std::pair<int, int>> lay_words(const std::string& text, std::optional<int> level = std::nullopt) {
+    rvm::LangScope scope(program_->lang);
+    initrvm(in_, 0, nullptr);
+    struct Word {
+      std::string letters, category, subcat;
+      std::optional<int> level;
+      bool user = false, closes = false, question = false;
     };
     std::vector<Word> ws;
     std::istringstream in(text);
@@ -98,6 +117,20 @@ class GermanChart : public program_test::ProgramOf<German> {
         continue;
       }
       Word w;
+      if (item == "|" || item == "?") {
+        if (!ws.empty()) (item == "|" ? ws.back().closes : ws.back().question) = true;
+        continue;
+      }
+      Word w;
+      w.level = level;
+      if (item.size() > 1 && item[0] == '!') {
+        w.user = true;
+        item.erase(0, 1);
+      }
+      if (const std::size_t colon = item.find(':'); colon != std::string::npos && colon > 0) {
+        w.level = std::stoi(item.substr(colon + 1));
+        item.erase(colon);
+      }
       std::istringstream parts(item);
       std::getline(parts, w.letters, '/');
       std::getline(parts, w.category, '/');
@@ -123,6 +156,7 @@ class GermanChart : public program_test::ProgramOf<German> {
         const bool capital = (b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7);
         letters += static_cast<char>(small_letters && capital ? b + 0x20 : b);
       }
+      letters += w.letters;
       edges.push_back({at, static_cast<int>(letters.size())});
     }
     insert_text(rvm::chart(in_)->start_mark, rvm::chart(in_)->end_mark, letters.c_str());
@@ -153,11 +187,55 @@ class GermanChart : public program_test::ProgramOf<German> {
   uint32_t word_left(int k) const { return rvm::tok_left(chart_tokens("word")[static_cast<std::size_t>(k)]); }
   uint32_t word_right(int k) const { return rvm::tok_right(chart_tokens("word")[static_cast<std::size_t>(k)]); }
   // An enumerated field of word k, by its value's name.
+    std::vector<std::pair<int, int>> phrases;
+    int first = 0;
+    bool question = false;
+    for (std::size_t k = 0; k < ws.size(); ++k) {
+      const int i = static_cast<int>(k);
+      set_word(i, "category", ws[k].category.empty() ? "undef" : ws[k].category);
+      set_word(i, "subcat", ws[k].subcat.empty() ? "non" : ws[k].subcat);
+      if (ws[k].user) set_word(i, "annot", "str");
+      if (ws[k].level) set_level(i, *ws[k].level);
+      question = question || ws[k].question;
+      if (ws[k].closes || k + 1 == ws.size()) {
+        insert_short("inton_phr", left(first), right(i), 1);
+        if (question) set_phrase_type(static_cast<int>(phrases.size()), "?");
+        phrases.push_back({first, i});
+        first = i + 1;
+        question = false;
+      }
+    }
+    if (ws.empty()) return phrases;
+    const int last = static_cast<int>(ws.size()) - 1;
+    set_ptr("major_phr_start", left(0));
+    set_ptr("major_phr_end", right(last));
+    set_ptr("sent_start", left(0));
+    set_ptr("sent_end", right(last));
+    return phrases;
+  }
+  // Word k's left and right edges on the word stream.
+  uint32_t left(int k) const { return rvm::tok_left(chart_tokens("word")[k]); }
+  uint32_t right(int k) const { return rvm::tok_right(chart_tokens("word")[k]); }
+  // A one-byte field of word k by its value's name; its stress level; the
+  // type of phrase p by its value's name.
   void set_word(int k, const char* field, const std::string& v) {
     const int code = value("word", field, v.c_str());
     ASSERT_GE(code, 0) << field << "=" << v;
     const int f = rvm::field_number(manifest(), "word", field);
     rvm::tok_data(chart_tokens("word")[static_cast<std::size_t>(k)])[streams()[stream("word")].field_offsets[f]] =
+    rvm::tok_data(chart_tokens("word")[k])[streams()[stream("word")].field_offsets[f]] =
+        static_cast<unsigned char>(code);
+  }
+  void set_level(int k, int level) {
+    const int f = rvm::field_number(manifest(), "word", "stress_level");
+    pvv::store<int16_t>(rvm::tok_data(chart_tokens("word")[k]) + streams()[stream("word")].field_offsets[f],
+                        static_cast<int16_t>(level));
+  }
+  void set_phrase_type(int p, const char* type) {
+    const int code = value("inton_phr", "type", type);
+    ASSERT_GE(code, 0) << type;
+    const int f = rvm::field_number(manifest(), "inton_phr", "type");
+    rvm::tok_data(chart_tokens("inton_phr")[p])[streams()[stream("inton_phr")].field_offsets[f]] =
         static_cast<unsigned char>(code);
   }
 
