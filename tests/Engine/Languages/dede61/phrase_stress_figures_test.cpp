@@ -179,7 +179,9 @@ struct StressFigures {
 class GermanPhraseStress : public SentenceReader {
  protected:
   // The table's phrases through the program; a phrase whose words do not
-  // align with the program's counts as missed whole.
+  // align with the program's counts as missed whole. A sentence the
+  // program cuts into several phrases has its nucleus right when the
+  // reader's word carries the nucleus of the phrase it stands in.
   StressFigures measure(const std::string& name, bool show) {
     StressFigures f;
     for (const Phrase& p : read_stress_table(name)) {
