@@ -1,0 +1,337 @@
+// The German phrase-level stress measured against hand-made tables: the
+// share of phrases whose nuclear accent falls on the word a German reader
+// accents, the share of words the program stresses or leaves unstressed as
+// the reader does (data/phrase_stress.tsv, the report table; the dev table
+// data/phrase_stress_dev.tsv is measured beside it for tuning), and the
+// ordinals whose case ending is the one German gives them in their context
+// (data/ordinal_contexts.tsv). Each sentence goes through the sentence loop
+// the engine runs on a fresh instance, and its words' stress levels are
+// read off the chart once the text stage has completed the sentence: the
+// word level writes no phrase stress, so these are the levels the phrase
+// pass leaves. The nucleus of a phrase is its rightmost word at the nuclear
+// level or above, as the trace marks it.
+//
+// A figure that falls more than a point below the one recorded here fails
+// the test. PV_DEDE61_STRESS_MISSES=1 prints the dev table's misses (the
+// table to tune on); =report prints the report table's too, for the one
+// who records the figures.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Text/cp1252.h"
+#include "tests/Engine/Languages/dede61/sentence_reader.h"
+
+// Named after the file: the folder's tests are compiled together.
+namespace phrase_stress_figures {
+namespace {
+
+using namespace dede61_sentences;
+using pv::text::cp1252_code_point;
+using pv::text::put_utf8;
+
+// The figures as measured at the commit that recorded them, in percent.
+// The tables are never tuned on: they only measure.
+// Measured on 2026-12-29 at the base of the phrase-stress work, before any
+// of its rules was written (the driver and every word rule still todo):
+// the levels are the category dictionary's and the word categories', no
+// phrase has a nucleus, and no ordinal gets a case ending (right are the
+// ones whose word is the "-e" form the text stage spells): 0 of 210
+// phrases, 964 of 1,045 words, 10 of 44 ordinals.
+constexpr double kRecordedNucleusShare = 0.0;
+constexpr double kRecordedStressShare = 92.2;
+constexpr double kRecordedOrdinalShare = 22.7;
+constexpr double kTolerance = 1.0;
+
+// The level of the nuclear accent; emphasis lies above it.
+constexpr int kNuclearLevel = 2;
+
+// A phrase of a stress table: the text the program reads, its words with
+// their marks ("0" unstressed, "1" stressed) as tags, and the index of the
+// word that carries the nucleus.
+struct Phrase {
+  int line = 0;
+  std::string text;
+  std::vector<Word> words;
+  int nucleus = -1;
+};
+
+std::vector<std::string> tab_fields(const std::string& line) {
+  std::vector<std::string> out;
+  std::stringstream in(line);
+  for (std::string f; std::getline(in, f, '\t');) out.push_back(f);
+  return out;
+}
+
+// The sentence's words: its tokens without their punctuation.
+std::vector<Word> words_of(const std::string& sentence) {
+  std::vector<Word> out;
+  for (const std::string& token : split_blanks(sentence)) out.push_back({core(token), ""});
+  return out;
+}
+
+// Which of the words a "word" or "word#k" names (its k-th time); -1 when
+// none.
+int named_word(const std::vector<Word>& words, const std::string& name) {
+  std::string w = name;
+  int k = 1;
+  if (const std::size_t hash = name.rfind('#'); hash != std::string::npos) {
+    w = name.substr(0, hash);
+    k = std::atoi(name.c_str() + hash + 1);
+  }
+  for (std::size_t i = 0; i < words.size(); ++i)
+    if (words[i].text == w && --k == 0) return static_cast<int>(i);
+  return -1;
+}
+
+// Reads a phrase from a table line (sentence, marks, nucleus); an empty
+// answer says what is wrong with it.
+std::string read_phrase(const std::string& text, Phrase* p) {
+  const std::vector<std::string> f = tab_fields(text);
+  if (f.size() != 3) return "not three columns";
+  p->text = f[0];
+  p->words = words_of(f[0]);
+  const std::vector<std::string> marks = split_blanks(f[1]);
+  if (marks.size() != p->words.size()) return "not one mark per word";
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    if (marks[i] != "0" && marks[i] != "1") return "a mark that is neither 0 nor 1";
+    if (p->words[i].text.empty()) return "a token without a word";
+    p->words[i].tag = marks[i];
+  }
+  p->nucleus = named_word(p->words, f[2]);
+  if (p->nucleus < 0) return "a nucleus that is not a word of the sentence";
+  if (p->words[p->nucleus].tag != "1") return "a nucleus marked unstressed";
+  return "";
+}
+
+std::vector<Phrase> read_stress_table(const std::string& name) {
+  std::vector<Phrase> out;
+  for (const auto& [line, text] : data_lines(name)) {
+    Phrase p;
+    p.line = line;
+    const std::string wrong = read_phrase(text, &p);
+    if (!wrong.empty()) {
+      ADD_FAILURE() << name << ":" << line << ": " << wrong;
+      continue;
+    }
+    out.push_back(p);
+  }
+  return out;
+}
+
+// For each of the program's words whether it carries the nucleus of its
+// intonation phrase: the rightmost word of the phrase at the nuclear level
+// or above.
+std::vector<bool> nuclei(const Reading& r) {
+  std::vector<bool> out(r.levels.size(), false);
+  int last = -1;
+  for (std::size_t i = 0; i < r.levels.size(); ++i) {
+    if (r.levels[i] >= kNuclearLevel) last = static_cast<int>(i);
+    const bool phrase_ends = i + 1 == r.levels.size() || (i < r.breaks.size() && r.breaks[i]);
+    if (phrase_ends && last >= 0) {
+      out[last] = true;
+      last = -1;
+    }
+  }
+  return out;
+}
+
+// A Windows-1252 text as UTF-8, for printing.
+std::string printable(const std::string& text) {
+  std::string out;
+  char buf[4];
+  for (char c : text) out.append(buf, put_utf8(buf, cp1252_code_point(static_cast<unsigned char>(c))) - buf);
+  return out;
+}
+
+// A Windows-1252 word in capitals (ß has none).
+std::string capitals(const std::string& w) {
+  std::string out;
+  for (char ch : w) {
+    auto c = static_cast<unsigned char>(ch);
+    if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 32);
+    else if (c >= 0xE0 && c <= 0xFE && c != 0xF7) c = static_cast<unsigned char>(c - 32);
+    out.push_back(static_cast<char>(c));
+  }
+  return out;
+}
+
+// Words with their marks, the nucleus in capitals: "ich/0 habe/0 BUCH/1".
+std::string marked(const std::vector<std::string>& words, const std::vector<std::string>& marks, int nucleus) {
+  std::string out;
+  for (std::size_t i = 0; i < words.size(); ++i)
+    out += (i == 0 ? "" : " ") + (static_cast<int>(i) == nucleus ? capitals(words[i]) : words[i]) + "/" + marks[i];
+  return printable(out);
+}
+
+struct StressFigures {
+  int phrases = 0, nucleus_right = 0, words = 0, words_right = 0, unaligned = 0;
+};
+
+class GermanPhraseStress : public SentenceReader {
+ protected:
+  // The table's phrases through the program; a phrase whose words do not
+  // align with the program's counts as missed whole. A sentence the
+  // program cuts into several phrases has its nucleus right when the
+  // reader's word carries the nucleus of the phrase it stands in.
+  StressFigures measure(const std::string& name, bool show) {
+    StressFigures f;
+    for (const Phrase& p : read_stress_table(name)) {
+      const Reading got = read(p.text);
+      ++f.phrases;
+      f.words += static_cast<int>(p.words.size());
+      const auto at = align(p.words, got.words);
+      if (at.empty() || got.levels.size() != got.words.size()) {
+        ++f.unaligned;
+        std::printf("%s:%d: the program's words \"%s\" do not align with the table's; all missed\n", name.c_str(),
+                    p.line, printable(joined(got.words)).c_str());
+        continue;
+      }
+      const std::vector<bool> nucleus = nuclei(got);
+      const bool nucleus_right = nucleus[at[p.nucleus].first];
+      f.nucleus_right += nucleus_right ? 1 : 0;
+      bool words_right = true;
+      std::vector<std::string> table_marks, program_marks, words;
+      int program_nucleus = -1;
+      for (std::size_t i = 0; i < p.words.size(); ++i) {
+        const int k = at[i].first;
+        const bool stressed = got.levels[k] > 0;
+        const bool right = stressed == (p.words[i].tag == "1");
+        f.words_right += right ? 1 : 0;
+        words_right = words_right && right;
+        words.push_back(got.words[k]);
+        table_marks.push_back(p.words[i].tag);
+        program_marks.push_back(std::to_string(got.levels[k]));
+        if (nucleus[k] && program_nucleus < 0) program_nucleus = static_cast<int>(i);
+      }
+      if (show && !(nucleus_right && words_right))
+        std::printf("%s:%d:\n  reader  %s\n  program %s\n", name.c_str(), p.line,
+                    marked(words, table_marks, p.nucleus).c_str(),
+                    marked(words, program_marks, program_nucleus).c_str());
+    }
+    return f;
+  }
+
+  void print(const char* label, const StressFigures& f) {
+    std::printf(
+        "%s: nucleus on the reader's word in %d of %d phrases (%.1f%%), stressed or unstressed as the reader says in "
+        "%d of %d words (%.1f%%), %d phrases not aligned\n",
+        label, f.nucleus_right, f.phrases, share(f.nucleus_right, f.phrases), f.words_right, f.words,
+        share(f.words_right, f.words), f.unaligned);
+  }
+};
+
+const char* misses_wanted() {
+  const char* v = std::getenv("PV_DEDE61_STRESS_MISSES");
+  return v == nullptr ? "" : v;
+}
+
+// A table line's form: one mark per word, 0 or 1, and a nucleus that is a
+// stressed word of the sentence (its k-th time with "#k"); the words are
+// the tokens without their punctuation. A nucleus at emphasis is still the
+// phrase's, and each phrase has its own.
+TEST(GermanPhraseStressTables, LinesAndNucleiAreReadAsTheHeaderSays) {
+  const struct {
+    const char* line;
+    const char* wrong;
+    int nucleus;
+  } cases[] = {
+      {"Ich habe das Buch gelesen.\t0 0 0 1 1\tBuch", "", 3},
+      {"Er sagt nein und nein.\t0 1 1 0 1\tnein#2", "", 4},
+      {"Er kommt auch.\t0 1 1\tauch", "", 2},
+      {"Er kommt auch.\t0 1\tauch", "not one mark per word", -1},
+      {"Er kommt auch.\t0 1 2\tauch", "a mark that is neither 0 nor 1", -1},
+      {"Er kommt auch.\t0 1 1\tnicht", "a nucleus that is not a word of the sentence", -1},
+      {"Er kommt auch.\t0 1 0\tauch", "a nucleus marked unstressed", -1},
+      {"Er kommt auch.\t0 1 1", "not three columns", -1},
+      {"Er kommt - auch.\t0 1 0 1\tauch", "a token without a word", -1},
+  };
+  for (const auto& c : cases) {
+    Phrase p;
+    EXPECT_EQ(read_phrase(c.line, &p), c.wrong) << c.line;
+    if (c.wrong[0] == '\0') {
+      EXPECT_EQ(p.nucleus, c.nucleus) << c.line;
+    }
+  }
+
+  Reading r;
+  r.levels = {0, 2, 1, 3, 0, 1, 2, 1, 0};
+  r.breaks = {false, false, false, true, false, false, true, false};
+  EXPECT_EQ(nuclei(r), (std::vector<bool>{false, false, false, true, false, false, true, false, false}));
+}
+
+TEST_F(GermanPhraseStress, NucleusAndWordStressAgainstTheReadersTable) {
+  const std::string wanted = misses_wanted();
+  const StressFigures dev = measure("phrase_stress_dev.tsv", !wanted.empty() && wanted != "0");
+  print("phrase stress, dev table", dev);
+  const StressFigures f = measure("phrase_stress.tsv", wanted == "report");
+  ASSERT_GE(f.phrases, 150);
+  print("phrase stress", f);
+  std::printf("  recorded: nucleus %.1f%%, words %.1f%%\n", kRecordedNucleusShare, kRecordedStressShare);
+  EXPECT_GE(share(f.nucleus_right, f.phrases), kRecordedNucleusShare - kTolerance);
+  EXPECT_GE(share(f.words_right, f.words), kRecordedStressShare - kTolerance);
+}
+
+TEST_F(GermanPhraseStress, OrdinalsTakeTheEndingOfTheirContext) {
+  const bool show = !std::string(misses_wanted()).empty() && std::string(misses_wanted()) != "0";
+  int right = 0, all = 0;
+  for (const auto& [line, text] : data_lines("ordinal_contexts.tsv")) {
+    const std::vector<std::string> f = tab_fields(text);
+    const std::vector<Word> words = f.size() == 3 ? words_of(f[0]) : std::vector<Word>{};
+    const int ordinal = f.size() == 3 ? named_word(words, f[1]) : -1;
+    if (ordinal < 0 || !has_digit(words[ordinal].text)) {
+      ADD_FAILURE() << "ordinal_contexts.tsv:" << line << ": not a sentence, an ordinal of it and its word";
+      continue;
+    }
+    ++all;
+    const Reading got = read(f[0]);
+    const auto at = align(words, got.words);
+    std::string spelt;
+    if (!at.empty())
+      for (int k = at[ordinal].first; k < at[ordinal].second; ++k) spelt += got.words[k];
+    if (spelt == lowered(f[2])) {
+      ++right;
+      continue;
+    }
+    if (show)
+      std::printf("ordinal_contexts.tsv:%d: %s: %s for %s, the program's words \"%s\"\n", line,
+                  printable(f[0]).c_str(), printable(f[2]).c_str(), f[1].c_str(),
+                  printable(joined(got.words)).c_str());
+  }
+  ASSERT_GE(all, 40);
+  const double measured = share(right, all);
+  std::printf("ordinal endings: %d of %d contexts right (%.1f%%; recorded %.1f%%)\n", right, all, measured,
+              kRecordedOrdinalShare);
+  EXPECT_GE(measured, kRecordedOrdinalShare - kTolerance);
+}
+
+// Where the nucleus falls in the phrases of the project's test paragraph:
+// printed, one phrase a line, its nucleus in capitals (nothing to compare
+// it with but a reader's ear).
+TEST_F(GermanPhraseStress, TheTestParagraphsNuclei) {
+  std::string paragraph;
+  for (const auto& [line, text] : data_lines("phrase_stress_paragraph.txt")) paragraph += text + " ";
+  const Reading got = read(paragraph);
+  ASSERT_FALSE(got.words.empty());
+  ASSERT_EQ(got.levels.size(), got.words.size());
+  const std::vector<bool> nucleus = nuclei(got);
+  std::string phrase;
+  for (std::size_t i = 0; i < got.words.size(); ++i) {
+    phrase += (phrase.empty() ? "" : " ") + (nucleus[i] ? capitals(got.words[i]) : got.words[i]);
+    if (i + 1 == got.words.size() || got.breaks[i]) {
+      std::printf("paragraph | %s\n", printable(phrase).c_str());
+      phrase.clear();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace phrase_stress_figures
