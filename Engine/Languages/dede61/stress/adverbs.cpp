@@ -15,21 +15,16 @@ using rvm::PtrVar;
 using rvm::Rule;
 using rvm::use::Text;
 
-#define ADVERB_USES(X)                                                                                           \
-  PHRASE_CONTEXT_USES(X)                                                                                         \
-  X(Value, verb, "word.category=verb") X(Value, aux, "word.category=aux") X(Value, adv, "word.category=adv")    \
-  X(Value, adjadv, "word.category=adjadv") X(Value, adj, "word.category=adj") X(Value, noun, "word.category=noun") \
-  X(Value, prep, "word.category=prep") X(Value, pro, "word.category=pro") X(Value, pro2, "word.category=pro2")  \
-  X(Value, det, "word.category=det") X(Value, dem, "word.category=dem") X(Value, wh, "word.category=wh")        \
-  X(Value, be, "word.subcat=be") X(Value, zu, "word.subcat=zu") X(Value, coord, "word.subcat=coord")            \
-  X(Text, wie, "adverb.wie")                                                                                     \
-  X(Text, als, "adverb.als")                                                                                     \
-  X(Text, P, "adverb.P")                                                                                         \
-  X(Texts, P_middle, kAdverbPMiddle)                                                                             \
-  X(Text, Q, "adverb.Q")                                                                                         \
-  X(Text, R, "adverb.R")                                                                                         \
-  X(Texts, R_middle, kAdverbRMiddle)                                                                             \
-  X(Text, S, "adverb.S")                                                                                         \
+#define ADVERB_USES(X)                                 \
+  PHRASE_CONTEXT_USES(X)                               \
+  X(Text, wie, "adverb.wie")                           \
+  X(Text, als, "adverb.als")                           \
+  X(Text, P, "adverb.P")                               \
+  X(Texts, P_middle, kAdverbPMiddle)                   \
+  X(Text, Q, "adverb.Q")                               \
+  X(Text, R, "adverb.R")                               \
+  X(Texts, R_middle, kAdverbRMiddle)                   \
+  X(Text, S, "adverb.S")                               \
   X(Rule, excluded_noun, "is_excluded_noun_construct")
 constexpr char kAdverbPMiddle[] = "adverb.P1 adverb.P2 adverb.P3";
 constexpr char kAdverbRMiddle[] = "adverb.R1 adverb.R2";

@@ -14,15 +14,6 @@ using rvm::PtrVar;
 using rvm::Rule;
 using rvm::use::Text;
 
-#define COPULA_VALUES(X)                                                                                        \
-  X(Value, pro, "word.category=pro") X(Value, pro2, "word.category=pro2") X(Value, prep, "word.category=prep") \
-  X(Value, verb, "word.category=verb") X(Value, aux, "word.category=aux") X(Value, adv, "word.category=adv")  \
-  X(Value, adjadv, "word.category=adjadv") X(Value, det, "word.category=det") X(Value, dem, "word.category=dem") \
-  X(Value, wh, "word.category=wh") X(Value, noun, "word.category=noun") X(Value, conj, "word.category=conj")  \
-  X(Value, be, "word.subcat=be") X(Value, hav, "word.subcat=hav") X(Value, zu, "word.subcat=zu")              \
-  X(Value, so, "word.subcat=so") X(Value, coord, "word.subcat=coord") X(Value, modal, "word.subcat=modal")    \
-  X(Value, obj, "word.subcat=obj")
-
 // Preposition + pronoun right before the word, or with a zu word between
 // the pronoun and the word (tried second): the pronoun's place, 0 when
 // there is no such pair.
@@ -47,21 +38,21 @@ bool last_or_one_more(const Context& w, Test&& test) {
   return w.last(0) || (test(1) && w.last(1));
 }
 
-#define BE_USES(X)                              \
-  PHRASE_CONTEXT_USES(X)                        \
-  COPULA_VALUES(X)                              \
-  X(Ptr, sentence_end, "sentence_stop")         \
-  X(Text, da, "copula.da")                      \
-  X(Text, A3, "copula.A3")                      \
-  X(Text, A5, "copula.A5")                      \
-  X(Text, A1, "copula.A1")                      \
-  X(Text, wo, "copula.wo")                      \
-  X(Text, E, "pronoun.da")                      \
-  X(Text, C3, "copula.C3")                      \
-  X(Text, C5, "copula.C5")                      \
-  X(Text, B1, "copula.B1")                      \
-  X(Texts, B_middle, kBeMiddle)                 \
-  X(Texts, B_end, kBeEnd)                       \
+#define BE_USES(X)                            \
+  PHRASE_CONTEXT_USES(X)                      \
+  X(Value, so, "word.subcat=so")              \
+  X(Ptr, sentence_end, "sentence_stop")       \
+  X(Text, da, "copula.da")                    \
+  X(Text, A3, "copula.A3")                    \
+  X(Text, A5, "copula.A5")                    \
+  X(Text, A1, "copula.A1")                    \
+  X(Text, wo, "copula.wo")                    \
+  X(Text, E, "pronoun.da")                    \
+  X(Text, C3, "copula.C3")                    \
+  X(Text, C5, "copula.C5")                    \
+  X(Text, B1, "copula.B1")                    \
+  X(Texts, B_middle, kBeMiddle)               \
+  X(Texts, B_end, kBeEnd)                     \
   X(Rule, prep_or_pro, "unfunct_prep_or_pro")
 constexpr char kBeMiddle[] = "copula.B2 copula.B3 copula.B4";
 constexpr char kBeEnd[] = "copula.B5 copula.B6";
@@ -141,9 +132,8 @@ bool unfunct_be(Rule& r, const BeUses& u, PtrVar word_start, PtrVar word_end, Pt
   return true;
 }
 
-#define HAV_USES(X)      \
-  PHRASE_CONTEXT_USES(X) \
-  COPULA_VALUES(X)       \
+#define HAV_USES(X)                           \
+  PHRASE_CONTEXT_USES(X)                      \
   X(Rule, prep_or_pro, "unfunct_prep_or_pro")
 RVM_USES(HavUses, HAV_USES);
 

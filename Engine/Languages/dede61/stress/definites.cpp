@@ -17,27 +17,24 @@ using rvm::PtrVar;
 using rvm::Rule;
 using rvm::use::Text;
 
-#define DEFINITE_USES(X)                                                                                         \
-  PHRASE_CONTEXT_USES(X)                                                                                         \
-  X(Value, dem, "word.category=dem") X(Value, noun, "word.category=noun") X(Value, verb, "word.category=verb")  \
-  X(Value, aux, "word.category=aux") X(Value, wh, "word.category=wh") X(Value, pro, "word.category=pro")        \
-  X(Value, pro2, "word.category=pro2") X(Value, det, "word.category=det") X(Value, def, "word.subcat=def")      \
-  X(Value, be, "word.subcat=be") X(Value, coord, "word.subcat=coord") X(Value, wie, "word.subcat=wie")          \
-  X(Value, so, "word.subcat=so") X(Value, indef, "word.subcat=indef")                                          \
-  X(Ptr, sentence_end, "sentence_stop")                                                                          \
-  X(Ptr, major_end, "major_phrase_end")                                                                          \
-  X(Text, und, "definite.und")                                                                                   \
-  X(Text, als, "definite.als")                                                                                   \
-  X(Text, sogar, "definite.sogar")                                                                               \
-  X(Text, auch, "definite.auch")                                                                                 \
-  X(Text, nur, "definite.nur")                                                                                   \
-  X(Text, d, "definite.d")                                                                                       \
-  X(Texts, d_endings, kDefiniteEndings)                                                                          \
-  X(Text, was, "definite.was")                                                                                   \
-  X(Text, fuer, "definite.fuer")                                                                                 \
-  X(Text, denn, "definite.denn")                                                                                 \
-  X(Text, das_backwards, "definite.sad")                                                                         \
-  X(Text, comma_was, "definite.comma_was")                                                                       \
+#define DEFINITE_USES(X)                        \
+  PHRASE_CONTEXT_USES(X)                        \
+  X(Value, wie, "word.subcat=wie")              \
+  X(Value, so, "word.subcat=so")                \
+  X(Ptr, sentence_end, "sentence_stop")         \
+  X(Ptr, major_end, "major_phrase_end")         \
+  X(Text, und, "definite.und")                  \
+  X(Text, als, "definite.als")                  \
+  X(Text, sogar, "definite.sogar")              \
+  X(Text, auch, "definite.auch")                \
+  X(Text, nur, "definite.nur")                  \
+  X(Text, d, "definite.d")                      \
+  X(Texts, d_endings, kDefiniteEndings)         \
+  X(Text, was, "definite.was")                  \
+  X(Text, fuer, "definite.fuer")                \
+  X(Text, denn, "definite.denn")                \
+  X(Text, das_backwards, "definite.sad")        \
+  X(Text, comma_was, "definite.comma_was")      \
   X(Rule, before_rel, "unfunct_det_before_rel")
 // The second ending is the question word's two-letter ending too.
 constexpr char kDefiniteEndings[] = "definite.er definite.as definite.ie";
@@ -106,9 +103,9 @@ bool unfunct_der_and_dieser_words(Rule& r, const DefiniteUses& u, PtrVar word_st
   return true;
 }
 
-#define DET_BEFORE_REL_USES(X)                                                                             \
-  X(Stream, word, "word") X(Stream, phrase, "inton_phr") X(Value, coord, "word.subcat=coord")              \
-  X(Value, prep, "word.category=prep") X(Value, def, "word.subcat=def") X(Value, welch, "word.subcat=welch")
+#define DET_BEFORE_REL_USES(X)                           \
+  X(Stream, word, "word") X(Stream, phrase, "inton_phr") \
+  GERMAN_WORD_VALUES(X)
 RVM_USES(DetBeforeRelUses, DET_BEFORE_REL_USES);
 
 // The phrase's last word after a coordinator or a preposition, and the

@@ -13,6 +13,7 @@
 
 #include "Engine/Languages/common/phrasing/phrase_words.h"
 #include "Engine/Languages/common/stress/phrase_walk.h"
+#include "Engine/Languages/dede61/categories/deciders.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace dede61::stress::phrase_context {
@@ -20,13 +21,15 @@ namespace dede61::stress::phrase_context {
 using lang_common::stress::phrase_walk::PhraseWord;
 
 // The rows every rule over a phrase context reads: the streams, the fence,
-// the level field and the one rule that writes a level.
+// the level field, the one rule that writes a level and the word values
+// under their value names.
 #define PHRASE_CONTEXT_USES(X)                \
   X(Stream, inp, "inp")                       \
   X(Stream, word, "word")                     \
   X(Fence, phrase, "inton_phr")               \
   X(Field, stress_level, "word.stress_level") \
-  X(Rule, mark, "mark_word_stress")
+  X(Rule, mark, "mark_word_stress")           \
+  GERMAN_WORD_VALUES(X)
 
 class Context {
   rvm::Rule& r_;

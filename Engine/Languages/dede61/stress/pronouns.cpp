@@ -15,36 +15,26 @@ using phrase_context::Context;
 using rvm::PtrVar;
 using rvm::Rule;
 
-#define PRONOUN_VALUES(X)                                                                                       \
-  X(Value, pro, "word.category=pro") X(Value, pro2, "word.category=pro2") X(Value, prep, "word.category=prep") \
-  X(Value, verb, "word.category=verb") X(Value, aux, "word.category=aux") X(Value, adv, "word.category=adv")  \
-  X(Value, adj, "word.category=adj") X(Value, adjadv, "word.category=adjadv")                                \
-  X(Value, noun, "word.category=noun") X(Value, det, "word.category=det") X(Value, dem, "word.category=dem")  \
-  X(Value, conj, "word.category=conj") X(Value, coord, "word.subcat=coord") X(Value, pos, "word.subcat=pos")  \
-  X(Value, be, "word.subcat=be") X(Value, zu, "word.subcat=zu") X(Value, subj, "word.subcat=subj")            \
-  X(Value, obj, "word.subcat=obj")
-
-#define PRONOUN_USES(X)                               \
-  PHRASE_CONTEXT_USES(X)                              \
-  PRONOUN_VALUES(X)                                   \
-  X(Ptr, sentence_end, "sentence_stop")               \
-  X(Text, von, "pronoun.von")                         \
-  X(Text, aus, "pronoun.aus")                         \
-  X(Text, und, "pronoun.und")                         \
-  X(Text, sogar, "pronoun.sogar")                     \
-  X(Text, auch, "pronoun.auch")                       \
-  X(Text, als, "pronoun.als")                         \
-  X(Text, wie, "pronoun.wie")                         \
-  X(Text, A, "pronoun.A")                             \
-  X(Text, B, "pronoun.B")                             \
-  X(Text, C, "pronoun.C")                             \
-  X(Text, gewesen, "pronoun.gewesen")                 \
-  X(Text, ausgerechnet, "pronoun.ausgerechnet")       \
-  X(Text, da, "pronoun.da")                           \
-  X(Text, sich, "pronoun.sich")                       \
-  X(Text, ihm, "pronoun.ihm")                         \
-  X(Rule, accented_prep, "is_accented_prep")          \
-  X(Rule, prep_pro_verb, "handle_prep_pro_verb")      \
+#define PRONOUN_USES(X)                            \
+  PHRASE_CONTEXT_USES(X)                           \
+  X(Ptr, sentence_end, "sentence_stop")            \
+  X(Text, von, "pronoun.von")                      \
+  X(Text, aus, "pronoun.aus")                      \
+  X(Text, und, "pronoun.und")                      \
+  X(Text, sogar, "pronoun.sogar")                  \
+  X(Text, auch, "pronoun.auch")                    \
+  X(Text, als, "pronoun.als")                      \
+  X(Text, wie, "pronoun.wie")                      \
+  X(Text, A, "pronoun.A")                          \
+  X(Text, B, "pronoun.B")                          \
+  X(Text, C, "pronoun.C")                          \
+  X(Text, gewesen, "pronoun.gewesen")              \
+  X(Text, ausgerechnet, "pronoun.ausgerechnet")    \
+  X(Text, da, "pronoun.da")                        \
+  X(Text, sich, "pronoun.sich")                    \
+  X(Text, ihm, "pronoun.ihm")                      \
+  X(Rule, accented_prep, "is_accented_prep")       \
+  X(Rule, prep_pro_verb, "handle_prep_pro_verb")   \
   X(Rule, final_prep_phr, "handle_final_prep_phr")
 RVM_USES(PronounUses, PRONOUN_USES);
 
@@ -149,8 +139,8 @@ bool unfunct_pronouns(Rule& r, const PronounUses& u, PtrVar word_start, PtrVar, 
   return true;
 }
 
-#define ACCENTED_PREP_USES(X)                 \
-  PHRASE_CONTEXT_USES(X)                      \
+#define ACCENTED_PREP_USES(X)                    \
+  PHRASE_CONTEXT_USES(X)                         \
   X(Set, pronoun_takes_accent, "stress.set_197")
 RVM_USES(AccentedPrepUses, ACCENTED_PREP_USES);
 
@@ -165,13 +155,11 @@ bool is_accented_prep(Rule& r, const AccentedPrepUses& u, PtrVar prep_start, Ptr
   return w.mark(0, 1);
 }
 
-#define PREP_PRO_VERB_USES(X)                                                                                  \
-  PHRASE_CONTEXT_USES(X)                                                                                       \
-  X(Value, verb, "word.category=verb") X(Value, be, "word.subcat=be") X(Value, adv, "word.category=adv")      \
-  X(Value, adj, "word.category=adj") X(Value, adjadv, "word.category=adjadv") X(Value, noun, "word.category=noun") \
-  X(Text, sich, "prep_pro_verb.sich")                                                                          \
-  X(Set, light_verbs, "stress.set_193")                                                                        \
-  X(Set, light_verbs_more, "stress.set_194")                                                                   \
+#define PREP_PRO_VERB_USES(X)                      \
+  PHRASE_CONTEXT_USES(X)                           \
+  X(Text, sich, "prep_pro_verb.sich")              \
+  X(Set, light_verbs, "stress.set_193")            \
+  X(Set, light_verbs_more, "stress.set_194")       \
   X(Rule, verb_inflection, "find_verb_inflection")
 RVM_USES(PrepProVerbUses, PREP_PRO_VERB_USES);
 
@@ -194,12 +182,8 @@ bool handle_prep_pro_verb(Rule& r, const PrepProVerbUses& u, PtrVar pronoun_star
          verb.in_set(u.light_verbs_more, verb_start.get(), stem_end.get());
 }
 
-#define PREP_OR_PRO_USES(X)                                                                                     \
-  PHRASE_CONTEXT_USES(X)                                                                                        \
-  X(Value, prep, "word.category=prep") X(Value, pro, "word.category=pro") X(Value, pro2, "word.category=pro2") \
-  X(Value, zu, "word.subcat=zu") X(Value, conj, "word.category=conj") X(Value, adv, "word.category=adv")      \
-  X(Value, det, "word.category=det") X(Value, dem, "word.category=dem") X(Value, adj, "word.category=adj")    \
-  X(Value, noun, "word.category=noun")                                                                          \
+#define PREP_OR_PRO_USES(X)                  \
+  PHRASE_CONTEXT_USES(X)                     \
   X(Rule, accented_prep, "is_accented_prep")
 RVM_USES(PrepOrProUses, PREP_OR_PRO_USES);
 
