@@ -367,4 +367,23 @@ TEST_F(FunctionStress, ARelativeClauseIsFoundInTheNextPhrase) {
   }
 }
 
+// A phrase of two hundred words: every rule answers for a word in its
+// middle and at its end without a rule error, reading only its own phrase.
+TEST_F(FunctionStress, ALongPhraseIsReadWithinTheStepLimit) {
+  std::string sentence;
+  for (int k = 0; k < 50; ++k) sentence += "der/det/def Mann/noun:1 hat/aux/hav ihn/pro/obj ";
+  const std::tuple<const char*, int> cases[] = {
+      {"unfunct_pronouns", 103},          {"unfunct_pronouns", 199},   {"unfunct_hav", 102},
+      {"unfunct_hav", 198},               {"unfunct_be", 102},         {"destress_adverbs", 103},
+      {"unfunct_der_and_dieser_words", 100}, {"unfunct_prep_or_pro", 102}, {"unfunct_det_before_rel", 196},
+  };
+  for (const auto& [rule, word] : cases) {
+    lay(sentence);
+    const std::string before = levels();
+    on_word(rule, word);
+    EXPECT_EQ(rvmErrorThrown(in_), 0) << rule << " on word " << word;
+    EXPECT_EQ(levels(), before) << rule << " on word " << word;
+  }
+}
+
 }  // namespace
