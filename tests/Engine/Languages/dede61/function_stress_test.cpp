@@ -347,6 +347,8 @@ TEST_F(FunctionStress, DefinitesAreStressedWhereTheyStandForANoun) {
             // der, das, die never reach the phrase-initial test.
             {"das/dem kenne/verb:1 ich/pro nicht/undef:1", 0, 0, "0 1 0 1"},
             {"dieses/dem kenne/verb:1 ich/pro nicht/undef:1", 0, 0, "1 1 0 1"},
+            // The first word of the second phrase opens its own phrase.
+            {"er/pro kam/verb:1 | dieses/dem kenne/verb:1 ich/pro", 2, 0, "0 1 1 1 0"},
             {"dieses/dem! kenne/verb:1 ich/pro", 0, 0, "0 1 0"},
         });
 }
