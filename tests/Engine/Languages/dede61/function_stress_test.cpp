@@ -231,7 +231,7 @@ TEST_F(FunctionStress, APrepositionAndAPronounShareTheAccentByThePreposition) {
 
   const std::tuple<const char*, int32_t> verbs[] = {
       {"mit/prep ihm/pro machen/verb:1", 0},
-      {"mit/prep ihm/pro gehen/verb:1", 0},
+      {"mit/prep ihm/pro ging/verb:1", 0},
       {"mit/prep ihm/pro reden/verb:1", kFails},
       {"mit/prep sich/pro machen/verb:1", kFails},
   };
