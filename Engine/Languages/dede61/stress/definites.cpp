@@ -32,12 +32,12 @@ using rvm::use::Text;
   X(Texts, d_endings, kDefiniteEndings)         \
   X(Text, was, "definite.was")                  \
   X(Text, fuer, "definite.fuer")                \
-  X(Text, denn, "definite.denn")                \
+  X(Text, denn, "wh_words.denn")                \
   X(Text, das_backwards, "definite.sad")        \
   X(Text, comma_was, "definite.comma_was")      \
   X(Rule, before_rel, "unfunct_det_before_rel")
-// The second ending is the question word's two-letter ending too.
-constexpr char kDefiniteEndings[] = "definite.er definite.as definite.ie";
+// The second ending and "denn" are the question-word rule's own.
+constexpr char kDefiniteEndings[] = "definite.er wh_words.as definite.ie";
 RVM_USES(DefiniteUses, DEFINITE_USES);
 
 // The five characters after the word's end on the input spell the
