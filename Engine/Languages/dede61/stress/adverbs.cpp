@@ -15,8 +15,8 @@ using rvm::PtrVar;
 using rvm::Rule;
 using rvm::use::Text;
 
-#define ADVERB_USES(X)                                 \
-  PHRASE_CONTEXT_USES(X)                               \
+#define ADVERBS_DESTRESS_USES(X)                       \
+  STRESS_PHRASE_CONTEXT_USES(X)                        \
   X(Text, wie, "adverb.wie")                           \
   X(Text, als, "adverb.als")                           \
   X(Text, P, "adverb.P")                               \
@@ -28,7 +28,7 @@ using rvm::use::Text;
   X(Rule, excluded_noun, "is_excluded_noun_construct")
 constexpr char kAdverbPMiddle[] = "adverb.P1 adverb.P2 adverb.P3";
 constexpr char kAdverbRMiddle[] = "adverb.R1 adverb.R2";
-RVM_USES(AdverbUses, ADVERB_USES);
+RVM_USES(AdverbUses, ADVERBS_DESTRESS_USES);
 
 // The verb k places away begins with P, a middle and Q, or with R, a
 // middle and S: the verbs after which a closing adverb keeps its accent

@@ -38,8 +38,8 @@ bool last_or_one_more(const Context& w, Test&& test) {
   return w.last(0) || (test(1) && w.last(1));
 }
 
-#define BE_USES(X)                            \
-  PHRASE_CONTEXT_USES(X)                      \
+#define COPULA_BE_USES(X)                     \
+  STRESS_PHRASE_CONTEXT_USES(X)               \
   X(Value, so, "word.subcat=so")              \
   X(Ptr, sentence_end, "sentence_stop")       \
   X(Text, da, "copula.da")                    \
@@ -56,7 +56,7 @@ bool last_or_one_more(const Context& w, Test&& test) {
   X(Rule, prep_or_pro, "unfunct_prep_or_pro")
 constexpr char kBeMiddle[] = "copula.B2 copula.B3 copula.B4";
 constexpr char kBeEnd[] = "copula.B5 copula.B6";
-RVM_USES(BeUses, BE_USES);
+RVM_USES(BeUses, COPULA_BE_USES);
 
 // The verb's letters begin with B1, one of the middles and one of the ends.
 bool lassen_like(const Context& w, const BeUses& u, int k) {
@@ -132,10 +132,10 @@ bool unfunct_be(Rule& r, const BeUses& u, PtrVar word_start, PtrVar word_end, Pt
   return true;
 }
 
-#define HAV_USES(X)                           \
-  PHRASE_CONTEXT_USES(X)                      \
+#define COPULA_HAV_USES(X)                    \
+  STRESS_PHRASE_CONTEXT_USES(X)               \
   X(Rule, prep_or_pro, "unfunct_prep_or_pro")
-RVM_USES(HavUses, HAV_USES);
+RVM_USES(HavUses, COPULA_HAV_USES);
 
 // Every word from k to the phrase's end passes the test (and there is one).
 template <class Test>

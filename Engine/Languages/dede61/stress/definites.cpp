@@ -17,8 +17,8 @@ using rvm::PtrVar;
 using rvm::Rule;
 using rvm::use::Text;
 
-#define DEFINITE_USES(X)                        \
-  PHRASE_CONTEXT_USES(X)                        \
+#define DEFINITES_DER_USES(X)                   \
+  STRESS_PHRASE_CONTEXT_USES(X)                 \
   X(Value, wie, "word.subcat=wie")              \
   X(Value, so, "word.subcat=so")                \
   X(Ptr, sentence_end, "sentence_stop")         \
@@ -38,7 +38,7 @@ using rvm::use::Text;
   X(Rule, before_rel, "unfunct_det_before_rel")
 // The second ending and "denn" are the question-word rule's own.
 constexpr char kDefiniteEndings[] = "definite.er wh_words.as definite.ie";
-RVM_USES(DefiniteUses, DEFINITE_USES);
+RVM_USES(DefiniteUses, DEFINITES_DER_USES);
 
 // The five characters after the word's end on the input spell the
 // literal, and a word boundary follows them.
@@ -103,10 +103,10 @@ bool unfunct_der_and_dieser_words(Rule& r, const DefiniteUses& u, PtrVar word_st
   return true;
 }
 
-#define DET_BEFORE_REL_USES(X)                           \
+#define DEFINITES_BEFORE_REL_USES(X)                     \
   X(Stream, word, "word") X(Stream, phrase, "inton_phr") \
   GERMAN_WORD_VALUES(X)
-RVM_USES(DetBeforeRelUses, DET_BEFORE_REL_USES);
+RVM_USES(DetBeforeRelUses, DEFINITES_BEFORE_REL_USES);
 
 // The phrase's last word after a coordinator or a preposition, and the
 // next intonation phrase opens with a relative (der, welcher), directly

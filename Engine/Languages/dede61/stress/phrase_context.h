@@ -23,7 +23,7 @@ using lang_common::stress::phrase_walk::PhraseWord;
 // The rows every rule over a phrase context reads: the streams, the fence,
 // the level field, the one rule that writes a level and the word values
 // under their value names.
-#define PHRASE_CONTEXT_USES(X)                \
+#define STRESS_PHRASE_CONTEXT_USES(X)         \
   X(Stream, inp, "inp")                       \
   X(Stream, word, "word")                     \
   X(Fence, phrase, "inton_phr")               \

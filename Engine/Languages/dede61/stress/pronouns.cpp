@@ -15,8 +15,8 @@ using phrase_context::Context;
 using rvm::PtrVar;
 using rvm::Rule;
 
-#define PRONOUN_USES(X)                            \
-  PHRASE_CONTEXT_USES(X)                           \
+#define PRONOUNS_UNFUNCT_USES(X)                   \
+  STRESS_PHRASE_CONTEXT_USES(X)                    \
   X(Ptr, sentence_end, "sentence_stop")            \
   X(Text, von, "pronoun.von")                      \
   X(Text, aus, "pronoun.aus")                      \
@@ -36,7 +36,7 @@ using rvm::Rule;
   X(Rule, accented_prep, "is_accented_prep")       \
   X(Rule, prep_pro_verb, "handle_prep_pro_verb")   \
   X(Rule, final_prep_phr, "handle_final_prep_phr")
-RVM_USES(PronounUses, PRONOUN_USES);
+RVM_USES(PronounUses, PRONOUNS_UNFUNCT_USES);
 
 // is_accented_prep on the preposition and the other word, each given by
 // its place from the pronoun; the accent goes to one of them.
@@ -139,10 +139,10 @@ bool unfunct_pronouns(Rule& r, const PronounUses& u, PtrVar word_start, PtrVar, 
   return true;
 }
 
-#define ACCENTED_PREP_USES(X)                    \
-  PHRASE_CONTEXT_USES(X)                         \
+#define PRONOUNS_ACCENTED_PREP_USES(X)           \
+  STRESS_PHRASE_CONTEXT_USES(X)                  \
   X(Set, pronoun_takes_accent, "stress.set_197")
-RVM_USES(AccentedPrepUses, ACCENTED_PREP_USES);
+RVM_USES(AccentedPrepUses, PRONOUNS_ACCENTED_PREP_USES);
 
 // After a preposition of set 197 the word after it takes the accent
 // ("mit IHM"); after any other the preposition does ("OHNE mich").
@@ -155,13 +155,13 @@ bool is_accented_prep(Rule& r, const AccentedPrepUses& u, PtrVar prep_start, Ptr
   return w.mark(0, 1);
 }
 
-#define PREP_PRO_VERB_USES(X)                      \
-  PHRASE_CONTEXT_USES(X)                           \
+#define PRONOUNS_PREP_PRO_VERB_USES(X)             \
+  STRESS_PHRASE_CONTEXT_USES(X)                    \
   X(Text, sich, "prep_pro_verb.sich")              \
   X(Set, light_verbs, "stress.set_193")            \
   X(Set, light_verbs_more, "stress.set_194")       \
   X(Rule, verb_inflection, "find_verb_inflection")
-RVM_USES(PrepProVerbUses, PREP_PRO_VERB_USES);
+RVM_USES(PrepProVerbUses, PRONOUNS_PREP_PRO_VERB_USES);
 
 // Whether preposition + pronoun before a phrase-final verb take the accent
 // from it: they do before a light verb ("mit ihm reden" does not, "mit
@@ -182,10 +182,10 @@ bool handle_prep_pro_verb(Rule& r, const PrepProVerbUses& u, PtrVar pronoun_star
          verb.in_set(u.light_verbs_more, verb_start.get(), stem_end.get());
 }
 
-#define PREP_OR_PRO_USES(X)                  \
-  PHRASE_CONTEXT_USES(X)                     \
+#define PRONOUNS_PREP_OR_PRO_USES(X)         \
+  STRESS_PHRASE_CONTEXT_USES(X)              \
   X(Rule, accented_prep, "is_accented_prep")
-RVM_USES(PrepOrProUses, PREP_OR_PRO_USES);
+RVM_USES(PrepOrProUses, PRONOUNS_PREP_OR_PRO_USES);
 
 // The words from the phrase's start up to the word k places away (the
 // word before the preposition) are a noun group: conj? adv? (det|dem)?

@@ -126,7 +126,7 @@ class FunctionStress : public dede61_test::GermanChart {
     uint32_t w, W, p1, P1, p2, P2, n1, N1, n2, N2, ps, pe;
   };
   Pointers around(int k) const {
-    const auto [first, last] = phrases_[phrase_of_[k]];
+    const int first = phrases_[phrase_of_[k]].first, last = phrases_[phrase_of_[k]].second;
     auto start = [&](int j) { return j >= first && j <= last ? left(j) : 0u; };
     auto end = [&](int j) { return j >= first && j <= last ? right(j) : 0u; };
     return {left(k),     right(k),    start(k - 1), end(k - 1),  start(k - 2), end(k - 2),
