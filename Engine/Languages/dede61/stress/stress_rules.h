@@ -65,6 +65,15 @@ RVM_SHARED_DECL(handle_voll_expressions);
 
 // Pronouns, the copula, haben, adverbs and definite determiners
 // (pronouns.cpp, copula.cpp, adverbs.cpp, definites.cpp).
+RVM_SHARED_DECL(unfunct_pronouns);
+RVM_SHARED_DECL(unfunct_prep_or_pro);
+RVM_SHARED_DECL(is_accented_prep);
+RVM_SHARED_DECL(handle_prep_pro_verb);
+RVM_SHARED_DECL(unfunct_be);
+RVM_SHARED_DECL(unfunct_hav);
+RVM_SHARED_DECL(destress_adverbs);
+RVM_SHARED_DECL(unfunct_der_and_dieser_words);
+RVM_SHARED_DECL(unfunct_det_before_rel);
 
 
 // Indefinites, possessives, question words, particles and degree words
