@@ -1,33 +1,27 @@
-// The words around a word of the phrase as the preposition, split-compound
-// and fixed-expression rules read them: the word token at a pointer, its
-// neighbours inside the intonation phrase, their categories and spellings,
-// the letters of a word from its start to a stem end, spans looked up in
-// sets, and leftward or rightward runs of words of given categories.
+// The words around a word of an intonation phrase as the German
+// phrase-stress rules read them: the word token at a pointer, its
+// neighbours inside the phrase, their categories and spellings, the letters
+// of a word from its start to a stem end, spans looked up in sets, runs of
+// words of given categories (Words, for the preposition, split-compound and
+// fixed-expression rules); the end of the phrase, a tail of verbs up to it
+// and a word spelled as a sequence of literal parts (Phrase, for the
+// determiner, particle and degree-word rules). Words are tokens of the
+// word stream (0: none).
 #pragma once
 
 #include <cstdint>
 #include <functional>
-// The words around a word of an intonation phrase as the German
-// phrase-stress rules of the determiners, particles and degree words read
-// them: the word tokens next to a word inside its phrase, the end of the
-// phrase, a tail of verbs up to it, and a word spelled as a sequence of
-// literal parts. Words are tokens of the word stream (0: none).
-#pragma once
-
-#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
 #include "Engine/Languages/common/phrasing/phrase_words.h"
 #include "Engine/Languages/dede61/categories/content.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 // The rows of a use-list that a Words reader of the rule needs: the two
 // streams it reads and the rule's fence, the current intonation phrase.
 #define STRESS_PHRASE_WORDS_USES(X) X(Stream, inp, "inp") X(Stream, word, "word") X(Fence, phrase, "inton_phr")
-
-#include "Engine/Runtime/chart/rvm_chart.h"
-#include "Engine/Runtime/program/rvm_form.h"
 
 namespace dede61::stress::word_context {
 
@@ -144,6 +138,9 @@ class Words {
   int32_t inp_, word_, phrase_;
   rvm::PtrVar a_, b_;
 };
+
+
+
 // A rule's reader of its phrase: the reader of words and letters, with the
 // phrase stream that bounds every neighbour it takes.
 struct Phrase : lang_common::phrasing::phrase_words::Reader {

@@ -11,15 +11,12 @@
 
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
-#include "tests/Engine/Languages/dede61/laid_chart.h"
+#include "tests/Engine/Languages/dede61/german_chart.h"
 
 namespace {
 
-class Deciders : public dede61_test::LaidChart {
+class Deciders : public dede61_test::GermanChart {
  protected:
-  void lay(const std::string& text) { lay_words(text); }
-  uint32_t left(int k) const { return word_left(k); }
-  uint32_t right(int k) const { return word_right(k); }
   // Lays the sentence (GermanChart::lay_words), the words' stress levels
   // left as the tokens have them.
   void lay(const std::string& text) { lay_words(text); }

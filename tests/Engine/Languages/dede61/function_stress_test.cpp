@@ -18,6 +18,8 @@
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "tests/Engine/Languages/dede61/german_chart.h"
 
+// The file's own names: the tests of a folder are compiled together.
+namespace function_stress_test {
 namespace {
 
 constexpr int32_t kFails = 94;
@@ -389,3 +391,4 @@ TEST_F(FunctionStress, ALongPhraseIsReadWithinTheStepLimit) {
 }
 
 }  // namespace
+}  // namespace function_stress_test

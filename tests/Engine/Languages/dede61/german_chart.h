@@ -16,6 +16,7 @@
 
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 
@@ -76,32 +77,20 @@ class GermanChart : public program_test::ProgramOf<German> {
     const int f = rvm::field_number(manifest(), s, field);
     return rvm::read_scalar(rvm::tok_data(t[k]) + d.field_offsets[f], d.fields[f].type);
   }
-  // Lays a sentence of words written "letters/category[/subcat[/level]]"
-  // (an empty subcat is non, a missing level leaves the word's default),
-  // a "|" between two words closing an intonation phrase. The letters go
-  // on inp with a blank between words (a hyphen written first stands in
-  // the blank's place, a comma written first before it, outside the
-  // word), in small letters when the text stage would have made them so;
-  // a word token over each word, an intonation-phrase token over each
-  // phrase; the major phrase and the sentence span them all. Answers the
-  // number of words.
-  int lay_words(const std::string& text, bool small_letters = false) {
-    rvm::LangScope scope(program_->lang);
-    initrvm(in_, 0, nullptr);
-    struct Word {
-      std::string letters, category, subcat, level;
-      bool closes = false;
-  // Lays the sentence: words written "letters/category[/subcat][:level]"
-  // (a "!" first: the user stressed the word), a "|" between two words
+  // Lays the sentence: words written "letters/category[/subcat[/level]]"
+  // or "letters/category[/subcat][:level]" (an empty subcat or "-" is non;
+  // a "!" first: the user stressed the word), a "|" between two words
   // closing an intonation phrase, a "?" after a word making its phrase a
   // question. The letters go on inp with a blank between words (a hyphen
   // written first stands in the blank's place, a comma written first
-  // before it, outside the word), a word token over each word, an
+  // before it, outside the word), in small letters when the text stage
+  // would have made them so; a word token over each word, an
   // intonation-phrase token over each phrase; the major phrase and the
   // sentence span them all. A word without a level gets the one given
   // here, or keeps the token's own. Answers each phrase's first and last
   // word.
-  std::vector<std::pair<int, int>> lay_words(const std::string& text, std::optional<int> level = std::nullopt) {
+  std::vector<std::pair<int, int>> lay_words(const std::string& text, std::optional<int> level = std::nullopt,
+                                             bool small_letters = false) {
     rvm::LangScope scope(program_->lang);
     initrvm(in_, 0, nullptr);
     struct Word {
@@ -112,11 +101,6 @@ class GermanChart : public program_test::ProgramOf<German> {
     std::vector<Word> ws;
     std::istringstream in(text);
     for (std::string item; in >> item;) {
-      if (item == "|") {
-        if (!ws.empty()) ws.back().closes = true;
-        continue;
-      }
-      Word w;
       if (item == "|" || item == "?") {
         if (!ws.empty()) (item == "|" ? ws.back().closes : ws.back().question) = true;
         continue;
@@ -132,14 +116,15 @@ class GermanChart : public program_test::ProgramOf<German> {
         item.erase(colon);
       }
       std::istringstream parts(item);
+      std::string given;
       std::getline(parts, w.letters, '/');
       std::getline(parts, w.category, '/');
       std::getline(parts, w.subcat, '/');
-      std::getline(parts, w.level, '/');
+      if (std::getline(parts, given, '/') && !given.empty()) w.level = std::stoi(given);
       ws.push_back(w);
     }
     std::string letters;
-    std::vector<std::pair<int, int>> edges;
+    edges_.clear();
     for (Word& w : ws) {
       if (w.letters.size() > 1 && w.letters[0] == '-') {
         letters += '-';
@@ -156,44 +141,17 @@ class GermanChart : public program_test::ProgramOf<German> {
         const bool capital = (b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7);
         letters += static_cast<char>(small_letters && capital ? b + 0x20 : b);
       }
-      letters += w.letters;
-      edges.push_back({at, static_cast<int>(letters.size())});
+      edges_.push_back({at, static_cast<int>(letters.size())});
     }
     insert_text(rvm::chart(in_)->start_mark, rvm::chart(in_)->end_mark, letters.c_str());
-    for (const auto& [a, b] : edges) insert_word(mark_after("inp", a), mark_after("inp", b));
-    const int n = static_cast<int>(ws.size());
-    uint32_t phrase_left = word_left(0);
-    for (int k = 0; k < n; ++k) {
-      const Word& w = ws[static_cast<std::size_t>(k)];
-      set_word(k, "category", w.category.empty() ? "undef" : w.category);
-      set_word(k, "subcat", w.subcat.empty() ? "non" : w.subcat);
-      if (!w.level.empty()) {
-        const int f = rvm::field_number(manifest(), "word", "stress_level");
-        pvv::store<int16_t>(rvm::tok_data(chart_tokens("word")[k]) + streams()[stream("word")].field_offsets[f],
-                            static_cast<int16_t>(std::stoi(w.level)));
-      }
-      if (w.closes || k + 1 == n) {
-        insert_short("inton_phr", phrase_left, word_right(k), 1);
-        if (k + 1 < n) phrase_left = word_left(k + 1);
-      }
-    }
-    set_ptr("major_phr_start", word_left(0));
-    set_ptr("major_phr_end", word_right(n - 1));
-    set_ptr("sent_start", word_left(0));
-    set_ptr("sent_end", word_right(n - 1));
-    return n;
-  }
-  // Word k's left and right edges on the word stream.
-  uint32_t word_left(int k) const { return rvm::tok_left(chart_tokens("word")[static_cast<std::size_t>(k)]); }
-  uint32_t word_right(int k) const { return rvm::tok_right(chart_tokens("word")[static_cast<std::size_t>(k)]); }
-  // An enumerated field of word k, by its value's name.
+    for (const auto& [a, b] : edges_) insert_word(mark_after("inp", a), mark_after("inp", b));
     std::vector<std::pair<int, int>> phrases;
     int first = 0;
     bool question = false;
     for (std::size_t k = 0; k < ws.size(); ++k) {
       const int i = static_cast<int>(k);
       set_word(i, "category", ws[k].category.empty() ? "undef" : ws[k].category);
-      set_word(i, "subcat", ws[k].subcat.empty() ? "non" : ws[k].subcat);
+      set_word(i, "subcat", ws[k].subcat.empty() || ws[k].subcat == "-" ? "non" : ws[k].subcat);
       if (ws[k].user) set_word(i, "annot", "str");
       if (ws[k].level) set_level(i, *ws[k].level);
       question = question || ws[k].question;
@@ -213,9 +171,11 @@ class GermanChart : public program_test::ProgramOf<German> {
     set_ptr("sent_end", right(last));
     return phrases;
   }
-  // Word k's left and right edges on the word stream.
-  uint32_t left(int k) const { return rvm::tok_left(chart_tokens("word")[k]); }
-  uint32_t right(int k) const { return rvm::tok_right(chart_tokens("word")[k]); }
+  // Word k's left and right edges on the word stream (0 for no word).
+  uint32_t left(int k) const { return k < 0 ? 0 : rvm::tok_left(chart_tokens("word")[static_cast<std::size_t>(k)]); }
+  uint32_t right(int k) const { return k < 0 ? 0 : rvm::tok_right(chart_tokens("word")[static_cast<std::size_t>(k)]); }
+  // The mark after the n-th letter of word k of the sentence laid last.
+  uint32_t inside(int k, int n) const { return mark_after("inp", edges_[static_cast<std::size_t>(k)].first + n); }
   // A one-byte field of word k by its value's name; its stress level; the
   // type of phrase p by its value's name.
   void set_word(int k, const char* field, const std::string& v) {
@@ -223,19 +183,31 @@ class GermanChart : public program_test::ProgramOf<German> {
     ASSERT_GE(code, 0) << field << "=" << v;
     const int f = rvm::field_number(manifest(), "word", field);
     rvm::tok_data(chart_tokens("word")[static_cast<std::size_t>(k)])[streams()[stream("word")].field_offsets[f]] =
-    rvm::tok_data(chart_tokens("word")[k])[streams()[stream("word")].field_offsets[f]] =
         static_cast<unsigned char>(code);
   }
   void set_level(int k, int level) {
     const int f = rvm::field_number(manifest(), "word", "stress_level");
-    pvv::store<int16_t>(rvm::tok_data(chart_tokens("word")[k]) + streams()[stream("word")].field_offsets[f],
+    pvv::store<int16_t>(rvm::tok_data(chart_tokens("word")[static_cast<std::size_t>(k)]) +
+                            streams()[stream("word")].field_offsets[f],
                         static_cast<int16_t>(level));
+  }
+  int16_t stress(int k) const {
+    const int f = rvm::field_number(manifest(), "word", "stress_level");
+    return pvv::load<int16_t>(rvm::tok_data(chart_tokens("word")[static_cast<std::size_t>(k)]) +
+                              streams()[stream("word")].field_offsets[f]);
+  }
+  // The words' levels, blank-separated.
+  std::string levels() const {
+    std::string out;
+    for (std::size_t k = 0; k < chart_tokens("word").size(); ++k)
+      out += (out.empty() ? "" : " ") + std::to_string(stress(static_cast<int>(k)));
+    return out;
   }
   void set_phrase_type(int p, const char* type) {
     const int code = value("inton_phr", "type", type);
     ASSERT_GE(code, 0) << type;
     const int f = rvm::field_number(manifest(), "inton_phr", "type");
-    rvm::tok_data(chart_tokens("inton_phr")[p])[streams()[stream("inton_phr")].field_offsets[f]] =
+    rvm::tok_data(chart_tokens("inton_phr")[static_cast<std::size_t>(p)])[streams()[stream("inton_phr")].field_offsets[f]] =
         static_cast<unsigned char>(code);
   }
 
@@ -253,6 +225,10 @@ class GermanChart : public program_test::ProgramOf<German> {
     }
     return out;
   }
+
+ private:
+  // Each laid word's first letter and the letter after its last, on inp.
+  std::vector<std::pair<int, int>> edges_;
 };
 
 }  // namespace dede61_test

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,15 +14,18 @@
 #include "Engine/Runtime/memory/pvv_ref.h"
 #include "tests/Engine/Languages/dede61/german_chart.h"
 
+// The file's own names: the tests of a folder are compiled together.
+namespace nucleus_test {
 namespace {
 
 class Nucleus : public dede61_test::GermanChart {
  protected:
   // The words with their levels, in small letters as the text stage
   // leaves them.
-  void lay(const std::string& text) { last_ = lay_words(text, true) - 1; }
-  uint32_t left(int k) const { return word_left(k); }
-  uint32_t right(int k) const { return word_right(k); }
+  void lay(const std::string& text) {
+    const auto phrases = lay_words(text, std::nullopt, true);
+    last_ = phrases.empty() ? -1 : phrases.back().second;
+  }
   uint32_t cell(int i) const { return pvv::load<uint32_t>(cells_ + 8 * i, 4); }
   // The word whose left edge (or right edge) the cell holds; -1 for none.
   int word_at(int i, bool right_edge = false) const {
@@ -345,3 +349,4 @@ TEST_F(Nucleus, AVerbBeforeSeinAndAnIntransitiveVerbKeepTheAccent) {
 }
 
 }  // namespace
+}  // namespace nucleus_test

@@ -16,6 +16,8 @@
 #include "tests/Engine/Languages/dede61/german_chart.h"
 
 namespace particle_stress_test {
+// The file's own names: the tests of a folder are compiled together.
+namespace particle_stress_test {
 namespace {
 
 // The parameters of each rule, in order, by the driver's names.
@@ -344,4 +346,5 @@ TEST_F(ParticleStress, ALongTailOfVerbsIsWalkedToThePhrasesEnd) {
 }
 
 }  // namespace
+}  // namespace particle_stress_test
 }  // namespace particle_stress_test

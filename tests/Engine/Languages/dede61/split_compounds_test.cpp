@@ -17,6 +17,8 @@
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "tests/Engine/Languages/dede61/german_chart.h"
 
+// The file's own names: the tests of a folder are compiled together.
+namespace split_compounds_test {
 namespace {
 
 constexpr int32_t kOk = pvv::kRuleSucceeded;
@@ -436,3 +438,4 @@ TEST_F(PhraseStress, PhraseEdgesAreOrdinaryInput) {
 }
 
 }  // namespace
+}  // namespace split_compounds_test

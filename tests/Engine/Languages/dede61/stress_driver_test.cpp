@@ -18,6 +18,8 @@
 #include "Engine/Runtime/program/rvm_form.h"
 #include "tests/Engine/Languages/dede61/german_chart.h"
 
+// The file's own names: the tests of a folder are compiled together.
+namespace stress_driver_test {
 namespace {
 
 class StressDriver : public dede61_test::GermanChart {
@@ -392,3 +394,4 @@ TEST_F(StressDriver, EveryPhraseEndsWithOneNucleus) {
 }
 
 }  // namespace
+}  // namespace stress_driver_test

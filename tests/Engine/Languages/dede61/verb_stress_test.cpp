@@ -12,15 +12,18 @@
 
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
-#include "tests/Engine/Languages/dede61/laid_chart.h"
+#include "tests/Engine/Languages/dede61/german_chart.h"
 
+// The file's own names: the tests of a folder are compiled together.
+namespace verb_stress_test {
 namespace {
 
 constexpr int32_t kOk = 0;
 constexpr int32_t kFail = 94;
 
-class VerbStress : public dede61_test::LaidChart {
+class VerbStress : public dede61_test::GermanChart {
  protected:
+  void lay(const std::string& text) { lay_words(text); }
   // The right end of the phrase that holds word k.
   uint32_t phrase_end(int k) const {
     const int at = chars_after(right(k));
@@ -366,3 +369,4 @@ TEST_F(VerbStress, TheLightVerbsAreTheSetsBothTestsRead) {
 }
 
 }  // namespace
+}  // namespace verb_stress_test
