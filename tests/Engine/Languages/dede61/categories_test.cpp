@@ -145,9 +145,8 @@ TEST_F(GermanCategories, TheDictionaryDecidesTheStressInItsOrder) {
       {"Kommen Sie heute?", {"sie", "pro", "subj_obj", -1, "z i"}},
       {"Der Hund bellt.", {"der", "det", "def", -1, "d e R"}},
       {"Er sah Wer wird Million\xe4" "r.", {"wer", "noun", "non", 1, "v e R"}},
-      // Stressed by its quotes, it is its phrase's nucleus (2) once the
-      // phrase stress has run.
-      {"Er sagte \"der\" zu laut.", {"der", "det", "def", 2, "d e R"}},
+      // Stressed by its quotes; the phrase's nucleus falls after it.
+      {"Er sagte \"der\" zu laut.", {"der", "det", "def", 1, "d e R"}},
       {"Die Ein- und Ausgabe.", {"ein", "noun", "indef", 1, "aj n"}},
       {"Das gilt f\xfc" "r ein- und ausgehende Post.", {"ein", "det", "indef", 1, "aj n"}},
       // The dictionary leaves "da" open; the function-word decider makes it

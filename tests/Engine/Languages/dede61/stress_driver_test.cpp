@@ -146,19 +146,6 @@ class StressDriver : public dede61_test::GermanChart {
   std::string log_;
 };
 
-const std::vector<std::string> kFunctionChain = {
-    "unfunct_be",         "unfunct_hav",          "unfunct_modals",     "unfunct_preps",
-    "unfunct_pronouns",   "unfunct_der_and_dieser_words", "unfunct_ein_words", "unfunct_kein_words",
-    "unfunct_possessives", "unfunct_wh_words",    "unfunct_auch",       "unfunct_bevor",
-    "unfunct_da",         "unfunct_dann",         "unfunct_doch",       "unfunct_ja",
-    "unfunct_nicht",      "unfunct_nur",          "unfunct_so",         "handle_alle_words",
-    "handle_dann_und_wann", "handle_nach_wie_vor"};
-const std::vector<std::string> kContentChain = {
-    "destress_determiners", "destress_mal",        "destress_mehr",          "destress_pro2",
-    "destress_sehr",        "destress_zwanziger_words", "handle_im_Jahr_zuvor", "handle_nicht_einmal",
-    "handle_voll_expressions", "destress_verbs",   "handle_split_noun_compounds",
-    "handle_split_adj_or_adv_compounds"};
-
 // A one-word phrase is settled by its tone alone and never reaches the
 // word rules; a longer phrase of tone noneZero loses every stress above 0
 // (a negative level stays), also without the word rules.
@@ -184,23 +171,18 @@ TEST_F(StressDriver, OneWordAndNoneZeroPhrasesAreSettledWithoutTheWordRules) {
 }
 
 // The walk runs from the phrase's last word to its first, after the
-// deaccented adverbs have had their pass; an unstressed word asks the
-// function-word rules in their order, a stressed word the content-word
-// rules, each to the end of its list while none takes the word. A phrase
-// of tone none runs its word rules too.
+// deaccented adverbs have had their pass, and reads each word's level when
+// its turn comes: a possessive that ends the phrase raises the possessive
+// two words before it, which then is a stressed word and asks the
+// content-word rules. A phrase of tone none runs its word rules too. Every
+// rule the walk asks is built.
 TEST_F(StressDriver, TheWalkAsksEachWordsListInOrderFromThePhrasesEnd) {
   for (const char* tone : {"H", "none"}) {
-    lay("der/det/def/-1 Hund/noun/-/1 oft/adv/deacc/1", tone);
+    lay("deins/det/pos/0 und/conj/coord/0 meins/det/pos/0", tone);
     EXPECT_EQ(on_phrase("adjust_word_stress"), 0);
-    std::vector<std::string> expected = {"destress_adverbs"};
-    expected.insert(expected.end(), kContentChain.begin(), kContentChain.end());
-    expected.insert(expected.end(), kFunctionChain.begin(), kFunctionChain.end());
-    EXPECT_EQ(unbuilt(), expected) << tone;
+    EXPECT_EQ(levels(), "1 0 1") << tone;
+    EXPECT_TRUE(unbuilt().empty()) << tone << ": " << log_;
   }
-  // Only unstressed words: the content-word list is never asked.
-  lay("er/pro/subj/0 es/pro/obj/-1");
-  on_phrase("adjust_ger_word_stress");
-  EXPECT_EQ(unbuilt(), kFunctionChain);
 }
 
 // The default nucleus is the phrase's last word; the language's rules may
@@ -211,7 +193,7 @@ TEST_F(StressDriver, TheNucleusIsTheLastWordThatCanCarryIt) {
   lay("ich/pro/subj/0 habe/verb/hav/0 das/det/def/-1 Buch/noun/-/1 gelesen/verb/-/0 |"
       " Haus/noun/-/0");
   EXPECT_EQ(on_nucleus("get_nuclear_accent", 0, 0), 0);
-  EXPECT_EQ(unbuilt(), std::vector<std::string>{"get_lang_nuclear_accent"});
+  EXPECT_TRUE(unbuilt().empty()) << log_;
   EXPECT_EQ(cell_ptr(2), left(3));
   EXPECT_EQ(cell_ptr(3), right(3));
   EXPECT_EQ(levels(), "0 0 -1 2 0 0");
@@ -323,7 +305,8 @@ TEST_F(StressDriver, ThePassOverAPhrase) {
   lay("am/prep/-/-1 dritte/noun_adj/num/1/-/case Mai/noun/-/1 kommt/verb/-/1 er/pro/-/0 zum/prep/-/-1"
       " vierte/noun_adj/num/1/-/case hundert/noun_adj/num/1/-/case");
   EXPECT_EQ(on_phrase("adjust_words_in_phrase"), 0);
-  EXPECT_EQ(levels(), "-1 1 1 1 0 -1 1 2");
+  // The light verb loses its stress; the last number word is the nucleus.
+  EXPECT_EQ(levels(), "-1 1 1 0 0 -1 1 2");
   EXPECT_EQ(name_of("word", 7, "acc_valu"), "h");
   EXPECT_EQ(letters(), "am dritten Mai kommt er zum vierte hundertn");
 }

@@ -241,12 +241,13 @@ TEST_F(VerbStressRules, FixedExpressionsKeepTheirStressAndSplitCompoundsLeanOnTh
   for (const auto& [rule, c] : cases) check(rule, c);
 }
 
-// The judges of the split compounds are other rules; while they are not
-// built they fail, so the second part keeps its stress and the rule still
-// answers for the word.
+// The judges of the split compounds are rules of their own, asked by name:
+// a participle after the noun it governs loses its stress ("Rat suchend"),
+// a pair they do not take keeps both, and the rule answers for the word
+// either way.
 TEST_F(VerbStressRules, ASplitCompoundAsksItsJudgeByName) {
   for (const Case& c : {Case{"schwer/adj/-/1 verständlich/adj/-/1", 1, kOk, "1 1"},
-                        Case{"Rat/noun/-/1 suchend/adj/pres_part/1", 1, kOk, "1 1"}})
+                        Case{"Rat/noun/-/1 suchend/adj/pres_part/1", 1, kOk, "1 0"}})
     check("handle_split_adj_or_adv_compounds", c);
 }
 
