@@ -77,9 +77,12 @@ class GermanChart : public program_test::ProgramOf<German> {
     const int f = rvm::field_number(manifest(), s, field);
     return rvm::read_scalar(rvm::tok_data(t[k]) + d.field_offsets[f], d.fields[f].type);
   }
-  // Lays the sentence: words written "letters/category[/subcat[/level]]"
-  // or "letters/category[/subcat][:level]" (an empty subcat or "-" is non;
-  // a "!" first: the user stressed the word), a "|" between two words
+  // Lays the sentence: words written
+  // "letters/category[/subcat[/level[/annotation[/reproc]]]]" or
+  // "letters/category[/subcat][:level]" (an empty part or "-" leaves the
+  // default: category undef, subcat non, the level below, annotation
+  // none, reproc no; a "!" first: the user stressed the word), a "|"
+  // between two words
   // closing an intonation phrase, a "?" after a word making its phrase a
   // question. The letters go on inp with a blank between words (a hyphen
   // written first stands in the blank's place, a comma written first
@@ -94,7 +97,7 @@ class GermanChart : public program_test::ProgramOf<German> {
     rvm::LangScope scope(program_->lang);
     initrvm(in_, 0, nullptr);
     struct Word {
-      std::string letters, category, subcat;
+      std::string letters, category, subcat, annot, reproc;
       std::optional<int> level;
       bool user = false, closes = false, question = false;
     };
@@ -120,7 +123,9 @@ class GermanChart : public program_test::ProgramOf<German> {
       std::getline(parts, w.letters, '/');
       std::getline(parts, w.category, '/');
       std::getline(parts, w.subcat, '/');
-      if (std::getline(parts, given, '/') && !given.empty()) w.level = std::stoi(given);
+      if (std::getline(parts, given, '/') && !given.empty() && given != "-") w.level = std::stoi(given);
+      std::getline(parts, w.annot, '/');
+      std::getline(parts, w.reproc, '/');
       ws.push_back(w);
     }
     std::string letters;
@@ -150,9 +155,11 @@ class GermanChart : public program_test::ProgramOf<German> {
     bool question = false;
     for (std::size_t k = 0; k < ws.size(); ++k) {
       const int i = static_cast<int>(k);
-      set_word(i, "category", ws[k].category.empty() ? "undef" : ws[k].category);
+      set_word(i, "category", ws[k].category.empty() || ws[k].category == "-" ? "undef" : ws[k].category);
       set_word(i, "subcat", ws[k].subcat.empty() || ws[k].subcat == "-" ? "non" : ws[k].subcat);
       if (ws[k].user) set_word(i, "annot", "str");
+      if (!ws[k].annot.empty() && ws[k].annot != "-") set_word(i, "annot", ws[k].annot);
+      if (!ws[k].reproc.empty() && ws[k].reproc != "-") set_word(i, "reproc", ws[k].reproc);
       if (ws[k].level) set_level(i, *ws[k].level);
       question = question || ws[k].question;
       if (ws[k].closes || k + 1 == ws.size()) {
@@ -174,8 +181,10 @@ class GermanChart : public program_test::ProgramOf<German> {
   // Word k's left and right edges on the word stream (0 for no word).
   uint32_t left(int k) const { return k < 0 ? 0 : rvm::tok_left(chart_tokens("word")[static_cast<std::size_t>(k)]); }
   uint32_t right(int k) const { return k < 0 ? 0 : rvm::tok_right(chart_tokens("word")[static_cast<std::size_t>(k)]); }
-  // The mark after the n-th letter of word k of the sentence laid last.
-  uint32_t inside(int k, int n) const { return mark_after("inp", edges_[static_cast<std::size_t>(k)].first + n); }
+  // Where word k of the sentence laid last begins and ends among the
+  // letters of inp; the mark after its n-th letter.
+  std::pair<int, int> letters_of(int k) const { return edges_[static_cast<std::size_t>(k)]; }
+  uint32_t inside(int k, int n) const { return mark_after("inp", letters_of(k).first + n); }
   // A one-byte field of word k by its value's name; its stress level; the
   // type of phrase p by its value's name.
   void set_word(int k, const char* field, const std::string& v) {

@@ -51,70 +51,31 @@ class PhraseStress : public dede61_test::GermanChart {
     EXPECT_EQ(on_word(c.rule, c.word), c.rc) << c.rule << ": " << c.sentence;
     EXPECT_EQ(levels(), c.levels) << c.rule << ": " << c.sentence;
   }
-  // Lays one sentence: words written "letters/category[/subcat[/level]]"
-  // (level 1 when not given; a level ending in "!" carries the user's
-  // stress annotation), a "|" between two words closing an intonation
-  // phrase. The letters go on inp in lower case, as the text stage leaves
-  // them, with a blank between words.
+  // Lays one sentence (GermanChart::lay_words): words written
+  // "letters/category[/subcat[/level]]" (level 1 when not given; a level
+  // ending in "!" carries the user's stress annotation), a "|" between two
+  // words closing an intonation phrase; the letters in lower case, as the
+  // text stage leaves them.
   void lay(const std::string& text) {
-    rvm::LangScope scope(program_->lang);
-    initrvm(in_, 0, nullptr);
-    struct Word {
-      std::string letters, category, subcat, level;
-      bool closes = false;
-    };
-    std::vector<Word> ws;
     std::istringstream in(text);
+    std::string words;
+    int n = 0;
     for (std::string item; in >> item;) {
-      if (item == "|") {
-        if (!ws.empty()) ws.back().closes = true;
-        continue;
+      if (item != "|") {
+        ++n;
+        if (item.back() == '!') item = "!" + item.substr(0, item.size() - 1);
       }
-      Word w;
-      std::istringstream parts(item);
-      std::getline(parts, w.letters, '/');
-      std::getline(parts, w.category, '/');
-      std::getline(parts, w.subcat, '/');
-      std::getline(parts, w.level, '/');
-      ws.push_back(w);
+      words += (words.empty() ? "" : " ") + item;
     }
-    std::string letters;
-    edges_.clear();
-    for (const Word& w : ws) {
-      if (!letters.empty()) letters += ' ';
-      const int at = static_cast<int>(letters.size());
-      for (const char c : dede61_test::windows_1252(w.letters))
-        letters += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      edges_.push_back({at, static_cast<int>(letters.size())});
-    }
-    insert_text(rvm::chart(in_)->start_mark, rvm::chart(in_)->end_mark, letters.c_str());
-    for (const auto& [a, b] : edges_) insert_word(mark_after("inp", a), mark_after("inp", b));
-    ASSERT_EQ(chart_tokens("word").size(), ws.size()) << "the chart holds fewer words than the sentence";
-    phrase_of_.assign(ws.size(), 0);
-    uint32_t phrase_left = left(0);
-    int phrase = 0;
-    for (std::size_t k = 0; k < ws.size(); ++k) {
-      const int i = static_cast<int>(k);
-      set_word(i, "category", ws[k].category.empty() ? "undef" : ws[k].category);
-      set_word(i, "subcat", ws[k].subcat.empty() ? "non" : ws[k].subcat);
-      std::string level = ws[k].level.empty() ? "1" : ws[k].level;
-      if (level.back() == '!') {
-        level.pop_back();
-        set_word(i, "annot", "str");
-      }
-      set_level(i, static_cast<int16_t>(std::stoi(level)));
-      phrase_of_[k] = phrase;
-      if (ws[k].closes || k + 1 == ws.size()) {
-        insert_short("inton_phr", phrase_left, right(i), 1);
-        if (k + 1 < ws.size()) phrase_left = left(i + 1);
-        ++phrase;
-      }
-    }
+    const auto phrases = lay_words(words, 1, true);
+    ASSERT_EQ(count(), n) << "the chart holds fewer words than the sentence";
+    phrase_of_.assign(static_cast<std::size_t>(n), 0);
+    for (std::size_t p = 0; p < phrases.size(); ++p)
+      for (int k = phrases[p].first; k <= phrases[p].second; ++k)
+        phrase_of_[static_cast<std::size_t>(k)] = static_cast<int>(p);
     set_ptr("sentence_start", left(0));
   }
-  uint32_t left(int k) const { return rvm::tok_left(chart_tokens("word")[static_cast<std::size_t>(k)]); }
-  uint32_t right(int k) const { return rvm::tok_right(chart_tokens("word")[static_cast<std::size_t>(k)]); }
-  int count() const { return static_cast<int>(edges_.size()); }
+  int count() const { return static_cast<int>(chart_tokens("word").size()); }
   // Word k's neighbour at distance d inside its phrase; -1 when none.
   int near(int k, int d) const {
     const int n = k + d;
@@ -127,28 +88,6 @@ class PhraseStress : public dede61_test::GermanChart {
     int last = k;
     while (near(last, 1) >= 0) ++last;
     return right(last);
-  }
-  void set_word(int k, const char* field, const std::string& v) {
-    const int code = value("word", field, v.c_str());
-    ASSERT_GE(code, 0) << field << "=" << v;
-    rvm::tok_data(chart_tokens("word")[static_cast<std::size_t>(k)])[offset(field)] = static_cast<unsigned char>(code);
-  }
-  std::size_t offset(const char* field) const {
-    return static_cast<std::size_t>(
-        streams()[stream("word")].field_offsets[rvm::field_number(manifest(), "word", field)]);
-  }
-  void set_level(int k, int16_t v) {
-    pvv::store<int16_t>(rvm::tok_data(chart_tokens("word")[static_cast<std::size_t>(k)]) + offset("stress_level"), v);
-  }
-  int16_t level(int k) const {
-    return pvv::load<int16_t>(rvm::tok_data(chart_tokens("word")[static_cast<std::size_t>(k)]) +
-                              offset("stress_level"));
-  }
-  // Every word's level, blank-separated.
-  std::string levels() const {
-    std::string out;
-    for (int k = 0; k < count(); ++k) out += (k == 0 ? "" : " ") + std::to_string(level(k));
-    return out;
   }
   // The pointer pair of word k's neighbour at distance d (null when none),
   // in cells from `cell` on.
@@ -213,11 +152,10 @@ class PhraseStress : public dede61_test::GermanChart {
   // a negative count (a null pointer).
   uint32_t into(int k, int letters) const {
     if (letters < 0) return 0;
-    const auto [a, b] = edges_[static_cast<std::size_t>(k)];
+    const auto [a, b] = letters_of(k);
     return mark_after("inp", std::min(a + letters, b));
   }
 
-  std::vector<std::pair<int, int>> edges_;
   std::vector<int> phrase_of_;
 };
 
@@ -434,7 +372,7 @@ TEST_F(PhraseStress, PhraseEdgesAreOrdinaryInput) {
   lay(sentence);
   EXPECT_EQ(on_word("destress_sep_prfxs", count() - 1), kOk);
   EXPECT_EQ(on_word("unfunct_preps", count() - 1), kOk);
-  EXPECT_EQ(level(count() - 1), 0);
+  EXPECT_EQ(stress(count() - 1), 0);
 }
 
 }  // namespace

@@ -24,64 +24,19 @@ namespace {
 
 class StressDriver : public dede61_test::GermanChart {
  protected:
-  // Lays the phrases: words written "letters/category/subcat/level", with
-  // an optional fifth part for the annotation and a sixth "case" for a
-  // word waiting for its case ending ("-" leaves a part at its default);
-  // "|" closes an intonation phrase. Every phrase gets the tone and type.
+  // Lays the phrases (GermanChart::lay_words: words written
+  // "letters/category/subcat/level/annotation/reproc", "-" leaving a part
+  // at its default, a level 0); every phrase gets the tone and type, every
+  // word an undefined accent.
   void lay(const std::string& text, const char* tone = "H", const char* type = ".") {
-    rvm::LangScope scope(program_->lang);
-    initrvm(in_, 0, nullptr);
-    struct Word {
-      std::vector<std::string> parts;
-      bool closes = false;
-    };
-    std::vector<Word> ws;
-    std::istringstream in(text);
-    for (std::string item; in >> item;) {
-      if (item == "|") {
-        if (!ws.empty()) ws.back().closes = true;
-        continue;
-      }
-      Word w;
-      std::istringstream parts(item);
-      for (std::string p; std::getline(parts, p, '/');) w.parts.push_back(p);
-      w.parts.resize(6, "-");
-      ws.push_back(w);
-    }
-    std::string letters;
-    std::vector<std::pair<int, int>> edges;
-    for (const Word& w : ws) {
-      if (!letters.empty()) letters += ' ';
-      const int at = static_cast<int>(letters.size());
-      letters += dede61_test::windows_1252(w.parts[0]);
-      edges.push_back({at, static_cast<int>(letters.size())});
-    }
-    insert_text(rvm::chart(in_)->start_mark, rvm::chart(in_)->end_mark, letters.c_str());
-    for (const auto& [a, b] : edges) insert_word(mark_after("inp", a), mark_after("inp", b));
     phrases_.clear();
-    uint32_t phrase_left = left(0);
-    for (std::size_t k = 0; k < ws.size(); ++k) {
-      const int i = static_cast<int>(k);
-      const std::vector<std::string>& p = ws[k].parts;
-      set_word(i, "category", p[1] == "-" ? "undef" : p[1]);
-      set_word(i, "subcat", p[2] == "-" ? "non" : p[2]);
-      set_level(i, p[3] == "-" ? 0 : std::stoi(p[3]));
-      set_word(i, "annot", p[4] == "-" ? "none" : p[4]);
-      set_word(i, "reproc", p[5] == "-" ? "no" : p[5]);
-      set_word(i, "acc_valu", "undefined");
-      if (ws[k].closes || k + 1 == ws.size()) {
-        insert_short("inton_phr", phrase_left, right(i), 1);
-        phrases_.push_back({phrase_left, right(i)});
-        if (k + 1 < ws.size()) phrase_left = left(i + 1);
-      }
-    }
+    for (const auto& [first, last] : lay_words(text, 0)) phrases_.push_back({left(first), right(last)});
+    for (int k = 0; k < static_cast<int>(chart_tokens("word").size()); ++k) set_word(k, "acc_valu", "undefined");
     for (uint32_t t : chart_tokens("inton_phr")) {
       set_field(t, "inton_phr", "nuc_tone", value("inton_phr", "nuc_tone", tone));
       set_field(t, "inton_phr", "type", value("inton_phr", "type", type));
     }
   }
-  uint32_t left(int k) const { return rvm::tok_left(chart_tokens("word")[k]); }
-  uint32_t right(int k) const { return rvm::tok_right(chart_tokens("word")[k]); }
   void set_field(uint32_t token, const char* s, const char* field, int32_t v) {
     const rvm_stream_decl& d = streams()[stream(s)];
     const int f = rvm::field_number(manifest(), s, field);
@@ -92,21 +47,7 @@ class StressDriver : public dede61_test::GermanChart {
     else
       *data = static_cast<unsigned char>(v);
   }
-  void set_word(int k, const char* field, const std::string& v) {
-    set_field(chart_tokens("word")[k], "word", field, value("word", field, v.c_str()));
-  }
-  void set_level(int k, int16_t level) {
-    const int f = rvm::field_number(manifest(), "word", "stress_level");
-    pvv::store<int16_t>(rvm::tok_data(chart_tokens("word")[k]) + streams()[stream("word")].field_offsets[f], level);
-  }
   int16_t level(int k) const { return static_cast<int16_t>(token_field("word", k, "stress_level")); }
-  // The levels of all words, blank-separated.
-  std::string levels() const {
-    std::string out;
-    for (std::size_t k = 0; k < chart_tokens("word").size(); ++k)
-      out += (out.empty() ? "" : " ") + std::to_string(level(static_cast<int>(k)));
-    return out;
-  }
   std::string name_of(const char* s, std::size_t k, const char* field) const {
     const int32_t v = token_field(s, k, field);
     const rvm_stream_decl& d = streams()[stream(s)];

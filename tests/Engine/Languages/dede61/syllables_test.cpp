@@ -551,45 +551,45 @@ TEST(SyllablesOnTheRoad, AnUnstressedLastSyllableIsReduced) {
 // word boundaries (the driver fences the word stream), and the first word
 // of a sentence opens it although the sentence's start lies before the
 // word's own marks.
-class DawordsOnTheRoad : public dede61_test::GermanChart {};
-
-TEST_F(DawordsOnTheRoad, DawordsReadTheirSentence) {
-  const struct {
+class DawordsOnTheRoad : public dede61_test::GermanChart {
+ protected:
+  struct Said {
     const char* text;
     const char* expected;
-  } cases[] = {
+  };
+  // Each sentence on a fresh instance; its print-out holds the words
+  // expected.
+  template <std::size_t N>
+  void expect_said(const Said (&cases)[N]) {
+    for (const Said& c : cases) {
+      TearDown();
+      SetUp();
+      read_sentence(dede61_test::windows_1252(c.text).c_str());
+      const std::string said = printout();
+      EXPECT_NE(said.find(c.expected), std::string::npos) << c.text << ": " << said;
+    }
+  }
+};
+
+TEST_F(DawordsOnTheRoad, DawordsReadTheirSentence) {
+  const Said cases[] = {
       {"Dafür bin ich.", "`[.1da.0fyR]"},
       {"Ich bin dafür.", "`[.0dA.1fyR]"},
       {"Weil ich nicht dafür bin.", "`[.1da.0fyR]"},
   };
-  for (const auto& c : cases) {
-    TearDown();
-    SetUp();
-    read_sentence(dede61_test::windows_1252(c.text).c_str());
-    const std::string said = printout();
-    EXPECT_NE(said.find(c.expected), std::string::npos) << c.text << ": " << said;
-  }
+  expect_said(cases);
 }
 
 // A compound's first part is weighed by its own letters before it has
 // phones, wherever the word stands in its sentence: a part of one
 // syllable is one, so the v of vier and Vieh is an f.
 TEST_F(DawordsOnTheRoad, AFirstPartIsWeighedByItsOwnLetters) {
-  const struct {
-    const char* text;
-    const char* expected;
-  } cases[] = {
+  const Said cases[] = {
       {"Vierzehn Leute kamen.", "`[.1fiR.2tsen]"},
       {"Es kamen vierzehn Leute.", "`[.1fiR.2tsen]"},
       {"Die Viehzucht.", "`[.1fi.2tsUxt]"},
   };
-  for (const auto& c : cases) {
-    TearDown();
-    SetUp();
-    read_sentence(dede61_test::windows_1252(c.text).c_str());
-    const std::string said = printout();
-    EXPECT_NE(said.find(c.expected), std::string::npos) << c.text << ": " << said;
-  }
+  expect_said(cases);
 }
 
 }  // namespace
