@@ -26,99 +26,21 @@ constexpr int32_t kFails = 94;
 
 class FunctionStress : public dede61_test::GermanChart {
  protected:
-  struct Word {
-    std::string letters, category, subcat;
-    int16_t level = 0;
-    bool user_stressed = false, closes = false, comma_before = false;
-  };
-
-  // Lays the sentence: words written "letters/category[/subcat][:level]"
-  // (level 0 when not given), "!" last for a word the user stressed, a
-  // "|" between two words closing an intonation phrase and a "," first
-  // for a comma before the word. The letters go on inp with a blank
-  // between words, a word token over each word, an intonation-phrase token
-  // over each phrase; the major phrase and the sentence span them all.
+  // Lays the sentence (GermanChart::lay_words): words written
+  // "letters/category[/subcat][:level]" (level 0 when not given), "!" last
+  // for a word the user stressed, a "|" between two words closing an
+  // intonation phrase and a "," first for a comma before the word.
   void lay(const std::string& text) {
-    rvm::LangScope scope(program_->lang);
-    initrvm(in_, 0, nullptr);
-    words_.clear();
-    phrases_.clear();
     std::istringstream in(text);
+    std::string words;
     for (std::string item; in >> item;) {
-      if (item == "|") {
-        if (!words_.empty()) words_.back().closes = true;
-        continue;
-      }
-      Word w;
-      if (item.back() == '!') {
-        w.user_stressed = true;
-        item.pop_back();
-      }
-      if (item.size() > 1 && item[0] == ',') {
-        w.comma_before = true;
-        item.erase(0, 1);
-      }
-      if (const std::size_t colon = item.find(':'); colon != std::string::npos) {
-        w.level = static_cast<int16_t>(std::stoi(item.substr(colon + 1)));
-        item.erase(colon);
-      }
-      std::istringstream parts(item);
-      std::getline(parts, w.letters, '/');
-      std::getline(parts, w.category, '/');
-      std::getline(parts, w.subcat, '/');
-      words_.push_back(w);
+      if (item.size() > 1 && item.back() == '!') item = "!" + item.substr(0, item.size() - 1);
+      words += (words.empty() ? "" : " ") + item;
     }
-    std::string letters;
-    std::vector<std::pair<int, int>> edges;
-    for (const Word& w : words_) {
-      if (w.comma_before) letters += ",";
-      if (!letters.empty()) letters += ' ';
-      const int at = static_cast<int>(letters.size());
-      letters += dede61_test::windows_1252(w.letters);
-      edges.push_back({at, static_cast<int>(letters.size())});
-    }
-    insert_text(rvm::chart(in_)->start_mark, rvm::chart(in_)->end_mark, letters.c_str());
-    for (const auto& [a, b] : edges) insert_word(mark_after("inp", a), mark_after("inp", b));
-    const int n = static_cast<int>(words_.size());
-    int first = 0;
-    for (int k = 0; k < n; ++k) {
-      set_value(k, "category", words_[k].category.empty() ? "undef" : words_[k].category);
-      set_value(k, "subcat", words_[k].subcat.empty() ? "non" : words_[k].subcat);
-      set_value(k, "annot", words_[k].user_stressed ? "str" : "none");
-      pvv::store<int16_t>(word_data(k) + offset("stress_level"), words_[k].level);
-      if (words_[k].closes || k + 1 == n) {
-        insert_short("inton_phr", left(first), right(k), 1);
-        phrases_.push_back({first, k});
-        first = k + 1;
-      }
-    }
-    phrase_of_.assign(n, 0);
+    phrases_ = lay_words(words, 0);
+    phrase_of_.assign(chart_tokens("word").size(), 0);
     for (std::size_t p = 0; p < phrases_.size(); ++p)
       for (int k = phrases_[p].first; k <= phrases_[p].second; ++k) phrase_of_[k] = static_cast<int>(p);
-    set_ptr("major_phr_start", left(0));
-    set_ptr("major_phr_end", right(n - 1));
-    set_ptr("sent_start", left(0));
-    set_ptr("sent_end", right(n - 1));
-  }
-
-  uint32_t left(int k) const { return rvm::tok_left(chart_tokens("word")[k]); }
-  uint32_t right(int k) const { return rvm::tok_right(chart_tokens("word")[k]); }
-  unsigned char* word_data(int k) const { return rvm::tok_data(chart_tokens("word")[k]); }
-  int offset(const char* field) const {
-    return streams()[stream("word")].field_offsets[rvm::field_number(manifest(), "word", field)];
-  }
-  void set_value(int k, const char* field, const std::string& v) {
-    const int code = value("word", field, v.c_str());
-    ASSERT_GE(code, 0) << field << "=" << v;
-    word_data(k)[offset(field)] = static_cast<unsigned char>(code);
-  }
-  // The words' levels, blank-separated.
-  std::string levels() const {
-    std::string out;
-    for (std::size_t k = 0; k < words_.size(); ++k)
-      out += (k == 0 ? "" : " ") +
-             std::to_string(pvv::load<int16_t>(word_data(static_cast<int>(k)) + offset("stress_level")));
-    return out;
   }
 
   // The context pointers the phrase driver hands a rule for word k: the
@@ -171,7 +93,6 @@ class FunctionStress : public dede61_test::GermanChart {
     }
   }
 
-  std::vector<Word> words_;
   std::vector<std::pair<int, int>> phrases_;
   std::vector<int> phrase_of_;
 };
