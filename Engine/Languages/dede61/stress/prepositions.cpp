@@ -50,7 +50,7 @@ RVM_USES(UnfunctPrepsUses, PREP_UNFUNCT_PREPS_USES);
 // The word spells the first literal followed by the second, and no more.
 bool spells_joined(const Words& w, uint32_t word, const rvm::use::Text& stem, const rvm::use::Text& ending) {
   if (word == 0) return false;
-  const auto letters = w.letters(word);
+  const auto letters = w.marked_letters(word);
   return letters.size() == stem.count + ending.count && letters.begins(0, stem) && letters.ends(letters.size(), ending);
 }
 
