@@ -89,7 +89,7 @@ class Words {
       : Words(r, inp, word, phrase, level, r.ptr_local(), r.ptr_local()) {}
   Words(rvm::Rule& r, int32_t inp, int32_t word, int32_t phrase, const rvm::use::Field* level, rvm::PtrVar a,
         rvm::PtrVar b)
-      : r_(r), inp_(inp), word_(word), phrase_(phrase), level_(level), a_(a), b_(b) {}
+      : r_(r), inp_(inp), word_(word), phrase_(phrase), level_(level), a_(a), b_(b), read_{r, inp, word, a, b} {}
   // From the rule's use-list: its inp, word and phrase rows, and its
   // stress_level row where it has one.
   template <class U>
@@ -99,11 +99,10 @@ class Words {
       : Words(r, u.inp, u.word, u.phrase, level_row(u), a, b) {}
 
   rvm::Rule& rule() const { return r_; }
-  int32_t inp() const { return inp_; }
 
   // The word that begins at the pointer; the word that ends at it; 0 for a
   // null pointer.
-  uint32_t at(uint32_t start) const { return start == 0 ? 0 : r_.token_after(start, word_); }
+  uint32_t at(uint32_t start) const { return read_.after(start); }
   uint32_t ending_at(uint32_t end) const { return lang_common::phrasing::phrase_words::word_before(r_, word_, end); }
   // The word after and the word before, inside the phrase; 0 at its edges.
   uint32_t next(uint32_t w) const {
@@ -120,10 +119,10 @@ class Words {
   // No word follows the word inside its phrase.
   bool last(uint32_t w) const { return w != 0 && next(w) == 0; }
 
-  bool is(uint32_t w, const rvm::use::Value& v) const { return w != 0 && r_.token_is(w, v); }
+  bool is(uint32_t w, const rvm::use::Value& v) const { return read_.is(w, v); }
   template <class... V>
   bool is_any(uint32_t w, const V&... v) const {
-    return w != 0 && (r_.token_is(w, v) || ...);
+    return read_.is_any(w, v...);
   }
   bool is_any(uint32_t w, std::initializer_list<const rvm::use::Value*> values) const {
     for (const rvm::use::Value* v : values)
@@ -205,20 +204,11 @@ class Words {
 
   // The letters from one mark to the other (across words, blanks
   // included) are a member of the set; the word's letters are.
-  bool in_set(const rvm::use::Set& set, uint32_t from, uint32_t to) const {
-    if (from == 0 || to == 0) return false;
-    a_.set(r_, from);
-    b_.set(r_, to);
-    return r_.in_set(set, inp_, a_, b_);
-  }
-  bool word_in(const rvm::use::Set& set, uint32_t w) const {
-    return w != 0 && in_set(set, start_of(w), end_of(w));
-  }
+  bool in_set(const rvm::use::Set& set, uint32_t from, uint32_t to) const { return read_.in_set(set, from, to); }
+  bool word_in(const rvm::use::Set& set, uint32_t w) const { return read_.word_in(set, w); }
   // Two marks stand at one place of the input (a word's end and a phrase's
   // or sentence's end may be marks of different streams there).
-  bool same(uint32_t a, uint32_t b) const {
-    return a != 0 && b != 0 && (a == b || r_.only_marks_between(a, b, inp_) || r_.only_marks_between(b, a, inp_));
-  }
+  bool same(uint32_t a, uint32_t b) const { return read_.ends_at(a, b); }
 
   // Matches the slots in turn from the word `from` (the first word of the
   // run) in direction d, trying an optional word present before absent and
@@ -267,6 +257,9 @@ class Words {
   int32_t inp_, word_, phrase_;
   const rvm::use::Field* level_;
   rvm::PtrVar a_, b_;
+  // The common reader over the same streams and scratch pointers; its set
+  // lookups move the pointers, which a const test may do.
+  mutable lang_common::phrasing::phrase_words::Reader read_;
 };
 
 // The word that begins at the pointer takes the level, unless the user
