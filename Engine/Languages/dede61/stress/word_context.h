@@ -39,16 +39,26 @@ namespace dede61::stress::word_context {
 using lang_common::phrasing::phrase_words::end_of;
 using lang_common::phrasing::phrase_words::start_of;
 
-// The letters are the literals one after the other from the first on;
-// whole: and nothing after them.
-inline bool reads_as(const rvm::Rule& r, const std::vector<uint32_t>& letters,
-                     std::initializer_list<const rvm::use::Text*> parts, bool whole) {
-  std::size_t at_letter = 0;
+// Where the literals, read one after the other from letter k, end; -1
+// when they do not follow each other there.
+inline int spelled_from(const rvm::Rule& r, const std::vector<uint32_t>& letters, int k,
+                        std::initializer_list<const rvm::use::Text*> parts) {
   for (const rvm::use::Text* t : parts) {
-    if (!lang_common::phrasing::phrase_words::spells_at(r, letters, at_letter, *t)) return false;
-    at_letter += static_cast<std::size_t>(t->count);
+    if (k < 0 || !lang_common::phrasing::phrase_words::spells_at(r, letters, static_cast<std::size_t>(k), *t))
+      return -1;
+    k += t->count;
   }
-  return !whole || at_letter == letters.size();
+  return k;
+}
+// The letters are exactly the literals one after the other; they begin
+// with them.
+inline bool spelled_as(const rvm::Rule& r, const std::vector<uint32_t>& letters,
+                       std::initializer_list<const rvm::use::Text*> parts) {
+  return spelled_from(r, letters, 0, parts) == static_cast<int>(letters.size());
+}
+inline bool begins_as(const rvm::Rule& r, const std::vector<uint32_t>& letters,
+                      std::initializer_list<const rvm::use::Text*> parts) {
+  return spelled_from(r, letters, 0, parts) >= 0;
 }
 
 // The letters are one literal of each slot in turn and nothing else; a null
@@ -175,10 +185,10 @@ class Words {
     return w != 0 && lang_common::phrasing::phrase_words::begins_with(r_, letters(w), t);
   }
   bool spelled_as(uint32_t w, std::initializer_list<const rvm::use::Text*> parts) const {
-    return w != 0 && reads_as(r_, letters(w), parts, true);
+    return w != 0 && word_context::spelled_as(r_, letters(w), parts);
   }
   bool begins_as(uint32_t w, std::initializer_list<const rvm::use::Text*> parts) const {
-    return w != 0 && reads_as(r_, letters(w), parts, false);
+    return w != 0 && word_context::begins_as(r_, letters(w), parts);
   }
   // The word read from its end leftwards is exactly the literal (kept in
   // reading order, its last character first).
