@@ -3,14 +3,14 @@
 // mit ihm", "wieder kommen") and at its end, but left alone where they
 // open the phrase before its verb, follow sein at its end ("es ist eben")
 // or stand after an adverb or a noun that keeps them.
-#include "Engine/Languages/dede61/stress/phrase_context.h"
+#include "Engine/Languages/dede61/stress/word_context.h"
 #include "Engine/Languages/dede61/stress/stress_rules.h"
 
 namespace dede61::stress {
 namespace adverb_rules {
 namespace {
 
-using phrase_context::Context;
+using word_context::Context;
 using rvm::PtrVar;
 using rvm::Rule;
 using rvm::use::Text;

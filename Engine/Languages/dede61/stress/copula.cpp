@@ -2,14 +2,14 @@
 // stressed where they close the phrase after unstressed words ("Das habe
 // ich.", "wie es ist"), and handed to the preposition + pronoun rule when
 // such a pair stands right before them ("mit ihm ist").
-#include "Engine/Languages/dede61/stress/phrase_context.h"
+#include "Engine/Languages/dede61/stress/word_context.h"
 #include "Engine/Languages/dede61/stress/stress_rules.h"
 
 namespace dede61::stress {
 namespace copula_rules {
 namespace {
 
-using phrase_context::Context;
+using word_context::Context;
 using rvm::PtrVar;
 using rvm::Rule;
 using rvm::use::Text;

@@ -3,7 +3,7 @@
 // das", "Was ist das für ein Auto?", "Wer ist das denn?", "genau das, was
 // ..."), open a clause before its verb, or close a phrase that a relative
 // clause follows ("mit dem, der ...").
-#include "Engine/Languages/dede61/stress/phrase_context.h"
+#include "Engine/Languages/dede61/stress/word_context.h"
 #include "Engine/Languages/dede61/stress/stress_rules.h"
 
 namespace dede61::stress {
@@ -12,7 +12,7 @@ namespace {
 
 using lang_common::phrasing::phrase_words::word_after;
 using lang_common::phrasing::phrase_words::word_before;
-using phrase_context::Context;
+using word_context::Context;
 using rvm::PtrVar;
 using rvm::Rule;
 using rvm::use::Text;

@@ -18,9 +18,8 @@ namespace {
 using lang_common::phrasing::phrase_words::ends_in;
 using rvm::PtrVar;
 using word_context::mark;
-using word_context::Phrase;
-using word_context::phrase_of;
 using word_context::spelled_of;
+using word_context::Words;
 
 #define DEG_SEHR_USES(X)                   \
   WORD_CONTEXT_USES(X)                     \
@@ -31,7 +30,7 @@ using word_context::spelled_of;
 RVM_USES(SehrUses, DEG_SEHR_USES);
 
 bool destress_sehr(rvm::Rule& r, const SehrUses& u, PtrVar word_start, PtrVar) {
-  Phrase w = phrase_of(r, u);
+  Words w(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.spells(w0, u.sehr)) return false;
   const uint32_t n1 = w.next(w0);
@@ -48,7 +47,7 @@ bool destress_sehr(rvm::Rule& r, const SehrUses& u, PtrVar word_start, PtrVar) {
 RVM_USES(MalUses, DEG_MAL_USES);
 
 bool destress_mal(rvm::Rule& r, const MalUses& u, PtrVar word_start, PtrVar) {
-  Phrase w = phrase_of(r, u);
+  Words w(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.spells(w0, u.mal)) return false;
   if (w.is(w.prev(w0), u.num) && w.is(w0, u.noun))
@@ -64,7 +63,7 @@ bool destress_mal(rvm::Rule& r, const MalUses& u, PtrVar word_start, PtrVar) {
 RVM_USES(EinPaarUses, DEG_EIN_PAAR_USES);
 
 bool destress_ein_paar(rvm::Rule& r, const EinPaarUses& u, PtrVar word_start, PtrVar) {
-  Phrase w = phrase_of(r, u);
+  Words w(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.spells(w0, u.paar)) return false;
   if (w.is(w.prev(w0), u.indef) && w.is(w.next(w0), u.noun))
@@ -90,7 +89,7 @@ RVM_USES(MehrUses, DEG_MEHR_USES);
 // mehr hat".
 bool destress_mehr(rvm::Rule& r, const MehrUses& u, PtrVar word_start, PtrVar, PtrVar prev1_start, PtrVar,
                    PtrVar) {
-  Phrase w = phrase_of(r, u);
+  Words w(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.is(w0, u.mehr)) return false;
   const uint32_t p1 = w.prev(w0), p2 = w.prev(p1), n1 = w.next(w0);
@@ -123,7 +122,7 @@ RVM_USES(ZwanzigerUses, DEG_ZWANZIGER_USES);
 bool destress_zwanziger_words(rvm::Rule& r, const ZwanzigerUses& u, PtrVar word_start, PtrVar, PtrVar next1_start,
                               PtrVar) {
   if (next1_start.get() == 0) return false;
-  Phrase w = phrase_of(r, u);
+  Words w(r, u);
   const uint32_t w0 = w.at(word_start.get()), next = w.at(next1_start.get());
   if (!w.is(w0, u.num) || !w.is(next, u.noun)) return false;
   const std::vector<uint32_t> letters = w.letters(w0);

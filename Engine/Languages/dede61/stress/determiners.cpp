@@ -18,9 +18,8 @@ namespace {
 
 using rvm::PtrVar;
 using word_context::mark;
-using word_context::Phrase;
-using word_context::phrase_of;
 using word_context::spelled_of;
+using word_context::Words;
 
 #define DET_EIN_WORDS_USES(X)           \
   WORD_CONTEXT_USES(X)                  \
@@ -55,7 +54,7 @@ RVM_USES(EinWordsUses, DET_EIN_WORDS_USES);
 // pronoun rather than an article: the first test that holds raises it.
 bool unfunct_ein_words(rvm::Rule& r, const EinWordsUses& u, PtrVar word_start, PtrVar, PtrVar prev1_start, PtrVar,
                        PtrVar next1_start, PtrVar, PtrVar next2_start, PtrVar) {
-  Phrase w = phrase_of(r, u);
+  Words w(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.is(w0, u.indef)) return false;
   const auto raise = [&] { return mark(r, u, word_start, 1); };
@@ -102,7 +101,7 @@ RVM_USES(DestressDeterminersUses, DET_DESTRESS_DETERMINERS_USES);
 // A determiner that introduces its noun ("jeder Tag", "manche alten
 // Leute", "beide zwei Kinder") leans on it.
 bool destress_determiners(rvm::Rule& r, const DestressDeterminersUses& u, PtrVar word_start, PtrVar) {
-  Phrase w = phrase_of(r, u);
+  Words w(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.is(w0, u.det)) return false;
   const uint32_t n1 = w.next(w0), n2 = w.next(n1);
@@ -131,7 +130,7 @@ RVM_USES(PossessivesUses, DET_POSSESSIVES_USES);
 // "deins und meins", "der meine".
 bool unfunct_possessives(rvm::Rule& r, const PossessivesUses& u, PtrVar word_start, PtrVar, PtrVar prev2_start,
                          PtrVar, PtrVar) {
-  Phrase w = phrase_of(r, u);
+  Words w(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.is(w0, u.pos)) return false;
   const auto raise = [&] { return mark(r, u, word_start, 1); };
@@ -161,7 +160,7 @@ RVM_USES(AlleWordsUses, DET_ALLE_WORDS_USES);
 
 // "Sie kommen alle.", "weil es alle sind", "weil es alle sein müssen".
 bool handle_alle_words(rvm::Rule& r, const AlleWordsUses& u, PtrVar word_start, PtrVar, PtrVar) {
-  Phrase w = phrase_of(r, u);
+  Words w(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.is(w0, u.alle)) return false;
   const uint32_t n1 = w.next(w0), n2 = w.next(n1);
@@ -189,7 +188,7 @@ RVM_USES(WhWordsUses, DET_WH_WORDS_USES);
 // phrase wem, wen and was lean on the preposition ("Mit wem hast du
 // gesprochen?"). Any other question word is left to the later rules.
 bool unfunct_wh_words(rvm::Rule& r, const WhWordsUses& u, PtrVar word_start, PtrVar, PtrVar) {
-  Phrase w = phrase_of(r, u);
+  Words w(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.is(w0, u.wh)) return false;
   const uint32_t p1 = w.prev(w0), n1 = w.next(w0);

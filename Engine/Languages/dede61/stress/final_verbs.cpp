@@ -8,11 +8,17 @@
 // so each literal is the spelling it stands for.
 #include <vector>
 
-#include "Engine/Languages/dede61/stress/clause_words.h"
+#include "Engine/Languages/dede61/stress/word_context.h"
 #include "Engine/Languages/dede61/stress/stress_rules.h"
 
 namespace dede61::stress {
 namespace final_verb_rules {
+
+using word_context::end_of;
+using word_context::Letters;
+using word_context::start_of;
+using word_context::Words;
+
 namespace {
 
 using rvm::PtrVar;
@@ -178,7 +184,7 @@ namespace {
   X(Text, ge, "clause_final.ge")
 
 #define FV_FINAL_VERB_USES(X)                                                                                 \
-  CLAUSE_WORD_USES(X) FV_VALUES(X) FV_LASS_LETTERS(X)                                                         \
+  STRESS_LEVEL_WORDS_USES(X) FV_VALUES(X) FV_LASS_LETTERS(X)                                                 \
   X(Text, so_, "clause_final.so") X(Text, und, "clause_final.und") X(Text, ode, "clause_final.ode")          \
   X(Text, r_, "clause_final.r") X(Text, wie_, "clause_final.wie") X(Text, hoch, "clause_final.hoch")        \
   X(Text, voll, "clause_final.voll") X(Text, gern, "clause_final.gern") X(Text, acht, "clause_final.acht")  \
@@ -204,7 +210,7 @@ bool lass_stem(const Letters& l, const U& u) {
 // The word before w, past a zu word when w's neighbour is none of the
 // wanted kind (the form without zu is tried first).
 template <class... V>
-uint32_t before_past_zu(ClauseWords& c, const FinalVerbUses& u, uint32_t w, const V&... wanted) {
+uint32_t before_past_zu(Words& c, const FinalVerbUses& u, uint32_t w, const V&... wanted) {
   const uint32_t w1 = c.prev(w);
   if (c.is_any(w1, wanted...)) return w1;
   if (c.is(w1, u.zu) && c.is_any(c.prev(w1), wanted...)) return c.prev(w1);
@@ -223,15 +229,15 @@ bool dative_ending(const Letters& d, const U& u) {
 
 bool handle_final_verb(Rule& r, const FinalVerbUses& u, PtrVar nucleus_left, PtrVar nucleus_right, PtrVar prev_left,
                        PtrVar prev2_left) {
-  ClauseWords c(r, u);
+  Words c(r, u);
   const uint32_t v = c.at(nucleus_left.get());
   const PtrVar stem_end = r.ptr_local(nucleus_right.get()), from = r.ptr_local(), to = r.ptr_local();
   r.call(u.inflection, nucleus_right, stem_end);
   const auto move_to = [&](uint32_t w) {
-    nucleus_left.set(r, ClauseWords::left(w));
+    nucleus_left.set(r, start_of(w));
     return true;
   };
-  const auto stem_in = [&](const rvm::use::Set& set) { return c.in(set, nucleus_left.get(), stem_end.get()); };
+  const auto stem_in = [&](const rvm::use::Set& set) { return c.in_set(set, nucleus_left.get(), stem_end.get()); };
   const uint32_t w1 = c.prev(v), w2 = c.prev(w1), after = c.next(v);
   if (c.is_any(after, u.pro, u.det, u.dem, u.pro2)) return true;
   if (r.call(u.compound, nucleus_left, stem_end)) return true;
@@ -254,8 +260,8 @@ bool handle_final_verb(Rule& r, const FinalVerbUses& u, PtrVar nucleus_left, Ptr
     }
     if (c.spells(before_m, u.wie_) && c.is(m, u.adjadv)) return move_to(m);
     if (c.spells(m, u.gern)) return true;
-    from.set(r, ClauseWords::left(m));
-    to.set(r, ClauseWords::right(m));
+    from.set(r, start_of(m));
+    to.set(r, end_of(m));
     return !r.call(u.adv_verb, from, to, nucleus_left, stem_end) || move_to(m);
   }
   if (r.call(u.accented_prefix, nucleus_left, stem_end)) return true;
@@ -280,10 +286,10 @@ bool handle_final_verb(Rule& r, const FinalVerbUses& u, PtrVar nucleus_left, Ptr
   uint32_t n = c.is(w1, u.noun) && c.stressed(w1) ? w1 : 0;
   if (n == 0 && c.is(w1, u.zu) && c.is(w2, u.noun) && c.stressed(w2)) n = w2;
   if (n != 0) {
-    from.set(r, ClauseWords::left(n));
+    from.set(r, start_of(n));
     if (r.call(u.excluded, from)) return true;
     if (c.word_in(u.keeping, v)) return true;
-    if (c.in(u.noun_verbs, ClauseWords::left(n), stem_end.get())) return move_to(n);
+    if (c.in_set(u.noun_verbs, start_of(n), stem_end.get())) return move_to(n);
     if (r.call(u.be_aux, nucleus_left, nucleus_right, stem_end)) return true;
     if (r.call(u.insep_zu_inf, prev2_left, nucleus_left, nucleus_right, stem_end)) return true;
     // "..., und zwar die Kinder lieben": the noun opens a clause after a
@@ -304,7 +310,7 @@ bool handle_final_verb(Rule& r, const FinalVerbUses& u, PtrVar nucleus_left, Ptr
         if (with_adj) x = c.is(x, u.adj) ? c.prev(x) : uint32_t{0};
         if (with_adv) x = c.is(x, u.adv) ? c.prev(x) : uint32_t{0};
         if (!c.is_any(x, u.det, u.dem)) continue;
-        const Letters d(r, u.inp, ClauseWords::left(x), ClauseWords::right(x));
+        const Letters d(r, u.inp, start_of(x), end_of(x));
         if (dative_ending(d, u)) return move_to(c.at(prev_left.get()));
       }
     if (r.call(u.intransitives, nucleus_left, stem_end, prev_left)) return true;
@@ -326,7 +332,7 @@ bool handle_final_verb(Rule& r, const FinalVerbUses& u, PtrVar nucleus_left, Ptr
 namespace {
 
 #define FV_VERB_VERB_USES(X)                                                                                \
-  CLAUSE_WORD_USES(X) FV_VALUES(X) FV_LASS_LETTERS(X)                                                       \
+  STRESS_LEVEL_WORDS_USES(X) FV_VALUES(X) FV_LASS_LETTERS(X)                                               \
   X(Text, g, "clause_final.g") X(Text, e, "clause_final.e") X(Text, b, "clause_final.b")                  \
   X(Text, lang, "clause_final.lang") X(Text, elt, "clause_final.elt") X(Text, fall, "clause_final.fall")  \
   X(Text, k, "clause_final.k") X(Text, m, "clause_final.m") X(Text, i, "clause_final.i")                  \
@@ -359,41 +365,41 @@ bool keeps_after_lassen(const Letters& l, const U& u) {
 // accent goes to the first verb or to the word before the sequence.
 bool handle_final_verb_verb(Rule& r, const VerbVerbUses& u, PtrVar nucleus_left, PtrVar nucleus_right,
                             PtrVar stem_end) {
-  ClauseWords c(r, u);
+  Words c(r, u);
   const uint32_t v = c.at(nucleus_left.get());
   const uint32_t w1 = c.prev(v);
   const uint32_t v1 = c.is(w1, u.zu) && c.prev(w1) != 0 ? c.prev(w1) : w1;
   if (v1 == 0) return true;
-  const PtrVar v1_left = r.ptr_local(ClauseWords::left(v1)), v1_right = r.ptr_local(ClauseWords::right(v1));
+  const PtrVar v1_left = r.ptr_local(start_of(v1)), v1_right = r.ptr_local(end_of(v1));
   const PtrVar v1_stem = r.ptr_local(v1_right.get()), other = r.ptr_local(), other_end = r.ptr_local();
   r.call(u.inflection, v1_right, v1_stem);
   const auto move_to = [&](uint32_t w) {
-    nucleus_left.set(r, ClauseWords::left(w));
+    nucleus_left.set(r, start_of(w));
     return true;
   };
   if (!r.call(u.destressed, nucleus_left, stem_end)) return true;
   if (c.word_in(u.keeping, v1)) return true;
   const uint32_t before = c.prev(v1);
   if (c.is(before, u.verb)) {
-    other.set(r, ClauseWords::left(before));
+    other.set(r, start_of(before));
     return move_to(r.call(u.split, other, v1_left, v1_stem) ? before : v1);
   }
   const Letters v1_letters(r, u.inp, v1_left.get(), v1_stem.get());
   if (c.is(w1, u.zu)) {
-    if (c.in(u.zu_verbs, v1_left.get(), v1_stem.get())) return true;
+    if (c.in_set(u.zu_verbs, v1_left.get(), v1_stem.get())) return true;
     if (c.is(before, u.be) || (c.is(before, u.adv) && c.is(c.prev(before), u.be))) return true;
   }
   if (c.is_any(before, u.adj, u.adjadv, u.adv)) {
     if (r.call(u.split, v1_left, nucleus_left, stem_end)) return move_to(v1);
-    other.set(r, ClauseWords::left(before));
-    other_end.set(r, ClauseWords::right(before));
+    other.set(r, start_of(before));
+    other_end.set(r, end_of(before));
     return move_to(r.call(u.adv_verb, other, other_end, v1_left, v1_stem) ? before : v1);
   }
   const Letters stem(r, u.inp, nucleus_left.get(), stem_end.get());
   if (lass_stem(stem, u)) {
     if (r.call(u.accented_prefix, v1_left, v1_stem)) return move_to(v1);
     if (c.is(before, u.noun)) {
-      other.set(r, ClauseWords::left(before));
+      other.set(r, start_of(before));
       return move_to(r.call(u.excluded, other) ? v1 : before);
     }
     return move_to(v1);
@@ -408,7 +414,7 @@ bool handle_final_verb_verb(Rule& r, const VerbVerbUses& u, PtrVar nucleus_left,
 namespace {
 
 #define FV_BE_AUX_USES(X)                                                                                   \
-  CLAUSE_WORD_USES(X) FV_VALUES(X)                                                                          \
+  STRESS_LEVEL_WORDS_USES(X) FV_VALUES(X)                                                                  \
   X(Text, w, "clause_final.w") X(Text, e, "clause_final.e") X(Text, i, "clause_final.i")                  \
   X(Text, ue, "clause_final.ue") X(Text, u_, "clause_final.u") X(Text, o, "clause_final.o")               \
   X(Text, t, "clause_final.t") X(Text, ge, "clause_final.ge") X(Text, en, "clause_final.en")              \
@@ -417,7 +423,7 @@ namespace {
 RVM_USES(BeAuxUses, FV_BE_AUX_USES);
 
 #define FV_INTRANSITIVE_USES(X)                                                                             \
-  CLAUSE_WORD_USES(X) FV_VALUES(X)                                                                          \
+  STRESS_LEVEL_WORDS_USES(X) FV_VALUES(X)                                                                  \
   X(Value, wh, "word.category=wh") X(Value, obj, "word.subcat=obj") X(Value, subord, "word.subcat=subord") \
   X(Value, welch, "word.subcat=welch") X(Set, light, "stress.set_194")
 RVM_USES(IntransitiveUses, FV_INTRANSITIVE_USES);
@@ -427,14 +433,14 @@ RVM_USES(IntransitiveUses, FV_INTRANSITIVE_USES);
 // "weil das Haus gebaut worden ist": the verb before a form of sein or of
 // the passive keeps the accent unless it is a light verb.
 bool handle_final_be_aux(Rule& r, const BeAuxUses& u, PtrVar nucleus_left, PtrVar nucleus_right, PtrVar stem_end) {
-  ClauseWords c(r, u);
+  Words c(r, u);
   const uint32_t v = c.at(nucleus_left.get());
   const uint32_t after = c.next(v);
   const auto be_aux = [&](uint32_t w) { return c.is(w, u.aux) && c.is(w, u.be); };
   if (!(be_aux(after) || (c.is(after, u.zu) && be_aux(c.next(after))))) return false;
   if (r.call(u.destressed, nucleus_left, stem_end)) return false;
   const uint32_t b = c.is(after, u.zu) && c.next(after) != 0 ? c.next(after) : after;
-  const Letters aux(r, u.inp, ClauseWords::left(b), ClauseWords::right(b));
+  const Letters aux(r, u.inp, start_of(b), end_of(b));
   if (!(aux.at(0, u.w) && aux.forth_any(u.w.count, {&u.e, &u.i, &u.ue, &u.u_, &u.o}) >= 0)) return true;
   if (c.spells(b, u.worden)) return true;
   const Letters verb(r, u.inp, nucleus_left.get(), nucleus_right.get());
@@ -452,8 +458,8 @@ bool handle_final_be_aux(Rule& r, const BeAuxUses& u, PtrVar nucleus_left, PtrVa
 // "weil der Hund bellt", "dass ihn die Nachbarn nicht kennen": the noun
 // before the verb is its subject, and the verb keeps the accent.
 bool handle_intransitives(Rule& r, const IntransitiveUses& u, PtrVar nucleus_left, PtrVar stem_end, PtrVar prev_left) {
-  ClauseWords c(r, u);
-  if (c.in(u.light, nucleus_left.get(), stem_end.get())) return false;
+  Words c(r, u);
+  if (c.in_set(u.light, nucleus_left.get(), stem_end.get())) return false;
   const uint32_t w = c.at(prev_left.get());
   if (w == 0) return false;
   uint32_t x = c.prev(w);

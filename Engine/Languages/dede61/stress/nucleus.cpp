@@ -4,11 +4,16 @@
 // before sein, a particle or a da-word after a noun); the nouns of fixed
 // expressions that never take it over; and the test on a stranded
 // preposition's phrase that the pronoun rule asks.
-#include "Engine/Languages/dede61/stress/clause_words.h"
+#include "Engine/Languages/dede61/stress/word_context.h"
 #include "Engine/Languages/dede61/stress/stress_rules.h"
 
 namespace dede61::stress {
 namespace nucleus_rules {
+
+using word_context::end_of;
+using word_context::start_of;
+using word_context::Words;
+
 namespace {
 
 using rvm::PtrVar;
@@ -20,7 +25,7 @@ using rvm::use::Text;
 RVM_USES(LangHookUses, NUC_LANG_HOOK_USES);
 
 #define NUC_GER_USES(X)                                                                                   \
-  CLAUSE_WORD_USES(X)                                                                                     \
+  STRESS_LEVEL_WORDS_USES(X)                                                                     \
   X(Value, undef, "word.category=undef") X(Value, adj, "word.category=adj") X(Value, adv, "word.category=adv") \
   X(Value, adjadv, "word.category=adjadv") X(Value, daword, "word.category=daword")                     \
   X(Value, noun, "word.category=noun") X(Value, postpos, "word.category=postpos")                       \
@@ -41,17 +46,17 @@ bool get_lang_nuclear_accent(Rule& r, const LangHookUses& u, PtrVar nucleus_left
 }
 
 bool get_ger_nuclear_accent(Rule& r, const GerNucleusUses& u, PtrVar nucleus_left, PtrVar nucleus_right) {
-  ClauseWords c(r, u);
+  Words c(r, u);
   const PtrVar prev = r.ptr_local(), prev2 = r.ptr_local();
   // The last word at level 1; without one the phrase's last word stays.
   uint32_t w = c.ending_at(nucleus_right.get());
   for (int n = 0; w != 0 && c.level(w) != 1 && n < rvm::Rule::kScanSteps; ++n) w = c.prev(w);
   if (w != 0 && c.level(w) == 1) {
-    nucleus_left.set(r, ClauseWords::left(w));
-    nucleus_right.set(r, ClauseWords::right(w));
+    nucleus_left.set(r, start_of(w));
+    nucleus_right.set(r, end_of(w));
     const uint32_t p = c.prev(w);
-    prev.set(r, ClauseWords::left(p));
-    prev2.set(r, ClauseWords::left(c.prev(p)));
+    prev.set(r, start_of(p));
+    prev2.set(r, start_of(c.prev(p)));
   }
   const uint32_t chosen = c.at(nucleus_left.get());
   if (c.is_any(chosen, u.undef, u.adj, u.postpos, u.num, u.obj)) return true;
@@ -65,7 +70,7 @@ bool get_ger_nuclear_accent(Rule& r, const GerNucleusUses& u, PtrVar nucleus_lef
              (c.is(c.after(chosen), u.be) || (c.is(c.after(chosen), u.zu) && c.is(c.next(c.after(chosen)), u.be)))) {
     return true;
   } else if (c.is(c.before(chosen), u.noun) &&
-             c.in(u.after_noun, ClauseWords::left(chosen), ClauseWords::right(chosen))) {
+             c.in_set(u.after_noun, start_of(chosen), end_of(chosen))) {
     // An unset previous word fails the test, and the bracket is then
     // closed on the chosen word.
     if (!r.call(u.excluded, prev)) nucleus_left.set(r, prev.get());
@@ -74,14 +79,14 @@ bool get_ger_nuclear_accent(Rule& r, const GerNucleusUses& u, PtrVar nucleus_lef
     // phrase: the word before a phrase's first word is the last of the
     // phrase before, whose nucleus is settled.
     if (c.is(c.prev(chosen), u.noun)) {
-      nucleus_left.set(r, ClauseWords::left(c.prev(chosen)));
+      nucleus_left.set(r, start_of(c.prev(chosen)));
     } else if (c.is(c.at(prev.get()), u.verb)) {
       const uint32_t verb = c.before(chosen);
       if (c.is(verb, u.verb) && c.level(verb) <= 0) return true;
       nucleus_left.set(r, prev.get());
     }
   }
-  if (const uint32_t now = c.at(nucleus_left.get()); now != 0) nucleus_right.set(r, ClauseWords::right(now));
+  if (const uint32_t now = c.at(nucleus_left.get()); now != 0) nucleus_right.set(r, end_of(now));
   return true;
 }
 
@@ -122,7 +127,7 @@ namespace {
   X(Text, stuecken, "excluded_noun.stuecken") X(Text, freien, "excluded_noun.freien")
 
 #define NUC_EXCLUDED_USES(X)                                                                               \
-  CLAUSE_WORD_USES(X)                                                                                      \
+  STRESS_LEVEL_WORDS_USES(X)                                                                      \
   X(Value, prep, "word.category=prep") X(Value, adj, "word.category=adj") X(Value, paar, "word.subcat=paar") \
   X(Value, indef, "word.subcat=indef") X(Value, num, "word.subcat=num") X(Value, zu, "word.subcat=zu")   \
   X(Value, zu_inf, "word.subcat=zu_inf") X(Set, always, "stress.set_202") X(Set, measures, "stress.set_201") \
@@ -134,7 +139,7 @@ RVM_USES(ExcludedUses, NUC_EXCLUDED_USES);
 // The fixed expressions are tried from the noun outwards: its own
 // spelling and the word after it, then one, two and three words before.
 bool is_excluded_noun_construct(Rule& r, const ExcludedUses& u, PtrVar noun_left) {
-  ClauseWords c(r, u);
+  Words c(r, u);
   const uint32_t n = c.at(noun_left.get());
   if (n == 0) return false;
   const uint32_t p1 = c.prev(n), p2 = c.prev(p1);
@@ -199,7 +204,7 @@ bool is_excluded_noun_construct(Rule& r, const ExcludedUses& u, PtrVar noun_left
 namespace {
 
 #define NUC_PREP_PHRASE_USES(X)                                                                             \
-  CLAUSE_WORD_USES(X)                                                                                       \
+  STRESS_LEVEL_WORDS_USES(X)                                                                       \
   X(Value, pro2, "word.category=pro2") X(Value, verb, "word.category=verb") X(Value, adj, "word.category=adj") \
   X(Value, adjadv, "word.category=adjadv") X(Value, adv, "word.category=adv") X(Value, be, "word.subcat=be") \
   X(Value, modal, "word.subcat=modal") X(Set, light, "stress.set_194") X(Set, lighter, "stress.set_193")   \
@@ -213,14 +218,14 @@ RVM_USES(PrepPhraseUses, NUC_PREP_PHRASE_USES);
 // preposition of a phrase-final pronoun.
 bool handle_final_prep_phr(Rule& r, const PrepPhraseUses& u, PtrVar, PtrVar prev_left, PtrVar, PtrVar prev2_left,
                            PtrVar prev2_right) {
-  ClauseWords c(r, u);
+  Words c(r, u);
   const uint32_t before = c.ending_at(prev_left.get());
   if (c.is(before, u.pro2) || c.is_any(before, u.be, u.modal)) return true;
   const uint32_t verb = c.at(prev2_left.get());
   if (c.is(verb, u.verb)) {
     const PtrVar stem_end = r.ptr_local(prev2_right.get());
     if (r.call(u.inflection, prev2_right, stem_end) && stem_end.get() != prev2_right.get())
-      return c.in(u.light, prev2_left.get(), stem_end.get()) || c.in(u.lighter, prev2_left.get(), stem_end.get());
+      return c.in_set(u.light, prev2_left.get(), stem_end.get()) || c.in_set(u.lighter, prev2_left.get(), stem_end.get());
   }
   if (!c.is_any(before, u.adj, u.adjadv, u.adv)) return false;
   if (c.spells_any(verb, {&u.froh, &u.bereit})) return true;
@@ -230,7 +235,7 @@ bool handle_final_prep_phr(Rule& r, const PrepPhraseUses& u, PtrVar, PtrVar prev
 namespace {
 
 #define NUC_FINAL_NOUN_USES(X)                                                                         \
-  CLAUSE_WORD_USES(X)                                                                                  \
+  STRESS_LEVEL_WORDS_USES(X)                                                                  \
   X(Value, noun, "word.category=noun") X(Value, pro, "word.category=pro") X(Value, adv, "word.category=adv") \
   X(Value, verb, "word.category=verb") X(Value, indef, "word.subcat=indef")                           \
   X(Text, wenig, "clause_final.wenig") X(Text, bi, "clause_final.bi") X(Text, ss, "clause_final.ss")      \
@@ -238,7 +243,7 @@ namespace {
 RVM_USES(FinalNounUses, NUC_FINAL_NOUN_USES);
 
 #define NUC_FINAL_ADV_USES(X)                                                                            \
-  CLAUSE_WORD_USES(X)                                                                                    \
+  STRESS_LEVEL_WORDS_USES(X)                                                                    \
   X(Value, noun, "word.category=noun") X(Value, num, "word.subcat=num") X(Set, measures, "stress.set_201") \
   X(Text, lang, "clause_final.lang") X(Text, hoch, "clause_final.hoch") X(Text, voll, "clause_final.voll")
 RVM_USES(FinalAdvUses, NUC_FINAL_ADV_USES);
@@ -249,7 +254,7 @@ RVM_USES(FinalAdvUses, NUC_FINAL_ADV_USES);
 // indefinite word the quantity gives the accent back to the noun or the
 // verb before it.
 bool handle_final_noun(Rule& r, const FinalNounUses& u, PtrVar nucleus_left, PtrVar, PtrVar prev_left) {
-  ClauseWords c(r, u);
+  Words c(r, u);
   const uint32_t x = c.at(nucleus_left.get());
   const uint32_t w1 = c.prev(x);
   if (!c.is(w1, u.indef)) return true;
@@ -258,14 +263,14 @@ bool handle_final_noun(Rule& r, const FinalNounUses& u, PtrVar nucleus_left, Ptr
     return true;
   const uint32_t w2 = c.prev(w1);
   if (c.is(w2, u.noun)) {
-    nucleus_left.set(r, ClauseWords::left(w2));
+    nucleus_left.set(r, start_of(w2));
     return true;
   }
   uint32_t w = c.at(prev_left.get());
   for (int n = 0; w != 0 && n < rvm::Rule::kScanSteps; ++n) {
     const uint32_t before = c.prev(w);
     if (!c.is_any(before, u.pro, u.adv)) {
-      if (c.is(before, u.verb)) nucleus_left.set(r, ClauseWords::left(before));
+      if (c.is(before, u.verb)) nucleus_left.set(r, start_of(before));
       break;
     }
     w = before;
@@ -275,15 +280,15 @@ bool handle_final_noun(Rule& r, const FinalNounUses& u, PtrVar nucleus_left, Ptr
 
 // "zwei Stunden lang", "die Treppe hoch": the noun before takes the accent.
 bool handle_final_adj_or_adv(Rule& r, const FinalAdvUses& u, PtrVar nucleus_left, PtrVar, PtrVar prev_left) {
-  ClauseWords c(r, u);
+  Words c(r, u);
   const uint32_t x = c.at(nucleus_left.get());
   const uint32_t w1 = c.prev(x);
   if (c.spells(x, u.lang)) {
     if (c.is(c.prev(w1), u.num) && c.is(w1, u.noun) && c.word_in(u.measures, c.at(prev_left.get())))
-      nucleus_left.set(r, ClauseWords::left(w1));
+      nucleus_left.set(r, start_of(w1));
     return true;
   }
-  if (c.is(w1, u.noun) && c.spells_any(x, {&u.hoch, &u.voll})) nucleus_left.set(r, ClauseWords::left(w1));
+  if (c.is(w1, u.noun) && c.spells_any(x, {&u.hoch, &u.voll})) nucleus_left.set(r, start_of(w1));
   return true;
 }
 

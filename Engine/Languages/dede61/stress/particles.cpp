@@ -21,9 +21,8 @@ using lang_common::phrasing::phrase_words::tokens_between;
 using rvm::PtrVar;
 using word_context::end_of;
 using word_context::mark;
-using word_context::Phrase;
-using word_context::phrase_of;
 using word_context::spelled_of;
+using word_context::Words;
 using word_context::start_of;
 
 #define PART_NICHT_USES(X)                             \
@@ -51,7 +50,7 @@ RVM_USES(NichtUses, PART_NICHT_USES);
 // adjective or adverb, but not "auch nicht" or "überhaupt nicht".
 bool unfunct_nicht(rvm::Rule& r, const NichtUses& u, PtrVar word_start, PtrVar, PtrVar prev1_start, PtrVar, PtrVar,
                    PtrVar phrase_end) {
-  Phrase w = phrase_of(r, u);
+  Words w(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.spells(w0, u.nicht)) return false;
   if (!w.last(w0)) return true;
@@ -80,7 +79,7 @@ RVM_USES(NurUses, PART_NUR_USES);
 
 // "nur dass er nicht kam": the particle that opens the clause.
 bool unfunct_nur(rvm::Rule& r, const NurUses& u, PtrVar word_start, PtrVar, PtrVar next1_start, PtrVar) {
-  Phrase w = phrase_of(r, u);
+  Words w(r, u);
   if (!w.spells(w.at(word_start.get()), u.nur)) return false;
   if (next1_start.get() == 0) return true;
   if (w.spells(w.at(next1_start.get()), u.dass))
@@ -100,7 +99,7 @@ RVM_USES(AuchUses, PART_AUCH_USES);
 
 // "Er kommt auch.", "auch nicht", "Ich habe auch welche."
 bool unfunct_auch(rvm::Rule& r, const AuchUses& u, PtrVar word_start, PtrVar, PtrVar, PtrVar, PtrVar) {
-  Phrase w = phrase_of(r, u);
+  Words w(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.spells(w0, u.auch)) return false;
   const uint32_t n1 = w.next(w0);
@@ -123,7 +122,7 @@ RVM_USES(NichtEinmalUses, PART_NICHT_EINMAL_USES);
 // the sentence after it; anything else after it keeps its stress.
 bool handle_nicht_einmal(rvm::Rule& r, const NichtEinmalUses& u, PtrVar word_start, PtrVar, PtrVar prev1_start,
                          PtrVar) {
-  Phrase w = phrase_of(r, u);
+  Words w(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.begins(w0, u.einmal) || !w.spells(w.at(prev1_start.get()), u.nicht)) return false;
   // The words the particle may end with: itself, then each of the
@@ -136,7 +135,7 @@ bool handle_nicht_einmal(rvm::Rule& r, const NichtEinmalUses& u, PtrVar word_sta
   }
   const uint32_t stop = u.sentence_end.get(r);
   bool closes = false;
-  for (uint32_t t : ends) closes = closes || w.ends_at(end_of(t), stop);
+  for (uint32_t t : ends) closes = closes || w.same(end_of(t), stop);
   if (closes) mark(r, u, word_start, 0);
   return true;
 }
@@ -148,7 +147,7 @@ RVM_USES(BevorUses, PART_BEVOR_USES);
 
 // "Das war bevor.": the adverb at the phrase's end.
 bool unfunct_bevor(rvm::Rule& r, const BevorUses& u, PtrVar word_start, PtrVar, PtrVar) {
-  Phrase w = phrase_of(r, u);
+  Words w(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.spells(w0, u.bevor)) return false;
   if (w.last(w0))
@@ -186,7 +185,7 @@ RVM_USES(DaUses, PART_DA_USES);
 // the conjunction and stays unstressed.
 bool unfunct_da(rvm::Rule& r, const DaUses& u, PtrVar word_start, PtrVar, PtrVar prev1_start, PtrVar,
                 PtrVar prev2_start, PtrVar, PtrVar) {
-  Phrase w = phrase_of(r, u);
+  Words w(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.spells(w0, u.da)) return false;
   const PtrVar verb_end = r.ptr_local(), stem_end = r.ptr_local();
@@ -233,7 +232,7 @@ RVM_USES(JaUses, PART_JA_USES);
 
 // The warning "ja" before a negation: "Mach ja keine Dummheiten!"
 bool unfunct_ja(rvm::Rule& r, const JaUses& u, PtrVar word_start, PtrVar, PtrVar) {
-  Phrase w = phrase_of(r, u);
+  Words w(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.spells(w0, u.ja)) return false;
   const uint32_t n1 = w.next(w0);
@@ -260,7 +259,7 @@ RVM_USES(SoUses, PART_SO_USES);
 // before an adverb and a verb ("So schnell kann er nicht."), before a
 // zu-infinitive and before a form of sein that closes the clause.
 bool unfunct_so(rvm::Rule& r, const SoUses& u, PtrVar word_start, PtrVar, PtrVar, PtrVar) {
-  Phrase w = phrase_of(r, u);
+  Words w(r, u);
   const uint32_t w0 = w.at(word_start.get());
   if (!w.is(w0, u.so)) return false;
   const auto raise = [&] { return mark(r, u, word_start, 1); };

@@ -12,35 +12,22 @@
 
 #include "Engine/Languages/common/phrasing/phrase_words.h"
 #include "Engine/Languages/dede61/stress/stress_rules.h"
-#include "Engine/Languages/enus61/stress/phrase_words.h"
+#include "Engine/Languages/dede61/stress/word_context.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace dede61::stress {
 namespace prefixes {
 namespace {
 
-using lang_common::phrasing::phrase_words::spells_at;
 using lang_common::phrasing::phrase_words::tokens_between;
 using rvm::PtrVar;
+using word_context::spelled_as;
+using word_context::spelled_from;
 using Letters = std::vector<uint32_t>;
 
 // The letters from one mark to another (the marks of the word's letters).
 Letters letters_between(const rvm::Rule& r, int32_t inp, uint32_t from, uint32_t to) {
   return from == 0 || to == 0 ? Letters{} : tokens_between(r, inp, from, to);
-}
-
-// Where the literals, read one after the other from place k, end; -1 when
-// they do not follow each other there.
-int spelled_from(const rvm::Rule& r, const Letters& l, int k, std::initializer_list<const rvm::use::Text*> parts) {
-  for (const rvm::use::Text* t : parts) {
-    if (k < 0 || !spells_at(r, l, static_cast<std::size_t>(k), *t)) return -1;
-    k += t->count;
-  }
-  return k;
-}
-// The letters are exactly the literals read one after the other.
-bool spelled_as(const rvm::Rule& r, const Letters& l, std::initializer_list<const rvm::use::Text*> parts) {
-  return spelled_from(r, l, 0, parts) == static_cast<int>(l.size());
 }
 
 // Letters [from, to) of the list are a member of the set; a and b are the

@@ -47,13 +47,6 @@ using word_context::Words;
   X(Rule, separable_prefix, "destress_sep_prfxs")
 RVM_USES(UnfunctPrepsUses, PREP_UNFUNCT_PREPS_USES);
 
-// The word spells the first literal followed by the second, and no more.
-bool spells_joined(const Words& w, uint32_t word, const rvm::use::Text& stem, const rvm::use::Text& ending) {
-  if (word == 0) return false;
-  const auto letters = w.letters(word);
-  return letters.size() == stem.count + ending.count && letters.begins(0, stem) && letters.ends(letters.size(), ending);
-}
-
 bool unfunct_preps(rvm::Rule& r, const UnfunctPrepsUses& u, PtrVar word_start, PtrVar word_end, PtrVar phrase_end,
                    PtrVar prev1_start, PtrVar prev1_end, PtrVar prev2_start, PtrVar prev2_end, PtrVar next1_start,
                    PtrVar /*next1_end*/) {
@@ -83,7 +76,7 @@ bool unfunct_preps(rvm::Rule& r, const UnfunctPrepsUses& u, PtrVar word_start, P
   if (w.is(next1, u.be) &&
       w.run(w.next(next1), {Slot{{&u.zu}, Slot::optional}, Slot{{&u.verb, &u.aux}, Slot::any_number}}, rvm::rightwards,
             ends_phrase)) {
-    if (!spells_joined(w, next1, u.sei, u.infinitive) && !spells_joined(w, next1, u.werde, u.infinitive))
+    if (!w.spelled_as(next1, {&u.sei, &u.infinitive}) && !w.spelled_as(next1, {&u.werde, &u.infinitive}))
       return raise(word_start);
     if (!w.is(word, u.zu)) return raise(word_start);
     if (w.is(prev1, u.modal) || (w.is_any(prev1, {&u.adv, &u.adjadv}) && w.is(prev2, u.modal)))

@@ -4,14 +4,14 @@
 // "sogar er kam", "größer als ich", "ausgerechnet ich"), and of a
 // preposition + pronoun pair either the preposition or the pronoun takes
 // the accent, by the preposition (set 197 gives it to the pronoun).
-#include "Engine/Languages/dede61/stress/phrase_context.h"
+#include "Engine/Languages/dede61/stress/word_context.h"
 #include "Engine/Languages/dede61/stress/stress_rules.h"
 
 namespace dede61::stress {
 namespace pronoun_rules {
 namespace {
 
-using phrase_context::Context;
+using word_context::Context;
 using rvm::PtrVar;
 using rvm::Rule;
 

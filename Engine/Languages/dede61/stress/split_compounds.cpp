@@ -95,7 +95,7 @@ bool handle_split_noun_compounds(rvm::Rule& r, const SplitNounUses& u, PtrVar wo
                  rvm::leftwards, [](uint32_t) { return true; });
   };
   if (!w.is(first, u.noun) && !opens_sentence() && !after_object()) return true;
-  const WordLetters l = w.letters(word);
+  const WordLetters l = w.marked_letters(word);
   int ending = -1;
   for (const int k : after_inflection(l, u, l.size()))
     if (l.ends(k, u.nd) && k - u.nd.count >= kShortestStem) {
@@ -159,7 +159,7 @@ bool handle_split_prespart_compounds(rvm::Rule& r, const SplitPrespartUses& u, P
   const Words w(r, u.inp, u.word, u.phrase);
   const uint32_t second = w.at(word_start.get()), first = w.at(first_start.get());
   if (second == 0 || first == 0) return false;
-  const WordLetters l = w.letters(second);
+  const WordLetters l = w.marked_letters(second);
   const int from = w.index_of(l, ending_start.get());
   const int stem = from < 0 ? -1 : participle_stem(l, u, from);
   const PtrVar stem_end = r.ptr_local(stem < 0 ? 0 : l.mark_at(stem));
@@ -211,7 +211,7 @@ bool handle_split_adjective_compounds(rvm::Rule& r, const SplitAdjectiveUses& u,
   const Words w(r, u.inp, u.word, u.phrase);
   const uint32_t second = w.at(word_start.get()), first = w.at(first_start.get());
   if (second == 0 || first == 0) return false;
-  const WordLetters l = w.letters(second);
+  const WordLetters l = w.marked_letters(second);
   int stem = -1;
   for (const int k : after_inflection(l, u, l.size()))
     if (k >= kShortestStem) {
@@ -278,7 +278,7 @@ bool handle_split_adv_adj_compounds(rvm::Rule& r, const SplitAdvAdjUses& u, PtrV
       {&u.viel, &u.viel_forms}, {&u.besser, &u.besser_forms}, {&u.schwer, &u.schwer_forms}, {&u.hoch, &u.hoch_forms}};
   for (const auto& [adverb, forms] : listed) {
     if (!w.spells(first, *adverb)) continue;
-    const WordLetters l = w.letters(second);
+    const WordLetters l = w.marked_letters(second);
     const int k = w.index_of(l, stem_end.get());
     for (const Text& t : *forms)
       if (k == t.count && l.begins(0, t)) return true;
@@ -349,7 +349,7 @@ bool handle_split_verb_verb_compounds(rvm::Rule& r, const SplitVerbVerbUses& u, 
   const Words w(r, u.inp, u.word, u.phrase);
   const uint32_t first = w.at(first_start.get()), second = w.at(word_start.get());
   if (first == 0 || second == 0) return false;
-  const WordLetters one = w.letters(first), two = w.letters(second);
+  const WordLetters one = w.marked_letters(first), two = w.marked_letters(second);
   const int stem = w.index_of(two, stem_end.get());
   // The second word's letters up to the stem end: a bare stem, one the
   // prefix may open, one it must open.
