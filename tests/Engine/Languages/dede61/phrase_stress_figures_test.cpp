@@ -40,15 +40,16 @@ using pv::text::put_utf8;
 
 // The figures as measured at the commit that recorded them, in percent.
 // The tables are never tuned on: they only measure.
-// Measured on 2026-12-29 at the base of the phrase-stress work, before any
-// of its rules was written (the driver and every word rule still todo):
-// the levels are the category dictionary's and the word categories', no
-// phrase has a nucleus, and no ordinal gets a case ending (right are the
-// ones whose word is the "-e" form the text stage spells): 0 of 210
-// phrases, 964 of 1,045 words, 10 of 44 ordinals.
-constexpr double kRecordedNucleusShare = 0.0;
-constexpr double kRecordedStressShare = 92.2;
-constexpr double kRecordedOrdinalShare = 22.7;
+// Measured on 2026-12-29 once every rule of the phrase-level stress was
+// written (the driver, the nucleus and clause-final verb rules, the
+// function-word and content-word rules, the accents and the ordinals'
+// case endings): 174 of 210 phrases, 956 of 1,045 words (a content word
+// after the nucleus is deaccented by the program and keeps its 1 in the
+// table), 30 of 44 ordinals. Before any of them: 0 phrases (no nucleus),
+// 964 words, 10 ordinals (the "-e" form the text stage spells).
+constexpr double kRecordedNucleusShare = 82.9;
+constexpr double kRecordedStressShare = 91.5;
+constexpr double kRecordedOrdinalShare = 68.2;
 constexpr double kTolerance = 1.0;
 
 // The level of the nuclear accent; emphasis lies above it.
