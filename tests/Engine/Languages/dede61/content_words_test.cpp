@@ -141,6 +141,11 @@ TEST_F(GermanContentWords, EachTestMarksTheWordsItKnowsAndLeavesTheRest) {
       {"is_inflected_adj", "die blaue", "adj", "non"},
       {"is_inflected_adj", "ich brenne", "verb", "non"},
       {"is_inflected_adj", "die dünne", "adj", "non"},
+      // Strong participles whose stem ending reads like an adjective's (nn,
+      // ang): the stems and the letters before the ending make them verbs.
+      {"is_inflected_adj", "er hat gewonnen", "verb", "non"},
+      {"is_inflected_adj", "er ist gegangen", "verb", "non"},
+      {"is_inflected_adj", "es hat angefangen", "verb", "non"},
       {"is_inflected_adj", "ruhige", "", "non"},  // at the phrase's start
       {"is_inflected_adj", "die xe", "", "non"},
       // Predicate adjectives and adverbs.

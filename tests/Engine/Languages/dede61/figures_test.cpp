@@ -31,10 +31,10 @@ using namespace dede61_sentences;
 // tables are never tuned on: they only measure.
 // Measured on 2026-12-29 once the category pass, the dictionary, the
 // content-word tests, the deciders, the comma rules and the unpunctuated
-// breaks were written: 998 of 1,099 words right, 847 of 885 word gaps
-// (before any of them, 0 words and 832 gaps: phrases broke only at
-// punctuation).
-constexpr double kRecordedCategoryShare = 92.6;
+// breaks were written, with the strong participles in -onnen and -angen
+// read as verbs: 1,020 of 1,099 words right, 851 of 885 word gaps (before
+// any of them, 0 words and 832 gaps: phrases broke only at punctuation).
+constexpr double kRecordedCategoryShare = 92.8;
 constexpr double kRecordedBreakShare = 96.2;
 constexpr double kTolerance = 1.0;
 
