@@ -22,6 +22,7 @@
 #include "Engine/Languages/dede61/phrasing/breaks.h"
 #include "Engine/Languages/dede61/phrasing/phrasing_rules.h"
 #include "Engine/Languages/dede61/printouts/printouts_rules.h"
+#include "Engine/Languages/dede61/speech/speech_rules.h"
 #include "Engine/Languages/dede61/stress/stress_rules.h"
 #include "Engine/Languages/dede61/syllables/syllables_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
