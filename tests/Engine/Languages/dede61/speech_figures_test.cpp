@@ -7,8 +7,9 @@
 // fastest rate of the engine's speed dial beside what the rate asks for.
 // Nothing here is a target: once the stage is built the test holds only
 // that every phone of every sentence has a duration and every sentence's
-// clock stays within its 214,748 ms; while a rule the stage reaches is not
-// built yet it prints what it measured and skips, naming those rules.
+// clock stays within its 214,748 ms; while phones are left without a
+// duration and rules the stage reaches are not built yet, it prints what it
+// measured and skips, naming those rules.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -74,7 +75,8 @@ class GermanSpeechFigures : public SentenceReader {
     for (std::string line; std::getline(lines, line);) {
       const std::string head = "the rule ", tail = " is not built yet";
       const std::size_t a = line.find(head), b = line.rfind(tail);
-      if (a != std::string::npos && b != std::string::npos && b > a) spoken_.unbuilt.insert(line.substr(a + head.size(), b - a - head.size()));
+      if (a != std::string::npos && b != std::string::npos && b > a)
+        spoken_.unbuilt.insert(line.substr(a + head.size(), b - a - head.size()));
     }
     measure();
     run("printouts");
@@ -101,7 +103,8 @@ class GermanSpeechFigures : public SentenceReader {
         const uint32_t m = rvm::in_stream(in_, y, ms) ? rvm::right(in_, y, ms) : 0;
         if (rvm::is_token(m)) sum += rvm::duration(ms, m);
       }
-      const std::string name = d.fields[0].value_names[rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[0], d.fields[0].type)];
+      const std::string name =
+          d.fields[0].value_names[rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[0], d.fields[0].type)];
       ++spoken_.phones;
       if (name == "#") spoken_.pause_ms += sum;
       if (sum <= 0) spoken_.untimed.push_back(name + " (sentence " + std::to_string(spoken_.sentences + 1) + ")");
@@ -160,10 +163,17 @@ TEST_F(GermanSpeechFigures, TheTestParagraphsRateAndHowItScales) {
     unbuilt.insert(r.got.unbuilt.begin(), r.got.unbuilt.end());
     unbuilt_runs += r.got.unbuilt_runs;
   }
-  if (unbuilt_runs > 0) {
+  bool untimed = false;
+  for (const Run& r : runs) untimed = untimed || !r.got.untimed.empty();
+  if (unbuilt_runs > 0)
     std::printf("speech figures: %lld runs of rules not built yet: %s\n", static_cast<long long>(unbuilt_runs),
                 joined_set(unbuilt).c_str());
-    GTEST_SKIP() << "the speech stage reaches rules not built yet: " << joined_set(unbuilt);
+  // Phones left untimed while rules are missing are the missing rules'
+  // (the acoustic rules the driver also reaches may stay unbuilt after the
+  // durations are); without a missing rule they are a fault.
+  if (untimed && unbuilt_runs > 0) {
+    GTEST_SKIP() << "phones without a duration while the speech stage reaches rules not built yet: "
+                 << joined_set(unbuilt);
   }
   for (const Run& r : runs) {
     ASSERT_EQ(r.got.sentences, normal.sentences) << r.name;
