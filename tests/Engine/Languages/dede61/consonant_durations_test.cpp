@@ -83,8 +83,8 @@ struct Case {
   int burst;  // -1: not looked at
 };
 
-// The labels these charts use: L1 k, L2 r, L5 z, L6 S, L7 the pause, L12 x,
-// L15 n, L19 @.
+// The labels these charts use: L1 k, L2 r, L5 t, L6 d, L7 the pause, L12 S,
+// L18 R, L19 @.
 TEST_F(ConsonantDurations, EachConsonantTakesTheFirstCaseOfItsListsThatHolds) {
   const Case cases[] = {
       // t: a phrase start, still given a burst; the unstressed word end by
@@ -93,23 +93,23 @@ TEST_F(ConsonantDurations, EachConsonantTakesTheFirstCaseOfItsListsThatHolds) {
       {"ger_ph_t_dur", "! [t] a'", 1, 1, 5, 12},
       {"ger_ph_t_dur", "a [t] | a", -1, 0, 35, 8},
       {"ger_ph_t_dur", "a [t] | a", 0, 0, 50, 8},
-      {"ger_ph_t_dur", "a [t] S a", 0, 1, 40, 0},
-      {"ger_ph_t_dur", "a [t] S' a", 1, 1, 70, 0},
+      {"ger_ph_t_dur", "a [t] d a", 0, 1, 40, 0},
+      {"ger_ph_t_dur", "a [t] d' a", 1, 1, 70, 0},
       // The adjustment: after a stop before L12 halved; before a stop in the
       // word kept before a dental one, 60 percent before any other.
-      {"ger_ph_t_dur", "a k [t] x a", 1, 1, 36, 5},
-      {"ger_ph_t_dur", "a' [t] d a", 1, 1, 50, 12},
+      {"ger_ph_t_dur", "a k [t] S a", 1, 1, 36, 5},
+      {"ger_ph_t_dur", "a' [t] t a", 1, 1, 30, 0},
       {"ger_ph_t_dur", "a' [t] k a", 1, 1, 30, 12},
       // d: L5 before it scales by 35 inside a word, not at a word start (the
       // worked 62 -> 21.7 and 45 -> 15.75); a stop before it by 70.
-      {"ger_ph_d_dur", "a z [d] r a", 1, 1, 21.7, 10},
-      {"ger_ph_d_dur", "a z [d] a", 1, 0, 15.75, 10},
-      {"ger_ph_d_dur", "a z | [d] r a", 1, 1, 62, 10},
+      {"ger_ph_d_dur", "a t [d] r a", 1, 1, 21.7, 10},
+      {"ger_ph_d_dur", "a t [d] a", 1, 0, 15.75, 10},
+      {"ger_ph_d_dur", "a t | [d] r a", 1, 1, 62, 10},
       {"ger_ph_d_dur", "a k [d] a'", 1, 1, 63, 10},
       // A d before a primary-stressed tense front vowel has the long burst,
       // not before L18.
       {"ger_ph_d_dur", "a [d] e'", 1, 1, 90, 15},
-      {"ger_ph_d_dur", "a [d] i'", 1, 1, 20, 7},
+      {"ger_ph_d_dur", "a [d] R a", 1, 1, 20, 7},
       // p, k at a phrase start; k before L1 gets no burst; b always 11; g 10,
       // 20 before a stressed vowel; between lax phones g is short.
       {"ger_ph_p_dur", "! [p] a'", 1, 1, 5, 10},
