@@ -169,6 +169,28 @@ TEST_F(ConsonantDurations, TheHTakesItsWordsStress) {
   }
 }
 
+// The driver runs the rule of each consonant of its span and gives a stop
+// the burst its rule asked for: the stop's phone records the burst (the
+// duration kernel, another developer's, is not built yet, so the burst is
+// the rule's own). A phone of no rule (h) or one whose rule is not built
+// gets none; an empty span still leaves cur_phone at its start.
+TEST_F(ConsonantDurations, TheDriverTimesEachConsonantOfItsSpanByTheRuleOfItsPhone) {
+  lay("a t S h k a");
+  set_global("word_stress", 1);
+  set_global("syll_stress", 1);
+  run_quietly("ger_con_durs", ptr_cell(0, mark_after("phone", 1)), ptr_cell(1, mark_after("phone", 5)));
+  EXPECT_EQ(token_field("phone", 1, "duration"), 5);  // t before L12
+  EXPECT_EQ(token_field("phone", 2, "duration"), 0);
+  EXPECT_EQ(token_field("phone", 3, "duration"), 0);
+  EXPECT_EQ(token_field("phone", 4, "duration"), 12);  // k after h
+  EXPECT_EQ(ptr("cur_phone"), mark_after("phone", 5));
+
+  lay("a b a");
+  EXPECT_EQ(run_quietly("ger_con_durs", ptr_cell(0, mark_after("phone", 2)), ptr_cell(1, mark_after("phone", 2))), 0);
+  EXPECT_EQ(ptr("cur_phone"), mark_after("phone", 2));
+  EXPECT_EQ(token_field("phone", 1, "duration"), 0);
+}
+
 // The value tables hold the lists' cases, one row per case and sub-case,
 // with the values the lists end on.
 TEST(ConsonantDurationData, TheValueTablesHoldEveryCaseOfTheirLists) {
