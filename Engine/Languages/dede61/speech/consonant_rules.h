@@ -23,6 +23,37 @@ using lang_common::speech::when;
 
 using lang_common::speech::after_next;
 
+// What every consonant rule reads: the phone and its neighbours'
+// features, the boundaries at the edges, the word before, the stress of
+// word and syllable, the duration and burst it writes.
+#define GER_CONSONANT_USES(X)                           \
+  X(Stream, phone, "phone")                            \
+  X(Stream, word_stream, "word")                       \
+  X(Field, stress, "phone.stress")                     \
+  X(Field, word_level, "word.stress_level")            \
+  X(Value, vow, "phone.class=vow")                     \
+  X(Value, con, "phone.class=con")                     \
+  X(Value, stop, "phone.manner_of_artic=stop")         \
+  X(Value, fric, "phone.manner_of_artic=fric")         \
+  X(Value, nas, "phone.manner_of_artic=nas")           \
+  X(Value, glid, "phone.manner_of_artic=glid")         \
+  X(Value, front, "phone.backness=front")              \
+  X(Value, tense, "phone.tenseness=tense")             \
+  X(Value, lax, "phone.tenseness=lax")                 \
+  X(Value, shortv, "phone.length=short")               \
+  X(Value, obstruent, "phone.sonority=~son")           \
+  X(Value, voiceless, "phone.voicing=~voic")           \
+  X(Value, asp, "phone.transition=asp")                \
+  X(Streams, word_edge, "consonant.word_edge")         \
+  X(Streams, syllable_edge, "consonant.syllable_edge") \
+  X(Streams, phrase_edge, "consonant.phrase_edge")     \
+  X(Ptr, phone_start, "cur_phone")                     \
+  X(Ptr, phone_end, "cur_phone_end")                   \
+  X(Real, cons_dur, "seg_dur")                         \
+  X(Short, burst_dur, "burst_dur")                     \
+  X(Short, word_stress, "word_stress")                 \
+  X(Short, syll_stress, "syll_stress")
+
 // The value tables (stops.data, consonants.data): a duration (ms) or a
 // percentage for each case a rule names by its role.
 #define GER_PCT_COLUMN(C) C(value, pct)

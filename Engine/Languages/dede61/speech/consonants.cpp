@@ -2,6 +2,7 @@
 // phone, entered on the Ms stream through the duration kernel, and a stop
 // whose rule asked for a release burst gets it as a segment of its own.
 // Also the durations of G, r and l, and of the h a transition stands for.
+#include "Engine/Languages/common/speech/consonant_pass.h"
 #include "Engine/Languages/common/speech/speech_steps.h"
 #include "Engine/Languages/dede61/speech/consonant_rules.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
@@ -32,8 +33,8 @@ namespace dede61::speech {
   X(Text, r_, "consonant.r")              \
   X(Text, j, "consonant.j")               \
   X(Text, w, "consonant.w")               \
-  X(Ptr, cur_phone, "cur_phone")          \
-  X(Ptr, cur_phone_end, "cur_phone_end")  \
+  X(Ptr, phone_start, "cur_phone")        \
+  X(Ptr, phone_end, "cur_phone_end")      \
   X(Real, seg_dur, "seg_dur")             \
   X(Short, burst_dur, "burst_dur")        \
   X(Short, segment, "dur_type_segment")   \
@@ -63,39 +64,24 @@ namespace dede61::speech {
 RVM_USES(GerConDursUses, GER_CON_DURS_USES);
 
 bool ger_con_durs(rvm::Rule& r, const GerConDursUses& u, rvm::PtrVar from, rvm::PtrVar to) {
-  const rvm::PtrVar limit = r.ptr_local();
-  const struct {
-    const rvm::use::Text& phone;
-    const rvm::use::Rule& rule;
-  } members[] = {
+  const rvm::PtrVar limit = r.ptr_local(), at = r.ptr_local();
+  const lang_common::speech::ConsonantMember members[] = {
       {u.p, u.ph_p}, {u.b, u.ph_b}, {u.t, u.ph_t}, {u.d, u.ph_d}, {u.k, u.ph_k}, {u.g, u.ph_g},  {u.f, u.ph_f},
       {u.v, u.ph_v}, {u.s, u.ph_s}, {u.z, u.ph_z}, {u.S, u.ph_S}, {u.Z, u.ph_Z}, {u.X_, u.ph_X}, {u.x, u.ph_x},
       {u.m, u.ph_m}, {u.n, u.ph_n}, {u.G, u.ph_G}, {u.l, u.ph_l}, {u.r_, u.ph_r}, {u.j, u.ph_j}, {u.w, u.ph_w},
   };
   // 1. The span's ends at the phone stream's boundaries; cur_phone is set
   // even for an empty span, as the connected-number step reads it.
-  rvm::set_var_word(u.cur_phone.cell(r), static_cast<int32_t>(from.get()));
+  rvm::set_var_word(at.at, static_cast<int32_t>(from.get()));
   rvm::set_var_word(limit.at, static_cast<int32_t>(to.get()));
-  if (!lang_common::speech::over_marks(r, u.cur_phone, u.phone) || !lang_common::speech::over_marks(r, limit, u.phone))
+  if (!lang_common::speech::over_marks(r, at, u.phone) || !lang_common::speech::over_marks(r, limit, u.phone))
     return true;
-  // 2. Each phone up to the limit.
-  for (int guard = 0; guard < 256 && !r.same(u.cur_phone, limit); ++guard) {
-    if (!(r.scan(u.cur_phone, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone))) break;
-    if (!(r.over_token() && r.keep_scan(u.cur_phone_end))) break;
-    u.burst_dur.set(r, 0);
-    for (const auto& m : members) {
-      if (r.scan(u.cur_phone, u.phone, rvm::rightwards, rvm::unfenced) && r.text(m.phone)) {
-        r.call(m.rule);
-        break;
-      }
-    }
-    // A phone of no rule (h among them) takes the duration the one before
-    // it left.
-    r.call(u.insert_dur, u.seg_dur, u.cur_phone, u.cur_phone_end, u.segment);
-    if (u.burst_dur.get(r) != 0) r.call(u.burst);
-    rvm::set_var_word(u.cur_phone.cell(r), static_cast<int32_t>(u.cur_phone_end.get(r)));
-    if (r.same(u.cur_phone, limit) || !lang_common::speech::over_marks(r, u.cur_phone, u.phone)) break;
-  }
+  rvm::set_var_word(u.phone_start.cell(r), static_cast<int32_t>(at.get()));
+  // 2. Each phone up to the limit; a phone of no rule (h among them) takes
+  // the duration the one before it left. cur_phone ends where the pass
+  // stopped.
+  lang_common::speech::time_consonants(r, u, at, limit, members, u.seg_dur, u.segment);
+  rvm::set_var_word(u.phone_start.cell(r), static_cast<int32_t>(at.get()));
   return true;
 }
 RVM_SHARED_LOCALS(ger_con_durs, 2);
@@ -132,32 +118,8 @@ bool ger_get_h_dur(rvm::Rule& r, const GerHDurUses& u, rvm::PtrVar, rvm::PtrVar 
 }
 RVM_SHARED_AS(get_h_dur, ger_get_h_dur);
 
-// What the rules of G, r and l read.
-#define SONORANT_CONTEXT_USES(X)                       \
-  X(Stream, phone, "phone")                            \
-  X(Stream, word_stream, "word")                       \
-  X(Field, stress, "phone.stress")                     \
-  X(Field, word_level, "word.stress_level")            \
-  X(Value, vow, "phone.class=vow")                     \
-  X(Value, con, "phone.class=con")                     \
-  X(Value, stop, "phone.manner_of_artic=stop")         \
-  X(Value, fric, "phone.manner_of_artic=fric")         \
-  X(Value, glid, "phone.manner_of_artic=glid")         \
-  X(Value, front, "phone.backness=front")              \
-  X(Value, obstruent, "phone.sonority=~son")           \
-  X(Value, voiceless, "phone.voicing=~voic")           \
-  X(Value, asp, "phone.transition=asp")                \
-  X(Streams, word_edge, "consonant.word_edge")         \
-  X(Streams, syllable_edge, "consonant.syllable_edge") \
-  X(Streams, phrase_edge, "consonant.phrase_edge")     \
-  X(Ptr, phone_start, "cur_phone")                     \
-  X(Ptr, phone_end, "cur_phone_end")                   \
-  X(Real, cons_dur, "seg_dur")                         \
-  X(Short, word_stress, "word_stress")                 \
-  X(Short, syll_stress, "syll_stress")
-
 #define GER_G_DUR_USES(X)    \
-  SONORANT_CONTEXT_USES(X)   \
+  GER_CONSONANT_USES(X)   \
   X(Text, L1, "speech.L1")   \
   X(Text, L7, "speech.L7")   \
   X(Text, L21, "speech.L21") \
@@ -185,7 +147,7 @@ bool ger_ph_G_dur(rvm::Rule& r, const GerPhGNasalUses& u) {
 RVM_SHARED(ger_ph_G_dur);
 
 #define GER_R_DUR_USES(X)  \
-  SONORANT_CONTEXT_USES(X) \
+  GER_CONSONANT_USES(X) \
   X(Table<GerRMs>, ms, "ger_r_ms")
 RVM_USES(GerPhRUses, GER_R_DUR_USES);
 
@@ -215,7 +177,7 @@ bool ger_ph_r_dur(rvm::Rule& r, const GerPhRUses& u) {
 RVM_SHARED(ger_ph_r_dur);
 
 #define GER_L_DUR_USES(X)    \
-  SONORANT_CONTEXT_USES(X)   \
+  GER_CONSONANT_USES(X)   \
   X(Text, L5, "speech.L5")   \
   X(Text, L11, "speech.L11") \
   X(Text, L12, "speech.L12") \

@@ -6,33 +6,8 @@
 
 namespace dede61::speech {
 
-// What every stop rule reads: the phone, its neighbours' features, the
-// labels, the boundaries at the edges, the stress of word and syllable.
-#define STOP_CONTEXT_USES(X)                          \
-  X(Stream, phone, "phone")                           \
-  X(Field, stress, "phone.stress")                    \
-  X(Value, vow, "phone.class=vow")                    \
-  X(Value, con, "phone.class=con")                    \
-  X(Value, stop, "phone.manner_of_artic=stop")        \
-  X(Value, fric, "phone.manner_of_artic=fric")        \
-  X(Value, nas, "phone.manner_of_artic=nas")          \
-  X(Value, glid, "phone.manner_of_artic=glid")        \
-  X(Value, front, "phone.backness=front")             \
-  X(Value, tense, "phone.tenseness=tense")            \
-  X(Value, lax, "phone.tenseness=lax")                \
-  X(Value, shortv, "phone.length=short")              \
-  X(Streams, word_edge, "consonant.word_edge")        \
-  X(Streams, syllable_edge, "consonant.syllable_edge") \
-  X(Streams, phrase_edge, "consonant.phrase_edge")    \
-  X(Ptr, phone_start, "cur_phone")                    \
-  X(Ptr, phone_end, "cur_phone_end")                  \
-  X(Real, cons_dur, "seg_dur")                        \
-  X(Short, burst_dur, "burst_dur")                    \
-  X(Short, word_stress, "word_stress")                \
-  X(Short, syll_stress, "syll_stress")
-
 #define STOP_T_USES(X)                                 \
-  STOP_CONTEXT_USES(X)                                 \
+  GER_CONSONANT_USES(X)                                 \
   X(Value, back, "phone.backness=back")                \
   X(Value, dent, "phone.place_of_artic=dent")          \
   X(Text, L1, "speech.L1")                             \
@@ -152,7 +127,7 @@ bool ger_ph_t_dur(rvm::Rule& r, const GerPhTUses& u) {
 RVM_SHARED(ger_ph_t_dur);
 
 #define STOP_D_USES(X)                                 \
-  STOP_CONTEXT_USES(X)                                 \
+  GER_CONSONANT_USES(X)                                 \
   X(Value, name_e, "phone.name=e")                     \
   X(Value, name_l, "phone.name=l")                     \
   X(Text, L2, "speech.L2")                             \
@@ -222,7 +197,7 @@ bool ger_ph_d_dur(rvm::Rule& r, const GerPhDUses& u) {
 RVM_SHARED(ger_ph_d_dur);
 
 #define STOP_P_USES(X)                                 \
-  STOP_CONTEXT_USES(X)                                 \
+  GER_CONSONANT_USES(X)                                 \
   X(Text, L2, "speech.L2")                             \
   X(Text, L3, "speech.L3")                             \
   X(Text, L4, "speech.L4")                             \
@@ -275,7 +250,7 @@ bool ger_ph_p_dur(rvm::Rule& r, const GerPhPUses& u) {
 RVM_SHARED(ger_ph_p_dur);
 
 #define STOP_B_USES(X)                                 \
-  STOP_CONTEXT_USES(X)                                 \
+  GER_CONSONANT_USES(X)                                 \
   X(Value, low, "phone.height=low")                    \
   X(Value, high, "phone.height=high")                  \
   X(Text, L2, "speech.L2")                             \
@@ -324,7 +299,7 @@ bool ger_ph_b_dur(rvm::Rule& r, const GerPhBUses& u) {
 RVM_SHARED(ger_ph_b_dur);
 
 #define STOP_K_USES(X)                                 \
-  STOP_CONTEXT_USES(X)                                 \
+  GER_CONSONANT_USES(X)                                 \
   X(Value, dent, "phone.place_of_artic=dent")          \
   X(Value, name_k, "phone.name=k")                     \
   X(Text, L1, "speech.L1")                             \
@@ -380,7 +355,7 @@ bool ger_ph_k_dur(rvm::Rule& r, const GerPhKUses& u) {
 RVM_SHARED(ger_ph_k_dur);
 
 #define STOP_G_USES(X)                                 \
-  STOP_CONTEXT_USES(X)                                 \
+  GER_CONSONANT_USES(X)                                 \
   X(Text, L3, "speech.L3")                             \
   X(Text, L4, "speech.L4")                             \
   X(Text, L15, "speech.L15")                           \
