@@ -12,7 +12,10 @@
 
 #include "Engine/Languages/dede61/dede61_program.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_dur.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
 #include "Engine/Runtime/program/rvm_data.h"
 #include "Engine/Runtime/program/rvm_handles.h"
@@ -189,6 +192,42 @@ TEST_F(ConsonantDurations, TheDriverTimesEachConsonantOfItsSpanByTheRuleOfItsPho
   EXPECT_EQ(run_quietly("ger_con_durs", ptr_cell(0, mark_after("phone", 2)), ptr_cell(1, mark_after("phone", 2))), 0);
   EXPECT_EQ(ptr("cur_phone"), mark_after("phone", 2));
   EXPECT_EQ(token_field("phone", 1, "duration"), 0);
+}
+
+// A consonant whose duration the kernel could not enter keeps no Ms token;
+// the driver goes on, and the phones after it keep their own durations and
+// start where the entered tokens before them end: nothing is moved but by
+// the missing phone's own length. Here the S is left out, as a refused
+// insert leaves it, and t and k are entered by the runtime's kernel
+// through the German segment layout.
+TEST_F(ConsonantDurations, APhoneTheKernelLeftUntimedMovesNoLaterPhone) {
+  lay("t S k a");
+  rvm::LangScope scope(program_->lang);
+  auto enter = [&](int phone, int ms) {
+    unsigned char* d = cells_ + 8 * 3;
+    rvm::set_var_type(d, rvm::kTypeReal);
+    rvm::set_var_word(d, ms * 10000);
+    EXPECT_EQ(rvm::native::insert_dur<>(in_, 0, pvv::ref(d), ptr_cell(4, mark_after("phone", phone)),
+                                        ptr_cell(5, mark_after("phone", phone + 1)), short_cell(6, 0)),
+              0);
+  };
+  auto between = [&](int from, int to) {
+    ptr_cell(7, mark_after("phone", from));
+    ptr_cell(8, mark_after("phone", to));
+    unsigned char* out = cells_ + 8 * 9;
+    rvm::set_var_type(out, rvm::kTypeInt);
+    lpta_rpta_loadp(in_, cells_ + 8 * 7, cells_ + 8 * 8);
+    dur_expr(in_, stream("Ms"), out);
+    return rvm::var_word(out);
+  };
+  enter(0, 50);
+  enter(2, 70);
+  const int32_t t = between(0, 1), k = between(2, 3);
+  EXPECT_GT(t, 0);
+  EXPECT_GT(k, 0);
+  EXPECT_EQ(between(1, 2), 0);
+  EXPECT_EQ(between(0, 2), t);
+  EXPECT_EQ(between(0, 3), t + k);
 }
 
 // The value tables hold the lists' cases, one row per case and sub-case,
