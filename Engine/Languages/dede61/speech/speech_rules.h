@@ -13,6 +13,17 @@ namespace dede61::speech {
 
 // The consonant driver, bursts, h and the stops and G, r, l (consonants.cpp,
 // stops.cpp).
+RVM_SHARED_DECL(ger_con_durs);
+RVM_SHARED_DECL(get_h_dur);
+RVM_SHARED_DECL(ger_ph_t_dur);
+RVM_SHARED_DECL(ger_ph_d_dur);
+RVM_SHARED_DECL(ger_ph_p_dur);
+RVM_SHARED_DECL(ger_ph_b_dur);
+RVM_SHARED_DECL(ger_ph_k_dur);
+RVM_SHARED_DECL(ger_ph_g_dur);
+RVM_SHARED_DECL(ger_ph_G_dur);
+RVM_SHARED_DECL(ger_ph_r_dur);
+RVM_SHARED_DECL(ger_ph_l_dur);
 
 
 // The fricatives, nasals and glides (fricatives.cpp, sonorants.cpp).

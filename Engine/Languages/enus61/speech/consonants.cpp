@@ -1,6 +1,7 @@
 // Consonant durations: each consonant of an onset or coda is timed by the
 // rule of its phone, and a stop that the rule gave a release burst gets
 // the burst as a second, short segment at its end.
+#include "Engine/Languages/common/speech/consonant_pass.h"
 #include "Engine/Languages/enus61/speech/consonant.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
@@ -68,10 +69,7 @@ RVM_USES(ConsDursUses, CONS_DURS_USES);
 bool eng_cons_durs(rvm::Rule& r, const ConsDursUses& u, rvm::PtrVar from, rvm::PtrVar to) {
   const rvm::PtrVar limit = r.ptr_local(), at = r.ptr_local();
   // Each consonant's phone beside the rule named after it.
-  const struct {
-    const rvm::use::Text& phone;
-    const rvm::use::Rule& rule;
-  } members[] = {
+  const lang_common::speech::ConsonantMember members[] = {
       {u.phone_t, u.ph_t}, {u.phone_n, u.ph_n}, {u.phone_s, u.ph_s}, {u.phone_k, u.ph_k},
       {u.phone_d, u.ph_d}, {u.phone_r, u.ph_r}, {u.phone_z, u.ph_z}, {u.phone_f, u.ph_f},
       {u.phone_p, u.ph_p}, {u.phone_w, u.ph_w}, {u.phone_m, u.ph_m}, {u.phone_D, u.ph_D},
@@ -84,24 +82,9 @@ bool eng_cons_durs(rvm::Rule& r, const ConsDursUses& u, rvm::PtrVar from, rvm::P
   rvm::set_var_word(at.at, static_cast<int32_t>(from.get()));
   rvm::set_var_word(limit.at, static_cast<int32_t>(to.get()));
   if (!to_token(at) || !to_token(limit)) return true;
-  // 2. each consonant
-  for (int guard = 0; guard < 256 && !r.same(at, limit); ++guard) {
-    if (!(r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone))) break;
-    rvm::set_var_word(u.phone_start.cell(r), static_cast<int32_t>(at.get()));
-    if (!(r.over_token() && r.keep_scan(u.phone_end))) break;
-    u.burst_dur.set(r, 0);
-    for (const auto& m : members) {
-      if (r.scan(u.phone_start, u.phone, rvm::rightwards, rvm::unfenced) && r.text(m.phone)) {
-        r.call(m.rule);
-        break;
-      }
-    }
-    // A phone of no member keeps the duration the one before it had.
-    r.call(u.insert_dur, u.cons_dur, u.phone_start, u.phone_end, u.plain);
-    if (u.burst_dur.get(r) != 0) r.call(u.burst);
-    rvm::set_var_word(at.at, static_cast<int32_t>(u.phone_end.get(r)));
-    if (r.same(at, limit) || !to_token(at)) break;
-  }
+  // 2. each consonant; a phone of no member keeps the duration the one
+  // before it had.
+  lang_common::speech::time_consonants(r, u, at, limit, members, u.cons_dur, u.plain);
   return true;
 }
 RVM_SHARED_LOCALS(eng_cons_durs, 2);

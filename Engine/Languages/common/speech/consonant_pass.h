@@ -1,0 +1,48 @@
+// The pass of a consonant dispatch over an onset or a coda, which every
+// program's consonant driver runs: each consonant is timed by the rule of
+// the first member its phone spells, then entered through the duration
+// kernel with the duration that rule left (a phone of no member keeps the
+// one the phone before it had), then given the burst its rule asked for.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "Engine/Languages/common/speech/speech_steps.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
+
+namespace lang_common::speech {
+
+// A consonant of a dispatch: its phone and the rule that times it.
+struct ConsonantMember {
+  const rvm::use::Text& phone;
+  const rvm::use::Rule& rule;
+};
+
+// From at to limit (both moved over the phone stream's marks already):
+// the view names phone, phone_start (set to each consonant's start),
+// phone_end, burst_dur, insert_dur and burst; dur and kind are the
+// kernel's arguments. at is left where the pass stopped.
+template <class U, class Dur, class Kind, std::size_t N>
+void time_consonants(rvm::Rule& r, const U& u, const rvm::PtrVar& at, const rvm::PtrVar& limit,
+                     const ConsonantMember (&members)[N], const Dur& dur, const Kind& kind) {
+  for (int guard = 0; guard < 256 && !r.same(at, limit); ++guard) {
+    if (!(r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone))) break;
+    rvm::set_var_word(u.phone_start.cell(r), static_cast<int32_t>(at.get()));
+    if (!(r.over_token() && r.keep_scan(u.phone_end))) break;
+    u.burst_dur.set(r, 0);
+    for (const ConsonantMember& m : members) {
+      if (r.scan(u.phone_start, u.phone, rvm::rightwards, rvm::unfenced) && r.text(m.phone)) {
+        r.call(m.rule);
+        break;
+      }
+    }
+    r.call(u.insert_dur, dur, u.phone_start, u.phone_end, kind);
+    if (u.burst_dur.get(r) != 0) r.call(u.burst);
+    rvm::set_var_word(at.at, static_cast<int32_t>(u.phone_end.get(r)));
+    if (r.same(at, limit) || !over_marks(r, at, u.phone)) break;
+  }
+}
+
+}  // namespace lang_common::speech
