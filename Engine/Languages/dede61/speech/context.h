@@ -36,9 +36,9 @@ using rvm::when;
   X(Value, fric, "phone.manner_of_artic=fric")      \
   X(Value, nas, "phone.manner_of_artic=nas")        \
   X(Value, glid, "phone.manner_of_artic=glid")      \
-  X(Streams, word_edge, "speech.word_edge")         \
-  X(Streams, syllable_edge, "speech.syllable_edge") \
-  X(Streams, phrase_edge, "speech.phrase_edge")     \
+  X(Streams, word_edge, "consonant.word_edge")         \
+  X(Streams, syllable_edge, "consonant.syllable_edge") \
+  X(Streams, phrase_edge, "consonant.phrase_edge")     \
   X(Ptr, phone_start, "cur_phone")                  \
   X(Ptr, phone_end, "cur_phone_end")                \
   X(Real, cons_dur, "seg_dur")                      \
