@@ -27,6 +27,18 @@ RVM_SHARED_DECL(ger_ph_l_dur);
 
 
 // The fricatives, nasals and glides (fricatives.cpp, sonorants.cpp).
+RVM_SHARED_DECL(ger_ph_s_dur);
+RVM_SHARED_DECL(ger_ph_z_dur);
+RVM_SHARED_DECL(ger_ph_f_dur);
+RVM_SHARED_DECL(ger_ph_v_dur);
+RVM_SHARED_DECL(ger_ph_S_dur);
+RVM_SHARED_DECL(ger_ph_Z_dur);
+RVM_SHARED_DECL(ger_ph_X_dur);
+RVM_SHARED_DECL(ger_ph_x_dur);
+RVM_SHARED_DECL(ger_ph_m_dur);
+RVM_SHARED_DECL(ger_ph_n_dur);
+RVM_SHARED_DECL(ger_ph_j_dur);
+RVM_SHARED_DECL(ger_ph_w_dur);
 
 
 // The transitions (transitions.cpp, transition_durations.cpp).
