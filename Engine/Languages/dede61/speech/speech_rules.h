@@ -26,6 +26,10 @@ namespace dede61::speech {
 
 // The F0 checks, the syllable estimates and the accent and nuclear tones
 // (f0_checks.cpp, tones.cpp).
+RVM_SHARED_DECL(is_target_syll);
+RVM_SHARED_DECL(insert_target_t3);
+RVM_SHARED_DECL(estimate_lang_nsylls);
+RVM_SHARED_DECL(estimate_ger_nsylls);
 
 
 }  // namespace dede61::speech
