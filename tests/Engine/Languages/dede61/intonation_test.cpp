@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
@@ -38,6 +42,45 @@ class Intonation : public dede61_test::GermanChart {
     set_ptr("syll_start_ptr", marks_[2]);
     set_ptr("syll_end_ptr", marks_[4]);
   }
+  // The same two syllables timed (50 ms a phone) in one intonation phrase,
+  // the pitch window drawing a level as its own value (no base, a window
+  // of 100, no declination, no floor above -100): the second syllable's
+  // vowel is the nucleus. The syllable starts at `start` ms: the F0 track
+  // keeps what earlier runs drew, so a later run starts later.
+  void lay_timed_phrase(int start = 100) {
+    lay_two_syllables();
+    for (const uint32_t m : marks_) ASSERT_EQ(vdef_proj(in_, m, stream("Ms")), 1);
+    for (std::size_t k = 0; k + 1 < marks_.size(); ++k) insert_short("Ms", marks_[k], marks_[k + 1], 50);
+    for (const uint32_t m : {marks_[0], marks_[4]}) ASSERT_EQ(vdef_proj(in_, m, stream("inton_phr")), 1);
+    insert_short("inton_phr", marks_[0], marks_[4], 1);
+    set_ptr("nuc_start_ptr", marks_[3]);
+    set_ptr("nuc_end_ptr", marks_[4]);
+    set_ptr("ac_nuc_start_ptr", marks_[3]);
+    set_ptr("ac_nuc_end_ptr", marks_[4]);
+    set_ptr("prev_ac_nuc_start_ptr", marks_[1]);
+    set_ptr("prev_ac_nuc_end_ptr", marks_[2]);
+    set_ptr("phrase_start_ptr", marks_[0]);
+    set_ptr("phrase_end_ptr", marks_[4]);
+    set_ptr("t1_target_ptr", marks_[2]);
+    set_ptr("t2_target_ptr", marks_[3]);
+    set_global("phrase_syll_count", 2);
+    set_real("f0_base", 0);
+    set_real("f0_wind", 100);
+    set_real("base_decl_rate", 0);
+    set_real("wind_decl_rate", 0);
+    set_global("f0_floor", -100);
+    set_real("syll_start_time", start);
+    set_real("last_f0_time", 0);
+    while (arrayStreamNextVal(in_, global("f0_array"), &time_, &value_) == 1) {
+    }
+  }
+  // The F0 targets drawn since the last look: (ms, level).
+  std::vector<std::pair<int32_t, int32_t>> targets() {
+    std::vector<std::pair<int32_t, int32_t>> got;
+    while (arrayStreamNextVal(in_, global("f0_array"), &time_, &value_) == 1) got.emplace_back(time_, value_);
+    return got;
+  }
+  int32_t time_ = 0, value_ = 0;
   void set_real(const char* name, int ms) { rvm::set_int(in_, handle(name), ms * 10000); }
   int real(const char* name) const { return word(name) / 10000; }
   std::vector<uint32_t> marks_;
@@ -141,6 +184,119 @@ TEST_F(Intonation, SyllablesAreCountedFromTheSpelling) {
                 ptr_cell(2, mark_after("inp", b))),
             0);
   EXPECT_EQ(cell_value(0), 5) << "another language leaves the count";
+}
+
+using Targets = std::vector<std::pair<int32_t, int32_t>>;
+
+// The tables hold the rows the rules read, with the values the tones'
+// descriptions give.
+TEST_F(Intonation, TheToneTablesHoldTheirRows) {
+  struct Table {
+    const char* name;
+    std::size_t rows;
+  } tables[] = {{"german_accent_tones", 5},  {"german_accent_cases", 10},  {"german_nuclear_tones", 3},
+                {"german_nuclear_t2", 3},    {"german_nuclear_levels", 9}, {"german_postnuclear_tone", 1}};
+  std::string data;
+  for (const char* file : {"tones.data"}) {
+    std::ifstream in(std::string(PV_DEDE61_SPEECH_DIR) + "/" + file);
+    ASSERT_TRUE(in) << file;
+    data.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  for (const Table& t : tables) {
+    const std::size_t at = data.find(std::string("table ") + t.name + " ");
+    ASSERT_NE(at, std::string::npos) << t.name;
+    std::istringstream lines(data.substr(data.find('\n', at) + 1));
+    std::size_t rows = 0;
+    for (std::string line; std::getline(lines, line) && line.starts_with("row ");) ++rows;
+    EXPECT_EQ(rows, t.rows) << t.name;
+  }
+}
+
+// A high accent on a phrase's first syllable starts at 5 % of its onset
+// with level 80 and peaks at 100 on the vowel.
+TEST_F(Intonation, AHighAccentOpeningAPhraseStartsAtFivePercentAndEighty) {
+  lay_timed_phrase();
+  set_ptr("syll_start_ptr", marks_[0]);
+  set_ptr("syll_end_ptr", marks_[2]);
+  set_ptr("t1_target_ptr", marks_[0]);
+  set_ptr("t2_target_ptr", marks_[1]);
+  set_ptr("ac_nuc_start_ptr", marks_[1]);
+  set_ptr("ac_nuc_end_ptr", marks_[2]);
+  set_real("syll_start_time", 0);
+  set_global("phrase_syll_count", 1);
+  set_global("word_stress_level", 1);
+  EXPECT_EQ(run_quietly("eng_high_tone"), 0);
+  EXPECT_EQ(targets(), (Targets{{2, 80}, {50 + 37, 100}}));
+  EXPECT_EQ(global("t3_target_time"), 80);
+  EXPECT_EQ(global("t3_target_level"), 50);
+}
+
+// The nuclear high accent: 75 after a strong break, 20 more in a word of
+// stress 3, and the phrase's first accent 1.2 times that (truncated).
+TEST_F(Intonation, TheNuclearHighPeakIs95Or114AsThePhrasesFirstAccent) {
+  for (const auto& [first, peak] : std::vector<std::pair<int16_t, int32_t>>{{0, 95}, {1, 114}}) {
+    const int start = 1000 * (first + 1);
+    lay_timed_phrase(start);
+    set_ptr("t1_target_ptr", marks_[3]);
+    set_global("phrase_bk_index", 3);
+    set_global("word_stress_level", 3);
+    set_global("phrase_first_accent_flag", first);
+    EXPECT_EQ(run_quietly("eng_nucl_high_tone"), 0);
+    // From the vowel's start (2 % of it, level 98); the peak at 70 % of the
+    // vowel of a phrase-medial word of stress 3.
+    EXPECT_EQ(targets(), (Targets{{start + 50 + 1, 98}, {start + 50 + 35, peak}})) << first;
+  }
+}
+
+// After the nucleus an accent lies in the postnuclear range (base -1, step
+// 25): H*+L at 5 and 24, L* at 11 and -1.
+TEST_F(Intonation, AccentsAfterTheNucleusLieInThePostnuclearRange) {
+  struct Case {
+    const char* rule;
+    int32_t first, second;
+  } cases[] = {{"eng_high_star_low_tone", 5, 24}, {"eng_low_tone", 11, -1}, {"eng_high_low_star_tone", 24, -1}};
+  int start = 0;
+  for (const Case& c : cases) {
+    lay_timed_phrase(start += 1000);
+    set_global("inton_state", 4);
+    set_global("postnucl_base_level", -1);
+    set_global("postnucl_level_range", 25);
+    set_global("phrase_first_accent_flag", 0);
+    EXPECT_EQ(run_quietly(c.rule), 0) << c.rule;
+    const Targets got = targets();
+    ASSERT_EQ(got.size(), 2u) << c.rule;
+    EXPECT_EQ(got[0].second, c.first) << c.rule;
+    EXPECT_EQ(got[1].second, c.second) << c.rule;
+  }
+}
+
+// The first H*+L of an exclamation peaks late and high; the flag it
+// clears keeps the later ones at their row.
+TEST_F(Intonation, TheFirstFallOfAnExclamationPeaksLateAndHigh) {
+  lay_timed_phrase();
+  set_global("phrase_mode", 16);
+  set_global("phrase_first_accent_flag", 1);
+  EXPECT_EQ(run_quietly("eng_high_star_low_tone"), 0);
+  EXPECT_EQ(targets().back(), (std::pair<int32_t, int32_t>{100 + 50 + 45, 150}));
+  EXPECT_EQ(global("phrase_first_accent_flag"), 0);
+  lay_timed_phrase(1000);
+  EXPECT_EQ(run_quietly("eng_high_star_low_tone"), 0);
+  EXPECT_EQ(targets().back(), (std::pair<int32_t, int32_t>{1000 + 50 + 37, 100}));
+}
+
+// A tone drawn where the targets have already passed goes on as if placed;
+// each target it could not place is counted and said on the log.
+TEST_F(Intonation, TargetsThatComeTooLateAreCountedAndLogged) {
+  lay_timed_phrase();
+  set_ptr("t1_target_ptr", marks_[3]);
+  EXPECT_EQ(run_quietly("eng_nucl_high_tone"), 0);
+  EXPECT_EQ(targets().size(), 2u);
+  EXPECT_EQ(word("f0_targets_dropped"), 0);
+  log();
+  EXPECT_EQ(run_quietly("eng_nucl_high_tone"), 0);
+  EXPECT_TRUE(targets().empty());
+  EXPECT_EQ(word("f0_targets_dropped"), 2);
+  EXPECT_NE(log().find("dropped"), std::string::npos);
 }
 
 }  // namespace
