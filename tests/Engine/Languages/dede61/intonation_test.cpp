@@ -299,5 +299,22 @@ TEST_F(Intonation, TargetsThatComeTooLateAreCountedAndLogged) {
   EXPECT_NE(log().find("dropped"), std::string::npos);
 }
 
+// The first target goes to the onset before the nucleus, the second to the
+// nucleus; the shared entries run the German bodies in a German run only.
+TEST_F(Intonation, TheAccentIsAnchoredOnItsOnsetAndDrawnInAGermanRunOnly) {
+  lay_timed_phrase();
+  set_ptr("t1_target_ptr", 0);
+  set_ptr("t2_target_ptr", 0);
+  EXPECT_EQ(run("position_t_ptrs"), 0);
+  EXPECT_EQ(ptr("t1_target_ptr"), marks_[2]);
+  EXPECT_EQ(ptr("t2_target_ptr"), marks_[3]);
+  EXPECT_EQ(run_quietly("high_tone"), 0);
+  EXPECT_EQ(targets().size(), 2u);
+  lay_timed_phrase(1000);
+  set_global("current_language", global("language_code_5"));
+  EXPECT_EQ(run_quietly("high_tone"), 0);
+  EXPECT_TRUE(targets().empty());
+}
+
 }  // namespace
 }  // namespace intonation_test
