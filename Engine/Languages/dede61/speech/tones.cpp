@@ -20,7 +20,8 @@ using rvm::Real;
 using rvm::Rule;
 
 #define TONE_COLUMNS(C) C(value, t1) C(value, l1) C(value, t2) C(value, l2) C(value, t3_time) C(value, t3_level)
-#define TONE_ROWS(R) R(high, "H*") R(low, "L*") R(low_star_high, "L*+H") R(high_low_star, "H+L*") R(high_star_low, "H*+L")
+#define TONE_ROWS(R) \
+  R(high, "H*") R(low, "L*") R(low_star_high, "L*+H") R(high_low_star, "H+L*") R(high_star_low, "H*+L")
 RVM_TABLE(AccentTones, TONE_COLUMNS, TONE_ROWS);
 #define CASE_COLUMNS(C) C(value, time) C(value, level)
 #define CASE_ROWS(R)                                                                                         \
@@ -82,7 +83,8 @@ RVM_USES(NuclearUses, TONE_NUCLEAR_USES);
 #define TONE_POSITIONS_USES(X)                                                                               \
   TONE_CHART_USES(X) X(Value, after_h, "phone.after=h") X(Value, glide, "phone.manner_of_artic=glid")       \
   X(Value, nasal, "phone.manner_of_artic=nas") X(Value, consonant, "phone.class=con")                       \
-  X(Text, pause, "speech.L7") X(Field, phone_name, "phone.name") X(Ptr, nuc_end, "nuc_end_ptr") X(Ptr, nuc_word, "nucl_word_ptr")          \
+  X(Text, pause, "speech.L7") X(Field, phone_name, "phone.name") X(Ptr, nuc_end, "nuc_end_ptr")                 \
+  X(Ptr, nuc_word, "nucl_word_ptr")                                                                          \
   X(Short, final_syll, "phrase_final_syll") X(Short, nucl_accent, "nucl_accent")                            \
   X(Short, language, "current_language") X(Short, german, "german_language")
 RVM_USES(PositionsUses, TONE_POSITIONS_USES);
@@ -160,6 +162,16 @@ void set_case(Rule& r, const ToneTargets& a, const AccentCases::Values& c) {
   if (c.time != 0) a.t1.set(r, c.time);
   if (c.level != 0) a.l1.set(r, c.level);
 }
+// Test A holds: the first target by whether a vowel begins at it, and the
+// level the case gives after a word of the same accent (like).
+bool first_target_after_accent(Rule& r, const AccentUses& u, const ToneTargets& a, const rvm::use::Value& like,
+                               AccentCases::Row same_accent) {
+  Around c{r, u};
+  if (!c.after_accent()) return false;
+  a.t1.set(r, (c.vowel_at_t1() ? u.cases[AccentCases::on_vowel] : u.cases[AccentCases::off_vowel]).time);
+  if (c.word_before(u.accent) == like.value) a.l1.set(r, u.cases[same_accent].level);
+  return true;
+}
 void draw(Rule& r, const AccentUses& u, const ToneTargets& a) {
   r.call(u.insert, u.t1, a.t1, a.l1);
   r.call(u.insert, u.t2, a.t2, a.l2);
@@ -170,12 +182,8 @@ void draw(Rule& r, const AccentUses& u, const ToneTargets& a) {
 bool low_star(Rule& r, const AccentUses& u, const AccentTones::Values& row) {
   Around c{r, u};
   const ToneTargets a = start(r, u, row);
-  if (c.after_accent()) {
-    a.t1.set(r, (c.vowel_at_t1() ? u.cases[AccentCases::on_vowel] : u.cases[AccentCases::off_vowel]).time);
-    if (c.word_before(u.accent) == u.acc_l.value) a.l1.set(r, u.cases[AccentCases::l_after_l].level);
-  } else if (c.same(u.t1, u.phrase_ref)) {
+  if (!first_target_after_accent(r, u, a, u.acc_l, AccentCases::l_after_l) && c.same(u.t1, u.phrase_ref))
     set_case(r, a, u.cases[AccentCases::l_phrase_start]);
-  }
   r.call(u.shift, a.t1);
   if (u.state.get(r) == 4) {
     a.l1.set(r, postnuclear(r, u, Real(a.l1.get())));
@@ -188,14 +196,10 @@ bool low_star(Rule& r, const AccentUses& u, const AccentTones::Values& row) {
 }  // namespace
 
 bool eng_high_tone(Rule& r, const AccentUses& u) {
-  Around c{r, u};
   const ToneTargets a = start(r, u, u.tones[AccentTones::high], u.language.get(r) == u.german.get(r));
-  if (c.after_accent()) {
-    a.t1.set(r, (c.vowel_at_t1() ? u.cases[AccentCases::on_vowel] : u.cases[AccentCases::off_vowel]).time);
-    if (c.word_before(u.accent) == u.acc_h.value) a.l1.set(r, u.cases[AccentCases::h_after_h].level);
-  } else if (u.t1.get(r) != 0 && r.on_stream(u.t1.get(r), u.phrase)) {
+  if (!first_target_after_accent(r, u, a, u.acc_h, AccentCases::h_after_h) && u.t1.get(r) != 0 &&
+      r.on_stream(u.t1.get(r), u.phrase))
     set_case(r, a, u.cases[AccentCases::h_phrase_start]);
-  }
   r.call(u.shift, a.t1);
   if (u.state.get(r) == 4) {
     a.l2.set(r, postnuclear(r, u, Real(100)));
@@ -229,12 +233,8 @@ bool eng_high_low_star_tone(Rule& r, const AccentUses& u) {
 bool eng_high_star_low_tone(Rule& r, const AccentUses& u) {
   Around c{r, u};
   const ToneTargets a = start(r, u, u.tones[AccentTones::high_star_low]);
-  if (c.after_accent()) {
-    a.t1.set(r, (c.vowel_at_t1() ? u.cases[AccentCases::on_vowel] : u.cases[AccentCases::off_vowel]).time);
-    if (c.word_before(u.accent) == u.acc_h.value) a.l1.set(r, u.cases[AccentCases::h_after_h].level);
-  } else if (c.same(u.t1, u.phrase_ref)) {
+  if (!first_target_after_accent(r, u, a, u.acc_h, AccentCases::h_after_h) && c.same(u.t1, u.phrase_ref))
     set_case(r, a, u.cases[AccentCases::hl_phrase_start]);
-  }
   r.call(u.shift, a.t1);
   if (u.state.get(r) == 4) a.l1.set(r, postnuclear(r, u, Real::raw(5000) * Real(a.l1.get())));
   r.call(u.insert, u.t1, a.t1, a.l1);
@@ -362,9 +362,10 @@ bool eng_position_t_ptrs(Rule& r, const PositionsUses& u) {
   const bool phone_stream = nuc != 0 && r.on_stream(nuc, u.phone);
   // The phone token that ends at the nucleus's start (over marks), or 0.
   auto phone_before = [&](uint32_t from) -> uint32_t {
-    uint32_t x = from != 0 ? r.step(from, u.phone, rvm::leftwards) : 0;
+    if (from == 0 || r.on_stream(from, u.phrase)) return 0;
+    uint32_t x = r.step(from, u.phone, rvm::leftwards);
     while (rvm::is_mark(x)) {
-      if (r.on_stream(x, u.phrase) && x != from) return 0;
+      if (r.on_stream(x, u.phrase)) return 0;
       x = r.step(x, u.phone, rvm::leftwards);
     }
     return rvm::is_token(x) ? x : 0;
@@ -376,7 +377,8 @@ bool eng_position_t_ptrs(Rule& r, const PositionsUses& u) {
     if (rvm::is_token(first) && r.token_is(first, u.after_h) && rvm::is_mark(before_vowel)) {
       u.t1.set(r, before_vowel);
     } else if (german && u.word_state.get(r) == 2 && token_is(glide, u.glide) &&
-               !r.on_stream(rvm::tok_left(glide), u.syllable) && token_is(phone_before(rvm::tok_left(glide)), u.consonant)) {
+               !r.on_stream(rvm::tok_left(glide), u.syllable) &&
+               token_is(phone_before(rvm::tok_left(glide)), u.consonant)) {
       u.t1.set(r, rvm::tok_left(phone_before(rvm::tok_left(glide))));
     } else if (german) {
       const uint32_t p = phone_before(nuc);

@@ -297,17 +297,26 @@ TEST_F(Intonation, TargetsThatComeTooLateAreCountedAndLogged) {
   EXPECT_TRUE(targets().empty());
   EXPECT_EQ(word("f0_targets_dropped"), 2);
   EXPECT_NE(log().find("dropped"), std::string::npos);
+  // Each pass counts its own.
+  EXPECT_EQ(run("init_ger_vars"), 0);
+  EXPECT_EQ(word("f0_targets_dropped"), 0);
 }
 
 // The first target goes to the onset before the nucleus, the second to the
 // nucleus; the shared entries run the German bodies in a German run only.
 TEST_F(Intonation, TheAccentIsAnchoredOnItsOnsetAndDrawnInAGermanRunOnly) {
   lay_timed_phrase();
-  set_ptr("t1_target_ptr", 0);
-  set_ptr("t2_target_ptr", 0);
+  // The nucleus's start and the first target's place: after a consonant,
+  // its start; at the phrase's start, the nucleus itself.
+  for (const auto& [nucleus, first] : std::vector<std::pair<std::size_t, std::size_t>>{{3, 2}, {1, 0}, {0, 0}}) {
+    set_ptr("nuc_start_ptr", marks_[nucleus]);
+    set_ptr("t1_target_ptr", 0);
+    EXPECT_EQ(run("position_t_ptrs"), 0);
+    EXPECT_EQ(ptr("t1_target_ptr"), marks_[first]) << nucleus;
+    EXPECT_EQ(ptr("t2_target_ptr"), marks_[nucleus]) << nucleus;
+  }
+  set_ptr("nuc_start_ptr", marks_[3]);
   EXPECT_EQ(run("position_t_ptrs"), 0);
-  EXPECT_EQ(ptr("t1_target_ptr"), marks_[2]);
-  EXPECT_EQ(ptr("t2_target_ptr"), marks_[3]);
   EXPECT_EQ(run_quietly("high_tone"), 0);
   EXPECT_EQ(targets().size(), 2u);
   lay_timed_phrase(1000);
