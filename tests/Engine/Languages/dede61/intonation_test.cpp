@@ -325,5 +325,48 @@ TEST_F(Intonation, TheAccentIsAnchoredOnItsOnsetAndDrawnInAGermanRunOnly) {
   EXPECT_TRUE(targets().empty());
 }
 
+// A postnuclear accent in a long phrase without a nucleus: a narrower step
+// (20) and levels -1 + 10 and -1 + 20 x 200 / 100, half that rise when the
+// word ends the phrase.
+TEST_F(Intonation, APostnuclearAccentInALongPhraseWithoutNucleusNarrowsItsStep) {
+  int start = 0;
+  for (const auto& [final_word, second] : std::vector<std::pair<int16_t, int32_t>>{{0, 39}, {1, 19}}) {
+    lay_timed_phrase(start += 1000);
+    set_global("nucl_accent", 0);
+    set_global("phrase_word_count", 6);
+    set_global("postnucl_base_level", -1);
+    set_global("postnucl_level_range", 25);
+    set_global("phrase_final_word", final_word);
+    EXPECT_EQ(run_quietly("postnucl_high_tone"), 0);
+    const Targets got = targets();
+    ASSERT_EQ(got.size(), 2u) << final_word;
+    EXPECT_EQ(got[0].second, 9) << final_word;
+    EXPECT_EQ(got[1].second, second) << final_word;
+    EXPECT_EQ(global("postnucl_level_range"), 20);
+  }
+}
+
+// A weak verb after the nucleus (no stress, accent value or annotation)
+// takes no accent in a statement; in a question it does.
+TEST_F(Intonation, AWeakVerbAfterTheNucleusOfAStatementIsLeftOut) {
+  for (const auto& [text, rc] : std::vector<std::pair<const char*, int32_t>>{
+           {"geht/verb:0", 94}, {"geht/verb:0 ?", 0}, {"geht/verb:1", 0}, {"haus/noun:0", 0}}) {
+    lay_words(text);
+    if (std::string(text).find('?') == std::string::npos) set_phrase_type(0, ".");
+    set_word(0, "acc_valu", "undefined");
+    set_ptr("prosody_word_start", left(0));
+    set_ptr("prosody_word_end", right(0));
+    EXPECT_EQ(run("skip_weak_postnuclear"), rc) << text;
+  }
+  lay_words("geht/verb:0");
+  set_phrase_type(0, ".");
+  set_ptr("prosody_word_start", left(0));
+  set_ptr("prosody_word_end", right(0));
+  set_word(0, "acc_valu", "h");
+  EXPECT_EQ(run("skip_weak_postnuclear"), 0) << "an accent value: placed";
+  set_ptr("prosody_word_start", 0);
+  EXPECT_EQ(run("skip_weak_postnuclear"), 0) << "no word: placed";
+}
+
 }  // namespace
 }  // namespace intonation_test
