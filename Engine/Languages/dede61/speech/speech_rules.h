@@ -49,6 +49,22 @@ RVM_SHARED_DECL(ger_ph_w_dur);
 
 // The F0 checks, the syllable estimates and the accent and nuclear tones
 // (f0_checks.cpp, tones.cpp).
+RVM_SHARED_DECL(is_target_syll);
+RVM_SHARED_DECL(insert_target_t3);
+RVM_SHARED_DECL(estimate_lang_nsylls);
+RVM_SHARED_DECL(estimate_ger_nsylls);
+RVM_SHARED_DECL(eng_high_tone);
+RVM_SHARED_DECL(eng_low_tone);
+RVM_SHARED_DECL(eng_low_star_high_tone);
+RVM_SHARED_DECL(eng_high_low_star_tone);
+RVM_SHARED_DECL(eng_high_star_low_tone);
+RVM_SHARED_DECL(eng_nucl_high_tone);
+RVM_SHARED_DECL(eng_nucl_high_low_star_tone);
+RVM_SHARED_DECL(eng_nucl_low_high_star_tone);
+RVM_SHARED_DECL(eng_position_t_ptrs);
+RVM_SHARED_DECL(eng_postnucl_f0);
+RVM_SHARED_DECL(postnucl_high_tone);
+RVM_SHARED_DECL(skip_weak_postnuclear);
 
 
 }  // namespace dede61::speech
