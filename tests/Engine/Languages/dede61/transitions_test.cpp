@@ -184,7 +184,8 @@ TEST_F(GermanTransitions, AfterAStop) {
       {"a ^b d a", 1},            // before a stop that no earlier case names
       {"a ^p / m a", 45},         // before a nasal across a word
       {"^p U=1", 19, 0},          // 90, x80 % short = 72, x40 % = 28, labial x70 % = 19
-      {"^k U=1", 23, 0},          // ... velar x85 % = 23
+      {"^k E=1", 23, 0},          // ... velar x85 % = 23
+      {"^k U=1", 61, 0},          // k before U keeps the syllable's stress out: 72, x85 % = 61
       {"^p E=1", 50, 1},          // stressed, neither back nor high: 72, labial x70 % = 50
       {"^p U=1", 35, 1},          // back and high: 72, x70 % = 50, labial x70 % = 35
       {"a ^p / a", 30},           // before a vowel across a word: the incoming value
@@ -219,18 +220,20 @@ TEST_F(GermanTransitions, AfterAVowel) {
 TEST_F(GermanTransitions, AfterAFricative) {
   expect({
       {"a ^f n a", 1},                // before a nasal
-      {"a ^f . n a", 25},             // f before n after the syllable's end
-      {"a ^S . m a", 45},             // other fricatives before a nasal there
-      {"a ^v m a", 16},               // v before a nasal
-      {"a ^s a", 25},                 // s before a vowel
+      {"a ^s . n a", 25},             // s before n after the syllable's end
+      {"a ^f . n a", 45},             // other fricatives before a nasal there
+      {"a ^S m a", 16},               // S before a nasal
+      {"a ^v m a", 1},                // v before a nasal
+      {"a ^f a", 25},                 // f before a vowel
+      {"a ^s a", 40},                 // s before a
       {"a ^x a", 20},                 // before a vowel
       {"a ^x / a!glot=1", 50},        // before a stressed vowel with a glottal onset
       {"a ^x / a!glot=0", 30},        // ... unstressed
       {"a ^x r a", 60},               // aspirated before r
-      {"a ^s r a", 35},               // ... s
+      {"a ^f r a", 35},               // ... f
       {"a ^x l a", 30},               // before a phone no case names
-      {"a ^f / i", 25, 0},            // f before i, unstressed syllable
-      {"a ^f / i", 70, 1},            // ... stressed
+      {"a ^s / E", 25, 0},            // s before E, unstressed syllable
+      {"a ^s / E", 70, 1},            // ... stressed
   });
 }
 
@@ -243,8 +246,9 @@ TEST_F(GermanTransitions, AfterSonorants) {
       {"a ^n / a!glot=1 n", 30},     // ... of two
       {"a ^m", 15},                  // m at the chart's end
       {"a ^m / a", 40},              // m before a vowel across a word
-      {"t+asp ^r e", 25},            // aspirated stop, r, front vowel
-      {"a ^r e", 60},                // r after a vowel before a front vowel
+      {"t+asp ^r i", 25},            // aspirated stop, r, front vowel
+      {"a ^r i", 60},                // r after a vowel before a front vowel
+      {"a ^r e", 35},                // ... before e
       {"a ^r t a", 50},              // r before t in the syllable
       {"a ^r . t a", 25},            // ... after the syllable's end
       {"a ^l a", 30},                // l before a low vowel keeps the value
@@ -254,15 +258,17 @@ TEST_F(GermanTransitions, AfterSonorants) {
   });
 }
 
-// The dispatcher's own cases: the glides, the pause inside a phrase and
-// after a pause.
+// The dispatcher's own cases: the non-syllabic r, a phone no rule takes,
+// the pause inside a phrase and after a pause.
 TEST_F(GermanTransitions, TheDispatchersOwnCases) {
   expect({
-      {"a ^w a", 40},
-      {"a ^w t", 40},
-      {"a ^w k", 15},
-      {"a ^j i", 50},
-      {"a ^j k", 15},
+      {"a ^R t a", 20},
+      {"i ^R t", 50},
+      {"a ^R l a", 20},
+      {"a ^R a=1", 90},
+      {"a ^R a=0", 65},
+      {"a ^R m", 30},
+      {"a ^w a", 30},
       {"a ^t # a", 30},  // the pause inside the phrase: the stop's rule is not asked
       {"^# a", 1},
   });
@@ -286,9 +292,9 @@ TEST_F(GermanTransitions, TheReleaseMarks) {
 // get_trans_dur hands German to the dispatcher and leaves another
 // language's value as it came.
 TEST_F(GermanTransitions, TheLanguageSwitch) {
-  lay("a ^w a");
+  lay("a ^R a=1");
   prepare(1);
-  EXPECT_EQ(run_on_int("get_trans_dur", 7), 40);
+  EXPECT_EQ(run_on_int("get_trans_dur", 7), 90);
   set_global("lang", static_cast<int16_t>(global("GERMAN") + 1));
   EXPECT_EQ(run_on_int("get_trans_dur", 7), 7);
 }
