@@ -5,6 +5,7 @@
 // the dispatcher, which times the glides itself.
 #include <cstdint>
 
+#include "Engine/Languages/common/speech/speech_steps.h"
 #include "Engine/Languages/dede61/speech/speech_rules.h"
 #include "Engine/Languages/dede61/speech/transition_sides.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
@@ -218,13 +219,7 @@ bool insert_transitions(rvm::Rule& r, const transitions::InsertTransitionsUses& 
   // From v over the phone stream's marks to where the next phone starts,
   // false when no phone comes or v reaches the bound.
   auto to_phone = [&](const rvm::PtrVar& v, bool bounded) {
-    if (!r.scan(v, u.phone, rvm::rightwards, rvm::unfenced)) return false;
-    for (int i = 0; i < 256; ++i) {
-      if (!r.keep_scan(v) || (bounded && r.same(v, stop))) return false;
-      if (!r.scan(v, u.phone, rvm::rightwards, rvm::unfenced)) return false;
-      if (!r.over_mark()) return r.token_next(u.phone);
-    }
-    return false;
+    return lang_common::speech::to_next_token(r, v, u.phone, bounded ? &stop : nullptr);
   };
   // 1, 2. The syllable, with the transition span after it.
   copy(r, from, u.syll_start);
