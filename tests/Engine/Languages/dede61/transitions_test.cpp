@@ -316,5 +316,28 @@ TEST_F(GermanTransitions, EveryPhoneGetsASpan) {
   EXPECT_EQ(ptr("ac_boundary"), rvm::tok_right(filler));
 }
 
+// scale_transdur: the span's total times the percentage, whole ms, and
+// never below 1 ms.
+TEST_F(GermanTransitions, ScalingASpanKeepsAtLeastOneMillisecond) {
+  const std::pair<int16_t, int16_t> cases[] = {{50, 20}, {0, 1}, {1, 1}};
+  for (const auto& [percent, total] : cases) {
+    TearDown();
+    SetUp();
+    lay("a _ t");
+    const uint32_t from = rvm::chart(in_)->start_mark;
+    vdef_proj(in_, from, stream("Ms"));
+    vdef_proj(in_, end_, stream("Ms"));
+    insert_short("Ms", from, end_, 40);
+    rvm::LangScope scope(program_->lang);
+    unsigned char* pct = cells_ + 16;
+    rvm::set_var_type(pct, rvm::kTypeInt);
+    rvm::set_var_word(pct, percent);
+    EXPECT_EQ(run("scale_transdur", ptr_cell(0, from), ptr_cell(1, end_), pvv::ref(pct)), 0) << percent;
+    int32_t sum = 0;
+    for (const int32_t v : names("Ms")) sum += v;
+    EXPECT_EQ(sum, total) << percent;
+  }
+}
+
 }  // namespace
 }  // namespace transitions_test
