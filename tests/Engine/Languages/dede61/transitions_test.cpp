@@ -160,7 +160,7 @@ class GermanTransitions : public dede61_test::GermanChart {
       EXPECT_EQ(duration(c), c.ms) << "\"" << c.line << "\" syll_stress " << c.syll_stress;
     }
   }
-  // A field value of the left phone by its name.
+  // The left phone's release mark by its name.
   std::string mark_of_left() {
     const uint32_t tok = rvm::right(in_, left_, stream("phone"));
     const rvm_stream_decl& d = streams()[stream("phone")];
@@ -258,6 +258,17 @@ TEST_F(GermanTransitions, AfterSonorants) {
   });
 }
 
+// A vowel that ends the sentence before the pause: 60 ms, and the span
+// runs on to the mark before the pause.
+TEST_F(GermanTransitions, AVowelBeforeTheSentencesPause) {
+  lay("^a | _ #");
+  prepare(1);
+  set_ptr("sentence_end_ptr", left_end_);
+  EXPECT_EQ(run_on_int("get_ger_trans_dur", 0), 60);
+  EXPECT_EQ(ptr("ac_boundary"), rvm::tok_left(chart_tokens("phone")[1]));
+  EXPECT_NE(ptr("ac_boundary"), left_end_);
+}
+
 // The dispatcher's own cases: the non-syllabic r, a phone no rule takes,
 // the pause inside a phrase and after a pause.
 TEST_F(GermanTransitions, TheDispatchersOwnCases) {
@@ -314,6 +325,29 @@ TEST_F(GermanTransitions, EveryPhoneGetsASpan) {
   const uint32_t filler = chart_tokens("phone")[2];
   EXPECT_EQ(sync_in_stm(in_, stream("syllable"), rvm::tok_right(filler)), 1);
   EXPECT_EQ(ptr("ac_boundary"), rvm::tok_right(filler));
+}
+
+// A sentence whose first phone carries an h onset at the chart's start
+// gets a lead-in span from the chart's start to its first syllable; an h
+// later in the chart does not.
+TEST_F(GermanTransitions, TheLeadInBeforeAnInitialH) {
+  const std::pair<const char*, bool> cases[] = {{"_ a!h t", true}, {"_ t a!h", false}};
+  for (const auto& [line, lead_in] : cases) {
+    TearDown();
+    SetUp();
+    lay(line);
+    const uint32_t start = rvm::chart(in_)->start_mark;
+    const uint32_t first = rvm::tok_left(chart_tokens("phone")[0]);
+    set_ptr("syll_start_ptr", first);
+    set_ptr("syll_end_ptr", end_);
+    set_ptr("phrase_ref_ptr", first);
+    set_ptr("sentence_end_ptr", end_);
+    set_ptr("chart_start", start);
+    set_ptr("lead_in_start", 0);
+    set_global("lang", global("GERMAN"));
+    run_quietly("insert_transitions");
+    EXPECT_EQ(ptr("lead_in_start"), lead_in ? start : 0u) << line;
+  }
 }
 
 // scale_transdur: the span's total times the percentage, whole ms, and
