@@ -13,6 +13,7 @@
 #include "Engine/Languages/dede61/dede61_program.h"
 #include "Engine/Runtime/chart/rvm_access.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_dur.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
@@ -348,6 +349,37 @@ TEST_F(GermanTransitions, TheLeadInBeforeAnInitialH) {
     run_quietly("insert_transitions");
     EXPECT_EQ(ptr("lead_in_start"), lead_in ? start : 0u) << line;
   }
+}
+
+// A transition the duration kernel could not time is left without an Ms
+// token (insert_transitions goes on with the next phone): that span takes
+// no time, and the phones after it keep their own times.
+TEST_F(GermanTransitions, ASpanLeftUntimedShiftsNoLaterPhone) {
+  lay("a _ t _ o");
+  rvm::LangScope scope(program_->lang);
+  const std::vector<uint32_t> phones = chart_tokens("phone");
+  const int ms = stream("Ms");
+  auto timed = [&](uint32_t from, uint32_t to, int16_t d) {
+    vdef_proj(in_, from, ms);
+    vdef_proj(in_, to, ms);
+    insert_short("Ms", from, to, d);
+  };
+  // a 100 ms, its transition untimed, t 50 ms, its transition 20 ms, o 80 ms.
+  timed(rvm::tok_left(phones[0]), rvm::tok_right(phones[0]), 100);
+  timed(rvm::tok_left(phones[1]), rvm::tok_right(phones[1]), 50);
+  timed(rvm::tok_right(phones[1]), rvm::tok_left(phones[2]), 20);
+  timed(rvm::tok_left(phones[2]), rvm::tok_right(phones[2]), 80);
+  auto at = [&](uint32_t mark) {
+    rvm_location a{}, b{};
+    rvm::settle_at(&a, rvm::chart(in_)->start_mark);
+    rvm::settle_at(&b, mark);
+    a.stream = b.stream = static_cast<uint8_t>(ms);
+    return dur2(in_, &a, &b, ms, 1);
+  };
+  vdef_proj(in_, rvm::chart(in_)->start_mark, ms);
+  EXPECT_EQ(at(rvm::tok_left(phones[1])), 100);
+  EXPECT_EQ(at(rvm::tok_left(phones[2])), 170);
+  EXPECT_EQ(at(rvm::tok_right(phones[2])), 250);
 }
 
 // scale_transdur: the span's total times the percentage, whole ms, and
