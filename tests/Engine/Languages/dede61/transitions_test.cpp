@@ -211,6 +211,8 @@ TEST_F(GermanTransitions, AfterAVowel) {
       {"^o / r a", 40},    // ... otherwise
       {"^i / o=0", 30},    // front before an unstressed vowel
       {"^o / i=1", 65},    // before another vowel
+      {"b ^@ / a=1", 90},  // the be- prefix before a stressed vowel
+      {"d ^@ / a=1", 65},  // ... another schwa there
       {"^o b a", 20},      // before a stop
       {"^o f a", 30},      // before a consonant no case names
       {"^@ l", 10},        // schwa before l in the syllable
