@@ -1,6 +1,7 @@
 // The small steps the speech-stage bodies of every program share: a value
 // of a list of syllable values, a pointer moved over a stream's marks, and
-// a syllable's place relative to its word's most stressed syllable.
+// a syllable's place relative to its word's most stressed syllable, and
+// a pointer moved to where the stream's next token starts.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,20 @@ bool over_marks(rvm::Rule& r, const P& v, int32_t stream) {
   for (int i = 0; i < 4096 && r.over_mark(); ++i) {
   }
   return r.keep_scan(v);
+}
+
+// Moves the pointer variable v right over the stream's marks to where its
+// next token starts; false when no token comes, or when v reaches the
+// limit, when one is given.
+template <class P>
+bool to_next_token(rvm::Rule& r, const P& v, int32_t stream, const rvm::PtrVar* limit = nullptr) {
+  if (!r.scan(v, stream, rvm::rightwards, rvm::unfenced)) return false;
+  for (int i = 0; i < 256; ++i) {
+    if (!r.keep_scan(v) || (limit != nullptr && r.same(v, *limit))) return false;
+    if (!r.scan(v, stream, rvm::rightwards, rvm::unfenced)) return false;
+    if (!r.over_mark()) return r.token_next(stream);
+  }
+  return false;
 }
 
 // The syllable's place relative to its word's most stressed syllable, one

@@ -42,6 +42,16 @@ RVM_SHARED_DECL(ger_ph_w_dur);
 
 
 // The transitions (transitions.cpp, transition_durations.cpp).
+RVM_SHARED_DECL(insert_transitions);
+RVM_SHARED_DECL(get_trans_dur);
+RVM_SHARED_DECL(get_ger_trans_dur);
+RVM_SHARED_DECL(ger_trans_features);
+RVM_SHARED_DECL(get_ger_vow_trans_dur);
+RVM_SHARED_DECL(get_ger_stop_trans_dur);
+RVM_SHARED_DECL(get_ger_fric_trans_dur);
+RVM_SHARED_DECL(get_ger_nas_trans_dur);
+RVM_SHARED_DECL(get_ger_r_trans_dur);
+RVM_SHARED_DECL(get_ger_l_trans_dur);
 
 
 // The pauses and the duration hook's rules (pauses.cpp, hook.cpp).

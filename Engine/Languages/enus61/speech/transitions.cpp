@@ -1,6 +1,7 @@
 // The transition after a phone: its features (an aspirated release or a
 // voiced transition of the phone before it) and its duration, which the
 // rule of the phone's class gives; the transition after a pause.
+#include "Engine/Languages/common/speech/speech_steps.h"
 #include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
@@ -197,13 +198,7 @@ bool insert_transitions(rvm::Rule& r, const InsertTransitionsUses& u) {
   // From v over the empty spans to where the next phone starts, stopping
   // at the limit when one is given; false when no phone comes.
   auto to_phone = [&](const rvm::PtrVar& v, bool bounded) {
-    if (!r.scan(v, u.phone, rvm::rightwards, rvm::unfenced)) return false;
-    for (int i = 0; i < 256; ++i) {
-      if (!r.keep_scan(v) || (bounded && r.same(v, limit))) return false;
-      if (!r.scan(v, u.phone, rvm::rightwards, rvm::unfenced)) return false;
-      if (!r.over_mark()) return r.token_next(u.phone);
-    }
-    return false;
+    return lang_common::speech::to_next_token(r, v, u.phone, bounded ? &limit : nullptr);
   };
   // 1. the range, with the stretch after the syllable that belongs to none
   copy(from, u.syll_start);
