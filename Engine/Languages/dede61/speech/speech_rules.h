@@ -21,7 +21,9 @@ namespace dede61::speech {
 // The transitions (transitions.cpp, transition_durations.cpp).
 
 
-// The pauses and the duration hook's rules (pauses.cpp, hook.cpp).
+// The pauses and the duration hook's rules: the pauses are the common
+// folder's bodies, the hook and its phone-context tests native rows of
+// ../dede61_duration.h; none has a body here.
 
 
 // The F0 checks, the syllable estimates and the accent and nuclear tones
