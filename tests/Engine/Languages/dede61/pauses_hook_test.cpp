@@ -263,6 +263,37 @@ TEST_F(PausesHook, RClassesAndTheNumberNucleus) {
   }
 }
 
+// The tests as rows, for the acoustic rules that call them by name: the
+// hook on a duration variable, the phone before a position, a phone's
+// name and mark, its syllable's stress, the aj context.
+TEST_F(PausesHook, TheTestsAsRows) {
+  const std::vector<uint32_t> p = lay("' z i . b @ [n] U n t");
+  EXPECT_EQ(run("german_duration", short_cell(0, kSegment), real_cell(1, 45 * kMs)), pvv::kRuleSucceeded);
+  EXPECT_EQ(rvm::var_word(cells_ + 8), 30 * kMs);
+  EXPECT_EQ(run("prior_phone", ptr_cell(0, rvm::tok_left(p[1])), ptr_cell(1, 0)), pvv::kRuleSucceeded);
+  EXPECT_EQ(rvm::var_pointer(cells_ + 8), rvm::tok_left(p[0]));
+  EXPECT_NE(run("prior_phone", ptr_cell(0, rvm::tok_left(p[0])), ptr_cell(1, 0)), pvv::kRuleSucceeded);
+  const int16_t n = static_cast<int16_t>(value("phone", "name", "n"));
+  const int16_t none = static_cast<int16_t>(value("phone", "diaph_ghost", "undefined"));
+  EXPECT_EQ(run("phone_is", ptr_cell(0, rvm::tok_left(p[4])), short_cell(1, n), short_cell(2, none)),
+            pvv::kRuleSucceeded);
+  EXPECT_NE(run("phone_is", ptr_cell(0, rvm::tok_left(p[3])), short_cell(1, n), short_cell(2, none)),
+            pvv::kRuleSucceeded);
+  EXPECT_EQ(run("syllable_stress", ptr_cell(0, rvm::tok_left(p[1])), short_cell(1, -7)), pvv::kRuleSucceeded);
+  EXPECT_EQ(cell_value(1), 1);
+  EXPECT_EQ(run("syllable_stress", ptr_cell(0, rvm::tok_left(p[4])), short_cell(1, -7)), pvv::kRuleSucceeded);
+  EXPECT_EQ(cell_value(1), 0);
+  TearDown();
+  SetUp();
+  const std::vector<uint32_t> q = lay("d r A+aj j+aj U n t f I R t+T s+T I C");
+  EXPECT_EQ(run("connected_number_aj_context", ptr_cell(0, rvm::tok_left(q[3])), short_cell(1, -7)),
+            pvv::kRuleSucceeded);
+  EXPECT_EQ(cell_value(1), 2);
+  EXPECT_EQ(run("connected_number_aj_context", ptr_cell(0, rvm::tok_left(q[2])), short_cell(1, -7)),
+            pvv::kRuleSucceeded);
+  EXPECT_EQ(cell_value(1), 0);
+}
+
 // The pauses after a word: the lengths the text stage gave them, the
 // voice-change pause topped up to the short pause, given way to a pause
 // after it, or removed; nothing for a syllable the flag does not mark,
