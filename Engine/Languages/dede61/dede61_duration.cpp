@@ -1,5 +1,6 @@
 #include "Engine/Languages/dede61/dede61_duration.h"
 
+#include <initializer_list>
 #include <mutex>
 
 #include "Engine/Languages/dede61/dede61_final.h"
