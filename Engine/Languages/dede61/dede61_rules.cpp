@@ -15,6 +15,7 @@
 #include "Engine/Languages/dede61/categories/content.h"
 #include "Engine/Languages/dede61/categories/deciders.h"
 #include "Engine/Languages/dede61/compounds/compounds.h"
+#include "Engine/Languages/dede61/dede61_duration.h"
 #include "Engine/Languages/dede61/dede61_letters.h"
 #include "Engine/Languages/dede61/dede61_program.h"
 #include "Engine/Languages/dede61/dede61_stems.h"

@@ -54,7 +54,9 @@ RVM_SHARED_DECL(get_ger_r_trans_dur);
 RVM_SHARED_DECL(get_ger_l_trans_dur);
 
 
-// The pauses and the duration hook's rules (pauses.cpp, hook.cpp).
+// The pauses and the duration hook's rules: the pauses are the common
+// folder's bodies, the hook and its phone-context tests native rows of
+// ../dede61_duration.h; none has a body here.
 
 
 // The F0 checks, the syllable estimates and the accent and nuclear tones
