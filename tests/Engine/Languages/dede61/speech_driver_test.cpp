@@ -108,6 +108,8 @@ class SpeechDriver : public dede61_test::GermanChart {
     set_ptr("syll_word_start_ptr", first);
     set_ptr("syll_word_end_ptr", word_end);
     set_global("word_stress", level);
+    // The voice's rate as the word set-up reads it: 100 %.
+    rvm::set_int(in_, handle("cur_stretch_fac"), 100 * kRealScale);
     return sylls;
   }
   // Syllable k becomes the current one, as the syllable set-up leaves it:
