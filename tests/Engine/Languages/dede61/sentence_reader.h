@@ -227,7 +227,7 @@ class SentenceReader : public program_test::ProgramOf<German> {
           }
           continue;
         }
-        run("apply_rules");
+        apply_sentence();
         if (!pending()) break;
         run("reset_sent_vars");
       }
@@ -236,6 +236,10 @@ class SentenceReader : public program_test::ProgramOf<German> {
     testing::internal::GetCapturedStderr();
     return out;
   }
+
+  // The sentence driver's step on a normalized sentence; a test that
+  // reads the spoken chart runs the steps itself.
+  virtual void apply_sentence() { run("apply_rules"); }
 
  private:
   // The text as the synthesis thread hands it to the program: its bytes
