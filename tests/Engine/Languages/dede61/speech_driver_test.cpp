@@ -198,9 +198,9 @@ TEST_F(SpeechDriver, TheNucleusStaysInItsSyllable) {
 // makes take a start value of their own: none keeps the value before it.
 TEST_F(SpeechDriver, EveryVowelAndShapeHasAStartValue) {
   const std::map<std::string, double> expected = {
-      {"i", 120},   {"I", 60},   {"e", 130},  {"E", 75},   {"E:", 120},  {"a", 140},   {"A", 75},
+      {"i", 120},   {"I", 60},   {"e", 130},  {"E", 70},   {"E:", 120},  {"a", 140},   {"A", 75},
       {"u", 120},   {"U", 70},   {"o", 130},  {"O", 75},   {"y", 120},   {"Y", 70},    {"oe", 130},
-      {"OE", 70},   {"@", 60},   {"a~", 150}, {"E~", 150}, {"o~", 150},  {"oe~", 150}, {"R:vow", 70},
+      {"OE", 75},   {"@", 60},   {"a~", 150}, {"E~", 150}, {"o~", 150},  {"oe~", 150}, {"R:vow", 70},
       {"a j", 145}, {"a w", 145}, {"A R", 140}, {"@ R", 100}, {"i R", 175}, {"a R", 155}, {"@ l", 110},
       {"A l", 145}, {"E l", 140}, {"a l", 200}, {"i l", 175}, {"o l", 185}, {"a j l", 190}, {"A l l", 190},
   };
@@ -228,9 +228,9 @@ TEST_F(SpeechDriver, NucleusDurationByPlaceAndContext) {
       {"l e . b @ . n @", {1, 0, 0}, 1, 0, true, 122.265},
       // an unstressed schwa ending a phrase-final word: 60 x 1.5
       {"l e . b @", {1, 0}, 1, 1, true, 90},
-      // a weak monosyllable inside its phrase: 75 x 0.8, x 0.9 (unstressed
+      // a weak monosyllable inside its phrase: 70 x 0.8, x 0.9 (unstressed
       // in an unstressed word); the weak word ends the adjustments there
-      {"d E s", {0}, -1, 0, false, 54},
+      {"d E s", {0}, -1, 0, false, 50.4},
   };
   for (const auto& c : cases) {
     const auto sylls = lay(c.chart, c.stresses, c.level, !c.phrase_final);
