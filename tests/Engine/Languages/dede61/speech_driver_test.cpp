@@ -60,16 +60,22 @@ class SpeechDriver : public dede61_test::GermanChart {
           cls = t.substr(colon + 1);
           t.resize(colon);
         }
+        // "x:short": a long vowel the word stage shortened.
+        const bool shortened = cls == "short";
+        if (shortened) cls.clear();
         uint32_t next = 0;
         const uint32_t token = add_phone(last, t, cls, "", &next);
         EXPECT_NE(next, 0u) << t;
+        auto set_field = [&](const char* field, const char* v) {
+          const int f = rvm::field_number(manifest(), "phone", field);
+          rvm::tok_data(token)[streams()[ph].field_offsets[f]] = static_cast<unsigned char>(value("phone", field, v));
+        };
         // The vocalic r is short and lax, as the word stage makes it.
         if (t == "R" && cls == "vow") {
-          for (const auto& [field, v] : {std::pair{"length", "short"}, std::pair{"tenseness", "lax"}}) {
-            const int f = rvm::field_number(manifest(), "phone", field);
-            rvm::tok_data(token)[streams()[ph].field_offsets[f]] = static_cast<unsigned char>(value("phone", field, v));
-          }
+          set_field("length", "short");
+          set_field("tenseness", "lax");
         }
+        if (shortened) set_field("length", "short");
         if (digit >= 0)
           pvv::store<int16_t>(rvm::tok_data(token) +
                                   streams()[ph].field_offsets[rvm::field_number(manifest(), "phone", "stress")],
@@ -194,12 +200,14 @@ TEST_F(SpeechDriver, TheNucleusStaysInItsSyllable) {
 }
 
 // Every vowel that reaches the speech stage (the word level splits the
-// diphthongs), the vocalic r, and every nucleus shape the nucleus finder
+// diphthongs), the long vowels it shortened, the vocalic r, and every
+// nucleus shape the nucleus finder
 // makes take a start value of their own: none keeps the value before it.
 TEST_F(SpeechDriver, EveryVowelAndShapeHasAStartValue) {
   const std::map<std::string, double> expected = {
       {"i", 120},   {"I", 60},   {"e", 130},  {"E", 70},   {"E:", 120},  {"a", 140},   {"A", 75},
       {"u", 120},   {"U", 70},   {"o", 130},  {"O", 75},   {"y", 120},   {"Y", 70},    {"oe", 130},
+      {"i:short", 80}, {"u:short", 80}, {"e:short", 90}, {"o:short", 90}, {"y:short", 90}, {"oe:short", 90},
       {"OE", 75},   {"@", 60},   {"a~", 150}, {"E~", 150}, {"o~", 150},  {"oe~", 150}, {"R:vow", 70},
       {"a j", 145}, {"a w", 145}, {"A R", 140}, {"@ R", 100}, {"i R", 175}, {"a R", 155}, {"@ l", 110},
       {"A l", 145}, {"E l", 140}, {"a l", 200}, {"i l", 175}, {"o l", 185}, {"a j l", 190}, {"A l l", 190},
