@@ -234,6 +234,10 @@ TEST_F(SpeechDriver, NucleusDurationByPlaceAndContext) {
       // syllables at a phrase's end: 130 x 1.1, x 0.9, then x 0.95 (tense,
       // two more syllables follow)
       {"l e . b @ . n @", {1, 0, 0}, 1, 0, true, 122.265},
+      // the same word with a stressed syllable after it up to the phrase's
+      // end: no positional factor, only the 0.95 of a tense vowel before two
+      // more syllables
+      {"l e . b @ . n @", {1, 0, 2}, 1, 0, true, 123.5},
       // an unstressed schwa ending a phrase-final word: 60 x 1.5
       {"l e . b @", {1, 0}, 1, 1, true, 90},
       // a weak monosyllable inside its phrase: 70 x 0.8, x 0.9 (unstressed
