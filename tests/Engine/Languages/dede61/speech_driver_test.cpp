@@ -190,6 +190,26 @@ TEST_F(SpeechDriver, TheNucleusIsTheFirstVowelWithItsTail) {
   }
 }
 
+// The word set-up: a word that both begins and ends its phrase runs the
+// phrase set-up and is phrase-final; its syllables and stress are read; a
+// word inside the phrase is neither.
+TEST_F(SpeechDriver, TheWordSetUpReadsItsPlaceInThePhrase) {
+  for (const bool alone : {true, false}) {
+    lay("d u", {1}, 2, !alone);
+    set_ptr("syll_word_start_ptr", 0);
+    set_ptr("syll_word_end_ptr", 0);
+    set_global("word_stress", 0);
+    EXPECT_EQ(run_quietly("init_word_vars"), pvv::kRuleSucceeded) << alone;
+    EXPECT_EQ(global("phr_initial_word"), 1) << alone;
+    EXPECT_EQ(global("phr_final_word"), alone ? 1 : 0) << alone;
+    EXPECT_EQ(global("word_stress"), 2) << alone;
+    EXPECT_EQ(global("syll_num_in_word"), 0) << alone;
+    EXPECT_NE(ptr("syll_word_start_ptr"), 0u) << alone;
+    EXPECT_NE(ptr("syll_word_end_ptr"), 0u) << alone;
+    EXPECT_NE(ptr("phrase_start_ptr"), 0u) << alone;
+  }
+}
+
 // The nucleus stays inside its syllable: a vowel of the next one is not
 // its tail's neighbour.
 TEST_F(SpeechDriver, TheNucleusStaysInItsSyllable) {
