@@ -210,6 +210,17 @@ TEST_F(SpeechDriver, TheWordSetUpReadsItsPlaceInThePhrase) {
   }
 }
 
+// The phrase-level pass gives the phones their syllable's stress and hands
+// the caller the position after the phrase.
+TEST_F(SpeechDriver, ThePhraseLevelPassStressesThePhonesAndMovesOn) {
+  const auto sylls = lay("z a . l @", {1, 0});
+  const uint32_t first = sylls.front().first, last = sylls.back().second;
+  EXPECT_EQ(run_quietly("phrase_level_rules", ptr_cell(0, first), ptr_cell(1, last)), pvv::kRuleSucceeded);
+  EXPECT_EQ(rvm::var_pointer(cells_), last);
+  EXPECT_EQ(token_field("phone", 1, "stress"), 1);
+  EXPECT_EQ(token_field("phone", 3, "stress"), 0);
+}
+
 // The nucleus stays inside its syllable: a vowel of the next one is not
 // its tail's neighbour.
 TEST_F(SpeechDriver, TheNucleusStaysInItsSyllable) {
