@@ -9,6 +9,13 @@ namespace dede61::speech {
 
 // The duration driver, the nucleus and the nucleus durations (driver.cpp,
 // nucleus_durations.cpp).
+RVM_SHARED_DECL(find_nucleus);
+RVM_SHARED_DECL(find_ger_nucleus);
+RVM_SHARED_DECL(assign_cons_durs);
+RVM_SHARED_DECL(assign_nuc_durs);
+RVM_SHARED_DECL(phrase_level_rules);
+RVM_SHARED_DECL(assign_ger_nuc_durs);
+RVM_SHARED_DECL(assign_start_dur);
 
 
 // The consonant driver, bursts, h and the stops and G, r, l (consonants.cpp,

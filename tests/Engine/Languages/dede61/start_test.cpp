@@ -177,10 +177,10 @@ TEST_F(Start, TheTokenResetCarriesTheFlagAndTheLastKind) {
 TEST_F(Start, ARuleNotBuiltYetFailsSaysSoAndIsCounted) {
   const int64_t before = rvm::unwritten_rule_runs();
   testing::internal::CaptureStderr();
-  EXPECT_EQ(run("run_speech_module"), pvv::kRuleFailed);
+  EXPECT_EQ(run("nucleus_vals"), pvv::kRuleFailed);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(rvm::unwritten_rule_runs(), before + 1);
-  EXPECT_NE((said + log()).find("dede61: the rule run_speech_module is not built yet"), std::string::npos) << said;
+  EXPECT_NE((said + log()).find("dede61: the rule nucleus_vals is not built yet"), std::string::npos) << said;
 }
 
 class BareInstance : public program_test::Instance {

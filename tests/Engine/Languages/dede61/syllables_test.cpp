@@ -551,6 +551,8 @@ TEST(SyllablesOnTheRoad, AnUnstressedLastSyllableIsReduced) {
 // word boundaries (the driver fences the word stream), and the first word
 // of a sentence opens it although the sentence's start lies before the
 // word's own marks.
+// The road times the phones, so the print-out writes them as timed phones
+// print: a consonantal R as r, the t and s of an affricate as T.
 class DawordsOnTheRoad : public dede61_test::GermanChart {
  protected:
   struct Said {
@@ -573,9 +575,9 @@ class DawordsOnTheRoad : public dede61_test::GermanChart {
 
 TEST_F(DawordsOnTheRoad, DawordsReadTheirSentence) {
   const Said cases[] = {
-      {"Dafür bin ich.", "`[.1da.0fyR]"},
-      {"Ich bin dafür.", "`[.0dA.1fyR]"},
-      {"Weil ich nicht dafür bin.", "`[.1da.0fyR]"},
+      {"Dafür bin ich.", "`[.1da.0fyr]"},
+      {"Ich bin dafür.", "`[.0dA.1fyr]"},
+      {"Weil ich nicht dafür bin.", "`[.1da.0fyr]"},
   };
   expect_said(cases);
 }
@@ -585,9 +587,9 @@ TEST_F(DawordsOnTheRoad, DawordsReadTheirSentence) {
 // syllable is one, so the v of vier and Vieh is an f.
 TEST_F(DawordsOnTheRoad, AFirstPartIsWeighedByItsOwnLetters) {
   const Said cases[] = {
-      {"Vierzehn Leute kamen.", "`[.1fiR.2tsen]"},
-      {"Es kamen vierzehn Leute.", "`[.1fiR.2tsen]"},
-      {"Die Viehzucht.", "`[.1fi.2tsUxt]"},
+      {"Vierzehn Leute kamen.", "`[.1fir.2tsen]"},
+      {"Es kamen vierzehn Leute.", "`[.1fir.2tsen]"},
+      {"Die Viehzucht.", "`[.1fi.2TUxt]"},
   };
   expect_said(cases);
 }
