@@ -266,7 +266,10 @@ bool insert_transitions(rvm::Rule& r, const transitions::InsertTransitionsUses& 
     }
     r.call(u.trans_dur, d);
     timed(u.cur_phone_end, u.ac_boundary);
-    copy(r, at, u.cur_phone_end);
+    // The next phone is the one after the transition's span: a filler
+    // put there is the span, not a phone of its own to time again.
+    if (r.same(u.cur_phone_end, stop)) break;
+    copy(r, at, u.ac_boundary);
     if (r.same(at, stop) || !to_phone(at, true)) break;
     copy(r, u.cur_phone, at);
   }

@@ -173,14 +173,14 @@ TEST_F(ConsonantDurations, TheHTakesItsWordsStress) {
 }
 
 // The driver runs the rule of each consonant of its span and gives a stop
-// the burst its rule asked for: the stop's phone records the burst (the
-// duration kernel, another developer's, is not built yet, so the burst is
-// the rule's own). A phone of no rule (h) or one whose rule is not built
-// gets none; an empty span still leaves cur_phone at its start.
+// the burst its rule asked for: the stop's phone records the burst as the
+// duration kernel leaves it at the voice's rate of 100 %. A phone of no
+// rule (h) gets none; an empty span still leaves cur_phone at its start.
 TEST_F(ConsonantDurations, TheDriverTimesEachConsonantOfItsSpanByTheRuleOfItsPhone) {
   lay("a t S h k a");
   set_global("word_stress", 1);
   set_global("syll_stress", 1);
+  rvm::set_int(in_, handle("cur_stretch_fac"), 100 * 10000);
   run_quietly("ger_con_durs", ptr_cell(0, mark_after("phone", 1)), ptr_cell(1, mark_after("phone", 5)));
   EXPECT_EQ(token_field("phone", 1, "duration"), 5);  // t before L12
   EXPECT_EQ(token_field("phone", 2, "duration"), 0);

@@ -39,7 +39,7 @@ struct Case {
   int16_t phrase_syll = 2;
 };
 
-class ConsonantDurations : public dede61_test::GermanChart {
+class SonorantAndFricativeDurations : public dede61_test::GermanChart {
  protected:
   // The phone names of a literal of the stage's data.
   std::vector<std::string> label(const std::string& name) const {
@@ -130,7 +130,7 @@ class ConsonantDurations : public dede61_test::GermanChart {
   }
 };
 
-TEST_F(ConsonantDurations, TheAlveolarFricatives) {
+TEST_F(SonorantAndFricativeDurations, TheAlveolarFricatives) {
   expect({
       // After a fricative inside the word: before any word-final case.
       {"ger_ph_s_dur", "|| a f [s] ||", 135},
@@ -189,7 +189,7 @@ TEST_F(ConsonantDurations, TheAlveolarFricatives) {
   });
 }
 
-TEST_F(ConsonantDurations, TheLabialFricatives) {
+TEST_F(SonorantAndFricativeDurations, TheLabialFricatives) {
   expect({
       {"ger_ph_f_dur", "| a L18 [f] a' |", 110},
       {"ger_ph_f_dur", "| L18 | [f] a |", 85},
@@ -228,7 +228,7 @@ TEST_F(ConsonantDurations, TheLabialFricatives) {
 
 // The f of pf in a stressed syllable keeps 60 percent of its value, in two
 // rounded steps: 110 becomes 66 and 72 becomes 43.2.
-TEST_F(ConsonantDurations, PfShortensItsFricativeInAStressedSyllable) {
+TEST_F(SonorantAndFricativeDurations, PfShortensItsFricativeInAStressedSyllable) {
   expect({
       {"ger_ph_f_dur", "| a L8 [f] t ||", 66, 1, 2},
       {"ger_ph_f_dur", "| a L8 [f] s a |", 43.2},
@@ -238,7 +238,7 @@ TEST_F(ConsonantDurations, PfShortensItsFricativeInAStressedSyllable) {
   });
 }
 
-TEST_F(ConsonantDurations, ThePostalveolarAndDorsalFricatives) {
+TEST_F(SonorantAndFricativeDurations, ThePostalveolarAndDorsalFricatives) {
   expect({
       {"ger_ph_S_dur", "| a k [S] L12 a |", 70},
       {"ger_ph_S_dur", "| a L5 [S] L7", 125},
@@ -294,7 +294,7 @@ TEST_F(ConsonantDurations, ThePostalveolarAndDorsalFricatives) {
   });
 }
 
-TEST_F(ConsonantDurations, TheNasals) {
+TEST_F(SonorantAndFricativeDurations, TheNasals) {
   expect({
       {"ger_ph_m_dur", "| a [m] n a |", 55},
       {"ger_ph_m_dur", "| a [m] L19 L15 |", 68},
@@ -369,7 +369,7 @@ TEST_F(ConsonantDurations, TheNasals) {
   });
 }
 
-TEST_F(ConsonantDurations, TheGlides) {
+TEST_F(SonorantAndFricativeDurations, TheGlides) {
   expect({
       {"ger_ph_j_dur", "| a | [j] a |", 45},
       {"ger_ph_j_dur", "| a / l [j] e' |", 20},

@@ -587,8 +587,8 @@ TEST_F(DawordsOnTheRoad, DawordsReadTheirSentence) {
 // syllable is one, so the v of vier and Vieh is an f.
 TEST_F(DawordsOnTheRoad, AFirstPartIsWeighedByItsOwnLetters) {
   const Said cases[] = {
-      {"Vierzehn Leute kamen.", "`[.1fir.2tsen]"},
-      {"Es kamen vierzehn Leute.", "`[.1fir.2tsen]"},
+      {"Vierzehn Leute kamen.", "`[.1fir.2Ten]"},
+      {"Es kamen vierzehn Leute.", "`[.1fir.2Ten]"},
       {"Die Viehzucht.", "`[.1fi.2TUxt]"},
   };
   expect_said(cases);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/dede61/dede61.h"
 #include "Engine/Languages/dede61/dede61_program.h"
 #include "Engine/Runtime/chart/rvm_access.h"
@@ -405,6 +406,21 @@ TEST_F(GermanTransitions, ScalingASpanKeepsAtLeastOneMillisecond) {
     for (const int32_t v : names("Ms")) sum += v;
     EXPECT_EQ(sum, total) << percent;
   }
+}
+
+// On the whole road a phone followed by no free mark gets one filler for
+// its transition, and the walk goes on with the phone after that filler
+// (timing the filler again would insert fillers without end).
+TEST_F(GermanTransitions, AFillerIsTimedOnceOnTheRoad) {
+  read_sentence("Da.");
+  {
+    rvm::LangScope scope(program_->lang);
+    testing::internal::CaptureStderr();
+    std::string lacking;
+    EXPECT_TRUE(lang_common::text::speak_sentence_words(in_, &lacking)) << lacking;
+    testing::internal::GetCapturedStderr();
+  }
+  EXPECT_EQ(phone_text(), "d GAP a GAP #");
 }
 
 }  // namespace
