@@ -7,7 +7,7 @@
 namespace dede61::speech {
 
 #define STOP_T_USES(X)                                 \
-  GER_CONSONANT_USES(X)                                 \
+  GER_STOP_USES(X)                                    \
   X(Value, back, "phone.backness=back")                \
   X(Value, dent, "phone.place_of_artic=dent")          \
   X(Text, L1, "speech.L1")                             \
@@ -112,7 +112,7 @@ bool ger_ph_t_dur(rvm::Rule& r, const GerPhTUses& u) {
       {when([&] { return !word_end() && a.is(kN, u.stop); }), 0,
        {{when([&] { return a.is(kN, u.dent); }), 100}, {rvm::otherwise, S[TS::before_stop_in_word].pct}}},
   }, 100);
-  if (pct != 100) scale_closure(a, pct);
+  if (pct != 100) scale_duration(a, pct);
   const auto& B = u.burst_ms;
   using TB = GerTBurstMs;
   return a.burst(pick(r, {
@@ -127,7 +127,7 @@ bool ger_ph_t_dur(rvm::Rule& r, const GerPhTUses& u) {
 RVM_SHARED(ger_ph_t_dur);
 
 #define STOP_D_USES(X)                                 \
-  GER_CONSONANT_USES(X)                                 \
+  GER_STOP_USES(X)                                    \
   X(Value, name_e, "phone.name=e")                     \
   X(Value, name_l, "phone.name=l")                     \
   X(Text, L2, "speech.L2")                             \
@@ -184,7 +184,7 @@ bool ger_ph_d_dur(rvm::Rule& r, const GerPhDUses& u) {
        {{when([&] { return !word_start(); }), S[TS::after_L5_in_word].pct}, {rvm::otherwise, 100}}},
       {when([&] { return a.is(kP, u.stop); }), S[TS::after_stop].pct},
   }, 100);
-  if (pct != 100) scale_closure(a, pct);
+  if (pct != 100) scale_duration(a, pct);
   const auto& B = u.burst_ms;
   using TB = GerDBurstMs;
   return a.burst(pick(r, {
@@ -197,7 +197,7 @@ bool ger_ph_d_dur(rvm::Rule& r, const GerPhDUses& u) {
 RVM_SHARED(ger_ph_d_dur);
 
 #define STOP_P_USES(X)                                 \
-  GER_CONSONANT_USES(X)                                 \
+  GER_STOP_USES(X)                                    \
   X(Text, L2, "speech.L2")                             \
   X(Text, L3, "speech.L3")                             \
   X(Text, L4, "speech.L4")                             \
@@ -250,7 +250,7 @@ bool ger_ph_p_dur(rvm::Rule& r, const GerPhPUses& u) {
 RVM_SHARED(ger_ph_p_dur);
 
 #define STOP_B_USES(X)                                 \
-  GER_CONSONANT_USES(X)                                 \
+  GER_STOP_USES(X)                                    \
   X(Value, low, "phone.height=low")                    \
   X(Value, high, "phone.height=high")                  \
   X(Text, L2, "speech.L2")                             \
@@ -299,7 +299,7 @@ bool ger_ph_b_dur(rvm::Rule& r, const GerPhBUses& u) {
 RVM_SHARED(ger_ph_b_dur);
 
 #define STOP_K_USES(X)                                 \
-  GER_CONSONANT_USES(X)                                 \
+  GER_STOP_USES(X)                                    \
   X(Value, dent, "phone.place_of_artic=dent")          \
   X(Value, name_k, "phone.name=k")                     \
   X(Text, L1, "speech.L1")                             \
@@ -355,7 +355,7 @@ bool ger_ph_k_dur(rvm::Rule& r, const GerPhKUses& u) {
 RVM_SHARED(ger_ph_k_dur);
 
 #define STOP_G_USES(X)                                 \
-  GER_CONSONANT_USES(X)                                 \
+  GER_STOP_USES(X)                                    \
   X(Text, L3, "speech.L3")                             \
   X(Text, L4, "speech.L4")                             \
   X(Text, L15, "speech.L15")                           \
