@@ -205,7 +205,7 @@ bool ger_ph_l_dur(rvm::Rule& r, const GerPhLUses& u) {
         {when(word_end), V[T::after_L19_word_final].ms},
         {when(syllable_end), V[T::after_L19_syllable_final].ms},
         {rvm::otherwise, V[T::after_L19].ms}}},
-      {when([&] { return a.is(kP, u.con) && a.is_not(kP, u.glid) && a.is(kP, u.asp); }), 0,  // 8.1
+      {when([&] { return obstruent(a, kP) && a.is(kP, u.asp); }), 0,  // 8.1
        {{when([&] { return a.is(kP1, u.fric) && before_previous2(a, u.syllable_edge); }), V[T::after_aspirated_fricative_onset].ms},
         {when([&] { return a.is(kP, u.stop) && a.is(kP, u.voiceless) && before_previous(a, u.syllable_edge) && a.stress(kN, 1); }),
          V[T::after_aspirated_stop_onset_stressed].ms},
@@ -213,7 +213,7 @@ bool ger_ph_l_dur(rvm::Rule& r, const GerPhLUses& u) {
          V[T::after_aspirated_stop_onset].ms},
         {when([&] { return a.syll_stress() == 0; }), V[T::after_aspirated_unstressed].ms},
         {rvm::otherwise, V[T::after_aspirated].ms}}},
-      {when([&] { return a.is(kP, u.con) && a.is_not(kP, u.glid); }), 0,  // 8.2
+      {when([&] { return obstruent(a, kP); }), 0,  // 8.2
        {{when([&] { return a.syll_stress() == 0; }), V[T::after_consonant_unstressed].ms}, {rvm::otherwise, V[T::after_consonant].ms}}},
       {when([&] { return a.before(u.word_edge); }), V[T::word_initial].ms},  // 9
       {when([&] { return a.syll_stress() == 0 && !a.before(u.word_edge) && a.is(kP, u.vow) && a.is(kN, u.vow); }),

@@ -36,13 +36,9 @@ bool ger_ph_t_dur(rvm::Rule& r, const GerPhTUses& u) {
   auto word_start = [&] { return a.before(u.word_edge); };
   auto word_end = [&] { return a.after(u.word_edge); };
   auto vowel_or_glide_before = [&] { return a.is(kP, u.vow) || a.is(kP, u.glid); };
-  auto consonant_before = [&] { return a.is(kP, u.con) && a.is_not(kP, u.glid); };
+  auto consonant_before = [&] { return obstruent(a, kP); };
   // The next phone is L19 inside its syllable and L15 follows it.
   auto before_L19_L15 = [&] { return a.named(kN, u.L19) && !after_next(a, u.syllable_edge) && a.named(kN1, u.L15); };
-  // A boundary right after the phone after next.
-  auto after_second_next = [&](const rvm::use::Streams& list) {
-    return a.N1() && r.over_token() && r.scan_to_boundary(list);
-  };
   const int32_t closure = pick(r, {
       {when([&] { return a.before(u.phrase_edge); }), V[T::phrase_start].ms},  // 1
       {when([&] { return a.is(kP, u.vow) && a.named(kN, u.L7); }), V[T::after_vowel_before_pause].ms},  // 2
@@ -68,7 +64,7 @@ bool ger_ph_t_dur(rvm::Rule& r, const GerPhTUses& u) {
        {{when([&] { return a.named(kP, u.L7); }), V[T::before_L11_after_pause].ms},
         {when([&] { return !word_start() && a.named_any(kP, {&u.L1, &u.L8}); }), V[T::before_L11_after_L1_or_L8].ms},
         {when([&] { return a.named(kN1, u.L6); }), V[T::before_L11_L6].ms},
-        {when([&] { return a.named(kN1, u.L5) && after_second_next(u.word_edge); }), V[T::before_L11_L5_word_final].ms},
+        {when([&] { return a.named(kN1, u.L5) && after_next2(a, u.word_edge); }), V[T::before_L11_L5_word_final].ms},
         {when([&] { return a.is(kN1, u.stop); }), V[T::before_L11_stop].ms},
         {when([&] { return consonant_before() && a.named(kN1, u.L7); }), V[T::before_L11_after_consonant_before_pause].ms},
         {when([&] { return a.named(kP, u.L15); }), V[T::before_L11_after_L15].ms},
@@ -283,7 +279,7 @@ bool ger_ph_b_dur(rvm::Rule& r, const GerPhBUses& u) {
       {when([&] { return a.is(kN, u.low); }), V[T::before_low].ms},  // 7
       {when([&] { return a.is(kN, u.high); }), V[T::before_high].ms},  // 8
       {when([&] { return a.before(u.word_edge) && a.is(kP, u.fric) && a.is(kN, u.vow); }), V[T::word_initial_after_fricative].ms},  // 9
-      {when([&] { return a.before(u.word_edge) && a.is(kP, u.con) && a.is_not(kP, u.glid) && a.is(kN, u.vow); }),
+      {when([&] { return a.before(u.word_edge) && obstruent(a, kP) && a.is(kN, u.vow); }),
        V[T::word_initial_after_consonant].ms},  // 10
       {when([&] { return before_L19_then(u.L4); }), V[T::before_L19_L4].ms},  // 11
       {when([&] { return before_L19_then(u.L15); }), V[T::before_L19_L15].ms},  // 12
