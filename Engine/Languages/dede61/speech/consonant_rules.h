@@ -1,10 +1,14 @@
 // What the German consonant duration rules share: the shapes of their
 // value tables (speech/stops.data) and the context of the consonant
 // between cur_phone and cur_phone_end (the common folder's
-// speech/consonant_context.h), with the tests the German lists add: a
-// boundary right after the next phone or right before the previous one,
-// and the scaling of a closure by a percentage.
+// speech/consonant_context.h) over the German names, with the tests the
+// German lists add: a consonant that is no glide, a vowel (or glide) of a
+// given stress, a boundary right before the previous phone or the one
+// before it, or right after the phone after next, the third phone after,
+// and the scaling of the duration just written.
 #pragma once
+
+#include <cstdint>
 
 #include "Engine/Languages/common/speech/consonant_context.h"
 #include "Engine/Languages/dede61/speech/speech_rules.h"
@@ -23,20 +27,35 @@ using lang_common::speech::when;
 
 using lang_common::speech::after_next;
 
-// What every consonant rule reads: the phone and its neighbours'
-// features, the boundaries at the edges, the word before, the stress of
-// word and syllable, the duration and burst it writes.
-#define GER_CONSONANT_USES(X)                           \
+// What every consonant rule reads: the phone stream and its features,
+// the three boundary lists, C's edges, the duration it writes and the
+// word's and syllable's stress. Each rule lists its own uses on top.
+#define GER_CONSONANT_USES(X)                          \
   X(Stream, phone, "phone")                            \
-  X(Stream, word_stream, "word")                       \
   X(Field, stress, "phone.stress")                     \
-  X(Field, word_level, "word.stress_level")            \
   X(Value, vow, "phone.class=vow")                     \
   X(Value, con, "phone.class=con")                     \
+  X(Value, voic, "phone.voicing=voic")                 \
   X(Value, stop, "phone.manner_of_artic=stop")         \
   X(Value, fric, "phone.manner_of_artic=fric")         \
   X(Value, nas, "phone.manner_of_artic=nas")           \
   X(Value, glid, "phone.manner_of_artic=glid")         \
+  X(Streams, word_edge, "consonant.word_edge")         \
+  X(Streams, syllable_edge, "consonant.syllable_edge") \
+  X(Streams, phrase_edge, "consonant.phrase_edge")     \
+  X(Ptr, phone_start, "cur_phone")                     \
+  X(Ptr, phone_end, "cur_phone_end")                   \
+  X(Real, cons_dur, "seg_dur")                         \
+  X(Short, word_stress, "word_stress")                 \
+  X(Short, syll_stress, "syll_stress")
+
+// What the stops, G, r, l and the consonant driver read besides: the word
+// before, the neighbours' backness, tenseness, length, sonority, voicing
+// and transition, and the burst they write.
+#define GER_STOP_USES(X)                               \
+  GER_CONSONANT_USES(X)                                \
+  X(Stream, word_stream, "word")                       \
+  X(Field, word_level, "word.stress_level")            \
   X(Value, front, "phone.backness=front")              \
   X(Value, tense, "phone.tenseness=tense")             \
   X(Value, lax, "phone.tenseness=lax")                 \
@@ -44,15 +63,7 @@ using lang_common::speech::after_next;
   X(Value, obstruent, "phone.sonority=~son")           \
   X(Value, voiceless, "phone.voicing=~voic")           \
   X(Value, asp, "phone.transition=asp")                \
-  X(Streams, word_edge, "consonant.word_edge")         \
-  X(Streams, syllable_edge, "consonant.syllable_edge") \
-  X(Streams, phrase_edge, "consonant.phrase_edge")     \
-  X(Ptr, phone_start, "cur_phone")                     \
-  X(Ptr, phone_end, "cur_phone_end")                   \
-  X(Real, cons_dur, "seg_dur")                         \
-  X(Short, burst_dur, "burst_dur")                     \
-  X(Short, word_stress, "word_stress")                 \
-  X(Short, syll_stress, "syll_stress")
+  X(Short, burst_dur, "burst_dur")
 
 // The value tables (stops.data, consonants.data): a duration (ms) or a
 // percentage for each case a rule names by its role.
@@ -291,15 +302,45 @@ RVM_TABLE(GerLMs, CONS_MS_COLUMN, GER_L_MS_ROWS);
   R(otherwise, "otherwise")
 RVM_TABLE(GerHMs, CONS_MS_COLUMN, GER_H_MS_ROWS);
 
-// A boundary of the list right before the previous phone.
+// A consonant that is not a glide at the place.
+template <class U, class Place>
+bool obstruent(const Around<U>& a, Place at) {
+  return a.is(at, a.u.con) && a.is_not(at, a.u.glid);
+}
+// A vowel, or else a glide, at the place, with that phone stress.
+template <class U, class Place>
+bool vocalic(const Around<U>& a, Place at, int32_t stress) {
+  return (a.is(at, a.u.vow) || a.is(at, a.u.glid)) && a.stress(at, stress);
+}
+// A vowel at the place with that phone stress.
+template <class U, class Place>
+bool vowel(const Around<U>& a, Place at, int32_t stress) {
+  return a.is(at, a.u.vow) && a.stress(at, stress);
+}
+// A boundary of the list right before the previous phone, right before
+// the one before it, right after the phone after next.
 template <class U>
 bool before_previous(const Around<U>& a, const rvm::use::Streams& list) {
   return a.P() && a.r.over_token() && a.r.scan_to_boundary(list);
 }
-// The closure just written, times pct / 100 in the reals' rounding.
 template <class U>
-bool scale_closure(const Around<U>& a, int32_t pct) {
-  return a.u.cons_dur.set(a.r, a.u.cons_dur.get(a.r) * rvm::Real(pct) / rvm::Real(100));
+bool before_previous2(const Around<U>& a, const rvm::use::Streams& list) {
+  return a.P1() && a.r.over_token() && a.r.scan_to_boundary(list);
+}
+template <class U>
+bool after_next2(const Around<U>& a, const rvm::use::Streams& list) {
+  return a.N1() && a.r.over_token() && a.r.scan_to_boundary(list);
+}
+// The third phone after C spells the literal.
+template <class U>
+bool third_after(const Around<U>& a, const rvm::use::Text& t) {
+  return a.N1() && a.r.over_token() && a.r.token_next(a.u.phone) && a.r.text(t);
+}
+// The duration just written, times / over in the reals' rounding (a
+// closure by a percentage, the f of pf by its share).
+template <class U>
+bool scale_duration(const Around<U>& a, int32_t times, int32_t over = 100) {
+  return a.u.cons_dur.set(a.r, a.u.cons_dur.get(a.r) * rvm::Real(times) / rvm::Real(over));
 }
 
 }  // namespace dede61::speech

@@ -119,7 +119,7 @@ bool ger_get_h_dur(rvm::Rule& r, const GerHDurUses& u, rvm::PtrVar, rvm::PtrVar 
 RVM_SHARED_AS(get_h_dur, ger_get_h_dur);
 
 #define GER_G_DUR_USES(X)    \
-  GER_CONSONANT_USES(X)   \
+  GER_STOP_USES(X)      \
   X(Text, L1, "speech.L1")   \
   X(Text, L7, "speech.L7")   \
   X(Text, L21, "speech.L21") \
@@ -147,7 +147,7 @@ bool ger_ph_G_dur(rvm::Rule& r, const GerPhGNasalUses& u) {
 RVM_SHARED(ger_ph_G_dur);
 
 #define GER_R_DUR_USES(X)  \
-  GER_CONSONANT_USES(X) \
+  GER_STOP_USES(X)    \
   X(Table<GerRMs>, ms, "ger_r_ms")
 RVM_USES(GerPhRUses, GER_R_DUR_USES);
 
@@ -177,7 +177,7 @@ bool ger_ph_r_dur(rvm::Rule& r, const GerPhRUses& u) {
 RVM_SHARED(ger_ph_r_dur);
 
 #define GER_L_DUR_USES(X)    \
-  GER_CONSONANT_USES(X)   \
+  GER_STOP_USES(X)      \
   X(Text, L5, "speech.L5")   \
   X(Text, L11, "speech.L11") \
   X(Text, L12, "speech.L12") \
@@ -193,8 +193,6 @@ bool ger_ph_l_dur(rvm::Rule& r, const GerPhLUses& u) {
   using T = GerLMs;
   auto word_end = [&] { return a.after(u.word_edge); };
   auto syllable_end = [&] { return a.after(u.syllable_edge); };
-  // The second phone before begins a syllable.
-  auto onset_before_previous = [&] { return a.P1() && r.over_token() && r.scan_to_boundary(u.syllable_edge); };
   return a.set(pick(r, {
       {when([&] { return a.named(kP, u.L11); }), V[T::after_L11].ms},  // 1
       {when([&] { return a.named(kP, u.L12); }), V[T::after_L12].ms},  // 2
@@ -207,15 +205,15 @@ bool ger_ph_l_dur(rvm::Rule& r, const GerPhLUses& u) {
         {when(word_end), V[T::after_L19_word_final].ms},
         {when(syllable_end), V[T::after_L19_syllable_final].ms},
         {rvm::otherwise, V[T::after_L19].ms}}},
-      {when([&] { return a.is(kP, u.con) && a.is_not(kP, u.glid) && a.is(kP, u.asp); }), 0,  // 8.1
-       {{when([&] { return a.is(kP1, u.fric) && onset_before_previous(); }), V[T::after_aspirated_fricative_onset].ms},
+      {when([&] { return obstruent(a, kP) && a.is(kP, u.asp); }), 0,  // 8.1
+       {{when([&] { return a.is(kP1, u.fric) && before_previous2(a, u.syllable_edge); }), V[T::after_aspirated_fricative_onset].ms},
         {when([&] { return a.is(kP, u.stop) && a.is(kP, u.voiceless) && before_previous(a, u.syllable_edge) && a.stress(kN, 1); }),
          V[T::after_aspirated_stop_onset_stressed].ms},
         {when([&] { return a.is(kP, u.stop) && a.is(kP, u.voiceless) && before_previous(a, u.syllable_edge); }),
          V[T::after_aspirated_stop_onset].ms},
         {when([&] { return a.syll_stress() == 0; }), V[T::after_aspirated_unstressed].ms},
         {rvm::otherwise, V[T::after_aspirated].ms}}},
-      {when([&] { return a.is(kP, u.con) && a.is_not(kP, u.glid); }), 0,  // 8.2
+      {when([&] { return obstruent(a, kP); }), 0,  // 8.2
        {{when([&] { return a.syll_stress() == 0; }), V[T::after_consonant_unstressed].ms}, {rvm::otherwise, V[T::after_consonant].ms}}},
       {when([&] { return a.before(u.word_edge); }), V[T::word_initial].ms},  // 9
       {when([&] { return a.syll_stress() == 0 && !a.before(u.word_edge) && a.is(kP, u.vow) && a.is(kN, u.vow); }),

@@ -6,7 +6,7 @@
 // two parts sharing its length.
 #include <cstdint>
 
-#include "Engine/Languages/dede61/speech/context.h"
+#include "Engine/Languages/dede61/speech/consonant_rules.h"
 #include "Engine/Languages/dede61/speech/speech_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_table.h"
@@ -14,8 +14,6 @@
 namespace dede61::speech {
 namespace fricatives {
 namespace {
-
-using namespace context;
 
 #define FRIC_s_ROWS(R)                                                   \
   R(after_fricative_phrase_final, "after_fricative_phrase_final")        \
@@ -67,7 +65,7 @@ using namespace context;
 RVM_TABLE(FricsDur, CONS_MS_COLUMN, FRIC_s_ROWS);
 
 #define FRIC_s_USES(X)                              \
-  DE_CONS_USES(X)                                   \
+  GER_CONSONANT_USES(X)                                   \
   X(Value, after_h, "phone.after=h")                \
   X(Value, lab, "phone.place_of_artic=lab")         \
   X(Value, vel, "phone.place_of_artic=vel")         \
@@ -116,7 +114,7 @@ bool ger_ph_s_dur(rvm::Rule& r, const FricsUses& u) {
         {when([&] { return vowel(a, kN, 0); }), ms(T::final_before_unstressed_vowel)},
         {rvm::otherwise, ms(T::final)}}},
       {when([&] { return !a.before(syll) && a.named(kP, u.L5); }), 0,  // 3
-       {{when([&] { return before_prev(a, phrase); }), ms(T::after_L5_phrase_initial)},
+       {{when([&] { return before_previous(a, phrase); }), ms(T::after_L5_phrase_initial)},
         {when([&] { return !a.after(syll) && a.is(kN, u.fric) && a.is(kP1, u.fric); }),
          ms(T::after_L5_before_fricative_after_fricative)},
         {when([&] { return !a.after(syll) && a.is(kN, u.fric); }), ms(T::after_L5_before_fricative)},
@@ -164,7 +162,7 @@ bool ger_ph_s_dur(rvm::Rule& r, const FricsUses& u) {
 RVM_TABLE(FriczDur, CONS_MS_COLUMN, FRIC_z_ROWS);
 
 #define FRIC_z_USES(X)                         \
-  DE_CONS_USES(X)                              \
+  GER_CONSONANT_USES(X)                              \
   X(Value, back, "phone.backness=back")        \
   X(Short, phrase_syll_count, "phrase_syll_count") \
   X(Text, L11, "speech.L11")                   \
@@ -219,7 +217,7 @@ RVM_TABLE(FricfDur, CONS_MS_COLUMN, FRIC_f_ROWS);
 RVM_TABLE(FricfScale, FRIC_f_SCALE_COLUMNS, FRIC_f_SCALE_ROWS);
 
 #define FRIC_f_USES(X)                           \
-  DE_CONS_USES(X)                                \
+  GER_CONSONANT_USES(X)                                \
   X(Value, glot, "phone.after=glot")             \
   X(Text, L2, "speech.L2")                       \
   X(Text, L4, "speech.L4")                       \
@@ -270,7 +268,7 @@ bool ger_ph_f_dur(rvm::Rule& r, const FricfUses& u) {
   // its length.
   if (a.syll_stress() != 0 && !a.before(u.syllable_edge) && a.named(kP, u.L8)) {
     const auto& scale = u.f_scale[FricfScale::after_L8];
-    return u.cons_dur.set(r, u.cons_dur.get(r) * rvm::Real(scale.times) / rvm::Real(scale.over));
+    return scale_duration(a, scale.times, scale.over);
   }
   return true;
 }
@@ -286,7 +284,7 @@ bool ger_ph_f_dur(rvm::Rule& r, const FricfUses& u) {
 RVM_TABLE(FricvDur, CONS_MS_COLUMN, FRIC_v_ROWS);
 
 #define FRIC_v_USES(X)                   \
-  DE_CONS_USES(X)                        \
+  GER_CONSONANT_USES(X)                        \
   X(Value, name_t, "phone.name=t")       \
   X(Text, L20, "speech.L20")             \
   X(Table<FricvDur>, v_ms, "ger_v_dur_ms")
@@ -298,7 +296,7 @@ bool ger_ph_v_dur(rvm::Rule& r, const FricvUses& u) {
   auto ms = [&](T::Row row) { return u.v_ms[row].ms; };
   const auto& word = u.word_edge;
   return a.set(pick(r, {
-      {when([&] { return a.named(kP, u.L20) && before_prev2(a, word); }), ms(T::after_word_initial_L20)},  // 1
+      {when([&] { return a.named(kP, u.L20) && before_previous2(a, word); }), ms(T::after_word_initial_L20)},  // 1
       {when([&] { return a.before(word); }), 0,                                                           // 2
        {{when([&] { return a.word_stress() < 0; }), ms(T::word_initial_reduced)},
         {when([&] { return vowel(a, kN, 1); }), ms(T::word_initial_before_stressed_vowel)},
@@ -331,7 +329,7 @@ bool ger_ph_v_dur(rvm::Rule& r, const FricvUses& u) {
 RVM_TABLE(FricSDur, CONS_MS_COLUMN, FRIC_S_ROWS);
 
 #define FRIC_S_USES(X)                   \
-  DE_CONS_USES(X)                        \
+  GER_CONSONANT_USES(X)                        \
   X(Value, name_t, "phone.name=t")       \
   X(Value, name_p, "phone.name=p")       \
   X(Text, L5, "speech.L5")               \
@@ -363,8 +361,8 @@ bool ger_ph_S_dur(rvm::Rule& r, const FricSUses& u) {
       {when([&] { return a.named(kN, u.L12); }), ms(T::before_L12)},  // 1
       {when([&] { return !a.before(syll) && a.named(kP, u.L5); }), 0,  // 2
        {{when([&] { return a.named(kN, u.L7); }), ms(T::after_L5_before_L7)},
-        {when([&] { return before_prev(a, word) && a.named(kN, u.L44); }), ms(T::after_word_initial_L5_before_L44)},
-        {when([&] { return before_prev(a, word); }), ms(T::after_word_initial_L5)},
+        {when([&] { return before_previous(a, word) && a.named(kN, u.L44); }), ms(T::after_word_initial_L5_before_L44)},
+        {when([&] { return before_previous(a, word); }), ms(T::after_word_initial_L5)},
         {rvm::otherwise, ms(T::after_L5)}}},
       {when([&] { return a.named_any(kP, {&u.L12, &u.L11}); }), ms(T::after_L12_or_L11)},  // 3
       {when([&] { return a.named_any(kP, {&u.L23, &u.L24}); }), 0,                         // 4
@@ -397,7 +395,7 @@ bool ger_ph_S_dur(rvm::Rule& r, const FricSUses& u) {
 RVM_TABLE(FricZDur, CONS_MS_COLUMN, FRIC_Z_ROWS);
 
 #define FRIC_Z_USES(X)           \
-  DE_CONS_USES(X)                \
+  GER_CONSONANT_USES(X)                \
   X(Text, L6, "speech.L6")       \
   X(Table<FricZDur>, Z_ms, "ger_Z_dur_ms")
 RVM_USES(FricZUses, FRIC_Z_USES);
@@ -430,7 +428,7 @@ bool ger_ph_Z_dur(rvm::Rule& r, const FricZUses& u) {
 RVM_TABLE(FricXDur, CONS_MS_COLUMN, FRIC_X_ROWS);
 
 #define FRIC_X_USES(X)                   \
-  DE_CONS_USES(X)                        \
+  GER_CONSONANT_USES(X)                        \
   X(Value, name_r, "phone.name=r")       \
   X(Text, L5, "speech.L5")               \
   X(Text, L7, "speech.L7")               \
@@ -485,7 +483,7 @@ bool ger_ph_X_dur(rvm::Rule& r, const FricXUses& u) {
 RVM_TABLE(FricxDur, CONS_MS_COLUMN, FRIC_x_ROWS);
 
 #define FRIC_x_USES(X)                   \
-  DE_CONS_USES(X)                        \
+  GER_CONSONANT_USES(X)                        \
   X(Value, after_h, "phone.after=h")     \
   X(Text, L7, "speech.L7")               \
   X(Text, L19, "speech.L19")             \

@@ -4,7 +4,7 @@
 // that holds giving the value (ms, speech/sonorants.data).
 #include <cstdint>
 
-#include "Engine/Languages/dede61/speech/context.h"
+#include "Engine/Languages/dede61/speech/consonant_rules.h"
 #include "Engine/Languages/dede61/speech/speech_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_table.h"
@@ -12,8 +12,6 @@
 namespace dede61::speech {
 namespace sonorants {
 namespace {
-
-using namespace context;
 
 #define SON_m_ROWS(R)                                                         \
   R(before_nasal, "before_nasal")                                             \
@@ -47,7 +45,7 @@ using namespace context;
 RVM_TABLE(SonmDur, CONS_MS_COLUMN, SON_m_ROWS);
 
 #define SON_m_USES(X)                    \
-  DE_CONS_USES(X)                        \
+  GER_CONSONANT_USES(X)                        \
   X(Text, L1, "speech.L1")               \
   X(Text, L4, "speech.L4")               \
   X(Text, L7, "speech.L7")               \
@@ -153,7 +151,7 @@ bool ger_ph_m_dur(rvm::Rule& r, const SonmUses& u) {
 RVM_TABLE(SonnDur, CONS_MS_COLUMN, SON_n_ROWS);
 
 #define SON_n_USES(X)                        \
-  DE_CONS_USES(X)                            \
+  GER_CONSONANT_USES(X)                            \
   X(Value, lab, "phone.place_of_artic=lab")  \
   X(Value, dent, "phone.place_of_artic=dent") \
   X(Value, glot, "phone.after=glot")         \
@@ -243,7 +241,7 @@ bool ger_ph_n_dur(rvm::Rule& r, const SonnUses& u) {
 RVM_TABLE(SonjDur, CONS_MS_COLUMN, SON_j_ROWS);
 
 #define SON_j_USES(X)                    \
-  DE_CONS_USES(X)                        \
+  GER_CONSONANT_USES(X)                        \
   X(Value, name_l, "phone.name=l")       \
   X(Value, name_e, "phone.name=e")       \
   X(Text, L11, "speech.L11")             \
@@ -265,7 +263,7 @@ bool ger_ph_j_dur(rvm::Rule& r, const SonjUses& u) {
   return a.set(pick(r, {
       {when([&] { return a.before(word); }), ms(T::word_initial)},  // 1
       {when([&] { return a.is(kP, u.name_l) || a.is(kP, u.nas) || a.is(kP, u.stop); }), 0,  // 2
-       {{when([&] { return before_prev(a, u.syllable_edge) && final_e(); }), ms(T::before_stressed_word_final_e)},
+       {{when([&] { return before_previous(a, u.syllable_edge) && final_e(); }), ms(T::before_stressed_word_final_e)},
         {rvm::otherwise, ms(T::after_l_nasal_or_stop)}}},
       {when([&] { return a.named_any(kP, {&u.L44, &u.L52}) && a.named_any(kN, {&u.L52, &u.L44}); }),
        ms(T::between_L44_and_L52)},        // 3
@@ -281,7 +279,7 @@ bool ger_ph_j_dur(rvm::Rule& r, const SonjUses& u) {
 RVM_TABLE(SonwDur, CONS_MS_COLUMN, SON_w_ROWS);
 
 #define SON_w_USES(X) \
-  DE_CONS_USES(X)     \
+  GER_CONSONANT_USES(X)     \
   X(Table<SonwDur>, w_ms, "ger_w_dur_ms")
 RVM_USES(SonwUses, SON_w_USES);
 

@@ -7,7 +7,7 @@
 namespace dede61::speech {
 
 #define STOP_T_USES(X)                                 \
-  GER_CONSONANT_USES(X)                                 \
+  GER_STOP_USES(X)                                    \
   X(Value, back, "phone.backness=back")                \
   X(Value, dent, "phone.place_of_artic=dent")          \
   X(Text, L1, "speech.L1")                             \
@@ -36,13 +36,9 @@ bool ger_ph_t_dur(rvm::Rule& r, const GerPhTUses& u) {
   auto word_start = [&] { return a.before(u.word_edge); };
   auto word_end = [&] { return a.after(u.word_edge); };
   auto vowel_or_glide_before = [&] { return a.is(kP, u.vow) || a.is(kP, u.glid); };
-  auto consonant_before = [&] { return a.is(kP, u.con) && a.is_not(kP, u.glid); };
+  auto consonant_before = [&] { return obstruent(a, kP); };
   // The next phone is L19 inside its syllable and L15 follows it.
   auto before_L19_L15 = [&] { return a.named(kN, u.L19) && !after_next(a, u.syllable_edge) && a.named(kN1, u.L15); };
-  // A boundary right after the phone after next.
-  auto after_second_next = [&](const rvm::use::Streams& list) {
-    return a.N1() && r.over_token() && r.scan_to_boundary(list);
-  };
   const int32_t closure = pick(r, {
       {when([&] { return a.before(u.phrase_edge); }), V[T::phrase_start].ms},  // 1
       {when([&] { return a.is(kP, u.vow) && a.named(kN, u.L7); }), V[T::after_vowel_before_pause].ms},  // 2
@@ -68,7 +64,7 @@ bool ger_ph_t_dur(rvm::Rule& r, const GerPhTUses& u) {
        {{when([&] { return a.named(kP, u.L7); }), V[T::before_L11_after_pause].ms},
         {when([&] { return !word_start() && a.named_any(kP, {&u.L1, &u.L8}); }), V[T::before_L11_after_L1_or_L8].ms},
         {when([&] { return a.named(kN1, u.L6); }), V[T::before_L11_L6].ms},
-        {when([&] { return a.named(kN1, u.L5) && after_second_next(u.word_edge); }), V[T::before_L11_L5_word_final].ms},
+        {when([&] { return a.named(kN1, u.L5) && after_next2(a, u.word_edge); }), V[T::before_L11_L5_word_final].ms},
         {when([&] { return a.is(kN1, u.stop); }), V[T::before_L11_stop].ms},
         {when([&] { return consonant_before() && a.named(kN1, u.L7); }), V[T::before_L11_after_consonant_before_pause].ms},
         {when([&] { return a.named(kP, u.L15); }), V[T::before_L11_after_L15].ms},
@@ -112,7 +108,7 @@ bool ger_ph_t_dur(rvm::Rule& r, const GerPhTUses& u) {
       {when([&] { return !word_end() && a.is(kN, u.stop); }), 0,
        {{when([&] { return a.is(kN, u.dent); }), 100}, {rvm::otherwise, S[TS::before_stop_in_word].pct}}},
   }, 100);
-  if (pct != 100) scale_closure(a, pct);
+  if (pct != 100) scale_duration(a, pct);
   const auto& B = u.burst_ms;
   using TB = GerTBurstMs;
   return a.burst(pick(r, {
@@ -127,7 +123,7 @@ bool ger_ph_t_dur(rvm::Rule& r, const GerPhTUses& u) {
 RVM_SHARED(ger_ph_t_dur);
 
 #define STOP_D_USES(X)                                 \
-  GER_CONSONANT_USES(X)                                 \
+  GER_STOP_USES(X)                                    \
   X(Value, name_e, "phone.name=e")                     \
   X(Value, name_l, "phone.name=l")                     \
   X(Text, L2, "speech.L2")                             \
@@ -184,7 +180,7 @@ bool ger_ph_d_dur(rvm::Rule& r, const GerPhDUses& u) {
        {{when([&] { return !word_start(); }), S[TS::after_L5_in_word].pct}, {rvm::otherwise, 100}}},
       {when([&] { return a.is(kP, u.stop); }), S[TS::after_stop].pct},
   }, 100);
-  if (pct != 100) scale_closure(a, pct);
+  if (pct != 100) scale_duration(a, pct);
   const auto& B = u.burst_ms;
   using TB = GerDBurstMs;
   return a.burst(pick(r, {
@@ -197,7 +193,7 @@ bool ger_ph_d_dur(rvm::Rule& r, const GerPhDUses& u) {
 RVM_SHARED(ger_ph_d_dur);
 
 #define STOP_P_USES(X)                                 \
-  GER_CONSONANT_USES(X)                                 \
+  GER_STOP_USES(X)                                    \
   X(Text, L2, "speech.L2")                             \
   X(Text, L3, "speech.L3")                             \
   X(Text, L4, "speech.L4")                             \
@@ -250,7 +246,7 @@ bool ger_ph_p_dur(rvm::Rule& r, const GerPhPUses& u) {
 RVM_SHARED(ger_ph_p_dur);
 
 #define STOP_B_USES(X)                                 \
-  GER_CONSONANT_USES(X)                                 \
+  GER_STOP_USES(X)                                    \
   X(Value, low, "phone.height=low")                    \
   X(Value, high, "phone.height=high")                  \
   X(Text, L2, "speech.L2")                             \
@@ -283,7 +279,7 @@ bool ger_ph_b_dur(rvm::Rule& r, const GerPhBUses& u) {
       {when([&] { return a.is(kN, u.low); }), V[T::before_low].ms},  // 7
       {when([&] { return a.is(kN, u.high); }), V[T::before_high].ms},  // 8
       {when([&] { return a.before(u.word_edge) && a.is(kP, u.fric) && a.is(kN, u.vow); }), V[T::word_initial_after_fricative].ms},  // 9
-      {when([&] { return a.before(u.word_edge) && a.is(kP, u.con) && a.is_not(kP, u.glid) && a.is(kN, u.vow); }),
+      {when([&] { return a.before(u.word_edge) && obstruent(a, kP) && a.is(kN, u.vow); }),
        V[T::word_initial_after_consonant].ms},  // 10
       {when([&] { return before_L19_then(u.L4); }), V[T::before_L19_L4].ms},  // 11
       {when([&] { return before_L19_then(u.L15); }), V[T::before_L19_L15].ms},  // 12
@@ -299,7 +295,7 @@ bool ger_ph_b_dur(rvm::Rule& r, const GerPhBUses& u) {
 RVM_SHARED(ger_ph_b_dur);
 
 #define STOP_K_USES(X)                                 \
-  GER_CONSONANT_USES(X)                                 \
+  GER_STOP_USES(X)                                    \
   X(Value, dent, "phone.place_of_artic=dent")          \
   X(Value, name_k, "phone.name=k")                     \
   X(Text, L1, "speech.L1")                             \
@@ -355,7 +351,7 @@ bool ger_ph_k_dur(rvm::Rule& r, const GerPhKUses& u) {
 RVM_SHARED(ger_ph_k_dur);
 
 #define STOP_G_USES(X)                                 \
-  GER_CONSONANT_USES(X)                                 \
+  GER_STOP_USES(X)                                    \
   X(Text, L3, "speech.L3")                             \
   X(Text, L4, "speech.L4")                             \
   X(Text, L15, "speech.L15")                           \

@@ -23,6 +23,7 @@
 #include "Engine/Runtime/program/rvm_handles.h"
 #include "Engine/Runtime/rules/rvm_real.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
+#include "tests/Engine/Languages/dede61/data_tables.h"
 #include "tests/Engine/Languages/dede61/german_chart.h"
 
 namespace fricative_durations_test {
@@ -388,31 +389,14 @@ TEST_F(SonorantAndFricativeDurations, TheGlides) {
 
 // The value tables as transcribed: every row a case names.
 TEST(ConsonantDurationData, TablesHoldTheirRows) {
-  const std::pair<const char*, std::vector<std::pair<const char*, std::size_t>>> files[] = {
+  const std::pair<const char*, dede61_test::TableRows> files[] = {
       {"speech/fricatives.data",
        {{"ger_s_dur_ms", 46}, {"ger_z_dur_ms", 8}, {"ger_f_dur_ms", 21}, {"ger_f_scale", 1},
         {"ger_v_dur_ms", 7}, {"ger_S_dur_ms", 18}, {"ger_Z_dur_ms", 3}, {"ger_X_dur_ms", 13}, {"ger_x_dur_ms", 10}}},
       {"speech/sonorants.data",
        {{"ger_m_dur_ms", 28}, {"ger_n_dur_ms", 41}, {"ger_j_dur_ms", 5}, {"ger_w_dur_ms", 4}}},
   };
-  for (const auto& [file, tables] : files) {
-    rvm::DataStore store;
-    std::string error;
-    const rvm::EmbeddedFile* f = rvm::find_embedded(dede61_data_files, file);
-    ASSERT_NE(f, nullptr) << file;
-    ASSERT_TRUE(rvm::parse_data(f->text, f->size, &store, &error, dede61::kManifestStreams, dede61::kStreamCount,
-                                f->name))
-        << error;
-    for (const auto& [name, rows] : tables) {
-      bool found = false;
-      for (const rvm::DataValueTable& t : store.value_tables)
-        if (t.name == name) {
-          found = true;
-          EXPECT_EQ(t.rows.size(), rows) << name;
-        }
-      EXPECT_TRUE(found) << name;
-    }
-  }
+  for (const auto& [file, tables] : files) dede61_test::expect_table_rows(file, tables);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "Engine/Runtime/program/rvm_data.h"
 #include "Engine/Runtime/program/rvm_record.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
+#include "tests/Engine/Languages/dede61/data_tables.h"
 #include "tests/Engine/Languages/dede61/german_chart.h"
 
 namespace transitions_test {
@@ -28,26 +29,10 @@ namespace {
 
 // The tables as transcribed: their rows (each one a case its rule names).
 TEST(GermanTransitionData, TablesHoldTheirRows) {
-  rvm::DataStore store;
-  std::string error;
-  const rvm::EmbeddedFile* f = rvm::find_embedded(dede61_data_files, "speech/transitions.data");
-  ASSERT_NE(f, nullptr);
-  ASSERT_TRUE(rvm::parse_data(f->text, f->size, &store, &error, dede61::kStreams.manifest, dede61::kStreams.count,
-                              f->name))
-      << error;
-  const std::pair<const char*, std::size_t> tables[] = {{"ger_trans_ms", 19}, {"stop_trans_ms", 47},
-                                                        {"vow_trans_ms", 42}, {"fric_trans_ms", 22},
-                                                        {"nas_trans_ms", 17}, {"r_trans_ms", 13},
-                                                        {"l_trans_ms", 10}};
-  for (const auto& [name, rows] : tables) {
-    bool found = false;
-    for (const rvm::DataValueTable& t : store.value_tables)
-      if (t.name == name) {
-        found = true;
-        EXPECT_EQ(t.rows.size(), rows) << name;
-      }
-    EXPECT_TRUE(found) << name;
-  }
+  dede61_test::expect_table_rows("speech/transitions.data", {{"ger_trans_ms", 19}, {"stop_trans_ms", 47},
+                                                             {"vow_trans_ms", 42}, {"fric_trans_ms", 22},
+                                                             {"nas_trans_ms", 17}, {"r_trans_ms", 13},
+                                                             {"l_trans_ms", 10}});
 }
 
 struct Case {
