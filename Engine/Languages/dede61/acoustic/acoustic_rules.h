@@ -4,6 +4,8 @@
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace dede61::acoustic {
+// Formant corrections, parameter filters and the /r/ source
+// (formants.cpp).
 RVM_SHARED_DECL(doF);
 RVM_SHARED_DECL(filter_endpoint);
 RVM_SHARED_DECL(run_filters);
@@ -19,4 +21,26 @@ RVM_SHARED_DECL(reduced_r_after_y_o);
 RVM_SHARED_DECL(number_four_r);
 RVM_SHARED_DECL(number_four_und);
 RVM_SHARED_DECL(consonant_r);
+
+// (a) The stage driver's German bindings and the target dispatch
+// (driver.cpp, dispatch.cpp).
+
+// (b) Word defaults, phrase edges, phoneme index marks, nucleus voicing,
+// breathiness, amplitude scale, glottal onsets and /h/ (defaults.cpp,
+// voicing.cpp, glottal.cpp).
+
+// (c) Nasalisation, the pole and zero writer and the parameter filters;
+// vowel and sonorant nucleus targets (nasal_filters.cpp, vowels.cpp).
+
+// (d) Velar stop targets (velars.cpp).
+
+// (e) Alveolar and labial stop targets (alveolars.cpp, labials.cpp).
+
+// (f) Stop release and voice bar; obstruent amplitudes (release.cpp,
+// obstruent_amps.cpp).
+
+// (g) Fricative and nasal consonant targets (fricatives.cpp, nasals.cpp).
+
+// (h) /r/ targets and r predicates; lateral and glide targets (r.cpp,
+// laterals_glides.cpp).
 }  // namespace dede61::acoustic
