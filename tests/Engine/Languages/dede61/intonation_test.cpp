@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Languages/common/text/text_rules.h"
+#include "Engine/Languages/dede61/dede61_program.h"
 #include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
@@ -366,6 +368,28 @@ TEST_F(Intonation, AWeakVerbAfterTheNucleusOfAStatementIsLeftOut) {
   EXPECT_EQ(run("skip_weak_postnuclear"), 0) << "an accent value: placed";
   set_ptr("prosody_word_start", 0);
   EXPECT_EQ(run("skip_weak_postnuclear"), 0) << "no word: placed";
+}
+
+// On the whole road each phrase's syllables get their targets through the
+// shared intonation driver: the phrase's state, the accents and the phrase
+// and boundary tones, in increasing time.
+TEST_F(Intonation, ASentenceOnTheRoadGetsItsTargets) {
+  for (const char* text : {"Guten Tag.", "Kommst du morgen?", "Wie geht es Ihnen?", "Ach, das ist schön!"}) {
+    TearDown();
+    SetUp();
+    read_sentence(dede61_test::windows_1252(text).c_str());
+    {
+      rvm::LangScope scope(program_->lang);
+      testing::internal::CaptureStderr();
+      std::string lacking;
+      EXPECT_TRUE(lang_common::text::speak_sentence_words(in_, &lacking)) << text << ": " << lacking;
+      testing::internal::GetCapturedStderr();
+    }
+    const auto got = targets();
+    EXPECT_GE(got.size(), 3u) << text;
+    for (std::size_t i = 1; i < got.size(); ++i) EXPECT_GT(got[i].first, got[i - 1].first) << text;
+    for (const auto& [ms, hz] : got) EXPECT_TRUE(hz > 500 && hz < 3000) << text << ": " << hz;
+  }
 }
 
 }  // namespace

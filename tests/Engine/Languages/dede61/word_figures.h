@@ -7,7 +7,8 @@
 // as the sentence loop runs it) gives it its morphs, phones, syllables and
 // stress; the speech stage does not run. Its phones are read off the
 // chart: the phone stream's names, a glottal onset
-// as the phone "?" before its vowel, and the nucleus that the first
+// as the phone "?" before its vowel, an h folded into the phone after it
+// as the phone "h" before that phone, and the nucleus that the first
 // primary-stress token of the syllable stream begins at.
 //
 // The reference's first pronunciation becomes phones through the one
@@ -491,6 +492,12 @@ class Speaker : public enus61_test::ProgramRunnerOf<German> {
       if (name == "#" || name == "GAP") continue;
       if (value(phone_, after_, t) == "glot") {
         r.phones.emplace_back("?");
+        starts.push_back(pos(rvm::tok_left(t)));
+      }
+      // The phrase level folds an h into the phone after it, which keeps
+      // it as a mark and is spoken with its aspiration before it.
+      if (value(phone_, after_, t) == "h") {
+        r.phones.emplace_back("h");
         starts.push_back(pos(rvm::tok_left(t)));
       }
       // R is the vocalic r in both its forms (the glide after a vowel, the
