@@ -18,6 +18,7 @@
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
 #include "Engine/Runtime/program/rvm_program.h"
+#include "tests/Engine/Languages/dede61/data_tables.h"
 #include "tests/Engine/Languages/dede61/german_chart.h"
 
 namespace acoustic_vowels_test {
@@ -444,6 +445,18 @@ TEST_F(VowelsChart, HeadSizeAndEightKilohertzFilters) {
     EXPECT_EQ(filtered(c.rule, c.param, c.value), c.result)
         << c.rule << " track " << c.param << " value " << c.value << " head " << c.head;
   }
+}
+
+// The value tables as transcribed: every row a case names.
+TEST(AcousticVowelsData, TablesHoldTheirRows) {
+  dede61_test::expect_table_rows("acoustic/nasal_filters.data", {{"nasalized_vowel", 4}});
+  dede61_test::expect_table_rows(
+      "acoustic/vowels.data",
+      {{"stanger_i", 4},     {"stanger_I", 10},     {"stanger_e", 9},  {"stanger_long_E", 3}, {"stanger_E", 6},
+       {"stanger_a", 5},     {"stanger_A", 9},      {"stanger_u", 7},  {"stanger_U", 6},      {"stanger_o", 5},
+       {"stanger_O", 5},     {"stanger_y", 3},      {"stanger_Y", 3},  {"stanger_oe", 4},     {"stanger_OE", 3},
+       {"stanger_schwa", 12}, {"stanger_nasal", 5}, {"stanger_R", 28}, {"stanger_j", 11},     {"stanger_w", 2},
+       {"stanger_l", 9}});
 }
 
 }  // namespace
