@@ -441,6 +441,7 @@ TEST_F(VowelsChart, HeadSizeAndEightKilohertzFilters) {
     voice("vocal_tract", c.tract);
     voice("sr", c.sr);
     set_global("voice_gender", static_cast<int16_t>(c.female));
+    set_global("female_voice", static_cast<int16_t>(c.female));
     set_global("formant_scale_percent", static_cast<int16_t>(c.scale));
     EXPECT_EQ(filtered(c.rule, c.param, c.value), c.result)
         << c.rule << " track " << c.param << " value " << c.value << " head " << c.head;
