@@ -1,6 +1,8 @@
 // The German acoustic stage's own rule bodies, for the declaration list.
 #pragma once
 
+#include <cstdint>
+
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace dede61::acoustic {
@@ -31,6 +33,36 @@ RVM_SHARED_DECL(consonant_r);
 
 // (c) Nasalisation, the pole and zero writer and the parameter filters;
 // vowel and sonorant nucleus targets (nasal_filters.cpp, vowels.cpp).
+RVM_SHARED_DECL(nasalize_vow);
+RVM_SHARED_DECL(size_filter);
+RVM_SHARED_DECL(eightkHz_filter);
+// The filter endpoint with the shape of the runtime's value kernels'
+// callback: the program's filter_endpoint rule on the value.
+int32_t filter_endpoint_fn(void* instance, int32_t track, int32_t value, int32_t, int32_t);
+RVM_SHARED_DECL(stanger_ph_i);
+RVM_SHARED_DECL(stanger_ph_I);
+RVM_SHARED_DECL(stanger_ph_e);
+RVM_SHARED_DECL(stanger_ph_long_E);
+RVM_SHARED_DECL(stanger_ph_E);
+RVM_SHARED_DECL(stanger_ph_a);
+RVM_SHARED_DECL(stanger_ph_A);
+RVM_SHARED_DECL(stanger_ph_u);
+RVM_SHARED_DECL(stanger_ph_U);
+RVM_SHARED_DECL(stanger_ph_o);
+RVM_SHARED_DECL(stanger_ph_O);
+RVM_SHARED_DECL(stanger_ph_y);
+RVM_SHARED_DECL(stanger_ph_Y);
+RVM_SHARED_DECL(stanger_ph_oe);
+RVM_SHARED_DECL(stanger_ph_OE);
+RVM_SHARED_DECL(stanger_ph_schwa);
+RVM_SHARED_DECL(stanger_ph_nasal_E);
+RVM_SHARED_DECL(stanger_ph_nasal_a);
+RVM_SHARED_DECL(stanger_ph_nasal_o);
+RVM_SHARED_DECL(stanger_ph_nasal_oe);
+RVM_SHARED_DECL(stanger_ph_j);
+RVM_SHARED_DECL(stanger_ph_w);
+RVM_SHARED_DECL(stanger_ph_l);
+RVM_SHARED_DECL(stanger_ph_R);
 
 // (d) Velar stop targets (velars.cpp).
 

@@ -10,6 +10,7 @@
 
 #include "Engine/Languages/common/acoustic/tracks.h"
 #include "Engine/Languages/dede61/acoustic/acoustic_rules.h"
+#include "Engine/Languages/dede61/acoustic/filters.h"
 #include "Engine/Languages/dede61/dede61_final.h"
 #include "Engine/Render/kavro_render.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
@@ -88,7 +89,7 @@ RVM_USES(GerFormantUses, GER_FORMANT_USES);
 using U = GerFormantUses;
 
 // Stream arrays by number.
-constexpr int32_t kB3 = 8, kB4 = 9, kB5 = 10;
+constexpr int32_t kB3 = filters::kB3;
 // The voice's gender codes (voice_gender), as the voice table holds them.
 constexpr int16_t kMale = 0, kFemale = 1;
 
@@ -202,43 +203,22 @@ int16_t old_r_source_of(rvm::Rule& r, const U& u) {
 
 // ---- The filter and the writers. ---------------------------------------------
 
-// a times k tenths, truncated toward zero.
-int32_t tenths(int32_t a, int32_t k) { return a * k / 10; }
-
 int16_t filter(rvm::Rule& r, const U& u, int32_t array, int32_t value) {
   int32_t v = value;
   if (array == kB3 && v >= 1 && is_r_after_long_oe(r, u)) v = 200;
-  const int32_t sr = u.sr.get(r), tract = u.vocal_tract.get(r), head = u.hed_size.get(r);
+  const int32_t tract = u.vocal_tract.get(r);
   const bool female = u.gender.get(r) == kFemale;
-  if (head != 50) {
-    if (array >= 0 && array <= 5) {
-      v = v * u.scale_percent.get(r) / 100;
-    } else if (array == kB5) {
-      if (head <= 40 && u.gender.get(r) == kMale) v = 8 * v;
-    } else if (array == kB4 && tract != 0) {
-      if (head <= 40) v = tenths(v, 16);
-      if (v > 3000) v = 3000;
-    }
-  }
+  const filters::Voice voice{u.hed_size.get(r), tract, u.scale_percent.get(r), u.gender.get(r) != kMale};
+  if (voice.head != 50) v = filters::head_size(array, v, voice);
   if (array >= 1 && array <= 5 && female) {
     // The renderer's raising of a female voice's formants, nothing else of
     // its filter: head size and rate are neutral here.
-    kavro_voice_filter voice{50, 1, 11025, 100, 0};
-    if (u.f4_initial.get(r) > 0 || u.f4_final.get(r) > 0) voice.flags |= 8;
-    if (u.f5_initial.get(r) > 0 || u.f5_final.get(r) > 0) voice.flags |= 16;
-    v = kavro_voice_filter_endpoint(&voice, array, v);
+    kavro_voice_filter raise{50, 1, 11025, 100, 0};
+    if (u.f4_initial.get(r) > 0 || u.f4_final.get(r) > 0) raise.flags |= 8;
+    if (u.f5_initial.get(r) > 0 || u.f5_final.get(r) > 0) raise.flags |= 16;
+    v = kavro_voice_filter_endpoint(&raise, array, v);
   }
-  if (sr == 8000) {
-    const auto at_most = [](int32_t x, int32_t limit) { return x > limit ? limit : x; };
-    if (array == 3) v = at_most(v, 3600);
-    else if (array == 4) v = at_most(v, 3900);
-    else if (array == kB4) v = tract == 1 ? 1000 : at_most(tenths(v, 15), 3000);
-    else if (array == kB3 && female) {
-      if (head < 30) v = at_most(static_cast<int16_t>(8 * v), 3000);
-      else if (head <= 40) v = at_most(static_cast<int16_t>(4 * v), 1000);
-      else v = at_most(static_cast<int16_t>(2 * v), 500);
-    }
-  }
+  if (u.sr.get(r) == 8000) v = filters::eight_khz(array, v, filters::Voice{voice.head, tract, voice.scale, female});
   return static_cast<int16_t>(v);
 }
 
