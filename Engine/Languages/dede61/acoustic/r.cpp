@@ -8,7 +8,6 @@
 #include "Engine/Languages/dede61/acoustic/r.h"
 
 #include <cstdint>
-#include <mutex>
 
 #include "Engine/Languages/common/acoustic/segment.h"
 #include "Engine/Languages/common/speech/consonant_context.h"
@@ -214,27 +213,20 @@ constexpr int32_t kMs = 10000;  // one millisecond on a track's time words
 
 // What the callback reads of the German chart and globals, by name, once.
 struct Places {
-  int phone = -1, syllable = -1, name = -1, cls = -1, con = -1, oe = -1, r = -1, R = -1;
-  int32_t cur_phone = -1, seg_start = -1, seg_end = -1;
+  int phone, syllable, name, cls, con, oe, r, R;
+  int32_t cur_phone, seg_start, seg_end;
 };
 
 const Places& places() {
-  static Places p;
-  static std::once_flag once;
-  std::call_once(once, [] {
+  static const Places p = [] {
     const rvm::Manifest& m = dede61::manifest();
-    p.phone = rvm::stream_number(m, "phone");
-    p.syllable = rvm::stream_number(m, "syllable");
-    p.name = rvm::field_number(m, "phone", "name");
-    p.cls = rvm::field_number(m, "phone", "class");
-    p.con = rvm::value_number(m, "phone", "class", "con");
-    p.oe = rvm::value_number(m, "phone", "name", "oe");
-    p.r = rvm::value_number(m, "phone", "name", "r");
-    p.R = rvm::value_number(m, "phone", "name", "R");
-    p.cur_phone = rvm::global_handle(m, "cur_phone");
-    p.seg_start = rvm::global_handle(m, "seg_start");
-    p.seg_end = rvm::global_handle(m, "seg_end");
-  });
+    const auto named = [&](const char* x) { return rvm::value_number(m, "phone", "name", x); };
+    const auto global = [&](const char* x) { return rvm::global_handle(m, x); };
+    return Places{rvm::stream_number(m, "phone"), rvm::stream_number(m, "syllable"),
+                  rvm::field_number(m, "phone", "name"), rvm::field_number(m, "phone", "class"),
+                  rvm::value_number(m, "phone", "class", "con"), named("oe"), named("r"), named("R"),
+                  global("cur_phone"), global("seg_start"), global("seg_end")};
+  }();
   return p;
 }
 
