@@ -75,4 +75,13 @@ RVM_SHARED_DECL(stanger_ph_R);
 
 // (h) /r/ targets and r predicates; lateral and glide targets (r.cpp,
 // laterals_glides.cpp).
+RVM_SHARED_DECL(ger_ph_r);
+RVM_SHARED_DECL(ger_ph_l);
+RVM_SHARED_DECL(ger_ph_j);
+RVM_SHARED_DECL(ger_ph_w);
+// consonant_r_voicing(track, value, start, end): the voicing callback of
+// r.h as a rule; it succeeds when it handled the interval, fails when the
+// interval is to be written unchanged.
+int32_t consonant_r_voicing_rule(void* instance, uint32_t self, uint32_t track, uint32_t value, uint32_t start,
+                                 uint32_t end);
 }  // namespace dede61::acoustic

@@ -187,11 +187,20 @@ bool in_four_und(rvm::Rule& r, const U& u, int at) {
 bool is_number_four_r(rvm::Rule& r, const U& u) { return in_four_und(r, u, 2); }
 bool is_number_four_und(rvm::Rule& r, const U& u) { return in_four_und(r, u, 3); }
 
+// The phone begins its syllable: its left mark is a boundary of the
+// syllable stream.
+bool syllable_initial(rvm::Rule& r, const U& u, uint32_t phone) {
+  return rvm::in_stream(r.instance(), rvm::tok_left(phone), u.syllable);
+}
+
+// An r realised as a consonant: one that begins its syllable, has nothing
+// or no vowel before it, or is the r of "vier" before "und" (the other r
+// after a vowel is vocalic).
 bool is_consonant_r(rvm::Rule& r, const U& u) {
   const uint32_t cur = current_phone(r, u);
   if (!r.token_is(cur, u.r)) return false;
   const uint32_t prev = previous_phone(r, u, cur);
-  return at_input_boundary(r, u, cur) || prev == 0 || !r.token_is(prev, u.vow) || is_number_four_r(r, u);
+  return syllable_initial(r, u, cur) || prev == 0 || !r.token_is(prev, u.vow) || is_number_four_r(r, u);
 }
 
 // The /r/ source class of the phone, from the duration stage's rule; a

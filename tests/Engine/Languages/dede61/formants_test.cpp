@@ -52,8 +52,9 @@ class Formants : public dede61_test::GermanChart {
                                   rvm::field_number(manifest(), "klatt", field), v);
   }
   // Phones from the chart's start; the current phone is in brackets. A
-  // phone written ^x starts at an input boundary, *x carries the spine
-  // flag on its left mark, x:con or x:vow takes that class; "@final" marks
+  // phone written ^x starts at an input boundary, |x begins a syllable
+  // (its left mark is a syllable boundary), *x carries the spine flag on
+  // its left mark, x:con or x:vow takes that class; "@final" marks
   // the current phone as a captured word-final -a, "syll=n" lays a
   // syllable of value n over the phones.
   void lay(const std::string& line) {
@@ -74,9 +75,9 @@ class Formants : public dede61_test::GermanChart {
       }
       const bool is_current = t.front() == '[';
       if (is_current) t = t.substr(1, t.size() - 2);
-      bool boundary = false, spine = false;
-      while (t.front() == '^' || t.front() == '*') {
-        (t.front() == '^' ? boundary : spine) = true;
+      bool boundary = false, spine = false, syllable_start = false;
+      while (t.front() == '^' || t.front() == '*' || t.front() == '|') {
+        (t.front() == '^' ? boundary : t.front() == '*' ? spine : syllable_start) = true;
         t.erase(0, 1);
       }
       std::string cls;
@@ -89,6 +90,9 @@ class Formants : public dede61_test::GermanChart {
       ASSERT_NE(next, 0u) << t;
       if (boundary) {
         ASSERT_EQ(vdef_proj(in_, last, stream("inp")), 1);
+      }
+      if (syllable_start) {
+        ASSERT_EQ(vdef_proj(in_, last, stream("syllable")), 1);
       }
       if (spine) rvm::set_word(last, rvm::kword(in_) - 2u, rvm::word(last, rvm::kword(in_) - 2u) | 1u);
       if (is_current) {
@@ -220,15 +224,16 @@ TEST_F(Formants, TheVoiceFilter) {
 }
 
 // The /r/ source: A2F 0 at the r of "vier" becomes 50; a consonantal r
-// raises its aspiration by one; an r after a vowel in its own piece of
-// input is no consonantal r.
+// raises its aspiration by one; an r after a vowel is consonantal only
+// when it begins its syllable, not when it merely begins a piece of the
+// input.
 TEST_F(Formants, TheConsonantalRSource) {
   const struct {
     const char* chart;
     int16_t array, value, result;
   } cases[] = {
       {"f i [r] U n t", 23, 0, 50}, {"f i [r] U n t", 23, 10, 10}, {"t [r]", 20, 40, 41},
-      {"t [r]", 18, 30, 30},        {"a [r]", 20, 40, 40},         {"a [^r]", 20, 40, 41},
+      {"t [r]", 18, 30, 30},        {"a [r]", 20, 40, 40},         {"a [^r]", 20, 40, 40},        {"a [|r]", 20, 40, 41},
       {"[r]", 20, 0, 0},            {"t [l]", 20, 40, 40},
   };
   for (const auto& c : cases) {
