@@ -91,7 +91,7 @@ RVM_TABLE(AlvDRelease, ALV_D_RELEASE_COLUMNS, ALV_D_RELEASE_ROWS);
 // rate, the upper formants of the loci, and the phones they name.
 #define ALV_STOP_USES(X)                         \
   GER_STOP_TARGET_USES(X)                        \
-  X(TokenField, sr, "voice_record.sr")           \
+  X(TokenField, sr, "voice_klatt.sr")           \
   X(Short, small_head, "small_head_flag")        \
   X(Short, F4_start, "F4_start")                 \
   X(Short, F5_start, "F5_start")                 \
