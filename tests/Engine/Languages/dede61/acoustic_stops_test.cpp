@@ -33,26 +33,14 @@ const std::pair<const char*, int16_t> kTargets[] = {
 
 // A chart written as phones and marks: "|" a word boundary (the chart's
 // ends are word edges too), "." a syllable boundary, "!" an
-// intonation-phrase boundary (a word boundary too); [x] the stop, x+a an
+// intonation-phrase boundary; [x] the stop, x+a an
 // aspirated phone, x+g one with a glottal onset, x:con or x:vow of that
 // class.
 class AcousticStopsTargets : public dede61_test::GermanChart {
  protected:
   void lay(const std::string& line) {
-    rvm::LangScope scope(program_->lang);
-    initrvm(in_, 0, nullptr);
-    uint32_t last = rvm::chart(in_)->start_mark, stop_end = 0;
-    std::vector<uint32_t> word_edges{last};
-    std::istringstream in(line);
-    for (std::string t; in >> t;) {
-      if (t == "|" || t == "." || t == "!") {
-        if (t != ".") word_edges.push_back(last);
-        EXPECT_EQ(vdef_proj(in_, last, stream("syllable")), 1);
-        if (t == "!") {
-          EXPECT_EQ(vdef_proj(in_, last, stream("inton_phr")), 1);
-        }
-        continue;
-      }
+    uint32_t stop_end = 0;
+    lay_marked(line, [&](std::string t, uint32_t last) {
       const bool current = t.front() == '[';
       if (current) t = t.substr(1, t.size() - 2);
       std::string transition, after, cls;
@@ -60,19 +48,20 @@ class AcousticStopsTargets : public dede61_test::GermanChart {
         (t.back() == 'a' ? transition : after) = t.back() == 'a' ? "asp" : "glot";
         t.resize(t.size() - 2);
       }
-      if (const auto colon = t.find(':', 1); colon != std::string::npos && t.size() > colon + 1 &&
-                                             (t.substr(colon + 1) == "con" || t.substr(colon + 1) == "vow")) {
+      if (const auto colon = t.find(':', 1);
+          colon != std::string::npos && (t.substr(colon + 1) == "con" || t.substr(colon + 1) == "vow")) {
         cls = t.substr(colon + 1);
         t.resize(colon);
       }
       uint32_t next = 0;
       const uint32_t token = add_phone(last, t, cls, after, &next);
-      ASSERT_NE(next, 0u) << t;
+      if (next == 0) return next;
       if (!transition.empty()) {
         const rvm_stream_decl& d = streams()[stream("phone")];
         rvm::tok_data(token)[d.field_offsets[rvm::field_number(manifest(), "phone", "transition")]] =
             static_cast<unsigned char>(value("phone", "transition", transition.c_str()));
       }
+      // The phone after the stop's end is the one after the stop.
       if (stop_end != 0 && ptr("next_phone_end_ptr") == stop_end) set_ptr("next_phone_end_ptr", next);
       if (current) {
         set_ptr("seg_start_ptr", last);
@@ -80,15 +69,8 @@ class AcousticStopsTargets : public dede61_test::GermanChart {
         set_ptr("next_phone_end_ptr", next);
         stop_end = next;
       }
-      last = next;
-    }
-    word_edges.push_back(last);
-    for (std::size_t k = 0; k + 1 < word_edges.size(); ++k) {
-      if (word_edges[k] == word_edges[k + 1]) continue;
-      EXPECT_EQ(vdef_proj(in_, word_edges[k], stream("syllable")), 1);
-      EXPECT_EQ(vdef_proj(in_, word_edges[k + 1], stream("syllable")), 1);
-      insert_word(word_edges[k], word_edges[k + 1]);
-    }
+      return next;
+    });
   }
   void voice(const char* field, int v) {
     rvm::LangScope scope(program_->lang);
@@ -302,8 +284,8 @@ TEST_F(AcousticStopsTargets, PTakesTheFirstCaseOfEachChain) {
              // The edges after it: a word's end after a front vowel or l
              // (which a phrase's end after l never passes), a phrase's end.
              {"| e [p] | x |", "F2_start=1500 burst_AB=60"},
-             {"| a l [p] ! x |", "F2_start=1500 burst_AB=60"},
-             {"| a [p] ! x |", "F1_start=500 F2_start=900 burst_AB=64"},
+             {"| a l [p] | ! x |", "F2_start=1500 burst_AB=60"},
+             {"| a [p] | ! x |", "F1_start=500 F2_start=900 burst_AB=64"},
              // An aspirated p's release: before a liquid, the pause after the
              // next phone, any other.
              {"| x [p+a] r a |", "burst_AB=68 release_AH=53"},
