@@ -67,6 +67,10 @@ RVM_SHARED_DECL(stanger_ph_R);
 // (d) Velar stop targets (velars.cpp).
 
 // (e) Alveolar and labial stop targets (alveolars.cpp, labials.cpp).
+RVM_SHARED_DECL(ger_ph_t);
+RVM_SHARED_DECL(ger_ph_d);
+RVM_SHARED_DECL(ger_ph_p);
+RVM_SHARED_DECL(ger_ph_b);
 
 // (f) Stop release and voice bar; obstruent amplitudes (release.cpp,
 // obstruent_amps.cpp).

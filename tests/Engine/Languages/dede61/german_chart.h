@@ -77,6 +77,40 @@ class GermanChart : public program_test::ProgramOf<German> {
     const int f = rvm::field_number(manifest(), s, field);
     return rvm::read_scalar(rvm::tok_data(t[k]) + d.field_offsets[f], d.fields[f].type);
   }
+  // Lays a chart written as phones and marks: "|" a word boundary (the
+  // chart's ends are word edges too), "." a syllable boundary, "!" an
+  // intonation-phrase boundary. Each other item is a phone, which
+  // `phone(item, last)` lays after the mark `last`, answering the mark
+  // after it (0: not laid). Runs under the program's scope.
+  template <class F>
+  void lay_marked(const std::string& line, F phone) {
+    rvm::LangScope scope(program_->lang);
+    initrvm(in_, 0, nullptr);
+    uint32_t last = rvm::chart(in_)->start_mark;
+    std::vector<uint32_t> word_edges{last};
+    std::istringstream in(line);
+    for (std::string t; in >> t;) {
+      if (t == "|" || t == "." || t == "!") {
+        if (t == "|") word_edges.push_back(last);
+        EXPECT_EQ(vdef_proj(in_, last, stream("syllable")), 1);
+        if (t == "!") {
+          EXPECT_EQ(vdef_proj(in_, last, stream("inton_phr")), 1);
+        }
+        continue;
+      }
+      const uint32_t next = phone(t, last);
+      ASSERT_NE(next, 0u) << t;
+      last = next;
+    }
+    word_edges.push_back(last);
+    for (std::size_t k = 0; k + 1 < word_edges.size(); ++k) {
+      if (word_edges[k] == word_edges[k + 1]) continue;
+      EXPECT_EQ(vdef_proj(in_, word_edges[k], stream("syllable")), 1);
+      EXPECT_EQ(vdef_proj(in_, word_edges[k + 1], stream("syllable")), 1);
+      insert_word(word_edges[k], word_edges[k + 1]);
+    }
+  }
+
   // Lays the sentence: words written
   // "letters/category[/subcat[/level[/annotation[/reproc]]]]" or
   // "letters/category[/subcat][:level]" (an empty part or "-" leaves the
