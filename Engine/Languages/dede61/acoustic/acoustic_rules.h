@@ -40,6 +40,7 @@ RVM_SHARED_DECL(consonant_r);
 // obstruent_amps.cpp).
 RVM_SHARED_DECL(final_voiced_release);
 RVM_SHARED_DECL(do_voice_bar);
+RVM_SHARED_DECL(do_release);
 RVM_SHARED_DECL(doAV);
 RVM_SHARED_DECL(doAF);
 RVM_SHARED_DECL(adjust_AH_AF_for_TLv_w);
