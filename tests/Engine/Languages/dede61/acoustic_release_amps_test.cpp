@@ -30,7 +30,7 @@ int32_t generation_frame_hook(void*, const int32_t*, int32_t) { return 1; }
 const rvm_generation_hooks kHooks = {nullptr, nullptr, nullptr, nullptr,
                                      nullptr, nullptr, nullptr, &generation_frame_hook};
 
-constexpr int kAV = 19, kAH = 20, kAF = 21;
+constexpr int kTL = 15, kOQ = 16, kDI = 18, kAV = 19, kAH = 20, kAF = 21;
 
 class ReleaseAmps : public dede61_test::GermanChart {
  protected:
@@ -87,13 +87,25 @@ class ReleaseAmps : public dede61_test::GermanChart {
   }
   // Phones from the chart's start, the current one in brackets: a phone
   // written |x has a word boundary before it, /x a syllable boundary, x+T
-  // the affricate ghost +T, x:con or x:vow that class. The segment
-  // pointers stand around the current phone.
+  // the affricate ghost +T, x^h the after mark h, x:con or x:vow that
+  // class. The segment pointers stand around the current phone; "~" adds
+  // a synchronisation position, "@nuc" and "@end" put the nucleus end and
+  // the sentence end at the last position. next_phone_end_ptr stands
+  // after the phone after the current one.
   void lay(const std::string& line) {
     rvm::LangScope scope(program_->lang);
     uint32_t last = rvm::chart(in_)->start_mark;
+    bool following = false;
     std::istringstream in(line);
     for (std::string t; in >> t;) {
+      if (t == "~") {
+        last = pvv::ref(vins_sync(in_, stream("phone"), last, rvm::chart(in_)->end_mark));
+        continue;
+      }
+      if (t == "@nuc" || t == "@end") {
+        set_ptr(t == "@nuc" ? "nucleus_end_ptr" : "sentence_end_ptr", last);
+        continue;
+      }
       bool word_edge = false, syllable_edge = false;
       while (t.front() == '|' || t.front() == '/') {
         (t.front() == '|' ? word_edge : syllable_edge) = true;
@@ -103,13 +115,18 @@ class ReleaseAmps : public dede61_test::GermanChart {
       if (current) t = t.substr(1, t.size() - 2);
       const bool ghost = t.size() > 2 && t.ends_with("+T");
       if (ghost) t.resize(t.size() - 2);
+      std::string after;
+      if (t.size() > 2 && t.ends_with("^h")) {
+        after = "h";
+        t.resize(t.size() - 2);
+      }
       std::string cls;
       if (const auto colon = t.find(':'); colon != std::string::npos) {
         cls = t.substr(colon + 1);
         t.resize(colon);
       }
       uint32_t next = 0;
-      const uint32_t tok = add_phone(last, t, cls, "", &next);
+      const uint32_t tok = add_phone(last, t, cls, after, &next);
       ASSERT_NE(next, 0u) << t;
       if (word_edge) {
         ASSERT_EQ(vdef_proj(in_, last, stream("word")), 1);
@@ -122,6 +139,8 @@ class ReleaseAmps : public dede61_test::GermanChart {
         rvm::tok_data(tok)[d.field_offsets[rvm::field_number(manifest(), "phone", "diaph_ghost")]] =
             static_cast<unsigned char>(value("phone", "diaph_ghost", "+T"));
       }
+      if (following) set_ptr("next_phone_end_ptr", next);
+      following = current;
       if (current) {
         for (const char* p : {"seg_start_ptr", "phone_ptr"}) set_ptr(p, last);
         for (const char* p : {"seg_end_ptr", "phone_end_ptr"}) set_ptr(p, next);
@@ -289,6 +308,76 @@ TEST_F(ReleaseAmps, FricationGains) {
     ASSERT_EQ(source("doAF", c.amplitude), pvv::kRuleSucceeded);
     EXPECT_EQ(track(kAF), (Points{{100, c.want}, {200, c.want}})) << c.chart << " " << c.rate;
   }
+}
+
+TEST_F(ReleaseAmps, TheReleaseAfterEachSegment) {
+  struct Case {
+    const char* chart;
+    int breathi, tract;
+    int16_t release_AH, release_AV, AH_set, breathy_AH;
+    Points ah, av;
+  };
+  const Case cases[] = {
+      // The sentence's last nucleus before the closing pause.
+      {"a [a] @nuc @end ~ #", 0, 0, 0, 0, 0, 0, {{200, 35}, {250, 35}}, {}},
+      {"a [a] @nuc @end ~ #", 0, 0, 28, 0, 0, 0, {{200, 28}, {250, 28}}, {}},
+      {"a [a] @nuc @end ~ #", 40, 0, 0, 0, 0, 45, {{200, 34}, {250, 34}}, {}},
+      {"a [a] @nuc @end ~ #", 40, 1, 20, 0, 1, 45, {}, {}},
+      {"a [a] @nuc ~ @end ~ #", 40, 1, 0, 0, 1, 45, {{200, 32}, {250, 32}}, {}},
+      // No position after the sentence's end, or the end before the
+      // nucleus: no offset.
+      {"a [a] @nuc @end #", 0, 0, 0, 0, 0, 0, {}, {}},
+      {"a [a] @end ~ @nuc ~ #", 0, 0, 0, 0, 0, 0, {}, {}},
+      // A release: its voicing and aspiration over the next phone.
+      {"a [g] a", 0, 0, 30, 40, 0, 0, {{200, 30}, {250, 30}}, {{200, 40}, {250, 40}}},
+      {"a [g] a^h", 0, 0, 30, 40, 0, 0, {{200, 30}, {250, 30}}, {{200, 40}, {250, 40}}},
+      // The next word begins after an /h/: its own rule gives the aspiration.
+      {"a [g] |a^h", 0, 0, 30, 40, 0, 0, {}, {}},
+      {"a [g] a", 0, 0, 0, 40, 0, 0, {}, {}},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    lay(c.chart);
+    voice("breathi", c.breathi);
+    voice("vocal_tract", c.tract);
+    set_global("in_pause", 1);
+    set_real("next_seg_end", 250);
+    set_global("release_AH", c.release_AH);
+    set_global("release_AV", c.release_AV);
+    set_global("AH_set", c.AH_set);
+    set_global("AH_val", 20);
+    set_global("breathy_AH", c.breathy_AH);
+    ASSERT_EQ(run_quietly("do_release"), pvv::kRuleSucceeded) << c.chart;
+    EXPECT_EQ(track(kAH), c.ah) << c.chart << " breathi " << c.breathi;
+    EXPECT_EQ(track(kAV), c.av) << c.chart;
+  }
+  // A timed release shorter than a millisecond writes nothing.
+  fresh();
+  lay("a [g] a");
+  set_real("next_seg_end", 201);
+  ASSERT_EQ(run("final_voiced_release", short_cell(0, 40), short_cell(1, 0)), pvv::kRuleSucceeded);
+  ASSERT_EQ(run_quietly("do_release"), pvv::kRuleSucceeded);
+  EXPECT_EQ(track(kAV), Points{});
+  EXPECT_EQ(track(kTL), Points{});
+}
+
+// A burst without a burst length in the phone: no burst, the closure runs
+// to the segment's end; the open quotient is the voice's unless the
+// segment has its own.
+TEST_F(ReleaseAmps, TheObstruentSourceWithoutABurstLength) {
+  lay("a [t] a");
+  set_global("burst_AF", 50);
+  set_global("AV_val", 30);
+  set_global("OQ_val", -1);
+  set_global("OQ_default", 45);
+  set_global("DI_val", 7);
+  set_global("release_lead_flag", -1);
+  set_global("release_AF", -1);
+  ASSERT_EQ(run_quietly("do_non_son_amps"), pvv::kRuleSucceeded);
+  EXPECT_EQ(global("burst_AF"), 0);
+  EXPECT_EQ(track(kAV), (Points{{100, 30}, {200, 30}}));
+  EXPECT_EQ(track(kOQ), (Points{{100, 45}, {200, 45}}));
+  EXPECT_EQ(track(kDI), (Points{{100, 7}, {200, 7}}));
 }
 
 // A value earlier than its track's last is lost; the writers say so and
