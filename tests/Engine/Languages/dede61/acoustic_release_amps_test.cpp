@@ -95,6 +95,7 @@ class ReleaseAmps : public dede61_test::GermanChart {
   void lay(const std::string& line) {
     rvm::LangScope scope(program_->lang);
     uint32_t last = rvm::chart(in_)->start_mark;
+    marks_ = {last};
     bool following = false;
     std::istringstream in(line);
     for (std::string t; in >> t;) {
@@ -146,7 +147,15 @@ class ReleaseAmps : public dede61_test::GermanChart {
         for (const char* p : {"seg_end_ptr", "phone_end_ptr"}) set_ptr(p, next);
       }
       last = next;
+      marks_.push_back(last);
     }
+  }
+  // The phones laid last take these lengths (ms) on the Ms stream.
+  void time_phones(const std::vector<int16_t>& lengths) {
+    rvm::LangScope scope(program_->lang);
+    for (const uint32_t m : marks_) ASSERT_EQ(vdef_proj(in_, m, stream("Ms")), 1);
+    for (std::size_t k = 0; k < lengths.size() && k + 1 < marks_.size(); ++k)
+      insert_short("Ms", marks_[k], marks_[k + 1], lengths[k]);
   }
   Points track(int t) {
     Points got;
@@ -163,6 +172,7 @@ class ReleaseAmps : public dede61_test::GermanChart {
 
   kavro61_request request_{};
   kavro61_generation context_{};
+  std::vector<uint32_t> marks_;
 };
 
 // The release lasts half the next phone up to 30 ms, then 30 ms.
@@ -351,6 +361,19 @@ TEST_F(ReleaseAmps, TheReleaseAfterEachSegment) {
     EXPECT_EQ(track(kAH), c.ah) << c.chart << " breathi " << c.breathi;
     EXPECT_EQ(track(kAV), c.av) << c.chart;
   }
+  // A /g/ before a 30 ms phone: voiced with the word's tilt for 15 ms,
+  // voiceless after; the two meet at the release time.
+  fresh();
+  lay("a [g] a");
+  time_phones({100, 100, 30});
+  set_real("next_seg_end", 230);
+  set_global("breathy_TL", 12);
+  set_global("in_pause", 1);
+  ASSERT_EQ(run("final_voiced_release", short_cell(0, 40), short_cell(1, 0)), pvv::kRuleSucceeded);
+  ASSERT_EQ(run_quietly("do_release"), pvv::kRuleSucceeded);
+  EXPECT_EQ(track(kAV), (Points{{200, 40}, {215, 40}, {215, 0}, {230, 0}}));
+  EXPECT_EQ(track(kTL), (Points{{200, 12}, {215, 12}, {215, 0}, {230, 0}}));
+  EXPECT_EQ(track(kAH), Points{});
   // A timed release shorter than a millisecond writes nothing.
   fresh();
   lay("a [g] a");
