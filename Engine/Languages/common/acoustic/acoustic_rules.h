@@ -62,4 +62,8 @@ RVM_SHARED_DECL(vocal_tract_anno);
 RVM_SHARED_DECL(voice_feature_anno);
 RVM_SHARED_DECL(wpm_anno);
 
+// The breakpoint writers that count what a track refuses (breakpoints.cpp).
+RVM_SHARED_DECL(addStreamArraySsVal);
+RVM_SHARED_DECL(addStreamArrayPtVal);
+
 }  // namespace lang_common::acoustic

@@ -74,6 +74,12 @@ RVM_SHARED_DECL(ger_ph_b);
 
 // (f) Stop release and voice bar; obstruent amplitudes (release.cpp,
 // obstruent_amps.cpp).
+RVM_SHARED_DECL(final_voiced_release);
+RVM_SHARED_DECL(do_voice_bar);
+RVM_SHARED_DECL(do_release);
+RVM_SHARED_DECL(doAV);
+RVM_SHARED_DECL(doAF);
+RVM_SHARED_DECL(adjust_AH_AF_for_TLv_w);
 
 // (g) Fricative and nasal consonant targets (fricatives.cpp, nasals.cpp).
 

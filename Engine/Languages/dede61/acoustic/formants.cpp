@@ -8,12 +8,14 @@
 // phone_ptr.
 #include <cstdint>
 
+#include "Engine/Languages/common/acoustic/breakpoints.h"
 #include "Engine/Languages/common/acoustic/tracks.h"
 #include "Engine/Languages/dede61/acoustic/acoustic_rules.h"
 #include "Engine/Languages/dede61/acoustic/filters.h"
 #include "Engine/Languages/dede61/dede61_final.h"
 #include "Engine/Render/kavro_render.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Runtime/memory/pvv_context.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_table.h"
@@ -55,6 +57,7 @@ RVM_TABLE(GerFinalAF2, GER_F2_COLUMNS, GER_F2_ROWS);
   X(Short, ah_array, "ah_array")                           \
   X(Short, di_array, "di_array")                           \
   X(Short, a2f_array, "a2f_array")                         \
+  X(Int, dropped, "breakpoints_dropped")                   \
   X(Value, con, "phone.class=con")                         \
   X(Value, vow, "phone.class=vow")                         \
   X(Value, ghost_none, "phone.diaph_ghost=undefined")      \
@@ -241,8 +244,14 @@ int32_t r_source(rvm::Rule& r, const U& u, int32_t array, int32_t value) {
   return ah && value > 0 ? value + 1 : value;
 }
 
+// A value of the source writer on its track; a value the track refuses is
+// counted and said.
+void put_counted(rvm::Rule& r, const U& u, int32_t array, int32_t value, Real from, Real to) {
+  const int32_t answer = r.native(kavro61_submit_interval, array, value, from.word(), to.word());
+  lang_common::acoustic::count_refusal(r, u.dropped, answer, array, from);
+}
 void put(rvm::Rule& r, const U& u, int32_t array, int32_t value, Real from, Real to) {
-  put_track(r, array, r_source(r, u, array, value), from, to);
+  put_counted(r, u, array, r_source(r, u, array, value), from, to);
 }
 
 // ---- The rules. ---------------------------------------------------------------
@@ -335,7 +344,9 @@ bool addStreamArraySsVal(rvm::Rule& r, const U& u, rvm::IntVar array, rvm::IntVa
     const int32_t from = start.get().word(), to = end.get().word();
     if (d >= 60000 && s70 + 20000 < e) {
       if (val == 27 && from == s && to < e) {
-        const auto piece = [&](int32_t v, int32_t p, int32_t q) { put_track(r, a, v, Real::raw(p), Real::raw(q)); };
+        const auto piece = [&](int32_t v, int32_t p, int32_t q) {
+          put_counted(r, u, a, v, Real::raw(p), Real::raw(q));
+        };
         piece(28, s, s + d / 5);
         piece(49, s + d / 5 + 10000, s + d / 2);
         piece(28, s + d / 2 + 10000, s70 + 10000);

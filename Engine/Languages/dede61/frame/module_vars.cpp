@@ -136,19 +136,22 @@ bool init_vars(rvm::Rule& r, const InitVarsUses& u) {
   X(Value, lax, "phone.tenseness=lax")                 \
   X(Value, short_, "phone.length=short")               \
   X(Value, oral, "phone.nasality=oral")                \
-  X(Int, f0_dropped, "f0_targets_dropped")           \
+  X(Int, f0_dropped, "f0_targets_dropped")             \
+  X(Int, breakpoints_dropped, "breakpoints_dropped")   \
   X(Short, variety, "ger_variety")                     \
   X(Short, standard, "variety_standard")
 RVM_USES(InitGerUses, INIT_GER_USES);
 
 // German is the language in force; the vocalic r is a low back unrounded
 // lax short oral vowel (its place left unset), built field by field. The
-// F0 targets dropped are counted per pass. Standard German is the only
-// variety the acoustic target rules serve.
+// F0 targets dropped and the breakpoints a track refused are counted per
+// pass. Standard German is the only variety the acoustic target rules
+// serve.
 bool init_ger_vars(rvm::Rule& r, const InitGerUses& u) {
   u.lang.set(r, u.german.get(r));
   u.variety.set(r, u.standard.get(r));
   u.f0_dropped.set(r, 0);
+  u.breakpoints_dropped.set(r, 0);
   r.fresh_token(u.vocalic_r.cell(r), u.r_name.value);
   for (const rvm::use::Value* v : {&u.vowel, &u.voiced, &u.no_manner, &u.sonorant, &u.low, &u.back, &u.unrounded,
                                    &u.lax, &u.short_, &u.oral})

@@ -29,8 +29,6 @@ RVM_SHARED_DECL(UK_vals);
 RVM_SHARED_DECL(nucleus_vals);
 RVM_SHARED_DECL(get_nuc_AV);
 RVM_SHARED_DECL(do_word_initial_creak);
-RVM_SHARED_DECL(addStreamArraySsVal);
-RVM_SHARED_DECL(addStreamArrayPtVal);
 RVM_SHARED_DECL(eng_ph_G);
 RVM_SHARED_DECL(eng_ph_l);
 RVM_SHARED_DECL(get_UK_nuc_AV);

@@ -1,28 +1,23 @@
-// The UK English program's two writers of parameter-track breakpoints.
-// A track refuses a breakpoint earlier than its last one (an interval
-// whose start is refused is lost whole); the writers still answer success,
-// as every value rule that calls them expects, but a lost value is counted
-// (breakpoints_dropped, the pass's own) and said on the error log with its
-// track and time, so that a trace shows what is missing from the sound.
+// The two writers of parameter-track breakpoints that count what a track
+// refuses (breakpoints.h), for the programs whose value rules reach the
+// tracks through them.
+#include "Engine/Languages/common/acoustic/breakpoints.h"
+
 #include <cstdint>
 #include <string>
 
-#include "Engine/Languages/engb61/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
-namespace engb61 {
-namespace {
+namespace lang_common::acoustic {
 
-#define STREAM_WRITER_USES(X) X(Int, dropped, "breakpoints_dropped")
-RVM_USES(StreamWriterUses, STREAM_WRITER_USES);
-
-bool count_refusal(rvm::Rule& r, const StreamWriterUses& u, int32_t answer, int32_t track, rvm::Real at) {
+bool count_refusal(rvm::Rule& r, const rvm::use::Int& dropped, int32_t answer, int32_t track, rvm::Real at) {
   if (answer == 0 || r.error_raised()) return true;
-  const int32_t n = u.dropped.get(r) + 1;
-  u.dropped.set(r, n);
+  const int32_t n = dropped.get(r) + 1;
+  dropped.set(r, n);
   const std::string name = track >= 0 && track < rvm_tracks::kStandardCount ? stream_names[track]
                                                                               : "track " + std::to_string(track);
   rvm::note_line(r.instance(), "a breakpoint of " + name + " at " + std::to_string(at.to_int()) +
@@ -30,12 +25,17 @@ bool count_refusal(rvm::Rule& r, const StreamWriterUses& u, int32_t answer, int3
   return true;
 }
 
+namespace {
+
+#define STREAM_WRITER_USES(X) X(Int, dropped, "breakpoints_dropped")
+RVM_USES(StreamWriterUses, STREAM_WRITER_USES);
+
 // An interval, or a point when it has no length.
 bool addStreamArraySsVal(rvm::Rule& r, const StreamWriterUses& u, rvm::IntVar track, rvm::IntVar value,
                          rvm::RealVar start, rvm::RealVar end) {
   const int32_t answer = r.native(&::append_interval_reporting, pvv::ref(track.at), pvv::ref(value.at),
                                   pvv::ref(start.at), pvv::ref(end.at));
-  return count_refusal(r, u, answer, track.get(), start.get());
+  return count_refusal(r, u.dropped, answer, track.get(), start.get());
 }
 
 // A point; the last two parameters are the callers' and carry no value.
@@ -43,7 +43,7 @@ bool addStreamArrayPtVal(rvm::Rule& r, const StreamWriterUses& u, rvm::IntVar tr
                          rvm::RealVar time, rvm::IntVar fourth, rvm::PtrVar fifth) {
   const int32_t answer = r.native(&::kavro61_segment_point_reporting, pvv::ref(track.at), pvv::ref(value.at),
                                   pvv::ref(time.at), pvv::ref(fourth.at), pvv::ref(fifth.at));
-  return count_refusal(r, u, answer, track.get(), time.get());
+  return count_refusal(r, u.dropped, answer, track.get(), time.get());
 }
 
 }  // namespace
@@ -51,4 +51,4 @@ bool addStreamArrayPtVal(rvm::Rule& r, const StreamWriterUses& u, rvm::IntVar tr
 RVM_SHARED(addStreamArraySsVal);
 RVM_SHARED(addStreamArrayPtVal);
 
-}  // namespace engb61
+}  // namespace lang_common::acoustic
