@@ -174,11 +174,18 @@ bool synthesizeRange(rvm::Rule& r, const SynthRangeUses& u, rvm::ShortVar mode, 
   X(TokenField, rate, "current_voice.sr") \
   X(Ptr, sentence_final, "sentence_final_ptr")
 RVM_USES(PhonemeIndexUses, PHONEME_INDEX_USES);
+#define GERMAN_PHONEME_INDEX_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Stream, inp, "inp") \
+  X(TokenField, rate, "synth_klatt.sr") \
+  X(Ptr, sentence_final, "sentence_stop_ptr")
+RVM_USES(GermanPhonemeIndexUses, GERMAN_PHONEME_INDEX_USES);
 
 // The code of the one-character token that marks the sentence's end.
 constexpr int16_t kSentenceEndCode = 197;
 
-bool PhonemeIndex(rvm::Rule& r, const PhonemeIndexUses& u, rvm::PtrVar from, rvm::PtrVar to) {
+template <class U>
+bool PhonemeIndex(rvm::Rule& r, const U& u, rvm::PtrVar from, rvm::PtrVar to) {
   // Cells 0 and 1: the report's time and rate; 2 on: the phone; 5 on: the
   // sentence-end character.
   const rvm::ShortVar time = r.short_local(0);
@@ -238,7 +245,11 @@ RVM_SHARED(doF);
 RVM_SHARED(run_filters);
 RVM_SHARED(doAF);
 RVM_SHARED(synthesizeRange);
-RVM_SHARED_LOCALS(PhonemeIndex, 8);
+RVM_SHARED_DECL(PhonemeIndex);
+constexpr ::rvm::SharedRule PhonemeIndex_rule = ::rvm::shared_rule<PhonemeIndex<PhonemeIndexUses>, 8>("PhonemeIndex");
+RVM_SHARED_DECL(PhonemeIndex_german);
+constexpr ::rvm::SharedRule PhonemeIndex_german_rule =
+    ::rvm::shared_rule<PhonemeIndex<GermanPhonemeIndexUses>, 8>("PhonemeIndex");
 RVM_SHARED(callInternalSynthesizer);
 
 }  // namespace lang_common::acoustic
