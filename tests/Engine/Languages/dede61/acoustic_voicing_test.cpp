@@ -33,10 +33,6 @@ class VoicingChart : public dede61_test::GermanChart {
  protected:
   void SetUp() override {
     Program::SetUp();
-    set_global("ger_variety", 4);
-    set_global("variety_standard", 4);
-    set_global("OQ_index", kOQ);
-    set_global("DI_index", kDI);
     voice("hed_size", 50);
     voice("vocal_tract", 0);
     voice("sr", 11025);
