@@ -12,8 +12,10 @@
 
 #include "Engine/Languages/dede61/dede61.h"
 #include "Engine/Runtime/acoustic/rvm_stream_array.h"
+#include "Engine/Runtime/acoustic/rvm_synth.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/io/rvm_logio.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
@@ -251,6 +253,27 @@ TEST_F(VoicingChart, NucleusVoicingByTheTable) {
     EXPECT_EQ(global("nuc_AV"), c.av) << c.chart;
     EXPECT_EQ(global("nuc_AV_end"), c.av_end) << c.chart;
   }
+}
+
+// A range's first phone reaches the engine as an index mark at the
+// current output position; the range that ends the sentence adds the end
+// mark (character 197, the program's "\xA4").
+TEST_F(VoicingChart, PhonemeIndexMarksTheRangeAndTheSentenceEnd) {
+  using Marks = std::vector<std::pair<int32_t, int32_t>>;
+  Marks heard;
+  registerPhonemeCallback(
+      in_, [](int32_t value, int32_t at, void* user) { static_cast<Marks*>(user)->emplace_back(value, at); }, &heard);
+  rvm::linkbuf_of(in_)->want_phoneme_indices = 1;
+  lay("'a n t");
+  const uint32_t from = rvm::chart(in_)->start_mark;
+  const std::vector<uint32_t> phones = chart_tokens("phone");
+  const uint32_t end = rvm::tok_right(phones.back());
+  set_ptr("sentence_stop_ptr", end);
+  ASSERT_EQ(run("PhonemeIndex", ptr_cell(0, from), ptr_cell(1, rvm::tok_right(phones[0]))), pvv::kRuleSucceeded);
+  EXPECT_EQ(heard, (Marks{{'a', 0}}));
+  heard.clear();
+  ASSERT_EQ(run("PhonemeIndex", ptr_cell(0, rvm::tok_right(phones[0])), ptr_cell(1, end)), pvv::kRuleSucceeded);
+  EXPECT_EQ(heard, (Marks{{'n', 0}, {0xA4, 0}}));
 }
 
 // A male voice with a high Midline keeps the a row's 50: the rule's
