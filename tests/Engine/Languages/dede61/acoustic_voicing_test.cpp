@@ -21,6 +21,7 @@
 #include "Engine/Runtime/memory/pvv_ref.h"
 #include "Engine/Runtime/program/rvm_handles.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
+#include "tests/Engine/Languages/dede61/data_tables.h"
 #include "tests/Engine/Languages/dede61/german_chart.h"
 
 namespace acoustic_voicing_test {
@@ -130,6 +131,15 @@ class VoicingChart : public dede61_test::GermanChart {
     SetUp();
   }
 };
+
+// Each value table with the rows of its rule's cases: the twenty-three
+// cases of the nucleus voicing (the table's twenty rows, row 8 and row 16
+// with their alternatives), the eight of its end.
+TEST(AcousticVoicingTables, EachTableHasItsRows) {
+  dede61_test::expect_table_rows("acoustic/defaults.data", {{"ger_word_defaults", 5}});
+  dede61_test::expect_table_rows("acoustic/voicing.data", {{"ger_nucleus_av", 23}, {"ger_nucleus_av_end", 8}});
+  dede61_test::expect_table_rows("acoustic/glottal.data", {{"ger_glottal", 6}});
+}
 
 // The voice-level values of each kind of voice, and a voice's fixed tilt
 // or aspiration.
