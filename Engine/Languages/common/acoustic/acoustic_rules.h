@@ -17,6 +17,7 @@ RVM_SHARED_DECL(set_seg_default_acoustic_vals);
 RVM_SHARED_DECL(set_klattparms);
 RVM_SHARED_DECL(set_num_formants);
 RVM_SHARED_DECL(set_word_default_acoustic_vals);
+RVM_SHARED_DECL(set_word_default_acoustic_vals_german);
 
 // The tracks, the voice filter and the hand-off to synthesis (tracks.cpp).
 RVM_SHARED_DECL(doF);
@@ -24,6 +25,7 @@ RVM_SHARED_DECL(run_filters);
 RVM_SHARED_DECL(doAF);
 RVM_SHARED_DECL(synthesizeRange);
 RVM_SHARED_DECL(PhonemeIndex);
+RVM_SHARED_DECL(PhonemeIndex_german);
 RVM_SHARED_DECL(callInternalSynthesizer);
 
 // The segment's targets on the tracks (amplitudes.cpp), the sources
@@ -38,6 +40,7 @@ RVM_SHARED_DECL(adjust_AH_AF_for_TLv_w_span);
 RVM_SHARED_DECL(final_voiced_release);
 RVM_SHARED_DECL(do_son_amps);
 RVM_SHARED_DECL(do_glot_onset);
+RVM_SHARED_DECL(do_glot_onset_german);
 RVM_SHARED_DECL(modulate_burst);
 
 // Phonemes and voices: registration, presets, the voice parameters, the voice-

@@ -8,12 +8,14 @@
 
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Languages/common/acoustic/source_steps.h"
+#include "Engine/Languages/common/acoustic/track_writer.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace lang_common::acoustic {
 namespace {
 
 using rvm::Real;
+using track_writer::TrackWriter;
 
 #define UK_SON_AMPS_USES(X)              \
   SONORANT_AMPLITUDE_SHARED_USES(X)      \
@@ -31,28 +33,6 @@ using rvm::Real;
   X(Short, french, "lang_french")        \
   X(Rule, append, "addStreamArraySsVal")
 RVM_USES(UkSonAmpsUses, UK_SON_AMPS_USES);
-
-// Values reach the tracks through the program's breakpoint writer, which
-// counts a value a track refuses rather than lose it unseen.
-class TrackWriter {
- public:
-  TrackWriter(rvm::Rule& r, const rvm::use::Rule& append)
-      : r_(r), append_(append), track_(r.int_local()), value_(r.int_local()), t0_(r.real_local()),
-        t1_(r.real_local()) {}
-  void operator()(const rvm::use::Short& track, int32_t value, Real t0, Real t1) const {
-    track_.set(r_, static_cast<int32_t>(track.get(r_)));
-    value_.set(r_, value);
-    t0_.set(r_, t0);
-    t1_.set(r_, t1);
-    r_.call(append_, track_, value_, t0_, t1_);
-  }
-
- private:
-  rvm::Rule& r_;
-  const rvm::use::Rule& append_;
-  rvm::IntVar track_, value_;
-  rvm::RealVar t0_, t1_;
-};
 
 bool do_son_amps(rvm::Rule& r, const UkSonAmpsUses& u) {
   // The segment's own tilt or aspiration needs a male or female tract.
@@ -136,13 +116,52 @@ bool do_son_amps(rvm::Rule& r, const UkSonAmpsUses& u) {
   X(Short, OQ, "AV_word_default")   \
   X(Rule, append, "addStreamArraySsVal")
 RVM_USES(UkGlotOnsetUses, UK_GLOT_ONSET_USES);
+// German lightens the creak before a vowel of a destressed word: after a
+// consonant other than a glide it is faint, else half-strong.
+#define GERMAN_GLOT_ONSET_USES(X)                        \
+  X(Stream, phone, "phone")                              \
+  X(Stream, ms, "Ms")                                    \
+  X(Value, glot, "phone.after=glot")                     \
+  X(Ptr, left, "seg_start_ptr")                          \
+  X(Ptr, right, "seg_end_ptr")                           \
+  X(Ptr, sent_start, "sentence_start_ptr")               \
+  X(Real, start, "seg_start")                            \
+  X(Real, end, "seg_end")                                \
+  X(Real, next_end, "next_seg_end")                      \
+  X(TokenField, diplo, "voice_klatt.diplo")              \
+  X(Short, OQ_track, "OQ_index")                         \
+  X(Short, DI_track, "DI_index")                         \
+  X(Text, pause, "glottal.pause")                        \
+  X(Real, duration, "seg_dur")                           \
+  X(Short, OQ, "OQ_default")                             \
+  X(Short, word_level, "word_stress_level")              \
+  X(Ptr, word_start, "word_start_ptr")                   \
+  X(Value, con, "phone.class=con")                       \
+  X(Value, glide, "phone.manner_of_artic=glid")          \
+  X(Rule, append, "addStreamArraySsVal")
+RVM_USES(GermanGlotOnsetUses, GERMAN_GLOT_ONSET_USES);
 
-bool do_glot_onset(rvm::Rule& r, const UkGlotOnsetUses& u) {
+// The DI level of a creak inside the sentence: full unless the program
+// lightens it for a destressed word.
+template <class U>
+int32_t creak_level(rvm::Rule& r, const U& u) {
+  if constexpr (requires { u.word_level; }) {
+    if (u.word_level.get(r) >= 0) return 100;
+    const uint32_t at = r.context(u.word_start.get(r), u.phone);
+    const uint32_t last = at == 0 ? 0 : r.next_token(at, u.phone, rvm::leftwards);
+    return last != 0 && r.token_is(last, u.con) && !r.token_is(last, u.glide) ? 20 : 80;
+  } else {
+    return 100;
+  }
+}
+
+template <class U>
+bool do_glot_onset(rvm::Rule& r, const U& u) {
   const int32_t oq = u.OQ.get(r), creak_oq = oq / 3, di = u.diplo.get(r);
   const TrackWriter put(r, u.append);
   const Real t0 = u.start.get(r), t1 = u.end.get(r);
-  auto creak = [&](Real a, Real b) {
-    put(u.DI_track, 100, a, b);
+  auto creak = [&](Real a, Real b, int32_t level = 100) {
+    put(u.DI_track, level, a, b);
     put(u.OQ_track, creak_oq, a, b);
   };
   auto modal = [&](Real a, Real b) {
@@ -179,7 +198,7 @@ bool do_glot_onset(rvm::Rule& r, const UkGlotOnsetUses& u) {
     d = r.duration(u.ms, a, b, n);
   }
   if (d < 4) return true;
-  creak(t0 - Real(d * 66 / 100), t0 - Real(d * 33 / 100));
+  creak(t0 - Real(d * 66 / 100), t0 - Real(d * 33 / 100), creak_level(r, u));
   modal(t0, t1);
   return true;
 }
@@ -187,6 +206,10 @@ bool do_glot_onset(rvm::Rule& r, const UkGlotOnsetUses& u) {
 }  // namespace
 
 RVM_SHARED_LOCALS(do_son_amps, 40);
-RVM_SHARED_LOCALS(do_glot_onset, 8);
+RVM_SHARED_DECL(do_glot_onset);
+constexpr ::rvm::SharedRule do_glot_onset_rule = ::rvm::shared_rule<do_glot_onset<UkGlotOnsetUses>, 8>("do_glot_onset");
+RVM_SHARED_DECL(do_glot_onset_german);
+constexpr ::rvm::SharedRule do_glot_onset_german_rule =
+    ::rvm::shared_rule<do_glot_onset<GermanGlotOnsetUses>, 8>("do_glot_onset");
 
 }  // namespace lang_common::acoustic

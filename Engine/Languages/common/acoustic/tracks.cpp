@@ -174,11 +174,22 @@ bool synthesizeRange(rvm::Rule& r, const SynthRangeUses& u, rvm::ShortVar mode, 
   X(TokenField, rate, "current_voice.sr") \
   X(Ptr, sentence_final, "sentence_final_ptr")
 RVM_USES(PhonemeIndexUses, PHONEME_INDEX_USES);
+#define GERMAN_PHONEME_INDEX_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Stream, inp, "inp") \
+  X(TokenField, rate, "synth_klatt.sr") \
+  X(Ptr, sentence_final, "sentence_stop_ptr")
+RVM_USES(GermanPhonemeIndexUses, GERMAN_PHONEME_INDEX_USES);
 
 // The code of the one-character token that marks the sentence's end.
 constexpr int16_t kSentenceEndCode = 197;
 
-bool PhonemeIndex(rvm::Rule& r, const PhonemeIndexUses& u, rvm::PtrVar from, rvm::PtrVar to) {
+// kCrossPhone: the program reports the phone right of the range's start,
+// the scan crossing it before the token is kept (German); without it the
+// token kept is the one the scan stands by, as the other programs' callers
+// have it.
+template <class U, bool kCrossPhone = false>
+bool PhonemeIndex(rvm::Rule& r, const U& u, rvm::PtrVar from, rvm::PtrVar to) {
   // Cells 0 and 1: the report's time and rate; 2 on: the phone; 5 on: the
   // sentence-end character.
   const rvm::ShortVar time = r.short_local(0);
@@ -188,7 +199,8 @@ bool PhonemeIndex(rvm::Rule& r, const PhonemeIndexUses& u, rvm::PtrVar from, rvm
     const uint32_t args[] = {r.instance_ref(), token.offset(), time.offset(), rate.offset()};
     call_link(r, entry, args, 4);
   };
-  if (r.scan(from, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.keep_token(phone))
+  if (r.scan(from, u.phone, rvm::rightwards) && r.token_next(u.phone) && (!kCrossPhone || r.over_token()) &&
+      r.keep_token(phone))
     report("placePhoneme", phone);
   if (rvm::var_pointer(to.at) != 0 && rvm::var_pointer(to.at) == u.sentence_final.get(r)) {
     r.fresh_token(mark.cell(), kSentenceEndCode);
@@ -238,7 +250,11 @@ RVM_SHARED(doF);
 RVM_SHARED(run_filters);
 RVM_SHARED(doAF);
 RVM_SHARED(synthesizeRange);
-RVM_SHARED_LOCALS(PhonemeIndex, 8);
+RVM_SHARED_DECL(PhonemeIndex);
+constexpr ::rvm::SharedRule PhonemeIndex_rule = ::rvm::shared_rule<PhonemeIndex<PhonemeIndexUses>, 8>("PhonemeIndex");
+RVM_SHARED_DECL(PhonemeIndex_german);
+constexpr ::rvm::SharedRule PhonemeIndex_german_rule =
+    ::rvm::shared_rule<PhonemeIndex<GermanPhonemeIndexUses, true>, 8>("PhonemeIndex");
 RVM_SHARED(callInternalSynthesizer);
 
 }  // namespace lang_common::acoustic

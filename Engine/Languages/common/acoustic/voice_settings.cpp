@@ -127,19 +127,59 @@ RVM_TABLE(WordDefaults, WORD_DEFAULT_COLUMNS, WORD_DEFAULT_ROWS);
   X(Short, size_offset, "size_filter_offset") \
   X(Table<WordDefaults>, defaults, "word_defaults")
 RVM_USES(WordDefaultsUses, WORD_DEFAULTS_USES);
+// German keeps a tilt or an aspiration level a voice has fixed, and
+// derives only the other one from the breathiness.
+#define GERMAN_WORD_DEFAULTS_USES(X) \
+  X(TokenField, sr, "voice_klatt.sr") \
+  X(TokenField, tract, "voice_klatt.vocal_tract") \
+  X(TokenField, head, "voice_klatt.hed_size") \
+  X(TokenField, breathi, "voice_klatt.breathi") \
+  X(Short, num_formants, "num_formants") \
+  X(Short, small_head, "small_head_flag") \
+  X(Short, AV_default, "OQ_default") \
+  X(Short, breath_factor, "breathy_TL") \
+  X(Short, breath_level, "breathy_AH") \
+  X(Short, factor_fixed, "breathy_TL_fixed") \
+  X(Short, level_fixed, "breathy_AH_fixed") \
+  X(Short, B1, "voice_B1") \
+  X(Short, B2, "voice_B2") \
+  X(Short, B3, "voice_B3") \
+  X(Short, B4, "voice_B4") \
+  X(Short, B5, "voice_B5") \
+  X(Short, F4, "voice_F4") \
+  X(Short, F5, "voice_F5") \
+  X(Short, size_offset, "formant_scale") \
+  X(Table<WordDefaults>, defaults, "ger_word_defaults")
+RVM_USES(GermanWordDefaultsUses, GERMAN_WORD_DEFAULTS_USES);
 
-bool set_word_default_acoustic_vals(rvm::Rule& r, const WordDefaultsUses& u) {
+// The fixed flags of a voice whose program has them: the derived value is
+// left as the voice set it.
+template <class U>
+void set_breath(rvm::Rule& r, const U& u, int32_t factor, int32_t level) {
+  bool keep_factor = false, keep_level = false;
+  if constexpr (requires { u.factor_fixed; }) {
+    keep_factor = u.factor_fixed.get(r) != 0;
+    keep_level = u.level_fixed.get(r) != 0;
+  }
+  if (!keep_factor) u.breath_factor.set(r, factor);
+  if (!keep_level) u.breath_level.set(r, level);
+}
+
+template <class U>
+bool set_word_default_acoustic_vals(rvm::Rule& r, const U& u) {
   const int32_t tract = u.tract.get(r);
   const Real breathi(u.breathi.get(r));
   const bool small = u.small_head.get(r) == 1;
   if (tract == 0) {
     u.AV_default.set(r, (Real(56) + breathi * k(4300)).to_int());
-    u.breath_factor.set(r, (breathi * k(3500)).to_int());
-    u.breath_level.set(r, (Real(34) + breathi * k(2000)).to_int());
+    set_breath(r, u, (breathi * k(3500)).to_int(), (Real(34) + breathi * k(2000)).to_int());
   } else if (tract == 1) {
     const int16_t n = u.num_formants.get(r);
     u.AV_default.set(r, n == 3 ? 70 : n == 4 ? 85 : 100);
-    int32_t factor = (breathi * k(3600)).to_int(), level = (breathi * k(5000)).to_int();
+    set_breath(r, u, (breathi * k(3600)).to_int(), (breathi * k(5000)).to_int());
+    // The 8000 Hz scaling and the small head's increment work on the
+    // values in force, fixed or derived.
+    int32_t factor = u.breath_factor.get(r), level = u.breath_level.get(r);
     if (u.sr.get(r) == 8000) {
       factor = (Real(factor) * k(8000)).to_int();
       level = (Real(level) * k(8000)).to_int();
@@ -169,6 +209,9 @@ bool set_word_default_acoustic_vals(rvm::Rule& r, const WordDefaultsUses& u) {
 
 RVM_SHARED(set_klattparms);
 RVM_SHARED(set_num_formants);
-RVM_SHARED(set_word_default_acoustic_vals);
+RVM_SHARED_AS(set_word_default_acoustic_vals, set_word_default_acoustic_vals<WordDefaultsUses>);
+RVM_SHARED_DECL(set_word_default_acoustic_vals_german);
+constexpr ::rvm::SharedRule set_word_default_acoustic_vals_german_rule =
+    ::rvm::shared_rule<set_word_default_acoustic_vals<GermanWordDefaultsUses>>("set_word_default_acoustic_vals");
 
 }  // namespace lang_common::acoustic

@@ -30,6 +30,16 @@ RVM_SHARED_DECL(consonant_r);
 // (b) Word defaults, phrase edges, phoneme index marks, nucleus voicing,
 // breathiness, amplitude scale, glottal onsets and /h/ (defaults.cpp,
 // voicing.cpp, glottal.cpp).
+RVM_SHARED_DECL(set_phr_init_form_vals);
+RVM_SHARED_DECL(set_phr_fin_form_vals);
+RVM_SHARED_DECL(get_nuc_AV);
+RVM_SHARED_DECL(get_stanger_nuc_AV);
+RVM_SHARED_DECL(modify_breathiness_for_femV);
+RVM_SHARED_DECL(get_amp_scale);
+RVM_SHARED_DECL(do_h_amps);
+RVM_SHARED_DECL(do_ger_h_amps);
+RVM_SHARED_DECL(do_glot);
+RVM_SHARED_DECL(do_ger_glot_stop);
 
 // (c) Nasalisation, the pole and zero writer and the parameter filters;
 // vowel and sonorant nucleus targets (nasal_filters.cpp, vowels.cpp).
