@@ -28,8 +28,8 @@ using lang_common::speech::kN;
 using lang_common::speech::kP;
 using lang_common::speech::kP1;
 
-#define FRIC_TARGET_COLUMNS(C) GER_CON_TARGET_COLUMNS(C) C(cell, B2) C(cell, B3)
-#define FRIC_TARGET_ROWS(R)                                                                                     \
+#define FRICATIVES_TARGET_COLUMNS(C) GER_CON_TARGET_COLUMNS(C) C(cell, B2) C(cell, B3)
+#define FRICATIVES_TARGET_ROWS(R)                                                                                     \
   R(f_defaults, "f_defaults") R(f_after_front_or_palatal, "f_after_front_or_palatal") R(f_after_l, "f_after_l") \
   R(f_after_back_round, "f_after_back_round") R(f_before_front, "f_before_front") R(f_before_oe, "f_before_oe") \
   R(f_before_back_round, "f_before_back_round") R(f_before_a, "f_before_a")                                   \
@@ -59,11 +59,11 @@ using lang_common::speech::kP1;
   R(X_before_e, "X_before_e") R(X_before_E, "X_before_E") R(X_before_y, "X_before_y")                         \
   R(X_before_Y, "X_before_Y") R(X_before_oe, "X_before_oe") R(X_before_OE, "X_before_OE")                     \
   R(X_before_A, "X_before_A") R(X_before_j, "X_before_j")
-RVM_TABLE(FricTargets, FRIC_TARGET_COLUMNS, FRIC_TARGET_ROWS);
+RVM_TABLE(FricTargets, FRICATIVES_TARGET_COLUMNS, FRICATIVES_TARGET_ROWS);
 
-#define FRIC_SOURCE_COLUMNS(C) \
+#define FRICATIVES_SOURCE_COLUMNS(C) \
   C(cell, AF) C(cell, AB) C(cell, A2F) C(cell, A3F) C(cell, A4F) C(cell, A5F) C(cell, AV) C(cell, release_AH)
-#define FRIC_SOURCE_ROWS(R)                                                                                        \
+#define FRICATIVES_SOURCE_ROWS(R)                                                                                        \
   R(aspirated, "aspirated") R(f_after_p, "f_after_p") R(f_otherwise, "f_otherwise") R(v_after_s, "v_after_s")     \
   R(v_otherwise, "v_otherwise") R(s_phrase_final, "s_phrase_final") R(s_word_final, "s_word_final")             \
   R(s_after_t, "s_after_t") R(s_before_nasal, "s_before_nasal") R(s_otherwise, "s_otherwise")                   \
@@ -75,15 +75,15 @@ RVM_TABLE(FricTargets, FRIC_TARGET_COLUMNS, FRIC_TARGET_ROWS);
   R(x_frication, "x_frication") R(x_before_pause, "x_before_pause") R(X_before_pause, "X_before_pause")         \
   R(X_word_final_before_fricative, "X_word_final_before_fricative") R(X_otherwise, "X_otherwise")               \
   R(X_child, "X_child") R(X_after_front, "X_after_front") R(X_spectrum, "X_spectrum")
-RVM_TABLE(FricSources, FRIC_SOURCE_COLUMNS, FRIC_SOURCE_ROWS);
+RVM_TABLE(FricSources, FRICATIVES_SOURCE_COLUMNS, FRICATIVES_SOURCE_ROWS);
 
-#define FRIC_STOP_COLUMNS(C) C(value, pct)
-#define FRIC_STOP_ROWS(R) R(v, "v") R(z, "z")
-RVM_TABLE(FricVoicingStop, FRIC_STOP_COLUMNS, FRIC_STOP_ROWS);
+#define FRICATIVES_STOP_COLUMNS(C) C(value, pct)
+#define FRICATIVES_STOP_ROWS(R) R(v, "v") R(z, "z")
+RVM_TABLE(FricVoicingStop, FRICATIVES_STOP_COLUMNS, FRICATIVES_STOP_ROWS);
 
 // One view serves the eight rules: what they read of the chart and the
 // voice, the targets and sources they set, the phones they name.
-#define FRIC_USES(X)                                         \
+#define FRICATIVES_USES(X)                                         \
   GER_CON_TARGET_USES(X)                                     \
   X(Short, B2, "B2_val")                                     \
   X(Short, B3, "B3_val")                                     \
@@ -147,7 +147,7 @@ RVM_TABLE(FricVoicingStop, FRIC_STOP_COLUMNS, FRIC_STOP_ROWS);
   X(Table<FricTargets>, t_, "fricative_targets")             \
   X(Table<FricSources>, src, "fricative_sources")            \
   X(Table<FricVoicingStop>, stops, "fricative_voicing_stop")
-RVM_USES(FricUses, FRIC_USES);
+RVM_USES(FricUses, FRICATIVES_USES);
 
 using T = FricTargets;
 using S = FricSources;

@@ -28,8 +28,8 @@ using lang_common::speech::kC;
 using lang_common::speech::kN;
 using lang_common::speech::kP;
 
-#define NASAL_TARGET_COLUMNS(C) GER_CON_TARGET_COLUMNS(C) C(cell, pole) C(cell, zero)
-#define NASAL_TARGET_ROWS(R)                                                                                   \
+#define NASALS_TARGET_COLUMNS(C) GER_CON_TARGET_COLUMNS(C) C(cell, pole) C(cell, zero)
+#define NASALS_TARGET_ROWS(R)                                                                                   \
   R(m_defaults, "m_defaults") R(m_before_pause, "m_before_pause") R(m_after_i_or_e, "m_after_i_or_e")          \
   R(m_after_j, "m_after_j") R(m_after_back, "m_after_back") R(m_after_back_round, "m_after_back_round")        \
   R(m_after_a, "m_after_a") R(m_after_R, "m_after_R") R(m_after_X, "m_after_X")                                \
@@ -42,10 +42,10 @@ using lang_common::speech::kP;
   R(G_defaults, "G_defaults") R(G_after_vocalic_R, "G_after_vocalic_R") R(G_after_back, "G_after_back")        \
   R(G_after_E, "G_after_E") R(G_after_A, "G_after_A") R(G_before_back_or_low, "G_before_back_or_low")          \
   R(G_before_i, "G_before_i") R(G_before_front, "G_before_front") R(female, "female")
-RVM_TABLE(NasalTargets, NASAL_TARGET_COLUMNS, NASAL_TARGET_ROWS);
+RVM_TABLE(NasalTargets, NASALS_TARGET_COLUMNS, NASALS_TARGET_ROWS);
 
-#define NASAL_VOICING_COLUMNS(C) C(cell, AV) C(cell, AV_set)
-#define NASAL_VOICING_ROWS(R)                                                                                 \
+#define NASALS_VOICING_COLUMNS(C) C(cell, AV) C(cell, AV_set)
+#define NASALS_VOICING_ROWS(R)                                                                                 \
   R(m_intervocalic, "m_intervocalic") R(m_final_after_unstressed, "m_final_after_unstressed")                \
   R(m_after_sonorant_before_voiceless, "m_after_sonorant_before_voiceless")                                  \
   R(m_unstressed_before_obstruent, "m_unstressed_before_obstruent")                                          \
@@ -55,16 +55,16 @@ RVM_TABLE(NasalTargets, NASAL_TARGET_COLUMNS, NASAL_TARGET_ROWS);
   R(n_unstressed_before_consonant, "n_unstressed_before_consonant") R(G_before_voiceless, "G_before_voiceless") \
   R(G_final, "G_final") R(G_before_obstruent, "G_before_obstruent") R(G_intervocalic, "G_intervocalic")      \
   R(G_otherwise, "G_otherwise")
-RVM_TABLE(NasalVoicing, NASAL_VOICING_COLUMNS, NASAL_VOICING_ROWS);
+RVM_TABLE(NasalVoicing, NASALS_VOICING_COLUMNS, NASALS_VOICING_ROWS);
 
-#define NASAL_VALUE_COLUMNS(C)                                                                               \
+#define NASALS_VALUE_COLUMNS(C)                                                                               \
   C(value, zero_above_pole) C(value, B1) C(value, B2) C(value, B3) C(value, tilt_from) C(value, tilt_less)  \
   C(value, release_AV) C(value, release_AH) C(value, far_release_AV) C(value, far_release_AH)
-#define NASAL_VALUE_ROWS(R) R(m, "m") R(n, "n") R(G, "G")
-RVM_TABLE(NasalValues, NASAL_VALUE_COLUMNS, NASAL_VALUE_ROWS);
+#define NASALS_VALUE_ROWS(R) R(m, "m") R(n, "n") R(G, "G")
+RVM_TABLE(NasalValues, NASALS_VALUE_COLUMNS, NASALS_VALUE_ROWS);
 
 // One view serves the three rules.
-#define NASAL_USES(X)                                       \
+#define NASALS_USES(X)                                       \
   GER_CON_TARGET_USES(X)                                    \
   X(Ptr, next_end, "next_phone_end_ptr")                    \
   X(Short, pole, "FNP_val")                                 \
@@ -119,7 +119,7 @@ RVM_TABLE(NasalValues, NASAL_VALUE_COLUMNS, NASAL_VALUE_ROWS);
   X(Table<NasalTargets>, t_, "nasal_targets")               \
   X(Table<NasalVoicing>, voicing, "nasal_voicing")          \
   X(Table<NasalValues>, values, "nasal_values")
-RVM_USES(NasalUses, NASAL_USES);
+RVM_USES(NasalUses, NASALS_USES);
 
 using T = NasalTargets;
 using V = NasalVoicing;
