@@ -92,6 +92,17 @@ RVM_SHARED_DECL(doAF);
 RVM_SHARED_DECL(adjust_AH_AF_for_TLv_w);
 
 // (g) Fricative and nasal consonant targets (fricatives.cpp, nasals.cpp).
+RVM_SHARED_DECL(ger_ph_f);
+RVM_SHARED_DECL(ger_ph_v);
+RVM_SHARED_DECL(ger_ph_s);
+RVM_SHARED_DECL(ger_ph_z);
+RVM_SHARED_DECL(ger_ph_S);
+RVM_SHARED_DECL(ger_ph_Z);
+RVM_SHARED_DECL(ger_ph_X);
+RVM_SHARED_DECL(ger_ph_x);
+RVM_SHARED_DECL(ger_ph_m);
+RVM_SHARED_DECL(ger_ph_n);
+RVM_SHARED_DECL(ger_ph_G);
 
 // (h) /r/ targets and r predicates; lateral and glide targets (r.cpp,
 // laterals_glides.cpp).
