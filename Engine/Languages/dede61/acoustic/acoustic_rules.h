@@ -33,6 +33,8 @@ RVM_SHARED_DECL(consonant_r);
 // vowel and sonorant nucleus targets (nasal_filters.cpp, vowels.cpp).
 
 // (d) Velar stop targets (velars.cpp).
+RVM_SHARED_DECL(ger_ph_k);
+RVM_SHARED_DECL(ger_ph_g);
 
 // (e) Alveolar and labial stop targets (alveolars.cpp, labials.cpp).
 
