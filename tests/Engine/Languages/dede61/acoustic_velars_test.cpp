@@ -71,10 +71,9 @@ class VelarsTargets : public dede61_test::GermanChart {
       uint32_t next = 0;
       const uint32_t token = add_phone(last, t, "", "", &next);
       ASSERT_NE(next, 0u) << t;
-      unsigned char* data = rvm::tok_data(token);
-      pvv::store<int16_t>(data + d.field_offsets[rvm::field_number(manifest(), "phone", "stress")], stress);
+      set_phone_stress(token, stress);
       if (aspirated)
-        data[d.field_offsets[rvm::field_number(manifest(), "phone", "transition")]] =
+        rvm::tok_data(token)[d.field_offsets[rvm::field_number(manifest(), "phone", "transition")]] =
             static_cast<unsigned char>(value("phone", "transition", "asp"));
       if (current) {
         set_ptr("seg_start_ptr", last);
@@ -84,12 +83,7 @@ class VelarsTargets : public dede61_test::GermanChart {
       last = next;
     }
     edges.push_back(last);
-    for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
-      if (edges[k] == edges[k + 1]) continue;
-      EXPECT_EQ(vdef_proj(in_, edges[k], stream("syllable")), 1);
-      EXPECT_EQ(vdef_proj(in_, edges[k + 1], stream("syllable")), 1);
-      insert_word(edges[k], edges[k + 1]);
-    }
+    lay_words_between(edges);
   }
   // Lays the chart, clears what the rule sets, runs it; the rule's targets
   // in kTargets' order. The amplitude scale is not built yet and answers

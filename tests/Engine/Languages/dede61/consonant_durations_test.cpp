@@ -59,8 +59,7 @@ class ConsonantDurations : public dede61_test::GermanChart {
       uint32_t next = 0;
       const uint32_t token = add_phone(last, t, "", "", &next);
       ASSERT_NE(next, 0u) << t;
-      const rvm_stream_decl& d = streams()[stream("phone")];
-      pvv::store<int16_t>(rvm::tok_data(token) + d.field_offsets[rvm::field_number(manifest(), "phone", "stress")], stress);
+      set_phone_stress(token, stress);
       if (current) {
         set_ptr("cur_phone", last);
         set_ptr("cur_phone_end", next);
@@ -68,12 +67,7 @@ class ConsonantDurations : public dede61_test::GermanChart {
       last = next;
     }
     word_edges.push_back(last);
-    for (std::size_t k = 0; k + 1 < word_edges.size(); ++k) {
-      if (word_edges[k] == word_edges[k + 1]) continue;
-      EXPECT_EQ(vdef_proj(in_, word_edges[k], stream("syllable")), 1);
-      EXPECT_EQ(vdef_proj(in_, word_edges[k + 1], stream("syllable")), 1);
-      insert_word(word_edges[k], word_edges[k + 1]);
-    }
+    lay_words_between(word_edges);
   }
   double seg_ms() const { return rvm::get_int(in_, handle("seg_dur")) / 10000.0; }
 };

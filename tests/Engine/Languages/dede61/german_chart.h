@@ -178,6 +178,22 @@ class GermanChart : public program_test::ProgramOf<German> {
     set_ptr("sent_end", right(last));
     return phrases;
   }
+  // Words over the phones between consecutive edges of a phone chart
+  // (marks of the phone stream, the chart's ends among them), each edge a
+  // syllable boundary too; two equal edges make no word.
+  void lay_words_between(const std::vector<uint32_t>& edges) {
+    for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
+      if (edges[k] == edges[k + 1]) continue;
+      EXPECT_EQ(vdef_proj(in_, edges[k], stream("syllable")), 1);
+      EXPECT_EQ(vdef_proj(in_, edges[k + 1], stream("syllable")), 1);
+      insert_word(edges[k], edges[k + 1]);
+    }
+  }
+  // The phone token's stress.
+  void set_phone_stress(uint32_t token, int16_t stress) {
+    const rvm_stream_decl& d = streams()[stream("phone")];
+    pvv::store<int16_t>(rvm::tok_data(token) + d.field_offsets[rvm::field_number(manifest(), "phone", "stress")], stress);
+  }
   // Word k's left and right edges on the word stream (0 for no word).
   uint32_t left(int k) const { return k < 0 ? 0 : rvm::tok_left(chart_tokens("word")[static_cast<std::size_t>(k)]); }
   uint32_t right(int k) const { return k < 0 ? 0 : rvm::tok_right(chart_tokens("word")[static_cast<std::size_t>(k)]); }
