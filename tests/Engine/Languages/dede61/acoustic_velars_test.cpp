@@ -63,15 +63,9 @@ class VelarsTargets : public dede61_test::GermanChart {
         aspirated = true;
         t.resize(t.size() - 4);
       }
-      int16_t stress = 0;
-      if (t.size() > 1 && t.back() == '\'') {
-        stress = 1;
-        t.pop_back();
-      }
       uint32_t next = 0;
-      const uint32_t token = add_phone(last, t, "", "", &next);
+      const uint32_t token = add_stressed_phone(last, t, &next);
       ASSERT_NE(next, 0u) << t;
-      set_phone_stress(token, stress);
       if (aspirated)
         rvm::tok_data(token)[d.field_offsets[rvm::field_number(manifest(), "phone", "transition")]] =
             static_cast<unsigned char>(value("phone", "transition", "asp"));

@@ -51,15 +51,9 @@ class ConsonantDurations : public dede61_test::GermanChart {
       }
       const bool current = t.front() == '[';
       if (current) t = t.substr(1, t.size() - 2);
-      int16_t stress = 0;
-      if (t.size() > 1 && t.back() == '\'') {
-        stress = 1;
-        t.pop_back();
-      }
       uint32_t next = 0;
-      const uint32_t token = add_phone(last, t, "", "", &next);
+      add_stressed_phone(last, t, &next);
       ASSERT_NE(next, 0u) << t;
-      set_phone_stress(token, stress);
       if (current) {
         set_ptr("cur_phone", last);
         set_ptr("cur_phone_end", next);

@@ -189,10 +189,19 @@ class GermanChart : public program_test::ProgramOf<German> {
       insert_word(edges[k], edges[k + 1]);
     }
   }
-  // The phone token's stress.
-  void set_phone_stress(uint32_t token, int16_t stress) {
+  // The phone named so after the mark `last`, as add_phone lays it, with
+  // stress 1 when the name ends in ' and 0 otherwise.
+  uint32_t add_stressed_phone(uint32_t last, std::string name, uint32_t* next) {
+    int16_t stress = 0;
+    if (name.size() > 1 && name.back() == '\'') {
+      stress = 1;
+      name.pop_back();
+    }
+    const uint32_t token = add_phone(last, name, "", "", next);
+    if (token == 0) return 0;
     const rvm_stream_decl& d = streams()[stream("phone")];
     pvv::store<int16_t>(rvm::tok_data(token) + d.field_offsets[rvm::field_number(manifest(), "phone", "stress")], stress);
+    return token;
   }
   // Word k's left and right edges on the word stream (0 for no word).
   uint32_t left(int k) const { return k < 0 ? 0 : rvm::tok_left(chart_tokens("word")[static_cast<std::size_t>(k)]); }
