@@ -136,14 +136,18 @@ bool init_vars(rvm::Rule& r, const InitVarsUses& u) {
   X(Value, lax, "phone.tenseness=lax")                 \
   X(Value, short_, "phone.length=short")               \
   X(Value, oral, "phone.nasality=oral")                \
-  X(Int, f0_dropped, "f0_targets_dropped")
+  X(Int, f0_dropped, "f0_targets_dropped")           \
+  X(Short, variety, "ger_variety")                     \
+  X(Short, standard, "variety_standard")
 RVM_USES(InitGerUses, INIT_GER_USES);
 
 // German is the language in force; the vocalic r is a low back unrounded
 // lax short oral vowel (its place left unset), built field by field. The
-// F0 targets dropped are counted per pass.
+// F0 targets dropped are counted per pass. Standard German is the only
+// variety the acoustic target rules serve.
 bool init_ger_vars(rvm::Rule& r, const InitGerUses& u) {
   u.lang.set(r, u.german.get(r));
+  u.variety.set(r, u.standard.get(r));
   u.f0_dropped.set(r, 0);
   r.fresh_token(u.vocalic_r.cell(r), u.r_name.value);
   for (const rvm::use::Value* v : {&u.vowel, &u.voiced, &u.no_manner, &u.sonorant, &u.low, &u.back, &u.unrounded,
