@@ -232,21 +232,8 @@ int16_t amp_scale(rvm::Rule& r, const GerKUses& u, int16_t index, int16_t hz) {
 }  // namespace
 }  // namespace velars
 
-using velars::GerGBurst;
-using velars::GerGOffset;
-using velars::GerGOnset;
-using velars::GerGRelease;
-using velars::GerKBurst;
-using velars::GerKOffset;
-using velars::GerKOnset;
-using velars::GerKRelease;
-using velars::kC;
-using velars::kN;
-using velars::kN1;
-using velars::kP;
-using velars::kP1;
-
 bool ger_ph_k(rvm::Rule& r, const velars::GerKUses& u) {
+  using namespace velars;
   const velars::Velar<velars::GerKUses> v{r, u};
   const auto& On = u.onset;
   using O = GerKOnset;
@@ -343,6 +330,7 @@ bool ger_ph_k(rvm::Rule& r, const velars::GerKUses& u) {
 RVM_SHARED(ger_ph_k);
 
 bool ger_ph_g(rvm::Rule& r, const velars::GerGUses& u) {
+  using namespace velars;
   const velars::Velar<velars::GerGUses> v{r, u};
   const auto& On = u.onset;
   using O = GerGOnset;
