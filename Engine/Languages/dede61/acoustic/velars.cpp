@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "Engine/Languages/common/speech/consonant_context.h"
 #include "Engine/Languages/dede61/acoustic/acoustic_rules.h"
+#include "Engine/Languages/dede61/acoustic/stop_steps.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_program.h"
 #include "Engine/Runtime/program/rvm_table.h"
@@ -19,14 +19,16 @@ namespace dede61::acoustic {
 namespace velars {
 namespace {
 
-using lang_common::speech::Around;
-using lang_common::speech::kC;
-using lang_common::speech::kN;
-using lang_common::speech::kN1;
-using lang_common::speech::kP;
-using lang_common::speech::kP1;
+using stop_steps::Around;
+using stop_steps::kC;
+using stop_steps::kN;
+using stop_steps::kN1;
+using stop_steps::kP;
+using stop_steps::kP1;
+using stop_steps::ends;
+using stop_steps::release;
+using stop_steps::starts;
 
-#define VEL_FORMANT_COLUMNS(C) C(value, F1) C(value, F2) C(value, F3)
 #define VEL_K_ONSET_ROWS(R)                                                                             \
   R(locus, "locus") R(after_nasal, "after_nasal") R(after_e, "after_e") R(after_i_j, "after_i_j")       \
   R(after_OE, "after_OE") R(after_front, "after_front") R(before_pause_after_O, "before_pause_after_O") \
@@ -34,13 +36,13 @@ using lang_common::speech::kP1;
   R(after_central_low_in_syllable, "after_central_low_in_syllable")                                     \
   R(after_r_l_in_syllable, "after_r_l_in_syllable") R(after_o_not_after_S, "after_o_not_after_S")       \
   R(after_u_U_o_w, "after_u_U_o_w")
-RVM_TABLE(GerKOnset, VEL_FORMANT_COLUMNS, VEL_K_ONSET_ROWS);
+RVM_TABLE(GerKOnset, GER_STOP_FORMANT_COLUMNS, VEL_K_ONSET_ROWS);
 #define VEL_K_OFFSET_ROWS(R)                                                                              \
   R(locus, "locus") R(before_i_e, "before_i_e") R(before_I_j, "before_I_j")                               \
   R(before_front_or_palatal, "before_front_or_palatal") R(before_dental, "before_dental")                 \
   R(before_R_or_central_vowel, "before_R_or_central_vowel") R(before_O, "before_O")                       \
   R(before_back_vowel, "before_back_vowel") R(before_pause_after_front_or_j, "before_pause_after_front_or_j")
-RVM_TABLE(GerKOffset, VEL_FORMANT_COLUMNS, VEL_K_OFFSET_ROWS);
+RVM_TABLE(GerKOffset, GER_STOP_FORMANT_COLUMNS, VEL_K_OFFSET_ROWS);
 #define VEL_BURST_COLUMNS(C) C(value, AF) C(value, A2F) C(value, A3F)
 #define VEL_K_BURST_ROWS(R)                                                                       \
   R(before_n_in_syllable, "before_n_in_syllable") R(before_G_n, "before_G_n")                     \
@@ -71,14 +73,14 @@ RVM_TABLE(GerKRelease, VEL_AH_COLUMN, VEL_K_RELEASE_ROWS);
   R(after_front_low_in_syllable, "after_front_low_in_syllable") R(after_l, "after_l")               \
   R(after_r, "after_r") R(after_schwa, "after_schwa") R(after_a, "after_a")                          \
   R(after_back_vowel, "after_back_vowel") R(after_w, "after_w")
-RVM_TABLE(GerGOnset, VEL_FORMANT_COLUMNS, VEL_G_ONSET_ROWS);
+RVM_TABLE(GerGOnset, GER_STOP_FORMANT_COLUMNS, VEL_G_ONSET_ROWS);
 #define VEL_G_OFFSET_ROWS(R)                                                                        \
   R(locus, "locus") R(before_u, "before_u") R(before_U_o, "before_U_o") R(before_O, "before_O")     \
   R(before_schwa, "before_schwa") R(before_low, "before_low") R(before_n, "before_n")               \
   R(before_i_e, "before_i_e") R(before_high_front_or_j, "before_high_front_or_j")                   \
   R(before_front, "before_front")                                                                   \
   R(before_pause_after_tense_front_or_j, "before_pause_after_tense_front_or_j")
-RVM_TABLE(GerGOffset, VEL_FORMANT_COLUMNS, VEL_G_OFFSET_ROWS);
+RVM_TABLE(GerGOffset, GER_STOP_FORMANT_COLUMNS, VEL_G_OFFSET_ROWS);
 #define VEL_G_BURST_ROWS(R)                                                                  \
   R(before_n, "before_n") R(before_s, "before_s")                                            \
   R(before_high_front_or_e_j_schwa, "before_high_front_or_e_j_schwa") R(before_E, "before_E") \
@@ -89,28 +91,19 @@ RVM_TABLE(GerGBurst, VEL_BURST_COLUMNS, VEL_G_BURST_ROWS);
   R(aspirated_before_r, "aspirated_before_r") R(aspirated, "aspirated") R(final_before_pause, "final_before_pause")
 RVM_TABLE(GerGRelease, VEL_G_RELEASE_COLUMNS, VEL_G_RELEASE_ROWS);
 
-// What both velars read: the segment's edges and the phone after next,
-// the phones' features and the literals they name, the boundaries, and
-// the targets they set.
+// What both velars read besides what every stop does: the phones'
+// stress, the phone after next, the features and literals their chains
+// name, and the burst's parallel amplitudes they set.
 #define VEL_USES(X)                                      \
-  X(Stream, phone, "phone")                              \
+  GER_STOP_TARGET_USES(X)                                \
   X(Field, stress, "phone.stress")                       \
-  X(Ptr, phone_start, "seg_start_ptr")                   \
-  X(Ptr, phone_end, "seg_end_ptr")                       \
   X(Ptr, next_phone_end, "next_phone_end_ptr")           \
-  X(Streams, syllable_edge, "velars.syllable_edge")      \
-  X(Streams, word_edge, "velars.word_edge")              \
-  X(Value, vow, "phone.class=vow")                       \
-  X(Value, nas, "phone.manner_of_artic=nas")             \
   X(Value, stop, "phone.manner_of_artic=stop")           \
   X(Value, fric, "phone.manner_of_artic=fric")           \
-  X(Value, front, "phone.backness=front")                \
-  X(Value, central, "phone.backness=cent")               \
   X(Value, back, "phone.backness=back")                  \
   X(Value, low, "phone.height=low")                      \
   X(Value, high, "phone.height=high")                    \
   X(Value, tense, "phone.tenseness=tense")               \
-  X(Value, palatal, "phone.place_of_artic=pal")          \
   X(Value, dental, "phone.place_of_artic=dent")          \
   X(Value, aspirated, "phone.transition=asp")            \
   X(Text, i, "velars.i")                                 \
@@ -141,16 +134,8 @@ RVM_TABLE(GerGRelease, VEL_G_RELEASE_COLUMNS, VEL_G_RELEASE_ROWS);
   X(Text, g, "velars.g")                                 \
   X(Text, k, "velars.k")                                 \
   X(Text, pause, "velars.pause")                         \
-  X(Short, F1_start, "F1_start")                         \
-  X(Short, F2_start, "F2_start")                         \
-  X(Short, F3_start, "F3_start")                         \
-  X(Short, F1_end, "F1_end")                             \
-  X(Short, F2_end, "F2_end")                             \
-  X(Short, F3_end, "F3_end")                             \
-  X(Short, burst_AF, "burst_AF")                         \
   X(Short, burst_A2F, "burst_A2F")                       \
-  X(Short, burst_A3F, "burst_A3F")                       \
-  X(Short, release_AH, "release_AH")
+  X(Short, burst_A3F, "burst_A3F")
 #define VEL_K_USES(X)                                    \
   VEL_USES(X)                                            \
   X(Short, small_head, "small_head_flag")                \
@@ -172,54 +157,28 @@ RVM_USES(GerKUses, VEL_K_USES);
   X(Table<GerGRelease>, release, "ger_g_release")
 RVM_USES(GerGUses, VEL_G_USES);
 
-// The stop with the phones around it (P before, P-1 before that, N after,
-// N+1 after that) and the targets it sets.
+// A vowel with the feature at the place.
+template <class U, class Place>
+bool vowel(const Around<U>& a, Place p, const rvm::use::Value& v) {
+  return a.is(p, a.u.vow) && a.is(p, v);
+}
+// No syllable boundary at the segment's start (end); the test crosses the
+// marks there but never a phone.
 template <class U>
-struct Velar {
-  rvm::Rule& r;
-  const U& u;
-  Around<U> a{r, u};
+bool prev_in_syllable(const Around<U>& a) { return !a.before(a.u.syllable_edge); }
+template <class U>
+bool next_in_syllable(const Around<U>& a) { return !a.after(a.u.syllable_edge); }
 
-  // The three formants at one edge: a row's numbers, "-" left alone.
-  template <class Values>
-  void start(const Values& v) const { put(v, u.F1_start, u.F2_start, u.F3_start); }
-  template <class Values>
-  void end(const Values& v) const { put(v, u.F1_end, u.F2_end, u.F3_end); }
-
-  // Named tests at a place.
-  template <class Place>
-  bool named(Place p, const rvm::use::Text& t) const { return a.named(p, t); }
-  template <class Place>
-  bool any(Place p, std::initializer_list<const rvm::use::Text*> ts) const { return a.named_any(p, ts); }
-  template <class Place>
-  bool is(Place p, const rvm::use::Value& v) const { return a.is(p, v); }
-  template <class Place>
-  bool vowel(Place p, const rvm::use::Value& v) const { return a.is(p, u.vow) && a.is(p, v); }
-
-  // No syllable (word) boundary at the segment's start or end; a test
-  // crosses the marks there but never a phone.
-  bool prev_in_syllable() const { return !a.before(u.syllable_edge); }
-  bool next_in_syllable() const { return !a.after(u.syllable_edge); }
-  bool word_boundary_after() const { return a.after(u.word_edge); }
-
-  // The scan from the pointer steps over the stop's phone (when over_phone)
-  // and then over one more synchronisation mark of the phone stream;
-  // next_phone_end_ptr takes the position reached. False, the pointer
-  // kept, when a phone or the chart's end comes first.
-  bool release_point(const rvm::use::Ptr& from, bool over_phone) const {
-    if (!r.scan(from, u.phone, rvm::rightwards, rvm::unfenced)) return false;
-    if (over_phone && !(r.token_next(u.phone) && r.over_token())) return false;
-    return r.over_mark() && r.keep_scan(u.next_phone_end);
-  }
-
- private:
-  template <class Values>
-  void put(const Values& v, const rvm::use::Short& f1, const rvm::use::Short& f2, const rvm::use::Short& f3) const {
-    if (v.F1 != rvm::kNoValue) f1.set(r, v.F1);
-    if (v.F2 != rvm::kNoValue) f2.set(r, v.F2);
-    if (v.F3 != rvm::kNoValue) f3.set(r, v.F3);
-  }
-};
+// The scan from the pointer steps over the stop's phone (when over_phone)
+// and then over one more synchronisation mark of the phone stream;
+// next_phone_end_ptr takes the position reached. False, the pointer
+// kept, when a phone or the chart's end comes first.
+template <class U>
+bool release_point(rvm::Rule& r, const U& u, const rvm::use::Ptr& from, bool over_phone) {
+  if (!r.scan(from, u.phone, rvm::rightwards, rvm::unfenced)) return false;
+  if (over_phone && !(r.token_next(u.phone) && r.over_token())) return false;
+  return r.over_mark() && r.keep_scan(u.next_phone_end);
+}
 
 // The output filters' correction (dB) at a formant's frequency, as
 // get_amp_scale answers it; 0 when it does not answer.
@@ -234,78 +193,78 @@ int16_t amp_scale(rvm::Rule& r, const GerKUses& u, int16_t index, int16_t hz) {
 
 bool ger_ph_k(rvm::Rule& r, const velars::GerKUses& u) {
   using namespace velars;
-  const velars::Velar<velars::GerKUses> v{r, u};
+  const Around a{r, u};
   const auto& On = u.onset;
   using O = GerKOnset;
-  v.start(On[O::locus]);
-  const bool front_before = v.is(kP, u.front), central_before = v.is(kP, u.central);
-  if (v.is(kP, u.nas)) v.start(On[O::after_nasal]);
-  else if (v.named(kP, u.e)) v.start(On[O::after_e]);
-  else if (v.any(kP, {&u.i, &u.j})) v.start(On[O::after_i_j]);
-  else if (v.named(kP, u.OE)) v.start(On[O::after_OE]);
-  else if (front_before) v.start(On[O::after_front]);
-  else if (v.named(kN, u.pause) && v.is(kP, u.back) && !v.named(kP, u.u_))
-    v.start(On[v.named(kP, u.O) ? O::before_pause_after_O : O::before_pause_after_back]);
+  starts(r, u, On[O::locus]);
+  const bool front_before = a.is(kP, u.front), central_before = a.is(kP, u.cent);
+  if (a.is(kP, u.nas)) starts(r, u, On[O::after_nasal]);
+  else if (a.named(kP, u.e)) starts(r, u, On[O::after_e]);
+  else if (a.named_any(kP, {&u.i, &u.j})) starts(r, u, On[O::after_i_j]);
+  else if (a.named(kP, u.OE)) starts(r, u, On[O::after_OE]);
+  else if (front_before) starts(r, u, On[O::after_front]);
+  else if (a.named(kN, u.pause) && a.is(kP, u.back) && !a.named(kP, u.u_))
+    starts(r, u, On[a.named(kP, u.O) ? O::before_pause_after_O : O::before_pause_after_back]);
   else if (central_before) {
-    v.start(On[O::after_central]);
-    if (v.is(kP, u.low) && v.prev_in_syllable()) v.start(On[O::after_central_low_in_syllable]);
-  } else if (v.prev_in_syllable() && v.any(kP, {&u.r_, &u.l})) v.start(On[O::after_r_l_in_syllable]);
+    starts(r, u, On[O::after_central]);
+    if (a.is(kP, u.low) && prev_in_syllable(a)) starts(r, u, On[O::after_central_low_in_syllable]);
+  } else if (prev_in_syllable(a) && a.named_any(kP, {&u.r_, &u.l})) starts(r, u, On[O::after_r_l_in_syllable]);
   // A second onset chain, always run: the rounded back phones lower F2.
-  if (v.named(kP, u.o) && !v.named(kP1, u.S)) v.start(On[O::after_o_not_after_S]);
-  else if (v.any(kP, {&u.u_, &u.U, &u.o, &u.w})) v.start(On[O::after_u_U_o_w]);
+  if (a.named(kP, u.o) && !a.named(kP1, u.S)) starts(r, u, On[O::after_o_not_after_S]);
+  else if (a.named_any(kP, {&u.u_, &u.U, &u.o, &u.w})) starts(r, u, On[O::after_u_U_o_w]);
 
   const auto& Off = u.offset;
   using F = GerKOffset;
-  v.end(Off[F::locus]);
-  const bool front_or_j_before = front_before || v.named(kP, u.j);
-  if (v.named(kN, u.l)) {
+  ends(r, u, Off[F::locus]);
+  const bool front_or_j_before = front_before || a.named(kP, u.j);
+  if (a.named(kN, u.l)) {
     // before l the loci hold, whatever the l's features
-  } else if (v.any(kN, {&u.i, &u.e})) v.end(Off[F::before_i_e]);
-  else if (v.any(kN, {&u.I, &u.j})) v.end(Off[F::before_I_j]);
-  else if (v.is(kN, u.front) || v.is(kN, u.palatal)) v.end(Off[F::before_front_or_palatal]);
-  else if (v.is(kN, u.dental)) v.end(Off[F::before_dental]);
-  else if (v.named(kN, u.R) || v.vowel(kN, u.central)) v.end(Off[F::before_R_or_central_vowel]);
-  else if (v.named(kN, u.O)) v.end(Off[F::before_O]);
-  else if (v.vowel(kN, u.back)) v.end(Off[F::before_back_vowel]);
-  else if (v.named(kN, u.pause) && front_or_j_before) v.end(Off[F::before_pause_after_front_or_j]);
+  } else if (a.named_any(kN, {&u.i, &u.e})) ends(r, u, Off[F::before_i_e]);
+  else if (a.named_any(kN, {&u.I, &u.j})) ends(r, u, Off[F::before_I_j]);
+  else if (a.is(kN, u.front) || a.is(kN, u.pal)) ends(r, u, Off[F::before_front_or_palatal]);
+  else if (a.is(kN, u.dental)) ends(r, u, Off[F::before_dental]);
+  else if (a.named(kN, u.R) || vowel(a, kN, u.cent)) ends(r, u, Off[F::before_R_or_central_vowel]);
+  else if (a.named(kN, u.O)) ends(r, u, Off[F::before_O]);
+  else if (vowel(a, kN, u.back)) ends(r, u, Off[F::before_back_vowel]);
+  else if (a.named(kN, u.pause) && front_or_j_before) ends(r, u, Off[F::before_pause_after_front_or_j]);
 
   // The burst's parallel amplitudes are given before the output filters'
   // correction at the final F2 and F3 ends, which both calls take.
-  const int16_t scale2 = velars::amp_scale(r, u, u.F2_index.get(r), u.F2_end.get(r));
-  const int16_t scale3 = velars::amp_scale(r, u, u.F3_index.get(r), u.F3_end.get(r));
+  const int16_t scale2 = amp_scale(r, u, u.F2_index.get(r), u.F2_end.get(r));
+  const int16_t scale3 = amp_scale(r, u, u.F3_index.get(r), u.F3_end.get(r));
   using B = GerKBurst;
-  const bool in_syllable = v.next_in_syllable();
+  const bool in_syllable = next_in_syllable(a);
   B::Row row = B::across;
   bool corrected = true;
-  if (v.named(kN, u.n) && in_syllable) row = B::before_n_in_syllable;
-  else if (v.any(kN, {&u.G, &u.n})) row = B::before_G_n;
-  else if (v.named(kN, u.pause) && (front_before || v.named(kP, u.schwa))) row = B::before_pause_after_front_or_schwa;
-  else if (v.named(kN, u.pause)) row = B::before_pause;
+  if (a.named(kN, u.n) && in_syllable) row = B::before_n_in_syllable;
+  else if (a.named_any(kN, {&u.G, &u.n})) row = B::before_G_n;
+  else if (a.named(kN, u.pause) && (front_before || a.named(kP, u.schwa))) row = B::before_pause_after_front_or_schwa;
+  else if (a.named(kN, u.pause)) row = B::before_pause;
   else if (in_syllable) {
-    if ((v.vowel(kN, u.tense) && v.is(kN, u.front)) || v.any(kN, {&u.j, &u.I, &u.Y, &u.schwa}))
+    if ((vowel(a, kN, u.tense) && a.is(kN, u.front)) || a.named_any(kN, {&u.j, &u.I, &u.Y, &u.schwa}))
       row = B::in_syllable_tense_front_vowel_or_j_I_Y_schwa;
-    else if (v.is(kN, u.vow) && v.any(kN, {&u.E, &u.OE, &u.nasal_oe})) row = B::in_syllable_E_OE_nasal_oe;
-    else if (v.vowel(kN, u.central)) row = B::in_syllable_central_vowel;
-    else if (v.is(kN, u.vow)) row = B::in_syllable_vowel;
-    else if (v.named(kN, u.l) && (v.is(kN1, u.front) || v.is(kN1, u.central)))
+    else if (a.is(kN, u.vow) && a.named_any(kN, {&u.E, &u.OE, &u.nasal_oe})) row = B::in_syllable_E_OE_nasal_oe;
+    else if (vowel(a, kN, u.cent)) row = B::in_syllable_central_vowel;
+    else if (a.is(kN, u.vow)) row = B::in_syllable_vowel;
+    else if (a.named(kN, u.l) && (a.is(kN1, u.front) || a.is(kN1, u.cent)))
       row = B::in_syllable_l_before_front_or_central;
-    else if (v.named(kN, u.l)) row = B::in_syllable_l;
-    else if (v.any(kN, {&u.s, &u.S})) row = B::in_syllable_s_S;
-    else if (v.any(kN, {&u.t, &u.d})) row = B::in_syllable_t_d;
-    else if (v.named(kN, u.r_)) row = B::in_syllable_r;
+    else if (a.named(kN, u.l)) row = B::in_syllable_l;
+    else if (a.named_any(kN, {&u.s, &u.S})) row = B::in_syllable_s_S;
+    else if (a.named_any(kN, {&u.t, &u.d})) row = B::in_syllable_t_d;
+    else if (a.named(kN, u.r_)) row = B::in_syllable_r;
     else row = B::in_syllable;
-  } else if (v.any(kN, {&u.t, &u.d})) row = B::across_t_d;
-  else if (v.any(kN, {&u.s, &u.S})) row = B::across_s_S;
-  else if (v.is(kN, u.stop) || v.is(kN, u.nas)) row = B::across_stop_or_nasal;
-  else if (v.named(kN, u.l)) row = B::across_l;
-  else if (v.named(kN, u.r_) || v.is(kN, u.fric)) row = B::across_r_or_fricative;
-  else if (v.word_boundary_after() && (v.is(kN, u.front) || v.named(kN, u.j))) {
+  } else if (a.named_any(kN, {&u.t, &u.d})) row = B::across_t_d;
+  else if (a.named_any(kN, {&u.s, &u.S})) row = B::across_s_S;
+  else if (a.is(kN, u.stop) || a.is(kN, u.nas)) row = B::across_stop_or_nasal;
+  else if (a.named(kN, u.l)) row = B::across_l;
+  else if (a.named(kN, u.r_) || a.is(kN, u.fric)) row = B::across_r_or_fricative;
+  else if (a.after(u.word_edge) && (a.is(kN, u.front) || a.named(kN, u.j))) {
     // the parallel amplitude stands without the correction here
     row = B::across_word_before_front_or_j;
     corrected = false;
-  } else if (v.any(kP, {&u.Y, &u.OE, &u.schwa})) row = B::across_after_Y_OE_schwa;
+  } else if (a.named_any(kP, {&u.Y, &u.OE, &u.schwa})) row = B::across_after_Y_OE_schwa;
   else if (front_or_j_before) row = B::across_after_front_or_j;
-  else if (central_before && v.is(kN, u.front)) row = B::across_after_central_before_front;
+  else if (central_before && a.is(kN, u.front)) row = B::across_after_central_before_front;
   else if (central_before) row = B::across_after_central;
   const auto& b = u.burst[row];
   u.burst_AF.set(r, b.AF);
@@ -316,14 +275,14 @@ bool ger_ph_k(rvm::Rule& r, const velars::GerKUses& u) {
 
   // An aspirated k's release reaches one synchronisation mark past its
   // phone, where the aspiration ends.
-  if (v.is(kC, u.aspirated) && v.release_point(u.phone_start, true)) {
+  if (a.is(kC, u.aspirated) && release_point(r, u, u.phone_start, true)) {
     using L = GerKRelease;
     L::Row ah = L::otherwise;
-    if (v.named(kN, u.pause))
-      ah = v.any(kP, {&u.i, &u.e}) ? L::before_pause_after_i_e : v.named(kP, u.I) ? L::before_pause_after_I : L::before_pause;
-    else if (v.any(kN, {&u.n, &u.t, &u.l})) ah = L::before_n_t_l;
-    else if (v.is(kN, u.vow) && v.a.stress(kN, 0)) ah = L::before_unstressed_vowel;
-    u.release_AH.set(r, u.release[ah].AH);
+    if (a.named(kN, u.pause))
+      ah = a.named_any(kP, {&u.i, &u.e}) ? L::before_pause_after_i_e : a.named(kP, u.I) ? L::before_pause_after_I : L::before_pause;
+    else if (a.named_any(kN, {&u.n, &u.t, &u.l})) ah = L::before_n_t_l;
+    else if (a.is(kN, u.vow) && a.stress(kN, 0)) ah = L::before_unstressed_vowel;
+    release(r, u, u.release[ah]);
   }
   return true;
 }
@@ -331,62 +290,59 @@ RVM_SHARED(ger_ph_k);
 
 bool ger_ph_g(rvm::Rule& r, const velars::GerGUses& u) {
   using namespace velars;
-  const velars::Velar<velars::GerGUses> v{r, u};
+  const Around a{r, u};
   const auto& On = u.onset;
   using O = GerGOnset;
-  v.start(On[O::locus]);
-  if (v.is(kP, u.nas)) v.start(On[O::after_nasal]);
-  else if (v.any(kP, {&u.i, &u.e})) v.start(On[O::after_i_e]);
-  else if (v.any(kP, {&u.y, &u.j})) v.start(On[O::after_y_j]);
-  else if (v.named(kP, u.I)) v.start(On[O::after_I]);
-  else if (v.is(kP, u.front)) {
-    v.start(On[O::after_front]);
-    if (v.is(kP, u.low) && v.prev_in_syllable()) v.start(On[O::after_front_low_in_syllable]);
-  } else if (v.named(kP, u.l)) v.start(On[O::after_l]);
-  else if (v.named(kP, u.r_)) v.start(On[O::after_r]);
-  else if (v.named(kP, u.schwa)) v.start(On[O::after_schwa]);
-  else if (v.named(kP, u.a)) v.start(On[O::after_a]);
-  else if (v.vowel(kP, u.back)) v.start(On[O::after_back_vowel]);
-  else if (v.named(kP, u.w)) v.start(On[O::after_w]);
+  starts(r, u, On[O::locus]);
+  if (a.is(kP, u.nas)) starts(r, u, On[O::after_nasal]);
+  else if (a.named_any(kP, {&u.i, &u.e})) starts(r, u, On[O::after_i_e]);
+  else if (a.named_any(kP, {&u.y, &u.j})) starts(r, u, On[O::after_y_j]);
+  else if (a.named(kP, u.I)) starts(r, u, On[O::after_I]);
+  else if (a.is(kP, u.front)) {
+    starts(r, u, On[O::after_front]);
+    if (a.is(kP, u.low) && prev_in_syllable(a)) starts(r, u, On[O::after_front_low_in_syllable]);
+  } else if (a.named(kP, u.l)) starts(r, u, On[O::after_l]);
+  else if (a.named(kP, u.r_)) starts(r, u, On[O::after_r]);
+  else if (a.named(kP, u.schwa)) starts(r, u, On[O::after_schwa]);
+  else if (a.named(kP, u.a)) starts(r, u, On[O::after_a]);
+  else if (vowel(a, kP, u.back)) starts(r, u, On[O::after_back_vowel]);
+  else if (a.named(kP, u.w)) starts(r, u, On[O::after_w]);
 
   const auto& Off = u.offset;
   using F = GerGOffset;
-  v.end(Off[F::locus]);
-  if (v.named(kN, u.u_)) v.end(Off[F::before_u]);
-  else if (v.any(kN, {&u.U, &u.o})) v.end(Off[F::before_U_o]);
-  else if (v.named(kN, u.O)) v.end(Off[F::before_O]);
-  else if (v.named(kN, u.schwa)) v.end(Off[F::before_schwa]);
-  else if (v.is(kN, u.low)) v.end(Off[F::before_low]);
-  else if (v.named(kN, u.n)) v.end(Off[F::before_n]);
-  else if (v.any(kN, {&u.i, &u.e})) v.end(Off[F::before_i_e]);
-  else if ((v.is(kN, u.high) && v.is(kN, u.front)) || v.named(kN, u.j)) v.end(Off[F::before_high_front_or_j]);
-  else if (v.is(kN, u.front)) v.end(Off[F::before_front]);
-  else if (((v.is(kP, u.tense) && v.is(kP, u.front)) || v.named(kP, u.j)) && v.named(kN, u.pause))
-    v.end(Off[F::before_pause_after_tense_front_or_j]);
+  ends(r, u, Off[F::locus]);
+  if (a.named(kN, u.u_)) ends(r, u, Off[F::before_u]);
+  else if (a.named_any(kN, {&u.U, &u.o})) ends(r, u, Off[F::before_U_o]);
+  else if (a.named(kN, u.O)) ends(r, u, Off[F::before_O]);
+  else if (a.named(kN, u.schwa)) ends(r, u, Off[F::before_schwa]);
+  else if (a.is(kN, u.low)) ends(r, u, Off[F::before_low]);
+  else if (a.named(kN, u.n)) ends(r, u, Off[F::before_n]);
+  else if (a.named_any(kN, {&u.i, &u.e})) ends(r, u, Off[F::before_i_e]);
+  else if ((a.is(kN, u.high) && a.is(kN, u.front)) || a.named(kN, u.j)) ends(r, u, Off[F::before_high_front_or_j]);
+  else if (a.is(kN, u.front)) ends(r, u, Off[F::before_front]);
+  else if (((a.is(kP, u.tense) && a.is(kP, u.front)) || a.named(kP, u.j)) && a.named(kN, u.pause))
+    ends(r, u, Off[F::before_pause_after_tense_front_or_j]);
 
   r.call(u.do_voice_bar);
 
   // Before another velar the g has no burst of its own.
-  if (!v.any(kN, {&u.g, &u.k})) {
+  if (!a.named_any(kN, {&u.g, &u.k})) {
     using B = GerGBurst;
     B::Row row = B::otherwise;
-    if (v.named(kN, u.n)) row = B::before_n;
-    else if (v.named(kN, u.s)) row = B::before_s;
-    else if ((v.is(kN, u.high) && v.is(kN, u.front)) || v.any(kN, {&u.e, &u.j, &u.schwa}))
+    if (a.named(kN, u.n)) row = B::before_n;
+    else if (a.named(kN, u.s)) row = B::before_s;
+    else if ((a.is(kN, u.high) && a.is(kN, u.front)) || a.named_any(kN, {&u.e, &u.j, &u.schwa}))
       row = B::before_high_front_or_e_j_schwa;
-    else if (v.named(kN, u.E)) row = B::before_E;
-    else if (v.is(kN, u.vow)) row = B::before_vowel;
-    else if (v.named(kN, u.r_) && v.next_in_syllable()) row = B::before_r_in_syllable;
-    const auto& b = u.burst[row];
-    u.burst_AF.set(r, b.AF);
-    if (b.A2F != rvm::kNoValue) u.burst_A2F.set(r, b.A2F);
-    if (b.A3F != rvm::kNoValue) u.burst_A3F.set(r, b.A3F);
+    else if (a.named(kN, u.E)) row = B::before_E;
+    else if (a.is(kN, u.vow)) row = B::before_vowel;
+    else if (a.named(kN, u.r_) && next_in_syllable(a)) row = B::before_r_in_syllable;
+    stop_steps::burst(r, u, u.burst[row]);
   }
 
   using L = GerGRelease;
-  if (v.is(kC, u.aspirated)) {
-    u.release_AH.set(r, u.release[v.named(kN, u.r_) ? L::aspirated_before_r : L::aspirated].AH);
-  } else if (v.named(kN, u.pause) && v.release_point(u.phone_end, false)) {
+  if (a.is(kC, u.aspirated)) {
+    release(r, u, u.release[a.named(kN, u.r_) ? L::aspirated_before_r : L::aspirated]);
+  } else if (a.named(kN, u.pause) && release_point(r, u, u.phone_end, false)) {
     // what the release answers does not matter to the stop
     const auto& f = u.release[L::final_before_pause];
     const rvm::ShortVar av = r.short_local(f.AV), ah = r.short_local(f.AH);

@@ -33,29 +33,15 @@ struct Case {
 // A chart written as phones and marks: "." a syllable boundary, "|" a
 // word boundary (also one of the syllable; the chart's ends are both),
 // "~" an empty span of the phone stream after the phone before it (where
-// an aspiration ends), [x] the stop; x:asp an aspirated phone, x' a phone
-// of stress 1 (every other phone has stress 0).
+// an aspiration ends), [x] the stop; x:asp an aspirated phone. Every
+// phone has stress 0.
 class VelarsTargets : public dede61_test::GermanChart {
  protected:
   void lay(const std::string& line) {
-    rvm::LangScope scope(program_->lang);
-    initrvm(in_, 0, nullptr);
     const int ph = stream("phone");
     const rvm_stream_decl& d = streams()[ph];
-    uint32_t last = rvm::chart(in_)->start_mark;
-    std::vector<uint32_t> edges{last};
-    std::istringstream in(line);
-    for (std::string t; in >> t;) {
-      if (t == "." || t == "|") {
-        EXPECT_EQ(vdef_proj(in_, last, stream("syllable")), 1);
-        if (t == "|") edges.push_back(last);
-        continue;
-      }
-      if (t == "~") {
-        last = pvv::ref(vins_sync(in_, ph, last, rvm::chart(in_)->end_mark));
-        span_end_ = last;
-        continue;
-      }
+    lay_marked(line, [&](std::string t, uint32_t last) -> uint32_t {
+      if (t == "~") return span_end_ = pvv::ref(vins_sync(in_, ph, last, rvm::chart(in_)->end_mark));
       const bool current = t.front() == '[';
       if (current) t = t.substr(1, t.size() - 2);
       bool aspirated = false;
@@ -64,8 +50,8 @@ class VelarsTargets : public dede61_test::GermanChart {
         t.resize(t.size() - 4);
       }
       uint32_t next = 0;
-      const uint32_t token = add_stressed_phone(last, t, &next);
-      ASSERT_NE(next, 0u) << t;
+      const uint32_t token = add_phone(last, t, "", "", &next);
+      if (next == 0) return next;
       if (aspirated)
         rvm::tok_data(token)[d.field_offsets[rvm::field_number(manifest(), "phone", "transition")]] =
             static_cast<unsigned char>(value("phone", "transition", "asp"));
@@ -74,16 +60,26 @@ class VelarsTargets : public dede61_test::GermanChart {
         set_ptr("seg_end_ptr", next);
         set_ptr("next_phone_end_ptr", next);
       }
-      last = next;
-    }
-    edges.push_back(last);
-    lay_words_between(edges);
+      return next;
+    });
   }
-  // Lays the chart, clears what the rule sets, runs it; the rule's targets
-  // in kTargets' order. The amplitude scale is not built yet and answers
+  // The phone after the stop (over the marks after it) takes the stress.
+  void stress_after(int16_t stress) {
+    const int ph = stream("phone");
+    uint32_t next = rvm::right(in_, ptr("seg_end_ptr"), ph);
+    while (rvm::is_mark(next)) next = rvm::right(in_, next, ph);
+    ASSERT_NE(next, 0u);
+    pvv::store<int16_t>(rvm::tok_data(next) + streams()[ph].field_offsets[rvm::field_number(manifest(), "phone", "stress")],
+                        stress);
+  }
+  // Lays the chart (the phone after the stop with the stress given),
+  // clears what the rule sets, runs it; the rule's targets in kTargets'
+  // order. The amplitude scale is not built yet and answers
   // nothing, which leaves the correction at 0, as for a neutral head.
-  std::vector<int16_t> targets(const char* rule, const std::string& chart, int16_t small_head = 0) {
+  std::vector<int16_t> targets(const char* rule, const std::string& chart, int16_t small_head = 0,
+                               int16_t next_stress = 0) {
     lay(chart);
+    if (next_stress != 0) stress_after(next_stress);
     for (const char* t : kTargets) set_global(t, 0);
     set_global("small_head_flag", small_head);
     EXPECT_EQ(run_quietly(rule), pvv::kRuleSucceeded) << chart;
@@ -161,16 +157,16 @@ TEST_F(VelarsTargets, KTakesTheFirstRowOfEachChain) {
 TEST_F(VelarsTargets, KReleaseNeedsAspirationAndASynchronisationStep) {
   const struct {
     const char* chart;
-    int16_t release_AH;
+    int16_t next_stress, release_AH;
     bool moved;
   } cases[] = {
-      {"a [k:asp] ~ @", 48, true},  {"a [k:asp] ~ @'", 45, true}, {"a [k:asp] ~ n", 50, true},
-      {"I [k:asp] ~ #", 53, true},  {"a [k:asp] ~ #", 48, true},  {"a [k:asp] @", 0, false},
-      {"a [k] ~ @", 0, false},
+      {"a [k:asp] ~ @", 0, 48, true}, {"a [k:asp] ~ @", 1, 45, true}, {"a [k:asp] ~ n", 0, 50, true},
+      {"I [k:asp] ~ #", 0, 53, true}, {"a [k:asp] ~ #", 0, 48, true}, {"a [k:asp] @", 0, 0, false},
+      {"a [k] ~ @", 0, 0, false},
   };
   for (const auto& c : cases) {
     span_end_ = 0;
-    const std::vector<int16_t> got = targets("ger_ph_k", c.chart);
+    const std::vector<int16_t> got = targets("ger_ph_k", c.chart, 0, c.next_stress);
     EXPECT_EQ(got[9], c.release_AH) << c.chart;
     if (c.moved) {
       EXPECT_EQ(ptr("next_phone_end_ptr"), span_end_) << c.chart;

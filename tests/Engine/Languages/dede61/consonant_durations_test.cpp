@@ -33,35 +33,25 @@ namespace {
 class ConsonantDurations : public dede61_test::GermanChart {
  protected:
   void lay(const std::string& line) {
-    rvm::LangScope scope(program_->lang);
-    initrvm(in_, 0, nullptr);
-    uint32_t last = rvm::chart(in_)->start_mark;
-    std::vector<uint32_t> word_edges{last};
-    std::istringstream in(line);
-    for (std::string t; in >> t;) {
-      if (t == "|" || t == "." || t == "!") {
-        if (t == "|") {
-          word_edges.push_back(last);
-        }
-        EXPECT_EQ(vdef_proj(in_, last, stream("syllable")), 1);
-        if (t == "!") {
-          EXPECT_EQ(vdef_proj(in_, last, stream("inton_phr")), 1);
-        }
-        continue;
-      }
+    lay_marked(line, [&](std::string t, uint32_t last) {
       const bool current = t.front() == '[';
       if (current) t = t.substr(1, t.size() - 2);
+      int16_t stress = 0;
+      if (t.size() > 1 && t.back() == '\'') {
+        stress = 1;
+        t.pop_back();
+      }
       uint32_t next = 0;
-      add_stressed_phone(last, t, &next);
-      ASSERT_NE(next, 0u) << t;
+      const uint32_t token = add_phone(last, t, "", "", &next);
+      if (next == 0) return next;
+      const rvm_stream_decl& d = streams()[stream("phone")];
+      pvv::store<int16_t>(rvm::tok_data(token) + d.field_offsets[rvm::field_number(manifest(), "phone", "stress")], stress);
       if (current) {
         set_ptr("cur_phone", last);
         set_ptr("cur_phone_end", next);
       }
-      last = next;
-    }
-    word_edges.push_back(last);
-    lay_words_between(word_edges);
+      return next;
+    });
   }
   double seg_ms() const { return rvm::get_int(in_, handle("seg_dur")) / 10000.0; }
 };

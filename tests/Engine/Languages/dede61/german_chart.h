@@ -77,6 +77,40 @@ class GermanChart : public program_test::ProgramOf<German> {
     const int f = rvm::field_number(manifest(), s, field);
     return rvm::read_scalar(rvm::tok_data(t[k]) + d.field_offsets[f], d.fields[f].type);
   }
+  // Lays a chart written as phones and marks: "|" a word boundary (the
+  // chart's ends are word edges too), "." a syllable boundary, "!" an
+  // intonation-phrase boundary. Each other item is a phone, which
+  // `phone(item, last)` lays after the mark `last`, answering the mark
+  // after it (0: not laid). Runs under the program's scope.
+  template <class F>
+  void lay_marked(const std::string& line, F phone) {
+    rvm::LangScope scope(program_->lang);
+    initrvm(in_, 0, nullptr);
+    uint32_t last = rvm::chart(in_)->start_mark;
+    std::vector<uint32_t> word_edges{last};
+    std::istringstream in(line);
+    for (std::string t; in >> t;) {
+      if (t == "|" || t == "." || t == "!") {
+        if (t == "|") word_edges.push_back(last);
+        EXPECT_EQ(vdef_proj(in_, last, stream("syllable")), 1);
+        if (t == "!") {
+          EXPECT_EQ(vdef_proj(in_, last, stream("inton_phr")), 1);
+        }
+        continue;
+      }
+      const uint32_t next = phone(t, last);
+      ASSERT_NE(next, 0u) << t;
+      last = next;
+    }
+    word_edges.push_back(last);
+    for (std::size_t k = 0; k + 1 < word_edges.size(); ++k) {
+      if (word_edges[k] == word_edges[k + 1]) continue;
+      EXPECT_EQ(vdef_proj(in_, word_edges[k], stream("syllable")), 1);
+      EXPECT_EQ(vdef_proj(in_, word_edges[k + 1], stream("syllable")), 1);
+      insert_word(word_edges[k], word_edges[k + 1]);
+    }
+  }
+
   // Lays the sentence: words written
   // "letters/category[/subcat[/level[/annotation[/reproc]]]]" or
   // "letters/category[/subcat][:level]" (an empty part or "-" leaves the
@@ -177,31 +211,6 @@ class GermanChart : public program_test::ProgramOf<German> {
     set_ptr("sent_start", left(0));
     set_ptr("sent_end", right(last));
     return phrases;
-  }
-  // Words over the phones between consecutive edges of a phone chart
-  // (marks of the phone stream, the chart's ends among them), each edge a
-  // syllable boundary too; two equal edges make no word.
-  void lay_words_between(const std::vector<uint32_t>& edges) {
-    for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
-      if (edges[k] == edges[k + 1]) continue;
-      EXPECT_EQ(vdef_proj(in_, edges[k], stream("syllable")), 1);
-      EXPECT_EQ(vdef_proj(in_, edges[k + 1], stream("syllable")), 1);
-      insert_word(edges[k], edges[k + 1]);
-    }
-  }
-  // The phone named so after the mark `last`, as add_phone lays it, with
-  // stress 1 when the name ends in ' and 0 otherwise.
-  uint32_t add_stressed_phone(uint32_t last, std::string name, uint32_t* next) {
-    int16_t stress = 0;
-    if (name.size() > 1 && name.back() == '\'') {
-      stress = 1;
-      name.pop_back();
-    }
-    const uint32_t token = add_phone(last, name, "", "", next);
-    if (token == 0) return 0;
-    const rvm_stream_decl& d = streams()[stream("phone")];
-    pvv::store<int16_t>(rvm::tok_data(token) + d.field_offsets[rvm::field_number(manifest(), "phone", "stress")], stress);
-    return token;
   }
   // Word k's left and right edges on the word stream (0 for no word).
   uint32_t left(int k) const { return k < 0 ? 0 : rvm::tok_left(chart_tokens("word")[static_cast<std::size_t>(k)]); }
