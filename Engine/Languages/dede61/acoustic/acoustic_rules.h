@@ -75,6 +75,8 @@ RVM_SHARED_DECL(stanger_ph_l);
 RVM_SHARED_DECL(stanger_ph_R);
 
 // (d) Velar stop targets (velars.cpp).
+RVM_SHARED_DECL(ger_ph_k);
+RVM_SHARED_DECL(ger_ph_g);
 
 // (e) Alveolar and labial stop targets (alveolars.cpp, labials.cpp).
 RVM_SHARED_DECL(ger_ph_t);
