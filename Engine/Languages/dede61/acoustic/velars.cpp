@@ -26,7 +26,6 @@ using stop_steps::kN1;
 using stop_steps::kP;
 using stop_steps::kP1;
 using stop_steps::ends;
-using stop_steps::release;
 using stop_steps::starts;
 
 #define VEL_K_ONSET_ROWS(R)                                                                             \
@@ -282,7 +281,7 @@ bool ger_ph_k(rvm::Rule& r, const velars::GerKUses& u) {
       ah = a.named_any(kP, {&u.i, &u.e}) ? L::before_pause_after_i_e : a.named(kP, u.I) ? L::before_pause_after_I : L::before_pause;
     else if (a.named_any(kN, {&u.n, &u.t, &u.l})) ah = L::before_n_t_l;
     else if (a.is(kN, u.vow) && a.stress(kN, 0)) ah = L::before_unstressed_vowel;
-    release(r, u, u.release[ah]);
+    stop_steps::release(r, u, u.release[ah]);
   }
   return true;
 }
@@ -341,7 +340,7 @@ bool ger_ph_g(rvm::Rule& r, const velars::GerGUses& u) {
 
   using L = GerGRelease;
   if (a.is(kC, u.aspirated)) {
-    release(r, u, u.release[a.named(kN, u.r_) ? L::aspirated_before_r : L::aspirated]);
+    stop_steps::release(r, u, u.release[a.named(kN, u.r_) ? L::aspirated_before_r : L::aspirated]);
   } else if (a.named(kN, u.pause) && release_point(r, u, u.phone_end, false)) {
     // what the release answers does not matter to the stop
     const auto& f = u.release[L::final_before_pause];
