@@ -1,0 +1,238 @@
+// The German acoustic stage's driver and dispatch on phone fixtures: the
+// target rule each phone reaches, the female voice's B1 floor and
+// breathiness step, the variety gate, and the syllable part through a
+// nucleus of a vowel and a liquid.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Engine/Languages/dede61/dede61.h"
+#include "Engine/Languages/dede61/dede61_program.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_handles.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
+#include "tests/Engine/Languages/dede61/german_chart.h"
+
+namespace acoustic_driver_test {
+namespace {
+
+// Every target rule of the two dispatches, so that a test can tell that
+// no other one was reached.
+const char* const kTargetRules[] = {
+    "stanger_ph_i", "stanger_ph_I", "stanger_ph_e", "stanger_ph_long_E", "stanger_ph_E", "stanger_ph_a",
+    "stanger_ph_A", "stanger_ph_u", "stanger_ph_U", "stanger_ph_o", "stanger_ph_O", "stanger_ph_y",
+    "stanger_ph_Y", "stanger_ph_oe", "stanger_ph_OE", "stanger_ph_schwa", "stanger_ph_nasal_E",
+    "stanger_ph_nasal_a", "stanger_ph_nasal_o", "stanger_ph_nasal_oe", "stanger_ph_j", "stanger_ph_w",
+    "stanger_ph_l", "stanger_ph_R", "ger_ph_p", "ger_ph_b", "ger_ph_t", "ger_ph_d", "ger_ph_k", "ger_ph_g",
+    "ger_ph_f", "ger_ph_v", "ger_ph_s", "ger_ph_z", "ger_ph_S", "ger_ph_Z", "ger_ph_X", "ger_ph_x",
+    "ger_ph_m", "ger_ph_n", "ger_ph_G", "ger_ph_l", "ger_ph_r", "ger_ph_j", "ger_ph_w"};
+
+bool unbuilt(const char* rule) {
+  const int i = dede61::rule_index(rule);
+  return i >= 0 && dede61::program_rules().kinds[i] == rvm::RowKind::todo;
+}
+
+std::string said_unbuilt(const char* rule) {
+  return "the rule " + std::string(rule) + " is not built yet";
+}
+
+class DriverDispatch : public dede61_test::GermanChart {
+ protected:
+  void SetUp() override {
+    Program::SetUp();
+    voice("vocal_tract", 0);
+    voice("breathi", 50);
+    voice("hed_size", 50);
+    voice("sr", 11025);
+    set_global("variety_standard", 4);
+    set_global("ger_variety", 4);
+  }
+  void voice(const char* field, int v) {
+    rvm::LangScope scope(program_->lang);
+    rvm::set_token_variable_field(rvm::global_value(in_, handle("voice_klatt")),
+                                  rvm::field_number(manifest(), "klatt", field), v);
+  }
+  // Phones from the chart's start; the one in brackets is the segment's.
+  // Answers the marks before each phone and after the last.
+  std::vector<uint32_t> lay(const std::string& line) {
+    rvm::LangScope scope(program_->lang);
+    std::vector<uint32_t> marks{rvm::chart(in_)->start_mark};
+    std::istringstream in(line);
+    for (std::string t; in >> t;) {
+      const bool current = t.front() == '[';
+      if (current) t = t.substr(1, t.size() - 2);
+      uint32_t next = 0;
+      add_phone(marks.back(), t, "", "", &next);
+      EXPECT_NE(next, 0u) << t;
+      if (current) {
+        set_ptr("seg_start_ptr", marks.back());
+        set_ptr("seg_end_ptr", next);
+      }
+      marks.push_back(next);
+    }
+    return marks;
+  }
+  // Runs the rule and answers what it said on standard error and the
+  // error log.
+  std::string run_said(const char* rule) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run(rule), pvv::kRuleSucceeded) << rule;
+    const std::string said = testing::internal::GetCapturedStderr();
+    return said + log();
+  }
+};
+
+// Each phone reaches its own target rule through its dispatch, and no
+// other target rule; a rule still unbuilt says so (a built one says
+// nothing, and the test then checks only that no other was reached).
+TEST_F(DriverDispatch, EachPhoneReachesItsOwnTargetRule) {
+  struct Case {
+    const char* phone;
+    const char* dispatch;
+    const char* rule;
+  };
+  const Case cases[] = {
+      {"i", "stanger_vals", "stanger_ph_i"},         {"I", "stanger_vals", "stanger_ph_I"},
+      {"e", "stanger_vals", "stanger_ph_e"},         {"E:", "stanger_vals", "stanger_ph_long_E"},
+      {"E", "stanger_vals", "stanger_ph_E"},         {"a", "stanger_vals", "stanger_ph_a"},
+      {"A", "stanger_vals", "stanger_ph_A"},         {"u", "stanger_vals", "stanger_ph_u"},
+      {"U", "stanger_vals", "stanger_ph_U"},         {"o", "stanger_vals", "stanger_ph_o"},
+      {"O", "stanger_vals", "stanger_ph_O"},         {"y", "stanger_vals", "stanger_ph_y"},
+      {"Y", "stanger_vals", "stanger_ph_Y"},         {"oe", "stanger_vals", "stanger_ph_oe"},
+      {"OE", "stanger_vals", "stanger_ph_OE"},       {"@", "stanger_vals", "stanger_ph_schwa"},
+      {"E~", "stanger_vals", "stanger_ph_nasal_E"},  {"a~", "stanger_vals", "stanger_ph_nasal_a"},
+      {"o~", "stanger_vals", "stanger_ph_nasal_o"},  {"oe~", "stanger_vals", "stanger_ph_nasal_oe"},
+      {"j", "stanger_vals", "stanger_ph_j"},         {"w", "stanger_vals", "stanger_ph_w"},
+      {"l", "stanger_vals", "stanger_ph_l"},         {"R", "stanger_vals", "stanger_ph_R"},
+      {"p", "ger_con_vals", "ger_ph_p"},             {"b", "ger_con_vals", "ger_ph_b"},
+      {"t", "ger_con_vals", "ger_ph_t"},             {"d", "ger_con_vals", "ger_ph_d"},
+      {"k", "ger_con_vals", "ger_ph_k"},             {"g", "ger_con_vals", "ger_ph_g"},
+      {"f", "ger_con_vals", "ger_ph_f"},             {"v", "ger_con_vals", "ger_ph_v"},
+      {"s", "ger_con_vals", "ger_ph_s"},             {"z", "ger_con_vals", "ger_ph_z"},
+      {"S", "ger_con_vals", "ger_ph_S"},             {"Z", "ger_con_vals", "ger_ph_Z"},
+      {"X", "ger_con_vals", "ger_ph_X"},             {"x", "ger_con_vals", "ger_ph_x"},
+      {"m", "ger_con_vals", "ger_ph_m"},             {"n", "ger_con_vals", "ger_ph_n"},
+      {"G", "ger_con_vals", "ger_ph_G"},             {"l", "ger_con_vals", "ger_ph_l"},
+      {"r", "ger_con_vals", "ger_ph_r"},             {"j", "ger_con_vals", "ger_ph_j"},
+      {"w", "ger_con_vals", "ger_ph_w"},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    lay(std::string("[") + c.phone + "] a");
+    const std::string said = run_said(c.dispatch);
+    if (unbuilt(c.rule)) {
+      EXPECT_NE(said.find(said_unbuilt(c.rule)), std::string::npos) << c.phone << ": " << said;
+    }
+    for (const char* other : kTargetRules) {
+      if (std::string(other) != c.rule) {
+        EXPECT_EQ(said.find(said_unbuilt(other)), std::string::npos) << c.phone << " reached " << other;
+      }
+    }
+  }
+}
+
+// A phone of no rule (h, the pause) reaches none and still succeeds.
+TEST_F(DriverDispatch, APhoneOfNoRuleReachesNone) {
+  for (const char* phone : {"h", "#"}) {
+    for (const char* dispatch : {"stanger_vals", "ger_con_vals"}) {
+      TearDown();
+      SetUp();
+      lay(std::string("[") + phone + "]");
+      const std::string said = run_said(dispatch);
+      for (const char* rule : kTargetRules) {
+        EXPECT_EQ(said.find(said_unbuilt(rule)), std::string::npos) << phone << " reached " << rule;
+      }
+    }
+  }
+}
+
+// The female voice's floor of the first formant's bandwidth, after the
+// vowel rule (an h: no rule of its own moves B1), with and without full
+// breathiness; a male voice keeps what the rule left.
+TEST_F(DriverDispatch, AFemaleVowelsB1HasAFloorOf300) {
+  struct Case {
+    int tract, breathi;
+    int16_t before, after;
+    bool breathiness;  // whether the breathiness step runs
+  };
+  const Case cases[] = {
+      {1, 50, 250, 300, true},  {1, 100, 250, 300, false}, {1, 50, 299, 300, true},
+      {1, 50, 300, 300, true},  {1, 0, 420, 420, true},    {0, 50, 250, 250, false},
+      {0, 100, 120, 120, false},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    voice("vocal_tract", c.tract);
+    voice("breathi", c.breathi);
+    lay("[h] a");
+    set_global("B1_val", c.before);
+    const std::string said = run_said("stanger_vals");
+    EXPECT_EQ(global("B1_val"), c.after) << c.tract << "/" << c.breathi << "/" << c.before;
+    if (unbuilt("modify_breathiness_for_femV")) {
+      EXPECT_EQ(said.find(said_unbuilt("modify_breathiness_for_femV")) != std::string::npos, c.breathiness)
+          << c.tract << "/" << c.breathi;
+    }
+  }
+}
+
+// Another variety than the standard runs no German dispatch: the floor
+// does not apply.
+TEST_F(DriverDispatch, OnlyTheStandardVarietyIsDispatched) {
+  for (const int variety : {4, 3}) {
+    TearDown();
+    SetUp();
+    voice("vocal_tract", 1);
+    voice("breathi", 100);
+    lay("[h] a");
+    set_global("ger_variety", static_cast<int16_t>(variety));
+    set_global("B1_val", 250);
+    run_said("nucleus_vals");
+    EXPECT_EQ(global("B1_val"), variety == 4 ? 300 : 250) << variety;
+  }
+}
+
+// One phone after another as the walk hands them to assign_acoustic_vals:
+// the syllable part moves to the nucleus at its start and to the coda only
+// after the nucleus's last phone, a liquid of the nucleus is a nucleus
+// phone (a female voice's floor lifts its B1) while the nasal after it is
+// a consonant (its rule leaves B1 below the floor), and each phone's end
+// is kept for the next.
+TEST_F(DriverDispatch, TheSyllablePartRunsThroughAVowelAndLiquidNucleus) {
+  voice("vocal_tract", 1);
+  voice("breathi", 100);
+  set_global("voice_B1", 250);
+  const std::vector<uint32_t> m = lay("h a l n");
+  set_ptr("nucleus_start_ptr", m[1]);
+  set_ptr("nucleus_end_ptr", m[3]);
+  set_global("syll_part", global("part_onset"));
+  struct Step {
+    const char* phone;
+    const char* part;   // after the phone
+    bool floored;       // B1 lifted to 300
+  };
+  const Step steps[] = {{"h", "part_onset", false}, {"a", "part_nucleus", true}, {"l", "part_coda", true},
+                        {"n", "part_coda", false}};
+  for (std::size_t k = 0; k < std::size(steps); ++k) {
+    set_ptr("seg_start_ptr", m[k]);
+    set_ptr("seg_end_ptr", m[k + 1]);
+    run_said("assign_acoustic_vals");
+    EXPECT_EQ(global("syll_part"), global(steps[k].part)) << steps[k].phone;
+    if (steps[k].floored) {
+      EXPECT_EQ(global("B1_val"), 300) << steps[k].phone;
+    } else {
+      EXPECT_LT(global("B1_val"), 300) << steps[k].phone;
+    }
+    EXPECT_EQ(ptr("prev_seg_end_ptr"), m[k + 1]) << steps[k].phone;
+  }
+}
+
+}  // namespace
+}  // namespace acoustic_driver_test
