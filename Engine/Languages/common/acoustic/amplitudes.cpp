@@ -57,26 +57,16 @@ bool do_FTZ_FTP(rvm::Rule& r, const FtzUses& u) {
   return true;
 }
 
-// do_fric_amps(a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right).
-#define FRIC_USES(X)               \
-  X(Short, A1F_track, "A1F_track") \
-  X(Short, A2F_track, "A2F_track") \
-  X(Short, A3F_track, "A3F_track") \
-  X(Short, A4F_track, "A4F_track") \
-  X(Short, A5F_track, "A5F_track") \
-  X(Short, AB_track, "AB_track")   \
-  X(Rule, doAF, "doAF")
+// do_fric_amps(a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right), the
+// parallel amplitudes straight onto their tracks.
 RVM_USES(FricUses, FRIC_USES);
 
 bool do_fric_amps(rvm::Rule& r, const FricUses& u, rvm::ShortVar a1f, rvm::ShortVar a2f, rvm::ShortVar a3f,
                   rvm::ShortVar a4f, rvm::ShortVar a5f, rvm::ShortVar ab, rvm::ShortVar af, rvm::RealVar t0,
                   rvm::RealVar t1, rvm::PtrVar left, rvm::PtrVar right) {
-  const std::pair<const rvm::use::Short*, rvm::ShortVar> parallel[] = {
-      {&u.A1F_track, a1f}, {&u.A2F_track, a2f}, {&u.A3F_track, a3f},
-      {&u.A4F_track, a4f}, {&u.A5F_track, a5f}, {&u.AB_track, ab}};
-  for (const auto& [track, value] : parallel)
-    put_track(r, *track, value.get(), t0.get(), t1.get());
-  r.call(u.doAF, af, t0, t1, left, right);
+  segment_writer::fric_amps(
+      r, u, [&](const rvm::use::Short& track, int32_t value, Real from, Real to) { put_track(r, track, value, from, to); },
+      a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "Engine/Languages/common/acoustic/tracks.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -72,6 +73,29 @@ void insert_segment(rvm::Rule& r, const U& u, Filter filter) {
   const bool sonorant = r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.son);
   r.call(sonorant ? u.son_amps : u.non_son_amps);
   r.call(u.release);
+}
+
+// do_fric_amps(a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right).
+#define FRIC_USES(X)               \
+  X(Short, A1F_track, "A1F_track") \
+  X(Short, A2F_track, "A2F_track") \
+  X(Short, A3F_track, "A3F_track") \
+  X(Short, A4F_track, "A4F_track") \
+  X(Short, A5F_track, "A5F_track") \
+  X(Short, AB_track, "AB_track")   \
+  X(Rule, doAF, "doAF")
+// The writing itself: put(track, value, t0, t1) writes a parallel
+// amplitude the program's way.
+template <class U, class Put>
+void fric_amps(rvm::Rule& r, const U& u, const Put& put, rvm::ShortVar a1f, rvm::ShortVar a2f, rvm::ShortVar a3f,
+               rvm::ShortVar a4f, rvm::ShortVar a5f, rvm::ShortVar ab, rvm::ShortVar af, rvm::RealVar t0,
+               rvm::RealVar t1, rvm::PtrVar left, rvm::PtrVar right) {
+  const std::pair<const rvm::use::Short*, rvm::ShortVar> parallel[] = {
+      {&u.A1F_track, a1f}, {&u.A2F_track, a2f}, {&u.A3F_track, a3f},
+      {&u.A4F_track, a4f}, {&u.A5F_track, a5f}, {&u.AB_track, ab}};
+  for (const auto& [track, value] : parallel)
+    put(*track, value.get(), t0.get(), t1.get());
+  r.call(u.doAF, af, t0, t1, left, right);
 }
 
 }  // namespace lang_common::acoustic::segment_writer

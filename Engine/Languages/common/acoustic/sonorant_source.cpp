@@ -14,6 +14,7 @@ namespace lang_common::acoustic {
 namespace {
 
 using rvm::Real;
+using source_steps::TrackWriter;
 
 #define UK_SON_AMPS_USES(X)              \
   SONORANT_AMPLITUDE_SHARED_USES(X)      \
@@ -31,28 +32,6 @@ using rvm::Real;
   X(Short, french, "lang_french")        \
   X(Rule, append, "addStreamArraySsVal")
 RVM_USES(UkSonAmpsUses, UK_SON_AMPS_USES);
-
-// Values reach the tracks through the program's breakpoint writer, which
-// counts a value a track refuses rather than lose it unseen.
-class TrackWriter {
- public:
-  TrackWriter(rvm::Rule& r, const rvm::use::Rule& append)
-      : r_(r), append_(append), track_(r.int_local()), value_(r.int_local()), t0_(r.real_local()),
-        t1_(r.real_local()) {}
-  void operator()(const rvm::use::Short& track, int32_t value, Real t0, Real t1) const {
-    track_.set(r_, static_cast<int32_t>(track.get(r_)));
-    value_.set(r_, value);
-    t0_.set(r_, t0);
-    t1_.set(r_, t1);
-    r_.call(append_, track_, value_, t0_, t1_);
-  }
-
- private:
-  rvm::Rule& r_;
-  const rvm::use::Rule& append_;
-  rvm::IntVar track_, value_;
-  rvm::RealVar t0_, t1_;
-};
 
 bool do_son_amps(rvm::Rule& r, const UkSonAmpsUses& u) {
   // The segment's own tilt or aspiration needs a male or female tract.

@@ -4,12 +4,14 @@
 // segment's duration, the release time, the release's parallel
 // amplitudes, no burst start, and the aspiration of an h that follows
 // within the word, which the h rule gives the end of this segment. The
-// writing is the common folder's with the German voice filter.
+// writing of a segment and of a frication's amplitudes is the common
+// folder's with the German voice filter and value writer.
 #include <cstdint>
 
 #include "Engine/Languages/common/acoustic/phone_walk.h"
 #include "Engine/Languages/common/acoustic/segment_reset.h"
 #include "Engine/Languages/common/acoustic/segment_writer.h"
+#include "Engine/Languages/common/acoustic/source_steps.h"
 #include "Engine/Languages/dede61/acoustic/acoustic_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_real.h"
@@ -72,12 +74,30 @@ bool insert_acoustic_vals(rvm::Rule& r, const DrvInsertUses& u) {
   return true;
 }
 
+// do_fric_amps(a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right): the
+// common writing, each parallel amplitude through the German value writer
+// (the /r/ source, the count of refused breakpoints), then AF through doAF.
+#define DRV_FRIC_USES(X) \
+  FRIC_USES(X)           \
+  X(Rule, append, "addStreamArraySsVal")
+RVM_USES(DrvFricUses, DRV_FRIC_USES);
+
+bool do_fric_amps(rvm::Rule& r, const DrvFricUses& u, rvm::ShortVar a1f, rvm::ShortVar a2f, rvm::ShortVar a3f,
+                  rvm::ShortVar a4f, rvm::ShortVar a5f, rvm::ShortVar ab, rvm::ShortVar af, rvm::RealVar t0,
+                  rvm::RealVar t1, rvm::PtrVar left, rvm::PtrVar right) {
+  const lang_common::acoustic::source_steps::TrackWriter put(r, u.append);
+  lang_common::acoustic::segment_writer::fric_amps(r, u, put, a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right);
+  return true;
+}
+
 }  // namespace
 }  // namespace driver
 
+using driver::do_fric_amps;
 using driver::insert_acoustic_vals;
 using driver::set_seg_default_acoustic_vals;
 RVM_SHARED(set_seg_default_acoustic_vals);
 RVM_SHARED_LOCALS(insert_acoustic_vals, 28);
+RVM_SHARED(do_fric_amps);
 
 }  // namespace dede61::acoustic

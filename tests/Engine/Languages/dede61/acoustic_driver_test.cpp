@@ -9,10 +9,13 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Languages/dede61/dede61.h"
 #include "Engine/Languages/dede61/dede61_program.h"
+#include "Engine/Runtime/acoustic/rvm_stream_array.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_handles.h"
@@ -72,11 +75,25 @@ class DriverDispatch : public dede61_test::GermanChart {
       EXPECT_NE(next, 0u) << t;
       if (current) {
         set_ptr("seg_start_ptr", marks.back());
+        set_ptr("phone_ptr", marks.back());
         set_ptr("seg_end_ptr", next);
       }
       marks.push_back(next);
     }
     return marks;
+  }
+  // What the track holds, as (time, value) points.
+  std::vector<std::pair<int32_t, int32_t>> track(int t) {
+    std::vector<std::pair<int32_t, int32_t>> got;
+    int32_t time = 0, value = 0;
+    while (arrayStreamNextVal(in_, t, &time, &value) == 1) got.emplace_back(time, value);
+    return got;
+  }
+  uint32_t real_cell(int i, int32_t ms) {
+    unsigned char* c = cells_ + 8 * i;
+    rvm::set_var_type(c, rvm::kTypeReal);
+    rvm::set_var_word(c, ms * 10000);
+    return pvv::ref(c);
   }
   // Runs the rule and answers what it said on standard error and the
   // error log.
@@ -231,6 +248,26 @@ TEST_F(DriverDispatch, TheSyllablePartRunsThroughAVowelAndLiquidNucleus) {
       EXPECT_LT(global("B1_val"), 300) << steps[k].phone;
     }
     EXPECT_EQ(ptr("prev_seg_end_ptr"), m[k + 1]) << steps[k].phone;
+  }
+}
+
+// A frication's parallel amplitudes go, in their order, onto A1F ... AB
+// over the span through the German value writer: at the r of "vier" its
+// /r/ source makes an A2F of 0 into 50.
+TEST_F(DriverDispatch, AFricationsAmplitudesGoThroughTheGermanWriter) {
+  const std::vector<uint32_t> m = lay("f i [r] U n t");
+  rvm::LangScope scope(program_->lang);
+  testing::internal::CaptureStderr();  // doAF may not be built yet
+  EXPECT_EQ(run("do_fric_amps", short_cell(0, 11), short_cell(1, 0), short_cell(2, 13), short_cell(3, 14),
+                short_cell(4, 15), short_cell(5, 16), short_cell(6, 0), real_cell(7, 100), real_cell(8, 200),
+                ptr_cell(9, m[2]), ptr_cell(10, m[3])),
+            pvv::kRuleSucceeded);
+  testing::internal::GetCapturedStderr();
+  using Points = std::vector<std::pair<int32_t, int32_t>>;
+  const int a1f = global("A1F_track");
+  const int16_t expected[] = {11, 50, 13, 14, 15, 16};
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(track(a1f + k), (Points{{100, expected[k]}, {200, expected[k]}})) << "track " << a1f + k;
   }
 }
 
