@@ -114,4 +114,22 @@ class TrackWriter {
   rvm::RealVar t0_, t1_;
 };
 
+// modulate_nas_AV(): a nasal's voicing reaches its target at 80 % of the
+// segment, once; voice(at) writes the segment's AV as a point at that time
+// the program's way.
+#define NAS_AV_USES(X) \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Real, start, "seg_start_time") \
+  X(Real, duration, "seg_duration") \
+  X(Short, AV, "AV_target") \
+  X(Short, done, "nas_AV_done")
+template <class U, class Voice>
+bool nasal_voicing(rvm::Rule& r, const U& u, const Voice& voice) {
+  if (u.done.get(r) != 0) return true;
+  const rvm::RealVar at = r.real_local(u.start.get(r) + u.duration.get(r) * k(8000));
+  voice(at);
+  return u.done.set(r, 1);
+}
+
 }  // namespace lang_common::acoustic::source_steps

@@ -90,14 +90,29 @@ bool do_fric_amps(rvm::Rule& r, const DrvFricUses& u, rvm::ShortVar a1f, rvm::Sh
   return true;
 }
 
+// modulate_nas_AV(): the common step, the voicing through doAV.
+#define DRV_NAS_AV_USES(X) \
+  NAS_AV_USES(X)           \
+  X(Rule, doAV, "doAV")
+RVM_USES(DrvNasAVUses, DRV_NAS_AV_USES);
+
+bool modulate_nas_AV(rvm::Rule& r, const DrvNasAVUses& u) {
+  return lang_common::acoustic::source_steps::nasal_voicing(r, u, [&](const rvm::RealVar& at) {
+    const rvm::ShortVar value = r.short_local(u.AV.get(r));
+    r.call(u.doAV, value, at, at, u.left, u.right);
+  });
+}
+
 }  // namespace
 }  // namespace driver
 
 using driver::do_fric_amps;
 using driver::insert_acoustic_vals;
+using driver::modulate_nas_AV;
 using driver::set_seg_default_acoustic_vals;
 RVM_SHARED(set_seg_default_acoustic_vals);
 RVM_SHARED_LOCALS(insert_acoustic_vals, 28);
 RVM_SHARED(do_fric_amps);
+RVM_SHARED(modulate_nas_AV);
 
 }  // namespace dede61::acoustic

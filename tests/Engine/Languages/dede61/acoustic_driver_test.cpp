@@ -271,5 +271,29 @@ TEST_F(DriverDispatch, AFricationsAmplitudesGoThroughTheGermanWriter) {
   }
 }
 
+// A nasal's voicing goes through doAV once per segment, as a point at 80 %
+// of it (180 ms for 100-200 ms): a segment whose voicing is set already
+// writes none.
+TEST_F(DriverDispatch, ANasalsVoicingIsOnePointAtEightyPercent) {
+  for (const int16_t already : {0, 1}) {
+    TearDown();
+    SetUp();
+    lay("a [n] a");
+    rvm::LangScope scope(program_->lang);
+    rvm::set_int(in_, handle("seg_start"), 100 * 10000);
+    rvm::set_int(in_, handle("seg_dur"), 100 * 10000);
+    set_global("AV_val", 40);
+    set_global("AV_set", already);
+    const std::string said = run_said("modulate_nas_AV");
+    EXPECT_EQ(global("AV_set"), 1) << already;
+    if (unbuilt("doAV")) {
+      EXPECT_EQ(said.find(said_unbuilt("doAV")) != std::string::npos, already == 0) << said;
+    } else {
+      using Points = std::vector<std::pair<int32_t, int32_t>>;
+      EXPECT_EQ(track(global("AV_track")), already == 0 ? (Points{{180, 40}}) : Points{}) << already;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace acoustic_driver_test
