@@ -12,6 +12,7 @@
 #include "Engine/Languages/common/acoustic/segment_reset.h"
 #include "Engine/Languages/common/acoustic/segment_writer.h"
 #include "Engine/Languages/common/acoustic/source_steps.h"
+#include "Engine/Languages/common/speech/pt_voicing.h"
 #include "Engine/Languages/dede61/acoustic/acoustic_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_real.h"
@@ -103,16 +104,35 @@ bool modulate_nas_AV(rvm::Rule& r, const DrvNasAVUses& u) {
   });
 }
 
+// do_pt_voicing(): the common steps with a null pointer pair, the point at
+// voicing_stop_time and the tail (which no German rule asks for) up to
+// the segment's end.
+#define DRV_PT_VOICING_USES(X)                   \
+  X(Ptr, none, "null_pointer")                   \
+  X(Real, time_ref, "seg_end")                   \
+  X(Real, pt_voicing, "voicing_stop_time")       \
+  X(Short, cons_av, "AV_val")                    \
+  X(Short, pt_devoice, "pt_voicing_tail")        \
+  X(Rule, av, "doAV")
+RVM_USES(DrvPtVoicingUses, DRV_PT_VOICING_USES);
+
+bool do_pt_voicing(rvm::Rule& r, const DrvPtVoicingUses& u) {
+  lang_common::speech::pt_voicing::point_voicing(r, u, u.none, u.none);
+  return true;
+}
+
 }  // namespace
 }  // namespace driver
 
 using driver::do_fric_amps;
 using driver::insert_acoustic_vals;
 using driver::modulate_nas_AV;
+using driver::do_pt_voicing;
 using driver::set_seg_default_acoustic_vals;
 RVM_SHARED(set_seg_default_acoustic_vals);
 RVM_SHARED_LOCALS(insert_acoustic_vals, 28);
 RVM_SHARED(do_fric_amps);
 RVM_SHARED(modulate_nas_AV);
+RVM_SHARED_LOCALS(do_pt_voicing, 2);
 
 }  // namespace dede61::acoustic

@@ -295,5 +295,24 @@ TEST_F(DriverDispatch, ANasalsVoicingIsOnePointAtEightyPercent) {
   }
 }
 
+// A consonant's voicing as one point where it stops (no tail: no German
+// rule sets the flag), the stop time cleared after it.
+TEST_F(DriverDispatch, AStopsVoicingIsOnePointWhereItStops) {
+  lay("a [t] a");
+  rvm::LangScope scope(program_->lang);
+  rvm::set_int(in_, handle("voicing_stop_time"), 150 * 10000);
+  rvm::set_int(in_, handle("seg_end"), 200 * 10000);
+  set_global("AV_val", 30);
+  set_global("pt_voicing_tail", 0);
+  const std::string said = run_said("do_pt_voicing");
+  EXPECT_EQ(word("voicing_stop_time"), 0);
+  if (unbuilt("doAV")) {
+    EXPECT_NE(said.find(said_unbuilt("doAV")), std::string::npos) << said;
+  } else {
+    using Points = std::vector<std::pair<int32_t, int32_t>>;
+    EXPECT_EQ(track(global("AV_track")), (Points{{150, 30}}));
+  }
+}
+
 }  // namespace
 }  // namespace acoustic_driver_test
