@@ -314,5 +314,52 @@ TEST_F(DriverDispatch, AStopsVoicingIsOnePointWhereItStops) {
   }
 }
 
+// The reset before each phone's target rule: whatever the phone before
+// left, the targets are unset or the voice's, the sources and releases
+// off, and the German additions (the duration, the release's parallel
+// amplitudes, no burst start) in place; an h after the phone within the
+// word has the h rule aspirate its end.
+TEST_F(DriverDispatch, TheResetLeavesNothingOfThePhoneBefore) {
+  const std::vector<uint32_t> m = lay("[a] t");
+  rvm::LangScope scope(program_->lang);
+  rvm::set_int(in_, handle("seg_start"), 100 * 10000);
+  rvm::set_int(in_, handle("seg_end"), 160 * 10000);
+  set_global("voice_F4", 3600);
+  set_global("voice_B3", 150);
+  for (const char* g : {"F1_start", "F3_end", "F4_start", "B3_val", "FNP_val", "AV_val", "release_AF", "OQ_val",
+                        "release_A3F", "burst_A2F", "AV_set", "noise_modulated", "pt_voicing_tail", "release_AH"})
+    set_global(g, 77);
+  set_ptr("burst_start_ptr", m[1]);
+  const std::string said = run_said("set_seg_default_acoustic_vals");
+  const struct {
+    const char* global;
+    int16_t value;
+  } expected[] = {{"F1_start", -1},  {"F3_end", -1},      {"F4_start", 3600},   {"B3_val", 150},
+                  {"FNP_val", 200},  {"AV_val", 0},       {"release_AF", -1},   {"OQ_val", -1},
+                  {"release_A3F", 0}, {"burst_A2F", 0},   {"AV_set", 0},        {"noise_modulated", 0},
+                  {"pt_voicing_tail", 0}, {"release_AH", 0}};
+  for (const auto& e : expected) EXPECT_EQ(global(e.global), e.value) << e.global;
+  EXPECT_EQ(word("seg_dur"), 60 * 10000);
+  EXPECT_EQ(ptr("burst_start_ptr"), 0u);
+  EXPECT_EQ(said.find(said_unbuilt("do_h_amps")), std::string::npos) << said;
+  // The same phone before an h.
+  TearDown();
+  SetUp();
+  {
+    rvm::LangScope again(program_->lang);
+    uint32_t next = 0;
+    const uint32_t start = rvm::chart(in_)->start_mark;
+    add_phone(start, "a", "", "", &next);
+    uint32_t last = 0;
+    add_phone(next, "a", "", "h", &last);
+    set_ptr("seg_start_ptr", start);
+    set_ptr("seg_end_ptr", next);
+  }
+  const std::string said_h = run_said("set_seg_default_acoustic_vals");
+  if (unbuilt("do_h_amps")) {
+    EXPECT_NE(said_h.find(said_unbuilt("do_h_amps")), std::string::npos) << said_h;
+  }
+}
+
 }  // namespace
 }  // namespace acoustic_driver_test
