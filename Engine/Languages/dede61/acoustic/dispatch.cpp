@@ -23,10 +23,13 @@ struct Member {
 
 // The first member the phone after the segment's start spells runs its
 // rule; a phone of no member keeps the reset values.
+// The phone is read once and compared with each member's name.
 template <class U, std::size_t N>
 void run_target_rule(rvm::Rule& r, const U& u, const Member (&members)[N]) {
+  const uint32_t self = r.next_token(r.context(u.seg_start.get(r), u.phone), u.phone);
+  if (self == 0) return;
   for (const Member& m : members) {
-    if (r.scan(u.seg_start, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.text(m.phone)) {
+    if (r.token_named(self, m.phone)) {
       r.call(m.rule);
       return;
     }
