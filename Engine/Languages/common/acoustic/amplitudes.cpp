@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/acoustic/segment_writer.h"
 #include "Engine/Languages/common/acoustic/tracks.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -16,67 +17,13 @@ namespace {
 
 using rvm::Real;
 
-// insert_acoustic_vals(): the whole segment, formants first.
-#define INSERT_USES(X)                     \
-  X(Stream, phone, "phone")                \
-  X(Value, son, "phone.sonority=son")      \
-  X(Ptr, left, "seg_left_ptr")             \
-  X(Real, start, "seg_start_time")         \
-  X(Real, end, "seg_end_time")             \
-  X(Short, F1s, "F1_start")                \
-  X(Short, F1e, "F1_end")                  \
-  X(Short, F2s, "F2_start")                \
-  X(Short, F2e, "F2_end")                  \
-  X(Short, F3s, "F3_start")                \
-  X(Short, F3e, "F3_end")                  \
-  X(Short, F4s, "F4_start")                \
-  X(Short, F4e, "F4_end")                  \
-  X(Short, F5s, "F5_start")                \
-  X(Short, F5e, "F5_end")                  \
-  X(Short, B1, "B1_target")                \
-  X(Short, B2, "B2_target")                \
-  X(Short, B3, "B3_target")                \
-  X(Short, B4, "B4_target")                \
-  X(Short, B5, "B5_target")                \
-  X(Short, F1_track, "F1_track")           \
-  X(Short, F2_track, "F2_track")           \
-  X(Short, F3_track, "F3_track")           \
-  X(Short, F4_track, "F4_track")           \
-  X(Short, F5_track, "F5_track")           \
-  X(Short, B1_track, "B1_track")           \
-  X(Short, B2_track, "B2_track")           \
-  X(Short, B3_track, "B3_track")           \
-  X(Short, B4_track, "B4_track")           \
-  X(Short, B5_track, "B5_track")           \
-  X(Rule, doF, "doF")                      \
-  X(Rule, ftz_ftp, "do_FTZ_FTP")           \
-  X(Rule, son_amps, "do_son_amps")         \
-  X(Rule, non_son_amps, "do_non_son_amps") \
-  X(Rule, release, "do_release")
+// insert_acoustic_vals(): the whole segment, formants first, the
+// bandwidths through the common voice filter.
 RVM_USES(InsertUses, INSERT_USES);
 
 bool insert_acoustic_vals(rvm::Rule& r, const InsertUses& u) {
-  const rvm::use::Short* formants[5][3] = {{&u.F1_track, &u.F1s, &u.F1e},
-                                           {&u.F2_track, &u.F2s, &u.F2e},
-                                           {&u.F3_track, &u.F3s, &u.F3e},
-                                           {&u.F4_track, &u.F4s, &u.F4e},
-                                           {&u.F5_track, &u.F5s, &u.F5e}};
-  for (const auto& f : formants) {
-    const rvm::ShortVar track = r.short_local(f[0]->get(r)), on = r.short_local(f[1]->get(r)),
-                        off = r.short_local(f[2]->get(r));
-    r.call(u.doF, track, on, off);
-  }
-  // Bandwidths hold over the whole phone, through the voice filter.
-  const rvm::use::Short* bandwidths[5][2] = {
-      {&u.B1_track, &u.B1}, {&u.B2_track, &u.B2}, {&u.B3_track, &u.B3}, {&u.B4_track, &u.B4}, {&u.B5_track, &u.B5}};
-  for (const auto& b : bandwidths) {
-    const int32_t track = b[0]->get(r);
-    put_track(r, track, r.native(filter_endpoint, track, b[1]->get(r)), u.start.get(r), u.end.get(r));
-  }
-  r.call(u.ftz_ftp);
-  const bool sonorant = r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.son);
-  r.call(sonorant ? u.son_amps : u.non_son_amps);
-  r.call(u.release);
+  segment_writer::insert_segment(r, u,
+                                 [&](int32_t track, int32_t value) { return r.native(filter_endpoint, track, value); });
   return true;
 }
 
@@ -110,26 +57,16 @@ bool do_FTZ_FTP(rvm::Rule& r, const FtzUses& u) {
   return true;
 }
 
-// do_fric_amps(a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right).
-#define FRIC_USES(X)               \
-  X(Short, A1F_track, "A1F_track") \
-  X(Short, A2F_track, "A2F_track") \
-  X(Short, A3F_track, "A3F_track") \
-  X(Short, A4F_track, "A4F_track") \
-  X(Short, A5F_track, "A5F_track") \
-  X(Short, AB_track, "AB_track")   \
-  X(Rule, doAF, "doAF")
+// do_fric_amps(a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right), the
+// parallel amplitudes straight onto their tracks.
 RVM_USES(FricUses, FRIC_USES);
 
 bool do_fric_amps(rvm::Rule& r, const FricUses& u, rvm::ShortVar a1f, rvm::ShortVar a2f, rvm::ShortVar a3f,
                   rvm::ShortVar a4f, rvm::ShortVar a5f, rvm::ShortVar ab, rvm::ShortVar af, rvm::RealVar t0,
                   rvm::RealVar t1, rvm::PtrVar left, rvm::PtrVar right) {
-  const std::pair<const rvm::use::Short*, rvm::ShortVar> parallel[] = {
-      {&u.A1F_track, a1f}, {&u.A2F_track, a2f}, {&u.A3F_track, a3f},
-      {&u.A4F_track, a4f}, {&u.A5F_track, a5f}, {&u.AB_track, ab}};
-  for (const auto& [track, value] : parallel)
-    put_track(r, *track, value.get(), t0.get(), t1.get());
-  r.call(u.doAF, af, t0, t1, left, right);
+  segment_writer::fric_amps(
+      r, u, [&](const rvm::use::Short& track, int32_t value, Real from, Real to) { put_track(r, track, value, from, to); },
+      a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right);
   return true;
 }
 

@@ -16,13 +16,13 @@ namespace {
 #define GENERATE_USES(X) \
   X(Stream, phone, "phone") \
   X(Streams, word_edge, "word_stream") \
-  X(Ptr, syll_start, "syll_start") \
-  X(Ptr, syll_end, "syll_end") \
-  X(Ptr, seg_start, "seg_start") \
-  X(Ptr, seg_end, "seg_end") \
+  X(Ptr, syll_start, "syll_start_ptr") \
+  X(Ptr, syll_end, "syll_end_ptr") \
+  X(Ptr, seg_start, "seg_left_ptr") \
+  X(Ptr, seg_end, "seg_right_ptr") \
   X(Real, start_time, "seg_start_time") \
-  X(Real, end_time, "time_ref") \
-  X(Real, prev_end_time, "prev_time_ref") \
+  X(Real, end_time, "seg_end_time") \
+  X(Real, prev_end_time, "prev_seg_end_time") \
   X(Real, duration, "seg_dur") \
   X(Short, mode, "synth_mode") \
   X(Real, limit, "synth_time_limit") \

@@ -92,4 +92,44 @@ int first_row(Cond&&... conds) {
   X(Short, OQ_track, "OQ_track")               \
   X(Short, DI_track, "DI_track")
 
+// Values reach the tracks through the program's breakpoint writer, which
+// counts a value a track refuses rather than lose it unseen.
+class TrackWriter {
+ public:
+  TrackWriter(rvm::Rule& r, const rvm::use::Rule& append)
+      : r_(r), append_(append), track_(r.int_local()), value_(r.int_local()), t0_(r.real_local()),
+        t1_(r.real_local()) {}
+  void operator()(const rvm::use::Short& track, int32_t value, rvm::Real t0, rvm::Real t1) const {
+    track_.set(r_, static_cast<int32_t>(track.get(r_)));
+    value_.set(r_, value);
+    t0_.set(r_, t0);
+    t1_.set(r_, t1);
+    r_.call(append_, track_, value_, t0_, t1_);
+  }
+
+ private:
+  rvm::Rule& r_;
+  const rvm::use::Rule& append_;
+  rvm::IntVar track_, value_;
+  rvm::RealVar t0_, t1_;
+};
+
+// modulate_nas_AV(): a nasal's voicing reaches its target at 80 % of the
+// segment, once; voice(at) writes the segment's AV as a point at that time
+// the program's way.
+#define NAS_AV_USES(X) \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Real, start, "seg_start_time") \
+  X(Real, duration, "seg_duration") \
+  X(Short, AV, "AV_target") \
+  X(Short, done, "nas_AV_done")
+template <class U, class Voice>
+bool nasal_voicing(rvm::Rule& r, const U& u, const Voice& voice) {
+  if (u.done.get(r) != 0) return true;
+  const rvm::RealVar at = r.real_local(u.start.get(r) + u.duration.get(r) * k(8000));
+  voice(at);
+  return u.done.set(r, 1);
+}
+
 }  // namespace lang_common::acoustic::source_steps

@@ -20,21 +20,12 @@ using source_steps::first_row;
 using source_steps::k;
 using source_steps::voicing;
 
-#define NAS_AV_USES(X) \
-  X(Ptr, left, "seg_left_ptr") \
-  X(Ptr, right, "seg_right_ptr") \
-  X(Real, start, "seg_start_time") \
-  X(Real, duration, "seg_duration") \
-  X(Short, AV, "AV_target") \
-  X(Short, done, "nas_AV_done")
 RVM_USES(NasAVUses, NAS_AV_USES);
 
-// A nasal's voicing reaches its target at 80 % of the segment.
+// The voicing straight through the voicing kernel.
 bool modulate_nas_AV(rvm::Rule& r, const NasAVUses& u) {
-  if (u.done.get(r) != 0) return true;
-  const rvm::RealVar at = r.real_local(u.start.get(r) + u.duration.get(r) * k(8000));
-  voicing(r, u.AV, at, at, u.left, u.right);
-  return u.done.set(r, 1);
+  return source_steps::nasal_voicing(
+      r, u, [&](const rvm::RealVar& at) { voicing(r, u.AV, at, at, u.left, u.right); });
 }
 
 #define NOISE_USES(X) \

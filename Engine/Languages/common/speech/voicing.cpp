@@ -1,6 +1,7 @@
 // The voicing steps of the speech stage that programs of several
 // languages bind: a consonant's voicing as a point where it changes, and
 // the lower voicing of a nucleus in a female voice.
+#include "Engine/Languages/common/speech/pt_voicing.h"
 #include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_real.h"
@@ -20,14 +21,7 @@ namespace lang_common::speech {
 RVM_USES(PtVoicingUses, PT_VOICING_USES);
 
 bool do_pt_voicing(rvm::Rule& r, const PtVoicingUses& u) {
-  const rvm::IntVar value = r.int_local(u.cons_av.get(r));
-  const rvm::RealVar when = r.real_local(u.pt_voicing.get(r));
-  r.call(u.av, value, when, when, u.phone_start, u.phone_end);
-  u.pt_voicing.set(r, rvm::Real());
-  if (u.pt_devoice.get(r) == 1) {
-    value.set(r, 0);
-    r.call(u.av, value, when, u.time_ref, u.phone_start, u.phone_end);
-  }
+  pt_voicing::point_voicing(r, u, u.phone_start, u.phone_end);
   return true;
 }
 RVM_SHARED_LOCALS(do_pt_voicing, 2);

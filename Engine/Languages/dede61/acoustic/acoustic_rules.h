@@ -26,6 +26,15 @@ RVM_SHARED_DECL(consonant_r);
 
 // (a) The stage driver's German bindings and the target dispatch
 // (driver.cpp, dispatch.cpp).
+RVM_SHARED_DECL(nucleus_vals);
+RVM_SHARED_DECL(con_vals);
+RVM_SHARED_DECL(stanger_vals);
+RVM_SHARED_DECL(ger_con_vals);
+RVM_SHARED_DECL(set_seg_default_acoustic_vals);
+RVM_SHARED_DECL(insert_acoustic_vals);
+RVM_SHARED_DECL(do_fric_amps);
+RVM_SHARED_DECL(modulate_nas_AV);
+RVM_SHARED_DECL(do_pt_voicing);
 
 // (b) Word defaults, phrase edges, phoneme index marks, nucleus voicing,
 // breathiness, amplitude scale, glottal onsets and /h/ (defaults.cpp,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Languages/dede61/dede61.h"
+#include "Engine/Languages/dede61/dede61_program.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/rvm_heap.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -175,12 +176,22 @@ TEST_F(Start, TheTokenResetCarriesTheFlagAndTheLastKind) {
 
 // A rule of a later stage fails, names itself and is counted.
 TEST_F(Start, ARuleNotBuiltYetFailsSaysSoAndIsCounted) {
+  // The first row still unbuilt that the start has not run (it says so
+  // once), whichever that is as the rows are built.
+  const std::string started = log();
+  const rvm::ProgramRules& rules = dede61::program_rules();
+  std::string unbuilt;
+  for (int i = 0; i < rules.rule_count && unbuilt.empty(); ++i)
+    if (rules.kinds[i] == rvm::RowKind::todo &&
+        started.find(std::string("rule ") + rules.rules[i].name + " ") == std::string::npos)
+      unbuilt = rules.rules[i].name;
+  if (unbuilt.empty()) GTEST_SKIP() << "every row is built";
   const int64_t before = rvm::unwritten_rule_runs();
   testing::internal::CaptureStderr();
-  EXPECT_EQ(run("nucleus_vals"), pvv::kRuleFailed);
+  EXPECT_EQ(run(unbuilt.c_str()), pvv::kRuleFailed);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(rvm::unwritten_rule_runs(), before + 1);
-  EXPECT_NE((said + log()).find("dede61: the rule nucleus_vals is not built yet"), std::string::npos) << said;
+  EXPECT_NE((said + log()).find("dede61: the rule " + unbuilt + " is not built yet"), std::string::npos) << said;
 }
 
 class BareInstance : public program_test::Instance {

@@ -1,0 +1,138 @@
+// The German acoustic stage's segment reset and writing. The reset is the
+// common folder's (every target unset or at the voice's value, no source,
+// no burst, no release), then what the German rules read besides: the
+// segment's duration, the release time, the release's parallel
+// amplitudes, no burst start, and the aspiration of an h that follows
+// within the word, which the h rule gives the end of this segment. The
+// writing of a segment and of a frication's amplitudes is the common
+// folder's with the German voice filter and value writer.
+#include <cstdint>
+
+#include "Engine/Languages/common/acoustic/phone_walk.h"
+#include "Engine/Languages/common/acoustic/segment_reset.h"
+#include "Engine/Languages/common/acoustic/segment_writer.h"
+#include "Engine/Languages/common/acoustic/source_steps.h"
+#include "Engine/Languages/common/speech/pt_voicing.h"
+#include "Engine/Languages/dede61/acoustic/acoustic_rules.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/rules/rvm_real.h"
+
+namespace dede61::acoustic {
+namespace driver {
+namespace {
+
+using lang_common::acoustic::phone_walk::put;
+
+#define DRV_SEG_DEFAULTS_USES(X)                  \
+  SEG_DEFAULTS_USES(X)                            \
+  X(Stream, phone, "phone")                       \
+  X(Value, after_h, "phone.after=h")              \
+  X(Streams, word_edge, "driver.word_edge")       \
+  X(Ptr, seg_end_ptr, "seg_end_ptr")              \
+  X(Ptr, burst_start, "burst_start_ptr")          \
+  X(Real, seg_start, "seg_start")                 \
+  X(Real, seg_end, "seg_end")                     \
+  X(Real, seg_dur, "seg_dur")                     \
+  X(Real, release_time, "release_time")           \
+  X(Short, release_A1F, "release_A1F")            \
+  X(Short, release_A2F, "release_A2F")            \
+  X(Short, release_A3F, "release_A3F")            \
+  X(Short, release_A4F, "release_A4F")            \
+  X(Short, release_A5F, "release_A5F")            \
+  X(Short, release_AB, "release_AB")              \
+  X(Rule, h_amps, "do_h_amps")
+RVM_USES(DrvSegDefaultsUses, DRV_SEG_DEFAULTS_USES);
+
+bool set_seg_default_acoustic_vals(rvm::Rule& r, const DrvSegDefaultsUses& u) {
+  lang_common::acoustic::segment_reset::reset_segment(r, u);
+  u.seg_dur.set(r, u.seg_end.get(r) - u.seg_start.get(r));
+  u.release_time.set(r, rvm::Real(0));
+  for (const auto* a : {&u.release_A1F, &u.release_A2F, &u.release_A3F, &u.release_A4F, &u.release_A5F, &u.release_AB})
+    a->set(r, int16_t{0});
+  put(r, u.burst_start, 0);
+  // An h after this phone within the word aspirates this segment's end;
+  // the h rule then sets the release's aspiration (the reset left it 0).
+  const bool h_follows = !r.synced(u.seg_end_ptr, u.word_edge) && r.scan(u.seg_end_ptr, u.phone, rvm::rightwards) &&
+                         r.token_next(u.phone) && r.is(u.after_h);
+  if (h_follows) r.call(u.h_amps, u.seg_end_ptr);
+  return true;
+}
+
+// The writing of the segment, the bandwidths through the German voice
+// filter (run_filters: the head size, the female tract, 8000 Hz).
+#define DRV_INSERT_USES(X) \
+  INSERT_USES(X)           \
+  X(Rule, run_filters, "run_filters")
+RVM_USES(DrvInsertUses, DRV_INSERT_USES);
+
+bool insert_acoustic_vals(rvm::Rule& r, const DrvInsertUses& u) {
+  lang_common::acoustic::segment_writer::insert_segment(r, u, [&](int32_t track, int32_t value) {
+    const rvm::ShortVar array = r.short_local(static_cast<int16_t>(track));
+    const rvm::ShortVar v = r.short_local(static_cast<int16_t>(value));
+    r.call(u.run_filters, array, v);
+    return static_cast<int32_t>(v.get());
+  });
+  return true;
+}
+
+// do_fric_amps(a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right): the
+// common writing, each parallel amplitude through the German value writer
+// (the /r/ source, the count of refused breakpoints), then AF through doAF.
+#define DRV_FRIC_USES(X) \
+  FRIC_USES(X)           \
+  X(Rule, append, "addStreamArraySsVal")
+RVM_USES(DrvFricUses, DRV_FRIC_USES);
+
+bool do_fric_amps(rvm::Rule& r, const DrvFricUses& u, rvm::ShortVar a1f, rvm::ShortVar a2f, rvm::ShortVar a3f,
+                  rvm::ShortVar a4f, rvm::ShortVar a5f, rvm::ShortVar ab, rvm::ShortVar af, rvm::RealVar t0,
+                  rvm::RealVar t1, rvm::PtrVar left, rvm::PtrVar right) {
+  const lang_common::acoustic::source_steps::TrackWriter put(r, u.append);
+  lang_common::acoustic::segment_writer::fric_amps(r, u, put, a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right);
+  return true;
+}
+
+// modulate_nas_AV(): the common step, the voicing through doAV.
+#define DRV_NAS_AV_USES(X) \
+  NAS_AV_USES(X)           \
+  X(Rule, doAV, "doAV")
+RVM_USES(DrvNasAVUses, DRV_NAS_AV_USES);
+
+bool modulate_nas_AV(rvm::Rule& r, const DrvNasAVUses& u) {
+  return lang_common::acoustic::source_steps::nasal_voicing(r, u, [&](const rvm::RealVar& at) {
+    const rvm::ShortVar value = r.short_local(u.AV.get(r));
+    r.call(u.doAV, value, at, at, u.left, u.right);
+  });
+}
+
+// do_pt_voicing(): the common steps with a null pointer pair, the point at
+// voicing_stop_time and the tail (which no German rule asks for) up to
+// the segment's end.
+#define DRV_PT_VOICING_USES(X)                   \
+  X(Ptr, none, "null_pointer")                   \
+  X(Real, time_ref, "seg_end")                   \
+  X(Real, pt_voicing, "voicing_stop_time")       \
+  X(Short, cons_av, "AV_val")                    \
+  X(Short, pt_devoice, "pt_voicing_tail")        \
+  X(Rule, av, "doAV")
+RVM_USES(DrvPtVoicingUses, DRV_PT_VOICING_USES);
+
+bool do_pt_voicing(rvm::Rule& r, const DrvPtVoicingUses& u) {
+  lang_common::speech::pt_voicing::point_voicing(r, u, u.none, u.none);
+  return true;
+}
+
+}  // namespace
+}  // namespace driver
+
+using driver::do_fric_amps;
+using driver::insert_acoustic_vals;
+using driver::modulate_nas_AV;
+using driver::do_pt_voicing;
+using driver::set_seg_default_acoustic_vals;
+RVM_SHARED(set_seg_default_acoustic_vals);
+RVM_SHARED_LOCALS(insert_acoustic_vals, 28);
+RVM_SHARED(do_fric_amps);
+RVM_SHARED(modulate_nas_AV);
+RVM_SHARED_LOCALS(do_pt_voicing, 2);
+
+}  // namespace dede61::acoustic
