@@ -16,7 +16,6 @@ namespace {
 
 using rvm::Real;
 using track_writer::TrackWriter;
-using source_steps::TrackWriter;
 
 #define UK_SON_AMPS_USES(X)              \
   SONORANT_AMPLITUDE_SHARED_USES(X)      \

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "Engine/Languages/common/acoustic/track_writer.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_real.h"
@@ -92,27 +93,9 @@ int first_row(Cond&&... conds) {
   X(Short, OQ_track, "OQ_track")               \
   X(Short, DI_track, "DI_track")
 
-// Values reach the tracks through the program's breakpoint writer, which
-// counts a value a track refuses rather than lose it unseen.
-class TrackWriter {
- public:
-  TrackWriter(rvm::Rule& r, const rvm::use::Rule& append)
-      : r_(r), append_(append), track_(r.int_local()), value_(r.int_local()), t0_(r.real_local()),
-        t1_(r.real_local()) {}
-  void operator()(const rvm::use::Short& track, int32_t value, rvm::Real t0, rvm::Real t1) const {
-    track_.set(r_, static_cast<int32_t>(track.get(r_)));
-    value_.set(r_, value);
-    t0_.set(r_, t0);
-    t1_.set(r_, t1);
-    r_.call(append_, track_, value_, t0_, t1_);
-  }
-
- private:
-  rvm::Rule& r_;
-  const rvm::use::Rule& append_;
-  rvm::IntVar track_, value_;
-  rvm::RealVar t0_, t1_;
-};
+// Values reach the tracks through the program's breakpoint writer
+// (track_writer.h).
+using track_writer::TrackWriter;
 
 // modulate_nas_AV(): a nasal's voicing reaches its target at 80 % of the
 // segment, once; voice(at) writes the segment's AV as a point at that time

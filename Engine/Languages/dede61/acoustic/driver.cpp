@@ -104,11 +104,14 @@ bool modulate_nas_AV(rvm::Rule& r, const DrvNasAVUses& u) {
   });
 }
 
-// do_pt_voicing(): the common steps with a null pointer pair, the point at
-// voicing_stop_time and the tail (which no German rule asks for) up to
-// the segment's end.
+// do_pt_voicing(): the common steps, the point at voicing_stop_time and
+// the tail (which no German rule asks for) up to the segment's end. The
+// point carries no segment of its own, but the voicing kernel refuses a
+// null pointer pair and the point would be lost: the segment's own pair
+// stands in, which the point does not read.
 #define DRV_PT_VOICING_USES(X)                   \
-  X(Ptr, none, "null_pointer")                   \
+  X(Ptr, seg_start, "seg_start_ptr")             \
+  X(Ptr, seg_end, "seg_end_ptr")                 \
   X(Real, time_ref, "seg_end")                   \
   X(Real, pt_voicing, "voicing_stop_time")       \
   X(Short, cons_av, "AV_val")                    \
@@ -117,7 +120,7 @@ bool modulate_nas_AV(rvm::Rule& r, const DrvNasAVUses& u) {
 RVM_USES(DrvPtVoicingUses, DRV_PT_VOICING_USES);
 
 bool do_pt_voicing(rvm::Rule& r, const DrvPtVoicingUses& u) {
-  lang_common::speech::pt_voicing::point_voicing(r, u, u.none, u.none);
+  lang_common::speech::pt_voicing::point_voicing(r, u, u.seg_start, u.seg_end);
   return true;
 }
 

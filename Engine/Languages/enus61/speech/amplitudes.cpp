@@ -111,7 +111,7 @@ void son_source(rvm::Rule& r, const U& u) {
 #define SON_AMPS_USES(X)                   \
   SONORANT_AMPLITUDE_SHARED_USES(X)        \
   X(Ptr, prev_right, "prev_seg_right_ptr") \
-  X(Short, OQ, "oq_val")
+  X(Short, OQ, "AV_word_default")
 RVM_USES(SonAmpsUses, SON_AMPS_USES);
 
 bool do_son_amps(rvm::Rule& r, const SonAmpsUses& u) {
@@ -169,7 +169,7 @@ bool do_son_amps(rvm::Rule& r, const SonAmpsUses& u) {
   X(Short, AV, "AV_target")                    \
   X(Short, AH, "AH_target")                    \
   X(Short, TL, "TL_target")                    \
-  X(Short, OQ, "oq_val")                       \
+  X(Short, OQ, "AV_word_default")              \
   X(Short, AH_done, "breathy_AH_done")         \
   X(Short, TL_done, "breathy_TL_done")         \
   X(Short, nas_done, "nas_AV_done")            \
@@ -270,7 +270,7 @@ bool do_non_son_amps(rvm::Rule& r, const NonSonAmpsUses& u) {
 #define GLOT_ONSET_USES(X)            \
   GLOTTAL_ONSET_SHARED_USES(X)        \
   X(Text, glot_prev, "glot_prev_lit") \
-  X(Short, OQ, "oq_val")
+  X(Short, OQ, "AV_word_default")
 RVM_USES(GlotOnsetUses, GLOT_ONSET_USES);
 
 bool do_glot_onset(rvm::Rule& r, const GlotOnsetUses& u) {

@@ -219,14 +219,14 @@ TEST_F(DriverDispatch, OnlyTheStandardVarietyIsDispatched) {
 // One phone after another as the walk hands them to assign_acoustic_vals:
 // the syllable part moves to the nucleus at its start and to the coda only
 // after the nucleus's last phone, a liquid of the nucleus is a nucleus
-// phone (a female voice's floor lifts its B1) while the nasal after it is
+// phone (a female voice's floor lifts its B1) while the stop after it is
 // a consonant (its rule leaves B1 below the floor), and each phone's end
 // is kept for the next.
 TEST_F(DriverDispatch, TheSyllablePartRunsThroughAVowelAndLiquidNucleus) {
   voice("vocal_tract", 1);
   voice("breathi", 100);
   set_global("voice_B1", 250);
-  const std::vector<uint32_t> m = lay("h a l n");
+  const std::vector<uint32_t> m = lay("h a l t");
   set_ptr("nucleus_start_ptr", m[1]);
   set_ptr("nucleus_end_ptr", m[3]);
   set_global("syll_part", global("part_onset"));
@@ -236,7 +236,7 @@ TEST_F(DriverDispatch, TheSyllablePartRunsThroughAVowelAndLiquidNucleus) {
     bool floored;       // B1 lifted to 300
   };
   const Step steps[] = {{"h", "part_onset", false}, {"a", "part_nucleus", true}, {"l", "part_coda", true},
-                        {"n", "part_coda", false}};
+                        {"t", "part_coda", false}};
   for (std::size_t k = 0; k < std::size(steps); ++k) {
     set_ptr("seg_start_ptr", m[k]);
     set_ptr("seg_end_ptr", m[k + 1]);

@@ -215,15 +215,18 @@ TEST_F(FricNasalTargets, FricativesByTheirContexts) {
       {"ger_ph_s", "a [s*asp] a", "", "release_AH=54"},
       // z: voiced to its middle between vowels; devoiced by a voiceless
       // obstruent after it, a stop of its syllable or a voiceless fricative
-      // before it; the child's F3 and its defaults at other voices.
+      // before it; then the voice bar takes the amplitude (20, or 35 with
+      // three formants; tilt 35) unless a fricative stands before it; the
+      // child's F3 and its defaults at other voices.
       {"ger_ph_z", "a [z] a", "",
-       "AV_val=37 voicing_stop_time=150 AF_val=66 fric_A4F=50 fric_A5F=50 fric_A3F=0 F3_start=2600 F4_start=3700 "
-       "F5_start=4200"},
-      {"ger_ph_z", "f [z] a", "", "AV_val=0 voicing_stop_time=0"},
-      {"ger_ph_z", "v [z] a", "", "AV_val=37"},
-      {"ger_ph_z", "a [z] t", "", "AV_val=0"},
-      {"ger_ph_z", "d [z] a", "", "AV_val=0"},
-      {"ger_ph_z", "d / [z] a", "", "AV_val=37"},
+       "AV_val=20 TL_val=35 voicing_stop_time=150 AF_val=66 fric_A4F=50 fric_A5F=50 fric_A3F=0 F3_start=2600 "
+       "F4_start=3700 F5_start=4200"},
+      {"ger_ph_z", "a [z] a", "num_formants=3", "AV_val=35 TL_val=35"},
+      {"ger_ph_z", "f [z] a", "", "AV_val=0 voicing_stop_time=0 TL_val=0"},
+      {"ger_ph_z", "v [z] a", "", "AV_val=37 TL_val=0"},
+      {"ger_ph_z", "a [z] t", "", "AV_val=20"},
+      {"ger_ph_z", "d [z] a", "", "AV_val=20"},
+      {"ger_ph_z", "d / [z] a", "", "AV_val=20"},
       {"ger_ph_z", "a [z] a", "sr=16000 small_head_flag=1", "F3_start=2450 F3_end=-1 F4_start=3300 fric_A3F=50"},
       {"ger_ph_z", "a [z] a", "sr=8000 female_voice=1", "F4_start=3800 F5_start=3850"},
       {"ger_ph_z", "a [z] a", "sr=8000", "F4_start=3500"},

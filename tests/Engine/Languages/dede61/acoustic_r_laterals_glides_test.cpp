@@ -191,13 +191,14 @@ TEST_F(RLateralsGlides, LateralAndGlideTargets) {
 
 // The r's formant chains: a syllable-initial r's start by the phone
 // before it and its end by the phone after it; any other r's start by
-// the phone after it, further after a labial.
+// the phone after it, further after a labial. An r that opens the chart
+// opens its phrase: its targets hold their ends from its start.
 TEST_F(RLateralsGlides, TheFormantChainsOfR) {
   const struct {
     const char* chart;
     std::vector<int16_t> want;  // F1_start F2_start F2_end F3_start F3_end
   } cases[] = {
-      {"|[r] i", {400, 1320, 1670, 2100, 2300}},  {"b |[r] u", {400, 1000, 840, 2100, 2000}},
+      {"|[r] i", {400, 1670, 1670, 2300, 2300}},  {"b |[r] u", {400, 1000, 840, 2100, 2000}},
       {"E: |[r] a", {400, 1320, -9, 2200, -9}},   {"O |[r] O", {400, 1200, 1200, 2000, 2000}},
       {"u |[r] I", {400, 850, 1450, 2000, 2200}}, {"o~ |[r] E~", {400, 1200, 1450, 2000, 2200}},
       {"a |[r] y", {400, 1320, 1200, 2100, 2000}}, {"t [r] e", {400, 1670, -9, 2300, -9}},
@@ -210,6 +211,8 @@ TEST_F(RLateralsGlides, TheFormantChainsOfR) {
     TearDown();
     SetUp();
     lay(c.chart);
+    // F1's end unset, as the segment reset leaves it (the r sets none).
+    set_global("F1_end", -1);
     EXPECT_EQ(run_quietly("ger_ph_r"), pvv::kRuleSucceeded) << c.chart;
     EXPECT_EQ(read({"F1_start", "F2_start", "F2_end", "F3_start", "F3_end"}), c.want) << c.chart;
   }

@@ -378,6 +378,8 @@ TEST_F(Intonation, ASentenceOnTheRoadGetsItsTargets) {
     TearDown();
     SetUp();
     read_sentence(dede61_test::windows_1252(text).c_str());
+    // The tracks stay with the chart (the trace's way), not handed on.
+    set_global("synthesis_off_a", 1);
     {
       rvm::LangScope scope(program_->lang);
       testing::internal::CaptureStderr();
