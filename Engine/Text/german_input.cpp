@@ -67,6 +67,23 @@ std::size_t part_count(Bytes t, std::size_t s, std::size_t e) {
   return parts;
 }
 
+// The frame of a step: `body` writes the text into the buffer and says
+// whether it changed anything; then the buffer replaces the text. -1 for a
+// missing text and on memory, the text then as it was.
+template <typename Body>
+int rewrite(char** text, int64_t** offsets, std::size_t* length, Body body) {
+  if (text == nullptr || offsets == nullptr || length == nullptr || *text == nullptr || *offsets == nullptr)
+    return -1;
+  try {
+    append_buffer out;
+    if (body(*text, reinterpret_cast<Bytes>(*text), *offsets, *length, out) && !out.replace(text, offsets, length))
+      return -1;
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+  return 0;
+}
+
 // Walks the text annotation by annotation and word by word: annotations and
 // bytes outside words are copied, a text-style annotation with a value
 // switches words off until the next one, and each word [s, e) goes to
@@ -75,14 +92,8 @@ std::size_t part_count(Bytes t, std::size_t s, std::size_t e) {
 template <typename Tag, typename Word>
 int walk(char** text, int64_t** offsets, std::size_t* length, int voice_tags, bool stress_marks, bool hyphens,
          bool after_word_char, Tag on_tag, Word word) {
-  if (text == nullptr || offsets == nullptr || length == nullptr || *text == nullptr || *offsets == nullptr)
-    return -1;
-  const char* t = *text;
-  const auto* u = reinterpret_cast<Bytes>(t);
-  const int64_t* o = *offsets;
-  const std::size_t n = *length;
-  try {
-    append_buffer out;
+  return rewrite(text, offsets, length, [&](const char* t, Bytes u, const int64_t* o, std::size_t n,
+                                            append_buffer& out) {
     bool changed = false, style = false;
     for (std::size_t pos = 0; pos < n;) {
       const kavro_inline_tag tag = annotation(t, n, pos, voice_tags, stress_marks);
@@ -105,11 +116,8 @@ int walk(char** text, int64_t** offsets, std::size_t* length, int voice_tags, bo
       changed = word(out, pos, e) || changed;
       pos = e;
     }
-    if (changed && !out.replace(text, offsets, length)) return -1;
-  } catch (const std::bad_alloc&) {
-    return -1;
-  }
-  return 0;
+    return changed;
+  });
 }
 
 // The phonetic blocks of a text, each from its opener "`[" to its "]".
@@ -536,14 +544,8 @@ int german_long_overlay_input(char** text, int64_t** offsets, std::size_t* lengt
 }
 
 int german_currency_input(char** text, int64_t** offsets, std::size_t* length, int /*voice_tags*/) {
-  if (text == nullptr || offsets == nullptr || length == nullptr || *text == nullptr || *offsets == nullptr)
-    return -1;
-  const char* t = *text;
-  const auto* u = reinterpret_cast<Bytes>(t);
-  const int64_t* o = *offsets;
-  const std::size_t n = *length;
-  try {
-    append_buffer out;
+  return rewrite(text, offsets, length, [](const char* t, Bytes u, const int64_t* o, std::size_t n,
+                                           append_buffer& out) {
     bool changed = false;
     std::size_t copied = 0;  // bytes of the text written so far
     for (std::size_t pos = 0; pos < n; ++pos) {
@@ -572,13 +574,9 @@ int german_currency_input(char** text, int64_t** offsets, std::size_t* length, i
       pos = mark_end - 1;
       changed = true;
     }
-    if (!changed) return 0;
-    out.put(t + copied, n - copied, o + copied);
-    if (!out.replace(text, offsets, length)) return -1;
-  } catch (const std::bad_alloc&) {
-    return -1;
-  }
-  return 0;
+    if (changed) out.put(t + copied, n - copied, o + copied);
+    return changed;
+  });
 }
 
 int german_append_compound_parts(pv::text::append_buffer* buffer, const char* text, const int64_t* offsets,

@@ -49,25 +49,7 @@ struct Working {
   }
   // Replaces the text with bytes/offsets (copied); false without memory.
   bool replace(const std::vector<char>& bytes, const std::vector<int64_t>& sources) {
-    auto* t = static_cast<char*>(std::malloc(bytes.size() + 1));
-    auto* o = static_cast<int64_t*>(std::malloc((bytes.size() + 1) * sizeof(int64_t)));
-    if (t == nullptr || o == nullptr) {
-      std::free(t);
-      std::free(o);
-      return false;
-    }
-    if (!bytes.empty()) {
-      std::memcpy(t, bytes.data(), bytes.size());
-      std::memcpy(o, sources.data(), sources.size() * sizeof(int64_t));
-    }
-    o[bytes.size()] = offsets[length];
-    t[bytes.size()] = '\0';
-    std::free(text);
-    std::free(offsets);
-    text = t;
-    offsets = o;
-    length = bytes.size();
-    return true;
+    return pv::text::replace_working_text(bytes, sources, &text, &offsets, &length);
   }
 };
 

@@ -758,6 +758,11 @@ void append_buffer::put_fixed(std::string_view s, int64_t o) {
 }
 
 bool append_buffer::replace(char** text, int64_t** offsets, std::size_t* length) const {
+  return replace_working_text(bytes, sources, text, offsets, length);
+}
+
+bool replace_working_text(const std::vector<char>& bytes, const std::vector<int64_t>& sources, char** text,
+                          int64_t** offsets, std::size_t* length) {
   auto* nt = static_cast<char*>(std::malloc(bytes.size() + 1));
   auto* no = static_cast<int64_t*>(std::malloc((bytes.size() + 1) * sizeof(int64_t)));
   if (nt == nullptr || no == nullptr) {

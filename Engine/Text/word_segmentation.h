@@ -79,6 +79,11 @@ struct append_buffer {
   bool replace(char** text, int64_t** offsets, std::size_t* length) const;
 };
 
+// Makes bytes and sources (one per byte) the working text, as
+// append_buffer::replace does.
+bool replace_working_text(const std::vector<char>& bytes, const std::vector<int64_t>& sources, char** text,
+                          int64_t** offsets, std::size_t* length);
+
 }  // namespace pv::text
 
 // Appends count bytes with their own offsets, or, without offsets, all with

@@ -143,7 +143,9 @@ int german_text_output(const char* text, std::size_t length, char* out, std::siz
   request.phoneme_text = out;
   request.phoneme_size = out_size;
   kavro61_result result{};
-  if (kavro61_generate(&request, &result) != 0 || result.status != 0 || result.text_done >= out_size - 1) return 0;
+  if (kavro61_generate(&request, &result) != 0 || result.status != 0 || result.text_done == 0 ||
+      result.text_done >= out_size - 1)
+    return 0;
   out[result.text_done] = '\0';
   *out_length = static_cast<std::size_t>(result.text_done);
   return 1;
