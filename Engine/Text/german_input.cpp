@@ -549,6 +549,15 @@ int german_currency_input(char** text, int64_t** offsets, std::size_t* length, i
     bool changed = false;
     std::size_t copied = 0;  // bytes of the text written so far
     for (std::size_t pos = 0; pos < n; ++pos) {
+      // The step reads no annotations, but a phonetic block is passed
+      // over whole: its stress digits followed by the phones e, U, r
+      // would read as an amount and its mark, and the block would break.
+      if (u[pos] == '`' && pos + 1 < n && u[pos + 1] == '[') {
+        if (const void* close = std::memchr(t + pos + 2, ']', n - pos - 2)) {
+          pos = static_cast<std::size_t>(static_cast<const char*>(close) - t);
+          continue;
+        }
+      }
       // The mark: a euro sign, or EUR (EURO) in any case standing alone at
       // its end.
       std::size_t mark_end = pos;

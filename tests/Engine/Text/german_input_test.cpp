@@ -172,6 +172,8 @@ TEST_F(GermanInput, TextsInAndOut) {
       {"Es kostet 1.000,50 Euro.", 1, "Es kostet 1.000,50 \x80."},
       {"1 000 000eur", 1, "1 000 000 \x80"},
       {"1.234.567.890.123EUR 012EUR A5EUR 5EURO 5EUROPA", 1, "1.234.567.890.123EUR 012EUR A5EUR 5 \x80 5EUROPA"},
+      // Phones after a stress digit are no amount and mark.
+      {"`[.1eUr] `[.0Om.1EUR] `[ 5EUR", 0, "`[.1eUr] `[.0Om.1EUR] `[ 5 \x80"},
       {"", 1, ""},
       {"?!", 1, "?!"},
   };
