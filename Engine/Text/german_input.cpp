@@ -61,6 +61,12 @@ std::size_t word_end(Bytes t, std::size_t n, std::size_t s, bool hyphens) {
   return e;
 }
 
+// The replacement text of an entry (empty for one without text).
+std::string_view entry_text(const rvm_dict_entry* e) {
+  if (e == nullptr || e->text == nullptr || e->text_length < 0) return {};
+  return {e->text, static_cast<std::size_t>(e->text_length)};
+}
+
 std::size_t part_count(Bytes t, std::size_t s, std::size_t e) {
   std::size_t parts = 1;
   for (std::size_t k = s; k < e; ++k) parts += t[k] == '-' ? 1 : 0;
@@ -194,8 +200,8 @@ const char* main_entry(const char* t, std::size_t s, std::size_t e, std::size_t*
   return entry;
 }
 
-// The compound step's state for one text: the overlay, the text options
-// under which the rules read, and the word reader of the segmentation.
+// The compound step's state for one text: the overlay and the text options
+// under which the rules read.
 struct Compound {
   kavro_override_table overlay{};
   pvv_text_options options{};
@@ -208,9 +214,10 @@ struct Compound {
   // The whole word's entry: the resolver's, then the overlay's.
   const rvm_dict_entry* whole_entry(const char* t, std::size_t s, std::size_t e) const {
     const rvm_dict_resolver* r = kavro_active_resolver_current();
-    if (r != nullptr && r->lookup != nullptr)
-      if (const rvm_dict_entry* found = r->lookup(r->self, t + s, static_cast<int32_t>(e - s))) return found;
-    return pv::text::override_search(overlay, t + s, e - s);
+    const rvm_dict_entry* found = nullptr;
+    if (r != nullptr && r->lookup != nullptr) found = r->lookup(r->self, t + s, static_cast<int32_t>(e - s));
+    if (found == nullptr) found = pv::text::override_search(overlay, t + s, e - s);
+    return entry_text(found).empty() ? nullptr : found;
   }
 
   // Every part alone gives one block: its entry, or the rules' reading.
@@ -220,7 +227,7 @@ struct Compound {
       while (q < e && t[q] != '-') ++q;
       std::string alone;
       if (const rvm_dict_entry* row = part_entry(t, p, q))
-        alone.assign(row->text, static_cast<std::size_t>(row->text_length));
+        alone = entry_text(row);
       else if (!reading(std::string_view(t + p, q - p), &alone))
         return false;
       if (blocks_of(alone).size() != 1) return false;
@@ -503,7 +510,7 @@ int german_dictionary_compound_input(char** text, int64_t** offsets, std::size_t
     }
     const bool hyphen = std::memchr(t + s, '-', e - s) != nullptr;
     if (const rvm_dict_entry* whole = hyphen && e - s <= 255 ? c.whole_entry(t, s, e) : nullptr) {
-      out.put_fixed(spaced(std::string_view(whole->text, static_cast<std::size_t>(whole->text_length))), o[s]);
+      out.put_fixed(spaced(entry_text(whole)), o[s]);
       return true;
     }
     bool listed = false;
@@ -533,11 +540,11 @@ int german_long_overlay_input(char** text, int64_t** offsets, std::size_t* lengt
   auto word = [&](append_buffer& out, std::size_t s, std::size_t e) {
     const rvm_dict_entry* entry =
         e - s > 100 && g_sources.long_override != nullptr ? g_sources.long_override(t + s, e - s) : nullptr;
-    if (entry == nullptr || entry->text == nullptr || entry->text_length < 0) {
+    if (entry == nullptr || entry_text(entry).empty()) {
       out.put(t + s, e - s, o + s);
       return false;
     }
-    out.put_fixed(std::string_view(entry->text, static_cast<std::size_t>(entry->text_length)), o[s]);
+    out.put_fixed(entry_text(entry), o[s]);
     return true;
   };
   return walk(text, offsets, length, voice_tags, true, false, false, on_tag, word);
@@ -594,31 +601,28 @@ int german_append_compound_parts(pv::text::append_buffer* buffer, const char* te
   const auto* u = reinterpret_cast<Bytes>(text);
   if (part_count(u, start, end) > kMaxParts) return -1;
   const std::size_t before = buffer->bytes.size();
-  try {
-    bool previous_replaced = false;
-    for (std::size_t p = start; p <= end;) {
-      std::size_t q = p;
-      while (q < end && text[q] != '-') ++q;
-      const rvm_dict_entry* row = nullptr;
-      const bool replaced = q > p && kavro_lexicon_find_override(overlay, text + p, q - p, &row) == 1;
-      if (p > start) {
-        // Between two parts: a blank beside a replacement, else the hyphen.
-        if (replaced || previous_replaced)
-          buffer->put_fixed(" ", offsets[p - 1]);
-        else
-          buffer->put(text + p - 1, 1, offsets + p - 1);
-      }
-      if (replaced)
-        buffer->put_fixed(std::string_view(row->text, static_cast<std::size_t>(row->text_length)), offsets[p]);
-      else
-        buffer->put(text + p, q - p, offsets + p);
-      previous_replaced = replaced;
-      p = q + 1;
+  bool previous_replaced = false;
+  for (std::size_t p = start; p <= end;) {
+    std::size_t q = p;
+    while (q < end && text[q] != '-') ++q;
+    const rvm_dict_entry* row = nullptr;
+    const bool replaced =
+        q > p && kavro_lexicon_find_override(overlay, text + p, q - p, &row) == 1 && !entry_text(row).empty();
+    // Between two parts: a blank beside a replacement, else the hyphen.
+    int r = 0;
+    if (p > start)
+      r = replaced || previous_replaced ? german_shared_append(buffer, " ", nullptr, 1, offsets[p - 1])
+                                        : german_shared_append(buffer, text + p - 1, offsets + p - 1, 1, 0);
+    if (r == 0)
+      r = replaced ? german_shared_append(buffer, row->text, nullptr, entry_text(row).size(), offsets[p])
+                   : german_shared_append(buffer, text + p, offsets + p, q - p, 0);
+    if (r != 0) {
+      buffer->bytes.resize(before);
+      buffer->sources.resize(before);
+      return -1;
     }
-  } catch (const std::bad_alloc&) {
-    buffer->bytes.resize(before);
-    buffer->sources.resize(before);
-    return -1;
+    previous_replaced = replaced;
+    p = q + 1;
   }
   return 0;
 }
