@@ -464,13 +464,14 @@ int german_main_input(char** text, int64_t** offsets, std::size_t* length, int v
       out.put(t + s, e - s, o + s);
       return false;
     }
-    // Part by part; the hyphens stay.
+    // Part by part; the hyphens stay, and a part's entry, like the whole
+    // word's, carries the word's first offset.
     bool changed = false;
     for (std::size_t p = s; p <= e;) {
       std::size_t q = p;
       while (q < e && t[q] != '-') ++q;
       if (const char* entry = main_entry(t, p, q, &m)) {
-        out.put_fixed(std::string_view(entry, m), o[p]);
+        out.put_fixed(std::string_view(entry, m), o[s]);
         changed = true;
       } else {
         out.put(t + p, q - p, o + p);

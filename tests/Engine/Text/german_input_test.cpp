@@ -198,6 +198,11 @@ TEST_F(GermanInput, ReplacementsKeepTheirSourceOffsets) {
                                      11, 12, 12, 15,                        // 5, blank, euro, blank
                                      16, 17, 18, 19, 21, 22, 23, 24};       // Bahn hof, end
   EXPECT_EQ(t.sources(), want);
+
+  Text parts("x Bhf-Str");
+  ASSERT_EQ(run(parts, 1), 0);
+  ASSERT_EQ(parts.str(), "x Bahnhof-Stra\xdf" "e");
+  EXPECT_EQ(parts.sources(), (std::vector<int64_t>{0, 1, 2, 2, 2, 2, 2, 2, 2, 5, 2, 2, 2, 2, 2, 2, 9}));
 }
 
 // Bad arguments and a word of too many parts fail without touching the
