@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "Engine/Text/german_input.h"
 #include "Engine/Text/inline_tag.h"
 #include "Engine/Text/input_reading.h"
 #include "Engine/Text/voice_controls.h"
@@ -48,25 +49,7 @@ struct Working {
   }
   // Replaces the text with bytes/offsets (copied); false without memory.
   bool replace(const std::vector<char>& bytes, const std::vector<int64_t>& sources) {
-    auto* t = static_cast<char*>(std::malloc(bytes.size() + 1));
-    auto* o = static_cast<int64_t*>(std::malloc((bytes.size() + 1) * sizeof(int64_t)));
-    if (t == nullptr || o == nullptr) {
-      std::free(t);
-      std::free(o);
-      return false;
-    }
-    if (!bytes.empty()) {
-      std::memcpy(t, bytes.data(), bytes.size());
-      std::memcpy(o, sources.data(), sources.size() * sizeof(int64_t));
-    }
-    o[bytes.size()] = offsets[length];
-    t[bytes.size()] = '\0';
-    std::free(text);
-    std::free(offsets);
-    text = t;
-    offsets = o;
-    length = bytes.size();
-    return true;
+    return pv::text::replace_working_text(bytes, sources, &text, &offsets, &length);
   }
 };
 
@@ -317,11 +300,14 @@ int prepare(int32_t dialect, const char* text, std::size_t length, int voice_tag
     for (std::size_t j = 0; j < mark_count; ++j) markers.push_back(marks[j].source_offset);
     if (wordseg_input(&w.text, &w.offsets, &w.length, dialect, markers.data(), markers.size()) != 0) return -3;
   }
-  // The German compact input goes here once the German rules exist.
+  if (g.german) german_compact_input(w.text, w.offsets, &w.length, voice_tags);
   if (voice_tags && !g.cjk && normalize_word_voice_controls(&w.text, &w.offsets, &w.length, g.greek ? 1 : 0) != 0)
     return -3;
-  // The German main, dictionary compound, long overlay and currency inputs
-  // go here, in that order, once the German rules exist.
+  if (g.german) {
+    for (auto step : {&german_main_input, &german_dictionary_compound_input, &german_long_overlay_input,
+                      &german_currency_input})
+      if (step(&w.text, &w.offsets, &w.length, voice_tags) != 0) return -3;
+  }
 
   // 3. Words-per-minute prefix, from source offset 0.
   bool prefixed = false;

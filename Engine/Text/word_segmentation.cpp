@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -218,6 +219,8 @@ bool inflected_known(std::string_view w) {
 
 extern "C" {
 
+const kavro_wordseg_options* kavro_wordseg_options_current() { return &g_options; }
+
 kavro_wordseg_options kavro_wordseg_options_scope(const kavro_wordseg_options* options) {
   const kavro_wordseg_options previous = g_options;
   g_options = options != nullptr ? *options : kavro_wordseg_options{};
@@ -422,18 +425,7 @@ bool read_block(int32_t dialect, const char* w, std::size_t n, std::string* bloc
 
 bool english(int32_t dialect) { return dialect == 0x10000 || dialect == 0x10001; }
 
-struct Out {
-  std::vector<char> bytes;
-  std::vector<int64_t> sources;
-  void put(const char* b, std::size_t n, const int64_t* o) {
-    bytes.insert(bytes.end(), b, b + n);
-    sources.insert(sources.end(), o, o + n);
-  }
-  void put_fixed(std::string_view s, int64_t o) {
-    bytes.insert(bytes.end(), s.begin(), s.end());
-    sources.insert(sources.end(), s.size(), o);
-  }
-};
+using Out = pv::text::append_buffer;
 
 bool plural_stem(const char* w, std::size_t n, std::size_t* stem) {
   if (n == 0 || w[n - 1] != 's') return false;
@@ -725,23 +717,7 @@ int wordseg_input(char** text, int64_t** offsets, std::size_t* length, int32_t d
     }
   }
   if (!changed) return 0;
-  auto* nt = static_cast<char*>(std::malloc(out.bytes.size() + 1));
-  auto* no = static_cast<int64_t*>(std::malloc((out.bytes.size() + 1) * sizeof(int64_t)));
-  if (nt == nullptr || no == nullptr) {
-    std::free(nt);
-    std::free(no);
-    return -1;
-  }
-  std::memcpy(nt, out.bytes.data(), out.bytes.size());
-  std::memcpy(no, out.sources.data(), out.sources.size() * sizeof(int64_t));
-  nt[out.bytes.size()] = '\0';
-  no[out.bytes.size()] = o[n];
-  std::free(*text);
-  std::free(*offsets);
-  *text = nt;
-  *offsets = no;
-  *length = out.bytes.size();
-  return 0;
+  return out.replace(text, offsets, length) ? 0 : -1;
 }
 
 }  // extern "C"
@@ -768,3 +744,58 @@ std::size_t kavro_wordseg_casefold(uint32_t cp, char* out) {
 }
 
 }  // extern "C"
+
+namespace pv::text {
+
+void append_buffer::put(const char* b, std::size_t n, const int64_t* o) {
+  bytes.insert(bytes.end(), b, b + n);
+  sources.insert(sources.end(), o, o + n);
+}
+
+void append_buffer::put_fixed(std::string_view s, int64_t o) {
+  bytes.insert(bytes.end(), s.begin(), s.end());
+  sources.insert(sources.end(), s.size(), o);
+}
+
+bool append_buffer::replace(char** text, int64_t** offsets, std::size_t* length) const {
+  return replace_working_text(bytes, sources, text, offsets, length);
+}
+
+bool replace_working_text(const std::vector<char>& bytes, const std::vector<int64_t>& sources, char** text,
+                          int64_t** offsets, std::size_t* length) {
+  auto* nt = static_cast<char*>(std::malloc(bytes.size() + 1));
+  auto* no = static_cast<int64_t*>(std::malloc((bytes.size() + 1) * sizeof(int64_t)));
+  if (nt == nullptr || no == nullptr) {
+    std::free(nt);
+    std::free(no);
+    return false;
+  }
+  if (!bytes.empty()) {
+    std::memcpy(nt, bytes.data(), bytes.size());
+    std::memcpy(no, sources.data(), sources.size() * sizeof(int64_t));
+  }
+  nt[bytes.size()] = '\0';
+  no[bytes.size()] = (*offsets)[*length];
+  std::free(*text);
+  std::free(*offsets);
+  *text = nt;
+  *offsets = no;
+  *length = bytes.size();
+  return true;
+}
+
+}  // namespace pv::text
+
+int german_shared_append(pv::text::append_buffer* buffer, const char* bytes, const int64_t* offsets,
+                         std::size_t count, int64_t fixed) {
+  if (buffer == nullptr || (bytes == nullptr && count != 0)) return -1;
+  try {
+    if (offsets != nullptr)
+      buffer->put(bytes, count, offsets);
+    else
+      buffer->put_fixed(std::string_view(bytes, count), fixed);
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+  return 0;
+}

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 extern "C" {
 
@@ -60,4 +62,36 @@ std::size_t kavro_wordseg_casefold(uint32_t cp, char* out);
 // The plural-initialism test: ends in "s" (or "es" after e) and the rest is
 // capitals and marks with at least two capitals.
 bool wordseg_plural_acronym(const char* text, std::size_t start, std::size_t end, int utf8);
+}
+
+namespace pv::text {
+
+// The output of an input step: bytes, each with the source offset of the
+// character it came from.
+struct append_buffer {
+  std::vector<char> bytes;
+  std::vector<int64_t> sources;
+  void put(const char* b, std::size_t n, const int64_t* o);
+  void put_fixed(std::string_view s, int64_t o);
+  // Hands the bytes over as the working text (NUL-terminated; the offset
+  // behind the last byte stays the old text's); false without memory, the
+  // working text then as it was.
+  bool replace(char** text, int64_t** offsets, std::size_t* length) const;
+};
+
+// Makes bytes and sources (one per byte) the working text, as
+// append_buffer::replace does.
+bool replace_working_text(const std::vector<char>& bytes, const std::vector<int64_t>& sources, char** text,
+                          int64_t** offsets, std::size_t* length);
+
+}  // namespace pv::text
+
+// Appends count bytes with their own offsets, or, without offsets, all with
+// the fixed one: 0, or -1 without memory.
+int german_shared_append(pv::text::append_buffer* buffer, const char* bytes, const int64_t* offsets,
+                         std::size_t count, int64_t fixed);
+
+extern "C" {
+// The segmentation options in force on the thread.
+const kavro_wordseg_options* kavro_wordseg_options_current();
 }

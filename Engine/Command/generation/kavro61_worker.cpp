@@ -14,6 +14,7 @@
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Services/engine_handle.h"
 #include "Engine/Services/engine_wrapper.h"
+#include "Engine/Text/lexicon_override.h"
 
 namespace {
 
@@ -246,14 +247,6 @@ bool in_index(const kavro61_worker* w, const char* key) {
   return false;
 }
 
-// Overlay keys compare bytewise over the shorter length, the shorter key
-// first on a tie.
-int overlay_compare(const char* a, std::size_t an, const char* b, std::size_t bn) {
-  const int c = std::memcmp(a, b, an < bn ? an : bn);
-  if (c != 0) return c;
-  return an < bn ? -1 : (an > bn ? 1 : 0);
-}
-
 }  // namespace
 
 extern "C" {
@@ -306,19 +299,8 @@ const rvm_dict_entry* kavro61_dictionary_long_override(const char* word, size_t 
   }
   if (kavro61_dictionary_match(word, n) != 0) return nullptr;
   const kavro61_overlay* overlay = w->overlay;
-  if (overlay == nullptr || overlay->entries == nullptr) return nullptr;
-  uint64_t lo = 0, hi = overlay->count;
-  while (lo < hi) {
-    const uint64_t mid = lo + (hi - lo) / 2;
-    const rvm_dict_entry& e = overlay->entries[mid];
-    const int c = overlay_compare(e.key, static_cast<std::size_t>(e.key_length), word, n);
-    if (c == 0) return &e;
-    if (c < 0)
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
-  return nullptr;
+  if (overlay == nullptr) return nullptr;
+  return pv::text::override_search({overlay->entries, overlay->count}, word, n);
 }
 
 rvm_dict_resolver* kavro61_dictionary_resolver() {

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "Engine/Command/generation/kavro61_generate.h"
+#include "Engine/Command/generation/kavro61_languages.h"
 #include "Engine/Command/generation/kavro61_worker.h"
 #include "Engine/Runtime/dictionaries/rvm_dict.h"
 #include "Engine/Services/engine_wrapper.h"
 #include "Engine/Runtime/memory/pvv_context.h"
+#include "Engine/Text/german_input.h"
 #include "Engine/Text/inline_tag.h"
 #include "Engine/Text/spr_notation.h"
 #include "Engine/Text/text_pipeline.h"
@@ -128,6 +130,33 @@ int word_reader(int32_t dialect, const char* word, std::size_t length, char* out
   return 1;
 }
 
+// The German rules' text output for a text: its phonetic blocks and
+// punctuation. It runs on the thread's worker, so that the user's
+// dictionaries and the thread's text options (which the compound step
+// sets) are those the render's own text will be read with.
+int german_text_output(const char* text, std::size_t length, char* out, std::size_t out_size,
+                       std::size_t* out_length) {
+  if (text == nullptr || out == nullptr || out_length == nullptr || out_size < 2 || length == 0) return 0;
+  const std::string t(text, length);
+  if (t.find('\0') != std::string::npos) return 0;
+  kavro61_request request = kavro61::phoneme_request(kGerman, t.c_str(), 100);
+  request.phoneme_text = out;
+  request.phoneme_size = out_size;
+  kavro61_result result{};
+  if (kavro61_generate(&request, &result) != 0 || result.status != 0 || result.text_done == 0 ||
+      result.text_done >= out_size - 1)
+    return 0;
+  out[result.text_done] = '\0';
+  *out_length = static_cast<std::size_t>(result.text_done);
+  return 1;
+}
+
+kavro_override_table german_overlay() {
+  const kavro61_overlay* o = kavro61_dictionary_overlay_current();
+  if (o == nullptr) return {};
+  return {o->entries, o->count};
+}
+
 }  // namespace kavro61
 
 extern "C" int32_t kavro_language_rules_render(int32_t dialect, const char* text, std::size_t length,
@@ -154,8 +183,14 @@ extern "C" int32_t kavro_language_rules_render(int32_t dialect, const char* text
   segmentation.lookup = &dictionary_lookup;
   segmentation.reader = &kavro61::word_reader;
   const kavro_wordseg_options previous_segmentation = kavro_wordseg_options_scope(&segmentation);
+  // The German steps read the worker's dictionaries and the German rules.
+  const kavro_german_sources german_sources{&kavro61_dictionary_main_text, &kavro61_dictionary_resolver,
+                                            &kavro61_dictionary_resolver_release, &kavro61::german_overlay,
+                                            &kavro61_dictionary_long_override, &kavro61::german_text_output};
+  const kavro_german_sources previous_german = kavro_german_sources_scope(&german_sources);
   int32_t r = kavro_text_pipeline_prepare(dialect, text, length, voice_tags, volume, words_per_minute, voice,
                                           index_positions, index_count, marks, mark_count, &run);
+  kavro_german_sources_scope(&previous_german);
   kavro_wordseg_options_scope(&previous_segmentation);
   if (r != 0) return r;
 
