@@ -53,6 +53,7 @@ const std::vector<Guard>& guards() {
       {"esmx61", 0x20001, {"identity-sentences.txt"}, {1, 2, 3}, {11025, 22050}},
       // Greek through its text front and the Castilian program.
       {"elgr61", 0x120000, {"identity-sentences.txt"}, {1, 2, 3}, {11025, 22050}},
+      {"dede61", 0x40000, {"identity-sentences.txt"}, {1, 2, 3}, {11025, 22050}},
   };
   return table;
 }
