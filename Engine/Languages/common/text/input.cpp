@@ -559,11 +559,15 @@ bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
   return true;
 }
 
-// The sentence state in the form the German Part gives it: the input
-// sentinel ends the sentence's input, the cut is cleared (not put at the
-// chart's start), the token kinds and the word numbers start again, and
-// the language's own reset runs before the phrase variables'. The English
-// form above resets the speech stage's time references instead.
+// The German program's form of the sentence state: the input sentinel
+// ends the sentence's input, the cut is cleared (not put at the chart's
+// start), the token kinds and the word numbers start again, and the
+// language's own reset runs before the phrase variables'. The English form
+// above resets the speech stage's time references instead. The shared
+// sentence loop's own flags start again as in the English form: a piece of
+// text that held no word (the engine hands its settings over as a piece of
+// annotations alone) left "pause_only" standing, and every sentence after
+// it was taken for pauses alone and cleared unspoken.
 #define GERMAN_RESET_SENT_USES(X)                        \
   X(Stream, inp, "inp")                                  \
   X(Ptr, chart_start, "chart_start")                     \
@@ -583,6 +587,8 @@ bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
   X(Ptr, input_start, "input_start")                     \
   X(Ptr, phrase_scan_start, "phrase_scan_start")         \
   X(Ptr, origin, "sentence_origin")                      \
+  X(Short, pending, "token_pending")                     \
+  X(Short, pause_only, "pause_only")                     \
   X(Short, gettok_state, "gettok_state")                 \
   X(Short, words_state, "chart_words_state")             \
   X(Short, counted, "normalized_char_count")             \
@@ -618,7 +624,8 @@ bool german_reset_sent_vars(rvm::Rule& r, const GermanResetSentUses& u) {
   u.count_start.set(r, u.chart_start.get(r));
   u.count_origin.set(r, u.chart_start.get(r));
   u.cut.set(r, u.null.get(r));
-  for (const auto* g : {&u.gettok_state, &u.words_state, &u.counted, &u.forced, &u.delimited, &u.prev_kind, &u.kind})
+  for (const auto* g : {&u.pending, &u.pause_only, &u.gettok_state, &u.words_state, &u.counted, &u.forced,
+                        &u.delimited, &u.prev_kind, &u.kind})
     g->set(r, int16_t{0});
   // Where reading starts: the scan's place past the first input token
   // (left as the scan leaves it when there is none).
