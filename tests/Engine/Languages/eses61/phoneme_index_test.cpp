@@ -4,13 +4,14 @@
 // phone, and the owner's callback gets code 3 with the phone's entry in
 // the language's phoneme list: in speaking order, the sentence-end entry
 // last, all of it before the request is over. A phone the list has no
-// entry for (US English h, the pause) is passed over. Without the switch
-// nothing comes.
+// entry for (US English h, the pause, a German transition's filler) is
+// passed over. Without the switch nothing comes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
+#include "Engine/Languages/dede61/dede61.h"
 #include "Engine/Languages/enus61/enus61.h"
 #include "Engine/Languages/esmx61/esmx61.h"
 #include "Engine/Languages/eses61/eses61.h"
@@ -69,6 +70,7 @@ TEST(PhonemeIndex, EachRangesPhoneReachesTheOwnerInOrderThenTheSentenceEnd) {
   ASSERT_EQ(rvm_lang_register_enus61(), 0);
   ASSERT_EQ(rvm_lang_register_eses61(), 0);
   ASSERT_EQ(rvm_lang_register_esmx61(), 0);
+  ASSERT_EQ(rvm_lang_register_dede61(), 0);
   rvm_lang_bind_all();
   const struct {
     uint32_t dialect;
@@ -80,6 +82,8 @@ TEST(PhonemeIndex, EachRangesPhoneReachesTheOwnerInOrderThenTheSentenceEnd) {
       // o l a | a m i G o, then the pause, which has none.
       {0x20000, "Hola amigo.", "o l a a m i G o \xA4 "},
       {0x20001, "Hola amigo.", "o l a a m i G o \xA4 "},
+      // g u t @ n | t a k: the fillers of the transitions have none.
+      {0x40000, "Guten Tag.", "g u t @ n t a k \xA4 "},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(speak(c.dialect, c.text, true).phones, c.phones) << c.text << " in " << std::hex << c.dialect;
