@@ -17,8 +17,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <tuple>
+#include <vector>
+
+#include <unistd.h>
 
 #include "Shared/Bridge/pv_bridge.h"
 #include "tests/Engine/Languages/common/speaks.h"
@@ -62,6 +68,51 @@ TEST(Printout, EachSentenceHasItsPhones) {
   ASSERT_NE(text.find("`[.1gu.0t@n]"), std::string::npos) << text;
   ASSERT_NE(first, std::string::npos) << text;
   EXPECT_NE(text.find("i.0n@n]", first), std::string::npos) << text;
+}
+
+// A German user dictionary reaches the rules: a word of the user's main
+// dictionary takes its entry, alone and as the listed part of a
+// hyphenated compound, and is read by the rules again once the dictionary
+// is gone.
+TEST(UserDictionary, AMainEntryIsReadAloneAndInACompound) {
+  const std::string main =
+      (std::filesystem::temp_directory_path() / ("dede61-user-main-" + std::to_string(::getpid()) + ".txt")).string();
+  std::ofstream(main) << "Quaxel\t`[.1kva.0ks@l]\n";
+  ASSERT_EQ(pv_dict_configure_user_lang(kGerman, main.c_str(), nullptr, nullptr), 0);
+  EXPECT_EQ(pv_dict_user_entries_lang(kGerman), 1);
+  char printout[1024] = {};
+  ASSERT_GT(pv_text_phonemes_lang("Das Quaxel ist da.", kGerman, printout, sizeof printout), 0);
+  EXPECT_NE(std::string(printout).find("`[.1kva.0ks@l]"), std::string::npos) << printout;
+  ASSERT_GT(pv_text_phonemes_lang("Die Quaxel-Blumen.", kGerman, printout, sizeof printout), 0);
+  EXPECT_NE(std::string(printout).find("`[.1kva.0ks@l]"), std::string::npos) << printout;
+  EXPECT_NE(std::string(printout).find("blu"), std::string::npos) << printout;
+  ASSERT_EQ(pv_dict_configure_user_lang(kGerman, nullptr, nullptr, nullptr), 0);
+  std::remove(main.c_str());
+  ASSERT_GT(pv_text_phonemes_lang("Das Quaxel ist da.", kGerman, printout, sizeof printout), 0);
+  EXPECT_EQ(std::string(printout).find("`[.1kva.0ks@l]"), std::string::npos) << printout;
+}
+
+// "5EUR" is read as euros: the text pipeline's currency step writes the
+// euro sign after the amount, so it sounds as "5 Euro" does, sample for
+// sample, and not as the letters E, U, R.
+TEST(Currency, FiveEurSoundsAsFiveEuro) {
+  auto samples = [](const char* text) {
+    pv_voice* voice = pv_voice_open_lang(1, kGerman);
+    EXPECT_NE(voice, nullptr);
+    if (voice == nullptr) return std::vector<int16_t>{};
+    pv_request request{};
+    EXPECT_EQ(pv_voice_preset_params(voice, &request.voice), 0);
+    request.prosody = {1.0, 0, 1, 1};
+    request.sample_rate = 11025;
+    speaks::Heard heard;
+    EXPECT_EQ(pv_voice_speak(voice, text, &request, speaks::keep, &heard), 0) << text;
+    pv_voice_close(voice);
+    return heard.samples;
+  };
+  const std::vector<int16_t> glued = samples("Das kostet 5EUR."), word = samples("Das kostet 5 Euro.");
+  ASSERT_FALSE(glued.empty());
+  EXPECT_EQ(glued, word);
+  EXPECT_NE(samples("Das kostet 5 E U R."), word);
 }
 
 }  // namespace
