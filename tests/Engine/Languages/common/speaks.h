@@ -62,12 +62,12 @@ inline void speak_each(int preset, int rate, int32_t lang, const std::vector<Sen
   pv_voice_close(voice);
 }
 
-// The seconds a text lasts with the first preset at 11025 Hz, at a position
+// The samples of a text with the first preset at 11025 Hz, at a position
 // of the speed dial (0..250).
-inline double seconds_at_speed(int32_t lang, const char* text, int32_t dial) {
+inline std::vector<int16_t> samples_at_speed(int32_t lang, const char* text, int32_t dial) {
   pv_voice* voice = pv_voice_open_lang(1, lang);
   EXPECT_NE(voice, nullptr);
-  if (voice == nullptr) return 0;
+  if (voice == nullptr) return {};
   pv_request request{};
   EXPECT_EQ(pv_voice_preset_params(voice, &request.voice), 0);
   request.voice.speed = dial;
@@ -76,7 +76,12 @@ inline double seconds_at_speed(int32_t lang, const char* text, int32_t dial) {
   Heard heard;
   EXPECT_EQ(pv_voice_speak(voice, text, &request, keep, &heard), 0) << text;
   pv_voice_close(voice);
-  return static_cast<double>(heard.samples.size()) / request.sample_rate;
+  return heard.samples;
+}
+
+// The seconds a text lasts so.
+inline double seconds_at_speed(int32_t lang, const char* text, int32_t dial) {
+  return static_cast<double>(samples_at_speed(lang, text, dial).size()) / 11025;
 }
 
 // Every preset at every sample rate the engine offers.

@@ -96,19 +96,7 @@ TEST(UserDictionary, AMainEntryIsReadAloneAndInACompound) {
 // euro sign after the amount, so it sounds as "5 Euro" does, sample for
 // sample, and not as the letters E, U, R.
 TEST(Currency, FiveEurSoundsAsFiveEuro) {
-  auto samples = [](const char* text) {
-    pv_voice* voice = pv_voice_open_lang(1, kGerman);
-    EXPECT_NE(voice, nullptr);
-    if (voice == nullptr) return std::vector<int16_t>{};
-    pv_request request{};
-    EXPECT_EQ(pv_voice_preset_params(voice, &request.voice), 0);
-    request.prosody = {1.0, 0, 1, 1};
-    request.sample_rate = 11025;
-    speaks::Heard heard;
-    EXPECT_EQ(pv_voice_speak(voice, text, &request, speaks::keep, &heard), 0) << text;
-    pv_voice_close(voice);
-    return heard.samples;
-  };
+  auto samples = [](const char* text) { return speaks::samples_at_speed(kGerman, text, 50); };
   const std::vector<int16_t> glued = samples("Das kostet 5EUR."), word = samples("Das kostet 5 Euro.");
   ASSERT_FALSE(glued.empty());
   EXPECT_EQ(glued, word);
