@@ -30,8 +30,8 @@ uint32_t segment_phone(rvm::Rule& r, const U& u) {
 // The first member the segment's phone spells runs its rule; a phone of
 // no member keeps the reset values.
 // The phone is read once and compared with each member's name.
-template <class U, std::size_t N>
-void run_target_rule(rvm::Rule& r, const U& u, uint32_t self, const Member (&members)[N]) {
+template <std::size_t N>
+void run_target_rule(rvm::Rule& r, uint32_t self, const Member (&members)[N]) {
   if (self == 0) return;
   for (const Member& m : members) {
     if (r.token_named(self, m.phone)) {
@@ -136,7 +136,7 @@ bool stanger_vals(rvm::Rule& r, const DispVowelUses& u) {
       {u.nasal_E, u.ph_nasal_E}, {u.nasal_a, u.ph_nasal_a}, {u.nasal_o, u.ph_nasal_o}, {u.nasal_oe, u.ph_nasal_oe},
       {u.j, u.ph_j},         {u.w, u.ph_w},         {u.l, u.ph_l},           {u.R, u.ph_R},
   };
-  run_target_rule(r, u, segment_phone(r, u), members);
+  run_target_rule(r, segment_phone(r, u), members);
   // 1. A female voice: its breathiness unless it is all breath, and a
   // first formant never narrower than the floor, whatever the vowel set.
   if (u.vocal_tract.get(r) == 1) {
@@ -221,7 +221,7 @@ bool ger_con_vals(rvm::Rule& r, const DispConUses& u) {
       {u.v, u.ph_v}, {u.s, u.ph_s}, {u.z, u.ph_z}, {u.S, u.ph_S},  {u.Z, u.ph_Z}, {u.X_, u.ph_X}, {u.x, u.ph_x},
       {u.m, u.ph_m}, {u.n, u.ph_n}, {u.G, u.ph_G}, {u.l, u.ph_l},  {u.r_, u.ph_r}, {u.j, u.ph_j}, {u.w, u.ph_w},
   };
-  run_target_rule(r, u, self, members);
+  run_target_rule(r, self, members);
   // 3. A breathy voice's noise of a consonant with frication or aspiration.
   const auto& C = u.con[DispConsonant::tilt_adjustment];
   if (u.breathy_TL.get(r) > C.breathy_TL_above && (u.AF.get(r) > C.AF_above || u.release_AH.get(r) > C.release_AH_above))
