@@ -1,6 +1,5 @@
-// The transitions of a German syllable: a span after each of its phones
-// (empty, or the filler phone where the phone stream goes on without a
-// mark to spare), timed by the rule of the phone before it; the marks
+// The transitions of a German syllable: an empty span after each of its
+// phones, timed by the rule of the phone before it; the marks
 // the stop and fricative rules read (an aspirated or a voiced release);
 // the dispatcher, which times the glides itself.
 #include <cstdint>
@@ -87,7 +86,6 @@ RVM_USES(TransFeaturesUses, GTR_FEATURES_USES);
   X(Ptr, cur_phone_end, "cur_phone_end")              \
   X(Ptr, ac_boundary, "ac_boundary")                  \
   X(Short, kind, "dur_type_transition")               \
-  X(Text, filler, "speech.L67")                       \
   X(Rule, trans_dur, "get_trans_dur")                 \
   X(Rule, h_dur, "get_h_dur")                         \
   X(Rule, insert_dur, "insert_dur")
@@ -258,16 +256,16 @@ bool insert_transitions(rvm::Rule& r, const transitions::InsertTransitionsUses& 
     if (r.scan(u.cur_phone_end, u.phone, rvm::rightwards, rvm::unfenced) && r.over_mark()) {
       r.keep_scan(u.ac_boundary);
     } else {
-      // No mark to spare: the filler phone makes the span, and where the
-      // syllable ends there its end is the syllable's mark too.
-      r.insert_after(u.filler, u.cur_phone_end);
-      r.keep_right(u.ac_boundary);
+      // No mark to spare (the word stage lays a word's phones edge to
+      // edge): a new one makes the span empty, so that the rules on both
+      // sides of it read the real phone next to it. Where the syllable
+      // ends there the new mark is the syllable's too, and the next
+      // syllable starts after the span.
+      r.new_mark_after(u.phone, u.cur_phone_end, u.ac_boundary);
       if (r.same(u.cur_phone_end, u.syll_end)) r.add_mark_after(u.syllable, u.ac_boundary, u.cur_phone_end);
     }
     r.call(u.trans_dur, d);
     timed(u.cur_phone_end, u.ac_boundary);
-    // The next phone is the one after the transition's span: a filler
-    // put there is the span, not a phone of its own to time again.
     if (r.same(u.cur_phone_end, stop)) break;
     copy(r, at, u.ac_boundary);
     if (r.same(at, stop) || !to_phone(at, true)) break;

@@ -35,7 +35,6 @@ using rvm::use::Text;
   X(Value, long_, "phone.length=long")                    \
   X(Value, short_, "phone.length=short")                  \
   X(Value, glot, "phone.after=glot")                      \
-  X(Value, after_h, "phone.after=h")                      \
   X(Value, con_letter, "inp.letter_type=con")             \
   X(Ptr, stem_start, "root_start")                        \
   X(Ptr, stem_end, "root_end")                            \
@@ -232,11 +231,8 @@ void adjust_word(Rule& r, const PhonAdjustUses& u, const Places& at) {
     b.set(r, p_end);
     // A glottal onset where a morph or the word begins with a vowel that
     // opens a stressed syllable (or the word); at every stressed syllable
-    // of phonetic input. A vowel that an h before it was folded into
-    // (the phrase level leaves the h as a mark on it, and the word is seen
-    // again as the window grows) begins with the h, not a glottal stop.
-    if (r.token_is(t, u.vow) && !r.token_is(t, u.after_h) &&
-        (u.spr.get(r) == 1 || token_begins(r, u, u.morph, p) != 0)) {
+    // of phonetic input.
+    if (r.token_is(t, u.vow) && (u.spr.get(r) == 1 || token_begins(r, u, u.morph, p) != 0)) {
       const uint32_t s = token_begins(r, u, u.syllable, p);
       const bool stressed = s != 0 && r.token_name(s, u.syllable) != 0;
       if (one_place(r, u, word_start, p) || stressed) r.mark(u.glot, a, b);

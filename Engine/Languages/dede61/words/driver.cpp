@@ -25,6 +25,11 @@ RVM_USES(WordLevelRulesUses, WORD_LEVEL_RULES_USES);
 // through the word pipeline with the phonetic-input flag raised while a
 // phonetic block is in hand. The loop goes on from the word's own token,
 // so what the pipeline leaves in the current-word globals does not move it.
+// The sentence loop hands the stage a window that grows by a word at a
+// time from the sentence's start: first moves on to last, so the next
+// window starts where this one ended and every word goes through the
+// pipeline once. Run again, the pipeline would redo the syllables, stress
+// and phone adjustments of words the speech stage has already timed.
 bool word_level_rules(rvm::Rule& r, const WordLevelRulesUses& u, PtrVar first, PtrVar last) {
   r.clear_fence();
   rvm::Walk walk = r.walk();
@@ -40,7 +45,7 @@ bool word_level_rules(rvm::Rule& r, const WordLevelRulesUses& u, PtrVar first, P
     t = r.token_after(rvm::tok_right(t), u.word);
     walk.step();
   }
-  return true;
+  return first.set(r, last.get());
 }
 
 #define SYMBOLIC_RULES_USES(X)            \

@@ -594,13 +594,13 @@ TEST_F(DawordsOnTheRoad, AFirstPartIsWeighedByItsOwnLetters) {
   expect_said(cases);
 }
 
-// The phrase level folds an h into the vowel after it, which is seen
-// again as the window grows: the vowel keeps the h and takes no glottal
-// onset of a vowel-initial word, and the print-out writes the h back.
+// The phrase level folds an h into the vowel after it once the word stage
+// is done with the word: the vowel keeps the h and takes no glottal onset
+// of a vowel-initial word, and the print-out writes the h back.
 TEST_F(DawordsOnTheRoad, AnHFoldedIntoItsVowelIsNoGlottalOnset) {
   const Said cases[] = {
       {"Hallo, er hat Zeit.", "`[.1hA.0lo]"},
-      {"Er hat heute Zeit.", "`[.1hAt] `[.1h'oj'.0t@]"},
+      {"Er hat heute Zeit.", "`[.0hAt] `[.1h'oj'.0t@]"},
       {"Wir gehen nach Hause.", "`[.1h'aw'.0z@]"},
   };
   expect_said(cases);

@@ -299,9 +299,9 @@ TEST_F(GermanTransitions, TheLanguageSwitch) {
   EXPECT_EQ(run_on_int("get_trans_dur", 7), 7);
 }
 
-// Every phone of the syllable gets its span: an empty stretch where the
-// chart has a mark to spare, else the filler, whose end at the
-// syllable's end also becomes a mark of the syllable stream.
+// Every phone of the syllable gets an empty span: the mark the chart has
+// to spare, else a new one, which at the syllable's end is also a mark of
+// the syllable stream.
 TEST_F(GermanTransitions, EveryPhoneGetsASpan) {
   lay("k _ a . t");
   set_ptr("syll_start_ptr", rvm::chart(in_)->start_mark);
@@ -310,10 +310,13 @@ TEST_F(GermanTransitions, EveryPhoneGetsASpan) {
   set_ptr("sentence_end_ptr", end_);
   set_global("lang", global("GERMAN"));
   run_quietly("insert_transitions");
-  EXPECT_EQ(phone_text(), "k a GAP t");
-  const uint32_t filler = chart_tokens("phone")[2];
-  EXPECT_EQ(sync_in_stm(in_, stream("syllable"), rvm::tok_right(filler)), 1);
-  EXPECT_EQ(ptr("ac_boundary"), rvm::tok_right(filler));
+  EXPECT_EQ(phone_text(), "k a t");
+  const uint32_t a = chart_tokens("phone")[1];
+  const uint32_t span_end = rvm::right(in_, rvm::tok_right(a), stream("phone"));
+  ASSERT_TRUE(rvm::is_mark(span_end));
+  EXPECT_EQ(sync_in_stm(in_, stream("syllable"), span_end), 1);
+  EXPECT_EQ(ptr("ac_boundary"), span_end);
+  EXPECT_EQ(rvm::tok_left(chart_tokens("phone")[2]), span_end);
 }
 
 // A sentence whose first phone carries an h onset at the chart's start
@@ -393,19 +396,69 @@ TEST_F(GermanTransitions, ScalingASpanKeepsAtLeastOneMillisecond) {
   }
 }
 
-// On the whole road a phone followed by no free mark gets one filler for
-// its transition, and the walk goes on with the phone after that filler
-// (timing the filler again would insert fillers without end).
-TEST_F(GermanTransitions, AFillerIsTimedOnceOnTheRoad) {
-  read_sentence("Da.");
-  {
+// On the whole road (the sentence loop's word and speech stages) the word
+// stage lays a word's phones edge to edge; each transition gets an empty
+// span of its own, so the rule of the phone before it reads the real
+// phone after it: d before a low vowel 45 ms (not the default 90 ms it
+// took when the next phone was a filler), t before a stressed vowel 72 ms,
+// and the t itself keeps its short closure.
+class GermanTransitionsRoad : public GermanTransitions {
+ protected:
+  void speak(const char* text) {
+    read_sentence(text);
     rvm::LangScope scope(program_->lang);
     testing::internal::CaptureStderr();
     std::string lacking;
     EXPECT_TRUE(lang_common::text::speak_sentence_words(in_, &lacking)) << lacking;
     testing::internal::GetCapturedStderr();
   }
-  EXPECT_EQ(phone_text(), "d GAP a GAP #");
+  // The phone stream from the chart's start: each phone's name, "_" for
+  // each step from a mark to a mark (an empty span).
+  std::string phones_and_spans() const {
+    const int ph = stream("phone");
+    const rvm_stream_decl& d = streams()[ph];
+    std::string out;
+    for (uint32_t x = rvm::chart(in_)->start_mark, n = 0; x != 0 && out.size() < 400; x = rvm::is_mark(n) ? n : rvm::tok_right(n)) {
+      n = rvm::right(in_, x, ph);
+      if (n == 0) break;
+      out += (out.empty() ? "" : " ") +
+             (rvm::is_mark(n) ? std::string("_")
+                              : d.fields[0].value_names[rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[0], d.fields[0].type)]);
+    }
+    return out;
+  }
+  // The Ms time between two marks of the chart.
+  int32_t ms_between(uint32_t from, uint32_t to) const {
+    rvm::LangScope scope(program_->lang);
+    const int ms = stream("Ms");
+    int32_t sum = 0;
+    for (uint32_t x = from; x != 0 && x != to; x = rvm::spine_right(in_, x)) {
+      const uint32_t m = rvm::in_stream(in_, x, ms) ? rvm::right(in_, x, ms) : 0;
+      if (rvm::is_token(m)) sum += rvm::duration(ms, m);
+    }
+    return sum;
+  }
+  // The transition after the k-th phone, and that phone's own time.
+  int32_t transition_after(std::size_t k) const {
+    const std::vector<uint32_t> t = chart_tokens("phone");
+    return k + 1 < t.size() ? ms_between(rvm::tok_right(t[k]), rvm::tok_left(t[k + 1])) : -1;
+  }
+  int32_t phone_ms(std::size_t k) const {
+    const std::vector<uint32_t> t = chart_tokens("phone");
+    return k < t.size() ? ms_between(rvm::tok_left(t[k]), rvm::tok_right(t[k])) : -1;
+  }
+};
+
+TEST_F(GermanTransitionsRoad, EveryTransitionHasAnEmptySpanBeforeTheRealPhone) {
+  speak("Tat.");
+  EXPECT_EQ(phones_and_spans(), "_ t _ a _ t _ # _");
+  EXPECT_EQ(transition_after(0), 72);
+  EXPECT_EQ(phone_ms(0), 17);
+  TearDown();
+  SetUp();
+  speak("Da kam er.");
+  EXPECT_EQ(phones_and_spans(), "d _ a _ k _ a _ m _ e _ R _ # _");
+  EXPECT_EQ(transition_after(0), 45);
 }
 
 }  // namespace

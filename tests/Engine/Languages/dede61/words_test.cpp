@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Engine/Command/generation/kavro61_worker.h"
+#include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/dede61/dede61_final.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
@@ -170,6 +171,28 @@ TEST_F(GermanWords, ThePipelineRunsItsStepsInOrder) {
     EXPECT_EQ(over(0, "phone"), c.phones) << c.text;
     EXPECT_NE((" " + syllable_values() + " ").find(" 1 "), std::string::npos) << c.text << ": " << syllable_values();
   }
+}
+
+// The sentence loop hands the word level a window from the sentence's
+// start to two words past the word in hand, once per word: the level moves
+// the window's start on to its end, so each word goes through the
+// pipeline once. Run again over a word, the pipeline gave the destressed
+// one-syllable words da and er a primary stress.
+TEST_F(GermanWords, TheSentenceLoopRunsEachWordThroughThePipelineOnce) {
+  speak("Da kam er.");
+  EXPECT_EQ(pvv::load<uint32_t>(cells_, 4), rvm::tok_right(word_token(2)));
+  TearDown();
+  SetUp();
+  read_sentence("Da kam er.");
+  {
+    rvm::LangScope scope(program_->lang);
+    set_global("environment_mode", static_cast<int16_t>(global("env_no_speech")));
+    testing::internal::CaptureStderr();
+    std::string lacking;
+    EXPECT_TRUE(lang_common::text::speak_sentence_words(in_, &lacking)) << lacking;
+    testing::internal::GetCapturedStderr();
+  }
+  EXPECT_EQ(syllable_values(), "0 1 0");
 }
 
 // While another language's rules run, the German pipeline leaves the word
