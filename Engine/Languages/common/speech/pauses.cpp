@@ -174,7 +174,6 @@ RVM_SHARED_LOCALS(define_all_params_for_silence, 2);
   X(Stream, word, "word")                            \
   X(Stream, ms, "Ms")                                \
   X(Text, pause, "speech.pause")                     \
-  X(Value, filler, "phone.name=GAP")                 \
   X(Ptr, phone_start, "phone_start_ptr")             \
   X(Ptr, phone_end, "phone_end_ptr")                 \
   X(Ptr, trans_end, "trans_end_ptr")                 \
@@ -223,16 +222,9 @@ bool handle_pause(rvm::Rule& r, const HandlePauseUses& u, rvm::PtrVar pos) {
     ms.set(r, 0);
     return r.duration(u.ms, a, b, ms);
   };
-  // 1. a pause phone after pos, across empty spans and the fillers of
-  // transitions (the German sentence's closing pause follows the filler
-  // of its last word's transition)
+  // 1. a pause phone after pos, across empty spans
   if (pos.get() == 0 || !r.scan(pos, u.phone, rvm::rightwards, rvm::unfenced)) return false;
   rvm::set_var_word(at.at, static_cast<int32_t>(pos.get()));
-  for (int i = 0; i < 16 && to_phone(at); ++i) {
-    const uint32_t filler = r.step(static_cast<uint32_t>(at.get()), u.phone);
-    if (!rvm::is_token(filler) || !r.token_is(filler, u.filler)) break;
-    rvm::set_var_word(at.at, static_cast<int32_t>(rvm::tok_right(filler)));
-  }
   if (!to_phone(at) || !is_pause(at)) return false;
   // 2. the loop ends at the next word boundary
   r.load_left(at);

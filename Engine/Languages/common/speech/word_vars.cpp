@@ -295,11 +295,9 @@ bool run_speech_module(rvm::Rule& r, const SpeechModuleUses& u) {
   // word
   if (r.scan(u.word_end, u.phone, rvm::rightwards, rvm::unfenced) && r.over_mark()) r.keep_scan(pause);
   // Without one there is no span after the word, but a pause may still
-  // follow its end at once (the German sentence's closing pause, after the
-  // filler of the last word's transition): it is handed over from there,
-  // or the sentence's last range would never leave the synthesizer. With
-  // none, nothing is handed over, and the words after it are still
-  // spoken.
+  // follow its end at once: it is handed over from there, or the
+  // sentence's last range would never leave the synthesizer. With none,
+  // nothing is handed over, and the words after it are still spoken.
   if (pause.get() == 0) {
     r.call(u.pause, u.word_end);
     return true;

@@ -178,7 +178,6 @@ bool stanger_vals(rvm::Rule& r, const DispVowelUses& u) {
   X(Text, r_, "dispatch.r")                                 \
   X(Text, j, "dispatch.j")                                  \
   X(Text, w, "dispatch.w")                                  \
-  X(Text, filler, "speech.L67")                             \
   X(Rule, ph_p, "ger_ph_p")                                 \
   X(Rule, ph_b, "ger_ph_b")                                 \
   X(Rule, ph_t, "ger_ph_t")                                 \
@@ -206,13 +205,7 @@ bool stanger_vals(rvm::Rule& r, const DispVowelUses& u) {
 RVM_USES(DispConUses, DISP_CON_USES);
 
 bool ger_con_vals(rvm::Rule& r, const DispConUses& u) {
-  // The filler the transitions put after a phone with no mark after it is
-  // that transition's span, not a phone: written with the reset values it
-  // would silence the span (a voicing of none) and flatten the formants
-  // into it. Nothing is written for it, so the tracks run from the phone
-  // before it into the one after, as over an empty span.
   const uint32_t self = segment_phone(r, u);
-  if (self != 0 && r.token_named(self, u.filler)) return true;
   // 1. The consonant starts from the reset once more.
   r.call(u.defaults);
   // 2.

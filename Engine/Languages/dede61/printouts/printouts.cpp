@@ -29,7 +29,6 @@ using lang_common::sprout::write;
   X(Stream, syllable, "syllable")                     \
   X(Stream, word, "word")                             \
   X(Value, pause, "phone.name=#")                     \
-  X(Value, filler, "phone.name=GAP")                  \
   X(Field, stress_value, "syllable.name")             \
   X(Ptr, phone_ptr, "phone_ptr")                      \
   X(Ptr, phone_end, "phone_end_ptr")                  \
@@ -50,8 +49,6 @@ bool print_spr(rvm::Rule& r, const GerPrintSprUses& u) {
   const rvm::PtrVar end = r.ptr_local(), q = r.ptr_local(), word_mark = r.ptr_local();
   if (!(r.scan(u.input_start, u.phone, rvm::rightwards, rvm::unfenced) && r.keep_scan(u.phone_ptr))) return true;
   if (!(r.scan(u.sentence_end, u.phone, rvm::rightwards, rvm::unfenced) && r.keep_scan(end))) return true;
-  // A word or syllable that begins before a transition's filler begins
-  // at the phone after it: the filler is no phone of the print-out.
   uint32_t word_at = 0, syllable_at = 0;
   for (int guard = 0; guard < kMaxPrintWalk && u.phone_ptr.get(r) != 0; ++guard) {
     // The marks up to the next phone: a word or a syllable begins at one.
@@ -70,11 +67,6 @@ bool print_spr(rvm::Rule& r, const GerPrintSprUses& u) {
     }
     // The print-out ends at the sentence's end or its first pause.
     if (phone == 0 || r.token_is(phone, u.pause)) break;
-    if (r.token_is(phone, u.filler)) {
-      if (rvm::tok_right(phone) == end.get()) break;
-      u.phone_ptr.set(r, rvm::tok_right(phone));
-      continue;
-    }
     u.phone_end.set(r, rvm::tok_right(phone));
     if (word_at != 0) {
       if (u.phone_ptr.get(r) == u.sentence_start.get(r)) {
@@ -168,7 +160,6 @@ RVM_USES(GerLangSprUses, GER_LANG_SPR_USES);
   X(Value, U, "phone.name=U")             \
   X(Value, n, "phone.name=n")             \
   X(Value, t, "phone.name=t")             \
-  X(Value, filler, "phone.name=GAP")      \
   X(Text, aspiration, "print.aspiration") \
   X(Text, linking_r, "print.linking_r")
 RVM_USES(GerPhoneSprUses, GER_PHONE_SPR_USES);
@@ -191,10 +182,9 @@ bool print_ger_SPR(rvm::Rule& r, const GerPhoneSprUses& u, rvm::PtrVar from, rvm
     kavro61_german_capture_word& w = c->words[c->word_count - 1];
     if (w.syllables > 0) w.glottal_onsets |= uint64_t{1} << (w.syllables - 1);
   }
-  // The phone after it, past a transition's filler: a diphthong's or
-  // affricate's two halves print as one symbol across it.
-  uint32_t next = r.next_token(rvm::tok_right(phone), u.phone);
-  if (next != 0 && r.token_is(next, u.filler)) next = r.next_token(rvm::tok_right(next), u.phone);
+  // The phone after it: a diphthong's or affricate's two halves print as
+  // one symbol across the transition between them.
+  const uint32_t next = r.next_token(rvm::tok_right(phone), u.phone);
   auto fields = [&](uint32_t t) {
     return rvm::SprPhone{r.field(t, u.name), r.token_is(t, u.vow) ? 1 : r.token_is(t, u.con) ? 2 : 0,
                          r.token_is(t, u.after_h) ? 1 : 0, r.field(t, u.ghost)};

@@ -1,9 +1,9 @@
 // The phones and boundaries around a German transition, as the transition
 // rules read them: the left phone (ending at cur_phone_end), the phone
 // before it, the next phone and the one after it (from cur_phone_end),
-// the right phone and the one after it (from ac_boundary). When the span
-// is empty the next phone is the right phone; when it holds the filler,
-// the next phone is the filler and there is no right phone.
+// the right phone and the one after it (from ac_boundary). The span is
+// empty, so the next phone is the right phone; the rules keep the two
+// names apart where they read from different ends of the span.
 #pragma once
 
 #include <cstdint>

@@ -170,27 +170,16 @@ TEST_F(DriverDispatch, APhoneOfNoRuleReachesNone) {
   }
 }
 
-// A transition's filler is no phone of the walk: the consonant dispatch
-// writes nothing for it (no reset, no track), so the tracks run from the
-// phone before it into the phone after it; a phone of no rule is still
-// written with the reset's values.
-TEST_F(DriverDispatch, ATransitionsFillerWritesNothing) {
-  using Points = std::vector<std::pair<int32_t, int32_t>>;
-  for (const char* phone : {"GAP", "h"}) {
-    TearDown();
-    SetUp();
-    lay(std::string("a [") + phone + "] t");
-    rvm::set_int(in_, handle("seg_start"), 100 * 10000);
-    rvm::set_int(in_, handle("seg_end"), 150 * 10000);
-    set_global("AV_val", 30);
-    run_said("ger_con_vals");
-    const bool filler = std::string(phone) == "GAP";
-    EXPECT_EQ(global("AV_val"), filler ? 30 : 0) << phone;
-    EXPECT_EQ(track(global("AV_track")).empty(), filler) << phone;
-    if (filler) {
-      EXPECT_EQ(track(global("B1_track")), Points{}) << phone;
-    }
-  }
+// A consonant of no target rule of its own is still written, with the
+// reset's values: an h silences the voicing and leaves its points.
+TEST_F(DriverDispatch, APhoneOfNoRuleIsWrittenWithTheResetsValues) {
+  lay("a [h] t");
+  rvm::set_int(in_, handle("seg_start"), 100 * 10000);
+  rvm::set_int(in_, handle("seg_end"), 150 * 10000);
+  set_global("AV_val", 30);
+  run_said("ger_con_vals");
+  EXPECT_EQ(global("AV_val"), 0);
+  EXPECT_FALSE(track(global("AV_track")).empty());
 }
 
 // The female voice's floor of the first formant's bandwidth, after the

@@ -11,9 +11,9 @@
 // to the synthesizer as a sentence's last (the German hand-off limit was
 // never set): each track was read on from its first point unread, the
 // pitch ran out under voiced frames and the render refused the sentence.
-// With the limit set, the sentence's closing pause, which follows the
-// filler of the last word's transition, was never handed over, and the
-// sentence's ranges never left the synthesizer.
+// With the limit set, the sentence's closing pause, which followed the
+// last word's end with no empty span before it, was never handed over,
+// and the sentence's ranges never left the synthesizer.
 #include <gtest/gtest.h>
 
 #include <cstdint>

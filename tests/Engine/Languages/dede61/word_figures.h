@@ -489,7 +489,7 @@ class Speaker : public enus61_test::ProgramRunnerOf<German> {
     std::vector<int> starts;
     for (uint32_t t : tokens(phone_)) {
       const std::string name = value(phone_, 0, t);
-      if (name == "#" || name == "GAP") continue;
+      if (name == "#") continue;
       if (value(phone_, after_, t) == "glot") {
         r.phones.emplace_back("?");
         starts.push_back(pos(rvm::tok_left(t)));
