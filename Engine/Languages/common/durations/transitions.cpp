@@ -1,5 +1,6 @@
 // insert_transitions(): the transition after each phone of the syllable.
 #include "Engine/Languages/common/durations/durations_rules.h"
+#include "Engine/Languages/common/speech/speech_steps.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
@@ -44,14 +45,7 @@ bool insert_transitions(rvm::Rule& r, const InsertTransitionsUses& u) {
   for (int guard = 0; guard < 256 && to_phone(at); ++guard) {
     copy(u.phone_start, at);
     if (!(r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.over_token() && r.keep_scan(u.phone_end))) break;
-    if (r.scan(u.phone_end, u.phone, rvm::rightwards, rvm::unfenced) && r.over_mark()) {
-      r.keep_scan(u.next_end);
-    } else {
-      r.new_mark_after(u.phone, u.phone_end, u.next_end);
-      if (r.same(u.phone_end, u.syll_end)) {
-        r.add_mark_after(u.syllable, u.next_end, u.phone_end);
-      }
-    }
+    lang_common::speech::transition_span(r, u.phone, u.syllable, u.phone_end, u.next_end, u.syll_end);
     d.set(r, 0);
     r.call(u.trans_dur, d);
     ms.set(r, rvm::Real(d.get()));

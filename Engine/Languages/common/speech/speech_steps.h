@@ -1,7 +1,8 @@
 // The small steps the speech-stage bodies of every program share: a value
 // of a list of syllable values, a pointer moved over a stream's marks, and
-// a syllable's place relative to its word's most stressed syllable, and
-// a pointer moved to where the stream's next token starts.
+// a syllable's place relative to its word's most stressed syllable, a
+// pointer moved to where the stream's next token starts, and the empty
+// span a transition takes after a phone.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +41,22 @@ bool to_next_token(rvm::Rule& r, const P& v, int32_t stream, const rvm::PtrVar* 
     if (!r.over_mark()) return r.token_next(stream);
   }
   return false;
+}
+
+// The empty span after the phone that ends at phone_end, its far end kept
+// in span_end: the mark the phone stream has to spare there, else a new
+// one right after the phone (a word's phones are laid edge to edge). Where
+// the syllable ends at the phone the new mark is the syllable stream's
+// too, so that the next syllable starts after the span.
+template <class P, class Q, class S>
+void transition_span(rvm::Rule& r, int32_t phone, int32_t syllable, const P& phone_end, const Q& span_end,
+                     const S& syll_end) {
+  if (r.scan(phone_end, phone, rvm::rightwards, rvm::unfenced) && r.over_mark()) {
+    r.keep_scan(span_end);
+    return;
+  }
+  r.new_mark_after(phone, phone_end, span_end);
+  if (r.same(phone_end, syll_end)) r.add_mark_after(syllable, span_end, phone_end);
 }
 
 // The syllable's place relative to its word's most stressed syllable, one

@@ -253,17 +253,9 @@ bool insert_transitions(rvm::Rule& r, const transitions::InsertTransitionsUses& 
     if (!(r.scan(u.cur_phone, u.phone, rvm::rightwards, rvm::unfenced) && r.over_token() &&
           r.keep_scan(u.cur_phone_end)))
       break;
-    if (r.scan(u.cur_phone_end, u.phone, rvm::rightwards, rvm::unfenced) && r.over_mark()) {
-      r.keep_scan(u.ac_boundary);
-    } else {
-      // No mark to spare (the word stage lays a word's phones edge to
-      // edge): a new one makes the span empty, so that the rules on both
-      // sides of it read the real phone next to it. Where the syllable
-      // ends there the new mark is the syllable's too, and the next
-      // syllable starts after the span.
-      r.new_mark_after(u.phone, u.cur_phone_end, u.ac_boundary);
-      if (r.same(u.cur_phone_end, u.syll_end)) r.add_mark_after(u.syllable, u.ac_boundary, u.cur_phone_end);
-    }
+    // The span is empty, never a phone of its own, so that the rules on
+    // both sides of it read the real phone next to it.
+    lang_common::speech::transition_span(r, u.phone, u.syllable, u.cur_phone_end, u.ac_boundary, u.syll_end);
     r.call(u.trans_dur, d);
     timed(u.cur_phone_end, u.ac_boundary);
     if (r.same(u.cur_phone_end, stop)) break;

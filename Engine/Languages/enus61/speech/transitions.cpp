@@ -240,14 +240,7 @@ bool insert_transitions(rvm::Rule& r, const InsertTransitionsUses& u) {
   for (int guard = 0; guard < 256; ++guard) {
     copy(u.phone_start, at);
     if (!(r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.over_token() && r.keep_scan(u.phone_end))) break;
-    if (r.scan(u.phone_end, u.phone, rvm::rightwards, rvm::unfenced) && r.over_mark()) {
-      r.keep_scan(u.trans_end);
-    } else {
-      r.new_mark_after(u.phone, u.phone_end, u.trans_end);
-      if (r.same(u.phone_end, u.syll_end)) {
-        r.add_mark_after(u.syllable, u.trans_end, u.phone_end);
-      }
-    }
+    lang_common::speech::transition_span(r, u.phone, u.syllable, u.phone_end, u.trans_end, u.syll_end);
     d.set(r, 0);
     r.call(u.trans_dur, d);
     timed(u.phone_end, u.trans_end);
