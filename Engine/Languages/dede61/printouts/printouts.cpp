@@ -2,8 +2,9 @@
 // every word as a phonetic block of the German notation, so that a
 // printed word reads back as phonetic input (a backquote and "[", the
 // syllables as "." and their stress values, the phone symbols, "]"),
-// with its word-stress annotation before it. The walk ends at the
-// sentence's first pause, and feeds the capture hooks (capture.h).
+// with its word-stress annotation before it. The walk passes over the
+// pauses between words to the sentence's end, and feeds the capture hooks
+// (capture.h).
 #include <string>
 
 #include "Engine/Languages/common/frame/frame.h"
@@ -59,14 +60,15 @@ bool print_spr(rvm::Rule& r, const GerPrintSprUses& u) {
       if (m == end.get()) break;
       const uint32_t n = r.step(m, u.phone);
       if (n == 0) break;
-      if (!rvm::is_mark(n)) {
+      // A pause between words (the comma's, a pause annotation's) is no
+      // phone of a word: the walk passes over it to the words after it.
+      if (!rvm::is_mark(n) && !r.token_is(n, u.pause)) {
         phone = n;
         break;
       }
-      m = n;
+      m = rvm::is_mark(n) ? n : rvm::tok_right(n);
     }
-    // The print-out ends at the sentence's end or its first pause.
-    if (phone == 0 || r.token_is(phone, u.pause)) break;
+    if (phone == 0) break;
     u.phone_end.set(r, rvm::tok_right(phone));
     if (word_at != 0) {
       if (u.phone_ptr.get(r) == u.sentence_start.get(r)) {
@@ -90,8 +92,10 @@ bool print_spr(rvm::Rule& r, const GerPrintSprUses& u) {
     const uint32_t after = u.phone_end.get(r);
     if (r.on_stream(after, u.word)) {
       write(r, u.word_close);
-      // Up to the next phone.
-      const uint32_t next = r.next_token(after, u.phone);
+      // Up to the next phone of a word.
+      uint32_t next = r.next_token(after, u.phone);
+      for (int pauses = 0; next != 0 && r.token_is(next, u.pause) && pauses < kMaxPrintWalk; ++pauses)
+        next = r.next_token(rvm::tok_right(next), u.phone);
       q.set(r, next == 0 ? after : rvm::tok_left(next));
       r.call(u.between, u.phone_end, q);
     }

@@ -1,7 +1,7 @@
 // The German phonetic print-out on prepared charts: each word a block of
 // the German notation that reads back through the phonetic-string reader
-// and that the driver's dictionary compilation takes, the walk's end at
-// the first pause, and the capture hooks.
+// and that the driver's dictionary compilation takes, the walk over the
+// pauses between words, and the capture hooks.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -122,8 +122,8 @@ class Printout : public dede61_test::GermanChart {
 
 // Each word as a block that reads back; the r of "vier" before "und"
 // moves to the U; the long and rounded vowels quoted, a consonantal R as
-// r, a vocalic R as itself, "h" before an aspirated phone; the walk ends
-// at the first pause; the plain stress level prints no mark, level 4 its
+// r, a vocalic R as itself, "h" before an aspirated phone; the walk passes
+// over a pause to the words after it; the plain stress level prints no mark, level 4 its
 // emphasis annotation; the words are set apart by the blank the printer
 // of the characters between words gives (this chart has no input
 // characters and no sentence stop, so one stands before the first word
@@ -131,9 +131,14 @@ class Printout : public dede61_test::GermanChart {
 TEST_F(Printout, EachWordIsABlockThatReadsBack) {
   lay(".1 f i r .0 U n t | !4 .1 b E: R/con .0 @ R/vow | .1 t^h oe | # .1 a");
   const std::string text = print();
-  EXPECT_EQ(text, " `[.1fi.0rUnt] `4 `[.1b'E:'r.0@R] `[.1ht'oe'] ");
+  EXPECT_EQ(text, " `[.1fi.0rUnt] `4 `[.1b'E:'r.0@R] `[.1ht'oe'] `[.1a] ");
   EXPECT_EQ(read_back(text),
-            (std::vector<std::string>{"f i r U n t", "b 'E:' r @ R", "h t 'oe'"}));
+            (std::vector<std::string>{"f i r U n t", "b 'E:' r @ R", "h t 'oe'", "a"}));
+  // A pause as the sentence's last phone ends the walk there.
+  TearDown();
+  SetUp();
+  lay(".1 d a | #");
+  EXPECT_EQ(print(), " `[.1da] ");
 }
 
 // A printed word is accepted by the German dictionary compilation as the
