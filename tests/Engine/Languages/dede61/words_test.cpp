@@ -544,4 +544,33 @@ TEST_F(GermanWords, TheWordTablesRepairTheirWords) {
   }
 }
 
+// A number word of a unit, und and a tens word is cut before its und:
+// the unit keeps the primary stress, the tens the secondary, und none
+// (an und-part of its own, or one read with the unit, took the stress);
+// vier reads its v as f, before und with a consonantal r.
+TEST_F(GermanWords, NumberWordsStressTheirUnitAndTheirTens) {
+  const struct {
+    const char* text;
+    const char* phones;  // nullptr: not checked
+    const char* stress;
+  } cases[] = {
+      {"siebenundzwanzig.", "z i b @ n U n t t s v A n t s I X", "1 0 0 2 0"},
+      {"vierundzwanzig.", "f i r U n t t s v A n t s I X", "1 0 2 0"},
+      {"dreiundvierzig.", "d r A I U n t f i R t s I X", "1 0 2 0"},
+      {"einundzwanzig.", nullptr, "1 0 2 0"},
+      {"neunundneunzig.", nullptr, "1 0 2 0"},
+      {"zweiundachtzig.", nullptr, "1 0 2 0"},
+      {"sechsunddrei\xdfig.", nullptr, "1 0 2 0"},
+      {"einundzwanzigste.", nullptr, "1 0 2 0 0"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    speak(c.text);
+    EXPECT_EQ(rc_, 0) << said_;
+    if (c.phones != nullptr) EXPECT_EQ(over(0, "phone"), c.phones) << c.text;
+    EXPECT_EQ(syllable_values(), c.stress) << c.text << ": " << over(0, "morph");
+  }
+}
+
 }  // namespace
