@@ -266,7 +266,10 @@ RVM_USES(GerStressUses, GER_STRESS_USES);
 bool assign_ger_stress(Rule& r, const GerStressUses& u) {
   u.particle.set(r, int16_t{0});
   u.placed.set(r, int16_t{0});
-  const uint32_t word = r.token_after(u.start.get(r), u.word);
+  // The word the stem lies in: a compound's later part starts inside its
+  // word, where the next word token is the following word's (whose level
+  // destressed the part: Rathaus before "ist" lost its haus).
+  const uint32_t word = r.token_after(r.context(u.start.get(r), u.word, rvm::leftwards), u.word);
   const PtrVar start = r.ptr_local(u.start.get(r)), end = r.ptr_local(u.end.get(r));
   if (u.count.get(r) == 1) {
     const bool destressed = word != 0 && r.field(word, u.stress_level) < 0;

@@ -573,4 +573,18 @@ TEST_F(GermanWords, NumberWordsStressTheirUnitAndTheirTens) {
   }
 }
 
+// A compound's later part is stressed by its own word's level: before a
+// destressed word (ist) Rathaus kept its primary on rat and lost haus's
+// secondary, as the part read the next word's level.
+TEST_F(GermanWords, ACompoundsLaterPartTakesItsOwnWordsLevel) {
+  for (const auto& [text, stress] : {std::pair{"Das Rathaus ist da.", "0 1 2 0 1"}, std::pair{"Das Rathaus.", "0 1 2"}}) {
+    TearDown();
+    SetUp();
+    speak(text);
+    EXPECT_EQ(rc_, 0) << said_;
+    EXPECT_EQ(over(1, "morph"), "root root") << text;
+    EXPECT_EQ(syllable_values(), stress) << text;
+  }
+}
+
 }  // namespace
