@@ -181,8 +181,11 @@ int32_t scan_syllables(const kavro_german_phone* phones, uint64_t phone_count, k
                        uint64_t* count);
 
 // The repertoire chain on one span: 0 accepted, else the failing code with
-// the rejection offset within the span in `offset`.
-int32_t check_span(const char* text, uint64_t length, uint64_t* offset, kavro_german_cancel cancel, void* context);
+// the rejection offset within the span in `offset`. A `single` span (the
+// whole text) takes the pair check's offset whenever it reports one, since
+// the pair check is the one that reads a text of several words.
+int32_t check_span(const char* text, uint64_t length, bool single, uint64_t* offset, kavro_german_cancel cancel,
+                   void* context);
 
 // Phone classes.
 bool repertoire_vowel(uint32_t code);  // a A e E i I o O u U
