@@ -131,17 +131,21 @@ void stress_pass(kavro_german_phone* phones, uint64_t n) {
 
 // ---- the span checks ---------------------------------------------------------
 
-// The span's annotated text: the text itself when it is annotated (starts
-// with a backquote, or after one leading space where `space_ok`), else the
-// annotation of it in `owned`. 0, or prepare's failure code with the
-// rejection offset.
-int32_t annotated_text(const char* text, uint64_t length, bool space_ok, std::unique_ptr<char, free_deleter>* owned,
-                       const char** out, uint64_t* out_length, uint64_t* rejection, kavro_german_cancel cancel,
-                       void* context) {
+struct annotated_span {
+  std::unique_ptr<char, free_deleter> owned;  // when the text had to be annotated
+  const char* text = nullptr;
+  uint64_t length = 0;
+};
+
+// The text itself when it is annotated (starts with a backquote, or after
+// one leading space where `space_ok`), else its annotation. 0, or the
+// checks' failure code with the rejection offset the annotation reports.
+int32_t annotated_text(const char* text, uint64_t length, bool space_ok, annotated_span* out, uint64_t* rejection,
+                       kavro_german_cancel cancel, void* context) {
   if (text[0] == '`' || (space_ok && length > 1 && text[0] == ' ' && text[1] == '`')) {
     if (space_ok && std::memchr(text, 0, length) != nullptr) return -1;
-    *out = text;
-    *out_length = length;
+    out->text = text;
+    out->length = length;
     return 0;
   }
   auto failure = [](int32_t r) -> int32_t { return r == -2 ? -2 : r == 1 ? 1 : r == -4 ? -3 : -1; };
@@ -152,19 +156,30 @@ int32_t annotated_text(const char* text, uint64_t length, bool space_ok, std::un
     *rejection = offset;
     return failure(r);
   }
-  owned->reset(static_cast<char*>(std::malloc(needed + 1)));
-  if (*owned == nullptr) return -3;
+  out->owned.reset(static_cast<char*>(std::malloc(needed + 1)));
+  if (out->owned == nullptr) return -3;
   std::size_t written = 0;
-  r = kavro_german_text_annotate_checked(text, length, owned->get(), needed + 1, &written, &offset, nullptr, cancel,
-                                         context);
+  r = kavro_german_text_annotate_checked(text, length, out->owned.get(), needed + 1, &written, &offset, nullptr,
+                                         cancel, context);
   if (r != 0) {
     *rejection = offset;
     return failure(r);
   }
   if (written != needed) return -1;
-  *out = owned->get();
-  *out_length = written;
+  out->text = out->owned.get();
+  out->length = written;
   return 0;
+}
+
+// The span's annotated text, with the cancel callback asked before and
+// after the annotation: 0, or the checks' failure code.
+int32_t annotate_span(const char* text, uint64_t length, bool space_ok, annotated_span* out, uint64_t* rejection,
+                      kavro_german_cancel cancel, void* context) {
+  if (text == nullptr || length == 0) return -1;
+  if (cancelled(cancel, context)) return 1;
+  const int32_t r = annotated_text(text, length, space_ok, out, rejection, cancel, context);
+  if (r != 0) return r;
+  return cancelled(cancel, context) ? 1 : 0;
 }
 
 // What follows the first "]" of a one-word text: its punctuation kind, or
@@ -414,16 +429,11 @@ int32_t prepare(const char* text, uint64_t length, kavro_german_word_shape* out,
                 void* context) {
   if (out == nullptr) return -1;
   *out = {};
-  if (text == nullptr || length == 0) return -1;
-  if (cancelled(cancel, context)) return 1;
-  std::unique_ptr<char, free_deleter> owned;
-  const char* annotated = nullptr;
-  uint64_t annotated_length = 0;
-  const int32_t r =
-      annotated_text(text, length, false, &owned, &annotated, &annotated_length, &out->rejection_offset, cancel,
-                     context);
+  annotated_span span;
+  const int32_t r = annotate_span(text, length, false, &span, &out->rejection_offset, cancel, context);
   if (r != 0) return r;
-  if (cancelled(cancel, context)) return 1;
+  const char* annotated = span.text;
+  const uint64_t annotated_length = span.length;
 
   if (annotated_length < 7 || !opens_block(annotated, annotated_length)) return -2;
   const int64_t close = first_close(annotated, annotated_length);
@@ -462,16 +472,11 @@ int32_t prepare_within_word(const char* text, uint64_t length, kavro_german_two_
                             kavro_german_cancel cancel, void* context) {
   if (out == nullptr) return -1;
   *out = {};
-  if (text == nullptr || length == 0) return -1;
-  if (cancelled(cancel, context)) return 1;
-  std::unique_ptr<char, free_deleter> owned;
-  const char* annotated = nullptr;
-  uint64_t annotated_length = 0;
-  const int32_t r =
-      annotated_text(text, length, true, &owned, &annotated, &annotated_length, &out->rejection_offset, cancel,
-                     context);
+  annotated_span span;
+  const int32_t r = annotate_span(text, length, true, &span, &out->rejection_offset, cancel, context);
   if (r != 0) return r;
-  if (cancelled(cancel, context)) return 1;
+  const char* annotated = span.text;
+  const uint64_t annotated_length = span.length;
 
   const uint64_t skip = annotated[0] == ' ' ? 1 : 0;
   const char* block = annotated + skip;

@@ -1,8 +1,14 @@
 // Small fixtures of the services the repertoire check calls from other
 // parts (the annotated-text reader, the text annotation, the two-syllable
-// plans and the pair check), as weak definitions: where the real ones are
-// linked they take over, and the tests' expectations hold for both.
+// plans and the pair check), compiled only while the library holds its
+// stand-ins of them (Engine/GermanVoice/standin_e.cpp): a definition in the
+// test program would take the place of the real one for every test of the
+// program. The tests' expectations hold for the fixtures and for the real
+// services alike, except where REPERTOIRE_FIXTURE says otherwise.
 #pragma once
+
+#if __has_include("Engine/GermanVoice/standin_e.cpp")
+#define REPERTOIRE_FIXTURE 1
 
 #include <cstddef>
 #include <cstdint>
@@ -170,3 +176,5 @@ __attribute__((weak)) int32_t prepare_connected(const char* text, uint64_t, kavr
   return -2;
 }
 }  // namespace german_voice::connected_pairs
+
+#endif  // the stand-ins
