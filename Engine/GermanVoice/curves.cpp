@@ -143,11 +143,11 @@ int32_t kavro_curve_scheduler_plan(kavro_curve_scheduler* scheduler, const kavro
 int32_t kavro_curve_scheduler_commit(kavro_curve_scheduler* scheduler, uint64_t frames) {
   if (scheduler == nullptr || scheduler->begun == 0 || scheduler->pending == 0) return -1;
   if (frames > static_cast<uint64_t>(scheduler->planned_frames)) return -1;
-  const unsigned __int128 advance = static_cast<unsigned __int128>(frames) * scheduler->period;
-  const unsigned __int128 room =
-      static_cast<unsigned __int128>(std::numeric_limits<int64_t>::max()) - scheduler->next_time;
-  scheduler->next_time = advance >= room ? std::numeric_limits<int64_t>::max()
-                                         : scheduler->next_time + static_cast<int64_t>(advance);
+  // At most 2^63 frames of 2^32 units after a time of at least -2^63: the
+  // sum fits 128 bits.
+  const __int128 next = static_cast<__int128>(scheduler->next_time) + static_cast<__int128>(frames) * scheduler->period;
+  constexpr int64_t largest = std::numeric_limits<int64_t>::max();
+  scheduler->next_time = next > largest ? largest : static_cast<int64_t>(next);
   scheduler->planned_frames = 0;
   scheduler->pending = 0;
   return 0;

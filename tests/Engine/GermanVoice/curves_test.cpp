@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -160,6 +161,15 @@ TEST(curves_test_Scheduler, RefusesMisuse) {
   EXPECT_EQ(s.next_time, 0);
   EXPECT_EQ(kavro_curve_scheduler_commit(&s, 0), -1);  // nothing pending
   EXPECT_EQ(kavro_curve_scheduler_plan(&s, curves.c, 59, 0, &plan), -1);  // horizon going back
+
+  // The next time saturates at the largest time.
+  const int64_t late = std::numeric_limits<int64_t>::max() - 2;
+  kavro_curve_scheduler z{};
+  ASSERT_EQ(kavro_curve_scheduler_begin(&z, late, 1000, curves.used), 0);
+  ASSERT_EQ(kavro_curve_scheduler_plan(&z, curves.c, std::numeric_limits<int64_t>::max(), 1, &plan), 0);
+  EXPECT_EQ(z.planned_frames, 1);
+  ASSERT_EQ(kavro_curve_scheduler_commit(&z, 1), 0);
+  EXPECT_EQ(z.next_time, std::numeric_limits<int64_t>::max());
 }
 
 TEST(curves_test_Pipeline, StopsRefusalsAndBadFrames) {
