@@ -1,7 +1,8 @@
 // The modelled German voice's back half as one process, for cost.sh: targets
 // appended to the twelve stages of a workspace, merged and exported by
 // combine, scheduled once, and rendered one 1 ms model frame at a time
-// through a render session into a callback that only counts.
+// through the command interface's output session of the rate into a
+// callback that only counts.
 //
 //   german_voice_curves RATE MS [--no-render]
 //
@@ -15,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Command/interface/spk_instance.h"
 #include "Engine/GermanVoice/curves.h"
 #include "Engine/GermanVoice/target_builder.h"
 #include "Engine/Render/kavro_render.h"
@@ -58,7 +60,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: german_voice_curves RATE MS [--no-render]\n");
     return 2;
   }
-  const float rate = static_cast<float>(std::atof(argv[1]));
+  int32_t rate_code = -1;
+  for (int32_t code = 0; code <= 6; ++code) {
+    if (std::atoi(argv[1]) == spk::sample_hz(code)) rate_code = code;
+  }
+  if (rate_code < 0) {
+    std::fprintf(stderr, "german_voice_curves: no such rate %s\n", argv[1]);
+    return 2;
+  }
   const int64_t ms = std::atoll(argv[2]);
   const bool render = !(argc > 3 && std::strcmp(argv[3], "--no-render") == 0);
   const int64_t per_stage = KAVRO_STAGE_POINTS - 1;
@@ -92,13 +101,8 @@ int main(int argc, char** argv) {
   }
   Count count;
   if (render) {
-    auto* session = static_cast<kavro_session*>(std::calloc(1, sizeof(kavro_session)));
-    session->rate = rate;
-    session->time_factor = 1.0f;
-    session->output_gain = 1.0f;
-    session->noise_seed = 100;
-    session->largest_frame = 4096;
-    if (kavro_session_reset(session) != 0) return 1;
+    kavro_session* session = make_session(rate_code);
+    if (session == nullptr) return 1;
     uint64_t frames = 0;
     const int32_t r = kavro_curve_pipeline_render_models(&plan, 5, session, sink, &count, &frames, nullptr, nullptr,
                                                          nullptr);

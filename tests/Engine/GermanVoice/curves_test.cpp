@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -15,27 +13,16 @@
 
 #include "Engine/GermanVoice/target_builder.h"
 #include "Engine/Render/kavro_render.h"
+#include "tests/Engine/Render/render_test_util.h"
 
 namespace curves_test {
 namespace {
 
-struct SessionFree {
-  void operator()(kavro_session* s) const { kavro_session_destroy(s); }
-};
-using Session = std::unique_ptr<kavro_session, SessionFree>;
+using Session = render_test::SessionPtr;
 
-Session session_at(float rate) {
-  auto* s = static_cast<kavro_session*>(std::calloc(1, sizeof(kavro_session)));
-  s->rate = rate;
-  s->time_factor = 1.0f;
-  s->output_gain = 1.0f;
-  s->noise_seed = 100;
-  s->largest_frame = 4096;
-  EXPECT_EQ(kavro_session_reset(s), 0);
-  return Session(s);
-}
+Session session_at(float rate) { return Session(render_test::output_session(rate)); }
 
-void stop(kavro_session* s) { std::atomic_ref<int32_t>(s->generation).fetch_add(1); }
+void stop(kavro_session* s) { render_test::cancel(s); }
 
 // Records every frame's sample count; refuses from frame `refuse_at` on,
 // and requests a stop after `stop_after` frames.
@@ -71,6 +58,15 @@ struct Curves {
   }
 };
 
+// The scheduler begun at 0 with a period of 1 and its final plan to the
+// horizon.
+kavro_curve_plan final_plan(const Curves& curves, int64_t horizon, kavro_curve_scheduler* s) {
+  kavro_curve_plan plan{};
+  EXPECT_EQ(kavro_curve_scheduler_begin(s, 0, 1, curves.used), 0);
+  EXPECT_EQ(kavro_curve_scheduler_plan(s, curves.c, horizon, 1, &plan), 0);
+  return plan;
+}
+
 TEST(curves_test_Sampling, HoldsStepsAndInterpolatesTruncating) {
   const kavro_target_point points[] = {{10, 100}, {20, 100}, {20, 200}, {30, 205}};
   const kavro_param_curve curve{7, points, 4};
@@ -102,9 +98,7 @@ TEST(curves_test_Sampling, HoldsStepsAndInterpolatesTruncating) {
 TEST(curves_test_Scheduler, FinalPlanRendersEveryMillisecondThroughTheSession) {
   Curves curves(250);
   kavro_curve_scheduler s{};
-  ASSERT_EQ(kavro_curve_scheduler_begin(&s, 0, 1, curves.used), 0);
-  kavro_curve_plan plan;
-  ASSERT_EQ(kavro_curve_scheduler_plan(&s, curves.c, 250, 1, &plan), 0);
+  kavro_curve_plan plan = final_plan(curves, 250, &s);
   EXPECT_EQ(s.planned_frames, 250);
   EXPECT_EQ(plan.start, 0);
   EXPECT_EQ(plan.end, 250);
@@ -175,9 +169,7 @@ TEST(curves_test_Scheduler, RefusesMisuse) {
 TEST(curves_test_Pipeline, StopsRefusalsAndBadFrames) {
   Curves curves(50);
   kavro_curve_scheduler s{};
-  ASSERT_EQ(kavro_curve_scheduler_begin(&s, 0, 1, curves.used), 0);
-  kavro_curve_plan plan;
-  ASSERT_EQ(kavro_curve_scheduler_plan(&s, curves.c, 50, 1, &plan), 0);
+  kavro_curve_plan plan = final_plan(curves, 50, &s);
   uint64_t frames = 99;
 
   // A stop requested before the first frame.
@@ -241,9 +233,7 @@ TEST(curves_test_Pipeline, SamplesEachFrameFromTheCurves) {
   curves.c[KV_F1] = {500, flat, 2};
   curves.used[KV_F1] = 1;
   kavro_curve_scheduler s{};
-  ASSERT_EQ(kavro_curve_scheduler_begin(&s, 0, 1, curves.used), 0);
-  kavro_curve_plan plan;
-  ASSERT_EQ(kavro_curve_scheduler_plan(&s, curves.c, 10, 1, &plan), 0);
+  kavro_curve_plan plan = final_plan(curves, 10, &s);
   struct Seen {
     std::vector<float> f0, f1;
   } seen;
