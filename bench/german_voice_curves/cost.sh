@@ -14,8 +14,8 @@
 #
 # Last measured (build/main; M instructions per second of audio, the
 # instructions from the session's set-up to the first frame's audio, heap
-# peak): 11025 Hz 5.54, 45,113, 0.93 MB; 22050 Hz 6.48, 45,925; 48000 Hz
-# 8.67, 47,663. Beside it, the German rule program through parlandor-speak
+# peak): 11025 Hz 5.54, 46,522, 0.93 MB; 22050 Hz 6.48, 47,334; 48000 Hz
+# 8.67, 49,072. Beside it, the German rule program through parlandor-speak
 # as a whole process (nine seconds of short sentences minus one): 5.40 M/s
 # at 11025 Hz and 23.4 M/s at 48000 Hz, where its text session transfers
 # the rate.
