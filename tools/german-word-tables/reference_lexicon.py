@@ -100,7 +100,12 @@ def syllables(phones, marks):
         end = starts[k + 1] if k + 1 < len(starts) else len(phones)
         stress = max((marks[m] for m in marks if s <= m < end or (k == 0 and m <= s)), default=0)
         out.append([stress, phones[s:end]])
-    if not any(s == 1 for s, _ in out):
+    # One primary stress a word: a second one written (irgendjemand
+    # /ˈɪʁɡn̩tˈjeːmant/) is secondary.
+    primaries = [k for k, (s, _) in enumerate(out) if s == 1]
+    for k in primaries[1:]:
+        out[k][0] = 2
+    if not primaries:
         out[0][0] = 1
     return out
 
