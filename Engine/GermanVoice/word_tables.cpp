@@ -143,6 +143,12 @@ bool ends_with_folded(const char* word, std::size_t length, const char* suffix) 
   return true;
 }
 
+template <typename Row, std::size_t N>
+const Row* rows_of(const Row (&table)[N], std::size_t* count) {
+  if (count) *count = N;
+  return table;
+}
+
 const kavro_german_observed_role& role_at(uint8_t index) {
   // The generator writes only indices below the table's size.
   return kObservedRoles[index < std::size(kObservedRoles) ? index : 0];
@@ -189,30 +195,11 @@ uint64_t fnv1a64(const char* bytes, std::size_t length) {
 role_table roots() { return {wt::kRoots, std::size(wt::kRoots)}; }
 role_table inflections() { return {wt::kInflections, std::size(wt::kInflections)}; }
 
-const kavro_german_class_row* classes(std::size_t* count) {
-  if (count) *count = std::size(wt::kClasses);
-  return wt::kClasses;
-}
-
-const kavro_german_observed_row* observed_words(std::size_t* count) {
-  if (count) *count = std::size(wt::kObservedWords);
-  return wt::kObservedWords;
-}
-
-const kavro_german_observed_role* observed_roles(std::size_t* count) {
-  if (count) *count = std::size(wt::kObservedRoles);
-  return wt::kObservedRoles;
-}
-
-const kavro_german_particle* prefixes(std::size_t* count) {
-  if (count) *count = std::size(wt::kParticles);
-  return wt::kParticles;
-}
-
-const char* const* verb_endings(std::size_t* count) {
-  if (count) *count = std::size(wt::kVerbEndings);
-  return wt::kVerbEndings;
-}
+const kavro_german_class_row* classes(std::size_t* count) { return wt::rows_of(wt::kClasses, count); }
+const kavro_german_observed_row* observed_words(std::size_t* count) { return wt::rows_of(wt::kObservedWords, count); }
+const kavro_german_observed_role* observed_roles(std::size_t* count) { return wt::rows_of(wt::kObservedRoles, count); }
+const kavro_german_particle* prefixes(std::size_t* count) { return wt::rows_of(wt::kParticles, count); }
+const char* const* verb_endings(std::size_t* count) { return wt::rows_of(wt::kVerbEndings, count); }
 
 uint32_t roles_for(const kavro_german_role_row* table, std::size_t count, const kavro_override_table* view,
                    const char* word, std::size_t length, const rvm_dict_entry** out) {
