@@ -153,7 +153,7 @@ class Lists:
     def __init__(self, words, verbs, adjectives):
         self.nouns = {}  # lower-case lemma -> entry
         for lemma, entry in words.items():
-            if plain(lemma) and "ß" not in lemma[:1] and isinstance(entry, dict):
+            if plain(lemma) and isinstance(entry, dict):
                 self.nouns.setdefault(fold(lemma), entry)
         self.verbs = {}
         for infinitive, entry in verbs.items():
