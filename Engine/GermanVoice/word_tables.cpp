@@ -4,6 +4,7 @@
 #include "Engine/GermanVoice/word_tables.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "Engine/Runtime/dictionaries/rvm_dict.h"
 #include "Engine/Text/lexicon_override.h"

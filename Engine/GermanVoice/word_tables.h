@@ -150,3 +150,13 @@ int vowel(char letter);
 char fold(char letter);
 
 }  // namespace german_voice
+
+namespace german_voice::morphology {
+struct tables;
+}
+
+namespace german_voice::word_tables {
+// The generated word tables (and the reference lexicon) as the morphology
+// reads them: built once, then constant.
+const german_voice::morphology::tables& morphology_tables();
+}  // namespace german_voice::word_tables

@@ -1,0 +1,98 @@
+// The generated word tables in the record the morphology reads them
+// through (a test hands the morphology a fixture record instead).
+#include <iterator>
+
+#include "Engine/GermanVoice/morphology.h"
+#include "Engine/GermanVoice/word_tables.h"
+#include "Engine/Text/german_reference_lexicon.h"
+
+namespace german_voice::word_tables {
+namespace morphology_tables_data {
+namespace {
+
+namespace m = german_voice::morphology;
+
+// The role and class rows are the same generated files word_tables.cpp
+// compiles, in the morphology's row types. The analysers' own tables keep
+// only rows the reference lexicon confirms, so one may come out empty: each
+// of those begins with an empty row that no table includes.
+constexpr m::class_row kClasses[] = {
+#include "Engine/GermanVoice/data/classes.inc"
+};
+constexpr m::role_row kRoots[] = {
+#include "Engine/GermanVoice/data/roots.inc"
+};
+constexpr m::role_row kInflections[] = {
+#include "Engine/GermanVoice/data/inflections.inc"
+};
+constexpr m::role_row kEnForms[] = {
+    {},
+#include "Engine/GermanVoice/data/en_forms.inc"
+};
+constexpr m::contextual_stem_row kContextualStems[] = {
+    {},
+#include "Engine/GermanVoice/data/contextual_stems.inc"
+};
+constexpr m::weak_verb_row kWeakVerbs[] = {
+    {},
+#include "Engine/GermanVoice/data/weak_verbs.inc"
+};
+constexpr m::role_row kUngDerivations[] = {
+    {},
+#include "Engine/GermanVoice/data/ung_derivations.inc"
+};
+constexpr m::role_row kErDerivations[] = {
+    {},
+#include "Engine/GermanVoice/data/er_derivations.inc"
+};
+constexpr m::role_row kEnHeads[] = {
+    {},
+#include "Engine/GermanVoice/data/en_heads.inc"
+};
+constexpr m::role_row kWeakEndings[] = {
+    {},
+#include "Engine/GermanVoice/data/weak_endings.inc"
+};
+constexpr m::role_row kElContractions[] = {
+    {},
+#include "Engine/GermanVoice/data/el_contractions.inc"
+};
+constexpr const char* kObservedVerbs[] = {
+#include "Engine/GermanVoice/data/observed_verbs.inc"
+};
+
+template <typename Table, typename Row, std::size_t N>
+constexpr Table table_of(const Row (&rows)[N]) {
+  return {rows, N};
+}
+
+template <typename Table, typename Row, std::size_t N>
+constexpr Table after_first(const Row (&rows)[N]) {
+  return {rows + 1, N - 1};
+}
+
+}  // namespace
+}  // namespace morphology_tables_data
+
+const german_voice::morphology::tables& morphology_tables() {
+  namespace d = morphology_tables_data;
+  namespace m = german_voice::morphology;
+  static const m::tables tables{
+      d::table_of<m::class_table>(d::kClasses),
+      d::table_of<m::role_table>(d::kRoots),
+      d::table_of<m::role_table>(d::kInflections),
+      d::after_first<m::role_table>(d::kEnForms),
+      d::after_first<m::contextual_stem_table>(d::kContextualStems),
+      d::after_first<m::weak_verb_table>(d::kWeakVerbs),
+      d::after_first<m::role_table>(d::kUngDerivations),
+      d::after_first<m::role_table>(d::kErDerivations),
+      d::after_first<m::role_table>(d::kEnHeads),
+      d::after_first<m::role_table>(d::kWeakEndings),
+      d::after_first<m::role_table>(d::kElContractions),
+      {d::kObservedVerbs, std::size(d::kObservedVerbs)},
+      kavro_german_reference_view(),
+  };
+  return tables;
+}
+
+}  // namespace german_voice::word_tables
