@@ -90,7 +90,7 @@ const german_voice::morphology::tables& morphology_tables() {
       d::after_first<m::role_table>(d::kWeakEndings),
       d::after_first<m::role_table>(d::kElContractions),
       {d::kObservedVerbs, std::size(d::kObservedVerbs)},
-      kavro_german_reference_view(),
+      pv::text::reference_view(),
   };
   return tables;
 }

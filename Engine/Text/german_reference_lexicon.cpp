@@ -62,9 +62,10 @@ kavro_override_table read_table() {
 
 }  // namespace
 }  // namespace german_reference_lexicon
-}  // namespace pv::text
 
-const kavro_override_table* kavro_german_reference_view() {
-  static const kavro_override_table table = pv::text::german_reference_lexicon::read_table();
+const kavro_override_table* reference_view() {
+  static const kavro_override_table table = german_reference_lexicon::read_table();
   return &table;
 }
+
+}  // namespace pv::text

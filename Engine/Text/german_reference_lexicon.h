@@ -10,8 +10,11 @@
 
 struct kavro_override_table;
 
-// The table of the reference lexicon (`reference_view`): built once from
-// the data file compiled into the library
-// (Engine/Text/data/german/reference_lexicon.tsv), then constant; every
-// row's reading passes kavro_german_spr_next.
-const kavro_override_table* kavro_german_reference_view();
+namespace pv::text {
+
+// The table of the reference lexicon: built once from the data file
+// compiled into the library (Engine/Text/data/german/reference_lexicon.tsv),
+// then constant; every row's reading passes kavro_german_spr_next.
+const kavro_override_table* reference_view();
+
+}  // namespace pv::text

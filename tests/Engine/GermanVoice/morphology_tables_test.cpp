@@ -24,11 +24,11 @@ namespace m = german_voice::morphology;
 uint64_t reference_digest(const char* word) {
   std::string key(word);
   const rvm_dict_entry* e = nullptr;
-  int found = kavro_lexicon_find_override(kavro_german_reference_view(), key.data(), key.size(), &e);
+  int found = kavro_lexicon_find_override(pv::text::reference_view(), key.data(), key.size(), &e);
   if (found == 0 && !key.empty()) {
     auto c = static_cast<unsigned char>(key[0]);
     if ((c >= 'a' && c <= 'z') || c == 0xE4 || c == 0xF6 || c == 0xFC) key[0] = static_cast<char>(c - 32);
-    found = kavro_lexicon_find_override(kavro_german_reference_view(), key.data(), key.size(), &e);
+    found = kavro_lexicon_find_override(pv::text::reference_view(), key.data(), key.size(), &e);
   }
   if (found != 1) return 0;
   return german_voice::fnv1a64(e->text, static_cast<std::size_t>(e->text_length));
@@ -65,7 +65,7 @@ TEST(MorphologyTablesTest, SameRowsAsTheLookups) {
   std::size_t classes = 0;
   german_voice::classes(&classes);
   EXPECT_EQ(t.classes.count, classes);
-  EXPECT_EQ(t.reference, kavro_german_reference_view());
+  EXPECT_EQ(t.reference, pv::text::reference_view());
   // The observed verbs are the observed words of the verb class, in order.
   ASSERT_GT(t.observed_verbs.count, 1000u);
   for (std::size_t i = 0; i < t.observed_verbs.count; ++i) {

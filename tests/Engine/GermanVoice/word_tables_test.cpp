@@ -183,7 +183,7 @@ TEST(WordTablesTestLookups, RolesForConfirmsOnlyTheDigestedReading) {
   auto roots = german_voice::roots();
   const kavro_german_role_row* aal = row_of("aal");
   ASSERT_NE(aal, nullptr);
-  const kavro_override_table* reference = kavro_german_reference_view();
+  const kavro_override_table* reference = pv::text::reference_view();
   const rvm_dict_entry* out = nullptr;
   // Listed only as "Aal": confirmed through the upper-cased first letter.
   EXPECT_EQ(roles_for(roots.rows, roots.count, reference, "aal", 3, &out), 48u);
@@ -214,7 +214,7 @@ TEST(WordTablesTestLookups, RolesForConfirmsOnlyTheDigestedReading) {
 // lexicon gives today: each such row is confirmed, each row of digest 0 is
 // not (the tables and the lexicon were made together).
 TEST(WordTablesTestLookups, GeneratedDigestsMatchTheReferenceLexicon) {
-  const kavro_override_table* reference = kavro_german_reference_view();
+  const kavro_override_table* reference = pv::text::reference_view();
   for (auto table : {german_voice::roots(), german_voice::inflections()}) {
     std::size_t confirmed = 0;
     for (std::size_t i = 0; i < table.count; ++i) {
@@ -229,7 +229,7 @@ TEST(WordTablesTestLookups, GeneratedDigestsMatchTheReferenceLexicon) {
 }
 
 TEST(WordTablesTestLookups, ObservedRoot) {
-  const kavro_override_table* reference = kavro_german_reference_view();
+  const kavro_override_table* reference = pv::text::reference_view();
   const rvm_dict_entry* out = nullptr;
   EXPECT_EQ(kavro_german_morphology_observed_root(reference, "aal", 3, &out), 1);
   EXPECT_NE(out, nullptr);

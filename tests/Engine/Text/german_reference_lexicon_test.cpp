@@ -23,10 +23,10 @@ std::string key(const rvm_dict_entry& e) { return {e.key, static_cast<std::size_
 std::string text(const rvm_dict_entry& e) { return {e.text, static_cast<std::size_t>(e.text_length)}; }
 
 TEST(GermanReferenceLexiconTest, RowsAreSortedValidReadings) {
-  const kavro_override_table* view = kavro_german_reference_view();
+  const kavro_override_table* view = pv::text::reference_view();
   ASSERT_NE(view, nullptr);
   ASSERT_EQ(view->count, 598u);
-  EXPECT_EQ(kavro_german_reference_view(), view);  // built once
+  EXPECT_EQ(pv::text::reference_view(), view);  // built once
   for (uint64_t i = 0; i < view->count; ++i) {
     const rvm_dict_entry& e = view->rows[i];
     std::string reading = text(e);
@@ -43,7 +43,7 @@ TEST(GermanReferenceLexiconTest, RowsAreSortedValidReadings) {
 }
 
 TEST(GermanReferenceLexiconTest, LookupIsExact) {
-  const kavro_override_table* view = kavro_german_reference_view();
+  const kavro_override_table* view = pv::text::reference_view();
   const rvm_dict_entry* row = nullptr;
   ASSERT_EQ(kavro_lexicon_find_override(view, "Tipp", 4, &row), 1);
   EXPECT_EQ(text(*row), "`[.1tIp]");
@@ -104,7 +104,7 @@ TEST(GermanReferenceLexiconTest, ReadsTheReferenceWordsInTheModelledShape) {
       "tak tap tat teb ted teg tek tep tet tib tid tig tik tip tit tob tod tog tok top tot tub tud tug tuk tup "
       "tut ub ud ug uk up ut "
       "Hipp Hopp Kapp Kick Papp Piep Popp Tapp Tick Topp";
-  const kavro_override_table* view = kavro_german_reference_view();
+  const kavro_override_table* view = pv::text::reference_view();
   std::istringstream in(words);
   std::string word;
   int n = 0;
@@ -138,7 +138,7 @@ TEST(GermanReferenceLexiconTest, HoldsNoHeldOutWord) {
   std::ifstream in(PV_DEDE61_TEST_DATA "/letters_holdout.tsv");
   ASSERT_TRUE(in.good());
   std::set<std::string> rows;
-  const kavro_override_table* view = kavro_german_reference_view();
+  const kavro_override_table* view = pv::text::reference_view();
   auto lower = [](std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
