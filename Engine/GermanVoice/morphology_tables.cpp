@@ -12,19 +12,10 @@ namespace {
 
 namespace m = german_voice::morphology;
 
-// The role and class rows are the same generated files word_tables.cpp
-// compiles, in the morphology's row types. The analysers' own tables keep
-// only rows the reference lexicon confirms, so one may come out empty: each
-// of those begins with an empty row that no table includes.
-constexpr m::class_row kClasses[] = {
-#include "Engine/GermanVoice/data/classes.inc"
-};
-constexpr m::role_row kRoots[] = {
-#include "Engine/GermanVoice/data/roots.inc"
-};
-constexpr m::role_row kInflections[] = {
-#include "Engine/GermanVoice/data/inflections.inc"
-};
+// The constituent, roots and inflection rows are the lookups' own
+// (word_tables.cpp). The analysers' tables keep only rows the reference
+// lexicon confirms, so one may come out empty: each of those begins with an
+// empty row that no table includes.
 constexpr m::role_row kEnForms[] = {
     {},
 #include "Engine/GermanVoice/data/en_forms.inc"
@@ -61,9 +52,10 @@ constexpr const char* kObservedVerbs[] = {
 #include "Engine/GermanVoice/data/observed_verbs.inc"
 };
 
-template <typename Table, typename Row, std::size_t N>
-constexpr Table table_of(const Row (&rows)[N]) {
-  return {rows, N};
+std::size_t class_count() {
+  std::size_t count = 0;
+  german_voice::classes(&count);
+  return count;
 }
 
 template <typename Table, typename Row, std::size_t N>
@@ -78,9 +70,9 @@ const german_voice::morphology::tables& morphology_tables() {
   namespace d = morphology_tables_data;
   namespace m = german_voice::morphology;
   static const m::tables tables{
-      d::table_of<m::class_table>(d::kClasses),
-      d::table_of<m::role_table>(d::kRoots),
-      d::table_of<m::role_table>(d::kInflections),
+      {german_voice::classes(nullptr), d::class_count()},
+      {german_voice::roots().rows, german_voice::roots().count},
+      {german_voice::inflections().rows, german_voice::inflections().count},
       d::after_first<m::role_table>(d::kEnForms),
       d::after_first<m::contextual_stem_table>(d::kContextualStems),
       d::after_first<m::weak_verb_table>(d::kWeakVerbs),

@@ -10,23 +10,21 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Engine/GermanVoice/morphology.h"
+
 struct kavro_override_table;
 struct rvm_dict_entry;
 
 // A row of a digest-checked role table (`roots`, `inflections`, and the
-// analysers' own tables of the same shape): the digest is the 64-bit FNV-1a
-// hash of the reading the lexicon gave the word when the table was made, 0
-// when it gave none (such a row is never confirmed).
-struct kavro_german_role_row {
-  const char* word;
-  uint64_t digest;
-  uint32_t roles;
-};
+// analysers' own tables of the same shape): the word, the 64-bit FNV-1a
+// hash of the reading the lexicon gave the word when the table was made (0
+// when it gave none: such a row is never confirmed), the roles. The
+// morphology reads the same rows, so the row types are the ones its record
+// holds.
+using kavro_german_role_row = german_voice::morphology::role_row;
 
-struct kavro_german_class_row {
-  const char* word;
-  uint32_t classes;
-};
+// A row of the constituent table: the word and its class bits.
+using kavro_german_class_row = german_voice::morphology::class_row;
 
 // An `observed_words` row: indices into `observed_roles` and a flags byte.
 struct kavro_german_observed_row {

@@ -51,19 +51,12 @@ void expect_sorted(const Table& t, const char* name) {
 TEST(MorphologyTablesTest, SameRowsAsTheLookups) {
   const m::tables& t = german_voice::word_tables::morphology_tables();
   EXPECT_EQ(&t, &german_voice::word_tables::morphology_tables());
-  auto roots = german_voice::roots();
-  ASSERT_EQ(t.roots.count, roots.count);
-  for (std::size_t i = 0; i < roots.count; ++i) {
-    const m::role_row& a = t.roots.rows[i];
-    const kavro_german_role_row& b = roots.rows[i];
-    if (std::strcmp(a.word, b.word) != 0 || a.digest != b.digest || a.roles != b.roles) {
-      ADD_FAILURE() << "roots row " << i;
-      break;
-    }
-  }
-  EXPECT_EQ(t.inflections.count, german_voice::inflections().count);
+  // The lookups' own rows, not a copy.
+  EXPECT_EQ(t.roots.rows, german_voice::roots().rows);
+  EXPECT_EQ(t.roots.count, german_voice::roots().count);
+  EXPECT_EQ(t.inflections.rows, german_voice::inflections().rows);
   std::size_t classes = 0;
-  german_voice::classes(&classes);
+  EXPECT_EQ(t.classes.rows, german_voice::classes(&classes));
   EXPECT_EQ(t.classes.count, classes);
   EXPECT_EQ(t.reference, pv::text::reference_view());
   // The observed verbs are the observed words of the verb class, in order.
