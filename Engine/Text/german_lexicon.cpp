@@ -138,29 +138,43 @@ int copy_pronunciation(const rvm_dict_entry* row, char* out, std::size_t out_siz
   return copy_reading(row->text, static_cast<std::size_t>(row->text_length), out, out_size, out_length);
 }
 
-}  // namespace german_lexicon
+const char* source_name(source which) {
+  switch (which) {
+    case source::overrides: return "overrides";
+    case source::builtins: return "built-in words";
+    case source::reference: return "reference lexicon";
+    case source::morphology: return "morphology";
+    case source::root_planner: return "root planner";
+    case source::letter_rules: return "letter rules";
+    default: return "none";
+  }
+}
 
-int kavro_german_lexicon_word(const kavro_override_table* table, const char* word, std::size_t length, char* out,
-                              std::size_t out_size, std::size_t* out_length) {
-  using namespace german_lexicon;
+int read_word(const kavro_override_table* table, const char* word, std::size_t length, char* out,
+              std::size_t out_size, std::size_t* out_length, source* which) {
+  *which = source::none;
   if (word == nullptr || length == 0 || out_length == nullptr || (out == nullptr && out_size != 0)) return -1;
   for (std::size_t i = 0; i < length; ++i)
     if (!word_letter(static_cast<unsigned char>(word[i]))) return -1;
   // The caller's table, with the thread's active resolver before it; the
   // resolver is asked only when a table is given.
   if (table != nullptr) {
+    *which = source::overrides;
     const rvm_dict_entry* row = nullptr;
     const int found = kavro_lexicon_find_override(table, word, length, &row);
     if (found < 0) return -1;
     if (found == 1) return copy_pronunciation(row, out, out_size, out_length);
   }
+  *which = source::builtins;
   for (std::size_t i = 0; i < roots82_count; ++i)
     if (same_folded(word, length, roots82[i].word))
       return copy_reading(roots82[i].reading, std::strlen(roots82[i].reading), out, out_size, out_length);
   // The reference lexicon by its own rows alone: a resolver not asked for
   // the caller's missing table is not asked here either.
+  *which = source::reference;
   if (const rvm_dict_entry* row = pv::text::override_search(*kavro_german_reference_view(), word, length))
     return copy_pronunciation(row, out, out_size, out_length);
+  *which = source::morphology;
   if (const int r = kavro_german_morphology_word(table, word, length, out, out_size, out_length); r != 0)
     return checked(r, out, out_length);
   if (length > 4) {
@@ -170,10 +184,20 @@ int kavro_german_lexicon_word(const kavro_override_table* table, const char* wor
     else if (length > 5 && (ends_with(word, length, "en") || ends_with(word, length, "em") ||
                             ends_with(word, length, "er") || ends_with(word, length, "es")))
       plan = planned_stem(word, length - 2);
+    *which = source::root_planner;
     if (plan) {
       if (const int r = kavro_german_root_plan_word(table, word, length, out, out_size, out_length); r != 0)
         return checked(r, out, out_length);
     }
   }
+  *which = source::letter_rules;
   return checked(kavro_german_g2p_word(word, length, out, out_size, out_length), out, out_length);
+}
+
+}  // namespace german_lexicon
+
+int kavro_german_lexicon_word(const kavro_override_table* table, const char* word, std::size_t length, char* out,
+                              std::size_t out_size, std::size_t* out_length) {
+  german_lexicon::source which;
+  return german_lexicon::read_word(table, word, length, out, out_size, out_length, &which);
 }

@@ -35,4 +35,12 @@ extern const std::size_t roots82_count;
 int copy_pronunciation(const rvm_dict_entry* row, char* out, std::size_t out_size, std::size_t* out_length);
 // A German word letter: A-Z, a-z, Ä Ö Ü ß ä ö ü.
 bool word_letter(unsigned char c);
+
+// The sources in the order they are asked.
+enum class source { none, overrides, builtins, reference, morphology, root_planner, letter_rules };
+const char* source_name(source which);
+// kavro_german_lexicon_word, also saying which source answered (none for
+// an argument or letter refused before any was asked).
+int read_word(const kavro_override_table* table, const char* word, std::size_t length, char* out,
+              std::size_t out_size, std::size_t* out_length, source* which);
 }  // namespace german_lexicon

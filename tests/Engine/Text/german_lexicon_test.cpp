@@ -109,6 +109,20 @@ TEST(GermanLexiconOverrides, TheActiveResolverOnlyWithATable) {
   EXPECT_EQ(without.second, "`[.0kOn.1tEkst]");
 }
 
+TEST(GermanLexiconOverrides, TheSourceThatAnswered) {
+  const rvm_dict_entry rows[] = {row("Kontext", "`[.1kOn.0tEkst]")};
+  const kavro_override_table table{rows, 1};
+  char out[64];
+  std::size_t n = 0;
+  german_lexicon::source which{};
+  EXPECT_EQ(german_lexicon::read_word(&table, "Kontext", 7, out, sizeof out, &n, &which), 1);
+  EXPECT_EQ(which, german_lexicon::source::overrides);
+  EXPECT_EQ(german_lexicon::read_word(&table, "kontext", 7, out, sizeof out, &n, &which), 1);
+  EXPECT_EQ(which, german_lexicon::source::builtins);
+  EXPECT_EQ(german_lexicon::read_word(&table, "Kont3xt", 7, out, sizeof out, &n, &which), -1);
+  EXPECT_EQ(which, german_lexicon::source::none);
+}
+
 TEST(GermanLexiconOverrides, CopyPronunciation) {
   char out[16];
   std::size_t n = 0;
