@@ -5,12 +5,12 @@
 // must fall on its connected-word boundary.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "Engine/Command/interface/spk_synthesize.h"
+#include "tests/Engine/Command/interface/queue_index.h"
 
 namespace spk_german_voice_test {
 namespace {
@@ -87,11 +87,13 @@ const spk_german_voice_entries kFixture = {&spans, &render, &index_sample};
 struct Recorder {
   std::vector<std::string> events;
   int answer = 1;
+  std::size_t stop_at = 0;  // a stop comes with this block (0: none)
 };
 
-int32_t on_message(spk_instance*, int32_t message, int32_t value, void* user) {
+int32_t on_message(spk_instance* s, int32_t message, int32_t value, void* user) {
   auto* r = static_cast<Recorder*>(user);
   r->events.push_back((message == 0 ? "pcm " : "index ") + std::to_string(value));
+  if (message == 0 && r->events.size() == r->stop_at) s->stop_count.fetch_add(1);
   return message == 0 ? r->answer : 1;
 }
 
@@ -114,17 +116,7 @@ class SpkGermanVoice : public ::testing::Test {
   void add(const std::string& text) {
     ASSERT_EQ(spkAddTextUtf8(s_, reinterpret_cast<const uint8_t*>(text.data()), text.size(), 0), 1);
   }
-  void add_index(int32_t value) {
-    if (s_->queue_count == s_->queue_capacity) {
-      const uint64_t cap = s_->queue_capacity == 0 ? 8 : s_->queue_capacity * 2;
-      s_->queue = static_cast<spk_text_item*>(std::realloc(s_->queue, cap * sizeof(spk_text_item)));
-      s_->queue_capacity = cap;
-    }
-    spk_text_item item{};
-    item.index_flag = 1;
-    item.index_value = value;
-    s_->queue[s_->queue_count++] = item;
-  }
+  void add_index(int32_t value) { spk_test::queue_index(s_, value); }
   // 4096, 4098, 4097 after a call.
   std::vector<int32_t> codes() { return {spkGetParam(s_, 4096), spkGetParam(s_, 4098), spkGetParam(s_, 4097)}; }
 
@@ -175,6 +167,8 @@ TEST_F(SpkGermanVoice, RefusalsNameTheirWordAndMakeNoSound) {
       // The text reads, so the check's own position counts, moved back to
       // the start of its word.
       {"Kontext pers\xc3\xb6nlich.", "pers", "", {-2, 3, 8}, 0},
+      // A second sentence outside the repertoire: no sound at all.
+      {"Kontext. Kontext pers\xc3\xb6nlich.", "pers", "", {-2, 3, 17}, 0},
       // A word the annotator cannot take: its error and position.
       {"Kontext 5.", "5", "", {-2, 2, 8}, 0},
       // A span the render refuses: the first one was spoken.
@@ -191,6 +185,15 @@ TEST_F(SpkGermanVoice, RefusalsNameTheirWordAndMakeNoSound) {
     EXPECT_EQ(codes(), c.codes);
     EXPECT_EQ(rec_.events.size(), c.pcm);
   }
+}
+
+TEST_F(SpkGermanVoice, AStopDuringTheSecondSpanEndsTheCall) {
+  rec_.stop_at = 4;
+  add("Tat. Bett. Hut.");
+  EXPECT_EQ(spkSynthesize(s_), 0);
+  EXPECT_EQ(spkGetParam(s_, 4096), 1);
+  EXPECT_EQ(g_voice.rendered, (std::vector<std::string>{"Tat.", "Bett."}));
+  EXPECT_EQ(rec_.events.size(), 4u);
 }
 
 TEST_F(SpkGermanVoice, FailuresOfTheRenderAndTheTable) {
