@@ -54,11 +54,13 @@ int kavro_german_morphology_constituent_class(const char*, std::size_t) {
   return 0;
 }
 
-const kavro_override_table* kavro_german_reference_view() {
-  standin_c::refuse("kavro_german_reference_view");
+namespace pv::text {
+const kavro_override_table* reference_view() {
+  standin_c::refuse("pv::text::reference_view");
   static const kavro_override_table empty{nullptr, 0};
   return &empty;
 }
+}  // namespace pv::text
 
 int32_t kavro_german_voice_sentence_spans_checked(const char*, uint64_t, kavro_german_span*, uint64_t, uint64_t*,
                                                   uint64_t* offset, kavro_german_cancel, void*) {

@@ -128,6 +128,8 @@ bool ends_with(const char* word, std::size_t length, const char* ending) {
 
 }  // namespace
 
+// ß is a letter of German words like any other here; a reading that has no
+// use for it refuses it itself.
 bool word_letter(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == 0xC4 || c == 0xD6 || c == 0xDC || c == 0xDF ||
          c == 0xE4 || c == 0xF6 || c == 0xFC;
@@ -172,7 +174,7 @@ int read_word(const kavro_override_table* table, const char* word, std::size_t l
   // The reference lexicon by its own rows alone: a resolver not asked for
   // the caller's missing table is not asked here either.
   *which = source::reference;
-  if (const rvm_dict_entry* row = pv::text::override_search(*kavro_german_reference_view(), word, length))
+  if (const rvm_dict_entry* row = pv::text::override_search(*pv::text::reference_view(), word, length))
     return copy_pronunciation(row, out, out_size, out_length);
   *which = source::morphology;
   if (const int r = kavro_german_morphology_word(table, word, length, out, out_size, out_length); r != 0)

@@ -3,5 +3,7 @@
 
 struct kavro_override_table;
 
-// The reference lexicon as an override table, sorted by word.
-const kavro_override_table* kavro_german_reference_view();
+namespace pv::text {
+// The table of the reference lexicon, sorted by word.
+const kavro_override_table* reference_view();
+}  // namespace pv::text

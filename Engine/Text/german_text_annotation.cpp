@@ -6,6 +6,7 @@
 #include "Engine/Text/german_annotated_reader.h"
 #include "Engine/Text/german_lexicon.h"
 #include "Engine/Text/input_reading.h"
+#include "Engine/Text/lexicon_override.h"
 #include "Engine/Text/spr_notation.h"
 
 namespace german_text_annotation {
@@ -145,6 +146,9 @@ int32_t kavro_german_text_annotate_checked(const char* text, std::size_t length,
                                            void* context) {
   using namespace german_text_annotation;
   if (out_length == nullptr || (text == nullptr && length != 0) || (out == nullptr && out_size != 0)) return -1;
+  // A table with a count and no rows is the caller's error, not a word the
+  // lexicon cannot read.
+  if (table != nullptr && table->count != 0 && table->rows == nullptr) return -1;
   std::size_t n = 0, bad = 0;
   if (const int r = scan(text, length, nullptr, &n, &bad, cancel, context); r != 0) {
     if (r < 0 && error_offset != nullptr) *error_offset = bad;

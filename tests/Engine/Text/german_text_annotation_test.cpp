@@ -67,7 +67,7 @@ TEST(GermanTextAnnotation, SizeQueryThenTooSmallThenEnough) {
 
 TEST(GermanTextAnnotation, ErrorsAtTheirUtf8Offsets) {
   struct Case {
-    const char* text;
+    std::string text;
     int32_t code;
     std::size_t offset;
   };
@@ -82,6 +82,7 @@ TEST(GermanTextAnnotation, ErrorsAtTheirUtf8Offsets) {
       {"Tat \xc3", -1, 4},       // a broken sequence
       {"Tat \xc3\xa9", -1, 4},   // é is Windows-1252 but no German letter
       {"Tat_Tat", -1, 3},
+      {std::string("Ta\0t", 4), -1, 2},  // a NUL inside a word
   };
   for (const Case& c : cases) {
     const Result r = annotate(c.text, &kTable);
@@ -89,6 +90,8 @@ TEST(GermanTextAnnotation, ErrorsAtTheirUtf8Offsets) {
     EXPECT_EQ(r.offset, c.offset) << c.text;
   }
   std::size_t n = 0;
+  const kavro_override_table rowless{nullptr, 1};
+  EXPECT_EQ(annotate("Tat.", &rowless).code, -1);
   EXPECT_EQ(kavro_german_text_annotate_checked("Tat", 3, nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr), -1);
   EXPECT_EQ(kavro_german_text_annotate_checked(nullptr, 3, nullptr, 0, &n, nullptr, nullptr, nullptr, nullptr), -1);
 }
