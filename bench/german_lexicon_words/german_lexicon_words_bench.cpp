@@ -111,8 +111,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> wrong;
     const dede61_words::Figures f = dede61_words::measure(
         read, [&](const std::string& w) { return readings[w]; }, &wrong);
-    std::printf("%s: %zu of %zu words read (%.2f%%; not read:", label, read.size(), measured.size(),
-                measured.empty() ? 0.0 : 100.0 * static_cast<double>(read.size()) / static_cast<double>(measured.size()));
+    const double share =
+        measured.empty() ? 0.0 : 100.0 * static_cast<double>(read.size()) / static_cast<double>(measured.size());
+    std::printf("%s: %zu of %zu words read (%.2f%%; not read:", label, read.size(), measured.size(), share);
     for (const auto& [code, count] : refusals) std::printf(" %d x%d", code, count);
     std::printf(")\n  %s\n", dede61_words::figures_line(f, "on the words read").c_str());
     // The misses by the source that read them.

@@ -474,9 +474,9 @@ int32_t synthesize_german_voice(spk_instance* s, const char* text, uint64_t leng
   if (control_count != 0) return -1;
   spk_preflight preflight{s, stop_snapshot};
   uint64_t count = 0, offset = 0;
+  // A stop that comes while the refusal is diagnosed is a stop.
   auto rejected = [&] {
-    diagnose_voice_rejection(s, text, length, queued_length, offset, &preflight);
-    return -2;
+    return diagnose_voice_rejection(s, text, length, queued_length, offset, &preflight) == 1 ? 1 : -2;
   };
   int32_t r = g_german_voice->sentence_spans(text, length, nullptr, 0, &count, &offset,
                                                         &preflight_cancelled, &preflight);

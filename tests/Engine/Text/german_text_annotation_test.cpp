@@ -21,8 +21,8 @@ struct Result {
 Result annotate(const std::string& text, const kavro_override_table* table = nullptr) {
   char out[512];
   std::size_t n = 0, offset = 9999;
-  const int32_t r =
-      kavro_german_text_annotate_checked(text.data(), text.size(), out, sizeof out, &n, &offset, table, nullptr, nullptr);
+  const int32_t r = kavro_german_text_annotate_checked(text.data(), text.size(), out, sizeof out, &n, &offset, table,
+                                                       nullptr, nullptr);
   return {r, r == 0 ? std::string(out, n) : std::string(), n, offset};
 }
 

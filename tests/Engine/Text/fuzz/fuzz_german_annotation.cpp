@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::vector<char> out(length + 1, '\x7f');
   std::size_t again = 0;
   polls.left = 0;
-  if (kavro_german_text_annotate_checked(text, n, out.data(), length, &again, nullptr, nullptr, nullptr, nullptr) != -3 ||
+  if (kavro_german_text_annotate_checked(text, n, out.data(), length, &again, nullptr, nullptr, nullptr, nullptr) !=
+          -3 ||
       again != length)
     std::abort();
   if (kavro_german_text_annotate_checked(text, n, out.data(), length + 1, &again, nullptr, nullptr, nullptr,
