@@ -9,9 +9,6 @@
 
 #include "Engine/Command/interface/spk_inline.h"
 #include "Engine/Command/interface/spk_instance.h"
-#include "Engine/GermanVoice/connected_pairs.h"
-#include "Engine/GermanVoice/repertoire.h"
-#include "Engine/GermanVoice/voice_driver.h"
 
 // A voice change: from this byte position of the joined text on, the
 // voice of the item that starts there.
@@ -81,14 +78,17 @@ int32_t diagnose_voice_rejection(spk_instance* instance, const char* text, uint6
                                  uint64_t failing_position, void* context);
 }
 
+struct kavro_german_span;
+struct kavro_german_render_report;
+
 // The modelled German voice's three entries as the German path calls them.
 struct spk_german_voice_entries {
   int32_t (*sentence_spans)(const char* text, uint64_t length, kavro_german_span* spans, uint64_t capacity,
-                            uint64_t* count, uint64_t* offset, kavro_german_cancel cancel, void* context);
+                            uint64_t* count, uint64_t* offset, int32_t (*cancel)(void*), void* context);
   int32_t (*render)(const char* text, size_t length, kavro_session* session, kavro_pcm_callback callback,
                     void* user, kavro_german_render_report* report);
   int32_t (*connected_index_sample)(const char* text, std::size_t length, uint64_t* position, uint64_t* sample,
-                                    kavro_cancel_test cancel, void* context);
+                                    int32_t (*cancel)(void*), void* context);
 };
 
 namespace spk {

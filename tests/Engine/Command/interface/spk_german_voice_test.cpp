@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "Engine/Command/interface/spk_synthesize.h"
+#include "Engine/GermanVoice/connected_pairs.h"
+#include "Engine/GermanVoice/repertoire.h"
+#include "Engine/GermanVoice/voice_driver.h"
 #include "tests/Engine/Command/interface/queue_index.h"
 
 namespace spk_german_voice_test {
