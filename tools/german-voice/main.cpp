@@ -3,9 +3,11 @@
 //   german-voice [-w FILE] TEXT...
 //
 // Prints the annotated phonetic text and, per word, the source that read
-// it and its reading. With -w it speaks the text with the modelled German
-// voice (command-interface parameter 4099 = 0, 11025 Hz) into a WAV file,
-// or says where the voice refused it.
+// it and its reading. With -w it says whether the modelled German voice's
+// repertoire takes the text as given, then speaks it with the voice
+// through the command interface (parameter 4099 = 0, 11025 Hz; a text
+// ending in a letter gets its period there, as any synthesis gives it)
+// into a WAV file, or says where the voice refused it.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +16,7 @@
 
 #include "Engine/Command/interface/spk_instance.h"
 #include "Engine/Command/interface/spk_synthesize.h"
+#include "Engine/GermanVoice/repertoire.h"
 #include "Engine/Text/cp1252.h"
 #include "Engine/Text/german_lexicon.h"
 #include "Engine/Text/german_text_annotation.h"
@@ -97,8 +100,22 @@ bool write_wav(const char* path, const std::vector<int16_t>& samples, uint32_t r
   return std::fclose(f) == 0 && ok;
 }
 
+// The repertoire check on the text as given.
+void print_check(const std::string& text) {
+  uint64_t count = 0, offset = 0;
+  const int32_t r = kavro_german_voice_sentence_spans_checked(text.data(), text.size(), nullptr, 0, &count, &offset,
+                                                              nullptr, nullptr);
+  if (r == -2)
+    std::printf("repertoire: %llu sentence span(s)\n", static_cast<unsigned long long>(count));
+  else if (r == 0)
+    std::printf("repertoire: refused at byte %llu\n", static_cast<unsigned long long>(offset));
+  else
+    std::printf("repertoire: check failed (%d)\n", r);
+}
+
 // Speaks the text with the modelled voice: 0 written, 1 refused or failed.
 int speak(const std::string& text, const char* path) {
+  print_check(text);
   spk_instance* s = spkNewEx(0x40000);
   if (s == nullptr) {
     std::fprintf(stderr, "german-voice: no German instance\n");
