@@ -457,8 +457,8 @@ namespace {
 int32_t connected_index(const char* text, const kavro_german_span& span, uint64_t position, spk_preflight* preflight,
                         uint64_t* sample, int32_t* code) {
   uint64_t at = 0;
-  const int32_t r = g_german_voice->connected_index_sample(text + span.offset, static_cast<uint64_t>(span.length),
-                                                              &at, sample, &preflight_cancelled, preflight);
+  const int32_t r = g_german_voice->connected_index_sample(text + span.offset, static_cast<uint64_t>(span.length), &at,
+                                                          sample, &preflight_cancelled, preflight);
   *code = r == -3 ? 1 : r == -4 ? -7 : 0;
   const uint64_t space = static_cast<uint64_t>(span.offset) + at;
   return r == 1 && (position == space || position == space + 1) ? 1 : 0;
@@ -478,8 +478,8 @@ int32_t synthesize_german_voice(spk_instance* s, const char* text, uint64_t leng
   auto rejected = [&] {
     return diagnose_voice_rejection(s, text, length, queued_length, offset, &preflight) == 1 ? 1 : -2;
   };
-  int32_t r = g_german_voice->sentence_spans(text, length, nullptr, 0, &count, &offset,
-                                                        &preflight_cancelled, &preflight);
+  int32_t r =
+      g_german_voice->sentence_spans(text, length, nullptr, 0, &count, &offset, &preflight_cancelled, &preflight);
   if (r == -3) return 1;
   if (r == -4) return -7;
   if (r != -2 || count == 0) return rejected();
@@ -490,8 +490,8 @@ int32_t synthesize_german_voice(spk_instance* s, const char* text, uint64_t leng
     return -7;
   }
   uint64_t filled = 0;
-  r = g_german_voice->sentence_spans(text, length, spans.data(), count, &filled, &offset,
-                                                &preflight_cancelled, &preflight);
+  r = g_german_voice->sentence_spans(text, length, spans.data(), count, &filled, &offset, &preflight_cancelled,
+                                     &preflight);
   if (r == -3) return 1;
   if (r == -4) return -7;
   if (r != 1 || filled != count) return rejected();
@@ -548,8 +548,8 @@ int32_t synthesize_german_voice(spk_instance* s, const char* text, uint64_t leng
     spk_pending_boundary boundary = boundaries[k];
     if (bounded[k]) send.pending = &boundary;
     kavro_german_render_report report{};
-    const int32_t answer = g_german_voice->render(text + span.offset, static_cast<std::size_t>(span.length),
-                                                     session, &send_pcm, &send, &report);
+    const int32_t answer = g_german_voice->render(text + span.offset, static_cast<std::size_t>(span.length), session,
+                                                  &send_pcm, &send, &report);
     if (send.aborted != 0) return -5;
     if (answer == 1 || !spk::session_alive(session) || s->stop_count.load() != stop_snapshot) return 1;
     if (answer == -2) {
