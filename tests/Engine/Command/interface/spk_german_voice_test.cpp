@@ -23,6 +23,7 @@ struct Voice {
   std::string reject_at;       // the check refuses the text at this word (+2)
   std::string render_refuses;  // the render refuses a span holding it (position 3)
   std::vector<kavro_german_span> extra;  // spans the check adds to the table
+  bool stop_on_refusal = false;          // a stop comes as the check refuses
   std::vector<std::string> rendered;
   int32_t render_answer = 0;
 };
@@ -44,11 +45,12 @@ std::vector<kavro_german_span> sentences(const std::string& t) {
 }
 
 int32_t spans(const char* text, uint64_t length, kavro_german_span* out, uint64_t capacity, uint64_t* count,
-              uint64_t* offset, kavro_german_cancel, void*) {
+              uint64_t* offset, kavro_german_cancel, void* context) {
   const std::string t(text, length);
   *offset = 0;
   if (!g_voice.reject_at.empty() && t.find(g_voice.reject_at) != std::string::npos) {
     *offset = t.find(g_voice.reject_at) + 2;
+    if (g_voice.stop_on_refusal) static_cast<spk_preflight*>(context)->instance->stop_count.fetch_add(1);
     return 0;
   }
   std::vector<kavro_german_span> s = sentences(t);
@@ -197,6 +199,14 @@ TEST_F(SpkGermanVoice, AStopDuringTheSecondSpanEndsTheCall) {
   EXPECT_EQ(spkGetParam(s_, 4096), 1);
   EXPECT_EQ(g_voice.rendered, (std::vector<std::string>{"Tat.", "Bett."}));
   EXPECT_EQ(rec_.events.size(), 4u);
+}
+
+TEST_F(SpkGermanVoice, AStopWhileARefusalIsDiagnosedIsAStop) {
+  g_voice.reject_at = "pers";
+  g_voice.stop_on_refusal = true;
+  add("Kontext pers\xc3\xb6nlich.");
+  EXPECT_EQ(spkSynthesize(s_), 0);
+  EXPECT_EQ(spkGetParam(s_, 4096), 1);
 }
 
 TEST_F(SpkGermanVoice, FailuresOfTheRenderAndTheTable) {
