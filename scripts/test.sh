@@ -158,6 +158,7 @@ fuzz_targets=(
   "fuzz_admission tests/Engine/Text/fuzz/fuzz_admission tests/Engine/Text/fuzz/corpus"
   "fuzz_inline tests/Engine/Text/fuzz/fuzz_inline tests/Engine/Text/fuzz/inline_corpus"
   "fuzz_greek_text tests/Engine/Text/fuzz/fuzz_greek_text tests/Engine/Text/fuzz/greek_corpus"
+  "fuzz_german_annotation tests/Engine/Text/fuzz/fuzz_german_annotation tests/Engine/Text/fuzz/german_annotation_corpus"
   "fuzz_ssml tests/Shared/Model/fuzz/fuzz_ssml tests/Shared/Model/fuzz/corpus"
   # The UK English text stage, and the Spanish programs' readers of
   # annotation text (both take the US English program with them, whose
