@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "Engine/GermanVoice/repertoire.h"
 #include "Engine/GermanVoice/target_builder.h"
@@ -98,10 +99,31 @@ int32_t terminal_tract_return(kavro_german_workspace* workspace, int64_t release
 namespace composition {
 
 // Tracks by the Klatt parameter they drive.
-enum track : uint32_t {
+namespace trk {
+enum : uint32_t {
   f0 = 0, f1, f2, f3, f4, f5, b1, b2, b3, b4, b5, fnp, fnz, ftp, ftz,
   tl, oq, fl, di, av, ah, af, a1f, a2f, a3f, a4f, a5f, ab
 };
+}  // namespace trk
+
+// The phone codes the one-syllable voice speaks.
+namespace ph {
+enum : uint32_t {
+  a = 1, A, e, E, i, I, o, O, u, U,
+  b = 14, d = 16, f = 17, g = 18, h = 20, k = 23, l = 24, m = 25, n = 26, p = 27, R = 30, s = 31, t = 33
+};
+}  // namespace ph
+
+inline bool is_vowel(uint32_t code) { return code >= ph::a && code <= ph::U; }
+inline bool is_stop(uint32_t code) { return code == ph::k || code == ph::p || code == ph::t; }
+inline bool is_fricative(uint32_t code) { return code == ph::f || code == ph::s; }
+inline bool is_front(uint32_t vowel) { return vowel >= ph::e && vowel <= ph::I; }
+
+// Every phone has a phone code, a stress digit 0-2 and a mark 0 or 1.
+bool plausible(const kavro_german_phone* phones, uint64_t count);
+// Every phone lies in word 0 and its first syllable of the given running
+// syllable, with stress 1 marked: the one stressed syllable of the voice.
+bool stressed_syllable(const kavro_german_phone* phones, uint64_t count, int64_t syllable);
 
 // What a rule will append: its targets in order, at a base time, and the
 // times it reports (in the order of its outputs). The public rules append
@@ -168,6 +190,23 @@ int32_t phrase_f0(const kavro_german_phone* phones, uint64_t count, uint32_t pun
 
 // Appends a plan to a stage in one call: 0, or -1 (nothing appended).
 int32_t append_plan(kavro_target_track* stage, const rule_plan& plan);
+
+// Plans one rule and appends the plan to the stage; the outputs (null: not
+// asked for) get the plan's times in order, and only when both succeed.
+template <typename Plan>
+int32_t run_rule(kavro_target_track* stage, Plan make, std::initializer_list<int64_t*> outputs) {
+  if (!stage) return -1;
+  rule_plan plan;
+  const int32_t result = make(plan);
+  if (result != 0) return result;
+  if (append_plan(stage, plan) != 0) return -1;
+  uint32_t i = 0;
+  for (int64_t* out : outputs) {
+    if (out) *out = plan.times[i];
+    ++i;
+  }
+  return 0;
+}
 
 // The working tracks of stage i of a workspace.
 kavro_target_track* stage_tracks(kavro_german_workspace* workspace, uint32_t stage);
