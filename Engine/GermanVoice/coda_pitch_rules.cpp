@@ -18,7 +18,7 @@ using namespace german_voice::composition;
 
 constexpr int64_t kMaxTime = std::numeric_limits<int64_t>::max();
 
-constexpr uint32_t kPlaceTracks[6] = {trk::a1f, trk::a2f, trk::a3f, trk::a4f, trk::a5f, trk::ab};
+constexpr uint32_t kPlaceTracks[6] = {KT_A1F, KT_A2F, KT_A3F, KT_A4F, KT_A5F, KT_AB};
 
 // The release source of an open vowel and of a final stop, by vowel.
 struct source_row {
@@ -136,26 +136,26 @@ int32_t terminal_stop_tract(const kavro_german_phone* phones, uint64_t count, ui
   const bool t = coda == ph::t;
   plan = rule_plan{};
   plan.base = vowel_end;
-  plan.at(trk::f1, 0, from[0]);
-  plan.at(trk::f1, h, 300);
-  plan.at(trk::f2, 0, from[1]);
-  plan.at(trk::f2, h, f2);
-  plan.at(trk::f3, 0, from[2]);
-  plan.at(trk::f3, h, f3);
-  plan.hold(trk::f4, 0, h, t ? 3500 : 3600);
-  plan.hold(trk::f5, 0, h, t ? 4200 : 3900);
-  plan.hold(trk::b1, 0, h, 120);
-  plan.hold(trk::b2, 0, h, 100);
-  plan.hold(trk::b3, 0, h, 150);
-  plan.hold(trk::b4, 0, h, 330);
-  plan.hold(trk::b5, 0, h, 260);
-  plan.hold(trk::fnp, 0, h, 200);
-  plan.hold(trk::fnz, 0, h, 200);
-  plan.at(trk::ftp, h, 250);
-  plan.at(trk::ftz, h, 250);
-  plan.at(trk::fl, h, 0);
-  plan.hold(trk::oq, 0, source_end, 56);
-  plan.hold(trk::di, 0, source_end, 0);
+  plan.at(KT_F1, 0, from[0]);
+  plan.at(KT_F1, h, 300);
+  plan.at(KT_F2, 0, from[1]);
+  plan.at(KT_F2, h, f2);
+  plan.at(KT_F3, 0, from[2]);
+  plan.at(KT_F3, h, f3);
+  plan.hold(KT_F4, 0, h, t ? 3500 : 3600);
+  plan.hold(KT_F5, 0, h, t ? 4200 : 3900);
+  plan.hold(KT_B1, 0, h, 120);
+  plan.hold(KT_B2, 0, h, 100);
+  plan.hold(KT_B3, 0, h, 150);
+  plan.hold(KT_B4, 0, h, 330);
+  plan.hold(KT_B5, 0, h, 260);
+  plan.hold(KT_FNP, 0, h, 200);
+  plan.hold(KT_FNZ, 0, h, 200);
+  plan.at(KT_FTP, h, 250);
+  plan.at(KT_FTZ, h, 250);
+  plan.at(KT_FL, h, 0);
+  plan.hold(KT_OQ, 0, source_end, 56);
+  plan.hold(KT_DI, 0, source_end, 0);
   plan.times[0] = vowel_end + h;
   return 0;
 }
@@ -176,28 +176,28 @@ int32_t terminal_source(const kavro_german_phone* phones, uint64_t count, uint64
   plan = rule_plan{};
   plan.base = vowel_end + h;
   if (open) {
-    plan.at(trk::av, 0, row.open_av);
-    plan.at(trk::av, 60, 0);
-    plan.at(trk::ah, 0, 34);
-    plan.hold(trk::ah, 0, 60, 35);
-    plan.at(trk::ah, 60, 0);
-    plan.hold(trk::af, 0, 60, 0);
+    plan.at(KT_AV, 0, row.open_av);
+    plan.at(KT_AV, 60, 0);
+    plan.at(KT_AH, 0, 34);
+    plan.hold(KT_AH, 0, 60, 35);
+    plan.at(KT_AH, 60, 0);
+    plan.hold(KT_AF, 0, 60, 0);
     for (uint32_t place : kPlaceTracks) plan.hold(place, 0, 60, 0);
   } else {
     int32_t aspiration, frication, level;
     uint32_t own;
     if (coda == ph::k)
-      aspiration = row.k_aspiration, frication = 62, own = row.k_front ? trk::a3f : trk::a2f, level = 60;
+      aspiration = row.k_aspiration, frication = 62, own = row.k_front ? KT_A3F : KT_A2F, level = 60;
     else if (coda == ph::p)
-      aspiration = 35, frication = 60, own = trk::ab, level = row.p_level;
+      aspiration = 35, frication = 60, own = KT_AB, level = row.p_level;
     else
-      aspiration = 48, frication = 48, own = trk::a5f, level = 60;
-    plan.hold(trk::av, 0, 60, 0);
-    plan.at(trk::ah, 0, 0);
-    plan.hold(trk::ah, 0, 60, aspiration);
-    plan.at(trk::ah, 60, 0);
-    plan.at(trk::af, 0, frication);
-    plan.at(trk::af, 60, 0);
+      aspiration = 48, frication = 48, own = KT_A5F, level = 60;
+    plan.hold(KT_AV, 0, 60, 0);
+    plan.at(KT_AH, 0, 0);
+    plan.hold(KT_AH, 0, 60, aspiration);
+    plan.at(KT_AH, 60, 0);
+    plan.at(KT_AF, 0, frication);
+    plan.at(KT_AF, 60, 0);
     for (uint32_t place : kPlaceTracks) {
       if (place == own) {
         plan.at(place, 0, level);
@@ -218,7 +218,7 @@ int32_t stop_burst(const kavro_target_track* source_stage, uint32_t coda_code, i
   const int64_t w = burst_rise(coda_code);
   if (w < 0 || vowel_end < 0 || vowel_end > kMaxTime - w || release_time < vowel_end + w) return -1;
   int32_t frication;
-  if (!first_value(source_stage[trk::af], &frication)) return -1;
+  if (!first_value(source_stage[KT_AF], &frication)) return -1;
   int32_t place = -1, level = 0;
   for (uint32_t track : kPlaceTracks) {
     int32_t first;
@@ -229,9 +229,9 @@ int32_t stop_burst(const kavro_target_track* source_stage, uint32_t coda_code, i
   if (place < 0) return -1;
   const int64_t rise = release_time - w;
   plan = rule_plan{};
-  plan.at(trk::af, vowel_end, 0);
-  plan.at(trk::af, rise, 0);
-  plan.hold(trk::af, rise, release_time, frication);
+  plan.at(KT_AF, vowel_end, 0);
+  plan.at(KT_AF, rise, 0);
+  plan.hold(KT_AF, rise, release_time, frication);
   plan.at(static_cast<uint32_t>(place), vowel_end, 0);
   plan.at(static_cast<uint32_t>(place), rise, 0);
   plan.hold(static_cast<uint32_t>(place), rise, release_time, level);
@@ -242,8 +242,8 @@ int32_t tract_return(int64_t release_time, rule_plan& plan) {
   using namespace german_voice::coda_pitch_rules;
   if (release_time > kMaxTime - 60) return -1;
   plan = rule_plan{};
-  plan.at(trk::f4, release_time + 60, 3600);
-  plan.at(trk::f5, release_time + 60, 3900);
+  plan.at(KT_F4, release_time + 60, 3600);
+  plan.at(KT_F5, release_time + 60, 3900);
   return 0;
 }
 
@@ -263,34 +263,34 @@ int32_t terminal_fricative(const kavro_german_phone* phones, uint64_t count, uin
   const int32_t f3 = s ? 2600 : kFricativeF3[vowel - 1];
   plan = rule_plan{};
   plan.base = vowel_end;
-  plan.hold(trk::f1, 0, hold, f1);
-  plan.hold(trk::f2, 0, hold, f2);
-  plan.hold(trk::f3, 0, hold, f3);
-  plan.hold(trk::f4, 0, hold, s ? 3400 : 3600);
-  plan.at(trk::f4, end, 3600);
-  plan.hold(trk::f5, 0, hold, s ? 4400 : 3900);
-  plan.at(trk::f5, end, 3900);
+  plan.hold(KT_F1, 0, hold, f1);
+  plan.hold(KT_F2, 0, hold, f2);
+  plan.hold(KT_F3, 0, hold, f3);
+  plan.hold(KT_F4, 0, hold, s ? 3400 : 3600);
+  plan.at(KT_F4, end, 3600);
+  plan.hold(KT_F5, 0, hold, s ? 4400 : 3900);
+  plan.at(KT_F5, end, 3900);
   const struct {
     uint32_t track;
     int32_t value;
-  } held[] = {{trk::b1, 120}, {trk::b2, 100}, {trk::b3, 150}, {trk::b4, 330}, {trk::b5, 260}, {trk::fnp, 200},
-              {trk::fnz, 200}, {trk::tl, 0},   {trk::oq, 56},  {trk::di, 0},   {trk::av, 0},   {trk::ah, 0}};
+  } held[] = {{KT_B1, 120}, {KT_B2, 100}, {KT_B3, 150}, {KT_B4, 330}, {KT_B5, 260}, {KT_FNP, 200},
+              {KT_FNZ, 200}, {KT_TL, 0},   {KT_OQ, 56},  {KT_DI, 0},   {KT_AV, 0},   {KT_AH, 0}};
   for (const auto& x : held) {
     plan.hold(x.track, 0, hold, x.value);
     plan.at(x.track, end, x.value);
   }
-  plan.at(trk::ftp, hold, 250);
-  plan.at(trk::ftz, hold, 250);
-  plan.at(trk::fl, hold, 0);
+  plan.at(KT_FTP, hold, 250);
+  plan.at(KT_FTZ, hold, 250);
+  plan.at(KT_FL, hold, 0);
   const struct {
     uint32_t track;
     int32_t value;
-  } noise[] = {{trk::af, s ? 62 : 58}, {trk::a5f, s ? 50 : 0}, {trk::ab, s ? 0 : 60}};
+  } noise[] = {{KT_AF, s ? 62 : 58}, {KT_A5F, s ? 50 : 0}, {KT_AB, s ? 0 : 60}};
   for (const auto& x : noise) {
     plan.hold(x.track, 0, hold, x.value);
     plan.at(x.track, end, 0);
   }
-  for (uint32_t quiet : {trk::a1f, trk::a2f, trk::a3f, trk::a4f}) {
+  for (uint32_t quiet : {KT_A1F, KT_A2F, KT_A3F, KT_A4F}) {
     plan.hold(quiet, 0, hold, 0);
     plan.at(quiet, end, 0);
   }
@@ -342,10 +342,10 @@ int32_t phrase_f0(const kavro_german_phone* phones, uint64_t count, uint32_t pun
   // After "..." a stop onset keeps the higher second point.
   const int32_t second = punctuation == 7 && stop ? 1296 : pc.second;
   plan = rule_plan{};
-  plan.at(trk::f0, p[0], first_value);
-  plan.at(trk::f0, p[1], second);
-  plan.at(trk::f0, p[2], pc.third);
-  plan.at(trk::f0, p[3], pc.final_value);
+  plan.at(KT_F0, p[0], first_value);
+  plan.at(KT_F0, p[1], second);
+  plan.at(KT_F0, p[2], pc.third);
+  plan.at(KT_F0, p[3], pc.final_value);
   plan.times[0] = coda_end + pause;
   return 0;
 }

@@ -98,14 +98,6 @@ int32_t terminal_tract_return(kavro_german_workspace* workspace, int64_t release
 
 namespace composition {
 
-// Tracks by the Klatt parameter they drive.
-namespace trk {
-enum : uint32_t {
-  f0 = 0, f1, f2, f3, f4, f5, b1, b2, b3, b4, b5, fnp, fnz, ftp, ftz,
-  tl, oq, fl, di, av, ah, af, a1f, a2f, a3f, a4f, a5f, ab
-};
-}  // namespace trk
-
 // The phone codes the one-syllable voice speaks.
 namespace ph {
 enum : uint32_t {

@@ -26,9 +26,9 @@ struct kavro_german_pair {
   uint32_t reference_pair;
 };
 
-namespace german_voice {
-int32_t prepare_connected(const char* text, size_t length, kavro_german_pair* pair, uint64_t* offset,
+namespace german_voice::connected_pairs {
+int32_t prepare_connected(const char* text, uint64_t length, kavro_german_pair* pair, uint64_t* offset,
                           kavro_german_cancel cancel, void* context);
 int32_t compose_connected(const kavro_german_pair* pair, kavro_german_workspace* workspace,
                           kavro_german_render_report* report, int64_t* boundary);
-}  // namespace german_voice
+}  // namespace german_voice::connected_pairs

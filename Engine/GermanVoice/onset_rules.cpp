@@ -34,8 +34,8 @@ int32_t append_plan(kavro_target_track* stage, const rule_plan& plan) {
 }
 
 kavro_target_track* stage_tracks(kavro_german_workspace* workspace, uint32_t stage) {
-  if (!workspace || stage >= 12) return nullptr;
-  return workspace->stages[stage].working;
+  if (!workspace || stage >= KAVRO_WORKSPACE_STAGES) return nullptr;
+  return workspace->stages[stage].tracks;
 }
 
 }  // namespace composition
@@ -70,16 +70,16 @@ struct voiced_vowel_row {
   int32_t g_track;
 };
 constexpr voiced_vowel_row kVoicedVowels[10] = {
-    {81, 1000, 100, 1600, 2600, 53, 1600, 2300, 56, 70, trk::a2f},
-    {81, 1000, 100, 1600, 2600, 53, 1600, 2300, 56, 70, trk::a2f},
-    {93, 1500, 105, 1700, 2700, 52, 2250, 2450, 63, 60, trk::a3f},
-    {93, 1300, 100, 1600, 2600, 50, 2000, 2300, 63, 65, trk::a2f},
-    {106, 1500, 105, 1800, 2700, 52, 2250, 2450, 63, 60, trk::a3f},
-    {106, 1500, 100, 1700, 2700, 50, 2150, 2400, 63, 60, trk::a3f},
-    {93, 600, 100, 1200, 2600, 50, 1300, 2000, 56, 70, trk::a2f},
-    {93, 700, 100, 1600, 2600, 50, 1420, 2000, 56, 70, trk::a2f},
-    {106, 600, 100, 1200, 2600, 50, 900, 2000, 56, 70, trk::a2f},
-    {106, 700, 100, 1400, 2600, 50, 1300, 2000, 56, 70, trk::a2f},
+    {81, 1000, 100, 1600, 2600, 53, 1600, 2300, 56, 70, KT_A2F},
+    {81, 1000, 100, 1600, 2600, 53, 1600, 2300, 56, 70, KT_A2F},
+    {93, 1500, 105, 1700, 2700, 52, 2250, 2450, 63, 60, KT_A3F},
+    {93, 1300, 100, 1600, 2600, 50, 2000, 2300, 63, 65, KT_A2F},
+    {106, 1500, 105, 1800, 2700, 52, 2250, 2450, 63, 60, KT_A3F},
+    {106, 1500, 100, 1700, 2700, 50, 2150, 2400, 63, 60, KT_A3F},
+    {93, 600, 100, 1200, 2600, 50, 1300, 2000, 56, 70, KT_A2F},
+    {93, 700, 100, 1600, 2600, 50, 1420, 2000, 56, 70, KT_A2F},
+    {106, 600, 100, 1200, 2600, 50, 900, 2000, 56, 70, KT_A2F},
+    {106, 700, 100, 1400, 2600, 50, 1300, 2000, 56, 70, KT_A2F},
 };
 
 // The murmur's f2 f3 f4 by the following vowel.
@@ -98,7 +98,7 @@ constexpr int32_t kMurmurN[3][10] = {
 constexpr int64_t kCodaOffsets[10][2] = {{163, 168}, {97, 97},  {169, 182}, {97, 105}, {156, 168},
                                          {91, 98},   {169, 182}, {91, 98},  {156, 168}, {78, 84}};
 
-constexpr uint32_t kPlaceTracks[6] = {trk::a1f, trk::a2f, trk::a3f, trk::a4f, trk::a5f, trk::ab};
+constexpr uint32_t kPlaceTracks[6] = {KT_A1F, KT_A2F, KT_A3F, KT_A4F, KT_A5F, KT_AB};
 
 bool h_word(const kavro_german_phone* phones, uint64_t count) {
   if ((count != 2 && count != 3) || phones[0].code != ph::h || !is_vowel(phones[1].code)) return false;
@@ -140,10 +140,10 @@ bool envelope_points(int64_t lead, int64_t span, int64_t vowel_end, int64_t p[4]
 }
 
 void envelope_pitch(rule_plan& plan, const int64_t p[4]) {
-  plan.at(trk::f0, p[0], 1046);
-  plan.at(trk::f0, p[1], 1296);
-  plan.at(trk::f0, p[2], 796);
-  plan.at(trk::f0, p[3], 743);
+  plan.at(KT_F0, p[0], 1046);
+  plan.at(KT_F0, p[1], 1296);
+  plan.at(KT_F0, p[2], 796);
+  plan.at(KT_F0, p[3], 743);
 }
 
 }  // namespace
@@ -161,10 +161,10 @@ int32_t initial_h(const kavro_german_phone* phones, uint64_t count, int64_t base
   if (!h_word(phones, count) || !stressed_syllable(phones, count, phones[0].syllable)) return 1;
   plan = rule_plan{};
   plan.base = base_time;
-  if (pitch_time != -1) plan.at(trk::f0, pitch_time / 10, 1049);
-  plan.hold(trk::av, 0, 80, 0);
-  plan.hold(trk::ah, 0, 80, h_level - 9);
-  plan.hold(trk::af, 0, 80, 0);
+  if (pitch_time != -1) plan.at(KT_F0, pitch_time / 10, 1049);
+  plan.hold(KT_AV, 0, 80, 0);
+  plan.hold(KT_AH, 0, 80, h_level - 9);
+  plan.hold(KT_AF, 0, 80, 0);
   plan.times[0] = 80;
   return 0;
 }
@@ -181,23 +181,23 @@ int32_t initial_nasal(const kavro_german_phone* phones, uint64_t count, int64_t 
   const int64_t c = m ? 85 : 70;
   plan = rule_plan{};
   plan.base = base_time;
-  plan.hold(trk::f1, 0, c, m ? 300 : 200);
-  plan.hold(trk::f2, 0, c, murmur[0][v]);
-  plan.hold(trk::f3, 0, c, murmur[1][v]);
-  plan.hold(trk::f4, 0, c, murmur[2][v]);
-  plan.hold(trk::f5, 0, c, m ? 3900 : 3800);
-  plan.hold(trk::b1, 0, c, 120);
-  plan.hold(trk::b2, 0, c, m ? 150 : 200);
-  plan.hold(trk::b3, 0, c, m ? 105 : 80);
-  plan.hold(trk::b4, 0, c, 330);
-  plan.hold(trk::b5, 0, c, 260);
-  plan.hold(trk::fnp, 0, c, 200);
-  plan.at(trk::fnz, c >> 1, 350);
-  plan.hold(trk::tl, 0, c, 0);
-  plan.hold(trk::oq, 0, c, 56);
-  plan.hold(trk::di, 0, c, 0);
-  plan.hold(trk::av, 0, c, m ? 51 : 48);
-  for (uint32_t silent : {trk::ah, trk::af, trk::a1f, trk::a2f, trk::a3f, trk::a4f, trk::a5f, trk::ab})
+  plan.hold(KT_F1, 0, c, m ? 300 : 200);
+  plan.hold(KT_F2, 0, c, murmur[0][v]);
+  plan.hold(KT_F3, 0, c, murmur[1][v]);
+  plan.hold(KT_F4, 0, c, murmur[2][v]);
+  plan.hold(KT_F5, 0, c, m ? 3900 : 3800);
+  plan.hold(KT_B1, 0, c, 120);
+  plan.hold(KT_B2, 0, c, m ? 150 : 200);
+  plan.hold(KT_B3, 0, c, m ? 105 : 80);
+  plan.hold(KT_B4, 0, c, 330);
+  plan.hold(KT_B5, 0, c, 260);
+  plan.hold(KT_FNP, 0, c, 200);
+  plan.at(KT_FNZ, c >> 1, 350);
+  plan.hold(KT_TL, 0, c, 0);
+  plan.hold(KT_OQ, 0, c, 56);
+  plan.hold(KT_DI, 0, c, 0);
+  plan.hold(KT_AV, 0, c, m ? 51 : 48);
+  for (uint32_t silent : {KT_AH, KT_AF, KT_A1F, KT_A2F, KT_A3F, KT_A4F, KT_A5F, KT_AB})
     plan.hold(silent, 0, c, 0);
   plan.times[0] = c;
   return 0;
@@ -215,22 +215,22 @@ int32_t initial_stop(const kavro_german_phone* phones, uint64_t count, int64_t b
   uint32_t place;
   if (onset == ph::p) {
     release = row.release_p, burst_end = 15, aspiration = 49, frication = 60;
-    place = trk::ab, level = row.rounded ? 66 : 64;
+    place = KT_AB, level = row.rounded ? 66 : 64;
   } else if (onset == ph::t) {
     release = row.release_t, burst_end = row.front ? 23 : 17, aspiration = 47, frication = 59;
-    place = trk::a5f, level = 56;
+    place = KT_A5F, level = 56;
   } else {
     release = row.release_k, burst_end = 17, aspiration = 45, frication = row.k_frication;
-    place = row.k_high ? trk::a3f : trk::a2f, level = row.k_high ? 60 : 70;
+    place = row.k_high ? KT_A3F : KT_A2F, level = row.k_high ? 60 : 70;
   }
   plan = rule_plan{};
   plan.base = base_time;
-  plan.hold(trk::av, 0, release, 0);
-  plan.hold(trk::ah, 0, burst_end, 0);
-  plan.hold(trk::ah, burst_end, release, aspiration);
-  plan.hold(trk::af, 0, 5, 0);
-  plan.hold(trk::af, 5, burst_end, frication);
-  plan.at(trk::af, release, 0);
+  plan.hold(KT_AV, 0, release, 0);
+  plan.hold(KT_AH, 0, burst_end, 0);
+  plan.hold(KT_AH, burst_end, release, aspiration);
+  plan.hold(KT_AF, 0, 5, 0);
+  plan.hold(KT_AF, 5, burst_end, frication);
+  plan.at(KT_AF, release, 0);
   plan.hold(place, 0, 5, 0);
   plan.hold(place, 5, burst_end, level);
   plan.at(place, release, 0);
@@ -249,30 +249,30 @@ int32_t initial_voiced_stop(const kavro_german_phone* phones, uint64_t count, in
   uint32_t place;
   if (onset == ph::b) {
     c = row.b_release, m = c - 11, f1 = 200, f2_from = 1000, f2_to = row.b_f2, f3_from = 2500, f3_to = 2500;
-    frication = 56, place = trk::ab, level = 64;
+    frication = 56, place = KT_AB, level = 64;
   } else if (onset == ph::d) {
     c = row.d_release, m = 90, f1 = 200, f2_from = 1600, f2_to = row.d_f2, f3_from = 2600, f3_to = row.d_f3;
-    frication = row.d_frication, place = trk::a5f, level = 55;
+    frication = row.d_frication, place = KT_A5F, level = 55;
   } else {
     c = 90, m = 70, f1 = 300, f2_from = 1500, f2_to = row.g_f2, f3_from = 1890, f3_to = row.g_f3;
     frication = row.g_frication, place = static_cast<uint32_t>(row.g_track), level = row.g_burst;
   }
   plan = rule_plan{};
   plan.base = base_time;
-  plan.hold(trk::f1, 0, c, f1);
-  plan.at(trk::f2, 0, f2_from);
-  plan.at(trk::f2, c, f2_to);
-  plan.at(trk::f3, 0, f3_from);
-  plan.at(trk::f3, c, f3_to);
+  plan.hold(KT_F1, 0, c, f1);
+  plan.at(KT_F2, 0, f2_from);
+  plan.at(KT_F2, c, f2_to);
+  plan.at(KT_F3, 0, f3_from);
+  plan.at(KT_F3, c, f3_to);
   // A voice bar with a tilted spectrum until m, then the burst until c.
-  plan.hold(trk::av, 0, m, 20);
-  plan.hold(trk::av, m, c, 0);
-  plan.hold(trk::tl, 0, m, 35);
-  plan.hold(trk::tl, m, c, 0);
-  plan.hold(trk::ah, 0, m, 0);
-  plan.hold(trk::ah, m, c, 0);
-  plan.hold(trk::af, 0, m, 0);
-  plan.hold(trk::af, m, c, frication);
+  plan.hold(KT_AV, 0, m, 20);
+  plan.hold(KT_AV, m, c, 0);
+  plan.hold(KT_TL, 0, m, 35);
+  plan.hold(KT_TL, m, c, 0);
+  plan.hold(KT_AH, 0, m, 0);
+  plan.hold(KT_AH, m, c, 0);
+  plan.hold(KT_AF, 0, m, 0);
+  plan.hold(KT_AF, m, c, frication);
   plan.hold(place, 0, m, 0);
   plan.hold(place, m, c, level);
   plan.times[0] = c;
@@ -297,9 +297,9 @@ int32_t initial_nasal_envelope(const kavro_german_phone* phones, uint64_t count,
   plan = rule_plan{};
   plan.base = start;
   envelope_pitch(plan, p);
-  plan.hold(trk::fl, 0, coda_end - start, 0);
-  plan.hold(trk::ftp, 0, coda_end - start, 250);
-  plan.hold(trk::ftz, 0, coda_end - start, 250);
+  plan.hold(KT_FL, 0, coda_end - start, 0);
+  plan.hold(KT_FTP, 0, coda_end - start, 250);
+  plan.hold(KT_FTZ, 0, coda_end - start, 250);
   return 0;
 }
 
@@ -323,33 +323,33 @@ int32_t initial_voiced_stop_envelope(const kavro_german_phone* phones, uint64_t 
   const uint32_t onset = phones[0].code, vowel = phones[1].code;
   uint32_t own;
   if (onset == ph::b)
-    own = trk::ab;
+    own = KT_AB;
   else if (onset == ph::d)
-    own = trk::a5f;
+    own = KT_A5F;
   else
-    own = (vowel == ph::e || vowel == ph::i || vowel == ph::I) ? trk::a3f : trk::a2f;
+    own = (vowel == ph::e || vowel == ph::i || vowel == ph::I) ? KT_A3F : KT_A2F;
   plan = rule_plan{};
   plan.base = start;
   envelope_pitch(plan, p);
-  plan.hold(trk::fl, 0, coda_end - start, 0);
-  plan.hold(trk::ftp, 0, coda_end - start, 250);
-  plan.hold(trk::ftz, 0, coda_end - start, 250);
-  plan.hold(trk::f4, 0, lead, onset == ph::d ? 4000 : 3600);
-  plan.hold(trk::f5, 0, lead, onset == ph::b ? 4000 : onset == ph::d ? 4300 : 3900);
-  plan.hold(trk::b1, 0, lead, 120);
-  plan.hold(trk::b2, 0, lead, 100);
-  plan.hold(trk::b3, 0, lead, 150);
-  plan.hold(trk::b4, 0, lead, 330);
-  plan.hold(trk::b5, 0, lead, 260);
-  plan.hold(trk::fnp, 0, lead, 200);
-  plan.hold(trk::fnz, 0, lead, 200);
+  plan.hold(KT_FL, 0, coda_end - start, 0);
+  plan.hold(KT_FTP, 0, coda_end - start, 250);
+  plan.hold(KT_FTZ, 0, coda_end - start, 250);
+  plan.hold(KT_F4, 0, lead, onset == ph::d ? 4000 : 3600);
+  plan.hold(KT_F5, 0, lead, onset == ph::b ? 4000 : onset == ph::d ? 4300 : 3900);
+  plan.hold(KT_B1, 0, lead, 120);
+  plan.hold(KT_B2, 0, lead, 100);
+  plan.hold(KT_B3, 0, lead, 150);
+  plan.hold(KT_B4, 0, lead, 330);
+  plan.hold(KT_B5, 0, lead, 260);
+  plan.hold(KT_FNP, 0, lead, 200);
+  plan.hold(KT_FNZ, 0, lead, 200);
   for (uint32_t place : kPlaceTracks) {
     if (place == own) continue;
     plan.hold(place, 0, burst, 0);
     plan.hold(place, burst, lead, 0);
   }
-  plan.hold(trk::oq, 0, burst, 56);
-  plan.hold(trk::di, 0, burst, 0);
+  plan.hold(KT_OQ, 0, burst, 56);
+  plan.hold(KT_DI, 0, burst, 0);
   return 0;
 }
 

@@ -44,7 +44,7 @@ int32_t kavro_curve_scheduler_commit(kavro_curve_scheduler*, uint64_t) {
   return -1;
 }
 
-int32_t kavro_german_voice_sentence_spans_checked(const char*, size_t, kavro_german_span*, uint64_t, uint64_t*,
+int32_t kavro_german_voice_sentence_spans_checked(const char*, uint64_t, kavro_german_span*, uint64_t, uint64_t*,
                                                   uint64_t* offset, kavro_german_cancel, void*) {
   kavro61::unbuilt("kavro_german_voice_sentence_spans_checked");
   if (offset) *offset = 0;
@@ -52,48 +52,56 @@ int32_t kavro_german_voice_sentence_spans_checked(const char*, size_t, kavro_ger
 }
 
 int32_t kavro_german_reduced_open_compose(const kavro_german_phone*, uint64_t, const kavro_german_syllable*,
-                                          uint64_t, kavro_target_stage_builder*, kavro_german_reduced_landmarks*) {
+                                          uint64_t, kavro_target_track*, kavro_german_reduced_landmarks*) {
   kavro61::unbuilt("kavro_german_reduced_open_compose");
   return -1;
 }
 
 int32_t kavro_german_reduced_closed_compose(const kavro_german_phone*, uint64_t, const kavro_german_syllable*,
-                                            uint64_t, kavro_target_stage_builder*,
-                                            kavro_german_reduced_landmarks*) {
+                                            uint64_t, kavro_target_track*, kavro_german_reduced_landmarks*) {
   kavro61::unbuilt("kavro_german_reduced_closed_compose");
   return -1;
 }
 
 int32_t kavro_german_within_word_compose(const kavro_german_phone*, uint64_t, const kavro_german_syllable*,
-                                         uint64_t, kavro_target_stage_builder*,
-                                         kavro_german_within_word_landmarks*) {
+                                         uint64_t, kavro_target_track*, kavro_german_within_word_landmarks*) {
   kavro61::unbuilt("kavro_german_within_word_compose");
   return -1;
 }
 
-namespace german_voice {
-
 // The defaults and the track map are (e)'s data; until it lands nothing
 // reaches them (combine fails first).
-const float german_controls[62] = {};
-const uint8_t german_field_map[kavro_target_track_count] = {};
+const uint8_t german_field_map[KAVRO_TARGET_TRACKS] = {};
+const float german_controls[KAVRO_TARGET_PARAMETERS] = {};
+
+namespace german_voice::target_builder {
+
+void set_template(kavro_target_track*, kavro_target_point*, uint64_t) { kavro61::unbuilt("set_template"); }
 
 int32_t combine(kavro_german_workspace*, const float*, const uint8_t*, kavro_param_curve*, uint8_t*, uint64_t*) {
   kavro61::unbuilt("combine");
   return -1;
 }
 
-int32_t prepare(const char*, size_t, kavro_german_word_shape*, kavro_german_cancel, void*) {
+}  // namespace german_voice::target_builder
+
+namespace german_voice::repertoire {
+
+int32_t prepare(const char*, uint64_t, kavro_german_word_shape*, kavro_german_cancel, void*) {
   kavro61::unbuilt("prepare");
   return -1;
 }
 
-int32_t prepare_within_word(const char*, size_t, kavro_german_two_syllable_word*, kavro_german_cancel, void*) {
+int32_t prepare_within_word(const char*, uint64_t, kavro_german_two_syllable_word*, kavro_german_cancel, void*) {
   kavro61::unbuilt("prepare_within_word");
   return -1;
 }
 
-int32_t prepare_connected(const char*, size_t, kavro_german_pair*, uint64_t* offset, kavro_german_cancel, void*) {
+}  // namespace german_voice::repertoire
+
+namespace german_voice::connected_pairs {
+
+int32_t prepare_connected(const char*, uint64_t, kavro_german_pair*, uint64_t* offset, kavro_german_cancel, void*) {
   kavro61::unbuilt("prepare_connected");
   if (offset) *offset = 0;
   return -1;
@@ -105,4 +113,4 @@ int32_t compose_connected(const kavro_german_pair*, kavro_german_workspace*, kav
   return -1;
 }
 
-}  // namespace german_voice
+}  // namespace german_voice::connected_pairs

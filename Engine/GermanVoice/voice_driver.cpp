@@ -67,10 +67,10 @@ int32_t schedule_and_render(const kavro_param_curve* curves, const uint8_t* used
 // Merges the workspace and renders it.
 int32_t combine_and_render(kavro_german_workspace* workspace, kavro_german_render_report* report,
                            kavro_session* session, kavro_pcm_callback callback, void* user) {
-  kavro_param_curve curves[62];
-  uint8_t used[62];
+  kavro_param_curve curves[KAVRO_TARGET_PARAMETERS];
+  uint8_t used[KAVRO_TARGET_PARAMETERS];
   uint64_t merged = 0;
-  if (combine(workspace, german_controls, german_field_map, curves, used, &merged) != 0) return -4;
+  if (target_builder::combine(workspace, german_controls, german_field_map, curves, used, &merged) != 0) return -4;
   report->merged_points = static_cast<int64_t>(merged);
   if (cancelled(session)) return 1;
   return schedule_and_render(curves, used, report, session, callback, user);
@@ -81,7 +81,7 @@ int32_t render_single(const char* text, size_t length, kavro_session* session, k
   *report = kavro_german_render_report{};
   if (cancelled(session)) return 1;
   kavro_german_word_shape word{};
-  const int32_t prepared = prepare(text, length, &word, session_cancelled, session);
+  const int32_t prepared = repertoire::prepare(text, length, &word, session_cancelled, session);
   if (prepared != 0) {
     report->position = static_cast<int64_t>(word.rejection_offset);
     return prepared;
@@ -100,12 +100,12 @@ int32_t render_pair(const char* text, size_t length, kavro_session* session, kav
   *report = kavro_german_render_report{};
   kavro_german_pair pair{};
   uint64_t offset = 0;
-  const int32_t prepared = prepare_connected(text, length, &pair, &offset, session_cancelled, session);
+  const int32_t prepared = connected_pairs::prepare_connected(text, length, &pair, &offset, session_cancelled, session);
   report->position = static_cast<int64_t>(offset);
   if (prepared != 0) return prepared;
   workspace_ptr workspace = new_workspace();
   if (!workspace) return -3;
-  const int32_t composed = compose_connected(&pair, workspace.get(), report, nullptr);
+  const int32_t composed = connected_pairs::compose_connected(&pair, workspace.get(), report, nullptr);
   if (composed != 0) return composed == -2 ? -3 : -4;
   // The span's annotated text is the pair's combined one, through the
   // period after the second block.
@@ -130,11 +130,8 @@ int32_t search_failure(int32_t checked) {
 int32_t session_cancelled(void* session) { return rule_cancelled(session) != 0 ? 1 : 0; }
 
 int32_t begin_stage(kavro_german_workspace* workspace, uint32_t stage) {
-  if (!workspace || stage >= 12) return -1;
-  kavro_target_stage_builder& builder = workspace->stages[stage];
-  for (uint32_t k = 0; k < kavro_target_track_count; ++k)
-    builder.templates[k] = kavro_target_track{builder.storage[k], kavro_target_stage_points, 0};
-  return kavro_target_builder_begin(builder.working, builder.templates) == 0 ? 0 : -1;
+  if (!workspace || stage >= KAVRO_WORKSPACE_STAGES) return -1;
+  return target_builder::reset(workspace->stages[stage]) == 0 ? 0 : -1;
 }
 
 int32_t compose_one(const kavro_german_word_shape* word, kavro_german_workspace* workspace,
@@ -163,7 +160,7 @@ int32_t compose_one(const kavro_german_word_shape* word, kavro_german_workspace*
   // The h onset takes its aspiration level from the vowel's first voicing,
   // 9 dB under it, and must end where the vowel starts.
   auto h_onset = [&]() {
-    const kavro_target_track& av = s1[trk::av];
+    const kavro_target_track& av = s1[KT_AV];
     if (av.count == 0 || !av.points) return false;
     int64_t end = 0;
     return kavro_german_initial_h_append(phones, n, 0, av.points[0].value, -1, s0, &end) == 0 && end == t4;
@@ -266,26 +263,26 @@ int32_t render_within_word(const char* text, size_t length, kavro_session* sessi
   if (!session || !callback || !report) return -1;
   *report = kavro_german_render_report{};
   kavro_german_two_syllable_word word{};
-  const int32_t prepared = prepare_within_word(text, length, &word, session_cancelled, session);
+  const int32_t prepared = repertoire::prepare_within_word(text, length, &word, session_cancelled, session);
   report->position = static_cast<int64_t>(word.rejection_offset);
   if (prepared != 0) return prepared;
   workspace_ptr workspace = new_workspace();
   if (!workspace) return -3;
   if (begin_stage(workspace.get(), 0) != 0) return -4;
-  kavro_target_stage_builder* stage = &workspace->stages[0];
+  kavro_target_track* stage = workspace->stages[0].tracks;
   int32_t composed;
   int64_t end = 0;
-  if (word.mode == 0) {
+  if (word.mode == KAVRO_TWO_SYLLABLE_WITHIN_WORD) {
     kavro_german_within_word_landmarks marks{};
     composed = kavro_german_within_word_compose(word.phones, word.phone_count, word.syllables, 2, stage, &marks);
-    end = marks.times[13];
+    end = marks.end;
   } else {
     kavro_german_reduced_landmarks marks{};
-    composed = word.mode == 1
+    composed = word.mode == KAVRO_TWO_SYLLABLE_REDUCED_OPEN
                    ? kavro_german_reduced_open_compose(word.phones, word.phone_count, word.syllables, 2, stage, &marks)
                    : kavro_german_reduced_closed_compose(word.phones, word.phone_count, word.syllables, 2, stage,
                                                          &marks);
-    end = marks.times[17];
+    end = marks.end;
   }
   if (composed == 1) return -2;
   if (composed != 0) return -4;
@@ -340,9 +337,9 @@ int32_t kavro_german_voice_render(const char* text, size_t length, kavro_session
     kavro_german_word_shape word{};
     kavro_german_two_syllable_word two{};
     int32_t spoken;
-    if (prepare(span_text, span_length, &word, session_cancelled, session) == 0)
+    if (repertoire::prepare(span_text, span_length, &word, session_cancelled, session) == 0)
       spoken = render_single(span_text, span_length, session, callback, user, &part);
-    else if (prepare_within_word(span_text, span_length, &two, session_cancelled, session) == 0)
+    else if (repertoire::prepare_within_word(span_text, span_length, &two, session_cancelled, session) == 0)
       spoken = render_within_word(span_text, span_length, session, callback, user, &part);
     else
       spoken = render_pair(span_text, span_length, session, callback, user, &part);

@@ -105,7 +105,7 @@ constexpr voiced_profile kVoicedProfiles[10] = {
     {420, 930, 2400, 54, 84, 0, -30, 70, 0, 0, -340, false, false},
 };
 
-constexpr uint32_t kPlaceTracks[6] = {trk::a1f, trk::a2f, trk::a3f, trk::a4f, trk::a5f, trk::ab};
+constexpr uint32_t kPlaceTracks[6] = {KT_A1F, KT_A2F, KT_A3F, KT_A4F, KT_A5F, KT_AB};
 
 bool in_word_syllable(const kavro_german_phone* phones, uint64_t count) {
   return stressed_syllable(phones, count, 0);
@@ -178,26 +178,26 @@ int32_t vowel_nucleus(const kavro_german_phone* phones, uint64_t count, uint64_t
   }
   plan = rule_plan{};
   plan.base = base_time;
-  plan.at(trk::f1, 0, f1);
-  plan.at(trk::f2, 0, f2);
-  plan.at(trk::f3, 0, row.f3);
-  plan.at(trk::av, 1, row.av);
-  plan.at(trk::av, d, row.av - 2);
+  plan.at(KT_F1, 0, f1);
+  plan.at(KT_F2, 0, f2);
+  plan.at(KT_F3, 0, row.f3);
+  plan.at(KT_AV, 1, row.av);
+  plan.at(KT_AV, d, row.av - 2);
   if (coda) {
-    plan.at(trk::av, d, 0);
-    plan.hold(trk::ah, 1, d, 34);
-    plan.at(trk::ah, d, 0);
+    plan.at(KT_AV, d, 0);
+    plan.hold(KT_AH, 1, d, 34);
+    plan.at(KT_AH, d, 0);
   } else {
-    plan.at(trk::av, d + 60, 0);
-    plan.hold(trk::ah, 1, d, 34);
-    plan.at(trk::ah, d, 35);
-    plan.at(trk::ah, d + 60, 0);
+    plan.at(KT_AV, d + 60, 0);
+    plan.hold(KT_AH, 1, d, 34);
+    plan.at(KT_AH, d, 35);
+    plan.at(KT_AH, d + 60, 0);
   }
   if (pitch) {
-    if (vowel_index == 0) plan.at(trk::f0, d / 50, 1217);
-    plan.at(trk::f0, d * 35 / 100, 1296);
-    plan.at(trk::f0, d * 70 / 100, 796);
-    plan.at(trk::f0, d * 99 / 100, 743);
+    if (vowel_index == 0) plan.at(KT_F0, d / 50, 1217);
+    plan.at(KT_F0, d * 35 / 100, 1296);
+    plan.at(KT_F0, d * 70 / 100, 796);
+    plan.at(KT_F0, d * 99 / 100, 743);
   }
   plan.times[0] = d;
   return 0;
@@ -218,15 +218,15 @@ int32_t fricative_vowel(const kavro_german_phone* phones, uint64_t count, uint64
   if (base_time > kMaxTime - row.length) return -1;
   plan = rule_plan{};
   plan.base = base_time;
-  plan.at(trk::f1, 0, vowel == ph::u && s ? 320 : row.f1);
-  plan.at(trk::f2, 0, row.f2);
-  if (vowel == ph::u && s) plan.at(trk::f2, row.before_s, 820);
-  plan.at(trk::f3, 0, row.f3);
+  plan.at(KT_F1, 0, vowel == ph::u && s ? 320 : row.f1);
+  plan.at(KT_F2, 0, row.f2);
+  if (vowel == ph::u && s) plan.at(KT_F2, row.before_s, 820);
+  plan.at(KT_F3, 0, row.f3);
   const int32_t av = vowel == ph::U && s ? 58 : row.av;
-  plan.at(trk::av, 1, av);
-  plan.at(trk::av, row.length, av - 2);
-  plan.at(trk::ah, 1, 34);
-  plan.at(trk::ah, row.length, 34);
+  plan.at(KT_AV, 1, av);
+  plan.at(KT_AV, row.length, av - 2);
+  plan.at(KT_AH, 1, 34);
+  plan.at(KT_AH, row.length, 34);
   plan.times[0] = base_time + row.length;
   plan.times[1] = base_time + transition;
   return 0;
@@ -272,29 +272,29 @@ int32_t nasal_vowel(const kavro_german_phone* phones, uint64_t count, int64_t ba
   const int64_t voicing = m ? 86 : 71;
   plan = rule_plan{};
   plan.base = base_time;
-  plan.hold(trk::f1, h, transition, row.f1);
-  plan.at(trk::f2, h, f2_from);
-  plan.at(trk::f2, transition, f2_to);
-  plan.hold(trk::f3, h, transition, f3);
-  plan.hold(trk::f4, h, transition, 3600);
-  plan.hold(trk::f5, h, transition, 3900);
-  plan.hold(trk::b1, h, transition, 120);
-  plan.hold(trk::b2, h, transition, 100);
-  plan.hold(trk::b3, h, transition, 150);
-  plan.hold(trk::b4, h, transition, 330);
-  plan.hold(trk::b5, h, transition, 260);
-  plan.hold(trk::fnp, h, transition, 200);
-  plan.hold(trk::fnz, h, transition, 200);
+  plan.hold(KT_F1, h, transition, row.f1);
+  plan.at(KT_F2, h, f2_from);
+  plan.at(KT_F2, transition, f2_to);
+  plan.hold(KT_F3, h, transition, f3);
+  plan.hold(KT_F4, h, transition, 3600);
+  plan.hold(KT_F5, h, transition, 3900);
+  plan.hold(KT_B1, h, transition, 120);
+  plan.hold(KT_B2, h, transition, 100);
+  plan.hold(KT_B3, h, transition, 150);
+  plan.hold(KT_B4, h, transition, 330);
+  plan.hold(KT_B5, h, transition, 260);
+  plan.hold(KT_FNP, h, transition, 200);
+  plan.hold(KT_FNZ, h, transition, 200);
   for (uint32_t place : kPlaceTracks) plan.hold(place, h, transition, 0);
-  plan.hold(trk::af, h, transition, 0);
-  plan.hold(trk::di, h, transition, 0);
-  plan.hold(trk::oq, h, transition, 56);
-  plan.at(trk::av, voicing, row.av);
-  plan.at(trk::av, g, row.av - 2);
-  plan.at(trk::av, g, 0);
-  plan.hold(trk::tl, voicing, g, 0);
-  plan.hold(trk::ah, voicing, g, 34);
-  plan.at(trk::ah, g, 0);
+  plan.hold(KT_AF, h, transition, 0);
+  plan.hold(KT_DI, h, transition, 0);
+  plan.hold(KT_OQ, h, transition, 56);
+  plan.at(KT_AV, voicing, row.av);
+  plan.at(KT_AV, g, row.av - 2);
+  plan.at(KT_AV, g, 0);
+  plan.hold(KT_TL, voicing, g, 0);
+  plan.hold(KT_AH, voicing, g, 34);
+  plan.at(KT_AH, g, 0);
   plan.times[0] = h;
   plan.times[1] = transition;
   plan.times[2] = g;
@@ -324,25 +324,25 @@ int32_t stop_vowel(const kavro_german_phone* phones, uint64_t count, int64_t rel
   const int32_t f2_release = row.f2 + s.f2_offset;
   const int32_t f2_out = plain_f2_out(onset, vowel) ? row.f2 : f2_release;
   plan = rule_plan{};
-  plan.at(trk::f1, 0, s.f1_0);
-  plan.at(trk::f1, h, s.f1_h);
-  plan.at(trk::f1, release_time, b);
-  plan.at(trk::f1, transition, b);
-  plan.at(trk::f2, 0, s.f2_0);
-  plan.at(trk::f2, h, s.f2_h);
-  plan.at(trk::f2, release_time, f2_release);
-  plan.at(trk::f2, transition, f2_out);
-  plan.at(trk::f3, 0, s.f3_0);
-  plan.at(trk::f3, h, s.f3_h);
-  plan.at(trk::f3, release_time, a3);
-  plan.at(trk::f3, transition, a3);
-  plan.at(trk::av, release_time + 1, row.av);
-  plan.at(trk::av, m, row.av - 2);
-  plan.at(trk::av, coda ? m : m + 60, 0);
-  plan.at(trk::ah, release_time + 1, 34);
-  plan.at(trk::ah, m, 34);
-  if (!coda) plan.at(trk::ah, m, 35);
-  plan.at(trk::ah, coda ? m : m + 60, 0);
+  plan.at(KT_F1, 0, s.f1_0);
+  plan.at(KT_F1, h, s.f1_h);
+  plan.at(KT_F1, release_time, b);
+  plan.at(KT_F1, transition, b);
+  plan.at(KT_F2, 0, s.f2_0);
+  plan.at(KT_F2, h, s.f2_h);
+  plan.at(KT_F2, release_time, f2_release);
+  plan.at(KT_F2, transition, f2_out);
+  plan.at(KT_F3, 0, s.f3_0);
+  plan.at(KT_F3, h, s.f3_h);
+  plan.at(KT_F3, release_time, a3);
+  plan.at(KT_F3, transition, a3);
+  plan.at(KT_AV, release_time + 1, row.av);
+  plan.at(KT_AV, m, row.av - 2);
+  plan.at(KT_AV, coda ? m : m + 60, 0);
+  plan.at(KT_AH, release_time + 1, 34);
+  plan.at(KT_AH, m, 34);
+  if (!coda) plan.at(KT_AH, m, 35);
+  plan.at(KT_AH, coda ? m : m + 60, 0);
   plan.times[0] = voiced;
   plan.times[1] = h;
   plan.times[2] = transition;
@@ -371,22 +371,22 @@ int32_t stop_fricative_vowel(const kavro_german_phone* phones, uint64_t count, i
   const int32_t f2_out = u_s ? 820 : plain_f2_out(onset, vowel) ? row.f2 : f2_release;
   const int32_t av = vowel == ph::U && s_coda ? 58 : row.av;
   plan = rule_plan{};
-  plan.at(trk::f1, 0, s.f1_0);
-  plan.at(trk::f1, h, s.f1_h);
-  plan.at(trk::f1, release_time, f1);
-  plan.at(trk::f1, transition, f1);
-  plan.at(trk::f2, 0, s.f2_0);
-  plan.at(trk::f2, h, s.f2_h);
-  plan.at(trk::f2, release_time, f2_release);
-  plan.at(trk::f2, transition, f2_out);
-  plan.at(trk::f3, 0, s.f3_0);
-  plan.at(trk::f3, h, s.f3_h);
-  plan.at(trk::f3, release_time, f3);
-  plan.at(trk::f3, transition, f3);
-  plan.at(trk::av, release_time + 1, av);
-  plan.at(trk::av, m, av - 2);
-  plan.at(trk::ah, release_time + 1, 34);
-  plan.at(trk::ah, m, 34);
+  plan.at(KT_F1, 0, s.f1_0);
+  plan.at(KT_F1, h, s.f1_h);
+  plan.at(KT_F1, release_time, f1);
+  plan.at(KT_F1, transition, f1);
+  plan.at(KT_F2, 0, s.f2_0);
+  plan.at(KT_F2, h, s.f2_h);
+  plan.at(KT_F2, release_time, f2_release);
+  plan.at(KT_F2, transition, f2_out);
+  plan.at(KT_F3, 0, s.f3_0);
+  plan.at(KT_F3, h, s.f3_h);
+  plan.at(KT_F3, release_time, f3);
+  plan.at(KT_F3, transition, f3);
+  plan.at(KT_AV, release_time + 1, av);
+  plan.at(KT_AV, m, av - 2);
+  plan.at(KT_AH, release_time + 1, 34);
+  plan.at(KT_AH, m, 34);
   plan.times[0] = row.length;
   plan.times[1] = h;
   plan.times[2] = transition;
@@ -425,15 +425,15 @@ int32_t voiced_stop_vowel(const kavro_german_phone* phones, uint64_t count, int6
   const int32_t offset = onset == ph::b ? row.b_f2 : onset == ph::d ? row.d_f2 : row.g_f2;
   const bool plain_out = vowel == ph::a || (onset == ph::b && vowel == ph::e);
   plan = rule_plan{};
-  plan.hold(trk::f1, o, transition, f1);
-  plan.at(trk::f2, o, row.f2 + offset);
-  plan.at(trk::f2, transition, plain_out ? row.f2 : row.f2 + offset);
-  plan.hold(trk::f3, o, transition, f3);
-  plan.at(trk::av, c + 1, row.av);
-  plan.at(trk::av, r, row.av - 2);
-  plan.at(trk::av, r, 0);
-  plan.hold(trk::ah, c + 1, r, 34);
-  plan.at(trk::ah, r, 0);
+  plan.hold(KT_F1, o, transition, f1);
+  plan.at(KT_F2, o, row.f2 + offset);
+  plan.at(KT_F2, transition, plain_out ? row.f2 : row.f2 + offset);
+  plan.hold(KT_F3, o, transition, f3);
+  plan.at(KT_AV, c + 1, row.av);
+  plan.at(KT_AV, r, row.av - 2);
+  plan.at(KT_AV, r, 0);
+  plan.hold(KT_AH, c + 1, r, 34);
+  plan.at(KT_AH, r, 0);
   plan.times[0] = row.length;
   plan.times[1] = burst;
   plan.times[2] = transition;
@@ -453,20 +453,20 @@ int32_t voiced_stop_tract(const kavro_german_phone* phones, uint64_t count, int6
   const int64_t c = formant_start, e = transition_start;
   if (release_end < 0 || !(release_end < c && c <= e && e < vowel_end)) return -1;
   plan = rule_plan{};
-  plan.hold(trk::f4, c, e, 3600);
-  plan.hold(trk::f5, c, e, 3900);
-  plan.hold(trk::b1, c, e, 120);
-  plan.hold(trk::b2, c, e, 100);
-  plan.hold(trk::b3, c, e, 150);
-  plan.hold(trk::b4, c, e, 330);
-  plan.hold(trk::b5, c, e, 260);
-  plan.hold(trk::fnp, c, e, 200);
-  plan.hold(trk::fnz, c, e, 200);
+  plan.hold(KT_F4, c, e, 3600);
+  plan.hold(KT_F5, c, e, 3900);
+  plan.hold(KT_B1, c, e, 120);
+  plan.hold(KT_B2, c, e, 100);
+  plan.hold(KT_B3, c, e, 150);
+  plan.hold(KT_B4, c, e, 330);
+  plan.hold(KT_B5, c, e, 260);
+  plan.hold(KT_FNP, c, e, 200);
+  plan.hold(KT_FNZ, c, e, 200);
   for (uint32_t place : kPlaceTracks) plan.hold(place, c, e, 0);
-  plan.hold(trk::af, c, e, 0);
-  plan.hold(trk::di, c, e, 0);
-  plan.hold(trk::oq, c, e, 56);
-  plan.hold(trk::tl, release_end + 1, vowel_end, 0);
+  plan.hold(KT_AF, c, e, 0);
+  plan.hold(KT_DI, c, e, 0);
+  plan.hold(KT_OQ, c, e, 56);
+  plan.hold(KT_TL, release_end + 1, vowel_end, 0);
   return 0;
 }
 
@@ -476,39 +476,39 @@ int32_t vowel_tract(const kavro_target_track* vowel_stage, int64_t vowel_start, 
   if (!vowel_stage || onset > 1 || vowel_start < 0 || vowel_end == kMaxTime) return -1;
   const int64_t a = vowel_start, b = transition_start;
   int32_t f1, f2, f3;
-  if (!vowel_value_at(vowel_stage[trk::f1], b, &f1) || !vowel_value_at(vowel_stage[trk::f2], b, &f2) ||
-      !vowel_value_at(vowel_stage[trk::f3], b, &f3))
+  if (!vowel_value_at(vowel_stage[KT_F1], b, &f1) || !vowel_value_at(vowel_stage[KT_F2], b, &f2) ||
+      !vowel_value_at(vowel_stage[KT_F3], b, &f3))
     return -1;
   plan = rule_plan{};
-  plan.at(trk::f1, b, f1);
-  plan.at(trk::f2, b, f2);
-  plan.at(trk::f3, b, f3);
-  plan.hold(trk::b1, a, b, 120);
-  plan.hold(trk::b2, a, b, 100);
-  plan.hold(trk::b3, a, b, 150);
-  plan.hold(trk::f4, a, b, 3600);
-  plan.hold(trk::b4, a, b, 330);
-  plan.hold(trk::f5, a, b, 3900);
-  plan.hold(trk::b5, a, b, 260);
-  plan.hold(trk::fnp, a, b, 200);
-  plan.hold(trk::fnz, a, b, 200);
-  plan.at(trk::ftp, a, 250);
-  plan.at(trk::ftz, a, 250);
-  plan.at(trk::fl, a, 0);
-  plan.hold(trk::tl, a + 1, vowel_end, 0);
+  plan.at(KT_F1, b, f1);
+  plan.at(KT_F2, b, f2);
+  plan.at(KT_F3, b, f3);
+  plan.hold(KT_B1, a, b, 120);
+  plan.hold(KT_B2, a, b, 100);
+  plan.hold(KT_B3, a, b, 150);
+  plan.hold(KT_F4, a, b, 3600);
+  plan.hold(KT_B4, a, b, 330);
+  plan.hold(KT_F5, a, b, 3900);
+  plan.hold(KT_B5, a, b, 260);
+  plan.hold(KT_FNP, a, b, 200);
+  plan.hold(KT_FNZ, a, b, 200);
+  plan.at(KT_FTP, a, 250);
+  plan.at(KT_FTZ, a, 250);
+  plan.at(KT_FL, a, 0);
+  plan.hold(KT_TL, a + 1, vowel_end, 0);
   if (onset == 0) {
     // A vowel-initial word starts with a glottal onset of 21 ms.
-    plan.at(trk::oq, a, 18);
-    plan.at(trk::oq, 21, 56);
-    plan.at(trk::oq, b, 56);
-    plan.at(trk::di, a, 100);
-    plan.at(trk::di, 21, 0);
-    plan.at(trk::di, b, 0);
+    plan.at(KT_OQ, a, 18);
+    plan.at(KT_OQ, 21, 56);
+    plan.at(KT_OQ, b, 56);
+    plan.at(KT_DI, a, 100);
+    plan.at(KT_DI, 21, 0);
+    plan.at(KT_DI, b, 0);
   } else {
-    plan.hold(trk::oq, a, b, 56);
-    plan.hold(trk::di, a, b, 0);
+    plan.hold(KT_OQ, a, b, 56);
+    plan.hold(KT_DI, a, b, 0);
   }
-  plan.at(trk::af, b, 0);
+  plan.at(KT_AF, b, 0);
   for (uint32_t place : kPlaceTracks) plan.hold(place, a, b, 0);
   return 0;
 }
@@ -532,24 +532,24 @@ int32_t stop_vowel_tract(const kavro_target_track* onset_stage, uint32_t onset_c
   }
   const bool after_t = onset_code == ph::t;
   plan = rule_plan{};
-  plan.hold(trk::f4, 0, h, after_t ? 3500 : 3600);
-  plan.hold(trk::f4, r, t, 3600);
-  plan.hold(trk::f5, 0, h, after_t ? 4200 : 3900);
-  plan.hold(trk::f5, r, t, 3900);
+  plan.hold(KT_F4, 0, h, after_t ? 3500 : 3600);
+  plan.hold(KT_F4, r, t, 3600);
+  plan.hold(KT_F5, 0, h, after_t ? 4200 : 3900);
+  plan.hold(KT_F5, r, t, 3900);
   const struct {
     uint32_t track;
     int32_t value;
-  } held[] = {{trk::b1, 120}, {trk::b2, 100}, {trk::b3, 150}, {trk::b4, 330}, {trk::b5, 260},
-              {trk::fnp, 200}, {trk::fnz, 200}, {trk::oq, 56}, {trk::di, 0}};
+  } held[] = {{KT_B1, 120}, {KT_B2, 100}, {KT_B3, 150}, {KT_B4, 330}, {KT_B5, 260},
+              {KT_FNP, 200}, {KT_FNZ, 200}, {KT_OQ, 56}, {KT_DI, 0}};
   for (const auto& x : held) {
     plan.hold(x.track, 0, h, x.value);
     plan.hold(x.track, r, t, x.value);
   }
-  plan.at(trk::ftp, 0, 250);
-  plan.at(trk::ftz, 0, 250);
-  plan.at(trk::fl, 0, 0);
-  plan.hold(trk::tl, 0, 5, 0);
-  plan.hold(trk::tl, r + 1, vowel_end, 0);
+  plan.at(KT_FTP, 0, 250);
+  plan.at(KT_FTZ, 0, 250);
+  plan.at(KT_FL, 0, 0);
+  plan.hold(KT_TL, 0, 5, 0);
+  plan.hold(KT_TL, r + 1, vowel_end, 0);
   for (uint32_t track : kPlaceTracks) {
     if (static_cast<int32_t>(track) == place) {
       plan.at(track, t, 0);
@@ -558,7 +558,7 @@ int32_t stop_vowel_tract(const kavro_target_track* onset_stage, uint32_t onset_c
     plan.hold(track, 0, 5, 0);
     plan.hold(track, r, t, 0);
   }
-  plan.at(trk::af, t, 0);
+  plan.at(KT_AF, t, 0);
   return 0;
 }
 

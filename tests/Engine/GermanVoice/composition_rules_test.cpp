@@ -16,7 +16,6 @@ namespace composition_rules_test {
 namespace {
 
 namespace gc = german_voice::composition;
-namespace trk = german_voice::composition::trk;
 using points = std::vector<std::pair<int64_t, int32_t>>;
 
 uint32_t code_of(char c) {
@@ -59,7 +58,7 @@ struct word {
 points on(const gc::rule_plan& plan, uint32_t track) {
   points out;
   for (uint64_t i = 0; i < plan.count; ++i)
-    if (plan.entries[i].track == track) out.emplace_back(plan.base + plan.entries[i].time_offset, plan.entries[i].value);
+    if (plan.entries[i].track == track) out.emplace_back(plan.base + plan.entries[i].time, plan.entries[i].value);
   return out;
 }
 
@@ -79,30 +78,30 @@ TEST(composition_rules_test_onsets, worked_words) {
   ASSERT_EQ(gc::initial_stop(word("tat").phones, 3, 0, plan), 0);
   EXPECT_EQ(plan.count, 16u);
   EXPECT_EQ(plan.times[0], 89);
-  EXPECT_EQ(on(plan, trk::ah), (points{{0, 0}, {17, 0}, {17, 47}, {89, 47}}));
-  EXPECT_EQ(on(plan, trk::a5f), (points{{0, 0}, {5, 0}, {5, 56}, {17, 56}, {89, 0}}));
+  EXPECT_EQ(on(plan, KT_AH), (points{{0, 0}, {17, 0}, {17, 47}, {89, 47}}));
+  EXPECT_EQ(on(plan, KT_A5F), (points{{0, 0}, {5, 0}, {5, 56}, {17, 56}, {89, 0}}));
   expect_ordered(plan);
   ASSERT_EQ(gc::initial_stop(word("tip").phones, 3, 0, plan), 0);
   EXPECT_EQ(plan.times[0], 113);
-  EXPECT_EQ(on(plan, trk::af), (points{{0, 0}, {5, 0}, {5, 59}, {23, 59}, {113, 0}}));
+  EXPECT_EQ(on(plan, KT_AF), (points{{0, 0}, {5, 0}, {5, 59}, {23, 59}, {113, 0}}));
   // p after a rounded vowel, k before a high vowel.
   ASSERT_EQ(gc::initial_stop(word("pot").phones, 3, 0, plan), 0);
-  EXPECT_EQ(on(plan, trk::ab)[2], (std::pair<int64_t, int32_t>{5, 66}));
+  EXPECT_EQ(on(plan, KT_AB)[2], (std::pair<int64_t, int32_t>{5, 66}));
   ASSERT_EQ(gc::initial_stop(word("kis").phones, 3, 0, plan), 0);
-  EXPECT_EQ(on(plan, trk::a3f)[2], (std::pair<int64_t, int32_t>{5, 60}));
+  EXPECT_EQ(on(plan, KT_A3F)[2], (std::pair<int64_t, int32_t>{5, 60}));
 
   // m a t: 85 ms of murmur, fnz at half of it; n i t: 70 ms.
   ASSERT_EQ(gc::initial_nasal(word("mat").phones, 3, 0, plan), 0);
   EXPECT_EQ(plan.count, 47u);
   EXPECT_EQ(plan.times[0], 85);
-  EXPECT_EQ(on(plan, trk::fnz), (points{{42, 350}}));
+  EXPECT_EQ(on(plan, KT_FNZ), (points{{42, 350}}));
   expect_ordered(plan);
   ASSERT_EQ(gc::initial_nasal(word("nit").phones, 3, 0, plan), 0);
   EXPECT_EQ(plan.times[0], 70);
-  EXPECT_EQ(on(plan, trk::fnz), (points{{35, 350}}));
-  EXPECT_EQ(on(plan, trk::f2), (points{{0, 1850}, {70, 1850}}));
-  EXPECT_EQ(on(plan, trk::f3), (points{{0, 2800}, {70, 2800}}));
-  EXPECT_EQ(on(plan, trk::f4), (points{{0, 3400}, {70, 3400}}));
+  EXPECT_EQ(on(plan, KT_FNZ), (points{{35, 350}}));
+  EXPECT_EQ(on(plan, KT_F2), (points{{0, 1850}, {70, 1850}}));
+  EXPECT_EQ(on(plan, KT_F3), (points{{0, 2800}, {70, 2800}}));
+  EXPECT_EQ(on(plan, KT_F4), (points{{0, 3400}, {70, 3400}}));
 
   // g u t: a voice bar to 70, the burst to 90 on a2f at 70 dB; g i t on a3f
   // at 60 dB.
@@ -110,11 +109,11 @@ TEST(composition_rules_test_onsets, worked_words) {
   EXPECT_EQ(plan.count, 26u);
   EXPECT_EQ(plan.times[0], 90);
   EXPECT_EQ(plan.times[1], 70);
-  EXPECT_EQ(on(plan, trk::a2f), (points{{0, 0}, {70, 0}, {70, 70}, {90, 70}}));
-  EXPECT_EQ(on(plan, trk::av), (points{{0, 20}, {70, 20}, {70, 0}, {90, 0}}));
+  EXPECT_EQ(on(plan, KT_A2F), (points{{0, 0}, {70, 0}, {70, 70}, {90, 70}}));
+  EXPECT_EQ(on(plan, KT_AV), (points{{0, 20}, {70, 20}, {70, 0}, {90, 0}}));
   expect_ordered(plan);
   ASSERT_EQ(gc::initial_voiced_stop(word("git").phones, 3, 0, plan), 0);
-  EXPECT_EQ(on(plan, trk::a3f), (points{{0, 0}, {70, 0}, {70, 60}, {90, 60}}));
+  EXPECT_EQ(on(plan, KT_A3F), (points{{0, 0}, {70, 0}, {70, 60}, {90, 60}}));
   ASSERT_EQ(gc::initial_voiced_stop(word("bat").phones, 3, 0, plan), 0);
   EXPECT_EQ(plan.times[0], 81);
   EXPECT_EQ(plan.times[1], 70);
@@ -123,10 +122,10 @@ TEST(composition_rules_test_onsets, worked_words) {
   ASSERT_EQ(gc::initial_h(word("hat").phones, 3, 0, 50, -1, plan), 0);
   EXPECT_EQ(plan.count, 6u);
   EXPECT_EQ(plan.times[0], 80);
-  EXPECT_EQ(on(plan, trk::ah), (points{{0, 41}, {80, 41}}));
+  EXPECT_EQ(on(plan, KT_AH), (points{{0, 41}, {80, 41}}));
   ASSERT_EQ(gc::initial_h(word("hat").phones, 3, 0, 50, 300, plan), 0);
   EXPECT_EQ(plan.count, 7u);
-  EXPECT_EQ(on(plan, trk::f0), (points{{30, 1049}}));
+  EXPECT_EQ(on(plan, KT_F0), (points{{30, 1049}}));
 }
 
 TEST(composition_rules_test_onsets, refusals) {
@@ -171,17 +170,17 @@ TEST(composition_rules_test_onsets, envelopes) {
   // m a t with its vowel from 85 to 253 and the coda to 361.
   ASSERT_EQ(gc::initial_nasal_envelope(word("mat").phones, 3, 1, 0, 85, 253, 361, plan), 0);
   EXPECT_EQ(plan.count, 10u);
-  EXPECT_EQ(on(plan, trk::f0), (points{{8, 1046}, {143, 1296}, {202, 796}, {251, 743}}));
-  EXPECT_EQ(on(plan, trk::ftp), (points{{0, 250}, {361, 250}}));
+  EXPECT_EQ(on(plan, KT_F0), (points{{8, 1046}, {143, 1296}, {202, 796}, {251, 743}}));
+  EXPECT_EQ(on(plan, KT_FTP), (points{{0, 250}, {361, 250}}));
   // d U t: burst from 90, vowel 100-184, coda to 292; a5f is the onset's own.
   ASSERT_EQ(gc::initial_voiced_stop_envelope(word("dUt").phones, 3, 1, 0, 90, 100, 184, 292, plan), 0);
   EXPECT_EQ(plan.count, 52u);
-  EXPECT_EQ(on(plan, trk::f0), (points{{10, 1046}, {129, 1296}, {158, 796}, {183, 743}}));
-  EXPECT_TRUE(on(plan, trk::a5f).empty());
-  EXPECT_EQ(on(plan, trk::ab), (points{{0, 0}, {90, 0}, {90, 0}, {100, 0}}));
-  EXPECT_EQ(on(plan, trk::f4), (points{{0, 4000}, {100, 4000}}));
-  EXPECT_EQ(on(plan, trk::f5), (points{{0, 4300}, {100, 4300}}));
-  EXPECT_EQ(on(plan, trk::oq), (points{{0, 56}, {90, 56}}));
+  EXPECT_EQ(on(plan, KT_F0), (points{{10, 1046}, {129, 1296}, {158, 796}, {183, 743}}));
+  EXPECT_TRUE(on(plan, KT_A5F).empty());
+  EXPECT_EQ(on(plan, KT_AB), (points{{0, 0}, {90, 0}, {90, 0}, {100, 0}}));
+  EXPECT_EQ(on(plan, KT_F4), (points{{0, 4000}, {100, 4000}}));
+  EXPECT_EQ(on(plan, KT_F5), (points{{0, 4300}, {100, 4300}}));
+  EXPECT_EQ(on(plan, KT_OQ), (points{{0, 56}, {90, 56}}));
   expect_ordered(plan);
 }
 
@@ -223,37 +222,37 @@ TEST(composition_rules_test_vowels, nuclei_and_fricatives) {
   ASSERT_EQ(gc::vowel_nucleus(word("at").phones, 2, 0, 0, 0, plan), 0);
   EXPECT_EQ(plan.count, 9u);
   EXPECT_EQ(plan.times[0], 168);
-  EXPECT_EQ(on(plan, trk::f1), (points{{0, 800}}));
-  EXPECT_EQ(on(plan, trk::f2), (points{{0, 1220}}));
-  EXPECT_EQ(on(plan, trk::av), (points{{1, 50}, {168, 48}, {168, 0}}));
+  EXPECT_EQ(on(plan, KT_F1), (points{{0, 800}}));
+  EXPECT_EQ(on(plan, KT_F2), (points{{0, 1220}}));
+  EXPECT_EQ(on(plan, KT_AV), (points{{1, 50}, {168, 48}, {168, 0}}));
   ASSERT_EQ(gc::vowel_nucleus(word("a").phones, 1, 0, 0, 0, plan), 0);
   EXPECT_EQ(plan.count, 10u);
-  EXPECT_EQ(on(plan, trk::av), (points{{1, 50}, {210, 48}, {270, 0}}));
-  EXPECT_EQ(on(plan, trk::ah), (points{{1, 34}, {210, 34}, {210, 35}, {270, 0}}));
+  EXPECT_EQ(on(plan, KT_AV), (points{{1, 50}, {210, 48}, {270, 0}}));
+  EXPECT_EQ(on(plan, KT_AH), (points{{1, 34}, {210, 34}, {210, 35}, {270, 0}}));
   // A before a coda is raised, and before t fronted.
   ASSERT_EQ(gc::vowel_nucleus(word("At").phones, 2, 0, 0, 0, plan), 0);
-  EXPECT_EQ(on(plan, trk::f1), (points{{0, 780}}));
-  EXPECT_EQ(on(plan, trk::f2), (points{{0, 1300}}));
+  EXPECT_EQ(on(plan, KT_F1), (points{{0, 780}}));
+  EXPECT_EQ(on(plan, KT_F2), (points{{0, 1300}}));
   ASSERT_EQ(gc::vowel_nucleus(word("Ak").phones, 2, 0, 0, 0, plan), 0);
-  EXPECT_EQ(on(plan, trk::f2), (points{{0, 1160}}));
+  EXPECT_EQ(on(plan, KT_F2), (points{{0, 1160}}));
   // The pitch flag: four points for a vowel-initial word, three after h.
   ASSERT_EQ(gc::vowel_nucleus(word("at").phones, 2, 0, 0, 1, plan), 0);
-  EXPECT_EQ(on(plan, trk::f0), (points{{3, 1217}, {58, 1296}, {117, 796}, {166, 743}}));
+  EXPECT_EQ(on(plan, KT_F0), (points{{3, 1217}, {58, 1296}, {117, 796}, {166, 743}}));
   ASSERT_EQ(gc::vowel_nucleus(word("hat").phones, 3, 1, 80, 1, plan), 0);
-  EXPECT_EQ(on(plan, trk::f0).size(), 3u);
+  EXPECT_EQ(on(plan, KT_F0).size(), 3u);
   EXPECT_EQ(gc::vowel_nucleus(word("as").phones, 2, 0, 0, 0, plan), 1);
   EXPECT_EQ(gc::vowel_nucleus(word("tat").phones, 3, 1, 0, 0, plan), 1);
 
   // u before s: f1 320 and f2 from 750 to 820 by 144 ms; U before s av 58.
   ASSERT_EQ(gc::fricative_vowel(word("us").phones, 2, 0, 0, plan), 0);
   EXPECT_EQ(plan.count, 8u);
-  EXPECT_EQ(on(plan, trk::f1), (points{{0, 320}}));
-  EXPECT_EQ(on(plan, trk::f2), (points{{0, 750}, {144, 820}}));
+  EXPECT_EQ(on(plan, KT_F1), (points{{0, 320}}));
+  EXPECT_EQ(on(plan, KT_F2), (points{{0, 750}, {144, 820}}));
   EXPECT_EQ(plan.times[0], 184);
   EXPECT_EQ(plan.times[1], 144);
   ASSERT_EQ(gc::fricative_vowel(word("hUs").phones, 3, 1, 80, plan), 0);
   EXPECT_EQ(plan.count, 7u);
-  EXPECT_EQ(on(plan, trk::av), (points{{81, 58}, {172, 56}}));
+  EXPECT_EQ(on(plan, KT_AV), (points{{81, 58}, {172, 56}}));
   EXPECT_EQ(plan.times[0], 172);
   EXPECT_EQ(plan.times[1], 132);
   // The h word's vowel starts at 80, the bare one at 0.
@@ -269,27 +268,27 @@ TEST(composition_rules_test_vowels, after_onsets) {
   EXPECT_EQ(plan.times[0], 151);
   EXPECT_EQ(plan.times[1], 17);
   EXPECT_EQ(plan.times[2], 190);
-  EXPECT_EQ(on(plan, trk::f2), (points{{0, 1600}, {17, 1600}, {89, 1250}, {190, 1220}}));
-  EXPECT_EQ(on(plan, trk::av), (points{{90, 50}, {240, 48}, {240, 0}}));
+  EXPECT_EQ(on(plan, KT_F2), (points{{0, 1600}, {17, 1600}, {89, 1250}, {190, 1220}}));
+  EXPECT_EQ(on(plan, KT_AV), (points{{90, 50}, {240, 48}, {240, 0}}));
   expect_ordered(plan);
   ASSERT_EQ(gc::stop_vowel(word("ta").phones, 2, 89, plan), 0);
   EXPECT_EQ(plan.count, 19u);
-  EXPECT_EQ(on(plan, trk::ah), (points{{90, 34}, {278, 34}, {278, 35}, {338, 0}}));
+  EXPECT_EQ(on(plan, KT_AH), (points{{90, 34}, {278, 34}, {278, 35}, {338, 0}}));
   // k adds its f1 offset for I and its f3 offset for U.
   ASSERT_EQ(gc::stop_vowel(word("kIt").phones, 3, 78, plan), 0);
-  EXPECT_EQ(on(plan, trk::f1)[2].second, 350);
+  EXPECT_EQ(on(plan, KT_F1)[2].second, 350);
   ASSERT_EQ(gc::stop_vowel(word("kUt").phones, 3, 78, plan), 0);
-  EXPECT_EQ(on(plan, trk::f3)[2].second, 2060);
+  EXPECT_EQ(on(plan, KT_F3)[2].second, 2060);
   EXPECT_EQ(gc::stop_vowel(word("tat").phones, 3, 17, plan), -1);
 
   ASSERT_EQ(gc::stop_fricative_vowel(word("pus").phones, 3, 59, plan), 0);
   EXPECT_EQ(plan.count, 16u);
-  EXPECT_EQ(on(plan, trk::f1), (points{{0, 350}, {15, 350}, {59, 320}, {185, 320}}));
-  EXPECT_EQ(on(plan, trk::f2).back(), (std::pair<int64_t, int32_t>{185, 820}));
+  EXPECT_EQ(on(plan, KT_F1), (points{{0, 350}, {15, 350}, {59, 320}, {185, 320}}));
+  EXPECT_EQ(on(plan, KT_F2).back(), (std::pair<int64_t, int32_t>{185, 820}));
   EXPECT_EQ(plan.times[0], 166);
   EXPECT_EQ(plan.times[2], 185);
   ASSERT_EQ(gc::stop_fricative_vowel(word("tAs").phones, 3, 89, plan), 0);
-  EXPECT_EQ(on(plan, trk::f1)[2].second, 780);
+  EXPECT_EQ(on(plan, KT_F1)[2].second, 780);
   EXPECT_EQ(gc::stop_fricative_vowel(word("tat").phones, 3, 89, plan), 1);
 
   // m a t: formants from 100 to 203, the vowel to 253.
@@ -298,8 +297,8 @@ TEST(composition_rules_test_vowels, after_onsets) {
   EXPECT_EQ(plan.times[0], 100);
   EXPECT_EQ(plan.times[1], 203);
   EXPECT_EQ(plan.times[2], 253);
-  EXPECT_EQ(on(plan, trk::f2), (points{{100, 1100}, {203, 1220}}));
-  EXPECT_EQ(on(plan, trk::av), (points{{86, 50}, {253, 48}, {253, 0}}));
+  EXPECT_EQ(on(plan, KT_F2), (points{{100, 1100}, {203, 1220}}));
+  EXPECT_EQ(on(plan, KT_AV), (points{{86, 50}, {253, 48}, {253, 0}}));
   expect_ordered(plan);
   // n O t: one ms longer, with its own lead of 48.
   ASSERT_EQ(gc::nasal_vowel(word("nOt").phones, 3, 0, plan), 0);
@@ -315,10 +314,10 @@ TEST(composition_rules_test_vowels, after_onsets) {
   EXPECT_EQ(plan.times[1], 90);
   EXPECT_EQ(plan.times[2], 145);
   EXPECT_EQ(plan.times[3], 142);
-  EXPECT_EQ(on(plan, trk::f2), (points{{142, 1000}, {145, 1000}}));
+  EXPECT_EQ(on(plan, KT_F2), (points{{142, 1000}, {145, 1000}}));
   ASSERT_EQ(gc::voiced_stop_tract(word("dUt").phones, 3, 100, 142, 145, 184, plan), 0);
   EXPECT_EQ(plan.count, 38u);
-  EXPECT_EQ(on(plan, trk::tl), (points{{101, 0}, {184, 0}}));
+  EXPECT_EQ(on(plan, KT_TL), (points{{101, 0}, {184, 0}}));
   EXPECT_EQ(gc::voiced_stop_tract(word("dUt").phones, 3, 142, 142, 145, 184, plan), -1);
 }
 
@@ -338,38 +337,38 @@ struct stage_fixture {
 TEST(composition_rules_test_vowels, tracts) {
   gc::rule_plan plan;
   stage_fixture vowel;
-  vowel.put(trk::f1, 0, 800);
-  vowel.put(trk::f2, 0, 750);
-  vowel.put(trk::f2, 144, 820);
-  vowel.put(trk::f3, 0, 2500);
+  vowel.put(KT_F1, 0, 800);
+  vowel.put(KT_F2, 0, 750);
+  vowel.put(KT_F2, 144, 820);
+  vowel.put(KT_F3, 0, 2500);
   // A vowel-initial word gets the 21 ms glottal onset, an h word not; the
   // formants are the vowel's at the transition start.
   ASSERT_EQ(gc::vowel_tract(vowel.tracks, 0, 144, 184, 0, plan), 0);
   EXPECT_EQ(plan.count, 45u);
-  EXPECT_EQ(on(plan, trk::oq), (points{{0, 18}, {21, 56}, {144, 56}}));
-  EXPECT_EQ(on(plan, trk::di), (points{{0, 100}, {21, 0}, {144, 0}}));
-  EXPECT_EQ(on(plan, trk::f2), (points{{144, 820}}));
-  EXPECT_EQ(on(plan, trk::f1), (points{{144, 800}}));
+  EXPECT_EQ(on(plan, KT_OQ), (points{{0, 18}, {21, 56}, {144, 56}}));
+  EXPECT_EQ(on(plan, KT_DI), (points{{0, 100}, {21, 0}, {144, 0}}));
+  EXPECT_EQ(on(plan, KT_F2), (points{{144, 820}}));
+  EXPECT_EQ(on(plan, KT_F1), (points{{144, 800}}));
   expect_ordered(plan);
   ASSERT_EQ(gc::vowel_tract(vowel.tracks, 80, 200, 248, 1, plan), 0);
   EXPECT_EQ(plan.count, 43u);
-  EXPECT_EQ(on(plan, trk::oq), (points{{80, 56}, {200, 56}}));
+  EXPECT_EQ(on(plan, KT_OQ), (points{{80, 56}, {200, 56}}));
   stage_fixture empty;
   EXPECT_EQ(gc::vowel_tract(empty.tracks, 0, 144, 184, 0, plan), -1);
 
   // Behind a t onset whose place track a5f shows its burst.
   stage_fixture onset;
-  onset.put(trk::a5f, 0, 0);
-  onset.put(trk::a5f, 5, 56);
-  onset.put(trk::a2f, 0, 0);
+  onset.put(KT_A5F, 0, 0);
+  onset.put(KT_A5F, 5, 56);
+  onset.put(KT_A2F, 0, 0);
   ASSERT_EQ(gc::stop_vowel_tract(onset.tracks, 33, 17, 89, 190, 240, plan), 0);
   EXPECT_EQ(plan.count, 73u);
-  EXPECT_EQ(on(plan, trk::a5f), (points{{190, 0}}));
-  EXPECT_EQ(on(plan, trk::a2f), (points{{0, 0}, {5, 0}, {89, 0}, {190, 0}}));
-  EXPECT_EQ(on(plan, trk::f4), (points{{0, 3500}, {17, 3500}, {89, 3600}, {190, 3600}}));
-  EXPECT_EQ(on(plan, trk::tl), (points{{0, 0}, {5, 0}, {90, 0}, {240, 0}}));
+  EXPECT_EQ(on(plan, KT_A5F), (points{{190, 0}}));
+  EXPECT_EQ(on(plan, KT_A2F), (points{{0, 0}, {5, 0}, {89, 0}, {190, 0}}));
+  EXPECT_EQ(on(plan, KT_F4), (points{{0, 3500}, {17, 3500}, {89, 3600}, {190, 3600}}));
+  EXPECT_EQ(on(plan, KT_TL), (points{{0, 0}, {5, 0}, {90, 0}, {240, 0}}));
   expect_ordered(plan);
-  onset.put(trk::ab, 5, 64);
+  onset.put(KT_AB, 5, 64);
   EXPECT_EQ(gc::stop_vowel_tract(onset.tracks, 33, 17, 89, 190, 240, plan), -1);
   EXPECT_EQ(gc::stop_vowel_tract(empty.tracks, 33, 4, 89, 190, 240, plan), -1);
 }
@@ -382,48 +381,48 @@ TEST(composition_rules_test_codas, stops) {
   ASSERT_EQ(gc::terminal_stop_tract(word("tat").phones, 3, 1, ve, plan), 0);
   EXPECT_EQ(plan.count, 31u);
   EXPECT_EQ(plan.times[0], ve + 108);
-  EXPECT_EQ(on(plan, trk::f2), (points{{ve, 1600}, {ve + 108, 1600}}));
-  EXPECT_EQ(on(plan, trk::f3), (points{{ve, 2500}, {ve + 108, 2500}}));
-  EXPECT_EQ(on(plan, trk::f4), (points{{ve, 3500}, {ve + 108, 3500}}));
-  EXPECT_EQ(on(plan, trk::f5), (points{{ve, 4200}, {ve + 108, 4200}}));
-  EXPECT_EQ(on(plan, trk::oq), (points{{ve, 56}, {ve + 100, 56}}));
+  EXPECT_EQ(on(plan, KT_F2), (points{{ve, 1600}, {ve + 108, 1600}}));
+  EXPECT_EQ(on(plan, KT_F3), (points{{ve, 2500}, {ve + 108, 2500}}));
+  EXPECT_EQ(on(plan, KT_F4), (points{{ve, 3500}, {ve + 108, 3500}}));
+  EXPECT_EQ(on(plan, KT_F5), (points{{ve, 4200}, {ve + 108, 4200}}));
+  EXPECT_EQ(on(plan, KT_OQ), (points{{ve, 56}, {ve + 100, 56}}));
   expect_ordered(plan);
   ASSERT_EQ(gc::terminal_source(word("tat").phones, 3, 1, ve, plan), 0);
   EXPECT_EQ(plan.count, 20u);
   EXPECT_EQ(plan.times[0], ve + 108);
-  EXPECT_EQ(on(plan, trk::af), (points{{ve + 108, 48}, {ve + 168, 0}}));
-  EXPECT_EQ(on(plan, trk::a5f), (points{{ve + 108, 60}, {ve + 168, 0}}));
+  EXPECT_EQ(on(plan, KT_AF), (points{{ve + 108, 48}, {ve + 168, 0}}));
+  EXPECT_EQ(on(plan, KT_A5F), (points{{ve + 108, 60}, {ve + 168, 0}}));
   expect_ordered(plan);
 
   stage_fixture source;
   for (uint64_t i = 0; i < plan.count; ++i)
-    source.put(plan.entries[i].track, plan.base + plan.entries[i].time_offset, plan.entries[i].value);
+    source.put(plan.entries[i].track, plan.base + plan.entries[i].time, plan.entries[i].value);
   ASSERT_EQ(gc::stop_burst(source.tracks, 33, ve, ve + 108, plan), 0);
-  EXPECT_EQ(on(plan, trk::af), (points{{ve, 0}, {ve + 100, 0}, {ve + 100, 48}, {ve + 108, 48}}));
-  EXPECT_EQ(on(plan, trk::a5f), (points{{ve, 0}, {ve + 100, 0}, {ve + 100, 60}, {ve + 108, 60}}));
+  EXPECT_EQ(on(plan, KT_AF), (points{{ve, 0}, {ve + 100, 0}, {ve + 100, 48}, {ve + 108, 48}}));
+  EXPECT_EQ(on(plan, KT_A5F), (points{{ve, 0}, {ve + 100, 0}, {ve + 100, 60}, {ve + 108, 60}}));
   EXPECT_EQ(gc::stop_burst(source.tracks, 33, ve, ve + 7, plan), -1);
   EXPECT_EQ(gc::stop_burst(source.tracks, 31, ve, ve + 108, plan), -1);
   stage_fixture silent;
-  silent.put(trk::af, 0, 48);
+  silent.put(KT_AF, 0, 48);
   EXPECT_EQ(gc::stop_burst(silent.tracks, 33, ve, ve + 108, plan), -1);
   ASSERT_EQ(gc::tract_return(ve + 108, plan), 0);
-  EXPECT_EQ(on(plan, trk::f4), (points{{ve + 168, 3600}}));
-  EXPECT_EQ(on(plan, trk::f5), (points{{ve + 168, 3900}}));
+  EXPECT_EQ(on(plan, KT_F4), (points{{ve + 168, 3600}}));
+  EXPECT_EQ(on(plan, KT_F5), (points{{ve + 168, 3900}}));
   EXPECT_EQ(gc::tract_return(std::numeric_limits<int64_t>::max() - 59, plan), -1);
 
   // i k: closure over 122 ms toward f2 1900; aspiration 51 on a3f 60.
   ASSERT_EQ(gc::terminal_stop_tract(word("ik").phones, 2, 0, 168, plan), 0);
   EXPECT_EQ(plan.times[0], 290);
-  EXPECT_EQ(on(plan, trk::f2), (points{{168, 2200}, {290, 1900}}));
+  EXPECT_EQ(on(plan, KT_F2), (points{{168, 2200}, {290, 1900}}));
   ASSERT_EQ(gc::terminal_source(word("ik").phones, 2, 0, 168, plan), 0);
-  EXPECT_EQ(on(plan, trk::ah), (points{{290, 0}, {290, 51}, {350, 51}, {350, 0}}));
-  EXPECT_EQ(on(plan, trk::a3f), (points{{290, 60}, {350, 0}}));
+  EXPECT_EQ(on(plan, KT_AH), (points{{290, 0}, {290, 51}, {350, 51}, {350, 0}}));
+  EXPECT_EQ(on(plan, KT_A3F), (points{{290, 60}, {350, 0}}));
   // l and R close like vowels; an open vowel ends on its own source.
   EXPECT_EQ(gc::terminal_stop_tract(word("lk").phones, 2, 0, 100, plan), 0);
   EXPECT_EQ(gc::terminal_source(word("lk").phones, 2, 0, 100, plan), 1);
   ASSERT_EQ(gc::terminal_source(word("ta").phones, 2, 1, 278, plan), 0);
   EXPECT_EQ(plan.times[0], 278);
-  EXPECT_EQ(on(plan, trk::av), (points{{278, 48}, {338, 0}}));
+  EXPECT_EQ(on(plan, KT_AV), (points{{278, 48}, {338, 0}}));
   EXPECT_EQ(gc::terminal_stop_tract(word("ta").phones, 2, 1, 278, plan), 1);
   EXPECT_EQ(gc::terminal_stop_tract(word("tas").phones, 3, 1, 278, plan), 1);
   EXPECT_EQ(gc::terminal_stop_tract(word("tat").phones, 3, 2, 278, plan), -1);
@@ -436,17 +435,17 @@ TEST(composition_rules_test_codas, fricatives_and_pitch) {
   EXPECT_EQ(plan.count, 72u);
   EXPECT_EQ(plan.times[0], 184 + 155);
   EXPECT_EQ(plan.times[1], 184 + 155 + 180);
-  EXPECT_EQ(on(plan, trk::f4), (points{{184, 3400}, {339, 3400}, {369, 3600}}));
-  EXPECT_EQ(on(plan, trk::af), (points{{184, 62}, {339, 62}, {369, 0}}));
+  EXPECT_EQ(on(plan, KT_F4), (points{{184, 3400}, {339, 3400}, {369, 3600}}));
+  EXPECT_EQ(on(plan, KT_AF), (points{{184, 62}, {339, 62}, {369, 0}}));
   expect_ordered(plan);
   ASSERT_EQ(gc::terminal_fricative_marked(word("hof").phones, 3, 1, 280, 10, plan), 0);
   EXPECT_EQ(plan.times[0], 430);
   EXPECT_EQ(plan.times[1], 510);
-  EXPECT_EQ(on(plan, trk::f2), (points{{280, 750}, {430, 750}}));
-  EXPECT_EQ(on(plan, trk::ab), (points{{280, 60}, {430, 60}, {460, 0}}));
+  EXPECT_EQ(on(plan, KT_F2), (points{{280, 750}, {430, 750}}));
+  EXPECT_EQ(on(plan, KT_AB), (points{{280, 60}, {430, 60}, {460, 0}}));
   EXPECT_EQ(gc::terminal_fricative_marked(word("as").phones, 2, 0, 184, 11, plan), -1);
   EXPECT_EQ(gc::terminal_fricative(word("is").phones, 2, 0, 184, plan), 0);
-  EXPECT_EQ(on(plan, trk::f2)[0].second, 1800);
+  EXPECT_EQ(on(plan, KT_F2)[0].second, 1800);
 
   // t a t: "?" rises, "!" peaks early.
   const word tat("tat");
@@ -463,13 +462,13 @@ TEST(composition_rules_test_codas, fricatives_and_pitch) {
   };
   for (const auto& c : contours) {
     ASSERT_EQ(gc::phrase_f0(tat.phones, 3, c.punctuation, 17, 89, 240, 348, plan), 0) << c.punctuation;
-    EXPECT_EQ(on(plan, trk::f0), c.f0) << c.punctuation;
+    EXPECT_EQ(on(plan, KT_F0), c.f0) << c.punctuation;
     EXPECT_EQ(plan.times[0], c.end) << c.punctuation;
   }
   // Without an onset: first point at a fiftieth of the vowel, and after
   // "..." the lower second point.
   ASSERT_EQ(gc::phrase_f0(word("as").phones, 2, 7, -1, 0, 184, 339, plan), 0);
-  EXPECT_EQ(on(plan, trk::f0), (points{{3, 1217}, {18, 1210}, {128, 957}, {182, 992}}));
+  EXPECT_EQ(on(plan, KT_F0), (points{{3, 1217}, {18, 1210}, {128, 957}, {182, 992}}));
   EXPECT_EQ(plan.times[0], 339 + 180);
 
   const struct {
