@@ -144,13 +144,7 @@ int32_t terminal_stop_tract(const kavro_german_phone* phones, uint64_t count, ui
   plan.at(KT_F3, h, f3);
   plan.hold(KT_F4, 0, h, t ? 3500 : 3600);
   plan.hold(KT_F5, 0, h, t ? 4200 : 3900);
-  plan.hold(KT_B1, 0, h, 120);
-  plan.hold(KT_B2, 0, h, 100);
-  plan.hold(KT_B3, 0, h, 150);
-  plan.hold(KT_B4, 0, h, 330);
-  plan.hold(KT_B5, 0, h, 260);
-  plan.hold(KT_FNP, 0, h, 200);
-  plan.hold(KT_FNZ, 0, h, 200);
+  plan.hold_tract(0, h);
   plan.at(KT_FTP, h, 250);
   plan.at(KT_FTZ, h, 250);
   plan.at(KT_FL, h, 0);
@@ -270,11 +264,13 @@ int32_t terminal_fricative(const kavro_german_phone* phones, uint64_t count, uin
   plan.at(KT_F4, end, 3600);
   plan.hold(KT_F5, 0, hold, s ? 4400 : 3900);
   plan.at(KT_F5, end, 3900);
+  // The tract and a silent source, held to the hold and on to the end.
+  plan.hold_tract(0, hold);
+  plan.tract_at(end);
   const struct {
     uint32_t track;
     int32_t value;
-  } held[] = {{KT_B1, 120}, {KT_B2, 100}, {KT_B3, 150}, {KT_B4, 330}, {KT_B5, 260}, {KT_FNP, 200},
-              {KT_FNZ, 200}, {KT_TL, 0},   {KT_OQ, 56},  {KT_DI, 0},   {KT_AV, 0},   {KT_AH, 0}};
+  } held[] = {{KT_TL, 0}, {KT_OQ, 56}, {KT_DI, 0}, {KT_AV, 0}, {KT_AH, 0}};
   for (const auto& x : held) {
     plan.hold(x.track, 0, hold, x.value);
     plan.at(x.track, end, x.value);

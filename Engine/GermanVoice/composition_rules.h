@@ -136,6 +136,21 @@ struct rule_plan {
     at(which, from, value);
     at(which, to, value);
   }
+  // The bandwidths and the nasal pole and zero of the open vocal tract,
+  // which every rule outside a nasal murmur sets alike.
+  void tract_at(int64_t time) {
+    at(KT_B1, time, 120);
+    at(KT_B2, time, 100);
+    at(KT_B3, time, 150);
+    at(KT_B4, time, 330);
+    at(KT_B5, time, 260);
+    at(KT_FNP, time, 200);
+    at(KT_FNZ, time, 200);
+  }
+  void hold_tract(int64_t from, int64_t to) {
+    tract_at(from);
+    tract_at(to);
+  }
 };
 
 // The plans behind the public rules, with the same arguments less the

@@ -336,13 +336,7 @@ int32_t initial_voiced_stop_envelope(const kavro_german_phone* phones, uint64_t 
   plan.hold(KT_FTZ, 0, coda_end - start, 250);
   plan.hold(KT_F4, 0, lead, onset == ph::d ? 4000 : 3600);
   plan.hold(KT_F5, 0, lead, onset == ph::b ? 4000 : onset == ph::d ? 4300 : 3900);
-  plan.hold(KT_B1, 0, lead, 120);
-  plan.hold(KT_B2, 0, lead, 100);
-  plan.hold(KT_B3, 0, lead, 150);
-  plan.hold(KT_B4, 0, lead, 330);
-  plan.hold(KT_B5, 0, lead, 260);
-  plan.hold(KT_FNP, 0, lead, 200);
-  plan.hold(KT_FNZ, 0, lead, 200);
+  plan.hold_tract(0, lead);
   for (uint32_t place : kPlaceTracks) {
     if (place == own) continue;
     plan.hold(place, 0, burst, 0);

@@ -136,6 +136,27 @@ stop_formants stop_onset_formants(uint32_t onset, uint32_t vowel, const stop_loc
   return {300, 300, 1500, loci.k_f2_locus, 2300, loci.k_f3_locus, loci.k_f1_off, loci.k_f2_off};
 }
 
+// After a voiceless stop: f1 f2 f3 from the onset's values at 0 and at the
+// burst's end to the vowel's at the release and at the transition start.
+struct vowel_formants {
+  int32_t f1, f2_release, f2_out, f3;
+};
+void stop_formant_entries(rule_plan& plan, const stop_formants& s, int64_t burst, int64_t release,
+                          int64_t transition, const vowel_formants& v) {
+  plan.at(KT_F1, 0, s.f1_0);
+  plan.at(KT_F1, burst, s.f1_h);
+  plan.at(KT_F1, release, v.f1);
+  plan.at(KT_F1, transition, v.f1);
+  plan.at(KT_F2, 0, s.f2_0);
+  plan.at(KT_F2, burst, s.f2_h);
+  plan.at(KT_F2, release, v.f2_release);
+  plan.at(KT_F2, transition, v.f2_out);
+  plan.at(KT_F3, 0, s.f3_0);
+  plan.at(KT_F3, burst, s.f3_h);
+  plan.at(KT_F3, release, v.f3);
+  plan.at(KT_F3, transition, v.f3);
+}
+
 // After a and after p + e the formant leaves for the coda from the plain
 // vowel target.
 bool plain_f2_out(uint32_t onset, uint32_t vowel) { return vowel == ph::a || (onset == ph::p && vowel == ph::e); }
@@ -278,13 +299,7 @@ int32_t nasal_vowel(const kavro_german_phone* phones, uint64_t count, int64_t ba
   plan.hold(KT_F3, h, transition, f3);
   plan.hold(KT_F4, h, transition, 3600);
   plan.hold(KT_F5, h, transition, 3900);
-  plan.hold(KT_B1, h, transition, 120);
-  plan.hold(KT_B2, h, transition, 100);
-  plan.hold(KT_B3, h, transition, 150);
-  plan.hold(KT_B4, h, transition, 330);
-  plan.hold(KT_B5, h, transition, 260);
-  plan.hold(KT_FNP, h, transition, 200);
-  plan.hold(KT_FNZ, h, transition, 200);
+  plan.hold_tract(h, transition);
   for (uint32_t place : kPlaceTracks) plan.hold(place, h, transition, 0);
   plan.hold(KT_AF, h, transition, 0);
   plan.hold(KT_DI, h, transition, 0);
@@ -324,18 +339,7 @@ int32_t stop_vowel(const kavro_german_phone* phones, uint64_t count, int64_t rel
   const int32_t f2_release = row.f2 + s.f2_offset;
   const int32_t f2_out = plain_f2_out(onset, vowel) ? row.f2 : f2_release;
   plan = rule_plan{};
-  plan.at(KT_F1, 0, s.f1_0);
-  plan.at(KT_F1, h, s.f1_h);
-  plan.at(KT_F1, release_time, b);
-  plan.at(KT_F1, transition, b);
-  plan.at(KT_F2, 0, s.f2_0);
-  plan.at(KT_F2, h, s.f2_h);
-  plan.at(KT_F2, release_time, f2_release);
-  plan.at(KT_F2, transition, f2_out);
-  plan.at(KT_F3, 0, s.f3_0);
-  plan.at(KT_F3, h, s.f3_h);
-  plan.at(KT_F3, release_time, a3);
-  plan.at(KT_F3, transition, a3);
+  stop_formant_entries(plan, s, h, release_time, transition, {b, f2_release, f2_out, a3});
   plan.at(KT_AV, release_time + 1, row.av);
   plan.at(KT_AV, m, row.av - 2);
   plan.at(KT_AV, coda ? m : m + 60, 0);
@@ -371,18 +375,7 @@ int32_t stop_fricative_vowel(const kavro_german_phone* phones, uint64_t count, i
   const int32_t f2_out = u_s ? 820 : plain_f2_out(onset, vowel) ? row.f2 : f2_release;
   const int32_t av = vowel == ph::U && s_coda ? 58 : row.av;
   plan = rule_plan{};
-  plan.at(KT_F1, 0, s.f1_0);
-  plan.at(KT_F1, h, s.f1_h);
-  plan.at(KT_F1, release_time, f1);
-  plan.at(KT_F1, transition, f1);
-  plan.at(KT_F2, 0, s.f2_0);
-  plan.at(KT_F2, h, s.f2_h);
-  plan.at(KT_F2, release_time, f2_release);
-  plan.at(KT_F2, transition, f2_out);
-  plan.at(KT_F3, 0, s.f3_0);
-  plan.at(KT_F3, h, s.f3_h);
-  plan.at(KT_F3, release_time, f3);
-  plan.at(KT_F3, transition, f3);
+  stop_formant_entries(plan, s, h, release_time, transition, {f1, f2_release, f2_out, f3});
   plan.at(KT_AV, release_time + 1, av);
   plan.at(KT_AV, m, av - 2);
   plan.at(KT_AH, release_time + 1, 34);
@@ -455,13 +448,7 @@ int32_t voiced_stop_tract(const kavro_german_phone* phones, uint64_t count, int6
   plan = rule_plan{};
   plan.hold(KT_F4, c, e, 3600);
   plan.hold(KT_F5, c, e, 3900);
-  plan.hold(KT_B1, c, e, 120);
-  plan.hold(KT_B2, c, e, 100);
-  plan.hold(KT_B3, c, e, 150);
-  plan.hold(KT_B4, c, e, 330);
-  plan.hold(KT_B5, c, e, 260);
-  plan.hold(KT_FNP, c, e, 200);
-  plan.hold(KT_FNZ, c, e, 200);
+  plan.hold_tract(c, e);
   for (uint32_t place : kPlaceTracks) plan.hold(place, c, e, 0);
   plan.hold(KT_AF, c, e, 0);
   plan.hold(KT_DI, c, e, 0);
@@ -483,15 +470,9 @@ int32_t vowel_tract(const kavro_target_track* vowel_stage, int64_t vowel_start, 
   plan.at(KT_F1, b, f1);
   plan.at(KT_F2, b, f2);
   plan.at(KT_F3, b, f3);
-  plan.hold(KT_B1, a, b, 120);
-  plan.hold(KT_B2, a, b, 100);
-  plan.hold(KT_B3, a, b, 150);
+  plan.hold_tract(a, b);
   plan.hold(KT_F4, a, b, 3600);
-  plan.hold(KT_B4, a, b, 330);
   plan.hold(KT_F5, a, b, 3900);
-  plan.hold(KT_B5, a, b, 260);
-  plan.hold(KT_FNP, a, b, 200);
-  plan.hold(KT_FNZ, a, b, 200);
   plan.at(KT_FTP, a, 250);
   plan.at(KT_FTZ, a, 250);
   plan.at(KT_FL, a, 0);
@@ -536,14 +517,12 @@ int32_t stop_vowel_tract(const kavro_target_track* onset_stage, uint32_t onset_c
   plan.hold(KT_F4, r, t, 3600);
   plan.hold(KT_F5, 0, h, after_t ? 4200 : 3900);
   plan.hold(KT_F5, r, t, 3900);
-  const struct {
-    uint32_t track;
-    int32_t value;
-  } held[] = {{KT_B1, 120}, {KT_B2, 100}, {KT_B3, 150}, {KT_B4, 330}, {KT_B5, 260},
-              {KT_FNP, 200}, {KT_FNZ, 200}, {KT_OQ, 56}, {KT_DI, 0}};
-  for (const auto& x : held) {
-    plan.hold(x.track, 0, h, x.value);
-    plan.hold(x.track, r, t, x.value);
+  // Held through the burst and again through the vowel.
+  const int64_t held[2][2] = {{0, h}, {r, t}};
+  for (const auto& span : held) {
+    plan.hold_tract(span[0], span[1]);
+    plan.hold(KT_OQ, span[0], span[1], 56);
+    plan.hold(KT_DI, span[0], span[1], 0);
   }
   plan.at(KT_FTP, 0, 250);
   plan.at(KT_FTZ, 0, 250);

@@ -11,6 +11,7 @@
 #include "Engine/GermanVoice/composition_rules.h"
 #include "Engine/GermanVoice/repertoire.h"
 #include "Engine/GermanVoice/target_builder.h"
+#include "tests/Engine/GermanVoice/one_syllable_fixture.h"
 
 namespace composition_rules_test {
 namespace {
@@ -18,40 +19,13 @@ namespace {
 namespace gc = german_voice::composition;
 using points = std::vector<std::pair<int64_t, int32_t>>;
 
-uint32_t code_of(char c) {
-  const std::string vowels = "aAeEiIoOuU";
-  const auto v = vowels.find(c);
-  if (v != std::string::npos) return static_cast<uint32_t>(v) + 1;
-  switch (c) {
-    case 'b': return 14;
-    case 'd': return 16;
-    case 'f': return 17;
-    case 'g': return 18;
-    case 'h': return 20;
-    case 'k': return 23;
-    case 'l': return 24;
-    case 'm': return 25;
-    case 'n': return 26;
-    case 'p': return 27;
-    case 'R': return 30;
-    case 's': return 31;
-    case 't': return 33;
-  }
-  return 0;
-}
-
 // One stressed syllable of word 0, every phone marked.
 struct word {
-  kavro_german_phone phones[3]{};
-  uint64_t count = 0;
-  explicit word(const std::string& spelling, uint8_t stress = 1) {
-    for (char c : spelling) {
-      kavro_german_phone& ph = phones[count++];
-      ph.code = code_of(c);
-      ph.stress = stress;
-      ph.stress_marked = 1;
-    }
-  }
+  kavro_german_word_shape shape;
+  const kavro_german_phone* phones;
+  uint64_t count;
+  explicit word(const std::string& spelling, uint8_t stress = 1)
+      : shape(one_syllable_fixture::shape_of(spelling, 1, stress)), phones(shape.phones), count(shape.phone_count) {}
 };
 
 // A rule's points on one track, at absolute times.
@@ -160,7 +134,7 @@ TEST(composition_rules_test_onsets, refusals) {
 
   // An implausible phone is bad input, not another shape.
   word bad("hat");
-  bad.phones[1].stress = 3;
+  bad.shape.phones[1].stress = 3;
   EXPECT_EQ(kavro_german_hv_acoustic_anchor(bad.phones, 3, &anchor), -1);
   EXPECT_EQ(gc::initial_h(bad.phones, 3, 0, 50, -1, plan), -1);
 }

@@ -18,27 +18,17 @@
 #include "Engine/GermanVoice/target_builder.h"
 #include "Engine/GermanVoice/voice_driver.h"
 #include "Engine/Render/kavro_render.h"
+#include "tests/Engine/GermanVoice/one_syllable_fixture.h"
+#include "tests/Engine/Render/render_test_util.h"
 
 namespace voice_driver_test {
 namespace {
 
-struct session_free {
-  void operator()(kavro_session* s) const { kavro_session_destroy(s); }
-};
-using session_ptr = std::unique_ptr<kavro_session, session_free>;
+using render_test::SessionPtr;
 
-session_ptr session_at(float rate) {
-  auto* s = static_cast<kavro_session*>(std::calloc(1, sizeof(kavro_session)));
-  s->rate = rate;
-  s->time_factor = 1.0f;
-  s->output_gain = 1.0f;
-  s->noise_seed = 100;
-  s->largest_frame = 4096;
-  EXPECT_EQ(kavro_session_reset(s), 0);
-  return session_ptr(s);
-}
+SessionPtr session_at(float rate) { return SessionPtr(render_test::output_session(rate)); }
 
-void request_stop(kavro_session* s) { std::atomic_ref<int32_t>(s->generation).fetch_add(1); }
+void request_stop(kavro_session* s) { render_test::cancel(s); }
 
 // Counts the frames and samples it is handed; can refuse from a given
 // frame on, or request a stop once it has seen a given number of frames.
@@ -58,38 +48,7 @@ struct recorder {
   }
 };
 
-uint32_t code_of(char c) {
-  const std::string vowels = "aAeEiIoOuU";
-  const auto v = vowels.find(c);
-  if (v != std::string::npos) return static_cast<uint32_t>(v) + 1;
-  switch (c) {
-    case 'b': return 14;
-    case 'd': return 16;
-    case 'f': return 17;
-    case 'g': return 18;
-    case 'h': return 20;
-    case 'k': return 23;
-    case 'm': return 25;
-    case 'n': return 26;
-    case 'p': return 27;
-    case 's': return 31;
-    case 't': return 33;
-  }
-  return 0;
-}
-
-kavro_german_word_shape shape_of(const std::string& spelling, uint32_t punctuation) {
-  kavro_german_word_shape w{};
-  for (char c : spelling) {
-    kavro_german_phone& ph = w.phones[w.phone_count++];
-    ph.code = code_of(c);
-    ph.stress = 1;
-    ph.stress_marked = 1;
-  }
-  w.onset = w.phones[0].code > 13 ? 1 : 0;
-  w.punctuation = punctuation;
-  return w;
-}
+using one_syllable_fixture::shape_of;
 
 struct free_workspace {
   void operator()(kavro_german_workspace* w) const { std::free(w); }
@@ -133,6 +92,39 @@ TEST(voice_driver_test_compose, landmarks_of_the_example_words) {
   }
 }
 
+TEST(voice_driver_test_compose, every_shape_of_the_repertoire) {
+  // Every word the repertoire check accepts composes: an optional onset h
+  // m n p t k b d g, one of the ten vowels and a coda f s p t k, after any
+  // punctuation; a nasal or voiced-stop onset only with a period and a stop
+  // coda, which is all the compositions refuse.
+  std::unique_ptr<kavro_german_workspace, free_workspace> ws(
+      static_cast<kavro_german_workspace*>(std::calloc(1, sizeof(kavro_german_workspace))));
+  ASSERT_TRUE(ws);
+  const std::string onsets[] = {"", "h", "m", "n", "p", "t", "k", "b", "d", "g"};
+  int composed = 0, refused = 0;
+  for (const std::string& onset : onsets)
+    for (char vowel : std::string("aAeEiIoOuU"))
+      for (char coda : std::string("fsptk"))
+        for (uint32_t punctuation = 0; punctuation <= 7; ++punctuation) {
+          const std::string spelling = onset + vowel + coda;
+          const bool enveloped = onset.find_first_of("mnbdg") != std::string::npos;
+          const bool accepted = !enveloped || (punctuation == 1 && coda != 'f' && coda != 's');
+          const kavro_german_word_shape w = shape_of(spelling, punctuation);
+          kavro_german_render_report report{};
+          kavro_german_word_landmarks marks{};
+          const uint64_t before = kavro61_unbuilt_count();
+          const int32_t result = german_voice::compose_one(&w, ws.get(), &report, &marks);
+          if (kavro61_unbuilt_count() != before) GTEST_SKIP() << "the target builder is not part of this build";
+          EXPECT_EQ(result, accepted ? 0 : -1) << spelling << " " << punctuation;
+          if (result == 0) {
+            EXPECT_GT(report.end_time, marks.coda_end) << spelling << " " << punctuation;
+          }
+          (result == 0 ? composed : refused) += 1;
+        }
+  EXPECT_EQ(composed, 250 * 8 + 150);
+  EXPECT_EQ(refused, 4000 - composed);
+}
+
 TEST(voice_driver_test_compose, refusals) {
   std::unique_ptr<kavro_german_workspace, free_workspace> ws(
       static_cast<kavro_german_workspace*>(std::calloc(1, sizeof(kavro_german_workspace))));
@@ -154,7 +146,7 @@ TEST(voice_driver_test_compose, refusals) {
 }
 
 TEST(voice_driver_test_render, arguments_and_a_stop_before_the_start) {
-  session_ptr s = session_at(11025);
+  SessionPtr s = session_at(11025);
   recorder r;
   kavro_german_render_report report{1, 2, 3, 4, 5, 6};
   const char* text = "`[.1tat].";
@@ -179,7 +171,7 @@ TEST(voice_driver_test_render, arguments_and_a_stop_before_the_start) {
   } while (0)
 
 TEST(voice_driver_test_render, one_word_frame_by_frame) {
-  session_ptr s = session_at(11025);
+  SessionPtr s = session_at(11025);
   recorder r;
   kavro_german_render_report report{};
   int32_t result;
@@ -197,7 +189,7 @@ TEST(voice_driver_test_render, one_word_frame_by_frame) {
 }
 
 TEST(voice_driver_test_render, refusals_and_stops) {
-  session_ptr s = session_at(11025);
+  SessionPtr s = session_at(11025);
   int32_t result;
   {
     // A second sentence outside the repertoire: no sound at all, and the
@@ -226,7 +218,7 @@ TEST(voice_driver_test_render, refusals_and_stops) {
     VOICE_DRIVER_TEST_RENDER(result, "Tat.", s.get(), &once, &single);
     ASSERT_EQ(result, 0);
     const uint64_t first = static_cast<uint64_t>(single.frames);
-    session_ptr fresh = session_at(11025);
+    SessionPtr fresh = session_at(11025);
     recorder r;
     r.session = fresh.get();
     r.stop_after = first + 100;
