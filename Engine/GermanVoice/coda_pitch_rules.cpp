@@ -4,6 +4,7 @@
 // (stage 2), and the word's pitch contour as a phrase with its final pause
 // (stage 6).
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 #include "Engine/GermanVoice/composition_rules.h"
@@ -25,10 +26,11 @@ struct source_row {
   int32_t open_av, p_level, k_aspiration;
   bool k_front;
 };
-constexpr source_row kSources[10] = {
+constexpr source_row kSources[] = {
     {48, 64, 48, false}, {49, 64, 48, false}, {49, 60, 51, true},  {50, 60, 48, true},  {51, 60, 51, true},
     {51, 60, 53, true},  {52, 64, 48, false}, {51, 64, 48, false}, {53, 64, 48, false}, {52, 64, 48, false},
 };
+static_assert(std::size(kSources) == 10);
 
 // f1 f2 f3 where the closure movement starts, before p, t and k, by
 // nucleus (the vowels, then l and R).
@@ -36,7 +38,7 @@ struct closure_row {
   int32_t before[3][3];
   bool front, high;
 };
-constexpr closure_row kClosures[12] = {
+constexpr closure_row kClosures[] = {
     {{{500, 900, 2500}, {300, 1600, 2500}, {500, 1750, 2200}}, false, false},
     {{{500, 900, 2500}, {300, 1600, 2500}, {500, 1750, 2200}}, false, false},
     {{{300, 1500, 2500}, {300, 1900, 2700}, {300, 1900, 2500}}, true, true},
@@ -50,16 +52,21 @@ constexpr closure_row kClosures[12] = {
     {{{300, 1500, 2500}, {300, 1600, 2500}, {500, 1500, 2300}}, false, false},
     {{{300, 1000, 2500}, {300, 1600, 2500}, {300, 1500, 2300}}, false, false},
 };
+static_assert(std::size(kClosures) == 12);
 
 // The f2 and f3 of a final f by vowel.
-constexpr int32_t kFricativeF2[10] = {1000, 1000, 1450, 1450, 1450, 1450, 750, 1000, 750, 750};
-constexpr int32_t kFricativeF3[10] = {2300, 2300, 2500, 2500, 2500, 2500, 2300, 2300, 2300, 2300};
+constexpr int32_t kFricativeF2[] = {1000, 1000, 1450, 1450, 1450, 1450, 750, 1000, 750, 750};
+static_assert(std::size(kFricativeF2) == 10);
+constexpr int32_t kFricativeF3[] = {2300, 2300, 2500, 2500, 2500, 2500, 2300, 2300, 2300, 2300};
+static_assert(std::size(kFricativeF3) == 10);
 
 // Pauses after the word by punctuation kind 0-10 (none . ? ! : ; , ...):
 // the phrase pause, and the shorter one after a fricative, which already
 // holds its own 30 ms of release.
-constexpr int64_t kPhrasePauses[11] = {460, 460, 460, 460, 460, 310, 210, 210, 210, 210, 110};
-constexpr int64_t kFricativePauses[11] = {430, 430, 430, 430, 430, 280, 180, 180, 180, 180, 80};
+constexpr int64_t kPhrasePauses[] = {460, 460, 460, 460, 460, 310, 210, 210, 210, 210, 110};
+static_assert(std::size(kPhrasePauses) == 11);
+constexpr int64_t kFricativePauses[] = {430, 430, 430, 430, 430, 280, 180, 180, 180, 180, 80};
+static_assert(std::size(kFricativePauses) == 11);
 
 // The pitch contour by pitch class (punctuation kind 0-7).
 struct pitch_class {
@@ -69,12 +76,13 @@ struct pitch_class {
   int64_t third_at;
   int32_t third, final_value;
 };
-constexpr pitch_class kPitchClasses[8] = {
+constexpr pitch_class kPitchClasses[] = {
     {1046, 1049, 1217, 35, 1296, 70, 796, 743},  {1046, 1049, 1217, 35, 1296, 70, 796, 743},
     {1046, 1049, 1046, 60, 957, 90, 1224, 1403}, {1010, 1013, 1046, 15, 1331, 70, 832, 743},
     {1046, 1049, 1217, 35, 1296, 70, 796, 743},  {1046, 1049, 1217, 35, 1296, 70, 939, 868},
     {1046, 1049, 1217, 35, 1296, 70, 939, 868},  {1046, 1049, 1217, 10, 1210, 70, 957, 992},
 };
+static_assert(std::size(kPitchClasses) == 8);
 
 bool onset_before_vowel(uint32_t code) {
   return code == ph::b || code == ph::d || code == ph::g || code == ph::h || code == ph::k || code == ph::m ||

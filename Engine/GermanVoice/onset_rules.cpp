@@ -3,6 +3,7 @@
 // over nasal and voiced-stop words, and the timing functions that place
 // the vowel before it is laid down.
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 #include "Engine/GermanVoice/composition_rules.h"
@@ -57,19 +58,20 @@ struct stop_vowel_row {
   int32_t k_frication;
   bool k_high;
 };
-constexpr stop_vowel_row kStopVowels[10] = {
+constexpr stop_vowel_row kStopVowels[] = {
     {65, 89, 78, false, false, 60, false},  {65, 89, 78, false, false, 60, false},
     {78, 113, 93, true, false, 64, true},   {65, 95, 78, true, false, 54, false},
     {78, 113, 93, true, false, 64, true},   {65, 95, 78, true, false, 64, true},
     {78, 107, 93, false, true, 62, false},  {65, 89, 78, false, true, 62, false},
     {59, 80, 93, false, true, 62, false},   {50, 67, 78, false, true, 62, false},
 };
+static_assert(std::size(kStopVowels) == 10);
 
 struct voiced_vowel_row {
   int16_t b_release, b_f2, d_release, d_f2, d_f3, d_frication, g_f2, g_f3, g_frication, g_burst;
   int32_t g_track;
 };
-constexpr voiced_vowel_row kVoicedVowels[10] = {
+constexpr voiced_vowel_row kVoicedVowels[] = {
     {81, 1000, 100, 1600, 2600, 53, 1600, 2300, 56, 70, KT_A2F},
     {81, 1000, 100, 1600, 2600, 53, 1600, 2300, 56, 70, KT_A2F},
     {93, 1500, 105, 1700, 2700, 52, 2250, 2450, 63, 60, KT_A3F},
@@ -81,22 +83,26 @@ constexpr voiced_vowel_row kVoicedVowels[10] = {
     {106, 600, 100, 1200, 2600, 50, 900, 2000, 56, 70, KT_A2F},
     {106, 700, 100, 1400, 2600, 50, 1300, 2000, 56, 70, KT_A2F},
 };
+static_assert(std::size(kVoicedVowels) == 10);
 
 // The murmur's f2 f3 f4 by the following vowel.
-constexpr int32_t kMurmurM[3][10] = {
+constexpr int32_t kMurmurM[][10] = {
     {1000, 1000, 1300, 1300, 1300, 1300, 700, 700, 700, 700},
     {2500, 2500, 2500, 2500, 2500, 2500, 2300, 2300, 2300, 2300},
     {3600, 3600, 3600, 3600, 3600, 3600, 3600, 3600, 3600, 3600},
 };
-constexpr int32_t kMurmurN[3][10] = {
+static_assert(std::size(kMurmurM) == 3);
+constexpr int32_t kMurmurN[][10] = {
     {1600, 1600, 1850, 1700, 1850, 1850, 1400, 1500, 1400, 1500},
     {2500, 2500, 2800, 2600, 2800, 2800, 2500, 2500, 2500, 2500},
     {3350, 3350, 3400, 3350, 3400, 3400, 3350, 3350, 3350, 3350},
 };
+static_assert(std::size(kMurmurN) == 3);
 
 // Vowel length up to the coda, unstressed and stressed.
-constexpr int64_t kCodaOffsets[10][2] = {{163, 168}, {97, 97},  {169, 182}, {97, 105}, {156, 168},
+constexpr int64_t kCodaOffsets[][2] = {{163, 168}, {97, 97},  {169, 182}, {97, 105}, {156, 168},
                                          {91, 98},   {169, 182}, {91, 98},  {156, 168}, {78, 84}};
+static_assert(std::size(kCodaOffsets) == 10);
 
 constexpr uint32_t kPlaceTracks[6] = {KT_A1F, KT_A2F, KT_A3F, KT_A4F, KT_A5F, KT_AB};
 

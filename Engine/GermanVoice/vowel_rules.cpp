@@ -3,6 +3,7 @@
 // settings and the transitions out of the onset. Every vowel ends two dB
 // under its start level, with a slight breathiness (ah 34) throughout.
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 #include "Engine/GermanVoice/composition_rules.h"
@@ -22,34 +23,37 @@ struct nucleus_row {
   int32_t f1, f2, f3, av;
   int64_t length, shortening;
 };
-constexpr nucleus_row kNuclei[10] = {
+constexpr nucleus_row kNuclei[] = {
     {800, 1220, 2500, 50, 210, 42}, {700, 1160, 2500, 51, 97, 0},  {370, 2150, 2700, 51, 208, 26},
     {550, 1800, 2600, 52, 105, 0},  {265, 2150, 2900, 53, 192, 24}, {380, 2000, 2800, 53, 98, 0},
     {390, 735, 2400, 54, 208, 26},  {570, 900, 2500, 53, 98, 0},   {250, 750, 2400, 55, 192, 24},
     {420, 930, 2400, 54, 84, 0},
 };
+static_assert(std::size(kNuclei) == 10);
 
 struct fricative_row {
   int32_t f1, f2, f3, av;
   int64_t length, before_s, before_f;
 };
-constexpr fricative_row kFricativeVowels[10] = {
+constexpr fricative_row kFricativeVowels[] = {
     {800, 1220, 2500, 50, 184, 134, 159}, {780, 1160, 2500, 51, 107, 67, 82},
     {370, 2150, 2700, 51, 200, 175, 175}, {550, 1800, 2600, 52, 115, 90, 90},
     {265, 2150, 2900, 53, 184, 159, 159}, {380, 2000, 2800, 53, 107, 82, 82},
     {390, 735, 2400, 54, 200, 160, 170},  {570, 900, 2500, 53, 107, 57, 82},
     {250, 750, 2400, 55, 184, 144, 154},  {420, 930, 2400, 54, 92, 52, 67},
 };
+static_assert(std::size(kFricativeVowels) == 10);
 
 struct plain_row {
   int32_t f1, f2, f3, av;
   int64_t length;
 };
-constexpr plain_row kNasalVowels[10] = {
+constexpr plain_row kNasalVowels[] = {
     {800, 1220, 2500, 50, 168}, {780, 1160, 2500, 51, 97},  {370, 2150, 2700, 51, 182}, {550, 1800, 2600, 52, 105},
     {265, 2150, 2900, 53, 168}, {380, 2000, 2800, 53, 98},  {390, 735, 2400, 54, 182},  {570, 900, 2500, 53, 98},
     {250, 750, 2400, 55, 168},  {420, 930, 2400, 53, 84},
 };
+static_assert(std::size(kNasalVowels) == 10);
 
 // The loci and offsets of the formants out of a voiceless stop.
 struct stop_loci {
@@ -60,7 +64,7 @@ struct stop_vowel_model {
   int64_t length, shortening;
   stop_loci loci;
 };
-constexpr stop_vowel_model kVowelModels[10] = {
+constexpr stop_vowel_model kVowelModels[] = {
     {800, 1220, 2500, 50, 210, 42, {900, 1600, 2100, -120, 30, 0, 60, 0}},
     {700, 1160, 2500, 51, 97, 0, {900, 1600, 2100, -10, 140, 0, 90, -100}},
     {370, 2150, 2700, 51, 208, 26, {1250, 2200, 2850, -150, 0, 0, 0, 0}},
@@ -72,6 +76,7 @@ constexpr stop_vowel_model kVowelModels[10] = {
     {250, 750, 2400, 55, 192, 24, {800, 1250, 2000, 0, 0, 0, 0, 0}},
     {420, 930, 2400, 54, 84, 0, {800, 1250, 2000, -30, 70, 0, 0, -340}},
 };
+static_assert(std::size(kVowelModels) == 10);
 
 // Before a final fricative: the vowel and how long before its end the
 // formants leave for s and for f (the loci are those of kVowelModels).
@@ -79,12 +84,13 @@ struct stop_fricative_profile {
   int32_t f1, f2, f3, av;
   int64_t length, lead_s, lead_f;
 };
-constexpr stop_fricative_profile kStopFricativeProfiles[10] = {
+constexpr stop_fricative_profile kStopFricativeProfiles[] = {
     {800, 1220, 2500, 50, 166, 50, 25}, {780, 1160, 2500, 51, 96, 40, 25}, {370, 2150, 2700, 51, 180, 25, 25},
     {550, 1800, 2600, 52, 103, 25, 25}, {265, 2150, 2900, 53, 166, 25, 25}, {380, 2000, 2800, 53, 97, 25, 25},
     {390, 735, 2400, 54, 180, 40, 30},  {570, 900, 2500, 53, 97, 50, 25},  {250, 750, 2400, 55, 166, 40, 30},
     {420, 930, 2400, 54, 83, 40, 25},
 };
+static_assert(std::size(kStopFricativeProfiles) == 10);
 
 struct voiced_profile {
   int32_t f1, f2, f3, av;
@@ -92,7 +98,7 @@ struct voiced_profile {
   int32_t b_f1, b_f2, d_f2, g_f1, g_f2, g_f3;
   bool late_bd, late_g;
 };
-constexpr voiced_profile kVoicedProfiles[10] = {
+constexpr voiced_profile kVoicedProfiles[] = {
     {800, 1220, 2500, 50, 168, 0, -120, 30, 0, 60, 0, false, true},
     {700, 1160, 2500, 51, 97, 0, -10, 140, 0, 90, -100, false, true},
     {370, 2150, 2700, 51, 182, 0, -150, 0, 0, 0, 0, true, false},
@@ -104,6 +110,7 @@ constexpr voiced_profile kVoicedProfiles[10] = {
     {250, 750, 2400, 55, 168, 0, 0, 0, 0, 0, 0, false, false},
     {420, 930, 2400, 54, 84, 0, -30, 70, 0, 0, -340, false, false},
 };
+static_assert(std::size(kVoicedProfiles) == 10);
 
 constexpr uint32_t kPlaceTracks[6] = {KT_A1F, KT_A2F, KT_A3F, KT_A4F, KT_A5F, KT_AB};
 
