@@ -188,6 +188,31 @@ TEST(voice_driver_test_render, one_word_frame_by_frame) {
   EXPECT_EQ(r.samples, 808u * 11);
 }
 
+TEST(voice_driver_test_render, each_shape_takes_its_path) {
+  // A one-syllable word, the two two-syllable families and a connected
+  // pair, each given as annotated text: every frame of the composed span is
+  // delivered, and the report carries the span's annotated text and phones.
+  const struct {
+    const char* text;
+    int64_t phones;
+  } cases[] = {
+      {"`[.1tat].", 3}, {"`[.1ta.0t@].", 4}, {"`[.1tak.0t@].", 5}, {"`[.0tak.1tat].", 6}, {"`[.1tIp] `2 `[.1tOp].", 6},
+  };
+  for (const auto& c : cases) {
+    SessionPtr s = session_at(11025);
+    recorder r;
+    kavro_german_render_report report{};
+    int32_t result;
+    VOICE_DRIVER_TEST_RENDER(result, c.text, s.get(), &r, &report);
+    ASSERT_EQ(result, 0) << c.text;
+    EXPECT_EQ(report.phone_count, c.phones) << c.text;
+    EXPECT_EQ(report.annotated_length, static_cast<int64_t>(std::strlen(c.text))) << c.text;
+    EXPECT_GT(report.end_time, 0) << c.text;
+    EXPECT_EQ(report.frames, report.end_time) << c.text;
+    EXPECT_EQ(r.samples, static_cast<uint64_t>(report.frames) * 11) << c.text;
+  }
+}
+
 TEST(voice_driver_test_render, refusals_and_stops) {
   SessionPtr s = session_at(11025);
   int32_t result;
