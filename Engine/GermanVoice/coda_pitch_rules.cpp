@@ -307,8 +307,8 @@ int32_t terminal_fricative_marked(const kavro_german_phone* phones, uint64_t cou
   using namespace german_voice::coda_pitch_rules;
   if (!phones || punctuation > 10) return -1;
   const int64_t pause = kFricativePauses[punctuation];
-  // The longer hold (155 ms, of s) bounds both fricatives.
-  if (vowel_end < 0 || vowel_end > kMaxTime - 155 - pause) return -1;
+  const int64_t hold = count != 0 && phones[count - 1].code == ph::f ? 150 : 155;
+  if (vowel_end < 0 || vowel_end > kMaxTime - hold - pause) return -1;
   const int32_t result = terminal_fricative(phones, count, vowel_index, vowel_end, plan);
   if (result != 0) return result;
   plan.times[1] = plan.times[0] + pause;

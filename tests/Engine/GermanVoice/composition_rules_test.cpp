@@ -418,6 +418,11 @@ TEST(composition_rules_test_codas, fricatives_and_pitch) {
   EXPECT_EQ(on(plan, KT_F2), (points{{280, 750}, {430, 750}}));
   EXPECT_EQ(on(plan, KT_AB), (points{{280, 60}, {430, 60}, {460, 0}}));
   EXPECT_EQ(gc::terminal_fricative_marked(word("as").phones, 2, 0, 184, 11, plan), -1);
+  // The word end is the last time there is: f holds 150 ms, s 155.
+  const int64_t latest = std::numeric_limits<int64_t>::max() - 150 - 80;
+  ASSERT_EQ(gc::terminal_fricative_marked(word("af").phones, 2, 0, latest, 10, plan), 0);
+  EXPECT_EQ(plan.times[1], std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(gc::terminal_fricative_marked(word("as").phones, 2, 0, latest, 10, plan), -1);
   EXPECT_EQ(gc::terminal_fricative(word("is").phones, 2, 0, 184, plan), 0);
   EXPECT_EQ(on(plan, KT_F2)[0].second, 1800);
 
