@@ -13,7 +13,6 @@
 #include "Engine/GermanVoice/target_builder.h"
 #include "Engine/GermanVoice/two_syllable_rules.h"
 #include "Engine/GermanVoice/voice_driver.h"
-#include "Engine/Text/input_reading.h"
 
 // Zeroed before filling.
 struct kavro_german_pair {
@@ -65,20 +64,20 @@ struct kavro_german_pair_f0_result {
 // (11 per millisecond) where word 2 begins; 0 when the span has no such
 // boundary; -1 bad arguments or malformed text; -3 cancelled; -4 out of
 // memory.
-int32_t kavro_german_voice_connected_index_sample(const char* text, std::size_t length, uint64_t* position,
-                                                  uint64_t* sample, kavro_cancel_test cancel, void* context);
+int32_t kavro_german_voice_connected_index_sample(const char* text, uint64_t length, uint64_t* position,
+                                                  uint64_t* sample, kavro_german_cancel cancel, void* context);
 // 1 the text is an annotated pair of the voice's shape, 0 not, -1 bad
 // arguments.
-int32_t kavro_german_connected_annotation_prepare(const char* text, std::size_t length, kavro_german_pair* pair);
+int32_t kavro_german_connected_annotation_prepare(const char* text, uint64_t length, kavro_german_pair* pair);
 // 1 a plain two-word pair, 0 not (offset: where it stopped), -1 malformed
 // UTF-8 (offset: the bad byte) or an annotation error, -2 the capacity is
 // not above the combined length (which is stored), -3 out of memory.
-int32_t kavro_german_connected_words_prepare(const char* text, std::size_t length, char* combined,
-                                             std::size_t capacity, std::size_t* combined_length,
-                                             std::size_t* offset, kavro_german_pair* pair);
+int32_t kavro_german_connected_words_prepare(const char* text, uint64_t length, char* combined,
+                                             uint64_t capacity, uint64_t* combined_length,
+                                             uint64_t* offset, kavro_german_pair* pair);
 // 1 the two words form a reference pair, 0 not, -1 bad arguments.
-int32_t kavro_german_connected_cvc_reference_pair(const char* word1, std::size_t length1, const char* word2,
-                                                  std::size_t length2);
+int32_t kavro_german_connected_cvc_reference_pair(const char* word1, uint64_t length1, const char* word2,
+                                                  uint64_t length2);
 
 // Measured pair targets: 0 done, 1 the key does not fit the rule, -1
 // missing arguments, overflowing times, violated relations or a failed
@@ -88,13 +87,13 @@ int32_t kavro_german_connected_first_closure(const kavro_german_pair_key* key, i
                                              int64_t* closure_start, int64_t* closure_end);
 int32_t kavro_german_connected_pair_f0_append(const kavro_german_pair_key* key, int64_t vowel_start, int64_t anchor,
                                               int64_t onset_landmark, int64_t vowel_end2,
-                                              kavro_target_builder* builder, kavro_german_pair_f0_result* result);
+                                              kavro_target_track* stage, kavro_german_pair_f0_result* result);
 int32_t kavro_german_connected_kp_coda_append(const kavro_german_pair_key* key, int64_t closure_start,
-                                              kavro_target_builder* builder, int64_t* coda_end);
+                                              kavro_target_track* stage, int64_t* coda_end);
 int32_t kavro_german_connected_kt_coda_append(const kavro_german_pair_key* key, int64_t closure_start,
-                                              kavro_target_builder* builder, int64_t* coda_end);
+                                              kavro_target_track* stage, int64_t* coda_end);
 int32_t kavro_german_connected_pt_coda_append(const kavro_german_pair_key* key, int64_t closure_start,
-                                              kavro_target_builder* builder, int64_t* coda_end);
+                                              kavro_target_track* stage, int64_t* coda_end);
 int32_t kavro_german_connected_kp_onset_landmarks(const kavro_german_pair_key* key, uint32_t vowel2,
                                                   int64_t closure_end, int64_t* z1, int64_t* z2);
 int32_t kavro_german_connected_kt_onset_landmarks(const kavro_german_pair_key* key, uint32_t vowel2,
@@ -102,45 +101,47 @@ int32_t kavro_german_connected_kt_onset_landmarks(const kavro_german_pair_key* k
 int32_t kavro_german_connected_pt_onset_landmarks(const kavro_german_pair_key* key, uint32_t vowel2,
                                                   int64_t closure_end, int64_t* z1, int64_t* z2);
 int32_t kavro_german_connected_kp_onset_append(const kavro_german_pair_key* key, uint32_t vowel2,
-                                               int64_t closure_end, int64_t end, kavro_target_builder* builder,
+                                               int64_t closure_end, int64_t end, kavro_target_track* stage,
                                                int64_t* z1, int64_t* z2);
 int32_t kavro_german_connected_kt_onset_append(const kavro_german_pair_key* key, uint32_t vowel2,
-                                               int64_t closure_end, int64_t end, kavro_target_builder* builder,
+                                               int64_t closure_end, int64_t end, kavro_target_track* stage,
                                                int64_t* z1, int64_t* z2);
 int32_t kavro_german_connected_pt_onset_append(const kavro_german_pair_key* key, uint32_t vowel2,
-                                               int64_t closure_end, int64_t end, kavro_target_builder* builder,
+                                               int64_t closure_end, int64_t end, kavro_target_track* stage,
                                                int64_t* z1, int64_t* z2);
 
-namespace german_voice {
+namespace german_voice::connected_pairs {
 // 0 accepted, -2 not a connected pair of the voice, 1 cancelled, -3 out of
 // memory, -1 bad arguments or malformed text. Offset: 0, or where the
 // plain-text path failed.
-int32_t prepare_connected(const char* text, std::size_t length, kavro_german_pair* pair, uint64_t* offset,
-                          kavro_cancel_test cancel, void* context);
+int32_t prepare_connected(const char* text, uint64_t length, kavro_german_pair* pair, uint64_t* offset,
+                          kavro_german_cancel cancel, void* context);
 // 0, -2 out of memory, -1 any other failure; writes the report's phone
 // count and end time and the closure end between the words.
 int32_t compose_connected(const kavro_german_pair* pair, kavro_german_workspace* workspace,
                           kavro_german_render_report* report, int64_t* boundary);
 // Copies tracks 1-27 of a composed word's stage into a pair stage (modes
 // 0-5), 0 / -1.
-int32_t copy_pair_stage(const kavro_target_track* source, kavro_target_builder* destination, int mode,
+int32_t copy_pair_stage(const kavro_target_track* source, kavro_target_track* destination, int mode,
                         const kavro_german_stage_remap* remap);
 // True when a word of at least one letter starts at the position, which
 // moves past it.
-bool word_span(const char* text, std::size_t length, std::size_t* position, std::size_t* word_length);
+bool word_span(const char* text, uint64_t length, uint64_t* position, uint64_t* word_length);
 // True when the phones are one modelled one-syllable word.
 bool modeled(const kavro_german_phone* phones, const kavro_german_phone_counts* counts);
-bool word_is(const char* bytes, std::size_t length, const char* text);
+bool word_is(const char* bytes, uint64_t length, const char* text);
 
-namespace pair_targets {
+}  // namespace german_voice::connected_pairs
+
+namespace german_voice::pair_targets {
 struct measured_row {
   uint32_t coda;
   uint32_t onset;
   int64_t coda_end_lag;
   uint32_t zeroed_track;
   int32_t (*landmarks)(const kavro_german_pair_key*, uint32_t, int64_t, int64_t*, int64_t*);
-  int32_t (*coda_append)(const kavro_german_pair_key*, int64_t, kavro_target_builder*, int64_t*);
-  int32_t (*onset_append)(const kavro_german_pair_key*, uint32_t, int64_t, int64_t, kavro_target_builder*, int64_t*,
+  int32_t (*coda_append)(const kavro_german_pair_key*, int64_t, kavro_target_track*, int64_t*);
+  int32_t (*onset_append)(const kavro_german_pair_key*, uint32_t, int64_t, int64_t, kavro_target_track*, int64_t*,
                           int64_t*);
 };
 // The measured row of a stop sequence, or null.
@@ -152,5 +153,4 @@ int32_t onset_targets(const kavro_german_pair_key& key, uint32_t coda, uint32_t 
                       int64_t closure_end, int64_t end, target_list& out, int64_t* z1, int64_t* z2);
 int32_t f0_targets(const kavro_german_pair_key& key, int64_t vowel_start, int64_t anchor, int64_t onset_landmark,
                    int64_t vowel_end2, target_list& out, kavro_german_pair_f0_result* result);
-}  // namespace pair_targets
-}  // namespace german_voice
+}  // namespace german_voice::pair_targets

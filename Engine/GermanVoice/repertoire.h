@@ -4,28 +4,34 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Engine/Text/input_reading.h"
+// Non-zero when the work is to stop.
+using kavro_german_cancel = int32_t (*)(void* context);
+
+struct kavro_german_span {
+  int64_t offset;  // in the caller's text
+  int64_t length;  // with the span's end punctuation
+};
 
 struct kavro_german_phone {
-  uint32_t code;
-  uint32_t previous_code;
-  uint32_t next_code;
-  int64_t position;
+  uint32_t code;           // German phonetic-string phone code 1-50
+  uint32_t previous_code;  // 0 for the first phone
+  uint32_t next_code;      // 0 for the last
+  int64_t position;        // of the phone's item in the annotated text
   int64_t length;
-  int64_t word;
-  int64_t syllable;
-  int64_t word_syllable;
-  uint8_t stress;
+  int64_t word;           // blocks closed before the phone
+  int64_t syllable;       // over the whole string
+  int64_t word_syllable;  // within the block
+  uint8_t stress;         // 0-2
   uint8_t stress_marked;
   uint8_t same_word_as_previous;
   uint8_t same_word_as_next;
   uint8_t same_syllable_as_previous;
   uint8_t same_syllable_as_next;
-  uint8_t flag_00;
-  uint8_t emphasis;
+  uint8_t flag_00;   // `00 stood before the block
+  uint8_t emphasis;  // `0 1, `1 2, `2 3, `00 4, `3 5, `4 6, none 0
   uint8_t primary_stress_ahead;
   uint8_t tense_closed_stress_ahead;
-  uint8_t flag_10;
+  uint8_t flag_10;  // `10 stood before the block
 };
 
 struct kavro_german_phone_counts {
@@ -34,50 +40,83 @@ struct kavro_german_phone_counts {
   uint64_t syllables;
 };
 
+// What follows a word's block.
+enum kavro_german_punctuation : uint32_t {
+  KAVRO_PUNCT_NONE = 0,
+  KAVRO_PUNCT_PERIOD = 1,
+  KAVRO_PUNCT_QUESTION = 2,
+  KAVRO_PUNCT_EXCLAMATION = 3,
+  KAVRO_PUNCT_COLON = 4,
+  KAVRO_PUNCT_SEMICOLON = 5,
+  KAVRO_PUNCT_COMMA = 6,
+  KAVRO_PUNCT_ELLIPSIS = 7,
+};
+
+// One stressed (C)VC syllable.
+struct kavro_german_word_shape {
+  kavro_german_phone phones[3];
+  uint64_t phone_count;  // 2 or 3
+  uint64_t onset;        // 1 when the word begins with a consonant
+  uint64_t annotated_length;
+  uint64_t rejection_offset;
+  uint32_t punctuation;  // kavro_german_punctuation
+};
+
 struct kavro_german_syllable {
-  uint64_t first;
+  uint64_t first;  // index of its first phone
   uint64_t count;
   uint64_t word;
   uint64_t word_syllable;
-  uint64_t onset;
-  uint64_t nucleus;
-  uint64_t coda;
+  uint64_t onset;    // phones before the first vocalic phone
+  uint64_t nucleus;  // first to last vocalic phone
+  uint64_t coda;     // after the last
   uint8_t contiguous;
   uint8_t stress;
   uint8_t stress_marked;
-  uint32_t position;
+  uint32_t position;  // 1 same word follows, 2 next word follows, 3 last
 };
 
-struct kavro_german_word_shape {
-  kavro_german_phone phones[3];
-  uint64_t phone_count;
-  uint64_t onset;
+// Modes of a two-syllable word.
+enum : uint8_t {
+  KAVRO_TWO_SYLLABLE_WITHIN_WORD = 0,  // stress on the second syllable
+  KAVRO_TWO_SYLLABLE_REDUCED_OPEN = 1,
+  KAVRO_TWO_SYLLABLE_REDUCED_CLOSED = 2,
+};
+
+struct kavro_german_two_syllable_word {
+  kavro_german_phone phones[6];
+  kavro_german_syllable syllables[2];
+  uint64_t phone_count;  // 4-6
+  uint8_t mode;
   uint64_t annotated_length;
   uint64_t rejection_offset;
-  uint32_t punctuation;
 };
 
+// The times (ms from the word start) of a word with a reduced second
+// syllable, in their order.
 struct kavro_german_reduced_landmarks {
   int64_t burst_end;
   int64_t voice_start;
   int64_t transition_start;
   int64_t vowel_end;
-  int64_t coda_release;
+  int64_t coda_release;  // 0 in the open shape
   int64_t release_end;
-  int64_t medial_closure;
+  int64_t medial_closure;  // 0 without a second-syllable onset
   int64_t medial_burst;
   int64_t medial_burst_end;
   int64_t schwa_start;
   int64_t schwa_target;
   int64_t schwa_end;
   int64_t schwa_target_again;
-  int64_t nasal_start;
+  int64_t nasal_start;  // 0 without n
   int64_t nasal_fade;
   int64_t voice_end;
   int64_t voice_end_again;
   int64_t end;
 };
 
+// The times (ms from the word start) of a word stressed on its second
+// syllable, in their order.
 struct kavro_german_within_word_landmarks {
   int64_t burst_end;
   int64_t voice_start;
@@ -95,8 +134,7 @@ struct kavro_german_within_word_landmarks {
   int64_t end;
 };
 
-namespace german_voice {
-// 0, -1 malformed text or more phones than the capacity, -2 out of memory.
-int32_t build_sequence(const char* text, std::size_t length, int option, kavro_german_phone* phones,
+namespace german_voice::repertoire {
+int32_t build_sequence(const char* text, uint64_t length, uint32_t reader_option, kavro_german_phone* phones,
                        uint64_t capacity, kavro_german_phone_counts* counts);
-}  // namespace german_voice
+}  // namespace german_voice::repertoire

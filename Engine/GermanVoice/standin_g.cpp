@@ -21,27 +21,40 @@ int32_t kavro_german_coda_hold_lead(uint32_t, uint32_t, int64_t*) {
   return -1;
 }
 
-int32_t kavro_german_stop_vowel_append(const kavro_german_phone*, uint64_t, int64_t, kavro_target_builder*, int64_t*,
+int32_t kavro_german_stop_vowel_append(const kavro_german_phone*, uint64_t, int64_t, kavro_target_track*, int64_t*,
                                        int64_t*, int64_t*) {
   kavro61::unbuilt("kavro_german_stop_vowel_append");
   return -1;
 }
 
 int32_t kavro_german_text_annotate_checked(const char*, std::size_t, char*, std::size_t, std::size_t*, std::size_t*,
-                                           const void*, kavro_cancel_test, void*) {
+                                           const kavro_override_table*, int32_t (*)(void*), void*) {
   kavro61::unbuilt("kavro_german_text_annotate_checked");
   return -1;
 }
 
 namespace german_voice {
-int32_t build_sequence(const char*, std::size_t, int, kavro_german_phone*, uint64_t, kavro_german_phone_counts*) {
-  kavro61::unbuilt("build_sequence");
+namespace target_builder {
+void set_template(kavro_target_track*, kavro_target_point*, uint64_t) {
+  kavro61::unbuilt("german_voice::target_builder::set_template");
+}
+}  // namespace target_builder
+
+namespace repertoire {
+int32_t build_sequence(const char*, uint64_t, uint32_t, kavro_german_phone*, uint64_t, kavro_german_phone_counts*) {
+  kavro61::unbuilt("german_voice::repertoire::build_sequence");
   return -1;
 }
+}  // namespace repertoire
 
 int32_t compose_one(const kavro_german_word_shape*, kavro_german_workspace*, kavro_german_render_report*,
                     kavro_german_word_landmarks*) {
-  kavro61::unbuilt("compose_one");
+  kavro61::unbuilt("german_voice::compose_one");
+  return -1;
+}
+
+int32_t begin_stage(kavro_german_workspace*, uint32_t) {
+  kavro61::unbuilt("german_voice::begin_stage");
   return -1;
 }
 }  // namespace german_voice

@@ -22,31 +22,31 @@ int32_t kavro_german_reduced_landmarks_plan(const kavro_german_phone* phones, ui
                                             kavro_german_reduced_landmarks* landmarks);
 int32_t kavro_german_reduced_open_compose(const kavro_german_phone* phones, uint64_t count,
                                           const kavro_german_syllable* syllables, uint64_t syllable_count,
-                                          kavro_target_builder* stage, kavro_german_reduced_landmarks* landmarks);
+                                          kavro_target_track* stage, kavro_german_reduced_landmarks* landmarks);
 int32_t kavro_german_reduced_closed_compose(const kavro_german_phone* phones, uint64_t count,
                                             const kavro_german_syllable* syllables, uint64_t syllable_count,
-                                            kavro_target_builder* stage, kavro_german_reduced_landmarks* landmarks);
+                                            kavro_target_track* stage, kavro_german_reduced_landmarks* landmarks);
 int32_t kavro_german_reduced_open_first_tract_append(const kavro_german_phone* phones, uint64_t count,
                                                      const kavro_german_syllable* syllables, uint64_t syllable_count,
                                                      const kavro_german_reduced_landmarks* landmarks,
-                                                     kavro_target_builder* builder);
+                                                     kavro_target_track* stage);
 int32_t kavro_german_reduced_closed_first_tract_append(const kavro_german_phone* phones, uint64_t count,
                                                        const kavro_german_syllable* syllables,
                                                        uint64_t syllable_count,
                                                        const kavro_german_reduced_landmarks* landmarks,
-                                                       kavro_target_builder* builder);
+                                                       kavro_target_track* stage);
 int32_t kavro_german_reduced_tract_append(const kavro_german_phone* phones, uint64_t count,
                                           const kavro_german_syllable* syllables, uint64_t syllable_count,
                                           const kavro_german_reduced_landmarks* landmarks,
-                                          kavro_target_builder* builder);
+                                          kavro_target_track* stage);
 int32_t kavro_german_reduced_open_source_append(const kavro_german_phone* phones, uint64_t count,
                                                 const kavro_german_syllable* syllables, uint64_t syllable_count,
                                                 const kavro_german_reduced_landmarks* landmarks,
-                                                kavro_target_builder* builder);
+                                                kavro_target_track* stage);
 int32_t kavro_german_reduced_source_append(const kavro_german_phone* phones, uint64_t count,
                                            const kavro_german_syllable* syllables, uint64_t syllable_count,
                                            const kavro_german_reduced_landmarks* landmarks,
-                                           kavro_target_builder* builder);
+                                           kavro_target_track* stage);
 
 // Second-syllable stress: C1 V1 C2 . t V2 C4.
 int32_t kavro_german_within_word_landmarks_plan(const kavro_german_phone* phones, uint64_t count,
@@ -54,19 +54,19 @@ int32_t kavro_german_within_word_landmarks_plan(const kavro_german_phone* phones
                                                 kavro_german_within_word_landmarks* landmarks);
 int32_t kavro_german_within_word_compose(const kavro_german_phone* phones, uint64_t count,
                                          const kavro_german_syllable* syllables, uint64_t syllable_count,
-                                         kavro_target_builder* stage, kavro_german_within_word_landmarks* landmarks);
+                                         kavro_target_track* stage, kavro_german_within_word_landmarks* landmarks);
 int32_t kavro_german_within_word_tract_append(const kavro_german_phone* phones, uint64_t count,
                                               const kavro_german_syllable* syllables, uint64_t syllable_count,
                                               const kavro_german_within_word_landmarks* landmarks,
-                                              kavro_target_builder* builder);
+                                              kavro_target_track* stage);
 int32_t kavro_german_within_word_source_append(const kavro_german_phone* phones, uint64_t count,
                                                const kavro_german_syllable* syllables, uint64_t syllable_count,
                                                const kavro_german_within_word_landmarks* landmarks,
-                                               kavro_target_builder* builder);
+                                               kavro_target_track* stage);
 int32_t kavro_german_within_word_f0_append(const kavro_german_phone* phones, uint64_t count,
                                            const kavro_german_syllable* syllables, uint64_t syllable_count,
                                            int64_t c2_release, int64_t v2_voice_start, int64_t v2_end,
-                                           kavro_target_builder* builder);
+                                           kavro_target_track* stage);
 
 namespace german_voice {
 
@@ -79,7 +79,7 @@ struct target_list {
   bool overflow = false;
   void add(uint32_t track, int64_t time, int32_t value);
   // Appends every target at base 0, or none (-1).
-  int32_t append_to(kavro_target_builder* builder) const;
+  int32_t append_to(kavro_target_track* stage) const;
 };
 
 // The coda hold lead, as the onset rules give it (vowel, coda, lead out).

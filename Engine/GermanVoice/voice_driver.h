@@ -26,4 +26,5 @@ struct kavro_german_word_landmarks {
 namespace german_voice {
 int32_t compose_one(const kavro_german_word_shape* word, kavro_german_workspace* workspace,
                     kavro_german_render_report* report, kavro_german_word_landmarks* landmarks);
+int32_t begin_stage(kavro_german_workspace* workspace, uint32_t stage);
 }  // namespace german_voice

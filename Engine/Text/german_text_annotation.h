@@ -4,8 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Engine/Text/input_reading.h"
+struct kavro_override_table;
 
-int32_t kavro_german_text_annotate_checked(const char* text, std::size_t length, char* out, std::size_t capacity,
-                                           std::size_t* out_length, std::size_t* offset, const void* options,
-                                           kavro_cancel_test cancel, void* context);
+int32_t kavro_german_text_annotate_checked(const char* text, std::size_t length, char* out, std::size_t out_size,
+                                           std::size_t* out_length, std::size_t* error_offset,
+                                           const kavro_override_table* table, int32_t (*cancel)(void*),
+                                           void* context);
