@@ -70,15 +70,19 @@ int32_t kavro_german_within_word_f0_append(const kavro_german_phone* phones, uin
 
 namespace german_voice {
 
-// Targets gathered by one rule before its single all-or-nothing append.
-// A rule that lists more targets than fit is refused whole.
+// Targets gathered by one rule before its single all-or-nothing append at
+// base 0. A rule that lists more targets than fit is refused whole.
 struct target_list {
   static constexpr uint64_t room = 512;
   kavro_target_entry entries[room];
   uint64_t count = 0;
   bool overflow = false;
-  void add(uint32_t track, int64_t time, int32_t value);
-  // Appends every target at base 0, or none (-1).
+  void at(uint32_t track, int64_t time, int32_t value);
+  void hold(uint32_t track, int64_t from, int64_t to, int32_t value) {
+    at(track, from, value);
+    at(track, to, value);
+  }
+  // Appends every target, or none (-1).
   int32_t append_to(kavro_target_track* stage) const;
 };
 
