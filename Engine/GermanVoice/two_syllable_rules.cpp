@@ -1126,27 +1126,27 @@ int32_t reduced_compose(const kavro_german_phone* phones, uint64_t count, const 
 }  // namespace two_syllable_rules
 }  // namespace german_voice
 
-using namespace german_voice;
-using namespace german_voice::two_syllable_rules;
+namespace tsr = german_voice::two_syllable_rules;
 
 int32_t kavro_german_reduced_landmarks_plan(const kavro_german_phone* phones, uint64_t count,
                                             const kavro_german_syllable* syllables, uint64_t syllable_count,
                                             kavro_german_reduced_landmarks* landmarks) {
-  return reduced_plan(phones, count, syllables, syllable_count, kavro_german_coda_hold_lead, landmarks);
+  return tsr::reduced_plan(phones, count, syllables, syllable_count, kavro_german_coda_hold_lead, landmarks);
 }
 
 int32_t kavro_german_reduced_open_compose(const kavro_german_phone* phones, uint64_t count,
                                           const kavro_german_syllable* syllables, uint64_t syllable_count,
                                           kavro_target_track* stage, kavro_german_reduced_landmarks* landmarks) {
-  return reduced_compose(phones, count, syllables, syllable_count, stage, landmarks, false);
+  return tsr::reduced_compose(phones, count, syllables, syllable_count, stage, landmarks, false);
 }
 
 int32_t kavro_german_reduced_closed_compose(const kavro_german_phone* phones, uint64_t count,
                                             const kavro_german_syllable* syllables, uint64_t syllable_count,
                                             kavro_target_track* stage, kavro_german_reduced_landmarks* landmarks) {
-  return reduced_compose(phones, count, syllables, syllable_count, stage, landmarks, true);
+  return tsr::reduced_compose(phones, count, syllables, syllable_count, stage, landmarks, true);
 }
 
+namespace german_voice::two_syllable_rules {
 namespace {
 // A rule over the landmark record, appended to the stage in one call.
 template <typename Landmarks, typename Rule>
@@ -1161,7 +1161,9 @@ int32_t append_rule(const kavro_german_phone* phones, uint64_t count, const kavr
   return result;
 }
 }  // namespace
+}  // namespace german_voice::two_syllable_rules
 
+namespace german_voice::two_syllable_rules {
 namespace {
 // The first-syllable tract over the stop-vowel rule's formants.
 int32_t first_tract(const kavro_german_phone* phones, uint64_t count, const kavro_german_syllable* syllables,
@@ -1178,12 +1180,13 @@ int32_t first_tract(const kavro_german_phone* phones, uint64_t count, const kavr
                      });
 }
 }  // namespace
+}  // namespace german_voice::two_syllable_rules
 
 int32_t kavro_german_reduced_open_first_tract_append(const kavro_german_phone* phones, uint64_t count,
                                                      const kavro_german_syllable* syllables, uint64_t syllable_count,
                                                      const kavro_german_reduced_landmarks* landmarks,
                                                      kavro_target_track* stage) {
-  return first_tract(phones, count, syllables, syllable_count, landmarks, stage, false);
+  return tsr::first_tract(phones, count, syllables, syllable_count, landmarks, stage, false);
 }
 
 int32_t kavro_german_reduced_closed_first_tract_append(const kavro_german_phone* phones, uint64_t count,
@@ -1191,34 +1194,34 @@ int32_t kavro_german_reduced_closed_first_tract_append(const kavro_german_phone*
                                                        uint64_t syllable_count,
                                                        const kavro_german_reduced_landmarks* landmarks,
                                                        kavro_target_track* stage) {
-  return first_tract(phones, count, syllables, syllable_count, landmarks, stage, true);
+  return tsr::first_tract(phones, count, syllables, syllable_count, landmarks, stage, true);
 }
 
 int32_t kavro_german_reduced_tract_append(const kavro_german_phone* phones, uint64_t count,
                                           const kavro_german_syllable* syllables, uint64_t syllable_count,
                                           const kavro_german_reduced_landmarks* landmarks,
                                           kavro_target_track* stage) {
-  return append_rule(phones, count, syllables, syllable_count, landmarks, stage, reduced_tract);
+  return tsr::append_rule(phones, count, syllables, syllable_count, landmarks, stage, tsr::reduced_tract);
 }
 
 int32_t kavro_german_reduced_open_source_append(const kavro_german_phone* phones, uint64_t count,
                                                 const kavro_german_syllable* syllables, uint64_t syllable_count,
                                                 const kavro_german_reduced_landmarks* landmarks,
                                                 kavro_target_track* stage) {
-  return append_rule(phones, count, syllables, syllable_count, landmarks, stage, reduced_open_source);
+  return tsr::append_rule(phones, count, syllables, syllable_count, landmarks, stage, tsr::reduced_open_source);
 }
 
 int32_t kavro_german_reduced_source_append(const kavro_german_phone* phones, uint64_t count,
                                            const kavro_german_syllable* syllables, uint64_t syllable_count,
                                            const kavro_german_reduced_landmarks* landmarks,
                                            kavro_target_track* stage) {
-  return append_rule(phones, count, syllables, syllable_count, landmarks, stage, reduced_closed_source);
+  return tsr::append_rule(phones, count, syllables, syllable_count, landmarks, stage, tsr::reduced_closed_source);
 }
 
 int32_t kavro_german_within_word_landmarks_plan(const kavro_german_phone* phones, uint64_t count,
                                                 const kavro_german_syllable* syllables, uint64_t syllable_count,
                                                 kavro_german_within_word_landmarks* landmarks) {
-  return within_plan(phones, count, syllables, syllable_count, kavro_german_coda_hold_lead, landmarks);
+  return tsr::within_plan(phones, count, syllables, syllable_count, kavro_german_coda_hold_lead, landmarks);
 }
 
 int32_t kavro_german_within_word_compose(const kavro_german_phone* phones, uint64_t count,
@@ -1226,21 +1229,21 @@ int32_t kavro_german_within_word_compose(const kavro_german_phone* phones, uint6
                                          kavro_target_track* stage, kavro_german_within_word_landmarks* landmarks) {
   if (phones == nullptr || syllables == nullptr || stage == nullptr) return -1;
   kavro_german_within_word_landmarks m;
-  const int32_t planned = within_plan(phones, count, syllables, syllable_count, kavro_german_coda_hold_lead, &m);
+  const int32_t planned = tsr::within_plan(phones, count, syllables, syllable_count, kavro_german_coda_hold_lead, &m);
   if (planned != 0) return planned;
-  const int32_t result = compose<40>(stage, [&](kavro_target_track* tracks) {
-    auto* list = new (std::nothrow) target_list();
+  const int32_t result = tsr::compose<40>(stage, [&](kavro_target_track* tracks) {
+    auto* list = new (std::nothrow) german_voice::target_list();
     if (list == nullptr) return -1;
-    int32_t r = within_tract(phones, count, syllables, syllable_count, m, *list);
+    int32_t r = tsr::within_tract(phones, count, syllables, syllable_count, m, *list);
     if (r == 0) r = list->append_to(tracks);
     if (r == 0) {
       list->count = 0;
-      r = within_source(phones, count, syllables, syllable_count, m, *list);
+      r = tsr::within_source(phones, count, syllables, syllable_count, m, *list);
       if (r == 0) r = list->append_to(tracks);
     }
     if (r == 0) {
       list->count = 0;
-      r = within_f0(phones, count, syllables, syllable_count, m.c2_release, m.v2_voice_start, m.v2_end, *list);
+      r = tsr::within_f0(phones, count, syllables, syllable_count, m.c2_release, m.v2_voice_start, m.v2_end, *list);
       if (r == 0) r = list->append_to(tracks);
     }
     delete list;
@@ -1254,14 +1257,14 @@ int32_t kavro_german_within_word_tract_append(const kavro_german_phone* phones, 
                                               const kavro_german_syllable* syllables, uint64_t syllable_count,
                                               const kavro_german_within_word_landmarks* landmarks,
                                               kavro_target_track* stage) {
-  return append_rule(phones, count, syllables, syllable_count, landmarks, stage, within_tract);
+  return tsr::append_rule(phones, count, syllables, syllable_count, landmarks, stage, tsr::within_tract);
 }
 
 int32_t kavro_german_within_word_source_append(const kavro_german_phone* phones, uint64_t count,
                                                const kavro_german_syllable* syllables, uint64_t syllable_count,
                                                const kavro_german_within_word_landmarks* landmarks,
                                                kavro_target_track* stage) {
-  return append_rule(phones, count, syllables, syllable_count, landmarks, stage, within_source);
+  return tsr::append_rule(phones, count, syllables, syllable_count, landmarks, stage, tsr::within_source);
 }
 
 int32_t kavro_german_within_word_f0_append(const kavro_german_phone* phones, uint64_t count,
@@ -1269,9 +1272,9 @@ int32_t kavro_german_within_word_f0_append(const kavro_german_phone* phones, uin
                                            int64_t c2_release, int64_t v2_voice_start, int64_t v2_end,
                                            kavro_target_track* stage) {
   if (phones == nullptr || syllables == nullptr || stage == nullptr) return -1;
-  auto* list = new (std::nothrow) target_list();
+  auto* list = new (std::nothrow) german_voice::target_list();
   if (list == nullptr) return -1;
-  int32_t result = within_f0(phones, count, syllables, syllable_count, c2_release, v2_voice_start, v2_end, *list);
+  int32_t result = tsr::within_f0(phones, count, syllables, syllable_count, c2_release, v2_voice_start, v2_end, *list);
   if (result == 0) result = list->append_to(stage);
   delete list;
   return result;
