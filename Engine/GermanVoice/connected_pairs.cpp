@@ -112,11 +112,16 @@ constexpr std::string_view pair_entries[][2] = {
 };
 
 // Byte-wise, a shorter word first on a common prefix.
-bool word_less(std::string_view a, std::string_view b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  const int c = n == 0 ? 0 : std::memcmp(a.data(), b.data(), n);
-  return c != 0 ? c < 0 : a.size() < b.size();
+constexpr bool word_less(std::string_view a, std::string_view b) { return a.compare(b) < 0; }
+
+constexpr bool entries_sorted() {
+  for (std::size_t q = 1; q < sizeof entries / sizeof entries[0]; ++q)
+    if (!word_less(entries[q - 1].word, entries[q].word)) return false;
+  return true;
 }
+static_assert(sizeof entries / sizeof entries[0] == 306, "the reference words");
+static_assert(entries_sorted(), "the reference words are searched in byte order");
+static_assert(sizeof pair_entries / sizeof pair_entries[0] == 45, "the explicit reference pairs");
 
 const reference_word* find_entry(std::string_view word) {
   const reference_word* end = entries + sizeof entries / sizeof entries[0];
