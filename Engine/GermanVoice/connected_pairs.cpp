@@ -621,13 +621,14 @@ int32_t kavro_german_voice_connected_index_sample(const char* text, uint64_t len
   };
   // The lag between the closure end and where word 2's samples begin.
   uint64_t e = 0;
-  if (coda == connected_pairs_ns::k_code && (onset == connected_pairs_ns::t_code || onset == connected_pairs_ns::p_code)) {
+  if (coda == connected_pairs_ns::k_code &&
+      (onset == connected_pairs_ns::t_code || onset == connected_pairs_ns::p_code)) {
     if (any_of({"Tick", "Kick"})) {
       e = 1;
     } else {
       if (kavro_german_connected_cvc_reference_pair(w1, n1, "Pack", 4) != 1) return 0;
-      e = any_of({"Hack", "hack", "Pack", "pack", "Pik", "pik", "Puk", "puk", "Kik", "kik", "Kuk", "kuk", "Tik",
-                  "tik", "Tuk", "tuk"})
+      e = any_of({"Hack", "hack", "Pack", "pack", "Pik", "pik", "Puk", "puk", "Kik", "kik", "Kuk", "kuk", "Tik", "tik",
+                  "Tuk", "tuk"})
               ? 1
               : 2;
     }

@@ -326,7 +326,9 @@ namespace pair_targets_ns = german_voice::pair_targets;
 
 int32_t kavro_german_connected_first_duration(const kavro_german_pair_key* key, int64_t* d) {
   if (key == nullptr || d == nullptr) return -1;
-  if (!pair_targets_ns::vowel(key->vowel1) || !(key->onset1 == 0 || key->onset1 == 20 || pair_targets_ns::stop(key->onset1))) return 1;
+  if (!pair_targets_ns::vowel(key->vowel1) ||
+      !(key->onset1 == 0 || key->onset1 == 20 || pair_targets_ns::stop(key->onset1)))
+    return 1;
   *d = pair_targets_ns::duration(*key);
   return 0;
 }
@@ -348,7 +350,9 @@ int32_t kavro_german_connected_pair_f0_append(const kavro_german_pair_key* key, 
                                               kavro_german_pair_f0_result* result) {
   if (key == nullptr || result == nullptr) return -1;
   kavro_german_pair_f0_result found{};
-  const int32_t r = pair_targets_ns::appended(stage, [&](german_voice::target_list& list) { return pair_targets_ns::f0_targets(*key, g, a, z2, eg, list, &found); });
+  const int32_t r = pair_targets_ns::appended(stage, [&](german_voice::target_list& list) {
+    return pair_targets_ns::f0_targets(*key, g, a, z2, eg, list, &found);
+  });
   if (r == 0) *result = found;
   return r;
 }
@@ -379,15 +383,18 @@ int32_t kavro_german_connected_pt_onset_landmarks(const kavro_german_pair_key* k
   return pair_targets_ns::onset_landmarks(key, pair_targets_ns::p_code, pair_targets_ns::t_code, vowel2, y, z1, z2);
 }
 
-int32_t kavro_german_connected_kp_onset_append(const kavro_german_pair_key* key, uint32_t vowel2, int64_t y,
-                                               int64_t e, kavro_target_track* stage, int64_t* z1, int64_t* z2) {
-  return pair_targets_ns::onset_append(key, pair_targets_ns::k_code, pair_targets_ns::p_code, vowel2, y, e, stage, z1, z2);
+int32_t kavro_german_connected_kp_onset_append(const kavro_german_pair_key* key, uint32_t vowel2, int64_t y, int64_t e,
+                                               kavro_target_track* stage, int64_t* z1, int64_t* z2) {
+  return pair_targets_ns::onset_append(key, pair_targets_ns::k_code, pair_targets_ns::p_code, vowel2, y, e, stage, z1,
+                                       z2);
 }
-int32_t kavro_german_connected_kt_onset_append(const kavro_german_pair_key* key, uint32_t vowel2, int64_t y,
-                                               int64_t e, kavro_target_track* stage, int64_t* z1, int64_t* z2) {
-  return pair_targets_ns::onset_append(key, pair_targets_ns::k_code, pair_targets_ns::t_code, vowel2, y, e, stage, z1, z2);
+int32_t kavro_german_connected_kt_onset_append(const kavro_german_pair_key* key, uint32_t vowel2, int64_t y, int64_t e,
+                                               kavro_target_track* stage, int64_t* z1, int64_t* z2) {
+  return pair_targets_ns::onset_append(key, pair_targets_ns::k_code, pair_targets_ns::t_code, vowel2, y, e, stage, z1,
+                                       z2);
 }
-int32_t kavro_german_connected_pt_onset_append(const kavro_german_pair_key* key, uint32_t vowel2, int64_t y,
-                                               int64_t e, kavro_target_track* stage, int64_t* z1, int64_t* z2) {
-  return pair_targets_ns::onset_append(key, pair_targets_ns::p_code, pair_targets_ns::t_code, vowel2, y, e, stage, z1, z2);
+int32_t kavro_german_connected_pt_onset_append(const kavro_german_pair_key* key, uint32_t vowel2, int64_t y, int64_t e,
+                                               kavro_target_track* stage, int64_t* z1, int64_t* z2) {
+  return pair_targets_ns::onset_append(key, pair_targets_ns::p_code, pair_targets_ns::t_code, vowel2, y, e, stage, z1,
+                                       z2);
 }

@@ -1013,6 +1013,18 @@ int32_t within_f0(const kavro_german_phone* phones, uint64_t count, const kavro_
   return out.overflow ? -1 : 0;
 }
 
+void stop_vowel_phones(const kavro_german_phone* phones, kavro_german_phone* three) {
+  // The stop-vowel rule reads one stressed syllable of its own; in the open
+  // shape the consonant after the vowel opens the reduced syllable, so it
+  // is handed over as part of the first (its onset, its time and code
+  // unchanged).
+  for (int i = 0; i < 3; ++i) three[i] = phones[i];
+  three[2].syllable = three[0].syllable;
+  three[2].word_syllable = three[0].word_syllable;
+  three[2].stress = three[0].stress;
+  three[2].stress_marked = three[0].stress_marked;
+}
+
 namespace {
 
 // A builder of N points per track, private to one composition.
@@ -1060,13 +1072,8 @@ int32_t compose(kavro_target_track* stage, Rules rules) {
 // planned one, -1 otherwise.
 int32_t stop_vowel_formants(const kavro_german_phone* phones, const kavro_german_reduced_landmarks& m,
                             first_formants* first) {
-  // The rule reads one stressed syllable: C1 V and the consonant after
-  // the vowel, taken into the first syllable.
-  kavro_german_phone three[3] = {phones[0], phones[1], phones[2]};
-  three[2].syllable = three[0].syllable;
-  three[2].word_syllable = three[0].word_syllable;
-  three[2].stress = three[0].stress;
-  three[2].stress_marked = three[0].stress_marked;
+  kavro_german_phone three[3];
+  stop_vowel_phones(phones, three);
   auto* scratch = new (std::nothrow) private_builder<8>();
   if (scratch == nullptr) return -1;
   int32_t result = scratch->begin();

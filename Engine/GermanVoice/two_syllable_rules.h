@@ -99,6 +99,9 @@ int32_t reduced_plan(const kavro_german_phone* phones, uint64_t count, const kav
 struct first_formants {
   int32_t f[3][4];
 };
+// The first three phones as the stop-vowel rule reads them: one stressed
+// syllable.
+void stop_vowel_phones(const kavro_german_phone* phones, kavro_german_phone* three);
 int32_t reduced_first_tract(const kavro_german_phone* phones, uint64_t count, const kavro_german_syllable* syllables,
                             uint64_t syllable_count, const kavro_german_reduced_landmarks& m,
                             const first_formants& first, bool closed, target_list& out);

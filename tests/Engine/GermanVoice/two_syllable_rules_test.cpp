@@ -294,6 +294,27 @@ TEST(two_syllable_rules_test_reduced, EveryRuleFitsThePrivateBuilder) {
   }
 }
 
+TEST(two_syllable_rules_test_reduced, TheStopVowelRuleReadsTheFirstSyllableAsItsOwn) {
+  // The rule takes only phones of one stressed syllable (word 0, syllable
+  // 0, stress 1, marked); the consonant after the vowel belongs to the
+  // reduced syllable in the open shape and is handed over as part of the
+  // first, with its code and position.
+  for (const char* text : {"ta.t@", "pe.k@n", "tak.t@", "pap.@"}) {
+    word w(text, 1, 0);
+    kavro_german_phone three[3];
+    rules::stop_vowel_phones(w.phones, three);
+    for (int q = 0; q < 3; ++q) {
+      EXPECT_EQ(three[q].code, w.phones[q].code) << text;
+      EXPECT_EQ(three[q].position, w.phones[q].position) << text;
+      EXPECT_EQ(three[q].word, 0) << text;
+      EXPECT_EQ(three[q].syllable, 0) << text;
+      EXPECT_EQ(three[q].word_syllable, 0) << text;
+      EXPECT_EQ(three[q].stress, 1) << text;
+      EXPECT_EQ(three[q].stress_marked, 1) << text;
+    }
+  }
+}
+
 TEST(two_syllable_rules_test_within, LandmarksAndPitchOfTheWorkedWords) {
   struct row {
     const char* word;
