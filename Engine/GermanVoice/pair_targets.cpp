@@ -52,6 +52,24 @@ int onset_index(uint32_t code) {
 }
 bool stop(uint32_t code) { return code == p_code || code == t_code || code == k_code; }
 
+struct fixed_value {
+  uint32_t track;
+  int32_t value;
+};
+
+// Each track holds its value from one time to the other.
+void hold_each(target_list& out, std::initializer_list<fixed_value> values, int64_t from, int64_t to) {
+  for (const fixed_value& f : values) out.hold(f.track, from, to, f.value);
+}
+
+// Silent from `from`, stepping to its level at `step`, held to `to`.
+void step_in(target_list& out, uint32_t track, int64_t from, int64_t step, int64_t to, int32_t level) {
+  out.at(track, from, 0);
+  out.at(track, step, 0);
+  out.at(track, step, level);
+  out.at(track, to, level);
+}
+
 // The key fits the closure and pitch rules.
 bool closure_key(const kavro_german_pair_key& key) {
   return coda_index(key.coda1) >= 0 && onset_index(key.onset2) >= 0 && vowel(key.vowel1) &&
@@ -147,19 +165,12 @@ int32_t coda_targets(const kavro_german_pair_key& key, uint32_t coda, uint32_t o
   out.at(f2, last, to_f2);
   out.at(f3, x, v[2]);
   out.at(f3, last, to_f3);
-  const struct {
-    uint32_t track;
-    int32_t value;
-  } fixed[9] = {{f4, 3600}, {f5, 3900}, {b1, 120}, {b2, 100}, {b3, 150}, {b4, 330}, {b5, 260}, {fnp, 200}, {fnz, 200}};
-  for (const auto& f : fixed) out.hold(f.track, x, last, f.value);
+  hold_each(out, {{f4, 3600}, {f5, 3900}, {b1, 120}, {b2, 100}, {b3, 150}, {b4, 330}, {b5, 260}, {fnp, 200},
+                  {fnz, 200}},
+            x, last);
   // The source amplitudes: silent through the closure, with the stop's
   // frication (and for k its place) stepping in at the release.
-  auto stepped = [&](uint32_t track, int32_t level) {
-    out.at(track, x, 0);
-    out.at(track, step, 0);
-    out.at(track, step, level);
-    out.at(track, last, level);
-  };
+  auto stepped = [&](uint32_t track, int32_t level) { step_in(out, track, x, step, last, level); };
   for (uint32_t track = a1f; track <= ab; ++track) {
     int32_t level = 0;
     if (s == kp && track == a2f) level = 70;
@@ -207,21 +218,11 @@ int32_t onset_targets(const kavro_german_pair_key& key, uint32_t coda, uint32_t 
     out.at(f3, z1, front ? 2700 : 2500);
   }
   const bool t_release = s != kp;
-  const struct {
-    uint32_t track;
-    int32_t value;
-  } fixed[9] = {{f4, t_release ? 3500 : 3600}, {f5, t_release ? 4200 : 3900}, {b1, 120}, {b2, 100}, {b3, 150},
-                {b4, 330}, {b5, 260}, {fnp, 200}, {fnz, 200}};
-  for (const auto& f : fixed) out.hold(f.track, st, z1, f.value);
-  out.hold(ftp, st, e, 250);
-  out.hold(ftz, st, e, 250);
-  out.hold(fl, st, e, 0);
-  auto released = [&](uint32_t track, int32_t level) {
-    out.at(track, st, 0);
-    out.at(track, r, 0);
-    out.at(track, r, level);
-    out.at(track, z1, level);
-  };
+  hold_each(out, {{f4, t_release ? 3500 : 3600}, {f5, t_release ? 4200 : 3900}, {b1, 120}, {b2, 100}, {b3, 150},
+                  {b4, 330}, {b5, 260}, {fnp, 200}, {fnz, 200}},
+            st, z1);
+  hold_each(out, {{ftp, 250}, {ftz, 250}, {fl, 0}}, st, e);
+  auto released = [&](uint32_t track, int32_t level) { step_in(out, track, st, r, z1, level); };
   for (uint32_t track = a1f; track <= ab; ++track) {
     int32_t level = 0;
     if (track == a5f && s != kp) level = 56;
