@@ -1133,24 +1133,25 @@ int32_t reduced_compose(const kavro_german_phone* phones, uint64_t count, const 
 }  // namespace two_syllable_rules
 }  // namespace german_voice
 
-namespace tsr = german_voice::two_syllable_rules;
+namespace two_syllable_rules_ns = german_voice::two_syllable_rules;
 
 int32_t kavro_german_reduced_landmarks_plan(const kavro_german_phone* phones, uint64_t count,
                                             const kavro_german_syllable* syllables, uint64_t syllable_count,
                                             kavro_german_reduced_landmarks* landmarks) {
-  return tsr::reduced_plan(phones, count, syllables, syllable_count, kavro_german_coda_hold_lead, landmarks);
+  return two_syllable_rules_ns::reduced_plan(phones, count, syllables, syllable_count, kavro_german_coda_hold_lead,
+                                             landmarks);
 }
 
 int32_t kavro_german_reduced_open_compose(const kavro_german_phone* phones, uint64_t count,
                                           const kavro_german_syllable* syllables, uint64_t syllable_count,
                                           kavro_target_track* stage, kavro_german_reduced_landmarks* landmarks) {
-  return tsr::reduced_compose(phones, count, syllables, syllable_count, stage, landmarks, false);
+  return two_syllable_rules_ns::reduced_compose(phones, count, syllables, syllable_count, stage, landmarks, false);
 }
 
 int32_t kavro_german_reduced_closed_compose(const kavro_german_phone* phones, uint64_t count,
                                             const kavro_german_syllable* syllables, uint64_t syllable_count,
                                             kavro_target_track* stage, kavro_german_reduced_landmarks* landmarks) {
-  return tsr::reduced_compose(phones, count, syllables, syllable_count, stage, landmarks, true);
+  return two_syllable_rules_ns::reduced_compose(phones, count, syllables, syllable_count, stage, landmarks, true);
 }
 
 namespace german_voice::two_syllable_rules {
@@ -1174,8 +1175,8 @@ namespace german_voice::two_syllable_rules {
 namespace {
 // The first-syllable tract over the stop-vowel rule's formants.
 int32_t first_tract(const kavro_german_phone* phones, uint64_t count, const kavro_german_syllable* syllables,
-                    uint64_t syllable_count, const kavro_german_reduced_landmarks* landmarks,
-                    kavro_target_track* stage, bool closed) {
+                    uint64_t syllable_count, const kavro_german_reduced_landmarks* landmarks, kavro_target_track* stage,
+                    bool closed) {
   return append_rule(phones, count, syllables, syllable_count, landmarks, stage,
                      [closed](const kavro_german_phone* p, uint64_t n, const kavro_german_syllable* s, uint64_t sn,
                               const kavro_german_reduced_landmarks& m, target_list& out) {
@@ -1193,42 +1194,43 @@ int32_t kavro_german_reduced_open_first_tract_append(const kavro_german_phone* p
                                                      const kavro_german_syllable* syllables, uint64_t syllable_count,
                                                      const kavro_german_reduced_landmarks* landmarks,
                                                      kavro_target_track* stage) {
-  return tsr::first_tract(phones, count, syllables, syllable_count, landmarks, stage, false);
+  return two_syllable_rules_ns::first_tract(phones, count, syllables, syllable_count, landmarks, stage, false);
 }
 
 int32_t kavro_german_reduced_closed_first_tract_append(const kavro_german_phone* phones, uint64_t count,
-                                                       const kavro_german_syllable* syllables,
-                                                       uint64_t syllable_count,
+                                                       const kavro_german_syllable* syllables, uint64_t syllable_count,
                                                        const kavro_german_reduced_landmarks* landmarks,
                                                        kavro_target_track* stage) {
-  return tsr::first_tract(phones, count, syllables, syllable_count, landmarks, stage, true);
+  return two_syllable_rules_ns::first_tract(phones, count, syllables, syllable_count, landmarks, stage, true);
 }
 
 int32_t kavro_german_reduced_tract_append(const kavro_german_phone* phones, uint64_t count,
                                           const kavro_german_syllable* syllables, uint64_t syllable_count,
-                                          const kavro_german_reduced_landmarks* landmarks,
-                                          kavro_target_track* stage) {
-  return tsr::append_rule(phones, count, syllables, syllable_count, landmarks, stage, tsr::reduced_tract);
+                                          const kavro_german_reduced_landmarks* landmarks, kavro_target_track* stage) {
+  return two_syllable_rules_ns::append_rule(phones, count, syllables, syllable_count, landmarks, stage,
+                                            two_syllable_rules_ns::reduced_tract);
 }
 
 int32_t kavro_german_reduced_open_source_append(const kavro_german_phone* phones, uint64_t count,
                                                 const kavro_german_syllable* syllables, uint64_t syllable_count,
                                                 const kavro_german_reduced_landmarks* landmarks,
                                                 kavro_target_track* stage) {
-  return tsr::append_rule(phones, count, syllables, syllable_count, landmarks, stage, tsr::reduced_open_source);
+  return two_syllable_rules_ns::append_rule(phones, count, syllables, syllable_count, landmarks, stage,
+                                            two_syllable_rules_ns::reduced_open_source);
 }
 
 int32_t kavro_german_reduced_source_append(const kavro_german_phone* phones, uint64_t count,
                                            const kavro_german_syllable* syllables, uint64_t syllable_count,
-                                           const kavro_german_reduced_landmarks* landmarks,
-                                           kavro_target_track* stage) {
-  return tsr::append_rule(phones, count, syllables, syllable_count, landmarks, stage, tsr::reduced_closed_source);
+                                           const kavro_german_reduced_landmarks* landmarks, kavro_target_track* stage) {
+  return two_syllable_rules_ns::append_rule(phones, count, syllables, syllable_count, landmarks, stage,
+                                            two_syllable_rules_ns::reduced_closed_source);
 }
 
 int32_t kavro_german_within_word_landmarks_plan(const kavro_german_phone* phones, uint64_t count,
                                                 const kavro_german_syllable* syllables, uint64_t syllable_count,
                                                 kavro_german_within_word_landmarks* landmarks) {
-  return tsr::within_plan(phones, count, syllables, syllable_count, kavro_german_coda_hold_lead, landmarks);
+  return two_syllable_rules_ns::within_plan(phones, count, syllables, syllable_count, kavro_german_coda_hold_lead,
+                                            landmarks);
 }
 
 int32_t kavro_german_within_word_compose(const kavro_german_phone* phones, uint64_t count,
@@ -1236,21 +1238,23 @@ int32_t kavro_german_within_word_compose(const kavro_german_phone* phones, uint6
                                          kavro_target_track* stage, kavro_german_within_word_landmarks* landmarks) {
   if (phones == nullptr || syllables == nullptr || stage == nullptr) return -1;
   kavro_german_within_word_landmarks m;
-  const int32_t planned = tsr::within_plan(phones, count, syllables, syllable_count, kavro_german_coda_hold_lead, &m);
+  const int32_t planned =
+      two_syllable_rules_ns::within_plan(phones, count, syllables, syllable_count, kavro_german_coda_hold_lead, &m);
   if (planned != 0) return planned;
-  const int32_t result = tsr::compose<40>(stage, [&](kavro_target_track* tracks) {
+  const int32_t result = two_syllable_rules_ns::compose<40>(stage, [&](kavro_target_track* tracks) {
     auto* list = new (std::nothrow) german_voice::target_list();
     if (list == nullptr) return -1;
-    int32_t r = tsr::within_tract(phones, count, syllables, syllable_count, m, *list);
+    int32_t r = two_syllable_rules_ns::within_tract(phones, count, syllables, syllable_count, m, *list);
     if (r == 0) r = list->append_to(tracks);
     if (r == 0) {
       list->count = 0;
-      r = tsr::within_source(phones, count, syllables, syllable_count, m, *list);
+      r = two_syllable_rules_ns::within_source(phones, count, syllables, syllable_count, m, *list);
       if (r == 0) r = list->append_to(tracks);
     }
     if (r == 0) {
       list->count = 0;
-      r = tsr::within_f0(phones, count, syllables, syllable_count, m.c2_release, m.v2_voice_start, m.v2_end, *list);
+      r = two_syllable_rules_ns::within_f0(phones, count, syllables, syllable_count, m.c2_release, m.v2_voice_start,
+                                           m.v2_end, *list);
       if (r == 0) r = list->append_to(tracks);
     }
     delete list;
@@ -1264,14 +1268,16 @@ int32_t kavro_german_within_word_tract_append(const kavro_german_phone* phones, 
                                               const kavro_german_syllable* syllables, uint64_t syllable_count,
                                               const kavro_german_within_word_landmarks* landmarks,
                                               kavro_target_track* stage) {
-  return tsr::append_rule(phones, count, syllables, syllable_count, landmarks, stage, tsr::within_tract);
+  return two_syllable_rules_ns::append_rule(phones, count, syllables, syllable_count, landmarks, stage,
+                                            two_syllable_rules_ns::within_tract);
 }
 
 int32_t kavro_german_within_word_source_append(const kavro_german_phone* phones, uint64_t count,
                                                const kavro_german_syllable* syllables, uint64_t syllable_count,
                                                const kavro_german_within_word_landmarks* landmarks,
                                                kavro_target_track* stage) {
-  return tsr::append_rule(phones, count, syllables, syllable_count, landmarks, stage, tsr::within_source);
+  return two_syllable_rules_ns::append_rule(phones, count, syllables, syllable_count, landmarks, stage,
+                                            two_syllable_rules_ns::within_source);
 }
 
 int32_t kavro_german_within_word_f0_append(const kavro_german_phone* phones, uint64_t count,
@@ -1281,7 +1287,8 @@ int32_t kavro_german_within_word_f0_append(const kavro_german_phone* phones, uin
   if (phones == nullptr || syllables == nullptr || stage == nullptr) return -1;
   auto* list = new (std::nothrow) german_voice::target_list();
   if (list == nullptr) return -1;
-  int32_t result = tsr::within_f0(phones, count, syllables, syllable_count, c2_release, v2_voice_start, v2_end, *list);
+  int32_t result = two_syllable_rules_ns::within_f0(phones, count, syllables, syllable_count, c2_release,
+                                                    v2_voice_start, v2_end, *list);
   if (result == 0) result = list->append_to(stage);
   delete list;
   return result;
