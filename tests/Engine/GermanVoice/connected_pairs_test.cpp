@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Engine/Command/generation/engine_core.h"
 #include "Engine/GermanVoice/repertoire.h"
 #include "Engine/GermanVoice/two_syllable_rules.h"
 
@@ -318,6 +320,86 @@ TEST(connected_pairs_test_targets, OnePitchContourOverThePair) {
     target_list none;
     EXPECT_EQ(targets::f0_targets(r.key, r.g, r.anchor, z2, z2, none, &result), -1);
     EXPECT_EQ(none.count, 0u);
+  }
+}
+
+// Through the annotation, the phone records, the single-word composition
+// and the builder: skipped while one of them is not part of this build (a
+// refusal counted by the engine core).
+#define CONNECTED_PAIRS_TEST_REACH(call)                                                                   \
+  do {                                                                                                    \
+    const uint64_t connected_pairs_test_before = kavro61_unbuilt_count();                                \
+    call;                                                                                                 \
+    if (kavro61_unbuilt_count() != connected_pairs_test_before) GTEST_SKIP() << "a layer is not in the build"; \
+  } while (0)
+
+TEST(connected_pairs_test_pairs, TheIndexSampleLiesAtTheClosureEnd) {
+  struct row {
+    const char* text;
+    int32_t expected;
+    uint64_t lag;
+  };
+  const row rows[] = {
+      {"Pack Tipp.", 1, 1},  // k+t, Pack
+      {"Tipp Top.", 1, 2},   // p+t, Tipp
+      {"Hut Tipp.", 0, 0},   // a reference pair, but t+t is not measured
+      {"Tipp Top", 0, 0},
+      {"Tipp  Top.", 0, 0},
+  };
+  for (const row& r : rows) {
+    uint64_t position = 0, sample = 0;
+    int32_t found = 0;
+    CONNECTED_PAIRS_TEST_REACH(found = kavro_german_voice_connected_index_sample(r.text, std::strlen(r.text), &position,
+                                                                                 &sample, nullptr, nullptr));
+    ASSERT_EQ(found, r.expected) << r.text;
+    if (r.expected != 1) continue;
+    EXPECT_EQ(position, std::string(r.text).find(' ')) << r.text;
+    // The same boundary as the composition reports.
+    kavro_german_pair pair{};
+    uint64_t offset = 0;
+    ASSERT_EQ(pairs::prepare_connected(r.text, std::strlen(r.text), &pair, &offset, nullptr, nullptr), 0) << r.text;
+    EXPECT_EQ(pair.reference_pair, 1u);
+    EXPECT_EQ(pair.annotated_input, 0u);
+    auto ws = std::make_unique<kavro_german_workspace>();
+    kavro_german_render_report report{};
+    int64_t y = -1;
+    ASSERT_EQ(pairs::compose_connected(&pair, ws.get(), &report, &y), 0) << r.text;
+    EXPECT_EQ(sample, static_cast<uint64_t>(y) * 11 + r.lag) << r.text;
+    EXPECT_EQ(report.phone_count, static_cast<int64_t>(pair.total_phones));
+    EXPECT_GT(report.end_time, y + 460);
+    // Word 1's onset stage and both pitch stages are replaced; stage 11
+    // stays empty; every copied track keeps its time order.
+    for (const kavro_target_track& track : ws->stages[11].tracks) EXPECT_EQ(track.count, 0u);
+    EXPECT_EQ(ws->stages[0].tracks[f0].count, 0u);
+    EXPECT_GT(ws->stages[10].tracks[f0].count, 0u);
+    for (const auto& stage : ws->stages)
+      for (const kavro_target_track& track : stage.tracks)
+        for (uint64_t q = 1; q < track.count; ++q) EXPECT_LE(track.points[q - 1].time, track.points[q].time);
+  }
+}
+
+TEST(connected_pairs_test_pairs, AnnotatedPairsAreLimitedOnlyByTheirShape) {
+  // Not a reference pair as plain text, but accepted as annotated text;
+  // the index of an annotated pair is not placed.
+  const char* annotated = "`[.1tap] `2 `[.1tap].";
+  kavro_german_pair pair{};
+  uint64_t offset = 0;
+  int32_t prepared = 0;
+  CONNECTED_PAIRS_TEST_REACH(
+      prepared = pairs::prepare_connected(annotated, std::strlen(annotated), &pair, &offset, nullptr, nullptr));
+  EXPECT_EQ(prepared, 0);
+  EXPECT_EQ(pair.annotated_input, 1u);
+  EXPECT_EQ(pair.word1_phones, 3u);
+  EXPECT_EQ(pair.block2_offset, 12u);
+  EXPECT_EQ(pair.annotation_offset, 9u);
+  uint64_t position = 0, sample = 0;
+  EXPECT_EQ(kavro_german_voice_connected_index_sample(annotated, std::strlen(annotated), &position, &sample, nullptr,
+                                                      nullptr),
+            0);
+  // A second block of two syllables, or a t+t boundary, is no pair.
+  for (const char* text : {"`[.1tap] `2 `[.1ta.0t@].", "`[.1tat] `2 `[.1tap].", "`[.1tap] `2 `[.1tap]"}) {
+    kavro_german_pair none{};
+    EXPECT_EQ(pairs::prepare_connected(text, std::strlen(text), &none, &offset, nullptr, nullptr), -2) << text;
   }
 }
 

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Engine/Command/generation/engine_core.h"
 #include "Engine/GermanVoice/repertoire.h"
 #include "Engine/GermanVoice/target_builder.h"
 
@@ -405,6 +407,46 @@ TEST(two_syllable_rules_test_within, ShapesAndTheBuilderLimit) {
     kavro_german_within_word_landmarks m{};
     EXPECT_EQ(rules::within_plan(w.phones, w.count, w.syllables, 2, hold_lead, &m), 1) << r.word;
   }
+}
+
+// Through the builder and the neighbouring rules: skipped while one of
+// them is not part of this build (a refusal counted by the engine core).
+TEST(two_syllable_rules_test_compose, WholeWordsReachTheStageOrNothingDoes) {
+  auto ws = std::make_unique<kavro_german_workspace>();
+  kavro_target_builder& stage = ws->stages[0];
+  const uint64_t before = kavro61_unbuilt_count();
+  const int32_t begun = german_voice::target_builder::reset(stage);
+  kavro_german_reduced_landmarks m{};
+  word open("ta.t@", 1, 0);
+  const int32_t composed =
+      kavro_german_reduced_open_compose(open.phones, open.count, open.syllables, 2, stage.tracks, &m);
+  if (kavro61_unbuilt_count() != before) GTEST_SKIP() << "a layer the compositions reach is not part of this build";
+  ASSERT_EQ(begun, 0);
+  ASSERT_EQ(composed, 0);
+  EXPECT_EQ(times(m), (std::vector<int64_t>{17, 89, 190, 240, 0, 286, 240, 274, 286, 314, 314, 395, 314, 0, 0, 395,
+                                            395, 855}));
+  ASSERT_EQ(stage.tracks[f0].count, 4u);
+  EXPECT_EQ(stage.tracks[f0].points[1].time, 141);
+  uint64_t points = 0;
+  for (const kavro_target_track& track : stage.tracks) points += track.count;
+  // A closed word is not composed as an open one, and the stage keeps what
+  // it had.
+  word closed("tak.t@", 1, 0);
+  EXPECT_EQ(kavro_german_reduced_open_compose(closed.phones, closed.count, closed.syllables, 2, stage.tracks, &m), 1);
+  uint64_t after = 0;
+  for (const kavro_target_track& track : stage.tracks) after += track.count;
+  EXPECT_EQ(after, points);
+  ASSERT_EQ(german_voice::target_builder::reset(stage), 0);
+  EXPECT_EQ(kavro_german_reduced_closed_compose(closed.phones, closed.count, closed.syllables, 2, stage.tracks, &m), 0);
+  EXPECT_EQ(m.end, 973);
+  ASSERT_EQ(german_voice::target_builder::reset(stage), 0);
+  word within("pak.tat", 0, 1);
+  kavro_german_within_word_landmarks l{};
+  ASSERT_EQ(kavro_german_within_word_compose(within.phones, within.count, within.syllables, 2, stage.tracks, &l), 0);
+  EXPECT_EQ(l.end, 1027);
+  ASSERT_EQ(stage.tracks[f0].count, 4u);
+  EXPECT_EQ(stage.tracks[f0].points[0].time, 189);
+  EXPECT_EQ(stage.tracks[f0].points[0].value, 1043);
 }
 
 }  // namespace
