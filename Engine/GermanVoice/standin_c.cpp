@@ -49,35 +49,3 @@ int kavro_german_morphology_word(const kavro_override_table*, const char*, std::
   return 0;
 }
 
-int kavro_german_morphology_constituent_class(const char*, std::size_t) {
-  standin_c::refuse("kavro_german_morphology_constituent_class");
-  return 0;
-}
-
-namespace pv::text {
-const kavro_override_table* reference_view() {
-  standin_c::refuse("pv::text::reference_view");
-  static const kavro_override_table empty{nullptr, 0};
-  return &empty;
-}
-}  // namespace pv::text
-
-int32_t kavro_german_voice_sentence_spans_checked(const char*, uint64_t, kavro_german_span*, uint64_t, uint64_t*,
-                                                  uint64_t* offset, kavro_german_cancel, void*) {
-  standin_c::refuse("kavro_german_voice_sentence_spans_checked");
-  if (offset != nullptr) *offset = 0;
-  return -1;
-}
-
-int32_t kavro_german_voice_render(const char*, size_t, kavro_session*, kavro_pcm_callback, void*,
-                                  kavro_german_render_report* report) {
-  standin_c::refuse("kavro_german_voice_render");
-  if (report != nullptr) *report = {};
-  return -1;
-}
-
-int32_t kavro_german_voice_connected_index_sample(const char*, std::size_t, uint64_t*, uint64_t*, kavro_cancel_test,
-                                                  void*) {
-  standin_c::refuse("kavro_german_voice_connected_index_sample");
-  return -1;
-}

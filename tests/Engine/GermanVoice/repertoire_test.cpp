@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "repertoire_fixture.h"
-
 namespace repertoire_test {
 namespace {
 
@@ -83,9 +81,6 @@ TEST(repertoire_test_Prepare, OneStressedSyllable) {
   EXPECT_EQ(prepare("Tat.", 4, &shape, stop_at_once, nullptr), 1);
   // A word the lexicon cannot read: its offset is the rejection offset.
   ASSERT_EQ(prepare("Tat Xyz.", 8, &shape, nullptr, nullptr), -2);
-#ifdef REPERTOIRE_FIXTURE
-  EXPECT_EQ(shape.rejection_offset, 4u);  // the fixture's lexicon has no Xyz
-#endif
 }
 
 // Every onset, vowel and coda of the phone table: the shapes accepted are

@@ -221,10 +221,20 @@ TEST(voice_driver_test_render, refusals_and_stops) {
     // offset lies in that sentence.
     recorder r;
     kavro_german_render_report report{};
-    VOICE_DRIVER_TEST_RENDER(result, "Tat. Tag und Nacht.", s.get(), &r, &report);
+    VOICE_DRIVER_TEST_RENDER(result, "Tat. Nacht.", s.get(), &r, &report);
     EXPECT_EQ(result, -2);
     EXPECT_EQ(r.frames, 0u);
     EXPECT_GE(report.position, 5);
+  }
+  {
+    // Three words after the first sentence make no sentence text: the
+    // whole text is one span, refused where the pair check stopped.
+    recorder r;
+    kavro_german_render_report report{};
+    VOICE_DRIVER_TEST_RENDER(result, "Tat. Tag und Nacht.", s.get(), &r, &report);
+    EXPECT_EQ(result, -2);
+    EXPECT_EQ(r.frames, 0u);
+    EXPECT_EQ(report.position, 3);
   }
   {
     // A callback that refuses the first frame.
