@@ -328,6 +328,49 @@ bool well_formed(const result& reading) {
   return !reading.overflow && kavro_german_lexicon_validate_spr(reading.text, reading.length) == 1;
 }
 
+bool vowel_symbol(char c) { return c != 0 && std::strchr("aAeEiIoOuUyY@R'", c) != nullptr; }
+
+void cut(result& reading, std::size_t bytes) {
+  reading.length = bytes > reading.length ? 0 : reading.length - bytes;
+  reading.text[reading.length] = 0;
+}
+
+void drop_mark(result& reading, std::size_t m) {
+  std::memmove(reading.text + m, reading.text + m + 2, reading.length - m - 2);
+  reading.length -= 2;
+  reading.text[reading.length] = 0;
+}
+
+void devoice_final(result& reading) {
+  if (reading.length == 0) return;
+  char& c = reading.text[reading.length - 1];
+  if (c == 'b')
+    c = 'p';
+  else if (c == 'd')
+    c = 't';
+  else if (c == 'g')
+    c = 'k';
+  else if (c == 'z')
+    c = 's';
+}
+
+bool entry_reading(const rvm_dict_entry* entry, result& out) {
+  return entry != nullptr && entry->text_length >= 0 &&
+         assign(out, entry->text, static_cast<std::size_t>(entry->text_length));
+}
+
+int look_up_either(const kavro_override_table* view, const char* word, std::size_t length,
+                   const rvm_dict_entry** out) {
+  const int rc = look_up(view, word, length, out);
+  if (rc != 0 || length > max_word) return rc;
+  // A noun is listed with its capital.
+  char upper[max_word + 1];
+  std::memcpy(upper, word, length);
+  const unsigned char c = static_cast<unsigned char>(upper[0]);
+  if ((c >= 'a' && c <= 'z') || c == 0xE4 || c == 0xF6 || c == 0xFC) upper[0] = static_cast<char>(c - 32);
+  return look_up(view, upper, length, out);
+}
+
 int emit(const result& reading, char* dst, std::size_t* out_length) {
   if (reading.overflow || reading.length == 0 || reading.length > reading_size - 1) return 0;
   std::memcpy(dst, reading.text, reading.length);
@@ -410,15 +453,7 @@ uint32_t roles_for(const role_table& table, const kavro_override_table* view, co
   }
   if (hit == nullptr) return 0;
   const rvm_dict_entry* entry = nullptr;
-  int rc = look_up(view, word, length, &entry);
-  if (rc == 0) {
-    // A noun is listed with its capital.
-    char upper[25];
-    std::memcpy(upper, word, length);
-    const unsigned char c = static_cast<unsigned char>(upper[0]);
-    if ((c >= 'a' && c <= 'z') || c == 0xE4 || c == 0xF6 || c == 0xFC) upper[0] = static_cast<char>(c - 32);
-    rc = look_up(view, upper, length, &entry);
-  }
+  const int rc = look_up_either(view, word, length, &entry);
   if (rc != 1 || entry == nullptr) return 0;
   if (fnv1a(entry->text, static_cast<std::size_t>(entry->text_length)) != hit->digest) return 0;
   if (out != nullptr) *out = entry;

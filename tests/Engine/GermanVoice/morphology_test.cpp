@@ -1,0 +1,134 @@
+// The German morphology over a small fixture world: the entry's argument
+// checks, join and the candidate rule, and the worked words of the verb,
+// adjective and noun forms.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "Engine/GermanVoice/morphology.h"
+#include "morphology_fixture.h"
+
+namespace morphology_test {
+namespace {
+
+namespace gm = german_voice::morphology;
+using morphology_fixture::world;
+
+std::string analyse(const kavro_override_table* view, const std::string& word) {
+  char out[gm::reading_size];
+  std::size_t n = 0;
+  const int rc = kavro_german_morphology_word(view, word.data(), word.size(), out, sizeof out, &n);
+  if (rc != 1) return "rc=" + std::to_string(rc);
+  EXPECT_EQ(n, std::strlen(out));
+  return std::string(out, n);
+}
+
+std::string joined(const std::string& l, const std::string& r, int stress, const char* glue = "") {
+  char out[gm::reading_size];
+  std::size_t n = 0;
+  if (gm::join(l.data(), l.size(), r.data(), r.size(), stress, glue, out, &n) != 1) return "refused";
+  return std::string(out, n);
+}
+
+TEST(morphology_test_entry, argument_checks_and_sizes) {
+  world w;
+  w.lexicon["laden"] = "`[.1la.0d@n]";
+  w.ung.push_back({"laden", 1});
+  const kavro_override_table* view = w.install();
+  char out[64];
+  std::size_t n = 99;
+  struct call {
+    const char* word;
+    std::size_t length;
+    bool view;
+    int expected;
+  } calls[] = {
+      {nullptr, 3, true, -1},         {"ladung", 0, true, -1},
+      {"ladung", 6, false, 0},        {"lad1ng", 6, true, -1},
+      {"lad-ng", 6, true, -1},        {"lad\xe9ng", 6, true, -1},
+  };
+  for (const call& c : calls) {
+    EXPECT_EQ(kavro_german_morphology_word(c.view ? view : nullptr, c.word, c.length, out, sizeof out, &n), c.expected)
+        << (c.word ? c.word : "(null)");
+  }
+  EXPECT_EQ(kavro_german_morphology_word(view, "ladung", 6, out, sizeof out, nullptr), -1);
+  EXPECT_EQ(kavro_german_morphology_word(view, "ladung", 6, nullptr, 8, &n), -1);
+  const std::string long_word(128, 'a');
+  EXPECT_EQ(kavro_german_morphology_word(view, long_word.data(), 128, out, sizeof out, &n), 0);
+
+  // Upper case is analysed as lower case; a buffer the size of the reading
+  // is one byte short and stays untouched.
+  EXPECT_EQ(analyse(view, "LADUNG"), "`[.1la.0dUG]");
+  std::memset(out, 'x', sizeof out);
+  EXPECT_EQ(kavro_german_morphology_word(view, "Ladung", 6, out, 12, &n), -2);
+  EXPECT_EQ(n, 12u);
+  EXPECT_EQ(out[0], 'x');
+  EXPECT_EQ(kavro_german_morphology_word(view, "Ladung", 6, nullptr, 0, &n), -2);
+  EXPECT_EQ(kavro_german_morphology_word(view, "Ladung", 6, out, 13, &n), 1);
+}
+
+TEST(morphology_test_join, stress_rules) {
+  struct row {
+    const char* left;
+    const char* right;
+    int stress;
+    const char* glue;
+    const char* expected;
+  } rows[] = {
+      {"`[.1hAus]", "`[.1tyr]", 2, "", "`[.1hAus.2tyr]"},
+      {"`[.1hAus]", "`[.1tyr]", 0, "", "`[.1hAus.0tyr]"},
+      {"`[.1hAus]", "`[.1tyr]", 1, "", "refused"},  // two primary stresses
+      {"`[.1a.2bi.2du]", "`[.1to]", 2, "", "`[.1a.0bi.2du.2to]"},
+      {"`[.0g@]", "`[.1lo.0b@n]", 1, "", "`[.0g@.1lo.0b@n]"},
+      {"`[.1Ap]", "`[.1ge.0b@n]", 2, ".0Tu", "`[.1Ap.0Tu.2ge.0b@n]"},
+      {"`[.1hAus]", "`[]", 2, "", "refused"},  // a part of three bytes
+  };
+  for (const row& r : rows) EXPECT_EQ(joined(r.left, r.right, r.stress, r.glue), r.expected) << r.left << r.right;
+  const std::string big = "`[.1" + std::string(1000, 'a') + "]";
+  EXPECT_EQ(joined(big, "`[.1tyr.0tyr.0tyr.0tyr]", 2), "refused");
+}
+
+TEST(morphology_test_join, select_candidate_keeps_the_first_reading) {
+  gm::result r{};
+  EXPECT_EQ(gm::select_candidate(r, "`[.1a]", 6), 1);
+  EXPECT_EQ(gm::select_candidate(r, "`[.1a]", 6), 1);
+  EXPECT_EQ(gm::select_candidate(r, "`[.1o]", 6), 0);
+  EXPECT_EQ(std::string(r.text, r.length), "`[.1a]");
+}
+
+// The worked words of the verb, adjective and noun forms, each with the
+// fixture rows it needs.
+TEST(morphology_test_stages, worked_words) {
+  world w;
+  w.lexicon = {{"sammeln", "`[.1zA.0m@ln]"},  {"wandern", "`[.1vAn.0dRn]"}, {"\xe4nder", "`[.1En.0dR]"},
+               {"sterben", "`[.1StEr.0b@n]"},  {"schnell", "`[.1SnEl]"},     {"sch\xf6n", "`[.1S'oe'n]"},
+               {"Dunkel", "`[.1dUG.0k@l]"},     {"leben", "`[.1le.0b@n]"},    {"laden", "`[.1la.0d@n]"},
+               {"haus", "`[.1h'aw's]"},         {"alt", "`[.1Alt]"}};
+  w.weak_verbs = {{"sammeln", {1u << 12, 0, 0, 0, 0, 0}}, {"wandern", {1u << 12, 0, 0, 0, 0, 0}}};
+  w.er = {{"\xe4nder", 3}};
+  w.inflections = {{"sch\xf6n", 8 | 1}, {"alt", 1 | 2}};
+  w.el_contractions = {{"dunkel", 1}};
+  w.en_forms = {{"leben", 1u << 5}};
+  const kavro_override_table* view = w.install();
+  struct row {
+    const char* word;
+    const char* expected;
+  } rows[] = {
+      {"sammlung", "`[.1zAm.0lUG]"},
+      {"wanderung", "`[.1vAn.0d@.0rUG]"},
+      {"\xe4nderung", "`[.1En.0d@.0rUG]"},
+      {"\xe4ndert", "`[.1En.0dRt]"},
+      {"sterblich", "`[.1StErp.0lIX]"},
+      {"schnellste", "`[.1SnEl.0st@]"},
+      {"schnellst", "`[.1SnElst]"},
+      {"sch\xf6neren", "`[.1S'oe'.0n@.0r@n]"},
+      {"dunklen", "`[.1dUG.0kl@n]"},
+      {"lebt", "`[.1lept]"},
+      {"alte", "`[.1Al.0t@]"},
+      {"h\xe4usst", "rc=0"},  // a base reading in "s" gets no superlative
+  };
+  for (const row& r : rows) EXPECT_EQ(analyse(view, r.word), r.expected) << r.word;
+}
+}  // namespace
+}  // namespace morphology_test
