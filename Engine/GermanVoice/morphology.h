@@ -106,6 +106,9 @@ struct tables {
   role_table weak_endings;
   role_table el_contractions;
   observed_table observed_verbs;
+  // The built-in reference lexicon, searched for the rests of weak-prefixed
+  // verbs.
+  const kavro_override_table* reference;
 };
 
 struct sources {
