@@ -1,0 +1,144 @@
+// The German morphology's particles, prefixes and compounds over a small
+// fixture world: the worked words, the refusals that matter, the stress
+// swap of the marked stems and the words given up as ambiguous.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "Engine/GermanVoice/morphology.h"
+#include "morphology_fixture.h"
+
+namespace morphology_words_test {
+namespace {
+
+namespace gm = german_voice::morphology;
+using morphology_fixture::world;
+
+std::string analyse(const kavro_override_table* view, const std::string& word) {
+  char out[gm::reading_size];
+  std::size_t n = 0;
+  const int rc = kavro_german_morphology_word(view, word.data(), word.size(), out, sizeof out, &n);
+  if (rc != 1) return "rc=" + std::to_string(rc);
+  return std::string(out, n);
+}
+
+using stage = int (*)(const kavro_override_table*, const char*, std::size_t, char*, std::size_t*);
+std::string run(stage f, const kavro_override_table* view, const std::string& word) {
+  char out[gm::reading_size];
+  std::size_t n = 0;
+  if (f(view, word.data(), word.size(), out, &n) != 1) return "none";
+  return std::string(out, n);
+}
+
+TEST(morphology_words_test_pronominal, stress_of_prefix_and_head) {
+  world w;
+  w.lexicon = {{"auf", "`[.1'aw'f]"}, {"an", "`[.1An]"}, {"um", "`[.1Um]"}, {"ein", "`[.1'aj'n]"},
+               {"f\xfcr", "`[.1fyr]"}};
+  const kavro_override_table* view = w.install();
+  struct row {
+    const char* word;
+    const char* expected;
+  } rows[] = {
+      {"darauf", "`[.1da.0r'aw'f]"},  // a stressed prefix
+      {"darum", "`[.0da.1rUm]"},      // um and ein keep the stress on the head
+      {"darein", "`[.0da.1r'aj'n]"},
+      {"woran", "`[.0vo.1ran]"},      // the head's vowel read long
+      {"daf\xfcr", "`[.0da.1fyr]"},
+      {"hierf\xfcr", "`[.1hir.2fyr]"},
+  };
+  for (const row& r : rows) EXPECT_EQ(analyse(view, r.word), r.expected) << r.word;
+}
+
+TEST(morphology_words_test_prefixes, weak_negative_and_structured) {
+  world w;
+  w.lexicon = {{"leben", "`[.1le.0b@n]"}, {"brechen", "`[.0b@.1rE.0X@n]"}, {"sch\xf6n", "`[.1S'oe'n]"},
+               {"gl\xfc" "cklich", "`[.1glYk.0lIX]"}, {"bekannt", "`[.0b@.1kAnt]"}};
+  w.en_forms = {{"leben", 1u << 5}};
+  const kavro_override_table* view = w.install();
+  struct row {
+    stage f;
+    const char* word;
+    const char* expected;
+  } rows[] = {
+      {gm::lexical_weak_prefix, "gelebt", "`[.0g@.1lept]"},
+      // A rest that begins unstressed takes the stressed "unter".
+      {gm::structured_prefix, "unterbrechen", "`[.1Un.0tR.0b@.2rE.0X@n]"},
+      {gm::negative_weak_prefix, "unbekannt", "`[.1Un.0b@.2kAnt]"},
+  };
+  for (const row& r : rows) EXPECT_EQ(run(r.f, view, r.word), r.expected) << r.word;
+  char out[gm::reading_size];
+  std::size_t n = 0;
+  ASSERT_EQ(gm::negative_adjective(view, "ungl\xfc" "cklich", 11, out, &n), 1);
+  EXPECT_EQ(std::string(out, n), "`[.1Un.2glYk.0lIX]");
+  EXPECT_EQ(gm::en_boundary_scope("ab", 2), 8u);
+  EXPECT_EQ(gm::en_boundary_scope("um", 2), 32u);
+  EXPECT_EQ(gm::en_boundary_scope("haus", 4), 32u);
+}
+
+TEST(morphology_words_test_prefixes, retry_never_touches_protected_beginnings) {
+  world w;
+  w.lexicon = {{"stern", "`[.1StErn]"}, {"d\xf6l", "`[.1d'oe'l]"}, {"holt", "`[.1hOlt]"}};
+  const kavro_override_table* view = w.install();
+  EXPECT_EQ(run(gm::retry_weak_prefix, view, "gestern"), "none");
+  EXPECT_EQ(run(gm::retry_weak_prefix, view, "erd\xf6l"), "none");
+  EXPECT_EQ(run(gm::retry_weak_prefix, view, "geholt"), "`[.0g@.1hOlt]");
+}
+
+TEST(morphology_words_test_particles, two_particles_reading_differently_give_up) {
+  world w;
+  // "vorbei" + "gehen" and "vor" + "beigehen" read differently.
+  w.lexicon = {{"gehen", "`[.1ge.0@n]"}, {"beigehen", "`[.1b'aj'.2ge.0@n]"}};
+  w.roots = {{"gehen", 32}, {"beigehen", 32}};
+  const kavro_override_table* view = w.install();
+  gm::result r{};
+  EXPECT_EQ(gm::separable_particles(view, "vorbeigehen", 11, r), gm::stage_ambiguous);
+  EXPECT_EQ(analyse(view, "vorbeigehen"), "rc=0");
+  // One particle alone is read with its stress.
+  gm::result one{};
+  EXPECT_EQ(gm::separable_particles(view, "mitgehen", 8, one), gm::stage_found);
+  EXPECT_EQ(std::string(one.text, one.length), "`[.1mIt.2ge.0@n]");
+}
+
+TEST(morphology_words_test_compounds, splits) {
+  world w;
+  w.lexicon = {{"bau", "`[.1b'aw']"}, {"haus", "`[.1h'aw's]"}, {"tür", "`[.1tyr]"}};
+  w.planned = {{"schiff", "`[.1SIf]"}};
+  const kavro_override_table* view = w.install();
+  // A doubled "ff" before "b".
+  EXPECT_EQ(run(gm::split_after_double, view, "schiffbau"), "`[.1SIf.2b'aw']");
+  EXPECT_EQ(analyse(view, "schiffbau"), "`[.1SIf.2b'aw']");
+}
+
+TEST(morphology_words_test_compounds, cluster_compound_refusals) {
+  world w;
+  w.lexicon = {{"chron", "`[.1kron]"}, {"synchro", "`[.0zYn.1kro]"}, {"nisieren", "`[.0ni.1zi.0r@n]"}};
+  w.letters = {{"haustor", "`[.1h'aw's.0tor]"}};
+  w.best = {{"synch", "`[.1zYnX]"}};
+  const kavro_override_table* view = w.install();
+  EXPECT_EQ(run(gm::cluster_compound, view, "haustor"), "none");  // the letter rules read it
+  EXPECT_EQ(run(gm::cluster_compound, view, "verbleib"), "none");
+  EXPECT_EQ(run(gm::cluster_compound, view, "synchronisieren"), "none");
+}
+
+TEST(morphology_words_test_final, marked_stems_and_genitive) {
+  world w;
+  // A compound reading of jahrhundert, primary on its first member.
+  w.lexicon = {{"jahrhundert", "`[.1jar.2hUn.0dRt]"}, {"bauer", "`[.1b'aw'.0R]"}, {"tor", "`[.1tor]"},
+               {"bader", "`[.1ba.0dEr]"}};
+  w.inflections = {{"jahrhundert", 2}};
+  const kavro_override_table* view = w.install();
+  struct row {
+    const char* word;
+    const char* expected;
+  } rows[] = {
+      {"jahrhunderts", "`[.2jar.1hUn.0dRts]"},  // a marked stem: primary moves right
+      {"bauers", "`[.1b'aw'.0Rs]"},
+      {"tors", "rc=0"},
+      {"baders", "rc=0"},  // a genitive in -ers whose base has no schwa gives up
+  };
+  for (const row& r : rows) EXPECT_EQ(analyse(view, r.word), r.expected) << r.word;
+}
+
+}  // namespace
+}  // namespace morphology_words_test
