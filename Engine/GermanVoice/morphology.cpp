@@ -21,6 +21,46 @@ namespace {
 
 thread_local const sources* g_sources = nullptr;
 
+// The words (of the outermost word's analysis) already found to have no
+// analysis. Stages ask for the same parts again and again, each asking
+// the lexicon reading, which analyses the part again: without this a long
+// unknown word costs time exponential in its length. Kept only for one
+// outermost call, so nothing is remembered between calls; a full table
+// only stops remembering.
+struct failed_words {
+  static constexpr std::size_t size = 4096;
+  uint64_t keys[size];
+  uint32_t generations[size];
+  uint32_t generation;
+  int depth;
+};
+thread_local failed_words g_failed{};
+
+uint64_t failure_key(const kavro_override_table* view, const char* w, std::size_t n) {
+  uint64_t key = fnv1a(w, n);
+  key ^= reinterpret_cast<uintptr_t>(view) * 0x9E3779B97F4A7C15ull;
+  key ^= reinterpret_cast<uintptr_t>(g_sources) * 0xC2B2AE3D27D4EB4Full;
+  return key == 0 ? 1 : key;
+}
+
+bool known_failure(uint64_t key) {
+  for (std::size_t i = key % failed_words::size, probes = 0; probes < 64; ++probes, i = (i + 1) % failed_words::size) {
+    if (g_failed.generations[i] != g_failed.generation) return false;
+    if (g_failed.keys[i] == key) return true;
+  }
+  return false;
+}
+
+void remember_failure(uint64_t key) {
+  for (std::size_t i = key % failed_words::size, probes = 0; probes < 64; ++probes, i = (i + 1) % failed_words::size) {
+    if (g_failed.generations[i] != g_failed.generation) {
+      g_failed.generations[i] = g_failed.generation;
+      g_failed.keys[i] = key;
+      return;
+    }
+  }
+}
+
 // Stems whose compound reading carries its primary stress on the second
 // stressed syllable (allerhöchst, jahrhundert, südost): searched exactly.
 const char* const marked_stems[] = {
@@ -581,10 +621,23 @@ int kavro_german_morphology_word(const kavro_override_table* view, const char* w
     w[i] = static_cast<char>(c);
   }
   w[length] = 0;
+  if (g_failed.depth == 0 && ++g_failed.generation == 0) {
+    // Every slot's generation is stale once the counter wraps.
+    for (uint32_t& g : g_failed.generations) g = 0;
+    g_failed.generation = 1;
+  }
+  const uint64_t key = failure_key(view, w, length);
+  if (known_failure(key)) return 0;
   result r;
   r.length = 0;
   r.overflow = false;
-  if (!analyse(view, w, length, r)) return 0;
+  ++g_failed.depth;
+  const int found = analyse(view, w, length, r);
+  --g_failed.depth;
+  if (!found) {
+    remember_failure(key);
+    return 0;
+  }
   const std::size_t stem = marked_cut(w, length);
   if (marked_stem(w, stem)) move_primary(r);
   *out_length = r.length;

@@ -2,11 +2,13 @@
 // fixture world: the worked words, the refusals that matter, the stress
 // swap of the marked stems and the words given up as ambiguous.
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <cstring>
 #include <string>
 
 #include "Engine/GermanVoice/morphology.h"
+#include "Engine/Services/threads.h"
 #include "morphology_fixture.h"
 
 namespace morphology_words_test {
@@ -138,6 +140,35 @@ TEST(morphology_words_test_final, marked_stems_and_genitive) {
       {"baders", "rc=0"},  // a genitive in -ers whose base has no schwa gives up
   };
   for (const row& r : rows) EXPECT_EQ(analyse(view, r.word), r.expected) << r.word;
+}
+
+// A long word no split reads: every stage asks again for the same parts,
+// which once cost time exponential in the length. On an engine thread's
+// stack the analysis ends, and gives nothing.
+void* long_unknown_compound(void* result) {
+  world w;
+  w.lexicon = {{"haus", "`[.1h'aw's]"}, {"tor", "`[.1tor]"}};
+  w.roots = {{"haus", 1 | 2 | 32}, {"tor", 2 | 32}};
+  w.classes = {{"haus", 1 | 16}, {"tor", 16}};
+  const kavro_override_table* view = w.install();
+  std::string word;
+  while (word.size() + 4 <= gm::max_word) word += "haus";
+  word.resize(gm::max_word, 't');
+  *static_cast<std::string*>(result) = analyse(view, word) + " " + analyse(view, word.substr(0, 124));
+  return nullptr;
+}
+
+TEST(morphology_words_test_final, longest_word_within_an_engine_thread) {
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, kThreadStackSize);
+  std::string result;
+  pthread_t thread;
+  ASSERT_EQ(pthread_create(&thread, &attr, long_unknown_compound, &result), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attr);
+  EXPECT_EQ(result.substr(0, 5), "rc=0 ");
+  EXPECT_EQ(result.substr(5, 16), "`[.1h'aw's.2h'aw");  // 31 members read
 }
 
 }  // namespace
