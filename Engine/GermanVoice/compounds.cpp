@@ -5,6 +5,7 @@
 // consonant clusters, linking "s", doubled consonants and the word tables;
 // every proposal is checked against the lexicon.
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "Engine/GermanVoice/morphology.h"
@@ -16,15 +17,16 @@ namespace {
 
 // Onsets a second member may begin with; an onset's index is its bit in
 // the coda masks.
-const char* const boundary_onsets[65] = {
+const char* const boundary_onsets[] = {
     "b",  "bl", "br",  "c",   "ch",   "chl",  "chr",  "cl",   "cr",   "d",   "dr",  "f",  "fl",
     "fr", "g",  "gh",  "gl",  "gn",   "gr",   "h",    "j",    "k",    "kl",  "kn",  "kr", "l",
     "m",  "n",  "p",   "pfl", "pfr",  "ph",   "phl",  "phr",  "pl",   "pr",  "q",   "qu", "r",
     "s",  "sc", "sch", "schl", "schm", "schn", "schr", "schw", "sh",  "sk",  "sp",  "spl", "spr",
     "st", "str", "sz", "t",   "th",   "thl",  "thr",  "tr",   "v",    "w",   "x",   "z",  "zw"};
+static_assert(std::size(boundary_onsets) == 65);
 
 // Codas a first member may end with.
-const char* const boundary_codas[135] = {
+const char* const boundary_codas[] = {
     "b",   "bb",  "bst", "c",   "ch",  "chs",  "chst", "cht", "chz", "ck",  "d",   "dd",  "dl",  "dn",  "dt",
     "f",   "ff",  "ft",  "g",   "gd",  "gg",   "gn",   "h",   "hl",  "hm",  "hn",  "hnd", "hnt", "hr",  "hrd",
     "hrt", "j",   "k",   "kk",  "kt",  "l",    "lb",   "lbst", "lch", "ld", "ldt", "lf",  "lft", "lg",  "lk",
@@ -34,9 +36,10 @@ const char* const boundary_codas[135] = {
     "rch", "rcht", "rck", "rd", "rdt", "rf",   "rft",  "rg",  "rh",  "rk",  "rl",  "rm",  "rn",  "rnst", "rnz",
     "rp",  "rph", "rr",  "rrh", "rs",  "rst",  "rt",   "rth", "rtz", "rv",  "rz",  "rzt", "s",   "sch", "sk",
     "sp",  "ss",  "st",  "t",   "th",  "tt",   "tz",   "v",   "w",   "wn",  "wsk", "x",   "z",   "zt",  "zz"};
+static_assert(std::size(boundary_codas) == 135);
 
 // Codas that may stand before "pf".
-const char* const pf_codas[114] = {
+const char* const pf_codas[] = {
     "b",   "bb",  "bst", "ch",  "chs", "chst", "cht", "chz", "ck",  "d",   "dd",  "dn",  "dt",  "f",   "ff",
     "ft",  "g",   "gd",  "gg",  "gn",  "h",    "hl",  "hm",  "hn",  "hnd", "hnt", "hr",  "hrd", "hrt", "k",
     "kk",  "kt",  "lb",  "lbst", "lch", "ld",  "ldt", "lf",  "lft", "lg",  "lk",  "ll",  "ln",  "lph", "ls",
@@ -45,15 +48,19 @@ const char* const pf_codas[114] = {
     "rb",  "rbst", "rch", "rcht", "rck", "rd", "rdt", "rf",  "rft", "rg",  "rh",  "rk",  "rn",  "rnst", "rnz",
     "rph", "rrh", "rs",  "rst", "rt",  "rth",  "rv",  "rz",  "rzt", "s",   "sch", "sk",  "ss",  "st",  "t",
     "th",  "tt",  "v",   "wn",  "wsk", "z",    "zt",  "zz",  "tz"};
+static_assert(std::size(pf_codas) == 114);
 
 // Endings stripped before cluster splitting, in order.
-const char* const cluster_endings[36] = {"ungen", "enden", "endem", "ender", "endes", "ende", "nisse", "nissen",
+const char* const cluster_endings[] = {"ungen", "enden", "endem", "ender", "endes", "ende", "nisse", "nissen",
                                          "licher", "lichen", "liche", "ischen", "ischer", "ische", "heit", "keit",
                                          "schaft", "ung", "nis", "niss", "lich", "isch", "reich", "bar", "sam",
                                          "haft", "end", "est", "ern", "et", "en", "er", "em", "es", "e", "ig"};
+static_assert(std::size(cluster_endings) == 36);
 
-const char* const derivations[7] = {"bar", "lich", "isch", "end", "ung", "nis", "niss"};
-const char* const weak_members[6] = {"be", "ge", "ver", "er", "ent", "zer"};
+const char* const derivations[] = {"bar", "lich", "isch", "end", "ung", "nis", "niss"};
+static_assert(std::size(derivations) == 7);
+const char* const weak_members[] = {"be", "ge", "ver", "er", "ent", "zer"};
+static_assert(std::size(weak_members) == 6);
 
 bool listed(const char* const* list, std::size_t count, std::string_view s) {
   for (std::size_t i = 0; i < count; ++i)

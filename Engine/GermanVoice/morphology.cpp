@@ -5,6 +5,7 @@
 #include "Engine/GermanVoice/morphology.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "Engine/GermanVoice/best_effort.h"
 #include "Engine/GermanVoice/letter_rules.h"
@@ -74,6 +75,7 @@ const char* const marked_stems[] = {
     "radiotelephonie", "rotgr\xfcn", "schauspielerei", "spitzb\xfc" "berei", "stadtausw\xe4rt", "s\xfc" "dost",
     "s\xfc" "dwest", "s\xfc" "d\xf6st", "vielweiberei", "viertelstund", "wahrschein", "wenngleich",
     "wichtigtuerei", "wilddieberei", "willkomm", "wortklauberei", "w\xe4hrenddess", "zweifelsohn"};
+static_assert(std::size(marked_stems) == 66);
 
 int shipped_root_plan(const kavro_override_table* view, const char* word, std::size_t length, char* dst,
                       std::size_t dst_size, std::size_t* out_length, int alternative, int strict) {

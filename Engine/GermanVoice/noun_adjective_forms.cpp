@@ -3,6 +3,7 @@
 // and their -keit nouns, inflectional endings, contracted -el forms, the
 // -lich and -haft suffixes and diminutives in -chen.
 #include <cstring>
+#include <iterator>
 
 #include "Engine/GermanVoice/morphology.h"
 #include "Engine/Runtime/dictionaries/rvm_dict.h"
@@ -17,23 +18,30 @@ struct form_ending {
   int kind;
 };
 
-const form_ending superlative_endings[7] = {{"ens", "@ns]", 0}, {"en", "@n]", 0}, {"em", "@m]", 0}, {"er", "R]", 0},
+const form_ending superlative_endings[] = {{"ens", "@ns]", 0}, {"en", "@n]", 0}, {"em", "@m]", 0}, {"er", "R]", 0},
                                        {"es", "@s]", 0},   {"e", "@]", 0},   {"", "]", 0}};
-const form_ending comparative_endings[5] = {{"eren", "@n]", 0}, {"erem", "@m]", 0}, {"erer", "R]", 0}, {"eres", "@s]", 0},
+static_assert(std::size(superlative_endings) == 7);
+const form_ending comparative_endings[] = {{"eren", "@n]", 0}, {"erem", "@m]", 0}, {"erer", "R]", 0}, {"eres", "@s]", 0},
                                        {"ere", "@]", 0}};
+static_assert(std::size(comparative_endings) == 5);
 // Class 0-6: the tail and whether the base keeps its last syllable open
 // for a vowel form_ending (1) or the -keit noun follows it whole (0).
-const form_ending adjective_endings[7] = {{"keiten", ".0k'aj'.0t@n", 0}, {"keit", ".0k'aj't", 0}, {"en", "@n", 1},
+const form_ending adjective_endings[] = {{"keiten", ".0k'aj'.0t@n", 0}, {"keit", ".0k'aj't", 0}, {"en", "@n", 1},
                                      {"em", "@m", 1},                {"er", "R", 1},            {"es", "@s", 1},
                                      {"e", "@", 1}};
-const form_ending inflect_endings[7] = {{"n", "n", 4},   {"s", "s", 2},   {"en", "@n", 1}, {"em", "@m", 1},
+static_assert(std::size(adjective_endings) == 7);
+const form_ending inflect_endings[] = {{"n", "n", 4},   {"s", "s", 2},   {"en", "@n", 1}, {"em", "@m", 1},
                                    {"er", "R", 1},  {"es", "@s", 1}, {"e", "@", 1}};
-const form_ending contracted_el_endings[5] = {{"en", "@n", 0}, {"em", "@m", 0}, {"er", "R", 0}, {"es", "@s", 0}, {"e", "@", 0}};
-const form_ending lich_tails[6] = {{"lichen", ".0lI.0X@n]", 0}, {"lichem", ".0lI.0X@m]", 0}, {"licher", ".0lI.0XR]", 0},
+static_assert(std::size(inflect_endings) == 7);
+const form_ending contracted_el_endings[] = {{"en", "@n", 0}, {"em", "@m", 0}, {"er", "R", 0}, {"es", "@s", 0}, {"e", "@", 0}};
+static_assert(std::size(contracted_el_endings) == 5);
+const form_ending lich_tails[] = {{"lichen", ".0lI.0X@n]", 0}, {"lichem", ".0lI.0X@m]", 0}, {"licher", ".0lI.0XR]", 0},
                               {"liches", ".0lI.0X@s]", 0}, {"liche", ".0lI.0X@]", 0},   {"lich", ".0lIX]", 0}};
-const form_ending haft_endings[8] = {{"", "`[.0hAft]", 0},        {"e", "`[.0hAf.0t@]", 0},   {"en", "`[.0hAf.0t@n]", 0},
+static_assert(std::size(lich_tails) == 6);
+const form_ending haft_endings[] = {{"", "`[.0hAft]", 0},        {"e", "`[.0hAf.0t@]", 0},   {"en", "`[.0hAf.0t@n]", 0},
                                 {"em", "`[.0hAf.0t@m]", 0},  {"es", "`[.0hAf.0t@s]", 0}, {"er", "`[.0hAf.0tR]", 0},
                                 {"est", "`[.0hAf.0t@st]", 0}, {"end", "`[.0hAf.0t@nt]", 0}};
+static_assert(std::size(haft_endings) == 8);
 
 bool look_up_reading(const kavro_override_table* view, const char* w, std::size_t n, result& out, bool capital) {
   const rvm_dict_entry* e = nullptr;

@@ -3,6 +3,7 @@
 // "zu", the unstressed verb prefixes, negative "un", "\xfc" "ber", "unter",
 // "wieder" and "non", and the pronominal adverbs on hier, da, dar, wo, wor.
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "Engine/GermanVoice/morphology.h"
@@ -40,21 +41,23 @@ const weak_prefix weak_prefixes[6] = {{"be", 2, "`[.0b@", "`[.0b@]"},      {"ge"
                                       {"ver", 3, "`[.0fEr", "`[.0fEr]"},   {"er", 2, "`[.0Er", "`[.0Er]"},
                                       {"ent", 3, "`[.0Ent", "`[.0Ent]"},   {"zer", 3, "`[.0TEr", "`[.0TEr]"}};
 
-const char* const pronominal_heads[20] = {"zwischen", "hinter", "gegen", "neben", "unter", "\xfc" "ber", "durch",
+const char* const pronominal_heads[] = {"zwischen", "hinter", "gegen", "neben", "unter", "\xfc" "ber", "durch",
                                           "nach",     "von",    "vor",   "mit",   "bei",   "f\xfcr",      "aus",
                                           "auf",      "ein",    "an",    "zu",    "um",    "in"};
+static_assert(std::size(pronominal_heads) == 20);
 
 struct inner_particle {
   const char* word;
   const char* head;
 };
-const inner_particle inner_particles[13] = {
+const inner_particle inner_particles[] = {
     {"her", "`[.1hEr"},  {"hin", "`[.1hIn"},   {"auf", "`[.1'aw'f"}, {"aus", "`[.1'aw's"}, {"ein", "`[.1'aj'n"},
     {"an", "`[.1An"},    {"ab", "`[.1Ap"},     {"vor", "`[.1for"},   {"nach", "`[.1nax"},  {"zu", "`[.1Tu"},
     {"weg", "`[.1vEk"},  {"mit", "`[.1mIt"},   {"bei", "`[.1b'aj'"}};
+static_assert(std::size(inner_particles) == 13);
 
 // Words that look prefixed and are not.
-const char* const protected_beginnings[120] = {
+const char* const protected_beginnings[] = {
     "enten", "enter", "enterich", "entrisch", "erasmus", "erich", "erigier", "erika", "erodier", "erog",
     "erotisch", "erban", "erben", "erbin", "erdapf", "erdatmosph\xe4re", "erdig", "erdumlauf", "erdreis",
     "erd\xe4pf", "erd\xf6l", "erfurt", "erker", "erstem", "ersten", "erster", "erstes", "erstregist", "erwin",
@@ -68,6 +71,7 @@ const char* const protected_beginnings[120] = {
     "germinier", "gesten", "gestern", "gestrig", "verand", "verena", "veritab", "veron", "verbal", "verben",
     "verbum", "verdun", "versatil", "version", "vertikal", "zeremonie", "zerobond", "zerren", "zoomen", "zootier",
     "zupfen"};
+static_assert(std::size(protected_beginnings) == 120);
 
 struct listed_prefix {
   const char* word;

@@ -3,6 +3,7 @@
 // schwa endings read by the letter rules, and the -igung, -ung and -erung
 // derivations. Each edits the end of its base reading.
 #include <cstring>
+#include <iterator>
 
 #include "Engine/GermanVoice/morphology.h"
 #include "Engine/Runtime/dictionaries/rvm_dict.h"
@@ -18,35 +19,40 @@ struct verb_ending {
 };
 
 // en_form: the row number is the bit of the tables' verb_ending masks.
-const verb_ending en_endings[23] = {
+const verb_ending en_endings[] = {
     {"e", "]", 0},         {"en", "", 4},          {"est", "st]", 0},      {"et", "t]", 0},
     {"st", "st]", 1},      {"t", "t]", 1},         {"te", ".0t@]", 1},     {"ten", ".0t@n]", 1},
     {"test", ".0t@st]", 1}, {"tet", ".0t@t]", 1},  {"tes", ".0t@s]", 1},   {"ter", ".0tR]", 1},
     {"tem", ".0t@m]", 1},  {"end", "t]", 2},       {"ende", ".0d@]", 2},   {"enden", ".0d@n]", 2},
     {"endem", ".0d@m]", 2}, {"ender", ".0dR]", 2}, {"endes", ".0d@s]", 2}, {"ung", "UG]", 3},
     {"ungen", "UG.0@n]", 3}, {"er", "R]", 3},      {"ern", "Rn]", 3}};
+static_assert(std::size(en_endings) == 23);
 
-const verb_ending weak_past[9] = {{"test", ".0t@st]", 0}, {"ten", ".0t@n]", 0}, {"tem", ".0t@m]", 0},
+const verb_ending weak_past[] = {{"test", ".0t@st]", 0}, {"ten", ".0t@n]", 0}, {"tem", ".0t@m]", 0},
                              {"ter", ".0tR]", 0},    {"tes", ".0t@s]", 0}, {"tet", ".0t@t]", 0},
                              {"te", ".0t@]", 0},     {"st", "st]", 0},     {"t", "t]", 0}};
+static_assert(std::size(weak_past) == 9);
 
-const verb_ending nested_tails[5] = {{"en", "@n]", 0}, {"em", "@m]", 0}, {"er", "R]", 0}, {"es", "@s]", 0}, {"e", "@]", 0}};
+const verb_ending nested_tails[] = {{"en", "@n]", 0}, {"em", "@m]", 0}, {"er", "R]", 0}, {"es", "@s]", 0}, {"e", "@]", 0}};
+static_assert(std::size(nested_tails) == 5);
 
-const verb_ending participle_endings[6] = {{"endem", ".0d@m]", 0}, {"enden", ".0d@n]", 0}, {"ender", ".0dR]", 0},
+const verb_ending participle_endings[] = {{"endem", ".0d@m]", 0}, {"enden", ".0d@n]", 0}, {"ender", ".0dR]", 0},
                                       {"endes", ".0d@s]", 0}, {"ende", ".0d@]", 0},    {"end", "t]", 0}};
+static_assert(std::size(participle_endings) == 6);
 const char* const participle_prefixes[6][2] = {{"", "`["},          {"be", "`[.0b@"},   {"ge", "`[.0g@"},
                                                {"ver", "`[.0fEr"}, {"er", "`[.0Er"}, {"ent", "`[.0Ent"}};
 
 const char* const weak_verb_prefixes[6][2] = {{"", ""},          {"be", ".0b@"}, {"ge", ".0g@"},
                                               {"ver", ".0fEr"}, {"er", ".0Er"}, {"ent", ".0Ent"}};
-const verb_ending weak_verb_endings[18] = {
+const verb_ending weak_verb_endings[] = {
     {"n", "n]", 0},          {"t", "t]", 0},           {"te", ".0t@]", 0},   {"ten", ".0t@n]", 0},
     {"test", ".0t@st]", 0},  {"tet", ".0t@t]", 0},     {"tes", ".0t@s]", 0}, {"ter", ".0tR]", 0},
     {"tem", ".0t@m]", 0},    {"nd", "nt]", 0},         {"nde", "n.0d@]", 0}, {"nden", "n.0d@n]", 0},
     {"ung", "UG]", 0},       {"ungen", "UG.0@n]", 0},  {"er", "R]", 0},      {"ern", "Rn]", 0},
     {"erin", "@.0rIn]", 0},  {"erinnen", "@.0rI.0n@n]", 0}};
+static_assert(std::size(weak_verb_endings) == 18);
 
-const verb_ending ig_tails[21] = {
+const verb_ending ig_tails[] = {
     {"ungen", "I.0gUG.0@n]", 0}, {"ung", "I.0gUG]", 0},      {"enden", "I.0g@n.0d@n]", 0},
     {"endem", "I.0g@n.0d@m]", 0}, {"ender", "I.0g@n.0dR]", 0}, {"endes", "I.0g@n.0d@s]", 0},
     {"ende", "I.0g@n.0d@]", 0},  {"end", "I.0g@nt]", 0},      {"en", "I.0g@n]", 0},
@@ -54,6 +60,7 @@ const verb_ending ig_tails[21] = {
     {"e", "I.0g@]", 0},          {"ten", "IX.0t@n]", 0},      {"tem", "IX.0t@m]", 0},
     {"ter", "IX.0tR]", 0},       {"tes", "IX.0t@s]", 0},      {"te", "IX.0t@]", 0},
     {"t", "IXt]", 0},            {"st", "IXst]", 0},          {"", "IX]", 0}};
+static_assert(std::size(ig_tails) == 21);
 
 const char* const derive_er_prefixes[5][2] = {{"", ""}, {"ge", ".0g@"}, {"ver", ".0fEr"}, {"be", ".0b@"}, {"er", ".0Er"}};
 struct er_ending {
@@ -63,14 +70,16 @@ struct er_ending {
   std::size_t minimum;  // letters beyond the prefix
   bool ung;
 };
-const er_ending derive_er_endings[8] = {
+const er_ending derive_er_endings[] = {
     {"ungen", "@.0rUG.0@n]", 2, 10, true}, {"ung", "@.0rUG]", 2, 8, true}, {"ten", ".0t@n]", 1, 8, false},
     {"tes", ".0t@s]", 1, 8, false},        {"tem", ".0t@m]", 1, 8, false}, {"ter", ".0tR]", 1, 8, false},
     {"te", ".0t@]", 1, 7, false},          {"t", "t]", 1, 6, false}};
+static_assert(std::size(derive_er_endings) == 8);
 
-const verb_ending el_endings[12] = {{"n", "n]", 0},     {"st", "st]", 0},       {"t", "t]", 0},     {"te", ".0t@]", 0},
+const verb_ending el_endings[] = {{"n", "n]", 0},     {"st", "st]", 0},       {"t", "t]", 0},     {"te", ".0t@]", 0},
                                {"ten", ".0t@n]", 0}, {"test", ".0t@st]", 0}, {"tet", ".0t@t]", 0}, {"e", ".0l@]", 1},
                                {"en", ".0l@n]", 1}, {"em", ".0l@m]", 1},   {"er", ".0lR]", 1}, {"es", ".0l@s]", 1}};
+static_assert(std::size(el_endings) == 12);
 
 // The last syllable (from the last mark) holds a vowel symbol.
 bool last_syllable_voiced(const result& r) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Engine/GermanVoice/morphology.h"
+#include "Engine/Text/spr_notation.h"
 #include "morphology_fixture.h"
 
 namespace morphology_test {
@@ -130,5 +131,99 @@ TEST(morphology_test_stages, worked_words) {
   };
   for (const row& r : rows) EXPECT_EQ(analyse(view, r.word), r.expected) << r.word;
 }
+using stage = int (*)(const kavro_override_table*, const char*, std::size_t, char*, std::size_t*);
+std::string run(stage f, const kavro_override_table* view, const std::string& word) {
+  char out[gm::reading_size];
+  std::size_t n = 0;
+  if (f(view, word.data(), word.size(), out, &n) != 1) return "none";
+  return std::string(out, n);
+}
+int en_form0(const kavro_override_table* v, const char* w, std::size_t n, char* d, std::size_t* o) {
+  return gm::en_form(v, w, n, d, o, 0) != 0 ? 1 : 0;
+}
+int inflect0(const kavro_override_table* v, const char* w, std::size_t n, char* d, std::size_t* o) {
+  return gm::inflect(v, w, n, d, o, nullptr);
+}
+int er_weak(const kavro_override_table*, const char* w, std::size_t n, char* d, std::size_t* o) {
+  return gm::er_weak_inflection(w, n, d, o);
+}
+
+// The edge cases of the single analysers, each against the rows it needs.
+TEST(morphology_test_stages, refusals_and_table_bases) {
+  world w;
+  w.lexicon = {{"Kuh", "`[.1ku]"},        {"sammel", "`[.1zA.0m@l]"}, {"r\xe4tsel", "`[.1rE:t.0z@l]"},
+               {"elixir", "`[.0e.1lI.0ksir]"}, {"musik", "`[.0mu.1zik]"}};
+  w.letters = {{"wieder", "`[.1vi.0dR]"}, {"zitter", "`[.1TI.0tR]"}};
+  // A table stem that must not be in the lexicon, and one in -ig.
+  w.contextual = {{"kuh", "`[.1ku.0@n]", 0, 1u << 5, 0}, {"reinig", "`[.1r'aj'.0nI.0g@n]", 0, 1u << 5, 0}};
+  w.inflections = {{"elixir", 1}, {"musik", 1}};
+  const kavro_override_table* view = w.install();
+  struct row {
+    stage f;
+    const char* word;
+    const char* expected;
+  } rows[] = {
+      {en_form0, "kuht", "none"},                        // digest 0, yet the lexicon lists Kuh
+      {en_form0, "reinigt", "`[.1r'aj'.0nIXt]"},         // -igt: IX, no devoicing
+      {gm::el_weak_inflection, "sammelt", "`[.1zA.0m@lt]"},
+      {gm::el_weak_inflection, "r\xe4tselt", "none"},    // the part before "el" ends in "ts"
+      {er_weak, "zittertest", "`[.1TI.0tR.0t@st]"},
+      {er_weak, "wiedertest", "none"},                    // a word beginning "wieder"
+      {inflect0, "elixiren", "none"},                     // "en" after "ir"
+      {inflect0, "elixire", "`[.0e.1lI.0ksi.0r@]"},
+      {inflect0, "musiker", "none"},                      // "er" after "ik"
+  };
+  for (const row& r : rows) EXPECT_EQ(run(r.f, view, r.word), r.expected) << r.word;
+}
+
+TEST(morphology_test_stages, adjective_form_and_ending) {
+  std::size_t base = 0;
+  EXPECT_EQ(gm::adjective_ending("lustige", 7, &base), 6);
+  EXPECT_EQ(base, 6u);
+  EXPECT_EQ(gm::adjective_ending("iges", 4, &base), -1);  // four letters, whatever the ending
+  EXPECT_EQ(gm::adjective_ending("heimlichkeiten", 14, &base), 0);
+  EXPECT_EQ(base, 8u);
+  char out[64];
+  std::size_t n = 0;
+  const char* lustig = "`[.1lUs.0tIX]";
+  EXPECT_EQ(kavro_german_adjective_form("lustige", 7, lustig, 13, out, sizeof out, &n), 1);
+  EXPECT_EQ(std::string(out, n), "`[.1lUs.0tI.0g@]");
+  EXPECT_EQ(kavro_german_adjective_form("lustigkeit", 10, lustig, 13, out, sizeof out, &n), 1);
+  EXPECT_EQ(std::string(out, n), "`[.1lUs.0tIX.0k'aj't]");
+  std::memset(out, 'x', sizeof out);
+  EXPECT_EQ(kavro_german_adjective_form("lustige", 7, lustig, 13, out, 16, &n), -2);  // exactly its length
+  EXPECT_EQ(n, 16u);
+  EXPECT_EQ(out[0], 'x');
+  EXPECT_EQ(kavro_german_adjective_form("lustige", 7, lustig, 13, nullptr, 4, &n), -1);
+  EXPECT_EQ(kavro_german_adjective_form("lustig", 6, lustig, 13, out, sizeof out, &n), 0);
+}
+
+TEST(morphology_test_tables, roles_confirmed_by_the_lexicon) {
+  world w;
+  w.lexicon = {{"Aal", "`[.1al]"}, {"alt", "`[.1Alt]"}, {"neu", "`[.1n'oj']"}};
+  w.roots = {{"aal", 48}, {"alt", 33}, {"neu", 1}, {"abcdefghijklmnopqrstuvwxy", 1}};
+  w.stale = {"neu"};
+  const kavro_override_table* view = w.install();
+  const gm::role_table& roots = gm::current_sources().data->roots;
+  EXPECT_EQ(gm::roles_for(roots, view, "aal", 3, nullptr), 48u);  // listed with its capital
+  EXPECT_EQ(gm::roles_for(roots, view, "alt", 3, nullptr), 33u);
+  EXPECT_EQ(gm::roles_for(roots, view, "neu", 3, nullptr), 0u);   // the reading has changed
+  EXPECT_EQ(gm::roles_for(roots, view, "abcdefghijklmnopqrstuvwxy", 25, nullptr), 0u);
+  EXPECT_EQ(gm::spelling_roles("neu", 3), 1u);
+}
+
+TEST(morphology_test_tables, separable_particles) {
+  for (std::size_t i = 0; i < 34; ++i) {
+    const gm::particle& p = gm::particles[i];
+    ASSERT_NE(p.word, nullptr);
+    EXPECT_EQ(std::strlen(p.word), p.length);
+    EXPECT_EQ(kavro_german_lexicon_validate_spr(p.reading, std::strlen(p.reading)), 1) << p.word;
+    // A particle stands before every shorter one that begins it.
+    for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(std::strncmp(gm::particles[j].word, p.word, gm::particles[j].length) == 0 && gm::particles[j].length < p.length) << p.word;
+  }
+  EXPECT_STREQ(gm::particles[0].word, "weiter");
+  EXPECT_STREQ(gm::particles[33].reading, "`[.1Tu]");
+}
+
 }  // namespace
 }  // namespace morphology_test
