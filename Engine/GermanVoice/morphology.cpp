@@ -475,24 +475,8 @@ uint64_t fnv1a(const char* bytes, std::size_t length) {
 
 uint32_t roles_for(const role_table& table, const kavro_override_table* view, const char* word, std::size_t length,
                    const rvm_dict_entry** out) {
-  if (length < 3 || length > 24 || table.rows == nullptr) return 0;
-  std::size_t lo = 0, hi = table.count;
-  const role_row* hit = nullptr;
-  while (lo < hi) {
-    const std::size_t mid = lo + (hi - lo) / 2;
-    const char* key = table.rows[mid].word;
-    const std::size_t kn = std::strlen(key);
-    int c = std::memcmp(key, word, kn < length ? kn : length);
-    if (c == 0) c = kn < length ? -1 : (kn > length ? 1 : 0);
-    if (c == 0) {
-      hit = &table.rows[mid];
-      break;
-    }
-    if (c < 0)
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
+  if (length < 3 || length > 24) return 0;
+  const role_row* hit = find_row(table.rows, table.count, [](const role_row& r) { return r.word; }, word, length);
   if (hit == nullptr) return 0;
   const rvm_dict_entry* entry = nullptr;
   const int rc = look_up_either(view, word, length, &entry);
@@ -506,29 +490,16 @@ uint32_t roots_roles(const kavro_override_table* view, const char* word, std::si
   return roles_for(current_sources().data->roots, view, word, length, nullptr);
 }
 
-namespace {
-template <typename Row>
-const Row* find_row(const Row* rows, std::size_t count, const char* Row::*key, const char* word, std::size_t length) {
-  std::size_t lo = 0, hi = rows == nullptr ? 0 : count;
-  while (lo < hi) {
-    const std::size_t mid = lo + (hi - lo) / 2;
-    const char* k = rows[mid].*key;
-    const std::size_t kn = std::strlen(k);
-    int c = std::memcmp(k, word, kn < length ? kn : length);
-    if (c == 0) c = kn < length ? -1 : (kn > length ? 1 : 0);
-    if (c == 0) return &rows[mid];
-    if (c < 0)
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
-  return nullptr;
+int compare_key(const char* key, const char* word, std::size_t length) {
+  const std::size_t kn = std::strlen(key);
+  const int c = std::memcmp(key, word, kn < length ? kn : length);
+  if (c != 0) return c;
+  return kn < length ? -1 : (kn > length ? 1 : 0);
 }
-}  // namespace
 
 uint32_t spelling_roles(const char* word, std::size_t length) {
   const role_table& t = current_sources().data->roots;
-  const role_row* row = find_row(t.rows, t.count, &role_row::word, word, length);
+  const role_row* row = find_row(t.rows, t.count, [](const role_row& r) { return r.word; }, word, length);
   return row != nullptr ? row->roles : 0;
 }
 
@@ -537,25 +508,13 @@ uint32_t constituent_class(const char* word, std::size_t length) {
   char folded[max_word + 1];
   for (std::size_t i = 0; i < length; ++i) folded[i] = static_cast<char>(lower(static_cast<unsigned char>(word[i])));
   const class_table& t = current_sources().data->classes;
-  const class_row* row = find_row(t.rows, t.count, &class_row::word, folded, length);
+  const class_row* row = find_row(t.rows, t.count, [](const class_row& r) { return r.word; }, folded, length);
   return row != nullptr ? row->classes : 0;
 }
 
 bool observed_verb(const char* word, std::size_t length) {
   const observed_table& t = current_sources().data->observed_verbs;
-  std::size_t lo = 0, hi = t.verbs == nullptr ? 0 : t.count;
-  while (lo < hi) {
-    const std::size_t mid = lo + (hi - lo) / 2;
-    const std::size_t kn = std::strlen(t.verbs[mid]);
-    int c = std::memcmp(t.verbs[mid], word, kn < length ? kn : length);
-    if (c == 0) c = kn < length ? -1 : (kn > length ? 1 : 0);
-    if (c == 0) return true;
-    if (c < 0)
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
-  return false;
+  return find_row(t.verbs, t.count, [](const char* v) { return v; }, word, length) != nullptr;
 }
 
 // Composition.

@@ -216,6 +216,25 @@ struct particle {
 extern const particle particles[34];
 uint64_t fnv1a(const char* bytes, std::size_t length);
 
+// Byte-wise over the shorter length, then the shorter key first: the order
+// of every sorted table here.
+int compare_key(const char* key, const char* word, std::size_t length);
+// The row whose key (key(row)) is the word, by binary search, or null.
+template <typename Row, typename Key>
+const Row* find_row(const Row* rows, std::size_t count, Key key, const char* word, std::size_t length) {
+  std::size_t lo = 0, hi = rows == nullptr ? 0 : count;
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    const int c = compare_key(key(rows[mid]), word, length);
+    if (c == 0) return &rows[mid];
+    if (c < 0)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  return nullptr;
+}
+
 // Verb forms.
 int en_form(const kavro_override_table* view, const char* word, std::size_t length, char* dst,
             std::size_t* out_length, int mode);

@@ -95,8 +95,6 @@ const particle* particle_named(const char* w, std::size_t n) {
   return nullptr;
 }
 
-bool particle_reading(const particle& p, result& out) { return assign(out, p.reading, std::strlen(p.reading)); }
-
 char first_digit(const result& r) { return r.length > 3 ? r.text[3] : 0; }
 
 std::size_t count_char(const result& r, char c, std::size_t from = 0) {

@@ -92,36 +92,12 @@ bool last_syllable_voiced(const result& r) {
 
 const contextual_stem_row* contextual_stem(const char* stem, std::size_t n) {
   const contextual_stem_table& t = current_sources().data->contextual_stems;
-  std::size_t lo = 0, hi = t.rows == nullptr ? 0 : t.count;
-  while (lo < hi) {
-    const std::size_t mid = lo + (hi - lo) / 2;
-    const std::size_t kn = std::strlen(t.rows[mid].stem);
-    int c = std::memcmp(t.rows[mid].stem, stem, kn < n ? kn : n);
-    if (c == 0) c = kn < n ? -1 : (kn > n ? 1 : 0);
-    if (c == 0) return &t.rows[mid];
-    if (c < 0)
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
-  return nullptr;
+  return find_row(t.rows, t.count, [](const contextual_stem_row& r) { return r.stem; }, stem, n);
 }
 
 const weak_verb_row* weak_verb_entry(const char* w, std::size_t n) {
   const weak_verb_table& t = current_sources().data->weak_verbs;
-  std::size_t lo = 0, hi = t.rows == nullptr ? 0 : t.count;
-  while (lo < hi) {
-    const std::size_t mid = lo + (hi - lo) / 2;
-    const std::size_t kn = std::strlen(t.rows[mid].word);
-    int c = std::memcmp(t.rows[mid].word, w, kn < n ? kn : n);
-    if (c == 0) c = kn < n ? -1 : (kn > n ? 1 : 0);
-    if (c == 0) return &t.rows[mid];
-    if (c < 0)
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
-  return nullptr;
+  return find_row(t.rows, t.count, [](const weak_verb_row& r) { return r.word; }, w, n);
 }
 
 // The contextual stem's reading when its row admits verb_ending row i (and the

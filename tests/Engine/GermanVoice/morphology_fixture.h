@@ -169,4 +169,22 @@ struct world {
   gm::sources record_{};
 };
 
+// The analysis of a word: its reading, or "rc=" and the result code.
+inline std::string analyse(const kavro_override_table* view, const std::string& word) {
+  char out[gm::reading_size];
+  std::size_t n = 0;
+  const int rc = kavro_german_morphology_word(view, word.data(), word.size(), out, sizeof out, &n);
+  if (rc != 1) return "rc=" + std::to_string(rc);
+  return std::string(out, n);
+}
+
+// One stage on a word: its reading, or "none".
+using stage = int (*)(const kavro_override_table*, const char*, std::size_t, char*, std::size_t*);
+inline std::string run(stage f, const kavro_override_table* view, const std::string& word) {
+  char out[gm::reading_size];
+  std::size_t n = 0;
+  if (f(view, word.data(), word.size(), out, &n) != 1) return "none";
+  return std::string(out, n);
+}
+
 }  // namespace morphology_fixture

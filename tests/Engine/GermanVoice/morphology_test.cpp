@@ -14,16 +14,10 @@ namespace morphology_test {
 namespace {
 
 namespace gm = german_voice::morphology;
+using morphology_fixture::analyse;
+using morphology_fixture::run;
+using morphology_fixture::stage;
 using morphology_fixture::world;
-
-std::string analyse(const kavro_override_table* view, const std::string& word) {
-  char out[gm::reading_size];
-  std::size_t n = 0;
-  const int rc = kavro_german_morphology_word(view, word.data(), word.size(), out, sizeof out, &n);
-  if (rc != 1) return "rc=" + std::to_string(rc);
-  EXPECT_EQ(n, std::strlen(out));
-  return std::string(out, n);
-}
 
 std::string joined(const std::string& l, const std::string& r, int stress, const char* glue = "") {
   char out[gm::reading_size];
@@ -130,13 +124,6 @@ TEST(morphology_test_stages, worked_words) {
       {"h\xe4usst", "rc=0"},  // a base reading in "s" gets no superlative
   };
   for (const row& r : rows) EXPECT_EQ(analyse(view, r.word), r.expected) << r.word;
-}
-using stage = int (*)(const kavro_override_table*, const char*, std::size_t, char*, std::size_t*);
-std::string run(stage f, const kavro_override_table* view, const std::string& word) {
-  char out[gm::reading_size];
-  std::size_t n = 0;
-  if (f(view, word.data(), word.size(), out, &n) != 1) return "none";
-  return std::string(out, n);
 }
 int en_form0(const kavro_override_table* v, const char* w, std::size_t n, char* d, std::size_t* o) {
   return gm::en_form(v, w, n, d, o, 0) != 0 ? 1 : 0;

@@ -15,23 +15,11 @@ namespace morphology_words_test {
 namespace {
 
 namespace gm = german_voice::morphology;
+using morphology_fixture::analyse;
+using morphology_fixture::run;
+using morphology_fixture::stage;
 using morphology_fixture::world;
 
-std::string analyse(const kavro_override_table* view, const std::string& word) {
-  char out[gm::reading_size];
-  std::size_t n = 0;
-  const int rc = kavro_german_morphology_word(view, word.data(), word.size(), out, sizeof out, &n);
-  if (rc != 1) return "rc=" + std::to_string(rc);
-  return std::string(out, n);
-}
-
-using stage = int (*)(const kavro_override_table*, const char*, std::size_t, char*, std::size_t*);
-std::string run(stage f, const kavro_override_table* view, const std::string& word) {
-  char out[gm::reading_size];
-  std::size_t n = 0;
-  if (f(view, word.data(), word.size(), out, &n) != 1) return "none";
-  return std::string(out, n);
-}
 
 TEST(morphology_words_test_pronominal, stress_of_prefix_and_head) {
   world w;
