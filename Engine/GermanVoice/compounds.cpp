@@ -106,10 +106,12 @@ bool has_vowel(const char* w, std::size_t from, std::size_t to) {
   return false;
 }
 
-// A member the table lists by spelling whose lexicon reading has changed.
+// A member the table lists by spelling whose lexicon entry no longer gives
+// the reading its digest was made from.
 bool stale_member(const kavro_override_table* view, const char* w, std::size_t n) {
   if (spelling_roles(w, n) == 0) return false;
-  return roles_for(current_sources().data->roots, view, w, n, nullptr) == 0;
+  const rvm_dict_entry* e = nullptr;
+  return look_up_either(view, w, n, &e) == 1 && roles_for(current_sources().data->roots, view, w, n, nullptr) == 0;
 }
 
 // The roots entry of a member whose roles have the bit.
@@ -376,10 +378,7 @@ int legal_cluster_split(const kavro_override_table* view, const char* word, std:
     for (std::size_t i = 2; i < p; ++i)
       if (word[i] == word[i - 1] && word[i] == word[i - 2]) triple = true;
     if (triple) continue;
-    const rvm_dict_entry* e = nullptr;
-    if ((stale_member(view, word, p) && look_up(view, word, p, &e) == 1) ||
-        (stale_member(view, right, rn) && look_up(view, right, rn, &e) == 1))
-      continue;
+    if (stale_member(view, word, p) || stale_member(view, right, rn)) continue;
     result left, rr, joined;
     if (constituent_reading(view, right, rn, rr, 0) && constituent_reading(view, word, p, left, 1) &&
         join(left, rr, 2, "", joined))

@@ -42,6 +42,7 @@ TEST(morphology_test_entry, argument_checks_and_sizes) {
       {nullptr, 3, true, -1},         {"ladung", 0, true, -1},
       {"ladung", 6, false, 0},        {"lad1ng", 6, true, -1},
       {"lad-ng", 6, true, -1},        {"lad\xe9ng", 6, true, -1},
+      {"lad\0ng", 6, true, -1},
   };
   for (const call& c : calls) {
     EXPECT_EQ(kavro_german_morphology_word(c.view ? view : nullptr, c.word, c.length, out, sizeof out, &n), c.expected)

@@ -102,13 +102,29 @@ TEST(morphology_words_test_compounds, splits) {
 
 TEST(morphology_words_test_compounds, cluster_compound_refusals) {
   world w;
-  w.lexicon = {{"chron", "`[.1kron]"}, {"synchro", "`[.0zYn.1kro]"}, {"nisieren", "`[.0ni.1zi.0r@n]"}};
+  w.lexicon = {{"synchron", "`[.0zYn.1kron]"}, {"synch", "`[.1zYnX]"}, {"ronbau", "`[.1ron.2b'aw']"},
+               {"bau", "`[.1b'aw']"}, {"tor", "`[.1tor]"}};
   w.letters = {{"haustor", "`[.1h'aw's.0tor]"}};
-  w.best = {{"synch", "`[.1zYnX]"}};
   const kavro_override_table* view = w.install();
   EXPECT_EQ(run(gm::cluster_compound, view, "haustor"), "none");  // the letter rules read it
   EXPECT_EQ(run(gm::cluster_compound, view, "verbleib"), "none");
-  EXPECT_EQ(run(gm::cluster_compound, view, "synchronisieren"), "none");
+  // Not split inside its first seven letters (synch + ronbau), only after.
+  EXPECT_EQ(run(gm::cluster_compound, view, "synchronbau"), "`[.0zYn.1kron.2b'aw']");
+}
+
+TEST(morphology_words_test_compounds, heads_and_free_first_members) {
+  world w;
+  w.lexicon = {{"haus", "`[.1h'aw's]"}, {"hau", "`[.1hA]"}, {"tor", "`[.1tor]"}, {"boot", "`[.1bot]"},
+               {"ungen", "`[.1U.0G@n]"}};
+  w.roots = {{"haus", 1}, {"hau", 16}, {"tor", 2}};
+  w.classes = {{"haus", 1}};
+  const kavro_override_table* view = w.install();
+  // haus + tor and hau + s + tor read differently: the word is given up.
+  gm::result r{};
+  EXPECT_EQ(gm::inflected_heads(view, "haustor", 7, r), gm::stage_ambiguous);
+  EXPECT_EQ(analyse(view, "haustor"), "rc=0");
+  EXPECT_EQ(run(gm::free_first_member, view, "hausboot"), "`[.1h'aw's.2bot]");
+  EXPECT_EQ(run(gm::free_first_member, view, "hausungen"), "none");  // a derivation is no member
 }
 
 TEST(morphology_words_test_final, marked_stems_and_genitive) {
