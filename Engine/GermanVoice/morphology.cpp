@@ -256,6 +256,8 @@ const sources& shipped_sources() {
                               kavro_german_feminine_ending,
                               kavro_german_morphology_prefix_onset,
                               kavro_german_root_coda_legal,
+                              kavro_german_morphology_constituent_class,
+                              kavro_german_observed_verb,
                               &word_tables::morphology_tables()};
   return record;
 }
@@ -504,18 +506,10 @@ uint32_t spelling_roles(const char* word, std::size_t length) {
 }
 
 uint32_t constituent_class(const char* word, std::size_t length) {
-  if (length > max_word) return 0;
-  char folded[max_word + 1];
-  for (std::size_t i = 0; i < length; ++i) folded[i] = static_cast<char>(lower(static_cast<unsigned char>(word[i])));
-  const class_table& t = current_sources().data->classes;
-  const class_row* row = find_row(t.rows, t.count, [](const class_row& r) { return r.word; }, folded, length);
-  return row != nullptr ? row->classes : 0;
+  return static_cast<uint32_t>(current_sources().constituent_class(word, length));
 }
 
-bool observed_verb(const char* word, std::size_t length) {
-  const observed_table& t = current_sources().data->observed_verbs;
-  return find_row(t.verbs, t.count, [](const char* v) { return v; }, word, length) != nullptr;
-}
+bool observed_verb(const char* word, std::size_t length) { return current_sources().observed_verb(word, length) == 1; }
 
 // Composition.
 

@@ -44,6 +44,16 @@ int kavro_german_root_coda_legal(const char*, std::size_t) {
   return 0;
 }
 
+int kavro_german_morphology_constituent_class(const char*, std::size_t) {
+  kavro61::unbuilt("kavro_german_morphology_constituent_class");
+  return 0;
+}
+
+int kavro_german_observed_verb(const char*, std::size_t) {
+  kavro61::unbuilt("kavro_german_observed_verb");
+  return 0;
+}
+
 namespace german_voice::root_planner {
 int root_plan(const kavro_override_table*, const char*, std::size_t, char*, std::size_t, std::size_t*, int, int) {
   kavro61::unbuilt("root_plan");

@@ -39,10 +39,6 @@ struct world {
     rows_.clear();
     for (auto& [k, v] : lexicon) rows_.push_back({k.c_str(), int32_t(k.size()), v.c_str(), int32_t(v.size())});
     view_ = {rows_.data(), rows_.size()};
-    std::sort(classes.begin(), classes.end());
-    class_rows_.clear();
-    for (auto& [w, c] : classes) class_rows_.push_back({w.c_str(), c});
-    data_.classes = {class_rows_.data(), class_rows_.size()};
     data_.roots = role(roots, roots_rows_);
     data_.inflections = role(inflections, infl_rows_);
     data_.en_forms = role(en_forms, en_rows_);
@@ -62,12 +58,8 @@ struct world {
       weak_rows_v_.push_back(r);
     }
     data_.weak_verbs = {weak_rows_v_.data(), weak_rows_v_.size()};
-    std::sort(observed.begin(), observed.end());
-    observed_ptrs_.clear();
-    for (auto& w : observed) observed_ptrs_.push_back(w.c_str());
-    data_.observed_verbs = {observed_ptrs_.data(), observed_ptrs_.size()};
-    record_ = {lexicon_word, letter_rules, best_effort, root_plan, feminine_ending, prefix_onset, root_coda_legal,
-               &data_};
+    record_ = {lexicon_word,    letter_rules,      best_effort,   root_plan, feminine_ending,
+               prefix_onset,    root_coda_legal,   word_class,    verb,      &data_};
     current() = this;
     gm::sources_scope(&record_);
     return &view_;
@@ -137,6 +129,20 @@ struct world {
     return give(alternative ? current()->alternative : current()->planned, w, n, dst, size, out);
   }
   static int feminine_ending(const char*, std::size_t) { return 0; }
+  // The class lookup folds the word itself.
+  static int word_class(const char* w, std::size_t n) {
+    std::string folded(w, n);
+    for (char& c : folded)
+      if ((c >= 'A' && c <= 'Z') || c == '\xc4' || c == '\xd6' || c == '\xdc') c = char(c + 32);
+    for (auto& [word, c] : current()->classes)
+      if (word == folded) return int(c);
+    return 0;
+  }
+  static int verb(const char* w, std::size_t n) {
+    for (const std::string& v : current()->observed)
+      if (v == std::string(w, n)) return 1;
+    return 0;
+  }
   // Legal onsets as the word tables spell them.
   static int prefix_onset(const char* w, std::size_t end, std::size_t start) {
     std::size_t v = start;
@@ -161,10 +167,8 @@ struct world {
   const gm::sources* previous_;
   std::vector<rvm_dict_entry> rows_;
   kavro_override_table view_{};
-  std::vector<gm::class_row> class_rows_;
   std::vector<gm::role_row> roots_rows_, infl_rows_, en_rows_, ung_rows_, er_rows_, heads_rows_, weak_rows_, el_rows_;
   std::vector<gm::weak_verb_row> weak_rows_v_;
-  std::vector<const char*> observed_ptrs_;
   gm::tables data_{};
   gm::sources record_{};
 };
