@@ -66,6 +66,25 @@ TEST(morphology_words_test_prefixes, weak_negative_and_structured) {
   EXPECT_EQ(gm::en_boundary_scope("haus", 4), 32u);
 }
 
+TEST(morphology_words_test_particles, observed_verbs_with_and_without_zu) {
+  world w;
+  w.lexicon = {{"geben", "`[.1ge.0b@n]"}, {"ergeben", "`[.0Er.1ge.0b@n]"}, {"kommen", "`[.1kO.0m@n]"}};
+  w.observed = {"geben", "ergeben"};
+  const kavro_override_table* view = w.install();
+  struct row {
+    stage f;
+    const char* word;
+    const char* expected;
+  } rows[] = {
+      {gm::particle_observed_verb, "aufgeben", "`[.1'aw'f.2ge.0b@n]"},
+      {gm::particle_observed_verb, "aufzugeben", "`[.1'aw'f.0Tu.2ge.0b@n]"},
+      {gm::particle_observed_verb, "abergeben", "none"},  // "ab" before "er": the word begins "aber"
+      {gm::infix_zu, "mitzukommen", "`[.1mIt.0Tu.2kO.0m@n]"},
+      {gm::infix_zu, "hinzuzukommen", "`[.0hIn.1Tu.0Tu.2kO.0m@n]"},
+  };
+  for (const row& r : rows) EXPECT_EQ(run(r.f, view, r.word), r.expected) << r.word;
+}
+
 TEST(morphology_words_test_prefixes, retry_never_touches_protected_beginnings) {
   world w;
   w.lexicon = {{"stern", "`[.1StErn]"}, {"d\xf6l", "`[.1d'oe'l]"}, {"holt", "`[.1hOlt]"}};
