@@ -29,7 +29,7 @@ thread_local const sources* g_sources = nullptr;
 // outermost call, so nothing is remembered between calls; a full table
 // only stops remembering.
 struct failed_words {
-  static constexpr std::size_t size = 4096;
+  static constexpr std::size_t size = 2048;
   uint64_t keys[size];
   uint32_t generations[size];
   uint32_t generation;
