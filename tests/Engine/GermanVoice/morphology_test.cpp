@@ -136,6 +136,32 @@ int er_weak(const kavro_override_table*, const char* w, std::size_t n, char* d, 
   return gm::er_weak_inflection(w, n, d, o);
 }
 
+// One word for each further suffix shape, through the stage that reads it.
+TEST(morphology_test_stages, suffix_shapes) {
+  world w;
+  w.lexicon = {{"reinig", "`[.1r'aj'.0nIX]"},   {"lustig", "`[.1lUs.0tIX]"}, {"leben", "`[.1le.0b@n]"},
+               {"reinen", "`[.1r'aj'.0n@n]"},   {"zauber", "`[.1T'aw'.0bR]"}, {"wagen", "`[.1va.0g@n]"},
+               {"h\xfct", "`[.1hyt]"},           {"nation", "`[.0na.1Tjon]"}, {"bau", "`[.1b'aw']"}};
+  w.inflections = {{"leben", 16}};
+  w.en_forms = {{"reinen", 1u << 1}};
+  const kavro_override_table* view = w.install();
+  struct row {
+    stage f;
+    const char* word;
+    const char* expected;
+  } rows[] = {
+      {gm::ig_weak_inflection, "reinigte", "`[.1r'aj'.0nIX.0t@]"},
+      {gm::nested_weak_inflection, "lustigen", "`[.1lUs.0tI.0g@n]"},
+      {gm::participle, "lebende", "`[.1le.0b@n.0d@]"},
+      {gm::ig_derivation, "reinigung", "`[.1r'aj'.0nI.0gUG]"},
+      {gm::haft_derivation, "zauberhaft", "`[.1T'aw'.0bR.0hAft]"},
+      {gm::outer_weak_s, "wagens", "`[.1va.0g@ns]"},
+      {gm::diminutive_t, "h\xfctchen", "`[.1hyt.0X@n]"},
+      {gm::tion_compound, "nationsbau", "`[.0na.1Tjons.2b'aw']"},
+  };
+  for (const row& r : rows) EXPECT_EQ(run(r.f, view, r.word), r.expected) << r.word;
+}
+
 // The edge cases of the single analysers, each against the rows it needs.
 TEST(morphology_test_stages, refusals_and_table_bases) {
   world w;
