@@ -119,6 +119,40 @@ TEST(morphology_words_test_compounds, splits) {
   EXPECT_EQ(analyse(view, "schiffbau"), "`[.1SIf.2b'aw']");
 }
 
+// One word for each further prefix and compound shape, through the stage
+// that reads it.
+TEST(morphology_words_test_compounds, further_shapes) {
+  world w;
+  w.lexicon = {{"aufhaltsam", "`[.1'aw'f.2hAlt.0zam]"}, {"aufbau", "`[.1'aw'f.2b'aw']"},
+               {"holen", "`[.1ho.0l@n]"},                {"verbal", "`[.0vEr.1bal]"},
+               {"gem\xfcse", "`[.0g@.1my.0z@]"},          {"suppe", "`[.1zU.0p@]"},
+               {"zeitung", "`[.1T'aj'.0tUG]"},           {"bau", "`[.1b'aw']"},
+               {"bern", "`[.1bErn]"},                    {"wagen", "`[.1va.0g@n]"},
+               {"bestellen", "`[.0b@.1StE.0l@n]"}};
+  w.roots = {{"gem\xfcse", 1 | 2 | 32}};
+  w.classes = {{"gem\xfcse", 16}, {"wagen", 1}};
+  const kavro_override_table* view = w.install();
+  struct row {
+    stage f;
+    const char* word;
+    const char* expected;
+  } rows[] = {
+      {gm::negative_particle, "unaufhaltsam", "`[.1Un.0'aw'f.2hAlt.0zam]"},
+      {gm::structured_prefix, "wiederaufbau", "`[.0vi.0dR.1'aw'f.2b'aw']"},  // an inner particle
+      {gm::structured_prefix, "wiederholen", "`[.1vi.0dR.2ho.0l@n]"},
+      {gm::structured_prefix, "nonverbal", "`[.1non.0vEr.2bal]"},
+      {gm::unstressed_first_member, "gem\xfcsesuppe", "`[.0g@.1my.0z@.2zU.0p@]"},
+      {gm::nominal_linking_s, "zeitungsbau", "`[.1T'aj'.0tUGs.2b'aw']"},
+      {gm::split_after_n, "bernbau", "`[.1bErn.2b'aw']"},
+      {gm::weak_left_particle, "wagenaufbau", "`[.1va.0g@n.2'aw'f.2b'aw']"},
+  };
+  for (const row& r : rows) EXPECT_EQ(run(r.f, view, r.word), r.expected) << r.word;
+  // A weak prefix after a particle: the particle takes the primary stress.
+  gm::result one{};
+  EXPECT_EQ(gm::separable_particles(view, "abbestellen", 11, one), gm::stage_found);
+  EXPECT_EQ(std::string(one.text, one.length), "`[.1Ap.0b@.2StE.0l@n]");
+}
+
 TEST(morphology_words_test_compounds, cluster_compound_refusals) {
   world w;
   w.lexicon = {{"synchron", "`[.0zYn.1kron]"}, {"synch", "`[.1zYnX]"}, {"ronbau", "`[.1ron.2b'aw']"},
