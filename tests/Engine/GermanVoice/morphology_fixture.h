@@ -3,6 +3,8 @@
 // tables, installed on the test's thread for its lifetime.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -189,6 +191,17 @@ inline std::string run(stage f, const kavro_override_table* view, const std::str
   std::size_t n = 0;
   if (f(view, word.data(), word.size(), out, &n) != 1) return "none";
   return std::string(out, n);
+}
+
+// A word, the stage that reads it and the reading it gives ("none").
+struct stage_case {
+  stage f;
+  const char* word;
+  const char* expected;
+};
+template <std::size_t N>
+void expect_stages(const kavro_override_table* view, const stage_case (&cases)[N]) {
+  for (const stage_case& c : cases) EXPECT_EQ(run(c.f, view, c.word), c.expected) << c.word;
 }
 
 }  // namespace morphology_fixture

@@ -145,11 +145,7 @@ TEST(morphology_test_stages, suffix_shapes) {
   w.inflections = {{"leben", 16}};
   w.en_forms = {{"reinen", 1u << 1}};
   const kavro_override_table* view = w.install();
-  struct row {
-    stage f;
-    const char* word;
-    const char* expected;
-  } rows[] = {
+  const morphology_fixture::stage_case cases[] = {
       {gm::ig_weak_inflection, "reinigte", "`[.1r'aj'.0nIX.0t@]"},
       {gm::nested_weak_inflection, "lustigen", "`[.1lUs.0tI.0g@n]"},
       {gm::participle, "lebende", "`[.1le.0b@n.0d@]"},
@@ -159,7 +155,7 @@ TEST(morphology_test_stages, suffix_shapes) {
       {gm::diminutive_t, "h\xfctchen", "`[.1hyt.0X@n]"},
       {gm::tion_compound, "nationsbau", "`[.0na.1Tjons.2b'aw']"},
   };
-  for (const row& r : rows) EXPECT_EQ(run(r.f, view, r.word), r.expected) << r.word;
+  morphology_fixture::expect_stages(view, cases);
 }
 
 // The edge cases of the single analysers, each against the rows it needs.
@@ -172,11 +168,7 @@ TEST(morphology_test_stages, refusals_and_table_bases) {
   w.contextual = {{"kuh", "`[.1ku.0@n]", 0, 1u << 5, 0}, {"reinig", "`[.1r'aj'.0nI.0g@n]", 0, 1u << 5, 0}};
   w.inflections = {{"elixir", 1}, {"musik", 1}};
   const kavro_override_table* view = w.install();
-  struct row {
-    stage f;
-    const char* word;
-    const char* expected;
-  } rows[] = {
+  const morphology_fixture::stage_case cases[] = {
       {en_form0, "kuht", "none"},                        // digest 0, yet the lexicon lists Kuh
       {en_form0, "reinigt", "`[.1r'aj'.0nIXt]"},         // -igt: IX, no devoicing
       {gm::el_weak_inflection, "sammelt", "`[.1zA.0m@lt]"},
@@ -187,7 +179,7 @@ TEST(morphology_test_stages, refusals_and_table_bases) {
       {inflect0, "elixire", "`[.0e.1lI.0ksi.0r@]"},
       {inflect0, "musiker", "none"},                      // "er" after "ik"
   };
-  for (const row& r : rows) EXPECT_EQ(run(r.f, view, r.word), r.expected) << r.word;
+  morphology_fixture::expect_stages(view, cases);
 }
 
 TEST(morphology_test_stages, adjective_form_and_ending) {

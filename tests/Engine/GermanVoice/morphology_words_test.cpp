@@ -46,17 +46,13 @@ TEST(morphology_words_test_prefixes, weak_negative_and_structured) {
                {"gl\xfc" "cklich", "`[.1glYk.0lIX]"}, {"bekannt", "`[.0b@.1kAnt]"}};
   w.en_forms = {{"leben", 1u << 5}};
   const kavro_override_table* view = w.install();
-  struct row {
-    stage f;
-    const char* word;
-    const char* expected;
-  } rows[] = {
+  const morphology_fixture::stage_case cases[] = {
       {gm::lexical_weak_prefix, "gelebt", "`[.0g@.1lept]"},
       // A rest that begins unstressed takes the stressed "unter".
       {gm::structured_prefix, "unterbrechen", "`[.1Un.0tR.0b@.2rE.0X@n]"},
       {gm::negative_weak_prefix, "unbekannt", "`[.1Un.0b@.2kAnt]"},
   };
-  for (const row& r : rows) EXPECT_EQ(run(r.f, view, r.word), r.expected) << r.word;
+  morphology_fixture::expect_stages(view, cases);
   char out[gm::reading_size];
   std::size_t n = 0;
   ASSERT_EQ(gm::negative_adjective(view, "ungl\xfc" "cklich", 11, out, &n), 1);
@@ -71,18 +67,14 @@ TEST(morphology_words_test_particles, observed_verbs_with_and_without_zu) {
   w.lexicon = {{"geben", "`[.1ge.0b@n]"}, {"ergeben", "`[.0Er.1ge.0b@n]"}, {"kommen", "`[.1kO.0m@n]"}};
   w.observed = {"geben", "ergeben"};
   const kavro_override_table* view = w.install();
-  struct row {
-    stage f;
-    const char* word;
-    const char* expected;
-  } rows[] = {
+  const morphology_fixture::stage_case cases[] = {
       {gm::particle_observed_verb, "aufgeben", "`[.1'aw'f.2ge.0b@n]"},
       {gm::particle_observed_verb, "aufzugeben", "`[.1'aw'f.0Tu.2ge.0b@n]"},
       {gm::particle_observed_verb, "abergeben", "none"},  // "ab" before "er": the word begins "aber"
       {gm::infix_zu, "mitzukommen", "`[.1mIt.0Tu.2kO.0m@n]"},
       {gm::infix_zu, "hinzuzukommen", "`[.0hIn.1Tu.0Tu.2kO.0m@n]"},
   };
-  for (const row& r : rows) EXPECT_EQ(run(r.f, view, r.word), r.expected) << r.word;
+  morphology_fixture::expect_stages(view, cases);
 }
 
 TEST(morphology_words_test_prefixes, retry_never_touches_protected_beginnings) {
@@ -132,11 +124,7 @@ TEST(morphology_words_test_compounds, further_shapes) {
   w.roots = {{"gem\xfcse", 1 | 2 | 32}};
   w.classes = {{"gem\xfcse", 16}, {"wagen", 1}};
   const kavro_override_table* view = w.install();
-  struct row {
-    stage f;
-    const char* word;
-    const char* expected;
-  } rows[] = {
+  const morphology_fixture::stage_case cases[] = {
       {gm::negative_particle, "unaufhaltsam", "`[.1Un.0'aw'f.2hAlt.0zam]"},
       {gm::structured_prefix, "wiederaufbau", "`[.0vi.0dR.1'aw'f.2b'aw']"},  // an inner particle
       {gm::structured_prefix, "wiederholen", "`[.1vi.0dR.2ho.0l@n]"},
@@ -146,7 +134,7 @@ TEST(morphology_words_test_compounds, further_shapes) {
       {gm::split_after_n, "bernbau", "`[.1bErn.2b'aw']"},
       {gm::weak_left_particle, "wagenaufbau", "`[.1va.0g@n.2'aw'f.2b'aw']"},
   };
-  for (const row& r : rows) EXPECT_EQ(run(r.f, view, r.word), r.expected) << r.word;
+  morphology_fixture::expect_stages(view, cases);
   // A weak prefix after a particle: the particle takes the primary stress.
   gm::result one{};
   EXPECT_EQ(gm::separable_particles(view, "abbestellen", 11, one), gm::stage_found);
