@@ -135,6 +135,9 @@ int inflect0(const kavro_override_table* v, const char* w, std::size_t n, char* 
 int er_weak(const kavro_override_table*, const char* w, std::size_t n, char* d, std::size_t* o) {
   return gm::er_weak_inflection(w, n, d, o);
 }
+int strict_weak(const kavro_override_table*, const char* w, std::size_t n, char* d, std::size_t* o) {
+  return gm::strict_weak_inflection91(w, n, d, o);
+}
 
 // One word for each further suffix shape, through the stage that reads it.
 TEST(morphology_test_stages, suffix_shapes) {
@@ -163,7 +166,9 @@ TEST(morphology_test_stages, refusals_and_table_bases) {
   world w;
   w.lexicon = {{"Kuh", "`[.1ku]"},        {"sammel", "`[.1zA.0m@l]"}, {"r\xe4tsel", "`[.1rE:t.0z@l]"},
                {"elixir", "`[.0e.1lI.0ksir]"}, {"musik", "`[.0mu.1zik]"}};
-  w.letters = {{"wieder", "`[.1vi.0dR]"}, {"zitter", "`[.1TI.0tR]"}};
+  w.letters = {{"wieder", "`[.1vi.0dR]"}, {"zitter", "`[.1TI.0tR]"}, {"tag", "`[.1tak]"},
+               {"tage", "`[.1ta.0g@]"},   {"hex", "`[.1hEks]"},   {"hexe", "`[.1hE.0ks@]"},
+               {"ahorn", "`[.1a.0hOrn]"}, {"ahorne", "`[.1a.0hOr.0n@]"}};
   // A table stem that must not be in the lexicon, and one in -ig.
   w.contextual = {{"kuh", "`[.1ku.0@n]", 0, 1u << 5, 0}, {"reinig", "`[.1r'aj'.0nI.0g@n]", 0, 1u << 5, 0}};
   w.inflections = {{"elixir", 1}, {"musik", 1}};
@@ -173,6 +178,9 @@ TEST(morphology_test_stages, refusals_and_table_bases) {
       {en_form0, "reinigt", "`[.1r'aj'.0nIXt]"},         // -igt: IX, no devoicing
       {gm::el_weak_inflection, "sammelt", "`[.1zA.0m@lt]"},
       {gm::el_weak_inflection, "r\xe4tselt", "none"},    // the part before "el" ends in "ts"
+      {strict_weak, "tage", "`[.1ta.0g@]"},  // the letter rules' schwa ending on a one-syllable stem
+      {strict_weak, "hexe", "`[.1hE.0ks@]"},
+      {strict_weak, "ahorne", "none"},        // a stem of two syllables
       {er_weak, "zittertest", "`[.1TI.0tR.0t@st]"},
       {er_weak, "wiedertest", "none"},                    // a word beginning "wieder"
       {inflect0, "elixiren", "none"},                     // "en" after "ir"
