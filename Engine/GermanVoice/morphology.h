@@ -52,14 +52,6 @@ struct role_table {
   const role_row* rows;
   std::size_t count;
 };
-struct class_row {
-  const char* word;
-  uint32_t classes;
-};
-struct class_table {
-  const class_row* rows;
-  std::size_t count;
-};
 struct contextual_stem_row {
   const char* stem;
   const char* reading;  // the infinitive's reading, ending "@n]"
@@ -80,10 +72,6 @@ struct weak_verb_table {
   const weak_verb_row* rows;
   std::size_t count;
 };
-struct observed_table {
-  const char* const* verbs;  // words whose default class is the verb class, sorted
-  std::size_t count;
-};
 
 // A reading: the result of one analysis (length 0 means nothing recorded
 // yet) or a part's reading.
@@ -94,7 +82,6 @@ struct result {
 };
 
 struct tables {
-  class_table classes;
   role_table roots;
   role_table inflections;
   role_table en_forms;
@@ -105,7 +92,6 @@ struct tables {
   role_table en_heads;
   role_table weak_endings;
   role_table el_contractions;
-  observed_table observed_verbs;
   // The built-in reference lexicon, searched for the rests of weak-prefixed
   // verbs.
   const kavro_override_table* reference;
@@ -122,6 +108,9 @@ struct sources {
   int (*feminine_ending)(const char* word, std::size_t length);
   int (*prefix_onset)(const char* word, std::size_t end, std::size_t start);
   int (*root_coda_legal)(const char* cluster, std::size_t length);
+  // The class bits of a compound member; 1 for a word observed as a verb.
+  int (*constituent_class)(const char* word, std::size_t length);
+  int (*observed_verb)(const char* word, std::size_t length);
   const tables* data;
 };
 
