@@ -78,28 +78,6 @@ constexpr weak_past_row kWeakPast[] = {
     {"t", "pt]", "kt]", "t]"},
 };
 
-bool ends_with(const char* text, std::size_t length, const char* suffix) {
-  std::size_t n = std::strlen(suffix);
-  return n <= length && std::memcmp(text + length - n, suffix, n) == 0;
-}
-
-bool begins_with(const char* text, std::size_t length, const char* prefix) {
-  std::size_t n = std::strlen(prefix);
-  return n <= length && std::memcmp(text, prefix, n) == 0;
-}
-
-bool equals(const char* text, std::size_t length, const char* word) {
-  return std::strlen(word) == length && std::memcmp(text, word, length) == 0;
-}
-
-bool contains(const char* text, std::size_t length, const char* part) {
-  std::size_t n = std::strlen(part);
-  for (std::size_t i = 0; i + n <= length; ++i) {
-    if (std::memcmp(text + i, part, n) == 0) return true;
-  }
-  return false;
-}
-
 bool is_umlaut(unsigned char c) { return c == kAe || c == kOe || c == kUe; }
 
 bool in(unsigned char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
@@ -303,6 +281,9 @@ int unstressed_prefix(const char* w, std::size_t n, char* dst, std::size_t* len)
     head = "`[.0fEr", width = 3;
   }
   if (head == nullptr || n - width < 4) return 0;
+  // A base that begins with a doubled consonant is no word of its own: the
+  // "e" before it is a stressed short vowel (Bettlaken), not a prefix.
+  if (w[width] == w[width + 1] && !is_vowel(static_cast<unsigned char>(w[width]))) return 0;
   if (!ends_with(w, n, "en") && !ends_with(w, n, "bt") && !ends_with(w, n, "dt") && !ends_with(w, n, "gt")) return 0;
   char base[work_size];
   std::size_t bl = 0;
@@ -624,6 +605,28 @@ int read_word(const char* w, std::size_t n, char* dst, std::size_t* dst_length) 
 }
 
 }  // namespace
+
+bool ends_with(const char* text, std::size_t length, const char* suffix) {
+  std::size_t n = std::strlen(suffix);
+  return n <= length && std::memcmp(text + length - n, suffix, n) == 0;
+}
+
+bool begins_with(const char* text, std::size_t length, const char* prefix) {
+  std::size_t n = std::strlen(prefix);
+  return n <= length && std::memcmp(text, prefix, n) == 0;
+}
+
+bool equals(const char* text, std::size_t length, const char* word) {
+  return std::strlen(word) == length && std::memcmp(text, word, length) == 0;
+}
+
+bool contains(const char* text, std::size_t length, const char* part) {
+  std::size_t n = std::strlen(part);
+  for (std::size_t i = 0; i + n <= length; ++i) {
+    if (std::memcmp(text + i, part, n) == 0) return true;
+  }
+  return false;
+}
 
 bool fold_word(const char* word, std::size_t length, char* folded) {
   for (std::size_t i = 0; i < length; ++i) {

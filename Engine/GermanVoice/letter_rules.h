@@ -35,6 +35,12 @@ inline constexpr std::size_t work_size = 256;
 // folding).
 bool fold_word(const char* word, std::size_t length, char* folded);
 
+// Byte-wise tests on a text with an explicit length.
+bool ends_with(const char* text, std::size_t length, const char* suffix);
+bool begins_with(const char* text, std::size_t length, const char* prefix);
+bool equals(const char* text, std::size_t length, const char* word);
+bool contains(const char* text, std::size_t length, const char* part);
+
 // 1 for a e i o u ä ö ü (not y).
 int is_vowel(unsigned char letter);
 

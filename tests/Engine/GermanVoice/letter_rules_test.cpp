@@ -62,6 +62,7 @@ TEST(LetterRulesTest, PrefixesAndDerivationsEditTheBaseReading) {
       {"Wohnung", "`[.1vo.0nUG]"},
       {"Wohnungen", "`[.1vo.0nUG.0@n]"},
       {"Bettchen", ""},                // be- words take no diminutive
+      {"Bettlaken", ""},               // no be- prefix before a doubled consonant
       {"fettig", "`[.1fE.0tIX]"},
       {"Schnellheit", "`[.1SnEl.0h'aj't]"},
       {"K\xfc" "hnheit", "`[.1kyn.0h'aj't]"},
