@@ -412,20 +412,6 @@ struct vowel_scan {
   bool ou;
 };
 
-int letter_type(unsigned char c) {
-  switch (c) {
-    case 'a': return 0;
-    case 'e': return 1;
-    case 'i': return 2;
-    case 'o': return 3;
-    case 'u': return 4;
-    case kAe: return 5;
-    case kOe: return 6;
-    case kUe: return 7;
-    default: return -1;
-  }
-}
-
 // The single vowel group of a stem: 1 found, 0 refused (none, a second, or
 // a group the rules do not read).
 int scan_vowel(const char* w, std::size_t n, std::size_t stem_length, vowel_scan* out) {
@@ -439,7 +425,7 @@ int scan_vowel(const char* w, std::size_t n, std::size_t stem_length, vowel_scan
     if (found) return 0;
     found = true;
     unsigned char d = at(w, stem_length, i + 1);
-    vowel_scan g{i, 1, letter_type(c), false, false};
+    vowel_scan g{i, 1, vowel_type(c), false, false};
     if (c == 'a' && d == 'u') {
       g.type = 8, g.width = 2;
     } else if (c == 'e' && d == 'i') {
@@ -638,6 +624,20 @@ bool fold_word(const char* word, std::size_t length, char* folded) {
   }
   folded[length] = 0;
   return true;
+}
+
+int vowel_type(unsigned char c) {
+  switch (c) {
+    case 'a': return 0;
+    case 'e': return 1;
+    case 'i': return 2;
+    case 'o': return 3;
+    case 'u': return 4;
+    case kAe: return 5;
+    case kOe: return 6;
+    case kUe: return 7;
+    default: return -1;
+  }
 }
 
 int is_vowel(unsigned char letter) {

@@ -41,6 +41,9 @@ bool begins_with(const char* text, std::size_t length, const char* prefix);
 bool equals(const char* text, std::size_t length, const char* word);
 bool contains(const char* text, std::size_t length, const char* part);
 
+// The vowel type of a e i o u ä ö ü (0 to 7), -1 for another letter.
+int vowel_type(unsigned char letter);
+
 // 1 for a e i o u ä ö ü (not y).
 int is_vowel(unsigned char letter);
 

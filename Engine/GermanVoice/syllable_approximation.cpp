@@ -28,20 +28,6 @@ unsigned char at(const char* w, std::size_t n, std::size_t i) {
 
 bool in(unsigned char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
 
-int letter_type(unsigned char c) {
-  switch (c) {
-    case 'a': return 0;
-    case 'e': return 1;
-    case 'i': return 2;
-    case 'o': return 3;
-    case 'u': return 4;
-    case kAe: return 5;
-    case kOe: return 6;
-    case kUe: return 7;
-    default: return -1;
-  }
-}
-
 bool vowel_letter(const char* w, std::size_t n, std::size_t i) {
   unsigned char c = at(w, n, i);
   if (c == 'u' && i > 0 && w[i - 1] == 'q') return false;
@@ -555,7 +541,7 @@ int approximate_vowels(const char* w, std::size_t n, vowel_group* records, std::
     unsigned char c = static_cast<unsigned char>(w[i]);
     unsigned char d = at(w, n, i + 1);
     bool d_vowel_y = d == 'y' && vowel_letter(w, n, i + 1);
-    vowel_group g{i, i + 1, c == 'y' ? (i + 1 == n ? 2 : 7) : letter_type(c), 0};
+    vowel_group g{i, i + 1, c == 'y' ? (i + 1 == n ? 2 : 7) : lr::vowel_type(c), 0};
     if (c == 'a' && d == 'u') {
       g.end = i + 2, g.type = 8;
     } else if ((c == 'a' || c == 'e') && d == 'i') {
