@@ -6,6 +6,7 @@
 #include "Engine/GermanVoice/best_effort.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "Engine/GermanVoice/letter_rules.h"
 #include "Engine/GermanVoice/morphology.h"
@@ -14,10 +15,7 @@ namespace german_voice::best_effort {
 namespace {
 
 namespace lr = german_voice::letter_rules;
-using lr::begins_with;
-using lr::contains;
-using lr::ends_with;
-using lr::equals;
+using namespace lr::spelling;
 
 struct particle_row {
   const char* particle;
@@ -238,29 +236,46 @@ std::size_t onset_width(const char* letters_, std::size_t count) {
 
 bool ends_in_vowel(const char* w, std::size_t n) { return n > 0 && lr::is_vowel(static_cast<unsigned char>(w[n - 1])); }
 
+// The best-scored candidate split: a higher score replaces the kept one,
+// an equal score only counts as a tie (the first stays).
+struct ranking {
+  std::size_t best = 0;
+  int ties = 0;
+  bool offer(std::size_t score) {
+    if (score > best) {
+      best = score;
+      ties = 1;
+      return true;
+    }
+    if (score == best) ++ties;
+    return false;
+  }
+  bool unique() const { return ties == 1; }
+};
+
+bool ends_with_one_of(const char* w, std::size_t n, std::initializer_list<const char*> endings) {
+  for (const char* e : endings) {
+    if (ends_with(w, n, e)) return true;
+  }
+  return false;
+}
+
 bool refused_right(const char* right, std::size_t rn) {
   return (rn == 3 && std::memcmp(right, "bei", 3) == 0) || (rn >= 4 && begins_with(right, rn, "tier"));
 }
 
 int two_roots(const char* w, std::size_t n, char* dst, std::size_t* len) {
   if (n < 6) return 0;
-  if (ends_with(w, n, "ung") || ends_with(w, n, "bar") || ends_with(w, n, "ere")) return 0;
-  static constexpr const char* kSeven[] = {"bare", "eren", "erer", "eres", "erem"};
-  static constexpr const char* kEight[] = {"ungen", "baren", "barer", "bares", "barem"};
-  for (const char* e : kSeven) {
-    if (n >= 7 && ends_with(w, n, e)) return 0;
-  }
-  for (const char* e : kEight) {
-    if (n >= 8 && ends_with(w, n, e)) return 0;
+  if (ends_with_one_of(w, n, {"ung", "bar", "ere"}) ||
+      (n >= 7 && ends_with_one_of(w, n, {"bare", "eren", "erer", "eres", "erem"})) ||
+      (n >= 8 && ends_with_one_of(w, n, {"ungen", "baren", "barer", "bares", "barem"}))) {
+    return 0;
   }
   char left[lr::work_size];
   char right_reading[lr::work_size];
-  char kept_left[lr::work_size];
-  char kept_right[lr::work_size];
-  std::size_t kept_ll = 0;
-  std::size_t kept_rl = 0;
-  std::size_t best = 0;
-  int ties = 0;
+  char kept[lr::work_size];
+  std::size_t kept_length = 0;
+  ranking rank;
   bool ambiguous = false;
   for (std::size_t d = 3; d + 3 <= n; ++d) {
     const char* right = w + d;
@@ -277,24 +292,17 @@ int two_roots(const char* w, std::size_t n, char* dst, std::size_t* len) {
     if (width == 1 && w[d - 1] == 't' && right[0] == 'r' && d >= 2 && (w[d - 2] == 'p' || w[d - 2] == 'k')) {
       ambiguous = true;
     }
-    if (width > best) {
-      best = width;
-      ties = 1;
-      std::memcpy(kept_left, left, ll);
-      std::memcpy(kept_right, right_reading, rl);
-      kept_ll = ll;
-      kept_rl = rl;
-    } else if (width == best) {
-      ++ties;
+    if (rank.offer(width)) {
+      kept_length = 0;
+      lr::append_bytes(kept, &kept_length, left, ll - 1);
+      std::size_t start = kept_length;
+      lr::append_bytes(kept, &kept_length, right_reading + 2, rl - 2);
+      set_first_digit(kept + start, kept_length - start, '2');
     }
   }
-  if (ties != 1 || ambiguous) return 0;
-  std::size_t k = 0;
-  if (!lr::append_bytes(dst, &k, kept_left, kept_ll - 1)) return 0;
-  std::size_t start = k;
-  if (!lr::append_bytes(dst, &k, kept_right + 2, kept_rl - 2)) return 0;
-  set_first_digit(dst + start, k - start, '2');
-  *len = k;
+  if (!rank.unique() || ambiguous) return 0;
+  std::memcpy(dst, kept, kept_length + 1);
+  *len = kept_length;
   return 1;
 }
 
@@ -453,18 +461,16 @@ int same_phone_stream(const char* a, std::size_t la, const char* b, std::size_t 
 int compose_three_checked_roots(const char* w, std::size_t n, char* out, std::size_t capacity,
                                 std::size_t* out_length) {
   if (w == nullptr || out_length == nullptr || n < 9 || n > 48) return 0;
-  static constexpr const char* kSkipped[] = {"ung",   "ungen", "bar", "bare", "baren", "barer", "bares",
-                                             "barem", "ere",   "eren", "erer", "eres",  "erem"};
-  for (const char* e : kSkipped) {
-    if (ends_with(w, n, e)) return 0;
+  if (ends_with_one_of(w, n, {"ung", "ungen", "bar", "bare", "baren", "barer", "bares", "barem", "ere", "eren", "erer",
+                              "eres", "erem"})) {
+    return 0;
   }
   char left[lr::work_size];
   char middle[lr::work_size];
   char right[lr::work_size];
   char kept[lr::work_size];
   std::size_t kept_length = 0;
-  std::size_t best = 0;
-  int ties = 0;
+  ranking rank;
   for (std::size_t u = 3; u + 6 <= n; ++u) {
     std::size_t ll = 0;
     if (w[u - 1] == 'e' || !letters(w, u, left, &ll) || !primary_only(left, ll, 5)) continue;
@@ -484,10 +490,7 @@ int compose_three_checked_roots(const char* w, std::size_t n, char* out, std::si
       if (!letters(mid, mn, middle, &ml) || !primary_only(middle, ml, 5)) continue;
       if (!letters(rest, rn, right, &rl) || !primary_only(right, rl, 5)) continue;
       if (ll - 1 + ml - 3 + rl - 2 > 255) continue;
-      std::size_t score = mw + rw;
-      if (score > best) {
-        best = score;
-        ties = 1;
+      if (rank.offer(mw + rw)) {
         std::size_t k = 0;
         lr::append_bytes(kept, &k, left, ll - 1);
         std::size_t m0 = k;
@@ -497,12 +500,10 @@ int compose_three_checked_roots(const char* w, std::size_t n, char* out, std::si
         lr::append_bytes(kept, &k, right + 2, rl - 2);
         set_first_digit(kept + r0, k - r0, '2');
         kept_length = k;
-      } else if (score == best) {
-        ++ties;
       }
     }
   }
-  if (ties != 1) return 0;
+  if (!rank.unique()) return 0;
   return lr::deliver(kept, kept_length, out, capacity, out_length);
 }
 

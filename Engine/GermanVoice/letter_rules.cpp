@@ -12,11 +12,6 @@
 namespace german_voice::letter_rules {
 namespace {
 
-constexpr unsigned char kAe = 0xE4;
-constexpr unsigned char kOe = 0xF6;
-constexpr unsigned char kUe = 0xFC;
-constexpr unsigned char kSz = 0xDF;
-
 // Stem endings with their vowel quantity, first row that ends the stem wins.
 struct quantity_row {
   const char* ending;
@@ -80,13 +75,6 @@ constexpr weak_past_row kWeakPast[] = {
 
 bool is_umlaut(unsigned char c) { return c == kAe || c == kOe || c == kUe; }
 
-bool in(unsigned char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
-
-// A letter of the word at i, or 0 past its end.
-unsigned char at(const char* word, std::size_t length, std::size_t i) {
-  return i < length ? static_cast<unsigned char>(word[i]) : 0;
-}
-
 int read_word(const char* w, std::size_t n, char* dst, std::size_t* dst_length);
 
 // Reads letters joined from two parts (a stem and a replacement ending).
@@ -104,115 +92,89 @@ bool primary_head(const char* reading, std::size_t length, std::size_t minimum) 
   return length >= minimum && begins_with(reading, length, "`[.1") && reading[length - 1] == ']';
 }
 
+// Letter groups with a fixed phone, longest first where one begins another.
+struct group_row {
+  const char* letters;
+  const char* phone;
+};
+constexpr group_row kGroups[] = {
+    {"tsch", "C"}, {"tch", "C"}, {"sch", "S"}, {"pf", "P"}, {"qu", "kv"}, {"ck", "k"}, {"tz", "T"},
+    {"rrh", "r"},  {"rr", "r"},  {"rh", "r"},  {"tht", "t"}, {"th", "t"}, {"sh", "S"}, {"wh", "v"},
+    {"ph", "f"},
+};
+
+// The phone of a single consonant letter, or null when it has none in this
+// mode.
+const char* single_consonant(unsigned char c, unsigned char after, bool start, bool final, int loan) {
+  // Letters that are their own phone.
+  static constexpr const char* kSelf[] = {"f", "h", "j", "k", "l", "m", "n", "p", "r", "t"};
+  for (const char* self : kSelf) {
+    if (c == static_cast<unsigned char>(self[0])) return self;
+  }
+  switch (c) {
+    case 'b': return final ? "p" : "b";
+    case 'd': return final ? "t" : "d";
+    case 'g': return final ? "k" : "g";
+    case 'c': return loan == 0 ? nullptr : one_of(after, "eiy") ? "T" : "k";
+    case 'q': return loan == 0 ? nullptr : "k";
+    case 'y': return loan == 0 ? nullptr : "j";
+    case 's':
+      if (start && (after == 'p' || after == 't')) return "S";
+      if (final) return "s";
+      return (after == 0 || after == 'y' || is_vowel(after)) ? "z" : "s";
+    case 'v': return (loan > 1 && !final) ? "v" : "f";
+    case 'w': return "v";
+    case 'x': return "ks";
+    case 'z': return "T";
+    case kSz: return "s";
+    default: return nullptr;
+  }
+}
+
 // The consonant walk of consonants_impl; letters past count (up to avail)
 // are read only as right context.
 int consonants_in(const char* letters, std::size_t count, std::size_t avail, bool initial, bool final, bool back,
                   int loan, char* work, std::size_t* work_length) {
   std::size_t i = 0;
-  auto next = [&](std::size_t k) { return at(letters, avail, k); };
   auto has = [&](const char* text) {
     std::size_t n = std::strlen(text);
     return i + n <= count && std::memcmp(letters + i, text, n) == 0;
   };
-  auto put = [&](const char* text, std::size_t used) {
-    i += used;
-    return append(work, work_length, text) != 0;
-  };
   while (i < count) {
-    unsigned char c = static_cast<unsigned char>(letters[i]);
-    bool ok = true;
+    const char* phone = nullptr;
+    std::size_t used = 1;
     if (initial && i == 0 && has("dsch")) {
-      ok = put("J", 4);
-    } else if (has("tsch")) {
-      ok = put("C", 4);
-    } else if (has("tch")) {
-      ok = put("C", 3);
-    } else if (has("sch")) {
-      ok = put("S", 3);
-    } else if (has("ch")) {
+      phone = "J", used = 4;
+    } else if (!has("tsch") && !has("sch") && has("ch")) {
+      unsigned char third = letter_at(letters, avail, 2);
       if (initial && i == 0) {
-        unsigned char third = next(2);
-        ok = put((in(third, "ei") || is_umlaut(third)) ? "X" : "k", 2);
+        phone = (one_of(third, "ei") || third == kAe || third == kOe || third == kUe) ? "X" : "k";
       } else {
-        ok = put((i == 0 && back) ? "x" : "X", 2);
+        phone = (i == 0 && back) ? "x" : "X";
       }
-    } else if (has("pf")) {
-      ok = put("P", 2);
-    } else if (has("qu")) {
-      ok = put("kv", 2);
-    } else if (has("ck")) {
-      ok = put("k", 2);
-    } else if (has("tz")) {
-      ok = put("T", 2);
+      used = 2;
     } else if (has("ng")) {
       // "ngr": the g opens the next cluster.
-      ok = (count - i >= 3 && letters[i + 2] == 'r') ? put("n", 1) : put("G", 2);
-    } else if (has("rrh")) {
-      ok = put("r", 3);
-    } else if (has("rr") || has("rh")) {
-      ok = put("r", 2);
-    } else if (has("tht")) {
-      ok = put("t", 3);
-    } else if (has("th")) {
-      ok = put("t", 2);
+      bool g_again = count - i >= 3 && letters[i + 2] == 'r';
+      phone = g_again ? "n" : "G", used = g_again ? 1 : 2;
     } else if (has("gh")) {
-      ok = put(final ? "k" : "g", 2);
+      phone = final ? "k" : "g", used = 2;
     } else if (!final && has("kv")) {
-      ok = put("kv", 2);
-    } else if (has("sh")) {
-      ok = put("S", 2);
-    } else if (has("wh")) {
-      ok = put("v", 2);
-    } else if (has("ph")) {
-      ok = put("f", 2);
+      phone = "kv", used = 2;
     } else {
-      unsigned char after = next(i + 1);
-      const char* phone = nullptr;
-      switch (c) {
-        case 'b': phone = final ? "p" : "b"; break;
-        case 'c':
-          if (loan != 0) phone = in(after, "eiy") ? "T" : "k";
+      for (const group_row& g : kGroups) {
+        if (has(g.letters)) {
+          phone = g.phone, used = std::strlen(g.letters);
           break;
-        case 'd': phone = final ? "t" : "d"; break;
-        case 'f': phone = "f"; break;
-        case 'g': phone = final ? "k" : "g"; break;
-        case 'h': phone = "h"; break;
-        case 'j': phone = "j"; break;
-        case 'k': phone = "k"; break;
-        case 'l': phone = "l"; break;
-        case 'm': phone = "m"; break;
-        case 'n': phone = "n"; break;
-        case 'p': phone = "p"; break;
-        case 'q':
-          if (loan != 0) phone = "k";
-          break;
-        case 'r': phone = "r"; break;
-        case 's':
-          if (initial && i == 0 && (after == 'p' || after == 't')) {
-            phone = "S";
-          } else if (final) {
-            phone = "s";
-          } else if (after == 0 || after == 'y' || is_vowel(after)) {
-            phone = "z";
-          } else {
-            phone = "s";
-          }
-          break;
-        case 't': phone = "t"; break;
-        case 'v': phone = (loan > 1 && !final) ? "v" : "f"; break;
-        case 'w': phone = "v"; break;
-        case 'x': phone = "ks"; break;
-        case 'y':
-          if (loan != 0) phone = "j";
-          break;
-        case 'z': phone = "T"; break;
-        case kSz: phone = "s"; break;
-        default: break;
+        }
       }
-      if (phone == nullptr) return 0;
-      ok = put(phone, 1);
+      if (phone == nullptr) {
+        phone = single_consonant(static_cast<unsigned char>(letters[i]), letter_at(letters, avail, i + 1), initial && i == 0,
+                                 final, loan);
+      }
     }
-    if (!ok) return 0;
+    if (phone == nullptr || !append(work, work_length, phone)) return 0;
+    i += used;
   }
   return 1;
 }
@@ -235,7 +197,7 @@ bool un_evidence(const char* w, std::size_t n) {
   std::size_t rn = n - 2;
   for (std::size_t i = 0; i < rn; ++i) {
     unsigned char c = static_cast<unsigned char>(r[i]);
-    unsigned char d = at(r, rn, i + 1);
+    unsigned char d = letter_at(r, rn, i + 1);
     if (is_umlaut(c)) {
       evidence = true;
       if (i + 1 == rn) return true;
@@ -243,8 +205,8 @@ bool un_evidence(const char* w, std::size_t n) {
     bool digraph = (c == 'a' && d == 'u') || (c == 'e' && (d == 'i' || d == 'u')) || (c == 'i' && d == 'e') ||
                    (c == kAe && d == 'u');
     if (digraph) {
-      unsigned char e = at(r, rn, i + 2);
-      unsigned char f = at(r, rn, i + 3);
+      unsigned char e = letter_at(r, rn, i + 2);
+      unsigned char f = letter_at(r, rn, i + 3);
       if (e != 0 && e == f && !is_vowel(e)) return false;
       evidence = true;
     }
@@ -257,7 +219,7 @@ bool un_evidence(const char* w, std::size_t n) {
 
 int prefix_un(const char* w, std::size_t n, char* dst, std::size_t* len) {
   if (n < 4 || !begins_with(w, n, "un")) return 0;
-  if (n >= 4 && begins_with(w, n, "und") && !in(at(w, n, 3), "aeioru") && !is_umlaut(at(w, n, 3))) return 0;
+  if (n >= 4 && begins_with(w, n, "und") && !one_of(letter_at(w, n, 3), "aeioru") && !is_umlaut(letter_at(w, n, 3))) return 0;
   if (!un_evidence(w, n)) return 0;
   char base[work_size];
   std::size_t bl = 0;
@@ -424,7 +386,7 @@ int scan_vowel(const char* w, std::size_t n, std::size_t stem_length, vowel_scan
     }
     if (found) return 0;
     found = true;
-    unsigned char d = at(w, stem_length, i + 1);
+    unsigned char d = letter_at(w, stem_length, i + 1);
     vowel_scan g{i, 1, vowel_type(c), false, false};
     if (c == 'a' && d == 'u') {
       g.type = 8, g.width = 2;
@@ -592,6 +554,8 @@ int read_word(const char* w, std::size_t n, char* dst, std::size_t* dst_length) 
 
 }  // namespace
 
+namespace spelling {
+
 bool ends_with(const char* text, std::size_t length, const char* suffix) {
   std::size_t n = std::strlen(suffix);
   return n <= length && std::memcmp(text + length - n, suffix, n) == 0;
@@ -613,6 +577,14 @@ bool contains(const char* text, std::size_t length, const char* part) {
   }
   return false;
 }
+
+bool one_of(unsigned char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
+
+unsigned char letter_at(const char* word, std::size_t length, std::size_t i) {
+  return i < length ? static_cast<unsigned char>(word[i]) : 0;
+}
+
+}  // namespace spelling
 
 bool fold_word(const char* word, std::size_t length, char* folded) {
   for (std::size_t i = 0; i < length; ++i) {
@@ -689,7 +661,7 @@ int approximate_gap_split(const char* word, std::size_t word_length, std::size_t
     if (equals(g, m, "rh")) {
       root_test = true;
     } else if (g[0] == g[1]) {
-      if (g[0] == 'c' && in(at(word, word_length, gap_end), "eiy")) return 1;
+      if (g[0] == 'c' && one_of(letter_at(word, word_length, gap_end), "eiy")) return 1;
       *flag_out = 1;
       return 0;
     } else if (equals(g, m, "gh")) {

@@ -35,11 +35,24 @@ inline constexpr std::size_t work_size = 256;
 // folding).
 bool fold_word(const char* word, std::size_t length, char* folded);
 
-// Byte-wise tests on a text with an explicit length.
+// Byte-wise tests on texts with an explicit length and the Windows-1252
+// letters the readings spell with, shared by every reading stage.
+namespace spelling {
+inline constexpr unsigned char kAe = 0xE4;
+inline constexpr unsigned char kOe = 0xF6;
+inline constexpr unsigned char kUe = 0xFC;
+inline constexpr unsigned char kSz = 0xDF;
+
 bool ends_with(const char* text, std::size_t length, const char* suffix);
 bool begins_with(const char* text, std::size_t length, const char* prefix);
 bool equals(const char* text, std::size_t length, const char* word);
 bool contains(const char* text, std::size_t length, const char* part);
+// c is not NUL and stands in the set.
+bool one_of(unsigned char c, const char* set);
+// The letter at i, or 0 past the end.
+unsigned char letter_at(const char* word, std::size_t length, std::size_t i);
+}  // namespace spelling
+using namespace spelling;
 
 // The vowel type of a e i o u ä ö ü (0 to 7), -1 for another letter.
 int vowel_type(unsigned char letter);

@@ -19,14 +19,8 @@ namespace german_voice::root_planner {
 namespace {
 
 namespace lr = german_voice::letter_rules;
-using lr::begins_with;
-using lr::contains;
-using lr::ends_with;
-using lr::equals;
+using namespace lr::spelling;
 
-constexpr unsigned char kAe = 0xE4;
-constexpr unsigned char kOe = 0xF6;
-constexpr unsigned char kUe = 0xFC;
 constexpr std::size_t kMaxReading = 1023;
 
 constexpr const char* kNativePrefixes[] = {"be", "ge", "ver", "er",  "ent", "zer", "an",
@@ -98,12 +92,6 @@ constexpr const char* kZhGWords[] = {"etag",   "giri",    "giro",     "bagag",  
                                      "genier", "gentil",  "massag",   "passag",    "spionag",  "demontag", "prestige",
                                      "reportag", "camouflag", "menagerie", "passagier", "regisseur", "karambolag"};
 
-bool in(unsigned char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
-
-unsigned char at(const char* w, std::size_t n, std::size_t i) {
-  return i < n ? static_cast<unsigned char>(w[i]) : 0;
-}
-
 bool is_vowel_letter(unsigned char c) { return vowel(c) != 0; }
 
 bool root_bit1(const char* w, std::size_t n) { return n >= 1 && (spelling_roles(w, n) & 1) != 0; }
@@ -142,10 +130,10 @@ bool spelled_long(const char* s, std::size_t n, std::size_t i, std::size_t width
   bool at_end = k == n;
   bool long_vowel;
   auto two_letter = [&](std::size_t from) {
-    unsigned char a = at(s, n, from);
-    unsigned char b = at(s, n, from + 1);
-    if (in(a, "bpgkf") && b == 'l') return true;
-    if (in(a, "bptdgkf") && b == 'r') return true;
+    unsigned char a = letter_at(s, n, from);
+    unsigned char b = letter_at(s, n, from + 1);
+    if (one_of(a, "bpgkf") && b == 'l') return true;
+    if (one_of(a, "bptdgkf") && b == 'r') return true;
     if (a == 'k' && b == 'n') return true;
     if (a == 'g' && (b == 'm' || b == 'n' || b == 0)) return true;
     return false;
@@ -159,11 +147,11 @@ bool spelled_long(const char* s, std::size_t n, std::size_t i, std::size_t width
     bool voting = begins_with(s + j, n - j, "ph") || begins_with(s + j, n - j, "th") || begins_with(s + j, n - j, "gh");
     long_vowel = voting ? kavro_german_g2p_cluster_quantity(s + j, consonants) == 1 : two_letter(j);
   }
-  unsigned char next = at(s, n, j);
+  unsigned char next = letter_at(s, n, j);
   if (next == 'x' || begins_with(s + j, n - j, "qu")) long_vowel = false;
   if (j + 1 == n) {
-    if (s[i] == 'i' && (in(next, "kgc") || (hint && next == 'q'))) long_vowel = false;
-    if (s[i] == 'u' && (in(next, "sm") || (hint && in(next, "lkqf")))) long_vowel = false;
+    if (s[i] == 'i' && (one_of(next, "kgc") || (hint && next == 'q'))) long_vowel = false;
+    if (s[i] == 'u' && (one_of(next, "sm") || (hint && one_of(next, "lkqf")))) long_vowel = false;
   }
   if (s[i] == 'i' && equals(s + j, n - j, "smus")) long_vowel = false;
   return long_vowel;
@@ -291,7 +279,7 @@ bool ion_family(const char* s, std::size_t n) {
                                             "alst", "ismus", "ellst",   "aries", "alit\xe4t", "istisch", "alismus",
                                             "alistisch"};
   for (std::size_t i = 1; i + 3 <= n; ++i) {
-    if (std::memcmp(s + i, "ion", 3) != 0 || !in(static_cast<unsigned char>(s[i - 1]), "gst")) continue;
+    if (std::memcmp(s + i, "ion", 3) != 0 || !one_of(static_cast<unsigned char>(s[i - 1]), "gst")) continue;
     for (const char* f : kFollow) {
       if (equals(s + i + 3, n - i - 3, f)) return true;
     }
@@ -397,8 +385,8 @@ int spell(plan* target, const char* s, std::size_t n, bool quantity_hint) {
   };
   while (i < n) {
     unsigned char c = static_cast<unsigned char>(s[i]);
-    unsigned char d = at(s, n, i + 1);
-    unsigned char e = at(s, n, i + 2);
+    unsigned char d = letter_at(s, n, i + 1);
+    unsigned char e = letter_at(s, n, i + 2);
     bool ok = true;
     if (vowel(c)) {
       if (c == 'y' && i + 1 == n) {
@@ -410,19 +398,19 @@ int spell(plan* target, const char* s, std::size_t n, bool quantity_hint) {
       } else if ((c == 'e' || c == kAe) && d == 'u') {
         ok = put("'oj'", i, true, true), i += 2;
       } else if (c == 'o' && d == 'i' &&
-                 !(e == 'n' || (e == 's' && in(at(s, n, i + 3), "mt")) || (e == 's' && i + 3 == n) ||
+                 !(e == 'n' || (e == 's' && one_of(letter_at(s, n, i + 3), "mt")) || (e == 's' && i + 3 == n) ||
                    root_bit1(s, i + 1))) {
         ok = put("'oj'", i, true, true), i += 2;
-      } else if (c == 'i' && d == 'e' && !(e == 'l' && at(s, n, i + 3) == 'l')) {
+      } else if (c == 'i' && d == 'e' && !(e == 'l' && letter_at(s, n, i + 3) == 'l')) {
         ok = put("i", i, true, true), i += 2;
       } else if (c == 'i' && d == 'e') {
         ok = put("j", i, false, false), ++i;  // "iell": the i glides
       } else if ((c == 'a' || c == 'e' || c == 'o') && d == c) {
         char t[2] = {static_cast<char>(c), 0};
         ok = put(t, i, true, true), i += 2;
-      } else if (c == 'i' && in(d, "aou") && !(i >= 2 && s[i - 1] == 'r' && !vowel(static_cast<unsigned char>(s[i - 2])))) {
+      } else if (c == 'i' && one_of(d, "aou") && !(i >= 2 && s[i - 1] == 'r' && !vowel(static_cast<unsigned char>(s[i - 2])))) {
         ok = put("j", i, false, false), ++i;
-      } else if (c == 'u' && in(d, "aeio")) {
+      } else if (c == 'u' && one_of(d, "aeio")) {
         ok = put("w", i, false, false), ++i;
       } else if (c == 'o' && d == 'u' && !root_bit1(s, i + 1)) {
         bool long_u = (i + 2 < n && vowel(static_cast<unsigned char>(s[i + 2]))) ||
@@ -451,13 +439,13 @@ int spell(plan* target, const char* s, std::size_t n, bool quantity_hint) {
     } else if (has("ch")) {
       used = 2;
       if (i == 0) {
-        ok = put((in(e, "ei") || e == kAe || e == kOe || e == kUe) ? "X" : "k", i, false, false);
+        ok = put((one_of(e, "ei") || e == kAe || e == kOe || e == kUe) ? "X" : "k", i, false, false);
       } else if (e == 's' && !(n - i >= 5 && root_bit1(s, i + 2))) {
         ok = put("k", i, false, false);
       } else {
-        ok = put(in(static_cast<unsigned char>(s[i - 1]), "aou") ? "x" : "X", i, false, false);
+        ok = put(one_of(static_cast<unsigned char>(s[i - 1]), "aou") ? "x" : "X", i, false, false);
       }
-    } else if (has("cc") && in(e, "eiy")) {
+    } else if (has("cc") && one_of(e, "eiy")) {
       ok = put("k", i, false, false) && put("T", i + 1, false, false), used = 2;
     } else if (has("ck")) {
       ok = put("k", i, false, false), used = 2;
@@ -494,14 +482,14 @@ int spell(plan* target, const char* s, std::size_t n, bool quantity_hint) {
       ok = put("k", i, false, false) && put("v", i, false, false), used = 2;
     } else if (c == 'x') {
       ok = put("k", i, false, false) && put("s", i, false, false);
-    } else if (c == 't' && d == 'i' && in(e, "aou")) {
+    } else if (c == 't' && d == 'i' && one_of(e, "aou")) {
       ok = put((i > 0 && s[i - 1] == 's') ? "t" : "T", i, false, false);
-    } else if (c == 's' && d == 'i' && in(e, "aou")) {
+    } else if (c == 's' && d == 'i' && one_of(e, "aou")) {
       ok = put((i > 0 && s[i - 1] == 's') ? "s" : "z", i, false, false);
     } else if (c == 'c') {
-      ok = put(in(d, "eiy") ? "T" : "k", i, false, false);
+      ok = put(one_of(d, "eiy") ? "T" : "k", i, false, false);
     } else if (c == 'g') {
-      ok = put(in(d, "eiy") ? front_g_class(s, n) : "g", i, false, false);
+      ok = put(one_of(d, "eiy") ? front_g_class(s, n) : "g", i, false, false);
     } else if (c == 's' && d == 's') {
       ok = put("s", i, false, false), used = 2;
     } else if (c == 's') {
@@ -522,7 +510,7 @@ int spell(plan* target, const char* s, std::size_t n, bool quantity_hint) {
       ok = put("T", i, false, false);
     } else if (c == 'q') {
       ok = put("k", i, false, false);
-    } else if (in(c, "bdfhjklmnprt")) {
+    } else if (one_of(c, "bdfhjklmnprt")) {
       char t[2] = {static_cast<char>(c), 0};
       ok = put(t, i, false, false);
       if (d == c) used = 2;
@@ -576,7 +564,7 @@ int plan_word(const kavro_override_table* view, const char* w, std::size_t n, ch
       if (std::strcmp(e, "s") == 0) {
         unsigned char before = static_cast<unsigned char>(w[stem - 1]);
         if (before == 's' || before == 'u' || is_os_adjective(w, n)) continue;
-        if (s_after_o && stem >= 2 && (in(static_cast<unsigned char>(w[stem - 2]), "aeioul") ||
+        if (s_after_o && stem >= 2 && (one_of(static_cast<unsigned char>(w[stem - 2]), "aeioul") ||
                                        (begins_with(w, n, "her") && stem >= 4))) {
           continue;
         }
@@ -646,7 +634,7 @@ int plan_word(const kavro_override_table* view, const char* w, std::size_t n, ch
   // Stem tests.
   bool ion = ion_family(stem, sn);
   bool ier_stem = ends_with(stem, sn, "ier") && !contains(w, n, "ui");
-  unsigned char last = at(stem, sn, sn - 1);
+  unsigned char last = letter_at(stem, sn, sn - 1);
   bool au_stem = last == kUe || last == kAe;
   if (au_stem && native_prefixed_for_au(w, n)) return 0;
   bool ic_stem = sn >= 3 && ends_with(stem, sn, "ic") && !is_vowel_letter(static_cast<unsigned char>(stem[sn - 3]));
@@ -829,7 +817,7 @@ int plan_word(const kavro_override_table* view, const char* w, std::size_t n, ch
     }
   }
   bool prefixed_here = prefixed;
-  if (ier_stem && begins_with(w, n, "an")) prefixed_here = prefixed && at(w, n, 2) == 'n';
+  if (ier_stem && begins_with(w, n, "an")) prefixed_here = prefixed && letter_at(w, n, 2) == 'n';
   if (prefixed_here && !bound) {
     bool lone_v = from_lexicon && p.count > 0 && phone_is(p.phones[0], "v");
     if (!(feminine && from_lexicon) && !lone_v) return 0;
@@ -843,7 +831,7 @@ int plan_word(const kavro_override_table* view, const char* w, std::size_t n, ch
     if (sl == 'd') std::strcpy(lp.text, "d");
     if (sl == 'v') std::strcpy(lp.text, "v");
     if (sl == 'g' && !phone_is(lp, "G")) {
-      bool front = e != nullptr && in(static_cast<unsigned char>(e[0]), "eiy");
+      bool front = e != nullptr && one_of(static_cast<unsigned char>(e[0]), "eiy");
       std::strcpy(lp.text, front ? front_g_class(stem, sn) : "g");
     }
     if (phone_is(lp, "C")) std::strcpy(lp.text, "J");
@@ -853,7 +841,7 @@ int plan_word(const kavro_override_table* view, const char* w, std::size_t n, ch
     bool isch_voicing = false;
     if (end.isch && sn >= 2) {
       unsigned char b = static_cast<unsigned char>(stem[sn - 2]);
-      isch_voicing = is_vowel_letter(b) || (in(b, "lmnr") && !(sn >= 3 && stem[sn - 3] == stem[sn - 2]));
+      isch_voicing = is_vowel_letter(b) || (one_of(b, "lmnr") && !(sn >= 3 && stem[sn - 3] == stem[sn - 2]));
       if (p.count >= 2 && phone_is(p.phones[p.count - 2], "G")) isch_voicing = true;
     }
     if (phone_is(lp, "s") && ((e != nullptr && (e[0] == 'e' || e[0] == 'u')) || feminine || isch_voicing)) {
@@ -918,7 +906,7 @@ int plan_word(const kavro_override_table* view, const char* w, std::size_t n, ch
     stress = p.phones[vowels[L - 1]].full_vowel ? L - 2 : L - 1;
   }
   bool from_ie = last_vowel.letter >= 0 && stem[last_vowel.letter] == 'i' &&
-                 at(stem, sn, static_cast<std::size_t>(last_vowel.letter) + 1) == 'e';
+                 letter_at(stem, sn, static_cast<std::size_t>(last_vowel.letter) + 1) == 'e';
   bool doubled_final = sn >= 2 && stem[sn - 1] == stem[sn - 2] && !is_vowel_letter(last);
   if (from_ie || (ending_is("en") && ends_with(stem, sn, "i")) || doubled_final) stress = L;
   if (route == native_route) {
@@ -993,9 +981,9 @@ int plan_word(const kavro_override_table* view, const char* w, std::size_t n, ch
       if (!put("R")) return 0;
       ++k;
       continue;
-    } else if (std::strlen(ph.text) == 1 && in(static_cast<unsigned char>(ph.text[0]), "Jbdgv")) {
+    } else if (std::strlen(ph.text) == 1 && one_of(static_cast<unsigned char>(ph.text[0]), "Jbdgv")) {
       bool before_voiceless = k + 1 < p.count && std::strlen(p.phones[k + 1].text) == 1 &&
-                              in(static_cast<unsigned char>(p.phones[k + 1].text[0]), "ptkfSsTxX");
+                              one_of(static_cast<unsigned char>(p.phones[k + 1].text[0]), "ptkfSsTxX");
       bool last_stem_before_nl = k + 1 == stem_phones && k + 2 == p.count &&
                                  (phone_is(p.phones[k + 1], "n") || phone_is(p.phones[k + 1], "l"));
       if ((ends_syllable || before_voiceless) && !last_stem_before_nl) {

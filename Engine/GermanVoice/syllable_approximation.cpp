@@ -13,33 +13,21 @@ namespace syllable_approximation {
 namespace {
 
 namespace lr = german_voice::letter_rules;
-using lr::begins_with;
-using lr::contains;
-using lr::ends_with;
-using lr::equals;
+using namespace lr::spelling;
 
-constexpr unsigned char kAe = 0xE4;
-constexpr unsigned char kOe = 0xF6;
-constexpr unsigned char kUe = 0xFC;
-
-unsigned char at(const char* w, std::size_t n, std::size_t i) {
-  return i < n ? static_cast<unsigned char>(w[i]) : 0;
-}
-
-bool in(unsigned char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
 
 bool vowel_letter(const char* w, std::size_t n, std::size_t i) {
-  unsigned char c = at(w, n, i);
+  unsigned char c = letter_at(w, n, i);
   if (c == 'u' && i > 0 && w[i - 1] == 'q') return false;
-  if (c == 'y') return !lr::is_vowel(at(w, n, i + 1));
+  if (c == 'y') return !lr::is_vowel(letter_at(w, n, i + 1));
   return lr::is_vowel(c) != 0;
 }
 
 // "oi" and "ou" read as two groups: before n, s + end/m/t, or after a root.
 bool split_o_digraph(const char* w, std::size_t n, std::size_t i, bool oi) {
   if (oi) {
-    unsigned char c = at(w, n, i + 2);
-    unsigned char d = at(w, n, i + 3);
+    unsigned char c = letter_at(w, n, i + 2);
+    unsigned char d = letter_at(w, n, i + 3);
     if (c == 'n' || (c == 's' && (d == 0 || d == 'm' || d == 't'))) return true;
   }
   return i >= 2 && n - i >= 4 && kavro_german_morphology_is_root_boundary(w, n, i + 1);
@@ -173,7 +161,7 @@ int ion_group(const char* w, std::size_t n, vowel_group* g, std::size_t* count, 
     vowel_group& a = g[k];
     vowel_group& b = g[k + 1];
     if (a.type != 2 || a.end - a.start != 1 || w[a.start] != 'i' || b.start != a.end || w[b.start] != 'o') continue;
-    if (a.start == 0 || !in(static_cast<unsigned char>(w[a.start - 1]), "tsg")) continue;
+    if (a.start == 0 || !one_of(static_cast<unsigned char>(w[a.start - 1]), "tsg")) continue;
     a = {a.start, b.end, 3, 1};
     for (std::size_t j = k + 1; j + 1 < *count; ++j) g[j] = g[j + 1];
     --*count;
@@ -220,7 +208,7 @@ void choose_stress(word_plan& p) {
   if (n >= 6 && c >= 2 && begins_with(w, n, "ent") && g[1].start > 3) s = 1;
   if (ends_with(w, n, "ee") || ends_with(w, n, "iz")) s = c - 1;
   for (std::size_t k = 0; k < c; ++k) {
-    if (g[k].end - g[k].start == 2 && w[g[k].start] == 'i' && w[g[k].start + 1] == 'e' && at(w, n, g[k].end) == 'r') {
+    if (g[k].end - g[k].start == 2 && w[g[k].start] == 'i' && w[g[k].start + 1] == 'e' && letter_at(w, n, g[k].end) == 'r') {
       s = k;
     }
   }
@@ -254,7 +242,7 @@ int write_onset(const word_plan& p, std::size_t k, std::size_t from, bool double
   if (p.ion >= 0 && equals(on, m, "v")) return lr::append(work, wl, "v");
   if (k > 0 && equals(on, m, "x")) return lr::append(work, wl, "s");
   if (k > 0 && equals(on, m, "xt")) return lr::append(work, wl, "st");
-  if (on[m - 1] == 'c' && in(at(w, n, to), "eiy")) {
+  if (on[m - 1] == 'c' && one_of(letter_at(w, n, to), "eiy")) {
     return lr::consonants_impl(on, m - 1, k == 0, false, false, p.mode, work, wl) && lr::append(work, wl, "T");
   }
   bool plain_e = p.g[k].type == 1 && p.g[k].mark == 0 && p.g[k].end - p.g[k].start == 1;
@@ -287,13 +275,13 @@ bool plain_quantity(const word_plan& p, std::size_t k, const char* gap, std::siz
   unsigned char c1 = gl >= 1 ? static_cast<unsigned char>(gap[0]) : 0;
   if (flag == 1 || flag == 2 || coda >= 2) {
     long_vowel = false;
-  } else if ((in(static_cast<unsigned char>(w[g.start]), "eio") || g.type == 5 || g.type == 6) && gl >= 2 &&
+  } else if ((one_of(static_cast<unsigned char>(w[g.start]), "eio") || g.type == 5 || g.type == 6) && gl >= 2 &&
              begins_with(gap, gl, "ch")) {
     long_vowel = false;
-  } else if (!last && coda == 1 && in(c1, "nkptslmr") &&
+  } else if (!last && coda == 1 && one_of(c1, "nkptslmr") &&
              !(c1 == 'r' && g.type == 3 && g.start > 0 && w[g.start - 1] == 'v')) {
     long_vowel = false;
-  } else if (last && p.count >= 2 && coda == 1 && in(c1, "tkpm")) {
+  } else if (last && p.count >= 2 && coda == 1 && one_of(c1, "tkpm")) {
     long_vowel = false;
   } else if (last && coda == 1 && (c1 == 's' || ((c1 == 'm' || c1 == 'n') && g.type != 1))) {
     long_vowel = false;
@@ -312,9 +300,9 @@ bool plain_quantity(const word_plan& p, std::size_t k, const char* gap, std::siz
     int v = kavro_german_g2p_cluster_quantity(gap, gl);
     bool tail = !last && weak_tail_from(w, n, p.g[k + 1].start);
     unsigned char c2 = gl >= 2 ? static_cast<unsigned char>(gap[1]) : 0;
-    if (gl <= 2 && (c2 == 0 || in(c2, "lmn"))) {
+    if (gl <= 2 && (c2 == 0 || one_of(c2, "lmn"))) {
       if (c1 == 'v' || c1 == 'w') v = 0;
-      if (in(c1, "bdgkptf") && c2 == 'n' && tail) v = 1;
+      if (one_of(c1, "bdgkptf") && c2 == 'n' && tail) v = 1;
       if (c1 == 's' && (c2 == 'l' || c2 == 'n' || c2 == 0) && tail) v = 1;
     }
     if ((equals(gap, gl, "tch") || equals(gap, gl, "tsch")) && tail) v = 0;
@@ -332,16 +320,16 @@ int syllabic_position(const char* gap, std::size_t gl) {
     if (gl == 2) return -1;
     --p;
   }
-  if (!in(static_cast<unsigned char>(gap[p]), "lmn")) return -1;
+  if (!one_of(static_cast<unsigned char>(gap[p]), "lmn")) return -1;
   const char* before = gap;
   std::size_t bl = p;
   bool ok = equals(before, bl, "sch") || equals(before, bl, "ch") ||
-            (bl == 1 && in(static_cast<unsigned char>(before[0]), "bdgptkfvwsmn") && before[0] != gap[p]);
+            (bl == 1 && one_of(static_cast<unsigned char>(before[0]), "bdgptkfvwsmn") && before[0] != gap[p]);
   return ok ? static_cast<int>(p) : -1;
 }
 
 bool bar_ending(const char* w, std::size_t n, std::size_t a_index) {
-  if (a_index == 0 || w[a_index - 1] != 'b' || at(w, n, a_index + 1) != 'r') return false;
+  if (a_index == 0 || w[a_index - 1] != 'b' || letter_at(w, n, a_index + 1) != 'r') return false;
   const char* rest = w + a_index + 2;
   std::size_t rn = n - a_index - 2;
   static constexpr const char* kTails[] = {"", "e", "en", "em", "er", "es", "keit", "keiten"};
@@ -375,8 +363,8 @@ int write_reading(word_plan& p, bool final_syllabic, char* work, std::size_t* wl
     int flag = 0;
     std::size_t coda = last ? gl : static_cast<std::size_t>(lr::approximate_gap_split(w, n, gap_start, gap_end, &flag));
     if (coda > gl) coda = gl;
-    if (!last && p.ion >= 0 && gl >= 3 && in(static_cast<unsigned char>(gap[gl - 1]), "rl") &&
-        in(static_cast<unsigned char>(gap[gl - 2]), "bpkfg") && coda > gl - 2) {
+    if (!last && p.ion >= 0 && gl >= 3 && one_of(static_cast<unsigned char>(gap[gl - 1]), "rl") &&
+        one_of(static_cast<unsigned char>(gap[gl - 2]), "bpkfg") && coda > gl - 2) {
       coda = gl - 2;
     }
     std::size_t x_at = gl;
@@ -411,11 +399,11 @@ int write_reading(word_plan& p, bool final_syllabic, char* work, std::size_t* wl
       coda_used = 1;
     } else if (!stressed && plain_e && !ion_before &&
                ((!(k == 0) && n >= 7 && ends_with(w, n, "entlich") && g.start + 7 == n) ||
-                (last && (coda == 0 || (coda == 1 && in(static_cast<unsigned char>(gap[0]), "nmsl")) ||
+                (last && (coda == 0 || (coda == 1 && one_of(static_cast<unsigned char>(gap[0]), "nmsl")) ||
                           equals(gap, coda, "nd") ||
                           (equals(gap, coda, "t") && g.start > 0 &&
-                           (in(static_cast<unsigned char>(w[g.start - 1]), "dt") ||
-                            (p.count == 2 && in(static_cast<unsigned char>(w[g.start - 1]), "mn")))))) ||
+                           (one_of(static_cast<unsigned char>(w[g.start - 1]), "dt") ||
+                            (p.count == 2 && one_of(static_cast<unsigned char>(w[g.start - 1]), "mn")))))) ||
                 (!last && (equals(gap, coda, "n") || (coda == 0 && (k > 0 || g.end == 2)))))) {
       if (!lr::append(work, &len, "@")) return 0;
     } else {
@@ -435,8 +423,8 @@ int write_reading(word_plan& p, bool final_syllabic, char* work, std::size_t* wl
         if (syllabic >= 0) {
           std::size_t on = static_cast<std::size_t>(syllabic);
           unsigned char before = static_cast<unsigned char>(gap[on - 1]);
-          long_vowel = (gap[syllabic] == 'l' && in(before, "bdgptkfs")) ||
-                       (gap[syllabic] == 'n' && (gl < 3 || at(gap, gl, on + 1) != 't'));
+          long_vowel = (gap[syllabic] == 'l' && one_of(before, "bdgptkfs")) ||
+                       (gap[syllabic] == 'n' && (gl < 3 || letter_at(gap, gl, on + 1) != 't'));
           if (gl == 3 && gap[0] == 's' && gap[2] == 't') long_vowel = false;
         }
         symbol = lr::vowel_spelling(g.type, long_vowel);
@@ -465,7 +453,7 @@ int write_reading(word_plan& p, bool final_syllabic, char* work, std::size_t* wl
     } else {
       const char* cd = gap + coda_used;
       std::size_t cn = coda - coda_used;
-      unsigned char next = at(w, n, gap_start + coda);
+      unsigned char next = letter_at(w, n, gap_start + coda);
       bool done = false;
       if (last && ends_with(w, n, "ig") && equals(cd, cn, "g")) {
         done = lr::append(work, &len, "X");
@@ -481,7 +469,7 @@ int write_reading(word_plan& p, bool final_syllabic, char* work, std::size_t* wl
       } else {
         std::size_t after_coda = gl - coda;
         bool tail = !last && weak_tail_from(w, n, p.g[k + 1].start);
-        bool voiced_end = !last && after_coda == 1 && in(next, "ln") && tail;
+        bool voiced_end = !last && after_coda == 1 && one_of(next, "ln") && tail;
         done = approximate_coda(cd, cn, next, back, voiced_end, work, &len);
       }
       if (!done) return 0;
@@ -539,7 +527,7 @@ int approximate_vowels(const char* w, std::size_t n, vowel_group* records, std::
     }
     if (count == max_vowel_groups) return 0;
     unsigned char c = static_cast<unsigned char>(w[i]);
-    unsigned char d = at(w, n, i + 1);
+    unsigned char d = letter_at(w, n, i + 1);
     bool d_vowel_y = d == 'y' && vowel_letter(w, n, i + 1);
     vowel_group g{i, i + 1, c == 'y' ? (i + 1 == n ? 2 : 7) : lr::vowel_type(c), 0};
     if (c == 'a' && d == 'u') {
@@ -603,7 +591,7 @@ int approximate_coda(const char* c, std::size_t count, unsigned char next_letter
   const char* rest = c + run;
   unsigned char last = static_cast<unsigned char>(rest[rn - 1]);
   bool after_ng = rn >= 3 && rest[rn - 3] == 'n' && rest[rn - 2] == 'g';
-  bool voiced = voiced_end && ((in(last, "bdg") && !after_ng && !(last == 'g' && rn >= 2 && rest[rn - 2] == 'n')) ||
+  bool voiced = voiced_end && ((one_of(last, "bdg") && !after_ng && !(last == 'g' && rn >= 2 && rest[rn - 2] == 'n')) ||
                                (rn == 1 && last == 's'));
   if (!voiced) return flush(count);
   if (!lr::consonants_impl(rest, rn - 1, false, true, back, 1, work, work_length)) return 0;
@@ -654,7 +642,7 @@ void compose_checked_multisyllabic_head(const char* w, std::size_t n, char* read
     if (!rules && best_effort_impl(w, d, left, sizeof left, &ll, nullptr, false, true) != 1) continue;
     if (!head_one(left, ll, 4)) continue;
     if (!rules) {
-      if (in(static_cast<unsigned char>(w[d - 1]), "bdg") || marks_of(left, ll) > 2) continue;
+      if (one_of(static_cast<unsigned char>(w[d - 1]), "bdg") || marks_of(left, ll) > 2) continue;
       if (d <= 5 && (begins_with(w, n, "auf") || begins_with(w, n, "aus") || begins_with(w, n, "ab") ||
                      begins_with(w, n, "an") || begins_with(w, n, "ein") || begins_with(w, n, "um"))) {
         continue;
