@@ -47,6 +47,8 @@ TEST(BestEffortTest, ReadingsAndTheirSource) {
       {"machbarkeit", "`[.1mAx.0bar.0k'aj't]", 1},   // but not in -bar
       {"Abend", "`[.1a.0b@nt]", 1},
       {"Gabel", "`[.1ga.0b@l]", 1},
+      {"Gem\xfc" "se", "`[.0g@.1my.0z@]", 1},              // ge-: the second group
+      {"M\xe4" "dchen", "`[.1m'E:'t.0X@n]", 1},
   };
   for (const reading_case& c : cases) {
     int flag = -1;
@@ -64,6 +66,14 @@ TEST(BestEffortTest, ResultCodes) {
   std::string long_word(128, 'a');
   EXPECT_EQ(kavro_german_g2p_word_best_effort(long_word.data(), long_word.size(), out, sizeof out, &length, &flag), 0);
   EXPECT_EQ(flag, 7);  // written only on success
+  // 126 "x" read "ks" each: past the 255-byte work string, no reading;
+  // six fewer fit.
+  std::string heavy = "a" + std::string(126, 'x');
+  EXPECT_EQ(kavro_german_g2p_word_best_effort(heavy.data(), heavy.size(), out, sizeof out, &length, &flag), 0);
+  char wide[256];
+  heavy.resize(121);
+  EXPECT_EQ(kavro_german_g2p_word_best_effort(heavy.data(), heavy.size(), wide, sizeof wide, &length, &flag), 1);
+  EXPECT_EQ(length, 244u);
   // The needed length of an approximated reading, the buffer untouched.
   std::memset(out, 'x', sizeof out);
   EXPECT_EQ(kavro_german_g2p_word_best_effort("Kaffee", 6, out, 10, &length, nullptr), -2);

@@ -67,6 +67,8 @@ TEST(LetterRulesTest, PrefixesAndDerivationsEditTheBaseReading) {
       {"Schnellheit", "`[.1SnEl.0h'aj't]"},
       {"K\xfc" "hnheit", "`[.1kyn.0h'aj't]"},
       {"Bettheit", ""},
+      {"sammlung", ""},                // sammlen: three letters before the ending, not "sch"
+      {"\xe4" "nderung", ""},                // two syllables before -ung
   };
   for (const word_case& c : cases) {
     EXPECT_EQ(read(c.word), c.reading) << c.word;
