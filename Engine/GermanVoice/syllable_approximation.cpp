@@ -476,7 +476,6 @@ int write_reading(word_plan& p, bool final_syllabic, char* work, std::size_t* wl
     }
     from = gap_start + coda;
     doubled_gap = flag == 1;
-    if (before_x && from == gap_start + x_at) from = gap_start + x_at + 1;
   }
   if (!lr::append(work, &len, "]")) return 0;
   *wl = len;

@@ -47,6 +47,8 @@ TEST(BestEffortTest, ReadingsAndTheirSource) {
       {"machbarkeit", "`[.1mAx.0bar.0k'aj't]", 1},   // but not in -bar
       {"Abend", "`[.1a.0b@nt]", 1},
       {"Gabel", "`[.1ga.0b@l]", 1},
+      {"Taxi", "`[.1tAk.0si]", 1},                    // x: k closes, s opens
+      {"Mixtur", "`[.1mIk.0stur]", 1},
       {"Gem\xfc" "se", "`[.0g@.1my.0z@]", 1},              // ge-: the second group
       {"M\xe4" "dchen", "`[.1m'E:'t.0X@n]", 1},
   };
