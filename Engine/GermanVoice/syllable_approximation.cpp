@@ -393,6 +393,7 @@ int write_reading(word_plan& p, bool final_syllabic, char* work, std::size_t* wl
     bool ion_before = p.ion >= 0 && static_cast<int>(k) <= p.ion;
     int syllabic = (final_syllabic && last) ? syllabic_position(gap, gl) : -1;
     std::size_t vowel_at = len;
+    bool vowel_long = false;
     if (!stressed && plain_e && (equals(gap, coda, "r") || (last && (equals(gap, coda, "rt") || equals(gap, coda, "rn"))))) {
       bool first_before = k == 0 && p.stressed == 1;
       if (!lr::append(work, &len, first_before ? "Er" : "R")) return 0;
@@ -428,6 +429,7 @@ int write_reading(word_plan& p, bool final_syllabic, char* work, std::size_t* wl
           if (gl == 3 && gap[0] == 's' && gap[2] == 't') long_vowel = false;
         }
         symbol = lr::vowel_spelling(g.type, long_vowel);
+        vowel_long = long_vowel;
       }
       if (symbol == nullptr || !lr::append(work, &len, symbol)) return 0;
       if (std::strcmp(symbol, "a") == 0 && !stressed && (k > p.stressed || p.ion >= 0) && !bar_ending(w, n, g.start) &&
@@ -441,8 +443,7 @@ int write_reading(word_plan& p, bool final_syllabic, char* work, std::size_t* wl
       std::size_t on = static_cast<std::size_t>(syllabic);
       if (!lr::append(work, &len, ".0")) return 0;
       if (equals(gap, on, "s")) {
-        bool was_long = len >= 1 && work[vowel_at] >= 'a' && work[vowel_at] <= 'z';
-        if (!lr::append(work, &len, was_long ? "z" : "s")) return 0;
+        if (!lr::append(work, &len, vowel_long ? "z" : "s")) return 0;
       } else if (!lr::consonants_impl(gap, on, false, false, false, p.mode, work, &len)) {
         return 0;
       }
