@@ -417,7 +417,11 @@ int spell(plan* target, const char* s, std::size_t n, bool quantity_hint) {
                       (i + 3 < n && vowel(static_cast<unsigned char>(s[i + 3]))) || i + 3 >= n;
         ok = put(long_u ? "u" : "U", i, true, long_u), i += 2;
       } else if (d == 'h' && c != 'y') {
-        ok = put(lr::vowel_spelling(lr::vowel_type(c), true), i, true, true), i += 2;
+        // A vowel before h is long; the h is spoken only before a vowel
+        // (Alkohol), a lengthening h before a consonant or at the end is
+        // silent (Lehrer, Stahl) and never closes a syllable.
+        ok = put(lr::vowel_spelling(lr::vowel_type(c), true), i, true, true);
+        i += vowel(e) ? 1 : 2;
       } else {
         int type = c == 'y' ? 7 : lr::vowel_type(c);
         bool long_vowel = spelled_long(s, n, i, 1, quantity_hint);

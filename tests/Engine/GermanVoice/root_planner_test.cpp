@@ -45,6 +45,7 @@ TEST(RootPlannerTest, PlansLongStemsWithTheirEndings) {
       {"Heimat", "`[.1h'aj'.0mAt]"},                  // listed: never final stress
       {"Lehrerinnen", "`[.1le.0r@.0rI.0n@n]"},         // feminine, from the stem's reading
       {"bioaktiv", "`[.0bi.0o.0Ak.1tif]"},            // foreign prefix before its planned rest
+      {"Alkohol", "`[.2Al.0ko.1hol]"},               // h between vowels spoken
       {"Kamin", ""},                                   // not a feminine form, no loan shape
       {"Abend", ""},                                   // a native stem without the alternative option
       {"Ab", ""},
@@ -123,6 +124,11 @@ TEST(RootPlannerTest, PlansFromReadingsAndSpelling) {
   for (std::size_t i = 0; i < p.count; ++i) phones += std::string(p.phones[i].text) + " ";
   EXPECT_EQ(phones, "k v A k s ");
   EXPECT_EQ(rp::spell(&p, "caf\xe9", 4, false), 0);
+  // A lengthening h is silent: no coda h.
+  ASSERT_EQ(rp::spell(&p, "lehrer", 6, false), 1);
+  phones.clear();
+  for (std::size_t i = 0; i < p.count; ++i) phones += std::string(p.phones[i].text) + " ";
+  EXPECT_EQ(phones, "l e r e r ");
 }
 
 }  // namespace
