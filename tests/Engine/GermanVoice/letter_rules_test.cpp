@@ -59,6 +59,8 @@ TEST(LetterRulesTest, ReadsTheWordsItsSpellingSettles) {
 TEST(LetterRulesTest, PrefixesAndDerivationsEditTheBaseReading) {
   const word_case cases[] = {
       {"unbeirrt", ""},
+      {"unfett", "`[.1Un.2fEt]"},      // the stem's primary stress becomes secondary
+      {"Unding", ""},                  // no evidence that "ding" stands alone
       {"Wohnung", "`[.1vo.0nUG]"},
       {"Wohnungen", "`[.1vo.0nUG.0@n]"},
       {"Bettchen", ""},                // be- words take no diminutive
