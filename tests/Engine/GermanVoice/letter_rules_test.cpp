@@ -7,21 +7,14 @@
 #include <cstring>
 #include <string>
 
+#include "tests/Engine/GermanVoice/reading_text.h"
+
 namespace letter_rules_test {
 namespace {
 
 namespace lr = german_voice::letter_rules;
 
-// The reading of a word, "" for 0, "error N" for another result.
-std::string read(const char* word) {
-  char out[256];
-  std::size_t length = 0;
-  int r = kavro_german_g2p_word(word, std::strlen(word), out, sizeof out, &length);
-  if (r == 0) return "";
-  if (r != 1) return "error " + std::to_string(r);
-  EXPECT_EQ(std::strlen(out), length);
-  return std::string(out, length);
-}
+std::string read(const char* word) { return german_voice_test::reading_text(word, kavro_german_g2p_word); }
 
 struct word_case {
   const char* word;

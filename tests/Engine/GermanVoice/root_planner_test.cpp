@@ -7,19 +7,18 @@
 #include <cstring>
 #include <string>
 
+#include "tests/Engine/GermanVoice/reading_text.h"
+
 namespace root_planner_test {
 namespace {
 
 namespace rp = german_voice::root_planner;
 
 std::string plan(const char* word) {
-  char out[1024];
-  std::size_t length = 0;
-  int r = kavro_german_root_plan_word(nullptr, word, std::strlen(word), out, sizeof out, &length);
-  if (r == 0) return "";
-  if (r != 1) return "result " + std::to_string(r);
-  EXPECT_EQ(std::strlen(out), length);
-  return std::string(out, length);
+  return german_voice_test::reading_text(word, [](const char* w, std::size_t n, char* out, std::size_t capacity,
+                                                  std::size_t* length) {
+    return kavro_german_root_plan_word(nullptr, w, n, out, capacity, length);
+  });
 }
 
 TEST(RootPlannerTest, PlansLongStemsWithTheirEndings) {
