@@ -516,9 +516,8 @@ void compound_secondary(const char* w, std::size_t n, char* r, std::size_t rl) {
 }  // namespace
 }  // namespace syllable_approximation
 
-using namespace syllable_approximation;
-
 int approximate_vowels(const char* w, std::size_t n, vowel_group* records, std::size_t* count_out) {
+  using namespace syllable_approximation;
   std::size_t count = 0;
   for (std::size_t i = 0; i < n;) {
     if (!vowel_letter(w, n, i)) {
@@ -559,6 +558,7 @@ int approximate_vowels(const char* w, std::size_t n, vowel_group* records, std::
 
 int approximate_coda(const char* c, std::size_t count, unsigned char next_letter, bool back, bool voiced_end,
                      char* work, std::size_t* work_length) {
+  using namespace syllable_approximation;
   std::size_t run = 0;
   auto flush = [&](std::size_t end) {
     bool ok = lr::consonants_impl(c + run, end - run, false, true, back, 1, work, work_length) != 0;
@@ -600,6 +600,7 @@ int approximate_coda(const char* c, std::size_t count, unsigned char next_letter
 }
 
 int marked_er_st_root(const char* w, std::size_t n) {
+  using namespace syllable_approximation;
   if (w == nullptr || n < 6) return 0;
   for (std::size_t i = 4; i + 1 < n; ++i) {
     unsigned char c = static_cast<unsigned char>(w[i]);
@@ -613,6 +614,7 @@ int marked_er_st_root(const char* w, std::size_t n) {
 }
 
 int german_sp_st_onset(const char* letters, std::size_t count) {
+  using namespace syllable_approximation;
   if (letters == nullptr) return 0;
   if (count == 2) return equals(letters, 2, "sp") || equals(letters, 2, "st");
   if (count == 3) {
@@ -623,6 +625,7 @@ int german_sp_st_onset(const char* letters, std::size_t count) {
 }
 
 void compose_checked_multisyllabic_head(const char* w, std::size_t n, char* reading, std::size_t rl) {
+  using namespace syllable_approximation;
   if (n < 8 || rl < 6 || !begins_with(reading, rl, "`[.1") || has_two(reading, rl)) return;
   char kept[lr::work_size];
   std::size_t found = 0;
@@ -661,6 +664,7 @@ void compose_checked_multisyllabic_head(const char* w, std::size_t n, char* read
 
 int approximate_syllables(const char* w, std::size_t n, bool checks, bool final_syllabic, char* work,
                           std::size_t* work_length) {
+  using namespace syllable_approximation;
   word_plan p{};
   p.w = w;
   p.n = n;
