@@ -687,6 +687,8 @@ int approximate_syllables(const char* w, std::size_t n, bool checks, bool final_
     compound_secondary(w, n, work, len);
     compose_checked_multisyllabic_head(w, n, work, len);
   }
+  // A compound head's reading holds the same phones with as many marks
+  // before each vowel, so the vowels stay where they were written.
   for (std::size_t i = 0; i < a_count; ++i) work[a_positions[i]] = 'A';
   work[len] = 0;
   *work_length = len;
