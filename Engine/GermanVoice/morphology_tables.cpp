@@ -12,8 +12,9 @@ namespace {
 
 namespace m = german_voice::morphology;
 
-// The constituent, roots and inflection rows are the lookups' own
-// (word_tables.cpp). The analysers' tables keep only rows the reference
+// The roots and inflection rows are the lookups' own (word_tables.cpp);
+// the constituent classes and observed verbs are asked through the
+// lookups' entries, so the record carries no copy of them. The analysers' tables keep only rows the reference
 // lexicon confirms, so one may come out empty: each of those begins with an
 // empty row that no table includes.
 constexpr m::role_row kEnForms[] = {
@@ -48,16 +49,6 @@ constexpr m::role_row kElContractions[] = {
     {},
 #include "Engine/GermanVoice/data/el_contractions.inc"
 };
-constexpr const char* kObservedVerbs[] = {
-#include "Engine/GermanVoice/data/observed_verbs.inc"
-};
-
-std::size_t class_count() {
-  std::size_t count = 0;
-  german_voice::classes(&count);
-  return count;
-}
-
 template <typename Table, typename Row, std::size_t N>
 constexpr Table after_first(const Row (&rows)[N]) {
   return {rows + 1, N - 1};
@@ -70,7 +61,6 @@ const german_voice::morphology::tables& morphology_tables() {
   namespace d = morphology_tables_data;
   namespace m = german_voice::morphology;
   static const m::tables tables{
-      {german_voice::classes(nullptr), d::class_count()},
       {german_voice::roots().rows, german_voice::roots().count},
       {german_voice::inflections().rows, german_voice::inflections().count},
       d::after_first<m::role_table>(d::kEnForms),
@@ -81,7 +71,6 @@ const german_voice::morphology::tables& morphology_tables() {
       d::after_first<m::role_table>(d::kEnHeads),
       d::after_first<m::role_table>(d::kWeakEndings),
       d::after_first<m::role_table>(d::kElContractions),
-      {d::kObservedVerbs, std::size(d::kObservedVerbs)},
       pv::text::reference_view(),
   };
   return tables;

@@ -24,7 +24,10 @@ struct rvm_dict_entry;
 using kavro_german_role_row = german_voice::morphology::role_row;
 
 // A row of the constituent table: the word and its class bits.
-using kavro_german_class_row = german_voice::morphology::class_row;
+struct kavro_german_class_row {
+  const char* word;
+  uint32_t classes;
+};
 
 // An `observed_words` row: indices into `observed_roles` and a flags byte.
 struct kavro_german_observed_row {

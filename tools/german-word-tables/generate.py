@@ -470,8 +470,6 @@ def render(tables, lexicon, observed_roles):
     for key, (context, fallback, alternative, flags) in sorted_rows(tables["observed_words"]):
         lines.append("{%s, %d, %d, %d, %d},\n" % (literal(key), context, fallback, alternative, flags))
     files["observed_words.inc"] = "".join(lines)
-    verbs = [key for key, v in sorted_rows(tables["observed_words"]) if observed_roles[v[1]][0] & 0xFF == 18]
-    files["observed_verbs.inc"] = HEADER + "".join("%s,\n" % literal(key) for key in verbs)
     lines = [HEADER]
     for code, flag in observed_roles:
         lines.append("{0x%04X, %d},\n" % (code, flag))

@@ -55,17 +55,7 @@ TEST(MorphologyTablesTest, SameRowsAsTheLookups) {
   EXPECT_EQ(t.roots.rows, german_voice::roots().rows);
   EXPECT_EQ(t.roots.count, german_voice::roots().count);
   EXPECT_EQ(t.inflections.rows, german_voice::inflections().rows);
-  std::size_t classes = 0;
-  EXPECT_EQ(t.classes.rows, german_voice::classes(&classes));
-  EXPECT_EQ(t.classes.count, classes);
   EXPECT_EQ(t.reference, pv::text::reference_view());
-  // The observed verbs are the observed words of the verb class, in order.
-  ASSERT_GT(t.observed_verbs.count, 1000u);
-  for (std::size_t i = 0; i < t.observed_verbs.count; ++i) {
-    const char* w = t.observed_verbs.verbs[i];
-    if (kavro_german_observed_verb(w, std::strlen(w)) != 1) ADD_FAILURE() << w << " is no observed verb";
-    if (i > 0 && !ascending(t.observed_verbs.verbs[i - 1], w)) ADD_FAILURE() << "observed verbs at " << w;
-  }
 }
 
 TEST(MorphologyTablesTest, AnalyserTablesHoldConfirmedRows) {
