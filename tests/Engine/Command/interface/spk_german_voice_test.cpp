@@ -78,7 +78,7 @@ int32_t render(const char* text, size_t length, kavro_session*, kavro_pcm_callba
 }
 
 // The boundary of a two-word span lies at its space, 22 samples in.
-int32_t index_sample(const char* text, std::size_t length, uint64_t* position, uint64_t* sample, kavro_cancel_test,
+int32_t index_sample(const char* text, std::size_t length, uint64_t* position, uint64_t* sample, kavro_german_cancel,
                      void*) {
   const void* space = std::memchr(text, ' ', length);
   if (space == nullptr) return 0;
