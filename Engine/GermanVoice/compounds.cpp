@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "Engine/GermanVoice/morphology.h"
+#include "Engine/GermanVoice/word_tables.h"
 #include "Engine/Runtime/dictionaries/rvm_dict.h"
 
 namespace german_voice::morphology {
@@ -180,7 +181,7 @@ int root_at_syllable_boundary(const kavro_override_table* view, const char* word
     if ((constituent_class(word, p) & 1u) == 0 && !head) continue;
     if (!read(view, right, rn, rr) || rr.length <= 4 || !reading_begins(rr, "`[.")) continue;
     bool particle_start = false;
-    for (const particle& pt : particles) {
+    for (const kavro_german_particle& pt : particles()) {
       const std::size_t k = std::strlen(pt.reading) - 1;
       if (begins(right, rn, pt.word) && rr.length > k + 1 && std::memcmp(rr.text, pt.reading, k) == 0 &&
           rr.text[k] == '.')
@@ -363,7 +364,7 @@ int legal_cluster_split(const kavro_override_table* view, const char* word, std:
   if (length != 5)
     for (const char* weak : {"ver", "ent", "zer"})
       if (begins(word, length, weak) && prefix_onset(word, length, 3) == 1) return 0;
-  for (const particle& pt : particles)
+  for (const kavro_german_particle& pt : particles())
     if (std::strcmp(pt.word, "um") != 0 && length > pt.length && begins(word, length, pt.word) &&
         word[pt.length] == pt.word[pt.length - 1])
       return 0;
@@ -507,12 +508,13 @@ int split_after_double(const kavro_override_table* view, const char* word, std::
 int particle_cluster_compound(const kavro_override_table* view, const char* word, std::size_t length, char* dst,
                               std::size_t* out_length) {
   using namespace compounds;
-  for (std::size_t pi = 0; pi < 34; ++pi) {
-    const particle& pt = particles[pi];
+  const auto particle_rows = particles();
+  for (std::size_t pi = 0; pi < particle_rows.size(); ++pi) {
+    const kavro_german_particle& pt = particle_rows[pi];
     if (!begins(word, length, pt.word) || length < pt.length + 6) continue;
     bool longer = false;
     for (std::size_t q = 0; q < pi; ++q)
-      if (begins(word, length, particles[q].word)) longer = true;
+      if (begins(word, length, particle_rows[q].word)) longer = true;
     if (longer) continue;
     const char* rest = word + pt.length;
     const std::size_t rn = length - pt.length;

@@ -38,7 +38,7 @@ struct failed_words {
 thread_local failed_words g_failed{};
 
 uint64_t failure_key(const kavro_override_table* view, const char* w, std::size_t n) {
-  uint64_t key = fnv1a(w, n);
+  uint64_t key = fnv1a64(w, n);
   key ^= reinterpret_cast<uintptr_t>(view) * 0x9E3779B97F4A7C15ull;
   key ^= reinterpret_cast<uintptr_t>(g_sources) * 0xC2B2AE3D27D4EB4Full;
   return key == 0 ? 1 : key;
@@ -466,43 +466,13 @@ int look_up(const kavro_override_table* view, const char* word, std::size_t leng
   return kavro_lexicon_find_override(view, word, length, out);
 }
 
-uint64_t fnv1a(const char* bytes, std::size_t length) {
-  uint64_t h = 14695981039346656037ull;
-  for (std::size_t i = 0; i < length; ++i) {
-    h ^= static_cast<unsigned char>(bytes[i]);
-    h *= 1099511628211ull;
-  }
-  return h;
-}
-
-uint32_t roles_for(const role_table& table, const kavro_override_table* view, const char* word, std::size_t length,
-                   const rvm_dict_entry** out) {
-  if (length < 3 || length > 24) return 0;
-  const role_row* hit = find_row(table.rows, table.count, [](const role_row& r) { return r.word; }, word, length);
-  if (hit == nullptr) return 0;
-  const rvm_dict_entry* entry = nullptr;
-  const int rc = look_up_either(view, word, length, &entry);
-  if (rc != 1 || entry == nullptr) return 0;
-  if (fnv1a(entry->text, static_cast<std::size_t>(entry->text_length)) != hit->digest) return 0;
-  if (out != nullptr) *out = entry;
-  return hit->roles;
-}
-
 uint32_t roots_roles(const kavro_override_table* view, const char* word, std::size_t length) {
   return roles_for(current_sources().data->roots, view, word, length, nullptr);
 }
 
-int compare_key(const char* key, const char* word, std::size_t length) {
-  const std::size_t kn = std::strlen(key);
-  const int c = std::memcmp(key, word, kn < length ? kn : length);
-  if (c != 0) return c;
-  return kn < length ? -1 : (kn > length ? 1 : 0);
-}
-
+// The fixture world's roots on a test's thread, the generated ones else.
 uint32_t spelling_roles(const char* word, std::size_t length) {
-  const role_table& t = current_sources().data->roots;
-  const role_row* row = find_row(t.rows, t.count, [](const role_row& r) { return r.word; }, word, length);
-  return row != nullptr ? row->roles : 0;
+  return german_voice::spelling_roles(current_sources().data->roots, word, length);
 }
 
 uint32_t constituent_class(const char* word, std::size_t length) {

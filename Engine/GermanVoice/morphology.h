@@ -189,40 +189,10 @@ int look_up_either(const kavro_override_table* view, const char* word, std::size
 int emit(const result& reading, char* dst, std::size_t* out_length);
 // The direct lookup (active resolver, then the view), without morphology.
 int look_up(const kavro_override_table* view, const char* word, std::size_t length, const rvm_dict_entry** out);
-uint32_t roles_for(const role_table& table, const kavro_override_table* view, const char* word, std::size_t length,
-                   const rvm_dict_entry** out);
 uint32_t roots_roles(const kavro_override_table* view, const char* word, std::size_t length);
 uint32_t spelling_roles(const char* word, std::size_t length);
 uint32_t constituent_class(const char* word, std::size_t length);
 bool observed_verb(const char* word, std::size_t length);
-// The 34 separable particles with their readings, longest first where one
-// begins another.
-struct particle {
-  const char* word;
-  std::size_t length;
-  const char* reading;
-};
-extern const particle particles[34];
-uint64_t fnv1a(const char* bytes, std::size_t length);
-
-// Byte-wise over the shorter length, then the shorter key first: the order
-// of every sorted table here.
-int compare_key(const char* key, const char* word, std::size_t length);
-// The row whose key (key(row)) is the word, by binary search, or null.
-template <typename Row, typename Key>
-const Row* find_row(const Row* rows, std::size_t count, Key key, const char* word, std::size_t length) {
-  std::size_t lo = 0, hi = rows == nullptr ? 0 : count;
-  while (lo < hi) {
-    const std::size_t mid = lo + (hi - lo) / 2;
-    const int c = compare_key(key(rows[mid]), word, length);
-    if (c == 0) return &rows[mid];
-    if (c < 0)
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
-  return nullptr;
-}
 
 // Verb forms.
 int en_form(const kavro_override_table* view, const char* word, std::size_t length, char* dst,

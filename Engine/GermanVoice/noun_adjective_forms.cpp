@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "Engine/GermanVoice/morphology.h"
+#include "Engine/GermanVoice/word_tables.h"
 #include "Engine/Runtime/dictionaries/rvm_dict.h"
 
 namespace german_voice::morphology {
@@ -58,7 +59,7 @@ uint32_t table_roles(const role_table& t, const kavro_override_table* view, cons
 }
 
 bool is_particle(const char* w, std::size_t n) {
-  for (const particle& p : particles)
+  for (const kavro_german_particle& p : particles())
     if (p.length == n && std::memcmp(p.word, w, n) == 0) return true;
   return false;
 }

@@ -7,26 +7,10 @@
 #include <string_view>
 
 #include "Engine/GermanVoice/morphology.h"
+#include "Engine/GermanVoice/word_tables.h"
 #include "Engine/Runtime/dictionaries/rvm_dict.h"
 
 namespace german_voice::morphology {
-
-// The separable particles with their readings, a longer particle before
-// the shorter ones it begins with.
-const particle particles[34] = {
-    {"weiter", 6, "`[.1v'aj'.0tR]"},     {"kennen", 6, "`[.1kE.0n@n]"},       {"fort", 4, "`[.1fOrt]"},
-    {"gegen\xfc" "ber", 9, "`[.0ge.0g@n.1y.0bR]"}, {"herunter", 8, "`[.0hE.1rUn.0tR]"},
-    {"hin\xfc" "ber", 7, "`[.0hI.1ny.0bR]"}, {"hervor", 6, "`[.0hEr.1for]"},     {"heraus", 6, "`[.0hE.1r'aw's]"},
-    {"herein", 6, "`[.0hE.1r'aj'n]"},    {"herauf", 6, "`[.0hE.1r'aw'f]"},    {"hinauf", 6, "`[.0hI.1n'aw'f]"},
-    {"hinein", 6, "`[.0hI.1n'aj'n]"},    {"hinaus", 6, "`[.0hI.1n'aw's]"},    {"vorbei", 6, "`[.0for.1b'aj']"},
-    {"herab", 5, "`[.0hE.1rAp]"},        {"heran", 5, "`[.0hE.1rAn]"},        {"herum", 5, "`[.0hE.1rUm]"},
-    {"hinab", 5, "`[.0hI.1nAp]"},        {"her", 3, "`[.1hEr]"},              {"hin", 3, "`[.1hIn]"},
-    {"zusammen", 8, "`[.0Tu.1zA.0m@n]"}, {"zur\xfc" "ck", 6, "`[.0Tu.1rYk]"},   {"nach", 4, "`[.1nax]"},
-    {"auf", 3, "`[.1'aw'f]"},            {"aus", 3, "`[.1'aw's]"},            {"bei", 3, "`[.1b'aj']"},
-    {"ein", 3, "`[.1'aj'n]"},            {"mit", 3, "`[.1mIt]"},              {"vor", 3, "`[.1for]"},
-    {"weg", 3, "`[.1vEk]"},              {"ab", 2, "`[.1Ap]"},                {"an", 2, "`[.1An]"},
-    {"um", 2, "`[.1Um]"},                {"zu", 2, "`[.1Tu]"}};
-
 
 namespace prefixes {
 namespace {
@@ -89,8 +73,8 @@ bool begins_prefix_list(const char* rest, std::size_t n, bool with_un) {
   return false;
 }
 
-const particle* particle_named(const char* w, std::size_t n) {
-  for (const particle& p : particles)
+const kavro_german_particle* particle_named(const char* w, std::size_t n) {
+  for (const kavro_german_particle& p : particles())
     if (p.length == n && std::memcmp(p.word, w, n) == 0) return &p;
   return nullptr;
 }
@@ -107,7 +91,7 @@ std::size_t count_char(const result& r, char c, std::size_t from = 0) {
 // The reading of a particle, without its "]", begins the reading and is
 // followed there by a mark.
 bool reading_starts_with_particle(const char* rest, std::size_t n, const result& reading) {
-  for (const particle& p : particles) {
+  for (const kavro_german_particle& p : particles()) {
     if (!begins(rest, n, p.word)) continue;
     const std::size_t k = std::strlen(p.reading) - 1;
     if (reading.length > k + 1 && std::memcmp(reading.text, p.reading, k) == 0 && reading.text[k] == '.') return true;
@@ -148,7 +132,7 @@ int particle_observed_verb(const kavro_override_table* view, const char* word, s
                            std::size_t* out_length) {
   using namespace prefixes;
   if (length <= 5 || !(ends(word, length, "en") || ends(word, length, "ln") || ends(word, length, "rn"))) return 0;
-  for (const particle& p : particles) {
+  for (const kavro_german_particle& p : particles()) {
     if (std::strcmp(p.word, "um") == 0 || std::strcmp(p.word, "hin") == 0) continue;
     if (length < p.length + 4 || !begins(word, length, p.word)) continue;
     std::size_t start = p.length;
@@ -182,7 +166,7 @@ int infix_zu(const kavro_override_table* view, const char* word, std::size_t len
       return emit(joined, dst, out_length);
     return 0;
   }
-  for (const particle& p : particles) {
+  for (const kavro_german_particle& p : particles()) {
     if (std::strcmp(p.word, "hin") == 0 || length < p.length + 5 || !begins(word, length, p.word)) continue;
     if (!begins(word + p.length, length - p.length, "zu")) continue;
     if (read(view, word + p.length + 2, length - p.length - 2, r) && join_parts(p.reading, r, 2, ".0Tu", joined))
@@ -443,8 +427,8 @@ int structured_prefix(const kavro_override_table* view, const char* word, std::s
 int separable_particles(const kavro_override_table* view, const char* word, std::size_t length, result& recorded) {
   using namespace prefixes;
   const tables& data = *current_sources().data;
-  for (std::size_t pi = 0; pi < 34; ++pi) {
-    const particle& p = particles[pi];
+  for (std::size_t pi = 0; pi < particles().size(); ++pi) {
+    const kavro_german_particle& p = particles()[pi];
     if (length < p.length + 3 || !begins(word, length, p.word)) continue;
     const bool her_hin_long = p.length > 3 && (begins(p.word, p.length, "her") || begins(p.word, p.length, "hin"));
     for (int pass = 1; pass <= 2; ++pass) {
@@ -497,8 +481,8 @@ int separable_particles(const kavro_override_table* view, const char* word, std:
         if (pass != 1 || recorded.length != 0 || !consonant_letter(static_cast<unsigned char>(rest[0]))) continue;
         bool longer_begins = false;
         for (std::size_t qi = 0; qi < pi; ++qi)
-          if (particles[qi].length > p.length && particles[qi].length < length &&
-              begins(word, length, particles[qi].word))
+          if (particles()[qi].length > p.length && particles()[qi].length < length &&
+              begins(word, length, particles()[qi].word))
             longer_begins = true;
         if (longer_begins) continue;
         const bool zu = std::strcmp(p.word, "zu") == 0, um = std::strcmp(p.word, "um") == 0;
@@ -601,7 +585,7 @@ int weak_left_particle(const kavro_override_table* view, const char* word, std::
     const char* right = word + s;
     const std::size_t rn = length - s;
     for (const char* vp : vowel_particles) {
-      const particle* pt = particle_named(vp, std::strlen(vp));
+      const kavro_german_particle* pt = particle_named(vp, std::strlen(vp));
       if (pt == nullptr || !begins(right, rn, vp) || rn < pt->length + 3) continue;
       result left, rr, joined;
       if (!read(view, word, s, left) || left.length <= 4) continue;
@@ -629,7 +613,7 @@ int prefixed_compound(const kavro_override_table* view, const char* word, std::s
   std::size_t count = 0;
   for (int k : {1, 0, 2, 3, 4})
     heads[count++] = {weak_prefixes[k].word, weak_prefixes[k].length, weak_prefixes[k].reading, 1, true};
-  for (const particle& p : particles) heads[count++] = {p.word, p.length, p.reading, 2, false};
+  for (const kavro_german_particle& p : particles()) heads[count++] = {p.word, p.length, p.reading, 2, false};
   static const char* const end_rests[] = {"end", "ende", "enden", "ender", "endem", "endes"};
   for (std::size_t h = 0; h < count; ++h) {
     const head& pf = heads[h];

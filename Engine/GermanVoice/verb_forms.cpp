@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "Engine/GermanVoice/morphology.h"
+#include "Engine/GermanVoice/word_tables.h"
 #include "Engine/Runtime/dictionaries/rvm_dict.h"
 
 namespace german_voice::morphology {
@@ -110,7 +111,7 @@ bool table_base(const kavro_override_table* view, const char* stem, std::size_t 
   const int rc = look_up_either(view, stem, n, &e);
   if (rc < 0) return false;
   if (row->digest != 0) {
-    if (rc != 1 || e == nullptr || fnv1a(e->text, static_cast<std::size_t>(e->text_length)) != row->digest)
+    if (rc != 1 || e == nullptr || fnv1a64(e->text, static_cast<std::size_t>(e->text_length)) != row->digest)
       return false;
   } else if (rc == 1) {
     return false;
@@ -306,7 +307,7 @@ int weak_verb(const kavro_override_table* view, const char* word, std::size_t le
       if (row == nullptr || ((row->masks[j] >> i) & 1u) == 0) continue;
       const rvm_dict_entry* e = nullptr;
       if (look_up(view, infinitive, n, &e) != 1 || e == nullptr ||
-          fnv1a(e->text, static_cast<std::size_t>(e->text_length)) != row->digest)
+          fnv1a64(e->text, static_cast<std::size_t>(e->text_length)) != row->digest)
         continue;
       result rest;
       if (!entry_reading(e, rest) || rest.length < 5 || rest.length > 1017 || !reading_ends(rest, "n]")) continue;
@@ -375,7 +376,7 @@ int ig_derivation(const kavro_override_table* view, const char* word, std::size_
       const std::size_t m = last_mark(base);
       if (m == npos || base.text[m + 1] != '1') continue;
       bool particle_start = false;
-      for (const particle& pt : particles)
+      for (const kavro_german_particle& pt : particles())
         if (pt.length + 2 <= x && begins(word, x, pt.word)) particle_start = true;
       if (particle_start) continue;
       cut(base, 2);
@@ -546,7 +547,7 @@ int el_weak_inflection(const kavro_override_table* view, const char* word, std::
 
 int er_weak_inflection(const char* word, std::size_t length, char* dst, std::size_t* out_length) {
   const std::size_t n = length;
-  for (const particle& p : particles)
+  for (const kavro_german_particle& p : particles())
     if (n >= p.length + 2 && begins(word, n, p.word)) return 0;
   if (n > 4 && (begins(word, n, "be") || begins(word, n, "ge"))) return 0;
   if ((n > 5 && (begins(word, n, "ver") || begins(word, n, "ent") || begins(word, n, "zer"))) ||

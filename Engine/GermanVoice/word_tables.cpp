@@ -83,31 +83,9 @@ constexpr const char* kRootCodas[] = {
     "sp",  "ss",  "st",   "th",   "tt",   "tz",  "wn",  "wsk",  "zt",   "zz",
 };
 
-// Byte-wise over the shorter length, then the shorter key first.
-int compare_key(const char* key, const char* word, std::size_t length) {
-  std::size_t key_length = std::strlen(key);
-  std::size_t shorter = key_length < length ? key_length : length;
-  int c = std::memcmp(key, word, shorter);
-  if (c != 0) return c;
-  if (key_length == length) return 0;
-  return key_length < length ? -1 : 1;
-}
-
 template <typename Row>
 const Row* search(const Row* rows, std::size_t count, const char* word, std::size_t length) {
-  std::size_t low = 0;
-  std::size_t high = count;
-  while (low < high) {
-    std::size_t mid = low + (high - low) / 2;
-    int c = compare_key(rows[mid].word, word, length);
-    if (c == 0) return &rows[mid];
-    if (c < 0) {
-      low = mid + 1;
-    } else {
-      high = mid;
-    }
-  }
-  return nullptr;
+  return find_row(rows, count, [](const Row& row) { return row.word; }, word, length);
 }
 
 // A lower-cased copy in the caller's buffer of `size` bytes (NUL behind),
@@ -184,6 +162,15 @@ int vowel(char letter) {
   }
 }
 
+int compare_key(const char* key, const char* word, std::size_t length) {
+  std::size_t key_length = std::strlen(key);
+  std::size_t shorter = key_length < length ? key_length : length;
+  int c = std::memcmp(key, word, shorter);
+  if (c != 0) return c;
+  if (key_length == length) return 0;
+  return key_length < length ? -1 : 1;
+}
+
 uint64_t fnv1a64(const char* bytes, std::size_t length) {
   uint64_t hash = 0xcbf29ce484222325ULL;
   for (std::size_t i = 0; i < length; ++i) {
@@ -200,6 +187,7 @@ const kavro_german_class_row* classes(std::size_t* count) { return wt::rows_of(w
 const kavro_german_observed_row* observed_words(std::size_t* count) { return wt::rows_of(wt::kObservedWords, count); }
 const kavro_german_observed_role* observed_roles(std::size_t* count) { return wt::rows_of(wt::kObservedRoles, count); }
 const kavro_german_particle* prefixes(std::size_t* count) { return wt::rows_of(wt::kParticles, count); }
+std::span<const kavro_german_particle> particles() { return wt::kParticles; }
 const char* const* verb_endings(std::size_t* count) { return wt::rows_of(wt::kVerbEndings, count); }
 
 uint32_t roles_for(const kavro_german_role_row* table, std::size_t count, const kavro_override_table* view,
@@ -222,10 +210,12 @@ uint32_t roles_for(const kavro_german_role_row* table, std::size_t count, const 
   return row->roles;
 }
 
-uint32_t spelling_roles(const char* word, std::size_t length) {
+uint32_t spelling_roles(const char* word, std::size_t length) { return spelling_roles(roots(), word, length); }
+
+uint32_t spelling_roles(const role_table& table, const char* word, std::size_t length) {
   char key[128];
   if (length == 0 || !wt::lower_copy(word, length, key, sizeof key)) return 0;
-  const kavro_german_role_row* row = wt::search(wt::kRoots, std::size(wt::kRoots), key, length);
+  const kavro_german_role_row* row = wt::search(table.rows, table.count, key, length);
   return row ? row->roles : 0;
 }
 

@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string>
 
 #include "Engine/GermanVoice/morphology.h"
 
@@ -44,8 +46,12 @@ struct kavro_german_observed_role {
 };
 
 struct kavro_german_particle {
-  const char* particle;
+  const char* word;
   const char* reading;
+  std::size_t length;  // of the word
+
+  constexpr kavro_german_particle(const char* particle, const char* particle_reading)
+      : word(particle), reading(particle_reading), length(std::char_traits<char>::length(particle)) {}
 };
 
 // What `word_role` found for a word; every code starts as 0x0C11, flag 1.
@@ -99,10 +105,7 @@ constexpr uint32_t kRootAfterParticleZu = 8;
 constexpr uint32_t kRootBeforeLinkingS = 16;
 constexpr uint32_t kRootAfterParticle = 32;
 
-struct role_table {
-  const kavro_german_role_row* rows;
-  std::size_t count;
-};
+using role_table = morphology::role_table;
 
 role_table roots();
 role_table inflections();
@@ -114,6 +117,7 @@ const kavro_german_observed_role* observed_roles(std::size_t* count);  // 62 row
 // The 34 separable particles in table order (longer before the shorter
 // ones they begin with).
 const kavro_german_particle* prefixes(std::size_t* count);
+std::span<const kavro_german_particle> particles();
 
 // The 19 verb-form endings of the morphology, in order.
 const char* const* verb_endings(std::size_t* count);
@@ -128,9 +132,35 @@ uint64_t fnv1a64(const char* bytes, std::size_t length);
 // lower case. out (may be null) receives the confirming entry.
 uint32_t roles_for(const kavro_german_role_row* table, std::size_t count, const kavro_override_table* view,
                    const char* word, std::size_t length, const rvm_dict_entry** out);
+inline uint32_t roles_for(const role_table& table, const kavro_override_table* view, const char* word,
+                          std::size_t length, const rvm_dict_entry** out) {
+  return roles_for(table.rows, table.count, view, word, length, out);
+}
 
-// The `roots` roles of the word by spelling alone, 0 when absent.
+// The `roots` roles of the word by spelling alone, 0 when absent; the
+// second form looks in the given table of the same shape.
 uint32_t spelling_roles(const char* word, std::size_t length);
+uint32_t spelling_roles(const role_table& table, const char* word, std::size_t length);
+
+// Byte-wise over the shorter length, then the shorter key first: the order
+// of every sorted table here.
+int compare_key(const char* key, const char* word, std::size_t length);
+
+// The row whose key (key(row)) is the word, by binary search, or null.
+template <typename Row, typename Key>
+const Row* find_row(const Row* rows, std::size_t count, Key key, const char* word, std::size_t length) {
+  std::size_t lo = 0, hi = rows == nullptr ? 0 : count;
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    const int c = compare_key(key(rows[mid]), word, length);
+    if (c == 0) return &rows[mid];
+    if (c < 0)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  return nullptr;
+}
 
 // Fills the record (word and length set by the caller) from
 // `observed_words`, or from `ending_role` for an unlisted word.

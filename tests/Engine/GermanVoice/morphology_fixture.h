@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Engine/GermanVoice/morphology.h"
+#include "Engine/GermanVoice/word_tables.h"
 #include "Engine/Runtime/dictionaries/rvm_dict.h"
 #include "Engine/Text/lexicon_override.h"
 
@@ -77,7 +78,7 @@ struct world {
       up[0] = char(up[0] - 32);
       it = lexicon.find(up);
     }
-    return it == lexicon.end() ? 0 : gm::fnv1a(it->second.data(), it->second.size());
+    return it == lexicon.end() ? 0 : german_voice::fnv1a64(it->second.data(), it->second.size());
   }
 
   static world*& current() {

@@ -219,24 +219,11 @@ TEST(morphology_test_tables, roles_confirmed_by_the_lexicon) {
   w.stale = {"neu"};
   const kavro_override_table* view = w.install();
   const gm::role_table& roots = gm::current_sources().data->roots;
-  EXPECT_EQ(gm::roles_for(roots, view, "aal", 3, nullptr), 48u);  // listed with its capital
-  EXPECT_EQ(gm::roles_for(roots, view, "alt", 3, nullptr), 33u);
-  EXPECT_EQ(gm::roles_for(roots, view, "neu", 3, nullptr), 0u);   // the reading has changed
-  EXPECT_EQ(gm::roles_for(roots, view, "abcdefghijklmnopqrstuvwxy", 25, nullptr), 0u);
+  EXPECT_EQ(german_voice::roles_for(roots, view, "aal", 3, nullptr), 48u);  // listed with its capital
+  EXPECT_EQ(german_voice::roles_for(roots, view, "alt", 3, nullptr), 33u);
+  EXPECT_EQ(german_voice::roles_for(roots, view, "neu", 3, nullptr), 0u);   // the reading has changed
+  EXPECT_EQ(german_voice::roles_for(roots, view, "abcdefghijklmnopqrstuvwxy", 25, nullptr), 0u);
   EXPECT_EQ(gm::spelling_roles("neu", 3), 1u);
-}
-
-TEST(morphology_test_tables, separable_particles) {
-  for (std::size_t i = 0; i < 34; ++i) {
-    const gm::particle& p = gm::particles[i];
-    ASSERT_NE(p.word, nullptr);
-    EXPECT_EQ(std::strlen(p.word), p.length);
-    EXPECT_EQ(kavro_german_lexicon_validate_spr(p.reading, std::strlen(p.reading)), 1) << p.word;
-    // A particle stands before every shorter one that begins it.
-    for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(std::strncmp(gm::particles[j].word, p.word, gm::particles[j].length) == 0 && gm::particles[j].length < p.length) << p.word;
-  }
-  EXPECT_STREQ(gm::particles[0].word, "weiter");
-  EXPECT_STREQ(gm::particles[33].reading, "`[.1Tu]");
 }
 
 }  // namespace

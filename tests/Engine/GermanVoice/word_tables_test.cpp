@@ -70,18 +70,19 @@ TEST(WordTablesTestData, TranscribedTables) {
   std::size_t n = 0;
   const kavro_german_particle* p = german_voice::prefixes(&n);
   ASSERT_EQ(n, 34u);
-  EXPECT_STREQ(p[0].particle, "weiter");
-  EXPECT_STREQ(p[3].particle, "gegen\xfc" "ber");
+  EXPECT_STREQ(p[0].word, "weiter");
+  EXPECT_STREQ(p[3].word, "gegen\xfc" "ber");
   EXPECT_STREQ(p[3].reading, "`[.0ge.0g@n.1y.0bR]");
-  EXPECT_STREQ(p[20].particle, "zusammen");
-  EXPECT_STREQ(p[33].particle, "zu");
+  EXPECT_STREQ(p[20].word, "zusammen");
+  EXPECT_STREQ(p[33].word, "zu");
   EXPECT_STREQ(p[33].reading, "`[.1Tu]");
   for (std::size_t i = 0; i < n; ++i) {
-    EXPECT_EQ(kavro_german_lexicon_validate_spr(p[i].reading, len(p[i].reading)), 1) << p[i].particle;
+    EXPECT_EQ(kavro_german_lexicon_validate_spr(p[i].reading, len(p[i].reading)), 1) << p[i].word;
+    EXPECT_EQ(p[i].length, len(p[i].word));
     // A scan in order must meet a particle before any shorter one it begins.
     for (std::size_t j = 0; j < i; ++j) {
-      if (std::strncmp(p[i].particle, p[j].particle, len(p[j].particle)) == 0) {
-        ADD_FAILURE() << p[i].particle << " stands after " << p[j].particle;
+      if (std::strncmp(p[i].word, p[j].word, len(p[j].word)) == 0) {
+        ADD_FAILURE() << p[i].word << " stands after " << p[j].word;
       }
     }
   }
