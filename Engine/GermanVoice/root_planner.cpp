@@ -92,7 +92,7 @@ constexpr const char* kZhGWords[] = {"etag",   "giri",    "giro",     "bagag",  
                                      "genier", "gentil",  "massag",   "passag",    "spionag",  "demontag", "prestige",
                                      "reportag", "camouflag", "menagerie", "passagier", "regisseur", "karambolag"};
 
-bool is_vowel_letter(unsigned char c) { return vowel(c) != 0; }
+bool is_vowel_letter(unsigned char c) { return german_voice::vowel(static_cast<char>(c)) != 0; }
 
 bool root_bit1(const char* w, std::size_t n) { return n >= 1 && (spelling_roles(w, n) & 1) != 0; }
 
@@ -289,11 +289,6 @@ bool ion_family(const char* s, std::size_t n) {
 
 }  // namespace
 
-int vowel(unsigned char letter) {
-  return (letter != 0 && std::strchr("aeiouy", letter) != nullptr) || letter == kAe || letter == kOe ||
-         letter == kUe;
-}
-
 int tail(const char* text, std::size_t length, const char* suffix) {
   return text != nullptr && suffix != nullptr && ends_with(text, length, suffix) ? 1 : 0;
 }
@@ -388,7 +383,7 @@ int spell(plan* target, const char* s, std::size_t n, bool quantity_hint) {
     unsigned char d = letter_at(s, n, i + 1);
     unsigned char e = letter_at(s, n, i + 2);
     bool ok = true;
-    if (vowel(c)) {
+    if (is_vowel_letter(c)) {
       if (c == 'y' && i + 1 == n) {
         ok = put("i", i, true, true), ++i;
       } else if (c == 'a' && d == 'u') {
@@ -408,20 +403,20 @@ int spell(plan* target, const char* s, std::size_t n, bool quantity_hint) {
       } else if ((c == 'a' || c == 'e' || c == 'o') && d == c) {
         char t[2] = {static_cast<char>(c), 0};
         ok = put(t, i, true, true), i += 2;
-      } else if (c == 'i' && one_of(d, "aou") && !(i >= 2 && s[i - 1] == 'r' && !vowel(static_cast<unsigned char>(s[i - 2])))) {
+      } else if (c == 'i' && one_of(d, "aou") && !(i >= 2 && s[i - 1] == 'r' && !is_vowel_letter(static_cast<unsigned char>(s[i - 2])))) {
         ok = put("j", i, false, false), ++i;
       } else if (c == 'u' && one_of(d, "aeio")) {
         ok = put("w", i, false, false), ++i;
       } else if (c == 'o' && d == 'u' && !root_bit1(s, i + 1)) {
-        bool long_u = (i + 2 < n && vowel(static_cast<unsigned char>(s[i + 2]))) ||
-                      (i + 3 < n && vowel(static_cast<unsigned char>(s[i + 3]))) || i + 3 >= n;
+        bool long_u = (i + 2 < n && is_vowel_letter(static_cast<unsigned char>(s[i + 2]))) ||
+                      (i + 3 < n && is_vowel_letter(static_cast<unsigned char>(s[i + 3]))) || i + 3 >= n;
         ok = put(long_u ? "u" : "U", i, true, long_u), i += 2;
       } else if (d == 'h' && c != 'y') {
         // A vowel before h is long; the h is spoken only before a vowel
         // (Alkohol), a lengthening h before a consonant or at the end is
         // silent (Lehrer, Stahl) and never closes a syllable.
         ok = put(lr::vowel_spelling(lr::vowel_type(c), true), i, true, true);
-        i += vowel(e) ? 1 : 2;
+        i += is_vowel_letter(e) ? 1 : 2;
       } else {
         int type = c == 'y' ? 7 : lr::vowel_type(c);
         bool long_vowel = spelled_long(s, n, i, 1, quantity_hint);
@@ -473,7 +468,7 @@ int spell(plan* target, const char* s, std::size_t n, bool quantity_hint) {
       ok = put("v", i, false, false), used = 2;
     } else if (has("ng")) {
       ok = put("G", i, false, false);
-      bool reread = (vowel(e) || e == 'l' || e == 'r') && !(e == 'l' && i + 3 == n);
+      bool reread = (is_vowel_letter(e) || e == 'l' || e == 'r') && !(e == 'l' && i + 3 == n);
       used = reread ? 1 : 2;
       if (reread) ++i;  // the g is read again below as a consonant
       if (reread) {
@@ -502,7 +497,7 @@ int spell(plan* target, const char* s, std::size_t n, bool quantity_hint) {
         ph = "S";
       } else if (i + 1 == n) {
         ph = "s";
-      } else if (vowel(d)) {
+      } else if (is_vowel_letter(d)) {
         ph = (i > 0 && s[i - 1] == 's') ? "s" : "z";
       }
       ok = put(ph, i, false, false);
@@ -1072,7 +1067,7 @@ int kavro_german_feminine_ending(const char* word, std::size_t length) {
     width = 2;
   }
   if (width == 0) return 0;
-  if (rp::vowel(static_cast<unsigned char>(word[length - static_cast<std::size_t>(width) - 1]))) return 0;
+  if (german_voice::vowel(static_cast<char>(word[length - static_cast<std::size_t>(width) - 1]))) return 0;
   for (const char* p : rp::kProtected) {
     if (german_voice::letter_rules::ends_with(word, length, p)) return 0;
   }

@@ -58,6 +58,5 @@ const char* front_g_class(const char* stem, std::size_t length);
 int avoids_final_stress(const char* stem, std::size_t length);
 const char* vowel_name(unsigned char letter);
 int tail(const char* text, std::size_t length, const char* suffix);
-int vowel(unsigned char letter);
 
 }  // namespace german_voice::root_planner

@@ -100,8 +100,6 @@ TEST(RootPlannerTest, Lookups) {
   EXPECT_STREQ(rp::vowel_name(0xE4), "E");
   EXPECT_STREQ(rp::vowel_name(0xF6), "'OE'");
   EXPECT_STREQ(rp::vowel_name('y'), "Y");
-  EXPECT_EQ(rp::vowel(0), 0);
-  EXPECT_EQ(rp::vowel('y'), 1);
 }
 
 TEST(RootPlannerTest, PlansFromReadingsAndSpelling) {
