@@ -119,14 +119,18 @@ bool stressed_syllable(const kavro_german_phone* phones, uint64_t count, int64_t
 
 // What a rule will append: its targets in order, at a base time, and the
 // times it reports (in the order of its outputs). The public rules append
-// a plan in one call; the plans are what the rules' tests read.
-struct rule_plan {
-  static constexpr uint64_t capacity = 80;
+// a plan in one call; the plans are what the rules' tests read. A plan
+// that lists more targets than it holds is refused whole (its count goes
+// on past its capacity, the entries beyond it are not kept).
+template <uint64_t Capacity>
+struct target_plan {
+  static constexpr uint64_t capacity = Capacity;
   kavro_target_entry entries[capacity];
   uint64_t count = 0;
   int64_t base = 0;
   int64_t times[4] = {0, 0, 0, 0};
 
+  bool overflow() const { return count > capacity; }
   void at(uint32_t which, int64_t time, int32_t value) {
     if (count < capacity) entries[count] = kavro_target_entry{which, time, value};
     ++count;
@@ -152,6 +156,9 @@ struct rule_plan {
     tract_at(to);
   }
 };
+
+// A one-syllable rule's plan.
+using rule_plan = target_plan<80>;
 
 // The plans behind the public rules, with the same arguments less the
 // stage and the outputs (and the stages a rule reads given as tracks).
@@ -196,7 +203,11 @@ int32_t phrase_f0(const kavro_german_phone* phones, uint64_t count, uint32_t pun
                   int64_t vowel_start, int64_t vowel_end, int64_t coda_end, rule_plan& plan);
 
 // Appends a plan to a stage in one call: 0, or -1 (nothing appended).
-int32_t append_plan(kavro_target_track* stage, const rule_plan& plan);
+template <uint64_t Capacity>
+int32_t append_plan(kavro_target_track* stage, const target_plan<Capacity>& plan) {
+  if (!stage || plan.overflow()) return -1;
+  return kavro_target_builder_append(stage, plan.base, plan.entries, plan.count) == 0 ? 0 : -1;
+}
 
 // Plans one rule and appends the plan to the stage; the outputs (null: not
 // asked for) get the plan's times in order, and only when both succeed.

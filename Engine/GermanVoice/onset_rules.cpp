@@ -29,11 +29,6 @@ bool stressed_syllable(const kavro_german_phone* phones, uint64_t count, int64_t
   return true;
 }
 
-int32_t append_plan(kavro_target_track* stage, const rule_plan& plan) {
-  if (!stage || plan.count > rule_plan::capacity) return -1;
-  return kavro_target_builder_append(stage, plan.base, plan.entries, plan.count) == 0 ? 0 : -1;
-}
-
 kavro_target_track* stage_tracks(kavro_german_workspace* workspace, uint32_t stage) {
   if (!workspace || stage >= KAVRO_WORKSPACE_STAGES) return nullptr;
   return workspace->stages[stage].tracks;

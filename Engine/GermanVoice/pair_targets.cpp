@@ -186,7 +186,7 @@ int32_t coda_targets(const kavro_german_pair_key& key, uint32_t coda, uint32_t o
   if (s == kt) out.hold(ah, last, x + 72, 50);
   out.hold(oq, x, step, 56);
   out.hold(di, x, step, 0);
-  if (out.overflow) return -1;
+  if (out.overflow()) return -1;
   *coda_end = s == kp ? x + 53 : s == kt ? x + 72 : x + 101;
   return 0;
 }
@@ -237,7 +237,7 @@ int32_t onset_targets(const kavro_german_pair_key& key, uint32_t coda, uint32_t 
   out.hold(ah, z1, z2, s == kp ? 49 : 47);
   out.hold(oq, st, r, 56);
   out.hold(di, st, r, 0);
-  if (out.overflow) return -1;
+  if (out.overflow()) return -1;
   *z1_out = z1;
   *z2_out = z2;
   return 0;
@@ -263,7 +263,7 @@ int32_t f0_targets(const kavro_german_pair_key& key, int64_t g, int64_t a, int64
   out.at(f0, z2 + r, 1293);
   out.at(f0, z2 + t, 793);
   out.at(f0, z2 + q, 740);
-  if (out.overflow) return -1;
+  if (out.overflow()) return -1;
   if (result) *result = kavro_german_pair_f0_result{d, x, y, m, key.coda1 == key.onset2 ? 1u : 0u, 0};
   return 0;
 }
@@ -278,7 +278,7 @@ int32_t appended(kavro_target_track* stage, Rule rule) {
   auto* list = new (std::nothrow) target_list();
   if (list == nullptr) return -1;
   int32_t result = rule(*list);
-  if (result == 0) result = list->append_to(stage);
+  if (result == 0) result = composition::append_plan(stage, *list);
   delete list;
   return result;
 }

@@ -13,20 +13,6 @@
 
 namespace german_voice {
 
-void target_list::at(uint32_t track, int64_t time, int32_t value) {
-  if (count < room) {
-    entries[count] = kavro_target_entry{track, time, value};
-    ++count;
-  } else {
-    overflow = true;
-  }
-}
-
-int32_t target_list::append_to(kavro_target_track* stage) const {
-  if (stage == nullptr || overflow) return -1;
-  return kavro_target_builder_append(stage, 0, entries, count);
-}
-
 namespace two_syllable_rules {
 namespace {
 
@@ -337,7 +323,7 @@ int32_t reduced_first_tract(const kavro_german_phone* phones, uint64_t count, co
       out.at(track, f, value);
     }
   }
-  return out.overflow ? -1 : 0;
+  return out.overflow() ? -1 : 0;
 }
 
 int32_t reduced_tract(const kavro_german_phone* phones, uint64_t count, const kavro_german_syllable* syllables,
@@ -431,7 +417,7 @@ int32_t reduced_tract(const kavro_german_phone* phones, uint64_t count, const ka
   } else {
     for (int64_t time : {g, g, e, e, e + 15, e + 15, e + 30, e + 30, end}) out.at(tl, time, 0);
   }
-  return out.overflow ? -1 : 0;
+  return out.overflow() ? -1 : 0;
 }
 
 int32_t reduced_open_source(const kavro_german_phone* phones, uint64_t count, const kavro_german_syllable* syllables,
@@ -532,7 +518,7 @@ int32_t reduced_open_source(const kavro_german_phone* phones, uint64_t count, co
       out.at(track, pattern[i].time, value);
     }
   }
-  return out.overflow ? -1 : 0;
+  return out.overflow() ? -1 : 0;
 }
 
 int32_t reduced_closed_source(const kavro_german_phone* phones, uint64_t count,
@@ -643,7 +629,7 @@ int32_t reduced_closed_source(const kavro_german_phone* phones, uint64_t count,
     if (!w.medial_t) out.at(track, h, 0);
     out.at(track, end, 0);
   }
-  return out.overflow ? -1 : 0;
+  return out.overflow() ? -1 : 0;
 }
 
 namespace {
@@ -911,7 +897,7 @@ int32_t within_tract(const kavro_german_phone* phones, uint64_t count, const kav
                          m.c4_release + 60, m.end})
       out.at(track, time, value);
   }
-  return out.overflow ? -1 : 0;
+  return out.overflow() ? -1 : 0;
 }
 
 int32_t within_source(const kavro_german_phone* phones, uint64_t count, const kavro_german_syllable* syllables,
@@ -989,7 +975,7 @@ int32_t within_source(const kavro_german_phone* phones, uint64_t count, const ka
     if (track == c4_track) out.hold(track, l13w, l13, c4_level);
     out.hold(track, l13 + 60, l14, 0);
   }
-  return out.overflow ? -1 : 0;
+  return out.overflow() ? -1 : 0;
 }
 
 int32_t within_f0(const kavro_german_phone* phones, uint64_t count, const kavro_german_syllable* syllables,
@@ -1010,7 +996,7 @@ int32_t within_f0(const kavro_german_phone* phones, uint64_t count, const kavro_
   out.at(f0, peak, 1293);
   out.at(f0, v2_voice_start + s * 70 / 100, 793);
   out.at(f0, v2_voice_start + s * 99 / 100, 740);
-  return out.overflow ? -1 : 0;
+  return out.overflow() ? -1 : 0;
 }
 
 void stop_vowel_phones(const kavro_german_phone* phones, kavro_german_phone* three) {
@@ -1110,17 +1096,17 @@ int32_t reduced_compose(const kavro_german_phone* phones, uint64_t count, const 
     auto* list = new (std::nothrow) target_list();
     if (list == nullptr) return -1;
     if (r == 0) r = reduced_first_tract(phones, count, syllables, syllable_count, m, first, closed, *list);
-    if (r == 0) r = list->append_to(tracks);
+    if (r == 0) r = composition::append_plan(tracks, *list);
     if (r == 0) {
       list->count = 0;
       r = reduced_tract(phones, count, syllables, syllable_count, m, *list);
-      if (r == 0) r = list->append_to(tracks);
+      if (r == 0) r = composition::append_plan(tracks, *list);
     }
     if (r == 0) {
       list->count = 0;
       r = closed ? reduced_closed_source(phones, count, syllables, syllable_count, m, *list)
                  : reduced_open_source(phones, count, syllables, syllable_count, m, *list);
-      if (r == 0) r = list->append_to(tracks);
+      if (r == 0) r = composition::append_plan(tracks, *list);
     }
     delete list;
     return r;
@@ -1164,7 +1150,7 @@ int32_t append_rule(const kavro_german_phone* phones, uint64_t count, const kavr
   auto* list = new (std::nothrow) target_list();
   if (list == nullptr) return -1;
   int32_t result = rule(phones, count, syllables, syllable_count, *landmarks, *list);
-  if (result == 0) result = list->append_to(stage);
+  if (result == 0) result = composition::append_plan(stage, *list);
   delete list;
   return result;
 }
@@ -1245,17 +1231,17 @@ int32_t kavro_german_within_word_compose(const kavro_german_phone* phones, uint6
     auto* list = new (std::nothrow) german_voice::target_list();
     if (list == nullptr) return -1;
     int32_t r = two_syllable_rules_ns::within_tract(phones, count, syllables, syllable_count, m, *list);
-    if (r == 0) r = list->append_to(tracks);
+    if (r == 0) r = german_voice::composition::append_plan(tracks, *list);
     if (r == 0) {
       list->count = 0;
       r = two_syllable_rules_ns::within_source(phones, count, syllables, syllable_count, m, *list);
-      if (r == 0) r = list->append_to(tracks);
+      if (r == 0) r = german_voice::composition::append_plan(tracks, *list);
     }
     if (r == 0) {
       list->count = 0;
       r = two_syllable_rules_ns::within_f0(phones, count, syllables, syllable_count, m.c2_release, m.v2_voice_start,
                                            m.v2_end, *list);
-      if (r == 0) r = list->append_to(tracks);
+      if (r == 0) r = german_voice::composition::append_plan(tracks, *list);
     }
     delete list;
     return r;
@@ -1289,7 +1275,7 @@ int32_t kavro_german_within_word_f0_append(const kavro_german_phone* phones, uin
   if (list == nullptr) return -1;
   int32_t result = two_syllable_rules_ns::within_f0(phones, count, syllables, syllable_count, c2_release,
                                                     v2_voice_start, v2_end, *list);
-  if (result == 0) result = list->append_to(stage);
+  if (result == 0) result = german_voice::composition::append_plan(stage, *list);
   delete list;
   return result;
 }

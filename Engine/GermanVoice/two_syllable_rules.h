@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Engine/GermanVoice/composition_rules.h"
 #include "Engine/GermanVoice/repertoire.h"
 #include "Engine/GermanVoice/target_builder.h"
 
@@ -71,20 +72,10 @@ int32_t kavro_german_within_word_f0_append(const kavro_german_phone* phones, uin
 namespace german_voice {
 
 // Targets gathered by one rule before its single all-or-nothing append at
-// base 0. A rule that lists more targets than fit is refused whole.
-struct target_list {
-  static constexpr uint64_t room = 512;
-  kavro_target_entry entries[room];
-  uint64_t count = 0;
-  bool overflow = false;
-  void at(uint32_t track, int64_t time, int32_t value);
-  void hold(uint32_t track, int64_t from, int64_t to, int32_t value) {
-    at(track, from, value);
-    at(track, to, value);
-  }
-  // Appends every target, or none (-1).
-  int32_t append_to(kavro_target_track* stage) const;
-};
+// base 0: a two-syllable word or a pair lists some 250, more than a
+// one-syllable rule's plan holds. A rule that lists more than fit is
+// refused whole.
+using target_list = composition::target_plan<512>;
 
 // The coda hold lead, as the onset rules give it (vowel, coda, lead out).
 using hold_lead_rule = int32_t (*)(uint32_t vowel, uint32_t coda, int64_t* lead);

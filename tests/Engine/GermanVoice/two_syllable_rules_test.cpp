@@ -126,7 +126,7 @@ std::vector<std::pair<int64_t, int32_t>> track_points(const target_list& list, u
 // What a private builder needs of a rule's targets: per track in time order
 // and no more points than it holds.
 void expect_appendable(const target_list& list, uint64_t per_track, const std::string& what) {
-  EXPECT_FALSE(list.overflow) << what;
+  EXPECT_FALSE(list.overflow()) << what;
   std::map<uint32_t, int64_t> last;
   std::map<uint32_t, uint64_t> points;
   for (uint64_t i = 0; i < list.count; ++i) {
