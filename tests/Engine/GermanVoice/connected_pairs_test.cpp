@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Command/generation/engine_core.h"
 #include "Engine/GermanVoice/repertoire.h"
 #include "Engine/GermanVoice/two_syllable_rules.h"
 
@@ -323,15 +322,6 @@ TEST(connected_pairs_test_targets, OnePitchContourOverThePair) {
   }
 }
 
-// Through the annotation, the phone records, the single-word composition
-// and the builder: skipped while one of them is not part of this build (a
-// refusal counted by the engine core).
-#define CONNECTED_PAIRS_TEST_REACH(call)                                                                   \
-  do {                                                                                                    \
-    const uint64_t connected_pairs_test_before = kavro61_unbuilt_count();                                \
-    call;                                                                                                 \
-    if (kavro61_unbuilt_count() != connected_pairs_test_before) GTEST_SKIP() << "a layer is not in the build"; \
-  } while (0)
 
 TEST(connected_pairs_test_pairs, TheIndexSampleLiesAtTheClosureEnd) {
   struct row {
@@ -349,8 +339,8 @@ TEST(connected_pairs_test_pairs, TheIndexSampleLiesAtTheClosureEnd) {
   for (const row& r : rows) {
     uint64_t position = 0, sample = 0;
     int32_t found = 0;
-    CONNECTED_PAIRS_TEST_REACH(found = kavro_german_voice_connected_index_sample(r.text, std::strlen(r.text), &position,
-                                                                                 &sample, nullptr, nullptr));
+    found = kavro_german_voice_connected_index_sample(r.text, std::strlen(r.text), &position, &sample, nullptr,
+                                                      nullptr);
     ASSERT_EQ(found, r.expected) << r.text;
     if (r.expected != 1) continue;
     EXPECT_EQ(position, std::string(r.text).find(' ')) << r.text;
@@ -385,8 +375,7 @@ TEST(connected_pairs_test_pairs, AnnotatedPairsAreLimitedOnlyByTheirShape) {
   kavro_german_pair pair{};
   uint64_t offset = 0;
   int32_t prepared = 0;
-  CONNECTED_PAIRS_TEST_REACH(
-      prepared = pairs::prepare_connected(annotated, std::strlen(annotated), &pair, &offset, nullptr, nullptr));
+  prepared = pairs::prepare_connected(annotated, std::strlen(annotated), &pair, &offset, nullptr, nullptr);
   EXPECT_EQ(prepared, 0);
   EXPECT_EQ(pair.annotated_input, 1u);
   EXPECT_EQ(pair.word1_phones, 3u);

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Command/generation/engine_core.h"
 #include "Engine/GermanVoice/repertoire.h"
 #include "Engine/GermanVoice/target_builder.h"
 
@@ -409,18 +408,15 @@ TEST(two_syllable_rules_test_within, ShapesAndTheBuilderLimit) {
   }
 }
 
-// Through the builder and the neighbouring rules: skipped while one of
-// them is not part of this build (a refusal counted by the engine core).
+// Through the builder and the neighbouring rules.
 TEST(two_syllable_rules_test_compose, WholeWordsReachTheStageOrNothingDoes) {
   auto ws = std::make_unique<kavro_german_workspace>();
   kavro_target_builder& stage = ws->stages[0];
-  const uint64_t before = kavro61_unbuilt_count();
   const int32_t begun = german_voice::target_builder::reset(stage);
   kavro_german_reduced_landmarks m{};
   word open("ta.t@", 1, 0);
   const int32_t composed =
       kavro_german_reduced_open_compose(open.phones, open.count, open.syllables, 2, stage.tracks, &m);
-  if (kavro61_unbuilt_count() != before) GTEST_SKIP() << "a layer the compositions reach is not part of this build";
   ASSERT_EQ(begun, 0);
   ASSERT_EQ(composed, 0);
   EXPECT_EQ(times(m), (std::vector<int64_t>{17, 89, 190, 240, 0, 286, 240, 274, 286, 314, 314, 395, 314, 0, 0, 395,

@@ -1,9 +1,6 @@
 // The rendering driver and the composition of one-syllable words: the
 // landmark and end times of the example words, and the render's results,
 // reports and stops over a real render session with a recording callback.
-//
-// A test that reaches a layer this build does not hold yet (a refusal
-// counted by kavro61_unbuilt_count) is skipped rather than failed.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -13,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Command/generation/engine_core.h"
 #include "Engine/GermanVoice/repertoire.h"
 #include "Engine/GermanVoice/target_builder.h"
 #include "Engine/GermanVoice/voice_driver.h"
@@ -79,9 +75,7 @@ TEST(voice_driver_test_compose, landmarks_of_the_example_words) {
     const kavro_german_word_shape w = shape_of(c.word, c.punctuation);
     kavro_german_render_report report{};
     kavro_german_word_landmarks marks{};
-    const uint64_t before = kavro61_unbuilt_count();
     const int32_t composed = german_voice::compose_one(&w, ws.get(), &report, &marks);
-    if (kavro61_unbuilt_count() != before) GTEST_SKIP() << "the target builder is not part of this build";
     ASSERT_EQ(composed, 0) << c.word;
     EXPECT_EQ(marks.onset_time, c.t2) << c.word;
     EXPECT_EQ(marks.transition_start, c.tout) << c.word;
@@ -112,9 +106,7 @@ TEST(voice_driver_test_compose, every_shape_of_the_repertoire) {
           const kavro_german_word_shape w = shape_of(spelling, punctuation);
           kavro_german_render_report report{};
           kavro_german_word_landmarks marks{};
-          const uint64_t before = kavro61_unbuilt_count();
           const int32_t result = german_voice::compose_one(&w, ws.get(), &report, &marks);
-          if (kavro61_unbuilt_count() != before) GTEST_SKIP() << "the target builder is not part of this build";
           EXPECT_EQ(result, accepted ? 0 : -1) << spelling << " " << punctuation;
           if (result == 0) {
             EXPECT_GT(report.end_time, marks.coda_end) << spelling << " " << punctuation;
@@ -138,9 +130,7 @@ TEST(voice_driver_test_compose, refusals) {
   EXPECT_EQ(german_voice::compose_one(&four, ws.get(), &report, nullptr), -1);
   // A nasal word needs its period (the envelope refuses the word).
   const kavro_german_word_shape mat = shape_of("mat", 2);
-  const uint64_t before = kavro61_unbuilt_count();
   const int32_t composed = german_voice::compose_one(&mat, ws.get(), &report, nullptr);
-  if (kavro61_unbuilt_count() != before) GTEST_SKIP() << "the target builder is not part of this build";
   EXPECT_EQ(composed, -1);
   EXPECT_EQ(report.end_time, 0);
 }
@@ -162,13 +152,9 @@ TEST(voice_driver_test_render, arguments_and_a_stop_before_the_start) {
   EXPECT_EQ(r.frames, 0u);
 }
 
-// Renders a text; skips the test when a layer it needs is not built.
-#define VOICE_DRIVER_TEST_RENDER(result, text, session, rec, report)                                          \
-  do {                                                                                                         \
-    const uint64_t voice_driver_test_before = kavro61_unbuilt_count();                                         \
-    result = kavro_german_voice_render(text, std::strlen(text), session, recorder::sink, rec, report);         \
-    if (kavro61_unbuilt_count() != voice_driver_test_before) GTEST_SKIP() << "a layer is not part of this build"; \
-  } while (0)
+// Renders a text through the recorder.
+#define VOICE_DRIVER_TEST_RENDER(result, text, session, rec, report) \
+  result = kavro_german_voice_render(text, std::strlen(text), session, recorder::sink, rec, report)
 
 TEST(voice_driver_test_render, one_word_frame_by_frame) {
   SessionPtr s = session_at(11025);
