@@ -9,6 +9,8 @@
 
 #include "Engine/GermanVoice/morphology.h"
 #include "Engine/Services/threads.h"
+#include "Engine/Text/german_lexicon.h"
+#include "Engine/Text/german_reference_lexicon.h"
 #include "morphology_fixture.h"
 
 namespace morphology_words_test {
@@ -214,6 +216,32 @@ TEST(morphology_words_test_final, longest_word_within_an_engine_thread) {
   pthread_attr_destroy(&attr);
   EXPECT_EQ(result.substr(0, 5), "rc=0 ");
   EXPECT_EQ(result.substr(5, 16), "`[.1h'aw's.2h'aw");  // 31 members read
+}
+
+// The same through the shipped readings: the lexicon word with the
+// reference lexicon as its view asks the morphology over the generated
+// tables, which asks the lexicon word again on every part.
+void* long_shipped_compound(void* result) {
+  std::string word;
+  while (word.size() + 4 <= gm::max_word) word += "haus";
+  word.resize(gm::max_word, 't');
+  char out[1024];
+  std::size_t length = 0;
+  *static_cast<int*>(result) = kavro_german_lexicon_word(pv::text::reference_view(), word.data(), word.size(), out,
+                                                         sizeof out, &length);
+  return nullptr;
+}
+
+TEST(morphology_words_test_final, longest_word_through_the_lexicon_within_an_engine_thread) {
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, kThreadStackSize);
+  int result = 99;
+  pthread_t thread;
+  ASSERT_EQ(pthread_create(&thread, &attr, long_shipped_compound, &result), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attr);
+  EXPECT_TRUE(result == 1 || result == 0) << result;
 }
 
 }  // namespace
