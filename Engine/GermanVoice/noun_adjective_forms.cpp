@@ -58,11 +58,7 @@ uint32_t table_roles(const role_table& t, const kavro_override_table* view, cons
   return roles;
 }
 
-bool is_particle(const char* w, std::size_t n) {
-  for (const kavro_german_particle& p : particles())
-    if (p.length == n && std::memcmp(p.word, w, n) == 0) return true;
-  return false;
-}
+bool is_particle(const char* w, std::size_t n) { return particle_named(w, n) != nullptr; }
 
 // The phone symbol before "]" (a quoted one ends in "'").
 char final_symbol(const result& r) { return r.length >= 2 ? r.text[r.length - 2] : 0; }

@@ -73,12 +73,6 @@ bool begins_prefix_list(const char* rest, std::size_t n, bool with_un) {
   return false;
 }
 
-const kavro_german_particle* particle_named(const char* w, std::size_t n) {
-  for (const kavro_german_particle& p : particles())
-    if (p.length == n && std::memcmp(p.word, w, n) == 0) return &p;
-  return nullptr;
-}
-
 char first_digit(const result& r) { return r.length > 3 ? r.text[3] : 0; }
 
 std::size_t count_char(const result& r, char c, std::size_t from = 0) {

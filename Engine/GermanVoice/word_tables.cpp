@@ -188,6 +188,13 @@ const kavro_german_observed_row* observed_words(std::size_t* count) { return wt:
 const kavro_german_observed_role* observed_roles(std::size_t* count) { return wt::rows_of(wt::kObservedRoles, count); }
 const kavro_german_particle* prefixes(std::size_t* count) { return wt::rows_of(wt::kParticles, count); }
 std::span<const kavro_german_particle> particles() { return wt::kParticles; }
+
+const kavro_german_particle* particle_named(const char* word, std::size_t length) {
+  if (word == nullptr) return nullptr;
+  for (const kavro_german_particle& p : wt::kParticles)
+    if (p.length == length && std::memcmp(p.word, word, length) == 0) return &p;
+  return nullptr;
+}
 const char* const* verb_endings(std::size_t* count) { return wt::rows_of(wt::kVerbEndings, count); }
 
 uint32_t roles_for(const kavro_german_role_row* table, std::size_t count, const kavro_override_table* view,

@@ -118,6 +118,8 @@ const kavro_german_observed_role* observed_roles(std::size_t* count);  // 62 row
 // ones they begin with).
 const kavro_german_particle* prefixes(std::size_t* count);
 std::span<const kavro_german_particle> particles();
+// The particle spelled exactly so, or null.
+const kavro_german_particle* particle_named(const char* word, std::size_t length);
 
 // The 19 verb-form endings of the morphology, in order.
 const char* const* verb_endings(std::size_t* count);
