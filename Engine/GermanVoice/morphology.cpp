@@ -403,18 +403,6 @@ bool entry_reading(const rvm_dict_entry* entry, result& out) {
          assign(out, entry->text, static_cast<std::size_t>(entry->text_length));
 }
 
-int look_up_either(const kavro_override_table* view, const char* word, std::size_t length,
-                   const rvm_dict_entry** out) {
-  const int rc = look_up(view, word, length, out);
-  if (rc != 0 || length > max_word) return rc;
-  // A noun is listed with its capital.
-  char upper[max_word + 1];
-  std::memcpy(upper, word, length);
-  const unsigned char c = static_cast<unsigned char>(upper[0]);
-  if ((c >= 'a' && c <= 'z') || c == 0xE4 || c == 0xF6 || c == 0xFC) upper[0] = static_cast<char>(c - 32);
-  return look_up(view, upper, length, out);
-}
-
 int emit(const result& reading, char* dst, std::size_t* out_length) {
   if (reading.overflow || reading.length == 0 || reading.length > reading_size - 1) return 0;
   std::memcpy(dst, reading.text, reading.length);

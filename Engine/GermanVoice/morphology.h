@@ -181,10 +181,6 @@ void drop_mark(result& reading, std::size_t m);
 // b d g z at the end become p t k s.
 void devoice_final(result& reading);
 bool entry_reading(const rvm_dict_entry* entry, result& out);
-// The lexicon's entry as spelled, else with its first letter upper-cased:
-// 1 found, 0 absent, -1 error.
-int look_up_either(const kavro_override_table* view, const char* word, std::size_t length,
-                   const rvm_dict_entry** out);
 // Writes a stage's reading to dst/out_length (dst holds reading_size).
 int emit(const result& reading, char* dst, std::size_t* out_length);
 // The direct lookup (active resolver, then the view), without morphology.

@@ -197,6 +197,17 @@ const kavro_german_particle* particle_named(const char* word, std::size_t length
 }
 const char* const* verb_endings(std::size_t* count) { return wt::rows_of(wt::kVerbEndings, count); }
 
+int look_up_either(const kavro_override_table* view, const char* word, std::size_t length,
+                   const rvm_dict_entry** out) {
+  const int found = kavro_lexicon_find_override(view, word, length, out);
+  if (found != 0 || word == nullptr || length == 0 || length > 127) return found;
+  // A noun is listed with its capital.
+  char key[128];
+  std::memcpy(key, word, length);
+  key[0] = wt::upper(key[0]);
+  return kavro_lexicon_find_override(view, key, length, out);
+}
+
 uint32_t roles_for(const kavro_german_role_row* table, std::size_t count, const kavro_override_table* view,
                    const char* word, std::size_t length, const rvm_dict_entry** out) {
   if (word == nullptr || table == nullptr || length < 3 || length > 24) return 0;
@@ -206,11 +217,7 @@ uint32_t roles_for(const kavro_german_role_row* table, std::size_t count, const 
   const kavro_german_role_row* row = wt::search(table, count, key, length);
   if (row == nullptr) return 0;
   const rvm_dict_entry* entry = nullptr;
-  int found = kavro_lexicon_find_override(view, key, length, &entry);
-  if (found == 0) {
-    key[0] = wt::upper(key[0]);
-    found = kavro_lexicon_find_override(view, key, length, &entry);
-  }
+  const int found = look_up_either(view, key, length, &entry);
   if (found != 1 || entry == nullptr || entry->text == nullptr || entry->text_length < 0) return 0;
   if (fnv1a64(entry->text, static_cast<std::size_t>(entry->text_length)) != row->digest) return 0;
   if (out) *out = entry;

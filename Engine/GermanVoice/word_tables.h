@@ -127,6 +127,12 @@ const char* const* verb_endings(std::size_t* count);
 // The 64-bit FNV-1a hash of the bytes.
 uint64_t fnv1a64(const char* bytes, std::size_t length);
 
+// The lexicon's entry (the thread's active resolver, then the view) as
+// spelled, else with its first letter upper-cased: 1 found, 0 absent, -1
+// error.
+int look_up_either(const kavro_override_table* view, const char* word, std::size_t length,
+                   const rvm_dict_entry** out);
+
 // The word's roles in the table when the view (after the thread's active
 // resolver) reads it, as spelled or with its first letter upper-cased, and
 // its reading hashes to the row's digest; 0 when absent, not confirmed, or

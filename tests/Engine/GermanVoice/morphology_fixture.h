@@ -109,7 +109,7 @@ struct world {
   static int lexicon_word(const kavro_override_table* view, const char* w, std::size_t n, char* dst,
                           std::size_t size, std::size_t* out) {
     const rvm_dict_entry* e = nullptr;
-    if (gm::look_up_either(view, w, n, &e) == 1) {
+    if (german_voice::look_up_either(view, w, n, &e) == 1) {
       *out = std::size_t(e->text_length);
       if (dst == nullptr || size <= *out) return -2;
       std::memcpy(dst, e->text, *out);
