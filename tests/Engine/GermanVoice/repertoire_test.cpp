@@ -44,21 +44,21 @@ TEST(repertoire_test_Prepare, OneStressedSyllable) {
       {"`[.1nap].", 0, 3, 1, KAVRO_PUNCT_PERIOD},
       {"Tat.", 0, 3, 1, KAVRO_PUNCT_PERIOD},  // plain text, annotated first
       {"Hut!", 0, 3, 1, KAVRO_PUNCT_EXCLAMATION},
-      {"`[.1bEt]!", -2},     // b d g m n need a period ...
-      {"`[.1bEs].", -2},     // ... and a final k, p or t
-      {"`[.1mAn].", -2},     // n is no coda of the voice
-      {"`[.1lat].", -2},     // l is no onset: three phones without one
-      {"`[.1tats].", -2},    // four phones
-      {"`[.1tYt].", -2},     // y is outside the ten vowels
-      {"`[.0tat].", -2},     // unstressed
-      {"`[tat].", -2},       // stress not marked
-      {"`[.1ta.0t@].", -2},  // two syllables
-      {"`[.1tat]. ", -2},    // anything after the punctuation
-      {"`[.1tat]..", -2},
-      {"`[.1ta", -2},        // no "]"
-      {"`[.1t]", -2},        // too short
-      {"Tag und Nacht.", -2},
-      {"Mann.", -2},
+      {"`[.1bEt]!", -2, 0, 0, 0},     // b d g m n need a period ...
+      {"`[.1bEs].", -2, 0, 0, 0},     // ... and a final k, p or t
+      {"`[.1mAn].", -2, 0, 0, 0},     // n is no coda of the voice
+      {"`[.1lat].", -2, 0, 0, 0},     // l is no onset: three phones without one
+      {"`[.1tats].", -2, 0, 0, 0},    // four phones
+      {"`[.1tYt].", -2, 0, 0, 0},     // y is outside the ten vowels
+      {"`[.0tat].", -2, 0, 0, 0},     // unstressed
+      {"`[tat].", -2, 0, 0, 0},       // stress not marked
+      {"`[.1ta.0t@].", -2, 0, 0, 0},  // two syllables
+      {"`[.1tat]. ", -2, 0, 0, 0},    // anything after the punctuation
+      {"`[.1tat]..", -2, 0, 0, 0},
+      {"`[.1ta", -2, 0, 0, 0},        // no "]"
+      {"`[.1t]", -2, 0, 0, 0},        // too short
+      {"Tag und Nacht.", -2, 0, 0, 0},
+      {"Mann.", -2, 0, 0, 0},
   };
   for (const Case& c : cases) {
     kavro_german_word_shape shape;
@@ -127,14 +127,14 @@ TEST(repertoire_test_PrepareWithinWord, TheTwoFamilies) {
       {"`[.0pak.1tat].", 0, KAVRO_TWO_SYLLABLE_WITHIN_WORD, 6},
       {" `[.0tap.1tut].", 0, KAVRO_TWO_SYLLABLE_WITHIN_WORD, 6},  // one leading space
       {"Tate.", 0, KAVRO_TWO_SYLLABLE_REDUCED_OPEN, 4},
-      {"`[.1ta.0t@]", -2},        // no final period
-      {"`[.1ta.0t@]!", -2},
-      {"`[.1ta.0t@m].", -2},      // schwa before m
-      {"`[.2ta.0t@].", -2},       // first syllable not primary
-      {"`[.0pak.1pat].", -2},     // second syllable begins with p
-      {"`[.1pak.0tat].", -2},     // stress on the first
-      {"`[.1tat].", -2},          // one syllable
-      {"  `[.1ta.0t@].", -1},     // two leading spaces: plain text with a backquote
+      {"`[.1ta.0t@]", -2, 0, 0},        // no final period
+      {"`[.1ta.0t@]!", -2, 0, 0},
+      {"`[.1ta.0t@m].", -2, 0, 0},      // schwa before m
+      {"`[.2ta.0t@].", -2, 0, 0},       // first syllable not primary
+      {"`[.0pak.1pat].", -2, 0, 0},     // second syllable begins with p
+      {"`[.1pak.0tat].", -2, 0, 0},     // stress on the first
+      {"`[.1tat].", -2, 0, 0},          // one syllable
+      {"  `[.1ta.0t@].", -1, 0, 0},     // two leading spaces: plain text with a backquote
   };
   for (const Case& c : cases) {
     kavro_german_two_syllable_word word;
