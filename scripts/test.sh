@@ -148,7 +148,8 @@ TSAN_OPTIONS="halt_on_error=1 suppressions=$root/scripts/tsan.supp" \
 # Short fuzzing runs over Unicode admission, the annotation reader, the
 # SSML reader, the Greek text front, the UK English and German text
 # stages, the Spanish annotation readers, every program's annotated text and every
-# program's phonetic printout, built in the AddressSanitizer tree. Each input has
+# program's phonetic printout and the modelled German voice's repertoire
+# check, built in the AddressSanitizer tree. Each input has
 # 10 seconds: one that takes longer is a failure (libFuzzer's timeout), as
 # is one that takes more than 2 GB. What a run writes (new inputs, crash,
 # timeout and slow inputs, the log) stays in build/asan/fuzz. The runs go
@@ -157,6 +158,7 @@ fuzz_targets=(
   "fuzz_admission tests/Engine/Text/fuzz/fuzz_admission tests/Engine/Text/fuzz/corpus"
   "fuzz_inline tests/Engine/Text/fuzz/fuzz_inline tests/Engine/Text/fuzz/inline_corpus"
   "fuzz_greek_text tests/Engine/Text/fuzz/fuzz_greek_text tests/Engine/Text/fuzz/greek_corpus"
+  "fuzz_german_annotation tests/Engine/Text/fuzz/fuzz_german_annotation tests/Engine/Text/fuzz/german_annotation_corpus"
   "fuzz_ssml tests/Shared/Model/fuzz/fuzz_ssml tests/Shared/Model/fuzz/corpus"
   # The UK English text stage, and the Spanish programs' readers of
   # annotation text (both take the US English program with them, whose
@@ -171,6 +173,8 @@ fuzz_targets=(
   "fuzz_annotations tests/Engine/Languages/common/fuzz/fuzz_annotations tests/Engine/Languages/common/fuzz/corpus"
   # The phonetic printout of every program that speaks, through the bridge.
   "fuzz_phonemes tests/Shared/Bridge/fuzz/fuzz_phonemes tests/Shared/Bridge/fuzz/corpus"
+  # Sentence spans and the repertoire check of the modelled German voice.
+  "fuzz_german_voice_spans tests/Engine/GermanVoice/fuzz/fuzz_german_voice_spans tests/Engine/GermanVoice/fuzz/corpus"
 )
 fuzz_seconds=30
 # One fuzz run, in the background: its status and seconds go to files

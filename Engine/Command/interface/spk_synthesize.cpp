@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,7 +23,11 @@
 #include "Engine/Command/interface/spk_dict.h"
 #include "Engine/Command/interface/spk_inline.h"
 #include "Engine/Command/interface/spk_instance.h"
+#include "Engine/GermanVoice/connected_pairs.h"
+#include "Engine/GermanVoice/repertoire.h"
+#include "Engine/GermanVoice/voice_driver.h"
 #include "Engine/Render/kavro_render.h"
+#include "Engine/Text/german_text_annotation.h"
 #include "Engine/Text/unicode_admission.h"
 
 namespace {
@@ -117,7 +122,33 @@ bool ends_in_letter(const char* text, uint64_t n) {
   return c == 0x84 || c == 0x96 || c == 0x9C || c == 0x9F || c == 0xA4 || c == 0xB6 || c == 0xBC;
 }
 
+const spk_german_voice_entries kGermanVoice = {&kavro_german_voice_sentence_spans_checked, &kavro_german_voice_render,
+                                               &kavro_german_voice_connected_index_sample};
+thread_local const spk_german_voice_entries* g_german_voice = &kGermanVoice;
+
+// A byte of a word when a rejection is moved back to its word's start.
+bool word_byte(unsigned char c) { return ascii_letter(c) || c >= 0x80; }
+
+uint64_t word_start(const char* text, uint64_t position) {
+  while (position > 0 && word_byte(static_cast<unsigned char>(text[position - 1]))) --position;
+  return position;
+}
+
+void set_error_position(spk_instance* s, uint64_t position) {
+  s->error_position = position > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
+                          ? -1
+                          : static_cast<int32_t>(position);
+}
+
 }  // namespace
+
+namespace spk {
+const spk_german_voice_entries* german_voice_scope(const spk_german_voice_entries* entries) {
+  const spk_german_voice_entries* previous = g_german_voice;
+  g_german_voice = entries != nullptr ? entries : &kGermanVoice;
+  return previous;
+}
+}  // namespace spk
 
 extern "C" {
 
@@ -397,9 +428,141 @@ int32_t synthesize_generic(spk_instance* s, const char* text, uint64_t length, c
   s->error_position = -1;
   return r == -3 ? -7 : -2;
 }
+
+int32_t diagnose_voice_rejection(spk_instance* s, const char* text, uint64_t length, uint64_t queued_length,
+                                 uint64_t failing_position, void* context) {
+  // The annotator tells a word no reading reaches from a text that reads
+  // but lies outside the voice's repertoire; both are refusals of the text.
+  std::size_t annotated = 0, offset = 0;
+  const int32_t r = kavro_german_text_annotate_checked(text, length, nullptr, 0, &annotated, &offset, nullptr,
+                                                       &preflight_cancelled, context);
+  if (r == 0 || r == -2) {
+    s->detail = 3;
+    const uint64_t at = r == -2 ? offset : failing_position;
+    set_error_position(s, word_start(text, std::min<uint64_t>(at, std::min(length, queued_length))));
+  } else if (r != 1) {
+    s->detail = 2;
+    set_error_position(s, offset);
+  }
+  return r;
+}
 }  // extern "C"
 
 namespace {
+
+// The connected-index sample of an index position inside a span: 1 with
+// the sample at which speech reaches it (the position is the start or the
+// end of the space between the span's two words), 0 when it is none, or
+// the code that ends the synthesis (1 stopped, -7 memory).
+int32_t connected_index(const char* text, const kavro_german_span& span, uint64_t position, spk_preflight* preflight,
+                        uint64_t* sample, int32_t* code) {
+  uint64_t at = 0;
+  const int32_t r = g_german_voice->connected_index_sample(text + span.offset, static_cast<uint64_t>(span.length), &at,
+                                                          sample, &preflight_cancelled, preflight);
+  *code = r == -3 ? 1 : r == -4 ? -7 : 0;
+  const uint64_t space = static_cast<uint64_t>(span.offset) + at;
+  return r == 1 && (position == space || position == space + 1) ? 1 : 0;
+}
+
+// The modelled German voice: the whole text is checked against the voice's
+// repertoire first, so a refused text makes no sound at all, then it is
+// spoken span by span through the text session.
+int32_t synthesize_german_voice(spk_instance* s, const char* text, uint64_t length, uint64_t queued_length,
+                                const spk_index_item* index_items, uint64_t index_count, uint64_t control_count,
+                                int32_t stop_snapshot) {
+  if (s->dialect != 0x40000) return -2;
+  if (control_count != 0) return -1;
+  spk_preflight preflight{s, stop_snapshot};
+  uint64_t count = 0, offset = 0;
+  // A stop that comes while the refusal is diagnosed is a stop.
+  auto rejected = [&] {
+    return diagnose_voice_rejection(s, text, length, queued_length, offset, &preflight) == 1 ? 1 : -2;
+  };
+  int32_t r =
+      g_german_voice->sentence_spans(text, length, nullptr, 0, &count, &offset, &preflight_cancelled, &preflight);
+  if (r == -3) return 1;
+  if (r == -4) return -7;
+  if (r != -2 || count == 0) return rejected();
+  std::vector<kavro_german_span> spans;
+  try {
+    spans.resize(count);
+  } catch (const std::bad_alloc&) {
+    return -7;
+  }
+  uint64_t filled = 0;
+  r = g_german_voice->sentence_spans(text, length, spans.data(), count, &filled, &offset, &preflight_cancelled,
+                                     &preflight);
+  if (r == -3) return 1;
+  if (r == -4) return -7;
+  if (r != 1 || filled != count) return rejected();
+  uint64_t end = 0;
+  for (const kavro_german_span& span : spans) {
+    if (span.length <= 0 || span.offset < 0 || static_cast<uint64_t>(span.offset) < end ||
+        static_cast<uint64_t>(span.length) > length - static_cast<uint64_t>(span.offset))
+      return -6;
+    end = static_cast<uint64_t>(span.offset + span.length);
+  }
+  // An index inside a span is replied when speech reaches the boundary of
+  // its connected words; any other place inside a span has no time.
+  std::vector<spk_pending_boundary> boundaries(count, spk_pending_boundary{0, 0});
+  std::vector<bool> bounded(count, false);
+  for (uint64_t i = 0, k = 0; i < index_count; ++i) {
+    const uint64_t p = index_items[i].position;
+    while (k < count && static_cast<uint64_t>(spans[k].offset + spans[k].length) <= p) ++k;
+    if (k == count || p <= static_cast<uint64_t>(spans[k].offset)) continue;
+    uint64_t sample = 0;
+    int32_t code = 0;
+    if (connected_index(text, spans[k], p, &preflight, &sample, &code) != 1) {
+      if (code != 0) return code;
+      s->detail = 4;
+      set_error_position(s, p);
+      return -2;
+    }
+    boundaries[k] = {p, sample};
+    bounded[k] = true;
+  }
+  if (reset_text_session(s, stop_snapshot) != 0) return -6;
+  kavro_session* session = s->text_session;
+  if (session == nullptr) {
+    s->detail = 3;
+    return -2;
+  }
+  uint64_t cursor = 0;
+  auto reply_before = [&](uint64_t position) {
+    while (cursor < index_count && index_items[cursor].position < position) {
+      const int32_t sent = send_index(s, index_items[cursor++].value);
+      if (sent != 0) return sent == -5 ? -5 : 1;
+    }
+    return 0;
+  };
+  for (uint64_t k = 0; k < count; ++k) {
+    const kavro_german_span& span = spans[k];
+    // Indexes up to the span's start are replied before it.
+    if (const int32_t sent = reply_before(static_cast<uint64_t>(span.offset) + 1); sent != 0) return sent;
+    spk_send send{};
+    send.instance = s;
+    send.session = session;
+    send.index_items = index_items;
+    send.index_count = index_count;
+    send.cursor = &cursor;
+    spk_pending_boundary boundary = boundaries[k];
+    if (bounded[k]) send.pending = &boundary;
+    kavro_german_render_report report{};
+    const int32_t answer = g_german_voice->render(text + span.offset, static_cast<std::size_t>(span.length), session,
+                                                  &send_pcm, &send, &report);
+    if (send.aborted != 0) return -5;
+    if (answer == 1 || !spk::session_alive(session) || s->stop_count.load() != stop_snapshot) return 1;
+    if (answer == -2) {
+      s->detail = 3;
+      set_error_position(s, word_start(text, static_cast<uint64_t>(span.offset) +
+                                                 static_cast<uint64_t>(std::max<int64_t>(report.position, 0))));
+      return -2;
+    }
+    if (answer == -3) return -7;
+    if (answer != 0) return -6;
+  }
+  return reply_before(UINT64_MAX);
+}
 
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -825,8 +988,8 @@ int32_t spkSynthesize(spk_instance* s) {
     }
     // 11f, 11g.
     if (s->generic_path == 0) {
-      kavro61::unbuilt("German modelled voice");
-      result = -2;
+      result = synthesize_german_voice(s, text, n, joined_n, index_items.data(), index_items.size(),
+                                       control_items.size(), stop_snapshot);
       return;
     }
     if (spk::instance_worker(s) == nullptr) {

@@ -69,4 +69,35 @@ extern "C" {
 // The cancel test of such a check (context: an spk_preflight): 1 once a
 // stop has come since the snapshot.
 int32_t preflight_cancelled(void* context);
+// Where the modelled German voice refused a text: the German annotator's
+// result on it. A word no reading reaches (annotator -2), or a text that
+// reads but lies outside the voice's repertoire (at the check's failing
+// position), gives detail 3 at the start of the word; another annotator
+// error gives detail 2 at the annotator's position.
+int32_t diagnose_voice_rejection(spk_instance* instance, const char* text, uint64_t length, uint64_t queued_length,
+                                 uint64_t failing_position, void* context);
+}
+
+struct kavro_german_span;
+struct kavro_german_render_report;
+
+// The modelled German voice's three entries as the German path calls them.
+struct spk_german_voice_entries {
+  int32_t (*sentence_spans)(const char* text, uint64_t length, kavro_german_span* spans, uint64_t capacity,
+                            uint64_t* count, uint64_t* offset, int32_t (*cancel)(void*), void* context);
+  int32_t (*render)(const char* text, size_t length, kavro_session* session, kavro_pcm_callback callback,
+                    void* user, kavro_german_render_report* report);
+  int32_t (*connected_index_sample)(const char* text, std::size_t length, uint64_t* position, uint64_t* sample,
+                                    int32_t (*cancel)(void*), void* context);
+};
+
+namespace spk {
+// Puts other entries in the voice's place on the calling thread (null: the
+// voice's own) and returns the previous ones, which the caller puts back:
+// the command interface's German path is tested on entries of known
+// answers.
+const spk_german_voice_entries* german_voice_scope(const spk_german_voice_entries* entries);
+}  // namespace spk
+
+extern "C" {
 }

@@ -13,6 +13,7 @@
 #include "Engine/Command/generation/engine_core.h"
 #include "Engine/Command/interface/spk_synthesize.h"
 #include "Engine/Runtime/rules/rvm_backtrack.h"
+#include "tests/Engine/Command/interface/queue_index.h"
 #include "tests/Engine/Services/synth_fixture.h"
 
 namespace {
@@ -77,19 +78,7 @@ class Synthesize : public synth::Module {
   void add(const std::string& text) {
     ASSERT_EQ(spkAddTextUtf8(s_, reinterpret_cast<const uint8_t*>(text.data()), text.size(), 0), 1);
   }
-  // Nothing in the interface queues an index; the queue takes one as an
-  // item of its own, as the join reads it.
-  void add_index(int32_t value) {
-    if (s_->queue_count == s_->queue_capacity) {
-      const uint64_t cap = s_->queue_capacity == 0 ? 8 : s_->queue_capacity * 2;
-      s_->queue = static_cast<spk_text_item*>(std::realloc(s_->queue, cap * sizeof(spk_text_item)));
-      s_->queue_capacity = cap;
-    }
-    spk_text_item item{};
-    item.index_flag = 1;
-    item.index_value = value;
-    s_->queue[s_->queue_count++] = item;
-  }
+  void add_index(int32_t value) { spk_test::queue_index(s_, value); }
 
   spk_instance* s_ = nullptr;
   int16_t buffer_[512];

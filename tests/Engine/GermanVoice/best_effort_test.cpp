@@ -1,0 +1,128 @@
+// The best-effort reading: the letter rules' readings pass unchanged, the
+// shape stages and the syllable approximation read the rest, and the
+// approximation flag tells them apart.
+#include "Engine/GermanVoice/best_effort.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "Engine/GermanVoice/letter_rules.h"
+
+namespace best_effort_test {
+namespace {
+
+namespace be = german_voice::best_effort;
+
+struct reading_case {
+  const char* word;
+  const char* reading;
+  int flag;  // 0 the letter rules, 1 a stage or the approximation
+};
+
+std::string read(const char* word, int* flag) {
+  char out[256];
+  std::size_t length = 0;
+  *flag = -1;
+  int r = kavro_german_g2p_word_best_effort(word, std::strlen(word), out, sizeof out, &length, flag);
+  if (r != 1) return "result " + std::to_string(r);
+  return std::string(out, length);
+}
+
+TEST(BestEffortTest, ReadingsAndTheirSource) {
+  const reading_case cases[] = {
+      {"Bett", "`[.1bEt]", 0},                        // the letter rules' reading, unchanged
+      {"gelebt", "`[.0g@.1lept]", 0},
+      {"ungiftig", "`[.1Un.2gif.0tIX]", 1},           // un + an -ig adjective: the rest's stress secondary
+      {"Tischbein", "`[.1tIS.2b'aj'n]", 1},           // two one-syllable roots
+      {"Kindbett", "`[.1kInt.2bEt]", 1},
+      {"studieren", "`[.0Stu.1di.0r@n]", 1},          // -ieren: the group before the last
+      {"Station", "`[.0StA.1Tjon]", 1},               // -ion: one long o after "Tj", stressed
+      {"Region", "`[.0re.1gjon]", 1},
+      {"Kaffee", "`[.0kA.1fe]", 1},                   // -ee: the last group
+      {"Notiz", "`[.0no.1tiT]", 1},                   // -iz: the last group
+      {"verkaufen", "`[.0fEr.1k'aw'.0f@n]", 0},
+      {"Banane", "`[.1ba.0nA.0n@]", 1},               // long a after the stress made short
+      {"machbarkeit", "`[.1mAx.0bar.0k'aj't]", 1},   // but not in -bar
+      {"Abend", "`[.1a.0b@nt]", 1},
+      {"Gabel", "`[.1ga.0b@l]", 1},
+      {"Taxi", "`[.1tAk.0si]", 1},                    // x: k closes, s opens
+      {"Mixtur", "`[.1mIk.0stur]", 1},
+      {"Gem\xfc" "se", "`[.0g@.1my.0z@]", 1},              // ge-: the second group
+      {"M\xe4" "dchen", "`[.1m'E:'t.0X@n]", 1},
+  };
+  for (const reading_case& c : cases) {
+    int flag = -1;
+    EXPECT_EQ(read(c.word, &flag), c.reading) << c.word;
+    EXPECT_EQ(flag, c.flag) << c.word;
+  }
+}
+
+TEST(BestEffortTest, ResultCodes) {
+  char out[64];
+  std::size_t length = 0;
+  int flag = 7;
+  EXPECT_EQ(kavro_german_g2p_word_best_effort(nullptr, 4, out, sizeof out, &length, &flag), 0);
+  EXPECT_EQ(kavro_german_g2p_word_best_effort("Ka1fee", 6, out, sizeof out, &length, &flag), -1);
+  std::string long_word(128, 'a');
+  EXPECT_EQ(kavro_german_g2p_word_best_effort(long_word.data(), long_word.size(), out, sizeof out, &length, &flag), 0);
+  EXPECT_EQ(flag, 7);  // written only on success
+  // 126 "x" read "ks" each: past the 255-byte work string, no reading;
+  // six fewer fit.
+  std::string heavy = "a" + std::string(126, 'x');
+  EXPECT_EQ(kavro_german_g2p_word_best_effort(heavy.data(), heavy.size(), out, sizeof out, &length, &flag), 0);
+  char wide[256];
+  heavy.resize(121);
+  EXPECT_EQ(kavro_german_g2p_word_best_effort(heavy.data(), heavy.size(), wide, sizeof wide, &length, &flag), 1);
+  EXPECT_EQ(length, 244u);
+  // The needed length of an approximated reading, the buffer untouched.
+  std::memset(out, 'x', sizeof out);
+  EXPECT_EQ(kavro_german_g2p_word_best_effort("Kaffee", 6, out, 10, &length, nullptr), -2);
+  EXPECT_EQ(length, std::strlen("`[.0kA.1fe]"));
+  EXPECT_EQ(out[0], 'x');
+  EXPECT_EQ(kavro_german_g2p_word_best_effort("Kaffee", 6, nullptr, 0, &length, nullptr), -2);
+}
+
+TEST(BestEffortTest, CompoundStagesStandAsideForAmbiguousAndSuffixedWords) {
+  char out[256];
+  std::size_t length = 0;
+  // Words ending -ungen or -bar never take the root stages.
+  EXPECT_EQ(be::compose_three_checked_roots("tischbeinungen", 14, out, sizeof out, &length), 0);
+  EXPECT_EQ(be::compose_three_checked_roots("hausbettbein", 12, out, sizeof out, &length), 1);
+  EXPECT_STREQ(out, "`[.1h'aw's.2bEt.2b'aj'n]");
+  int flag = 0;
+  EXPECT_EQ(kavro_german_g2p_word_best_effort("Trinkbar", 8, out, sizeof out, &length, &flag), 1);
+  EXPECT_STREQ(out, "`[.1trIGk.0bar]");  // the approximation, no secondary stress
+}
+
+TEST(BestEffortTest, Helpers) {
+  const struct {
+    const char* letters;
+    int onset;
+  } onsets[] = {{"bein", 1}, {"schrank", 1}, {"tsch", 1}, {"tsx", 0}, {"tschau", 1}, {"rtx", 0}, {"ab", 0}, {"abend", 0}};
+  for (const auto& c : onsets) {
+    EXPECT_EQ(be::possible_compound_onset(c.letters, std::strlen(c.letters)), c.onset) << c.letters;
+  }
+  const char* a = "`[.1hAus.2tyr]";
+  const char* b = "`[.0hA.1us.0tyr]";
+  EXPECT_EQ(be::same_phone_stream(a, std::strlen(a), b, std::strlen(b)), 1);
+  const char* c = "`[.1hAus.0tYr]";
+  EXPECT_EQ(be::same_phone_stream(a, std::strlen(a), c, std::strlen(c)), 0);
+  EXPECT_EQ(be::german_sp_st_onset("str", 3), 1);
+  EXPECT_EQ(be::german_sp_st_onset("sch", 3), 0);
+  EXPECT_EQ(be::marked_er_st_root("erstatten", 9), 1);
+  EXPECT_EQ(be::marked_er_st_root("erstes", 6), 0);
+  be::vowel_group groups[be::max_vowel_groups];
+  std::size_t count = 0;
+  ASSERT_EQ(be::approximate_vowels("bauernhaus", 10, groups, &count), 1);
+  EXPECT_EQ(count, 3u);
+  EXPECT_EQ(groups[0].type, 8);
+  EXPECT_EQ(be::approximate_vowels("pst", 3, groups, &count), 0);
+  std::string many;
+  for (int i = 0; i < 33; ++i) many += "ba";
+  EXPECT_EQ(be::approximate_vowels(many.data(), many.size(), groups, &count), 0);
+}
+
+}  // namespace
+}  // namespace best_effort_test

@@ -1,0 +1,132 @@
+// The root planner: loanword stems with their endings, feminine forms, the
+// -ie/-ien stems, the stress rules and refusals, and its small lookups.
+#include "Engine/GermanVoice/root_planner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "tests/Engine/GermanVoice/reading_text.h"
+
+namespace root_planner_test {
+namespace {
+
+namespace rp = german_voice::root_planner;
+
+std::string plan(const char* word) {
+  return german_voice_test::reading_text(word, [](const char* w, std::size_t n, char* out, std::size_t capacity,
+                                                  std::size_t* length) {
+    return kavro_german_root_plan_word(nullptr, w, n, out, capacity, length);
+  });
+}
+
+TEST(RootPlannerTest, PlansLongStemsWithTheirEndings) {
+  const struct {
+    const char* word;
+    const char* reading;
+  } cases[] = {
+      {"Student", "`[.0Stu.1dEnt]"},                  // short vowel before two consonants: final
+      {"Studenten", "`[.0Stu.1dEn.0t@n]"},
+      {"Tomate", "`[.0to.1ma.0t@]"},                  // open last syllable: the penultimate
+      {"Musik", "`[.1mu.0zIk]"},
+      {"Musiker", "`[.1mu.0zI.0kR]"},                 // @ + final r is R
+      {"Elefant", "`[.2e.0le.1fAnt]"},                // stress on the third: the first secondary
+      {"Regal", "`[.0re.1gal]"},
+      {"Direktoren", "`[.2di.0rEk.1to.0r@n]"},
+      {"Melodie", "`[.2me.0lo.1di]"},                 // "ie": final
+      {"Melodien", "`[.2me.0lo.1di.0@n]"},
+      {"Familie", "`[.0fA.1mil.0j@]"},                // a listed -ie stem: j @
+      {"Familien", "`[.0fA.1mil.0j@n]"},
+      {"telefonieren", "`[.2te.0le.0fo.1ni.0r@n]"},
+      {"telefonisch", "`[.2te.0le.1fo.0nIS]"},        // -isch: I S appended
+      {"famose", "`[.0fA.1mo.0z@]"},                  // single s before -e voiced
+      {"Heimat", "`[.1h'aj'.0mAt]"},                  // listed: never final stress
+      {"Lehrerinnen", "`[.1le.0r@.0rI.0n@n]"},         // feminine, from the stem's reading
+      {"bioaktiv", "`[.0bi.0o.0Ak.1tif]"},            // foreign prefix before its planned rest
+      {"Alkohol", "`[.2Al.0ko.1hol]"},               // h between vowels spoken
+      {"Kamin", ""},                                   // not a feminine form, no loan shape
+      {"Abend", ""},                                   // a native stem without the alternative option
+      {"Ab", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(plan(c.word), c.reading) << c.word;
+  }
+}
+
+TEST(RootPlannerTest, ResultCodes) {
+  char out[64];
+  std::size_t length = 0;
+  std::string long_word(128, 'a');
+  EXPECT_EQ(kavro_german_root_plan_word(nullptr, long_word.data(), long_word.size(), out, sizeof out, &length), 0);
+  EXPECT_EQ(kavro_german_root_plan_word(nullptr, nullptr, 5, out, sizeof out, &length), 0);
+  EXPECT_EQ(kavro_german_root_plan_word(nullptr, "Regal", 5, out, sizeof out, nullptr), 0);
+  std::memset(out, 'x', sizeof out);
+  EXPECT_EQ(kavro_german_root_plan_word(nullptr, "Regal", 5, out, 12, &length), -2);
+  EXPECT_EQ(length, 12u);  // "`[.0re.1gal]"
+  EXPECT_EQ(out[0], 'x');
+  EXPECT_EQ(kavro_german_root_plan_word(nullptr, "Regal", 5, nullptr, 0, &length), -2);
+  EXPECT_EQ(kavro_german_root_plan_word(nullptr, "Regal", 5, out, 13, &length), 1);
+  // The alternative option opens the native route.
+  EXPECT_EQ(rp::root_plan(nullptr, "Banane", 6, out, sizeof out, &length, 1, 1), 1);
+  EXPECT_STREQ(out, "`[.0bA.1na.0n@]");
+}
+
+TEST(RootPlannerTest, FeminineEndingsAndOsAdjectives) {
+  const struct {
+    const char* word;
+    int ending;
+  } feminine[] = {{"lehrerin", 2}, {"lehrerinnen", 5}, {"freundin", 2}, {"kamin", 0},  {"termin", 0},
+                  {"benzin", 0},   {"berlin", 0},      {"kakaoin", 0},  {"inn", 0},    {"martin", 0}};
+  for (const auto& c : feminine) {
+    EXPECT_EQ(kavro_german_feminine_ending(c.word, std::strlen(c.word)), c.ending) << c.word;
+  }
+  const struct {
+    const char* word;
+    int os;
+  } os[] = {{"famos", 1}, {"Rigorose", 1}, {"famosen", 1}, {"famosa", 0}, {"famo", 0}, {"rigoroses", 1}};
+  for (const auto& c : os) {
+    EXPECT_EQ(kavro_german_root_plan_os_adjective(c.word, std::strlen(c.word)), c.os) << c.word;
+  }
+}
+
+TEST(RootPlannerTest, Lookups) {
+  EXPECT_EQ(rp::avoids_final_stress("montag", 6), 1);
+  EXPECT_EQ(rp::avoids_final_stress("monta", 5), 0);
+  EXPECT_STREQ(rp::front_g_class("garage", 6), "Z");
+  EXPECT_STREQ(rp::front_g_class("gentry", 6), "J");
+  EXPECT_STREQ(rp::front_g_class("geste", 5), "g");
+  EXPECT_STREQ(rp::vowel_name('a'), "A");
+  EXPECT_STREQ(rp::vowel_name(0xE4), "E");
+  EXPECT_STREQ(rp::vowel_name(0xF6), "'OE'");
+  EXPECT_STREQ(rp::vowel_name('y'), "Y");
+}
+
+TEST(RootPlannerTest, PlansFromReadingsAndSpelling) {
+  rp::plan p{};
+  int primary = -1;
+  const char* lehrer = "`[.1le.0rR]";
+  ASSERT_EQ(rp::from_reading(&p, lehrer, std::strlen(lehrer), &primary, 2), 1);
+  ASSERT_EQ(p.count, 5u);  // l e r @ r
+  EXPECT_STREQ(p.phones[3].text, "@");
+  EXPECT_STREQ(p.phones[4].text, "r");
+  EXPECT_EQ(primary, 1);
+  const char* tage = "`[.1ta.0g@]";
+  ASSERT_EQ(rp::from_reading(&p, tage, std::strlen(tage), &primary, 0), 1);
+  EXPECT_EQ(p.count, 3u);  // the @ dropped
+  const char* unstressed = "`[.0ta]";
+  EXPECT_EQ(rp::from_reading(&p, unstressed, std::strlen(unstressed), &primary, 0), 0);
+  ASSERT_EQ(rp::spell(&p, "quax", 4, false), 1);
+  std::string phones;
+  for (std::size_t i = 0; i < p.count; ++i) phones += std::string(p.phones[i].text) + " ";
+  EXPECT_EQ(phones, "k v A k s ");
+  EXPECT_EQ(rp::spell(&p, "caf\xe9", 4, false), 0);
+  // A lengthening h is silent: no coda h.
+  ASSERT_EQ(rp::spell(&p, "lehrer", 6, false), 1);
+  phones.clear();
+  for (std::size_t i = 0; i < p.count; ++i) phones += std::string(p.phones[i].text) + " ";
+  EXPECT_EQ(phones, "l e r e r ");
+}
+
+}  // namespace
+}  // namespace root_planner_test
