@@ -568,7 +568,9 @@ TEST_F(GermanWords, NumberWordsStressTheirUnitAndTheirTens) {
     SetUp();
     speak(c.text);
     EXPECT_EQ(rc_, 0) << said_;
-    if (c.phones != nullptr) EXPECT_EQ(over(0, "phone"), c.phones) << c.text;
+    if (c.phones != nullptr) {
+      EXPECT_EQ(over(0, "phone"), c.phones) << c.text;
+    }
     EXPECT_EQ(syllable_values(), c.stress) << c.text << ": " << over(0, "morph");
   }
 }
