@@ -110,7 +110,9 @@
   X(todo, printouts, -) /* printout (bound from US English) */ \
   X(todo, print_between_word_chars, -) /* printout (bound from US English) */ \
   X(todo, print_prompt, -) /* printout (bound from Portuguese: the shared empty rule) */ \
-  X(todo, pause_anno, -) /* annotations */ \
+  X(shared, pause_anno, ::lang_common::annotations::pause_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, string_to_number, ::lang_common::annotations::string_to_number_rule) /* annotations (bound from US English) */ \
+  X(shared, token_to_digit, ::lang_common::annotations::token_to_digit_rule) /* annotations (bound from US English) */ \
   X(todo, emphasis_anno, -) /* annotations */ \
   X(todo, word_accent_anno, -) /* annotations */ \
   X(todo, process_annotation, -) /* annotations (bound from US English) */ \
@@ -120,7 +122,6 @@
   X(todo, voice_feature_anno, -) /* annotations (bound from US English) */ \
   X(todo, prestored_voice_anno, -) /* annotations (bound from US English) */ \
   X(todo, assign_prestored_voice_vals, -) /* annotations (bound from US English) */ \
-  X(todo, string_to_number, -) /* annotations (bound from US English) */ \
   X(todo, find_pair_of_single_quotes, -) /* annotations (bound from US English) */ \
   X(todo, is_in_parentheses, -) /* annotations (bound from US English) */ \
   X(todo, lowercase_and_normalize, -) /* annotations (bound from US English) */ \
