@@ -22,6 +22,7 @@
 #include "Engine/Languages/common/words/words_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
+#include "Engine/Languages/frfr61/annotations/annotations.h"
 #include "Engine/Languages/frfr61/frame/module_vars.h"
 #include "Engine/Languages/frfr61/frame/resets.h"
 
@@ -113,8 +114,8 @@
   X(shared, pause_anno, ::lang_common::annotations::pause_anno_rule) /* annotations (bound from US English) */ \
   X(shared, string_to_number, ::lang_common::annotations::string_to_number_rule) /* annotations (bound from US English) */ \
   X(shared, token_to_digit, ::lang_common::annotations::token_to_digit_rule) /* annotations (bound from US English) */ \
-  X(todo, emphasis_anno, -) /* annotations */ \
-  X(todo, word_accent_anno, -) /* annotations */ \
+  X(shared, emphasis_anno, ::frfr61::annotations::emphasis_anno_rule) /* annotations */ \
+  X(shared, word_accent_anno, ::lang_common::annotations::french_form::word_accent_anno_rule) /* annotations */ \
   X(todo, process_annotation, -) /* annotations (bound from US English) */ \
   X(todo, SPR_anno, -) /* annotations (bound from US English) */ \
   X(todo, handle_invalid_anno, -) /* annotations (bound from US English) */ \

@@ -1,5 +1,6 @@
-// The French pause annotation on a prepared chart: the pause cut into
-// pieces, scaled by the speaking rate in 64 bits, capped, and none for 0.
+// The French annotations on prepared charts: the pause cut into pieces,
+// scaled by the speaking rate in 64 bits, capped, and none for 0; the
+// emphasis and the word accent of the word to come.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,6 +62,82 @@ TEST_F(Annotations, APauseIsKnownByItsLetter) {
   lay("x300");
   EXPECT_EQ(run_anno("pause_anno"), pvv::kRuleFailed);
   EXPECT_TRUE(names("Ms").empty());
+}
+
+// The values waiting for the next word, field by field, by name.
+class NextWord : public Annotations {
+ protected:
+  std::string next(const char* f) {
+    const int n = rvm::field_number(manifest(), "word", f);
+    return streams()[stream("word")].fields[n].value_names[var_field("next_word_vals", "word", f)];
+  }
+  // The emphasis annotation's text after the backquote: its body in cell
+  // 1, the end in cell 2 (moved to the follow character).
+  int32_t emphasis(const char* text) {
+    lay(text);
+    return run_quietly("emphasis_anno", pvv::ref(cells_ + 8), pvv::ref(cells_ + 16));
+  }
+};
+
+// A strong digit steps down and gives the rising-falling accent; digit 2
+// only stresses; a digit above 4 keeps the level; the two zeros unstress.
+TEST_F(NextWord, TheEmphasisSetsTheNextWordsStress) {
+  const struct {
+    const char* text;
+    int stress;
+    const char* d_step;
+    const char* acc_valu;
+    const char* annot;
+  } cases[] = {{"3 ", 3, "down", "lhs", "str_acc"},       {"4 ", 4, "down", "lhs", "str_acc"},
+               {"2 ", 2, "~down", "undefined", "str"},    {"0 ", 0, "~down", "undefined", "str"},
+               {"7 ", -5, "~down", "undefined", "str"},   {"00 ", -1, "~down", "undefined", "str"}};
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    rvm::LangScope scope(program_->lang);
+    rvm::set_token_variable_field(rvm::global_value(in_, handle("next_word_vals")),
+                                  rvm::field_number(manifest(), "word", "stress_level"), -5);
+    ASSERT_EQ(emphasis(c.text), pvv::kRuleSucceeded) << c.text;
+    EXPECT_EQ(var_field("next_word_vals", "word", "stress_level"), c.stress) << c.text;
+    EXPECT_EQ(next("d_step"), c.d_step) << c.text;
+    EXPECT_EQ(next("acc_valu"), c.acc_valu) << c.text;
+    EXPECT_EQ(next("annot"), c.annot) << c.text;
+  }
+  for (const char* other : {"x ", "3x", "05 "}) {
+    TearDown();
+    SetUp();
+    EXPECT_EQ(emphasis(other), pvv::kRuleFailed) << other;
+  }
+}
+
+// The accent letters decide the accent and the step down; a word accent
+// and an emphasis add up to str_acc in either order.
+TEST_F(NextWord, TheWordAccentSetsTheNextWordsAccent) {
+  const struct {
+    const char* text;
+    const char* acc_valu;
+    const char* d_step;
+  } cases[] = {{"al ", "l", "~down"},   {"AH ", "h", "~down"},   {"ar ", "lsh", "down"},
+               {"aP ", "lhs", "down"},  {"af ", "hls", "down"},  {"as ", "undefined", "down"}};
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    lay(c.text);
+    ASSERT_EQ(run_anno("word_accent_anno"), pvv::kRuleSucceeded) << c.text;
+    EXPECT_EQ(next("acc_valu"), c.acc_valu) << c.text;
+    EXPECT_EQ(next("d_step"), c.d_step) << c.text;
+    EXPECT_EQ(next("annot"), "acc") << c.text;
+    EXPECT_EQ(emphasis("2 "), pvv::kRuleSucceeded);
+    EXPECT_EQ(next("annot"), "str_acc") << "an emphasis after the accent";
+  }
+  TearDown();
+  SetUp();
+  ASSERT_EQ(emphasis("1 "), pvv::kRuleSucceeded);
+  lay("ah ");
+  ASSERT_EQ(run_anno("word_accent_anno"), pvv::kRuleSucceeded);
+  EXPECT_EQ(next("annot"), "str_acc") << "an accent after the emphasis";
+  lay("x ");
+  EXPECT_EQ(run_anno("word_accent_anno"), pvv::kRuleFailed) << "another letter is another annotation";
 }
 
 }  // namespace
