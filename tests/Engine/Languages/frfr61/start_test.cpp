@@ -19,23 +19,9 @@ namespace {
 
 using French = program_test::Of<0x30000>;
 
-// Stand in for the engine's registration entries: record what each call
-// was given and answer as the engine does (-1).
-std::vector<std::vector<int16_t>> g_phonemes, g_voices;
-int16_t short_at(uintptr_t offset) { return rvm::var_short(pvv::at(static_cast<uint32_t>(offset))); }
-uintptr_t spy_phoneme(const uintptr_t* args) {
-  std::vector<int16_t> row;
-  for (int k = 3; k < 19; ++k) row.push_back(short_at(args[k]));  // the counter, then the row
-  g_phonemes.push_back(row);
-  return static_cast<uintptr_t>(-1);
-}
-uintptr_t spy_voice(const uintptr_t* args) {
-  std::vector<int16_t> row;
-  for (int k = 3; k < 14; ++k)
-    if (k != 4 && k != 5) row.push_back(short_at(args[k]));  // the preset, then its eight values
-  g_voices.push_back(row);
-  return static_cast<uintptr_t>(-1);
-}
+// The engine's registration entries, recorded (program_fixture.h).
+auto& g_phonemes = program_test::registered_phonemes;
+auto& g_voices = program_test::registered_voices;
 std::vector<std::pair<int, int>> g_reports;
 int32_t record_report(int32_t type, int32_t value, void*) {
   g_reports.emplace_back(type, value);
@@ -50,8 +36,8 @@ class Start : public program_test::ProgramOf<French> {
     g_phonemes.clear();
     g_voices.clear();
     const int links = enus61::link_count();
-    program_test::LinkSwap phoneme(rvm_lang_frfr61, links, "registerPhoneme", spy_phoneme);
-    program_test::LinkSwap voice(rvm_lang_frfr61, links, "registerVoice", spy_voice);
+    program_test::LinkSwap phoneme(rvm_lang_frfr61, links, "registerPhoneme", program_test::spy_register_phoneme);
+    program_test::LinkSwap voice(rvm_lang_frfr61, links, "registerVoice", program_test::spy_register_voice);
     EXPECT_EQ(run("RvmProc_registerLanguages"), 0);
   }
 };
