@@ -202,6 +202,25 @@ TEST_F(Start, AValueWaitingForAWordReachesTheWordAfterTheNext) {
   EXPECT_EQ(field("default_word_vals", "word", "stress_level"), global("stress_high")) << "init_vars' start level";
 }
 
+// The phonology pass visits every word of its stretch once, in order: its
+// rule of each word (the letter-to-sound stage's, not built yet) runs once
+// a word, and the pass ends on the last word.
+TEST_F(Start, ThePhonologyPassVisitsEachWordOnce) {
+  insert_text(ptr("chart_start"), ptr("input_end"), "ab cd");
+  const uint32_t first_end = mark_after("inp", 2), second_start = mark_after("inp", 3),
+                 second_end = mark_after("inp", 5);
+  insert_word(ptr("chart_start"), first_end);
+  insert_word(second_start, second_end);
+  const int64_t before = rvm::unwritten_rule_runs();
+  EXPECT_EQ(run_quietly("fren_phnol_rules", short_cell(0, 0), ptr_cell(1, ptr("chart_start")),
+                        ptr_cell(2, ptr("input_end"))),
+            0);
+  EXPECT_EQ(rvm::unwritten_rule_runs(), before + 2);
+  EXPECT_EQ(ptr("word_start"), second_start);
+  EXPECT_EQ(ptr("word_end"), second_end);
+  EXPECT_EQ(global("word_is_spr"), 0) << "reset after each word";
+}
+
 // The program's first instance copies its stores into the arena; with no
 // room left no instance is made, nothing of it stays behind, and the next
 // one is made.
