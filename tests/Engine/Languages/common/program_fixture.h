@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Engine/Runtime/chart/rvm_access.h"
@@ -109,6 +110,49 @@ struct Of {
   static const rvm_rule& rule(int index) { return program().rule(index); }
   static void bind() { program_test::bind({Dialect}); }
 };
+
+// Replaces the runtime operation of that name in a bound record's link
+// table (its count runtime operations and its rules' stubs) while the object lives,
+// so a test sees what a rule hands the engine.
+class LinkSwap {
+ public:
+  LinkSwap(const rvm_lang& lang, int count, const char* name, rvm_link_fn fn) {
+    for (int i = 1; i <= count + lang.rule_count && slot_ == nullptr; ++i)
+      if (std::strcmp(lang.link_names[i], name) == 0) slot_ = const_cast<rvm_link_fn*>(&lang.link[i]);
+    EXPECT_NE(slot_, nullptr) << "no link entry " << name;
+    if (slot_ != nullptr) std::swap(*slot_, fn);
+    old_ = fn;
+  }
+  ~LinkSwap() {
+    if (slot_ != nullptr) *slot_ = old_;
+  }
+  LinkSwap(const LinkSwap&) = delete;
+  LinkSwap& operator=(const LinkSwap&) = delete;
+
+ private:
+  rvm_link_fn* slot_ = nullptr;
+  rvm_link_fn old_ = nullptr;
+};
+
+// Stand in for the engine's phoneme and voice registration entries (with
+// LinkSwap): each records what its call was given (the phoneme counter
+// then the row; the preset then its eight values) and answers as the
+// engine does, -1.
+inline std::vector<std::vector<int16_t>> registered_phonemes, registered_voices;
+inline int16_t registered_short(uintptr_t offset) { return rvm::var_short(pvv::at(static_cast<uint32_t>(offset))); }
+inline uintptr_t spy_register_phoneme(const uintptr_t* args) {
+  std::vector<int16_t> row;
+  for (int k = 3; k < 19; ++k) row.push_back(registered_short(args[k]));
+  registered_phonemes.push_back(row);
+  return static_cast<uintptr_t>(-1);
+}
+inline uintptr_t spy_register_voice(const uintptr_t* args) {
+  std::vector<int16_t> row;
+  for (int k = 3; k < 14; ++k)
+    if (k != 4 && k != 5) row.push_back(registered_short(args[k]));
+  registered_voices.push_back(row);
+  return static_cast<uintptr_t>(-1);
+}
 
 // The items of a record's configuration text, as its NUL-ended strings.
 inline std::vector<std::string> ini_items(const rvm_lang& lang) {
