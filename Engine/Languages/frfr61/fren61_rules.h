@@ -19,6 +19,8 @@
 #include "Engine/Languages/common/frame/frame_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
+#include "Engine/Languages/common/text/text_rules.h"
+#include "Engine/Languages/frfr61/amounts/amounts.h"
 #include "Engine/Languages/frfr61/frame/module_vars.h"
 
 // Leaves out a row of the other French program.
@@ -140,7 +142,7 @@
   X(todo, ellipsis, -) /* text: dispatch (bound from US English) */ \
   X(todo, interpret_single_char_modes, -) /* text: dispatch (bound from US English) */ \
   X(todo, separate_tokens, -) /* text: dispatch (bound from US English) */ \
-  X(todo, mark_non_letter, -) /* text: dispatch (bound from US English) */ \
+  X(shared, mark_non_letter, ::lang_common::text::mark_non_letter_clearing_rule) /* text: dispatch (bound from US English) */ \
   X(todo, count_input, -) /* text: dispatch (bound from UK English) */ \
   X(todo, count_chars, -) /* text: dispatch (bound from UK English) */ \
   X(todo, space, -) /* text: dispatch (bound from UK English) */ \
@@ -232,17 +234,17 @@
   X(todo, convert_roman_num, -) /* numbers: ordinals */ \
   X(todo, convert_fren_roman_num, -) /* numbers: ordinals */ \
   X(todo, convert_roman_nums, -) /* numbers: roman (bound from Castilian) */ \
-  X(todo, monetary_exp, -) /* money */ \
-  X(todo, fren_monetary_exp, -) /* money */ \
-  X(todo, convert_monetary_exp, -) /* money */ \
-  X(todo, convert_fren_monetary_exp, -) /* money */ \
-  X(todo, add_fren_currency_units, -) /* money */ \
-  X(todo, add_fren_subunits, -) /* money */ \
-  X(todo, convert_fren_date, -) /* dates */ \
-  X(todo, convert_fren_time, -) /* times */ \
-  X(todo, convert_phone_number, -) /* telephone */ \
-  X(todo, convert_fren_phone_number, -) /* telephone */ \
-  X(todo, convert_NA_phone_number, -) /* telephone */ \
+  X(shared, monetary_exp, ::frfr61::amounts::monetary_exp_rule) /* money */ \
+  X(shared, fren_monetary_exp, ::frfr61::amounts::fren_monetary_exp_rule) /* money */ \
+  X(shared, convert_monetary_exp, ::frfr61::amounts::convert_monetary_exp_rule) /* money */ \
+  X(shared, convert_fren_monetary_exp, ::frfr61::amounts::convert_fren_monetary_exp_rule) /* money */ \
+  X(shared, add_fren_currency_units, ::frfr61::amounts::add_fren_currency_units_rule) /* money */ \
+  X(shared, add_fren_subunits, ::frfr61::amounts::add_fren_subunits_rule) /* money */ \
+  X(shared, convert_fren_date, ::frfr61::amounts::convert_fren_date_rule) /* dates */ \
+  X(shared, convert_fren_time, ::frfr61::amounts::convert_fren_time_rule) /* times */ \
+  X(shared, convert_phone_number, ::frfr61::amounts::convert_phone_number_rule) /* telephone */ \
+  X(shared, convert_fren_phone_number, ::frfr61::amounts::convert_fren_phone_number_rule) /* telephone */ \
+  X(shared, convert_NA_phone_number, ::frfr61::amounts::convert_NA_phone_number_rule) /* telephone */ \
   X(todo, schwa_deletion, -) /* phonology (the letter-to-sound issue) */ \
   X(todo, fren_proclitic, -) /* phonology (the letter-to-sound issue) */ \
   X(todo, liaison_rules, -) /* phonology (the letter-to-sound issue) */ \

@@ -11,7 +11,6 @@ namespace frfr61::amounts {
 namespace times {
 
 using rvm::PtrVar;
-using rvm::ShortVar;
 using Text = rvm::use::Text;
 
 #define TIMES_USES(X)                                   \
@@ -44,7 +43,6 @@ using Text = rvm::use::Text;
   X(Text, afternoon, "times.phrase.afternoon")          \
   X(Text, evening, "times.phrase.evening")              \
   X(Rule, end_of_word, "end_of_word")                   \
-  X(Rule, to_short, "string_to_short")                  \
   X(Rule, single, "convert_fren_single_digit")          \
   X(Rule, pair, "convert_fren_double")                  \
   X(Rule, insert_space, "insert_space")
@@ -94,10 +92,11 @@ bool convert_fren_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
     t.hour_digits = 1;
   }
   u.number_kind.set(r, u.num_hours.get(r));
-  const ShortVar hours = r.short_local();
-  r.call(u.to_short, hours_start, hours_end, hours);
-  bool one = false;
+  // The hour's value, for the part of the day, before its digits become words.
   const int digit = in.digit_of(in.after(hours_start.get()), u.digits);
+  const int hours =
+      t.hour_digits == 1 ? digit : 10 * digit + in.digit_of(in.before(hours_end.get()), u.digits);
+  bool one = false;
   if (t.hour_digits == 1 && digit == 1) {
     r.insert(u.one_feminine, hours_start, hours_end);
     one = true;
@@ -141,7 +140,7 @@ bool convert_fren_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
   x = minutes_end.get();
   in.take_run(x, {&u.blank});
   const uint32_t suffix_start = x;
-  const int16_t h = hours.get();
+  const int h = hours;
   const Text* phrase = nullptr;
   uint32_t y = x;
   if (in.take_any(y, {&u.morning_small, &u.morning_capital})) {
