@@ -22,10 +22,8 @@
 #include "Engine/Languages/common/words/words_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
-#include "Engine/Languages/frfr61/annotations/annotations.h"
 #include "Engine/Languages/frfr61/frame/module_vars.h"
 #include "Engine/Languages/frfr61/frame/resets.h"
-#include "Engine/Languages/frfr61/phonetic/phonetic.h"
 
 // Leaves out a row of the other French program.
 #define FREN61_NO_ROW(...)
@@ -112,7 +110,6 @@
   X(todo, printouts, -) /* printout (bound from US English) */ \
   X(todo, print_between_word_chars, -) /* printout (bound from US English) */ \
   X(todo, print_prompt, -) /* printout (bound from Portuguese: the shared empty rule) */ \
-  X(shared, find_pair_of_single_quotes, ::lang_common::annotations::find_pair_of_single_quotes_rule) /* phonetic (bound from US English) */ \
   X(shared, pause_anno, ::lang_common::annotations::pause_anno_rule) /* annotations (bound from US English) */ \
   X(shared, string_to_number, ::lang_common::annotations::string_to_number_rule) /* annotations (bound from US English) */ \
   X(shared, token_to_digit, ::lang_common::annotations::token_to_digit_rule) /* annotations (bound from US English) */ \
@@ -125,6 +122,7 @@
   X(todo, voice_feature_anno, -) /* annotations (bound from US English) */ \
   X(todo, prestored_voice_anno, -) /* annotations (bound from US English) */ \
   X(todo, assign_prestored_voice_vals, -) /* annotations (bound from US English) */ \
+  X(shared, find_pair_of_single_quotes, ::lang_common::annotations::find_pair_of_single_quotes_rule) /* phonetic (bound from US English) */ \
   X(todo, is_in_parentheses, -) /* annotations (bound from US English) */ \
   X(todo, lowercase_and_normalize, -) /* annotations (bound from US English) */ \
   X(todo, spellout_mode_anno, -) /* annotations (bound from German) */ \
@@ -148,7 +146,7 @@
   X(todo, ellipsis, -) /* text: dispatch (bound from US English) */ \
   X(todo, interpret_single_char_modes, -) /* text: dispatch (bound from US English) */ \
   X(todo, separate_tokens, -) /* text: dispatch (bound from US English) */ \
-  X(todo, mark_non_letter, -) /* text: dispatch (bound from US English) */ \
+  X(shared, mark_non_letter, ::lang_common::text::mark_non_letter_clearing_rule) /* text: dispatch (bound from US English) */ \
   X(todo, count_input, -) /* text: dispatch (bound from UK English) */ \
   X(todo, count_chars, -) /* text: dispatch (bound from UK English) */ \
   X(todo, space, -) /* text: dispatch (bound from UK English) */ \
@@ -240,17 +238,17 @@
   X(todo, convert_roman_num, -) /* numbers: ordinals */ \
   X(todo, convert_fren_roman_num, -) /* numbers: ordinals */ \
   X(todo, convert_roman_nums, -) /* numbers: roman (bound from Castilian) */ \
-  X(todo, monetary_exp, -) /* money */ \
-  X(todo, fren_monetary_exp, -) /* money */ \
-  X(todo, convert_monetary_exp, -) /* money */ \
-  X(todo, convert_fren_monetary_exp, -) /* money */ \
-  X(todo, add_fren_currency_units, -) /* money */ \
-  X(todo, add_fren_subunits, -) /* money */ \
-  X(todo, convert_fren_date, -) /* dates */ \
-  X(todo, convert_fren_time, -) /* times */ \
-  X(todo, convert_phone_number, -) /* telephone */ \
-  X(todo, convert_fren_phone_number, -) /* telephone */ \
-  X(todo, convert_NA_phone_number, -) /* telephone */ \
+  X(shared, monetary_exp, ::frfr61::amounts::monetary_exp_rule) /* money */ \
+  X(shared, fren_monetary_exp, ::frfr61::amounts::fren_monetary_exp_rule) /* money */ \
+  X(shared, convert_monetary_exp, ::frfr61::amounts::convert_monetary_exp_rule) /* money */ \
+  X(shared, convert_fren_monetary_exp, ::frfr61::amounts::convert_fren_monetary_exp_rule) /* money */ \
+  X(shared, add_fren_currency_units, ::frfr61::amounts::add_fren_currency_units_rule) /* money */ \
+  X(shared, add_fren_subunits, ::frfr61::amounts::add_fren_subunits_rule) /* money */ \
+  X(shared, convert_fren_date, ::frfr61::amounts::convert_fren_date_rule) /* dates */ \
+  X(shared, convert_fren_time, ::frfr61::amounts::convert_fren_time_rule) /* times */ \
+  X(shared, convert_phone_number, ::frfr61::amounts::convert_phone_number_rule) /* telephone */ \
+  X(shared, convert_fren_phone_number, ::frfr61::amounts::convert_fren_phone_number_rule) /* telephone */ \
+  X(shared, convert_NA_phone_number, ::frfr61::amounts::convert_NA_phone_number_rule) /* telephone */ \
   X(todo, schwa_deletion, -) /* phonology (the letter-to-sound issue) */ \
   X(todo, fren_proclitic, -) /* phonology (the letter-to-sound issue) */ \
   X(todo, liaison_rules, -) /* phonology (the letter-to-sound issue) */ \

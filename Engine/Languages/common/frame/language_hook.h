@@ -39,4 +39,12 @@ bool language_making_hook(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrV
   return u.in_force.get(r) != u.language_code.get(r) || r.call(u.callee, start, end);
 }
 
+// The making form for a hook whose caller passes more than two marks
+// (an amount's currency and variant): in another language it succeeds with
+// every parameter as it was.
+template <class U, class... P>
+bool language_making_rule_hook(rvm::Rule& r, const U& u, P... params) {
+  return u.in_force.get(r) != u.language_code.get(r) || r.call(u.callee, params...);
+}
+
 }  // namespace lang_common::frame

@@ -1,0 +1,407 @@
+// French money amounts: digits with a currency mark after them (25 €,
+// 12,50 €, 3 FF, 10 US$), or with a currency the caller already knows from
+// letters before the amount (FF 25, USD 10). The amount is read, then the
+// unit's name, then the sub-unit digits as a number ("douze euros
+// cinquante"); a sub-unit amount alone takes the sub-unit's name
+// ("cinquante centimes"). The typed marks and letters are not read again.
+#include <cstdint>
+
+#include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/frfr61/amounts/amounts.h"
+
+namespace frfr61::amounts {
+namespace money {
+
+using rvm::PtrVar;
+using rvm::ShortVar;
+using Text = rvm::use::Text;
+
+#define MONEY_CURRENCY_USES(X)                 \
+  X(Short, currency_1, "currency_1")          \
+  X(Short, currency_2, "currency_2")          \
+  X(Short, currency_4, "currency_4")          \
+  X(Short, currency_7, "currency_7")          \
+  X(Short, variant_1, "cur_variant_1")        \
+  X(Short, variant_6, "cur_variant_6")        \
+  X(Short, variant_7, "cur_variant_7")
+
+#define MONEY_UNITS_USES(X)                                       \
+  MONEY_CURRENCY_USES(X)                                    \
+  X(Short, singular, "money_singular")                      \
+  X(Text, franc_national, "money.unit.franc_national")      \
+  X(Text, franc_other, "money.unit.franc_other")            \
+  X(Text, franc, "money.unit.franc")                        \
+  X(Text, dollar, "money.unit.dollar")                      \
+  X(Text, dollar_us, "money.unit.dollar_us")                \
+  X(Text, dollar_us_one, "money.unit.dollar_us_one")        \
+  X(Text, euro, "money.unit.euro")                          \
+  X(Text, euro_one, "money.unit.euro_one")                  \
+  X(Text, pound, "money.unit.pound")
+RVM_USES(UnitsUses, MONEY_UNITS_USES);
+
+// The unit's name by currency and variant; only the dollar of the variant
+// and the euro have a singular of their own.
+bool add_fren_currency_units(rvm::Rule& r, const UnitsUses& u, PtrVar position, ShortVar currency,
+                             ShortVar variant) {
+  const int16_t c = currency.get(), v = variant.get();
+  const bool one = u.singular.get(r) == 1;
+  const Text* name = nullptr;
+  if (c == u.currency_2.get(r))
+    name = v == u.variant_6.get(r) ? &u.franc_national : v == u.variant_7.get(r) ? &u.franc_other : &u.franc;
+  else if (c == u.currency_1.get(r))
+    name = v != u.variant_1.get(r) ? &u.dollar : one ? &u.dollar_us_one : &u.dollar_us;
+  else if (c == u.currency_7.get(r))
+    name = one ? &u.euro_one : &u.euro;
+  else if (c == u.currency_4.get(r))
+    name = &u.pound;
+  if (name != nullptr) r.insert_before(*name, position);
+  return true;
+}
+
+#define MONEY_SUBUNITS_USES(X)                        \
+  MONEY_CURRENCY_USES(X)                        \
+  X(Text, centime, "money.subunit.centime")     \
+  X(Text, cent, "money.subunit.cent")
+RVM_USES(SubunitsUses, MONEY_SUBUNITS_USES);
+
+bool add_fren_subunits(rvm::Rule& r, const SubunitsUses& u, PtrVar position, ShortVar currency) {
+  const int16_t c = currency.get();
+  if (c == u.currency_2.get(r) || c == u.currency_7.get(r))
+    r.insert_before(u.centime, position);
+  else if (c == u.currency_1.get(r))
+    r.insert_before(u.cent, position);
+  return true;
+}
+
+#define MONEY_AMOUNT_USES(X)                                        \
+  MONEY_CURRENCY_USES(X)                                     \
+  X(Stream, inp, "inp")                                      \
+  X(Value, digit, "inp.character_type=digit")                \
+  X(Ptr, sentinel, "input_sentinel")                         \
+  X(Short, singular, "money_singular")                       \
+  X(Short, token_type, "token_type")                         \
+  X(Short, tt_number, "tt_number")                           \
+  X(Short, num_reading, "num_reading")                       \
+  X(Short, num_money, "num_money")                           \
+  X(Text, separator_a, "money.separator_a")                  \
+  X(Text, separator_a_nbsp, "money.separator_a_nbsp")        \
+  X(Text, separator_b, "money.separator_b")                  \
+  X(Text, group, "money.group_separator")                    \
+  X(Text, decimal, "money.decimal_separator")                \
+  X(Text, zero, "amounts.digit.0")                           \
+  X(Text, one, "amounts.digit.1")                            \
+  X(Text, double_zero, "amounts.digit.00")                   \
+  X(Text, mark_franc, "money.mark.franc")                    \
+  X(Text, franc_national_middle, "money.mark.franc_national_middle") \
+  X(Text, franc_other_after, "money.mark.franc_other_after") \
+  X(Text, mark_euro_code, "money.mark.euro_code")            \
+  X(Text, mark_euro, "money.mark.euro")                      \
+  X(Text, mark_dollar_us, "money.mark.dollar_us")            \
+  X(Text, mark_dollar_code_end, "money.mark.dollar_code_end") \
+  X(Text, mark_dollar, "money.mark.dollar")                  \
+  X(Text, mark_pound, "money.mark.pound")                    \
+  X(Text, one_word, "money.one")                             \
+  X(Text, zero_word, "money.zero")                           \
+  X(Text, minus_word, "money.minus")                         \
+  X(Rule, end_of_word, "end_of_word")                        \
+  X(Rule, non_letter, "mark_non_letter")                     \
+  X(Rule, cardinal, "convert_digits")                        \
+  X(Rule, pair, "convert_fren_double")                       \
+  X(Rule, units, "add_fren_currency_units")                  \
+  X(Rule, subunits, "add_fren_subunits")
+RVM_USES(MoneyUses, MONEY_AMOUNT_USES);
+
+// Where an amount's parts lie (0: the part is absent).
+struct Amount {
+  uint32_t minus_start = 0, minus_end = 0;  // separator B before the amount
+  uint32_t integer_start = 0, integer_end = 0;
+  uint32_t sub_start = 0, sub_end = 0;  // the two sub-unit digits
+  uint32_t sub_mark_start = 0;          // a currency mark as the sub-unit separator
+  uint32_t mark_start = 0, mark_end = 0;  // the mark after the amount
+  uint32_t end = 0;                       // after the amount's last digits
+  int16_t currency = 0, variant = 0;
+};
+
+constexpr int kMaxGroups = 64;
+
+// The integer part at x: one to three digits, then groups of three each
+// after the same separator. The ends it may stop at, shortest first, so
+// that the caller can back off group by group.
+int integer_ends(const InputChars& in, const MoneyUses& u, uint32_t x, uint32_t (&ends)[kMaxGroups]) {
+  int n = 0;
+  for (int lead = 1; lead <= 3 && n < kMaxGroups; ++lead) {
+    const uint32_t y = after_digits(in, u.digit, x, lead);
+    if (y == 0) break;
+    if (lead < 3 && in.next_is(y, u.digit)) continue;
+    ends[n++] = y;
+    const Text* separator = nullptr;
+    for (uint32_t at = y; n < kMaxGroups;) {
+      uint32_t s = at;
+      if (separator == nullptr) {
+        for (const Text* t : {&u.separator_a, &u.separator_a_nbsp, &u.group}) {
+          uint32_t probe = at;
+          if (in.take(probe, *t) && after_run(in, u.digit, probe, 3) != 0) {
+            separator = t;
+            break;
+          }
+        }
+        if (separator == nullptr) break;
+      }
+      if (!in.take(s, *separator)) break;
+      const uint32_t g = after_run(in, u.digit, s, 3);
+      if (g == 0) break;
+      ends[n++] = at = g;
+    }
+    break;
+  }
+  return n;
+}
+
+// The sub-unit part after the integer: a separator and exactly two digits.
+bool sub_unit_part(const rvm::Rule& r, const MoneyUses& u, const InputChars& in, uint32_t x, Amount& a) {
+  for (const Text* t : {&u.decimal, &u.group, &u.mark_franc, &u.mark_euro}) {
+    uint32_t y = x;
+    if (!in.take(y, *t)) continue;
+    const uint32_t e = after_run(in, u.digit, y, 2);
+    if (e == 0) continue;
+    a.sub_start = y;
+    a.sub_end = a.end = e;
+    if (t == &u.mark_franc || t == &u.mark_euro) {
+      a.sub_mark_start = x;
+      a.currency = t == &u.mark_franc ? u.currency_2.get(r) : u.currency_7.get(r);
+    }
+    return true;
+  }
+  return false;
+}
+
+// The mark after the amount, in the order the readings are tried; each
+// must end its word.
+bool mark_after(rvm::Rule& r, const MoneyUses& u, const InputChars& in, const PtrVar& probe, Amount& a) {
+  uint32_t x = a.end;
+  in.take_run(x, {&u.separator_a, &u.separator_a_nbsp});
+  struct Form {
+    const Text* letters[3];
+    int16_t currency, variant;  // variant -1: the caller's
+  };
+  const Form forms[] = {
+      {{&u.mark_franc, &u.mark_franc, nullptr}, u.currency_2.get(r), u.variant_6.get(r)},
+      {{&u.mark_franc, &u.franc_national_middle, &u.mark_franc}, u.currency_2.get(r), u.variant_6.get(r)},
+      {{&u.mark_franc, &u.franc_other_after, nullptr}, u.currency_2.get(r), u.variant_7.get(r)},
+      {{&u.mark_franc, nullptr, nullptr}, u.currency_2.get(r), -1},
+      {{&u.mark_euro_code, nullptr, nullptr}, u.currency_7.get(r), -1},
+      {{&u.mark_euro, nullptr, nullptr}, u.currency_7.get(r), -1},
+      {{&u.mark_dollar_us, &u.mark_dollar_code_end, nullptr}, u.currency_1.get(r), u.variant_1.get(r)},
+      {{&u.mark_dollar_us, &u.mark_dollar, nullptr}, u.currency_1.get(r), u.variant_1.get(r)},
+      {{&u.mark_dollar, nullptr, nullptr}, u.currency_1.get(r), -1},
+      {{&u.mark_pound, nullptr, nullptr}, u.currency_4.get(r), -1},
+  };
+  for (const Form& f : forms) {
+    uint32_t y = x;
+    bool spelled = true;
+    for (const Text* t : f.letters)
+      if (spelled && t != nullptr) spelled = in.take(y, *t);
+    if (!spelled) continue;
+    probe.set(r, y);
+    if (!r.call(u.end_of_word, probe)) continue;
+    a.mark_start = x;
+    a.mark_end = y;
+    a.currency = f.currency;
+    if (f.variant >= 0) a.variant = f.variant;
+    return true;
+  }
+  return false;
+}
+
+// The whole amount at start with what follows it, trying the integer
+// part's longer forms first.
+bool match_amount(rvm::Rule& r, const MoneyUses& u, const InputChars& in, uint32_t start, const PtrVar& probe,
+                  Amount& a) {
+  const int16_t given = a.currency;
+  // A sub-unit amount of the dollar: ".50".
+  if (given != 0 && given == u.currency_1.get(r)) {
+    uint32_t x = start;
+    const uint32_t b = x;
+    const bool minus = in.take(x, u.separator_b);
+    if (in.take(x, u.group)) {
+      const uint32_t e = after_run(in, u.digit, x, 2);
+      probe.set(r, e);
+      if (e != 0 && r.call(u.end_of_word, probe)) {
+        if (minus) a.minus_start = b, a.minus_end = rvm::tok_right(in.after(b));
+        a.sub_start = x;
+        a.sub_end = a.end = e;
+        return true;
+      }
+    }
+  }
+  uint32_t x = start;
+  in.take_any(x, {&u.separator_a, &u.separator_a_nbsp});
+  const uint32_t b = x;
+  if (in.take(x, u.separator_b)) a.minus_start = b, a.minus_end = x;
+  uint32_t ends[kMaxGroups];
+  const Amount blank = a;
+  for (int k = integer_ends(in, u, x, ends) - 1; k >= 0; --k) {
+    a = blank;
+    a.integer_start = x;
+    a.integer_end = a.end = ends[k];
+    if (!sub_unit_part(r, u, in, ends[k], a) && in.next_is(ends[k], u.digit)) continue;
+    const bool sub_mark = a.sub_mark_start != 0;
+    probe.set(r, a.end);
+    if (given != 0) {
+      if (sub_mark) return false;
+      a.currency = given;
+      if (r.call(u.end_of_word, probe)) return true;
+      continue;
+    }
+    if (sub_mark) {
+      if (r.call(u.end_of_word, probe)) return true;
+      continue;
+    }
+    if (mark_after(r, u, in, probe, a)) return true;
+  }
+  return false;
+}
+
+bool convert_fren_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar start, PtrVar end, ShortVar currency,
+                               ShortVar variant) {
+  const InputChars in(r, u.inp.number, u.sentinel.get(r));
+  const PtrVar probe = r.ptr_local();
+  Amount a;
+  a.currency = currency.get();
+  a.variant = variant.get();
+  if (!match_amount(r, u, in, start.get(), probe, a)) return false;
+  const PtrVar p1 = r.ptr_local(), p2 = r.ptr_local();
+  auto span = [&](uint32_t from, uint32_t to) {
+    p1.set(r, from);
+    p2.set(r, to);
+  };
+  if (a.mark_start != 0) {
+    span(a.mark_start, a.mark_end);
+    r.call(u.non_letter, p1, p2);
+  }
+  if (a.sub_mark_start != 0) {
+    span(a.sub_mark_start, a.sub_start);
+    r.call(u.non_letter, p1, p2);
+  }
+  u.token_type.set(r, u.tt_number.get(r));
+  u.num_reading.set(r, u.num_money.get(r));
+  if (a.minus_start != 0) {
+    span(a.minus_start, a.minus_end);
+    r.insert(u.minus_word, p1, p2);
+  }
+  const ShortVar kind = r.short_local(a.currency), form = r.short_local(a.variant);
+  bool unit_said = false;
+  uint32_t d = a.sub_start;
+  const bool zero_sub = a.sub_start != 0 && in.take(d, u.double_zero);
+  if (a.integer_start != 0) {
+    span(a.integer_start, a.integer_end);
+    uint32_t x = a.integer_start;
+    const bool one = in.take(x, u.one) && x == a.integer_end;
+    x = a.integer_start;
+    while (x != a.integer_end && in.take(x, u.zero)) {
+    }
+    const bool zeros = x == a.integer_end;
+    if (one) {
+      r.insert(u.one_word, p1, p2);
+      u.singular.set(r, int16_t{1});
+      unit_said = true;
+    } else if (zeros) {
+      if (a.sub_start == 0 || zero_sub) {
+        r.insert(u.zero_word, p1, p2);
+        unit_said = true;
+      }
+    } else {
+      r.call(u.cardinal, p1, p2);
+      unit_said = true;
+    }
+    if (unit_said) {
+      r.call(u.units, p2, kind, form);
+      u.singular.set(r, int16_t{0});
+    }
+  }
+  if (a.sub_start != 0) {
+    span(a.sub_start, a.sub_end);
+    if (unit_said) {
+      if (!zero_sub) r.call(u.pair, p1, p2);
+    } else {
+      if (zero_sub) r.insert(u.zero_word, p1, p2);
+      else r.call(u.pair, p1, p2);
+      r.call(u.subunits, p2, kind);
+    }
+  }
+  end.set(r, a.mark_end != 0 ? a.mark_end : a.end);
+  return true;
+}
+
+#define MONEY_LETTERS_USES(X)                                        \
+  MONEY_CURRENCY_USES(X)                                       \
+  X(Stream, inp, "inp")                                        \
+  X(Value, letter, "inp.character_type=letter")                \
+  X(Ptr, sentinel, "input_sentinel")                           \
+  X(Text, franc, "money.mark.franc")                           \
+  X(Text, franc_other, "money.mark.franc_other_after")         \
+  X(Text, dollar, "money.mark.dollar_us")                      \
+  X(Text, dollar_code, "money.mark.dollar_code_end")           \
+  X(Text, dollar_sign, "money.mark.dollar")                    \
+  X(Text, euro, "money.mark.euro_code")                        \
+  X(Text, word_goes_on, "money.letters_go_on")                 \
+  X(Rule, money, "convert_fren_monetary_exp")                  \
+  X(Rule, non_letter, "mark_non_letter")
+RVM_USES(LettersUses, MONEY_LETTERS_USES);
+
+// A currency in letters before the amount: FF 25, FB 25, F 25, USD 10,
+// US$ 10, EUR 25. The letters are no word of their own once the amount
+// is read.
+bool fren_monetary_exp(rvm::Rule& r, const LettersUses& u, PtrVar start, PtrVar end) {
+  const InputChars in(r, u.inp.number, u.sentinel.get(r));
+  int16_t kind = 0, qualifier = 0;
+  uint32_t x = start.get();
+  if (in.take(x, u.franc)) {
+    kind = u.currency_2.get(r);
+    if (in.take(x, u.franc)) qualifier = u.variant_6.get(r);
+    else if (in.take(x, u.franc_other)) qualifier = u.variant_7.get(r);
+  } else {
+    uint32_t y = x;
+    if (in.take(y, u.dollar) && in.take_any(y, {&u.dollar_code, &u.dollar_sign})) {
+      kind = u.currency_1.get(r);
+      qualifier = u.variant_1.get(r);
+      x = y;
+    } else if (in.take(x, u.euro)) {
+      kind = u.currency_7.get(r);
+    } else {
+      return false;
+    }
+  }
+  uint32_t y = x;
+  if (in.next_is(x, u.letter) || in.take(y, u.word_goes_on)) return false;
+  const PtrVar amount = r.ptr_local(x), amount_end = r.ptr_local(end.get());
+  const ShortVar k = r.short_local(kind), q = r.short_local(qualifier);
+  if (!r.call(u.money, amount, amount_end, k, q)) return false;
+  r.call(u.non_letter, start, amount);
+  start.set(r, amount.get());
+  end.set(r, amount_end.get());
+  return true;
+}
+
+#define MONEY_CONVERT_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "lang_french", "convert_fren_monetary_exp")
+RVM_USES(ConvertHookUses, MONEY_CONVERT_HOOK_USES);
+#define MONEY_LETTERS_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "lang_french", "fren_monetary_exp")
+RVM_USES(LettersHookUses, MONEY_LETTERS_HOOK_USES);
+
+}  // namespace money
+
+using money::add_fren_currency_units;
+using money::add_fren_subunits;
+using money::convert_fren_monetary_exp;
+using money::fren_monetary_exp;
+
+RVM_SHARED(add_fren_currency_units);
+RVM_SHARED(add_fren_subunits);
+RVM_SHARED_LOCALS(convert_fren_monetary_exp, 16);
+RVM_SHARED_LOCALS(fren_monetary_exp, 12);
+RVM_SHARED_AS(convert_monetary_exp,
+              (lang_common::frame::language_making_rule_hook<money::ConvertHookUses, rvm::PtrVar, rvm::PtrVar,
+                                                              rvm::ShortVar, rvm::ShortVar>));
+RVM_SHARED_AS(monetary_exp, (lang_common::frame::language_making_hook<money::LettersHookUses>));
+
+}  // namespace frfr61::amounts

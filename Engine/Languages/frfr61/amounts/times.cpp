@@ -1,0 +1,167 @@
+// French clock times: hours, "h" (or "H", or the colon before minutes)
+// and two-digit minutes, and an "am"/"pm" after them. The hours are
+// feminine before "heure(s)" (une heure, vingt et une heures), a quarter
+// and a half are "et quart" and "et demie", and the part of the day is said
+// for the suffix (du matin, de l'après-midi, du soir).
+#include <cstdint>
+
+#include "Engine/Languages/frfr61/amounts/amounts.h"
+
+namespace frfr61::amounts {
+namespace times {
+
+using rvm::PtrVar;
+using Text = rvm::use::Text;
+
+#define TIMES_USES(X)                                   \
+  X(Stream, inp, "inp")                                 \
+  X(Value, digit, "inp.character_type=digit")           \
+  X(Value, letter, "inp.character_type=letter")         \
+  X(Ptr, sentinel, "input_sentinel")                    \
+  X(Short, number_kind, "number_kind")                  \
+  X(Short, num_hours, "num_hours")                      \
+  X(Short, num_minutes, "num_minutes")                  \
+  X(Texts, digits, AMOUNTS_DIGITS)                      \
+  X(Text, double_zero, "amounts.digit.00")              \
+  X(Text, fifteen, "times.minutes.15")                  \
+  X(Text, thirty, "times.minutes.30")                   \
+  X(Text, colon, "times.separator.colon")               \
+  X(Text, small_h, "times.separator.small")             \
+  X(Text, capital_h, "times.separator.capital")         \
+  X(Text, blank, "times.blank")                         \
+  X(Text, hour, "times.hour")                           \
+  X(Text, plural, "times.hour_plural")                  \
+  X(Text, one_feminine, "times.one")                    \
+  X(Text, nine, "times.nine")                           \
+  X(Text, quarter, "times.quarter")                     \
+  X(Text, half, "times.half")                           \
+  X(Text, morning_small, "times.suffix.morning_small")  \
+  X(Text, morning_capital, "times.suffix.morning_capital") \
+  X(Text, later_small, "times.suffix.later_small")      \
+  X(Text, later_capital, "times.suffix.later_capital")  \
+  X(Text, morning, "times.phrase.morning")              \
+  X(Text, afternoon, "times.phrase.afternoon")          \
+  X(Text, evening, "times.phrase.evening")              \
+  X(Rule, end_of_word, "end_of_word")                   \
+  X(Rule, single, "convert_fren_single_digit")          \
+  X(Rule, pair, "convert_fren_double")                  \
+  X(Rule, insert_space, "insert_space")
+RVM_USES(TimeUses, TIMES_USES);
+
+// Where a time's parts lie (minutes_start == minutes_end: no minutes).
+struct TimeShape {
+  uint32_t hours_end = 0, minutes_start = 0, minutes_end = 0;
+  int hour_digits = 0;
+  bool colon = false;
+};
+
+// Hours, separator and minutes at start, with the refusals that do not
+// depend on what the words become.
+bool match_time(const InputChars& in, const TimeUses& u, uint32_t start, TimeShape& t) {
+  for (int hour_digits : {2, 1}) {
+    const uint32_t hours_end = after_digits(in, u.digit, start, hour_digits);
+    if (hour_digits == 1 && hours_end != 0 && in.next_is(hours_end, u.digit)) return false;
+    if (hours_end == 0) continue;
+    for (const Text* separator : {&u.colon, &u.small_h, &u.capital_h}) {
+      uint32_t x = hours_end;
+      if (!in.take(x, *separator)) continue;
+      t = TimeShape{hours_end, x, x, hour_digits, separator == &u.colon};
+      const uint32_t m = after_digits(in, u.digit, x, 2);
+      if (m != 0) {
+        if (in.next_is(m, u.digit)) return false;
+        t.minutes_end = m;
+        return true;
+      }
+      // No minutes: only after the letter, and no digit or letter right after it.
+      return !t.colon && !in.next_is(x, u.digit) && !in.next_is(x, u.letter);
+    }
+  }
+  return false;
+}
+
+bool convert_fren_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end) {
+  const InputChars in(r, u.inp.number, u.sentinel.get(r));
+  TimeShape t;
+  if (!match_time(in, u, start.get(), t)) return false;
+  const PtrVar hours_start = r.ptr_local(start.get()), hours_end = r.ptr_local(t.hours_end);
+  const PtrVar probe = r.ptr_local();
+  // A zero before the hour is no word: 01h is one o'clock.
+  if (t.hour_digits == 2 && in.digit_of(in.after(start.get()), u.digits) == 0) {
+    probe.set(r, rvm::tok_right(in.after(start.get())));
+    r.erase(u.inp.number, hours_start, probe);
+    t.hour_digits = 1;
+  }
+  u.number_kind.set(r, u.num_hours.get(r));
+  // The hour's value, for the part of the day, before its digits become words.
+  const int digit = in.digit_of(in.after(hours_start.get()), u.digits);
+  const int hours =
+      t.hour_digits == 1 ? digit : 10 * digit + in.digit_of(in.before(hours_end.get()), u.digits);
+  bool one = false;
+  if (t.hour_digits == 1 && digit == 1) {
+    r.insert(u.one_feminine, hours_start, hours_end);
+    one = true;
+  } else if (t.hour_digits == 1 && digit == 9) {
+    r.insert(u.nine, hours_start, hours_end);
+  } else if (t.hour_digits == 1) {
+    r.call(u.single, hours_start, hours_end);
+  } else {
+    r.call(u.pair, hours_start, hours_end);
+  }
+  u.number_kind.set(r, u.num_minutes.get(r));
+  const PtrVar minutes_start = r.ptr_local(t.minutes_start), minutes_end = r.ptr_local(t.minutes_end);
+  uint32_t x = t.minutes_start;
+  if (t.minutes_start != t.minutes_end && in.take(x, u.double_zero)) minutes_start.set(r, t.minutes_end);
+  r.insert(u.hour, hours_end, minutes_start);
+  if (!one) r.insert_before(u.plural, minutes_start);
+  r.call(u.insert_space, hours_end);
+  // The readers get a copy of the minutes' end: the time ends there
+  // whatever they move it to.
+  const PtrVar read_end = r.ptr_local(t.minutes_end);
+  if (!r.same(minutes_start, minutes_end)) {
+    auto minutes_are = [&](const Text& t, uint32_t& after) {
+      after = minutes_start.get();
+      return in.take(after, t);
+    };
+    uint32_t after = 0;
+    if (minutes_are(u.fifteen, after)) {
+      r.insert(u.quarter, minutes_start, minutes_end);
+    } else if (minutes_are(u.thirty, after)) {
+      r.insert(u.half, minutes_start, minutes_end);
+    } else if (minutes_are(u.digits[0], after)) {
+      probe.set(r, after);
+      r.insert(u.blank, minutes_start, probe);
+      r.call(u.single, probe, read_end);
+    } else {
+      r.call(u.pair, minutes_start, read_end);
+    }
+  }
+  end.set(r, minutes_end.get());
+  // The part of the day: a suffix after the blanks that ends its word.
+  x = minutes_end.get();
+  in.take_run(x, {&u.blank});
+  const uint32_t suffix_start = x;
+  const int h = hours;
+  const Text* phrase = nullptr;
+  uint32_t y = x;
+  if (in.take_any(y, {&u.morning_small, &u.morning_capital})) {
+    phrase = &u.morning;
+  } else if (in.take_any(y, {&u.later_small, &u.later_capital})) {
+    phrase = (h >= 6 && h <= 11) || h >= 19 ? &u.evening : &u.afternoon;
+  }
+  if (phrase != nullptr) {
+    probe.set(r, y);
+    if (r.call(u.end_of_word, probe)) {
+      const PtrVar suffix = r.ptr_local(suffix_start);
+      r.insert(*phrase, suffix, probe);
+      end.set(r, probe.get());
+    }
+  }
+  return true;
+}
+
+}  // namespace times
+
+using times::convert_fren_time;
+RVM_SHARED_LOCALS(convert_fren_time, 16);
+
+}  // namespace frfr61::amounts
