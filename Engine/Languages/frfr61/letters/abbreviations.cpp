@@ -181,7 +181,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   X(Short, dict_flag, "user_dict_flag")               \
   X(Short, letter_tok_type, "letter_tok_type")        \
   X(Short, abbrev, "ltt_abbrev")                      \
-  X(Text, period, "abbr.period")                      \
+  X(Text, period, "period")                      \
   X(Text, joiner, "abbr.joiner")                      \
   X(Rule, count_chars, "count_chars")                 \
   X(Rule, end_of_word, "end_of_word")                 \

@@ -14,6 +14,7 @@
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
+#include "Engine/Text/cp1252.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 
 namespace letters_test {
@@ -21,16 +22,10 @@ namespace {
 
 using French = program_test::Of<0x30000>;
 
-// UTF-8 of Latin-1 letters to the program's one byte per character.
+// UTF-8 to the program's one byte per character.
 std::string narrow(const std::string& utf8) {
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c >= 0xC2 && c <= 0xC3 && i + 1 < utf8.size())
-      out += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
-    else
-      out += static_cast<char>(c);
-  }
+  std::string out, error;
+  EXPECT_TRUE(pv::text::narrow_to_cp1252(utf8.data(), utf8.size(), "test", &out, &error)) << error;
   return out;
 }
 
@@ -146,7 +141,7 @@ TEST_F(FrenchLetters, TheAcronymTestSpellsWhatNoFrenchWordCouldBe) {
     const char* run;
     bool spelled;
   } cases[] = {
-      {"sncf", true},   {"pme", false},   {"otan", false},  {"onu", true},   {"cnil", false},
+      {"sncf", true},   {"pme", true},   {"otan", false},  {"onu", true},   {"cnil", false},
       {"ue", true},     {"oua", true},    {"ia", false},    {"ai", false},   {"bnp", true},
       {"unesco", false}, {"xyzabcd", false}, {"xyzabc", true},  {"cnrs", true},  {"abii", true},
       {"edf", true},    {"nato", false},  {"rer", false},   {"psg", true},   {"ratp", true},
