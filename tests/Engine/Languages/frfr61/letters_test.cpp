@@ -170,6 +170,108 @@ TEST_F(FrenchLetters, TheHooksAnswerForFrenchAndSucceedElsewhere) {
   EXPECT_EQ(text(), "otan et cetera.");
 }
 
+// ---- Letter tokens -------------------------------------------------------
+
+// The readings in their order: capitals before a digit spelled with it,
+// runs of capitals spelled or read, one letter by its name, consonants
+// alone spelled, anything else a word with its letters rewritten. (The
+// readers of money, abbreviations and Roman numerals decline here.)
+TEST_F(FrenchLetters, ALetterTokenTakesTheFirstReadingThatApplies) {
+  const struct {
+    const char* text;
+    const char* letters;  // the token's letters after the reading
+    const char* reading;  // how letter_tok_type says it was read ("" none)
+  } cases[] = {
+      {"BMX1", "BMX1", ""},      {"BmX1", "bmx1", ""},  {"SNCF", "sncf", "ltt_acronym"},
+      {"OTAN", "otan", "ltt_word"}, {"K", "k", "ltt_single_letter"}, {"pfft", "pfft", ""},
+      {"Señor", "segnor", "ltt_word"}, {"ÑU", "gnu", "ltt_word"},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    EXPECT_EQ(on_span("letter_sequence", 0, 0), 0) << c.text;
+    EXPECT_EQ(text(), narrow(c.letters)) << c.text;
+    EXPECT_EQ(global("letter_tok_type"), *c.reading == 0 ? 0 : global(c.reading)) << c.text;
+    EXPECT_EQ(global("token_kind"), global("token_kind_letters")) << c.text;
+  }
+  // A token that begins with no letter is another reader's.
+  fresh();
+  lay("1A");
+  EXPECT_EQ(on_span("letter_sequence", 0, 0), kFailed);
+}
+
+// An acronym needs two capitals or more, every letter a capital.
+TEST_F(FrenchLetters, OnlyARunOfCapitalsIsAnAcronym) {
+  const struct {
+    const char* text;
+    bool spelled;
+  } cases[] = {{"SNCF", true}, {"SnCF", false}, {"S", false}, {"OTAN", false}, {"PS", true}};
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    const int n = static_cast<int>(std::string(c.text).size());
+    run_quietly("convert_to_lowercase", ptr_cell(0, after(0)), ptr_cell(1, after(n)));
+    EXPECT_EQ(on_span("acronym", 0, n), c.spelled ? 0 : kFailed) << c.text;
+    EXPECT_EQ(global("letter_tok_type"), c.spelled ? global("ltt_acronym") : 0) << c.text;
+  }
+}
+
+// ---- Abbreviations ------------------------------------------------------
+
+// The dictionary's entries in and out of their contexts: the letters
+// before the period are replaced, the period stays for the trailing
+// period rule; a title's period ends no sentence.
+TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
+  const struct {
+    const char* text;
+    int letters;         // the abbreviation's letters, from the start
+    const char* before;  // the kind of the token before (a global's name), "" none
+    const char* expanded;  // "" when not expanded
+    bool flag;
+  } cases[] = {
+      {"etc.", 3, "", "et cetera.", false},
+      {"M. Dupont", 1, "", "monsieur. Dupont", true},
+      {"m. Dupont", 1, "", "", false},  // keys keep their case
+      {"min.", 3, "tt_number", "minutes.", false},
+      {"min.", 3, "", "", false},
+      {"min.", 3, "tt_slash", "", false},
+      {"h.", 1, "tt_slash", "heure.", false},
+      {"h.", 1, "tt_number", "heure.", false},
+      {"h.", 1, "tt_spelled", "", false},
+      {"mar.", 3, "tt_number", "mars.", false},
+      {"mar. 3", 3, "", "mardi. 3", false},
+      {"av. J.-C.", 2, "", "avant. J.-C.", false},
+      {"av. Foch", 2, "", "avenue. Foch", true},
+      {"sept. 2020", 4, "", "septembre. 2020", false},
+      {"sept...", 4, "", "", false},  // the word seven before an ellipsis
+      {"S. Jean", 1, "", "saint. Jean", true},
+      {"S. de la Salle", 1, "", "saint. de la Salle", true},
+      {"S. jean", 1, "", "", false},
+      {"S.", 1, "", "", false},
+      {"xyz.", 3, "", "", false},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    if (*c.before != 0) set_global("prev_token_kind", global(c.before));
+    const bool expanded = *c.expanded != 0;
+    EXPECT_EQ(on_span("fren_abbr", 0, c.letters), expanded ? 0 : kFailed) << c.text;
+    EXPECT_EQ(text(), narrow(expanded ? c.expanded : c.text)) << c.text;
+    EXPECT_EQ(global("abbr_sent_flag"), c.flag ? global("abbr_flag_on") : 0) << c.text;
+  }
+}
+
+// The saint's initial after a spelled letter and its period is one more
+// letter of the spelling ("A. S. Jean" read letter by letter).
+TEST_F(FrenchLetters, TheSaintsInitialAfterASpelledLetterIsNoSaint) {
+  lay("A. S. Jean");
+  set_global("prev_token_kind", global("tt_spelled"));
+  EXPECT_EQ(on_span("fren_abbr", 3, 4), kFailed);
+  set_global("prev_token_kind", 0);
+  EXPECT_EQ(on_span("fren_abbr", 3, 4), 0);
+  EXPECT_EQ(text(), "A. saint. Jean");
+}
+
 // ---- The letter rewrites ------------------------------------------------
 
 TEST_F(FrenchLetters, LettersFrenchDoesNotWriteBecomeTheOnesItSays) {
