@@ -294,6 +294,14 @@ TEST_F(FrenchLetters, LettersFrenchDoesNotWriteBecomeTheOnesItSays) {
   }
 }
 
+// An apostrophe that closes the span goes, and the walk stops with the
+// span: the letter after it is another token's.
+TEST_F(FrenchLetters, TheRewritesStopAtTheSpansEnd) {
+  lay("l'ñ");
+  EXPECT_EQ(on_span("normalize_fren_letters", 0, 2), 0);
+  EXPECT_EQ(text(), narrow("lñ"));
+}
+
 // A capital keeps its case over every character put in for it; a lone
 // capital a that opens the text is the preposition.
 TEST_F(FrenchLetters, ARewrittenCapitalStaysACapital) {
