@@ -22,8 +22,10 @@
 #include "Engine/Languages/common/words/words_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
+#include "Engine/Languages/frfr61/annotations/annotations.h"
 #include "Engine/Languages/frfr61/frame/module_vars.h"
 #include "Engine/Languages/frfr61/frame/resets.h"
+#include "Engine/Languages/frfr61/phonetic/phonetic.h"
 
 // Leaves out a row of the other French program.
 #define FREN61_NO_ROW(...)
@@ -91,7 +93,7 @@
   X(todo, find_next_word, -) /* run: sentence loop (bound from US English) */ \
   X(todo, insert_space, -) /* run: sentence loop (bound from US English) */ \
   X(todo, delete_inp_from_left, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, delete_inp_from_right, -) /* run: sentence loop (bound from US English) */ \
+  X(shared, delete_inp_from_right, ::lang_common::text::delete_inp_from_right_rule) /* run: sentence loop (bound from US English) */ \
   X(todo, text_index, -) /* run: sentence loop (bound from US English) */ \
   X(todo, copy_token, -) /* run: sentence loop (bound from US English) */ \
   X(todo, mark_word_str_annot, -) /* run: sentence loop (bound from US English) */ \
@@ -110,6 +112,7 @@
   X(todo, printouts, -) /* printout (bound from US English) */ \
   X(todo, print_between_word_chars, -) /* printout (bound from US English) */ \
   X(todo, print_prompt, -) /* printout (bound from Portuguese: the shared empty rule) */ \
+  X(shared, find_pair_of_single_quotes, ::lang_common::annotations::find_pair_of_single_quotes_rule) /* phonetic (bound from US English) */ \
   X(shared, pause_anno, ::lang_common::annotations::pause_anno_rule) /* annotations (bound from US English) */ \
   X(shared, string_to_number, ::lang_common::annotations::string_to_number_rule) /* annotations (bound from US English) */ \
   X(shared, token_to_digit, ::lang_common::annotations::token_to_digit_rule) /* annotations (bound from US English) */ \
@@ -122,7 +125,6 @@
   X(todo, voice_feature_anno, -) /* annotations (bound from US English) */ \
   X(todo, prestored_voice_anno, -) /* annotations (bound from US English) */ \
   X(todo, assign_prestored_voice_vals, -) /* annotations (bound from US English) */ \
-  X(shared, find_pair_of_single_quotes, ::lang_common::annotations::find_pair_of_single_quotes_rule) /* phonetic (bound from US English) */ \
   X(todo, is_in_parentheses, -) /* annotations (bound from US English) */ \
   X(todo, lowercase_and_normalize, -) /* annotations (bound from US English) */ \
   X(todo, spellout_mode_anno, -) /* annotations (bound from German) */ \
@@ -172,21 +174,21 @@
   X(todo, process_trailing_period, -) /* text: punctuation (bound from German) */ \
   X(todo, process_final_apostrophe, -) /* text: punctuation (bound from German) */ \
   X(todo, slash_before_measure, -) /* text: punctuation (bound from German) */ \
-  X(todo, letter_sequence, -) /* letters */ \
-  X(todo, normalize_letters, -) /* letters */ \
-  X(todo, normalize_fren_letters, -) /* letters */ \
-  X(todo, single_letter, -) /* letters */ \
-  X(todo, acronym, -) /* letters */ \
-  X(todo, fren_acrotest, -) /* letters */ \
-  X(todo, fren_legal_final_cons_pair, -) /* letters */ \
-  X(todo, is_one_syll, -) /* letters */ \
-  X(todo, spell_out_sequence, -) /* letters (bound from US English) */ \
-  X(todo, spell_out_alphanum, -) /* letters (bound from US English) */ \
-  X(todo, set_letter_name_wordcats, -) /* letters (bound from US English) */ \
-  X(todo, convert_to_lowercase, -) /* letters (bound from UK English) */ \
-  X(todo, mark_uppercase, -) /* letters (bound from UK English) */ \
-  X(todo, fren_legal_initial_cons, -) /* clusters */ \
-  X(todo, fren_legal_word_final_cons, -) /* clusters */ \
+  X(shared, letter_sequence, ::dede61::tokens::letter_sequence_with_roman_rule) /* letters (bound from German) */ \
+  X(shared, normalize_letters, ::frfr61::letters::normalize_letters_rule) /* letters */ \
+  X(shared, normalize_fren_letters, ::frfr61::letters::normalize_fren_letters_rule) /* letters */ \
+  X(shared, single_letter, ::frfr61::letters::single_letter_rule) /* letters */ \
+  X(shared, acronym, ::frfr61::letters::acronym_rule) /* letters */ \
+  X(shared, fren_acrotest, ::frfr61::letters::fren_acrotest_rule) /* letters */ \
+  X(shared, fren_legal_final_cons_pair, ::frfr61::letters::fren_legal_final_cons_pair_rule) /* letters */ \
+  X(shared, is_one_syll, ::frfr61::letters::is_one_syll_rule) /* letters */ \
+  X(shared, spell_out_sequence, ::lang_common::text::spell_out_sequence_rule) /* letters (bound from US English) */ \
+  X(shared, spell_out_alphanum, ::lang_common::text::spell_out_alphanum_rule) /* letters (bound from US English) */ \
+  X(shared, set_letter_name_wordcats, ::enus61::set_letter_name_wordcats_without_subcat_rule) /* letters (bound from US English) */ \
+  X(shared, convert_to_lowercase, ::lang_common::text::case_table_lowercase_rule) /* letters (bound from UK English) */ \
+  X(kernel, mark_uppercase, &::rvm::native::mark_uppercase) /* letters (bound from UK English) */ \
+  X(shared, fren_legal_initial_cons, ::frfr61::letters::fren_legal_initial_cons_rule) /* clusters */ \
+  X(shared, fren_legal_word_final_cons, ::frfr61::letters::fren_legal_word_final_cons_rule) /* clusters */ \
   X(todo, char_name, -) /* characters */ \
   X(todo, fren_char_name, -) /* characters */ \
   X(todo, single_chars, -) /* characters */ \
@@ -196,13 +198,14 @@
   X(todo, preceding_disk_word, -) /* paths */ \
   X(todo, three_letter_extension, -) /* paths */ \
   X(todo, process_pathname, -) /* paths (bound from US English) */ \
-  X(todo, abbr, -) /* abbreviations */ \
-  X(todo, acrotest, -) /* abbreviations */ \
-  X(todo, abbreviation, -) /* abbreviations */ \
-  X(todo, fren_abbr, -) /* abbreviations */ \
-  X(todo, ambig_abbr, -) /* abbreviations (bound from US English) */ \
-  X(todo, user_abbr_dict, -) /* abbreviations (bound from US English) */ \
-  X(todo, user_dict_error, -) /* abbreviations (bound from US English) */ \
+  X(shared, abbr, ::frfr61::letters::abbr_rule) /* abbreviations */ \
+  X(shared, acrotest, ::frfr61::letters::acrotest_rule) /* abbreviations */ \
+  X(shared, abbreviation, ::frfr61::letters::abbreviation_rule) /* abbreviations */ \
+  X(shared, fren_abbr, ::frfr61::letters::fren_abbr_rule) /* abbreviations */ \
+  X(shared, ambig_abbr, ::lang_common::text::ambig_abbr_rule) /* abbreviations (bound from US English) */ \
+  X(shared, user_abbr_dict, ::lang_common::text::user_abbr_dict_rule) /* abbreviations (bound from US English) */ \
+  X(shared, user_dict_error, ::lang_common::text::user_dict_error_rule) /* abbreviations (bound from US English) */ \
+  X(shared, isLegalWord, ::lang_common::text::isLegalWord_rule) /* abbreviations (bound from US English) */ \
   X(todo, convert_digits_to_words, -) /* numbers: cardinals */ \
   X(todo, convert_lang_digits_to_words, -) /* numbers: cardinals */ \
   X(todo, convert_fren_digits_to_words, -) /* numbers: cardinals */ \
@@ -251,6 +254,7 @@
   X(shared, convert_NA_phone_number, ::frfr61::amounts::convert_NA_phone_number_rule) /* telephone */ \
   X(todo, schwa_deletion, -) /* phonology (the letter-to-sound issue) */ \
   X(todo, fren_proclitic, -) /* phonology (the letter-to-sound issue) */ \
+  X(todo, t_intercole, -) /* phonology (the letter-to-sound issue) */ \
   X(todo, liaison_rules, -) /* phonology (the letter-to-sound issue) */ \
   X(todo, liaison_gcat_context, -) /* phonology (the letter-to-sound issue) */ \
   X(todo, liaison_phone_context, -) /* phonology (the letter-to-sound issue) */ \

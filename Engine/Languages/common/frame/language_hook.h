@@ -33,9 +33,10 @@ bool language_rule_hook(rvm::Rule& r, const U& u, P... params) {
 
 // While another language is in force nothing is made or printed and the
 // caller goes on (a phonetic string read so makes no phone, has no vowel
-// and is refused; its print-out prints no phone).
-template <class U>
-bool language_making_hook(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
+// and is refused; its print-out prints no phone). Further parameters of
+// the hook's callers are passed over, as for the test hook.
+template <class U, class... Ignored>
+bool language_making_hook(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end, Ignored...) {
   return u.in_force.get(r) != u.language_code.get(r) || r.call(u.callee, start, end);
 }
 

@@ -17,7 +17,7 @@ using lang_common::text::kMaxLetterRun;
 using lang_common::text::next_on;
 using rvm::PtrVar;
 
-#define GER_LETTER_SEQUENCE_USES(X)                     \
+#define LETTER_SEQUENCE_CORE_USES(X)                    \
   X(Stream, inp, "inp")                                 \
   X(Value, letter, "inp.character_type=letter")         \
   X(Value, digit, "inp.character_type=digit")           \
@@ -41,13 +41,19 @@ using rvm::PtrVar;
   X(Rule, single_letter, "single_letter")               \
   X(Rule, spell_out, "spell_out_sequence")              \
   X(Rule, normalize, "normalize_letters")               \
-  X(Rule, hyphenated, "hyphenated_compound")            \
   X(Rule, separate, "separate_tokens")
+// German joins a hyphenated second word to the token; French reads
+// Roman numerals (Louis XIV) once the letters are lowered, before they
+// could be spelled as an acronym.
+#define GER_LETTER_SEQUENCE_USES(X) LETTER_SEQUENCE_CORE_USES(X) X(Rule, hyphenated, "hyphenated_compound")
 RVM_USES(GerLetterSequenceUses, GER_LETTER_SEQUENCE_USES);
+#define ROMAN_LETTER_SEQUENCE_USES(X) LETTER_SEQUENCE_CORE_USES(X) X(Rule, roman, "convert_roman_num")
+RVM_USES(RomanLetterSequenceUses, ROMAN_LETTER_SEQUENCE_USES);
 
 // The readings after money, tried in their order; the word reading at the
 // end always applies.
-void read_letters(rvm::Rule& r, const GerLetterSequenceUses& u, const PtrVar& start, const PtrVar& end) {
+template <class U>
+void read_letters(rvm::Rule& r, const U& u, const PtrVar& start, const PtrVar& end) {
   const PtrVar walk = r.ptr_local();
   // Capitals right before a digit are a code: letters and digits, spelled.
   // A run whose capitals stop before its end is no code, and no shorter
@@ -62,7 +68,9 @@ void read_letters(rvm::Rule& r, const GerLetterSequenceUses& u, const PtrVar& st
   if (u.dict_error.get(r) == 1) r.call(u.reset_end, start, end, u.char_count);
   // The lowering keeps the case marks the acronym test reads.
   r.call(u.lowercase, start, end);
-  if (!r.call(u.acronym, start, end) && !r.call(u.single_letter, start, end)) {
+  bool read = false;
+  if constexpr (requires { u.roman; }) read = r.call(u.roman, start, end);
+  if (!read && !r.call(u.acronym, start, end) && !r.call(u.single_letter, start, end)) {
     bool voiced = false;
     each_char(r, u.inp, start, end, walk, [&] { return !(voiced = r.is(u.vow) || r.is(u.glid)); });
     if (voiced)
@@ -73,7 +81,8 @@ void read_letters(rvm::Rule& r, const GerLetterSequenceUses& u, const PtrVar& st
   r.call(u.normalize, start, end);
 }
 
-bool letter_sequence(rvm::Rule& r, const GerLetterSequenceUses& u, PtrVar start, PtrVar end) {
+template <class U>
+bool letter_sequence(rvm::Rule& r, const U& u, PtrVar start, PtrVar end) {
   if (!next_on(r, u.inp, start, u.letter)) return false;
   r.scan(start, u.inp, rvm::rightwards);
   for (int steps = 0; steps < kMaxLetterRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token(); ++steps) {
@@ -83,7 +92,7 @@ bool letter_sequence(rvm::Rule& r, const GerLetterSequenceUses& u, PtrVar start,
   r.call(u.parenthetical, end, end);
   r.call(u.apostrophe, start, end);
   if (!r.call(u.money, start, end)) read_letters(r, u, start, end);
-  r.call(u.hyphenated, end);
+  if constexpr (requires { u.hyphenated; }) r.call(u.hyphenated, end);
   r.call(u.separate, end);
   return true;
 }
@@ -245,7 +254,14 @@ bool normalize_letters(rvm::Rule& r, const GerNormalizeLettersUses& u, PtrVar st
 
 }  // namespace
 
-RVM_SHARED_LOCALS(letter_sequence, 4);
+RVM_SHARED_DECL(letter_sequence);
+constexpr ::rvm::SharedRule letter_sequence_rule =
+    ::rvm::shared_rule<letter_sequence<GerLetterSequenceUses>, 4>("letter_sequence");
+// The same readings with the Roman numeral before the acronym, which the
+// French programs bind.
+RVM_SHARED_DECL(letter_sequence_with_roman);
+constexpr ::rvm::SharedRule letter_sequence_with_roman_rule =
+    ::rvm::shared_rule<letter_sequence<RomanLetterSequenceUses>, 4>("letter_sequence");
 RVM_SHARED_LOCALS(hyphenated_compound, 2);
 RVM_SHARED(ger_hyphenated_compound);
 RVM_SHARED(normalize_letters);

@@ -197,17 +197,25 @@ bool preceding_disk_word(rvm::Rule& r, const DiskWordUses& u, rvm::PtrVar at) {
   return r.in_set(u.disk_words, u.inp, s, e);
 }
 
-#define LETTER_NAME_USES(X)                \
+#define LETTER_NAME_LANGUAGE_USES(X)       \
   X(Short, language, "language")           \
-  X(Short, english, "english")             \
+  X(Short, english, "english")
+#define LETTER_NAME_USES(X)                \
+  LETTER_NAME_LANGUAGE_USES(X)             \
   X(Token, word, "currWord")               \
   X(Field, subcat, "word.subcat")          \
   X(Value, letname, "word.subcat=letname")
 RVM_USES(LetterNameUses, LETTER_NAME_USES);
+// A program whose words have no subcategory (French) binds the language
+// test alone: letter names get their category in English only.
+RVM_USES(LetterNameLanguageUses, LETTER_NAME_LANGUAGE_USES);
 
-bool set_letter_name_wordcats(rvm::Rule& r, const LetterNameUses& u) {
-  if (u.language.get(r) == u.english.get(r))
-    set_field(r, u.word, u.subcat, rvm::kTypeShort, u.letname.value);
+template <class U>
+bool set_letter_name_wordcats(rvm::Rule& r, const U& u) {
+  if constexpr (requires { u.subcat; }) {
+    if (u.language.get(r) == u.english.get(r))
+      set_field(r, u.word, u.subcat, rvm::kTypeShort, u.letname.value);
+  }
   return true;
 }
 
@@ -357,7 +365,10 @@ RVM_SHARED(process_final_parenthetical);
 RVM_SHARED(char_name);
 RVM_SHARED(eng_char_name);
 RVM_SHARED(preceding_disk_word);
-RVM_SHARED(set_letter_name_wordcats);
+RVM_SHARED_AS(set_letter_name_wordcats, set_letter_name_wordcats<LetterNameUses>);
+RVM_SHARED_DECL(set_letter_name_wordcats_without_subcat);
+constexpr ::rvm::SharedRule set_letter_name_wordcats_without_subcat_rule =
+    ::rvm::shared_rule<set_letter_name_wordcats<LetterNameLanguageUses>>("set_letter_name_wordcats");
 RVM_SHARED(acronym);
 RVM_SHARED(acrotest);
 RVM_SHARED(eng_hyphenated_word);

@@ -1,0 +1,239 @@
+// French abbreviations written with a period: the token's shape (groups
+// of letters, the last one closed by the period at the word's end), the
+// user's abbreviations first, then the program's dictionary, whose
+// entries expand plainly, as titles whose period ends no sentence, only
+// after a number (or a slash), only where the period does not make them
+// an ordinary word, by the number before them, by the text after them, or
+// only before a capitalised name.
+#include <cstdint>
+
+#include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/frfr61/letters/letters_rules.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace frfr61::letters {
+namespace abbreviations {
+namespace {
+
+using lang_common::text::kMaxLetterRun;
+using lang_common::text::next_on;
+using rvm::PtrVar;
+using rvm::use::Text;
+
+// The entries by how they expand: the action's name is the literal's
+// after "abbr.".
+#define FREN_ABBR_PLAIN(R, X)                                                                                   \
+  R(X, etc) R(X, bd) R(X, env) R(X, fig) R(X, vol) R(X, chap) R(X, cf) R(X, ed) R(X, tel) R(X, max) R(X, janv) \
+  R(X, fevr) R(X, avr) R(X, juil) R(X, oct) R(X, nov) R(X, dec) R(X, lun) R(X, ven) R(X, dim) R(X, apr)         \
+  R(X, ex) R(X, qqch) R(X, qqn) R(X, cie) R(X, dept) R(X, cad) R(X, resp) R(X, cat)
+// Titles: the period after them ends no sentence.
+#define FREN_ABBR_TITLE(R, X) \
+  R(X, m) R(X, mm) R(X, mme) R(X, mlle) R(X, dr) R(X, pr) R(X, mgr) R(X, st) R(X, ste)
+// Units and counts, only after a number ("3 min.", "2 000 hab.").
+#define FREN_ABBR_AFTER_NUMBER(R, X) R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem)
+// Units that also follow a slash ("km/h.").
+#define FREN_ABBR_AFTER_SLASH(R, X) R(X, h) R(X, km) R(X, kg) R(X, cm)
+// Ordinary words too, kept as words where the period ends the sentence.
+#define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam)
+#define FREN_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
+
+#define FREN_ABBR_USES(X)                                                   \
+  X(Stream, inp, "inp")                                                     \
+  X(Stream, word, "word")                                                   \
+  X(Dictionary, abbreviations, "abbreviations")                             \
+  X(Value, upper, "inp.letcase=upper")                                      \
+  X(Value, lower, "inp.letcase=lower")                                      \
+  X(Short, prev_token_type, "prev_token_type")                              \
+  X(Short, number, "tt_number")                                             \
+  X(Short, slash, "tt_slash")                                               \
+  X(Short, spelled, "tt_spelled")                                           \
+  X(Short, sent_flag, "abbr_sent_flag")                                     \
+  X(Short, flag_on, "abbr_flag_on")                                         \
+  X(Text, separator, "abbr.context_separator")                              \
+  X(Text, stop, "abbr.context_stop")                                        \
+  X(Action, a_month, "abbreviations:mar")                                   \
+  X(Text, month_after_number, "abbr.mar.after_number")                      \
+  X(Text, month_else, "abbr.mar")                                           \
+  X(Action, a_before, "abbreviations:av")                                   \
+  X(Text, before_era, "abbr.av.era")                                        \
+  X(Text, before_era_form, "abbr.av.before_era")                            \
+  X(Text, before_else, "abbr.av")                                           \
+  X(Action, a_saint, "abbreviations:s_name")                                \
+  X(Text, saint, "abbr.s_name")                                             \
+  X(Texts, saint_follows, kSaintFollows)                                    \
+  X(Action, a_master, "abbreviations:me")                                   \
+  X(Text, master, "abbr.me")                                                \
+  X(Action, a_father, "abbreviations:p_name")                               \
+  X(Text, father, "abbr.p_name")                                            \
+  X(Texts, not_after, kNotAfter)                                            \
+  X(Rule, ambiguous, "ambig_abbr")                                          \
+  FREN_ABBR_PLAIN(FREN_ABBR_ROW, X) FREN_ABBR_TITLE(FREN_ABBR_ROW, X) FREN_ABBR_AFTER_NUMBER(FREN_ABBR_ROW, X) \
+  FREN_ABBR_AFTER_SLASH(FREN_ABBR_ROW, X) FREN_ABBR_AMBIGUOUS(FREN_ABBR_ROW, X)
+// The four word beginnings that may follow the saint's name in place of
+// a capitalised word, and the four characters after which the father's
+// title is no title.
+constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_name.la abbr.s_name.le";
+constexpr char kNotAfter[] = "abbr.p_name.not_after1 abbr.p_name.not_after2 abbr.p_name.not_after3 "
+                             "abbr.p_name.not_after4";
+RVM_USES(FrenAbbrUses, FREN_ABBR_USES);
+
+// The token right of a position is a capital followed by a small letter.
+bool capitalised(const rvm::Rule& r, const FrenAbbrUses& u, uint32_t at) {
+  const uint32_t a = at == 0 ? 0 : r.next_token(at, u.inp);
+  const uint32_t b = a == 0 ? 0 : r.next_token(rvm::tok_right(a), u.inp);
+  return r.token_is(a, u.upper) && r.token_is(b, u.lower);
+}
+// The token right of the position is the literal: the position after it,
+// else 0.
+uint32_t after_literal(const rvm::Rule& r, const FrenAbbrUses& u, uint32_t at, const Text& l) {
+  const uint32_t t = at == 0 ? 0 : r.next_token(at, u.inp);
+  return r.token_named(t, l) ? rvm::tok_right(t) : 0;
+}
+// The tokens right of the position spell the literal.
+bool spelled_at(const rvm::Rule& r, const FrenAbbrUses& u, uint32_t at, const Text& l) {
+  for (int k = 0; k < l.count; ++k) {
+    const uint32_t t = at == 0 ? 0 : r.next_token(at, u.inp);
+    if (t == 0 || r.token_name(t, u.inp) != l.data()[k]) return false;
+    at = rvm::tok_right(t);
+  }
+  return true;
+}
+
+bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
+  const int32_t action = r.lookup(u.abbreviations, start, end);
+  if (action < 0) return false;
+  const int16_t before = u.prev_token_type.get(r);
+  const bool after_number = before == u.number.get(r);
+  const Text* expansion = nullptr;
+  bool flag = false;
+#define FREN_ABBR_CASE(X, n) \
+  if (action == u.a_##n) expansion = &u.e_##n;
+  FREN_ABBR_PLAIN(FREN_ABBR_CASE, X)
+  if (after_number) FREN_ABBR_AFTER_NUMBER(FREN_ABBR_CASE, X)
+  if (after_number || before == u.slash.get(r)) FREN_ABBR_AFTER_SLASH(FREN_ABBR_CASE, X)
+  if (!r.call(u.ambiguous, end)) FREN_ABBR_AMBIGUOUS(FREN_ABBR_CASE, X)
+#undef FREN_ABBR_CASE
+#define FREN_ABBR_TITLE_CASE(X, n) \
+  if (action == u.a_##n) {         \
+    expansion = &u.e_##n;          \
+    flag = true;                   \
+  }
+  FREN_ABBR_TITLE(FREN_ABBR_TITLE_CASE, X)
+#undef FREN_ABBR_TITLE_CASE
+  // "le 3 mar." is March, "mar. 3" Tuesday.
+  if (action == u.a_month) expansion = after_number ? &u.month_after_number : &u.month_else;
+  // "av. J.-C." is before the era; any other "av." an avenue, whose
+  // period ends no sentence.
+  if (action == u.a_before) {
+    if (spelled_at(r, u, end.get(), u.before_era)) {
+      expansion = &u.before_era_form;
+    } else {
+      expansion = &u.before_else;
+      flag = true;
+    }
+  }
+  const uint32_t at = end.get();
+  // A title before a capitalised name ("Me Dupont").
+  if (action == u.a_master || action == u.a_father) {
+    if (!capitalised(r, u, after_literal(r, u, at, u.separator))) return false;
+    if (action == u.a_father) {
+      // Only where it opens the text, and not after one of the four
+      // characters.
+      const uint32_t w = r.context(start.get(), u.word, rvm::leftwards);
+      if (w != 0 && r.token_before(w, u.word) != 0) return false;
+      const uint32_t left = r.next_token(start.get(), u.inp, rvm::leftwards);
+      for (const Text& l : u.not_after)
+        if (r.token_named(left, l)) return false;
+    }
+    expansion = action == u.a_master ? &u.master : &u.father;
+    flag = true;
+  }
+  // The saint's name: not after a spelled token's initial, and only
+  // before a capitalised word or one of four word beginnings.
+  if (action == u.a_saint) {
+    if (before == u.spelled.get(r)) {
+      const uint32_t left = r.next_token(start.get(), u.inp, rvm::leftwards);
+      const uint32_t left2 = left == 0 ? 0 : r.next_token(rvm::tok_left(left), u.inp, rvm::leftwards);
+      if (r.token_named(left, u.stop) || (r.token_named(left, u.separator) && r.token_named(left2, u.stop)))
+        return false;
+    }
+    const uint32_t past_stop = after_literal(r, u, at, u.stop);
+    const uint32_t past = after_literal(r, u, past_stop != 0 ? past_stop : at, u.separator);
+    bool follows = capitalised(r, u, past);
+    for (const Text& l : u.saint_follows) follows = follows || spelled_at(r, u, past, l);
+    if (past == 0 || !follows) return false;
+    expansion = &u.saint;
+    flag = true;
+  }
+  if (expansion == nullptr || !r.insert(*expansion, start, end)) return false;
+  if (flag) u.sent_flag.set(r, u.flag_on.get(r));
+  return true;
+}
+
+#define ABBREVIATION_USES(X)                          \
+  X(Stream, inp, "inp")                               \
+  X(Value, letter, "inp.character_type=letter")       \
+  X(Short, enabled, "abbr_enabled")                   \
+  X(Short, off, "bool_false")                         \
+  X(Short, reproc_mode, "reproc_mode")                \
+  X(Short, reproc_name, "reproc_name")                \
+  X(Short, char_count, "letter_tok_chars")            \
+  X(Short, dict_flag, "user_dict_flag")               \
+  X(Short, letter_tok_type, "letter_tok_type")        \
+  X(Short, abbrev, "ltt_abbrev")                      \
+  X(Text, period, "period")                      \
+  X(Text, joiner, "abbr.joiner")                      \
+  X(Rule, count_chars, "count_chars")                 \
+  X(Rule, end_of_word, "end_of_word")                 \
+  X(Rule, user, "user_abbr_dict")                     \
+  X(Rule, dictionary, "abbr")                         \
+  X(Rule, trailing_period, "process_trailing_period")
+RVM_USES(AbbreviationUses, ABBREVIATION_USES);
+
+// Groups of letters, each with its period or not and a joiner after it
+// or not ("c.-à-d.", "J.-C."), the last one closed by a period that ends
+// the word: the user's abbreviations first, without the period and then
+// with it, then the program's dictionary.
+bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar end, PtrVar third) {
+  if (u.enabled.get(r) == u.off.get(r)) return false;
+  if (u.reproc_mode.get(r) == u.reproc_name.get(r)) return false;
+  r.call(u.count_chars, start, end, u.char_count);
+  const PtrVar at = r.ptr_local(start.get()), letters_end = r.ptr_local(), after = r.ptr_local();
+  for (int groups = 0; groups < kMaxLetterRun; ++groups) {
+    int letters = 0;
+    if (r.scan(at, u.inp, rvm::rightwards))
+      while (letters < kMaxLetterRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token()) ++letters;
+    if (letters == 0) break;
+    r.keep_scan(at);
+    const uint32_t group_end = at.get();
+    if (r.consume(u.period, at)) {
+      // The longest shape that ends in a period is the one taken.
+      letters_end.set(r, group_end);
+      after.set(r, at.get());
+    }
+    r.consume(u.joiner, at);
+    if (!next_on(r, u.inp, at, u.letter)) break;
+  }
+  if (after.get() == 0 || !r.call(u.end_of_word, after)) return false;
+  end.set(r, letters_end.get());
+  bool read = r.call(u.user, start, end);
+  if (!read && end.get() != after.get()) {
+    read = r.call(u.user, start, after);
+    if (!read && u.dict_flag.get(r) == 1) {
+      const uint32_t t = r.next_token(after.get(), u.inp, rvm::leftwards);
+      if (t != 0) end.set(r, rvm::tok_left(t));
+    }
+  }
+  if (!read && !r.call(u.dictionary, start, end, after)) return false;
+  r.call(u.trailing_period, start, end, third);
+  u.letter_tok_type.set(r, u.abbrev.get(r));
+  return true;
+}
+
+}  // namespace
+}  // namespace abbreviations
+
+RVM_SHARED_AS(fren_abbr, abbreviations::fren_abbr);
+RVM_SHARED_AS(abbreviation, abbreviations::abbreviation);
+
+}  // namespace frfr61::letters
