@@ -19,13 +19,19 @@
 #include "Engine/Languages/common/annotations/annotations.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
 #include "Engine/Languages/common/stress/stress_rules.h"
+#include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/common/words/words_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
+#include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
+#include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/frfr61/amounts/amounts.h"
 #include "Engine/Languages/frfr61/annotations/annotations.h"
 #include "Engine/Languages/frfr61/frame/module_vars.h"
 #include "Engine/Languages/frfr61/frame/resets.h"
+#include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Languages/frfr61/phonetic/phonetic.h"
+#include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 // Leaves out a row of the other French program.
 #define FREN61_NO_ROW(...)
