@@ -11,6 +11,7 @@
 // so that nothing later names them.
 #include <cstdint>
 
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/frfr61/numbers/numbers.h"
 
@@ -41,41 +42,24 @@ void drop(rvm::Rule& r, int32_t inp, const PtrVar& from, const PtrVar& to) {
 // The language hooks the shared number rules call: each runs its French
 // rule while French is in force and succeeds whatever that rule answers.
 
-#define FREN_HOOK_USES(callee, X)             \
-  X(Short, language, "language")              \
-  X(Short, french, "lang_french")             \
-  X(Rule, callee_rule, callee)
-#define FREN_HOOK(name, callee)                                                    \
-  RVM_USES(name##Uses, X_FREN_HOOK_##name);                                        \
-  bool name(rvm::Rule& r, const name##Uses& u, PtrVar start, PtrVar end) {         \
-    if (u.language.get(r) == u.french.get(r)) r.call(u.callee_rule, start, end);   \
-    return true;                                                                   \
-  }
-#define X_FREN_HOOK_convert_lang_digits_to_words(X) FREN_HOOK_USES("convert_fren_digits_to_words", X)
-#define X_FREN_HOOK_convert_single_digit(X) FREN_HOOK_USES("convert_fren_single_digit", X)
-#define X_FREN_HOOK_convert_double(X) FREN_HOOK_USES("convert_fren_double", X)
-#define X_FREN_HOOK_convert_hundreds(X) FREN_HOOK_USES("convert_fren_hundreds", X)
-#define X_FREN_HOOK_convert_thousands(X) FREN_HOOK_USES("convert_fren_thousands", X)
-#define X_FREN_HOOK_convert_millions(X) FREN_HOOK_USES("convert_fren_millions", X)
-#define X_FREN_HOOK_convert_billions(X) FREN_HOOK_USES("convert_fren_billions", X)
-#define X_FREN_HOOK_add_point_digits(X) FREN_HOOK_USES("add_fren_point_digits", X)
-FREN_HOOK(convert_lang_digits_to_words, "convert_fren_digits_to_words")
-FREN_HOOK(convert_single_digit, "convert_fren_single_digit")
-FREN_HOOK(convert_double, "convert_fren_double")
-FREN_HOOK(convert_hundreds, "convert_fren_hundreds")
-FREN_HOOK(convert_thousands, "convert_fren_thousands")
-FREN_HOOK(convert_millions, "convert_fren_millions")
-FREN_HOOK(convert_billions, "convert_fren_billions")
-FREN_HOOK(add_point_digits, "add_fren_point_digits")
-
-#define LANG_HYPHEN_USES(X) FREN_HOOK_USES("fren_hyphen_between_nums", X)
-RVM_USES(LangHyphenUses, LANG_HYPHEN_USES);
-
-bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar first, PtrVar hyphen, PtrVar second,
-                              PtrVar second_end) {
-  if (u.language.get(r) == u.french.get(r)) r.call(u.callee_rule, first, hyphen, second, second_end);
-  return true;
-}
+#define X_FREN_HOOK_convert_lang_digits_to_words(X) LANGUAGE_HOOK_USES(X, "lang_french", "convert_fren_digits_to_words")
+#define X_FREN_HOOK_convert_single_digit(X) LANGUAGE_HOOK_USES(X, "lang_french", "convert_fren_single_digit")
+#define X_FREN_HOOK_convert_double(X) LANGUAGE_HOOK_USES(X, "lang_french", "convert_fren_double")
+#define X_FREN_HOOK_convert_hundreds(X) LANGUAGE_HOOK_USES(X, "lang_french", "convert_fren_hundreds")
+#define X_FREN_HOOK_convert_thousands(X) LANGUAGE_HOOK_USES(X, "lang_french", "convert_fren_thousands")
+#define X_FREN_HOOK_convert_millions(X) LANGUAGE_HOOK_USES(X, "lang_french", "convert_fren_millions")
+#define X_FREN_HOOK_convert_billions(X) LANGUAGE_HOOK_USES(X, "lang_french", "convert_fren_billions")
+#define X_FREN_HOOK_add_point_digits(X) LANGUAGE_HOOK_USES(X, "lang_french", "add_fren_point_digits")
+#define X_FREN_HOOK_lang_hyphen_between_nums(X) LANGUAGE_HOOK_USES(X, "lang_french", "fren_hyphen_between_nums")
+RVM_USES(LangDigitsHookUses, X_FREN_HOOK_convert_lang_digits_to_words);
+RVM_USES(SingleDigitHookUses, X_FREN_HOOK_convert_single_digit);
+RVM_USES(DoubleHookUses, X_FREN_HOOK_convert_double);
+RVM_USES(HundredsHookUses, X_FREN_HOOK_convert_hundreds);
+RVM_USES(ThousandsHookUses, X_FREN_HOOK_convert_thousands);
+RVM_USES(MillionsHookUses, X_FREN_HOOK_convert_millions);
+RVM_USES(BillionsHookUses, X_FREN_HOOK_convert_billions);
+RVM_USES(PointDigitsHookUses, X_FREN_HOOK_add_point_digits);
+RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
 
 // ---------------------------------------------------------------------------
 // The readings of a digit token, in their order.
@@ -574,15 +558,15 @@ bool separate_number_sequences(rvm::Rule& r, const SequencesUses& u, PtrVar at) 
 
 }  // namespace
 
-RVM_SHARED(convert_lang_digits_to_words);
-RVM_SHARED(convert_single_digit);
-RVM_SHARED(convert_double);
-RVM_SHARED(convert_hundreds);
-RVM_SHARED(convert_thousands);
-RVM_SHARED(convert_millions);
-RVM_SHARED(convert_billions);
-RVM_SHARED(add_point_digits);
-RVM_SHARED(lang_hyphen_between_nums);
+RVM_SHARED_AS(convert_lang_digits_to_words, (::lang_common::frame::language_hook<LangDigitsHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_single_digit, (::lang_common::frame::language_hook<SingleDigitHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_double, (::lang_common::frame::language_hook<DoubleHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_hundreds, (::lang_common::frame::language_hook<HundredsHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_thousands, (::lang_common::frame::language_hook<ThousandsHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_millions, (::lang_common::frame::language_hook<MillionsHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_billions, (::lang_common::frame::language_hook<BillionsHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(add_point_digits, (::lang_common::frame::language_hook<PointDigitsHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(lang_hyphen_between_nums, (::lang_common::frame::language_hook<LangHyphenHookUses, PtrVar, PtrVar, PtrVar, PtrVar>));
 RVM_SHARED(convert_fren_digits_to_words);
 RVM_SHARED(convert_fren_single_digit);
 RVM_SHARED(convert_fren_teens);

@@ -163,6 +163,9 @@ TEST_F(FrenchNumbers, ThousandsGroupedWithBlanksAreOneNumber) {
   EXPECT_EQ(read("1 000 001"), "un million un");
   EXPECT_EQ(read("25 000"), "vingt-cinq mille");
   EXPECT_EQ(read("1 000 000 000"), "un milliard");
+  // The no-break space ends the number: 1 is read, the group after it is
+  // left to the next token.
+  EXPECT_EQ(read("1\xc2\xa0" "000", 1), "un\xc2\xa0" "000");
 }
 
 TEST_F(FrenchNumbers, LeadingZerosAreSpelledAndLongNumbersToo) {
