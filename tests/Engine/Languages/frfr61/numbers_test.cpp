@@ -154,6 +154,22 @@ TEST_F(FrenchNumbers, CardinalsAreReadGroupByGroup) {
   }
 }
 
+// The readings that need no other stage's rule (no character name, no
+// space): seventy-one with et, ninety-one without, and no digit a group
+// passes over left on the input to be named later.
+TEST_F(FrenchNumbers, SeventyOneTakesEtAndNoDigitIsLeftBehind) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"71", "soixante et onze"},          {"171", "cent soixante et onze"}, {"1071", "mille soixante et onze"},
+      {"91", "quatre-vingt-onze"},         {"70", "soixante-dix"},           {"100", "cent"},
+      {"1000", "mille"},                   {"1 000", "mille"},               {"1000000000", "un milliard"},
+      {"1 000 000 000", "un milliard"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read(c.text), c.words) << c.text << "\n" << said_;
+}
+
 // Thousands written in groups: with a blank (U+202F reaches the program
 // as one) the number is one; U+00A0 is a word delimiter of the list and
 // parts it, so the token ends there.
