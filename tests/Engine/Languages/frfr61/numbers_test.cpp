@@ -21,6 +21,7 @@
 #include "Engine/Runtime/program/rvm_form.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 #include "tests/Engine/Languages/common/rbnf.h"
+#include "tests/Engine/Languages/common/windows_1252.h"
 
 namespace numbers_test {
 namespace {
@@ -29,30 +30,8 @@ using French = program_test::Of<0x30000>;
 
 // The program reads Windows-1252; the tests' texts are UTF-8 of Latin-1
 // letters (and the half sign).
-std::string narrow(const std::string& utf8) {
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c >= 0xC2 && c <= 0xC3 && i + 1 < utf8.size())
-      out += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
-    else
-      out += static_cast<char>(c);
-  }
-  return out;
-}
-std::string widen(const std::string& latin1) {
-  std::string out;
-  for (const char ch : latin1) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c < 0x80) {
-      out += ch;
-    } else {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
+using program_test::utf8_of_latin1;
+using program_test::windows_1252;
 // The words of a text: its runs of other characters than blanks, one
 // blank between them.
 std::string words_of(const std::string& text) {
@@ -98,13 +77,13 @@ class FrenchNumbers : public program_test::ProgramOf<French> {
   std::string read(const std::string& text, int digits = 0) {
     TearDown();
     SetUp();
-    const std::string in = narrow(text);
+    const std::string in = windows_1252(text);
     insert_text(ptr("chart_start"), ptr("input_end"), in.c_str());
     if (digits == 0) digits = static_cast<int>(in.size());
     testing::internal::CaptureStderr();
     rc_ = run("convert_digits_to_words", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", digits)));
     said_ = testing::internal::GetCapturedStderr();
-    return words_of(widen(letters()));
+    return words_of(utf8_of_latin1(letters()));
   }
   int32_t rc_ = 0;
   std::string said_;
@@ -263,7 +242,7 @@ TEST_F(FrenchNumbers, RomanNumeralsWithAnOrdinalEnding) {
   for (const auto& c : cases) {
     TearDown();
     SetUp();
-    const std::string in = narrow(c.text);
+    const std::string in = windows_1252(c.text);
     insert_text(ptr("chart_start"), ptr("input_end"), in.c_str());
     const int n = static_cast<int>(in.size());
     testing::internal::CaptureStderr();
@@ -272,10 +251,10 @@ TEST_F(FrenchNumbers, RomanNumeralsWithAnOrdinalEnding) {
     said_ = testing::internal::GetCapturedStderr();
     if (*c.words == 0) {
       EXPECT_NE(rc, 0) << c.text;
-      EXPECT_EQ(words_of(widen(letters())), c.text) << c.text;
+      EXPECT_EQ(words_of(utf8_of_latin1(letters())), c.text) << c.text;
     } else {
       EXPECT_EQ(rc, 0) << c.text << "\n" << said_;
-      EXPECT_EQ(words_of(widen(letters())), c.words) << c.text << "\n" << said_;
+      EXPECT_EQ(words_of(utf8_of_latin1(letters())), c.words) << c.text << "\n" << said_;
     }
   }
 }
@@ -291,7 +270,7 @@ TEST_F(FrenchNumbers, ANumberIsFeminineBeforeTheNounsOfItsSet) {
   for (const auto& c : cases) {
     TearDown();
     SetUp();
-    insert_text(ptr("chart_start"), ptr("input_end"), narrow(c.text).c_str());
+    insert_text(ptr("chart_start"), ptr("input_end"), windows_1252(c.text).c_str());
     const int digits = c.text[1] == '1' ? 2 : 1;
     EXPECT_EQ(run("assign_fren_gender_to_number", ptr_cell(0, mark_after("inp", digits))), 0);
     EXPECT_EQ(global("number_gender"), c.gender) << c.text;
