@@ -19,19 +19,13 @@
 #include "Engine/Languages/common/annotations/annotations.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
 #include "Engine/Languages/common/stress/stress_rules.h"
-#include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/common/words/words_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
-#include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
-#include "Engine/Languages/enus61/enus61_bodies.h"
-#include "Engine/Languages/frfr61/amounts/amounts.h"
 #include "Engine/Languages/frfr61/annotations/annotations.h"
 #include "Engine/Languages/frfr61/frame/module_vars.h"
 #include "Engine/Languages/frfr61/frame/resets.h"
-#include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Languages/frfr61/phonetic/phonetic.h"
-#include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 // Leaves out a row of the other French program.
 #define FREN61_NO_ROW(...)
@@ -212,41 +206,43 @@
   X(shared, user_abbr_dict, ::lang_common::text::user_abbr_dict_rule) /* abbreviations (bound from US English) */ \
   X(shared, user_dict_error, ::lang_common::text::user_dict_error_rule) /* abbreviations (bound from US English) */ \
   X(shared, isLegalWord, ::lang_common::text::isLegalWord_rule) /* abbreviations (bound from US English) */ \
-  X(todo, convert_digits_to_words, -) /* numbers: cardinals */ \
-  X(todo, convert_lang_digits_to_words, -) /* numbers: cardinals */ \
-  X(todo, convert_fren_digits_to_words, -) /* numbers: cardinals */ \
-  X(todo, convert_single_digit, -) /* numbers: cardinals */ \
-  X(todo, convert_fren_single_digit, -) /* numbers: cardinals */ \
-  X(todo, convert_double, -) /* numbers: cardinals */ \
-  X(todo, convert_fren_double, -) /* numbers: cardinals */ \
-  X(todo, convert_fren_teens, -) /* numbers: cardinals */ \
-  X(todo, convert_hundreds, -) /* numbers: cardinals */ \
-  X(todo, convert_fren_hundreds, -) /* numbers: cardinals */ \
-  X(todo, convert_thousands, -) /* numbers: cardinals */ \
-  X(todo, convert_fren_thousands, -) /* numbers: cardinals */ \
-  X(todo, convert_millions, -) /* numbers: cardinals */ \
-  X(todo, convert_fren_millions, -) /* numbers: cardinals */ \
-  X(todo, convert_billions, -) /* numbers: cardinals */ \
-  X(todo, convert_fren_billions, -) /* numbers: cardinals */ \
-  X(todo, assign_fren_gender_to_number, -) /* numbers: cardinals */ \
-  X(todo, is_fren_number, -) /* numbers: cardinals */ \
-  X(todo, hyphen_between_nums, -) /* numbers: cardinals */ \
-  X(todo, lang_hyphen_between_nums, -) /* numbers: cardinals */ \
-  X(todo, fren_hyphen_between_nums, -) /* numbers: cardinals */ \
-  X(todo, separate_number_sequences, -) /* numbers: cardinals */ \
-  X(todo, convert_digits, -) /* numbers: cardinals (bound from US English) */ \
-  X(todo, string_to_short, -) /* numbers: cardinals (bound from US English) */ \
-  X(todo, spell_out_large_num, -) /* numbers: cardinals (bound from US English) */ \
-  X(todo, convert_numbers, -) /* numbers: cardinals (bound from German) */ \
-  X(todo, count_digits, -) /* numbers: cardinals (bound from German) */ \
-  X(todo, test_for_fren_ordinal, -) /* numbers: ordinals */ \
-  X(todo, convert_fren_ordinal, -) /* numbers: ordinals */ \
-  X(todo, add_point_digits, -) /* numbers: ordinals */ \
-  X(todo, add_fren_point_digits, -) /* numbers: ordinals */ \
-  X(todo, convert_fren_fraction, -) /* numbers: ordinals */ \
-  X(todo, convert_roman_num, -) /* numbers: ordinals */ \
-  X(todo, convert_fren_roman_num, -) /* numbers: ordinals */ \
-  X(todo, convert_roman_nums, -) /* numbers: roman (bound from Castilian) */ \
+  X(shared, convert_digits_to_words, ::lang_common::text::convert_digits_to_words_entry_rule) /* numbers: cardinals */ \
+  X(shared, convert_lang_digits_to_words, ::frfr61::numbers::cardinals::convert_lang_digits_to_words_rule) /* numbers: cardinals */ \
+  X(shared, convert_fren_digits_to_words, ::frfr61::numbers::cardinals::convert_fren_digits_to_words_rule) /* numbers: cardinals */ \
+  X(shared, convert_single_digit, ::frfr61::numbers::cardinals::convert_single_digit_rule) /* numbers: cardinals */ \
+  X(shared, convert_fren_single_digit, ::frfr61::numbers::cardinals::convert_fren_single_digit_rule) /* numbers: cardinals */ \
+  X(shared, convert_double, ::frfr61::numbers::cardinals::convert_double_rule) /* numbers: cardinals */ \
+  X(shared, convert_fren_double, ::frfr61::numbers::cardinals::convert_fren_double_rule) /* numbers: cardinals */ \
+  X(shared, convert_fren_teens, ::frfr61::numbers::cardinals::convert_fren_teens_rule) /* numbers: cardinals */ \
+  X(shared, convert_hundreds, ::frfr61::numbers::cardinals::convert_hundreds_rule) /* numbers: cardinals */ \
+  X(shared, convert_fren_hundreds, ::frfr61::numbers::cardinals::convert_fren_hundreds_rule) /* numbers: cardinals */ \
+  X(shared, convert_thousands, ::frfr61::numbers::cardinals::convert_thousands_rule) /* numbers: cardinals */ \
+  X(shared, convert_fren_thousands, ::frfr61::numbers::cardinals::convert_fren_thousands_rule) /* numbers: cardinals */ \
+  X(shared, convert_millions, ::frfr61::numbers::cardinals::convert_millions_rule) /* numbers: cardinals */ \
+  X(shared, convert_fren_millions, ::frfr61::numbers::cardinals::convert_fren_millions_rule) /* numbers: cardinals */ \
+  X(shared, convert_billions, ::frfr61::numbers::cardinals::convert_billions_rule) /* numbers: cardinals */ \
+  X(shared, convert_fren_billions, ::frfr61::numbers::cardinals::convert_fren_billions_rule) /* numbers: cardinals */ \
+  X(shared, assign_fren_gender_to_number, ::frfr61::numbers::cardinals::assign_fren_gender_to_number_rule) /* numbers: cardinals */ \
+  X(shared, is_fren_number, ::frfr61::numbers::cardinals::is_fren_number_rule) /* numbers: cardinals */ \
+  X(shared, hyphen_between_nums, ::lang_common::text::romance_hyphen_between_nums_rule) /* numbers: cardinals */ \
+  X(shared, lang_hyphen_between_nums, ::frfr61::numbers::cardinals::lang_hyphen_between_nums_rule) /* numbers: cardinals */ \
+  X(shared, fren_hyphen_between_nums, ::frfr61::numbers::cardinals::fren_hyphen_between_nums_rule) /* numbers: cardinals */ \
+  X(shared, separate_number_sequences, ::frfr61::numbers::cardinals::separate_number_sequences_rule) /* numbers: cardinals */ \
+  X(shared, convert_digits, ::lang_common::text::convert_digits_rule) /* numbers: cardinals (bound from US English) */ \
+  X(shared, get_number_info, ::lang_common::text::get_number_info_rule) /* numbers: cardinals (bound from US English) */ \
+  X(shared, reset_enum_ptr, ::lang_common::text::reset_enum_ptr_rule) /* numbers: cardinals (bound from US English) */ \
+  X(shared, string_to_short, ::lang_common::text::string_to_short_rule) /* numbers: cardinals (bound from US English) */ \
+  X(shared, spell_out_large_num, ::lang_common::text::spell_out_large_num_rule) /* numbers: cardinals (bound from US English) */ \
+  X(shared, convert_numbers, ::dede61::numbers::convert_numbers_rule) /* numbers: cardinals (bound from German) */ \
+  X(shared, count_digits, ::lang_common::text::count_digits_rule) /* numbers: cardinals (bound from German) */ \
+  X(shared, test_for_fren_ordinal, ::frfr61::numbers::ordinals::test_for_fren_ordinal_rule) /* numbers: ordinals */ \
+  X(shared, convert_fren_ordinal, ::frfr61::numbers::ordinals::convert_fren_ordinal_rule) /* numbers: ordinals */ \
+  X(shared, add_point_digits, ::frfr61::numbers::cardinals::add_point_digits_rule) /* numbers: ordinals */ \
+  X(shared, add_fren_point_digits, ::frfr61::numbers::ordinals::add_fren_point_digits_rule) /* numbers: ordinals */ \
+  X(shared, convert_fren_fraction, ::frfr61::numbers::ordinals::convert_fren_fraction_rule) /* numbers: ordinals */ \
+  X(shared, convert_roman_num, ::frfr61::numbers::ordinals::convert_roman_num_rule) /* numbers: ordinals */ \
+  X(shared, convert_fren_roman_num, ::frfr61::numbers::ordinals::convert_fren_roman_num_rule) /* numbers: ordinals */ \
+  X(shared, convert_roman_nums, ::eses61::numbers::convert_roman_nums_rule) /* numbers: roman (bound from Castilian) */ \
   X(shared, monetary_exp, ::frfr61::amounts::monetary_exp_rule) /* money */ \
   X(shared, fren_monetary_exp, ::frfr61::amounts::fren_monetary_exp_rule) /* money */ \
   X(shared, convert_monetary_exp, ::frfr61::amounts::convert_monetary_exp_rule) /* money */ \

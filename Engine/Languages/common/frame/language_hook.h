@@ -31,6 +31,15 @@ bool language_rule_hook(rvm::Rule& r, const U& u, P... params) {
   return u.in_force.get(r) == u.language_code.get(r) && r.call(u.callee, params...);
 }
 
+// A hook whose callers go on whatever it answers: while its language is
+// in force the language's own rule runs on the same marks; the hook
+// succeeds in any language.
+template <class U, class... P>
+bool language_hook(rvm::Rule& r, const U& u, P... params) {
+  if (u.in_force.get(r) == u.language_code.get(r)) r.call(u.callee, params...);
+  return true;
+}
+
 // While another language is in force nothing is made or printed and the
 // caller goes on (a phonetic string read so makes no phone, has no vowel
 // and is refused; its print-out prints no phone). Further parameters of

@@ -15,25 +15,32 @@ using namespace numbers;
 
 // The entry names only what it reads, so that a program whose own digit
 // readers stand behind the hook binds it without the English readers'
-// names.
-#define DIGITS_TO_WORDS_USES(X)                           \
+// names; a program that reads no letters after a number (French) binds
+// it without the trailing letters' reader.
+#define DIGITS_TO_WORDS_ENTRY_USES(X)                     \
   X(Stream, inp, "inp")                                   \
   X(Value, digit_type, "inp.character_type=digit")        \
   X(Short, kind, "token_kind")                            \
   X(Short, tk_number, "tk_number")                        \
   X(Rule, lang_digits, "convert_lang_digits_to_words")    \
   X(Rule, hyphen_between, "hyphen_between_nums")          \
-  X(Rule, trailing_letters, "process_trailing_letters")   \
   X(Rule, separate, "separate_tokens")
+#define DIGITS_TO_WORDS_USES(X)  \
+  DIGITS_TO_WORDS_ENTRY_USES(X)  \
+  X(Rule, trailing_letters, "process_trailing_letters")
 RVM_USES(DigitsToWordsUses, DIGITS_TO_WORDS_USES);
+RVM_USES(DigitsToWordsEntryUses, DIGITS_TO_WORDS_ENTRY_USES);
 
-bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+template <class U>
+bool digits_to_words(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
   const uint32_t first = char_after(r, u.inp, start.get());
   if (first == 0 || !r.token_is(first, u.digit_type) || char_after(r, u.inp, past(first)) == 0) return false;
   u.kind.set(r, u.tk_number.get(r));
   r.call(u.lang_digits, start, end);
   if (r.call(u.hyphen_between, start, end)) return true;
-  if (r.call(u.trailing_letters, start, end, end)) return true;
+  if constexpr (requires { u.trailing_letters; }) {
+    if (r.call(u.trailing_letters, start, end, end)) return true;
+  }
   r.call(u.separate, end);
   return true;
 }
@@ -75,6 +82,52 @@ bool hyphen_between_nums(rvm::Rule& r, const HyphenBetweenUses& u, rvm::PtrVar s
   u.hyphen_reading.set(r, int16_t{0});
   if (u.language.get(r) == u.english.get(r)) u.kind.set(r, u.tk_number_hyphen.get(r));
   r.insert_before(u.token_separator, after);
+  end.set(r, after.get());
+  return true;
+}
+
+// The hyphen between two numbers as the Romance programs read it: a
+// pair of four-digit numbers that ends the word (1914-1918) is a span of
+// years, whose hyphen the character names read in the mode between
+// numbers; any other pair goes to the language's own test. The digits
+// after the hyphen are a number of their own.
+#define ROMANCE_HYPHEN_USES(X)                               \
+  X(Stream, inp, "inp")                                      \
+  X(Value, digit_type, "inp.character_type=digit")           \
+  X(Text, hyphen, "number.hyphen")                           \
+  X(Text, after_hyphen_text, "number.after_hyphen")          \
+  X(Short, counted, "last_digit_count")                      \
+  X(Short, char_name_mode, "char_name_mode")                 \
+  X(Short, between_nums, "char_mode_between_nums")           \
+  X(Short, language, "current_language")                     \
+  X(Short, french, "lang_french")                            \
+  X(Short, italian, "lang_italian")                          \
+  X(Short, portuguese, "lang_portuguese")                    \
+  X(Short, spanish, "lang_spanish")                          \
+  X(Short, finnish, "lang_finnish")                          \
+  X(Rule, end_of_word, "end_of_word")                        \
+  X(Rule, lang_hyphen, "lang_hyphen_between_nums")           \
+  X(Rule, single_chars, "single_chars")
+RVM_USES(RomanceHyphenUses, ROMANCE_HYPHEN_USES);
+
+bool romance_hyphen_between_nums(rvm::Rule& r, const RomanceHyphenUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  uint32_t after_hyphen = 0;
+  if (!spells(r, u.inp, end.get(), u.hyphen, &after_hyphen) || !is_digit_at(r, u, after_hyphen)) return false;
+  const rvm::PtrVar before_hyphen = at(r, end.get()), after = at(r, after_hyphen);
+  uint32_t run_end_mark = 0;
+  const int run = digit_run(r, u, after_hyphen, &run_end_mark);
+  const rvm::PtrVar run_end = at(r, run_end_mark);
+  const int16_t language = u.language.get(r);
+  const bool romance = language == u.french.get(r) || language == u.italian.get(r) ||
+                       language == u.portuguese.get(r) || language == u.spanish.get(r) ||
+                       language == u.finnish.get(r);
+  if (romance && u.counted.get(r) == 4 && run == 4 && r.call(u.end_of_word, run_end))
+    u.char_name_mode.set(r, u.between_nums.get(r));
+  else
+    r.call(u.lang_hyphen, start, before_hyphen, after, run_end);
+  r.call(u.single_chars, before_hyphen, after);
+  u.char_name_mode.set(r, int16_t{0});
+  r.insert_before(u.after_hyphen_text, after);
   end.set(r, after.get());
   return true;
 }
@@ -236,8 +289,14 @@ bool count_digits(rvm::Rule& r, const CountUses& u, rvm::PtrVar start, rvm::PtrV
 
 }  // namespace
 
-RVM_SHARED_LOCALS(convert_digits_to_words, 4);
+RVM_SHARED_DECL(convert_digits_to_words);
+constexpr ::rvm::SharedRule convert_digits_to_words_rule =
+    ::rvm::shared_rule<digits_to_words<DigitsToWordsUses>, 4>("convert_digits_to_words");
+RVM_SHARED_DECL(convert_digits_to_words_entry);
+constexpr ::rvm::SharedRule convert_digits_to_words_entry_rule =
+    ::rvm::shared_rule<digits_to_words<DigitsToWordsEntryUses>, 4>("convert_digits_to_words");
 RVM_SHARED_LOCALS(hyphen_between_nums, 6);
+RVM_SHARED_LOCALS(romance_hyphen_between_nums, 6);
 RVM_SHARED_LOCALS(process_trailing_letters, 6);
 RVM_SHARED(convert_digits);
 RVM_SHARED(get_number_info);

@@ -167,7 +167,9 @@ RVM_SHARED_DECL(precedes_number);
 // number spelled out (numbers.cpp); digit values and copies (dates.cpp); the
 // marks a money reader clears (money.cpp).
 RVM_SHARED_DECL(convert_digits_to_words);
+RVM_SHARED_DECL(convert_digits_to_words_entry);
 RVM_SHARED_DECL(hyphen_between_nums);
+RVM_SHARED_DECL(romance_hyphen_between_nums);
 RVM_SHARED_DECL(process_trailing_letters);
 RVM_SHARED_DECL(convert_digits);
 RVM_SHARED_DECL(get_number_info);

@@ -23,78 +23,14 @@
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/common/rbnf.h"
 
 namespace {
 
 constexpr const char* kCldrRules = "/usr/share/unicode/cldr/common/rbnf/de.xml";
 
-// A small reader of CLDR's rule-based number format, as far as the German
-// integer rules use it: a rule by its base value, the substitutions of the
-// remainder and the quotient (by the rule's own set or a named one), the
-// whole number by a named set, and the part in brackets left out when the
-// remainder is zero.
-class Rbnf {
- public:
-  explicit Rbnf(const std::string& xml) {
-    const std::regex set_re("<ruleset type=\"([^\"]+)\"[^>]*>([\\s\\S]*?)</ruleset>");
-    const std::regex rule_re("<rbnfrule value=\"([0-9]+)\"(?: radix=\"([0-9]+)\")?>([^<]*);</rbnfrule>");
-    for (std::sregex_iterator s(xml.begin(), xml.end(), set_re), e; s != e; ++s) {
-      const std::string body = (*s)[2];
-      auto& rules = sets_[(*s)[1]];
-      for (std::sregex_iterator r(body.begin(), body.end(), rule_re); r != e; ++r)
-        rules[std::stoull((*r)[1])] = {(*r)[2].matched ? std::stoull((*r)[2]) : 10, (*r)[3]};
-    }
-  }
-  bool has(const std::string& set) const { return sets_.count(set) != 0; }
+using program_test::Rbnf;
 
-  std::string format(uint64_t n, const std::string& set) const {
-    const auto& rules = sets_.at(set);
-    auto it = rules.upper_bound(n);
-    if (it == rules.begin()) return "?";
-    --it;
-    const uint64_t radix = it->second.radix;
-    uint64_t divisor = 1;
-    while (divisor * radix <= it->first) divisor *= radix;
-    const uint64_t q = n / divisor, rem = n % divisor;
-    return expand(it->second.text, n, q, rem, set);
-  }
-
- private:
-  static constexpr const char* kRight = "\xe2\x86\x92";  // the remainder's arrow
-  static constexpr const char* kLeft = "\xe2\x86\x90";   // the quotient's arrow
-
-  std::string expand(const std::string& text, uint64_t n, uint64_t q, uint64_t rem, const std::string& set) const {
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-      if (text[i] == '[') {
-        const std::size_t close = text.find(']', i);
-        if (rem != 0) out += expand(text.substr(i + 1, close - i - 1), n, q, rem, set);
-        i = close + 1;
-        continue;
-      }
-      const bool right = text.compare(i, 3, kRight) == 0, left = text.compare(i, 3, kLeft) == 0;
-      if (right || left || text[i] == '=') {
-        const std::string arrow = text[i] == '=' ? "=" : text.substr(i, 3);
-        const std::size_t from = i + arrow.size(), close = text.find(arrow, from);
-        std::string name = text.substr(from, close - from);
-        i = close + arrow.size();
-        if (name.empty()) name = "%" + set;
-        const uint64_t value = right ? rem : left ? q : n;
-        out += format(value, name.substr(name.rfind('%') + 1));
-        continue;
-      }
-      if (text[i] != '\'') out += text[i];
-      ++i;
-    }
-    return out;
-  }
-
-  struct RuleText {
-    uint64_t radix;
-    std::string text;
-  };
-  std::map<std::string, std::map<uint64_t, RuleText>> sets_;
-};
 
 // The letters of a text, lower-cased, in Windows-1252: blanks, digits,
 // signs and soft hyphens out; CLDR's UTF-8 umlauts and sharp s narrowed.

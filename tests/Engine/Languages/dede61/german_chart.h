@@ -19,6 +19,7 @@
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/common/windows_1252.h"
 
 namespace dede61_test {
 
@@ -26,17 +27,7 @@ using German = program_test::Of<0x40000>;
 
 // The program reads Windows-1252; the tests' texts are written in UTF-8
 // and hold only letters of Latin-1.
-inline std::string windows_1252(const std::string& utf8) {
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c >= 0xC2 && c <= 0xC3 && i + 1 < utf8.size())
-      out += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
-    else
-      out += static_cast<char>(c);
-  }
-  return out;
-}
+using program_test::windows_1252;
 
 class GermanChart : public program_test::ProgramOf<German> {
  protected:

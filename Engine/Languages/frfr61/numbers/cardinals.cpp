@@ -1,0 +1,584 @@
+// French cardinal numbers. The readers never compute a number's value:
+// they match its digits on the input and replace them group by group by
+// the letters of the French words, so that the word rules see ordinary
+// letters. Two digits read by their tens word and the units' character
+// name (vingt-deux, vingt et un), the tens that count in twenties by a
+// tens word and a teen (soixante-dix, quatre-vingt-onze); the hundreds,
+// thousands, millions and thousand-millions words stand between the
+// groups, and a group of three zeros says nothing. No digit a reader
+// passes over stays on the input: a zero that reads as nothing and the
+// one before cent or mille are taken out with the group they belong to,
+// so that nothing later names them.
+#include <cstdint>
+
+#include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Languages/frfr61/numbers/numbers.h"
+
+namespace frfr61::numbers {
+namespace cardinals {
+namespace {
+
+using rvm::PtrVar;
+using namespace ::lang_common::text::numbers;
+
+// What every group reader looks at: the input, its digits and the groups
+// of zeros.
+#define FREN_DIGIT_USES(X)                                \
+  X(Stream, inp, "inp")                                   \
+  X(Value, digit_type, "inp.character_type=digit")        \
+  X(Texts, digit, "numbers.digit0..numbers.digit9")       \
+  X(Text, double_zero, "numbers.double_zero")             \
+  X(Text, triple_zero, "numbers.triple_zero")             \
+  X(Text, group, "numbers.group_separator")
+
+// Removes the input characters between two marks: digits that read as
+// nothing, which no later reader may name.
+void drop(rvm::Rule& r, int32_t inp, const PtrVar& from, const PtrVar& to) {
+  if (from.get() != 0 && to.get() != 0 && from.get() != to.get()) r.erase(inp, from, to);
+}
+
+// ---------------------------------------------------------------------------
+// The language hooks the shared number rules call: each runs its French
+// rule while French is in force and succeeds whatever that rule answers.
+
+#define X_FREN_HOOK_convert_lang_digits_to_words(X) LANGUAGE_HOOK_USES(X, "lang_french", "convert_fren_digits_to_words")
+#define X_FREN_HOOK_convert_single_digit(X) LANGUAGE_HOOK_USES(X, "lang_french", "convert_fren_single_digit")
+#define X_FREN_HOOK_convert_double(X) LANGUAGE_HOOK_USES(X, "lang_french", "convert_fren_double")
+#define X_FREN_HOOK_convert_hundreds(X) LANGUAGE_HOOK_USES(X, "lang_french", "convert_fren_hundreds")
+#define X_FREN_HOOK_convert_thousands(X) LANGUAGE_HOOK_USES(X, "lang_french", "convert_fren_thousands")
+#define X_FREN_HOOK_convert_millions(X) LANGUAGE_HOOK_USES(X, "lang_french", "convert_fren_millions")
+#define X_FREN_HOOK_convert_billions(X) LANGUAGE_HOOK_USES(X, "lang_french", "convert_fren_billions")
+#define X_FREN_HOOK_add_point_digits(X) LANGUAGE_HOOK_USES(X, "lang_french", "add_fren_point_digits")
+#define X_FREN_HOOK_lang_hyphen_between_nums(X) LANGUAGE_HOOK_USES(X, "lang_french", "fren_hyphen_between_nums")
+RVM_USES(LangDigitsHookUses, X_FREN_HOOK_convert_lang_digits_to_words);
+RVM_USES(SingleDigitHookUses, X_FREN_HOOK_convert_single_digit);
+RVM_USES(DoubleHookUses, X_FREN_HOOK_convert_double);
+RVM_USES(HundredsHookUses, X_FREN_HOOK_convert_hundreds);
+RVM_USES(ThousandsHookUses, X_FREN_HOOK_convert_thousands);
+RVM_USES(MillionsHookUses, X_FREN_HOOK_convert_millions);
+RVM_USES(BillionsHookUses, X_FREN_HOOK_convert_billions);
+RVM_USES(PointDigitsHookUses, X_FREN_HOOK_add_point_digits);
+RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
+
+// ---------------------------------------------------------------------------
+// The readings of a digit token, in their order.
+
+#define FREN_DIGITS_USES(X)                             \
+  FREN_DIGIT_USES(X)                                    \
+  X(Short, number_kind, "number_kind")                  \
+  X(Short, num_ordinal, "num_ordinal")                  \
+  X(Rule, money, "convert_fren_monetary_exp")           \
+  X(Rule, date, "convert_fren_date")                    \
+  X(Rule, time, "convert_fren_time")                    \
+  X(Rule, phone, "convert_fren_phone_number")           \
+  X(Rule, single_chars, "single_chars")                 \
+  X(Rule, cardinal, "convert_digits")                   \
+  X(Rule, ordinal, "convert_fren_ordinal")              \
+  X(Rule, point_digits, "add_fren_point_digits")        \
+  X(Rule, fraction, "convert_fren_fraction")            \
+  X(Rule, sequences, "separate_number_sequences")
+RVM_USES(FrenDigitsUses, FREN_DIGITS_USES);
+
+bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar end) {
+  const rvm::IntVar currency = r.int_local(0), qualifier = r.int_local(0);
+  if (r.call(u.money, start, end, currency, qualifier) || r.call(u.date, start, end) || r.call(u.time, start, end) ||
+      r.call(u.phone, start, end))
+    return true;
+  if (digit_at(r, u, start.get()) == 0) {
+    // A leading zero: the digits are read one by one (007).
+    uint32_t x = start.get();
+    digit_run(r, u, x, &x);
+    end.set(r, x);
+    r.call(u.single_chars, start, end);
+  } else {
+    r.call(u.cardinal, start, end);
+  }
+  if (u.number_kind.get(r) == u.num_ordinal.get(r)) return true;
+  if (r.call(u.ordinal, end, end)) return true;
+  if (!r.call(u.point_digits, end, end)) r.call(u.fraction, end, end);
+  r.call(u.sequences, end);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// One digit, ten to nineteen, two digits.
+
+constexpr char kStems[] =
+    "ordinals.stem2 ordinals.stem3 ordinals.stem4 ordinals.stem5 ordinals.stem6 ordinals.stem7 ordinals.stem8 "
+    "ordinals.stem9";
+
+#define SINGLE_USES(X)                                  \
+  FREN_DIGIT_USES(X)                                    \
+  X(Short, count, "digit_count")                        \
+  X(Text, first_alone, "ordinals.first_alone")          \
+  X(Text, first_in_number, "ordinals.first_in_number")  \
+  X(Texts, stems, kStems)                               \
+  X(Rule, ordinal_test, "test_for_fren_ordinal")        \
+  X(Rule, char_name, "fren_char_name")
+RVM_USES(SingleUses, SINGLE_USES);
+
+// A digit alone: its character name, in the number's gender; before an
+// ordinal ending the digit's ordinal stem, the ending taking its place.
+bool convert_fren_single_digit(rvm::Rule& r, const SingleUses& u, PtrVar start, PtrVar end) {
+  const PtrVar after_ending = r.ptr_local();
+  if (!r.call(u.ordinal_test, end, after_ending)) {
+    r.call(u.char_name, start, end);
+    return true;
+  }
+  const int k = digit_at(r, u, start.get());
+  if (k == 1) r.insert(u.count.get(r) == 1 ? u.first_alone : u.first_in_number, start, end);
+  else if (k >= 2) r.insert(u.stems[k - 2], start, end);
+  end.set(r, after_ending.get());
+  return true;
+}
+
+#define TEENS_USES(X)                                   \
+  FREN_DIGIT_USES(X)                                    \
+  X(Value, vowel, "inp.letter_type=vow")                \
+  X(Texts, teen, "numbers.teen0..numbers.teen8")        \
+  X(Text, nineteen, "numbers.nineteen")                 \
+  X(Text, nineteen_before_vowel, "numbers.nineteen_before_vowel") \
+  X(Text, nineteen_otherwise, "numbers.nineteen_otherwise") \
+  X(Text, units_joiner, "numbers.units_joiner")               \
+  X(Rule, space, "insert_space")
+RVM_USES(TeensUses, TEENS_USES);
+
+// Ten to nineteen; the units digit is the one just before end. Nineteen
+// ends as it sounds before a vowel (dix-neuv ans) or elsewhere.
+bool convert_fren_teens(rvm::Rule& r, const TeensUses& u, PtrVar start, PtrVar end) {
+  const int k = digit_value(r, u, char_before(r, u.inp, end.get()));
+  if (k >= 0 && k <= 8) {
+    r.insert(u.teen[k], start, end);
+  } else if (k == 9) {
+    r.insert(u.nineteen, start, end);
+    const uint32_t next = char_after(r, u.inp, end.get());
+    r.insert_before(next != 0 && r.token_is(next, u.vowel) ? u.nineteen_before_vowel : u.nineteen_otherwise, end);
+  }
+  // After the hyphen of soixante- or quatre-vingt- the teen joins the
+  // tens word.
+  if (!spells_before(r, u.inp, start.get(), u.units_joiner)) r.call(u.space, start);
+  return true;
+}
+
+constexpr char kTens[] = "numbers.tens2 numbers.tens3 numbers.tens4 numbers.tens5 numbers.tens6";
+
+#define DOUBLE_USES(X)                                        \
+  FREN_DIGIT_USES(X)                                          \
+  X(Texts, tens, kTens)                                       \
+  X(Text, seventy, "numbers.tens7")                           \
+  X(Text, seventy_before_eleven, "numbers.tens7_before_eleven") \
+  X(Text, eighty, "numbers.tens8")                            \
+  X(Text, eighty_before_units, "numbers.tens8_before_units")  \
+  X(Text, ninety, "numbers.tens9")                            \
+  X(Text, connector, "numbers.connector")                     \
+  X(Text, units_joiner, "numbers.units_joiner")               \
+  X(Rule, single, "convert_fren_single_digit")                \
+  X(Rule, teens, "convert_fren_teens")                        \
+  X(Rule, char_name, "fren_char_name")                        \
+  X(Rule, space, "insert_space")
+RVM_USES(DoubleUses, DOUBLE_USES);
+
+// Two digits at start. The tens and the units are joined by a hyphen,
+// or by et before a units one (vingt et un, soixante et onze); eighty
+// loses its plural s before units (quatre-vingt-deux).
+bool convert_fren_double(rvm::Rule& r, const DoubleUses& u, PtrVar start, PtrVar end) {
+  const uint32_t first = char_after(r, u.inp, start.get());
+  const int tens = digit_value(r, u, first);
+  const PtrVar units = r.ptr_local(first == 0 ? 0 : past(first));
+  const int unit = digit_at(r, u, units.get());
+  if (tens < 0 || unit < 0) return true;
+  if (tens == 0) {
+    drop(r, u.inp, start, units);
+    r.call(u.single, start, end);
+    r.call(u.space, start);
+    return true;
+  }
+  if (tens == 1) {
+    r.call(u.teens, start, end);
+    return true;
+  }
+  if (tens == 7 || tens == 9) {
+    r.insert(tens == 9 ? u.ninety : unit == 1 ? u.seventy_before_eleven : u.seventy, start, units);
+    r.call(u.space, start);
+    r.call(u.teens, units, end);
+    return true;
+  }
+  if (tens == 8) r.insert(unit == 0 ? u.eighty : u.eighty_before_units, start, units);
+  else r.insert(u.tens[tens - 2], start, units);
+  if (unit == 0) {
+    drop(r, u.inp, units, end);
+  } else {
+    r.insert_before(unit == 1 && tens != 8 ? u.connector : u.units_joiner, units);
+    r.call(u.char_name, units, end);
+  }
+  r.call(u.space, start);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Hundreds, thousands, millions, thousand millions.
+
+#define HUNDREDS_USES(X)                                   \
+  FREN_DIGIT_USES(X)                                       \
+  X(Text, hundred, "numbers.hundred")                      \
+  X(Text, hundreds, "numbers.hundreds")                    \
+  X(Text, hundreds_before_more, "numbers.hundreds_before_more") \
+  X(Rule, single, "convert_fren_single_digit")             \
+  X(Rule, two, "convert_fren_double")
+RVM_USES(HundredsUses, HUNDREDS_USES);
+
+// Up to three digits. Cent takes its plural s only when nothing follows
+// in the group (deux cents, deux cent un); the thousands reader takes the
+// s off again before mille.
+bool convert_fren_hundreds(rvm::Rule& r, const HundredsUses& u, PtrVar start, PtrVar end) {
+  uint32_t after = 0;
+  if (spells(r, u.inp, start.get(), u.triple_zero, &after)) {
+    const PtrVar zeros_end = r.ptr_local(after);
+    drop(r, u.inp, start, zeros_end);
+    return true;
+  }
+  if (spells(r, u.inp, start.get(), u.double_zero, &after)) {
+    const PtrVar rest = r.ptr_local(after);
+    drop(r, u.inp, start, rest);
+    r.call(u.single, start, end);
+    return true;
+  }
+  const uint32_t first = char_after(r, u.inp, start.get());
+  const int k = digit_value(r, u, first);
+  if (k < 0) return true;
+  const PtrVar tail = r.ptr_local(past(first));
+  if (k == 0) {
+    drop(r, u.inp, start, tail);
+    r.call(u.two, start, end);
+    return true;
+  }
+  const bool more = !spells(r, u.inp, tail.get(), u.double_zero, nullptr);
+  if (k == 1) {
+    r.insert(u.hundred, start, tail);
+  } else {
+    r.call(u.single, start, tail);
+    r.insert_before(more ? u.hundreds_before_more : u.hundreds, tail);
+  }
+  if (!more) {
+    const PtrVar zeros_end = r.ptr_local(advance(r, u.inp, tail.get(), 2));
+    drop(r, u.inp, tail, zeros_end);
+  } else if (digit_at(r, u, tail.get()) == 0) {
+    const PtrVar last = r.ptr_local(past(char_after(r, u.inp, tail.get())));
+    drop(r, u.inp, tail, last);
+    r.call(u.single, tail, end);
+  } else {
+    r.call(u.two, tail, end);
+  }
+  return true;
+}
+
+// The position left of the last n groups of three digits, each with the
+// group separator before it when one is written.
+uint32_t groups_start(const rvm::Rule& r, int32_t inp, const rvm::use::Text& group, uint32_t end, int n) {
+  uint32_t at = end;
+  for (int g = 0; g < n && at != 0; ++g) {
+    for (int i = 0; i < 3 && at != 0; ++i) {
+      const uint32_t t = char_before(r, inp, at);
+      at = t == 0 ? 0 : before(t);
+    }
+    uint32_t from = 0;
+    if (at != 0 && spells_before(r, inp, at, group, &from)) at = from;
+  }
+  return at;
+}
+
+// Cent and quatre-vingts lose their plural s before the word of a
+// group (deux cent mille, quatre-vingt millions), as CLDR writes them.
+template <class U>
+void singular_before_group(rvm::Rule& r, const U& u, const PtrVar& part_end) {
+  uint32_t from = 0;
+  const PtrVar plural = r.ptr_local();
+  if (spells_before(r, u.inp, part_end.get(), u.hundreds, &from)) {
+    plural.set(r, from);
+    r.insert(u.hundreds_before_more, plural, part_end);
+  } else if (spells_before(r, u.inp, part_end.get(), u.eighty, &from)) {
+    plural.set(r, from);
+    r.insert(u.eighty_before_units, plural, part_end);
+  }
+}
+
+// The digits from start to end read as one (1, 01, 001): the part's
+// word is singular (un million, un milliard).
+template <class U>
+bool reads_one(const rvm::Rule& r, const U& u, uint32_t start, uint32_t end) {
+  int last = -1;
+  for (uint32_t at = start; at != 0 && r.next_token(at, u.inp) != r.next_token(end, u.inp);) {
+    const uint32_t t = char_after(r, u.inp, at);
+    const int k = digit_value(r, u, t);
+    if (t == 0 || k < 0 || last > 0) return false;
+    last = k;
+    at = past(t);
+  }
+  return last == 1;
+}
+
+// The end of a group read as its words: the position after a group
+// separator written there.
+uint32_t past_separator(const rvm::Rule& r, int32_t inp, const rvm::use::Text& group, uint32_t at) {
+  uint32_t after = 0;
+  return spells(r, inp, at, group, &after) ? after : at;
+}
+
+// The plural words a group's word makes singular.
+#define PLURAL_GROUP_USES(X)                                    \
+  X(Text, hundreds, "numbers.hundreds")                         \
+  X(Text, hundreds_before_more, "numbers.hundreds_before_more") \
+  X(Text, eighty, "numbers.tens8")                              \
+  X(Text, eighty_before_units, "numbers.tens8_before_units")
+
+#define THOUSANDS_USES(X)                                    \
+  FREN_DIGIT_USES(X)                                         \
+  X(Short, count, "digit_count")                             \
+  X(Text, thousand, "numbers.thousand")                      \
+  PLURAL_GROUP_USES(X)                                       \
+  X(Rule, single, "convert_fren_single_digit")               \
+  X(Rule, two, "convert_fren_double")                        \
+  X(Rule, hundreds_rule, "convert_fren_hundreds")
+RVM_USES(ThousandsUses, THOUSANDS_USES);
+
+// Four to six digits: the thousands part, mille (never one before it,
+// nor the plural of cent: deux cent mille), then the hundreds group.
+bool convert_fren_thousands(rvm::Rule& r, const ThousandsUses& u, PtrVar start, PtrVar end) {
+  const PtrVar part_end = r.ptr_local(groups_start(r, u.inp, u.group, end.get(), 1));
+  const int16_t n = u.count.get(r);
+  const bool all_zero = spells(r, u.inp, start.get(), u.triple_zero, nullptr);
+  if (all_zero) {
+    drop(r, u.inp, start, part_end);
+  } else if (n == 6) {
+    r.call(u.hundreds_rule, start, part_end);
+  } else if (n == 5) {
+    r.call(u.two, start, part_end);
+  } else if (n == 4) {
+    if (digit_at(r, u, start.get()) == 1) drop(r, u.inp, start, part_end);
+    else r.call(u.single, start, part_end);
+  }
+  if (!all_zero) {
+    singular_before_group(r, u, part_end);
+    r.insert_before(u.thousand, part_end);
+  }
+  const PtrVar rest = r.ptr_local(past_separator(r, u.inp, u.group, part_end.get()));
+  drop(r, u.inp, part_end, rest);
+  r.call(u.hundreds_rule, rest, end);
+  return true;
+}
+
+#define MILLIONS_USES(X)                                     \
+  FREN_DIGIT_USES(X)                                         \
+  X(Short, count, "digit_count")                             \
+  X(Text, million, "numbers.million")                        \
+  PLURAL_GROUP_USES(X)                                       \
+  X(Text, millions, "numbers.millions")                      \
+  X(Rule, single, "convert_fren_single_digit")               \
+  X(Rule, two, "convert_fren_double")                        \
+  X(Rule, hundreds_rule, "convert_fren_hundreds")            \
+  X(Rule, thousands_rule, "convert_fren_thousands")
+RVM_USES(MillionsUses, MILLIONS_USES);
+
+// Seven to nine digits: the millions part, million or millions (one
+// million alone is singular: un million, vingt et un millions), then the
+// last six digits.
+bool convert_fren_millions(rvm::Rule& r, const MillionsUses& u, PtrVar start, PtrVar end) {
+  const PtrVar part_end = r.ptr_local(groups_start(r, u.inp, u.group, end.get(), 2));
+  const int16_t n = u.count.get(r);
+  const bool all_zero = spells(r, u.inp, start.get(), u.triple_zero, nullptr);
+  const bool one = reads_one(r, u, start.get(), part_end.get());
+  if (all_zero) drop(r, u.inp, start, part_end);
+  else if (n == 9) r.call(u.hundreds_rule, start, part_end);
+  else if (n == 8) r.call(u.two, start, part_end);
+  else r.call(u.single, start, part_end);
+  if (!all_zero) {
+    singular_before_group(r, u, part_end);
+    r.insert_before(one ? u.million : u.millions, part_end);
+  }
+  const PtrVar rest = r.ptr_local(past_separator(r, u.inp, u.group, part_end.get()));
+  drop(r, u.inp, part_end, rest);
+  u.count.set(r, int16_t{6});
+  r.call(u.thousands_rule, rest, end);
+  return true;
+}
+
+#define BILLIONS_USES(X)                                     \
+  FREN_DIGIT_USES(X)                                         \
+  X(Short, count, "digit_count")                             \
+  X(Text, one, "numbers.one")                                \
+  X(Text, billion, "numbers.billion")                        \
+  PLURAL_GROUP_USES(X)                                       \
+  X(Text, billions, "numbers.billions")                      \
+  X(Rule, single, "convert_fren_single_digit")               \
+  X(Rule, two, "convert_fren_double")                        \
+  X(Rule, hundreds_rule, "convert_fren_hundreds")            \
+  X(Rule, millions_rule, "convert_fren_millions")
+RVM_USES(BillionsUses, BILLIONS_USES);
+
+// Ten to twelve digits: the thousand-millions part (un milliard, deux
+// milliards), then the last nine digits.
+bool convert_fren_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, PtrVar end) {
+  const PtrVar part_end = r.ptr_local(groups_start(r, u.inp, u.group, end.get(), 3));
+  const int16_t n = u.count.get(r);
+  const bool one = n == 10 && digit_at(r, u, start.get()) == 1;
+  if (n == 12) r.call(u.hundreds_rule, start, part_end);
+  else if (n == 11) r.call(u.two, start, part_end);
+  else if (one) r.insert(u.one, start, part_end);
+  else r.call(u.single, start, part_end);
+  singular_before_group(r, u, part_end);
+  r.insert_before(one ? u.billion : u.billions, part_end);
+  const PtrVar rest = r.ptr_local(past_separator(r, u.inp, u.group, part_end.get()));
+  drop(r, u.inp, part_end, rest);
+  u.count.set(r, int16_t{9});
+  r.call(u.millions_rule, rest, end);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The gender of a number, a hyphen between two numbers, a number word.
+
+#define GENDER_USES(X)                                   \
+  X(Stream, inp, "inp")                                  \
+  X(Value, letter, "inp.character_type=letter")          \
+  X(Short, gender, "number_gender")                      \
+  X(Short, feminine, "gender_feminine")                  \
+  X(Short, number_kind, "number_kind")                   \
+  X(Short, num_hours, "num_hours")                       \
+  X(Text, separator, "blank")                            \
+  X(Text, plural, "numbers.plural_letter")               \
+  X(Set, feminine_nouns, "numbers.feminine_nouns")       \
+  X(Rule, end_of_word, "end_of_word")
+RVM_USES(GenderUses, GENDER_USES);
+
+// A number is feminine in a clock time's hours and before a noun of the
+// feminine set, also in the plural (une heure, vingt et une pages).
+bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) {
+  u.gender.set(r, int16_t{0});
+  if (u.number_kind.get(r) == u.num_hours.get(r)) return u.gender.set(r, u.feminine.get(r));
+  uint32_t w1 = at.get();
+  for (uint32_t after = 0; spells(r, u.inp, w1, u.separator, &after);) w1 = after;
+  uint32_t ends[64];
+  int n = 0;
+  for (uint32_t p = w1, c; n < 64 && (c = char_after(r, u.inp, p)) != 0 && r.token_is(c, u.letter);) {
+    p = past(c);
+    ends[n++] = p;
+  }
+  const PtrVar word_start = r.ptr_local(w1), word_end = r.ptr_local(), stem_end = r.ptr_local();
+  for (int k = n - 1; k >= 0; --k) {
+    word_end.set(r, ends[k]);
+    if (!r.call(u.end_of_word, word_end)) continue;
+    if (r.in_set(u.feminine_nouns, u.inp, word_start, word_end)) return u.gender.set(r, u.feminine.get(r));
+    uint32_t from = 0;
+    if (k > 0 && spells_before(r, u.inp, ends[k], u.plural, &from)) {
+      stem_end.set(r, from);
+      if (r.in_set(u.feminine_nouns, u.inp, word_start, stem_end)) u.gender.set(r, u.feminine.get(r));
+    }
+    return true;
+  }
+  return true;
+}
+
+#define FREN_HYPHEN_USES(X)                                \
+  X(Stream, inp, "inp")                                    \
+  X(Short, count, "digit_count")                           \
+  X(Short, reading, "hyphen_reading")                      \
+  X(Short, prev_word, "hyphen_prev_word")                  \
+  X(Short, next_word, "hyphen_next_word")                  \
+  X(Text, years_short, "hyphen.before_years_short")        \
+  X(Text, years_long, "hyphen.before_years_long")          \
+  X(Text, range_word, "hyphen.before_range")               \
+  X(Set, after_pair, "hyphen.after_pair")                  \
+  X(Rule, previous, "find_previous_word")                  \
+  X(Rule, next, "find_next_word")
+RVM_USES(FrenHyphenUses, FREN_HYPHEN_USES);
+
+// The word before a pair of years (en 1914-18) or a range, or the word
+// after the pair, decides how the hyphen is said.
+bool fren_hyphen_between_nums(rvm::Rule& r, const FrenHyphenUses& u, PtrVar first, PtrVar, PtrVar second,
+                              PtrVar second_end) {
+  const PtrVar a = r.ptr_local(), b = r.ptr_local(), c = r.ptr_local(), d = r.ptr_local();
+  if (r.call(u.previous, a, b, first)) {
+    const bool years = u.count.get(r) == 4 && advance(r, u.inp, second.get(), 2) != 0 &&
+                       r.next_token(advance(r, u.inp, second.get(), 2), u.inp) == r.next_token(second_end.get(), u.inp);
+    uint32_t word_end = 0;
+    if (years && (spells(r, u.inp, a.get(), u.years_short, nullptr) || spells(r, u.inp, a.get(), u.years_long, nullptr))) {
+      u.reading.set(r, u.prev_word.get(r));
+    } else if (spells(r, u.inp, a.get(), u.range_word, &word_end) &&
+               r.next_token(word_end, u.inp) == r.next_token(b.get(), u.inp)) {
+      u.reading.set(r, u.prev_word.get(r));
+    }
+  }
+  if (u.reading.get(r) == 0 && r.call(u.next, second_end, c, d) && r.in_set(u.after_pair, u.inp, c, d))
+    u.reading.set(r, u.next_word.get(r));
+  return true;
+}
+
+#define NUMBER_WORD_USES(X)                      \
+  X(Stream, inp, "inp")                          \
+  X(Fence, phrase, "inton_phr")                  \
+  X(Set, number_words, "numbers.number_words")
+RVM_USES(NumberWordUses, NUMBER_WORD_USES);
+
+bool is_fren_number(rvm::Rule& r, const NumberWordUses& u, PtrVar start, PtrVar end) {
+  return r.in_set(u.number_words, u.inp, start, end);
+}
+
+#define SEQUENCES_USES(X)                                  \
+  FREN_DIGIT_USES(X)                                       \
+  X(Short, forced, "forced_synth")                         \
+  X(Text, separator_a, "sequences.separator_a")            \
+  X(Text, separator_b, "sequences.separator_b")            \
+  X(Text, replacement, "sequences.replacement")
+RVM_USES(SequencesUses, SEQUENCES_USES);
+
+// Digit groups that follow a number after a separator (12 34, 1,2,3) are
+// numbers of their own: the separator is said as a pause between them.
+// After a blank only the next group is taken, since a blank also ends
+// the token.
+bool separate_number_sequences(rvm::Rule& r, const SequencesUses& u, PtrVar at) {
+  if (u.forced.get(r) == 1) return true;
+  const rvm::use::Text* separator = nullptr;
+  uint32_t after = 0;
+  for (const rvm::use::Text* s : {&u.separator_a, &u.separator_b})
+    if (separator == nullptr && spells(r, u.inp, at.get(), *s, &after) && is_digit_at(r, u, after)) separator = s;
+  if (separator == nullptr) return true;
+  const PtrVar from = r.ptr_local(at.get()), to = r.ptr_local();
+  for (int guard = 0; guard < 4096; ++guard) {
+    if (!spells(r, u.inp, from.get(), *separator, &after) || !is_digit_at(r, u, after)) break;
+    uint32_t digits_end = 0;
+    digit_run(r, u, after, &digits_end);
+    to.set(r, after);
+    r.insert(u.replacement, from, to);
+    from.set(r, digits_end);
+    if (separator == &u.separator_a) break;
+  }
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED_AS(convert_lang_digits_to_words, (::lang_common::frame::language_hook<LangDigitsHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_single_digit, (::lang_common::frame::language_hook<SingleDigitHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_double, (::lang_common::frame::language_hook<DoubleHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_hundreds, (::lang_common::frame::language_hook<HundredsHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_thousands, (::lang_common::frame::language_hook<ThousandsHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_millions, (::lang_common::frame::language_hook<MillionsHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_billions, (::lang_common::frame::language_hook<BillionsHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(add_point_digits, (::lang_common::frame::language_hook<PointDigitsHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(lang_hyphen_between_nums, (::lang_common::frame::language_hook<LangHyphenHookUses, PtrVar, PtrVar, PtrVar, PtrVar>));
+RVM_SHARED(convert_fren_digits_to_words);
+RVM_SHARED(convert_fren_single_digit);
+RVM_SHARED(convert_fren_teens);
+RVM_SHARED(convert_fren_double);
+RVM_SHARED(convert_fren_hundreds);
+RVM_SHARED(convert_fren_thousands);
+RVM_SHARED(convert_fren_millions);
+RVM_SHARED(convert_fren_billions);
+RVM_SHARED(assign_fren_gender_to_number);
+RVM_SHARED(fren_hyphen_between_nums);
+RVM_SHARED(is_fren_number);
+RVM_SHARED(separate_number_sequences);
+
+}  // namespace cardinals
+}  // namespace frfr61::numbers

@@ -1,0 +1,272 @@
+// French ordinals, Roman numerals with an ordinal ending, decimals and
+// fractions. An ordinal ending typed after the digits (2e, 2ème, 1er,
+// 1re) is replaced by its written form, and the number words before it
+// take the ordinal's stem (quatre: quatri-ème, neuf: neuv-ième, cinq:
+// cinqu-ième), so that the word rules see the ordinal spelled out.
+#include <cstdint>
+
+#include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Languages/frfr61/numbers/numbers.h"
+
+namespace frfr61::numbers {
+namespace ordinals {
+namespace {
+
+using rvm::PtrVar;
+using Text = rvm::use::Text;
+using namespace ::lang_common::text::numbers;
+
+// The endings an ordinal may be typed with, longest first where one
+// begins another, and the written form each stands for (by place).
+constexpr char kTyped[] =
+    "ordinals.typed.ieme ordinals.typed.eme ordinals.typed.eme_plain ordinals.typed.ere ordinals.typed.er "
+    "ordinals.typed.re ordinals.typed.e ordinals.typed.e_grave";
+constexpr char kWritten[] =
+    "ordinals.written.eme ordinals.written.eme ordinals.written.eme ordinals.written.ere ordinals.written.er "
+    "ordinals.written.ere ordinals.written.eme ordinals.written.eme";
+
+// The typed ending at pos (its place in the list), or -1; *end after it.
+int typed_ending(const rvm::Rule& r, int32_t inp, const rvm::use::Texts& typed, uint32_t pos, uint32_t* end) {
+  int k = 0;
+  for (const Text& t : typed) {
+    if (spells(r, inp, pos, t, end)) return k;
+    ++k;
+  }
+  return -1;
+}
+
+#define ORDINAL_TEST_USES(X)                       \
+  X(Stream, inp, "inp")                            \
+  X(Short, number_kind, "number_kind")             \
+  X(Short, num_ordinal, "num_ordinal")             \
+  X(Texts, typed, kTyped)                          \
+  X(Texts, written, kWritten)                      \
+  X(Rule, end_of_word, "end_of_word")
+RVM_USES(OrdinalTestUses, ORDINAL_TEST_USES);
+
+// An ordinal ending that ends the word at pos: written out in its place,
+// after it comes back in out.
+bool test_for_fren_ordinal(rvm::Rule& r, const OrdinalTestUses& u, PtrVar pos, PtrVar out) {
+  uint32_t after = 0;
+  const int k = typed_ending(r, u.inp, u.typed, pos.get(), &after);
+  if (k < 0) return false;
+  const PtrVar from = r.ptr_local(pos.get()), to = r.ptr_local(after);
+  if (!r.call(u.end_of_word, to)) return false;
+  r.insert(u.written[k], from, to);
+  u.number_kind.set(r, u.num_ordinal.get(r));
+  out.set(r, to.get());
+  return true;
+}
+
+#define ORDINAL_USES(X)                                   \
+  X(Stream, inp, "inp")                                   \
+  X(Value, letter, "inp.character_type=letter")           \
+  X(Text, final_e, "ordinals.final_e")                    \
+  X(Text, stem_i, "ordinals.stem_i")                      \
+  X(Text, final_f, "ordinals.final_f")                    \
+  X(Text, final_v, "ordinals.final_v")                    \
+  X(Text, final_q, "ordinals.final_q")                    \
+  X(Text, after_q, "ordinals.after_q")                    \
+  X(Texts, plurals, "ordinals.plural.vingts ordinals.plural.cents ordinals.plural.millions ordinals.plural.milliards") \
+  X(Rule, test, "test_for_fren_ordinal")
+RVM_USES(OrdinalUses, ORDINAL_USES);
+
+// The number words before pos take the ordinal's stem: a plural s goes
+// (quatre-vingtième, deux centième), a final e becomes i, f becomes v,
+// q takes its u; every other word takes the i.
+bool convert_fren_ordinal(rvm::Rule& r, const OrdinalUses& u, PtrVar pos, PtrVar out) {
+  const PtrVar after = r.ptr_local();
+  if (!r.call(u.test, pos, after)) return false;
+  // What stands between the last letter of the words and the ending (a
+  // blank, a mark) would part them.
+  uint32_t words_end = pos.get();
+  for (uint32_t c; (c = char_before(r, u.inp, words_end)) != 0 && !r.token_is(c, u.letter);) words_end = before(c);
+  const PtrVar stem_end = r.ptr_local(words_end), cut = r.ptr_local();
+  if (words_end != pos.get()) r.erase(u.inp, stem_end, pos);
+  for (const Text& plural : u.plurals) {
+    if (!spells_before(r, u.inp, stem_end.get(), plural, nullptr)) continue;
+    cut.set(r, before(char_before(r, u.inp, stem_end.get())));
+    r.erase(u.inp, cut, stem_end);
+    break;
+  }
+  uint32_t from = 0;
+  if (spells_before(r, u.inp, stem_end.get(), u.final_e, &from)) {
+    cut.set(r, from);
+    r.insert(u.stem_i, cut, stem_end);
+    out.set(r, after.get());
+    return true;
+  }
+  if (spells_before(r, u.inp, stem_end.get(), u.final_f, &from)) {
+    cut.set(r, from);
+    r.insert(u.final_v, cut, stem_end);
+  } else if (spells_before(r, u.inp, stem_end.get(), u.final_q, nullptr)) {
+    r.insert_before(u.after_q, stem_end);
+  }
+  r.insert_before(u.stem_i, stem_end);
+  out.set(r, after.get());
+  return true;
+}
+
+#define POINT_DIGITS_USES(X)                                \
+  X(Stream, inp, "inp")                                     \
+  X(Value, digit_type, "inp.character_type=digit")          \
+  X(Texts, digit, "numbers.digit0..numbers.digit9")         \
+  X(Text, comma, "decimal.separator")                       \
+  X(Text, point, "numbers.decimal_separator")               \
+  X(Short, token_type, "token_type")                        \
+  X(Short, tt_number, "tt_number")                          \
+  X(Rule, char_name, "fren_char_name")                      \
+  X(Rule, single_chars, "single_chars")                     \
+  X(Rule, two, "convert_fren_double")                       \
+  X(Rule, hundreds, "convert_fren_hundreds")                \
+  X(Rule, space, "insert_space")
+RVM_USES(PointDigitsUses, POINT_DIGITS_USES);
+
+// The decimals after the comma (or a point): two or three read as a
+// number (3,14: trois virgule quatorze), one, four or more, or any that
+// begin with a zero, digit by digit.
+bool add_fren_point_digits(rvm::Rule& r, const PointDigitsUses& u, PtrVar at, PtrVar end) {
+  uint32_t first = 0;
+  if (!(spells(r, u.inp, at.get(), u.comma, &first) || spells(r, u.inp, at.get(), u.point, &first)) ||
+      !is_digit_at(r, u, first))
+    return false;
+  uint32_t last = 0;
+  const int n = digit_run(r, u, first, &last);
+  const PtrVar sep = r.ptr_local(at.get()), decimals = r.ptr_local(first), decimals_end = r.ptr_local(last);
+  if (digit_at(r, u, decimals.get()) == 0) r.call(u.single_chars, decimals, decimals_end);
+  else if (n == 2) r.call(u.two, decimals, decimals_end);
+  else if (n == 3) r.call(u.hundreds, decimals, decimals_end);
+  else r.call(u.single_chars, decimals, decimals_end);
+  // The separator's name, with a space on either side once the decimals
+  // are words (a space put first would stand before their digits).
+  r.call(u.char_name, sep, decimals);
+  r.call(u.space, sep);
+  r.call(u.space, decimals);
+  u.token_type.set(r, u.tt_number.get(r));
+  end.set(r, decimals_end.get());
+  return true;
+}
+
+constexpr char kDenominators[] =
+    "fractions.denominator2 fractions.denominator3 fractions.denominator4 fractions.denominator5 "
+    "fractions.denominator6 fractions.denominator7 fractions.denominator8 fractions.denominator9";
+
+#define FRACTION_USES(X)                                    \
+  X(Stream, inp, "inp")                                     \
+  X(Value, digit_type, "inp.character_type=digit")          \
+  X(Value, fraction_type, "inp.character_type=fraction")    \
+  X(Texts, digit, "numbers.digit0..numbers.digit9")         \
+  X(Short, number_kind, "number_kind")                      \
+  X(Short, num_fraction, "num_fraction")                    \
+  X(Text, half_sign, "fractions.half_sign")                 \
+  X(Text, half, "fractions.denominator2")                   \
+  X(Text, separator, "fractions.separator")                 \
+  X(Text, bar, "fractions.bar")                             \
+  X(Text, connector, "numbers.connector")                   \
+  X(Texts, denominators, kDenominators)                     \
+  X(Rule, end_of_word, "end_of_word")                       \
+  X(Rule, char_name, "fren_char_name")                      \
+  X(Rule, space, "insert_space")
+RVM_USES(FractionUses, FRACTION_USES);
+
+// A fraction after a whole number: a fraction sign (2½: deux et demi), or
+// a blank and one digit over one digit (2 3/4: deux et trois quarts).
+bool convert_fren_fraction(rvm::Rule& r, const FractionUses& u, PtrVar at, PtrVar end) {
+  const uint32_t sign = char_after(r, u.inp, at.get());
+  const PtrVar whole_end = r.ptr_local(at.get()), x = r.ptr_local(), y = r.ptr_local();
+  if (sign != 0 && r.token_is(sign, u.fraction_type)) {
+    x.set(r, past(sign));
+    if (r.call(u.end_of_word, x)) {
+      y.set(r, at.get());
+      if (r.token_named(sign, u.half_sign)) r.insert(u.half, y, x);
+      else r.call(u.char_name, y, x);
+      r.insert_before(u.connector, y);
+      end.set(r, x.get());
+      return true;
+    }
+  }
+  uint32_t numerator = 0, bar = 0;
+  if (!spells(r, u.inp, at.get(), u.separator, &numerator) || !is_digit_at(r, u, numerator)) return false;
+  const uint32_t after_numerator = past(char_after(r, u.inp, numerator));
+  if (!spells(r, u.inp, after_numerator, u.bar, &bar) || !is_digit_at(r, u, bar)) return false;
+  const int denominator = digit_at(r, u, bar);
+  if (denominator <= 1) return false;
+  const uint32_t after_denominator = past(char_after(r, u.inp, bar));
+  x.set(r, after_denominator);
+  if (!r.call(u.end_of_word, x)) return false;
+  u.number_kind.set(r, u.num_fraction.get(r));
+  r.insert_before(u.connector, whole_end);
+  y.set(r, after_numerator);
+  if (denominator == 2 && digit_at(r, u, numerator) == 1) {
+    const PtrVar num = r.ptr_local(numerator);
+    r.insert(u.half, num, x);
+    end.set(r, x.get());
+    return true;
+  }
+  r.insert(u.denominators[denominator - 2], y, x);
+  const PtrVar num = r.ptr_local(numerator);
+  r.call(u.char_name, num, y);
+  r.call(u.space, y);
+  end.set(r, x.get());
+  return true;
+}
+
+#define ROMAN_USES(X)                                     \
+  X(Stream, inp, "inp")                                   \
+  X(Value, upper, "inp.letcase=upper")                    \
+  X(Value, lower, "inp.letcase=lower")                    \
+  X(Short, number_kind, "number_kind")                    \
+  X(Short, num_ordinal, "num_ordinal")                    \
+  X(Texts, typed, kTyped)                                 \
+  X(Rule, to_digits, "convert_roman_nums")                \
+  X(Rule, digits, "convert_digits")                       \
+  X(Rule, ordinal, "convert_fren_ordinal")
+RVM_USES(RomanUses, ROMAN_USES);
+
+// Capitals then an ordinal ending in small letters (XIXe, Ier, IIIème):
+// the numeral's digits read as a number, then the ordinal.
+bool convert_fren_roman_num(rvm::Rule& r, const RomanUses& u, PtrVar start, PtrVar end) {
+  uint32_t at = start.get();
+  int capitals = 0;
+  for (uint32_t c; capitals < 64 && (c = char_after(r, u.inp, at)) != 0 && r.token_is(c, u.upper); ++capitals)
+    at = past(c);
+  if (capitals == 0) return false;
+  uint32_t ending_end = 0;
+  if (typed_ending(r, u.inp, u.typed, at, &ending_end) < 0 ||
+      r.next_token(ending_end, u.inp) != r.next_token(end.get(), u.inp))
+    return false;
+  for (uint32_t p = at; p != ending_end;) {
+    const uint32_t c = char_after(r, u.inp, p);
+    if (c == 0 || !r.token_is(c, u.lower)) return false;
+    p = past(c);
+  }
+  const PtrVar numeral_end = r.ptr_local(at);
+  if (!r.call(u.to_digits, start, numeral_end)) return false;
+  r.call(u.digits, start, numeral_end);
+  if (u.number_kind.get(r) != u.num_ordinal.get(r)) r.call(u.ordinal, numeral_end, end);
+  return true;
+}
+
+#define ROMAN_HOOK_USES(X)                     \
+  X(Short, language, "language")               \
+  X(Short, french, "lang_french")              \
+  X(Rule, callee, "convert_fren_roman_num")
+RVM_USES(RomanHookUses, ROMAN_HOOK_USES);
+
+// For French the numeral reader's answer; another language goes on.
+bool convert_roman_num(rvm::Rule& r, const RomanHookUses& u, PtrVar start, PtrVar end) {
+  if (u.language.get(r) != u.french.get(r)) return true;
+  return r.call(u.callee, start, end);
+}
+
+}  // namespace
+
+RVM_SHARED(test_for_fren_ordinal);
+RVM_SHARED(convert_fren_ordinal);
+RVM_SHARED(add_fren_point_digits);
+RVM_SHARED(convert_fren_fraction);
+RVM_SHARED(convert_fren_roman_num);
+RVM_SHARED(convert_roman_num);
+
+}  // namespace ordinals
+}  // namespace frfr61::numbers
