@@ -34,6 +34,10 @@ RVM_SHARED_DECL(merge_adjacent_spaces);
 RVM_SHARED_DECL(init_ptr_End_reproc_string);
 RVM_SHARED_DECL(forced_synthesis);
 RVM_SHARED_DECL(normalize_text);
+// The walk of the French programs, which also tries a proclitic.
+namespace french_form {
+RVM_SHARED_DECL(normalize_text);
+}  // namespace french_form
 
 // The text- and speech-stage driver of a sentence (stage_driver.cpp).
 RVM_SHARED_DECL(init_symbolic_vars);
@@ -112,6 +116,12 @@ RVM_SHARED_DECL(misc_chars);
 RVM_SHARED_DECL(interpret_single_char_modes);
 RVM_SHARED_DECL(single_chars_token);
 RVM_SHARED_DECL(insert_non_phrase_pause);
+// The French forms: the break of a remark in brackets, and the slash of a
+// rate read "sur".
+namespace french_form {
+RVM_SHARED_DECL(parenthesis);
+RVM_SHARED_DECL(slash);
+}  // namespace french_form
 
 // Web and e-mail addresses and paths (addresses.cpp).
 RVM_SHARED_DECL(URL);
