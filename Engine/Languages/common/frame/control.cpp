@@ -118,7 +118,8 @@ RVM_USES(EndUses, END_USES);
 RVM_USES(SetupLangUses, SETUP_LANG_USES);
 
 // The language's code is the program's: 1 for the English and Spanish
-// programs, which register under the English code, 4 for German.
+// programs, which register under the English code, 3 for French, 4 for
+// German.
 template <int16_t Language>
 bool setup_lang_reg(rvm::Rule& r, const SetupLangUses& u, rvm::ShortVar language, rvm::ShortVar dialect) {
   if (!r.insert(u.text, u.left, u.right)) return false;
@@ -140,9 +141,11 @@ bool setup_lang_reg(rvm::Rule& r, const SetupLangUses& u, rvm::ShortVar language
 #define REGISTER_ENG_LANG_USES(X) REGISTER_LANG_USES(X, "register_eng_phones")
 #define REGISTER_SPAN_LANG_USES(X) REGISTER_LANG_USES(X, "register_span_phones")
 #define REGISTER_GER_LANG_USES(X) REGISTER_LANG_USES(X, "register_ger_phones")
+#define REGISTER_FREN_LANG_USES(X) REGISTER_LANG_USES(X, "register_fren_phones")
 RVM_USES(RegisterLangUses, REGISTER_ENG_LANG_USES);
 RVM_USES(RegisterSpanLangUses, REGISTER_SPAN_LANG_USES);
 RVM_USES(RegisterGerLangUses, REGISTER_GER_LANG_USES);
+RVM_USES(RegisterFrenLangUses, REGISTER_FREN_LANG_USES);
 
 template <class U>
 bool register_languages(rvm::Rule& r, const U& u) {
@@ -419,6 +422,8 @@ RVM_SHARED_AS(RvmProc_end, call_only<EndUses>);
 RVM_SHARED_AS(setup_lang_reg, setup_lang_reg<1>);
 RVM_SHARED_DECL(setup_lang_reg_german);
 constexpr ::rvm::SharedRule setup_lang_reg_german_rule = ::rvm::shared_rule<setup_lang_reg<4>>("setup_lang_reg");
+RVM_SHARED_DECL(setup_lang_reg_french);
+constexpr ::rvm::SharedRule setup_lang_reg_french_rule = ::rvm::shared_rule<setup_lang_reg<3>>("setup_lang_reg");
 RVM_SHARED_DECL(RvmProc_registerLanguages);
 constexpr ::rvm::SharedRule RvmProc_registerLanguages_rule =
     ::rvm::shared_rule<register_languages<RegisterLangUses>, 12>("RvmProc_registerLanguages");
@@ -428,6 +433,9 @@ constexpr ::rvm::SharedRule RvmProc_registerLanguages_span_rule =
 RVM_SHARED_DECL(RvmProc_registerLanguages_german);
 constexpr ::rvm::SharedRule RvmProc_registerLanguages_german_rule =
     ::rvm::shared_rule<register_languages<RegisterGerLangUses>, 12>("RvmProc_registerLanguages");
+RVM_SHARED_DECL(RvmProc_registerLanguages_french);
+constexpr ::rvm::SharedRule RvmProc_registerLanguages_french_rule =
+    ::rvm::shared_rule<register_languages<RegisterFrenLangUses>, 12>("RvmProc_registerLanguages");
 RVM_SHARED(init_vars);
 RVM_SHARED(init_rvm);
 RVM_SHARED(create_sentence);

@@ -1,0 +1,81 @@
+// The French programs' start. The shared start stores the constants table
+// and then runs set_lang_global_constants, which stores the French
+// constants (the same in both French programs); init_vars ends with
+// init_lang_vars, which sets the variables of the program in force.
+#include "Engine/Languages/frfr61/frame/module_vars.h"
+
+#include <cstdint>
+
+#include "Engine/Languages/common/frame/frame.h"
+
+namespace frfr61::frame {
+namespace {
+
+#define SET_LANG_USES(X) X(Rule, callee, "set_fren_global_constants")
+RVM_USES(SetLangUses, SET_LANG_USES);
+#define INIT_LANG_USES(X) X(Rule, callee, "init_fren_vars")
+RVM_USES(InitLangUses, INIT_LANG_USES);
+
+#define SET_FREN_USES(X)                       \
+  X(Short, france, "dialect_france")           \
+  X(Short, canada, "dialect_canada")           \
+  X(Short, false_val, "false_val")             \
+  X(Short, pos_initial, "ap_pos_initial")      \
+  X(Short, pos_middle, "ap_pos_middle")        \
+  X(Short, pos_penult, "ap_pos_penult")        \
+  X(Short, pos_final, "ap_pos_final")          \
+  X(Short, weak, "ap_strength_weak")           \
+  X(Short, normal, "ap_strength_normal")       \
+  X(Short, strong, "ap_strength_strong")       \
+  X(Short, floating_hi, "floating_hi")         \
+  X(Short, floating_li, "floating_li")
+RVM_USES(SetFrenUses, SET_FREN_USES);
+
+// The two dialects' codes, the false value, and the codes the accentual
+// phrase rules turn into the word's position, strength and floating tone.
+bool set_fren_global_constants(rvm::Rule& r, const SetFrenUses& u) {
+  const struct {
+    const rvm::use::Short* global;
+    int16_t value;
+  } kConstants[] = {{&u.france, 0},      {&u.canada, 1},     {&u.false_val, 0},   {&u.pos_initial, 0},
+                    {&u.pos_middle, 1},  {&u.pos_penult, 2}, {&u.pos_final, 3},   {&u.weak, 0},
+                    {&u.normal, 1},      {&u.strong, 2},     {&u.floating_hi, 1}, {&u.floating_li, 2}};
+  for (const auto& c : kConstants) c.global->set(r, c.value);
+  return true;
+}
+
+#define INIT_FREN_USES(X)                               \
+  X(Short, language, "language")                        \
+  X(Short, french, "lang_french")                       \
+  X(Short, dialect, "dialect")                          \
+  X(Short, france, "dialect_france")                    \
+  X(TokenField, nuc_tone, "phrase_defaults.nuc_tone")   \
+  X(TokenField, phr_tone, "phrase_defaults.phr_tone")   \
+  X(TokenField, bound_tone, "phrase_defaults.bound_tone") \
+  X(Value, low, "inton_phr.nuc_tone=L")                 \
+  X(Value, high, "inton_phr.phr_tone=h")                \
+  X(Value, high_boundary, "inton_phr.bound_tone=hb")    \
+  X(Short, na_phone_style, "na_phone_style")
+RVM_USES(InitFrenUses, INIT_FREN_USES);
+
+// French of France is in force; a phrase starts from a low nucleus, a high
+// phrase tone and a high boundary; telephone numbers are not grouped the
+// North-American way.
+bool init_fren_vars(rvm::Rule& r, const InitFrenUses& u) {
+  u.language.set(r, u.french.get(r));
+  u.dialect.set(r, u.france.get(r));
+  u.nuc_tone.set(r, u.low.value);
+  u.phr_tone.set(r, u.high.value);
+  u.bound_tone.set(r, u.high_boundary.value);
+  u.na_phone_style.set(r, int16_t{0});
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED_AS(set_lang_global_constants, lang_common::call_only<SetLangUses>);
+RVM_SHARED(set_fren_global_constants);
+RVM_SHARED_AS(init_lang_vars, lang_common::call_only<InitLangUses>);
+RVM_SHARED(init_fren_vars);
+
+}  // namespace frfr61::frame

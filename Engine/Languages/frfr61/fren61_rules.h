@@ -1,0 +1,258 @@
+// The declaration list of the two French programs: one row per rule, in
+// rule-table order, grouped by stage. A row written FRFR is a rule of the
+// French program alone, one written FRCA a rule of the Canadian program
+// alone; every other row binds one body in both. The French table is
+// frfr61_rules.cpp (FREN61_RULES(X, X, FREN61_NO_ROW)); the Canadian one
+// takes the same list with the other program's rows.
+//
+// Each row says what stands behind a rule: a body of the programs' own
+// stages, a body of another program or of the common folder they bind
+// (`shared`, naming the body where it lives, never a copy: each is
+// declared by the header of its own folder), a runtime kernel, the shared
+// empty body, or `todo`: a rule not written yet, which fails, says so and
+// is counted. Every row ends in a comment naming its stage (and, for a
+// body another program has, where it is bound from), so that one grep
+// finds a stage's unbuilt rows (grep "todo.*/\\* numbers").
+#pragma once
+
+#include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/frame/frame_rules.h"
+#include "Engine/Languages/dede61/frame/module_vars.h"
+#include "Engine/Languages/engb61/engb61_frame.h"
+#include "Engine/Languages/frfr61/frame/module_vars.h"
+
+// Leaves out a row of the other French program.
+#define FREN61_NO_ROW(...)
+
+#define FREN61_RULES(X, FRFR, FRCA) \
+  X(shared, RvmProc_start, ::lang_common::frame::RvmProc_start_rule) /* frame: entry points */ \
+  X(shared, RvmProc_end, ::lang_common::frame::RvmProc_end_rule) /* frame: entry points */ \
+  X(shared, RvmProc_flush, ::lang_common::frame::RvmProc_flush_rule) /* frame: entry points */ \
+  X(shared, RvmProc_process_sentences, ::lang_common::frame::RvmProc_process_sentences_rule) /* frame: entry points */ \
+  X(shared, RvmProc_process_remaining, ::lang_common::frame::RvmProc_process_remaining_rule) /* frame: entry points */ \
+  X(empty, RvmProc_main, -, nostub) /* frame: entry points */ \
+  X(shared, RvmProc_registerLanguages, ::lang_common::frame::RvmProc_registerLanguages_french_rule, nostub) /* frame: registration */ \
+  X(shared, init_platform, ::lang_common::frame::init_platform_rule) /* frame: rule I/O */ \
+  X(shared, close_platform, ::lang_common::frame::close_platform_rule) /* frame: rule I/O */ \
+  X(shared, setup_lang_reg, ::lang_common::frame::setup_lang_reg_french_rule) /* frame: registration (bound from German) */ \
+  X(shared, register_SAPI_voices, ::lang_common::acoustic::register_SAPI_voices_rule) /* frame: registration (bound from US English) */ \
+  X(shared, register_voices, ::lang_common::acoustic::register_voices_rule) /* frame: registration */ \
+  FRFR(shared, register_fren_phones, ::lang_common::acoustic::register_eng_phones_rule) /* frame: registration */ \
+  X(shared, set_voice_param_constants, ::engb61::set_voice_param_constants_rule) /* frame: start-up (bound from UK English) */ \
+  X(shared, set_global_constants, ::dede61::frame::set_global_constants_rule) /* frame: start-up (bound from German) */ \
+  X(shared, set_lang_global_constants, ::frfr61::frame::set_lang_global_constants_rule) /* frame: start-up */ \
+  X(shared, set_fren_global_constants, ::frfr61::frame::set_fren_global_constants_rule) /* frame: start-up */ \
+  X(shared, init_vars, ::lang_common::frame::init_vars_rule) /* frame: start-up (bound from US English) */ \
+  X(shared, init_lang_vars, ::frfr61::frame::init_lang_vars_rule) /* frame: start-up */ \
+  FRFR(shared, init_fren_vars, ::frfr61::frame::init_fren_vars_rule) /* frame: start-up */ \
+  X(shared, init_rvm, ::lang_common::frame::init_rvm_rule) /* frame: control (bound from US English) */ \
+  X(shared, read_end, ::lang_common::frame::read_end_rule) /* frame: control (bound from US English) */ \
+  X(shared, delete_2_more, ::lang_common::frame::delete_2_more_rule) /* frame: control (bound from US English) */ \
+  X(shared, get_formant_voice_vals, ::lang_common::acoustic::get_formant_voice_vals_rule) /* frame: voices */ \
+  X(todo, apply_speed_val, -) /* frame: voices */ \
+  X(todo, reset_lang_sent_vars, -) /* frame: resets */ \
+  X(todo, reset_fren_sent_vars, -) /* frame: resets */ \
+  X(todo, init_symbolic_vars, -) /* frame: resets */ \
+  X(todo, reset_token_vars, -) /* frame: resets */ \
+  X(todo, reset_word_vals, -) /* frame: resets */ \
+  X(todo, init_phnol_vars, -) /* frame: resets */ \
+  X(todo, reset_phnol_vars, -) /* frame: resets */ \
+  X(todo, reset_sent_vars, -) /* frame: resets (bound from German) */ \
+  X(todo, init_adjacent_word_ptrs, -) /* frame: resets (bound from UK English) */ \
+  X(todo, set_adjacent_word_ptrs, -) /* frame: resets (bound from US English) */ \
+  X(todo, init_word_ptrs, -) /* frame: resets (bound from US English) */ \
+  X(todo, run_text_module, -) /* run: text module */ \
+  X(todo, init_word, -) /* run: text module */ \
+  X(todo, token_to_number, -) /* run: text module */ \
+  X(todo, next_phone_is_vowel, -) /* run: text module */ \
+  X(todo, fren_phnol_rules, -) /* run: text module */ \
+  X(todo, word_level_rules, -) /* run: text module (bound from German) */ \
+  X(todo, init_tm_vars, -) /* run: text module (the letter-to-sound issue) */ \
+  X(todo, pre_syll_phonology, -) /* run: text module (the letter-to-sound issue) */ \
+  X(todo, phrase_level_rules, -) /* run: text module (the phrase-level issue) */ \
+  X(todo, process_input, -) /* run: sentence loop (bound from US English) */ \
+  X(todo, get_tok, -) /* run: sentence loop (bound from US English) */ \
+  X(todo, apply_rules, -) /* run: sentence loop (bound from US English) */ \
+  X(todo, create_sentence, -) /* run: sentence loop (bound from US English) */ \
+  X(todo, create_final_sync, -) /* run: sentence loop (bound from US English) */ \
+  X(todo, build_phrase_final_structure, -) /* run: sentence loop (bound from US English) */ \
+  X(todo, insert_word, -) /* run: sentence loop (bound from US English) */ \
+  X(todo, handle_end_of_rvm, -) /* run: sentence loop (bound from US English) */ \
+  X(todo, delimit_sentence, -) /* run: sentence loop (bound from US English) */ \
+  X(todo, delimit_major_phrase, -) /* run: sentence loop (bound from US English) */ \
+  X(todo, build_phrases, -) /* run: sentence loop (bound from US English) */ \
+  X(todo, find_previous_word, -) /* run: sentence loop (bound from US English) */ \
+  X(todo, find_next_word, -) /* run: sentence loop (bound from US English) */ \
+  X(todo, insert_space, -) /* run: sentence loop (bound from US English) */ \
+  X(todo, delete_inp_from_left, -) /* run: sentence loop (bound from US English) */ \
+  X(todo, delete_inp_from_right, -) /* run: sentence loop (bound from US English) */ \
+  X(todo, text_index, -) /* run: sentence loop (bound from US English) */ \
+  X(todo, copy_token, -) /* run: sentence loop (bound from US English) */ \
+  X(todo, mark_word_str_annot, -) /* run: sentence loop (bound from US English) */ \
+  X(todo, merge_adjacent_spaces, -) /* run: sentence loop (bound from US English) */ \
+  X(todo, init_ptr_End_reproc_string, -) /* run: sentence loop (bound from US English) */ \
+  X(todo, reset_endptr, -) /* run: sentence loop (bound from US English) */ \
+  X(todo, mark_word_stress, -) /* run: sentence loop (bound from US English) */ \
+  X(todo, is_spr, -) /* run: sentence loop (bound from US English) */ \
+  X(todo, delete_morph_from_left, -) /* run: sentence loop (bound from US English) */ \
+  X(todo, build_words, -) /* run: sentence loop (bound from German) */ \
+  X(todo, insert_non_phrase_pause, -) /* run: sentence loop (bound from German) */ \
+  X(todo, get_input, -) /* run: sentence loop (bound from UK English) */ \
+  X(todo, print_spr, -) /* printout */ \
+  X(todo, print_word_stress, -) /* printout */ \
+  X(todo, print_fren_SPR, -) /* printout */ \
+  X(todo, lang_specific_SPR, -) /* printout */ \
+  X(todo, printouts, -) /* printout (bound from US English) */ \
+  X(todo, print_between_word_chars, -) /* printout (bound from US English) */ \
+  X(todo, print_prompt, -) /* printout (bound from Portuguese: the shared empty rule) */ \
+  X(todo, pause_anno, -) /* annotations */ \
+  X(todo, emphasis_anno, -) /* annotations */ \
+  X(todo, word_accent_anno, -) /* annotations */ \
+  X(todo, process_annotation, -) /* annotations (bound from US English) */ \
+  X(todo, SPR_anno, -) /* annotations (bound from US English) */ \
+  X(todo, handle_invalid_anno, -) /* annotations (bound from US English) */ \
+  X(todo, dict_anno, -) /* annotations (bound from US English) */ \
+  X(todo, voice_feature_anno, -) /* annotations (bound from US English) */ \
+  X(todo, prestored_voice_anno, -) /* annotations (bound from US English) */ \
+  X(todo, assign_prestored_voice_vals, -) /* annotations (bound from US English) */ \
+  X(todo, string_to_number, -) /* annotations (bound from US English) */ \
+  X(todo, find_pair_of_single_quotes, -) /* annotations (bound from US English) */ \
+  X(todo, is_in_parentheses, -) /* annotations (bound from US English) */ \
+  X(todo, lowercase_and_normalize, -) /* annotations (bound from US English) */ \
+  X(todo, spellout_mode_anno, -) /* annotations (bound from German) */ \
+  X(todo, handle_SPR, -) /* phonetic */ \
+  X(todo, insert_spr_phone, -) /* phonetic */ \
+  X(todo, insert_fren_spr_phone, -) /* phonetic */ \
+  X(todo, mark_spr_syll_vals, -) /* phonetic (bound from US English) */ \
+  X(todo, delete_invalid_SPR, -) /* phonetic (bound from US English) */ \
+  X(todo, user_rootdict, -) /* phonetic (bound from German) */ \
+  X(todo, gettok, -) /* text: dispatch */ \
+  X(todo, normalize_text, -) /* text: dispatch */ \
+  X(todo, end_of_word, -) /* text: dispatch */ \
+  X(todo, skip_delimiters, -) /* text: dispatch */ \
+  X(todo, skip_punct_and_delimiters, -) /* text: dispatch */ \
+  X(todo, copy_string, -) /* text: dispatch */ \
+  X(todo, proclitic, -) /* text: dispatch */ \
+  X(todo, in_quotes, -) /* text: dispatch (bound from US English) */ \
+  X(todo, tok_dict_entry, -) /* text: dispatch (bound from US English) */ \
+  X(todo, tok_lookup, -) /* text: dispatch (bound from US English) */ \
+  X(todo, misc_chars, -) /* text: dispatch (bound from US English) */ \
+  X(todo, ellipsis, -) /* text: dispatch (bound from US English) */ \
+  X(todo, interpret_single_char_modes, -) /* text: dispatch (bound from US English) */ \
+  X(todo, separate_tokens, -) /* text: dispatch (bound from US English) */ \
+  X(todo, mark_non_letter, -) /* text: dispatch (bound from US English) */ \
+  X(todo, count_input, -) /* text: dispatch (bound from UK English) */ \
+  X(todo, count_chars, -) /* text: dispatch (bound from UK English) */ \
+  X(todo, space, -) /* text: dispatch (bound from UK English) */ \
+  X(todo, forced_synthesis, -) /* text: dispatch (bound from UK English) */ \
+  X(todo, tok_dict, -) /* text: tokens */ \
+  X(todo, fren_tok_dict, -) /* text: tokens */ \
+  X(todo, potential_sent_end, -) /* text: tokens */ \
+  X(todo, process_final_parenthetical, -) /* text: tokens */ \
+  X(todo, beg_of_word, -) /* text: tokens */ \
+  X(todo, parenthesis, -) /* text: punctuation */ \
+  X(todo, shortdash, -) /* text: punctuation */ \
+  X(todo, slash, -) /* text: punctuation */ \
+  X(todo, apostrophe, -) /* text: punctuation */ \
+  X(todo, process_hostname, -) /* text: punctuation */ \
+  X(todo, end_of_sentence, -) /* text: punctuation (bound from the common folder) */ \
+  X(todo, punctuation, -) /* text: punctuation (bound from US English) */ \
+  X(todo, hyphen, -) /* text: punctuation (bound from US English) */ \
+  X(todo, quote_mark, -) /* text: punctuation (bound from US English) */ \
+  X(todo, span_inverted_punct, -) /* text: punctuation (bound from US English) */ \
+  X(todo, bracket, -) /* text: punctuation (bound from US English) */ \
+  X(todo, URL, -) /* text: punctuation (bound from US English) */ \
+  X(todo, email_address, -) /* text: punctuation (bound from German) */ \
+  X(todo, process_trailing_period, -) /* text: punctuation (bound from German) */ \
+  X(todo, process_final_apostrophe, -) /* text: punctuation (bound from German) */ \
+  X(todo, slash_before_measure, -) /* text: punctuation (bound from German) */ \
+  X(todo, letter_sequence, -) /* letters */ \
+  X(todo, normalize_letters, -) /* letters */ \
+  X(todo, normalize_fren_letters, -) /* letters */ \
+  X(todo, single_letter, -) /* letters */ \
+  X(todo, acronym, -) /* letters */ \
+  X(todo, fren_acrotest, -) /* letters */ \
+  X(todo, fren_legal_final_cons_pair, -) /* letters */ \
+  X(todo, is_one_syll, -) /* letters */ \
+  X(todo, spell_out_sequence, -) /* letters (bound from US English) */ \
+  X(todo, spell_out_alphanum, -) /* letters (bound from US English) */ \
+  X(todo, set_letter_name_wordcats, -) /* letters (bound from US English) */ \
+  X(todo, convert_to_lowercase, -) /* letters (bound from UK English) */ \
+  X(todo, mark_uppercase, -) /* letters (bound from UK English) */ \
+  X(todo, fren_legal_initial_cons, -) /* clusters */ \
+  X(todo, fren_legal_word_final_cons, -) /* clusters */ \
+  X(todo, char_name, -) /* characters */ \
+  X(todo, fren_char_name, -) /* characters */ \
+  X(todo, single_chars, -) /* characters */ \
+  X(todo, single_chars_count_inp, -) /* characters (bound from UK English) */ \
+  X(todo, single_chars_forced_syn, -) /* characters (bound from UK English) */ \
+  X(todo, is_pathname, -) /* paths */ \
+  X(todo, preceding_disk_word, -) /* paths */ \
+  X(todo, three_letter_extension, -) /* paths */ \
+  X(todo, process_pathname, -) /* paths (bound from US English) */ \
+  X(todo, abbr, -) /* abbreviations */ \
+  X(todo, acrotest, -) /* abbreviations */ \
+  X(todo, abbreviation, -) /* abbreviations */ \
+  X(todo, fren_abbr, -) /* abbreviations */ \
+  X(todo, ambig_abbr, -) /* abbreviations (bound from US English) */ \
+  X(todo, user_abbr_dict, -) /* abbreviations (bound from US English) */ \
+  X(todo, user_dict_error, -) /* abbreviations (bound from US English) */ \
+  X(todo, convert_digits_to_words, -) /* numbers: cardinals */ \
+  X(todo, convert_lang_digits_to_words, -) /* numbers: cardinals */ \
+  X(todo, convert_fren_digits_to_words, -) /* numbers: cardinals */ \
+  X(todo, convert_single_digit, -) /* numbers: cardinals */ \
+  X(todo, convert_fren_single_digit, -) /* numbers: cardinals */ \
+  X(todo, convert_double, -) /* numbers: cardinals */ \
+  X(todo, convert_fren_double, -) /* numbers: cardinals */ \
+  X(todo, convert_fren_teens, -) /* numbers: cardinals */ \
+  X(todo, convert_hundreds, -) /* numbers: cardinals */ \
+  X(todo, convert_fren_hundreds, -) /* numbers: cardinals */ \
+  X(todo, convert_thousands, -) /* numbers: cardinals */ \
+  X(todo, convert_fren_thousands, -) /* numbers: cardinals */ \
+  X(todo, convert_millions, -) /* numbers: cardinals */ \
+  X(todo, convert_fren_millions, -) /* numbers: cardinals */ \
+  X(todo, convert_billions, -) /* numbers: cardinals */ \
+  X(todo, convert_fren_billions, -) /* numbers: cardinals */ \
+  X(todo, assign_fren_gender_to_number, -) /* numbers: cardinals */ \
+  X(todo, is_fren_number, -) /* numbers: cardinals */ \
+  X(todo, hyphen_between_nums, -) /* numbers: cardinals */ \
+  X(todo, lang_hyphen_between_nums, -) /* numbers: cardinals */ \
+  X(todo, fren_hyphen_between_nums, -) /* numbers: cardinals */ \
+  X(todo, separate_number_sequences, -) /* numbers: cardinals */ \
+  X(todo, convert_digits, -) /* numbers: cardinals (bound from US English) */ \
+  X(todo, string_to_short, -) /* numbers: cardinals (bound from US English) */ \
+  X(todo, spell_out_large_num, -) /* numbers: cardinals (bound from US English) */ \
+  X(todo, convert_numbers, -) /* numbers: cardinals (bound from German) */ \
+  X(todo, count_digits, -) /* numbers: cardinals (bound from German) */ \
+  X(todo, test_for_fren_ordinal, -) /* numbers: ordinals */ \
+  X(todo, convert_fren_ordinal, -) /* numbers: ordinals */ \
+  X(todo, add_point_digits, -) /* numbers: ordinals */ \
+  X(todo, add_fren_point_digits, -) /* numbers: ordinals */ \
+  X(todo, convert_fren_fraction, -) /* numbers: ordinals */ \
+  X(todo, convert_roman_num, -) /* numbers: ordinals */ \
+  X(todo, convert_fren_roman_num, -) /* numbers: ordinals */ \
+  X(todo, convert_roman_nums, -) /* numbers: roman (bound from Castilian) */ \
+  X(todo, monetary_exp, -) /* money */ \
+  X(todo, fren_monetary_exp, -) /* money */ \
+  X(todo, convert_monetary_exp, -) /* money */ \
+  X(todo, convert_fren_monetary_exp, -) /* money */ \
+  X(todo, add_fren_currency_units, -) /* money */ \
+  X(todo, add_fren_subunits, -) /* money */ \
+  X(todo, convert_fren_date, -) /* dates */ \
+  X(todo, convert_fren_time, -) /* times */ \
+  X(todo, convert_phone_number, -) /* telephone */ \
+  X(todo, convert_fren_phone_number, -) /* telephone */ \
+  X(todo, convert_NA_phone_number, -) /* telephone */ \
+  X(todo, schwa_deletion, -) /* phonology (the letter-to-sound issue) */ \
+  X(todo, fren_proclitic, -) /* phonology (the letter-to-sound issue) */ \
+  X(todo, liaison_rules, -) /* phonology (the letter-to-sound issue) */ \
+  X(todo, liaison_gcat_context, -) /* phonology (the letter-to-sound issue) */ \
+  X(todo, liaison_phone_context, -) /* phonology (the letter-to-sound issue) */ \
+  X(todo, liaison_expressions, -) /* phonology (the letter-to-sound issue) */ \
+  X(todo, adv_liaison, -) /* phonology (the letter-to-sound issue) */ \
+  X(todo, tout_liaison, -) /* phonology (the letter-to-sound issue) */ \
+  X(todo, delete_liaison_con, -) /* phonology (the letter-to-sound issue) */ \
+  X(todo, particle_vow_elision, -) /* phonology (the letter-to-sound issue) */ \
+  X(todo, le_de_vow_elision, -) /* phonology (the letter-to-sound issue) */ \
+  X(todo, delete_h_aspire, -) /* phonology (the letter-to-sound issue) */ \
+  /* the list ends here */
