@@ -65,7 +65,7 @@ using rvm::use::Text;
   X(Short, prev_token_kind, "prev_token_kind")                   \
   X(Short, single_chars_kind, "kind_single_chars")               \
   X(Ptr, chart_start, "chart_start")                             \
-  X(Ptr, chart_end, "chart_end")                                 \
+  X(Ptr, input_end, "input_end")                                 \
   X(Text, initial_period, "char.k_period")                       \
   X(Text, name_hyphen, "char.k_hyphen")                          \
   X(Text, elision, "char.k_apostrophe")                          \
@@ -157,8 +157,8 @@ const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action,
     return &u.y;
   }
   if (action == u.a_period) {
-    // A period is said alone only when it is all the text.
-    const uint32_t start = u.chart_start.get(r), end = u.chart_end.get(r);
+    // A period is said alone only when it is all the text read.
+    const uint32_t start = u.chart_start.get(r), end = u.input_end.get(r);
     const bool whole = start != 0 && end != 0 && r.only_marks_between(start, left.get(), u.inp) &&
                        r.only_marks_between(right.get(), end, u.inp);
     return spelling || whole ? &u.period : nullptr;

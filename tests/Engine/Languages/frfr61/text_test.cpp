@@ -52,6 +52,8 @@ class FrenchText : public program_test::ProgramOf<French> {
     }
   }
   uint32_t after(int k) const { return mark_after("inp", k); }
+  // A word token over the characters from place a to place b.
+  void word(int a, int b) { insert_word(after(a), after(b)); }
   // A new started instance in place of the test's, for the next case.
   void fresh() {
     TearDown();
@@ -261,8 +263,8 @@ TEST_F(FrenchText, ACapitalsNameIsMarkedUpperCase) {
 // A stretch read one character at a time: each by its name, a character
 // without one kept.
 TEST_F(FrenchText, SingleCharactersAreNamedOneByOne) {
-  EXPECT_EQ(on_range("single_chars", "b,a", 0, 3), 0);
-  EXPECT_EQ(text(), "bé virgule a");
+  EXPECT_EQ(on_range("single_chars", "b,c", 0, 3), 0);
+  EXPECT_EQ(text(), "bé virgule cé");
   EXPECT_EQ(global("token_kind"), global("kind_single_chars"));
 }
 
@@ -287,7 +289,11 @@ TEST_F(FrenchText, AnExtensionIsReadAfterAWordOrTheWildcard) {
       {"rapport.pdf", 7, {{"spell_mode", "2"}}, false, "rapport.pdf"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(at("three_letter_extension", c.text, c.k, c.state, true), c.found ? 0 : pvv::kRuleFailed) << c.text;
+    lay(c.text);
+    word(0, c.k);
+    set(c.state);
+    EXPECT_EQ(run_quietly("three_letter_extension", ptr_cell(0, after(c.k))), c.found ? 0 : pvv::kRuleFailed)
+        << c.text;
     EXPECT_EQ(text(), c.after) << c.text;
     if (c.found) {
       EXPECT_EQ(ptr("token_end"), after(static_cast<int>(cp1252(c.after).size()))) << c.text;
@@ -318,25 +324,36 @@ TEST_F(FrenchText, APathHasADriveOrTwoSeparators) {
 
 // The word before a lone letter names a drive.
 TEST_F(FrenchText, ADiskWordBeforeALetter) {
-  EXPECT_EQ(at("preceding_disk_word", "disque C", 7, {}, true), 0);
+  lay("disque C");
+  word(0, 6);
+  EXPECT_EQ(run_quietly("preceding_disk_word", ptr_cell(0, after(7))), 0);
   fresh();
-  EXPECT_EQ(at("preceding_disk_word", "maison C", 7, {}, true), pvv::kRuleFailed);
+  lay("maison C");
+  word(0, 6);
+  EXPECT_EQ(run_quietly("preceding_disk_word", ptr_cell(0, after(7))), pvv::kRuleFailed);
   fresh();
   EXPECT_EQ(at("preceding_disk_word", "C", 0, {}, true), pvv::kRuleFailed);
 }
 
-// Whether the punctuation after a position ends the sentence.
+// Whether the punctuation after a position ends the sentence: a question
+// or exclamation mark before a capital, the end or a closing sign; a
+// period before a blank and a capital, unless the token before was
+// spelled.
 TEST_F(FrenchText, TheSentenceEndsBeforeACapitalTheEndOrAClosingSign) {
   const struct {
     const char* text;
     int k;
+    State state;
     bool ends;
   } cases[] = {
-      {"fin. Elle", 3, true},   {"fin. elle", 3, false}, {"fin.", 3, true},
-      {"fin.» Elle", 3, true},  {"fin.) elle", 3, false}, {"fin? 3", 3, true},
+      {"fin? Elle", 3, {}, true},   {"fin? elle", 3, {}, false}, {"fin?", 3, {}, true},
+      {"fin?» Elle", 3, {}, true},  {"fin?) elle", 3, {}, false}, {"fin!…", 3, {}, true},
+      {"fin. Elle", 3, {}, true},   {"fin. elle", 3, {}, false},  {"fin. «Elle", 3, {}, true},
+      {"fin. Elle", 3, {{"prev_token_kind", "kind_single_chars"}}, false},
+      {"fin. Elle", 3, {{"abbr_sent_flag", "1"}}, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(at("end_of_sentence", c.text, c.k), c.ends ? 0 : pvv::kRuleFailed) << c.text;
+    EXPECT_EQ(at("end_of_sentence", c.text, c.k, c.state), c.ends ? 0 : pvv::kRuleFailed) << c.text;
     fresh();
   }
 }
@@ -368,11 +385,16 @@ TEST_F(FrenchText, AClosingBracketBeforeWordsBreaksThePhrase) {
 // The slash of a repeat (24 heures/24) is "sur"; between letters it is
 // named.
 TEST_F(FrenchText, TheSlashOfARepeatIsSur) {
-  EXPECT_EQ(on_range("slash", "24 heures/24", 9, 10, {}, true), 0);
+  lay("24 heures/24");
+  word(0, 2);
+  word(3, 9);
+  EXPECT_EQ(run_quietly("slash", ptr_cell(0, after(9)), ptr_cell(1, after(10))), 0);
   EXPECT_EQ(global("slash_reading"), global("slash_plain"));
   EXPECT_NE(text().find("sur"), std::string::npos) << text();
   fresh();
-  EXPECT_EQ(on_range("slash", "et/ou", 2, 3, {}, true), 0);
+  lay("et/ou");
+  word(0, 2);
+  EXPECT_EQ(run_quietly("slash", ptr_cell(0, after(2)), ptr_cell(1, after(3))), 0);
   EXPECT_NE(text().find("barre oblique"), std::string::npos) << text();
 }
 
