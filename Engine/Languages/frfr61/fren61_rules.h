@@ -16,14 +16,18 @@
 #pragma once
 
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/annotations/annotations.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
+#include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
+#include "Engine/Languages/common/words/words_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/dede61/numbers/numbers.h"
 #include "Engine/Languages/dede61/text/text.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/frfr61/frame/module_vars.h"
+#include "Engine/Languages/frfr61/frame/resets.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
@@ -42,7 +46,7 @@
   X(shared, close_platform, ::lang_common::frame::close_platform_rule) /* frame: rule I/O */ \
   X(shared, setup_lang_reg, ::lang_common::frame::setup_lang_reg_french_rule) /* frame: registration (bound from German) */ \
   X(shared, register_SAPI_voices, ::lang_common::acoustic::register_SAPI_voices_rule) /* frame: registration (bound from US English) */ \
-  X(shared, register_voices, ::lang_common::acoustic::register_voices_rule) /* frame: registration */ \
+  X(shared, register_voices, ::lang_common::acoustic::french_form::register_voices_rule) /* frame: registration */ \
   FRFR(shared, register_fren_phones, ::lang_common::acoustic::register_eng_phones_rule) /* frame: registration */ \
   X(shared, set_voice_param_constants, ::engb61::set_voice_param_constants_rule) /* frame: start-up (bound from UK English) */ \
   X(shared, set_global_constants, ::dede61::frame::set_global_constants_rule) /* frame: start-up (bound from German) */ \
@@ -54,22 +58,24 @@
   X(shared, init_rvm, ::lang_common::frame::init_rvm_rule) /* frame: control (bound from US English) */ \
   X(shared, read_end, ::lang_common::frame::read_end_rule) /* frame: control (bound from US English) */ \
   X(shared, delete_2_more, ::lang_common::frame::delete_2_more_rule) /* frame: control (bound from US English) */ \
-  X(shared, get_formant_voice_vals, ::lang_common::acoustic::get_formant_voice_vals_rule) /* frame: voices */ \
-  X(todo, apply_speed_val, -) /* frame: voices */ \
-  X(todo, reset_lang_sent_vars, -) /* frame: resets */ \
-  X(todo, reset_fren_sent_vars, -) /* frame: resets */ \
-  X(todo, init_symbolic_vars, -) /* frame: resets */ \
-  X(todo, reset_token_vars, -) /* frame: resets */ \
-  X(todo, reset_word_vals, -) /* frame: resets */ \
-  X(todo, init_phnol_vars, -) /* frame: resets */ \
-  X(todo, reset_phnol_vars, -) /* frame: resets */ \
+  X(shared, get_formant_voice_vals, ::lang_common::acoustic::french_form::get_formant_voice_vals_rule) /* frame: voices */ \
+  X(shared, apply_speed_val, ::lang_common::acoustic::french_form::apply_speed_val_rule) /* frame: voices */ \
+  X(shared, reset_lang_sent_vars, ::frfr61::frame::reset_lang_sent_vars_rule) /* frame: resets */ \
+  X(shared, reset_fren_sent_vars, ::frfr61::frame::reset_fren_sent_vars_rule) /* frame: resets */ \
+  X(shared, init_symbolic_vars, ::frfr61::frame::init_symbolic_vars_rule) /* frame: resets */ \
+  X(shared, reset_token_vars, ::frfr61::frame::reset_token_vars_rule) /* frame: resets */ \
+  X(empty, reset_word_vals, -) /* frame: resets */ \
+  X(shared, init_phnol_vars, ::frfr61::frame::init_phnol_vars_rule) /* frame: resets */ \
+  X(shared, reset_phnol_vars, ::frfr61::frame::reset_phnol_vars_rule) /* frame: resets */ \
+  X(shared, init_adjacent_word_ptrs, ::lang_common::stress::init_adjacent_word_ptrs_rule) /* frame: resets (bound from UK English) */ \
+  X(shared, set_adjacent_word_ptrs, ::lang_common::stress::set_adjacent_word_ptrs_rule) /* frame: resets (bound from US English) */ \
+  X(shared, init_current_word_ptrs, ::lang_common::stress::init_current_word_ptrs_rule) /* frame: resets (bound from US English) */ \
+  X(shared, init_word_ptrs, ::lang_common::stress::init_word_ptrs_rule) /* frame: resets (bound from US English) */ \
+  X(shared, run_text_module, ::frfr61::frame::run_text_module_rule) /* run: text module */ \
+  X(shared, init_word, ::frfr61::frame::init_word_rule) /* run: text module */ \
+  X(function, token_to_number, &::lang_common::annotations::token_to_number) /* run: text module (bound from US English) */ \
+  X(shared, is_spr, ::lang_common::words::is_spr_rule) /* run: text module (bound from US English) */ \
   X(todo, reset_sent_vars, -) /* frame: resets (bound from German) */ \
-  X(todo, init_adjacent_word_ptrs, -) /* frame: resets (bound from UK English) */ \
-  X(todo, set_adjacent_word_ptrs, -) /* frame: resets (bound from US English) */ \
-  X(todo, init_word_ptrs, -) /* frame: resets (bound from US English) */ \
-  X(todo, run_text_module, -) /* run: text module */ \
-  X(todo, init_word, -) /* run: text module */ \
-  X(todo, token_to_number, -) /* run: text module */ \
   X(todo, next_phone_is_vowel, -) /* run: text module */ \
   X(todo, fren_phnol_rules, -) /* run: text module */ \
   X(todo, word_level_rules, -) /* run: text module (bound from German) */ \
@@ -99,7 +105,6 @@
   X(todo, init_ptr_End_reproc_string, -) /* run: sentence loop (bound from US English) */ \
   X(todo, reset_endptr, -) /* run: sentence loop (bound from US English) */ \
   X(todo, mark_word_stress, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, is_spr, -) /* run: sentence loop (bound from US English) */ \
   X(todo, delete_morph_from_left, -) /* run: sentence loop (bound from US English) */ \
   X(todo, build_words, -) /* run: sentence loop (bound from German) */ \
   X(todo, insert_non_phrase_pause, -) /* run: sentence loop (bound from German) */ \

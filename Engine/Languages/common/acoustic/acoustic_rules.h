@@ -64,6 +64,13 @@ RVM_SHARED_DECL(prestored_voice_anno);
 RVM_SHARED_DECL(vocal_tract_anno);
 RVM_SHARED_DECL(voice_feature_anno);
 RVM_SHARED_DECL(wpm_anno);
+// Their French forms: preset 1 French of France's only, the French
+// speaking-rate stretch.
+namespace french_form {
+RVM_SHARED_DECL(get_formant_voice_vals);
+RVM_SHARED_DECL(register_voices);
+RVM_SHARED_DECL(apply_speed_val);
+}  // namespace french_form
 
 // The breakpoint writers that count what a track refuses (breakpoints.cpp).
 RVM_SHARED_DECL(addStreamArraySsVal);

@@ -109,12 +109,26 @@ constexpr Column kEngineOrder[8] = {kGender,    kHeadSize,    kPitchBaseline, kP
   X(Short, last, "voice_10_8")
 RVM_USES(VoiceTableUses, VOICE_TABLE_USES);
 
-bool get_formant_voice_vals(rvm::Rule& r, const VoiceTableUses& u, rvm::ShortVar preset, rvm::ShortVar gender,
+// The French form: preset 1 is French of France's own, so another program
+// or dialect binding the body leaves the variables as they came.
+#define VOICE_TABLE_FRENCH_USES(X) \
+  VOICE_TABLE_USES(X)              \
+  X(Short, language, "language")   \
+  X(Short, french, "lang_french")  \
+  X(Short, dialect, "dialect")     \
+  X(Short, france, "dialect_france")
+RVM_USES(VoiceTableFrenchUses, VOICE_TABLE_FRENCH_USES);
+
+template <class U>
+bool get_formant_voice_vals(rvm::Rule& r, const U& u, rvm::ShortVar preset, rvm::ShortVar gender,
                             rvm::ShortVar head_size, rvm::ShortVar pitch_baseline, rvm::ShortVar pitch_fluct,
                             rvm::ShortVar breathiness, rvm::ShortVar roughness, rvm::ShortVar volume,
                             rvm::ShortVar speed) {
   const int16_t n = preset.get();
   if (static_cast<uint16_t>(n - 1) > 8) return false;
+  if constexpr (requires { u.france; }) {
+    if (n == 1 && (u.language.get(r) != u.french.get(r) || u.dialect.get(r) != u.france.get(r))) return true;
+  }
   int16_t v[8];  // in the engine's order
   for (int k = 0; k < 8; ++k)
     v[k] = n == 9 ? kPreset9[k] : voice_cell(u.first, kPresetRow[n - 1], kEngineOrder[k]).get(r);
@@ -144,13 +158,24 @@ constexpr char kPresetTexts[] =
   X(Ptr, right, "chart_end")    \
   X(Texts, text, kPresetTexts)
 RVM_USES(RegisterVoicesUses, REGISTER_VOICES_USES);
+// The French form: preset 1 is registered in French of France only (its
+// name is written all the same).
+#define REGISTER_VOICES_FRENCH_USES(X) \
+  REGISTER_VOICES_USES(X)              \
+  X(Short, dialect, "dialect")         \
+  X(Short, france, "dialect_france")
+RVM_USES(RegisterVoicesFrenchUses, REGISTER_VOICES_FRENCH_USES);
 
-bool register_voices(rvm::Rule& r, const RegisterVoicesUses& u, rvm::ShortVar language, rvm::ShortVar dialect,
-                     rvm::ShortVar, rvm::ShortVar) {
+template <class U>
+bool register_voices(rvm::Rule& r, const U& u, rvm::ShortVar language, rvm::ShortVar dialect, rvm::ShortVar,
+                     rvm::ShortVar) {
   const rvm::ShortVar number = r.short_local();
   for (int preset : {1, 2, 3, 7, 8, 4, 5, 6}) {
     // A refused text ends the registration.
     if (!r.insert(u.text[preset - 1], u.left, u.right)) return false;
+    if constexpr (requires { u.france; }) {
+      if (preset == 1 && u.dialect.get(r) != u.france.get(r)) continue;
+    }
     r.test([&] {
       number.set(r, static_cast<int16_t>(preset));
       const int row = kPresetRow[preset - 1];
@@ -292,6 +317,26 @@ bool apply_speed_val(rvm::Rule& r, const ApplyUses& u, rvm::ShortVar v) {
   const int32_t normal = rvm::speed_dial_words_per_minute(rvm::kSpeedDialNormal);
   const int32_t rate = rvm::speed_dial_words_per_minute(v.get());
   const rvm::Real stretch = (rvm::Real(100) * rvm::Real(normal)) / rvm::Real(rate) + rvm::Real::raw(5000);
+  u.stretch.set(r, stretch);
+  u.stretch_fac.set(r, stretch.stored_short());
+  return true;
+}
+
+#define APPLY_SPEED_FRENCH_USES(X)                     \
+  X(TokenField, stretch_fac, "klatt_var.stretch_fac") \
+  X(Real, stretch, "rate_stretch")
+RVM_USES(ApplySpeedFrenchUses, APPLY_SPEED_FRENCH_USES);
+
+// The French form: the rate's distance from the normal one is halved, and
+// durations stretch by e^(-0.04 x rate) relative to the normal rate's
+// e^-2 (0.1353, as the fixed-point exponential gives it), in percent and
+// half a unit up: 272.4 at 0, exactly 100.5 at 50, about 2.3 at 250.
+bool apply_speed_val_french(rvm::Rule& r, const ApplySpeedFrenchUses& u, rvm::ShortVar v) {
+  report(r, kSpeedSetting, v);
+  const int32_t halved = (rvm::Real(v.get() - 50) * rvm::Real::raw(5000) + rvm::Real(50)).to_int();
+  const rvm::Real power = rvm::Real(halved) * rvm::Real(-2) / rvm::Real(50);
+  const rvm::Real factor = rvm::Real::raw(call_fixed(r, "fixed_exp", power.word())) / rvm::Real::raw(1353);
+  const rvm::Real stretch = factor * rvm::Real(100) + rvm::Real::raw(5000);
   u.stretch.set(r, stretch);
   u.stretch_fac.set(r, stretch.stored_short());
   return true;
@@ -564,8 +609,8 @@ bool wpm_anno(rvm::Rule& r, const WpmAnnoUses& u, rvm::PtrVar start, rvm::PtrVar
 }  // namespace
 
 RVM_SHARED_LOCALS(register_eng_phones, 16);
-RVM_SHARED(get_formant_voice_vals);
-RVM_SHARED(register_voices);
+RVM_SHARED_AS(get_formant_voice_vals, get_formant_voice_vals<VoiceTableUses>);
+RVM_SHARED_AS(register_voices, register_voices<RegisterVoicesUses>);
 RVM_SHARED(register_SAPI_voices);
 RVM_SHARED_AS(apply_vocal_tract_val, (apply_as_given<kVocalTract, &ApplyUses::vocal_tract>));
 RVM_SHARED_AS(apply_head_size_val, (apply_as_given<kHeadSizeSetting, &ApplyUses::hed_size>));
@@ -575,6 +620,12 @@ RVM_SHARED(apply_roughness_val);
 RVM_SHARED(apply_pitch_baseline_val);
 RVM_SHARED(apply_volume_val);
 RVM_SHARED(apply_speed_val);
+
+namespace french_form {
+RVM_SHARED_AS(get_formant_voice_vals, get_formant_voice_vals<VoiceTableFrenchUses>);
+RVM_SHARED_AS(register_voices, register_voices<RegisterVoicesFrenchUses>);
+RVM_SHARED_AS(apply_speed_val, apply_speed_val_french);
+}  // namespace french_form
 RVM_SHARED_LOCALS(assign_prestored_voice_vals, 8);
 RVM_SHARED_LOCALS(insert_voice_change_pause, 12);
 RVM_SHARED(voice_anno);

@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Engine/Runtime/chart/rvm_access.h"
@@ -108,6 +109,29 @@ struct Of {
   static int rule_index(const char* name) { return program().rule_index(name); }
   static const rvm_rule& rule(int index) { return program().rule(index); }
   static void bind() { program_test::bind({Dialect}); }
+};
+
+// Replaces the runtime operation of that name in a bound record's link
+// table (its count runtime operations and its rules' stubs) while the object lives,
+// so a test sees what a rule hands the engine.
+class LinkSwap {
+ public:
+  LinkSwap(const rvm_lang& lang, int count, const char* name, rvm_link_fn fn) {
+    for (int i = 1; i <= count + lang.rule_count && slot_ == nullptr; ++i)
+      if (std::strcmp(lang.link_names[i], name) == 0) slot_ = const_cast<rvm_link_fn*>(&lang.link[i]);
+    EXPECT_NE(slot_, nullptr) << "no link entry " << name;
+    if (slot_ != nullptr) std::swap(*slot_, fn);
+    old_ = fn;
+  }
+  ~LinkSwap() {
+    if (slot_ != nullptr) *slot_ = old_;
+  }
+  LinkSwap(const LinkSwap&) = delete;
+  LinkSwap& operator=(const LinkSwap&) = delete;
+
+ private:
+  rvm_link_fn* slot_ = nullptr;
+  rvm_link_fn old_ = nullptr;
 };
 
 // The items of a record's configuration text, as its NUL-ended strings.

@@ -1,0 +1,175 @@
+// The French programs' resets and run rules. The sentence reset's hook
+// runs the French reset while French is in force (in both French
+// programs); the token reset keeps the kind of the last token that was
+// read as something; the phonology pass's word set-up finds the ends of
+// the roots of the word in hand and of the next one; a new word takes the
+// values waiting for it.
+#include "Engine/Languages/frfr61/frame/resets.h"
+
+#include <cstdint>
+
+#include "Engine/Languages/common/frame/frame.h"
+
+namespace frfr61::frame {
+namespace {
+
+#define RESET_LANG_USES(X)            \
+  X(Short, language, "language")      \
+  X(Short, french, "lang_french")     \
+  X(Rule, french_reset, "reset_fren_sent_vars")
+RVM_USES(ResetLangUses, RESET_LANG_USES);
+
+bool reset_lang_sent_vars(rvm::Rule& r, const ResetLangUses& u) {
+  if (u.language.get(r) == u.french.get(r)) r.call(u.french_reset);
+  return true;
+}
+
+#define RESET_FREN_USES(X)                   \
+  X(Short, gcat_flag, "gcat_sent_flag")      \
+  X(Short, false_val, "false_val")           \
+  X(Token, carry, "word_carry")              \
+  X(Token, carry_init, "word_carry_init")
+RVM_USES(ResetFrenUses, RESET_FREN_USES);
+
+bool reset_fren_sent_vars(rvm::Rule& r, const ResetFrenUses& u) {
+  u.gcat_flag.set(r, u.false_val.get(r));
+  r.copy_token(u.carry, u.carry_init);
+  return true;
+}
+
+#define SYMBOLIC_USES(X) X(Short, spr, "word_is_spr")
+RVM_USES(SymbolicUses, SYMBOLIC_USES);
+
+bool init_symbolic_vars(rvm::Rule& r, const SymbolicUses& u) {
+  u.spr.set(r, int16_t{0});
+  return true;
+}
+
+#define TOKEN_USES(X)                             \
+  X(Short, money_singular, "money_singular")      \
+  X(Short, kind, "token_type")                    \
+  X(Short, prev_kind, "prev_token_type")          \
+  X(Short, letter_kind, "letter_tok_type")        \
+  X(Short, abbr_sent, "abbr_sent_flag")           \
+  X(Short, digits, "num_digits")                  \
+  X(Short, reading, "num_reading")                \
+  X(Short, phrase_pending, "phrase_pending")      \
+  X(Short, char_name_mode, "char_name_mode")      \
+  X(Short, user_dict, "user_dict_flag")           \
+  X(Short, slash, "slash_mode")                   \
+  X(Short, email, "email_mode")
+RVM_USES(TokenUses, TOKEN_USES);
+
+// The money reader's mark goes first; a token that got no reading leaves
+// the kind of the last one that did.
+bool reset_token_vars(rvm::Rule& r, const TokenUses& u, rvm::PtrVar) {
+  u.money_singular.set(r, int16_t{0});
+  if (u.kind.get(r) != 0) u.prev_kind.set(r, u.kind.get(r));
+  for (const rvm::use::Short* g : {&u.kind, &u.letter_kind, &u.abbr_sent, &u.digits, &u.reading, &u.phrase_pending,
+                                   &u.char_name_mode, &u.user_dict, &u.slash, &u.email})
+    g->set(r, int16_t{0});
+  return true;
+}
+
+#define PHNOL_USES(X)                               \
+  X(Stream, morph, "morph")                         \
+  X(Value, root, "morph.name=root")                 \
+  X(Ptr, current_word, "current_word")              \
+  X(Ptr, next_word, "next_word")                    \
+  X(Ptr, root_end, "root_end")                      \
+  X(Ptr, next_root_end, "next_root_end")            \
+  X(Short, spr, "word_is_spr")                      \
+  X(Rule, adjacent, "set_adjacent_word_ptrs")       \
+  X(Rule, is_spr, "is_spr")
+RVM_USES(PhnolUses, PHNOL_USES);
+
+// The position after the word's first morph when that morph is a root;
+// the end keeps its value otherwise.
+void find_root_end(rvm::Rule& r, const PhnolUses& u, const rvm::use::Ptr& word, const rvm::use::Ptr& end) {
+  r.test([&] {
+    return r.scan(word, u.morph, rvm::rightwards) && r.is(u.root) && r.over_token() && r.keep_scan(end);
+  });
+}
+
+bool init_phnol_vars(rvm::Rule& r, const PhnolUses& u) {
+  const rvm::ShortVar one = r.short_local(1), two = r.short_local(2);
+  r.test([&] { return r.call(u.adjacent, one, two); });
+  find_root_end(r, u, u.current_word, u.root_end);
+  find_root_end(r, u, u.next_word, u.next_root_end);
+  const rvm::PtrVar after = r.ptr_local();
+  if (r.test([&] { return r.call(u.is_spr, u.current_word, after); })) u.spr.set(r, int16_t{1});
+  return true;
+}
+
+#define RESET_PHNOL_USES(X)                          \
+  X(Short, spr, "word_is_spr")                       \
+  X(Rule, init_adjacent, "init_adjacent_word_ptrs")
+RVM_USES(ResetPhnolUses, RESET_PHNOL_USES);
+
+bool reset_phnol_vars(rvm::Rule& r, const ResetPhnolUses& u) {
+  r.call(u.init_adjacent);
+  u.spr.set(r, int16_t{0});
+  return true;
+}
+
+#define RUN_USES(X)                                      \
+  X(Short, language, "language")                         \
+  X(Short, french, "lang_french")                        \
+  X(Ptr, word_first, "word_stage_first")                 \
+  X(Ptr, word_last, "word_stage_last")                   \
+  X(Ptr, phnol_first, "phnol_first")                     \
+  X(Ptr, phnol_last, "phnol_last")                       \
+  X(Ptr, phrase_first, "phrase_stage_first")             \
+  X(Ptr, phrase_last, "phrase_stage_last")               \
+  X(Rule, init_tm, "init_tm_vars")                       \
+  X(Rule, words, "word_level_rules")                     \
+  X(Rule, phonology, "fren_phnol_rules")                 \
+  X(Rule, phrases, "phrase_level_rules")
+RVM_USES(RunUses, RUN_USES);
+
+// The text stage of a sentence: the word level, the French phonology pass
+// (French is in force in both French programs; a program of another
+// language binding the body skips it), the phrase level. A stage that
+// fails does not stop the next.
+bool run_text_module(rvm::Rule& r, const RunUses& u, rvm::ShortVar p) {
+  r.test([&] { return r.call(u.init_tm, p); });
+  r.test([&] { return r.call(u.words, p, u.word_first, u.word_last); });
+  if (u.language.get(r) == u.french.get(r)) r.test([&] { return r.call(u.phonology, p, u.phnol_first, u.phnol_last); });
+  r.test([&] { return r.call(u.phrases, p, u.phrase_first, u.phrase_last); });
+  return true;
+}
+
+#define INIT_WORD_USES(X)                     \
+  X(Short, language, "language")              \
+  X(Short, french, "lang_french")             \
+  X(Token, current, "cur_word_vals")          \
+  X(Token, next, "next_word_vals")            \
+  X(Token, defaults, "default_word_vals")     \
+  X(Field, name, "word.name")
+RVM_USES(InitWordUses, INIT_WORD_USES);
+
+// insert_word has just inserted a word from the current values: the next
+// word takes the values waiting for it, those waiting make way for a fresh
+// word's, and the running word number goes on in every case.
+bool init_word(rvm::Rule& r, const InitWordUses& u) {
+  const int32_t number = lang_common::field_word(u.current.cell(r), u.name);
+  if (u.language.get(r) == u.french.get(r)) {
+    r.copy_token(u.current, u.next);
+    r.copy_token(u.next, u.defaults);
+  }
+  lang_common::set_field(r, u.current, u.name, rvm::kTypeShort, number + 1);
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED(reset_lang_sent_vars);
+RVM_SHARED(reset_fren_sent_vars);
+RVM_SHARED(init_symbolic_vars);
+RVM_SHARED(reset_token_vars);
+RVM_SHARED(init_phnol_vars);
+RVM_SHARED(reset_phnol_vars);
+RVM_SHARED(run_text_module);
+RVM_SHARED(init_word);
+
+}  // namespace frfr61::frame
