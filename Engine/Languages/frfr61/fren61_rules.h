@@ -82,14 +82,14 @@
   X(todo, init_tm_vars, -) /* run: text module (the letter-to-sound issue) */ \
   X(todo, pre_syll_phonology, -) /* run: text module (the letter-to-sound issue) */ \
   X(todo, phrase_level_rules, -) /* run: text module (the phrase-level issue) */ \
-  X(todo, process_input, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, get_tok, -) /* run: sentence loop (bound from US English) */ \
+  X(shared, process_input, ::lang_common::text::process_input_rule) /* run: sentence loop (bound from US English) */ \
+  X(shared, get_tok, ::lang_common::text::get_tok_rule) /* run: sentence loop (bound from US English) */ \
   X(todo, apply_rules, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, create_sentence, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, create_final_sync, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, build_phrase_final_structure, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, insert_word, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, handle_end_of_rvm, -) /* run: sentence loop (bound from US English) */ \
+  X(shared, create_sentence, ::lang_common::frame::create_sentence_rule) /* run: sentence loop (bound from US English) */ \
+  X(shared, create_final_sync, ::lang_common::text::create_final_sync_rule) /* run: sentence loop (bound from US English) */ \
+  X(shared, build_phrase_final_structure, ::lang_common::text::build_phrase_final_structure_rule) /* run: sentence loop (bound from US English) */ \
+  X(shared, insert_word, ::lang_common::text::insert_word_rule) /* run: sentence loop (bound from US English) */ \
+  X(shared, handle_end_of_rvm, ::lang_common::frame::handle_end_of_rvm_rule) /* run: sentence loop (bound from US English) */ \
   X(todo, delimit_sentence, -) /* run: sentence loop (bound from US English) */ \
   X(todo, delimit_major_phrase, -) /* run: sentence loop (bound from US English) */ \
   X(todo, build_phrases, -) /* run: sentence loop (bound from US English) */ \
@@ -98,17 +98,17 @@
   X(shared, insert_space, ::lang_common::text::insert_space_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, delete_inp_from_right, ::lang_common::text::delete_inp_from_right_rule) /* run: sentence loop (bound from US English) */ \
-  X(todo, text_index, -) /* run: sentence loop (bound from US English) */ \
+  X(shared, text_index, ::lang_common::text::text_index_rule) /* run: sentence loop (bound from US English) */ \
   X(todo, copy_token, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, mark_word_str_annot, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, merge_adjacent_spaces, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, init_ptr_End_reproc_string, -) /* run: sentence loop (bound from US English) */ \
+  X(shared, mark_word_str_annot, ::lang_common::text::mark_word_str_annot_rule) /* run: sentence loop (bound from US English) */ \
+  X(shared, merge_adjacent_spaces, ::lang_common::text::merge_adjacent_spaces_rule) /* run: sentence loop (bound from US English) */ \
+  X(shared, init_ptr_End_reproc_string, ::lang_common::text::init_ptr_End_reproc_string_rule) /* run: sentence loop (bound from US English) */ \
   X(todo, reset_endptr, -) /* run: sentence loop (bound from US English) */ \
   X(todo, mark_word_stress, -) /* run: sentence loop (bound from US English) */ \
   X(todo, delete_morph_from_left, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, build_words, -) /* run: sentence loop (bound from German) */ \
+  X(shared, build_words, ::lang_common::text::german_form::build_words_rule) /* run: sentence loop (bound from German) */ \
   X(todo, insert_non_phrase_pause, -) /* run: sentence loop (bound from German) */ \
-  X(todo, get_input, -) /* run: sentence loop (bound from UK English) */ \
+  X(shared, get_input, ::lang_common::text::get_input_rule) /* run: sentence loop (bound from UK English) */ \
   X(todo, print_spr, -) /* printout */ \
   X(todo, print_word_stress, -) /* printout */ \
   X(todo, print_fren_SPR, -) /* printout */ \
@@ -138,6 +138,13 @@
   X(todo, delete_invalid_SPR, -) /* phonetic (bound from US English) */ \
   X(todo, user_rootdict, -) /* phonetic (bound from German) */ \
   X(shared, gettok, ::lang_common::text::gettok_rule) /* text: dispatch */ \
+  X(shared, get_indices, ::lang_common::text::get_indices_rule) /* text: dispatch (bound from US English) */ \
+  X(shared, insert_char_count, ::lang_common::text::insert_char_count_rule) /* text: dispatch (bound from US English) */ \
+  X(shared, no_readin, ::lang_common::text::no_readin_rule) /* text: dispatch (bound from US English) */ \
+  X(shared, no_words_in_rvm, ::lang_common::text::no_words_in_rvm_rule) /* text: dispatch (bound from US English) */ \
+  X(shared, clear_rvm, ::lang_common::text::clear_rvm_rule) /* text: dispatch (bound from US English) */ \
+  X(todo, handle_pause, -) /* speech: pauses (bound from US English; the speech issue) */ \
+  X(shared, project_word_boundary_sync, ::lang_common::text::project_word_boundary_sync_rule) /* text: dispatch (bound from US English) */ \
   X(shared, normalize_text, ::lang_common::text::french_form::normalize_text_rule) /* text: dispatch */ \
   X(shared, end_of_word, ::lang_common::text::end_of_word_rule) /* text: dispatch */ \
   X(shared, skip_delimiters, ::lang_common::text::skip_delimiters_rule) /* text: dispatch */ \
