@@ -2,7 +2,8 @@
 // PV_BENCH_ENGB61, whose bodies are US English's and need that program
 // bound with it: the figures are then of both; Castilian Spanish's, which
 // has no pronouncing dictionaries, with PV_BENCH_ESES61; German's, which
-// has none yet either, with PV_BENCH_DEDE61), once per
+// has none yet either, with PV_BENCH_DEDE61; French's, with none either,
+// with PV_BENCH_FRFR61), once per
 // process as in a real one: its data files parsed, its pronouncing
 // dictionaries loaded from the embedded lexicon images, its rules,
 // globals and layouts bound. Prints the wall time and the growth of the
@@ -29,6 +30,8 @@
 #include "Engine/Languages/eses61/eses61.h"
 #elif defined(PV_BENCH_DEDE61)
 #include "Engine/Languages/dede61/dede61.h"
+#elif defined(PV_BENCH_FRFR61)
+#include "Engine/Languages/frfr61/frfr61.h"
 #endif
 
 namespace {
@@ -45,6 +48,10 @@ int register_measured() { return rvm_lang_register_eses61(); }
 rvm_lang& measured = rvm_lang_dede61;
 const rvm::EmbeddedFile* const measured_lexicon = nullptr;
 int register_measured() { return rvm_lang_register_dede61(); }
+#elif defined(PV_BENCH_FRFR61)
+rvm_lang& measured = rvm_lang_frfr61;
+const rvm::EmbeddedFile* const measured_lexicon = nullptr;
+int register_measured() { return rvm_lang_register_frfr61(); }
 #else
 rvm_lang& measured = rvm_lang_enus61;
 const rvm::EmbeddedFile* const measured_lexicon = enus61_lexicon_files;

@@ -26,8 +26,10 @@
 #include "Engine/Languages/dede61/text/text.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
+#include "Engine/Languages/frfr61/annotations/annotations.h"
 #include "Engine/Languages/frfr61/frame/module_vars.h"
 #include "Engine/Languages/frfr61/frame/resets.h"
+#include "Engine/Languages/frfr61/phonetic/phonetic.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
@@ -112,13 +114,16 @@
   X(todo, print_spr, -) /* printout */ \
   X(todo, print_word_stress, -) /* printout */ \
   X(todo, print_fren_SPR, -) /* printout */ \
-  X(todo, lang_specific_SPR, -) /* printout */ \
+  X(shared, lang_specific_SPR, ::frfr61::phonetic::lang_specific_SPR_rule) /* printout */ \
   X(todo, printouts, -) /* printout (bound from US English) */ \
   X(todo, print_between_word_chars, -) /* printout (bound from US English) */ \
   X(todo, print_prompt, -) /* printout (bound from Portuguese: the shared empty rule) */ \
-  X(todo, pause_anno, -) /* annotations */ \
-  X(todo, emphasis_anno, -) /* annotations */ \
-  X(todo, word_accent_anno, -) /* annotations */ \
+  X(shared, find_pair_of_single_quotes, ::lang_common::annotations::find_pair_of_single_quotes_rule) /* phonetic (bound from US English) */ \
+  X(shared, pause_anno, ::lang_common::annotations::pause_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, string_to_number, ::lang_common::annotations::string_to_number_rule) /* annotations (bound from US English) */ \
+  X(shared, token_to_digit, ::lang_common::annotations::token_to_digit_rule) /* annotations (bound from US English) */ \
+  X(shared, emphasis_anno, ::frfr61::annotations::emphasis_anno_rule) /* annotations */ \
+  X(shared, word_accent_anno, ::lang_common::annotations::french_form::word_accent_anno_rule) /* annotations */ \
   X(todo, process_annotation, -) /* annotations (bound from US English) */ \
   X(todo, SPR_anno, -) /* annotations (bound from US English) */ \
   X(todo, handle_invalid_anno, -) /* annotations (bound from US English) */ \
@@ -126,16 +131,14 @@
   X(todo, voice_feature_anno, -) /* annotations (bound from US English) */ \
   X(todo, prestored_voice_anno, -) /* annotations (bound from US English) */ \
   X(todo, assign_prestored_voice_vals, -) /* annotations (bound from US English) */ \
-  X(todo, string_to_number, -) /* annotations (bound from US English) */ \
-  X(todo, find_pair_of_single_quotes, -) /* annotations (bound from US English) */ \
   X(todo, is_in_parentheses, -) /* annotations (bound from US English) */ \
   X(todo, lowercase_and_normalize, -) /* annotations (bound from US English) */ \
   X(todo, spellout_mode_anno, -) /* annotations (bound from German) */ \
-  X(todo, handle_SPR, -) /* phonetic */ \
-  X(todo, insert_spr_phone, -) /* phonetic */ \
-  X(todo, insert_fren_spr_phone, -) /* phonetic */ \
-  X(todo, mark_spr_syll_vals, -) /* phonetic (bound from US English) */ \
-  X(todo, delete_invalid_SPR, -) /* phonetic (bound from US English) */ \
+  X(shared, handle_SPR, ::frfr61::phonetic::handle_SPR_rule) /* phonetic */ \
+  X(shared, insert_spr_phone, ::frfr61::phonetic::insert_spr_phone_rule) /* phonetic */ \
+  X(shared, insert_fren_spr_phone, ::frfr61::phonetic::insert_fren_spr_phone_rule) /* phonetic */ \
+  X(shared, mark_spr_syll_vals, ::lang_common::annotations::mark_spr_syll_vals_rule) /* phonetic (bound from US English) */ \
+  X(shared, delete_invalid_SPR, ::lang_common::annotations::delete_invalid_SPR_rule) /* phonetic (bound from US English) */ \
   X(todo, user_rootdict, -) /* phonetic (bound from German) */ \
   X(shared, gettok, ::lang_common::text::gettok_rule) /* text: dispatch */ \
   X(shared, get_indices, ::lang_common::text::get_indices_rule) /* text: dispatch (bound from US English) */ \

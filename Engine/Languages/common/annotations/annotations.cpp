@@ -544,7 +544,7 @@ constexpr char kAccentPairs[] =
     "accent.low accent.low_upper accent.high accent.high_upper accent.rise accent.rise_upper accent.peak "
     "accent.peak_upper accent.fall accent.fall_upper accent.downstep accent.downstep_upper";
 
-#define ACCENT_USES(X)                          \
+#define ACCENT_USES_OF(X, word_variable)         \
   X(Stream, inp, "inp")                         \
   X(Text, a, "anno.a")                          \
   X(Text, a2, "anno.a2")                        \
@@ -552,13 +552,24 @@ constexpr char kAccentPairs[] =
   X(Value, letter, "inp.character_type=letter") \
   X(Text, space, "anno.space")                  \
   X(Rule, invalid, "handle_invalid_anno")       \
-  X(Token, word, "word_var")                    \
+  X(Token, word, word_variable)                 \
   X(Field, acc_valu, "word.acc_valu")           \
+  X(Value, low, "word.acc_valu=l")              \
+  X(Value, high, "word.acc_valu=h")             \
+  X(Value, rise, "word.acc_valu=lsh")           \
+  X(Value, peak, "word.acc_valu=lhs")           \
+  X(Value, fall, "word.acc_valu=hls")           \
   X(Field, d_step, "word.d_step")               \
   X(Field, annot, "word.annot")
+#define ACCENT_USES(X) ACCENT_USES_OF(X, "word_var")
+// The French programs write the accent into the values waiting for the
+// next word.
+#define FRENCH_ACCENT_USES(X) ACCENT_USES_OF(X, "next_word_vals")
 RVM_USES(AccentUses, ACCENT_USES);
+RVM_USES(FrenchAccentUses, FRENCH_ACCENT_USES);
 
-bool word_accent_anno(Rule& r, const AccentUses& u, PtrVar start, PtrVar body, PtrVar end) {
+template <class U>
+bool word_accent_anno(Rule& r, const U& u, PtrVar start, PtrVar body, PtrVar end) {
   const PtrVar letter = r.ptr_local();
   const PtrVar after = r.ptr_local();
   if (!keyword(r, u.inp, u.a, body, letter) && !keyword(r, u.inp, u.a2, body, letter)) return false;
@@ -566,18 +577,17 @@ bool word_accent_anno(Rule& r, const AccentUses& u, PtrVar start, PtrVar body, P
         r.text(u.space)))
     return r.call(u.invalid, start, end);
   end.set(r, after.get());
-  // The pairs in order: acc_valu (or -1 for none), and whether d_step goes down.
-  struct Choice {
-    int8_t accent;
+  // The pairs in order: the accent (none for the last), and whether d_step
+  // goes down.
+  const struct {
+    const rvm::use::Value* accent;
     bool down;
-  };
-  static constexpr Choice kChoices[] = {{1, false}, {0, false}, {2, true}, {3, true}, {5, true}, {-1, true}};
+  } choices[] = {{&u.low, false}, {&u.high, false}, {&u.rise, true}, {&u.peak, true}, {&u.fall, true}, {nullptr, true}};
   for (int pair = 0; pair < 6; ++pair)
     for (int k = 0; k <= 1; ++k)
       if (r.scan(letter, u.inp, rvm::rightwards) && r.text(u.pair[2 * pair + k])) {
-        const Choice c = kChoices[pair];
-        if (c.accent >= 0) u.word.put(r, u.acc_valu, c.accent);
-        if (c.down) u.word.put(r, u.d_step, 1);
+        if (choices[pair].accent != nullptr) u.word.put(r, u.acc_valu, choices[pair].accent->value);
+        if (choices[pair].down) u.word.put(r, u.d_step, 1);
         const int32_t annot = u.word.field(r, u.annot);
         if (annot == 0) u.word.put(r, u.annot, 2);       // acc
         else if (annot == 1) u.word.put(r, u.annot, 3);  // str_acc
@@ -704,7 +714,8 @@ extern const rvm::SharedRule spr_output_anno_rule = rvm::shared_rule<spr_output_
 extern const rvm::SharedRule environment_anno_rule = rvm::shared_rule<environment_anno>("environment_anno");
 extern const rvm::SharedRule emphasis_anno_rule = rvm::shared_rule<emphasis_anno>("emphasis_anno");
 extern const rvm::SharedRule phr_final_anno_rule = rvm::shared_rule<phr_final_anno>("phr_final_anno");
-extern const rvm::SharedRule word_accent_anno_rule = rvm::shared_rule<word_accent_anno>("word_accent_anno");
+extern const rvm::SharedRule word_accent_anno_rule =
+    rvm::shared_rule<word_accent_anno<AccentUses>>("word_accent_anno");
 extern const rvm::SharedRule pause_anno_rule = rvm::shared_rule<pause_anno>("pause_anno");
 
 namespace german_form {
@@ -712,5 +723,10 @@ extern const rvm::SharedRule spellout_mode_anno_rule =
     rvm::shared_rule<spellout_mode_anno_german>("spellout_mode_anno");
 extern const rvm::SharedRule phr_final_anno_rule = rvm::shared_rule<phr_final_anno_german>("phr_final_anno");
 }  // namespace german_form
+
+namespace french_form {
+extern const rvm::SharedRule word_accent_anno_rule =
+    rvm::shared_rule<word_accent_anno<FrenchAccentUses>>("word_accent_anno");
+}  // namespace french_form
 
 }  // namespace lang_common::annotations

@@ -47,3 +47,9 @@ RVM_SHARED_DECL(emphasis_anno);
 RVM_SHARED_DECL(spellout_mode_anno);
 RVM_SHARED_DECL(phr_final_anno);
 }  // namespace lang_common::annotations::german_form
+
+// The French form of the word-accent annotation (annotations.cpp): the
+// accent goes to the values waiting for the next word.
+namespace lang_common::annotations::french_form {
+RVM_SHARED_DECL(word_accent_anno);
+}  // namespace lang_common::annotations::french_form

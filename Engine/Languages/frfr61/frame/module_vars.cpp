@@ -28,18 +28,23 @@ RVM_USES(InitLangUses, INIT_LANG_USES);
   X(Short, normal, "ap_strength_normal")       \
   X(Short, strong, "ap_strength_strong")       \
   X(Short, floating_hi, "floating_hi")         \
-  X(Short, floating_li, "floating_li")
+  X(Short, floating_li, "floating_li")         \
+  X(Short, spr_in_dict, "spr_in_dict")         \
+  X(Short, spr_in_text, "spr_in_text")         \
+  X(Short, max_spr_stress, "max_spr_stress")
 RVM_USES(SetFrenUses, SET_FREN_USES);
 
-// The two dialects' codes, the false value, and the codes the accentual
-// phrase rules turn into the word's position, strength and floating tone.
+// The two dialects' codes, the false value, the codes the accentual
+// phrase rules turn into the word's position, strength and floating tone,
+// and the phonetic block reader's modes and largest stress digit.
 bool set_fren_global_constants(rvm::Rule& r, const SetFrenUses& u) {
   const struct {
     const rvm::use::Short* global;
     int16_t value;
   } kConstants[] = {{&u.france, 0},      {&u.canada, 1},     {&u.false_val, 0},   {&u.pos_initial, 0},
                     {&u.pos_middle, 1},  {&u.pos_penult, 2}, {&u.pos_final, 3},   {&u.weak, 0},
-                    {&u.normal, 1},      {&u.strong, 2},     {&u.floating_hi, 1}, {&u.floating_li, 2}};
+                    {&u.normal, 1},      {&u.strong, 2},     {&u.floating_hi, 1}, {&u.floating_li, 2},
+                    {&u.spr_in_dict, 1}, {&u.spr_in_text, 0}, {&u.max_spr_stress, 2}};
   for (const auto& c : kConstants) c.global->set(r, c.value);
   return true;
 }

@@ -1,0 +1,15 @@
+// The French programs' phonetic blocks: a block of the text or of a user's
+// root-dictionary entry read into phones under one root morph, and one
+// symbol of it made into its phone. One body each for both programs.
+#pragma once
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace frfr61::phonetic {
+
+RVM_SHARED_DECL(handle_SPR);
+RVM_SHARED_DECL(insert_spr_phone);
+RVM_SHARED_DECL(insert_fren_spr_phone);
+RVM_SHARED_DECL(lang_specific_SPR);
+
+}  // namespace frfr61::phonetic
