@@ -149,7 +149,7 @@
   X(todo, handle_pause, -) /* speech: pauses (bound from US English; the speech issue) */ \
   X(shared, project_word_boundary_sync, ::lang_common::text::project_word_boundary_sync_rule) /* text: dispatch (bound from US English) */ \
   X(shared, normalize_text, ::lang_common::text::french_form::normalize_text_rule) /* text: dispatch */ \
-  X(shared, end_of_word, ::lang_common::text::end_of_word_rule) /* text: dispatch */ \
+  X(shared, end_of_word, ::lang_common::text::french_form::end_of_word_rule) /* text: dispatch */ \
   X(shared, skip_delimiters, ::lang_common::text::skip_delimiters_rule) /* text: dispatch */ \
   X(shared, skip_punct_and_delimiters, ::lang_common::text::skip_punct_and_delimiters_rule) /* text: dispatch */ \
   X(shared, copy_string, ::lang_common::text::copy_string_rule) /* text: dispatch */ \

@@ -74,6 +74,10 @@ RVM_SHARED_DECL(create_final_sync);
 // sentence-ending periods (finders.cpp); the sentence end read by what follows
 // the mark (sentence_end.cpp).
 RVM_SHARED_DECL(end_of_word);
+// The word end of the French programs, before a closing guillemet too.
+namespace french_form {
+RVM_SHARED_DECL(end_of_word);
+}  // namespace french_form
 RVM_SHARED_DECL(find_next_token);
 RVM_SHARED_DECL(find_next_word);
 RVM_SHARED_DECL(find_previous_word);

@@ -167,6 +167,23 @@ TEST_F(FrenchText, AWordBeginsAfterAJoinerABlankOrTheStart) {
   }
 }
 
+// A word ends before punctuation, a blank, the end of the text read, a
+// run of apostrophes that ends one, or the closing guillemet.
+TEST_F(FrenchText, AWordEndsBeforePunctuationTheEndOrAClosingGuillemet) {
+  const struct {
+    const char* text;
+    int k;
+    bool ends;
+  } cases[] = {
+      {"mot", 3, true},  {"mot.", 3, true}, {"mot x", 3, true}, {"«mot»", 4, true}, {"mot''", 3, true},
+      {"mots", 3, false}, {"mot'x", 3, false}, {"mot«", 3, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(at("end_of_word", c.text, c.k), c.ends ? 0 : pvv::kRuleFailed) << c.text;
+    fresh();
+  }
+}
+
 // A one-letter ending in brackets joins its word where the word ends
 // after it; the end pointer moves past it (and a closing apostrophe).
 TEST_F(FrenchText, ABracketedEndingJoinsItsWord) {
