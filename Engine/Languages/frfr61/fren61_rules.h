@@ -188,7 +188,7 @@
   X(shared, bracket, ::lang_common::text::bracket_rule) /* text: punctuation (bound from US English) */ \
   X(shared, URL, ::lang_common::text::URL_rule) /* text: punctuation (bound from US English) */ \
   X(shared, email_address, ::lang_common::text::email_address_german_rule) /* text: punctuation (bound from German) */ \
-  X(todo, process_trailing_period, -) /* text: punctuation (bound from German) */ \
+  X(shared, process_trailing_period, ::dede61::text::process_trailing_period_rule) /* text: punctuation (bound from German) */ \
   X(shared, process_final_apostrophe, ::lang_common::text::plain_final_apostrophe_rule) /* text: punctuation (bound from German) */ \
   X(shared, slash_before_measure, ::dede61::numbers::slash_before_measure_rule) /* text: punctuation (bound from German) */ \
   X(todo, letter_sequence, -) /* letters */ \

@@ -375,6 +375,27 @@ TEST_F(FrenchText, TheSentenceEndsBeforeACapitalTheEndOrAClosingSign) {
   }
 }
 
+// A period after a token is the token's own where the sentence goes on
+// after it (M. dupont); not before a capital that starts a sentence, nor
+// before the rest of an ellipsis.
+TEST_F(FrenchText, APeriodJoinsItsTokenWhereTheSentenceGoesOn) {
+  const struct {
+    const char* text;
+    int k, rc, after;
+  } cases[] = {
+      {"M. dupont", 1, 0, 2}, {"fin. Elle", 3, 0, 3}, {"fin...", 3, 0, 3}, {"fin", 3, pvv::kRuleFailed, 3},
+  };
+  for (const auto& c : cases) {
+    lay(c.text);
+    EXPECT_EQ(run_quietly("process_trailing_period", ptr_cell(0, after(0)), ptr_cell(1, after(c.k)),
+                          ptr_cell(2, after(c.k))),
+              c.rc)
+        << c.text;
+    EXPECT_EQ(chars_before(1), c.after) << c.text;
+    fresh();
+  }
+}
+
 // An apostrophe between blanks is said; inside a word it is part of it.
 TEST_F(FrenchText, AnApostropheIsSaidAloneAndKeptInAWord) {
   EXPECT_EQ(on_range("apostrophe", "x ' y", 2, 3), 0);
