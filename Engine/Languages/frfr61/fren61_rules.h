@@ -79,7 +79,7 @@
   X(shared, is_spr, ::lang_common::words::is_spr_rule) /* run: text module (bound from US English) */ \
   X(todo, reset_sent_vars, -) /* frame: resets (bound from German) */ \
   X(todo, next_phone_is_vowel, -) /* run: text module */ \
-  X(todo, fren_phnol_rules, -) /* run: text module */ \
+  X(shared, fren_phnol_rules, ::frfr61::frame::fren_phnol_rules_rule) /* run: text module */ \
   X(todo, word_level_rules, -) /* run: text module (bound from German) */ \
   X(todo, init_tm_vars, -) /* run: text module (the letter-to-sound issue) */ \
   X(todo, pre_syll_phonology, -) /* run: text module (the letter-to-sound issue) */ \

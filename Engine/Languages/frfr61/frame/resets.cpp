@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
 
 namespace frfr61::frame {
 namespace {
@@ -112,6 +113,34 @@ bool reset_phnol_vars(rvm::Rule& r, const ResetPhnolUses& u) {
   return true;
 }
 
+#define PHNOL_RULES_USES(X)                      \
+  X(Stream, word, "word")                        \
+  X(Ptr, word_start, "word_start")               \
+  X(Ptr, word_end, "word_end")                   \
+  X(Rule, init, "init_phnol_vars")               \
+  X(Rule, phonology, "pre_syll_phonology")       \
+  X(Rule, reset, "reset_phnol_vars")
+RVM_USES(PhnolRulesUses, PHNOL_RULES_USES);
+
+// The phonology pass: each word from first up to last in turn, with its
+// set-up, its phonology before syllables (whatever it answers) and its
+// reset.
+bool fren_phnol_rules(rvm::Rule& r, const PhnolRulesUses& u, rvm::ShortVar, rvm::PtrVar first, rvm::PtrVar last) {
+  rvm::Walk walk = r.walk();
+  for (uint32_t x = first.get(); x != 0 && x != last.get();) {
+    const uint32_t w = r.next_token(x, u.word);
+    if (w == 0) break;
+    u.word_start.set(r, rvm::tok_left(w));
+    u.word_end.set(r, rvm::tok_right(w));
+    r.call(u.init);
+    r.test([&] { return r.call(u.phonology); });
+    r.call(u.reset);
+    x = rvm::tok_right(w);
+    walk.step();
+  }
+  return true;
+}
+
 #define RUN_USES(X)                                      \
   X(Short, language, "language")                         \
   X(Short, french, "lang_french")                        \
@@ -169,6 +198,7 @@ RVM_SHARED(init_symbolic_vars);
 RVM_SHARED(reset_token_vars);
 RVM_SHARED(init_phnol_vars);
 RVM_SHARED(reset_phnol_vars);
+RVM_SHARED(fren_phnol_rules);
 RVM_SHARED(run_text_module);
 RVM_SHARED(init_word);
 

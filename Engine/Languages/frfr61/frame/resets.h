@@ -13,6 +13,7 @@ RVM_SHARED_DECL(init_symbolic_vars);
 RVM_SHARED_DECL(reset_token_vars);
 RVM_SHARED_DECL(init_phnol_vars);
 RVM_SHARED_DECL(reset_phnol_vars);
+RVM_SHARED_DECL(fren_phnol_rules);
 RVM_SHARED_DECL(run_text_module);
 RVM_SHARED_DECL(init_word);
 

@@ -134,6 +134,26 @@ class LinkSwap {
   rvm_link_fn old_ = nullptr;
 };
 
+// Stand in for the engine's phoneme and voice registration entries (with
+// LinkSwap): each records what its call was given (the phoneme counter
+// then the row; the preset then its eight values) and answers as the
+// engine does, -1.
+inline std::vector<std::vector<int16_t>> registered_phonemes, registered_voices;
+inline int16_t registered_short(uintptr_t offset) { return rvm::var_short(pvv::at(static_cast<uint32_t>(offset))); }
+inline uintptr_t spy_register_phoneme(const uintptr_t* args) {
+  std::vector<int16_t> row;
+  for (int k = 3; k < 19; ++k) row.push_back(registered_short(args[k]));
+  registered_phonemes.push_back(row);
+  return static_cast<uintptr_t>(-1);
+}
+inline uintptr_t spy_register_voice(const uintptr_t* args) {
+  std::vector<int16_t> row;
+  for (int k = 3; k < 14; ++k)
+    if (k != 4 && k != 5) row.push_back(registered_short(args[k]));
+  registered_voices.push_back(row);
+  return static_cast<uintptr_t>(-1);
+}
+
 // The items of a record's configuration text, as its NUL-ended strings.
 inline std::vector<std::string> ini_items(const rvm_lang& lang) {
   std::vector<std::string> out;

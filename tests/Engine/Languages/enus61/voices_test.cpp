@@ -14,24 +14,12 @@ int32_t record_report(int32_t type, int32_t value, void*) {
   return 0;
 }
 
-// Stands in for the engine's registration entries: records what each call
-// was given and answers as the engine does.
-std::vector<std::vector<int16_t>> g_phonemes, g_voices;
+// The engine's registration entries, recorded (program_fixture.h).
+auto& g_phonemes = program_test::registered_phonemes;
+auto& g_voices = program_test::registered_voices;
+constexpr auto spy_phoneme = &program_test::spy_register_phoneme;
+constexpr auto spy_voice = &program_test::spy_register_voice;
 int g_sapi_calls = 0;
-int16_t short_at(uintptr_t offset) { return rvm::var_short(pvv::at(static_cast<uint32_t>(offset))); }
-uintptr_t spy_phoneme(const uintptr_t* args) {
-  std::vector<int16_t> row;
-  for (int k = 3; k < 19; ++k) row.push_back(short_at(args[k]));
-  g_phonemes.push_back(row);
-  return static_cast<uintptr_t>(-1);
-}
-uintptr_t spy_voice(const uintptr_t* args) {
-  std::vector<int16_t> row;
-  for (int k = 3; k < 14; ++k)
-    if (k != 4 && k != 5) row.push_back(short_at(args[k]));  // the preset, then its eight values
-  g_voices.push_back(row);
-  return static_cast<uintptr_t>(-1);
-}
 uintptr_t spy_sapi(const uintptr_t*) {
   ++g_sapi_calls;
   return 0;

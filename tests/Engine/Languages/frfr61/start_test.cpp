@@ -19,23 +19,9 @@ namespace {
 
 using French = program_test::Of<0x30000>;
 
-// Stand in for the engine's registration entries: record what each call
-// was given and answer as the engine does (-1).
-std::vector<std::vector<int16_t>> g_phonemes, g_voices;
-int16_t short_at(uintptr_t offset) { return rvm::var_short(pvv::at(static_cast<uint32_t>(offset))); }
-uintptr_t spy_phoneme(const uintptr_t* args) {
-  std::vector<int16_t> row;
-  for (int k = 3; k < 19; ++k) row.push_back(short_at(args[k]));  // the counter, then the row
-  g_phonemes.push_back(row);
-  return static_cast<uintptr_t>(-1);
-}
-uintptr_t spy_voice(const uintptr_t* args) {
-  std::vector<int16_t> row;
-  for (int k = 3; k < 14; ++k)
-    if (k != 4 && k != 5) row.push_back(short_at(args[k]));  // the preset, then its eight values
-  g_voices.push_back(row);
-  return static_cast<uintptr_t>(-1);
-}
+// The engine's registration entries, recorded (program_fixture.h).
+auto& g_phonemes = program_test::registered_phonemes;
+auto& g_voices = program_test::registered_voices;
 std::vector<std::pair<int, int>> g_reports;
 int32_t record_report(int32_t type, int32_t value, void*) {
   g_reports.emplace_back(type, value);
@@ -50,8 +36,8 @@ class Start : public program_test::ProgramOf<French> {
     g_phonemes.clear();
     g_voices.clear();
     const int links = enus61::link_count();
-    program_test::LinkSwap phoneme(rvm_lang_frfr61, links, "registerPhoneme", spy_phoneme);
-    program_test::LinkSwap voice(rvm_lang_frfr61, links, "registerVoice", spy_voice);
+    program_test::LinkSwap phoneme(rvm_lang_frfr61, links, "registerPhoneme", program_test::spy_register_phoneme);
+    program_test::LinkSwap voice(rvm_lang_frfr61, links, "registerVoice", program_test::spy_register_voice);
     EXPECT_EQ(run("RvmProc_registerLanguages"), 0);
   }
 };
@@ -214,6 +200,25 @@ TEST_F(Start, AValueWaitingForAWordReachesTheWordAfterTheNext) {
   EXPECT_EQ(seen, (std::vector<int32_t>{0, final_pos, 0}));
   EXPECT_EQ(numbers, (std::vector<int32_t>{first, first + 1, first + 2}));
   EXPECT_EQ(field("default_word_vals", "word", "stress_level"), global("stress_high")) << "init_vars' start level";
+}
+
+// The phonology pass visits every word of its stretch once, in order: its
+// rule of each word (the letter-to-sound stage's, not built yet) runs once
+// a word, and the pass ends on the last word.
+TEST_F(Start, ThePhonologyPassVisitsEachWordOnce) {
+  insert_text(ptr("chart_start"), ptr("input_end"), "ab cd");
+  const uint32_t first_end = mark_after("inp", 2), second_start = mark_after("inp", 3),
+                 second_end = mark_after("inp", 5);
+  insert_word(ptr("chart_start"), first_end);
+  insert_word(second_start, second_end);
+  const int64_t before = rvm::unwritten_rule_runs();
+  EXPECT_EQ(run_quietly("fren_phnol_rules", short_cell(0, 0), ptr_cell(1, ptr("chart_start")),
+                        ptr_cell(2, ptr("input_end"))),
+            0);
+  EXPECT_EQ(rvm::unwritten_rule_runs(), before + 2);
+  EXPECT_EQ(ptr("word_start"), second_start);
+  EXPECT_EQ(ptr("word_end"), second_end);
+  EXPECT_EQ(global("word_is_spr"), 0) << "reset after each word";
 }
 
 // The program's first instance copies its stores into the arena; with no
