@@ -86,14 +86,6 @@ class FrenchText : public program_test::ProgramOf<French> {
     set(state);
     return run_quietly(rule, ptr_cell(0, after(k)));
   }
-  int32_t inp_field(int k, const char* field) const {
-    rvm::LangScope scope(program_->lang);
-    const int sn = stream("inp");
-    const uint32_t t = rvm::right(in_, after(k), sn);
-    const rvm_stream_decl& d = streams()[sn];
-    const int f = rvm::field_number(manifest(), "inp", field);
-    return rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[f], d.fields[f].type);
-  }
 };
 
 
