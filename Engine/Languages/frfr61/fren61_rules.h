@@ -78,33 +78,33 @@
   X(todo, init_tm_vars, -) /* run: text module (the letter-to-sound issue) */ \
   X(todo, pre_syll_phonology, -) /* run: text module (the letter-to-sound issue) */ \
   X(todo, phrase_level_rules, -) /* run: text module (the phrase-level issue) */ \
-  X(todo, process_input, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, get_tok, -) /* run: sentence loop (bound from US English) */ \
+  X(shared, process_input, ::lang_common::text::process_input_rule) /* run: sentence loop (bound from US English) */ \
+  X(shared, get_tok, ::lang_common::text::get_tok_rule) /* run: sentence loop (bound from US English) */ \
   X(todo, apply_rules, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, create_sentence, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, create_final_sync, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, build_phrase_final_structure, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, insert_word, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, handle_end_of_rvm, -) /* run: sentence loop (bound from US English) */ \
+  X(shared, create_sentence, ::lang_common::frame::create_sentence_rule) /* run: sentence loop (bound from US English) */ \
+  X(shared, create_final_sync, ::lang_common::text::create_final_sync_rule) /* run: sentence loop (bound from US English) */ \
+  X(shared, build_phrase_final_structure, ::lang_common::text::build_phrase_final_structure_rule) /* run: sentence loop (bound from US English) */ \
+  X(shared, insert_word, ::lang_common::text::insert_word_rule) /* run: sentence loop (bound from US English) */ \
+  X(shared, handle_end_of_rvm, ::lang_common::frame::handle_end_of_rvm_rule) /* run: sentence loop (bound from US English) */ \
   X(todo, delimit_sentence, -) /* run: sentence loop (bound from US English) */ \
   X(todo, delimit_major_phrase, -) /* run: sentence loop (bound from US English) */ \
   X(todo, build_phrases, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, find_previous_word, -) /* run: sentence loop (bound from US English) */ \
+  X(shared, find_previous_word, ::lang_common::text::find_previous_word_rule) /* run: sentence loop (bound from US English) */ \
   X(todo, find_next_word, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, insert_space, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, delete_inp_from_left, -) /* run: sentence loop (bound from US English) */ \
+  X(shared, insert_space, ::lang_common::text::insert_space_rule) /* run: sentence loop (bound from US English) */ \
+  X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, delete_inp_from_right, ::lang_common::text::delete_inp_from_right_rule) /* run: sentence loop (bound from US English) */ \
-  X(todo, text_index, -) /* run: sentence loop (bound from US English) */ \
+  X(shared, text_index, ::lang_common::text::text_index_rule) /* run: sentence loop (bound from US English) */ \
   X(todo, copy_token, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, mark_word_str_annot, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, merge_adjacent_spaces, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, init_ptr_End_reproc_string, -) /* run: sentence loop (bound from US English) */ \
+  X(shared, mark_word_str_annot, ::lang_common::text::mark_word_str_annot_rule) /* run: sentence loop (bound from US English) */ \
+  X(shared, merge_adjacent_spaces, ::lang_common::text::merge_adjacent_spaces_rule) /* run: sentence loop (bound from US English) */ \
+  X(shared, init_ptr_End_reproc_string, ::lang_common::text::init_ptr_End_reproc_string_rule) /* run: sentence loop (bound from US English) */ \
   X(todo, reset_endptr, -) /* run: sentence loop (bound from US English) */ \
   X(todo, mark_word_stress, -) /* run: sentence loop (bound from US English) */ \
   X(todo, delete_morph_from_left, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, build_words, -) /* run: sentence loop (bound from German) */ \
+  X(shared, build_words, ::lang_common::text::german_form::build_words_rule) /* run: sentence loop (bound from German) */ \
   X(todo, insert_non_phrase_pause, -) /* run: sentence loop (bound from German) */ \
-  X(todo, get_input, -) /* run: sentence loop (bound from UK English) */ \
+  X(shared, get_input, ::lang_common::text::get_input_rule) /* run: sentence loop (bound from UK English) */ \
   X(todo, print_spr, -) /* printout */ \
   X(todo, print_word_stress, -) /* printout */ \
   X(todo, print_fren_SPR, -) /* printout */ \
@@ -134,46 +134,57 @@
   X(shared, mark_spr_syll_vals, ::lang_common::annotations::mark_spr_syll_vals_rule) /* phonetic (bound from US English) */ \
   X(shared, delete_invalid_SPR, ::lang_common::annotations::delete_invalid_SPR_rule) /* phonetic (bound from US English) */ \
   X(todo, user_rootdict, -) /* phonetic (bound from German) */ \
-  X(todo, gettok, -) /* text: dispatch */ \
-  X(todo, normalize_text, -) /* text: dispatch */ \
-  X(todo, end_of_word, -) /* text: dispatch */ \
-  X(todo, skip_delimiters, -) /* text: dispatch */ \
-  X(todo, skip_punct_and_delimiters, -) /* text: dispatch */ \
-  X(todo, copy_string, -) /* text: dispatch */ \
+  X(shared, gettok, ::lang_common::text::gettok_rule) /* text: dispatch */ \
+  X(shared, get_indices, ::lang_common::text::get_indices_rule) /* text: dispatch (bound from US English) */ \
+  X(shared, insert_char_count, ::lang_common::text::insert_char_count_rule) /* text: dispatch (bound from US English) */ \
+  X(shared, no_readin, ::lang_common::text::no_readin_rule) /* text: dispatch (bound from US English) */ \
+  X(shared, no_words_in_rvm, ::lang_common::text::no_words_in_rvm_rule) /* text: dispatch (bound from US English) */ \
+  X(shared, clear_rvm, ::lang_common::text::clear_rvm_rule) /* text: dispatch (bound from US English) */ \
+  X(todo, handle_pause, -) /* speech: pauses (bound from US English; the speech issue) */ \
+  X(shared, project_word_boundary_sync, ::lang_common::text::project_word_boundary_sync_rule) /* text: dispatch (bound from US English) */ \
+  X(shared, normalize_text, ::lang_common::text::french_form::normalize_text_rule) /* text: dispatch */ \
+  X(shared, end_of_word, ::lang_common::text::french_form::end_of_word_rule) /* text: dispatch */ \
+  X(shared, skip_delimiters, ::lang_common::text::skip_delimiters_rule) /* text: dispatch */ \
+  X(shared, skip_punct_and_delimiters, ::lang_common::text::skip_punct_and_delimiters_rule) /* text: dispatch */ \
+  X(shared, copy_string, ::lang_common::text::copy_string_rule) /* text: dispatch */ \
   X(todo, proclitic, -) /* text: dispatch */ \
-  X(todo, in_quotes, -) /* text: dispatch (bound from US English) */ \
-  X(todo, tok_dict_entry, -) /* text: dispatch (bound from US English) */ \
-  X(todo, tok_lookup, -) /* text: dispatch (bound from US English) */ \
-  X(todo, misc_chars, -) /* text: dispatch (bound from US English) */ \
-  X(todo, ellipsis, -) /* text: dispatch (bound from US English) */ \
-  X(todo, interpret_single_char_modes, -) /* text: dispatch (bound from US English) */ \
-  X(todo, separate_tokens, -) /* text: dispatch (bound from US English) */ \
+  X(shared, in_quotes, ::lang_common::text::in_quotes_rule) /* text: dispatch (bound from US English) */ \
+  X(shared, tok_dict_entry, ::lang_common::text::tok_dict_entry_rule) /* text: dispatch (bound from US English) */ \
+  X(shared, tok_lookup, ::lang_common::text::tok_lookup_rule) /* text: dispatch (bound from US English) */ \
+  X(shared, misc_chars, ::lang_common::text::misc_chars_rule) /* text: dispatch (bound from US English) */ \
+  X(shared, ellipsis, ::lang_common::text::ellipsis_rule) /* text: dispatch (bound from US English) */ \
+  X(shared, interpret_single_char_modes, ::lang_common::text::interpret_single_char_modes_rule) /* text: dispatch (bound from US English) */ \
+  X(shared, separate_tokens, ::lang_common::text::separate_tokens_rule) /* text: dispatch (bound from US English) */ \
   X(shared, mark_non_letter, ::lang_common::text::mark_non_letter_clearing_rule) /* text: dispatch (bound from US English) */ \
-  X(todo, count_input, -) /* text: dispatch (bound from UK English) */ \
-  X(todo, count_chars, -) /* text: dispatch (bound from UK English) */ \
-  X(todo, space, -) /* text: dispatch (bound from UK English) */ \
-  X(todo, forced_synthesis, -) /* text: dispatch (bound from UK English) */ \
-  X(todo, tok_dict, -) /* text: tokens */ \
-  X(todo, fren_tok_dict, -) /* text: tokens */ \
-  X(todo, potential_sent_end, -) /* text: tokens */ \
-  X(todo, process_final_parenthetical, -) /* text: tokens */ \
-  X(todo, beg_of_word, -) /* text: tokens */ \
-  X(todo, parenthesis, -) /* text: punctuation */ \
-  X(todo, shortdash, -) /* text: punctuation */ \
-  X(todo, slash, -) /* text: punctuation */ \
-  X(todo, apostrophe, -) /* text: punctuation */ \
-  X(todo, process_hostname, -) /* text: punctuation */ \
-  X(todo, end_of_sentence, -) /* text: punctuation (bound from the common folder) */ \
-  X(todo, punctuation, -) /* text: punctuation (bound from US English) */ \
-  X(todo, hyphen, -) /* text: punctuation (bound from US English) */ \
-  X(todo, quote_mark, -) /* text: punctuation (bound from US English) */ \
-  X(todo, span_inverted_punct, -) /* text: punctuation (bound from US English) */ \
-  X(todo, bracket, -) /* text: punctuation (bound from US English) */ \
-  X(todo, URL, -) /* text: punctuation (bound from US English) */ \
-  X(todo, email_address, -) /* text: punctuation (bound from German) */ \
-  X(todo, process_trailing_period, -) /* text: punctuation (bound from German) */ \
-  X(todo, process_final_apostrophe, -) /* text: punctuation (bound from German) */ \
-  X(todo, slash_before_measure, -) /* text: punctuation (bound from German) */ \
+  X(kernel, count_input, &::rvm::native::count_input) /* text: dispatch (bound from UK English) */ \
+  X(kernel, count_chars, &::rvm::native::count_chars) /* text: dispatch (bound from UK English) */ \
+  X(kernel, space, &::rvm::native::space) /* text: dispatch (bound from UK English) */ \
+  X(shared, forced_synthesis, ::lang_common::text::forced_synthesis_rule) /* text: dispatch (bound from UK English) */ \
+  X(shared, tok_dict, ::frfr61::text::tokens::tok_dict_rule) /* text: tokens */ \
+  X(shared, fren_tok_dict, ::frfr61::text::tokens::fren_tok_dict_rule) /* text: tokens */ \
+  X(shared, potential_sent_end, ::lang_common::text::potential_sent_end_rule) /* text: tokens */ \
+  X(shared, process_final_parenthetical, ::frfr61::text::words::process_final_parenthetical_rule) /* text: tokens */ \
+  X(shared, beg_of_word, ::frfr61::text::words::beg_of_word_rule) /* text: tokens */ \
+  X(shared, parenthesis, ::lang_common::text::french_form::parenthesis_rule) /* text: punctuation */ \
+  X(shared, shortdash, ::lang_common::text::shortdash_rule) /* text: punctuation */ \
+  X(shared, slash, ::lang_common::text::french_form::slash_rule) /* text: punctuation */ \
+  X(shared, apostrophe, ::lang_common::text::apostrophe_rule) /* text: punctuation */ \
+  X(shared, process_hostname, ::lang_common::text::process_hostname_rule) /* text: punctuation */ \
+  X(shared, end_of_sentence, ::lang_common::text::end_of_sentence_rule) /* text: punctuation (bound from the common folder) */ \
+  X(shared, punctuation, ::lang_common::text::punctuation_rule) /* text: punctuation (bound from US English) */ \
+  X(shared, hyphen, ::lang_common::text::hyphen_rule) /* text: punctuation (bound from US English) */ \
+  X(shared, longdash, ::lang_common::text::longdash_rule) /* text: punctuation (bound from US English) */ \
+  X(shared, read_punct_by_name, ::lang_common::text::read_punct_by_name_rule) /* text: punctuation (bound from US English) */ \
+  X(shared, single_chars_token, ::lang_common::text::single_chars_token_rule) /* text: punctuation (bound from US English) */ \
+  X(shared, in_brackets, ::lang_common::text::in_brackets_rule) /* text: punctuation (bound from US English) */ \
+  X(shared, quote_mark, ::lang_common::text::quote_mark_rule) /* text: punctuation (bound from US English) */ \
+  X(shared, span_inverted_punct, ::lang_common::text::span_inverted_punct_rule) /* text: punctuation (bound from US English) */ \
+  X(shared, bracket, ::lang_common::text::bracket_rule) /* text: punctuation (bound from US English) */ \
+  X(shared, URL, ::lang_common::text::URL_rule) /* text: punctuation (bound from US English) */ \
+  X(shared, email_address, ::lang_common::text::email_address_german_rule) /* text: punctuation (bound from German) */ \
+  X(shared, process_trailing_period, ::dede61::text::process_trailing_period_rule) /* text: punctuation (bound from German) */ \
+  X(shared, process_final_apostrophe, ::lang_common::text::plain_final_apostrophe_rule) /* text: punctuation (bound from German) */ \
+  X(shared, slash_before_measure, ::dede61::numbers::slash_before_measure_rule) /* text: punctuation (bound from German) */ \
   X(shared, letter_sequence, ::dede61::tokens::letter_sequence_with_roman_rule) /* letters (bound from German) */ \
   X(shared, normalize_letters, ::frfr61::letters::normalize_letters_rule) /* letters */ \
   X(shared, normalize_fren_letters, ::frfr61::letters::normalize_fren_letters_rule) /* letters */ \
@@ -189,15 +200,15 @@
   X(kernel, mark_uppercase, &::rvm::native::mark_uppercase) /* letters (bound from UK English) */ \
   X(shared, fren_legal_initial_cons, ::frfr61::letters::fren_legal_initial_cons_rule) /* clusters */ \
   X(shared, fren_legal_word_final_cons, ::frfr61::letters::fren_legal_word_final_cons_rule) /* clusters */ \
-  X(todo, char_name, -) /* characters */ \
-  X(todo, fren_char_name, -) /* characters */ \
-  X(todo, single_chars, -) /* characters */ \
-  X(todo, single_chars_count_inp, -) /* characters (bound from UK English) */ \
-  X(todo, single_chars_forced_syn, -) /* characters (bound from UK English) */ \
-  X(todo, is_pathname, -) /* paths */ \
-  X(todo, preceding_disk_word, -) /* paths */ \
-  X(todo, three_letter_extension, -) /* paths */ \
-  X(todo, process_pathname, -) /* paths (bound from US English) */ \
+  X(shared, char_name, ::frfr61::text::char_names::char_name_rule) /* characters */ \
+  X(shared, fren_char_name, ::frfr61::text::char_names::fren_char_name_rule) /* characters */ \
+  X(shared, single_chars, ::lang_common::text::single_chars_rule) /* characters */ \
+  X(kernel, single_chars_count_inp, &::rvm::native::single_chars_count_inp) /* characters (bound from UK English) */ \
+  X(shared, single_chars_forced_syn, ::lang_common::text::single_chars_forced_syn_rule) /* characters (bound from UK English) */ \
+  X(shared, is_pathname, ::lang_common::text::is_pathname_rule) /* paths */ \
+  X(shared, preceding_disk_word, ::dede61::tokens::preceding_disk_word_rule) /* paths */ \
+  X(shared, three_letter_extension, ::frfr61::text::paths::three_letter_extension_rule) /* paths */ \
+  X(shared, process_pathname, ::lang_common::text::process_pathname_rule) /* paths (bound from US English) */ \
   X(shared, abbr, ::frfr61::letters::abbr_rule) /* abbreviations */ \
   X(shared, acrotest, ::frfr61::letters::acrotest_rule) /* abbreviations */ \
   X(shared, abbreviation, ::frfr61::letters::abbreviation_rule) /* abbreviations */ \

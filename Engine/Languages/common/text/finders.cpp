@@ -33,12 +33,19 @@ constexpr int kMaxFinderRun = 1000;
   X(Text, s, "word.s")                                \
   X(Text, S, "word.S")
 RVM_USES(EndOfWordUses, END_OF_WORD_USES);
+// French ends a word before its closing quotation mark too (the
+// guillemet, which the character list holds as no punctuation).
+#define FRENCH_END_OF_WORD_USES(X) \
+  END_OF_WORD_USES(X)              \
+  X(Text, closing_quote, "word.closing_quote")
+RVM_USES(FrenchEndOfWordUses, FRENCH_END_OF_WORD_USES);
 
 // Whether a word ends at pos (step 1 included); positions already found
 // to end no word are not tried again, so a long run of trailing marks
 // costs each of its positions once.
-bool word_ends_at(rvm::Rule& r, const EndOfWordUses& u, uint32_t pos, std::set<uint32_t>& failed,
-                  const rvm::PtrVar& at, const rvm::PtrVar& past) {
+template <class U>
+bool word_ends_at(rvm::Rule& r, const U& u, uint32_t pos, std::set<uint32_t>& failed, const rvm::PtrVar& at,
+                  const rvm::PtrVar& past) {
   if (pos == 0 || failed.count(pos) != 0) return false;
   at.set(r, pos);
   if (u.language.get(r) == u.english.get(r)) {
@@ -60,11 +67,16 @@ bool word_ends_at(rvm::Rule& r, const EndOfWordUses& u, uint32_t pos, std::set<u
     after.push_back(at.get());
   for (auto k = after.size(); k > 0; --k)
     if (word_ends_at(r, u, after[k - 1], failed, at, past)) return true;
+  if constexpr (requires { u.closing_quote; }) {
+    at.set(r, pos);
+    if (r.scan(at, u.inp, rvm::rightwards) && r.text(u.closing_quote)) return true;
+  }
   failed.insert(pos);
   return false;
 }
 
-bool end_of_word(rvm::Rule& r, const EndOfWordUses& u, rvm::PtrVar p) {
+template <class U>
+bool end_of_word(rvm::Rule& r, const U& u, rvm::PtrVar p) {
   // The caller's p is never moved: the rule works on positions of its own.
   const rvm::PtrVar at = r.ptr_local(), past = r.ptr_local();
   std::set<uint32_t> failed;
@@ -465,7 +477,10 @@ bool process_trailing_period(rvm::Rule& r, const U& u, [[maybe_unused]] rvm::Ptr
 
 }  // namespace
 
-RVM_SHARED(end_of_word);
+RVM_SHARED_AS(end_of_word, end_of_word<EndOfWordUses>);
+namespace french_form {
+RVM_SHARED_AS(end_of_word, end_of_word<FrenchEndOfWordUses>);
+}  // namespace french_form
 RVM_SHARED(find_next_token);
 RVM_SHARED(find_next_word);
 RVM_SHARED(find_previous_word);

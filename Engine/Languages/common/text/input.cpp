@@ -920,8 +920,17 @@ bool forced_synthesis(rvm::Rule& r, const ForcedUses& u, rvm::PtrVar e) {
   X(Rule, build_phrases, "build_phrases")              \
   X(Rule, final_sync, "create_final_sync")
 RVM_USES(NormalizeUses, NORMALIZE_USES);
+// The French programs try a proclitic (the clitics a hyphen joins to the
+// verb) after the single-character modes, while French is in force.
+#define FRENCH_NORMALIZE_USES(X)           \
+  NORMALIZE_USES(X)                        \
+  X(Short, language, "current_language")   \
+  X(Short, french, "lang_french")          \
+  X(Rule, proclitic, "proclitic")
+RVM_USES(FrenchNormalizeUses, FRENCH_NORMALIZE_USES);
 
-bool normalize_walk(rvm::Rule& r, const NormalizeUses& u, rvm::PtrVar p1, rvm::PtrVar p2, const rvm::PtrVar& t,
+template <class U>
+bool normalize_walk(rvm::Rule& r, const U& u, rvm::PtrVar p1, rvm::PtrVar p2, const rvm::PtrVar& t,
                     const rvm::PtrVar& e) {
   // The text ended with nothing left to read: the sentence ends at the
   // block's end. The span's end is not set yet here; asked at it, the end
@@ -950,6 +959,9 @@ bool normalize_walk(rvm::Rule& r, const NormalizeUses& u, rvm::PtrVar p1, rvm::P
       if (!taken && r.call(*h, t, e)) taken = true;
     if (!taken && r.call(u.extension, t)) taken = reprocess = true;
     if (!taken && r.call(u.single_modes, t, e)) taken = true;
+    if constexpr (requires { u.proclitic; }) {
+      if (!taken && u.language.get(r) == u.french.get(r) && r.call(u.proclitic, t, e)) taken = true;
+    }
     if (!taken && r.call(u.tok_lookup, t)) taken = reprocess = true;
     const rvm::use::Rule* const middle[] = {&u.punctuation, &u.parenthesis, &u.apostrophe};
     for (const auto* h : middle)
@@ -994,7 +1006,8 @@ bool normalize_walk(rvm::Rule& r, const NormalizeUses& u, rvm::PtrVar p1, rvm::P
 // their values back when it returns: the start keeps in step with the walk,
 // so the next pass (more input, or the end of the text) goes on from there
 // instead of normalizing the same tokens and building their words again.
-bool normalize_text(rvm::Rule& r, const NormalizeUses& u, rvm::PtrVar p1, rvm::PtrVar p2) {
+template <class U>
+bool normalize_text(rvm::Rule& r, const U& u, rvm::PtrVar p1, rvm::PtrVar p2) {
   const rvm::PtrVar t = r.ptr_local(), e = r.ptr_local();
   const bool done = normalize_walk(r, u, p1, p2, t, e);
   if (u.sentence_start.get(r) != 0) p1.set(r, u.sentence_start.get(r));
@@ -1024,6 +1037,12 @@ RVM_SHARED_AS(reset_token_vars, reset_token_vars<GermanTokenVarsUses>);
 RVM_SHARED_LOCALS(merge_adjacent_spaces, 2);
 RVM_SHARED(init_ptr_End_reproc_string);
 RVM_SHARED(forced_synthesis);
-RVM_SHARED_LOCALS(normalize_text, 2);
+RVM_SHARED_DECL(normalize_text);
+constexpr ::rvm::SharedRule normalize_text_rule = ::rvm::shared_rule<normalize_text<NormalizeUses>, 2>("normalize_text");
+namespace french_form {
+RVM_SHARED_DECL(normalize_text);
+constexpr ::rvm::SharedRule normalize_text_rule =
+    ::rvm::shared_rule<normalize_text<FrenchNormalizeUses>, 2>("normalize_text");
+}  // namespace french_form
 
 }  // namespace lang_common::text

@@ -139,8 +139,15 @@ bool bracket(rvm::Rule& r, const BracketUses& u, rvm::PtrVar tok, rvm::PtrVar ne
   X(Rule, skip_delimiters, "skip_delimiters")              \
   X(Rule, final_structure, "build_phrase_final_structure")
 RVM_USES(ParenthesisUses, PARENTHESIS_USES);
+// The French programs end the phrase at the end of a remark in brackets
+// with a break of its own kind.
+#define FRENCH_PARENTHESIS_USES(X) \
+  PARENTHESIS_USES(X)              \
+  X(Short, paren_kind, "phrase_kind_paren")
+RVM_USES(FrenchParenthesisUses, FRENCH_PARENTHESIS_USES);
 
-bool parenthesis(rvm::Rule& r, const ParenthesisUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
+template <class U>
+bool parenthesis(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   const rvm::PtrVar q = r.ptr_local();
   const int16_t language = u.language.get(r);
   auto a_quote = [&](bool right, const rvm::PtrVar& p) {
@@ -189,6 +196,8 @@ bool parenthesis(rvm::Rule& r, const ParenthesisUses& u, rvm::PtrVar tok, rvm::P
   // The end of a remark inside the sentence is a comma-like phrase end.
   if (language != u.spanish.get(r) && language != u.french.get(r) && language != u.chinese.get(r))
     u.end_class.set(r, u.pe_comma.get(r));
+  else if constexpr (requires { u.paren_kind; })
+    u.end_class.set(r, u.paren_kind.get(r));
   return true;
 }
 
@@ -348,11 +357,48 @@ bool mark_word_str_annot(rvm::Rule& r, const StrAnnotUses& u, rvm::PtrVar from, 
   X(Rule, mark_stress, "mark_word_stress")      \
   X(Rule, mark_annot, "mark_word_str_annot")
 RVM_USES(SlashUses, SLASH_USES);
+// French reads the slash of a rate repeated after it (24 heures/24, 7
+// jours/7) as "sur": the word before it, one of the repeat words with or
+// without its plural ending, then digits that end a word.
+#define FRENCH_SLASH_USES(X)                            \
+  SLASH_USES(X)                                         \
+  X(Value, digit, "inp.character_type=digit")           \
+  X(Short, language, "current_language")                \
+  X(Short, french, "lang_french")                       \
+  X(Short, slash_mode, "slash_reading")                 \
+  X(Short, slash_repeat, "slash_plain")                 \
+  X(Texts, repeat_words, "slash.repeat_day slash.repeat_hour") \
+  X(Text, plural, "slash.repeat_plural")                \
+  X(Rule, previous_word, "find_previous_word")
+RVM_USES(FrenchSlashUses, FRENCH_SLASH_USES);
 
-bool slash(rvm::Rule& r, const SlashUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
+// The repeat: the word before the slash at tok is a repeat word, and a
+// number that ends a word follows it.
+bool repeat_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r)) return false;
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), w = r.ptr_local();
+  if (!r.call(u.previous_word, s, e, tok)) return false;
+  bool named = false;
+  for (const rvm::use::Text& t : u.repeat_words) {
+    w.set(r, s.get());
+    if (!r.consume(t, w)) continue;
+    r.consume(u.plural, w);
+    if ((named = r.same(w, e))) break;
+  }
+  w.set(r, next.get());
+  return named && over_run(r, u, w, u.digit) > 0 && r.call(u.end_of_word, w);
+}
+template <class U>
+bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   if (!next_is(r, u, tok, u.slash)) return false;
   past_one(r, u, tok, next);
-  if (u.reproc_active.get(r) != u.reproc_address.get(r)) {
+  const bool in_address = u.reproc_active.get(r) == u.reproc_address.get(r);
+  bool repeat = false;
+  if constexpr (requires { u.repeat_words; }) {
+    repeat = !in_address && repeat_after_slash(r, u, tok, next);
+    if (repeat) u.slash_mode.set(r, u.slash_repeat.get(r));
+  }
+  if (!in_address && !repeat) {
     // Letters after it that end a word: a unit ("km/h") or a word of its own.
     const rvm::PtrVar end = r.ptr_local();
     end.set(r, next.get());
@@ -563,13 +609,17 @@ bool insert_non_phrase_pause(rvm::Rule& r, const NonPhrasePauseUses& u, rvm::Ptr
 
 RVM_SHARED(beg_of_word);
 RVM_SHARED(bracket);
-RVM_SHARED(parenthesis);
+RVM_SHARED_AS(parenthesis, parenthesis<ParenthesisUses>);
 RVM_SHARED(hyphen);
 RVM_SHARED(longdash);
 RVM_SHARED(shortdash);
 RVM_SHARED(slash_before_measure);
 RVM_SHARED(mark_word_str_annot);
-RVM_SHARED(slash);
+RVM_SHARED_AS(slash, slash<SlashUses>);
+namespace french_form {
+RVM_SHARED_AS(parenthesis, parenthesis<FrenchParenthesisUses>);
+RVM_SHARED_AS(slash, slash<FrenchSlashUses>);
+}  // namespace french_form
 RVM_SHARED(quote_mark);
 RVM_SHARED(apostrophe);
 RVM_SHARED(span_inverted_punct);

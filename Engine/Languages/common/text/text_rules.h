@@ -34,6 +34,10 @@ RVM_SHARED_DECL(merge_adjacent_spaces);
 RVM_SHARED_DECL(init_ptr_End_reproc_string);
 RVM_SHARED_DECL(forced_synthesis);
 RVM_SHARED_DECL(normalize_text);
+// The walk of the French programs, which also tries a proclitic.
+namespace french_form {
+RVM_SHARED_DECL(normalize_text);
+}  // namespace french_form
 
 // The text- and speech-stage driver of a sentence (stage_driver.cpp).
 RVM_SHARED_DECL(init_symbolic_vars);
@@ -70,6 +74,10 @@ RVM_SHARED_DECL(create_final_sync);
 // sentence-ending periods (finders.cpp); the sentence end read by what follows
 // the mark (sentence_end.cpp).
 RVM_SHARED_DECL(end_of_word);
+// The word end of the French programs, before a closing guillemet too.
+namespace french_form {
+RVM_SHARED_DECL(end_of_word);
+}  // namespace french_form
 RVM_SHARED_DECL(find_next_token);
 RVM_SHARED_DECL(find_next_word);
 RVM_SHARED_DECL(find_previous_word);
@@ -112,6 +120,12 @@ RVM_SHARED_DECL(misc_chars);
 RVM_SHARED_DECL(interpret_single_char_modes);
 RVM_SHARED_DECL(single_chars_token);
 RVM_SHARED_DECL(insert_non_phrase_pause);
+// The French forms: the break of a remark in brackets, and the slash of a
+// rate read "sur".
+namespace french_form {
+RVM_SHARED_DECL(parenthesis);
+RVM_SHARED_DECL(slash);
+}  // namespace french_form
 
 // Web and e-mail addresses and paths (addresses.cpp).
 RVM_SHARED_DECL(URL);

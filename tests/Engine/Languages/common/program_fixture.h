@@ -237,6 +237,15 @@ class Instance : public ::testing::Test {
     return pvv::ref(c);
   }
   int16_t cell_value(int i) const { return rvm::var_short(cells_ + 8 * i); }
+  // A field of the input character after the first k characters.
+  int32_t inp_field(int k, const char* field) const {
+    rvm::LangScope scope(program_->lang);
+    const int sn = stream("inp");
+    const uint32_t t = rvm::right(in_, mark_after("inp", k), sn);
+    const rvm_stream_decl& d = streams()[sn];
+    const int f = rvm::field_number(manifest(), "inp", field);
+    return rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[f], d.fields[f].type);
+  }
 
   // Runs a rule of the program by its record, with the instance and the
   // parameters' cells; a rule the program lacks fails the test and runs

@@ -45,14 +45,6 @@ class Chars : public program_test::ProgramOf<German> {
     out->pop_back();
     return rc;
   }
-  int32_t inp_field(int k, const char* field) const {
-    rvm::LangScope scope(program_->lang);
-    const int sn = stream("inp");
-    const uint32_t t = rvm::right(in_, after(k), sn);
-    const rvm_stream_decl& d = streams()[sn];
-    const int f = rvm::field_number(manifest(), "inp", field);
-    return rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[f], d.fields[f].type);
-  }
 };
 
 // Names in lower case with a space before them; the names that hang on

@@ -1,0 +1,219 @@
+// French character names: the characters between two positions replaced
+// by their spoken name from the character-name dictionary. Most names are
+// fixed; some are chosen by what the address, slash, hyphen and number
+// readers left in the token state (@ is "arobase" in an address and "à"
+// elsewhere), and the letters that are French words by themselves (a, y,
+// t) are named only where they cannot be the word. A capital's name is
+// marked upper case, and a name is kept apart from what stands before it.
+#include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/frfr61/text/text_rules.h"
+
+namespace frfr61::text::char_names {
+namespace {
+
+using rvm::PtrVar;
+using rvm::use::Text;
+
+// The names every other action inserts: the action's name is the name
+// literal's after "char.".
+#define FREN_PLAIN_NAMES(R, X)                                                                                    \
+  R(X, b) R(X, c) R(X, d) R(X, f) R(X, g) R(X, h) R(X, i) R(X, j) R(X, k) R(X, l) R(X, m) R(X, n) R(X, o)          \
+  R(X, p) R(X, q) R(X, r) R(X, s) R(X, u) R(X, v) R(X, w) R(X, x) R(X, z) R(X, a_grave) R(X, a_circumflex)         \
+  R(X, c_cedilla) R(X, e_grave) R(X, e_circumflex) R(X, e_trema) R(X, i_circumflex) R(X, i_trema)                  \
+  R(X, o_circumflex) R(X, u_grave) R(X, u_circumflex) R(X, u_trema) R(X, ae_ligature)                \
+  R(X, oe_ligature) R(X, digit0) R(X, digit2) R(X, digit3) R(X, digit4) R(X, digit5) R(X, digit6) R(X, digit7)     \
+  R(X, digit8) R(X, digit9) R(X, comma) R(X, colon) R(X, semicolon) R(X, question) R(X, exclamation)               \
+  R(X, open_paren) R(X, close_paren) R(X, open_bracket) R(X, close_bracket) R(X, open_brace) R(X, close_brace)     \
+  R(X, quote) R(X, double_quote) R(X, open_guillemet) R(X, close_guillemet) R(X, backslash) R(X, underscore)       \
+  R(X, bar) R(X, hash) R(X, dollar) R(X, percent) R(X, ampersand) R(X, plus) R(X, equals) R(X, less)              \
+  R(X, greater) R(X, tilde) R(X, circumflex) R(X, grave) R(X, euro) R(X, pound) R(X, cent) R(X, yen)               \
+  R(X, section) R(X, paragraph) R(X, copyright) R(X, registered) R(X, trade_mark) R(X, degree) R(X, plus_minus)    \
+  R(X, times) R(X, divided) R(X, squared) R(X, cubed) R(X, half) R(X, quarter) R(X, three_quarters)               \
+  R(X, micro) R(X, middle_dot) R(X, bullet) R(X, ellipsis) R(X, en_dash) R(X, em_dash)            \
+  R(X, ordinal_masculine) R(X, ordinal_feminine) R(X, not_sign) R(X, broken_bar) R(X, trema)          \
+  R(X, acute) R(X, cedilla) R(X, macron) R(X, currency) R(X, inverted_exclamation) R(X, inverted_question)        \
+  R(X, a_acute) R(X, i_acute) R(X, o_acute) R(X, u_acute) R(X, n_tilde) R(X, a_tilde) R(X, o_tilde) R(X, a_ring)   \
+  R(X, a_umlaut) R(X, o_umlaut) R(X, o_stroke) R(X, sharp_s) R(X, i_grave) R(X, o_grave) R(X, y_acute) R(X, eth)   \
+  R(X, thorn) R(X, s_caron)
+#define FREN_PLAIN_NAME_ROW(X, n) X(Action, a_##n, "char_names:" #n) X(Text, n_##n, "char." #n)
+
+#define FREN_CHAR_NAME_USES(X)                                   \
+  X(Stream, inp, "inp")                                          \
+  X(Stream, word, "word")                                        \
+  X(Dictionary, names, "char_names")                             \
+  X(Value, letter, "inp.character_type=letter")                  \
+  X(Value, digit, "inp.character_type=digit")                    \
+  X(Value, fraction, "inp.character_type=fraction")              \
+  X(Value, upper, "inp.letcase=upper")                           \
+  X(Value, acute, "inp.accent=acute")                   \
+  X(Value, proclitic, "word.clitic=procl")                       \
+  X(Short, spell_mode, "spell_mode")                             \
+  X(Short, spell_off, "spell_mode_off")                               \
+  X(Short, spell_alnum, "spell_mode_alphanumeric")                           \
+  X(Short, email_reading, "email_reading")                       \
+  X(Short, addr_part, "addr_part")                               \
+  X(Short, slash_reading, "slash_reading")                       \
+  X(Short, slash_measure, "slash_measure")                       \
+  X(Short, slash_plain, "slash_plain")                           \
+  X(Short, hyphen_reading, "hyphen_reading")                     \
+  X(Short, hyphen_prev_word, "hyphen_prev_word")                 \
+  X(Short, hyphen_next_word, "hyphen_next_word")                 \
+  X(Short, number_kind, "number_kind")                           \
+  X(Short, num_dashed, "num_dashed")                             \
+  X(Short, number_gender, "number_gender")                       \
+  X(Short, feminine, "gender_feminine")                          \
+  X(Short, prev_token_kind, "prev_token_kind")                   \
+  X(Short, single_chars_kind, "kind_single_chars")               \
+  X(Ptr, chart_start, "chart_start")                             \
+  X(Ptr, input_end, "input_end")                                 \
+  X(Text, initial_period, "char.k_period")                       \
+  X(Text, name_hyphen, "char.k_hyphen")                          \
+  X(Text, elision, "char.k_apostrophe")                          \
+  X(Text, joiner, "char.joiner")                                 \
+  X(Action, a_at, "char_names:at")                               \
+  X(Text, at_address, "char.at_address")                         \
+  X(Text, at, "char.at")                                         \
+  X(Action, a_asterisk, "char_names:asterisk")                   \
+  X(Text, wildcard, "char.wildcard")                             \
+  X(Text, asterisk, "char.asterisk")                             \
+  X(Action, a_hyphen, "char_names:hyphen")                       \
+  X(Text, before_next_word, "char.hyphen_next_word")             \
+  X(Text, minus, "char.minus")                                   \
+  X(Text, hyphen, "char.hyphen")                                 \
+  X(Action, a_e, "char_names:e")                                 \
+  X(Text, e_acute, "char.e_acute")                               \
+  X(Text, e, "char.e")                                           \
+  X(Action, a_slash, "char_names:slash")                         \
+  X(Text, slash_measure_name, "char.slash_measure")              \
+  X(Text, slash_plain_name, "char.slash_plain")                  \
+  X(Text, slash, "char.slash")                                   \
+  X(Action, a_one, "char_names:one")                             \
+  X(Text, one, "char.one")                                       \
+  X(Text, feminine_ending, "char.feminine_ending")               \
+  X(Action, a_a, "char_names:a")                                 \
+  X(Text, a, "char.a")                                           \
+  X(Action, a_y, "char_names:y")                                 \
+  X(Text, y, "char.y")                                           \
+  X(Action, a_period, "char_names:period")                       \
+  X(Text, period, "char.period")                                 \
+  X(Action, a_t, "char_names:t")                                 \
+  X(Text, t, "char.t")                                           \
+  X(Action, a_unsaid, "char_names:unsaid")                       \
+  X(Rule, extension, "three_letter_extension")                   \
+  X(Rule, gender, "assign_fren_gender_to_number")                \
+  X(Rule, in_quotes, "in_quotes")                                \
+  X(Rule, uppercase, "mark_uppercase")                           \
+  X(Rule, space, "insert_space")                                 \
+  FREN_PLAIN_NAMES(FREN_PLAIN_NAME_ROW, X)
+RVM_USES(FrenCharNameUses, FREN_CHAR_NAME_USES);
+
+bool next_named(const rvm::Rule& r, const FrenCharNameUses& u, uint32_t at, const Text& t) {
+  const uint32_t n = r.next_token(at, u.inp);
+  return n != 0 && r.token_named(n, t);
+}
+
+// The name an action gives its characters here, or null where the action
+// refuses them. Called with the range's first character.
+const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action, const PtrVar& left,
+                        const PtrVar& right, uint32_t first) {
+  const bool spelling = u.spell_mode.get(r) != u.spell_off.get(r);
+#define FREN_PLAIN_NAME_CASE(X, n) \
+  if (action == u.a_##n) return &u.n_##n;
+  FREN_PLAIN_NAMES(FREN_PLAIN_NAME_CASE, X)
+#undef FREN_PLAIN_NAME_CASE
+  if (action == u.a_at) return u.email_reading.get(r) == u.addr_part.get(r) ? &u.at_address : &u.at;
+  // Before an extension (*.txt) the star is the wildcard.
+  if (action == u.a_asterisk) return r.call(u.extension, right) ? &u.wildcard : &u.asterisk;
+  if (action == u.a_hyphen) {
+    const int16_t reading = u.hyphen_reading.get(r);
+    if (reading == u.hyphen_prev_word.get(r)) return &u.at;
+    if (reading == u.hyphen_next_word.get(r)) return &u.before_next_word;
+    return u.number_kind.get(r) == u.num_dashed.get(r) ? &u.minus : &u.hyphen;
+  }
+  if (action == u.a_e) return r.token_is(first, u.acute) ? &u.e_acute : &u.e;
+  if (action == u.a_slash) {
+    const int16_t reading = u.slash_reading.get(r);
+    if (reading == u.slash_measure.get(r)) return &u.slash_measure_name;
+    return reading == u.slash_plain.get(r) ? &u.slash_plain_name : &u.slash;
+  }
+  if (action == u.a_one) return &u.one;
+  const uint32_t after = r.next_token(right.get(), u.inp);
+  if (action == u.a_a) {
+    // The verb a, but an initial (A.) or a letter spelled or quoted.
+    const uint32_t last = r.token_before(right.get(), u.inp);
+    const bool initial = last != 0 && r.token_is(last, u.upper) && next_named(r, u, right.get(), u.initial_period);
+    return spelling || r.call(u.in_quotes, left, right) || initial ? &u.a : nullptr;
+  }
+  if (action == u.a_y) {
+    // The pronoun y after a clitic (il y a), before a hyphen (allons-y),
+    // an apostrophe or a period.
+    if (spelling) return &u.y;
+    const uint32_t before_word = r.context(left.get(), u.word, rvm::Dir::left);
+    const uint32_t prev_word = before_word != 0 ? r.next_token(before_word, u.word, rvm::Dir::left) : 0;
+    if (prev_word != 0 && r.token_is(prev_word, u.proclitic)) return nullptr;
+    if (after != 0 && (r.token_named(after, u.name_hyphen) || r.token_named(after, u.elision) ||
+                       r.token_named(after, u.initial_period)))
+      return nullptr;
+    return &u.y;
+  }
+  if (action == u.a_period) {
+    // A period is said alone only when it is all the text read.
+    const uint32_t start = u.chart_start.get(r), end = u.input_end.get(r);
+    const bool whole = start != 0 && end != 0 && r.only_marks_between(start, left.get(), u.inp) &&
+                       r.only_marks_between(right.get(), end, u.inp);
+    return spelling || whole ? &u.period : nullptr;
+  }
+  if (action == u.a_t) {
+    // The t between hyphens that binds a verb to its subject (a-t-il) and
+    // the elided te (t'as) are no letters to name.
+    if (spelling) return &u.t;
+    const uint32_t before = r.token_before(left.get(), u.inp);
+    if (u.prev_token_kind.get(r) != u.single_chars_kind.get(r) && before != 0 &&
+        r.token_named(before, u.name_hyphen))
+      return nullptr;
+    if (after != 0 && r.token_named(after, u.elision)) return nullptr;
+    return &u.t;
+  }
+  return nullptr;
+}
+
+bool fren_char_name(rvm::Rule& r, const FrenCharNameUses& u, PtrVar left, PtrVar right) {
+  const int32_t action = r.lookup(u.names, left, right);
+  if (action < 0) return false;
+  const rvm::ShortVar capital = r.short_local(0);
+  const uint32_t first = r.next_token(left.get(), u.inp);
+  if (first == 0) return false;
+  if (u.spell_mode.get(r) == u.spell_alnum.get(r) && !r.token_is(first, u.letter) && !r.token_is(first, u.digit) &&
+      !r.token_is(first, u.fraction))
+    return false;
+  if (r.token_is(first, u.upper)) capital.set(r, 1);
+  // The characters this action stands for are said as they are.
+  if (action == u.a_unsaid) return true;
+  const Text* name = choose_name(r, u, action, left, right, first);
+  if (name == nullptr || !r.insert(*name, left, right)) return false;
+  if (action == u.a_one) {
+    // un becomes une before a feminine noun.
+    r.call(u.gender, right);
+    if (u.number_gender.get(r) == u.feminine.get(r)) r.insert_after(u.feminine_ending, right);
+  }
+  r.call(u.uppercase, left, capital);
+  // A name gets a blank before it, but where it follows an apostrophe
+  // after a letter (l'@ reads l'arobase).
+  const uint32_t before = r.token_before(left.get(), u.inp);
+  const uint32_t two_before = before != 0 ? r.token_before(rvm::tok_left(before), u.inp) : 0;
+  const bool elided = before != 0 && r.token_named(before, u.joiner) && two_before != 0 &&
+                      r.token_is(two_before, u.letter);
+  if (before == 0 || r.on_stream(left.get(), u.word) || !elided) r.call(u.space, left);
+  return true;
+}
+
+#define CHAR_NAME_USES(X) LANGUAGE_HOOK_USES(X, "lang_french", "fren_char_name")
+RVM_USES(CharNameUses, CHAR_NAME_USES);
+
+}  // namespace
+
+RVM_SHARED_LOCALS(fren_char_name, 2);
+// In another language the characters are left as they are.
+RVM_SHARED_AS(char_name, (lang_common::frame::language_making_hook<CharNameUses>));
+
+}  // namespace frfr61::text::char_names

@@ -1,0 +1,68 @@
+// The French token dictionary: a whole token written with signs, or a
+// short form written without a period (Mme, n°, C++), is replaced by the
+// words it is read as, which the walk then reads again like any other
+// input (an expansion with digits reaches the number readers). The short
+// forms of a saint's name stand for the word only before a hyphen and a
+// capital (St-Denis, Ste-Anne); anywhere else they are left to the letter
+// readers. The hook the shared token lookup calls looks French tokens up
+// only while French is in force.
+#include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/frfr61/text/text_rules.h"
+
+namespace frfr61::text::tokens {
+namespace {
+
+using rvm::PtrVar;
+
+// The readings that replace their token wherever it stands: the action's
+// reading is the literal tokens.<action>.
+#define FREN_TOKENS_PLAIN(R, X)                                                                               \
+  R(X, madame) R(X, mesdames) R(X, mademoiselle) R(X, mesdemoiselles) R(X, docteur) R(X, docteurs)          \
+  R(X, professeur) R(X, monseigneur) R(X, veuve) R(X, compagnie) R(X, numero) R(X, c_plus_plus) \
+  R(X, c_sharp) R(X, s_il_vous_plait) R(X, quelqu_un) R(X, quelque_chose) R(X, plus_ou_moins)                 \
+  R(X, vingt_quatre_sur_vingt_quatre) R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, ok) R(X, wc)
+// The readings that stand for their word only before a hyphen and a
+// capital.
+#define FREN_TOKENS_BEFORE_NAME(R, X) R(X, saint) R(X, sainte)
+#define FREN_TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
+
+#define FREN_TOK_DICT_USES(X)                            \
+  X(Stream, inp, "inp")                                  \
+  X(Dictionary, table, "token_dictionary")               \
+  X(Value, upper, "inp.letcase=upper")                   \
+  X(Value, letter, "inp.character_type=letter")          \
+  X(Text, before_name, "tokens.before_name")             \
+  FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X)
+RVM_USES(FrenTokDictUses, FREN_TOK_DICT_USES);
+
+bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
+  const int32_t action = r.lookup(u.table, left, right);
+  if (action < 0) return false;
+  const rvm::use::Text* reading = nullptr;
+#define FREN_TOKEN_CASE(X, n) \
+  if (action == u.a_##n) reading = &u.t_##n;
+  FREN_TOKENS_PLAIN(FREN_TOKEN_CASE, X)
+  const rvm::use::Text* const plain = reading;
+  FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_CASE, X)
+#undef FREN_TOKEN_CASE
+  if (reading == nullptr) return false;
+  if (plain == nullptr) {
+    // The hyphen, then the capital that begins the name.
+    const uint32_t sign = r.next_token(right.get(), u.inp);
+    if (sign == 0 || !r.token_named(sign, u.before_name)) return false;
+    const uint32_t name = r.next_token(rvm::tok_right(sign), u.inp);
+    if (name == 0 || !r.token_is(name, u.letter) || !r.token_is(name, u.upper)) return false;
+  }
+  return r.insert(*reading, left, right);
+}
+
+#define TOK_DICT_USES(X) LANGUAGE_HOOK_USES(X, "lang_french", "fren_tok_dict")
+RVM_USES(TokDictUses, TOK_DICT_USES);
+
+}  // namespace
+
+RVM_SHARED(fren_tok_dict);
+// In another language the token is left as it is and the lookup goes on.
+RVM_SHARED_AS(tok_dict, (lang_common::frame::language_making_hook<TokDictUses>));
+
+}  // namespace frfr61::text::tokens

@@ -1,0 +1,99 @@
+// Where a word begins, and a one-letter ending in brackets glued to a
+// word (ami(e), client(s)), whose brackets go so that the letter joins the
+// word. Both read the input characters around a position only.
+#include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/frfr61/text/text_rules.h"
+
+namespace frfr61::text::words {
+namespace {
+
+using rvm::PtrVar;
+
+bool named_any(const rvm::Rule& r, uint32_t t, const rvm::use::Texts& list) {
+  for (const rvm::use::Text& l : list)
+    if (r.token_named(t, l)) return true;
+  return false;
+}
+
+constexpr char kJoiners[] = "words.hyphen words.slash words.soft_hyphen words.en_dash words.em_dash";
+constexpr char kOpeners[] =
+    "words.open_paren words.open_bracket words.open_brace words.double_quote words.quote words.open_curly "
+    "words.open_guillemet";
+
+#define BEG_OF_WORD_USES(X)                     \
+  X(Stream, inp, "inp")                         \
+  X(Ptr, chart_start, "chart_start")            \
+  X(Short, language, "current_language")        \
+  X(Short, mandarin, "lang_mandarin")           \
+  X(Short, french, "lang_french")               \
+  X(Short, italian, "lang_italian")             \
+  X(Short, portuguese, "lang_portuguese")       \
+  X(Texts, joiners, kJoiners)                   \
+  X(Texts, openers, kOpeners)                   \
+  X(Text, blank, "words.blank")
+RVM_USES(BegOfWordUses, BEG_OF_WORD_USES);
+
+// A word begins after a hyphen, a slash or a dash; in the languages that
+// open words with signs, also at the chart's start or after a blank, once
+// the brackets and quotes that open the word are passed over.
+bool beg_of_word(rvm::Rule& r, const BegOfWordUses& u, PtrVar p) {
+  uint32_t t = r.token_before(p.get(), u.inp);
+  if (t != 0 && named_any(r, t, u.joiners)) return true;
+  const int16_t language = u.language.get(r);
+  if (language != u.mandarin.get(r) && language != u.french.get(r) && language != u.italian.get(r) &&
+      language != u.portuguese.get(r))
+    return false;
+  uint32_t at = p.get();
+  for (int n = 0; n < lang_common::text::kMaxInputRun && t != 0 && named_any(r, t, u.openers); ++n) {
+    at = rvm::tok_left(t);
+    t = r.token_before(at, u.inp);
+  }
+  const uint32_t start = u.chart_start.get(r);
+  if (t == 0 || (start != 0 && r.only_marks_between(start, at, u.inp))) return true;
+  return r.token_named(t, u.blank);
+}
+
+constexpr char kLetters[] = "words.feminine_e words.plural_s";
+
+#define FINAL_PARENTHETICAL_USES(X)             \
+  X(Stream, inp, "inp")                         \
+  X(Short, language, "current_language")        \
+  X(Short, french, "lang_french")               \
+  X(Text, open, "words.open_paren")             \
+  X(Texts, letters, kLetters)                   \
+  X(Text, close, "words.close_paren")           \
+  X(Text, trailing, "words.quote")              \
+  X(Rule, end_of_word, "end_of_word")           \
+  X(Rule, from_right, "delete_inp_from_right")  \
+  X(Rule, from_left, "delete_inp_from_left")
+RVM_USES(FinalParentheticalUses, FINAL_PARENTHETICAL_USES);
+
+// The caller passes its end pointer alone: the letter token's start plays
+// no part.
+bool process_final_parenthetical(rvm::Rule& r, const FinalParentheticalUses& u, PtrVar end) {
+  if (u.language.get(r) != u.french.get(r)) return false;
+  const PtrVar a = r.ptr_local(), b = r.ptr_local(), c = r.ptr_local();
+  a.set(r, end.get());
+  if (!r.consume(u.open, a)) return false;
+  bool letter = false;
+  for (const rvm::use::Text& l : u.letters) {
+    b.set(r, a.get());
+    if ((letter = r.consume(l, b))) break;
+  }
+  c.set(r, b.get());
+  if (!letter || !r.consume(u.close, c)) return false;
+  // A bracketed letter the word goes on after is no ending: nothing goes.
+  if (!r.call(u.end_of_word, c)) return true;
+  r.call(u.from_right, end, a);
+  r.call(u.from_left, b, c);
+  end.set(r, c.get());
+  r.consume(u.trailing, end);
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED(beg_of_word);
+RVM_SHARED_LOCALS(process_final_parenthetical, 4);
+
+}  // namespace frfr61::text::words

@@ -1,0 +1,432 @@
+// The French text stage's readers of tokens, characters, words and file
+// names on prepared charts: the token dictionary, the potential sentence
+// end, where a word begins, the bracketed ending, the character names in
+// their contexts, the extension and the path, the drive word, and the
+// signs (brackets, apostrophes, slashes, dashes) and sentence ends.
+// Texts are written in UTF-8 and laid in the program's Windows-1252.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Text/cp1252.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
+
+namespace text_test {
+namespace {
+
+using French = program_test::Of<0x30000>;
+
+std::string cp1252(const std::string& utf8) {
+  std::string out, error;
+  EXPECT_TRUE(pv::text::narrow_to_cp1252(utf8.data(), utf8.size(), "test", &out, &error)) << error;
+  return out;
+}
+
+// Globals set before a rule runs: each to a number, or to the value of a
+// constant named so.
+using State = std::vector<std::pair<const char*, const char*>>;
+
+class FrenchText : public program_test::ProgramOf<French> {
+ protected:
+  // The text put on the chart before the input's end, with a word token
+  // over each blank-separated word when words is set.
+  void lay(const std::string& utf8, bool words = false) {
+    const std::string text = cp1252(utf8);
+    std::vector<uint8_t> values;
+    for (char c : text) {
+      const int v = value("inp", "name", std::string(1, c).c_str());
+      EXPECT_GE(v, 0) << utf8;
+      values.push_back(static_cast<uint8_t>(v));
+    }
+    insert("inp", rvm::chart(in_)->start_mark, ptr("input_end"), values);
+    if (!words) return;
+    for (std::size_t i = 0; i < text.size();) {
+      const std::size_t j = std::min(text.find(' ', i), text.size());
+      insert_word(after(static_cast<int>(i)), after(static_cast<int>(j)));
+      i = j + 1;
+    }
+  }
+  uint32_t after(int k) const { return mark_after("inp", k); }
+  // A word token over the characters from place a to place b.
+  void word(int a, int b) { insert_word(after(a), after(b)); }
+  // A new started instance in place of the test's, for the next case.
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+  void set(const State& state) {
+    for (const auto& [name, v] : state)
+      set_global(name, v[0] >= '0' && v[0] <= '9' ? static_cast<int16_t>(std::stoi(v)) : global(v));
+  }
+  // The chart's letters in UTF-8, without the input's end after them.
+  std::string text() const {
+    std::string out;
+    for (char c : letters()) {
+      char buf[4];
+      const char* end = pv::text::put_utf8(buf, pv::text::cp1252_code_point(static_cast<unsigned char>(c)));
+      out.append(buf, static_cast<std::size_t>(end - buf));
+    }
+    if (!out.empty()) out.pop_back();
+    return out;
+  }
+  // Runs a rule on the characters from place a to place b of the text.
+  int32_t on_range(const char* rule, const std::string& utf8, int a, int b, const State& state = {},
+                   bool words = false) {
+    lay(utf8, words);
+    set(state);
+    return run_quietly(rule, ptr_cell(0, after(a)), ptr_cell(1, after(b)));
+  }
+  int32_t at(const char* rule, const std::string& utf8, int k, const State& state = {}, bool words = false) {
+    lay(utf8, words);
+    set(state);
+    return run_quietly(rule, ptr_cell(0, after(k)));
+  }
+};
+
+
+// The token dictionary replaces a whole token by its reading; a saint's
+// short form only before a hyphen and a capital. Outside French the hook
+// leaves the token and lets the lookup go on.
+TEST_F(FrenchText, TheTokenDictionaryReplacesWholeTokens) {
+  const struct {
+    const char* text;
+    int a, b;
+    bool found;
+    const char* after;
+  } cases[] = {
+      {"Mme Dupont", 0, 3, true, "madame Dupont"},
+      {"le n° 5", 3, 5, true, "le numéro 5"},
+      {"C++", 0, 3, true, "cé plus plus"},
+      {"24h/24", 0, 6, true, "24 heures sur 24"},
+      {"St-Denis", 0, 2, true, "saint-Denis"},
+      {"Ste-Anne", 0, 3, true, "sainte-Anne"},
+      {"St-denis", 0, 2, false, "St-denis"},
+      {"St Denis", 0, 2, false, "St Denis"},
+      {"St", 0, 2, false, "St"},
+      {"Mmes", 0, 4, true, "mesdames"},
+      {"Mme.", 0, 4, false, "Mme."},
+      {"chat", 0, 4, false, "chat"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(on_range("tok_dict", c.text, c.a, c.b), c.found ? 0 : pvv::kRuleFailed) << c.text;
+    EXPECT_EQ(text(), c.after) << c.text;
+    fresh();
+  }
+  EXPECT_EQ(on_range("tok_dict", "Mme", 0, 3, {{"language", "lang_german"}}), 0);
+  EXPECT_EQ(text(), "Mme");
+}
+
+// A final mark, after any closing signs, may end the sentence, and the
+// position is kept; an ellipsis's first period may not.
+TEST_F(FrenchText, APotentialSentenceEndIsAFinalMarkBeforeClosingSigns) {
+  const struct {
+    const char* text;
+    int k;
+    bool ends;
+  } cases[] = {
+      {"fin.", 4, true},   {"fin?", 4, true},  {"fin.»", 5, true}, {"fin.)", 5, true},
+      {"fin", 3, false},   {"fin)", 4, false}, {"", 0, false},     {"fin...", 4, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(at("potential_sent_end", c.text, c.k), c.ends ? 0 : pvv::kRuleFailed) << c.text;
+    if (c.ends) {
+      EXPECT_EQ(ptr("sent_end"), after(c.k)) << c.text;
+    }
+    fresh();
+  }
+}
+
+// A word begins after a hyphen, a slash or a dash, at the chart's start
+// or after a blank, also behind the brackets and quotes that open it.
+TEST_F(FrenchText, AWordBeginsAfterAJoinerABlankOrTheStart) {
+  const struct {
+    const char* text;
+    int k;
+    bool begins;
+  } cases[] = {
+      {"mot", 0, true},      {"a-b", 2, true},   {"et/ou", 3, true}, {"x «mot", 3, true},
+      {"(«mot", 2, true},    {"x mot", 2, true}, {"ab", 1, false},   {"a(b", 2, false},
+      {"a «(b", 4, true},    {"a.«b", 3, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(at("beg_of_word", c.text, c.k), c.begins ? 0 : pvv::kRuleFailed) << c.text << " at " << c.k;
+    fresh();
+  }
+}
+
+// A word ends before punctuation, a blank, the end of the text read, a
+// run of apostrophes that ends one, or the closing guillemet.
+TEST_F(FrenchText, AWordEndsBeforePunctuationTheEndOrAClosingGuillemet) {
+  const struct {
+    const char* text;
+    int k;
+    bool ends;
+  } cases[] = {
+      {"mot", 3, true},  {"mot.", 3, true}, {"mot x", 3, true}, {"«mot»", 4, true}, {"mot''", 3, true},
+      {"mots", 3, false}, {"mot'x", 3, false}, {"mot«", 3, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(at("end_of_word", c.text, c.k), c.ends ? 0 : pvv::kRuleFailed) << c.text;
+    fresh();
+  }
+}
+
+// A one-letter ending in brackets joins its word where the word ends
+// after it; the end pointer moves past it (and a closing apostrophe).
+TEST_F(FrenchText, ABracketedEndingJoinsItsWord) {
+  const struct {
+    const char* text;
+    int word, rc;
+    const char* after;
+    int end;
+  } cases[] = {
+      {"ami(e)", 3, 0, "amie", 4},
+      {"client(s) ", 6, 0, "clients ", 7},
+      {"ami(e)'", 3, 0, "amie'", 5},
+      {"ami(e)s", 3, 0, "ami(e)s", 3},
+      {"ami(x)", 3, pvv::kRuleFailed, "ami(x)", 3},
+      {"ami(e", 3, pvv::kRuleFailed, "ami(e", 3},
+  };
+  for (const auto& c : cases) {
+    lay(c.text);
+    const uint32_t end = ptr_cell(0, after(c.word));
+    EXPECT_EQ(run_quietly("process_final_parenthetical", end), c.rc) << c.text;
+    EXPECT_EQ(text(), c.after) << c.text;
+    EXPECT_EQ(chars_before(0), c.end) << c.text;
+    fresh();
+  }
+}
+
+// Each character by its French name, the names that hang on the context
+// the readers leave, and the letters that are words by themselves.
+TEST_F(FrenchText, EachCharacterReadsAsItsNameInItsContext) {
+  const struct {
+    const char* text;
+    int k;
+    State state;
+    bool named;
+    const char* after;
+  } cases[] = {
+      {"xb", 1, {}, true, "x bé"},
+      {"xé", 1, {}, true, "x e accent aigu"},
+      {"xe", 1, {}, true, "x e"},
+      {"x@", 1, {}, true, "x à"},
+      {"x@", 1, {{"email_reading", "addr_part"}}, true, "x arobase"},
+      {"3-", 1, {}, true, "3 tiret"},
+      {"3-", 1, {{"number_kind", "num_dashed"}}, true, "3 moins"},
+      {"3-", 1, {{"hyphen_reading", "hyphen_prev_word"}}, true, "3 à"},
+      {"3-", 1, {{"hyphen_reading", "hyphen_next_word"}}, true, "3 au"},
+      {"km/", 2, {}, true, "km barre oblique"},
+      {"km/", 2, {{"slash_reading", "slash_measure"}}, true, "km par"},
+      {"km/", 2, {{"slash_reading", "slash_plain"}}, true, "km sur"},
+      {"x*", 1, {}, true, "x astérisque"},
+      {"1", 0, {}, true, "un"},
+      {"7", 0, {}, true, "sept"},
+      // a, y and t are words in running text.
+      {"a", 0, {}, false, "a"},
+      {"A.", 0, {}, true, "a."},
+      {"a", 0, {{"spell_mode", "2"}}, true, "a"},
+      {"y", 0, {}, true, "i grec"},
+      {"y-a", 0, {}, false, "y-a"},
+      {"y'a", 0, {}, false, "y'a"},
+      {"a-t-il", 2, {}, false, "a-t-il"},
+      {"t'as", 0, {}, false, "t'as"},
+      {"t", 0, {}, true, "té"},
+      // A period is said alone only when it is the whole text.
+      {".", 0, {}, true, "point"},
+      {"a.", 1, {}, false, "a."},
+      // Spelling letters and digits names no sign.
+      {"x,", 1, {{"spell_mode", "1"}}, false, "x,"},
+      {"xb", 1, {{"spell_mode", "1"}}, true, "x bé"},
+      // No blank after an apostrophe that follows a letter.
+      {"l'@", 2, {}, true, "l'à"},
+      {"x \u00ad", 2, {}, true, "x \u00ad"},
+      {"x ", 1, {}, false, "x "},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(on_range("char_name", c.text, c.k, c.k + 1, c.state), c.named ? 0 : pvv::kRuleFailed) << c.text;
+    EXPECT_EQ(text(), c.after) << c.text;
+    fresh();
+  }
+}
+
+// A capital's name is marked upper case, a small letter's is not; in
+// another language nothing is named.
+TEST_F(FrenchText, ACapitalsNameIsMarkedUpperCase) {
+  ASSERT_EQ(on_range("char_name", "xB", 1, 2), 0);
+  EXPECT_EQ(text(), "x bé");
+  EXPECT_EQ(inp_field(2, "letcase"), value("inp", "letcase", "upper"));
+  fresh();
+  ASSERT_EQ(on_range("char_name", "xb", 1, 2), 0);
+  EXPECT_NE(inp_field(2, "letcase"), value("inp", "letcase", "upper"));
+  fresh();
+  EXPECT_EQ(on_range("char_name", "xb", 1, 2, {{"language", "lang_german"}}), 0);
+  EXPECT_EQ(text(), "xb");
+}
+
+// A stretch read one character at a time: each by its name, a character
+// without one kept.
+TEST_F(FrenchText, SingleCharactersAreNamedOneByOne) {
+  EXPECT_EQ(on_range("single_chars", "b,c", 0, 3), 0);
+  EXPECT_EQ(text(), "bé virgule cé");
+  EXPECT_EQ(global("token_kind"), global("kind_single_chars"));
+}
+
+// An extension after a name that ends a word, or after the wildcard:
+// its dot (and a wildcard extension) said as words, and the token's end
+// moved past it.
+TEST_F(FrenchText, AnExtensionIsReadAfterAWordOrTheWildcard) {
+  const struct {
+    const char* text;
+    int k;
+    State state;
+    bool found;
+    const char* after;
+  } cases[] = {
+      {"rapport.pdf", 7, {}, true, "rapport point pdf"},
+      {"rapport.ab", 7, {}, true, "rapport point ab"},
+      {"fichier.*", 7, {}, true, "fichier point étoile"},
+      {"x*.txt", 2, {}, true, "x* point txt"},
+      {"rapport.abcd", 7, {}, false, "rapport.abcd"},
+      {"rapport.p2f", 7, {}, false, "rapport.p2f"},
+      {"rapport.ça", 7, {}, false, "rapport.ça"},
+      {"rapport.pdf", 7, {{"spell_mode", "2"}}, false, "rapport.pdf"},
+  };
+  for (const auto& c : cases) {
+    lay(c.text);
+    word(0, c.k);
+    set(c.state);
+    EXPECT_EQ(run_quietly("three_letter_extension", ptr_cell(0, after(c.k))), c.found ? 0 : pvv::kRuleFailed)
+        << c.text;
+    EXPECT_EQ(text(), c.after) << c.text;
+    if (c.found) {
+      EXPECT_EQ(ptr("token_end"), after(static_cast<int>(cp1252(c.after).size()))) << c.text;
+      EXPECT_EQ(global("address_context"), global("addr_part")) << c.text;
+    }
+    fresh();
+  }
+  // Not at a word's end and after no wildcard: no extension.
+  EXPECT_EQ(at("three_letter_extension", "rapport.pdf", 7), pvv::kRuleFailed);
+}
+
+// A path needs a drive or two separators, each further separator the
+// first's, and does not start inside a word.
+TEST_F(FrenchText, APathHasADriveOrTwoSeparators) {
+  const struct {
+    const char* text;
+    int k;
+    bool path;
+  } cases[] = {
+      {"C:\\dossier\\lettre.txt", 0, true}, {"C:\\dossier", 0, true}, {"\\dossier\\lettre", 0, true},
+      {"\\dossier", 0, false},               {"\\dossier\\", 0, false}, {"a\\b\\c", 1, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(at("is_pathname", c.text, c.k), c.path ? 0 : pvv::kRuleFailed) << c.text;
+    fresh();
+  }
+}
+
+// The word before a lone letter names a drive.
+TEST_F(FrenchText, ADiskWordBeforeALetter) {
+  lay("disque C");
+  word(0, 6);
+  EXPECT_EQ(run_quietly("preceding_disk_word", ptr_cell(0, after(7))), 0);
+  fresh();
+  lay("maison C");
+  word(0, 6);
+  EXPECT_EQ(run_quietly("preceding_disk_word", ptr_cell(0, after(7))), pvv::kRuleFailed);
+  fresh();
+  EXPECT_EQ(at("preceding_disk_word", "C", 0, {}, true), pvv::kRuleFailed);
+}
+
+// Whether the punctuation after a position ends the sentence: a question
+// or exclamation mark before a capital, the end or a closing sign; a
+// period before a blank and a capital, unless the token before was
+// spelled.
+TEST_F(FrenchText, TheSentenceEndsBeforeACapitalTheEndOrAClosingSign) {
+  const struct {
+    const char* text;
+    int k;
+    State state;
+    bool ends;
+  } cases[] = {
+      {"fin? Elle", 3, {}, true},   {"fin? elle", 3, {}, false}, {"fin?", 3, {}, true},
+      {"fin?» Elle", 3, {}, true},  {"fin?) elle", 3, {}, false}, {"fin!…", 3, {}, true},
+      {"fin. Elle", 3, {}, true},   {"fin. elle", 3, {}, false},  {"fin. «Elle", 3, {}, true},
+      {"fin. Elle", 3, {{"prev_token_kind", "kind_single_chars"}}, false},
+      {"fin. Elle", 3, {{"abbr_sent_flag", "1"}}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(at("end_of_sentence", c.text, c.k, c.state), c.ends ? 0 : pvv::kRuleFailed) << c.text;
+    fresh();
+  }
+}
+
+// A period after a token is the token's own where the sentence goes on
+// after it (M. dupont); not before a capital that starts a sentence, nor
+// before the rest of an ellipsis.
+TEST_F(FrenchText, APeriodJoinsItsTokenWhereTheSentenceGoesOn) {
+  const struct {
+    const char* text;
+    int k, rc, after;
+  } cases[] = {
+      {"M. dupont", 1, 0, 2}, {"fin. Elle", 3, 0, 3}, {"fin...", 3, 0, 3}, {"fin", 3, pvv::kRuleFailed, 3},
+  };
+  for (const auto& c : cases) {
+    lay(c.text);
+    EXPECT_EQ(run_quietly("process_trailing_period", ptr_cell(0, after(0)), ptr_cell(1, after(c.k)),
+                          ptr_cell(2, after(c.k))),
+              c.rc)
+        << c.text;
+    EXPECT_EQ(chars_before(1), c.after) << c.text;
+    fresh();
+  }
+}
+
+// An apostrophe between blanks is said; inside a word it is part of it.
+TEST_F(FrenchText, AnApostropheIsSaidAloneAndKeptInAWord) {
+  EXPECT_EQ(on_range("apostrophe", "x ' y", 2, 3), 0);
+  EXPECT_EQ(text(), "x apostrophe y");
+  fresh();
+  EXPECT_EQ(on_range("apostrophe", "l'avion", 1, 2), 0);
+  EXPECT_EQ(text(), "l'avion");
+  EXPECT_EQ(inp_field(1, "character_type"), value("inp", "character_type", "undefined"));
+  fresh();
+  EXPECT_EQ(on_range("apostrophe", "x", 0, 1), pvv::kRuleFailed);
+}
+
+// A closing bracket before more words breaks the phrase; before
+// punctuation it leaves the break to the punctuation.
+TEST_F(FrenchText, AClosingBracketBeforeWordsBreaksThePhrase) {
+  EXPECT_EQ(on_range("parenthesis", "(a) b", 2, 3), 0);
+  EXPECT_EQ(global("phrase_pending"), global("phrase_kind_paren"));
+  fresh();
+  EXPECT_EQ(on_range("parenthesis", "(a).", 2, 3), 0);
+  EXPECT_EQ(global("phrase_pending"), 0);
+  fresh();
+  EXPECT_EQ(on_range("parenthesis", "a", 0, 1), pvv::kRuleFailed);
+}
+
+// The slash of a repeat (24 heures/24) is "sur"; between letters it is
+// named.
+TEST_F(FrenchText, TheSlashOfARepeatIsSur) {
+  lay("24 heures/24");
+  word(0, 2);
+  word(3, 9);
+  EXPECT_EQ(run_quietly("slash", ptr_cell(0, after(9)), ptr_cell(1, after(10))), 0);
+  EXPECT_EQ(global("slash_reading"), global("slash_plain"));
+  EXPECT_NE(text().find("sur"), std::string::npos) << text();
+  fresh();
+  lay("et/ou");
+  word(0, 2);
+  EXPECT_EQ(run_quietly("slash", ptr_cell(0, after(2)), ptr_cell(1, after(3))), 0);
+  EXPECT_NE(text().find("barre oblique"), std::string::npos) << text();
+}
+
+}  // namespace
+}  // namespace text_test
