@@ -25,7 +25,7 @@ const weak_prefix weak_prefixes[6] = {{"be", 2, "`[.0b@", "`[.0b@]"},      {"ge"
                                       {"ver", 3, "`[.0fEr", "`[.0fEr]"},   {"er", 2, "`[.0Er", "`[.0Er]"},
                                       {"ent", 3, "`[.0Ent", "`[.0Ent]"},   {"zer", 3, "`[.0TEr", "`[.0TEr]"}};
 
-const char* const pronominal_heads[] = {"zwischen", "hinter", "gegen", "neben", "unter", "\xfc" "ber", "durch",
+const char* const pronominal_heads[] = {"zwischen", "hinter", "gegen", "neben", "unter", "\374ber", "durch",
                                           "nach",     "von",    "vor",   "mit",   "bei",   "f\xfcr",      "aus",
                                           "auf",      "ein",    "an",    "zu",    "um",    "in"};
 static_assert(std::size(pronominal_heads) == 20);
@@ -50,7 +50,7 @@ const char* const protected_beginnings[] = {
     "becher", "begen", "begonie", "behr", "berit", "beryll", "besen", "bestem", "besten", "bester", "bestes",
     "bestorientier", "bestorganisier", "bestred", "betel", "beten", "betest", "betet", "betung", "geest",
     "geograf", "geograph", "geolog", "geomet", "georg", "geben", "geber", "gebung", "geblich", "gedern", "gegen",
-    "gegner", "gehegelimer", "gehen", "gehest", "gelia", "gelier", "geminier", "gem\xe4" "ch", "genanalys",
+    "gegner", "gehegelimer", "gehen", "gehest", "gelia", "gelier", "geminier", "gem\344ch", "genanalys",
     "general", "generation", "generell", "gener\xf6s", "genial", "genier", "genuin", "gerier", "germanier",
     "germinier", "gesten", "gestern", "gestrig", "verand", "verena", "veritab", "veron", "verbal", "verben",
     "verbum", "verdun", "versatil", "version", "vertikal", "zeremonie", "zerobond", "zerren", "zoomen", "zootier",
