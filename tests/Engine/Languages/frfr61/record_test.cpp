@@ -134,7 +134,7 @@ TEST(Record, TheFricationLayoutIsBoundByName) {
   EXPECT_EQ(bound->segment.entry[8], static_cast<uint32_t>(rvm::global_offset(m, "fric_point_time")));
 }
 
-// The roles the French pieces name otherwise are one global each.
+// The roles the French stages name otherwise are one global each.
 TEST(Record, TheGlobalsAnswerToTheirAliases) {
   French::bind();
   const rvm::Manifest& m = French::manifest();
