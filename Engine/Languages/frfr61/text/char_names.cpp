@@ -192,13 +192,15 @@ bool fren_char_name(rvm::Rule& r, const FrenCharNameUses& u, PtrVar left, PtrVar
   const Text* name = choose_name(r, u, action, left, right, first);
   if (name == nullptr || !r.insert(*name, left, right)) return false;
   if (action == u.a_one) {
-    // un becomes une before a feminine noun.
+    // un becomes une before a feminine noun. The ending goes inside the
+    // name's span, so that a reader which replaces what follows the
+    // number (the hour word of a clock time) keeps it.
     r.call(u.gender, right);
-    if (u.number_gender.get(r) == u.feminine.get(r)) r.insert_after(u.feminine_ending, right);
+    if (u.number_gender.get(r) == u.feminine.get(r)) r.insert_before(u.feminine_ending, right);
   }
   r.call(u.uppercase, left, capital);
-  // A name gets a blank before it, but where it follows an apostrophe
-  // after a letter (l'@ reads l'arobase).
+  // A name gets a blank before it, but where it follows the joiner after
+  // a letter (the units of vingt-deux join the tens word).
   const uint32_t before = r.token_before(left.get(), u.inp);
   const uint32_t two_before = before != 0 ? r.token_before(rvm::tok_left(before), u.inp) : 0;
   const bool elided = before != 0 && r.token_named(before, u.joiner) && two_before != 0 &&

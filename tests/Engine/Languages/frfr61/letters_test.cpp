@@ -181,10 +181,16 @@ TEST_F(FrenchLetters, ALetterTokenTakesTheFirstReadingThatApplies) {
     const char* text;
     const char* letters;  // the token's letters after the reading
     const char* reading;  // how letter_tok_type says it was read ("" none)
+    bool spelled;         // said letter by letter (token_kind spelled)
   } cases[] = {
-      {"BMX1", "BMX1", ""},      {"BmX1", "bmx1", ""},  {"SNCF", "sncf", "ltt_acronym"},
-      {"OTAN", "otan", "ltt_word"}, {"K", "k", "ltt_single_letter"}, {"pfft", "pfft", ""},
-      {"Señor", "segnor", "ltt_word"}, {"ÑU", "gnu", "ltt_word"},
+      {"BMX1", "bé emme ixe  1", "", true},
+      {"BmX1", "bé emme ixe  1", "", true},
+      {"SNCF", "esse enne cé effe", "ltt_acronym", true},
+      {"OTAN", "otan", "ltt_word", false},
+      {"K", "ka", "ltt_single_letter", true},
+      {"pfft", "pé effe effe té", "", true},
+      {"Señor", "segnor", "ltt_word", false},
+      {"ÑU", "gnu", "ltt_word", false},
   };
   for (const auto& c : cases) {
     fresh();
@@ -192,7 +198,8 @@ TEST_F(FrenchLetters, ALetterTokenTakesTheFirstReadingThatApplies) {
     EXPECT_EQ(on_span("letter_sequence", 0, 0), 0) << c.text;
     EXPECT_EQ(text(), narrow(c.letters)) << c.text;
     EXPECT_EQ(global("letter_tok_type"), *c.reading == 0 ? 0 : global(c.reading)) << c.text;
-    EXPECT_EQ(global("token_kind"), global("token_kind_letters")) << c.text;
+    EXPECT_EQ(global("token_kind"), global(c.spelled ? "token_kind_spelled" : "token_kind_letters"))
+        << c.text;
   }
   // A token that begins with no letter is another reader's.
   fresh();

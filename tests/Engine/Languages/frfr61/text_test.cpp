@@ -243,8 +243,9 @@ TEST_F(FrenchText, EachCharacterReadsAsItsNameInItsContext) {
       // Spelling letters and digits names no sign.
       {"x,", 1, {{"spell_mode", "1"}}, false, "x,"},
       {"xb", 1, {{"spell_mode", "1"}}, true, "x bé"},
-      // No blank after an apostrophe that follows a letter.
-      {"l'@", 2, {}, true, "l'à"},
+      // No blank after a hyphen that follows a letter, one elsewhere.
+      {"x-@", 2, {}, true, "x-à"},
+      {"l'@", 2, {}, true, "l' à"},
       {"x \u00ad", 2, {}, true, "x \u00ad"},
       {"x ", 1, {}, false, "x "},
   };
