@@ -129,22 +129,44 @@
   X(shared, token_to_digit, ::lang_common::annotations::token_to_digit_rule) /* annotations (bound from US English) */ \
   X(shared, emphasis_anno, ::frfr61::annotations::emphasis_anno_rule) /* annotations */ \
   X(shared, word_accent_anno, ::lang_common::annotations::french_form::word_accent_anno_rule) /* annotations */ \
-  X(todo, process_annotation, -) /* annotations (bound from US English) */ \
-  X(todo, SPR_anno, -) /* annotations (bound from US English) */ \
-  X(todo, handle_invalid_anno, -) /* annotations (bound from US English) */ \
-  X(todo, dict_anno, -) /* annotations (bound from US English) */ \
-  X(todo, voice_feature_anno, -) /* annotations (bound from US English) */ \
-  X(todo, prestored_voice_anno, -) /* annotations (bound from US English) */ \
-  X(todo, assign_prestored_voice_vals, -) /* annotations (bound from US English) */ \
-  X(todo, is_in_parentheses, -) /* annotations (bound from US English) */ \
-  X(todo, lowercase_and_normalize, -) /* annotations (bound from US English) */ \
-  X(todo, spellout_mode_anno, -) /* annotations (bound from German) */ \
+  X(shared, process_annotation, ::lang_common::annotations::process_annotation_rule) /* annotations (bound from US English) */ \
+  X(shared, SPR_anno, ::lang_common::annotations::SPR_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, handle_invalid_anno, ::lang_common::annotations::handle_invalid_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, dict_anno, ::lang_common::annotations::dict_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, voice_feature_anno, ::lang_common::acoustic::voice_feature_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, prestored_voice_anno, ::lang_common::acoustic::prestored_voice_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, assign_prestored_voice_vals, ::lang_common::acoustic::assign_prestored_voice_vals_rule) /* annotations (bound from US English) */ \
+  X(shared, is_in_parentheses, ::lang_common::frame::is_in_parentheses_rule) /* annotations (bound from US English) */ \
+  X(shared, lowercase_and_normalize, ::lang_common::frame::lowercase_and_normalize_rule) /* annotations (bound from US English) */ \
+  X(shared, spellout_mode_anno, ::lang_common::annotations::german_form::spellout_mode_anno_rule) /* annotations (bound from German) */ \
+  X(shared, legal_end_of_anno, ::lang_common::annotations::legal_end_of_anno_rule) /* annotations: what the dispatchers call (bound from US English) */ \
+  X(shared, is_afterslash_char, ::lang_common::text::is_afterslash_char_rule) /* annotations: what the dispatchers call (bound from US English) */ \
+  X(shared, single_chars_to_punct, ::lang_common::text::single_chars_to_punct_rule) /* annotations: what the dispatchers call (bound from US English) */ \
+  X(shared, phr_final_anno, ::lang_common::annotations::phr_final_anno_rule) /* annotations: what the dispatchers call (bound from US English) */ \
+  X(shared, phr_prediction_anno, ::lang_common::annotations::phr_prediction_anno_rule) /* annotations: what the dispatchers call (bound from US English) */ \
+  X(shared, textnorm_anno, ::lang_common::annotations::textnorm_anno_rule) /* annotations: what the dispatchers call (bound from US English) */ \
+  X(shared, year_mode_anno, ::lang_common::annotations::year_mode_anno_rule) /* annotations: what the dispatchers call (bound from US English) */ \
+  X(shared, environment_anno, ::lang_common::annotations::environment_anno_rule) /* annotations: what the dispatchers call (bound from US English) */ \
+  X(shared, spr_output_anno, ::lang_common::annotations::spr_output_anno_rule) /* annotations: what the dispatchers call (bound from US English) */ \
+  X(shared, voice_anno, ::lang_common::acoustic::voice_anno_rule) /* annotations: what the dispatchers call (bound from US English) */ \
+  X(shared, vocal_tract_anno, ::lang_common::acoustic::vocal_tract_anno_rule) /* annotations: what the dispatchers call (bound from US English) */ \
+  X(shared, wpm_anno, ::lang_common::acoustic::wpm_anno_rule) /* annotations: what the dispatchers call (bound from US English) */ \
+  X(shared, apply_vocal_tract_val, ::lang_common::acoustic::apply_vocal_tract_val_rule) /* annotations: what the dispatchers call (bound from US English) */ \
+  X(shared, apply_head_size_val, ::lang_common::acoustic::apply_head_size_val_rule) /* annotations: what the dispatchers call (bound from US English) */ \
+  X(shared, apply_pitch_baseline_val, ::lang_common::acoustic::apply_pitch_baseline_val_rule) /* annotations: what the dispatchers call (bound from US English) */ \
+  X(shared, apply_pitch_fluct_val, ::lang_common::acoustic::apply_pitch_fluct_val_rule) /* annotations: what the dispatchers call (bound from US English) */ \
+  X(shared, apply_roughness_val, ::lang_common::acoustic::apply_roughness_val_rule) /* annotations: what the dispatchers call (bound from US English) */ \
+  X(shared, apply_breathiness_val, ::lang_common::acoustic::apply_breathiness_val_rule) /* annotations: what the dispatchers call (bound from US English) */ \
+  X(shared, apply_volume_val, ::lang_common::acoustic::apply_volume_val_rule) /* annotations: what the dispatchers call (bound from US English) */ \
+  X(shared, insert_voice_change_pause, ::lang_common::acoustic::insert_voice_change_pause_rule) /* annotations: what the dispatchers call (bound from US English) */ \
   X(shared, handle_SPR, ::frfr61::phonetic::handle_SPR_rule) /* phonetic */ \
   X(shared, insert_spr_phone, ::frfr61::phonetic::insert_spr_phone_rule) /* phonetic */ \
   X(shared, insert_fren_spr_phone, ::frfr61::phonetic::insert_fren_spr_phone_rule) /* phonetic */ \
   X(shared, mark_spr_syll_vals, ::lang_common::annotations::mark_spr_syll_vals_rule) /* phonetic (bound from US English) */ \
   X(shared, delete_invalid_SPR, ::lang_common::annotations::delete_invalid_SPR_rule) /* phonetic (bound from US English) */ \
-  X(todo, user_rootdict, -) /* phonetic (bound from German) */ \
+  X(shared, user_rootdict, ::lang_common::words::german_form::user_rootdict_rule) /* phonetic (bound from German) */ \
+  X(shared, insert_userdict_root, ::lang_common::words::german_form::insert_userdict_root_rule) /* phonetic: a spelled user root (bound from German) */ \
+  X(todo, internal_dict_lookup, -) /* words: the built-in dictionaries of a spelled user root (the letter-to-sound issue) */ \
   X(shared, gettok, ::lang_common::text::gettok_rule) /* text: dispatch */ \
   X(shared, get_indices, ::lang_common::text::get_indices_rule) /* text: dispatch (bound from US English) */ \
   X(shared, insert_char_count, ::lang_common::text::insert_char_count_rule) /* text: dispatch (bound from US English) */ \
