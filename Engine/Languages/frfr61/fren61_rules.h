@@ -124,7 +124,7 @@
   X(todo, print_between_word_chars, -) /* printout (bound from US English) */ \
   X(todo, print_prompt, -) /* printout (bound from Portuguese: the shared empty rule) */ \
   X(shared, find_pair_of_single_quotes, ::lang_common::annotations::find_pair_of_single_quotes_rule) /* phonetic (bound from US English) */ \
-  X(shared, pause_anno, ::lang_common::annotations::pause_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, pause_anno, ::lang_common::annotations::french_form::pause_anno_rule) /* annotations */ \
   X(shared, string_to_number, ::lang_common::annotations::string_to_number_rule) /* annotations (bound from US English) */ \
   X(shared, token_to_digit, ::lang_common::annotations::token_to_digit_rule) /* annotations (bound from US English) */ \
   X(shared, emphasis_anno, ::frfr61::annotations::emphasis_anno_rule) /* annotations */ \

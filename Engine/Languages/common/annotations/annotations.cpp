@@ -623,6 +623,9 @@ int64_t scale_by_stretch(int64_t n, int32_t stretch) {
   return sign(q, (std::llabs(q) + 1) / 10000);
 }
 
+// The French form (kDigitFirst) reads a pause letter with no digit after
+// it as characters; the other programs take it for a pause of 0.
+template <bool kDigitFirst>
 bool pause_anno(Rule& r, const PauseUses& u, PtrVar start, PtrVar body, PtrVar end) {
   const PtrVar digits = r.ptr_local();
   const PtrVar after = r.ptr_local();
@@ -632,6 +635,9 @@ bool pause_anno(Rule& r, const PauseUses& u, PtrVar start, PtrVar body, PtrVar e
   if (!keyword(r, u.inp, u.p, body, digits)) return false;
   // 2. Digits, up to the annotation's end exactly.
   r.scan(digits, u.inp, rvm::rightwards);
+  if constexpr (kDigitFirst) {
+    if (!r.is(u.digit)) return r.call(u.invalid, start, end);
+  }
   while (r.is(u.digit) && r.over_token()) {
   }
   if (!(r.keep_scan(after) && r.same(after, end))) return r.call(u.invalid, start, end);
@@ -716,7 +722,7 @@ extern const rvm::SharedRule emphasis_anno_rule = rvm::shared_rule<emphasis_anno
 extern const rvm::SharedRule phr_final_anno_rule = rvm::shared_rule<phr_final_anno>("phr_final_anno");
 extern const rvm::SharedRule word_accent_anno_rule =
     rvm::shared_rule<word_accent_anno<AccentUses>>("word_accent_anno");
-extern const rvm::SharedRule pause_anno_rule = rvm::shared_rule<pause_anno>("pause_anno");
+extern const rvm::SharedRule pause_anno_rule = rvm::shared_rule<pause_anno<false>>("pause_anno");
 
 namespace german_form {
 extern const rvm::SharedRule spellout_mode_anno_rule =
@@ -727,6 +733,7 @@ extern const rvm::SharedRule phr_final_anno_rule = rvm::shared_rule<phr_final_an
 namespace french_form {
 extern const rvm::SharedRule word_accent_anno_rule =
     rvm::shared_rule<word_accent_anno<FrenchAccentUses>>("word_accent_anno");
+extern const rvm::SharedRule pause_anno_rule = rvm::shared_rule<pause_anno<true>>("pause_anno");
 }  // namespace french_form
 
 }  // namespace lang_common::annotations

@@ -1,6 +1,9 @@
 // The French annotations on prepared charts: the pause cut into pieces,
 // scaled by the speaking rate in 64 bits, capped, and none for 0; the
-// emphasis and the word accent of the word to come.
+// emphasis and the word accent of the word to come; the dispatch that
+// reads a backquoted annotation of the text and hands it to its kind,
+// phonetic blocks among them; a phonetic entry of the user's root
+// dictionary.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +11,7 @@
 
 #include "Engine/Runtime/program/rvm_form.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Runtime/dictionaries/user_dict_scope.h"
 
 namespace {
 
@@ -138,6 +142,156 @@ TEST_F(NextWord, TheWordAccentSetsTheNextWordsAccent) {
   EXPECT_EQ(next("annot"), "str_acc") << "an accent after the emphasis";
   lay("x ");
   EXPECT_EQ(run_anno("word_accent_anno"), pvv::kRuleFailed) << "another letter is another annotation";
+}
+
+// The dispatch on the text from the chart's start: the annotation's end
+// in cell 1; what the rules said on standard error is kept.
+class Dispatch : public Annotations {
+ protected:
+  int32_t annotate(const char* text) {
+    lay(text);
+    testing::internal::CaptureStderr();
+    const int32_t rc = run("process_annotation", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, 0));
+    said_ = testing::internal::GetCapturedStderr();
+    return rc;
+  }
+  std::string pieces() const {
+    std::string out;
+    for (int32_t v : names("Ms")) out += (out.empty() ? "" : " ") + std::to_string(v);
+    return out;
+  }
+  std::string said_;
+};
+
+// A pause annotation of the text: one piece of 300; none for 0; capped at
+// ten pieces; at rate factor 80, 300000 is 240000 and not a wrapped
+// product. A properly ended annotation is followed by a blank; one a
+// letter follows still pauses, with no blank. A pause letter with no
+// digit, and an annotation of no kind, are read out character by
+// character; a text with no backquote is no annotation.
+TEST_F(Dispatch, APauseInTheTextIsCutIntoPiecesAndAMalformedOneIsReadOut) {
+  const struct {
+    const char* text;
+    int rate;  // percent
+    const char* pieces;
+    const char* input;  // the text after the dispatch (the end mark's blank last)
+  } cases[] = {
+      {"`p300 x", 100, "300", "`p300  x "},
+      {"`p0 x", 100, "", "`p0  x "},
+      {"`p400000 x", 100, "32767 32767 32767 32767 32767 32767 32767 32767 32767 32767", "`p400000  x "},
+      {"`p300000 x", 80, "32767 32767 32767 32767 32767 32767 32767 10631", "`p300000  x "},
+      {"\\`p5 x", 100, "5", "\\`p5  x "},
+      {"`p12x y", 100, "12", "`p12x y "},
+      {"`p x", 100, "", "accent grave p\xe9  x "},
+      {"`x3 x", 100, "", "accent grave ixe trois  x "},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    rvm::set_int(in_, handle("rate_dur_factor"), rvm::Real(c.rate).word());
+    ASSERT_EQ(annotate(c.text), pvv::kRuleSucceeded) << c.text;
+    EXPECT_EQ(pieces(), c.pieces) << c.text << " at " << c.rate;
+    EXPECT_EQ(letters(), c.input) << c.text;
+    EXPECT_EQ(said_, "") << c.text;
+  }
+  TearDown();
+  SetUp();
+  EXPECT_EQ(annotate("p300 x"), pvv::kRuleFailed);
+  EXPECT_EQ(pieces(), "");
+}
+
+// The emphasis and the word accent reach the values of the next word
+// through the dispatch.
+TEST_F(Dispatch, EmphasisAndWordAccentReachTheNextWord) {
+  ASSERT_EQ(annotate("`4 x"), pvv::kRuleSucceeded);
+  EXPECT_EQ(var_field("next_word_vals", "word", "stress_level"), 4);
+  EXPECT_EQ(var_field("next_word_vals", "word", "annot"), value("word", "annot", "str_acc"));
+  TearDown();
+  SetUp();
+  ASSERT_EQ(annotate("`ar x"), pvv::kRuleSucceeded);
+  EXPECT_EQ(var_field("next_word_vals", "word", "acc_valu"), value("word", "acc_valu", "lsh"));
+  EXPECT_EQ(var_field("next_word_vals", "word", "annot"), value("word", "annot", "acc"));
+}
+
+// A phonetic block in the text becomes the word's phones under one root
+// morph. A block refused whole (an unknown symbol, two vowels and no
+// stress digit, a stress digit above 2) leaves no phone, is named on
+// standard error and leaves the text.
+TEST_F(Dispatch, APhoneticBlockInTheTextIsReadWholeOrRefusedWhole) {
+  ASSERT_EQ(annotate("`[ba1to] x"), pvv::kRuleSucceeded);
+  EXPECT_EQ(phone_text(), "b a t o");
+  EXPECT_EQ(names("morph"), std::vector<int32_t>{value("morph", "name", "root")});
+  EXPECT_EQ(global("word_is_spr"), 1);
+  EXPECT_EQ(chars_before(1), 8) << "the end after the closing bracket";
+  for (const char* refused : {"`[bqa] x", "`[bato] x", "`[ba3to] x"}) {
+    TearDown();
+    SetUp();
+    ASSERT_EQ(annotate(refused), pvv::kRuleSucceeded) << refused;
+    EXPECT_EQ(phone_text(), "") << refused;
+    EXPECT_TRUE(names("morph").empty()) << refused;
+    EXPECT_EQ(letters(), " x ") << refused;
+    EXPECT_NE(said_.find("cannot be read as phones of the language"), std::string::npos) << refused << ": " << said_;
+  }
+}
+
+// The switches and the voice annotations the engine writes into the text:
+// the spelling mode (3 changes nothing), the abbreviations, the phrase
+// prediction; a preset's gender (preset 2 is a woman's voice), the
+// gender alone, and the speaking rate's stretch.
+TEST_F(Dispatch, SwitchesAndVoiceAnnotationsSetTheirValues) {
+  const struct {
+    const char* text;
+    const char* global;
+    int16_t before, after;
+  } switches[] = {{"`ts1 x", "spellout_mode", 0, 1}, {"`ts3 x", "spellout_mode", 0, 0},
+                  {"`da0 x", "abbr_dict_switch", 1, 0}, {"`pp0 x", "phr_prediction", 1, 0}};
+  for (const auto& c : switches) {
+    TearDown();
+    SetUp();
+    set_global(c.global, c.before);
+    ASSERT_EQ(annotate(c.text), pvv::kRuleSucceeded) << c.text;
+    EXPECT_EQ(global(c.global), c.after) << c.text;
+  }
+  const struct {
+    const char* text;
+    int vocal_tract;
+  } voices[] = {{"`v1 x", 0}, {"`v2 x", 1}, {"`vg1 x", 1}};
+  for (const auto& c : voices) {
+    TearDown();
+    SetUp();
+    ASSERT_EQ(annotate(c.text), pvv::kRuleSucceeded) << c.text;
+    EXPECT_EQ(var_field("klatt_settings", "klatt", "vocal_tract"), c.vocal_tract) << c.text;
+  }
+  TearDown();
+  SetUp();
+  ASSERT_EQ(annotate("`vs50 x"), pvv::kRuleSucceeded);
+  EXPECT_EQ(word("rate_stretch"), rvm::Real::raw(1005000).word()) << "100.5 at the normal rate";
+}
+
+// A user's root entry in phonetic notation gives the word its phones, as
+// a block of the text does; a refused one is reported, the word's own
+// letters come back and the built-in dictionaries go on.
+TEST_F(Annotations, AUsersPhoneticRootEntryGivesTheWordItsPhones) {
+  const struct {
+    const char* translation;
+    int32_t rc;
+    const char* phones;
+  } cases[] = {{"`[ba1to]", pvv::kRuleSucceeded, "b a t o"}, {"`[bato]", pvv::kRuleFailed, ""}};
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    dict_test::UserDictScope dict(in_);
+    ASSERT_FALSE(dict.failed());
+    ASSERT_EQ(dict.add(global("user_dict_root"), "bateau", c.translation), 0);
+    set_global("user_dict_switch", 1);
+    lay("bateau");
+    EXPECT_EQ(run_quietly("user_rootdict", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 6))),
+              c.rc)
+        << c.translation;
+    EXPECT_EQ(phone_text(), c.phones) << c.translation;
+    EXPECT_EQ(global("user_root_found"), c.rc == pvv::kRuleSucceeded ? 1 : 0) << c.translation;
+    if (c.rc != pvv::kRuleSucceeded) EXPECT_EQ(letters().substr(0, 6), "bateau") << c.translation;
+  }
 }
 
 }  // namespace
