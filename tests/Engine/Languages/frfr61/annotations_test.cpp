@@ -294,4 +294,29 @@ TEST_F(Annotations, AUsersPhoneticRootEntryGivesTheWordItsPhones) {
   }
 }
 
+// The two helpers bound beside the annotations: a word between the
+// brackets, and a word lowered and rewritten into the letters French
+// writes.
+TEST_F(Annotations, TheBracketTestAndTheLoweringReadTheFrenchData) {
+  const struct {
+    const char* text;
+    int from, to;
+    int32_t rc;
+  } brackets[] = {{"(mot)", 1, 4, pvv::kRuleSucceeded}, {"(mot.", 1, 4, pvv::kRuleFailed}, {" mot)", 1, 4, pvv::kRuleFailed}};
+  for (const auto& c : brackets) {
+    TearDown();
+    SetUp();
+    lay(c.text);
+    EXPECT_EQ(run("is_in_parentheses", ptr_cell(0, mark_after("inp", c.from)), ptr_cell(1, mark_after("inp", c.to))),
+              c.rc)
+        << c.text;
+  }
+  TearDown();
+  SetUp();
+  lay("H\xc5KON");
+  ASSERT_EQ(run("lowercase_and_normalize", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 5))),
+            pvv::kRuleSucceeded);
+  EXPECT_EQ(letters().substr(0, 5), "hakon");
+}
+
 }  // namespace
