@@ -19,7 +19,8 @@
 //   --tokens   the input tokens: each count token's characters and the
 //              count of input characters up to its end
 //   --words    the words: their characters, number, category, subcategory
-//              and stress level
+//              (the second category of a program that names it cat2) and
+//              stress level
 //   --phrases  the normalized characters with "|" at intonation-phrase
 //              boundaries ("§" is the phrase-end marker), then each
 //              intonation phrase's characters with its type, nuclear
@@ -125,6 +126,10 @@ class Program {
   int stream(const char* name) const { return rvm::stream_number(*m_, name); }
   int field(const char* stream, const char* field) const { return rvm::field_number(*m_, stream, field); }
   const rvm_stream_decl& decl(int s) const { return static_cast<const rvm_stream_decl*>(record_->stream_table)[s]; }
+  // The word stream's subcategory: "subcat", or in a program whose words
+  // carry their second category under its own name instead (the French
+  // programs' "cat2"), that field.
+  const char* subcategory() const { return field("word", "subcat") < 0 && field("word", "cat2") >= 0 ? "cat2" : "subcat"; }
 
   // The first of names the program lacks, as "the KIND NAME"; empty when
   // it has them all. Names are "stream:S", "field:S.F", "global:G" and
@@ -456,7 +461,7 @@ class Trace {
       for (uint32_t t : tokens(w))
         std::printf(" %s(%s %s/%s %s%s)", shown(chars(rvm::tok_left(t), rvm::tok_right(t))).c_str(),
                     field_text(w, t, "name").c_str(), field_text(w, t, "category").c_str(),
-                    field_text(w, t, "subcat").c_str(), field_text(w, t, "stress_level").c_str(),
+                    field_text(w, t, p_.subcategory()).c_str(), field_text(w, t, "stress_level").c_str(),
                     nuclei.count(t) != 0 ? " nucleus" : "");
       std::printf("\n");
     }
@@ -554,6 +559,7 @@ std::string lacking(const Program& p, const Options& o) {
     const char* option;
     std::initializer_list<const char*> names;
   };
+  const std::string subcategory = std::string("field:word.") + p.subcategory();
   const Use uses[] = {
       {true, "the sentence loop",
        {"stream:inp", "field:inp.name", "global:spr_output_on", "global:input_exhausted", "global:input_end_hits",
@@ -563,7 +569,7 @@ std::string lacking(const Program& p, const Options& o) {
       {o.tokens, "--tokens", {"stream:char_count", "field:char_count.name"}},
       {o.words,
        "--words",
-       {"stream:word", "field:word.name", "field:word.category", "field:word.subcat", "field:word.stress_level"}},
+       {"stream:word", "field:word.name", "field:word.category", subcategory.c_str(), "field:word.stress_level"}},
       {o.phrases, "--phrases", {"stream:inton_phr"}},
       {o.timing,
        "--timing",

@@ -18,6 +18,7 @@
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Languages/common/annotations/annotations.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
+#include "Engine/Languages/common/phrasing/phrasing_rules.h"
 #include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/common/words/words_rules.h"
@@ -82,39 +83,48 @@
   X(shared, init_word, ::frfr61::frame::init_word_rule) /* run: text module */ \
   X(function, token_to_number, &::lang_common::annotations::token_to_number) /* run: text module (bound from US English) */ \
   X(shared, is_spr, ::lang_common::words::is_spr_rule) /* run: text module (bound from US English) */ \
-  X(todo, reset_sent_vars, -) /* frame: resets (bound from German) */ \
-  X(todo, next_phone_is_vowel, -) /* run: text module */ \
+  X(shared, reset_sent_vars, ::lang_common::text::german_form::reset_sent_vars_rule) /* frame: resets (bound from German) */ \
+  X(shared, next_phone_is_vowel, ::frfr61::phonetic::next_phone_is_vowel_rule) /* run: text module */ \
   X(shared, fren_phnol_rules, ::frfr61::frame::fren_phnol_rules_rule) /* run: text module */ \
-  X(todo, word_level_rules, -) /* run: text module (bound from German) */ \
+  X(shared, word_level_rules, ::lang_common::words::french_form::word_level_rules_rule) /* run: text module (bound from German) */ \
+  X(todo, symbolic_rules, -) /* words (the category and letter-to-sound issues) */ \
   X(todo, init_tm_vars, -) /* run: text module (the letter-to-sound issue) */ \
   X(todo, pre_syll_phonology, -) /* run: text module (the letter-to-sound issue) */ \
   X(todo, phrase_level_rules, -) /* run: text module (the phrase-level issue) */ \
   X(shared, process_input, ::lang_common::text::process_input_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, get_tok, ::lang_common::text::get_tok_rule) /* run: sentence loop (bound from US English) */ \
-  X(todo, apply_rules, -) /* run: sentence loop (bound from US English) */ \
+  X(shared, apply_rules, ::lang_common::text::apply_rules_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, create_sentence, ::lang_common::frame::create_sentence_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, create_final_sync, ::lang_common::text::create_final_sync_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, build_phrase_final_structure, ::lang_common::text::build_phrase_final_structure_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, insert_word, ::lang_common::text::insert_word_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, handle_end_of_rvm, ::lang_common::frame::handle_end_of_rvm_rule) /* run: sentence loop (bound from US English) */ \
-  X(todo, delimit_sentence, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, delimit_major_phrase, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, build_phrases, -) /* run: sentence loop (bound from US English) */ \
+  X(shared, delimit_sentence, ::lang_common::phrasing::delimit_sentence_rule) /* run: sentence loop (bound from US English) */ \
+  X(shared, delimit_major_phrase, ::lang_common::phrasing::delimit_major_phrase_rule) /* run: sentence loop (bound from US English) */ \
+  X(shared, build_phrases, ::lang_common::phrasing::build_phrases_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, find_previous_word, ::lang_common::text::find_previous_word_rule) /* run: sentence loop (bound from US English) */ \
-  X(todo, find_next_word, -) /* run: sentence loop (bound from US English) */ \
+  X(shared, find_next_word, ::lang_common::text::find_next_word_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, insert_space, ::lang_common::text::insert_space_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, delete_inp_from_right, ::lang_common::text::delete_inp_from_right_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, text_index, ::lang_common::text::text_index_rule) /* run: sentence loop (bound from US English) */ \
-  X(todo, copy_token, -) /* run: sentence loop (bound from US English) */ \
+  X(shared, copy_token, ::lang_common::text::copy_token_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, mark_word_str_annot, ::lang_common::text::mark_word_str_annot_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, merge_adjacent_spaces, ::lang_common::text::merge_adjacent_spaces_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, init_ptr_End_reproc_string, ::lang_common::text::init_ptr_End_reproc_string_rule) /* run: sentence loop (bound from US English) */ \
-  X(todo, reset_endptr, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, mark_word_stress, -) /* run: sentence loop (bound from US English) */ \
-  X(todo, delete_morph_from_left, -) /* run: sentence loop (bound from US English) */ \
+  X(shared, reset_endptr, ::lang_common::text::reset_endptr_rule) /* run: sentence loop (bound from US English) */ \
+  X(shared, mark_word_stress, ::lang_common::stress::mark_word_stress_rule) /* run: sentence loop (bound from US English) */ \
+  X(shared, delete_morph_from_left, ::lang_common::words::delete_morph_from_left_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, build_words, ::lang_common::text::german_form::build_words_rule) /* run: sentence loop (bound from German) */ \
-  X(todo, insert_non_phrase_pause, -) /* run: sentence loop (bound from German) */ \
+  X(shared, insert_non_phrase_pause, ::lang_common::text::insert_non_phrase_pause_rule) /* run: sentence loop (bound from German) */ \
+  X(shared, divide_char_count_token, ::lang_common::text::divide_char_count_token_rule) /* run: sentence loop (bound from US English) */ \
+  X(todo, run_speech_module, -) /* run: sentence loop (bound from US English; the speech issue) */ \
+  X(todo, mark_word_categories, -) /* run: sentence loop (the category issue) */ \
+  X(todo, apply_comma_phr_rules, -) /* run: sentence loop (the phrase-level issue) */ \
+  X(todo, insert_major_phrase, -) /* run: sentence loop (the phrase-level issue) */ \
+  X(todo, adjust_words_in_phrase, -) /* run: sentence loop (the phrase-level issue) */ \
+  X(todo, reset_phrase_vars, -) /* run: sentence loop (the phrase-level issue) */ \
+  X(shared, increment_output_file_number, ::lang_common::text::increment_output_file_number_rule) /* run: sentence loop (bound from German) */ \
   X(shared, get_input, ::lang_common::text::get_input_rule) /* run: sentence loop (bound from UK English) */ \
   X(todo, print_spr, -) /* printout */ \
   X(todo, print_word_stress, -) /* printout */ \
@@ -180,7 +190,7 @@
   X(shared, skip_delimiters, ::lang_common::text::skip_delimiters_rule) /* text: dispatch */ \
   X(shared, skip_punct_and_delimiters, ::lang_common::text::skip_punct_and_delimiters_rule) /* text: dispatch */ \
   X(shared, copy_string, ::lang_common::text::copy_string_rule) /* text: dispatch */ \
-  X(todo, proclitic, -) /* text: dispatch */ \
+  X(shared, proclitic, ::frfr61::text::words::proclitic_rule) /* text: dispatch */ \
   X(shared, in_quotes, ::lang_common::text::in_quotes_rule) /* text: dispatch (bound from US English) */ \
   X(shared, tok_dict_entry, ::lang_common::text::tok_dict_entry_rule) /* text: dispatch (bound from US English) */ \
   X(shared, tok_lookup, ::lang_common::text::tok_lookup_rule) /* text: dispatch (bound from US English) */ \

@@ -81,8 +81,23 @@ bool copy_string(rvm::Rule& r, const CopyUses& u, rvm::PtrVar from, rvm::PtrVar 
   return true;
 }
 
+#define COPY_TOKEN_USES(X)              \
+  X(Text, joint, "date.copy_joint")     \
+  X(Rule, copy_string, "copy_string")
+RVM_USES(CopyTokenUses, COPY_TOKEN_USES);
+
+// A copy of the span before the target, with the program's joint before
+// the copy so that it stands as a word of its own.
+bool copy_token(rvm::Rule& r, const CopyTokenUses& u, rvm::PtrVar from, rvm::PtrVar to, rvm::PtrVar copy_start,
+                rvm::PtrVar target) {
+  r.call(u.copy_string, from, to, copy_start, target);
+  r.insert_before(u.joint, copy_start);
+  return true;
+}
+
 }  // namespace
 
+RVM_SHARED(copy_token);
 RVM_SHARED_LOCALS(string_to_short, 4);
 RVM_SHARED(convert_1_or_2_digits);
 RVM_SHARED_LOCALS(copy_string, 4);

@@ -193,6 +193,7 @@ RVM_SHARED_DECL(count_digits);
 RVM_SHARED_DECL(string_to_short);
 RVM_SHARED_DECL(convert_1_or_2_digits);
 RVM_SHARED_DECL(copy_string);
+RVM_SHARED_DECL(copy_token);
 RVM_SHARED_DECL(mark_non_letter);
 RVM_SHARED_DECL(mark_non_letter_clearing);
 

@@ -29,6 +29,11 @@ RVM_SHARED_DECL(insert_stress);
 RVM_SHARED_DECL(find_last_syll);
 RVM_SHARED_DECL(get_numRootSylls);
 
+// The word level's loop over a sentence's words and the deletion of a
+// stretch of morphs (word_loop.cpp).
+RVM_SHARED_DECL(word_level_rules);
+RVM_SHARED_DECL(delete_morph_from_left);
+
 // German's forms of the category pass and its set-up (categories.cpp) and
 // of the proper-name test (proper_names.cpp).
 namespace german_form {
@@ -39,5 +44,11 @@ RVM_SHARED_DECL(mark_word_categories);
 RVM_SHARED_DECL(user_rootdict);
 RVM_SHARED_DECL(insert_userdict_root);
 }  // namespace german_form
+
+// The word loop in the French text module's call, which hands it an
+// integer before the window (word_loop.cpp).
+namespace french_form {
+RVM_SHARED_DECL(word_level_rules);
+}  // namespace french_form
 
 }  // namespace lang_common::words

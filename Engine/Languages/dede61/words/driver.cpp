@@ -1,6 +1,6 @@
-// The German word level's driver: the word loop of a sentence, the
-// pipeline of one word, and the morph analysis that leaves every word
-// with at least one root morph. The rules it runs belong to the other
+// The German word level's driver (its word loop over a sentence is the
+// common folder's): the pipeline of one word, and the morph analysis that
+// leaves every word with at least one root morph. The rules it runs belong to the other
 // stages and are called by name; a rule of theirs that fails leaves the
 // driver's order as it is.
 #include "Engine/Languages/dede61/words/words.h"
@@ -11,42 +11,6 @@ namespace dede61::words {
 namespace {
 
 using rvm::PtrVar;
-
-#define WORD_LEVEL_RULES_USES(X)         \
-  X(Stream, word, "word")                \
-  X(Ptr, word_start, "cur_word_start")   \
-  X(Ptr, word_end, "cur_word_end")       \
-  X(Short, spr, "spr_word")              \
-  X(Rule, is_spr, "is_spr")              \
-  X(Rule, symbolic, "symbolic_rules")
-RVM_USES(WordLevelRulesUses, WORD_LEVEL_RULES_USES);
-
-// Every word token after first up to the first one after last, each run
-// through the word pipeline with the phonetic-input flag raised while a
-// phonetic block is in hand. The loop goes on from the word's own token,
-// so what the pipeline leaves in the current-word globals does not move it.
-// The sentence loop hands the stage a window that grows by a word at a
-// time from the sentence's start: first moves on to last, so the next
-// window starts where this one ended and every word goes through the
-// pipeline once. Run again, the pipeline would redo the syllables, stress
-// and phone adjustments of words the speech stage has already timed.
-bool word_level_rules(rvm::Rule& r, const WordLevelRulesUses& u, PtrVar first, PtrVar last) {
-  r.clear_fence();
-  rvm::Walk walk = r.walk();
-  const PtrVar after_marker = r.ptr_local();
-  const uint32_t stop = last.get() == 0 ? 0 : r.token_after(last.get(), u.word);
-  uint32_t t = first.get() == 0 ? 0 : r.token_after(first.get(), u.word);
-  while (t != 0 && t != stop) {
-    u.word_start.set(r, rvm::tok_left(t));
-    u.word_end.set(r, rvm::tok_right(t));
-    if (r.call(u.is_spr, u.word_start, after_marker)) u.spr.set(r, int16_t{1});
-    r.call(u.symbolic);
-    u.spr.set(r, int16_t{0});
-    t = r.token_after(rvm::tok_right(t), u.word);
-    walk.step();
-  }
-  return first.set(r, last.get());
-}
 
 #define SYMBOLIC_RULES_USES(X)            \
   X(Short, lang, "current_language")      \
@@ -299,7 +263,6 @@ bool end_morph_analysis(rvm::Rule& r, const EndMorphAnalysisUses& u) {
 
 }  // namespace
 
-RVM_SHARED_LOCALS(word_level_rules, 1);
 RVM_SHARED(symbolic_rules);
 RVM_SHARED(ger_symbolic_rules);
 RVM_SHARED(do_morphology);

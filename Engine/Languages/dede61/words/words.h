@@ -8,8 +8,7 @@
 
 namespace dede61::words {
 
-// The driver (driver.cpp).
-RVM_SHARED_DECL(word_level_rules);
+// The driver (driver.cpp); its word loop is the common folder's.
 RVM_SHARED_DECL(symbolic_rules);
 RVM_SHARED_DECL(ger_symbolic_rules);
 RVM_SHARED_DECL(do_morphology);

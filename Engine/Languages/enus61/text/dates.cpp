@@ -53,7 +53,6 @@ constexpr char kDayConnectors[] = "day.connector.and day.connector.or day.connec
   X(Action, m_november, "months:november")                  \
   X(Action, m_december, "months:december")                  \
   X(Set, month_words, "month_names")                  \
-  X(Text, copy_joint, "date.copy_joint")                 \
   X(Text, day_the, "day.before_word")                    \
   X(Text, list_separator, "day.list_separator")          \
   X(Text, space, "day.space")                            \
@@ -95,7 +94,6 @@ constexpr char kDayConnectors[] = "day.connector.and day.connector.or day.connec
   X(Rule, to_short, "string_to_short")                   \
   X(Rule, eng_months, "eng_months")                      \
   X(Rule, one_or_two, "convert_1_or_2_digits")           \
-  X(Rule, copy_string, "copy_string")                    \
   X(Rule, copy_token, "copy_token")                      \
   X(Rule, to_day, "convert_to_day_of_month")             \
   X(Rule, valid_year, "valid_year_sequence")             \
@@ -145,12 +143,6 @@ bool eng_months(rvm::Rule& r, const DateUses& u, rvm::PtrVar left, rvm::PtrVar r
   return false;
 }
 
-bool copy_token(rvm::Rule& r, const DateUses& u, rvm::PtrVar from, rvm::PtrVar to, rvm::PtrVar copy_start,
-                rvm::PtrVar target) {
-  r.call(u.copy_string, from, to, copy_start, target);
-  r.insert_before(u.copy_joint, copy_start);
-  return true;
-}
 
 // ---------------------------------------------------------------------------
 // Dates.
@@ -539,7 +531,6 @@ bool convert_eng_time(rvm::Rule& r, const DateUses& u, rvm::PtrVar start, rvm::P
 
 RVM_SHARED_LOCALS(is_valid_date, 8);
 RVM_SHARED_LOCALS(eng_months, 2);
-RVM_SHARED(copy_token);
 RVM_SHARED_LOCALS(convert_eng_date, 40);
 RVM_SHARED(convert_to_day_of_month);
 RVM_SHARED_LOCALS(convert_eng_day_of_month, 80);

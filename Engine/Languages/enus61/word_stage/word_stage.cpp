@@ -133,14 +133,9 @@ bool init_eng_morph_vars(Rule& r, const MorphVarsUses& u) {
 
 // ---------------------------------------------------------------------------
 // Range deletions: the neighbour on the dissolved side takes the stretch.
-#define MORPH_STREAM_USES(X) X(Stream, morph, "morph")
-RVM_USES(MorphStreamUses, MORPH_STREAM_USES);
 #define SYLL_STREAM_USES(X) X(Stream, syllable, "syllable")
 RVM_USES(SyllStreamUses, SYLL_STREAM_USES);
 
-bool delete_morph_from_left(Rule& r, const MorphStreamUses& u, PtrVar a, PtrVar b) {
-  return delete_range(r, u.morph, a, b, true);
-}
 bool delete_syll_from_left(Rule& r, const SyllStreamUses& u, PtrVar a, PtrVar b) {
   return delete_range(r, u.syllable, a, b, true);
 }
@@ -154,7 +149,6 @@ RVM_SHARED(word_level_rules);
 RVM_SHARED(eng_symbolic_rules);
 RVM_SHARED(init_eng_symbolic_vars);
 RVM_SHARED(init_eng_morph_vars);
-RVM_SHARED(delete_morph_from_left);
 RVM_SHARED(delete_syll_from_left);
 RVM_SHARED(delete_syll_from_right);
 

@@ -218,6 +218,7 @@ bool convert_fren_fraction(rvm::Rule& r, const FractionUses& u, PtrVar at, PtrVa
   X(Short, number_kind, "number_kind")                    \
   X(Short, num_ordinal, "num_ordinal")                    \
   X(Texts, typed, kTyped)                                 \
+  X(Texts, word_letters, "roman.L roman.C roman.D roman.M") \
   X(Rule, to_digits, "convert_roman_nums")                \
   X(Rule, digits, "convert_digits")                       \
   X(Rule, ordinal, "convert_fren_ordinal")
@@ -231,6 +232,14 @@ bool convert_fren_roman_num(rvm::Rule& r, const RomanUses& u, PtrVar start, PtrV
   for (uint32_t c; capitals < 64 && (c = char_after(r, u.inp, at)) != 0 && r.token_is(c, u.upper); ++capitals)
     at = past(c);
   if (capitals == 0) return false;
+  // A capital L, C, D or M alone before its ending is a word that opens a
+  // sentence (Le, Ce, De, Me), never written for the fiftieth or the
+  // hundredth.
+  if (capitals == 1) {
+    const uint32_t c = char_after(r, u.inp, start.get());
+    for (const rvm::use::Text& letter : u.word_letters)
+      if (r.token_named(c, letter)) return false;
+  }
   uint32_t ending_end = 0;
   if (typed_ending(r, u.inp, u.typed, at, &ending_end) < 0 ||
       r.next_token(ending_end, u.inp) != r.next_token(end.get(), u.inp))

@@ -86,9 +86,41 @@ bool handle_SPR(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar open, PtrV
   return lang_common::phonetic_block::read(r, u, start, open, end, mode);
 }
 
+#define NEXT_VOWEL_USES(X)                    \
+  X(Stream, inp, "inp")                       \
+  X(Stream, phone, "phone")                   \
+  X(Value, vow, "phone.class=vow")            \
+  X(Rule, quotes, "find_pair_of_single_quotes") \
+  X(Rule, insert_phone, "insert_spr_phone")
+RVM_USES(NextVowelUses, NEXT_VOWEL_USES);
+
+// next_phone_is_vowel(p, e1, e2): the symbols of a phonetic string from p,
+// each made into its phone, up to and with the first vowel. On success p
+// and e2 stand after the vowel's symbol and e1 at its end (a quoted pair's
+// closing quote); a symbol that is no phone, or the string's end before a
+// vowel, fails with the pointers as they were.
+bool next_phone_is_vowel(Rule& r, const NextVowelUses& u, PtrVar p, PtrVar e1, PtrVar e2) {
+  const PtrVar cur = r.ptr_local(), end = r.ptr_local(), next = r.ptr_local();
+  cur.set(r, p.get());
+  rvm::Walk walk = r.walk();
+  for (;;) {
+    if (!(r.scan(cur, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(end))) return false;
+    next.set(r, end.get());
+    if (!r.call(u.quotes, cur, end, next)) return false;
+    if (!r.call(u.insert_phone, cur, end)) return false;
+    if (r.scan(cur, u.phone, rvm::rightwards) && r.is(u.vow)) break;
+    cur.set(r, next.get());
+    walk.step();
+  }
+  p.set(r, next.get());
+  e1.set(r, end.get());
+  return e2.set(r, next.get());
+}
+
 }  // namespace
 
 RVM_SHARED(handle_SPR);
+RVM_SHARED_LOCALS(next_phone_is_vowel, 3);
 RVM_SHARED(insert_fren_spr_phone);
 RVM_SHARED_AS(insert_spr_phone, (lang_common::frame::language_making_hook<SprHookUses>));
 RVM_SHARED_AS(lang_specific_SPR, (lang_common::frame::language_making_hook<PrintHookUses>));

@@ -11,5 +11,6 @@ RVM_SHARED_DECL(handle_SPR);
 RVM_SHARED_DECL(insert_spr_phone);
 RVM_SHARED_DECL(insert_fren_spr_phone);
 RVM_SHARED_DECL(lang_specific_SPR);
+RVM_SHARED_DECL(next_phone_is_vowel);
 
 }  // namespace frfr61::phonetic

@@ -18,7 +18,7 @@ using rvm::use::Text;
 // literal's after "char.".
 #define FREN_PLAIN_NAMES(R, X)                                                                                    \
   R(X, b) R(X, c) R(X, d) R(X, f) R(X, g) R(X, h) R(X, i) R(X, j) R(X, k) R(X, l) R(X, m) R(X, n) R(X, o)          \
-  R(X, p) R(X, q) R(X, r) R(X, s) R(X, u) R(X, v) R(X, w) R(X, x) R(X, z) R(X, a_grave) R(X, a_circumflex)         \
+  R(X, p) R(X, q) R(X, r) R(X, s) R(X, u) R(X, v) R(X, w) R(X, x) R(X, z) R(X, a_circumflex)                    \
   R(X, c_cedilla) R(X, e_grave) R(X, e_circumflex) R(X, e_trema) R(X, i_circumflex) R(X, i_trema)                  \
   R(X, o_circumflex) R(X, u_grave) R(X, u_circumflex) R(X, u_trema) R(X, ae_ligature)                \
   R(X, oe_ligature) R(X, digit0) R(X, digit2) R(X, digit3) R(X, digit4) R(X, digit5) R(X, digit6) R(X, digit7)     \
@@ -92,6 +92,8 @@ using rvm::use::Text;
   X(Text, feminine_ending, "char.feminine_ending")               \
   X(Action, a_a, "char_names:a")                                 \
   X(Text, a, "char.a")                                           \
+  X(Action, a_a_grave, "char_names:a_grave")                     \
+  X(Text, a_grave_name, "char.a_grave")                          \
   X(Action, a_y, "char_names:y")                                 \
   X(Text, y, "char.y")                                           \
   X(Action, a_period, "char_names:period")                       \
@@ -144,6 +146,8 @@ const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action,
     const bool initial = last != 0 && r.token_is(last, u.upper) && next_named(r, u, right.get(), u.initial_period);
     return spelling || r.call(u.in_quotes, left, right) || initial ? &u.a : nullptr;
   }
+  // The preposition à, named only where it is spelled or quoted.
+  if (action == u.a_a_grave) return spelling || r.call(u.in_quotes, left, right) ? &u.a_grave_name : nullptr;
   if (action == u.a_y) {
     // The pronoun y after a clitic (il y a), before a hyphen (allons-y),
     // an apostrophe or a period.

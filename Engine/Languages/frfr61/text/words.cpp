@@ -1,6 +1,8 @@
 // Where a word begins, and a one-letter ending in brackets glued to a
 // word (ami(e), client(s)), whose brackets go so that the letter joins the
-// word. Both read the input characters around a position only.
+// word. Both read the input characters around a position only. And the
+// token walk's way to the French proclitic rule.
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 
@@ -91,9 +93,15 @@ bool process_final_parenthetical(rvm::Rule& r, const FinalParentheticalUses& u, 
   return true;
 }
 
+// The proclitic rule while French is in force, on the token and its end;
+// another language goes on with the token as it is.
+#define PROCLITIC_USES(X) LANGUAGE_HOOK_USES(X, "lang_french", "fren_proclitic")
+RVM_USES(ProcliticUses, PROCLITIC_USES);
+
 }  // namespace
 
 RVM_SHARED(beg_of_word);
 RVM_SHARED_LOCALS(process_final_parenthetical, 4);
+RVM_SHARED_AS(proclitic, (lang_common::frame::language_making_rule_hook<ProcliticUses, PtrVar, PtrVar>));
 
 }  // namespace frfr61::text::words

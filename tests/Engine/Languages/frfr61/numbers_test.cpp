@@ -40,6 +40,12 @@ std::string words_of(const std::string& text) {
   for (std::string w; in >> w;) out += (out.empty() ? "" : " ") + w;
   return out;
 }
+// An ASCII text in small letters.
+std::string lowered(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
 // The letters of a text, hyphens and blanks folded away.
 std::string folded(const std::string& text) {
   std::string out;
@@ -238,6 +244,10 @@ TEST_F(FrenchNumbers, RomanNumeralsWithAnOrdinalEnding) {
       {"XIX", ""},
       {"IIIIe", ""},
       {"xixe", ""},
+      {"Xe", "dixième"},
+      {"Le", ""},
+      {"Ce", ""},
+      {"De", ""},
   };
   for (const auto& c : cases) {
     TearDown();
@@ -246,12 +256,15 @@ TEST_F(FrenchNumbers, RomanNumeralsWithAnOrdinalEnding) {
     insert_text(ptr("chart_start"), ptr("input_end"), in.c_str());
     const int n = static_cast<int>(in.size());
     testing::internal::CaptureStderr();
+    // The letter token reads a numeral once its letters are lowered, their
+    // case marks kept.
+    run("convert_to_lowercase", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", n)));
     const int32_t rc =
         run("convert_fren_roman_num", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", n)));
     said_ = testing::internal::GetCapturedStderr();
     if (*c.words == 0) {
       EXPECT_NE(rc, 0) << c.text;
-      EXPECT_EQ(words_of(utf8_of_latin1(letters())), c.text) << c.text;
+      EXPECT_EQ(words_of(utf8_of_latin1(letters())), lowered(c.text)) << c.text;
     } else {
       EXPECT_EQ(rc, 0) << c.text << "\n" << said_;
       EXPECT_EQ(words_of(utf8_of_latin1(letters())), c.words) << c.text << "\n" << said_;
