@@ -84,6 +84,12 @@ Words printout_phones(std::string_view printout, const PhoneMap& map) {
       size_t longest = 0;
       for (const auto& [symbol, ipa] : map.phones)
         if (symbol.size() > longest && block.substr(i, symbol.size()) == symbol) longest = symbol.size();
+      // Nor is a stress digit before its vowel (the French notation) that
+      // no symbol begins with.
+      if (longest == 0 && block[i] >= '0' && block[i] <= '9') {
+        ++i;
+        continue;
+      }
       // Not in the mapping: one character (a whole UTF-8 sequence), kept.
       if (longest == 0) {
         longest = 1;

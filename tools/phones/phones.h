@@ -2,8 +2,9 @@
 // IPA.
 //
 // A program's printout writes each word as a phonetic block: the block
-// opener (a backquote and "["), syllables opened by "." and a stress digit,
-// the phone symbols, and "]". Between the blocks stand word-stress
+// opener (a backquote and "["), syllables opened by "." and a stress digit
+// (or a stress digit alone before its vowel), the phone symbols, and "]".
+// Between the blocks stand word-stress
 // annotations and the silent punctuation; they hold no phones. The
 // program's IPA mapping (ipa.txt beside the program, compiled into the
 // tools) names every symbol of its notation, so a block splits into phones

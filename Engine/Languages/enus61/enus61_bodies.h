@@ -19,6 +19,9 @@ extern const rvm::SharedRule nasalize_eng_vow_rule, eng_ph_glot_rule;
 // The North American telephone number.
 extern const rvm::SharedRule convert_NA_phone_number_rule;
 
+// The printout's punctuation and annotation text between two words.
+extern const rvm::SharedRule print_after_word_chars_rule;
+
 // Other forms of the program's bodies, which other programs bind in the
 // rows of the same rules. The British forms the UK program binds: the
 // General American vowel reduction as British English keeps it in its

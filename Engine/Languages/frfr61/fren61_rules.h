@@ -36,6 +36,7 @@
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Languages/frfr61/numbers/numbers.h"
 #include "Engine/Languages/frfr61/phonetic/phonetic.h"
+#include "Engine/Languages/frfr61/printouts/printouts.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
@@ -126,13 +127,14 @@
   X(todo, reset_phrase_vars, -) /* run: sentence loop (the phrase-level issue) */ \
   X(shared, increment_output_file_number, ::lang_common::text::increment_output_file_number_rule) /* run: sentence loop (bound from German) */ \
   X(shared, get_input, ::lang_common::text::get_input_rule) /* run: sentence loop (bound from UK English) */ \
-  X(todo, print_spr, -) /* printout */ \
-  X(todo, print_word_stress, -) /* printout */ \
-  X(todo, print_fren_SPR, -) /* printout */ \
+  X(shared, print_spr, ::frfr61::printouts::print_spr_rule) /* printout */ \
+  X(shared, print_word_stress, ::frfr61::printouts::print_word_stress_rule) /* printout */ \
+  FRFR(shared, print_fren_SPR, ::frfr61::printouts::print_fren_SPR_rule) /* printout */ \
   X(shared, lang_specific_SPR, ::frfr61::phonetic::lang_specific_SPR_rule) /* printout */ \
-  X(todo, printouts, -) /* printout (bound from US English) */ \
-  X(todo, print_between_word_chars, -) /* printout (bound from US English) */ \
-  X(todo, print_prompt, -) /* printout (bound from Portuguese: the shared empty rule) */ \
+  X(shared, printouts, ::lang_common::text::printouts_rule) /* printout (bound from US English) */ \
+  X(shared, print_between_word_chars, ::lang_common::text::print_between_word_chars_rule) /* printout (bound from US English) */ \
+  X(shared, print_after_word_chars, ::enus61::print_after_word_chars_rule) /* printout (bound from US English) */ \
+  X(empty, print_prompt, -) /* printout (bound from Portuguese: the shared empty rule) */ \
   X(shared, find_pair_of_single_quotes, ::lang_common::annotations::find_pair_of_single_quotes_rule) /* phonetic (bound from US English) */ \
   X(shared, pause_anno, ::lang_common::annotations::french_form::pause_anno_rule) /* annotations */ \
   X(shared, string_to_number, ::lang_common::annotations::string_to_number_rule) /* annotations (bound from US English) */ \

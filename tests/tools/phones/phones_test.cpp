@@ -41,6 +41,15 @@ TEST(ToolPhones, SplitsBlocksByTheLongestSymbolAndPassesOverStressAndTextBetween
   EXPECT_TRUE(unmapped.empty());
 }
 
+// A stress digit may stand alone before its vowel: it is no phone either.
+TEST(ToolPhones, AStressDigitBeforeItsVowelIsNoPhone) {
+  const pv_phones::PhoneMap map = map_of(kMap);
+  std::vector<std::string> unmapped;
+  EXPECT_EQ(pv_phones::phone_line(pv_phones::printout_phones(" `1(1) `[h0x1lo]", map), map, false, &unmapped),
+            "h x l o");
+  EXPECT_TRUE(unmapped.empty());
+}
+
 // A block opener that text between the words left standing (the Greek
 // printout of a name read as characters) holds no phones: the words are
 // the blocks' phones and nothing of the markup after the opener.
@@ -89,6 +98,14 @@ TEST(ToolPhones, ProgramsMappingsAreCompiledInByTheirFolder) {
       << error;
   ASSERT_NE(map.ipa("B"), nullptr);
   EXPECT_EQ(*map.ipa("B"), "v");
+  // French writes its stress digits before the vowels and quotes the
+  // phones of two characters.
+  ASSERT_EQ(pv_phones::program_phone_map("frfr61", "frfr61 of French", &map, &error), pv_phones::MapStatus::found)
+      << error;
+  std::vector<std::string> unmapped;
+  EXPECT_EQ(pv_phones::phone_line(pv_phones::printout_phones("`[b1'o~'Z2ur]", map), map, true, &unmapped),
+            "b ɔ̃ ʒ u ʁ");
+  EXPECT_TRUE(unmapped.empty());
   EXPECT_EQ(pv_phones::program_phone_map("xxxx61", "xxxx61 of Nowhere", &map, &error), pv_phones::MapStatus::none);
   EXPECT_EQ(error, "the program xxxx61 of Nowhere has no IPA mapping (ipa.txt), which --phonemes and --ipa need");
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Engine/Runtime/io/rvm_logio.h"
+#include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_instance.h"
 #include "Engine/Runtime/program/rvm_start.h"
 #include "Engine/Runtime/rules/rvm_backtrack.h"
@@ -35,15 +36,28 @@ inline void drain(void* in) {
   }
 }
 
+// What a run asks of the program besides its text: the phonetic printout
+// made after each sentence (the tools' and trace's "spr_output_on"), and
+// a rule not built yet that runs ending the input there (a program still
+// being built fails on such a row, and what follows it says nothing).
+struct Options {
+  bool printout = false;
+  bool unbuilt_rule_ends_input = false;
+};
+
 // The text as the engine hands it over: single bytes, up to the first NUL.
-inline void run(rvm_lang& lang, const rvm::Manifest& manifest, const uint8_t* data, std::size_t size) {
+inline void run(rvm_lang& lang, const rvm::Manifest& manifest, const uint8_t* data, std::size_t size,
+                const Options& options = {}) {
   std::string text(reinterpret_cast<const char*>(data), size);
   text.resize(text.find('\0') == std::string::npos ? text.size() : text.find('\0'));
   rvm::LangScope scope(&lang);
   void* in = rvm_new();
   if (in == nullptr || jynwinMainDLL(in, 1, nullptr) != 1) std::abort();
   if (lang.proc_start(in) != 0) std::abort();
+  if (options.printout) rvm::set_short(in, rvm::global_handle(manifest, "spr_output_on"), 1);
   if (spkLinkDataFromSPK(rvm::linkbuf_of(in)->link_a, text.c_str()) != 1) std::abort();
+  const int64_t unbuilt = rvm::unwritten_rule_runs();
+  bool ended = false;
   for (int call = 0; call < 4000 && global(in, manifest, "input_exhausted") == 0; ++call) {
     const int32_t rc = lang.proc_process_sentences(in);
     drain(in);
@@ -52,8 +66,12 @@ inline void run(rvm_lang& lang, const rvm::Manifest& manifest, const uint8_t* da
       break;
     }
     if (global(in, manifest, "input_char_count") < 0) std::abort();
+    if (options.unbuilt_rule_ends_input && rvm::unwritten_rule_runs() != unbuilt) {
+      ended = true;
+      break;
+    }
   }
-  if (rvmErrorThrown(in) == 0) {
+  if (rvmErrorThrown(in) == 0 && !ended) {
     lang.proc_process_remaining(in);
     lang.proc_flush(in);
   }

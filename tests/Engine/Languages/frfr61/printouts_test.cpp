@@ -1,0 +1,191 @@
+// The French phonetic print-out on prepared charts: each word a block with
+// its stress mark before it and a stress digit before each vowel, the
+// phones of their own symbols, an affricate ghost and its fricative as one
+// symbol, the liaison mark; a printed word reads back as a phonetic block,
+// and every phone prints as a symbol the IPA mapping knows.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/Engine/Languages/common/program_fixture.h"
+#include "tools/phones/phones.h"
+
+namespace {
+
+using French = program_test::Of<0x30000>;
+
+class Printout : public program_test::ProgramOf<French> {
+ protected:
+  // Words of phones from the chart's start, in one sentence: "|" ends a
+  // word, ".n" begins a syllable of stress value n, "!n" gives the word's
+  // stress level n (1 otherwise), "~" makes it a proclitic; a phone may
+  // carry "@+C" (its affricate ghost) and "&" (a liaison consonant).
+  void lay(const std::string& line) {
+    rvm::LangScope scope(program_->lang);
+    const int ph = stream("phone"), word = stream("word"), syll = stream("syllable");
+    const rvm_stream_decl& pd = streams()[ph];
+    const rvm_stream_decl& wd = streams()[word];
+    const uint32_t first = rvm::chart(in_)->start_mark;
+    uint32_t last = first, word_start = first, syll_start = 0;
+    int syll_value = 0, stress = 1;
+    bool proclitic = false;
+    auto close_syllable = [&] {
+      if (syll_start == 0 || syll_start == last) return;
+      ASSERT_EQ(vdef_proj(in_, last, syll), 1);
+      insert_short("syllable", syll_start, last, static_cast<int16_t>(syll_value));
+      syll_start = 0;
+    };
+    auto close_word = [&] {
+      close_syllable();
+      if (word_start == last) return;
+      ASSERT_EQ(vdef_proj(in_, word_start, word), 1);
+      ASSERT_EQ(vdef_proj(in_, last, word), 1);
+      insert_word(word_start, last);
+      unsigned char* d = rvm::tok_data(rvm::right(in_, word_start, word));
+      pvv::store<int16_t>(d + wd.field_offsets[rvm::field_number(manifest(), "word", "stress_level")],
+                          static_cast<int16_t>(stress));
+      if (proclitic)
+        d[wd.field_offsets[rvm::field_number(manifest(), "word", "clitic")]] =
+            static_cast<unsigned char>(value("word", "clitic", "procl"));
+      stress = 1;
+      proclitic = false;
+      word_start = last;
+    };
+    std::istringstream in(line);
+    for (std::string t; in >> t;) {
+      if (t == "|") {
+        close_word();
+      } else if (t[0] == '!') {
+        stress = std::stoi(t.substr(1));
+      } else if (t == "~") {
+        proclitic = true;
+      } else if (t[0] == '.') {
+        close_syllable();
+        ASSERT_EQ(vdef_proj(in_, last, syll), 1);
+        syll_start = last;
+        syll_value = std::stoi(t.substr(1));
+      } else {
+        const bool liaison = t.back() == '&';
+        if (liaison) t.pop_back();
+        std::string ghost;
+        if (const auto at = t.find('@'); at != std::string::npos) {
+          ghost = t.substr(at + 1);
+          t.resize(at);
+        }
+        const int code = value("phone", "name", t.c_str());
+        ASSERT_GE(code, 0) << t;
+        const uint32_t mark = pvv::ref(vins_sync(in_, ph, last, rvm::chart(in_)->end_mark));
+        unsigned char v[2] = {static_cast<unsigned char>(code), 0};
+        const rvm_value_ref ref{v, rvm::field_type(ph, 0), 0};
+        ASSERT_EQ(vins_tok(in_, ph, last, mark, &ref), 1) << t;
+        unsigned char* d = rvm::tok_data(rvm::right(in_, last, ph));
+        std::memcpy(d, static_cast<const unsigned char*>(pd.feature_table) + pd.feature_row_size * code,
+                    static_cast<std::size_t>(pd.feature_length));
+        if (!ghost.empty())
+          d[pd.field_offsets[rvm::field_number(manifest(), "phone", "diaph_ghost")]] =
+              static_cast<unsigned char>(value("phone", "diaph_ghost", ghost.c_str()));
+        if (liaison)
+          d[pd.field_offsets[rvm::field_number(manifest(), "phone", "special")]] =
+              static_cast<unsigned char>(value("phone", "special", "liaison"));
+        last = mark;
+      }
+    }
+    close_word();
+  }
+  // The stress level the next inserted word would take.
+  void set_word_vals_level(int16_t level) {
+    const rvm_stream_decl& d = streams()[stream("word")];
+    auto* cell = static_cast<unsigned char*>(rvm::global_value(in_, handle("cur_word_vals")));
+    pvv::store<int16_t>(cell + 4 + d.field_offsets[rvm::field_number(manifest(), "word", "stress_level")], level);
+    ASSERT_EQ(var_field("cur_word_vals", "word", "stress_level"), level);
+  }
+  std::string print() {
+    EXPECT_EQ(run_quietly("print_spr"), pvv::kRuleSucceeded);
+    return sprout();
+  }
+};
+
+// Every mark the levels name, the word's own level after it; a proclitic
+// said with the word after it, and a level no mark names, print none; a
+// stress digit before each vowel from its syllable; the phones of their
+// own symbols, the ghost pair, the liaison mark and the others by name.
+// The chart has no input characters, so the characters between words are
+// only the blanks that part them.
+TEST_F(Printout, EachWordIsABlockAfterItsStressMark) {
+  // The values waiting for the next word say nothing of the words printed.
+  set_word_vals_level(3);
+  lay("!2 .1 b o~ .2 Z u r | !-1 ~ .0 l x | !4 .1 S a z& | !3 .1 t@+C S a | !0 .1 d@+J Z i n | "
+      ".1 a~ N | .1 eu oe | .1 E~ .0 oe~ | .1 nj ng | .1 o~ OE~ I | ~ .1 z a");
+  EXPECT_EQ(print(),
+            " `2(2) `[b1'o~'Z2ur] `[l0x] `4(4) `[S1az_] `3(3) `[C1a] `[J1in] `1(1) `[1'a~'N] `1(1) `[1'eu'1'oe'] "
+            "`1(1) `[1'E~'0'oe~'] `1(1) `['nj''ng'] `1(1) `[1'o~'1OE~1I] `1(1) `[z1a] ");
+}
+
+// A word without a syllable prints no digit, one without phones an empty
+// block; a ghost on a word's last phone has no fricative to join; a
+// sentence without words prints only what stands between its ends.
+TEST_F(Printout, WordsWithoutSyllablesOrPhones) {
+  lay("!-2 a t@+C");
+  EXPECT_EQ(print(), " `00(-2) `[at] ");
+  TearDown();
+  SetUp();
+  insert_text(ptr("chart_start"), ptr("input_end"), ", .");
+  set_ptr("sentence_stop", ptr("input_end"));
+  EXPECT_EQ(print(), ",. ");
+}
+
+// A printed word of the block symbols reads back as the phones and
+// stresses it was printed from.
+TEST_F(Printout, APrintedWordReadsBackAsAPhoneticBlock) {
+  lay(".2 b o~ .1 Z u r | .1 S a~ .0 t x");
+  const std::string text = print();
+  std::vector<std::string> blocks;
+  for (std::size_t at = text.find("`["); at != std::string::npos; at = text.find("`[", at + 1))
+    blocks.push_back(text.substr(at + 1, text.find(']', at) - at));
+  ASSERT_EQ(blocks, (std::vector<std::string>{"[b2'o~'Z1ur]", "[S1'a~'t0x]"})) << text;
+  const std::string phones[] = {"b o~2 Z u1 r", "S a~1 t x0"};
+  for (int k = 0; k < 2; ++k) {
+    TearDown();
+    SetUp();
+    insert_text(ptr("chart_start"), ptr("input_end"), blocks[k].c_str());
+    const uint32_t start = ptr_cell(0, ptr("chart_start"));
+    const uint32_t open = ptr_cell(1, mark_after("inp", 1));
+    const uint32_t end = ptr_cell(2, 0);
+    ASSERT_EQ(run_quietly("handle_SPR", start, open, end, short_cell(3, global("spr_in_dict"))), 0) << blocks[k];
+    std::string read;
+    const int stress = rvm::field_number(manifest(), "phone", "stress");
+    const int klass = rvm::field_number(manifest(), "phone", "class");
+    const rvm_stream_decl& d = streams()[stream("phone")];
+    auto field = [&](uint32_t t, int f) { return rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[f], d.fields[f].type); };
+    for (uint32_t t : chart_tokens("phone")) {
+      read += (read.empty() ? "" : " ") + std::string(d.fields[0].value_names[field(t, 0)]);
+      if (field(t, klass) == value("phone", "class", "vow")) read += std::to_string(field(t, stress));
+    }
+    EXPECT_EQ(read, phones[k]) << blocks[k];
+  }
+}
+
+// Every phone of the program but the unnamed one prints as a symbol of
+// the IPA mapping, and splits back into that one phone.
+TEST_F(Printout, EveryPhonePrintsASymbolTheIpaMappingKnows) {
+  pv_phones::PhoneMap map;
+  std::string error;
+  ASSERT_EQ(pv_phones::program_phone_map("frfr61", "frfr61", &map, &error), pv_phones::MapStatus::found) << error;
+  const rvm_field_decl& names = streams()[stream("phone")].fields[0];
+  for (int v = 0; v < names.value_count; ++v) {
+    const std::string name = names.value_names[v];
+    if (name == "GAP" || name == "#") continue;
+    TearDown();
+    SetUp();
+    lay(name);
+    const pv_phones::Words words = pv_phones::printout_phones(print(), map);
+    ASSERT_EQ(words.size(), 1u) << name;
+    ASSERT_EQ(words[0].size(), 1u) << name;
+    EXPECT_NE(map.ipa(words[0][0]), nullptr) << name << " prints " << words[0][0];
+  }
+}
+
+}  // namespace
