@@ -40,4 +40,10 @@ RVM_SHARED_DECL(user_rootdict);
 RVM_SHARED_DECL(insert_userdict_root);
 }  // namespace german_form
 
+// French's forms of the category pass and of its reset (categories.cpp).
+namespace french_form {
+RVM_SHARED_DECL(reset_gcat_vars);
+RVM_SHARED_DECL(mark_word_categories);
+}  // namespace french_form
+
 }  // namespace lang_common::words
