@@ -30,7 +30,6 @@ enum class DictStress : uint8_t { u, s };
   X(Stream, phone, "phone")                                         \
   X(Stream, morph, "morph")                                         \
   X(Stream, phrase, "inton_phr")                                    \
-  X(Fence, phrase_fence, "inton_phr")                               \
   X(Dictionary, dict, "category_dictionary")                        \
   X(Field, category, "word.category")                               \
   X(Field, cat2, "word.cat2")                                       \
@@ -138,10 +137,20 @@ void read_plus(rvm::Rule& r, const FrenCategoryDictUses& u, DictReading& w, cons
     w.cat3 = u.cat3_compare.value;
 }
 
+// An enumerated field's value by its number (the mark of a one-byte field
+// takes a value).
+bool mark_value(rvm::Rule& r, const rvm::use::Field& f, int32_t n, const PtrVar& from, const PtrVar& to) {
+  rvm::use::Value v;
+  v.stream = f.stream;
+  v.field = f.field;
+  v.value = n;
+  return r.mark(v, from, to);
+}
+
 bool write_reading(rvm::Rule& r, const FrenCategoryDictUses& u, const DictReading& w, const PtrVar& word,
                    const PtrVar& word_end) {
-  return r.mark(u.category, w.category, word, word_end) && r.mark(u.cat2, w.cat2, word, word_end) &&
-         r.mark(u.cat3, w.cat3, word, word_end) && r.mark(u.number, w.number, word, word_end);
+  return mark_value(r, u.category, w.category, word, word_end) && mark_value(r, u.cat2, w.cat2, word, word_end) &&
+         mark_value(r, u.cat3, w.cat3, word, word_end) && mark_value(r, u.number, w.number, word, word_end);
 }
 
 bool fren_gramm_cat_dict(rvm::Rule& r, const FrenCategoryDictUses& u, PtrVar word, PtrVar word_end) {
@@ -151,6 +160,9 @@ bool fren_gramm_cat_dict(rvm::Rule& r, const FrenCategoryDictUses& u, PtrVar wor
             u.number_nonapp.value, u.clitic_not.value, u.unstressed.get(r)};
   bool root_morph = true;
   bool found = false;
+  // Whether the word is its phrase's only one, read before the phones
+  // change the marks around it.
+  const bool lone = lang_common::words::one_word_phrase(r, u.word, u.phrase_start, u.phrase_end);
 
 #define FREN_CATDICT_ACTION_CASE(X, act, cat, c2, c3, num, clit, stress, liaison, kind)                     \
   if (!found && code == u.a_##act) {                                                                         \
@@ -202,7 +214,6 @@ bool fren_gramm_cat_dict(rvm::Rule& r, const FrenCategoryDictUses& u, PtrVar wor
   // a quoted word is read as a fresh word.
   const uint32_t token = r.next_token(word.get(), u.word);
   if (token == 0) return false;
-  const bool lone = lang_common::words::one_word_phrase(r, u.word, u.phrase_start, u.phrase_end);
   if (!lone && !r.token_is(token, u.annot_str)) {
     if (r.call(u.in_quotes, word, word_end)) {
       w = DictReading{u.fresh_category.get(r), u.fresh_cat2.get(r), u.fresh_cat3.get(r),
@@ -214,7 +225,7 @@ bool fren_gramm_cat_dict(rvm::Rule& r, const FrenCategoryDictUses& u, PtrVar wor
   if (!write_reading(r, u, w, word, word_end)) return false;
 
   if (w.clitic != u.clitic_not.value) {
-    if (!r.mark(u.clitic, w.clitic, word, word_end)) return false;
+    if (!mark_value(r, u.clitic, w.clitic, word, word_end)) return false;
   } else if (r.token_is(token, u.clitic_procl)) {
     // A proclitic with nothing to lean on (another proclitic follows, or
     // its phrase ends) is said with a vowel of its own.
