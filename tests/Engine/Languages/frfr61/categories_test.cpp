@@ -509,6 +509,47 @@ TEST_F(FrenchCategories, AnEmptyPhraseEndsThePassAtOnce) {
   EXPECT_EQ(said().find("not built yet"), std::string::npos);
 }
 
+TEST_F(FrenchCategories, AWordTaggedBeforeThePassKeepsItsReading) {
+  lay("il le dit");
+  set_word_field(at("le"), "category", "verb");
+  said();
+  EXPECT_EQ(run("mark_word_categories"), 0);
+  // Not looked up: no phones, no morph, its category as it was.
+  EXPECT_EQ(at("le").category, "verb");
+  EXPECT_EQ(at("le").cat2, "non");
+  EXPECT_EQ(phones(at("le")), "");
+  EXPECT_EQ(at("il").category, "pro");
+}
+
+TEST_F(FrenchCategories, ALongPhraseOfFunctionWordsEndsWithEveryWordRead) {
+  std::string text;
+  for (int i = 0; i < 120; ++i) text += i % 3 == 0 ? "le " : i % 3 == 1 ? "de " : "qui ";
+  text.pop_back();
+  lay(text);
+  said();
+  EXPECT_EQ(run("mark_word_categories"), 0);
+  const std::vector<Word> all = words();
+  ASSERT_EQ(all.size(), 120U);
+  for (const Word& w : all) {
+    SCOPED_TRACE(w.text);
+    EXPECT_EQ(w.stress, -1);
+    EXPECT_EQ(names_over(w.token, "morph"), "root");
+  }
+  EXPECT_EQ(at("qui").category, "relpro");
+  EXPECT_EQ(global("disambig_pass"), 3);
+  // Capitals are no entries of the dictionary (the text stage lowers a
+  // word before it is read).
+  lay("LE CHAT");
+  EXPECT_EQ(tag(), "00");
+}
+
+TEST_F(FrenchCategories, TheNormalizedInputTraceShowsThePhraseWithItsPunctuation) {
+  lay("il part , car il pleut");
+  sprout();
+  run("print_normalized_inp", ptr_cell(0, ptr("major_phrase_start")), ptr_cell(1, ptr("major_phrase_end")));
+  EXPECT_EQ(sprout().rfind("il part, car il pleut", 0), 0U);
+}
+
 TEST_F(FrenchCategories, TheTraceShowsThePunctuationThatClosesAPhrase) {
   auto between = [&](const char* text, const char* left, const char* right) {
     lay(text);
