@@ -149,6 +149,15 @@ bool phrase_level_printouts(rvm::Rule& r, const PrintoutsUses& u) {
   X(Rule, subcategory, "mark_subcategory")               \
   X(Rule, init_word_ptrs, "init_word_ptrs")
 
+// The languages whose pass takes the dictionary step.
+#define WORD_CATEGORIES_LANGUAGE_USES(X) \
+  X(Short, language, "language")         \
+  X(Short, english, "english")           \
+  X(Short, german, "german")             \
+  X(Short, portuguese, "portuguese")     \
+  X(Short, finnish, "finnish")           \
+  X(Short, french, "french")
+
 // English's pass also splits clitics off, takes the dictionary step for the
 // languages that have one, and leaves the words its tagging settled.
 #define WORD_CATEGORIES_USES(X)              \
@@ -158,12 +167,7 @@ bool phrase_level_printouts(rvm::Rule& r, const PrintoutsUses& u) {
   X(Value, adj, "word.category=adj")         \
   X(Value, adv, "word.category=adv")         \
   X(Value, prep, "word.category=prep")       \
-  X(Short, language, "language")             \
-  X(Short, english, "english")               \
-  X(Short, german, "german")                 \
-  X(Short, portuguese, "portuguese")         \
-  X(Short, finnish, "finnish")               \
-  X(Short, french, "french")                 \
+  WORD_CATEGORIES_LANGUAGE_USES(X)           \
   X(Rule, strip, "strip_clitics")
 RVM_USES(WordCategoriesUses, WORD_CATEGORIES_USES);
 
@@ -174,14 +178,9 @@ RVM_USES(GermanWordCategoriesUses, WORD_CATEGORIES_BASE_USES);
 
 // French's pass: no clitics are split off, and a phrase of one word is
 // handed to the language's decider of a lone word instead of the passes.
-#define FRENCH_WORD_CATEGORIES_USES(X)                  \
-  WORD_CATEGORIES_BASE_USES(X)                          \
-  X(Short, language, "language")                        \
-  X(Short, english, "english")                          \
-  X(Short, german, "german")                            \
-  X(Short, portuguese, "portuguese")                    \
-  X(Short, finnish, "finnish")                          \
-  X(Short, french, "french")                            \
+#define FRENCH_WORD_CATEGORIES_USES(X) \
+  WORD_CATEGORIES_BASE_USES(X)         \
+  WORD_CATEGORIES_LANGUAGE_USES(X)     \
   X(Rule, single_word, "disambiguate_single_word")
 RVM_USES(FrenchWordCategoriesUses, FRENCH_WORD_CATEGORIES_USES);
 

@@ -91,31 +91,12 @@ class FrenchCategories : public program_test::ProgramOf<French> {
 
   std::vector<Word> words() const {
     std::vector<Word> out;
-    const int ws = stream("word"), is = stream("inp");
-    const rvm_stream_decl& d = streams()[ws];
-    const rvm_stream_decl& di = streams()[is];
-    auto field = [&](uint32_t t, const char* name) {
-      const int f = rvm::field_number(manifest(), "word", name);
-      return rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[f], d.fields[f].type);
-    };
-    auto named = [&](uint32_t t, const char* name) {
-      const int f = rvm::field_number(manifest(), "word", name);
-      return std::string(d.fields[f].value_names[field(t, name)]);
-    };
     for (uint32_t t : chart_tokens("word")) {
       std::string text;
-      for (uint32_t y = rvm::tok_left(t); y != 0 && y != rvm::tok_right(t);) {
-        const uint32_t c = rvm::right(in_, y, is);
-        if (c == 0) break;
-        if (rvm::is_mark(c)) {
-          y = c;
-          continue;
-        }
-        text += di.fields[0].value_names[rvm::read_scalar(rvm::tok_data(c) + di.field_offsets[0], di.fields[0].type)];
-        y = rvm::tok_right(c);
-      }
-      out.push_back({text, named(t, "category"), named(t, "cat2"), named(t, "cat3"), named(t, "number"),
-                     named(t, "clitic"), static_cast<int16_t>(field(t, "stress_level")), t});
+      for (uint32_t c : tokens_over(t, "inp")) text += token_value(c, "inp", "name");
+      auto v = [&](const char* field) { return token_value(t, "word", field); };
+      out.push_back({text, v("category"), v("cat2"), v("cat3"), v("number"), v("clitic"),
+                     static_cast<int16_t>(token_field(t, "word", "stress_level")), t});
     }
     return out;
   }
@@ -128,24 +109,12 @@ class FrenchCategories : public program_test::ProgramOf<French> {
   // The word's phones, a liaison consonant written with a "+" after it and
   // a denasalised vowel with a "-".
   std::string phones(const Word& w) const {
-    const int ps = stream("phone");
-    const rvm_stream_decl& d = streams()[ps];
-    const int special = rvm::field_number(manifest(), "phone", "special");
     std::string out;
-    for (uint32_t y = rvm::tok_left(w.token); y != 0 && y != rvm::tok_right(w.token);) {
-      const uint32_t n = rvm::right(in_, y, ps);
-      if (n == 0) break;
-      if (rvm::is_mark(n)) {
-        y = n;
-        continue;
-      }
-      out += (out.empty() ? "" : " ") +
-             std::string(d.fields[0].value_names[rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[0], d.fields[0].type)]);
-      const std::string sp = d.fields[special].value_names[rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[special],
-                                                                          d.fields[special].type)];
-      if (sp == "liaison") out += "+";
-      if (sp == "denas") out += "-";
-      y = rvm::tok_right(n);
+    for (uint32_t p : tokens_over(w.token, "phone")) {
+      out += (out.empty() ? "" : " ") + token_value(p, "phone", "name");
+      const std::string special = token_value(p, "phone", "special");
+      if (special == "liaison") out += "+";
+      if (special == "denas") out += "-";
     }
     return out;
   }
