@@ -441,6 +441,17 @@ TEST_F(FrenchCategories, APhraseOfOneWordIsTaggedThenDecidedAlone) {
   EXPECT_EQ(s.find("mark_fren_subcategory"), std::string::npos) << s;
 }
 
+TEST_F(FrenchCategories, APhraseOfOnePhoneticWordIsOnlyDecidedAlone) {
+  lay("`[le]");
+  said();
+  EXPECT_EQ(run("mark_word_categories"), 0);
+  const std::string s = said();
+  // Not tagged: neither the function words nor the content words saw it.
+  EXPECT_EQ(s.find("mark_function_word"), std::string::npos) << s;
+  EXPECT_EQ(s.find("mark_fren_content_word"), std::string::npos) << s;
+  EXPECT_NE(s.find("disambig_fren_single_word is not built yet"), std::string::npos) << s;
+}
+
 TEST_F(FrenchCategories, ThePassTagsEachWordThenRunsTwoPasses) {
   lay("il ne vient");
   said();
