@@ -380,6 +380,20 @@ TEST_F(FrenchCategories, InThePassesTheDisambiguationDictionaryDecides) {
   }
 }
 
+TEST_F(FrenchCategories, ADecidedWordWithPhonesGetsItsRootMorph) {
+  lay("il dit oui");
+  set_global("disambig_pass", 1);
+  EXPECT_EQ(on("fren_gramm_cat_disambig_dict", at("dit")), 0);
+  EXPECT_EQ(names_over(at("dit").token, "morph"), "");
+  lay("il dit oui");
+  const Word w = at("dit");
+  insert("phone", rvm::tok_left(w.token), rvm::tok_right(w.token),
+         {static_cast<uint8_t>(value("phone", "name", "d")), static_cast<uint8_t>(value("phone", "name", "i"))});
+  set_global("disambig_pass", 1);
+  EXPECT_EQ(on("fren_gramm_cat_disambig_dict", at("dit")), 0);
+  EXPECT_EQ(names_over(at("dit").token, "morph"), "root");
+}
+
 TEST_F(FrenchCategories, AnInterjectionOrANounStressed) {
   lay("le silence");
   tag();
