@@ -31,6 +31,7 @@
 #include "Engine/Languages/eses61/numbers/ordinals.h"
 #include "Engine/Languages/frfr61/amounts/amounts.h"
 #include "Engine/Languages/frfr61/annotations/annotations.h"
+#include "Engine/Languages/frfr61/categories/categories.h"
 #include "Engine/Languages/frfr61/frame/module_vars.h"
 #include "Engine/Languages/frfr61/frame/resets.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
@@ -120,7 +121,6 @@
   X(shared, insert_non_phrase_pause, ::lang_common::text::insert_non_phrase_pause_rule) /* run: sentence loop (bound from German) */ \
   X(shared, divide_char_count_token, ::lang_common::text::divide_char_count_token_rule) /* run: sentence loop (bound from US English) */ \
   X(todo, run_speech_module, -) /* run: sentence loop (bound from US English; the speech issue) */ \
-  X(todo, mark_word_categories, -) /* run: sentence loop (the category issue) */ \
   X(todo, apply_comma_phr_rules, -) /* run: sentence loop (the phrase-level issue) */ \
   X(todo, insert_major_phrase, -) /* run: sentence loop (the phrase-level issue) */ \
   X(todo, adjust_words_in_phrase, -) /* run: sentence loop (the phrase-level issue) */ \
@@ -322,5 +322,38 @@
   X(todo, delete_liaison_con, -) /* phonology (the letter-to-sound issue) */ \
   X(todo, particle_vow_elision, -) /* phonology (the letter-to-sound issue) */ \
   X(todo, le_de_vow_elision, -) /* phonology (the letter-to-sound issue) */ \
+  X(shared, mark_word_categories, ::lang_common::words::french_form::mark_word_categories_rule) /* categories: pass */ \
+  X(shared, init_gcat_vars, ::lang_common::words::german_form::init_gcat_vars_rule) /* categories: pass (bound from German) */ \
+  X(shared, reset_gcat_vars, ::lang_common::words::french_form::reset_gcat_vars_rule) /* categories: pass */ \
+  X(shared, gramm_cat_dict_lookup, ::frfr61::categories::gramm_cat_dict_lookup_rule) /* categories: pass */ \
+  X(shared, mark_content_word, ::frfr61::categories::mark_content_word_rule) /* categories: pass */ \
+  X(shared, mark_subcategory, ::frfr61::categories::mark_subcategory_rule) /* categories: pass */ \
+  X(shared, disambiguate_content_word, ::frfr61::categories::disambiguate_content_word_rule) /* categories: pass */ \
+  X(shared, disambiguate_single_word, ::frfr61::categories::disambiguate_single_word_rule) /* categories: pass */ \
+  X(shared, between_proper_names, ::lang_common::frame::between_proper_names_rule) /* categories: pass (bound from US English) */ \
+  X(shared, phrase_level_printouts, ::lang_common::words::phrase_level_printouts_rule) /* categories: trace (bound from US English) */ \
+  X(shared, print_normalized_inp, ::lang_common::words::print_normalized_inp_rule) /* categories: trace (bound from US English) */ \
+  X(shared, print_interword_chars, ::frfr61::categories::print_interword_chars_rule) /* categories: trace */ \
+  FRFR(shared, fren_gramm_cat_dict, ::frfr61::categories::fren_gramm_cat_dict_rule) /* categories: category dictionary */ \
+  X(shared, fren_gramm_cat_disambig_dict, ::frfr61::categories::fren_gramm_cat_disambig_dict_rule) /* categories: disambiguation dictionary */ \
+  X(todo, mark_function_word, -) /* categories: function words (C2) */ \
+  X(todo, disambiguate_functword, -) /* categories: function words (C2) */ \
+  X(todo, mark_fren_subcategory, -) /* categories: function words (C2) */ \
+  X(todo, find_avoir_before_pastpart, -) /* categories: function words (C2) */ \
+  X(todo, mark_number_from_inp, -) /* categories: function words (C2) */ \
+  X(todo, mark_fren_content_word, -) /* categories: content words (C3) */ \
+  X(todo, mark_ant_words, -) /* categories: content words (C3) */ \
+  X(todo, is_proper_name, -) /* categories: content words (C3) */ \
+  X(todo, disambig_fren_content_word, -) /* categories: disambiguation (C4) */ \
+  X(todo, disambig_fren_single_word, -) /* categories: disambiguation (C4) */ \
+  X(todo, disambiguate_ant_prep, -) /* categories: disambiguation (C4) */ \
+  X(todo, disambiguate_est, -) /* categories: disambiguation (C4) */ \
+  X(todo, adj_vs_adv, -) /* categories: disambiguation (C4) */ \
+  X(todo, is_noun_or_adj, -) /* categories: disambiguation (C4) */ \
+  X(todo, starts_major_phrase, -) /* categories: disambiguation (C4) */ \
+  X(todo, starts_phrase, -) /* categories: disambiguation (C4) */ \
+  FRFR(todo, disambiguate_tous, -) /* categories: disambiguation (C4) */ \
+  X(todo, is_verb_from_context, -) /* categories: disambiguation (C4) */ \
+  X(todo, is_nounadj_from_context, -) /* categories: disambiguation (C4) */ \
   X(todo, delete_h_aspire, -) /* phonology (the letter-to-sound issue) */ \
   /* the list ends here */

@@ -61,12 +61,28 @@ bool init_gcat_vars(rvm::Rule& r, const U& u) {
   X(Rule, init_word_ptrs, "init_word_ptrs")
 RVM_USES(ResetGcatUses, RESET_GCAT_USES);
 
-bool reset_gcat_vars(rvm::Rule& r, const ResetGcatUses& u) {
+// French has no tagging mode of the morphology; its category dictionary's
+// flag of a negation in hand is cleared when the tagging loop ends.
+#define FRENCH_RESET_GCAT_USES(X)           \
+  X(Short, language, "language")            \
+  X(Short, english, "english")              \
+  X(Short, french, "french")                \
+  X(Short, sent_flag, "gcat_sent_flag")     \
+  X(Rule, init_word_ptrs, "init_word_ptrs")
+RVM_USES(FrenchResetGcatUses, FRENCH_RESET_GCAT_USES);
+
+template <class U>
+bool reset_gcat_vars(rvm::Rule& r, const U& u) {
   const int16_t lang = u.language.get(r);
   if (lang == u.english.get(r) || lang == u.french.get(r)) r.call(u.init_word_ptrs);
-  if (lang == u.english.get(r)) {
-    u.morph_mode.set(r, 2);
-    u.dict_flag.set(r, 0);
+  if constexpr (requires { u.morph_mode; }) {
+    if (lang == u.english.get(r)) {
+      u.morph_mode.set(r, 2);
+      u.dict_flag.set(r, 0);
+    }
+  }
+  if constexpr (requires { u.sent_flag; }) {
+    if (lang == u.french.get(r)) u.sent_flag.set(r, 0);
   }
   return true;
 }
@@ -133,6 +149,15 @@ bool phrase_level_printouts(rvm::Rule& r, const PrintoutsUses& u) {
   X(Rule, subcategory, "mark_subcategory")               \
   X(Rule, init_word_ptrs, "init_word_ptrs")
 
+// The languages whose pass takes the dictionary step.
+#define WORD_CATEGORIES_LANGUAGE_USES(X) \
+  X(Short, language, "language")         \
+  X(Short, english, "english")           \
+  X(Short, german, "german")             \
+  X(Short, portuguese, "portuguese")     \
+  X(Short, finnish, "finnish")           \
+  X(Short, french, "french")
+
 // English's pass also splits clitics off, takes the dictionary step for the
 // languages that have one, and leaves the words its tagging settled.
 #define WORD_CATEGORIES_USES(X)              \
@@ -142,12 +167,7 @@ bool phrase_level_printouts(rvm::Rule& r, const PrintoutsUses& u) {
   X(Value, adj, "word.category=adj")         \
   X(Value, adv, "word.category=adv")         \
   X(Value, prep, "word.category=prep")       \
-  X(Short, language, "language")             \
-  X(Short, english, "english")               \
-  X(Short, german, "german")                 \
-  X(Short, portuguese, "portuguese")         \
-  X(Short, finnish, "finnish")               \
-  X(Short, french, "french")                 \
+  WORD_CATEGORIES_LANGUAGE_USES(X)           \
   X(Rule, strip, "strip_clitics")
 RVM_USES(WordCategoriesUses, WORD_CATEGORIES_USES);
 
@@ -155,6 +175,14 @@ RVM_USES(WordCategoriesUses, WORD_CATEGORIES_USES);
 // category dictionary first, and every word of stress level 0 or more goes
 // to content-word disambiguation whatever its category.
 RVM_USES(GermanWordCategoriesUses, WORD_CATEGORIES_BASE_USES);
+
+// French's pass: no clitics are split off, and a phrase of one word is
+// handed to the language's decider of a lone word instead of the passes.
+#define FRENCH_WORD_CATEGORIES_USES(X) \
+  WORD_CATEGORIES_BASE_USES(X)         \
+  WORD_CATEGORIES_LANGUAGE_USES(X)     \
+  X(Rule, single_word, "disambiguate_single_word")
+RVM_USES(FrenchWordCategoriesUses, FRENCH_WORD_CATEGORIES_USES);
 
 // English leaves a noun, verb, adjective, adverb or preposition to its
 // tagging; the other programs' pass settles every content word again.
@@ -205,8 +233,16 @@ bool mark_word_categories(rvm::Rule& r, const U& u) {
     u.spr_word.set(r, 0);
   }
   r.call(u.reset);
-  // A phrase of one word keeps what tagging gave it.
-  if (one_word_phrase(r, u.word, u.phrase_start, u.phrase_end)) return true;
+  // A phrase of one word keeps what tagging gave it, unless its language
+  // decides a lone word on its own.
+  if (one_word_phrase(r, u.word, u.phrase_start, u.phrase_end)) {
+    if constexpr (requires { u.single_word; }) {
+      const int16_t lang = u.language.get(r);
+      if (lang == u.portuguese.get(r) || lang == u.french.get(r))
+        r.call(u.single_word, u.phrase_start, u.phrase_end);
+    }
+    return true;
+  }
 
   const int16_t passes = u.mode_two.get(r);
   for (u.mode.set(r, 1); u.mode.get(r) <= passes; u.mode.set(r, u.mode.get(r) + 1)) {
@@ -228,7 +264,7 @@ bool mark_word_categories(rvm::Rule& r, const U& u) {
 }  // namespace
 
 RVM_SHARED_AS(init_gcat_vars, (init_gcat_vars<InitGcatUses>));
-RVM_SHARED(reset_gcat_vars);
+RVM_SHARED_AS(reset_gcat_vars, (reset_gcat_vars<ResetGcatUses>));
 RVM_SHARED(mark_function_word);
 RVM_SHARED(mark_content_word);
 RVM_SHARED(phrase_level_printouts);
@@ -242,5 +278,12 @@ RVM_SHARED_DECL(mark_word_categories);
 constexpr rvm::SharedRule mark_word_categories_rule =
     rvm::shared_rule<mark_word_categories<GermanWordCategoriesUses>, 10>("mark_word_categories");
 }  // namespace german_form
+
+namespace french_form {
+RVM_SHARED_AS(reset_gcat_vars, (reset_gcat_vars<FrenchResetGcatUses>));
+RVM_SHARED_DECL(mark_word_categories);
+constexpr rvm::SharedRule mark_word_categories_rule =
+    rvm::shared_rule<mark_word_categories<FrenchWordCategoriesUses>, 10>("mark_word_categories");
+}  // namespace french_form
 
 }  // namespace lang_common::words

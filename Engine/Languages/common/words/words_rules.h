@@ -45,10 +45,13 @@ RVM_SHARED_DECL(user_rootdict);
 RVM_SHARED_DECL(insert_userdict_root);
 }  // namespace german_form
 
-// The word loop in the French text module's call, which hands it an
-// integer before the window (word_loop.cpp).
+// French's forms: the word loop in the French text module's call, which
+// hands it an integer before the window (word_loop.cpp), and the category
+// pass with its reset (categories.cpp).
 namespace french_form {
 RVM_SHARED_DECL(word_level_rules);
+RVM_SHARED_DECL(reset_gcat_vars);
+RVM_SHARED_DECL(mark_word_categories);
 }  // namespace french_form
 
 }  // namespace lang_common::words

@@ -328,9 +328,14 @@ class Instance : public ::testing::Test {
   // edge (a word's morphs or phones), blank-separated; "" when the stream
   // does not run through them.
   std::string names_over(uint32_t token, const char* stream_name) const {
-    const int s = stream(stream_name);
-    const rvm_stream_decl& d = streams()[s];
     std::string out;
+    for (uint32_t n : tokens_over(token, stream_name)) out += (out.empty() ? "" : " ") + token_value(n, stream_name, "name");
+    return out;
+  }
+  // The tokens of a stream from a token's left edge to its right edge.
+  std::vector<uint32_t> tokens_over(uint32_t token, const char* stream_name) const {
+    const int s = stream(stream_name);
+    std::vector<uint32_t> out;
     for (uint32_t y = rvm::tok_left(token); y != 0 && y != rvm::tok_right(token);) {
       const uint32_t n = rvm::right(in_, y, s);
       if (n == 0) break;
@@ -338,11 +343,21 @@ class Instance : public ::testing::Test {
         y = n;
         continue;
       }
-      out += (out.empty() ? "" : " ") +
-             std::string(d.fields[0].value_names[rvm::read_scalar(rvm::tok_data(n) + d.field_offsets[0], d.fields[0].type)]);
+      out.push_back(n);
       y = rvm::tok_right(n);
     }
     return out;
+  }
+  // A field of a token of the stream, as its number and as its value's
+  // name.
+  int32_t token_field(uint32_t token, const char* s, const char* field) const {
+    const rvm_stream_decl& d = streams()[stream(s)];
+    const int f = rvm::field_number(manifest(), s, field);
+    return rvm::read_scalar(rvm::tok_data(token) + d.field_offsets[f], d.fields[f].type);
+  }
+  std::string token_value(uint32_t token, const char* s, const char* field) const {
+    const rvm_stream_decl& d = streams()[stream(s)];
+    return d.fields[rvm::field_number(manifest(), s, field)].value_names[token_field(token, s, field)];
   }
   // The tokens of a stream, in order.
   std::vector<uint32_t> chart_tokens(const char* name) const {
