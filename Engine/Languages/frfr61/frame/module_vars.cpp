@@ -31,12 +31,21 @@ RVM_USES(InitLangUses, INIT_LANG_USES);
   X(Short, floating_li, "floating_li")         \
   X(Short, spr_in_dict, "spr_in_dict")         \
   X(Short, spr_in_text, "spr_in_text")         \
-  X(Short, max_spr_stress, "max_spr_stress")
+  X(Short, max_spr_stress, "max_spr_stress")   \
+  X(Short, number_sg, "number_sg")             \
+  X(Short, number_pl, "number_pl")             \
+  X(Short, number_ambig, "number_ambig")       \
+  X(Short, destressed, "destressed_level")     \
+  X(Short, passes, "disambig_passes")          \
+  X(Short, pos_noun, "pos_noun")               \
+  X(Short, pos_adj, "pos_adj")
 RVM_USES(SetFrenUses, SET_FREN_USES);
 
 // The two dialects' codes, the false value, the codes the accentual
 // phrase rules turn into the word's position, strength and floating tone,
-// and the phonetic block reader's modes and largest stress digit.
+// the phonetic block reader's modes and largest stress digit, and the
+// category pass's number codes, its level of a destressed function word,
+// its number of passes and a noun/adjective's two kinds.
 bool set_fren_global_constants(rvm::Rule& r, const SetFrenUses& u) {
   const struct {
     const rvm::use::Short* global;
@@ -44,7 +53,9 @@ bool set_fren_global_constants(rvm::Rule& r, const SetFrenUses& u) {
   } kConstants[] = {{&u.france, 0},      {&u.canada, 1},     {&u.false_val, 0},   {&u.pos_initial, 0},
                     {&u.pos_middle, 1},  {&u.pos_penult, 2}, {&u.pos_final, 3},   {&u.weak, 0},
                     {&u.normal, 1},      {&u.strong, 2},     {&u.floating_hi, 1}, {&u.floating_li, 2},
-                    {&u.spr_in_dict, 1}, {&u.spr_in_text, 0}, {&u.max_spr_stress, 2}};
+                    {&u.spr_in_dict, 1}, {&u.spr_in_text, 0}, {&u.max_spr_stress, 2},
+                    {&u.number_sg, 1},   {&u.number_pl, 2},  {&u.number_ambig, 5}, {&u.destressed, -1},
+                    {&u.passes, 2},      {&u.pos_noun, 1},   {&u.pos_adj, 3}};
   for (const auto& c : kConstants) c.global->set(r, c.value);
   return true;
 }
