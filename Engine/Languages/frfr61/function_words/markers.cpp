@@ -2,6 +2,7 @@
 // subordinating conjunctions, relative pronouns, demonstratives,
 // wh-adjectives and pronouns, tried in that order by the function-word
 // tagger of the category pass, each giving the stress it wants.
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/frfr61/function_words/function_words.h"
 
 namespace frfr61::function_words {
@@ -12,18 +13,15 @@ using rvm::ShortVar;
 using rvm::use::Text;
 using rvm::use::Value;
 
-#define FUNCTION_WORD_HOOK_USES(X)           \
-  X(Short, language, "language")             \
-  X(Short, french, "lang_french")            \
-  X(Rule, french_rules, "fren_funct_words")
+#define FUNCTION_WORD_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "lang_french", "fren_funct_words")
 RVM_USES(FunctionWordHookUses, FUNCTION_WORD_HOOK_USES);
 
 // In another language the pass goes on as if the word had been tagged
 // here; in French it goes on to the content words when this fails.
 bool mark_function_word(rvm::Rule& r, const FunctionWordHookUses& u, PtrVar word_left, PtrVar, PtrVar,
                         PtrVar word_right) {
-  if (u.language.get(r) != u.french.get(r)) return true;
-  return r.call(u.french_rules, word_left, word_right);
+  if (u.in_force.get(r) != u.language_code.get(r)) return true;
+  return r.call(u.callee, word_left, word_right);
 }
 
 #define FUNCT_WORDS_USES(X)                                \

@@ -5,6 +5,7 @@
 // (subject or object).
 #include <initializer_list>
 
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/frfr61/function_words/function_words.h"
 
 namespace frfr61::function_words {
@@ -15,14 +16,11 @@ using rvm::ShortVar;
 using rvm::use::Text;
 using rvm::use::Value;
 
-#define SUBCATEGORY_HOOK_USES(X)             \
-  X(Short, language, "language")             \
-  X(Short, french, "lang_french")            \
-  X(Rule, french_rules, "mark_fren_subcategory")
+#define SUBCATEGORY_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "lang_french", "mark_fren_subcategory")
 RVM_USES(SubcategoryHookUses, SUBCATEGORY_HOOK_USES);
 
 bool mark_subcategory(rvm::Rule& r, const SubcategoryHookUses& u, PtrVar word_left, PtrVar, PtrVar word_right) {
-  if (u.language.get(r) == u.french.get(r)) r.call(u.french_rules, word_left, word_right);
+  if (u.in_force.get(r) == u.language_code.get(r)) r.call(u.callee, word_left, word_right);
   return true;
 }
 
@@ -177,11 +175,13 @@ constexpr char kExceptedPrepositions[] =
 RVM_USES(PossVsObjUses, POSS_VS_OBJ_USES);
 
 // The characters right before the word, read leftwards, are the literal
-// and reach a word boundary there.
+// and reach a word boundary there; a strict read stops even at a phrase
+// boundary at the word's edge.
 template <class U>
-bool before_word(rvm::Rule& r, const U& u, const PtrVar& from, std::initializer_list<const Text*> parts) {
+bool before_word(rvm::Rule& r, const U& u, const PtrVar& from, std::initializer_list<const Text*> parts,
+                 rvm::Fencing fencing = rvm::Fencing::fenced) {
   const PtrVar at = r.ptr_local();
-  if (!r.scan(from, u.inp, rvm::leftwards)) return false;
+  if (!r.scan(from, u.inp, rvm::leftwards, fencing)) return false;
   for (const Text* t : parts)
     if (!r.text(*t)) return false;
   return r.keep_scan(at) && r.on_stream(at.get(), u.word);
@@ -223,8 +223,8 @@ bool poss_vs_obj_vs_nom(rvm::Rule& r, const PossVsObjUses& u, PtrVar word_left, 
   if (r.token_is(prev, u.def) && r.token_is(prev, u.sg)) return noun();
   // 7. After a subject, ça, ne or an object pronoun, within the phrase.
   const uint32_t before = word_near(r, u.word, phrase, word_left.get(), rvm::leftwards, Reach::strict);
-  if (before_word(r, u, word_left, {&u.subject_side}) || r.token_is_any(before, u.subj, u.ca, u.ne) ||
-      (r.token_is(before, u.pro) && r.token_is(before, u.obj)))
+  if (before_word(r, u, word_left, {&u.subject_side}, rvm::Fencing::unfenced) ||
+      r.token_is_any(before, u.subj, u.ca, u.ne) || (r.token_is(before, u.pro) && r.token_is(before, u.obj)))
     return object();
   // 8. Nothing decides yet: the second pass may, once the neighbours are
   // tagged; then the possessive.

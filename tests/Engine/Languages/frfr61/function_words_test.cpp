@@ -73,7 +73,8 @@ class WordChart : public program_test::ProgramOf<French> {
     int first = 0;
     for (std::size_t k = 0; k < ws.size(); ++k) {
       for (std::size_t f = 0; f < 5; ++f)
-        if (f + 1 < ws[k].parts.size() && ws[k].parts[f + 1] != "-") set_word(static_cast<int>(k), kFields[f], ws[k].parts[f + 1]);
+        if (f + 1 < ws[k].parts.size() && ws[k].parts[f + 1] != "-")
+          set_word(static_cast<int>(k), kFields[f], ws[k].parts[f + 1]);
       if (ws[k].closes || k + 1 == ws.size()) {
         insert_short("inton_phr", left(first), right(static_cast<int>(k)), 1);
         first = static_cast<int>(k) + 1;
@@ -95,7 +96,8 @@ class WordChart : public program_test::ProgramOf<French> {
   std::string name_of(int k, const char* field) const {
     const int f = rvm::field_number(manifest(), "word", field);
     const rvm_stream_decl& d = streams()[stream("word")];
-    return d.fields[f].value_names[rvm::tok_data(chart_tokens("word")[static_cast<std::size_t>(k)])[d.field_offsets[f]]];
+    const unsigned char* data = rvm::tok_data(chart_tokens("word")[static_cast<std::size_t>(k)]);
+    return d.fields[f].value_names[data[d.field_offsets[f]]];
   }
   // Word k's fields as the charts write them, the defaults left out:
   // "pro/obj", "nounadj/noun/sg".
@@ -209,14 +211,14 @@ TEST_F(FunctionWords, EachMarkerHandsBackTheStressItWants) {
   };
   for (const Stress& c : cases) {
     lay(c.word);
-    EXPECT_EQ(run(c.rule, ptr_cell(0, left(0)), ptr_cell(1, right(0)), short_cell(2, 7)), c.rc) << c.rule << " " << c.word;
+    EXPECT_EQ(run(c.rule, ptr_cell(0, left(0)), ptr_cell(1, right(0)), short_cell(2, 7)), c.rc)
+        << c.rule << " " << c.word;
     EXPECT_EQ(cell_value(2), c.stress) << c.rule << " " << c.word;
   }
 }
 
 // The tagger gives a destressed function word -1, a demonstrative and a
-// wh-adjective too, but not when the word is alone in its major phrase;
-// a user's stress stays.
+// wh-adjective too, but not when the word is alone in its major phrase.
 TEST_F(FunctionWords, ADestressedFunctionWordKeepsItsStressAloneInItsPhrase) {
   const int64_t unwritten = rvm::unwritten_rule_runs();
   lay("ce");
@@ -414,6 +416,34 @@ TEST_F(FunctionWords, ANounAdjectiveIsANounAfterADeterminerAndAnAdjectiveBeforeA
       {"tous/nounadj/tout grands/nounadj", 1, "nounadj/noun/pl"},
       {"vite/adv chat/nounadj", 1, "nounadj"},
   });
+  // The word handed in is the one marked, whatever word the current-word
+  // pointers were left on.
+  lay("le/art/def/det/sg chat/nounadj");
+  set_ptr("cur_word_start", left(0));
+  set_ptr("cur_word_end", right(0));
+  EXPECT_EQ(on_word("mark_nounadj_subcat", 1), 0);
+  EXPECT_EQ(reading(0), "art/def/det/sg");
+  EXPECT_EQ(reading(1), "nounadj/noun/sg");
+}
+
+// The subcategory step sends a word to the rule of its open value, the
+// first that applies.
+TEST_F(FunctionWords, TheSubcategoryStepSendsEachOpenWordToItsRule) {
+  readings("mark_fren_subcategory", {
+      {"le/art/def/det/sg chat/nounadj", 1, "nounadj/noun/sg"},
+      {"leur/pro/poss_nom/-/sg maison/nounadj", 0, "pro/poss/det/sg"},
+      {"il/pro/subj vous/pro/subj_obj/disj/ambig voit/verb/lexical/infl", 1, "pro/obj/disj/ambig"},
+      {"nos/pro/poss/det/ambig enfants/nounadj/noun/-/pl", 0, "pro/poss/det/pl"},
+      {"dans/prep", 0, "prep"},
+  });
+  // The hook runs it in French only.
+  lay("le/art/def/det/sg chat/nounadj");
+  EXPECT_EQ(run("mark_subcategory", ptr_cell(0, left(1)), ptr_cell(1, 0), ptr_cell(2, right(1))), 0);
+  EXPECT_EQ(reading(1), "nounadj/noun/sg");
+  lay("le/art/def/det/sg chat/nounadj");
+  set_global("language", 1);
+  EXPECT_EQ(run("mark_subcategory", ptr_cell(0, left(1)), ptr_cell(1, 0), ptr_cell(2, right(1))), 0);
+  EXPECT_EQ(reading(1), "nounadj");
 }
 
 // The function-word dispatch: each ambiguous word settled by its
