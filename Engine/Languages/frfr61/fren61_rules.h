@@ -34,6 +34,7 @@
 #include "Engine/Languages/frfr61/categories/categories.h"
 #include "Engine/Languages/frfr61/frame/module_vars.h"
 #include "Engine/Languages/frfr61/frame/resets.h"
+#include "Engine/Languages/frfr61/function_words/function_words.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Languages/frfr61/numbers/numbers.h"
 #include "Engine/Languages/frfr61/phonetic/phonetic.h"
@@ -336,11 +337,6 @@
   X(shared, print_interword_chars, ::frfr61::categories::print_interword_chars_rule) /* categories: trace */ \
   FRFR(shared, fren_gramm_cat_dict, ::frfr61::categories::fren_gramm_cat_dict_rule) /* categories: category dictionary */ \
   X(shared, fren_gramm_cat_disambig_dict, ::frfr61::categories::fren_gramm_cat_disambig_dict_rule) /* categories: disambiguation dictionary */ \
-  X(todo, mark_function_word, -) /* categories: function words (C2) */ \
-  X(todo, disambiguate_functword, -) /* categories: function words (C2) */ \
-  X(todo, mark_fren_subcategory, -) /* categories: function words (C2) */ \
-  X(todo, find_avoir_before_pastpart, -) /* categories: function words (C2) */ \
-  X(todo, mark_number_from_inp, -) /* categories: function words (C2) */ \
   X(todo, mark_fren_content_word, -) /* categories: content words (C3) */ \
   X(todo, mark_ant_words, -) /* categories: content words (C3) */ \
   X(todo, is_proper_name, -) /* categories: content words (C3) */ \
@@ -356,4 +352,38 @@
   X(todo, is_verb_from_context, -) /* categories: disambiguation (C4) */ \
   X(todo, is_nounadj_from_context, -) /* categories: disambiguation (C4) */ \
   X(todo, delete_h_aspire, -) /* phonology (the letter-to-sound issue) */ \
+  X(shared, mark_function_word, ::frfr61::function_words::mark_function_word_rule) /* categories: function words */ \
+  X(shared, fren_funct_words, ::frfr61::function_words::fren_funct_words_rule) /* categories: function words */ \
+  X(shared, mark_fren_prepositions, ::frfr61::function_words::mark_fren_prepositions_rule) /* categories: function words */ \
+  X(shared, mark_fren_conjunctions, ::frfr61::function_words::mark_fren_conjunctions_rule) /* categories: function words */ \
+  X(shared, mark_fren_relative_pronouns, ::frfr61::function_words::mark_fren_relative_pronouns_rule) /* categories: function words */ \
+  X(shared, mark_fren_demonstratives, ::frfr61::function_words::mark_fren_demonstratives_rule) /* categories: function words */ \
+  X(shared, mark_fren_wh_adjectives, ::frfr61::function_words::mark_fren_wh_adjectives_rule) /* categories: function words */ \
+  X(shared, mark_fren_pronouns, ::frfr61::function_words::mark_fren_pronouns_rule) /* categories: function words */ \
+  X(shared, get_number_from_inp, ::frfr61::function_words::get_number_from_inp_rule) /* categories: function words, number */ \
+  X(shared, get_number_from_verb_ending, ::frfr61::function_words::get_number_from_verb_ending_rule) /* categories: function words, number */ \
+  X(shared, mark_number_from_var, ::frfr61::function_words::mark_number_from_var_rule) /* categories: function words, number */ \
+  X(shared, mark_number_from_inp, ::frfr61::function_words::mark_number_from_inp_rule) /* categories: function words, number */ \
+  X(shared, disambig_number, ::frfr61::function_words::disambig_number_rule) /* categories: function words, number */ \
+  X(shared, find_aux_before_pastpart, ::frfr61::function_words::find_aux_before_pastpart_rule) /* categories: function words, number */ \
+  X(shared, find_avoir_before_pastpart, ::frfr61::function_words::find_avoir_before_pastpart_rule) /* categories: function words, number */ \
+  X(shared, mark_fren_subcategory, ::frfr61::function_words::mark_fren_subcategory_rule) /* categories: function words, subcategories */ \
+  X(shared, mark_nounadj_subcat, ::frfr61::function_words::mark_nounadj_subcat_rule) /* categories: function words, subcategories */ \
+  X(shared, det_vs_pro_clitic, ::frfr61::function_words::det_vs_pro_clitic_rule) /* categories: function words, subcategories */ \
+  X(shared, poss_vs_obj_vs_nom, ::frfr61::function_words::poss_vs_obj_vs_nom_rule) /* categories: function words, subcategories */ \
+  X(shared, subj_vs_obj, ::frfr61::function_words::subj_vs_obj_rule) /* categories: function words, subcategories */ \
+  X(shared, disambiguate_functword, ::frfr61::function_words::disambiguate_functword_rule) /* categories: function words, deciders */ \
+  X(shared, disambig_fren_functword, ::frfr61::function_words::disambig_fren_functword_rule) /* categories: function words, deciders */ \
+  X(shared, disambiguate_as, ::frfr61::function_words::disambiguate_as_rule) /* categories: function words, deciders */ \
+  X(shared, disambiguate_car, ::frfr61::function_words::disambiguate_car_rule) /* categories: function words, deciders */ \
+  X(shared, disambiguate_en, ::frfr61::function_words::disambiguate_en_rule) /* categories: function words, deciders */ \
+  X(shared, disambiguate_pos_pron, ::frfr61::function_words::disambiguate_pos_pron_rule) /* categories: function words, deciders */ \
+  X(shared, disambiguate_sus, ::frfr61::function_words::disambiguate_sus_rule) /* categories: function words, deciders */ \
+  X(shared, disambiguate_tiens, ::frfr61::function_words::disambiguate_tiens_rule) /* categories: function words, deciders */ \
+  X(todo, mark_subcat_nouns_from_sets, -) /* categories: content words (C3) */ \
+  X(todo, disambiguate_le, -) /* categories: disambiguation (C4) */ \
+  X(todo, disambiguate_que, -) /* categories: disambiguation (C4) */ \
+  X(todo, disambiguate_si, -) /* categories: disambiguation (C4) */ \
+  X(todo, disambiguate_soit, -) /* categories: disambiguation (C4) */ \
+  X(todo, disambiguate_un, -) /* categories: disambiguation (C4) */ \
   /* the list ends here */

@@ -37,14 +37,19 @@ RVM_USES(InitLangUses, INIT_LANG_USES);
   X(Short, unstressed, "unstressed_level")     \
   X(Short, stressed, "stressed_level")         \
   X(Short, tagging_file, "print_file_tagging") \
-  X(Short, number_sg, "number_sg")
+  X(Short, number_sg, "number_sg")             \
+  X(Short, number_pl, "number_pl")             \
+  X(Short, number_ambig, "number_ambig")       \
+  X(Short, pos_noun, "pos_noun")               \
+  X(Short, pos_adj, "pos_adj")
 RVM_USES(SetFrenUses, SET_FREN_USES);
 
 // The two dialects' codes, the false value, the codes the accentual
 // phrase rules turn into the word's position, strength and floating tone,
 // the phonetic block reader's modes and largest stress digit, and the
-// category pass's number of passes, stress levels, trace file and
-// singular.
+// category pass's number of passes, stress levels (the destressed level
+// of a function word is the unstressed one, -1), trace file and number
+// codes, and a noun/adjective's two kinds.
 bool set_fren_global_constants(rvm::Rule& r, const SetFrenUses& u) {
   const struct {
     const rvm::use::Short* global;
@@ -54,7 +59,8 @@ bool set_fren_global_constants(rvm::Rule& r, const SetFrenUses& u) {
                     {&u.normal, 1},      {&u.strong, 2},     {&u.floating_hi, 1}, {&u.floating_li, 2},
                     {&u.spr_in_dict, 1}, {&u.spr_in_text, 0}, {&u.max_spr_stress, 2}, {&u.passes, 2},
                     {&u.zero_stress, 0}, {&u.unstressed, -1}, {&u.stressed, 1}, {&u.tagging_file, 8},
-                    {&u.number_sg, 1}};
+                    {&u.number_sg, 1},   {&u.number_pl, 2},  {&u.number_ambig, 5}, {&u.pos_noun, 1},
+                    {&u.pos_adj, 3}};
   for (const auto& c : kConstants) c.global->set(r, c.value);
   return true;
 }

@@ -411,18 +411,16 @@ TEST_F(FrenchCategories, AnInterjectionOrANounStressed) {
 // The actions that hand the word to another rule keep what that rule
 // wrote: only the fields the action set itself are written.
 TEST_F(FrenchCategories, WhatTheCalledRuleWroteOutlivesTheTail) {
-  // A first name: the number is the number rule's (here written before,
-  // as it would have written it), the stress the word's own.
+  // A first name: the number is the number rule's (the singular of its
+  // spelling, over the plural written before), not the tail's.
   lay("saint pierre");
   set_word_field(at("pierre"), "number", "pl");
   set_global("disambig_pass", 1);
-  said();
   EXPECT_EQ(on("fren_gramm_cat_disambig_dict", at("pierre")), 0);
-  EXPECT_NE(said().find("mark_number_from_inp is not built yet"), std::string::npos);
   EXPECT_EQ(at("pierre").category, "nounadj");
   EXPECT_EQ(at("pierre").cat2, "prenom");
   EXPECT_EQ(at("pierre").cat3, "no");
-  EXPECT_EQ(at("pierre").number, "pl");
+  EXPECT_EQ(at("pierre").number, "sg");
   // An -ant word inside its phrase: everything is the -ant rule's.
   lay("il vient cependant demain");
   set_word_field(at("cependant"), "category", "disambigDict");
@@ -473,24 +471,21 @@ TEST_F(FrenchCategories, ThePassTagsEachWordThenRunsTwoPasses) {
   std::string s = said();
   EXPECT_EQ(at("il").category, "pro");
   EXPECT_EQ(at("ne").category, "part");
-  // The untagged word went on to the function words and the content words.
-  EXPECT_NE(s.find("mark_function_word is not built yet"), std::string::npos) << s;
+  // The untagged word went on to the content words.
   EXPECT_NE(s.find("mark_fren_content_word is not built yet"), std::string::npos) << s;
   // Both passes ran; no word was an unstressed one left undecided.
   EXPECT_EQ(global("disambig_pass"), 3);
   EXPECT_NE(s.find("disambig_fren_content_word is not built yet"), std::string::npos) << s;
-  EXPECT_NE(s.find("mark_fren_subcategory is not built yet"), std::string::npos) << s;
-  EXPECT_EQ(s.find("disambiguate_functword"), std::string::npos) << s;
   // The loop's end lowers the flag the ne raised.
   EXPECT_EQ(global("gcat_sent_flag"), 0);
 
   // An unstressed word the dictionary left undecided goes to the
-  // function-word decider.
+  // function-word decider, which hands le to its own rule.
   lay("le chat");
   said();
   EXPECT_EQ(run("mark_word_categories"), 0);
   s = said();
-  EXPECT_NE(s.find("disambiguate_functword is not built yet"), std::string::npos) << s;
+  EXPECT_NE(s.find("disambiguate_le is not built yet"), std::string::npos) << s;
 }
 
 TEST_F(FrenchCategories, AnEmptyPhraseEndsThePassAtOnce) {
