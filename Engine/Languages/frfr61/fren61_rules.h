@@ -29,6 +29,7 @@
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/eses61/numbers/ordinals.h"
 #include "Engine/Languages/frfr61/amounts/amounts.h"
+#include "Engine/Languages/frfr61/content_words/content_words.h"
 #include "Engine/Languages/frfr61/annotations/annotations.h"
 #include "Engine/Languages/frfr61/frame/module_vars.h"
 #include "Engine/Languages/frfr61/frame/resets.h"
@@ -289,4 +290,44 @@
   X(todo, particle_vow_elision, -) /* phonology (the letter-to-sound issue) */ \
   X(todo, le_de_vow_elision, -) /* phonology (the letter-to-sound issue) */ \
   X(todo, delete_h_aspire, -) /* phonology (the letter-to-sound issue) */ \
+  X(shared, mark_fren_content_word, ::frfr61::content_words::mark_fren_content_word_rule) /* categories: content words */ \
+  X(shared, gramm_cat_dict_lookup, ::frfr61::content_words::gramm_cat_dict_lookup_rule) /* categories: content words */ \
+  X(shared, find_modals_from_sets, ::frfr61::content_words::find_modals_from_sets_rule) /* categories: content words */ \
+  X(shared, find_be_inflections, ::frfr61::content_words::find_be_inflections_rule) /* categories: content words */ \
+  X(shared, find_have_inflections, ::frfr61::content_words::find_have_inflections_rule) /* categories: content words */ \
+  X(shared, mark_verbs_from_sets, ::frfr61::content_words::mark_verbs_from_sets_rule) /* categories: content words */ \
+  X(shared, find_enir_verbs, ::frfr61::content_words::find_enir_verbs_rule) /* categories: content words */ \
+  X(shared, which_number_verb_ending, ::frfr61::content_words::which_number_verb_ending_rule) /* categories: content words */ \
+  X(shared, infinitive_ending, ::frfr61::content_words::infinitive_ending_rule) /* categories: content words */ \
+  X(shared, find_modal_inflections, ::frfr61::content_words::find_modal_inflections_rule) /* categories: content words */ \
+  X(shared, mark_er_words, ::frfr61::content_words::mark_er_words_rule) /* categories: content words */ \
+  X(shared, test_for_t_intercole, ::frfr61::content_words::test_for_t_intercole_rule) /* categories: content words */ \
+  X(todo, verb_no_override_rules, -) /* categories: content words */ \
+  X(todo, mark_verbs_by_rule, -) /* categories: content words */ \
+  X(todo, has_unambig_verb_ending, -) /* categories: content words */ \
+  X(shared, is_proper_name, ::frfr61::content_words::is_proper_name_rule) /* categories: content words */ \
+  X(shared, noun_no_override_rules, ::frfr61::content_words::noun_no_override_rules_rule) /* categories: content words */ \
+  X(shared, mark_nounadjs_from_sets, ::frfr61::content_words::mark_nounadjs_from_sets_rule) /* categories: content words */ \
+  X(shared, nounadj_stem_change, ::frfr61::content_words::nounadj_stem_change_rule) /* categories: content words */ \
+  X(shared, nounadj_stem_change_lookups, ::frfr61::content_words::nounadj_stem_change_lookups_rule) /* categories: content words */ \
+  X(shared, mark_compound_nouns, ::frfr61::content_words::mark_compound_nouns_rule) /* categories: content words */ \
+  X(shared, mark_cats_on_compounds, ::frfr61::content_words::mark_cats_on_compounds_rule) /* categories: content words */ \
+  X(shared, move_past_nounadj_pl, ::frfr61::content_words::move_past_nounadj_pl_rule) /* categories: content words */ \
+  X(shared, mark_subcat_nouns_from_sets, ::frfr61::content_words::mark_subcat_nouns_from_sets_rule) /* categories: content words */ \
+  X(todo, mark_ent_words, -) /* categories: content words */ \
+  X(todo, mark_nounadjs_by_rule, -) /* categories: content words */ \
+  X(shared, mark_ant_words, ::frfr61::content_words::mark_ant_words_rule) /* categories: content words */ \
+  X(shared, mark_tion_words, ::frfr61::content_words::mark_tion_words_rule) /* categories: content words */ \
+  X(shared, is_noun_or_adj, ::frfr61::content_words::is_noun_or_adj_rule) /* categories: content words */ \
+  X(shared, mark_adverbs_from_sets, ::frfr61::content_words::mark_adverbs_from_sets_rule) /* categories: content words */ \
+  X(shared, mark_pastparts_by_rule, ::frfr61::content_words::mark_pastparts_by_rule_rule) /* categories: content words */ \
+  X(shared, mark_adverbs_by_rule, ::frfr61::content_words::mark_adverbs_by_rule_rule) /* categories: content words */ \
+  X(todo, mark_number_from_var, -) /* categories: number agreement (C2) */ \
+  X(todo, get_number_from_inp, -) /* categories: number agreement (C2) */ \
+  X(todo, get_number_from_verb_ending, -) /* categories: number agreement (C2) */ \
+  X(todo, find_aux_before_pastpart, -) /* categories: number agreement (C2) */ \
+  X(todo, mark_number_from_inp, -) /* categories: number from spelling (C2) */ \
+  FRFR(todo, fren_gramm_cat_dict, -) /* categories: pass and dictionaries (C1) */ \
+  X(todo, fren_gramm_cat_disambig_dict, -) /* categories: pass and dictionaries (C1) */ \
+  X(todo, init_adjacent_word_ptrs, -) /* categories: pass and dictionaries (C1; bound from UK English) */ \
   /* the list ends here */
