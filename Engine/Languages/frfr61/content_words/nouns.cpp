@@ -343,7 +343,10 @@ bool mark_subcat_nouns_from_sets(rvm::Rule& r, const SubcatNounsUses& u, PtrVar 
     if (!w.begins(0, u.first)) number.set(r, u.pl.get(r));
     return true;
   }
-  if (!r.call(u.stem_change, stem_end, stem_end)) return false;
+  // The change reads the letters up to the stem's end and moves a copy.
+  const PtrVar changed = r.ptr_local(stem_end.get());
+  if (!r.call(u.stem_change, changed, stem_end)) return false;
+  stem_end.set(r, changed.get());
   if (stem_end.get() == start.get()) return false;
   if (!r.in_set(u.prenominal, u.inp, start, stem_end) && !r.in_set(u.prenominal_2, u.inp, start, stem_end))
     return false;

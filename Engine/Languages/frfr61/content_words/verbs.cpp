@@ -36,7 +36,7 @@ RVM_SHARED(find_modals_from_sets);
   X(Value, infl, "word.cat3=infl")                   \
   X(Short, sg, "number_sg")                          \
   X(Short, pl, "number_pl")                          \
-  X(Short, unstressed, "unstressed_level")
+  X(Short, unstressed, "destressed_level")
 #define BE_USES(X)                                   \
   AUX_USES(X)                                        \
   X(Value, kind, "word.cat2=be")                     \
