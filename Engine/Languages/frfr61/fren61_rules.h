@@ -302,9 +302,9 @@
   X(shared, find_modal_inflections, ::frfr61::content_words::find_modal_inflections_rule) /* categories: content words */ \
   X(shared, mark_er_words, ::frfr61::content_words::mark_er_words_rule) /* categories: content words */ \
   X(shared, test_for_t_intercole, ::frfr61::content_words::test_for_t_intercole_rule) /* categories: content words */ \
-  X(todo, verb_no_override_rules, -) /* categories: content words */ \
-  X(todo, mark_verbs_by_rule, -) /* categories: content words */ \
-  X(todo, has_unambig_verb_ending, -) /* categories: content words */ \
+  X(shared, verb_no_override_rules, ::frfr61::content_words::verb_no_override_rules_rule) /* categories: content words */ \
+  X(shared, mark_verbs_by_rule, ::frfr61::content_words::mark_verbs_by_rule_rule) /* categories: content words */ \
+  X(shared, has_unambig_verb_ending, ::frfr61::content_words::has_unambig_verb_ending_rule) /* categories: content words */ \
   X(shared, is_proper_name, ::frfr61::content_words::is_proper_name_rule) /* categories: content words */ \
   X(shared, noun_no_override_rules, ::frfr61::content_words::noun_no_override_rules_rule) /* categories: content words */ \
   X(shared, mark_nounadjs_from_sets, ::frfr61::content_words::mark_nounadjs_from_sets_rule) /* categories: content words */ \
@@ -314,7 +314,7 @@
   X(shared, mark_cats_on_compounds, ::frfr61::content_words::mark_cats_on_compounds_rule) /* categories: content words */ \
   X(shared, move_past_nounadj_pl, ::frfr61::content_words::move_past_nounadj_pl_rule) /* categories: content words */ \
   X(shared, mark_subcat_nouns_from_sets, ::frfr61::content_words::mark_subcat_nouns_from_sets_rule) /* categories: content words */ \
-  X(todo, mark_ent_words, -) /* categories: content words */ \
+  X(shared, mark_ent_words, ::frfr61::content_words::mark_ent_words_rule) /* categories: content words */ \
   X(todo, mark_nounadjs_by_rule, -) /* categories: content words */ \
   X(shared, mark_ant_words, ::frfr61::content_words::mark_ant_words_rule) /* categories: content words */ \
   X(shared, mark_tion_words, ::frfr61::content_words::mark_tion_words_rule) /* categories: content words */ \

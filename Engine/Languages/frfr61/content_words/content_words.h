@@ -27,6 +27,10 @@ RVM_SHARED_DECL(infinitive_ending);
 RVM_SHARED_DECL(find_modal_inflections);
 RVM_SHARED_DECL(mark_er_words);
 RVM_SHARED_DECL(test_for_t_intercole);
+// verbs_by_rule.cpp
+RVM_SHARED_DECL(has_unambig_verb_ending);
+RVM_SHARED_DECL(verb_no_override_rules);
+RVM_SHARED_DECL(mark_verbs_by_rule);
 // nouns.cpp
 RVM_SHARED_DECL(is_proper_name);
 RVM_SHARED_DECL(noun_no_override_rules);
@@ -37,7 +41,8 @@ RVM_SHARED_DECL(mark_compound_nouns);
 RVM_SHARED_DECL(mark_cats_on_compounds);
 RVM_SHARED_DECL(move_past_nounadj_pl);
 RVM_SHARED_DECL(mark_subcat_nouns_from_sets);
-// endings.cpp
+// endings.cpp, ent_words.cpp
+RVM_SHARED_DECL(mark_ent_words);
 RVM_SHARED_DECL(mark_ant_words);
 RVM_SHARED_DECL(mark_tion_words);
 // adverbs.cpp

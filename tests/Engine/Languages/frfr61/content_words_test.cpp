@@ -274,6 +274,91 @@ TEST_F(FrenchContentWords, TheInfinitiveEndingAndTheInsertedT) {
   EXPECT_NE(run_quietly("test_for_t_intercole", ptr_cell(0, right(0))), pvv::kRuleSucceeded);
 }
 
+TEST_F(FrenchContentWords, EndingsOnlyFiniteVerbsCarryGiveTheirNumber) {
+  const struct {
+    const char* word;
+    bool found;
+    int16_t number;
+    int ending;  // letters before the ending's start
+  } cases[] = {
+      {"parlerait", true, 1, 4}, {"parlera", true, 1, 5},   {"parlerais", true, 1, 5}, {"parlait", true, 1, 4},
+      {"finissait", true, 1, 3}, {"parlaient", true, 2, 5}, {"prennent", true, 2, 3},  {"finissent", true, 2, 4},
+      {"portent", true, 2, 1},   {"parlâmes", true, 2, 4},  {"finissons", true, 2, 3}, {"parleriez", true, 2, 5},
+      {"parleront", true, 2, 5}, {"parlez", true, 2, 4},    {"parliez", true, 2, 3},   {"parles", true, 1, 4},
+      {"connaît", true, 1, 7},
+      {"chantant", true, 0, 6},  // -ant: the number stays as it was
+      {"souhait", false, 0, -1},  // a stem before which -ait is no ending
+      {"ventes", false, 0, -1},   {"perles", false, 0, -1}, {"nez", false, 0, -1}, {"chat", false, 0, -1},
+  };
+  for (const auto& c : cases) {
+    lay(c.word);
+    const int32_t rc = run_quietly("has_unambig_verb_ending", ptr_cell(0, left(0)), ptr_cell(1, 0),
+                                   ptr_cell(2, right(0)), short_cell(3, 0));
+    EXPECT_EQ(rc == pvv::kRuleSucceeded, c.found) << c.word;
+    EXPECT_EQ(cell_value(3), c.number) << c.word;
+    if (c.found) EXPECT_EQ(chars_before(1), c.ending) << c.word;
+  }
+}
+
+TEST_F(FrenchContentWords, AFiniteVerbByTheWordsBeforeIt) {
+  expect_all({
+      {"verb_no_override_rules", "il{category=pro,cat2=subj} parle", "verb non infl sg"},
+      {"verb_no_override_rules", "le{category=pro,cat2=le,clitic=procl} voit", "verb non infl sg"},
+      {"verb_no_override_rules", "il{cat2=subj} ne{cat2=ne} parle", "verb non infl sg"},
+      {"verb_no_override_rules", "qui parlerait", "verb non infl sg"},
+      {"verb_no_override_rules", "nous{cat2=subj_obj} le{cat2=le} lui{cat2=obj} donnons", "verb non infl pl"},
+      {"verb_no_override_rules", "vous{cat2=subj_obj} parlez", "verb non infl pl"},
+      {"verb_no_override_rules", "je{cat2=subj} les{cat2=le} y{cat2=y} porte", "verb non infl sg"},
+      // A participle after a clitic, a subject after its verb, an object
+      // after a preposition: no finite verb.
+      {"verb_no_override_rules", "il{cat2=obj,category=pro,clitic=procl} aimé", "fails"},
+      {"verb_no_override_rules", "dit-il{cat2=subj} chante", "fails"},
+      {"verb_no_override_rules", "pour{category=prep} nous{cat2=subj_obj} portions", "fails"},
+      {"verb_no_override_rules", "lui{cat2=le} moi{cat3=disj} le{cat2=le} chante", "fails"},
+      {"verb_no_override_rules", "le chat", "fails"},
+  });
+  lay("va-t-il");
+  EXPECT_EQ(ask("verb_no_override_rules", 0).substr(0, 13), "verb non infl");
+}
+
+TEST_F(FrenchContentWords, AFiniteVerbByItsEnding) {
+  expect_all({
+      {"mark_verbs_by_rule", "finissent", "verb lexical infl pl"},
+      {"mark_verbs_by_rule", "parles", "verb lexical infl sg"},
+      {"mark_verbs_by_rule", "parlerait", "verb lexical infl sg"},
+      {"mark_verbs_by_rule", "chat", "fails"},
+      {"mark_verbs_by_rule", "ventes", "fails"},
+  });
+}
+
+TEST_F(FrenchContentWords, EntWordsByTheirStem) {
+  expect_all({
+      {"mark_ent_words", "contents", "nounadj non no pl"},
+      {"mark_ent_words", "contente", "nounadj non no sg"},
+      {"mark_ent_words", "il présente", "verb non infl sg"},
+      {"mark_ent_words", "moment", "nounadj non no sg"},
+      {"mark_ent_words", "dorment", "verb non infl pl"},
+      {"mark_ent_words", "rapidement", "adv ment no nonapp"},
+      {"mark_ent_words", "heureusement", "adv ment no nonapp"},
+      {"mark_ent_words", "vraiment", "adv ment no nonapp"},
+      {"mark_ent_words", "évidemment", "adv ment no nonapp"},
+      {"mark_ent_words", "gouvernement", "nounadj non no sg"},
+      {"mark_ent_words", "changement", "nounadj non no sg"},
+      {"mark_ent_words", "logement", "noun_adv ment no nonapp"},  // no other clue
+      {"mark_ent_words", "vient", "verb non infl sg"},
+      {"mark_ent_words", "patient", "nounadj non no sg"},
+      {"mark_ent_words", "voient", "verb non infl pl"},
+      {"mark_ent_words", "mettent", "verb non infl pl"},
+      {"mark_ent_words", "parent", "nounadj non no sg"},
+      {"mark_ent_words", "parlent", "verb non infl pl"},
+      {"mark_ent_words", "lent", "undef non no nonapp"},  // left to later rules
+      {"mark_ent_words", "ent", "fails"},
+      {"mark_ent_words", "chat", "fails"},
+  });
+  lay("couvent-elles");
+  EXPECT_EQ(ask("mark_ent_words", 0), "verb non infl pl");
+}
+
 // ---- Nouns and adjectives ------------------------------------------------
 
 TEST_F(FrenchContentWords, AProperNameIsACapitalInsideTheSentence) {
