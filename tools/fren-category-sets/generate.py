@@ -23,8 +23,8 @@ out in the role its set has:
 - an adverb set: an adverb of the list.
 
 Sets whose roles are stems of nouns (before -aux, -eau, -ette) or word
-parts the list cannot tell are checked as parts: some noun, adjective or
-verb of the list begins with the member. --seed SET prints, for a set,
+parts the list cannot tell are checked as parts: some word of the list
+begins with the member. --seed SET prints, for a set,
 the words of the list in its role that the set lacks, for a person to
 choose from; a member taken so is marked in the README's table of drawn
 members. Nothing here writes the data file.
@@ -111,8 +111,9 @@ def main():
         sys.exit("no fr.dic in %s: apt-get install hunspell-fr-classical" % args.hunspell)
     sets = read_sets(DATA)
     entries = read_list(args.hunspell)
-    nounadj, verb_forms, adverbs, verbs = set(), set(), set(), []
+    nounadj, verb_forms, adverbs, verbs, every = set(), set(), set(), [], set()
     for lemma, pos, forms in entries:
+        every |= forms
         if pos & {"nom", "adj"}:
             nounadj |= forms
         if pos & {"v0", "v1", "v2", "v3"}:
@@ -121,7 +122,7 @@ def main():
         if "adv" in pos:
             adverbs.add(lemma)
     known = {"nounadj": nounadj, "verb_form": verb_forms, "adverb": adverbs}
-    prefixes = {w[:k] for w in nounadj | verb_forms for k in range(1, len(w) + 1)}
+    prefixes = {w[:k] for w in every for k in range(1, len(w) + 1)}
     stems = {f[:k] for f in verb_forms for k in range(1, len(f))}
     unknown = 0
     for name, members in sorted(sets.items()):

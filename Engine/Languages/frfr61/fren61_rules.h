@@ -315,7 +315,7 @@
   X(shared, move_past_nounadj_pl, ::frfr61::content_words::move_past_nounadj_pl_rule) /* categories: content words */ \
   X(shared, mark_subcat_nouns_from_sets, ::frfr61::content_words::mark_subcat_nouns_from_sets_rule) /* categories: content words */ \
   X(shared, mark_ent_words, ::frfr61::content_words::mark_ent_words_rule) /* categories: content words */ \
-  X(todo, mark_nounadjs_by_rule, -) /* categories: content words */ \
+  X(shared, mark_nounadjs_by_rule, ::frfr61::content_words::mark_nounadjs_by_rule_rule) /* categories: content words */ \
   X(shared, mark_ant_words, ::frfr61::content_words::mark_ant_words_rule) /* categories: content words */ \
   X(shared, mark_tion_words, ::frfr61::content_words::mark_tion_words_rule) /* categories: content words */ \
   X(shared, is_noun_or_adj, ::frfr61::content_words::is_noun_or_adj_rule) /* categories: content words */ \
@@ -330,4 +330,5 @@
   FRFR(todo, fren_gramm_cat_dict, -) /* categories: pass and dictionaries (C1) */ \
   X(todo, fren_gramm_cat_disambig_dict, -) /* categories: pass and dictionaries (C1) */ \
   X(todo, init_adjacent_word_ptrs, -) /* categories: pass and dictionaries (C1; bound from UK English) */ \
+  X(todo, starts_phrase, -) /* categories: context tests (C4) */ \
   /* the list ends here */

@@ -41,6 +41,8 @@ RVM_SHARED_DECL(mark_compound_nouns);
 RVM_SHARED_DECL(mark_cats_on_compounds);
 RVM_SHARED_DECL(move_past_nounadj_pl);
 RVM_SHARED_DECL(mark_subcat_nouns_from_sets);
+// nouns_by_rule.cpp
+RVM_SHARED_DECL(mark_nounadjs_by_rule);
 // endings.cpp, ent_words.cpp
 RVM_SHARED_DECL(mark_ent_words);
 RVM_SHARED_DECL(mark_ant_words);

@@ -39,7 +39,7 @@ using rvm::use::Text;
   X(Text, v, "cw.v")                                                          \
   X(Text, t, "cw.t")                                                          \
   X(Text, rn, "cw.rn")                                                        \
-  X(Texts, plural_stem_ends, "cw.ss cw.ll")                                   \
+  X(Texts, plural_stem_ends, "cw.ss cw.l")                                   \
   X(Texts, inverted, "cw.ils cw.elles")                                       \
   X(Set, left_q, "ent.untagged_e_stems")                                      \
   X(Set, singular_verbs, "ent.verb_e_stems")                                  \

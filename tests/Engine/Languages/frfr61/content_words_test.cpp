@@ -463,6 +463,40 @@ TEST_F(FrenchContentWords, NumeralsAndWordsBeforeTheNoun) {
   }
 }
 
+TEST_F(FrenchContentWords, NounsAndAdjectivesByTheirEndings) {
+  expect_all({
+      {"mark_nounadjs_by_rule", "heureux", "nounadj non no ambig"},
+      {"mark_nounadjs_by_rule", "heureuse", "nounadj non no sg"},
+      {"mark_nounadjs_by_rule", "de{cat2=de} manger", "verb non inf nonapp"},
+      {"mark_nounadjs_by_rule", "de{cat2=de} chats", "nounadj non no pl"},
+      {"mark_nounadjs_by_rule", "réalisme", "nounadj non no sg"},
+      {"mark_nounadjs_by_rule", "beauté", "nounadj non no sg"},
+      {"mark_nounadjs_by_rule", "national", "nounadj non no sg"},
+      {"mark_nounadjs_by_rule", "français", "nounadj non no ambig"},
+      {"mark_nounadjs_by_rule", "chat", "nounadj non no sg"},
+      {"mark_nounadjs_by_rule", "enfant", "nounadj non no sg"},
+      {"mark_nounadjs_by_rule", "politique", "nounadj non no sg"},
+      {"mark_nounadjs_by_rule", "maison", "nounadj non no sg"},
+      {"mark_nounadjs_by_rule", "tristesse", "nounadj non no sg"},
+      {"mark_nounadjs_by_rule", "attitude", "nounadj non no sg"},
+      {"mark_nounadjs_by_rule", "année", "nounadj non no sg"},
+      {"mark_nounadjs_by_rule", "vélo", "nounadj non no sg"},
+      {"mark_nounadjs_by_rule", "roi", "nounadj non no sg"},
+      {"mark_nounadjs_by_rule", "salaire", "nounadj non no sg"},
+      {"mark_nounadjs_by_rule", "table", "nounadj non no sg"},
+      {"mark_nounadjs_by_rule", "présence", "nounadj non no sg"},
+      // The verbs whose endings look alike; an exception ends the rule.
+      {"mark_nounadjs_by_rule", "fait", "fails"},
+      {"mark_nounadjs_by_rule", "part", "fails"},
+      {"mark_nounadjs_by_rule", "explique", "fails"},
+      {"mark_nounadjs_by_rule", "finisse", "fails"},
+      {"mark_nounadjs_by_rule", "faire", "fails"},
+      {"mark_nounadjs_by_rule", "tremble", "fails"},
+      {"mark_nounadjs_by_rule", "commence", "fails"},
+      {"mark_nounadjs_by_rule", "parle", "fails"},
+  });
+}
+
 // ---- -ant and -tions -----------------------------------------------------
 
 TEST_F(FrenchContentWords, AntWordsAreNounsOrPresentParticiplesByTheirContext) {
@@ -577,7 +611,8 @@ TEST_F(FrenchContentWords, TheDriverTriesItsTaggersInOrder) {
   EXPECT_EQ(driver("il est"), "verb be infl");
   EXPECT_EQ(driver("parler"), "verb lexical inf");
   EXPECT_EQ(driver("maison"), "nounadj non no");
-  EXPECT_EQ(driver("souvent"), "adv non vp");
+  EXPECT_EQ(driver("toujours"), "adv non vp");
+  EXPECT_EQ(driver("souvent"), "undef non no");  // the -ent tagger leaves it to the later rules
   EXPECT_EQ(driver("fini"), "undef non pastpart");
   EXPECT_EQ(driver("rapidement"), "adv ment no");
 }
