@@ -153,11 +153,15 @@ uint32_t word_start_of(const rvm::Rule& r, int32_t word, uint32_t mark) {
   return r.context(mark, word, rvm::leftwards);
 }
 
+// The letters of the word up to the mark.
+Letters letters_up_to(rvm::Rule& r, int32_t inp, int32_t word, uint32_t mark) {
+  return Letters(r, inp, word_start_of(r, word, mark), mark, r.ptr_local(), r.ptr_local());
+}
+
 // belle, bonne, grosse lose the doubled letter and the e (bel, bon, gros);
 // -ble and -tre keep theirs; any other final e goes.
 bool nounadj_stem_change(rvm::Rule& r, const StemChangeUses& u, PtrVar result, PtrVar end) {
-  const PtrVar a = r.ptr_local(), b = r.ptr_local();
-  const Letters w(r, u.inp, word_start_of(r, u.word, end.get()), end.get(), a, b);
+  const Letters w = letters_up_to(r, u.inp, u.word, end.get());
   const int n = w.size();
   int at = n;
   if (w.ends(n, u.e)) {
@@ -302,8 +306,7 @@ RVM_USES(PastPluralUses, PAST_PLURAL_USES);
 // The singular of chats is chat; a final s after a, i or u (bas, souris,
 // jus) may be the word's own, and stays.
 bool move_past_nounadj_pl(rvm::Rule& r, const PastPluralUses& u, PtrVar stem_end, PtrVar end) {
-  const PtrVar a = r.ptr_local(), b = r.ptr_local();
-  const Letters w(r, u.inp, word_start_of(r, u.word, end.get()), end.get(), a, b);
+  const Letters w = letters_up_to(r, u.inp, u.word, end.get());
   const int n = w.size();
   int at = n;
   if (w.ends(n, u.s)) {

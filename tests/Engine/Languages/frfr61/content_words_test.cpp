@@ -15,19 +15,13 @@
 #include "Engine/Runtime/memory/pvv_ref.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
-#include "Engine/Text/cp1252.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/common/windows_1252.h"
 
 namespace content_words_test {
 namespace {
 
 using French = program_test::Of<0x30000>;
-
-std::string narrow(const std::string& utf8) {
-  std::string out, error;
-  EXPECT_TRUE(pv::text::narrow_to_cp1252(utf8.data(), utf8.size(), "test", &out, &error)) << error;
-  return out;
-}
 
 struct Case {
   const char* rule;
@@ -44,7 +38,7 @@ class FrenchContentWords : public program_test::ProgramOf<French> {
   void lay(const std::string& utf8) {
     TearDown();
     SetUp();
-    const std::string text = narrow(utf8);
+    const std::string text = program_test::windows_1252(utf8);
     std::string letters;
     std::vector<std::vector<std::pair<std::string, std::string>>> given;
     edges_.clear();
