@@ -329,6 +329,5 @@
   X(todo, mark_number_from_inp, -) /* categories: number from spelling (C2) */ \
   FRFR(todo, fren_gramm_cat_dict, -) /* categories: pass and dictionaries (C1) */ \
   X(todo, fren_gramm_cat_disambig_dict, -) /* categories: pass and dictionaries (C1) */ \
-  X(todo, init_adjacent_word_ptrs, -) /* categories: pass and dictionaries (C1; bound from UK English) */ \
   X(todo, starts_phrase, -) /* categories: context tests (C4) */ \
   /* the list ends here */

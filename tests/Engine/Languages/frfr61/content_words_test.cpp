@@ -611,6 +611,35 @@ TEST_F(FrenchContentWords, TheDriverTriesItsTaggersInOrder) {
   EXPECT_EQ(driver("rapidement"), "adv ment no");
 }
 
+// Whole sentences, their function words laid with the fields their
+// markers give, the content words tagged one after the other.
+TEST_F(FrenchContentWords, SentencesTaggedWordByWord) {
+  const struct {
+    const char* text;
+    std::vector<std::pair<int, const char*>> words;  // word, category cat2 cat3
+  } cases[] = {
+      {"Les{category=art,cat3=det} poules du{category=prep,cat3=det} couvent couvent",
+       {{1, "nounadj noun no"}, {3, "nounadj noun no"}, {4, "verb non infl"}}},
+      {"Nous{category=pro,cat2=subj_obj} portions les{category=art,cat2=le,cat3=det} portions",
+       {{1, "verb non infl"}, {3, "nounadj noun no"}}},
+      {"en{category=prep,cat2=en} mangeant", {{1, "nounadj non no"}}},  // en taken as a preposition
+      {"en{category=pro,cat2=en} mangeant", {{1, "verb non prespart"}}},
+      {"les{category=art,cat3=det,number=pl} grands arbres", {{1, "nounadj prenom no"}, {2, "nounadj non no"}}},
+      {"ils{category=pro,cat2=subj,clitic=procl} ont mangé",
+       {{1, "verb hav infl"},
+        {2, built("find_aux_before_pastpart") ? "verb non pastpart" : "undef non pastpart"}}},
+  };
+  for (const auto& c : cases) {
+    lay(c.text);
+    for (const auto& [k, want] : c.words) {
+      EXPECT_EQ(run_quietly("mark_fren_content_word", ptr_cell(0, left(k)), ptr_cell(1, right(k))),
+                pvv::kRuleSucceeded);
+      EXPECT_EQ(field(k, "category") + " " + field(k, "cat2") + " " + field(k, "cat3"), want)
+          << c.text << " word " << k;
+    }
+  }
+}
+
 TEST_F(FrenchContentWords, TheDictionaryHookAnswersOnlyForFrench) {
   lay("chat");
   const auto hook = [&] {
