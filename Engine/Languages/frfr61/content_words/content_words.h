@@ -62,4 +62,14 @@ inline Letters letters_of(rvm::Rule& r, int32_t inp, uint32_t t, rvm::PtrVar a, 
   return Letters(r, inp, rvm::tok_left(t), rvm::tok_right(t), a, b);
 }
 
+// A noun or adjective with its number: the one found, else the one its
+// spelling gives (the use-list names number_from_inp, mark_number and
+// nounadj).
+template <class U>
+bool mark_nounadj_with_number(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end, rvm::ShortVar number) {
+  if (number.get() == 0) r.call(u.number_from_inp, end, number);
+  r.call(u.mark_number, start, end, number);
+  return r.mark(u.nounadj, start, end);
+}
+
 }  // namespace frfr61::content_words

@@ -38,6 +38,7 @@ using rvm::use::Text;
   X(Texts, noun_bases, "cw.ign cw.ng cw.rn cw.ss")                            \
   X(Text, v, "cw.v")                                                          \
   X(Text, t, "cw.t")                                                          \
+  X(Texts, before_t, "cw.a cw.o")                                             \
   X(Text, rn, "cw.rn")                                                        \
   X(Texts, plural_stem_ends, "cw.ss cw.l")                                   \
   X(Texts, inverted, "cw.ils cw.elles")                                       \
@@ -92,7 +93,8 @@ bool mark_ent_words(rvm::Rule& r, const EntWordsUses& u, PtrVar start, PtrVar en
   } else {
     // The -ient of vient, tient (not patient, quotient).
     const bool singular = w.ends(stem, u.i) && (w.ends(stem - u.i.count, u.v) ||
-                                                 (w.ends(stem - u.i.count, u.t) && !w.is(stem - 3, u.vowel)));
+                                                 (w.ends(stem - u.i.count, u.t) &&
+                                                  w.ending_of(stem - u.i.count - u.t.count, u.before_t) == nullptr));
     const auto plural_shape = [&] {
       if (w.ends(stem, u.i) && w.is(stem - 2, u.vowel)) return true;
       if (w.ends(stem, u.rn) || w.ends(stem, u.ent)) return true;

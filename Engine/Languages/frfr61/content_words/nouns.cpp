@@ -54,10 +54,7 @@ bool noun_no_override_rules(rvm::Rule& r, const NounNoOverrideUses& u, PtrVar st
   const ShortVar number = r.short_local();
   r.call(u.subcat, start, end, number);
   if (r.token_is(r.token_after(start.get(), u.word), u.non) && !r.mark(u.noun, start, end)) return false;
-  if (!r.mark(u.nounadj, start, end)) return false;
-  if (number.get() == 0) r.call(u.number_from_inp, end, number);
-  r.call(u.mark_number, start, end, number);
-  return true;
+  return mark_nounadj_with_number(r, u, start, end, number);
 }
 RVM_SHARED(noun_no_override_rules);
 
@@ -126,9 +123,7 @@ bool mark_nounadjs_from_sets(rvm::Rule& r, const NounadjsFromSetsUses& u, PtrVar
     found = true;
   }
   if (!found) return false;
-  if (number.get() == 0) r.call(u.number_from_inp, end, number);
-  r.call(u.mark_number, start, end, number);
-  return r.mark(u.nounadj, start, end);
+  return mark_nounadj_with_number(r, u, start, end, number);
 }
 RVM_SHARED(mark_nounadjs_from_sets);
 

@@ -170,9 +170,7 @@ bool mark_nounadjs_by_rule(rvm::Rule& r, const NounadjsByRuleUses& u, PtrVar sta
   const Noun found = decide();
   if (found == Noun::infinitive) return true;
   if (found != Noun::noun) return false;
-  if (number.get() == 0) r.call(u.number_from_inp, end, number);
-  r.call(u.mark_number, start, end, number);
-  return r.mark(u.nounadj, start, end);
+  return mark_nounadj_with_number(r, u, start, end, number);
 }
 RVM_SHARED(mark_nounadjs_by_rule);
 
