@@ -24,7 +24,8 @@ out in the role its set has:
 
 Sets whose roles are stems of nouns (before -aux, -eau, -ette) or word
 parts the list cannot tell are checked as parts: some word of the list
-begins with the member. --seed SET prints, for a set,
+begins with the member; the noun suffixes as the end of a noun or
+adjective of the list. --seed SET prints, for a set,
 the words of the list in its role that the set lacks, for a person to
 choose from; a member taken so is marked in the README's table of drawn
 members. Nothing here writes the data file.
@@ -50,6 +51,7 @@ ROLES = {
     "verbs.iss_stems": "verb_stem", "verbs.enir_stems": "verb_stem", "er.i_verb_stems": "verb_stem",
     "tion.verb_stems": "verb_stem", "tion.verb_stems_2": "verb_stem", "ent.ment_verb_stems": "verb_stem",
     "ent.verb_e_stems": "verb_stem",
+    "nouns.suffixes": "suffix",
     "adverbs.plain": "adverb", "adverbs.time": "adverb", "adverbs.degree": "adverb", "adverbs.place": "adverb",
 }
 
@@ -124,10 +126,11 @@ def main():
     known = {"nounadj": nounadj, "verb_form": verb_forms, "adverb": adverbs}
     prefixes = {w[:k] for w in every for k in range(1, len(w) + 1)}
     stems = {f[:k] for f in verb_forms for k in range(1, len(f))}
+    suffixes = {w[k:] for w in nounadj for k in range(1, len(w))}
     unknown = 0
     for name, members in sorted(sets.items()):
         role = ROLES.get(name, "part")
-        pool = known.get(role, stems if role == "verb_stem" else prefixes)
+        pool = known.get(role, {"verb_stem": stems, "suffix": suffixes}.get(role, prefixes))
         for m in members:
             if m.replace("\\s", " ") not in pool:
                 print("%s: %s is not a %s of the list" % (name, m, role.replace("_", " ")))
