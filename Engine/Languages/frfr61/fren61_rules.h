@@ -30,6 +30,7 @@
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/eses61/numbers/ordinals.h"
 #include "Engine/Languages/frfr61/amounts/amounts.h"
+#include "Engine/Languages/frfr61/content_words/content_words.h"
 #include "Engine/Languages/frfr61/annotations/annotations.h"
 #include "Engine/Languages/frfr61/categories/categories.h"
 #include "Engine/Languages/frfr61/frame/module_vars.h"
@@ -337,15 +338,11 @@
   X(shared, print_interword_chars, ::frfr61::categories::print_interword_chars_rule) /* categories: trace */ \
   FRFR(shared, fren_gramm_cat_dict, ::frfr61::categories::fren_gramm_cat_dict_rule) /* categories: category dictionary */ \
   X(shared, fren_gramm_cat_disambig_dict, ::frfr61::categories::fren_gramm_cat_disambig_dict_rule) /* categories: disambiguation dictionary */ \
-  X(todo, mark_fren_content_word, -) /* categories: content words (C3) */ \
-  X(todo, mark_ant_words, -) /* categories: content words (C3) */ \
-  X(todo, is_proper_name, -) /* categories: content words (C3) */ \
   X(todo, disambig_fren_content_word, -) /* categories: disambiguation (C4) */ \
   X(todo, disambig_fren_single_word, -) /* categories: disambiguation (C4) */ \
   X(todo, disambiguate_ant_prep, -) /* categories: disambiguation (C4) */ \
   X(todo, disambiguate_est, -) /* categories: disambiguation (C4) */ \
   X(todo, adj_vs_adv, -) /* categories: disambiguation (C4) */ \
-  X(todo, is_noun_or_adj, -) /* categories: disambiguation (C4) */ \
   X(todo, starts_major_phrase, -) /* categories: disambiguation (C4) */ \
   X(todo, starts_phrase, -) /* categories: disambiguation (C4) */ \
   FRFR(todo, disambiguate_tous, -) /* categories: disambiguation (C4) */ \
@@ -380,10 +377,40 @@
   X(shared, disambiguate_pos_pron, ::frfr61::function_words::disambiguate_pos_pron_rule) /* categories: function words, deciders */ \
   X(shared, disambiguate_sus, ::frfr61::function_words::disambiguate_sus_rule) /* categories: function words, deciders */ \
   X(shared, disambiguate_tiens, ::frfr61::function_words::disambiguate_tiens_rule) /* categories: function words, deciders */ \
-  X(todo, mark_subcat_nouns_from_sets, -) /* categories: content words (C3) */ \
   X(todo, disambiguate_le, -) /* categories: disambiguation (C4) */ \
   X(todo, disambiguate_que, -) /* categories: disambiguation (C4) */ \
   X(todo, disambiguate_si, -) /* categories: disambiguation (C4) */ \
   X(todo, disambiguate_soit, -) /* categories: disambiguation (C4) */ \
   X(todo, disambiguate_un, -) /* categories: disambiguation (C4) */ \
+  X(shared, mark_fren_content_word, ::frfr61::content_words::mark_fren_content_word_rule) /* categories: content words */ \
+  X(shared, find_modals_from_sets, ::frfr61::content_words::find_modals_from_sets_rule) /* categories: content words */ \
+  X(shared, find_be_inflections, ::frfr61::content_words::find_be_inflections_rule) /* categories: content words */ \
+  X(shared, find_have_inflections, ::frfr61::content_words::find_have_inflections_rule) /* categories: content words */ \
+  X(shared, mark_verbs_from_sets, ::frfr61::content_words::mark_verbs_from_sets_rule) /* categories: content words */ \
+  X(shared, find_enir_verbs, ::frfr61::content_words::find_enir_verbs_rule) /* categories: content words */ \
+  X(shared, which_number_verb_ending, ::frfr61::content_words::which_number_verb_ending_rule) /* categories: content words */ \
+  X(shared, infinitive_ending, ::frfr61::content_words::infinitive_ending_rule) /* categories: content words */ \
+  X(shared, find_modal_inflections, ::frfr61::content_words::find_modal_inflections_rule) /* categories: content words */ \
+  X(shared, mark_er_words, ::frfr61::content_words::mark_er_words_rule) /* categories: content words */ \
+  X(shared, test_for_t_intercole, ::frfr61::content_words::test_for_t_intercole_rule) /* categories: content words */ \
+  X(shared, verb_no_override_rules, ::frfr61::content_words::verb_no_override_rules_rule) /* categories: content words */ \
+  X(shared, mark_verbs_by_rule, ::frfr61::content_words::mark_verbs_by_rule_rule) /* categories: content words */ \
+  X(shared, has_unambig_verb_ending, ::frfr61::content_words::has_unambig_verb_ending_rule) /* categories: content words */ \
+  X(shared, is_proper_name, ::frfr61::content_words::is_proper_name_rule) /* categories: content words */ \
+  X(shared, noun_no_override_rules, ::frfr61::content_words::noun_no_override_rules_rule) /* categories: content words */ \
+  X(shared, mark_nounadjs_from_sets, ::frfr61::content_words::mark_nounadjs_from_sets_rule) /* categories: content words */ \
+  X(shared, nounadj_stem_change, ::frfr61::content_words::nounadj_stem_change_rule) /* categories: content words */ \
+  X(shared, nounadj_stem_change_lookups, ::frfr61::content_words::nounadj_stem_change_lookups_rule) /* categories: content words */ \
+  X(shared, mark_compound_nouns, ::frfr61::content_words::mark_compound_nouns_rule) /* categories: content words */ \
+  X(shared, mark_cats_on_compounds, ::frfr61::content_words::mark_cats_on_compounds_rule) /* categories: content words */ \
+  X(shared, move_past_nounadj_pl, ::frfr61::content_words::move_past_nounadj_pl_rule) /* categories: content words */ \
+  X(shared, mark_subcat_nouns_from_sets, ::frfr61::content_words::mark_subcat_nouns_from_sets_rule) /* categories: content words */ \
+  X(shared, mark_ent_words, ::frfr61::content_words::mark_ent_words_rule) /* categories: content words */ \
+  X(shared, mark_nounadjs_by_rule, ::frfr61::content_words::mark_nounadjs_by_rule_rule) /* categories: content words */ \
+  X(shared, mark_ant_words, ::frfr61::content_words::mark_ant_words_rule) /* categories: content words */ \
+  X(shared, mark_tion_words, ::frfr61::content_words::mark_tion_words_rule) /* categories: content words */ \
+  X(shared, is_noun_or_adj, ::frfr61::content_words::is_noun_or_adj_rule) /* categories: content words */ \
+  X(shared, mark_adverbs_from_sets, ::frfr61::content_words::mark_adverbs_from_sets_rule) /* categories: content words */ \
+  X(shared, mark_pastparts_by_rule, ::frfr61::content_words::mark_pastparts_by_rule_rule) /* categories: content words */ \
+  X(shared, mark_adverbs_by_rule, ::frfr61::content_words::mark_adverbs_by_rule_rule) /* categories: content words */ \
   /* the list ends here */

@@ -25,8 +25,10 @@ RVM_USES(FrenSingleHookUses, FREN_SINGLE_HOOK_USES);
 
 bool french(rvm::Rule& r, const auto& u) { return u.in_force.get(r) == u.language_code.get(r); }
 
+// The dictionary's marks stand only when it found the word: the rule runs
+// inside the call's own test, which its failure undoes.
 bool gramm_cat_dict_lookup(rvm::Rule& r, const FrenDictHookUses& u, PtrVar word, PtrVar, PtrVar, PtrVar word_end) {
-  return !french(r, u) || r.call(u.callee, word, word_end);
+  return !french(r, u) || r.test([&] { return r.call(u.callee, word, word_end); });
 }
 
 bool mark_content_word(rvm::Rule& r, const FrenContentHookUses& u, PtrVar word, PtrVar, PtrVar, PtrVar word_end) {

@@ -421,15 +421,16 @@ TEST_F(FrenchCategories, WhatTheCalledRuleWroteOutlivesTheTail) {
   EXPECT_EQ(at("pierre").cat2, "prenom");
   EXPECT_EQ(at("pierre").cat3, "no");
   EXPECT_EQ(at("pierre").number, "sg");
-  // An -ant word inside its phrase: everything is the -ant rule's.
+  // An -ant word inside its phrase: everything is the -ant rule's (after
+  // a verb it reads a present participle), the number written before
+  // stays.
   lay("il vient cependant demain");
   set_word_field(at("cependant"), "category", "disambigDict");
   set_word_field(at("cependant"), "number", "sg");
   set_global("disambig_pass", 1);
-  said();
   EXPECT_EQ(on("fren_gramm_cat_disambig_dict", at("cependant")), 0);
-  EXPECT_NE(said().find("mark_ant_words is not built yet"), std::string::npos);
-  EXPECT_EQ(at("cependant").category, "disambigDict");
+  EXPECT_EQ(at("cependant").category, "verb");
+  EXPECT_EQ(at("cependant").cat3, "prespart");
   EXPECT_EQ(at("cependant").number, "sg");
   // After a determiner the action decides itself.
   lay("le devant");
@@ -472,7 +473,7 @@ TEST_F(FrenchCategories, ThePassTagsEachWordThenRunsTwoPasses) {
   EXPECT_EQ(at("il").category, "pro");
   EXPECT_EQ(at("ne").category, "part");
   // The untagged word went on to the content words.
-  EXPECT_NE(s.find("mark_fren_content_word is not built yet"), std::string::npos) << s;
+  EXPECT_EQ(at("vient").category, "verb");
   // Both passes ran; no word was an unstressed one left undecided.
   EXPECT_EQ(global("disambig_pass"), 3);
   EXPECT_NE(s.find("disambig_fren_content_word is not built yet"), std::string::npos) << s;

@@ -413,7 +413,7 @@ TEST_F(FunctionWords, ANounAdjectiveIsANounAfterADeterminerAndAnAdjectiveBeforeA
       {"les/art/def/det/pl chats/nounadj/-/-/sg", 1, "nounadj/noun/sg"},
       {"les/art/def/det/pl | amis/nounadj/-/-/ambig", 1, "nounadj/noun/ambig"},
       {"chat/nounadj noirs/nounadj dort/verb/lexical/infl", 1, "nounadj/adj/pl"},
-      {"tous/nounadj/tout grands/nounadj", 1, "nounadj/noun/pl"},
+      {"tous/nounadj/tout mots/nounadj", 1, "nounadj/noun/pl"},
       {"vite/adv chat/nounadj", 1, "nounadj"},
   });
   // The word handed in is the one marked, whatever word the current-word
