@@ -398,6 +398,7 @@ bool three_letter_extension(rvm::Rule& r, const ExtensionUses& u, rvm::PtrVar se
   X(Value, slash, "inp.name=/")                  \
   X(Value, backslash, "inp.name=\\")             \
   X(Value, colon, "inp.name=:")                  \
+  X(Value, blank, "inp.name= ")                  \
   X(Short, reproc_active, "reproc_active")       \
   X(Short, reproc_address, "reproc_address")     \
   X(Rule, char_name, "char_name")                \
@@ -413,16 +414,27 @@ bool is_pathname(rvm::Rule& r, const PathnameUses& u, rvm::PtrVar tok) {
   // segments of path characters between single separators; pathend after
   // the last segment and a closing separator. Answers the number of
   // segments and the length of the first.
+  auto path_char = [&] {
+    return r.is(u.letter) || r.is(u.digit) || r.is(u.underscore) || r.is(u.hyphen) || r.is(u.dot);
+  };
   auto segments = [&](const rvm::use::Value& sepv, int& first_length) {
     p.set(r, root.get());
     int count = 0;
     first_length = 0;
     for (int n = 0; n < kMaxInputRun; ++n) {
       if (!(next_is(r, u, p, sepv) && past_one(r, u, p, p))) break;
+      // The engine hands a blank over after every backslash: one blank
+      // alone between a backslash and a path character is the engine's and
+      // goes on with the path (a blank of the text makes a longer run).
+      if (&sepv == &u.backslash && next_is(r, u, p, u.blank)) {
+        const rvm::PtrVar after = r.ptr_local();
+        if (past_one(r, u, p, after) && r.scan(after, u.inp, rvm::rightwards) && r.token_next(u.inp) && path_char())
+          p.set(r, after.get());
+      }
       int length = 0;
       for (; length < kMaxInputRun; ++length) {
         if (!(r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp))) break;
-        if (!(r.is(u.letter) || r.is(u.digit) || r.is(u.underscore) || r.is(u.hyphen) || r.is(u.dot))) break;
+        if (!path_char()) break;
         if (!(r.over_token() && r.keep_scan(p))) break;
       }
       if (length == 0) {
@@ -456,9 +468,12 @@ bool is_pathname(rvm::Rule& r, const PathnameUses& u, rvm::PtrVar tok) {
         const bool matched = count >= 2 || (count == 1 && first_length >= 2);
         if (!matched) continue;
         if (drive.get() == 0 && count < 2) continue;
-        if (drive.get() != 0) r.call(u.char_name, drive, root);
+        // The drive's sign is named once the path's hyphens are: a name
+        // with a hyphen of its own (deux-points) holds no hyphen of the
+        // path.
         u.reproc_active.set(r, u.reproc_address.get(r));
         r.call(u.pathname, tok, pathend);
+        if (drive.get() != 0) r.call(u.char_name, drive, root);
         return true;
       }
     }

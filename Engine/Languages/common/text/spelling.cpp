@@ -3,6 +3,7 @@
 // removal of characters, the space between two spoken items, the split of
 // a count token, the spelling modes and a lone letter.
 #include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/text/drive_letter.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
@@ -165,17 +166,7 @@ bool single_letter(rvm::Rule& r, const SingleLetterUses& u, rvm::PtrVar start, r
   const int16_t language = u.language.get(r);
   const bool drive_language =
       language == u.english.get(r) || language == u.french.get(r) || language == u.german.get(r);
-  if (drive_language) {
-    // A drive before a path separator with too little path behind it to
-    // be a path (C:/, C:/x, C:\ before the blank that follows every
-    // backslash): the colon is the drive's and is read with its letter, as
-    // a path reads it; left alone it would end the sentence.
-    const rvm::PtrVar after = r.ptr_local();
-    after.set(r, end.get());
-    if (r.consume(u.drive_mark, after) && r.scan(after, u.inp, rvm::rightwards) && r.token_next(u.inp) &&
-        (r.is(u.slash) || r.is(u.backslash)) && !r.call(u.disk_word, start))
-      end.set(r, after.get());
-  }
+  if (drive_language) drive_letter::colon_read_with_letter(r, u, start, end);
   r.call(u.single_chars, start, end);
   const rvm::PtrVar none = r.ptr_local();
   none.set(r, u.nil.get(r));
@@ -188,12 +179,7 @@ bool single_letter(rvm::Rule& r, const SingleLetterUses& u, rvm::PtrVar start, r
     if (r.consume(u.period, after) && !r.call(u.end_of_sentence, end)) r.erase(u.inp, end, after);
     return true;
   }
-  if (drive_language) {
-    // "drive C:": the colon belongs to the letter and is not read.
-    const rvm::PtrVar after = r.ptr_local();
-    after.set(r, end.get());
-    if (r.consume(u.drive_mark, after) && r.call(u.disk_word, start)) end.set(r, after.get());
-  }
+  if (drive_language) drive_letter::colon_kept_silent(r, u, start, end);
   return true;
 }
 

@@ -294,6 +294,21 @@ bool convert_fren_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar start, P
   uint32_t d = a.sub_start;
   const bool zero_sub = a.sub_start != 0 && in.take(d, u.double_zero);
   if (a.integer_start != 0) {
+    // The number reader groups thousands after a blank: a no-break space
+    // between the amount's groups becomes one, so that the integer is read
+    // as one number (25 000 €). Left, the reader stopped at it and the
+    // groups after it were never said.
+    for (uint32_t x = a.integer_start, y = x; x != 0 && x != a.integer_end; x = y) {
+      if (in.take(y, u.separator_a_nbsp)) {
+        span(x, y);
+        r.insert(u.separator_a, p1, p2);
+        y = p2.get();
+      } else {
+        const uint32_t c = in.after(x);
+        if (c == 0) break;
+        y = rvm::tok_right(c);
+      }
+    }
     span(a.integer_start, a.integer_end);
     uint32_t x = a.integer_start;
     const bool one = in.take(x, u.one) && x == a.integer_end;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/drive_letter.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -27,6 +28,8 @@ using rvm::use::Texts;
   X(Short, single_letter, "ltt_single_letter")            \
   X(Ptr, null_ptr, "null_ptr")                            \
   X(Text, drive_mark, "letters.drive_mark")               \
+  X(Value, slash, "inp.name=/")                           \
+  X(Value, backslash, "inp.name=\\")                     \
   X(Rule, intercole, "t_intercole")                       \
   X(Rule, single_chars, "single_chars")                   \
   X(Rule, trailing_period, "process_trailing_period")     \
@@ -34,15 +37,17 @@ using rvm::use::Texts;
 RVM_USES(SingleLetterUses, SINGLE_LETTER_USES);
 
 // Exactly one token: the letter by its name, its period settled; a drive
-// letter ("disque C:") lets the word before it be looked at.
+// letter's colon is the drive's (read with it before a path separator,
+// silent after a disk word), not the sentence's end.
 bool single_letter(rvm::Rule& r, const SingleLetterUses& u, PtrVar start, PtrVar end) {
   if (!(r.scan(start, u.inp, rvm::rightwards) && r.over_token() && r.at(end))) return false;
   if (r.call(u.intercole, start, end)) return true;
   u.letter_tok_type.set(r, u.single_letter.get(r));
+  lang_common::text::drive_letter::colon_read_with_letter(r, u, start, end);
   r.call(u.single_chars, start, end);
   const PtrVar none = r.ptr_local(u.null_ptr.get(r));
   if (r.call(u.trailing_period, start, end, none)) return true;
-  if (r.token_named(r.next_token(end.get(), u.inp), u.drive_mark)) r.call(u.disk_word, start);
+  lang_common::text::drive_letter::colon_kept_silent(r, u, start, end);
   return true;
 }
 

@@ -60,6 +60,7 @@ RVM_USES(PrintHookUses, PRINT_HOOK_USES);
   X(Short, from_dictionary, "spr_in_dict")         \
   X(Short, vowel_count, "spr_nucleus_count")       \
   X(Short, spr_word, "word_is_spr")                \
+  X(Short, word_pending, "spr_word_pending")       \
   X(Short, number, "anno_number")                  \
   X(Token, scratch, "anno_digit_tok")              \
   X(Ptr, vowel_start, "spr_vowel_start")           \
@@ -74,10 +75,15 @@ RVM_USES(PrintHookUses, PRINT_HOOK_USES);
 RVM_USES(HandleSprUses, HANDLE_SPR_USES);
 
 // The stress digits go up to 2; a block read marks its word as given in
-// phonetic notation.
+// phonetic notation, and a block of the text waits for the word builder
+// to make its phones one word (built over its characters instead, the
+// word's edges fell inside the phones and the sentence failed).
 int16_t block_dictionary_mode(Rule& r, const HandleSprUses& u) { return u.from_dictionary.get(r); }
 int16_t block_max_stress(Rule& r, const HandleSprUses& u) { return u.max_stress.get(r); }
-void block_read(Rule& r, const HandleSprUses& u, PtrVar, PtrVar, ShortVar) { u.spr_word.set(r, int16_t{1}); }
+void block_read(Rule& r, const HandleSprUses& u, PtrVar, PtrVar, ShortVar mode) {
+  u.spr_word.set(r, int16_t{1});
+  if (mode.get() != u.from_dictionary.get(r)) u.word_pending.set(r, int16_t{1});
+}
 
 // handle_SPR(start, open, end, mode): the block whose first symbol follows
 // `open`. A block that breaks a rule leaves no phone and fails, so that its

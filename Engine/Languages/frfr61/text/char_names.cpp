@@ -52,6 +52,7 @@ using rvm::use::Text;
   X(Short, spell_alnum, "spell_mode_alphanumeric")                           \
   X(Short, email_reading, "email_reading")                       \
   X(Short, addr_part, "addr_part")                               \
+  X(Short, address_context, "address_context")                   \
   X(Short, slash_reading, "slash_reading")                       \
   X(Short, slash_measure, "slash_measure")                       \
   X(Short, slash_plain, "slash_plain")                           \
@@ -161,11 +162,14 @@ const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action,
     return &u.y;
   }
   if (action == u.a_period) {
-    // A period is said alone only when it is all the text read.
+    // A period is said alone only when it is all the text read, and
+    // inside an address or a path being read (jean.dupont@exemple.fr):
+    // left there unsaid, it was taken for the sentence's end.
     const uint32_t start = u.chart_start.get(r), end = u.input_end.get(r);
     const bool whole = start != 0 && end != 0 && r.only_marks_between(start, left.get(), u.inp) &&
                        r.only_marks_between(right.get(), end, u.inp);
-    return spelling || whole ? &u.period : nullptr;
+    const bool in_address = u.address_context.get(r) == u.addr_part.get(r);
+    return spelling || whole || in_address ? &u.period : nullptr;
   }
   if (action == u.a_t) {
     // The t between hyphens that binds a verb to its subject (a-t-il) and

@@ -86,6 +86,31 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"L'OTAN.", "lotan"},
       {"Le 14/07/1789 " "\xe0" " 14h30.",
        "le quatorze juillet mille sept cent quatre vingt neuf " "\xe0" " quatorze heures et demie"},
+      // The dots of an address are said and end no sentence.
+      {"\xc9crivez " "\xe0" " jean.dupont@exemple.fr demain.",
+       "\xe9crivez " "\xe0" " jean point dupont arobase exemple point effe erre demain"},
+      // A path, its backslashes as the engine hands them over (escaped,
+      // each with a blank after it), and with slashes; the drive's colon
+      // is named once, not cut at its hyphen.
+      {"Ouvrez C:\\\\\\\\ dossier\\\\\\\\ lettre.txt maintenant.",
+       "ouvrez c" SENTENCE_TEST_E_ACUTE " deux points antislash dossier antislash lettre point t" SENTENCE_TEST_E_ACUTE
+       " ixe t" SENTENCE_TEST_E_ACUTE " maintenant"},
+      {"Ouvrez C:/dossier/lettre.txt maintenant.",
+       "ouvrez c" SENTENCE_TEST_E_ACUTE " deux points barre oblique dossier barre oblique lettre point t" SENTENCE_TEST_E_ACUTE
+       " ixe t" SENTENCE_TEST_E_ACUTE " maintenant"},
+      // A drive with too little path to be one: its colon is read with
+      // the letter; after a disk word it is silent. Neither ends the
+      // sentence.
+      {"Ouvrez C:\\\\\\\\  maintenant.", "ouvrez c" SENTENCE_TEST_E_ACUTE " deux points antislash maintenant"},
+      {"Sur le disque C: il reste.", "sur le disque c" SENTENCE_TEST_E_ACUTE " il reste"},
+      // Thousands of an amount after a blank, U+202F (a blank when it
+      // reaches the program) or a no-break space: one number, every group said.
+      {"Il paie 25 000 " SENTENCE_TEST_EURO " ici.", "il paie vingt cinq mille euros ici"},
+      {"Il paie 25" SENTENCE_TEST_NBSP "000 " SENTENCE_TEST_EURO " ici.", "il paie vingt cinq mille euros ici"},
+      {"Il paie 1" SENTENCE_TEST_NBSP "500,50 " SENTENCE_TEST_EURO " ici.",
+       "il paie mille cinq cents euros cinquante ici"},
+      {"Pour 25" SENTENCE_TEST_NBSP "000 ans.",
+       "pour vingt cinq z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE "ro ans"},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(words_of(row.text), row.words) << row.text << "\n" << said_;
@@ -99,6 +124,16 @@ TEST_F(FrenchSentences, SentenceEnds) {
   EXPECT_EQ(words_of("Il est parti. Elle reste."), "il est parti");
   EXPECT_TRUE(complete_);
   EXPECT_EQ(words_of("Il est parti... et revenu."), "il est parti et revenu");
+  EXPECT_TRUE(complete_);
+}
+
+// Annotations in running text take effect and are not read out: a pause
+// becomes the pause phone, a phonetic block one word of its phones.
+TEST_F(FrenchSentences, AnnotationsTakeEffect) {
+  EXPECT_EQ(words_of("Le `p500 chat."), "le chat") << said_;
+  EXPECT_EQ(phone_text(), "#");
+  EXPECT_EQ(words_of("Il `[ba1to] vient."), "il `[ba1to] vient") << said_;
+  EXPECT_EQ(phone_text(), "b a t o");
   EXPECT_TRUE(complete_);
 }
 

@@ -316,7 +316,9 @@ TEST_F(FrenchText, AnExtensionIsReadAfterAWordOrTheWildcard) {
 }
 
 // A path needs a drive or two separators, each further separator the
-// first's, and does not start inside a word.
+// first's, and does not start inside a word. The one blank the engine
+// puts after a backslash goes on with the path; a blank of the text
+// (more than one) ends it.
 TEST_F(FrenchText, APathHasADriveOrTwoSeparators) {
   const struct {
     const char* text;
@@ -325,6 +327,7 @@ TEST_F(FrenchText, APathHasADriveOrTwoSeparators) {
   } cases[] = {
       {"C:\\dossier\\lettre.txt", 0, true}, {"C:\\dossier", 0, true}, {"\\dossier\\lettre", 0, true},
       {"\\dossier", 0, false},               {"\\dossier\\", 0, false}, {"a\\b\\c", 1, false},
+      {"\\ dossier\\ lettre", 0, true},     {"C:\\  dossier", 0, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(at("is_pathname", c.text, c.k), c.path ? 0 : pvv::kRuleFailed) << c.text;

@@ -179,7 +179,11 @@ TEST_F(Symbols, AddressesAndPathsAreRewrittenForReadingAgain) {
       {"/home/my-docs/ x", "is_pathname", 0, "/home/my<-> docs x"},
       {"~/docs/report.txt x", "is_pathname", 1, "~/docs/report.txt x"},  // the tilde is named before it
       {"C:\\Temp\\notes.txt x", "is_pathname", 0, "C<:>\\Temp\\notes.txt x"},
-      {"C:\\Temp\\ x", "is_pathname", 0, "C<:>\\Temp x"},
+      // The engine hands a blank over after every backslash: one blank
+      // there goes on with the path; a blank of the text comes with it,
+      // as a run, and ends the path.
+      {"C:\\Temp\\   x", "is_pathname", 0, "C<:>\\Temp x"},
+      {"C:\\ Temp\\ notes.txt x", "is_pathname", 0, "C<:>\\Temp\\notes.txt x"},
       {"\\\\server\\share x", "is_pathname", 0, "\\\\server\\share x"},
       {"report.txt x", "three_letter_extension", 6, "report dot <t> <xt> x"},
       {"backup.zip x", "three_letter_extension", 6, "backup dot zip x"},
