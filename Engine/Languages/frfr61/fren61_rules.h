@@ -30,6 +30,7 @@
 #include "Engine/Languages/eses61/numbers/ordinals.h"
 #include "Engine/Languages/frfr61/amounts/amounts.h"
 #include "Engine/Languages/frfr61/annotations/annotations.h"
+#include "Engine/Languages/frfr61/disambiguation/disambiguation.h"
 #include "Engine/Languages/frfr61/frame/module_vars.h"
 #include "Engine/Languages/frfr61/frame/resets.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
@@ -288,5 +289,40 @@
   X(todo, delete_liaison_con, -) /* phonology (the letter-to-sound issue) */ \
   X(todo, particle_vow_elision, -) /* phonology (the letter-to-sound issue) */ \
   X(todo, le_de_vow_elision, -) /* phonology (the letter-to-sound issue) */ \
+  X(shared, disambiguate_soit, ::frfr61::disambiguation::disambiguate_soit_rule) /* categories: disambiguation */ \
+  X(shared, disambiguate_que, ::frfr61::disambiguation::disambiguate_que_rule) /* categories: disambiguation */ \
+  X(shared, disambiguate_si, ::frfr61::disambiguation::disambiguate_si_rule) /* categories: disambiguation */ \
+  X(shared, disambiguate_un, ::frfr61::disambiguation::disambiguate_un_rule) /* categories: disambiguation */ \
+  X(shared, disambiguate_le, ::frfr61::disambiguation::disambiguate_le_rule) /* categories: disambiguation */ \
+  X(shared, disambiguate_ant_prep, ::frfr61::disambiguation::disambiguate_ant_prep_rule) /* categories: disambiguation */ \
+  X(shared, disambiguate_est, ::frfr61::disambiguation::disambiguate_est_rule) /* categories: disambiguation */ \
+  X(shared, starts_phrase, ::frfr61::disambiguation::starts_phrase_rule) /* categories: disambiguation */ \
+  X(shared, starts_major_phrase, ::frfr61::disambiguation::starts_major_phrase_rule) /* categories: disambiguation */ \
+  X(shared, adj_vs_adv, ::frfr61::disambiguation::adj_vs_adv_rule) /* categories: disambiguation */ \
+  X(shared, is_verb_from_context, ::frfr61::disambiguation::is_verb_from_context_rule) /* categories: disambiguation */ \
+  X(shared, disambiguate_content_word, ::frfr61::disambiguation::disambiguate_content_word_rule) /* categories: disambiguation */ \
+  X(shared, disambig_fren_content_word, ::frfr61::disambiguation::disambig_fren_content_word_rule) /* categories: disambiguation */ \
+  X(shared, disambiguate_pastpart, ::frfr61::disambiguation::disambiguate_pastpart_rule) /* categories: disambiguation */ \
+  X(shared, is_infinitive_from_context, ::frfr61::disambiguation::is_infinitive_from_context_rule) /* categories: disambiguation */ \
+  X(shared, noun_vs_prep, ::frfr61::disambiguation::noun_vs_prep_rule) /* categories: disambiguation */ \
+  X(shared, disambig_ment_words, ::frfr61::disambiguation::disambig_ment_words_rule) /* categories: disambiguation */ \
+  X(shared, noun_vs_verb, ::frfr61::disambiguation::noun_vs_verb_rule) /* categories: disambiguation */ \
+  X(shared, is_nounadj_from_context, ::frfr61::disambiguation::is_nounadj_from_context_rule) /* categories: disambiguation */ \
+  FRFR(todo, disambiguate_tous, -) /* categories: disambiguation */ \
+  FRCA(todo, disambiguate_tous, -) /* categories: disambiguation (the Canadian issue) */ \
+  X(shared, disambiguate_single_word, ::frfr61::disambiguation::disambiguate_single_word_rule) /* categories: disambiguation */ \
+  X(shared, disambig_fren_single_word, ::frfr61::disambiguation::disambig_fren_single_word_rule) /* categories: disambiguation */ \
+  X(shared, is_past_participle, ::frfr61::disambiguation::is_past_participle_rule) /* categories: disambiguation */ \
+  X(shared, is_infl_or_pastpart, ::frfr61::disambiguation::is_infl_or_pastpart_rule) /* categories: disambiguation */ \
+  X(todo, fren_gramm_cat_disambig_dict, -) /* categories: C1: the pass and the dictionaries */ \
+  X(todo, get_number_from_inp, -) /* categories: C2: function words and number */ \
+  X(todo, get_number_from_verb_ending, -) /* categories: C2: function words and number */ \
+  X(todo, mark_number_from_inp, -) /* categories: C2: function words and number */ \
+  X(todo, mark_number_from_var, -) /* categories: C2: function words and number */ \
+  X(todo, disambig_number, -) /* categories: C2: function words and number */ \
+  X(todo, mark_nounadj_subcat, -) /* categories: C2: function words and number */ \
+  X(todo, is_proper_name, -) /* categories: C3: content words */ \
+  X(todo, infinitive_ending, -) /* categories: C3: content words */ \
+  X(todo, find_avoir_before_pastpart, -) /* categories: C3: content words */ \
   X(todo, delete_h_aspire, -) /* phonology (the letter-to-sound issue) */ \
   /* the list ends here */
