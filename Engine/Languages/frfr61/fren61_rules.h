@@ -308,7 +308,7 @@
   X(shared, disambig_ment_words, ::frfr61::disambiguation::disambig_ment_words_rule) /* categories: disambiguation */ \
   X(shared, noun_vs_verb, ::frfr61::disambiguation::noun_vs_verb_rule) /* categories: disambiguation */ \
   X(shared, is_nounadj_from_context, ::frfr61::disambiguation::is_nounadj_from_context_rule) /* categories: disambiguation */ \
-  FRFR(todo, disambiguate_tous, -) /* categories: disambiguation */ \
+  FRFR(shared, disambiguate_tous, ::frfr61::disambiguation::disambiguate_tous_rule) /* categories: disambiguation */ \
   FRCA(todo, disambiguate_tous, -) /* categories: disambiguation (the Canadian issue) */ \
   X(shared, disambiguate_single_word, ::frfr61::disambiguation::disambiguate_single_word_rule) /* categories: disambiguation */ \
   X(shared, disambig_fren_single_word, ::frfr61::disambiguation::disambig_fren_single_word_rule) /* categories: disambiguation */ \

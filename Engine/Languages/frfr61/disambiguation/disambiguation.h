@@ -33,6 +33,7 @@ RVM_SHARED_DECL(noun_vs_verb);
 // Nouns and adjectives by context, one-word phrases, participles
 // (nounadj.cpp).
 RVM_SHARED_DECL(is_nounadj_from_context);
+RVM_SHARED_DECL(disambiguate_tous);
 RVM_SHARED_DECL(disambiguate_single_word);
 RVM_SHARED_DECL(disambig_fren_single_word);
 RVM_SHARED_DECL(is_past_participle);

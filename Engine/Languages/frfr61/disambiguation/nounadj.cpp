@@ -4,6 +4,7 @@
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/frfr61/disambiguation/around.h"
 #include "Engine/Languages/frfr61/disambiguation/disambiguation.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace frfr61::disambiguation {
 namespace {
@@ -278,8 +279,70 @@ bool is_infl_or_pastpart(Rule& r, const InflOrPastpartUses& u, PtrVar start, Ptr
   return marked();
 }
 
+
+#define TOUS_USES(X)                                   \
+  FREN_WORD_VALUES(X)                                  \
+  X(Stream, phone, "phone")                            \
+  X(Fence, fence, "inton_phr")                         \
+  X(Short, pass, "gcat_pass")                          \
+  X(Short, last_pass, "gcat_last_pass")                \
+  X(Short, dialect, "curr_dialect")                    \
+  X(Short, france, "dialect_france")                   \
+  X(Set, determiners, "tous_determiners")              \
+  X(Text, tu, "tous.tu")                               \
+  X(Text, tus, "tous.tus")                             \
+  X(Text, liaison, "tous.liaison")                     \
+  X(Text, ceux, "tous.ceux")                           \
+  X(Text, cas, "tous.cas")                             \
+  X(Text, points, "tous.points")                       \
+  X(Text, cotes, "tous.cotes")                         \
+  X(Text, horizons, "tous.horizons")                   \
+  X(Text, s, "tous.s")                                 \
+  X(Text, x, "tous.x")                                 \
+  X(Text, ha, "tous.ha")                               \
+  X(Token, liaison_var, "liaison_phone")               \
+  X(TokenField, liaison_special, "liaison_phone.special") \
+  X(Value, liaison_mark, "phone.special=liaison")
+RVM_USES(TousUses, TOUS_USES);
+
+// The word's sound, which its category does not tell: tous before a
+// determiner or a number, and in set phrases (en tous cas, de tous
+// horizons), is said without its s; before a plural noun or adjective it
+// joins it with a z. Elsewhere, in France, the s is said (ils sont tous
+// là); the other dialect leaves the word to its letters.
+bool disambiguate_tous(Rule& r, const TousUses& u, PtrVar start, PtrVar end) {
+  Around a(r, u);
+  const uint32_t prev = a.before(start.get(), false), next = a.after(end.get(), false);
+  const auto said = [&](const Text& t) { return r.insert(t, start, end); };
+  const auto joined = [&] {
+    if (!said(u.tu)) return false;
+    r.fresh_token(u.liaison_var.cell(r), u.liaison.data()[0]);
+    u.liaison_special.set(r, u.liaison_mark.value);
+    r.load_right(end);
+    r.native(insert_lv, u.phone.number, u.liaison_var.cell(r), 0);
+    return true;
+  };
+  if (a.is(next, u.num)) return said(u.tu);
+  if ((a.is(next, u.det) || a.is(next, u.le)) &&
+      r.in_set(u.determiners, u.inp, r.ptr_local(rvm::tok_left(next)), r.ptr_local(rvm::tok_right(next))))
+    return said(u.tu);
+  if (a.spelled(next, u.ceux)) return said(u.tu);
+  if (a.is(prev, u.en) && (a.spelled(next, u.cas) || a.spelled(next, u.points))) return said(u.tu);
+  if (a.is(prev, u.de) && (a.spelled(next, u.cotes) || a.spelled(next, u.horizons))) return joined();
+  if (u.pass.get(r) != u.last_pass.get(r)) return false;
+  const bool noun_before =
+      a.is(prev, u.nounadj) || ((a.is(prev, u.de) || a.is(prev, u.en)) && a.is(a.before_token(prev, false), u.nounadj));
+  if (noun_before && next != 0 && a.gap(end.get(), rvm::rightwards) && (a.is(next, u.nounadj) || a.is(next, u.undef)) &&
+      !a.is(next, u.pastpart) && !a.is(next, u.prespart) && !a.is(next, u.proper) &&
+      (a.ends_in(next, {&u.s}) || a.ends_in(next, {&u.x})) && !a.reads(rvm::tok_left(next), rvm::rightwards, {&u.ha}))
+    return joined();
+  if (u.dialect.get(r) == u.france.get(r)) return said(u.tus);
+  return true;
+}
+
 }  // namespace
 
+RVM_SHARED_LOCALS(disambiguate_tous, 16);
 RVM_SHARED_AS(disambiguate_single_word, (lang_common::frame::language_hook<SingleHookUses, PtrVar, PtrVar>));
 RVM_SHARED_LOCALS(is_nounadj_from_context, 24);
 RVM_SHARED(disambig_fren_single_word);

@@ -443,5 +443,49 @@ TEST_F(Disambiguation, AnInflectedVerbUnlessItLooksLikeAParticiple) {
   });
 }
 
+
+// tous is said by its neighbours: without its s before a determiner, a
+// number or in set phrases, joined by a liaison z to a plural after a
+// noun, and with its s otherwise (in France only, and in the last pass).
+TEST_F(Disambiguation, TousIsSaidByItsNeighbours) {
+  const struct {
+    const char* chart;
+    int word;
+    int pass;
+    bool canada;
+    int32_t result;
+    const char* phones;
+  } cases[] = {
+      {"tous les/art:def:det", 0, 1, false, 0, "t u"},
+      {"tous deux/nounadj::num", 0, 1, false, 0, "t u"},
+      {"tous ceux", 0, 1, false, 0, "t u"},
+      {"en/:en tous cas", 1, 1, false, 0, "t u"},
+      {"de/prep:de tous horizons", 1, 1, false, 0, "t u z"},
+      {"ils sont tous", 2, 1, false, pvv::kRuleFailed, ""},
+      {"ils sont tous", 2, 2, false, 0, "t u s"},
+      {"ils sont tous", 2, 2, true, 0, ""},
+      {"des amis/nounadj tous unis", 2, 2, false, 0, "t u z"},
+      {"des amis/nounadj tous hauts", 2, 2, false, 0, "t u s"},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.chart);
+    pass(static_cast<int16_t>(c.pass));
+    if (c.canada) set_global("curr_dialect", global("dialect_canada"));
+    EXPECT_EQ(on_word("disambiguate_tous", c.word), c.result) << c.chart;
+    EXPECT_EQ(phone_text(), c.phones) << c.chart;
+    if (std::string(c.phones) == "t u z") {
+      rvm::LangScope scope(program_->lang);
+      const std::vector<uint32_t> phones = chart_tokens("phone");
+      ASSERT_EQ(phones.size(), 3u);
+      const rvm_stream_decl& d = streams()[stream("phone")];
+      const int f = rvm::field_number(manifest(), "phone", "special");
+      EXPECT_EQ(rvm::read_scalar(rvm::tok_data(phones[2]) + d.field_offsets[f], d.fields[f].type),
+                value("phone", "special", "liaison"));
+      EXPECT_EQ(rvm::read_scalar(rvm::tok_data(phones[0]) + d.field_offsets[f], d.fields[f].type), 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace disambiguation_test
