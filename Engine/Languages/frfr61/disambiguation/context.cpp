@@ -72,7 +72,8 @@ bool starts_major_phrase(Rule& r, const StartsUses& u, PtrVar left) { return ope
 RVM_USES(AdjVsAdvUses, ADJ_VS_ADV_USES);
 
 // After a verb (and the particles between) the adverb; next to a noun or
-// adjective the adjective; tout before en: the adverb at a phrase's start.
+// adjective the adjective; tout before en: the adverb at a phrase's start;
+// tout y: the adjective.
 bool adj_vs_adv(Rule& r, const AdjVsAdvUses& u, PtrVar left, PtrVar right) {
   Around a(r, u);
   const auto adverb = [&] {
@@ -102,7 +103,8 @@ bool adj_vs_adv(Rule& r, const AdjVsAdvUses& u, PtrVar left, PtrVar right) {
   if (a.is(next, u.nounadj)) return adjective();
   if (a.is(a.before(left.get(), false), u.nounadj)) return adjective();
   if (a.is(self, u.tout) &&
-      (a.reads(right.get(), rvm::rightwards, {&u.k1, &u.e}, true) || a.reads(right.get(), rvm::rightwards, {&u.k2}, true)))
+      (a.reads(right.get(), rvm::rightwards, {&u.k1, &u.e}, true) ||
+       a.reads(right.get(), rvm::rightwards, {&u.k1, &u.k2}, true)))
     return adjective();
   if (u.pass.get(r) == 1) return false;
   return adjective();

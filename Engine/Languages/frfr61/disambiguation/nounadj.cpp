@@ -82,12 +82,11 @@ bool is_nounadj_from_context(Rule& r, const NounadjContextUses& u, ShortVar numb
     return false;
   } else {
     const uint32_t p2 = a.before_token(prev, false), p3 = a.before_token(p2, false);
-    const uint32_t after_next = next == 0 ? 0 : next;
     if (a.is(prev, u.nounadj) && a.is(p2, u.art) &&
         (a.is(p3, u.verb) || (a.is(p3, u.prep) && a.is(a.before_token(p3, false), u.verb))))
       kind = 0;
     else if (a.is(prev, u.be) && (a.is(p2, u.ce) || a.is(p2, u.pro)) &&
-             (a.boundary(end) || a.is(after_next, u.relpro) || a.is(after_next, u.subord) || a.is(after_next, u.coord)))
+             (a.boundary(end) || a.is(next, u.relpro) || a.is(next, u.subord) || a.is(next, u.coord)))
       kind = 0;
     else
       return false;

@@ -281,12 +281,7 @@ bool disambiguate_est(Rule& r, const EstUses& u, PtrVar left, PtrVar right) {
       const uint32_t before = d.before_token(prev, true);
       if (r.token_is_any(before, u.prep, u.verb, u.conj)) return true;
     }
-    if (next != 0) {
-      uint32_t reached = 0;
-      if (d.reads(right.get(), rvm::rightwards, {&u.ce_after}, false, &reached) &&
-          (reached == rvm::tok_right(next) || r.only_marks_between(reached, rvm::tok_right(next), u.inp)))
-        return false;
-    }
+    if (next != 0 && d.spelled(next, u.ce_after)) return false;
     if (prev != 0 && d.reads(left.get(), rvm::leftwards, {&u.hyphen})) {
       for (const Text* t : {&u.sud, &u.nord, &u.nord_sud}) {
         uint32_t reached = 0;

@@ -301,6 +301,8 @@ TEST_F(Disambiguation, AdjectiveOrAdverb) {
       {"fort et", 0, 2, "nounadj non no nonapp"},
       {"tout/adj_adv:tout en/:en riant", 0, 1, "adv tout no nonapp"},
       {"il/nounadj tout/adj_adv:tout en/:en riant", 1, 1, "nounadj tout no nonapp"},
+      {"tout/adj_adv:tout y", 0, 1, "nounadj tout no nonapp"},
+      {"tout/adj_adv:tout là", 0, 1, "adj_adv tout no nonapp"},
   });
 }
 
