@@ -138,6 +138,18 @@ class Disambiguation : public program_test::ProgramOf<French> {
     const int v = rvm::read_scalar(rvm::tok_data(token(w)) + d.field_offsets[f], d.fields[f].type);
     return d.fields[f].value_names[v];
   }
+  int stress(int w) const {
+    rvm::LangScope scope(program_->lang);
+    const rvm_stream_decl& d = streams()[stream("word")];
+    const int f = rvm::field_number(manifest(), "word", "stress_level");
+    return rvm::read_scalar(rvm::tok_data(token(w)) + d.field_offsets[f], d.fields[f].type);
+  }
+  void set_stress(int w, int16_t level) {
+    rvm::LangScope scope(program_->lang);
+    const rvm_stream_decl& d = streams()[stream("word")];
+    const int f = rvm::field_number(manifest(), "word", "stress_level");
+    pvv::store<int16_t>(rvm::tok_data(token(w)) + d.field_offsets[f], level);
+  }
   // "category cat2 cat3 number" of word w.
   std::string reading(int w) const {
     return field(w, "category") + ' ' + field(w, "cat2") + ' ' + field(w, "cat3") + ' ' + field(w, "number");
@@ -445,6 +457,44 @@ TEST_F(Disambiguation, AnInflectedVerbUnlessItLooksLikeAParticiple) {
   });
 }
 
+
+// The stress each decision hands its word, and the decisions that leave it.
+TEST_F(Disambiguation, TheDecisionsStressTheirWord) {
+  lay("chat");
+  set_stress(0, 9);
+  run_quietly("mark_word_stress", ptr_cell(0, start(0)), short_cell(1, 3));
+  if (stress(0) != 3) GTEST_SKIP() << "not built yet: mark_word_stress";
+  const struct {
+    const char* rule;
+    const char* chart;
+    int word;
+    int16_t noun_reading;
+    int level;
+  } cases[] = {
+      {"disambiguate_si", "si", 0, 0, 1},
+      {"disambiguate_si", "si tu viens", 0, 0, 9},
+      {"disambiguate_si", "il est si grand/nounadj", 2, 0, 1},
+      {"disambiguate_que", "que fais tu", 0, 0, 9},
+      {"disambiguate_que", "le livre que je lis", 2, 0, -1},
+      {"disambiguate_un", "un peu", 0, 0, 0},
+      {"disambiguate_un", "un chat", 0, 0, 9},
+      {"disambiguate_un", "le/art:def:det un", 1, 0, 1},
+      {"disambiguate_le", "le chat/nounadj", 0, 0, 9},
+      {"disambiguate_est", "il/pro:subj est", 1, 0, -1},
+      {"disambiguate_est", "du/prep:de est", 1, 0, 1},
+      {"disambiguate_ant_prep", "pendant la nuit", 0, 1, 0},
+      {"disambiguate_ant_prep", "le pendant", 1, 1, 1},
+      {"disambiguate_ant_prep", "en suivant", 1, 1, 1},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.chart);
+    pass(1);
+    set_stress(c.word, 9);
+    on_word(c.rule, c.word, short_cell(2, c.noun_reading));
+    EXPECT_EQ(stress(c.word), c.level) << c.rule << ": " << c.chart;
+  }
+}
 
 // tous is said by its neighbours: without its s before a determiner, a
 // number or in set phrases, joined by a liaison z to a plural after a
