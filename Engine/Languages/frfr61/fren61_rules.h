@@ -300,7 +300,6 @@
   X(shared, starts_major_phrase, ::frfr61::disambiguation::starts_major_phrase_rule) /* categories: disambiguation */ \
   X(shared, adj_vs_adv, ::frfr61::disambiguation::adj_vs_adv_rule) /* categories: disambiguation */ \
   X(shared, is_verb_from_context, ::frfr61::disambiguation::is_verb_from_context_rule) /* categories: disambiguation */ \
-  X(shared, disambiguate_content_word, ::frfr61::disambiguation::disambiguate_content_word_rule) /* categories: disambiguation */ \
   X(shared, disambig_fren_content_word, ::frfr61::disambiguation::disambig_fren_content_word_rule) /* categories: disambiguation */ \
   X(shared, disambiguate_pastpart, ::frfr61::disambiguation::disambiguate_pastpart_rule) /* categories: disambiguation */ \
   X(shared, is_infinitive_from_context, ::frfr61::disambiguation::is_infinitive_from_context_rule) /* categories: disambiguation */ \
@@ -310,7 +309,6 @@
   X(shared, is_nounadj_from_context, ::frfr61::disambiguation::is_nounadj_from_context_rule) /* categories: disambiguation */ \
   FRFR(shared, disambiguate_tous, ::frfr61::disambiguation::disambiguate_tous_rule) /* categories: disambiguation */ \
   FRCA(todo, disambiguate_tous, -) /* categories: disambiguation (the Canadian issue) */ \
-  X(shared, disambiguate_single_word, ::frfr61::disambiguation::disambiguate_single_word_rule) /* categories: disambiguation */ \
   X(shared, disambig_fren_single_word, ::frfr61::disambiguation::disambig_fren_single_word_rule) /* categories: disambiguation */ \
   X(shared, is_past_participle, ::frfr61::disambiguation::is_past_participle_rule) /* categories: disambiguation */ \
   X(shared, is_infl_or_pastpart, ::frfr61::disambiguation::is_infl_or_pastpart_rule) /* categories: disambiguation */ \

@@ -3,7 +3,6 @@
 // infinitive, and in the last pass by its ending); a word left with two
 // categories goes to the rule of that pair. The hook runs it while French
 // is in force.
-#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/frfr61/disambiguation/around.h"
 #include "Engine/Languages/frfr61/disambiguation/disambiguation.h"
 
@@ -15,13 +14,6 @@ using rvm::Rule;
 using rvm::ShortVar;
 using rvm::use::Text;
 using rvm::use::Value;
-
-#define CONTENT_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "lang_french", "disambig_fren_content_word")
-RVM_USES(ContentHookUses, CONTENT_HOOK_USES);
-// The pass hands the word's two edges first and third.
-bool disambiguate_content_word(Rule& r, const ContentHookUses& u, PtrVar start, PtrVar, PtrVar end, PtrVar) {
-  return u.in_force.get(r) == u.language_code.get(r) && r.call(u.callee, start, end);
-}
 
 #define CONTENT_USES(X)                                        \
   FREN_WORD_VALUES(X)                                          \
@@ -280,7 +272,6 @@ bool noun_vs_verb(Rule& r, const NounVsVerbUses& u, PtrVar start, PtrVar end) {
 
 }  // namespace
 
-RVM_SHARED_AS(disambiguate_content_word, disambiguate_content_word);
 RVM_SHARED_LOCALS(disambig_fren_content_word, 16);
 RVM_SHARED_LOCALS(disambiguate_pastpart, 8);
 RVM_SHARED_LOCALS(is_infinitive_from_context, 8);

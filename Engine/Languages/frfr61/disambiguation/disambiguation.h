@@ -22,7 +22,6 @@ RVM_SHARED_DECL(adj_vs_adv);
 RVM_SHARED_DECL(is_verb_from_context);
 
 // Content words (content.cpp).
-RVM_SHARED_DECL(disambiguate_content_word);
 RVM_SHARED_DECL(disambig_fren_content_word);
 RVM_SHARED_DECL(disambiguate_pastpart);
 RVM_SHARED_DECL(is_infinitive_from_context);
@@ -34,7 +33,6 @@ RVM_SHARED_DECL(noun_vs_verb);
 // (nounadj.cpp).
 RVM_SHARED_DECL(is_nounadj_from_context);
 RVM_SHARED_DECL(disambiguate_tous);
-RVM_SHARED_DECL(disambiguate_single_word);
 RVM_SHARED_DECL(disambig_fren_single_word);
 RVM_SHARED_DECL(is_past_participle);
 RVM_SHARED_DECL(is_infl_or_pastpart);

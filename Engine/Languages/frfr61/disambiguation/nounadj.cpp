@@ -1,7 +1,6 @@
 // The noun or adjective reading of the current word by its neighbours, the
 // category of a major phrase's only word, and the participle tests by a
 // word's ending and the auxiliary before it.
-#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/frfr61/disambiguation/around.h"
 #include "Engine/Languages/frfr61/disambiguation/disambiguation.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
@@ -100,9 +99,6 @@ bool is_nounadj_from_context(Rule& r, const NounadjContextUses& u, ShortVar numb
   number.set(r, n.get());
   return true;
 }
-
-#define SINGLE_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "lang_french", "disambig_fren_single_word")
-RVM_USES(SingleHookUses, SINGLE_HOOK_USES);
 
 #define SINGLE_USES(X) FREN_WORD_VALUES(X)
 RVM_USES(SingleUses, SINGLE_USES);
@@ -342,7 +338,6 @@ bool disambiguate_tous(Rule& r, const TousUses& u, PtrVar start, PtrVar end) {
 }  // namespace
 
 RVM_SHARED_LOCALS(disambiguate_tous, 16);
-RVM_SHARED_AS(disambiguate_single_word, (lang_common::frame::language_hook<SingleHookUses, PtrVar, PtrVar>));
 RVM_SHARED_LOCALS(is_nounadj_from_context, 24);
 RVM_SHARED(disambig_fren_single_word);
 RVM_SHARED_LOCALS(is_past_participle, 24);

@@ -427,7 +427,7 @@ TEST_F(Disambiguation, NounOrAdjectiveByItsContext) {
 }
 
 TEST_F(Disambiguation, TheOnlyWordOfAMajorPhrase) {
-  expect("disambiguate_single_word", {
+  expect("disambig_fren_single_word", {
       {"chat", 0, 1, "nounadj non no nonapp"},
       {"couvent/noun_verb", 0, 1, "nounadj non no nonapp"},
       {"bien/adj_adv", 0, 1, "adv non no nonapp"},
@@ -435,15 +435,6 @@ TEST_F(Disambiguation, TheOnlyWordOfAMajorPhrase) {
       {"face/noun_prep", 0, 1, "noun_prep non no nonapp"},
       {"est/disambigDict", 0, 1, "disambigDict non no nonapp"},
   });
-  // In another language the hooks leave the word alone.
-  fresh();
-  lay("chat");
-  set_global("language", global("lang_german"));
-  EXPECT_EQ(on_word("disambiguate_single_word", 0), 0);
-  EXPECT_NE(run_quietly("disambiguate_content_word", ptr_cell(0, start(0)), ptr_cell(1, start(0)),
-                        ptr_cell(2, end(0)), ptr_cell(3, end(0))),
-            0);
-  EXPECT_EQ(reading(0), "undef non no nonapp");
 }
 
 TEST_F(Disambiguation, AnInflectedVerbUnlessItLooksLikeAParticiple) {
