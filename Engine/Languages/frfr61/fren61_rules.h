@@ -321,6 +321,6 @@
   X(todo, mark_nounadj_subcat, -) /* categories: C2: function words and number */ \
   X(todo, is_proper_name, -) /* categories: C3: content words */ \
   X(todo, infinitive_ending, -) /* categories: C3: content words */ \
-  X(todo, find_avoir_before_pastpart, -) /* categories: C3: content words */ \
+  X(todo, find_avoir_before_pastpart, -) /* categories: C2: function words and number */ \
   X(todo, delete_h_aspire, -) /* phonology (the letter-to-sound issue) */ \
   /* the list ends here */

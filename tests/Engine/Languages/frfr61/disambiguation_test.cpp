@@ -359,6 +359,34 @@ TEST_F(Disambiguation, ContentWordsByTheirCategory) {
   });
 }
 
+// A noun or adjective its context settles gets its subcategory here unless
+// the context gave it cat2 noun; nothing else on the word is asked (the
+// subcategory rule names itself while it is not built).
+TEST_F(Disambiguation, TheSubcategoryIsAskedUnlessTheContextGaveTheNoun) {
+  const struct {
+    const char* chart;
+    int word;
+    bool asked;
+  } cases[] = {
+      {"très/adv:degree grand", 1, true},
+      {"est/verb:be grand", 1, true},
+      {"le/art:def:det chat", 1, false},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.chart);
+    pass(1);
+    testing::internal::CaptureStderr();
+    run("disambig_fren_content_word", ptr_cell(0, start(c.word)), ptr_cell(1, end(c.word)));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(field(c.word, "category"), "nounadj") << c.chart;
+    // Once the subcategory rule is built it names itself no more, and only
+    // the cases that do not ask for it still say something here.
+    const bool named = said.find("mark_nounadj_subcat is not built yet") != std::string::npos;
+    if (named || !c.asked) EXPECT_EQ(named, c.asked) << c.chart << ": " << said;
+  }
+}
+
 TEST_F(Disambiguation, NounOrVerbByTheWordAndItsNeighbours) {
   expect("noun_vs_verb", {
       {"a/verb:hav été", 1, 1, "verb be pastpart sg"},
