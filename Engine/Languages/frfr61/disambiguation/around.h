@@ -88,6 +88,22 @@ inline constexpr int16_t kUnstressed = -1;
   X(Value, vowel, "inp.letter_type=vow")                  \
   X(Value, consonant, "inp.letter_type=con")
 
+// The rows of a rule fenced on the intonation phrase that reads which
+// pass of the category pass runs, and of one that reads the current word.
+#define FREN_PASS_USES(X)                \
+  X(Fence, fence, "inton_phr")           \
+  X(Short, pass, "disambig_pass")        \
+  X(Short, last_pass, "disambig_passes")
+#define FREN_CURRENT_WORD_USES(X)        \
+  X(Ptr, cur_start, "curr_word_start")   \
+  X(Ptr, cur_end, "curr_word_end")
+
+using rvm::PtrVar;
+using rvm::Rule;
+using rvm::ShortVar;
+using rvm::use::Text;
+using rvm::use::Value;
+
 template <class U>
 struct Around {
   rvm::Rule& r;

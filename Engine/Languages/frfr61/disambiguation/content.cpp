@@ -9,19 +9,10 @@
 namespace frfr61::disambiguation {
 namespace {
 
-using rvm::PtrVar;
-using rvm::Rule;
-using rvm::ShortVar;
-using rvm::use::Text;
-using rvm::use::Value;
-
 #define CONTENT_USES(X)                                        \
   FREN_WORD_VALUES(X)                                          \
-  X(Fence, fence, "inton_phr")                                 \
-  X(Short, pass, "gcat_pass")                                  \
-  X(Short, last_pass, "gcat_last_pass")                        \
-  X(Ptr, cur_start, "curr_word_start")                         \
-  X(Ptr, cur_end, "curr_word_end")                             \
+  FREN_PASS_USES(X)                                    \
+  FREN_CURRENT_WORD_USES(X)                            \
   X(Text, aires, "content.plural_ending")                      \
   X(Text, s, "content.s")                                      \
   X(Text, e, "content.e")                                      \
@@ -115,8 +106,7 @@ bool disambiguate_pastpart(Rule& r, const PastpartUses& u, PtrVar start, PtrVar 
 #define INFINITIVE_USES(X)                              \
   FREN_WORD_VALUES(X)                                   \
   X(Fence, fence, "inton_phr")                          \
-  X(Ptr, cur_start, "curr_word_start")                  \
-  X(Ptr, cur_end, "curr_word_end")                      \
+  FREN_CURRENT_WORD_USES(X)                            \
   X(Rule, infinitive_ending, "infinitive_ending")
 RVM_USES(InfinitiveUses, INFINITIVE_USES);
 // An infinitive ending after a finite or modal verb (doit partir, ne veut

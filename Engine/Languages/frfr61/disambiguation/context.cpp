@@ -9,11 +9,6 @@
 namespace frfr61::disambiguation {
 namespace {
 
-using rvm::PtrVar;
-using rvm::Rule;
-using rvm::ShortVar;
-using rvm::use::Text;
-
 #define STARTS_USES(X)                            \
   FREN_WORD_VALUES(X)                             \
   X(Fence, fence, "inton_phr")                    \
@@ -112,9 +107,7 @@ bool adj_vs_adv(Rule& r, const AdjVsAdvUses& u, PtrVar left, PtrVar right) {
 
 #define VERB_CONTEXT_USES(X)                                           \
   FREN_WORD_VALUES(X)                                                  \
-  X(Fence, fence, "inton_phr")                                         \
-  X(Short, pass, "disambig_pass")                                      \
-  X(Short, passes, "disambig_passes")                                  \
+  FREN_PASS_USES(X)                                    \
   X(Ptr, current_word, "current_word")                                 \
   X(Ptr, current_word_end, "current_word_end")                         \
   X(Text, il, "verb_context.before_il")                                \
@@ -182,7 +175,7 @@ bool is_verb_from_context(Rule& r, const VerbContextUses& u, ShortVar verb_numbe
   }
 
   // The numbers.
-  if (u.pass.get(r) == u.passes.get(r) && verb_number.get() == kPl && subject_number == kAmbig) return true;
+  if (u.pass.get(r) == u.last_pass.get(r) && verb_number.get() == kPl && subject_number == kAmbig) return true;
   return word_number.get() == kPl && verb_number.get() == kSg && subject_number == kSg;
 }
 

@@ -8,18 +8,10 @@
 namespace frfr61::disambiguation {
 namespace {
 
-using rvm::PtrVar;
-using rvm::Rule;
-using rvm::ShortVar;
-using rvm::use::Text;
-
 #define NOUNADJ_CONTEXT_USES(X)                          \
   FREN_WORD_VALUES(X)                                    \
-  X(Fence, fence, "inton_phr")                           \
-  X(Short, pass, "gcat_pass")                            \
-  X(Short, last_pass, "gcat_last_pass")                  \
-  X(Ptr, cur_start, "curr_word_start")                   \
-  X(Ptr, cur_end, "curr_word_end")                       \
+  FREN_PASS_USES(X)                                    \
+  FREN_CURRENT_WORD_USES(X)                            \
   X(Ptr, prev_start, "prev_word_start")                  \
   X(Ptr, prev_end, "prev_word_end")                      \
   X(Set, infinitive_preps, "infinitive_prepositions")    \
@@ -278,9 +270,7 @@ bool is_infl_or_pastpart(Rule& r, const InflOrPastpartUses& u, PtrVar start, Ptr
 #define TOUS_USES(X)                                   \
   FREN_WORD_VALUES(X)                                  \
   X(Stream, phone, "phone")                            \
-  X(Fence, fence, "inton_phr")                         \
-  X(Short, pass, "gcat_pass")                          \
-  X(Short, last_pass, "gcat_last_pass")                \
+  FREN_PASS_USES(X)                                    \
   X(Short, dialect, "curr_dialect")                    \
   X(Short, france, "dialect_france")                   \
   X(Set, determiners, "tous_determiners")              \

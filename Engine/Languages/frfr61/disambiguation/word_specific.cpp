@@ -9,12 +9,6 @@
 namespace frfr61::disambiguation {
 namespace {
 
-using rvm::PtrVar;
-using rvm::Rule;
-using rvm::ShortVar;
-using rvm::use::Text;
-using rvm::use::Value;
-
 #define WORD_SPECIFIC_USES(X)                          \
   FREN_WORD_VALUES(X)                                  \
   X(Fence, fence, "inton_phr")                         \
