@@ -13,6 +13,7 @@
 
 #include "Engine/Runtime/chart/rvm_access.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Text/cp1252.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 
@@ -166,6 +167,26 @@ class Disambiguation : public program_test::ProgramOf<French> {
   }
   void pass(int16_t n) { set_global("gcat_pass", n); }
 
+  // Whether the rule is built: a run of one not built yet is counted.
+  bool built(const char* rule) {
+    const int64_t before = rvm::unwritten_rule_runs();
+    run_quietly(rule, ptr_cell(20, 0), ptr_cell(21, 0), short_cell(22, 0));
+    return rvm::unwritten_rule_runs() == before;
+  }
+  // An expected reading whose number ends in "?" is the number the word's
+  // letters or ending give: the number rules of the pass mark it once they
+  // are built; until then the number stays nonapp.
+  std::string now(const std::string& reading) {
+    if (reading.empty() || reading.back() != '?') return reading;
+    const std::string stem = reading.substr(0, reading.size() - 1);
+    if (numbers_built_ < 0)
+      numbers_built_ = built("get_number_from_inp") && built("get_number_from_verb_ending") &&
+                       built("mark_number_from_inp") && built("mark_number_from_var");
+    if (numbers_built_ == 1) return stem;
+    return stem.substr(0, stem.rfind(' ')) + " nonapp";
+  }
+  int numbers_built_ = -1;
+
   struct Case {
     const char* chart;
     int word;
@@ -176,11 +197,12 @@ class Disambiguation : public program_test::ProgramOf<French> {
   // the word's reading.
   void expect(const char* rule, const std::vector<Case>& cases) {
     for (const Case& c : cases) {
+      const std::string want = now(c.reading);
       fresh();
       lay(c.chart);
       pass(static_cast<int16_t>(c.pass));
       on_word(rule, c.word);
-      EXPECT_EQ(reading(c.word), c.reading) << rule << ": " << c.chart;
+      EXPECT_EQ(reading(c.word), want) << rule << ": " << c.chart;
     }
   }
   void fresh() {
@@ -308,12 +330,12 @@ TEST_F(Disambiguation, AdjectiveOrAdverb) {
       {"il parle/verb fort", 2, 1, "adv non no nonapp"},
       {"il parle/verb y/::vp en/::vp fort", 4, 1, "adv non no nonapp"},
       {"parle/verb fort/adj_adv:prenom", 1, 1, "adv non no nonapp"},
-      {"un homme/nounadj fort", 2, 1, "nounadj non no nonapp"},
+      {"un homme/nounadj fort", 2, 1, "nounadj non no sg?"},
       {"fort et", 0, 1, "undef non no nonapp"},
-      {"fort et", 0, 2, "nounadj non no nonapp"},
+      {"fort et", 0, 2, "nounadj non no sg?"},
       {"tout/adj_adv:tout en/:en riant", 0, 1, "adv tout no nonapp"},
-      {"il/nounadj tout/adj_adv:tout en/:en riant", 1, 1, "nounadj tout no nonapp"},
-      {"tout/adj_adv:tout y", 0, 1, "nounadj tout no nonapp"},
+      {"il/nounadj tout/adj_adv:tout en/:en riant", 1, 1, "nounadj tout no sg?"},
+      {"tout/adj_adv:tout y", 0, 1, "nounadj tout no sg?"},
       {"tout/adj_adv:tout là", 0, 1, "adj_adv tout no nonapp"},
   });
 }
@@ -343,11 +365,11 @@ TEST_F(Disambiguation, ContentWordsByTheirCategory) {
   expect("disambig_fren_content_word", {
       {"mangé/undef::pastpart par/prep", 0, 1, "verb non pastpart nonapp"},
       {"mangé/undef::pastpart de/prep:de", 0, 1, "undef non pastpart nonapp"},
-      {"il mange", 1, 1, "verb lexical no nonapp"},
-      {"le/art:def:det chat", 1, 1, "nounadj noun no nonapp"},
+      {"il mange", 1, 1, "verb lexical no sg?"},
+      {"le/art:def:det chat", 1, 1, "nounadj noun no sg?"},
       // Last pass only: the endings.
       {"chanteurs", 0, 1, "undef non no nonapp"},
-      {"chanteurs", 0, 2, "nounadj non no nonapp"},
+      {"chanteurs", 0, 2, "nounadj non no pl?"},
       {"une/art:indef:det face/noun_prep", 1, 1, "nounadj non no sg"},
       {"face/noun_prep au", 0, 1, "prep non no nonapp"},
       {"parle/verb lentement/noun_adv:ment", 1, 1, "adv ment no nonapp"},
@@ -360,31 +382,26 @@ TEST_F(Disambiguation, ContentWordsByTheirCategory) {
 }
 
 // A noun or adjective its context settles gets its subcategory here unless
-// the context gave it cat2 noun; nothing else on the word is asked (the
-// subcategory rule names itself while it is not built).
+// the context gave it cat2 noun; nothing else on the word is asked. While
+// the subcategory rule is not built its runs are counted, one more in the
+// words that ask for it than in the word that does not.
 TEST_F(Disambiguation, TheSubcategoryIsAskedUnlessTheContextGaveTheNoun) {
-  const struct {
-    const char* chart;
-    int word;
-    bool asked;
-  } cases[] = {
-      {"très/adv:degree grand", 1, true},
-      {"est/verb:be grand", 1, true},
-      {"le/art:def:det chat", 1, false},
-  };
-  for (const auto& c : cases) {
+  const bool subcategories = built("mark_nounadj_subcat");
+  const auto unbuilt_runs = [&](const char* chart) {
     fresh();
-    lay(c.chart);
+    lay(chart);
     pass(1);
-    testing::internal::CaptureStderr();
-    run("disambig_fren_content_word", ptr_cell(0, start(c.word)), ptr_cell(1, end(c.word)));
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(field(c.word, "category"), "nounadj") << c.chart;
-    // Once the subcategory rule is built it names itself no more, and only
-    // the cases that do not ask for it still say something here.
-    const bool named = said.find("mark_nounadj_subcat is not built yet") != std::string::npos;
-    if (named || !c.asked) EXPECT_EQ(named, c.asked) << c.chart << ": " << said;
-  }
+    const int64_t before = rvm::unwritten_rule_runs();
+    run_quietly("disambig_fren_content_word", ptr_cell(0, start(1)), ptr_cell(1, end(1)));
+    EXPECT_EQ(field(1, "category"), "nounadj") << chart;
+    return rvm::unwritten_rule_runs() - before;
+  };
+  const int64_t noun = unbuilt_runs("le/art:def:det chat");
+  const int64_t adjective = unbuilt_runs("très/adv:degree grand");
+  const int64_t after_be = unbuilt_runs("est/verb:be grand");
+  if (subcategories) return;
+  EXPECT_EQ(adjective, noun + 1);
+  EXPECT_EQ(after_be, noun + 1);
 }
 
 TEST_F(Disambiguation, NounOrVerbByTheWordAndItsNeighbours) {
@@ -432,6 +449,8 @@ TEST_F(Disambiguation, NounOrAdjectiveByItsContext) {
   } cases[] = {
       {"très/adv:degree grand", 1, 1, true, "undef adj no nonapp"},
       {"le/art:def:det chat", 1, 1, true, "undef noun no nonapp"},
+      // With an infinitive ending after pour, the verb (once that ending's
+      // test is built).
       {"pour/prep manger", 1, 1, true, "undef noun no nonapp"},
       // A preposition written against the word is no context.
       {"d'/prep:de^accord", 1, 1, false, "undef non no nonapp"},
@@ -439,13 +458,15 @@ TEST_F(Disambiguation, NounOrAdjectiveByItsContext) {
       {"chat", 0, 1, false, "undef non no nonapp"},
       {"chat", 0, 2, false, "undef non no nonapp"},
   };
+  const bool infinitives = built("infinitive_ending");
   for (const auto& c : cases) {
     fresh();
     lay(c.chart);
     current(c.word);
     pass(static_cast<int16_t>(c.pass));
     EXPECT_EQ(run_quietly("is_nounadj_from_context", short_cell(0, 0)) == 0, c.holds) << c.chart;
-    EXPECT_EQ(reading(c.word), c.reading) << c.chart;
+    const bool infinitive = infinitives && std::string(c.chart) == "pour/prep manger";
+    EXPECT_EQ(reading(c.word), infinitive ? "verb noun inf nonapp" : c.reading) << c.chart;
   }
   fresh();
   lay("pour/prep manger");
