@@ -33,6 +33,7 @@
 #include "Engine/Languages/frfr61/content_words/content_words.h"
 #include "Engine/Languages/frfr61/annotations/annotations.h"
 #include "Engine/Languages/frfr61/categories/categories.h"
+#include "Engine/Languages/frfr61/disambiguation/disambiguation.h"
 #include "Engine/Languages/frfr61/frame/module_vars.h"
 #include "Engine/Languages/frfr61/frame/resets.h"
 #include "Engine/Languages/frfr61/function_words/function_words.h"
@@ -338,16 +339,28 @@
   X(shared, print_interword_chars, ::frfr61::categories::print_interword_chars_rule) /* categories: trace */ \
   FRFR(shared, fren_gramm_cat_dict, ::frfr61::categories::fren_gramm_cat_dict_rule) /* categories: category dictionary */ \
   X(shared, fren_gramm_cat_disambig_dict, ::frfr61::categories::fren_gramm_cat_disambig_dict_rule) /* categories: disambiguation dictionary */ \
-  X(todo, disambig_fren_content_word, -) /* categories: disambiguation (C4) */ \
-  X(todo, disambig_fren_single_word, -) /* categories: disambiguation (C4) */ \
-  X(todo, disambiguate_ant_prep, -) /* categories: disambiguation (C4) */ \
-  X(todo, disambiguate_est, -) /* categories: disambiguation (C4) */ \
-  X(todo, adj_vs_adv, -) /* categories: disambiguation (C4) */ \
-  X(todo, starts_major_phrase, -) /* categories: disambiguation (C4) */ \
-  X(todo, starts_phrase, -) /* categories: disambiguation (C4) */ \
-  FRFR(todo, disambiguate_tous, -) /* categories: disambiguation (C4) */ \
-  X(todo, is_verb_from_context, -) /* categories: disambiguation (C4) */ \
-  X(todo, is_nounadj_from_context, -) /* categories: disambiguation (C4) */ \
+  X(shared, disambiguate_soit, ::frfr61::disambiguation::disambiguate_soit_rule) /* categories: disambiguation */ \
+  X(shared, disambiguate_que, ::frfr61::disambiguation::disambiguate_que_rule) /* categories: disambiguation */ \
+  X(shared, disambiguate_si, ::frfr61::disambiguation::disambiguate_si_rule) /* categories: disambiguation */ \
+  X(shared, disambiguate_un, ::frfr61::disambiguation::disambiguate_un_rule) /* categories: disambiguation */ \
+  X(shared, disambiguate_le, ::frfr61::disambiguation::disambiguate_le_rule) /* categories: disambiguation */ \
+  X(shared, disambiguate_ant_prep, ::frfr61::disambiguation::disambiguate_ant_prep_rule) /* categories: disambiguation */ \
+  X(shared, disambiguate_est, ::frfr61::disambiguation::disambiguate_est_rule) /* categories: disambiguation */ \
+  X(shared, starts_phrase, ::frfr61::disambiguation::starts_phrase_rule) /* categories: disambiguation */ \
+  X(shared, starts_major_phrase, ::frfr61::disambiguation::starts_major_phrase_rule) /* categories: disambiguation */ \
+  X(shared, adj_vs_adv, ::frfr61::disambiguation::adj_vs_adv_rule) /* categories: disambiguation */ \
+  X(shared, is_verb_from_context, ::frfr61::disambiguation::is_verb_from_context_rule) /* categories: disambiguation */ \
+  X(shared, disambig_fren_content_word, ::frfr61::disambiguation::disambig_fren_content_word_rule) /* categories: disambiguation */ \
+  X(shared, disambiguate_pastpart, ::frfr61::disambiguation::disambiguate_pastpart_rule) /* categories: disambiguation */ \
+  X(shared, is_infinitive_from_context, ::frfr61::disambiguation::is_infinitive_from_context_rule) /* categories: disambiguation */ \
+  X(shared, noun_vs_prep, ::frfr61::disambiguation::noun_vs_prep_rule) /* categories: disambiguation */ \
+  X(shared, disambig_ment_words, ::frfr61::disambiguation::disambig_ment_words_rule) /* categories: disambiguation */ \
+  X(shared, noun_vs_verb, ::frfr61::disambiguation::noun_vs_verb_rule) /* categories: disambiguation */ \
+  X(shared, is_nounadj_from_context, ::frfr61::disambiguation::is_nounadj_from_context_rule) /* categories: disambiguation */ \
+  FRFR(shared, disambiguate_tous, ::frfr61::disambiguation::disambiguate_tous_rule) /* categories: disambiguation */ \
+  X(shared, disambig_fren_single_word, ::frfr61::disambiguation::disambig_fren_single_word_rule) /* categories: disambiguation */ \
+  X(shared, is_past_participle, ::frfr61::disambiguation::is_past_participle_rule) /* categories: disambiguation */ \
+  X(shared, is_infl_or_pastpart, ::frfr61::disambiguation::is_infl_or_pastpart_rule) /* categories: disambiguation */ \
   X(todo, delete_h_aspire, -) /* phonology (the letter-to-sound issue) */ \
   X(shared, mark_function_word, ::frfr61::function_words::mark_function_word_rule) /* categories: function words */ \
   X(shared, fren_funct_words, ::frfr61::function_words::fren_funct_words_rule) /* categories: function words */ \
@@ -377,11 +390,6 @@
   X(shared, disambiguate_pos_pron, ::frfr61::function_words::disambiguate_pos_pron_rule) /* categories: function words, deciders */ \
   X(shared, disambiguate_sus, ::frfr61::function_words::disambiguate_sus_rule) /* categories: function words, deciders */ \
   X(shared, disambiguate_tiens, ::frfr61::function_words::disambiguate_tiens_rule) /* categories: function words, deciders */ \
-  X(todo, disambiguate_le, -) /* categories: disambiguation (C4) */ \
-  X(todo, disambiguate_que, -) /* categories: disambiguation (C4) */ \
-  X(todo, disambiguate_si, -) /* categories: disambiguation (C4) */ \
-  X(todo, disambiguate_soit, -) /* categories: disambiguation (C4) */ \
-  X(todo, disambiguate_un, -) /* categories: disambiguation (C4) */ \
   X(shared, mark_fren_content_word, ::frfr61::content_words::mark_fren_content_word_rule) /* categories: content words */ \
   X(shared, find_modals_from_sets, ::frfr61::content_words::find_modals_from_sets_rule) /* categories: content words */ \
   X(shared, find_be_inflections, ::frfr61::content_words::find_be_inflections_rule) /* categories: content words */ \

@@ -309,8 +309,9 @@ TEST_F(FrenchCategories, AnAntWordIsReadByItsDeciderAndSkipsTheTail) {
   lay("pendant la nuit");
   said();
   EXPECT_EQ(tag(), "110");
-  EXPECT_NE(said().find("disambiguate_ant_prep is not built yet"), std::string::npos);
   const Word w = at("pendant");
+  // Its decider reads a preposition before a noun phrase.
+  EXPECT_EQ(w.category, "prep");
   // Not a present participle: the phones without the liaison t, the root,
   // and nothing of the tail (the stress is the word's own).
   EXPECT_EQ(phones(w), "p a~ d a~");
@@ -362,9 +363,10 @@ TEST_F(FrenchCategories, InThePassesTheDisambiguationDictionaryDecides) {
       // Undecided until the last pass, which takes the modal.
       {"qu' il fût", "fût", 1, 0, "disambigDict", "non", "no", "sg"},
       {"qu' il fût", "fût", 2, 0, "verb", "modal", "infl", "sg"},
-      // The deciders of est and tous are not built yet: the rule fails.
-      {"il est là", "est", 1, 94, "undef", "non", "no", "nonapp"},
-      {"tous les jours", "tous", 1, 94, "undef", "non", "no", "nonapp"},
+      // est and tous go to their own deciders: BE after a subject, tous a
+      // plural before its determiner.
+      {"il est là", "est", 1, 0, "verb", "be", "infl", "nonapp"},
+      {"tous les jours", "tous", 1, 0, "nounadj", "tout", "no", "pl"},
   };
   for (const Case& c : cases) {
     lay(c.phrase);
@@ -448,10 +450,9 @@ TEST_F(FrenchCategories, APhraseOfOneWordIsTaggedThenDecidedAlone) {
   const std::string s = said();
   EXPECT_EQ(at("moi").category, "pro");
   EXPECT_EQ(at("moi").stress, 0);
+  // The passes did not run: the one-word rule alone kept the pronoun.
   EXPECT_EQ(global("disambig_pass"), 0);
-  EXPECT_NE(s.find("disambig_fren_single_word is not built yet"), std::string::npos) << s;
-  EXPECT_EQ(s.find("disambig_fren_content_word"), std::string::npos) << s;
-  EXPECT_EQ(s.find("mark_fren_subcategory"), std::string::npos) << s;
+  EXPECT_EQ(at("moi").cat2, "obj");
 }
 
 TEST_F(FrenchCategories, APhraseOfOnePhoneticWordIsOnlyDecidedAlone) {
@@ -459,10 +460,11 @@ TEST_F(FrenchCategories, APhraseOfOnePhoneticWordIsOnlyDecidedAlone) {
   said();
   EXPECT_EQ(run("mark_word_categories"), 0);
   const std::string s = said();
-  // Not tagged: neither the function words nor the content words saw it.
-  EXPECT_EQ(s.find("mark_function_word"), std::string::npos) << s;
-  EXPECT_EQ(s.find("mark_fren_content_word"), std::string::npos) << s;
-  EXPECT_NE(s.find("disambig_fren_single_word is not built yet"), std::string::npos) << s;
+  // Not tagged (a function word it would have been): the one-word rule
+  // alone read it, as a noun, and no pass ran.
+  ASSERT_EQ(words().size(), 1u);
+  EXPECT_EQ(words()[0].category, "nounadj");
+  EXPECT_EQ(global("disambig_pass"), 0);
 }
 
 TEST_F(FrenchCategories, ThePassTagsEachWordThenRunsTwoPasses) {
@@ -476,7 +478,7 @@ TEST_F(FrenchCategories, ThePassTagsEachWordThenRunsTwoPasses) {
   EXPECT_EQ(at("vient").category, "verb");
   // Both passes ran; no word was an unstressed one left undecided.
   EXPECT_EQ(global("disambig_pass"), 3);
-  EXPECT_NE(s.find("disambig_fren_content_word is not built yet"), std::string::npos) << s;
+  EXPECT_EQ(at("vient").cat3, "infl");
   // The loop's end lowers the flag the ne raised.
   EXPECT_EQ(global("gcat_sent_flag"), 0);
 
@@ -486,7 +488,8 @@ TEST_F(FrenchCategories, ThePassTagsEachWordThenRunsTwoPasses) {
   said();
   EXPECT_EQ(run("mark_word_categories"), 0);
   s = said();
-  EXPECT_NE(s.find("disambiguate_le is not built yet"), std::string::npos) << s;
+  EXPECT_EQ(at("le").category, "art");
+  EXPECT_EQ(at("le").cat3, "det");
 }
 
 TEST_F(FrenchCategories, AnEmptyPhraseEndsThePassAtOnce) {

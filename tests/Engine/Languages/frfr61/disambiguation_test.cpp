@@ -1,0 +1,583 @@
+// The French disambiguators and context tests on prepared word charts: a
+// phrase's words laid on inp with a word token over each, their categories
+// given as the earlier rules would have left them, and the word in
+// question read back after the rule. Rules of the category pass not built
+// yet (the number readers, the infinitive ending, the auxiliary search, the
+// stress mark) fail where they are reached; the charts here decide
+// without them, or the case says what their failure leaves.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Text/cp1252.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
+
+namespace disambiguation_test {
+namespace {
+
+using French = program_test::Of<0x30000>;
+
+std::string cp1252(const std::string& utf8) {
+  std::string out, error;
+  EXPECT_TRUE(pv::text::narrow_to_cp1252(utf8.data(), utf8.size(), "test", &out, &error)) << error;
+  return out;
+}
+
+// A chart is written as its words, blank-separated; "^" joins two words
+// without a blank between them, a piece in brackets is text with no word
+// token over it ("prends^(-)^le"), and "|" closes an intonation phrase.
+// A word may carry its fields after "/": category, cat2, cat3 and number,
+// colon-separated, an empty one left at its start value
+// ("je/pro:subj:0:sg", "chat/nounadj", "les/art:def:det:pl").
+class Disambiguation : public program_test::ProgramOf<French> {
+ protected:
+  struct Word {
+    int a, b;
+    std::string fields;
+  };
+
+  void lay(const std::string& spec) {
+    words_.clear();
+    std::string text;
+    std::vector<std::pair<int, int>> phrases;
+    int phrase_from = -1;
+    std::size_t i = 0;
+    bool first_item = true;
+    while (i < spec.size()) {
+      if (spec[i] == ' ') {
+        ++i;
+        continue;
+      }
+      if (spec[i] == '|') {
+        if (phrase_from >= 0) phrases.push_back({phrase_from, static_cast<int>(words_.size()) - 1});
+        phrase_from = -1;
+        ++i;
+        continue;
+      }
+      std::size_t j = spec.find_first_of(" |", i);
+      if (j == std::string::npos) j = spec.size();
+      if (!first_item) text += ' ';
+      first_item = false;
+      const std::string item = spec.substr(i, j - i);
+      std::size_t k = 0;
+      while (k <= item.size()) {
+        std::size_t e = item.find('^', k);
+        if (e == std::string::npos) e = item.size();
+        std::string piece = item.substr(k, e - k);
+        if (!piece.empty() && piece.front() == '(') {
+          text += cp1252(piece.substr(1, piece.size() - 2));
+        } else {
+          std::string fields;
+          if (const std::size_t slash = piece.find('/'); slash != std::string::npos) {
+            fields = piece.substr(slash + 1);
+            piece = piece.substr(0, slash);
+          }
+          const int a = static_cast<int>(text.size());
+          text += cp1252(piece);
+          words_.push_back({a, static_cast<int>(text.size()), fields});
+          if (phrase_from < 0) phrase_from = static_cast<int>(words_.size()) - 1;
+        }
+        k = e + 1;
+      }
+      i = j;
+    }
+    if (phrase_from >= 0) phrases.push_back({phrase_from, static_cast<int>(words_.size()) - 1});
+    std::vector<uint8_t> values;
+    for (char c : text) {
+      const int v = value("inp", "name", std::string(1, c).c_str());
+      EXPECT_GE(v, 0) << spec;
+      values.push_back(static_cast<uint8_t>(v));
+    }
+    insert("inp", rvm::chart(in_)->start_mark, ptr("input_end"), values);
+    for (const Word& w : words_) insert_word(after(w.a), after(w.b));
+    for (const auto& [from, to] : phrases) insert_short("inton_phr", start(from), end(to), 1);
+    static const char* kFields[] = {"category", "cat2", "cat3", "number"};
+    for (int w = 0; w < static_cast<int>(words_.size()); ++w) {
+      std::string rest = words_[w].fields;
+      for (int f = 0; f < 4 && !rest.empty(); ++f) {
+        const std::size_t colon = rest.find(':');
+        const std::string v = rest.substr(0, colon);
+        rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
+        if (v.empty() || v == "0") continue;
+        set_field(w, kFields[f], v);
+      }
+    }
+    set_ptr("major_phrase_start", start(0));
+    set_ptr("sentence_start", start(0));
+  }
+  uint32_t after(int k) const { return mark_after("inp", k); }
+  uint32_t start(int w) const { return after(words_[w].a); }
+  uint32_t end(int w) const { return after(words_[w].b); }
+  uint32_t token(int w) const {
+    rvm::LangScope scope(program_->lang);
+    uint32_t x = start(w);
+    for (int n = 0; n < 100; ++n) {
+      const uint32_t t = rvm::right(in_, x, stream("word"));
+      if (t == 0 || !rvm::is_mark(t)) return t;
+      x = t;
+    }
+    return 0;
+  }
+  void set_field(int w, const char* field, const std::string& v) {
+    rvm::LangScope scope(program_->lang);
+    const int sn = stream("word");
+    const int f = rvm::field_number(manifest(), "word", field);
+    const int n = value("word", field, v.c_str());
+    ASSERT_GE(n, 0) << field << "=" << v;
+    rvm::tok_data(token(w))[streams()[sn].field_offsets[f]] = static_cast<unsigned char>(n);
+  }
+  std::string field(int w, const char* name) const {
+    rvm::LangScope scope(program_->lang);
+    const int sn = stream("word");
+    const int f = rvm::field_number(manifest(), "word", name);
+    const rvm_stream_decl& d = streams()[sn];
+    const int v = rvm::read_scalar(rvm::tok_data(token(w)) + d.field_offsets[f], d.fields[f].type);
+    return d.fields[f].value_names[v];
+  }
+  int stress(int w) const {
+    rvm::LangScope scope(program_->lang);
+    const rvm_stream_decl& d = streams()[stream("word")];
+    const int f = rvm::field_number(manifest(), "word", "stress_level");
+    return rvm::read_scalar(rvm::tok_data(token(w)) + d.field_offsets[f], d.fields[f].type);
+  }
+  void set_stress(int w, int16_t level) {
+    rvm::LangScope scope(program_->lang);
+    const rvm_stream_decl& d = streams()[stream("word")];
+    const int f = rvm::field_number(manifest(), "word", "stress_level");
+    pvv::store<int16_t>(rvm::tok_data(token(w)) + d.field_offsets[f], level);
+  }
+  // "category cat2 cat3 number" of word w.
+  std::string reading(int w) const {
+    return field(w, "category") + ' ' + field(w, "cat2") + ' ' + field(w, "cat3") + ' ' + field(w, "number");
+  }
+  // Runs a rule on word w's two edges (and the further cells given).
+  template <class... P>
+  int32_t on_word(const char* rule, int w, P... more) {
+    return run_quietly(rule, ptr_cell(0, start(w)), ptr_cell(1, end(w)), more...);
+  }
+  // The current word of the tests that read it from the globals.
+  void current(int w) {
+    for (const char* g : {"curr_word_start"}) set_ptr(g, start(w));
+    for (const char* g : {"curr_word_end"}) set_ptr(g, end(w));
+  }
+  void pass(int16_t n) { set_global("gcat_pass", n); }
+
+  // Whether the rule is built: a run of one not built yet is counted.
+  bool built(const char* rule) {
+    const int64_t before = rvm::unwritten_rule_runs();
+    run_quietly(rule, ptr_cell(20, 0), ptr_cell(21, 0), short_cell(22, 0));
+    return rvm::unwritten_rule_runs() == before;
+  }
+  // An expected reading whose number ends in "?" is the number the word's
+  // letters or ending give: the number rules of the pass mark it once they
+  // are built; until then the number stays nonapp.
+  std::string now(const std::string& reading) {
+    if (reading.empty() || reading.back() != '?') return reading;
+    const std::string stem = reading.substr(0, reading.size() - 1);
+    if (numbers_built_ < 0)
+      numbers_built_ = built("get_number_from_inp") && built("get_number_from_verb_ending") &&
+                       built("mark_number_from_inp") && built("mark_number_from_var");
+    if (numbers_built_ == 1) return stem;
+    return stem.substr(0, stem.rfind(' ')) + " nonapp";
+  }
+  int numbers_built_ = -1;
+
+  struct Case {
+    const char* chart;
+    int word;
+    int pass;
+    const char* reading;
+  };
+  // Lays each chart, runs the rule on the word in the pass, and compares
+  // the word's reading.
+  void expect(const char* rule, const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      const std::string want = now(c.reading);
+      fresh();
+      lay(c.chart);
+      pass(static_cast<int16_t>(c.pass));
+      on_word(rule, c.word);
+      EXPECT_EQ(reading(c.word), want) << rule << ": " << c.chart;
+    }
+  }
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+  std::vector<Word> words_;
+};
+
+TEST_F(Disambiguation, TheStartGivesTheNumberOfPasses) { EXPECT_EQ(global("gcat_last_pass"), 2); }
+
+TEST_F(Disambiguation, SiQueUnSoitByTheirNeighbours) {
+  expect("disambiguate_si", {
+      {"si", 0, 1, "interj non no nonapp"},
+      {"si tu viens", 0, 1, "conj non subord nonapp"},
+      {"et si tu viens", 1, 1, "conj non subord nonapp"},
+      {"il est si grand/nounadj", 2, 1, "adv degree no nonapp"},
+      {"il court/verb si vite/adv", 2, 1, "adv degree no nonapp"},
+      {"pour/prep si peu", 1, 1, "adv degree no nonapp"},
+      // Nothing decides yet: the word waits for the later pass.
+      {"il dit que si tu", 3, 1, "undef non no nonapp"},
+      {"il dit que si tu", 3, 2, "conj non subord nonapp"},
+  });
+  expect("disambiguate_que", {
+      {"que fais tu", 0, 1, "adv wh no nonapp"},
+      {"le livre que je lis", 2, 1, "relpro wh no nonapp"},
+  });
+  expect("disambiguate_un", {
+      {"un peu", 0, 1, "art indef det nonapp"},
+      {"le/art:def:det un", 1, 1, "pro non no nonapp"},
+      {"quelqu'^un", 1, 1, "pro non no nonapp"},
+      {"un qui/relpro", 0, 1, "pro non no nonapp"},
+      {"le numéro un", 2, 1, "nounadj non num nonapp"},
+      {"un chat", 0, 1, "art indef det nonapp"},
+  });
+  expect("disambiguate_soit", {{"soit", 0, 1, "adv non no nonapp"}});
+}
+
+TEST_F(Disambiguation, LeIsTheArticleOrTheObjectPronoun) {
+  expect("disambiguate_le", {
+      {"je/pro:subj le vois/verb::infl", 1, 1, "pro obj no nonapp"},
+      // The first test that holds wins: y after it before a determiner
+      // before it.
+      {"les/art:def:det le y/pro:y", 1, 1, "pro obj no nonapp"},
+      {"ne/adv:ne le dis", 1, 1, "pro obj no nonapp"},
+      {"saint^(-)^le^(-)^vieux", 1, 1, "art def det nonapp"},
+      {"prends/verb^(-)^le", 1, 1, "pro obj no nonapp"},
+      {"le chat/nounadj", 0, 1, "art def det nonapp"},
+      {"ils/pro:subj:0:pl le", 1, 1, "pro obj no nonapp"},
+      {"à/prep:a le", 1, 1, "pro obj no nonapp"},
+      {"à/prep:a la", 1, 1, "undef non no nonapp"},
+      {"peut/verb:modal le permet", 1, 1, "pro obj no nonapp"},
+      // At the phrase's start with nothing decisive: the article; inside
+      // it, nothing on the first pass, then the next word's ending.
+      {"le soir", 0, 1, "art def det nonapp"},
+      {"il mange le soir", 2, 1, "undef non no nonapp"},
+      {"il mange le soir", 2, 2, "art def det nonapp"},
+      {"et tu les/::0:pl vois", 2, 2, "pro obj no pl"},
+      {"et il les/::0:pl pommes", 2, 2, "art def det pl"},
+      {"et il les/::0:pl permet", 2, 2, "pro obj no pl"},
+  });
+}
+
+TEST_F(Disambiguation, TheAntFormsAndEst) {
+  const struct {
+    const char* chart;
+    int word;
+    int16_t noun_reading;
+    const char* reading;
+  } ant[] = {
+      {"le pendant", 1, 1, "nounadj non no sg"},
+      {"le pendant", 1, 0, "prep non no nonapp"},
+      {"en suivant", 1, 1, "verb non prespart nonapp"},
+      {"pendant la nuit", 0, 1, "prep non no nonapp"},
+      {"touchant au but", 0, 1, "verb non prespart nonapp"},
+  };
+  for (const auto& c : ant) {
+    fresh();
+    lay(c.chart);
+    pass(1);
+    on_word("disambiguate_ant_prep", c.word, short_cell(2, c.noun_reading));
+    EXPECT_EQ(reading(c.word), c.reading) << c.chart << " " << c.noun_reading;
+  }
+  expect("disambiguate_est", {
+      {"il/pro:subj est", 1, 1, "verb be infl nonapp"},
+      {"du/prep:de est", 1, 1, "nounadj non no nonapp"},
+      {"à/prep l'/art:le est", 2, 1, "nounadj non no nonapp"},
+      {"le nord^(-)^est", 2, 1, "nounadj non no nonapp"},
+      {"Paul/nounadj est grand/nounadj", 1, 1, "verb be infl nonapp"},
+      {"est^(-)^il", 0, 1, "verb be infl nonapp"},
+      {"qui est", 1, 1, "verb be infl nonapp"},
+  });
+}
+
+TEST_F(Disambiguation, APhraseStartsAfterAtMostTwoSmallWords) {
+  const struct {
+    const char* chart;
+    int word;
+    bool phrase, major;
+  } cases[] = {
+      {"si", 0, true, true},
+      {"et si", 1, true, true},
+      {"et donc si", 2, true, true},
+      {"et donc alors si", 3, false, false},
+      {"il si", 1, false, false},
+      {"il vient | si tu", 2, true, false},
+      {"et | si tu", 1, true, true},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.chart);
+    EXPECT_EQ(run_quietly("starts_phrase", ptr_cell(0, start(c.word))) == 0, c.phrase) << c.chart;
+    EXPECT_EQ(run_quietly("starts_major_phrase", ptr_cell(0, start(c.word))) == 0, c.major) << c.chart;
+  }
+  // The words passed over are kept.
+  fresh();
+  lay("et donc si");
+  ASSERT_EQ(run_quietly("starts_phrase", ptr_cell(0, start(2))), 0);
+  EXPECT_EQ(ptr("prev_word"), start(1));
+  EXPECT_EQ(ptr("prev_word2"), start(0));
+}
+
+TEST_F(Disambiguation, AdjectiveOrAdverb) {
+  expect("adj_vs_adv", {
+      {"il parle/verb fort", 2, 1, "adv non no nonapp"},
+      {"il parle/verb y/::vp en/::vp fort", 4, 1, "adv non no nonapp"},
+      {"parle/verb fort/adj_adv:prenom", 1, 1, "adv non no nonapp"},
+      {"un homme/nounadj fort", 2, 1, "nounadj non no sg?"},
+      {"fort et", 0, 1, "undef non no nonapp"},
+      {"fort et", 0, 2, "nounadj non no sg?"},
+      {"tout/adj_adv:tout en/:en riant", 0, 1, "adv tout no nonapp"},
+      {"il/nounadj tout/adj_adv:tout en/:en riant", 1, 1, "nounadj tout no sg?"},
+      {"tout/adj_adv:tout y", 0, 1, "nounadj tout no sg?"},
+      {"tout/adj_adv:tout là", 0, 1, "adj_adv tout no nonapp"},
+  });
+}
+
+TEST_F(Disambiguation, AVerbByItsContext) {
+  const struct {
+    const char* chart;
+    int word;
+    bool verb;
+  } cases[] = {
+      {"il mange", 1, true},
+      {"il ne/adv:ne mange", 2, true},
+      {"elle/pro:subj le/pro:obj mange", 2, true},
+      {"mange^(-)^il/pro:subj", 0, true},
+      {"le/art:def:det chat mange", 2, false},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.chart);
+    current(c.word);
+    pass(1);
+    EXPECT_EQ(run_quietly("is_verb_from_context", short_cell(0, 0)) == 0, c.verb) << c.chart;
+  }
+}
+
+TEST_F(Disambiguation, ContentWordsByTheirCategory) {
+  expect("disambig_fren_content_word", {
+      {"mangé/undef::pastpart par/prep", 0, 1, "verb non pastpart nonapp"},
+      {"mangé/undef::pastpart de/prep:de", 0, 1, "undef non pastpart nonapp"},
+      {"il mange", 1, 1, "verb lexical no sg?"},
+      {"le/art:def:det chat", 1, 1, "nounadj noun no sg?"},
+      // Last pass only: the endings.
+      {"chanteurs", 0, 1, "undef non no nonapp"},
+      {"chanteurs", 0, 2, "nounadj non no pl?"},
+      {"une/art:indef:det face/noun_prep", 1, 1, "nounadj non no sg"},
+      {"face/noun_prep au", 0, 1, "prep non no nonapp"},
+      {"parle/verb lentement/noun_adv:ment", 1, 1, "adv ment no nonapp"},
+      {"le/art:def:det lentement/noun_adv:ment", 1, 1, "nounadj non no sg"},
+      {"x lentement/noun_adv:ment", 1, 1, "noun_adv ment no nonapp"},
+      {"x lentement/noun_adv:ment", 1, 2, "adv ment no nonapp"},
+      {"parle/verb fort/adj_adv", 1, 1, "adv non no nonapp"},
+      {"nous sommes/noun_verb", 1, 1, "verb be infl pl"},
+  });
+}
+
+// A noun or adjective its context settles gets its subcategory here unless
+// the context gave it cat2 noun; nothing else on the word is asked. While
+// the subcategory rule is not built its runs are counted, one more in the
+// words that ask for it than in the word that does not.
+TEST_F(Disambiguation, TheSubcategoryIsAskedUnlessTheContextGaveTheNoun) {
+  const bool subcategories = built("mark_nounadj_subcat");
+  const auto unbuilt_runs = [&](const char* chart) {
+    fresh();
+    lay(chart);
+    pass(1);
+    const int64_t before = rvm::unwritten_rule_runs();
+    run_quietly("disambig_fren_content_word", ptr_cell(0, start(1)), ptr_cell(1, end(1)));
+    EXPECT_EQ(field(1, "category"), "nounadj") << chart;
+    return rvm::unwritten_rule_runs() - before;
+  };
+  const int64_t noun = unbuilt_runs("le/art:def:det chat");
+  const int64_t adjective = unbuilt_runs("très/adv:degree grand");
+  const int64_t after_be = unbuilt_runs("est/verb:be grand");
+  if (subcategories) return;
+  EXPECT_EQ(adjective, noun + 1);
+  EXPECT_EQ(after_be, noun + 1);
+}
+
+TEST_F(Disambiguation, NounOrVerbByTheWordAndItsNeighbours) {
+  expect("noun_vs_verb", {
+      {"a/verb:hav été", 1, 1, "verb be pastpart sg"},
+      {"a/verb:hav y/::vp été", 2, 1, "verb be pastpart sg"},
+      {"moi/pro^(-)^même/:meme été", 2, 1, "verb be pastpart sg"},
+      {"l'/art:def:det été", 1, 1, "nounadj non no sg"},
+      {"il le/pro:obj doit", 2, 1, "verb modal infl sg"},
+      {"doit^(-)^il", 0, 1, "verb modal infl sg"},
+      {"nous sommes", 1, 1, "verb be infl pl"},
+      {"nous en/:en sommes", 2, 1, "verb be infl pl"},
+      {"les sommes", 1, 1, "nounadj non no pl"},
+      {"nous avions", 1, 1, "verb hav infl pl"},
+      {"elle/pro:subj:0:sg avions", 1, 1, "verb hav infl pl"},
+      {"les/pro:obj:0:pl avions", 1, 1, "verb hav infl pl"},
+      {"les/art:def:det:pl avions", 1, 1, "nounadj non no pl"},
+      // A word of cat2 en before is no verb context here.
+      {"x en/pro:en avions", 2, 1, "nounadj non no pl"},
+      {"il aura", 1, 1, "verb hav infl sg"},
+      {"aura été", 0, 1, "verb hav infl sg"},
+      {"une aura", 1, 1, "nounadj non no sg"},
+      // Nor is a singular noun before it.
+      {"le temps/nounadj:0:0:sg aura", 2, 1, "nounadj non no sg"},
+      {"nous mangeons", 1, 1, "verb non infl pl"},
+      {"les ballons", 1, 1, "nounadj non no pl"},
+      {"le devoir", 1, 1, "nounadj non no sg"},
+      {"son/:prenom pouvoir", 1, 1, "nounadj non no sg"},
+      {"peut pouvoir", 1, 1, "verb modal inf nonapp"},
+  });
+  // A word that only contains one of the words is none of them.
+  fresh();
+  lay("étés");
+  EXPECT_NE(on_word("noun_vs_verb", 0), 0);
+  EXPECT_EQ(reading(0), "undef non no nonapp");
+}
+
+TEST_F(Disambiguation, NounOrAdjectiveByItsContext) {
+  const struct {
+    const char* chart;
+    int word;
+    int pass;
+    bool holds;
+    const char* reading;
+  } cases[] = {
+      {"très/adv:degree grand", 1, 1, true, "undef adj no nonapp"},
+      {"le/art:def:det chat", 1, 1, true, "undef noun no nonapp"},
+      // With an infinitive ending after pour, the verb (once that ending's
+      // test is built).
+      {"pour/prep manger", 1, 1, true, "undef noun no nonapp"},
+      // A preposition written against the word is no context.
+      {"d'/prep:de^accord", 1, 1, false, "undef non no nonapp"},
+      {"est/verb:be grand", 1, 1, true, "undef non no nonapp"},
+      {"chat", 0, 1, false, "undef non no nonapp"},
+      {"chat", 0, 2, false, "undef non no nonapp"},
+  };
+  const bool infinitives = built("infinitive_ending");
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.chart);
+    current(c.word);
+    pass(static_cast<int16_t>(c.pass));
+    EXPECT_EQ(run_quietly("is_nounadj_from_context", short_cell(0, 0)) == 0, c.holds) << c.chart;
+    const bool infinitive = infinitives && std::string(c.chart) == "pour/prep manger";
+    EXPECT_EQ(reading(c.word), infinitive ? "verb noun inf nonapp" : c.reading) << c.chart;
+  }
+  fresh();
+  lay("pour/prep manger");
+  current(1);
+  ASSERT_EQ(run_quietly("is_nounadj_from_context", short_cell(0, 0)), 0);
+  EXPECT_EQ(ptr("prev_word_start"), start(0));
+}
+
+TEST_F(Disambiguation, TheOnlyWordOfAMajorPhrase) {
+  expect("disambig_fren_single_word", {
+      {"chat", 0, 1, "nounadj non no nonapp"},
+      {"couvent/noun_verb", 0, 1, "nounadj non no nonapp"},
+      {"bien/adj_adv", 0, 1, "adv non no nonapp"},
+      {"vraiment/noun_adv", 0, 1, "adv non no nonapp"},
+      {"face/noun_prep", 0, 1, "noun_prep non no nonapp"},
+      {"est/disambigDict", 0, 1, "disambigDict non no nonapp"},
+  });
+}
+
+TEST_F(Disambiguation, AnInflectedVerbUnlessItLooksLikeAParticiple) {
+  expect("is_infl_or_pastpart", {
+      {"mange", 0, 1, "verb non infl sg"},
+      {"vous mangez", 1, 1, "undef non no nonapp"},
+      {"fini", 0, 1, "verb non infl sg"},
+      {"est/verb fini", 1, 1, "undef non no nonapp"},
+      {"n'ont fini", 1, 1, "undef non no nonapp"},
+      {"le chat/nounadj fini", 2, 1, "verb non infl sg"},
+  });
+}
+
+
+// The stress each decision hands its word, and the decisions that leave it.
+TEST_F(Disambiguation, TheDecisionsStressTheirWord) {
+  lay("chat");
+  set_stress(0, 9);
+  run_quietly("mark_word_stress", ptr_cell(0, start(0)), short_cell(1, 3));
+  if (stress(0) != 3) GTEST_SKIP() << "not built yet: mark_word_stress";
+  const struct {
+    const char* rule;
+    const char* chart;
+    int word;
+    int16_t noun_reading;
+    int level;
+  } cases[] = {
+      {"disambiguate_si", "si", 0, 0, 1},
+      {"disambiguate_si", "si tu viens", 0, 0, 9},
+      {"disambiguate_si", "il est si grand/nounadj", 2, 0, 1},
+      {"disambiguate_que", "que fais tu", 0, 0, 9},
+      {"disambiguate_que", "le livre que je lis", 2, 0, -1},
+      {"disambiguate_un", "un peu", 0, 0, 0},
+      {"disambiguate_un", "un chat", 0, 0, 9},
+      {"disambiguate_un", "le/art:def:det un", 1, 0, 1},
+      {"disambiguate_le", "le chat/nounadj", 0, 0, 9},
+      {"disambiguate_est", "il/pro:subj est", 1, 0, -1},
+      {"disambiguate_est", "du/prep:de est", 1, 0, 1},
+      {"disambiguate_ant_prep", "pendant la nuit", 0, 1, 0},
+      {"disambiguate_ant_prep", "le pendant", 1, 1, 1},
+      {"disambiguate_ant_prep", "en suivant", 1, 1, 1},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.chart);
+    pass(1);
+    set_stress(c.word, 9);
+    on_word(c.rule, c.word, short_cell(2, c.noun_reading));
+    EXPECT_EQ(stress(c.word), c.level) << c.rule << ": " << c.chart;
+  }
+}
+
+// tous is said by its neighbours: without its s before a determiner, a
+// number or in set phrases, joined by a liaison z to a plural after a
+// noun, and with its s otherwise (in France only, and in the last pass).
+TEST_F(Disambiguation, TousIsSaidByItsNeighbours) {
+  const struct {
+    const char* chart;
+    int word;
+    int pass;
+    bool canada;
+    int32_t result;
+    const char* phones;
+  } cases[] = {
+      {"tous les/art:def:det", 0, 1, false, 0, "t u"},
+      {"tous deux/nounadj::num", 0, 1, false, 0, "t u"},
+      {"tous ceux", 0, 1, false, 0, "t u"},
+      {"en/:en tous cas", 1, 1, false, 0, "t u"},
+      {"de/prep:de tous horizons", 1, 1, false, 0, "t u z"},
+      {"ils sont tous", 2, 1, false, pvv::kRuleFailed, ""},
+      {"ils sont tous", 2, 2, false, 0, "t u s"},
+      {"ils sont tous", 2, 2, true, 0, ""},
+      {"des amis/nounadj tous unis", 2, 2, false, 0, "t u z"},
+      {"des amis/nounadj tous hauts", 2, 2, false, 0, "t u s"},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.chart);
+    pass(static_cast<int16_t>(c.pass));
+    if (c.canada) set_global("curr_dialect", global("dialect_canada"));
+    EXPECT_EQ(on_word("disambiguate_tous", c.word), c.result) << c.chart;
+    EXPECT_EQ(phone_text(), c.phones) << c.chart;
+    if (std::string(c.phones) == "t u z") {
+      rvm::LangScope scope(program_->lang);
+      const std::vector<uint32_t> phones = chart_tokens("phone");
+      ASSERT_EQ(phones.size(), 3u);
+      const rvm_stream_decl& d = streams()[stream("phone")];
+      const int f = rvm::field_number(manifest(), "phone", "special");
+      EXPECT_EQ(rvm::read_scalar(rvm::tok_data(phones[2]) + d.field_offsets[f], d.fields[f].type),
+                value("phone", "special", "liaison"));
+      EXPECT_EQ(rvm::read_scalar(rvm::tok_data(phones[0]) + d.field_offsets[f], d.fields[f].type), 0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace disambiguation_test
