@@ -10,6 +10,10 @@
 
 namespace frfr61 {
 
+namespace frame {
+extern const rvm::KernelLayoutDecl kKernelLayouts;
+}
+
 const ProgramData& program_data() {
   // Every data file of the folder and its stage folders, in name order,
   // each narrowed to the program's character code first, parsed by the
@@ -37,8 +41,9 @@ constinit const rvm::ProgramRecord kRecord{
     .data = program_data,
     .ini_text = ini_text,
     .dictionary_file = "fra.ddl",
-    // The frication wrapper's layout (kavro_frfr61_doAF), by global name.
-    .layouts = &rvm::kFricationWrapperLayouts,
+    // The input counters' and the frication wrapper's layouts
+    // (frame/kernel_layouts.cpp), by global name.
+    .layouts = &frame::kKernelLayouts,
 };
 
 const rvm::Manifest& manifest() { return rvm::manifest_of<kRecord>(); }

@@ -134,6 +134,25 @@ TEST(Record, TheFricationLayoutIsBoundByName) {
   EXPECT_EQ(bound->segment.entry[8], static_cast<uint32_t>(rvm::global_offset(m, "fric_point_time")));
 }
 
+// The counting kernels the text stage binds read their state through the
+// input layout: every entry names its French global (an unnamed entry
+// would be read at the first global, a pointer the rules have set to
+// anything).
+TEST(Record, TheInputCountersFindTheirGlobalsByName) {
+  French::bind();
+  const rvm::KernelLayouts* bound = rvm::kernel_layouts(&rvm_lang_frfr61);
+  ASSERT_NE(bound, nullptr);
+  const rvm::Manifest& m = French::manifest();
+  const char* names[] = {"char_count_start", "normalized_count_origin", "chart_char_count",
+                         "normalized_char_count", "language_code_2", "current_language",
+                         "shared_constant_a", "shared_constant_b", "language_code_6"};
+  for (int e = 0; e < 9; ++e) {
+    ASSERT_GE(rvm::global_offset(m, names[e]), 0) << names[e];
+    EXPECT_EQ(bound->input.entry[e], static_cast<uint32_t>(rvm::global_offset(m, names[e]))) << names[e];
+  }
+  EXPECT_EQ(bound->input_end, static_cast<uint32_t>(rvm::global_offset(m, "input_end")));
+}
+
 // The roles the French stages name otherwise are one global each.
 TEST(Record, TheGlobalsAnswerToTheirAliases) {
   French::bind();

@@ -48,6 +48,7 @@ class FrenchSentences : public program_test::ProgramOf<French> {
 #define SENTENCE_TEST_E_GRAVE "\xe8"
 #define SENTENCE_TEST_EURO "\x80"
 #define SENTENCE_TEST_NBSP "\xa0"
+#define SENTENCE_TEST_A_GRAVE "\xe0"
 
 TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
   const struct {
@@ -70,6 +71,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Pour 1 000 ans.", "pour mille ans"},
       {"Pour 1" SENTENCE_TEST_NBSP "000 ans.", "pour un z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE "ro ans"},
       {"Le 1er.", "le premier"},
+      // A lone letter the character names leave as it is (the text
+      // stage counts its characters through the input layout).
+      {"Il est " SENTENCE_TEST_A_GRAVE " Paris.", "il est " SENTENCE_TEST_A_GRAVE " paris"},
       {"Le 2e.", "le deuxi" SENTENCE_TEST_E_GRAVE "me"},
       {"Le XIXe si" SENTENCE_TEST_E_GRAVE "cle.", "le dix neuvi" SENTENCE_TEST_E_GRAVE "me si" SENTENCE_TEST_E_GRAVE "cle"},
       {"Pi vaut 3,14.", "pi vaut trois virgule quatorze"},
