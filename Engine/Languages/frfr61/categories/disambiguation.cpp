@@ -114,9 +114,8 @@ bool fren_gramm_cat_disambig_dict(rvm::Rule& r, const FrenDisambigDictUses& u, P
   // The tagging loop only marks the word as waiting for the passes.
   if (u.pass.get(r) == 0 && r.mark(u.waiting, word, word_end)) return true;
 
-  // The word before and after, across marks only (0: none).
+  // The word before, across marks only (0: none).
   const uint32_t before = r.token_before(word.get(), u.word);
-  const uint32_t after = r.next_token(word_end.get(), u.word);
   auto before_is = [&](const rvm::use::Value& v) { return r.token_is(before, v); };
   DisambigReading w;
   // Actions that leave the reading of some fields to the rule they call

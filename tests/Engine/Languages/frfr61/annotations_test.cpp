@@ -290,7 +290,9 @@ TEST_F(Annotations, AUsersPhoneticRootEntryGivesTheWordItsPhones) {
         << c.translation;
     EXPECT_EQ(phone_text(), c.phones) << c.translation;
     EXPECT_EQ(global("user_root_found"), c.rc == pvv::kRuleSucceeded ? 1 : 0) << c.translation;
-    if (c.rc != pvv::kRuleSucceeded) EXPECT_EQ(letters().substr(0, 6), "bateau") << c.translation;
+    if (c.rc != pvv::kRuleSucceeded) {
+      EXPECT_EQ(letters().substr(0, 6), "bateau") << c.translation;
+    }
   }
 }
 

@@ -290,7 +290,9 @@ TEST_F(FrenchContentWords, EndingsOnlyFiniteVerbsCarryGiveTheirNumber) {
                                    ptr_cell(2, right(0)), short_cell(3, 0));
     EXPECT_EQ(rc == pvv::kRuleSucceeded, c.found) << c.word;
     EXPECT_EQ(cell_value(3), c.number) << c.word;
-    if (c.found) EXPECT_EQ(chars_before(1), c.ending) << c.word;
+    if (c.found) {
+      EXPECT_EQ(chars_before(1), c.ending) << c.word;
+    }
   }
 }
 

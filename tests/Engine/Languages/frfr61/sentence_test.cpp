@@ -91,8 +91,8 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Le 14/07/1789 " "\xe0" " 14h30.",
        "le quatorze juillet mille sept cent quatre vingt neuf " "\xe0" " quatorze heures et demie"},
       // The dots of an address are said and end no sentence.
-      {"\xc9crivez " "\xe0" " jean.dupont@exemple.fr demain.",
-       "\xe9crivez " "\xe0" " jean point dupont arobase exemple point effe erre demain"},
+      {"\xc9" "crivez " "\xe0" " jean.dupont@exemple.fr demain.",
+       "\xe9" "crivez " "\xe0" " jean point dupont arobase exemple point effe erre demain"},
       // A path, its backslashes as the engine hands them over (escaped,
       // each with a blank after it), and with slashes; the drive's colon
       // is named once, not cut at its hyphen.
