@@ -1,0 +1,171 @@
+// The share of words of everyday French whose category the word pass gets
+// right, measured on the hand-tagged sentences of data/categories_tagged.txt
+// read through the sentence loop.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Engine/Text/cp1252.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
+
+namespace category_figures_test {
+namespace {
+
+using French = program_test::Of<0x30000>;
+
+struct Word {
+  std::string letters, category;
+};
+struct Sentence {
+  std::string text;
+  std::vector<Word> words;
+};
+
+// Letters only, in lower case (Windows-1252): what both sides of the
+// alignment are compared on, so that apostrophes, hyphens and signs never
+// count.
+std::string letters_of(const std::string& s) {
+  std::string out;
+  for (unsigned char c : s) {
+    if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+    else if (c >= 0xC0 && c <= 0xDE && c != 0xD7) c += 0x20;
+    else if (c == 0x8C) c = 0x9C;
+    if ((c >= 'a' && c <= 'z') || c == 0x9C || (c >= 0xDF && c != 0xF7)) out += static_cast<char>(c);
+  }
+  return out;
+}
+
+std::vector<Sentence> tagged_sentences() {
+  std::ifstream in(PV_FRFR61_CATEGORIES_TAGGED);
+  EXPECT_TRUE(in) << PV_FRFR61_CATEGORIES_TAGGED;
+  std::vector<Sentence> out;
+  std::string line;
+  auto narrow = [](const std::string& utf8) {
+    std::string s, error;
+    EXPECT_TRUE(pv::text::narrow_to_cp1252(utf8.data(), utf8.size(), "table", &s, &error)) << error;
+    return s;
+  };
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    if (line[0] != ' ') {
+      out.push_back({narrow(line), {}});
+      continue;
+    }
+    std::istringstream fields(line);
+    std::string form, category;
+    fields >> form >> category;
+    EXPECT_FALSE(out.empty() || category.empty()) << line;
+    if (!out.empty()) out.back().words.push_back({letters_of(narrow(form)), category});
+  }
+  return out;
+}
+
+class FrenchCategoryFigures : public program_test::ProgramOf<French> {
+ protected:
+  // The words of every sentence of the text, with the categories the pass
+  // gave them: each sentence is read as the sentence loop reads it, spoken
+  // (which clears the chart), and the next one read after it.
+  std::vector<Word> read(const std::string& text) {
+    TearDown();
+    SetUp();
+    write_input(text.c_str());
+    testing::internal::CaptureStderr();
+    std::vector<Word> out;
+    run("reset_sent_vars");
+    run("get_tok");
+    for (int sentence = 0; sentence < 8; ++sentence) {
+      set_global("sentence_complete", 0);
+      for (int i = 0; i < 20 && global("sentence_complete") == 0; ++i) {
+        run("get_input");
+        run("normalize_text", ptr_cell(0, ptr("sentence_start")), ptr_cell(1, ptr("sentence_cut")));
+      }
+      if (global("sentence_complete") == 0) break;
+      const size_t before = out.size();
+      for (uint32_t w : chart_tokens("word")) {
+        std::string chars;
+        for (uint32_t c : tokens_over(w, "inp")) chars += token_value(c, "inp", "name");
+        out.push_back({letters_of(chars), token_value(w, "word", "category")});
+      }
+      if (out.size() == before) break;
+      run("apply_rules");
+      run("reset_sent_vars");
+    }
+    testing::internal::GetCapturedStderr();
+    return out;
+  }
+};
+
+// The forms whose category depends on the sentence they stand in.
+bool ambiguous(const std::string& letters) {
+  static const char* const forms[] = {"le", "la", "les", "que", "si", "est", "en", "tous", "car"};
+  for (const char* f : forms)
+    if (letters == f) return true;
+  auto ends = [&](const std::string& e) {
+    return letters.size() > e.size() && letters.compare(letters.size() - e.size(), e.size(), e) == 0;
+  };
+  return ends("ent") || ends("tions") || ends("ant");
+}
+
+// Measured on 2026-12-30 on the 119 sentences, with the proclitic rule
+// still to be built: 582 of 674 words right (86.4%), 188 of the 223
+// ambiguous forms (84.3%). The aims are 95% and 90%; raise these when the
+// rules get better.
+constexpr double kRecordedShare = 582.0 / 674;
+constexpr double kRecordedAmbiguousShare = 188.0 / 223;
+
+// Words are aligned by their letters alone: each side's words are laid end
+// to end as one string of lower-case letters (apostrophes, hyphens and
+// signs dropped), and a tagged word counts as right only when the program
+// has a word over exactly the same letters with the same category. So a
+// word the program joins to its neighbour (an elided l' or j' read with
+// the word after it) or splits differently counts as wrong, and so does
+// every word after the point where the two strings part (a word respelled
+// or left unread).
+TEST_F(FrenchCategoryFigures, SharesOfRightCategoriesHoldTheirRecord) {
+  const std::vector<Sentence> table = tagged_sentences();
+  ASSERT_GE(table.size(), 100u);
+  int words = 0, right = 0, ambiguous_words = 0, ambiguous_right = 0;
+  std::string misses;
+  for (const Sentence& s : table) {
+    std::string expected;
+    for (const Word& w : s.words) expected += w.letters;
+    EXPECT_EQ(expected, letters_of(s.text)) << "the table's words do not spell " << s.text;
+    const std::vector<Word> got = read(s.text);
+    std::string said;
+    for (const Word& w : got) said += w.letters;
+    size_t agree = 0;
+    while (agree < expected.size() && agree < said.size() && expected[agree] == said[agree]) ++agree;
+    size_t at = 0;
+    for (const Word& w : s.words) {
+      const size_t from = at;
+      at += w.letters.size();
+      std::string reading = "(not a word)";
+      size_t g = 0;
+      for (const Word& p : got) {
+        if (g == from && g + p.letters.size() == at && at <= agree) reading = p.category;
+        g += p.letters.size();
+      }
+      const bool ok = reading == w.category;
+      const bool amb = ambiguous(w.letters);
+      ++words;
+      right += ok;
+      ambiguous_words += amb;
+      ambiguous_right += amb && ok;
+      if (!ok) misses += "  " + w.letters + ": " + w.category + " read " + reading + "   (" + s.text + ")\n";
+    }
+  }
+  const double share = static_cast<double>(right) / words;
+  const double ambiguous_share = static_cast<double>(ambiguous_right) / ambiguous_words;
+  std::printf("categories right: %d of %d words (%.1f%%), %d of %d ambiguous forms (%.1f%%)\n", right, words,
+              100 * share, ambiguous_right, ambiguous_words, 100 * ambiguous_share);
+  std::printf("misses:\n%s", misses.c_str());
+  EXPECT_GE(share, kRecordedShare - 0.01);
+  EXPECT_GE(ambiguous_share, kRecordedAmbiguousShare - 0.01);
+}
+
+}  // namespace
+}  // namespace category_figures_test
