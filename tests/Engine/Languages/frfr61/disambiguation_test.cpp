@@ -16,17 +16,14 @@
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Text/cp1252.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/frfr61/cp1252_text.h"
 
 namespace disambiguation_test {
 namespace {
 
 using French = program_test::Of<0x30000>;
 
-std::string cp1252(const std::string& utf8) {
-  std::string out, error;
-  EXPECT_TRUE(pv::text::narrow_to_cp1252(utf8.data(), utf8.size(), "test", &out, &error)) << error;
-  return out;
-}
+using french_test::cp1252;
 
 // A chart is written as its words, blank-separated; "^" joins two words
 // without a blank between them, a piece in brackets is text with no word

@@ -16,18 +16,14 @@
 #include "Engine/Runtime/rules/rvm_vars.h"
 #include "Engine/Text/cp1252.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/frfr61/cp1252_text.h"
 
 namespace letters_test {
 namespace {
 
 using French = program_test::Of<0x30000>;
 
-// UTF-8 to the program's one byte per character.
-std::string narrow(const std::string& utf8) {
-  std::string out, error;
-  EXPECT_TRUE(pv::text::narrow_to_cp1252(utf8.data(), utf8.size(), "test", &out, &error)) << error;
-  return out;
-}
+using french_test::cp1252;
 
 class FrenchLetters : public program_test::ProgramOf<French> {
  protected:
@@ -35,7 +31,7 @@ class FrenchLetters : public program_test::ProgramOf<French> {
   // case letters keep the features of their capitals.
   void lay(const std::string& utf8) {
     std::vector<uint8_t> values;
-    for (char c : narrow(utf8)) {
+    for (char c : cp1252(utf8)) {
       const int v = value("inp", "name", std::string(1, c).c_str());
       EXPECT_GT(v, 0) << utf8;
       values.push_back(static_cast<uint8_t>(std::max(v, 0)));
@@ -112,7 +108,7 @@ TEST_F(FrenchLetters, TheWordEndTestAcceptsOneConsonantListedPairsAndFixedEnding
     fresh();
     const std::string w = std::string(" ") + c.word;
     lay(w);
-    const int n = static_cast<int>(narrow(w).size());
+    const int n = static_cast<int>(cp1252(w).size());
     EXPECT_EQ(on_span("fren_legal_word_final_cons", n, n), c.legal ? 0 : kFailed) << c.word;
   }
 }
@@ -196,7 +192,7 @@ TEST_F(FrenchLetters, ALetterTokenTakesTheFirstReadingThatApplies) {
     fresh();
     lay(c.text);
     EXPECT_EQ(on_span("letter_sequence", 0, 0), 0) << c.text;
-    EXPECT_EQ(text(), narrow(c.letters)) << c.text;
+    EXPECT_EQ(text(), cp1252(c.letters)) << c.text;
     EXPECT_EQ(global("letter_tok_type"), *c.reading == 0 ? 0 : global(c.reading)) << c.text;
     EXPECT_EQ(global("token_kind"), global(c.spelled ? "token_kind_spelled" : "token_kind_letters"))
         << c.text;
@@ -263,7 +259,7 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
     if (*c.before != 0) set_global("prev_token_kind", global(c.before));
     const bool expanded = *c.expanded != 0;
     EXPECT_EQ(on_span("fren_abbr", 0, c.letters), expanded ? 0 : kFailed) << c.text;
-    EXPECT_EQ(text(), narrow(expanded ? c.expanded : c.text)) << c.text;
+    EXPECT_EQ(text(), cp1252(expanded ? c.expanded : c.text)) << c.text;
     EXPECT_EQ(global("abbr_sent_flag"), c.flag ? global("abbr_flag_on") : 0) << c.text;
   }
 }
@@ -295,9 +291,9 @@ TEST_F(FrenchLetters, LettersFrenchDoesNotWriteBecomeTheOnesItSays) {
   for (const auto& c : cases) {
     fresh();
     lay(c.word);
-    const int n = static_cast<int>(narrow(c.word).size());
+    const int n = static_cast<int>(cp1252(c.word).size());
     EXPECT_EQ(on_span("normalize_fren_letters", 0, n), 0) << c.word;
-    EXPECT_EQ(text(), narrow(c.rewritten)) << c.word;
+    EXPECT_EQ(text(), cp1252(c.rewritten)) << c.word;
   }
 }
 
@@ -306,7 +302,7 @@ TEST_F(FrenchLetters, LettersFrenchDoesNotWriteBecomeTheOnesItSays) {
 TEST_F(FrenchLetters, TheRewritesStopAtTheSpansEnd) {
   lay("l'ñ");
   EXPECT_EQ(on_span("normalize_fren_letters", 0, 2), 0);
-  EXPECT_EQ(text(), narrow("lñ"));
+  EXPECT_EQ(text(), cp1252("lñ"));
 }
 
 // A capital keeps its case over every character put in for it; a lone
@@ -327,7 +323,7 @@ TEST_F(FrenchLetters, ARewrittenCapitalStaysACapital) {
   lay("A");
   run_quietly("convert_to_lowercase", ptr_cell(0, after(0)), ptr_cell(1, after(1)));
   EXPECT_EQ(on_span("normalize_fren_letters", 0, 1), 0);
-  EXPECT_EQ(text(), narrow("à"));
+  EXPECT_EQ(text(), cp1252("à"));
   EXPECT_EQ(inp_field(0, "letcase"), upper);
 }
 

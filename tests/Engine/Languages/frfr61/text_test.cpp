@@ -15,17 +15,14 @@
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Text/cp1252.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/frfr61/cp1252_text.h"
 
 namespace text_test {
 namespace {
 
 using French = program_test::Of<0x30000>;
 
-std::string cp1252(const std::string& utf8) {
-  std::string out, error;
-  EXPECT_TRUE(pv::text::narrow_to_cp1252(utf8.data(), utf8.size(), "test", &out, &error)) << error;
-  return out;
-}
+using french_test::cp1252;
 
 // Globals set before a rule runs: each to a number, or to the value of a
 // constant named so.
