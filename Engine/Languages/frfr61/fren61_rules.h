@@ -436,9 +436,9 @@
   X(todo, destress_number_series, -) /* phrasing: phrase stress */ \
   X(todo, destress_NPs, -) /* phrasing: phrase stress */ \
   X(todo, is_monosyllable, -) /* phrasing: phrase stress */ \
-  X(todo, destress_verbs, -) /* phrasing: phrase stress */ \
-  X(todo, destress_FW, -) /* phrasing: phrase stress */ \
-  X(todo, destress_adv, -) /* phrasing: phrase stress */ \
+  X(shared, destress_verbs, ::frfr61::phrase_stress::destress_verbs_rule) /* phrasing: phrase stress */ \
+  X(shared, destress_FW, ::frfr61::phrase_stress::destress_FW_rule) /* phrasing: phrase stress */ \
+  X(shared, destress_adv, ::frfr61::phrase_stress::destress_adv_rule) /* phrasing: phrase stress */ \
   X(todo, get_nonpickup_word, -) /* phrasing: questions (P1) */ \
   X(todo, get_nuclear_accent, -) /* phrasing: accents (P4) */ \
   X(todo, adjust_accents, -) /* phrasing: accents (P4) */ \

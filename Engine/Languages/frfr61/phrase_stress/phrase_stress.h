@@ -27,4 +27,10 @@ RVM_SHARED_DECL(fren_phr_final_wd_stress);
 RVM_SHARED_DECL(destress_titles);
 RVM_SHARED_DECL(destress_hyphenated_wds);
 
+// Verbs, function words and adverbs that lean on a neighbour
+// (leaning.cpp).
+RVM_SHARED_DECL(destress_verbs);
+RVM_SHARED_DECL(destress_FW);
+RVM_SHARED_DECL(destress_adv);
+
 }  // namespace frfr61::phrase_stress

@@ -136,11 +136,12 @@ TEST_F(PhraseStress, TheWalkOverAPhrase) {
       {"lui/pro:obj et/conj::coord elle/pro::disj", "-1 -1 -1", "", "", "1 -1 1"},
       {"lui/pro:obj et/conj::coord elle/pro::disj", "-1 -1 -1", "0:annot=str", "", "-1 -1 1"},
       // A stressed word goes to the destressing rules only: the same
-      // subject that the stressing rules set to 0 keeps its 1.
+      // subject that the stressing rules set to 0 keeps its 1 (est before
+      // ce que and the auxiliary before its participle go to -1).
       {"est/verb:be ce/dem:ce que/conj::que il/pro:subj a/verb:hav fini/verb::pastpart", "1 -1 -1 -1 1 1", "", "",
-       "1 -1 -1 0 1 1"},
+       "-1 -1 -1 0 -1 1"},
       {"est/verb:be ce/dem:ce que/conj::que il/pro:subj a/verb:hav fini/verb::pastpart", "1 -1 -1 1 1 1", "", "",
-       "1 -1 -1 1 1 1"},
+       "-1 -1 -1 1 -1 1"},
   });
 }
 
@@ -228,6 +229,87 @@ TEST_F(PhraseStress, TitlesBeforeANameAndHyphenatedWords) {
   hyphenated("va/verb^(-)^en/pro:en", "1 -1", 0, "", "1 -1");
   hyphenated("porte/nounadj^(-)^monnaie/nounadj", "1 1", 0, "", "0 1");
   hyphenated("porte/nounadj monnaie/nounadj", "1 1", 0, "", "1 1");
+}
+
+TEST_F(PhraseStress, VerbsLeaningOnTheirNeighbours) {
+  expect_word("destress_verbs", {
+      // An inverted auxiliary with its subject, then the participle: -1;
+      // without the participle the case does not hold.
+      {"a/verb:hav^(-t-)^il/pro:subj fini/verb::pastpart", "1 -1 1", 0, "", "-1 -1 1"},
+      {"a/verb:hav^(-t-)^il/pro:subj", "1 -1", 0, "", "1 -1"},
+      {"a/verb:hav souvent/adv::vp fini/verb::pastpart", "1 1 1", 0, "", "-1 1 1"},
+      {"est/verb:be ce/dem:ce que/conj::que", "1 -1 -1", 0, "", "-1 -1 -1"},
+      // Before an infinitive, whatever the verb.
+      {"veut/verb:modal partir/verb::inf", "1 1", 0, "", "0 1"},
+      {"aime/verb partir/verb::inf", "1 1", 0, "", "0 1"},
+      {"vais/verb:modal bien/adv le/pro:obj faire/verb::inf", "1 1 -1 1", 0, "", "0 1 -1 1"},
+      // After a modal, before a word tagging lowered: the case stops the
+      // rule; before a stressed word it goes on.
+      {"peut/verb:modal être/verb:be là/adv", "1 1 -1", 1, "", "1 1 -1"},
+      {"est/verb:be un/art:indef:det homme/nounadj", "1 -1 1", 0, "", "0 -1 1"},
+      {"était/verb:be d/prep:de^(')^accord/nounadj", "1 -1 1", 0, "", "0 -1 1"},
+      {"mange/verb vite/adv", "1 1", 0, "", "0 1"},
+      {"mange/verb vite/adv bien/adv", "1 1 1", 0, "", "1 1 1"},
+      {"mange/verb plus/adv:degree:compare que/conj::que", "1 1 -1", 0, "", "1 1 -1"},
+      {"mange/verb plus/adv:degree:compare", "1 1", 0, "", "0 1"},
+      {"mange/verb tout/pro:tout", "1 1", 0, "", "0 1"},
+      {"mange/verb tout/pro:tout de/prep:de", "1 1 -1", 0, "", "1 1 -1"},
+      {"ne/adv:ne mange/verb::infl pas/adv:neg", "-1 1 -1", 1, "", "-1 0 -1"},
+      {"mange/verb souvent/adv::vp jamais/adv:neg la/art:def:det", "1 1 1 -1", 0, "", "0 1 1 -1"},
+      {"dit/verb lui/pro::disj^(-)^même/adv:meme", "1 -1 1", 0, "", "0 -1 1"},
+      {"ce/dem:ce que/pro::que disent/verb", "-1 -1 1", 2, "", "-1 -1 -1"},
+      // From here on a verb only: être tagged otherwise is left alone.
+      {"chat/nounadj:be bien/adv", "1 1", 0, "", "1 1"},
+      {"chat/nounadj dort/verb", "1 1", 0, "", "1 1"},
+  });
+}
+
+TEST_F(PhraseStress, FunctionWordsLeaningOnTheirNeighbours) {
+  expect_word("destress_FW", {
+      // A connective opening its phrase loses its stress; inside the
+      // phrase it keeps it.
+      {"pourtant/adv:connect il/pro:subj dort/verb", "1 -1 1", 0, "", "0 -1 1"},
+      {"il/pro:subj pourtant/adv:connect dort/verb", "-1 1 1", 1, "", "-1 1 1"},
+      {"eux/pro::disj en/pro:en ont/verb:hav", "1 -1 1", 0, "", "0 -1 1"},
+      {"ça/pro:ca le/pro:obj fait/verb", "1 -1 1", 0, "", "-1 -1 1"},
+      {"aucun/pro:neg:det homme/nounadj", "1 1", 0, "", "0 1"},
+      {"aucun/pro:neg:det de/prep:de nous/pro:subj_obj:disj", "1 -1 1", 0, "", "0 -1 1"},
+      {"aucun/pro:neg:det il/pro:subj", "1 -1", 0, "", "1 -1"},
+      {"le/art:def:det mien/pro et/conj::coord le/art:def:det tien/pro", "-1 1 -1 -1 1", 1, "", "-1 0 -1 -1 1"},
+      {"allant/verb::prespart vers/prep elle/pro::disj encore/adv", "1 1 1 1", 1, "", "1 0 1 1"},
+      {"maison/nounadj sans/prep son/art:poss", "1 1 -1", 1, "", "1 0 -1"},
+      {"malgré/prep le/art:def:det vent/nounadj", "1 -1 1", 0, "", "0 -1 1"},
+      {"après/prep demain/adv", "1 1", 0, "", "0 1"},
+      {"voici/prep:presen le/art:def:det vent/nounadj", "1 -1 1", 0, "", "1 -1 1"},
+      {"en/pro:en voici/prep:presen", "-1 1", 1, "", "-1 0"},
+      {"voici/prep:presen Paul/nounadj:proper", "1 1", 0, "", "0 1"},
+      {"voici/prep:presen le/art:def:det", "1 -1", 0, "", "1 -1"},
+  });
+}
+
+TEST_F(PhraseStress, AdverbsLeaningOnTheirNeighbours) {
+  expect_word("destress_adv", {
+      {"il/pro:subj dort/verb", "-1 1", 1, "", "-1 1"},
+      {"pas/adv:neg de/prep:de pain/nounadj", "1 -1 1", 0, "", "0 -1 1"},
+      // Before a noun or adjective: never at the phrase's start, nor a
+      // comparative after a determiner.
+      {"il/pro:subj est/verb:be très/adv:degree grand/nounadj", "-1 1 1 1", 2, "", "-1 1 0 1"},
+      {"très/adv:degree grand/nounadj", "1 1", 0, "", "1 1"},
+      {"le/art:def:det plus/adv:degree:compare grand/nounadj", "-1 1 1", 1, "", "-1 1 1"},
+      {"il/pro:subj souvent/adv::vp mange/verb", "-1 1 1", 1, "", "-1 0 1"},
+      {"a/verb:hav toujours/adv:tim faim/nounadj", "1 1 1", 1, "", "1 0 1"},
+      {"il/pro:subj veut/verb plus/nounadj::compare de/prep:de pain/nounadj", "-1 1 1 -1 1", 2, "", "-1 1 0 -1 1"},
+      {"tout/adv:tout à/prep:a fait/nounadj", "1 -1 1", 0, "", "0 -1 1"},
+      {"tout/adv:tout à/prep:a faire/verb::inf", "1 -1 1", 0, "", "1 -1 1"},
+      {"très/adv:degree bien/adv", "1 1", 0, "", "0 1"},
+      {"là/adv:place:disj bas/adv", "1 1", 0, "", "1 1"},
+      {"fait/verb comment/adv:wh mauvais/nounadj", "1 1 1", 1, "", "1 0 1"},
+      {"à/prep:a peu/adv près/adv de/prep", "-1 1 1 -1", 2, "", "-1 1 0 -1"},
+      {"à/prep:a peu/adv près/adv qui/relpro", "-1 1 1 -1", 2, "", "-1 1 1 -1"},
+      {"près/adv à/prep:a la/art:def:det", "1 -1 -1", 0, "", "-1 -1 -1"},
+      {"c/dem:ce^(')^est/verb:be assez/nounadj lui/pro::disj", "-1 1 1 -1", 2, "", "-1 1 0 -1"},
+      {"c/dem:ce^(')^est/verb:be assez/nounadj", "-1 1 1", 2, "", "-1 1 1"},
+  });
 }
 
 // The closing word's rules, with the walk's end they hand back (the start
