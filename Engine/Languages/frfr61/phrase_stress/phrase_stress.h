@@ -27,6 +27,10 @@ RVM_SHARED_DECL(fren_phr_final_wd_stress);
 RVM_SHARED_DECL(destress_titles);
 RVM_SHARED_DECL(destress_hyphenated_wds);
 
+// Noun groups and the one-syllable test (noun_groups.cpp).
+RVM_SHARED_DECL(destress_NPs);
+RVM_SHARED_DECL(is_monosyllable);
+
 // Verbs, function words and adverbs that lean on a neighbour
 // (leaning.cpp).
 RVM_SHARED_DECL(destress_verbs);

@@ -312,6 +312,46 @@ TEST_F(PhraseStress, AdverbsLeaningOnTheirNeighbours) {
   });
 }
 
+TEST_F(PhraseStress, NounGroups) {
+  // The rule reads the phrase's end and the walk's end after the word's
+  // edges; here the walk ends at the phrase's end, after the last word.
+  const auto nps = [&](const char* chart, const char* levels, int w, const char* want, int16_t dialect = 0) {
+    prepare(chart, levels);
+    set_global("curr_dialect", dialect);
+    const int last = static_cast<int>(words_.size()) - 1;
+    on_word("destress_NPs", w, ptr_cell(2, end(last)), ptr_cell(3, end(last)));
+    EXPECT_EQ(this->levels(), want) << chart << " (dialect " << dialect << ")";
+  };
+  nps("deux/nounadj::num chats/nounadj dorment/verb", "1 1 1", 0, "1 1 1");
+  nps("dort/verb bien/adv", "1 1", 0, "1 1");
+  nps("petit/nounadj chat/nounadj", "1 1", 1, "1 1");
+  // Noun + adjective: the noun is lowered in France only; in a statement
+  // whose adjective closes the walk, the noun keeps its stress.
+  nps("chat/nounadj noir/nounadj dort/verb", "1 1 1", 0, "0 1 1");
+  nps("chat/nounadj noir/nounadj dort/verb", "1 1 1", 0, "1 1 1", 1);
+  nps("chat/nounadj noir/nounadj", "1 1", 0, "1 1");
+  nps("chat/nounadj tout/nounadj:tout noir/nounadj", "1 1 1", 0, "1 1 1");
+  nps("homme/nounadj venu/verb::pastpart hier/adv", "1 1 1", 0, "1 1 1");
+  nps("Jean/nounadj:prenom Paul/nounadj:proper Sartre/nounadj:proper", "1 1 1", 0, "0 1 1");
+  nps("docteur/nounadj Paul/nounadj:proper Sartre/nounadj:proper", "1 1 1", 0, "1 1 1");
+  nps("ans/nounadj douze/nounadj::num", "1 1", 0, "1 1");
+  nps("belle/nounadj machine/nounadj à/prep:a laver/verb::inf", "1 1 -1 1", 0, "1 1 -1 1");
+  nps("homme/nounadj tel/nounadj que/conj::que", "1 1 -1", 0, "1 1 -1");
+  nps("deux/nounadj::num fois/nounadj trois/nounadj::num font/verb", "1 1 1 1", 1, "1 0 1 1");
+  // Noun + de + noun: two one-syllable nouns, then a longer one after a
+  // group before it.
+  nps("pot/nounadj de/prep:de miel/nounadj", "1 -1 1", 0, "0 -1 1");
+  nps("verre/nounadj de/prep:de jus/nounadj de/prep:de pommes/nounadj", "1 -1 1 -1 1", 2, "1 -1 1 -1 1");
+  nps("tarte/nounadj de/prep:de pommes/nounadj", "1 -1 1", 0, "0 -1 1");
+  nps("tarte/nounadj de/prep:de pommes/nounadj de/prep:de", "1 -1 1 -1", 0, "1 -1 1 -1");
+
+  for (const auto& [word, one] : std::vector<std::pair<const char*, bool>>{
+           {"porte", true}, {"chat", true}, {"str", true}, {"pommes", false}, {"maison", false}}) {
+    prepare(std::string(word) + "/nounadj", "1");
+    EXPECT_EQ(on_word("is_monosyllable", 0) == pvv::kRuleSucceeded, one) << word;
+  }
+}
+
 // The closing word's rules, with the walk's end they hand back (the start
 // of a word, or -1 when they leave it as it came).
 TEST_F(PhraseStress, ThePhrasesLastWords) {
