@@ -106,39 +106,18 @@ bool adjust_fren_word_stress(Rule& r, const FrenWalkUses& u, PtrVar phrase_start
   X(Text, conj_literal, "stress_conj.ou")
 RVM_USES(StressingUses, STRESSING_USES);
 
-struct Stressing {
-  Rule& r;
-  const StressingUses& u;
-  Around<StressingUses> a;
-  Marker<StressingUses> m;
-  uint32_t self;
-
-  Stressing(Rule& rule, const StressingUses& uses, const PtrVar& start)
-      : r(rule), u(uses), a(rule, uses), m(rule, uses), self(0) {
-    self = a.self(start.get());
-  }
-  bool is(uint32_t t, const rvm::use::Value& v) const { return a.is(t, v); }
-  int level(uint32_t t) const { return r.field(t, u.stress_level); }
-  // The k-th word before (after) the word in the phrase, nearest 0.
-  uint32_t before(int k) const {
-    uint32_t t = self;
-    for (int i = 0; i <= k && t != 0; ++i) t = a.before_token(t, true);
-    return t;
-  }
-  uint32_t after(int k) const {
-    uint32_t t = self;
-    for (int i = 0; i <= k && t != 0; ++i) t = a.after_token(t, true);
-    return t;
-  }
+// The stressing rules give their word a level and succeed.
+struct Stressing : AtWord<StressingUses> {
+  Stressing(Rule& rule, const StressingUses& uses, const PtrVar& start) : AtWord(rule, uses, start) {}
   bool give(int16_t value) {
-    m.mark(self, value);
+    m.mark(w, value);
     return true;
   }
 };
 
 bool stress_pros(Rule& r, const StressingUses& u, PtrVar start, PtrVar) {
   Stressing s(r, u, start);
-  const uint32_t w = s.self, p = s.before(0), n = s.after(0);
+  const uint32_t w = s.w, p = s.before(0), n = s.after(0);
   if (!s.is(w, u.pro)) return false;
   const bool disj = s.is(w, u.disj);
   // ce + être + [adverb] + [tout + à/de + a word] + the pronoun.
@@ -169,7 +148,7 @@ bool stress_pros(Rule& r, const StressingUses& u, PtrVar start, PtrVar) {
 
 bool stress_relpros(Rule& r, const StressingUses& u, PtrVar start, PtrVar) {
   Stressing s(r, u, start);
-  const uint32_t w = s.self, p = s.before(0), n = s.after(0);
+  const uint32_t w = s.w, p = s.before(0), n = s.after(0);
   if (!(s.is(w, u.relpro) || s.is(w, u.wh))) return false;
   // ne + the word joined to the relative (n'importe-qui): the joining
   // character is the one right before the relative.
@@ -182,7 +161,7 @@ bool stress_relpros(Rule& r, const StressingUses& u, PtrVar start, PtrVar) {
 
 bool stress_before_FW(Rule& r, const StressingUses& u, PtrVar start, PtrVar) {
   Stressing s(r, u, start);
-  const uint32_t w = s.self, n = s.after(0);
+  const uint32_t w = s.w, n = s.after(0);
   if (w == 0) return false;
   if (s.a.reads(rvm::tok_right(w), rvm::rightwards, {&u.before_fw}, true)) return s.give(1);
   if (r.token_named(s.a.char_before(rvm::tok_left(w)), u.joining) && s.is(w, u.pro) && s.is(w, u.subj) &&
@@ -214,7 +193,7 @@ bool stress_before_FW(Rule& r, const StressingUses& u, PtrVar start, PtrVar) {
 
 bool stress_functed_adv(Rule& r, const StressingUses& u, PtrVar start, PtrVar) {
   Stressing s(r, u, start);
-  const uint32_t w = s.self, p = s.before(0), n = s.after(0);
+  const uint32_t w = s.w, p = s.before(0), n = s.after(0);
   if (!s.is(w, u.adv) || s.level(w) >= 1) return false;
   if (s.is(w, u.neg) && s.is(p, u.verb) && n != 0 && !s.is(n, u.adv)) return s.give(1);
   if (s.is(w, u.vp) && s.is(p, u.verb) && (s.is(n, u.prep) || s.is(n, u.det) || s.is(n, u.nounadj)))
@@ -224,7 +203,7 @@ bool stress_functed_adv(Rule& r, const StressingUses& u, PtrVar start, PtrVar) {
 
 bool stress_conj(Rule& r, const StressingUses& u, PtrVar start, PtrVar) {
   Stressing s(r, u, start);
-  const uint32_t w = s.self, p = s.before(0), n = s.after(0);
+  const uint32_t w = s.w, p = s.before(0), n = s.after(0);
   if (!s.is(w, u.conj) || s.level(w) >= 1) return false;
   if (s.a.spelled(w, u.conj_literal) && s.is(p, u.be) &&
       (s.is(n, u.nounadj) || s.is(n, u.adv) || s.is(n, u.undef)))

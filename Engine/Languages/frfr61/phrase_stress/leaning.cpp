@@ -26,26 +26,10 @@ using rvm::use::Value;
   X(Text, before_branch, "destress_adv.peu")
 RVM_USES(LeaningUses, LEANING_USES);
 
-// The word and its neighbours: in the phrase, or read across its
-// boundaries.
-struct Leaning {
-  Rule& r;
-  const LeaningUses& u;
-  Around<LeaningUses> a;
-  Marker<LeaningUses> m;
-  uint32_t w;
-
-  Leaning(Rule& rule, const LeaningUses& uses, const PtrVar& start)
-      : r(rule), u(uses), a(rule, uses), m(rule, uses), w(a.self(start.get())) {}
-
-  bool is(uint32_t t, const Value& v) const { return a.is(t, v); }
-  template <class... V>
-  bool any(uint32_t t, const V&... v) const {
-    return t != 0 && (a.is(t, v) || ...);
-  }
-  int level(uint32_t t) const { return r.field(t, u.stress_level); }
-  uint32_t next(uint32_t t, bool in_phrase = true) const { return a.after_token(t, in_phrase); }
-  uint32_t prev(uint32_t t, bool in_phrase = true) const { return a.before_token(t, in_phrase); }
+// The leaning rules lower their word to 0, or to -1 for a clitic-like
+// word, and succeed.
+struct Leaning : AtWord<LeaningUses> {
+  Leaning(Rule& rule, const LeaningUses& uses, const PtrVar& start) : AtWord(rule, uses, start) {}
   bool demote(bool clitic = false) {
     m.demote(w, clitic ? u.destressed.get(r) : u.unstressed.get(r));
     return true;

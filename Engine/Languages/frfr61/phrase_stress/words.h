@@ -57,4 +57,38 @@ struct Marker {
   }
 };
 
+// The word at a rule's start mark and the words around it: k words away
+// in the phrase (nearest 0), or the next and previous word, in the phrase
+// or read across its boundaries.
+template <class U>
+struct AtWord {
+  rvm::Rule& r;
+  const U& u;
+  Around<U> a;
+  Marker<U> m;
+  uint32_t w;
+
+  AtWord(rvm::Rule& rule, const U& uses, const rvm::PtrVar& start)
+      : r(rule), u(uses), a(rule, uses), m(rule, uses), w(a.self(start.get())) {}
+
+  bool is(uint32_t t, const rvm::use::Value& v) const { return a.is(t, v); }
+  template <class... V>
+  bool any(uint32_t t, const V&... v) const {
+    return t != 0 && (a.is(t, v) || ...);
+  }
+  int level(uint32_t t) const { return r.field(t, u.stress_level); }
+  uint32_t next(uint32_t t, bool in_phrase = true) const { return a.after_token(t, in_phrase); }
+  uint32_t prev(uint32_t t, bool in_phrase = true) const { return a.before_token(t, in_phrase); }
+  uint32_t before(int k) const {
+    uint32_t t = w;
+    for (int i = 0; i <= k && t != 0; ++i) t = prev(t);
+    return t;
+  }
+  uint32_t after(int k) const {
+    uint32_t t = w;
+    for (int i = 0; i <= k && t != 0; ++i) t = next(t);
+    return t;
+  }
+};
+
 }  // namespace frfr61::phrase_stress
