@@ -433,7 +433,7 @@
   X(shared, stress_conj, ::frfr61::phrase_stress::stress_conj_rule) /* phrasing: phrase stress */ \
   X(shared, destress_titles, ::frfr61::phrase_stress::destress_titles_rule) /* phrasing: phrase stress */ \
   X(shared, destress_hyphenated_wds, ::frfr61::phrase_stress::destress_hyphenated_wds_rule) /* phrasing: phrase stress */ \
-  X(todo, destress_number_series, -) /* phrasing: phrase stress */ \
+  X(shared, destress_number_series, ::frfr61::phrase_stress::destress_number_series_rule) /* phrasing: phrase stress */ \
   X(shared, destress_NPs, ::frfr61::phrase_stress::destress_NPs_rule) /* phrasing: phrase stress */ \
   X(shared, is_monosyllable, ::frfr61::phrase_stress::is_monosyllable_rule) /* phrasing: phrase stress */ \
   X(shared, destress_verbs, ::frfr61::phrase_stress::destress_verbs_rule) /* phrasing: phrase stress */ \

@@ -27,6 +27,9 @@ RVM_SHARED_DECL(fren_phr_final_wd_stress);
 RVM_SHARED_DECL(destress_titles);
 RVM_SHARED_DECL(destress_hyphenated_wds);
 
+// Number series (number_series.cpp).
+RVM_SHARED_DECL(destress_number_series);
+
 // Noun groups and the one-syllable test (noun_groups.cpp).
 RVM_SHARED_DECL(destress_NPs);
 RVM_SHARED_DECL(is_monosyllable);

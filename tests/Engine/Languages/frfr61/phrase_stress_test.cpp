@@ -312,6 +312,52 @@ TEST_F(PhraseStress, AdverbsLeaningOnTheirNeighbours) {
   });
 }
 
+// A series hands back the end of what it handled (the word whose end it
+// is, or -1 when the rule does not apply and leaves it).
+TEST_F(PhraseStress, NumberSeries) {
+  struct Series {
+    const char* chart;
+    const char* levels;
+    const char* want;
+    int end_of;
+  };
+  const std::vector<Series> cases = {
+      {"deux/nounadj::num trois/nounadj::num chats/nounadj", "1 1 1", "0 1 1", 1},
+      {"vingt/nounadj::num et/conj::coord un/nounadj::num", "1 -1 1", "0 -1 1", 2},
+      {"deux/nounadj::num mille/nounadj::num trois/nounadj::num cents/nounadj::num euros/nounadj", "1 1 1 1 1",
+       "0 0 0 1 1", 3},
+      {"cent/nounadj::num deux/nounadj::num mille/nounadj::num", "1 1 1", "0 0 1", 2},
+      // Five numbers: the first keeps its stress, the second loses it, and
+      // the walk resumes at the third.
+      {"un/nounadj::num deux/nounadj::num trois/nounadj::num quatre/nounadj::num cinq/nounadj::num", "1 1 1 1 1",
+       "1 0 1 1 1", 1},
+      {"deux/nounadj::num trois/nounadj::num", "0 1", "0 1", -1},
+      {"deux/nounadj::num chats/nounadj", "1 1", "1 1", -1},
+      {"chats/nounadj trois/nounadj::num", "1 1", "1 1", -1},
+  };
+  for (const Series& c : cases) {
+    prepare(c.chart, c.levels);
+    on_word("destress_number_series", 0);
+    EXPECT_EQ(levels(), c.want) << c.chart;
+    EXPECT_EQ(cell_ptr(1), c.end_of < 0 ? end(0) : end(c.end_of)) << c.chart;
+  }
+  // After a number, a run closed by a unit and the mark: the series ends
+  // at the word after the mark; after "soit," a number opens a series of
+  // its own and the two-number case is not tried.
+  prepare("cent/nounadj::num vingt/nounadj::num euro/nounadj^(,) et/conj", "1 1 1 -1");
+  on_word("destress_number_series", 1);
+  EXPECT_EQ(levels(), "1 0 1 -1");
+  EXPECT_EQ(cell_ptr(1), start(3));
+  prepare("deux/nounadj::num soit^(,)^trois/nounadj::num quatre/nounadj::num", "1 1 1 1");
+  set_field(1, "cat3", "num");
+  on_word("destress_number_series", 2);
+  EXPECT_EQ(levels(), "1 1 1 1");
+  expect_phrase({
+      {"deux/nounadj::num mille/nounadj::num trois/nounadj::num cents/nounadj::num euros/nounadj", "1 1 1 1 1", "",
+       "", "0 0 0 1 1"},
+  });
+}
+
 TEST_F(PhraseStress, NounGroups) {
   // The rule reads the phrase's end and the walk's end after the word's
   // edges; here the walk ends at the phrase's end, after the last word.
