@@ -40,6 +40,7 @@
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Languages/frfr61/numbers/numbers.h"
 #include "Engine/Languages/frfr61/phonetic/phonetic.h"
+#include "Engine/Languages/frfr61/phrase_stress/phrase_stress.h"
 #include "Engine/Languages/frfr61/printouts/printouts.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
@@ -126,7 +127,7 @@
   X(todo, run_speech_module, -) /* run: sentence loop (bound from US English; the speech issue) */ \
   X(todo, apply_comma_phr_rules, -) /* run: sentence loop (the phrase-level issue) */ \
   X(todo, insert_major_phrase, -) /* run: sentence loop (the phrase-level issue) */ \
-  X(todo, adjust_words_in_phrase, -) /* run: sentence loop (the phrase-level issue) */ \
+  X(shared, adjust_words_in_phrase, ::enus61::adjust_words_in_phrase_rule) /* run: sentence loop (bound from US English) */ \
   X(todo, reset_phrase_vars, -) /* run: sentence loop (the phrase-level issue) */ \
   X(shared, increment_output_file_number, ::lang_common::text::increment_output_file_number_rule) /* run: sentence loop (bound from German) */ \
   X(shared, get_input, ::lang_common::text::get_input_rule) /* run: sentence loop (bound from UK English) */ \
@@ -420,5 +421,26 @@
   X(shared, is_noun_or_adj, ::frfr61::content_words::is_noun_or_adj_rule) /* categories: content words */ \
   X(shared, mark_adverbs_from_sets, ::frfr61::content_words::mark_adverbs_from_sets_rule) /* categories: content words */ \
   X(shared, mark_pastparts_by_rule, ::frfr61::content_words::mark_pastparts_by_rule_rule) /* categories: content words */ \
+  X(shared, demote_word, ::lang_common::stress::demote_word_rule) /* phrasing: phrase stress (bound from US English) */ \
+  X(shared, adjust_word_stress, ::frfr61::phrase_stress::adjust_word_stress_rule) /* phrasing: phrase stress */ \
+  X(shared, adjust_fren_word_stress, ::frfr61::phrase_stress::adjust_fren_word_stress_rule) /* phrasing: phrase stress */ \
+  X(shared, fren_phr_init_wd_stress, ::frfr61::phrase_stress::fren_phr_init_wd_stress_rule) /* phrasing: phrase stress */ \
+  X(shared, fren_phr_final_wd_stress, ::frfr61::phrase_stress::fren_phr_final_wd_stress_rule) /* phrasing: phrase stress */ \
+  X(shared, stress_pros, ::frfr61::phrase_stress::stress_pros_rule) /* phrasing: phrase stress */ \
+  X(shared, stress_relpros, ::frfr61::phrase_stress::stress_relpros_rule) /* phrasing: phrase stress */ \
+  X(shared, stress_before_FW, ::frfr61::phrase_stress::stress_before_FW_rule) /* phrasing: phrase stress */ \
+  X(shared, stress_functed_adv, ::frfr61::phrase_stress::stress_functed_adv_rule) /* phrasing: phrase stress */ \
+  X(shared, stress_conj, ::frfr61::phrase_stress::stress_conj_rule) /* phrasing: phrase stress */ \
+  X(shared, destress_titles, ::frfr61::phrase_stress::destress_titles_rule) /* phrasing: phrase stress */ \
+  X(shared, destress_hyphenated_wds, ::frfr61::phrase_stress::destress_hyphenated_wds_rule) /* phrasing: phrase stress */ \
+  X(shared, destress_number_series, ::frfr61::phrase_stress::destress_number_series_rule) /* phrasing: phrase stress */ \
+  X(shared, destress_NPs, ::frfr61::phrase_stress::destress_NPs_rule) /* phrasing: phrase stress */ \
+  X(shared, is_monosyllable, ::frfr61::phrase_stress::is_monosyllable_rule) /* phrasing: phrase stress */ \
+  X(shared, destress_verbs, ::frfr61::phrase_stress::destress_verbs_rule) /* phrasing: phrase stress */ \
+  X(shared, destress_FW, ::frfr61::phrase_stress::destress_FW_rule) /* phrasing: phrase stress */ \
+  X(shared, destress_adv, ::frfr61::phrase_stress::destress_adv_rule) /* phrasing: phrase stress */ \
+  X(todo, get_nonpickup_word, -) /* phrasing: questions (P1) */ \
+  X(todo, get_nuclear_accent, -) /* phrasing: accents (P4) */ \
+  X(todo, adjust_accents, -) /* phrasing: accents (P4) */ \
   X(shared, mark_adverbs_by_rule, ::frfr61::content_words::mark_adverbs_by_rule_rule) /* categories: content words */ \
   /* the list ends here */
