@@ -379,5 +379,71 @@ TEST_F(Accents, ShortAccentualPhrasesTakeNoFloatingTone) {
   }
 }
 
+// Minor-phrase edges: only a word of level 1 from the fifth of its phrase
+// on; a subject before an auxiliary or modal with its verb, not before a
+// lexical verb (and then no later test is tried); a noun before a present
+// participle and a determiner; two inflected forms.
+TEST_F(Accents, MinorPhraseEdgesCloseASubjectBeforeItsCompoundVerb) {
+  const std::string before = "hier/adv:::1 soir/nounadj:::1 à/prep:a::-1 Paris/nounadj:proper::1 ";
+  const struct {
+    std::string chart;
+    int word;
+    bool edge;
+  } cases[] = {
+      {before + "le/art:def:det:-1 directeur/nounadj:::1 ne/adv:ne::-1 l'/pro:obj::-1 a/verb:hav::0 pas/adv:neg::0 "
+                "vu/verb::pastpart:1",
+       5, true},
+      {before + "le/art:def:det:-1 directeur/nounadj:::2 ne/adv:ne::-1 l'/pro:obj::-1 a/verb:hav::0 pas/adv:neg::0 "
+                "vu/verb::pastpart:1",
+       5, false},
+      {before + "directeur/nounadj::infl:1 mange/verb:lexical:infl:1", 4, false},
+      {before + "directeur/nounadj:::1 lisant/verb::prespart:1 le/art:def:det:-1 journal/nounadj:::1", 4, true},
+      {before + "chante/verb::infl:1 danse/verb::infl:1", 4, true},
+      {"le/art:def:det:-1 directeur/nounadj:::1 a/verb:hav::0 vu/verb::pastpart:1", 1, false},
+      {"hier/adv:::1 soir/nounadj:::1 directeur/nounadj:::1 a/verb:hav::0 vu/verb::pastpart:1", 2, false},
+      {"hier/adv:::1 soir/nounadj:::1 à/prep:a::-1 directeur/nounadj:::1 a/verb:modal::0 vu/verb::pastpart:1", 3,
+       false},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    lay(c.chart);
+    EXPECT_EQ(run_quietly("is_minor_phrase_edge", ptr_cell(0, start(c.word))) == 0, c.edge) << c.chart;
+    TearDown();
+  }
+}
+
+// The spelling estimate counts vowel groups: consonants nothing, a vowel
+// before a circumflexed one or in a fixed pair one, a silent final e
+// (alone or before s or nt) after an earlier vowel nothing, a y after a
+// vowel nothing.
+TEST_F(Accents, TheSpellingEstimateCountsVowelGroups) {
+  const struct {
+    const char* word;
+    int16_t syllables;
+  } cases[] = {{"bcd", 0},     {"je", 1},      {"maître", 1}, {"château", 2}, {"parlent", 1},
+               {"tables", 1},  {"idée", 2},    {"rythme", 1}, {"payer", 2},   {"pied", 1},
+               {"ordinateur", 4}};
+  for (const auto& c : cases) {
+    SetUp();
+    lay(c.word);
+    EXPECT_EQ(run_quietly("estimate_fren_nsylls", short_cell(0, 0), ptr_cell(1, start(0)), ptr_cell(2, end(0))), 0);
+    EXPECT_EQ(cell_value(0), c.syllables) << c.word;
+    TearDown();
+  }
+}
+
+// A phrase's estimate is the syllable tokens of its words; an empty span
+// counts nothing.
+TEST_F(Accents, ThePhraseEstimateCountsSyllableTokens) {
+  lay("le/art:def:det:-1 petit/nounadj:::1 garçon/nounadj:::1");
+  // le | pe tit | gar çon
+  for (const auto& [a, b] : std::vector<std::pair<int, int>>{{0, 2}, {3, 5}, {5, 8}, {9, 12}, {12, 15}})
+    insert_short("syllable", after(a), after(b), 1);
+  EXPECT_EQ(run_quietly("estimate_nsylls", ptr_cell(0, start(0)), ptr_cell(1, end(2)), short_cell(2, 9)), 0);
+  EXPECT_EQ(cell_value(2), 5);
+  EXPECT_EQ(run_quietly("estimate_nsylls", ptr_cell(0, start(1)), ptr_cell(1, start(1)), short_cell(2, 9)), 0);
+  EXPECT_EQ(cell_value(2), 0);
+}
+
 }  // namespace
 }  // namespace accents_test
