@@ -7,7 +7,8 @@
 
 namespace lang_common::intonation {
 
-#define ESTIMATE_USES(X)                       \
+// What the count reads; the form most programs bind also names French.
+#define SYLLABLES_FIRST_USES(X)                \
   X(Stream, word, "word")                      \
   X(Stream, syllable, "syllable")              \
   X(Stream, phone, "phone")                    \
@@ -15,8 +16,10 @@ namespace lang_common::intonation {
   X(Value, vowel, "phone.class=vow")           \
   X(Short, language, "current_language")       \
   X(Short, chinese, "lang_chinese")            \
-  X(Short, french, "lang_french")              \
   X(Rule, by_language, "estimate_lang_nsylls")
+#define ESTIMATE_USES(X)                       \
+  SYLLABLES_FIRST_USES(X)                      \
+  X(Short, french, "lang_french")
 RVM_USES(EstimateUses, ESTIMATE_USES);
 
 namespace {
@@ -81,15 +84,6 @@ RVM_SHARED_LOCALS(estimate_nsylls, 6);
 // The French programs' form: a word with syllable tokens is counted by
 // them, a word without by its phones and spelling.
 namespace syllables_first_form {
-#define SYLLABLES_FIRST_USES(X)                \
-  X(Stream, word, "word")                      \
-  X(Stream, syllable, "syllable")              \
-  X(Stream, phone, "phone")                    \
-  X(Field, phone_class, "phone.class")         \
-  X(Value, vowel, "phone.class=vow")           \
-  X(Short, language, "current_language")       \
-  X(Short, chinese, "lang_chinese")            \
-  X(Rule, by_language, "estimate_lang_nsylls")
 RVM_USES(SyllablesFirstUses, SYLLABLES_FIRST_USES);
 
 bool estimate_nsylls(rvm::Rule& r, const SyllablesFirstUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::ShortVar n) {

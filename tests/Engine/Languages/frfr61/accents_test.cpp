@@ -15,17 +15,16 @@
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Text/cp1252.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/frfr61/word_chart.h"
 
 namespace accents_test {
 namespace {
 
 using French = program_test::Of<0x30000>;
 
-// A chart is its words, blank-separated, "|" closing a phrase and "^"
-// joining two pieces without a blank; a piece in brackets is text with no
-// word over it. A word's fields follow "/": category, cat2, cat3 and
-// stress level, colon-separated, an empty one left as it starts
-// ("le/art:def:det:-1", "maison/nounadj:::1").
+// A chart (word_chart.h) gives a word's category, cat2, cat3 and stress
+// level, an empty one left as it starts ("le/art:def:det:-1",
+// "maison/nounadj:::1").
 class Accents : public program_test::ProgramOf<French> {
  protected:
   struct Word {
@@ -34,47 +33,11 @@ class Accents : public program_test::ProgramOf<French> {
   };
 
   void lay(const std::string& spec) {
+    const frfr61_test::Chart chart = frfr61_test::read_chart(spec, narrow);
+    const std::string& text = chart.text;
     words_.clear();
-    phrases_.clear();
-    std::string text;
-    int from = -1;
-    for (std::size_t i = 0; i < spec.size();) {
-      if (spec[i] == ' ') {
-        ++i;
-        continue;
-      }
-      if (spec[i] == '|') {
-        if (from >= 0) phrases_.push_back({from, static_cast<int>(words_.size()) - 1});
-        from = -1;
-        ++i;
-        continue;
-      }
-      std::size_t j = spec.find_first_of(" |", i);
-      if (j == std::string::npos) j = spec.size();
-      if (!text.empty()) text += ' ';
-      const std::string item = spec.substr(i, j - i);
-      for (std::size_t k = 0; k <= item.size();) {
-        std::size_t e = item.find('^', k);
-        if (e == std::string::npos) e = item.size();
-        std::string piece = item.substr(k, e - k);
-        if (!piece.empty() && piece.front() == '(') {
-          text += narrow(piece.substr(1, piece.size() - 2));
-        } else {
-          std::string fields;
-          if (const std::size_t slash = piece.find('/'); slash != std::string::npos) {
-            fields = piece.substr(slash + 1);
-            piece = piece.substr(0, slash);
-          }
-          const int a = static_cast<int>(text.size());
-          text += narrow(piece);
-          words_.push_back({a, static_cast<int>(text.size()), fields});
-          if (from < 0) from = static_cast<int>(words_.size()) - 1;
-        }
-        k = e + 1;
-      }
-      i = j;
-    }
-    if (from >= 0) phrases_.push_back({from, static_cast<int>(words_.size()) - 1});
+    for (const frfr61_test::ChartWord& w : chart.words) words_.push_back({w.a, w.b, w.fields});
+    phrases_ = chart.phrases;
     std::vector<uint8_t> values;
     for (char c : text) values.push_back(static_cast<uint8_t>(value("inp", "name", std::string(1, c).c_str())));
     insert("inp", rvm::chart(in_)->start_mark, ptr("input_end"), values);
