@@ -27,21 +27,15 @@ using French = program_test::Of<0x30000>;
 // "maison/nounadj:::1").
 class Accents : public program_test::ProgramOf<French> {
  protected:
-  struct Word {
-    int a, b;
-    std::string fields;
-  };
-
   void lay(const std::string& spec) {
     const frfr61_test::Chart chart = frfr61_test::read_chart(spec, narrow);
     const std::string& text = chart.text;
-    words_.clear();
-    for (const frfr61_test::ChartWord& w : chart.words) words_.push_back({w.a, w.b, w.fields});
+    words_ = chart.words;
     phrases_ = chart.phrases;
     std::vector<uint8_t> values;
     for (char c : text) values.push_back(static_cast<uint8_t>(value("inp", "name", std::string(1, c).c_str())));
     insert("inp", rvm::chart(in_)->start_mark, ptr("input_end"), values);
-    for (const Word& w : words_) insert_word(after(w.a), after(w.b));
+    for (const frfr61_test::ChartWord& w : words_) insert_word(after(w.a), after(w.b));
     for (const auto& [a, b] : phrases_) insert_short("inton_phr", start(a), end(b), 1);
     static const char* kFields[] = {"category", "cat2", "cat3"};
     for (int w = 0; w < static_cast<int>(words_.size()); ++w) {
@@ -132,7 +126,7 @@ class Accents : public program_test::ProgramOf<French> {
   }
   void canada() { set_global("curr_dialect", global("dialect_canada")); }
 
-  std::vector<Word> words_;
+  std::vector<frfr61_test::ChartWord> words_;
   std::vector<std::pair<int, int>> phrases_;
 };
 
