@@ -18,6 +18,7 @@
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Languages/common/annotations/annotations.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
+#include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Languages/common/phrasing/phrasing_rules.h"
 #include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
@@ -29,6 +30,7 @@
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/eses61/numbers/ordinals.h"
+#include "Engine/Languages/frfr61/accents/accents.h"
 #include "Engine/Languages/frfr61/amounts/amounts.h"
 #include "Engine/Languages/frfr61/content_words/content_words.h"
 #include "Engine/Languages/frfr61/annotations/annotations.h"
@@ -440,7 +442,32 @@
   X(shared, destress_FW, ::frfr61::phrase_stress::destress_FW_rule) /* phrasing: phrase stress */ \
   X(shared, destress_adv, ::frfr61::phrase_stress::destress_adv_rule) /* phrasing: phrase stress */ \
   X(todo, get_nonpickup_word, -) /* phrasing: questions (P1) */ \
-  X(todo, get_nuclear_accent, -) /* phrasing: accents (P4) */ \
-  X(todo, adjust_accents, -) /* phrasing: accents (P4) */ \
   X(shared, mark_adverbs_by_rule, ::frfr61::content_words::mark_adverbs_by_rule_rule) /* categories: content words */ \
+  X(shared, get_nuclear_accent, ::frfr61::accents::get_nuclear_accent_rule) /* phrasing: accents */ \
+  X(shared, mark_nuclear_accent, (::lang_common::stress::mark_nuclear_accent_rule)) /* phrasing: accents (bound from UK English) */ \
+  X(shared, adjust_accents, ::frfr61::accents::adjust_accents_rule) /* phrasing: accents */ \
+  X(shared, adjust_lg_specific_accents, ::frfr61::accents::adjust_lg_specific_accents_rule) /* phrasing: accents */ \
+  X(shared, adjust_fren_accents, ::frfr61::accents::adjust_fren_accents_rule) /* phrasing: accents */ \
+  X(shared, mark_acc_phr_pos, ::frfr61::accents::mark_acc_phr_pos_rule) /* phrasing: accents: marks */ \
+  X(shared, mark_acc_phr, ::frfr61::accents::mark_acc_phr_rule) /* phrasing: accents: marks */ \
+  X(shared, mark_acc_phr_strength, ::frfr61::accents::mark_acc_phr_strength_rule) /* phrasing: accents: marks */ \
+  X(shared, set_floating_tones, ::frfr61::accents::set_floating_tones_rule) /* phrasing: accents: marks */ \
+  X(shared, mark_floating_tone, ::frfr61::accents::mark_floating_tone_rule) /* phrasing: accents: marks */ \
+  X(shared, is_floating_high_on_current_word, ::frfr61::accents::is_floating_high_on_current_word_rule) /* phrasing: accents: marks */ \
+  X(shared, block_hls_accent, ::frfr61::accents::block_hls_accent_rule) /* phrasing: accents: marks */ \
+  X(shared, strengthen_last_in_a_sequence, ::frfr61::accents::strengthen_last_in_a_sequence_rule) /* phrasing: accents: marks */ \
+  X(shared, is_emphatic_word, ::frfr61::accents::is_emphatic_word_rule) /* phrasing: accents: head tests */ \
+  X(shared, is_weak_accented_funct_word, ::frfr61::accents::is_weak_accented_funct_word_rule) /* phrasing: accents: head tests */ \
+  X(shared, is_weak_verb, ::frfr61::accents::is_weak_verb_rule) /* phrasing: accents: head tests */ \
+  X(shared, is_weak_initial_accent, ::frfr61::accents::is_weak_initial_accent_rule) /* phrasing: accents: head tests */ \
+  X(shared, is_weak_number_accent, ::frfr61::accents::is_weak_number_accent_rule) /* phrasing: accents: head tests */ \
+  X(shared, is_cleft_focus, ::frfr61::accents::is_cleft_focus_rule) /* phrasing: accents: head tests */ \
+  X(shared, is_in_middle_of_long_NP, ::frfr61::accents::is_in_middle_of_long_NP_rule) /* phrasing: accents: head tests */ \
+  X(shared, is_beginning_of_long_NP, ::frfr61::accents::is_beginning_of_long_NP_rule) /* phrasing: accents: head tests */ \
+  X(shared, is_following_NP_within_NP, ::frfr61::accents::is_following_NP_within_NP_rule) /* phrasing: accents: head tests */ \
+  X(shared, is_previous_NP_within_NP, ::frfr61::accents::is_previous_NP_within_NP_rule) /* phrasing: accents: head tests */ \
+  X(shared, estimate_nsylls, (::lang_common::intonation::syllables_first_form::estimate_nsylls_rule)) /* phrasing: accents: syllables */ \
+  X(shared, estimate_lang_nsylls, ::frfr61::accents::estimate_lang_nsylls_rule) /* phrasing: accents: syllables */ \
+  X(shared, estimate_fren_nsylls, ::frfr61::accents::estimate_fren_nsylls_rule) /* phrasing: accents: syllables */ \
+  X(shared, is_minor_phrase_edge, ::frfr61::accents::is_minor_phrase_edge_rule) /* phrasing: accents: syllables */ \
   /* the list ends here */

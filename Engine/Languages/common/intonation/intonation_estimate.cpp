@@ -7,7 +7,8 @@
 
 namespace lang_common::intonation {
 
-#define ESTIMATE_USES(X)                       \
+// What the count reads; the form most programs bind also names French.
+#define SYLLABLES_FIRST_USES(X)                \
   X(Stream, word, "word")                      \
   X(Stream, syllable, "syllable")              \
   X(Stream, phone, "phone")                    \
@@ -15,8 +16,10 @@ namespace lang_common::intonation {
   X(Value, vowel, "phone.class=vow")           \
   X(Short, language, "current_language")       \
   X(Short, chinese, "lang_chinese")            \
-  X(Short, french, "lang_french")              \
   X(Rule, by_language, "estimate_lang_nsylls")
+#define ESTIMATE_USES(X)                       \
+  SYLLABLES_FIRST_USES(X)                      \
+  X(Short, french, "lang_french")
 RVM_USES(EstimateUses, ESTIMATE_USES);
 
 namespace {
@@ -26,10 +29,13 @@ int32_t phone_field(uint32_t t, const rvm::use::Field& f) {
 }
 }  // namespace
 
-// estimate_nsylls(start, end, n).
-bool estimate_nsylls(rvm::Rule& r, const EstimateUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::ShortVar n) {
+// estimate_nsylls(start, end, n); a program whose uses name French counts
+// its words' phones even where they have syllables.
+template <class U>
+bool estimate_steps(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end, rvm::ShortVar n) {
   if (u.language.get(r) == u.chinese.get(r)) return true;
-  const bool french = u.language.get(r) == u.french.get(r);
+  bool french = false;
+  if constexpr (requires { u.french; }) french = u.language.get(r) == u.french.get(r);
   const rvm::ShortVar count = r.short_local(0);
   const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local(), pos = r.ptr_local(), next = r.ptr_local();
   auto add = [&](int k) { count.set(r, static_cast<int16_t>(count.get() + k)); };
@@ -69,7 +75,22 @@ bool estimate_nsylls(rvm::Rule& r, const EstimateUses& u, rvm::PtrVar start, rvm
   }
   return n.set(r, count.get());
 }
+
+bool estimate_nsylls(rvm::Rule& r, const EstimateUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::ShortVar n) {
+  return estimate_steps(r, u, start, end, n);
+}
 RVM_SHARED_LOCALS(estimate_nsylls, 6);
+
+// The French programs' form: a word with syllable tokens is counted by
+// them, a word without by its phones and spelling.
+namespace syllables_first_form {
+RVM_USES(SyllablesFirstUses, SYLLABLES_FIRST_USES);
+
+bool estimate_nsylls(rvm::Rule& r, const SyllablesFirstUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::ShortVar n) {
+  return estimate_steps(r, u, start, end, n);
+}
+RVM_SHARED_LOCALS(estimate_nsylls, 6);
+}  // namespace syllables_first_form
 
 // estimate_lang_nsylls(n, from, to): the spelling count of the language.
 #define LANG_ESTIMATE_USES(X)                   \

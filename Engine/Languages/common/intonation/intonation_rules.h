@@ -99,6 +99,14 @@ RVM_SHARED_DECL(estimate_eng_nsylls);
 
 }  // namespace lang_common::intonation
 
+// The syllable count in the form the French programs bind: syllable
+// tokens first (intonation_estimate.cpp).
+namespace lang_common::intonation::syllables_first_form {
+
+RVM_SHARED_DECL(estimate_nsylls);
+
+}  // namespace lang_common::intonation::syllables_first_form
+
 // The intonation state of a phrase at its start in the form the Spanish
 // programs bind (phrase_vars.cpp).
 namespace lang_common::intonation::spanish_form {

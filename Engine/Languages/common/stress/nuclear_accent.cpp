@@ -86,7 +86,11 @@ RVM_USES(MarkNuclearUses, MARK_NUCLEAR_USES);
 bool mark_nuclear_accent(rvm::Rule& r, const MarkNuclearUses& u, rvm::PtrVar phrase_start, rvm::PtrVar /*phrase_end*/,
                          rvm::PtrVar nucleus_start, rvm::PtrVar nucleus_end) {
   const rvm::PtrVar at = r.ptr_local(), reached = r.ptr_local();
-  const std::vector<PhraseWord> words = phrase_words_leftwards(r, u, phrase_start, nucleus_end.get(), at, reached);
+  // Without a nuclear end (the French programs' call) no word is looked
+  // for: the phrase has no nucleus.
+  const std::vector<PhraseWord> words =
+      nucleus_end.get() == 0 ? std::vector<PhraseWord>{}
+                             : phrase_words_leftwards(r, u, phrase_start, nucleus_end.get(), at, reached);
   const int16_t zero = u.unstressed.get(r), five = u.nucleus.get(r);
   auto level = [&](const PhraseWord& w) { return static_cast<int16_t>(r.field(w.token, u.stress_level)); };
   auto user = [&](const PhraseWord& w) { return r.token_is_any(w.token, u.str, u.str_acc); };

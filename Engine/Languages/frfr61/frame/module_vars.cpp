@@ -41,7 +41,8 @@ RVM_USES(InitLangUses, INIT_LANG_USES);
   X(Short, number_pl, "number_pl")             \
   X(Short, number_ambig, "number_ambig")       \
   X(Short, pos_noun, "pos_noun")               \
-  X(Short, pos_adj, "pos_adj")
+  X(Short, pos_adj, "pos_adj")                 \
+  X(Short, nucleus_level, "stress_lvl_5")
 RVM_USES(SetFrenUses, SET_FREN_USES);
 
 // The two dialects' codes, the false value, the codes the accentual
@@ -60,7 +61,7 @@ bool set_fren_global_constants(rvm::Rule& r, const SetFrenUses& u) {
                     {&u.spr_in_dict, 1}, {&u.spr_in_text, 0}, {&u.max_spr_stress, 2}, {&u.passes, 2},
                     {&u.zero_stress, 0}, {&u.unstressed, -1}, {&u.stressed, 1}, {&u.tagging_file, 8},
                     {&u.number_sg, 1},   {&u.number_pl, 2},  {&u.number_ambig, 5}, {&u.pos_noun, 1},
-                    {&u.pos_adj, 3}};
+                    {&u.pos_adj, 3},     {&u.nucleus_level, 5}};
   for (const auto& c : kConstants) c.global->set(r, c.value);
   return true;
 }

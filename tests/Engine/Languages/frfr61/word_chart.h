@@ -1,7 +1,9 @@
-// French word charts for rule tests: a phrase's words laid on inp with a
-// word token over each and an intonation phrase over each stretch closed
-// by "|", their categories given as the earlier rules would have left
-// them, and the words' fields read back after a rule.
+// The French tests' prepared word charts, as written in a test: the words,
+// blank-separated; "^" joins two pieces without a blank between them, a
+// piece in brackets is text with no word token over it ("prends^(-)^le"),
+// and "|" closes an intonation phrase. A word may carry fields after "/",
+// colon-separated ("le/art:def:det"). read_chart reads one; WordChart lays
+// it on a French program and reads the words' fields back after a rule.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,14 +24,71 @@ namespace frfr61_test {
 
 using French = program_test::Of<0x30000>;
 
+struct ChartWord {
+  int a, b;  // its first character and the one after its last
+  std::string fields;
+};
+
+struct Chart {
+  std::string text;
+  std::vector<ChartWord> words;
+  std::vector<std::pair<int, int>> phrases;  // first and last word
+};
+
+// Reads a chart's text, its words and its phrases; narrow turns a piece
+// into the program's characters.
+template <class Narrow>
+Chart read_chart(const std::string& spec, Narrow narrow) {
+  Chart c;
+  int from = -1;
+  bool first_item = true;
+  for (std::size_t i = 0; i < spec.size();) {
+    if (spec[i] == ' ') {
+      ++i;
+      continue;
+    }
+    if (spec[i] == '|') {
+      if (from >= 0) c.phrases.push_back({from, static_cast<int>(c.words.size()) - 1});
+      from = -1;
+      ++i;
+      continue;
+    }
+    std::size_t j = spec.find_first_of(" |", i);
+    if (j == std::string::npos) j = spec.size();
+    if (!first_item) c.text += ' ';
+    first_item = false;
+    const std::string item = spec.substr(i, j - i);
+    for (std::size_t k = 0; k <= item.size();) {
+      std::size_t e = item.find('^', k);
+      if (e == std::string::npos) e = item.size();
+      std::string piece = item.substr(k, e - k);
+      if (!piece.empty() && piece.front() == '(') {
+        c.text += narrow(piece.substr(1, piece.size() - 2));
+      } else {
+        std::string fields;
+        if (const std::size_t slash = piece.find('/'); slash != std::string::npos) {
+          fields = piece.substr(slash + 1);
+          piece = piece.substr(0, slash);
+        }
+        const int a = static_cast<int>(c.text.size());
+        c.text += narrow(piece);
+        c.words.push_back({a, static_cast<int>(c.text.size()), fields});
+        if (from < 0) from = static_cast<int>(c.words.size()) - 1;
+      }
+      k = e + 1;
+    }
+    i = j;
+  }
+  if (from >= 0) c.phrases.push_back({from, static_cast<int>(c.words.size()) - 1});
+  return c;
+}
+
 using french_test::cp1252;
 
-// A chart is written as its words, blank-separated; "^" joins two words
-// without a blank between them, a piece in brackets is text with no word
-// token over it ("prends^(-)^le"), and "|" closes an intonation phrase.
-// A word may carry its fields after "/": category, cat2, cat3 and number,
-// colon-separated, an empty one left at its start value
-// ("je/pro:subj:0:sg", "chat/nounadj", "les/art:def:det:pl").
+// A word chart on a French program: the chart's words laid on inp with a
+// word token over each and an intonation phrase over each stretch closed
+// by "|"; a word's fields are category, cat2, cat3 and number, an empty
+// one left at its start value ("je/pro:subj:0:sg", "chat/nounadj").
 class WordChart : public program_test::ProgramOf<French> {
  protected:
   struct Word {
@@ -38,51 +97,11 @@ class WordChart : public program_test::ProgramOf<French> {
   };
 
   void lay(const std::string& spec) {
+    const Chart chart = read_chart(spec, [](const std::string& s) { return cp1252(s); });
     words_.clear();
-    std::string text;
-    std::vector<std::pair<int, int>> phrases;
-    int phrase_from = -1;
-    std::size_t i = 0;
-    bool first_item = true;
-    while (i < spec.size()) {
-      if (spec[i] == ' ') {
-        ++i;
-        continue;
-      }
-      if (spec[i] == '|') {
-        if (phrase_from >= 0) phrases.push_back({phrase_from, static_cast<int>(words_.size()) - 1});
-        phrase_from = -1;
-        ++i;
-        continue;
-      }
-      std::size_t j = spec.find_first_of(" |", i);
-      if (j == std::string::npos) j = spec.size();
-      if (!first_item) text += ' ';
-      first_item = false;
-      const std::string item = spec.substr(i, j - i);
-      std::size_t k = 0;
-      while (k <= item.size()) {
-        std::size_t e = item.find('^', k);
-        if (e == std::string::npos) e = item.size();
-        std::string piece = item.substr(k, e - k);
-        if (!piece.empty() && piece.front() == '(') {
-          text += cp1252(piece.substr(1, piece.size() - 2));
-        } else {
-          std::string fields;
-          if (const std::size_t slash = piece.find('/'); slash != std::string::npos) {
-            fields = piece.substr(slash + 1);
-            piece = piece.substr(0, slash);
-          }
-          const int a = static_cast<int>(text.size());
-          text += cp1252(piece);
-          words_.push_back({a, static_cast<int>(text.size()), fields});
-          if (phrase_from < 0) phrase_from = static_cast<int>(words_.size()) - 1;
-        }
-        k = e + 1;
-      }
-      i = j;
-    }
-    if (phrase_from >= 0) phrases.push_back({phrase_from, static_cast<int>(words_.size()) - 1});
+    for (const ChartWord& w : chart.words) words_.push_back({w.a, w.b, w.fields});
+    const std::string& text = chart.text;
+    const std::vector<std::pair<int, int>>& phrases = chart.phrases;
     std::vector<uint8_t> values;
     for (char c : text) {
       const int v = value("inp", "name", std::string(1, c).c_str());
