@@ -154,8 +154,8 @@ bool is_floating_high_on_current_word(rvm::Rule& r, const FrenLongHeadUses& u, P
   X(Fence, fence, "inton_phr")                   \
   X(Value, hi, "word.second_acc=hi")             \
   X(Value, nuc_hls, "inton_phr.nuc_tone=HLS")    \
-  X(Set, pair_first, "accents.pair_first")       \
-  X(Set, pair_last, "accents.pair_last")         \
+  X(Set, pair_first, "word_pairs.first")       \
+  X(Set, pair_last, "word_pairs.last")         \
   X(Short, index, "acc_phr_index")
 RVM_USES(FrenBlockHlsUses, FREN_BLOCK_HLS_USES);
 

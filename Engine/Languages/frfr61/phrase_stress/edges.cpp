@@ -18,8 +18,8 @@ using rvm::Rule;
   X(Ptr, major_start, "major_phr_start")            \
   X(Ptr, null_ptr, "null_word_ptr")                 \
   X(Short, destressed, "destressed_level")          \
-  X(Set, closing_pair_last, "phrase_end.pair_last") \
-  X(Set, closing_pair_first, "phrase_end.pair_first") \
+  X(Set, closing_pair_last, "word_pairs.last") \
+  X(Set, closing_pair_first, "word_pairs.first") \
   X(Set, closing_adverbs, "phrase_end.adverbs")     \
   X(Text, je, "phrase_end.je")                      \
   X(Text, ce_word, "phrase_end.ce")                 \

@@ -195,7 +195,9 @@ TEST_F(Accents, EachStressedWordHeadsAnAccentualPhrase) {
     for (int w = phrases_[last].first; w <= phrases_[last].second; ++w) got += (got.empty() ? "" : " ") + marks(w);
     if (last > 0) got = std::string("-- -- ") + got;
     EXPECT_EQ(got, c.marks) << c.chart;
-    if (*c.phrase_tones != 0) EXPECT_EQ(phrase_tones(last), c.phrase_tones) << c.chart;
+    if (*c.phrase_tones != 0) {
+      EXPECT_EQ(phrase_tones(last), c.phrase_tones) << c.chart;
+    }
     TearDown();
   }
 }
