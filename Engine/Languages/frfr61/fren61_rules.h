@@ -452,9 +452,9 @@
   X(shared, adjust_prev_phr_pause, ::lang_common::phrasing::adjust_prev_phr_pause_rule) /* phrasing: commas (bound from US English) */ \
   X(shared, comma_at_end_quote, ::frfr61::phrasing::comma_at_end_quote_rule) /* phrasing: commas */ \
   X(shared, apply_lang_comma_rules, ::frfr61::phrasing::apply_lang_comma_rules_rule) /* phrasing: commas */ \
-  X(todo, apply_fren_comma_rules, -) /* phrasing: commas */ \
-  X(todo, follows_cest_vrai, -) /* phrasing: commas */ \
-  X(todo, is_low_rising_comma_phrase, -) /* phrasing: commas */ \
+  X(shared, apply_fren_comma_rules, ::frfr61::phrasing::apply_fren_comma_rules_rule) /* phrasing: commas */ \
+  X(shared, follows_cest_vrai, ::frfr61::phrasing::follows_cest_vrai_rule) /* phrasing: commas */ \
+  X(shared, is_low_rising_comma_phrase, ::frfr61::phrasing::is_low_rising_comma_phrase_rule) /* phrasing: commas */ \
   X(shared, post_comma_phrase, ::frfr61::phrasing::post_comma_phrase_rule) /* phrasing: after a comma */ \
   X(shared, fren_post_comma_phrase, ::frfr61::phrasing::fren_post_comma_phrase_rule) /* phrasing: after a comma */ \
   X(shared, said_phrase, ::frfr61::phrasing::said_phrase_rule) /* phrasing: after a comma */ \
