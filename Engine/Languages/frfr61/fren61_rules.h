@@ -458,14 +458,14 @@
   X(shared, post_comma_phrase, ::frfr61::phrasing::post_comma_phrase_rule) /* phrasing: after a comma */ \
   X(shared, fren_post_comma_phrase, ::frfr61::phrasing::fren_post_comma_phrase_rule) /* phrasing: after a comma */ \
   X(shared, said_phrase, ::frfr61::phrasing::said_phrase_rule) /* phrasing: after a comma */ \
-  X(todo, fren_said_phrase, -) /* phrasing: after a comma */ \
-  X(todo, set_said_phr_vals, -) /* phrasing: after a comma */ \
-  X(todo, adjust_prev_phr_ending, -) /* phrasing: after a comma */ \
-  X(todo, vocative_phrase, -) /* phrasing: after a comma */ \
-  X(todo, prev_phrase_triggers_voc, -) /* phrasing: after a comma */ \
-  X(todo, is_member_of_list, -) /* phrasing: after a comma */ \
-  X(todo, block_vocative, -) /* phrasing: after a comma */ \
-  X(todo, tag_phrase, -) /* phrasing: after a comma */ \
+  X(shared, fren_said_phrase, ::frfr61::phrasing::fren_said_phrase_rule) /* phrasing: after a comma */ \
+  X(shared, set_said_phr_vals, ::frfr61::phrasing::set_said_phr_vals_rule) /* phrasing: after a comma */ \
+  X(shared, adjust_prev_phr_ending, ::frfr61::phrasing::adjust_prev_phr_ending_rule) /* phrasing: after a comma */ \
+  X(shared, vocative_phrase, ::frfr61::phrasing::vocative_phrase_rule) /* phrasing: after a comma */ \
+  X(shared, prev_phrase_triggers_voc, ::frfr61::phrasing::prev_phrase_triggers_voc_rule) /* phrasing: after a comma */ \
+  X(shared, is_member_of_list, ::frfr61::phrasing::is_member_of_list_rule) /* phrasing: after a comma */ \
+  X(shared, block_vocative, ::frfr61::phrasing::block_vocative_rule) /* phrasing: after a comma */ \
+  X(shared, tag_phrase, ::frfr61::phrasing::tag_phrase_rule) /* phrasing: after a comma */ \
   X(shared, insert_unpuncted_phrase, ::lang_common::phrasing::insert_unpuncted_phrase_rule) /* phrasing: breaks (bound from US English) */ \
   X(shared, absval, ::lang_common::phrasing::absval_rule) /* phrasing: breaks (bound from US English) */ \
   X(kernel, set_min_token_vals, &::rvm::native::set_min_token_vals) /* phrasing: breaks (bound from UK English) */ \

@@ -39,4 +39,14 @@ RVM_SHARED_DECL(post_comma_phrase);
 RVM_SHARED_DECL(fren_post_comma_phrase);
 RVM_SHARED_DECL(said_phrase);
 
+// The French reporting, vocative and tag phrases (post_comma.cpp).
+RVM_SHARED_DECL(set_said_phr_vals);
+RVM_SHARED_DECL(adjust_prev_phr_ending);
+RVM_SHARED_DECL(tag_phrase);
+RVM_SHARED_DECL(vocative_phrase);
+RVM_SHARED_DECL(is_member_of_list);
+RVM_SHARED_DECL(block_vocative);
+RVM_SHARED_DECL(prev_phrase_triggers_voc);
+RVM_SHARED_DECL(fren_said_phrase);
+
 }  // namespace frfr61::phrasing
