@@ -436,7 +436,7 @@
   X(shared, insert_phrase, ::frfr61::phrasing::insert_phrase_rule) /* phrasing: phrase features */ \
   X(shared, insert_phrase_pause, ::lang_common::phrasing::insert_phrase_pause_rule) /* phrasing: phrase features (bound from German) */ \
   X(shared, set_phrase_defaults, ::lang_common::phrasing::set_phrase_defaults_rule) /* phrasing: phrase features (bound from German) */ \
-  X(todo, precedes_end_quote, -) /* phrasing: phrase features */ \
+  X(shared, precedes_end_quote, ::frfr61::phrasing::precedes_end_quote_rule) /* phrasing: phrase features */ \
   X(shared, assign_wh_quest_features, ::frfr61::phrasing::assign_wh_quest_features_rule) /* phrasing: questions */ \
   X(shared, assign_alt_quest_features, ::frfr61::phrasing::assign_alt_quest_features_rule) /* phrasing: questions */ \
   X(shared, assign_default_quest_features, ::lang_common::phrasing::assign_default_quest_features_rule) /* phrasing: questions (bound from US English) */ \

@@ -196,11 +196,23 @@ RVM_USES(FrenPostCommaKindsUses, FREN_POST_COMMA_KINDS_USES);
 #define FREN_SAID_USES(X) SAID_PHRASE_USES(X, "french", "fren_said_phrase")
 RVM_USES(FrenSaidUses, FREN_SAID_USES);
 
+// A quotation closed after its punctuation, also by a guillemet set off
+// by a blank.
+#define FREN_END_QUOTE_USES(X)                              \
+  PRECEDES_QUOTE_USES(X)                                    \
+  X(Short, language, "curr_lang")                           \
+  X(Short, own_language, "lang_french")                     \
+  X(Text, spaced_closing, "end_quote.spaced_guillemet")     \
+  X(Text, guillemet_open, "end_quote.guillemet_open")       \
+  X(Value, guillemet_close, "inp.name=\xbb")
+RVM_USES(FrenEndQuoteUses, FREN_END_QUOTE_USES);
+
 }  // namespace
 
 RVM_SHARED_AS(post_comma_phrase, lang_common::phrasing::post_comma_phrase<FrenPostCommaUses>);
 RVM_SHARED_AS(fren_post_comma_phrase, lang_common::phrasing::post_comma_kinds<FrenPostCommaKindsUses>);
 RVM_SHARED_AS(said_phrase, lang_common::phrasing::said_phrase<FrenSaidUses>);
+RVM_SHARED_AS(precedes_end_quote, lang_common::phrasing::precedes_end_quote<FrenEndQuoteUses>);
 RVM_SHARED(apply_lang_comma_rules);
 RVM_SHARED(lang_non_phrasal_comma);
 RVM_SHARED(fren_non_phrasal_comma);

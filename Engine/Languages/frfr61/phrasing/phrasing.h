@@ -32,6 +32,7 @@ RVM_SHARED_DECL(apply_lang_comma_rules);
 RVM_SHARED_DECL(lang_non_phrasal_comma);
 RVM_SHARED_DECL(fren_non_phrasal_comma);
 RVM_SHARED_DECL(comma_at_end_quote);
+RVM_SHARED_DECL(precedes_end_quote);
 RVM_SHARED_DECL(apply_fren_comma_rules);
 RVM_SHARED_DECL(follows_cest_vrai);
 RVM_SHARED_DECL(is_low_rising_comma_phrase);

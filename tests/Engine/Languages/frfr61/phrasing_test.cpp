@@ -107,6 +107,15 @@ TEST_F(FrenchPhrases, PunctuationQuestionsAndCommasGiveEachPhraseItsTypeAndTones
       {"Il a vu Paul, Marie, Jean, et Luc.",
        "[il a vu paul] ,/L/h/hb [marie] ,/L/h/hb [jean] ,/L/h/hb [et luc] ./HLS/l/lb"},
       {"Madame, vous allez bien ?", "[madame] ,/L/h/hb [vous allez bien] ?/L/h/hb"},
+      // A comma that closes a quotation opened at the sentence's start
+      // ends low; one inside a quotation opened later does not.
+      {"\"Viens ici,\" puis il part.", "[viens ici] ,/L/l/lb [puis il part] ./HLS/l/lb"},
+      {"Il a dit \"oui, je viens\" hier.", "[il a dit oui] ,/L/h/hb [je viens hier] ./HLS/l/lb"},
+      // A reporting clause after a quoted statement or a quoted yes/no
+      // question: no nucleus of its own (a short one after a question
+      // rises), and the quotation before it continues into it.
+      {"\"Viens ici,\" dit-elle.", "[viens ici] ./L/h/hb [dit elle] ./none/l/lb"},
+      {"\"Tu viens ?\" demande-t-il.", "[tu viens] ./L/h/hb [demande t il] ./noneZero/h/hb"},
   };
   for (const auto& row : rows) EXPECT_EQ((phrases(row.text)), row.phrases) << row.text;
 }
@@ -127,6 +136,9 @@ TEST_F(FrenchPhrases, PausesBreakIndexWindowAndNumbering) {
   EXPECT_EQ(pauses(), (std::vector<int32_t>{50, 150, 400}));
   build("Il a vu Paul, madame, hier.");
   EXPECT_EQ(pauses(), (std::vector<int32_t>{35, 150, 400}));
+  // A comma closing a quotation: 50 ms.
+  build("\"Viens ici,\" puis il part.");
+  EXPECT_EQ(pauses(), (std::vector<int32_t>{50, 400}));
   // An exclamation and an insistent question take a window of 8; a plain
   // question keeps none.
   for (const char* text : {"Viens ici !", "Tu viens ??"}) {
