@@ -149,6 +149,14 @@ TEST_F(FrenchPhrases, PausesBreakIndexWindowAndNumbering) {
   EXPECT_EQ(phrase_field("wind_size"), (std::vector<int32_t>{0}));
 }
 
+TEST_F(FrenchPhrases, BadInputLeavesNoEmptyPhrase) {
+  for (const char* text : {"?", ",,, oui ,,, non.", "\"Il dit, oui, non.", "Et, ou, mais, donc ?",
+                           "Un, deux, trois, quatre, cinq, six, sept, huit, neuf, dix."}) {
+    build(text);
+    for (uint32_t p : chart_tokens("inton_phr")) EXPECT_FALSE(tokens_over(p, "word").empty()) << text;
+  }
+}
+
 TEST_F(FrenchPhrases, CanadianFrenchKeepsTheDefaultTonesWhereFranceChangesThem) {
   // A semicolon keeps its pause but not France's tones; a wh-question
   // only its type; the phrase before a tag keeps its own ending.
