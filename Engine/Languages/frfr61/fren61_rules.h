@@ -426,7 +426,7 @@
   X(shared, period_phrase, ::frfr61::phrasing::period_phrase_rule) /* phrasing: phrase features */ \
   X(shared, comma_phrase, ::lang_common::phrasing::comma_phrase_rule) /* phrasing: phrase features (bound from US English) */ \
   X(shared, question_phrase, ::lang_common::phrasing::question_phrase_rule) /* phrasing: phrase features (bound from US English) */ \
-  X(shared, exclam_phrase, ::frfr61::phrasing::exclam_phrase_rule) /* phrasing: phrase features */ \
+  X(shared, exclam_phrase, ::lang_common::phrasing::exclam_phrase_rule) /* phrasing: phrase features (bound from US English) */ \
   X(shared, semicolon_phrase, ::frfr61::phrasing::semicolon_phrase_rule) /* phrasing: phrase features */ \
   X(shared, paren_phrase, ::frfr61::phrasing::paren_phrase_rule) /* phrasing: phrase features */ \
   X(shared, assign_sent_final_features, ::lang_common::phrasing::assign_sent_final_features_rule) /* phrasing: phrase features (bound from US English) */ \

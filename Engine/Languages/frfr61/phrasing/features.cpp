@@ -63,45 +63,6 @@ bool period_phrase(Rule& r, const PeriodPhraseUses& u, PtrVar, PtrVar) {
   return true;
 }
 
-#define EXCLAM_PHRASE_USES(X)                 \
-  X(Short, punct, "major_phr_punct")          \
-  X(Short, exclam, "punct_exclam")            \
-  X(Short, medial, "punct_exclam_medial")     \
-  X(Short, exclam2, "punct_exclam2")          \
-  X(Short, language, "curr_lang")             \
-  X(Short, french, "lang_french")             \
-  X(TokenField, type, "currPhr.type")         \
-  X(TokenField, nuc_tone, "currPhr.nuc_tone") \
-  X(Value, one, "inton_phr.type=!")           \
-  X(Value, two, "inton_phr.type=!!")          \
-  X(Value, high, "inton_phr.nuc_tone=H")      \
-  X(Short, next_kind, "next_phr_kind")        \
-  X(Short, said, "said_phr_kind")             \
-  X(Short, pause, "phrase_pause_dur")         \
-  X(Short, pause_50, "pause_dur_50")          \
-  X(Rule, window, "set_window_size")          \
-  X(Rule, end_quote, "precedes_end_quote")
-RVM_USES(ExclamPhraseUses, EXCLAM_PHRASE_USES);
-
-// An exclamation closed inside a quotation hands a reporting phrase to
-// the clause after the closing mark, after a short pause.
-bool exclam_phrase(Rule& r, const ExclamPhraseUses& u, PtrVar end) {
-  const int16_t kind = u.punct.get(r);
-  if (kind == u.exclam.get(r) || kind == u.medial.get(r))
-    u.type.set(r, u.one.value);
-  else if (kind == u.exclam2.get(r))
-    u.type.set(r, u.two.value);
-  else
-    return false;
-  if (u.language.get(r) == u.french.get(r)) u.nuc_tone.set(r, u.high.value);
-  r.call(u.window);
-  if (kind == u.medial.get(r) && r.call(u.end_quote, end)) {
-    u.next_kind.set(r, u.said.get(r));
-    u.pause.set(r, u.pause_50.get(r));
-  }
-  return true;
-}
-
 #define SEMICOLON_PHRASE_USES(X)                  \
   X(Short, punct, "major_phr_punct")              \
   X(Short, semicolon, "punct_semicolon")          \
@@ -265,7 +226,6 @@ bool insert_phrase(Rule& r, const InsertPhraseUses& u, PtrVar left, PtrVar right
 
 RVM_SHARED(assign_major_phr_features);
 RVM_SHARED(period_phrase);
-RVM_SHARED(exclam_phrase);
 RVM_SHARED(semicolon_phrase);
 RVM_SHARED(paren_phrase);
 RVM_SHARED(set_window_size);

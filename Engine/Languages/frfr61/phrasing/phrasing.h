@@ -11,7 +11,6 @@ namespace frfr61::phrasing {
 // from one phrase to the next, and the phrase token (features.cpp).
 RVM_SHARED_DECL(assign_major_phr_features);
 RVM_SHARED_DECL(period_phrase);
-RVM_SHARED_DECL(exclam_phrase);
 RVM_SHARED_DECL(semicolon_phrase);
 RVM_SHARED_DECL(paren_phrase);
 RVM_SHARED_DECL(set_window_size);
