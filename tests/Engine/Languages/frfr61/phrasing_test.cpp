@@ -73,6 +73,11 @@ TEST_F(FrenchPhrases, PunctuationQuestionsAndCommasGiveEachPhraseItsTypeAndTones
       {"Et pourquoi pas ?", "[et pourquoi pas] wh?/L/h/lb"},
       {"Avec qui pars-tu ?", "[avec qui pars tu] wh?/L/h/lb"},
       {"Tu viens ?", "[tu viens] ?/L/h/hb"},
+      // Three pickup words are looked past, not a fourth; a preposition
+      // makes a wh-question only right before the question word.
+      {"Et mais donc pourquoi ?", "[et mais donc pourquoi] wh?/L/h/lb"},
+      {"Et mais donc alors pourquoi ?", "[et mais donc alors pourquoi] ?/L/h/hb"},
+      {"Avec toi qui pars ?", "[avec toi qui pars] ?/L/h/hb"},
       {"Tu viens ??", "[tu viens] ??/L/h/hb"},
       // The conjunction's letters inside a longer word make no choice.
       {"Tu joues ?", "[tu joues] ?/L/h/hb"},
