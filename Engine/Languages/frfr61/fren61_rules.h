@@ -43,6 +43,7 @@
 #include "Engine/Languages/frfr61/numbers/numbers.h"
 #include "Engine/Languages/frfr61/phonetic/phonetic.h"
 #include "Engine/Languages/frfr61/phrase_stress/phrase_stress.h"
+#include "Engine/Languages/frfr61/phrasing/phrasing.h"
 #include "Engine/Languages/frfr61/printouts/printouts.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
@@ -127,10 +128,7 @@
   X(shared, insert_non_phrase_pause, ::lang_common::text::insert_non_phrase_pause_rule) /* run: sentence loop (bound from German) */ \
   X(shared, divide_char_count_token, ::lang_common::text::divide_char_count_token_rule) /* run: sentence loop (bound from US English) */ \
   X(todo, run_speech_module, -) /* run: sentence loop (bound from US English; the speech issue) */ \
-  X(todo, apply_comma_phr_rules, -) /* run: sentence loop (the phrase-level issue) */ \
-  X(todo, insert_major_phrase, -) /* run: sentence loop (the phrase-level issue) */ \
   X(shared, adjust_words_in_phrase, ::enus61::adjust_words_in_phrase_rule) /* run: sentence loop (bound from US English) */ \
-  X(todo, reset_phrase_vars, -) /* run: sentence loop (the phrase-level issue) */ \
   X(shared, increment_output_file_number, ::lang_common::text::increment_output_file_number_rule) /* run: sentence loop (bound from German) */ \
   X(shared, get_input, ::lang_common::text::get_input_rule) /* run: sentence loop (bound from UK English) */ \
   X(shared, print_spr, ::frfr61::printouts::print_spr_rule) /* printout */ \
@@ -441,7 +439,6 @@
   X(shared, destress_verbs, ::frfr61::phrase_stress::destress_verbs_rule) /* phrasing: phrase stress */ \
   X(shared, destress_FW, ::frfr61::phrase_stress::destress_FW_rule) /* phrasing: phrase stress */ \
   X(shared, destress_adv, ::frfr61::phrase_stress::destress_adv_rule) /* phrasing: phrase stress */ \
-  X(todo, get_nonpickup_word, -) /* phrasing: questions (P1) */ \
   X(shared, mark_adverbs_by_rule, ::frfr61::content_words::mark_adverbs_by_rule_rule) /* categories: content words */ \
   X(shared, get_nuclear_accent, ::frfr61::accents::get_nuclear_accent_rule) /* phrasing: accents */ \
   X(shared, mark_nuclear_accent, (::lang_common::stress::mark_nuclear_accent_rule)) /* phrasing: accents (bound from UK English) */ \
@@ -470,4 +467,57 @@
   X(shared, estimate_lang_nsylls, ::frfr61::accents::estimate_lang_nsylls_rule) /* phrasing: accents: syllables */ \
   X(shared, estimate_fren_nsylls, ::frfr61::accents::estimate_fren_nsylls_rule) /* phrasing: accents: syllables */ \
   X(shared, is_minor_phrase_edge, ::frfr61::accents::is_minor_phrase_edge_rule) /* phrasing: accents: syllables */ \
+  X(shared, apply_comma_phr_rules, ::lang_common::phrasing::apply_comma_phr_rules_rule) /* phrasing: commas (bound from US English) */ \
+  X(shared, insert_major_phrase, ::lang_common::phrasing::insert_major_phrase_rule) /* phrasing: phrase features (bound from US English) */ \
+  X(shared, reset_phrase_vars, ::lang_common::phrasing::reset_phrase_vars_rule) /* phrasing: phrase features (bound from US English) */ \
+  X(shared, assign_major_phr_features, ::frfr61::phrasing::assign_major_phr_features_rule) /* phrasing: phrase features */ \
+  X(shared, period_phrase, ::frfr61::phrasing::period_phrase_rule) /* phrasing: phrase features */ \
+  X(shared, comma_phrase, ::lang_common::phrasing::comma_phrase_rule) /* phrasing: phrase features (bound from US English) */ \
+  X(shared, question_phrase, ::lang_common::phrasing::question_phrase_rule) /* phrasing: phrase features (bound from US English) */ \
+  X(shared, exclam_phrase, ::lang_common::phrasing::exclam_phrase_rule) /* phrasing: phrase features (bound from US English) */ \
+  X(shared, semicolon_phrase, ::frfr61::phrasing::semicolon_phrase_rule) /* phrasing: phrase features */ \
+  X(shared, paren_phrase, ::frfr61::phrasing::paren_phrase_rule) /* phrasing: phrase features */ \
+  X(shared, assign_sent_final_features, ::lang_common::phrasing::assign_sent_final_features_rule) /* phrasing: phrase features (bound from US English) */ \
+  X(shared, set_window_size, ::frfr61::phrasing::set_window_size_rule) /* phrasing: phrase features */ \
+  X(shared, assign_currPhr_vals, ::frfr61::phrasing::assign_currPhr_vals_rule) /* phrasing: phrase features */ \
+  X(shared, assign_phr_final_anno_features, ::lang_common::phrasing::assign_phr_final_anno_features_rule) /* phrasing: phrase features (bound from German) */ \
+  X(shared, insert_phrase, ::frfr61::phrasing::insert_phrase_rule) /* phrasing: phrase features */ \
+  X(shared, insert_phrase_pause, ::lang_common::phrasing::insert_phrase_pause_rule) /* phrasing: phrase features (bound from German) */ \
+  X(shared, set_phrase_defaults, ::lang_common::phrasing::set_phrase_defaults_rule) /* phrasing: phrase features (bound from German) */ \
+  X(shared, precedes_end_quote, ::frfr61::phrasing::precedes_end_quote_rule) /* phrasing: phrase features */ \
+  X(shared, assign_wh_quest_features, ::frfr61::phrasing::assign_wh_quest_features_rule) /* phrasing: questions */ \
+  X(shared, assign_alt_quest_features, ::frfr61::phrasing::assign_alt_quest_features_rule) /* phrasing: questions */ \
+  X(shared, assign_default_quest_features, ::lang_common::phrasing::assign_default_quest_features_rule) /* phrasing: questions (bound from US English) */ \
+  X(shared, isitWH, ::frfr61::phrasing::isitWH_rule) /* phrasing: questions */ \
+  X(shared, isitAlt, ::frfr61::phrasing::isitAlt_rule) /* phrasing: questions */ \
+  X(shared, isit_fren_WH, ::frfr61::phrasing::isit_fren_WH_rule) /* phrasing: questions */ \
+  X(shared, isit_fren_Alt, ::frfr61::phrasing::isit_fren_Alt_rule) /* phrasing: questions */ \
+  X(shared, get_nonpickup_word, ::frfr61::phrasing::get_nonpickup_word_rule) /* phrasing: questions */ \
+  X(shared, handle_non_phrasal_commas, ::lang_common::phrasing::handle_non_phrasal_commas_rule) /* phrasing: commas (bound from US English) */ \
+  X(shared, lang_non_phrasal_comma, ::frfr61::phrasing::lang_non_phrasal_comma_rule) /* phrasing: commas */ \
+  X(shared, fren_non_phrasal_comma, ::frfr61::phrasing::fren_non_phrasal_comma_rule) /* phrasing: commas */ \
+  X(shared, insert_comma_phrase, ::lang_common::phrasing::insert_comma_phrase_rule) /* phrasing: commas (bound from US English) */ \
+  X(shared, adjust_prev_phr_pause, ::lang_common::phrasing::adjust_prev_phr_pause_rule) /* phrasing: commas (bound from US English) */ \
+  X(shared, comma_at_end_quote, ::frfr61::phrasing::comma_at_end_quote_rule) /* phrasing: commas */ \
+  X(shared, apply_lang_comma_rules, ::frfr61::phrasing::apply_lang_comma_rules_rule) /* phrasing: commas */ \
+  X(shared, apply_fren_comma_rules, ::frfr61::phrasing::apply_fren_comma_rules_rule) /* phrasing: commas */ \
+  X(shared, follows_cest_vrai, ::frfr61::phrasing::follows_cest_vrai_rule) /* phrasing: commas */ \
+  X(shared, is_low_rising_comma_phrase, ::frfr61::phrasing::is_low_rising_comma_phrase_rule) /* phrasing: commas */ \
+  X(shared, post_comma_phrase, ::frfr61::phrasing::post_comma_phrase_rule) /* phrasing: after a comma */ \
+  X(shared, fren_post_comma_phrase, ::frfr61::phrasing::fren_post_comma_phrase_rule) /* phrasing: after a comma */ \
+  X(shared, said_phrase, ::frfr61::phrasing::said_phrase_rule) /* phrasing: after a comma */ \
+  X(shared, fren_said_phrase, ::frfr61::phrasing::fren_said_phrase_rule) /* phrasing: after a comma */ \
+  X(shared, set_said_phr_vals, ::frfr61::phrasing::set_said_phr_vals_rule) /* phrasing: after a comma */ \
+  X(shared, adjust_prev_phr_ending, ::frfr61::phrasing::adjust_prev_phr_ending_rule) /* phrasing: after a comma */ \
+  X(shared, vocative_phrase, ::frfr61::phrasing::vocative_phrase_rule) /* phrasing: after a comma */ \
+  X(shared, prev_phrase_triggers_voc, ::frfr61::phrasing::prev_phrase_triggers_voc_rule) /* phrasing: after a comma */ \
+  X(shared, is_member_of_list, ::frfr61::phrasing::is_member_of_list_rule) /* phrasing: after a comma */ \
+  X(shared, block_vocative, ::frfr61::phrasing::block_vocative_rule) /* phrasing: after a comma */ \
+  X(shared, tag_phrase, ::frfr61::phrasing::tag_phrase_rule) /* phrasing: after a comma */ \
+  X(shared, insert_unpuncted_phrase, ::lang_common::phrasing::insert_unpuncted_phrase_rule) /* phrasing: breaks (bound from US English) */ \
+  X(shared, absval, ::lang_common::phrasing::absval_rule) /* phrasing: breaks (bound from US English) */ \
+  X(kernel, set_min_token_vals, &::rvm::native::set_min_token_vals) /* phrasing: breaks (bound from UK English) */ \
+  X(kernel, num_tokens_in_range, &::rvm::native::num_tokens_in_range) /* phrasing: breaks (bound from UK English) */ \
+  X(todo, find_unpuncted_phrases, -) /* phrasing: breaks (P2) */ \
+  X(todo, assign_unpuncted_phr_vals, -) /* phrasing: breaks (P2) */ \
   /* the list ends here */

@@ -74,60 +74,7 @@ bool apply_comma_phr_rules(rvm::Rule& r, const CommaRulesUses& u) {
 // ---------------------------------------------------------------------------
 // Closing quotations (the comma at one is post_comma.h's).
 
-#define PRECEDES_QUOTE_USES(X)                       \
-  X(Stream, inp, "inp")                              \
-  X(Stream, word, "word")                            \
-  X(Ptr, sent_start, "sentence_origin")              \
-  X(Value, double_quote, "inp.name=\"")              \
-  X(Value, right_quote, "inp.name=\x94")             \
-  X(Value, letter, "inp.character_type=letter")      \
-  X(Text, comma, "end_quote.comma")                  \
-  X(Text, question, "end_quote.question")            \
-  X(Text, exclamation, "end_quote.exclamation")      \
-  X(Text, straight, "end_quote.straight")            \
-  X(Text, single, "end_quote.single")                \
-  X(Text, closing, "end_quote.closing")              \
-  X(Text, opening, "end_quote.opening")
 RVM_USES(PrecedesQuoteUses, PRECEDES_QUOTE_USES);
-
-bool precedes_end_quote(rvm::Rule& r, const PrecedesQuoteUses& u, rvm::PtrVar pos) {
-  const rvm::PtrVar after = r.ptr_local(), s = r.ptr_local(), at = r.ptr_local();
-  auto mark_at = [&](const rvm::use::Text& t) {
-    return r.scan(pos, u.inp, rvm::rightwards) && r.text(t) && r.keep_scan(after);
-  };
-  if (pos.get() == 0 || !(mark_at(u.comma) || mark_at(u.question) || mark_at(u.exclamation))) return false;
-  s.set(r, u.sent_start.get(r));
-  move_right_over_marks(r, s, u.word);
-  if (s.get() == 0) return false;
-  auto follows = [&](const rvm::use::Text& t) { return r.scan(after, u.inp, rvm::rightwards) && r.text(t); };
-  auto opens = [&](const rvm::use::Text& t) { return r.scan(s, u.inp, rvm::leftwards) && r.text(t); };
-  // Whether, walking the sentence's characters from its first word up to
-  // the punctuation, no character closes the quotation before.
-  auto none_between = [&](auto&& closes) {
-    at.set(r, s.get());
-    for (int n = 0; n < rvm::Rule::kViewSteps; ++n) {
-      if (r.same(at, pos)) return true;
-      if (!(r.scan(at, u.inp, rvm::rightwards) && r.token_next(u.inp))) return true;
-      const uint32_t c = r.token_at_scan(u.inp);
-      if (!r.over_token() || !r.keep_scan(at)) return true;
-      if (closes(c)) return false;
-    }
-    return true;
-  };
-  if (follows(u.straight) && opens(u.straight) &&
-      none_between([&](uint32_t c) { return r.token_is(c, u.double_quote); }))
-    return true;
-  // A single quote inside a word is an apostrophe; one before anything
-  // but a letter could close the quotation.
-  if (follows(u.single) && opens(u.single) && none_between([&](uint32_t c) {
-        if (!r.token_named(c, u.single)) return false;
-        const uint32_t next = r.next_token(rvm::tok_right(c), u.inp);
-        return next == 0 || !r.token_is(next, u.letter);
-      }))
-    return true;
-  return follows(u.closing) && opens(u.opening) &&
-         none_between([&](uint32_t c) { return r.token_is(c, u.right_quote); });
-}
 
 #define SAID_VALS_USES(X)                        \
   X(Short, kind, "curr_phr_kind")                \
@@ -210,7 +157,7 @@ RVM_USES(EndQuoteUses, COMMA_END_QUOTE_USES);
 
 RVM_SHARED(apply_comma_phr_rules);
 RVM_SHARED_AS(comma_at_end_quote, comma_at_end_quote<EndQuoteUses>);
-RVM_SHARED(precedes_end_quote);
+RVM_SHARED_AS(precedes_end_quote, precedes_end_quote<PrecedesQuoteUses>);
 RVM_SHARED_AS(post_comma_phrase, post_comma_phrase<EngPostCommaUses>);
 RVM_SHARED_AS(eng_post_comma_phrase, post_comma_kinds<EngPostCommaKindsUses>);
 RVM_SHARED_AS(said_phrase, said_phrase<EngSaidUses>);

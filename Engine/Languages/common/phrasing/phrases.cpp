@@ -415,6 +415,7 @@ bool semicolon_phrase(rvm::Rule& r, const SemicolonPhraseUses& u) {
   X(Value, one, "inton_phr.type=!")           \
   X(Value, two, "inton_phr.type=!!")          \
   X(Value, lhs, "inton_phr.nuc_tone=LHS")     \
+  X(Value, high, "inton_phr.nuc_tone=H")      \
   X(Short, language, "language")              \
   X(Short, korean, "korean")                  \
   X(Short, french, "french")                  \
@@ -434,8 +435,11 @@ bool exclam_phrase(rvm::Rule& r, const ExclamPhraseUses& u, rvm::PtrVar end) {
     u.type.set(r, u.two.value);
   else
     return false;
+  // A French exclamation is said from a high nucleus; a Korean one keeps
+  // the phrase's own.
   const int16_t language = u.language.get(r);
-  if (language != u.korean.get(r) && language != u.french.get(r)) u.nuc_tone.set(r, u.lhs.value);
+  if (language == u.french.get(r)) u.nuc_tone.set(r, u.high.value);
+  else if (language != u.korean.get(r)) u.nuc_tone.set(r, u.lhs.value);
   r.call(u.window);
   if (kind == u.inner.get(r) && r.call(u.end_quote, end)) {
     u.next_kind.set(r, u.said.get(r));

@@ -77,7 +77,21 @@ bool set_fren_global_constants(rvm::Rule& r, const SetFrenUses& u) {
   X(Value, low, "inton_phr.nuc_tone=L")                 \
   X(Value, high, "inton_phr.phr_tone=h")                \
   X(Value, high_boundary, "inton_phr.bound_tone=hb")    \
-  X(Short, na_phone_style, "na_phone_style")
+  X(Short, na_phone_style, "na_phone_style")            \
+  X(TokenField, major_type, "defaultPhr.type")          \
+  X(TokenField, major_nuc, "defaultPhr.nuc_tone")       \
+  X(TokenField, major_phr, "defaultPhr.phr_tone")       \
+  X(TokenField, major_bound, "defaultPhr.bound_tone")   \
+  X(TokenField, major_bk, "defaultPhr.bk_index")        \
+  X(TokenField, comma_type, "defaultCommaPhr.type")     \
+  X(TokenField, comma_nuc, "defaultCommaPhr.nuc_tone")  \
+  X(TokenField, comma_phr, "defaultCommaPhr.phr_tone")  \
+  X(TokenField, comma_bound, "defaultCommaPhr.bound_tone") \
+  X(TokenField, comma_bk, "defaultCommaPhr.bk_index")   \
+  X(Value, period, "inton_phr.type=.")                  \
+  X(Value, comma, "inton_phr.type=,")                   \
+  X(Value, low_phrase, "inton_phr.phr_tone=l")          \
+  X(Value, low_boundary, "inton_phr.bound_tone=lb")
 RVM_USES(InitFrenUses, INIT_FREN_USES);
 
 // French of France is in force; a phrase starts from a low nucleus, a high
@@ -90,6 +104,18 @@ bool init_fren_vars(rvm::Rule& r, const InitFrenUses& u) {
   u.phr_tone.set(r, u.high.value);
   u.bound_tone.set(r, u.high_boundary.value);
   u.na_phone_style.set(r, int16_t{0});
+  // The phrase builder's two templates: a major phrase falls to a low
+  // boundary, a comma phrase continues high.
+  u.major_type.set(r, u.period.value);
+  u.major_nuc.set(r, u.low.value);
+  u.major_phr.set(r, u.low_phrase.value);
+  u.major_bound.set(r, u.low_boundary.value);
+  u.major_bk.set(r, 1);
+  u.comma_type.set(r, u.comma.value);
+  u.comma_nuc.set(r, u.low.value);
+  u.comma_phr.set(r, u.high.value);
+  u.comma_bound.set(r, u.high_boundary.value);
+  u.comma_bk.set(r, 1);
   return true;
 }
 

@@ -134,12 +134,12 @@ TEST_F(FrenchSentences, SentenceEnds) {
 // Annotations in running text take effect and are not read out: a pause
 // becomes the pause phone, a phonetic block one word of its phones (the
 // function words' phones are the category dictionary's; the other words
-// have none yet).
+// have none yet). The sentence's last phrase ends in its own pause.
 TEST_F(FrenchSentences, AnnotationsTakeEffect) {
   EXPECT_EQ(words_of("Le `p500 chat."), "le chat") << said_;
-  EXPECT_EQ(phone_text(), "l x #");
+  EXPECT_EQ(phone_text(), "l x # #");
   EXPECT_EQ(words_of("Il `[ba1to] vient."), "il `[ba1to] vient") << said_;
-  EXPECT_EQ(phone_text(), "i l b a t o");
+  EXPECT_EQ(phone_text(), "i l b a t o #");
   EXPECT_TRUE(complete_);
 }
 

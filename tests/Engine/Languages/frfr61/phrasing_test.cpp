@@ -1,0 +1,175 @@
+// French sentences through the phrase builder: each intonation phrase's
+// words, type and tones (as the trace tool's --phrases shows them), the
+// pauses put before the phrases, and the values the two dialects differ
+// in.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/Engine/Languages/common/program_fixture.h"
+
+namespace phrasing_test {
+namespace {
+
+using French = program_test::Of<0x30000>;
+
+class FrenchPhrases : public program_test::ProgramOf<French> {
+ protected:
+  // Reads the text's first sentence, which builds its phrases; the dialect
+  // is France's unless asked otherwise.
+  void build(const char* text, bool canada = false) {
+    TearDown();
+    SetUp();
+    if (canada) set_global("curr_dialect", static_cast<int16_t>(global("dialect_canada")));
+    read_sentence(text);
+  }
+  // "[words] type/nuc/phr/bound" per phrase, blank-separated.
+  std::string phrases(const char* text, bool canada = false) {
+    build(text, canada);
+    std::string out;
+    for (uint32_t p : chart_tokens("inton_phr")) {
+      std::string words;
+      for (uint32_t w : tokens_over(p, "word")) {
+        // A word's characters, read without the blanks between them.
+        std::string spelled;
+        for (char c : names_over(w, "inp"))
+          if (c != ' ') spelled += c;
+        words += (words.empty() ? "" : " ") + spelled;
+      }
+      out += (out.empty() ? "" : " ") + ("[" + words + "] ") + token_value(p, "inton_phr", "type") + "/" +
+             token_value(p, "inton_phr", "nuc_tone") + "/" + token_value(p, "inton_phr", "phr_tone") + "/" +
+             token_value(p, "inton_phr", "bound_tone");
+    }
+    return out;
+  }
+  // A field of each phrase, in order.
+  std::vector<int32_t> phrase_field(const char* field) const {
+    std::vector<int32_t> out;
+    for (uint32_t p : chart_tokens("inton_phr")) out.push_back(token_field(p, "inton_phr", field));
+    return out;
+  }
+  // The durations of the pause phones, in order.
+  std::vector<int32_t> pauses() const {
+    std::vector<int32_t> out;
+    for (uint32_t t : chart_tokens("phone"))
+      if (token_value(t, "phone", "name") == "#") out.push_back(token_field(t, "phone", "duration"));
+    return out;
+  }
+};
+
+TEST_F(FrenchPhrases, PunctuationQuestionsAndCommasGiveEachPhraseItsTypeAndTones) {
+  const struct {
+    const char* text;
+    const char* phrases;
+  } rows[] = {
+      // A comma continues high, a period falls from high.
+      {"Je pense, donc je suis.", "[je pense] ,/L/h/hb [donc je suis] ./HLS/l/lb"},
+      {"Il pleut ; je reste.", "[il pleut] ;/HLS/h/lb"},
+      {"Viens ici !", "[viens ici] !/H/l/lb"},
+      // Questions: alternative, wh (past a pickup word; a preposition
+      // before the question word), yes/no, insistent.
+      {"Tu viens ou tu restes ?", "[tu viens ou tu restes] alt?/HLS/l/lb"},
+      {"Et pourquoi pas ?", "[et pourquoi pas] wh?/L/h/lb"},
+      {"Avec qui pars-tu ?", "[avec qui pars tu] wh?/L/h/lb"},
+      {"Tu viens ?", "[tu viens] ?/L/h/hb"},
+      // Three pickup words are looked past, not a fourth; a preposition
+      // makes a wh-question only right before the question word.
+      {"Et mais donc pourquoi ?", "[et mais donc pourquoi] wh?/L/h/lb"},
+      {"Et mais donc alors pourquoi ?", "[et mais donc alors pourquoi] ?/L/h/hb"},
+      {"Avec toi qui pars ?", "[avec toi qui pars] ?/L/h/hb"},
+      {"Tu viens ??", "[tu viens] ??/L/h/hb"},
+      // The conjunction's letters inside a longer word make no choice.
+      {"Tu joues ?", "[tu joues] ?/L/h/hb"},
+      // Comma phrases: a lone "oui" (after a conjunction or not) falls
+      // from high, a lone conjunction stays low, after "c'est vrai" the
+      // next comma phrase ends low.
+      {"Oui, je viens.", "[oui] ,/H/l/lb [je viens] ./HLS/l/lb"},
+      {"Et oui, je viens.", "[et oui] ,/H/l/lb [je viens] ./HLS/l/lb"},
+      {"Il mange, et, il dort.", "[il mange] ,/L/h/hb [et] ,/L/l/hb [il dort] ./HLS/l/lb"},
+      {"C'est vrai, tu as raison, je viens.",
+       "[cest vrai] ,/L/h/hb [tu as raison] ,/L/h/lb [je viens] ./HLS/l/lb"},
+      // An inserted phrase opened by a preposition is low-rising; not one
+      // of eight words, nor a list item.
+      {"Il est venu, dans la nuit, avec son fr\xe8re.",
+       "[il est venu] ,/L/h/hb [dans la nuit] ,/L/l/hb [avec son fr\xe8re] ./HLS/l/lb"},
+      {"Il est venu, pendant la longue nuit froide de cet hiver terrible, chez nous.",
+       "[il est venu] ,/L/h/hb [pendant la longue nuit froide de cet hiver terrible] ,/L/h/hb [chez nous] "
+       "./HLS/l/lb"},
+      {"Il est venu, \xe0 Paris, \xe0 Lyon.",
+       "[il est venu] ,/L/h/hb [\xe0 paris] ,/L/h/hb [\xe0 lyon] ./HLS/l/lb"},
+      // Tags and vocatives: no nucleus of their own; the phrase before
+      // continues into them.
+      {"C'est beau, n'est-ce pas ?", "[cest beau] ./L/h/hb [nest ce pas] ?/noneZero/l/hb"},
+      {"Tu viens, tu vois, on mange.", "[tu viens] ./L/h/hb [tu vois] ,/noneZero/l/hb [on mange] ./HLS/l/lb"},
+      {"Bonjour, madame, vous allez bien ?",
+       "[bonjour] ./L/h/hb [madame] ,/noneZero/l/hb [vous allez bien] ?/L/h/hb"},
+      {"Bonjour, mon ami, vous allez bien ?",
+       "[bonjour] ./L/h/hb [mon ami] ,/noneZero/l/hb [vous allez bien] ?/L/h/hb"},
+      {"O\xf9 vas-tu, Marie ?", "[o\xf9 vas tu] ./L/h/hb [marie] ?/noneZero/l/hb"},
+      // A name in a list of names is no vocative; the first stretch of an
+      // utterance is never a special phrase.
+      {"Il a vu Paul, Marie, Jean, et Luc.",
+       "[il a vu paul] ,/L/h/hb [marie] ,/L/h/hb [jean] ,/L/h/hb [et luc] ./HLS/l/lb"},
+      {"Madame, vous allez bien ?", "[madame] ,/L/h/hb [vous allez bien] ?/L/h/hb"},
+      // A comma that closes a quotation opened at the sentence's start
+      // ends low; one inside a quotation opened later does not.
+      {"\"Viens ici,\" puis il part.", "[viens ici] ,/L/l/lb [puis il part] ./HLS/l/lb"},
+      {"Il a dit \"oui, je viens\" hier.", "[il a dit oui] ,/L/h/hb [je viens hier] ./HLS/l/lb"},
+      // A reporting clause after a quoted statement or a quoted yes/no
+      // question: no nucleus of its own (a short one after a question
+      // rises), and the quotation before it continues into it.
+      {"\"Viens ici,\" dit-elle.", "[viens ici] ./L/h/hb [dit elle] ./none/l/lb"},
+      {"\"Tu viens ?\" demande-t-il.", "[tu viens] ./L/h/hb [demande t il] ./noneZero/h/hb"},
+  };
+  for (const auto& row : rows) EXPECT_EQ((phrases(row.text)), row.phrases) << row.text;
+}
+
+TEST_F(FrenchPhrases, PausesBreakIndexWindowAndNumbering) {
+  // A comma's pause is 150 ms, the sentence end's 400 with break index 2;
+  // the phrases are numbered from 1. A semicolon closes a sentence with
+  // 250 ms and no stronger break.
+  build("Il pleut, il vente, je reste.");
+  EXPECT_EQ(pauses(), (std::vector<int32_t>{150, 150, 400}));
+  EXPECT_EQ(phrase_field("name"), (std::vector<int32_t>{1, 2, 3}));
+  EXPECT_EQ(phrase_field("bk_index"), (std::vector<int32_t>{1, 1, 2}));
+  build("Il pleut ; je reste.");
+  EXPECT_EQ(pauses(), (std::vector<int32_t>{250}));
+  EXPECT_EQ(phrase_field("bk_index"), (std::vector<int32_t>{1}));
+  // A tag's pause is 50 ms, a vocative's 35.
+  build("Tu viens, tu vois, on mange.");
+  EXPECT_EQ(pauses(), (std::vector<int32_t>{50, 150, 400}));
+  build("Il a vu Paul, madame, hier.");
+  EXPECT_EQ(pauses(), (std::vector<int32_t>{35, 150, 400}));
+  // A comma closing a quotation: 50 ms.
+  build("\"Viens ici,\" puis il part.");
+  EXPECT_EQ(pauses(), (std::vector<int32_t>{50, 400}));
+  // An exclamation and an insistent question take a window of 8; a plain
+  // question keeps none.
+  for (const char* text : {"Viens ici !", "Tu viens ??"}) {
+    build(text);
+    EXPECT_EQ(phrase_field("wind_size"), (std::vector<int32_t>{8})) << text;
+  }
+  build("Tu viens ?");
+  EXPECT_EQ(phrase_field("wind_size"), (std::vector<int32_t>{0}));
+}
+
+TEST_F(FrenchPhrases, BadInputLeavesNoEmptyPhrase) {
+  for (const char* text : {"?", ",,, oui ,,, non.", "\"Il dit, oui, non.", "Et, ou, mais, donc ?",
+                           "Un, deux, trois, quatre, cinq, six, sept, huit, neuf, dix."}) {
+    build(text);
+    for (uint32_t p : chart_tokens("inton_phr")) EXPECT_FALSE(tokens_over(p, "word").empty()) << text;
+  }
+}
+
+TEST_F(FrenchPhrases, CanadianFrenchKeepsTheDefaultTonesWhereFranceChangesThem) {
+  // A semicolon keeps its pause but not France's tones; a wh-question
+  // only its type; the phrase before a tag keeps its own ending.
+  EXPECT_EQ((phrases("Il pleut ; je reste.", true)), "[il pleut] ;/L/l/lb");
+  EXPECT_EQ((phrases("Et pourquoi pas ?", true)), "[et pourquoi pas] wh?/L/l/lb");
+  EXPECT_EQ((phrases("Tu viens, tu vois, on mange.", true)),
+            "[tu viens] ,/L/h/hb [tu vois] ,/noneZero/l/hb [on mange] ./HLS/l/lb");
+}
+
+}  // namespace
+}  // namespace phrasing_test
