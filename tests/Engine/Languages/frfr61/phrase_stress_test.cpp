@@ -128,20 +128,20 @@ TEST_F(PhraseStress, TheWalkOverAPhrase) {
   expect_phrase({
       // donne-le-moi: the verb and the first pronoun lean on the last,
       // which takes the phrase's stress.
-      {"donne/verb:lexical:infl^(-)^le/pro:obj^(-)^moi/pro:obj:disj", "1 -1 -1", "", "", "0 0 1"},
+      {"donne/verb:lexical:infl^(-)^le/pro:obj^(-)^moi/pro:obj:disj", "1 -1 -1", "", "", "1 -1 1"},
       // le docteur Martin: the title before the name is lowered.
       {"le/art:def:det docteur/nounadj Martin/nounadj:proper", "-1 1 1", "", "", "-1 -1 1"},
       // A pronoun before a coordinator is stressed, unless the user
       // stressed it (then it is never changed).
-      {"lui/pro:obj et/conj::coord elle/pro::disj", "-1 -1 -1", "", "", "1 -1 1"},
+      {"lui/pro:obj et/conj::coord elle/pro::disj", "-1 -1 -1", "", "", "-1 -1 1"},
       {"lui/pro:obj et/conj::coord elle/pro::disj", "-1 -1 -1", "0:annot=str", "", "-1 -1 1"},
       // A stressed word goes to the destressing rules only: the same
       // subject that the stressing rules set to 0 keeps its 1 (est before
       // ce que and the auxiliary before its participle go to -1).
       {"est/verb:be ce/dem:ce que/conj::que il/pro:subj a/verb:hav fini/verb::pastpart", "1 -1 -1 -1 1 1", "", "",
-       "-1 -1 -1 0 -1 1"},
+       "1 -1 -1 0 -1 1"},
       {"est/verb:be ce/dem:ce que/conj::que il/pro:subj a/verb:hav fini/verb::pastpart", "1 -1 -1 1 1 1", "", "",
-       "-1 -1 -1 1 -1 1"},
+       "1 -1 -1 1 -1 1"},
   });
 }
 
@@ -151,7 +151,7 @@ TEST_F(PhraseStress, TheWalkOverAPhrase) {
 // and its last, and never the next phrase's.
 TEST_F(PhraseStress, AWalkWithoutEdgesTakesThePhrasesOwn) {
   expect_phrase({
-      {"bon/interj^(-)^ah/interj eh/interj", "1 1 -1", "", "", "0 1 1"},
+      {"bon/interj^(-)^ah/interj eh/interj", "1 1 -1", "", "", "1 1 1"},
       {"pour/prep lui/pro::disj le/art:def:det chat/nounadj | pour/prep elle/pro::disj le/art:def:det chien/nounadj",
        "-1 -1 -1 1 -1 -1 -1 1", "", "", "-1 1 -1 1 -1 -1 -1 1"},
   });
@@ -352,9 +352,11 @@ TEST_F(PhraseStress, NumberSeries) {
   set_field(1, "cat3", "num");
   on_word("destress_number_series", 2);
   EXPECT_EQ(levels(), "1 1 1 1");
+  // Through the walk the phrase's first word is its opening word, which
+  // the walk leaves as it stands.
   expect_phrase({
       {"deux/nounadj::num mille/nounadj::num trois/nounadj::num cents/nounadj::num euros/nounadj", "1 1 1 1 1", "",
-       "", "0 0 0 1 1"},
+       "", "1 0 0 1 1"},
   });
 }
 

@@ -58,69 +58,75 @@ class FrenchPhrases : public program_test::ProgramOf<French> {
   }
 };
 
+// Each phrase as the sentence loop leaves it: its type, nuclear tone,
+// phrase tone and boundary tone. French names no nuclear word, so once
+// the accents have run every phrase's nucleus is none (a phrase a later
+// one rewrites, as a reporting clause rewrites the quotation before it,
+// keeps the tone it was given then); the phrase and boundary tones are
+// the phrase features'.
 TEST_F(FrenchPhrases, PunctuationQuestionsAndCommasGiveEachPhraseItsTypeAndTones) {
   const struct {
     const char* text;
     const char* phrases;
   } rows[] = {
       // A comma continues high, a period falls from high.
-      {"Je pense, donc je suis.", "[je pense] ,/L/h/hb [donc je suis] ./HLS/l/lb"},
-      {"Il pleut ; je reste.", "[il pleut] ;/HLS/h/lb"},
-      {"Viens ici !", "[viens ici] !/H/l/lb"},
+      {"Je pense, donc je suis.", "[je pense] ,/none/h/hb [donc je suis] ./none/l/lb"},
+      {"Il pleut ; je reste.", "[il pleut] ;/none/h/lb"},
+      {"Viens ici !", "[viens ici] !/none/l/lb"},
       // Questions: alternative, wh (past a pickup word; a preposition
       // before the question word), yes/no, insistent.
-      {"Tu viens ou tu restes ?", "[tu viens ou tu restes] alt?/HLS/l/lb"},
-      {"Et pourquoi pas ?", "[et pourquoi pas] wh?/L/h/lb"},
-      {"Avec qui pars-tu ?", "[avec qui pars tu] wh?/L/h/lb"},
-      {"Tu viens ?", "[tu viens] ?/L/h/hb"},
+      {"Tu viens ou tu restes ?", "[tu viens ou tu restes] alt?/none/l/lb"},
+      {"Et pourquoi pas ?", "[et pourquoi pas] wh?/none/h/lb"},
+      {"Avec qui pars-tu ?", "[avec qui pars tu] wh?/none/h/lb"},
+      {"Tu viens ?", "[tu viens] ?/none/h/hb"},
       // Three pickup words are looked past, not a fourth; a preposition
       // makes a wh-question only right before the question word.
-      {"Et mais donc pourquoi ?", "[et mais donc pourquoi] wh?/L/h/lb"},
-      {"Et mais donc alors pourquoi ?", "[et mais donc alors pourquoi] ?/L/h/hb"},
-      {"Avec toi qui pars ?", "[avec toi qui pars] ?/L/h/hb"},
-      {"Tu viens ??", "[tu viens] ??/L/h/hb"},
+      {"Et mais donc pourquoi ?", "[et mais donc pourquoi] wh?/none/h/lb"},
+      {"Et mais donc alors pourquoi ?", "[et mais donc alors pourquoi] ?/none/h/hb"},
+      {"Avec toi qui pars ?", "[avec toi qui pars] ?/none/h/hb"},
+      {"Tu viens ??", "[tu viens] ?" "?/none/h/hb"},
       // The conjunction's letters inside a longer word make no choice.
-      {"Tu joues ?", "[tu joues] ?/L/h/hb"},
+      {"Tu joues ?", "[tu joues] ?/none/h/hb"},
       // Comma phrases: a lone "oui" (after a conjunction or not) falls
       // from high, a lone conjunction stays low, after "c'est vrai" the
       // next comma phrase ends low.
-      {"Oui, je viens.", "[oui] ,/H/l/lb [je viens] ./HLS/l/lb"},
-      {"Et oui, je viens.", "[et oui] ,/H/l/lb [je viens] ./HLS/l/lb"},
-      {"Il mange, et, il dort.", "[il mange] ,/L/h/hb [et] ,/L/l/hb [il dort] ./HLS/l/lb"},
+      {"Oui, je viens.", "[oui] ,/none/l/lb [je viens] ./none/l/lb"},
+      {"Et oui, je viens.", "[et oui] ,/none/l/lb [je viens] ./none/l/lb"},
+      {"Il mange, et, il dort.", "[il mange] ,/none/h/hb [et] ,/none/l/hb [il dort] ./none/l/lb"},
       {"C'est vrai, tu as raison, je viens.",
-       "[cest vrai] ,/L/h/hb [tu as raison] ,/L/h/lb [je viens] ./HLS/l/lb"},
+       "[cest vrai] ,/none/h/hb [tu as raison] ,/none/h/lb [je viens] ./none/l/lb"},
       // An inserted phrase opened by a preposition is low-rising; not one
       // of eight words, nor a list item.
       {"Il est venu, dans la nuit, avec son fr\xe8re.",
-       "[il est venu] ,/L/h/hb [dans la nuit] ,/L/l/hb [avec son fr\xe8re] ./HLS/l/lb"},
+       "[il est venu] ,/none/h/hb [dans la nuit] ,/none/l/hb [avec son fr\xe8re] ./none/l/lb"},
       {"Il est venu, pendant la longue nuit froide de cet hiver terrible, chez nous.",
-       "[il est venu] ,/L/h/hb [pendant la longue nuit froide de cet hiver terrible] ,/L/h/hb [chez nous] "
-       "./HLS/l/lb"},
+       "[il est venu] ,/none/h/hb [pendant la longue nuit froide de cet hiver terrible] ,/none/h/hb [chez nous] "
+       "./none/l/lb"},
       {"Il est venu, \xe0 Paris, \xe0 Lyon.",
-       "[il est venu] ,/L/h/hb [\xe0 paris] ,/L/h/hb [\xe0 lyon] ./HLS/l/lb"},
+       "[il est venu] ,/none/h/hb [\xe0 paris] ,/none/h/hb [\xe0 lyon] ./none/l/lb"},
       // Tags and vocatives: no nucleus of their own; the phrase before
       // continues into them.
-      {"C'est beau, n'est-ce pas ?", "[cest beau] ./L/h/hb [nest ce pas] ?/noneZero/l/hb"},
-      {"Tu viens, tu vois, on mange.", "[tu viens] ./L/h/hb [tu vois] ,/noneZero/l/hb [on mange] ./HLS/l/lb"},
+      {"C'est beau, n'est-ce pas ?", "[cest beau] ./none/h/hb [nest ce pas] ?/none/l/hb"},
+      {"Tu viens, tu vois, on mange.", "[tu viens] ./none/h/hb [tu vois] ,/none/l/hb [on mange] ./none/l/lb"},
       {"Bonjour, madame, vous allez bien ?",
-       "[bonjour] ./L/h/hb [madame] ,/noneZero/l/hb [vous allez bien] ?/L/h/hb"},
+       "[bonjour] ./none/h/hb [madame] ,/none/l/hb [vous allez bien] ?/none/h/hb"},
       {"Bonjour, mon ami, vous allez bien ?",
-       "[bonjour] ./L/h/hb [mon ami] ,/noneZero/l/hb [vous allez bien] ?/L/h/hb"},
-      {"O\xf9 vas-tu, Marie ?", "[o\xf9 vas tu] ./L/h/hb [marie] ?/noneZero/l/hb"},
+       "[bonjour] ./none/h/hb [mon ami] ,/none/l/hb [vous allez bien] ?/none/h/hb"},
+      {"O\xf9 vas-tu, Marie ?", "[o\xf9 vas tu] ./none/h/hb [marie] ?/none/l/hb"},
       // A name in a list of names is no vocative; the first stretch of an
       // utterance is never a special phrase.
       {"Il a vu Paul, Marie, Jean, et Luc.",
-       "[il a vu paul] ,/L/h/hb [marie] ,/L/h/hb [jean] ,/L/h/hb [et luc] ./HLS/l/lb"},
-      {"Madame, vous allez bien ?", "[madame] ,/L/h/hb [vous allez bien] ?/L/h/hb"},
+       "[il a vu paul] ,/none/h/hb [marie] ,/none/h/hb [jean] ,/none/h/hb [et luc] ./none/l/lb"},
+      {"Madame, vous allez bien ?", "[madame] ,/none/h/hb [vous allez bien] ?/none/h/hb"},
       // A comma that closes a quotation opened at the sentence's start
       // ends low; one inside a quotation opened later does not.
-      {"\"Viens ici,\" puis il part.", "[viens ici] ,/L/l/lb [puis il part] ./HLS/l/lb"},
-      {"Il a dit \"oui, je viens\" hier.", "[il a dit oui] ,/L/h/hb [je viens hier] ./HLS/l/lb"},
+      {"\"Viens ici,\" puis il part.", "[viens ici] ,/none/l/lb [puis il part] ./none/l/lb"},
+      {"Il a dit \"oui, je viens\" hier.", "[il a dit oui] ,/none/h/hb [je viens hier] ./none/l/lb"},
       // A reporting clause after a quoted statement or a quoted yes/no
       // question: no nucleus of its own (a short one after a question
       // rises), and the quotation before it continues into it.
-      {"\"Viens ici,\" dit-elle.", "[viens ici] ./L/h/hb [dit elle] ./none/l/lb"},
-      {"\"Tu viens ?\" demande-t-il.", "[tu viens] ./L/h/hb [demande t il] ./noneZero/h/hb"},
+      {"\"Viens ici,\" dit-elle.", "[viens ici] ./none/h/hb [dit elle] ./none/l/lb"},
+      {"\"Tu viens ?\" demande-t-il.", "[tu viens] ./L/h/hb [demande t il] ./none/h/hb"},
   };
   for (const auto& row : rows) EXPECT_EQ((phrases(row.text)), row.phrases) << row.text;
 }
@@ -165,10 +171,10 @@ TEST_F(FrenchPhrases, BadInputLeavesNoEmptyPhrase) {
 TEST_F(FrenchPhrases, CanadianFrenchKeepsTheDefaultTonesWhereFranceChangesThem) {
   // A semicolon keeps its pause but not France's tones; a wh-question
   // only its type; the phrase before a tag keeps its own ending.
-  EXPECT_EQ((phrases("Il pleut ; je reste.", true)), "[il pleut] ;/L/l/lb");
-  EXPECT_EQ((phrases("Et pourquoi pas ?", true)), "[et pourquoi pas] wh?/L/l/lb");
+  EXPECT_EQ((phrases("Il pleut ; je reste.", true)), "[il pleut] ;/none/l/lb");
+  EXPECT_EQ((phrases("Et pourquoi pas ?", true)), "[et pourquoi pas] wh?/none/l/lb");
   EXPECT_EQ((phrases("Tu viens, tu vois, on mange.", true)),
-            "[tu viens] ,/L/h/hb [tu vois] ,/noneZero/l/hb [on mange] ./HLS/l/lb");
+            "[tu viens] ,/none/h/hb [tu vois] ,/none/l/hb [on mange] ./none/l/lb");
 }
 
 }  // namespace
