@@ -436,7 +436,7 @@
   X(shared, prep_phrase, ::frfr61::breaks::prep_phrase_rule) /* phrasing: breaks (P2) */ \
   X(shared, verb_phrase, ::frfr61::breaks::verb_phrase_rule) /* phrasing: breaks (P2) */ \
   X(shared, insert_unpuncted_phrases, ::lang_common::phrasing::insert_unpuncted_phrases_rule) /* phrasing: breaks (P2, bound from US English) */ \
-  X(kernel, num_words_in_range, &::rvm::native::num_words_in_range) /* phrasing: breaks (P2, kernel) */ \
+  X(shared, num_words_in_range, ::lang_common::phrasing::num_words_in_range_rule) /* phrasing: breaks (P2, bound from Castilian) */ \
   X(todo, set_min_token_vals, -) /* phrasing: features (P1) */ \
   X(todo, absval, -) /* phrasing: features (P1) */ \
   X(todo, insert_unpuncted_phrase, -) /* phrasing: features (P1) */ \

@@ -84,7 +84,8 @@ class Breaks : public program_test::ProgramOf<French> {
       ends_.push_back(mark_after("inp", w.b));
       insert_word(starts_.back(), ends_.back());
     }
-    for (const auto& [from, to] : phrases) insert_short("inton_phr", starts_[from], ends_[to], 1);
+    if (phrase_tokens_)
+      for (const auto& [from, to] : phrases) insert_short("inton_phr", starts_[from], ends_[to], 1);
     static const char* kFields[] = {"category", "cat2", "cat3", "number", "clitic"};
     for (std::size_t w = 0; w < words.size(); ++w) {
       std::string rest = words[w].fields;
@@ -163,7 +164,23 @@ class Breaks : public program_test::ProgramOf<French> {
     }
   }
 
+  void set_priority(int w, int16_t p) {
+    rvm::LangScope scope(program_->lang);
+    const rvm_stream_decl& d = streams()[stream("word")];
+    const int f = rvm::field_number(manifest(), "word", "brk_priority");
+    pvv::store<int16_t>(rvm::tok_data(token(w)) + d.field_offsets[f], p);
+  }
+  // Whether the rule is built: a run of one not built yet is counted.
+  bool built(const char* rule) {
+    const int64_t before = rvm::unwritten_rule_runs();
+    run_quietly(rule, ptr_cell(20, 0), ptr_cell(21, 0), short_cell(22, 0));
+    return rvm::unwritten_rule_runs() == before;
+  }
+
   std::vector<uint32_t> starts_, ends_;
+  // Whether the phrases are laid as tokens; the break search runs before
+  // a stretch has any, between the bare boundaries of the chart.
+  bool phrase_tokens_ = true;
 };
 
 constexpr int32_t kNo = 94;
@@ -272,6 +289,9 @@ TEST_F(Breaks, VerbGroups) {
       {"qui/relpro vient/verb:lexical:infl", 1, kNo, 0},
       {"chat/nounadj", 0, kNo, 0},
       {"enfants/nounadj peut/verb:modal:infl^(-)^être/adv", 1, kNo, 0},
+      // An inverted verb with its clitics: the pronoun after the hyphen
+      // lets it through, the object before it joins the span.
+      {"hier/adv le/pro:obj voit/verb:lexical:infl^(-)^il/pro:subj", 2, 0, 4, 1, 2},
   });
 }
 
@@ -325,6 +345,53 @@ TEST_F(Breaks, TheSearchMovesABreakBeforeItsProclitic) {
   // The language hook answers for every language, with what the French
   // search decided.
   expect("find_lang_potential_phrase", {{"le/art:def:det chat/nounadj", 1, 0, 0}});
+}
+
+// The breaks chosen in a stretch of one phrase of n words: the words
+// marked with their priorities, the search run for the levels, and the
+// words whose start has become a phrase boundary, with the stretch's new
+// start (the last break chosen).
+TEST_F(Breaks, BreaksAreChosenLevelByLevelWithEnoughWordsOnEachSide) {
+  for (const char* rule : {"set_min_token_vals", "absval"})
+    if (!built(rule)) GTEST_SKIP() << "not built yet: " << rule;
+  struct Search {
+    int words;
+    std::vector<std::pair<int, int16_t>> marks;
+    int16_t levels;
+    std::vector<int> chosen;
+  };
+  const std::vector<Search> searches = {
+      {14, {{5, 2}}, 4, {5}},
+      {14, {{2, 2}}, 4, {}},             // 2 words before: below 3
+      {14, {{11, 2}}, 4, {}},            // 3 after: below 4
+      {14, {{7, 4}}, 9, {7}},            // levels above 4 behave as 4
+      {14, {{7, 4}}, 3, {}},             // a level not searched
+      {14, {{5, -2}, {6, -2}}, 4, {5}},  // of two in a row, the first
+      {14, {{4, 2}, {6, 2}}, 4, {4}},    // the first shortens the next one's left
+      {14, {{5, 2}, {6, 3}}, 4, {5}},    // blocked by a stronger one before it
+      {14, {{6, 3}, {7, 2}}, 4, {7}},    // a weaker neighbour does not block
+      {14, {{4, 2}, {9, 3}}, 4, {4, 9}},
+      {14, {{13, 1}}, 4, {13}},          // obligatory: one word before, none after
+      {14, {{0, 1}}, 4, {}},             // never before the first word
+      {6, {{3, 2}}, 4, {}},
+      {14, {{5, 2}}, 0, {}},
+  };
+  for (const Search& s : searches) {
+    std::string chart;
+    for (int w = 0; w < s.words; ++w) chart += "mot/nounadj ";
+    fresh();
+    phrase_tokens_ = false;
+    lay(chart);
+    for (const auto& [w, p] : s.marks) set_priority(w, p);
+    ASSERT_EQ(run_quietly("insert_unpuncted_phrases", ptr_cell(0, starts_.front()), ptr_cell(1, ends_.back()),
+                          short_cell(2, s.levels)),
+              0);
+    std::vector<int> chosen;
+    for (int w = 1; w < s.words; ++w)
+      if (rvm::in_stream(in_, starts_[w], stream("inton_phr"))) chosen.push_back(w);
+    EXPECT_EQ(chosen, s.chosen) << s.words << " words, levels " << s.levels;
+    EXPECT_EQ(word_at(0, starts_), s.chosen.empty() ? 0 : s.chosen.back()) << s.words << " words";
+  }
 }
 
 }  // namespace
