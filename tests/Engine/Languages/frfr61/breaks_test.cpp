@@ -14,72 +14,29 @@
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Text/cp1252.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/frfr61/word_chart.h"
 
 namespace breaks_test {
 namespace {
 
 using French = program_test::Of<0x30000>;
 
-// A chart is its words, blank-separated; "^" joins two pieces with no
-// blank, a piece in brackets is text without a word token ("dit^(-)^il"),
-// and "|" ends an intonation phrase. A word's fields follow "/":
-// category, cat2, cat3, number and clitic, colon-separated, an empty or
-// "0" one left as it starts ("le/pro:obj::sg:procl").
+// A chart is written as word_chart.h reads it; a word's fields are its
+// category, cat2, cat3, number and clitic, an empty or "0" one left as it
+// starts ("le/pro:obj::sg:procl").
 class Breaks : public program_test::ProgramOf<French> {
  protected:
   void lay(const std::string& spec) {
-    struct Word {
-      int a, b;
-      std::string fields;
-    };
-    std::vector<Word> words;
-    std::vector<std::pair<int, int>> phrases;
-    std::string text;
-    int phrase_from = 0;
-    for (std::size_t i = 0; i < spec.size();) {
-      if (spec[i] == ' ') {
-        ++i;
-        continue;
-      }
-      if (spec[i] == '|') {
-        phrases.push_back({phrase_from, static_cast<int>(words.size()) - 1});
-        phrase_from = static_cast<int>(words.size());
-        ++i;
-        continue;
-      }
-      // An item ends at a blank or "|" outside brackets.
-      std::size_t j = i;
-      for (bool quoted = false; j < spec.size() && (quoted || (spec[j] != ' ' && spec[j] != '|')); ++j)
-        if (spec[j] == '(' || spec[j] == ')') quoted = spec[j] == '(';
-      if (!text.empty()) text += ' ';
-      const std::string item = spec.substr(i, j - i);
-      for (std::size_t k = 0; k <= item.size();) {
-        std::size_t e = item.find('^', k);
-        if (e == std::string::npos) e = item.size();
-        std::string piece = item.substr(k, e - k);
-        if (!piece.empty() && piece.front() == '(') {
-          text += narrow(piece.substr(1, piece.size() - 2));
-        } else {
-          std::string fields;
-          if (const std::size_t slash = piece.find('/'); slash != std::string::npos) {
-            fields = piece.substr(slash + 1);
-            piece.resize(slash);
-          }
-          const int a = static_cast<int>(text.size());
-          text += narrow(piece);
-          words.push_back({a, static_cast<int>(text.size()), fields});
-        }
-        k = e + 1;
-      }
-      i = j;
-    }
-    if (phrase_from < static_cast<int>(words.size())) phrases.push_back({phrase_from, static_cast<int>(words.size()) - 1});
+    const frfr61_test::ChartText chart = frfr61_test::parse_chart(spec, narrow);
+    const std::string& text = chart.text;
+    const auto& words = chart.words;
+    const auto& phrases = chart.phrases;
     std::vector<uint8_t> values;
     for (char c : text) values.push_back(static_cast<uint8_t>(value("inp", "name", std::string(1, c).c_str())));
     insert("inp", rvm::chart(in_)->start_mark, ptr("input_end"), values);
     starts_.clear();
     ends_.clear();
-    for (const Word& w : words) {
+    for (const frfr61_test::ChartWord& w : words) {
       starts_.push_back(mark_after("inp", w.a));
       ends_.push_back(mark_after("inp", w.b));
       insert_word(starts_.back(), ends_.back());

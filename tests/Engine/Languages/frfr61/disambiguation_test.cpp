@@ -16,6 +16,7 @@
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Text/cp1252.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/frfr61/word_chart.h"
 
 namespace disambiguation_test {
 namespace {
@@ -36,57 +37,13 @@ std::string cp1252(const std::string& utf8) {
 // ("je/pro:subj:0:sg", "chat/nounadj", "les/art:def:det:pl").
 class Disambiguation : public program_test::ProgramOf<French> {
  protected:
-  struct Word {
-    int a, b;
-    std::string fields;
-  };
+  using Word = frfr61_test::ChartWord;
 
   void lay(const std::string& spec) {
-    words_.clear();
-    std::string text;
-    std::vector<std::pair<int, int>> phrases;
-    int phrase_from = -1;
-    std::size_t i = 0;
-    bool first_item = true;
-    while (i < spec.size()) {
-      if (spec[i] == ' ') {
-        ++i;
-        continue;
-      }
-      if (spec[i] == '|') {
-        if (phrase_from >= 0) phrases.push_back({phrase_from, static_cast<int>(words_.size()) - 1});
-        phrase_from = -1;
-        ++i;
-        continue;
-      }
-      std::size_t j = spec.find_first_of(" |", i);
-      if (j == std::string::npos) j = spec.size();
-      if (!first_item) text += ' ';
-      first_item = false;
-      const std::string item = spec.substr(i, j - i);
-      std::size_t k = 0;
-      while (k <= item.size()) {
-        std::size_t e = item.find('^', k);
-        if (e == std::string::npos) e = item.size();
-        std::string piece = item.substr(k, e - k);
-        if (!piece.empty() && piece.front() == '(') {
-          text += cp1252(piece.substr(1, piece.size() - 2));
-        } else {
-          std::string fields;
-          if (const std::size_t slash = piece.find('/'); slash != std::string::npos) {
-            fields = piece.substr(slash + 1);
-            piece = piece.substr(0, slash);
-          }
-          const int a = static_cast<int>(text.size());
-          text += cp1252(piece);
-          words_.push_back({a, static_cast<int>(text.size()), fields});
-          if (phrase_from < 0) phrase_from = static_cast<int>(words_.size()) - 1;
-        }
-        k = e + 1;
-      }
-      i = j;
-    }
-    if (phrase_from >= 0) phrases.push_back({phrase_from, static_cast<int>(words_.size()) - 1});
+    const frfr61_test::ChartText chart = frfr61_test::parse_chart(spec, cp1252);
+    const std::string& text = chart.text;
+    const auto& phrases = chart.phrases;
+    words_ = chart.words;
     std::vector<uint8_t> values;
     for (char c : text) {
       const int v = value("inp", "name", std::string(1, c).c_str());
