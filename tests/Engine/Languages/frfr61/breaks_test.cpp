@@ -302,6 +302,22 @@ TEST_F(Breaks, TheSearchMovesABreakBeforeItsProclitic) {
   // The language hook answers for every language, with what the French
   // search decided.
   expect("find_lang_potential_phrase", {{"le/art:def:det chat/nounadj", 1, 0, 0}});
+  expect("find_lang_obligatory_phrase", {
+      {"je/pro:subj crois/verb:lexical:infl viens/verb:lexical:infl", 2, 0, 1},
+      {"il/pro:subj lit/verb:lexical:infl", 1, kNo, 0},
+  });
+}
+
+// Another language's text asks nothing of the French rules.
+TEST_F(Breaks, TheHooksAnswerForOtherLanguagesWithoutAsking) {
+  const std::string two_verbs = "je/pro:subj crois/verb:lexical:infl viens/verb:lexical:infl";
+  for (const char* hook : {"find_lang_obligatory_phrase", "find_lang_potential_phrase"}) {
+    fresh();
+    lay(two_verbs);
+    set_global("curr_lang", static_cast<int16_t>(global("lang_french") + 1));
+    EXPECT_EQ(run_quietly(hook, ptr_cell(0, starts_[2]), ptr_cell(1, ends_[2]), short_cell(2, 0)), 0) << hook;
+    EXPECT_EQ(cell_value(2), 0) << hook;
+  }
 }
 
 // The breaks chosen in a stretch of one phrase of n words: the words
