@@ -34,6 +34,7 @@
 #include "Engine/Languages/frfr61/amounts/amounts.h"
 #include "Engine/Languages/frfr61/content_words/content_words.h"
 #include "Engine/Languages/frfr61/annotations/annotations.h"
+#include "Engine/Languages/frfr61/breaks/breaks.h"
 #include "Engine/Languages/frfr61/categories/categories.h"
 #include "Engine/Languages/frfr61/disambiguation/disambiguation.h"
 #include "Engine/Languages/frfr61/frame/module_vars.h"
@@ -439,6 +440,22 @@
   X(shared, destress_verbs, ::frfr61::phrase_stress::destress_verbs_rule) /* phrasing: phrase stress */ \
   X(shared, destress_FW, ::frfr61::phrase_stress::destress_FW_rule) /* phrasing: phrase stress */ \
   X(shared, destress_adv, ::frfr61::phrase_stress::destress_adv_rule) /* phrasing: phrase stress */ \
+  X(shared, find_lang_obligatory_phrase, ::frfr61::breaks::find_lang_obligatory_phrase_rule) /* phrasing: breaks (P2) */ \
+  X(shared, find_fren_obligatory_phrase, ::frfr61::breaks::find_fren_obligatory_phrase_rule) /* phrasing: breaks (P2) */ \
+  X(shared, find_lang_potential_phrase, ::frfr61::breaks::find_lang_potential_phrase_rule) /* phrasing: breaks (P2) */ \
+  X(shared, find_fren_potential_phrase, ::frfr61::breaks::find_fren_potential_phrase_rule) /* phrasing: breaks (P2) */ \
+  X(shared, subord_conj, ::frfr61::breaks::subord_conj_rule) /* phrasing: breaks (P2) */ \
+  X(shared, relpro, ::frfr61::breaks::relpro_rule) /* phrasing: breaks (P2) */ \
+  X(shared, subj_pro, ::frfr61::breaks::subj_pro_rule) /* phrasing: breaks (P2) */ \
+  X(shared, coord_conj, ::frfr61::breaks::coord_conj_rule) /* phrasing: breaks (P2) */ \
+  X(shared, conjoined_words_same_category, ::frfr61::breaks::conjoined_words_same_category_rule) /* phrasing: breaks (P2) */ \
+  X(shared, no_pause_btw_coordinated_NPs, ::frfr61::breaks::no_pause_btw_coordinated_NPs_rule) /* phrasing: breaks (P2) */ \
+  X(shared, same_inp, ::frfr61::breaks::same_inp_rule) /* phrasing: breaks (P2) */ \
+  X(shared, noun_phrase, ::frfr61::breaks::noun_phrase_rule) /* phrasing: breaks (P2) */ \
+  X(shared, prep_phrase, ::frfr61::breaks::prep_phrase_rule) /* phrasing: breaks (P2) */ \
+  X(shared, verb_phrase, ::frfr61::breaks::verb_phrase_rule) /* phrasing: breaks (P2) */ \
+  X(shared, insert_unpuncted_phrases, ::lang_common::phrasing::insert_unpuncted_phrases_rule) /* phrasing: breaks (P2, bound from US English) */ \
+  X(shared, num_words_in_range, ::lang_common::phrasing::num_words_in_range_rule) /* phrasing: breaks (P2, bound from Castilian) */ \
   X(shared, mark_adverbs_by_rule, ::frfr61::content_words::mark_adverbs_by_rule_rule) /* categories: content words */ \
   X(shared, get_nuclear_accent, ::frfr61::accents::get_nuclear_accent_rule) /* phrasing: accents */ \
   X(shared, mark_nuclear_accent, (::lang_common::stress::mark_nuclear_accent_rule)) /* phrasing: accents (bound from UK English) */ \

@@ -42,7 +42,10 @@ RVM_USES(InitLangUses, INIT_LANG_USES);
   X(Short, number_ambig, "number_ambig")       \
   X(Short, pos_noun, "pos_noun")               \
   X(Short, pos_adj, "pos_adj")                 \
-  X(Short, nucleus_level, "stress_lvl_5")
+  X(Short, nucleus_level, "stress_lvl_5")      \
+  X(Short, max_brk, "max_brk_priority")        \
+  X(Short, brk_stretch, "brk_min_stretch")     \
+  X(Short, brk_remaining, "brk_min_remaining")
 RVM_USES(SetFrenUses, SET_FREN_USES);
 
 // The two dialects' codes, the false value, the codes the accentual
@@ -50,7 +53,8 @@ RVM_USES(SetFrenUses, SET_FREN_USES);
 // the phonetic block reader's modes and largest stress digit, and the
 // category pass's number of passes, stress levels (the destressed level
 // of a function word is the unstressed one, -1), trace file and number
-// codes, and a noun/adjective's two kinds.
+// codes, a noun/adjective's two kinds, and the break search's weakest
+// level and the stretch and remainder that potential breaks need.
 bool set_fren_global_constants(rvm::Rule& r, const SetFrenUses& u) {
   const struct {
     const rvm::use::Short* global;
@@ -61,7 +65,8 @@ bool set_fren_global_constants(rvm::Rule& r, const SetFrenUses& u) {
                     {&u.spr_in_dict, 1}, {&u.spr_in_text, 0}, {&u.max_spr_stress, 2}, {&u.passes, 2},
                     {&u.zero_stress, 0}, {&u.unstressed, -1}, {&u.stressed, 1}, {&u.tagging_file, 8},
                     {&u.number_sg, 1},   {&u.number_pl, 2},  {&u.number_ambig, 5}, {&u.pos_noun, 1},
-                    {&u.pos_adj, 3},     {&u.nucleus_level, 5}};
+                    {&u.pos_adj, 3},     {&u.nucleus_level, 5}, {&u.max_brk, 4}, {&u.brk_stretch, 7},
+                    {&u.brk_remaining, 2}};
   for (const auto& c : kConstants) c.global->set(r, c.value);
   return true;
 }

@@ -1,6 +1,7 @@
 // The French tests' prepared word charts, as written in a test: the words,
 // blank-separated; "^" joins two pieces without a blank between them, a
-// piece in brackets is text with no word token over it ("prends^(-)^le"),
+// piece in brackets is text with no word token over it ("prends^(-)^le",
+// "pommes^(, )^poires"),
 // and "|" closes an intonation phrase. A word may carry fields after "/",
 // colon-separated ("le/art:def:det"). read_chart reads one; WordChart lays
 // it on a French program and reads the words' fields back after a rule.
@@ -53,8 +54,10 @@ Chart read_chart(const std::string& spec, Narrow narrow) {
       ++i;
       continue;
     }
-    std::size_t j = spec.find_first_of(" |", i);
-    if (j == std::string::npos) j = spec.size();
+    // An item ends at a blank or "|" outside brackets ("pommes^(, )^poires").
+    std::size_t j = i;
+    for (bool quoted = false; j < spec.size() && (quoted || (spec[j] != ' ' && spec[j] != '|')); ++j)
+      if (spec[j] == '(' || spec[j] == ')') quoted = spec[j] == '(';
     if (!first_item) c.text += ' ';
     first_item = false;
     const std::string item = spec.substr(i, j - i);
@@ -81,6 +84,11 @@ Chart read_chart(const std::string& spec, Narrow narrow) {
   }
   if (from >= 0) c.phrases.push_back({from, static_cast<int>(c.words.size()) - 1});
   return c;
+}
+using ChartText = Chart;
+template <class Narrow>
+Chart parse_chart(const std::string& spec, Narrow narrow) {
+  return read_chart(spec, narrow);
 }
 
 using french_test::cp1252;
