@@ -535,6 +535,8 @@
   X(shared, absval, ::lang_common::phrasing::absval_rule) /* phrasing: breaks (bound from US English) */ \
   X(kernel, set_min_token_vals, &::rvm::native::set_min_token_vals) /* phrasing: breaks (bound from UK English) */ \
   X(kernel, num_tokens_in_range, &::rvm::native::num_tokens_in_range) /* phrasing: breaks (bound from UK English) */ \
-  X(todo, find_unpuncted_phrases, -) /* phrasing: breaks (P2) */ \
-  X(todo, assign_unpuncted_phr_vals, -) /* phrasing: breaks (P2) */ \
+  X(shared, find_unpuncted_phrases, (::lang_common::phrasing::find_unpuncted_phrases_rule)) /* phrasing: breaks (bound from US English) */ \
+  X(shared, mark_potential_phrase_breaks, (::lang_common::phrasing::french_form::mark_potential_phrase_breaks_rule)) /* phrasing: breaks (bound from US English) */ \
+  X(shared, inside_orig_inp_token, (::lang_common::phrasing::inside_orig_inp_token_rule)) /* phrasing: breaks (bound from US English) */ \
+  X(shared, assign_unpuncted_phr_vals, ::lang_common::phrasing::assign_unpuncted_phr_vals_rule) /* phrasing: breaks (bound from German) */ \
   /* the list ends here */

@@ -7,6 +7,7 @@
 // tone and its pause.
 #include <algorithm>
 #include <cstdlib>
+#include <type_traits>
 
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/phrasing/phrase_words.h"
@@ -40,22 +41,28 @@ int32_t words_between(rvm::Rule& r, const U& u, uint32_t from, uint32_t to, cons
 // ---------------------------------------------------------------------------
 // Potential breaks.
 
-#define MARK_BREAKS_USES(X)                          \
+#define MARK_BREAKS_COMMON_USES(X)                   \
   X(Stream, inp, "inp")                              \
   X(Stream, word, "word")                            \
   X(Fence, phrase, "inton_phr")                      \
   X(Field, brk_priority, "word.brk_priority")        \
   X(Short, min_words, "min_words_for_brks")          \
   X(Short, min_from, "min_words_from_brk")           \
-  X(Text, hyphen, "breaks.no_break_after")           \
-  X(Text, blank, "phrase.skip")                      \
   X(Rule, count_words, "num_words_in_range")         \
   X(Rule, inside, "inside_orig_inp_token")           \
   X(Rule, obligatory, "find_lang_obligatory_phrase") \
   X(Rule, potential, "find_lang_potential_phrase")
+#define MARK_BREAKS_USES(X)                          \
+  MARK_BREAKS_COMMON_USES(X)                         \
+  X(Text, hyphen, "breaks.no_break_after")           \
+  X(Text, blank, "phrase.skip")
 RVM_USES(MarkBreaksUses, MARK_BREAKS_USES);
+// The French search asks every word but those inside one token as it was
+// read: it has no rule for the marks that join words.
+RVM_USES(FrenchMarkBreaksUses, MARK_BREAKS_COMMON_USES);
 
-bool mark_potential_phrase_breaks(rvm::Rule& r, const MarkBreaksUses& u, rvm::PtrVar start, rvm::PtrVar end,
+template <class U>
+bool mark_potential_phrase_breaks(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end,
                                   rvm::ShortVar max_prio) {
   Reader w{r, u.inp, u.word, r.ptr_local(), r.ptr_local()};
   const rvm::PtrVar b = r.ptr_local(), e = r.ptr_local(), stop = r.ptr_local(), ca = r.ptr_local(),
@@ -80,10 +87,12 @@ bool mark_potential_phrase_breaks(rvm::Rule& r, const MarkBreaksUses& u, rvm::Pt
       r.pointer_over_marks(b, u.word, rvm::rightwards, b);
     };
     // No break right after the marks that join words ("well-known").
-    if (w.ends_before(b.get(), u.hyphen) ||
-        (w.ends_before(b.get(), u.blank) && w.ends_before(w.b.get(), u.hyphen))) {
-      next();
-      continue;
+    if constexpr (std::is_same_v<U, MarkBreaksUses>) {
+      if (w.ends_before(b.get(), u.hyphen) ||
+          (w.ends_before(b.get(), u.blank) && w.ends_before(w.b.get(), u.hyphen))) {
+        next();
+        continue;
+      }
     }
     // Nor between the words of one token as it was read.
     if (r.call(u.inside, b)) {
@@ -250,7 +259,12 @@ bool absval(rvm::Rule& r, const rvm::NoUses&, rvm::ShortVar value, rvm::ShortVar
 
 }  // namespace
 
-RVM_SHARED_LOCALS(mark_potential_phrase_breaks, 16);
+extern const rvm::SharedRule mark_potential_phrase_breaks_rule =
+    rvm::shared_rule<mark_potential_phrase_breaks<MarkBreaksUses>, 16>("mark_potential_phrase_breaks");
+namespace french_form {
+extern const rvm::SharedRule mark_potential_phrase_breaks_rule =
+    rvm::shared_rule<mark_potential_phrase_breaks<FrenchMarkBreaksUses>, 16>("mark_potential_phrase_breaks");
+}  // namespace french_form
 RVM_SHARED(find_lang_obligatory_phrase);
 RVM_SHARED(find_lang_potential_phrase);
 RVM_SHARED_LOCALS(insert_unpuncted_phrases, 16);

@@ -70,6 +70,12 @@ RVM_SHARED_DECL(inside_orig_inp_token);
 
 }  // namespace lang_common::phrasing
 
+// The French form of the break search (breaks.cpp): no rule for the marks
+// that join words.
+namespace lang_common::phrasing::french_form {
+RVM_SHARED_DECL(mark_potential_phrase_breaks);
+}  // namespace lang_common::phrasing::french_form
+
 // The German form of the accents around the nucleus (nucleus.cpp), which
 // the German program binds.
 namespace lang_common::phrasing::german_form {
