@@ -11,13 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Text/cp1252.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/frfr61/marked_text.h"
 
 namespace phrasing_figures_test {
 namespace {
 
 using French = program_test::Of<0x30000>;
+using frfr61_marked::letters_of;
+using frfr61_marked::narrow;
 
 struct Word {
   std::string letters;
@@ -32,29 +34,11 @@ struct Sentence {
   std::vector<Word> words;  // only on the stress-marked sentences
 };
 
-// Letters only, in lower case (Windows-1252), so that apostrophes, hyphens,
-// blanks and signs never count on either side.
-std::string letters_of(const std::string& s) {
-  std::string out;
-  for (unsigned char c : s) {
-    if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
-    else if (c >= 0xC0 && c <= 0xDE && c != 0xD7) c += 0x20;
-    else if (c == 0x8C) c = 0x9C;
-    if ((c >= 'a' && c <= 'z') || c == 0x9C || (c >= 0xDF && c != 0xF7)) out += static_cast<char>(c);
-  }
-  return out;
-}
-
 std::vector<Sentence> marked_sentences() {
   std::ifstream in(PV_FRFR61_PHRASES_MARKED);
   EXPECT_TRUE(in) << PV_FRFR61_PHRASES_MARKED;
   std::vector<Sentence> out;
   std::string line;
-  auto narrow = [](const std::string& utf8) {
-    std::string s, error;
-    EXPECT_TRUE(pv::text::narrow_to_cp1252(utf8.data(), utf8.size(), "table", &s, &error)) << error;
-    return s;
-  };
   while (std::getline(in, line)) {
     if (line.empty()) continue;
     if (line[0] != ' ') {
