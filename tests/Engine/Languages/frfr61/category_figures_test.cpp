@@ -47,37 +47,22 @@ std::vector<Sentence> tagged_sentences() {
   return out;
 }
 
-class FrenchCategoryFigures : public program_test::ProgramOf<French> {
+class FrenchCategoryFigures : public frfr61_marked::SentenceReader<program_test::ProgramOf<French>> {
  protected:
   // The words of every sentence of the text, with the categories the pass
   // gave them: each sentence is read as the sentence loop reads it, spoken
   // (which clears the chart), and the next one read after it.
   std::vector<Word> read(const std::string& text) {
-    TearDown();
-    SetUp();
-    write_input(text.c_str());
-    testing::internal::CaptureStderr();
     std::vector<Word> out;
-    run("reset_sent_vars");
-    run("get_tok");
-    for (int sentence = 0; sentence < 8; ++sentence) {
-      set_global("sentence_complete", 0);
-      for (int i = 0; i < 20 && global("sentence_complete") == 0; ++i) {
-        run("get_input");
-        run("normalize_text", ptr_cell(0, ptr("sentence_start")), ptr_cell(1, ptr("sentence_cut")));
-      }
-      if (global("sentence_complete") == 0) break;
+    each_sentence(text, [&] {
       const size_t before = out.size();
       for (uint32_t w : chart_tokens("word")) {
         std::string chars;
         for (uint32_t c : tokens_over(w, "inp")) chars += token_value(c, "inp", "name");
         out.push_back({letters_of(chars), token_value(w, "word", "category")});
       }
-      if (out.size() == before) break;
-      run("apply_rules");
-      run("reset_sent_vars");
-    }
-    testing::internal::GetCapturedStderr();
+      return out.size() != before;
+    });
     return out;
   }
 };

@@ -30,4 +30,35 @@ inline std::string narrow(const std::string& utf8) {
   return s;
 }
 
+// A fixture that reads a table's text sentence by sentence.
+template <class Fixture>
+class SentenceReader : public Fixture {
+ protected:
+  // Every sentence of the text through the sentence loop of a fresh
+  // program: take() sees each as the loop leaves it, before the sentence is
+  // spoken (which clears the chart) and the next one read, and returns
+  // whether it found any word; a sentence without one ends the reading.
+  template <class Take>
+  void each_sentence(const std::string& text, Take take) {
+    this->TearDown();
+    this->SetUp();
+    this->write_input(text.c_str());
+    testing::internal::CaptureStderr();
+    this->run("reset_sent_vars");
+    this->run("get_tok");
+    for (int sentence = 0; sentence < 8; ++sentence) {
+      this->set_global("sentence_complete", 0);
+      for (int i = 0; i < 20 && this->global("sentence_complete") == 0; ++i) {
+        this->run("get_input");
+        this->run("normalize_text", this->ptr_cell(0, this->ptr("sentence_start")),
+                  this->ptr_cell(1, this->ptr("sentence_cut")));
+      }
+      if (this->global("sentence_complete") == 0 || !take()) break;
+      this->run("apply_rules");
+      this->run("reset_sent_vars");
+    }
+    testing::internal::GetCapturedStderr();
+  }
+};
+
 }  // namespace frfr61_marked

@@ -71,26 +71,12 @@ struct Reading {
   std::vector<std::pair<std::string, int>> words;  // letters, stress level
 };
 
-class FrenchPhrasingFigures : public program_test::ProgramOf<French> {
+class FrenchPhrasingFigures : public frfr61_marked::SentenceReader<program_test::ProgramOf<French>> {
  protected:
-  // Every sentence of the text through the sentence loop, its phrases and
-  // words taken as the loop leaves them, before the sentence is spoken
-  // (which clears the chart) and the next one read.
+  // The phrases and words of every sentence of the text.
   Reading read(const std::string& text) {
-    TearDown();
-    SetUp();
-    write_input(text.c_str());
-    testing::internal::CaptureStderr();
     Reading out;
-    run("reset_sent_vars");
-    run("get_tok");
-    for (int sentence = 0; sentence < 8; ++sentence) {
-      set_global("sentence_complete", 0);
-      for (int i = 0; i < 20 && global("sentence_complete") == 0; ++i) {
-        run("get_input");
-        run("normalize_text", ptr_cell(0, ptr("sentence_start")), ptr_cell(1, ptr("sentence_cut")));
-      }
-      if (global("sentence_complete") == 0) break;
+    each_sentence(text, [&] {
       const size_t before = out.words.size();
       for (uint32_t p : chart_tokens("inton_phr")) {
         Phrase phrase{token_value(p, "inton_phr", "type"), ""};
@@ -99,11 +85,8 @@ class FrenchPhrasingFigures : public program_test::ProgramOf<French> {
       }
       for (uint32_t w : chart_tokens("word"))
         out.words.push_back({letters_of(names_over(w, "inp")), token_field(w, "word", "stress_level")});
-      if (out.words.size() == before) break;
-      run("apply_rules");
-      run("reset_sent_vars");
-    }
-    testing::internal::GetCapturedStderr();
+      return out.words.size() != before;
+    });
     return out;
   }
 };
