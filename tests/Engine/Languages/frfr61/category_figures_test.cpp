@@ -9,13 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Text/cp1252.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/frfr61/marked_text.h"
 
 namespace category_figures_test {
 namespace {
 
 using French = program_test::Of<0x30000>;
+using frfr61_marked::letters_of;
+using frfr61_marked::narrow;
 
 struct Word {
   std::string letters, category;
@@ -25,30 +27,11 @@ struct Sentence {
   std::vector<Word> words;
 };
 
-// Letters only, in lower case (Windows-1252): what both sides of the
-// alignment are compared on, so that apostrophes, hyphens and signs never
-// count.
-std::string letters_of(const std::string& s) {
-  std::string out;
-  for (unsigned char c : s) {
-    if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
-    else if (c >= 0xC0 && c <= 0xDE && c != 0xD7) c += 0x20;
-    else if (c == 0x8C) c = 0x9C;
-    if ((c >= 'a' && c <= 'z') || c == 0x9C || (c >= 0xDF && c != 0xF7)) out += static_cast<char>(c);
-  }
-  return out;
-}
-
 std::vector<Sentence> tagged_sentences() {
   std::ifstream in(PV_FRFR61_CATEGORIES_TAGGED);
   EXPECT_TRUE(in) << PV_FRFR61_CATEGORIES_TAGGED;
   std::vector<Sentence> out;
   std::string line;
-  auto narrow = [](const std::string& utf8) {
-    std::string s, error;
-    EXPECT_TRUE(pv::text::narrow_to_cp1252(utf8.data(), utf8.size(), "table", &s, &error)) << error;
-    return s;
-  };
   while (std::getline(in, line)) {
     if (line.empty()) continue;
     if (line[0] != ' ') {
@@ -64,37 +47,22 @@ std::vector<Sentence> tagged_sentences() {
   return out;
 }
 
-class FrenchCategoryFigures : public program_test::ProgramOf<French> {
+class FrenchCategoryFigures : public frfr61_marked::SentenceReader<program_test::ProgramOf<French>> {
  protected:
   // The words of every sentence of the text, with the categories the pass
   // gave them: each sentence is read as the sentence loop reads it, spoken
   // (which clears the chart), and the next one read after it.
   std::vector<Word> read(const std::string& text) {
-    TearDown();
-    SetUp();
-    write_input(text.c_str());
-    testing::internal::CaptureStderr();
     std::vector<Word> out;
-    run("reset_sent_vars");
-    run("get_tok");
-    for (int sentence = 0; sentence < 8; ++sentence) {
-      set_global("sentence_complete", 0);
-      for (int i = 0; i < 20 && global("sentence_complete") == 0; ++i) {
-        run("get_input");
-        run("normalize_text", ptr_cell(0, ptr("sentence_start")), ptr_cell(1, ptr("sentence_cut")));
-      }
-      if (global("sentence_complete") == 0) break;
+    each_sentence(text, [&] {
       const size_t before = out.size();
       for (uint32_t w : chart_tokens("word")) {
         std::string chars;
         for (uint32_t c : tokens_over(w, "inp")) chars += token_value(c, "inp", "name");
         out.push_back({letters_of(chars), token_value(w, "word", "category")});
       }
-      if (out.size() == before) break;
-      run("apply_rules");
-      run("reset_sent_vars");
-    }
-    testing::internal::GetCapturedStderr();
+      return out.size() != before;
+    });
     return out;
   }
 };

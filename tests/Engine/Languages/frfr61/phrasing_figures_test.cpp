@@ -1,0 +1,222 @@
+// How close the French phrasing comes to a reader's: the intonation-phrase
+// breaks, the phrase types and question kinds, and the words' stress
+// classes, measured on the hand-marked sentences of data/phrases_marked.txt
+// read through the sentence loop.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/frfr61/marked_text.h"
+
+namespace phrasing_figures_test {
+namespace {
+
+using French = program_test::Of<0x30000>;
+using frfr61_marked::letters_of;
+using frfr61_marked::narrow;
+
+struct Word {
+  std::string letters;
+  char cls = 0;  // 's' stressed, 'u' unstressed, 'd' destressed; 0 unmarked
+};
+struct Phrase {
+  std::string type, letters;
+};
+struct Sentence {
+  std::string text;
+  std::vector<Phrase> phrases;
+  std::vector<Word> words;  // only on the stress-marked sentences
+};
+
+std::vector<Sentence> marked_sentences() {
+  std::ifstream in(PV_FRFR61_PHRASES_MARKED);
+  EXPECT_TRUE(in) << PV_FRFR61_PHRASES_MARKED;
+  std::vector<Sentence> out;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    if (line[0] != ' ') {
+      out.push_back({narrow(line), {}, {}});
+      continue;
+    }
+    EXPECT_FALSE(out.empty()) << line;
+    if (out.empty()) continue;
+    std::istringstream fields(narrow(line));
+    std::string head, item;
+    fields >> head;
+    if (head == "=") {
+      while (fields >> item) {
+        const size_t slash = item.rfind('/');
+        EXPECT_TRUE(slash != std::string::npos && slash + 2 == item.size()) << item;
+        if (slash == std::string::npos || slash + 2 != item.size()) continue;
+        out.back().words.push_back({letters_of(item.substr(0, slash)), item[slash + 1]});
+      }
+    } else {
+      Phrase p{head, ""};
+      while (fields >> item) p.letters += letters_of(item);
+      out.back().phrases.push_back(p);
+    }
+  }
+  return out;
+}
+
+struct Reading {
+  std::vector<Phrase> phrases;
+  std::vector<std::pair<std::string, int>> words;  // letters, stress level
+};
+
+class FrenchPhrasingFigures : public frfr61_marked::SentenceReader<program_test::ProgramOf<French>> {
+ protected:
+  // The phrases and words of every sentence of the text.
+  Reading read(const std::string& text) {
+    Reading out;
+    each_sentence(text, [&] {
+      const size_t before = out.words.size();
+      for (uint32_t p : chart_tokens("inton_phr")) {
+        Phrase phrase{token_value(p, "inton_phr", "type"), ""};
+        for (uint32_t w : tokens_over(p, "word")) phrase.letters += letters_of(names_over(w, "inp"));
+        if (!phrase.letters.empty()) out.phrases.push_back(phrase);
+      }
+      for (uint32_t w : chart_tokens("word"))
+        out.words.push_back({letters_of(names_over(w, "inp")), token_field(w, "word", "stress_level")});
+      return out.words.size() != before;
+    });
+    return out;
+  }
+};
+
+// The letter offsets where one phrase ends and the next begins.
+std::set<size_t> breaks_of(const std::vector<Phrase>& phrases) {
+  std::set<size_t> out;
+  size_t at = 0;
+  for (size_t i = 0; i + 1 < phrases.size(); ++i) out.insert(at += phrases[i].letters.size());
+  return out;
+}
+
+bool question(const std::string& type) { return type == "?" || type == "wh?" || type == "alt?"; }
+
+// Recorded on 2026-12-30 on the 138 sentences (58 of them stress-marked):
+// 33 of 46 breaks right (71.7%), 164 of 179 phrase types (91.6%), 17 of
+// 22 question kinds (77.3%), 139 of 317 words' stress classes (43.8%).
+// The aims are 85% for the breaks, 95% for the phrase types and the
+// question kinds, 90% for the stress classes; raise these when the rules
+// get better. The accentual-phrase boundaries are not measured yet: the
+// table does not mark them.
+constexpr double kRecordedBreakShare = 33.0 / 46;
+constexpr double kRecordedTypeShare = 164.0 / 179;
+constexpr double kRecordedQuestionShare = 17.0 / 22;
+constexpr double kRecordedStressShare = 139.0 / 317;
+
+// Both sides are aligned by their letters alone: the words of the table
+// and of the program are each laid end to end as one string of lower-case
+// letters (apostrophes, hyphens and signs dropped), and a break is the
+// letter offset where a phrase ends and the next begins (the end of a
+// sentence cut at a semicolon is a break too; the end of the text is not).
+// - Breaks: a table break is right when the program breaks at the same
+//   offset; the share is the right breaks over the table's breaks plus the
+//   program's breaks the table does not have, so a break missed and one
+//   put where a reader makes none both count against it.
+// - Types: each table phrase is judged by the program phrase that holds its
+//   last letter, so that a type is judged apart from the break before it;
+//   the question kinds are the same count over the table's ?, wh? and alt?
+//   phrases.
+// - Stress: a marked word counts as right only when the program has a word
+//   over exactly the same letters (a form read as one word where the table
+//   has two is wrong) whose level maps to the same class: 1 and above
+//   stressed, 0 unstressed, -1 and below destressed.
+TEST_F(FrenchPhrasingFigures, SharesOfRightBreaksTypesAndStressHoldTheirRecord) {
+  const std::vector<Sentence> table = marked_sentences();
+  ASSERT_GE(table.size(), 100u);
+  int breaks_right = 0, breaks_counted = 0, types = 0, types_right = 0, questions = 0, questions_right = 0;
+  int words = 0, words_right = 0, marked = 0;
+  std::string misses;
+  for (const Sentence& s : table) {
+    std::string expected;
+    for (const Phrase& p : s.phrases) expected += p.letters;
+    EXPECT_EQ(expected, letters_of(s.text)) << "the table's phrases do not spell " << s.text;
+    if (!s.words.empty()) {
+      ++marked;
+      std::string marked_letters;
+      for (const Word& w : s.words) marked_letters += w.letters;
+      EXPECT_EQ(marked_letters, expected) << "the stress line does not spell " << s.text;
+    }
+    const Reading got = read(s.text);
+    std::string said;
+    for (const Phrase& p : got.phrases) said += p.letters;
+    std::string said_words;
+    for (const auto& w : got.words) said_words += w.first;
+    size_t agree = 0;
+    while (agree < expected.size() && agree < said_words.size() && expected[agree] == said_words[agree]) ++agree;
+
+    const std::set<size_t> want = breaks_of(s.phrases), have = breaks_of(got.phrases);
+    for (size_t b : want) {
+      ++breaks_counted;
+      if (have.count(b)) ++breaks_right;
+      else misses += "  break missed at " + expected.substr(0, b) + "|   (" + s.text + ")\n";
+    }
+    for (size_t b : have)
+      if (!want.count(b)) {
+        ++breaks_counted;
+        misses += "  break not wanted at " + said.substr(0, b) + "|   (" + s.text + ")\n";
+      }
+
+    size_t end = 0;
+    for (const Phrase& p : s.phrases) {
+      end += p.letters.size();
+      std::string type = "(no phrase)";
+      size_t at = 0;
+      for (const Phrase& g : got.phrases) {
+        if (end > at && end <= at + g.letters.size() && end <= said.size() && said.compare(0, end, expected, 0, end) == 0)
+          type = g.type;
+        at += g.letters.size();
+      }
+      const bool ok = type == p.type;
+      ++types;
+      types_right += ok;
+      if (question(p.type)) {
+        ++questions;
+        questions_right += ok;
+      }
+      if (!ok) misses += "  type " + p.type + " read " + type + ": " + p.letters + "   (" + s.text + ")\n";
+    }
+
+    size_t from = 0;
+    for (const Word& w : s.words) {
+      const size_t to = from + w.letters.size();
+      char cls = '-';
+      size_t g = 0;
+      for (const auto& p : got.words) {
+        if (g == from && g + p.first.size() == to && to <= agree) cls = p.second >= 1 ? 's' : p.second == 0 ? 'u' : 'd';
+        g += p.first.size();
+      }
+      ++words;
+      words_right += cls == w.cls;
+      if (cls != w.cls)
+        misses += std::string("  stress ") + w.cls + " read " + cls + ": " + w.letters + "   (" + s.text + ")\n";
+      from = to;
+    }
+  }
+  ASSERT_GE(marked, 50);
+  const double break_share = breaks_counted ? static_cast<double>(breaks_right) / breaks_counted : 1.0;
+  const double type_share = static_cast<double>(types_right) / types;
+  const double question_share = static_cast<double>(questions_right) / questions;
+  const double stress_share = static_cast<double>(words_right) / words;
+  std::printf("breaks right: %d of %d (%.1f%%)\n", breaks_right, breaks_counted, 100 * break_share);
+  std::printf("phrase types right: %d of %d (%.1f%%); question kinds %d of %d (%.1f%%)\n", types_right, types,
+              100 * type_share, questions_right, questions, 100 * question_share);
+  std::printf("stress classes right: %d of %d words (%.1f%%)\n", words_right, words, 100 * stress_share);
+  std::printf("misses:\n%s", misses.c_str());
+  EXPECT_GE(break_share, kRecordedBreakShare - 0.01);
+  EXPECT_GE(type_share, kRecordedTypeShare - 0.01);
+  EXPECT_GE(question_share, kRecordedQuestionShare - 0.01);
+  EXPECT_GE(stress_share, kRecordedStressShare - 0.01);
+}
+
+}  // namespace
+}  // namespace phrasing_figures_test
