@@ -24,7 +24,7 @@ RVM_SHARED_DECL(clear_rvm);
 RVM_SHARED_DECL(no_words_in_rvm);
 RVM_SHARED_DECL(process_input);
 RVM_SHARED_DECL(reset_token_vars);
-// The sentence state as the German Part resets it, and the token state
+// The sentence state as the German reset leaves it, and the token state
 // under the German program's names.
 namespace german_form {
 RVM_SHARED_DECL(reset_sent_vars);
@@ -55,7 +55,7 @@ RVM_SHARED_DECL(is_afterslash_char);
 // (words.cpp).
 RVM_SHARED_DECL(init_word);
 RVM_SHARED_DECL(reset_word_vals);
-// The word template as the German Part keeps it (the Spanish programs bind
+// The word template as the German program keeps it (the Spanish programs bind
 // its init_word too).
 namespace german_form {
 RVM_SHARED_DECL(init_word);

@@ -73,7 +73,7 @@ bool reset_word_vals(rvm::Rule& r, const ResetWordUses& u, rvm::PtrVar) {
 }
 
 // ---------------------------------------------------------------------------
-// The word template in the form the German Part gives it, which the
+// The word template in the German program's form, which the
 // Spanish programs bind too: the template keeps its reprocessing mark from
 // word to word in the languages that carry it (German and the codes 2, 5
 // and 7), and in language 3 the template is not reset between words. The

@@ -57,7 +57,7 @@ bool dur_adjustments(rvm::Rule& r, const AdjustUses& u) {
   auto tenths = [&](int32_t n) { return u.nucdur.set(r, u.nucdur.get(r) * rvm::Real(n) / rvm::Real(10)); };
   const auto& A = u.adjust;
 
-  // Part A, the first case that matches.
+  // Stage A, the first case that matches.
   auto syllables_after = [&] {
     if (r.synced(u.syll_end, u.word_edge) || !r.scan(u.syll_end, u.syllable, rvm::rightwards)) return false;
     for (int i = 0; i < 2; ++i)
@@ -83,9 +83,9 @@ bool dur_adjustments(rvm::Rule& r, const AdjustUses& u) {
     else
       tenths(12);
   }
-  // Part B: an aspirated release before the nucleus.
+  // Stage B: an aspirated release before the nucleus.
   if (r.scan(u.nuc_start, u.phone, rvm::leftwards) && r.token_next(u.phone) && r.is(u.asp)) tenths(9);
-  // Part C: words without positive stress.
+  // Stage C: words without positive stress.
   if (u.word_stress.get(r) > 0) return true;
   if (last() && r.text(u.phone_x) && r.scan(u.word_start, u.inp, rvm::rightwards) && r.text(u.letters_that))
     return u.nucdur.set(r, rvm::Real(85));

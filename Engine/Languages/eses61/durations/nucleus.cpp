@@ -163,7 +163,7 @@ bool cast_shorten_unstress(rvm::Rule& r, const CastUnstressUses& u) {
   };
   const int16_t pos = u.word_pos.get(r);
   const bool voiced_onset = n.at(&N::B, u.voic) && !n.at(&N::B, u.son);
-  // Part A: at most one factor.
+  // Stage A: at most one factor.
   if (ws < 0) {
     reduced();
   } else if (u.word_syll_count.get(r) == 1 && pos == u.pos_just_before.get(r)) {
@@ -179,7 +179,7 @@ bool cast_shorten_unstress(rvm::Rule& r, const CastUnstressUses& u) {
   } else {
     reduced();
   }
-  // Part B.
+  // Stage B.
   if (ws < 0) {
     if (n.named(&N::E, u.phone_a) && n.named(&N::A, u.phone_a) && n.stress(&N::A, 0))
       scale(r, u.setdur, u.f[F::reduced_a_a]);

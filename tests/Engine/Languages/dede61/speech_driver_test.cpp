@@ -285,7 +285,7 @@ TEST_F(SpeechDriver, NucleusDurationByPlaceAndContext) {
   }
 }
 
-// The value tables: each with the rows the rules read, and the Parts'
+// The value tables: each with the rows the rules read, and the design's
 // worked values of the start durations.
 TEST(SpeechDriverData, TablesHoldTheirRows) {
   const rvm::EmbeddedFile* file = rvm::find_embedded(dede61_data_files, "speech/nucleus_durations.data");

@@ -468,7 +468,7 @@ std::map<std::string, int> table_rows(const std::string& file) {
   return rows;
 }
 
-// Each vowel table holds its base row, one row per context of the Parts'
+// Each vowel table holds its base row, one row per context of the design's
 // chains that changes a target (a row that only stops a chain is none; o's
 // rhotic rows with their three alternatives are one each) and its
 // unstressed row: a 1 + 9 + 14 + 1, o 1 + 9 + 11 + 1, i 1 + 5 + 5 + 1,
