@@ -103,7 +103,13 @@ bool question(const std::string& type) { return type == "?" || type == "wh?" || 
 
 // Recorded on 2026-12-30 on the 138 sentences (58 of them stress-marked):
 // 33 of 46 breaks right (71.7%), 164 of 179 phrase types (91.6%), 17 of
-// 22 question kinds (77.3%), 139 of 317 words' stress classes (43.8%).
+// 22 question kinds (77.3%), 139 of 317 words' stress classes (43.8%),
+// 295 of 317 words stressed or not as the table has them (93.1%). The
+// program's scale has no level of its own for a function word: the
+// category dictionary puts them at -1, where the destressing rules also
+// put titles, so the three classes mostly part where the scale does not
+// (98 of the 178 misses are function words read at -1); whether a word
+// keeps its accent is the figure a listener hears.
 // The aims are 85% for the breaks, 95% for the phrase types and the
 // question kinds, 90% for the stress classes; raise these when the rules
 // get better. The accentual-phrase boundaries are not measured yet: the
@@ -112,6 +118,7 @@ constexpr double kRecordedBreakShare = 33.0 / 46;
 constexpr double kRecordedTypeShare = 164.0 / 179;
 constexpr double kRecordedQuestionShare = 17.0 / 22;
 constexpr double kRecordedStressShare = 139.0 / 317;
+constexpr double kRecordedAccentedShare = 295.0 / 317;
 
 // Both sides are aligned by their letters alone: the words of the table
 // and of the program are each laid end to end as one string of lower-case
@@ -134,7 +141,7 @@ TEST_F(FrenchPhrasingFigures, SharesOfRightBreaksTypesAndStressHoldTheirRecord) 
   const std::vector<Sentence> table = marked_sentences();
   ASSERT_GE(table.size(), 100u);
   int breaks_right = 0, breaks_counted = 0, types = 0, types_right = 0, questions = 0, questions_right = 0;
-  int words = 0, words_right = 0, marked = 0;
+  int words = 0, words_right = 0, accented_right = 0, marked = 0;
   std::string misses;
   for (const Sentence& s : table) {
     std::string expected;
@@ -197,6 +204,7 @@ TEST_F(FrenchPhrasingFigures, SharesOfRightBreaksTypesAndStressHoldTheirRecord) 
       }
       ++words;
       words_right += cls == w.cls;
+      accented_right += (cls == 's') == (w.cls == 's') && cls != '-';
       if (cls != w.cls)
         misses += std::string("  stress ") + w.cls + " read " + cls + ": " + w.letters + "   (" + s.text + ")\n";
       from = to;
@@ -207,15 +215,18 @@ TEST_F(FrenchPhrasingFigures, SharesOfRightBreaksTypesAndStressHoldTheirRecord) 
   const double type_share = static_cast<double>(types_right) / types;
   const double question_share = static_cast<double>(questions_right) / questions;
   const double stress_share = static_cast<double>(words_right) / words;
+  const double accented_share = static_cast<double>(accented_right) / words;
   std::printf("breaks right: %d of %d (%.1f%%)\n", breaks_right, breaks_counted, 100 * break_share);
   std::printf("phrase types right: %d of %d (%.1f%%); question kinds %d of %d (%.1f%%)\n", types_right, types,
               100 * type_share, questions_right, questions, 100 * question_share);
   std::printf("stress classes right: %d of %d words (%.1f%%)\n", words_right, words, 100 * stress_share);
+  std::printf("stressed or not right: %d of %d words (%.1f%%)\n", accented_right, words, 100 * accented_share);
   std::printf("misses:\n%s", misses.c_str());
   EXPECT_GE(break_share, kRecordedBreakShare - 0.01);
   EXPECT_GE(type_share, kRecordedTypeShare - 0.01);
   EXPECT_GE(question_share, kRecordedQuestionShare - 0.01);
   EXPECT_GE(stress_share, kRecordedStressShare - 0.01);
+  EXPECT_GE(accented_share, kRecordedAccentedShare - 0.01);
 }
 
 }  // namespace
