@@ -112,7 +112,8 @@ TEST_F(FrenchPhrases, PunctuationQuestionsAndCommasGiveEachPhraseItsTypeAndTones
        "[bonjour] ./none/h/hb [madame] ,/none/l/hb [vous allez bien] ?/none/h/hb"},
       {"Bonjour, mon ami, vous allez bien ?",
        "[bonjour] ./none/h/hb [mon ami] ,/none/l/hb [vous allez bien] ?/none/h/hb"},
-      {"O\xf9 vas-tu, Marie ?", "[o\xf9 vas tu] ./none/h/hb [marie] ?/none/l/hb"},
+      // A question opened by o\xf9 is a wh-question to its end.
+      {"O\xf9 vas-tu, Marie ?", "[o\xf9 vas tu] ./none/h/hb [marie] wh?/none/l/hb"},
       // A name in a list of names is no vocative; the first stretch of an
       // utterance is never a special phrase.
       {"Il a vu Paul, Marie, Jean, et Luc.",
