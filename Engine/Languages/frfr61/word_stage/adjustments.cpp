@@ -3,6 +3,7 @@
 // syllable, and a high vowel before a vowel made a glide.
 #include <vector>
 
+#include "Engine/Languages/frfr61/word_stage/letter_reads.h"
 #include "Engine/Languages/frfr61/word_stage/word_stage.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 
@@ -30,37 +31,10 @@ struct Around {
   }
   uint32_t before_of(uint32_t t) const { return t == 0 ? 0 : phone_left(rvm::tok_left(t)); }
   uint32_t after_of(uint32_t t) const { return t == 0 ? 0 : phone_right(rvm::tok_right(t)); }
-  // The letters just left of a mark (reading order) and from a mark on.
-  std::vector<int> letters_left(uint32_t mark, int n) const {
-    std::vector<int> out;
-    uint32_t x = r.context(mark, inp, rvm::Dir::left);
-    for (int k = 0; k < n && x != 0; ++k) {
-      const uint32_t t = r.next_token(x, inp, rvm::Dir::left);
-      if (t == 0) break;
-      out.insert(out.begin(), r.token_name(t, inp));
-      x = rvm::tok_left(t);
-    }
-    return out;
-  }
-  std::vector<int> letters_right(uint32_t mark, int n) const {
-    std::vector<int> out;
-    uint32_t x = r.context(mark, inp);
-    for (int k = 0; k < n && x != 0; ++k) {
-      const uint32_t t = r.next_token(x, inp);
-      if (t == 0) break;
-      out.push_back(r.token_name(t, inp));
-      x = rvm::tok_right(t);
-    }
-    return out;
-  }
+  std::vector<int> letters_left(uint32_t mark, int n) const { return word_stage::letters_left(r, inp, mark, n); }
+  std::vector<int> letters_right(uint32_t mark, int n) const { return word_stage::letters_right(r, inp, mark, n); }
 };
 
-bool spell(const std::vector<int>& l, const Text& t) {
-  if (l.size() != static_cast<std::size_t>(t.count)) return false;
-  for (int k = 0; k < t.count; ++k)
-    if (l[static_cast<std::size_t>(k)] != t.data()[k]) return false;
-  return true;
-}
 bool named(const rvm::Rule& r, uint32_t t, const Text& one) { return t != 0 && r.token_named(t, one); }
 
 #define ADJUST_PHONES_USES(X)                   \

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Languages/frfr61/word_stage/letter_reads.h"
 #include "Engine/Languages/frfr61/word_stage/word_stage.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/rules/rvm_values.h"
@@ -134,28 +135,6 @@ bool generate_diaphones(rvm::Rule& r, const GenerateDiaphonesUses& u) {
   return true;
 }
 
-// The letters of the input stream just left of a mark, in reading order
-// (at most n, fewer at the chart's start).
-std::vector<int> letters_before(const rvm::Rule& r, int32_t inp, uint32_t mark, int n) {
-  std::vector<int> out(static_cast<std::size_t>(n), -1);
-  uint32_t x = r.context(mark, inp, rvm::Dir::left);
-  for (int k = n - 1; k >= 0 && x != 0; --k) {
-    const uint32_t t = r.next_token(x, inp, rvm::Dir::left);
-    if (t == 0) break;
-    out[static_cast<std::size_t>(k)] = r.token_name(t, inp);
-    x = rvm::tok_left(t);
-  }
-  return out;
-}
-
-// Whether the letters from place `at` of a row spell a literal.
-bool spells(const std::vector<int>& letters, std::size_t at, const Text& t) {
-  if (at + static_cast<std::size_t>(t.count) > letters.size()) return false;
-  for (int k = 0; k < t.count; ++k)
-    if (letters[at + static_cast<std::size_t>(k)] != t.data()[k]) return false;
-  return true;
-}
-
 #define REDUCE_DUPLICATE_CONS_USES(X)                  \
   X(Stream, inp, "inp")                                \
   X(Stream, phone, "phone")                            \
@@ -184,14 +163,14 @@ bool reduce_duplicate_cons(rvm::Rule& r, const ReduceDuplicateConsUses& u, PtrVa
   if (before == 0 || r.token_name(before, u.phone) != r.token_name(last, u.phone)) return true;
   const uint32_t word = r.token_after(u.word_start.get(r), u.word);
   if (r.token_is(word, u.verb)) {
-    const int n = u.doubled.count + std::max(u.five.count, u.pair.count + 1);
-    const std::vector<int> l = letters_before(r, u.inp, next.get(), n);
-    const std::size_t two = l.size() - static_cast<std::size_t>(u.doubled.count);
-    if (spells(l, two, u.doubled)) {
-      if (spells(l, two - static_cast<std::size_t>(u.five.count), u.five)) return true;
-      const std::size_t p = two - static_cast<std::size_t>(u.pair.count);
-      if (spells(l, p, u.pair) && (spells(l, p - 1, u.c_letter) || spells(l, p - 1, u.m_letter))) return true;
-    }
+    const std::size_t two = static_cast<std::size_t>(u.doubled.count);
+    const std::size_t pair = two + static_cast<std::size_t>(u.pair.count);
+    const std::vector<int> l =
+        letters_left(r, u.inp, next.get(), static_cast<int>(std::max(two + u.five.count, pair + 1)));
+    if (ends_with(l, u.doubled) &&
+        (ends_with(l, u.five, two) ||
+         (ends_with(l, u.pair, two) && (ends_with(l, u.c_letter, pair) || ends_with(l, u.m_letter, pair)))))
+      return true;
   }
   r.call(u.delete_left, cur, next);
   return true;
@@ -263,9 +242,9 @@ bool is_liaison_con(rvm::Rule& r, const IsLiaisonConUses& u) {
   if (r.token_is(word, u.prenom)) return true;
   if (r.in_set(u.prenominal, u.inp, u.root_start, u.root_end))
     return r.mark(u.prenom, u.word_start, u.word_end) || true;
-  const std::vector<int> l = letters_before(r, u.inp, u.root_end.get(r), 2);
-  if (spells(l, 1, u.d_letter) && !spells(l, 0, u.r_letter)) return true;
-  return spells(l, 1, u.t_letter);
+  const std::vector<int> l = letters_left(r, u.inp, u.root_end.get(r), 2);
+  if (ends_with(l, u.d_letter) && !ends_with(l, u.r_letter, 1)) return true;
+  return ends_with(l, u.t_letter);
 }
 
 }  // namespace

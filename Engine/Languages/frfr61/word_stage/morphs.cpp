@@ -4,6 +4,7 @@
 // letter walk converts.
 #include <vector>
 
+#include "Engine/Languages/frfr61/word_stage/letter_reads.h"
 #include "Engine/Languages/frfr61/word_stage/word_stage.h"
 #include "Engine/Languages/frfr61/word_stage/liaison_con.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
@@ -125,12 +126,11 @@ bool insert_suffix(rvm::Rule& r, const InsertSuffixUses& u, PtrVar pos) {
 }
 
 // The letters of the input stream just left of a mark, in reading order
-// (at most n, fewer when the root's start comes first), the marks before
-// each and the letters' tokens.
+// (at most n, fewer when the root's start comes first) and the marks
+// before each.
 struct Tail {
   std::vector<int> name;
   std::vector<uint32_t> before;
-  std::vector<uint32_t> token;
 };
 Tail tail(const rvm::Rule& r, int32_t inp, uint32_t mark, uint32_t start, int n) {
   Tail t;
@@ -140,20 +140,12 @@ Tail tail(const rvm::Rule& r, int32_t inp, uint32_t mark, uint32_t start, int n)
     const uint32_t tok = r.next_token(x, inp, rvm::Dir::left);
     if (tok == 0) break;
     t.name.insert(t.name.begin(), r.token_name(tok, inp));
-    t.token.insert(t.token.begin(), tok);
     t.before.insert(t.before.begin(), rvm::tok_left(tok));
     x = rvm::tok_left(tok);
   }
   return t;
 }
-bool ends_with(const Tail& t, const Text& lit, std::size_t skip = 0) {
-  const std::size_t n = static_cast<std::size_t>(lit.count);
-  if (t.name.size() < n + skip) return false;
-  const std::size_t at = t.name.size() - skip - n;
-  for (std::size_t k = 0; k < n; ++k)
-    if (t.name[at + k] != lit.data()[k]) return false;
-  return true;
-}
+bool ends_with(const Tail& t, const Text& lit, std::size_t skip = 0) { return word_stage::ends_with(t.name, lit, skip); }
 
 #define STRIP_S_USES(X)                              \
   X(Stream, inp, "inp")                              \

@@ -138,7 +138,7 @@ TEST_F(WordStage, AnEncliticThenAProcliticPullThePositionOverTheNextWord) {
   EXPECT_EQ(cell_ptr(0), end(2));
 }
 
-TEST_F(WordStage, TheClitcVowelComesOnlyBeforeAConsonant) {
+TEST_F(WordStage, TheCliticVowelComesOnlyBeforeAConsonant) {
   word("je aime");
   phones(0, {{2, "Z"}});
   phones(1, {{1, "E"}, {3, "m"}});
@@ -171,6 +171,21 @@ TEST_F(WordStage, APhoneticWordAndAWordWithARootKeepTheirPhones) {
   ASSERT_TRUE(ok(run("symbolic_rules")));
   EXPECT_EQ(global("word_in_dict"), 1);
   EXPECT_EQ(phone_text(), "S a");
+  // The same phones on a word no dictionary holds go through the walk and
+  // the adjustments (its medial e goes), under the default root morph;
+  // given phonetically, they stay.
+  const std::vector<std::pair<int, std::string>> samedi = {{1, "s"}, {1, "a"}, {1, "m"}, {1, "oe"}, {1, "d"}, {1, "i"}};
+  word("samedi");
+  phones(0, samedi);
+  run_quietly("symbolic_rules");
+  EXPECT_EQ(global("word_in_dict"), 0);
+  EXPECT_EQ(morphs(), "root");
+  EXPECT_EQ(phone_text(), "s a m d i");
+  word("samedi");
+  phones(0, samedi);
+  set_global("word_is_spr", 1);
+  run_quietly("symbolic_rules");
+  EXPECT_EQ(phone_text(), "s a m oe d i");
 }
 
 // --- The letter walk ----------------------------------------------------
