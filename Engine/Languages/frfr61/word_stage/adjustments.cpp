@@ -65,7 +65,8 @@ bool adjust_phones(rvm::Rule& r, const AdjustPhonesUses& u) {
     after.set(r, at);
     const uint32_t prev = r.next_token(before.get(), u.phone, rvm::Dir::left);
     const bool at_start = r.only_marks_between(start, before.get(), u.phone);
-    if (!r.call(u.oe_deletion, before, after) && !r.call(u.mid_vowels, before, after)) r.call(u.gliding, before, after);
+    if (!r.call(u.oe_deletion, before, after) && !r.call(u.mid_vowels, before, after))
+      r.call(u.gliding, before, after);
     if (at_start || prev == 0) break;
     at = rvm::tok_right(prev);
   }
@@ -112,7 +113,8 @@ bool word_medial_oe_deletion(rvm::Rule& r, const OeDeletionUses& u, PtrVar befor
   if (!vowel_left && !(l1 != 0 && r.token_is(l2, u.vowel))) return false;
   // The vowel is the rule's business from here on.
   if (r.token_is(l1, u.consonant)) {
-    const PtrVar from = r.ptr_local(u.word_start.get(r)), to = r.ptr_local(r.context(rvm::tok_left(l1), u.inp, rvm::Dir::left));
+    const PtrVar from = r.ptr_local(u.word_start.get(r));
+    const PtrVar to = r.ptr_local(r.context(rvm::tok_left(l1), u.inp, rvm::Dir::left));
     if (r.in_set(u.kept_after, u.inp, from, to)) return true;
   }
   const uint32_t r1 = a.after_of(v), r2 = a.after_of(r1), r3 = a.after_of(r2);
@@ -232,8 +234,9 @@ bool mid_vowel_alternations(rvm::Rule& r, const MidVowelAlternationsUses& u, Ptr
   }
   if (named(r, v, u.mid_c)) {
     const uint32_t first = r.next_token(r.context(before.get(), u.inp), u.inp);
-    const bool o_letter = spell(a.letters_right(before.get(), 1), u.o_letter) ||
-                          (r.token_is(first, u.consonant_letter) && spell(a.letters_right(rvm::tok_right(first), 1), u.o_letter));
+    const bool o_letter =
+        spell(a.letters_right(before.get(), 1), u.o_letter) ||
+        (r.token_is(first, u.consonant_letter) && spell(a.letters_right(rvm::tok_right(first), 1), u.o_letter));
     if (!o_letter) return true;
     if (named(r, a.after_of(v), u.closing)) {
       if (!spell(a.letters_left(before.get(), 4), u.kept_4)) replace(u.repl_c);
@@ -284,11 +287,13 @@ RVM_USES(HighVowelGlidingUses, HIGH_VOWEL_GLIDING_USES);
 bool high_vowel_gliding(rvm::Rule& r, const HighVowelGlidingUses& u, PtrVar before, PtrVar after) {
   const Around a{r, u.phone, u.inp, u.morph};
   const uint32_t v = a.phone_right(before.get());
-  const bool i = named(r, v, u.high_1), y = !i && named(r, v, u.high_2), w = !i && !y && named(r, v, u.high_3);
-  if (!i && !y && !w) return false;
+  const bool vowel_i = named(r, v, u.high_1), vowel_y = !vowel_i && named(r, v, u.high_2);
+  const bool vowel_u = !vowel_i && !vowel_y && named(r, v, u.high_3);
+  if (!vowel_i && !vowel_y && !vowel_u) return false;
   const uint32_t next = a.after_of(v);
   if (!r.token_is(next, u.vowel) || r.token_is(next, u.schwa)) return true;
-  if (spell(a.letters_left(after.get(), 1), u.i_letter) && spell(a.letters_right(after.get(), 1), u.h_letter)) return true;
+  if (spell(a.letters_left(after.get(), 1), u.i_letter) && spell(a.letters_right(after.get(), 1), u.h_letter))
+    return true;
   if (r.in_set(u.hiatus, u.inp, u.word_start, u.word_end)) return true;
   auto replace = [&](const Text& by) {
     r.insert(by, before, after);
@@ -297,11 +302,11 @@ bool high_vowel_gliding(rvm::Rule& r, const HighVowelGlidingUses& u, PtrVar befo
   const uint32_t l1 = a.before_of(v), l2 = a.before_of(l1);
   const bool liquid = named(r, l1, u.cluster_1) || named(r, l1, u.cluster_2);
   if (liquid && l2 != 0 && (r.token_is(l2, u.stop) || (r.token_is(l2, u.fricative) && !r.token_is(l2, u.r_phone)))) {
-    if (r.token_name(l2, u.phone) == u.cluster_pair.data()[0] && r.token_name(l1, u.phone) == u.cluster_pair.data()[1] &&
-        (y || w))
+    if (r.token_name(l2, u.phone) == u.cluster_pair.data()[0] &&
+        r.token_name(l1, u.phone) == u.cluster_pair.data()[1] && (vowel_y || vowel_u))
       return true;
-    if (y && r.token_is(next, u.high)) return replace(u.glide_3);
-    if (i) return replace(u.high_1_pair);
+    if (vowel_y && r.token_is(next, u.high)) return replace(u.glide_3);
+    if (vowel_i) return replace(u.high_1_pair);
     return true;
   }
   if (r.token_is(l1, u.glide)) return true;
@@ -310,7 +315,7 @@ bool high_vowel_gliding(rvm::Rule& r, const HighVowelGlidingUses& u, PtrVar befo
   if (spell(a.letters_left(before.get(), 3), u.prefix_2) && begins_root(r, u.inp, start, before.get(), 3) &&
       spell(a.letters_right(before.get(), 1), u.y_letter))
     return true;
-  return replace(i ? u.glide_1 : w ? u.glide_2 : u.glide_3);
+  return replace(vowel_i ? u.glide_1 : vowel_u ? u.glide_2 : u.glide_3);
 }
 
 }  // namespace

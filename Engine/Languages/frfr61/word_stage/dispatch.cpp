@@ -100,8 +100,16 @@ bool generate_diaphones(rvm::Rule& r, const GenerateDiaphonesUses& u) {
   const PtrVar cur = r.ptr_local(r.before_token(u.root_start.get(r), u.inp));
   const PtrVar next = r.ptr_local();
   const PtrVar limit = r.ptr_local(r.before_token(u.root_end.get(r), u.inp));
-  const rvm::use::Rule* const vowel_rules[] = {&u.a_rules, &u.a_rules, &u.a_rules, &u.e_rules, &u.e_acute_rules, &u.accented_e_rules, &u.accented_e_rules, &u.accented_e_rules, &u.i_rules, &u.i_rules, &u.i_rules, &u.o_rules, &u.o_circ_rules, &u.u_rules, &u.u_rules, &u.u_rules, &u.u_rules};
-  const rvm::use::Rule* const consonant_rules[] = {&u.b_rules, &u.c_rules, &u.cedille_rules, &u.d_rules, &u.f_rules, &u.g_rules, &u.h_rules, &u.j_rules, &u.k_rules, &u.l_rules, &u.m_rules, &u.n_rules, &u.p_rules, &u.q_rules, &u.r_rules, &u.s_rules, &u.t_rules, &u.v_rules, &u.w_rules, &u.x_rules, &u.y_rules, &u.z_rules};
+  const rvm::use::Rule* const vowel_rules[] = {
+      &u.a_rules, &u.a_rules, &u.a_rules, &u.e_rules, &u.e_acute_rules, &u.accented_e_rules, &u.accented_e_rules,
+      &u.accented_e_rules, &u.i_rules, &u.i_rules, &u.i_rules, &u.o_rules, &u.o_circ_rules, &u.u_rules, &u.u_rules,
+      &u.u_rules, &u.u_rules
+  };
+  const rvm::use::Rule* const consonant_rules[] = {
+      &u.b_rules, &u.c_rules, &u.cedille_rules, &u.d_rules, &u.f_rules, &u.g_rules, &u.h_rules, &u.j_rules,
+      &u.k_rules, &u.l_rules, &u.m_rules, &u.n_rules, &u.p_rules, &u.q_rules, &u.r_rules, &u.s_rules, &u.t_rules,
+      &u.v_rules, &u.w_rules, &u.x_rules, &u.y_rules, &u.z_rules
+  };
   auto dispatch = [&](const rvm::use::Texts& letters, const rvm::use::Rule* const* rules) {
     std::size_t k = 0;
     for (const Text& letter : letters) {
@@ -263,7 +271,9 @@ int32_t kavro61_french_next_letter(void* instance, uint32_t* pos, int32_t direct
     if (std::string_view(d->fields[f].name) == "character_type") character_type = static_cast<int>(f);
   }
   if (name < 0 || character_type < 0) return -1;
-  auto neighbour = [&](uint32_t x) { return direction == 0 ? rvm::right(instance, x, inp) : rvm::left(instance, x, inp); };
+  auto neighbour = [&](uint32_t x) {
+    return direction == 0 ? rvm::right(instance, x, inp) : rvm::left(instance, x, inp);
+  };
   uint32_t x = neighbour(*pos);
   for (int steps = 0; rvm::is_mark(x); ++steps) {
     if (steps >= 64) return -1;

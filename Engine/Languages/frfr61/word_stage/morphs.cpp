@@ -145,7 +145,9 @@ Tail tail(const rvm::Rule& r, int32_t inp, uint32_t mark, uint32_t start, int n)
   }
   return t;
 }
-bool ends_with(const Tail& t, const Text& lit, std::size_t skip = 0) { return word_stage::ends_with(t.name, lit, skip); }
+bool ends_with(const Tail& t, const Text& lit, std::size_t skip = 0) {
+  return word_stage::ends_with(t.name, lit, skip);
+}
 
 #define STRIP_S_USES(X)                              \
   X(Stream, inp, "inp")                              \

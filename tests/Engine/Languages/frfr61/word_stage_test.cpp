@@ -75,7 +75,8 @@ class WordStage : public frfr61_test::WordChart {
   }
   std::string morphs() const {
     std::string out;
-    for (int32_t v : names("morph")) out += std::string(out.empty() ? "" : " ") + streams()[stream("morph")].fields[0].value_names[v];
+    for (int32_t v : names("morph"))
+      out += std::string(out.empty() ? "" : " ") + streams()[stream("morph")].fields[0].value_names[v];
     return out;
   }
   uint32_t cell_ptr(int i) const { return pvv::load<uint32_t>(cells_ + 8 * i, 4); }
@@ -225,7 +226,8 @@ TEST_F(WordStage, ADoubledConsonantIsOnePhoneButInAVerbsLongFutureR) {
   for (const auto& c : cases) {
     word(c.word);
     phones(0, c.phones);
-    ASSERT_TRUE(ok(run("reduce_duplicate_cons", ptr_cell(0, after(c.doubled_at)), ptr_cell(1, after(c.doubled_at + 1)))));
+    const uint32_t cur = ptr_cell(0, after(c.doubled_at)), next = ptr_cell(1, after(c.doubled_at + 1));
+    ASSERT_TRUE(ok(run("reduce_duplicate_cons", cur, next)));
     EXPECT_EQ(phone_text(), c.after) << c.word;
   }
 }
