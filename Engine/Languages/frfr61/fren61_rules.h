@@ -20,6 +20,7 @@
 #include "Engine/Languages/common/frame/frame_rules.h"
 #include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Languages/common/phrasing/phrasing_rules.h"
+#include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/common/words/words_rules.h"
@@ -47,6 +48,7 @@
 #include "Engine/Languages/frfr61/phrasing/phrasing.h"
 #include "Engine/Languages/frfr61/printouts/printouts.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
+#include "Engine/Languages/frfr61/word_stage/word_stage.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 // Leaves out a row of the other French program.
@@ -97,8 +99,8 @@
   X(shared, next_phone_is_vowel, ::frfr61::phonetic::next_phone_is_vowel_rule) /* run: text module */ \
   X(shared, fren_phnol_rules, ::frfr61::frame::fren_phnol_rules_rule) /* run: text module */ \
   X(shared, word_level_rules, ::lang_common::words::french_form::word_level_rules_rule) /* run: text module (bound from German) */ \
-  X(todo, symbolic_rules, -) /* words (the category and letter-to-sound issues) */ \
-  X(todo, init_tm_vars, -) /* run: text module (the letter-to-sound issue) */ \
+  X(shared, symbolic_rules, ::frfr61::word_stage::symbolic_rules_rule) /* words: the word's pipeline */ \
+  X(shared, init_tm_vars, ::frfr61::word_stage::init_tm_vars_rule) /* run: text module */ \
   X(todo, pre_syll_phonology, -) /* run: text module (the letter-to-sound issue) */ \
   X(todo, phrase_level_rules, -) /* run: text module (the phrase-level issue) */ \
   X(shared, process_input, ::lang_common::text::process_input_rule) /* run: sentence loop (bound from US English) */ \
@@ -183,7 +185,7 @@
   X(shared, delete_invalid_SPR, ::lang_common::annotations::delete_invalid_SPR_rule) /* phonetic (bound from US English) */ \
   X(shared, user_rootdict, ::lang_common::words::german_form::user_rootdict_rule) /* phonetic (bound from German) */ \
   X(shared, insert_userdict_root, ::lang_common::words::german_form::insert_userdict_root_rule) /* phonetic: a spelled user root (bound from German) */ \
-  X(todo, internal_dict_lookup, -) /* words: the built-in dictionaries of a spelled user root (the letter-to-sound issue) */ \
+  X(shared, internal_dict_lookup, ::frfr61::word_stage::internal_dict_lookup_rule) /* words: the built-in dictionaries of a spelled user root */ \
   X(shared, gettok, ::lang_common::text::gettok_rule) /* text: dispatch */ \
   X(shared, get_indices, ::lang_common::text::get_indices_rule) /* text: dispatch (bound from US English) */ \
   X(shared, insert_char_count, ::lang_common::text::insert_char_count_rule) /* text: dispatch (bound from US English) */ \
@@ -538,5 +540,66 @@
   X(shared, find_unpuncted_phrases, (::lang_common::phrasing::find_unpuncted_phrases_rule)) /* phrasing: breaks (bound from US English) */ \
   X(shared, mark_potential_phrase_breaks, (::lang_common::phrasing::french_form::mark_potential_phrase_breaks_rule)) /* phrasing: breaks (bound from US English) */ \
   X(shared, inside_orig_inp_token, (::lang_common::phrasing::inside_orig_inp_token_rule)) /* phrasing: breaks (bound from US English) */ \
+  X(shared, fren_symbolic_rules, ::frfr61::word_stage::fren_symbolic_rules_rule) /* words: the word's pipeline */ \
+  X(shared, init_fren_word_vars, ::frfr61::word_stage::init_fren_word_vars_rule) /* words: the word's pipeline */ \
+  X(shared, init_fren_tm_vars, ::frfr61::word_stage::init_fren_tm_vars_rule) /* words: the word's pipeline */ \
+  X(shared, get_word_after_2_clitics, ::frfr61::word_stage::get_word_after_2_clitics_rule) /* words: the word's pipeline */ \
+  X(shared, insert_clitic_vowel, ::frfr61::word_stage::insert_clitic_vowel_rule) /* words: the word's pipeline */ \
+  X(shared, generate_diaphones, ::frfr61::word_stage::generate_diaphones_rule) /* words: the letter walk */ \
+  X(shared, reduce_duplicate_cons, ::frfr61::word_stage::reduce_duplicate_cons_rule) /* words: the letter walk */ \
+  X(shared, is_nasal_vow, ::frfr61::word_stage::is_nasal_vow_rule) /* words: the letter walk */ \
+  X(shared, is_liaison_con, ::frfr61::word_stage::is_liaison_con_rule) /* words: the letter walk */ \
+  X(shared, break_into_morphs, ::frfr61::word_stage::break_into_morphs_rule) /* words: morphs and lookups */ \
+  X(shared, strip_s, ::frfr61::word_stage::strip_s_rule) /* words: morphs and lookups */ \
+  X(shared, strip_ment, ::frfr61::word_stage::strip_ment_rule) /* words: morphs and lookups */ \
+  X(shared, insert_suffix, ::frfr61::word_stage::insert_suffix_rule) /* words: morphs and lookups */ \
+  X(shared, fren_words_dict_lookup, ::frfr61::word_stage::fren_words_dict_lookup_rule) /* words: morphs and lookups */ \
+  X(shared, fren_roots_dict_lookup, ::frfr61::word_stage::fren_roots_dict_lookup_rule) /* words: morphs and lookups */ \
+  X(shared, insert_dict_root, ::frfr61::word_stage::insert_dict_root_rule) /* words: morphs and lookups */ \
+  X(shared, adjust_phones, ::frfr61::word_stage::adjust_phones_rule) /* words: vowel adjustments */ \
+  X(shared, word_medial_oe_deletion, ::frfr61::word_stage::word_medial_oe_deletion_rule) /* words: vowel adjustments */ \
+  FRFR(shared, mid_vowel_alternations, ::frfr61::word_stage::mid_vowel_alternations_rule) /* words: vowel adjustments */ \
+  X(shared, open_final_syll, ::frfr61::word_stage::open_final_syll_rule) /* words: vowel adjustments */ \
+  X(shared, high_vowel_gliding, ::frfr61::word_stage::high_vowel_gliding_rule) /* words: vowel adjustments */ \
+  X(shared, first_root_vow, ::lang_common::frame::first_root_vow_rule) /* words: letter rules (bound from US English) */ \
+  X(shared, setdur, ::lang_common::frame::setdur_rule) /* speech: durations (bound from US English) */ \
+  X(shared, insert_zero_sylls, ::lang_common::frame::insert_zero_sylls_rule) /* speech: syllables (bound from US English) */ \
+  X(shared, delete_phone_from_left, ::lang_common::speech::delete_phone_from_left_rule) /* words: phone deletion (bound from US English) */ \
+  X(shared, delete_phone_from_right, ::lang_common::speech::delete_phone_from_right_rule) /* words: phone deletion (bound from US English) */ \
+  X(todo, e_rules, -) /* words: letter rules (W3) */ \
+  X(todo, e_acute_rules, -) /* words: letter rules (W3) */ \
+  X(todo, accented_e_rules, -) /* words: letter rules (W3) */ \
+  X(todo, s_rules, -) /* words: letter rules (W3) */ \
+  X(todo, t_rules, -) /* words: letter rules (W3) */ \
+  X(todo, x_rules, -) /* words: letter rules (W3) */ \
+  X(todo, a_rules, -) /* words: letter rules (W4) */ \
+  X(todo, i_rules, -) /* words: letter rules (W4) */ \
+  X(todo, y_rules, -) /* words: letter rules (W4) */ \
+  X(todo, o_rules, -) /* words: letter rules (W4) */ \
+  X(todo, o_circ_rules, -) /* words: letter rules (W4) */ \
+  X(todo, u_rules, -) /* words: letter rules (W4) */ \
+  X(todo, b_rules, -) /* words: letter rules (W5) */ \
+  X(todo, c_rules, -) /* words: letter rules (W5) */ \
+  X(todo, cedille_rules, -) /* words: letter rules (W5) */ \
+  X(todo, d_rules, -) /* words: letter rules (W5) */ \
+  X(todo, f_rules, -) /* words: letter rules (W5) */ \
+  X(todo, g_rules, -) /* words: letter rules (W5) */ \
+  X(todo, h_rules, -) /* words: letter rules (W5) */ \
+  X(todo, j_rules, -) /* words: letter rules (W5) */ \
+  X(todo, k_rules, -) /* words: letter rules (W5) */ \
+  X(todo, l_rules, -) /* words: letter rules (W5) */ \
+  X(todo, m_rules, -) /* words: letter rules (W5) */ \
+  X(todo, n_rules, -) /* words: letter rules (W5) */ \
+  X(todo, p_rules, -) /* words: letter rules (W5) */ \
+  X(todo, q_rules, -) /* words: letter rules (W5) */ \
+  X(todo, r_rules, -) /* words: letter rules (W5) */ \
+  X(todo, v_rules, -) /* words: letter rules (W5) */ \
+  X(todo, w_rules, -) /* words: letter rules (W5) */ \
+  X(todo, z_rules, -) /* words: letter rules (W5) */ \
+  X(todo, fren_words, -) /* words: dictionaries (W2) */ \
+  X(todo, fren_pnames, -) /* words: dictionaries (W2) */ \
+  X(todo, fren_homog_words, -) /* words: dictionaries (W2) */ \
+  X(todo, fren_roots, -) /* words: dictionaries (W2) */ \
+  X(todo, fren_homog_roots, -) /* words: dictionaries (W2) */ \
   X(shared, assign_unpuncted_phr_vals, ::lang_common::phrasing::assign_unpuncted_phr_vals_rule) /* phrasing: breaks (bound from German) */ \
   /* the list ends here */

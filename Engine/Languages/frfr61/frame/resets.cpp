@@ -38,11 +38,23 @@ bool reset_fren_sent_vars(rvm::Rule& r, const ResetFrenUses& u) {
   return true;
 }
 
-#define SYMBOLIC_USES(X) X(Short, spr, "word_is_spr")
+#define SYMBOLIC_USES(X)                         \
+  X(Short, spr, "word_is_spr")                   \
+  X(Short, language, "language")                 \
+  X(Short, french, "lang_french")                \
+  X(Ptr, origin, "sentence_origin")              \
+  X(Ptr, word_first, "word_stage_first")         \
+  X(Ptr, phnol_first, "phnol_first")             \
+  X(Ptr, phrase_first, "phrase_stage_first")
 RVM_USES(SymbolicUses, SYMBOLIC_USES);
 
+// The passes of the text module start at the sentence's start (the
+// phonology pass in French alone); the word stage moves their ends.
 bool init_symbolic_vars(rvm::Rule& r, const SymbolicUses& u) {
   u.spr.set(r, int16_t{0});
+  u.word_first.set(r, u.origin.get(r));
+  if (u.language.get(r) == u.french.get(r)) u.phnol_first.set(r, u.origin.get(r));
+  u.phrase_first.set(r, u.origin.get(r));
   return true;
 }
 
@@ -159,8 +171,11 @@ RVM_USES(RunUses, RUN_USES);
 // The text stage of a sentence: the word level, the French phonology pass
 // (French is in force in both French programs; a program of another
 // language binding the body skips it), the phrase level. A stage that
-// fails does not stop the next.
-bool run_text_module(rvm::Rule& r, const RunUses& u, rvm::ShortVar p) {
+// fails does not stop the next. The shared sentence loop runs it with no
+// argument, and a rule whose argument is missing would not run at all: the
+// stages are handed 0, their integer, which none of them reads.
+bool run_text_module(rvm::Rule& r, const RunUses& u) {
+  const rvm::ShortVar p = r.short_local(0);
   r.test([&] { return r.call(u.init_tm, p); });
   r.test([&] { return r.call(u.words, p, u.word_first, u.word_last); });
   if (u.language.get(r) == u.french.get(r)) r.test([&] { return r.call(u.phonology, p, u.phnol_first, u.phnol_last); });
