@@ -12,16 +12,6 @@ namespace {
 using rvm::PtrVar;
 using Text = rvm::use::Text;
 
-#define E_MARKS(X)                         \
-  X(Stream, inp, "inp")                    \
-  X(Stream, phone, "phone")                \
-  X(Value, vow, "inp.letter_type=vow")     \
-  X(Value, con, "inp.letter_type=con")     \
-  X(Ptr, root_start, "root_start_ptr")     \
-  X(Ptr, root_end, "root_end_ptr")         \
-  X(Ptr, word_start, "cur_word_start")     \
-  X(Ptr, word_end, "cur_word_end")
-
 #define ACCENTED_E_USES(X) X(Stream, inp, "inp") X(Text, PB, "letter_rules.PB")
 RVM_USES(AccentedEUses, ACCENTED_E_USES);
 
@@ -32,7 +22,7 @@ bool accented_e_rules(rvm::Rule& r, const AccentedEUses& u, PtrVar cur, PtrVar n
 }
 
 #define E_ACUTE_USES(X)               \
-  E_MARKS(X)                          \
+  FRFR61_LETTER_MARKS(X)                          \
   X(Text, PA, "letter_rules.PA")      \
   X(Text, PB, "letter_rules.PB")      \
   X(Text, M21, "e_rules.M21")         \
@@ -98,7 +88,7 @@ bool final_er_pronounced_oer(rvm::Rule& r, const ErOerUses& u, PtrVar cur, PtrVa
 }
 
 #define ER_USES(X)                                \
-  E_MARKS(X)                                      \
+  FRFR61_LETTER_MARKS(X)                                      \
   X(Fences, fence, "letter_rules.fence")          \
   X(Value, liaison, "phone.special=liaison")      \
   X(Text, PA, "letter_rules.PA")                  \
@@ -137,7 +127,7 @@ bool er_rules(rvm::Rule& r, const ErUses& u, PtrVar cur, PtrVar next, PtrVar aft
 }
 
 #define EM_USES(X)                             \
-  E_MARKS(X)                                   \
+  FRFR61_LETTER_MARKS(X)                                   \
   X(Fences, fence, "letter_rules.fence")       \
   X(Text, PA, "letter_rules.PA")               \
   X(Text, PB, "letter_rules.PB")               \
@@ -174,7 +164,7 @@ bool em_rules(rvm::Rule& r, const EmUses& u, PtrVar cur, PtrVar next, PtrVar aft
 }
 
 #define EN_USES(X)                             \
-  E_MARKS(X)                                   \
+  FRFR61_LETTER_MARKS(X)                                   \
   X(Fences, fence, "letter_rules.fence")       \
   X(Stream, word, "word")                      \
   X(Value, verb, "word.category=verb")         \
@@ -251,7 +241,7 @@ bool en_rules(rvm::Rule& r, const EnUses& u, PtrVar cur, PtrVar next, PtrVar aft
 }
 
 #define EU_USES(X)                             \
-  E_MARKS(X)                                   \
+  FRFR61_LETTER_MARKS(X)                                   \
   X(Fences, fence, "letter_rules.fence")       \
   X(Text, PC, "letter_rules.PC")               \
   X(Text, PJ, "letter_rules.PJ")               \
@@ -302,7 +292,7 @@ bool eu_rules(rvm::Rule& r, const EuUses& u, PtrVar cur, PtrVar next_in) {
 }
 
 #define E_RULES_USES(X)                        \
-  E_MARKS(X)                                   \
+  FRFR61_LETTER_MARKS(X)                                   \
   X(Fences, fence, "letter_rules.fence")       \
   X(Value, glid, "inp.letter_type=glid")       \
   X(Value, name_c, "inp.name=c")               \

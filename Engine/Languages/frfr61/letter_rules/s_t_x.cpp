@@ -12,18 +12,8 @@ namespace {
 using rvm::PtrVar;
 using Text = rvm::use::Text;
 
-#define LETTER_MARKS(X)                    \
-  X(Stream, inp, "inp")                    \
-  X(Stream, phone, "phone")                \
-  X(Value, vow, "inp.letter_type=vow")     \
-  X(Value, con, "inp.letter_type=con")     \
-  X(Ptr, root_start, "root_start_ptr")     \
-  X(Ptr, root_end, "root_end_ptr")         \
-  X(Ptr, word_start, "cur_word_start")     \
-  X(Ptr, word_end, "cur_word_end")
-
 #define S_RULES_USES(X)                                   \
-  LETTER_MARKS(X)                                         \
+  FRFR61_LETTER_MARKS(X)                                         \
   X(Fences, fence, "letter_rules.fence")                  \
   X(Value, name_e, "inp.name=e")                          \
   X(Value, upper, "inp.letcase=upper")                    \
@@ -131,7 +121,7 @@ bool s_rules(rvm::Rule& r, const SRulesUses& u, PtrVar cur, PtrVar next) {
 }
 
 #define T_RULES_USES(X)                          \
-  LETTER_MARKS(X)                                \
+  FRFR61_LETTER_MARKS(X)                                \
   X(Fences, fence, "letter_rules.fence")         \
   X(Stream, word, "word")                        \
   X(Value, verb, "word.category=verb")           \
@@ -187,7 +177,7 @@ bool t_rules(rvm::Rule& r, const TRulesUses& u, PtrVar cur, PtrVar next) {
 }
 
 #define T_AS_S_USES(X)                         \
-  LETTER_MARKS(X)                              \
+  FRFR61_LETTER_MARKS(X)                              \
   X(Fences, fence, "letter_rules.fence")       \
   X(Text, en, "is_t_pron_s_in_ti.en")          \
   X(Text, el, "is_t_pron_s_in_ti.el")          \
@@ -222,7 +212,7 @@ bool is_t_pron_s_in_ti(rvm::Rule& r, const TAsSUses& u, PtrVar cur, PtrVar next,
 }
 
 #define X_RULES_USES(X)                          \
-  LETTER_MARKS(X)                                \
+  FRFR61_LETTER_MARKS(X)                                \
   X(Fences, fence, "letter_rules.fence")         \
   X(Streams, boundary, "x_rules.boundary")       \
   X(Value, liaison, "phone.special=liaison")     \

@@ -26,11 +26,23 @@ RVM_SHARED_DECL(eu_rules);
 RVM_SHARED_DECL(final_er_pronounced_Er);
 RVM_SHARED_DECL(final_er_pronounced_oer);
 
+// What every letter rule reads of its program: the letters and phones,
+// the letter types and the marks of the root and the word.
+#define FRFR61_LETTER_MARKS(X)             \
+  X(Stream, inp, "inp")                    \
+  X(Stream, phone, "phone")                \
+  X(Value, vow, "inp.letter_type=vow")     \
+  X(Value, con, "inp.letter_type=con")     \
+  X(Ptr, root_start, "root_start_ptr")     \
+  X(Ptr, root_end, "root_end_ptr")         \
+  X(Ptr, word_start, "cur_word_start")     \
+  X(Ptr, word_end, "cur_word_end")
+
 // The letter in hand between cur and next, inside the root still to be
 // converted (root_start..root_end) and its word. A literal read before the
 // letter is read leftwards: its first letter is the one next to cur. The
 // use-list U names inp, phone, the letter types vow and con and the four
-// marks.
+// marks (FRFR61_LETTER_MARKS).
 template <class U>
 class Letter {
  public:

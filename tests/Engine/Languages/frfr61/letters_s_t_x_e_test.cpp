@@ -286,4 +286,32 @@ TEST_F(LetterRules, TheRootInitialEBeforeADoubledConsonantIsAStandardFrenchVowel
   check({{"e_rules", "*ellipse", "", "", 1}, {"e_rules", "d*essin", "d", "", 1}, {"e_rules", "*elle", "", "E", 1}});
 }
 
+// A word of one letter: the contexts the rules read are missing, and each
+// reads its letter by the case that needs none.
+TEST_F(LetterRules, AOneLetterWordGetsItsLettersPlainReading) {
+  check({
+      {"s_rules", "*s", "", "s", 1},
+      {"x_rules", "*x", "", "k s", 1},
+      {"e_rules", "*e", "", "x", 1},
+      {"e_acute_rules", "*é", "", "e", 1},
+      {"t_rules", "*t^s", "", "", 1},
+  });
+}
+
+// An insertion the chart refuses (the marks the wrong way round) makes the
+// rule fail and leaves the walk's next where it was.
+TEST_F(LetterRules, ARefusedInsertionFailsAndWritesNothingBack) {
+  for (const char* rule : {"s_rules", "t_rules", "x_rules", "e_rules", "e_acute_rules", "accented_e_rules"}) {
+    fresh();
+    lay("maison");
+    set_ptr("root_start", start(0));
+    set_ptr("root_end", end(0));
+    set_ptr("cur_word_start", start(0));
+    set_ptr("cur_word_end", end(0));
+    EXPECT_NE(run_quietly(rule, ptr_cell(0, after(4)), ptr_cell(1, after(3))), 0) << rule;
+    EXPECT_EQ(chars_before(1), 3) << rule;
+    EXPECT_TRUE(chart_tokens("phone").empty()) << rule;
+  }
+}
+
 }  // namespace
