@@ -40,7 +40,7 @@ using Text = rvm::use::Text;
   X(Text, re_o3, "s_rules.re_o_cia")                      \
   X(Text, re_o2, "s_rules.re_o_uf")                       \
   X(Text, de, "s_rules.de")                               \
-  X(Text, de_ac, "s_rules.de_ac")                         \
+  X(Text, de_yn, "s_rules.de_yn")                         \
   X(Text, tran, "s_rules.tran")                           \
   X(Text, izo, "s_rules.izo")                             \
   X(Text, fa, "s_rules.fa")                               \
@@ -89,7 +89,7 @@ bool s_rules(rvm::Rule& r, const SRulesUses& u, PtrVar cur, PtrVar next) {
       if (r.scan(cur, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(u.name_e) && r.is(u.upper) &&
           r.over_token() && r.text(u.r_))
         return l.put(u.S2);
-      if (l.before(u.de) && !l.after(u.de_ac) && !l.after(u.u1)) return l.put(u.S2);
+      if (l.before(u.de) && !l.after(u.de_yn) && !l.after(u.u1)) return l.put(u.S2);
       return l.put(u.S1);
     }
     return l.put(u.S2);

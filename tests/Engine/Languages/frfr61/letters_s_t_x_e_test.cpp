@@ -110,7 +110,8 @@ TEST_F(LetterRules, SIsVoicedBetweenVowelsButAfterPrefixesAndTakesItsDigraphs) {
       {"s_rules", "pré*salé", "p r e", "s", 1},            // pré- before al
       {"s_rules", "re*saler", "r x", "s", 1},              // re- before ala
       {"s_rules", "dé*sir", "d e", "z", 1},                // dé-
-      {"s_rules", "dé*sacraliser", "d e", "s", 1},         // dé- before ac
+      {"s_rules", "dé*suni", "d e", "s", 1},               // dé- before u keeps s
+      {"s_rules", "dé*synchroniser", "d e", "s", 1},       // dé- before yn
       {"s_rules", "tran*sit", "t r a~", "z", 1},           // trans- before a vowel
       {"s_rules", "*short", "", "S", 2},                   // sh at the root's start
       {"s_rules", "dé*shabiller", "d e", "z", 2},          // sh inside the root
@@ -169,6 +170,7 @@ TEST_F(LetterRules, XIsGzOrKsAndAFinalXAfterAVowelIsALiaisonZ) {
       {"x_rules", "pri*x", "p r i", "z+", 1},               // but a listed word
       {"x_rules", "heureu*x", "oe r eu", "z+", 1},          // final after a vowel pair
       {"x_rules", "e*xhiber", "", "g z", 1},                // exh at a boundary
+      {"x_rules", "ine*xhaustible", "i n", "k s", 1},       // but not inside a morph
       {"x_rules", "e*xpert", "E", "k s", 1},
   });
 }
@@ -191,9 +193,10 @@ TEST_F(LetterRules, FinalErIsReadByItsStem) {
       {"e_rules", "fi*er/verb", "f j", "e", 2},             // the verb: the r silent
       {"e_rules", "support*er/nounadj", "s y p c r t", "oe r", 2},
       {"e_rules", "chant*er/verb", "S a~ t", "e", 2},
+      {"e_rules", "rog*er/nounadj:prenom", "r c Z", "e r+", 2, "is_liaison_con"},  // a first name's liaison r
       {"e_rules", "p*erte", "p", "E", 1},                   // before r and a consonant
       {"e_rules", "cyb*erespace", "s i b", "E", 1},         // cyber-
-      {"e_rules", "s*erin", "s", "x", 1},
+      {"e_rules", "s*erin", "s", "oe", 1},
   });
 }
 
@@ -211,7 +214,7 @@ TEST_F(LetterRules, EnAndEmAreNasalMuteOrOralByTheirContext) {
       {"e_rules", "sol*ennel", "s c l", "a", 1},            // solenn-
       {"e_rules", "ant*enne", "a~ t", "E", 1},
       {"e_rules", "déc*ennie", "d e s", "e", 1},            // -ennie
-      {"e_rules", "m*enu", "m", "x", 1},
+      {"e_rules", "m*enu", "m", "oe", 1},
       {"e_rules", "bi*en", "b j", "E~", 2, "is_nasal_vow"},
       {"e_rules", "*enfant", "", "a~", 2, "is_nasal_vow"},
       {"e_rules", "ag*enda", "a Z", "E~", 2, "is_nasal_vow"},
@@ -220,7 +223,7 @@ TEST_F(LetterRules, EnAndEmAreNasalMuteOrOralByTheirContext) {
       {"e_rules", "dil*emme", "d i l", "E", 1},
       {"e_rules", "f*emme", "f", "E", 1},                   // femme is the dictionaries' word
       {"e_rules", "ind*emne", "E~ d", "E", 1},
-      {"e_rules", "d*emande", "d", "x", 1},
+      {"e_rules", "d*emande", "d", "oe", 1},
       {"e_rules", "t*emps", "t", "a~", 2, "is_nasal_vow"},
   });
 }
@@ -229,11 +232,11 @@ TEST_F(LetterRules, EuIsClosedOrOpenAndYInTheParticipleOfAvoir) {
   check({
       {"e_rules", "*euro", "", "eu", 2},
       {"e_rules", "*eu", "", "y", 2},
-      {"e_rules", "fl*eur", "f l", "x", 2},
+      {"e_rules", "fl*eur", "f l", "oe", 2},
       {"e_rules", "n*eurone", "n", "eu", 2},
       {"e_rules", "bl*eu", "b l", "eu", 2},
-      {"e_rules", "f*euille", "f", "x", 2},
-      {"e_rules", "j*eune", "Z", "x", 2},
+      {"e_rules", "f*euille", "f", "oe", 2},
+      {"e_rules", "j*eune", "Z", "oe", 2},
       {"e_rules", "j*eûne", "Z", "eu", 2},
       {"e_rules", "pl*euvoir", "p l", "eu", 2},
       {"e_rules", "v*eule", "v", "eu", 2},
@@ -243,19 +246,19 @@ TEST_F(LetterRules, EuIsClosedOrOpenAndYInTheParticipleOfAvoir) {
 
 TEST_F(LetterRules, PlainEByTheLettersAfterIt) {
   check({
-      {"e_rules", "l*e", "l", "x", 1},
+      {"e_rules", "l*e", "l", "oe", 1},
       {"e_rules", "tabl*e", "t a b l", "x", 1},
-      {"e_rules", "l*es", "l", "x", 1},
+      {"e_rules", "l*es", "l", "oe", 1},
       {"e_rules", "*eden", "", "e", 1},
       {"e_rules", "n*eige", "n", "E", 2},
       {"e_rules", "sol*eil", "s c l", "E", 1},
       {"e_rules", "b*eau", "b", "o", 3},
       {"e_rules", "r*eptile", "r", "E", 1},
       {"e_rules", "r*espect", "r", "E", 1},
-      {"e_rules", "r*estructurer", "r", "x", 1},
+      {"e_rules", "r*estructurer", "r", "oe", 1},
       {"e_rules", "r*ester", "r", "E", 1},
       {"e_rules", "r*essusciter", "r", "e", 1},
-      {"e_rules", "r*egard", "r", "x", 1},
+      {"e_rules", "r*egard", "r", "oe", 1},
       {"e_rules", "d*escendre", "d", "e", 1},
       {"e_rules", "d*estruction", "d", "e", 1},
       {"e_rules", "t*exte", "t", "E", 1},
@@ -265,11 +268,11 @@ TEST_F(LetterRules, PlainEByTheLettersAfterIt) {
       {"e_rules", "*ellipse", "", "e", 1},
       {"e_rules", "d*essin", "d", "e", 1},
       {"e_rules", "car*esse", "k a r", "E", 1},
-      {"e_rules", "s*ecret", "s", "x", 1},
+      {"e_rules", "s*ecret", "s", "oe", 1},
       {"e_rules", "g*este", "Z", "E", 1},
       {"e_rules", "m*eeting", "m", "i", 2},
       {"e_rules", "mang*eable", "m a~ Z", "a", 2},
-      {"e_rules", "p*etit", "p", "x", 1},
+      {"e_rules", "p*etit", "p", "oe", 1},
       {"e_rules", "s*el", "s", "E", 1},
       {"e_rules", "ach*eteraient", "a S", "E", 1},
       {"e_rules", "s*eyant", "s", "E", 1},
@@ -292,7 +295,7 @@ TEST_F(LetterRules, AOneLetterWordGetsItsLettersPlainReading) {
   check({
       {"s_rules", "*s", "", "s", 1},
       {"x_rules", "*x", "", "k s", 1},
-      {"e_rules", "*e", "", "x", 1},
+      {"e_rules", "*e", "", "oe", 1},
       {"e_acute_rules", "*é", "", "e", 1},
       {"t_rules", "*t^s", "", "", 1},
   });
