@@ -38,7 +38,7 @@ using Text = rvm::use::Text;
   X(Text, re_it, "s_rules.re_it")                         \
   X(Text, re_urg, "s_rules.re_urg")                       \
   X(Text, re_o3, "s_rules.re_o_cia")                      \
-  X(Text, re_o2, "s_rules.re_o_uf")                       \
+  X(Text, re_o2, "s_rules.re_o_nn")                       \
   X(Text, de, "s_rules.de")                               \
   X(Text, de_yn, "s_rules.de_yn")                         \
   X(Text, tran, "s_rules.tran")                           \

@@ -108,7 +108,11 @@ TEST_F(LetterRules, SIsVoicedBetweenVowelsButAfterPrefixesAndTakesItsDigraphs) {
       {"s_rules", "para*site", "p a r a", "z", 1},         // para- before i
       {"s_rules", "pré*sent", "p r e", "z", 1},            // pré-
       {"s_rules", "pré*salé", "p r e", "s", 1},            // pré- before al
-      {"s_rules", "re*saler", "r x", "s", 1},              // re- before ala
+      {"s_rules", "re*saler", "r oe", "s", 1},             // re- before ale
+      {"s_rules", "re*saisir", "r oe", "s", 1},            // before ais
+      {"s_rules", "re*surgir", "r oe", "s", 1},            // before urg
+      {"s_rules", "re*sonner", "r oe", "s", 1},            // before onn
+      {"s_rules", "re*sucée", "r oe", "s", 1},             // before u and no n
       {"s_rules", "dé*sir", "d e", "z", 1},                // dé-
       {"s_rules", "dé*suni", "d e", "s", 1},               // dé- before u keeps s
       {"s_rules", "dé*synchroniser", "d e", "s", 1},       // dé- before yn
