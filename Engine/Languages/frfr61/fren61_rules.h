@@ -546,10 +546,10 @@
   X(shared, is_t_pron_s_in_ti, ::frfr61::letter_rules::is_t_pron_s_in_ti_rule) /* words: letter rules (s, t, x) */ \
   FRFR(shared, e_rules, ::frfr61::letter_rules::e_rules_rule) /* words: letter rules (e) */ \
   X(shared, e_acute_rules, ::frfr61::letter_rules::e_acute_rules_rule) /* words: letter rules (e) */ \
-  X(shared, accented_e_rules, ::frfr61::letter_rules::accented_e_rules_rule) /* words: letter rules (e) */ \
+  FRFR(shared, accented_e_rules, ::frfr61::letter_rules::accented_e_rules_rule) /* words: letter rules (e) */ \
   X(shared, en_rules, ::frfr61::letter_rules::en_rules_rule) /* words: letter rules (e) */ \
   X(shared, em_rules, ::frfr61::letter_rules::em_rules_rule) /* words: letter rules (e) */ \
-  X(shared, er_rules, ::frfr61::letter_rules::er_rules_rule) /* words: letter rules (e) */ \
+  FRFR(shared, er_rules, ::frfr61::letter_rules::er_rules_rule) /* words: letter rules (e) */ \
   X(shared, eu_rules, ::frfr61::letter_rules::eu_rules_rule) /* words: letter rules (e) */ \
   X(shared, final_er_pronounced_Er, ::frfr61::letter_rules::final_er_pronounced_Er_rule) /* words: letter rules (e) */ \
   X(shared, final_er_pronounced_oer, ::frfr61::letter_rules::final_er_pronounced_oer_rule) /* words: letter rules (e) */ \
