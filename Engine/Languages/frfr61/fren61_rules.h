@@ -41,6 +41,7 @@
 #include "Engine/Languages/frfr61/frame/module_vars.h"
 #include "Engine/Languages/frfr61/frame/resets.h"
 #include "Engine/Languages/frfr61/function_words/function_words.h"
+#include "Engine/Languages/frfr61/letter_rules/s_t_x_e.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Languages/frfr61/numbers/numbers.h"
 #include "Engine/Languages/frfr61/phonetic/phonetic.h"
@@ -566,12 +567,6 @@
   X(shared, insert_zero_sylls, ::lang_common::frame::insert_zero_sylls_rule) /* speech: syllables (bound from US English) */ \
   X(shared, delete_phone_from_left, ::lang_common::speech::delete_phone_from_left_rule) /* words: phone deletion (bound from US English) */ \
   X(shared, delete_phone_from_right, ::lang_common::speech::delete_phone_from_right_rule) /* words: phone deletion (bound from US English) */ \
-  X(todo, e_rules, -) /* words: letter rules (W3) */ \
-  X(todo, e_acute_rules, -) /* words: letter rules (W3) */ \
-  X(todo, accented_e_rules, -) /* words: letter rules (W3) */ \
-  X(todo, s_rules, -) /* words: letter rules (W3) */ \
-  X(todo, t_rules, -) /* words: letter rules (W3) */ \
-  X(todo, x_rules, -) /* words: letter rules (W3) */ \
   X(todo, a_rules, -) /* words: letter rules (W4) */ \
   X(todo, i_rules, -) /* words: letter rules (W4) */ \
   X(todo, y_rules, -) /* words: letter rules (W4) */ \
@@ -602,4 +597,17 @@
   X(todo, fren_roots, -) /* words: dictionaries (W2) */ \
   X(todo, fren_homog_roots, -) /* words: dictionaries (W2) */ \
   X(shared, assign_unpuncted_phr_vals, ::lang_common::phrasing::assign_unpuncted_phr_vals_rule) /* phrasing: breaks (bound from German) */ \
+  X(shared, s_rules, ::frfr61::letter_rules::s_rules_rule) /* words: letter rules (s, t, x) */ \
+  FRFR(shared, t_rules, ::frfr61::letter_rules::t_rules_rule) /* words: letter rules (s, t, x) */ \
+  FRFR(shared, x_rules, ::frfr61::letter_rules::x_rules_rule) /* words: letter rules (s, t, x) */ \
+  X(shared, is_t_pron_s_in_ti, ::frfr61::letter_rules::is_t_pron_s_in_ti_rule) /* words: letter rules (s, t, x) */ \
+  FRFR(shared, e_rules, ::frfr61::letter_rules::e_rules_rule) /* words: letter rules (e) */ \
+  X(shared, e_acute_rules, ::frfr61::letter_rules::e_acute_rules_rule) /* words: letter rules (e) */ \
+  FRFR(shared, accented_e_rules, ::frfr61::letter_rules::accented_e_rules_rule) /* words: letter rules (e) */ \
+  X(shared, en_rules, ::frfr61::letter_rules::en_rules_rule) /* words: letter rules (e) */ \
+  X(shared, em_rules, ::frfr61::letter_rules::em_rules_rule) /* words: letter rules (e) */ \
+  FRFR(shared, er_rules, ::frfr61::letter_rules::er_rules_rule) /* words: letter rules (e) */ \
+  X(shared, eu_rules, ::frfr61::letter_rules::eu_rules_rule) /* words: letter rules (e) */ \
+  X(shared, final_er_pronounced_Er, ::frfr61::letter_rules::final_er_pronounced_Er_rule) /* words: letter rules (e) */ \
+  X(shared, final_er_pronounced_oer, ::frfr61::letter_rules::final_er_pronounced_oer_rule) /* words: letter rules (e) */ \
   /* the list ends here */

@@ -192,17 +192,17 @@ TEST_F(WordStage, APhoneticWordAndAWordWithARootKeepTheirPhones) {
 // --- The letter walk ----------------------------------------------------
 
 TEST_F(WordStage, TheWalkJoinsSilentLettersAndSpeaksADoubledConsonantOnce) {
-  // The letters' phones as their rules would make them; the walk's marks
-  // and the doubled-consonant step are what changes them.
+  // The letter rules make each letter's phones; the walk's marks and the
+  // doubled-consonant step are what joins them. The mute final e is the
+  // schwa the phonology pass deletes or keeps.
   word("elle");
-  phones(0, {{1, "E"}, {1, "l"}, {1, "l"}, {1, ""}});
   ASSERT_TRUE(ok(run("generate_diaphones")));
-  EXPECT_EQ(phones_over_letters(), "E:e l:lle");
-  // A silent letter inside the word joins the next letter's phones.
+  EXPECT_EQ(phones_over_letters(), "E:e l:ll x:e");
+  // A silent letter inside the word joins the next letter's phones; the
+  // final t is the liaison consonant the phonology pass decides on.
   word("haut");
-  phones(0, {{1, ""}, {2, "o"}, {1, ""}});
   run("generate_diaphones");
-  EXPECT_EQ(phones_over_letters(), "o:haut");
+  EXPECT_EQ(phones_over_letters(), "o:hau t:t");
 }
 
 TEST_F(WordStage, ADoubledConsonantIsOnePhoneButInAVerbsLongFutureR) {

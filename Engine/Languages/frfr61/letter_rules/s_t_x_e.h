@@ -1,0 +1,116 @@
+// The letter rules of s, t, x and e (plain and accented), with the -er
+// tests and the test of a t read as s before i. Each rule gets the walk's
+// two marks around its letter, cur before it and next after it; a rule
+// that takes further letters with its own moves next over them and, when
+// it succeeds, the walk goes on from there.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace frfr61::letter_rules {
+
+RVM_SHARED_DECL(s_rules);
+RVM_SHARED_DECL(t_rules);
+RVM_SHARED_DECL(x_rules);
+RVM_SHARED_DECL(is_t_pron_s_in_ti);
+RVM_SHARED_DECL(e_rules);
+RVM_SHARED_DECL(e_acute_rules);
+RVM_SHARED_DECL(accented_e_rules);
+RVM_SHARED_DECL(en_rules);
+RVM_SHARED_DECL(em_rules);
+RVM_SHARED_DECL(er_rules);
+RVM_SHARED_DECL(eu_rules);
+RVM_SHARED_DECL(final_er_pronounced_Er);
+RVM_SHARED_DECL(final_er_pronounced_oer);
+
+// What every letter rule reads of its program: the letters and phones,
+// the letter types and the marks of the root and the word.
+#define FRFR61_LETTER_MARKS(X)             \
+  X(Stream, inp, "inp")                    \
+  X(Stream, phone, "phone")                \
+  X(Value, vow, "inp.letter_type=vow")     \
+  X(Value, con, "inp.letter_type=con")     \
+  X(Ptr, root_start, "root_start_ptr")     \
+  X(Ptr, root_end, "root_end_ptr")         \
+  X(Ptr, word_start, "cur_word_start")     \
+  X(Ptr, word_end, "cur_word_end")
+
+// The letter in hand between cur and next, inside the root still to be
+// converted (root_start..root_end) and its word. A literal read before the
+// letter is read leftwards: its first letter is the one next to cur. The
+// use-list U names inp, phone, the letter types vow and con and the four
+// marks (FRFR61_LETTER_MARKS).
+template <class U>
+class Letter {
+ public:
+  using Text = rvm::use::Text;
+  using Value = rvm::use::Value;
+
+  Letter(rvm::Rule& r, const U& u, rvm::PtrVar cur, rvm::PtrVar next) : r_(r), u_(u), cur_(cur), next_(next) {}
+
+  // The letters after the mark (after next by default) spell the literal;
+  // the scan stays at their end, so ends_root() can follow.
+  bool after(const Text& t) { return after_of(next_, t); }
+  bool after_of(const rvm::PtrVar& p, const Text& t) { return r_.scan(p, u_.inp, rvm::rightwards) && r_.text(t); }
+  bool after_any(std::initializer_list<const Text*> ts) {
+    for (const Text* t : ts)
+      if (after(*t)) return true;
+    return false;
+  }
+  // The letters before cur spell the literal (nearest first).
+  bool before(const Text& t) { return r_.scan(cur_, u_.inp, rvm::leftwards) && r_.text(t); }
+  // The letter next to the mark on the side has the value.
+  bool type_after(const rvm::PtrVar& p, const Value& v) {
+    return r_.scan(p, u_.inp, rvm::rightwards) && r_.token_next(u_.inp) && r_.is(v);
+  }
+  bool type_after(const Value& v) { return type_after(next_, v); }
+  bool type_before(const Value& v) {
+    return r_.scan(cur_, u_.inp, rvm::leftwards) && r_.token_next(u_.inp) && r_.is(v);
+  }
+  // From the scan, after a match: the next letter has the value (the scan
+  // moves over it), or spells the literal.
+  bool then_type(const Value& v) { return r_.token_next(u_.inp) && r_.is(v) && r_.over_token(); }
+  // The scan, over marks only, reaches the root's end or its start.
+  bool ends_root() { return r_.at(u_.root_end); }
+  bool begins_root() { return r_.at(u_.root_start); }
+  // The mark is the root's start, its end or the word's end.
+  bool is_root_start(const rvm::PtrVar& p) { return r_.same(p, u_.root_start); }
+  bool is_root_end(const rvm::PtrVar& p) { return r_.same(p, u_.root_end); }
+  bool is_word_end(const rvm::PtrVar& p) { return r_.same(p, u_.word_end); }
+  // The letters from the root's start to cur, or the whole root, are a
+  // member of the set.
+  bool prefix_in(const rvm::use::Set& s) { return r_.in_set(s, u_.inp, u_.root_start, cur_); }
+  bool root_in(const rvm::use::Set& s) { return r_.in_set(s, u_.inp, u_.root_start, u_.root_end); }
+  // Takes the literal's letters, or the next letter, with the letter in
+  // hand (next moves over them).
+  bool take(const Text& t) { return r_.consume(t, next_); }
+  bool take_one() { return step_over(next_); }
+  // Moves a mark over the letter after it.
+  bool step_over(const rvm::PtrVar& p) {
+    return r_.scan(p, u_.inp, rvm::rightwards) && r_.token_next(u_.inp) && r_.over_token() && r_.keep_scan(p);
+  }
+  // The phones of the letters cur..to.
+  bool put(const Text& phones) { return r_.insert(phones, cur_, next_); }
+  bool put_to(const Text& phones, const rvm::PtrVar& to) { return r_.insert(phones, cur_, to); }
+  // A case that moves next and then does not hold leaves next as it was.
+  template <class Case>
+  bool when(Case&& c) {
+    const uint32_t before = next_.get();
+    if (r_.test(c)) return true;
+    next_.set(r_, before);
+    return false;
+  }
+
+  rvm::PtrVar cur() const { return cur_; }
+  rvm::PtrVar next() const { return next_; }
+
+ private:
+  rvm::Rule& r_;
+  const U& u_;
+  rvm::PtrVar cur_, next_;
+};
+
+}  // namespace frfr61::letter_rules
