@@ -40,6 +40,7 @@
 #include "Engine/Languages/frfr61/frame/module_vars.h"
 #include "Engine/Languages/frfr61/frame/resets.h"
 #include "Engine/Languages/frfr61/function_words/function_words.h"
+#include "Engine/Languages/frfr61/letter_rules/a_i_y_o_u.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Languages/frfr61/numbers/numbers.h"
 #include "Engine/Languages/frfr61/phonetic/phonetic.h"
@@ -539,4 +540,11 @@
   X(shared, mark_potential_phrase_breaks, (::lang_common::phrasing::french_form::mark_potential_phrase_breaks_rule)) /* phrasing: breaks (bound from US English) */ \
   X(shared, inside_orig_inp_token, (::lang_common::phrasing::inside_orig_inp_token_rule)) /* phrasing: breaks (bound from US English) */ \
   X(shared, assign_unpuncted_phr_vals, ::lang_common::phrasing::assign_unpuncted_phr_vals_rule) /* phrasing: breaks (bound from German) */ \
+  X(todo, is_nasal_vow, -) /* words: letter dispatch and shared letter tests (W1) */ \
+  FRFR(shared, a_rules, ::frfr61::letter_rules::a_rules_rule) /* words: letter rules for a, i and y */ \
+  X(shared, i_rules, ::frfr61::letter_rules::i_rules_rule) /* words: letter rules for a, i and y */ \
+  X(shared, y_rules, ::frfr61::letter_rules::y_rules_rule) /* words: letter rules for a, i and y */ \
+  FRFR(shared, o_rules, ::frfr61::letter_rules::o_rules_rule) /* words: letter rules for o and u */ \
+  X(shared, o_circ_rules, ::frfr61::letter_rules::o_circ_rules_rule) /* words: letter rules for o and u */ \
+  X(shared, u_rules, ::frfr61::letter_rules::u_rules_rule) /* words: letter rules for o and u */ \
   /* the list ends here */
