@@ -42,6 +42,7 @@
 #include "Engine/Languages/frfr61/frame/resets.h"
 #include "Engine/Languages/frfr61/function_words/function_words.h"
 #include "Engine/Languages/frfr61/letter_rules/s_t_x_e.h"
+#include "Engine/Languages/frfr61/letter_rules/a_i_y_o_u.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Languages/frfr61/numbers/numbers.h"
 #include "Engine/Languages/frfr61/phonetic/phonetic.h"
@@ -567,12 +568,6 @@
   X(shared, insert_zero_sylls, ::lang_common::frame::insert_zero_sylls_rule) /* speech: syllables (bound from US English) */ \
   X(shared, delete_phone_from_left, ::lang_common::speech::delete_phone_from_left_rule) /* words: phone deletion (bound from US English) */ \
   X(shared, delete_phone_from_right, ::lang_common::speech::delete_phone_from_right_rule) /* words: phone deletion (bound from US English) */ \
-  X(todo, a_rules, -) /* words: letter rules (W4) */ \
-  X(todo, i_rules, -) /* words: letter rules (W4) */ \
-  X(todo, y_rules, -) /* words: letter rules (W4) */ \
-  X(todo, o_rules, -) /* words: letter rules (W4) */ \
-  X(todo, o_circ_rules, -) /* words: letter rules (W4) */ \
-  X(todo, u_rules, -) /* words: letter rules (W4) */ \
   X(todo, b_rules, -) /* words: letter rules (W5) */ \
   X(todo, c_rules, -) /* words: letter rules (W5) */ \
   X(todo, cedille_rules, -) /* words: letter rules (W5) */ \
@@ -610,4 +605,10 @@
   X(shared, eu_rules, ::frfr61::letter_rules::eu_rules_rule) /* words: letter rules (e) */ \
   X(shared, final_er_pronounced_Er, ::frfr61::letter_rules::final_er_pronounced_Er_rule) /* words: letter rules (e) */ \
   X(shared, final_er_pronounced_oer, ::frfr61::letter_rules::final_er_pronounced_oer_rule) /* words: letter rules (e) */ \
+  FRFR(shared, a_rules, ::frfr61::letter_rules::a_rules_rule) /* words: letter rules for a, i and y */ \
+  X(shared, i_rules, ::frfr61::letter_rules::i_rules_rule) /* words: letter rules for a, i and y */ \
+  X(shared, y_rules, ::frfr61::letter_rules::y_rules_rule) /* words: letter rules for a, i and y */ \
+  FRFR(shared, o_rules, ::frfr61::letter_rules::o_rules_rule) /* words: letter rules for o and u */ \
+  X(shared, o_circ_rules, ::frfr61::letter_rules::o_circ_rules_rule) /* words: letter rules for o and u */ \
+  X(shared, u_rules, ::frfr61::letter_rules::u_rules_rule) /* words: letter rules for o and u */ \
   /* the list ends here */

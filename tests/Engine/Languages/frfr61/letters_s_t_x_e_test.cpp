@@ -15,6 +15,7 @@
 
 #include "tests/Engine/Languages/frfr61/word_chart.h"
 
+namespace letters_s_t_x_e_test {
 namespace {
 
 using frfr61_test::cp1252;
@@ -322,3 +323,4 @@ TEST_F(LetterRules, ARefusedInsertionFailsAndWritesNothingBack) {
 }
 
 }  // namespace
+}  // namespace letters_s_t_x_e_test
