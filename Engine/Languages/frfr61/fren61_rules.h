@@ -40,6 +40,7 @@
 #include "Engine/Languages/frfr61/frame/module_vars.h"
 #include "Engine/Languages/frfr61/frame/resets.h"
 #include "Engine/Languages/frfr61/function_words/function_words.h"
+#include "Engine/Languages/frfr61/letter_rules/consonants.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Languages/frfr61/numbers/numbers.h"
 #include "Engine/Languages/frfr61/phonetic/phonetic.h"
@@ -539,4 +540,23 @@
   X(shared, mark_potential_phrase_breaks, (::lang_common::phrasing::french_form::mark_potential_phrase_breaks_rule)) /* phrasing: breaks (bound from US English) */ \
   X(shared, inside_orig_inp_token, (::lang_common::phrasing::inside_orig_inp_token_rule)) /* phrasing: breaks (bound from US English) */ \
   X(shared, assign_unpuncted_phr_vals, ::lang_common::phrasing::assign_unpuncted_phr_vals_rule) /* phrasing: breaks (bound from German) */ \
+  X(shared, c_rules, ::frfr61::letter_rules::c_rules_rule) /* words: letter rules: c, g and q */ \
+  X(shared, g_rules, ::frfr61::letter_rules::g_rules_rule) /* words: letter rules: c, g and q */ \
+  X(shared, q_rules, ::frfr61::letter_rules::q_rules_rule) /* words: letter rules: c, g and q */ \
+  X(shared, b_rules, ::frfr61::letter_rules::b_rules_rule) /* words: letter rules: other consonants */ \
+  X(shared, cedille_rules, ::frfr61::letter_rules::cedille_rules_rule) /* words: letter rules: other consonants */ \
+  X(shared, f_rules, ::frfr61::letter_rules::f_rules_rule) /* words: letter rules: other consonants */ \
+  X(shared, h_rules, ::frfr61::letter_rules::h_rules_rule) /* words: letter rules: other consonants */ \
+  X(shared, j_rules, ::frfr61::letter_rules::j_rules_rule) /* words: letter rules: other consonants */ \
+  X(shared, k_rules, ::frfr61::letter_rules::k_rules_rule) /* words: letter rules: other consonants */ \
+  X(shared, l_rules, ::frfr61::letter_rules::l_rules_rule) /* words: letter rules: other consonants */ \
+  X(shared, m_rules, ::frfr61::letter_rules::m_rules_rule) /* words: letter rules: other consonants */ \
+  X(shared, p_rules, ::frfr61::letter_rules::p_rules_rule) /* words: letter rules: other consonants */ \
+  X(shared, r_rules, ::frfr61::letter_rules::r_rules_rule) /* words: letter rules: other consonants */ \
+  X(shared, v_rules, ::frfr61::letter_rules::v_rules_rule) /* words: letter rules: other consonants */ \
+  X(shared, w_rules, ::frfr61::letter_rules::w_rules_rule) /* words: letter rules: other consonants */ \
+  FRFR(shared, d_rules, ::frfr61::letter_rules::d_rules_rule) /* words: letter rules: other consonants (the Canadian program has its own) */ \
+  FRFR(shared, n_rules, ::frfr61::letter_rules::n_rules_rule) /* words: letter rules: other consonants (the Canadian program has its own) */ \
+  FRFR(shared, z_rules, ::frfr61::letter_rules::z_rules_rule) /* words: letter rules: other consonants (the Canadian program has its own) */ \
+  X(todo, is_liaison_con, -) /* words: letter dispatch and shared letter tests (W1) */ \
   /* the list ends here */
