@@ -119,11 +119,12 @@ CONSONANT_RULE(h_rules) {
   OtherLetter l(r, u, cur, next);
   if (!l.first()) return true;
   if (l.when([&] { return l.root_in(u.h_aspirated) && l.put(u.ph_h); })) return true;
+  // The word's end stops the spans: the scan is fenced from its first move.
   const PtrVar end = r.ptr_local(next.get());
-  for (int step = 0; step < 128; ++step) {
-    if (!(r.scan(end, u.inp, rvm::rightwards, rvm::unfenced) && r.over_token() && r.keep_scan(end))) break;
+  for (rvm::Walk walk = r.walk(); r.scan(end, u.inp, rvm::rightwards, rvm::unfenced) && r.over_token() &&
+                                  r.keep_scan(end);
+       walk.step())
     if (r.in_set(u.h_aspirated_stems, u.inp, u.root_start, end)) return l.put(u.ph_h);
-  }
   return true;
 }
 

@@ -230,6 +230,21 @@ TEST_F(ConsonantLetters, OtherConsonantsByTheRootsEndAndTheirWords) {
   });
 }
 
+// A word of one letter, and an h before a long run of letters: each rule
+// ends, succeeds and reads nothing outside the word.
+TEST_F(ConsonantLetters, OneLetterWordsAndLongWordsEnd) {
+  check({
+      {"c_rules", "[c]", "k", 1},     {"g_rules", "[g]", "g", 1},        {"q_rules", "[q]", "k", 1},
+      {"b_rules", "[b]", "b", 1},     {"cedille_rules", "[ç]", "s", 1},  {"h_rules", "[h]", "", 1},
+      {"j_rules", "[j]", "Z", 1},     {"k_rules", "[k]", "k", 1},        {"l_rules", "[l]", "l", 1},
+      {"m_rules", "[m]", "m", 1},     {"n_rules", "[n]", "n", 1},        {"p_rules", "[p]", "p", 1},
+      {"r_rules", "[r]", "r", 1},     {"v_rules", "[v]", "v", 1},        {"w_rules", "[w]", "", 1},
+      {"z_rules", "[z]", "z/liaison", 1},
+  });
+  EXPECT_EQ(apply("h_rules", "[h]" + std::string(126, 'a')), "");
+  EXPECT_EQ(apply("l_rules", std::string(126, 'a') + "[l]"), "l");
+}
+
 // A final n after an oral vowel is n; after a nasal vowel it is silent
 // where the word takes no liaison (a stripped plural s never does).
 TEST_F(ConsonantLetters, AFinalNReadsTheVowelBeforeIt) {
