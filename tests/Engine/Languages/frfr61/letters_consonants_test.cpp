@@ -99,6 +99,7 @@ TEST_F(ConsonantLetters, CReadsItsNeighboursItsWordsAndTheLettersOfCh) {
       {"c_rules", "[c]horale", "k", 2},
       {"c_rules", "ta[c]hycardie", "k", 2},
       {"c_rules", "[c]haos", "k", 2},
+      {"c_rules", "[c]hao|s", "k", 2},
       {"c_rules", "[c]heval", "S", 2},
       // Soft before a front vowel, g in second, acqu- taken whole.
       {"c_rules", "[c]ela", "s", 1},
@@ -184,6 +185,7 @@ TEST_F(ConsonantLetters, OtherConsonantsByTheRootsEndAndTheirWords) {
       // and of the families its stems begin.
       {"h_rules", "a[h]uri", "", 1},
       {"h_rules", "[h]éros", "h", 1},
+      {"h_rules", "[h]éro|s", "h", 1},
       {"h_rules", "[h]achette", "h", 1},
       {"h_rules", "[h]éroïne", "", 1},
       {"h_rules", "[h]omme", "", 1},
