@@ -43,6 +43,7 @@
 #include "Engine/Languages/frfr61/function_words/function_words.h"
 #include "Engine/Languages/frfr61/letter_rules/s_t_x_e.h"
 #include "Engine/Languages/frfr61/letter_rules/a_i_y_o_u.h"
+#include "Engine/Languages/frfr61/letter_rules/consonants.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Languages/frfr61/numbers/numbers.h"
 #include "Engine/Languages/frfr61/phonetic/phonetic.h"
@@ -568,24 +569,6 @@
   X(shared, insert_zero_sylls, ::lang_common::frame::insert_zero_sylls_rule) /* speech: syllables (bound from US English) */ \
   X(shared, delete_phone_from_left, ::lang_common::speech::delete_phone_from_left_rule) /* words: phone deletion (bound from US English) */ \
   X(shared, delete_phone_from_right, ::lang_common::speech::delete_phone_from_right_rule) /* words: phone deletion (bound from US English) */ \
-  X(todo, b_rules, -) /* words: letter rules (W5) */ \
-  X(todo, c_rules, -) /* words: letter rules (W5) */ \
-  X(todo, cedille_rules, -) /* words: letter rules (W5) */ \
-  X(todo, d_rules, -) /* words: letter rules (W5) */ \
-  X(todo, f_rules, -) /* words: letter rules (W5) */ \
-  X(todo, g_rules, -) /* words: letter rules (W5) */ \
-  X(todo, h_rules, -) /* words: letter rules (W5) */ \
-  X(todo, j_rules, -) /* words: letter rules (W5) */ \
-  X(todo, k_rules, -) /* words: letter rules (W5) */ \
-  X(todo, l_rules, -) /* words: letter rules (W5) */ \
-  X(todo, m_rules, -) /* words: letter rules (W5) */ \
-  X(todo, n_rules, -) /* words: letter rules (W5) */ \
-  X(todo, p_rules, -) /* words: letter rules (W5) */ \
-  X(todo, q_rules, -) /* words: letter rules (W5) */ \
-  X(todo, r_rules, -) /* words: letter rules (W5) */ \
-  X(todo, v_rules, -) /* words: letter rules (W5) */ \
-  X(todo, w_rules, -) /* words: letter rules (W5) */ \
-  X(todo, z_rules, -) /* words: letter rules (W5) */ \
   X(todo, fren_words, -) /* words: dictionaries (W2) */ \
   X(todo, fren_pnames, -) /* words: dictionaries (W2) */ \
   X(todo, fren_homog_words, -) /* words: dictionaries (W2) */ \
@@ -611,4 +594,22 @@
   FRFR(shared, o_rules, ::frfr61::letter_rules::o_rules_rule) /* words: letter rules for o and u */ \
   X(shared, o_circ_rules, ::frfr61::letter_rules::o_circ_rules_rule) /* words: letter rules for o and u */ \
   X(shared, u_rules, ::frfr61::letter_rules::u_rules_rule) /* words: letter rules for o and u */ \
+  X(shared, c_rules, ::frfr61::letter_rules::c_rules_rule) /* words: letter rules: c, g and q */ \
+  X(shared, g_rules, ::frfr61::letter_rules::g_rules_rule) /* words: letter rules: c, g and q */ \
+  X(shared, q_rules, ::frfr61::letter_rules::q_rules_rule) /* words: letter rules: c, g and q */ \
+  X(shared, b_rules, ::frfr61::letter_rules::b_rules_rule) /* words: letter rules: other consonants */ \
+  X(shared, cedille_rules, ::frfr61::letter_rules::cedille_rules_rule) /* words: letter rules: other consonants */ \
+  X(shared, f_rules, ::frfr61::letter_rules::f_rules_rule) /* words: letter rules: other consonants */ \
+  X(shared, h_rules, ::frfr61::letter_rules::h_rules_rule) /* words: letter rules: other consonants */ \
+  X(shared, j_rules, ::frfr61::letter_rules::j_rules_rule) /* words: letter rules: other consonants */ \
+  X(shared, k_rules, ::frfr61::letter_rules::k_rules_rule) /* words: letter rules: other consonants */ \
+  X(shared, l_rules, ::frfr61::letter_rules::l_rules_rule) /* words: letter rules: other consonants */ \
+  X(shared, m_rules, ::frfr61::letter_rules::m_rules_rule) /* words: letter rules: other consonants */ \
+  X(shared, p_rules, ::frfr61::letter_rules::p_rules_rule) /* words: letter rules: other consonants */ \
+  X(shared, r_rules, ::frfr61::letter_rules::r_rules_rule) /* words: letter rules: other consonants */ \
+  X(shared, v_rules, ::frfr61::letter_rules::v_rules_rule) /* words: letter rules: other consonants */ \
+  X(shared, w_rules, ::frfr61::letter_rules::w_rules_rule) /* words: letter rules: other consonants */ \
+  FRFR(shared, d_rules, ::frfr61::letter_rules::d_rules_rule) /* words: letter rules: other consonants (the Canadian program has its own) */ \
+  FRFR(shared, n_rules, ::frfr61::letter_rules::n_rules_rule) /* words: letter rules: other consonants (the Canadian program has its own) */ \
+  FRFR(shared, z_rules, ::frfr61::letter_rules::z_rules_rule) /* words: letter rules: other consonants (the Canadian program has its own) */ \
   /* the list ends here */

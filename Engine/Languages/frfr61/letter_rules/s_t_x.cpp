@@ -130,7 +130,7 @@ bool s_rules(rvm::Rule& r, const SRulesUses& u, PtrVar cur, PtrVar next) {
   X(Text, T1, "t_rules.T1")                      \
   X(Text, T2, "s_rules.S1")                      \
   X(Text, T3, "t_rules.T3")                      \
-  X(Text, liaison_t, "t_rules.liaison_t")        \
+  X(Text, liaison_t, "letter_rules.liaison_t")        \
   X(Text, on, "t_rules.on")                      \
   X(Text, mon, "t_rules.mon")                    \
   X(Text, real, "t_rules.eal")                   \
@@ -218,7 +218,7 @@ bool is_t_pron_s_in_ti(rvm::Rule& r, const TAsSUses& u, PtrVar cur, PtrVar next,
   X(Value, liaison, "phone.special=liaison")     \
   X(Text, X1, "x_rules.X1")                      \
   X(Text, X2, "x_rules.X2")                      \
-  X(Text, liaison_z, "x_rules.liaison_z")        \
+  X(Text, liaison_z, "letter_rules.liaison_z")        \
   X(Text, in, "x_rules.in")                      \
   X(Text, re, "x_rules.re")                      \
   X(Text, pre, "x_rules.pre")                    \
