@@ -20,6 +20,7 @@
 #include "Engine/Languages/common/frame/frame_rules.h"
 #include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Languages/common/phrasing/phrasing_rules.h"
+#include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/common/words/words_rules.h"
@@ -36,6 +37,7 @@
 #include "Engine/Languages/frfr61/annotations/annotations.h"
 #include "Engine/Languages/frfr61/breaks/breaks.h"
 #include "Engine/Languages/frfr61/categories/categories.h"
+#include "Engine/Languages/frfr61/dictionaries/dictionaries.h"
 #include "Engine/Languages/frfr61/disambiguation/disambiguation.h"
 #include "Engine/Languages/frfr61/frame/module_vars.h"
 #include "Engine/Languages/frfr61/frame/resets.h"
@@ -539,4 +541,14 @@
   X(shared, mark_potential_phrase_breaks, (::lang_common::phrasing::french_form::mark_potential_phrase_breaks_rule)) /* phrasing: breaks (bound from US English) */ \
   X(shared, inside_orig_inp_token, (::lang_common::phrasing::inside_orig_inp_token_rule)) /* phrasing: breaks (bound from US English) */ \
   X(shared, assign_unpuncted_phr_vals, ::lang_common::phrasing::assign_unpuncted_phr_vals_rule) /* phrasing: breaks (bound from German) */ \
+  X(shared, fren_words, ::frfr61::dictionaries::fren_words_rule) /* words: dictionaries */ \
+  X(shared, fren_pnames, ::frfr61::dictionaries::fren_pnames_rule) /* words: dictionaries */ \
+  X(shared, fren_roots, ::frfr61::dictionaries::fren_roots_rule) /* words: dictionaries */ \
+  X(shared, fren_homog_roots, ::frfr61::dictionaries::fren_homog_roots_rule) /* words: dictionaries */ \
+  X(shared, is_single_digit, ::frfr61::dictionaries::is_single_digit_rule) /* words: dictionaries */ \
+  X(shared, fren_homog_words, ::frfr61::dictionaries::fren_homog_words_rule) /* words: dictionaries */ \
+  X(shared, six_dix_final_con, ::frfr61::dictionaries::six_dix_final_con_rule) /* words: dictionaries */ \
+  X(shared, is_prenom_modifier, ::frfr61::dictionaries::is_prenom_modifier_rule) /* words: dictionaries */ \
+  X(shared, fils_is_thread, ::frfr61::dictionaries::fils_is_thread_rule) /* words: dictionaries */ \
+  X(shared, delete_phone_from_left, ::lang_common::speech::delete_phone_from_left_rule) /* words: dictionaries (bound from US English) */ \
   /* the list ends here */
