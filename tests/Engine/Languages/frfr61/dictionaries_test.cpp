@@ -5,6 +5,7 @@
 // written in UTF-8 and laid in the program's Windows-1252.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "tests/Engine/Languages/frfr61/word_chart.h"
@@ -13,6 +14,13 @@ namespace dictionaries_test {
 namespace {
 
 using frfr61_test::cp1252;
+
+struct Case {
+  const char* rule;
+  const char* chart;
+  int word;
+  const char* phones;
+};
 
 class FrenchDictionaries : public frfr61_test::WordChart {
  protected:
@@ -33,14 +41,12 @@ class FrenchDictionaries : public frfr61_test::WordChart {
     if (on_word(rule, w) != 0) return "-";
     return phones(w);
   }
+  template <std::size_t N>
+  void expect_said(const Case (&cases)[N]) {
+    for (const Case& c : cases) EXPECT_EQ(said(c.rule, c.chart, c.word), c.phones) << c.rule << ": " << c.chart;
+  }
 };
 
-struct Case {
-  const char* rule;
-  const char* chart;
-  int word;
-  const char* phones;
-};
 
 // Whole words, names and roots: the entry's phones, its liaison consonant
 // last; a span that is a prefix or an extension of an entry is none.
@@ -68,7 +74,7 @@ TEST_F(FrenchDictionaries, EntriesGiveTheirPhonesAndLiaisonConsonants) {
       {"fren_roots", "oignon", 0, "c nj o~"},
       {"fren_roots", "femmes", 0, "-"},
   };
-  for (const Case& c : cases) EXPECT_EQ(said(c.rule, c.chart, c.word), c.phones) << c.rule << " " << c.chart;
+  expect_said(cases);
 }
 
 // A name is a singular proper noun whatever it was; its liaison z goes
@@ -107,7 +113,7 @@ TEST_F(FrenchDictionaries, HomographRootsReadTheirNeighbours) {
       {"fren_homog_roots", "vingt dix", 0, "v E~ t+"},
       {"fren_homog_roots", "pomme", 0, "-"},
   };
-  for (const Case& c : cases) EXPECT_EQ(said(c.rule, c.chart, c.word), c.phones) << c.chart;
+  expect_said(cases);
 }
 
 // The match's marks are the root's after a hit, and stay as they were
@@ -265,7 +271,7 @@ TEST_F(FrenchDictionaries, HomographWordsInTheirContexts) {
       {"fren_homog_words", "maison", 0, "-"},
       {"fren_homog_words", "plu", 0, "-"},
   };
-  for (const Case& c : cases) EXPECT_EQ(said(c.rule, c.chart, c.word), c.phones) << c.chart;
+  expect_said(cases);
 }
 
 // fils is a noun whatever it was tagged: threads plural, a son singular.
