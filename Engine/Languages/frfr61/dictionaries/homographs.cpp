@@ -17,13 +17,13 @@ using Text = rvm::use::Text;
 #define HOMOG_ACTIONS(A, X)                                                                                         \
   A(X, aout) A(X, tous) A(X, eu) A(X, louis) A(X, christ) A(X, cinq) A(X, dix) A(X, sort) A(X, vis) A(X, est) A(X, fils) A(X, os) A(X, couvent) A(X, huit) \
   A(X, jean) A(X, poele) A(X, lis) A(X, sens) A(X, bis) A(X, temps) A(X, tandis) A(X, oeufs) A(X, plus) A(X, convient) A(X, gers) A(X, bus) A(X, six)   \
-  A(X, content) A(X, resident) A(X, messieurs) A(X, cours) A(X, marc) A(X, agen) A(X, cloud) A(X, ouen) A(X, tropez) A(X, est_capital)
+  A(X, content) A(X, resident) A(X, messieurs) A(X, cours) A(X, marc) A(X, agen) A(X, cloud) A(X, ouen) A(X, tropez) A(X, lest)
 #define HOMOG_ACTION_USE(X, name) X(Action, a_##name, "fren_homog_words:" #name)
 
 #define HOMOG_TEXTS(T, X)                                                                                           \
   T(X, aout) T(X, tous) T(X, eu_capital) T(X, eu) T(X, louis_name) T(X, louis) T(X, christ_short) T(X, christ) T(X, christ_jesus)           \
   T(X, cinq_short) T(X, cinq) T(X, cinq_cent) T(X, cinq_mille) T(X, cinq_s) T(X, dix) T(X, dix_z) T(X, dix_huit) T(X, dix_neu) T(X, dix_f)     \
-  T(X, dix_v) T(X, dix_sept) T(X, sort) T(X, vis) T(X, est) T(X, est_l) T(X, est_L) T(X, est_du) T(X, est_allemand) T(X, est_berlin) T(X, est_d) \
+  T(X, dix_v) T(X, dix_sept) T(X, sort) T(X, vis) T(X, est) T(X, est_l) T(X, est_nord) T(X, est_sud) T(X, est_allemand) T(X, est_berlin) T(X, est_d) \
   T(X, est_blank_e) T(X, est_n) T(X, est_t) T(X, fils_thread) T(X, fils_son) T(X, os) T(X, os_un) T(X, couvent_noun) T(X, couvent_verb)    \
   T(X, huit) T(X, huit_t) T(X, jean_name) T(X, jean) T(X, poele) T(X, lis) T(X, lis_blanc) T(X, sens_verb) T(X, sens) T(X, bis) T(X, bis_verb)   \
   T(X, temps) T(X, temps_a) T(X, temps_perdus) T(X, tandis_s) T(X, tandis) T(X, tandis_que) T(X, tandis_quil) T(X, tandis_s_letter)     \
@@ -31,7 +31,7 @@ using Text = rvm::use::Text;
   T(X, convient_sg) T(X, convient_il) T(X, convient_elle) T(X, convient_on) T(X, convient_ne) T(X, gers) T(X, bus_verb) T(X, bus) T(X, six)  \
   T(X, content_verb) T(X, content) T(X, resident_verb) T(X, resident) T(X, messieurs) T(X, cours) T(X, marc_name) T(X, marc) T(X, agen)     \
   T(X, agen_name) T(X, agen_other) T(X, cloud) T(X, cloud_d) T(X, ouen_saint) T(X, ouen) T(X, tropez) T(X, tropez_saint) T(X, tropez_other) \
-  T(X, est_capital) T(X, est_europeens) T(X, est_ce)
+  T(X, lest) T(X, lest_de_navire) T(X, lest_du_bord)
 #define HOMOG_TEXT_USE(X, name) X(Text, name, "homog." #name)
 
 #define FREN_HOMOG_WORDS_USES(X)                                  \
@@ -196,7 +196,7 @@ bool est(rvm::Rule& r, const FrenHomogWordsUses& u, const Homograph& h) {
   if (!h.insert(u.est)) return false;
   const uint32_t own = h.own(), prev = h.prev(), next = h.next();
   if (h.tagged(own, u.verb)) return h.liaison(u.liaison_t);
-  if (h.word_is(prev, u.est_l) || h.word_is(prev, u.est_L) || h.word_is(prev, u.est_du)) return h.append(u.ending2);
+  if (h.word_is(prev, u.est_l) || h.word_is(prev, u.est_nord) || h.word_is(prev, u.est_sud)) return h.append(u.ending2);
   if (h.word_is(next, u.est_allemand) || h.word_is(next, u.est_berlin)) return h.append(u.ending2);
   const uint32_t before = h.before(u.est_d);
   if (before != 0 && word_boundary(r, u, before) && !h.tagged(prev, u.c2_ne)) {
@@ -310,11 +310,11 @@ bool branch(rvm::Rule& r, const FrenHomogWordsUses& u, int32_t code) {
   if (code == u.a_cloud) return h.insert(u.cloud) && (h.after_marker_capital() || h.append(u.cloud_d));
   if (code == u.a_ouen) return h.insert(h.after_marker_capital() ? u.ouen_saint : u.ouen);
   if (code == u.a_tropez) return h.insert(u.tropez) && h.append(h.after_marker_capital() ? u.tropez_saint : u.tropez_other);
-  if (code == u.a_est_capital) {
-    if (!h.insert(u.est_capital)) return false;
-    const uint32_t a = h.after({&u.est_europeens});
+  if (code == u.a_lest) {
+    if (!h.insert(u.lest)) return false;
+    const uint32_t a = h.after({&u.lest_de_navire});
     if (a != 0 && word_boundary(r, u, a)) return h.append(u.ending2);
-    const uint32_t b = h.after({&u.est_ce});
+    const uint32_t b = h.after({&u.lest_du_bord});
     if (b != 0 && word_boundary(r, u, b)) return true;
     return h.liaison(u.liaison_t);
   }

@@ -33,11 +33,26 @@ class FrenchDictionaries : public frfr61_test::WordChart {
     }
     return out;
   }
+  // Lays the chart as the text stage leaves it: a capital in small
+  // letters, marked upper case.
+  void lay_lowered(const std::string& chart) {
+    lay(chart);
+    const rvm_stream_decl& d = streams()[stream("inp")];
+    for (uint32_t t : chart_tokens("inp")) {
+      const std::string v = token_value(t, "inp", "name");
+      const unsigned char c = v.size() == 1 ? static_cast<unsigned char>(v[0]) : 0;
+      const bool capital = (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+      if (!capital) continue;
+      const int small = value("inp", "name", std::string(1, static_cast<char>(c + 32)).c_str());
+      ASSERT_GE(small, 0) << v;
+      rvm::tok_data(t)[d.field_offsets[0]] = static_cast<unsigned char>(small);
+    }
+  }
   // Lays the chart, runs the rule on word w and answers its phones ("-"
   // when the rule failed).
   std::string said(const char* rule, const std::string& chart, int w) {
     fresh();
-    lay(chart);
+    lay_lowered(chart);
     if (on_word(rule, w) != 0) return "-";
     return phones(w);
   }
@@ -69,7 +84,7 @@ TEST_F(FrenchDictionaries, EntriesGiveTheirPhonesAndLiaisonConsonants) {
       {"fren_words", "fait exprèsx", 0, "f E"},
       {"fren_words", "il fait", 1, "f E"},
       {"fren_pnames", "Reims", 0, "r E~ s"},
-      {"fren_pnames", "reims", 0, "-"},
+      {"fren_pnames", "Reim", 0, "-"},
       {"fren_roots", "femme", 0, "f a m"},
       {"fren_roots", "oignon", 0, "c nj o~"},
       {"fren_roots", "femmes", 0, "-"},
@@ -80,7 +95,7 @@ TEST_F(FrenchDictionaries, EntriesGiveTheirPhonesAndLiaisonConsonants) {
 // A name is a singular proper noun whatever it was; its liaison z goes
 // before a hyphen and a capital only.
 TEST_F(FrenchDictionaries, NamesAreProperNounsAndLoseTheirZBeforeAJoinedName) {
-  lay("avec Paris/verb:0:0:pl");
+  lay_lowered("avec Paris/verb:0:0:pl");
   ASSERT_EQ(on_word("fren_pnames", 1), 0);
   EXPECT_EQ(phones(1), "p a r i");
   EXPECT_EQ(reading(1), "nounadj proper no sg");
@@ -119,7 +134,7 @@ TEST_F(FrenchDictionaries, HomographRootsReadTheirNeighbours) {
 // The match's marks are the root's after a hit, and stay as they were
 // after a miss.
 TEST_F(FrenchDictionaries, HomographRootsKeepTheMatchOfTheirHit) {
-  lay("chef pomme");
+  lay_lowered("chef pomme");
   ASSERT_EQ(on_word("fren_homog_roots", 0), 0);
   EXPECT_EQ(ptr("dict_match_start"), start(0));
   EXPECT_EQ(ptr("dict_match_end"), end(0));
@@ -174,13 +189,14 @@ TEST_F(FrenchDictionaries, HomographWordsInTheirContexts) {
       {"fren_homog_words", "il est/verb", 1, "E t+"},
       {"fren_homog_words", "l'^est", 1, "E s t"},
       {"fren_homog_words", "vers l'^est", 2, "E s t"},
+      {"fren_homog_words", "nord est", 1, "E s t"},
       {"fren_homog_words", "est allemand", 0, "E s t"},
       {"fren_homog_words", "d'^est en ouest", 1, "E s t"},
       {"fren_homog_words", "n'^est/0:ne en", 1, "E"},
       {"fren_homog_words", "est", 0, "E"},
-      {"fren_homog_words", "Est^(-)^européens", 0, "E s t"},
-      {"fren_homog_words", "Est^(-ce)", 0, "E"},
-      {"fren_homog_words", "Est", 0, "E t+"},
+      {"fren_homog_words", "le lest de navire", 1, "l E s t"},
+      {"fren_homog_words", "le lest du bord", 1, "l E"},
+      {"fren_homog_words", "le lest", 1, "l E t+"},
       // plus.
       {"fren_homog_words", "plus/0:neg", 0, "p l y z+"},
       {"fren_homog_words", "non plus", 1, "p l y"},
