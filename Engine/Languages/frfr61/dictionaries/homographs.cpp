@@ -404,8 +404,8 @@ RVM_USES(FilsIsThreadUses, FILS_IS_THREAD_USES);
 
 // fils means threads when the words after it speak of wires or stuff
 // (fils électriques, fils de couleur, fils de laine).
-bool fils_is_thread(rvm::Rule& r, const FilsIsThreadUses& u, PtrVar start, PtrVar end) {
-  (void)start;
+// The word's own start is not read: only the words after it decide.
+bool fils_is_thread(rvm::Rule& r, const FilsIsThreadUses& u, PtrVar /*start*/, PtrVar end) {
   if (end.get() == 0) return false;
   const uint32_t next = r.token_after(r.context(end.get(), u.word), u.word);
   const uint32_t next2 = next == 0 ? 0 : r.token_after(rvm::tok_right(next), u.word);
