@@ -37,6 +37,7 @@
 #include "Engine/Languages/frfr61/annotations/annotations.h"
 #include "Engine/Languages/frfr61/breaks/breaks.h"
 #include "Engine/Languages/frfr61/categories/categories.h"
+#include "Engine/Languages/frfr61/dictionaries/dictionaries.h"
 #include "Engine/Languages/frfr61/disambiguation/disambiguation.h"
 #include "Engine/Languages/frfr61/frame/module_vars.h"
 #include "Engine/Languages/frfr61/frame/resets.h"
@@ -569,11 +570,6 @@
   X(shared, insert_zero_sylls, ::lang_common::frame::insert_zero_sylls_rule) /* speech: syllables (bound from US English) */ \
   X(shared, delete_phone_from_left, ::lang_common::speech::delete_phone_from_left_rule) /* words: phone deletion (bound from US English) */ \
   X(shared, delete_phone_from_right, ::lang_common::speech::delete_phone_from_right_rule) /* words: phone deletion (bound from US English) */ \
-  X(todo, fren_words, -) /* words: dictionaries (W2) */ \
-  X(todo, fren_pnames, -) /* words: dictionaries (W2) */ \
-  X(todo, fren_homog_words, -) /* words: dictionaries (W2) */ \
-  X(todo, fren_roots, -) /* words: dictionaries (W2) */ \
-  X(todo, fren_homog_roots, -) /* words: dictionaries (W2) */ \
   X(shared, assign_unpuncted_phr_vals, ::lang_common::phrasing::assign_unpuncted_phr_vals_rule) /* phrasing: breaks (bound from German) */ \
   X(shared, s_rules, ::frfr61::letter_rules::s_rules_rule) /* words: letter rules (s, t, x) */ \
   FRFR(shared, t_rules, ::frfr61::letter_rules::t_rules_rule) /* words: letter rules (s, t, x) */ \
@@ -612,4 +608,14 @@
   FRFR(shared, d_rules, ::frfr61::letter_rules::d_rules_rule) /* words: letter rules: other consonants (the Canadian program has its own) */ \
   FRFR(shared, n_rules, ::frfr61::letter_rules::n_rules_rule) /* words: letter rules: other consonants (the Canadian program has its own) */ \
   FRFR(shared, z_rules, ::frfr61::letter_rules::z_rules_rule) /* words: letter rules: other consonants (the Canadian program has its own) */ \
+  X(shared, fren_words, ::frfr61::dictionaries::fren_words_rule) /* words: dictionaries */ \
+  X(shared, fren_pnames, ::frfr61::dictionaries::fren_pnames_rule) /* words: dictionaries */ \
+  X(shared, fren_roots, ::frfr61::dictionaries::fren_roots_rule) /* words: dictionaries */ \
+  X(shared, fren_homog_roots, ::frfr61::dictionaries::fren_homog_roots_rule) /* words: dictionaries */ \
+  X(shared, is_single_digit, ::frfr61::dictionaries::is_single_digit_rule) /* words: dictionaries */ \
+  X(shared, fren_homog_words, ::frfr61::dictionaries::fren_homog_words_rule) /* words: dictionaries */ \
+  X(shared, six_dix_final_con, ::frfr61::dictionaries::six_dix_final_con_rule) /* words: dictionaries */ \
+  X(shared, is_prenom_modifier, ::frfr61::dictionaries::is_prenom_modifier_rule) /* words: dictionaries */ \
+  X(shared, fils_is_thread, ::frfr61::dictionaries::fils_is_thread_rule) /* words: dictionaries */ \
+  X(shared, delete_phone_from_left, ::lang_common::speech::delete_phone_from_left_rule) /* words: dictionaries (bound from US English) */ \
   /* the list ends here */
