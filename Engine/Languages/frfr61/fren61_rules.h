@@ -20,6 +20,7 @@
 #include "Engine/Languages/common/frame/frame_rules.h"
 #include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Languages/common/phrasing/phrasing_rules.h"
+#include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/common/words/words_rules.h"
@@ -43,6 +44,7 @@
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Languages/frfr61/numbers/numbers.h"
 #include "Engine/Languages/frfr61/phonetic/phonetic.h"
+#include "Engine/Languages/frfr61/phonology/phonology.h"
 #include "Engine/Languages/frfr61/phrase_stress/phrase_stress.h"
 #include "Engine/Languages/frfr61/phrasing/phrasing.h"
 #include "Engine/Languages/frfr61/printouts/printouts.h"
@@ -99,7 +101,7 @@
   X(shared, word_level_rules, ::lang_common::words::french_form::word_level_rules_rule) /* run: text module (bound from German) */ \
   X(todo, symbolic_rules, -) /* words (the category and letter-to-sound issues) */ \
   X(todo, init_tm_vars, -) /* run: text module (the letter-to-sound issue) */ \
-  X(todo, pre_syll_phonology, -) /* run: text module (the letter-to-sound issue) */ \
+  X(shared, pre_syll_phonology, ::frfr61::phonology::pre_syll_phonology_rule) /* run: text module */ \
   X(todo, phrase_level_rules, -) /* run: text module (the phrase-level issue) */ \
   X(shared, process_input, ::lang_common::text::process_input_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, get_tok, ::lang_common::text::get_tok_rule) /* run: sentence loop (bound from US English) */ \
@@ -315,18 +317,18 @@
   X(shared, convert_phone_number, ::frfr61::amounts::convert_phone_number_rule) /* telephone */ \
   X(shared, convert_fren_phone_number, ::frfr61::amounts::convert_fren_phone_number_rule) /* telephone */ \
   X(shared, convert_NA_phone_number, ::frfr61::amounts::convert_NA_phone_number_rule) /* telephone */ \
-  X(todo, schwa_deletion, -) /* phonology (the letter-to-sound issue) */ \
+  X(shared, schwa_deletion, ::frfr61::phonology::schwa_deletion_rule) /* phonology */ \
   X(todo, fren_proclitic, -) /* phonology (the letter-to-sound issue) */ \
   X(todo, t_intercole, -) /* phonology (the letter-to-sound issue) */ \
-  X(todo, liaison_rules, -) /* phonology (the letter-to-sound issue) */ \
-  X(todo, liaison_gcat_context, -) /* phonology (the letter-to-sound issue) */ \
-  X(todo, liaison_phone_context, -) /* phonology (the letter-to-sound issue) */ \
-  X(todo, liaison_expressions, -) /* phonology (the letter-to-sound issue) */ \
-  X(todo, adv_liaison, -) /* phonology (the letter-to-sound issue) */ \
-  X(todo, tout_liaison, -) /* phonology (the letter-to-sound issue) */ \
-  X(todo, delete_liaison_con, -) /* phonology (the letter-to-sound issue) */ \
-  X(todo, particle_vow_elision, -) /* phonology (the letter-to-sound issue) */ \
-  X(todo, le_de_vow_elision, -) /* phonology (the letter-to-sound issue) */ \
+  X(shared, liaison_rules, ::frfr61::phonology::liaison_rules_rule) /* phonology */ \
+  X(shared, liaison_gcat_context, ::frfr61::phonology::liaison_gcat_context_rule) /* phonology */ \
+  X(shared, liaison_phone_context, ::frfr61::phonology::liaison_phone_context_rule) /* phonology */ \
+  X(shared, liaison_expressions, ::frfr61::phonology::liaison_expressions_rule) /* phonology */ \
+  X(shared, adv_liaison, ::frfr61::phonology::adv_liaison_rule) /* phonology */ \
+  X(shared, tout_liaison, ::frfr61::phonology::tout_liaison_rule) /* phonology */ \
+  X(shared, delete_liaison_con, ::frfr61::phonology::delete_liaison_con_rule) /* phonology */ \
+  X(shared, particle_vow_elision, ::frfr61::phonology::particle_vow_elision_rule) /* phonology */ \
+  X(shared, le_de_vow_elision, ::frfr61::phonology::le_de_vow_elision_rule) /* phonology */ \
   X(shared, mark_word_categories, ::lang_common::words::french_form::mark_word_categories_rule) /* categories: pass */ \
   X(shared, init_gcat_vars, ::lang_common::words::german_form::init_gcat_vars_rule) /* categories: pass (bound from German) */ \
   X(shared, reset_gcat_vars, ::lang_common::words::french_form::reset_gcat_vars_rule) /* categories: pass */ \
@@ -363,7 +365,7 @@
   X(shared, disambig_fren_single_word, ::frfr61::disambiguation::disambig_fren_single_word_rule) /* categories: disambiguation */ \
   X(shared, is_past_participle, ::frfr61::disambiguation::is_past_participle_rule) /* categories: disambiguation */ \
   X(shared, is_infl_or_pastpart, ::frfr61::disambiguation::is_infl_or_pastpart_rule) /* categories: disambiguation */ \
-  X(todo, delete_h_aspire, -) /* phonology (the letter-to-sound issue) */ \
+  X(shared, delete_h_aspire, ::frfr61::phonology::delete_h_aspire_rule) /* phonology */ \
   X(shared, mark_function_word, ::frfr61::function_words::mark_function_word_rule) /* categories: function words */ \
   X(shared, fren_funct_words, ::frfr61::function_words::fren_funct_words_rule) /* categories: function words */ \
   X(shared, mark_fren_prepositions, ::frfr61::function_words::mark_fren_prepositions_rule) /* categories: function words */ \
@@ -538,5 +540,13 @@
   X(shared, find_unpuncted_phrases, (::lang_common::phrasing::find_unpuncted_phrases_rule)) /* phrasing: breaks (bound from US English) */ \
   X(shared, mark_potential_phrase_breaks, (::lang_common::phrasing::french_form::mark_potential_phrase_breaks_rule)) /* phrasing: breaks (bound from US English) */ \
   X(shared, inside_orig_inp_token, (::lang_common::phrasing::inside_orig_inp_token_rule)) /* phrasing: breaks (bound from US English) */ \
+  X(shared, verb_liaison, ::frfr61::phonology::verb_liaison_rule) /* phonology: liaison */ \
+  X(shared, noun_phrase_liaison, ::frfr61::phonology::noun_phrase_liaison_rule) /* phonology: liaison */ \
+  X(shared, other_liaison, ::frfr61::phonology::other_liaison_rule) /* phonology: liaison */ \
+  X(shared, denasalization, ::frfr61::phonology::denasalization_rule) /* phonology: liaison */ \
+  X(shared, ne_vow_elision, ::frfr61::phonology::ne_vow_elision_rule) /* phonology: elision */ \
+  X(shared, ce_vow_elision, ::frfr61::phonology::ce_vow_elision_rule) /* phonology: elision */ \
+  X(shared, delete_phone_from_left, ::lang_common::speech::delete_phone_from_left_rule) /* phonology (bound from US English) */ \
+  X(shared, delete_phone_from_right, ::lang_common::speech::delete_phone_from_right_rule) /* phonology (bound from US English) */ \
   X(shared, assign_unpuncted_phr_vals, ::lang_common::phrasing::assign_unpuncted_phr_vals_rule) /* phrasing: breaks (bound from German) */ \
   /* the list ends here */
