@@ -301,5 +301,143 @@ TEST_F(FrenchPhonology, FunctionWordsThroughTheSentenceLoop) {
   EXPECT_EQ(said("les `[Sa1]"), "l e / S a");
 }
 
+// The liaison and elision table (data/liaison_table.txt, written by hand
+// before these rules ran): the share of boundaries the program treats as a
+// French speaker does, for the obligatory and forbidden liaisons together
+// (aim 95%), the optional ones reported apart. Each case goes through the
+// sentence loop and the pass; a case is measured only when every word of it
+// has phones from the program as it stands (until the letter rules land,
+// the category dictionary's words and no others) and the loop makes the
+// same words of it; the others are counted as not measured. The figure
+// recorded in data/liaison_figure.txt may not get worse by more than a
+// point.
+struct TableCase {
+  std::string kind, text;
+  int word;
+  std::string decision;
+  std::vector<std::vector<std::string>> phones;
+};
+
+std::vector<std::string> split(const std::string& s, const std::string& by) {
+  std::vector<std::string> out;
+  for (std::size_t at = 0;;) {
+    const std::size_t e = s.find(by, at);
+    out.push_back(s.substr(at, e == std::string::npos ? std::string::npos : e - at));
+    if (e == std::string::npos) return out;
+    at = e + by.size();
+  }
+}
+
+std::vector<std::string> phones_of(const std::string& s) {
+  std::istringstream in(s);
+  std::vector<std::string> out;
+  for (std::string p; in >> p;) out.push_back(p);
+  return out;
+}
+
+std::vector<TableCase> liaison_table() {
+  std::ifstream in(PV_FRFR61_LIAISON_TABLE);
+  EXPECT_TRUE(in) << PV_FRFR61_LIAISON_TABLE;
+  std::vector<TableCase> out;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::vector<std::string> f = split(line, "\t");
+    EXPECT_EQ(f.size(), 5u) << line;
+    if (f.size() != 5) continue;
+    TableCase c{f[0], f[1], std::stoi(f[2]), f[3], {}};
+    for (const std::string& w : split(f[4], " / ")) c.phones.push_back(phones_of(w));
+    out.push_back(c);
+  }
+  return out;
+}
+
+// The words a French reader parts the text into: at blanks and hyphens,
+// an apostrophe ending a word.
+int words_in(const std::string& text) {
+  int n = 0;
+  bool in_word = false;
+  for (char c : text) {
+    if (c == ' ' || c == '-') {
+      in_word = false;
+    } else if (c == '\'') {
+      if (in_word) ++n;
+      in_word = false;
+      continue;
+    } else if (!in_word) {
+      in_word = true;
+    } else {
+      continue;
+    }
+    if (in_word) ++n;
+  }
+  return n;
+}
+
+struct Figure {
+  int right = 0, measured = 0, total = 0;
+  double share() const { return measured == 0 ? 1.0 : static_cast<double>(right) / measured; }
+};
+
+TEST_F(FrenchPhonology, LiaisonTableFigureHoldsItsRecord) {
+  const std::vector<TableCase> table = liaison_table();
+  ASSERT_GE(table.size(), 150u);
+  Figure strict, optional, other;
+  std::string misses, unmeasured;
+  for (const TableCase& c : table) {
+    Figure& f = c.kind == "obligatory" || c.kind == "forbidden" ? strict : c.kind == "optional" ? optional : other;
+    ++f.total;
+    fresh();
+    read_sentence(frfr61_marked::narrow(c.text).c_str());
+    const std::vector<std::string> before = word_phones();
+    bool all = static_cast<int>(before.size()) == words_in(c.text) && c.word >= 1 &&
+               c.word <= static_cast<int>(before.size()) && before.size() == c.phones.size();
+    for (const std::string& w : before) all = all && !w.empty();
+    if (!all) {
+      unmeasured += " [" + c.text + "]";
+      continue;
+    }
+    run_pass();
+    std::vector<std::vector<std::string>> got;
+    for (const std::string& w : word_phones()) got.push_back(phones_of(w));
+    const std::vector<std::string>& mine = got[c.word - 1];
+    const std::vector<std::string>& want = c.phones[c.word - 1];
+    bool ok;
+    if (c.kind == "denasal") {
+      const std::vector<std::string> two = phones_of(c.decision);
+      ok = mine.size() >= 2 && mine[mine.size() - 2] == two[0] && mine.back() == two[1];
+    } else if (c.kind == "euphonic_t") {
+      ok = c.word < static_cast<int>(got.size()) && got[c.word] == std::vector<std::string>{"t"};
+    } else {
+      ok = !mine.empty() && !want.empty() && mine.back() == want.back();
+    }
+    ++f.measured;
+    f.right += ok;
+    if (!ok) {
+      std::string w;
+      for (const auto& p : got) {
+        std::string x;
+        for (const std::string& q : p) x += (x.empty() ? "" : " ") + q;
+        w += (w.empty() ? "" : " / ") + x;
+      }
+      misses += "  " + c.kind + " [" + c.text + "] " + c.decision + ": said " + w + "\n";
+    }
+  }
+  std::printf("liaison table: obligatory+forbidden %d right of %d measured (%.1f%%), %d not measured of %d\n",
+              strict.right, strict.measured, 100 * strict.share(), strict.total - strict.measured, strict.total);
+  std::printf("  optional %d right of %d measured, %d not measured; elision, euphonic t, denasalisation %d of %d "
+              "measured, %d not measured\n",
+              optional.right, optional.measured, optional.total - optional.measured, other.right, other.measured,
+              other.total - other.measured);
+  std::printf("misses:\n%snot measured (words without phones until the letter rules land):%s\n", misses.c_str(),
+              unmeasured.c_str());
+  std::ifstream rec(PV_FRFR61_LIAISON_FIGURE);
+  ASSERT_TRUE(rec) << PV_FRFR61_LIAISON_FIGURE;
+  double recorded = 0;
+  for (std::string key; rec >> key;) {
+    if (key == "obligatory_forbidden_share") rec >> recorded;
+  }
+  EXPECT_GE(strict.share(), recorded - 0.01);
+}
+
 }  // namespace
 }  // namespace phonology_test
