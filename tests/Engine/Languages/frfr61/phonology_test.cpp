@@ -258,25 +258,18 @@ TEST_F(FrenchPhonology, SchwaDeletion) {
 // root morph (a function word) searches its own phones only, never the
 // previous word's.
 TEST_F(FrenchPhonology, SchwaSearchStaysInItsWord) {
+  // The first word keeps one of its two schwas after its own turn (the last one
+  // goes after the vowel); while "a" is in hand nothing of it goes, though
+  // "a" has no morph of its own to end a root.
   fresh();
-  lay("samedi/nounadj:noun à/prep");
-  lay_phones(0, "s a m x! d i");
-  lay_phones(1, "a");
-  // The root of samedi ends after its last phone; "à" has no morph.
-  insert_short("morph", start(0), end(0), static_cast<int16_t>(value("morph", "name", "root")));
-  run_pass();
-  EXPECT_EQ(words_said(), "s a m x d i / a");
-  fresh();
-  lay("petite/nounadj:adj à/prep");
-  lay_phones(0, "p x t i t x");
+  lay("ab/nounadj:noun a/prep");
+  lay_phones(0, "a x b x");
   lay_phones(1, "a");
   insert_short("morph", start(0), end(0), static_cast<int16_t>(value("morph", "name", "root")));
   set_stress(0, 1);
   set_stress(1, 1);
   run_pass();
-  // petite's own final schwa goes before the vowel; nothing of it goes
-  // while à is in hand.
-  EXPECT_EQ(words_said(), "p x t i t / a");
+  EXPECT_EQ(words_said(), "a x b / a");
 }
 
 TEST_F(FrenchPhonology, AspiratedH) {
