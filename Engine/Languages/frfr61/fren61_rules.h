@@ -318,8 +318,8 @@
   X(shared, convert_fren_phone_number, ::frfr61::amounts::convert_fren_phone_number_rule) /* telephone */ \
   X(shared, convert_NA_phone_number, ::frfr61::amounts::convert_NA_phone_number_rule) /* telephone */ \
   X(shared, schwa_deletion, ::frfr61::phonology::schwa_deletion_rule) /* phonology */ \
-  X(todo, fren_proclitic, -) /* phonology (the letter-to-sound issue) */ \
-  X(todo, t_intercole, -) /* phonology (the letter-to-sound issue) */ \
+  X(shared, fren_proclitic, ::frfr61::phonology::fren_proclitic_rule) /* phonology */ \
+  X(shared, t_intercole, ::frfr61::phonology::t_intercole_rule) /* phonology */ \
   X(shared, liaison_rules, ::frfr61::phonology::liaison_rules_rule) /* phonology */ \
   X(shared, liaison_gcat_context, ::frfr61::phonology::liaison_gcat_context_rule) /* phonology */ \
   X(shared, liaison_phone_context, ::frfr61::phonology::liaison_phone_context_rule) /* phonology */ \

@@ -68,5 +68,7 @@ RVM_SHARED_DECL(le_de_vow_elision);
 RVM_SHARED_DECL(pre_syll_phonology);
 RVM_SHARED_DECL(schwa_deletion);
 RVM_SHARED_DECL(delete_h_aspire);
+RVM_SHARED_DECL(t_intercole);
+RVM_SHARED_DECL(fren_proclitic);
 
 }  // namespace frfr61::phonology

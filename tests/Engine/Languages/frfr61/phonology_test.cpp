@@ -294,6 +294,32 @@ TEST_F(FrenchPhonology, FunctionWordsThroughTheSentenceLoop) {
   EXPECT_EQ(said("les `[Sa1]"), "l e / S a");
 }
 
+// Through the text stage: a proclitic is split off the token it is written
+// onto and marked as one (also at a sentence's start, in capitals, and the
+// longest spelling first); the euphonic t between hyphens is read as a t,
+// not spelled as the letter's name.
+TEST_F(FrenchPhonology, ProcliticsAndTheEuphonicT) {
+  auto words = [&](const char* text) {
+    fresh();
+    read_sentence(frfr61_marked::narrow(text).c_str());
+    const rvm_stream_decl& d = streams()[stream("inp")];
+    std::string out;
+    for (uint32_t w : chart_tokens("word")) {
+      std::string letters;
+      for (uint32_t c : tokens_over(w, "inp"))
+        letters += d.fields[0].value_names[rvm::read_scalar(rvm::tok_data(c) + d.field_offsets[0], d.fields[0].type)];
+      out += (out.empty() ? "" : " ") + letters + "/" + token_value(w, "word", "clitic");
+    }
+    return out;
+  };
+  EXPECT_EQ(words("l'ami"), "l'/procl ami/not");
+  EXPECT_EQ(words("L'ami d'Anne"), "l'/procl ami/not d'/procl anne/not");
+  EXPECT_EQ(words("jusqu'ici"), "jusqu'/procl ici/not");
+  EXPECT_EQ(words("a-t-il"), "a/not t/not il/not");
+  EXPECT_EQ(words("va-t-elle"), "va/not t/not elle/not");
+  EXPECT_EQ(words("a-t-ils"), "a/not t" "\xe9" "/not ils/not") << "no euphonic t before ils: the letter is spelled";
+}
+
 // The liaison and elision table (data/liaison_table.txt, written by hand
 // before these rules ran): the share of boundaries the program treats as a
 // French speaker does, for the obligatory and forbidden liaisons together
