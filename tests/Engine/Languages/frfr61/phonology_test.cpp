@@ -292,6 +292,14 @@ TEST_F(FrenchPhonology, FunctionWordsThroughTheSentenceLoop) {
   EXPECT_EQ(said("et un"), "e / oe~");
   EXPECT_EQ(said("les `[a1mi]"), "l e z / a m i");
   EXPECT_EQ(said("les `[Sa1]"), "l e / S a");
+  // The next word's first letter decides while it has no phones yet.
+  EXPECT_EQ(said("bon ami"), "b c n / ");
+  EXPECT_EQ(said("un ami"), "oe~ n / ");
+  EXPECT_EQ(said("mon ami"), "m o~ n / ");
+  EXPECT_EQ(said("très utile"), "t r E z / ");
+  EXPECT_EQ(said("les héros"), "l e / ");
+  // haut's aspirated h: no liaison, and the marker gone.
+  EXPECT_EQ(said("en haut"), "a~ / o");
 }
 
 // Through the text stage: a proclitic is split off the token it is written
