@@ -136,6 +136,12 @@ TEST_F(FrenchPhonology, LiaisonByCategoryAndSound) {
       {"très/adv:degree utile/nounadj:adj", {"t r E z+", "y t i l"}, "t r E z / y t i l"},
       {"dans/prep un/art:indef:det", {"d a~ z+", "oe~ n+"}, "d a~ z / oe~"},
       {"comment/adv:wh il/pro:subj", {"k c m a~ t+", "i l"}, "k c m a~ / i l"},
+      // before a preposition only the listed adverbs link; at the head of
+      // its phrase plus links to a subject pronoun, elsewhere not.
+      {"plus/adv à/prep", {"p l y z+", "a"}, "p l y z / a"},
+      {"assez/adv à/prep", {"a s e z+", "a"}, "a s e / a"},
+      {"plus/adv il/pro:subj", {"p l y z+", "i l"}, "p l y z / i l"},
+      {"mais/conj plus/adv il/pro:subj", {"m E", "p l y z+", "i l"}, "m E / p l y / i l"},
       // quand and dont before a pronoun or determiner, not before a verb.
       {"quand/conj il/pro:subj", {"k a~ t+", "i l"}, "k a~ t / i l"},
       {"quand/conj arrive/verb", {"k a~ t+", "a r i v"}, "k a~ / a r i v"},
@@ -157,6 +163,12 @@ TEST_F(FrenchPhonology, LiaisonByCategoryAndSound) {
       {"tout/adv:tout en/prep:en", {"t u t+", "a~"}, "t u t / a~"},
       {"tout/pro:tout en/prep:en", {"t u t+", "a~"}, "t u / a~"},
       {"tout/adv:tout à/prep fait/nounadj:noun", {"t u t+", "a", "f E"}, "t u t / a / f E"},
+      // after "il y a" (the a left untagged here, so that only that test
+      // bars the liaison) tout does not link before à.
+      {"il/pro:subj y/pro:y a tout/pro:tout à/prep faire/verb:0:inf", {"i l", "i", "a", "t u t+", "a", "f E r"},
+       "i l / i / a / t u / a / f E r"},
+      {"tout/adv:tout au/prep plus/adv", {"t u t+", "o", "p l y z+"}, "t u t / o / p l y"},
+      {"tout/adv:tout au/prep bord/nounadj:noun", {"t u t+", "o", "b c r"}, "t u / o / b c r"},
       // y: the glide-initial words of the list link, the others do not.
       {"les/art:def:det yeux/nounadj:noun:0:pl", {"l e z+", "j eu"}, "l e z / j eu"},
       {"les/art:def:det yaourts/nounadj:noun:0:pl", {"l e z+", "j a u r t"}, "l e / j a u r t"},
