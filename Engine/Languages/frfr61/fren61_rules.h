@@ -48,6 +48,7 @@
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Languages/frfr61/numbers/numbers.h"
 #include "Engine/Languages/frfr61/phonetic/phonetic.h"
+#include "Engine/Languages/frfr61/phonology/phonology.h"
 #include "Engine/Languages/frfr61/phrase_stress/phrase_stress.h"
 #include "Engine/Languages/frfr61/phrasing/phrasing.h"
 #include "Engine/Languages/frfr61/printouts/printouts.h"
@@ -105,7 +106,7 @@
   X(shared, word_level_rules, ::lang_common::words::french_form::word_level_rules_rule) /* run: text module (bound from German) */ \
   X(shared, symbolic_rules, ::frfr61::word_stage::symbolic_rules_rule) /* words: the word's pipeline */ \
   X(shared, init_tm_vars, ::frfr61::word_stage::init_tm_vars_rule) /* run: text module */ \
-  X(todo, pre_syll_phonology, -) /* run: text module (the letter-to-sound issue) */ \
+  X(shared, pre_syll_phonology, ::frfr61::phonology::pre_syll_phonology_rule) /* run: text module */ \
   X(todo, phrase_level_rules, -) /* run: text module (the phrase-level issue) */ \
   X(shared, process_input, ::lang_common::text::process_input_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, get_tok, ::lang_common::text::get_tok_rule) /* run: sentence loop (bound from US English) */ \
@@ -321,18 +322,18 @@
   X(shared, convert_phone_number, ::frfr61::amounts::convert_phone_number_rule) /* telephone */ \
   X(shared, convert_fren_phone_number, ::frfr61::amounts::convert_fren_phone_number_rule) /* telephone */ \
   X(shared, convert_NA_phone_number, ::frfr61::amounts::convert_NA_phone_number_rule) /* telephone */ \
-  X(todo, schwa_deletion, -) /* phonology (the letter-to-sound issue) */ \
-  X(todo, fren_proclitic, -) /* phonology (the letter-to-sound issue) */ \
-  X(todo, t_intercole, -) /* phonology (the letter-to-sound issue) */ \
-  X(todo, liaison_rules, -) /* phonology (the letter-to-sound issue) */ \
-  X(todo, liaison_gcat_context, -) /* phonology (the letter-to-sound issue) */ \
-  X(todo, liaison_phone_context, -) /* phonology (the letter-to-sound issue) */ \
-  X(todo, liaison_expressions, -) /* phonology (the letter-to-sound issue) */ \
-  X(todo, adv_liaison, -) /* phonology (the letter-to-sound issue) */ \
-  X(todo, tout_liaison, -) /* phonology (the letter-to-sound issue) */ \
-  X(todo, delete_liaison_con, -) /* phonology (the letter-to-sound issue) */ \
-  X(todo, particle_vow_elision, -) /* phonology (the letter-to-sound issue) */ \
-  X(todo, le_de_vow_elision, -) /* phonology (the letter-to-sound issue) */ \
+  X(shared, schwa_deletion, ::frfr61::phonology::schwa_deletion_rule) /* phonology */ \
+  X(shared, fren_proclitic, ::frfr61::phonology::fren_proclitic_rule) /* phonology */ \
+  X(shared, t_intercole, ::frfr61::phonology::t_intercole_rule) /* phonology */ \
+  X(shared, liaison_rules, ::frfr61::phonology::liaison_rules_rule) /* phonology */ \
+  X(shared, liaison_gcat_context, ::frfr61::phonology::liaison_gcat_context_rule) /* phonology */ \
+  X(shared, liaison_phone_context, ::frfr61::phonology::liaison_phone_context_rule) /* phonology */ \
+  X(shared, liaison_expressions, ::frfr61::phonology::liaison_expressions_rule) /* phonology */ \
+  X(shared, adv_liaison, ::frfr61::phonology::adv_liaison_rule) /* phonology */ \
+  X(shared, tout_liaison, ::frfr61::phonology::tout_liaison_rule) /* phonology */ \
+  X(shared, delete_liaison_con, ::frfr61::phonology::delete_liaison_con_rule) /* phonology */ \
+  X(shared, particle_vow_elision, ::frfr61::phonology::particle_vow_elision_rule) /* phonology */ \
+  X(shared, le_de_vow_elision, ::frfr61::phonology::le_de_vow_elision_rule) /* phonology */ \
   X(shared, mark_word_categories, ::lang_common::words::french_form::mark_word_categories_rule) /* categories: pass */ \
   X(shared, init_gcat_vars, ::lang_common::words::german_form::init_gcat_vars_rule) /* categories: pass (bound from German) */ \
   X(shared, reset_gcat_vars, ::lang_common::words::french_form::reset_gcat_vars_rule) /* categories: pass */ \
@@ -369,7 +370,7 @@
   X(shared, disambig_fren_single_word, ::frfr61::disambiguation::disambig_fren_single_word_rule) /* categories: disambiguation */ \
   X(shared, is_past_participle, ::frfr61::disambiguation::is_past_participle_rule) /* categories: disambiguation */ \
   X(shared, is_infl_or_pastpart, ::frfr61::disambiguation::is_infl_or_pastpart_rule) /* categories: disambiguation */ \
-  X(todo, delete_h_aspire, -) /* phonology (the letter-to-sound issue) */ \
+  X(shared, delete_h_aspire, ::frfr61::phonology::delete_h_aspire_rule) /* phonology */ \
   X(shared, mark_function_word, ::frfr61::function_words::mark_function_word_rule) /* categories: function words */ \
   X(shared, fren_funct_words, ::frfr61::function_words::fren_funct_words_rule) /* categories: function words */ \
   X(shared, mark_fren_prepositions, ::frfr61::function_words::mark_fren_prepositions_rule) /* categories: function words */ \
@@ -570,6 +571,14 @@
   X(shared, insert_zero_sylls, ::lang_common::frame::insert_zero_sylls_rule) /* speech: syllables (bound from US English) */ \
   X(shared, delete_phone_from_left, ::lang_common::speech::delete_phone_from_left_rule) /* words: phone deletion (bound from US English) */ \
   X(shared, delete_phone_from_right, ::lang_common::speech::delete_phone_from_right_rule) /* words: phone deletion (bound from US English) */ \
+  X(shared, verb_liaison, ::frfr61::phonology::verb_liaison_rule) /* phonology: liaison */ \
+  X(shared, noun_phrase_liaison, ::frfr61::phonology::noun_phrase_liaison_rule) /* phonology: liaison */ \
+  X(shared, other_liaison, ::frfr61::phonology::other_liaison_rule) /* phonology: liaison */ \
+  X(shared, denasalization, ::frfr61::phonology::denasalization_rule) /* phonology: liaison */ \
+  X(shared, ne_vow_elision, ::frfr61::phonology::ne_vow_elision_rule) /* phonology: elision */ \
+  X(shared, ce_vow_elision, ::frfr61::phonology::ce_vow_elision_rule) /* phonology: elision */ \
+  X(shared, delete_phone_from_left, ::lang_common::speech::delete_phone_from_left_rule) /* phonology (bound from US English) */ \
+  X(shared, delete_phone_from_right, ::lang_common::speech::delete_phone_from_right_rule) /* phonology (bound from US English) */ \
   X(shared, assign_unpuncted_phr_vals, ::lang_common::phrasing::assign_unpuncted_phr_vals_rule) /* phrasing: breaks (bound from German) */ \
   X(shared, s_rules, ::frfr61::letter_rules::s_rules_rule) /* words: letter rules (s, t, x) */ \
   FRFR(shared, t_rules, ::frfr61::letter_rules::t_rules_rule) /* words: letter rules (s, t, x) */ \

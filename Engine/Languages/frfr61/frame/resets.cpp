@@ -89,6 +89,8 @@ bool reset_token_vars(rvm::Rule& r, const TokenUses& u, rvm::PtrVar) {
   X(Value, root, "morph.name=root")                 \
   X(Ptr, current_word, "current_word")              \
   X(Ptr, next_word, "next_word")                    \
+  X(Ptr, current_word_end, "cur_word_end")          \
+  X(Ptr, next_word_end, "next_word_end")            \
   X(Ptr, root_end, "root_end")                      \
   X(Ptr, next_root_end, "next_root_end")            \
   X(Short, spr, "word_is_spr")                      \
@@ -97,7 +99,7 @@ bool reset_token_vars(rvm::Rule& r, const TokenUses& u, rvm::PtrVar) {
 RVM_USES(PhnolUses, PHNOL_USES);
 
 // The position after the word's first morph when that morph is a root;
-// the end keeps its value otherwise.
+// the end stays where the caller put it otherwise.
 void find_root_end(rvm::Rule& r, const PhnolUses& u, const rvm::use::Ptr& word, const rvm::use::Ptr& end) {
   r.test([&] {
     return r.scan(word, u.morph, rvm::rightwards) && r.is(u.root) && r.over_token() && r.keep_scan(end);
@@ -107,6 +109,11 @@ void find_root_end(rvm::Rule& r, const PhnolUses& u, const rvm::use::Ptr& word, 
 bool init_phnol_vars(rvm::Rule& r, const PhnolUses& u) {
   const rvm::ShortVar one = r.short_local(1), two = r.short_local(2);
   r.test([&] { return r.call(u.adjacent, one, two); });
+  // A word whose first morph is no root (a function word, a word with no
+  // morphs) has its own end for its root's: the previous word's root end
+  // would start the schwa search inside that other word.
+  u.root_end.set(r, u.current_word_end.get(r));
+  u.next_root_end.set(r, u.next_word_end.get(r));
   find_root_end(r, u, u.current_word, u.root_end);
   find_root_end(r, u, u.next_word, u.next_root_end);
   const rvm::PtrVar after = r.ptr_local();
@@ -135,9 +142,9 @@ bool reset_phnol_vars(rvm::Rule& r, const ResetPhnolUses& u) {
 RVM_USES(PhnolRulesUses, PHNOL_RULES_USES);
 
 // The phonology pass: each word from first up to last in turn, with its
-// set-up, its phonology before syllables (whatever it answers) and its
-// reset.
-bool fren_phnol_rules(rvm::Rule& r, const PhnolRulesUses& u, rvm::ShortVar, rvm::PtrVar first, rvm::PtrVar last) {
+// set-up, its phonology before syllables (whatever it answers; it takes
+// the pass's parameter on to the rules it runs) and its reset.
+bool fren_phnol_rules(rvm::Rule& r, const PhnolRulesUses& u, rvm::ShortVar p, rvm::PtrVar first, rvm::PtrVar last) {
   rvm::Walk walk = r.walk();
   for (uint32_t x = first.get(); x != 0 && x != last.get();) {
     const uint32_t w = r.next_token(x, u.word);
@@ -145,7 +152,7 @@ bool fren_phnol_rules(rvm::Rule& r, const PhnolRulesUses& u, rvm::ShortVar, rvm:
     u.word_start.set(r, rvm::tok_left(w));
     u.word_end.set(r, rvm::tok_right(w));
     r.call(u.init);
-    r.test([&] { return r.call(u.phonology); });
+    r.test([&] { return r.call(u.phonology, p); });
     r.call(u.reset);
     x = rvm::tok_right(w);
     walk.step();

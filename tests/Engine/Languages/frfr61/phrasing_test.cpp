@@ -94,7 +94,7 @@ TEST_F(FrenchPhrases, PunctuationQuestionsAndCommasGiveEachPhraseItsTypeAndTones
       {"Et oui, je viens.", "[et oui] ,/none/l/lb [je viens] ./none/l/lb"},
       {"Il mange, et, il dort.", "[il mange] ,/none/h/hb [et] ,/none/l/hb [il dort] ./none/l/lb"},
       {"C'est vrai, tu as raison, je viens.",
-       "[cest vrai] ,/none/h/hb [tu as raison] ,/none/h/lb [je viens] ./none/l/lb"},
+       "[c' est vrai] ,/none/h/hb [tu as raison] ,/none/h/lb [je viens] ./none/l/lb"},
       // An inserted phrase opened by a preposition is low-rising; not one
       // of eight words, nor a list item.
       {"Il est venu, dans la nuit, avec son fr\xe8re.",
@@ -106,7 +106,7 @@ TEST_F(FrenchPhrases, PunctuationQuestionsAndCommasGiveEachPhraseItsTypeAndTones
        "[il est venu] ,/none/h/hb [\xe0 paris] ,/none/h/hb [\xe0 lyon] ./none/l/lb"},
       // Tags and vocatives: no nucleus of their own; the phrase before
       // continues into them.
-      {"C'est beau, n'est-ce pas ?", "[cest beau] ./none/h/hb [nest ce pas] ?/none/l/hb"},
+      {"C'est beau, n'est-ce pas ?", "[c' est beau] ./none/h/hb [n' est ce pas] ?/none/l/hb"},
       {"Tu viens, tu vois, on mange.", "[tu viens] ./none/h/hb [tu vois] ,/none/l/hb [on mange] ./none/l/lb"},
       {"Bonjour, madame, vous allez bien ?",
        "[bonjour] ./none/h/hb [madame] ,/none/l/hb [vous allez bien] ?/none/h/hb"},

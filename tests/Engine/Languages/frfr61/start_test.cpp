@@ -203,19 +203,22 @@ TEST_F(Start, AValueWaitingForAWordReachesTheWordAfterTheNext) {
 }
 
 // The phonology pass visits every word of its stretch once, in order: its
-// rule of each word (the letter-to-sound stage's, not built yet) runs once
-// a word, and the pass ends on the last word.
+// rule of each word runs once a word, and the pass ends on the last word.
 TEST_F(Start, ThePhonologyPassVisitsEachWordOnce) {
   insert_text(ptr("chart_start"), ptr("input_end"), "ab cd");
   const uint32_t first_end = mark_after("inp", 2), second_start = mark_after("inp", 3),
                  second_end = mark_after("inp", 5);
   insert_word(ptr("chart_start"), first_end);
   insert_word(second_start, second_end);
-  const int64_t before = rvm::unwritten_rule_runs();
+  // Two schwas on each word: a visit takes one away (a schwa after a
+  // vowel goes), so each word keeps one when it is visited once.
+  const uint8_t x = static_cast<uint8_t>(value("phone", "name", "x"));
+  insert("phone", ptr("chart_start"), first_end, {x, x});
+  insert("phone", second_start, second_end, {x, x});
   EXPECT_EQ(run_quietly("fren_phnol_rules", short_cell(0, 0), ptr_cell(1, ptr("chart_start")),
                         ptr_cell(2, ptr("input_end"))),
             0);
-  EXPECT_EQ(rvm::unwritten_rule_runs(), before + 2);
+  EXPECT_EQ(phone_text(), "x x");
   EXPECT_EQ(ptr("word_start"), second_start);
   EXPECT_EQ(ptr("word_end"), second_end);
   EXPECT_EQ(global("word_is_spr"), 0) << "reset after each word";

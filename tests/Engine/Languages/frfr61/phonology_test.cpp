@@ -1,0 +1,482 @@
+// The French phonology before syllables: liaison kept or dropped by the
+// next word's sound and the words' categories, denasalisation, elision,
+// schwa deletion and the aspirated h. The letter rules are not in the tree
+// yet, so the words get their phones from a prepared chart (or from the
+// category dictionary and phonetic blocks, read through the sentence
+// loop); the phonology pass is then run over the words, as the text stage
+// runs it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/Engine/Languages/frfr61/marked_text.h"
+#include "tests/Engine/Languages/frfr61/word_chart.h"
+
+namespace phonology_test {
+namespace {
+
+using frfr61_test::WordChart;
+
+class FrenchPhonology : public WordChart {
+ protected:
+  // A chart of words ("les/art:def:det ami/nounadj"), each with its phones
+  // ("l e z+", "a m i"; "+" marks a liaison consonant, "*" a vowel that
+  // denasalises, "!" a schwa that stays, "=" glottal onset already set),
+  // then the phonology pass over it; answers each word's phones, " / "
+  // between words.
+  std::string pass(const std::string& words, const std::vector<std::string>& phones, int16_t stress = 0) {
+    fresh();
+    lay(words);
+    for (int w = 0; w < static_cast<int>(words_.size()) && w < static_cast<int>(phones.size()); ++w) {
+      set_stress(w, stress);
+      lay_phones(w, phones[w]);
+    }
+    for (const auto& [w, level] : stresses_) set_stress(w, level);
+    stresses_.clear();
+    run_pass();
+    return words_said();
+  }
+  void lay_phones(int w, const std::string& spec) {
+    std::istringstream in(spec);
+    std::vector<uint8_t> names;
+    std::vector<char> marks;
+    for (std::string p; in >> p;) {
+      char mark = 0;
+      if (p.size() > 1 && (p.back() == '+' || p.back() == '*' || p.back() == '!')) {
+        mark = p.back();
+        p.pop_back();
+      }
+      const int v = value("phone", "name", p.c_str());
+      EXPECT_GE(v, 0) << p;
+      names.push_back(static_cast<uint8_t>(v));
+      marks.push_back(mark);
+    }
+    if (names.empty()) return;
+    insert("phone", start(w), end(w), names);
+    const std::vector<uint32_t> laid = tokens_over(token(w), "phone");
+    for (std::size_t k = 0; k < laid.size() && k < marks.size(); ++k) {
+      const char* special = marks[k] == '+' ? "liaison" : marks[k] == '*' ? "denas" : marks[k] == '!' ? "nondel" : nullptr;
+      if (special != nullptr) set_token_field(laid[k], "phone", "special", special);
+    }
+  }
+  void set_token_field(uint32_t t, const char* s, const char* field, const char* v) {
+    rvm::LangScope scope(program_->lang);
+    const rvm_stream_decl& d = streams()[stream(s)];
+    const int f = rvm::field_number(manifest(), s, field);
+    const int n = value(s, field, v);
+    ASSERT_GE(n, 0) << field << "=" << v;
+    rvm::tok_data(t)[d.field_offsets[f]] = static_cast<unsigned char>(n);
+  }
+  void run_pass() {
+    testing::internal::CaptureStderr();
+    run("fren_phnol_rules", short_cell(0, 0), ptr_cell(1, rvm::chart(in_)->start_mark), ptr_cell(2, 0));
+    testing::internal::GetCapturedStderr();
+  }
+  std::vector<std::string> word_phones() const {
+    std::vector<std::string> out;
+    for (uint32_t w : chart_tokens("word")) out.push_back(names_over(w, "phone"));
+    return out;
+  }
+  std::string words_said() const {
+    std::string out;
+    for (const std::string& w : word_phones()) out += (out.empty() ? "" : " / ") + w;
+    return out;
+  }
+  // The values of a phone field over the chart's phones.
+  std::string phone_values(const char* field) const {
+    std::string out;
+    for (uint32_t p : chart_tokens("phone")) out += (out.empty() ? "" : " ") + token_value(p, "phone", field);
+    return out;
+  }
+  // Written text read through the sentence loop (its words' phones from
+  // the category dictionary and phonetic blocks), then the pass.
+  std::string said(const std::string& text) {
+    fresh();
+    read_sentence(frfr61_marked::narrow(text).c_str());
+    run_pass();
+    return words_said();
+  }
+  std::vector<std::pair<int, int16_t>> stresses_;
+};
+
+// Each case: the words with their categories, their phones, what the pass
+// leaves.
+struct Case {
+  const char* words;
+  std::vector<std::string> phones;
+  const char* said;
+};
+
+TEST_F(FrenchPhonology, LiaisonByCategoryAndSound) {
+  const Case cases[] = {
+      // determiner + noun; adjective + noun (with denasalisation); the
+      // nasal vowel of un, mon, on stays.
+      {"les/art:def:det amis/nounadj:noun:0:pl", {"l e z+", "a m i"}, "l e z / a m i"},
+      {"un/art:indef:det ami/nounadj:noun:0:sg", {"oe~* n+", "a m i"}, "oe~ n / a m i"},
+      {"mon/pro:poss:det ami/nounadj:noun:0:sg", {"m o~ n+", "a m i"}, "m o~ n / a m i"},
+      {"bon/nounadj:prenom ami/nounadj:noun:0:sg", {"b o~* n+", "a m i"}, "b c n / a m i"},
+      {"certain/nounadj:prenom âge/nounadj:noun", {"s E r t E~* n+", "a Z"}, "s E r t E n / a Z"},
+      {"ancien/nounadj:prenom élève/nounadj:noun", {"a~* s j E~* n+", "e l E v"}, "a~ s j E n / e l E v"},
+      {"en/prep:en avion/nounadj:noun", {"a~* n+", "a v j o~"}, "a~ n / a v j o~"},
+      // before a consonant the consonant goes; at the end of the text too.
+      {"les/art:def:det chats/nounadj:noun:0:pl", {"l e z+", "S a"}, "l e / S a"},
+      {"bon/nounadj:prenom", {"b o~* n+"}, "b o~"},
+      // pronoun + verb; a verb form of être before a participle, before a
+      // conjunction (no noun-phrase or adverb alternative then).
+      {"vous/pro:subj avez/verb:hav", {"v u z+", "a v e z+"}, "v u z / a v e"},
+      {"ils/pro:subj ont/verb:hav", {"i l z+", "o~ t+"}, "i l z / o~"},
+      {"est/verb:be allé/verb:0:pastpart", {"E t+", "a l e"}, "E t / a l e"},
+      {"est/verb:be et/conj", {"E t+", "e"}, "E / e"},
+      // short adverb and preposition; a wh adverb never links.
+      {"très/adv:degree utile/nounadj:adj", {"t r E z+", "y t i l"}, "t r E z / y t i l"},
+      {"dans/prep un/art:indef:det", {"d a~ z+", "oe~ n+"}, "d a~ z / oe~"},
+      {"comment/adv:wh il/pro:subj", {"k c m a~ t+", "i l"}, "k c m a~ / i l"},
+      // before a preposition only the listed adverbs link; at the head of
+      // its phrase plus links to a subject pronoun, elsewhere not.
+      {"plus/adv à/prep", {"p l y z+", "a"}, "p l y z / a"},
+      {"assez/adv à/prep", {"a s e z+", "a"}, "a s e / a"},
+      {"plus/adv il/pro:subj", {"p l y z+", "i l"}, "p l y z / i l"},
+      {"mais/conj plus/adv il/pro:subj", {"m E", "p l y z+", "i l"}, "m E / p l y / i l"},
+      // quand and dont before a pronoun or determiner, not before a verb.
+      {"quand/conj il/pro:subj", {"k a~ t+", "i l"}, "k a~ t / i l"},
+      {"quand/conj arrive/verb", {"k a~ t+", "a r i v"}, "k a~ / a r i v"},
+      // a singular noun does not link, a plural one does, two numbers don't.
+      {"soldat/nounadj:noun:0:sg anglais/nounadj:adj", {"s c l d a t+", "a~ g l E"}, "s c l d a / a~ g l E"},
+      {"soldats/nounadj:noun:0:pl anglais/nounadj:adj", {"s c l d a z+", "a~ g l E"}, "s c l d a z / a~ g l E"},
+      {"vingt/nounadj:0:num onze/nounadj:0:num", {"v E~ t+", "o~ z"}, "v E~ / o~ z"},
+      // written joined: Etats-Unis links; a subject pronoun after a
+      // hyphen links on to a verb.
+      {"Etats/nounadj:proper^(-)^Unis/nounadj:proper", {"e t a z+", "y n i"}, "e t a z / y n i"},
+      // the fixed expressions.
+      {"accent/nounadj:noun:0:sg aigu/nounadj:adj", {"a k s a~ t+", "e g y"}, "a k s a~ t / e g y"},
+      {"de/prep temps/nounadj:noun:0:sg en/prep temps/nounadj:noun", {"d x", "t a~ z+", "a~", "t a~ z+"},
+       "d x / t a~ z / a~ / t a~"},
+      // tout: linked before a noun or adjective, not after a definite
+      // article; before en when tout is an adverb.
+      {"tout/adv:tout entier/nounadj:adj", {"t u t+", "a~ t j e"}, "t u t / a~ t j e"},
+      {"le/art:def:det tout/nounadj:tout entier/nounadj:adj", {"l x", "t u t+", "a~ t j e"}, "l x / t u / a~ t j e"},
+      {"tout/adv:tout en/prep:en", {"t u t+", "a~"}, "t u t / a~"},
+      {"tout/pro:tout en/prep:en", {"t u t+", "a~"}, "t u / a~"},
+      {"tout/adv:tout à/prep fait/nounadj:noun", {"t u t+", "a", "f E"}, "t u t / a / f E"},
+      // after "il y a" (the a left untagged here, so that only that test
+      // bars the liaison) tout does not link before à.
+      {"il/pro:subj y/pro:y a tout/pro:tout à/prep faire/verb:0:inf", {"i l", "i", "a", "t u t+", "a", "f E r"},
+       "i l / i / a / t u / a / f E r"},
+      {"tout/adv:tout au/prep plus/adv", {"t u t+", "o", "p l y z+"}, "t u t / o / p l y"},
+      {"tout/adv:tout au/prep bord/nounadj:noun", {"t u t+", "o", "b c r"}, "t u / o / b c r"},
+      // y: the glide-initial words of the list link, the others do not.
+      {"les/art:def:det yeux/nounadj:noun:0:pl", {"l e z+", "j eu"}, "l e z / j eu"},
+      {"les/art:def:det yaourts/nounadj:noun:0:pl", {"l e z+", "j a u r t"}, "l e / j a u r t"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(pass(c.words, c.phones), c.said) << c.words;
+}
+
+TEST_F(FrenchPhonology, ElisionOfNeLeDeCe) {
+  // The small words' schwas are marked to stay, so that only the elision
+  // rules take a vowel away here.
+  const Case cases[] = {
+      // ne after a pronoun ending in an oral vowel, not after a nasal one
+      // nor a consonant.
+      {"tu/pro:subj ne/part:ne sais/verb", {"t y", "n x!", "s E"}, "t y / n / s E"},
+      {"on/pro:subj ne/part:ne sait/verb", {"o~", "n x!", "s E"}, "o~ / n x / s E"},
+      {"il/pro:subj ne/part:ne sait/verb", {"i l", "n x!", "s E"}, "i l / n x / s E"},
+      // ... nor where two like consonants would meet (tu ne nies pas).
+      {"tu/pro:subj ne/part:ne nies/verb", {"t y", "n x!", "n i"}, "t y / n x / n i"},
+      // le and de: pas de, beaucoup de before a noun; after an oral vowel;
+      // tout le monde, tout de suite; not after a consonant.
+      {"pas/adv:neg de/prep problème/nounadj:noun", {"p a", "d x!", "p r c b l E m"}, "p a / d / p r c b l E m"},
+      {"beaucoup/adv de/prep monde/nounadj:noun", {"b o k u", "d x!", "m o~ d"}, "b o k u / d / m o~ d"},
+      {"tout/pro:tout le/art:def:det monde/nounadj:noun", {"t u", "l x!", "m o~ d"}, "t u / l / m o~ d"},
+      {"tout/pro:tout de/prep suite/nounadj:noun", {"t u", "d x!", "s H i t"}, "t u / d / s H i t"},
+      {"sur/prep le/art:def:det mur/nounadj:noun", {"s y r", "l x!", "m y r"}, "s y r / l x / m y r"},
+      // ce: est-ce que, c'est ce que, tout ce que.
+      {"est/verb:be^(-)^ce/dem:ce que/conj:0:que", {"E", "s x!", "k x!"}, "E / s / k x"},
+      {"c'/dem:ce est/verb:be ce/dem:ce que/relpro:0:que", {"s", "E", "s x!", "k x!"}, "s / E / s / k x"},
+      {"tout/pro:tout ce/dem:ce qui/relpro", {"t u", "s x!", "k i"}, "t u / s / k i"},
+      {"pour/prep ce/dem:ce qui/relpro", {"p u r", "s x!", "k i"}, "p u r / s x / k i"},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    lay(c.words);
+    for (int w = 0; w < static_cast<int>(words_.size()); ++w) {
+      lay_phones(w, c.phones[w]);
+      set_stress(w, 1);
+    }
+    // The small words are the destressed ones and may lose their vowel.
+    for (int w = 0; w < static_cast<int>(words_.size()); ++w) {
+      const std::string& p = c.phones[w];
+      if (p == "n x!" || p == "d x!" || p == "l x!" || p == "s x!") {
+        set_token_field(token(w), "word", "clitic", "possi");
+        set_stress(w, -1);
+      }
+    }
+    run_pass();
+    EXPECT_EQ(words_said(), c.said) << c.words;
+  }
+}
+
+TEST_F(FrenchPhonology, ElisionNeedsAnElidableDestressedWordNotBeforeAProclitic) {
+  auto ne = [&](const char* clitic, int16_t stress, const char* next_clitic) {
+    fresh();
+    lay("tu/pro:subj ne/part:ne le/pro:obj");
+    lay_phones(0, "t y");
+    lay_phones(1, "n x!");
+    lay_phones(2, "l x!");
+    set_token_field(token(1), "word", "clitic", clitic);
+    set_token_field(token(2), "word", "clitic", next_clitic);
+    set_stress(1, stress);
+    run_pass();
+    return word_phones()[1] + " " + field(1, "clitic");
+  };
+  EXPECT_EQ(ne("possi", -1, "not"), "n encl");
+  EXPECT_EQ(ne("not", -1, "not"), "n x not");
+  EXPECT_EQ(ne("possi", 0, "not"), "n x possi");
+  EXPECT_EQ(ne("possi", -1, "procl"), "n x possi");
+}
+
+TEST_F(FrenchPhonology, SchwaDeletion) {
+  const Case cases[] = {
+      // one consonant between a vowel and the schwa: samedi; a schwa marked
+      // to stay; a schwa before h.
+      {"samedi/nounadj:noun", {"s a m x d i"}, "s a m d i"},
+      {"samedi/nounadj:noun", {"s a m x! d i"}, "s a m x d i"},
+      {"dehors/adv", {"d x h c r"}, "d x h c r"},
+      // a word-final schwa after l m is kept in French of France; after r m
+      // it goes on to the next word's tests; after a vowel it goes.
+      {"calme/nounadj:adj est/verb:be", {"k a l m x", "E"}, "k a l m / E"},
+      {"calme/nounadj:adj mais/conj", {"k a l m x", "m E"}, "k a l m x / m E"},
+      {"ferme/nounadj:adj toujours/adv", {"f E r m x", "t u Z u r"}, "f E r m / t u Z u r"},
+      {"forme/nounadj:noun bleue/nounadj:adj", {"f c r m x", "b l eu"}, "f c r m x / b l eu"},
+      // before a next word of several syllables a final schwa after two
+      // consonants goes (porte fenêtre); before one of one syllable it
+      // stays but for a noun before a verb.
+      {"porte/nounadj:noun fenêtre/nounadj:noun", {"p c r t x", "f x n E t r"}, "p c r t / f x n E t r"},
+      {"porte/nounadj:noun bleue/nounadj:adj", {"p c r t x", "b l eu"}, "p c r t x / b l eu"},
+      {"porte/nounadj:noun part/verb", {"p c r t x", "p a r"}, "p c r t / p a r"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(pass(c.words, c.phones, 1), c.said) << c.words << " " << c.phones[0];
+  // je le vois: je loses its schwa before the destressed le, le keeps its
+  // own after Z l.
+  stresses_ = {{1, -1}};
+  EXPECT_EQ(pass("je/pro:subj le/pro:obj vois/verb", {"Z x", "l x", "v w a"}, 1), "Z / l x / v w a");
+}
+
+// The schwa search starts at the end of the word's own root: a word with no
+// root morph (a function word) searches its own phones only, never the
+// previous word's.
+TEST_F(FrenchPhonology, SchwaSearchStaysInItsWord) {
+  // The first word keeps one of its two schwas after its own turn (the last one
+  // goes after the vowel); while "a" is in hand nothing of it goes, though
+  // "a" has no morph of its own to end a root.
+  fresh();
+  lay("ab/nounadj:noun a/prep");
+  lay_phones(0, "a x b x");
+  lay_phones(1, "a");
+  insert_short("morph", start(0), end(0), static_cast<int16_t>(value("morph", "name", "root")));
+  set_stress(0, 1);
+  set_stress(1, 1);
+  run_pass();
+  EXPECT_EQ(words_said(), "a x b / a");
+}
+
+TEST_F(FrenchPhonology, AspiratedH) {
+  // After an oral vowel the marker goes and the word starts on a glottal
+  // onset; after a consonant or a nasal vowel only the marker goes.
+  EXPECT_EQ(pass("les/art:def:det héros/nounadj:noun:0:pl", {"l e z+", "h e r o"}), "l e / e r o");
+  EXPECT_EQ(phone_values("after"), "undefined undefined glot undefined undefined");
+  EXPECT_EQ(pass("un/art:indef:det héros/nounadj:noun", {"oe~ n+", "h e r o"}), "oe~ / e r o");
+  EXPECT_EQ(phone_values("after"), "undefined undefined undefined undefined");
+  EXPECT_EQ(pass("quel/pro héros/nounadj:noun", {"k E l", "h e r o"}), "k E l / e r o");
+  EXPECT_EQ(phone_values("after"), "undefined undefined undefined undefined undefined undefined");
+}
+
+// Through the sentence loop: the function words' phones and liaison
+// consonants are the category dictionary's.
+TEST_F(FrenchPhonology, FunctionWordsThroughTheSentenceLoop) {
+  EXPECT_EQ(said("vous avez"), "v u z / a v e");
+  EXPECT_EQ(said("ils ont"), "i l z / o~");
+  EXPECT_EQ(said("ils sont"), "i l / s o~");
+  EXPECT_EQ(said("et un"), "e / oe~");
+  EXPECT_EQ(said("les `[a1mi]"), "l e z / a m i");
+  EXPECT_EQ(said("les `[Sa1]"), "l e / S a");
+  // The next word's first letter decides while it has no phones yet.
+  EXPECT_EQ(said("bon ami"), "b c n / ");
+  EXPECT_EQ(said("un ami"), "oe~ n / ");
+  EXPECT_EQ(said("mon ami"), "m o~ n / ");
+  EXPECT_EQ(said("très utile"), "t r E z / ");
+  EXPECT_EQ(said("les héros"), "l e / ");
+  // haut's aspirated h: no liaison, and the marker gone.
+  EXPECT_EQ(said("en haut"), "a~ / o");
+}
+
+// Through the text stage: a proclitic is split off the token it is written
+// onto and marked as one (also at a sentence's start, in capitals, and the
+// longest spelling first); the euphonic t between hyphens is read as a t,
+// not spelled as the letter's name.
+TEST_F(FrenchPhonology, ProcliticsAndTheEuphonicT) {
+  auto words = [&](const char* text) {
+    fresh();
+    read_sentence(frfr61_marked::narrow(text).c_str());
+    const rvm_stream_decl& d = streams()[stream("inp")];
+    std::string out;
+    for (uint32_t w : chart_tokens("word")) {
+      std::string letters;
+      for (uint32_t c : tokens_over(w, "inp"))
+        letters += d.fields[0].value_names[rvm::read_scalar(rvm::tok_data(c) + d.field_offsets[0], d.fields[0].type)];
+      out += (out.empty() ? "" : " ") + letters + "/" + token_value(w, "word", "clitic");
+    }
+    return out;
+  };
+  EXPECT_EQ(words("l'ami"), "l'/procl ami/not");
+  EXPECT_EQ(words("L'ami d'Anne"), "l'/procl ami/not d'/procl anne/not");
+  EXPECT_EQ(words("jusqu'ici"), "jusqu'/procl ici/not");
+  EXPECT_EQ(words("a-t-il"), "a/not t/not il/not");
+  EXPECT_EQ(words("va-t-elle"), "va/not t/not elle/not");
+  EXPECT_EQ(words("a-t-ils"), "a/not t" "\xe9" "/not ils/not") << "no euphonic t before ils: the letter is spelled";
+}
+
+// The liaison and elision table (data/liaison_table.txt, written by hand
+// before these rules ran): the share of boundaries the program treats as a
+// French speaker does, for the obligatory and forbidden liaisons together
+// (aim 95%), the optional ones reported apart. Each case goes through the
+// sentence loop and the pass; a case is measured only when every word of it
+// has phones from the program as it stands (until the letter rules land,
+// the category dictionary's words and no others) and the loop makes the
+// same words of it; the others are counted as not measured. The figure
+// recorded in data/liaison_figure.txt may not get worse by more than a
+// point.
+struct TableCase {
+  std::string kind, text;
+  int word;
+  std::string decision;
+  std::vector<std::vector<std::string>> phones;
+};
+
+std::vector<std::string> split(const std::string& s, const std::string& by) {
+  std::vector<std::string> out;
+  for (std::size_t at = 0;;) {
+    const std::size_t e = s.find(by, at);
+    out.push_back(s.substr(at, e == std::string::npos ? std::string::npos : e - at));
+    if (e == std::string::npos) return out;
+    at = e + by.size();
+  }
+}
+
+std::vector<std::string> phones_of(const std::string& s) {
+  std::istringstream in(s);
+  std::vector<std::string> out;
+  for (std::string p; in >> p;) out.push_back(p);
+  return out;
+}
+
+std::vector<TableCase> liaison_table() {
+  std::ifstream in(PV_FRFR61_LIAISON_TABLE);
+  EXPECT_TRUE(in) << PV_FRFR61_LIAISON_TABLE;
+  std::vector<TableCase> out;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::vector<std::string> f = split(line, "\t");
+    EXPECT_EQ(f.size(), 5u) << line;
+    if (f.size() != 5) continue;
+    TableCase c{f[0], f[1], std::stoi(f[2]), f[3], {}};
+    for (const std::string& w : split(f[4], " / ")) c.phones.push_back(phones_of(w));
+    out.push_back(c);
+  }
+  return out;
+}
+
+// The words a French reader parts the text into: at blanks and hyphens,
+// an apostrophe ending a word.
+int words_in(const std::string& text) {
+  int n = 0;
+  bool in_word = false;
+  for (char c : text) {
+    if (c == ' ' || c == '-') {
+      in_word = false;
+    } else if (c == '\'') {
+      if (in_word) ++n;
+      in_word = false;
+      continue;
+    } else if (!in_word) {
+      in_word = true;
+    } else {
+      continue;
+    }
+    if (in_word) ++n;
+  }
+  return n;
+}
+
+struct Figure {
+  int right = 0, measured = 0, total = 0;
+  double share() const { return measured == 0 ? 1.0 : static_cast<double>(right) / measured; }
+};
+
+TEST_F(FrenchPhonology, LiaisonTableFigureHoldsItsRecord) {
+  const std::vector<TableCase> table = liaison_table();
+  ASSERT_GE(table.size(), 150u);
+  Figure strict, optional, other;
+  std::string misses, unmeasured;
+  for (const TableCase& c : table) {
+    Figure& f = c.kind == "obligatory" || c.kind == "forbidden" ? strict : c.kind == "optional" ? optional : other;
+    ++f.total;
+    fresh();
+    read_sentence(frfr61_marked::narrow(c.text).c_str());
+    const std::vector<std::string> before = word_phones();
+    bool all = static_cast<int>(before.size()) == words_in(c.text) && c.word >= 1 &&
+               c.word <= static_cast<int>(before.size()) && before.size() == c.phones.size();
+    for (const std::string& w : before) all = all && !w.empty();
+    if (!all) {
+      unmeasured += " [" + c.text + "]";
+      continue;
+    }
+    run_pass();
+    std::vector<std::vector<std::string>> got;
+    for (const std::string& w : word_phones()) got.push_back(phones_of(w));
+    const std::vector<std::string>& mine = got[c.word - 1];
+    const std::vector<std::string>& want = c.phones[c.word - 1];
+    bool ok;
+    if (c.kind == "denasal") {
+      const std::vector<std::string> two = phones_of(c.decision);
+      ok = mine.size() >= 2 && mine[mine.size() - 2] == two[0] && mine.back() == two[1];
+    } else if (c.kind == "euphonic_t") {
+      ok = c.word < static_cast<int>(got.size()) && got[c.word] == std::vector<std::string>{"t"};
+    } else {
+      ok = !mine.empty() && !want.empty() && mine.back() == want.back();
+    }
+    ++f.measured;
+    f.right += ok;
+    if (!ok) {
+      std::string w;
+      for (const auto& p : got) {
+        std::string x;
+        for (const std::string& q : p) x += (x.empty() ? "" : " ") + q;
+        w += (w.empty() ? "" : " / ") + x;
+      }
+      misses += "  " + c.kind + " [" + c.text + "] " + c.decision + ": said " + w + "\n";
+    }
+  }
+  std::printf("liaison table: obligatory+forbidden %d right of %d measured (%.1f%%), %d not measured of %d\n",
+              strict.right, strict.measured, 100 * strict.share(), strict.total - strict.measured, strict.total);
+  std::printf("  optional %d right of %d measured, %d not measured; elision, euphonic t, denasalisation %d of %d "
+              "measured, %d not measured\n",
+              optional.right, optional.measured, optional.total - optional.measured, other.right, other.measured,
+              other.total - other.measured);
+  std::printf("misses:\n%snot measured (words without phones until the letter rules land):%s\n", misses.c_str(),
+              unmeasured.c_str());
+  std::ifstream rec(PV_FRFR61_LIAISON_FIGURE);
+  ASSERT_TRUE(rec) << PV_FRFR61_LIAISON_FIGURE;
+  double recorded = 0;
+  for (std::string key; rec >> key;) {
+    if (key == "obligatory_forbidden_share") rec >> recorded;
+  }
+  EXPECT_GE(strict.share(), recorded - 0.01);
+}
+
+}  // namespace
+}  // namespace phonology_test
