@@ -1,0 +1,182 @@
+// What the word-list figures of the programs share: reading a list of
+// tab-separated rows, Windows-1252 words in small letters and as UTF-8, a
+// file of recorded figures, and hiding dictionary entries from the
+// measuring instance (German's word figures and the French letter bench).
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Text/cp1252.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
+
+namespace word_lists {
+
+// Calls row(number, line, first, rest) for each line of a file of
+// tab-separated rows ("#" lines and blank lines skipped): first is the text
+// before the first tab in Windows-1252 (empty when the line has no tab or
+// a character that code lacks), rest the text after it.
+template <class Row>
+void each_row(const std::string& path, Row&& row) {
+  std::ifstream in(path);
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t tab = line.find('\t');
+    std::string first, error;
+    if (tab == std::string::npos || tab == 0 ||
+        !pv::text::narrow_to_cp1252(line.data(), tab, "list", &first, &error))
+      first.clear();
+    row(n, line, first, tab == std::string::npos ? std::string() : line.substr(tab + 1));
+  }
+}
+
+// A Windows-1252 word in small letters, as the program keeps its words.
+inline std::string lowered(const std::string& w) {
+  std::string out;
+  for (char ch : w) {
+    auto c = static_cast<unsigned char>(ch);
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) c = static_cast<unsigned char>(c + 32);
+    out.push_back(static_cast<char>(c));
+  }
+  return out;
+}
+
+// A Windows-1252 text as UTF-8.
+inline std::string utf8_of(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    char buf[4];
+    const char* end = pv::text::put_utf8(buf, pv::text::cp1252_code_point(static_cast<unsigned char>(c)));
+    out.append(buf, static_cast<std::size_t>(end - buf));
+  }
+  return out;
+}
+
+// The recorded figures: a file of "name value" lines (# comments); false
+// when a name of names is missing.
+inline bool recorded(const std::string& path, std::map<std::string, double>* out) {
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream s(line);
+    std::string name;
+    double v = 0;
+    if (s >> name >> v) (*out)[name] = v;
+  }
+  return in.eof();
+}
+
+// Hides entries of an instance's action dictionaries while it lives: the
+// whole of the dictionaries named in emptied, and in every dictionary (in
+// those of masked_in, when given) the entries whose key is one of the
+// words of masked (Windows-1252, as spelled and in small letters). The
+// store of a dictionary is the program's, which every instance of it
+// reads: it is never written. The instance's descriptor is pointed at a
+// narrowed copy of its own instead (the table of entry offsets shortened,
+// the entries behind it as they were) and given its store back at the
+// end, so only the measuring instance misses them and every other
+// instance and user keeps them all.
+template <class Of>
+class DictionaryMaskOf {
+ public:
+  DictionaryMaskOf(void* instance, const std::vector<int32_t>& emptied, const std::set<std::string>& masked,
+                   const std::vector<int32_t>* masked_in = nullptr)
+      : in_(instance) {
+    rvm_header* h = rvm::header(instance);
+    auto* descs = static_cast<rvm_act_desc*>(pvv::at(h->action_descriptors));
+    if (descs == nullptr) return;
+    const std::set<std::string> keys = this->keys(masked);
+    for (int32_t n = 0; n < h->action_count; ++n) {
+      rvm_set_desc& d = descs[n].common;
+      const auto* store = static_cast<const unsigned char*>(pvv::at(d.store));
+      if (store == nullptr || d.count <= 0 || d.width != 1) continue;
+      const bool empty = std::find(emptied.begin(), emptied.end(), n) != emptied.end();
+      const bool masks =
+          masked_in == nullptr || std::find(masked_in->begin(), masked_in->end(), n) != masked_in->end();
+      std::vector<int16_t> kept;
+      std::size_t end = 0;
+      for (int32_t k = 0; k < d.count; ++k) {
+        const int16_t offset = pvv::load<int16_t>(store + 2 * k);
+        const char* entry = reinterpret_cast<const char*>(store + 2 * d.count + offset);
+        const std::size_t length = std::strlen(entry);
+        end = std::max(end, static_cast<std::size_t>(offset) + length + 1 + sizeof(rvm_action));
+        if (!empty && (!masks || keys.count(std::string(entry, length)) == 0)) kept.push_back(offset);
+      }
+      if (static_cast<int32_t>(kept.size()) == d.count) continue;
+      auto* copy = static_cast<unsigned char*>(pvv_arena_calloc(2 * kept.size() + end, 1));
+      if (copy == nullptr) continue;
+      for (std::size_t k = 0; k < kept.size(); ++k) pvv::store<int16_t>(copy + 2 * k, kept[k]);
+      std::memcpy(copy + 2 * kept.size(), store + 2 * d.count, end);
+      saved_.push_back({n, d.count, d.store, copy});
+      hidden_ += d.count - static_cast<int32_t>(kept.size());
+      d.count = static_cast<int32_t>(kept.size());
+      d.store = pvv::ref(copy);
+    }
+  }
+  ~DictionaryMaskOf() {
+    rvm_header* h = rvm::header(in_);
+    auto* descs = static_cast<rvm_act_desc*>(pvv::at(h->action_descriptors));
+    for (const Saved& s : saved_) {
+      rvm_set_desc& d = descs[s.number].common;
+      d.store = s.store;
+      d.count = s.count;
+      pvv_arena_free(s.copy);
+    }
+  }
+  DictionaryMaskOf(const DictionaryMaskOf&) = delete;
+  DictionaryMaskOf& operator=(const DictionaryMaskOf&) = delete;
+  // How many entries are hidden.
+  int32_t hidden() const { return hidden_; }
+
+ private:
+  struct Saved {
+    int32_t number, count;
+    uint32_t store;
+    void* copy;
+  };
+  // A word's key: the input stream's value of each letter, as the chart
+  // holds the letters a dictionary looks up.
+  static std::set<std::string> keys(const std::set<std::string>& words) {
+    const rvm_stream_decl& inp =
+        static_cast<const rvm_stream_decl*>(Of::lang().stream_table)[rvm::stream_number(Of::manifest(), "inp")];
+    int value_of[256];
+    std::fill(std::begin(value_of), std::end(value_of), -1);
+    for (int v = inp.fields[0].value_count - 1; v >= 0; --v) {
+      const char* name = inp.fields[0].value_names[v];
+      if (name != nullptr && name[0] != 0 && name[1] == 0) value_of[static_cast<unsigned char>(name[0])] = v;
+    }
+    std::set<std::string> out;
+    for (const std::string& w : words)
+      for (const std::string& spelled : {w, lowered(w)}) {
+        std::string key;
+        bool ok = true;
+        for (char c : spelled) {
+          const int v = value_of[static_cast<unsigned char>(c)];
+          ok = ok && v > 0 && v < 256;
+          key.push_back(static_cast<char>(v));
+        }
+        if (ok) out.insert(key);
+      }
+    return out;
+  }
+  void* in_;
+  std::vector<Saved> saved_;
+  int32_t hidden_ = 0;
+};
+
+}  // namespace word_lists
