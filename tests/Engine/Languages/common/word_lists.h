@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -19,6 +20,7 @@
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/program/rvm_record.h"
 #include "Engine/Text/cp1252.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 
@@ -79,6 +81,64 @@ inline bool recorded(const std::string& path, std::map<std::string, double>* out
     if (s >> name >> v) (*out)[name] = v;
   }
   return in.eof();
+}
+
+// Whether an environment switch is on: set, and neither empty nor "0".
+inline bool env_on(const char* name) {
+  const char* v = std::getenv(name);
+  return v != nullptr && v[0] != '\0' && v[0] != '0';
+}
+
+// Names or phones blank-separated.
+inline std::string joined(const std::vector<std::string>& v) {
+  std::string out;
+  for (const std::string& p : v) out += (out.empty() ? "" : " ") + p;
+  return out;
+}
+
+// A mapping of M's kind loaded once from its file for the whole test run;
+// a file it cannot read fails the test that asked first.
+template <class M>
+const M& loaded_mapping(const std::string& path) {
+  static const M* m = [&] {
+    auto* out = new M;
+    std::string error;
+    EXPECT_TRUE(out->load(path, &error)) << error;
+    return out;
+  }();
+  return *m;
+}
+
+// Calls member(file, set, word) for each member of each set of byte keys
+// declared in a data file under one of the folders (paths as the program's
+// data names its files, "letters/..."), the member spelled by the value
+// names of the set's stream; returns how many sets it walked.
+template <class Member>
+int each_set_member(const rvm::ProgramData& data, const rvm_stream_decl* streams,
+                    const std::vector<std::string>& folders, Member&& member) {
+  std::map<std::string, std::string> file_of;  // set name -> its data file
+  for (const rvm::DataNumber& n : data.store.numbers)
+    if (n.kind == rvm::NeedKind::Set && n.file >= 0) file_of[std::string(n.name)] = data.store.files[n.file];
+  int walked = 0;
+  for (const rvm::DataTable& set : data.store.sets) {
+    const std::string& file = file_of[set.name];
+    bool ours = false;
+    for (const std::string& f : folders) ours = ours || file.rfind(f, 0) == 0;
+    if (!ours || set.width != 1) continue;
+    ++walked;
+    const rvm_field_decl& letters = streams[set.stream].fields[0];
+    std::string word;
+    for (std::size_t i = 0; i < set.size; ++i) {
+      const unsigned char b = data.store.byte_data()[set.offset + i];
+      if (b != 0) {
+        word += b < letters.value_count && letters.value_names[b] != nullptr ? letters.value_names[b] : "?";
+        continue;
+      }
+      member(file, set.name, word);
+      word.clear();
+    }
+  }
+  return walked;
 }
 
 // Hides entries of an instance's action dictionaries while it lives: the

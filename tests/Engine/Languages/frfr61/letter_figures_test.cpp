@@ -31,25 +31,11 @@ namespace {
 
 const std::string kData = PV_FRFR61_TEST_DATA;
 
-bool env_on(const char* name) {
-  const char* v = std::getenv(name);
-  return v != nullptr && v[0] != '\0' && v[0] != '0';
-}
+using word_lists::env_on;
+using word_lists::joined;
 
 const frfr61_letters::Mapping& mapping() {
-  static const frfr61_letters::Mapping* m = [] {
-    auto* out = new frfr61_letters::Mapping;
-    std::string error;
-    EXPECT_TRUE(out->load(kData + "/word_ipa_mapping.txt", &error)) << error;
-    return out;
-  }();
-  return *m;
-}
-
-std::string joined(const frfr61_letters::Phones& v) {
-  std::string out;
-  for (const std::string& p : v) out += (out.empty() ? "" : " ") + p;
-  return out;
+  return word_lists::loaded_mapping<frfr61_letters::Mapping>(kData + "/word_ipa_mapping.txt");
 }
 
 frfr61_letters::Phones phones_of(const char* s) {
@@ -79,6 +65,7 @@ TEST(LetterMapping, TheReferenceReadsAsTheProgramsPhones) {
       {"ɡaʁ", "g a r"},
       {"ʼabaʁ", "a b a r"},
       {"ʁoːz", "r o z"},
+      {"koɲə-ʁjˈe", "k o nj x r j e"},  // espeak-ng's stem and stress marks
   };
   for (const auto& c : cases) {
     frfr61_letters::Phones p;
@@ -228,30 +215,12 @@ TEST(LetterFigures, NoLetterRuleSetListsAHeldOutWord) {
   for (const auto& e : frfr61_letters::read_list(kData + "/letters_holdout.tsv", mapping(), &skipped))
     held.insert(frfr61_letters::lowered(e.word));
   ASSERT_GE(held.size(), 2000u);
-  static const char* const kFolders[] = {"letter_rules/", "word_stage/"};
-  std::map<std::string, std::string> file_of;  // set name -> its data file
-  for (const rvm::DataNumber& n : data.store.numbers)
-    if (n.kind == rvm::NeedKind::Set && n.file >= 0) file_of[std::string(n.name)] = data.store.files[n.file];
-  int checked = 0;
-  for (const rvm::DataTable& set : data.store.sets) {
-    const std::string& file = file_of[set.name];
-    bool ours = false;
-    for (const char* f : kFolders) ours = ours || file.rfind(f, 0) == 0;
-    if (!ours || set.width != 1) continue;
-    ++checked;
-    const rvm_field_decl& letters = frfr61::kStreamTable[set.stream].fields[0];
-    std::string member;
-    for (std::size_t i = 0; i < set.size; ++i) {
-      const unsigned char b = data.store.byte_data()[set.offset + i];
-      if (b != 0) {
-        member += b < letters.value_count && letters.value_names[b] != nullptr ? letters.value_names[b] : "?";
-        continue;
-      }
-      EXPECT_EQ(held.count(frfr61_letters::lowered(member)), 0u)
-          << file << ": the set " << set.name << " lists the held-out word " << frfr61_letters::utf8_of(member);
-      member.clear();
-    }
-  }
+  const int checked = word_lists::each_set_member(
+      data, frfr61::kStreamTable, {"letter_rules/", "word_stage/"},
+      [&](const std::string& file, const std::string& set, const std::string& member) {
+        EXPECT_EQ(held.count(frfr61_letters::lowered(member)), 0u)
+            << file << ": the set " << set << " lists the held-out word " << frfr61_letters::utf8_of(member);
+      });
   std::printf("%d letter-rule sets checked against %zu held-out words\n", checked, held.size());
 }
 
