@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -139,6 +140,45 @@ int each_set_member(const rvm::ProgramData& data, const rvm_stream_decl* streams
     }
   }
   return walked;
+}
+
+// The sums that phone error and words right, strict and folded, are made
+// of, word by word.
+struct Tally {
+  long phones = 0, folded_phones = 0, strict = 0, fold = 0;
+  int words = 0, right = 0, right_folded = 0;
+  // One word: its reference's phones strict and folded, the distances,
+  // and whether the rest a strictly right word needs is right (German's
+  // stress).
+  void add(std::size_t reference, std::size_t folded_reference, int distance, int folded_distance,
+           bool rest_right = true) {
+    ++words;
+    phones += static_cast<long>(reference);
+    folded_phones += static_cast<long>(folded_reference);
+    strict += distance;
+    fold += folded_distance;
+    right += distance == 0 && rest_right;
+    right_folded += folded_distance == 0;
+  }
+  // The four figures in percent: phone error strict and folded, words
+  // right strict and folded.
+  void figures(double out[4]) const {
+    const double n = words == 0 ? 1.0 : static_cast<double>(words);
+    out[0] = phones == 0 ? 100.0 : 100.0 * static_cast<double>(strict) / static_cast<double>(phones);
+    out[1] = folded_phones == 0 ? 100.0 : 100.0 * static_cast<double>(fold) / static_cast<double>(folded_phones);
+    out[2] = 100.0 * right / n;
+    out[3] = 100.0 * right_folded / n;
+  }
+};
+
+// The four figures as a line under the label.
+inline std::string figures_text(const char* label, int words, int skipped, const double value[4]) {
+  char buf[300];
+  std::snprintf(buf, sizeof buf,
+                "%s: %d words (%d not read): phone error %.2f%% strict, %.2f%% folded; words right %.2f%% strict, "
+                "%.2f%% folded",
+                label, words, skipped, value[0], value[1], value[2], value[3]);
+  return buf;
 }
 
 // Hides entries of an instance's action dictionaries while it lives: the

@@ -453,19 +453,15 @@ inline const char* const kFigureNames[5] = {"phone_error_strict", "phone_error_f
 template <class Speak>
 Figures measure(const std::vector<Entry>& list, Speak&& speak, std::vector<std::string>* misses = nullptr) {
   Figures f;
-  long phones = 0, folded_phones = 0, strict = 0, fold = 0;
-  int right = 0, right_folded = 0, stress = 0;
+  word_lists::Tally tally;
+  int stress = 0;
   for (const Entry& e : list) {
     const Reading got = speak(e.word);
     const std::vector<std::string> want_folded = folded(e.ref);
     const int d = distance(got.phones, e.ref.phones), fd = distance(folded(got), want_folded);
-    folded_phones += static_cast<long>(want_folded.size());
     const bool stressed = got.primary >= 0 && got.primary == e.ref.primary;
-    phones += static_cast<long>(e.ref.phones.size());
-    strict += d;
-    fold += fd;
-    right += d == 0 && stressed;
-    right_folded += fd == 0;
+    // A word is right strictly when its stress is right too.
+    tally.add(e.ref.phones.size(), want_folded.size(), d, fd, stressed);
     stress += stressed;
     if (misses != nullptr && (fd != 0 || !stressed)) {
       std::string g, w;
@@ -475,23 +471,16 @@ Figures measure(const std::vector<Entry>& list, Speak&& speak, std::vector<std::
                         "(stress " + std::to_string(e.ref.primary) + ")");
     }
   }
-  const double n = list.empty() ? 1.0 : static_cast<double>(list.size());
-  f.words = static_cast<int>(list.size());
-  f.value[0] = phones == 0 ? 100.0 : 100.0 * static_cast<double>(strict) / static_cast<double>(phones);
-  f.value[1] = folded_phones == 0 ? 100.0 : 100.0 * static_cast<double>(fold) / static_cast<double>(folded_phones);
-  f.value[2] = 100.0 * right / n;
-  f.value[3] = 100.0 * right_folded / n;
-  f.value[4] = 100.0 * stress / n;
+  f.words = tally.words;
+  tally.figures(f.value);
+  f.value[4] = 100.0 * stress / (list.empty() ? 1.0 : static_cast<double>(list.size()));
   return f;
 }
 
 inline std::string figures_line(const Figures& f, const char* label) {
-  char buf[400];
-  std::snprintf(buf, sizeof buf,
-                "%s: %d words (%d not read): phone error %.2f%% strict, %.2f%% folded; words right %.2f%% strict, "
-                "%.2f%% folded; stress right %.2f%%",
-                label, f.words, f.skipped, f.value[0], f.value[1], f.value[2], f.value[3], f.value[4]);
-  return buf;
+  char stress[60];
+  std::snprintf(stress, sizeof stress, "; stress right %.2f%%", f.value[4]);
+  return word_lists::figures_text(label, f.words, f.skipped, f.value) + stress;
 }
 
 // A compound table's row: the word and the letters before each cut.

@@ -281,18 +281,12 @@ std::pair<int, std::size_t> nearest(const Phones& got, const Entry& e, Fold&& fo
 template <class Speak>
 Figures measure(const std::vector<Entry>& list, Speak&& speak, std::vector<std::string>* misses = nullptr) {
   Figures f;
-  long phones = 0, folded_phones = 0, strict = 0, fold = 0;
-  int right = 0, right_folded = 0;
+  word_lists::Tally tally;
   for (const Entry& e : list) {
     const Phones got = speak(e.word);
     const auto s = nearest(got, e, [](const Phones& p) { return p; });
     const auto d = nearest(got, e, [](const Phones& p) { return folded(p); });
-    phones += static_cast<long>(s.second);
-    folded_phones += static_cast<long>(d.second);
-    strict += s.first;
-    fold += d.first;
-    right += s.first == 0;
-    right_folded += d.first == 0;
+    tally.add(s.second, d.second, s.first, d.first);
     if (misses != nullptr && d.first != 0) {
       std::string g, w;
       for (const auto& p : got) g += p + " ";
@@ -303,22 +297,13 @@ Figures measure(const std::vector<Entry>& list, Speak&& speak, std::vector<std::
       misses->push_back(e.utf8 + "\tgot " + g + "\twant " + w);
     }
   }
-  const double n = list.empty() ? 1.0 : static_cast<double>(list.size());
-  f.words = static_cast<int>(list.size());
-  f.value[0] = phones == 0 ? 100.0 : 100.0 * static_cast<double>(strict) / static_cast<double>(phones);
-  f.value[1] = folded_phones == 0 ? 100.0 : 100.0 * static_cast<double>(fold) / static_cast<double>(folded_phones);
-  f.value[2] = 100.0 * right / n;
-  f.value[3] = 100.0 * right_folded / n;
+  f.words = tally.words;
+  tally.figures(f.value);
   return f;
 }
 
 inline std::string figures_line(const Figures& f, const char* label) {
-  char buf[300];
-  std::snprintf(buf, sizeof buf,
-                "%s: %d words (%d not read): phone error %.2f%% strict, %.2f%% folded; words right %.2f%% strict, "
-                "%.2f%% folded",
-                label, f.words, f.skipped, f.value[0], f.value[1], f.value[2], f.value[3]);
-  return buf;
+  return word_lists::figures_text(label, f.words, f.skipped, f.value);
 }
 
 // The figures file's lines for both modes (off first).
