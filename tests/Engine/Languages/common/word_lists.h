@@ -142,6 +142,58 @@ int each_set_member(const rvm::ProgramData& data, const rvm_stream_decl* streams
   return walked;
 }
 
+// A table of IPA symbols and the program's phones each stands for, read
+// longest symbol first.
+class IpaTable {
+ public:
+  // A symbol's phones, unless the symbol has some already.
+  void add(const std::string& ipa, const std::vector<std::string>& phones) {
+    if (ipa_.emplace(ipa, phones).second) longest_ = std::max(longest_, ipa.size());
+  }
+  // The lines of a mapping file ("#" lines and blank lines skipped): the
+  // IPA, a tab, the phones blank-separated ("-" for none); a line replaces
+  // what the symbol had. False, with error saying why, when it cannot be
+  // read.
+  bool read_file(const std::string& path, std::string* error) {
+    std::ifstream in(path);
+    if (!in) {
+      *error = "cannot read " + path;
+      return false;
+    }
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+      if (line.empty() || line[0] == '#') continue;
+      const std::size_t tab = line.find('\t');
+      if (tab == std::string::npos || tab == 0) {
+        *error = path + ":" + std::to_string(n) + ": not IPA, a tab and phones";
+        return false;
+      }
+      std::vector<std::string> phones;
+      std::istringstream s(line.substr(tab + 1));
+      for (std::string p; s >> p;)
+        if (p != "-") phones.push_back(p);
+      ipa_[line.substr(0, tab)] = phones;
+      longest_ = std::max(longest_, tab);
+    }
+    return true;
+  }
+  // The length of the longest symbol at i of the text; 0, with the
+  // character there in bad, when none is.
+  std::size_t match(const std::string& ipa, std::size_t i, std::string* bad) const {
+    for (std::size_t len = std::min(longest_, ipa.size() - i); len > 0; --len)
+      if (ipa_.count(ipa.substr(i, len)) != 0) return len;
+    std::size_t n = 1;
+    while (i + n < ipa.size() && (static_cast<unsigned char>(ipa[i + n]) & 0xC0) == 0x80) ++n;
+    *bad = ipa.substr(i, n);
+    return 0;
+  }
+  const std::vector<std::string>& phones(const std::string& symbol) const { return ipa_.at(symbol); }
+
+ private:
+  std::map<std::string, std::vector<std::string>> ipa_;
+  std::size_t longest_ = 0;
+};
+
 // The sums that phone error and words right, strict and folded, are made
 // of, word by word.
 struct Tally {

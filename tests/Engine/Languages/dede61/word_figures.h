@@ -90,29 +90,9 @@ class Mapping {
       // The printout quotes some symbols; the phone stream names them bare.
       std::string name = symbol;
       if (name.size() > 2 && name.front() == '\'' && name.back() == '\'') name = name.substr(1, name.size() - 2);
-      if (ipa_.count(ipa) == 0) ipa_[ipa] = {name};
+      table_.add(ipa, {name});
     }
-    std::ifstream in(variants_path);
-    if (!in) {
-      *error = "cannot read " + variants_path;
-      return false;
-    }
-    std::string line;
-    for (int n = 1; std::getline(in, line); ++n) {
-      if (line.empty() || line[0] == '#') continue;
-      const std::size_t tab = line.find('\t');
-      if (tab == std::string::npos || tab == 0) {
-        *error = variants_path + ":" + std::to_string(n) + ": not IPA, a tab and phones";
-        return false;
-      }
-      std::vector<std::string> phones;
-      std::istringstream s(line.substr(tab + 1));
-      for (std::string p; s >> p;)
-        if (p != "-") phones.push_back(p);
-      ipa_[line.substr(0, tab)] = phones;
-    }
-    for (const auto& [ipa, phones] : ipa_) longest_ = std::max(longest_, ipa.size());
-    return true;
+    return table_.read_file(variants_path, error);
   }
 
   // The reading of one pronunciation (without its slashes); false, with
@@ -146,17 +126,10 @@ class Mapping {
         i += 2;
         continue;
       }
-      std::size_t len = std::min(longest_, ipa.size() - i);
-      for (; len > 0; --len)
-        if (ipa_.count(ipa.substr(i, len)) != 0) break;
-      if (len == 0) {
-        std::size_t n = 1;
-        while (i + n < ipa.size() && (static_cast<unsigned char>(ipa[i + n]) & 0xC0) == 0x80) ++n;
-        *bad = ipa.substr(i, n);
-        return false;
-      }
+      const std::size_t len = table_.match(ipa, i, bad);
+      if (len == 0) return false;
       // A long mark after a vowel that already names its length.
-      for (const std::string& p : ipa_.at(ipa.substr(i, len))) {
+      for (const std::string& p : table_.phones(ipa.substr(i, len))) {
         const bool syl = p.size() > 1 && p.back() == '=';
         out->phones.push_back(syl ? p.substr(0, p.size() - 1) : p);
         syllabic.push_back(syl);
@@ -182,8 +155,7 @@ class Mapping {
   }
 
  private:
-  std::map<std::string, std::vector<std::string>> ipa_;
-  std::size_t longest_ = 0;
+  word_lists::IpaTable table_;
 };
 
 // A list entry: the word in the program's Windows-1252, the word as the

@@ -50,45 +50,16 @@ using Phones = std::vector<std::string>;
 class Mapping {
  public:
   // False, with error saying why, when the file cannot be read.
-  bool load(const std::string& path, std::string* error) {
-    std::ifstream in(path);
-    if (!in) {
-      *error = "cannot read " + path;
-      return false;
-    }
-    std::string line;
-    for (int n = 1; std::getline(in, line); ++n) {
-      if (line.empty() || line[0] == '#') continue;
-      const std::size_t tab = line.find('\t');
-      if (tab == std::string::npos || tab == 0) {
-        *error = path + ":" + std::to_string(n) + ": not IPA, a tab and phones";
-        return false;
-      }
-      Phones phones;
-      std::istringstream s(line.substr(tab + 1));
-      for (std::string p; s >> p;)
-        if (p != "-") phones.push_back(p);
-      ipa_[line.substr(0, tab)] = phones;
-      longest_ = std::max(longest_, tab);
-    }
-    return true;
-  }
+  bool load(const std::string& path, std::string* error) { return table_.read_file(path, error); }
 
   // The phones of one pronunciation (without its slashes); false, with the
   // first symbol it cannot read in bad, when a symbol has no line.
   bool read(const std::string& ipa, Phones* out, std::string* bad) const {
     out->clear();
     for (std::size_t i = 0; i < ipa.size();) {
-      std::size_t len = std::min(longest_, ipa.size() - i);
-      for (; len > 0; --len)
-        if (ipa_.count(ipa.substr(i, len)) != 0) break;
-      if (len == 0) {
-        std::size_t n = 1;
-        while (i + n < ipa.size() && (static_cast<unsigned char>(ipa[i + n]) & 0xC0) == 0x80) ++n;
-        *bad = ipa.substr(i, n);
-        return false;
-      }
-      const Phones& p = ipa_.at(ipa.substr(i, len));
+      const std::size_t len = table_.match(ipa, i, bad);
+      if (len == 0) return false;
+      const Phones& p = table_.phones(ipa.substr(i, len));
       out->insert(out->end(), p.begin(), p.end());
       i += len;
     }
@@ -96,8 +67,7 @@ class Mapping {
   }
 
  private:
-  std::map<std::string, Phones> ipa_;
-  std::size_t longest_ = 0;
+  word_lists::IpaTable table_;
 };
 
 // A list entry: the word in the program's Windows-1252, as the list spells
