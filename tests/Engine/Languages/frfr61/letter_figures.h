@@ -3,7 +3,8 @@
 // test and the letter bench.
 //
 // Each word is spoken alone: it is the text of a sentence of its own, the
-// text stage reads it (the categories included), then the word stage
+// text stage reads it (the categories included), the sentence loop's
+// set-up of the stage runs (init_symbolic_vars), then the word stage
 // (word_level_rules, which runs symbolic_rules on each word) and the
 // phonology pass (fren_phnol_rules) run once over the whole sentence, as
 // the text module runs them; the phrase level and the speech stage do not
@@ -197,6 +198,8 @@ class Speaker : public enus61_test::ProgramRunnerOf<French> {
     Phones out;
     if (read_sentence(word + ".")) {
       const uint32_t start = rvm::chart(in_)->start_mark, end = rvm::chart(in_)->end_mark;
+      // As the sentence loop opens its text stage.
+      rule("init_symbolic_vars");
       rvm::set_var_type(short_cell_, rvm::kTypeShort);
       rvm::set_var_short(short_cell_, 0);
       rule("word_level_rules", pvv::ref(short_cell_), ptr_cell(0, start), ptr_cell(1, end));
