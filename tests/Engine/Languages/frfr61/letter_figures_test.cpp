@@ -136,12 +136,15 @@ TEST(LetterSpeaker, ReadsThePhonesTheChartHoldsAndMasksOnlyItsOwnInstance) {
     EXPECT_EQ(joined(speaker.speak("moi")), "m w a");
     EXPECT_EQ(joined(speaker.speak("avec")), "a v E k");
     EXPECT_EQ(joined(speaker.speak("moi")), "m w a");
-    masked = std::make_unique<frfr61_letters::Speaker>(false, std::set<std::string>{"Moi"});
+    // As spelled or in small letters, an accented capital too.
+    masked = std::make_unique<frfr61_letters::Speaker>(false, std::set<std::string>{"Moi", "\xc7" "a"});
     ASSERT_TRUE(masked->ready());
-    EXPECT_EQ(masked->hidden(), 1);
+    EXPECT_EQ(masked->hidden(), 2);
     EXPECT_NE(joined(masked->speak("moi")), "m w a");
+    EXPECT_NE(joined(masked->speak("\xe7" "a")), "s a");
     EXPECT_EQ(joined(masked->speak("avec")), "a v E k");
     EXPECT_EQ(joined(speaker.speak("moi")), "m w a");
+    EXPECT_EQ(joined(speaker.speak("\xe7" "a")), "s a");
   }
 }
 
