@@ -29,25 +29,11 @@ namespace {
 
 const std::string kWordData = PV_DEDE61_TEST_DATA;
 
-bool word_env_on(const char* name) {
-  const char* v = std::getenv(name);
-  return v != nullptr && v[0] != '\0' && v[0] != '0';
-}
+using word_lists::env_on;
+using word_lists::joined;
 
 const dede61_words::Mapping& word_mapping() {
-  static const dede61_words::Mapping* m = [] {
-    auto* out = new dede61_words::Mapping;
-    std::string error;
-    EXPECT_TRUE(out->load(kWordData + "/word_ipa_mapping.txt", &error)) << error;
-    return out;
-  }();
-  return *m;
-}
-
-std::string word_joined(const std::vector<std::string>& v) {
-  std::string out;
-  for (const std::string& p : v) out += (out.empty() ? "" : " ") + p;
-  return out;
+  return word_lists::loaded_mapping<dede61_words::Mapping>(kWordData + "/word_ipa_mapping.txt");
 }
 
 // The hold-out's words in the program's spelling.
@@ -86,7 +72,7 @@ TEST(WordMapping, TheReferenceReadsAsTheProgramsPhones) {
     dede61_words::Reading r;
     std::string bad;
     ASSERT_TRUE(word_mapping().read(c.ipa, &r, &bad)) << c.ipa << ": " << bad;
-    EXPECT_EQ(word_joined(r.phones), c.phones) << c.ipa;
+    EXPECT_EQ(joined(r.phones), c.phones) << c.ipa;
     EXPECT_EQ(r.primary, c.primary) << c.ipa;
   }
   dede61_words::Reading r;
@@ -124,8 +110,8 @@ TEST(WordMapping, FoldedTakesAwayWhatStrictCounts) {
     ASSERT_TRUE(word_mapping().read(c.reference, &want, &bad)) << c.reference;
     EXPECT_EQ(dede61_words::distance(got.phones, want.phones) == 0, c.strictly_equal) << c.program;
     EXPECT_EQ(dede61_words::distance(dede61_words::folded(got), dede61_words::folded(want)) == 0, c.folded_equal)
-        << c.program << " / " << word_joined(dede61_words::folded(got)) << " against "
-        << word_joined(dede61_words::folded(want));
+        << c.program << " / " << joined(dede61_words::folded(got)) << " against "
+        << joined(dede61_words::folded(want));
   }
 }
 
@@ -177,13 +163,13 @@ TEST(WordSpeaker, ReadsThePhonesAndMorphsTheChartHolds) {
   const dede61_words::Spoken aber = speaker.speak("aber");
   // Its R is the vocalic r as the dictionary writes it, and its first
   // vowel, where the word begins, has its glottal onset.
-  EXPECT_EQ(word_joined(aber.reading.phones), "? a b R");
+  EXPECT_EQ(joined(aber.reading.phones), "? a b R");
   EXPECT_TRUE(aber.cuts.empty());
-  EXPECT_EQ(word_joined(speaker.speak("kann").reading.phones), "k A n");
+  EXPECT_EQ(joined(speaker.speak("kann").reading.phones), "k A n");
   // Each word on a chart of its own: nothing of the one before is left.
-  EXPECT_EQ(word_joined(speaker.speak("aber").reading.phones), "? a b R");
+  EXPECT_EQ(joined(speaker.speak("aber").reading.phones), "? a b R");
   // A split pair reads as the one phone it was.
-  EXPECT_EQ(word_joined(speaker.speak("zeit").reading.phones), "T aj t");
+  EXPECT_EQ(joined(speaker.speak("zeit").reading.phones), "T aj t");
 }
 
 void hold_figures(const dede61_words::Figures& f, const std::map<std::string, double>& record, const std::string& mode) {
@@ -198,7 +184,7 @@ void hold_figures(const dede61_words::Figures& f, const std::map<std::string, do
 
 TEST(WordFigures, TheHeldOutWordsDoNotWorsen) {
   const char* other = std::getenv("PV_DEDE61_WORD_LIST");
-  const bool show = word_env_on("PV_DEDE61_WORD_MISSES");
+  const bool show = env_on("PV_DEDE61_WORD_MISSES");
   int skipped = 0;
   std::vector<std::string> unread;
   const auto list = dede61_words::read_list(other != nullptr ? other : kWordData + "/letters_holdout.tsv", word_mapping(),
@@ -206,7 +192,7 @@ TEST(WordFigures, TheHeldOutWordsDoNotWorsen) {
   if (other == nullptr) {
     // Every entry of the hold-out reads: a symbol the mapping lacks is
     // mended in the list or named in the mapping, never dropped.
-    EXPECT_EQ(skipped, 0) << word_joined(unread);
+    EXPECT_EQ(skipped, 0) << joined(unread);
     ASSERT_GE(list.size(), 1000u);
   }
   std::set<std::string> mask;
@@ -238,31 +224,12 @@ TEST(WordFigures, NoWordLevelSetListsAHeldOutWord) {
   ASSERT_TRUE(data.ok) << data.error;
   const std::set<std::string> held = held_out_words_of_list();
   ASSERT_GE(held.size(), 1000u);
-  static const char* const kFolders[] = {"letters/", "morphs/", "endings/", "compounds/", "syllables/", "words/"};
-  std::map<std::string, std::string> file_of;  // set name -> its data file
-  for (const rvm::DataNumber& n : data.store.numbers)
-    if (n.kind == rvm::NeedKind::Set && n.file >= 0) file_of[std::string(n.name)] = data.store.files[n.file];
-  const rvm_stream_decl* streams = dede61::kStreamTable;
-  int checked = 0;
-  for (const rvm::DataTable& set : data.store.sets) {
-    const std::string& file = file_of[set.name];
-    bool ours = false;
-    for (const char* f : kFolders) ours = ours || file.rfind(f, 0) == 0;
-    if (!ours || set.width != 1) continue;
-    ++checked;
-    const rvm_field_decl& letters = streams[set.stream].fields[0];
-    std::string member;
-    for (std::size_t i = 0; i < set.size; ++i) {
-      const unsigned char b = data.store.byte_data()[set.offset + i];
-      if (b != 0) {
-        member += b < letters.value_count && letters.value_names[b] != nullptr ? letters.value_names[b] : "?";
-        continue;
-      }
-      EXPECT_EQ(held.count(dede61_words::lowered(member)), 0u)
-          << file << ": the set " << set.name << " lists the held-out word " << dede61_words::utf8_of(member);
-      member.clear();
-    }
-  }
+  const int checked = word_lists::each_set_member(
+      data, dede61::kStreamTable, {"letters/", "morphs/", "endings/", "compounds/", "syllables/", "words/"},
+      [&](const std::string& file, const std::string& set, const std::string& member) {
+        EXPECT_EQ(held.count(dede61_words::lowered(member)), 0u)
+            << file << ": the set " << set << " lists the held-out word " << dede61_words::utf8_of(member);
+      });
   std::printf("%d sets of the word level checked against %zu held-out words\n", checked, held.size());
 }
 
@@ -273,7 +240,7 @@ TEST(WordFigures, CompoundsAreCutWhereTheTableCutsThem) {
   const char* other = std::getenv("PV_DEDE61_COMPOUND_LIST");
   std::vector<std::string> bad;
   const auto table = dede61_words::read_compounds(other != nullptr ? other : kWordData + "/compounds.tsv", &bad);
-  EXPECT_TRUE(bad.empty()) << "rows whose parts do not spell their word: " << word_joined(bad);
+  EXPECT_TRUE(bad.empty()) << "rows whose parts do not spell their word: " << joined(bad);
   ASSERT_GE(table.size(), other != nullptr ? 1u : 200u);
   std::set<std::string> mask;
   for (const auto& c : table) mask.insert(c.word);
@@ -285,7 +252,7 @@ TEST(WordFigures, CompoundsAreCutWhereTheTableCutsThem) {
   std::vector<std::string> misses;
   const double share = dede61_words::compound_share(
       table, [&](const std::string& w) { return speaker.speak(w).cuts; },
-      other != nullptr && word_env_on("PV_DEDE61_WORD_MISSES") ? &misses : nullptr);
+      other != nullptr && env_on("PV_DEDE61_WORD_MISSES") ? &misses : nullptr);
   for (const std::string& m : misses) std::printf("compound\t%s\n", m.c_str());
   std::printf("compounds: %zu words, %.2f%% cut exactly where the table cuts them (recorded %.2f%%)\n", table.size(),
               share, record["compounds.split_right"]);

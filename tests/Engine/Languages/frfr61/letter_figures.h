@@ -1,0 +1,300 @@
+// The French word stage measured against a pronouncing list in ipa-dict's
+// form (word, tab, /ipa/[, /ipa/...]; UTF-8). Shared by the letter figures
+// test and the letter bench.
+//
+// Each word is spoken alone: it is the text of a sentence of its own, the
+// text stage reads it (the categories included), the sentence loop's
+// set-up of the stage runs (init_symbolic_vars), then the word stage
+// (word_level_rules, which runs symbolic_rules on each word) and the
+// phonology pass (fren_phnol_rules) run once over the whole sentence, as
+// the text module runs them; the phrase level and the speech stage do not
+// run. Its phones are the phone stream's names on the chart, the pause
+// left out; a liaison consonant still on the chart counts (a word alone
+// has no next word to link to).
+//
+// Each of the reference's pronunciations becomes phones through the one
+// mapping file, data/word_ipa_mapping.txt. Strict compares the phones as
+// they are; folded first merges a/A, e/E, o/c, eu/oe and E~/oe~ and takes
+// every schwa away on both sides. A word counts the pronunciation it is
+// nearest to, strictly and folded each on its own.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Engine/Languages/frfr61/frfr61_program.h"
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/program/rvm_record.h"
+#include "tests/Engine/Languages/common/word_lists.h"
+#include "tests/Engine/Languages/enus61/program_runner.h"
+#include "tests/Engine/Languages/eses61/letter_figures.h"
+
+namespace frfr61_letters {
+
+using French = program_test::Of<0x30000>;
+using eses61_test::distance;
+using word_lists::each_row;
+using word_lists::lowered;
+using word_lists::utf8_of;
+using Phones = std::vector<std::string>;
+
+// The reference's IPA as the program's phones, by the mapping file alone.
+class Mapping {
+ public:
+  // False, with error saying why, when the file cannot be read.
+  bool load(const std::string& path, std::string* error) { return table_.read_file(path, error); }
+
+  // The phones of one pronunciation (without its slashes); false, with the
+  // first symbol it cannot read in bad, when a symbol has no line.
+  bool read(const std::string& ipa, Phones* out, std::string* bad) const {
+    out->clear();
+    for (std::size_t i = 0; i < ipa.size();) {
+      const std::size_t len = table_.match(ipa, i, bad);
+      if (len == 0) return false;
+      const Phones& p = table_.phones(ipa.substr(i, len));
+      out->insert(out->end(), p.begin(), p.end());
+      i += len;
+    }
+    return true;
+  }
+
+ private:
+  word_lists::IpaTable table_;
+};
+
+// A list entry: the word in the program's Windows-1252, as the list spells
+// it, and each of its pronunciations.
+struct Entry {
+  std::string word, utf8;
+  std::vector<Phones> variants;
+};
+
+// The entries of a list in ipa-dict's form that the program can spell (one
+// word) and whose every pronunciation the mapping reads; the others are
+// counted in skipped and, when given, named in unread.
+inline std::vector<Entry> read_list(const std::string& path, const Mapping& mapping, int* skipped,
+                                    std::vector<std::string>* unread = nullptr) {
+  std::vector<Entry> out;
+  each_row(path, [&](int, const std::string& line, const std::string& word, const std::string& ipa) {
+    Entry e;
+    e.word = word;
+    e.utf8 = line.substr(0, line.find('\t'));
+    std::string bad;
+    bool ok = !word.empty() && word.find(' ') == std::string::npos;
+    for (std::size_t open = ipa.find('/'); ok && open != std::string::npos;) {
+      const std::size_t close = ipa.find('/', open + 1);
+      if (close == std::string::npos) break;
+      Phones p;
+      ok = mapping.read(ipa.substr(open + 1, close - open - 1), &p, &bad) && !p.empty();
+      if (ok) e.variants.push_back(p);
+      open = ipa.find('/', close + 1);
+    }
+    if (ok && !e.variants.empty()) {
+      out.push_back(e);
+      return;
+    }
+    ++*skipped;
+    if (unread != nullptr) unread->push_back(line + (bad.empty() ? "" : "  [" + bad + "]"));
+  });
+  return out;
+}
+
+// The folded phones: the pairs a reader of French of France may say either
+// way merged, and no schwa.
+inline Phones folded(const Phones& phones) {
+  static const std::map<std::string, std::string> kMerged = {
+      {"A", "a"}, {"E", "e"}, {"c", "o"}, {"oe", "eu"}, {"oe~", "E~"}};
+  Phones out;
+  for (const std::string& p : phones) {
+    if (p == "x") continue;
+    const auto it = kMerged.find(p);
+    out.push_back(it == kMerged.end() ? p : it->second);
+  }
+  return out;
+}
+
+// ---- The program -----------------------------------------------------------
+
+// The word stage's lexicon dictionaries by name and number: words (5),
+// proper names (9), roots (6), homograph roots (8), homograph words (7).
+// "Off" empties them. The category dictionary (0) stays: it belongs to the
+// category stage, which reads it before the word stage runs, its words are
+// a closed class (no held-out word is one of them: the hold-out was drawn
+// without them), and emptying it would also take away the categories the
+// phonology pass reads.
+struct Lexicon {
+  std::vector<int32_t> numbers;     // of those the program has
+  std::vector<std::string> absent;  // named here, not in the program yet
+  std::vector<std::string> strays;  // a dictionary 5-9 under another name
+};
+inline const std::map<std::string, int32_t>& lexicon_names() {
+  static const std::map<std::string, int32_t> kNames = {
+      {"fren_words", 5}, {"fren_pnames", 9}, {"fren_roots", 6}, {"fren_homog_roots", 8}, {"fren_homog_words", 7}};
+  return kNames;
+}
+inline Lexicon lexicon() {
+  Lexicon out;
+  const rvm::ProgramData data = rvm::read_packed_data(frfr61_data_image, frfr61::kStreams);
+  std::map<std::string, int32_t> found;
+  for (const rvm::DataNumber& n : data.store.numbers)
+    if (n.kind == rvm::NeedKind::Dictionary) found[std::string(n.name)] = n.number;
+  for (const auto& [name, number] : lexicon_names()) {
+    const auto it = found.find(name);
+    if (it == found.end()) out.absent.push_back(name);
+    else out.numbers.push_back(it->second);
+    if (it != found.end() && it->second != number)
+      out.strays.push_back(name + " is numbered " + std::to_string(it->second));
+  }
+  for (const auto& [name, number] : found)
+    if (number >= 5 && number <= 9 && lexicon_names().count(name) == 0)
+      out.strays.push_back(name + " (" + std::to_string(number) + ")");
+  return out;
+}
+
+// A started French instance that speaks one word at a time, the lexicon
+// dictionaries emptied (dictionaries false) or kept, less the words of the
+// mask in both cases, in the lexicon and the category dictionary: the
+// dictionaries that give a word its phones. The others keep them: the
+// disambiguation dictionary gives a word only its category, which the
+// letter rules may read as a user's text gives it, and the text stage's
+// (abbreviations, character names, tokens) turn characters and signs into
+// words, as a lone letter of the list is read by its name.
+class Speaker : public enus61_test::ProgramRunnerOf<French> {
+  using Base = enus61_test::ProgramRunnerOf<French>;
+
+ public:
+  Speaker(bool dictionaries, const std::set<std::string>& mask) {
+    if (!Base::bind()) return;
+    Base::start();
+    if (!Base::ready()) return;
+    rvm::LangScope scope(&French::lang());
+    const Lexicon words = lexicon();
+    std::vector<int32_t> masked_in = words.numbers;
+    masked_in.push_back(0);
+    mask_ = std::make_unique<word_lists::DictionaryMaskOf<French>>(
+        in_, dictionaries ? std::vector<int32_t>{} : words.numbers, mask, &masked_in);
+    phone_ = rvm::stream_number(French::manifest(), "phone");
+    short_cell_ = cells_ + 8 * 3;
+  }
+  ~Speaker() {
+    if (!ready()) return;
+    rvm::LangScope scope(&French::lang());
+    mask_.reset();
+  }
+  int32_t hidden() const { return mask_ == nullptr ? 0 : mask_->hidden(); }
+
+  // The phones of the word (Windows-1252) spoken alone.
+  Phones speak(const std::string& word) {
+    rvm::LangScope scope(&French::lang());
+    Phones out;
+    if (read_sentence(word + ".")) {
+      const uint32_t start = rvm::chart(in_)->start_mark, end = rvm::chart(in_)->end_mark;
+      // As the sentence loop opens its text stage.
+      rule("init_symbolic_vars");
+      rvm::set_var_type(short_cell_, rvm::kTypeShort);
+      rvm::set_var_short(short_cell_, 0);
+      rule("word_level_rules", pvv::ref(short_cell_), ptr_cell(0, start), ptr_cell(1, end));
+      rule("fren_phnol_rules", pvv::ref(short_cell_), ptr_cell(0, start), ptr_cell(1, end));
+      const rvm_stream_decl& d = static_cast<const rvm_stream_decl*>(French::lang().stream_table)[phone_];
+      for (uint32_t x = start, guard = 0; x != 0 && guard < 2000; ++guard) {
+        const uint32_t t = token_after(x, phone_);
+        if (t == 0) break;
+        const int32_t v = rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[0], d.fields[0].type);
+        const char* name = v >= 0 && v < d.fields[0].value_count ? d.fields[0].value_names[v] : "?";
+        if (std::string(name) != "#") out.emplace_back(name);
+        x = rvm::tok_right(t);
+      }
+    }
+    end_sentence();
+    return out;
+  }
+
+ private:
+  std::unique_ptr<word_lists::DictionaryMaskOf<French>> mask_;
+  unsigned char* short_cell_ = nullptr;
+  int phone_ = -1;
+};
+
+// ---- Figures ---------------------------------------------------------------
+
+// The four figures, in percent: phone error strict and folded, words right
+// strict and folded.
+struct Figures {
+  double value[4] = {};
+  int words = 0, skipped = 0;
+};
+inline const char* const kFigureNames[4] = {"phone_error_strict", "phone_error_folded", "words_right_strict",
+                                            "words_right_folded"};
+
+// The pronunciation of the entry nearest to got after fold (the first of
+// equals): its distance and its length.
+template <class Fold>
+std::pair<int, std::size_t> nearest(const Phones& got, const Entry& e, Fold&& fold) {
+  std::pair<int, std::size_t> best{-1, 0};
+  const Phones g = fold(got);
+  for (const Phones& v : e.variants) {
+    const Phones w = fold(v);
+    const int d = distance(g, w);
+    if (best.first < 0 || d < best.first) best = {d, w.size()};
+  }
+  return best;
+}
+
+// Measures the list's entries with speak(word) giving each one's phones;
+// with misses, each word read otherwise than the list (folded) as a line.
+template <class Speak>
+Figures measure(const std::vector<Entry>& list, Speak&& speak, std::vector<std::string>* misses = nullptr) {
+  Figures f;
+  word_lists::Tally tally;
+  for (const Entry& e : list) {
+    const Phones got = speak(e.word);
+    const auto s = nearest(got, e, [](const Phones& p) { return p; });
+    const auto d = nearest(got, e, [](const Phones& p) { return folded(p); });
+    tally.add(s.second, d.second, s.first, d.first);
+    if (misses != nullptr && d.first != 0) {
+      std::string g, w;
+      for (const auto& p : got) g += p + " ";
+      for (const Phones& v : e.variants) {
+        w += w.empty() ? "" : ", ";
+        for (const auto& p : v) w += p + " ";
+      }
+      misses->push_back(e.utf8 + "\tgot " + g + "\twant " + w);
+    }
+  }
+  f.words = tally.words;
+  tally.figures(f.value);
+  return f;
+}
+
+inline std::string figures_line(const Figures& f, const char* label) {
+  return word_lists::figures_text(label, f.words, f.skipped, f.value);
+}
+
+// The figures file's lines for both modes (off first).
+inline std::string figures_file(const Figures& off, const Figures& on) {
+  std::string out =
+      "# The French word stage on data/letters_holdout.tsv (letter_figures_test.cpp):\n"
+      "# phone error (percent of the reference's phones) and words right\n"
+      "# (percent of the words), strict and folded. off: the lexicon\n"
+      "# dictionaries emptied, the figures the test holds (a point worse\n"
+      "# fails); on: the dictionaries kept, the held-out words masked out of\n"
+      "# them, reported only. Re-recorded by PV_FRFR61_LETTER_RECORD=1.\n";
+  for (const auto& [mode, f] : {std::pair{"off", &off}, std::pair{"on", &on}})
+    for (int k = 0; k < 4; ++k) {
+      char buf[100];
+      std::snprintf(buf, sizeof buf, "%s.%s %.2f\n", mode, kFigureNames[k], f->value[k]);
+      out += buf;
+    }
+  return out;
+}
+
+}  // namespace frfr61_letters
