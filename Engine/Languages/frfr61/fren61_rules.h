@@ -577,8 +577,6 @@
   X(shared, denasalization, ::frfr61::phonology::denasalization_rule) /* phonology: liaison */ \
   X(shared, ne_vow_elision, ::frfr61::phonology::ne_vow_elision_rule) /* phonology: elision */ \
   X(shared, ce_vow_elision, ::frfr61::phonology::ce_vow_elision_rule) /* phonology: elision */ \
-  X(shared, delete_phone_from_left, ::lang_common::speech::delete_phone_from_left_rule) /* phonology (bound from US English) */ \
-  X(shared, delete_phone_from_right, ::lang_common::speech::delete_phone_from_right_rule) /* phonology (bound from US English) */ \
   X(shared, assign_unpuncted_phr_vals, ::lang_common::phrasing::assign_unpuncted_phr_vals_rule) /* phrasing: breaks (bound from German) */ \
   X(shared, s_rules, ::frfr61::letter_rules::s_rules_rule) /* words: letter rules (s, t, x) */ \
   FRFR(shared, t_rules, ::frfr61::letter_rules::t_rules_rule) /* words: letter rules (s, t, x) */ \
@@ -626,5 +624,4 @@
   X(shared, six_dix_final_con, ::frfr61::dictionaries::six_dix_final_con_rule) /* words: dictionaries */ \
   X(shared, is_prenom_modifier, ::frfr61::dictionaries::is_prenom_modifier_rule) /* words: dictionaries */ \
   X(shared, fils_is_thread, ::frfr61::dictionaries::fils_is_thread_rule) /* words: dictionaries */ \
-  X(shared, delete_phone_from_left, ::lang_common::speech::delete_phone_from_left_rule) /* words: dictionaries (bound from US English) */ \
   /* the list ends here */

@@ -30,7 +30,11 @@ bool delete_phones(rvm::Rule& r, const DeletePhoneUses& u, const rvm::PtrVar& le
   }
   if (!reached || !phone) return false;
   r.erase_between_marks(u.phone, left.get(), right.get());
-  r.remove_mark(u.phone, at_left ? left.get() : right.get());
+  // A caller may bound one phone by its token's own neighbours (a phone
+  // inside a run the letter walk left unmarked): then the neighbour on that
+  // side is a phone of its own, not a boundary, and stays.
+  const uint32_t boundary = at_left ? left.get() : right.get();
+  if (rvm::is_mark(boundary)) r.remove_mark(u.phone, boundary);
   return true;
 }
 }  // namespace

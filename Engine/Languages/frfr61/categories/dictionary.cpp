@@ -21,6 +21,7 @@ enum class DictStress : uint8_t { u, s };
 
 #define FREN_CATDICT_ACTION_USE(X, act, ...) X(Action, a_##act, "category_dictionary:" #act) X(Text, p_##act, "catdict." #act)
 #define FREN_CATDICT_BARE_USE(X, act) X(Action, a_##act, "category_dictionary:" #act)
+#define FREN_CATDICT_READING_USE(X, act, ...) X(Action, a_##act, "category_dictionary:" #act)
 #define FREN_CATDICT_ANT_USE(X, act, noun) \
   X(Action, a_##act, "category_dictionary:" #act) X(Text, p_##act, "catdict." #act) X(Text, pp_##act, "catdict." #act ".prespart")
 
@@ -70,6 +71,7 @@ enum class DictStress : uint8_t { u, s };
   FRFR61_CATEGORY_VALUES(X)                                         \
   FRFR61_CATEGORY_ACTIONS(FREN_CATDICT_ACTION_USE, X)               \
   FRFR61_CATEGORY_BARE_ACTIONS(FREN_CATDICT_BARE_USE, X)            \
+  FRFR61_CATEGORY_READING_ACTIONS(FREN_CATDICT_READING_USE, X)      \
   FRFR61_CATEGORY_ANT_ACTIONS(FREN_CATDICT_ANT_USE, X)
 RVM_USES(FrenCategoryDictUses, FREN_CATEGORY_DICT_USES);
 
@@ -183,6 +185,17 @@ bool fren_gramm_cat_dict(rvm::Rule& r, const FrenCategoryDictUses& u, PtrVar wor
   }
   FRFR61_CATEGORY_ACTIONS(FREN_CATDICT_ACTION_CASE, X)
 #undef FREN_CATDICT_ACTION_CASE
+
+#define FREN_CATDICT_READING_CASE(X, act, cat, c2, c3, num, clit, stress, kind)                \
+  if (!found && code == u.a_##act) {                                                           \
+    found = true;                                                                              \
+    root_morph = false;                                                                        \
+    w = DictReading{u.cat_##cat.value,    u.cat2_##c2.value,    u.cat3_##c3.value,                 \
+                u.number_##num.value, u.clitic_##clit.value,                                   \
+                DictStress::stress == DictStress::s ? u.stressed.get(r) : u.unstressed.get(r)};       \
+  }
+  FRFR61_CATEGORY_READING_ACTIONS(FREN_CATDICT_READING_CASE, X)
+#undef FREN_CATDICT_READING_CASE
 
 #define FREN_CATDICT_BARE_CASE(X, act)      \
   if (!found && code == u.a_##act) {        \

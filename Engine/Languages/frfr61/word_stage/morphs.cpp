@@ -34,9 +34,23 @@ RVM_USES(BreakIntoMorphsUses, BREAK_INTO_MORPHS_USES);
 // root whole, its root without a plural s, without -ment. An ending
 // stripped stays stripped when its root is in no dictionary: the letter
 // walk converts the root alone, the ending has its phones.
+// Whether the morph token lies left of the mark, within a few morphs of it
+// (a word holds a root and its endings).
+static bool morph_before(const rvm::Rule& r, int32_t morph, uint32_t mark, uint32_t token) {
+  uint32_t t = r.next_token(mark, morph, rvm::Dir::left);
+  for (int i = 0; i < 8 && t != 0; ++i, t = r.next_token(rvm::tok_left(t), morph, rvm::Dir::left))
+    if (t == token) return true;
+  return false;
+}
+
 bool break_into_morphs(rvm::Rule& r, const BreakIntoMorphsUses& u) {
   if (u.spr.get(r) == 1) return true;
-  if (r.scan(u.root_start, u.morph, rvm::rightwards) && r.is(u.root)) return u.in_dict.set(r, int16_t{1});
+  // A root just right of the root's start, inside the word: a word with no
+  // morph yet has none there, and the first morph right of its start is a
+  // later word's (one the category dictionary pronounced).
+  const uint32_t first = r.token_after(u.root_start.get(r), u.morph);
+  if (first != 0 && r.token_is(first, u.root) && morph_before(r, u.morph, u.root_end.get(r), first))
+    return u.in_dict.set(r, int16_t{1});
   if (r.call(u.words, u.root_start, u.root_end)) return true;
   if (r.call(u.roots, u.root_start, u.root_end)) return true;
   if (r.call(u.strip_s) && r.call(u.roots, u.root_start, u.root_end)) return true;

@@ -78,12 +78,12 @@ bool ambiguous(const std::string& letters) {
   return ends("ent") || ends("tions") || ends("ant");
 }
 
-// Measured on 2026-12-30 on the 119 sentences, with the proclitic rule
-// still to be built: 582 of 674 words right (86.4%), 188 of the 223
-// ambiguous forms (84.3%). The aims are 95% and 90%; raise these when the
+// Measured on 2026-12-30 on the 119 sentences, with the elided words split
+// off by the proclitic rule: 602 of 674 words right (89.3%), 195 of the 223
+// ambiguous forms (87.4%). The aims are 95% and 90%; raise these when the
 // rules get better.
-constexpr double kRecordedShare = 582.0 / 674;
-constexpr double kRecordedAmbiguousShare = 188.0 / 223;
+constexpr double kRecordedShare = 602.0 / 674;
+constexpr double kRecordedAmbiguousShare = 195.0 / 223;
 
 // Words are aligned by their letters alone: each side's words are laid end
 // to end as one string of lower-case letters (apostrophes, hyphens and

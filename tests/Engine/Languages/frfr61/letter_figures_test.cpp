@@ -137,14 +137,16 @@ TEST(LetterSpeaker, ReadsThePhonesTheChartHoldsAndMasksOnlyItsOwnInstance) {
     EXPECT_EQ(joined(speaker.speak("avec")), "a v E k");
     EXPECT_EQ(joined(speaker.speak("moi")), "m w a");
     // As spelled or in small letters, an accented capital too.
-    masked = std::make_unique<frfr61_letters::Speaker>(false, std::set<std::string>{"Moi", "\xc7" "a"});
+    masked = std::make_unique<frfr61_letters::Speaker>(true, std::set<std::string>{"Moi", "Et", "\xc7" "a"});
     ASSERT_TRUE(masked->ready());
-    EXPECT_EQ(masked->hidden(), 2);
-    EXPECT_NE(joined(masked->speak("moi")), "m w a");
-    EXPECT_NE(joined(masked->speak("\xe7" "a")), "s a");
+    EXPECT_EQ(masked->hidden(), 3);
+    // Masked, a word is read by the letter rules: "et" then differs from
+    // the dictionary's e (moi and \xe7a the letters read alike).
+    EXPECT_EQ(joined(speaker.speak("et")), "e");
+    EXPECT_NE(joined(masked->speak("et")), "e");
     EXPECT_EQ(joined(masked->speak("avec")), "a v E k");
     EXPECT_EQ(joined(speaker.speak("moi")), "m w a");
-    EXPECT_EQ(joined(speaker.speak("\xe7" "a")), "s a");
+    EXPECT_EQ(joined(speaker.speak("et")), "e");
   }
 }
 

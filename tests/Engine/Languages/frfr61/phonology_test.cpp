@@ -1,10 +1,10 @@
 // The French phonology before syllables: liaison kept or dropped by the
 // next word's sound and the words' categories, denasalisation, elision,
-// schwa deletion and the aspirated h. The letter rules are not in the tree
-// yet, so the words get their phones from a prepared chart (or from the
-// category dictionary and phonetic blocks, read through the sentence
-// loop); the phonology pass is then run over the words, as the text stage
-// runs it.
+// schwa deletion and the aspirated h. The words get their phones from a
+// prepared chart (or from the category dictionary and phonetic blocks, read
+// through the sentence loop; the table's cases from the word stage too), so
+// that each case shows the pass apart from the letter rules; the phonology
+// pass is then run over the words, as the text stage runs it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -71,6 +71,16 @@ class FrenchPhonology : public WordChart {
     const int n = value(s, field, v);
     ASSERT_GE(n, 0) << field << "=" << v;
     rvm::tok_data(t)[d.field_offsets[f]] = static_cast<unsigned char>(n);
+  }
+  // The word stage over the chart's words, as the sentence loop opens the
+  // text stage: the letter rules and the dictionaries give each word its
+  // phones.
+  void run_word_stage() {
+    testing::internal::CaptureStderr();
+    run("init_symbolic_vars");
+    run("word_level_rules", short_cell(0, 0), ptr_cell(1, rvm::chart(in_)->start_mark),
+        ptr_cell(2, rvm::chart(in_)->end_mark));
+    testing::internal::GetCapturedStderr();
   }
   void run_pass() {
     testing::internal::CaptureStderr();
@@ -344,10 +354,9 @@ TEST_F(FrenchPhonology, ProcliticsAndTheEuphonicT) {
 // before these rules ran): the share of boundaries the program treats as a
 // French speaker does, for the obligatory and forbidden liaisons together
 // (aim 95%), the optional ones reported apart. Each case goes through the
-// sentence loop and the pass; a case is measured only when every word of it
-// has phones from the program as it stands (until the letter rules land,
-// the category dictionary's words and no others) and the loop makes the
-// same words of it; the others are counted as not measured. The figure
+// text stage, the word stage and the pass; a case is measured only when
+// every word of it has phones and the loop makes the same words of it; the
+// others are counted as not measured. The figure
 // recorded in data/liaison_figure.txt may not get worse by more than a
 // point.
 struct TableCase {
@@ -427,6 +436,7 @@ TEST_F(FrenchPhonology, LiaisonTableFigureHoldsItsRecord) {
     ++f.total;
     fresh();
     read_sentence(frfr61_marked::narrow(c.text).c_str());
+    run_word_stage();
     const std::vector<std::string> before = word_phones();
     bool all = static_cast<int>(before.size()) == words_in(c.text) && c.word >= 1 &&
                c.word <= static_cast<int>(before.size()) && before.size() == c.phones.size();
@@ -467,7 +477,7 @@ TEST_F(FrenchPhonology, LiaisonTableFigureHoldsItsRecord) {
               "measured, %d not measured\n",
               optional.right, optional.measured, optional.total - optional.measured, other.right, other.measured,
               other.total - other.measured);
-  std::printf("misses:\n%snot measured (words without phones until the letter rules land):%s\n", misses.c_str(),
+  std::printf("misses:\n%snot measured (the loop parts them into other words, or a word has no phones):%s\n", misses.c_str(),
               unmeasured.c_str());
   std::ifstream rec(PV_FRFR61_LIAISON_FIGURE);
   ASSERT_TRUE(rec) << PV_FRFR61_LIAISON_FIGURE;

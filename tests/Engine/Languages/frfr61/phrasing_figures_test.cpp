@@ -102,23 +102,23 @@ std::set<size_t> breaks_of(const std::vector<Phrase>& phrases) {
 bool question(const std::string& type) { return type == "?" || type == "wh?" || type == "alt?"; }
 
 // Recorded on 2026-12-30 on the 138 sentences (58 of them stress-marked):
-// 33 of 46 breaks right (71.7%), 166 of 179 phrase types (92.7%), 19 of
-// 22 question kinds (86.4%), 139 of 317 words' stress classes (43.8%),
-// 294 of 317 words stressed or not as the table has them (92.7%). The
+// 33 of 46 breaks right (71.7%), 167 of 179 phrase types (93.3%), 20 of
+// 22 question kinds (90.9%), 140 of 317 words' stress classes (44.2%),
+// 298 of 317 words stressed or not as the table has them (94.0%). The
 // program's scale has no level of its own for a function word: the
 // category dictionary puts them at -1, where the destressing rules also
 // put titles, so the three classes mostly part where the scale does not
-// (98 of the 178 misses are function words read at -1); whether a word
+// (146 of the 177 misses are function words read at -1); whether a word
 // keeps its accent is the figure a listener hears.
 // The aims are 85% for the breaks, 95% for the phrase types and the
 // question kinds, 90% for the stress classes; raise these when the rules
 // get better. The accentual-phrase boundaries are not measured yet: the
 // table does not mark them.
 constexpr double kRecordedBreakShare = 33.0 / 46;
-constexpr double kRecordedTypeShare = 166.0 / 179;
-constexpr double kRecordedQuestionShare = 19.0 / 22;
-constexpr double kRecordedStressShare = 139.0 / 317;
-constexpr double kRecordedAccentedShare = 294.0 / 317;
+constexpr double kRecordedTypeShare = 167.0 / 179;
+constexpr double kRecordedQuestionShare = 20.0 / 22;
+constexpr double kRecordedStressShare = 140.0 / 317;
+constexpr double kRecordedAccentedShare = 298.0 / 317;
 
 // Both sides are aligned by their letters alone: the words of the table
 // and of the program are each laid end to end as one string of lower-case

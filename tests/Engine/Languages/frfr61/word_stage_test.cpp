@@ -198,11 +198,12 @@ TEST_F(WordStage, TheWalkJoinsSilentLettersAndSpeaksADoubledConsonantOnce) {
   word("elle");
   ASSERT_TRUE(ok(run("generate_diaphones")));
   EXPECT_EQ(phones_over_letters(), "E:e l:ll x:e");
-  // A silent letter inside the word joins the next letter's phones; the
-  // final t is the liaison consonant the phonology pass decides on.
+  // A silent letter inside the word joins the next letter's phones (the u
+  // of au); an aspirated h is the marker phone the phonology pass reads,
+  // and the final t the liaison consonant it decides on.
   word("haut");
   run("generate_diaphones");
-  EXPECT_EQ(phones_over_letters(), "o:hau t:t");
+  EXPECT_EQ(phones_over_letters(), "h:h o:au t:t");
 }
 
 TEST_F(WordStage, ADoubledConsonantIsOnePhoneButInAVerbsLongFutureR) {
@@ -369,8 +370,8 @@ TEST_F(WordStage, APluralSIsStrippedAsALiaisonZUnlessItBelongsToTheRoot) {
   } cases[] = {
       {"chats/nounadj", 4, "root suf", "z:s"},
       {"cafés/nounadj", 3, "root suf", "e:és"},
-      {"fils/nounadj", 4, "root", ""},
-      {"bus/nounadj", 3, "root", ""},
+      {"ours/nounadj", 4, "root", ""},
+      {"oasis/nounadj", 5, "root", ""},
       {"stress/nounadj", 6, "root", ""},
   };
   for (const auto& c : cases) {
@@ -398,7 +399,7 @@ TEST_F(WordStage, AnAdverbsMentIsStrippedWhenAVowelIsLeftBeforeIt) {
   } cases[] = {
       {"lentement/adv", "m a~"},
       {"lentement/nounadj", ""},  // not an adverb
-      {"ment/adv", ""},           // nothing before the ending
+      {"ment/adv", "m a~ t"},     // the word dictionary's (mentir), never stripped
       {"rment/adv", ""},          // no vowel before it
   };
   for (const auto& c : cases) {
