@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "Engine/Languages/frfr61/letter_rules/letter_case.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace frfr61::letter_rules {
@@ -24,9 +25,15 @@ RVM_SHARED_DECL(u_rules);
 // end of the word, or of the morph for the a rule) finds nothing beyond
 // it, so a vowel at a word's end never reads the next word's letters.
 template <class U>
-class Around {
+class Around : public LetterCase<U> {
+  using Base = LetterCase<U>;
+  using Base::r_;
+  using Base::u_;
+  using Base::cur_;
+  using Base::next_;
+
  public:
-  Around(rvm::Rule& r, const U& u, rvm::PtrVar cur, rvm::PtrVar next) : r_(r), u_(u), cur_(cur), next_(next) {}
+  using Base::Base;
 
   // Starts a scan rightwards from next (the letters after the vowel and
   // what it has taken) or leftwards from cur (the letters before it).
@@ -50,31 +57,10 @@ class Around {
   bool root_start() { return r_.at(u_.root_start); }
   // cur is the root's start: nothing but marks lies between them.
   bool cur_at_root_start() { return left() && root_start(); }
-  // The root's letters are a member of the set.
-  bool root_in(const rvm::use::Set& s) { return r_.in_set(s, u_.inp, u_.root_start, u_.root_end); }
   // next moves over the literal's letters.
   bool take(const rvm::use::Text& t) { return r_.consume(t, next_, rvm::unfenced); }
   // next moves over one letter, whatever it is.
   bool take_one() { return right() && r_.over_token() && r_.keep_scan(next_); }
-  bool put(const rvm::use::Text& phones) { return r_.insert(phones, cur_, next_); }
-  // A case whose test fails part of the way gives back the letters it
-  // took: next returns to where it stood before the case.
-  template <class Case>
-  bool when(Case&& c) {
-    const uint32_t before = next_.get();
-    if (r_.test(c)) return true;
-    next_.set(r_, before);
-    return false;
-  }
-
-  rvm::Rule& r() { return r_; }
-  rvm::PtrVar cur() const { return cur_; }
-  rvm::PtrVar next() const { return next_; }
-
- private:
-  rvm::Rule& r_;
-  const U& u_;
-  rvm::PtrVar cur_, next_;
 };
 
 }  // namespace frfr61::letter_rules

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "Engine/Languages/frfr61/letter_rules/letter_case.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace frfr61::letter_rules {
@@ -39,11 +40,17 @@ RVM_SHARED_DECL(z_rules);
 // (or the blank before it) never decides a rule; the rules' own fence list
 // still lets a read cross from the root into a stripped suffix.
 template <class U>
-class Consonant {
+class Consonant : public LetterCase<U> {
+  using Base = LetterCase<U>;
+  using Base::r_;
+  using Base::u_;
+  using Base::cur_;
+  using Base::next_;
+
  public:
+  using Base::Base;
   using Text = rvm::use::Text;
 
-  Consonant(rvm::Rule& r, const U& u, rvm::PtrVar cur, rvm::PtrVar next) : r_(r), u_(u), cur_(cur), next_(next) {}
 
   // The letters after next spell the literal (a literal of several letters
   // in reading order); and the root ends right after them.
@@ -87,31 +94,10 @@ class Consonant {
   // The root ends right after the letters taken so far (marks aside).
   bool root_ends() { return r_.scan(next_, u_.inp, rvm::rightwards, rvm::unfenced) && r_.at(u_.root_end); }
   bool first() { return r_.same(cur_, u_.root_start); }
-  // The root span, or the span from root_start to p, is a member of the set.
-  bool root_in(const rvm::use::Set& s) { return r_.in_set(s, u_.inp, u_.root_start, u_.root_end); }
   // Takes the literal's letters after next with the letter in hand.
   bool take(const Text& t) { return r_.consume(t, next_); }
-  // The phones of the letters cur..next.
-  bool put(const Text& phones) { return r_.insert(phones, cur_, next_); }
   // Nothing for the letters cur..next: the rule succeeds with no phone.
   static bool none() { return true; }
-  // A case that takes letters and then does not hold leaves next as it was.
-  template <class Case>
-  bool when(Case&& c) {
-    const uint32_t before = next_.get();
-    if (r_.test(c)) return true;
-    next_.set(r_, before);
-    return false;
-  }
-
-  rvm::Rule& rule() { return r_; }
-  rvm::PtrVar cur() const { return cur_; }
-  rvm::PtrVar next() const { return next_; }
-
- private:
-  rvm::Rule& r_;
-  const U& u_;
-  rvm::PtrVar cur_, next_;
 };
 
 }  // namespace frfr61::letter_rules

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "Engine/Languages/frfr61/letter_rules/letter_case.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace frfr61::letter_rules {
@@ -44,12 +45,18 @@ RVM_SHARED_DECL(final_er_pronounced_oer);
 // use-list U names inp, phone, the letter types vow and con and the four
 // marks (FRFR61_LETTER_MARKS).
 template <class U>
-class Letter {
+class Letter : public LetterCase<U> {
+  using Base = LetterCase<U>;
+  using Base::r_;
+  using Base::u_;
+  using Base::cur_;
+  using Base::next_;
+
  public:
+  using Base::Base;
   using Text = rvm::use::Text;
   using Value = rvm::use::Value;
 
-  Letter(rvm::Rule& r, const U& u, rvm::PtrVar cur, rvm::PtrVar next) : r_(r), u_(u), cur_(cur), next_(next) {}
 
   // The letters after the mark (after next by default) spell the literal;
   // the scan stays at their end, so ends_root() can follow.
@@ -80,10 +87,8 @@ class Letter {
   bool is_root_start(const rvm::PtrVar& p) { return r_.same(p, u_.root_start); }
   bool is_root_end(const rvm::PtrVar& p) { return r_.same(p, u_.root_end); }
   bool is_word_end(const rvm::PtrVar& p) { return r_.same(p, u_.word_end); }
-  // The letters from the root's start to cur, or the whole root, are a
-  // member of the set.
+  // The letters from the root's start to cur are a member of the set.
   bool prefix_in(const rvm::use::Set& s) { return r_.in_set(s, u_.inp, u_.root_start, cur_); }
-  bool root_in(const rvm::use::Set& s) { return r_.in_set(s, u_.inp, u_.root_start, u_.root_end); }
   // Takes the literal's letters, or the next letter, with the letter in
   // hand (next moves over them).
   bool take(const Text& t) { return r_.consume(t, next_); }
@@ -93,24 +98,7 @@ class Letter {
     return r_.scan(p, u_.inp, rvm::rightwards) && r_.token_next(u_.inp) && r_.over_token() && r_.keep_scan(p);
   }
   // The phones of the letters cur..to.
-  bool put(const Text& phones) { return r_.insert(phones, cur_, next_); }
   bool put_to(const Text& phones, const rvm::PtrVar& to) { return r_.insert(phones, cur_, to); }
-  // A case that moves next and then does not hold leaves next as it was.
-  template <class Case>
-  bool when(Case&& c) {
-    const uint32_t before = next_.get();
-    if (r_.test(c)) return true;
-    next_.set(r_, before);
-    return false;
-  }
-
-  rvm::PtrVar cur() const { return cur_; }
-  rvm::PtrVar next() const { return next_; }
-
- private:
-  rvm::Rule& r_;
-  const U& u_;
-  rvm::PtrVar cur_, next_;
 };
 
 }  // namespace frfr61::letter_rules
