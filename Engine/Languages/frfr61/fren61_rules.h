@@ -638,5 +638,9 @@
   X(shared, insert_nasal_glide, ::frfr61::syllables::insert_nasal_glide_rule) /* phrase level: phones */ \
   X(shared, copy_stress_to_phones, ::lang_common::speech::copy_stress_to_phones_rule) /* phrase level: phones (bound from US English) */ \
   X(shared, reset_left_endptr, ::frfr61::syllables::reset_left_endptr_rule) /* phrase level: pointers */ \
+  FRFR(shared, make_stanfren_word_stress_adjustments, ::frfr61::syllables::make_stanfren_word_stress_adjustments_rule) /* speech: vowel durations by stress */ \
+  FRFR(shared, stanfren_stress_two_syll, ::frfr61::syllables::stanfren_stress_two_syll_rule) /* speech: vowel durations by stress */ \
+  X(shared, stress_zero_syll, ::frfr61::syllables::stress_zero_syll_rule) /* speech: vowel durations by stress */ \
+  X(todo, sf_default_shortening, -) /* speech: vowel durations (S3) */ \
   X(shared, fils_is_thread, ::frfr61::dictionaries::fils_is_thread_rule) /* words: dictionaries */ \
   /* the list ends here */

@@ -12,6 +12,7 @@ namespace frfr61::syllables {
 extern const rvm::SharedRule phrase_level_rules_rule, fren_phrase_level_rules_rule, create_syllables_rule,
     assign_syll_coda_rule, assign_stress_rule, assign_focus_stress_rule, assign_primary_stress_rule,
     assign_secondary_stress_rule, break_into_phones_rule, break_into_stanfren_phones_rule, insert_nasal_glide_rule,
-    reset_left_endptr_rule;
+    reset_left_endptr_rule, make_stanfren_word_stress_adjustments_rule, stanfren_stress_two_syll_rule,
+    stress_zero_syll_rule;
 
 }  // namespace frfr61::syllables

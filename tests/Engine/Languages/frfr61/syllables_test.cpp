@@ -150,5 +150,83 @@ TEST_F(FrenchPhraseLevel, PhonesAfterSyllables) {
   EXPECT_EQ(phone_stress(), "0 0 0 1 1");
 }
 
+
+// The nucleus steps by stress, on the nucleus of a word laid and given
+// its syllables by the pass: the words ("qui a"), their phones and
+// levels, the word whose first vowel is the nucleus, the rule, the
+// syllable's phrase position and the nucleus duration before; the
+// duration after.
+struct DurCase {
+  const char* words;
+  std::vector<std::string> phones;
+  std::vector<int16_t> levels;
+  int word;
+  const char* rule;
+  int16_t position;
+  int before, after;
+};
+
+class FrenchStressDurations : public FrenchPhraseLevel {
+ protected:
+  int run_case(const DurCase& c) {
+    prepare(c.words, c.phones, c.levels);
+    pass();
+    const std::vector<uint32_t> phones = tokens_over(token(c.word), "phone");
+    uint32_t nucleus = 0;
+    for (uint32_t p : phones)
+      if (nucleus == 0 && token_value(p, "phone", "class") == "vow") nucleus = p;
+    EXPECT_NE(nucleus, 0u) << c.words;
+    set_ptr("nuc_start_ptr", rvm::tok_left(nucleus));
+    set_ptr("nuc_end_ptr", rvm::tok_right(nucleus));
+    const std::vector<uint32_t> sylls = tokens_over(token(c.word), "syllable");
+    if (!sylls.empty()) {
+      set_ptr("word_first_syll_ptr", rvm::tok_left(sylls.front()));
+      set_ptr("word_last_syll_ptr", rvm::tok_right(sylls.back()));
+    }
+    set_global("word_stress_level", c.levels[c.word]);
+    set_global("syll_phrase_pos", c.position);
+    rvm::set_int(in_, handle("nuc_dur"), c.before * 10000);
+    run(c.rule);
+    return (word("nuc_dur") + 5000) / 10000;
+  }
+};
+
+TEST_F(FrenchStressDurations, StepsByWordAndSyllableStress) {
+  const char* word_rule = "make_stanfren_word_stress_adjustments";
+  const char* two = "stanfren_stress_two_syll";
+  const DurCase cases[] = {
+      // Focus: 1.3 or 1.1, never above 500 ms (480 x 1.1 = 528).
+      {"chapeau", {"S a p o"}, {4}, 0, word_rule, 0, 300, 390},
+      {"chapeau", {"S a p o"}, {4}, 0, word_rule, 0, 450, 500},
+      {"chapeau", {"S a p o"}, {3}, 0, word_rule, 0, 480, 500},
+      {"chapeau", {"S a p o"}, {3}, 0, word_rule, 0, 100, 110},
+      {"chapeau", {"S a p o"}, {2}, 0, word_rule, 0, 100, 100},
+      // An unstressed word: 0.8, not below 50, but not on the syllable
+      // before the phrase's last nor in a one-syllable word after a vowel.
+      {"il a", {"i l", "a"}, {1, -1}, 1, word_rule, 0, 100, 80},
+      {"il a", {"i l", "a"}, {1, -1}, 1, word_rule, 0, 55, 50},
+      {"il a", {"i l", "a"}, {1, -1}, 1, word_rule, 2, 100, 100},
+      {"qui a", {"k i", "a"}, {1, -1}, 1, word_rule, 0, 100, 100},
+      // Level 0: a stressed vowel before t 0.8; a high vowel before a
+      // vowel of the next word 0.95; otherwise 0.9, not on the penult.
+      {"pat", {"p a t"}, {0}, 0, word_rule, 0, 100, 80},
+      {"qui a", {"k i", "a"}, {0, 1}, 0, word_rule, 0, 100, 95},
+      {"pas", {"p a s"}, {0}, 0, word_rule, 0, 100, 90},
+      {"pas", {"p a s"}, {0}, 0, word_rule, 2, 100, 100},
+      // Secondary stress by the vowel: high 0.8 (45 ms: 36 raised to 40),
+      // nasal 0.7 not below 90, mid 0.75, low 0.7; none on the penult.
+      {"pique", {"p i k"}, {1}, 0, two, 0, 45, 40},
+      {"pont", {"p o~"}, {1}, 0, two, 0, 100, 90},
+      {"pot", {"p o"}, {1}, 0, two, 0, 100, 75},
+      {"pas", {"p a"}, {1}, 0, two, 0, 100, 70},
+      {"pas", {"p a"}, {1}, 0, two, 2, 100, 100},
+      // An unstressed syllable keeps its duration on the penult and before
+      // a vowel.
+      {"pas", {"p a"}, {1}, 0, "stress_zero_syll", 2, 100, 100},
+      {"y a", {"i", "a"}, {1, 1}, 0, "stress_zero_syll", 0, 100, 100},
+  };
+  for (const DurCase& c : cases) EXPECT_EQ(run_case(c), c.after) << c.rule << " " << c.words << " from " << c.before;
+}
+
 }  // namespace
 }  // namespace syllables_test
