@@ -54,6 +54,11 @@ class FrenchPhraseLevel : public WordChart {
     for (uint32_t p : chart_tokens("phone")) out += (out.empty() ? "" : " ") + token_value(p, "phone", field);
     return out;
   }
+  void set_phone_stress(uint32_t p, int16_t v) {
+    rvm::LangScope scope(program_->lang);
+    const rvm_stream_decl& d = streams()[stream("phone")];
+    pvv::store<int16_t>(rvm::tok_data(p) + d.field_offsets[rvm::field_number(manifest(), "phone", "stress")], v);
+  }
   std::string phone_stress() const {
     std::string out;
     for (uint32_t p : chart_tokens("phone")) out += (out.empty() ? "" : " ") + std::to_string(token_field(p, "phone", "stress"));
@@ -97,6 +102,17 @@ TEST_F(FrenchPhraseLevel, SyllablesAndStressOfOneWord) {
     pass();
     EXPECT_EQ(syllables(), c.syllables) << c.what;
   }
+}
+
+// A word given in phonetic notation takes each syllable's value from its
+// vowel's stress digit, whatever its length and stress level.
+TEST_F(FrenchPhraseLevel, PhoneticInputKeepsItsStress) {
+  prepare("mot", {"p a t i"}, {3});
+  for (uint32_t p : chart_tokens("phone"))
+    if (token_value(p, "phone", "name") == "a") set_phone_stress(p, 2);
+  set_global("word_is_spr", 1);
+  pass();
+  EXPECT_EQ(syllables(), "p a=2 . t i=0");
 }
 
 // The syllables of each word stay inside it, the first word of the
