@@ -52,6 +52,7 @@
 #include "Engine/Languages/frfr61/phrase_stress/phrase_stress.h"
 #include "Engine/Languages/frfr61/phrasing/phrasing.h"
 #include "Engine/Languages/frfr61/printouts/printouts.h"
+#include "Engine/Languages/frfr61/syllables/syllables.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 #include "Engine/Languages/frfr61/word_stage/word_stage.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
@@ -107,7 +108,7 @@
   X(shared, symbolic_rules, ::frfr61::word_stage::symbolic_rules_rule) /* words: the word's pipeline */ \
   X(shared, init_tm_vars, ::frfr61::word_stage::init_tm_vars_rule) /* run: text module */ \
   X(shared, pre_syll_phonology, ::frfr61::phonology::pre_syll_phonology_rule) /* run: text module */ \
-  X(todo, phrase_level_rules, -) /* run: text module (the phrase-level issue) */ \
+  X(shared, phrase_level_rules, ::frfr61::syllables::phrase_level_rules_rule) /* run: text module */ \
   X(shared, process_input, ::lang_common::text::process_input_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, get_tok, ::lang_common::text::get_tok_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, apply_rules, ::lang_common::text::apply_rules_rule) /* run: sentence loop (bound from US English) */ \
@@ -623,5 +624,23 @@
   X(shared, fren_homog_words, ::frfr61::dictionaries::fren_homog_words_rule) /* words: dictionaries */ \
   X(shared, six_dix_final_con, ::frfr61::dictionaries::six_dix_final_con_rule) /* words: dictionaries */ \
   X(shared, is_prenom_modifier, ::frfr61::dictionaries::is_prenom_modifier_rule) /* words: dictionaries */ \
+  X(shared, fren_phrase_level_rules, ::frfr61::syllables::fren_phrase_level_rules_rule) /* phrase level: the pass */ \
+  X(todo, init_phrase_level_vars, -) /* speech: the speech-stage driver (S2) */ \
+  X(shared, create_syllables, ::frfr61::syllables::create_syllables_rule) /* phrase level: syllables */ \
+  X(shared, assign_syll_coda, ::frfr61::syllables::assign_syll_coda_rule) /* phrase level: syllables */ \
+  X(shared, assign_stress, ::frfr61::syllables::assign_stress_rule) /* phrase level: stress */ \
+  X(shared, assign_focus_stress, ::frfr61::syllables::assign_focus_stress_rule) /* phrase level: stress */ \
+  X(shared, assign_primary_stress, ::frfr61::syllables::assign_primary_stress_rule) /* phrase level: stress */ \
+  X(shared, assign_secondary_stress, ::frfr61::syllables::assign_secondary_stress_rule) /* phrase level: stress */ \
+  X(shared, assign_user_stress, ::dede61::syllables::assign_user_stress_rule) /* phrase level: stress (bound from German) */ \
+  X(shared, break_into_phones, ::frfr61::syllables::break_into_phones_rule) /* phrase level: phones */ \
+  X(shared, break_into_stanfren_phones, ::frfr61::syllables::break_into_stanfren_phones_rule) /* phrase level: phones */ \
+  X(shared, insert_nasal_glide, ::frfr61::syllables::insert_nasal_glide_rule) /* phrase level: phones */ \
+  X(shared, copy_stress_to_phones, ::lang_common::speech::copy_stress_to_phones_rule) /* phrase level: phones (bound from US English) */ \
+  X(shared, reset_left_endptr, ::frfr61::syllables::reset_left_endptr_rule) /* phrase level: pointers */ \
+  FRFR(shared, make_stanfren_word_stress_adjustments, ::frfr61::syllables::make_stanfren_word_stress_adjustments_rule) /* speech: vowel durations by stress */ \
+  FRFR(shared, stanfren_stress_two_syll, ::frfr61::syllables::stanfren_stress_two_syll_rule) /* speech: vowel durations by stress */ \
+  X(shared, stress_zero_syll, ::frfr61::syllables::stress_zero_syll_rule) /* speech: vowel durations by stress */ \
+  X(todo, sf_default_shortening, -) /* speech: vowel durations (S3) */ \
   X(shared, fils_is_thread, ::frfr61::dictionaries::fils_is_thread_rule) /* words: dictionaries */ \
   /* the list ends here */

@@ -1,0 +1,189 @@
+// A word's syllables: one syllable boundary after each vowel's coda, the
+// coda being the consonants and glides after the vowel that the next
+// syllable's onset leaves. The onsets are tried longest first, as French
+// groups them: s with a stop and a liquid, an obstruent with r or l (and a
+// glide), the Greek pairs, then one consonant, one glide.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "Engine/Languages/common/phrasing/phrase_words.h"
+#include "Engine/Languages/frfr61/syllables/syllables.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+
+namespace frfr61::syllables {
+namespace {
+
+using rvm::PtrVar;
+
+// The next phone right of x inside the fence: none when a boundary of a
+// fence stream lies at x or among the marks after it.
+inline uint32_t fenced_phone_after(const rvm::Rule& r, int32_t phone, const rvm::use::Streams& fence, uint32_t x) {
+  const uint32_t from = r.context(x, phone);
+  for (int i = 0; i < fence.count; ++i)
+    if (r.boundary_over_marks(from, phone, fence.data()[i])) return 0;
+  return r.next_token(from, phone);
+}
+
+#define CODA_USES(X)                            \
+  X(Stream, phone, "phone")                     \
+  X(Value, con, "phone.class=con")              \
+  X(Value, glide_class, "phone.class=glide")    \
+  X(Value, glid, "phone.manner_of_artic=glid")  \
+  X(Streams, fence, "syllables.fence")          \
+  X(Text, K, "syllables.coda_closer")           \
+  X(Text, P1, "syllables.onset_pair_1")         \
+  X(Text, P2, "syllables.onset_pair_2")         \
+  X(Text, S, "syllables.onset_s")               \
+  X(Text, R1, "syllables.onset_r")              \
+  X(Text, R2, "syllables.onset_l")              \
+  X(Text, C1, "syllables.onset_C1")             \
+  X(Text, C2, "syllables.onset_C2")             \
+  X(Text, C3, "syllables.onset_C3")             \
+  X(Text, C4, "syllables.onset_C4")             \
+  X(Text, C5, "syllables.onset_C5")             \
+  X(Text, C6, "syllables.onset_C6")             \
+  X(Text, C7, "syllables.onset_C7")             \
+  X(Text, C8, "syllables.onset_C8")             \
+  X(Text, C9, "syllables.onset_C9")
+RVM_USES(CodaUses, CODA_USES);
+
+// How many phones at the end of the run (the phones before the next
+// vowel) the first onset pattern that matches takes; 0 when none does.
+std::size_t onset_length(const rvm::Rule& r, const CodaUses& u, const std::vector<uint32_t>& run) {
+  using Test = std::function<bool(uint32_t)>;
+  auto is = [&](const rvm::use::Text& t) -> Test { return [&r, &t](uint32_t p) { return r.token_named(p, t); }; };
+  auto one_of = [&](std::initializer_list<const rvm::use::Text*> ts) -> Test {
+    std::vector<const rvm::use::Text*> list(ts);
+    return [&r, list](uint32_t p) {
+      for (const rvm::use::Text* t : list)
+        if (r.token_named(p, *t)) return true;
+      return false;
+    };
+  };
+  // A pair is read from the vowel outwards: its first phone is the one
+  // nearest the vowel, so it stands second in the onset.
+  auto pair_phone = [&](const rvm::use::Text& t, int i) -> Test {
+    return [&r, &t, i, &u](uint32_t p) { return t.count == 2 && r.token_name(p, u.phone) == t.data()[i]; };
+  };
+  const Test G = [&](uint32_t p) { return r.token_is(p, u.glid); };
+  const Test con = [&](uint32_t p) { return r.token_is(p, u.con); };
+  const Test X = one_of({&u.C1, &u.C2, &u.C3, &u.C4});
+  const Test Y = one_of({&u.C5, &u.C6, &u.C7, &u.C1, &u.C2, &u.C3, &u.C8, &u.C4});
+  const Test Z = one_of({&u.C5, &u.C7, &u.C1, &u.C3, &u.C4});
+  const Test S = is(u.S), R1 = is(u.R1), R2 = is(u.R2), C1 = is(u.C1), C7 = is(u.C7), C9 = is(u.C9);
+  const std::vector<std::vector<Test>> onsets = {
+      {pair_phone(u.P1, 1), pair_phone(u.P1, 0)},
+      {S, X, R1},
+      {S, X, R2},
+      {S, X},
+      {Y, R1, G},
+      {Y, R1},
+      {Z, R2, G},
+      {Z, R2},
+      {C1, C9},
+      {C7, C9},
+      {pair_phone(u.P2, 1), pair_phone(u.P2, 0), G},
+      {pair_phone(u.P2, 1), pair_phone(u.P2, 0)},
+      {con, G},
+      {con},
+      {G},
+  };
+  for (const std::vector<Test>& onset : onsets) {
+    if (onset.size() > run.size()) continue;
+    const std::size_t from = run.size() - onset.size();
+    bool all = true;
+    for (std::size_t i = 0; i < onset.size() && all; ++i) all = onset[i](run[from + i]);
+    if (all) return onset.size();
+  }
+  return 0;
+}
+
+// e: on entry right after a vowel, on return the end of its syllable.
+bool assign_syll_coda(rvm::Rule& r, const CodaUses& u, PtrVar e) {
+  r.clear_fence();
+  r.fence(u.fence);
+  std::vector<uint32_t> run;
+  uint32_t after = e.get();
+  rvm::Walk walk = r.walk();
+  for (uint32_t p = fenced_phone_after(r, u.phone, u.fence, after);
+       p != 0 && (r.token_is(p, u.con) || r.token_is(p, u.glide_class)); p = fenced_phone_after(r, u.phone, u.fence, after)) {
+    run.push_back(p);
+    after = rvm::tok_right(p);
+    walk.step();
+  }
+  if (run.empty()) return true;
+  const uint32_t next = fenced_phone_after(r, u.phone, u.fence, after);
+  if (next == 0 || r.token_named(next, u.K)) return e.set(r, after);
+  const std::size_t k = onset_length(r, u, run);
+  return e.set(r, k == 0 ? after : rvm::tok_left(run[run.size() - k]));
+}
+
+#define CREATE_USES(X)                      \
+  X(Stream, phone, "phone")                 \
+  X(Stream, syllable, "syllable")           \
+  X(Stream, word, "word")                   \
+  X(Value, vow, "phone.class=vow")          \
+  X(Streams, fence, "syllables.fence")      \
+  X(Short, count, "num_word_sylls")         \
+  X(Ptr, first, "first_syll_start")         \
+  X(Ptr, last, "last_syll_end")             \
+  X(Ptr, word_start, "cur_word_start")      \
+  X(Ptr, word_end, "cur_word_end")          \
+  X(Rule, coda, "assign_syll_coda")
+RVM_USES(CreateUses, CREATE_USES);
+
+// The syllable position at a vowel's left edge or the nearest one left of
+// it, not further left than the word's start, which becomes a syllable
+// position when none lies between it and the vowel (the first word of a
+// sentence has no syllable boundary before it).
+uint32_t syllable_start(rvm::Rule& r, const CreateUses& u, uint32_t vowel, uint32_t word_start) {
+  for (uint32_t x = rvm::tok_left(vowel), n = 0; x != 0 && n < 4096; x = rvm::spine_left(x), ++n) {
+    if (r.on_stream(x, u.syllable)) return x;
+    if (x == word_start) break;
+  }
+  if (word_start != 0 && !r.on_stream(word_start, u.syllable)) r.add_mark(u.syllable, word_start);
+  return word_start;
+}
+
+bool create_syllables(rvm::Rule& r, const CreateUses& u) {
+  r.clear_fence();
+  r.fence(u.fence);
+  u.count.set(r, int16_t{0});
+  u.last.set(r, 0u);
+  const uint32_t start = u.word_start.get(r), end = u.word_end.get(r);
+  if (start == 0 || end == 0) return true;
+  const uint32_t from = r.context(start, u.phone), to = r.context(end, u.phone);
+  const PtrVar e = r.ptr_local();
+  uint32_t last_boundary = 0;
+  for (uint32_t p : lang_common::phrasing::phrase_words::tokens_between(r, u.phone, from, to)) {
+    if (!r.token_is(p, u.vow)) continue;
+    const uint32_t s = syllable_start(r, u, p, start);
+    e.set(r, rvm::tok_right(p));
+    r.call(u.coda, e);
+    if (!r.on_stream(e.get(), u.syllable)) r.add_mark(u.syllable, e.get());
+    last_boundary = e.get();
+    u.count.set(r, static_cast<int16_t>(u.count.get(r) + 1));
+    if (u.count.get(r) == 1) u.first.set(r, s);
+  }
+  u.last.set(r, last_boundary);
+  // Text with no word over it (a comma, a bracket) after the word: the
+  // next word's start is a syllable boundary too, so that its first
+  // syllable starts there and not at this word's end.
+  if (last_boundary != 0 && r.on_stream(last_boundary, u.word)) {
+    const uint32_t next = r.step(last_boundary, u.word);
+    if (rvm::is_mark(next)) {
+      const uint32_t before = r.last_mark(next, u.word);
+      const uint32_t token = before == 0 ? 0 : r.step(before, u.word);
+      if (token != 0 && !rvm::is_mark(token) && !r.on_stream(before, u.syllable)) r.add_mark(u.syllable, before);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED(assign_syll_coda);
+RVM_SHARED(create_syllables);
+
+}  // namespace frfr61::syllables
