@@ -53,6 +53,7 @@
 #include "Engine/Languages/frfr61/phrasing/phrasing.h"
 #include "Engine/Languages/frfr61/printouts/printouts.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
+#include "Engine/Languages/frfr61/transitions/transitions.h"
 #include "Engine/Languages/frfr61/word_stage/word_stage.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
@@ -623,5 +624,19 @@
   X(shared, fren_homog_words, ::frfr61::dictionaries::fren_homog_words_rule) /* words: dictionaries */ \
   X(shared, six_dix_final_con, ::frfr61::dictionaries::six_dix_final_con_rule) /* words: dictionaries */ \
   X(shared, is_prenom_modifier, ::frfr61::dictionaries::is_prenom_modifier_rule) /* words: dictionaries */ \
+  X(shared, insert_transitions, (::lang_common::durations::french_form::insert_transitions_rule)) /* speech: transitions (the common folder's, in its French form) */ \
+  X(shared, get_trans_dur, ::frfr61::transitions::get_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_fren_trans_dur, ::frfr61::transitions::get_fren_trans_dur_rule) /* speech: transitions */ \
+  FRFR(shared, fren_trans_features, ::frfr61::transitions::fren_trans_features_rule) /* speech: transitions (the Canadian program has its own) */ \
+  FRFR(shared, get_fren_nasal_glide_trans_dur, ::frfr61::transitions::get_fren_nasal_glide_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
+  FRFR(shared, get_fren_vow_trans_dur, ::frfr61::transitions::get_fren_vow_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
+  FRFR(shared, get_fren_fric_trans_dur, ::frfr61::transitions::get_fren_fric_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
+  FRFR(shared, get_fren_r_trans_dur, ::frfr61::transitions::get_fren_r_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
+  FRFR(shared, get_fren_nas_trans_dur, ::frfr61::transitions::get_fren_nas_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
+  FRFR(shared, get_fren_l_trans_dur, ::frfr61::transitions::get_fren_l_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
+  FRFR(shared, get_fren_stop_trans_dur, ::frfr61::transitions::get_fren_stop_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
+  FRFR(shared, get_fren_son_trans_dur, ::frfr61::transitions::get_fren_son_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
+  X(shared, get_pause_trans_dur, (::lang_common::speech::get_pause_trans_dur_rule)) /* speech: transitions (bound from US English) */ \
+  X(todo, insert_dur, -) /* speech: durations (UK English's, in the common folder; S2) */ \
   X(shared, fils_is_thread, ::frfr61::dictionaries::fils_is_thread_rule) /* words: dictionaries */ \
   /* the list ends here */
