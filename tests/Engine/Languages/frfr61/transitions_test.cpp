@@ -30,7 +30,8 @@ class FrenchTransitions : public program_test::ProgramOf<French> {
  protected:
   // Phones from the chart's start: "." ends a syllable, "/" a word (and
   // its syllable), "+" a word alone, "|" an intonation phrase (its word
-  // and syllable); "?" after "|" makes the phrase before it a question.
+  // and syllable), "_" a syllable boundary after a stretch no syllable
+  // holds; "?" after "|" makes the phrase before it a question.
   // A phone written x=n has stress n, x!glot that onset; ^x is cur, the
   // phone the transition leaves. The chart's ends close everything.
   void lay(const std::string& line) {
@@ -39,7 +40,7 @@ class FrenchTransitions : public program_test::ProgramOf<French> {
     const rvm_stream_decl& d = streams()[ph];
     uint32_t last = rvm::chart(in_)->start_mark;
     std::vector<uint32_t> syllables{last}, words{last}, phrases{last};
-    std::vector<bool> questions;
+    std::vector<bool> questions, gaps{false};
     cur_ = cur_end_ = 0;
     phones_.clear();
     std::istringstream in(line);
@@ -48,8 +49,17 @@ class FrenchTransitions : public program_test::ProgramOf<French> {
         questions.back() = true;
         continue;
       }
+      if (t == "_") {
+        syllables.push_back(last);
+        gaps.back() = true;
+        gaps.push_back(false);
+        continue;
+      }
       if (t == "." || t == "/" || t == "+" || t == "|") {
-        if (t != "+") syllables.push_back(last);
+        if (t != "+") {
+          syllables.push_back(last);
+          gaps.push_back(false);
+        }
         if (t != ".") words.push_back(last);
         if (t == "|") {
           phrases.push_back(last);
@@ -96,8 +106,10 @@ class FrenchTransitions : public program_test::ProgramOf<French> {
       if (edges->back() != last) edges->push_back(last);
     if (questions.size() + 1 < phrases.size()) questions.push_back(false);
     auto spans = [&](const char* s, const std::vector<uint32_t>& edges) {
+      const bool syllable = std::string(s) == "syllable";
       for (const uint32_t m : edges) vdef_proj(in_, m, stream(s));
-      for (std::size_t k = 1; k < edges.size(); ++k) insert_short(s, edges[k - 1], edges[k], 1);
+      for (std::size_t k = 1; k < edges.size(); ++k)
+        if (!(syllable && k - 1 < gaps.size() && gaps[k - 1])) insert_short(s, edges[k - 1], edges[k], 1);
     };
     spans("syllable", syllables);
     spans("word", words);
@@ -304,6 +316,25 @@ TEST_F(FrenchTransitions, InsertTransitionsWalksTheSyllable) {
     EXPECT_NE(span_end, rvm::tok_right(phones_[2]));
     EXPECT_TRUE(rvm::in_stream(in_, span_end, stream("syllable")));
   }
+}
+
+// A stretch no syllable holds (the pause after a word) is walked with the
+// syllable before it: its phone gets a span of its own, the next
+// syllable's first phone does not.
+TEST_F(FrenchTransitions, InsertTransitionsTakesTheStretchAfterTheSyllable) {
+  lay("b a . # _ t a");
+  set_ptr("cur_syll_left", syllables_[0]);
+  set_ptr("cur_syll_right", syllables_[1]);
+  set_ptr("sent_left", syllables_[0]);
+  set_ptr("sent_right", syllables_.back());
+  set_ptr("utt_left", rvm::chart(in_)->start_mark);
+  const int ph = stream("phone");
+  ASSERT_FALSE(rvm::is_mark(rvm::right(in_, rvm::tok_right(phones_[2]), ph)));
+  EXPECT_EQ(run_quietly("insert_transitions"), 0);
+  EXPECT_TRUE(rvm::is_mark(rvm::right(in_, rvm::tok_right(phones_[2]), ph)));  // after the pause
+  EXPECT_EQ(ptr("cur_phone_right"), rvm::tok_right(phones_[2]));
+  EXPECT_EQ(mark_of(phones_[3]), "undefined");
+  EXPECT_FALSE(rvm::is_mark(rvm::right(in_, rvm::tok_right(phones_[3]), ph)));  // t not walked
 }
 
 }  // namespace
