@@ -79,16 +79,10 @@ class FrenchTransitions : public program_test::ProgramOf<French> {
         glot = true;
         t.resize(bang);
       }
-      const int code = value("phone", "name", t.c_str());
-      ASSERT_GE(code, 0) << t;
-      const uint32_t mark = pvv::ref(vins_sync(in_, ph, last, rvm::chart(in_)->end_mark));
-      unsigned char v[2] = {static_cast<unsigned char>(code), 0};
-      const rvm_value_ref ref{v, rvm::field_type(ph, 0), 0};
-      ASSERT_EQ(vins_tok(in_, ph, last, mark, &ref), 1) << t;
-      const uint32_t tok = rvm::right(in_, last, ph);
+      uint32_t mark = 0;
+      const uint32_t tok = lay_phone(last, t, &mark);
+      ASSERT_NE(mark, 0u) << t;
       unsigned char* data = rvm::tok_data(tok);
-      std::memcpy(data, static_cast<const unsigned char*>(d.feature_table) + d.feature_row_size * code,
-                  static_cast<std::size_t>(d.feature_length));
       if (stress >= 0)
         pvv::store<int16_t>(data + d.field_offsets[rvm::field_number(manifest(), "phone", "stress")],
                             static_cast<int16_t>(stress));
