@@ -1,5 +1,6 @@
 // The transition hook, its French dispatcher (both French programs), the
 // release marks and the nasal glide's transition (France).
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/frfr61/transitions/transitions.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 
@@ -7,18 +8,9 @@ namespace frfr61::transitions {
 
 // get_trans_dur(dur): the French rule while French is in force, on a copy
 // written back; any other language leaves the value as it came.
-#define FREN_TRANS_HOOK_USES(X)        \
-  X(Short, language, "lang_id")        \
-  X(Short, french, "lang_french")      \
-  X(Rule, fren, "get_fren_trans_dur")
+#define FREN_TRANS_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "lang_french", "get_fren_trans_dur")
 RVM_USES(TransHookUses, FREN_TRANS_HOOK_USES);
-
-bool get_trans_dur(rvm::Rule& r, const TransHookUses& u, rvm::IntVar dur) {
-  const rvm::IntVar d = r.int_local(dur.get());
-  if (u.language.get(r) == u.french.get(r)) r.call(u.fren, d);
-  return dur.set(r, d.get());
-}
-RVM_SHARED_LOCALS(get_trans_dur, 1);
+RVM_SHARED_AS(get_trans_dur, (lang_common::frame::language_hook<TransHookUses, rvm::IntVar>));
 
 // get_fren_trans_dur(dur): the release mark, then 30 ms unless the rule of
 // cur's class, the first of the list that holds, gives another value.
