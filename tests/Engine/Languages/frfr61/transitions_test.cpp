@@ -184,6 +184,15 @@ TEST_F(FrenchTransitions, AfterAStop) {
   });
 }
 
+// The velars' cases are France's: in the other dialect a velar before a
+// vowel takes the last row.
+TEST_F(FrenchTransitions, TheVelarCasesAreFrancesAlone) {
+  lay("a ^k e");
+  EXPECT_EQ(run_on_int("get_fren_stop_trans_dur", 0), 35);
+  set_global("dialect_id", global("dialect_canada"));
+  EXPECT_EQ(run_on_int("get_fren_stop_trans_dur", 0), 30);
+}
+
 // After a vowel: the next phone's group, then its cases.
 TEST_F(FrenchTransitions, AfterAVowel) {
   expect({
