@@ -54,6 +54,7 @@
 #include "Engine/Languages/frfr61/printouts/printouts.h"
 #include "Engine/Languages/frfr61/syllables/syllables.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
+#include "Engine/Languages/frfr61/transitions/transitions.h"
 #include "Engine/Languages/frfr61/word_stage/word_stage.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
@@ -642,5 +643,19 @@
   FRFR(shared, stanfren_stress_two_syll, ::frfr61::syllables::stanfren_stress_two_syll_rule) /* speech: vowel durations by stress */ \
   X(shared, stress_zero_syll, ::frfr61::syllables::stress_zero_syll_rule) /* speech: vowel durations by stress */ \
   X(todo, sf_default_shortening, -) /* speech: vowel durations (S3) */ \
+  X(shared, insert_transitions, (::lang_common::durations::french_form::insert_transitions_rule)) /* speech: transitions (the common folder's, in its French form) */ \
+  X(shared, get_trans_dur, ::frfr61::transitions::get_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_fren_trans_dur, ::frfr61::transitions::get_fren_trans_dur_rule) /* speech: transitions */ \
+  FRFR(shared, fren_trans_features, ::frfr61::transitions::fren_trans_features_rule) /* speech: transitions (the Canadian program has its own) */ \
+  FRFR(shared, get_fren_nasal_glide_trans_dur, ::frfr61::transitions::get_fren_nasal_glide_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
+  FRFR(shared, get_fren_vow_trans_dur, ::frfr61::transitions::get_fren_vow_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
+  FRFR(shared, get_fren_fric_trans_dur, ::frfr61::transitions::get_fren_fric_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
+  FRFR(shared, get_fren_r_trans_dur, ::frfr61::transitions::get_fren_r_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
+  FRFR(shared, get_fren_nas_trans_dur, ::frfr61::transitions::get_fren_nas_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
+  FRFR(shared, get_fren_l_trans_dur, ::frfr61::transitions::get_fren_l_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
+  FRFR(shared, get_fren_stop_trans_dur, ::frfr61::transitions::get_fren_stop_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
+  FRFR(shared, get_fren_son_trans_dur, ::frfr61::transitions::get_fren_son_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
+  X(shared, get_pause_trans_dur, (::lang_common::speech::get_pause_trans_dur_rule)) /* speech: transitions (bound from US English) */ \
+  X(todo, insert_dur, -) /* speech: durations (UK English's, in the common folder; S2) */ \
   X(shared, fils_is_thread, ::frfr61::dictionaries::fils_is_thread_rule) /* words: dictionaries */ \
   /* the list ends here */

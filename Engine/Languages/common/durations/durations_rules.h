@@ -9,3 +9,9 @@ extern const rvm::SharedRule insert_dur_rule, insert_transitions_rule, distribut
     stretch_focus_rule;
 
 }  // namespace lang_common::durations
+
+// The French form of insert_transitions (transitions.cpp): the sentence's
+// edges widen the walk.
+namespace lang_common::durations::french_form {
+extern const rvm::SharedRule insert_transitions_rule;
+}  // namespace lang_common::durations::french_form

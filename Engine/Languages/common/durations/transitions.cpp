@@ -21,11 +21,37 @@ namespace {
   X(Rule, insert_dur, "insert_dur")
 RVM_USES(InsertTransitionsUses, INSERT_TRANSITIONS_USES);
 
+// The French form: the French names, and the sentence's edges, so that the
+// sentence's first syllable takes in the phones before it (from the
+// utterance's start) and a syllable the phones after it up to where the
+// next syllable starts.
+#define FRENCH_INSERT_TRANSITIONS_USES(X)      \
+  X(Stream, phone, "phone")                    \
+  X(Stream, syllable, "syllable")              \
+  X(Ptr, syll_start, "cur_syll_left")          \
+  X(Ptr, syll_end, "cur_syll_right")           \
+  X(Ptr, phone_start, "cur_phone_left")        \
+  X(Ptr, phone_end, "cur_phone_right")         \
+  X(Ptr, next_end, "trans_right")              \
+  X(Ptr, sent_left, "sent_left")               \
+  X(Ptr, sent_right, "sent_right")             \
+  X(Ptr, utt_left, "utt_left")                 \
+  X(Short, kind, "dur_seg_kind")               \
+  X(Rule, trans_dur, "get_trans_dur")          \
+  X(Rule, insert_dur, "insert_dur")
+RVM_USES(FrenchInsertTransitionsUses, FRENCH_INSERT_TRANSITIONS_USES);
+
 // After each phone an empty span of the phone stream: the one already
 // there, or a new one. The span after the syllable's last phone lies
 // between two syllable boundaries, so that the next syllable starts after
 // it.
-bool insert_transitions(rvm::Rule& r, const InsertTransitionsUses& u) {
+// The French form walks from the utterance's start in the sentence's first
+// syllable, on past the syllable's end over what follows it up to the next
+// syllable, and keeps one duration for the whole walk: a phone whose hook
+// gives none takes the one before it.
+template <class U>
+bool insert_transitions(rvm::Rule& r, const U& u) {
+  constexpr bool sentence_edges = requires { u.utt_left; };
   const rvm::PtrVar at = r.ptr_local(), limit = r.ptr_local();
   const rvm::IntVar d = r.int_local();
   const rvm::RealVar ms = r.real_local();
@@ -42,11 +68,20 @@ bool insert_transitions(rvm::Rule& r, const InsertTransitionsUses& u) {
   };
   copy(at, u.syll_start);
   copy(limit, u.syll_end);
+  if constexpr (sentence_edges) {
+    if (!r.same(u.syll_end, u.sent_right) && r.scan(u.syll_end, u.syllable, rvm::rightwards, rvm::unfenced) &&
+        r.over_mark())
+      r.keep_scan(limit);
+    // The walk ends where the phone after the stretch starts.
+    rvm::set_var_word(limit.cell(r), static_cast<int32_t>(r.before_token(limit.get(), u.phone)));
+    if (r.same(u.syll_start, u.sent_left)) copy(at, u.utt_left);
+    d.set(r, 0);
+  }
   for (int guard = 0; guard < 256 && to_phone(at); ++guard) {
     copy(u.phone_start, at);
     if (!(r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.over_token() && r.keep_scan(u.phone_end))) break;
     lang_common::speech::transition_span(r, u.phone, u.syllable, u.phone_end, u.next_end, u.syll_end);
-    d.set(r, 0);
+    if constexpr (!sentence_edges) d.set(r, 0);
     r.call(u.trans_dur, d);
     ms.set(r, rvm::Real(d.get()));
     r.call(u.insert_dur, ms, u.phone_end, u.next_end, u.kind);
@@ -58,6 +93,11 @@ bool insert_transitions(rvm::Rule& r, const InsertTransitionsUses& u) {
 
 }  // namespace
 
-extern const rvm::SharedRule insert_transitions_rule = rvm::shared_rule<insert_transitions, 4>("insert_transitions");
+extern const rvm::SharedRule insert_transitions_rule =
+    rvm::shared_rule<insert_transitions<InsertTransitionsUses>, 4>("insert_transitions");
+namespace french_form {
+extern const rvm::SharedRule insert_transitions_rule =
+    rvm::shared_rule<insert_transitions<FrenchInsertTransitionsUses>, 4>("insert_transitions");
+}  // namespace french_form
 
 }  // namespace lang_common::durations

@@ -75,15 +75,10 @@ class Printout : public program_test::ProgramOf<French> {
           ghost = t.substr(at + 1);
           t.resize(at);
         }
-        const int code = value("phone", "name", t.c_str());
-        ASSERT_GE(code, 0) << t;
-        const uint32_t mark = pvv::ref(vins_sync(in_, ph, last, rvm::chart(in_)->end_mark));
-        unsigned char v[2] = {static_cast<unsigned char>(code), 0};
-        const rvm_value_ref ref{v, rvm::field_type(ph, 0), 0};
-        ASSERT_EQ(vins_tok(in_, ph, last, mark, &ref), 1) << t;
-        unsigned char* d = rvm::tok_data(rvm::right(in_, last, ph));
-        std::memcpy(d, static_cast<const unsigned char*>(pd.feature_table) + pd.feature_row_size * code,
-                    static_cast<std::size_t>(pd.feature_length));
+        uint32_t mark = 0;
+        const uint32_t tok = lay_phone(last, t, &mark);
+        ASSERT_NE(mark, 0u) << t;
+        unsigned char* d = rvm::tok_data(tok);
         if (!ghost.empty())
           d[pd.field_offsets[rvm::field_number(manifest(), "phone", "diaph_ghost")]] =
               static_cast<unsigned char>(value("phone", "diaph_ghost", ghost.c_str()));
