@@ -11,6 +11,15 @@
 
 namespace frfr61::consonant_durations {
 
+// Two positions that only marks of the phone stream part (a transition's
+// empty span among them) are one place between two phones.
+template <class U, class P, class Q>
+bool coincide(rvm::Rule& r, const U& u, const P& a, const Q& b) {
+  if (a.get(r) == 0 || b.get(r) == 0) return false;
+  return r.same(a, b) || r.only_marks_to(u.phone, a, b, rvm::rightwards, rvm::unfenced) ||
+         r.only_marks_to(u.phone, b, a, rvm::rightwards, rvm::unfenced);
+}
+
 #define FREN_GDUR_ROWS(R)  \
   R(minor_edge, "minor_edge") \
   R(final_cluster, "final_cluster") \

@@ -9,17 +9,24 @@
 #include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace frfr61::consonant_durations {
-namespace {
 
 using rvm::PtrVar;
 
-// Two positions that only marks of the phone stream part (a transition's
-// empty span among them) are one place between two phones.
-template <class U, class P, class Q>
-bool coincide(rvm::Rule& r, const U& u, const P& a, const Q& b) {
-  if (a.get(r) == 0 || b.get(r) == 0) return false;
-  return r.same(a, b) || r.only_marks_to(u.phone, a, b, rvm::rightwards, rvm::unfenced) ||
-         r.only_marks_to(u.phone, b, a, rvm::rightwards, rvm::unfenced);
+namespace {
+
+// The end lies at or after the start on the phone stream. A stretch whose
+// end lies before its start (a syllable without a vowel keeps the
+// nucleus marks of the syllable before it) would walk on to the chart's
+// end, timing the next syllables' consonants, which their own walks time
+// again.
+template <class U>
+bool reaches(rvm::Rule& r, const U& u, const rvm::use::Ptr& from, const PtrVar& to) {
+  if (!r.scan(from, u.phone, rvm::rightwards, rvm::unfenced)) return false;
+  for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
+    if (r.at(to)) return true;
+    if (!r.over_mark() && !r.over_token()) return false;
+  }
+  return false;
 }
 
 }  // namespace
@@ -33,7 +40,8 @@ RVM_SHARED_AS(assign_cons_durs, (lang_common::frame::language_hook<AssignConsUse
 // fren_cons_durs(first, last): every consonant between the two positions,
 // timed by the rule its phone selects (in this order) and entered on the
 // Ms stream, with the burst its rule asked for. A vowel or the pause in
-// the stretch, and a phone no rule is named after, get no duration here.
+// the stretch, and a phone no rule is named after, get no duration here;
+// a stretch that ends before it starts gets none at all.
 #define FREN_CONS_DURS_USES(X)              \
   X(Stream, phone, "phone")                 \
   X(Value, vow, "phone.class=vow")          \
@@ -103,6 +111,7 @@ bool fren_cons_durs(rvm::Rule& r, const FrenConsDursUses& u, PtrVar first, PtrVa
   rvm::set_var_word(limit.at, static_cast<int32_t>(last.get()));
   if (!lang_common::speech::over_marks(r, u.phone_start, u.phone) || !lang_common::speech::over_marks(r, limit, u.phone))
     return true;
+  if (!reaches(r, u, u.phone_start, limit)) return true;
   // 2. Each phone up to the end; seg_ptr is the walk's own place.
   const PtrVar at = r.ptr_local(u.phone_start.get(r));
   const auto vowel_or_pause = [&](rvm::Rule& rr) {

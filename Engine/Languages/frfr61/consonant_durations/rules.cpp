@@ -187,8 +187,7 @@ bool fren_ph_z_dur(rvm::Rule& r, const ZUses& u) {
   const auto& V = u.ms;
   using W = ZDur;
   const auto word_final = [&] {
-    return (r.same(u.phone_end, u.word_end) ||
-            (u.word_end.get(r) != 0 && r.only_marks_to(u.phone, u.phone_end, u.word_end, rvm::rightwards, rvm::unfenced))) &&
+    return coincide(r, u, u.phone_end, u.word_end) &&
            u.word_stress.get(r) >= 1 && a.is(kN, u.con);
   };
   return a.set(pick(r, {
@@ -482,10 +481,7 @@ bool fren_ph_s_dur(rvm::Rule& r, const SUses& u) {
   const Fr a{r, u};
   const auto& V = u.ms;
   using W = SDur;
-  const auto word_initial = [&] {
-    return r.same(u.phone_start, u.word_start) ||
-           (u.word_start.get(r) != 0 && r.only_marks_to(u.phone, u.word_start, u.phone_start, rvm::rightwards, rvm::unfenced));
-  };
+  const auto word_initial = [&] { return coincide(r, u, u.phone_start, u.word_start); };
   return a.set(pick(r, {
       {when([&] { return a.named(kN, u.Q1); }), V[W::before_pause].ms},
       {when([&] { return a.minor_edge(); }), V[W::minor_edge].ms},
@@ -641,10 +637,7 @@ bool stanfren_ph_r_dur(rvm::Rule& r, const StanfrenRUses& u) {
   const Fr a{r, u};
   const auto& V = u.ms;
   using W = RDur;
-  const auto ends_word = [&] {
-    return r.same(u.phone_end, u.word_end) ||
-           (u.word_end.get(r) != 0 && r.only_marks_to(u.phone, u.phone_end, u.word_end, rvm::rightwards, rvm::unfenced));
-  };
+  const auto ends_word = [&] { return coincide(r, u, u.phone_end, u.word_end); };
   const bool next_vowel = a.is(kN, u.vow);
   const auto stressed_next = [&] { return a.stress(kN, 1); };
   return a.set(pick(r, {

@@ -169,6 +169,8 @@ TEST_F(ConsonantDurations, TheAlveolarStop) {
       {"a *t | p a", 80, 25},            // across the accentual phrase
       {"a *t | p a", 30, 25, kLevel2},   // a level 2 is not 1
       {"a s *t r | p a", 80, 30},        // before the final r of three consonants
+      {"a *t ! p a", 30, 25},            // no accentual-phrase cluster across an intonation phrase
+      {"a s *t r ! p a", 30, 30},        // nor a final cluster
       {"a~ *t a", 40, 20},
       {"a s *t a", 30, 20},
       {"a z | *t a", 50, 20},
@@ -381,6 +383,15 @@ TEST_F(ConsonantDurations, TheWalkEntersDurationsAndBursts) {
   set_global("language", global("lang_french"));
   run_quietly("assign_cons_durs", ptr_cell(0, marks_[0]), ptr_cell(1, marks_[3]));
   EXPECT_EQ(ms().size(), 2u);
+}
+
+// A stretch whose end lies before its start (a syllable without a vowel
+// keeps the nucleus marks of the one before) enters nothing, rather than
+// timing every consonant up to the chart's end.
+TEST_F(ConsonantDurations, AStretchEndingBeforeItsStartEntersNothing) {
+  lay("a *t a s a");
+  run_quietly("fren_cons_durs", ptr_cell(0, marks_[3]), ptr_cell(1, marks_[1]));
+  EXPECT_TRUE(ms().empty());
 }
 
 // A burst never carries over: the walk resets it before each consonant.
