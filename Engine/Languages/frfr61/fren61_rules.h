@@ -17,6 +17,7 @@
 
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Languages/common/annotations/annotations.h"
+#include "Engine/Languages/common/durations/durations_rules.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
 #include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Languages/common/phrasing/phrasing_rules.h"
@@ -33,6 +34,7 @@
 #include "Engine/Languages/eses61/numbers/ordinals.h"
 #include "Engine/Languages/frfr61/accents/accents.h"
 #include "Engine/Languages/frfr61/amounts/amounts.h"
+#include "Engine/Languages/frfr61/consonant_durations/consonant_durations.h"
 #include "Engine/Languages/frfr61/content_words/content_words.h"
 #include "Engine/Languages/frfr61/annotations/annotations.h"
 #include "Engine/Languages/frfr61/breaks/breaks.h"
@@ -656,6 +658,38 @@
   FRFR(shared, get_fren_stop_trans_dur, ::frfr61::transitions::get_fren_stop_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
   FRFR(shared, get_fren_son_trans_dur, ::frfr61::transitions::get_fren_son_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
   X(shared, get_pause_trans_dur, (::lang_common::speech::get_pause_trans_dur_rule)) /* speech: transitions (bound from US English) */ \
-  X(todo, insert_dur, -) /* speech: durations (UK English's, in the common folder; S2) */ \
+  X(shared, assign_cons_durs, ::frfr61::consonant_durations::assign_cons_durs_rule) /* speech: consonant durations */ \
+  X(shared, fren_cons_durs, ::frfr61::consonant_durations::fren_cons_durs_rule) /* speech: consonant durations */ \
+  FRFR(shared, fren_ph_p_dur, ::frfr61::consonant_durations::fren_ph_p_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRFR(shared, fren_ph_t_dur, ::frfr61::consonant_durations::fren_ph_t_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRFR(shared, fren_ph_k_dur, ::frfr61::consonant_durations::fren_ph_k_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRFR(shared, fren_ph_b_dur, ::frfr61::consonant_durations::fren_ph_b_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRFR(shared, fren_ph_d_dur, ::frfr61::consonant_durations::fren_ph_d_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRFR(shared, fren_ph_g_dur, ::frfr61::consonant_durations::fren_ph_g_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRFR(shared, fren_ph_w_dur, ::frfr61::consonant_durations::fren_ph_w_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  X(shared, fren_ph_H_dur, ::frfr61::consonant_durations::fren_ph_H_dur_rule) /* speech: consonant durations */ \
+  FRFR(shared, fren_ph_l_dur, ::frfr61::consonant_durations::fren_ph_l_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRFR(shared, fren_ph_r_dur, ::frfr61::consonant_durations::fren_ph_r_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRFR(shared, fren_ph_f_dur, ::frfr61::consonant_durations::fren_ph_f_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRFR(shared, fren_ph_v_dur, ::frfr61::consonant_durations::fren_ph_v_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRFR(shared, fren_ph_s_dur, ::frfr61::consonant_durations::fren_ph_s_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRFR(shared, fren_ph_z_dur, ::frfr61::consonant_durations::fren_ph_z_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRFR(shared, fren_ph_S_dur, ::frfr61::consonant_durations::fren_ph_S_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRFR(shared, fren_ph_Z_dur, ::frfr61::consonant_durations::fren_ph_Z_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRFR(shared, fren_ph_n_dur, ::frfr61::consonant_durations::fren_ph_n_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRFR(shared, fren_ph_m_dur, ::frfr61::consonant_durations::fren_ph_m_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  X(shared, fren_ph_vel_n_dur, ::frfr61::consonant_durations::fren_ph_vel_n_dur_rule) /* speech: consonant durations */ \
+  X(shared, fren_ph_pal_n_dur, ::frfr61::consonant_durations::fren_ph_pal_n_dur_rule) /* speech: consonant durations */ \
+  FRFR(shared, fren_ph_j_dur, ::frfr61::consonant_durations::fren_ph_j_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRFR(shared, stanfren_ph_r_dur, ::frfr61::consonant_durations::stanfren_ph_r_dur_rule) /* speech: consonant durations */ \
+  X(shared, before_h_aspire, ::frfr61::consonant_durations::before_h_aspire_rule) /* speech: consonant durations */ \
+  X(shared, final_son_in_3_cluster, ::frfr61::consonant_durations::final_son_in_3_cluster_rule) /* speech: consonant durations */ \
+  X(shared, cc_across_accentual_phrase, ::frfr61::consonant_durations::cc_across_accentual_phrase_rule) /* speech: consonant durations */ \
+  X(shared, minor_phrase_r_edge, ::frfr61::consonant_durations::minor_phrase_r_edge_rule) /* speech: consonant durations */ \
+  X(shared, is_minor_phrase_break, ::frfr61::consonant_durations::is_minor_phrase_break_rule) /* speech: consonant durations */ \
+  X(shared, insert_dur, ::lang_common::durations::insert_dur_rule) /* speech: consonant durations (bound from the common folder) */ \
+  X(shared, insert_burst_dur, ::lang_common::speech::insert_burst_dur_rule) /* speech: consonant durations (bound from the common folder) */ \
+  X(todo, stretch_focus, -) /* speech: vowel durations (S3) */ \
+  X(todo, apply_speed_anno, -) /* speech: pauses and speed (S2) */ \
   X(shared, fils_is_thread, ::frfr61::dictionaries::fils_is_thread_rule) /* words: dictionaries */ \
   /* the list ends here */

@@ -2,7 +2,8 @@
 // program's consonant driver runs: each consonant is timed by the rule of
 // the first member its phone spells, then entered through the duration
 // kernel with the duration that rule left (a phone of no member keeps the
-// one the phone before it had), then given the burst its rule asked for.
+// one the phone before it had, unless the program leaves it untimed), then
+// given the burst its rule asked for.
 #pragma once
 
 #include <cstddef>
@@ -20,26 +21,46 @@ struct ConsonantMember {
   const rvm::use::Rule& rule;
 };
 
+// Which phones of the stretch a pass leaves without a duration: in the
+// English and German passes none (a phone of no member keeps the duration
+// the phone before it had); a program whose stretches hold vowels and
+// pauses names them, and may leave a phone of no member untimed too.
+struct TimeEveryPhone {
+  bool operator()(rvm::Rule&) const { return false; }
+};
+enum class Unmatched : uint8_t { timed, untimed };
+
 // From at to limit (both moved over the phone stream's marks already):
 // the view names phone, phone_start (set to each consonant's start),
 // phone_end, burst_dur, insert_dur and burst; dur and kind are the
-// kernel's arguments. at is left where the pass stopped.
-template <class U, class Dur, class Kind, std::size_t N>
+// kernel's arguments. untimed is asked with the phone just after
+// phone_start. at is left where the pass stopped.
+template <class U, class Dur, class Kind, std::size_t N, class Untimed = TimeEveryPhone>
 void time_consonants(rvm::Rule& r, const U& u, const rvm::PtrVar& at, const rvm::PtrVar& limit,
-                     const ConsonantMember (&members)[N], const Dur& dur, const Kind& kind) {
+                     const ConsonantMember (&members)[N], const Dur& dur, const Kind& kind,
+                     const Untimed& untimed = {}, Unmatched unmatched = Unmatched::timed) {
   for (int guard = 0; guard < 256 && !r.same(at, limit); ++guard) {
     if (!(r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone))) break;
     rvm::set_var_word(u.phone_start.cell(r), static_cast<int32_t>(at.get()));
+    if (untimed(r)) {
+      if (!(r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.over_token() && r.keep_scan(at))) break;
+      if (r.same(at, limit) || !over_marks(r, at, u.phone)) break;
+      continue;
+    }
     if (!(r.over_token() && r.keep_scan(u.phone_end))) break;
     u.burst_dur.set(r, 0);
+    bool matched = false;
     for (const ConsonantMember& m : members) {
       if (r.scan(u.phone_start, u.phone, rvm::rightwards, rvm::unfenced) && r.text(m.phone)) {
         r.call(m.rule);
+        matched = true;
         break;
       }
     }
-    r.call(u.insert_dur, dur, u.phone_start, u.phone_end, kind);
-    if (u.burst_dur.get(r) != 0) r.call(u.burst);
+    if (matched || unmatched == Unmatched::timed) {
+      r.call(u.insert_dur, dur, u.phone_start, u.phone_end, kind);
+      if (u.burst_dur.get(r) != 0) r.call(u.burst);
+    }
     rvm::set_var_word(at.at, static_cast<int32_t>(u.phone_end.get(r)));
     if (r.same(at, limit) || !over_marks(r, at, u.phone)) break;
   }
