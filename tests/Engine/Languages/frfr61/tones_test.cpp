@@ -23,6 +23,7 @@
 #include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "tests/Engine/Languages/enus61/speech/stage_program.h"
+#include "tests/Engine/Languages/common/laid_chart.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 
 namespace tones_test {
@@ -192,18 +193,10 @@ class Tones : public ::testing::Test {
   void set_ptr(const char* name, uint32_t mark) { pvv::store<uint32_t>(rvm::global_value(in_, handle(name)), mark); }
 
   int32_t run(const char* rule, std::vector<uint32_t> params = {}) {
-    const int index = rule_index(rule);
-    EXPECT_GE(index, 0) << rule;
-    std::vector<uint32_t> words{pvv::ref(in_)};
-    words.insert(words.end(), params.begin(), params.end());
-    return rvm_run_rule(in_, &lang.rules[index], words.data(), static_cast<int32_t>(words.size()));
+    EXPECT_GE(rule_index(rule), 0) << rule;
+    return laid_chart::run_rule(in_, lang, rule_index(rule), params);
   }
-  uint32_t short_cell(int i, int16_t v) {
-    unsigned char* c = cells_ + 8 * i;
-    rvm::set_var_type(c, rvm::kTypeShort);
-    rvm::set_var_short(c, v);
-    return pvv::ref(c);
-  }
+  uint32_t short_cell(int i, int16_t v) { return laid_chart::short_cell(cells_, i, v); }
   int16_t cell_short(int i) const { return rvm::var_short(cells_ + 8 * i); }
 
   int value(const char* stream, const char* field, const std::string& v) {
@@ -211,22 +204,9 @@ class Tones : public ::testing::Test {
     EXPECT_GE(n, 0) << stream << "." << field << "=" << v;
     return n;
   }
-  uint32_t mark_after(int s, uint32_t m) { return pvv::ref(vins_sync(in_, s, m, rvm::chart(in_)->end_mark)); }
-  unsigned char* token(int s, uint32_t l, uint32_t r, int16_t v) {
-    unsigned char buf[2];
-    if (rvm::field_type(s, 0) == rvm::kTypeEnum8)
-      buf[0] = static_cast<unsigned char>(v);
-    else
-      pvv::store<int16_t>(buf, v);
-    const rvm_value_ref ref{buf, rvm::field_type(s, 0), 0};
-    EXPECT_EQ(vins_tok(in_, s, l, r, &ref), 1);
-    return rvm::tok_data(rvm::right(in_, l, s));
-  }
-  unsigned char* span(int s, uint32_t from, uint32_t to, int16_t v = 0) {
-    EXPECT_EQ(vdef_proj(in_, from, s), 1);
-    EXPECT_EQ(vdef_proj(in_, to, s), 1);
-    return token(s, from, to, v);
-  }
+  uint32_t mark_after(int s, uint32_t m) { return laid_chart::mark_after(in_, s, m); }
+  unsigned char* token(int s, uint32_t l, uint32_t r, int16_t v) { return laid_chart::token(in_, s, l, r, v); }
+  unsigned char* span(int s, uint32_t from, uint32_t to, int16_t v = 0) { return laid_chart::span(in_, s, from, to, v); }
   void phone(const std::string& name) {
     const rvm_stream_decl& decl = frfr61::kStreamTable[frfr61::kPhone];
     const int code = value("phone", "name", name);
