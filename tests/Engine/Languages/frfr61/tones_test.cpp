@@ -617,5 +617,24 @@ TEST_F(Tones, PhraseInitialTarget) {
   ASSERT_EQ(run("phr_initial_F0"), 0);
   EXPECT_EQ(targets, (std::vector<Target>{{syll(0, 0).start, 0, 70}}));
 }
+
+// A post-nuclear syllable keeps the last level for the later ones; in a
+// phrase without a nucleus the syllable that carries a word's accent gets
+// H*+L, high under a high phrase tone and a high boundary.
+TEST_F(Tones, PostnuclearStep) {
+  lay({chat(), chat()}, {".", 13, 2, 2, 1});
+  at(0, 0);
+  set("nucl_accent_kind", 0);
+  set("last_f0_level", 64);
+  ASSERT_EQ(run("fren_postnucl_f0"), 0);
+  EXPECT_EQ(get("postnuc_t3_level"), 64);
+  EXPECT_EQ(targets, (std::vector<Target>{{syll(0, 0).start, 0, 95}, {syll(0, 0).nuc_start, 90, 115}}));
+  EXPECT_EQ(get("t3_level"), 100);
+  // Off the accented syllable nothing is placed.
+  targets.clear();
+  fixed_here = false;
+  ASSERT_EQ(run("fren_postnucl_f0"), 0);
+  EXPECT_TRUE(targets.empty());
+}
 }  // namespace
 }  // namespace tones_test
