@@ -57,6 +57,7 @@
 #include "Engine/Languages/frfr61/syllables/syllables.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 #include "Engine/Languages/frfr61/transitions/transitions.h"
+#include "Engine/Languages/frfr61/tones/tones.h"
 #include "Engine/Languages/frfr61/word_stage/word_stage.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
@@ -692,4 +693,45 @@
   X(todo, stretch_focus, -) /* speech: vowel durations (S3) */ \
   X(todo, apply_speed_anno, -) /* speech: pauses and speed (S2) */ \
   X(shared, fils_is_thread, ::frfr61::dictionaries::fils_is_thread_rule) /* words: dictionaries */ \
+  X(shared, prenucl_f0, ::frfr61::tones::prenucl_f0_rule) /* speech: prenuclear tones */ \
+  X(shared, high_tone, ::frfr61::tones::high_tone_rule) /* speech: prenuclear tones */ \
+  X(shared, low_tone, ::frfr61::tones::low_tone_rule) /* speech: prenuclear tones */ \
+  X(shared, fren_prenucl_f0, ::frfr61::tones::fren_prenucl_f0_rule) /* speech: prenuclear tones */ \
+  FRFR(shared, realize_floating_tone, ::frfr61::tones::realize_floating_tone_rule) /* speech: prenuclear tones */ \
+  FRFR(shared, fren_high_tone, ::frfr61::tones::fren_high_tone_rule) /* speech: prenuclear tones */ \
+  FRFR(shared, fren_high_plus_tone, ::frfr61::tones::fren_high_plus_tone_rule) /* speech: prenuclear tones */ \
+  FRFR(shared, fren_high_minus_tone, ::frfr61::tones::fren_high_minus_tone_rule) /* speech: prenuclear tones */ \
+  X(shared, fren_high_star_low_tone, ::frfr61::tones::fren_high_star_low_tone_rule) /* speech: prenuclear tones */ \
+  X(shared, fren_high_low_star_tone, ::frfr61::tones::fren_high_low_star_tone_rule) /* speech: prenuclear tones */ \
+  X(shared, fren_low_high_star_tone, ::frfr61::tones::fren_low_high_star_tone_rule) /* speech: prenuclear tones */ \
+  X(shared, fren_low_tone, ::frfr61::tones::fren_low_tone_rule) /* speech: prenuclear tones */ \
+  X(shared, shift_tone, (::lang_common::intonation::french_form::shift_tone_rule)) /* speech: prenuclear tones (the common body, bound from US English) */ \
+  X(shared, nucl_high_tone, ::frfr61::tones::nucl_high_tone_rule) /* speech: nuclear tones */ \
+  X(shared, nucl_high_low_star_tone, ::frfr61::tones::nucl_high_low_star_tone_rule) /* speech: nuclear tones */ \
+  X(shared, nucl_low_star_high_tone, ::frfr61::tones::nucl_low_star_high_tone_rule) /* speech: nuclear tones */ \
+  X(shared, nucl_low_high_star_tone, ::frfr61::tones::nucl_low_high_star_tone_rule) /* speech: nuclear tones */ \
+  FRFR(shared, fren_nucl_high_tone, ::frfr61::tones::fren_nucl_high_tone_rule) /* speech: nuclear tones */ \
+  FRFR(shared, fren_nucl_high_low_star_tone, ::frfr61::tones::fren_nucl_high_low_star_tone_rule) /* speech: nuclear tones */ \
+  X(shared, fren_nucl_low_high_star_tone, ::frfr61::tones::fren_nucl_low_high_star_tone_rule) /* speech: nuclear tones */ \
+  FRFR(shared, stanfren_nucl_low_tone, ::frfr61::tones::stanfren_nucl_low_tone_rule) /* speech: nuclear tones */ \
+  X(shared, calculate_first_hls_value, ::frfr61::tones::calculate_first_hls_value_rule) /* speech: nuclear tones */ \
+  X(shared, phr_initial_F0, ::frfr61::tones::phr_initial_F0_rule) /* speech: phrase edges and postnuclear tones */ \
+  X(shared, fren_phr_initial_F0, ::frfr61::tones::fren_phr_initial_F0_rule) /* speech: phrase edges and postnuclear tones */ \
+  X(shared, fren_postnucl_f0, ::frfr61::tones::fren_postnucl_f0_rule) /* speech: phrase edges and postnuclear tones */ \
+  X(shared, first_postnucl_accent, ::frfr61::tones::first_postnucl_accent_rule) /* speech: phrase edges and postnuclear tones */ \
+  X(shared, fren_first_postnucl_accent, ::frfr61::tones::fren_first_postnucl_accent_rule) /* speech: phrase edges and postnuclear tones */ \
+  FRFR(shared, set_first_postnuc_value, ::frfr61::tones::set_first_postnuc_value_rule) /* speech: phrase edges and postnuclear tones */ \
+  FRFR(shared, fren_phrase_tone, ::frfr61::tones::fren_phrase_tone_rule) /* speech: phrase edges and postnuclear tones */ \
+  FRFR(shared, fren_boundary_tone, ::frfr61::tones::fren_boundary_tone_rule) /* speech: phrase edges and postnuclear tones */ \
+  X(todo, insert_f0, -) /* speech: intonation (S6) */ \
+  X(todo, fren_position_t_ptrs, -) /* speech: intonation (S6) */ \
+  X(todo, set_t3_position, -) /* speech: intonation (S6) */ \
+  X(todo, is_fixed_tone_on_this_syllable, -) /* speech: intonation (S6) */ \
+  X(todo, is_floating_tone_on_this_syllable, -) /* speech: intonation (S6) */ \
+  X(todo, calc_peak, -) /* speech: intonation (S6) */ \
+  X(todo, adjust_t3_for_prosodic_factors, -) /* speech: intonation (S6) */ \
+  X(todo, set_floating_tone_targets, -) /* speech: intonation (S6) */ \
+  X(todo, realize_prenucl_tone, -) /* speech: intonation (S6) */ \
+  X(todo, get_initial_f0_value, -) /* speech: intonation (S6) */ \
+  X(todo, fren_nucl_low_star_high_tone, -) /* speech: intonation (S6) */ \
   /* the list ends here */

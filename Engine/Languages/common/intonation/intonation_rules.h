@@ -107,6 +107,15 @@ RVM_SHARED_DECL(estimate_nsylls);
 
 }  // namespace lang_common::intonation::syllables_first_form
 
+// The low target's shift in the form the French programs bind: 15 points
+// while the accent's trailing target stays inside the word
+// (intonation_targets.cpp).
+namespace lang_common::intonation::french_form {
+
+RVM_SHARED_DECL(shift_tone);
+
+}  // namespace lang_common::intonation::french_form
+
 // The intonation state of a phrase at its start in the form the Spanish
 // programs bind (phrase_vars.cpp).
 namespace lang_common::intonation::spanish_form {

@@ -179,10 +179,32 @@ RVM_SHARED(valid_f0_posn);
   X(Ptr, phrase_start, "phrase_start_ptr")      \
   X(Short, accent_level, "accent_stress_level")
 RVM_USES(ShiftToneUses, SHIFT_TONE_USES);
+// The French programs' form: outside a question a low target moves less
+// while the accent's trailing target stays inside the word.
+#define FRENCH_SHIFT_TONE_USES(X) \
+  SHIFT_TONE_USES(X) X(Stream, phone, "phone") X(Ptr, t3, "t3_ptr") X(Ptr, last_syll, "word_last_syll_ptr")
+RVM_USES(FrenchShiftToneUses, FRENCH_SHIFT_TONE_USES);
+
+namespace {
+
+// The scan from the trailing target reaches the end of the word's last
+// syllable.
+template <class U>
+bool t3_before_word_end(rvm::Rule& r, const U& u) {
+  if (u.t3.get(r) == 0 || u.last_syll.get(r) == 0 || !r.scan(u.t3, u.phone, rvm::rightwards)) return false;
+  for (int guard = 0; guard < 512; ++guard) {
+    if (r.at(u.last_syll)) return true;
+    if (!(r.token_next(u.phone) ? r.over_token() : r.over_mark())) return false;
+  }
+  return false;
+}
+
+}  // namespace
 
 // shift_tone(time): a strongly stressed word before the nucleus takes its
 // first target 20 points later, or earlier in a yes/no question.
-bool shift_tone(rvm::Rule& r, const ShiftToneUses& u, rvm::ShortVar x) {
+template <class U>
+bool shift_tone_body(rvm::Rule& r, const U& u, rvm::ShortVar x) {
   if (u.nuc_word.get(r) == 0 || !(r.scan(u.word_start, u.word, rvm::rightwards) && r.token_next(u.word))) return true;
   if (field_at_scan(r, u.level) <= u.accent_level.get(r)) return true;
   bool before_nucleus = false;
@@ -197,8 +219,15 @@ bool shift_tone(rvm::Rule& r, const ShiftToneUses& u, rvm::ShortVar x) {
   }
   if (!before_nucleus) return true;
   const bool question = r.scan(u.phrase_start, u.phrase, rvm::rightwards) && r.token_next(u.phrase) && r.is(u.question);
-  return x.set(r, static_cast<int16_t>(x.get() + (question ? -20 : 20)));
+  int16_t shift = question ? -20 : 20;
+  if constexpr (requires { u.t3; })
+    if (!question && t3_before_word_end(r, u)) shift = 15;
+  return x.set(r, static_cast<int16_t>(x.get() + shift));
 }
+bool shift_tone(rvm::Rule& r, const ShiftToneUses& u, rvm::ShortVar x) { return shift_tone_body(r, u, x); }
 RVM_SHARED(shift_tone);
+namespace french_form {
+RVM_SHARED_AS(shift_tone, shift_tone_body<FrenchShiftToneUses>);
+}  // namespace french_form
 
 }  // namespace lang_common::intonation

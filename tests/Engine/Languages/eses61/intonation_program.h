@@ -21,6 +21,7 @@
 #include "Engine/Runtime/program/rvm_instance.h"
 #include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Runtime/rules/rvm_values.h"
+#include "tests/Engine/Languages/common/laid_chart.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 
 namespace tstt {
@@ -150,17 +151,9 @@ class ToneChart : public ::testing::Test {
   int32_t run(const char* rule, std::vector<uint32_t> params = {}) {
     const int index = tstt::rule(rule, full_);
     EXPECT_GE(index, 0) << rule;
-    std::vector<uint32_t> words{pvv::ref(in_)};
-    words.insert(words.end(), params.begin(), params.end());
-    const rvm_lang& l = full_ ? tstt::lang_full : tstt::lang;
-    return rvm_run_rule(in_, &l.rules[index], words.data(), static_cast<int32_t>(words.size()));
+    return laid_chart::run_rule(in_, full_ ? tstt::lang_full : tstt::lang, index, params);
   }
-  uint32_t short_cell(int i, int16_t v) {
-    unsigned char* c = cells_ + 8 * i;
-    rvm::set_var_type(c, rvm::kTypeShort);
-    rvm::set_var_short(c, v);
-    return pvv::ref(c);
-  }
+  uint32_t short_cell(int i, int16_t v) { return laid_chart::short_cell(cells_, i, v); }
   int16_t cell_short(int i) const { return rvm::var_short(cells_ + 8 * i); }
 
   int value(const char* stream, const char* field, const std::string& v) {
@@ -168,22 +161,9 @@ class ToneChart : public ::testing::Test {
     EXPECT_GE(n, 0) << stream << "." << field << "=" << v;
     return n;
   }
-  uint32_t mark_after(int s, uint32_t m) { return pvv::ref(vins_sync(in_, s, m, rvm::chart(in_)->end_mark)); }
-  unsigned char* token(int s, uint32_t l, uint32_t r, int16_t v) {
-    unsigned char buf[2];
-    if (rvm::field_type(s, 0) == rvm::kTypeEnum8)
-      buf[0] = static_cast<unsigned char>(v);
-    else
-      pvv::store<int16_t>(buf, v);
-    const rvm_value_ref ref{buf, rvm::field_type(s, 0), 0};
-    EXPECT_EQ(vins_tok(in_, s, l, r, &ref), 1);
-    return rvm::tok_data(rvm::right(in_, l, s));
-  }
-  unsigned char* span(int s, uint32_t from, uint32_t to, int16_t v = 0) {
-    EXPECT_EQ(vdef_proj(in_, from, s), 1);
-    EXPECT_EQ(vdef_proj(in_, to, s), 1);
-    return token(s, from, to, v);
-  }
+  uint32_t mark_after(int s, uint32_t m) { return laid_chart::mark_after(in_, s, m); }
+  unsigned char* token(int s, uint32_t l, uint32_t r, int16_t v) { return laid_chart::token(in_, s, l, r, v); }
+  unsigned char* span(int s, uint32_t from, uint32_t to, int16_t v = 0) { return laid_chart::span(in_, s, from, to, v); }
   // Appends a phone with its features and stress.
   uint32_t phone(const std::string& name, int16_t stress) {
     const rvm_stream_decl& decl = eses61::kStreamTable[eses61::kPhone];
