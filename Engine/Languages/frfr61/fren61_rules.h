@@ -17,6 +17,7 @@
 
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Languages/common/annotations/annotations.h"
+#include "Engine/Languages/common/durations/durations_rules.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
 #include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Languages/common/phrasing/phrasing_rules.h"
@@ -52,6 +53,7 @@
 #include "Engine/Languages/frfr61/phrase_stress/phrase_stress.h"
 #include "Engine/Languages/frfr61/phrasing/phrasing.h"
 #include "Engine/Languages/frfr61/printouts/printouts.h"
+#include "Engine/Languages/frfr61/speech/speech.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 #include "Engine/Languages/frfr61/word_stage/word_stage.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
@@ -135,7 +137,7 @@
   X(shared, build_words, ::lang_common::text::german_form::build_words_rule) /* run: sentence loop (bound from German) */ \
   X(shared, insert_non_phrase_pause, ::lang_common::text::insert_non_phrase_pause_rule) /* run: sentence loop (bound from German) */ \
   X(shared, divide_char_count_token, ::lang_common::text::divide_char_count_token_rule) /* run: sentence loop (bound from US English) */ \
-  X(todo, run_speech_module, -) /* run: sentence loop (bound from US English; the speech issue) */ \
+  X(shared, run_speech_module, ::lang_common::speech::run_speech_module_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, adjust_words_in_phrase, ::enus61::adjust_words_in_phrase_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, increment_output_file_number, ::lang_common::text::increment_output_file_number_rule) /* run: sentence loop (bound from German) */ \
   X(shared, get_input, ::lang_common::text::get_input_rule) /* run: sentence loop (bound from UK English) */ \
@@ -197,7 +199,7 @@
   X(shared, no_readin, ::lang_common::text::no_readin_rule) /* text: dispatch (bound from US English) */ \
   X(shared, no_words_in_rvm, ::lang_common::text::no_words_in_rvm_rule) /* text: dispatch (bound from US English) */ \
   X(shared, clear_rvm, ::lang_common::text::clear_rvm_rule) /* text: dispatch (bound from US English) */ \
-  X(todo, handle_pause, -) /* speech: pauses (bound from US English; the speech issue) */ \
+  X(shared, handle_pause, ::lang_common::speech::handle_pause_rule) /* speech: pauses (bound from US English) */ \
   X(shared, project_word_boundary_sync, ::lang_common::text::project_word_boundary_sync_rule) /* text: dispatch (bound from US English) */ \
   X(shared, normalize_text, ::lang_common::text::french_form::normalize_text_rule) /* text: dispatch */ \
   X(shared, end_of_word, ::lang_common::text::french_form::end_of_word_rule) /* text: dispatch */ \
@@ -623,5 +625,33 @@
   X(shared, fren_homog_words, ::frfr61::dictionaries::fren_homog_words_rule) /* words: dictionaries */ \
   X(shared, six_dix_final_con, ::frfr61::dictionaries::six_dix_final_con_rule) /* words: dictionaries */ \
   X(shared, is_prenom_modifier, ::frfr61::dictionaries::is_prenom_modifier_rule) /* words: dictionaries */ \
+  X(shared, init_word_vars, ::lang_common::speech::french_form::init_word_vars_rule) /* speech: driver and variables */ \
+  X(shared, init_phrase_vars, ::lang_common::speech::init_phrase_vars_rule) /* speech: driver and variables (bound from US English) */ \
+  X(shared, init_phr_feature_vars, ::lang_common::speech::french_form::init_phr_feature_vars_rule) /* speech: driver and variables */ \
+  X(shared, set_syll_stream_word_ptrs, ::lang_common::speech::french_form::set_syll_stream_word_ptrs_rule) /* speech: driver and variables */ \
+  X(shared, init_syll_vars, ::lang_common::speech::french_form::init_syll_vars_rule) /* speech: driver and variables */ \
+  X(shared, init_phrase_level_vars, ::frfr61::speech::init_phrase_level_vars_rule) /* speech: driver and variables */ \
+  X(shared, which_get_non_vowels, ::frfr61::speech::which_get_non_vowels_rule) /* speech: driver and variables */ \
+  X(shared, find_most_stressed_syll, ::lang_common::speech::find_most_stressed_syll_rule) /* speech: driver and variables (bound from UK English) */ \
+  X(kernel, count_sylls, &::rvm::native::count_sylls) /* speech: driver and variables (bound from UK English) */ \
+  X(shared, generate_durations, ::lang_common::speech::generate_durations_rule) /* speech: driver and variables (bound from Castilian) */ \
+  X(shared, insert_pause_durs, ::lang_common::speech::insert_pause_durs_rule) /* speech: pauses (bound from US English) */ \
+  X(shared, delete_voice_change_pause, ::lang_common::speech::delete_voice_change_pause_rule) /* speech: pauses (bound from US English) */ \
+  X(shared, set_end_of_pause_trans, ::lang_common::speech::set_end_of_pause_trans_rule) /* speech: pauses (bound from US English) */ \
+  X(shared, apply_speed_anno, ::lang_common::durations::apply_speed_anno_rule) /* speech: pauses and speaking rate (bound from Castilian) */ \
+  X(todo, generate_intonation, -) /* speech: intonation (S6) */ \
+  X(todo, generate_acoustic_vals, -) /* acoustic: the syllable's values (the acoustic issue) */ \
+  X(todo, define_all_params_for_silence, -) /* acoustic: pauses (the acoustic issue) */ \
+  X(todo, set_klattparms, -) /* acoustic: pauses (the acoustic issue) */ \
+  X(todo, set_seg_default_acoustic_vals, -) /* acoustic: pauses (the acoustic issue) */ \
+  X(todo, insert_acoustic_vals, -) /* acoustic: pauses (the acoustic issue) */ \
+  X(todo, synthesizeRange, -) /* acoustic: pauses (the acoustic issue) */ \
+  X(todo, insert_transitions, -) /* speech: transitions (S4) */ \
+  X(todo, find_nucleus, -) /* speech: vowel durations (S3) */ \
+  X(todo, find_acoustic_nuc, -) /* speech: vowel durations (S3) */ \
+  X(todo, assign_phone_durs, -) /* speech: consonant durations (S5) */ \
+  X(todo, set_syll_offset_vals, -) /* speech: vowel durations (S3) */ \
+  X(todo, get_stanfren_non_vowels, -) /* speech: vowel durations (S3) */ \
+  X(todo, insert_dur, -) /* speech: durations (S3) */ \
   X(shared, fils_is_thread, ::frfr61::dictionaries::fils_is_thread_rule) /* words: dictionaries */ \
   /* the list ends here */
