@@ -652,6 +652,7 @@
   X(todo, assign_phone_durs, -) /* speech: consonant durations (S5) */ \
   X(todo, set_syll_offset_vals, -) /* speech: vowel durations (S3) */ \
   X(todo, get_stanfren_non_vowels, -) /* speech: vowel durations (S3) */ \
-  X(todo, insert_dur, -) /* speech: durations (S3) */ \
+  X(shared, insert_dur, ::lang_common::durations::insert_dur_rule) /* speech: pauses and speaking rate (bound from Castilian) */ \
+  X(todo, stretch_focus, -) /* speech: vowel durations (S3) */ \
   X(shared, fils_is_thread, ::frfr61::dictionaries::fils_is_thread_rule) /* words: dictionaries */ \
   /* the list ends here */
