@@ -28,8 +28,9 @@ bool set_syll_stream_word_ptrs(rvm::Rule& r, const U& u) {
     r.clear_fence();
     // 1. A sentence's first word has no word before it: its syllables
     // start where it does (moving the unset mark would be a rule error
-    // that loses the sentence).
-    if (r.on_stream(u.syll_word_end.get(r), u.syllable))
+    // that loses the sentence, and the last sentence's mark is no mark of
+    // this one's).
+    if (u.sent_initial.get(r) != u.yes.get(r) && r.on_stream(u.syll_word_end.get(r), u.syllable))
       r.pointer_over_marks(u.syll_word_end, u.syllable, rvm::rightwards, u.syll_word_start);
     else
       r.pointer_to_context_if_any(u.word_start, u.syllable, rvm::rightwards, u.syll_word_start);
@@ -160,6 +161,8 @@ namespace {
   X(Ptr, word_end, "newest_word_end")       \
   X(Ptr, syll_word_start, "word_syll_start") \
   X(Ptr, syll_word_end, "word_syll_end")    \
+  X(Short, sent_initial, "sent_initial_word") \
+  X(Short, yes, "const_yes")                \
   X(Short, language, "lang_id")             \
   X(Short, french, "lang_french")
 RVM_USES(FrenchSyllWordUses, FRENCH_SYLL_WORD_USES);

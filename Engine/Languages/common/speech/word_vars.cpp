@@ -11,22 +11,27 @@ namespace lang_common::speech {
 
 // init_phr_feature_vars(): the class, tones and break index of the phrase
 // that starts at phrase_start_ptr.
+// The phrase types and tones the classes are made of, in both forms.
+#define PHRASE_TYPE_VALUES(X)               \
+  X(Value, comma, "inton_phr.type=,")       \
+  X(Value, period, "inton_phr.type=.")      \
+  X(Value, semicolon, "inton_phr.type=;")   \
+  X(Value, q, "inton_phr.type=?")           \
+  X(Value, qq, "inton_phr.type=??")         \
+  X(Value, excl, "inton_phr.type=!")        \
+  X(Value, excl2, "inton_phr.type=!!")      \
+  X(Value, wh, "inton_phr.type=wh?")        \
+  X(Value, alt, "inton_phr.type=alt?")
+#define PHRASE_TONE_VALUES(X)                 \
+  X(Value, phr_h, "inton_phr.phr_tone=h")     \
+  X(Value, phr_l, "inton_phr.phr_tone=l")     \
+  X(Value, bound_h, "inton_phr.bound_tone=hb") \
+  X(Value, bound_l, "inton_phr.bound_tone=lb")
 #define PHR_FEATURE_USES(X)                    \
   X(Stream, phrase, "inton_phr")               \
   X(Field, bk_index, "inton_phr.bk_index")     \
-  X(Value, comma, "inton_phr.type=,")          \
-  X(Value, period, "inton_phr.type=.")         \
-  X(Value, semicolon, "inton_phr.type=;")      \
-  X(Value, q, "inton_phr.type=?")              \
-  X(Value, qq, "inton_phr.type=??")            \
-  X(Value, excl, "inton_phr.type=!")           \
-  X(Value, excl2, "inton_phr.type=!!")         \
-  X(Value, wh, "inton_phr.type=wh?")           \
-  X(Value, alt, "inton_phr.type=alt?")         \
-  X(Value, phr_h, "inton_phr.phr_tone=h")      \
-  X(Value, phr_l, "inton_phr.phr_tone=l")      \
-  X(Value, bound_h, "inton_phr.bound_tone=hb") \
-  X(Value, bound_l, "inton_phr.bound_tone=lb") \
+  PHRASE_TYPE_VALUES(X)                        \
+  PHRASE_TONE_VALUES(X)                        \
   X(Ptr, phrase_start, "phrase_start_ptr")     \
   X(Short, phrase_class, "phrase_class")       \
   X(Short, phr_tone, "phr_tone_class")         \
@@ -368,20 +373,9 @@ namespace {
 #define FRENCH_PHR_FEATURE_USES(X)               \
   X(Stream, phrase, "inton_phr")                 \
   X(Field, bk_index, "inton_phr.bk_index")       \
-  X(Value, comma, "inton_phr.type=,")            \
-  X(Value, period, "inton_phr.type=.")           \
-  X(Value, semicolon, "inton_phr.type=;")        \
-  X(Value, q, "inton_phr.type=?")                \
-  X(Value, qq, "inton_phr.type=??")              \
-  X(Value, excl, "inton_phr.type=!")             \
-  X(Value, excl2, "inton_phr.type=!!")           \
-  X(Value, wh, "inton_phr.type=wh?")             \
-  X(Value, alt, "inton_phr.type=alt?")           \
+  PHRASE_TYPE_VALUES(X)                          \
   X(Value, paren, "inton_phr.type=)")            \
-  X(Value, phr_h, "inton_phr.phr_tone=h")        \
-  X(Value, phr_l, "inton_phr.phr_tone=l")        \
-  X(Value, bound_h, "inton_phr.bound_tone=hb")   \
-  X(Value, bound_l, "inton_phr.bound_tone=lb")   \
+  PHRASE_TONE_VALUES(X)                          \
   X(Ptr, phrase_start, "phrase_start_ptr")       \
   X(Short, phrase_class, "phr_type_class")       \
   X(Short, phr_tone, "phr_tone_class")           \

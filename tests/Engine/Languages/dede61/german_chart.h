@@ -36,20 +36,14 @@ class GermanChart : public program_test::ProgramOf<German> {
   // program's scope.
   uint32_t add_phone(uint32_t last, const std::string& name, const std::string& cls, const std::string& after,
                      uint32_t* next) {
-    const int ph = stream("phone");
-    const rvm_stream_decl& decl = streams()[ph];
+    const rvm_stream_decl& decl = streams()[stream("phone")];
     *next = 0;
     const int code = value("phone", "name", name.c_str());
     EXPECT_GE(code, 0) << name;
     if (code < 0) return 0;
-    const uint32_t mark = pvv::ref(vins_sync(in_, ph, last, rvm::chart(in_)->end_mark));
-    unsigned char v[2] = {static_cast<unsigned char>(code), 0};
-    const rvm_value_ref ref{v, rvm::field_type(ph, 0), 0};
-    EXPECT_EQ(vins_tok(in_, ph, last, mark, &ref), 1) << name;
-    const uint32_t token = rvm::right(in_, last, ph);
+    uint32_t mark = 0;
+    const uint32_t token = lay_phone(last, code, &mark);
     unsigned char* d = rvm::tok_data(token);
-    std::memcpy(d, static_cast<const unsigned char*>(decl.feature_table) + decl.feature_row_size * code,
-                static_cast<std::size_t>(decl.feature_length));
     if (!cls.empty())
       d[decl.field_offsets[rvm::field_number(manifest(), "phone", "class")]] =
           static_cast<unsigned char>(value("phone", "class", cls.c_str()));

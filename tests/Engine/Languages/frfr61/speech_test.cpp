@@ -33,8 +33,7 @@ class FrenchSpeech : public program_test::ProgramOf<frfr61_test::French> {
   // The phone named so after the mark `last`; answers the mark after it.
   // "#VC" and "#AP" are pauses of that manner, "#12" a pause of 12 ms.
   uint32_t add_phone(uint32_t last, std::string name, std::vector<uint32_t>& tokens) {
-    const int ph = stream("phone");
-    const rvm_stream_decl& decl = streams()[ph];
+    const rvm_stream_decl& decl = streams()[stream("phone")];
     std::string manner;
     int16_t ms = -1;
     if (name.size() > 1 && name[0] == '#') {
@@ -51,14 +50,9 @@ class FrenchSpeech : public program_test::ProgramOf<frfr61_test::French> {
     }
     const int code = value("phone", "name", name.c_str());
     EXPECT_GE(code, 0) << name;
-    const uint32_t mark = pvv::ref(vins_sync(in_, ph, last, rvm::chart(in_)->end_mark));
-    unsigned char v[2] = {static_cast<unsigned char>(code), 0};
-    const rvm_value_ref ref{v, rvm::field_type(ph, 0), 0};
-    EXPECT_EQ(vins_tok(in_, ph, last, mark, &ref), 1) << name;
-    const uint32_t token = rvm::right(in_, last, ph);
+    uint32_t mark = 0;
+    const uint32_t token = lay_phone(last, code, &mark);
     unsigned char* d = rvm::tok_data(token);
-    std::memcpy(d, static_cast<const unsigned char*>(decl.feature_table) + decl.feature_row_size * code,
-                static_cast<std::size_t>(decl.feature_length));
     if (!manner.empty())
       d[decl.field_offsets[rvm::field_number(manifest(), "phone", "manner_of_artic")]] =
           static_cast<unsigned char>(value("phone", "manner_of_artic", manner.c_str()));
