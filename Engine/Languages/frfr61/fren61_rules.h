@@ -632,6 +632,7 @@
   X(shared, init_syll_vars, ::lang_common::speech::french_form::init_syll_vars_rule) /* speech: driver and variables */ \
   X(shared, init_phrase_level_vars, ::frfr61::speech::init_phrase_level_vars_rule) /* speech: driver and variables */ \
   X(shared, which_get_non_vowels, ::frfr61::speech::which_get_non_vowels_rule) /* speech: driver and variables */ \
+  X(shared, set_phr_init_form_vals, ::frfr61::speech::set_phr_init_form_vals_rule) /* speech: driver and variables (reached through the rule table) */ \
   X(shared, find_most_stressed_syll, ::lang_common::speech::find_most_stressed_syll_rule) /* speech: driver and variables (bound from UK English) */ \
   X(kernel, count_sylls, &::rvm::native::count_sylls) /* speech: driver and variables (bound from UK English) */ \
   X(shared, generate_durations, ::lang_common::speech::generate_durations_rule) /* speech: driver and variables (bound from Castilian) */ \

@@ -306,5 +306,20 @@ TEST_F(FrenchSpeech, TheSpeakingRateScalesASegmentByTheWordsFactor) {
   }
 }
 
+// At a phrase's start a formant starts where its pair's second value
+// lies, when that value is placed; 0 or an unset value leaves it.
+TEST_F(FrenchSpeech, APhraseStartCarriesPlacedFormantValuesOver) {
+  const std::vector<std::pair<int16_t, int16_t>> cases{{300, 300}, {0, 111}, {-1, 111}, {-2, 111}, {1, 1}};
+  for (const auto& [second, first] : cases) {
+    for (const char* f : {"f1", "f2", "f3"}) {
+      set_global((std::string(f) + "_first_val").c_str(), 111);
+      set_global((std::string(f) + "_second_val").c_str(), second);
+    }
+    EXPECT_EQ(run("set_phr_init_form_vals"), pvv::kRuleSucceeded);
+    for (const char* f : {"f1", "f2", "f3"})
+      EXPECT_EQ(global((std::string(f) + "_first_val").c_str()), first) << f << " after " << second;
+  }
+}
+
 }  // namespace
 }  // namespace speech_test
