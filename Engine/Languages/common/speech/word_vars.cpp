@@ -155,7 +155,18 @@ bool init_phrase_vars(rvm::Rule& r, const PhraseVarsUses& u) {
 }
 RVM_SHARED(init_phrase_vars);
 
-// init_word_vars(): the word's flags, voices, stress and syllables.
+// init_word_vars(): the word's flags, voices, stress and syllables. The
+// languages that count a word's syllables and the steps it runs, in both
+// forms.
+#define WORD_VARS_STEPS(X)                        \
+  X(Short, french, "lang_french")                 \
+  X(Short, portuguese, "lang_portuguese")         \
+  X(Short, finnish, "lang_finnish")               \
+  X(Short, english, "lang_english")               \
+  X(Rule, phrase_vars, "init_phrase_vars")        \
+  X(Rule, word_ptrs, "set_syll_stream_word_ptrs") \
+  X(Rule, count_sylls, "count_sylls")             \
+  X(Rule, last_accent, "find_most_stressed_syll")
 #define WORD_VARS_USES(X)                               \
   X(Stream, phone, "phone")                             \
   X(Stream, word, "word")                               \
@@ -194,14 +205,7 @@ RVM_SHARED(init_phrase_vars);
   X(Short, no, "no")                                    \
   X(Short, language, "current_language")                \
   X(Short, chinese, "lang_chinese")                     \
-  X(Short, french, "lang_french")                       \
-  X(Short, portuguese, "lang_portuguese")               \
-  X(Short, finnish, "lang_finnish")                     \
-  X(Short, english, "lang_english")                     \
-  X(Rule, phrase_vars, "init_phrase_vars")              \
-  X(Rule, word_ptrs, "set_syll_stream_word_ptrs")       \
-  X(Rule, count_sylls, "count_sylls")                   \
-  X(Rule, last_accent, "find_most_stressed_syll")
+  WORD_VARS_STEPS(X)
 RVM_USES(WordVarsUses, WORD_VARS_USES);
 
 // The French form (below) keeps the word's stress as its copy: it has no
@@ -434,14 +438,7 @@ RVM_USES(FrenchPhrFeatureUses, FRENCH_PHR_FEATURE_USES);
   X(Short, no, "const_no")                                     \
   X(Short, language, "lang_id")                                \
   X(Short, chinese, "lang_mandarin")                           \
-  X(Short, french, "lang_french")                              \
-  X(Short, portuguese, "lang_portuguese")                      \
-  X(Short, finnish, "lang_finnish")                            \
-  X(Short, english, "lang_english")                            \
-  X(Rule, phrase_vars, "init_phrase_vars")                     \
-  X(Rule, word_ptrs, "set_syll_stream_word_ptrs")              \
-  X(Rule, count_sylls, "count_sylls")                          \
-  X(Rule, last_accent, "find_most_stressed_syll")
+  WORD_VARS_STEPS(X)
 RVM_USES(FrenchWordVarsUses, FRENCH_WORD_VARS_USES);
 
 }  // namespace
