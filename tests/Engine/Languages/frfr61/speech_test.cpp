@@ -216,6 +216,20 @@ TEST_F(FrenchSpeech, TheSyllableLoopPlacesEachSyllableAgainstTheStressedOne) {
   }
 }
 
+// The driver walks every syllable of the word once, from its first to its
+// last, and stops there: the syllable set-up has run once a syllable.
+TEST_F(FrenchSpeech, TheDriverWalksTheWordsSyllablesOnce) {
+  for (const auto& [word, stresses] : {std::pair{"p a", std::vector<int16_t>{1}},
+                                       std::pair{"p a . t a . k a", std::vector<int16_t>{0, 0, 1}},
+                                       std::pair{"p a . t a | t a", std::vector<int16_t>{1, 0}}}) {
+    lay(word, stresses);
+    EXPECT_EQ(run_quietly("run_speech_module"), pvv::kRuleSucceeded) << word;
+    EXPECT_EQ(global("syll_index"), static_cast<int16_t>(stresses.size())) << word;
+    EXPECT_EQ(global("syll_is_word_final"), 1) << word;
+    EXPECT_EQ(global("syll_pos"), stresses.back() == 1 ? 2 : 3) << word;
+  }
+}
+
 // A word without a vowel has no syllable to time: its set-up fails and the
 // driver stops with it, computing nothing of the word.
 TEST_F(FrenchSpeech, AWordWithoutAVowelEndsItsSpeechStage) {
