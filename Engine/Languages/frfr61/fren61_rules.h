@@ -55,6 +55,7 @@
 #include "Engine/Languages/frfr61/phrasing/phrasing.h"
 #include "Engine/Languages/frfr61/printouts/printouts.h"
 #include "Engine/Languages/frfr61/syllables/syllables.h"
+#include "Engine/Languages/frfr61/speech/speech.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 #include "Engine/Languages/frfr61/transitions/transitions.h"
 #include "Engine/Languages/frfr61/tones/tones.h"
@@ -140,7 +141,7 @@
   X(shared, build_words, ::lang_common::text::german_form::build_words_rule) /* run: sentence loop (bound from German) */ \
   X(shared, insert_non_phrase_pause, ::lang_common::text::insert_non_phrase_pause_rule) /* run: sentence loop (bound from German) */ \
   X(shared, divide_char_count_token, ::lang_common::text::divide_char_count_token_rule) /* run: sentence loop (bound from US English) */ \
-  X(todo, run_speech_module, -) /* run: sentence loop (bound from US English; the speech issue) */ \
+  X(shared, run_speech_module, ::lang_common::speech::run_speech_module_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, adjust_words_in_phrase, ::enus61::adjust_words_in_phrase_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, increment_output_file_number, ::lang_common::text::increment_output_file_number_rule) /* run: sentence loop (bound from German) */ \
   X(shared, get_input, ::lang_common::text::get_input_rule) /* run: sentence loop (bound from UK English) */ \
@@ -202,7 +203,7 @@
   X(shared, no_readin, ::lang_common::text::no_readin_rule) /* text: dispatch (bound from US English) */ \
   X(shared, no_words_in_rvm, ::lang_common::text::no_words_in_rvm_rule) /* text: dispatch (bound from US English) */ \
   X(shared, clear_rvm, ::lang_common::text::clear_rvm_rule) /* text: dispatch (bound from US English) */ \
-  X(todo, handle_pause, -) /* speech: pauses (bound from US English; the speech issue) */ \
+  X(shared, handle_pause, ::lang_common::speech::handle_pause_rule) /* speech: pauses (bound from US English) */ \
   X(shared, project_word_boundary_sync, ::lang_common::text::project_word_boundary_sync_rule) /* text: dispatch (bound from US English) */ \
   X(shared, normalize_text, ::lang_common::text::french_form::normalize_text_rule) /* text: dispatch */ \
   X(shared, end_of_word, ::lang_common::text::french_form::end_of_word_rule) /* text: dispatch */ \
@@ -629,7 +630,6 @@
   X(shared, six_dix_final_con, ::frfr61::dictionaries::six_dix_final_con_rule) /* words: dictionaries */ \
   X(shared, is_prenom_modifier, ::frfr61::dictionaries::is_prenom_modifier_rule) /* words: dictionaries */ \
   X(shared, fren_phrase_level_rules, ::frfr61::syllables::fren_phrase_level_rules_rule) /* phrase level: the pass */ \
-  X(todo, init_phrase_level_vars, -) /* speech: the speech-stage driver (S2) */ \
   X(shared, create_syllables, ::frfr61::syllables::create_syllables_rule) /* phrase level: syllables */ \
   X(shared, assign_syll_coda, ::frfr61::syllables::assign_syll_coda_rule) /* phrase level: syllables */ \
   X(shared, assign_stress, ::frfr61::syllables::assign_stress_rule) /* phrase level: stress */ \
@@ -691,7 +691,34 @@
   X(shared, insert_dur, ::lang_common::durations::insert_dur_rule) /* speech: consonant durations (bound from the common folder) */ \
   X(shared, insert_burst_dur, ::lang_common::speech::insert_burst_dur_rule) /* speech: consonant durations (bound from the common folder) */ \
   X(todo, stretch_focus, -) /* speech: vowel durations (S3) */ \
-  X(todo, apply_speed_anno, -) /* speech: pauses and speed (S2) */ \
+  X(shared, init_word_vars, ::lang_common::speech::french_form::init_word_vars_rule) /* speech: driver and variables */ \
+  X(shared, init_phrase_vars, ::lang_common::speech::init_phrase_vars_rule) /* speech: driver and variables (bound from US English) */ \
+  X(shared, init_phr_feature_vars, ::lang_common::speech::french_form::init_phr_feature_vars_rule) /* speech: driver and variables */ \
+  X(shared, set_syll_stream_word_ptrs, ::lang_common::speech::french_form::set_syll_stream_word_ptrs_rule) /* speech: driver and variables */ \
+  X(shared, init_syll_vars, ::lang_common::speech::french_form::init_syll_vars_rule) /* speech: driver and variables */ \
+  X(shared, init_phrase_level_vars, ::frfr61::speech::init_phrase_level_vars_rule) /* speech: driver and variables */ \
+  X(shared, which_get_non_vowels, ::frfr61::speech::which_get_non_vowels_rule) /* speech: driver and variables */ \
+  X(shared, set_phr_init_form_vals, ::frfr61::speech::set_phr_init_form_vals_rule) /* speech: driver and variables (reached through the rule table) */ \
+  X(shared, find_most_stressed_syll, ::lang_common::speech::find_most_stressed_syll_rule) /* speech: driver and variables (bound from UK English) */ \
+  X(kernel, count_sylls, &::rvm::native::count_sylls) /* speech: driver and variables (bound from UK English) */ \
+  X(shared, generate_durations, ::lang_common::speech::generate_durations_rule) /* speech: driver and variables (bound from Castilian) */ \
+  X(shared, insert_pause_durs, ::lang_common::speech::insert_pause_durs_rule) /* speech: pauses (bound from US English) */ \
+  X(shared, delete_voice_change_pause, ::lang_common::speech::delete_voice_change_pause_rule) /* speech: pauses (bound from US English) */ \
+  X(shared, set_end_of_pause_trans, ::lang_common::speech::set_end_of_pause_trans_rule) /* speech: pauses (bound from US English) */ \
+  X(shared, apply_speed_anno, ::lang_common::durations::apply_speed_anno_rule) /* speech: pauses and speaking rate (bound from Castilian) */ \
+  X(todo, generate_intonation, -) /* speech: intonation (S6) */ \
+  X(todo, generate_acoustic_vals, -) /* acoustic: the syllable's values (the acoustic issue) */ \
+  X(todo, define_all_params_for_silence, -) /* acoustic: pauses (the acoustic issue) */ \
+  X(todo, set_klattparms, -) /* acoustic: pauses (the acoustic issue) */ \
+  X(todo, set_seg_default_acoustic_vals, -) /* acoustic: pauses (the acoustic issue) */ \
+  X(todo, insert_acoustic_vals, -) /* acoustic: pauses (the acoustic issue) */ \
+  X(todo, synthesizeRange, -) /* acoustic: pauses (the acoustic issue) */ \
+  X(todo, find_nucleus, -) /* speech: vowel durations (S3) */ \
+  X(todo, find_acoustic_nuc, -) /* speech: vowel durations (S3) */ \
+  X(todo, assign_phone_durs, -) /* speech: consonant durations (S5) */ \
+  X(todo, set_syll_offset_vals, -) /* speech: vowel durations (S3) */ \
+  X(todo, get_stanfren_non_vowels, -) /* speech: vowel durations (S3) */ \
+  X(shared, insert_dur, ::lang_common::durations::insert_dur_rule) /* speech: pauses and speaking rate (bound from Castilian) */ \
   X(shared, fils_is_thread, ::frfr61::dictionaries::fils_is_thread_rule) /* words: dictionaries */ \
   X(shared, prenucl_f0, ::frfr61::tones::prenucl_f0_rule) /* speech: prenuclear tones */ \
   X(shared, high_tone, ::frfr61::tones::high_tone_rule) /* speech: prenuclear tones */ \

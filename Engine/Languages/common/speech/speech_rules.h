@@ -58,3 +58,14 @@ RVM_SHARED_DECL(init_word_vars);
 RVM_SHARED_DECL(init_syll_vars);
 
 }  // namespace lang_common::speech::spanish_form
+
+// The phrase's features, the word's and the syllable's state in the form
+// the French programs bind (word_vars.cpp, syllable_vars.cpp).
+namespace lang_common::speech::french_form {
+
+RVM_SHARED_DECL(init_phr_feature_vars);
+RVM_SHARED_DECL(init_word_vars);
+RVM_SHARED_DECL(set_syll_stream_word_ptrs);
+RVM_SHARED_DECL(init_syll_vars);
+
+}  // namespace lang_common::speech::french_form

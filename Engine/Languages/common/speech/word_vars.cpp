@@ -11,22 +11,27 @@ namespace lang_common::speech {
 
 // init_phr_feature_vars(): the class, tones and break index of the phrase
 // that starts at phrase_start_ptr.
+// The phrase types and tones the classes are made of, in both forms.
+#define PHRASE_TYPE_VALUES(X)               \
+  X(Value, comma, "inton_phr.type=,")       \
+  X(Value, period, "inton_phr.type=.")      \
+  X(Value, semicolon, "inton_phr.type=;")   \
+  X(Value, q, "inton_phr.type=?")           \
+  X(Value, qq, "inton_phr.type=??")         \
+  X(Value, excl, "inton_phr.type=!")        \
+  X(Value, excl2, "inton_phr.type=!!")      \
+  X(Value, wh, "inton_phr.type=wh?")        \
+  X(Value, alt, "inton_phr.type=alt?")
+#define PHRASE_TONE_VALUES(X)                 \
+  X(Value, phr_h, "inton_phr.phr_tone=h")     \
+  X(Value, phr_l, "inton_phr.phr_tone=l")     \
+  X(Value, bound_h, "inton_phr.bound_tone=hb") \
+  X(Value, bound_l, "inton_phr.bound_tone=lb")
 #define PHR_FEATURE_USES(X)                    \
   X(Stream, phrase, "inton_phr")               \
   X(Field, bk_index, "inton_phr.bk_index")     \
-  X(Value, comma, "inton_phr.type=,")          \
-  X(Value, period, "inton_phr.type=.")         \
-  X(Value, semicolon, "inton_phr.type=;")      \
-  X(Value, q, "inton_phr.type=?")              \
-  X(Value, qq, "inton_phr.type=??")            \
-  X(Value, excl, "inton_phr.type=!")           \
-  X(Value, excl2, "inton_phr.type=!!")         \
-  X(Value, wh, "inton_phr.type=wh?")           \
-  X(Value, alt, "inton_phr.type=alt?")         \
-  X(Value, phr_h, "inton_phr.phr_tone=h")      \
-  X(Value, phr_l, "inton_phr.phr_tone=l")      \
-  X(Value, bound_h, "inton_phr.bound_tone=hb") \
-  X(Value, bound_l, "inton_phr.bound_tone=lb") \
+  PHRASE_TYPE_VALUES(X)                        \
+  PHRASE_TONE_VALUES(X)                        \
   X(Ptr, phrase_start, "phrase_start_ptr")     \
   X(Short, phrase_class, "phrase_class")       \
   X(Short, phr_tone, "phr_tone_class")         \
@@ -47,7 +52,11 @@ namespace lang_common::speech {
   X(Short, portuguese, "lang_portuguese")
 RVM_USES(PhrFeatureUses, PHR_FEATURE_USES);
 
-bool init_phr_feature_vars(rvm::Rule& r, const PhrFeatureUses& u) {
+// The French form (below) gives a wh-question, an alternative question
+// and a parenthesis classes of their own, where the English form counts
+// the first two of a language without them as statements.
+template <class U>
+bool init_phr_feature_vars(rvm::Rule& r, const U& u) {
   const int16_t lang = u.language.get(r);
   const bool romance = lang == u.spanish.get(r) || lang == u.french.get(r) || lang == u.italian.get(r);
   auto at = [&] { return r.scan(u.phrase_start, u.phrase, rvm::rightwards, rvm::unfenced) && r.token_next(u.phrase); };
@@ -62,9 +71,21 @@ bool init_phr_feature_vars(rvm::Rule& r, const PhrFeatureUses& u) {
   else if (type_is(u.excl) || type_is(u.excl2))
     u.phrase_class.set(r, u.c_exclam.get(r));
   else if (type_is(u.wh)) {
-    if (!(romance || lang == u.portuguese.get(r))) u.phrase_class.set(r, u.c_period.get(r));
+    if constexpr (requires { u.c_wh; }) {
+      if (lang == u.spanish.get(r) || lang == u.portuguese.get(r) || lang == u.french.get(r))
+        u.phrase_class.set(r, u.c_wh.get(r));
+    } else if (!(romance || lang == u.portuguese.get(r))) {
+      u.phrase_class.set(r, u.c_period.get(r));
+    }
   } else if (type_is(u.alt)) {
-    if (lang != u.french.get(r)) u.phrase_class.set(r, u.c_period.get(r));
+    if constexpr (requires { u.c_alt; }) {
+      if (lang == u.french.get(r)) u.phrase_class.set(r, u.c_alt.get(r));
+    } else if (lang != u.french.get(r)) {
+      u.phrase_class.set(r, u.c_period.get(r));
+    }
+  } else {
+    if constexpr (requires { u.c_paren; })
+      if (lang == u.french.get(r) && type_is(u.paren)) u.phrase_class.set(r, u.c_paren.get(r));
   }
   // 2. the phrase and boundary tones
   u.phr_tone.set(r, type_is(u.phr_h) ? u.tone_H.get(r) : type_is(u.phr_l) ? u.tone_L.get(r) : u.tone_none.get(r));
@@ -77,11 +98,12 @@ bool init_phr_feature_vars(rvm::Rule& r, const PhrFeatureUses& u) {
   }
   // 4. a low phrase tone and a high boundary tone at a minor break: a
   // continuation rise
-  if (!romance && u.bk.get(r) == 1 && u.phr_tone.get(r) == u.tone_L.get(r) && u.bound_tone.get(r) == u.tone_H.get(r))
-    u.phrase_class.set(r, u.c_cont_rise.get(r));
+  if constexpr (requires { u.c_cont_rise; })
+    if (!romance && u.bk.get(r) == 1 && u.phr_tone.get(r) == u.tone_L.get(r) && u.bound_tone.get(r) == u.tone_H.get(r))
+      u.phrase_class.set(r, u.c_cont_rise.get(r));
   return true;
 }
-RVM_SHARED(init_phr_feature_vars);
+RVM_SHARED_AS(init_phr_feature_vars, init_phr_feature_vars<PhrFeatureUses>);
 
 // init_phrase_vars(): the phrase's bounds and counters, at its first word.
 #define PHRASE_VARS_USES(X)                      \
@@ -133,7 +155,18 @@ bool init_phrase_vars(rvm::Rule& r, const PhraseVarsUses& u) {
 }
 RVM_SHARED(init_phrase_vars);
 
-// init_word_vars(): the word's flags, voices, stress and syllables.
+// init_word_vars(): the word's flags, voices, stress and syllables. The
+// languages that count a word's syllables and the steps it runs, in both
+// forms.
+#define WORD_VARS_STEPS(X)                        \
+  X(Short, french, "lang_french")                 \
+  X(Short, portuguese, "lang_portuguese")         \
+  X(Short, finnish, "lang_finnish")               \
+  X(Short, english, "lang_english")               \
+  X(Rule, phrase_vars, "init_phrase_vars")        \
+  X(Rule, word_ptrs, "set_syll_stream_word_ptrs") \
+  X(Rule, count_sylls, "count_sylls")             \
+  X(Rule, last_accent, "find_most_stressed_syll")
 #define WORD_VARS_USES(X)                               \
   X(Stream, phone, "phone")                             \
   X(Stream, word, "word")                               \
@@ -172,21 +205,18 @@ RVM_SHARED(init_phrase_vars);
   X(Short, no, "no")                                    \
   X(Short, language, "current_language")                \
   X(Short, chinese, "lang_chinese")                     \
-  X(Short, french, "lang_french")                       \
-  X(Short, portuguese, "lang_portuguese")               \
-  X(Short, finnish, "lang_finnish")                     \
-  X(Short, english, "lang_english")                     \
-  X(Rule, phrase_vars, "init_phrase_vars")              \
-  X(Rule, word_ptrs, "set_syll_stream_word_ptrs")       \
-  X(Rule, count_sylls, "count_sylls")                   \
-  X(Rule, last_accent, "find_most_stressed_syll")
+  WORD_VARS_STEPS(X)
 RVM_USES(WordVarsUses, WORD_VARS_USES);
 
-bool init_word_vars(rvm::Rule& r, const WordVarsUses& u) {
+// The French form (below) keeps the word's stress as its copy: it has no
+// deaccenting after the nucleus.
+template <class U>
+bool init_word_vars(rvm::Rule& r, const U& u) {
   const int16_t no = u.no.get(r), yes = u.yes.get(r);
   // 1.
   for (const rvm::use::Short* f : {&u.pause_after_word, &u.phr_initial, &u.sent_initial, &u.phr_final_word})
     f->set(r, no);
+  if constexpr (requires { u.voice_flag; }) u.voice_flag.set(r, no);
   // 2. the first word of a phrase
   if (r.scan(u.word_start, u.phrase, rvm::rightwards, rvm::unfenced)) r.call(u.phrase_vars);
   // 3. the voices: the one the word brings at a sentence's start, else
@@ -212,8 +242,9 @@ bool init_word_vars(rvm::Rule& r, const WordVarsUses& u) {
     u.level.set(r, pvv::load<int16_t>(rvm::tok_data(w), offset));
   }
   u.word_stress.set(r, u.level.get(r));
-  if (u.nuc_syll_pos.get(r) == u.just_after.get(r) && u.level.get(r) == u.full_accent.get(r))
-    u.word_stress.set(r, u.no_stress.get(r));
+  if constexpr (requires { u.nuc_syll_pos; })
+    if (u.nuc_syll_pos.get(r) == u.just_after.get(r) && u.level.get(r) == u.full_accent.get(r))
+      u.word_stress.set(r, u.no_stress.get(r));
   // 7, 8.
   const int16_t lang = u.language.get(r);
   if (lang == u.chinese.get(r) || lang == u.french.get(r) || lang == u.portuguese.get(r) || lang == u.finnish.get(r) ||
@@ -235,7 +266,8 @@ bool init_word_vars(rvm::Rule& r, const WordVarsUses& u) {
   u.pause_after.set(r, no);
   return true;
 }
-RVM_SHARED_LOCALS(init_word_vars, 2);
+RVM_SHARED_DECL(init_word_vars);
+constexpr ::rvm::SharedRule init_word_vars_rule = ::rvm::shared_rule<init_word_vars<WordVarsUses>, 2>("init_word_vars");
 
 // run_speech_module(): the word's syllables, each timed, given its tones
 // and, with synthesis on, its acoustic values; then the pause after it.
@@ -334,3 +366,86 @@ bool run_speech_module(rvm::Rule& r, const SpeechModuleUses& u) {
 RVM_SHARED_LOCALS(run_speech_module, 6);
 
 }  // namespace lang_common::speech
+
+// The French programs' form of the phrase's features and of the word's
+// state, under the French stages' own names: the phrase classes of a
+// wh-question, an alternative question and a parenthesis, and the word's
+// stress kept as it is in its copy.
+namespace lang_common::speech::french_form {
+namespace {
+
+#define FRENCH_PHR_FEATURE_USES(X)               \
+  X(Stream, phrase, "inton_phr")                 \
+  X(Field, bk_index, "inton_phr.bk_index")       \
+  PHRASE_TYPE_VALUES(X)                          \
+  X(Value, paren, "inton_phr.type=)")            \
+  PHRASE_TONE_VALUES(X)                          \
+  X(Ptr, phrase_start, "phrase_start_ptr")       \
+  X(Short, phrase_class, "phr_type_class")       \
+  X(Short, phr_tone, "phr_tone_class")           \
+  X(Short, bound_tone, "bound_tone_class")       \
+  X(Short, bk, "phr_bk_index")                   \
+  X(Short, c_comma, "phr_class_comma")           \
+  X(Short, c_period, "phr_class_period")         \
+  X(Short, c_question, "phr_class_question")     \
+  X(Short, c_exclam, "phr_class_exclam")         \
+  X(Short, c_wh, "phr_class_wh")                 \
+  X(Short, c_alt, "phr_class_alt")               \
+  X(Short, c_paren, "phr_class_paren")           \
+  X(Short, tone_none, "tone_kind_none")          \
+  X(Short, tone_H, "tone_kind_h")                \
+  X(Short, tone_L, "tone_kind_l")                \
+  X(Short, language, "lang_id")                  \
+  X(Short, spanish, "lang_spanish")              \
+  X(Short, french, "lang_french")                \
+  X(Short, italian, "lang_italian")              \
+  X(Short, portuguese, "lang_portuguese")
+RVM_USES(FrenchPhrFeatureUses, FRENCH_PHR_FEATURE_USES);
+
+#define FRENCH_WORD_VARS_USES(X)                               \
+  X(Stream, phone, "phone")                                    \
+  X(Stream, word, "word")                                      \
+  X(Stream, klatt, "klatt")                                    \
+  X(Stream, phrase, "inton_phr")                               \
+  X(Field, stress_level, "word.stress_level")                  \
+  X(Text, pause, "speech.pause")                               \
+  X(Ptr, word_start, "newest_word_start")                      \
+  X(Ptr, word_end, "newest_word_end")                          \
+  X(Ptr, syll_word_start, "word_syll_start")                   \
+  X(Ptr, syll_word_end, "word_syll_end")                       \
+  X(Token, cur_voice, "cur_voice_rec")                         \
+  X(Token, prev_voice, "prev_voice_rec")                       \
+  X(Token, next_voice, "next_voice_rec")                       \
+  X(TokenField, cur_stretch, "cur_voice_rec.stretch_fac")      \
+  X(TokenField, next_stretch, "next_voice_rec.stretch_fac")    \
+  X(Real, cur_stretch_fac, "word_stretch_fac")                 \
+  X(Real, next_stretch_fac, "next_stretch_fac")                \
+  X(Short, voice_flag, "word_voice_flag")                      \
+  X(Short, pause_after_word, "word_before_pause_lit")          \
+  X(Short, phr_initial, "word_is_phrase_initial")              \
+  X(Short, sent_initial, "sent_initial_word")                  \
+  X(Short, phr_final_word, "word_ends_phrase")                 \
+  X(Short, level, "word_stress")                               \
+  X(Short, word_stress, "word_stress_copy")                    \
+  X(Short, nsylls, "word_syll_count")                          \
+  X(Short, no_stress, "const_zero")                            \
+  X(Short, pos, "syll_pos")                                    \
+  X(Short, before, "stress_pos_before")                        \
+  X(Short, in_word, "syll_index")                              \
+  X(Short, word_final, "syll_is_word_final")                   \
+  X(Short, pause_after, "syll_before_pause_lit")               \
+  X(Short, yes, "const_yes")                                   \
+  X(Short, no, "const_no")                                     \
+  X(Short, language, "lang_id")                                \
+  X(Short, chinese, "lang_mandarin")                           \
+  WORD_VARS_STEPS(X)
+RVM_USES(FrenchWordVarsUses, FRENCH_WORD_VARS_USES);
+
+}  // namespace
+
+RVM_SHARED_AS(init_phr_feature_vars, ::lang_common::speech::init_phr_feature_vars<FrenchPhrFeatureUses>);
+RVM_SHARED_DECL(init_word_vars);
+constexpr ::rvm::SharedRule init_word_vars_rule =
+    ::rvm::shared_rule<::lang_common::speech::init_word_vars<FrenchWordVarsUses>, 2>("init_word_vars");
+
+}  // namespace lang_common::speech::french_form

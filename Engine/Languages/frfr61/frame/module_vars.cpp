@@ -16,6 +16,40 @@ RVM_USES(SetLangUses, SET_LANG_USES);
 #define INIT_LANG_USES(X) X(Rule, callee, "init_fren_vars")
 RVM_USES(InitLangUses, INIT_LANG_USES);
 
+// The speech stage's constants: yes and no, synthesis on and off, zero,
+// the syllable's places in its phrase and towards the word's most
+// stressed syllable, the phrase classes, the tone kinds, and the kinds
+// and shortest lengths of a duration on the Ms stream (a plain segment
+// 0, a transition 1, a burst 2; 3 ms and 1 ms).
+#define SPEECH_CONSTANT_USES(X)                  \
+  X(Short, c_yes, "const_yes")                   \
+  X(Short, c_no, "const_no")                     \
+  X(Short, c_on, "const_on")                     \
+  X(Short, c_off, "const_off")                   \
+  X(Short, c_zero, "const_zero")                 \
+  X(Short, final_pos, "phrase_final_pos")        \
+  X(Short, penult_pos, "phrase_penult_pos")      \
+  X(Short, sp_before, "stress_pos_before")       \
+  X(Short, sp_pretonic, "stress_pos_pretonic")   \
+  X(Short, sp_tonic, "stress_pos_tonic")         \
+  X(Short, sp_post1, "stress_pos_post1")         \
+  X(Short, sp_post2, "stress_pos_post2")         \
+  X(Short, cl_comma, "phr_class_comma")          \
+  X(Short, cl_paren, "phr_class_paren")          \
+  X(Short, cl_period, "phr_class_period")        \
+  X(Short, cl_question, "phr_class_question")    \
+  X(Short, cl_exclam, "phr_class_exclam")        \
+  X(Short, cl_wh, "phr_class_wh")                \
+  X(Short, cl_alt, "phr_class_alt")              \
+  X(Short, tone_none, "tone_kind_none")          \
+  X(Short, tone_h, "tone_kind_h")                \
+  X(Short, tone_l, "tone_kind_l")                \
+  X(Short, seg_plain, "dur_seg_kind")            \
+  X(Short, seg_trans, "kind_transition")         \
+  X(Short, seg_burst, "kind_burst")              \
+  X(Short, seg_min, "seg_min_dur")               \
+  X(Short, trans_min, "trans_min_dur")
+
 #define SET_FREN_USES(X)                       \
   X(Short, france, "dialect_france")           \
   X(Short, canada, "dialect_canada")           \
@@ -45,7 +79,8 @@ RVM_USES(InitLangUses, INIT_LANG_USES);
   X(Short, nucleus_level, "stress_lvl_5")      \
   X(Short, max_brk, "max_brk_priority")        \
   X(Short, brk_stretch, "brk_min_stretch")     \
-  X(Short, brk_remaining, "brk_min_remaining")
+  X(Short, brk_remaining, "brk_min_remaining")  \
+  SPEECH_CONSTANT_USES(X)
 RVM_USES(SetFrenUses, SET_FREN_USES);
 
 // The two dialects' codes, the false value, the codes the accentual
@@ -66,7 +101,14 @@ bool set_fren_global_constants(rvm::Rule& r, const SetFrenUses& u) {
                     {&u.zero_stress, 0}, {&u.unstressed, -1}, {&u.stressed, 1}, {&u.tagging_file, 8},
                     {&u.number_sg, 1},   {&u.number_pl, 2},  {&u.number_ambig, 5}, {&u.pos_noun, 1},
                     {&u.pos_adj, 3},     {&u.nucleus_level, 5}, {&u.max_brk, 4}, {&u.brk_stretch, 7},
-                    {&u.brk_remaining, 2}};
+                    {&u.brk_remaining, 2},
+                    // the speech stage's
+                    {&u.c_yes, 1}, {&u.c_no, 0}, {&u.c_on, 1}, {&u.c_off, 0}, {&u.c_zero, 0},
+                    {&u.final_pos, 1}, {&u.penult_pos, 2}, {&u.sp_before, 0}, {&u.sp_pretonic, 1},
+                    {&u.sp_tonic, 2}, {&u.sp_post1, 3}, {&u.sp_post2, 4}, {&u.cl_comma, 1}, {&u.cl_paren, 2},
+                    {&u.cl_period, 13}, {&u.cl_question, 14}, {&u.cl_exclam, 16}, {&u.cl_wh, 26},
+                    {&u.cl_alt, 27}, {&u.tone_none, 0}, {&u.tone_h, 2}, {&u.tone_l, 3}, {&u.seg_plain, 0},
+                    {&u.seg_trans, 1}, {&u.seg_burst, 2}, {&u.seg_min, 3}, {&u.trans_min, 1}};
   for (const auto& c : kConstants) c.global->set(r, c.value);
   return true;
 }

@@ -415,6 +415,22 @@ class Instance : public ::testing::Test {
     return x;
   }
 
+  // The phone of name value code after the mark `last`, with its feature
+  // row: its token, and the new phone-stream mark after it in *next.
+  uint32_t lay_phone(uint32_t last, int code, uint32_t* next) {
+    const int ph = stream("phone");
+    const rvm_stream_decl& decl = streams()[ph];
+    *next = pvv::ref(vins_sync(in_, ph, last, rvm::chart(in_)->end_mark));
+    unsigned char v[2] = {static_cast<unsigned char>(code), 0};
+    const rvm_value_ref ref{v, rvm::field_type(ph, 0), 0};
+    EXPECT_EQ(vins_tok(in_, ph, last, *next, &ref), 1) << code;
+    const uint32_t token = rvm::right(in_, last, ph);
+    std::memcpy(rvm::tok_data(token),
+                static_cast<const unsigned char*>(decl.feature_table) + decl.feature_row_size * code,
+                static_cast<std::size_t>(decl.feature_length));
+    return token;
+  }
+
   // Inserts tokens of the stream named by their values between two marks.
   void insert(const char* s, uint32_t from, uint32_t to, const std::vector<uint8_t>& values) {
     rvm::LangScope scope(program_->lang);
